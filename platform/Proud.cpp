@@ -1,0 +1,148 @@
+#include "platform/Proud.h"
+
+#include "platform/Vyjimky.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+int64_t NovaPozice(int64_t aPos, int64_t aSize, int64_t aOffset, TSeekOrigin aOrigin) {
+  int64_t base = aOrigin == TSeekOrigin::soBeginning ? 0 : aOrigin == TSeekOrigin::soCurrent ? aPos : aSize;
+  return std::max<int64_t>(0, base + aOffset);
+}
+
+}  // namespace
+
+void TStream::ReadBuffer(void* aBuffer, int64_t aCount) {
+  if (aCount <= 0) return;
+  if (Read(aBuffer, aCount) != aCount) throw EReadError(QStringLiteral("Stream read error"));
+}
+
+void TStream::WriteBuffer(const void* aBuffer, int64_t aCount) {
+  if (aCount <= 0) return;
+  if (Write(aBuffer, aCount) != aCount) throw EWriteError(QStringLiteral("Stream write error"));
+}
+
+void TStream::OverZbyvajici(int64_t aCount, int64_t aItemSize) {
+  if (aCount < 0 || (aItemSize > 0 && aCount > Zbyva() / aItemSize))
+    throw EReadError(QStringLiteral("Stream read error"));
+}
+
+int64_t TStream::CopyFrom(TStream& aSource, int64_t aCount) {
+  if (aCount == 0) {
+    aSource.SetPosition(0);
+    aCount = aSource.Size();
+  }
+  std::vector<uint8_t> buf(static_cast<size_t>(std::min<int64_t>(aCount, 1 << 16)));
+  int64_t left = aCount;
+  while (left > 0) {
+    int64_t n = std::min<int64_t>(left, static_cast<int64_t>(buf.size()));
+    aSource.ReadBuffer(buf.data(), n);
+    WriteBuffer(buf.data(), n);
+    left -= n;
+  }
+  return aCount;
+}
+
+TMemoryStream::TMemoryStream(const QByteArray& aData)
+    : fData(reinterpret_cast<const uint8_t*>(aData.constData()),
+            reinterpret_cast<const uint8_t*>(aData.constData()) + aData.size()) {}
+
+int64_t TMemoryStream::Read(void* aBuffer, int64_t aCount) {
+  int64_t n = std::clamp<int64_t>(Size() - fPos, 0, std::max<int64_t>(aCount, 0));
+  if (n > 0) std::memcpy(aBuffer, fData.data() + fPos, static_cast<size_t>(n));
+  fPos += n;
+  return n;
+}
+
+int64_t TMemoryStream::Write(const void* aBuffer, int64_t aCount) {
+  if (aCount <= 0) return 0;
+  int64_t end = fPos + aCount;
+  if (end > Size()) {
+    if (static_cast<size_t>(end) > fData.capacity()) fData.reserve(std::max<size_t>(end, fData.capacity() * 2));
+    fData.resize(static_cast<size_t>(end));
+  }
+  std::memcpy(fData.data() + fPos, aBuffer, static_cast<size_t>(aCount));
+  fPos = end;
+  return aCount;
+}
+
+int64_t TMemoryStream::Seek(int64_t aOffset, TSeekOrigin aOrigin) {
+  fPos = NovaPozice(fPos, Size(), aOffset, aOrigin);
+  return fPos;
+}
+
+void TMemoryStream::SetSize(int64_t aSize) {
+  fData.resize(static_cast<size_t>(std::max<int64_t>(aSize, 0)));
+  fPos = std::min(fPos, Size());
+}
+
+void TMemoryStream::Clear() {
+  fData.clear();
+  fPos = 0;
+}
+
+QByteArray TMemoryStream::DejByteArray() const {
+  return QByteArray(reinterpret_cast<const char*>(fData.data()), static_cast<qsizetype>(fData.size()));
+}
+
+void TMemoryStream::LoadFromFile(const QString& aFileName) {
+  TFileStream f(aFileName, TFileStream::fmOpenRead);
+  Clear();
+  SetSize(f.Size());
+  f.ReadBuffer(fData.data(), Size());
+  fPos = 0;
+}
+
+void TMemoryStream::SaveToFile(const QString& aFileName) const {
+  TFileStream f(aFileName, TFileStream::fmCreate);
+  f.WriteBuffer(fData.data(), static_cast<int64_t>(fData.size()));
+}
+
+TFileStream::TFileStream(const QString& aFileName, TRezim aRezim)
+    : fFileName(aFileName), fFile(std::make_unique<QFile>(aFileName)) {
+  QIODevice::OpenMode mode = aRezim == fmOpenRead   ? QIODevice::ReadOnly
+                             : aRezim == fmCreate   ? QIODevice::ReadWrite | QIODevice::Truncate
+                                                    : QIODevice::ReadWrite;
+  if (!fFile->open(mode)) {
+    QString text = aRezim == fmCreate ? QStringLiteral("Nelze vytvořit soubor \"%1\". %2")
+                                      : QStringLiteral("Nelze otevřít soubor \"%1\". %2");
+    throw EFOpenError(text.arg(aFileName, fFile->errorString()));
+  }
+}
+
+TFileStream::~TFileStream() = default;
+
+int64_t TFileStream::Read(void* aBuffer, int64_t aCount) {
+  if (aCount <= 0) return 0;
+  return std::max<int64_t>(0, fFile->read(static_cast<char*>(aBuffer), aCount));
+}
+
+int64_t TFileStream::Write(const void* aBuffer, int64_t aCount) {
+  if (aCount <= 0) return 0;
+  return std::max<int64_t>(0, fFile->write(static_cast<const char*>(aBuffer), aCount));
+}
+
+int64_t TFileStream::Seek(int64_t aOffset, TSeekOrigin aOrigin) {
+  if (aOrigin == TSeekOrigin::soCurrent && aOffset == 0) return fFile->pos();
+  fFile->seek(NovaPozice(fFile->pos(), fFile->size(), aOffset, aOrigin));
+  return fFile->pos();
+}
+
+int64_t TFileStream::Size() { return fFile->size(); }
+
+int64_t TNullStream::Read(void*, int64_t) { return 0; }
+
+int64_t TNullStream::Write(const void*, int64_t aCount) {
+  if (aCount <= 0) return 0;
+  fPos += aCount;
+  fSize = std::max(fSize, fPos);
+  return aCount;
+}
+
+int64_t TNullStream::Seek(int64_t aOffset, TSeekOrigin aOrigin) {
+  fPos = NovaPozice(fPos, fSize, aOffset, aOrigin);
+  return fPos;
+}

@@ -1,0 +1,3 @@
+#include "platform/Vyjimky.h"
+
+void Abort() { throw EAbort(); }

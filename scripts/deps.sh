@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The one list of Debian packages the build, the program and the tests need.
+# Installs only what dpkg-query reports as missing.
+set -euo pipefail
+
+PACKAGES=(
+  # toolchain
+  g++ cmake ninja-build ccache lld pkg-config
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+  # Qt 6
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libglu1-mesa-dev
+  libgl1-mesa-dri qtkeychain-qt6-dev
+  # images and pictures
+  libfreeimage-dev zlib1g-dev
+  # fonts standing in for Arial, Tahoma and Segoe UI
+  fontconfig fonts-liberation2 fonts-dejavu-core
+  # test helpers: PDF inspection and screenshots
+  poppler-utils imagemagick
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,12 @@
+# Sourced by run.sh and test.sh: the build settings shared by both.
+TVL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+export CCACHE_BASEDIR="$TVL_ROOT"
+export CCACHE_NOHASHDIR=true
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-8G}"
+TVL_BUILD="${TVL_BUILD:-$TVL_ROOT/build}"
+
+tvl_build() {
+  "$TVL_ROOT/scripts/deps.sh"
+  cmake -S "$TVL_ROOT" -B "$TVL_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$TVL_BUILD" -j "$(nproc)"
+}

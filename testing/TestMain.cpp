@@ -1,0 +1,18 @@
+// Shared main of every test program: one QApplication for the whole run, so forms,
+// painting and OpenGL run for real under Xvfb.
+#include "testing/TestSupport.h"
+
+#include <QApplication>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+  // Without an X display (a developer's shell) fall back to the offscreen platform.
+  if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("TVL"));
+  QApplication::setApplicationName(QStringLiteral("tvl-tests"));
+  PripravTestovaciProstredi();
+  return RUN_ALL_TESTS();
+}
