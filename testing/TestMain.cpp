@@ -2,7 +2,8 @@
 // painting and OpenGL run for real under Xvfb.
 #include "testing/TestSupport.h"
 
-#include <QApplication>
+#include "platform/Aplikace.h"
+
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ int main(int argc, char** argv) {
   // Without an X display (a developer's shell) fall back to the offscreen platform.
   if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   ::testing::InitGoogleTest(&argc, argv);
-  QApplication app(argc, argv);
+  TTvlApplication app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("TVL"));
   QApplication::setApplicationName(QStringLiteral("tvl-tests"));
   PripravTestovaciProstredi();

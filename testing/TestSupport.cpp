@@ -4,7 +4,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <memory>
+
+#include "platform/Kurzor.h"
 
 namespace {
 
@@ -13,7 +16,42 @@ QTemporaryDir& KorenTestu() {
   return dir;
 }
 
+// Every test starts with no recorded boxes, no scripted answers and the arrow cursor.
+class tCistyStartTestu : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override {
+    ZaznamDialogu().Vymaz();
+    ZmenKurzorObrazovky(Qt::ArrowCursor);
+  }
+};
+
 }  // namespace
+
+tTlacitko tZaznamDialogu::Zobraz(const tZpravaDialogu& aZprava) {
+  Zobrazene.push_back(aZprava);
+  if (fOdpovedi.empty()) return tTlacitko::Zadne;
+  tTlacitko t = fOdpovedi.front();
+  fOdpovedi.pop_front();
+  return t;
+}
+
+void tZaznamDialogu::NastavOdpovedi(std::initializer_list<tTlacitko> aOdpovedi) { fOdpovedi.assign(aOdpovedi); }
+
+void tZaznamDialogu::Vymaz() {
+  Zobrazene.clear();
+  fOdpovedi.clear();
+  Pipnuti = 0;
+}
+
+QStringList tZaznamDialogu::Texty() const {
+  QStringList texty;
+  for (const auto& z : Zobrazene) texty << z.Text;
+  return texty;
+}
+
+tZaznamDialogu& ZaznamDialogu() {
+  static tZaznamDialogu zaznam;
+  return zaznam;
+}
 
 void PripravTestovaciProstredi() {
   QString home = KorenTestu().path();
@@ -22,6 +60,8 @@ void PripravTestovaciProstredi() {
   setenv("XDG_DATA_HOME", (home + "/.local/share").toLocal8Bit().constData(), 1);
   setenv("XDG_STATE_HOME", (home + "/.local/state").toLocal8Bit().constData(), 1);
   QStandardPaths::setTestModeEnabled(true);
+  NastavDialogovouSluzbu(&ZaznamDialogu());
+  ::testing::UnitTest::GetInstance()->listeners().Append(new tCistyStartTestu);
 }
 
 QString DocasnaSlozkaTestu() {

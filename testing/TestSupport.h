@@ -2,9 +2,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <deque>
+#include <initializer_list>
+#include <vector>
+
+#include "platform/DialogovaSluzba.h"
 
 // Puts the process into the state every test expects: settings and user folders in
-// a temporary home, so tests never touch the developer's own files.
+// a temporary home, so tests never touch the developer's own files, and message boxes
+// going to the recording sink below.
 void PripravTestovaciProstredi();
 
 // A fresh temporary folder that lives until the test program ends; ends with "/".
@@ -12,3 +19,24 @@ QString DocasnaSlozkaTestu();
 
 // Folder of the test fixtures of the running test program (tests/data), ends with "/".
 QString SlozkaTestovacichDat();
+
+// Stands in for the message boxes in every test: records each box and answers with the
+// scripted buttons in turn; with none scripted the box counts as closed by Esc.
+// Emptied before every test.
+class tZaznamDialogu : public iDialogovaSluzba {
+public:
+  tTlacitko Zobraz(const tZpravaDialogu& aZprava) override;
+  void Pipni() override { ++Pipnuti; }
+
+  void NastavOdpovedi(std::initializer_list<tTlacitko> aOdpovedi);
+  void Vymaz();
+  QStringList Texty() const;
+
+  std::vector<tZpravaDialogu> Zobrazene;
+  int Pipnuti = 0;
+
+private:
+  std::deque<tTlacitko> fOdpovedi;
+};
+
+tZaznamDialogu& ZaznamDialogu();

@@ -1,0 +1,46 @@
+#include "platform/Aplikace.h"
+
+#include "platform/DialogovaSluzba.h"
+#include "platform/PreruseniVstupu.h"
+#include "platform/Vyjimky.h"
+
+namespace {
+
+tZapisDoHlaseni gZapisDoHlaseni = nullptr;
+
+}  // namespace
+
+void NastavZapisDoHlaseni(tZapisDoHlaseni aZapis) { gZapisDoHlaseni = aZapis; }
+
+void ZpracujNezachycenouVyjimku(std::exception_ptr aVyjimka) {
+  QString text;
+  try {
+    std::rethrow_exception(aVyjimka);
+  } catch (const EAbort&) {
+    return;
+  } catch (const Exception& e) {
+    text = e.Message;
+  } catch (const std::exception& e) {
+    text = QString::fromUtf8(e.what());
+  } catch (...) {
+    text = QStringLiteral("Neznámá chyba.");
+  }
+  DialogovaSluzba().Zobraz({text, QApplication::applicationDisplayName(), {tTlacitko::OK}, tIkona::Chyba});
+  if (!gZapisDoHlaseni) return;
+  try {
+    gZapisDoHlaseni(text);
+  } catch (...) {
+    // A log that cannot be written must not raise a second report.
+  }
+}
+
+TTvlApplication::TTvlApplication(int& argc, char** argv) : QApplication(argc, argv) { ZapniSledovaniVstupu(); }
+
+bool TTvlApplication::notify(QObject* aPrijemce, QEvent* aUdalost) {
+  try {
+    return QApplication::notify(aPrijemce, aUdalost);
+  } catch (...) {
+    ZpracujNezachycenouVyjimku(std::current_exception());
+    return false;
+  }
+}

@@ -1,0 +1,68 @@
+#include "platform/DialogovaSluzba.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+struct tPar {
+  tTlacitko Tlacitko;
+  QMessageBox::StandardButton Qt;
+};
+
+constexpr tPar kTlacitka[] = {
+    {tTlacitko::OK, QMessageBox::Ok},         {tTlacitko::Ano, QMessageBox::Yes},
+    {tTlacitko::Ne, QMessageBox::No},         {tTlacitko::Storno, QMessageBox::Cancel},
+    {tTlacitko::Opakovat, QMessageBox::Retry}, {tTlacitko::AnoVse, QMessageBox::YesToAll},
+};
+
+QMessageBox::Icon IkonaQt(tIkona aIkona) {
+  switch (aIkona) {
+    case tIkona::Otazka: return QMessageBox::Question;
+    case tIkona::Informace: return QMessageBox::Information;
+    case tIkona::Varovani: return QMessageBox::Warning;
+    case tIkona::Chyba: return QMessageBox::Critical;
+    case tIkona::Zadna: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// The box belongs to the active window, else to the main window; with neither it is
+// still modal for the whole application.
+QWidget* Vlastnik() {
+  if (QWidget* w = QApplication::activeModalWidget()) return w;
+  if (QWidget* w = QApplication::activeWindow()) return w;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
+  return nullptr;
+}
+
+class tDialogyNaObrazovce : public iDialogovaSluzba {
+public:
+  tTlacitko Zobraz(const tZpravaDialogu& aZprava) override {
+    QMessageBox box(IkonaQt(aZprava.Ikona), aZprava.Titulek, aZprava.Text, QMessageBox::NoButton, Vlastnik());
+    box.setWindowModality(Qt::ApplicationModal);
+    for (tTlacitko t : aZprava.Tlacitka)
+      for (const tPar& p : kTlacitka)
+        if (p.Tlacitko == t) box.addButton(p.Qt);
+    box.exec();
+    QAbstractButton* stisknute = box.clickedButton();
+    if (!stisknute) return tTlacitko::Zadne;
+    QMessageBox::StandardButton qt = box.standardButton(stisknute);
+    for (const tPar& p : kTlacitka)
+      if (p.Qt == qt) return p.Tlacitko;
+    return tTlacitko::Zadne;
+  }
+  void Pipni() override { QApplication::beep(); }
+};
+
+tDialogyNaObrazovce gNaObrazovce;
+iDialogovaSluzba* gSluzba = nullptr;
+
+}  // namespace
+
+iDialogovaSluzba& DialogovaSluzba() { return gSluzba ? *gSluzba : gNaObrazovce; }
+
+void NastavDialogovouSluzbu(iDialogovaSluzba* aSluzba) { gSluzba = aSluzba; }
