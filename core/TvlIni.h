@@ -1,0 +1,23 @@
+// The start-up INI "Tvl.ini" beside the program: folders and switches that an
+// installation fixes for every user. Its folders win over the user's configuration.
+#pragma once
+
+#include <QString>
+
+struct tTvlIni {
+  // [Directories]; empty means the INI does not fix that folder.
+  QString DirProjects;
+  QString DirAutoSave;
+  QString DirTextures;
+  QString DirData;
+  QString DirLesvir;
+  // [Misc]
+  bool BufferedWrite = false;
+  bool VersionInfoInProjectDir = false;
+
+  // Reads the file when it exists; otherwise the record keeps what it holds.
+  void NactiZIniSouboru(const QString& aSoubor);
+};
+
+// The one start-up INI of the run, read by the start-up from SlozkaProgramu + "Tvl.ini".
+extern tTvlIni NastaveniIni;
