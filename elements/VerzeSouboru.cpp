@@ -22,7 +22,9 @@ void NastavAktualniVerziSouboru() { NastavVerziSouboru(625, 0); }
 
 bool JeVerzeSAnsiRetezci(uint16_t aVerze) { return aVerze < 4900; }
 
-bool MaSouborAnsiRetezce() { return JeVerzeSAnsiRetezci(static_cast<uint16_t>(VerzeSouboru)); }
+// The whole number, not its low 16 bits: a version number of 65536 or more must not
+// pass for an old 8-bit one.
+bool MaSouborAnsiRetezce() { return VerzeSouboru < 4900; }
 
 int16_t NactiStarySmallInt(TStream& aProud) { return aProud.ReadValue<int16_t>(); }
 uint16_t NactiStaryWord(TStream& aProud) { return aProud.ReadValue<uint16_t>(); }
