@@ -11,6 +11,8 @@ PACKAGES=(
   # Qt 6
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libglu1-mesa-dev
   libgl1-mesa-dri qtkeychain-qt6-dev
+  # vector geometry
+  libglm-dev
   # images and pictures
   libfreeimage-dev zlib1g-dev
   # fonts standing in for Arial, Tahoma and Segoe UI
