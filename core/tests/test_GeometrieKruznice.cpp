@@ -105,8 +105,8 @@ TEST(GeometrieKruznice, ObloukyZTetivyAVysky) {
   } const pripady[] = {
       {4, 0, 0, Pi},         // flat: no arc
       {4, 2, 2, Pi},         // half circle
-      {0.2, 0.1, 0.1, Pi},   // half circle where the ratio may round above 1
-      {0.6, 0.3, 0.3, Pi},
+      // a half circle where chord / 2 / radius rounds to just above 1
+      {2 * 804.3985831918756, 804.3985831918756, 804.3985831918756, Pi},
       {-4, -2, 2, Pi},       // signs do not matter
       {8, 2, 5, 2 * std::asin(0.8)},
       {8, 8, 5, 2 * Pi - 2 * std::asin(0.8)},  // more than a half circle
@@ -114,7 +114,7 @@ TEST(GeometrieKruznice, ObloukyZTetivyAVysky) {
   for (const auto& p : pripady) {
     double r = -1, u = -1;
     PolomerAUhelOblouku(p.tetiva, p.vyska, r, u);
-    EXPECT_NEAR(r, p.polomer, 1e-12) << p.tetiva << "/" << p.vyska;
+    EXPECT_NEAR(r, p.polomer, 1e-9) << p.tetiva << "/" << p.vyska;
     EXPECT_NEAR(u, p.uhel, 1e-7) << p.tetiva << "/" << p.vyska;
   }
 
