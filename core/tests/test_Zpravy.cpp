@@ -101,7 +101,8 @@ TEST(Zpravy, EnterMovesToTheNextTabStopAndOtherKeysPassThrough) {
     vrstva->addWidget(w);
   form.show();
   QApplication::setActiveWindow(&form);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  // A bare Xvfb has no window manager to activate windows; exposure is enough here.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   prvni->setFocus();
 
   for (QChar klavesa : {QChar('a'), QChar(27), QChar(9)}) {

@@ -1,0 +1,72 @@
+#include "elements/StavProgramu.h"
+
+#include <cmath>
+
+#include "core/TvlIni.h"
+#include "elements/Hlaseni.h"
+#include "elements/PrikazovyRadek.h"
+#include "elements/Slozky.h"
+#include "elements/VerzeSouboru.h"
+#include "platform/Aplikace.h"
+#include "platform/Schranka.h"
+
+uint32_t CFPrvky = 0;
+uint32_t CFObjektyNaZdi = 0;
+uint32_t CFRozvrzeniTisku = 0;
+uint32_t CFCislovaniRostlin = 0;
+uint32_t CFPripojenyPodkladDxf = 0;
+bool Potlaceni3D = false;
+std::array<QString, 8> DelkyKulu;
+std::array<QString, 8> DelkyKuluSk;
+std::array<QString, 7> NazvyInzenyrskychSiti;
+std::array<int16_t, 450> SinusTabulka{};
+std::array<int16_t, 450> SinusTabulkaOrezana{};
+
+namespace {
+
+void NaplnDelkyKulu() {
+  static const char* const kDelky[8] = {"", "1,5 m", "1,8 m", "2,0 m", "2,2 m", "2,5 m", "3,0 m", ""};
+  for (int i = 0; i < 8; ++i) DelkyKulu[i] = DelkyKuluSk[i] = QString::fromUtf8(kDelky[i]);
+  DelkyKulu[0] = QStringLiteral("žádný");
+  DelkyKulu[7] = QStringLiteral("delší");
+  DelkyKuluSk[0] = QStringLiteral("žiadny");
+  DelkyKuluSk[7] = QStringLiteral("dlhší");
+}
+
+void NaplnSinusoveTabulky() {
+  for (int i = 0; i < 450; ++i) {
+    SinusTabulka[i] = static_cast<int16_t>(std::nearbyint(std::sin(i * M_PI / 180) * 127));
+    SinusTabulkaOrezana[i] = std::max<int16_t>(SinusTabulka[i], -1);
+  }
+}
+
+}  // namespace
+
+void InicializujStavProgramu(const QStringList& aParametry) {
+  static bool hotovo = false;
+  if (hotovo) return;
+  hotovo = true;
+
+  ParametryProgramu = aParametry;
+  NastavAktualniVerziSouboru();
+  NaplnDelkyKulu();
+  NastavPevneSlozky();
+  NastaveniIni.NactiZIniSouboru(SlozkaProgramu + QStringLiteral("Tvl.ini"));
+  QString konfigurace;
+  SlozkaKonfigurace = HodnotaPrepinace(aParametry, QStringLiteral("C"), konfigurace) ? UplnaCestaKeSlozce(konfigurace)
+                                                                                    : QString();
+  NastavAktualniVerziSouboru();
+  NazvyInzenyrskychSiti = {QStringLiteral("Vodovod"),          QStringLiteral("Kanalizace"),
+                           QStringLiteral("Plynovod"),         QStringLiteral("Elektrické vedení"),
+                           QStringLiteral("Sdělovací vedení"), QStringLiteral("Teplovod"),
+                           QStringLiteral("Drenážní potrubí")};
+  CFPrvky = ZaregistrujFormatSchranky(QStringLiteral("Prvky Tarvolin"));
+  CFObjektyNaZdi = ZaregistrujFormatSchranky(QStringLiteral("Tarvolin - okna"));
+  CFRozvrzeniTisku = ZaregistrujFormatSchranky(QStringLiteral("Tarvolin - rozvržení tisku"));
+  CFCislovaniRostlin = ZaregistrujFormatSchranky(QStringLiteral("Tarvolin - číslování rostlin"));
+  CFPripojenyPodkladDxf = ZaregistrujFormatSchranky(QStringLiteral("Tarvolin - připojený podklad DXF"));
+  Potlaceni3D = JePrepinac(aParametry, QStringLiteral("Potlacit3D"));
+  NaplnSinusoveTabulky();
+  // Failures that reach the message loop are logged from now on.
+  NastavZapisDoHlaseni(ZapisDoHlaseni);
+}
