@@ -46,7 +46,10 @@ void InicializujStavProgramu(const QStringList& aParametry) {
   static bool hotovo = false;
   if (hotovo) return;
   hotovo = true;
+  PripravStavProgramu(aParametry);
+}
 
+void PripravStavProgramu(const QStringList& aParametry) {
   ParametryProgramu = aParametry;
   NastavAktualniVerziSouboru();
   NaplnDelkyKulu();

@@ -34,3 +34,5 @@ extern std::array<int16_t, 450> SinusTabulkaOrezana;
 // Prepares the state; aParametry are the command-line parameters without the program.
 // Runs once: later calls do nothing.
 void InicializujStavProgramu(const QStringList& aParametry);
+// The work of InicializujStavProgramu, every time it is called.
+void PripravStavProgramu(const QStringList& aParametry);

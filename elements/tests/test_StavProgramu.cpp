@@ -13,7 +13,7 @@
 
 TEST(StavProgramu, InitialisationPreparesTheSharedState) {
   NastavVerziSouboru(330, 1);
-  InicializujStavProgramu({"-c:konf", "/POTLACIT3D", "/home/x/a.prj"});
+  PripravStavProgramu({"-c:konf", "/POTLACIT3D", "/home/x/a.prj"});
   EXPECT_EQ(DejVerziSouboru(), AktualniVerzeSouboru);
   EXPECT_EQ(SlozkaKonfigurace, SlozkaProgramu + "konf/");
   EXPECT_TRUE(Potlaceni3D);
@@ -39,9 +39,17 @@ TEST(StavProgramu, InitialisationPreparesTheSharedState) {
     EXPECT_EQ(SinusTabulkaOrezana[s.Stupne], s.Orezany) << s.Stupne;
   }
 
-  // Runs once: a second call changes nothing.
+  PripravStavProgramu({"/C"});
+  EXPECT_FALSE(Potlaceni3D);
+  EXPECT_TRUE(SlozkaKonfigurace.isEmpty()) << "a switch without a value sets no folder";
+}
+
+TEST(StavProgramu, InitialisationRunsOnce) {
+  InicializujStavProgramu({});
+  Potlaceni3D = true;
   InicializujStavProgramu({});
   EXPECT_TRUE(Potlaceni3D);
+  Potlaceni3D = false;
 }
 
 TEST(StavProgramu, PicturesLoadOrAnswerFalse) {
