@@ -1,0 +1,148 @@
+// The one drawing interface of the program. Elements draw world-coordinate primitives
+// on it; the back end decides what they become (device drawing, DXF entities, a hit
+// test). Coordinates are world coordinates of the owning drawing context, angles are
+// radians counter-clockwise with y up.
+#pragma once
+
+#include "canvas/CastiObrazu.h"
+#include "canvas/UniCanvasObjekty.h"
+#include "canvas/UniPen.h"
+#include "core/Typy.h"
+
+#include <QString>
+#include <memory>
+#include <span>
+#include <vector>
+
+class tPlatno;
+class tObrazek;
+class QImage;
+struct FIBITMAP;
+
+// How a text layout breaks lines, in the order of the platform's values.
+enum tZalamovaniTextu : Byte { zlZalamovat, zlNezalamovat, zlNouzove, zlCelaSlova, zlZnaky };
+
+class tUniCanvas : public TObject {
+public:
+  explicit tUniCanvas(tPlatno* aPlatno);
+  ~tUniCanvas() override;
+  tUniCanvas(const tUniCanvas&) = delete;
+  tUniCanvas& operator=(const tUniCanvas&) = delete;
+
+  tPlatno* Platno() const { return fPlatno; }
+  void SetPlatno(tPlatno* aPlatno) { fPlatno = aPlatno; }
+  // Layer of what is drawn next; elements set it before they draw.
+  SmallInt Vrstva() const { return fAktVrstva; }
+  void SetVrstva(SmallInt aVrstva) { fAktVrstva = aVrstva; }
+  Boolean IsDrawing() const { return fDrawing; }
+  Single Opacity() const { return fOpacity; }
+  Boolean AntiAliasing() const { return fAntiAliasing; }
+  Integer ActiveBuffer() const { return fActiveBuffer; }
+  Boolean DrawingToCache() const { return fDrawingToCache; }
+  // The highest picture part the cache holds; coPrazdnaPlocha when it is empty.
+  tCastiObrazu CacheContent() const { return fCacheContent; }
+  void SetCacheContent(tCastiObrazu aValue) { fCacheContent = aValue; }
+  // Points of the clip polygon in force, world coordinates.
+  const tArrayOfDoublePoint& ActiveClipData() const { return fActiveClipData; }
+
+  // Multiplies the opacity in force by aApplyOpacity and returns the previous one, which
+  // the caller hands back to SetOpacity when done.
+  Single OpacityMultiply(Single aApplyOpacity);
+
+  virtual void SetActiveBuffer(Integer aValue);
+  virtual void SetOpacity(Single aValue);
+  virtual void BeginDraw();
+  virtual void EndDraw();
+  virtual void Present() {}
+  virtual void SetTargetToCache();
+  virtual void SetTargetToMain();
+  virtual void DrawCacheBitmap() {}
+  virtual void DeleteCache();
+  virtual void Clear(TAlphaColor aColor) {}
+
+  virtual void Line(Double x1, Double y1, Double x2, Double y2) = 0;
+  // Line clipped to the context's limits first, so that very long lines stay small.
+  virtual void LineTrimmed(Double x1, Double y1, Double x2, Double y2);
+  // The ellipse inscribed in the box of two corners.
+  virtual void Ellipse(Double x1, Double y1, Double x2, Double y2) = 0;
+  virtual void Arc(Double CenterX, Double CenterY, Double RadiusX, Double RadiusY,
+                   Double StartAngle, Double EndAngle) = 0;
+  virtual void Rectangle(Double x1, Double y1, Double x2, Double y2);
+  // Open polyline.
+  virtual void PolyLine(const tDoublePoint* Body, Integer PocetBodu) = 0;
+  // Filled with the brush, outlined with the pen.
+  virtual void Polygon(const tDoublePoint* Body, Integer PocetBodu) = 0;
+  // Rings, each given by its first point and its count.
+  virtual void PolygonWithHoles(std::span<const tDoublePoint* const> Body,
+                                std::span<const Integer> PocetBodu) = 0;
+  // Separate polylines stored one after another.
+  virtual void PolyPolyLine(const tDoublePoint* Body, const Cardinal* PoctyBoduVSegmentech,
+                            Cardinal PocetSegmentu);
+  virtual void PolyPoints(const tDoublePoint* Body, Cardinal PocetBodu);
+  virtual void FillRectangle(Double x1, Double y1, Double x2, Double y2);
+  // The rectangle (x1, y1)-(x2, y2) turned by UhelRad about (StredX, StredY).
+  virtual void FillRotatedRect(Double StredX, Double StredY, Double x1, Double y1, Double x2,
+                               Double y2, Double UhelRad);
+  virtual void PointBuffered_Start(TColor aBarva, Boolean aVyhlazovani) {}
+  virtual void PointBuffered_Point(Double x, Double y);
+  virtual void PointBuffered_Point5(Double x, Double y);
+  virtual void PointBuffered_Flush() {}
+  virtual void LineBuffered(Double x1, Double y1, Double x2, Double y2);
+  virtual void Point(Double x1, Double y1) = 0;
+  // A larger point mark.
+  virtual void Point5(Double x1, Double y1) = 0;
+  // Nothing (nullptr) where the back end makes no layout.
+  virtual std::unique_ptr<tUniCanvasTextLayout> CreateTextLayout(
+      Double x1, Double y1, Double SirkaPole, Double VyskaPole, Double VelikostPisma,
+      Double Uhel, Byte AlignX, Byte AlignY, const QString& Pismo, Boolean Tucne,
+      Boolean Kurziva, Boolean Podtrzene, Boolean Skrtnute, const QString& Text,
+      Boolean aOriznout, tZalamovaniTextu aZalamovani, Double aRadkovaniKoeficient) = 0;
+  virtual void DrawTextLayout(tUniCanvasTextLayout* aTextLayout, TColor Barva,
+                              Double aXScale) = 0;
+  virtual std::unique_ptr<tUniCanvasGradientStopCollection> CreateGradientStopCollection(
+      const tUniCanvasGradientStops& GradientStops);
+  virtual std::unique_ptr<tUniCanvasLinearGradientBrush> CreateLinearGradientBrush(
+      Double StartX, Double StartY, Double EndX, Double EndY,
+      tUniCanvasGradientStopCollection* GradientStopCollection);
+  virtual void ApplyLinearGradientBrush(tUniCanvasLinearGradientBrush* aLinearGradientBrush);
+  // Pictures cover (x1, y1)-(x1 + Sirka, y1 - Vyska): the anchor is the top-left corner.
+  virtual void DrawBitmap(const QImage& Bitmap, Double x1, Double y1, Double Sirka, Double Vyska,
+                          Double UhelRad);
+  virtual void DrawFreeBitmap(FIBITMAP* Bitmap, Double x1, Double y1, Double Sirka,
+                              Double Vyska, Double UhelRad);
+  virtual void DrawImage2(tObrazek* Obrazek, Double x1, Double y1, Double Sirka, Double Vyska,
+                          Double UhelRad);
+  // BmpCache is made from the PNG on the first call and kept by the caller.
+  virtual void DrawPng(const QImage* PngObrazek, Double x1, Double y1, Double Sirka,
+                       Double Vyska, Double UhelRad, std::unique_ptr<QImage>& BmpCache);
+  // Target in device pixels.
+  virtual void DrawBitmapDirect(const QImage& Bitmap, Single CilX1, Single CilY1,
+                                Single CilSirka, Single CilVyska, Double UhelRad,
+                                Integer ZdrojX1, Integer ZdrojY1, Integer ZdrojSirka,
+                                Integer ZdrojVyska);
+  virtual void ClipSet(const tArrayOfDoublePoint& Body);
+  virtual void ClipReset();
+  // The three return the previous state.
+  virtual Boolean VyhlazovaniVypnout();
+  virtual Boolean VyhlazovaniZapnout();
+  virtual Boolean VyhlazovaniNastavit(Boolean aHodnota);
+
+  // Result of the last EndDraw or Present of the device: false when it failed.
+  Boolean EndDrawResult = true;
+  TBrush Brush;
+  tUniPen XXPen;
+
+protected:
+  tPlatno* fPlatno;
+  SmallInt fAktVrstva = 0;
+  Boolean fDrawing = false;
+  Single fOpacity = 1;
+  Boolean fOpacityUse = true;
+  Boolean fAntiAliasing = false;
+  Integer fActiveBuffer = 0;
+  // Pushed clips, owned; used by back ends that nest them.
+  std::vector<std::unique_ptr<TObject>> fClipStack;
+  tArrayOfDoublePoint fActiveClipData;
+  Boolean fDrawingToCache = false;
+  tCastiObrazu fCacheContent = coPrazdnaPlocha;
+};
