@@ -16,7 +16,7 @@ PACKAGES=(
   # images and pictures
   libfreeimage-dev zlib1g-dev
   # fonts standing in for Arial, Tahoma and Segoe UI
-  fontconfig fonts-liberation2 fonts-dejavu-core
+  fontconfig libfontconfig-dev fonts-liberation2 fonts-dejavu-core
   # test helpers: PDF inspection and screenshots
   poppler-utils imagemagick
 )

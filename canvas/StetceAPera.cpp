@@ -1,0 +1,184 @@
+#include "canvas/StetceAPera.h"
+
+#include <QColor>
+
+#include "canvas/Zarizeni.h"
+
+namespace {
+
+const QString kStejnyVlastnik = QStringLiteral("Zdroj i cíl požaduje stejného vlastníka");
+
+bool JeJednobarevny(const QBrush& aBrush) { return aBrush.style() == Qt::SolidPattern; }
+
+}  // namespace
+
+QColor PainterColorFromAlphaColor(TAlphaColor aBarva) {
+  return QColor(static_cast<int>((aBarva >> 16) & 0xFF), static_cast<int>((aBarva >> 8) & 0xFF),
+                static_cast<int>(aBarva & 0xFF), static_cast<int>(aBarva >> 24));
+}
+
+// --- brush ---
+
+const QBrush* tPainterBrush::Handle() {
+  if (!FBrush && FBitmap.isNull()) FBrush = QBrush(PainterColorFromAlphaColor(FColorBgra));
+  return FBrush ? &*FBrush : nullptr;
+}
+
+void tPainterBrush::SetHandle(const QBrush& aBrush) {
+  if (JeJednobarevny(aBrush)) {
+    // Channels come back as 0..1 values; truncate them as the colour was made.
+    const QColor c = aBrush.color();
+    auto kanal = [](float v) { return static_cast<TAlphaColor>(std::trunc(v * 255.0f)); };
+    FColorBgra = (kanal(c.alphaF()) << 24) | (kanal(c.redF()) << 16) | (kanal(c.greenF()) << 8) |
+                 kanal(c.blueF());
+    FStyle = bsSolid;
+  }
+  FBrush = aBrush;
+}
+
+TAlphaColor tPainterBrush::ColorBgra() const {
+  if (FBrush && !JeJednobarevny(*FBrush)) throw EPainterException(QStringLiteral("Chybná barva štětce"));
+  return FColorBgra;
+}
+
+void tPainterBrush::SetColorBgra(TAlphaColor aBarva) {
+  FColorBgra = aBarva;
+  if (FBrush && JeJednobarevny(*FBrush))
+    FBrush->setColor(PainterColorFromAlphaColor(aBarva));
+  else
+    FBrush.reset();
+}
+
+void tPainterBrush::SetStyle(TBrushStyle aStyl) {
+  if (aStyl == bsSolid || aStyl == bsClear) FStyle = aStyl;
+}
+
+void tPainterBrush::SetBitmap(const QImage& aBitmap) {
+  FBitmap = aBitmap;
+  FBrush.reset();
+}
+
+void tPainterBrush::Assign(const tPainterBrush& aSource) {
+  if (aSource.RenderTarget() != RenderTarget()) throw EPainterException(kStejnyVlastnik);
+  FBitmap = aSource.FBitmap;
+  FColorBgra = aSource.FColorBgra;
+  FStyle = aSource.FStyle;
+  FBrush = aSource.FBrush;
+}
+
+// --- pen ---
+
+tPainterPen::tPainterPen(QPainter* aRenderTarget)
+    : tPainterGraphicsObject(aRenderTarget), FBrush(std::make_unique<tPainterBrush>(aRenderTarget)) {
+  FBrush->SetColorBgra(0xFF000000);
+}
+
+void tPainterPen::SetBrush(const tPainterBrush* aBrush) {
+  if (!aBrush || aBrush->RenderTarget() != RenderTarget()) throw EPainterException(kStejnyVlastnik);
+  FBrush->Assign(*aBrush);
+}
+
+std::shared_ptr<const tPainterStrokeStyle> tPainterPen::StrokeStyle() {
+  if (FStrokeStyle) return FStrokeStyle;
+  auto s = std::make_shared<tPainterStrokeStyle>();
+  s->Cap = FDashCapsRounded ? Qt::RoundCap : Qt::FlatCap;
+  s->Join = FLineJoinsRounded ? Qt::RoundJoin : Qt::MiterJoin;
+  s->MiterLimit = 10.0;
+  switch (FStyle & 0x0F) {
+    case psSolid:
+    case psClear:
+    case psInsideFrame:
+      break;
+    // The classic dash shapes, in multiples of the width.
+    case psDash:
+      s->Style = Qt::CustomDashLine;
+      s->Dashes = {2, 2};
+      break;
+    case psDot:
+      s->Style = Qt::CustomDashLine;
+      s->Dashes = {0, 2};
+      break;
+    case psDashDot:
+      s->Style = Qt::CustomDashLine;
+      s->Dashes = {2, 2, 0, 2};
+      break;
+    case psDashDotDot:
+      s->Style = Qt::CustomDashLine;
+      s->Dashes = {2, 2, 0, 2, 0, 2};
+      break;
+    case psUserStyle: {
+      const size_t n = FUserDashes.size() & ~size_t{1};
+      if (n == 0) break;
+      const bool delit = FUserDashesAbsolute && FWidth != 1.0f;
+      s->Style = Qt::CustomDashLine;
+      for (size_t i = 0; i < n; ++i) s->Dashes.append(delit ? FUserDashes[i] / FWidth : FUserDashes[i]);
+      break;
+    }
+    default:  // alternate: no style of its own
+      return nullptr;
+  }
+  FStrokeStyle = std::move(s);
+  return FStrokeStyle;
+}
+
+void tPainterPen::SetStyle(TPenStyle aStyl) {
+  if (aStyl == FStyle) return;
+  FStrokeStyle.reset();
+  FStyle = aStyl;
+}
+
+void tPainterPen::SetWidth(Single aSirka) {
+  if (aSirka == FWidth) return;
+  if (FStyle == psUserStyle || ((FWidth == 1.0f) != (aSirka == 1.0f))) FStrokeStyle.reset();
+  FWidth = aSirka;
+}
+
+void tPainterPen::SetLineJoinsRounded(bool aHodnota) {
+  if (aHodnota == FLineJoinsRounded) return;
+  FStrokeStyle.reset();
+  FLineJoinsRounded = aHodnota;
+}
+
+void tPainterPen::SetDashCapsRounded(bool aHodnota) {
+  if (aHodnota == FDashCapsRounded) return;
+  FStrokeStyle.reset();
+  FDashCapsRounded = aHodnota;
+}
+
+void tPainterPen::SetUserDashes(const tPainterUserDashes& aCarky) {
+  if (aCarky == FUserDashes) return;
+  if (FStyle == psUserStyle) FStrokeStyle.reset();
+  FUserDashes = aCarky;
+}
+
+void tPainterPen::SetUserDashesAbsolute(bool aHodnota) {
+  if (aHodnota == FUserDashesAbsolute) return;
+  if (FStyle == psUserStyle) FStrokeStyle.reset();
+  FUserDashesAbsolute = aHodnota;
+}
+
+QPen tPainterPen::QtPen() {
+  const QBrush* b = FBrush->Handle();
+  QPen pero(b ? *b : QBrush(PainterColorFromAlphaColor(FBrush->ColorBgra())), FWidth);
+  if (auto s = StrokeStyle()) {
+    pero.setCapStyle(s->Cap);
+    pero.setJoinStyle(s->Join);
+    pero.setMiterLimit(s->MiterLimit);
+    if (s->Style == Qt::CustomDashLine) pero.setDashPattern(s->Dashes);
+  } else {
+    pero.setCapStyle(Qt::FlatCap);
+    pero.setJoinStyle(Qt::MiterJoin);
+  }
+  return pero;
+}
+
+void tPainterPen::Assign(const tPainterPen& aSource) {
+  FBrush->Assign(*aSource.FBrush);
+  FStyle = aSource.FStyle;
+  FStrokeStyle = aSource.FStrokeStyle;
+  FWidth = aSource.FWidth;
+  FUserDashes = aSource.FUserDashes;
+  FUserDashesAbsolute = aSource.FUserDashesAbsolute;
+  FLineJoinsRounded = aSource.FLineJoinsRounded;
+  FDashCapsRounded = aSource.FDashCapsRounded;
+}

@@ -1,0 +1,171 @@
+// Device layer: pens and their stroke styles, brushes, fonts and their metrics.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include "canvas/Pisma.h"
+#include "canvas/StetceAPera.h"
+#include "canvas/Zarizeni.h"
+
+TEST(PainterPero, UzivatelskeCarkyPouzijiSudyPocetHodnot) {
+  QImage obraz(4, 4, QImage::Format_ARGB32_Premultiplied);
+  QPainter cil(&obraz);
+  tPainterPen pero(&cil);
+  pero.SetWidth(2);
+  pero.SetStyle(psUserStyle);
+  struct {
+    tPainterUserDashes carky;
+    bool absolutni;
+    Qt::PenStyle styl;
+    QList<qreal> ocekavane;
+  } pripady[] = {
+      {{5}, true, Qt::SolidLine, {}},              // one value: solid
+      {{4, 2, 8}, true, Qt::CustomDashLine, {2, 1}},  // third value dropped, lengths / width
+      {{4, 2}, false, Qt::CustomDashLine, {4, 2}},    // relative: as stored
+  };
+  for (const auto& p : pripady) {
+    pero.SetUserDashes(p.carky);
+    pero.SetUserDashesAbsolute(p.absolutni);
+    auto s = pero.StrokeStyle();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Style, p.styl);
+    EXPECT_EQ(s->Dashes, p.ocekavane);
+  }
+  pero.SetStyle(psAlternate);
+  EXPECT_EQ(pero.StrokeStyle(), nullptr);
+}
+
+TEST(PainterPero, StylTahuSeObnoviJenKdyzNaNemZavisi) {
+  tPainterPen pero(nullptr);
+  auto prvni = pero.StrokeStyle();
+  pero.SetWidth(2);  // 1 -> 2 drops it
+  auto druhy = pero.StrokeStyle();
+  EXPECT_NE(prvni, druhy);
+  pero.SetWidth(3);  // 2 -> 3 keeps it for a solid pen
+  EXPECT_EQ(druhy, pero.StrokeStyle());
+  pero.SetColorBgra(0xFF00FF00);
+  EXPECT_EQ(druhy, pero.StrokeStyle());
+  pero.SetDashCapsRounded(false);
+  auto treti = pero.StrokeStyle();
+  EXPECT_NE(druhy, treti);
+  EXPECT_EQ(treti->Cap, Qt::FlatCap);
+}
+
+TEST(PainterStetec, VlastnikBarvaAStyl) {
+  QImage a(2, 2, QImage::Format_ARGB32_Premultiplied), b(2, 2, QImage::Format_ARGB32_Premultiplied);
+  QPainter pa(&a), pb(&b);
+  tPainterBrush s1(&pa), s2(&pb);
+  try {
+    s1.Assign(s2);
+    FAIL();
+  } catch (const EPainterException& e) {
+    EXPECT_EQ(e.Message, QStringLiteral("Zdroj i cíl požaduje stejného vlastníka"));
+  }
+  tPainterPen pero(&pa);
+  EXPECT_THROW(pero.SetBrush(&s2), EPainterException);
+
+  s1.SetStyle(bsClear);
+  s1.SetStyle(bsCross);  // hatched styles are not taken
+  EXPECT_EQ(s1.Style(), bsClear);
+
+  s1.SetHandle(QBrush(QColor(255, 0, 0, 128)));
+  EXPECT_EQ(s1.ColorBgra(), 0x80FF0000u);
+  EXPECT_EQ(s1.Style(), bsSolid);
+  s1.SetHandle(QBrush(QLinearGradient(0, 0, 1, 1)));
+  try {
+    s1.ColorBgra();
+    FAIL();
+  } catch (const EPainterException& e) {
+    EXPECT_EQ(e.Message, QStringLiteral("Chybná barva štětce"));
+  }
+  s1.SetColorBgra(0xFF0000FF);  // drops the gradient: a solid brush again
+  ASSERT_NE(s1.Handle(), nullptr);
+  EXPECT_EQ(s1.Handle()->color(), QColor(0, 0, 255));
+}
+
+TEST(PainterZarizeni, BezZarizeniNicNevznikne) {
+  tPainterMain m;
+  EXPECT_TRUE(m.CreateRenderTargetOnly_Dc(nullptr, QRect(0, 0, 10, 10)));
+  EXPECT_FALSE(m.ResourcesValid());
+  EXPECT_EQ(m.RenderTarget(), nullptr);
+  try {
+    VyvolejChybuPainter();
+    FAIL();
+  } catch (const ePainter& e) {
+    EXPECT_TRUE(e.Message.startsWith(QStringLiteral("Operaci nelze dokončit")));
+  }
+}
+
+TEST(PainterPismo, MetrikyZVychozichHodnot) {
+  tPainterFontMetrics m;
+  m.Clear();
+  EXPECT_FLOAT_EQ(m.TotalHeight, 1.0f);
+  EXPECT_FLOAT_EQ(m.OffsetForBaseline, 0.75f);
+  m.designUnitsPerEm = 0;
+  m.ComputeOtherData();
+  EXPECT_FLOAT_EQ(m.OffsetForBaseline, 0.5f);
+  const auto a = tPainterFontMetrics::Create(2048, 1854, 434, 67, 1409, 1082, 700, 5, 2);
+  EXPECT_EQ(a.TotalDesignUnits, 2355);
+  EXPECT_FLOAT_EQ(a.OffsetForBaseline, (67.0f + 1854.0f) / 2355.0f);
+  EXPECT_FLOAT_EQ(a.CoefficientForCapHeight, 1409.0f / 2355.0f);
+  EXPECT_TRUE(a.RealIsBold());
+  EXPECT_TRUE(a.RealIsItalic());
+}
+
+TEST(PainterPismo, KlicIgnorujeVelikostPismen) {
+  const auto a = tPainterFontProperties::Create(QStringLiteral("Liberation Sans"), 400, 0);
+  const auto b = tPainterFontProperties::Create(QStringLiteral("liberation SANS"), 400, 5, 0);
+  EXPECT_TRUE(tPainterFontPropertiesComparer::Equals(a, b));
+  EXPECT_EQ(tPainterFontPropertiesComparer::GetHashCode(a), tPainterFontPropertiesComparer::GetHashCode(b));
+  EXPECT_FALSE(tPainterFontPropertiesComparer::Equals(
+      a, tPainterFontProperties::Create(QStringLiteral("Liberation Sans"), 700, 0)));
+  // lookup3's published check values.
+  EXPECT_EQ(HashLittle("", 0, 0), 0xdeadbeefu);
+  EXPECT_EQ(HashLittle("Four score and seven years ago", 30, 0), 0x17770551u);
+}
+
+TEST(PainterPismo, SystemovaPismaANahrady) {
+  tPainterFontData& data = GetPainterFontData();
+  ASSERT_TRUE(data.HasCollection());
+  EXPECT_TRUE(data.FontExists(QStringLiteral("liberation sans")));
+  tPainterFontMetrics m;
+  ASSERT_TRUE(data.GetMetrics(QStringLiteral("LIBERATION SANS"), 400, 5, 0, m));
+  EXPECT_EQ(m.designUnitsPerEm, 2048);
+  EXPECT_GT(m.ascent, 1500);
+  EXPECT_TRUE(m.FileName.endsWith(QStringLiteral(".ttf")));
+  EXPECT_EQ(PainterFontFilesMapping().value(QStringLiteral("LIBERATIONSANS-REGULAR.TTF")),
+            QStringLiteral("Liberation Sans"));
+
+  // A name the system does not have takes the family it substitutes.
+  QString nahrada;
+  EXPECT_FALSE(data.FontExists(QStringLiteral("Arial")));
+  EXPECT_TRUE(data.FontExistsInGdi(QStringLiteral("Arial"), nahrada));
+  EXPECT_EQ(nahrada, QStringLiteral("Liberation Sans"));
+
+  tPainterFont pismo;
+  pismo.SetName(QStringLiteral("Arial"));
+  pismo.SetHeight(20);
+  EXPECT_EQ(pismo.Handle().family(), QStringLiteral("Liberation Sans"));
+  EXPECT_NEAR(pismo.Baseline(), (m.ascent + m.lineGap) / double(m.TotalDesignUnits), 1e-6);
+  EXPECT_NEAR(pismo.Handle().pointSizeF(), 20 / m.TotalHeight, 1e-4);
+
+  // Changing a setting the font depends on rebuilds it; a copy takes the settings.
+  tPainterFont jine;
+  jine.SetName(QStringLiteral("DejaVu Sans"));
+  jine.SetHeight(10);
+  jine.Handle();
+  jine.Assign(pismo);
+  EXPECT_EQ(jine.Handle().family(), QStringLiteral("Liberation Sans"));
+  jine.SetHeight(20.000001f);
+  EXPECT_TRUE(jine.HasHandle());
+}
+
+TEST(PainterObrazky, VyrezMimoObrazekJePrazdny) {
+  QImage obraz(10, 10, QImage::Format_RGB32);
+  obraz.fill(Qt::red);
+  EXPECT_TRUE(CreatePainterBitmapFromBitmapRect(obraz, 10, 0, 5, 5).isNull());
+  const QImage vyrez = CreatePainterBitmapFromBitmapRect(obraz, -3, 8, 5, 5);
+  EXPECT_EQ(vyrez.size(), QSize(5, 2));
+}
