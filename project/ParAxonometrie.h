@@ -1,0 +1,36 @@
+// Parameters of an axonometric view: the stored view and the sines and cosines that
+// the drawing context rotates every point with.
+#pragma once
+
+#include "core/Typy.h"
+#include "project/Slunce.h"
+
+class tParAxonometrie0Obj : public tPar3D0Obj {
+public:
+  tParAxonometrie0Obj() { Vynuluj(); }
+
+  Double fNadhled = 30;
+  Double fMeritko = 100;
+  Double StredX = 0, StredY = 0;
+  Double Otoceni = 30;
+  Boolean RezZapnout = false;
+  tRez Rez{};
+  Double RezDelka = 3;
+
+  // Elevation in degrees, kept within 0..90.
+  Double Nadhled() const { return fNadhled; }
+  void SetNadhled(Double aHodnota);
+  // Scale, kept within 10..1000000.
+  Double Meritko() const { return fMeritko; }
+  void SetMeritko(Double aHodnota);
+  void Vynuluj();
+};
+
+class tParAxonometrieObj : public tParAxonometrie0Obj {
+public:
+  // Filled by tProjekt::PrepocitejAxon before drawing.
+  Double Sin3D = 0, Cos3D = 1;
+  Double PlochaSin = 0, PlochaCos = 0;
+  Double VyskaSin = 0, VyskaCos = 0;
+  tSlunce Slunce;
+};
