@@ -1,0 +1,321 @@
+#include "canvas/TvlPainterCanvas.h"
+
+#include <QPainter>
+#include <QPaintDevice>
+#include <numbers>
+
+#include "canvas/Pisma.h"
+#include "canvas/Platno.h"
+#include "canvas/StetceAPera.h"
+#include "canvas/Zarizeni.h"
+#include "core/Barvy.h"
+
+tTvlPainterCanvas::tTvlPainterCanvas(QPaintDevice* aDevice, tPlatno* aPlatno, const QRect& aRect)
+    : tUniCanvas(aPlatno), fD2DMain(std::make_unique<tPainterMain>()), fRect(aRect) {
+  fD2DMain->CreateRenderTargetOnly_Dc(aDevice, aRect);
+  Inicializuj();
+}
+
+tTvlPainterCanvas::tTvlPainterCanvas(QPainter* aRenderTarget, tPlatno* aPlatno, const QRect& aRect)
+    : tUniCanvas(aPlatno), fD2DMain(std::make_unique<tPainterMain>()), fRect(aRect) {
+  fD2DMain->AssignRenderTarget(aRenderTarget);
+  Inicializuj();
+}
+
+void tTvlPainterCanvas::Inicializuj() {
+  fRenderTarget = fD2DMain->RenderTarget();
+  VyhlazovaniZapnout();
+  CreateD2Objects();
+}
+
+tTvlPainterCanvas::~tTvlPainterCanvas() {
+  XXPen.OnChange = nullptr;
+  Brush.OnChange = nullptr;
+  if (fD2CacheRenderTarget && fD2CacheRenderTarget->isActive()) fD2CacheRenderTarget->end();
+  while (!fClipStack.empty()) ClipReset();
+  ReleaseD2Objects();
+  fD2DMain->DiscardDeviceResources();
+}
+
+void tTvlPainterCanvas::BindDC(QPaintDevice* aDevice, const QRect& aRect) {
+  fRect = aRect;
+  fD2DMain->BindDC(aDevice, aRect);
+}
+
+void tTvlPainterCanvas::CreateD2Objects() {
+  ReleaseD2Objects();
+  if (!fRenderTarget) return;
+  fD2Pen = std::make_unique<tPainterPen>(fRenderTarget);
+  fD2Brush = std::make_unique<tPainterBrush>(fRenderTarget);
+  fD2FontBrush = std::make_unique<tPainterBrush>(fRenderTarget);
+  fD2Font = std::make_unique<tPainterFont>();
+  XXPen.OnChange = [this](TObject*) { PeroZmeneno(); };
+  Brush.OnChange = [this](TObject*) { StetecZmenen(); };
+  PeroZmeneno();
+  StetecZmenen();
+}
+
+// Only the objects: the painter itself lives as long as the canvas.
+void tTvlPainterCanvas::ReleaseD2Objects() {
+  fD2Pen.reset();
+  fD2Brush.reset();
+  fD2FontBrush.reset();
+  fD2Font.reset();
+}
+
+void tTvlPainterCanvas::PeroZmeneno() {
+  if (!fD2Pen) return;
+  fD2Pen->SetColorBgra(PrevedBarvuNaBgraAlfa(XXPen.Color(), fOpacity));
+  fD2Pen->SetWidth(XXPen.Width());
+  fD2Pen->SetStyle(XXPen.Style());
+  fD2Pen->SetLineJoinsRounded(XXPen.LineJoinsRounded());
+  fD2Pen->SetDashCapsRounded(XXPen.DashCapsRounded());
+  fD2Pen->SetUserDashes(XXPen.Style() == psUserStyle ? XXPen.UserDashes() : tPainterUserDashes{});
+}
+
+void tTvlPainterCanvas::StetecZmenen() {
+  if (!fD2Brush) return;
+  fD2Brush->SetColorBgra(PrevedBarvuNaBgraAlfa(Brush.Color(), fOpacity));
+  fD2Brush->SetStyle(Brush.Style());
+}
+
+void tTvlPainterCanvas::SetOpacity(Single aValue) {
+  if (aValue == fOpacity) return;
+  tUniCanvas::SetOpacity(aValue);
+  PeroZmeneno();
+  StetecZmenen();
+}
+
+// --- pass ---
+
+void tTvlPainterCanvas::BeginDraw() {
+  EndDrawResult = fD2DMain->BeginDraw();
+  VyhlazovaniAplikovat();
+  tUniCanvas::BeginDraw();
+}
+
+void tTvlPainterCanvas::EndDraw() {
+  EndDrawResult = fD2DMain->EndDraw();
+  tUniCanvas::EndDraw();
+}
+
+// Views show their image themselves; nothing is presented here.
+void tTvlPainterCanvas::Present() {}
+
+void tTvlPainterCanvas::Clear(TAlphaColor aColor) {
+  if (!fRenderTarget || !fRenderTarget->isActive()) return;
+  const auto rezim = fRenderTarget->compositionMode();
+  fRenderTarget->setCompositionMode(QPainter::CompositionMode_Source);
+  const QPaintDevice* d = fRenderTarget->device();
+  fRenderTarget->fillRect(QRect(0, 0, d->width(), d->height()), PainterColorFromAlphaColor(aColor));
+  fRenderTarget->setCompositionMode(rezim);
+}
+
+// --- antialiasing ---
+
+Boolean tTvlPainterCanvas::VyhlazovaniVypnout() { return VyhlazovaniNastavit(false); }
+Boolean tTvlPainterCanvas::VyhlazovaniZapnout() { return VyhlazovaniNastavit(true); }
+
+Boolean tTvlPainterCanvas::VyhlazovaniNastavit(Boolean aHodnota) {
+  const Boolean predchozi = fAntiAliasing;
+  if (aHodnota != predchozi) {
+    fAntiAliasing = aHodnota;
+    VyhlazovaniAplikovat();
+  }
+  return predchozi;
+}
+
+void tTvlPainterCanvas::VyhlazovaniAplikovat() {
+  if (fRenderTarget && fRenderTarget->isActive())
+    fRenderTarget->setRenderHint(QPainter::Antialiasing, fAntiAliasing);
+}
+
+// --- primitives ---
+
+QPointF tTvlPainterCanvas::Dev(Double x, Double y) const {
+  Single nx, ny;
+  fPlatno->TransMonXySingle(x, y, nx, ny);
+  return {nx, ny};
+}
+
+namespace {
+
+// A clear pen draws no strokes at all, as with every platform pen.
+bool PeroKresli(const tUniPen& aPero) { return aPero.Style() != psClear; }
+
+}  // namespace
+
+void tTvlPainterCanvas::Line(Double x1, Double y1, Double x2, Double y2) {
+  if (!fRenderTarget || !PeroKresli(XXPen) || fPlatno->ObdelnikJeMimoLimity(x1, y1, x2, y2)) return;
+  fRenderTarget->setPen(fD2Pen->QtPen());
+  fRenderTarget->drawLine(Dev(x1, y1), Dev(x2, y2));
+}
+
+void tTvlPainterCanvas::PolyLine(const tDoublePoint* Body, Integer PocetBodu) {
+  if (!fRenderTarget || !Body || PocetBodu < 2 || !PeroKresli(XXPen)) return;
+  if (fPlatno->KlasifikujBody(Body, PocetBodu).Celkova() != 0) return;
+  std::vector<QLineF> cary;
+  cary.reserve(static_cast<size_t>(PocetBodu - 1));
+  QPointF a = Dev(Body[0].x, Body[0].y);
+  for (Integer i = 1; i < PocetBodu; ++i) {
+    const QPointF b = Dev(Body[i].x, Body[i].y);
+    cary.emplace_back(a, b);
+    a = b;
+  }
+  const QPen pero = fD2Pen->QtPen();
+  fRenderTarget->setPen(pero);
+  // Separate lines, so that a dash pattern starts again at every vertex.
+  if (pero.style() == Qt::SolidLine) {
+    fRenderTarget->drawLines(cary.data(), static_cast<int>(cary.size()));
+  } else {
+    for (const QLineF& c : cary) fRenderTarget->drawLine(c);
+  }
+}
+
+void tTvlPainterCanvas::KresliCestu(const QPainterPath& aCesta) {
+  const QBrush* stetec = Brush.Style() != bsClear ? fD2Brush->Handle() : nullptr;
+  fRenderTarget->setBrush(stetec ? *stetec : QBrush(Qt::NoBrush));
+  fRenderTarget->setPen(PeroKresli(XXPen) ? fD2Pen->QtPen() : QPen(Qt::NoPen));
+  fRenderTarget->drawPath(aCesta);
+  fRenderTarget->setBrush(Qt::NoBrush);
+}
+
+void tTvlPainterCanvas::Polygon(const tDoublePoint* Body, Integer PocetBodu) {
+  if (!fRenderTarget || !Body || PocetBodu < 3) return;
+  if (fPlatno->KlasifikujBody(Body, PocetBodu).Celkova() != 0) return;
+  std::vector<QPointF> body(static_cast<size_t>(PocetBodu));
+  for (Integer i = 0; i < PocetBodu; ++i) body[static_cast<size_t>(i)] = Dev(Body[i].x, Body[i].y);
+  const QBrush* stetec = Brush.Style() != bsClear ? fD2Brush->Handle() : nullptr;
+  fRenderTarget->setBrush(stetec ? *stetec : QBrush(Qt::NoBrush));
+  fRenderTarget->setPen(PeroKresli(XXPen) ? fD2Pen->QtPen() : QPen(Qt::NoPen));
+  fRenderTarget->drawPolygon(body.data(), PocetBodu, Qt::OddEvenFill);
+  fRenderTarget->setBrush(Qt::NoBrush);
+}
+
+void tTvlPainterCanvas::PolygonWithHoles(std::span<const tDoublePoint* const> Body,
+                                         std::span<const Integer> PocetBodu) {
+  if (!fRenderTarget) return;
+  const size_t kruhu = std::min(Body.size(), PocetBodu.size());
+  QPainterPath cesta;
+  cesta.setFillRule(Qt::OddEvenFill);
+  bool viditelny = false;
+  for (size_t k = 0; k < kruhu; ++k) {
+    const tDoublePoint* b = Body[k];
+    const Integer n = PocetBodu[k];
+    if (!b || n < 3) continue;
+    if (fPlatno->KlasifikujBody(b, n).Celkova() == 0) viditelny = true;
+    cesta.moveTo(Dev(b[0].x, b[0].y));
+    for (Integer i = 1; i < n; ++i) cesta.lineTo(Dev(b[i].x, b[i].y));
+    cesta.closeSubpath();
+  }
+  if (viditelny) KresliCestu(cesta);
+}
+
+void tTvlPainterCanvas::Ellipse(Double x1, Double y1, Double x2, Double y2) {
+  if (!fRenderTarget) return;
+  const QPointF stred = Dev((x1 + x2) / 2, (y1 + y2) / 2);
+  const double rx = std::abs((x2 - x1) / 2 * fPlatno->fKX);
+  const double ry = std::abs((y2 - y1) / 2 * fPlatno->fKY);
+  QPainterPath cesta;
+  cesta.addEllipse(stred, rx, ry);
+  KresliCestu(cesta);
+}
+
+void tTvlPainterCanvas::Arc(Double CenterX, Double CenterY, Double RadiusX, Double RadiusY,
+                            Double StartAngle, Double EndAngle) {
+  if (!fRenderTarget || !PeroKresli(XXPen)) return;
+  const QPointF c = Dev(CenterX, CenterY);
+  const double rx = std::abs(RadiusX * fPlatno->fKX);
+  const double ry = std::abs(RadiusY * fPlatno->fKY);
+  Single s = static_cast<Single>(EndAngle - StartAngle);
+  if (s < 0) s += static_cast<Single>(2 * std::numbers::pi);
+  if (s <= 0) return;
+  const QRectF box(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
+  const double stupne = 180.0 / std::numbers::pi;
+  QPainterPath cesta;
+  cesta.arcMoveTo(box, StartAngle * stupne);
+  cesta.arcTo(box, StartAngle * stupne, s * stupne);
+  fRenderTarget->setBrush(Qt::NoBrush);
+  fRenderTarget->setPen(fD2Pen->QtPen());
+  fRenderTarget->drawPath(cesta);
+}
+
+void tTvlPainterCanvas::Point(Double x1, Double y1) {
+  if (!fRenderTarget) return;
+  const QBrush* b = fD2Pen->Brush().Handle();
+  fRenderTarget->setPen(QPen(b ? *b : QBrush(Qt::black), 1.0, Qt::SolidLine, Qt::FlatCap));
+  const QPointF p = Dev(x1, y1);
+  fRenderTarget->drawLine(p, p + QPointF(1, 0));
+}
+
+void tTvlPainterCanvas::PolyPoints(const tDoublePoint* Body, Cardinal PocetBodu) {
+  const Boolean predchozi = VyhlazovaniVypnout();
+  tUniCanvas::PolyPoints(Body, PocetBodu);
+  VyhlazovaniNastavit(predchozi);
+}
+
+void tTvlPainterCanvas::FillRectangle(Double x1, Double y1, Double x2, Double y2) {
+  if (!fRenderTarget || Brush.Style() == bsClear) return;
+  const QBrush* b = fD2Brush->Handle();
+  if (b) fRenderTarget->fillRect(QRectF(Dev(x1, y1), Dev(x2, y2)).normalized(), *b);
+}
+
+// --- buffered segments ---
+
+void tTvlPainterCanvas::PointBuffered_Start(TColor aBarva, Boolean aVyhlazovani) {
+  fPointBufPocetBodu[fActiveBuffer] = 0;
+  fPointBufBarvy[fActiveBuffer] = aBarva;
+  fPointBufVyhlazovani[fActiveBuffer] = aVyhlazovani;
+}
+
+void tTvlPainterCanvas::PridejDoBufferu(const QPointF& a, const QPointF& b) {
+  auto& buf = fPointBuf[fActiveBuffer];
+  Integer& n = fPointBufPocetBodu[fActiveBuffer];
+  buf[n++] = a;
+  buf[n++] = b;
+}
+
+void tTvlPainterCanvas::PointBuffered_Point(Double x, Double y) {
+  if (fPointBufPocetBodu[fActiveBuffer] >= kBodyBufferu - 1) PointBuffered_Flush();
+  const QPointF p = Dev(x, y);
+  PridejDoBufferu(p, p);
+}
+
+void tTvlPainterCanvas::PointBuffered_Point5(Double x, Double y) {
+  if (fPointBufPocetBodu[fActiveBuffer] >= kBodyBufferu - 3) PointBuffered_Flush();
+  const QPointF p = Dev(x, y);
+  PridejDoBufferu(p - QPointF(1, 0), p + QPointF(1, 0));
+  PridejDoBufferu(p - QPointF(0, 1), p + QPointF(0, 1));
+}
+
+void tTvlPainterCanvas::LineBuffered(Double x1, Double y1, Double x2, Double y2) {
+  if (fPlatno->ObdelnikJeMimoLimity(x1, y1, x2, y2)) return;
+  if (fPointBufPocetBodu[fActiveBuffer] >= kBodyBufferu - 1) PointBuffered_Flush();
+  PridejDoBufferu(Dev(x1, y1), Dev(x2, y2));
+}
+
+void tTvlPainterCanvas::PointBuffered_Flush() {
+  Integer& n = fPointBufPocetBodu[fActiveBuffer];
+  if (n == 0 || !fRenderTarget) return;
+  const Boolean vyhlazovani = VyhlazovaniNastavit(fPointBufVyhlazovani[fActiveBuffer]);
+  const TAlphaColor barva = XXPen.ColorBgra();
+  struct tObnova {
+    tTvlPainterCanvas* c;
+    TAlphaColor barva;
+    Boolean vyhlazovani;
+    ~tObnova() {
+      c->XXPen.SetColorBgra(barva);
+      c->VyhlazovaniNastavit(vyhlazovani);
+    }
+  } obnova{this, barva, vyhlazovani};
+  XXPen.SetColor(fPointBufBarvy[fActiveBuffer]);
+  const QPen pero = fD2Pen->QtPen();
+  fRenderTarget->setPen(pero);
+  const auto* body = fPointBuf[fActiveBuffer].data();
+  if (pero.style() == Qt::SolidLine) {
+    fRenderTarget->drawLines(body, n / 2);
+  } else {
+    for (Integer i = 0; i + 1 < n; i += 2) fRenderTarget->drawLine(body[i], body[i + 1]);
+  }
+  n = 0;
+}

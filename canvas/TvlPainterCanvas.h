@@ -1,0 +1,196 @@
+// The canvas back end that draws with QPainter: view windows (through an image the
+// view shows), printing and PDF (a painter opened on the printer) and raster export.
+// World primitives are transformed with the drawing context, culled against its
+// limits, and drawn with the pen, brushes and font of the device layer.
+#pragma once
+
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRect>
+#include <array>
+#include <memory>
+
+#include "canvas/UniCanvas.h"
+
+class QPainter;
+class QPaintDevice;
+class QTextLayout;
+class tPainterMain;
+class tPainterPen;
+class tPainterBrush;
+class tPainterFont;
+
+// One nested clip: the painter it was set on and the clip that was in force before.
+class tTvlPainterCanvasClipData : public TObject {
+public:
+  tTvlPainterCanvasClipData(QPainter* aRenderTarget, bool aBylClip, QPainterPath aPredchozi,
+                            tArrayOfDoublePoint aLastClipData);
+  const tArrayOfDoublePoint& LastClipData() const { return fLastClipData; }
+  // Puts back the clip that was in force before this one.
+  void RestoreClip();
+
+private:
+  QPainter* fRenderTarget;
+  bool fBylClip;
+  QPainterPath fPredchozi;
+  tArrayOfDoublePoint fLastClipData;
+};
+
+// A text laid out with QTextLayout in device units; the anchor is the top-left
+// corner of its box.
+class tUniCanvasTextLayout_Qt : public tUniCanvasTextLayout {
+public:
+  tUniCanvasTextLayout_Qt(tPlatno* aPlatno, Double x1, Double y1, Double aSirkaPole,
+                          Double aVyskaPole, Double aVelikostPisma, Double aUhelRad, Byte aAlignX,
+                          Byte aAlignY, const QString& aPismo, Boolean aTucne, Boolean aKurziva,
+                          Boolean aPodtrzene, Boolean aSkrtnute, const QString& aText,
+                          Boolean aOriznout, tZalamovaniTextu aZalamovani,
+                          Double aRadkovaniKoeficient);
+  ~tUniCanvasTextLayout_Qt() override;
+
+  tUniCanvasTextMetrics GetMetrics() override;
+  // Draws the laid-out lines with their top-left box corner at aPocatek (device).
+  void Kresli(QPainter& aPainter, const QPointF& aPocatek) const;
+
+  QTextLayout* TextLayout() const { return fTextLayout.get(); }
+  // The box in device units and the line-box extents the lines take.
+  QSizeF Box() const { return fBox; }
+  QRectF Obsah() const { return fObsah; }
+
+private:
+  std::unique_ptr<QTextLayout> fTextLayout;
+  QSizeF fBox;
+  QRectF fObsah;        // lines' extent within the box, after alignment
+  QRectF fObsahSMezerami;
+  Byte fAlignY;
+  bool fOriznout;
+};
+
+class tUniCanvasLinearGradientBrush_Qt : public tUniCanvasLinearGradientBrush {
+public:
+  tUniCanvasLinearGradientBrush_Qt(tPlatno* aPlatno, Double aStartX, Double aStartY, Double aEndX,
+                                   Double aEndY,
+                                   tUniCanvasGradientStopCollection* aGradientStopCollection);
+  // The device brush, made on first use with the canvas opacity of that moment.
+  const QBrush& LinearGradientBrush();
+  void ChangeDirection(Double aStartX, Double aStartY, Double aEndX, Double aEndY) override;
+
+private:
+  QGradientStops fStops;
+  std::unique_ptr<QBrush> fLinearGradientBrush;
+};
+
+class tTvlPainterCanvas : public tUniCanvas {
+public:
+  // On a paint device (the view's image, an export image) over aRect; the painter is
+  // open from BeginDraw to EndDraw.
+  tTvlPainterCanvas(QPaintDevice* aDevice, tPlatno* aPlatno, const QRect& aRect);
+  // Around a painter someone else opened and keeps open (printing).
+  tTvlPainterCanvas(QPainter* aRenderTarget, tPlatno* aPlatno, const QRect& aRect);
+  ~tTvlPainterCanvas() override;
+
+  // The next paint goes to aDevice over aRect.
+  void BindDC(QPaintDevice* aDevice, const QRect& aRect);
+  QPainter* RenderTarget() const { return fRenderTarget; }
+  const QRect& Rect() const { return fRect; }
+  tPainterPen* D2Pen() const { return fD2Pen.get(); }
+  tPainterBrush* D2Brush() const { return fD2Brush.get(); }
+  tPainterBrush* D2FontBrush() const { return fD2FontBrush.get(); }
+  // The cache picture, null while none is kept.
+  const QImage& CacheBitmap() const { return fCacheBitmap; }
+  // Clips pushed and not yet reset.
+  size_t PocetClipu() const { return fClipStack.size(); }
+
+  void CreateD2Objects();
+  void ReleaseD2Objects();
+  void PeroZmeneno();
+  void StetecZmenen();
+
+  void SetOpacity(Single aValue) override;
+  void BeginDraw() override;
+  void EndDraw() override;
+  void Present() override;
+  void SetTargetToCache() override;
+  void SetTargetToMain() override;
+  void DrawCacheBitmap() override;
+  void DeleteCache() override;
+  void Clear(TAlphaColor aColor) override;
+
+  void Line(Double x1, Double y1, Double x2, Double y2) override;
+  void Ellipse(Double x1, Double y1, Double x2, Double y2) override;
+  void Arc(Double CenterX, Double CenterY, Double RadiusX, Double RadiusY, Double StartAngle,
+           Double EndAngle) override;
+  void PolyLine(const tDoublePoint* Body, Integer PocetBodu) override;
+  void Polygon(const tDoublePoint* Body, Integer PocetBodu) override;
+  void PolygonWithHoles(std::span<const tDoublePoint* const> Body,
+                        std::span<const Integer> PocetBodu) override;
+  void PolyPoints(const tDoublePoint* Body, Cardinal PocetBodu) override;
+  void FillRectangle(Double x1, Double y1, Double x2, Double y2) override;
+  void PointBuffered_Start(TColor aBarva, Boolean aVyhlazovani) override;
+  void PointBuffered_Point(Double x, Double y) override;
+  void PointBuffered_Point5(Double x, Double y) override;
+  void PointBuffered_Flush() override;
+  void LineBuffered(Double x1, Double y1, Double x2, Double y2) override;
+  void Point(Double x1, Double y1) override;
+  void Point5(Double x1, Double y1) override {}
+
+  std::unique_ptr<tUniCanvasTextLayout> CreateTextLayout(
+      Double x1, Double y1, Double SirkaPole, Double VyskaPole, Double VelikostPisma, Double Uhel,
+      Byte AlignX, Byte AlignY, const QString& Pismo, Boolean Tucne, Boolean Kurziva,
+      Boolean Podtrzene, Boolean Skrtnute, const QString& Text, Boolean aOriznout,
+      tZalamovaniTextu aZalamovani, Double aRadkovaniKoeficient) override;
+  void DrawTextLayout(tUniCanvasTextLayout* aTextLayout, TColor Barva, Double aXScale) override;
+
+  std::unique_ptr<tUniCanvasLinearGradientBrush> CreateLinearGradientBrush(
+      Double StartX, Double StartY, Double EndX, Double EndY,
+      tUniCanvasGradientStopCollection* GradientStopCollection) override;
+  void ApplyLinearGradientBrush(tUniCanvasLinearGradientBrush* aLinearGradientBrush) override;
+
+  void DrawBitmap(const QImage& Bitmap, Double x1, Double y1, Double Sirka, Double Vyska,
+                  Double UhelRad) override;
+  void DrawFreeBitmap(FIBITMAP* Bitmap, Double x1, Double y1, Double Sirka, Double Vyska,
+                      Double UhelRad) override;
+  void DrawPng(const QImage* PngObrazek, Double x1, Double y1, Double Sirka, Double Vyska,
+               Double UhelRad, std::unique_ptr<QImage>& BmpCache) override;
+  void DrawBitmapDirect(const QImage& Bitmap, Single CilX1, Single CilY1, Single CilSirka,
+                        Single CilVyska, Double UhelRad, Integer ZdrojX1, Integer ZdrojY1,
+                        Integer ZdrojSirka, Integer ZdrojVyska) override;
+
+  void ClipSet(const tArrayOfDoublePoint& Body) override;
+  void ClipReset() override;
+
+  Boolean VyhlazovaniVypnout() override;
+  Boolean VyhlazovaniZapnout() override;
+  Boolean VyhlazovaniNastavit(Boolean aHodnota) override;
+  // Puts the antialiasing in force on the painter (after a change of target).
+  void VyhlazovaniAplikovat();
+
+private:
+  static constexpr int kBodyBufferu = 800;
+
+  void Inicializuj();
+  QPointF Dev(Double x, Double y) const;
+  void PridejDoBufferu(const QPointF& a, const QPointF& b);
+  void KresliCestu(const QPainterPath& aCesta);
+  // Draws a picture into the device rectangle, turned by UhelRad about its top-left.
+  void KresliObrazek(const QImage& aObrazek, const QRectF& aCil, Double UhelRad);
+  void KresliObrazekSvetove(const QImage& aObrazek, Double x1, Double y1, Double Sirka,
+                            Double Vyska, Double UhelRad);
+
+  std::unique_ptr<tPainterMain> fD2DMain;
+  QPainter* fRenderTarget = nullptr;
+  QRect fRect;
+  std::unique_ptr<tPainterPen> fD2Pen;
+  std::unique_ptr<tPainterBrush> fD2Brush;
+  std::unique_ptr<tPainterBrush> fD2FontBrush;
+  std::array<TColor, 2> fPointBufBarvy{};
+  std::array<std::array<QPointF, kBodyBufferu>, 2> fPointBuf;
+  std::array<Integer, 2> fPointBufPocetBodu{};
+  std::array<bool, 2> fPointBufVyhlazovani{};
+  QImage fCacheBitmap;
+  QImage fCacheObraz;  // the image drawn into while drawing to the cache
+  std::unique_ptr<QPainter> fD2CacheRenderTarget;
+  QPainter* fD2MainRenderTarget = nullptr;
+  std::unique_ptr<tPainterFont> fD2Font;
+};

@@ -1,0 +1,210 @@
+// Texts and gradient fills of the painter canvas.
+#include <QPainter>
+#include <QTextLayout>
+#include <numbers>
+
+#include "canvas/Pisma.h"
+#include "canvas/Platno.h"
+#include "canvas/StetceAPera.h"
+#include "canvas/TvlPainterCanvas.h"
+#include "core/Barvy.h"
+
+// --- text layout ---
+
+namespace {
+
+QTextOption::WrapMode Zalamovani(tZalamovaniTextu a) {
+  switch (a) {
+    case zlNezalamovat: return QTextOption::NoWrap;
+    case zlNouzove: return QTextOption::WrapAtWordBoundaryOrAnywhere;
+    case zlZnaky: return QTextOption::WrapAnywhere;
+    default: return QTextOption::WordWrap;
+  }
+}
+
+Qt::Alignment ZarovnaniX(Byte a) {
+  switch (a) {
+    case 1: return Qt::AlignHCenter;
+    case 2: return Qt::AlignRight;
+    case 3: return Qt::AlignJustify;
+    default: return Qt::AlignLeft;
+  }
+}
+
+}  // namespace
+
+tUniCanvasTextLayout_Qt::tUniCanvasTextLayout_Qt(
+    tPlatno* aPlatno, Double x1, Double y1, Double aSirkaPole, Double aVyskaPole,
+    Double aVelikostPisma, Double aUhelRad, Byte aAlignX, Byte aAlignY, const QString& aPismo,
+    Boolean aTucne, Boolean aKurziva, Boolean aPodtrzene, Boolean aSkrtnute, const QString& aText,
+    Boolean aOriznout, tZalamovaniTextu aZalamovani, Double aRadkovaniKoeficient)
+    : tUniCanvasTextLayout(aPlatno, x1, y1, aSirkaPole, aVyskaPole, aUhelRad),
+      fAlignY(aAlignY),
+      fOriznout(aOriznout) {
+  tPainterFont pismo;
+  pismo.SetName(aPismo);
+  pismo.SetHeight(aVelikostPisma > 0 ? aPlatno->TransMonXSingle(aVelikostPisma) : 0.01f);
+  pismo.SetStyle(aTucne, aKurziva);
+  QFont f = pismo.Handle();
+  f.setUnderline(aPodtrzene);
+  f.setStrikeOut(aSkrtnute);
+  fBox = QSizeF(std::abs(aPlatno->TransMonXSingle(aSirkaPole)),
+                std::abs(aPlatno->TransMonYSingle(aVyskaPole)));
+
+  fTextLayout = std::make_unique<QTextLayout>(aText, f, PainterTextDevice());
+  QTextOption volby(ZarovnaniX(aAlignX));
+  volby.setWrapMode(Zalamovani(aZalamovani));
+  fTextLayout->setTextOption(volby);
+  fTextLayout->setCacheEnabled(true);
+
+  // Uniform line spacing: every line takes the font height times the coefficient, its
+  // baseline at the font's own baseline ratio.
+  const double vyska = pismo.Height();
+  const double rozestup = vyska * aRadkovaniKoeficient;
+  const double uctari = vyska * pismo.Baseline();
+  int radku = 0;
+  fTextLayout->beginLayout();
+  for (;;) {
+    QTextLine radek = fTextLayout->createLine();
+    if (!radek.isValid()) break;
+    radek.setLineWidth(fBox.width());
+    radek.setPosition(QPointF(0, radku * rozestup + uctari - radek.ascent()));
+    ++radku;
+  }
+  fTextLayout->endLayout();
+
+  const double celkem = radku > 0 ? (radku - 1) * rozestup + vyska : 0;
+  double dy = 0;
+  if (aAlignY == 1) dy = fBox.height() - celkem;
+  if (aAlignY == 2) dy = (fBox.height() - celkem) / 2;
+  double vlevo = 1e300, vpravo = -1e300, vpravoSMezerami = -1e300;
+  for (int i = 0; i < radku; ++i) {
+    QTextLine radek = fTextLayout->lineAt(i);
+    radek.setPosition(radek.position() + QPointF(0, dy));
+    const QRectF r = radek.naturalTextRect();
+    vlevo = std::min(vlevo, r.left());
+    vpravo = std::max(vpravo, r.left() + radek.naturalTextWidth());
+    vpravoSMezerami = std::max(vpravoSMezerami, r.left() + radek.horizontalAdvance());
+  }
+  if (radku > 0) {
+    fObsah = QRectF(vlevo, dy, vpravo - vlevo, celkem);
+    fObsahSMezerami = QRectF(vlevo, dy, vpravoSMezerami - vlevo, celkem);
+  }
+}
+
+tUniCanvasTextLayout_Qt::~tUniCanvasTextLayout_Qt() = default;
+
+tUniCanvasTextMetrics tUniCanvasTextLayout_Qt::GetMetrics() {
+  if (fMetrics.Ready) return fMetrics;
+  if (!fTextLayout || !fPlatno) return fMetrics;
+  fMetrics.Left = X1 + fPlatno->TransPrjXSingle(static_cast<Single>(fObsah.left()));
+  fMetrics.Top = Y1 + fPlatno->TransPrjYSingle(static_cast<Single>(fObsah.top()));
+  fMetrics.Width = fPlatno->TransPrjXSingle(static_cast<Single>(fObsah.width()));
+  fMetrics.WidthIncludingWhiteSpace =
+      fPlatno->TransPrjXSingle(static_cast<Single>(fObsahSMezerami.width()));
+  fMetrics.Height = std::abs(fPlatno->TransPrjYSingle(static_cast<Single>(fObsah.height())));
+  fMetrics.LineCount = fTextLayout->lineCount();
+  fMetrics.Ready = true;
+  return fMetrics;
+}
+
+void tUniCanvasTextLayout_Qt::Kresli(QPainter& aPainter, const QPointF& aPocatek) const {
+  if (fOriznout) {
+    aPainter.save();
+    aPainter.setClipRect(QRectF(aPocatek, fBox), Qt::IntersectClip);
+    fTextLayout->draw(&aPainter, aPocatek);
+    aPainter.restore();
+  } else {
+    fTextLayout->draw(&aPainter, aPocatek);
+  }
+}
+
+std::unique_ptr<tUniCanvasTextLayout> tTvlPainterCanvas::CreateTextLayout(
+    Double x1, Double y1, Double SirkaPole, Double VyskaPole, Double VelikostPisma, Double Uhel,
+    Byte AlignX, Byte AlignY, const QString& Pismo, Boolean Tucne, Boolean Kurziva,
+    Boolean Podtrzene, Boolean Skrtnute, const QString& Text, Boolean aOriznout,
+    tZalamovaniTextu aZalamovani, Double aRadkovaniKoeficient) {
+  if (!(VelikostPisma > 0)) return nullptr;
+  return std::make_unique<tUniCanvasTextLayout_Qt>(
+      fPlatno, x1, y1, SirkaPole, VyskaPole, VelikostPisma, Uhel, AlignX, AlignY, Pismo, Tucne,
+      Kurziva, Podtrzene, Skrtnute, Text, aOriznout, aZalamovani, aRadkovaniKoeficient);
+}
+
+void tTvlPainterCanvas::DrawTextLayout(tUniCanvasTextLayout* aTextLayout, TColor Barva,
+                                       Double aXScale) {
+  auto* layout = dynamic_cast<tUniCanvasTextLayout_Qt*>(aTextLayout);
+  if (!layout || !fRenderTarget) return;
+  // Texts are drawn opaque whatever the canvas opacity.
+  fD2FontBrush->SetColorBgra(PrevedBarvuNaBgra(Barva));
+  fRenderTarget->setPen(QPen(*fD2FontBrush->Handle(), 1));
+  fRenderTarget->setBrush(Qt::NoBrush);
+  const QPointF o = Dev(layout->X1, layout->Y1);
+  const bool otocit = std::abs(layout->UhelRad) > 1e-6;
+  const bool meritko = aXScale > 0 && aXScale != 1;
+  if (!otocit && !meritko) {
+    layout->Kresli(*fRenderTarget, o);
+    return;
+  }
+  const QTransform ulozena = fRenderTarget->transform();
+  QTransform t;
+  t.translate(o.x(), o.y());
+  if (otocit) t.rotate(-layout->UhelRad * 180.0 / std::numbers::pi);
+  if (meritko) t.scale(aXScale, 1);
+  t.translate(-o.x(), -o.y());
+  fRenderTarget->setTransform(t * ulozena);
+  layout->Kresli(*fRenderTarget, o);
+  fRenderTarget->setTransform(ulozena);
+}
+
+// --- gradients ---
+
+tUniCanvasLinearGradientBrush_Qt::tUniCanvasLinearGradientBrush_Qt(
+    tPlatno* aPlatno, Double aStartX, Double aStartY, Double aEndX, Double aEndY,
+    tUniCanvasGradientStopCollection* aGradientStopCollection)
+    : tUniCanvasLinearGradientBrush(aPlatno, aStartX, aStartY, aEndX, aEndY, aGradientStopCollection) {
+  if (aGradientStopCollection)
+    for (const auto& s : aGradientStopCollection->Stops())
+      fStops.append({s.Position, PainterColorFromAlphaColor(s.ColorBgra)});
+}
+
+const QBrush& tUniCanvasLinearGradientBrush_Qt::LinearGradientBrush() {
+  if (!fLinearGradientBrush) {
+    const Single opacity = fPlatno && fPlatno->UniCanvas ? fPlatno->UniCanvas->Opacity() : 1.0f;
+    QGradientStops zastavky = fStops;
+    for (auto& z : zastavky) z.second.setAlphaF(z.second.alphaF() * opacity);
+    QLinearGradient g;
+    g.setStops(zastavky);
+    g.setSpread(QGradient::PadSpread);
+    fLinearGradientBrush = std::make_unique<QBrush>(g);
+    ChangeDirection(fStartX, fStartY, fEndX, fEndY);
+  }
+  return *fLinearGradientBrush;
+}
+
+void tUniCanvasLinearGradientBrush_Qt::ChangeDirection(Double aStartX, Double aStartY, Double aEndX,
+                                                       Double aEndY) {
+  tUniCanvasLinearGradientBrush::ChangeDirection(aStartX, aStartY, aEndX, aEndY);
+  if (!fLinearGradientBrush || !fPlatno) return;
+  QLinearGradient g(*static_cast<const QLinearGradient*>(fLinearGradientBrush->gradient()));
+  Single sx, sy, ex, ey;
+  fPlatno->TransMonXySingle(aStartX, aStartY, sx, sy);
+  fPlatno->TransMonXySingle(aEndX, aEndY, ex, ey);
+  g.setStart(sx, sy);
+  g.setFinalStop(ex, ey);
+  *fLinearGradientBrush = QBrush(g);
+}
+
+std::unique_ptr<tUniCanvasLinearGradientBrush> tTvlPainterCanvas::CreateLinearGradientBrush(
+    Double StartX, Double StartY, Double EndX, Double EndY,
+    tUniCanvasGradientStopCollection* GradientStopCollection) {
+  return std::make_unique<tUniCanvasLinearGradientBrush_Qt>(fPlatno, StartX, StartY, EndX, EndY,
+                                                            GradientStopCollection);
+}
+
+void tTvlPainterCanvas::ApplyLinearGradientBrush(tUniCanvasLinearGradientBrush* aLinearGradientBrush) {
+  if (!fD2Brush) return;
+  if (auto* g = dynamic_cast<tUniCanvasLinearGradientBrush_Qt*>(aLinearGradientBrush))
+    fD2Brush->SetHandle(g->LinearGradientBrush());
+  else
+    fD2Brush->DiscardHandle();
+}
