@@ -137,7 +137,6 @@ protected:
   SmallInt fAktVrstva = 0;
   Boolean fDrawing = false;
   Single fOpacity = 1;
-  Boolean fOpacityUse = true;
   Boolean fAntiAliasing = false;
   Integer fActiveBuffer = 0;
   // Pushed clips, owned; used by back ends that nest them.

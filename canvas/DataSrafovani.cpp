@@ -1,0 +1,79 @@
+#include "canvas/DataSrafovani.h"
+
+#include "canvas/Platno.h"
+#include "canvas/UniCanvas.h"
+
+#include <cmath>
+#include <numbers>
+
+const std::array<Cardinal, KapacitaBufferuUsecek / 2> PoctyBoduUsecek = [] {
+  std::array<Cardinal, KapacitaBufferuUsecek / 2> pocty{};
+  pocty.fill(2);
+  return pocty;
+}();
+
+void tDataSrafovaniZakladniObj::SetUhel(Double aValue) {
+  if (aValue == fUhel) return;
+  fUhel = aValue;
+  fSi = std::sin(aValue);
+  fCo = std::cos(aValue);
+  fUhelJeZadany = aValue != 0;
+}
+
+void tDataSrafovaniZakladniObj::SetUhelStupne(Double aValue) {
+  SetUhel(aValue * std::numbers::pi / 180);
+}
+
+void tDataSrafovaniObj::NastavCarky(const tSrafovaniCarky& aCarkySrc, Double aDelkaCarekSrc,
+                                    Double aKoeficient) {
+  fCarky.resize(aCarkySrc.size());
+  for (size_t i = 0; i < aCarkySrc.size(); ++i) fCarky[i] = aCarkySrc[i] * aKoeficient;
+  fDelkaCarek = aDelkaCarekSrc * aKoeficient;
+}
+
+void tDataSrafovaniObj::NastavCarky(const tSrafovaniCarky& aCarkySrc, Double aKoeficient) {
+  NastavCarky(aCarkySrc, 0, aKoeficient);
+  fDelkaCarek = 0;
+  for (Double c : fCarky) fDelkaCarek += std::abs(c);
+}
+
+void tDataSrafovaniObj::Otoc(Double& x, Double& y) const {
+  const Double puvodniX = x;
+  x = puvodniX * Co() - y * Si();
+  y = y * Co() + puvodniX * Si();
+}
+
+void tDataSrafovaniObj::PridejUseckuDoBufferu(Double AktX1, Double AktY1, Double AktX2,
+                                              Double AktY2) {
+  if (UhelJeZadany()) {
+    Otoc(AktX1, AktY1);
+    Otoc(AktX2, AktY2);
+  }
+  if (fBufferUsecekPocetBodu >= KapacitaBufferuUsecek - 2) VykresliUsecky();
+  fBufferUsecek[fBufferUsecekPocetBodu++] = {AktX1, AktY1};
+  fBufferUsecek[fBufferUsecekPocetBodu++] = {AktX2, AktY2};
+}
+
+void tDataSrafovaniObj::PridejBodDoBufferu(Double AktX1, Double AktY1) {
+  if (UhelJeZadany()) Otoc(AktX1, AktY1);
+  if (fBufferBoduPocetBodu >= KapacitaBufferuBodu - 2) VykresliBody();
+  fBufferBodu[fBufferBoduPocetBodu++] = {AktX1, AktY1};
+}
+
+void tDataSrafovaniObj::VykresliUsecky() {
+  if (fBufferUsecekPocetBodu >= 2 && fKde != nullptr && fKde->UniCanvas != nullptr)
+    fKde->UniCanvas->PolyPolyLine(fBufferUsecek.data(), PoctyBoduUsecek.data(),
+                                  static_cast<Cardinal>(fBufferUsecekPocetBodu / 2));
+  fBufferUsecekPocetBodu = 0;
+}
+
+void tDataSrafovaniObj::VykresliBody() {
+  if (fBufferBoduPocetBodu >= 1 && fKde != nullptr && fKde->UniCanvas != nullptr)
+    fKde->UniCanvas->PolyPoints(fBufferBodu.data(), static_cast<Cardinal>(fBufferBoduPocetBodu));
+  fBufferBoduPocetBodu = 0;
+}
+
+void tDataSrafovaniObj::VykresliBuffery() {
+  VykresliUsecky();
+  VykresliBody();
+}

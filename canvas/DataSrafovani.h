@@ -1,0 +1,71 @@
+// Batches of hatch lines. The hatch generators work in the pattern's own unrotated
+// frame; these buffers turn the dashes and dots by the hatch angle and draw them a few
+// hundred at a time.
+#pragma once
+
+#include "core/Typy.h"
+
+#include <array>
+#include <vector>
+
+class tPlatno;
+
+// Dash pattern in world units: positive a dash, negative a gap, 0 a dot.
+using tSrafovaniCarky = std::vector<Double>;
+
+inline constexpr Integer KapacitaBufferuUsecek = 800;
+inline constexpr Integer KapacitaBufferuBodu = 400;
+
+// Point counts for drawing the segment buffer as separate two-point polylines.
+extern const std::array<Cardinal, KapacitaBufferuUsecek / 2> PoctyBoduUsecek;
+
+class tDataSrafovaniZakladniObj : public TObject {
+public:
+  // Radians.
+  Double Uhel() const { return fUhel; }
+  void SetUhel(Double aValue);
+  void SetUhelStupne(Double aValue);
+  Double Si() const { return fSi; }
+  Double Co() const { return fCo; }
+  Boolean UhelJeZadany() const { return fUhelJeZadany; }
+
+  // Origin of the dash pattern along the current hatch line.
+  Double AktOriginX = 0;
+
+private:
+  Double fUhel = 0;
+  Double fSi = 0, fCo = 1;
+  Boolean fUhelJeZadany = false;
+};
+
+class tDataSrafovaniObj : public tDataSrafovaniZakladniObj {
+public:
+  explicit tDataSrafovaniObj(tPlatno* aKde) : fKde(aKde) {}
+
+  const tSrafovaniCarky& Carky() const { return fCarky; }
+  // Period of the pattern.
+  Double DelkaCarek() const { return fDelkaCarek; }
+
+  void NastavCarky(const tSrafovaniCarky& aCarkySrc, Double aDelkaCarekSrc, Double aKoeficient);
+  // The period is the sum of the scaled lengths.
+  void NastavCarky(const tSrafovaniCarky& aCarkySrc, Double aKoeficient);
+
+  // Turns a point by the hatch angle.
+  void Otoc(Double& x, Double& y) const;
+  void PridejUseckuDoBufferu(Double AktX1, Double AktY1, Double AktX2, Double AktY2);
+  void PridejBodDoBufferu(Double AktX1, Double AktY1);
+  // Draws and empties both buffers; call it before the object goes.
+  void VykresliBuffery();
+
+private:
+  void VykresliUsecky();
+  void VykresliBody();
+
+  tPlatno* fKde;
+  tSrafovaniCarky fCarky;
+  Double fDelkaCarek = 0;
+  std::array<tDoublePoint, KapacitaBufferuUsecek> fBufferUsecek{};
+  Integer fBufferUsecekPocetBodu = 0;
+  std::array<tDoublePoint, KapacitaBufferuBodu> fBufferBodu{};
+  Integer fBufferBoduPocetBodu = 0;
+};
