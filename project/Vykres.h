@@ -77,6 +77,11 @@ public:
   // Copies all but the coordinate format, the terrain indexes and the standard symbols.
   void Assign(const tVykres* aSource);
 
+  // The defaults file of new projects ("Projekt.dat"). TryToRead answers false when
+  // the file is missing or cannot be read; a bad file is reported to the user.
+  Boolean TryToRead(const QString& aNazev);
+  void SaveToFile(const QString& aNazev) const;
+
   // Latitude and longitude are both given.
   Boolean JeGpsPoziceZadana() const { return GpsPoziceSirka != 0 && GpsPoziceDelka != 0; }
 };

@@ -9,8 +9,11 @@
 #include "project/Projekt.h"
 #include "project/RezimBarev.h"
 #include "project/Vykres.h"
+#include "testing/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 #include <cmath>
 #include <cstring>
@@ -303,4 +306,43 @@ TEST(Vykres, PrepocitejAxonDavaSinyAKosinyUhlu) {
   EXPECT_NEAR(a.Cos3D, 0, 1e-12);
   a.SetNadhled(120);
   EXPECT_EQ(a.Nadhled(), 90);
+}
+
+TEST(Vykres, SouborVychozichHodnot) {
+  const QString slozka = DocasnaSlozkaTestu();
+  tVykres a;
+  NastavNeobvykle(a);
+  a.SaveToFile(slozka + "Projekt.dat");
+  tVykres b;
+  EXPECT_TRUE(b.TryToRead(slozka + "Projekt.dat"));
+  EXPECT_EQ(b.Stari, 7);
+  EXPECT_EQ(b.Poznamky, a.Poznamky);
+  EXPECT_EQ(DejVerziSouboru(), AktualniVerzeSouboru);
+  EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty());
+
+  tVykres c;
+  EXPECT_FALSE(c.TryToRead(slozka + "Chybi.dat"));
+  EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty());
+
+  {
+    TFileStream s(slozka + "Cizi.dat", TFileStream::fmCreate);
+    s.WriteBuffer("Jin\x1A\x71\x02\0\0\0\0\x43\0", 12);
+  }
+  EXPECT_FALSE(c.TryToRead(slozka + "Cizi.dat"));
+  ASSERT_EQ(ZaznamDialogu().Texty().size(), 1);
+  EXPECT_TRUE(ZaznamDialogu().Texty()[0].startsWith(
+      QStringLiteral("Chyba při načítání výchozího nastavení parametrů projektu (")));
+  EXPECT_EQ(c.PomVelikost, 67);
+}
+
+TEST(Vykres, OrezanySouborVychozichHodnotHlasiChybu) {
+  const QString slozka = DocasnaSlozkaTestu();
+  tVykres a;
+  a.SaveToFile(slozka + "Projekt.dat");
+  QFile f(slozka + "Projekt.dat");
+  ASSERT_TRUE(f.resize(40));
+  tVykres b;
+  EXPECT_FALSE(b.TryToRead(slozka + "Projekt.dat"));
+  EXPECT_EQ(ZaznamDialogu().Texty().size(), 1);
+  EXPECT_EQ(DejVerziSouboru(), AktualniVerzeSouboru);
 }
