@@ -14,8 +14,20 @@ public:
   bool eventFilter(QObject* aPrijemce, QEvent* aUdalost) override {
     switch (aUdalost->type()) {
       case QEvent::KeyPress:
-        // Shift alone changes how a drag snaps; it must not stop the redraw.
-        if (static_cast<QKeyEvent*>(aUdalost)->key() != Qt::Key_Shift) ++gPocetVstupu;
+        // Modifier and lock keys alone (Shift changes how a drag snaps) must not stop
+        // the redraw.
+        switch (static_cast<QKeyEvent*>(aUdalost)->key()) {
+          case Qt::Key_Shift:
+          case Qt::Key_Control:
+          case Qt::Key_Alt:
+          case Qt::Key_AltGr:
+          case Qt::Key_CapsLock:
+          case Qt::Key_NumLock:
+          case Qt::Key_ScrollLock:
+            break;
+          default:
+            ++gPocetVstupu;
+        }
         break;
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:

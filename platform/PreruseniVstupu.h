@@ -9,6 +9,6 @@
 void ZapniSledovaniVstupu();
 
 uint64_t ZnackaVstupu();
-// Whether a key (other than Shift alone), a mouse button or the wheel was used after
+// Whether a key (other than a modifier or lock key alone), a mouse button or the wheel was used after
 // the mark was taken.
 bool BylVstupOd(uint64_t aZnacka);

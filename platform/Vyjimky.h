@@ -20,7 +20,7 @@ private:
 // Ends the current command without a further message; the message loop swallows it.
 class EAbort : public Exception {
 public:
-  EAbort() : Exception(QStringLiteral("Operation aborted")) {}
+  EAbort() : Exception(QStringLiteral("Operace se nezdařila")) {}
 };
 
 class EStreamError : public Exception {

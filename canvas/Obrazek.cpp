@@ -1,0 +1,285 @@
+#include "canvas/Obrazek.h"
+
+#include "core/Barvy.h"
+#include "core/Obdelnik.h"
+#include "platform/Proud.h"
+#include "platform/Vyjimky.h"
+
+#include <FreeImage.h>
+#include <QFile>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// FreeImage reads a TStream through these; nothing may throw across the library.
+unsigned DLL_CALLCONV CtiZProudu(void* aKam, unsigned aVelikost, unsigned aPocet, fi_handle aProud) {
+  if (aVelikost == 0) return 0;
+  try {
+    const int64_t precteno = static_cast<TStream*>(aProud)->Read(aKam, static_cast<int64_t>(aVelikost) * aPocet);
+    return static_cast<unsigned>(precteno / aVelikost);
+  } catch (...) {
+    return 0;
+  }
+}
+
+unsigned DLL_CALLCONV ZapisDoProudu(void*, unsigned, unsigned, fi_handle) { return 0; }
+
+int DLL_CALLCONV PosunVProudu(fi_handle aProud, long aPosun, int aOdkud) {
+  try {
+    const TSeekOrigin odkud = aOdkud == SEEK_SET   ? TSeekOrigin::soBeginning
+                              : aOdkud == SEEK_END ? TSeekOrigin::soEnd
+                                                   : TSeekOrigin::soCurrent;
+    static_cast<TStream*>(aProud)->Seek(aPosun, odkud);
+    return 0;
+  } catch (...) {
+    return -1;
+  }
+}
+
+long DLL_CALLCONV PoziceVProudu(fi_handle aProud) {
+  try {
+    return static_cast<long>(static_cast<TStream*>(aProud)->Position());
+  } catch (...) {
+    return -1;
+  }
+}
+
+struct tUvolniFiBitmapu {
+  void operator()(FIBITMAP* b) const { FreeImage_Unload(b); }
+};
+using tFiBitmapa = std::unique_ptr<FIBITMAP, tUvolniFiBitmapu>;
+
+tFiBitmapa NactiSoubor(const QString& aSoubor) {
+  const QByteArray jmeno = QFile::encodeName(aSoubor);
+  FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(jmeno.constData(), 0);
+  if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(jmeno.constData());
+  if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return nullptr;
+  return tFiBitmapa(FreeImage_Load(fif, jmeno.constData(), 0));
+}
+
+tFiBitmapa NactiProud(TStream& aProud) {
+  FreeImageIO io{CtiZProudu, ZapisDoProudu, PosunVProudu, PoziceVProudu};
+  FREE_IMAGE_FORMAT fif = FreeImage_GetFileTypeFromHandle(&io, &aProud, 0);
+  if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return nullptr;
+  return tFiBitmapa(FreeImage_LoadFromHandle(fif, &io, &aProud, 0));
+}
+
+Boolean JePlatnaFiBitmapa(FIBITMAP* b) {
+  return b && FreeImage_HasPixels(b) && FreeImage_GetWidth(b) > 0 && FreeImage_GetHeight(b) > 0;
+}
+
+// Pixels per centimetre from the file's dots per metre, kept to a whole number of dots
+// per inch.
+Double RozliseniPxNaCm(unsigned aBoduNaMetr) {
+  return std::nearbyint(aBoduNaMetr / 100.0 * 25.4) / 25.4;
+}
+
+// Any depth other than 32 bits ends as 24 bits, transparent pictures composed on white.
+tFiBitmapa Prevod24(FIBITMAP* aBitmapa, Boolean aPruhledna) {
+  tFiBitmapa standardni;
+  FIBITMAP* zdroj = aBitmapa;
+  if (FreeImage_GetImageType(aBitmapa) != FIT_BITMAP) {
+    standardni.reset(FreeImage_ConvertToType(aBitmapa, FIT_BITMAP, TRUE));
+    if (!standardni) Abort();
+    zdroj = standardni.get();
+  }
+  if (!aPruhledna) return tFiBitmapa(FreeImage_ConvertTo24Bits(zdroj));
+  tFiBitmapa b32(FreeImage_ConvertTo32Bits(zdroj));
+  if (!b32) Abort();
+  RGBQUAD bila{255, 255, 255, 255};
+  return tFiBitmapa(FreeImage_Composite(b32.get(), FALSE, &bila, nullptr));
+}
+
+template <typename F>
+void ProKazdyPixel(QImage& b, F aPrace) {
+  for (Integer y = 0; y < b.height(); ++y) {
+    Byte* px = b.scanLine(y);
+    for (Integer x = 0; x < b.width(); ++x, px += 4) aPrace(px);
+  }
+}
+
+}  // namespace
+
+tObrazek::tObrazek(const QString& aSoubor, Boolean aPremultiply, Double, Double, Boolean aInvertovat,
+                   Byte aMinJas, Byte aMaxJas, Boolean aPrebarvit, TColor aNovaBarva)
+    : fSoubor(aSoubor) {
+  try {
+    tFiBitmapa b = NactiSoubor(aSoubor);
+    NactiZBitmapy(b.get(), aPremultiply, aInvertovat, aMinJas, aMaxJas, aPrebarvit, aNovaBarva);
+  } catch (const Exception& e) {
+    ZaznamenejChybu(e.Message);
+  } catch (const std::exception& e) {
+    ZaznamenejChybu(QString::fromUtf8(e.what()));
+  }
+}
+
+tObrazek::tObrazek(TStream& aStream, Boolean aPremultiply, Double, Double, Boolean aInvertovat,
+                   Byte aMinJas, Byte aMaxJas, Boolean aPrebarvit, TColor aNovaBarva) {
+  try {
+    tFiBitmapa b = NactiProud(aStream);
+    NactiZBitmapy(b.get(), aPremultiply, aInvertovat, aMinJas, aMaxJas, aPrebarvit, aNovaBarva);
+  } catch (const Exception& e) {
+    ZaznamenejChybu(e.Message);
+  } catch (const std::exception& e) {
+    ZaznamenejChybu(QString::fromUtf8(e.what()));
+  }
+}
+
+tObrazek::~tObrazek() { tObrazek::Clear(); }
+
+void tObrazek::Clear() {
+  fBitmap32.reset();
+  fChyba = false;
+}
+
+void tObrazek::ZaznamenejChybu(const QString& aZprava) {
+  fBitmap32.reset();
+  fChyba = true;
+  fChybaText = QStringLiteral("Při otevírání připojeného obrázku (%1) došlo k chybě (%2).").arg(fSoubor, aZprava);
+}
+
+void tObrazek::NactiZBitmapy(FIBITMAP* aBitmapa, Boolean aPremultiply, Boolean aInvertovat, Byte aMinJas,
+                             Byte aMaxJas, Boolean aPrebarvit, TColor aNovaBarva) {
+  fWidthOriginal = fHeightOriginal = 0;
+  fOriginalResolutionPxNaCmX = fOriginalResolutionPxNaCmY = 0;
+  fBitmap32.reset();
+  // A file the library could not read leaves no valid bitmap.
+  if (!JePlatnaFiBitmapa(aBitmapa)) Abort();
+
+  const Integer w = static_cast<Integer>(FreeImage_GetWidth(aBitmapa));
+  const Integer h = static_cast<Integer>(FreeImage_GetHeight(aBitmapa));
+  auto obraz = std::make_unique<QImage>(w, h, QImage::Format_ARGB32);
+  if (obraz->isNull()) throw std::bad_alloc();
+  fWidthOriginal = w;
+  fHeightOriginal = h;
+  fOriginalResolutionPxNaCmX = RozliseniPxNaCm(FreeImage_GetDotsPerMeterX(aBitmapa));
+  fOriginalResolutionPxNaCmY = RozliseniPxNaCm(FreeImage_GetDotsPerMeterY(aBitmapa));
+  obraz->fill(0xFFFFFFFFu);
+
+  fPruhlednost = FreeImage_IsTransparent(aBitmapa);
+  if (fPruhlednost) {
+    RGBQUAD bila{255, 255, 255, 255};
+    FreeImage_SetBackgroundColor(aBitmapa, &bila);
+  }
+
+  // The library stores rows bottom-up.
+  if (FreeImage_GetImageType(aBitmapa) == FIT_BITMAP && FreeImage_GetBPP(aBitmapa) == 32) {
+    for (Integer i = 0; i < h; ++i)
+      std::memcpy(obraz->scanLine(h - 1 - i), FreeImage_GetScanLine(aBitmapa, i), static_cast<size_t>(w) * 4);
+  } else {
+    tFiBitmapa b24 = Prevod24(aBitmapa, fPruhlednost);
+    if (!b24) Abort();
+    for (Integer i = 0; i < h; ++i) {
+      const Byte* z = FreeImage_GetScanLine(b24.get(), i);
+      Byte* c = obraz->scanLine(h - 1 - i);
+      for (Integer x = 0; x < w; ++x, z += 3, c += 4) {
+        c[0] = z[FI_RGBA_BLUE];
+        c[1] = z[FI_RGBA_GREEN];
+        c[2] = z[FI_RGBA_RED];
+      }
+    }
+  }
+
+  if (!fPruhlednost) ProKazdyPixel(*obraz, [](Byte* px) { px[3] = 255; });
+  if (aInvertovat)
+    ProKazdyPixel(*obraz, [](Byte* px) {
+      px[0] ^= 0xFF;
+      px[1] ^= 0xFF;
+      px[2] ^= 0xFF;
+    });
+  if (aMinJas != 0 || aMaxJas != 255) {
+    const Integer lo = std::min(aMinJas, aMaxJas);
+    const Integer rozpeti = std::abs(aMaxJas - aMinJas);
+    ProKazdyPixel(*obraz, [=](Byte* px) {
+      for (Integer k = 0; k < 3; ++k) px[k] = static_cast<Byte>(lo + rozpeti * px[k] / 255);
+    });
+  }
+  if (aPrebarvit) {
+    const Integer r = aNovaBarva & 0xFF, g = (aNovaBarva >> 8) & 0xFF, b = (aNovaBarva >> 16) & 0xFF;
+    ProKazdyPixel(*obraz, [=](Byte* px) {
+      const Integer sed = (59 * px[1] + 30 * px[2] + 11 * px[0]) / 100;
+      px[0] = static_cast<Byte>(sed * b / 255);
+      px[1] = static_cast<Byte>(sed * g / 255);
+      px[2] = static_cast<Byte>(sed * r / 255);
+    });
+  }
+  if (aPremultiply && fPruhlednost) {
+    PremultiplikujAlfu(obraz->bits(), w * h);
+    obraz->reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+  }
+  fBitmap32 = std::move(obraz);
+}
+
+QRect tObrazek::BoundingRect() const {
+  return QRect(QPoint(0, 0), QPoint(std::max(Width() - 1, 0), std::max(Height() - 1, 0)));
+}
+
+void tObrazek::DrawToDc(QPainter& Cil, const QRect& DstRect, const QRect& SrcRect) const {
+  if (!JePlatny()) return;
+  Cil.drawImage(DstRect, *fBitmap32, SrcRect);
+}
+
+void tObrazek::DrawToDc(QPainter& Cil, const QRect& DstRect) const {
+  if (JePlatny()) DrawToDc(Cil, DstRect, fBitmap32->rect());
+}
+
+void tObrazek::FillRect(QPainter& Canvas, const QRect& Rect, Integer LeftTopAtX, Integer LeftTopAtY) const {
+  const Integer w = Width(), h = Height();
+  if (w <= 0 || h <= 0) return;
+  const Integer dole = Rect.top() + Rect.height(), vpravo = Rect.left() + Rect.width();
+  // Anchors right of or below the rectangle start inside the picture too.
+  auto zbytek = [](Integer a, Integer n) { return ((a % n) + n) % n; };
+  for (Integer y = Rect.top(); y < dole;) {
+    const Integer sy = zbytek(y - LeftTopAtY, h);
+    const Integer pas = std::min(h - sy, dole - y);
+    for (Integer x = Rect.left(); x < vpravo;) {
+      const Integer sx = zbytek(x - LeftTopAtX, w);
+      const Integer kus = std::min(w - sx, vpravo - x);
+      DrawToDc(Canvas, QRect(x, y, kus, pas), QRect(sx, sy, kus, pas));
+      x += kus;
+    }
+    y += pas;
+  }
+}
+
+void tObrazek::ZapisDoBitmapy(QImage& aCil) const {
+  if (!JePlatny()) {
+    aCil = QImage();
+    return;
+  }
+  aCil = fBitmap32->copy();
+}
+
+void tObrazek::SaveAsBmp(const QString& Soubor) const {
+  if (!JePlatny()) return;
+  const Integer w = Width(), h = Height();
+  QImage bmp(w, h, QImage::Format_RGB888);
+  for (Integer y = 0; y < h; ++y) {
+    const Byte* z = fBitmap32->constScanLine(y);
+    Byte* c = bmp.scanLine(y);
+    for (Integer x = 0; x < w; ++x, z += 4, c += 3) {
+      c[0] = z[2];
+      c[1] = z[1];
+      c[2] = z[0];
+    }
+  }
+  if (!bmp.save(Soubor, "BMP")) throw EWriteError(QStringLiteral("Nelze vytvořit soubor %1.").arg(Soubor));
+}
+
+void tObrazek::PrevedNaBGRA() {
+  if (!JePlatny()) return;
+  ProKazdyPixel(*fBitmap32, [](Byte* px) { std::swap(px[0], px[2]); });
+}
+
+void tObrazek::UpravRozmeryPodleProporci(Double& Sirka, Double& Vyska) const {
+  if (fChyba || std::abs(Sirka) < 1e-12 || std::abs(Vyska) < 1e-12 || Width() <= 0 || Height() <= 0) return;
+  ZachovejPomerStran(Sirka, Vyska, Width(), Height());
+}
+
+void tObrazek::UpravSouradnicePodleProporci(Double& x1, Double& y1, Double& x2, Double& y2) const {
+  if (fChyba || x1 == x2 || y1 == y2 || Width() <= 0 || Height() <= 0) return;
+  UpravObdelnikNaPomerStran(x1, y1, x2, y2, Width(), Height(), 1, 1);
+}

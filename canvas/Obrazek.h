@@ -1,0 +1,79 @@
+// A raster picture the user attached (an inserted picture, a user texture). It is
+// loaded once through FreeImage, the display options are applied at loading, and from
+// then on it is only transferred. A picture that fails to load stays an object marked
+// faulty with its message, so that its owner can still be drawn and report it.
+#pragma once
+
+#include "core/Typy.h"
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <memory>
+
+class QPainter;
+class TStream;
+struct FIBITMAP;
+
+class tObrazek : public TObject {
+public:
+  // The non-proportional width and height of the owner are accepted and take no part.
+  tObrazek(const QString& aSoubor, Boolean aPremultiply, Double aSirkaNeproporcniho,
+           Double aVyskaNeproporcniho, Boolean aInvertovat, Byte aMinJas, Byte aMaxJas,
+           Boolean aPrebarvit, TColor aNovaBarva);
+  // Reads from the stream's current position.
+  tObrazek(TStream& aStream, Boolean aPremultiply, Double aSirkaNeproporcniho,
+           Double aVyskaNeproporcniho, Boolean aInvertovat, Byte aMinJas, Byte aMaxJas,
+           Boolean aPrebarvit, TColor aNovaBarva);
+  ~tObrazek() override;
+  tObrazek(const tObrazek&) = delete;
+  tObrazek& operator=(const tObrazek&) = delete;
+
+  virtual void Clear();
+
+  // 32 bits per pixel, top row first, BGRA bytes; premultiplied (and so marked) only
+  // when asked for and the file has transparency. Null when absent.
+  const QImage* Bitmap32() const { return fBitmap32.get(); }
+  Boolean JePlatny() const { return fBitmap32 && fBitmap32->width() > 0 && fBitmap32->height() > 0; }
+  Boolean Pruhlednost() const { return fPruhlednost; }
+  Boolean Chyba() const { return fChyba; }
+  const QString& ChybaText() const { return fChybaText; }
+  const QString& Soubor() const { return fSoubor; }
+  Integer WidthOriginal() const { return fWidthOriginal; }
+  Integer HeightOriginal() const { return fHeightOriginal; }
+  Double OriginalResolutionPxNaCmX() const { return fOriginalResolutionPxNaCmX; }
+  Double OriginalResolutionPxNaCmY() const { return fOriginalResolutionPxNaCmY; }
+
+  Integer Width() const { return JePlatny() ? fBitmap32->width() : 0; }
+  Integer Height() const { return JePlatny() ? fBitmap32->height() : 0; }
+  // Left, top, right and bottom are 0, 0, width - 1, height - 1 (never below 0).
+  QRect BoundingRect() const;
+
+  // The source part stretched onto the destination rectangle.
+  void DrawToDc(QPainter& Cil, const QRect& DstRect, const QRect& SrcRect) const;
+  void DrawToDc(QPainter& Cil, const QRect& DstRect) const;
+  // Tiles the picture over Rect with its top-left corner at (LeftTopAtX, LeftTopAtY).
+  void FillRect(QPainter& Canvas, const QRect& Rect, Integer LeftTopAtX, Integer LeftTopAtY) const;
+  // A 32-bit copy of the picture's size.
+  void ZapisDoBitmapy(QImage& aCil) const;
+  // 24 bits, alpha dropped; raises EWriteError when the file cannot be written.
+  void SaveAsBmp(const QString& Soubor) const;
+  // Red and blue swapped, so that the memory reads as RGBA.
+  void PrevedNaBGRA();
+
+  void UpravRozmeryPodleProporci(Double& Sirka, Double& Vyska) const;
+  void UpravSouradnicePodleProporci(Double& x1, Double& y1, Double& x2, Double& y2) const;
+
+private:
+  void NactiZBitmapy(FIBITMAP* aBitmapa, Boolean aPremultiply, Boolean aInvertovat, Byte aMinJas,
+                     Byte aMaxJas, Boolean aPrebarvit, TColor aNovaBarva);
+  void ZaznamenejChybu(const QString& aZprava);
+
+  std::unique_ptr<QImage> fBitmap32;
+  Boolean fPruhlednost = false;
+  Boolean fChyba = false;
+  QString fChybaText;
+  QString fSoubor;
+  Integer fWidthOriginal = 0, fHeightOriginal = 0;
+  Double fOriginalResolutionPxNaCmX = 0, fOriginalResolutionPxNaCmY = 0;
+};
