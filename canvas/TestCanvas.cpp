@@ -1,13 +1,40 @@
 #include "canvas/TestCanvas.h"
 
+#include "canvas/Platno.h"
+#include "canvas/TvlPainterCanvas.h"
 #include "core/Geometrie.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace {
+
 constexpr int PocetTetivOblouku = 100;
-}
+
+// A text measured once. Its extent keeps its place relative to the anchor, so it
+// follows the text when the text is moved.
+class tTestCanvasTextLayout : public tUniCanvasTextLayout {
+public:
+  tTestCanvasTextLayout(tPlatno* aPlatno, Double aX1, Double aY1, Double aSirkaPole,
+                        Double aVyskaPole, Double aUhelRad, const tUniCanvasTextMetrics& aMetrics)
+      : tUniCanvasTextLayout(aPlatno, aX1, aY1, aSirkaPole, aVyskaPole, aUhelRad),
+        fOdsazeniX(aMetrics.Left - aX1),
+        fOdsazeniY(aMetrics.Top - aY1) {
+    fMetrics = aMetrics;
+  }
+
+  tUniCanvasTextMetrics GetMetrics() override {
+    tUniCanvasTextMetrics m = fMetrics;
+    m.Left = X1 + fOdsazeniX;
+    m.Top = Y1 + fOdsazeniY;
+    return m;
+  }
+
+private:
+  Double fOdsazeniX, fOdsazeniY;
+};
+
+}  // namespace
 
 tTestCanvas::tTestCanvas(Double aX1, Double aY1, Double aX2, Double aY2, tPlatno* aPlatno)
     : tUniCanvas(aPlatno), fX1(aX1), fY1(aY1), fX2(aX2), fY2(aY2) {}
@@ -89,22 +116,34 @@ void tTestCanvas::Point5(Double x1, Double y1) { Point(x1, y1); }
 
 std::unique_ptr<tUniCanvasTextLayout> tTestCanvas::CreateTextLayout(
     Double x1, Double y1, Double SirkaPole, Double VyskaPole, Double VelikostPisma, Double Uhel,
-    Byte, Byte, const QString&, Boolean, Boolean, Boolean, Boolean, const QString&, Boolean,
-    tZalamovaniTextu, Double) {
-  if (VelikostPisma <= 0) return nullptr;
-  return std::make_unique<tUniCanvasTextLayout>(fPlatno, x1, y1, SirkaPole, VyskaPole, Uhel);
+    Byte AlignX, Byte AlignY, const QString& Pismo, Boolean Tucne, Boolean Kurziva,
+    Boolean Podtrzene, Boolean Skrtnute, const QString& Text, Boolean aOriznout,
+    tZalamovaniTextu aZalamovani, Double aRadkovaniKoeficient) {
+  if (!(VelikostPisma > 0)) return nullptr;
+  // Laid out as the screen would lay it out, on a private context in which the font is
+  // 100 pixels high whatever the world size, so small texts are not measured in
+  // hinted one-pixel fonts.
+  tPlatno mereni;
+  mereni.fKX = 100 / VelikostPisma;
+  mereni.fKY = -mereni.fKX;
+  tUniCanvasTextLayout_Qt zmereny(&mereni, x1, y1, SirkaPole, VyskaPole, VelikostPisma, Uhel,
+                                  AlignX, AlignY, Pismo, Tucne, Kurziva, Podtrzene, Skrtnute, Text,
+                                  aOriznout, aZalamovani, aRadkovaniKoeficient);
+  return std::make_unique<tTestCanvasTextLayout>(fPlatno, x1, y1, SirkaPole, VyskaPole, Uhel,
+                                                 zmereny.GetMetrics());
 }
 
-// The text's box hangs down from its anchor, turned about the anchor and stretched
-// sideways by aXScale as the text is drawn; its outline is tested like a polygon's.
+// The text's extent hangs from its anchor; it is stretched sideways by aXScale and turned
+// about the anchor as the text is drawn, and its outline is tested like a polygon's.
 void tTestCanvas::DrawTextLayout(tUniCanvasTextLayout* aTextLayout, TColor, Double aXScale) {
   if (fJeUvnitr || aTextLayout == nullptr) return;
-  const Double x1 = aTextLayout->X1, y1 = aTextLayout->Y1;
-  Double sirka = aTextLayout->SirkaPole;
-  if (aXScale > 0) sirka *= aXScale;
+  const tUniCanvasTextMetrics m = aTextLayout->Metrics();
+  if (!m.Ready) return;
+  const Double x0 = aTextLayout->X1, y0 = aTextLayout->Y1;
+  const Double sx = aXScale > 0 ? aXScale : 1;
+  const Double vlevo = x0 + (m.Left - x0) * sx, vpravo = vlevo + m.Width * sx;
   tArray4OfBod rohy;
-  OtocObdelnik(x1, y1, aTextLayout->UhelRad, x1, y1, x1 + sirka, y1 - aTextLayout->VyskaPole,
-               rohy);
+  OtocObdelnik(x0, y0, aTextLayout->UhelRad, vlevo, m.Top, vpravo, m.Top - m.Height, rohy);
   tDoublePoint body[4];
   for (int i = 0; i < 4; ++i) body[i] = {rohy[i].xx, rohy[i].yy};
   Polygon(body, 4);

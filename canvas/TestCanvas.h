@@ -25,7 +25,7 @@ public:
                         std::span<const Integer> PocetBodu) override;
   void Point(Double x1, Double y1) override;
   void Point5(Double x1, Double y1) override;
-  // A plain layout that keeps the text's box; texts are tested by that box.
+  // A layout measured like the screen's; a text is tested by the outline of its extent.
   std::unique_ptr<tUniCanvasTextLayout> CreateTextLayout(
       Double x1, Double y1, Double SirkaPole, Double VyskaPole, Double VelikostPisma, Double Uhel,
       Byte AlignX, Byte AlignY, const QString& Pismo, Boolean Tucne, Boolean Kurziva,

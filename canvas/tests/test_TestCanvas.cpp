@@ -121,29 +121,55 @@ TEST_F(TestCanvas, PolygonsWithHolesHitByAnyRing) {
   EXPECT_TRUE(C.JeUvnitr());
 }
 
-TEST_F(TestCanvas, TextsHitByTheirBox) {
-  auto zadny = C.CreateTextLayout(0, 0, 5, 5, 0, 0, 0, 0, "Arial", false, false, false, false,
-                                  "x", false, zlZalamovat, 1);
-  EXPECT_EQ(zadny, nullptr);
+TEST_F(TestCanvas, TextsHitByTheirExtent) {
+  EXPECT_EQ(C.CreateTextLayout(0, 0, 5, 5, 0, 0, 0, 0, "Arial", false, false, false, false, "x",
+                               false, zlNezalamovat, 1),
+            nullptr);
 
+  // "Text" at size 2 is about 4 units wide and 2 high. A box of 0 is unbounded.
   struct {
     const char* popis;
-    double x1, y1, sirka, vyska, uhel, meritkoX;
+    double x1, y1, sirka, vyska, uhel;
+    Byte alignX, alignY;
+    const char* text;
+    double meritkoX;
     bool zasah;
   } const pripady[] = {
-      {"box crossing the rectangle", 8, 12, 6, 4, 0, 1, true},
-      {"box hanging down beside it", 12, 12, 6, 4, 0, 1, false},
-      {"box below the anchor only", 2, 20, 6, 4, 0, 1, false},
-      {"turned down onto the rectangle", 5, 20, 15, 2, -Pi / 2, 1, true},
-      {"stretched sideways into it", -12, 5, 6, 1, 0, 2.5, true},
-      {"not stretched by a zero scale", -12, 5, 6, 1, 0, 0, false},
+      {"unbounded, hanging over the top side", 8, 11, 0, 0, 0, 0, 0, "Text", 1, true},
+      {"unbounded, above the rectangle", 8, 20, 0, 0, 0, 0, 0, "Text", 1, false},
+      {"top left of a box that reaches in", -20, 20, 25, 12, 0, 0, 0, "Text", 1, false},
+      {"bottom right of the same box", -20, 20, 25, 12, 0, 2, 1, "Text", 1, true},
+      {"running up from below", 5, 20, 0, 0, 0, 0, 0, "Text Text Text", 1, false},
+      {"turned to run down into it", 5, 20, 0, 0, -std::numbers::pi / 2, 0, 0, "Text Text Text", 1, true},
+      {"left of it", -9, 5, 0, 0, 0, 0, 0, "Text", 1, false},
+      {"stretched sideways into it", -9, 5, 0, 0, 0, 0, 0, "Text", 3, true},
+      {"not stretched by a zero scale", -9, 5, 0, 0, 0, 0, 0, "Text", 0, false},
   };
   for (const auto& p : pripady) {
     C.Reset();
-    auto layout = C.CreateTextLayout(p.x1, p.y1, p.sirka, p.vyska, 2, p.uhel, 0, 0, "Arial",
-                                     false, false, false, false, "Text", false, zlZalamovat, 1);
+    auto layout = C.CreateTextLayout(p.x1, p.y1, p.sirka, p.vyska, 2, p.uhel, p.alignX, p.alignY,
+                                     "Arial", false, false, false, false, p.text, false,
+                                     zlNezalamovat, 1);
     ASSERT_NE(layout, nullptr);
+    const tUniCanvasTextMetrics m = layout->Metrics();
+    ASSERT_TRUE(m.Ready) << p.popis;
+    EXPECT_GT(m.Width, 1) << p.popis;
+    EXPECT_LT(m.Width, 40) << p.popis;
+    EXPECT_GT(m.Height, 1) << p.popis;
     C.DrawTextLayout(layout.get(), 0, p.meritkoX);
-    EXPECT_EQ(C.JeUvnitr(), p.zasah) << p.popis;
+    EXPECT_EQ(C.JeUvnitr(), p.zasah) << p.popis << " at " << m.Left << "," << m.Top << " "
+                                     << m.Width << "x" << m.Height;
   }
+}
+
+TEST_F(TestCanvas, AMovedTextIsTestedWhereItNowIs) {
+  auto layout = C.CreateTextLayout(8, 20, 0, 0, 2, 0, 0, 0, "Arial", false, false, false, false,
+                                   "Text", false, zlNezalamovat, 1);
+  ASSERT_NE(layout, nullptr);
+  C.DrawTextLayout(layout.get(), 0, 1);
+  EXPECT_FALSE(C.JeUvnitr());
+  layout->MoveTo(8, 11);
+  EXPECT_DOUBLE_EQ(layout->Metrics().Top, 11);
+  C.DrawTextLayout(layout.get(), 0, 1);
+  EXPECT_TRUE(C.JeUvnitr());
 }
