@@ -11,19 +11,19 @@
 #include "core/Barvy.h"
 
 tTvlPainterCanvas::tTvlPainterCanvas(QPaintDevice* aDevice, tPlatno* aPlatno, const QRect& aRect)
-    : tUniCanvas(aPlatno), fD2DMain(std::make_unique<tPainterMain>()), fRect(aRect) {
-  fD2DMain->CreateRenderTargetOnly_Dc(aDevice, aRect);
+    : tUniCanvas(aPlatno), fPainterMain(std::make_unique<tPainterMain>()), fRect(aRect) {
+  fPainterMain->CreateRenderTargetOnly_Dc(aDevice, aRect);
   Inicializuj();
 }
 
 tTvlPainterCanvas::tTvlPainterCanvas(QPainter* aRenderTarget, tPlatno* aPlatno, const QRect& aRect)
-    : tUniCanvas(aPlatno), fD2DMain(std::make_unique<tPainterMain>()), fRect(aRect) {
-  fD2DMain->AssignRenderTarget(aRenderTarget);
+    : tUniCanvas(aPlatno), fPainterMain(std::make_unique<tPainterMain>()), fRect(aRect) {
+  fPainterMain->AssignRenderTarget(aRenderTarget);
   Inicializuj();
 }
 
 void tTvlPainterCanvas::Inicializuj() {
-  fRenderTarget = fD2DMain->RenderTarget();
+  fRenderTarget = fPainterMain->RenderTarget();
   VyhlazovaniZapnout();
   CreateD2Objects();
 }
@@ -34,12 +34,12 @@ tTvlPainterCanvas::~tTvlPainterCanvas() {
   if (fD2CacheRenderTarget && fD2CacheRenderTarget->isActive()) fD2CacheRenderTarget->end();
   while (!fClipStack.empty()) ClipReset();
   ReleaseD2Objects();
-  fD2DMain->DiscardDeviceResources();
+  fPainterMain->DiscardDeviceResources();
 }
 
 void tTvlPainterCanvas::BindDC(QPaintDevice* aDevice, const QRect& aRect) {
   fRect = aRect;
-  fD2DMain->BindDC(aDevice, aRect);
+  fPainterMain->BindDC(aDevice, aRect);
 }
 
 void tTvlPainterCanvas::CreateD2Objects() {
@@ -89,13 +89,13 @@ void tTvlPainterCanvas::SetOpacity(Single aValue) {
 // --- pass ---
 
 void tTvlPainterCanvas::BeginDraw() {
-  EndDrawResult = fD2DMain->BeginDraw();
+  EndDrawResult = fPainterMain->BeginDraw();
   VyhlazovaniAplikovat();
   tUniCanvas::BeginDraw();
 }
 
 void tTvlPainterCanvas::EndDraw() {
-  EndDrawResult = fD2DMain->EndDraw();
+  EndDrawResult = fPainterMain->EndDraw();
   tUniCanvas::EndDraw();
 }
 

@@ -178,7 +178,7 @@ private:
   void KresliObrazekSvetove(const QImage& aObrazek, Double x1, Double y1, Double Sirka,
                             Double Vyska, Double UhelRad);
 
-  std::unique_ptr<tPainterMain> fD2DMain;
+  std::unique_ptr<tPainterMain> fPainterMain;
   QPainter* fRenderTarget = nullptr;
   QRect fRect;
   std::unique_ptr<tPainterPen> fD2Pen;
