@@ -1,0 +1,39 @@
+#include "resources/Katalogy.h"
+
+#include "core/Proudy.h"
+#include "platform/Proud.h"
+#include "platform/Vyjimky.h"
+
+#include <QLocale>
+#include <QStringDecoder>
+
+int PorovnejNazvyKatalogu(const QString& a, const QString& b) {
+  const QLocale lokal;
+  const QString x = lokal.toLower(a), y = lokal.toLower(b);
+  if (x == y) return 0;
+  // The collation may call different texts equal (ignored marks); they still differ.
+  const int poradi = QString::localeAwareCompare(x, y);
+  return poradi != 0 ? poradi : x.compare(y);
+}
+
+QStringList NactiRadkyKatalogu(const QString& aCesta) {
+  TFileStream soubor(aCesta, TFileStream::fmOpenRead);
+  QByteArray data(static_cast<qsizetype>(soubor.Size()), Qt::Uninitialized);
+  soubor.ReadBuffer(data.data(), data.size());
+
+  QString text;
+  if (const auto kodovani = QStringConverter::encodingForData(data)) {
+    QStringDecoder dekoder(*kodovani);
+    text = dekoder.decode(data);
+    if (dekoder.hasError()) throw EReadError(QStringLiteral("Soubor \"%1\" obsahuje neplatné znaky.").arg(aCesta));
+    if (text.startsWith(QChar::ByteOrderMark)) text.remove(0, 1);
+  } else {
+    text = PrevedZ1250(data);
+  }
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(u'\r', u'\n');
+  QStringList radky = text.split(u'\n');
+  // A final line break ends the last line; it does not start another one.
+  if (!radky.isEmpty() && radky.constLast().isEmpty()) radky.removeLast();
+  return radky;
+}

@@ -1,0 +1,13 @@
+// What the catalogues read from text files share: the comparison of their names and
+// the reading of a catalogue file into lines.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Case-insensitive order in the user's locale: negative, 0 or positive.
+int PorovnejNazvyKatalogu(const QString& a, const QString& b);
+
+// The lines of a text file whose encoding comes from its byte-order mark, else
+// Windows-1250. Raises EFOpenError or EReadError when the file cannot be read.
+QStringList NactiRadkyKatalogu(const QString& aCesta);
