@@ -1,0 +1,67 @@
+#include "platform/ModalniBeh.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+#include <deque>
+#include <exception>
+#include <memory>
+
+#include "platform/Vyjimky.h"
+
+namespace {
+
+std::deque<tModalniKrok>& Kroky() {
+  static std::deque<tModalniKrok> kroky;
+  return kroky;
+}
+
+}  // namespace
+
+TModalResult SpustModalne(QDialog& aDialog) {
+  auto chyba = std::make_shared<std::exception_ptr>();
+  if (!Kroky().empty()) {
+    tModalniKrok krok = std::move(Kroky().front());
+    Kroky().pop_front();
+    QPointer<QDialog> dialog(&aDialog);
+    // Runs once exec() has shown the dialog, inside its own loop like a real user.
+    QTimer::singleShot(0, &aDialog, [dialog, krok = std::move(krok), chyba]() {
+      try {
+        krok(*dialog);
+      } catch (...) {
+        *chyba = std::current_exception();
+      }
+      if (dialog && dialog->isVisible()) UkonciModalne(*dialog, mrCancel);
+    });
+  }
+  int vysledek = aDialog.exec();
+  if (*chyba) std::rethrow_exception(*chyba);
+  return vysledek == QDialog::Rejected ? mrCancel : vysledek;
+}
+
+void UkonciModalne(QDialog& aDialog, TModalResult aVysledek) { aDialog.done(aVysledek); }
+
+void NaplanujModalniKrok(tModalniKrok aKrok) { Kroky().push_back(std::move(aKrok)); }
+
+void ZrusModalniKroky() { Kroky().clear(); }
+
+int PocetModalnichKroku() { return static_cast<int>(Kroky().size()); }
+
+void StiskniTlacitko(QDialog& aDialog, const QString& aJmeno) {
+  auto* tlacitko = aDialog.findChild<QAbstractButton*>(aJmeno);
+  if (!tlacitko) throw Exception(QStringLiteral("Dialog nemá tlačítko %1").arg(aJmeno));
+  tlacitko->click();
+}
+
+void StiskniKlavesu(QDialog& aDialog, int aKlavesa) {
+  QPointer<QWidget> cil = aDialog.focusWidget() ? aDialog.focusWidget() : &aDialog;
+  QKeyEvent stisk(QEvent::KeyPress, aKlavesa, Qt::NoModifier);
+  QApplication::sendEvent(cil, &stisk);
+  QKeyEvent uvolneni(QEvent::KeyRelease, aKlavesa, Qt::NoModifier);
+  if (cil) QApplication::sendEvent(cil, &uvolneni);
+}
+
+void StiskniEsc(QDialog& aDialog) { StiskniKlavesu(aDialog, Qt::Key_Escape); }
