@@ -13,6 +13,8 @@ PACKAGES=(
   libgl1-mesa-dri qtkeychain-qt6-dev
   # vector geometry
   libglm-dev
+  # expression parser of the number boxes
+  libmuparser-dev
   # images and pictures
   libfreeimage-dev zlib1g-dev
   # fonts standing in for Arial, Tahoma and Segoe UI

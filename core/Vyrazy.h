@@ -1,0 +1,21 @@
+// Arithmetic expressions typed into number boxes ("2*1,5"), read in the user's notation.
+#pragma once
+
+#include <QString>
+
+// Spaces, no-break spaces and the locale's thousands separator are ignored; nothing left
+// gives 0. Numbers use the locale's decimal separator; the four operations, powers,
+// brackets, PI and the common functions are known. Anything that cannot be evaluated,
+// a division by zero or an overflow included, raises an Exception naming the expression.
+double VyhodnotVyraz(const QString& aText);
+
+// VyhodnotVyraz of the trimmed text; 0 on any failure.
+double TextNaCisloBezChyby(const QString& aText);
+
+// Trimmed; empty gives 0; otherwise the strict conversion in the user's locale
+// (EConvertError on bad text).
+double TextNaDouble(const QString& aText);
+
+// As TextNaDouble after dropping spaces and reading "." as the decimal separator too,
+// so numbers written in either notation are understood.
+double TextNaDoubleTolerantni(const QString& aText);
