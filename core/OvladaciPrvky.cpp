@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPainter>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTimer>
@@ -203,49 +202,6 @@ void NastavPosuvnikZFaktoru(QSlider* aPosuvnik, double aFaktor, double aStred, d
   const int32_t max = aPosuvnik->maximum();
   aPosuvnik->setValue(static_cast<int>(std::trunc(aStred + std::log(aFaktor) / std::log(aZaklad) * (max - aStred))));
 }
-
-void KresliBarevnyCtverec(QPainter& aPainter, const QRect& aObdelnik, TColor aBarva, bool aKreslitCtverec) {
-  const QBrush pozadi = aPainter.brush();
-  aPainter.fillRect(aObdelnik, pozadi);
-  if (!aKreslitCtverec) return;
-  const int32_t left = aObdelnik.left(), top = aObdelnik.top();
-  const int32_t right = left + aObdelnik.width(), bottom = top + aObdelnik.height();
-  int32_t s = std::min(aObdelnik.width(), aObdelnik.height());
-  if (s < 1) s = 0;
-  const int32_t strana = 4 * s / 5;
-  const int32_t x = (left + right - strana) / 2, y = (top + bottom - strana) / 2;
-  const TColor rgb = ColorToRGB(aBarva);
-  const TColor obrys = DejKontrastniBarvu(ColorToRGB(static_cast<TColor>(pozadi.color().rgb() & 0xFFFFFF) ));
-  auto naQColor = [](TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
-  aPainter.save();
-  aPainter.setBrush(naQColor(rgb));
-  aPainter.setPen(QPen(naQColor(obrys), 1));
-  // The outline lies inside the square, as the cell's own rectangle drawing does.
-  aPainter.drawRect(x, y, strana - 1, strana - 1);
-  aPainter.restore();
-}
-
-void KresliTextVObdelniku(QPainter& aPainter, const QRect& aObdelnik, int32_t aZarovnani, const QString& aText) {
-  const QFontMetrics metrika = aPainter.fontMetrics();
-  const int32_t w = metrika.horizontalAdvance(aText), h = metrika.height();
-  const int32_t left = aObdelnik.left(), top = aObdelnik.top();
-  const int32_t right = left + aObdelnik.width(), bottom = top + aObdelnik.height();
-  const int32_t y = std::max(top, (top + bottom - h) / 2);
-  const int32_t m = y - top;
-  int32_t x = left;
-  switch (aZarovnani) {
-    case 0: x = left + std::max(m, 2); break;
-    case 1: x = std::max(left + 2, right - std::max(m, 1) - w); break;
-    case 2: x = std::max(left + 2, (left + right - w) / 2); break;
-    default: break;
-  }
-  aPainter.save();
-  aPainter.setClipRect(aObdelnik, Qt::IntersectClip);
-  aPainter.drawText(x, y + metrika.ascent(), aText);
-  aPainter.restore();
-}
-
-void ZmensiObdelnik(QRect& aObdelnik, int32_t aN) { aObdelnik.adjust(aN, aN, -aN, -aN); }
 
 void RestartujCasovac(QTimer* aCasovac) {
   if (!aCasovac || !aCasovac->isActive()) return;

@@ -12,9 +12,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QPainter;
 class QRadioButton;
-class QRect;
 class QSlider;
 class QTimer;
 class QWidget;
@@ -58,12 +56,6 @@ void NastavEditZPosuvniku(bool& aProgramove, QLineEdit* aEdit, QSlider* aPosuvni
 double FaktorZPosuvniku(const QSlider* aPosuvnik, double aZaklad);
 double FaktorZPosuvnikuKolem(const QSlider* aPosuvnik, double aStred, double aZaklad);
 void NastavPosuvnikZFaktoru(QSlider* aPosuvnik, double aFaktor, double aStred, double aZaklad);
-
-// Owner-drawn cells: the rectangle is filled with the painter's brush first.
-void KresliBarevnyCtverec(QPainter& aPainter, const QRect& aObdelnik, TColor aBarva, bool aKreslitCtverec);
-// aZarovnani 0 left, 1 right, 2 centre; the text is clipped to the rectangle.
-void KresliTextVObdelniku(QPainter& aPainter, const QRect& aObdelnik, int32_t aZarovnani, const QString& aText);
-void ZmensiObdelnik(QRect& aObdelnik, int32_t aN);
 
 // Starts the timer's interval again; nothing for no timer.
 void RestartujCasovac(QTimer* aCasovac);
