@@ -204,6 +204,5 @@ void NastavPosuvnikZFaktoru(QSlider* aPosuvnik, double aFaktor, double aStred, d
 }
 
 void RestartujCasovac(QTimer* aCasovac) {
-  if (!aCasovac || !aCasovac->isActive()) return;
-  aCasovac->start();
+  if (aCasovac) aCasovac->start();
 }

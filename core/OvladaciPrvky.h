@@ -57,5 +57,5 @@ double FaktorZPosuvniku(const QSlider* aPosuvnik, double aZaklad);
 double FaktorZPosuvnikuKolem(const QSlider* aPosuvnik, double aStred, double aZaklad);
 void NastavPosuvnikZFaktoru(QSlider* aPosuvnik, double aFaktor, double aStred, double aZaklad);
 
-// Starts the timer's interval again; nothing for no timer.
+// Starts the timer's interval again (a stopped timer runs afterwards); nothing for no timer.
 void RestartujCasovac(QTimer* aCasovac);

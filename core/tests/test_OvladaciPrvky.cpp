@@ -1,6 +1,8 @@
 #include "core/OvladaciPrvky.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QTimer>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -124,6 +126,24 @@ TEST_F(OvladaciPrvky, MixedValuesShowNothingAndGreyBoxesKeepTheMask) {
   NastavRadioButtonyVice(ne, ano, true, false);
   EXPECT_FALSE(ne->isChecked());
   EXPECT_FALSE(ano->isChecked());
+}
+
+TEST_F(OvladaciPrvky, ReadOnlyEditsAndTimerRestart) {
+  QWidget okno;
+  auto* edit = new QLineEdit(&okno);
+  auto* box = new QCheckBox(&okno);
+  NastavEdityJenProCteni({edit, box, nullptr}, true);
+  EXPECT_TRUE(edit->isReadOnly());
+  EXPECT_EQ(edit->palette().color(QPalette::Base), okno.palette().color(okno.backgroundRole()));
+  NastavEdityJenProCteni({edit}, false);
+  EXPECT_FALSE(edit->isReadOnly());
+  EXPECT_EQ(edit->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+
+  QTimer casovac;
+  casovac.setInterval(10000);
+  RestartujCasovac(&casovac);
+  EXPECT_TRUE(casovac.isActive());
+  RestartujCasovac(nullptr);
 }
 
 // A dialog over several elements: the box is empty when the heights differ, and OK
