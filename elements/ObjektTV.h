@@ -1,0 +1,226 @@
+// The base of every object the project keeps in its element lists.
+//
+// How an element family adds itself:
+//  1. A class derived from tPrvekPudorysu (or tLomenice for outline elements) whose
+//     constructor takes the project (or nullptr) and sets the family's defaults.
+//  2. WhoAmI answers the family's type code (KodyPrvku.h) and fills the info when asked.
+//  3. Put calls the base Put and then writes the family's fields; Get calls the base Get
+//     and reads the same fields in the same order, each field that came later read only
+//     when DejVerziSouboru() has reached the version that introduced it (a field not
+//     read keeps its constructor value). Counts read from a stream are checked against
+//     what remains (TStream::OverZbyvajici) before anything is allocated.
+//  4. Assign calls the base Assign and copies the family's fields.
+//  5. Zobraz draws the element with UniBarvaBgra's pen and, when Sel, calls the base
+//     Zobraz for the vertex handles; HowFar answers the squared distance of a point.
+//  6. One line in TovarnaPrvku.cpp: the code creates the class.
+#pragma once
+
+#include "core/GeometrieTypy.h"
+#include "core/Obalka.h"
+#include "core/Typy.h"
+#include "elements/BoundingBox.h"
+#include "elements/CaraBgra.h"
+
+#include <QString>
+#include <QStringList>
+#include <Qt>
+#include <memory>
+
+class TStream;
+class tPlatno;
+class tProjekt;
+class tPrvky;
+class tViditelnostVrstev;
+class tPrevodDrevin;
+class tPouziteExtTextury;
+class tRostlinaObj;
+class tPrehledKveteni_Nastaveni;
+class tSrafovaniVPudoryseObj;
+class tFotografieKPrvkuSeznam;
+
+// Squared distance that hit tests answer when nothing is near.
+constexpr Double HowFarNic = 1e40;
+constexpr Double HowFarSubNic = 1e20;
+
+// Bits of Param.
+constexpr Integer prmEditovatelneCary = 1;  // vertex handles drawn and hit-tested
+constexpr Integer prmPridavaBod = 2;        // the new-vertex click adds to the element
+constexpr Integer prmPevnyUhel = 4;         // the angle never turns
+constexpr Integer prmBodVlozeni = 8;        // the position is a snap point
+constexpr Integer prmNelzePreklopit = 16;
+
+// Bits of DejTypCary that the base classes read.
+constexpr Integer tcUzavrena = 0x0008;
+constexpr Integer tcBezDelekHran = 0x0800;
+constexpr Integer tcEditovatelna = 0x1000;
+constexpr Integer tcOtocitProtiSmeru = 0x2000;
+constexpr Integer tcGeometrie = 0x4000;
+constexpr Integer tcEditovatelnaMaska = 0x7000;
+constexpr Integer tcObrys = 0x8000;
+
+enum tTypZmeny : Byte {
+  chPresun, chRotace, chPresunBodu, chZmenaBodu, chVlastnosti, chMazani, chZacinaMenit, chVlozil,
+  chNovy
+};
+
+struct tWhoAmi {
+  Byte Kat = 0;
+  SmallInt KKat = 0;
+  Byte SadHodn = 0;
+  QString Info1, Info2;
+};
+
+// State of an import of the old binary project format.
+struct tImportInfo {
+  // Turns the old integer coordinates into project units.
+  Double mul = 1;
+  Word OpeningVer = 0;
+  SmallInt sx = 0, sy = 0;
+  Byte typ = 0;
+};
+
+// Transient editing state that a family hangs on its element.
+class tObjektTvTmpData : public TObject {};
+
+class tObjektTV : public TObject {
+public:
+  // With a project the element starts on its working layer.
+  explicit tObjektTV(tProjekt* pr);
+  ~tObjektTV() override;
+  tObjektTV(const tObjektTV&) = delete;
+  tObjektTV& operator=(const tObjektTV&) = delete;
+
+  Integer IdPrvku() const { return fIdPrvku; }
+  // Tells the owning list when an id that was set changes.
+  void SetIdPrvku(Integer aId);
+  tPrvky* Rodic() const { return fRodic; }
+  void SetRodic(tPrvky* aRodic) { fRodic = aRodic; }
+  tProjekt* DejProjekt() const;
+  void Select(tPlatno* Kde, Boolean aSelect) { Sel = aSelect; }
+
+  std::unique_ptr<tObjektTvTmpData> DocasnaData;
+  SmallInt Vrstva = 0;
+  Boolean Sel = false;
+  tObalka Obalka;
+  tBoundingBox BBox2D;
+  tBoundingBoxState BBox2DState = bbsNull;
+
+  virtual Double GetX() const { return 0; }
+  virtual Double GetY() const { return 0; }
+  virtual Double GetU() const { return 0; }
+  virtual void SetX(Double aHodnota) {}
+  virtual void SetY(Double aHodnota) {}
+  virtual void SetU(Double aUhel) {}
+  virtual void Put(TStream& s) const;
+  virtual void Get(TStream& s);
+  // True for objects the project writer leaves out unless asked for them.
+  virtual Boolean OchranaProtiKopirovani() const { return false; }
+  virtual Boolean JeVlozeniPovoleno(tTypOkna aTypOkna) const { return true; }
+  virtual void Inicializace(tProjekt* pr);
+  virtual void Assign(const tObjektTV* Source);
+  // With aViditelnost the set decides; otherwise the project's layer does (the working
+  // layer is always visible). A layer number out of range is repaired to 0.
+  virtual Boolean JeViditelny(tProjekt* Projekt, const tViditelnostVrstev* aViditelnost);
+  virtual Boolean JeZamceny(tProjekt* Projekt);
+  virtual void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) = 0;
+  virtual tCaraBgra DejCaru() const;
+  // Squared distance of the point from the element in project units.
+  virtual Double HowFar(Double ax, Double ay) = 0;
+  virtual Double HOWFARBOD(Integer cara, Integer bod, Double ax, Double ay);
+  // The nearest vertex: HowFarSubNic and vCara -1 when none was tested.
+  virtual Double HOWFARSUB(Double ax, Double ay, SmallInt& vCara, Integer& vBod,
+                           Boolean JenEditovatelne);
+  virtual Double HowFarCary(Double ax, Double ay, SmallInt& vCara, Integer& vBod, SmallInt iMimo,
+                            Boolean JenEditovatelne);
+  virtual SmallInt DejPocetCar() const { return 0; }
+  virtual Integer DejPocetBodu(SmallInt cara) const { return 0; }
+  virtual tBodCary DejBodCary(SmallInt cara, Integer poradi) const { return {}; }
+  virtual void ZmenBodCary(SmallInt Cara, Integer Poradi, Qt::KeyboardModifiers ShiftState,
+                           const tVrchol& NewW) {}
+  virtual Integer DejTypCary(SmallInt Cara) const { return 0; }
+  virtual Boolean PovolenoOrto(SmallInt Cara, Integer Poradi) const { return true; }
+  virtual void ZobrazBodCary(tPlatno& Kde, SmallInt Cara, Integer Bod, Double ax, Double ay,
+                             Double au);
+  // Makes the vertex the project's active vertex (ak) or clears it; bad indexes do nothing.
+  virtual void AktivujBod(SmallInt Cara, Integer Bod, tProjekt* aProjekt, Boolean ak);
+  virtual void PridejBod(Double nx, Double ny, SmallInt& nCara, Integer& nBod) {}
+  virtual void OdstranBod(SmallInt Cara, Integer Bod, SmallInt& nCara, Integer& nBod) {}
+  // True when the element removed the vertex.
+  virtual Boolean ZmenilBod(tPlatno* Kde, SmallInt Cara, Integer Bod) { return false; }
+  virtual void PreklopPrvekVodorovne(Double aStredX, Double aStredY);
+  virtual void PreklopPrvekSvisle(Double aStredX, Double aStredY);
+  virtual void VratitVychoziTvar() {}
+  virtual void ZmenVelikost(Double aKoeficient, Boolean aZmenitIPolohu);
+  virtual void Move(Double KamX, Double KamY) = 0;
+  virtual void XXRotate(Double RotSx, Double RotSy, Double RotUhel, Boolean Absolutne) {}
+  virtual void ZarovnejPrvekVRozvrzeni(Boolean aZarovnatVlevo, Boolean aZarovnatVodorovneNaStred,
+                                       Boolean aZarovnatVpravo, Boolean aZarovnatNahoru,
+                                       Boolean aZarovnatSvisleNaStred, Boolean aZarovnatDolu,
+                                       Double aOkrajVodorovne, Double aOkrajSvisle, Double CilX1,
+                                       Double CilY1, Double CilX2, Double CilY2) {}
+  // The element's type code; fills info when given.
+  virtual Word WhoAmI(tWhoAmi* info, tProjekt* pr) const = 0;
+  virtual Integer Param() const { return prmBodVlozeni; }
+  virtual void Changed(tTypZmeny TypZmeny, Double dx, Double dy);
+  virtual void UkazFoto(tProjekt* aProjekt) {}
+  virtual void Precisluj(Integer OldN, Integer NewN);
+  virtual void Zobraz_GL(tPlatno& Kde) {}
+  virtual void ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) {}
+  virtual void ImportZeStareVerze_Get2(TStream& s, tImportInfo& ii) {}
+  virtual void ImportZeStareVerze_Loading() {}
+  virtual void DejRostlinyKPrevodu(tPrevodDrevin& PrevodDrevin) {}
+  virtual void PrevedRostliny(tPrevodDrevin& PrevodDrevin) {}
+  virtual void DejExterniTextury(tPouziteExtTextury& PouziteExtTextury) {}
+  // The plant index of a plant element, -1 for others.
+  virtual Integer DejRostlinu(tRostlinaObj*& Rostlina, Integer& Pocet);
+  Integer DejRostlinu();
+  virtual void ZapisBarvyKveteni(tPrehledKveteni_Nastaveni& PrehledKveteni, Boolean aSmiDreviny,
+                                 Boolean aSmiTrvalky) {}
+  virtual TAlphaColor DejHlavniBarvuKveteniBgra(tProjekt* aProjekt) { return 0; }
+  virtual void DejVlastnostiMulce(QString& Material, Double& Plocha, Double& Objem);
+  virtual tSrafovaniVPudoryseObj* DejSrafovani() { return nullptr; }
+  virtual Double SpocitejPlochu() { return 0; }
+  virtual Double SpocitejDelku(Boolean ProstaDelka) { return 0; }
+  virtual void PripravObalku();
+  // Widens Obalka by every vertex without resetting it.
+  virtual void PripravObalkuZBodu();
+  virtual void Oprav(Boolean& Opravil, Boolean& Odstranil) {}
+  virtual void Zkontroluj(tProjekt* aProjekt, tPrvky* VybranePrvky, Boolean& PuvodneChyba,
+                          Boolean& Chyba);
+  virtual void NahradVrstvu(Integer PuvodniVrstva, Integer NovaVrstva);
+  virtual void AktualizovatSeznamRostlin() {}
+  virtual void DejPouziteVlozeneDxf(QStringList& aKam) {}
+  virtual void PripravBBox2D() { BBox2DState = bbsUnableToCompute; }
+  virtual void VymazBBox2D() { BBox2DState = bbsNull; }
+  virtual Boolean VyhovujeHledani(const tNajitTextData& aHledani) { return false; }
+  virtual Integer DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru,
+                                                  Boolean aIgnorovatVelikostPismen) {
+    return 0;
+  }
+  virtual tFotografieKPrvkuSeznam* DejFotografieKPrvkuSeznam() { return nullptr; }
+
+  // A vertex or a local point rotated by GetU and shifted by the position.
+  tBod DejAbsBodCary(SmallInt Cara, Integer Poradi) const;
+  tBod DejAbsSouradnice(Double BodX, Double BodY) const;
+  tBod DejAbsSouradnice(const tBod& Bod) const { return DejAbsSouradnice(Bod.xx, Bod.yy); }
+  void DejBodyCaryD(SmallInt Cara, Integer PrvniBod, Integer PocetBodu, tDoublePoint* Cil) const;
+  void DejBodyCaryF(SmallInt Cara, Integer PrvniBod, Integer PocetBodu, tSinglePoint* Cil) const;
+  void DejAbsBodyCaryF(SmallInt Cara, Integer PrvniBod, Integer PocetBodu, tSinglePoint* Cil) const;
+  void PripravBBoxZCar2D(Boolean aResetovatBBox);
+  // Sets the canvas pen and brush for drawing the element: selection colour, else its
+  // style resolved by layer, by category Kat (-1 none) and by a forced style.
+  void UniBarvaBgra(tPlatno& Kde, SmallInt Kat, const tCaraBgra* aVynutitCaru,
+                    Integer aZesvetleniProcent);
+  // Empty when the element has no mulch.
+  QString InformaceOMulci();
+
+private:
+  // DejCaru resolved by the layer, the category Kat (-1 none) and the forced style.
+  tCaraBgra VyslednaCara(tProjekt* aProjekt, SmallInt Kat, const tCaraBgra* aVynutitCaru) const;
+
+  Integer fIdPrvku = 0;
+  tPrvky* fRodic = nullptr;
+};
+
+// Finds A0..A5 by its size in 0.0001 mm; -1 when none matches (aNaSirku then untouched).
+Integer NajdiFormatPapiru(Int64 aSirka, Int64 aVyska, Boolean& aNaSirku);
