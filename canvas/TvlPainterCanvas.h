@@ -151,6 +151,9 @@ public:
                   Double UhelRad) override;
   void DrawFreeBitmap(FIBITMAP* Bitmap, Double x1, Double y1, Double Sirka, Double Vyska,
                       Double UhelRad) override;
+  // Draws the picture's 32-bit bitmap; nothing for a missing or faulty picture.
+  void DrawImage2(tObrazek* Obrazek, Double x1, Double y1, Double Sirka, Double Vyska,
+                  Double UhelRad) override;
   void DrawPng(const QImage* PngObrazek, Double x1, Double y1, Double Sirka, Double Vyska,
                Double UhelRad, std::unique_ptr<QImage>& BmpCache) override;
   void DrawBitmapDirect(const QImage& Bitmap, Single CilX1, Single CilY1, Single CilSirka,

@@ -3,6 +3,7 @@
 #include <QPaintDevice>
 #include <numbers>
 
+#include "canvas/Obrazek.h"
 #include "canvas/Platno.h"
 #include "canvas/StetceAPera.h"
 #include "canvas/TvlPainterCanvas.h"
@@ -58,6 +59,12 @@ void tTvlPainterCanvas::DrawBitmap(const QImage& Bitmap, Double x1, Double y1, D
 void tTvlPainterCanvas::DrawFreeBitmap(FIBITMAP* Bitmap, Double x1, Double y1, Double Sirka,
                                        Double Vyska, Double UhelRad) {
   if (Bitmap) KresliObrazekSvetove(CreatePainterBitmapFromFreeImage(Bitmap), x1, y1, Sirka, Vyska, UhelRad);
+}
+
+void tTvlPainterCanvas::DrawImage2(tObrazek* Obrazek, Double x1, Double y1, Double Sirka,
+                                   Double Vyska, Double UhelRad) {
+  if (!Obrazek || Obrazek->Chyba() || !Obrazek->JePlatny()) return;
+  KresliObrazekSvetove(*Obrazek->Bitmap32(), x1, y1, Sirka, Vyska, UhelRad);
 }
 
 void tTvlPainterCanvas::DrawPng(const QImage* PngObrazek, Double x1, Double y1, Double Sirka,

@@ -7,8 +7,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "canvas/Obrazek.h"
 #include "canvas/Platno.h"
 #include "canvas/TvlPainterCanvas.h"
+#include "testing/TestSupport.h"
 
 namespace {
 
@@ -212,6 +214,37 @@ TEST_F(PainterCanvas, ObrazekVisiZKotvyDoluAOtaciSe) {
   EXPECT_TRUE(Bila(40, 55));
   EXPECT_EQ(Bod(155, 80), qRgb(255, 0, 0));
   EXPECT_TRUE(Bila(170, 45));
+}
+
+TEST_F(PainterCanvas, PripojenyObrazekJenKdyzJePlatny) {
+  // Left half opaque red, right half blue at half opacity.
+  QImage zdroj(4, 2, QImage::Format_ARGB32);
+  zdroj.fill(qRgba(255, 0, 0, 255));
+  for (int y = 0; y < 2; ++y)
+    for (int x = 2; x < 4; ++x) zdroj.setPixel(x, y, qRgba(0, 0, 255, 128));
+  const QString soubor = DocasnaSlozkaTestu() + "obrazek.png";
+  ASSERT_TRUE(zdroj.save(soubor));
+  // Kept straight or premultiplied, the picture must blend the same.
+  tObrazek rovny(soubor, false, 0, 0, false, 0, 255, false, 0);
+  tObrazek premultiplikovany(soubor, true, 0, 0, false, 0, 255, false, 0);
+  tObrazek chybny(DocasnaSlozkaTestu() + "neni.png", true, 0, 0, false, 0, 255, false, 0);
+  ASSERT_TRUE(chybny.Chyba());
+
+  c->DrawImage2(&rovny, 10, 90, 40, 20, 0);
+  c->DrawImage2(&premultiplikovany, 10, 40, 40, 20, 0);
+  c->DrawImage2(nullptr, 110, 90, 40, 20, 0);
+  c->DrawImage2(&chybny, 110, 40, 40, 20, 0);
+  for (const double y : {80.0, 30.0}) {
+    SCOPED_TRACE(y);
+    EXPECT_EQ(Bod(15, y), qRgb(255, 0, 0));
+    const QRgb pulka = Bod(45, y);
+    EXPECT_NEAR(qRed(pulka), 127, 2);
+    EXPECT_NEAR(qGreen(pulka), 127, 2);
+    EXPECT_EQ(qBlue(pulka), 255);
+    EXPECT_TRUE(Bila(30, y + 15));  // above the anchor
+  }
+  EXPECT_TRUE(Bila(130, 80));
+  EXPECT_TRUE(Bila(130, 30));
 }
 
 TEST_F(PainterCanvas, TextyVeSvemRamecku) {
