@@ -1,5 +1,6 @@
 #include "core/CislaZEditu.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -78,6 +79,19 @@ TEST_F(CislaZEditu, BadDecimalReportsOneMessageAndSelectsTheBox) {
   }
   EXPECT_EQ(o.Okno->focusWidget(), o.Edit);
   EXPECT_EQ(o.Edit->selectedText(), QStringLiteral("2*/3"));
+}
+
+TEST_F(CislaZEditu, ComboBoxTextIsReadTheSameWay) {
+  tOkno o{QString()};
+  auto* combo = new QComboBox(o.Okno.get());
+  combo->setEditable(true);
+  combo->show();
+  combo->setCurrentText(QStringLiteral("1 000,5+1"));
+  EXPECT_DOUBLE_EQ(DesetinneCisloZComboBoxu(combo), 1001.5);
+  combo->setCurrentText(QStringLiteral("2*/3"));
+  EXPECT_THROW(DesetinneCisloZComboBoxu(combo), Exception);
+  EXPECT_EQ(o.Okno->focusWidget(), combo);
+  EXPECT_EQ(combo->lineEdit()->selectedText(), QStringLiteral("2*/3"));
 }
 
 TEST_F(CislaZEditu, EmptyBoxesAndIntegers) {
