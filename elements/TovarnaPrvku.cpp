@@ -1,0 +1,27 @@
+#include "elements/TovarnaPrvku.h"
+
+#include "core/Format.h"
+#include "core/VzorBezPaneluOkForm.h"
+#include "elements/KodyPrvku.h"
+#include "elements/ObjektTV.h"
+#include "platform/Vyjimky.h"
+
+namespace {
+tTovarnaEditoruPrvku* TovarnaEditoru = nullptr;
+}  // namespace
+
+std::unique_ptr<tObjektTV> VytvorPrvekDleKodu(SmallInt aKod, tProjekt* pr) {
+  // A code of the table whose class is not here yet is as unknown as any other.
+  switch (aKod) {
+    default:
+      throw Exception(Format(QStringLiteral("Neznámý prvek (kód: %d)"), {static_cast<Integer>(aKod)}));
+  }
+}
+
+void NastavTovarnuEditoruPrvku(tTovarnaEditoruPrvku* aTovarna) { TovarnaEditoru = aTovarna; }
+
+std::unique_ptr<TVzorBezPaneluOkForm> VytvorEditorPrvku(SmallInt aKod) {
+  const tKodPrvkuPopis* popis = NajdiKodPrvku(aKod);
+  if (!popis || !popis->TitulekEditoru || !TovarnaEditoru) return nullptr;
+  return TovarnaEditoru->VytvorEditor(popis->Kod);
+}

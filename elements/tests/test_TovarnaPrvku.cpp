@@ -1,0 +1,43 @@
+#include "core/VzorBezPaneluOkForm.h"
+#include "elements/KodyPrvku.h"
+#include "elements/ObjektTV.h"
+#include "elements/TovarnaPrvku.h"
+#include "platform/Vyjimky.h"
+
+#include <gtest/gtest.h>
+
+TEST(TovarnaPrvku, NeznamyKodHlasiCislo) {
+  for (const SmallInt kod : {SmallInt{903}, SmallInt{-1}, SmallInt{895}, SmallInt{63}}) {
+    try {
+      VytvorPrvekDleKodu(kod, nullptr);
+      ADD_FAILURE() << kod;
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message, QStringLiteral("Neznámý prvek (kód: %1)").arg(kod));
+    }
+  }
+}
+
+TEST(TovarnaPrvku, TabulkaKoduAEditory) {
+  EXPECT_EQ(TabulkaKoduPrvku().size(), 72u);
+  for (const SmallInt kod : {SmallInt{0}, SmallInt{63}, SmallInt{892}, SmallInt{895}, SmallInt{896},
+                             SmallInt{901}, SmallInt{903}, SmallInt{907}, SmallInt{-1}})
+    EXPECT_EQ(NajdiKodPrvku(kod), nullptr) << kod;
+  EXPECT_EQ(QString::fromUtf16(NajdiKodPrvku(51)->TitulekEditoru), QStringLiteral("Průřez terénem"));
+  EXPECT_EQ(QString::fromUtf16(NajdiKodPrvku(52)->TitulekEditoru), QStringLiteral("Průřez terénem"));
+  EXPECT_EQ(QString::fromUtf16(NajdiKodPrvku(22)->TitulekEditoru), QStringLiteral("Text"));
+
+  // The installed factory is asked only for codes that have a dialog.
+  struct Tovarna : tTovarnaEditoruPrvku {
+    std::vector<Word> Kody;
+    std::unique_ptr<TVzorBezPaneluOkForm> VytvorEditor(Word aKod) override {
+      Kody.push_back(aKod);
+      return nullptr;
+    }
+  } tovarna;
+  NastavTovarnuEditoruPrvku(&tovarna);
+  for (const SmallInt kod : {SmallInt{53}, SmallInt{897}, SmallInt{898}, SmallInt{902}, SmallInt{906},
+                             SmallInt{903}, SmallInt{-1}, SmallInt{22}, SmallInt{904}})
+    EXPECT_EQ(VytvorEditorPrvku(kod), nullptr);
+  NastavTovarnuEditoruPrvku(nullptr);
+  EXPECT_EQ(tovarna.Kody, (std::vector<Word>{22, 904}));
+}

@@ -1,0 +1,494 @@
+#include "project/Prvky.h"
+
+#include "elements/KodyPrvku.h"
+#include "elements/ObjektTV.h"
+#include "elements/TovarnaPrvku.h"
+#include "platform/Proud.h"
+#include "platform/Vyjimky.h"
+
+#include <cmath>
+
+#include <algorithm>
+#include <unordered_set>
+
+tPrvky::tPrvky(tProjekt* aProjekt, TObject* aTeren, TObject* aRozvrzeniTisku)
+    : fProjekt(aProjekt), fTeren(aTeren), fRozvrzeniTisku(aRozvrzeniTisku) {}
+
+tPrvky::tPrvky(const tPrvky* aVzor)
+    : fProjekt(aVzor ? aVzor->fProjekt : nullptr),
+      fTeren(aVzor ? aVzor->fTeren : nullptr),
+      fRozvrzeniTisku(aVzor ? aVzor->fRozvrzeniTisku : nullptr) {}
+
+void tPrvky::Assign(const tPrvky* aJiny) {
+  Clear();
+  if (!aJiny) return;
+  fProjekt = aJiny->fProjekt;
+  fTeren = aJiny->fTeren;
+  fRozvrzeniTisku = aJiny->fRozvrzeniTisku;
+  TMemoryStream m;
+  aJiny->Put(m, true);
+  m.SetPosition(0);
+  Get(m);
+}
+
+Integer tPrvky::Add(tObjektTV* aPrvek, Boolean PridelitRodice) {
+  if (!aPrvek) return -1;
+  Integer index = GetCount();
+  // Attached maps stay at the bottom of the drawing order, in the order they came.
+  if (aPrvek->WhoAmI(nullptr, nullptr) == kpPripojenaMapa) {
+    index = 0;
+    while (index < GetCount() && fPolozky[static_cast<size_t>(index)] &&
+           fPolozky[static_cast<size_t>(index)]->WhoAmI(nullptr, nullptr) == kpPripojenaMapa)
+      ++index;
+  }
+  fPolozky.insert(fPolozky.begin() + index, aPrvek);
+  if (PridelitRodice) aPrvek->SetRodic(this);
+  return index;
+}
+
+void tPrvky::Insert(Integer aIndex, tObjektTV* aPrvek) {
+  if (aIndex < 0 || aIndex > GetCount()) throw Exception(QStringLiteral("Neplatný index seznamu"));
+  fPolozky.insert(fPolozky.begin() + aIndex, aPrvek);
+}
+
+void tPrvky::Delete(Integer aIndex) {
+  if (aIndex < 0 || aIndex >= GetCount()) throw Exception(QStringLiteral("Neplatný index seznamu"));
+  fPolozky.erase(fPolozky.begin() + aIndex);
+}
+
+Integer tPrvky::Remove(tObjektTV* aPrvek) {
+  const Integer i = tPrvky::IndexOf(aPrvek);
+  if (i >= 0) fPolozky.erase(fPolozky.begin() + i);
+  return i;
+}
+
+Integer tPrvky::IndexOf(const tObjektTV* aPrvek) const {
+  const auto it = std::find(fPolozky.begin(), fPolozky.end(), aPrvek);
+  return it == fPolozky.end() ? -1 : static_cast<Integer>(it - fPolozky.begin());
+}
+
+void tPrvky::Clear() { fPolozky.clear(); }
+
+void tPrvky::Move(Integer aOdkud, Integer aKam) {
+  if (aOdkud == aKam || aOdkud < 0 || aKam < 0 || aOdkud >= GetCount() || aKam >= GetCount()) return;
+  tObjektTV* p = fPolozky[static_cast<size_t>(aOdkud)];
+  fPolozky.erase(fPolozky.begin() + aOdkud);
+  fPolozky.insert(fPolozky.begin() + aKam, p);
+}
+
+tObjektTV* tPrvky::NajdiPrvek(Integer aId) const {
+  for (tObjektTV* p : fPolozky)
+    if (p && p->IdPrvku() == aId) return p;
+  return nullptr;
+}
+
+Integer tPrvky::NajdiPoradiPrvku(Integer aId) const {
+  for (Integer i = 0; i < GetCount(); ++i)
+    if (fPolozky[static_cast<size_t>(i)] && fPolozky[static_cast<size_t>(i)]->IdPrvku() == aId) return i;
+  return -1;
+}
+
+void tPrvky::DejRostlinyKPrevodu(tPrevodDrevin& aPrevod) {
+  for (tObjektTV* p : fPolozky)
+    if (p) p->DejRostlinyKPrevodu(aPrevod);
+}
+
+void tPrvky::DejExterniTextury(tPouziteExtTextury& aPouzite) {
+  for (tObjektTV* p : fPolozky)
+    if (p) p->DejExterniTextury(aPouzite);
+}
+
+void tPrvky::PrevedRostliny(tPrevodDrevin& aPrevod) {
+  for (tObjektTV* p : fPolozky)
+    if (p) p->PrevedRostliny(aPrevod);
+}
+
+void tPrvky::OpravDuplicitniId() {
+  std::unordered_set<Integer> videne;
+  videne.reserve(static_cast<size_t>(GetCount() / 3 * 4 + 10));
+  for (Integer i = GetCount() - 1; i >= 0; --i) {
+    tObjektTV* p = fPolozky[static_cast<size_t>(i)];
+    if (!p) continue;
+    if (videne.contains(p->IdPrvku())) p->SetIdPrvku(DejVolneIdPrvku());
+    videne.insert(p->IdPrvku());
+  }
+}
+
+void tPrvky::Exchange(Integer aIndex1, Integer aIndex2) {
+  std::swap(fPolozky.at(static_cast<size_t>(aIndex1)), fPolozky.at(static_cast<size_t>(aIndex2)));
+}
+
+void tPrvky::Sort(const std::function<bool(const tObjektTV*, const tObjektTV*)>& aMensi) {
+  std::stable_sort(fPolozky.begin(), fPolozky.end(), aMensi);
+}
+
+void tPrvky::RemoveItemsInList(const tPrvky* aJiny) {
+  if (!aJiny) return;
+  for (tObjektTV* p : aJiny->fPolozky) Remove(p);
+}
+
+void tPrvky::FreeObjectsAndClear() {
+  std::vector<tObjektTV*> prvky;
+  prvky.swap(fPolozky);
+  Clear();
+  for (tObjektTV* p : prvky) delete p;
+}
+
+void tPrvky::Put(TStream& s, Boolean aZapsatChranene) const {
+  Integer pocet = 0;
+  for (const tObjektTV* p : fPolozky)
+    if (!p || aZapsatChranene || !p->OchranaProtiKopirovani()) ++pocet;
+  s.WriteValue<Integer>(pocet);
+  for (const tObjektTV* p : fPolozky) {
+    if (!p) {
+      s.WriteValue<Word>(0);
+    } else if (aZapsatChranene || !p->OchranaProtiKopirovani()) {
+      s.WriteValue<Word>(p->WhoAmI(nullptr, nullptr));
+      p->Put(s);
+    }
+  }
+}
+
+void tPrvky::Get(TStream& s) {
+  const Integer pocet = s.ReadValue<Integer>();
+  // Every entry holds at least its code.
+  if (pocet > 0) s.OverZbyvajici(pocet, sizeof(Word));
+  Integer docasneId = PrvniDocasneId;
+  auto pridelTrvalaId = [&] {
+    if (docasneId == PrvniDocasneId) return;
+    Integer nejvyssi = 0;
+    for (const tObjektTV* p : fPolozky)
+      if (p && p->IdPrvku() < PrvniDocasneId) nejvyssi = std::max(nejvyssi, p->IdPrvku());
+    for (tObjektTV* p : fPolozky)
+      if (p && p->IdPrvku() >= PrvniDocasneId) p->SetIdPrvku(++nejvyssi);
+  };
+  try {
+    for (Integer i = 0; i < pocet; ++i) {
+      const SmallInt kod = s.ReadValue<SmallInt>();
+      if (kod == 0) continue;
+      std::unique_ptr<tObjektTV> prvek = VytvorPrvekDleKodu(kod, fProjekt);
+      prvek->Get(s);
+      if (prvek->IdPrvku() <= 0) prvek->SetIdPrvku(docasneId++);
+      Add(prvek.release(), true);
+    }
+  } catch (...) {
+    pridelTrvalaId();
+    throw;
+  }
+  pridelTrvalaId();
+  OpravDuplicitniId();
+}
+
+Integer tPrvky::DejVolneIdPrvku() {
+  if (fNejvyssiPouziteId <= 0) {
+    fNejvyssiPouziteId = 0;
+    for (const tObjektTV* p : fPolozky)
+      if (p) fNejvyssiPouziteId = std::max(fNejvyssiPouziteId, p->IdPrvku());
+  }
+  return ++fNejvyssiPouziteId;
+}
+
+void tPrvky::Precisluj(Integer aOd, Integer aDo, Integer aStareId, Integer aNoveId) {
+  aOd = std::max(aOd, 0);
+  aDo = std::min(aDo, GetCount() - 1);
+  for (Integer i = aOd; i <= aDo; ++i)
+    if (tObjektTV* p = fPolozky[static_cast<size_t>(i)]) p->Precisluj(aStareId, aNoveId);
+}
+
+void tPrvky::AktualizovatSeznamRostlin() {
+  for (tObjektTV* p : fPolozky)
+    if (p) p->AktualizovatSeznamRostlin();
+}
+
+void tPrvky::NahradVrstvu(Integer aPuvodniVrstva, Integer aNovaVrstva) {
+  for (tObjektTV* p : fPolozky)
+    if (p) p->NahradVrstvu(aPuvodniVrstva, aNovaVrstva);
+}
+
+Integer tPrvky::PocetPrvkuVeVrstve(Integer aCisloVrstvy) const {
+  return static_cast<Integer>(std::count_if(fPolozky.begin(), fPolozky.end(), [&](const tObjektTV* p) {
+    return p && p->Vrstva == aCisloVrstvy;
+  }));
+}
+
+void tPrvky::DejPrvkyVeVrstve(Integer aVrstva, tPrvky& aKam) const {
+  for (tObjektTV* p : fPolozky)
+    if (p && p->Vrstva == aVrstva) aKam.Add(p, false);
+}
+
+SmallInt tPrvky::DejCisloSpolecneVrstvy() const {
+  SmallInt vrstva = -1;
+  Boolean prvni = true;
+  for (const tObjektTV* p : fPolozky) {
+    if (!p) continue;
+    if (prvni)
+      vrstva = p->Vrstva;
+    else if (p->Vrstva != vrstva)
+      return -1;
+    prvni = false;
+  }
+  return vrstva;
+}
+
+Double tPrvky::DejCelkovouPlochu() const {
+  Double plocha = 0;
+  for (tObjektTV* p : fPolozky)
+    if (p) plocha += p->SpocitejPlochu();
+  return plocha;
+}
+
+void tPrvky::NajdiStredPrvku(Double& aX, Double& aY) const {
+  aX = aY = 0;
+  Boolean prvni = true;
+  Double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  for (const tObjektTV* p : fPolozky) {
+    if (!p) continue;
+    const Double x = p->GetX(), y = p->GetY();
+    if (prvni) {
+      x1 = x2 = x;
+      y1 = y2 = y;
+      prvni = false;
+    } else {
+      x1 = std::min(x1, x);
+      x2 = std::max(x2, x);
+      y1 = std::min(y1, y);
+      y2 = std::max(y2, y);
+    }
+  }
+  if (!prvni) {
+    aX = (x1 + x2) / 2;
+    aY = (y1 + y2) / 2;
+  }
+}
+
+void tPrvky::PreklopPrvkyVodorovne(Double aStredX, Double aStredY) {
+  for (tObjektTV* p : fPolozky)
+    if (p) p->PreklopPrvekVodorovne(aStredX, aStredY);
+}
+
+void tPrvky::PreklopPrvkySvisle(Double aStredX, Double aStredY) {
+  for (tObjektTV* p : fPolozky)
+    if (p) p->PreklopPrvekSvisle(aStredX, aStredY);
+}
+
+void tPrvky::VratitVychoziTvar() {
+  for (tObjektTV* p : fPolozky) {
+    if (!p) continue;
+    p->Changed(chZacinaMenit, 0, 0);
+    p->VratitVychoziTvar();
+    p->Changed(chPresunBodu, 0, 0);
+  }
+}
+
+void tPrvky::ChangedAll(Byte aTypZmeny, Double dx, Double dy) {
+  for (tObjektTV* p : fPolozky)
+    if (p) p->Changed(static_cast<tTypZmeny>(aTypZmeny), dx, dy);
+}
+
+void tPrvky::Oprav(Boolean& aZmeneno) {
+  Boolean dalsiKolo = true;
+  while (dalsiKolo) {
+    dalsiKolo = false;
+    for (Integer i = 0; i < GetCount(); ++i) {
+      tObjektTV* p = fPolozky[static_cast<size_t>(i)];
+      if (!p) continue;
+      Boolean opravil = false, odstranit = false;
+      p->Oprav(opravil, odstranit);
+      if (opravil) aZmeneno = true;
+      if (odstranit) {
+        Delete(i);
+        delete p;
+        aZmeneno = true;
+        dalsiKolo = true;
+        break;
+      }
+    }
+  }
+}
+
+namespace {
+Boolean Vynechat(tObjektTV& p, Boolean MusiBytViditelny, Boolean MusiBytNezamceny, tProjekt* aProjekt) {
+  return (MusiBytViditelny && !p.JeViditelny(aProjekt, nullptr)) ||
+         (MusiBytNezamceny && p.JeZamceny(aProjekt));
+}
+}  // namespace
+
+Boolean tPrvky::NajdiNejblizsi(Double x, Double y, Double aLimit, Integer aStart,
+                               Boolean MusiBytViditelny, Boolean MusiBytNezamceny,
+                               tProjekt* aProjekt, Integer& aIndex, Double& aVzdalenost,
+                               tObjektTV* aNajitDalsiPo) const {
+  Double nejlepsi = aLimit * 10;
+  Double referencni = 0;
+  Integer referencniIndex = 0;
+  if (aNajitDalsiPo) {
+    referencniIndex = IndexOf(aNajitDalsiPo);
+    referencni = aNajitDalsiPo->HowFar(x, y);
+  }
+  Boolean nasel = false;
+  for (Integer i = std::max(aStart, 0); i < GetCount(); ++i) {
+    tObjektTV* p = fPolozky[static_cast<size_t>(i)];
+    if (!p || Vynechat(*p, MusiBytViditelny, MusiBytNezamceny, aProjekt)) continue;
+    const Double d = p->HowFar(x, y);
+    if (d < nejlepsi && d < aLimit && (d > referencni || (d == referencni && i > referencniIndex))) {
+      nejlepsi = d;
+      aIndex = i;
+      nasel = true;
+    }
+  }
+  aVzdalenost = nejlepsi;
+  return nasel;
+}
+
+Boolean tPrvky::NAJDINEJBLIZSIWHO(Double x, Double y, Double aLimit, Word aKod, Integer aStart,
+                                  tProjekt* aProjekt, Integer& aIndex, Double& aVzdalenost) const {
+  Double nejlepsi = aLimit * 10;
+  Boolean nasel = false;
+  for (Integer i = std::max(aStart, 0); i < GetCount(); ++i) {
+    tObjektTV* p = fPolozky[static_cast<size_t>(i)];
+    if (!p || p->WhoAmI(nullptr, nullptr) != aKod) continue;
+    if (aProjekt && !p->JeViditelny(aProjekt, nullptr)) continue;
+    const Double d = p->HowFar(x, y);
+    if (d < nejlepsi && d < aLimit) {
+      nejlepsi = d;
+      aIndex = i;
+      nasel = true;
+    }
+  }
+  aVzdalenost = nejlepsi;
+  return nasel;
+}
+
+Boolean tPrvky::NAJDINEJBLIZSISUB(Double x, Double y, Double aLimit, Integer aStart, Integer& aIndex,
+                                  SmallInt& aCara, Integer& aBod, Boolean JenEditovatelne) const {
+  Double nejlepsi = aLimit * 10;
+  Boolean nasel = false;
+  for (Integer i = std::max(aStart, 0); i < GetCount(); ++i) {
+    tObjektTV* p = fPolozky[static_cast<size_t>(i)];
+    if (!p) continue;
+    SmallInt cara = -1;
+    Integer bod = 0;
+    const Double d = p->HOWFARSUB(x, y, cara, bod, JenEditovatelne);
+    if (d < nejlepsi && d < aLimit) {
+      nejlepsi = d;
+      aIndex = i;
+      aCara = cara;
+      aBod = bod;
+      nasel = true;
+    }
+  }
+  return nasel;
+}
+
+Boolean tPrvky::NAJDINEJBLIZSICARU(Double x, Double y, Double aLimit, Integer aStart,
+                                   Integer& aIndex, Double& aVzdalenost, SmallInt& aCara,
+                                   Integer& aBod, Boolean JenEditovatelne) const {
+  // Line distances are plain distances, the limit a squared one.
+  Double nejlepsi = std::sqrt(aLimit);
+  Boolean nasel = false;
+  for (Integer i = std::max(aStart, 0); i < GetCount(); ++i) {
+    tObjektTV* p = fPolozky[static_cast<size_t>(i)];
+    if (!p) continue;
+    SmallInt cara = -1;
+    Integer bod = 0;
+    const Double d = p->HowFarCary(x, y, cara, bod, -1, JenEditovatelne);
+    if (d < nejlepsi) {
+      nejlepsi = d;
+      aIndex = i;
+      aCara = cara;
+      aBod = bod;
+      nasel = true;
+    }
+  }
+  aVzdalenost = nejlepsi * nejlepsi;
+  return nasel;
+}
+
+// The indexed list.
+
+Integer tPrvkyOptimalizovane::Hledej(Integer aId, Integer* aKam) const {
+  Integer lo = 0, hi = static_cast<Integer>(fSerazenySeznam.size()) - 1;
+  while (lo <= hi) {
+    const Integer mid = (lo + hi) / 2;
+    const Integer id = fSerazenySeznam[static_cast<size_t>(mid)]->IdPrvku();
+    if (id == aId) return mid;
+    if (id < aId)
+      lo = mid + 1;
+    else
+      hi = mid - 1;
+  }
+  if (aKam) *aKam = lo;
+  return -1;
+}
+
+void tPrvkyOptimalizovane::ZaradDoIndexu(tObjektTV* aPrvek) {
+  if (!aPrvek) return;
+  Integer kam = 0;
+  if (Hledej(aPrvek->IdPrvku(), &kam) < 0) fSerazenySeznam.insert(fSerazenySeznam.begin() + kam, aPrvek);
+}
+
+void tPrvkyOptimalizovane::VyradZIndexu(Integer aId) {
+  const Integer i = Hledej(aId);
+  if (i >= 0) fSerazenySeznam.erase(fSerazenySeznam.begin() + i);
+}
+
+Integer tPrvkyOptimalizovane::Add(tObjektTV* aPrvek, Boolean PridelitRodice) {
+  const Integer i = tPrvky::Add(aPrvek, PridelitRodice);
+  if (i >= 0) ZaradDoIndexu(aPrvek);
+  return i;
+}
+
+void tPrvkyOptimalizovane::Insert(Integer aIndex, tObjektTV* aPrvek) {
+  tPrvky::Insert(aIndex, aPrvek);
+  ZaradDoIndexu(aPrvek);
+}
+
+void tPrvkyOptimalizovane::Delete(Integer aIndex) {
+  tObjektTV* p = GetItem(aIndex);
+  tPrvky::Delete(aIndex);
+  if (p) VyradZIndexu(p->IdPrvku());
+}
+
+Integer tPrvkyOptimalizovane::Remove(tObjektTV* aPrvek) {
+  if (!aPrvek) return -1;
+  const Integer i = tPrvky::Remove(aPrvek);
+  if (i >= 0) {
+    const Integer v = Hledej(aPrvek->IdPrvku());
+    if (v >= 0 && fSerazenySeznam[static_cast<size_t>(v)] == aPrvek)
+      fSerazenySeznam.erase(fSerazenySeznam.begin() + v);
+  }
+  return i;
+}
+
+Integer tPrvkyOptimalizovane::IndexOf(const tObjektTV* aPrvek) const {
+  if (!aPrvek) return -1;
+  const Integer i = Hledej(aPrvek->IdPrvku());
+  return i >= 0 && fSerazenySeznam[static_cast<size_t>(i)] == aPrvek ? i : -1;
+}
+
+void tPrvkyOptimalizovane::Clear() {
+  tPrvky::Clear();
+  fSerazenySeznam.clear();
+}
+
+tObjektTV* tPrvkyOptimalizovane::NajdiPrvek(Integer aId) const {
+  const Integer i = Hledej(aId);
+  return i >= 0 ? fSerazenySeznam[static_cast<size_t>(i)] : nullptr;
+}
+
+void tPrvkyOptimalizovane::ZmenilCisloPrvku(Integer aStareId, tObjektTV* aPrvek) {
+  const Integer i = Hledej(aStareId);
+  if (i >= 0 && fSerazenySeznam[static_cast<size_t>(i)] == aPrvek)
+    fSerazenySeznam.erase(fSerazenySeznam.begin() + i);
+  ZaradDoIndexu(aPrvek);
+}
+
+void tPrvkyOptimalizovane::OpravDuplicitniId() {
+  for (Integer i = GetCount() - 1; i >= 0; --i) {
+    tObjektTV* p = GetItem(i);
+    if (!p) continue;
+    const Integer v = Hledej(p->IdPrvku());
+    if (v >= 0 && fSerazenySeznam[static_cast<size_t>(v)] == p) continue;
+    if (v >= 0) p->SetIdPrvku(DejVolneIdPrvku());
+    ZaradDoIndexu(p);
+  }
+}

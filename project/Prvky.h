@@ -1,0 +1,144 @@
+// Element lists: the project's plan, print layouts and terrains, the selection and the
+// temporary lists of commands. The order is the drawing order (index 0 at the bottom).
+//
+// A list refers to its elements and never frees them, except by FreeObjectsAndClear:
+// the project's lists call that before they go; selections and temporary lists never do.
+#pragma once
+
+#include "core/Typy.h"
+
+#include <functional>
+#include <vector>
+
+class TStream;
+class tObjektTV;
+class tProjekt;
+class tPrevodDrevin;
+class tPouziteExtTextury;
+
+// Ids from here on are handed out only while a list is being read.
+constexpr Integer PrvniDocasneId = 0x70000000;
+
+class tPrvky : public TObject {
+public:
+  // aTeren and aRozvrzeniTisku: the terrain or print layout that holds the list, if any.
+  explicit tPrvky(tProjekt* aProjekt, TObject* aTeren = nullptr, TObject* aRozvrzeniTisku = nullptr);
+  // Takes the project, terrain and layout of aVzor (none without one).
+  explicit tPrvky(const tPrvky* aVzor);
+  ~tPrvky() override = default;
+  tPrvky(const tPrvky&) = delete;
+  tPrvky& operator=(const tPrvky&) = delete;
+
+  tProjekt* Projekt() const { return fProjekt; }
+  TObject* Teren() const { return fTeren; }
+  TObject* RozvrzeniTisku() const { return fRozvrzeniTisku; }
+
+  Integer GetCount() const { return static_cast<Integer>(fPolozky.size()); }
+  tObjektTV* GetItem(Integer aIndex) const { return fPolozky.at(static_cast<size_t>(aIndex)); }
+  void SetItem(Integer aIndex, tObjektTV* aPrvek) { fPolozky.at(static_cast<size_t>(aIndex)) = aPrvek; }
+  tObjektTV* PosledniPrvek() const { return fPolozky.empty() ? nullptr : fPolozky.back(); }
+
+  // Empties this list without freeing, then holds independent copies of aJiny's elements
+  // (protected ones included) with the same ids.
+  virtual void Assign(const tPrvky* aJiny);
+  // Refuses nullptr with -1; attached maps go below every other element.
+  virtual Integer Add(tObjektTV* aPrvek, Boolean PridelitRodice);
+  virtual void Insert(Integer aIndex, tObjektTV* aPrvek);
+  virtual void Delete(Integer aIndex);
+  // The index it had, -1 when absent.
+  virtual Integer Remove(tObjektTV* aPrvek);
+  virtual Integer IndexOf(const tObjektTV* aPrvek) const;
+  virtual void Clear();
+  // Only when both indexes are valid and differ.
+  virtual void Move(Integer aOdkud, Integer aKam);
+  virtual tObjektTV* NajdiPrvek(Integer aId) const;
+  virtual void ZmenilCisloPrvku(Integer aStareId, tObjektTV* aPrvek) {}
+  virtual void DejRostlinyKPrevodu(tPrevodDrevin& aPrevod);
+  virtual void DejExterniTextury(tPouziteExtTextury& aPouzite);
+  virtual void PrevedRostliny(tPrevodDrevin& aPrevod);
+  // Of several elements with one id, the one nearest the end keeps it.
+  virtual void OpravDuplicitniId();
+
+  void Exchange(Integer aIndex1, Integer aIndex2);
+  void Sort(const std::function<bool(const tObjektTV*, const tObjektTV*)>& aMensi);
+  void RemoveItemsInList(const tPrvky* aJiny);
+  // Frees every element and empties the list, even when freeing one fails.
+  void FreeObjectsAndClear();
+
+  // Type code, then the element's data, per element; protected elements only with
+  // aZapsatChranene.
+  void Put(TStream& s, Boolean aZapsatChranene) const;
+  // Appends the stored elements. Elements without an id get fresh ones after the
+  // highest id in the list, also when reading fails half-way.
+  void Get(TStream& s);
+
+  Integer DejVolneIdPrvku();
+  Integer NajdiPoradiPrvku(Integer aId) const;
+  void Precisluj(Integer aOd, Integer aDo, Integer aStareId, Integer aNoveId);
+
+  void AktualizovatSeznamRostlin();
+  void NahradVrstvu(Integer aPuvodniVrstva, Integer aNovaVrstva);
+  Integer PocetPrvkuVeVrstve(Integer aCisloVrstvy) const;
+  // Appends them without becoming their parent.
+  void DejPrvkyVeVrstve(Integer aVrstva, tPrvky& aKam) const;
+  // -1 for an empty list or differing layers.
+  SmallInt DejCisloSpolecneVrstvy() const;
+  Double DejCelkovouPlochu() const;
+  // The middle of the box of the positions; (0, 0) for an empty list.
+  void NajdiStredPrvku(Double& aX, Double& aY) const;
+  void PreklopPrvkyVodorovne(Double aStredX, Double aStredY);
+  void PreklopPrvkySvisle(Double aStredX, Double aStredY);
+  void VratitVychoziTvar();
+  void ChangedAll(Byte aTypZmeny, Double dx, Double dy);
+  // Repeats passes until nothing changes; an element that asks to go is freed.
+  void Oprav(Boolean& aZmeneno);
+
+  // Picking: the nearest element within aLimit (squared distances). Given
+  // aNajitDalsiPo, only elements farther than it, or as far and later, count, so that
+  // repeated clicks step through overlapping elements.
+  Boolean NajdiNejblizsi(Double x, Double y, Double aLimit, Integer aStart, Boolean MusiBytViditelny,
+                         Boolean MusiBytNezamceny, tProjekt* aProjekt, Integer& aIndex,
+                         Double& aVzdalenost, tObjektTV* aNajitDalsiPo) const;
+  Boolean NAJDINEJBLIZSIWHO(Double x, Double y, Double aLimit, Word aKod, Integer aStart,
+                            tProjekt* aProjekt, Integer& aIndex, Double& aVzdalenost) const;
+  Boolean NAJDINEJBLIZSISUB(Double x, Double y, Double aLimit, Integer aStart, Integer& aIndex,
+                            SmallInt& aCara, Integer& aBod, Boolean JenEditovatelne) const;
+  Boolean NAJDINEJBLIZSICARU(Double x, Double y, Double aLimit, Integer aStart, Integer& aIndex,
+                             Double& aVzdalenost, SmallInt& aCara, Integer& aBod,
+                             Boolean JenEditovatelne) const;
+
+protected:
+  std::vector<tObjektTV*> fPolozky;
+
+private:
+  Integer fNejvyssiPouziteId = 0;
+  tProjekt* fProjekt;
+  TObject* fTeren;
+  TObject* fRozvrzeniTisku;
+};
+
+// The plan list, with an index by id for logarithmic lookup.
+class tPrvkyOptimalizovane : public tPrvky {
+public:
+  using tPrvky::tPrvky;
+
+  Integer Add(tObjektTV* aPrvek, Boolean PridelitRodice) override;
+  void Insert(Integer aIndex, tObjektTV* aPrvek) override;
+  void Delete(Integer aIndex) override;
+  Integer Remove(tObjektTV* aPrvek) override;
+  // The position in id order, not in drawing order: a membership test.
+  Integer IndexOf(const tObjektTV* aPrvek) const override;
+  void Clear() override;
+  tObjektTV* NajdiPrvek(Integer aId) const override;
+  void ZmenilCisloPrvku(Integer aStareId, tObjektTV* aPrvek) override;
+  // Of several elements with one id, the earliest keeps it.
+  void OpravDuplicitniId() override;
+
+private:
+  // Position of the id in the index, -1 when absent; aKam: where it would go.
+  Integer Hledej(Integer aId, Integer* aKam = nullptr) const;
+  void ZaradDoIndexu(tObjektTV* aPrvek);
+  void VyradZIndexu(Integer aId);
+
+  std::vector<tObjektTV*> fSerazenySeznam;
+};
