@@ -1,9 +1,11 @@
-// Parameters of an axonometric view: the stored view and the sines and cosines that
-// the drawing context rotates every point with.
+// Parameters of an axonometric view: the stored view with its vertical section, and the
+// sines and cosines that the drawing context rotates every point with.
 #pragma once
 
 #include "core/Typy.h"
 #include "project/Slunce.h"
+
+class TStream;
 
 class tParAxonometrie0Obj : public tPar3D0Obj {
 public:
@@ -24,6 +26,12 @@ public:
   Double Meritko() const { return fMeritko; }
   void SetMeritko(Double aHodnota);
   void Vynuluj();
+  // Resets first; nullptr leaves the defaults. Elevation and scale go through their setters.
+  void Assign(const tParAxonometrie0Obj* Source);
+  void Put(TStream& s) const;
+  // CeleOkno: read as part of a view window's description, which got the section
+  // later than the project did. Fields the stream lacks keep their values.
+  void Get(TStream& s, Boolean CeleOkno);
 };
 
 class tParAxonometrieObj : public tParAxonometrie0Obj {
