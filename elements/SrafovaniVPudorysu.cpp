@@ -1,0 +1,273 @@
+#include "elements/SrafovaniVPudorysu.h"
+
+#include "canvas/DataSrafovani.h"
+#include "canvas/Kresleni2DSrafovani.h"
+#include "canvas/Platno.h"
+#include "canvas/UniCanvas.h"
+#include "core/Barvy.h"
+#include "core/Proudy.h"
+#include "elements/ObjektTV.h"
+#include "elements/ProchazeniCar.h"
+#include "elements/VerzeSouboru.h"
+#include "platform/Proud.h"
+#include "resources/SrafovaniSeznam.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr Single ToleranceKryti = 1e-5f;
+
+// Equal within the default tolerance of a floating comparison.
+Boolean StejneDouble(Double a, Double b) {
+  const Double tolerance = std::max(1e-12, std::min(std::abs(a), std::abs(b)) * 1e-12);
+  return std::abs(a - b) <= tolerance;
+}
+
+Boolean StejneKryti(Single a, Single b) { return std::abs(a - b) <= ToleranceKryti; }
+
+tCaraBgra JenBarva(TAlphaColor aBarva) {
+  tCaraBgra c;
+  c.Init_BarvaBgra(aBarva);
+  return c;
+}
+
+// Puts the canvas opacity back however the drawing ends.
+class tObnovaKryti {
+public:
+  explicit tObnovaKryti(tUniCanvas& aCanvas) : fCanvas(aCanvas), fKryti(aCanvas.Opacity()) {}
+  ~tObnovaKryti() { fCanvas.SetOpacity(fKryti); }
+  Single Puvodni() const { return fKryti; }
+
+private:
+  tUniCanvas& fCanvas;
+  Single fKryti;
+};
+
+class tObnovaStetce {
+public:
+  explicit tObnovaStetce(TBrush& aBrush) : fBrush(aBrush), fBarva(aBrush.Color()), fStyl(aBrush.Style()) {}
+  ~tObnovaStetce() {
+    fBrush.SetColor(fBarva);
+    fBrush.SetStyle(fStyl);
+  }
+
+private:
+  TBrush& fBrush;
+  TColor fBarva;
+  TBrushStyle fStyl;
+};
+
+}  // namespace
+
+void tSrafovaniVPudoryseObj::Nuluj() {
+  Typ = srNic;
+  NazevSrafy.clear();
+  Cara = 1;
+  UhelSrafDeg = 0;
+  Meritko = 1.0;
+  VlastniBarva = false;
+  BarvaBgra = 0xFF000000u;
+  Kryti = 1.0f;
+  PodlozeniPouzit = false;
+  PodlozeniVlastniBarva = false;
+  PodlozeniBarvaBgra = 0xFF000000u;
+  PodlozeniKryti = 1.0f;
+}
+
+void tSrafovaniVPudoryseObj::Assign(const tSrafovaniVPudoryseObj* Zdroj) {
+  if (Zdroj) *this = *Zdroj;
+}
+
+void tSrafovaniVPudoryseObj::NastavPlneSrafovani() {
+  Nuluj();
+  Typ = srPlna;
+}
+
+void tSrafovaniVPudoryseObj::NastavPlnouBarvu(TAlphaColor aBarvaBgra, Single aKryti) {
+  Nuluj();
+  Typ = srPlna;
+  VlastniBarva = true;
+  BarvaBgra = aBarvaBgra;
+  Kryti = std::clamp(aKryti, 0.0f, 1.0f);
+}
+
+void tSrafovaniVPudoryseObj::NastavPlnouBarvuRGB(Byte aRed, Byte aGreen, Byte aBlue, Single aKryti) {
+  NastavPlnouBarvu(0xFF000000u | (TAlphaColor{aRed} << 16) | (TAlphaColor{aGreen} << 8) | aBlue, aKryti);
+}
+
+Boolean tSrafovaniVPudoryseObj::JeOdlisne(const tSrafovaniVPudoryseObj* aDruhe) const {
+  if (!aDruhe || Typ != aDruhe->Typ || Typ == srNic) return true;
+  const tSrafovaniVPudoryseObj& d = *aDruhe;
+  const auto stejnaBarva = [&] {
+    return VlastniBarva == d.VlastniBarva && (!VlastniBarva || BarvaBgra == d.BarvaBgra) &&
+           StejneKryti(Kryti, d.Kryti);
+  };
+  if (Typ == srVzor) {
+    if (NazevSrafy != d.NazevSrafy || Cara != d.Cara || !StejneDouble(UhelSrafDeg, d.UhelSrafDeg) ||
+        Meritko != d.Meritko || !stejnaBarva() || PodlozeniPouzit != d.PodlozeniPouzit)
+      return true;
+    if (PodlozeniPouzit &&
+        (PodlozeniVlastniBarva != d.PodlozeniVlastniBarva ||
+         (PodlozeniVlastniBarva && PodlozeniBarvaBgra != d.PodlozeniBarvaBgra) ||
+         !StejneKryti(PodlozeniKryti, d.PodlozeniKryti)))
+      return true;
+    return false;
+  }
+  if (Typ == srPlna) return !stejnaBarva();
+  return false;
+}
+
+void tSrafovaniVPudoryseObj::Kombinuj(const tSrafovaniVPudoryseObj& Prvni, const tSrafovaniVPudoryseObj& Dalsi) {
+  if (Dalsi.Typ != Prvni.Typ) Typ = Dalsi.Typ;
+  if (Dalsi.NazevSrafy != Prvni.NazevSrafy) NazevSrafy = Dalsi.NazevSrafy;
+  if (!StejneDouble(Dalsi.UhelSrafDeg, Prvni.UhelSrafDeg)) UhelSrafDeg = Dalsi.UhelSrafDeg;
+  if (Dalsi.Meritko != Prvni.Meritko) Meritko = Dalsi.Meritko;
+  if (Dalsi.VlastniBarva != Prvni.VlastniBarva) VlastniBarva = Dalsi.VlastniBarva;
+  if (Dalsi.BarvaBgra != Prvni.BarvaBgra) BarvaBgra = Dalsi.BarvaBgra;
+  if (Dalsi.Cara != Prvni.Cara) Cara = Dalsi.Cara;
+  if (!StejneKryti(Dalsi.Kryti, Prvni.Kryti)) Kryti = Dalsi.Kryti;
+  if (Dalsi.PodlozeniPouzit != Prvni.PodlozeniPouzit) PodlozeniPouzit = Dalsi.PodlozeniPouzit;
+  if (Dalsi.PodlozeniVlastniBarva != Prvni.PodlozeniVlastniBarva) PodlozeniVlastniBarva = Dalsi.PodlozeniVlastniBarva;
+  if (Dalsi.PodlozeniBarvaBgra != Prvni.PodlozeniBarvaBgra) PodlozeniBarvaBgra = Dalsi.PodlozeniBarvaBgra;
+  if (!StejneKryti(Dalsi.PodlozeniKryti, Prvni.PodlozeniKryti)) PodlozeniKryti = Dalsi.PodlozeniKryti;
+}
+
+tCaraBgra tSrafovaniVPudoryseObj::DejCaraBgra() const { return JenBarva(BarvaBgra); }
+
+tCaraBgra tSrafovaniVPudoryseObj::DejPodlozeniCaraBgra() const { return JenBarva(PodlozeniBarvaBgra); }
+
+void tSrafovaniVPudoryseObj::Put(TStream& s) const {
+  s.WriteValue<Byte>(Typ);
+  s.WriteValue<Double>(UhelSrafDeg);
+  s.WriteValue<Double>(Meritko);
+  s.WriteValue<Byte>(VlastniBarva);
+  s.WriteValue<TAlphaColor>(BarvaBgra);
+  s.WriteValue<Byte>(Cara);
+  ZapisString(s, NazevSrafy);
+  s.WriteValue<Single>(Kryti);
+  s.WriteValue<Byte>(PodlozeniPouzit);
+  s.WriteValue<Byte>(PodlozeniVlastniBarva);
+  s.WriteValue<TAlphaColor>(PodlozeniBarvaBgra);
+  s.WriteValue<Single>(PodlozeniKryti);
+}
+
+void tSrafovaniVPudoryseObj::Get(TStream& s) {
+  const Integer verze = DejVerziSouboru();
+  Typ = s.ReadValue<Byte>();
+  UhelSrafDeg = verze >= 6043 ? s.ReadValue<Double>() : s.ReadValue<SmallInt>();
+  Meritko = s.ReadValue<Double>();
+  if (verze < 4814) {
+    Meritko *= 2;
+    if (Typ >= 1 && Typ <= 3) {
+      NazevSrafy = QStringLiteral("TVL%1").arg(Typ);
+      Typ = srVzor;
+    }
+  }
+  if (verze >= 4806) {
+    VlastniBarva = s.ReadValue<Byte>() != 0;
+    BarvaBgra = verze >= 5093 ? s.ReadValue<TAlphaColor>() : NactiBarvuIndexem(s);
+  }
+  if (verze >= 4814) {
+    Cara = s.ReadValue<Byte>();
+    NazevSrafy = NactiString(s, MaSouborAnsiRetezce());
+  }
+  if (verze >= 6011) Kryti = s.ReadValue<Single>();
+  if (verze >= 6173) {
+    PodlozeniPouzit = s.ReadValue<Byte>() != 0;
+    PodlozeniVlastniBarva = s.ReadValue<Byte>() != 0;
+    PodlozeniBarvaBgra = s.ReadValue<TAlphaColor>();
+    PodlozeniKryti = s.ReadValue<Single>();
+  }
+}
+
+void tSrafovaniVPudoryseObj::VysrafujZadanouOblast(tPlatno& Kde, Integer PocetBodu, const tBod* Body,
+                                                  tObjektTV* ObjektTV, TAlphaColor PodlozeniPouzitBarvu) const {
+  const tSrafovaniKompletni* vzor = nullptr;
+  Boolean vypln = false;
+  if (Typ == srVzor) {
+    vzor = SrafovaniSeznam.NajdiPodleJmena(NazevSrafy);
+    if (!vzor) vzor = SrafovaniSeznam.NajdiPodleJmena(QStringLiteral("TVL1"));
+    vypln = PodlozeniPouzit && PodlozeniKryti > 0;
+  } else if (Typ == srPlna) {
+    vypln = true;
+  } else {
+    return;
+  }
+  if (PocetBodu <= 0 || !Kde.UniCanvas) return;
+  tUniCanvas& canvas = *Kde.UniCanvas;
+  const tObnovaKryti kryti(canvas);
+  const Single o = kryti.Puvodni();
+  tDataSrafovaniObj data(&Kde);
+
+  // Own colour through the element's pen rules, or straight onto the pen without one.
+  const auto nastavBarvu = [&](Boolean aVlastni, TAlphaColor aBarva) {
+    if (!aVlastni) return;
+    if (ObjektTV) {
+      const tCaraBgra vynutit = JenBarva(aBarva);
+      ObjektTV->UniBarvaBgra(Kde, -1, &vynutit, 0);
+    } else {
+      canvas.XXPen.SetColorBgra(aBarva);
+    }
+  };
+
+  if (vypln) {
+    const TUniPenRecall pero(canvas.XXPen);
+    const tObnovaStetce stetec(canvas.Brush);
+    if (Typ == srPlna) {
+      canvas.SetOpacity(o * Kryti);
+      nastavBarvu(VlastniBarva, BarvaBgra);
+    } else {
+      canvas.SetOpacity(o * PodlozeniKryti);
+      if (PodlozeniVlastniBarva)
+        nastavBarvu(true, PodlozeniBarvaBgra);
+      else if (PodlozeniPouzitBarvu != 0)
+        canvas.XXPen.SetColorBgra(PodlozeniPouzitBarvu);
+    }
+    tArrayOfDoublePoint body(static_cast<size_t>(PocetBodu));
+    for (Integer i = 0; i < PocetBodu; ++i) body[i] = {Body[i].xx, Body[i].yy};
+    canvas.Brush.SetColor(canvas.XXPen.Color());
+    canvas.Brush.SetStyle(bsSolid);
+    canvas.XXPen.SetStyle(psClear);
+    canvas.Polygon(body.data(), PocetBodu);
+    canvas.XXPen.SetStyle(psSolid);
+  }
+
+  if (!vzor) return;
+  const TUniPenRecall pero(canvas.XXPen);
+  canvas.SetOpacity(o * Kryti);
+  nastavBarvu(VlastniBarva, BarvaBgra);
+  Kde.UseWide(Cara);
+  canvas.XXPen.SetStyle(psSolid);
+
+  const tUseckaSrafovani usecka = [](tPlatno* aKde, tDataSrafovaniObj* aData, Integer aRadek, Double x1,
+                                     Double y1, Double x2, Double y2) {
+    RozdelUsekNaCarky(aKde, aData, aRadek, x1, y1, x2, y2);
+  };
+  std::vector<tBod> otocene;
+  Double predchoziUhel = 0;
+  for (Integer i = 0; i < vzor->Count(); ++i) {
+    const tSrafovaniJednaCara& rodina = *vzor->GetItem(i);
+    const Double uhel = rodina.UhelStupnu + UhelSrafDeg;
+    data.SetUhelStupne(uhel);
+    data.NastavCarky(rodina.Carky(), rodina.DelkaCarek(), Meritko);
+    // Families of one angle share the turned copy of the outline.
+    if (i == 0 || uhel != predchoziUhel) {
+      otocene.assign(Body, Body + PocetBodu);
+      const Double rad = uhel * std::numbers::pi / 180;
+      if (rad != 0) {
+        const Double si = std::sin(-rad), co = std::cos(-rad);
+        for (tBod& b : otocene) b = {b.xx * co - b.yy * si, b.yy * co + b.xx * si};
+      }
+      predchoziUhel = uhel;
+    }
+    const Double a = -rodina.UhelStupnu * std::numbers::pi / 180;
+    const Double ox = rodina.OriginX * Meritko, oy = rodina.OriginY * Meritko;
+    const Double otX = ox * std::cos(a) - oy * std::sin(a), otY = oy * std::cos(a) + ox * std::sin(a);
+    VysrafujPolygon(&Kde, PocetBodu, otocene.data(), otX, otY, rodina.DeltaX * Meritko, rodina.DeltaY * Meritko,
+                    usecka, &data);
+  }
+  data.VykresliBuffery();
+}

@@ -1,0 +1,63 @@
+// The hatching of an area: a named pattern of the hatch catalogue, optionally over a
+// solid background, or a plain solid fill. Every element that encloses an area stores
+// one in its stream and draws it into its outline.
+#pragma once
+
+#include "core/Typy.h"
+#include "elements/CaraBgra.h"
+
+#include <QString>
+
+class TStream;
+class tPlatno;
+class tObjektTV;
+
+// Typ
+constexpr Byte srNic = 0;
+constexpr Byte srVzor = 1;
+constexpr Byte srPlna = 4;
+
+class tSrafovaniVPudoryseObj : public TObject {
+public:
+  tSrafovaniVPudoryseObj() { Nuluj(); }
+
+  Byte Typ;
+  QString NazevSrafy;
+  // Width code of the pattern's lines.
+  Byte Cara;
+  Double UhelSrafDeg;
+  Double Meritko;
+  // Without an own colour the pattern takes the colour the element's pen has.
+  Boolean VlastniBarva;
+  TAlphaColor BarvaBgra;
+  Single Kryti;
+  Boolean PodlozeniPouzit;
+  Boolean PodlozeniVlastniBarva;
+  TAlphaColor PodlozeniBarvaBgra;
+  Single PodlozeniKryti;
+
+  void Nuluj();
+  void Assign(const tSrafovaniVPudoryseObj* Zdroj);
+  // A solid fill in the element's colour.
+  void NastavPlneSrafovani();
+  void NastavPlnouBarvu(TAlphaColor aBarvaBgra, Single aKryti);
+  void NastavPlnouBarvuRGB(Byte aRed, Byte aGreen, Byte aBlue, Single aKryti);
+  // Two empty hatchings always differ; fields that do not show are not compared.
+  Boolean JeOdlisne(const tSrafovaniVPudoryseObj* aDruhe) const;
+  // Takes every field in which Dalsi differs from Prvni.
+  void Kombinuj(const tSrafovaniVPudoryseObj& Prvni, const tSrafovaniVPudoryseObj& Dalsi);
+  // The styles forced on the element's pen: only the colour.
+  tCaraBgra DejCaraBgra() const;
+  tCaraBgra DejPodlozeniCaraBgra() const;
+
+  void Put(TStream& s) const;
+  // Fields an older stream lacks keep their values.
+  void Get(TStream& s);
+
+  // Hatches the polygon of PocetBodu plan points. ObjektTV is the element drawn (its pen
+  // rules give the own colours), or nullptr; PodlozeniPouzitBarvu is the background
+  // colour of callers without an element (0 none). The canvas opacity, pen and brush
+  // are as before afterwards, also after an error.
+  void VysrafujZadanouOblast(tPlatno& Kde, Integer PocetBodu, const tBod* Body, tObjektTV* ObjektTV,
+                             TAlphaColor PodlozeniPouzitBarvu) const;
+};
