@@ -19,13 +19,21 @@ std::deque<tModalniKrok>& Kroky() {
   return kroky;
 }
 
+tModalniKrok& VychoziKrok() {
+  static tModalniKrok krok;
+  return krok;
+}
+
 }  // namespace
 
 TModalResult SpustModalne(QDialog& aDialog) {
   auto chyba = std::make_shared<std::exception_ptr>();
+  tModalniKrok krok = VychoziKrok();
   if (!Kroky().empty()) {
-    tModalniKrok krok = std::move(Kroky().front());
+    krok = std::move(Kroky().front());
     Kroky().pop_front();
+  }
+  if (krok) {
     QPointer<QDialog> dialog(&aDialog);
     // Runs once exec() has shown the dialog, inside its own loop like a real user.
     QTimer::singleShot(0, &aDialog, [dialog, krok = std::move(krok), chyba]() {
@@ -47,6 +55,8 @@ void UkonciModalne(QDialog& aDialog, TModalResult aVysledek) { aDialog.done(aVys
 void NaplanujModalniKrok(tModalniKrok aKrok) { Kroky().push_back(std::move(aKrok)); }
 
 void ZrusModalniKroky() { Kroky().clear(); }
+
+void NastavVychoziModalniKrok(tModalniKrok aKrok) { VychoziKrok() = std::move(aKrok); }
 
 int PocetModalnichKroku() { return static_cast<int>(Kroky().size()); }
 

@@ -37,6 +37,9 @@ void UkonciModalne(QDialog& aDialog, TModalResult aVysledek);
 using tModalniKrok = std::function<void(QDialog&)>;
 void NaplanujModalniKrok(tModalniKrok aKrok);
 void ZrusModalniKroky();
+// Serves every dialog for which no step is planned; tests set one that closes the dialog
+// as Esc, so a forgotten step fails the test instead of waiting for a user.
+void NastavVychoziModalniKrok(tModalniKrok aKrok);
 int PocetModalnichKroku();
 
 // Helpers for scripted steps: click the dialog's button of the given object name

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/Kurzor.h"
+#include "platform/ModalniBeh.h"
 
 namespace {
 
@@ -61,6 +62,8 @@ void PripravTestovaciProstredi() {
   setenv("XDG_STATE_HOME", (home + "/.local/state").toLocal8Bit().constData(), 1);
   QStandardPaths::setTestModeEnabled(true);
   NastavDialogovouSluzbu(&ZaznamDialogu());
+  // A dialog no step was planned for closes as Esc rather than blocking the run.
+  NastavVychoziModalniKrok([](QDialog&) {});
   ::testing::UnitTest::GetInstance()->listeners().Append(new tCistyStartTestu);
 }
 

@@ -92,3 +92,15 @@ TEST_F(ModalniBeh, FailureInAStepClosesTheDialogAndReachesTheCaller) {
 }
 
 }  // namespace
+
+namespace {
+
+// The test environment closes unplanned dialogs as Esc; a planned step still wins.
+TEST_F(ModalniBeh, UnplannedDialogTakesTheDefaultStep) {
+  tPokusnyDialog d;
+  EXPECT_EQ(SpustModalne(*d.Dialog), mrCancel);
+  NaplanujModalniKrok([](QDialog& aDialog) { UkonciModalne(aDialog, mrOk); });
+  EXPECT_EQ(SpustModalne(*d.Dialog), mrOk);
+}
+
+}  // namespace
