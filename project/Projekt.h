@@ -1,4 +1,4 @@
-// The project document: what the drawing reads of it so far.
+// The project document: its element lists, layers, selection and drawing settings.
 #pragma once
 
 #include "core/Typy.h"
@@ -7,17 +7,49 @@
 
 class tVykres;
 class tParAxonometrieObj;
+class tVrstvySeznam;
+class tPrvky;
+class tPrvkyOptimalizovane;
+class tVyber;
+class tObjektTV;
+class tCaryKategoriiObj;
 
 class tProjekt : public TObject {
 public:
   tProjekt();
+  // Frees the elements of its three lists.
   ~tProjekt() override;
   tProjekt(const tProjekt&) = delete;
   tProjekt& operator=(const tProjekt&) = delete;
 
   std::unique_ptr<tVykres> Vykres;
+  // Starts with the one layer "Základní vrstva".
+  std::unique_ptr<tVrstvySeznam> Vrstvy;
+  // New elements go there; -1 none.
+  SmallInt PracovniVrstva = 0;
+  std::unique_ptr<tPrvkyOptimalizovane> VsechnyPrvky;
+  std::unique_ptr<tPrvky> Rozvrzeni;
+  std::unique_ptr<tPrvky> Teren;
+  // Refers to elements of the lists above.
+  std::unique_ptr<tVyber> Vyber;
+  // The line style of each element category.
+  std::unique_ptr<tCaryKategoriiObj> CaryObj;
+  // The vertex being edited: element, line and point.
+  tObjektTV* BodPrvek = nullptr;
+  SmallInt BodCara = 0;
+  Integer BodBod = 0;
+
+  Boolean Zmeneno() const { return fZmeneno; }
+  void SetZmeneno(Boolean aZmeneno) { fZmeneno = aZmeneno; }
+
+  // With aNoveID the element first gets a free id of the list. Ok tells whether the
+  // list took it; then the project is marked changed.
+  void PridejPrvek(tPrvky& aSeznam, tObjektTV* aPrvek, Boolean aNoveID, Boolean& Ok);
 
   // Recomputes the sines and cosines of an axonometric view from its elevation and
   // turn, and its sun.
   void PrepocitejAxon(tParAxonometrieObj& Axon) const;
+
+private:
+  Boolean fZmeneno = false;
 };

@@ -1,0 +1,444 @@
+#include "elements/ObjektTV.h"
+
+#include "canvas/Kresleni2DBitmapy.h"
+#include "canvas/Platno.h"
+#include "canvas/UniCanvas.h"
+#include "core/Format.h"
+#include "core/PixelyBarvy.h"
+#include "elements/KodyPrvku.h"
+#include "elements/ParametryPohleduCary.h"
+#include "elements/VerzeSouboru.h"
+#include "platform/Proud.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+#include "project/Vykres.h"
+#include "resources/DruhyCar.h"
+#include "resources/Vrstvy.h"
+#include "resources/VrstvyViditelnost.h"
+
+#include <cmath>
+
+tObjektTV::tObjektTV(tProjekt* pr) {
+  if (pr) Vrstva = pr->PracovniVrstva;
+}
+
+tObjektTV::~tObjektTV() = default;
+
+void tObjektTV::SetIdPrvku(Integer aId) {
+  const Integer stare = fIdPrvku;
+  fIdPrvku = aId;
+  if (stare != 0 && fRodic) fRodic->ZmenilCisloPrvku(stare, this);
+}
+
+tProjekt* tObjektTV::DejProjekt() const { return fRodic ? fRodic->Projekt() : nullptr; }
+
+void tObjektTV::Put(TStream& s) const {
+  s.WriteValue<Integer>(fIdPrvku);
+  s.WriteValue<SmallInt>(Vrstva);
+}
+
+void tObjektTV::Get(TStream& s) {
+  SetIdPrvku(s.ReadValue<Integer>());
+  Vrstva = s.ReadValue<SmallInt>();
+  // Older files kept one more byte after the layer.
+  if (DejVerziSouboru() <= 6003) s.ReadValue<Byte>();
+}
+
+void tObjektTV::Inicializace(tProjekt* pr) {
+  if (Vrstva < 0) Vrstva = 0;
+}
+
+void tObjektTV::Assign(const tObjektTV* Source) {
+  if (!Source) return;
+  SetIdPrvku(Source->fIdPrvku);
+  Vrstva = Source->Vrstva;
+  Sel = Source->Sel;
+}
+
+namespace {
+// A layer number outside the project's layers is repaired to 0.
+tVrstvaObj* OpravenaVrstva(tProjekt& Projekt, SmallInt& Vrstva) {
+  const Integer pocet = Projekt.Vrstvy->Count();
+  if (Vrstva < 0 || Vrstva >= pocet) Vrstva = 0;
+  return pocet > 0 ? Projekt.Vrstvy->GetItem(Vrstva) : nullptr;
+}
+}  // namespace
+
+Boolean tObjektTV::JeViditelny(tProjekt* Projekt, const tViditelnostVrstev* aViditelnost) {
+  if (aViditelnost) return aViditelnost->JeViditelna(Vrstva);
+  if (!Projekt) return true;
+  if (Vrstva == Projekt->PracovniVrstva) return true;
+  const tVrstvaObj* v = OpravenaVrstva(*Projekt, Vrstva);
+  return !v || v->Vis;
+}
+
+Boolean tObjektTV::JeZamceny(tProjekt* Projekt) {
+  if (!Projekt) return false;
+  const tVrstvaObj* v = OpravenaVrstva(*Projekt, Vrstva);
+  return v && v->Zamcena;
+}
+
+tCaraBgra tObjektTV::DejCaru() const { return tCaraBgra{}; }
+
+Double tObjektTV::HOWFARBOD(Integer cara, Integer bod, Double ax, Double ay) {
+  const tBod b = DejAbsBodCary(static_cast<SmallInt>(cara), bod);
+  return (b.xx - ax) * (b.xx - ax) + (b.yy - ay) * (b.yy - ay);
+}
+
+Double tObjektTV::HOWFARSUB(Double ax, Double ay, SmallInt& vCara, Integer& vBod,
+                            Boolean JenEditovatelne) {
+  vCara = -1;
+  Double nejmensi = HowFarSubNic;
+  if ((Param() & prmEditovatelneCary) == 0) return nejmensi;
+  for (SmallInt c = 0; c < DejPocetCar(); ++c) {
+    if (JenEditovatelne && (DejTypCary(c) & tcEditovatelnaMaska) == 0) continue;
+    const Integer pocet = DejPocetBodu(c);
+    for (Integer b = 0; b < pocet; ++b) {
+      const Double d = HOWFARBOD(c, b, ax, ay);
+      if (d < nejmensi) {
+        nejmensi = d;
+        vCara = c;
+        vBod = b;
+        if (d == 0) return 0;
+      }
+    }
+  }
+  return nejmensi;
+}
+
+Double tObjektTV::HowFarCary(Double ax, Double ay, SmallInt& vCara, Integer& vBod, SmallInt iMimo,
+                             Boolean JenEditovatelne) {
+  vCara = -1;
+  return HowFarNic;
+}
+
+void tObjektTV::AktivujBod(SmallInt Cara, Integer Bod, tProjekt* aProjekt, Boolean ak) {
+  if (!aProjekt || Cara < 0 || Cara >= DejPocetCar() || Bod < 0 || Bod >= DejPocetBodu(Cara))
+    return;
+  const Boolean jeAktivni =
+      aProjekt->BodPrvek == this && aProjekt->BodCara == Cara && aProjekt->BodBod == Bod;
+  if (jeAktivni == ak) return;
+  if (ak) {
+    if (tObjektTV* minuly = aProjekt->BodPrvek)
+      minuly->AktivujBod(aProjekt->BodCara, aProjekt->BodBod, aProjekt, false);
+    aProjekt->BodPrvek = this;
+    aProjekt->BodCara = Cara;
+    aProjekt->BodBod = Bod;
+  } else {
+    aProjekt->BodPrvek = nullptr;
+  }
+}
+
+namespace {
+Double UhelPoPreklopeni(Double aUhel) {
+  Double u = 2 * M_PI - aUhel;
+  if (u >= 2 * M_PI) u -= 2 * M_PI;
+  return u;
+}
+}  // namespace
+
+void tObjektTV::PreklopPrvekVodorovne(Double aStredX, Double aStredY) {
+  if (Param() & prmNelzePreklopit) return;
+  for (SmallInt c = 0; c < DejPocetCar(); ++c) {
+    if ((DejTypCary(c) & (tcGeometrie | tcEditovatelna)) != (tcGeometrie | tcEditovatelna)) continue;
+    for (Integer b = 0; b < DejPocetBodu(c); ++b) {
+      tVrchol v = DejBodCary(c, b).v;
+      v.xx = -v.xx;
+      ZmenBodCary(c, b, {}, v);
+    }
+  }
+  SetX(2 * aStredX - GetX());
+  SetU(UhelPoPreklopeni(GetU()));
+}
+
+void tObjektTV::PreklopPrvekSvisle(Double aStredX, Double aStredY) {
+  if (Param() & prmNelzePreklopit) return;
+  for (SmallInt c = 0; c < DejPocetCar(); ++c) {
+    if ((DejTypCary(c) & (tcGeometrie | tcEditovatelna)) != (tcGeometrie | tcEditovatelna)) continue;
+    for (Integer b = 0; b < DejPocetBodu(c); ++b) {
+      tVrchol v = DejBodCary(c, b).v;
+      v.yy = -v.yy;
+      ZmenBodCary(c, b, {}, v);
+    }
+  }
+  SetY(2 * aStredY - GetY());
+  SetU(UhelPoPreklopeni(GetU()));
+}
+
+void tObjektTV::ZmenVelikost(Double aKoeficient, Boolean aZmenitIPolohu) {
+  if (aZmenitIPolohu && aKoeficient > 0) Move(GetX() * aKoeficient, GetY() * aKoeficient);
+}
+
+void tObjektTV::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
+  if (TypZmeny == chVlozil && !JeKodPrvkuTerenu(WhoAmI(nullptr, nullptr))) {
+    if (tProjekt* pr = DejProjekt(); pr && Vrstva >= pr->Vrstvy->Count())
+      Vrstva = pr->PracovniVrstva < 0 ? 0 : pr->PracovniVrstva;
+  }
+  VymazBBox2D();
+}
+
+void tObjektTV::Precisluj(Integer OldN, Integer NewN) {
+  if (fIdPrvku == OldN) SetIdPrvku(NewN);
+}
+
+Integer tObjektTV::DejRostlinu(tRostlinaObj*& Rostlina, Integer& Pocet) {
+  Rostlina = nullptr;
+  Pocet = 0;
+  return -1;
+}
+
+Integer tObjektTV::DejRostlinu() {
+  tRostlinaObj* r;
+  Integer n;
+  return DejRostlinu(r, n);
+}
+
+void tObjektTV::DejVlastnostiMulce(QString& Material, Double& Plocha, Double& Objem) {
+  Material.clear();
+  Plocha = 0;
+  Objem = 0;
+}
+
+void tObjektTV::PripravObalku() { Obalka.NastavPrazdnouObalku(GetX(), GetY()); }
+
+void tObjektTV::PripravObalkuZBodu() {
+  for (SmallInt c = 0; c < DejPocetCar(); ++c)
+    for (Integer b = 0; b < DejPocetBodu(c); ++b) {
+      const tBod p = DejAbsBodCary(c, b);
+      Obalka.ZvetsiOBod(p.xx, p.yy);
+    }
+}
+
+void tObjektTV::Zkontroluj(tProjekt* aProjekt, tPrvky* VybranePrvky, Boolean& PuvodneChyba,
+                           Boolean& Chyba) {
+  PuvodneChyba = false;
+  Chyba = false;
+}
+
+void tObjektTV::NahradVrstvu(Integer PuvodniVrstva, Integer NovaVrstva) {
+  if (Vrstva == PuvodniVrstva) Vrstva = static_cast<SmallInt>(NovaVrstva);
+}
+
+tBod tObjektTV::DejAbsSouradnice(Double BodX, Double BodY) const {
+  const Double u = GetU();
+  const Double c = std::cos(u), s = std::sin(u);
+  return {GetX() + BodX * c - BodY * s, GetY() + BodX * s + BodY * c};
+}
+
+tBod tObjektTV::DejAbsBodCary(SmallInt Cara, Integer Poradi) const {
+  const tVrchol v = DejBodCary(Cara, Poradi).v;
+  return DejAbsSouradnice(v.xx, v.yy);
+}
+
+void tObjektTV::DejBodyCaryD(SmallInt Cara, Integer PrvniBod, Integer PocetBodu,
+                             tDoublePoint* Cil) const {
+  for (Integer i = 0; i < PocetBodu; ++i) {
+    const tVrchol v = DejBodCary(Cara, PrvniBod + i).v;
+    Cil[i] = {v.xx, v.yy};
+  }
+}
+
+void tObjektTV::DejBodyCaryF(SmallInt Cara, Integer PrvniBod, Integer PocetBodu,
+                             tSinglePoint* Cil) const {
+  for (Integer i = 0; i < PocetBodu; ++i) {
+    const tVrchol v = DejBodCary(Cara, PrvniBod + i).v;
+    Cil[i] = {static_cast<Single>(v.xx), static_cast<Single>(v.yy)};
+  }
+}
+
+void tObjektTV::DejAbsBodyCaryF(SmallInt Cara, Integer PrvniBod, Integer PocetBodu,
+                                tSinglePoint* Cil) const {
+  const Double u = GetU(), x = GetX(), y = GetY();
+  const Double c = std::cos(u), s = std::sin(u);
+  for (Integer i = 0; i < PocetBodu; ++i) {
+    const tVrchol v = DejBodCary(Cara, PrvniBod + i).v;
+    if (u == 0)
+      Cil[i] = {static_cast<Single>(x + v.xx), static_cast<Single>(y + v.yy)};
+    else
+      Cil[i] = {static_cast<Single>(x + v.xx * c - v.yy * s),
+                static_cast<Single>(y + v.xx * s + v.yy * c)};
+  }
+}
+
+void tObjektTV::PripravBBoxZCar2D(Boolean aResetovatBBox) {
+  constexpr Integer Kus = 2048;
+  Boolean prvni = aResetovatBBox, nejakeBody = false;
+  std::vector<tSinglePoint> buf;
+  for (SmallInt c = 0; c < DejPocetCar(); ++c) {
+    const Integer pocet = DejPocetBodu(c);
+    for (Integer od = 0; od < pocet; od += Kus) {
+      const Integer n = std::min(Kus, pocet - od);
+      if (static_cast<Integer>(buf.size()) < n) buf.resize(static_cast<size_t>(n));
+      DejAbsBodyCaryF(c, od, n, buf.data());
+      if (prvni)
+        BBox2D.SetPoints2F(buf.data(), n);
+      else
+        BBox2D.AddPoints2F(buf.data(), n);
+      prvni = false;
+      nejakeBody = true;
+    }
+  }
+  if (nejakeBody)
+    BBox2DState = bbsReady;
+  else if (aResetovatBBox)
+    BBox2DState = bbsUnableToCompute;
+}
+
+void tObjektTV::UniBarvaBgra(tPlatno& Kde, SmallInt Kat, const tCaraBgra* aVynutitCaru,
+                             Integer aZesvetleniProcent) {
+  tUniCanvas& uc = *Kde.UniCanvas;
+  uc.SetVrstva(Vrstva);
+  if (Sel) {
+    uc.XXPen.SetColor(Kde.Vybrane);
+    uc.XXPen.SetWidth(1);
+    uc.XXPen.SetStyle(psSolid);
+    uc.Brush.SetColor(Kde.Vybrane);
+    Kde.UseWide(0);
+    return;
+  }
+  const tCaraBgra cara = VyslednaCara(Kde.Projekt, Kat, aVynutitCaru);
+
+  TColor barva = PrevedBgraNaBarvu(cara.BarvaBgra);
+  if (aZesvetleniProcent != 0) barva = SmichejBarvy(barva, clWhite, aZesvetleniProcent);
+  if (Kde.PrevodBarev) barva = SmichejBarvyPodleJasu(barva, Kde.PrevodBarvaTmava, Kde.PrevodBarvaSvetla);
+  barva = ZamenBarvuSPozadim(barva, Kde.Pozadi);
+  uc.XXPen.SetColor(barva);
+
+  const tDruhyCar_Zaklad* druh =
+      cara.TypCary != 0 ? DruhyCarSeznam.NajdiPodleCiselnehoKodu(cara.TypCary) : nullptr;
+  const Double faktor = cara.TypCaryMeritko * Kde.fKX;
+  if (druh && druh->DelkaCarek() * faktor >= 2) {
+    tDruhyCarCarky carky = druh->Carky();
+    VynasobCarky(carky, faktor);
+    uc.XXPen.SetUserDashes(carky);
+    uc.XXPen.SetStyle(psUserStyle);
+  } else {
+    uc.XXPen.SetStyle(psSolid);
+  }
+  uc.Brush.SetColor(barva);
+  Kde.UseWide(cara.Tloustka);
+}
+
+tCaraBgra tObjektTV::VyslednaCara(tProjekt* aProjekt, SmallInt Kat,
+                                  const tCaraBgra* aVynutitCaru) const {
+  tCaraBgra cara = DejCaru();
+  if (Vrstva >= 0) {
+    if (aProjekt && Vrstva < aProjekt->Vrstvy->Count())
+      cara.DoplnDleVrstvy(aProjekt->Vrstvy->GetItem(Vrstva)->CaraBgra);
+    else
+      cara.DoplnDleVrstvy(ZakladniCaraBgra());
+  }
+  if (Kat >= 0) {
+    if (aProjekt && Kat < PocetKategoriiCar)
+      cara.DoplnDleKategorie(aProjekt->CaryObj->Cary[static_cast<size_t>(Kat)]);
+    else
+      cara.DoplnDleKategorie(ZakladniCaraBgra());
+  }
+  if (aVynutitCaru) cara.Vynut(*aVynutitCaru);
+  return cara;
+}
+
+QString tObjektTV::InformaceOMulci() {
+  QString material;
+  Double plocha, objem;
+  DejVlastnostiMulce(material, plocha, objem);
+  if (!(objem > 0)) return {};
+  QString s = QStringLiteral("mulčování");
+  if (!material.isEmpty()) s += QStringLiteral(" (") + material + QStringLiteral(")");
+  return s + QStringLiteral(": ") +
+         Format(QStringLiteral("plocha %.2n m2, objem %.3n m3"), {plocha, objem});
+}
+
+Integer NajdiFormatPapiru(Int64 aSirka, Int64 aVyska, Boolean& aNaSirku) {
+  static constexpr Int64 Strany[6][2] = {{8410000, 11890000}, {5940000, 8410000},
+                                         {4200000, 5940000},  {2970000, 4200000},
+                                         {2100000, 2970000},  {1480000, 2100000}};
+  for (Integer i = 0; i < 6; ++i) {
+    if (aSirka == Strany[i][0] && aVyska == Strany[i][1]) {
+      aNaSirku = false;
+      return i;
+    }
+    if (aSirka == Strany[i][1] && aVyska == Strany[i][0]) {
+      aNaSirku = true;
+      return i;
+    }
+  }
+  return -1;
+}
+
+namespace {
+// The length of one edge at the active vertex: a small cross 40 px along the edge and
+// the length beside it on a half-transparent box.
+void ZobrazDelkuHrany(tPlatno& Kde, const tBod& a, const tBod& b, Double k) {
+  const Double dx = b.xx - a.xx, dy = b.yy - a.yy;
+  const Double d = std::sqrt(dx * dx + dy * dy);
+  if (!(d > 0)) return;
+  tUniCanvas& uc = *Kde.UniCanvas;
+  tBod p;
+  if (d <= 0.000001) {
+    p = {(a.xx + b.xx) / 2, (a.yy + b.yy) / 2};
+  } else {
+    const Double t = Kde.TransPrjDouble(40 * k) / d;
+    p = {a.xx + dx * t, a.yy + dy * t};
+  }
+  const Double kriz = Kde.TransPrjDouble(2 * k);
+  uc.XXPen.SetColor(Kde.VybranyBod);
+  uc.Line(p.xx - kriz, p.yy, p.xx + kriz, p.yy);
+  uc.Line(p.xx, p.yy - kriz, p.xx, p.yy + kriz);
+  const Boolean kRostoucimX = dx > 0, kRostoucimY = dy > 0;
+  const Double tx = p.xx + (kRostoucimX ? kriz : -kriz);
+  const Double ty = p.yy + (kRostoucimY ? -kriz : kriz);
+  std::unique_ptr<tUniCanvasTextLayout> text = uc.CreateTextLayout(
+      tx, ty, 0, 0, Kde.TransPrjDouble(16 * k), 0, kRostoucimX ? 0 : 2, kRostoucimY ? 0 : 1,
+      QStringLiteral("Arial"), false, false, false, false,
+      QStringLiteral(" ") + Format(QStringLiteral("%.3f"), {d}) + QStringLiteral(" "), false,
+      zlNezalamovat, 1.0);
+  if (!text) return;
+  text->Zobraz(Kde.Pozadi, true, Kde.Pozadi, false, 0.5f);
+  uc.DrawTextLayout(text.get(), Kde.VybranyBod, 1.0);
+}
+}  // namespace
+
+void tObjektTV::ZobrazBodCary(tPlatno& Kde, SmallInt Cara, Integer Bod, Double ax, Double ay,
+                              Double au) {
+  if (!Kde.UniCanvas) return;
+  tUniCanvas& uc = *Kde.UniCanvas;
+  const tBodCary bc = DejBodCary(Cara, Bod);
+  const Double u = GetU() + au;
+  const Double c = std::cos(u), s = std::sin(u);
+  const tBod v{ax + bc.v.xx * c - bc.v.yy * s, ay + bc.v.xx * s + bc.v.yy * c};
+
+  const Double k = Kde.MatOkno ? Kde.dpiX / 96.0 : 1.0;
+  uc.XXPen.SetWidth(static_cast<Single>(k));
+  uc.Brush.SetStyle(bsClear);
+  const tProjekt* pr = Kde.Projekt;
+  const Boolean aktivni = pr && pr->BodPrvek == this && pr->BodCara == Cara && pr->BodBod == Bod;
+  uc.XXPen.SetColor(aktivni ? Kde.VybranyBod : bc.kat != 0 ? Kde.Body1 : Kde.Body);
+
+  const Double z = Kde.ZakladniVelikostSymbolu;
+  auto kruh = [&](Double r) { uc.Ellipse(v.xx - r, v.yy - r, v.xx + r, v.yy + r); };
+  auto ctverec = [&](Double r) { uc.Rectangle(v.xx - r, v.yy - r, v.xx + r, v.yy + r); };
+  switch (bc.kat) {
+    case 0:
+      kruh(z);
+      if (Bod == 0) kruh(0.6 * z);
+      break;
+    case 1:
+      ctverec(0.8 * z);
+      if (Bod == 0) ctverec(0.4 * z);
+      break;
+    case 2: ctverec(0.4 * z); return;
+    default: return;
+  }
+
+  if (!aktivni || !pr->Vykres->DelkyPriNavrhu || (DejTypCary(Cara) & tcBezDelekHran)) return;
+  const Integer pocet = DejPocetBodu(Cara);
+  const Boolean dokola = (DejTypCary(Cara) & tcUzavrena) && pocet > 2;
+  for (const Integer soused : {Bod - 1, Bod + 1}) {
+    Integer i = soused;
+    if (dokola) i = (i + pocet) % pocet;
+    if (i < 0 || i >= pocet) continue;
+    const tVrchol w = DejBodCary(Cara, i).v;
+    ZobrazDelkuHrany(Kde, v, {ax + w.xx * c - w.yy * s, ay + w.xx * s + w.yy * c}, k);
+  }
+}

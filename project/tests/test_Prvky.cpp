@@ -1,0 +1,193 @@
+#include "project/Prvky.h"
+
+#include "elements/KodyPrvku.h"
+#include "elements/tests/TestovaciPrvek.h"
+#include "platform/Proud.h"
+#include "platform/Vyjimky.h"
+#include "project/Projekt.h"
+#include "project/Vyber.h"
+#include "resources/Vrstvy.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+tProjekt* const BezProjektu = nullptr;
+
+// A list that owns its test elements for the length of a test.
+template <typename Seznam>
+struct Vlastnik {
+  Seznam s{BezProjektu};
+  ~Vlastnik() { s.FreeObjectsAndClear(); }
+  tTestovaciPrvek* Pridej(Integer aId, Word aKod = 1, Double x = 0) {
+    auto* p = new tTestovaciPrvek(nullptr, aKod);
+    p->SetIdPrvku(aId);
+    p->X = x;
+    s.Add(p, true);
+    return p;
+  }
+  std::vector<Integer> Id() const {
+    std::vector<Integer> v;
+    for (Integer i = 0; i < s.GetCount(); ++i) v.push_back(s.GetItem(i)->IdPrvku());
+    return v;
+  }
+};
+}  // namespace
+
+TEST(Prvky, DuplicitniIdPodleDruhuSeznamu) {
+  // The plain list keeps the last of equal ids, the indexed one the first.
+  Vlastnik<tPrvky> prosty;
+  for (Integer id : {4, 4, 9}) prosty.Pridej(id);
+  prosty.s.OpravDuplicitniId();
+  EXPECT_EQ(prosty.Id(), (std::vector<Integer>{10, 4, 9}));
+
+  Vlastnik<tPrvkyOptimalizovane> indexovany;
+  for (Integer id : {4, 4, 9}) indexovany.Pridej(id);
+  indexovany.s.OpravDuplicitniId();
+  EXPECT_EQ(indexovany.Id(), (std::vector<Integer>{4, 10, 9}));
+  EXPECT_EQ(indexovany.s.NajdiPrvek(10), indexovany.s.GetItem(1));
+  EXPECT_EQ(indexovany.s.NajdiPrvek(4), indexovany.s.GetItem(0));
+  EXPECT_EQ(indexovany.s.DejVolneIdPrvku(), 11);
+  EXPECT_EQ(indexovany.s.DejVolneIdPrvku(), 12);
+}
+
+TEST(Prvky, IndexSledujeZmenyIdAOdebrani) {
+  Vlastnik<tPrvkyOptimalizovane> v;
+  for (Integer id : {30, 10, 20}) v.Pridej(id);
+  tTestovaciPrvek* p = static_cast<tTestovaciPrvek*>(v.s.GetItem(0));
+  p->SetIdPrvku(5);  // the list hears of it through the parent
+  EXPECT_EQ(v.s.NajdiPrvek(5), p);
+  EXPECT_EQ(v.s.NajdiPrvek(30), nullptr);
+  EXPECT_EQ(v.s.IndexOf(p), 0);  // position in id order
+
+  EXPECT_EQ(v.s.Remove(p), 0);
+  EXPECT_EQ(v.s.NajdiPrvek(5), nullptr);
+  EXPECT_EQ(v.s.IndexOf(p), -1);
+  delete p;
+  v.s.Delete(0);  // id 10
+  EXPECT_EQ(v.s.NajdiPrvek(10), nullptr);
+  ASSERT_EQ(v.s.GetCount(), 1);
+  EXPECT_EQ(v.s.NajdiPrvek(20), v.s.GetItem(0));
+  EXPECT_EQ(v.s.Add(nullptr, true), -1);
+}
+
+TEST(Prvky, PripojeneMapyZustavajiDole) {
+  Vlastnik<tPrvky> v;
+  v.Pridej(1, kpPripojenaMapa);
+  v.Pridej(2, kpPripojenaMapa);
+  v.Pridej(3);
+  v.Pridej(4, kpPripojenaMapa);
+  v.Pridej(5);
+  EXPECT_EQ(v.Id(), (std::vector<Integer>{1, 2, 4, 3, 5}));
+  EXPECT_EQ(v.s.GetItem(4)->Rodic(), &v.s);
+
+  v.s.Move(0, 5);
+  v.s.Move(-1, 2);
+  v.s.Move(2, 2);
+  EXPECT_EQ(v.Id(), (std::vector<Integer>{1, 2, 4, 3, 5}));
+  v.s.Move(0, 4);
+  EXPECT_EQ(v.Id(), (std::vector<Integer>{2, 4, 3, 5, 1}));
+}
+
+TEST(Prvky, NejblizsiPrvekKrokujePresPrekryvajici) {
+  Vlastnik<tPrvky> v;
+  v.Pridej(1, 1, 5);
+  v.Pridej(2, 1, 1);  // distance 1 from the origin
+  v.Pridej(3, 1, -1);  // as near, later
+  Integer index = -1;
+  Double d = 0;
+  ASSERT_TRUE(v.s.NajdiNejblizsi(0, 0, 4, 0, false, false, nullptr, index, d, nullptr));
+  EXPECT_EQ(index, 1);
+  EXPECT_EQ(d, 1);
+  ASSERT_TRUE(v.s.NajdiNejblizsi(0, 0, 4, 0, false, false, nullptr, index, d, v.s.GetItem(1)));
+  EXPECT_EQ(index, 2);
+  EXPECT_FALSE(v.s.NajdiNejblizsi(0, 0, 4, 0, false, false, nullptr, index, d, v.s.GetItem(2)));
+  EXPECT_FALSE(v.s.NajdiNejblizsi(20, 20, 4, 0, false, false, nullptr, index, d, nullptr));
+  EXPECT_EQ(d, 40);
+
+  ASSERT_TRUE(v.s.NAJDINEJBLIZSIWHO(4, 0, 100, 1, 2, nullptr, index, d));
+  EXPECT_EQ(index, 2);
+}
+
+TEST(Prvky, ZapisVynechaChranenePrvkyACteniKontrolujeData) {
+  Vlastnik<tPrvky> v;
+  v.Pridej(1);
+  v.Pridej(2)->Chraneny = true;
+  TMemoryStream m;
+  v.s.Put(m, false);
+  m.SetPosition(0);
+  EXPECT_EQ(m.ReadValue<Integer>(), 1);
+  EXPECT_EQ(m.ReadValue<Word>(), 1);
+  TMemoryStream vse;
+  v.s.Put(vse, true);
+  vse.SetPosition(0);
+  EXPECT_EQ(vse.ReadValue<Integer>(), 2);
+
+  // Empty slots count as entries and read nothing.
+  TMemoryStream prazdne;
+  prazdne.WriteValue<Integer>(3);
+  for (int i = 0; i < 3; ++i) prazdne.WriteValue<Word>(0);
+  prazdne.SetPosition(0);
+  tPrvky cil(BezProjektu);
+  cil.Get(prazdne);
+  EXPECT_EQ(cil.GetCount(), 0);
+  EXPECT_EQ(prazdne.Position(), prazdne.Size());
+
+  // A count larger than the data, a cut count, an unknown code.
+  TMemoryStream velky;
+  velky.WriteValue<Integer>(1000000);
+  velky.WriteValue<Word>(0);
+  velky.SetPosition(0);
+  EXPECT_THROW(cil.Get(velky), EReadError);
+  TMemoryStream kratky;
+  kratky.WriteValue<SmallInt>(1);
+  kratky.SetPosition(0);
+  EXPECT_THROW(cil.Get(kratky), EReadError);
+  TMemoryStream neznamy;
+  neznamy.WriteValue<Integer>(1);
+  neznamy.WriteValue<Word>(903);
+  neznamy.SetPosition(0);
+  try {
+    cil.Get(neznamy);
+    ADD_FAILURE();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message, QStringLiteral("Neznámý prvek (kód: 903)"));
+  }
+  EXPECT_EQ(cil.GetCount(), 0);
+}
+
+TEST(Prvky, SpolecneOperace) {
+  Vlastnik<tPrvky> v;
+  v.Pridej(1, 1, 2)->Vrstva = 1;
+  v.Pridej(2, 1, 6)->Vrstva = 1;
+  EXPECT_EQ(v.s.DejCisloSpolecneVrstvy(), 1);
+  v.Pridej(3, 1, -4)->Vrstva = 2;
+  EXPECT_EQ(v.s.DejCisloSpolecneVrstvy(), -1);
+  v.s.NahradVrstvu(1, 3);
+  EXPECT_EQ(v.s.PocetPrvkuVeVrstve(3), 2);
+  tVyber vyber(&v.s);
+  v.s.DejPrvkyVeVrstve(3, vyber);
+  EXPECT_EQ(vyber.GetCount(), 2);
+  EXPECT_EQ(vyber.GetItem(0)->Rodic(), &v.s);  // the selection does not take them
+  v.s.RemoveItemsInList(&vyber);
+  EXPECT_EQ(v.Id(), (std::vector<Integer>{3}));
+  for (Integer i = 0; i < vyber.GetCount(); ++i) v.s.Add(vyber.GetItem(i), true);
+  Double x, y;
+  v.s.NajdiStredPrvku(x, y);
+  EXPECT_EQ(x, 1);
+  EXPECT_EQ(y, 0);
+}
+
+TEST(Projekt, NovyProjektAPridaniPrvku) {
+  tProjekt pr;
+  ASSERT_EQ(pr.Vrstvy->Count(), 1);
+  EXPECT_EQ(pr.Vrstvy->NazevVrstvy(0), QStringLiteral("Základní vrstva"));
+  EXPECT_FALSE(pr.Zmeneno());
+  auto* p = new tTestovaciPrvek(&pr);
+  Boolean ok = false;
+  pr.PridejPrvek(*pr.VsechnyPrvky, p, true, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(pr.Zmeneno());
+  EXPECT_EQ(p->IdPrvku(), 1);
+  EXPECT_EQ(p->DejProjekt(), &pr);
+  EXPECT_EQ(pr.VsechnyPrvky->NajdiPrvek(1), p);
+}
