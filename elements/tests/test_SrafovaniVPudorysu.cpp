@@ -1,0 +1,195 @@
+#include "elements/SrafovaniVPudorysu.h"
+
+#include "canvas/Platno.h"
+#include "elements/VerzeSouboru.h"
+#include "elements/tests/ZaznamovePlatno.h"
+#include "platform/Proud.h"
+#include "platform/Vyjimky.h"
+#include "resources/SrafovaniSeznam.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <set>
+
+namespace {
+
+tSrafovaniVPudoryseObj Vzor(const QString& aNazev) {
+  tSrafovaniVPudoryseObj s;
+  s.Typ = srVzor;
+  s.NazevSrafy = aNazev;
+  return s;
+}
+
+struct tVerze {
+  explicit tVerze(uint16_t v, uint8_t p = 0) { NastavVerziSouboru(v, p); }
+  ~tVerze() { NastavAktualniVerziSouboru(); }
+};
+
+}  // namespace
+
+TEST(SrafovaniVPudorysu, DifferenceComparesOnlyWhatShows) {
+  tSrafovaniVPudoryseObj plnaA, plnaB;
+  plnaA.NastavPlneSrafovani();
+  plnaB.NastavPlneSrafovani();
+  plnaB.BarvaBgra = 0xFF00FF00u;  // not used without an own colour
+
+  tSrafovaniVPudoryseObj nic;
+  tSrafovaniVPudoryseObj vzorA = Vzor("ANSI31"), vzorB = Vzor("ANSI31");
+  vzorB.Kryti = 1.0f - 5e-6f;
+  vzorB.PodlozeniBarvaBgra = 0xFF0000FFu;  // no background in use
+  tSrafovaniVPudoryseObj jinyNazev = Vzor("ANSI32");
+  tSrafovaniVPudoryseObj jineKryti = Vzor("ANSI31");
+  jineKryti.Kryti = 0.9f;
+  tSrafovaniVPudoryseObj sPodlozenim = Vzor("ANSI31");
+  sPodlozenim.PodlozeniPouzit = true;
+  tSrafovaniVPudoryseObj vlastniBarva;
+  vlastniBarva.NastavPlnouBarvu(0xFF112233u, 1);
+
+  struct {
+    const tSrafovaniVPudoryseObj *a, *b;
+    Boolean Odlisne;
+  } pripady[] = {
+      {&nic, &nic, true},          {&plnaA, &plnaB, false}, {&vzorA, &vzorB, false},
+      {&vzorA, &jinyNazev, true},  {&vzorA, &jineKryti, true}, {&vzorA, &sPodlozenim, true},
+      {&plnaA, &vlastniBarva, true}, {&vzorA, nullptr, true},  {&plnaA, &vzorA, true},
+  };
+  for (size_t i = 0; i < std::size(pripady); ++i)
+    EXPECT_EQ(pripady[i].a->JeOdlisne(pripady[i].b), pripady[i].Odlisne) << "case " << i;
+
+  tSrafovaniVPudoryseObj omezena;
+  omezena.NastavPlnouBarvuRGB(1, 2, 3, 7);
+  EXPECT_EQ(omezena.BarvaBgra, 0xFF010203u);
+  EXPECT_EQ(omezena.Kryti, 1.0f);
+}
+
+TEST(SrafovaniVPudorysu, CombiningTakesOnlyWhatTheDialogChanged) {
+  tSrafovaniVPudoryseObj prvni = Vzor("A"), dalsi = Vzor("A");
+  dalsi.Meritko = 3;
+  dalsi.Kryti = 1.0f - 1e-6f;  // within the tolerance: not a change
+  tSrafovaniVPudoryseObj cil = Vzor("B");
+  cil.Kryti = 0.3f;
+  cil.Kombinuj(prvni, dalsi);
+  EXPECT_EQ(cil.NazevSrafy, "B");
+  EXPECT_EQ(cil.Meritko, 3);
+  EXPECT_EQ(cil.Kryti, 0.3f);
+}
+
+TEST(SrafovaniVPudorysu, StreamVersions) {
+  tSrafovaniVPudoryseObj s = Vzor(QString::fromUtf8("Šrafa"));
+  s.UhelSrafDeg = 12.5;
+  s.Meritko = 2;
+  s.VlastniBarva = true;
+  s.BarvaBgra = 0x80123456u;
+  s.Cara = 5;
+  s.Kryti = 0.5f;
+  s.PodlozeniPouzit = true;
+  s.PodlozeniKryti = 0.25f;
+  TMemoryStream m;
+  s.Put(m);
+  EXPECT_EQ(m.Size(), 1 + 8 + 8 + 1 + 4 + 1 + 4 + 2 * 5 + 4 + 1 + 1 + 4 + 4);
+  m.SetPosition(0);
+  tSrafovaniVPudoryseObj n;
+  n.Get(m);
+  EXPECT_FALSE(n.JeOdlisne(&s));
+  EXPECT_EQ(n.NazevSrafy, s.NazevSrafy);
+
+  for (int64_t delka = 0; delka < m.Size(); delka += 5) {
+    TMemoryStream kratky(std::vector<uint8_t>(m.Data().begin(), m.Data().begin() + delka));
+    tSrafovaniVPudoryseObj x;
+    EXPECT_THROW(x.Get(kratky), EReadError) << delka;
+  }
+
+  {
+    // Old type 3 below 4814: a named pattern at twice the stored scale.
+    const tVerze verze(481, 3);
+    TMemoryStream stary;
+    stary.WriteValue<uint8_t>(3);
+    stary.WriteValue<int16_t>(45);
+    stary.WriteValue<double>(1.5);
+    stary.WriteValue<uint8_t>(1);
+    stary.WriteValue<uint8_t>(255);  // palette index: no colour
+    stary.SetPosition(0);
+    tSrafovaniVPudoryseObj o;
+    o.Get(stary);
+    EXPECT_EQ(stary.Zbyva(), 0);
+    EXPECT_EQ(o.Typ, srVzor);
+    EXPECT_EQ(o.NazevSrafy, "TVL3");
+    EXPECT_EQ(o.Meritko, 3);
+    EXPECT_EQ(o.UhelSrafDeg, 45);
+    EXPECT_TRUE(o.VlastniBarva);
+  }
+  {
+    // 6100 has the opacity but not the background.
+    const tVerze verze(610, 0);
+    TMemoryStream m6100(std::vector<uint8_t>(m.Data().begin(), m.Data().end() - 10));
+    tSrafovaniVPudoryseObj o;
+    o.Get(m6100);
+    EXPECT_EQ(m6100.Zbyva(), 0);
+    EXPECT_EQ(o.Kryti, 0.5f);
+    EXPECT_FALSE(o.PodlozeniPouzit);
+    EXPECT_EQ(o.PodlozeniKryti, 1.0f);
+  }
+}
+
+class SrafovaniKresleni : public ::testing::Test {
+protected:
+  void SetUp() override {
+    fZaznam = new tZaznamovePlatno(&fPlatno);
+    fPlatno.NastavUniCanvas(std::unique_ptr<tUniCanvas>(fZaznam));
+  }
+  tPlatno fPlatno;
+  tZaznamovePlatno* fZaznam;
+  const tBod fCtverec[4] = {{0.5, 0.5}, {3.5, 0.5}, {3.5, 2.5}, {0.5, 2.5}};
+};
+
+TEST_F(SrafovaniKresleni, FillOpacityMultipliesAndIsRestored) {
+  fZaznam->SetOpacity(0.5f);
+  fZaznam->XXPen.SetColorBgra(0xFF102030u);
+  tSrafovaniVPudoryseObj s;
+  s.NastavPlneSrafovani();
+  s.Kryti = 0.5f;
+  s.VysrafujZadanouOblast(fPlatno, 4, fCtverec, nullptr, 0);
+  ASSERT_EQ(fZaznam->Polygony.size(), 1u);
+  EXPECT_FLOAT_EQ(fZaznam->Polygony[0].Opacity, 0.25f);
+  EXPECT_EQ(fZaznam->Polygony[0].StylPera, psClear);
+  EXPECT_EQ(fZaznam->Polygony[0].Barva, fZaznam->XXPen.Color()) << "the element's colour";
+  EXPECT_FLOAT_EQ(fZaznam->Opacity(), 0.5f);
+  EXPECT_EQ(fZaznam->XXPen.Style(), psSolid);
+
+  // An own colour without an element goes straight onto the pen, which comes back.
+  s.NastavPlnouBarvu(0xFF0000FFu, 1);
+  s.VysrafujZadanouOblast(fPlatno, 4, fCtverec, nullptr, 0);
+  EXPECT_EQ(fZaznam->Polygony.back().Barva, 0xFF0000);
+  EXPECT_EQ(fZaznam->XXPen.ColorBgra(), 0xFF102030u);
+
+  // A background at opacity 0 is not drawn even when switched on.
+  fZaznam->Polygony.clear();
+  tSrafovaniVPudoryseObj p = Vzor("TVL1");
+  p.PodlozeniPouzit = true;
+  p.PodlozeniKryti = 0;
+  p.VysrafujZadanouOblast(fPlatno, 4, fCtverec, nullptr, 0xFF00FF00u);
+  EXPECT_TRUE(fZaznam->Polygony.empty());
+}
+
+TEST_F(SrafovaniKresleni, PatternStaysFixedToThePlan) {
+  tSrafovaniSeznam& katalog = SrafovaniSeznam;
+  const QStringList definice = {"*TVLTEST_H,lines", "0, 0,0, 0,1"};
+  katalog.NactiDefinice(&definice, "test", 1, false);
+  ASSERT_NE(katalog.NajdiPodleJmena("TVLTEST_H"), nullptr);
+
+  tSrafovaniVPudoryseObj s = Vzor("TVLTEST_H");
+  s.UhelSrafDeg = 90;
+  for (const Double posun : {0.0, 0.25}) {
+    fZaznam->Useky.clear();
+    tBod body[4];
+    for (int i = 0; i < 4; ++i) body[i] = {fCtverec[i].xx + posun, fCtverec[i].yy};
+    s.VysrafujZadanouOblast(fPlatno, 4, body, nullptr, 0);
+    std::set<long> xs;
+    for (const auto& u : fZaznam->Useky) {
+      EXPECT_NEAR(u.x1, u.x2, 1e-9);
+      EXPECT_NEAR(std::abs(u.y2 - u.y1), 2, 1e-9);
+      xs.insert(std::lround(u.x1 * 1000));
+    }
+    EXPECT_EQ(xs, (std::set<long>{1000, 2000, 3000})) << "shift " << posun;
+  }
+}
