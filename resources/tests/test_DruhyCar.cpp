@@ -216,6 +216,30 @@ TEST_F(DruhyCarSoubor, ErrorIsShownOnceNamingTheFileAndKeepsWhatWasRead) {
                         QStringLiteral("Cary/vadny.lin došlo k chybě: Chybná definice druhu čáry (VADNÁ)..")});
 }
 
+TEST_F(DruhyCarSoubor, CutOrDamagedFilesEndWithTheMessage) {
+  const struct {
+    QByteArray Obsah;
+    int Zprav;
+    int Nacteno;
+  } pripady[] = {
+      {"*A\r\nA,1,-1\r\n*B,cut\r\nA,0.5,-", 1, 1},
+      {QByteArray("*A\r\nA,1,\x00\x01\r\n", 13), 1, 0},
+      {QByteArray("\xff\xfe\x00*\x81\x98\n\x90A,1", 12), 0, 0},
+      {QByteArray(), 0, 0},
+  };
+  for (const auto& p : pripady) {
+    ZaznamDialogu().Vymaz();
+    QFile f(SlozkaTextur + QStringLiteral("Cary/poskozeny.lin"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(p.Obsah);
+    f.close();
+    tDruhyCarSeznam seznam;
+    seznam.NactiDefiniceZeSouboru(QStringLiteral("poskozeny.lin"), QString(), 1, false);
+    EXPECT_EQ(static_cast<int>(ZaznamDialogu().Zobrazene.size()), p.Zprav) << p.Obsah.toHex().toStdString();
+    EXPECT_EQ(seznam.Count(), p.Nacteno) << p.Obsah.toHex().toStdString();
+  }
+}
+
 TEST(DruhyCarZakladni, ShippedFileLoadsWithEveryCode) {
   const QString puvodni = SlozkaTextur;
   SlozkaTextur = QDir(SlozkaTestovacichDat() + QStringLiteral("../../../data")).absolutePath() + u'/';
