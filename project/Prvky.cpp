@@ -1,5 +1,8 @@
 #include "project/Prvky.h"
 
+#include "canvas/Platno.h"
+#include "canvas/TestCanvas.h"
+#include "core/Barvy.h"
 #include "elements/KodyPrvku.h"
 #include "elements/ObjektTV.h"
 #include "elements/TovarnaPrvku.h"
@@ -490,5 +493,46 @@ void tPrvkyOptimalizovane::OpravDuplicitniId() {
     if (v >= 0 && fSerazenySeznam[static_cast<size_t>(v)] == p) continue;
     if (v >= 0) p->SetIdPrvku(DejVolneIdPrvku());
     ZaradDoIndexu(p);
+  }
+}
+
+void tPrvky::NajdiPrvkyVOblasti(Double x1, Double y1, Double x2, Double y2,
+                                Boolean MusiBytViditelny, Boolean MusiBytNezamceny,
+                                tProjekt* aProjekt, Boolean aVybratCastecneObsazene,
+                                tPrvky* aVysledek) const {
+  if (!aVysledek) return;
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  aVysledek->Clear();
+  std::unique_ptr<tPlatno> platno;
+  tTestCanvas* test = nullptr;
+  if (aVybratCastecneObsazene) {
+    platno = std::make_unique<tPlatno>();
+    platno->Projekt = aProjekt;
+    auto canvas = std::make_unique<tTestCanvas>(x1, y1, x2, y2, platno.get());
+    test = canvas.get();
+    platno->NastavUniCanvas(std::move(canvas));
+    platno->Meritko = 1.0;
+    platno->fKX = platno->fKY = platno->fKoef = 1000;
+    platno->dpiX = platno->dpiY = 300;
+    platno->BezierNLQ0 = 0.04;
+    platno->BezierNLQ1 = 0.0025;
+    platno->LimX1 = platno->LimY1 = -1000000;
+    platno->LimX2 = platno->LimY2 = 1000000;
+    platno->Pozadi = clWhite;
+    platno->RastrKrat = 1.0;
+    platno->SpocitejTloustkyCar(true, 0);
+  }
+  for (tObjektTV* p : fPolozky) {
+    if (!p || Vynechat(*p, MusiBytViditelny, MusiBytNezamceny, aProjekt)) continue;
+    p->PripravObalku();
+    const tObalka& o = p->Obalka;
+    Boolean vybrat = o.x1 >= x1 && o.x2 <= x2 && o.y1 >= y1 && o.y2 <= y2;
+    if (!vybrat && test && o.x2 >= x1 && o.x1 <= x2 && o.y2 >= y1 && o.y1 <= y2) {
+      test->Reset();
+      p->Zobraz(*platno, p->GetX(), p->GetY(), 0);
+      vybrat = test->JeUvnitr();
+    }
+    if (vybrat) aVysledek->Add(p, false);
   }
 }

@@ -106,6 +106,12 @@ public:
   Boolean NAJDINEJBLIZSICARU(Double x, Double y, Double aLimit, Integer aStart, Integer& aIndex,
                              Double& aVzdalenost, SmallInt& aCara, Integer& aBod,
                              Boolean JenEditovatelne) const;
+  // Rubber-band selection into aVysledek (emptied first, not made the parent): elements
+  // wholly inside the rectangle, with aVybratCastecneObsazene also those whose drawing
+  // touches it. The corners may come in any order.
+  void NajdiPrvkyVOblasti(Double x1, Double y1, Double x2, Double y2, Boolean MusiBytViditelny,
+                          Boolean MusiBytNezamceny, tProjekt* aProjekt,
+                          Boolean aVybratCastecneObsazene, tPrvky* aVysledek) const;
 
 protected:
   std::vector<tObjektTV*> fPolozky;

@@ -17,7 +17,12 @@ public:
   std::vector<tVrchol> Vrcholy;
 
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override {
+    NakresliStdCaru(Kde, 0, ax, ay, au);
     if (Sel) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
+  }
+  void PripravObalku() override {
+    tPrvekPudorysu::PripravObalku();
+    PripravObalkuZBodu();
   }
   // The distance from the position.
   Double HowFar(Double ax, Double ay) override { return (ax - X) * (ax - X) + (ay - Y) * (ay - Y); }

@@ -177,6 +177,26 @@ TEST(Prvky, SpolecneOperace) {
   EXPECT_EQ(y, 0);
 }
 
+TEST(Prvky, VyberOblastiCelychAZasazenychPrvku) {
+  Vlastnik<tPrvky> v;
+  v.Pridej(1, 1, 0)->Vrcholy = {{0, 0, 0}, {10, 10, 0}};
+  v.Pridej(2, 1, 5)->Vrcholy = {{0, 0, 0}, {0.5, 0.5, 0}};  // from (5, 0) to (5.5, 0.5)
+  tVyber vysledek(BezProjektu);
+  struct Pripad {
+    Double x1, y1, x2, y2;
+    Boolean castecne;
+    std::vector<Integer> id;
+  };
+  for (const Pripad& p : {Pripad{4, -1, 6, 1, false, {2}}, Pripad{6, 1, 4, -1, false, {2}},
+                          Pripad{4, -1, 6, 5, true, {1, 2}}, Pripad{9, 3, 6, 1, true, {}},
+                          Pripad{-1, -1, 11, 11, false, {1, 2}}}) {
+    v.s.NajdiPrvkyVOblasti(p.x1, p.y1, p.x2, p.y2, false, false, nullptr, p.castecne, &vysledek);
+    std::vector<Integer> id;
+    for (Integer i = 0; i < vysledek.GetCount(); ++i) id.push_back(vysledek.GetItem(i)->IdPrvku());
+    EXPECT_EQ(id, p.id) << p.x1 << " " << p.y1 << " " << p.castecne;
+  }
+}
+
 TEST(Projekt, NovyProjektAPridaniPrvku) {
   tProjekt pr;
   ASSERT_EQ(pr.Vrstvy->Count(), 1);
