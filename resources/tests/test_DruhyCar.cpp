@@ -173,6 +173,8 @@ TEST(DruhyCarSeznam, VynasobCarkyScalesInPlace) {
   tDruhyCarCarky carky{1, -0.5f, 0};
   EXPECT_EQ(VynasobCarky(carky, 3), 3);
   EXPECT_EQ(carky, (tDruhyCarCarky{3, -1.5f, 0}));
+  PrevedCarkyNaDelky(carky);
+  EXPECT_EQ(carky, (tDruhyCarCarky{3, 1.5f, DelkaTecky}));
   // Two repetitions fit: 1.5 * 24 * 2 = 72 > 60, 1.5 * 16 * 2 = 48.
   EXPECT_DOUBLE_EQ(FaktorUkazkyCarek(1.5f, 60), 16);
   EXPECT_DOUBLE_EQ(FaktorUkazkyCarek(1.5f, 200), 24);
