@@ -46,12 +46,23 @@ Integer tPrvky::Add(tObjektTV* aPrvek, Boolean PridelitRodice) {
   }
   fPolozky.insert(fPolozky.begin() + index, aPrvek);
   if (PridelitRodice) aPrvek->SetRodic(this);
+  ZapocitejId(aPrvek);
   return index;
 }
+
+// Once the highest id is known, an element that brings a higher one raises it, so that
+// DejVolneIdPrvku never hands out an id that is in use.
+void tPrvky::ZapocitejId(const tObjektTV* aPrvek) {
+  if (fNejvyssiPouziteId > 0 && aPrvek && aPrvek->IdPrvku() > fNejvyssiPouziteId)
+    fNejvyssiPouziteId = aPrvek->IdPrvku();
+}
+
+void tPrvky::ZmenilCisloPrvku(Integer aStareId, tObjektTV* aPrvek) { ZapocitejId(aPrvek); }
 
 void tPrvky::Insert(Integer aIndex, tObjektTV* aPrvek) {
   if (aIndex < 0 || aIndex > GetCount()) throw Exception(QStringLiteral("Neplatný index seznamu"));
   fPolozky.insert(fPolozky.begin() + aIndex, aPrvek);
+  ZapocitejId(aPrvek);
 }
 
 void tPrvky::Delete(Integer aIndex) {
@@ -479,6 +490,7 @@ tObjektTV* tPrvkyOptimalizovane::NajdiPrvek(Integer aId) const {
 }
 
 void tPrvkyOptimalizovane::ZmenilCisloPrvku(Integer aStareId, tObjektTV* aPrvek) {
+  tPrvky::ZmenilCisloPrvku(aStareId, aPrvek);
   const Integer i = Hledej(aStareId);
   if (i >= 0 && fSerazenySeznam[static_cast<size_t>(i)] == aPrvek)
     fSerazenySeznam.erase(fSerazenySeznam.begin() + i);

@@ -52,7 +52,7 @@ public:
   // Only when both indexes are valid and differ.
   virtual void Move(Integer aOdkud, Integer aKam);
   virtual tObjektTV* NajdiPrvek(Integer aId) const;
-  virtual void ZmenilCisloPrvku(Integer aStareId, tObjektTV* aPrvek) {}
+  virtual void ZmenilCisloPrvku(Integer aStareId, tObjektTV* aPrvek);
   virtual void DejRostlinyKPrevodu(tPrevodDrevin& aPrevod);
   virtual void DejExterniTextury(tPouziteExtTextury& aPouzite);
   virtual void PrevedRostliny(tPrevodDrevin& aPrevod);
@@ -72,6 +72,8 @@ public:
   // highest id in the list, also when reading fails half-way.
   void Get(TStream& s);
 
+  // Higher than every id of the list: the highest id is found once, then counted on,
+  // and ids that come into the list later raise it.
   Integer DejVolneIdPrvku();
   Integer NajdiPoradiPrvku(Integer aId) const;
   void Precisluj(Integer aOd, Integer aDo, Integer aStareId, Integer aNoveId);
@@ -117,6 +119,8 @@ protected:
   std::vector<tObjektTV*> fPolozky;
 
 private:
+  void ZapocitejId(const tObjektTV* aPrvek);
+
   Integer fNejvyssiPouziteId = 0;
   tProjekt* fProjekt;
   TObject* fTeren;
