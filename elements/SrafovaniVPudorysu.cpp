@@ -12,6 +12,8 @@
 #include "platform/Proud.h"
 #include "resources/SrafovaniSeznam.h"
 
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -270,4 +272,32 @@ void tSrafovaniVPudoryseObj::VysrafujZadanouOblast(tPlatno& Kde, Integer PocetBo
                     usecka, &data);
   }
   data.VykresliBuffery();
+}
+
+void tSrafovaniVPudoryseObj::VytvorUkazku(QImage* Cil, TColor BarvaSraf, TColor BarvaRamecku,
+                                         TAlphaColor BarvaPodlozeni) const {
+  if (!Cil || Cil->isNull()) return;
+  const Integer w = Cil->width(), h = Cil->height();
+  {
+    tPlatno platno;
+    platno.PripravProPainter(Cil, Cil->rect(), true, false);
+    platno.NastavBarvyBgra2(toPudorys, 0xFFFFFFFFu);
+    tUniCanvas& canvas = *platno.UniCanvas;
+    struct tKresleni {
+      tUniCanvas& c;
+      ~tKresleni() { c.EndDraw(); }
+    };
+    canvas.BeginDraw();
+    const tKresleni konec{canvas};
+    canvas.Clear(0xFFFFFFFFu);
+    canvas.XXPen.SetColor(BarvaSraf);
+    tBod rohy[4];
+    const Integer px[4] = {0, w, w, 0}, py[4] = {0, 0, h, h};
+    for (int i = 0; i < 4; ++i) platno.TransPrjXy(px[i], py[i], rohy[i].xx, rohy[i].yy);
+    VysrafujZadanouOblast(platno, 4, rohy, nullptr, BarvaPodlozeni);
+  }
+  QPainter malir(Cil);
+  malir.setPen(QColor(BarvaRamecku & 0xFF, (BarvaRamecku >> 8) & 0xFF, (BarvaRamecku >> 16) & 0xFF));
+  malir.setBrush(Qt::NoBrush);
+  malir.drawRect(0, 0, w - 1, h - 1);
 }

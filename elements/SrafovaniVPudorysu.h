@@ -8,6 +8,7 @@
 
 #include <QString>
 
+class QImage;
 class TStream;
 class tPlatno;
 class tObjektTV;
@@ -60,4 +61,7 @@ public:
   // are as before afterwards, also after an error.
   void VysrafujZadanouOblast(tPlatno& Kde, Integer PocetBodu, const tBod* Body, tObjektTV* ObjektTV,
                              TAlphaColor PodlozeniPouzitBarvu) const;
+  // A sample of the hatching over the whole picture, on white, framed in BarvaRamecku;
+  // the hatching dialogs show their previews and the recent hatchings with it.
+  void VytvorUkazku(QImage* Cil, TColor BarvaSraf, TColor BarvaRamecku, TAlphaColor BarvaPodlozeni) const;
 };

@@ -7,6 +7,7 @@
 #include "platform/Vyjimky.h"
 #include "resources/SrafovaniSeznam.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <set>
@@ -192,4 +193,32 @@ TEST_F(SrafovaniKresleni, PatternStaysFixedToThePlan) {
     }
     EXPECT_EQ(xs, (std::set<long>{1000, 2000, 3000})) << "shift " << posun;
   }
+}
+
+TEST(SrafovaniVPudorysu, SampleShowsFillPatternAndFrame) {
+  QImage obraz(40, 20, QImage::Format_ARGB32_Premultiplied);
+  tSrafovaniVPudoryseObj plna;
+  plna.NastavPlneSrafovani();
+  plna.VytvorUkazku(&obraz, 0x0000FF, 0x00FF00, 0);
+  EXPECT_EQ(obraz.pixelColor(20, 10), QColor(255, 0, 0)) << "the hatch colour fills";
+  EXPECT_EQ(obraz.pixelColor(0, 0), QColor(0, 255, 0)) << "the frame";
+  EXPECT_EQ(obraz.pixelColor(39, 19), QColor(0, 255, 0));
+
+  // A pattern over its own background colour: both colours show inside the frame.
+  const QStringList definice = {"*TVLTEST_UKAZKA,lines", "0, 0,0, 0,4"};
+  SrafovaniSeznam.NactiDefinice(&definice, "test", 1, false);
+  tSrafovaniVPudoryseObj vzor = Vzor("TVLTEST_UKAZKA");
+  vzor.PodlozeniPouzit = true;
+  vzor.VytvorUkazku(&obraz, 0x000000, 0x00FF00, 0xFF0000FFu);
+  // Lines between pixel rows are smoothed over two rows.
+  int cerne = 0, modre = 0;
+  for (int y = 1; y < 19; ++y) {
+    const QColor c = obraz.pixelColor(20, y);
+    cerne += c.red() < 100 && c.blue() < 200;
+    modre += c.blue() > 200 && c.red() < 100;
+  }
+  EXPECT_GT(cerne, 0);
+  EXPECT_GT(modre, 0);
+  EXPECT_EQ(obraz.pixelColor(0, 10), QColor(0, 255, 0));
+  plna.VytvorUkazku(nullptr, 0, 0, 0);
 }
