@@ -244,6 +244,19 @@ SmallInt tPrvky::DejCisloSpolecneVrstvy() const {
   return vrstva;
 }
 
+void tPrvky::DejPouziteVlozeneDxf(QStringList& aKam) const {
+  for (tObjektTV* p : fPolozky)
+    if (p) p->DejPouziteVlozeneDxf(aKam);
+}
+
+Integer tPrvky::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru,
+                                                 Boolean aIgnorovatVelikostPismen) const {
+  Integer pocet = 0;
+  for (tObjektTV* p : fPolozky)
+    if (p) pocet += p->DejPocetOdkazuNaFotografiiKPrvku(aNazevSouboru, aIgnorovatVelikostPismen);
+  return pocet;
+}
+
 Double tPrvky::DejCelkovouPlochu() const {
   Double plocha = 0;
   for (tObjektTV* p : fPolozky)

@@ -7,6 +7,8 @@
 
 #include "core/Typy.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <vector>
 
@@ -15,6 +17,8 @@ class tObjektTV;
 class tProjekt;
 class tPrevodDrevin;
 class tPouziteExtTextury;
+
+
 
 // Ids from here on are handed out only while a list is being read.
 constexpr Integer PrvniDocasneId = 0x70000000;
@@ -85,6 +89,9 @@ public:
   void DejPrvkyVeVrstve(Integer aVrstva, tPrvky& aKam) const;
   // -1 for an empty list or differing layers.
   SmallInt DejCisloSpolecneVrstvy() const;
+  void DejPouziteVlozeneDxf(QStringList& aKam) const;
+  Integer DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru,
+                                           Boolean aIgnorovatVelikostPismen) const;
   Double DejCelkovouPlochu() const;
   // The middle of the box of the positions; (0, 0) for an empty list.
   void NajdiStredPrvku(Double& aX, Double& aY) const;
