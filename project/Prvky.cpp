@@ -3,6 +3,8 @@
 #include "canvas/Platno.h"
 #include "canvas/TestCanvas.h"
 #include "core/Barvy.h"
+#include "core/Format.h"
+#include "core/Zpravy.h"
 #include "elements/KodyPrvku.h"
 #include "elements/ObjektTV.h"
 #include "elements/TovarnaPrvku.h"
@@ -255,6 +257,25 @@ Integer tPrvky::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru,
   for (tObjektTV* p : fPolozky)
     if (p) pocet += p->DejPocetOdkazuNaFotografiiKPrvku(aNazevSouboru, aIgnorovatVelikostPismen);
   return pocet;
+}
+
+void tPrvky::OdstranNeplatneRostliny() {
+  // The plant index of a plant that the databank does not hold.
+  constexpr SmallInt ChybiVDatabance = -3;
+  std::vector<tObjektTV*> neplatne;
+  for (tObjektTV* p : fPolozky)
+    if (p && static_cast<SmallInt>(p->DejRostlinu()) == ChybiVDatabance) neplatne.push_back(p);
+  if (neplatne.empty()) return;
+  const QString otazka = Format(
+      QStringLiteral("Otevíraný výkres obsahuje rostliny, které nejsou ve Vaší databance. Doporučujeme "
+                     "tyto rostliny (celkem %d) z projektu odstranit, aby nezpůsobovaly chyby při další "
+                     "práci.\n\nSouhlasíte s odstraněním těchto rostlin z projektu?"),
+      {static_cast<Integer>(neplatne.size())});
+  if (OtazkaAnoNe(otazka) != 1) return;
+  for (tObjektTV* p : neplatne) {
+    Remove(p);
+    delete p;
+  }
 }
 
 Double tPrvky::DejCelkovouPlochu() const {

@@ -92,6 +92,9 @@ public:
   void DejPouziteVlozeneDxf(QStringList& aKam) const;
   Integer DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru,
                                            Boolean aIgnorovatVelikostPismen) const;
+  // Elements whose plant is missing from the databank are removed and freed, when the
+  // user agrees.
+  void OdstranNeplatneRostliny();
   Double DejCelkovouPlochu() const;
   // The middle of the box of the positions; (0, 0) for an empty list.
   void NajdiStredPrvku(Double& aX, Double& aY) const;

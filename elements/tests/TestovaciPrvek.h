@@ -14,6 +14,7 @@ public:
   Integer Parametry = prmBodVlozeni | prmEditovatelneCary;
   Integer TypCary = tcEditovatelna | tcGeometrie;
   Boolean Chraneny = false;
+  Integer Rostlina = -1;
   std::vector<tVrchol> Vrcholy;
 
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override {
@@ -38,4 +39,9 @@ public:
     Vrcholy.at(static_cast<size_t>(Poradi)) = NewW;
   }
   Integer DejTypCary(SmallInt Cara) const override { return TypCary; }
+  Integer DejRostlinu(tRostlinaObj*& r, Integer& Pocet) override {
+    r = nullptr;
+    Pocet = 0;
+    return Rostlina;
+  }
 };
