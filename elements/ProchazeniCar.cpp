@@ -120,7 +120,7 @@ std::vector<tVrchol> OdsadCaru(const tVrchol* Vrcholy, Integer PocetVrcholu, Int
     const auto zrcadlo = [](const tBod& p, const tBod& stred) {
       return tBod{2 * stred.xx - p.xx, 2 * stred.yy - p.yy};
     };
-    // A single vertex has no direction; its mirror is itself and it stays in place.
+    // A single vertex has no direction (callers offset longer lines); it mirrors itself.
     tBod predchozi = uzavrena ? bod(n - 1) : zrcadlo(bod(n > 1 ? 1 : 0), bod(0));
     tBod akt = bod(0);
     Double m = Smer(akt.xx - predchozi.xx, akt.yy - predchozi.yy);
