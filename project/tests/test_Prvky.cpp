@@ -1,12 +1,14 @@
 #include "project/Prvky.h"
 
 #include "elements/KodyPrvku.h"
+#include "elements/TovarnaPrvku.h"
 #include "elements/tests/TestovaciPrvek.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "project/Projekt.h"
 #include "project/Vyber.h"
 #include "resources/Vrstvy.h"
+#include "testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,12 @@ TEST(Prvky, DuplicitniIdPodleDruhuSeznamu) {
   EXPECT_EQ(indexovany.s.NajdiPrvek(4), indexovany.s.GetItem(0));
   EXPECT_EQ(indexovany.s.DejVolneIdPrvku(), 11);
   EXPECT_EQ(indexovany.s.DejVolneIdPrvku(), 12);
+
+  // Ids that arrive after the highest one was found are not handed out again.
+  indexovany.Pridej(13);
+  EXPECT_EQ(indexovany.s.DejVolneIdPrvku(), 14);
+  indexovany.s.GetItem(0)->SetIdPrvku(20);
+  EXPECT_EQ(indexovany.s.DejVolneIdPrvku(), 21);
 }
 
 TEST(Prvky, IndexSledujeZmenyIdAOdebrani) {
@@ -177,6 +185,28 @@ TEST(Prvky, SpolecneOperace) {
   EXPECT_EQ(y, 0);
 }
 
+TEST(Prvky, NeplatneRostlinyJenSeSouhlasem) {
+  for (const tTlacitko odpoved : {tTlacitko::Ne, tTlacitko::Storno, tTlacitko::Ano}) {
+    Vlastnik<tPrvky> v;
+    v.Pridej(1)->Rostlina = -3;
+    v.Pridej(2)->Rostlina = 4;
+    v.Pridej(3)->Rostlina = 0xFFFD;  // a 16-bit -3
+    v.Pridej(4);
+    ZaznamDialogu().Vymaz();
+    ZaznamDialogu().NastavOdpovedi({odpoved});
+    v.s.OdstranNeplatneRostliny();
+    ASSERT_EQ(ZaznamDialogu().Texty().size(), 1);
+    EXPECT_TRUE(ZaznamDialogu().Texty()[0].contains(QStringLiteral("(celkem 2)")));
+    EXPECT_EQ(v.Id(), odpoved == tTlacitko::Ano ? (std::vector<Integer>{2, 4})
+                                                 : (std::vector<Integer>{1, 2, 3, 4}));
+  }
+  Vlastnik<tPrvky> v;
+  v.Pridej(1);
+  ZaznamDialogu().Vymaz();
+  v.s.OdstranNeplatneRostliny();
+  EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty());
+}
+
 TEST(Prvky, VyberOblastiCelychAZasazenychPrvku) {
   Vlastnik<tPrvky> v;
   v.Pridej(1, 1, 0)->Vrcholy = {{0, 0, 0}, {10, 10, 0}};
@@ -195,6 +225,39 @@ TEST(Prvky, VyberOblastiCelychAZasazenychPrvku) {
     for (Integer i = 0; i < vysledek.GetCount(); ++i) id.push_back(vysledek.GetItem(i)->IdPrvku());
     EXPECT_EQ(id, p.id) << p.x1 << " " << p.y1 << " " << p.castecne;
   }
+}
+
+TEST(Prvky, KazdyKodSTridouProjdeSeznamem) {
+  tProjekt pr;
+  tPrvky seznam(&pr);
+  for (const tKodPrvkuPopis& k : TabulkaKoduPrvku()) {
+    std::unique_ptr<tObjektTV> p;
+    try {
+      p = VytvorPrvekDleKodu(static_cast<SmallInt>(k.Kod), &pr);
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message, QStringLiteral("Neznámý prvek (kód: %1)").arg(k.Kod));
+      continue;
+    }
+    EXPECT_EQ(p->WhoAmI(nullptr, nullptr), k.Kod);
+    p->SetIdPrvku(static_cast<Integer>(k.Kod));
+    seznam.Add(p.release(), true);
+  }
+  TMemoryStream m1;
+  seznam.Put(m1, true);
+  m1.SetPosition(0);
+  tPrvky kopie(&pr);
+  kopie.Get(m1);
+  EXPECT_EQ(m1.Position(), m1.Size());
+  ASSERT_EQ(kopie.GetCount(), seznam.GetCount());
+  for (Integer i = 0; i < kopie.GetCount(); ++i) {
+    EXPECT_EQ(kopie.GetItem(i)->WhoAmI(nullptr, nullptr), seznam.GetItem(i)->WhoAmI(nullptr, nullptr));
+    EXPECT_EQ(kopie.GetItem(i)->IdPrvku(), seznam.GetItem(i)->IdPrvku());
+  }
+  TMemoryStream m2;
+  kopie.Put(m2, true);
+  EXPECT_EQ(m2.Data(), m1.Data());
+  kopie.FreeObjectsAndClear();
+  seznam.FreeObjectsAndClear();
 }
 
 TEST(Projekt, NovyProjektAPridaniPrvku) {
