@@ -144,16 +144,21 @@ TEST(Lomenice, ClickAddsVertexAtFreeEndOrIntoNearestEdge) {
     EXPECT_NEAR(Vrcholy(l)[nb].yy, p.Novy.yy, 1e-12);
   }
 
-  // Exactly on the corner of a closed square: the side of the bisector decides.
-  for (const Double strana : {-1e-3, 1e-3}) {
+  // Outside a convex corner both edges are equally near (their nearest point is the
+  // corner itself): the side of the corner's bisector decides.
+  struct {
+    Double x, y;
+    Integer nBod;
+  } rohy[] = {{-0.5, 11, 2}, {-1, 10.5, 1}};
+  for (const auto& r : rohy) {
     tObrys c;
+    // Corner (0, 10) is vertex 1, between the edges 0-1 (x = 0) and 1-2 (y = 10).
     Pridej(c, CtverecCw, TypObrysu);
-    // Corner (0, 10) between the edges 0-1 (x = 0) and 1-2 (y = 10); the bisector runs
-    // along (1, -1). A point on it off the corner, nudged towards vertex 2 or vertex 0.
     SmallInt nc;
     Integer nb;
-    c.PridejBod(1 + strana, 9 + strana, nc, nb);
-    EXPECT_EQ(nb, strana > 0 ? 2 : 1) << strana;
+    c.PridejBod(r.x, r.y, nc, nb);
+    EXPECT_EQ(nb, r.nBod) << r.x << "," << r.y;
+    EXPECT_EQ(Vrcholy(c)[nb], (tVrchol{r.x, r.y, 0}));
   }
 
   // No editable line: nothing added.
