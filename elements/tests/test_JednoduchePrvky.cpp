@@ -1,0 +1,254 @@
+#include "elements/JednoduchePrvky.h"
+
+#include "canvas/Platno.h"
+#include "canvas/tests/ZaznamovyCanvas.h"
+#include "elements/KodyPrvku.h"
+#include "elements/VerzeSouboru.h"
+#include "platform/Proud.h"
+#include "platform/Vyjimky.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <numbers>
+
+static_assert(kpKresleniUsecka == 56 && kpKresleniKruznice == 57 && kpKresleniKruhovyOblouk == 60);
+
+namespace {
+
+class JednoduchePrvky : public ::testing::Test {
+protected:
+  JednoduchePrvky() {
+    auto c = std::make_unique<tZaznamovyCanvas>(&Platno);
+    Canvas = c.get();
+    Platno.NastavUniCanvas(std::move(c));
+    Platno.LimX1 = Platno.LimY1 = -100;
+    Platno.LimX2 = Platno.LimY2 = 100;
+  }
+  void TearDown() override { NastavAktualniVerziSouboru(); }
+
+  template <typename T>
+  std::unique_ptr<T> PresPut(const T& aPrvek) {
+    TMemoryStream s;
+    aPrvek.Put(s);
+    s.SetPosition(0);
+    auto kopie = std::make_unique<T>(nullptr);
+    kopie->Get(s);
+    EXPECT_EQ(s.Zbyva(), 0);
+    // Every shorter stream fails cleanly.
+    for (int64_t delka : {int64_t(0), s.Size() / 2, s.Size() - 1}) {
+      TMemoryStream kratky(std::vector<uint8_t>(s.Data().begin(), s.Data().begin() + delka));
+      T jiny(nullptr);
+      EXPECT_THROW(jiny.Get(kratky), EReadError) << delka;
+    }
+    return kopie;
+  }
+
+  tPlatno Platno;
+  tZaznamovyCanvas* Canvas = nullptr;
+};
+
+tArrayOfDoublePoint Body(const QString& aZaznam) {
+  tArrayOfDoublePoint body;
+  for (const QString& c : aZaznam.split(' ', Qt::SkipEmptyParts)) {
+    const QStringList xy = c.split(',');
+    if (xy.size() == 2) body.push_back({xy[0].toDouble(), xy[1].toDouble()});
+  }
+  return body;
+}
+
+}  // namespace
+
+TEST_F(JednoduchePrvky, SegmentRoundTripsAndDescribesItself) {
+  tKresleniUsecka u(nullptr);
+  EXPECT_EQ(u.SpocitejDelku(false), 4);
+  u.X = 3;
+  u.KonecY = 3;
+  u.KonecVyska = 1.5;
+  u.ZnackaNaKonciCary2 = skTeckaPlna;
+  u.ZnackaNaKonciVelikost = 0.25;
+  u.ZobrazitVe3D = true;
+  u.Barva3DBgra = 0xFF123456;
+  const auto k = PresPut(u);
+  EXPECT_EQ(k->X, 3);
+  EXPECT_EQ(k->KonecY, 3);
+  EXPECT_EQ(k->KonecVyska, 1.5);
+  EXPECT_EQ(k->ZnackaNaKonciCary2, skTeckaPlna);
+  EXPECT_EQ(k->ZnackaNaKonciVelikost, 0.25);
+  EXPECT_TRUE(k->ZobrazitVe3D);
+  EXPECT_EQ(k->Barva3DBgra, 0xFF123456u);
+  tWhoAmi info;
+  EXPECT_EQ(k->WhoAmI(&info, nullptr), kpKresleniUsecka);
+  EXPECT_EQ(info.KKat, 76);
+  EXPECT_EQ(info.Kat, 16);
+  EXPECT_TRUE(info.Info1.startsWith(QStringLiteral("Délka úsečky: 5"))) << info.Info1.toStdString();
+  EXPECT_TRUE(info.Info1.endsWith(QStringLiteral("00 m")));
+
+  tKresleniUsecka c(nullptr);
+  c.Assign(k.get());
+  EXPECT_EQ(c.KonecY, 3);
+  EXPECT_EQ(c.ZnackaNaKonciCary2, skTeckaPlna);
+}
+
+TEST_F(JednoduchePrvky, SegmentFromBeforeTheMarksHasNoneAndTheDefaultSize) {
+  tKresleniUsecka u(nullptr);
+  u.ZnackaNaKonciCary1 = skCarkaSlaba;
+  u.ZnackaNaKonciVelikost = 2;
+  TMemoryStream s;
+  u.Put(s);
+  // The same record without the two marks and their size, as version 6220 wrote it.
+  std::vector<uint8_t> b = s.Data();
+  b.erase(b.end() - 15, b.end() - 5);
+  TMemoryStream stary(b);
+  NastavVerziSouboru(622, 0);
+  tKresleniUsecka k(nullptr);
+  k.Get(stary);
+  EXPECT_EQ(stary.Zbyva(), 0);
+  EXPECT_EQ(k.ZnackaNaKonciCary1, skNic);
+  EXPECT_EQ(k.ZnackaNaKonciVelikost, 0.5);
+}
+
+TEST_F(JednoduchePrvky, SegmentTooShortForItsMarksDrawsThemSmaller) {
+  struct {
+    tSipkaKoty Znacka1, Znacka2;
+    Double Velikost;  // of the marks drawn
+  } const pripady[] = {{skSipkaUzkaPlna, skSipkaUzkaPlna, 0.3}, {skNic, skSipkaUzkaPlna, 0.5}};
+  for (const auto& p : pripady) {
+    tKresleniUsecka u(nullptr);
+    u.ZacatekX = -0.3;
+    u.KonecX = 0.3;
+    u.ZnackaNaKonciCary1 = p.Znacka1;
+    u.ZnackaNaKonciCary2 = p.Znacka2;
+    Canvas->Zaznam.clear();
+    u.Zobraz(Platno, 10, 0, 0);
+    const QString cara = Canvas->Zaznam.last();
+    ASSERT_TRUE(cara.startsWith("Line")) << cara.toStdString();
+    const tArrayOfDoublePoint usecka = Body(cara);
+    const tArrayOfDoublePoint konec = Body(Canvas->Zaznam[Canvas->Zaznam.size() - 2]);
+    // The end mark's base lies one mark size back from the tip, and the line stops there.
+    EXPECT_NEAR(konec[0].x, 10.3, 1e-9);
+    EXPECT_NEAR(konec[1].x, 10.3 - p.Velikost, 1e-9);
+    EXPECT_NEAR(usecka[1].x, 10.3 - p.Velikost, 1e-4);
+    EXPECT_NEAR(usecka[0].x, p.Znacka1 == skNic ? 9.7 : 9.7 + p.Velikost, 1e-4);
+  }
+}
+
+TEST_F(JednoduchePrvky, DraggingASegmentEndKeepsItsPositionAtTheMidpoint) {
+  tKresleniUsecka u(nullptr);
+  u.X = 10;
+  u.Y = 5;
+  u.Uhel = std::numbers::pi / 2;
+  u.ZmenBodCary(0, 1, {}, {4, 2, 0});
+  const tBod konec = u.DejAbsBodCary(0, 1);
+  const tBod zacatek = u.DejAbsBodCary(0, 0);
+  u.Changed(chPresunBodu, 0, 0);
+  EXPECT_NEAR(u.DejAbsBodCary(0, 1).xx, konec.xx, 1e-12);
+  EXPECT_NEAR(u.DejAbsBodCary(0, 1).yy, konec.yy, 1e-12);
+  EXPECT_NEAR(u.DejAbsBodCary(0, 0).xx, zacatek.xx, 1e-12);
+  EXPECT_NEAR(u.X, (konec.xx + zacatek.xx) / 2, 1e-12);
+  EXPECT_NEAR(u.Y, (konec.yy + zacatek.yy) / 2, 1e-12);
+  EXPECT_NEAR(u.ZacatekX, -u.KonecX, 1e-12);
+  EXPECT_NEAR(u.ZacatekY, -u.KonecY, 1e-12);
+
+  u.ZmenDelkuUsecky(2);
+  EXPECT_NEAR(u.SpocitejDelku(false), 2, 1e-12);
+
+  // Hit test: beside the segment the perpendicular distance, beyond it the nearer end.
+  tKresleniUsecka v(nullptr);
+  EXPECT_NEAR(v.HowFar(1, 0.5), 0.25, 1e-12);
+  EXPECT_NEAR(v.HowFar(3, -1), 2, 1e-12);
+}
+
+TEST_F(JednoduchePrvky, CircleEditsDrawsAndRoundTrips) {
+  tKresleniKruznice k(nullptr);
+  k.X = 1;
+  k.Y = 2;
+  EXPECT_NEAR(k.HowFar(1, 4), 0.25, 1e-12);
+  EXPECT_NEAR(k.HowFar(1, 2), 2.25, 1e-12);
+  k.ZmenBodCary(0, 1, {}, {0, 2.5, 0});
+  EXPECT_EQ(k.Polomer, 2.5);
+  k.Uhel = std::numbers::pi / 2;
+  k.ZmenBodCary(0, 0, {}, {1, 0, 0});  // the centre handle moves the circle
+  EXPECT_NEAR(k.X, 1, 1e-12);
+  EXPECT_NEAR(k.Y, 3, 1e-12);
+  EXPECT_NEAR(k.SpocitejDelku(false), 5 * std::numbers::pi, 1e-12);
+  EXPECT_NEAR(k.SpocitejPlochu(), 6.25 * std::numbers::pi, 1e-12);
+
+  k.Zobraz(Platno, k.X, k.Y, 0);
+  EXPECT_EQ(Canvas->Zaznam, QStringList{"Ellipse -1.5,5.5 3.5,0.5"});
+  EXPECT_EQ(Canvas->Brush.Style(), bsClear);
+
+  // Nothing for no radius, nor wholly outside the view.
+  Canvas->Zaznam.clear();
+  k.Zobraz(Platno, 102, 0, 0);
+  EXPECT_EQ(Canvas->Zaznam.size(), 1);
+  k.Zobraz(Platno, 104, 0, 0);
+  k.Polomer = 0;
+  k.Zobraz(Platno, 0, 0, 0);
+  EXPECT_EQ(Canvas->Zaznam.size(), 1);
+
+  k.Polomer = 0.75;
+  k.Barva3DBgra = 0xFF00FF00;
+  const auto kopie = PresPut(k);
+  EXPECT_EQ(kopie->Polomer, 0.75);
+  EXPECT_EQ(kopie->Barva3DBgra, 0xFF00FF00u);
+  EXPECT_EQ(kopie->WhoAmI(nullptr, nullptr), kpKresleniKruznice);
+}
+
+TEST_F(JednoduchePrvky, ArcHandlesFollowItsAngles) {
+  tKresleniKruhovyOblouk o(nullptr);
+  const tBodCary m = o.DejBodCary(0, 1);
+  EXPECT_NEAR(m.v.xx, 0, 1e-12);
+  EXPECT_NEAR(m.v.yy, 1.5, 1e-12);
+  // An arc across 0°: the middle handle lies opposite the plain mean.
+  o.PocatecniUhelDeg = 300;
+  o.KoncovyUhelDeg = 30;
+  const tBodCary m2 = o.DejBodCary(0, 1);
+  EXPECT_NEAR(std::atan2(m2.v.yy, m2.v.xx) * 180 / std::numbers::pi, -15, 1e-9);
+  // On the arc the distance from the circle; off it the distance to the nearer end.
+  EXPECT_NEAR(o.HowFar(2, 0), 0.25, 1e-12);
+  EXPECT_NEAR(o.HowFar(0, 1.5), std::min(std::pow(1.5 * std::cos(30 * std::numbers::pi / 180), 2) +
+                                               std::pow(1.5 - 0.75, 2),
+                                           std::pow(1.5 * std::cos(60 * std::numbers::pi / 180), 2) +
+                                               std::pow(1.5 + 1.5 * std::sin(60 * std::numbers::pi / 180), 2)),
+              1e-9);
+
+  // Mirroring left to right turns 300..30 into 150..240.
+  o.PreklopPrvekVodorovne(5, 0);
+  EXPECT_NEAR(o.PocatecniUhelDeg, 150, 1e-9);
+  EXPECT_NEAR(o.KoncovyUhelDeg, 240, 1e-9);
+  EXPECT_EQ(o.X, 10);
+  EXPECT_EQ(UhelDo360(-30), 330);
+  EXPECT_EQ(UhelDo360(725), 5);
+
+  o.Uhel = 1;
+  const auto kopie = PresPut(o);
+  EXPECT_EQ(kopie->KoncovyUhelDeg, o.KoncovyUhelDeg);
+  EXPECT_EQ(kopie->Uhel, 1);
+  EXPECT_EQ(kopie->WhoAmI(nullptr, nullptr), kpKresleniKruhovyOblouk);
+}
+
+TEST_F(JednoduchePrvky, DraggingTheMiddleHandleAcrossTheChordTurnsTheArcRound) {
+  tKresleniKruhovyOblouk o(nullptr);
+  const tBod s = o.DejAbsBodCary(0, 2), e = o.DejAbsBodCary(0, 3);
+  o.Changed(chZacinaMenit, 0, 0);
+  o.ZmenBodCary(0, 1, {}, {0, 0.5, 0});
+  // The circle through the start, the dragged handle and the end.
+  for (const tBod& b : {s, e, tBod{0, 0.5}})
+    EXPECT_NEAR(std::hypot(b.xx - o.X, b.yy - o.Y), o.Polomer, 1e-9);
+  EXPECT_NEAR(o.X, 0, 1e-9);
+  EXPECT_GT(o.Y, 1.06);
+  // While dragging, the arc is drawn from the end to the start, through the handle.
+  const tBodCary m = o.DejBodCary(0, 1);
+  EXPECT_NEAR(m.v.xx, 0, 1e-9);
+  EXPECT_NEAR(o.Y + m.v.yy, 0.5, 1e-9);
+  o.Zobraz(Platno, o.X, o.Y, 0);
+  const QStringList arc = Canvas->Zaznam.last().split(' ');
+  EXPECT_NEAR(arc[3].toDouble(), o.KoncovyUhelDeg * std::numbers::pi / 180, 1e-4);
+  EXPECT_NEAR(arc[4].toDouble(), o.PocatecniUhelDeg * std::numbers::pi / 180, 1e-4);
+
+  o.Changed(chPresunBodu, 0, 0);
+  EXPECT_LT(o.PocatecniUhelDeg, o.KoncovyUhelDeg);
+  EXPECT_NEAR(o.DejAbsBodCary(0, 2).xx, e.xx, 1e-9);
+  EXPECT_NEAR(o.DejAbsBodCary(0, 3).xx, s.xx, 1e-9);
+  EXPECT_EQ(o.DocasnaData, nullptr);
+}
