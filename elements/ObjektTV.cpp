@@ -7,6 +7,7 @@
 #include "core/PixelyBarvy.h"
 #include "elements/KodyPrvku.h"
 #include "elements/ParametryPohleduCary.h"
+#include "elements/Prichytavani.h"
 #include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 #include "project/Projekt.h"
@@ -207,6 +208,12 @@ void tObjektTV::PripravObalkuZBodu() {
       const tBod p = DejAbsBodCary(c, b);
       Obalka.ZvetsiOBod(p.xx, p.yy);
     }
+}
+
+void tObjektTV::PrichytKPrvku(const tPrichytavani* aPrichytavani, Double PuvodniX,
+                              Double PuvodniY, Double& NoveX, Double& NoveY,
+                              Double& MinVzdalenostSqr, tPrichytavaniCil& Cil) const {
+  ::PrichytKPrvku(*this, aPrichytavani, PuvodniX, PuvodniY, NoveX, NoveY, MinVzdalenostSqr, Cil);
 }
 
 void tObjektTV::Zkontroluj(tProjekt* aProjekt, tPrvky* VybranePrvky, Boolean& PuvodneChyba,

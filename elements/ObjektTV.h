@@ -37,6 +37,8 @@ class tRostlinaObj;
 class tPrehledKveteni_Nastaveni;
 class tSrafovaniVPudoryseObj;
 class tFotografieKPrvkuSeznam;
+class tPrichytavani;
+enum tPrichytavaniCil : Byte;
 
 // Squared distance that hit tests answer when nothing is near.
 constexpr Double HowFarNic = 1e40;
@@ -184,6 +186,10 @@ public:
   virtual void PripravObalku();
   // Widens Obalka by every vertex without resetting it.
   virtual void PripravObalkuZBodu();
+  // Offers the element's nearest snap feature that aPrichytavani allows (Prichytavani.h).
+  virtual void PrichytKPrvku(const tPrichytavani* aPrichytavani, Double PuvodniX, Double PuvodniY,
+                             Double& NoveX, Double& NoveY, Double& MinVzdalenostSqr,
+                             tPrichytavaniCil& Cil) const;
   virtual void Oprav(Boolean& Opravil, Boolean& Odstranil) {}
   virtual void Zkontroluj(tProjekt* aProjekt, tPrvky* VybranePrvky, Boolean& PuvodneChyba,
                           Boolean& Chyba);

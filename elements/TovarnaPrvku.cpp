@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "core/VzorBezPaneluOkForm.h"
+#include "elements/JednoduchePrvky.h"
 #include "elements/KodyPrvku.h"
 #include "elements/ObjektTV.h"
 #include "platform/Vyjimky.h"
@@ -13,6 +14,9 @@ tTovarnaEditoruPrvku* TovarnaEditoru = nullptr;
 std::unique_ptr<tObjektTV> VytvorPrvekDleKodu(SmallInt aKod, tProjekt* pr) {
   // A code of the table whose class is not here yet is as unknown as any other.
   switch (aKod) {
+    case kpKresleniUsecka: return std::make_unique<tKresleniUsecka>(pr);
+    case kpKresleniKruznice: return std::make_unique<tKresleniKruznice>(pr);
+    case kpKresleniKruhovyOblouk: return std::make_unique<tKresleniKruhovyOblouk>(pr);
     default:
       throw Exception(Format(QStringLiteral("Neznámý prvek (kód: %d)"), {static_cast<Integer>(aKod)}));
   }
