@@ -45,6 +45,12 @@ public:
   // With aNoveID the element first gets a free id of the list. Ok tells whether the
   // list took it; then the project is marked changed.
   void PridejPrvek(tPrvky& aSeznam, tObjektTV* aPrvek, Boolean aNoveID, Boolean& Ok);
+  // Takes every element of v out of the selection and the plan, frees those the plan
+  // held, empties v and marks the project changed.
+  void Delete(tPrvky& v);
+  // Appends to aPrvky a copy of each of its elements on aPuvodniVrstva that may be
+  // copied, on aNovaVrstva with a free id; marks the project changed when it copied any.
+  void DuplikovatPrvkyVeVrstve(tPrvky& aPrvky, Integer aPuvodniVrstva, Integer aNovaVrstva);
 
   // Recomputes the sines and cosines of an axonometric view from its elevation and
   // turn, and its sun.
