@@ -4,6 +4,7 @@
 #include "elements/ParametryPohleduCary.h"
 #include "project/ParAxonometrie.h"
 #include "project/Prvky.h"
+#include "project/UndoZaznamy.h"
 #include "project/Vyber.h"
 #include "project/Vykres.h"
 #include "resources/Vrstvy.h"
@@ -18,7 +19,8 @@ tProjekt::tProjekt()
       Rozvrzeni(std::make_unique<tPrvky>(this)),
       Teren(std::make_unique<tPrvky>(this)),
       Vyber(std::make_unique<tVyber>(this)),
-      CaryObj(std::make_unique<tCaryKategoriiObj>()) {
+      CaryObj(std::make_unique<tCaryKategoriiObj>()),
+      UndoData(std::make_unique<tUndoZaznamy>(this, 50)) {
   auto zakladni = std::make_unique<tVrstvaObj>();
   zakladni->Nazev = QStringLiteral("Základní vrstva");
   Vrstvy->Add(std::move(zakladni));

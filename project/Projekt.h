@@ -13,6 +13,7 @@ class tPrvkyOptimalizovane;
 class tVyber;
 class tObjektTV;
 class tCaryKategoriiObj;
+class tUndoZaznamy;
 
 class tProjekt : public TObject {
 public:
@@ -34,6 +35,8 @@ public:
   std::unique_ptr<tVyber> Vyber;
   // The line style of each element category.
   std::unique_ptr<tCaryKategoriiObj> CaryObj;
+  // At most 50 records.
+  std::unique_ptr<tUndoZaznamy> UndoData;
   // The vertex being edited: element, line and point.
   tObjektTV* BodPrvek = nullptr;
   SmallInt BodCara = 0;
@@ -51,6 +54,7 @@ public:
   // Appends to aPrvky a copy of each of its elements on aPuvodniVrstva that may be
   // copied, on aNovaVrstva with a free id; marks the project changed when it copied any.
   void DuplikovatPrvkyVeVrstve(tPrvky& aPrvky, Integer aPuvodniVrstva, Integer aNovaVrstva);
+  void VymazUndoRedo();
 
   // Recomputes the sines and cosines of an axonometric view from its elevation and
   // turn, and its sun.

@@ -4,6 +4,7 @@
 #include "elements/ObjektTV.h"
 #include "elements/TovarnaPrvku.h"
 #include "project/Prvky.h"
+#include "project/UndoZaznamy.h"
 #include "project/Vyber.h"
 
 #include <vector>
@@ -40,3 +41,5 @@ void tProjekt::DuplikovatPrvkyVeVrstve(tPrvky& aPrvky, Integer aPuvodniVrstva, I
   }
   SetZmeneno(true);
 }
+
+void tProjekt::VymazUndoRedo() { UndoData->VymazUndoRedo(); }

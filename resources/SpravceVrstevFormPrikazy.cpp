@@ -326,6 +326,7 @@ void TVrstvyForm::Odstranit() {
       pr->Delete(mazane);
     }
   }
+  pr->VymazUndoRedo();
   OdstranVrstvuZRozvrzeni(rozvrzeni, cislo);
   const Integer puvodniPocet = pr->Vrstvy->Count();
   pr->Vrstvy->Delete(cislo);

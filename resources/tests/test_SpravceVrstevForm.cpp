@@ -4,6 +4,7 @@
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "project/RozvrzeniVrstvy.h"
+#include "project/UndoZaznamy.h"
 #include "project/Vyber.h"
 #include "resources/NastaveniVrstvyForm.h"
 #include "resources/SmazaniVrstvyForm.h"
@@ -117,12 +118,17 @@ TEST_F(SpravceVrstev, DeletingAnEmptyLayerRenumbersTheLaterOnes) {
   Prvek(3);
   Prvek(4);
   rozvrzeni->Viditelnost.NastavViditelnost(3, false);
+  pr.UndoData->Pridej(nullptr, nullptr, false);
+  pr.UndoData->Pridej(nullptr, nullptr, false);
+  pr.UndoData->AktPozice = 1;
   TVrstvyForm f;
   Sprava(f);
   f.VyberRadekVrstvy(2);
   ZaznamDialogu().NastavOdpovedi({tTlacitko::Ano});
   f.aOdstranit->trigger();
 
+  EXPECT_EQ(pr.UndoData->Count(), 0) << "undo cannot step over a removed layer";
+  EXPECT_EQ(pr.UndoData->AktPozice, 0);
   EXPECT_EQ(ZaznamDialogu().Texty().value(0),
             QStringLiteral("Opravdu chcete odstranit vrstvu č. 3 (L3)? Počet prvků v této vrstvě: 0\r\n\r\nTuto "
                            "operaci nelze vzít zpět. Po odstranění vrstvy nebude navíc možné vzít zpět ani předchozí "
@@ -178,6 +184,7 @@ TEST_F(SpravceVrstev, ElementsOfADeletedLayerAreDeletedOrMoved) {
 
 TEST_F(SpravceVrstev, DeletingIsRefusedForLayerOneAndEndsOnNoOrStorno) {
   Prvek(2);
+  pr.UndoData->Pridej(nullptr, nullptr, false);
   TVrstvyForm f;
   Sprava(f);
   f.VyberRadekVrstvy(0);
@@ -191,6 +198,7 @@ TEST_F(SpravceVrstev, DeletingIsRefusedForLayerOneAndEndsOnNoOrStorno) {
   NaplanujModalniKrok([](QDialog& d) { StiskniEsc(d); });
   f.aOdstranit->trigger();
   EXPECT_EQ(PocetModalnichKroku(), 0);
+  EXPECT_EQ(pr.UndoData->Count(), 1) << "undo survives a deletion that did not happen";
   EXPECT_EQ(pr.Vrstvy->Count(), 5);
   EXPECT_EQ(VrstvyPrvku(), std::vector<SmallInt>{2});
   EXPECT_FALSE(pr.Zmeneno());

@@ -1,0 +1,52 @@
+// The undo records of a project: each keeps copies of the elements an operation is
+// about to change and the ids of the elements it leaves behind. The list is bounded;
+// AktPozice separates the records that can be undone from those that can be redone.
+#pragma once
+
+#include "core/Typy.h"
+#include "elements/SeznamIDs.h"
+
+#include <memory>
+#include <vector>
+
+class tProjekt;
+class tPrvky;
+
+class tUndoZaznam {
+public:
+  explicit tUndoZaznam(tProjekt* aProjekt);
+  // Frees the copies.
+  ~tUndoZaznam();
+  tUndoZaznam(const tUndoZaznam&) = delete;
+  tUndoZaznam& operator=(const tUndoZaznam&) = delete;
+
+  tProjekt* Projekt;
+  // Copies with the ids of their originals; owned with their elements.
+  std::unique_ptr<tPrvky> PredOperaci;
+  tSeznamIDs PoOperaci;
+};
+
+class tUndoZaznamy {
+public:
+  tUndoZaznamy(tProjekt* aProjekt, Integer aMaxPocet);
+
+  Integer Count() const { return static_cast<Integer>(fZaznamy.size()); }
+  tUndoZaznam* GetItem(Integer aIndex) const { return fZaznamy.at(static_cast<size_t>(aIndex)).get(); }
+  // The number of records that can be undone; those from here on can be redone.
+  Integer AktPozice = 0;
+
+  // Drops the redo records and, when full, the oldest one, then appends a record with
+  // copies of aPredOperaci and the ids aPoOperaci (either may be missing). With
+  // aDoplnitPoOperaci and no ids given, the copied elements' ids become the ids after.
+  void Pridej(const tPrvky* aPredOperaci, const tSeznamIDs* aPoOperaci, Boolean aDoplnitPoOperaci);
+  // The last record goes: the operation did not happen.
+  void Odstran();
+  void OdstranZbytecne();
+  void UvolniMisto();
+  void VymazUndoRedo();
+
+private:
+  tProjekt* fProjekt;
+  Integer fMaxPocet;
+  std::vector<std::unique_ptr<tUndoZaznam>> fZaznamy;
+};
