@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -30,6 +31,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace {
 
@@ -58,6 +60,59 @@ QIcon IkonaZvyrazneni(Byte aBarva, int aVelikost) {
 
 QString AnoNe(bool aHodnota) { return aHodnota ? QStringLiteral("Ano") : QStringLiteral("Ne"); }
 
+// The grid tells the form of clicks that stayed in one cell and of rows dragged to
+// another row; the drag needs no drag-and-drop session since it never leaves the grid.
+class tMrizkaVrstev : public QTableWidget {
+public:
+  using QTableWidget::QTableWidget;
+
+  std::function<void(int, int)> PriKliknuti;
+  std::function<void(int, int)> PriPresunu;
+  std::function<bool(int)> SmiTahnoutZeSloupce;
+
+protected:
+  void mousePressEvent(QMouseEvent* aUdalost) override {
+    if (aUdalost->button() == Qt::LeftButton) {
+      fRadek = rowAt(aUdalost->position().toPoint().y());
+      fSloupec = columnAt(aUdalost->position().toPoint().x());
+      fOpustena = false;
+      fTahne = !fBezTazeni && fRadek >= 0 && SmiTahnoutZeSloupce && SmiTahnoutZeSloupce(fSloupec);
+      fBezTazeni = false;
+    }
+    QTableWidget::mousePressEvent(aUdalost);
+  }
+  void mouseMoveEvent(QMouseEvent* aUdalost) override {
+    const QPoint bod = aUdalost->position().toPoint();
+    if (rowAt(bod.y()) != fRadek || columnAt(bod.x()) != fSloupec) fOpustena = true;
+    QTableWidget::mouseMoveEvent(aUdalost);
+  }
+  void mouseReleaseEvent(QMouseEvent* aUdalost) override {
+    QTableWidget::mouseReleaseEvent(aUdalost);
+    if (aUdalost->button() != Qt::LeftButton) return;
+    const QPoint bod = aUdalost->position().toPoint();
+    const int radek = rowAt(bod.y());
+    const bool tahne = fTahne;
+    fTahne = false;
+    if (!fOpustena && radek == fRadek && columnAt(bod.x()) == fSloupec && radek >= 0) {
+      if (PriKliknuti) PriKliknuti(radek, fSloupec);
+    } else if (tahne && radek >= 0 && radek != fRadek) {
+      if (PriPresunu) PriPresunu(fRadek, radek);
+    }
+  }
+  void mouseDoubleClickEvent(QMouseEvent* aUdalost) override {
+    // The press after a double-click starts no drag.
+    fBezTazeni = true;
+    QTableWidget::mouseDoubleClickEvent(aUdalost);
+  }
+
+private:
+  int fRadek = -1;
+  int fSloupec = -1;
+  bool fOpustena = false;
+  bool fTahne = false;
+  bool fBezTazeni = false;
+};
+
 }  // namespace
 
 TVrstvyForm::TVrstvyForm(QWidget* aParent)
@@ -70,7 +125,14 @@ TVrstvyForm::TVrstvyForm(QWidget* aParent)
 TVrstvyForm::~TVrstvyForm() = default;
 
 void TVrstvyForm::VytvorOvladaciPrvky() {
-  Mrizka = new QTableWidget(0, sPocetSloupcu, pHlavni);
+  auto* mrizka = new tMrizkaVrstev(0, sPocetSloupcu, pHlavni);
+  mrizka->PriKliknuti = [this](int aRadek, int aSloupec) { KlikNaBunku(aRadek, aSloupec); };
+  mrizka->PriPresunu = [this](int aOdkud, int aKam) { Posun(aOdkud, aKam); };
+  // Dragging reorders the project's layers, so it needs the right to change them.
+  mrizka->SmiTahnoutZeSloupce = [this](int aSloupec) {
+    return SmiMenit && (aSloupec == sNazev || aSloupec == sPocet || aSloupec == sCislo);
+  };
+  Mrizka = mrizka;
   Mrizka->setObjectName(QStringLiteral("Mrizka"));
   Mrizka->setHorizontalHeaderLabels({QStringLiteral("Název vrstvy"), QStringLiteral("Zobrazit"),
                                      QStringLiteral("Zamknout"), QStringLiteral("Uspat"),
@@ -85,7 +147,6 @@ void TVrstvyForm::VytvorOvladaciPrvky() {
   Mrizka->setSelectionMode(QAbstractItemView::SingleSelection);
   Mrizka->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Mrizka->setContextMenuPolicy(Qt::ActionsContextMenu);
-  connect(Mrizka, &QTableWidget::cellClicked, this, &TVrstvyForm::KlikNaBunku);
   connect(Mrizka, &QTableWidget::cellDoubleClicked, this, &TVrstvyForm::DvojklikNaBunku);
   connect(Mrizka, &QTableWidget::currentCellChanged, this, [this] {
     if (!Programove) UpravAkce();
@@ -158,13 +219,13 @@ void TVrstvyForm::VytvorOvladaciPrvky() {
     UpravAkce();
   });
 
-  auto* mrizka = new QGridLayout(pHlavni);
-  mrizka->addWidget(Mrizka, 0, 0);
-  mrizka->addLayout(vpravo, 0, 1, 2, 1);
-  mrizka->addLayout(barvy, 1, 0);
-  mrizka->addWidget(pPracovniVrstva, 2, 0, 1, 2);
-  mrizka->addLayout(hledani, 3, 0, 1, 2);
-  mrizka->setRowStretch(0, 1);
+  auto* rozlozeni = new QGridLayout(pHlavni);
+  rozlozeni->addWidget(Mrizka, 0, 0);
+  rozlozeni->addLayout(vpravo, 0, 1, 2, 1);
+  rozlozeni->addLayout(barvy, 1, 0);
+  rozlozeni->addWidget(pPracovniVrstva, 2, 0, 1, 2);
+  rozlozeni->addLayout(hledani, 3, 0, 1, 2);
+  rozlozeni->setRowStretch(0, 1);
 
   btnOk->setText(QStringLiteral("&OK"));
   resize(900, 420);

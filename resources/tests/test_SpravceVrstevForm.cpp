@@ -443,3 +443,82 @@ TEST_F(SpravceVrstev, ClicksOnFlagCellsToggleThem) {
   EXPECT_TRUE(pr.Vrstvy->GetItem(1)->Vis) << "the name column has no flag";
   f.hide();
 }
+
+TEST_F(SpravceVrstev, DraggingARowFromTheNameMovesTheLayer) {
+  TVrstvyForm f;
+  Sprava(f);
+  f.show();
+  QWidget* plocha = f.Mrizka->viewport();
+  const auto stred = [&f](int r, int s) { return f.Mrizka->visualItemRect(f.Mrizka->item(r, s)).center(); };
+  const auto tahni = [&](int r, int s, int naRadek) {
+    QTest::mousePress(plocha, Qt::LeftButton, {}, stred(r, s));
+    QTest::mouseMove(plocha, stred(naRadek, s));
+    QTest::mouseRelease(plocha, Qt::LeftButton, {}, stred(naRadek, s));
+  };
+  tahni(0, 0, 3);
+  EXPECT_EQ(Sloupec(f, 0), (QStringList{"L2", "L3", "L4", "L1", "L5"}));
+  EXPECT_EQ(f.VybraneCislo(), 0);
+  tahni(0, 1, 2);
+  EXPECT_EQ(Sloupec(f, 0).first(), QStringLiteral("L2")) << "a flag column starts no drag";
+
+  // Leaving a flag cell before the release is no click.
+  QTest::mousePress(plocha, Qt::LeftButton, {}, stred(1, 2));
+  QTest::mouseMove(plocha, stred(2, 2));
+  QTest::mouseMove(plocha, stred(1, 2));
+  QTest::mouseRelease(plocha, Qt::LeftButton, {}, stred(1, 2));
+  EXPECT_FALSE(pr.Vrstvy->GetItem(2)->Zamcena);
+  f.hide();
+
+  tViditelnostVrstev sada;
+  TVrstvyForm g;
+  g.Nastav(&pr, false, true, -1, &sada);
+  g.show();
+  QTest::mousePress(g.Mrizka->viewport(), Qt::LeftButton, {}, g.Mrizka->visualItemRect(g.Mrizka->item(0, 0)).center());
+  QTest::mouseMove(g.Mrizka->viewport(), g.Mrizka->visualItemRect(g.Mrizka->item(2, 0)).center());
+  QTest::mouseRelease(g.Mrizka->viewport(), Qt::LeftButton, {},
+                      g.Mrizka->visualItemRect(g.Mrizka->item(2, 0)).center());
+  EXPECT_EQ(Sloupec(g, 0).first(), QStringLiteral("L2")) << "a visibility set cannot reorder the project's layers";
+  g.hide();
+}
+
+// What the window system sends for a double-click: a click, then the double-click
+// in place of the second press, then its release.
+void Dvojklik(QTableWidget* aMrizka, int aRadek, int aSloupec) {
+  const QPoint bod = aMrizka->visualItemRect(aMrizka->item(aRadek, aSloupec)).center();
+  QTest::mouseClick(aMrizka->viewport(), Qt::LeftButton, {}, bod);
+  QTest::mouseDClick(aMrizka->viewport(), Qt::LeftButton, {}, bod);
+  QTest::mouseRelease(aMrizka->viewport(), Qt::LeftButton, {}, bod);
+}
+
+TEST_F(SpravceVrstev, DoubleClickOnANameEditsOrChooses) {
+  TVrstvyForm f;
+  Sprava(f);
+  f.show();
+  bool upravuje = false;
+  NaplanujModalniKrok([&upravuje](QDialog& d) {
+    upravuje = dynamic_cast<TVrstvaForm*>(&d) != nullptr;
+    StiskniEsc(d);
+  });
+  Dvojklik(f.Mrizka, 1, 0);
+  EXPECT_TRUE(upravuje);
+  f.hide();
+
+  TVrstvyForm g;
+  g.Nastav(&pr, true, true, -1, nullptr);
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& g = static_cast<TVrstvyForm&>(d);
+    Dvojklik(g.Mrizka, 3, 0);
+  });
+  EXPECT_EQ(g.ShowModal(), mrOk);
+  EXPECT_EQ(g.vyb_Vrstva, 3);
+
+  // On a flag each click of the double-click toggles.
+  TVrstvyForm h;
+  Sprava(h);
+  h.show();
+  Dvojklik(h.Mrizka, 2, 2);
+  EXPECT_FALSE(pr.Vrstvy->GetItem(2)->Zamcena);
+  Dvojklik(h.Mrizka, 2, 1);
+  EXPECT_TRUE(pr.Vrstvy->GetItem(2)->Vis);
+  h.hide();
+}
