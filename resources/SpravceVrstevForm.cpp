@@ -28,6 +28,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -113,6 +114,42 @@ private:
   bool fBezTazeni = false;
 };
 
+// Names with the searched text drawn black on yellow.
+class tNazevVrstvyDelegat : public QStyledItemDelegate {
+public:
+  tNazevVrstvyDelegat(const QString& aHledany, QObject* aRodic) : QStyledItemDelegate(aRodic), fHledany(aHledany) {}
+
+  void paint(QPainter* aPainter, const QStyleOptionViewItem& aVolby, const QModelIndex& aIndex) const override {
+    QStyledItemDelegate::paint(aPainter, aVolby, aIndex);
+    if (fHledany.isEmpty()) return;
+    const QString nazev = aIndex.data().toString();
+    // Removing diacritics keeps the length, so the position holds in the shown name.
+    const QString hledany = fHledany.toLower();
+    const int pozice = OdstranDiakritiku(nazev).toLower().indexOf(hledany);
+    if (pozice < 0) return;
+    QStyleOptionViewItem volby(aVolby);
+    initStyleOption(&volby, aIndex);
+    const QWidget* mrizka = volby.widget;
+    QStyle* styl = mrizka ? mrizka->style() : QApplication::style();
+    QRect text = styl->subElementRect(QStyle::SE_ItemViewItemText, &volby, mrizka);
+    text.adjust(styl->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, mrizka) + 1, 0, 0, 0);
+    const QFontMetrics metriky(volby.font);
+    const QString cast = nazev.mid(pozice, hledany.size());
+    QRect oblast(text.left() + metriky.horizontalAdvance(nazev.left(pozice)), text.top(),
+                 metriky.horizontalAdvance(cast), text.height());
+    oblast = oblast.intersected(text);
+    aPainter->save();
+    aPainter->fillRect(oblast, Qt::yellow);
+    aPainter->setPen(Qt::black);
+    aPainter->setFont(volby.font);
+    aPainter->drawText(oblast, Qt::AlignLeft | Qt::AlignVCenter, cast);
+    aPainter->restore();
+  }
+
+private:
+  const QString& fHledany;
+};
+
 }  // namespace
 
 TVrstvyForm::TVrstvyForm(QWidget* aParent)
@@ -133,6 +170,7 @@ void TVrstvyForm::VytvorOvladaciPrvky() {
     return SmiMenit && (aSloupec == sNazev || aSloupec == sPocet || aSloupec == sCislo);
   };
   Mrizka = mrizka;
+  Mrizka->setItemDelegateForColumn(sNazev, new tNazevVrstvyDelegat(HledanyNazevVrstvy, Mrizka));
   Mrizka->setObjectName(QStringLiteral("Mrizka"));
   Mrizka->setHorizontalHeaderLabels({QStringLiteral("Název vrstvy"), QStringLiteral("Zobrazit"),
                                      QStringLiteral("Zamknout"), QStringLiteral("Uspat"),
@@ -189,6 +227,7 @@ void TVrstvyForm::VytvorOvladaciPrvky() {
 
   auto* barvy = new QHBoxLayout;
   for (size_t i = 0; i < aBarvy.size(); ++i) {
+    aBarvy[i]->setIcon(IkonaZvyrazneni(BarvyZvyrazneniVrstev[i], 16));
     auto* b = new QToolButton(pHlavni);
     b->setDefaultAction(aBarvy[i]);
     b->setObjectName(QStringLiteral("btn") + aBarvy[i]->objectName().mid(1));
@@ -216,6 +255,7 @@ void TVrstvyForm::VytvorOvladaciPrvky() {
   connect(eHledat, &QLineEdit::textChanged, this, [this](const QString& aText) {
     HledanyNazevVrstvy = OdstranDiakritiku(aText);
     if (!HledanyNazevVrstvy.isEmpty()) Hledej(0, 1);
+    Mrizka->viewport()->update();
     UpravAkce();
   });
 

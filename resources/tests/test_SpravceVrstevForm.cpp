@@ -522,3 +522,28 @@ TEST_F(SpravceVrstev, DoubleClickOnANameEditsOrChooses) {
   EXPECT_TRUE(pr.Vrstvy->GetItem(2)->Vis);
   h.hide();
 }
+
+TEST_F(SpravceVrstev, SearchMarksTheMatchAndKeysMoveTheFocus) {
+  pr.Vrstvy->GetItem(1)->Nazev = QStringLiteral("Závlaha jih");
+  TVrstvyForm f;
+  Sprava(f);
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& f = static_cast<TVrstvyForm&>(d);
+    StiskniKlavesu(f, Qt::Key_F4);
+    EXPECT_EQ(f.focusWidget(), f.eHledat);
+    f.eHledat->setText(QStringLiteral("zavl"));
+    const QImage obraz = f.Mrizka->viewport()->grab().toImage();
+    const auto maZlutou = [&](int aRadek) {
+      const QRect r = f.Mrizka->visualItemRect(f.Mrizka->item(aRadek, 0));
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (obraz.pixelColor(x, r.center().y()) == QColor(Qt::yellow)) return true;
+      return false;
+    };
+    EXPECT_TRUE(maZlutou(1));
+    EXPECT_FALSE(maZlutou(2));
+    StiskniKlavesu(f, Qt::Key_Return);
+    EXPECT_EQ(f.focusWidget(), f.Mrizka);
+    StiskniEsc(f);
+  });
+  EXPECT_EQ(f.ShowModal(), mrCancel);
+}
