@@ -419,8 +419,6 @@ void TVrstvyForm::UpravAkce() {
   aSeraditAbecedneZA->setEnabled(SmiMenit && pocet >= 2);
   aNajitPredchozi->setEnabled(!HledanyNazevVrstvy.isEmpty());
   aNajitNasledujici->setEnabled(!HledanyNazevVrstvy.isEmpty());
-  const bool spravuje = !mnozina && !Vybira;
-  aZavrit->setVisible(spravuje);
 }
 
 void TVrstvyForm::ZmenaVrstev() {

@@ -61,6 +61,7 @@ public:
   void NastavVsem(Boolean aViditelnost, Boolean aHodnota);
   void ZobrazeniPodleProjektu();
   void Hledej(Integer aOd, Integer aKrok);
+  // "Zavřít" of the manager: a hidden working layer stops being the working layer.
   void Zavrit();
 
   void aOkExecute() override;
@@ -113,7 +114,6 @@ public:
   QAction* aOdemknoutVse;
   QAction* aNajitPredchozi;
   QAction* aNajitNasledujici;
-  QAction* aZavrit;
 
 protected:
   void showEvent(QShowEvent* aUdalost) override;

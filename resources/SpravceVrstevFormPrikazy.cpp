@@ -92,7 +92,6 @@ void TVrstvyForm::VytvorAkce() {
       Akce(this, "aNajitPredchozi", QStringLiteral("Najít předchozí"), QStringLiteral("Najít předchozí"));
   aNajitNasledujici =
       Akce(this, "aNajitNasledujici", QStringLiteral("Najít následující"), QStringLiteral("Najít následující"));
-  aZavrit = Akce(this, "aZavrit", QStringLiteral("Zavřít"), QString());
 
   connect(aZobrazit, &QAction::triggered, this, &TVrstvyForm::PrepniZobrazeni);
   connect(aZamknout, &QAction::triggered, this, &TVrstvyForm::PrepniZamceni);
@@ -122,7 +121,6 @@ void TVrstvyForm::VytvorAkce() {
     Hledej(radek < 0 ? Mrizka->rowCount() - 1 : radek - 1, -1);
   });
   connect(aNajitNasledujici, &QAction::triggered, this, [this] { Hledej(Mrizka->currentRow() + 1, 1); });
-  connect(aZavrit, &QAction::triggered, this, &TVrstvyForm::Zavrit);
 }
 
 void TVrstvyForm::PrepniZobrazeni() {
