@@ -1,8 +1,9 @@
-// Plain CAD elements for what no garden element covers: a straight segment, a circle and
-// a circular arc, drawn in the element's line style. All coordinates are local: relative
+// Plain CAD elements for what no garden element covers: a straight segment, a circle, a
+// circular arc and a free curve, drawn in the element's line style. All coordinates are local: relative
 // to the position (X, Y) and turned by Uhel.
 #pragma once
 
+#include "elements/Lomenice.h"
 #include "elements/PrvekPudorysu.h"
 #include "elements/SipkyKoty.h"
 
@@ -124,6 +125,31 @@ public:
 
 private:
   tKresleniKruhovyObloukTmpData* DataTazeni() const;
+};
+
+// A polyline whose control vertices make it smooth, with end marks and hatching.
+class tKresleniKrivka : public tLomenice {
+public:
+  explicit tKresleniKrivka(tProjekt* pr);
+  ~tKresleniKrivka() override;
+
+  Boolean Uzavrit = false;
+  tSipkaKoty ZnackaNaKonciCary1 = skNic;
+  tSipkaKoty ZnackaNaKonciCary2 = skNic;
+  Double ZnackaNaKonciVelikost = 0.5;
+  Boolean ZobrazitVe3D = false;
+  TAlphaColor Barva3DBgra = 0xFF000000u;
+  std::unique_ptr<tSrafovaniVPudoryseObj> Srafovani;
+
+  void Put(TStream& s) const override;
+  void Get(TStream& s) override;
+  void Assign(const tObjektTV* Source) override;
+  void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
+  void VratitVychoziTvar() override;
+  Word WhoAmI(tWhoAmi* info, tProjekt* pr) const override;
+  // A property change closes or opens every line as Uzavrit says.
+  void Changed(tTypZmeny TypZmeny, Double dx, Double dy) override;
+  void PripravBBox2D() override { PripravBBoxZCar2D(true); }
 };
 
 // Brings an angle in degrees into 0..360.

@@ -252,3 +252,40 @@ TEST_F(JednoduchePrvky, DraggingTheMiddleHandleAcrossTheChordTurnsTheArcRound) {
   EXPECT_NEAR(o.DejAbsBodCary(0, 3).xx, s.xx, 1e-9);
   EXPECT_EQ(o.DocasnaData, nullptr);
 }
+
+TEST_F(JednoduchePrvky, CurveClosesOnPropertyChangeAndRoundTrips) {
+  tKresleniKrivka k(nullptr);
+  ASSERT_EQ(k.DejPocetCar(), 1);
+  EXPECT_EQ(k.DejPocetBodu(0), 2);
+  EXPECT_EQ(k.DejTypCary(0), 0xF003);
+  k.Uzavrit = true;
+  k.Changed(chVlastnosti, 0, 0);
+  EXPECT_EQ(k.DejTypCary(0), 0xF00B);
+  k.ZnackaNaKonciCary2 = skCtverecPlny;
+  k.Barva3DBgra = 0xFF445566;
+
+  const auto kopie = PresPut(k);
+  EXPECT_TRUE(kopie->Uzavrit);
+  EXPECT_EQ(kopie->ZnackaNaKonciCary2, skCtverecPlny);
+  EXPECT_EQ(kopie->Barva3DBgra, 0xFF445566u);
+  EXPECT_EQ(kopie->DejTypCary(0), 0xF00B);
+  tWhoAmi info;
+  EXPECT_EQ(kopie->WhoAmI(&info, nullptr), kpKresleniKrivka);
+  EXPECT_EQ(info.KKat, 78);
+}
+
+TEST_F(JednoduchePrvky, CurveMarkIsLimitedToItsEdgeAndPullsTheLineBack) {
+  tKresleniKrivka k(nullptr);
+  k.OdstranCary();
+  const tVrchol body[3] = {{0, 0, 0}, {0.2, 0, 0}, {5, 0, 0}};
+  k.VytvorCaru(3, body, 0xF003);
+  k.ZnackaNaKonciCary1 = skSipkaUzkaPlna;
+  k.Zobraz(Platno, 0, 0, 0);
+  ASSERT_EQ(Canvas->Zaznam.size(), 2);
+  ASSERT_TRUE(Canvas->Zaznam[0].startsWith("Polygon"));
+  const tArrayOfDoublePoint sipka = Body(Canvas->Zaznam[0]);
+  EXPECT_NEAR(sipka[1].x, 0.2, 1e-9);  // a mark of the first edge's length, not 0.5
+  const tArrayOfDoublePoint cara = Body(Canvas->Zaznam[1]);
+  EXPECT_NEAR(cara.front().x, 0.2, 1e-9);
+  EXPECT_NEAR(cara.back().x, 5, 1e-9);
+}
