@@ -3,6 +3,8 @@
 #include "canvas/Platno.h"
 #include "canvas/tests/ZaznamovyCanvas.h"
 #include "elements/KodyPrvku.h"
+#include "elements/SrafovaniVPudorysu.h"
+#include "elements/tests/ZaznamovePlatno.h"
 #include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
@@ -288,4 +290,33 @@ TEST_F(JednoduchePrvky, CurveMarkIsLimitedToItsEdgeAndPullsTheLineBack) {
   const tArrayOfDoublePoint cara = Body(Canvas->Zaznam[1]);
   EXPECT_NEAR(cara.front().x, 0.2, 1e-9);
   EXPECT_NEAR(cara.back().x, 5, 1e-9);
+}
+
+TEST(JednoduchePrvkyKruznice, ASmallCircleIsHatchedAsATwentyGon) {
+  tPlatno platno;
+  auto c = std::make_unique<tZaznamovePlatno>(&platno);
+  tZaznamovePlatno* canvas = c.get();
+  platno.NastavUniCanvas(std::move(c));
+  platno.LimX1 = platno.LimY1 = -100;
+  platno.LimX2 = platno.LimY2 = 100;
+  tKresleniKruznice k(nullptr);
+  k.Srafovani->Typ = srPlna;
+  k.CaraBgra.BarvaBgra = 0xFF000000u;
+  struct {
+    Double Meritko;  // pixels per unit
+    size_t Body;
+  } const pripady[] = {{1, 20}, {10, 30}, {10000, 5000}};
+  for (const auto& p : pripady) {
+    canvas->Polygony.clear();
+    platno.fKX = p.Meritko;
+    k.Zobraz(platno, 0, 0, 0);
+    ASSERT_EQ(canvas->Polygony.size(), 1u) << p.Meritko;
+    EXPECT_EQ(canvas->Polygony[0].Body.size(), p.Body);
+    EXPECT_NEAR(std::hypot(canvas->Polygony[0].Body[7].x, canvas->Polygony[0].Body[7].y), 1.5, 1e-9);
+  }
+  // No radius, no hatching either.
+  canvas->Polygony.clear();
+  k.Polomer = 0;
+  k.Zobraz(platno, 0, 0, 0);
+  EXPECT_TRUE(canvas->Polygony.empty());
 }
