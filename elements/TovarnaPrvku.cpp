@@ -4,6 +4,7 @@
 #include "core/VzorBezPaneluOkForm.h"
 #include "elements/JednoduchePrvky.h"
 #include "elements/KodyPrvku.h"
+#include "elements/SvahoveSrafy.h"
 #include "elements/ObjektTV.h"
 #include "platform/Vyjimky.h"
 
@@ -17,6 +18,7 @@ std::unique_ptr<tObjektTV> VytvorPrvekDleKodu(SmallInt aKod, tProjekt* pr) {
     case kpKresleniUsecka: return std::make_unique<tKresleniUsecka>(pr);
     case kpKresleniKruznice: return std::make_unique<tKresleniKruznice>(pr);
     case kpKresleniKruhovyOblouk: return std::make_unique<tKresleniKruhovyOblouk>(pr);
+    case kpSrafovaniSvahu: return std::make_unique<tSrafovaniSvahu>(pr);
     default:
       throw Exception(Format(QStringLiteral("Neznámý prvek (kód: %d)"), {static_cast<Integer>(aKod)}));
   }
