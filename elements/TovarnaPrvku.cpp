@@ -17,6 +17,7 @@ std::unique_ptr<tObjektTV> VytvorPrvekDleKodu(SmallInt aKod, tProjekt* pr) {
   switch (aKod) {
     case kpKresleniUsecka: return std::make_unique<tKresleniUsecka>(pr);
     case kpKresleniKruznice: return std::make_unique<tKresleniKruznice>(pr);
+    case kpKresleniKrivka: return std::make_unique<tKresleniKrivka>(pr);
     case kpKresleniKruhovyOblouk: return std::make_unique<tKresleniKruhovyOblouk>(pr);
     case kpSrafovaniSvahu: return std::make_unique<tSrafovaniSvahu>(pr);
     default:
