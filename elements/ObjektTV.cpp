@@ -317,6 +317,7 @@ void tObjektTV::UniBarvaBgra(tPlatno& Kde, SmallInt Kat, const tCaraBgra* aVynut
   if (druh && druh->DelkaCarek() * faktor >= 2) {
     tDruhyCarCarky carky = druh->Carky();
     VynasobCarky(carky, faktor);
+    PrevedCarkyNaDelky(carky);
     uc.XXPen.SetUserDashes(carky);
     uc.XXPen.SetStyle(psUserStyle);
   } else {

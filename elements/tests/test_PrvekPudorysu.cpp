@@ -8,6 +8,7 @@
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "project/Projekt.h"
+#include "resources/DruhyCar.h"
 #include "resources/Vrstvy.h"
 
 #include <QImage>
@@ -328,6 +329,36 @@ TEST(ObjektTV, PeroPodleVrstvyKategorieAVynuceni) {
   e.UniBarvaBgra(kde, 5, &vynutit, 0);
   EXPECT_EQ(pero.Color(), 0x00FFFF);
   EXPECT_EQ(pero.Style(), psSolid);
+}
+
+// The pen takes the pattern as alternating dash and gap lengths: the stored signs of a
+// line type (negative gaps, 0 for a dot) must not reach it.
+TEST(ObjektTV, PeroDruhuCaryMaJenKladneDelky) {
+  const QStringList definice{QStringLiteral("*TECKA_CARKA,Tečka čárka"), QStringLiteral("A,0.5,-0.25,0,-0.25")};
+  DruhyCarSeznam.NactiDefinice(&definice, QStringLiteral("Test"), 1, false);
+  DruhyCarSeznam.PriradCiselnyKod(901, QStringLiteral("TECKA_CARKA"));
+
+  tProjekt pr;
+  QImage obraz(20, 20, QImage::Format_ARGB32_Premultiplied);
+  tPlatno kde;
+  kde.Projekt = &pr;
+  kde.PripravProPainter(&obraz, obraz.rect(), true, false);
+  kde.fKX = 100;
+  tTestovaciPrvek e(&pr);
+  e.Vrstva = -1;
+  e.CaraBgra.BarvaBgra = 0xFF000000u;
+  e.CaraBgra.TypCary = 901;
+  e.CaraBgra.TypCaryMeritko = 1;
+  e.UniBarvaBgra(kde, -1, nullptr, 0);
+  DruhyCarSeznam.OdstranCiselneKody();
+
+  const tUniPen& pero = kde.UniCanvas->XXPen;
+  EXPECT_EQ(pero.Style(), psUserStyle);
+  ASSERT_EQ(pero.UserDashes().size(), 4u);
+  EXPECT_FLOAT_EQ(pero.UserDashes()[0], 50);
+  EXPECT_FLOAT_EQ(pero.UserDashes()[1], 25);
+  EXPECT_GT(pero.UserDashes()[2], 0);
+  EXPECT_FLOAT_EQ(pero.UserDashes()[3], 25);
 }
 
 TEST(ObjektTV, FormatPapiru) {
