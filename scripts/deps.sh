@@ -20,7 +20,7 @@ PACKAGES=(
   # fonts standing in for Arial, Tahoma and Segoe UI
   fontconfig libfontconfig-dev fonts-liberation2 fonts-dejavu-core
   # test helpers: PDF inspection and screenshots
-  poppler-utils imagemagick
+  poppler-utils imagemagick python3-ezdxf
 )
 
 missing=()
