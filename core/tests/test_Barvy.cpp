@@ -103,7 +103,9 @@ TEST(Hsv, IntegerConversions) {
     EXPECT_EQ(HsvH(h), p.H) << std::hex << p.Barva;
     EXPECT_EQ(HsvS(h), p.S) << std::hex << p.Barva;
     EXPECT_EQ(HsvV(h), p.V) << std::hex << p.Barva;
-    if (p.Barva != 0xFF00FF) EXPECT_EQ(PrevedHsvNaRgb(h), p.Barva) << std::hex << p.Barva;
+    if (p.Barva != 0xFF00FF) {
+      EXPECT_EQ(PrevedHsvNaRgb(h), p.Barva) << std::hex << p.Barva;
+    }
   }
   EXPECT_EQ(PrevedHsvNaRgb(SlozHsv(1234, 0, 77)), 0x4D4D4D);
   // Last sextant near a full turn stays in range.

@@ -154,7 +154,9 @@ TEST(Format, PrevodTextuNaCislo) {
   for (const Pripad& p : pripady) {
     double v = -99;
     EXPECT_EQ(TryStrToFloat(QString::fromUtf8(p.text), v, Carka), p.ok) << p.text;
-    if (p.ok) EXPECT_DOUBLE_EQ(v, p.hodnota) << p.text;
+    if (p.ok) {
+      EXPECT_DOUBLE_EQ(v, p.hodnota) << p.text;
+    }
   }
   EXPECT_THROW(StrToFloat("2.5", Carka), EConvertError);
   EXPECT_EQ(StrToFloat("2.5", Tecka), 2.5);
@@ -175,7 +177,9 @@ TEST(Format, PrevodTextuNaCeleCislo) {
   for (const Pripad& p : pripady) {
     int32_t v = -99;
     EXPECT_EQ(TryStrToInt(QString::fromUtf8(p.text), v), p.ok) << p.text;
-    if (p.ok) EXPECT_EQ(v, p.hodnota) << p.text;
+    if (p.ok) {
+      EXPECT_EQ(v, p.hodnota) << p.text;
+    }
   }
   EXPECT_THROW(StrToInt("x"), EConvertError);
   EXPECT_EQ(IntToStr(-123), "-123");

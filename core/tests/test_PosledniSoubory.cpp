@@ -74,7 +74,9 @@ TEST(PosledniSoubory, LoadStopsAtCountAndTheMaximum) {
     tRecentFiles seznam(Klic(p.Nazev), 9);
     seznam.Load();
     ASSERT_EQ(seznam.Count(), p.Nacteno);
-    if (p.Nacteno > 0) EXPECT_EQ(seznam.Get(p.Nacteno - 1), QStringLiteral("/f%1").arg(p.Nacteno));
+    if (p.Nacteno > 0) {
+      EXPECT_EQ(seznam.Get(p.Nacteno - 1), QStringLiteral("/f%1").arg(p.Nacteno));
+    }
   }
 
   tRecentFiles chybi(Klic("NeexistujiciKlic"), 9);
