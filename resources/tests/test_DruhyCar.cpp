@@ -226,7 +226,7 @@ TEST_F(DruhyCarSoubor, CutOrDamagedFilesEndWithTheMessage) {
   } pripady[] = {
       {"*A\r\nA,1,-1\r\n*B,cut\r\nA,0.5,-", 1, 1},
       {QByteArray("*A\r\nA,1,\x00\x01\r\n", 13), 1, 0},
-      {QByteArray("\xff\xfe\x00*\x81\x98\n\x90A,1", 12), 0, 0},
+      {QByteArray("\xff\xfe\x00*\x81\x98\n\x90" "A,1", 11), 0, 0},
       {QByteArray(), 0, 0},
   };
   for (const auto& p : pripady) {
