@@ -56,15 +56,9 @@ void tDruhyCar_Zaklad::NactiDefinici(const QString& aVstupHlavicka, const QStrin
 void tDruhyCarSeznam::NactiDefiniceZeSouboru(const QString& aSoubor, const QString& aKategorie,
                                              Double aNasobit, Boolean aNastavitJakoVychoziKategorii) {
   const QString cesta = SlozkaTextur + QStringLiteral("Cary/") + aSoubor;
-  if (!QFileInfo::exists(cesta)) return;
-  try {
-    const QStringList radky = NactiRadkyKatalogu(cesta);
-    NactiDefinice(&radky, aKategorie, aNasobit, aNastavitJakoVychoziKategorii);
-  } catch (const EAbort&) {
-    throw;
-  } catch (const Exception& e) {
-    ZobrazZpravu(Format(QStringLiteral("Při načítání čar ze souboru %0:s došlo k chybě: %1:s."), {cesta, e.Message}));
-  }
+  NactiSouborKatalogu(cesta, QStringLiteral("Při načítání čar ze souboru %0:s došlo k chybě: %1:s."), [&](const QStringList& aRadky) {
+    NactiDefinice(&aRadky, aKategorie, aNasobit, aNastavitJakoVychoziKategorii);
+  });
 }
 
 void tDruhyCarSeznam::NactiDefinice(const QStringList* aVstup, const QString& aKategorie, Double aNasobit,

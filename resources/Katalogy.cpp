@@ -1,9 +1,12 @@
 #include "resources/Katalogy.h"
 
+#include "core/Format.h"
 #include "core/Proudy.h"
+#include "core/Zpravy.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QStringDecoder>
 
@@ -36,4 +39,16 @@ QStringList NactiRadkyKatalogu(const QString& aCesta) {
   // A final line break ends the last line; it does not start another one.
   if (!radky.isEmpty() && radky.constLast().isEmpty()) radky.removeLast();
   return radky;
+}
+
+void NactiSouborKatalogu(const QString& aCesta, const QString& aZprava,
+                         const std::function<void(const QStringList&)>& aNacti) {
+  if (!QFileInfo::exists(aCesta)) return;
+  try {
+    aNacti(NactiRadkyKatalogu(aCesta));
+  } catch (const EAbort&) {
+    throw;
+  } catch (const Exception& e) {
+    ZobrazZpravu(Format(aZprava, {aCesta, e.Message}));
+  }
 }
