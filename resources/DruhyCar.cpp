@@ -98,23 +98,11 @@ void tDruhyCarSeznam::NactiDefinice(const QStringList* aVstup, const QString& aK
 }
 
 void tDruhyCarSeznam::Serad() {
-  std::sort(fSeznam.begin(), fSeznam.end(), [](const auto& a, const auto& b) {
-    return PorovnejNazvyKatalogu(a->Jmeno(), b->Jmeno()) < 0;
-  });
+  SeradKatalog(fSeznam);
 }
 
 Integer tDruhyCarSeznam::NajdiIndexPodleJmena(const QString& aJmeno) const {
-  Integer dolni = 0, horni = Count() - 1;
-  while (dolni <= horni) {
-    const Integer stred = dolni + (horni - dolni) / 2;
-    const int porovnani = PorovnejNazvyKatalogu(fSeznam[static_cast<size_t>(stred)]->Jmeno(), aJmeno);
-    if (porovnani == 0) return stred;
-    if (porovnani < 0)
-      dolni = stred + 1;
-    else
-      horni = stred - 1;
-  }
-  return -1;
+  return NajdiVKatalogu(fSeznam, aJmeno);
 }
 
 tDruhyCar_Zaklad* tDruhyCarSeznam::NajdiPodleJmena(const QString& aJmeno) const {

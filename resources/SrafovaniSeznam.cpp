@@ -54,22 +54,11 @@ void tSrafovaniSeznam::NactiDefinice(const QStringList* aVstup, const QString& a
 }
 
 void tSrafovaniSeznam::Serad() {
-  std::stable_sort(fSeznam.begin(), fSeznam.end(),
-                   [](const auto& a, const auto& b) { return PorovnejNazvyKatalogu(a->Jmeno(), b->Jmeno()) < 0; });
+  SeradKatalog(fSeznam);
 }
 
 int32_t tSrafovaniSeznam::NajdiIndexPodleJmena(const QString& aJmeno) const {
-  int32_t dolni = 0, horni = Count() - 1;
-  while (dolni <= horni) {
-    const int32_t stred = dolni + (horni - dolni) / 2;
-    const int porovnani = PorovnejNazvyKatalogu(fSeznam[static_cast<size_t>(stred)]->Jmeno(), aJmeno);
-    if (porovnani == 0) return stred;
-    if (porovnani < 0)
-      dolni = stred + 1;
-    else
-      horni = stred - 1;
-  }
-  return -1;
+  return NajdiVKatalogu(fSeznam, aJmeno);
 }
 
 tSrafovaniKompletni* tSrafovaniSeznam::NajdiPodleJmena(const QString& aJmeno) const {
