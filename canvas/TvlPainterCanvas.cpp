@@ -172,6 +172,33 @@ void tTvlPainterCanvas::PolyLine(const tDoublePoint* Body, Integer PocetBodu) {
   }
 }
 
+// Hatching hands over thousands of short pieces at once; one drawLines call is far cheaper
+// than a call per piece.
+void tTvlPainterCanvas::PolyPolyLine(const tDoublePoint* Body, const Cardinal* PoctyBoduVSegmentech,
+                                     Cardinal PocetSegmentu) {
+  if (!fRenderTarget || !Body || !PoctyBoduVSegmentech || !PeroKresli(XXPen)) return;
+  const QPen pero = fD2Pen->QtPen();
+  if (pero.style() != Qt::SolidLine) {
+    tUniCanvas::PolyPolyLine(Body, PoctyBoduVSegmentech, PocetSegmentu);
+    return;
+  }
+  std::vector<QLineF> cary;
+  const tDoublePoint* p = Body;
+  for (Cardinal s = 0; s < PocetSegmentu; p += PoctyBoduVSegmentech[s++]) {
+    const auto n = static_cast<Integer>(PoctyBoduVSegmentech[s]);
+    if (n < 2 || fPlatno->KlasifikujBody(p, n).Celkova() != 0) continue;
+    QPointF a = Dev(p[0].x, p[0].y);
+    for (Integer i = 1; i < n; ++i) {
+      const QPointF b = Dev(p[i].x, p[i].y);
+      cary.emplace_back(a, b);
+      a = b;
+    }
+  }
+  if (cary.empty()) return;
+  fRenderTarget->setPen(pero);
+  fRenderTarget->drawLines(cary.data(), static_cast<int>(cary.size()));
+}
+
 void tTvlPainterCanvas::KresliCestu(const QPainterPath& aCesta) {
   const QBrush* stetec = Brush.Style() != bsClear ? fD2Brush->Handle() : nullptr;
   fRenderTarget->setBrush(stetec ? *stetec : QBrush(Qt::NoBrush));

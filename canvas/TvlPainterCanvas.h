@@ -122,6 +122,8 @@ public:
   void Arc(Double CenterX, Double CenterY, Double RadiusX, Double RadiusY, Double StartAngle,
            Double EndAngle) override;
   void PolyLine(const tDoublePoint* Body, Integer PocetBodu) override;
+  void PolyPolyLine(const tDoublePoint* Body, const Cardinal* PoctyBoduVSegmentech,
+                    Cardinal PocetSegmentu) override;
   void Polygon(const tDoublePoint* Body, Integer PocetBodu) override;
   void PolygonWithHoles(std::span<const tDoublePoint* const> Body,
                         std::span<const Integer> PocetBodu) override;

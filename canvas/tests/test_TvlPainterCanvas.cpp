@@ -67,6 +67,30 @@ TEST_F(PainterCanvas, CaryAOrezavaniMimoLimity) {
   EXPECT_TRUE(Bila(120, 0.5));
 }
 
+// Batched pieces: each drawn, a piece wholly outside the view skipped, a dashed pen still
+// restarting its pattern in every piece.
+TEST_F(PainterCanvas, VicecaryKresliKazdyKusZvlast) {
+  c->XXPen.SetColor(0x0000FF);
+  const tDoublePoint body[] = {{10, 20}, {60, 20}, {10, 40}, {30, 40}, {30, 60}, {100, -5}, {150, -5}};
+  const Cardinal pocty[] = {2, 3, 2};
+  c->PolyPolyLine(body, pocty, 3);
+  EXPECT_EQ(Bod(35, 20), qRgb(255, 0, 0));
+  EXPECT_EQ(Bod(20, 40), qRgb(255, 0, 0));
+  EXPECT_EQ(Bod(30, 50), qRgb(255, 0, 0));
+  EXPECT_TRUE(Bila(40, 30));
+
+  obraz.fill(Qt::white);
+  c->BeginDraw();
+  c->XXPen.SetDashCapsRounded(false);
+  c->XXPen.SetStyle(psUserStyle);
+  c->XXPen.SetUserDashes({4, 4});
+  const tDoublePoint carky[] = {{10, 50}, {16, 50}, {16, 50}, {22, 50}};
+  const Cardinal dva[] = {2, 2};
+  c->PolyPolyLine(carky, dva, 2);
+  EXPECT_FALSE(Bila(16.5, 50));
+  EXPECT_TRUE(Bila(20.5, 50));
+}
+
 TEST_F(PainterCanvas, OblukyMeriUhelProtiSmeruHodin) {
   c->XXPen.SetWidth(3);
   c->Arc(50, 50, 40, 40, 350 * kStupen, 10 * kStupen);  // 20 degrees through 0
