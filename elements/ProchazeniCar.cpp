@@ -1,6 +1,7 @@
 #include "elements/ProchazeniCar.h"
 
 #include "canvas/DataSrafovani.h"
+#include "canvas/KrivkyNaUsecky.h"
 #include "canvas/Platno.h"
 #include "canvas/UniCanvas.h"
 #include "core/Vzdalenosti.h"
@@ -14,28 +15,6 @@ namespace {
 
 // Tolerance of curve flattening when the walk has no drawing context (a squared distance).
 constexpr Double ToleranceBezKontextu = 0.0001;
-
-// Quadratic Bézier P0 -> control P1 -> P2 halved until the control vertex lies within
-// the tolerance (a squared distance) of the chord.
-void RozlozBezier(tPlatno* Kde, void* Data, Integer poradi, tBod P0, tBod P1, tBod P2, Double Tolerance,
-                  tLine Obsluha) {
-  const Double cx = P2.xx - P0.xx, cy = P2.yy - P0.yy;
-  const Double q = cx * cx + cy * cy;
-  if (q == 0 || Tolerance <= 0) {
-    Obsluha(Kde, Data, poradi, P0.xx, P0.yy, P2.xx, P2.yy);
-    return;
-  }
-  const Double v = cx * (P1.yy - P0.yy) - cy * (P1.xx - P0.xx);
-  if (v * v / q <= Tolerance) {
-    Obsluha(Kde, Data, poradi, P0.xx, P0.yy, P2.xx, P2.yy);
-    return;
-  }
-  const tBod A{(P0.xx + P1.xx) / 2, (P0.yy + P1.yy) / 2};
-  const tBod B{(P1.xx + P2.xx) / 2, (P1.yy + P2.yy) / 2};
-  const tBod M{(A.xx + B.xx) / 2, (A.yy + B.yy) / 2};
-  RozlozBezier(Kde, Data, poradi, P0, A, M, Tolerance, Obsluha);
-  RozlozBezier(Kde, Data, poradi, M, B, P2, Tolerance, Obsluha);
-}
 
 tBod Stred(const tBod& a, const tBod& b) { return {(a.xx + b.xx) / 2, (a.yy + b.yy) / 2}; }
 
@@ -102,7 +81,7 @@ void ProjdiCaru(tPlatno* Kde, void* Data, Integer poradi, Double X, Double Y, Do
         konec = Stred(P, dalsi);
       }
     }
-    RozlozBezier(Kde, Data, m, C, P, konec, Tolerance, Obsluha);
+    RozlozBezierNaUsecky(Kde, Data, m, C, P, konec, Tolerance, Obsluha);
     C = konec;
     m = poradi + posledni;
     i = posledni;
