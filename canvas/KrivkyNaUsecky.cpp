@@ -36,7 +36,7 @@ void RozlozBezierNaUsecky(tPlatno* Kde, void* Objekt, Integer Parametr, tBod P0,
   RozlozBezierNaUsecky(Kde, Objekt, Parametr, M, B, P2, Tolerance, Usecka);
 }
 
-void RozlozKrivkuTremiBody(tPlatno* Kde, tBod P0, tBod P1, tBod P2, tLine Usecka) {
+void RozlozKrivkuTremiBody(tPlatno* Kde, void* Objekt, tBod P0, tBod P1, tBod P2, tLine Usecka) {
   if (Usecka == nullptr) return;
   const tBod A{(P0.xx - 2 * P1.xx + P2.xx) / 2, (P0.yy - 2 * P1.yy + P2.yy) / 2};
   const tBod B{(4 * P1.xx - P2.xx - 3 * P0.xx) / 2, (4 * P1.yy - P2.yy - 3 * P0.yy) / 2};
@@ -48,7 +48,7 @@ void RozlozKrivkuTremiBody(tPlatno* Kde, tBod P0, tBod P1, tBod P2, tLine Usecka
       const Double s = 2.0 * k / kUseku;
       b = {A.xx * s * s + B.xx * s + P0.xx, A.yy * s * s + B.yy * s + P0.yy};
     }
-    Usecka(Kde, nullptr, k, pred.xx, pred.yy, b.xx, b.yy);
+    Usecka(Kde, Objekt, k, pred.xx, pred.yy, b.xx, b.yy);
     pred = b;
   }
 }

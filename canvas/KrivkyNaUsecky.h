@@ -24,4 +24,4 @@ void RozlozBezierNaUsecky(tPlatno* Kde, void* Objekt, Integer Parametr, tBod P0,
                           Double Tolerance, tLine Usecka);
 
 // The parabola through P0, P1 and P2 as 15 pieces numbered 1..15.
-void RozlozKrivkuTremiBody(tPlatno* Kde, tBod P0, tBod P1, tBod P2, tLine Usecka);
+void RozlozKrivkuTremiBody(tPlatno* Kde, void* Objekt, tBod P0, tBod P1, tBod P2, tLine Usecka);

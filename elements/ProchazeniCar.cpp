@@ -1,5 +1,6 @@
 #include "elements/ProchazeniCar.h"
 
+#include "canvas/BodoveBuffery.h"
 #include "canvas/DataSrafovani.h"
 #include "canvas/KrivkyNaUsecky.h"
 #include "canvas/Platno.h"
@@ -157,6 +158,24 @@ void PridejUsekDoBodu(tPlatno*, void* Data, Integer, Double x1, Double y1, Doubl
   auto& body = *static_cast<tArrayOfBod*>(Data);
   for (const tBod b : {tBod{x1, y1}, tBod{x2, y2}})
     if (body.empty() || !(body.back() == b)) body.push_back(b);
+}
+
+void PridejUsekDoBoduMon(tPlatno* Kde, void*, Integer, Double x1, Double y1, Double x2, Double y2) {
+  Integer nx, ny;
+  Kde->TransMonXy(x1, y1, nx, ny);
+  PomocneBodyXY.LineTo(nx, ny);
+  Kde->TransMonXy(x2, y2, nx, ny);
+  PomocneBodyXY.LineTo(nx, ny);
+}
+
+void PridejUsekDoBodu3D(tPlatno*, void*, Integer poradi, Double x1, Double y1, Double x2, Double y2) {
+  PomocneBodyXYZ.LineTo(x1, y1, 0, poradi, true);
+  PomocneBodyXYZ.LineTo(x2, y2, 0, poradi, true);
+}
+
+void PridejUsekDoBoduXZ(tPlatno*, void*, Integer, Double x1, Double y1, Double x2, Double y2) {
+  PomocneBodyGl.LineToXZ(x1, y1);
+  PomocneBodyGl.LineToXZ(x2, y2);
 }
 
 void RozdelUsekNaCarky(tPlatno*, void* Data, Integer, Double x1, Double y1, Double x2, Double) {

@@ -40,6 +40,14 @@ void KresliUsekVlnovkou(tPlatno* Kde, void* Data, Integer poradi, Double x1, Dou
 // last one.
 void PridejUsekDoBodu(tPlatno* Kde, void* Data, Integer poradi, Double x1, Double y1, Double x2,
                       Double y2);
+// Append both ends to the shared scratch buffers: as device pixels, as 3D records (z 0,
+// the order number, flag 1), and in the x-z plane of the GL buffer.
+void PridejUsekDoBoduMon(tPlatno* Kde, void* Data, Integer poradi, Double x1, Double y1, Double x2,
+                         Double y2);
+void PridejUsekDoBodu3D(tPlatno* Kde, void* Data, Integer poradi, Double x1, Double y1, Double x2,
+                        Double y2);
+void PridejUsekDoBoduXZ(tPlatno* Kde, void* Data, Integer poradi, Double x1, Double y1, Double x2,
+                        Double y2);
 // Splits a hatch span into the dashes of tDataSrafovaniObj* Data and adds them to its
 // buffers.
 void RozdelUsekNaCarky(tPlatno* Kde, void* Data, Integer poradi, Double x1, Double y1, Double x2,

@@ -186,11 +186,6 @@ void ZaznamenejUsecku(tPlatno*, void* Data, Integer Poradi, Double x1, Double y1
   z->poradi.push_back(Poradi);
 }
 
-tZaznamUsecek* gZaznam = nullptr;
-void ZaznamenejGlobalne(tPlatno* Kde, void*, Integer Poradi, Double x1, Double y1, Double x2, Double y2) {
-  ZaznamenejUsecku(Kde, gZaznam, Poradi, x1, y1, x2, y2);
-}
-
 struct tCilBodu : iCilCelociselneKrivky {
   std::vector<tBod2> body;
   void MoveTo(Integer x, Integer y) override { body.push_back({x, y}); }
@@ -223,15 +218,14 @@ TEST(KrivkyNaUsecky, BezierKonciNaTetiviKdyzMuzeJinakSePuli) {
 
 TEST(KrivkyNaUsecky, KrivkaTremiBodyMa15UsekuPresStredniBod) {
   tZaznamUsecek z;
-  gZaznam = &z;
-  RozlozKrivkuTremiBody(nullptr, {0, 0}, {1, 2}, {3, 0}, ZaznamenejGlobalne);
+  RozlozKrivkuTremiBody(nullptr, &z, {0, 0}, {1, 2}, {3, 0}, ZaznamenejUsecku);
   ASSERT_EQ(z.konce.size(), 15U);
   EXPECT_EQ(z.poradi.front(), 1);
   EXPECT_EQ(z.poradi.back(), 15);
   EXPECT_EQ(z.konce.back(), (tBod{3, 0}));
   // s = 1 falls between samples 7 (s = 14/15) and 8 (s = 16/15); the parabola peaks near it.
   EXPECT_NEAR(z.konce[6].yy, 2, 0.05);
-  RozlozKrivkuTremiBody(nullptr, {0, 0}, {1, 2}, {3, 0}, nullptr);
+  RozlozKrivkuTremiBody(nullptr, nullptr, {0, 0}, {1, 2}, {3, 0}, nullptr);
 }
 
 TEST(KrivkyNaUsecky, CelociselnaKrivkaKonciPresneVCili) {

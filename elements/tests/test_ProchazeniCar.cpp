@@ -1,5 +1,6 @@
 #include "elements/ProchazeniCar.h"
 
+#include "canvas/BodoveBuffery.h"
 #include "canvas/DataSrafovani.h"
 #include "canvas/Platno.h"
 #include "elements/ObjektTV.h"
@@ -255,4 +256,24 @@ TEST(ProchazeniCar, PointsOfAWalkDropRepeats) {
   ASSERT_EQ(body.size(), 5u);
   EXPECT_EQ(body.front(), (tBod{0, 1}));
   EXPECT_EQ(body.back(), (tBod{0, 1}));
+}
+
+TEST(ProchazeniCar, WalkFillsTheSharedScratchBuffers) {
+  tPlatno platno;
+  platno.fKX = platno.fKY = 10;
+  PomocneBodyXY.Vymaz();
+  PomocneBodyXYZ.Vymaz();
+  PomocneBodyGl.Vymaz();
+  for (tLine obsluha : {PridejUsekDoBoduMon, PridejUsekDoBodu3D, PridejUsekDoBoduXZ})
+    ProjdiCaru(&platno, nullptr, 0, 0, 0, 0, 4, Ctverec.data(), tcUzavrena, 0, false, false, obsluha);
+  ASSERT_EQ(PomocneBodyXY.PocetBodu(), 5);
+  ASSERT_EQ(PomocneBodyXYZ.PocetBodu(), 5);
+  ASSERT_EQ(PomocneBodyGl.PocetBodu(), 5);
+  Integer x, y;
+  // The ring starts with its closing side: (0,1), (0,0), (1,0)...
+  platno.TransMonXy(1, 0, x, y);
+  EXPECT_EQ(PomocneBodyXY[2], (tBod2{x, y}));
+  EXPECT_TRUE(PomocneBodyXYZ[2].li);
+  EXPECT_EQ(PomocneBodyXYZ[2].poradi, 1);
+  EXPECT_EQ(PomocneBodyGl[3], TVector3d(1, 0, -1));
 }
