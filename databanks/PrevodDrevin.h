@@ -6,6 +6,7 @@
 
 #include "databanks/Drevina.h"
 
+#include <unordered_map>
 #include <vector>
 
 class TStream;
@@ -28,7 +29,7 @@ public:
   // aDreviny: the open databank; aMale: the project's small list, or none.
   tPrevodDrevin(const tDreviny& aDreviny, tDrevinyMale* aMale);
 
-  void Vymaz() { fList.clear(); }
+  void Vymaz();
   Integer Count() const { return static_cast<Integer>(fList.size()); }
   const tPolozkaPrevoduDrevin& Polozka(Integer aPozice) const { return fList[aPozice]; }
 
@@ -46,5 +47,9 @@ public:
 private:
   const tDreviny& fDreviny;
   tDrevinyMale* fMale;
+  void Pridej(const tPolozkaPrevoduDrevin& aPolozka);
+
   std::vector<tPolozkaPrevoduDrevin> fList;
+  // Saved index -> position of its first entry.
+  std::unordered_map<Integer, Integer> fPozice;
 };
