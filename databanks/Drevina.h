@@ -10,7 +10,7 @@
 #include "core/Typy.h"
 
 #include <QString>
-#include <array>
+#include <cstddef>
 #include <cstring>
 
 class QXmlStreamWriter;
@@ -285,5 +285,3 @@ inline tDrevina PrazdnaDrevina() {
 QString DejKodRostliny(Word aZadal, Word aCislo);
 // Category names in the configured report language; empty for an unknown category.
 QString NazevKategorieRostlin(Integer aKategorie);
-// Captions of the 22 uses, in the order of tPouziti.
-extern const std::array<const char*, PocetPouziti> NazvyPouziti;

@@ -40,10 +40,10 @@ TAlphaColor tDrevina::DejHlavniBarvuKvetuBgra() const {
   if (JeDrevina()) {
     // The colour of most months; of equally frequent ones the one that flowers first.
     int pocty[256] = {};
+    for (Byte k : Cha.kKvety) ++pocty[k];
     int nejvice = 0;
     for (Byte k : Cha.kKvety) {
-      if (k == 0) continue;
-      if (++pocty[k] > nejvice) {
+      if (k != 0 && pocty[k] > nejvice) {
         nejvice = pocty[k];
         index = k;
       }

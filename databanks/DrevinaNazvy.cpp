@@ -90,9 +90,3 @@ void tPouziti::Nastav(Integer aPouziti, Byte aHodnota) {
   Byte& b = p[aPouziti / 4];
   b = static_cast<Byte>((b & ~(3 << posun)) | ((aHodnota & 3) << posun));
 }
-
-const std::array<const char*, PocetPouziti> NazvyPouziti = {
-    "Soliterní", "Do skupin", "Stříhané živé ploty", "Živé stěny", "Pokryvy", "Lemování",
-    "Úzké ulice", "Široké ulice", "Skalky", "Nádoby", "Střešní zahrady", "Kosterní",
-    "Dočasná", "Do bariér", "Stinná", "Ovocná", "K řezu", "K sušení",
-    "Do zahrad", "Rekultivace", "Vřesoviště", "Břehy, svahy"};

@@ -104,7 +104,12 @@ TEST(Drevina, MainFlowerColour) {
   EXPECT_EQ(d.Cha.KveteOdMesice(), 5);
   EXPECT_EQ(d.Cha.DejHlavniBarvuKveteniBgra(), StandardniPaletaBgra[14] | 0xFF000000u);
 
-  // The most frequent colour wins even when it starts later.
+  // Equally frequent: the one that flowers first, even when the other completes its
+  // count earlier; more frequent: that one, even when it starts later.
+  tDrevina remiza = Drevina(0, 1, 1);
+  for (int m : {1, 6}) remiza.Cha.kKvety[m] = 20;
+  for (int m : {2, 3}) remiza.Cha.kKvety[m] = 21;
+  EXPECT_EQ(remiza.DejHlavniBarvuKvetuBgra(), StandardniPaletaBgra[20]);
   d.Cha.kKvety[7] = 30;
   d.Cha.kKvety[8] = 30;
   EXPECT_EQ(d.DejHlavniBarvuKvetuBgra(), StandardniPaletaBgra[30]);
