@@ -71,6 +71,14 @@ QString UpravHledanyText(const QString& aText, bool aCes) {
 
 namespace {
 
+// The first letter of an upper-cased text; in Czech and Slovak "CH" is one letter that
+// sorts after "H", which shows as the pair sorting after every other pair from "C".
+QString PrvniPismeno(const QString& aText) {
+  if (aText.size() >= 2 && PorovnejNazvyDrevin(aText.left(2), aText.left(1) + QStringLiteral("ZZ")) > 0)
+    return aText.left(2);
+  return aText.left(1);
+}
+
 QString NazevNaPozici(const tDreviny& aDreviny, const tRazeniDrevin& aKlice, Integer aPozice, bool aCes) {
   const tDrevina* d = aDreviny.RStrom_P(aKlice[static_cast<size_t>(aPozice)]);
   if (!d) return {};
@@ -105,17 +113,18 @@ Integer tDreviny::NajdiPrvni(const QString& aText, bool aCes) {
 
 Integer tDreviny::NajdiObecny(const QString& aText, bool aCes) {
   if (aText.isEmpty()) return -1;
-  const Integer od = NajdiPrvni(aText.left(1), aCes);
-  if (od < 0) return -1;
   const QLocale lokal;
-  const QString prvniPismeno = lokal.toUpper(aText.left(1));
+  const QString prvniPismeno = PrvniPismeno(lokal.toUpper(aText));
+  // A letter of two characters is searched whole: "C" alone would start before "Ch".
+  const Integer od = NajdiPrvni(aText.left(prvniPismeno.size()), aCes);
+  if (od < 0) return -1;
   const Integer pocet = PocetPolozekAkt();
   for (Integer pozice = od; pozice < pocet; ++pozice) {
     QString nazev = NazevNaPozici(*this, *UseKey, pozice, aCes);
     if (!aCes) nazev = BezZnakuKrizence(nazev);
     const int r = PorovnejZacatkySlov(aText, nazev);
     if (r == 0) return pozice;
-    if (r != 1 && PorovnejNazvyDrevin(prvniPismeno, lokal.toUpper(nazev.left(1))) < 0) return -1;
+    if (r != 1 && PorovnejNazvyDrevin(prvniPismeno, PrvniPismeno(lokal.toUpper(nazev))) < 0) return -1;
   }
   return -1;
 }

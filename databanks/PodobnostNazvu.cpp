@@ -103,7 +103,9 @@ void tHledaniPodobnychDrevin::Zapomen() {
 const QString& tHledaniPodobnychDrevin::VelkyNazev(SmallInt aIndex) {
   const size_t i = static_cast<size_t>(aIndex);
   if (!fMaVelky[i]) {
-    fVelkeNazvy[i] = VelkaPismenaAZ(fDreviny.RStrom_P(aIndex)->DejNazevVedecky());
+    // Compared as the Latin order was sorted: the normal form has no apostrophes, and
+    // with them the cultivars would sort before their place and be passed over.
+    fVelkeNazvy[i] = VelkaPismenaAZ(UpravNazevProRazeni(fDreviny.RStrom_P(aIndex)->DejNazevVedecky()));
     fMaVelky[i] = true;
   }
   return fVelkeNazvy[i];
