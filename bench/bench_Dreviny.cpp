@@ -1,0 +1,119 @@
+// Opening and sorting a full plant databank of 6000 records, and matching 5000 names of
+// an inventory list against it.
+#include "databanks/Dreviny.h"
+#include "databanks/PodobnostNazvu.h"
+#include "platform/Proud.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int kRostlin = MaxDrevin;
+constexpr int kNazvuInventare = 5000;
+
+const char* const kRody[] = {
+    "Abies",     "Acer",       "Aesculus",  "Alnus",    "Amelanchier", "Berberis",  "Betula",     "Buxus",
+    "Carpinus",  "Catalpa",    "Cedrus",    "Cercis",   "Chamaecyparis", "Cornus",  "Corylus",    "Cotoneaster",
+    "Crataegus", "Deutzia",    "Euonymus",  "Fagus",    "Forsythia",   "Fraxinus",  "Ginkgo",     "Hedera",
+    "Hydrangea", "Ilex",       "Juniperus", "Larix",    "Ligustrum",   "Magnolia",  "Malus",      "Philadelphus",
+    "Picea",     "Pinus",      "Platanus",  "Populus",  "Prunus",      "Pyrus",     "Quercus",    "Rhododendron",
+    "Ribes",     "Robinia",    "Rosa",      "Salix",    "Sambucus",    "Sorbus",    "Spiraea",    "Syringa",
+    "Taxus",     "Thuja",      "Tilia",     "Ulmus",    "Viburnum",    "Weigela",   "Zelkova",    "Aster",
+    "Iris",      "Carex",      "Miscanthus", "Hosta",
+};
+const char* const kDruhy[] = {"alba", "nigra", "rubra", "japonica", "sinensis", "orientalis", "occidentalis",
+                              "vulgaris", "sylvatica", "campestris", "montana", "pendula", "glauca", "aurea",
+                              "koreana", "canadensis", "americana", "europaea", "media", "major"};
+const char* const kKultivary[] = {"", " 'Aurea'", " 'Nana'", " 'Pendula'", " 'Variegata'"};
+
+QString NazevRostliny(int i) {
+  const int rody = std::size(kRody), druhy = std::size(kDruhy);
+  return QString::fromLatin1(kRody[i % rody]) + u' ' + QString::fromLatin1(kDruhy[(i / rody) % druhy]) +
+         QString::fromLatin1(kKultivary[(i / (rody * druhy)) % std::size(kKultivary)]);
+}
+
+// A databank of 6000 records written record by record, in an order unlike the sorted one.
+QString ZalozPlnouDatabanku(const QString& aSlozka) {
+  const QString soubor = aSlozka + QStringLiteral("/Dreviny.dat");
+  ZalozDatabankuDrevin(soubor, 0);
+  TFileStream s(soubor, TFileStream::fmOpenReadWrite);
+  s.Seek(0, TSeekOrigin::soEnd);
+  for (int i = 0; i < kRostlin; ++i) {
+    tDrevina d = PrazdnaDrevina();
+    d.Cislo = static_cast<Word>(i + 1);
+    d.TypPolozky = tpDrevina1;
+    d.NastavNazevVedecky(NazevRostliny((i * 7919) % kRostlin));
+    d.NastavNazevCesky(QStringLiteral("rostlina č. %1").arg((i * 104729) % kRostlin));
+    s.WriteBuffer(&d, sizeof d);
+  }
+  return soubor;
+}
+
+// Names as inventory lists spell them: upper case, abbreviated genera, variety markers
+// and authors, quotes of other kinds, and a fifth of names the databank lacks.
+std::vector<QString> NazvyInventare() {
+  std::mt19937 nahoda(20261213);
+  std::uniform_int_distribution<int> rostlina(0, kRostlin - 1), zpusob(0, 4);
+  std::vector<QString> nazvy;
+  for (int i = 0; i < kNazvuInventare; ++i) {
+    QString n = NazevRostliny(rostlina(nahoda));
+    switch (zpusob(nahoda)) {
+      case 0: n = n.toUpper(); break;
+      case 1: n = n.left(1) + QStringLiteral(". ") + n.mid(n.indexOf(u' ') + 1); break;
+      case 2: n += QStringLiteral(" (L.)"); break;
+      case 3: n.replace(u'\'', QChar(0xB4)); break;
+      default: n = QStringLiteral("Nonexistia ") + n; break;
+    }
+    nazvy.push_back(n);
+  }
+  return nazvy;
+}
+
+void OtevreniASerazeni(benchmark::State& state) {
+  QTemporaryDir slozka;
+  const QString soubor = ZalozPlnouDatabanku(slozka.path());
+  for (auto _ : state) {
+    tDreviny dreviny(soubor);
+    benchmark::DoNotOptimize(dreviny.LatKey[0]);
+  }
+  state.SetItemsProcessed(state.iterations() * kRostlin);
+}
+
+void PrirazeniNazvuInventare(benchmark::State& state) {
+  QTemporaryDir slozka;
+  tDreviny dreviny(ZalozPlnouDatabanku(slozka.path()));
+  const std::vector<QString> nazvy = NazvyInventare();
+  int nalezeno = 0;
+  for (auto _ : state) {
+    tHledaniPodobnychDrevin hledani(dreviny);
+    nalezeno = 0;
+    for (const QString& n : nazvy) nalezeno += hledani.NajdiNejpodobnejsi(n) >= 0;
+    benchmark::DoNotOptimize(nalezeno);
+  }
+  state.counters["nalezeno"] = nalezeno;
+  state.SetItemsProcessed(state.iterations() * kNazvuInventare);
+}
+
+}  // namespace
+
+BENCHMARK(OtevreniASerazeni)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrirazeniNazvuInventare)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  // Plant names sort as a Czech user sees them.
+  QLocale::setDefault(QLocale(QStringLiteral("cs_CZ")));
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
