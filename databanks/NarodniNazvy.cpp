@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString ChybaNarodnichUdaju() { return QStringLiteral("Chyba při práci s národními údaji."); }
+QString ChybaNarodnichUdaju() { return QStringLiteral("Chyba při práci s národními údaji."); }
 
 Cardinal KlicUdaju(Word aCislo, Word aZadal) { return Cardinal{aZadal} * 65536u + aCislo; }
 
