@@ -105,7 +105,7 @@ TFileStream::TFileStream(const QString& aFileName, TRezim aRezim)
     : fFileName(aFileName), fFile(std::make_unique<QFile>(aFileName)) {
   QIODevice::OpenMode mode = aRezim == fmOpenRead   ? QIODevice::ReadOnly
                              : aRezim == fmCreate   ? QIODevice::ReadWrite | QIODevice::Truncate
-                                                    : QIODevice::ReadWrite;
+                                                    : QIODevice::ReadWrite | QIODevice::ExistingOnly;
   if (!fFile->open(mode)) {
     QString text = aRezim == fmCreate ? QStringLiteral("Nelze vytvořit soubor \"%1\". %2")
                                       : QStringLiteral("Nelze otevřít soubor \"%1\". %2");

@@ -2,6 +2,7 @@
 #include "platform/Vyjimky.h"
 #include "testing/TestSupport.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 TEST(Proud, MemoryStreamRoundTripIsLittleEndian) {
@@ -53,11 +54,15 @@ TEST(Proud, FileStreamWritesReadsAndNamesMissingFile) {
   EXPECT_EQ(f.Size(), 4);
   EXPECT_EQ(f.ReadValue<int32_t>(), 42);
   EXPECT_THROW(f.ReadValue<int8_t>(), EReadError);
-  try {
-    TFileStream g(name + "-chybi", TFileStream::fmOpenRead);
-    FAIL();
-  } catch (const EFOpenError& e) {
-    EXPECT_TRUE(e.Message.contains("a.bin-chybi"));
+  // Neither opening mode creates a missing file.
+  for (auto rezim : {TFileStream::fmOpenRead, TFileStream::fmOpenReadWrite}) {
+    try {
+      TFileStream g(name + "-chybi", rezim);
+      FAIL();
+    } catch (const EFOpenError& e) {
+      EXPECT_TRUE(e.Message.contains("a.bin-chybi"));
+    }
+    EXPECT_FALSE(QFile::exists(name + "-chybi"));
   }
 }
 
