@@ -32,6 +32,26 @@ void tZaokrouhlovaniRostlin::Assign(const tZaokrouhlovaniRostlin* aSource) {
   Nastaveni = aSource->Nastaveni;
 }
 
+Boolean tZaokrouhlovaniRostlin::JeStejny(const tZaokrouhlovaniRostlin& aJiny) const {
+  if (Zaokrouhlovat != aJiny.Zaokrouhlovat) return false;
+  for (size_t i = 0; i < Nastaveni.size(); ++i) {
+    const auto& a = Nastaveni[i];
+    const auto& b = aJiny.Nastaveni[i];
+    if (a.Hranice != b.Hranice || a.Zaokrouhleni.Smer != b.Zaokrouhleni.Smer ||
+        a.Zaokrouhleni.NaNasobky != b.Zaokrouhleni.NaNasobky)
+      return false;
+  }
+  return true;
+}
+
+Double tZaokrouhlovaniRostlin::Zaokrouhli(Double aPocet) const {
+  if (!Zaokrouhlovat) return aPocet;
+  const tPravidloZaokrouhleni* pravidlo = nullptr;
+  for (const auto& p : Nastaveni)
+    if (p.Hranice > 0 && p.Hranice <= aPocet && (!pravidlo || p.Hranice > pravidlo->Hranice)) pravidlo = &p;
+  return pravidlo ? ZaokrouhliPodleNastaveni(aPocet, pravidlo->Zaokrouhleni) : aPocet;
+}
+
 void tZaokrouhlovaniRostlin::Put(TStream& s) const {
   s.WriteValue<Boolean>(Zaokrouhlovat);
   ZapisInteger(s, static_cast<int32_t>(Nastaveni.size()));
@@ -53,6 +73,18 @@ void tOchrannaPasma::Assign(const tOchrannaPasma* aSource) {
   if (!aSource) return;
   SirkyPasem = aSource->SirkyPasem;
   ZobrazitOchrannaPasma = aSource->ZobrazitOchrannaPasma;
+}
+
+Boolean tOchrannaPasma::JeStejny(const tOchrannaPasma* aJiny) const {
+  return aJiny && SirkyPasem == aJiny->SirkyPasem && ZobrazitOchrannaPasma == aJiny->ZobrazitOchrannaPasma;
+}
+
+Double tOchrannaPasma::DejSirkuPasma(Integer aDruh) const {
+  return aDruh >= 1 && aDruh <= PocetDruhu ? SirkyPasem[static_cast<size_t>(aDruh - 1)] : 1.0;
+}
+
+void tOchrannaPasma::NastavSirkuPasma(Integer aDruh, Double aSirka) {
+  if (aDruh >= 1 && aDruh <= PocetDruhu) SirkyPasem[static_cast<size_t>(aDruh - 1)] = aSirka;
 }
 
 void tOchrannaPasma::Put(TStream& s) const {

@@ -22,6 +22,10 @@ public:
   std::array<tPravidloZaokrouhleni, 3> Nastaveni{};
 
   void Assign(const tZaokrouhlovaniRostlin* aSource);
+  Boolean JeStejny(const tZaokrouhlovaniRostlin& aJiny) const;
+  // By the rule with the greatest threshold above 0 and not above the count (the
+  // earlier of equal ones); unchanged when rounding is off or no rule applies.
+  Double Zaokrouhli(Double aPocet) const;
   void Put(TStream& s) const;
   void Get(TStream& s);
 };
@@ -35,6 +39,11 @@ public:
   Boolean ZobrazitOchrannaPasma = false;
 
   void Assign(const tOchrannaPasma* aSource);
+  Boolean JeStejny(const tOchrannaPasma* aJiny) const;
+  // 1 for a kind outside 1..7.
+  Double DejSirkuPasma(Integer aDruh) const;
+  // Ignores a kind outside 1..7.
+  void NastavSirkuPasma(Integer aDruh, Double aSirka);
   void Put(TStream& s) const;
   void Get(TStream& s);
 };
