@@ -1,5 +1,7 @@
 #include "tools/HodnotyDrevin.h"
 
+#include "databanks/KresleniDrevin.h"
+
 namespace {
 
 // Palette index = 16 + 36 r + 6 g + b for the colour cube levels r, g, b of 0..5.
@@ -58,9 +60,9 @@ struct tNazevRustu {
   std::array<Byte, 10> Krivka;
 };
 
+// "střední" is the databank's default curve.
 constexpr tNazevRustu NazvyRustu[] = {
     {"pomalý", {10, 21, 32, 43, 54, 65, 76, 86, 94, 100}},
-    {"střední", {21, 41, 60, 76, 88, 97, 100, 100, 100, 100}},
     {"rychlý", {30, 55, 74, 87, 95, 99, 100, 100, 100, 100}},
 };
 
@@ -89,5 +91,12 @@ std::optional<tTvar> TvarKorunyPodleNazvu(const QString& aNazev) {
 
 std::optional<std::array<Byte, 10>> RustovaKrivkaPodleNazvu(const QString& aNazev) {
   if (const tNazevRustu* r = Najdi(NazvyRustu, aNazev)) return r->Krivka;
+  if (aNazev.trimmed().compare(QStringLiteral("střední"), Qt::CaseInsensitive) == 0) {
+    tRustovaKrivka vychozi;
+    VychoziRustovaKrivka(vychozi);
+    std::array<Byte, 10> krivka;
+    std::copy(std::begin(vychozi), std::end(vychozi), krivka.begin());
+    return krivka;
+  }
   return std::nullopt;
 }

@@ -298,16 +298,24 @@ TEST_F(DodanaDatabanka, IdsAndNamesAreUniqueAndEveryPlantHasBothNationalNames) {
   tNarodniUdaje cs(fSlozka), sk(fSlozka);
   cs.NastavJazyk(tvlCestina);
   sk.NastavJazyk(tvlSlovenstina);
-  QSet<QString> kody, nazvy;
+  // A national name with its cultivar must tell the plant apart as well as the
+  // scientific name does.
+  QSet<QString> kody, nazvy, ceske, slovenske;
+  auto jedinecny = [](QSet<QString>& aMnozina, const QString& aNazev) {
+    EXPECT_FALSE(aMnozina.contains(aNazev)) << aNazev.toStdString();
+    aMnozina.insert(aNazev);
+  };
   for (Integer i = 0; i < fDreviny->PocetPolozekCelkem(); ++i) {
     const tDrevina& d = *fDreviny->RStrom_P(i);
-    EXPECT_FALSE(kody.contains(d.DejKod())) << d.DejKod().toStdString();
-    kody.insert(d.DejKod());
-    EXPECT_FALSE(nazvy.contains(d.DejNazevVedecky())) << d.DejNazevVedecky().toStdString();
-    nazvy.insert(d.DejNazevVedecky());
     EXPECT_EQ(d.Zadal, 0);
-    EXPECT_EQ(cs.DejUdaje(d.Cislo, d.Zadal).Nazev_Win1250.Text(), d.DejNazevCesky());
-    EXPECT_FALSE(sk.DejUdaje(d.Cislo, d.Zadal).Nazev_Win1250.Text().isEmpty()) << d.DejNazevVedecky().toStdString();
+    jedinecny(kody, d.DejKod());
+    jedinecny(nazvy, d.DejNazevVedecky());
+    const QString cesky = cs.DejUdaje(d.Cislo, d.Zadal).Nazev_Win1250.Text();
+    const QString slovensky = sk.DejUdaje(d.Cislo, d.Zadal).Nazev_Win1250.Text();
+    EXPECT_EQ(cesky, d.DejNazevCesky());
+    EXPECT_FALSE(slovensky.isEmpty()) << d.DejNazevVedecky().toStdString();
+    jedinecny(ceske, DoplnKultivarKNarodnimuNazvu(d.DejNazevVedecky(), cesky));
+    jedinecny(slovenske, DoplnKultivarKNarodnimuNazvu(d.DejNazevVedecky(), slovensky));
   }
   EXPECT_EQ(cs.Pocet(), fDreviny->PocetPolozekCelkem());
   EXPECT_EQ(sk.Pocet(), fDreviny->PocetPolozekCelkem());
