@@ -50,13 +50,19 @@ int PorovnejZacatkySlov(const QString& aText, const QString& aNazev) {
 QString UpravHledanyText(const QString& aText, bool aCes) {
   QString vysledek;
   vysledek.reserve(aText.size() + 4);
+  int uvozovek = 0;
   for (qsizetype i = 0; i < aText.size(); ++i) {
     const QChar c = aText.at(i);
     const QChar predchozi = i > 0 ? aText.at(i - 1) : QChar(u' ');
     if (c == u' ') {
       if (i > 0 && predchozi != u' ') vysledek += c;
     } else if (JeUvozovka(c)) {
-      if (i > 0 && predchozi != u' ') vysledek += u' ';
+      // An opening quote is set off from the species as names write it; a closing one
+      // (or an apostrophe inside a cultivar) stays where it is, or the whole name typed
+      // would match no name.
+      const bool konciSlovo = i + 1 == aText.size() || aText.at(i + 1) == u' ';
+      if (i > 0 && predchozi != u' ' && uvozovek % 2 == 0 && !konciSlovo) vysledek += u' ';
+      ++uvozovek;
       vysledek += u'\'';
     } else if (i == 0) {
       vysledek += aCes ? c : c.toUpper();
@@ -114,6 +120,8 @@ Integer tDreviny::NajdiPrvni(const QString& aText, bool aCes) {
 Integer tDreviny::NajdiObecny(const QString& aText, bool aCes) {
   if (aText.isEmpty()) return -1;
   const QLocale lokal;
+  // The names are compared without the hybrid sign, so the typed text is too.
+  const QString text = aCes ? aText : BezZnakuKrizence(aText);
   const QString prvniPismeno = PrvniPismeno(lokal.toUpper(aText));
   // A letter of two characters is searched whole: "C" alone would start before "Ch".
   const Integer od = NajdiPrvni(aText.left(prvniPismeno.size()), aCes);
@@ -122,7 +130,7 @@ Integer tDreviny::NajdiObecny(const QString& aText, bool aCes) {
   for (Integer pozice = od; pozice < pocet; ++pozice) {
     QString nazev = NazevNaPozici(*this, *UseKey, pozice, aCes);
     if (!aCes) nazev = BezZnakuKrizence(nazev);
-    const int r = PorovnejZacatkySlov(aText, nazev);
+    const int r = PorovnejZacatkySlov(text, nazev);
     if (r == 0) return pozice;
     if (r != 1 && PorovnejNazvyDrevin(prvniPismeno, PrvniPismeno(lokal.toUpper(nazev))) < 0) return -1;
   }

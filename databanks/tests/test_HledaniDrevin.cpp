@@ -42,6 +42,10 @@ TEST(HledaniDrevin, UpravHledanyText) {
       {"acer `Bl", false, "Acer 'Bl"},
       {"acer\u00B4bl", false, "Acer 'bl"},
       {"'Nevada", false, "'Nevada"},
+      {"acer campestre 'elsrijk'", false, "Acer campestre 'elsrijk'"},
+      {"rosa\"nevada\"x\"", false, "Rosa 'nevada'x'"},
+      {"crataegus 'paul's scarlet'", false, "Crataegus 'paul's scarlet'"},
+      {"acer'bl", false, "Acer 'bl"},
   };
   for (const auto& p : pripady) EXPECT_EQ(UpravHledanyText(QString::fromUtf8(p.text), p.ces), QString::fromUtf8(p.vysledek)) << p.text;
 }
@@ -80,6 +84,7 @@ TEST_F(HledaniDrevin_, NajdiPrvniANajdiObecny) {
       {"Fagus sy", false, "Fagus sylvatica", "Fagus sylvatica"},
       {"fa", false, "Fagus orientalis", "Fagus orientalis"},
       {"Abies ko", false, "", "Abies x koreana"},
+      {"Abies x koreana", false, "Abies x koreana", "Abies x koreana"},
       // "Ch" is a letter after "H": the word search must not stop at "C" or "F".
       {"Ch", false, "Chamaecyparis pisifera 'Boulevard'", "Chamaecyparis pisifera 'Boulevard'"},
       {"Chamaecyparis pi", false, "Chamaecyparis pisifera 'Boulevard'", "Chamaecyparis pisifera 'Boulevard'"},
@@ -87,6 +92,7 @@ TEST_F(HledaniDrevin_, NajdiPrvniANajdiObecny) {
       {"Hedera", false, "Hedera helix", "Hedera helix"},
       {"Quercus", false, "", ""},
       {"Acer pa 'Bl", false, "", "Acer palmatum 'Bloodgood'"},
+      {"Acer palmatum 'Bloodgood'", false, "Acer palmatum 'Bloodgood'", "Acer palmatum 'Bloodgood'"},
       {"buk v", true, "Fagus orientalis", "Fagus orientalis"},
       {"javor dl", true, "Acer palmatum 'Atropurpureum'", "Acer palmatum 'Atropurpureum'"},
       {"cy", true, "Chamaecyparis pisifera 'Boulevard'", "Chamaecyparis pisifera 'Boulevard'"},
@@ -94,7 +100,8 @@ TEST_F(HledaniDrevin_, NajdiPrvniANajdiObecny) {
   };
   for (const auto& p : pripady) {
     fDreviny->NastavRaditCes(p.ces);
-    const QString text = QString::fromUtf8(p.text);
+    // As the form searches: the typed text brought to the form of the names first.
+    const QString text = UpravHledanyText(QString::fromUtf8(p.text), p.ces);
     EXPECT_EQ(Lat(fDreviny->NajdiPrvni(text, p.ces)), QString::fromUtf8(p.prvni)) << p.text;
     EXPECT_EQ(Lat(fDreviny->NajdiObecny(text, p.ces)), QString::fromUtf8(p.obecny)) << p.text;
   }
