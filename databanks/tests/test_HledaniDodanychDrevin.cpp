@@ -31,6 +31,8 @@ TEST(HledaniDodanychDrevin, KazdaRostlinaSeNajdePodleSvychNazvu) {
     dreviny.NastavRaditCes(false);
     EXPECT_GE(dreviny.NajdiObecny(UpravHledanyText(lat, false), false), 0) << lat.toStdString();
     dreviny.NastavRaditCes(true);
-    if (!ces.isEmpty()) EXPECT_GE(dreviny.NajdiObecny(UpravHledanyText(ces, true), true), 0) << ces.toStdString();
+    if (!ces.isEmpty()) {
+      EXPECT_GE(dreviny.NajdiObecny(UpravHledanyText(ces, true), true), 0) << ces.toStdString();
+    }
   }
 }
