@@ -21,9 +21,11 @@ bool JeUvozovka(QChar c) {
   return u == 34 || u == 39 || u == 96 || u == 180;
 }
 
-// Scientific names list hybrids as "Abies x koreana"; the typed text leaves out the sign.
+// Scientific names list hybrids as "Abies x koreana" and sort without the sign; the
+// searches leave it out of names and typed text alike.
 QString BezZnakuKrizence(QString aNazev) {
-  while (aNazev.contains(QLatin1String(" x "))) aNazev.replace(QLatin1String(" x "), QLatin1String(" "));
+  while (aNazev.contains(QLatin1String(" x "), Qt::CaseInsensitive))
+    aNazev.replace(QLatin1String(" x "), QLatin1String(" "), Qt::CaseInsensitive);
   return aNazev;
 }
 
@@ -91,6 +93,12 @@ QString NazevNaPozici(const tDreviny& aDreviny, const tRazeniDrevin& aKlice, Int
   return aCes ? d->DejNazevCesky() : d->DejNazevVedecky();
 }
 
+// The name as its order was sorted.
+QString NazevProHledani(const tDreviny& aDreviny, Integer aPozice, bool aCes) {
+  const QString nazev = NazevNaPozici(aDreviny, *aDreviny.UseKey, aPozice, aCes);
+  return aCes ? nazev : BezZnakuKrizence(nazev);
+}
+
 }  // namespace
 
 Integer tDreviny::NajdiPrvni(const QString& aText, bool aCes) {
@@ -103,24 +111,24 @@ Integer tDreviny::NajdiPrvni(const QString& aText, bool aCes) {
   const Integer pocet = PocetPolozekAkt();
   if (pocet == 0) return -1;
   const QLocale lokal;
-  const QString text = lokal.toUpper(aText);
+  // Compared as the order was sorted: a hybrid met halfway would send the search astray.
+  const QString text = lokal.toUpper(aCes ? aText : BezZnakuKrizence(aText));
   Integer od = 0, po = pocet - 1;
   while (od <= po) {
     const Integer stred = (od + po) / 2;
-    if (PorovnejNazvyDrevin(text, lokal.toUpper(NazevNaPozici(*this, *UseKey, stred, aCes))) > 0)
+    if (PorovnejNazvyDrevin(text, lokal.toUpper(NazevProHledani(*this, stred, aCes))) > 0)
       od = stred + 1;
     else
       po = stred - 1;
   }
   const Integer pozice = std::min(od, pocet - 1);
-  const QString nazev = lokal.toUpper(NazevNaPozici(*this, *UseKey, pozice, aCes));
+  const QString nazev = lokal.toUpper(NazevProHledani(*this, pozice, aCes));
   return nazev.left(text.size()) == text ? pozice : -1;
 }
 
 Integer tDreviny::NajdiObecny(const QString& aText, bool aCes) {
   if (aText.isEmpty()) return -1;
   const QLocale lokal;
-  // The names are compared without the hybrid sign, so the typed text is too.
   const QString text = aCes ? aText : BezZnakuKrizence(aText);
   const QString prvniPismeno = PrvniPismeno(lokal.toUpper(aText));
   // A letter of two characters is searched whole: "C" alone would start before "Ch".
@@ -128,8 +136,7 @@ Integer tDreviny::NajdiObecny(const QString& aText, bool aCes) {
   if (od < 0) return -1;
   const Integer pocet = PocetPolozekAkt();
   for (Integer pozice = od; pozice < pocet; ++pozice) {
-    QString nazev = NazevNaPozici(*this, *UseKey, pozice, aCes);
-    if (!aCes) nazev = BezZnakuKrizence(nazev);
+    const QString nazev = NazevProHledani(*this, pozice, aCes);
     const int r = PorovnejZacatkySlov(text, nazev);
     if (r == 0) return pozice;
     if (r != 1 && PorovnejNazvyDrevin(prvniPismeno, PrvniPismeno(lokal.toUpper(nazev))) < 0) return -1;

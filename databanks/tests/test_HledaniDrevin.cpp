@@ -83,8 +83,9 @@ TEST_F(HledaniDrevin_, NajdiPrvniANajdiObecny) {
       {"Fagus", false, "Fagus orientalis", "Fagus orientalis"},
       {"Fagus sy", false, "Fagus sylvatica", "Fagus sylvatica"},
       {"fa", false, "Fagus orientalis", "Fagus orientalis"},
-      {"Abies ko", false, "", "Abies x koreana"},
+      {"Abies ko", false, "Abies x koreana", "Abies x koreana"},
       {"Abies x koreana", false, "Abies x koreana", "Abies x koreana"},
+      {"abies X ko", false, "Abies x koreana", "Abies x koreana"},
       // "Ch" is a letter after "H": the word search must not stop at "C" or "F".
       {"Ch", false, "Chamaecyparis pisifera 'Boulevard'", "Chamaecyparis pisifera 'Boulevard'"},
       {"Chamaecyparis pi", false, "Chamaecyparis pisifera 'Boulevard'", "Chamaecyparis pisifera 'Boulevard'"},
@@ -138,6 +139,16 @@ TEST_F(HledaniDrevin_, HledaniPoZapisuSeradiAObnoviSeznam) {
   EXPECT_FALSE(fDreviny->Seradit());
   EXPECT_EQ(fDreviny->UseKey, &fDreviny->CesKey);
   EXPECT_EQ(Lat(pozice), QStringLiteral("Taxus baccata"));
+}
+
+TEST(HledaniDrevinKrizence, PulenimPresKrizenecKSpravneRostline) {
+  tCeskeRazeni cesky;
+  // Three names: the first probe of the halving meets the hybrid.
+  auto dreviny = DatabankaSRostlinami({RostlinaHledani("Abies lasiocarpa"), RostlinaHledani("Abies x koreana"),
+                                       RostlinaHledani("Abies homolepis")});
+  const Integer pozice = dreviny->NajdiPrvni(QStringLiteral("Abies l"), false);
+  ASSERT_GE(pozice, 0);
+  EXPECT_EQ((*dreviny->UseKey)[static_cast<size_t>(pozice)], 0);
 }
 
 TEST(HledaniDrevinPrazdne, PrazdnaDatabankaNicNenajde) {
