@@ -1,5 +1,12 @@
 #include "canvas/CastiObrazu.h"
 
+#include <algorithm>
+
+Integer tZobrazitCastiObrazu::IndexOf(tCastiObrazu aCast) const {
+  const auto it = std::find(begin(), end(), aCast);
+  return it == end() ? -1 : static_cast<Integer>(it - begin());
+}
+
 void tZobrazitCastiObrazu::Nastav(tZobrazovanyObsah aObsah,
                                   std::initializer_list<tCastiObrazu> aCasti) {
   fObsah = aObsah;

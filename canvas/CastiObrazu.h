@@ -34,6 +34,8 @@ enum tZobrazovanyObsah : Byte { zoPudorys, zoTeren, zoRozvrzeniTisku };
 class tZobrazitCastiObrazu : public std::vector<tCastiObrazu> {
 public:
   tZobrazovanyObsah Obsah() const { return fObsah; }
+  // The position of the part in the list, -1 when the list lacks it.
+  Integer IndexOf(tCastiObrazu aCast) const;
 
   void NastavProPudorys();
   void NastavProRozvrzeniTisku();

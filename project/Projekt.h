@@ -14,6 +14,12 @@ class tVyber;
 class tObjektTV;
 class tCaryKategoriiObj;
 class tUndoZaznamy;
+class tOkno;
+class tPlatno;
+class tViditelnostVrstev;
+class QRect;
+enum tCastiObrazu : Byte;
+enum tZobrazovanyObsah : Byte;
 
 class tProjekt : public TObject {
 public:
@@ -59,6 +65,22 @@ public:
   // Recomputes the sines and cosines of an axonometric view from its elevation and
   // turn, and its sun.
   void PrepocitejAxon(tParAxonometrieObj& Axon) const;
+
+  // Layered redraw (Prekresleni*.cpp). Rect: the canvas pixels to draw. Prerusil must
+  // be false on entry for anything to be drawn and comes back true when user input cut
+  // the redraw short, which only SmiPrerusit on a window's canvas allows.
+  // ViditelnostVrstev overrides the layers' visibility (nullptr: the layers decide).
+  void VykresliCast(tPlatno& Kde, tCastiObrazu aCast, tZobrazovanyObsah aObsah, const QRect& Rect,
+                    Boolean SmiPrerusit, Boolean& Prerusil, const tViditelnostVrstev* ViditelnostVrstev,
+                    Boolean PotlacitWms, Boolean PotlacitDxf, Double MeritkoRastru, Boolean PotlacitRastr);
+  // The plan picture from ZobrazitOdCasti up; with PouzivatCache the parts below come
+  // from the canvas's cache picture.
+  void PrekresliNove(tPlatno* Kde, tCastiObrazu ZobrazitOdCasti, const QRect& Rect, Boolean SmiPrerusit,
+                     Boolean& Prerusil, const tViditelnostVrstev* ViditelnostVrstev, Boolean PotlacitWms,
+                     Boolean PotlacitDxf, Double MeritkoRastru, Boolean PotlacitRastr, Boolean PouzivatCache);
+  // The print layout rt (a layout of Rozvrzeni) from ZobrazitOdCasti up, always cached.
+  void PrekresliRTNove(tPlatno* Kde, tCastiObrazu ZobrazitOdCasti, const QRect& Rect, tObjektTV* rt,
+                       Boolean SmiPrerusit, Boolean& Prerusil);
 
 private:
   Boolean fZmeneno = false;

@@ -3,7 +3,29 @@
 
 #include "project/Prvky.h"
 
+#include <unordered_map>
+
 class tVyber : public tPrvky {
 public:
   using tPrvky::tPrvky;
+
+  Integer Add(tObjektTV* aPrvek, Boolean PridelitRodice) override;
+  void Insert(Integer aIndex, tObjektTV* aPrvek) override;
+  void Delete(Integer aIndex) override;
+  Integer Remove(tObjektTV* aPrvek) override;
+  void Clear() override;
+  void Assign(const tPrvky* aJiny) override;
+
+  // Whether the element is in the list, without walking it: selecting all elements of
+  // a large plan must not take time that grows with the square of their number.
+  Boolean Obsahuje(const tObjektTV* aPrvek) const;
+
+private:
+  void Pridano(const tObjektTV* aPrvek);
+  void Odebrano(const tObjektTV* aPrvek);
+
+  // How many times each element is listed. Changes made around the overridden
+  // operations (RemoveItemsInList, SetItem) are caught by the total and rebuilt.
+  mutable std::unordered_map<const tObjektTV*, Integer> fPocty;
+  mutable size_t fPocetCelkem = 0;
 };

@@ -1,0 +1,261 @@
+// The layered redraw of plan and print-layout views: what each picture part holds, and
+// the drivers that keep the lower parts in the canvas's cache picture.
+#include "canvas/CastiObrazu.h"
+#include "canvas/Platno.h"
+#include "canvas/PreruseniKresleni.h"
+#include "canvas/UniCanvas.h"
+#include "elements/KodyPrvku.h"
+#include "elements/ObjektTV.h"
+#include "elements/Tazeni.h"
+#include "platform/PreruseniVstupu.h"
+#include "project/PrekresleniOkno.h"
+#include "project/PrekresleniRozvrzeni.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+
+#include <QRect>
+
+#include <memory>
+
+tOkno* DejOknoPlatna(const tPlatno& Kde) { return dynamic_cast<tOkno*>(Kde.MatOkno); }
+
+namespace {
+
+// Boxes that only touch still overlap.
+Boolean Protinaji(const tBoundingBox& a, const tBoundingBox& b) {
+  return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2;
+}
+
+// The world area of the pixels of Rect, a unit wider on every side, for culling.
+tBoundingBox DejOrezavaciBox(const tPlatno& Kde, const QRect& Rect) {
+  Double ax, ay, bx, by;
+  Kde.TransPrjXy(Rect.left(), Rect.top(), ax, ay);
+  Kde.TransPrjXy(Rect.right() + 1, Rect.bottom() + 1, bx, by);
+  tBoundingBox b;
+  b.x1 = static_cast<Single>(std::min(ax, bx) - 1);
+  b.y1 = static_cast<Single>(std::min(ay, by) - 1);
+  b.x2 = static_cast<Single>(std::max(ax, bx) + 1);
+  b.y2 = static_cast<Single>(std::max(ay, by) + 1);
+  return b;
+}
+
+// One part being drawn: what the loops of the part share.
+struct tKresleniCasti {
+  tProjekt& Projekt;
+  tPlatno& Kde;
+  tBoundingBox Box;
+  const tViditelnostVrstev* ViditelnostVrstev;
+  // Only a window's screen drawing may be cut short by user input.
+  Boolean Prerusovat;
+  uint64_t ZnackaVstupu;
+  Boolean& Prerusil;
+
+  // A loop over aPocet objects counts those it handles and polls for input every
+  // (mask + 1) of them.
+  struct tPocitadlo {
+    Integer Maska;
+    Integer Pocet = 0;
+  };
+
+  tPocitadlo ZacniSmycku(Integer aPocet) const { return {DejMaskuTestuPreruseni(aPocet)}; }
+
+  // True when the loop is to stop.
+  Boolean Zapocitej(tPocitadlo& p) {
+    ++p.Pocet;
+    return (p.Pocet & p.Maska) == 0 && Prerusovat && ZjistiPreruseniKresleni(ZnackaVstupu, Prerusil);
+  }
+
+  Boolean Viditelny(tObjektTV& p) { return p.JeViditelny(&Projekt, ViditelnostVrstev); }
+
+  // An element whose box cannot be computed is always drawn.
+  Boolean Orezany(tObjektTV& p) const {
+    if (p.BBox2DState == bbsNull) p.PripravBBox2D();
+    return p.BBox2DState == bbsReady && !Protinaji(p.BBox2D, Box);
+  }
+
+  tPrvky* SeznamPrvku() const {
+    if (tOkno* okno = DejOknoPlatna(Kde)) return okno->Prvky();
+    return Projekt.VsechnyPrvky.get();
+  }
+
+  void PrvkyNevybrane() {
+    tPrvky* s = SeznamPrvku();
+    if (!s) return;
+    const Integer n = s->GetCount();
+    tPocitadlo pocitadlo = ZacniSmycku(n);
+    // A terrain's triangles go under everything else it shows.
+    if (Kde.AktTeren && Kde.KreslitTeren) {
+      for (Integer i = 0; i < n; ++i) {
+        tObjektTV* p = s->GetItem(i);
+        if (!p || p->Sel || p->WhoAmI(nullptr, &Projekt) != kpTrojuhelnikTerenu || !Viditelny(*p))
+          continue;
+        p->Zobraz(Kde, 0, 0, 0);
+        if (Zapocitej(pocitadlo)) return;
+      }
+    }
+    for (Integer i = 0; i < n; ++i) {
+      tObjektTV* p = s->GetItem(i);
+      if (!p || p->Sel || !Viditelny(*p)) continue;
+      if (p->WhoAmI(nullptr, &Projekt) != kpTrojuhelnikTerenu && !Orezany(*p))
+        p->Zobraz(Kde, p->GetX(), p->GetY(), 0);
+      if (Zapocitej(pocitadlo)) return;
+    }
+  }
+
+  // Selected elements are never culled: their handles may reach beyond their box.
+  void PrvkyVybrane() {
+    tPrvky* s = SeznamPrvku();
+    if (!s) return;
+    const Integer n = s->GetCount();
+    tPocitadlo pocitadlo = ZacniSmycku(n);
+    for (Integer i = 0; i < n; ++i) {
+      tObjektTV* p = s->GetItem(i);
+      if (!p || !p->Sel || !Viditelny(*p)) continue;
+      p->Zobraz(Kde, p->GetX(), p->GetY(), 0);
+      if (Zapocitej(pocitadlo)) return;
+    }
+  }
+};
+
+// What every part of one redraw is drawn with.
+struct tParametryCasti {
+  tZobrazovanyObsah Obsah;
+  const tViditelnostVrstev* ViditelnostVrstev;
+  Boolean PotlacitWms, PotlacitDxf;
+  Double MeritkoRastru;
+  Boolean PotlacitRastr;
+};
+
+void VykresliCastSeZnackou(tProjekt& Projekt, tPlatno& Kde, tCastiObrazu aCast, const QRect& Rect,
+                           Boolean SmiPrerusit, Boolean& Prerusil, const tParametryCasti& aPar,
+                           uint64_t aZnackaVstupu) {
+  if (Prerusil || !Kde.UniCanvas) return;
+  tKresleniCasti k{Projekt,
+                   Kde,
+                   DejOrezavaciBox(Kde, Rect),
+                   aPar.ViditelnostVrstev,
+                   SmiPrerusit && DejOknoPlatna(Kde) != nullptr,
+                   aZnackaVstupu,
+                   Prerusil};
+  switch (aCast) {
+    case coPozadiRozvrzeniTisku:
+      KresliListRozvrzeni(Kde);
+      break;
+    case coPrvkyNevybrane:
+      k.PrvkyNevybrane();
+      break;
+    case coPrvkyVybrane:
+      k.PrvkyVybrane();
+      break;
+    case coObsluha:
+      if (tOkno* okno = DejOknoPlatna(Kde)) okno->ZobrazObsluhu(Kde);
+      break;
+    case coTazeni:
+      if (Tazeni.Tahne != taNic) Tazeni.Zobraz(Kde);
+      break;
+    default:
+      // The empty area, background and foreground are the caller's.
+      return;
+  }
+  Kde.UniCanvas->XXPen.SetStyle(psSolid);
+}
+
+// Draws the parts of the list from aOd (at least index 1) upward. With aPouzivatCache
+// the parts below aOd come from the canvas's cache picture, which is cut back or
+// extended to hold exactly them.
+void PrekresliPodleSeznamu(tProjekt& Projekt, tPlatno& Kde, const tZobrazitCastiObrazu& aCasti,
+                           tCastiObrazu aOd, const QRect& Rect, Boolean SmiPrerusit,
+                           Boolean& Prerusil, const tParametryCasti& aPar, Boolean aPouzivatCache) {
+  tUniCanvas& c = *Kde.UniCanvas;
+  const uint64_t znacka = ZnackaVstupu();
+  const Integer n = static_cast<Integer>(aCasti.size());
+  Integer i = aCasti.IndexOf(aOd);
+  if (i < 1) i = 1;
+  if (i >= n) return;
+  const tCastiObrazu start = aCasti[static_cast<size_t>(i)];
+  auto preruseno = [&] { return SmiPrerusit && Prerusil; };
+
+  if (aPouzivatCache) {
+    const Integer p = i - 1;
+    const tCastiObrazu pod = aCasti[static_cast<size_t>(p)];
+    const Integer obsah = aCasti.IndexOf(c.CacheContent());
+    if (c.CacheContent() == pod && start == coPopredi) {
+      c.DrawCacheBitmap();
+      return;
+    }
+    if (obsah != p) {
+      if (p > 0) {
+        c.SetTargetToCache();
+        Integer od = 1;
+        // A picture of parts this list lacks is of no use; one of fewer parts is extended.
+        if (obsah >= 0 && obsah < p) {
+          c.DrawCacheBitmap();
+          od = obsah + 1;
+        }
+        for (Integer j = od; j <= p; ++j) {
+          VykresliCastSeZnackou(Projekt, Kde, aCasti[static_cast<size_t>(j)], Rect, SmiPrerusit,
+                                Prerusil, aPar, znacka);
+          if (preruseno()) {
+            // Stored first and then dropped, so that no half-built picture is kept.
+            c.SetTargetToMain();
+            c.DeleteCache();
+            return;
+          }
+        }
+        c.SetTargetToMain();
+      } else {
+        c.DeleteCache();
+      }
+      c.SetCacheContent(pod);
+    }
+    if (c.CacheContent() != coPrazdnaPlocha) c.DrawCacheBitmap();
+  }
+
+  for (Integer j = i; j < n; ++j) {
+    VykresliCastSeZnackou(Projekt, Kde, aCasti[static_cast<size_t>(j)], Rect, SmiPrerusit, Prerusil,
+                          aPar, znacka);
+    if (preruseno()) return;
+  }
+}
+
+}  // namespace
+
+void tProjekt::VykresliCast(tPlatno& Kde, tCastiObrazu aCast, tZobrazovanyObsah aObsah,
+                            const QRect& Rect, Boolean SmiPrerusit, Boolean& Prerusil,
+                            const tViditelnostVrstev* ViditelnostVrstev, Boolean PotlacitWms,
+                            Boolean PotlacitDxf, Double MeritkoRastru, Boolean PotlacitRastr) {
+  const tParametryCasti par{aObsah, ViditelnostVrstev, PotlacitWms, PotlacitDxf, MeritkoRastru, PotlacitRastr};
+  VykresliCastSeZnackou(*this, Kde, aCast, Rect, SmiPrerusit, Prerusil, par, ZnackaVstupu());
+}
+
+void tProjekt::PrekresliNove(tPlatno* Kde, tCastiObrazu ZobrazitOdCasti, const QRect& Rect,
+                             Boolean SmiPrerusit, Boolean& Prerusil,
+                             const tViditelnostVrstev* ViditelnostVrstev, Boolean PotlacitWms,
+                             Boolean PotlacitDxf, Double MeritkoRastru, Boolean PotlacitRastr,
+                             Boolean PouzivatCache) {
+  if (!Kde || !Kde->UniCanvas || Prerusil) return;
+  tZobrazitCastiObrazu planu;
+  const tZobrazitCastiObrazu* casti = nullptr;
+  if (tOkno* okno = DejOknoPlatna(*Kde)) casti = okno->ZobrazitCasti();
+  if (!casti) {
+    planu.NastavProPudorys();
+    casti = &planu;
+  }
+  const tParametryCasti par{zoPudorys, ViditelnostVrstev, PotlacitWms, PotlacitDxf, MeritkoRastru, PotlacitRastr};
+  PrekresliPodleSeznamu(*this, *Kde, *casti, ZobrazitOdCasti, Rect, SmiPrerusit, Prerusil, par, PouzivatCache);
+}
+
+void tProjekt::PrekresliRTNove(tPlatno* Kde, tCastiObrazu ZobrazitOdCasti, const QRect& Rect,
+                               tObjektTV* rt, Boolean SmiPrerusit, Boolean& Prerusil) {
+  if (!Kde || !Kde->UniCanvas || Prerusil) return;
+  Kde->AktRT = rt;
+  tZobrazitCastiObrazu rozvrzeni;
+  const tZobrazitCastiObrazu* casti = nullptr;
+  if (tOkno* okno = DejOknoPlatna(*Kde)) casti = okno->ZobrazitCasti();
+  if (!casti) {
+    rozvrzeni.NastavProRozvrzeniTisku();
+    casti = &rozvrzeni;
+  }
+  const tParametryCasti par{zoRozvrzeniTisku, DejViditelneVrstvyRozvrzeni(rt), false, false, 100.0, true};
+  PrekresliPodleSeznamu(*this, *Kde, *casti, ZobrazitOdCasti, Rect, SmiPrerusit, Prerusil, par, true);
+}
