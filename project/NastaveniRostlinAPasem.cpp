@@ -59,7 +59,7 @@ void tZaokrouhlovaniRostlin::Put(TStream& s) const {
 }
 
 void tZaokrouhlovaniRostlin::Get(TStream& s) {
-  Zaokrouhlovat = s.ReadValue<Boolean>();
+  Zaokrouhlovat = s.ReadValue<Byte>() != 0;
   const int32_t n = NactiInteger(s);
   s.OverZbyvajici(n, 17);
   Nastaveni = {};
@@ -100,5 +100,5 @@ void tOchrannaPasma::Get(TStream& s) {
     const Double d = s.ReadValue<Double>();
     if (i < PocetDruhu) SirkyPasem[i] = d;
   }
-  ZobrazitOchrannaPasma = s.ReadValue<Boolean>();
+  ZobrazitOchrannaPasma = s.ReadValue<Byte>() != 0;
 }

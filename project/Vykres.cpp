@@ -9,6 +9,9 @@
 #include "project/RezimBarev.h"
 
 namespace {
+// Any nonzero byte is true; a bool read straight from a damaged file could hold another value.
+Boolean NactiB(TStream& s) { return s.ReadValue<Byte>() != 0; }
+
 // Colours are 4-byte BGRA from this version on, a palette index byte before.
 constexpr int32_t VerzeBgraBarev = 5083;
 
@@ -97,12 +100,12 @@ void tVykres::Put(TStream& s) const {
 void tVykres::Get(TStream& s) {
   const int32_t v = DejVerziSouboru();
   PomVelikost = s.ReadValue<Word>();
-  Realna = s.ReadValue<Boolean>();
-  OdlisitChybne = s.ReadValue<Boolean>();
-  if (v > 3321) SkupinyJednoduse = s.ReadValue<Boolean>();
+  Realna = NactiB(s);
+  OdlisitChybne = NactiB(s);
+  if (v > 3321) SkupinyJednoduse = NactiB(s);
   Stari = s.ReadValue<Word>();
-  NLQ_Pudorys = s.ReadValue<Boolean>();
-  NLQ_Tahne = s.ReadValue<Boolean>();
+  NLQ_Pudorys = NactiB(s);
+  NLQ_Tahne = NactiB(s);
   Sever = s.ReadValue<Double>();
   if (v <= 226) return;
 
@@ -110,8 +113,8 @@ void tVykres::Get(TStream& s) {
   AktMesic = s.ReadValue<Word>();
   Vykacene = s.ReadValue<Byte>();
   s.ReadValue<Byte>();
-  ZobrazitKvety = s.ReadValue<Boolean>();
-  ZobrazitPlody = s.ReadValue<Boolean>();
+  ZobrazitKvety = NactiB(s);
+  ZobrazitPlody = NactiB(s);
   Byte solitery = s.ReadValue<Byte>();
   Byte skupiny = s.ReadValue<Byte>();
   // Older files knew only shaded (0) and old drawings (1).
@@ -121,33 +124,33 @@ void tVykres::Get(TStream& s) {
   }
   KreslitSolitery = static_cast<tKresleniRostlin>(solitery);
   KreslitSkupiny = static_cast<tKresleniRostlin>(skupiny);
-  DelkyPriNavrhu = s.ReadValue<Boolean>();
-  PrubehTerenuTroj = s.ReadValue<Boolean>();
-  if (v > 3302) PrubehTerenuVrst = s.ReadValue<Boolean>();
-  if (v > 5011) PrubehTerenuBody = s.ReadValue<Boolean>();
-  Dratene3D = s.ReadValue<Boolean>();
+  DelkyPriNavrhu = NactiB(s);
+  PrubehTerenuTroj = NactiB(s);
+  if (v > 3302) PrubehTerenuVrst = NactiB(s);
+  if (v > 5011) PrubehTerenuBody = NactiB(s);
+  Dratene3D = NactiB(s);
   if (v > 3322) {
     BarvaObrysu3DBgra = NactiBarvu(s, v);
     TloustkaObrysu3D = s.ReadValue<Double>();
   }
-  Bleskove3D = s.ReadValue<Boolean>();
-  VybarvitHranicePozemku = s.ReadValue<Boolean>();
+  Bleskove3D = NactiB(s);
+  VybarvitHranicePozemku = NactiB(s);
   if (v > 3331) PodkladTyp = s.ReadValue<Byte>();
   PodkladLetoBarvaBgra = NactiBarvu(s, v);
   PodkladZimaBarvaBgra = NactiBarvu(s, v);
   if (v > 3330) OblohaTyp = s.ReadValue<Byte>();
   OblohaBarvaBgra = NactiBarvu(s, v);
   if (v > 3330) OblohaNebe = s.ReadValue<Byte>();
-  SilneCaryObr = s.ReadValue<Boolean>();
-  SilneCaryPrn = s.ReadValue<Boolean>();
+  SilneCaryObr = NactiB(s);
+  SilneCaryPrn = NactiB(s);
   // Heavy lines on screen became a fixed default; older files may have them off.
   if (v <= 6093) SilneCaryObr = true;
   if (v > 227) {
-    TexturyBarvou = s.ReadValue<Boolean>();
+    TexturyBarvou = NactiB(s);
     s.ReadValue<Byte>();
   }
   if (v < 3323) TexturyBarvou = false;
-  if (v > 228) NLQ_D3 = s.ReadValue<Boolean>();
+  if (v > 228) NLQ_D3 = NactiB(s);
   if (v > 253) SilneCaryNepouzivatPod = s.ReadValue<Double>();
   if (v > 3353) {
     if (v >= 6046)
@@ -155,8 +158,8 @@ void tVykres::Get(TStream& s) {
     else
       ZobrazeneSrafovaniXXX = s.ReadValue<Byte>() != 0 ? 0 : -1;
   }
-  if (v > 4824) ZobrazitBezpecnostniZony = s.ReadValue<Boolean>();
-  if (v > 264) Teren3D = s.ReadValue<Boolean>();
+  if (v > 4824) ZobrazitBezpecnostniZony = NactiB(s);
+  if (v > 264) Teren3D = NactiB(s);
   if (v > 3354) AktTerenIndex = s.ReadValue<SmallInt>();
   if (v > 3500) VychoziTerenIndex = s.ReadValue<SmallInt>();
   if (v > 3323) {
@@ -171,7 +174,7 @@ void tVykres::Get(TStream& s) {
     PodkladZimaMaterial->Get(s);
   }
   if (v > 3661) ZaokrouhlovaniRostlin->Get(s);
-  if (v > 4034) VlastniTexturyUlozit = s.ReadValue<Boolean>();
+  if (v > 4034) VlastniTexturyUlozit = NactiB(s);
   if (v > 4111) OchrannaPasma->Get(s);
   if (v > 4501) {
     GpsPoziceSirka = s.ReadValue<Double>();
@@ -180,7 +183,7 @@ void tVykres::Get(TStream& s) {
   }
   if (v > 4503) FormatSouradnic = static_cast<tFormatSouradnic>(s.ReadValue<Byte>());
   if (v > 5021) Poznamky = NactiString(s, MaSouborAnsiRetezce());
-  if (v > 5022) PoznamkyZobrazitPoOtevreni = s.ReadValue<Boolean>();
+  if (v > 5022) PoznamkyZobrazitPoOtevreni = NactiB(s);
 }
 
 void tVykres::Assign(const tVykres* aSource) {
