@@ -140,7 +140,8 @@ void tPrvky::Sort(const std::function<bool(const tObjektTV*, const tObjektTV*)>&
 
 void tPrvky::RemoveItemsInList(const tPrvky* aJiny) {
   if (!aJiny) return;
-  for (tObjektTV* p : aJiny->fPolozky) Remove(p);
+  const std::unordered_set<const tObjektTV*> odebrat(aJiny->fPolozky.begin(), aJiny->fPolozky.end());
+  std::erase_if(fPolozky, [&](const tObjektTV* p) { return odebrat.contains(p); });
 }
 
 void tPrvky::FreeObjectsAndClear() {
@@ -529,6 +530,14 @@ void tPrvkyOptimalizovane::ZmenilCisloPrvku(Integer aStareId, tObjektTV* aPrvek)
   if (i >= 0 && fSerazenySeznam[static_cast<size_t>(i)] == aPrvek)
     fSerazenySeznam.erase(fSerazenySeznam.begin() + i);
   ZaradDoIndexu(aPrvek);
+}
+
+void tPrvkyOptimalizovane::RemoveItemsInList(const tPrvky* aJiny) {
+  if (!aJiny) return;
+  tPrvky::RemoveItemsInList(aJiny);
+  std::unordered_set<const tObjektTV*> odebrat;
+  for (Integer i = 0; i < aJiny->GetCount(); ++i) odebrat.insert(aJiny->GetItem(i));
+  std::erase_if(fSerazenySeznam, [&](const tObjektTV* p) { return odebrat.contains(p); });
 }
 
 void tPrvkyOptimalizovane::OpravDuplicitniId() {

@@ -65,7 +65,8 @@ public:
 
   void Exchange(Integer aIndex1, Integer aIndex2);
   void Sort(const std::function<bool(const tObjektTV*, const tObjektTV*)>& aMensi);
-  void RemoveItemsInList(const tPrvky* aJiny);
+  // One pass over the list, however many elements go.
+  virtual void RemoveItemsInList(const tPrvky* aJiny);
   // Frees every element and empties the list, even when freeing one fails.
   void FreeObjectsAndClear();
 
@@ -151,6 +152,7 @@ public:
   void Clear() override;
   tObjektTV* NajdiPrvek(Integer aId) const override;
   void ZmenilCisloPrvku(Integer aStareId, tObjektTV* aPrvek) override;
+  void RemoveItemsInList(const tPrvky* aJiny) override;
   // Of several elements with one id, the earliest keeps it.
   void OpravDuplicitniId() override;
 

@@ -5,12 +5,14 @@
 
 #include "core/Typy.h"
 #include "elements/SeznamIDs.h"
+#include "project/RozhraniOkna.h"
 
 #include <memory>
 #include <vector>
 
 class tProjekt;
 class tPrvky;
+class tObjektTV;
 
 class tUndoZaznam {
 public:
@@ -21,9 +23,14 @@ public:
   tUndoZaznam& operator=(const tUndoZaznam&) = delete;
 
   tProjekt* Projekt;
+  // The window the operation was done in.
+  tInfoOknaObj InfoOknaObj;
   // Copies with the ids of their originals; owned with their elements.
   std::unique_ptr<tPrvky> PredOperaci;
   tSeznamIDs PoOperaci;
+
+  // Appends the ids of the copies to the ids after.
+  void PoOperaciZKopii();
 };
 
 class tUndoZaznamy {
@@ -38,7 +45,15 @@ public:
   // Drops the redo records and, when full, the oldest one, then appends a record with
   // copies of aPredOperaci and the ids aPoOperaci (either may be missing). With
   // aDoplnitPoOperaci and no ids given, the copied elements' ids become the ids after.
-  void Pridej(const tPrvky* aPredOperaci, const tSeznamIDs* aPoOperaci, Boolean aDoplnitPoOperaci);
+  // aOkno describes the window of the operation.
+  void Pridej(const tPrvky* aPredOperaci, const tSeznamIDs* aPoOperaci, Boolean aDoplnitPoOperaci,
+              const tInfoOknaObj* aOkno = nullptr);
+  // The last record's ids after become a copy of aPoOperaci; without them, and with
+  // aDoplnitPoOperaci, the ids of its copies.
+  void DoplnPoOperaci(const tSeznamIDs* aPoOperaci, Boolean aDoplnitPoOperaci);
+  // Appends the ids of aSeznam's elements from aOd on to the last record's ids after.
+  void DoplnPoOperaciZVyberu(const tPrvky* aSeznam, Integer aOd);
+  void DoplnPoOperaciPrvek(const tObjektTV* aPrvek);
   // The last record goes: the operation did not happen.
   void Odstran();
   void OdstranZbytecne();
@@ -46,6 +61,8 @@ public:
   void VymazUndoRedo();
 
 private:
+  tUndoZaznam* Posledni() const { return fZaznamy.empty() ? nullptr : fZaznamy.back().get(); }
+
   tProjekt* fProjekt;
   Integer fMaxPocet;
   std::vector<std::unique_ptr<tUndoZaznam>> fZaznamy;

@@ -1,0 +1,47 @@
+// Saving a file so that it is never lost: the new content goes into a temporary file
+// next to it, is made durable, and then takes the file's name in one atomic step.
+// At every moment the file is either the previous content whole or the new one whole,
+// even when the disk fills up or the process is killed half-way.
+#pragma once
+
+#include "core/Typy.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class TStream;
+
+constexpr Integer VelikostBufferuUkladani = 32768;
+
+// The file system steps of a safe save. Tests replace single steps to make them fail.
+class tSouboroveKroky {
+public:
+  virtual ~tSouboroveKroky() = default;
+  // Creates the file anew (an old one is removed first) for writing by this process
+  // only; a descriptor. Failure raises EFOpenError.
+  virtual int Vytvor(const QString& aNazev);
+  // As write(2): the bytes written, -1 on failure with errno set.
+  virtual int64_t Zapis(int aSoubor, const void* aData, int64_t aPocet);
+  // Flushes to the disk and closes; failure raises EWriteError. Closes in any case.
+  virtual void DokonciAZavri(int aSoubor, const QString& aNazev);
+  // Copies an existing non-empty file to its ".bak"; a failure is reported and the
+  // save goes on.
+  virtual void Zalohuj(const QString& aSoubor);
+  // Puts aZdroj in the place of aCil in one step; failure raises EWriteError.
+  virtual void Nahrad(const QString& aZdroj, const QString& aCil);
+};
+
+tSouboroveKroky& VychoziSouboroveKroky();
+
+// The name of the temporary file of a save.
+QString NazevDocasnehoSouboru(const QString& aSoubor);
+
+// Writes aSoubor through aZapis as described above, with a write buffer of aBuffer
+// bytes (0: every write goes to the file at once). With aZalohovat the previous file is
+// first copied to its ".bak". The new file takes over the previous file's permissions.
+// On any failure the temporary file is removed, aSoubor stays as it was and the error
+// passes on.
+void BezpecneUloz(const QString& aSoubor, Boolean aZalohovat, Integer aBuffer,
+                  const std::function<void(TStream&)>& aZapis,
+                  tSouboroveKroky& aKroky = VychoziSouboroveKroky());

@@ -1,0 +1,44 @@
+// What the project document asks of the main window: the status bar, the action
+// states, the save dialog and the recent files. The application implements it; with
+// none installed every call does nothing (and the save dialog is cancelled), so the
+// document runs without windows.
+#pragma once
+
+#include "core/Typy.h"
+
+#include <QString>
+
+class tProjekt;
+class tOkno;
+
+class iHlavniOkno {
+public:
+  virtual ~iHlavniOkno() = default;
+  // The status bar shows whether the active project has unsaved changes.
+  virtual void UkazZmeneno(Boolean aZmeneno) = 0;
+  // Recomputes the enabled and checked states of the actions.
+  virtual void UpravMenu() = 0;
+  // The layer box shows the common layer of the selection, or the working layer.
+  virtual void UkazVrstvy() = 0;
+  // The project and window whose information the status panel shows; none clears it.
+  virtual void ObnovStatus(tProjekt* aProjekt, tOkno* aOkno) = 0;
+  virtual tProjekt* InfoPrj() const = 0;
+  // The save dialog, starting in aSlozka with aNazev proposed. False when cancelled.
+  virtual Boolean VyberSouborProUlozeni(const QString& aSlozka, const QString& aNazev,
+                                        QString& aVybrany) = 0;
+  // Puts the file at the top of the recent files.
+  virtual void PridejNaposledyOtevreny(const QString& aNazevSouboru) = 0;
+};
+
+// The installed main window, or the one that does nothing.
+iHlavniOkno& HlavniOkno();
+// Not owned; nullptr goes back to the one that does nothing.
+void NastavHlavniOkno(iHlavniOkno* aOkno);
+
+// A window that belongs to one project (its budget documents, its plant overview),
+// closed with the project.
+class iPomocneOknoProjektu {
+public:
+  virtual ~iPomocneOknoProjektu() = default;
+  virtual void Zavri() = 0;
+};

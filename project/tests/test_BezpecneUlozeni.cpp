@@ -1,0 +1,203 @@
+#include "project/BezpecneUlozeni.h"
+
+#include "platform/Proud.h"
+#include "platform/Vyjimky.h"
+#include "testing/TestSupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace {
+// Content that tells whether a file is one whole version: a generation number, then
+// bytes that follow from it, to a fixed length.
+constexpr int64_t DelkaObsahu = 1 << 20;
+
+uint8_t BajtObsahu(uint32_t aGenerace, int64_t i) { return static_cast<uint8_t>((aGenerace * 131 + i * 7) >> 2); }
+
+void ZapisObsah(TStream& s, uint32_t aGenerace) {
+  s.WriteValue<uint32_t>(aGenerace);
+  std::vector<uint8_t> blok(4096);
+  for (int64_t i = 4; i < DelkaObsahu; i += static_cast<int64_t>(blok.size())) {
+    const int64_t n = std::min<int64_t>(static_cast<int64_t>(blok.size()), DelkaObsahu - i);
+    for (int64_t j = 0; j < n; ++j) blok[static_cast<size_t>(j)] = BajtObsahu(aGenerace, i + j);
+    s.WriteBuffer(blok.data(), n);
+  }
+}
+
+// The generation of a whole file, -1 for a missing or damaged one.
+int64_t GeneraceSouboru(const QString& aSoubor) {
+  QFile f(aSoubor);
+  if (!f.open(QIODevice::ReadOnly) || f.size() != DelkaObsahu) return -1;
+  const QByteArray d = f.readAll();
+  uint32_t g;
+  std::memcpy(&g, d.constData(), 4);
+  for (int64_t i = 4; i < DelkaObsahu; ++i)
+    if (static_cast<uint8_t>(d.at(static_cast<qsizetype>(i))) != BajtObsahu(g, i)) return -1;
+  return g;
+}
+
+void Uloz(const QString& aSoubor, uint32_t aGenerace, tSouboroveKroky& aKroky = VychoziSouboroveKroky()) {
+  BezpecneUloz(aSoubor, true, VelikostBufferuUkladani, [&](TStream& s) { ZapisObsah(s, aGenerace); }, aKroky);
+}
+
+QStringList DocasneSoubory(const QString& aSlozka) {
+  return QDir(aSlozka).entryList({QStringLiteral("*.~tmp*")}, QDir::Files | QDir::Hidden);
+}
+
+// Makes one step of the save fail the way a full disk or a failing device does.
+class tChybnyKrok : public tSouboroveKroky {
+public:
+  enum tKrok { kVytvor, kZapis, kDokonci, kNahrad };
+  explicit tChybnyKrok(tKrok aKrok) : fKrok(aKrok) {}
+
+  int Vytvor(const QString& aNazev) override {
+    if (fKrok == kVytvor) throw EFOpenError(QStringLiteral("nelze vytvořit"));
+    return tSouboroveKroky::Vytvor(aNazev);
+  }
+  int64_t Zapis(int aSoubor, const void* aData, int64_t aPocet) override {
+    // The disk fills up half-way through the file.
+    if (fKrok == kZapis && fZapsano + aPocet > DelkaObsahu / 2) {
+      errno = ENOSPC;
+      return -1;
+    }
+    fZapsano += aPocet;
+    return tSouboroveKroky::Zapis(aSoubor, aData, aPocet);
+  }
+  void DokonciAZavri(int aSoubor, const QString& aNazev) override {
+    tSouboroveKroky::DokonciAZavri(aSoubor, aNazev);
+    if (fKrok == kDokonci) throw EWriteError(QStringLiteral("fsync selhal"));
+  }
+  void Nahrad(const QString& aZdroj, const QString& aCil) override {
+    if (fKrok == kNahrad) throw EWriteError(QStringLiteral("rename selhal"));
+    tSouboroveKroky::Nahrad(aZdroj, aCil);
+  }
+
+private:
+  tKrok fKrok;
+  int64_t fZapsano = 0;
+};
+}  // namespace
+
+TEST(BezpecneUlozeni, PrepsaniNechaSouborAZalohuBezDocasnych) {
+  const QString slozka = DocasnaSlozkaTestu();
+  const QString soubor = slozka + QStringLiteral("garden.prj");
+  Uloz(soubor, 1);
+  EXPECT_EQ(GeneraceSouboru(soubor), 1);
+  EXPECT_FALSE(QFile::exists(slozka + QStringLiteral("garden.bak")));  // nothing to back up
+
+  ASSERT_EQ(::chmod(QFile::encodeName(soubor).constData(), 0640), 0);
+  Uloz(soubor, 2);
+  EXPECT_EQ(GeneraceSouboru(soubor), 2);
+  EXPECT_EQ(GeneraceSouboru(slozka + QStringLiteral("garden.bak")), 1);
+  EXPECT_TRUE(DocasneSoubory(slozka).isEmpty());
+  struct stat st;
+  ASSERT_EQ(::stat(QFile::encodeName(soubor).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST(BezpecneUlozeni, ZapisSeVraciAUnbufferovanyZapisDaStejnyObsah) {
+  const QString slozka = DocasnaSlozkaTestu();
+  // A writer that patches its length in afterwards, once buffered and once unbuffered.
+  for (const Integer buffer : {VelikostBufferuUkladani, 0}) {
+    const QString soubor = slozka + QStringLiteral("delka%1.dat").arg(buffer);
+    BezpecneUloz(soubor, false, buffer, [](TStream& s) {
+      s.WriteValue<int32_t>(0);
+      for (int i = 0; i < 10000; ++i) s.WriteValue<int32_t>(i);
+      const int64_t konec = s.Position();
+      s.SetPosition(0);
+      s.WriteValue<int32_t>(static_cast<int32_t>(konec));
+      s.SetPosition(konec);
+      s.WriteValue<int16_t>(-1);
+    });
+    TMemoryStream m;
+    m.LoadFromFile(soubor);
+    ASSERT_EQ(m.Size(), 4 + 40000 + 2);
+    EXPECT_EQ(m.ReadValue<int32_t>(), 40004);
+    EXPECT_EQ(m.ReadValue<int32_t>(), 0);
+    m.SetPosition(4 + 4 * 9999);
+    EXPECT_EQ(m.ReadValue<int32_t>(), 9999);
+    EXPECT_EQ(m.ReadValue<int16_t>(), -1);
+  }
+}
+
+TEST(BezpecneUlozeni, ChybaVKazdemKrokuNechaPredchoziSouborCely) {
+  struct Pripad {
+    const char* Nazev;
+    std::function<void(const QString&)> Uloz;
+  };
+  const std::vector<Pripad> pripady = {
+      {"vytvoření", [](const QString& f) { tChybnyKrok k(tChybnyKrok::kVytvor); Uloz(f, 2, k); }},
+      {"plný disk", [](const QString& f) { tChybnyKrok k(tChybnyKrok::kZapis); Uloz(f, 2, k); }},
+      {"dokončení", [](const QString& f) { tChybnyKrok k(tChybnyKrok::kDokonci); Uloz(f, 2, k); }},
+      {"nahrazení", [](const QString& f) { tChybnyKrok k(tChybnyKrok::kNahrad); Uloz(f, 2, k); }},
+      {"zapisovač",
+       [](const QString& f) {
+         BezpecneUloz(f, true, VelikostBufferuUkladani, [](TStream& s) {
+           s.WriteValue<int32_t>(1);
+           throw EWriteError(QStringLiteral("zapisovač selhal"));
+         });
+       }},
+  };
+  for (const Pripad& p : pripady) {
+    const QString slozka = DocasnaSlozkaTestu();
+    const QString soubor = slozka + QStringLiteral("garden.prj");
+    Uloz(soubor, 1);
+    EXPECT_THROW(p.Uloz(soubor), EStreamError) << p.Nazev;
+    EXPECT_EQ(GeneraceSouboru(soubor), 1) << p.Nazev;
+    EXPECT_TRUE(DocasneSoubory(slozka).isEmpty()) << p.Nazev;
+  }
+}
+
+// Run by the next test as a child process: saves one generation after another until
+// it is killed.
+TEST(BezpecneUlozeni, DetskyProcesUkladaDokolaDokudNeniZabit) {
+  const QByteArray soubor = qgetenv("TVL_TEST_UKLADANI");
+  if (soubor.isEmpty()) GTEST_SKIP() << "only as the child of the kill test";
+  for (uint32_t g = 2;; ++g) Uloz(QString::fromLocal8Bit(soubor), g);
+}
+
+TEST(BezpecneUlozeni, ZabitiProcesuBehemUkladaniNechaCelySoubor) {
+  const QString slozka = DocasnaSlozkaTestu();
+  const QString soubor = slozka + QStringLiteral("garden.prj");
+  Uloz(soubor, 1);
+  QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+  prostredi.insert(QStringLiteral("TVL_TEST_UKLADANI"), soubor);
+  prostredi.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  int64_t posledni = 1;
+  for (int kolo = 0; kolo < 8; ++kolo) {
+    QProcess dite;
+    dite.setProcessEnvironment(prostredi);
+    dite.start(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
+               {QStringLiteral("--gtest_filter=BezpecneUlozeni.DetskyProcesUklada*")});
+    ASSERT_TRUE(dite.waitForStarted());
+    // Kill it at a different moment of a save each round; the last round only once it
+    // has put a new generation in place.
+    QElapsedTimer cekani;
+    cekani.start();
+    auto pockej = [&](const std::function<bool()>& aPodminka) {
+      while (!aPodminka() && cekani.elapsed() < 30000) QThread::msleep(1);
+    };
+    pockej([&] { return QFile::exists(NazevDocasnehoSouboru(soubor)); });
+    if (kolo == 7)
+      pockej([&] { return GeneraceSouboru(soubor) > posledni; });
+    else
+      QThread::msleep(static_cast<unsigned long>(kolo * 3));
+    dite.kill();
+    dite.waitForFinished();
+    const int64_t g = GeneraceSouboru(soubor);
+    ASSERT_GE(g, posledni) << "round " << kolo;
+    posledni = g;
+  }
+  EXPECT_GT(posledni, 1);
+  QFile::remove(NazevDocasnehoSouboru(soubor));
+}
