@@ -2,32 +2,82 @@
 #pragma once
 
 #include "core/Typy.h"
+#include "project/ProjektStiny.h"
 
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
 #include <memory>
+#include <vector>
 
 class tVykres;
 class tParAxonometrieObj;
+class tParPerspektivaObj;
 class tVrstvySeznam;
 class tPrvky;
 class tPrvkyOptimalizovane;
 class tVyber;
 class tObjektTV;
 class tCaryKategoriiObj;
+class tSadHodnotyObj;
+class tPrichytavani;
+class tMaterial;
+class tRastrObj;
+class tProjektSlozky;
+class tCislovaniRostlin;
+class tCislaRostlin;
+class tInventarizaceNastaveni;
+class tOznaceniZavlah;
+class tPodkladyProRozpocet_Nastaveni;
+class tPrehledKveteni_Nastaveni;
+class tSeznamPrvku_Nastaveni;
+class tRostlinyFiltr;
+class tSpendlikyProjektu;
+class tDrevinyMale;
 class tUndoZaznamy;
+class tSeznamIDs;
 class tOkno;
+class iZobrazeniOkna;
+class iPomocneOknoProjektu;
 class tPlatno;
 class tViditelnostVrstev;
 class QRect;
 enum tCastiObrazu : Byte;
 enum tZobrazovanyObsah : Byte;
 
+// Answers of the save-before-close question, as the platform's dialog results.
+constexpr Integer idUlozit = 6;
+constexpr Integer idNeukladat = 7;
+constexpr Integer idStorno = 2;
+
 class tProjekt : public TObject {
 public:
   tProjekt();
-  // Frees the elements of its three lists.
+  // Frees the elements of its three lists and deletes its autosave file.
   ~tProjekt() override;
   tProjekt(const tProjekt&) = delete;
   tProjekt& operator=(const tProjekt&) = delete;
+
+  // The full name of the project file, or the provisional name of a new project.
+  QString NazevSouboru;
+  // The name stored inside the file.
+  QString NazevSouboruPuvodni;
+  // Opened from or saved to a named file; otherwise saving asks for a name first.
+  Boolean ZadalNazevSouboru = false;
+  // Counted up by EndOp; views compare it with the value of their last refresh.
+  Integer CisloPosledniOperace = 0;
+  Boolean Loading = false;
+  Word AktVerze = 625;
+  Byte AktVerzeSub = 0;
+  Integer MinuleOkno = 0;
+  // No more save questions: the user declined, or the project is going.
+  Boolean Zaviram_Neukladat = false;
+  struct tAutoSave {
+    // The last save, autosave or load.
+    QDateTime Cas;
+    // Chosen at the first autosave and kept for the project's life.
+    QString Soubor;
+  } fAutoSave;
 
   std::unique_ptr<tVykres> Vykres;
   // Starts with the one layer "Základní vrstva".
@@ -41,15 +91,82 @@ public:
   std::unique_ptr<tVyber> Vyber;
   // The line style of each element category.
   std::unique_ptr<tCaryKategoriiObj> CaryObj;
+  std::unique_ptr<tSadHodnotyObj> SadHodnotyObj;
+  std::unique_ptr<tPrichytavani> Prichytavani;
   // At most 50 records.
   std::unique_ptr<tUndoZaznamy> UndoData;
+  std::unique_ptr<tParAxonometrieObj> LastAxonDataObj;
+  std::unique_ptr<tParPerspektivaObj> LastPerspDataObj;
+  // Defaults offered for new paths, low walls and fences with plinths.
+  std::unique_ptr<tMaterial> Cesta_Material, Zidka_MaterialZidky, Zidka_MaterialVrsku,
+      Podezdeny_MaterialZdi, Podezdeny_VrsekZdi, Podezdeny_MaterialSloupku, Podezdeny_VrsekSloupku;
+
+  QString SlozkaFotografieKPrvku;
+  Boolean PripojeneGisZobrazit = true;
+  tStiny Stiny;
+  Boolean AnimaceStinuAktivni = false;
+  QDateTime AnimaceStinuMinulyKrok;
+  QString MinulyMulcovaciMaterial;
+  Boolean LastPerspektiva = false;
+  Integer LastPohledID = 0;
+  Boolean LastTerenVrstevnice = false;
+  Boolean LastTerenVyhladit = false;
+  Double LastTerenMinUhel = 5.0;
+  Single MinuleSrafovaniPodleBarvyKvetuKryti = 0.6f;
+  Single MinuleSrafovaniPodleBarvyKvetuPomerBile = 0.6f;
+  // Backgrounds were attached or terrain points imported; only stored.
+  Boolean PouzityRozsireneFunkce = false;
+  // Settings records and plant numbers kept in the project file.
+  std::unique_ptr<tRastrObj> Rastr;
+  std::unique_ptr<tProjektSlozky> Slozky;
+  std::unique_ptr<tCislovaniRostlin> Cislovani;
+  // Fixed by hand, and computed.
+  std::unique_ptr<tCislaRostlin> CislaVlastni, Cisla;
+  std::unique_ptr<tInventarizaceNastaveni> InventarizaceNastaveni;
+  std::unique_ptr<tOznaceniZavlah> OznaceniZavlah;
+  std::unique_ptr<tPodkladyProRozpocet_Nastaveni> PodkladyRozpoctu;
+  std::unique_ptr<tPrehledKveteni_Nastaveni> PrehledKveteni;
+  std::unique_ptr<tSeznamPrvku_Nastaveni> SeznamPrvku;
+  std::unique_ptr<tRostlinyFiltr> RostlinyFiltr;
+  std::unique_ptr<tSpendlikyProjektu> Spendliky;
+  // Records of the plants the project uses, carried in its file.
+  std::unique_ptr<tDrevinyMale> DrevinyMale;
   // The vertex being edited: element, line and point.
   tObjektTV* BodPrvek = nullptr;
   SmallInt BodCara = 0;
   Integer BodBod = 0;
+  Double OznacilX = 0, OznacilY = 0;
+  Integer HledatTextOdPrvku = 0;
+  tNajitTextData HledatText;
+  tTypAkce VynutitTypAkce = aNic;
+  // The open budget-documents and plant-overview windows of the project; not owned.
+  iPomocneOknoProjektu* fPodklady = nullptr;
+  iPomocneOknoProjektu* fPrehled = nullptr;
 
   Boolean Zmeneno() const { return fZmeneno; }
-  void SetZmeneno(Boolean aZmeneno) { fZmeneno = aZmeneno; }
+  // The status bar hears of it only when the flag really changes.
+  void SetZmeneno(Boolean aZmeneno);
+  // Ends an editing command: counts it and refreshes the main window's actions.
+  void EndOp();
+
+  // The view windows in the order they were made. The windows add and remove
+  // themselves; the list does not own them.
+  const std::vector<iZobrazeniOkna*>& Okna() const { return fOkna; }
+  void PridejOkno(iZobrazeniOkna* aOkno);
+  void OdeberOkno(iZobrazeniOkna* aOkno);
+  // Captions every window anew.
+  void POJMENUJOKNA();
+
+  // North becomes aSever reduced into (-360, 360), keeping its sign; the window, when
+  // given, redraws its elements.
+  void ZMENASEVERU(tOkno* aOkno, Double aSever);
+  // idUlozit, idNeukladat or idStorno; asks only when there is something to lose.
+  Integer MamNejprveUlozit();
+  // Closing one of several windows never asks; the last one asks whether to save.
+  Boolean MOHUZAVRITOKNO();
+  // Closes the project with all its windows, which frees it. A cancelled question or
+  // a failed save ends the command with the silent abort.
+  void Zavri();
 
   // With aNoveID the element first gets a free id of the list. Ok tells whether the
   // list took it; then the project is marked changed.
@@ -60,7 +177,34 @@ public:
   // Appends to aPrvky a copy of each of its elements on aPuvodniVrstva that may be
   // copied, on aNovaVrstva with a free id; marks the project changed when it copied any.
   void DuplikovatPrvkyVeVrstve(tPrvky& aPrvky, Integer aPuvodniVrstva, Integer aNovaVrstva);
+  // Names of the inserted DXF drawings that the plan and the print layouts use.
+  void DejPouziteVlozeneDxf(QStringList& aKam) const;
+  // The mulch materials that the plan's plants use.
+  void DejNazvyMulcovacihoMaterialu(QStringList& aKam) const;
+  // An empty name changes nothing.
+  void PouzilMulcovaciMaterial(const QString& aMaterial);
+
+  // Undo records. Backup comes before an operation: copies of the elements it will
+  // change and, when known, the ids of those it leaves.
+  void Backup(tOkno* aOkno, const tPrvky* aPred, const tSeznamIDs* aPo, Boolean aDoplnitPoOperaci);
+  void Backup1(tOkno* aOkno, tObjektTV* aPrvek);
+  // The ids after the operation are those of the copies.
+  void BACKUP_DOPLNAUTO();
+  void BACKUP_DOPLNJEDEN(tObjektTV* aPrvek);
+  // The operation did not happen.
+  void BACKUP_CANCEL();
   void VymazUndoRedo();
+  // A beep when there is nothing to undo or redo.
+  void Undo(tOkno& aOkno);
+  void Redo(tOkno& aOkno);
+
+  // Saves through a temporary file, keeping the previous file as ".bak". With aSaveAs,
+  // or when the file has no name yet, the user chooses it first; cancelling leaves
+  // the project changed.
+  void Uloz(Boolean aSaveAs);
+  // Writes the autosave copy when more than aPoKolikaMinutach minutes have passed
+  // since the last save or autosave; 0 or less never.
+  void AutoUloz(Integer aPoKolikaMinutach);
 
   // Recomputes the sines and cosines of an axonometric view from its elevation and
   // turn, and its sun.
@@ -82,6 +226,32 @@ public:
   void PrekresliRTNove(tPlatno* Kde, tCastiObrazu ZobrazitOdCasti, const QRect& Rect, tObjektTV* rt,
                        Boolean SmiPrerusit, Boolean& Prerusil);
 
+  // Selection (Vyber*.cpp). A window selects from its own list; without one the plan
+  // list is meant. Select keeps Vyber and the elements' Sel flags in step.
+  void Select(tObjektTV* Prvek, tOkno* okno, Boolean aSelect);
+  void SelectVyber(const tPrvky* Vyber2, tOkno* AktOkno, Boolean aSelect);
+  // Also forgets the forced mouse action.
+  void Deselect(tOkno* AktOkno);
+  // Add to the selection; the previous selection stays.
+  void Select_Viditelne(tOkno* AktOkno);
+  void Select_PracovniVrstvu(tOkno* AktOkno);
+  // Replace the selection by the elements with the same plants, or hatched like the
+  // first selected element.
+  void Select_StejneRostliny(tOkno* AktOkno);
+  void Select_StejneSrafovane(tOkno* AktOkno);
+  // Forcing the forced action again forgets it.
+  void VynutTypAkce(tOkno* Okno, tTypAkce aTypAkce);
+  // The nearest element closer than limit in Prvky; false without a list.
+  Boolean NajdiNejblizsi(Double x, Double y, Double limit, Integer OdPrvku, Boolean MusiBytViditelny,
+                         Boolean MusiBytNezamceny, Integer& Index, const tPrvky* Prvky, Double& Vzdalenost,
+                         tObjektTV* NajitDalsiVPoradiPoPrvku);
+  void NajdiPrvkyVOblasti(const tPrvky* Prvky, Double x1, Double y1, Double x2, Double y2,
+                          Boolean MusiBytViditelny, Boolean MusiBytNezamceny, Boolean VybratCastecneObsazene,
+                          tPrvky& Nalezene);
+
 private:
+  void ProvedUndoZaznam(Integer aIndex, tOkno& aOkno);
+
   Boolean fZmeneno = false;
+  std::vector<iZobrazeniOkna*> fOkna;
 };

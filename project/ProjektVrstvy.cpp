@@ -4,7 +4,6 @@
 #include "elements/ObjektTV.h"
 #include "elements/TovarnaPrvku.h"
 #include "project/Prvky.h"
-#include "project/UndoZaznamy.h"
 #include "project/Vyber.h"
 
 #include <vector>
@@ -42,4 +41,3 @@ void tProjekt::DuplikovatPrvkyVeVrstve(tPrvky& aPrvky, Integer aPuvodniVrstva, I
   SetZmeneno(true);
 }
 
-void tProjekt::VymazUndoRedo() { UndoData->VymazUndoRedo(); }

@@ -5,6 +5,7 @@
 #include "core/Barvy.h"
 #include "core/Format.h"
 #include "core/Zpravy.h"
+#include "databanks/RostlinaObj.h"
 #include "elements/KodyPrvku.h"
 #include "elements/ObjektTV.h"
 #include "elements/TovarnaPrvku.h"
@@ -250,6 +251,29 @@ SmallInt tPrvky::DejCisloSpolecneVrstvy() const {
 void tPrvky::DejPouziteVlozeneDxf(QStringList& aKam) const {
   for (tObjektTV* p : fPolozky)
     if (p) p->DejPouziteVlozeneDxf(aKam);
+}
+
+void tPrvky::DejPrvkySInventarizacnimKodem(const QString& aKod, tPrvky* aKam) const {
+  if (!aKam) return;
+  const QString kod = aKod.toUpper();
+  for (tObjektTV* p : fPolozky) {
+    tRostlinaObj* r = nullptr;
+    Integer pocet = 0;
+    if (!p) continue;
+    p->DejRostlinu(r, pocet);
+    if (r && r->InvKod.toUpper() == kod) aKam->Add(p, false);
+  }
+}
+
+void tPrvky::DejNazvyMulcovacihoMaterialu(QStringList& aKam) const {
+  for (tObjektTV* p : fPolozky) {
+    tRostlinaObj* r = nullptr;
+    Integer pocet = 0;
+    if (!p) continue;
+    p->DejRostlinu(r, pocet);
+    if (r && !r->MulcovaniNazevMaterialu.isEmpty() && !aKam.contains(r->MulcovaniNazevMaterialu))
+      aKam << r->MulcovaniNazevMaterialu;
+  }
 }
 
 Integer tPrvky::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru,

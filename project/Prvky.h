@@ -91,6 +91,10 @@ public:
   // -1 for an empty list or differing layers.
   SmallInt DejCisloSpolecneVrstvy() const;
   void DejPouziteVlozeneDxf(QStringList& aKam) const;
+  // Appends (without parent) the plant elements of that inventory code, in any case.
+  void DejPrvkySInventarizacnimKodem(const QString& aKod, tPrvky* aKam) const;
+  // The mulch materials of the plant elements, each name once.
+  void DejNazvyMulcovacihoMaterialu(QStringList& aKam) const;
   Integer DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru,
                                            Boolean aIgnorovatVelikostPismen) const;
   // Elements whose plant is missing from the databank are removed and freed, when the

@@ -1,5 +1,6 @@
 #include "project/Prvky.h"
 
+#include "databanks/RostlinaObj.h"
 #include "elements/KodyPrvku.h"
 #include "elements/TovarnaPrvku.h"
 #include "elements/tests/TestovaciPrvek.h"
@@ -273,4 +274,43 @@ TEST(Projekt, NovyProjektAPridaniPrvku) {
   EXPECT_EQ(p->IdPrvku(), 1);
   EXPECT_EQ(p->DejProjekt(), &pr);
   EXPECT_EQ(pr.VsechnyPrvky->NajdiPrvek(1), p);
+}
+
+namespace {
+// A plant element as far as the lists ask for its plant data.
+class tPrvekSRostlinou : public tTestovaciPrvek {
+public:
+  tPrvekSRostlinou(Integer aId, const QString& aInvKod, const QString& aMulc) {
+    SetIdPrvku(aId);
+    r.InvKod = aInvKod;
+    r.MulcovaniNazevMaterialu = aMulc;
+  }
+  Integer DejRostlinu(tRostlinaObj*& aRostlina, Integer& aPocet) override {
+    aRostlina = &r;
+    aPocet = 1;
+    return 0;
+  }
+  tRostlinaObj r;
+};
+}  // namespace
+
+TEST(Prvky, InventarizacniKodyAMulcePodleRostlin) {
+  tProjekt pr;
+  pr.VsechnyPrvky->Add(new tPrvekSRostlinou(1, QStringLiteral("ab-1"), QStringLiteral("kůra")), true);
+  pr.VsechnyPrvky->Add(new tTestovaciPrvek, true);  // no plant data
+  pr.VsechnyPrvky->Add(new tPrvekSRostlinou(3, QStringLiteral("AB-1"), QStringLiteral("")), true);
+  pr.VsechnyPrvky->Add(new tPrvekSRostlinou(4, QStringLiteral("AB-2"), QStringLiteral("kůra")), true);
+  pr.VsechnyPrvky->Add(new tPrvekSRostlinou(5, QStringLiteral(""), QStringLiteral("štěrk")), true);
+
+  tVyber nalezene(pr.VsechnyPrvky.get());
+  pr.VsechnyPrvky->DejPrvkySInventarizacnimKodem(QStringLiteral("Ab-1"), &nalezene);
+  ASSERT_EQ(nalezene.GetCount(), 2);
+  EXPECT_EQ(nalezene.GetItem(0)->IdPrvku(), 1);
+  EXPECT_EQ(nalezene.GetItem(1)->IdPrvku(), 3);
+  EXPECT_EQ(nalezene.GetItem(1)->Rodic(), pr.VsechnyPrvky.get());
+  pr.VsechnyPrvky->DejPrvkySInventarizacnimKodem(QStringLiteral("x"), nullptr);
+
+  QStringList mulce{QStringLiteral("štěrk")};
+  pr.DejNazvyMulcovacihoMaterialu(mulce);
+  EXPECT_EQ(mulce, (QStringList{QStringLiteral("štěrk"), QStringLiteral("kůra")}));
 }
