@@ -1,0 +1,122 @@
+// Saving and loading a project of 100,000 elements: segments, circles and curves of
+// 20 vertices, in memory and through a file.
+#include "elements/JednoduchePrvky.h"
+#include "elements/ObjektTV.h"
+#include "platform/Proud.h"
+#include "project/Projekt.h"
+#include "project/ProjektSoubor.h"
+#include "project/Prvky.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kPocetPrvku = 100'000;
+constexpr int kVrcholuKrivky = 20;
+
+std::unique_ptr<tProjekt> VelkyProjekt() {
+  auto p = std::make_unique<tProjekt>();
+  std::vector<tVrchol> vrcholy(kVrcholuKrivky);
+  for (int i = 0; i < kVrcholuKrivky; ++i)
+    vrcholy[static_cast<size_t>(i)] = {i * 0.5, std::sin(i * 0.3), static_cast<Byte>(i % 3 == 1)};
+  for (int i = 0; i < kPocetPrvku; ++i) {
+    std::unique_ptr<tObjektTV> prvek;
+    switch (i % 3) {
+      case 0: prvek = std::make_unique<tKresleniUsecka>(p.get()); break;
+      case 1: prvek = std::make_unique<tKresleniKruznice>(p.get()); break;
+      default: {
+        auto krivka = std::make_unique<tKresleniKrivka>(p.get());
+        krivka->VytvorCaru(kVrcholuKrivky, vrcholy.data(), 1);
+        prvek = std::move(krivka);
+      }
+    }
+    prvek->Move((i % 400) * 2.5, (i / 400) * 2.5);
+    Boolean ok = false;
+    p->PridejPrvek(*p->VsechnyPrvky, prvek.release(), true, ok);
+  }
+  return p;
+}
+
+tProjekt& Projekt() {
+  static std::unique_ptr<tProjekt> p = VelkyProjekt();
+  return *p;
+}
+
+void UlozeniDoPameti(benchmark::State& state) {
+  tProjekt& p = Projekt();
+  int64_t bajtu = 0;
+  for (auto _ : state) {
+    TMemoryStream s;
+    ZapisProjekt(p, s);
+    bajtu = s.Size();
+  }
+  state.counters["MB"] = bajtu / 1e6;
+}
+BENCHMARK(UlozeniDoPameti)->Unit(benchmark::kMillisecond);
+
+void UlozeniDoSouboru(benchmark::State& state) {
+  tProjekt& p = Projekt();
+  QTemporaryDir slozka;
+  const QString nazev = slozka.filePath(QStringLiteral("velky.prj"));
+  for (auto _ : state) {
+    TFileStream s(nazev, TFileStream::fmCreate);
+    ZapisProjekt(p, s);
+  }
+}
+BENCHMARK(UlozeniDoSouboru)->Unit(benchmark::kMillisecond);
+
+void NacteniZPameti(benchmark::State& state) {
+  TMemoryStream data;
+  ZapisProjekt(Projekt(), data);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto p = std::make_unique<tProjekt>();
+    data.SetPosition(0);
+    state.ResumeTiming();
+    NactiProjekt(*p, data, false);
+    benchmark::DoNotOptimize(p->VsechnyPrvky->GetCount());
+    state.PauseTiming();
+    p.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(NacteniZPameti)->Unit(benchmark::kMillisecond);
+
+void NacteniZeSouboru(benchmark::State& state) {
+  QTemporaryDir slozka;
+  const QString nazev = slozka.filePath(QStringLiteral("velky.prj"));
+  {
+    TFileStream s(nazev, TFileStream::fmCreate);
+    ZapisProjekt(Projekt(), s);
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto p = std::make_unique<tProjekt>();
+    state.ResumeTiming();
+    TFileStream s(nazev, TFileStream::fmOpenRead);
+    NactiProjekt(*p, s, false);
+    state.PauseTiming();
+    p.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(NacteniZeSouboru)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
