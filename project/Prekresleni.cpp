@@ -8,7 +8,9 @@
 #include "elements/ObjektTV.h"
 #include "elements/Tazeni.h"
 #include "platform/PreruseniVstupu.h"
+#include "project/NastaveniProjektu.h"
 #include "project/PrekresleniOkno.h"
+#include "project/PrekresleniRastr.h"
 #include "project/PrekresleniRozvrzeni.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
@@ -140,6 +142,12 @@ void VykresliCastSeZnackou(tProjekt& Projekt, tPlatno& Kde, tCastiObrazu aCast, 
   switch (aCast) {
     case coPozadiRozvrzeniTisku:
       KresliListRozvrzeni(Kde);
+      break;
+    case coRastrPodPrvky:
+    case coRastrNadPrvky:
+      // The grid lies either under or over the elements.
+      if (Projekt.Rastr && !aPar.PotlacitRastr && Projekt.Rastr->ZobrazitVPopredi == (aCast == coRastrNadPrvky))
+        KresliRastr(Kde, Rect, aPar.MeritkoRastru, *Projekt.Rastr);
       break;
     case coPrvkyNevybrane:
       k.PrvkyNevybrane();
