@@ -11,11 +11,19 @@
 #include "elements/TovarnaPrvku.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
+#include "project/NastaveniProjektu.h"
 
 #include <cmath>
 
 #include <algorithm>
 #include <unordered_set>
+
+namespace {
+Boolean Vynechat(tObjektTV& p, Boolean MusiBytViditelny, Boolean MusiBytNezamceny, tProjekt* aProjekt) {
+  return (MusiBytViditelny && !p.JeViditelny(aProjekt, nullptr)) ||
+         (MusiBytNezamceny && p.JeZamceny(aProjekt));
+}
+}  // namespace
 
 tPrvky::tPrvky(tProjekt* aProjekt, TObject* aTeren, TObject* aRozvrzeniTisku)
     : fProjekt(aProjekt), fTeren(aTeren), fRozvrzeniTisku(aRozvrzeniTisku) {}
@@ -253,6 +261,13 @@ void tPrvky::DejPouziteVlozeneDxf(QStringList& aKam) const {
     if (p) p->DejPouziteVlozeneDxf(aKam);
 }
 
+void tPrvky::DejSeznamKategoriiPrvku(tSeznamKategoriiPrvku* aKam, tProjekt* aProjekt, Boolean aJenViditelne,
+                                     Boolean aJenOdemcene) const {
+  if (!aKam) return;
+  for (tObjektTV* p : fPolozky)
+    if (p && !Vynechat(*p, aJenViditelne, aJenOdemcene, aProjekt)) aKam->Pridej(p->WhoAmI(nullptr, nullptr));
+}
+
 void tPrvky::DejPrvkySInventarizacnimKodem(const QString& aKod, tPrvky* aKam) const {
   if (!aKam) return;
   const QString kod = aKod.toUpper();
@@ -379,12 +394,6 @@ void tPrvky::Oprav(Boolean& aZmeneno) {
   }
 }
 
-namespace {
-Boolean Vynechat(tObjektTV& p, Boolean MusiBytViditelny, Boolean MusiBytNezamceny, tProjekt* aProjekt) {
-  return (MusiBytViditelny && !p.JeViditelny(aProjekt, nullptr)) ||
-         (MusiBytNezamceny && p.JeZamceny(aProjekt));
-}
-}  // namespace
 
 Boolean tPrvky::NajdiNejblizsi(Double x, Double y, Double aLimit, Integer aStart,
                                Boolean MusiBytViditelny, Boolean MusiBytNezamceny,

@@ -17,6 +17,7 @@ class tObjektTV;
 class tProjekt;
 class tPrevodDrevin;
 class tPouziteExtTextury;
+class tSeznamKategoriiPrvku;
 
 
 
@@ -91,6 +92,9 @@ public:
   // -1 for an empty list or differing layers.
   SmallInt DejCisloSpolecneVrstvy() const;
   void DejPouziteVlozeneDxf(QStringList& aKam) const;
+  // Counts the elements per type code, leaving out invisible or locked ones when asked.
+  void DejSeznamKategoriiPrvku(tSeznamKategoriiPrvku* aKam, tProjekt* aProjekt, Boolean aJenViditelne,
+                               Boolean aJenOdemcene) const;
   // Appends (without parent) the plant elements of that inventory code, in any case.
   void DejPrvkySInventarizacnimKodem(const QString& aKod, tPrvky* aKam) const;
   // The mulch materials of the plant elements, each name once.

@@ -6,6 +6,7 @@
 #include "elements/tests/TestovaciPrvek.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
+#include "project/NastaveniProjektu.h"
 #include "project/Projekt.h"
 #include "project/Vyber.h"
 #include "resources/Vrstvy.h"
@@ -313,4 +314,30 @@ TEST(Prvky, InventarizacniKodyAMulcePodleRostlin) {
   QStringList mulce{QStringLiteral("štěrk")};
   pr.DejNazvyMulcovacihoMaterialu(mulce);
   EXPECT_EQ(mulce, (QStringList{QStringLiteral("štěrk"), QStringLiteral("kůra")}));
+}
+
+TEST(Prvky, KategoriePodleKoduBezSkrytychAZamcenych) {
+  tProjekt pr;
+  for (const char* nazev : {"skrytá", "zamčená"}) {
+    auto v = std::make_unique<tVrstvaObj>();
+    v->Nazev = QString::fromUtf8(nazev);
+    pr.Vrstvy->Add(std::move(v));
+  }
+  pr.Vrstvy->GetItem(1)->Vis = false;
+  pr.Vrstvy->GetItem(2)->Zamcena = true;
+  struct Pripad {
+    Boolean JenViditelne, JenOdemcene;
+    std::map<Word, Integer> Pocty;
+  };
+  Vlastnik<tPrvky> v;
+  v.Pridej(1, 5);
+  v.Pridej(2, 5)->Vrstva = 1;
+  v.Pridej(3, 7)->Vrstva = 2;
+  for (const Pripad& p : {Pripad{false, false, {{5, 2}, {7, 1}}}, Pripad{true, false, {{5, 1}, {7, 1}}},
+                          Pripad{true, true, {{5, 1}}}}) {
+    tSeznamKategoriiPrvku k;
+    v.s.DejSeznamKategoriiPrvku(&k, &pr, p.JenViditelne, p.JenOdemcene);
+    EXPECT_EQ(k.Pocty, p.Pocty) << p.JenViditelne << p.JenOdemcene;
+  }
+  v.s.DejSeznamKategoriiPrvku(nullptr, &pr, false, false);
 }

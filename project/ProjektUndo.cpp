@@ -1,0 +1,113 @@
+// Recording undo steps and stepping back and forth through them.
+#include "project/Projekt.h"
+
+#include "core/Format.h"
+#include "core/Zpravy.h"
+#include "elements/ObjektTV.h"
+#include "platform/Proud.h"
+#include "project/PrekresleniOkno.h"
+#include "project/Prvky.h"
+#include "project/RozhraniHlavnihoOkna.h"
+#include "project/UndoZaznamy.h"
+#include "project/Vyber.h"
+
+#include <unordered_set>
+
+void tProjekt::Backup(tOkno* aOkno, const tPrvky* aPred, const tSeznamIDs* aPo, Boolean aDoplnitPoOperaci) {
+  tInfoOknaObj info;
+  if (aOkno) info.Nastav(*aOkno);
+  UndoData->Pridej(aPred, aPo, aDoplnitPoOperaci, &info);
+}
+
+void tProjekt::Backup1(tOkno* aOkno, tObjektTV* aPrvek) {
+  tVyber jeden(this);
+  jeden.Add(aPrvek, false);
+  Backup(aOkno, &jeden, nullptr, true);
+}
+
+void tProjekt::BACKUP_DOPLNAUTO() { UndoData->DoplnPoOperaci(nullptr, true); }
+
+void tProjekt::BACKUP_DOPLNJEDEN(tObjektTV* aPrvek) { UndoData->DoplnPoOperaciPrvek(aPrvek); }
+
+void tProjekt::BACKUP_CANCEL() { UndoData->Odstran(); }
+
+void tProjekt::VymazUndoRedo() { UndoData->VymazUndoRedo(); }
+
+void tProjekt::Undo(tOkno& aOkno) {
+  if (UndoData->AktPozice <= 0) {
+    Pipni();
+    return;
+  }
+  ProvedUndoZaznam(UndoData->AktPozice - 1, aOkno);
+  --UndoData->AktPozice;
+}
+
+void tProjekt::Redo(tOkno& aOkno) {
+  if (UndoData->AktPozice >= UndoData->Count()) {
+    Pipni();
+    return;
+  }
+  ProvedUndoZaznam(UndoData->AktPozice, aOkno);
+  ++UndoData->AktPozice;
+}
+
+// Swaps the record's copies with the elements named by its ids, so that the record
+// then undoes the undo.
+void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
+  tUndoZaznam& z = *UndoData->GetItem(aIndex);
+  if (!z.InfoOknaObj.JeStejneOkno(aOkno))
+    ZobrazZpravuAPrerus(Format(QStringLiteral("Operace, kterou se pokoušíte odvolat, byla provedena v jiném okně "
+                                              "(%s). Prosím přepněte se nejprve do tohoto okna."),
+                               {z.InfoOknaObj.DejTypOknaSlovne()}));
+  tPrvky& seznam = aOkno.Prvky() ? *aOkno.Prvky() : *VsechnyPrvky;
+  auto dokonci = [&] {
+    aOkno.VyvolejPrekresleni(coPrvkyNevybrane);
+    HlavniOkno().ObnovStatus(this, &aOkno);
+    HlavniOkno().UpravMenu();
+  };
+  Deselect(&aOkno);
+  try {
+    tVyber odebrane(&seznam);
+    std::unordered_set<const tObjektTV*> videne;
+    for (Integer i = 0; i < z.PoOperaci.Count(); ++i)
+      if (tObjektTV* p = seznam.NajdiPrvek(z.PoOperaci.DEJ(i)); p && videne.insert(p).second) odebrane.Add(p, false);
+    TMemoryStream puvodni;
+    odebrane.Put(puvodni, true);
+
+    // Read into a list of their own first: Add may put them anywhere (attached maps go
+    // to the bottom), and the restored ones must be known exactly.
+    TMemoryStream kopie;
+    z.PredOperaci->Put(kopie, true);
+    kopie.SetPosition(0);
+    tPrvky obnovene(&seznam);
+    try {
+      obnovene.Get(kopie);
+    } catch (...) {
+      obnovene.FreeObjectsAndClear();
+      throw;
+    }
+
+    for (Integer i = 0; i < odebrane.GetCount(); ++i) odebrane.GetItem(i)->Changed(chMazani, 0, 0);
+    seznam.RemoveItemsInList(&odebrane);
+    if (videne.contains(BodPrvek)) BodPrvek = nullptr;
+    odebrane.FreeObjectsAndClear();
+    for (Integer i = 0; i < obnovene.GetCount(); ++i) seznam.Add(obnovene.GetItem(i), true);
+    seznam.OpravDuplicitniId();
+    for (Integer i = 0; i < obnovene.GetCount(); ++i) obnovene.GetItem(i)->Changed(chVlozil, 0, 0);
+    for (Integer i = 0; i < obnovene.GetCount(); ++i) obnovene.GetItem(i)->Changed(chPresunBodu, 0, 0);
+    for (Integer i = 0; i < obnovene.GetCount(); ++i)
+      if (obnovene.GetItem(i)->JeViditelny(this, nullptr)) Select(obnovene.GetItem(i), &aOkno, true);
+
+    z.PredOperaci->FreeObjectsAndClear();
+    puvodni.SetPosition(0);
+    z.PredOperaci->Get(puvodni);
+    z.PoOperaci.Clear();
+    for (Integer i = 0; i < obnovene.GetCount(); ++i) z.PoOperaci.Pridej(obnovene.GetItem(i)->IdPrvku());
+    // The document differs from the saved file now, whichever way the step went.
+    SetZmeneno(true);
+  } catch (...) {
+    dokonci();
+    throw;
+  }
+  dokonci();
+}
