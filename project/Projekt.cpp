@@ -166,6 +166,6 @@ void tProjekt::PrepocitejAxon(tParAxonometrieObj& Axon) const {
   const Double o = Axon.Otoceni * StupenNaRad;
   Axon.Sin3D = std::sin(o);
   Axon.Cos3D = std::cos(o);
-  // The project has no shadow settings yet, so the view casts no shadows.
+  // The sun is not placed for the view, so it casts no shadows.
   Axon.Slunce.ZobrazitStiny = false;
 }
