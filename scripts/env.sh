@@ -2,9 +2,6 @@
 TVL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export CCACHE_BASEDIR="$TVL_ROOT"
 export CCACHE_NOHASHDIR=true
-# Every library compiles with a precompiled header; ccache caches such compiles only
-# with these two relaxed.
-export CCACHE_SLOPPINESS=pch_defines,time_macros
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-8G}"
 TVL_BUILD="${TVL_BUILD:-$TVL_ROOT/build}"
 
