@@ -97,8 +97,8 @@ public:
   Boolean VyberSouborProUlozeni(const QString& aSlozka, const QString& aNazev, QString& aVybrany) override;
   void PridejNaposledyOtevreny(const QString& aNazevSouboru) override;
 
-  // View windows. A window registers when made and leaves when destroyed; a window
-  // that is a QWidget becomes an MDI child.
+  // View windows. A window registers when made and leaves from its own (most derived)
+  // destructor; a window that is a QWidget becomes an MDI child.
   void PridejOkno(iZobrazeniOkna* aOkno);
   void OdeberOkno(iZobrazeniOkna* aOkno);
   // The active view window; nullptr when no view is open.

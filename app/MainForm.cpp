@@ -1,0 +1,594 @@
+#include "app/MainForm.h"
+
+#include "app/ObnovaAutosave.h"
+#include "core/Format.h"
+#include "core/PosledniSoubory.h"
+#include "core/PouziteBarvy.h"
+#include "core/Zpravy.h"
+#include "elements/PouziteSrafy.h"
+#include "elements/PrikazovyRadek.h"
+#include "elements/Slozky.h"
+#include "elements/StavProgramu.h"
+#include "platform/ModalniBeh.h"
+#include "platform/Nastaveni.h"
+#include "platform/Proud.h"
+#include "platform/Vyjimky.h"
+#include "project/PrekresleniOkno.h"
+#include "project/Projekt.h"
+#include "project/ProjektSoubor.h"
+#include "project/RozhraniOkna.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+TMainForm* Hlavni = nullptr;
+
+const QString KlicUmisteni = QStringLiteral("SOFTWARE\\TVL\\MainForm");
+const QString KlicUvodniObrazovky = QStringLiteral("SOFTWARE\\TVL\\WelcomeScreen");
+
+// The busy cursor for the life of a scope, also when it ends by an exception.
+class tPresypaciHodiny {
+public:
+  tPresypaciHodiny() : fPuvodni(ZobrazPresypaciHodiny()) {}
+  ~tPresypaciHodiny() { NastavKurzorObrazovky(fPuvodni); }
+
+private:
+  TKurzor fPuvodni;
+};
+
+// A project belongs to its windows, the last of which frees it; one without windows
+// is freed here.
+void ZrusProjekt(tProjekt* p) {
+  const std::vector<iZobrazeniOkna*> okna = p->Okna();
+  if (okna.empty()) {
+    delete p;
+    return;
+  }
+  for (auto it = okna.rbegin(); it != okna.rend(); ++it) (*it)->Uvolni();
+}
+
+tProjekt* ProjektOkna(iZobrazeniOkna* aOkno) {
+  tOkno* stav = DejStavOkna(aOkno);
+  return stav ? stav->Projekt() : nullptr;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(QWidget* aParent) : QMainWindow(aParent) {
+  Hlavni = this;
+  setObjectName(QStringLiteral("MainForm"));
+  setWindowTitle(QStringLiteral("Tarvolin"));
+
+  fOblast = new QMdiArea(this);
+  fOblast->setObjectName(QStringLiteral("Oblast"));
+  fOblast->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  fOblast->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(fOblast);
+  connect(fOblast, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* aPodokno) {
+    // Leaving the frame for a dialog reports no active child; the view stays active.
+    if (!aPodokno) return;
+    if (iZobrazeniOkna* okno = OknoPodokna(aPodokno)) NastavAktivniOkno(okno);
+  });
+
+  eVrstvy = new QComboBox(this);
+  eVrstvy->setObjectName(QStringLiteral("eVrstvy"));
+  // Shown by the layer tool bar that takes it.
+  eVrstvy->hide();
+  PridejOvladac(eVrstvy);
+
+  VytvorAkceOken();
+
+  std::vector<QAction*> polozky;
+  for (int i = 1; i <= 5; ++i) {
+    auto* a = new QAction(this);
+    a->setObjectName(QStringLiteral("RecFile%1").arg(i));
+    PridejAkci(a);
+    polozky.push_back(a);
+  }
+  RecentFiles = std::make_unique<tRecentFiles>(QStringLiteral("SOFTWARE\\TVL\\RecentFiles"), 9, polozky);
+  RecentFiles->Load();
+
+  NastavHlavniOkno(this);
+  NastavOvladaciPrvky(nullptr);
+}
+
+TMainForm::~TMainForm() {
+  // The windows of projects still open go first; each frees its project.
+  while (!SeznamOken.empty()) {
+    const size_t pred = SeznamOken.size();
+    SeznamOken.back()->Uvolni();
+    if (SeznamOken.size() == pred) SeznamOken.pop_back();
+  }
+  if (&HlavniOkno() == this) NastavHlavniOkno(nullptr);
+  if (Hlavni == this) Hlavni = nullptr;
+}
+
+TMainForm* TMainForm::Instance() { return Hlavni; }
+
+void TMainForm::VytvorAkceOken() {
+  const struct {
+    const char* Jmeno;
+    QString Titulek;
+    void (TMainForm::*Metoda)();
+  } akce[] = {
+      {"Tile2", QStringLiteral("Dlaždice &svisle"), &TMainForm::DlazdiceSvisle},
+      {"Tile1", QStringLiteral("Dlaždice &vodorovně"), &TMainForm::DlazdiceVodorovne},
+  };
+  for (const auto& a : akce) {
+    auto* q = new QAction(a.Titulek, this);
+    q->setObjectName(QString::fromLatin1(a.Jmeno));
+    connect(q, &QAction::triggered, this, a.Metoda);
+    PridejAkci(q);
+  }
+  auto* kaskada = new QAction(QStringLiteral("&Kaskáda"), this);
+  kaskada->setObjectName(QStringLiteral("Cascade1"));
+  connect(kaskada, &QAction::triggered, fOblast, &QMdiArea::cascadeSubWindows);
+  PridejAkci(kaskada);
+  auto* ikony = new QAction(QStringLiteral("&Uspořádat ikony"), this);
+  ikony->setObjectName(QStringLiteral("ArrangeIcons1"));
+  // Minimised children line up along the bottom of the frame.
+  connect(ikony, &QAction::triggered, fOblast, &QMdiArea::tileSubWindows);
+  PridejAkci(ikony);
+}
+
+void TMainForm::DlazdiceSvisle() {
+  // Side by side: each child takes the full height and an equal share of the width.
+  const QList<QMdiSubWindow*> podokna = fOblast->subWindowList();
+  if (podokna.isEmpty()) return;
+  const QRect r = fOblast->viewport()->rect();
+  const int sirka = r.width() / podokna.size();
+  for (int i = 0; i < podokna.size(); ++i) {
+    podokna[i]->showNormal();
+    podokna[i]->setGeometry(i * sirka, 0, sirka, r.height());
+  }
+}
+
+void TMainForm::DlazdiceVodorovne() {
+  const QList<QMdiSubWindow*> podokna = fOblast->subWindowList();
+  if (podokna.isEmpty()) return;
+  const QRect r = fOblast->viewport()->rect();
+  const int vyska = r.height() / podokna.size();
+  for (int i = 0; i < podokna.size(); ++i) {
+    podokna[i]->showNormal();
+    podokna[i]->setGeometry(0, i * vyska, r.width(), vyska);
+  }
+}
+
+void TMainForm::PridejAkci(QAction* aAkce) { fAkce.insert(aAkce->objectName(), aAkce); }
+
+QAction* TMainForm::Akce(const QString& aJmeno) const { return fAkce.value(aJmeno, nullptr); }
+
+void TMainForm::PridejOvladac(QWidget* aOvladac) { fOvladace.insert(aOvladac->objectName(), aOvladac); }
+
+QWidget* TMainForm::Ovladac(const QString& aJmeno) const { return fOvladace.value(aJmeno, nullptr); }
+
+// ---- view windows
+
+iZobrazeniOkna* TMainForm::OknoPodokna(QMdiSubWindow* aPodokno) const {
+  for (iZobrazeniOkna* o : SeznamOken)
+    if (auto* w = dynamic_cast<QWidget*>(o); w && w->parentWidget() == aPodokno) return o;
+  return nullptr;
+}
+
+QMdiSubWindow* TMainForm::PodoknoOkna(iZobrazeniOkna* aOkno) const {
+  auto* w = dynamic_cast<QWidget*>(aOkno);
+  return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr;
+}
+
+void TMainForm::PridejOkno(iZobrazeniOkna* aOkno) {
+  SeznamOken.push_back(aOkno);
+  if (auto* w = dynamic_cast<QWidget*>(aOkno); w && !PodoknoOkna(aOkno)) {
+    QMdiSubWindow* podokno = fOblast->addSubWindow(w);
+    podokno->setAttribute(Qt::WA_DeleteOnClose, false);
+  }
+}
+
+void TMainForm::OdeberOkno(iZobrazeniOkna* aOkno) {
+  const auto it = std::find(SeznamOken.begin(), SeznamOken.end(), aOkno);
+  if (it == SeznamOken.end()) return;
+  QMdiSubWindow* podokno = PodoknoOkna(aOkno);
+  SeznamOken.erase(it);
+  if (podokno) {
+    // The view is being destroyed inside its frame; the frame goes once it is empty.
+    fOblast->removeSubWindow(podokno);
+    podokno->deleteLater();
+  }
+  if (fAktivniOkno == aOkno) {
+    fAktivniOkno = nullptr;
+    if (QMdiSubWindow* dalsi = fOblast->activeSubWindow()) fAktivniOkno = OknoPodokna(dalsi);
+    if (!fAktivniOkno && !SeznamOken.empty()) fAktivniOkno = SeznamOken.back();
+  }
+  UpravMenu();
+}
+
+void TMainForm::NastavAktivniOkno(iZobrazeniOkna* aOkno) {
+  if (fAktivniOkno == aOkno) return;
+  fAktivniOkno = aOkno;
+  UpravMenu();
+}
+
+void TMainForm::AktivujOkno(iZobrazeniOkna* aOkno) {
+  if (QMdiSubWindow* podokno = PodoknoOkna(aOkno)) {
+    if (podokno->isMinimized()) podokno->showNormal();
+    fOblast->setActiveSubWindow(podokno);
+  }
+  NastavAktivniOkno(aOkno);
+}
+
+// ---- the document's main-window interface
+
+void TMainForm::UkazZmeneno(Boolean aZmeneno) {
+  if (fStav) fStav->UkazZmeneno(aZmeneno);
+}
+
+void TMainForm::UpravMenu() { NastavOvladaciPrvky(fAktivniOkno ? DejStavOkna(fAktivniOkno) : nullptr); }
+
+void TMainForm::ObnovStatus(tProjekt* aProjekt, tOkno* aOkno) {
+  fInfoPrj = aProjekt;
+  fInfoOkno = aOkno;
+  InfoNew = true;
+  if (fStav) fStav->ObnovStatus(aProjekt, aOkno);
+}
+
+Boolean TMainForm::VyberSouborProUlozeni(const QString& aSlozka, const QString& aNazev, QString& aVybrany) {
+  QFileDialog dialog(this, QStringLiteral("Uložit projekt"), aSlozka,
+                     QStringLiteral("Projekty Tarvolin (*.prj);;Všechny soubory (*)"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("prj"));
+  dialog.selectFile(aNazev);
+  if (SpustModalne(dialog) != mrOk || dialog.selectedFiles().isEmpty()) return false;
+  aVybrany = dialog.selectedFiles().constFirst();
+  return true;
+}
+
+void TMainForm::PridejNaposledyOtevreny(const QString& aNazevSouboru) { RecentFiles->InsertFile(aNazevSouboru); }
+
+// ---- projects
+
+Boolean TMainForm::JeSouborJizOtevren(const QString& aSoubor, Boolean aPrepnout) {
+  for (iZobrazeniOkna* o : SeznamOken) {
+    tProjekt* p = ProjektOkna(o);
+    if (!p || p->NazevSouboru.compare(aSoubor, Qt::CaseInsensitive) != 0) continue;
+    ZobrazZpravu(Format(QStringLiteral("Soubor %s je již otevřen"), {aSoubor}));
+    if (aPrepnout) AktivujOkno(o);
+    return true;
+  }
+  return false;
+}
+
+void TMainForm::FileOpen0(const QString& aSoubor, Boolean aObnova, const QByteArray& aNacistData) {
+  if (aNacistData.isEmpty() && (aSoubor.isEmpty() || !QFileInfo(aSoubor).isFile()))
+    throw Exception(Format(QStringLiteral("Soubor %s nebyl nalezen."), {aSoubor}));
+  const tPresypaciHodiny hodiny;
+  auto* p = new tProjekt();
+  ++PocetNovychProjektu;
+  try {
+    p->NazevSouboru = aSoubor.isEmpty() ? QStringLiteral("Projekt %1").arg(PocetNovychProjektu) : aSoubor;
+    p->ZadalNazevSouboru = !aSoubor.isEmpty();
+    if (aSoubor.isEmpty()) p->SetZmeneno(true);
+    p->Loading = true;
+    try {
+      if (aNacistData.isEmpty()) {
+        NactiProjektZeSouboru(*p, aSoubor, aObnova);
+      } else {
+        TMemoryStream s;
+        s.WriteBuffer(aNacistData.constData(), aNacistData.size());
+        s.SetPosition(0);
+        NactiProjekt(*p, s, aObnova);
+      }
+    } catch (...) {
+      UpravMenu();
+      throw;
+    }
+    UpravMenu();
+    if (p->Okna().empty()) {
+      // Without the view windows' module nothing could show the project.
+      delete p;
+      return;
+    }
+    ZavriNepotrebneProjekty();
+
+    fAktivniOkno = nullptr;
+    // Copied: closing a window changes the list.
+    const std::vector<iZobrazeniOkna*> okna = p->Okna();
+    for (iZobrazeniOkna* o : okna) {
+      tOkno* stav = DejStavOkna(o);
+      const tTypOkna typ = stav ? stav->TypOkna() : toPudorys;
+      if ((aObnova && typ != toPudorys) || (Potlaceni3D && (typ == toAxonometrie || typ == toPerspektiva))) {
+        o->Uvolni();
+        continue;
+      }
+      if (!fAktivniOkno) {
+        AktivujOkno(o);
+        ObnovStatus(p, stav);
+      }
+    }
+    p->Loading = false;
+    if (aObnova) p->SetZmeneno(true);
+  } catch (...) {
+    ZrusProjekt(p);
+    throw;
+  }
+  activateWindow();
+  setFocus();
+}
+
+void TMainForm::ZavriNepotrebneProjekty() {
+  size_t i = 0;
+  while (i < SeznamOken.size()) {
+    iZobrazeniOkna* o = SeznamOken[i];
+    tProjekt* p = ProjektOkna(o);
+    if (p && !p->ZadalNazevSouboru && !p->Zmeneno()) {
+      const size_t pred = SeznamOken.size();
+      o->Uvolni();
+      if (SeznamOken.size() < pred) continue;
+    }
+    ++i;
+  }
+}
+
+void TMainForm::NovyProjekt() {
+  ++PocetNovychProjektu;
+  tTovarnaOkenProjektu* tovarna = TovarnaOkenProjektu();
+  if (!tovarna) return;
+  auto* p = new tProjekt();
+  try {
+    p->NazevSouboru = QStringLiteral("Projekt %1").arg(PocetNovychProjektu);
+    tovarna->VytvorOknoPudorysu(*p);
+    if (p->Okna().empty()) {
+      delete p;
+      return;
+    }
+    p->POJMENUJOKNA();
+    tovarna->ZobrazPrvniOkno(*p);
+    p->SetZmeneno(false);
+  } catch (...) {
+    ZrusProjekt(p);
+  }
+  UpravMenu();
+}
+
+void TMainForm::MelByMaximalizovat() {
+  if (HlasilMaximalizaci || isMaximized() || (width() >= 800 && height() >= 600)) return;
+  switch (OtazkaAnoNe(QStringLiteral("Před touto operací je doporučeno okno s programem maximalizovat (jinak "
+                                     "na některých počítačích nemusí OpenGL fungovat správně). Chcete okno "
+                                     "maximalizovat?"))) {
+    case 1:
+      HlasilMaximalizaci = true;
+      showMaximized();
+      repaint();
+      break;
+    case 0: HlasilMaximalizaci = true; break;
+    default: Abort();
+  }
+}
+
+void TMainForm::OtevriPredaneSoubory(const QStringList& aSoubory) {
+  try {
+    for (const QString& soubor : aSoubory)
+      if (!JeSouborJizOtevren(soubor, true)) FileOpen0(soubor, false);
+  } catch (const EAbort&) {
+  } catch (const Exception& e) {
+    ZobrazZpravu(e.Message);
+  }
+  if (isMinimized())
+    showNormal();
+  else if (!isVisible())
+    show();
+  raise();
+  activateWindow();
+}
+
+// ---- first showing
+
+void TMainForm::showEvent(QShowEvent* aUdalost) {
+  QMainWindow::showEvent(aUdalost);
+  if (fZobrazeno) return;
+  fZobrazeno = true;
+  // The steps show dialogs, which should come over the window, not before it.
+  QTimer::singleShot(0, this, [this] { SpustPrvniZobrazeni(QCoreApplication::arguments().mid(1)); });
+}
+
+void TMainForm::NactiUmisteni() {
+  try {
+    const tNastaveni nastaveni;
+    const QStringList hodnoty = {QStringLiteral("Maximized"), QStringLiteral("Left"), QStringLiteral("Top"),
+                                 QStringLiteral("Width"), QStringLiteral("Height")};
+    if (!std::all_of(hodnoty.begin(), hodnoty.end(),
+                     [&](const QString& h) { return nastaveni.ExistujeHodnota(KlicUmisteni, h); })) {
+      setWindowState(Qt::WindowMaximized);
+      return;
+    }
+    if (nastaveni.CtiCislo(KlicUmisteni, QStringLiteral("Maximized")) == 1) {
+      setWindowState(Qt::WindowMaximized);
+      return;
+    }
+    setWindowState(Qt::WindowNoState);
+    setGeometry(nastaveni.CtiCislo(KlicUmisteni, QStringLiteral("Left")),
+                nastaveni.CtiCislo(KlicUmisteni, QStringLiteral("Top")),
+                nastaveni.CtiCislo(KlicUmisteni, QStringLiteral("Width")),
+                nastaveni.CtiCislo(KlicUmisteni, QStringLiteral("Height")));
+  } catch (const Exception&) {
+    setWindowState(Qt::WindowMaximized);
+  }
+}
+
+void TMainForm::UlozUmisteni() {
+  try {
+    tNastaveni nastaveni;
+    const QRect r = isMaximized() ? normalGeometry() : geometry();
+    nastaveni.ZapisCislo(KlicUmisteni, QStringLiteral("Left"), r.left());
+    nastaveni.ZapisCislo(KlicUmisteni, QStringLiteral("Top"), r.top());
+    nastaveni.ZapisCislo(KlicUmisteni, QStringLiteral("Width"), r.width());
+    nastaveni.ZapisCislo(KlicUmisteni, QStringLiteral("Height"), r.height());
+    nastaveni.ZapisCislo(KlicUmisteni, QStringLiteral("Maximized"), isMaximized() ? 1 : 0);
+    nastaveni.Uloz();
+  } catch (const Exception&) {
+    // The placement is a convenience; the program still ends.
+  }
+}
+
+void TMainForm::NajdiAutomatickaUlozeni() {
+  AutoLoaded.clear();
+  if (SlozkaAutomatickehoUkladani.isEmpty()) return;
+  const QDir slozka(SlozkaAutomatickehoUkladani);
+  const QFileInfoList soubory =
+      slozka.entryInfoList({QStringLiteral("*.!prj")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+  const QString cesta = QDir(SlozkaAutomatickehoUkladani).absolutePath() + QLatin1Char('/');
+  for (const QFileInfo& f : soubory)
+    AutoLoaded.push_back({cesta + f.fileName() + QStringLiteral(" * (") +
+                              QLocale().toString(f.lastModified(), QLocale::ShortFormat) + QStringLiteral(")"),
+                          true});
+}
+
+void TMainForm::OtevriAutomatickaUlozeni() {
+  TAutoLoadForm dialog(this);
+  dialog.Nastav(AutoLoaded);
+  const TModalResult vysledek = SpustModalne(dialog);
+  for (tAutoLoadedPolozka& polozka : AutoLoaded) polozka.Text = SouborAutoLoaded(polozka.Text);
+  if (vysledek != mrOk) {
+    for (tAutoLoadedPolozka& polozka : AutoLoaded) polozka.Oznacen = false;
+    return;
+  }
+  for (size_t i = 0; i < AutoLoaded.size(); ++i) {
+    if (!AutoLoaded[i].Oznacen) continue;
+    try {
+      FileOpen0(AutoLoaded[i].Text, true);
+    } catch (...) {
+      // Only files whose projects were opened may be deleted at exit.
+      for (size_t j = i; j < AutoLoaded.size(); ++j) AutoLoaded[j].Oznacen = false;
+      throw;
+    }
+  }
+}
+
+void TMainForm::OtevriZPrikazoveRadky(const QStringList& aArgumenty, Boolean& aUvodniObrazovka) {
+  // Absolute paths begin with "/" here, so only the program's own switches are switches.
+  for (const QString& argument : SouboryZPrikazoveRadky(aArgumenty)) {
+    const QString s = argument.trimmed();
+    if (s.isEmpty()) continue;
+    const QString soubor = UplnaCestaKSouboru(s, SlozkaProjektu);
+    if (!JeSouborJizOtevren(soubor, false)) {
+      aUvodniObrazovka = false;
+      FileOpen0(soubor, false);
+    }
+  }
+}
+
+void TMainForm::SpustPrvniZobrazeni(const QStringList& aArgumenty) {
+  NactiUmisteni();
+  Boolean uvodni = true;
+  try {
+    const tNastaveni nastaveni;
+    if (nastaveni.ExistujeHodnota(KlicUvodniObrazovky, QStringLiteral("Enabled")))
+      uvodni = nastaveni.CtiCislo(KlicUvodniObrazovky, QStringLiteral("Enabled"), 1) != 0;
+  } catch (const Exception&) {
+  }
+
+  NajdiAutomatickaUlozeni();
+  if (!AutoLoaded.empty()) {
+    uvodni = false;
+    OtevriAutomatickaUlozeni();
+  } else {
+    OtevriZPrikazoveRadky(aArgumenty, uvodni);
+  }
+
+  if (SeznamOken.empty())
+    NovyProjekt();
+  else if (QMdiSubWindow* prvni = PodoknoOkna(SeznamOken.front()))
+    prvni->showMaximized();
+
+  if (const QScreen* obrazovka = screen(); obrazovka && obrazovka->depth() <= 8)
+    ZobrazZpravu(Format(QStringLiteral("Barevná hloubka monitoru by měla být nejméně 15 bitů, jinak bude "
+                                       "prostorové zobrazení pravděpobodně zobrazeno chybně. Aktuální barevná "
+                                       "hloubka: %d b."),
+                        {static_cast<Integer>(obrazovka->depth())}) +
+                 QStringLiteral("\r\rPřestože nyní můžete v práci se Tarvolin pokračovat, doporučujeme program "
+                                "ukončit a v nastavení obrazovky barevnou hloubku změnit."));
+
+  if (QDate::currentDate() > DatumVerze.addDays(300))
+    ZobrazZpravu(Format(QStringLiteral("Verze Tarvolin, kterou používáte (%s), byla vytvořena %d. %d. %d."),
+                        {QStringLiteral("6.25"), DatumVerze.day(), DatumVerze.month(), DatumVerze.year()}) +
+                 QStringLiteral("\r\rProtože na programu pracujeme dále, doplňujeme nové funkce a opravujeme "
+                                "případné chyby, doporučujeme Vám navštívit naše webové stránky (") +
+                 AdresaWebu + QStringLiteral(") a stáhnout si odtud aktualizace programu."));
+
+  ZobrazitUvodniObrazovku = uvodni;
+  PlneInicializovano = true;
+  if (fPoPlneInicializaci) fPoPlneInicializaci();
+}
+
+// ---- closing
+
+Boolean TMainForm::ZavriVsechnyProjekty() {
+  try {
+    while (!SeznamOken.empty()) {
+      const size_t pocet = SeznamOken.size();
+      if (tProjekt* p = ProjektOkna(SeznamOken.front())) p->Zavri();
+      QCoreApplication::processEvents();
+      if (SeznamOken.size() < pocet) continue;
+      QCoreApplication::processEvents();
+      if (!SeznamOken.empty()) SeznamOken.front()->Uvolni();
+    }
+  } catch (...) {
+    return false;
+  }
+  return true;
+}
+
+void TMainForm::closeEvent(QCloseEvent* aUdalost) {
+  if (!ZavriVsechnyProjekty()) {
+    aUdalost->ignore();
+    return;
+  }
+  UlozPriUkonceni();
+  aUdalost->accept();
+}
+
+void TMainForm::UlozPriUkonceni() {
+  for (const tAutoLoadedPolozka& polozka : AutoLoaded) {
+    if (!polozka.Oznacen) continue;
+    QFile soubor(polozka.Text);
+    if (soubor.exists() && !soubor.remove())
+      ZobrazZpravu(Format(QStringLiteral("Soubor %s nelze odstranit."), {polozka.Text}));
+  }
+  AutoLoaded.clear();
+  if (!SlozkaDat.isEmpty()) {
+    SeznamPouzitychBarev().TryToWrite(SlozkaDat + QStringLiteral("Barvy.dat"));
+    PouziteSrafy.TryToWrite(SlozkaDat + QStringLiteral("Srafy.dat"));
+  }
+  UlozUmisteni();
+  RecentFiles->Save();
+}
+
+// ---- keys and size
+
+void TMainForm::keyPressEvent(QKeyEvent* aUdalost) {
+  const Qt::KeyboardModifiers mod = aUdalost->modifiers();
+  const bool numerickaKlavesnice = mod & Qt::KeypadModifier;
+  const bool ctrl = mod & Qt::ControlModifier;
+  QString akce;
+  if (numerickaKlavesnice && aUdalost->key() == Qt::Key_Plus)
+    akce = ctrl ? QStringLiteral("aPridatMesic") : QStringLiteral("aPridatRok");
+  else if (numerickaKlavesnice && aUdalost->key() == Qt::Key_Minus)
+    akce = ctrl ? QStringLiteral("aUbratMesic") : QStringLiteral("aUbratRok");
+  if (QAction* a = akce.isEmpty() ? nullptr : Akce(akce); a && a->isEnabled()) {
+    a->trigger();
+    return;
+  }
+  QMainWindow::keyPressEvent(aUdalost);
+}

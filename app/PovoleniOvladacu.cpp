@@ -1,0 +1,302 @@
+#include "app/PovoleniOvladacu.h"
+
+#include "app/MainForm.h"
+#include "core/Konfigurace.h"
+#include "elements/Prichytavani.h"
+#include "elements/StavProgramu.h"
+#include "platform/Schranka.h"
+#include "project/PrekresleniOkno.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+#include "project/Vyber.h"
+#include "project/Vykres.h"
+#include "resources/Vrstvy.h"
+#include "resources/VrstvySerazene.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMimeData>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+namespace {
+
+using S = tStavOvladacu;
+
+Boolean Mezi(Byte k, std::initializer_list<Byte> aDruhy) { return std::find(aDruhy.begin(), aDruhy.end(), k) != aDruhy.end(); }
+
+}  // namespace
+
+const std::vector<tPravidloPovoleni>& PravidlaPovoleni() {
+  static const std::vector<tPravidloPovoleni> pravidla = {
+      {+[](const S& s) { return s.W; },
+       {"aUlozit", "aUlozitJako", "aZavrit", "aSeznamRostlin", "aPrehledKveteni", "aSeznamVsechPrvku", "aTisk",
+        "aInventarizaceZobraz", "aSeznamZavlah", "aExportDxf", "aExportGis", "aRastr", "aBarvyCary", "aStdZnacky",
+        "aSadovnickeHodnoty", "aInfoProjektu", "aRostlinyPrehled", "aStiny", "aTeren", "aCislovani",
+        "aPrecislovat", "aVrstvy", "aZavlahyOznaceni", "aOchrannaPasma", "aOchrannaPasmaZkontrolovat",
+        "aNastaveniProjektu", "aPripojeneMapy", "aPripojenePodkladyDxf", "aPripojenePodkladyGis",
+        "aPripojenePodkladyWms", "aRTPrace", "aRTNove", "aPridatRok", "aUbratRok", "aPridatMesic", "aUbratMesic",
+        "aPridatCas", "aUbratCas", "aPrekreslit", "aNoveOknoPudorys", "aNoveOknoAxonometrie",
+        "aNoveOknoPerspektiva", "aPrichytavaniVrchol", "aPrichytavaniOblouk", "aPrichytavaniBodVlozeni",
+        "aPrichytavaniCara"}},
+      {+[](const S& s) { return s.W && s.K == 0; }, {"aPodkladyProRozpocet", "aImportInventarizace"}},
+      {+[](const S& s) { return s.W && s.K == 1; },
+       {"aNahled", "aExportPdf", "aRTUpravitParametry", "aRTPrizpusobitRozmery", "aRTPridatOblastTisku",
+        "aRTPridat3DPohled", "aRTZobrazitPrvkyPudorysu", "aRTAktualizovat3DPohledy"}},
+      {+[](const S& s) { return s.W && s.K == 2; }, {"aImportJtsk", "aExportJtsk", "aExportTerenu"}},
+      {+[](const S& s) { return s.W && s.K == 3; }, {"aObsluhaOtaceniAxon"}},
+      {+[](const S& s) { return s.W && s.K == 4; }, {"aObsluhaPersp"}},
+      {+[](const S& s) { return s.W && Mezi(s.K, {0, 1}); },
+       {"aVybratPracovni", "aNajitText", "aVlozitObrazek", "aVlozitObrazek2", "aVlozitPdf"}},
+      {+[](const S& s) { return s.W && Mezi(s.K, {0, 2}); }, {"aRastrPosunPocatku", "aRastrZmenaUhlu"}},
+      {+[](const S& s) { return s.W && Mezi(s.K, {0, 1, 2}); },
+       {"aUndo", "aRedo", "aVybratVse", "aVybratPodleKategorie", "aPozadiTmave", "aPozadiSvetle",
+        "aSouradnySystemLokalni", "aSouradnySystemJtsk", "aSouradnySystemWgs84", "aSouradnySystemUtm",
+        "aSouradniceKopirovat", "aVodiciCaryD", "aVodiciCaryX", "aVodiciCaryY", "aVodiciCaryU", "aVodiciCaryV",
+        "aVodiciCaryNic", "aVodiciCaryPrichytavat", "aZobrazeniSrafovani", "aZobrazeniBezpecnostnichZon",
+        "aZobrazeniDxf", "aZobrazeniWms", "aZobrazeniCiselRostlin", "aObsluhaMereniVzdalenosti",
+        "aObsluhaObdelnikovyVyber"}},
+      {+[](const S& s) { return s.W && Mezi(s.K, {1, 3, 4}); }, {"aExportObrazku"}},
+      {+[](const S& s) { return s.W && s.K != 4; },
+       {"aZobrazeniZvetsit", "aZobrazeniZmensit", "aZobrazeniMeritkoZadat", "aObsluhaZvetseni",
+        "aObsluhaPosunVykresu"}},
+      {+[](const S& s) { return s.S; },
+       {"aBarvaCara", "aVrstva", "aPrvekUhel", "aPrenestDoPopredi", "aPrenestDoPozadi", "aUpravitVlastnosti",
+        "aPosunPrvku", "aOtoceniPrvku", "aZmenaVelikostiPrvku"}},
+      {+[](const S& s) { return s.S && s.K == 0; },
+       {"aRucneZadatCislo", "aSrafovaniPodleBarvyKvetu", "aFotoNeboPohled", "aCislovaniRostlinKotaAutomaticky",
+        "aCislovaniRostlinKotaVynesenaSCarami", "aCislovaniRostlinKotaVynesenaBezCar",
+        "aCislovaniRostlinPodtrzeniZapnout", "aCislovaniRostlinPodtrzeniVypnout",
+        "aCislovaniRostlinVynaseciCaraZapnout", "aCislovaniRostlinVynaseciCaraVypnout",
+        "aCislovaniRostlinVyneseniDelka1", "aCislovaniRostlinVyneseniDelka2", "aCislovaniRostlinVyneseniDelka3",
+        "aCislovaniRostlinVyneseniDelka4", "aCislovaniRostlinVyneseniDelka5", "aCislovaniRostlinVyneseniDelka6",
+        "aCislovaniRostlinVyneseniDelkaZmensit", "aCislovaniRostlinVyneseniDelkaZvetsit",
+        "aCislovaniRostlinOtocitDolevaHodne", "aCislovaniRostlinOtocitDolevaMalo",
+        "aCislovaniRostlinOtocitDopravaHodne", "aCislovaniRostlinOtocitDopravaMalo"}},
+      {+[](const S& s) { return s.S && Mezi(s.K, {0, 1}); },
+       {"aVybratStejneRostliny", "aVybratStejneSrafovane", "aTextKPrvkum", "aPrvekVymazatBod", "aPrvekBodOblouk",
+        "aPrvekBodVrchol", "aPrvekOblouky", "aPrvekVrcholy", "aPravidelnyTvar", "aPrvekNuzky",
+        "aPrvekZmenaVelikosti", "aPrvekObraceniCary", "aPrvekPreklopitVodorovne", "aPrvekPreklopitSvisle",
+        "aPrvekVratitVychoziTvar", "aPrvekSrafovaniOtocit", "aPrvekSrafovaniPodleHrany", "aVynutitPresun",
+        "aVynutitPresunBodu", "aVynutitPridaniBodu"}},
+      {+[](const S& s) { return s.S && Mezi(s.K, {0, 2}); },
+       {"aKopirovatSouradniceHranicPrvku", "aKopirovatSouradnicePrvku"}},
+      {+[](const S& s) { return s.S && Mezi(s.K, {0, 1, 2}); },
+       {"aOdstranit", "aVyjmout", "aKopirovat", "aDuplikovat", "aVybratNic", "aZobrazitVybrane"}},
+      {+[](const S& s) { return s.S && s.L; }, {"aZarovnatPrvek"}},
+      {+[](const S& s) { return s.S2; },
+       {"aZarovnatDoleva", "aZarovnatDoprava", "aZarovnatVodorovneNaStred", "aZarovnatNahoru", "aZarovnatDolu",
+        "aZarovnatSvisleNaStred"}},
+      {+[](const S& s) { return s.W && s.Schranka; }, {"aVlozit"}},
+      {+[](const S& s) { return s.K == 0; }, {"aCislovaniRostlinPanel"}},
+      // The position tracker is not part of this build, so no position is ever known.
+      {+[](const S&) { return false; },
+       {"aGpsMojePozice", "aGpsPresunoutPrvek", "aImportovatPodkladyRuian", "aNajitPodleId",
+        "aDebugExportSrafovaniZPudorysu"}},
+      // Terrain actions change only in terrain and 3D windows (see NastavOvladaciPrvky).
+  };
+  return pravidla;
+}
+
+const std::vector<tPravidloViditelnosti>& PravidlaViditelnosti() {
+  static const std::vector<tPravidloViditelnosti> pravidla = {
+      {"Ikony1", +[](const S& s) { return s.W && s.K == 0; }},
+      {"Ikony2", +[](const S& s) { return s.W && Mezi(s.K, {0, 1}); }},
+      {"Ikony3", +[](const S& s) { return s.W && s.K == 0; }},
+      {"Ikony5", +[](const S& s) { return s.W && s.K != 1; }},
+      {"Ikony6", +[](const S& s) { return s.W && Mezi(s.K, {0, 1}); }},
+      {"Ikony7", +[](const S& s) { return s.W && s.K == 1; }},
+      {"Ikony8", +[](const S& s) { return s.W && s.K == 1; }},
+      {"IkonyTerenVlevo", +[](const S& s) { return s.W && s.K == 2; }},
+      {"IkonyRozvrzeniTiskuVlevo", +[](const S& s) { return s.W && s.K == 1; }},
+      {"a3DOn", +[](const S& s) { return Mezi(s.K, {0, 2}); }},
+      {"a3DOff", +[](const S& s) { return Mezi(s.K, {3, 4}); }},
+      {"btnAxon", +[](const S& s) { return Mezi(s.K, {0, 2}); }},
+      {"btnPersp", +[](const S& s) { return Mezi(s.K, {0, 2}); }},
+      {"btnParam3D", +[](const S& s) { return s.W && Mezi(s.K, {3, 4}); }},
+      {"btnPohledy", +[](const S& s) { return s.W; }},
+      {"aImportovatPodkladyRuian", +[](const S&) { return false; }},
+      {"aNajitPodleId", +[](const S&) { return false; }},
+      {"aDebugExportSrafovaniZDxfPodkladu", +[](const S&) { return false; }},
+  };
+  return pravidla;
+}
+
+QString TextPolozkyVrstvy(const tVrstvaObj& aVrstva) {
+  const auto znacka = [](bool b) { return QChar(b ? 1 : 2); };
+  return aVrstva.Nazev + QChar(1) + znacka(aVrstva.Vis) + znacka(aVrstva.Zamcena) + znacka(aVrstva.Uspana) +
+         QStringLiteral("%1").arg(aVrstva.BarevneOdliseni, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+namespace {
+
+Boolean SchrankaMaCoVlozit() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (!data) return false;
+  return data->hasFormat(MimeTypFormatuSchranky(CFPrvky)) || data->hasFormat(QStringLiteral("image/svg+xml")) ||
+         data->hasImage() || data->hasText();
+}
+
+void NastavVlastnost(QWidget* aOvladac, bool aViditelny) {
+  if (aOvladac) aOvladac->setVisible(aViditelny);
+}
+
+}  // namespace
+
+void TMainForm::NastavOvladaciPrvky(tOkno* aOkno) {
+  // 1. Window tabs.
+  const QMdiArea::ViewMode rezim = Konfigurace().ZalozkyProPrepinaniOken ? QMdiArea::TabbedView : QMdiArea::SubWindowView;
+  if (fOblast->viewMode() != rezim) {
+    fOblast->setViewMode(rezim);
+    fOblast->setTabsClosable(true);
+    fOblast->setTabsMovable(true);
+  }
+
+  tStavOvladacu s;
+  tProjekt* p = aOkno ? aOkno->Projekt() : nullptr;
+  s.W = aOkno != nullptr;
+  s.P = p != nullptr;
+  const Integer vybrano = p ? p->Vyber->GetCount() : 0;
+  s.S = s.W && vybrano >= 1;
+  s.S2 = s.W && vybrano >= 2;
+  s.K = aOkno ? static_cast<Byte>(aOkno->TypOkna()) : 0;
+  // A layout window shows its layout's own list; without the layout it would be gone.
+  s.L = s.K == 1 && aOkno->Prvky() != nullptr;
+  s.Teren3D = p && p->Vykres->Teren3D;
+  s.Schranka = s.W && SchrankaMaCoVlozit();
+
+  // 2. Enabled states.
+  for (const tPravidloPovoleni& pravidlo : PravidlaPovoleni()) {
+    const Boolean povolit = pravidlo.Plati(s);
+    for (const char* jmeno : pravidlo.Akce)
+      if (QAction* a = Akce(QLatin1String(jmeno))) a->setEnabled(povolit);
+  }
+
+  // 3. Terrain actions, only in terrain and 3D windows.
+  if (s.W && Mezi(s.K, {2, 3, 4})) {
+    for (const char* jmeno : {"aTerenBod", "aTerenUseckaHrana", "aTerenUseckaOblouk", "aTerenPropojitBody",
+                              "aTerenZobrazitBody", "aTerenZobrazitPricky"})
+      if (QAction* a = Akce(QLatin1String(jmeno))) a->setEnabled(s.K == 2);
+    for (const char* jmeno : {"aTerenZobrazitUsecky", "aTerenZobrazitMrizku", "aTerenZobrazitVrstevnice",
+                              "aTerenZobrazitPrechody", "aTerenZobrazitVykopy", "aTerenZobrazitPudorys"})
+      if (QAction* a = Akce(QLatin1String(jmeno))) a->setEnabled(s.K == 2 || s.Teren3D);
+    if (QAction* a = Akce(QStringLiteral("aTerenUkazTeren"))) {
+      a->setChecked(s.Teren3D);
+      a->setVisible(Mezi(s.K, {3, 4}));
+    }
+  }
+  // A terrain window always has its terrain; a 3D view has one when the project does.
+  NastavVlastnost(Ovladac(QStringLiteral("Ikony4")),
+                  s.W && (s.K == 2 || (Mezi(s.K, {3, 4}) && p && p->Teren->GetCount() > 0)));
+
+  // 4. Visibility of panels, buttons and actions.
+  for (const tPravidloViditelnosti& pravidlo : PravidlaViditelnosti()) {
+    const QString jmeno = QLatin1String(pravidlo.Jmeno);
+    if (QAction* a = Akce(jmeno))
+      a->setVisible(pravidlo.Plati(s));
+    else
+      NastavVlastnost(Ovladac(jmeno), pravidlo.Plati(s));
+  }
+
+  // 5. Buttons that take another action by window kind.
+  const auto vymenAkci = [this](const char* aTlacitko, const char* aAkce) {
+    auto* b = qobject_cast<QToolButton*>(Ovladac(QLatin1String(aTlacitko)));
+    if (QAction* a = Akce(QLatin1String(aAkce)); b && a && b->defaultAction() != a) b->setDefaultAction(a);
+  };
+  vymenAkci("btnPohledy", s.K == 0 ? "aPohledyPudorys" : s.K == 1 ? "aPohledyRozvrzeni" : s.K == 2 ? "aPohledyTeren" : "aPohledy3D");
+  vymenAkci("btnOblast", s.K == 0 ? "aVlozitOblastDoPudorysu" : "aVlozitOblastDoRozvrzeni");
+  vymenAkci("btnKotyALegenda", s.K == 0 ? "aVlozitKoty" : "aVlozitMeritkoVRozvrzeni");
+  if (QWidget* eVrstva = Ovladac(QStringLiteral("eVrstva"))) {
+    QString napoveda;
+    if (s.K == 0)
+      napoveda = QStringLiteral("Název vrstvy, ve které se nachází (poslední) vybraný prvek; kliknutím můžete "
+                                "změnit vrstvu vybraných prvků");
+    else if (Mezi(s.K, {3, 4}))
+      napoveda = QStringLiteral("Doba potřebná pro vykreslení posledního 3D zobrazení a statistika načítání "
+                                "textur.\rJe zobrazeno procento textur, které byly využity opakovaně (čím více, tím "
+                                "lépe), celkový počet textur (dáno složitostí projektu) a za zavináčem počet "
+                                "přenosů textur do grafické karty (čím méně, tím lépe).");
+    eVrstva->setToolTip(napoveda);
+  }
+
+  // 7. Layer box.
+  const Boolean predtim = VrstvaProgramove;
+  VrstvaProgramove = true;
+  try {
+    {
+      const QSignalBlocker blokace(eVrstvy);
+      eVrstvy->clear();
+      eVrstvy->setProperty("Tag", 0);
+      if (p) {
+        tVrstvySeznamSerazeny serazene;
+        serazene.PripravSeznam(*p->Vrstvy, false);
+        eVrstvy->setProperty("Tag", serazene.ObsahujeBarevneOdliseni() ? 1 : 0);
+        for (Integer i = 0; i < serazene.Count(); ++i)
+          eVrstvy->addItem(TextPolozkyVrstvy(*serazene[i]->Vrstva), serazene[i]->PuvodniCisloVrstvy);
+      }
+    }
+    UkazVrstvy();
+  } catch (...) {
+    VrstvaProgramove = predtim;
+    throw;
+  }
+  VrstvaProgramove = predtim;
+  eVrstvy->setEnabled((s.P && s.K == 0) || s.K == 1);
+
+  // 8. Checked states of project settings.
+  const auto zaskrtni = [this](const char* aJmeno, bool aStav) {
+    if (QAction* a = Akce(QLatin1String(aJmeno))) a->setChecked(aStav);
+  };
+  const tFormatSouradnic format = p ? p->Vykres->FormatSouradnic : souLokalni;
+  zaskrtni("aSouradnySystemLokalni", s.W && format == souLokalni);
+  zaskrtni("aSouradnySystemJtsk", s.W && format == souJtsk);
+  zaskrtni("aSouradnySystemWgs84", s.W && format == souWgs84);
+  zaskrtni("aSouradnySystemUtm", s.W && format == souUtm);
+  zaskrtni("aPrichytavaniVrchol", p && p->Prichytavani->PrichytavatVrcholy);
+  zaskrtni("aPrichytavaniOblouk", p && p->Prichytavani->PrichytavatOblouky);
+  zaskrtni("aPrichytavaniBodVlozeni", p && p->Prichytavani->PrichytavatBodyVlozeni);
+  zaskrtni("aPrichytavaniCara", p && p->Prichytavani->PrichytavatCaru);
+  if (p) {
+    zaskrtni("aVynutitPresun", p->VynutitTypAkce == aPresun);
+    zaskrtni("aVynutitPresunBodu", p->VynutitTypAkce == aBodPresun);
+    zaskrtni("aVynutitPridaniBodu", p->VynutitTypAkce == aBodNovy);
+  }
+  zaskrtni("aZobrazeniSrafovani", p && p->Vykres->ZobrazeneSrafovaniXXX >= 0);
+  zaskrtni("aZobrazeniBezpecnostnichZon", p && p->Vykres->ZobrazitBezpecnostniZony);
+
+  // 9. Floating panels.
+  const auto zaskrtnuto = [this](const char* aJmeno) {
+    QAction* a = Akce(QLatin1String(aJmeno));
+    return a && a->isChecked();
+  };
+  NastavVlastnost(Ovladac(QStringLiteral("pCislovaniRostlinPanel")),
+                  zaskrtnuto("aCislovaniRostlinPanel") && s.K == 0);
+  NastavVlastnost(Ovladac(QStringLiteral("pGpsPanel")), zaskrtnuto("aGpsPanel") && Mezi(s.K, {0, 2}));
+  if (QAction* a = Akce(QStringLiteral("aCislovaniRostlinPanelZavrit")))
+    a->setEnabled(zaskrtnuto("aCislovaniRostlinPanel") && s.K == 0);
+  if (QAction* a = Akce(QStringLiteral("aGpsPanelZavrit"))) a->setEnabled(zaskrtnuto("aGpsPanel") && Mezi(s.K, {0, 2}));
+}
+
+void TMainForm::UkazVrstvy() {
+  tOkno* okno = fAktivniOkno ? DejStavOkna(fAktivniOkno) : nullptr;
+  tProjekt* p = okno ? okno->Projekt() : nullptr;
+  const QSignalBlocker blokace(eVrstvy);
+  QPalette paleta = eVrstvy->style()->standardPalette();
+  if (!p) {
+    eVrstvy->setPalette(paleta);
+    return;
+  }
+  Integer vrstva = p->PracovniVrstva;
+  QColor barva(0xFF, 0xE0, 0xE0);
+  if (p->Vyber->GetCount() > 0) {
+    vrstva = p->Vyber->DejCisloSpolecneVrstvy();
+    barva = QColor(0xE0, 0xFF, 0xE0);
+  }
+  eVrstvy->setCurrentIndex(eVrstvy->findData(vrstva));
+  paleta.setColor(QPalette::Base, barva);
+  paleta.setColor(QPalette::Button, barva);
+  eVrstvy->setPalette(paleta);
+}
