@@ -1,0 +1,90 @@
+#include "app/Spusteni.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QPointer>
+#include <QToolTip>
+#include <QWidget>
+#include <functional>
+
+#include "core/Format.h"
+#include "core/Konfigurace.h"
+#include "core/Nahoda.h"
+#include "core/PouziteBarvy.h"
+#include "core/Zpravy.h"
+#include "databanks/Dreviny.h"
+#include "elements/PouziteSrafy.h"
+#include "elements/Slozky.h"
+#include "platform/Vyjimky.h"
+#include "resources/DruhyCar.h"
+#include "resources/SrafovaniSeznam.h"
+
+namespace {
+
+constexpr int kDobaNapovedyMs = 60000;
+
+// Tool tips stay long enough to read the longer ones; with hints off none is shown.
+class tBublinkovaNapoveda : public QObject {
+public:
+  explicit tBublinkovaNapoveda(QObject* aVlastnik) : QObject(aVlastnik) {}
+
+  bool Zobrazovat = true;
+
+protected:
+  bool eventFilter(QObject* aObjekt, QEvent* aUdalost) override {
+    if (aUdalost->type() != QEvent::ToolTip || !aObjekt->isWidgetType()) return false;
+    if (!Zobrazovat) {
+      QToolTip::hideText();
+      return true;
+    }
+    auto* prvek = static_cast<QWidget*>(aObjekt);
+    // Views that give tips of their own items keep their own handling.
+    if (prvek->toolTip().isEmpty()) return false;
+    QToolTip::showText(static_cast<QHelpEvent*>(aUdalost)->globalPos(), prvek->toolTip(), prvek, {},
+                       kDobaNapovedyMs);
+    return true;
+  }
+};
+
+tBublinkovaNapoveda* Napoveda() {
+  static QPointer<tBublinkovaNapoveda> napoveda;
+  if (!napoveda) {
+    napoveda = new tBublinkovaNapoveda(qApp);
+    qApp->installEventFilter(napoveda);
+  }
+  return napoveda;
+}
+
+// A damaged list of recent choices must not cost the user the whole program: it is
+// reported and whatever came before the damage is kept.
+void NactiSeznam(const QString& aSoubor, const std::function<void(const QString&)>& aNacti) {
+  try {
+    aNacti(aSoubor);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const Exception& e) {
+    ZobrazZpravu(Format(QStringLiteral("Při načítání souboru %0:s došlo k chybě: %1:s."), {aSoubor, e.Message}));
+  }
+}
+
+}  // namespace
+
+void PripravBehProgramu() {
+  Randomize();
+  Konfigurace().NactiZeSouboru({SlozkaKonfigurace, SlozkaUzivatelskychDat, SlozkaSdilenychDat, SlozkaProgramu},
+                               QStringLiteral("Config.dat"), false);
+  NastavSlozkyProgramu();
+  QApplication::setApplicationDisplayName(QStringLiteral("Tarvolin"));
+  NastavBublinkovouNapovedu(Konfigurace().BublinkovaNapoveda);
+}
+
+void NactiDatabankyAKatalogy() {
+  Dreviny = std::make_unique<tDreviny>();
+  NactiZakladniSrafovani(SrafovaniSeznam);
+  NactiZakladniDruhyCar(DruhyCarSeznam);
+  NactiSeznam(SlozkaDat + QStringLiteral("Barvy.dat"),
+              [](const QString& aSoubor) { SeznamPouzitychBarev().TryToRead(aSoubor); });
+  NactiSeznam(SlozkaDat + QStringLiteral("Srafy.dat"), [](const QString& aSoubor) { PouziteSrafy.TryToRead(aSoubor); });
+}
+
+void NastavBublinkovouNapovedu(bool aZobrazovat) { Napoveda()->Zobrazovat = aZobrazovat; }

@@ -1,0 +1,165 @@
+#include "app/Spusteni.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QWidget>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "core/Konfigurace.h"
+#include "core/PouziteBarvy.h"
+#include "databanks/Dreviny.h"
+#include "elements/PouziteSrafy.h"
+#include "elements/PrikazovyRadek.h"
+#include "elements/Slozky.h"
+#include "platform/Proud.h"
+#include "resources/DruhyCar.h"
+#include "resources/SrafovaniSeznam.h"
+#include "testing/TestSupport.h"
+
+namespace {
+
+// A program folder of its own with a copy of the data folder the build made, and a
+// Config.dat that points the data and texture folders at that copy.
+class Spusteni : public ::testing::Test {
+protected:
+  void SetUp() override {
+    fPuvodni = {SlozkaProgramu, SlozkaKonfigurace, SlozkaTextur, SlozkaDat, SlozkaAutomatickehoUkladani,
+                SlozkaProjektu};
+    fParametry = ParametryProgramu;
+    fKoren = DocasnaSlozkaTestu();
+    fData = fKoren + QStringLiteral("Data/");
+    std::filesystem::copy(TVL_SLOZKA_DAT, fData.toStdString(), std::filesystem::copy_options::recursive);
+
+    tConfig konfigurace;
+    konfigurace.Slozka_Data = fData;
+    konfigurace.Slozka_Textury = fData;
+    konfigurace.Slozka_AutoSave = fKoren + QStringLiteral("autosave");
+    konfigurace.Slozka_Projekty = fKoren + QStringLiteral("projekty");
+    konfigurace.UlozDoSouboru(fKoren + QStringLiteral("cfg/"), QStringLiteral("Config.dat"));
+
+    SlozkaProgramu = fKoren;
+    SlozkaKonfigurace = fKoren + QStringLiteral("cfg/");
+    ParametryProgramu.clear();
+  }
+
+  void TearDown() override {
+    VyprazdniKatalogy();
+    Konfigurace().Nuluj();
+    SeznamPouzitychBarev().Clear();
+    PouziteSrafy.Clear();
+    ParametryProgramu = fParametry;
+    SlozkaProgramu = fPuvodni[0];
+    SlozkaKonfigurace = fPuvodni[1];
+    SlozkaTextur = fPuvodni[2];
+    SlozkaDat = fPuvodni[3];
+    SlozkaAutomatickehoUkladani = fPuvodni[4];
+    SlozkaProjektu = fPuvodni[5];
+  }
+
+  // The program fills its catalogues once; each run here starts from empty ones.
+  static void VyprazdniKatalogy() {
+    Dreviny.reset();
+    SrafovaniSeznam = tSrafovaniSeznam();
+    DruhyCarSeznam = tDruhyCarSeznam();
+  }
+
+  void Zapis(const QString& aSoubor, const QByteArray& aData) {
+    QFile f(fData + aSoubor);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(aData);
+  }
+
+  QString fKoren;
+  QString fData;
+  std::vector<QString> fPuvodni;
+  QStringList fParametry;
+};
+
+}  // namespace
+
+TEST_F(Spusteni, NactePodleKonfiguraceDatabankuAKatalogy) {
+  PripravBehProgramu();
+  // The folders come from Config.dat, so it was read before they were settled.
+  EXPECT_EQ(SlozkaDat, fData);
+  EXPECT_EQ(SlozkaTextur, fData);
+  EXPECT_TRUE(QFileInfo(fKoren + QStringLiteral("autosave")).isDir());
+  EXPECT_TRUE(QFileInfo(fKoren + QStringLiteral("projekty")).isDir());
+
+  NactiDatabankyAKatalogy();
+  EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty()) << ZaznamDialogu().Texty().join('\n').toStdString();
+  ASSERT_TRUE(Dreviny);
+  EXPECT_GT(Dreviny->PocetPolozekCelkem(), 700);
+  EXPECT_GE(SrafovaniSeznam.Count(), 47);
+  EXPECT_EQ(DruhyCarSeznam.DejCiselneKody().size(), 16u);
+  EXPECT_EQ(SeznamPouzitychBarev().Count(), 0);
+  EXPECT_EQ(PouziteSrafy.Count(), 0);
+}
+
+// A damaged list of recent choices is reported, and the start-up goes on to read the
+// next one instead of ending the program.
+TEST_F(Spusteni, PoskozenySeznamOznamiAPokracuje) {
+  PripravBehProgramu();
+  SeznamPouzitychBarev().PridejBarvu(0xFF112233);
+  ASSERT_TRUE(SeznamPouzitychBarev().TryToWrite(fData + QStringLiteral("Barvy.dat")));
+  tSrafovaniVPudoryseObj srafy;
+  PouziteSrafy.PridejPouziteSrafy(&srafy);
+  PouziteSrafy.TryToWrite(fData + QStringLiteral("Srafy.dat"));
+  QFile barvy(fData + QStringLiteral("Barvy.dat"));
+  ASSERT_TRUE(barvy.open(QIODevice::ReadOnly));
+  const QByteArray celeBarvy = barvy.readAll();
+  QFile srafySoubor(fData + QStringLiteral("Srafy.dat"));
+  ASSERT_TRUE(srafySoubor.open(QIODevice::ReadOnly));
+  const QByteArray celeSrafy = srafySoubor.readAll();
+
+  struct tPripad {
+    const char* Soubor;
+    QByteArray Barvy;
+    QByteArray Srafy;
+    int32_t PocetBarev;
+    int32_t PocetSraf;
+  };
+  const tPripad pripady[] = {
+      {"Barvy.dat", celeBarvy.left(5), celeSrafy, 0, 1},
+      {"Srafy.dat", celeBarvy, celeSrafy.left(14), 1, 0},
+  };
+  for (const auto& p : pripady) {
+    Zapis(QStringLiteral("Barvy.dat"), p.Barvy);
+    Zapis(QStringLiteral("Srafy.dat"), p.Srafy);
+    ZaznamDialogu().Vymaz();
+    VyprazdniKatalogy();
+    EXPECT_NO_THROW(NactiDatabankyAKatalogy()) << p.Soubor;
+    const QStringList texty = ZaznamDialogu().Texty();
+    ASSERT_EQ(texty.size(), 1) << p.Soubor;
+    EXPECT_TRUE(texty[0].startsWith(QStringLiteral("Při načítání souboru ") + fData + QString::fromLatin1(p.Soubor)))
+        << texty[0].toStdString();
+    EXPECT_EQ(SeznamPouzitychBarev().Count(), p.PocetBarev) << p.Soubor;
+    EXPECT_EQ(PouziteSrafy.Count(), p.PocetSraf) << p.Soubor;
+  }
+}
+
+TEST_F(Spusteni, BezDatabankyRostlinStartKonci) {
+  PripravBehProgramu();
+  QFile::remove(fData + QStringLiteral("Dreviny.dat"));
+  EXPECT_THROW(NactiDatabankyAKatalogy(), Exception);
+  EXPECT_FALSE(Dreviny);
+}
+
+TEST(BublinkovaNapoveda, VypnutaNeukazeNicZapnutaVydrziMinutu) {
+  QWidget prvek;
+  prvek.setToolTip(QStringLiteral("Posun"));
+  prvek.resize(50, 20);
+  prvek.show();
+  for (bool zobrazovat : {false, true}) {
+    NastavBublinkovouNapovedu(zobrazovat);
+    QHelpEvent udalost(QEvent::ToolTip, QPoint(5, 5), prvek.mapToGlobal(QPoint(5, 5)));
+    EXPECT_TRUE(QApplication::sendEvent(&prvek, &udalost));
+    EXPECT_EQ(QToolTip::isVisible(), zobrazovat);
+    if (zobrazovat) EXPECT_EQ(QToolTip::text(), QStringLiteral("Posun"));
+  }
+  QToolTip::hideText();
+  NastavBublinkovouNapovedu(true);
+}
