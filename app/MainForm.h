@@ -94,6 +94,7 @@ public:
   void UkazVrstvy() override;
   void ObnovStatus(tProjekt* aProjekt, tOkno* aOkno) override;
   tProjekt* InfoPrj() const override { return fInfoPrj; }
+  tOkno* InfoOkno() const { return fInfoOkno; }
   Boolean VyberSouborProUlozeni(const QString& aSlozka, const QString& aNazev, QString& aVybrany) override;
   void PridejNaposledyOtevreny(const QString& aNazevSouboru) override;
 
