@@ -13,7 +13,7 @@ class tPlatno;
 class tObjektTV;
 class tProjekt;
 class tSrafovaniVPudoryseObj;
-class tDrevina;
+struct tDrevina;
 class tRostlinaObj;
 
 // Category codes of plants: the line style, label style and standard symbol they select.

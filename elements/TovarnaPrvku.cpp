@@ -6,6 +6,7 @@
 #include "elements/KodyPrvku.h"
 #include "elements/SvahoveSrafy.h"
 #include "elements/ObjektTV.h"
+#include "elements/Rostlina.h"
 #include "platform/Vyjimky.h"
 
 namespace {
@@ -15,6 +16,7 @@ tTovarnaEditoruPrvku* TovarnaEditoru = nullptr;
 std::unique_ptr<tObjektTV> VytvorPrvekDleKodu(SmallInt aKod, tProjekt* pr) {
   // A code of the table whose class is not here yet is as unknown as any other.
   switch (aKod) {
+    case kpRostlina: return std::make_unique<tRostlina>(pr);
     case kpKresleniUsecka: return std::make_unique<tKresleniUsecka>(pr);
     case kpKresleniKruznice: return std::make_unique<tKresleniKruznice>(pr);
     case kpKresleniKrivka: return std::make_unique<tKresleniKrivka>(pr);

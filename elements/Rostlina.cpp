@@ -1,0 +1,220 @@
+#include "elements/Rostlina.h"
+
+#include "canvas/Platno.h"
+#include "canvas/UniCanvas.h"
+#include "core/Konfigurace.h"
+#include "core/Texty.h"
+#include "databanks/CislovaniRostlin.h"
+#include "databanks/Dreviny.h"
+#include "databanks/PrevodDrevin.h"
+#include "databanks/RostlinaObj.h"
+#include "databanks/RostlinaObjFotografie.h"
+#include "databanks/RostlinaObjSeznamy.h"
+#include "databanks/RustDrevin.h"
+#include "elements/KodyPrvku.h"
+#include "elements/PopisekRostliny.h"
+#include "elements/RostlinaOchrannaPasma.h"
+#include "elements/SrafovaniVPudorysu.h"
+#include "elements/SymbolyRostlin.h"
+#include "elements/VerzeSouboru.h"
+#include "platform/Proud.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+#include "project/Vykres.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+// Half the side of the box that stands for a plant in the 2D index, metres.
+constexpr Single PolovinaBBoxu = 50;
+}  // namespace
+
+tRostlina::tRostlina(tProjekt* pr)
+    : tPrvekPudorysu(pr), r(std::make_unique<tRostlinaObj>()),
+      Srafovani(std::make_unique<tSrafovaniVPudoryseObj>()) {}
+
+tRostlina::~tRostlina() = default;
+
+const tDrevina* tRostlina::DejDrevinu() const {
+  if (!Dreviny) return nullptr;
+  const tProjekt* pr = DejProjekt();
+  return Dreviny->RStrom_P(r->Rost, pr ? pr->DrevinyMale.get() : nullptr);
+}
+
+void tRostlina::Put(TStream& s) const {
+  tPrvekPudorysu::Put(s);
+  r->Put(s);
+  s.WriteValue<uint8_t>(Kreslit);
+  Srafovani->Put(s);
+}
+
+void tRostlina::Get(TStream& s) {
+  tPrvekPudorysu::Get(s);
+  r->Get(s);
+  if (DejVerziSouboru() >= 4003) Kreslit = static_cast<tKresleniRostlin>(s.ReadValue<uint8_t>());
+  if (DejVerziSouboru() >= 6180) Srafovani->Get(s);
+}
+
+void tRostlina::Assign(const tObjektTV* Source) {
+  tPrvekPudorysu::Assign(Source);
+  if (const auto* p = dynamic_cast<const tRostlina*>(Source)) {
+    r->Assign(p->r.get());
+    Srafovani->Assign(p->Srafovani.get());
+    Kreslit = p->Kreslit;
+  }
+}
+
+void tRostlina::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
+  if (!Kde.UniCanvas) return;
+  tProjekt* pr = Kde.Projekt;
+  Boolean obrys = true;
+  if (JeVykacena(pr, *r)) {
+    // 0 hides a felled plant, 1 leaves only the centre mark of a built-in symbol.
+    const Byte vykacene = pr->Vykres->Vykacene;
+    if (vykacene == 0) return;
+    obrys = vykacene != 1;
+  }
+  if (r->Rost < 0) return;
+  const tDrevina* d = DejDrevinu();
+  if (!d) return;
+  tUniCanvas& uc = *Kde.UniCanvas;
+  uc.XXPen.SetWidth(1);
+  uc.XXPen.SetStyle(psSolid);
+
+  UniBarvaBgra(Kde, DejKategoriiRostliny(pr, d, *r, true), nullptr, 0);
+  const SmallInt kategorie = DejKategoriiRostliny(pr, d, *r, false);
+  uc.Brush.SetStyle(bsClear);
+
+  Single vyska = 0, prumer = 0;
+  SpoctiRozmery(*d, r->Vek, r->Vyska, r->Sirka, r->OmezenaVyska, r->KoeficientRustu, pr, vyska, prumer);
+  KresliSymbolRostliny(this, static_cast<Word>(std::max<SmallInt>(r->Znacka, 0)), Kde, ax, ay, prumer, d, kategorie,
+                       obrys, pr ? pr->Vykres->NLQ_Pudorys : true, Sel, Srafovani.get());
+
+  if (pr && Kde.PovolitCislovaniRostlin && pr->Cislovani && pr->Cislovani->JeCislovaniAktivni() &&
+      !(r->Par & (rpMimoSeznamy | rpSkrytaKota)))
+    KresliCisloRostliny(Kde, Sel, *r, kategorie, ax, ay, ax, ay, Uhel + au, prumer, nullptr, false);
+
+  if (Sel && (r->Par & rpVynesenaKota)) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
+}
+
+Double tRostlina::HowFar(Double ax, Double ay) { return (ax - X) * (ax - X) + (ay - Y) * (ay - Y); }
+
+SmallInt tRostlina::DejPocetCar() const { return (r->Par & rpVynesenaKota) ? 1 : 0; }
+
+Integer tRostlina::DejPocetBodu(SmallInt cara) const {
+  if (cara != 0 || !(r->Par & rpVynesenaKota)) return -1;
+  return Konfigurace().PudorysOtaceniKot ? 3 : 2;
+}
+
+tBodCary tRostlina::DejBodCary(SmallInt cara, Integer poradi) const {
+  const tBod b = DejBodKoty(*r, poradi, Uhel);
+  return {{b.xx, b.yy, 0}, 1};
+}
+
+void tRostlina::ZmenBodCary(SmallInt Cara, Integer Poradi, Qt::KeyboardModifiers ShiftState, const tVrchol& NewW) {
+  if (Cara == 0) ZmenBodKoty(*r, Poradi, ShiftState.testFlag(Qt::ShiftModifier), {NewW.xx, NewW.yy});
+}
+
+Boolean tRostlina::PovolenoOrto(SmallInt Cara, Integer Poradi) const {
+  return Cara != 0 && tPrvekPudorysu::PovolenoOrto(Cara, Poradi);
+}
+
+Integer tRostlina::Param() const {
+  return (r->Par & rpVynesenaKota) ? prmEditovatelneCary | prmBodVlozeni : prmBodVlozeni;
+}
+
+Word tRostlina::WhoAmI(tWhoAmi* info, tProjekt* pr) const {
+  if (info) {
+    if (!pr) pr = DejProjekt();
+    const tDrevina* d = DejDrevinu();
+    info->Kat = (r->Par & rpNovaVysadba) ? 1 : 2;
+    info->KKat = DejKategoriiRostliny(pr, d, *r, true);
+    info->Info1 = (d ? d->DejNazevVedecky() : QString()) + QStringLiteral(", ") + FormatujPocetLet(r->Vek);
+    if (info->KKat == katVykacena)
+      info->Info1 += QStringLiteral(", vykáceno");
+    else if (info->KKat == katChybneUmistena)
+      info->Info1 += QStringLiteral(", porušuje ochranná pásma");
+  }
+  return kpRostlina;
+}
+
+void tRostlina::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
+  tPrvekPudorysu::Changed(TypZmeny, dx, dy);
+  if (TypZmeny == chMazani || TypZmeny == chZacinaMenit) return;
+  if (tProjekt* pr = DejProjekt()) {
+    Boolean puvodne = false, chyba = false;
+    Zkontroluj(pr, nullptr, puvodne, chyba);
+  }
+}
+
+void tRostlina::Zkontroluj(tProjekt* aProjekt, tPrvky* VybranePrvky, Boolean& PuvodneChyba, Boolean& Chyba) {
+  PuvodneChyba = (r->Par & rpChybneUmistena) != 0;
+  Chyba = false;
+  if ((r->Par & rpKontrolovat) && aProjekt && aProjekt->Vykres->OdlisitChybne) {
+    tPrvky* prvky = VybranePrvky ? VybranePrvky : aProjekt->VsechnyPrvky.get();
+    for (Integer i = 0; prvky && i < prvky->GetCount() && !Chyba; ++i)
+      if (const auto* pasmo = dynamic_cast<const iOchrannePasmo*>(prvky->GetItem(i)))
+        Chyba = pasmo->PorusujeOchrannePasmo(aProjekt, X, Y);
+  }
+  if (Chyba != PuvodneChyba) r->Par ^= rpChybneUmistena;
+}
+
+void tRostlina::ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) {
+  tPrvekPudorysu::ImportZeStareVerze_Get(s, ii);
+  r->Rost = NactiStarySmallInt(s);
+  r->Vek = NactiStarySmallInt(s);
+  if (ii.OpeningVer >= 153)
+    r->Par = (r->Par & ~0xFFFF) | NactiStaryWord(s);
+  else
+    r->Par = (r->Par & ~0xFF) | NactiStaryByte(s);
+  PreskocStareBajty(s, 4);
+  r->Vyska = NactiStarySmallInt(s);
+  r->Spec = NactiStaryByte(s);
+  r->Znacka = NactiStaryByte(s);
+  r->Cenik = NactiStaryByte(s);
+  if (ii.OpeningVer >= 210) r->SadHodnota = NactiStaryByte(s);
+}
+
+void tRostlina::ImportZeStareVerze_Get2(TStream& s, tImportInfo& ii) { r->OldGet(s, ii); }
+
+void tRostlina::DejRostlinyKPrevodu(tPrevodDrevin& PrevodDrevin) { PrevodDrevin.PridejRostlinu(r->Rost); }
+
+void tRostlina::PrevedRostliny(tPrevodDrevin& PrevodDrevin) { r->Rost = PrevedCisloRostliny(PrevodDrevin, r->Rost); }
+
+Integer tRostlina::DejRostlinu(tRostlinaObj*& Rostlina, Integer& Pocet) {
+  Rostlina = r.get();
+  Pocet = 1;
+  return r->Rost;
+}
+
+TAlphaColor tRostlina::DejHlavniBarvuKveteniBgra(tProjekt* aProjekt) {
+  const tDrevina* d = DejDrevinu();
+  return d ? d->Cha.DejHlavniBarvuKveteniBgra() : 0;
+}
+
+void tRostlina::DejVlastnostiMulce(QString& Material, Double& Plocha, Double& Objem) {
+  Material = r->MulcovaniNazevMaterialu;
+  Plocha = std::numbers::pi * r->MulcovaniPolomer * r->MulcovaniPolomer;
+  Objem = r->MulcovaniTloustka / 1000.0 * Plocha;
+}
+
+tSrafovaniVPudoryseObj* tRostlina::DejSrafovani() { return Srafovani.get(); }
+
+void tRostlina::PripravBBox2D() {
+  const Single x = static_cast<Single>(X), y = static_cast<Single>(Y);
+  BBox2D = {x - PolovinaBBoxu, y - PolovinaBBoxu, x + PolovinaBBoxu, y + PolovinaBBoxu};
+  BBox2DState = bbsReady;
+}
+
+Boolean tRostlina::VyhovujeHledani(const tNajitTextData& aHledani) {
+  const Boolean zaklad = tPrvekPudorysu::VyhovujeHledani(aHledani);
+  if (!aHledani.HledatInventarizacniKody) return zaklad;
+  return zaklad || aHledani.VyhovujeHledani(r->InvKod);
+}
+
+Integer tRostlina::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, Boolean aIgnorovatVelikostPismen) {
+  return r->DejPocetOdkazuNaFotografiiKPrvku(aNazevSouboru, aIgnorovatVelikostPismen);
+}
+
+tFotografieKPrvkuSeznam* tRostlina::DejFotografieKPrvkuSeznam() { return r->FotografieKPrvkuSeznam.get(); }
