@@ -1,0 +1,43 @@
+// The program tvl: one instance per user, then the main window and the message loop.
+#include "app/JedinaInstance.h"
+#include "app/MainForm.h"
+#include "app/Spusteni.h"
+#include "core/SystemoveSluzby.h"
+#include "elements/StavProgramu.h"
+#include "platform/Aplikace.h"
+#include "platform/Vyjimky.h"
+
+#include <exception>
+
+int main(int argc, char** argv) {
+  TTvlApplication aplikace(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("TVL"));
+  QApplication::setApplicationName(QStringLiteral("Tarvolin"));
+  const QStringList parametry = QCoreApplication::arguments().mid(1);
+
+  // A second start hands its files to the first one and ends before reading anything.
+  if (!JeJedinaInstance(true, parametry)) return 0;
+  // Listening from now on: names that come while the program starts are kept.
+  tPrijemceParametru prijemce;
+
+  InicializujStavProgramu(parametry);
+  PripravBehProgramu();
+  TMainForm hlavni;
+  try {
+    NactiDatabankyAKatalogy();
+  } catch (...) {
+    ZpracujNezachycenouVyjimku(std::current_exception());
+    return 1;
+  }
+  // The desktop learns to open .prj files here unless another program already does.
+  try {
+    RegistrujTypSouboru(QStringLiteral(".prj"), QStringLiteral("TVL"), QStringLiteral("Tarvolin"),
+                        QCoreApplication::applicationFilePath(), QCoreApplication::applicationFilePath());
+  } catch (const Exception&) {
+  }
+  hlavni.NastavPoPlneInicializaci([&] {
+    prijemce.NastavPlneInicializovano([&](const QStringList& aSoubory) { hlavni.OtevriPredaneSoubory(aSoubory); });
+  });
+  hlavni.show();
+  return QApplication::exec();
+}
