@@ -140,8 +140,7 @@ void TMainForm::VytvorAkceOken() {
   PridejAkci(kaskada);
   auto* ikony = new QAction(QStringLiteral("&Uspořádat ikony"), this);
   ikony->setObjectName(QStringLiteral("ArrangeIcons1"));
-  // Minimised children line up along the bottom of the frame.
-  connect(ikony, &QAction::triggered, fOblast, &QMdiArea::tileSubWindows);
+  connect(ikony, &QAction::triggered, this, &TMainForm::UsporadatIkony);
   PridejAkci(ikony);
 }
 
@@ -165,6 +164,17 @@ void TMainForm::DlazdiceVodorovne() {
   for (int i = 0; i < podokna.size(); ++i) {
     podokna[i]->showNormal();
     podokna[i]->setGeometry(0, i * vyska, r.width(), vyska);
+  }
+}
+
+void TMainForm::UsporadatIkony() {
+  // Minimised children line up along the bottom of the frame.
+  const int dole = fOblast->viewport()->height();
+  int x = 0;
+  for (QMdiSubWindow* podokno : fOblast->subWindowList()) {
+    if (!podokno->isMinimized()) continue;
+    podokno->move(x, dole - podokno->height());
+    x += podokno->width();
   }
 }
 

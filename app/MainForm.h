@@ -121,6 +121,7 @@ public:
   // arrange minimised windows (ArrangeIcons1). Registered as actions by those names.
   void DlazdiceSvisle();
   void DlazdiceVodorovne();
+  void UsporadatIkony();
 
   // State of the window.
   Boolean InfoNew = false;
