@@ -1,6 +1,7 @@
 #include "databanks/KresleniDrevin.h"
 
 #include "core/Barvy.h"
+#include "canvas/KrivkyNaUsecky.h"
 #include "canvas/StetceAPera.h"
 
 #include <QFontMetrics>
@@ -23,16 +24,21 @@ void NastavBarvuPera(QPainter& aCanvas, Byte aIndex) {
 
 QPoint Stred(const QPoint& a, const QPoint& b) { return {(a.x() + b.x()) / 2, (a.y() + b.y()) / 2}; }
 
+// Collects a curve's points into a polygon that already holds its start.
+class tCilPolygon : public iCilCelociselneKrivky {
+public:
+  explicit tCilPolygon(QPolygon& aCesta) : fCesta(aCesta) {}
+  void MoveTo(Integer, Integer) override {}
+  void LineTo(Integer x, Integer y) override { fCesta << QPoint(x, y); }
+
+private:
+  QPolygon& fCesta;
+};
+
 // The quadratic arc a -> control k -> b in whole pixels, without its start point.
 void PridejOblouk(QPolygon& aCesta, const QPoint& a, const QPoint& k, const QPoint& b, Integer n) {
-  const int64_t nn = int64_t{n} * n;
-  for (Integer i = 1; i <= n; ++i) {
-    const int64_t u = n - i;
-    const auto slozka = [&](int64_t pa, int64_t pk, int64_t pb) {
-      return static_cast<int>((pa * u * u + 2 * pk * i * u + pb * i * i) / nn);
-    };
-    aCesta << QPoint(slozka(a.x(), k.x(), b.x()), slozka(a.y(), k.y(), b.y()));
-  }
+  tCilPolygon cil(aCesta);
+  KresliKvadratickouKrivku(a.x(), a.y(), k.x(), k.y(), b.x(), b.y(), n, &cil);
 }
 
 // MulDiv of the dialog boxes: rounded half away from zero, non-negative arguments here.
