@@ -1,0 +1,154 @@
+// A plan view of a large project: the full layered redraw of 50,000 elements onto a
+// full-HD image (a third of them outside the view), the repaint from the cache picture,
+// and selecting every element.
+#include "canvas/CastiObrazu.h"
+#include "canvas/Platno.h"
+#include "canvas/TvlPainterCanvas.h"
+#include "elements/JednoduchePrvky.h"
+#include "platform/PreruseniVstupu.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+#include "project/Vyber.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <random>
+
+namespace {
+
+constexpr int kSirka = 1920, kVyska = 1080;
+constexpr int kPocetPrvku = 50'000;
+// One world metre to ten pixels: the view shows 192 x 108 m.
+constexpr double kPixeluNaMetr = 10;
+
+// Segments, circles and curves of 8 vertices in equal numbers, the same in every run;
+// every third element lies right of the view.
+void NaplnProjekt(tProjekt& aProjekt) {
+  std::mt19937 nahoda(20261213);
+  std::uniform_real_distribution<double> x(0, kSirka / kPixeluNaMetr), y(0, kVyska / kPixeluNaMetr),
+      uhel(0, 2 * std::numbers::pi), velikost(0.5, 3);
+  tPrvky& plan = *aProjekt.VsechnyPrvky;
+  for (int i = 0; i < kPocetPrvku; ++i) {
+    const double px = x(nahoda) + (i % 3 == 0 ? 500 : 0), py = y(nahoda), u = uhel(nahoda), d = velikost(nahoda);
+    tPrvekPudorysu* p = nullptr;
+    switch (i % 3) {
+      case 0:
+      case 1:
+        if (i % 2) {
+          auto* usecka = new tKresleniUsecka(&aProjekt);
+          usecka->ZacatekX = -d;
+          usecka->KonecX = d;
+          p = usecka;
+        } else {
+          auto* kruznice = new tKresleniKruznice(&aProjekt);
+          kruznice->Polomer = d;
+          p = kruznice;
+        }
+        break;
+      default: {
+        auto* krivka = new tKresleniKrivka(&aProjekt);
+        tVrchol vrcholy[8];
+        for (int k = 0; k < 8; ++k) {
+          const double a = 2 * std::numbers::pi * k / 8;
+          vrcholy[k] = {d * std::cos(a), d * std::sin(a), static_cast<Byte>(k % 2)};
+        }
+        krivka->OdstranCary();
+        krivka->VytvorCaru(8, vrcholy, tcUzavrena);
+        p = krivka;
+      }
+    }
+    p->X = px;
+    p->Y = py;
+    p->Uhel = u;
+    p->SetIdPrvku(i + 1);
+    plan.Add(p, true);
+  }
+}
+
+struct tPohledNaProjekt {
+  QImage Obraz{kSirka, kVyska, QImage::Format_ARGB32_Premultiplied};
+  tPlatno Platno;
+  tProjekt Projekt;
+
+  tPohledNaProjekt() {
+    NaplnProjekt(Projekt);
+    Obraz.fill(Qt::white);
+    Platno.PripravProPainter(&Obraz, Obraz.rect(), true, false);
+    Platno.Projekt = &Projekt;
+    Platno.fKX = kPixeluNaMetr;
+    Platno.fKY = -kPixeluNaMetr;
+    Platno.TransPrjXy(0, kVyska, Platno.LimX1, Platno.LimY1);
+    Platno.TransPrjXy(kSirka, 0, Platno.LimX2, Platno.LimY2);
+    Platno.SpocitejTloustkyCar(false, 500);
+  }
+
+  void Prekresli(tCastiObrazu aOd) {
+    tUniCanvas& c = *Platno.UniCanvas;
+    c.BeginDraw();
+    c.Clear(0xFFFFFFFF);
+    Boolean prerusil = false;
+    Projekt.PrekresliNove(&Platno, aOd, Obraz.rect(), false, prerusil, nullptr, false, false, 500, false, true);
+    c.EndDraw();
+  }
+};
+
+// Everything from the bottom: the cache of the lower parts is built again.
+void PrekresleniCelehoPlanu(benchmark::State& state) {
+  tPohledNaProjekt p;
+  for (auto _ : state) {
+    p.Platno.UniCanvas->DeleteCache();
+    p.Prekresli(coPrazdnaPlocha);
+  }
+  state.SetItemsProcessed(state.iterations() * kPocetPrvku);
+}
+
+// After a complete redraw the next paint starts at the foreground.
+void PrekresleniZCache(benchmark::State& state) {
+  tPohledNaProjekt p;
+  p.Prekresli(coPopredi);
+  for (auto _ : state) p.Prekresli(coPopredi);
+}
+
+void VyberVsech(benchmark::State& state) {
+  tPohledNaProjekt p;
+  for (auto _ : state) {
+    p.Projekt.Select_Viditelne(nullptr);
+    state.PauseTiming();
+    if (p.Projekt.Vyber->GetCount() != kPocetPrvku) state.SkipWithError("not all selected");
+    p.Projekt.Deselect(nullptr);
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kPocetPrvku);
+}
+
+void ZruseniVyberuVsech(benchmark::State& state) {
+  tPohledNaProjekt p;
+  for (auto _ : state) {
+    state.PauseTiming();
+    p.Projekt.Select_Viditelne(nullptr);
+    state.ResumeTiming();
+    p.Projekt.Deselect(nullptr);
+  }
+}
+
+}  // namespace
+
+BENCHMARK(PrekresleniCelehoPlanu)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrekresleniZCache)->Unit(benchmark::kMillisecond);
+BENCHMARK(VyberVsech)->Unit(benchmark::kMillisecond);
+BENCHMARK(ZruseniVyberuVsech)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  ZapniSledovaniVstupu();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
