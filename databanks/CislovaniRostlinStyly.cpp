@@ -21,6 +21,22 @@ template <typename T>
 void Prevezmi(T& aCil, const T& aPrvni, const T& aDalsi) {
   if (!(aPrvni == aDalsi)) aCil = aDalsi;
 }
+
+// The label style that a category refinement and an element's own settings share: a field
+// on which the two merged items differ takes the later one's value.
+template <typename T>
+void KombinujStyl(T& aCil, const T& Prvni, const T& Dalsi) {
+  Prevezmi(aCil.Zapnuto, Prvni.Zapnuto, Dalsi.Zapnuto);
+  Prevezmi(aCil.Oznaceni, Prvni.Oznaceni, Dalsi.Oznaceni);
+  Prevezmi(aCil.BarvaPismaBgra, Prvni.BarvaPismaBgra, Dalsi.BarvaPismaBgra);
+  Prevezmi(aCil.Tucne, Prvni.Tucne, Dalsi.Tucne);
+  Prevezmi(aCil.Kurziva, Prvni.Kurziva, Dalsi.Kurziva);
+  Prevezmi(aCil.Podtrzene, Prvni.Podtrzene, Dalsi.Podtrzene);
+  Prevezmi(aCil.Skrtnute, Prvni.Skrtnute, Dalsi.Skrtnute);
+  Prevezmi(aCil.BarvaCaryBgra, Prvni.BarvaCaryBgra, Dalsi.BarvaCaryBgra);
+  Prevezmi(aCil.VelikostPisma, Prvni.VelikostPisma, Dalsi.VelikostPisma);
+  Prevezmi(aCil.Pismo, Prvni.Pismo, Dalsi.Pismo);
+}
 }  // namespace
 
 void tNullableBoolean::Put(TStream& s) const { s.WriteValue<Byte>(fValue); }
@@ -49,16 +65,7 @@ void tCislovaniRostlinUpresneni0::Assign(const tCislovaniRostlinUpresneni0* aZdr
 
 void tCislovaniRostlinUpresneni0::Kombinuj(const tCislovaniRostlinUpresneni0& Prvni,
                                            const tCislovaniRostlinUpresneni0& Dalsi) {
-  Prevezmi(Zapnuto, Prvni.Zapnuto, Dalsi.Zapnuto);
-  Prevezmi(Oznaceni, Prvni.Oznaceni, Dalsi.Oznaceni);
-  Prevezmi(BarvaPismaBgra, Prvni.BarvaPismaBgra, Dalsi.BarvaPismaBgra);
-  Prevezmi(Tucne, Prvni.Tucne, Dalsi.Tucne);
-  Prevezmi(Kurziva, Prvni.Kurziva, Dalsi.Kurziva);
-  Prevezmi(Podtrzene, Prvni.Podtrzene, Dalsi.Podtrzene);
-  Prevezmi(Skrtnute, Prvni.Skrtnute, Dalsi.Skrtnute);
-  Prevezmi(BarvaCaryBgra, Prvni.BarvaCaryBgra, Dalsi.BarvaCaryBgra);
-  Prevezmi(VelikostPisma, Prvni.VelikostPisma, Dalsi.VelikostPisma);
-  Prevezmi(Pismo, Prvni.Pismo, Dalsi.Pismo);
+  KombinujStyl(*this, Prvni, Dalsi);
 }
 
 void tCislovaniRostlinUpresneni0::UpravPodleCislovaniUPrvku(const tCislovaniRostlinUPrvku* aVstup) {
@@ -108,16 +115,7 @@ void tCislovaniRostlinUPrvku::Assign(const tCislovaniRostlinUPrvku* aZdroj) {
 
 void tCislovaniRostlinUPrvku::Kombinuj(const tCislovaniRostlinUPrvku& Prvni,
                                        const tCislovaniRostlinUPrvku& Dalsi) {
-  Prevezmi(Zapnuto, Prvni.Zapnuto, Dalsi.Zapnuto);
-  Prevezmi(Oznaceni, Prvni.Oznaceni, Dalsi.Oznaceni);
-  Prevezmi(BarvaPismaBgra, Prvni.BarvaPismaBgra, Dalsi.BarvaPismaBgra);
-  Prevezmi(Tucne, Prvni.Tucne, Dalsi.Tucne);
-  Prevezmi(Kurziva, Prvni.Kurziva, Dalsi.Kurziva);
-  Prevezmi(Podtrzene, Prvni.Podtrzene, Dalsi.Podtrzene);
-  Prevezmi(Skrtnute, Prvni.Skrtnute, Dalsi.Skrtnute);
-  Prevezmi(BarvaCaryBgra, Prvni.BarvaCaryBgra, Dalsi.BarvaCaryBgra);
-  Prevezmi(VelikostPisma, Prvni.VelikostPisma, Dalsi.VelikostPisma);
-  Prevezmi(Pismo, Prvni.Pismo, Dalsi.Pismo);
+  KombinujStyl(*this, Prvni, Dalsi);
 }
 
 void tCislovaniRostlinUPrvku::Put(TStream& s) const {
