@@ -156,6 +156,18 @@ public:
   void OdeberOkno(iZobrazeniOkna* aOkno);
   // Captions every window anew.
   void POJMENUJOKNA();
+  // --- view windows ---
+  // The lowest number no window of the project has; closed windows' numbers come back.
+  Integer VolneCisloOkna() const;
+  // Opens a new plan window through the application's window factory; nothing without one.
+  void VytvorNoveOkno_Pudorys();
+  // The first plan window, nullptr when none.
+  iZobrazeniOkna* DejOknoSPudorysem() const;
+  // Brings forward the first window that shows the print layout aRT.
+  void PrepniDoOkna_RT(const TObject* aRT);
+  // Every window schedules a redraw from aOdCasti up; nothing is drawn at once.
+  void VyvolejPrekresleniVsech(tCastiObrazu aOdCasti);
+  // --- end of view windows ---
 
   // North becomes aSever reduced into (-360, 360), keeping its sign; the window, when
   // given, redraws its elements.
