@@ -14,6 +14,7 @@
 #include "project/PrekresleniRozvrzeni.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "project/VodiciCary.h"
 
 #include <QRect>
 
@@ -154,6 +155,12 @@ void VykresliCastSeZnackou(tProjekt& Projekt, tPlatno& Kde, tCastiObrazu aCast, 
       break;
     case coPrvkyVybrane:
       k.PrvkyVybrane();
+      break;
+    case coVodiciCary:
+      if (aPar.Obsah != zoRozvrzeniTisku)
+        KresliVodiciCary(Kde, *Projekt.VodiciCary);
+      else if (auto* r = dynamic_cast<iVodiciCaryRozvrzeni*>(Kde.AktRT))
+        KresliVodiciCary(Kde, r->VodiciCary());
       break;
     case coObsluha:
       if (tOkno* okno = DejOknoPlatna(Kde)) okno->ZobrazObsluhu(Kde);

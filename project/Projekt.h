@@ -3,6 +3,10 @@
 
 #include "core/Typy.h"
 #include "project/ProjektStiny.h"
+// --- guide lines and snapping ---
+#include "elements/Prichytavani.h"
+#include "project/VodiciCary.h"
+// --- end of guide lines and snapping ---
 
 #include <QDateTime>
 #include <QString>
@@ -221,6 +225,44 @@ public:
   // Recomputes the sines and cosines of an axonometric view from its elevation and
   // turn, and its sun.
   void PrepocitejAxon(tParAxonometrieObj& Axon) const;
+
+  // --- guide lines and snapping ---
+  // The plan's guide lines; a print layout keeps its own.
+  std::unique_ptr<tVodiciCary> VodiciCary = std::make_unique<tVodiciCary>();
+  // The guide lines of a print-layout window showing a layout, else the project's.
+  tVodiciCary* DejVodiciCaryOkna(tOkno* aOkno) const;
+  // The active vertex, else the last selected element's position; (0, 0) and false
+  // with nothing selected.
+  void ZjistiAktualniPozici(Double& x, Double& y, Boolean& Nasel) const;
+  // Redraws every window, recomputing its drawing context first when asked.
+  void PrekresliVsechny(Boolean Prepocitej);
+  // The snapping operations below replace the point only with a candidate nearer than
+  // MinVzdalenostSqr (squared plan distance) and then lower it, so the caller chains
+  // them with one running limit.
+  // To a multiple NasobekRastru of the grid step, when grid snapping is on.
+  void PrichytKRastru(Double NasobekRastru, Double& x, Double& y) const;
+  // A crossing of two guide lines within reach wins over a nearer guide line.
+  void PrichytKVodicimCaram(tOkno* AktOkno, Double BodX, Double BodY, Double& NoveX, Double& NoveY,
+                            Double& MinVzdalenostSqr) const;
+  // The visible unselected elements of the window's list, by the project's settings.
+  void PrichytKPrvkum(tOkno* AktOkno, Double PuvodniX, Double PuvodniY, Double& NoveX, Double& NoveY,
+                      Double& MinVzdalenostSqr, tPrichytavaniCil& Cil);
+  // The grips of the selected elements, by the program's settings for moving.
+  void PrichytUchopeni(tOkno* AktOkno, Double PuvodniX, Double PuvodniY, Double& NoveX, Double& NoveY,
+                       Double& MinVzdalenostSqr, tPrichytavaniCil& Cil);
+  // Guide-line commands; AktRozvrzeniTisku is the window's print layout or nullptr.
+  // A new line starts at the current position and is kept only when its dialog ends
+  // with OK; unless Shift is held, the oldest lines of its kind make room first.
+  void PridejVodiciCaru(tOkno* AktOkno, TObject* AktRozvrzeniTisku, Integer DruhCary);
+  // The newest line at an angle or circle turns through the current position.
+  void OtocVodiciCaru(tOkno* AktOkno, TObject* AktRozvrzeniTisku);
+  void OdstranVodiciCary(tOkno* AktOkno, TObject* AktRozvrzeniTisku);
+  void VodiciCaryPrepniPrichytavani(tOkno* AktOkno, TObject* AktRozvrzeniTisku);
+  void PrichytavatVrcholPrepni();
+  void PrichytavatObloukPrepni();
+  void PrichytavatBodVlozeniPrepni();
+  void PrichytavatCaruPrepni();
+  // --- end of guide lines and snapping ---
 
   // Layered redraw (Prekresleni*.cpp). Rect: the canvas pixels to draw. Prerusil must
   // be false on entry for anything to be drawn and comes back true when user input cut

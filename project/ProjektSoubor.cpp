@@ -142,7 +142,7 @@ void NactiZbytekTela(tProjekt& p, TStream& s, Word v, tPrevodProjektu& aPrevod) 
   if (v > 251) NactiStiny(s, p.Stiny);
   if (p.Stiny.AnimaceKrok < 5) p.Stiny.AnimaceKrok = 30;
   if (p.Stiny.AnimaceCekani < 1) p.Stiny.AnimaceCekani = 2;
-  if (V > 4610) ProjektSouborCizi::NactiVodiciCary(s);
+  if (V > 4610) p.VodiciCary->Get(s);
   if (V > 4809) p.Prichytavani->Get(s);
   if (v > 224) ProjektSouborCizi::NactiLegendu(s);
   if (V > 3580) p.PodkladyRozpoctu->Get(s);
@@ -268,7 +268,7 @@ void ZapisProjekt(tProjekt& p, TStream& s) {
   p.Cislovani->Put(s);
   p.InventarizaceNastaveni->Put(s);
   ZapisStiny(s, p.Stiny);
-  ProjektSouborCizi::ZapisVodiciCary(s);
+  p.VodiciCary->Put(s);
   p.Prichytavani->Put(s);
   ProjektSouborCizi::ZapisLegendu(s);
   p.PodkladyRozpoctu->Put(s);

@@ -37,10 +37,6 @@ constexpr int PocetTypuFotek = 9;
 
 namespace ProjektSouborCizi {
 
-void ZapisVodiciCary(TStream& s) { s.WriteValue<Integer>(0); }
-
-void NactiVodiciCary(TStream& s) { NactiPrazdnySeznam(s, QStringLiteral("vodicí čáry")); }
-
 void ZapisLegendu(TStream& s) {
   const tVychoziLegenda l;
   s.WriteValue<Byte>(l.Rostliny);

@@ -1,5 +1,5 @@
-// Records of the project file whose models this program does not hold yet: guide
-// lines, the legend settings, attached DXF drawings, WMS backgrounds and the project's
+// Records of the project file whose models this program does not hold yet: the
+// legend settings, attached DXF drawings, WMS backgrounds and the project's
 // own texture definitions. A project made here has none of them, so their empty form
 // (for the legend, the settings of a new legend) is written. Reading passes over the
 // legend settings and accepts the other records only empty: content that would be lost
@@ -9,9 +9,6 @@
 class TStream;
 
 namespace ProjektSouborCizi {
-
-void ZapisVodiciCary(TStream& s);
-void NactiVodiciCary(TStream& s);
 
 void ZapisLegendu(TStream& s);
 void NactiLegendu(TStream& s);
