@@ -49,6 +49,13 @@ class QRect;
 enum tCastiObrazu : Byte;
 enum tZobrazovanyObsah : Byte;
 
+// How ZarovnaniPrvkuNavzajem aligns: edges left, right, centres horizontally, top,
+// bottom, centres vertically.
+enum tZpusobZarovnani : Byte {
+  zzZarovnaniDoleva, zzZarovnaniDoprava, zzZarovnaniVodorovneNaStred, zzZarovnaniNahoru, zzZarovnaniDolu,
+  zzZarovnaniSvisleNaStred
+};
+
 // Answers of the save-before-close question, as the platform's dialog results.
 constexpr Integer idUlozit = 6;
 constexpr Integer idNeukladat = 7;
@@ -302,6 +309,36 @@ public:
   void NajdiPrvkyVOblasti(const tPrvky* Prvky, Double x1, Double y1, Double x2, Double y2,
                           Boolean MusiBytViditelny, Boolean MusiBytNezamceny, Boolean VybratCastecneObsazene,
                           tPrvky& Nalezene);
+
+  // --- shape, order and deletion of the selection ---
+  // Vertex commands work on the active vertex (BodPrvek, BodCara, BodBod), the others on
+  // the selection. Each stores its undo record first and redraws the window.
+  void VYMAZBOD(tOkno* aOkno);
+  // aNovyTyp 1 makes the vertex a curve point, 0 a corner. The undo record is stored
+  // before the tests, so a refused change still leaves one.
+  void ZmenBod(tOkno* aOkno, Byte aNovyTyp);
+  void ZmenBody(tOkno* aOkno, Byte aNovyTyp);
+  // Splits an open one-line polyline at the active vertex, which belongs to neither part.
+  void RozdeleniPrvku(tOkno* aOkno);
+  // Reverses the lines of the selected polylines that may run either way.
+  void PretoceniPrvku(tOkno* aOkno);
+  void PreklopitVodorovne(tOkno* aOkno);
+  void PreklopitSvisle(tOkno* aOkno);
+  void VratitVychoziTvar(tOkno* aOkno);
+  // The selection goes to the top of the drawing order in selection order, or to the
+  // bottom in reverse selection order.
+  void PrenestDoPopredi(tOkno* aOkno);
+  void PrenestDoPozadi(tOkno* aOkno);
+  // An undo record of the list, then Delete.
+  void ZrusPrvky(tOkno* aOkno, tPrvky& aPrvky);
+  // Frees the elements of aPrvky from the window's list (the plan without a window).
+  void Delete(tOkno* aOkno, tPrvky& aPrvky);
+  // Aligns every selected element to the first selected one by their envelopes.
+  void ZarovnaniPrvkuNavzajem(tOkno* aOkno, tZpusobZarovnani aZpusobZarovnani);
+  // The property dialog of the selected elements, all of one kind; nothing for a kind
+  // without a dialog. Cancelling leaves no undo step.
+  void EDIT(tOkno* aOkno);
+  // --- end of shape, order and deletion ---
 
 private:
   void ProvedUndoZaznam(Integer aIndex, tOkno& aOkno);

@@ -1,0 +1,336 @@
+// Editing commands on the active vertex and on the selection: vertices, direction,
+// flips, default shape, drawing order, alignment and deletion.
+#include "project/Projekt.h"
+
+#include "core/VzorBezPaneluOkForm.h"
+#include "core/Zpravy.h"
+#include "elements/EditorPrvku.h"
+#include "elements/Lomenice.h"
+#include "elements/ObjektTV.h"
+#include "elements/PrvekPudorysu.h"
+#include "elements/TovarnaPrvku.h"
+#include "project/PrekresleniOkno.h"
+#include "project/Prvky.h"
+#include "project/RozhraniHlavnihoOkna.h"
+#include "project/Vyber.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+tPrvky& SeznamOkna(tProjekt& p, tOkno* aOkno) {
+  return aOkno && aOkno->Prvky() ? *aOkno->Prvky() : static_cast<tPrvky&>(*p.VsechnyPrvky);
+}
+
+void Prekresli(tOkno* aOkno, tCastiObrazu aOdCasti = coPrvkyVybrane) {
+  if (aOkno) aOkno->VyvolejPrekresleni(aOdCasti);
+}
+
+std::vector<tObjektTV*> Vybrane(const tPrvky& v) {
+  std::vector<tObjektTV*> r;
+  r.reserve(static_cast<size_t>(v.GetCount()));
+  for (Integer i = 0; i < v.GetCount(); ++i)
+    if (tObjektTV* p = v.GetItem(i)) r.push_back(p);
+  return r;
+}
+
+Boolean PlatnyBod(const tObjektTV& p, SmallInt aCara, Integer aBod) {
+  return aCara >= 0 && aCara < p.DejPocetCar() && aBod >= 0 && aBod < p.DejPocetBodu(aCara);
+}
+
+}  // namespace
+
+void tProjekt::VYMAZBOD(tOkno* aOkno) {
+  tObjektTV* p = BodPrvek;
+  if (!p || !(p->Param() & prmEditovatelneCary) || !PlatnyBod(*p, BodCara, BodBod)) return;
+  Backup1(aOkno, p);
+  const SmallInt cara = BodCara;
+  const Integer bod = BodBod;
+  p->AktivujBod(cara, bod, this, false);
+  SmallInt novaCara = -1;
+  Integer novyBod = 0;
+  p->OdstranBod(cara, bod, novaCara, novyBod);
+  p->Changed(chPresunBodu, 0, 0);
+  if (novaCara >= 0) p->AktivujBod(novaCara, novyBod, this, true);
+  Prekresli(aOkno);
+  HlavniOkno().ObnovStatus(this, aOkno);
+}
+
+void tProjekt::ZmenBod(tOkno* aOkno, Byte aNovyTyp) {
+  tObjektTV* p = BodPrvek;
+  if (!p) return;
+  Backup1(aOkno, p);
+  if (!(p->Param() & prmEditovatelneCary) || !PlatnyBod(*p, BodCara, BodBod)) return;
+  const Integer povoleno = aNovyTyp == 1 ? 2 : 1;
+  if (!(p->DejTypCary(BodCara) & povoleno)) return;
+  tVrchol v = p->DejBodCary(BodCara, BodBod).v;
+  if (v.zp == aNovyTyp) return;
+  v.zp = aNovyTyp;
+  p->ZmenBodCary(BodCara, BodBod, {}, v);
+  p->Changed(chZmenaBodu, 0, 0);
+  Prekresli(aOkno);
+  HlavniOkno().ObnovStatus(this, aOkno);
+}
+
+void tProjekt::ZmenBody(tOkno* aOkno, Byte aNovyTyp) {
+  if (Vyber->GetCount() == 0) return;
+  Backup(aOkno, Vyber.get(), nullptr, true);
+  const Integer povoleno = aNovyTyp == 1 ? 2 : 1;
+  try {
+    for (tObjektTV* p : Vybrane(*Vyber)) {
+      if (!dynamic_cast<tPrvekPudorysu*>(p) || !(p->Param() & prmEditovatelneCary)) continue;
+      for (SmallInt c = 0; c < p->DejPocetCar(); ++c) {
+        if (!(p->DejTypCary(c) & povoleno)) continue;
+        for (Integer b = 0; b < p->DejPocetBodu(c); ++b) {
+          tVrchol v = p->DejBodCary(c, b).v;
+          if (v.zp == aNovyTyp) continue;
+          v.zp = aNovyTyp;
+          p->ZmenBodCary(c, b, {}, v);
+        }
+      }
+      p->Changed(chZmenaBodu, 0, 0);
+    }
+  } catch (...) {
+    Prekresli(aOkno);
+    HlavniOkno().ObnovStatus(this, aOkno);
+    throw;
+  }
+  Prekresli(aOkno);
+  HlavniOkno().ObnovStatus(this, aOkno);
+}
+
+void tProjekt::RozdeleniPrvku(tOkno* aOkno) {
+  auto* p = dynamic_cast<tLomenice*>(BodPrvek);
+  if (!p || !(p->Param() & prmEditovatelneCary) || p->DejPocetCar() != 1 || BodCara != 0) return;
+  const Integer typ = p->DejTypCary(0);
+  const Integer k = BodBod;
+  const Integer n = p->DejPocetBodu(0);
+  if ((typ & tcUzavrena) || k < 2 || n < k + 3) return;
+
+  tPrvky& seznam = SeznamOkna(*this, aOkno);
+  Backup1(aOkno, p);
+  p->AktivujBod(0, k, this, false);
+  p->Changed(chZacinaMenit, 0, 0);
+  std::unique_ptr<tObjektTV> kopie = VytvorPrvekDleKodu(static_cast<SmallInt>(p->WhoAmI(nullptr, this)), this);
+  kopie->Assign(p);
+  kopie->Sel = false;
+  auto* nova = dynamic_cast<tLomenice*>(kopie.get());
+  if (!nova) return;
+  kopie->SetIdPrvku(seznam.DejVolneIdPrvku());
+  seznam.Add(kopie.release(), true);
+  BACKUP_DOPLNJEDEN(nova);
+  BodPrvek = nullptr;
+  BodCara = -1;
+
+  const std::vector<tVrchol> vrcholy(p->DejUkazatelNaVrcholy(0), p->DejUkazatelNaVrcholy(0) + n);
+  p->OdstranCaru(0, true);
+  p->VytvorCaru(k, vrcholy.data(), typ);
+  p->Changed(chPresunBodu, 0, 0);
+  p->OptimalizujStred();
+
+  nova->Changed(chVlozil, 0, 0);
+  nova->OdstranCaru(0, true);
+  nova->VytvorCaru(n - k - 1, vrcholy.data() + k + 1, typ);
+  nova->Changed(chPresunBodu, 0, 0);
+  nova->OptimalizujStred();
+
+  Prekresli(aOkno, coPrvkyNevybrane);
+  HlavniOkno().ObnovStatus(this, aOkno);
+}
+
+void tProjekt::PretoceniPrvku(tOkno* aOkno) {
+  Backup(aOkno, Vyber.get(), nullptr, true);
+  for (tObjektTV* prvek : Vybrane(*Vyber)) {
+    auto* p = dynamic_cast<tLomenice*>(prvek);
+    if (!p) continue;
+    const Boolean melAktivni = BodPrvek == p;
+    const SmallInt aktCara = BodCara;
+    const Integer aktBod = BodBod;
+    if (melAktivni) p->AktivujBod(aktCara, aktBod, this, false);
+    Boolean pretocil = false;
+    for (SmallInt c = 0; c < p->DejPocetCar(); ++c) {
+      if (p->DejTypCary(c) & 0x200) continue;
+      std::vector<tVrchol>& v = p->DejLomenouCaru(c).Vrcholy;
+      const Integer n = static_cast<Integer>(v.size());
+      for (Integer i = 0; i <= (n - 1) / 2; ++i) std::swap(v[static_cast<size_t>(i)], v[static_cast<size_t>(n - 1 - i)]);
+      pretocil = true;
+    }
+    if (melAktivni && PlatnyBod(*p, aktCara, aktBod))
+      p->AktivujBod(aktCara, pretocil ? p->DejPocetBodu(aktCara) - 1 - aktBod : aktBod, this, true);
+    Prekresli(aOkno);
+  }
+  HlavniOkno().ObnovStatus(this, aOkno);
+}
+
+namespace {
+
+template <typename F>
+void PreklopVyber(tProjekt& pr, tOkno* aOkno, F preklop) {
+  pr.Backup(aOkno, pr.Vyber.get(), nullptr, true);
+  Double sx = 0, sy = 0;
+  pr.Vyber->NajdiStredPrvku(sx, sy);
+  const std::vector<tObjektTV*> vybrane = Vybrane(*pr.Vyber);
+  try {
+    for (tObjektTV* p : vybrane) p->Changed(chZacinaMenit, 0, 0);
+    for (tObjektTV* p : vybrane) preklop(*p, sx, sy);
+    for (tObjektTV* p : vybrane) p->Changed(chPresunBodu, 0, 0);
+  } catch (...) {
+    Prekresli(aOkno);
+    throw;
+  }
+  Prekresli(aOkno);
+  HlavniOkno().ObnovStatus(&pr, aOkno);
+}
+
+}  // namespace
+
+void tProjekt::PreklopitVodorovne(tOkno* aOkno) {
+  PreklopVyber(*this, aOkno, [](tObjektTV& p, Double x, Double y) { p.PreklopPrvekVodorovne(x, y); });
+}
+
+void tProjekt::PreklopitSvisle(tOkno* aOkno) {
+  PreklopVyber(*this, aOkno, [](tObjektTV& p, Double x, Double y) { p.PreklopPrvekSvisle(x, y); });
+}
+
+void tProjekt::VratitVychoziTvar(tOkno* aOkno) {
+  Backup(aOkno, Vyber.get(), nullptr, true);
+  for (tObjektTV* p : Vybrane(*Vyber)) {
+    p->Changed(chZacinaMenit, 0, 0);
+    p->VratitVychoziTvar();
+    p->Changed(chPresunBodu, 0, 0);
+  }
+  Prekresli(aOkno);
+  HlavniOkno().ObnovStatus(this, aOkno);
+}
+
+namespace {
+
+// One pass instead of a search and a move per element: the result is the same as moving
+// each selected element in turn to the end (or to the start), and a large selection of
+// a large plan does not take time that grows with the square of their number.
+void ZmenPoradi(tProjekt& pr, tOkno* aOkno, Boolean aNahoru) {
+  if (!aOkno || !aOkno->Prvky()) return;
+  tPrvky& seznam = *aOkno->Prvky();
+  std::vector<tObjektTV*> ostatni, vybrane;
+  ostatni.reserve(static_cast<size_t>(seznam.GetCount()));
+  for (Integer i = 0; i < seznam.GetCount(); ++i) {
+    tObjektTV* p = seznam.GetItem(i);
+    (p && pr.Vyber->Obsahuje(p) ? vybrane : ostatni).push_back(p);
+  }
+  if (vybrane.empty()) return;
+  // In selection order, not in list order.
+  vybrane.clear();
+  for (tObjektTV* p : Vybrane(*pr.Vyber))
+    if (seznam.IndexOf(p) >= 0 && std::find(vybrane.begin(), vybrane.end(), p) == vybrane.end()) vybrane.push_back(p);
+  std::vector<tObjektTV*> nove;
+  nove.reserve(static_cast<size_t>(seznam.GetCount()));
+  if (aNahoru) {
+    nove = ostatni;
+    nove.insert(nove.end(), vybrane.begin(), vybrane.end());
+  } else {
+    nove.assign(vybrane.rbegin(), vybrane.rend());
+    nove.insert(nove.end(), ostatni.begin(), ostatni.end());
+  }
+  for (Integer i = 0; i < static_cast<Integer>(nove.size()); ++i) seznam.SetItem(i, nove[static_cast<size_t>(i)]);
+  // The drawing order is saved with the project: without the mark closing would lose it.
+  pr.SetZmeneno(true);
+  aOkno->VyvolejPrekresleni(coPrvkyNevybrane);
+}
+
+}  // namespace
+
+void tProjekt::PrenestDoPopredi(tOkno* aOkno) { ZmenPoradi(*this, aOkno, true); }
+
+void tProjekt::PrenestDoPozadi(tOkno* aOkno) { ZmenPoradi(*this, aOkno, false); }
+
+void tProjekt::ZrusPrvky(tOkno* aOkno, tPrvky& aPrvky) {
+  Backup(aOkno, &aPrvky, nullptr, false);
+  Delete(aOkno, aPrvky);
+}
+
+void tProjekt::Delete(tOkno* aOkno, tPrvky& aPrvky) {
+  // aPrvky may be the selection itself, so work from a copy of its pointers.
+  const std::vector<tObjektTV*> prvky = Vybrane(aPrvky);
+  tPrvky& seznam = SeznamOkna(*this, aOkno);
+  aPrvky.Clear();
+  for (auto it = prvky.rbegin(); it != prvky.rend(); ++it) {
+    tObjektTV* p = *it;
+    p->Changed(chMazani, 0, 0);
+    Vyber->Remove(p);
+    if (BodPrvek == p) BodPrvek = nullptr;
+    // Only what the window's list held is freed, so no other list is left pointing at it.
+    if (seznam.Remove(p) >= 0) delete p;
+  }
+  SetZmeneno(true);
+  Prekresli(aOkno, coPrvkyNevybrane);
+  HlavniOkno().ObnovStatus(this, aOkno);
+  HlavniOkno().UpravMenu();
+}
+
+void tProjekt::ZarovnaniPrvkuNavzajem(tOkno* aOkno, tZpusobZarovnani aZpusobZarovnani) {
+  if (!aOkno) return;
+  if (Vyber->GetCount() < 2) {
+    ZobrazZpravu(QStringLiteral("Nejsou vybrané alespoň 2 prvky."));
+    return;
+  }
+  Backup(aOkno, Vyber.get(), nullptr, true);
+  const std::vector<tObjektTV*> vybrane = Vybrane(*Vyber);
+  for (tObjektTV* p : vybrane) p->PripravObalku();
+  const tObalka& r = vybrane.front()->Obalka;
+  for (size_t i = 1; i < vybrane.size(); ++i) {
+    tObjektTV& p = *vybrane[i];
+    const tObalka& o = p.Obalka;
+    Double d = 0;
+    Boolean vodorovne = true;
+    switch (aZpusobZarovnani) {
+      case zzZarovnaniDoleva: d = o.x1 - r.x1; break;
+      case zzZarovnaniDoprava: d = o.x2 - r.x2; break;
+      case zzZarovnaniVodorovneNaStred: d = ((o.x1 + o.x2) - (r.x1 + r.x2)) / 2; break;
+      case zzZarovnaniNahoru: d = o.y2 - r.y2, vodorovne = false; break;
+      case zzZarovnaniDolu: d = o.y1 - r.y1, vodorovne = false; break;
+      case zzZarovnaniSvisleNaStred: d = ((o.y1 + o.y2) - (r.y1 + r.y2)) / 2, vodorovne = false; break;
+    }
+    if (std::fabs(d) <= 0.000001) continue;
+    if (vodorovne)
+      p.Move(p.GetX() - d, p.GetY());
+    else
+      p.Move(p.GetX(), p.GetY() - d);
+  }
+  for (size_t i = 1; i < vybrane.size(); ++i) vybrane[i]->Changed(chPresun, 0, 0);
+  Prekresli(aOkno);
+}
+
+void tProjekt::EDIT(tOkno* aOkno) {
+  if (Vyber->GetCount() == 0) {
+    ZobrazZpravu(QStringLiteral("Nejsou vybrané žádné prvky."));
+    return;
+  }
+  const std::vector<tObjektTV*> vybrane = Vybrane(*Vyber);
+  const Word kod = vybrane.front()->WhoAmI(nullptr, this);
+  for (tObjektTV* p : vybrane)
+    if (p->WhoAmI(nullptr, this) != kod) return;
+  std::unique_ptr<TVzorBezPaneluOkForm> dialog = VytvorEditorPrvku(static_cast<SmallInt>(kod));
+  auto* editor = dynamic_cast<iEditorPrvku*>(dialog.get());
+  if (!editor) return;
+  tVyber seznam(this);
+  for (tObjektTV* p : vybrane) seznam.Add(p, false);
+  Backup(aOkno, &seznam, nullptr, false);
+  TModalResult vysledek = mrNone;
+  try {
+    editor->Nastav(&seznam, aOkno, false);
+    vysledek = dialog->ShowModal();
+  } catch (...) {
+    BACKUP_CANCEL();
+    throw;
+  }
+  if (vysledek != mrOk) {
+    BACKUP_CANCEL();
+    return;
+  }
+  BACKUP_DOPLNAUTO();
+  SetZmeneno(true);
+  HlavniOkno().ObnovStatus(this, aOkno);
+  Prekresli(aOkno);
+}
