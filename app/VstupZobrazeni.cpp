@@ -1,0 +1,582 @@
+#include "app/VstupZobrazeni.h"
+
+#include "app/MainForm.h"
+#include "app/Obsluha.h"
+#include "app/PosilaniPrikazu.h"
+#include "app/ZobrazeniForm.h"
+#include "canvas/Platno.h"
+#include "core/Konfigurace.h"
+#include "elements/ObjektTV.h"
+#include "elements/Prichytavani.h"
+#include "elements/Tazeni.h"
+#include "project/NastaveniProjektu.h"
+#include "project/Projekt.h"
+#include "project/RozhraniHlavnihoOkna.h"
+#include "project/Vyber.h"
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+Boolean JeAlt(Qt::KeyboardModifiers s) { return s & Qt::AltModifier; }
+Boolean JeShift(Qt::KeyboardModifiers s) { return s & Qt::ShiftModifier; }
+Boolean JeCtrl(Qt::KeyboardModifiers s) { return s & Qt::ControlModifier; }
+
+Qt::CursorShape TvarKurzoru(tKurzorZobrazeni k) {
+  switch (k) {
+    case kzKriz: return Qt::CrossCursor;
+    case kzKrizPlus: return Qt::DragCopyCursor;
+    case kzKrizPresun: return Qt::SizeAllCursor;
+    case kzPresunAkt: return Qt::ClosedHandCursor;
+    case kzOtocAkt: return Qt::SizeBDiagCursor;
+    case kzRuka: return Qt::OpenHandCursor;
+    case kzSelectKrizPlus: return Qt::DragLinkCursor;
+    case kzNormalni: break;
+  }
+  return Qt::ArrowCursor;
+}
+
+QPoint BodPaintBoxu(TZobrazeniForm& o, const QPointF& aGlobalne) {
+  return o.PaintBox->mapFromGlobal(aGlobalne.toPoint());
+}
+
+}  // namespace
+
+tTypAkce tVstupZobrazeni::DejTypAkce(Qt::KeyboardModifiers, Double x, Double y, SmallInt& cara, Integer& bod,
+                                     tObjektTV*& prvek) const {
+  cara = -1;
+  bod = -1;
+  prvek = nullptr;
+  tProjekt* pr = fOkno.Projekt();
+  if (!pr) return aNic;
+  const tVyber& v = *pr->Vyber;
+  Integer index = 0;
+  if (v.GetCount() == 0) {
+    Double vzdalenost = 0;
+    if (!pr->NajdiNejblizsi(x, y, fOkno.LimitVyberu, 0, true, true, index, fOkno.Prvky(), vzdalenost, nullptr))
+      return aNic;
+    prvek = fOkno.Prvky()->GetItem(index);
+    return aVyber;
+  }
+  SmallInt c = -1;
+  Integer b = 0;
+  // A move handle among the vertices moves the element instead.
+  const auto vrchol = [&](Double aLimit, tTypAkce aNaUchytu) {
+    if (!v.NAJDINEJBLIZSISUB(x, y, aLimit, 0, index, c, b, true)) return aNic;
+    prvek = v.GetItem(index);
+    cara = c;
+    bod = b;
+    return prvek->DejBodCary(c, b).kat == 2 ? aNaUchytu : aBodPresun;
+  };
+  const auto novyBod = [&] {
+    tObjektTV* posledni = v.PosledniPrvek();
+    if (!posledni || !(posledni->Param() & prmPridavaBod)) return aNic;
+    prvek = posledni;
+    return aBodNovy;
+  };
+
+  const tTypAkce vynucena = pr->VynutitTypAkce;
+  if (vynucena != aNic) {
+    tTypAkce r = aNic;
+    if (vynucena == aBodPresun || vynucena == aBodNovy) {
+      // A forced vertex move reaches three times as far.
+      r = vrchol(vynucena == aBodPresun ? fOkno.LimitVyberuBodu * 9 : fOkno.LimitVyberuBodu, aNic);
+      if (vynucena == aBodNovy && r == aNic) r = novyBod();
+    } else if (vynucena == aPresun) {
+      r = aPresun;
+    }
+    return r;
+  }
+  if (const tTypAkce r = vrchol(fOkno.LimitVyberuBodu, aPresun); r != aNic) return r;
+  Double vzdalenost = 0;
+  if (v.NAJDINEJBLIZSICARU(x, y, fOkno.LimitVyberuBodu, 0, index, vzdalenost, c, b, false)) {
+    prvek = v.GetItem(index);
+    return aPresun;
+  }
+  if (const tTypAkce r = novyBod(); r != aNic) return r;
+  return aPresun;
+}
+
+void tVstupZobrazeni::NastavKurzor(Qt::KeyboardModifiers Shift, Double x, Double y) {
+  SmallInt cara = -1;
+  Integer bod = -1;
+  tObjektTV* prvek = nullptr;
+  switch (DejTypAkce(Shift, x, y, cara, bod, prvek)) {
+    case aVyber:
+    case aPresun: NastavKurzorOkna(kzRuka); break;
+    case aBodPresun: NastavKurzorOkna(kzKriz); break;
+    case aBodNovy: NastavKurzorOkna(JeShift(Shift) ? kzSelectKrizPlus : kzKrizPlus); break;
+    default: NastavKurzorOkna(kzNormalni); break;
+  }
+}
+
+void tVstupZobrazeni::NastavKurzorOkna(tKurzorZobrazeni aKurzor) {
+  fKurzor = aKurzor;
+  fOkno.PaintBox->setCursor(TvarKurzoru(aKurzor));
+}
+
+Double tVstupZobrazeni::VzdalenostPrichyceni() const {
+  const Double d = Konfigurace().VodiciCaryVzdalenostPrichyceniPx / fOkno.Platno()->fKX;
+  return d * d;
+}
+
+void tVstupZobrazeni::ZacniTazeni(Qt::KeyboardModifiers Shift, tKurzorZobrazeni aKurzor) {
+  Tazeni.AktX = Tazeni.StartX();
+  Tazeni.AktY = Tazeni.StartY();
+  Tazeni.MinulyShift = Shift;
+  Tazeni.Zdroj = Tazeni.Cil = &fOkno.OknoTazeni();
+  NastavKurzorOkna(aKurzor);
+}
+
+void tVstupZobrazeni::ZacniOtaceni(Qt::KeyboardModifiers Shift, Double x, Double y) {
+  tProjekt& pr = *fOkno.Projekt();
+  if (pr.Vyber->GetCount() == 1) {
+    const tObjektTV& p = *pr.Vyber->GetItem(0);
+    Tazeni.OtaceniZacalo(p.GetX(), p.GetY(), p.GetU());
+  } else {
+    Tazeni.OtaceniZacalo(x, y, 0);
+  }
+  Tazeni.Tahne = taOtaci;
+  ZacniTazeni(Shift, kzOtocAkt);
+}
+
+void tVstupZobrazeni::MysStisknuta(QMouseEvent& e) {
+  const QPoint b = BodPaintBoxu(fOkno, e.globalPosition());
+  Stisk(e.button(), e.modifiers(), e.buttons(), b.x(), b.y());
+}
+
+void tVstupZobrazeni::MysPohyb(QMouseEvent& e) {
+  const QPoint b = BodPaintBoxu(fOkno, e.globalPosition());
+  Pohyb(e.modifiers(), e.buttons(), b.x(), b.y());
+}
+
+void tVstupZobrazeni::MysUvolnena(QMouseEvent& e) {
+  const QPoint b = BodPaintBoxu(fOkno, e.globalPosition());
+  Uvolneni(e.button(), e.modifiers(), e.buttons(), b.x(), b.y());
+}
+
+void tVstupZobrazeni::Stisk(Qt::MouseButton aTlacitko, Qt::KeyboardModifiers Shift, Qt::MouseButtons aDrzena,
+                            Integer X, Integer Y) {
+  tProjekt* pr = fOkno.Projekt();
+  if (!pr) return;
+  if (TMainForm* hlavni = TMainForm::Instance(); hlavni && hlavni->AktivniOkno() != &fOkno)
+    hlavni->AktivujOkno(&fOkno);
+  fOkno.setFocus();
+  // A second button during a tool's interaction belongs to the tool.
+  if (fOkno.Obsluha && fOkno.Obsluha->Aktivni) {
+    Double x = X, y = Y;
+    if (fOkno.Obsluha->ChceSouradniceProjektu()) fOkno.PixelNaProjekt(X, Y, x, y);
+    fOkno.Obsluha->MouseDown(aTlacitko, Shift, x, y);
+    return;
+  }
+  Double x = 0, y = 0;
+  fOkno.PixelNaProjekt(X, Y, x, y);
+  const Double xPuvodni = x, yPuvodni = y;
+  fNaRastru = JeAlt(Shift) && pr->Rastr->Prichyt;
+  if (fNaRastru) pr->PrichytKRastru(fOkno.Platno()->RastrKrat, x, y);
+
+  switch (aTlacitko) {
+    case Qt::MiddleButton:
+      if (Tazeni.Tahne == taNic && pr->Vyber->GetCount() > 0 && !Konfigurace().KoleckoStiskVzdyPosouva) {
+        Tazeni.Pohnul = false;
+        ZacniOtaceni(Shift, x, y);
+        pr->Backup(&fOkno, pr->Vyber.get(), nullptr, true);
+        Tazeni.ZacalMenit();
+        Tazeni.Pohnul = true;
+      }
+      break;
+    case Qt::RightButton: StiskPravy(Shift, x, y); break;
+    case Qt::LeftButton: StiskLevy(Shift, x, y, xPuvodni, yPuvodni, aTlacitko, aDrzena, X, Y); break;
+    default: break;
+  }
+}
+
+void tVstupZobrazeni::StiskPravy(Qt::KeyboardModifiers Shift, Double x, Double y) {
+  tProjekt& pr = *fOkno.Projekt();
+  if (Tazeni.Tahne == taTahne) {
+    if (pr.Vyber->GetCount() == 0) return;
+    // A right press during a move turns it into a rotation.
+    Tazeni.Pohnul = false;
+    ZacniOtaceni(Shift, x, y);
+    return;
+  }
+  if (Tazeni.Tahne != taNic) return;
+  tObjektTV* dalsiPo = JeCtrl(Shift) && pr.Vyber->GetCount() > 0 ? pr.Vyber->PosledniPrvek() : nullptr;
+  Integer index = 0;
+  Double vzdalenost = 0;
+  if (!pr.NajdiNejblizsi(x, y, fOkno.LimitVyberu, 0, true, true, index, fOkno.Prvky(), vzdalenost, dalsiPo)) {
+    if (!JeShift(Shift)) pr.Deselect(&fOkno);
+    return;
+  }
+  tObjektTV* prvek = fOkno.Prvky()->GetItem(index);
+  pr.OznacilX = x;
+  pr.OznacilY = y;
+  if (!JeCtrl(Shift) && pr.Vyber->GetCount() == 1 && pr.Vyber->GetItem(0) == prvek) {
+    PosliPrikazOknu(&fOkno, 1008);
+    return;
+  }
+  if (!JeShift(Shift)) pr.Deselect(&fOkno);
+  pr.Select(prvek, &fOkno, !prvek->Sel);
+}
+
+void tVstupZobrazeni::StiskLevy(Qt::KeyboardModifiers Shift, Double x, Double y, Double xPuvodni, Double yPuvodni,
+                                Qt::MouseButton aTlacitko, Qt::MouseButtons, Integer X, Integer Y) {
+  tProjekt& pr = *fOkno.Projekt();
+  if (pr.Vyber->GetCount() == 0) {
+    fOkno.NastavObsluhu({});
+    if (tObsluha* o = fOkno.Obsluha.get()) {
+      if (o->ChceSouradniceProjektu())
+        o->MouseDown(aTlacitko, Shift, x, y);
+      else
+        o->MouseDown(aTlacitko, Shift, X, Y);
+    }
+    return;
+  }
+  if (Tazeni.Tahne != taNic) return;
+  Tazeni.Pohnul = false;
+  SmallInt cara = -1;
+  Integer bod = -1;
+  tObjektTV* prvek = nullptr;
+  switch (DejTypAkce(Shift, x, y, cara, bod, prvek)) {
+    case aPresun: {
+      Tazeni.Tahne = taTahne;
+      Double sx = x, sy = y, d = VzdalenostPrichyceni();
+      tPrichytavaniCil cil = pcNic;
+      pr.PrichytUchopeni(&fOkno, x, y, sx, sy, d, cil);
+      Boolean hned = false;
+      if (cil == pcNic) {
+        const tObjektTV* prvni = pr.Vyber->GetItem(0);
+        if (pr.Vyber->GetCount() <= 1 && (prvni->Param() & prmBodVlozeni)) {
+          sx = prvni->GetX();
+          sy = prvni->GetY();
+          // The element jumps so that its grip follows the mouse.
+          hned = (x - sx) * (x - sx) + (y - sy) * (y - sy) > fOkno.LimitTazeni;
+        }
+      }
+      Tazeni.PresunZacal(sx, sy);
+      ZacniTazeni(Shift, kzPresunAkt);
+      if (hned) {
+        pr.Backup(&fOkno, pr.Vyber.get(), nullptr, true);
+        Tazeni.ZacalMenit();
+        Tazeni.Pohnul = true;
+        Tazeni.PresunProbiha(x, y);
+      }
+      break;
+    }
+    case aBodPresun:
+      pr.Backup1(&fOkno, prvek);
+      prvek->Changed(chZacinaMenit, 0, 0);
+      prvek->AktivujBod(cara, bod, &pr, true);
+      Tazeni.Tahne = taTahneBod;
+      Tazeni.PresunBoduZacal(prvek, cara, bod, xPuvodni, yPuvodni);
+      ZacniTazeni(Shift, kzKrizPresun);
+      break;
+    case aBodNovy: {
+      if (!fNaRastru) {
+        Double nx = x, ny = y, d = VzdalenostPrichyceni();
+        tPrichytavaniCil cil = pcNic;
+        pr.PrichytKPrvkum(&fOkno, x, y, nx, ny, d, cil);
+        pr.PrichytKVodicimCaram(&fOkno, x, y, nx, ny, d);
+        x = nx;
+        y = ny;
+      }
+      pr.Backup1(&fOkno, prvek);
+      prvek->Changed(chZacinaMenit, 0, 0);
+      SmallInt novaCara = -1;
+      Integer novyBod = 0;
+      prvek->PridejBod(x, y, novaCara, novyBod);
+      if (novaCara < 0) break;
+      prvek->AktivujBod(novaCara, novyBod, &pr, true);
+      const tBod b = prvek->DejAbsBodCary(novaCara, novyBod);
+      Tazeni.Tahne = taTahneBod;
+      Tazeni.PresunBoduZacal(prvek, novaCara, novyBod, b.xx, b.yy);
+      ZacniTazeni(Shift, kzKrizPresun);
+      fOkno.VyvolejPrekresleni(coPrvkyVybrane);
+      break;
+    }
+    default: break;
+  }
+}
+
+void tVstupZobrazeni::Pohyb(Qt::KeyboardModifiers Shift, Qt::MouseButtons, Integer X, Integer Y) {
+  tProjekt* pr = fOkno.Projekt();
+  if (!pr) return;
+  fOkno.LastMouseX = X;
+  fOkno.LastMouseY = Y;
+  Double x = 0, y = 0;
+  fOkno.PixelNaProjekt(X, Y, x, y);
+
+  if (JeAlt(Shift) && pr->Rastr->Prichyt) {
+    pr->PrichytKRastru(fOkno.Platno()->RastrKrat, x, y);
+  } else if (JeShift(Shift) && Tazeni.Tahne == taTahneBod) {
+    const tRastrObj& r = *pr->Rastr;
+    const Boolean otocit =
+        Konfigurace().OrtoZohlednitOtoceniRastru && r.JeZapnuty() && fOkno.TypOkna() != toRozvrzeniTisku;
+    Tazeni.BOD_ORTO(x, y, otocit ? r.OtoceniStupne * std::numbers::pi / 180 : 0);
+  } else if (Tazeni.Tahne != taNic) {
+    Double nx = x, ny = y, d = VzdalenostPrichyceni();
+    tPrichytavaniCil cil = pcNic;
+    pr->PrichytKPrvkum(&fOkno, x, y, nx, ny, d, cil);
+    if (cil == pcNic) pr->PrichytKVodicimCaram(&fOkno, x, y, nx, ny, d);
+    x = nx;
+    y = ny;
+  }
+
+  if (tObsluha* o = fOkno.Obsluha.get(); o && o->Aktivni) {
+    if (o->ChceSouradniceProjektu())
+      o->MouseMove(Shift, x, y);
+    else
+      o->MouseMove(Shift, X, Y);
+    HlavniOkno().ObnovStatus(pr, &fOkno);
+  }
+
+  if (Tazeni.Tahne == taNic) {
+    NastavKurzor(Shift, x, y);
+    return;
+  }
+  Tazeni.AktX = x;
+  Tazeni.AktY = y;
+  if (!Tazeni.Pohnul) {
+    const Double dx = x - Tazeni.StartX(), dy = y - Tazeni.StartY();
+    if (dx * dx + dy * dy <= fOkno.LimitTazeni) return;
+    Tazeni.Pohnul = true;
+    if (Tazeni.Tahne == taTahne || Tazeni.Tahne == taOtaci) pr->Backup(&fOkno, pr->Vyber.get(), nullptr, true);
+    Tazeni.ZacalMenit();
+  }
+  switch (Tazeni.Tahne) {
+    case taTahne: Tazeni.PresunProbiha(x, y); break;
+    case taOtaci: Tazeni.OtaceniProbiha(x, y, Shift); break;
+    case taTahneBod: Tazeni.PresunBoduProbiha(x, y, Shift); break;
+    case taTvoriUseckuHrana:
+    case taTvoriUseckuOblouk: Tazeni.TvorbaUseckyProbiha(x, y); break;
+    case taNic: break;
+  }
+}
+
+void tVstupZobrazeni::Uvolneni(Qt::MouseButton aTlacitko, Qt::KeyboardModifiers Shift, Qt::MouseButtons aDrzena,
+                               Integer X, Integer Y) {
+  tProjekt* pr = fOkno.Projekt();
+  if (!pr) return;
+  Double x = 0, y = 0;
+  fOkno.PixelNaProjekt(X, Y, x, y);
+  if (tObsluha* o = fOkno.Obsluha.get(); o && o->Aktivni) {
+    if (o->ChceSouradniceProjektu())
+      o->MouseUp(aTlacitko, Shift, x, y);
+    else
+      o->MouseUp(aTlacitko, Shift, X, Y);
+  }
+  if (aDrzena != Qt::NoButton) return;
+
+  const Boolean tahl = Tazeni.Tahne != taNic;
+  // Whatever the end of the drag does, the drag is over afterwards.
+  struct tKonecTazeni {
+    tVstupZobrazeni& Vstup;
+    Boolean Tahl;
+    Qt::KeyboardModifiers Shift;
+    Double x, y;
+    ~tKonecTazeni() {
+      TZobrazeniForm& o = Vstup.fOkno;
+      if (Tahl) {
+        o.VyvolejPrekresleni(coTazeni);
+        Tazeni.Tahne = taNic;
+      }
+      HlavniOkno().ObnovStatus(o.Projekt(), &o);
+      Vstup.NastavKurzor(Shift, x, y);
+    }
+  } konec{*this, tahl, Shift, x, y};
+
+  switch (Tazeni.Tahne) {
+    // A press that never passed the drag threshold changed nothing and ends nothing.
+    case taTahne:
+      if (Tazeni.Pohnul) Tazeni.PresunDokoncen();
+      break;
+    case taOtaci:
+      if (Tazeni.Pohnul) Tazeni.OtaceniDokonceno();
+      break;
+    case taTahneBod: Tazeni.PresunBoduDokoncen(); break;
+    default: break;
+  }
+}
+
+void tVstupZobrazeni::Kolecko(QWheelEvent& e) {
+  if (Tazeni.Tahne != taNic || (fOkno.Obsluha && fOkno.Obsluha->Aktivni)) {
+    e.ignore();
+    return;
+  }
+  e.accept();
+  const Qt::KeyboardModifiers Shift = e.modifiers();
+  // Some platforms turn Shift + wheel into a horizontal turn.
+  const Integer delta = e.angleDelta().y() != 0 ? e.angleDelta().y() : e.angleDelta().x();
+  if (JeCtrl(Shift) == Konfigurace().KoleckoMeritko) {
+    const Integer kroky = std::abs(delta / 40);
+    const Integer smer = delta / 40 >= 0 ? -1 : 1;
+    for (Integer i = 0; i < kroky; ++i) {
+      if (JeShift(Shift))
+        fOkno.PosunPosuvniky(smer, 0, 3);
+      else
+        fOkno.PosunPosuvniky(0, smer, 3);
+    }
+    return;
+  }
+  if (delta == 0) return;
+  Double koeficient = std::pow(0.965, std::abs(delta / 40.0));
+  if (!std::isfinite(koeficient) || koeficient <= 0) koeficient = 1;
+  const QPoint b = BodPaintBoxu(fOkno, e.globalPosition());
+  Double px = 0, py = 0;
+  fOkno.PixelNaProjekt(b.x(), b.y(), px, py);
+  fOkno.NastavMeritko(delta > 0 ? fOkno.Meritko * koeficient : fOkno.Meritko / koeficient);
+  Double qx = 0, qy = 0;
+  fOkno.PixelNaProjekt(b.x(), b.y(), qx, qy);
+  fOkno.PosunZobrazeni(px - qx, py - qy);
+}
+
+void tVstupZobrazeni::ZopakujPohyb(Qt::KeyboardModifiers Shift) {
+  Pohyb(Shift, Qt::NoButton, fOkno.LastMouseX, fOkno.LastMouseY);
+}
+
+Boolean tVstupZobrazeni::KlavesaStisknuta(QKeyEvent& e) {
+  const Qt::KeyboardModifiers Shift = e.modifiers();
+  const Qt::KeyboardModifiers minule = fOkno.LastSState;
+  fOkno.LastSState = Shift;
+  const Boolean jenShift = (Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ShiftModifier;
+  const Boolean zadny = (Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
+  const auto posli = [&](Integer n) {
+    PosliPrikazOknu(&fOkno, n);
+    return true;
+  };
+  switch (e.key()) {
+    case Qt::Key_Home: return posli(1003);
+    case Qt::Key_End: return posli(1004);
+    case Qt::Key_F5: return posli(1026);
+    case Qt::Key_Escape: {
+      tProjekt* pr = fOkno.Projekt();
+      if (pr && pr->Vyber->GetCount() > 0) posli(1027);
+      if (TMainForm* hlavni = TMainForm::Instance()) hlavni->NastavOvladaciPrvky(&fOkno);
+      return true;
+    }
+    default: break;
+  }
+  static constexpr struct {
+    int Klavesa;
+    Integer Prikaz, PrikazSeShiftem;
+  } Sipky[] = {{Qt::Key_Left, 1013, 1099}, {Qt::Key_Right, 1014, 1100}, {Qt::Key_Up, 1015, 1101},
+               {Qt::Key_Down, 1016, 1102}};
+  for (const auto& s : Sipky)
+    if (e.key() == s.Klavesa && (zadny || jenShift)) return posli(zadny ? s.Prikaz : s.PrikazSeShiftem);
+
+  if (JeAlt(Shift) != JeAlt(minule) && Tazeni.Tahne != taNic) {
+    // The grid snapping follows Alt at once, without waiting for the mouse.
+    ZopakujPohyb(Shift);
+    return true;
+  }
+  if (JeShift(Shift) != JeShift(minule) && Tazeni.Tahne == taNic) {
+    Double x = 0, y = 0;
+    fOkno.PixelNaProjekt(fOkno.LastMouseX, fOkno.LastMouseY, x, y);
+    NastavKurzor(Shift, x, y);
+    return true;
+  }
+  return ZnakKlavesy(e);
+}
+
+Boolean tVstupZobrazeni::KlavesaUvolnena(QKeyEvent& e) {
+  const Qt::KeyboardModifiers Shift = e.modifiers();
+  const Qt::KeyboardModifiers minule = fOkno.LastSState;
+  fOkno.LastSState = Shift;
+  if (JeAlt(Shift) != JeAlt(minule) && Tazeni.Tahne != taNic) {
+    ZopakujPohyb(Shift);
+    return true;
+  }
+  if (JeShift(Shift) != JeShift(minule) && Tazeni.Tahne == taNic) {
+    Double x = 0, y = 0;
+    fOkno.PixelNaProjekt(fOkno.LastMouseX, fOkno.LastMouseY, x, y);
+    NastavKurzor(Shift, x, y);
+    return true;
+  }
+  return false;
+}
+
+Boolean tVstupZobrazeni::ZnakKlavesy(QKeyEvent& e) {
+  const QString text = e.text().toUpper();
+  if (text.size() != 1) return false;
+  tProjekt* pr = fOkno.Projekt();
+  if (!pr) return false;
+  const QChar znak = text.at(0);
+  const tTypOkna typ = fOkno.TypOkna();
+  const Boolean P = typ == toPudorys, R = typ == toRozvrzeniTisku, T = typ == toTeren;
+  const auto posli = [&](Integer n) {
+    PosliPrikazOknu(&fOkno, n);
+    return true;
+  };
+  // Forcing an action changes what the mouse would do where it stands.
+  const auto vynut = [&](tTypAkce a) {
+    pr->VynutTypAkce(&fOkno, a);
+    const QPoint b = fOkno.PaintBox->mapFromGlobal(QCursor::pos());
+    Pohyb({}, Qt::NoButton, b.x(), b.y());
+    return true;
+  };
+  switch (znak.unicode()) {
+    case 'P':
+      if (P) return vynut(aPresun);
+      break;
+    case 'B':
+      if (P) return vynut(aBodPresun);
+      if (T) {
+        pr->Deselect(&fOkno);
+        return posli(1701);
+      }
+      break;
+    case 'I':
+      if (P) return vynut(aBodNovy);
+      break;
+    case 'Q':
+      if (P || R) {
+        pr->ZmenBod(&fOkno, 1);
+        return true;
+      }
+      break;
+    case 'W':
+      if (P || R) {
+        pr->ZmenBod(&fOkno, 0);
+        return true;
+      }
+      break;
+    case 'E':
+      if (P || R) return posli(1600);
+      break;
+    case 'S':
+      if (P || R) return posli(JeShift(e.modifiers()) ? 1197 : 1198);
+      break;
+    case 'D':
+      if (P || R || T) return posli(1138);
+      break;
+    case 'X':
+      if (P || R || T) return posli(1136);
+      break;
+    case 'Y':
+      if (P || R || T) return posli(1135);
+      break;
+    case 'U':
+      if (P || R || T) return posli(1137);
+      break;
+    case 'V':
+      if (P || R || T) return posli(1153);
+      break;
+    case 'N':
+      if (P || R || T) return posli(1139);
+      break;
+    case 'H':
+      if (T) return posli(pr->Vyber->GetCount() > 0 ? 1710 : 1702);
+      break;
+    case 'O':
+      if (T) return posli(pr->Vyber->GetCount() > 0 ? 1711 : 1703);
+      break;
+    default: break;
+  }
+  return false;
+}
