@@ -12,6 +12,7 @@
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "project/NastaveniProjektu.h"
+#include "project/ProstorovyIndex.h"
 
 #include <cmath>
 
@@ -19,6 +20,9 @@
 #include <unordered_set>
 
 namespace {
+// Smaller lists are walked whole: keeping an index would not pay for itself.
+constexpr Integer NejmensiSeznamSIndexem = 256;
+
 Boolean Vynechat(tObjektTV& p, Boolean MusiBytViditelny, Boolean MusiBytNezamceny, tProjekt* aProjekt) {
   return (MusiBytViditelny && !p.JeViditelny(aProjekt, nullptr)) ||
          (MusiBytNezamceny && p.JeZamceny(aProjekt));
@@ -32,6 +36,8 @@ tPrvky::tPrvky(const tPrvky* aVzor)
     : fProjekt(aVzor ? aVzor->fProjekt : nullptr),
       fTeren(aVzor ? aVzor->fTeren : nullptr),
       fRozvrzeniTisku(aVzor ? aVzor->fRozvrzeniTisku : nullptr) {}
+
+tPrvky::~tPrvky() = default;
 
 void tPrvky::Assign(const tPrvky* aJiny) {
   Clear();
@@ -395,6 +401,18 @@ void tPrvky::Oprav(Boolean& aZmeneno) {
 }
 
 
+Boolean tPrvky::DejKandidaty(Double x1, Double y1, Double x2, Double y2, std::vector<Integer>& aKam) const {
+  if (GetCount() < NejmensiSeznamSIndexem) {
+    fProstorovyIndex.reset();
+    return false;
+  }
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return false;
+  if (!fProstorovyIndex) fProstorovyIndex = std::make_unique<tProstorovyIndex>();
+  fProstorovyIndex->Aktualizuj(fPolozky);
+  fProstorovyIndex->Kandidati(x1, y1, x2, y2, aKam);
+  return true;
+}
+
 Boolean tPrvky::NajdiNejblizsi(Double x, Double y, Double aLimit, Integer aStart,
                                Boolean MusiBytViditelny, Boolean MusiBytNezamceny,
                                tProjekt* aProjekt, Integer& aIndex, Double& aVzdalenost,
@@ -407,15 +425,24 @@ Boolean tPrvky::NajdiNejblizsi(Double x, Double y, Double aLimit, Integer aStart
     referencni = aNajitDalsiPo->HowFar(x, y);
   }
   Boolean nasel = false;
-  for (Integer i = std::max(aStart, 0); i < GetCount(); ++i) {
+  const auto zkus = [&](Integer i) {
     tObjektTV* p = fPolozky[static_cast<size_t>(i)];
-    if (!p || Vynechat(*p, MusiBytViditelny, MusiBytNezamceny, aProjekt)) continue;
+    if (!p || Vynechat(*p, MusiBytViditelny, MusiBytNezamceny, aProjekt)) return;
     const Double d = p->HowFar(x, y);
     if (d < nejlepsi && d < aLimit && (d > referencni || (d == referencni && i > referencniIndex))) {
       nejlepsi = d;
       aIndex = i;
       nasel = true;
     }
+  };
+  // Only elements within the limit can be found: those near the point, in list order.
+  const Double r = std::sqrt(aLimit) * (1 + 1e-12);
+  std::vector<Integer> kandidati;
+  if (aLimit > 0 && std::isfinite(r) && DejKandidaty(x - r, y - r, x + r, y + r, kandidati)) {
+    for (const Integer i : kandidati)
+      if (i >= aStart) zkus(i);
+  } else {
+    for (Integer i = std::max(aStart, 0); i < GetCount(); ++i) zkus(i);
   }
   aVzdalenost = nejlepsi;
   return nasel;
@@ -611,8 +638,8 @@ void tPrvky::NajdiPrvkyVOblasti(Double x1, Double y1, Double x2, Double y2,
     platno->RastrKrat = 1.0;
     platno->SpocitejTloustkyCar(true, 0);
   }
-  for (tObjektTV* p : fPolozky) {
-    if (!p || Vynechat(*p, MusiBytViditelny, MusiBytNezamceny, aProjekt)) continue;
+  const auto zkus = [&](tObjektTV* p) {
+    if (!p || Vynechat(*p, MusiBytViditelny, MusiBytNezamceny, aProjekt)) return;
     p->PripravObalku();
     const tObalka& o = p->Obalka;
     Boolean vybrat = o.x1 >= x1 && o.x2 <= x2 && o.y1 >= y1 && o.y2 <= y2;
@@ -622,5 +649,12 @@ void tPrvky::NajdiPrvkyVOblasti(Double x1, Double y1, Double x2, Double y2,
       vybrat = test->JeUvnitr();
     }
     if (vybrat) aVysledek->Add(p, false);
+  };
+  // Only elements whose envelope meets the rectangle can be taken.
+  std::vector<Integer> kandidati;
+  if (DejKandidaty(x1, y1, x2, y2, kandidati)) {
+    for (const Integer i : kandidati) zkus(fPolozky[static_cast<size_t>(i)]);
+  } else {
+    for (tObjektTV* p : fPolozky) zkus(p);
   }
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TStream;
@@ -18,6 +19,7 @@ class tProjekt;
 class tPrevodDrevin;
 class tPouziteExtTextury;
 class tSeznamKategoriiPrvku;
+class tProstorovyIndex;
 
 
 
@@ -30,7 +32,7 @@ public:
   explicit tPrvky(tProjekt* aProjekt, TObject* aTeren = nullptr, TObject* aRozvrzeniTisku = nullptr);
   // Takes the project, terrain and layout of aVzor (none without one).
   explicit tPrvky(const tPrvky* aVzor);
-  ~tPrvky() override = default;
+  ~tPrvky() override;
   tPrvky(const tPrvky&) = delete;
   tPrvky& operator=(const tPrvky&) = delete;
 
@@ -139,11 +141,16 @@ protected:
 
 private:
   void ZapocitejId(const tObjektTV* aPrvek);
+  // The positions of the elements that may lie in the rectangle, from the spatial index;
+  // false when the list is walked whole instead (small lists, unusual numbers).
+  Boolean DejKandidaty(Double x1, Double y1, Double x2, Double y2, std::vector<Integer>& aKam) const;
 
   Integer fNejvyssiPouziteId = 0;
   tProjekt* fProjekt;
   TObject* fTeren;
   TObject* fRozvrzeniTisku;
+  // Built by the first search of a large list, kept in step by every search after.
+  mutable std::unique_ptr<tProstorovyIndex> fProstorovyIndex;
 };
 
 // The plan list, with an index by id for logarithmic lookup.

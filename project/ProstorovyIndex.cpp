@@ -1,0 +1,185 @@
+#include "project/ProstorovyIndex.h"
+
+#include "elements/ObjektTV.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr Integer KapacitaUzlu = 16;
+// Changed elements are tested one by one until there are this many (or a 32nd of the
+// list); then the tree is built again.
+constexpr Integer NejvyseZmenenych = 64;
+
+// Single precision rounds a coordinate by at most 2^-24 of its size; the margin covers
+// that many times over, and the rounding of the distances measured in double.
+Double OkrajZaokrouhleni(const tBoundingBox& b) {
+  const Double m = std::max({std::fabs(Double{b.x1}), std::fabs(Double{b.y1}), std::fabs(Double{b.x2}),
+                             std::fabs(Double{b.y2}), 1.0});
+  return m * 1e-6;
+}
+
+// Bits of a 16-bit number spread to the even bits.
+uint32_t Rozprostri(uint32_t v) {
+  v = (v | (v << 8)) & 0x00FF00FFu;
+  v = (v | (v << 4)) & 0x0F0F0F0Fu;
+  v = (v | (v << 2)) & 0x33333333u;
+  v = (v | (v << 1)) & 0x55555555u;
+  return v;
+}
+
+// Position on the Z curve: neighbours on the plan mostly end up near each other.
+uint32_t PoradiNaKrivce(Double x, Double y) {
+  const auto slozka = [](Double t) { return static_cast<uint32_t>(std::clamp(t, 0.0, 1.0) * 65535); };
+  return Rozprostri(slozka(x)) | Rozprostri(slozka(y)) << 1;
+}
+
+}  // namespace
+
+Boolean tProstorovyIndex::Zaznamenej(tObjektTV& aPrvek, tZaznam& aZaznam, tObdelnik& aObdelnik) {
+  if (aPrvek.BBox2DState == bbsNull) aPrvek.PripravBBox2D();
+  aZaznam.Prvek = &aPrvek;
+  aZaznam.Box = aPrvek.BBox2D;
+  aZaznam.Stav = aPrvek.BBox2DState;
+  aZaznam.X = aPrvek.GetX();
+  aZaznam.Y = aPrvek.GetY();
+  if (aZaznam.Stav != bbsReady) return false;
+  aPrvek.PripravObalku();
+  const tObalka& ob = aPrvek.Obalka;
+  const tBoundingBox& b = aZaznam.Box;
+  const Double m = OkrajZaokrouhleni(b);
+  // Both corners of the envelope on each side: a turned-round envelope still counts whole.
+  aObdelnik = {std::min({b.x1 - m, ob.x1, ob.x2}), std::min({b.y1 - m, ob.y1, ob.y2}),
+               std::max({b.x2 + m, ob.x1, ob.x2}), std::max({b.y2 + m, ob.y1, ob.y2})};
+  return std::isfinite(aObdelnik.x1) && std::isfinite(aObdelnik.y1) && std::isfinite(aObdelnik.x2) &&
+         std::isfinite(aObdelnik.y2) && aObdelnik.x1 <= aObdelnik.x2 && aObdelnik.y1 <= aObdelnik.y2;
+}
+
+Boolean tProstorovyIndex::Odpovida(tObjektTV& aPrvek, const tZaznam& aZaznam) {
+  if (aPrvek.BBox2DState == bbsNull) aPrvek.PripravBBox2D();
+  const tBoundingBox& b = aPrvek.BBox2D;
+  return aPrvek.BBox2DState == aZaznam.Stav && b.x1 == aZaznam.Box.x1 && b.y1 == aZaznam.Box.y1 &&
+         b.x2 == aZaznam.Box.x2 && b.y2 == aZaznam.Box.y2 && aPrvek.GetX() == aZaznam.X &&
+         aPrvek.GetY() == aZaznam.Y;
+}
+
+void tProstorovyIndex::Sestav(const std::vector<tObjektTV*>& aPrvky) {
+  ++fPocetSestaveni;
+  fZaznamy.assign(aPrvky.size(), {});
+  fPocetZmenenych = 0;
+  std::vector<std::pair<tObdelnik, Integer>> listy;
+  listy.reserve(aPrvky.size());
+  for (size_t i = 0; i < aPrvky.size(); ++i) {
+    tZaznam& z = fZaznamy[i];
+    if (!aPrvky[i]) continue;
+    tObdelnik o{};
+    if (Zaznamenej(*aPrvky[i], z, o)) {
+      z.Umisteni = umVeStromu;
+      listy.push_back({o, static_cast<Integer>(i)});
+    }
+  }
+  PostavStrom(listy);
+}
+
+void tProstorovyIndex::PostavStrom(std::vector<std::pair<tObdelnik, Integer>>& aListy) {
+  fUzly.clear();
+  fOdkazy.clear();
+  fKonceUrovni.clear();
+  if (aListy.empty()) return;
+  Double minX = aListy[0].first.x1, minY = aListy[0].first.y1, maxX = minX, maxY = minY;
+  for (const auto& [o, i] : aListy) {
+    const Double cx = (o.x1 + o.x2) / 2, cy = (o.y1 + o.y2) / 2;
+    minX = std::min(minX, cx);
+    minY = std::min(minY, cy);
+    maxX = std::max(maxX, cx);
+    maxY = std::max(maxY, cy);
+  }
+  const Double sx = maxX > minX ? 1 / (maxX - minX) : 0, sy = maxY > minY ? 1 / (maxY - minY) : 0;
+  std::vector<std::pair<uint32_t, size_t>> poradi(aListy.size());
+  for (size_t k = 0; k < aListy.size(); ++k) {
+    const tObdelnik& o = aListy[k].first;
+    poradi[k] = {PoradiNaKrivce(((o.x1 + o.x2) / 2 - minX) * sx, ((o.y1 + o.y2) / 2 - minY) * sy), k};
+  }
+  std::sort(poradi.begin(), poradi.end());
+  for (const auto& [klic, k] : poradi) {
+    fUzly.push_back(aListy[k].first);
+    fOdkazy.push_back(aListy[k].second);
+  }
+  fKonceUrovni.push_back(fUzly.size());
+  size_t zacatek = 0;
+  while (fKonceUrovni.back() - zacatek > 1) {
+    const size_t konec = fKonceUrovni.back();
+    for (size_t j = zacatek; j < konec; j += KapacitaUzlu) {
+      tObdelnik u = fUzly[j];
+      for (size_t k = j + 1; k < std::min(j + KapacitaUzlu, konec); ++k) {
+        const tObdelnik& o = fUzly[k];
+        u = {std::min(u.x1, o.x1), std::min(u.y1, o.y1), std::max(u.x2, o.x2), std::max(u.y2, o.y2)};
+      }
+      fUzly.push_back(u);
+      fOdkazy.push_back(static_cast<Integer>(j));
+    }
+    zacatek = konec;
+    fKonceUrovni.push_back(fUzly.size());
+  }
+}
+
+void tProstorovyIndex::Aktualizuj(const std::vector<tObjektTV*>& aPrvky) {
+  const size_t n = aPrvky.size(), m = fZaznamy.size();
+  Boolean stejnyZacatek = fPocetSestaveni > 0 && n >= m;
+  for (size_t i = 0; stejnyZacatek && i < m; ++i) stejnyZacatek = fZaznamy[i].Prvek == aPrvky[i];
+  if (!stejnyZacatek) {
+    Sestav(aPrvky);
+  } else if (n > m) {
+    // Elements appended since: tested by every query until the next build.
+    fZaznamy.resize(n);
+    for (size_t i = m; i < n; ++i) {
+      fZaznamy[i].Prvek = aPrvky[i];
+      fZaznamy[i].Umisteni = umZmeneny;
+      if (aPrvky[i]) ++fPocetZmenenych;
+    }
+  }
+  const Integer limit = std::max(NejvyseZmenenych, static_cast<Integer>(n / 32));
+  for (Integer kolo = 0; kolo < 2; ++kolo) {
+    fVzdy.clear();
+    for (size_t i = 0; i < n; ++i) {
+      tObjektTV* p = aPrvky[i];
+      if (!p) continue;
+      tZaznam& z = fZaznamy[i];
+      if (z.Umisteni == umVeStromu && !Odpovida(*p, z)) {
+        z.Umisteni = umZmeneny;
+        ++fPocetZmenenych;
+      }
+      if (z.Umisteni != umVeStromu || p->Sel) fVzdy.push_back(static_cast<Integer>(i));
+    }
+    if (fPocetZmenenych <= limit || kolo > 0) break;
+    Sestav(aPrvky);
+  }
+}
+
+void tProstorovyIndex::Kandidati(Double x1, Double y1, Double x2, Double y2, std::vector<Integer>& aKam) const {
+  aKam.clear();
+  if (!fUzly.empty()) {
+    std::vector<std::pair<size_t, size_t>> zasobnik;
+    zasobnik.reserve(KapacitaUzlu * fKonceUrovni.size());
+    zasobnik.push_back({fUzly.size() - 1, fKonceUrovni.size() - 1});
+    while (!zasobnik.empty()) {
+      const auto [uzel, uroven] = zasobnik.back();
+      zasobnik.pop_back();
+      const tObdelnik& o = fUzly[uzel];
+      if (o.x1 > x2 || x1 > o.x2 || o.y1 > y2 || y1 > o.y2) continue;
+      if (uroven == 0) {
+        aKam.push_back(fOdkazy[uzel]);
+        continue;
+      }
+      const size_t prvni = static_cast<size_t>(fOdkazy[uzel]);
+      const size_t konec = std::min(prvni + KapacitaUzlu, fKonceUrovni[uroven - 1]);
+      for (size_t c = prvni; c < konec; ++c) zasobnik.push_back({c, uroven - 1});
+    }
+    std::sort(aKam.begin(), aKam.end());
+  }
+  const size_t zStromu = aKam.size();
+  aKam.insert(aKam.end(), fVzdy.begin(), fVzdy.end());
+  std::inplace_merge(aKam.begin(), aKam.begin() + static_cast<std::ptrdiff_t>(zStromu), aKam.end());
+  aKam.erase(std::unique(aKam.begin(), aKam.end()), aKam.end());
+}

@@ -1,0 +1,224 @@
+// Picking and rectangle selection over a large list go through the spatial index; they
+// must find exactly what a walk over every element finds, also after the list and its
+// elements changed between searches.
+#include "elements/tests/TestovaciPrvek.h"
+#include "project/Prvky.h"
+#include "project/Vyber.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+Integer PocetMereni = 0;
+
+// A line of vertices around its position; its box is that of the vertices unless the
+// test takes it away, and it measures the distance to the nearest vertex or the position.
+class tPrvekIndexu : public tTestovaciPrvek {
+public:
+  tPrvekIndexu() : tTestovaciPrvek(nullptr) {}
+  Boolean MaBox = true;
+
+  void PripravBBox2D() override {
+    if (MaBox)
+      PripravBBoxZCar2D(true);
+    else
+      BBox2DState = bbsUnableToCompute;
+  }
+  Double HowFar(Double ax, Double ay) override {
+    ++PocetMereni;
+    Double d = (ax - X) * (ax - X) + (ay - Y) * (ay - Y);
+    for (Integer i = 0; i < DejPocetBodu(0); ++i) {
+      const tBod b = DejAbsBodCary(0, i);
+      d = std::min(d, (ax - b.xx) * (ax - b.xx) + (ay - b.yy) * (ay - b.yy));
+    }
+    return d;
+  }
+};
+
+// The picking rule walked over every element.
+Boolean NejblizsiCelymSeznamem(const tPrvky& s, Double x, Double y, Double aLimit, Integer aStart,
+                               tObjektTV* aDalsiPo, Integer& aIndex) {
+  Double nejlepsi = aLimit * 10, referencni = 0;
+  Integer referencniIndex = 0;
+  if (aDalsiPo) {
+    referencniIndex = s.IndexOf(aDalsiPo);
+    referencni = aDalsiPo->HowFar(x, y);
+  }
+  Boolean nasel = false;
+  for (Integer i = std::max(aStart, 0); i < s.GetCount(); ++i) {
+    const Double d = s.GetItem(i)->HowFar(x, y);
+    if (d < nejlepsi && d < aLimit && (d > referencni || (d == referencni && i > referencniIndex))) {
+      nejlepsi = d;
+      aIndex = i;
+      nasel = true;
+    }
+  }
+  return nasel;
+}
+
+// Each element asked alone: a list that small is always walked whole.
+std::vector<tObjektTV*> OblastPoJednom(const tPrvky& s, Double x1, Double y1, Double x2, Double y2,
+                                       Boolean aCastecne) {
+  std::vector<tObjektTV*> v;
+  tPrvky jeden(&s), vysledek(&s);
+  for (Integer i = 0; i < s.GetCount(); ++i) {
+    jeden.Clear();
+    jeden.Add(s.GetItem(i), false);
+    jeden.NajdiPrvkyVOblasti(x1, y1, x2, y2, false, false, nullptr, aCastecne, &vysledek);
+    if (vysledek.GetCount() > 0) v.push_back(s.GetItem(i));
+  }
+  return v;
+}
+
+struct tNahodnyPlan {
+  std::mt19937 Nahoda;
+  tPrvky Seznam{static_cast<tProjekt*>(nullptr)};
+  Double PosunX, PosunY;
+
+  tNahodnyPlan(uint32_t aSemeno, Double aPosunX, Double aPosunY)
+      : Nahoda(aSemeno), PosunX(aPosunX), PosunY(aPosunY) {}
+  ~tNahodnyPlan() { Seznam.FreeObjectsAndClear(); }
+
+  Double Cislo(Double a, Double b) { return std::uniform_real_distribution<Double>(a, b)(Nahoda); }
+  Integer Cele(Integer a, Integer b) { return std::uniform_int_distribution<Integer>(a, b)(Nahoda); }
+
+  tPrvekIndexu* Novy() {
+    auto* p = new tPrvekIndexu;
+    p->X = PosunX + Cislo(0, 200);
+    p->Y = PosunY + Cislo(0, 200);
+    p->Uhel = Cele(0, 3) == 0 ? Cislo(0, 6.28) : 0;
+    p->MaBox = Cele(0, 9) != 0;
+    const Integer n = Cele(0, 4);
+    const Double velikost = Cele(0, 20) == 0 ? 40 : 3;
+    for (Integer i = 0; i < n; ++i)
+      p->Vrcholy.push_back({Cislo(-velikost, velikost), Cislo(-velikost, velikost), 0});
+    return p;
+  }
+
+  tPrvekIndexu* Nahodny() { return static_cast<tPrvekIndexu*>(Seznam.GetItem(Cele(0, Seznam.GetCount() - 1))); }
+
+  // One of the changes a plan goes through between two searches.
+  void Zmen() {
+    switch (Cele(0, 8)) {
+      case 0: Seznam.Add(Novy(), true); break;
+      case 1: Seznam.Insert(Cele(0, Seznam.GetCount()), Novy()); break;
+      case 2: {
+        // Freed and made again: the new element may well get the old address.
+        const Integer i = Cele(0, Seznam.GetCount() - 1);
+        delete Seznam.GetItem(i);
+        Seznam.SetItem(i, Novy());
+        break;
+      }
+      case 3: {
+        tObjektTV* p = Nahodny();
+        Seznam.Remove(p);
+        delete p;
+        break;
+      }
+      case 4: {
+        tPrvekIndexu* p = Nahodny();
+        p->Move(p->X + Cislo(-30, 30), p->Y + Cislo(-30, 30));
+        p->Changed(chPresun, 0, 0);
+        break;
+      }
+      case 5: {
+        tPrvekIndexu* p = Nahodny();
+        if (p->Vrcholy.empty()) break;
+        p->Vrcholy[0] = {Cislo(-60, 60), Cislo(-60, 60), 0};
+        p->Changed(chPresunBodu, 0, 0);
+        break;
+      }
+      case 6: {
+        // A drag moves the selected elements and tells them only at its end.
+        tPrvekIndexu* p = Nahodny();
+        p->Sel = !p->Sel;
+        if (p->Sel)
+          p->Move(p->X + Cislo(-30, 30), p->Y);
+        else
+          p->Changed(chPresun, 0, 0);
+        break;
+      }
+      case 7: {
+        // Moved without notice: the position gives it away.
+        tPrvekIndexu* p = Nahodny();
+        p->Move(p->X, p->Y + Cislo(-30, 30));
+        break;
+      }
+      default: Seznam.Exchange(Cele(0, Seznam.GetCount() - 1), Cele(0, Seznam.GetCount() - 1));
+    }
+  }
+};
+
+struct tMisto {
+  const char* Nazev;
+  Double X, Y;
+};
+
+TEST(ProstorovyIndex, StejnyVysledekJakoProchazeniVsech) {
+  // Far from the origin single precision rounds coordinates by centimetres.
+  const tMisto mista[] = {{"u počátku", 0, 0}, {"v S-JTSK", -743210.37, -1045678.91}};
+  for (const tMisto& m : mista) {
+    SCOPED_TRACE(m.Nazev);
+    tNahodnyPlan plan(20261213, m.X, m.Y);
+    for (Integer i = 0; i < 1500; ++i) plan.Seznam.Add(plan.Novy(), true);
+    for (Integer krok = 0; krok < 400; ++krok) {
+      for (Integer z = plan.Cele(0, 3); z > 0; --z) plan.Zmen();
+      tPrvekIndexu* cil = plan.Nahodny();
+      // Points right at a vertex, near elements and anywhere.
+      Double x = m.X + plan.Cislo(-20, 220), y = m.Y + plan.Cislo(-20, 220);
+      if (krok % 2 == 0 && !cil->Vrcholy.empty()) {
+        const tBod b = cil->DejAbsBodCary(0, 0);
+        x = b.xx + plan.Cislo(-1e-3, 1e-3);
+        y = b.yy;
+      }
+      const Double limit = krok % 3 == 0 ? 1e-6 : plan.Cislo(0.01, 25);
+      const Integer start = krok % 5 == 0 ? plan.Cele(0, 100) : 0;
+      tObjektTV* dalsiPo = krok % 7 == 0 ? cil : nullptr;
+      Integer ocekavany = -1, nalezeny = -1;
+      Double d = 0;
+      const Boolean ma = NejblizsiCelymSeznamem(plan.Seznam, x, y, limit, start, dalsiPo, ocekavany);
+      ASSERT_EQ(plan.Seznam.NajdiNejblizsi(x, y, limit, start, false, false, nullptr, nalezeny, d, dalsiPo), ma)
+          << krok;
+      ASSERT_EQ(nalezeny, ocekavany) << krok;
+
+      if (krok % 10 == 0) {
+        const Double x1 = m.X + plan.Cislo(-20, 220), y1 = m.Y + plan.Cislo(-20, 220);
+        const Double x2 = x1 + plan.Cislo(-40, 40), y2 = y1 + plan.Cislo(-40, 40);
+        for (const Boolean castecne : {false, true}) {
+          tPrvky vysledek(&plan.Seznam);
+          plan.Seznam.NajdiPrvkyVOblasti(x1, y1, x2, y2, false, false, nullptr, castecne, &vysledek);
+          std::vector<tObjektTV*> v;
+          for (Integer i = 0; i < vysledek.GetCount(); ++i) v.push_back(vysledek.GetItem(i));
+          ASSERT_EQ(v, OblastPoJednom(plan.Seznam, x1, y1, x2, y2, castecne)) << krok << " " << castecne;
+        }
+      }
+    }
+  }
+}
+
+TEST(ProstorovyIndex, MeriJenPrvkyPobliz) {
+  tNahodnyPlan plan(7, 0, 0);
+  for (Integer i = 0; i < 2000; ++i) {
+    tPrvekIndexu* p = plan.Novy();
+    // Every element with a box of its vertices.
+    p->MaBox = true;
+    if (p->Vrcholy.empty()) p->Vrcholy.push_back({0, 0, 0});
+    plan.Seznam.Add(p, true);
+  }
+  Integer index = -1;
+  Double d = 0;
+  plan.Seznam.NajdiNejblizsi(100, 100, 1, 0, false, false, nullptr, index, d, nullptr);
+  PocetMereni = 0;
+  plan.Seznam.NajdiNejblizsi(50, 50, 1, 0, false, false, nullptr, index, d, nullptr);
+  EXPECT_LT(PocetMereni, 100);
+  // A huge limit reaches everything and still finds the nearest.
+  Integer ocekavany = -1;
+  ASSERT_TRUE(NejblizsiCelymSeznamem(plan.Seznam, 50, 50, 1e12, 0, nullptr, ocekavany));
+  ASSERT_TRUE(plan.Seznam.NajdiNejblizsi(50, 50, 1e12, 0, false, false, nullptr, index, d, nullptr));
+  EXPECT_EQ(index, ocekavany);
+}
+
+}  // namespace
