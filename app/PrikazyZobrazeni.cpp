@@ -45,7 +45,7 @@ void tPrikazyZobrazeni::Proved(Integer aCislo, Integer /*aParametr*/) {
   }
   // Numbers the view does not handle are left to the form, which has nothing to do
   // with them: they still count as an operation.
-  if (!ProvedOkno(aCislo)) ProvedUpravy(aCislo);
+  if (!ProvedOkno(aCislo) && !ProvedUpravy(aCislo)) ProvedPrichytavani(aCislo);
 }
 
 Boolean tPrikazyZobrazeni::ProvedOkno(Integer aCislo) {
@@ -117,6 +117,27 @@ Boolean tPrikazyZobrazeni::ProvedUpravy(Integer aCislo) {
     case 1610: pr.PreklopitVodorovne(okno); return true;
     case 1611: pr.PreklopitSvisle(okno); return true;
     case 1612: pr.VratitVychoziTvar(okno); return true;
+    default: return false;
+  }
+}
+
+Boolean tPrikazyZobrazeni::ProvedPrichytavani(Integer aCislo) {
+  tOkno* okno = &fOkno;
+  tProjekt& pr = *fOkno.Projekt();
+  // Outside print-layout windows the plan's guide lines are meant.
+  TObject* rozvrzeni = fOkno.TypOkna() == toRozvrzeniTisku ? fOkno.Info.fRozvrzeniTisku_RT : nullptr;
+  switch (aCislo) {
+    case 1135:
+    case 1136:
+    case 1137:
+    case 1138: pr.PridejVodiciCaru(okno, rozvrzeni, aCislo - 1135); return true;
+    case 1139: pr.OdstranVodiciCary(okno, rozvrzeni); return true;
+    case 1140: pr.VodiciCaryPrepniPrichytavani(okno, rozvrzeni); return true;
+    case 1153: pr.OtocVodiciCaru(okno, rozvrzeni); return true;
+    case 1154: pr.PrichytavatVrcholPrepni(); return true;
+    case 1155: pr.PrichytavatObloukPrepni(); return true;
+    case 1156: pr.PrichytavatBodVlozeniPrepni(); return true;
+    case 1157: pr.PrichytavatCaruPrepni(); return true;
     default: return false;
   }
 }

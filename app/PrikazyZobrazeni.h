@@ -19,6 +19,8 @@ private:
   // True when the number was the window's to handle.
   Boolean ProvedOkno(Integer aCislo);
   Boolean ProvedUpravy(Integer aCislo);
+  // Guide lines and the snap switches.
+  Boolean ProvedPrichytavani(Integer aCislo);
 
   TZobrazeniForm& fOkno;
 };

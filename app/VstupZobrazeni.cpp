@@ -442,8 +442,8 @@ void tVstupZobrazeni::ZopakujPohyb(Qt::KeyboardModifiers Shift) {
 
 Boolean tVstupZobrazeni::KlavesaStisknuta(QKeyEvent& e) {
   const Qt::KeyboardModifiers Shift = e.modifiers();
-  const Qt::KeyboardModifiers minule = fOkno.LastSState;
-  fOkno.LastSState = Shift;
+  const Qt::KeyboardModifiers minule = fMinuleKlavesy;
+  fMinuleKlavesy = fOkno.LastSState = Shift;
   const Boolean jenShift = (Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ShiftModifier;
   const Boolean zadny = (Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
   const auto posli = [&](Integer n) {
@@ -486,8 +486,8 @@ Boolean tVstupZobrazeni::KlavesaStisknuta(QKeyEvent& e) {
 
 Boolean tVstupZobrazeni::KlavesaUvolnena(QKeyEvent& e) {
   const Qt::KeyboardModifiers Shift = e.modifiers();
-  const Qt::KeyboardModifiers minule = fOkno.LastSState;
-  fOkno.LastSState = Shift;
+  const Qt::KeyboardModifiers minule = fMinuleKlavesy;
+  fMinuleKlavesy = fOkno.LastSState = Shift;
   if (JeAlt(Shift) != JeAlt(minule) && Tazeni.Tahne != taNic) {
     ZopakujPohyb(Shift);
     return true;

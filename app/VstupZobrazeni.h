@@ -64,4 +64,6 @@ private:
   tKurzorZobrazeni fKurzor = kzNormalni;
   // The last press was snapped to the grid (Alt held with grid snapping on).
   Boolean fNaRastru = false;
+  // The modifiers at the last key event, to tell which of them changed since.
+  Qt::KeyboardModifiers fMinuleKlavesy;
 };
