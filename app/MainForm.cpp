@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 
+#include "app/AkceHlavnihoOkna.h"
 #include "app/ObnovaAutosave.h"
 #include "core/Format.h"
 #include "core/PosledniSoubory.h"
@@ -101,6 +102,7 @@ TMainForm::TMainForm(QWidget* aParent) : QMainWindow(aParent) {
   }
   RecentFiles = std::make_unique<tRecentFiles>(QStringLiteral("SOFTWARE\\TVL\\RecentFiles"), 9, polozky);
   RecentFiles->Load();
+  new tAkceHlavnihoOkna(*this);
 
   NastavHlavniOkno(this);
   NastavOvladaciPrvky(nullptr);

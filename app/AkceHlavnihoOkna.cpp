@@ -1,0 +1,141 @@
+#include "app/AkceHlavnihoOkna.h"
+
+#include "app/AkceIkony.h"
+#include "app/MainForm.h"
+#include "app/MenuHlavni.h"
+#include "app/PosilaniPrikazu.h"
+#include "app/VkladaniAkce.h"
+#include "core/Zpravy.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMimeData>
+#include <QToolButton>
+
+namespace {
+
+// Terrain input modes: off while the pressed tool is pressed again.
+constexpr Integer VstupTerenuVypnout = 1700;
+constexpr Integer TextProRostliny = 2066;
+
+QString Utf8(const char* aText) { return aText ? QString::fromUtf8(aText) : QString(); }
+
+// The button that shows the action where the user pressed it: a visible tool button of
+// the action, else the button named after it.
+QWidget* TlacitkoAkce(const QAction& aAkce, const TMainForm& aHlavni) {
+  for (QObject* o : aAkce.associatedObjects())
+    if (auto* b = qobject_cast<QToolButton*>(o); b && b->isVisible()) return b;
+  return aHlavni.Ovladac(QStringLiteral("btn") + aAkce.objectName().mid(1));
+}
+
+}  // namespace
+
+tAkceHlavnihoOkna::tAkceHlavnihoOkna(TMainForm& aHlavni)
+    : QObject(&aHlavni), StisknutShift(JeStisknutShift), fHlavni(aHlavni) {
+  setObjectName(QStringLiteral("AkceHlavnihoOkna"));
+  for (const std::vector<tSkupinaAkci>* skupiny : {&SkupinyAkci(), &SkupinyVkladani()})
+    for (const tSkupinaAkci& skupina : *skupiny)
+      for (const tRadekAkce& radek : skupina.Radky) VytvorAkci(radek, skupina);
+  for (int i = 1; i <= 5; ++i)
+    if (QAction* a = fHlavni.Akce(QStringLiteral("RecFile%1").arg(i)))
+      connect(a, &QAction::triggered, this, [this, a] { OtevriNedavny(*a); });
+  VytvorNabidkyAPanely(fHlavni);
+  NastavDostupnostVkladani(LzeVytvoritPrvek);
+}
+
+tAkceHlavnihoOkna* tAkceHlavnihoOkna::Okna(const TMainForm& aHlavni) {
+  return aHlavni.findChild<tAkceHlavnihoOkna*>(QStringLiteral("AkceHlavnihoOkna"), Qt::FindDirectChildrenOnly);
+}
+
+void tAkceHlavnihoOkna::VytvorAkci(const tRadekAkce& aRadek, const tSkupinaAkci& aSkupina) {
+  auto* a = new QAction(&fHlavni);
+  a->setObjectName(QLatin1String(aRadek.Jmeno));
+  a->setText(Utf8(aRadek.Titulek));
+  const QString napoveda = aRadek.Napoveda ? Utf8(aRadek.Napoveda) : a->text().remove(QLatin1Char('&'));
+  a->setToolTip(napoveda);
+  a->setStatusTip(napoveda);
+  if (aRadek.Klavesy)
+    a->setShortcuts(QKeySequence::listFromString(QLatin1String(aRadek.Klavesy), QKeySequence::PortableText));
+  a->setCheckable(aRadek.Priznaky & pzZaskrtavaci);
+  a->setChecked(aRadek.Priznaky & pzZaskrtnuta);
+  a->setEnabled(aRadek.Druh != tDruhAkce::Zadna && !(aRadek.Priznaky & pzVypnuta));
+  a->setProperty("Seznam", static_cast<int>(aSkupina.Seznam));
+  if (aSkupina.Kategorie) a->setProperty("Kategorie", Utf8(aSkupina.Kategorie));
+  NastavIkonuAkce(*a);
+  // Keys work wherever the action is placed, also in a hidden panel.
+  fHlavni.addAction(a);
+  fHlavni.PridejAkci(a);
+  if (aRadek.Druh != tDruhAkce::Zadna)
+    connect(a, &QAction::triggered, this, [this, a, &aRadek](bool aZaskrtnuto) { Spust(*a, aRadek, aZaskrtnuto); });
+}
+
+void tAkceHlavnihoOkna::NastavDostupnostVkladani(const std::function<Boolean(SmallInt)>& aLzeVytvorit) {
+  for (const tSkupinaAkci& skupina : SkupinyVkladani())
+    for (const tRadekAkce& radek : skupina.Radky)
+      if (radek.Kod != 0)
+        if (QAction* a = fHlavni.Akce(QLatin1String(radek.Jmeno))) a->setEnabled(aLzeVytvorit(radek.Kod));
+  for (const tSkupinaAkci& skupina : SkupinyVkladani())
+    for (const tRadekAkce& radek : skupina.Radky) {
+      if (radek.Druh != tDruhAkce::Nabidka) continue;
+      Boolean nejaka = false;
+      for (const tPopisNabidky& nabidka : NabidkyVkladani()) {
+        if (QLatin1String(nabidka.Jmeno) != QLatin1String(radek.Nabidka)) continue;
+        for (const char* polozka : nabidka.Polozky)
+          if (QAction* a = fHlavni.Akce(QLatin1String(polozka)); a && a->isEnabled()) nejaka = true;
+      }
+      if (QAction* a = fHlavni.Akce(QLatin1String(radek.Jmeno))) a->setEnabled(nejaka);
+    }
+}
+
+void tAkceHlavnihoOkna::Posli(Integer aCislo, Integer aParametr) {
+  PosliPrikazOknu(fHlavni.AktivniOkno(), aCislo, aParametr);
+}
+
+void tAkceHlavnihoOkna::Spust(QAction& aAkce, const tRadekAkce& aRadek, Boolean aZaskrtnuto) {
+  // Qt has already turned a checkable action over. Most show a state of the view, which
+  // sets the mark again after the command; until then they keep the mark they had.
+  const Boolean bylo = aAkce.isCheckable() && !aZaskrtnuto;
+  if (aAkce.isCheckable() && aRadek.Druh != tDruhAkce::PrepniAPosli && aRadek.Druh != tDruhAkce::PanelCislovani)
+    aAkce.setChecked(bylo);
+  switch (aRadek.Druh) {
+    case tDruhAkce::Posli: Posli(aRadek.Cislo, aRadek.Parametr); break;
+    case tDruhAkce::PodleZaskrtnuti: Posli(bylo ? aRadek.Cislo : aRadek.Cislo + 1); break;
+    case tDruhAkce::PrepniAPosli: Posli(aZaskrtnuto ? aRadek.Cislo : aRadek.Cislo - 1); break;
+    case tDruhAkce::VstupTerenu: Posli(bylo ? VstupTerenuVypnout : aRadek.Cislo); break;
+    case tDruhAkce::Nabidka: UkazNabidku(aAkce, aRadek); break;
+    case tDruhAkce::VlozitZeSchranky: Posli(PrikazVlozeni(QGuiApplication::clipboard()->mimeData())); break;
+    case tDruhAkce::VlozitText: Posli(StisknutShift() ? TextProRostliny : aRadek.Cislo); break;
+    case tDruhAkce::NovyProjekt: fHlavni.NovyProjekt(); break;
+    case tDruhAkce::Otevrit: Otevrit(); break;
+    case tDruhAkce::Zavrit: Zavrit(); break;
+    case tDruhAkce::Konec: fHlavni.close(); break;
+    case tDruhAkce::KopirovatSouradnice: KopirovatSouradnice(); break;
+    case tDruhAkce::UlozitNastaveni: UlozitNastaveni(); break;
+    case tDruhAkce::Prirucka: OtevriPrirucku(); break;
+    case tDruhAkce::PanelCislovani: PrepniPanelCislovani(aZaskrtnuto); break;
+    case tDruhAkce::ZavritPanelCislovani: PrepniPanelCislovani(false); break;
+    case tDruhAkce::Zadna: break;
+  }
+}
+
+void tAkceHlavnihoOkna::UkazNabidku(QAction& aAkce, const tRadekAkce& aRadek) {
+  auto* nabidka = qobject_cast<QMenu*>(fHlavni.Ovladac(QLatin1String(aRadek.Nabidka)));
+  if (!nabidka) return;
+  QWidget* tlacitko = TlacitkoAkce(aAkce, fHlavni);
+  nabidka->popup(tlacitko ? BodNabidkyTlacitka(*tlacitko, aRadek.Roh) : QCursor::pos());
+}
+
+void tAkceHlavnihoOkna::PrepniPanelCislovani(Boolean aZobrazit) {
+  if (QAction* a = fHlavni.Akce(QStringLiteral("aCislovaniRostlinPanel"))) a->setChecked(aZobrazit);
+  fHlavni.UpravMenu();
+}
+
+Integer PrikazVlozeni(const QMimeData* aData) {
+  if (aData && (aData->hasImage() || aData->hasFormat(QStringLiteral("image/svg+xml")))) return 2054;
+  if (aData && aData->hasText()) return 2055;
+  return 1025;
+}

@@ -1,0 +1,75 @@
+// What the actions that act in the main window itself do: opening, closing, the recent
+// files, the coordinates to the clipboard, saving the program settings, the manual.
+#include "app/AkceHlavnihoOkna.h"
+
+#include "app/MainForm.h"
+#include "core/Format.h"
+#include "core/Konfigurace.h"
+#include "core/SystemoveSluzby.h"
+#include "core/Zpravy.h"
+#include "elements/Slozky.h"
+#include "platform/ModalniBeh.h"
+#include "project/PrekresleniOkno.h"
+#include "project/Projekt.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QUrl>
+
+void tAkceHlavnihoOkna::Otevrit() {
+  // The first opening of a run starts in the projects folder, later ones where the
+  // last file was chosen.
+  if (fSlozkaOtevreni.isEmpty()) fSlozkaOtevreni = SlozkaProjektu;
+  QFileDialog dialog(&fHlavni, QStringLiteral("Otevření výkresu"), fSlozkaOtevreni,
+                     QStringLiteral("Projekty Tarvolin (*.prj);;Záložní soubory (*.bak)"));
+  dialog.setObjectName(QStringLiteral("OpenDialog"));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  if (SpustModalne(dialog) != mrOk || dialog.selectedFiles().isEmpty()) return;
+  const QString soubor = dialog.selectedFiles().constFirst();
+  fSlozkaOtevreni = QFileInfo(soubor).absolutePath();
+  OtevriSoubor(soubor);
+}
+
+void tAkceHlavnihoOkna::OtevriSoubor(const QString& aSoubor) {
+  if (!fHlavni.JeSouborJizOtevren(aSoubor, true)) fHlavni.FileOpen0(aSoubor, false);
+}
+
+void tAkceHlavnihoOkna::OtevriNedavny(const QAction& aPolozka) {
+  // The item reads "&1. " and the file name.
+  const QString text = aPolozka.text();
+  const qsizetype mezera = text.indexOf(QLatin1Char(' '));
+  if (mezera < 0) return;
+  OtevriSoubor(text.mid(mezera + 1));
+}
+
+void tAkceHlavnihoOkna::Zavrit() {
+  iZobrazeniOkna* okno = fHlavni.AktivniOkno();
+  tOkno* stav = okno ? DejStavOkna(okno) : nullptr;
+  if (!stav || !stav->Projekt()) return;
+  stav->Projekt()->Zavri();
+  // Another project's window may be active now.
+  fHlavni.UpravMenu();
+}
+
+void tAkceHlavnihoOkna::KopirovatSouradnice() {
+  if (QWidget* souradnice = fHlavni.Ovladac(QStringLiteral("xSouradnice")))
+    QGuiApplication::clipboard()->setText(souradnice->property("text").toString());
+}
+
+void tAkceHlavnihoOkna::UlozitNastaveni() {
+  const QString slozka = SlozkaKonfigurace.isEmpty() ? SlozkaUzivatelskychDat : SlozkaKonfigurace;
+  const QString soubor = QStringLiteral("Config.dat");
+  if (OtazkaAnoNe(Format(QStringLiteral("Chcete uložit nastavení programu (do souboru %s)?"), {slozka + soubor}) +
+                  QStringLiteral("\r\rJestliže nastavení uložíte, bude automaticky načteno při každém příštím "
+                                 "spuštění programu.")) == 1)
+    Konfigurace().UlozDoSouboru(slozka, soubor);
+}
+
+void tAkceHlavnihoOkna::OtevriPrirucku() {
+  // A missing manual or viewer is the desktop's to report.
+  SpousteniProgramu().OtevriUrl(QUrl::fromLocalFile(SlozkaProgramu + QStringLiteral("tvl.pdf")));
+}

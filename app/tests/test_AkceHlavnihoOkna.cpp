@@ -1,0 +1,290 @@
+#include "app/AkceHlavnihoOkna.h"
+#include "app/MainForm.h"
+#include "app/MenuHlavni.h"
+#include "app/PovoleniOvladacu.h"
+#include "app/VkladaniAkce.h"
+#include "app/tests/PrijemcePrikazuTestu.h"
+#include "core/PosledniSoubory.h"
+#include "elements/KodyPrvku.h"
+#include "elements/Slozky.h"
+#include "platform/Schranka.h"
+#include "testing/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
+#include <QMap>
+#include <QMenu>
+#include <QMimeData>
+#include <QSet>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+class AkceHlavnihoOknaTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Hlavni = std::make_unique<TMainForm>();
+    Akce = tAkceHlavnihoOkna::Okna(*Hlavni);
+    ASSERT_NE(Akce, nullptr);
+  }
+  void TearDown() override { Hlavni.reset(); }
+
+  tPrijimaciOkno* Okno(tTypOkna aTyp = toPudorys, const QString& aSoubor = {}) {
+    auto* p = new tProjekt();
+    if (!aSoubor.isEmpty()) p->NazevSouboru = aSoubor;
+    auto* o = new tPrijimaciOkno(*p, aTyp);
+    Hlavni->AktivujOkno(o);
+    return o;
+  }
+  QAction* A(const char* aJmeno) const {
+    QAction* a = Hlavni->Akce(QLatin1String(aJmeno));
+    EXPECT_NE(a, nullptr) << aJmeno;
+    return a;
+  }
+  // Shown and active, so that keys reach the window's shortcuts and pop-ups open.
+  void Zobraz() {
+    Hlavni->resize(1200, 900);
+    Hlavni->show();
+    Hlavni->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Hlavni.get()));
+  }
+
+  std::unique_ptr<TMainForm> Hlavni;
+  tAkceHlavnihoOkna* Akce = nullptr;
+};
+
+TEST_F(AkceHlavnihoOknaTest, EachActionSendsItsNumberAndParameterByItsCheckState) {
+  const struct {
+    const char* Akce;
+    bool Zaskrtnuta;
+    Integer Cislo, Parametr;
+    bool ZaskrtnutaPotom;
+  } pripady[] = {
+      {"aUlozit", false, 1020, 0, false},
+      {"aCislovaniRostlinOtocitDolevaHodne", false, 1182, 30, false},
+      {"aCislovaniRostlinOtocitDolevaMalo", false, 1182, 5, false},
+      {"aCislovaniRostlinOtocitDopravaMalo", false, 1182, -5, false},
+      {"aCislovaniRostlinOtocitDopravaHodne", false, 1182, -30, false},
+      // Display toggles send "hide" while checked and leave the mark to the view.
+      {"aTerenZobrazitBody", true, 1058, 0, true},
+      {"aTerenZobrazitBody", false, 1059, 0, false},
+      {"aTerenZobrazitPoznamkuBodu", true, 1145, 0, true},
+      // These turn their own mark over first and send by the new state.
+      {"aTerenUkazTeren", false, 1080, 0, true},
+      {"aTerenUkazTeren", true, 1079, 0, false},
+      {"aRTZobrazitPrvkyPudorysu", true, 1054, 0, false},
+      // Pressing the pressed input tool again turns terrain input off.
+      {"aTerenBod", true, 1700, 0, true},
+      {"aTerenUseckaOblouk", false, 1703, 0, false},
+      // A switch of the project keeps its mark until the view's refresh moves it.
+      {"aPrichytavaniVrchol", false, 1154, 0, false},
+      {"aSouradnySystemJtsk", false, 1126, 0, false},
+  };
+  tPrijimaciOkno* o = Okno();
+  for (const auto& p : pripady) {
+    QAction* a = A(p.Akce);
+    a->setEnabled(true);
+    a->setChecked(p.Zaskrtnuta);
+    o->Prikazy.clear();
+    a->trigger();
+    ASSERT_EQ(o->Prikazy.size(), 1u) << p.Akce;
+    EXPECT_EQ(o->Prikazy[0], std::make_pair(p.Cislo, p.Parametr)) << p.Akce;
+    EXPECT_EQ(a->isChecked(), p.ZaskrtnutaPotom) << p.Akce;
+  }
+}
+
+TEST_F(AkceHlavnihoOknaTest, TextReadsShiftWhenItRuns) {
+  Akce->NastavDostupnostVkladani([](SmallInt) { return true; });
+  bool shift = false;
+  Akce->StisknutShift = [&shift] { return shift; };
+  tPrijimaciOkno* o = Okno();
+  A("aVlozitText")->trigger();
+  shift = true;
+  A("aVlozitText")->trigger();
+  const std::vector<std::pair<Integer, Integer>> ocekavano = {{2021, 0}, {2066, 0}};
+  EXPECT_EQ(o->Prikazy, ocekavano);
+}
+
+TEST_F(AkceHlavnihoOknaTest, PasteTakesAPictureBeforeATextBeforeElements) {
+  const QString prvky = MimeTypFormatuSchranky(ZaregistrujFormatSchranky(QStringLiteral("Prvky Tarvolin")));
+  const struct {
+    bool Obrazek, Svg, Text, Prvky;
+    Integer Cislo;
+  } pripady[] = {
+      {true, false, false, true, 2054}, {false, true, true, true, 2054}, {false, false, true, true, 2055},
+      {false, false, false, true, 1025}, {false, false, false, false, 1025},
+  };
+  for (const auto& p : pripady) {
+    QMimeData data;
+    if (p.Obrazek) data.setImageData(QImage(4, 4, QImage::Format_RGB32));
+    if (p.Svg) data.setData(QStringLiteral("image/svg+xml"), "<svg/>");
+    if (p.Text) data.setText(QStringLiteral("Lípa"));
+    if (p.Prvky) data.setData(prvky, "x");
+    EXPECT_EQ(PrikazVlozeni(&data), p.Cislo) << p.Obrazek << p.Svg << p.Text << p.Prvky;
+  }
+  EXPECT_EQ(PrikazVlozeni(nullptr), 1025);
+
+  // Through the clipboard: a bitmap next to the program's elements inserts the picture.
+  auto* data = new QMimeData;
+  data->setImageData(QImage(4, 4, QImage::Format_RGB32));
+  data->setData(prvky, "x");
+  QGuiApplication::clipboard()->setMimeData(data);
+  tPrijimaciOkno* o = Okno();
+  A("aVlozit")->setEnabled(true);
+  A("aVlozit")->trigger();
+  ASSERT_EQ(o->Prikazy.size(), 1u);
+  EXPECT_EQ(o->Prikazy[0].first, 2054);
+}
+
+TEST_F(AkceHlavnihoOknaTest, EveryKeyCombinationBelongsToOneActionAndReachesTheView) {
+  QMap<QString, QString> vlastnik;
+  for (QAction* a : Hlavni->findChildren<QAction*>())
+    for (const QKeySequence& k : a->shortcuts()) {
+      const QString klavesy = k.toString(QKeySequence::PortableText);
+      EXPECT_FALSE(vlastnik.contains(klavesy)) << klavesy.toStdString() << ": " << a->objectName().toStdString()
+                                               << " and " << vlastnik.value(klavesy).toStdString();
+      vlastnik[klavesy] = a->objectName();
+    }
+  EXPECT_EQ(vlastnik.value(QStringLiteral("Ctrl+Shift+Z")), QStringLiteral("aSeznamZavlah"));
+  EXPECT_EQ(vlastnik.value(QStringLiteral("Ctrl+Shift+R")), QStringLiteral("aVybratStejneRostliny"));
+  EXPECT_EQ(vlastnik.value(QStringLiteral("Alt+Return")), QStringLiteral("aUpravitVlastnosti"));
+
+  tPrijimaciOkno* o = Okno();
+  Zobraz();
+  QTest::keySequence(Hlavni.get(), QKeySequence(QStringLiteral("Ctrl+S")));
+  QTest::keySequence(Hlavni.get(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+  QTest::keySequence(Hlavni.get(), QKeySequence(QStringLiteral("F12")));
+  const std::vector<std::pair<Integer, Integer>> ocekavano = {{1020, 0}, {1121, 0}, {1021, 0}};
+  EXPECT_EQ(o->Prikazy, ocekavano);
+}
+
+TEST_F(AkceHlavnihoOknaTest, TheEnablingRulesFindEveryActionAndControlTheyName) {
+  for (const tPravidloPovoleni& pravidlo : PravidlaPovoleni())
+    for (const char* jmeno : pravidlo.Akce) EXPECT_NE(Hlavni->Akce(QLatin1String(jmeno)), nullptr) << jmeno;
+  for (const tPravidloViditelnosti& pravidlo : PravidlaViditelnosti()) {
+    const QString jmeno = QLatin1String(pravidlo.Jmeno);
+    EXPECT_TRUE(Hlavni->Akce(jmeno) || Hlavni->Ovladac(jmeno)) << pravidlo.Jmeno;
+  }
+  // Controls the refresh rebinds or shows by name.
+  for (const char* jmeno : {"btnPohledy", "btnOblast", "btnKotyALegenda", "Ikony4", "btObsluha"})
+    EXPECT_NE(Hlavni->Ovladac(QLatin1String(jmeno)), nullptr) << jmeno;
+  for (const char* jmeno : {"aTerenBod", "aTerenUseckaHrana", "aTerenUseckaOblouk", "aTerenPropojitBody",
+                            "aTerenZobrazitPricky", "aTerenZobrazitUsecky", "aTerenZobrazitMrizku",
+                            "aTerenZobrazitVrstevnice", "aTerenZobrazitPrechody", "aTerenZobrazitVykopy",
+                            "aTerenZobrazitPudorys", "aTerenUkazTeren", "aCislovaniRostlinPanelZavrit",
+                            "aGpsPanelZavrit", "aGpsPanel", "aPohledyPudorys", "aPohledyRozvrzeni", "aPohledyTeren",
+                            "aPohledy3D", "aVlozitOblastDoPudorysu", "aVlozitOblastDoRozvrzeni", "aVlozitKoty",
+                            "aVlozitMeritkoVRozvrzeni"})
+    EXPECT_NE(Hlavni->Akce(QLatin1String(jmeno)), nullptr) << jmeno;
+}
+
+TEST_F(AkceHlavnihoOknaTest, MenusToolBarsAndPanelsNameOnlyKnownActions) {
+  // Items that other parts of the main window register.
+  const QSet<QString> jinde = {"FilePrintSetupItem", "HelpContentsItem", "HelpSearchItem", "HelpHowToUseItem",
+                               "HelpAboutItem", "HorniPanelIkon", "InfoOPrvku", "PanelVrstvy", "PanelPraceSPrvky",
+                               "PanelZobrazeni", "PanelZobrazeni2", "eVrstvy", "btObsluha", "-"};
+  const auto zkontroluj = [&](const char* aPolozka) {
+    const QString jmeno = QLatin1String(aPolozka);
+    if (jmeno.startsWith(QLatin1Char('>')) || jinde.contains(jmeno)) return;
+    EXPECT_NE(Hlavni->Akce(jmeno), nullptr) << aPolozka;
+  };
+  for (const auto* popisy : {&HlavniNabidka(), &PanelyNastroju(), &NabidkyHlavnihoOkna(), &NabidkyVkladani()})
+    for (const tPopisNabidky& p : *popisy)
+      for (const char* polozka : p.Polozky) zkontroluj(polozka);
+  for (const tBocniPanel& panel : BocniPanely())
+    for (const tSkupinaPanelu& skupina : panel.Skupiny)
+      for (const tTlacitkoPanelu& t : skupina.Tlacitka) zkontroluj(t.Akce);
+  // Every insertion row with a menu names one that exists.
+  for (const tSkupinaAkci& skupina : SkupinyVkladani())
+    for (const tRadekAkce& r : skupina.Radky)
+      if (r.Druh == tDruhAkce::Nabidka) {
+        EXPECT_NE(Hlavni->Ovladac(QLatin1String(r.Nabidka)), nullptr) << r.Jmeno;
+      }
+}
+
+TEST_F(AkceHlavnihoOknaTest, InsertionButtonsOfKindsTheFactoryDoesNotMakeStayDisabled) {
+  EXPECT_TRUE(LzeVytvoritPrvek(kpRostlina));
+  EXPECT_FALSE(LzeVytvoritPrvek(kpLavicka));
+  for (const char* jmeno : {"aDrevina", "aPrvekKresleniUsecka", "aKresleni", "aVlozitKoty"})
+    EXPECT_TRUE(A(jmeno)->isEnabled()) << jmeno;
+  for (const char* jmeno : {"aLavicka", "aKvetiny", "mZahon", "aVlozitSeverku", "aDatabankaRostlin"})
+    EXPECT_FALSE(A(jmeno)->isEnabled()) << jmeno;
+}
+
+TEST_F(AkceHlavnihoOknaTest, PopUpMenusOpenAtTheirButtonsCorner) {
+  Akce->NastavDostupnostVkladani([](SmallInt) { return true; });
+  Okno();
+  Zobraz();
+  const struct {
+    const char* Akce;
+    const char* Tlacitko;
+    const char* Nabidka;
+    bool Vpravo;
+  } pripady[] = {
+      {"aOploceni", "btnOploceni", "qPlot", true},
+      {"aSiteTechnickehoVybaveni", "btnSiteTechnickehoVybaveni", "qSite", false},
+      {"aKresleni", "btnKresleni", "qKresleni", true},
+  };
+  for (const auto& p : pripady) {
+    auto* tlacitko = qobject_cast<QToolButton*>(Hlavni->Ovladac(QLatin1String(p.Tlacitko)));
+    auto* nabidka = qobject_cast<QMenu*>(Hlavni->Ovladac(QLatin1String(p.Nabidka)));
+    ASSERT_TRUE(tlacitko && nabidka) << p.Akce;
+    ASSERT_TRUE(tlacitko->isVisible()) << p.Tlacitko;
+    A(p.Akce)->trigger();
+    ASSERT_TRUE(nabidka->isVisible()) << p.Nabidka;
+    EXPECT_EQ(nabidka->pos(), tlacitko->mapToGlobal(QPoint(p.Vpravo ? tlacitko->width() : 0, 0))) << p.Akce;
+    nabidka->hide();
+  }
+}
+
+TEST_F(AkceHlavnihoOknaTest, ClosingAProjectLeavesTheActionsToTheWindowThatStays) {
+  tTestTovarnaOken tovarna;
+  Okno();
+  Okno();
+  ASSERT_TRUE(A("aUlozit")->isEnabled());
+  A("aZavrit")->trigger();
+  ASSERT_EQ(Hlavni->SeznamOken.size(), 1u);
+  EXPECT_TRUE(A("aUlozit")->isEnabled());
+  A("aZavrit")->trigger();
+  EXPECT_TRUE(Hlavni->SeznamOken.empty());
+  EXPECT_FALSE(A("aUlozit")->isEnabled());
+}
+
+TEST_F(AkceHlavnihoOknaTest, ARecentFileThatIsOpenIsShownNotReadAgain) {
+  const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("zahrada.prj");
+  Okno(toPudorys, soubor);
+  Okno();
+  QAction* polozka = A("RecFile1");
+  polozka->setText(QStringLiteral("&1. ") + soubor.toUpper());
+  polozka->setEnabled(true);
+  ZaznamDialogu().Vymaz();
+  polozka->trigger();
+  EXPECT_EQ(Hlavni->SeznamOken.size(), 2u);
+  EXPECT_EQ(ZaznamDialogu().Texty(), QStringList{QStringLiteral("Soubor %1 je již otevřen").arg(soubor.toUpper())});
+  EXPECT_EQ(DejStavOkna(Hlavni->AktivniOkno())->Projekt()->NazevSouboru, soubor);
+}
+
+TEST_F(AkceHlavnihoOknaTest, ProgramSettingsAreSavedOnlyOnYes) {
+  const QString predtim = SlozkaKonfigurace;
+  SlozkaKonfigurace = DocasnaSlozkaTestu();
+  const QString soubor = SlozkaKonfigurace + QStringLiteral("Config.dat");
+  ZaznamDialogu().NastavOdpovedi({tTlacitko::Ne});
+  A("UlozKonfiguraci")->trigger();
+  EXPECT_FALSE(QFile::exists(soubor));
+  ZaznamDialogu().NastavOdpovedi({tTlacitko::Ano});
+  A("UlozKonfiguraci")->trigger();
+  EXPECT_TRUE(QFile::exists(soubor));
+  ASSERT_EQ(ZaznamDialogu().Zobrazene.size(), 2u);
+  EXPECT_TRUE(ZaznamDialogu().Zobrazene[0].Text.contains(soubor));
+  SlozkaKonfigurace = predtim;
+}
+
+}  // namespace
