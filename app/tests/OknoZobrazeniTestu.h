@@ -1,0 +1,53 @@
+// A real view window on a small project of its own for the tests of the window: the
+// window owns the project (its last window frees it).
+#pragma once
+
+#include "app/ZobrazeniForm.h"
+#include "canvas/Platno.h"
+#include "elements/JednoduchePrvky.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+
+#include <QPointer>
+
+class tOknoZobrazeniTestu {
+public:
+  explicit tOknoZobrazeniTestu(QSize aVelikost = QSize(400, 300)) {
+    auto* p = new tProjekt;
+    Okno = new TZobrazeniForm(*p);
+    Okno->resize(aVelikost);
+    // Shown, so that a resize reaches it at once as it does in the frame.
+    Okno->show();
+    Okno->NastavMeritko(100);
+  }
+  ~tOknoZobrazeniTestu() { delete Okno.data(); }
+  tOknoZobrazeniTestu(const tOknoZobrazeniTestu&) = delete;
+  tOknoZobrazeniTestu& operator=(const tOknoZobrazeniTestu&) = delete;
+
+  tProjekt& Projekt() const { return *Okno->Projekt(); }
+  tPlatno& Platno() const { return *Okno->Platno(); }
+
+  tKresleniKruznice* PridejKruznici(Double x, Double y, Double aPolomer) {
+    auto* k = new tKresleniKruznice(&Projekt());
+    k->X = x;
+    k->Y = y;
+    k->Polomer = aPolomer;
+    Pridej(k);
+    return k;
+  }
+  tKresleniUsecka* PridejUsecku(Double x, Double y, Double aPulDelky) {
+    auto* u = new tKresleniUsecka(&Projekt());
+    u->X = x;
+    u->Y = y;
+    u->ZacatekX = -aPulDelky;
+    u->KonecX = aPulDelky;
+    Pridej(u);
+    return u;
+  }
+  void Pridej(tObjektTV* aPrvek) {
+    Boolean ok = false;
+    Projekt().PridejPrvek(*Projekt().VsechnyPrvky, aPrvek, true, ok);
+  }
+
+  QPointer<TZobrazeniForm> Okno;
+};
