@@ -338,6 +338,12 @@ public:
   // The property dialog of the selected elements, all of one kind; nothing for a kind
   // without a dialog. Cancelling leaves no undo step.
   void EDIT(tOkno* aOkno);
+  // The layer chosen in the main window's layer box (-1 none): with nothing selected it
+  // becomes the working layer, else the selection moves into it.
+  void VrstvaVybrana(tOkno* aOkno, Integer aVrstva);
+  // Moves the selected plan elements into the layer; a hidden layer takes them out of
+  // the selection.
+  void PresunVyberDoVrstvy(tOkno* aOkno, Integer aVrstva, Boolean aPrekreslitVse);
   // --- end of shape, order and deletion ---
 
 private:

@@ -13,6 +13,7 @@
 #include "project/Prvky.h"
 #include "project/RozhraniHlavnihoOkna.h"
 #include "project/Vyber.h"
+#include "resources/Vrstvy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -333,4 +334,34 @@ void tProjekt::EDIT(tOkno* aOkno) {
   SetZmeneno(true);
   HlavniOkno().ObnovStatus(this, aOkno);
   Prekresli(aOkno);
+}
+
+void tProjekt::PresunVyberDoVrstvy(tOkno* aOkno, Integer aVrstva, Boolean aPrekreslitVse) {
+  Backup(aOkno, Vyber.get(), nullptr, true);
+  const std::vector<tObjektTV*> vybrane = Vybrane(*Vyber);
+  if (aVrstva >= 0)
+    for (tObjektTV* p : vybrane)
+      if (dynamic_cast<tPrvekPudorysu*>(p)) p->Vrstva = static_cast<SmallInt>(aVrstva);
+  if (aVrstva >= 0 && aVrstva < Vrstvy->Count() && !Vrstvy->GetItem(aVrstva)->Vis) {
+    // What the user can no longer see must not stay selected.
+    for (tObjektTV* p : vybrane)
+      if (dynamic_cast<tPrvekPudorysu*>(p)) p->Sel = false;
+    Vyber->Clear();
+    aPrekreslitVse = true;
+  }
+  if (aPrekreslitVse)
+    PrekresliVsechny(false);
+  else
+    Prekresli(aOkno, coPrvkyNevybrane);
+  HlavniOkno().ObnovStatus(this, aOkno);
+  SetZmeneno(true);
+}
+
+void tProjekt::VrstvaVybrana(tOkno* aOkno, Integer aVrstva) {
+  if (Vyber->GetCount() == 0) {
+    PracovniVrstva = static_cast<SmallInt>(aVrstva);
+    PrekresliVsechny(false);
+  } else if (aVrstva >= 0) {
+    PresunVyberDoVrstvy(aOkno, aVrstva, false);
+  }
 }

@@ -7,6 +7,7 @@
 #include "project/UndoZaznamy.h"
 #include "project/Vyber.h"
 #include "project/tests/ProjektTestu.h"
+#include "resources/Vrstvy.h"
 #include "testing/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -187,4 +188,32 @@ TEST(ProjektUpravy, ZarovnaniKPrvnimuVybranemu) {
   t.Pr.ZarovnaniPrvkuNavzajem(&t.Okno, zzZarovnaniDoleva);
   EXPECT_EQ(ZaznamDialogu().Texty(), QStringList{QStringLiteral("Nejsou vybrané alespoň 2 prvky.")});
   EXPECT_EQ(t.PocetUndo(), 0);
+}
+
+TEST(ProjektUpravy, VrstvaZvolenaVeSchranceVrstev) {
+  const struct {
+    Boolean Vybrano;
+    Boolean Skryta;
+    SmallInt PracovniPo, VrstvaPrvkuPo;
+    Integer VybranoPo, KrokuZpet;
+  } pripady[] = {
+      {false, false, 1, 0, 0, 0},  // nothing selected: the working layer
+      {true, false, 0, 1, 1, 1},   // the selection moves and stays selected
+      {true, true, 0, 1, 0, 1},    // into a hidden layer: no longer selected
+  };
+  for (const auto& c : pripady) {
+    SCOPED_TRACE(testing::Message() << c.Vybrano << c.Skryta);
+    tPudorys t;
+    auto vrstva = std::make_unique<tVrstvaObj>();
+    vrstva->Vis = !c.Skryta;
+    ASSERT_EQ(t.Pr.Vrstvy->Add(std::move(vrstva)), 1);
+    tKresleniKrivka* p = t.Krivka(2);
+    if (c.Vybrano) t.Pr.Select(p, &t.Okno, true);
+    t.Pr.VrstvaVybrana(&t.Okno, 1);
+    EXPECT_EQ(t.Pr.PracovniVrstva, c.PracovniPo);
+    EXPECT_EQ(p->Vrstva, c.VrstvaPrvkuPo);
+    EXPECT_EQ(t.Pr.Vyber->GetCount(), c.VybranoPo);
+    EXPECT_EQ(p->Sel, c.VybranoPo == 1);
+    EXPECT_EQ(t.PocetUndo(), c.KrokuZpet);
+  }
 }
