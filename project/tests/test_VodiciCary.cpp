@@ -357,7 +357,9 @@ TEST(VodiciCary, RoomForANewLineKeepsTheNewestOfItsKind) {
     s.Items(6)->StredX = 66;
     s.UvolniStareCary(p.druh);
     EXPECT_EQ(Druhy(s), QString::fromLatin1(p.zbyva)) << p.max << " of kind " << p.druh;
-    if (p.max == 3) EXPECT_EQ(s.Items(4)->StredX, 66) << "the newest remains";
+    if (p.max == 3) {
+      EXPECT_EQ(s.Items(4)->StredX, 66) << "the newest remains";
+    }
   }
   tMaxima maxima(1, 2, 3, 4);
   EXPECT_EQ(tVodiciCary::DejMaxPocetCarOdDruhu(vCaraVodorovnaPrimka), 1);

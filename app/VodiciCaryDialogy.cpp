@@ -1,0 +1,292 @@
+#include "app/VodiciCaryDialogy.h"
+
+#include "core/CislaZEditu.h"
+#include "core/Format.h"
+#include "project/NastaveniProjektu.h"
+#include "project/Projekt.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <numbers>
+
+namespace {
+
+constexpr Double StupneNaRad = std::numbers::pi / 180;
+
+QHBoxLayout* Radek(QVBoxLayout* aSkupina, const QString& aPopisek, QWidget* aPrvek) {
+  auto* radek = new QHBoxLayout;
+  auto* l = new QLabel(aPopisek);
+  l->setBuddy(aPrvek);
+  l->setMinimumWidth(110);
+  radek->addWidget(l);
+  radek->addWidget(aPrvek, 1);
+  aSkupina->addLayout(radek);
+  return radek;
+}
+
+QLineEdit* Edit(const QString& aJmeno) {
+  auto* e = new QLineEdit;
+  e->setObjectName(aJmeno);
+  return e;
+}
+
+// The shortest text that gives the value back, in the user's notation.
+void ZobrazHodnotu(QLineEdit* aEdit, Double aHodnota) { aEdit->setText(FloatToStr(aHodnota)); }
+
+}  // namespace
+
+// --- common part ---
+
+TVodiciCaraForm::TVodiciCaraForm(const QString& aTitulek, const QString& aNastaveni, QWidget* aParent)
+    : TVzorBezPaneluOkForm(aParent) {
+  setWindowTitle(aTitulek);
+  gNastaveni = new QGroupBox(aNastaveni, pHlavni);
+  fNastaveni = new QVBoxLayout(gNastaveni);
+  gVychoziBod = new QGroupBox(QStringLiteral("Výchozí bod:"), pHlavni);
+  auto* bod = new QVBoxLayout(gVychoziBod);
+  eStredX = Edit(QStringLiteral("eStredX"));
+  eStredY = Edit(QStringLiteral("eStredY"));
+  Radek(bod, QStringLiteral("Souřadnice X:"), eStredX);
+  Radek(bod, QStringLiteral("Souřadnice Y:"), eStredY);
+  auto* svisle = new QVBoxLayout(pHlavni);
+  svisle->addWidget(gNastaveni);
+  svisle->addWidget(gVychoziBod);
+  btnOk->setText(QStringLiteral("&OK"));
+  resize(440, sizeHint().height());
+}
+
+QLineEdit* TVodiciCaraForm::PridejEdit(QVBoxLayout* aSkupina, const QString& aPopisek, const QString& aJmeno) {
+  QLineEdit* e = Edit(aJmeno);
+  Radek(aSkupina, aPopisek, e);
+  return e;
+}
+
+void TVodiciCaraForm::NastavStred(const tVodiciCara& aCara) {
+  ZobrazHodnotu(eStredX, aCara.StredX);
+  ZobrazHodnotu(eStredY, aCara.StredY);
+}
+
+void TVodiciCaraForm::aOkExecute() {
+  tVodiciCara* zdroj = DejZdroj();
+  if (!zdroj) return;
+  // A bad value raises and leaves the edited line untouched.
+  std::unique_ptr<tVodiciCara> docasna = VytvorVodiciCaru(zdroj->DejDruh());
+  docasna->StredX = DesetinneCisloZEdituSUpravou(eStredX, true);
+  docasna->StredY = DesetinneCisloZEdituSUpravou(eStredY, true);
+  NactiVlastniHodnoty(*docasna);
+  zdroj->Assign(docasna.get());
+  NastavModalResult(mrOk);
+}
+
+// --- horizontal and vertical ---
+
+TVodiciCaraOsovaForm::TVodiciCaraOsovaForm(const QString& aTitulek, QWidget* aParent)
+    : TVodiciCaraForm(aTitulek, QStringLiteral("Nastavení vodicí čáry:"), aParent) {
+  eVzdalenost = PridejEdit(fNastaveni, QStringLiteral("Vzdálenost:"), QStringLiteral("eVzdalenost"));
+  eObeStrany = new QCheckBox(QStringLiteral("Zobrazit čáru na obou stranách (ignorovat znaménko)"), gNastaveni);
+  eObeStrany->setObjectName(QStringLiteral("eObeStrany"));
+  fNastaveni->addWidget(eObeStrany);
+}
+
+void TVodiciCaraOsovaForm::Nastav(tVodiciCara* aVodiciCara, tProjekt*) {
+  Zdroj = &dynamic_cast<tVodiciCaraOsova&>(*aVodiciCara);
+  Programove = true;
+  NastavStred(*Zdroj);
+  ZobrazHodnotu(eVzdalenost, Zdroj->Vzdalenost);
+  eObeStrany->setChecked(Zdroj->ObeStrany);
+  Programove = false;
+}
+
+void TVodiciCaraOsovaForm::NactiVlastniHodnoty(tVodiciCara& aCara) {
+  auto& c = static_cast<tVodiciCaraOsova&>(aCara);
+  c.Vzdalenost = DesetinneCisloZEdituSUpravou(eVzdalenost, true);
+  c.ObeStrany = eObeStrany->isChecked();
+}
+
+TVodiciCaraVodorovnaPrimkaForm::TVodiciCaraVodorovnaPrimkaForm(QWidget* aParent)
+    : TVodiciCaraOsovaForm(QStringLiteral("Vodicí čára - vodorovná přímka"), aParent) {}
+
+void TVodiciCaraVodorovnaPrimkaForm::Nastav(tVodiciCara* aVodiciCara, tProjekt* aProjekt) {
+  TVodiciCaraOsovaForm::Nastav(&dynamic_cast<tVodiciCaraVodorovnaPrimka&>(*aVodiciCara), aProjekt);
+}
+
+TVodiciCaraSvislaPrimkaForm::TVodiciCaraSvislaPrimkaForm(QWidget* aParent)
+    : TVodiciCaraOsovaForm(QStringLiteral("Vodicí čára - svislá přímka"), aParent) {}
+
+void TVodiciCaraSvislaPrimkaForm::Nastav(tVodiciCara* aVodiciCara, tProjekt* aProjekt) {
+  TVodiciCaraOsovaForm::Nastav(&dynamic_cast<tVodiciCaraSvislaPrimka&>(*aVodiciCara), aProjekt);
+}
+
+// --- at an angle ---
+
+TVodiciCaraSikmaPrimkaForm::TVodiciCaraSikmaPrimkaForm(QWidget* aParent)
+    : TVodiciCaraForm(QStringLiteral("Vodicí čára - přímka pod zadaným úhlem"),
+                      QStringLiteral("Nastavení vodicí čáry:"), aParent) {
+  eUhel = PridejEdit(fNastaveni, QStringLiteral("Úhel [°]:"), QStringLiteral("eUhel"));
+  eVzdalenost = PridejEdit(fNastaveni, QStringLiteral("Vzdálenost:"), QStringLiteral("eVzdalenost"));
+  eObeStrany =
+      new QCheckBox(QStringLiteral("Zobrazit čáru na obou stranách (ignorovat znaménko úhlu)"), gNastaveni);
+  eObeStrany->setObjectName(QStringLiteral("eObeStrany"));
+  fNastaveni->addWidget(eObeStrany);
+
+  auto* tlacitka = new QHBoxLayout;
+  tlacitka->addWidget(new QLabel(QStringLiteral("Podle rastru:")));
+  aPodleRastru0 = PridejAkci(QStringLiteral("aPodleRastru0"), QStringLiteral("Otočit podle hlavní osy rastru"), fTlacitka[0]);
+  aPodleRastru1 = PridejAkci(QStringLiteral("aPodleRastru1"), QStringLiteral("Otočit podle vedlejší osy rastru"), fTlacitka[1]);
+  tlacitka->addWidget(fTlacitka[0]);
+  tlacitka->addWidget(fTlacitka[1]);
+  tlacitka->addSpacing(16);
+  lPodlePrvku = new QLabel(QStringLiteral("Podle prvku:"));
+  lPodlePrvku->setObjectName(QStringLiteral("lPodlePrvku"));
+  // Room for the longer caption it gets at a vertex.
+  lPodlePrvku->setMinimumWidth(lPodlePrvku->fontMetrics().horizontalAdvance(QStringLiteral("Podle stran prvku:")));
+  tlacitka->addWidget(lPodlePrvku);
+  aPodlePrvku0 = PridejAkci(QStringLiteral("aPodlePrvku0"), QStringLiteral("Otočit podle označeného prvku"), fTlacitka[2]);
+  aPodlePrvku1 = PridejAkci(QStringLiteral("aPodlePrvku1"), QStringLiteral("Otočit podle označeného prvku"), fTlacitka[3]);
+  tlacitka->addWidget(fTlacitka[2]);
+  tlacitka->addWidget(fTlacitka[3]);
+  tlacitka->addStretch(1);
+  fNastaveni->addLayout(tlacitka);
+
+  resize(std::max(width(), minimumSizeHint().width()), height());
+
+  connect(aPodleRastru0, &QAction::triggered, this, [this] { aPodleRastru0Execute(); });
+  connect(aPodleRastru1, &QAction::triggered, this, [this] { aPodleRastru1Execute(); });
+  connect(aPodlePrvku0, &QAction::triggered, this, [this] { aPodlePrvku0Execute(); });
+  connect(aPodlePrvku1, &QAction::triggered, this, [this] { aPodlePrvku1Execute(); });
+}
+
+QAction* TVodiciCaraSikmaPrimkaForm::PridejAkci(const QString& aJmeno, const QString& aText, QToolButton*& aTlacitko) {
+  auto* a = new QAction(aText, this);
+  a->setObjectName(aJmeno);
+  a->setToolTip(aText);
+  aTlacitko = new QToolButton(gNastaveni);
+  aTlacitko->setObjectName(QStringLiteral("btn") + aJmeno.mid(1));
+  aTlacitko->setDefaultAction(a);
+  aTlacitko->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  aTlacitko->setIconSize(imgOtaceni.Velikost);
+  aTlacitko->setFixedSize(imgOtaceni.Velikost + QSize(6, 6));
+  return a;
+}
+
+void TVodiciCaraSikmaPrimkaForm::Nastav(tVodiciCara* aVodiciCara, tProjekt* aProjekt) {
+  Zdroj = &dynamic_cast<tVodiciCaraSikmaPrimka&>(*aVodiciCara);
+  fProjekt = aProjekt;
+  Programove = true;
+  NastavStred(*Zdroj);
+  ZobrazHodnotu(eUhel, Zdroj->Uhel);
+  ZobrazHodnotu(eVzdalenost, Zdroj->Vzdalenost);
+  eObeStrany->setChecked(Zdroj->ObeStrany);
+  Programove = false;
+}
+
+void TVodiciCaraSikmaPrimkaForm::NactiVlastniHodnoty(tVodiciCara& aCara) {
+  auto& c = static_cast<tVodiciCaraSikmaPrimka&>(aCara);
+  c.Uhel = DesetinneCisloZEdituSUpravou(eUhel, true);
+  c.Vzdalenost = DesetinneCisloZEdituSUpravou(eVzdalenost, true);
+  c.ObeStrany = eObeStrany->isChecked();
+}
+
+void TVodiciCaraSikmaPrimkaForm::PridejObrazkyRastru() {
+  const Double otoceni = fProjekt->Rastr->OtoceniStupne;
+  for (const Double u : {otoceni, otoceni + 90})
+    PridejObrazekUhlu(imgOtaceni, font(), u * StupneNaRad, Qt::black, 3);
+}
+
+void TVodiciCaraSikmaPrimkaForm::showEvent(QShowEvent* aUdalost) {
+  TVodiciCaraForm::showEvent(aUdalost);
+  imgOtaceni.Obrazky.clear();
+  if (fProjekt) PridejObrazkyRastru();
+  PodlePrvku.ZjistiUhlyPodlePrvku(fProjekt);
+  for (size_t i = 0; i < 2; ++i) {
+    if (!PodlePrvku.UhlyPlatne[i]) continue;
+    DoplnPrazdneObrazky(&imgOtaceni, static_cast<Integer>(i) + 2);
+    const size_t j = 1 - i;
+    if (PodlePrvku.UhlyPlatne[j] && PodlePrvku.PodleBodu)
+      PridejObrazekUhlu(imgOtaceni, font(), PodlePrvku.UhlyRad[i], Qt::black, 3, true, PodlePrvku.UhlyRad[j],
+                        Qt::gray, 1);
+    else
+      PridejObrazekUhlu(imgOtaceni, font(), PodlePrvku.UhlyRad[i], Qt::black, 3);
+  }
+  for (size_t i = 0; i < fTlacitka.size(); ++i) {
+    QIcon ikona;
+    if (i < imgOtaceni.Obrazky.size()) ikona = QIcon(QPixmap::fromImage(imgOtaceni.Obrazky[i]));
+    fTlacitka[i]->defaultAction()->setIcon(ikona);
+  }
+  aPodleRastru0->setEnabled(fProjekt != nullptr);
+  aPodleRastru1->setEnabled(fProjekt != nullptr);
+  aPodlePrvku0->setEnabled(PodlePrvku.UhlyPlatne[0]);
+  aPodlePrvku1->setEnabled(PodlePrvku.UhlyPlatne[1]);
+  lPodlePrvku->setEnabled(PodlePrvku.UhlyPlatne[0] || PodlePrvku.UhlyPlatne[1]);
+  PodlePrvku.NastavPopisek(lPodlePrvku);
+  eVzdalenost->selectAll();
+  NastavFokusBezChyby(eVzdalenost);
+}
+
+void TVodiciCaraSikmaPrimkaForm::NastavUhel(Double aStupne) {
+  eUhel->setText(Format(QStringLiteral("%g"), {ZredukujUhelStupne(aStupne)}));
+  eUhel->selectAll();
+  NastavFokusBezChyby(eUhel);
+}
+
+void TVodiciCaraSikmaPrimkaForm::aPodleRastru0Execute() {
+  if (fProjekt) NastavUhel(fProjekt->Rastr->OtoceniStupne);
+}
+
+void TVodiciCaraSikmaPrimkaForm::aPodleRastru1Execute() {
+  if (fProjekt) NastavUhel(fProjekt->Rastr->OtoceniStupne + 90);
+}
+
+void TVodiciCaraSikmaPrimkaForm::aPodlePrvku0Execute() {
+  if (PodlePrvku.UhlyPlatne[0]) NastavUhel(PodlePrvku.UhlyRad[0] / StupneNaRad);
+}
+
+void TVodiciCaraSikmaPrimkaForm::aPodlePrvku1Execute() {
+  if (PodlePrvku.UhlyPlatne[1]) NastavUhel(PodlePrvku.UhlyRad[1] / StupneNaRad);
+}
+
+// --- circle ---
+
+TVodiciCaraKruzniceForm::TVodiciCaraKruzniceForm(QWidget* aParent)
+    : TVodiciCaraForm(QStringLiteral("Vodicí čára - kružnice podle zadané vzdálenosti"),
+                      QStringLiteral("Nastavení vodicí kružnice:"), aParent) {
+  ePolomer = PridejEdit(fNastaveni, QStringLiteral("Vzdálenost (poloměr):"), QStringLiteral("ePolomer"));
+}
+
+void TVodiciCaraKruzniceForm::Nastav(tVodiciCara* aVodiciCara, tProjekt*) {
+  Zdroj = &dynamic_cast<tVodiciCaraKruznice&>(*aVodiciCara);
+  Programove = true;
+  NastavStred(*Zdroj);
+  ZobrazHodnotu(ePolomer, Zdroj->Polomer);
+  Programove = false;
+}
+
+void TVodiciCaraKruzniceForm::NactiVlastniHodnoty(tVodiciCara& aCara) {
+  static_cast<tVodiciCaraKruznice&>(aCara).Polomer = DesetinneCisloZEdituSUpravou(ePolomer, true);
+}
+
+std::unique_ptr<QDialog> VytvorFormularVodiciCary(tDruhVodiciCary aDruh) {
+  switch (aDruh) {
+    case vCaraVodorovnaPrimka:
+      return std::make_unique<TVodiciCaraVodorovnaPrimkaForm>();
+    case vCaraSvislaPrimka:
+      return std::make_unique<TVodiciCaraSvislaPrimkaForm>();
+    case vCaraSikmaPrimka:
+      return std::make_unique<TVodiciCaraSikmaPrimkaForm>();
+    case vCaraKruznice:
+      return std::make_unique<TVodiciCaraKruzniceForm>();
+  }
+  return nullptr;
+}
+
+void InstalujFormulareVodicichCar() { NastavTovarnuFormularuVodicichCar(VytvorFormularVodiciCary); }
