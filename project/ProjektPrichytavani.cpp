@@ -1,5 +1,4 @@
 // Snapping of the points the views give, and the project's guide-line commands.
-#include "canvas/Platno.h"
 #include "core/Zpravy.h"
 #include "elements/ObjektTV.h"
 #include "elements/Prichytavani.h"
@@ -9,10 +8,14 @@
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "project/RozhraniOkna.h"
 #include "project/Vyber.h"
 #include "project/VodiciCary.h"
 
 #include <QDialog>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
 
 #include <cmath>
 
@@ -34,8 +37,10 @@ float ZaokrouhliNaKrok(float v, Double s) {
 }  // namespace
 
 tVodiciCary* tProjekt::DejVodiciCaryOkna(tOkno* aOkno) const {
-  if (aOkno && aOkno->TypOkna() == toRozvrzeniTisku && aOkno->Platno())
-    if (auto* r = dynamic_cast<iVodiciCaryRozvrzeni*>(aOkno->Platno()->AktRT)) return &r->VodiciCary();
+  if (aOkno && aOkno->TypOkna() == toRozvrzeniTisku)
+    if (auto* f = dynamic_cast<iZobrazeniOkna*>(aOkno))
+      if (const tInfoOknaObj* info = f->InfoOkna())
+        if (auto* r = dynamic_cast<iVodiciCaryRozvrzeni*>(info->fRozvrzeniTisku_RT)) return &r->VodiciCary();
   return VodiciCary.get();
 }
 

@@ -42,6 +42,9 @@ public:
   void Prekresli() override { Zaznam << QStringLiteral("prekresli"); }
   void VytvorJmenoOkna() override {}
   void Uvolni() override {}
+  const tInfoOknaObj* InfoOkna() const override { return &Info; }
+
+  tInfoOknaObj Info;
 
 private:
   tProjekt& fProjekt;
@@ -186,14 +189,16 @@ TEST_F(ProjektPrichytavani, APrintLayoutWindowSnapsToTheLayoutsOwnLines) {
   projekt.VodiciCary->Add(Vodorovna(1));
   tPlatno kdeRT;
   tOknoSVodicimiCarami oknoRT(projekt, kdeRT, toRozvrzeniTisku);
-  kdeRT.AktRT = &rozvrzeni;
+  oknoRT.Info.fRozvrzeniTisku_RT = &rozvrzeni;
   EXPECT_EQ(projekt.DejVodiciCaryOkna(&oknoRT), &rozvrzeni.Cary);
   EXPECT_EQ(projekt.DejVodiciCaryOkna(&okno), projekt.VodiciCary.get());
   Double x = 0, y = 4, d = 100;
   projekt.PrichytKVodicimCaram(&oknoRT, 0, 4, x, y, d);
   EXPECT_EQ(y, 5);
-  kdeRT.AktRT = nullptr;
+  oknoRT.Info.fRozvrzeniTisku_RT = nullptr;
   EXPECT_EQ(projekt.DejVodiciCaryOkna(&oknoRT), projekt.VodiciCary.get()) << "a layout window without a layout";
+  okno.Info.fRozvrzeniTisku_RT = &rozvrzeni;
+  EXPECT_EQ(projekt.DejVodiciCaryOkna(&okno), projekt.VodiciCary.get()) << "a plan window";
 }
 
 TEST_F(ProjektPrichytavani, ElementsSnapUnlessSelectedOrHiddenAndGripsOnlyWhenSelected) {
