@@ -2,6 +2,7 @@
 
 #include "app/AkceHlavnihoOkna.h"
 #include "app/ObnovaAutosave.h"
+#include "app/TovarnaOken.h"
 #include "core/Format.h"
 #include "core/PosledniSoubory.h"
 #include "core/PouziteBarvy.h"
@@ -105,6 +106,8 @@ TMainForm::TMainForm(QWidget* aParent) : QMainWindow(aParent) {
   new tAkceHlavnihoOkna(*this);
 
   NastavHlavniOkno(this);
+  fTovarnaOken = std::make_unique<tTovarnaOken>();
+  NastavTovarnuOkenProjektu(fTovarnaOken.get());
   NastavOvladaciPrvky(nullptr);
 }
 
@@ -412,7 +415,7 @@ void TMainForm::showEvent(QShowEvent* aUdalost) {
   if (fZobrazeno) return;
   fZobrazeno = true;
   // The steps show dialogs, which should come over the window, not before it.
-  QTimer::singleShot(0, this, [this] { SpustPrvniZobrazeni(QCoreApplication::arguments().mid(1)); });
+  QTimer::singleShot(0, this, [this] { SpustPrvniZobrazeni(ParametryProgramu); });
 }
 
 void TMainForm::NactiUmisteni() {

@@ -29,6 +29,7 @@ class iZobrazeniOkna;
 class tOkno;
 class tProjekt;
 class tRecentFiles;
+class tTovarnaOken;
 
 // An autosave file found at start-up: its text (name, then " * (" and its time while the
 // recovery dialog shows it) and whether it is marked. A marked file whose project was
@@ -170,4 +171,6 @@ private:
   QHash<QString, QWidget*> fOvladace;
   std::function<void()> fPoPlneInicializaci;
   Boolean fZobrazeno = false;
+  // Makes, stores and reads the projects' view windows; installed while the window lives.
+  std::unique_ptr<tTovarnaOken> fTovarnaOken;
 };

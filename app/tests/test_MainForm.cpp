@@ -59,6 +59,8 @@ protected:
     n.SmazKlic(QStringLiteral("SOFTWARE\\TVL\\WelcomeScreen"));
     n.Uloz();
     Hlavni = std::make_unique<TMainForm>();
+    // The stand-in windows, not the main window's own.
+    NastavTovarnuOkenProjektu(&Tovarna);
   }
   void TearDown() override {
     Hlavni.reset();
@@ -212,6 +214,7 @@ TEST_F(MainFormTest, PlacementIsStoredAtExitAndRestoredAtStart) {
   }
   Hlavni.reset();
   Hlavni = std::make_unique<TMainForm>();
+  NastavTovarnuOkenProjektu(&Tovarna);
   Hlavni->SpustPrvniZobrazeni({});
   EXPECT_FALSE(Hlavni->windowState() & Qt::WindowMaximized);
   EXPECT_EQ(Hlavni->geometry(), QRect(40, 50, 700, 500));

@@ -1,0 +1,185 @@
+#include "app/TovarnaOken.h"
+
+#include "app/MainForm.h"
+#include "app/ZobrazeniForm.h"
+#include "canvas/Platno.h"
+#include "core/Format.h"
+#include "elements/VerzeSouboru.h"
+#include "platform/Proud.h"
+#include "platform/Vyjimky.h"
+#include "project/Projekt.h"
+
+#include <QMdiSubWindow>
+
+#include <cmath>
+
+namespace {
+
+// The frame that carries the window's state and bounds: its MDI child frame, or the
+// window itself without a main window.
+QWidget* RamecOkna(const TZobrazeniForm& aOkno) {
+  if (auto* podokno = qobject_cast<QMdiSubWindow*>(aOkno.parentWidget())) return podokno;
+  return const_cast<TZobrazeniForm*>(&aOkno);
+}
+
+Boolean MaDvaCislaNavic() {
+  const int32_t v = DejVerziSouboru();
+  return v > 222 && v <= 5010;
+}
+
+void ZobrazVeStavu(QWidget& aRamec, Word aStav) {
+  switch (aStav & 0xFF) {
+    case StavOknaMaximalizovane: aRamec.showMaximized(); break;
+    case StavOknaIkona: aRamec.showMinimized(); break;
+    default: aRamec.showNormal(); break;
+  }
+}
+
+}  // namespace
+
+void tZaznamOkna::Put(TStream& s) const {
+  s.WriteValue<Cardinal>(CisloOkna);
+  s.WriteValue<Double>(Meritko);
+  Info.Put(s);
+  s.WriteValue<Double>(PosunX);
+  s.WriteValue<Double>(PosunY);
+  s.WriteValue<Word>(Stav);
+  s.WriteValue<Integer>(Left);
+  s.WriteValue<Integer>(Top);
+  s.WriteValue<Integer>(Width);
+  s.WriteValue<Integer>(Height);
+}
+
+void tZaznamOkna::Get(TStream& s) {
+  CisloOkna = s.ReadValue<Cardinal>();
+  Meritko = s.ReadValue<Double>();
+  Info.Get(s);
+  PosunX = s.ReadValue<Double>();
+  PosunY = s.ReadValue<Double>();
+  Stav = s.ReadValue<Word>();
+  Left = s.ReadValue<Integer>();
+  Top = s.ReadValue<Integer>();
+  Width = s.ReadValue<Integer>();
+  Height = s.ReadValue<Integer>();
+  if (MaDvaCislaNavic()) {
+    s.ReadValue<Integer>();
+    s.ReadValue<Integer>();
+  }
+  // A damaged record must not give the view a scale or offset it cannot draw with.
+  if (!std::isfinite(Meritko) || Meritko <= 0) {
+    Double mMin, mMax;
+    DejMezeMeritek(Info.TypOkna(), mMin, mMax, Meritko);
+  }
+  if (!std::isfinite(PosunX) || !std::isfinite(PosunY)) PosunX = PosunY = 0;
+}
+
+namespace {
+
+void ZapisZobrazeniForm(const TZobrazeniForm& aOkno, TStream& s) {
+  tZaznamOkna z;
+  z.CisloOkna = aOkno.fCisloOkna;
+  z.Meritko = aOkno.Meritko;
+  z.Info.Assign(&aOkno.Info);
+  z.Info.fIdent = aOkno.Info.fIdent;
+  z.PosunX = aOkno.Platno()->PosunX;
+  z.PosunY = aOkno.Platno()->PosunY;
+  const QWidget* ramec = RamecOkna(aOkno);
+  z.Stav = ramec->isMaximized() ? StavOknaMaximalizovane : ramec->isMinimized() ? StavOknaIkona : StavOknaNormalni;
+  const QRect r = ramec->geometry();
+  z.Left = r.left();
+  z.Top = r.top();
+  z.Width = r.width();
+  z.Height = r.height();
+  z.Put(s);
+}
+
+// Shown in the stored state; the bounds of a maximised window are not applied.
+void NastavZaznam(TZobrazeniForm& aOkno, const tZaznamOkna& z) {
+  aOkno.fCisloOkna = z.CisloOkna;
+  aOkno.Meritko = z.Meritko;
+  // The identifier is kept as stored; the parts and the content come with binding.
+  aOkno.Info.Assign(&z.Info);
+  aOkno.Info.fIdent = z.Info.fIdent;
+  aOkno.Platno()->PosunX = z.PosunX;
+  aOkno.Platno()->PosunY = z.PosunY;
+  QWidget* ramec = RamecOkna(aOkno);
+  if ((z.Stav & 0xFF) != StavOknaMaximalizovane && z.Width > 0 && z.Height > 0)
+    ramec->setGeometry(z.Left, z.Top, z.Width, z.Height);
+  ZobrazVeStavu(*ramec, z.Stav);
+  aOkno.NastavPosuvnikyPodlePosunuti();
+}
+
+}  // namespace
+
+tTovarnaOken::tTovarnaOken() = default;
+
+tTovarnaOken::~tTovarnaOken() {
+  if (TovarnaOkenProjektu() == this) NastavTovarnuOkenProjektu(nullptr);
+}
+
+Word tTovarnaOken::KodOkna(const iZobrazeniOkna& aOkno) const {
+  if (!dynamic_cast<const TZobrazeniForm*>(&aOkno))
+    throw Exception(QStringLiteral("Okno tohoto druhu nelze uložit do projektu."));
+  return KodZobrazeniForm;
+}
+
+void tTovarnaOken::ZapisOkno(const iZobrazeniOkna& aOkno, TStream& s) const {
+  const auto* okno = dynamic_cast<const TZobrazeniForm*>(&aOkno);
+  if (!okno) throw Exception(QStringLiteral("Okno tohoto druhu nelze uložit do projektu."));
+  ZapisZobrazeniForm(*okno, s);
+}
+
+iZobrazeniOkna* tTovarnaOken::NactiOkno(Word aKod, tProjekt& aProjekt, TStream& s) {
+  switch (aKod) {
+    case KodZobrazeniForm: {
+      // Read first: a window that joined the project and then failed would stay in it.
+      tZaznamOkna z;
+      z.Get(s);
+      auto* okno = new TZobrazeniForm(aProjekt);
+      NastavZaznam(*okno, z);
+      return okno;
+    }
+    case KodZobrazeniAxonForm:
+    case KodZobrazeniPerspForm: {
+      tZaznamOkna z;
+      z.Get(s);
+      return nullptr;
+    }
+    default:
+      throw EReadError(Format(QStringLiteral("Projekt obsahuje okno neznámého druhu (%d)."),
+                              {static_cast<Integer>(aKod)}));
+  }
+}
+
+Boolean tTovarnaOken::InicializujOkno(iZobrazeniOkna& aOkno) {
+  auto* okno = dynamic_cast<TZobrazeniForm*>(&aOkno);
+  if (!okno) return false;
+  if (okno->xxINICIALIZACE()) return true;
+  okno->ZmenilaSeKonfigurace();
+  return false;
+}
+
+Boolean tTovarnaOken::JeOknoPudorysu(const iZobrazeniOkna& aOkno) const {
+  const auto* okno = dynamic_cast<const TZobrazeniForm*>(&aOkno);
+  return okno && okno->TypOkna() == toPudorys;
+}
+
+void tTovarnaOken::VytvorOknoPudorysu(tProjekt& aProjekt) {
+  auto* okno = new TZobrazeniForm(aProjekt);
+  okno->NastavProjekt(aProjekt, static_cast<Cardinal>(aProjekt.VolneCisloOkna()));
+  okno->VytvorJmenoOkna();
+  okno->NastavMeritko(100);
+  ZobrazVeStavu(*RamecOkna(*okno),
+                aProjekt.Okna().size() == 1 ? StavOknaMaximalizovane : StavOknaNormalni);
+  if (TMainForm* hlavni = TMainForm::Instance()) hlavni->NastavOvladaciPrvky(okno);
+}
+
+void tTovarnaOken::ZobrazPrvniOkno(tProjekt& aProjekt) {
+  for (iZobrazeniOkna* o : aProjekt.Okna()) {
+    auto* okno = dynamic_cast<TZobrazeniForm*>(o);
+    if (okno && !RamecOkna(*okno)->isMinimized()) {
+      okno->ZobrazNaPopredi();
+      return;
+    }
+  }
+}

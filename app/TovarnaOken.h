@@ -1,0 +1,57 @@
+// The view windows of projects as the document makes, stores and reads them: plan
+// windows are TZobrazeniForm, and each window has its record in the project file.
+#pragma once
+
+#include "core/Typy.h"
+#include "project/ProjektSoubor.h"
+#include "project/RozhraniOkna.h"
+
+class TStream;
+
+// Class tags of the windows in the project file.
+constexpr Word KodZobrazeniForm = 950;
+constexpr Word KodZobrazeniAxonForm = 951;
+constexpr Word KodZobrazeniPerspForm = 952;
+
+// Window state as stored: the low byte is 0 normal, 1 minimised, 2 maximised.
+constexpr Word StavOknaNormalni = 0;
+constexpr Word StavOknaIkona = 1;
+constexpr Word StavOknaMaximalizovane = 2;
+
+// One view window's record: number, scale, description and pan offset of its view,
+// then its frame's state and bounds in pixels.
+struct tZaznamOkna {
+  Cardinal CisloOkna = 0;
+  Double Meritko = -1;
+  tInfoOknaObj Info;
+  Double PosunX = 0, PosunY = 0;
+  Word Stav = StavOknaNormalni;
+  Integer Left = 0, Top = 0, Width = 0, Height = 0;
+
+  void Put(TStream& s) const;
+  // Files from version 223 up to 501.0 keep two more numbers, which are passed over. A scale
+  // or offset that is no number, or a scale not above 0, reads as the kind's standard
+  // scale and offset 0.
+  void Get(TStream& s);
+};
+
+// Made and installed by the main window.
+class tTovarnaOken : public tTovarnaOkenProjektu {
+public:
+  tTovarnaOken();
+  ~tTovarnaOken() override;
+  tTovarnaOken(const tTovarnaOken&) = delete;
+  tTovarnaOken& operator=(const tTovarnaOken&) = delete;
+
+  Word KodOkna(const iZobrazeniOkna& aOkno) const override;
+  void ZapisOkno(const iZobrazeniOkna& aOkno, TStream& s) const override;
+  // Axonometric and perspective windows have no form in this program: their records
+  // are read and the windows left out. An unknown tag is a damaged file.
+  iZobrazeniOkna* NactiOkno(Word aKod, tProjekt& aProjekt, TStream& s) override;
+  Boolean InicializujOkno(iZobrazeniOkna& aOkno) override;
+  Boolean JeOknoPudorysu(const iZobrazeniOkna& aOkno) const override;
+  // Numbered, captioned, at 1:100, shown (the project's first window maximised), and
+  // the main window's controls follow it.
+  void VytvorOknoPudorysu(tProjekt& aProjekt) override;
+  void ZobrazPrvniOkno(tProjekt& aProjekt) override;
+};

@@ -1,0 +1,168 @@
+// The whole start-up as the program runs it: folders from Config.dat, the main window,
+// the databanks and catalogues of the data folder the build made, the first showing
+// from the event loop, and quitting.
+#include "app/MainForm.h"
+#include "app/Spusteni.h"
+#include "app/ZobrazeniForm.h"
+#include "core/Konfigurace.h"
+#include "core/PouziteBarvy.h"
+#include "databanks/Dreviny.h"
+#include "elements/PouziteSrafy.h"
+#include "elements/PrikazovyRadek.h"
+#include "elements/Slozky.h"
+#include "platform/ModalniBeh.h"
+#include "platform/Nastaveni.h"
+#include "platform/Proud.h"
+#include "project/Projekt.h"
+#include "project/ProjektSoubor.h"
+#include "resources/DruhyCar.h"
+#include "resources/SrafovaniSeznam.h"
+#include "testing/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+class SpusteniCele : public ::testing::Test {
+protected:
+  void SetUp() override {
+    fPuvodni = {SlozkaProgramu, SlozkaKonfigurace, SlozkaTextur, SlozkaDat, SlozkaAutomatickehoUkladani,
+                SlozkaProjektu};
+    fParametry = ParametryProgramu;
+    ZaznamDialogu().Vymaz();
+    NastavVychoziModalniKrok([](QDialog& d) { StiskniEsc(d); });
+    fKoren = DocasnaSlozkaTestu();
+    fData = fKoren + QStringLiteral("Data/");
+    std::filesystem::copy(TVL_SLOZKA_DAT, fData.toStdString(), std::filesystem::copy_options::recursive);
+    tConfig konfigurace;
+    konfigurace.Slozka_Data = fData;
+    konfigurace.Slozka_Textury = fData;
+    konfigurace.Slozka_AutoSave = fKoren + QStringLiteral("autosave");
+    konfigurace.Slozka_Projekty = fKoren + QStringLiteral("projekty");
+    konfigurace.UlozDoSouboru(fKoren + QStringLiteral("cfg/"), QStringLiteral("Config.dat"));
+    SlozkaProgramu = fKoren;
+    SlozkaKonfigurace = fKoren + QStringLiteral("cfg/");
+    tNastaveni n;
+    n.SmazKlic(QStringLiteral("SOFTWARE\\TVL\\MainForm"));
+    n.Uloz();
+  }
+
+  void TearDown() override {
+    NastavVychoziModalniKrok(nullptr);
+    Dreviny.reset();
+    SrafovaniSeznam = tSrafovaniSeznam();
+    DruhyCarSeznam = tDruhyCarSeznam();
+    Konfigurace().Nuluj();
+    SeznamPouzitychBarev().Clear();
+    PouziteSrafy.Clear();
+    ParametryProgramu = fParametry;
+    SlozkaProgramu = fPuvodni[0];
+    SlozkaKonfigurace = fPuvodni[1];
+    SlozkaTextur = fPuvodni[2];
+    SlozkaDat = fPuvodni[3];
+    SlozkaAutomatickehoUkladani = fPuvodni[4];
+    SlozkaProjektu = fPuvodni[5];
+  }
+
+  // The program's steps up to its message loop, which runs until start-up has ended.
+  void Spust(TMainForm& aHlavni, const QStringList& aParametry) {
+    ParametryProgramu = aParametry;
+    PripravBehProgramu();
+    NactiDatabankyAKatalogy();
+    aHlavni.show();
+    const QDeadlineTimer limit(20000);
+    while (!aHlavni.PlneInicializovano && !limit.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(aHlavni.PlneInicializovano);
+    QApplication::processEvents();
+  }
+
+  QString fKoren;
+  QString fData;
+  std::vector<QString> fPuvodni;
+  QStringList fParametry;
+};
+
+TZobrazeniForm* Form(iZobrazeniOkna* aOkno) { return dynamic_cast<TZobrazeniForm*>(aOkno); }
+
+// The messages shown, less the notice that depends on the day the test runs: a version
+// older than 300 days recommends its updates.
+QStringList Zpravy() {
+  QStringList texty = ZaznamDialogu().Texty();
+  texty.removeIf([](const QString& t) { return t.startsWith(QStringLiteral("Verze Tarvolin, kterou používáte")); });
+  return texty;
+}
+
+}  // namespace
+
+TEST_F(SpusteniCele, BezParametruProjekt1VMaximalizovanemOknuPudorysu) {
+  TMainForm hlavni;
+  Spust(hlavni, {});
+  EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join('\n').toStdString();
+  ASSERT_TRUE(Dreviny);
+
+  ASSERT_EQ(hlavni.SeznamOken.size(), 1u);
+  TZobrazeniForm* okno = Form(hlavni.SeznamOken.front());
+  ASSERT_NE(okno, nullptr);
+  EXPECT_EQ(okno->windowTitle(), QStringLiteral("Projekt 1 - půdorys"));
+  EXPECT_EQ(okno->TypOkna(), toPudorys);
+  EXPECT_EQ(okno->Meritko, 100);
+  EXPECT_EQ(hlavni.AktivniOkno(), okno);
+  EXPECT_EQ(hlavni.Oblast()->subWindowList().size(), 1);
+  EXPECT_TRUE(hlavni.Oblast()->subWindowList().front()->isMaximized());
+  EXPECT_TRUE(okno->isVisible());
+  EXPECT_FALSE(okno->Projekt()->Zmeneno());
+  EXPECT_TRUE(hlavni.ZobrazitUvodniObrazovku);
+
+  // The plan window fills the frame.
+  EXPECT_GT(okno->PaintBox->width(), hlavni.width() / 2);
+  EXPECT_GT(okno->PaintBox->height(), hlavni.height() / 3);
+
+  // Quitting closes the untouched project without a question.
+  EXPECT_TRUE(hlavni.close());
+  EXPECT_TRUE(hlavni.SeznamOken.empty());
+  EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join('\n').toStdString();
+}
+
+TEST_F(SpusteniCele, ProjektZPrikazoveRadkyMistoPrazdneho) {
+  // A project with two plan windows, saved by a first run.
+  QString soubor;
+  {
+    TMainForm hlavni;
+    Spust(hlavni, {});
+    tProjekt* p = DejStavOkna(hlavni.SeznamOken.front())->Projekt();
+    p->VytvorNoveOkno_Pudorys();
+    Form(p->Okna().back())->NastavMeritko(500);
+    soubor = SlozkaProjektu + QStringLiteral("zahrada.prj");
+    {
+      TFileStream s(soubor, TFileStream::fmCreate);
+      ZapisProjekt(*p, s);
+    }
+    p->SetZmeneno(false);
+    ASSERT_TRUE(hlavni.close());
+    Dreviny.reset();
+    SrafovaniSeznam = tSrafovaniSeznam();
+    DruhyCarSeznam = tDruhyCarSeznam();
+  }
+
+  TMainForm hlavni;
+  // Names are taken in the projects folder.
+  Spust(hlavni, {QStringLiteral("zahrada.prj")});
+  EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join('\n').toStdString();
+  ASSERT_EQ(hlavni.SeznamOken.size(), 2u);
+  EXPECT_EQ(DejStavOkna(hlavni.SeznamOken[0])->Projekt()->NazevSouboru, soubor);
+  EXPECT_EQ(Form(hlavni.SeznamOken[0])->windowTitle(), QStringLiteral("zahrada - půdorys"));
+  EXPECT_EQ(Form(hlavni.SeznamOken[1])->Meritko, 500);
+  EXPECT_EQ(Form(hlavni.SeznamOken[1])->CisloOkna(), 2u);
+  EXPECT_FALSE(hlavni.ZobrazitUvodniObrazovku);
+  EXPECT_TRUE(hlavni.close());
+}

@@ -1,0 +1,287 @@
+#include "app/MainForm.h"
+#include "app/TovarnaOken.h"
+#include "app/ZobrazeniForm.h"
+#include "canvas/Platno.h"
+#include "elements/Slozky.h"
+#include "elements/VerzeSouboru.h"
+#include "platform/ModalniBeh.h"
+#include "platform/Nastaveni.h"
+#include "platform/Proud.h"
+#include "platform/Vyjimky.h"
+#include "project/Projekt.h"
+#include "project/ProjektSoubor.h"
+#include "testing/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace {
+
+// The file version for the span of one read.
+class tVerzeCteni {
+public:
+  tVerzeCteni(uint16_t aVerze, uint8_t aPodverze) { NastavVerziSouboru(aVerze, aPodverze); }
+  ~tVerzeCteni() { NastavAktualniVerziSouboru(); }
+};
+
+QMdiSubWindow* Ramec(iZobrazeniOkna* aOkno) {
+  return qobject_cast<QMdiSubWindow*>(dynamic_cast<TZobrazeniForm*>(aOkno)->parentWidget());
+}
+
+TZobrazeniForm* Form(iZobrazeniOkna* aOkno) { return dynamic_cast<TZobrazeniForm*>(aOkno); }
+
+// The real windows in a main window, with the settings and folders of a test.
+class TovarnaOken : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ZaznamDialogu().Vymaz();
+    ZrusModalniKroky();
+    NastavVychoziModalniKrok([](QDialog& d) { StiskniEsc(d); });
+    Slozka = DocasnaSlozkaTestu();
+    SlozkaAutomatickehoUkladani = Slozka + QStringLiteral("auto/");
+    SlozkaProjektu = Slozka;
+    SlozkaDat = Slozka;
+    QDir().mkpath(SlozkaAutomatickehoUkladani);
+    tNastaveni n;
+    n.SmazKlic(QStringLiteral("SOFTWARE\\TVL\\MainForm"));
+    n.Uloz();
+    Hlavni = std::make_unique<TMainForm>();
+    Hlavni->resize(1000, 700);
+    Hlavni->show();
+  }
+  void TearDown() override {
+    Hlavni.reset();
+    ZrusModalniKroky();
+    NastavVychoziModalniKrok(nullptr);
+  }
+
+  tProjekt* Projekt(size_t aIndex) { return DejStavOkna(Hlavni->SeznamOken.at(aIndex))->Projekt(); }
+
+  QString Slozka;
+  std::unique_ptr<TMainForm> Hlavni;
+};
+
+}  // namespace
+
+TEST(ZaznamOkna, DveCislaNavicJenVeStarsichVerzich) {
+  const struct {
+    uint16_t Verze;
+    uint8_t Podverze;
+    bool Navic;
+  } pripady[] = {{222, 0, false}, {223, 0, true}, {501, 0, true}, {501, 1, false}, {625, 0, false}};
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.Verze * 10 + p.Podverze);
+    tZaznamOkna z;
+    z.CisloOkna = 4;
+    z.Meritko = 250;
+    z.Info.NastavRozvrzeniTisku(nullptr, 6);
+    z.PosunX = 12.5;
+    z.PosunY = -3;
+    z.Stav = StavOknaIkona;
+    z.Left = 10;
+    z.Top = 20;
+    z.Width = 300;
+    z.Height = 200;
+    TMemoryStream s;
+    z.Put(s);
+    // Written in the current form: 4 + 8 + (1 + 4 + 4) + 16 + 2 + 16 bytes.
+    EXPECT_EQ(s.Size(), 55);
+    if (p.Navic) {
+      s.WriteValue<Integer>(-1);
+      s.WriteValue<Integer>(-1);
+    }
+    const int64_t konec = s.Size();
+    s.WriteValue<Integer>(0x5A5A5A5A);
+    s.SetPosition(0);
+    const tVerzeCteni verze(p.Verze, p.Podverze);
+    tZaznamOkna n;
+    n.Get(s);
+    EXPECT_EQ(s.Position(), konec);
+    EXPECT_EQ(n.CisloOkna, 4u);
+    EXPECT_EQ(n.Meritko, 250);
+    EXPECT_EQ(n.Info.TypOkna(), toRozvrzeniTisku);
+    EXPECT_EQ(n.Info.CisloRozvrzeni(), 6);
+    EXPECT_EQ(n.Info.Ident(), 8198);
+    EXPECT_EQ(n.PosunX, 12.5);
+    EXPECT_EQ(n.PosunY, -3);
+    EXPECT_EQ(n.Stav, StavOknaIkona);
+    EXPECT_EQ(QRect(n.Left, n.Top, n.Width, n.Height), QRect(10, 20, 300, 200));
+  }
+}
+
+TEST(ZaznamOkna, PoskozenyZaznamNedaNepouzitelnePohled) {
+  const Double nan = std::numeric_limits<Double>::quiet_NaN();
+  const struct {
+    tTypOkna Typ;
+    Double Meritko, PosunX;
+    Double OcekavaneMeritko, OcekavanyPosunX;
+  } pripady[] = {
+      {toPudorys, nan, 5, 100, 5},
+      {toPudorys, -20, nan, 100, 0},
+      {toRozvrzeniTisku, 0, 5, 1, 5},
+      {toPudorys, std::numeric_limits<Double>::infinity(), 7, 100, 7},
+  };
+  for (const auto& p : pripady) {
+    tZaznamOkna z;
+    z.Info.fTypOkna = p.Typ;
+    z.Meritko = p.Meritko;
+    z.PosunX = p.PosunX;
+    TMemoryStream s;
+    z.Put(s);
+    s.SetPosition(0);
+    tZaznamOkna n;
+    n.Get(s);
+    EXPECT_EQ(n.Meritko, p.OcekavaneMeritko);
+    EXPECT_EQ(n.PosunX, p.OcekavanyPosunX);
+  }
+
+  tZaznamOkna z;
+  z.Info.NastavAxonometrii(nullptr, nullptr);
+  TMemoryStream cely;
+  z.Put(cely);
+  for (int64_t delka = 0; delka < cely.Size(); ++delka) {
+    TMemoryStream kratky;
+    kratky.WriteBuffer(cely.Memory(), delka);
+    kratky.SetPosition(0);
+    tZaznamOkna n;
+    EXPECT_THROW(n.Get(kratky), EReadError) << delka;
+  }
+}
+
+TEST(TovarnaOkenKody, TrojrozmerneOknoSePreskociNeznameJeChyba) {
+  tProjekt p;
+  tTovarnaOken tovarna;
+  tZaznamOkna z;
+  z.Info.NastavPerspektivu(nullptr, nullptr);
+  TMemoryStream s;
+  z.Put(s);
+  s.WriteValue<Word>(KodZobrazeniForm);
+  s.SetPosition(0);
+  EXPECT_EQ(tovarna.NactiOkno(KodZobrazeniPerspForm, p, s), nullptr);
+  EXPECT_EQ(s.ReadValue<Word>(), KodZobrazeniForm);
+  EXPECT_TRUE(p.Okna().empty());
+
+  s.SetPosition(0);
+  EXPECT_THROW(tovarna.NactiOkno(953, p, s), EReadError);
+  EXPECT_TRUE(p.Okna().empty());
+}
+
+TEST_F(TovarnaOken, NovyProjektMaMaximalizovaneOknoPudorysu) {
+  Hlavni->NovyProjekt();
+  ASSERT_EQ(Hlavni->SeznamOken.size(), 1u);
+  TZobrazeniForm* okno = Form(Hlavni->SeznamOken.front());
+  ASSERT_NE(okno, nullptr);
+  EXPECT_EQ(okno->windowTitle(), QStringLiteral("Projekt 1 - půdorys"));
+  EXPECT_EQ(okno->CisloOkna(), 1u);
+  EXPECT_EQ(okno->Meritko, 100);
+  EXPECT_EQ(okno->TypOkna(), toPudorys);
+  EXPECT_TRUE(Ramec(okno)->isMaximized());
+  EXPECT_EQ(Hlavni->AktivniOkno(), okno);
+  EXPECT_FALSE(okno->Projekt()->Zmeneno());
+
+  // A second plan window has the next number, keeps the normal state and changes the
+  // project. (A frame showing a maximised child would show every child maximised.)
+  Ramec(okno)->showNormal();
+  tProjekt* p = okno->Projekt();
+  p->VytvorNoveOkno_Pudorys();
+  ASSERT_EQ(p->Okna().size(), 2u);
+  EXPECT_EQ(p->Okna().back()->CisloOkna(), 2u);
+  EXPECT_FALSE(Ramec(p->Okna().back())->isMaximized());
+  EXPECT_TRUE(p->Zmeneno());
+}
+
+TEST_F(TovarnaOken, CisloZavrenehoOknaDostaneDalsiNove) {
+  Hlavni->NovyProjekt();
+  tProjekt* p = Projekt(0);
+  for (int i = 0; i < 3; ++i) p->VytvorNoveOkno_Pudorys();
+  p->Okna().at(2)->Uvolni();
+  p->VytvorNoveOkno_Pudorys();
+  EXPECT_EQ(p->Okna().back()->CisloOkna(), 3u);
+}
+
+TEST_F(TovarnaOken, TitulekZNazvuSouboru) {
+  const struct {
+    const char* Soubor;
+    const char* Titulek;
+  } pripady[] = {
+      {"/zahrady/garden.PRJ", "garden - půdorys"},
+      {"/zahrady/garden.Prj", "garden - půdorys"},
+      {"/zahrady/garden.zal", "garden.zal - půdorys"},
+      {"/zahrady/prj", "prj - půdorys"},
+  };
+  Hlavni->NovyProjekt();
+  tProjekt* p = Projekt(0);
+  for (const auto& pripad : pripady) {
+    p->NazevSouboru = QString::fromUtf8(pripad.Soubor);
+    p->POJMENUJOKNA();
+    EXPECT_EQ(Form(p->Okna().front())->windowTitle(), QString::fromUtf8(pripad.Titulek));
+  }
+}
+
+TEST_F(TovarnaOken, OknaProjektuPrejdouPresSoubor) {
+  Hlavni->NovyProjekt();
+  tProjekt* p = Projekt(0);
+  TZobrazeniForm* prvni = Form(p->Okna().front());
+  prvni->NastavMeritko(250);
+  prvni->Platno()->PosunX = 12.5;
+  prvni->Platno()->PosunY = -3;
+  p->VytvorNoveOkno_Pudorys();
+  TZobrazeniForm* druhe = Form(p->Okna().back());
+  Ramec(druhe)->showNormal();
+  Ramec(druhe)->setGeometry(10, 20, 300, 200);
+  druhe->NastavMeritko(1000);
+  const QString soubor = Slozka + QStringLiteral("okna.prj");
+  {
+    TFileStream s(soubor, TFileStream::fmCreate);
+    ZapisProjekt(*p, s);
+  }
+  // Open in a fresh main window, so nothing of the first one's windows is reused.
+  Hlavni.reset();
+  Hlavni = std::make_unique<TMainForm>();
+  Hlavni->resize(1000, 700);
+  Hlavni->show();
+  Hlavni->FileOpen0(soubor, false);
+
+  ASSERT_EQ(Hlavni->SeznamOken.size(), 2u);
+  TZobrazeniForm* a = Form(Hlavni->SeznamOken[0]);
+  TZobrazeniForm* b = Form(Hlavni->SeznamOken[1]);
+  EXPECT_EQ(a->CisloOkna(), 1u);
+  EXPECT_EQ(a->Meritko, 250);
+  EXPECT_EQ(a->Platno()->PosunX, 12.5);
+  EXPECT_EQ(a->Platno()->PosunY, -3);
+  EXPECT_TRUE(Ramec(a)->isMaximized());
+  EXPECT_EQ(b->CisloOkna(), 2u);
+  EXPECT_EQ(b->Meritko, 1000);
+  EXPECT_FALSE(Ramec(b)->isMaximized());
+  EXPECT_EQ(Ramec(b)->geometry(), QRect(10, 20, 300, 200));
+  EXPECT_EQ(a->windowTitle(), QStringLiteral("okna - půdorys"));
+  EXPECT_EQ(Hlavni->AktivniOkno(), a);
+  EXPECT_FALSE(a->Projekt()->Zmeneno());
+}
+
+TEST_F(TovarnaOken, PoProjektu1AOtevrenemSouboruJeDalsiProjekt3) {
+  Hlavni->SpustPrvniZobrazeni({});
+  ASSERT_EQ(Hlavni->SeznamOken.size(), 1u);
+  EXPECT_EQ(Projekt(0)->NazevSouboru, QStringLiteral("Projekt 1"));
+  const QString soubor = Slozka + QStringLiteral("zahrada.prj");
+  {
+    TFileStream s(soubor, TFileStream::fmCreate);
+    ZapisProjekt(*Projekt(0), s);
+  }
+  Hlavni->FileOpen0(soubor, false);
+  // The untouched Projekt 1 made room for the file.
+  ASSERT_EQ(Hlavni->SeznamOken.size(), 1u);
+  EXPECT_EQ(Projekt(0)->NazevSouboru, soubor);
+  Hlavni->NovyProjekt();
+  ASSERT_EQ(Hlavni->SeznamOken.size(), 2u);
+  EXPECT_EQ(Projekt(1)->NazevSouboru, QStringLiteral("Projekt 3"));
+  EXPECT_EQ(Form(Hlavni->SeznamOken[1])->windowTitle(), QStringLiteral("Projekt 3 - půdorys"));
+}
