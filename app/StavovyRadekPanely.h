@@ -1,0 +1,63 @@
+// Floating panels of the main window: the plant-numbering panel with the buttons of the
+// numbering actions and a ring of 24 direction buttons that set the angle of the leader
+// line (command 1181 with the angle), and keeping a floating panel inside the window.
+#pragma once
+
+#include "core/Typy.h"
+
+#include <QFrame>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class TMainForm;
+
+// Where the button of angle aUhel (degrees, counter-clockwise from the right) sits,
+// relative to the top left corner of the picture it surrounds.
+QPoint PoziceTlacitkaSmeru(Integer aUhel, QSize aObrazek, Integer aTlacitko);
+// A panel moved inside a client area of that size: left, then top edge win when it does
+// not fit.
+QRect PoziceVKlientskeOblasti(QRect aPanel, QSize aKlient);
+
+class TCislovaniRostlinPanel : public QFrame {
+public:
+  explicit TCislovaniRostlinPanel(TMainForm& aHlavni);
+
+  // 0 until the panel is placed for the first time.
+  Integer Tag = 0;
+  QLabel* pCislovaniRostlinSmerVyneseni;
+  // The direction buttons in the order of their angles 0, 15 ... 345.
+  std::vector<QPushButton*> TlacitkaSmeru;
+
+  // Builds the direction ring anew for the screen's pixels per inch.
+  void PripravPanely();
+  void CislovaniRostlinSmerVyneseniEnabled(Boolean aEnabled);
+  // Puts the buttons of the numbering actions on the panel once those actions exist.
+  void PripojAkce();
+
+protected:
+  void showEvent(QShowEvent* aUdalost) override;
+  bool eventFilter(QObject* aObjekt, QEvent* aUdalost) override;
+  void mousePressEvent(QMouseEvent* aUdalost) override;
+  void mouseMoveEvent(QMouseEvent* aUdalost) override;
+
+private:
+  void CislovaniRostlinSmerVyneseniClick(QPushButton* aTlacitko);
+  // The first showing goes to the top right of the work area.
+  void UmistiPoprve();
+
+  TMainForm& fHlavni;
+  QWidget* fOblastSmeru;
+  QWidget* fTlacitkaAkci;
+  QPoint fTazeniOd;
+};
+
+// Keeps a floating panel inside the main window's client area; nothing for none.
+void UpravPoziciPaneluDleHlavnihoOkna(QWidget* aPanel);
+
+// Makes the floating panels of the main window, hidden; the main window shows them by
+// the state of their actions.
+void VytvorPanelyHlavnihoOkna(TMainForm& aHlavni);

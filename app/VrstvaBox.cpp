@@ -1,0 +1,287 @@
+#include "app/VrstvaBox.h"
+
+#include "app/MainForm.h"
+#include "app/PosilaniPrikazu.h"
+#include "core/Barvy.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QStyleOptionComboBox>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
+#include <QTimer>
+#include <QToolBar>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr Integer kPrikazVrstvaVybrana = 1114;
+constexpr Integer kPrikazVrstvaNezmenena = 1115;
+// The pictures of the marks are this wide; a cell is at least the row height.
+constexpr int kSirkaIkony = 16;
+const QChar kOddelovac(1);
+
+enum tIkonaVrstvy { ikViditelna, ikSkryta, ikZamcena, ikOdemcena };
+
+QPixmap KresliIkonu(tIkonaVrstvy aIkona) {
+  QPixmap obr(kSirkaIkony, kSirkaIkony);
+  obr.fill(Qt::transparent);
+  QPainter p(&obr);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor tmava(40, 40, 40);
+  switch (aIkona) {
+    case ikViditelna:
+    case ikSkryta: {
+      // An eye; struck through when the layer is hidden.
+      QPainterPath oko;
+      oko.moveTo(1.5, 8);
+      oko.quadTo(8, 1.5, 14.5, 8);
+      oko.quadTo(8, 14.5, 1.5, 8);
+      p.setPen(QPen(aIkona == ikViditelna ? tmava : QColor(150, 150, 150), 1.2));
+      p.setBrush(Qt::white);
+      p.drawPath(oko);
+      p.setBrush(aIkona == ikViditelna ? QColor(30, 90, 170) : QColor(170, 170, 170));
+      p.drawEllipse(QPointF(8, 8), 2.4, 2.4);
+      if (aIkona == ikSkryta) {
+        p.setPen(QPen(QColor(200, 30, 30), 1.6));
+        p.drawLine(QPointF(2.5, 13.5), QPointF(13.5, 2.5));
+      }
+      break;
+    }
+    case ikZamcena:
+    case ikOdemcena: {
+      // A padlock, its shackle lifted when open.
+      p.setPen(QPen(tmava, 1.5));
+      p.setBrush(Qt::NoBrush);
+      const qreal zvednuti = aIkona == ikOdemcena ? 2.5 : 0;
+      p.drawArc(QRectF(4.5, 1.5 - zvednuti, 7, 9), 0, 180 * 16);
+      p.drawLine(QPointF(4.5, 6 - zvednuti), QPointF(4.5, 7.5 - zvednuti));
+      if (aIkona == ikZamcena) p.drawLine(QPointF(11.5, 6), QPointF(11.5, 7.5));
+      p.setPen(QPen(tmava, 1));
+      p.setBrush(aIkona == ikZamcena ? QColor(210, 160, 40) : QColor(235, 215, 160));
+      p.drawRect(QRectF(2.5, 7.5, 11, 7));
+      break;
+    }
+  }
+  return obr;
+}
+
+const QPixmap& IkonaVrstvy(tIkonaVrstvy aIkona) {
+  static const std::array<QPixmap, 4> ikony = {KresliIkonu(ikViditelna), KresliIkonu(ikSkryta),
+                                               KresliIkonu(ikZamcena), KresliIkonu(ikOdemcena)};
+  return ikony[aIkona];
+}
+
+QColor BarvaPalety(Integer aIndex) {
+  const TColor c = StandardniPaleta[static_cast<size_t>(aIndex & 0xFF)];
+  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+class tKresleniPolozekVrstev : public QStyledItemDelegate {
+public:
+  explicit tKresleniPolozekVrstev(TVrstvyBox& aBox) : QStyledItemDelegate(&aBox), fBox(aBox) {}
+
+  void paint(QPainter* aPainter, const QStyleOptionViewItem& aVolby, const QModelIndex& aIndex) const override {
+    if (!aIndex.isValid() || aIndex.row() >= fBox.count()) return;
+    aPainter->save();
+    aPainter->setFont(aVolby.font);
+    KresliPolozkuVrstvy(*aPainter, aVolby.rect, aIndex.data(Qt::DisplayRole).toString(),
+                        (aVolby.state & QStyle::State_Selected) ? tKdeVrstva::SeznamVybrana : tKdeVrstva::Seznam,
+                        fBox.Zvyraznovat(), aVolby.palette);
+    aPainter->restore();
+  }
+  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+    return {0, VyskaPolozkyVrstvy};
+  }
+
+private:
+  TVrstvyBox& fBox;
+};
+
+}  // namespace
+
+tPolozkaVrstvy DekodujPolozkuVrstvy(const QString& aText) {
+  tPolozkaVrstvy v;
+  const qsizetype p = aText.indexOf(kOddelovac);
+  if (p < 0 || aText.size() < p + 6) {
+    v.Nazev = aText;
+    return v;
+  }
+  v.Nazev = aText.left(p);
+  v.Viditelna = aText[p + 1] == kOddelovac;
+  v.Zamcena = aText[p + 2] == kOddelovac;
+  v.Uspana = aText[p + 3] == kOddelovac;
+  bool ok = false;
+  const int zvyrazneni = aText.mid(p + 4, 2).toInt(&ok, 16);
+  v.Zvyrazneni = ok ? zvyrazneni : 0xFF;
+  return v;
+}
+
+Integer PocetRadkuSeznamuVrstev(Integer aOdY, Integer aDolniOkrajPlochy) {
+  return std::clamp((aDolniOkrajPlochy - aOdY - 2) / VyskaPolozkyVrstvy, 15, 200);
+}
+
+Integer SirkaSeznamuVrstev(Integer aSirkaTextu, Boolean aZvyrazneni, Boolean aPosuvnik, Integer aSirkaPosuvniku,
+                           Integer aSirkaBoxu, Integer aSirkaPlochy) {
+  Integer text = aSirkaTextu + 12;
+  if (aZvyrazneni) text += VyskaPolozkyVrstvy;
+  if (aPosuvnik) text += aSirkaPosuvniku;
+  const Integer bunka = std::max(kSirkaIkony, VyskaPolozkyVrstvy);
+  Integer sirka = text + 2 * bunka + 2;
+  sirka = std::max(sirka, aSirkaBoxu);
+  return std::min(sirka, aSirkaPlochy / 2);
+}
+
+void KresliPolozkuVrstvy(QPainter& aPainter, const QRect& aObdelnik, const QString& aText, tKdeVrstva aKde,
+                         Boolean aZvyraznovat, const QPalette& aPaleta) {
+  const tPolozkaVrstvy v = DekodujPolozkuVrstvy(aText);
+  QColor pozadi = aPaleta.color(QPalette::Base);
+  QColor pismo = aPaleta.color(QPalette::Text);
+  if (aKde == tKdeVrstva::SeznamVybrana) {
+    pozadi = aPaleta.color(QPalette::Highlight);
+    pismo = aPaleta.color(QPalette::HighlightedText);
+  } else if (aKde == tKdeVrstva::Seznam && v.Uspana) {
+    pismo = QColor(128, 128, 128);
+  }
+  aPainter.fillRect(aObdelnik, pozadi);
+
+  const int w = std::max(aObdelnik.height(), kSirkaIkony) + 1;
+  int x = aObdelnik.left();
+  for (tIkonaVrstvy ikona : {v.Viditelna ? ikViditelna : ikSkryta, v.Zamcena ? ikZamcena : ikOdemcena}) {
+    const QRect bunka(x, aObdelnik.top(), w, aObdelnik.height());
+    const QPixmap& obr = IkonaVrstvy(ikona);
+    aPainter.drawPixmap(bunka.left() + (bunka.width() - obr.width()) / 2,
+                        bunka.top() + (bunka.height() - obr.height()) / 2, obr);
+    x += w;
+  }
+  const int zaIkonami = x;
+
+  // Rows keep the cell even without a colour of their own, so the names stay aligned.
+  if (aKde != tKdeVrstva::Box && aZvyraznovat) {
+    QRect bunka(x, aObdelnik.top(), w, aObdelnik.height());
+    if (v.Zvyrazneni != 0xFF) {
+      const int okraj = (bunka.height() + 3) / 6;
+      bunka.adjust(okraj, okraj, -okraj, -okraj);
+      aPainter.fillRect(bunka, BarvaPalety(v.Zvyrazneni));
+    }
+    x += w;
+  }
+
+  const QFontMetrics metrika = aPainter.fontMetrics();
+  const int spodek = aObdelnik.top() + aObdelnik.height();
+  const int y = (aObdelnik.top() + spodek - metrika.height()) / 2;
+  aPainter.setPen(pismo);
+  aPainter.drawText(x + 6, y + metrika.ascent(), v.Nazev);
+
+  if (aKde == tKdeVrstva::Box && v.Zvyrazneni != 0xFF) {
+    const int h = aObdelnik.height();
+    const int y0 = spodek - h / 8;
+    const QPoint roh[3] = {{zaIkonami, y0}, {zaIkonami + h / 4, y0}, {zaIkonami, y0 - h / 4}};
+    aPainter.setPen(BarvaPalety(v.Zvyrazneni));
+    aPainter.setBrush(BarvaPalety(v.Zvyrazneni));
+    aPainter.drawPolygon(roh, 3);
+  }
+}
+
+TVrstvyBox::TVrstvyBox(QWidget* aParent) : QComboBox(aParent) {
+  setObjectName(QStringLiteral("eVrstvy"));
+  setToolTip(QStringLiteral("Vrstvy; červeně se zobrazuje pracovní vrstva, zeleně vrstva vybraných prvků"));
+  setItemDelegate(new tKresleniPolozekVrstev(*this));
+  setProperty("Tag", 0);
+  connect(this, &QComboBox::currentIndexChanged, this, [this] { eVrstvyChange(); });
+}
+
+Boolean TVrstvyBox::Zvyraznovat() const { return property("Tag").toInt() == 1; }
+
+void TVrstvyBox::eVrstvyChange() {
+  TMainForm* hlavni = TMainForm::Instance();
+  if (!hlavni || hlavni->VrstvaProgramove) return;
+  fZmenenoPriRozbaleni = true;
+  PosliPrikazOknu(hlavni->AktivniOkno(), kPrikazVrstvaVybrana);
+}
+
+void TVrstvyBox::showPopup() {
+  if (TMainForm* hlavni = TMainForm::Instance()) hlavni->VrstvaPriRozbaleni = static_cast<SmallInt>(currentIndex());
+  fZmenenoPriRozbaleni = false;
+  PripravSeznam();
+  QComboBox::showPopup();
+}
+
+void TVrstvyBox::hidePopup() {
+  QComboBox::hidePopup();
+  // The list closes before the chosen item becomes current; look once that is done.
+  QTimer::singleShot(0, this, [this] { eVrstvyCloseUp(); });
+}
+
+void TVrstvyBox::eVrstvyCloseUp() {
+  TMainForm* hlavni = TMainForm::Instance();
+  if (!hlavni || fZmenenoPriRozbaleni || currentIndex() != hlavni->VrstvaPriRozbaleni) return;
+  PosliPrikazOknu(hlavni->AktivniOkno(), kPrikazVrstvaNezmenena);
+}
+
+void TVrstvyBox::PripravSeznam() {
+  const QScreen* obrazovka = window() ? window()->screen() : screen();
+  if (!obrazovka) return;
+  const QRect plocha = obrazovka->availableGeometry();
+  const QPoint roh = mapToGlobal(QPoint(0, height()));
+  const Integer radku = PocetRadkuSeznamuVrstev(roh.y(), plocha.top() + plocha.height());
+  setMaxVisibleItems(radku);
+  int text = 0;
+  for (int i = 0; i < count(); ++i)
+    text = std::max(text, fontMetrics().horizontalAdvance(DekodujPolozkuVrstvy(itemText(i)).Nazev));
+  view()->setMinimumWidth(SirkaSeznamuVrstev(text, Zvyraznovat(), count() > radku,
+                                             style()->pixelMetric(QStyle::PM_ScrollBarExtent), width(),
+                                             plocha.width()));
+}
+
+void TVrstvyBox::paintEvent(QPaintEvent*) {
+  QStylePainter p(this);
+  QStyleOptionComboBox volby;
+  initStyleOption(&volby);
+  volby.currentText.clear();
+  volby.currentIcon = {};
+  p.drawComplexControl(QStyle::CC_ComboBox, volby);
+  if (currentIndex() < 0) return;
+  const QRect pole = style()->subControlRect(QStyle::CC_ComboBox, &volby, QStyle::SC_ComboBoxEditField, this);
+  QPalette paleta = palette();
+  if (hasFocus() && !view()->isVisible()) {
+    paleta.setColor(QPalette::Base, paleta.color(QPalette::Highlight));
+    paleta.setColor(QPalette::Text, paleta.color(QPalette::HighlightedText));
+  }
+  KresliPolozkuVrstvy(p, pole, currentText(), tKdeVrstva::Box, Zvyraznovat(), paleta);
+}
+
+Integer VybranaVrstva(const TMainForm& aHlavni) {
+  const QComboBox* box = aHlavni.eVrstvy;
+  if (!box || box->currentIndex() < 0) return -1;
+  return box->currentData().toInt();
+}
+
+QAction* VytvorAkciPanelVrstvy(TMainForm& aHlavni) {
+  auto* akce = new QAction(QStringLiteral("Panel Vrstvy"), &aHlavni);
+  akce->setObjectName(QStringLiteral("PanelVrstvy"));
+  akce->setCheckable(true);
+  akce->setChecked(true);
+  QObject::connect(akce, &QAction::triggered, &aHlavni, [&aHlavni](bool aZaskrtnuto) {
+    if (QWidget* panel = aHlavni.Ovladac(QStringLiteral("tbVrstvy"))) panel->setVisible(aZaskrtnuto);
+  });
+  aHlavni.PridejAkci(akce);
+  return akce;
+}
+
+void SledujPanelVrstvy(TMainForm& aHlavni) {
+  auto* panel = qobject_cast<QToolBar*>(aHlavni.Ovladac(QStringLiteral("tbVrstvy")));
+  QAction* akce = aHlavni.Akce(QStringLiteral("PanelVrstvy"));
+  if (!panel || !akce || panel->property("SledujePanelVrstvy").toBool()) return;
+  panel->setProperty("SledujePanelVrstvy", true);
+  akce->setChecked(panel->isVisibleTo(&aHlavni));
+  QObject::connect(panel, &QToolBar::visibilityChanged, akce, [akce, panel, &aHlavni] {
+    // Hidden with the whole window is no choice of the user.
+    if (aHlavni.isVisible()) akce->setChecked(panel->isVisibleTo(&aHlavni));
+  });
+}
