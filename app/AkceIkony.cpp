@@ -42,6 +42,12 @@ const tIkona Ikony[] = {
     {"aUpravitVlastnosti", "document-properties", QStyle::SP_FileDialogDetailedView},
     {"aPriruckaPDF", "help-contents", QStyle::SP_DialogHelpButton},
     {"aNovinky", "help-about", QStyle::SP_MessageBoxInformation},
+    {"aUbratRok", "go-previous", QStyle::SP_ArrowLeft},
+    {"aPridatRok", "go-next", QStyle::SP_ArrowRight},
+    {"aUbratMesic", "go-previous", QStyle::SP_ArrowLeft},
+    {"aPridatMesic", "go-next", QStyle::SP_ArrowRight},
+    {"aUbratCas", "go-previous", QStyle::SP_ArrowLeft},
+    {"aPridatCas", "go-next", QStyle::SP_ArrowRight},
 };
 
 // Badge colours by list, so that the buttons of one panel belong together.
@@ -91,11 +97,12 @@ void NastavIkonuAkce(QAction& aAkce) {
     if (aAkce.objectName() != QLatin1String(i.Akce)) continue;
     QIcon ikona = QIcon::fromTheme(QLatin1String(i.Motiv));
     if (ikona.isNull() && i.Styl != Zadny) ikona = QApplication::style()->standardIcon(i.Styl);
-    if (!ikona.isNull()) aAkce.setIcon(ikona);
-    return;
+    if (!ikona.isNull()) {
+      aAkce.setIcon(ikona);
+      return;
+    }
   }
-}
-
-void ZajistiIkonu(QAction& aAkce) {
-  if (aAkce.icon().isNull()) aAkce.setIcon(NakreslenaIkona(aAkce));
+  aAkce.setIcon(NakreslenaIkona(aAkce));
+  // The badge tells buttons apart; a menu has the caption.
+  aAkce.setIconVisibleInMenu(false);
 }

@@ -11,7 +11,8 @@ constexpr Byte V = pzVypnuta;
 
 const std::vector<tSkupinaAkci>& SkupinyAkci() {
   static const std::vector<tSkupinaAkci> skupiny = {
-      {S::HlavniMenu, "Soubor",
+      {S::HlavniMenu,
+       "Soubor",
        {
            {"aNovyProjekt", "&Nový projekt", 0, "Ctrl+N", nullptr, D::NovyProjekt},
            {"aOtevrit", "&Otevřít...", 0, "Ctrl+O", nullptr, D::Otevrit},
@@ -34,7 +35,8 @@ const std::vector<tSkupinaAkci>& SkupinyAkci() {
            {"aOtevritUkazku", "Otevřít ukázkový projekt...", 0, nullptr, nullptr, D::Zadna},
            {"aKonec", "&Konec", 0, "Alt+X", nullptr, D::Konec},
        }},
-      {S::HlavniMenu, "Upravy",
+      {S::HlavniMenu,
+       "Upravy",
        {
            {"aUndo", "&Zpět", 1075, "Backspace"},
            {"aRedo", "&Opakovat", 1076, "Alt+Backspace"},
@@ -56,7 +58,8 @@ const std::vector<tSkupinaAkci>& SkupinyAkci() {
            {"aVynutitPresunBodu", "Přesun bodu", 1149, nullptr, "Přesun bodu (B)", D::Posli, Z},
            {"aVynutitPridaniBodu", "Přidání bodu", 1150, nullptr, "Přidání bodu, popř. přesun bodu (I)", D::Posli, Z},
        }},
-      {S::HlavniMenu, "Prvek",
+      {S::HlavniMenu,
+       "Prvek",
        {
            {"aBarvaCara", "&Barva, tloušťka a typ čáry...", 1018, "Ctrl+B"},
            {"aVrstva", "V&rstva...", 1039, "Ctrl+W", "Vrstva označených prvků"},
@@ -78,7 +81,8 @@ const std::vector<tSkupinaAkci>& SkupinyAkci() {
            {"aSrafovaniPodleBarvyKvetu", "Šrafování podle barvy květů...", 1201},
            {"aFotoNeboPohled", "Fotografie rostlin / Zobrazit 3D pohled", 1606},
        }},
-      {S::HlavniMenu, "Rozvrzeni",
+      {S::HlavniMenu,
+       "Rozvrzeni",
        {
            {"aRTPrace", "Rozvržení &tisku...", 1034, "Ctrl+T"},
            {"aRTNove", "N&ové rozvržení tisku...", 1031, "Ctrl+Shift+T"},
@@ -88,7 +92,8 @@ const std::vector<tSkupinaAkci>& SkupinyAkci() {
            {"aRTZobrazitPrvkyPudorysu", "Zobrazit prvky výkresu", 1055, nullptr, nullptr, D::PrepniAPosli, Z},
            {"aRTAktualizovat3DPohledy", "Aktualizovat 3D pohledy", 1104},
        }},
-      {S::HlavniMenu, "Projekt",
+      {S::HlavniMenu,
+       "Projekt",
        {
            {"aRastr", "&Rastr...", 1005, "Ctrl+R"},
            {"aVrstvy", "&Vrstvy...", 1001, "Ctrl+Shift+W"},
@@ -116,13 +121,15 @@ const std::vector<tSkupinaAkci>& SkupinyAkci() {
            {"aPripojeneMapy", "Připo&jené mapy (.PCX)...", 1040},
        }},
       // Kept for the enabling rules, which never offer them in this program.
-      {S::HlavniMenu, nullptr,
+      {S::HlavniMenu,
+       nullptr,
        {
            {"aNajitPodleId", "Najít prvek podle čísla...", 0, nullptr, nullptr, D::Zadna},
            {"aDebugExportSrafovaniZPudorysu", "Export šrafování z půdorysu", 0, nullptr, nullptr, D::Zadna},
            {"aDebugExportSrafovaniZDxfPodkladu", "Export šrafování z podkladu DXF", 0, nullptr, nullptr, D::Zadna},
        }},
-      {S::HlavniMenu, "Zobrazení",
+      {S::HlavniMenu,
+       "Zobrazení",
        {
            {"aZobrazeniZvetsit", "Zvětšit zobrazení", 1003},
            {"aZobrazeniZmensit", "Zmenšit zobrazení", 1004},
@@ -140,24 +147,30 @@ const std::vector<tSkupinaAkci>& SkupinyAkci() {
            {"aNoveOknoAxonometrie", "Nové okno s &axonometrií", 1043, "Ctrl+A"},
            {"aNoveOknoPerspektiva", "Nové okno s &perspektivou", 1092, "Ctrl+P"},
        }},
-      // The view decides by its kind what 1096 does; the views dialog and the 3D views
-      // are not part of this build yet.
-      {S::PrvkyVelikost2, nullptr,
+      // The view decides by its kind what 1096 does; the views dialog and the
+      // 3D views are not part of this build yet.
+      {S::PrvkyVelikost2,
+       nullptr,
        {
            {"a3DOn", "Přepnout do 3D", 1042, nullptr, nullptr, D::Posli, V},
            {"a3DOff", "Zavřít 3D", 1051},
            {"aNastaveni3D", "Nastavení prostorového zobrazení", 1095, nullptr, nullptr, D::Posli, V},
            {"aPohledyPudorys", "", 1096, nullptr,
-            "Pohledy v prostorovém zobrazení - vytvoření nového pohledu nebo zobrazení pohledu již existujícího (F4)",
+            "Pohledy v prostorovém zobrazení - vytvoření nového pohledu nebo "
+            "zobrazení pohledu již existujícího (F4)",
             D::Posli, V},
            {"aPohledy3D", "", 1096, nullptr,
-            "Pohledy v prostorovém zobrazení - uložení aktuálního pohledu nebo zobrazení pohledu již existujícího (F4)",
+            "Pohledy v prostorovém zobrazení - uložení aktuálního pohledu nebo "
+            "zobrazení pohledu již existujícího (F4)",
             D::Posli, V},
            {"aPohledyTeren", "", 1096, nullptr, "Zobrazení existujícího pohledu (F4)", D::Posli, V},
            {"aPohledyRozvrzeni", "", 1096, nullptr,
-            "Vložit do rozvržení tisku některý z připravených pohledů v prostorovém zobrazení", D::Posli, V},
+            "Vložit do rozvržení tisku některý z připravených pohledů v "
+            "prostorovém zobrazení",
+            D::Posli, V},
        }},
-      {S::HlavniMenu, "ZmenaDatumu",
+      {S::HlavniMenu,
+       "ZmenaDatumu",
        {
            {"aPridatRok", "O rok později", 1044},
            {"aUbratRok", "O rok dříve", 1045},
@@ -166,7 +179,8 @@ const std::vector<tSkupinaAkci>& SkupinyAkci() {
            {"aPridatCas", "O půl hodiny později", 1077},
            {"aUbratCas", "O půl hodiny dříve", 1078},
        }},
-      {S::HlavniMenu, "SouradnySystem",
+      {S::HlavniMenu,
+       "SouradnySystem",
        {
            {"aVyberSouradnehoSystemu", "", 0, nullptr, "Nastavení souřadnicového systému", D::Nabidka, 0, 0, 0,
             "mVyberSouradnehoSystemu"},
@@ -181,34 +195,40 @@ const std::vector<tSkupinaAkci>& SkupinyAkci() {
            {"aKopirovatSouradnicePrvku", "Kopírovat souřadnice prvku", 1162},
            {"aKopirovatSouradniceHranicPrvku", "Kopírovat souřadnice hranic prvku", 1161},
        }},
-      {S::HlavniMenu, "VodiciCary",
+      {S::HlavniMenu,
+       "VodiciCary",
        {
            {"aVodiciCaryD", "Vodicí kružnice", 1138, nullptr,
-            "Vodicí kružnice (d); se stisknutou klávesou Shift zůstanou ostatní vodicí kružnice zachovány",
+            "Vodicí kružnice (d); se stisknutou klávesou Shift zůstanou "
+            "ostatní vodicí kružnice zachovány",
             D::Posli, Z | pzZaskrtnuta},
            {"aVodiciCaryX", "Svislá vodicí čára", 1136, nullptr,
-            "Svislá vodicí čára (x); se stisknutou klávesou Shift zůstanou ostatní svislé vodicí čáry zachovány"},
+            "Svislá vodicí čára (x); se stisknutou klávesou Shift zůstanou "
+            "ostatní svislé vodicí čáry zachovány"},
            {"aVodiciCaryY", "Vodorovná vodicí čára", 1135, nullptr,
-            "Vodorovná vodicí čára (y); se stisknutou klávesou Shift zůstanou ostatní vodorovné vodicí čáry "
+            "Vodorovná vodicí čára (y); se stisknutou klávesou Shift zůstanou "
+            "ostatní vodorovné vodicí čáry "
             "zachovány"},
            {"aVodiciCaryU", "Šikmá vodicí čára", 1137, nullptr,
-            "Šikmá vodicí čára (u); se stisknutou klávesou Shift zůstanou ostatní šikmé vodicí čáry zachovány"},
+            "Šikmá vodicí čára (u); se stisknutou klávesou Shift zůstanou "
+            "ostatní šikmé vodicí čáry zachovány"},
            {"aVodiciCaryV", "Otočit šikmou vodicí čáru", 1153, nullptr, "Otočit šikmou vodicí čáru (v)"},
            {"aVodiciCaryNic", "Odstranit všechny vodicí čáry", 1139, nullptr, "Odstranit všechny vodicí čáry (n)"},
            {"aVodiciCaryPrichytavat", "Přichytávat k vodicím čarám", 1140, nullptr, nullptr, D::Posli, Z},
        }},
-      {S::HlavniMenu, nullptr,
+      {S::HlavniMenu,
+       nullptr,
        {
            {"aPrichytavaniBodVlozeni", "", 1156, "Ctrl+1",
-            "Přichytávání k bodům, kde je prvek vložený (např. střed rostliny, lavičky apod.)", D::Posli, Z},
-           {"aPrichytavaniVrchol", "", 1154, "Ctrl+2", "Přichytávání k vrcholovým bodům",
+            "Přichytávání k bodům, kde je prvek vložený (např. střed rostliny, "
+            "lavičky apod.)",
             D::Posli, Z},
-           {"aPrichytavaniOblouk", "", 1155, "Ctrl+3",
-            "Přichytávání k bodům, které vytvářejí oblouk", D::Posli, Z},
-           {"aPrichytavaniCara", "", 1157, "Ctrl+4", "Přichytávání k obrysovým čarám", D::Posli,
-            Z},
+           {"aPrichytavaniVrchol", "", 1154, "Ctrl+2", "Přichytávání k vrcholovým bodům", D::Posli, Z},
+           {"aPrichytavaniOblouk", "", 1155, "Ctrl+3", "Přichytávání k bodům, které vytvářejí oblouk", D::Posli, Z},
+           {"aPrichytavaniCara", "", 1157, "Ctrl+4", "Přichytávání k obrysovým čarám", D::Posli, Z},
        }},
-      {S::Obsluha, nullptr,
+      {S::Obsluha,
+       nullptr,
        {
            {"aObsluhaPosunVykresu", "Posun zobrazení", 1086, nullptr, nullptr, D::Posli, Z},
            {"aObsluhaZvetseni", "Zvětšení měřítka podle výřezu", 1084, nullptr, nullptr, D::Posli, Z},
@@ -217,7 +237,8 @@ const std::vector<tSkupinaAkci>& SkupinyAkci() {
            {"aObsluhaOtaceniAxon", "Otáčení a naklápění axonometrie", 1087, nullptr, nullptr, D::Posli, Z},
            {"aObsluhaPersp", "Otáčení pozorovatele v perspektivě", 1093, nullptr, nullptr, D::Posli, Z},
        }},
-      {S::UpravyPrvku, nullptr,
+      {S::UpravyPrvku,
+       nullptr,
        {
            {"aPrvekVymazatBod", "Odstranit bod čáry", 1600, nullptr, "Odstranit bod čáry (e)"},
            {"aPrvekBodOblouk", "Křivka v označeném bodě", 1601, nullptr, "Křivka v označeném bodě (q)"},
@@ -236,8 +257,10 @@ const std::vector<tSkupinaAkci>& SkupinyAkci() {
             "Otočit šrafování o 15° doleva (S)"},
            {"aPrvekSrafovaniPodleHrany", "Srovnat šrafování", 1198, nullptr, "Srovnat šrafování (s)"},
        }},
-      // Terrain windows and the 3D views enable these; neither is part of this build yet.
-      {S::Teren, nullptr,
+      // Terrain windows and the 3D views enable these; neither is part of this
+      // build yet.
+      {S::Teren,
+       nullptr,
        {
            {"aTerenNastavitVlastnosti", "Nastavení vlastností modelace terénu", 1036, nullptr, nullptr, D::Posli, V},
            {"aTerenBod", "Bod terénu", 1701, nullptr, nullptr, D::VstupTerenu, Z | V},
@@ -252,19 +275,23 @@ const std::vector<tSkupinaAkci>& SkupinyAkci() {
             D::PrepniAPosli, Z | V},
            {"aTerenZobrazitBody", "Zapnout / vypnout zobrazení bodů", 1058, nullptr, nullptr, D::PodleZaskrtnuti,
             Z | V},
-           {"aTerenZobrazitUsecky", "Zapnout / vypnout zobrazení úseček", 1060, nullptr, nullptr,
-            D::PodleZaskrtnuti, Z | V},
+           {"aTerenZobrazitUsecky", "Zapnout / vypnout zobrazení úseček", 1060, nullptr, nullptr, D::PodleZaskrtnuti,
+            Z | V},
            {"aTerenZobrazitPricky", "Zapnout / vypnout zobrazení příček v trojúhelnících", 1062, nullptr, nullptr,
             D::PodleZaskrtnuti, Z | V},
            {"aTerenZobrazitMrizku", "Zapnout / vypnout zobrazení mřížky pro znázornění lomu terénu", 1068, nullptr,
             nullptr, D::PodleZaskrtnuti, Z | V},
            {"aTerenZobrazitVrstevnice", "Zapnout / vypnout zobrazení vrstevnic", 1070, nullptr, nullptr,
             D::PodleZaskrtnuti, Z | V},
-           {"aTerenZobrazitPrechody", "Zapnout / vypnout zobrazení barevných přechodů pro znázornění výšek", 1066,
-            nullptr, nullptr, D::PodleZaskrtnuti, Z | V},
+           {"aTerenZobrazitPrechody",
+            "Zapnout / vypnout zobrazení barevných přechodů pro znázornění "
+            "výšek",
+            1066, nullptr, nullptr, D::PodleZaskrtnuti, Z | V},
            {"aTerenZobrazitVykopy",
-            "Zapnout / vypnout zobrazení odkopů a násypů. Zobrazení použijte při práci s novým terénem, pokud jste "
-            "již dříve zadali terén výchozí; v ostatních případech nebudou výsledky užitečné.",
+            "Zapnout / vypnout zobrazení odkopů a násypů. Zobrazení použijte "
+            "při práci s novým terénem, pokud jste "
+            "již dříve zadali terén výchozí; v ostatních případech nebudou "
+            "výsledky užitečné.",
             1111, nullptr, nullptr, D::PodleZaskrtnuti, Z | V},
            {"aTerenZobrazitPudorys", "Zapnout / vypnout zobrazení prvků výkresu", 1056, nullptr, nullptr,
             D::PodleZaskrtnuti, Z | V},
@@ -273,10 +300,10 @@ const std::vector<tSkupinaAkci>& SkupinyAkci() {
            {"aTerenZobrazitPoznamkuBodu", "Zapnout / vypnout zobrazení poznámky u bodů", 1145, nullptr, nullptr,
             D::PodleZaskrtnuti, Z | V},
        }},
-      {S::HlavniMenu, "Číslování",
+      {S::HlavniMenu,
+       "Číslování",
        {
-           {"aCislovaniRostlinPanel", "Číslování rostlin - panel nástrojů", 0, nullptr, nullptr, D::PanelCislovani,
-            Z},
+           {"aCislovaniRostlinPanel", "Číslování rostlin - panel nástrojů", 0, nullptr, nullptr, D::PanelCislovani, Z},
            {"aCislovaniRostlinPanelZavrit", "Zavřít panel Číslování rostlin", 0, nullptr, nullptr,
             D::ZavritPanelCislovani},
            {"aCislovaniRostlinKotaAutomaticky", "Automaticky umístěná kóta", 1167},
@@ -294,30 +321,40 @@ const std::vector<tSkupinaAkci>& SkupinyAkci() {
            {"aCislovaniRostlinVyneseniDelka6", "Délka vynášecí čáry 6", 1178},
            {"aCislovaniRostlinVyneseniDelkaZmensit", "Zmenšit délku vynášecí čáry", 1179},
            {"aCislovaniRostlinVyneseniDelkaZvetsit", "Zvětšit délku vynášecí čáry", 1180},
-           {"aCislovaniRostlinZarovnaniAutomaticky", "Zarovnat vynesenou kótu automaticky doleva nebo doprava", 1206},
-           {"aCislovaniRostlinZarovnaniVlevo", "Zarovnat vynesenou kótu doleva", 1207},
-           {"aCislovaniRostlinZarovnaniNaStred", "Zarovnat vynesenou kótu na střed", 1208},
-           {"aCislovaniRostlinZarovnaniVpravo", "Zarovnat vynesenou kótu doprava", 1209},
+           // The label placement choices wait for the view's numbering
+           // commands.
+           {"aCislovaniRostlinZarovnaniAutomaticky", "Zarovnat vynesenou kótu automaticky doleva nebo doprava", 1206,
+            nullptr, nullptr, D::Posli, V},
+           {"aCislovaniRostlinZarovnaniVlevo", "Zarovnat vynesenou kótu doleva", 1207, nullptr, nullptr, D::Posli, V},
+           {"aCislovaniRostlinZarovnaniNaStred", "Zarovnat vynesenou kótu na střed", 1208, nullptr, nullptr, D::Posli,
+            V},
+           {"aCislovaniRostlinZarovnaniVpravo", "Zarovnat vynesenou kótu doprava", 1209, nullptr, nullptr, D::Posli, V},
            {"aCislovaniRostlinVzdyDovnitr0",
-            "Automaticky umístěná kóta - automaticky určit, zda se zobrazí uvnitř značky nebo mimo značku rostliny",
-            1210},
-           {"aCislovaniRostlinVzdyDovnitr1", "Automaticky umístěná kóta - zobrazit vždy uvnitř značky rostliny", 1211},
-           {"aCislovaniRostlinPresKmen0", "Automaticky umístěná kóta - umístit mimo značku kmene", 1212},
-           {"aCislovaniRostlinPresKmen1", "Automaticky umístěná kóta - umístit přes značku kmene", 1213},
+            "Automaticky umístěná kóta - automaticky určit, zda se zobrazí "
+            "uvnitř značky nebo mimo značku rostliny",
+            1210, nullptr, nullptr, D::Posli, V},
+           {"aCislovaniRostlinVzdyDovnitr1", "Automaticky umístěná kóta - zobrazit vždy uvnitř značky rostliny", 1211,
+            nullptr, nullptr, D::Posli, V},
+           {"aCislovaniRostlinPresKmen0", "Automaticky umístěná kóta - umístit mimo značku kmene", 1212, nullptr,
+            nullptr, D::Posli, V},
+           {"aCislovaniRostlinPresKmen1", "Automaticky umístěná kóta - umístit přes značku kmene", 1213, nullptr,
+            nullptr, D::Posli, V},
        }},
       // The angle travels as the command's parameter.
-      {S::Akce32x16, "Číslování",
+      {S::Akce32x16,
+       "Číslování",
        {
            {"aCislovaniRostlinOtocitDolevaHodne", "Otočit text kóty doleva o 30°", 1182, nullptr, nullptr, D::Posli, 0,
             30},
            {"aCislovaniRostlinOtocitDolevaMalo", "Otočit text kóty doleva o 5°", 1182, nullptr, nullptr, D::Posli, 0,
             5},
-           {"aCislovaniRostlinOtocitDopravaMalo", "Otočit text kóty doprava o 5°", 1182, nullptr, nullptr, D::Posli,
-            0, -5},
+           {"aCislovaniRostlinOtocitDopravaMalo", "Otočit text kóty doprava o 5°", 1182, nullptr, nullptr, D::Posli, 0,
+            -5},
            {"aCislovaniRostlinOtocitDopravaHodne", "Otočit text kóty doprava o 30°", 1182, nullptr, nullptr, D::Posli,
             0, -30},
        }},
-      {S::HlavniMenu, "Gps",
+      {S::HlavniMenu,
+       "Gps",
        {
            {"aGpsPanel", "GPS", 0, "Ctrl+Shift+G", nullptr, D::Zadna, Z},
            {"aGpsPanelZavrit", "Zavřít panel GPS", 0, nullptr, nullptr, D::Zadna},
@@ -325,7 +362,8 @@ const std::vector<tSkupinaAkci>& SkupinyAkci() {
            {"aGpsPresunoutPrvek", "Přesunout prvek na aktuální pozici dle GPS", 1205},
        }},
       // The databank, symbol, texture, tree-model and quiz windows come later.
-      {S::HlavniMenu, "Data",
+      {S::HlavniMenu,
+       "Data",
        {
            {"aDatabankaRostlin", "&Databanka rostlin...", 0, nullptr, nullptr, D::Zadna},
            {"aUzivatelskeZnacky", "&Uživatelské značky...", 0, "Ctrl+Shift+U", nullptr, D::Zadna},
@@ -340,13 +378,15 @@ const std::vector<tSkupinaAkci>& SkupinyAkci() {
            {"aAtlasJavoru", "CD-ROM &Atlas javorů...", 0, nullptr, nullptr, D::Zadna},
            {"aLesvir", "CD-ROM &Lesvir...", 0, nullptr, nullptr, D::Zadna},
        }},
-      {S::HlavniMenu, "Nastroje",
+      {S::HlavniMenu,
+       "Nastroje",
        {
            {"aMoznosti", "&Možnosti...", 0, nullptr, nullptr, D::Zadna},
            {"aOdeslaniInformaciOPocitaci", "Odeslání diagnostických informací", 0, nullptr, nullptr, D::Zadna},
            {"UlozKonfiguraci", "&Uložit nastavení programu", 0, nullptr, nullptr, D::UlozitNastaveni},
        }},
-      {S::HlavniMenu, "Nápověda",
+      {S::HlavniMenu,
+       "Nápověda",
        {
            {"aNovinky", "&Novinky v programu", 0, nullptr, nullptr, D::Zadna},
            {"aPriruckaPDF", "Příručka k programu (ve formátu PDF)", 0, nullptr, nullptr, D::Prirucka},

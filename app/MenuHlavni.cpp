@@ -1,6 +1,5 @@
 #include "app/MenuHlavni.h"
 
-#include "app/AkceIkony.h"
 #include "app/MainForm.h"
 #include "app/VkladaniAkce.h"
 
@@ -61,10 +60,17 @@ QSize VelikostIkony(const QAction& aAkce) {
 QToolButton* VytvorTlacitko(TMainForm& aHlavni, QAction& aAkce, const QString& aJmeno, QWidget* aRodic) {
   auto* tlacitko = new QToolButton(aRodic);
   tlacitko->setObjectName(aJmeno);
-  ZajistiIkonu(aAkce);
   tlacitko->setDefaultAction(&aAkce);
   tlacitko->setIconSize(VelikostIkony(aAkce));
   tlacitko->setAutoRaise(true);
+  // Like an action link: hiding or showing the action hides or shows its button, while
+  // the button's own visibility rules stay free in between.
+  QObject::connect(&aAkce, &QAction::changed, tlacitko,
+                   [tlacitko, a = &aAkce, viditelna = aAkce.isVisible()]() mutable {
+                     if (a->isVisible() == viditelna) return;
+                     viditelna = a->isVisible();
+                     tlacitko->setVisible(viditelna);
+                   });
   aHlavni.PridejOvladac(tlacitko);
   return tlacitko;
 }
@@ -123,7 +129,6 @@ void VytvorPanelNastroju(TMainForm& aHlavni, const tPopisNabidky& aPopis) {
       tlacitko->setMenu(qobject_cast<QMenu*>(aHlavni.Ovladac(QStringLiteral("mObsluhaLeveTlacitko"))));
       panel->addWidget(tlacitko);
     } else if (QAction* a = aHlavni.Akce(jmeno)) {
-      ZajistiIkonu(*a);
       panel->addAction(a);
     }
   }

@@ -245,6 +245,23 @@ TEST_F(AkceHlavnihoOknaTest, PopUpMenusOpenAtTheirButtonsCorner) {
   }
 }
 
+TEST_F(AkceHlavnihoOknaTest, PanelButtonsFollowTheirActionsVisibility) {
+  QWidget* zapnout = Hlavni->Ovladac(QStringLiteral("btn3DOn"));
+  QWidget* vypnout = Hlavni->Ovladac(QStringLiteral("btn3DOff"));
+  ASSERT_TRUE(zapnout && vypnout);
+  Okno(toPudorys);
+  EXPECT_FALSE(zapnout->isHidden());
+  EXPECT_TRUE(vypnout->isHidden());
+  Okno(toAxonometrie);
+  EXPECT_TRUE(zapnout->isHidden());
+  EXPECT_FALSE(vypnout->isHidden());
+  // The refresh's own rule for a button outlasts later changes of its action.
+  QWidget* axon = Hlavni->Ovladac(QStringLiteral("btnAxon"));
+  EXPECT_TRUE(axon->isHidden());
+  A("aNoveOknoAxonometrie")->setEnabled(false);
+  EXPECT_TRUE(axon->isHidden());
+}
+
 TEST_F(AkceHlavnihoOknaTest, ClosingAProjectLeavesTheActionsToTheWindowThatStays) {
   tTestTovarnaOken tovarna;
   Okno();
