@@ -7,6 +7,7 @@
 #include "core/PosledniSoubory.h"
 #include "elements/KodyPrvku.h"
 #include "elements/Slozky.h"
+#include "platform/ModalniBeh.h"
 #include "platform/Schranka.h"
 #include "testing/TestSupport.h"
 
@@ -15,7 +16,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QMap>
 #include <QMenu>
@@ -287,6 +290,35 @@ TEST_F(AkceHlavnihoOknaTest, ARecentFileThatIsOpenIsShownNotReadAgain) {
   EXPECT_EQ(Hlavni->SeznamOken.size(), 2u);
   EXPECT_EQ(ZaznamDialogu().Texty(), QStringList{QStringLiteral("Soubor %1 je již otevřen").arg(soubor.toUpper())});
   EXPECT_EQ(DejStavOkna(Hlavni->AktivniOkno())->Projekt()->NazevSouboru, soubor);
+}
+
+TEST_F(AkceHlavnihoOknaTest, OpeningStartsInTheProjectsFolderThenWhereTheLastFileWasChosen) {
+  const QString predtim = SlozkaProjektu;
+  SlozkaProjektu = DocasnaSlozkaTestu();
+  const QString jina = DocasnaSlozkaTestu();
+  const QString soubor = jina + QStringLiteral("zahrada.prj");
+  QFile(soubor).open(QIODevice::WriteOnly);
+  // Already open: the choice is reported and nothing is read.
+  Okno(toPudorys, soubor);
+  QString prvni, druha;
+  NaplanujModalniKrok([&](QDialog& d) {
+    auto& dialog = static_cast<QFileDialog&>(d);
+    prvni = dialog.directory().absolutePath() + QLatin1Char('/');
+    dialog.selectFile(soubor);
+    UkonciModalne(d, mrOk);
+  });
+  NaplanujModalniKrok([&](QDialog& d) {
+    druha = static_cast<QFileDialog&>(d).directory().absolutePath() + QLatin1Char('/');
+    StiskniEsc(d);
+  });
+  ZaznamDialogu().Vymaz();
+  A("aOtevrit")->trigger();
+  A("aOtevrit")->trigger();
+  EXPECT_EQ(prvni, QDir(SlozkaProjektu).absolutePath() + QLatin1Char('/'));
+  EXPECT_EQ(druha, QDir(jina).absolutePath() + QLatin1Char('/'));
+  EXPECT_EQ(ZaznamDialogu().Texty(), QStringList{QStringLiteral("Soubor %1 je již otevřen").arg(soubor)});
+  EXPECT_EQ(Hlavni->SeznamOken.size(), 1u);
+  SlozkaProjektu = predtim;
 }
 
 TEST_F(AkceHlavnihoOknaTest, ProgramSettingsAreSavedOnlyOnYes) {
