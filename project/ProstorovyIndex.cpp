@@ -4,13 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
 constexpr Integer KapacitaUzlu = 16;
-// Changed elements are tested one by one until there are this many (or a 32nd of the
-// list); then the tree is built again.
-constexpr Integer NejvyseZmenenych = 64;
+// Changed elements are tested one by one until there are this many; then the tree is
+// built again.
+constexpr Integer NejvyseZmenenych = 32;
+constexpr size_t VzdalenostPredcteni = 16;
 
 // Single precision rounds a coordinate by at most 2^-24 of its size; the margin covers
 // that many times over, and the rounding of the distances measured in double.
@@ -37,7 +39,7 @@ uint32_t PoradiNaKrivce(Double x, Double y) {
 
 }  // namespace
 
-Boolean tProstorovyIndex::Zaznamenej(tObjektTV& aPrvek, tZaznam& aZaznam, tObdelnik& aObdelnik) {
+Boolean tProstorovyIndex::Zaznamenej(tObjektTV& aPrvek, tZaznam& aZaznam) {
   if (aPrvek.BBox2DState == bbsNull) aPrvek.PripravBBox2D();
   aZaznam.Prvek = &aPrvek;
   aZaznam.Box = aPrvek.BBox2D;
@@ -50,10 +52,11 @@ Boolean tProstorovyIndex::Zaznamenej(tObjektTV& aPrvek, tZaznam& aZaznam, tObdel
   const tBoundingBox& b = aZaznam.Box;
   const Double m = OkrajZaokrouhleni(b);
   // Both corners of the envelope on each side: a turned-round envelope still counts whole.
-  aObdelnik = {std::min({b.x1 - m, ob.x1, ob.x2}), std::min({b.y1 - m, ob.y1, ob.y2}),
+  tObdelnik& o = aZaznam.Obdelnik;
+  o = {std::min({b.x1 - m, ob.x1, ob.x2}), std::min({b.y1 - m, ob.y1, ob.y2}),
                std::max({b.x2 + m, ob.x1, ob.x2}), std::max({b.y2 + m, ob.y1, ob.y2})};
-  return std::isfinite(aObdelnik.x1) && std::isfinite(aObdelnik.y1) && std::isfinite(aObdelnik.x2) &&
-         std::isfinite(aObdelnik.y2) && aObdelnik.x1 <= aObdelnik.x2 && aObdelnik.y1 <= aObdelnik.y2;
+  return std::isfinite(o.x1) && std::isfinite(o.y1) && std::isfinite(o.x2) && std::isfinite(o.y2) && o.x1 <= o.x2 &&
+         o.y1 <= o.y2;
 }
 
 Boolean tProstorovyIndex::Odpovida(tObjektTV& aPrvek, const tZaznam& aZaznam) {
@@ -66,19 +69,27 @@ Boolean tProstorovyIndex::Odpovida(tObjektTV& aPrvek, const tZaznam& aZaznam) {
 
 void tProstorovyIndex::Sestav(const std::vector<tObjektTV*>& aPrvky) {
   ++fPocetSestaveni;
-  fZaznamy.assign(aPrvky.size(), {});
+  // Elements that stay as they were keep their boxes: a deletion does not make every
+  // element measure itself again.
+  std::unordered_map<const tObjektTV*, const tZaznam*> puvodni;
+  for (const tZaznam& z : fZaznamy)
+    if (z.Prvek && z.Umisteni == umVeStromu) puvodni.emplace(z.Prvek, &z);
+  std::vector<tZaznam> zaznamy(aPrvky.size());
   fPocetZmenenych = 0;
   std::vector<std::pair<tObdelnik, Integer>> listy;
   listy.reserve(aPrvky.size());
   for (size_t i = 0; i < aPrvky.size(); ++i) {
-    tZaznam& z = fZaznamy[i];
-    if (!aPrvky[i]) continue;
-    tObdelnik o{};
-    if (Zaznamenej(*aPrvky[i], z, o)) {
+    tZaznam& z = zaznamy[i];
+    tObjektTV* p = aPrvky[i];
+    if (!p) continue;
+    const auto stary = puvodni.find(p);
+    if (stary != puvodni.end() && Odpovida(*p, *stary->second))
+      z = *stary->second;
+    else if (Zaznamenej(*p, z))
       z.Umisteni = umVeStromu;
-      listy.push_back({o, static_cast<Integer>(i)});
-    }
+    if (z.Umisteni == umVeStromu) listy.push_back({z.Obdelnik, static_cast<Integer>(i)});
   }
+  fZaznamy = std::move(zaznamy);
   PostavStrom(listy);
 }
 
@@ -139,10 +150,15 @@ void tProstorovyIndex::Aktualizuj(const std::vector<tObjektTV*>& aPrvky) {
       if (aPrvky[i]) ++fPocetZmenenych;
     }
   }
-  const Integer limit = std::max(NejvyseZmenenych, static_cast<Integer>(n / 32));
   for (Integer kolo = 0; kolo < 2; ++kolo) {
     fVzdy.clear();
     for (size_t i = 0; i < n; ++i) {
+      // The elements lie all over the heap: fetching ahead hides most of the waiting.
+      if (i + VzdalenostPredcteni < n) {
+        const char* dalsi = reinterpret_cast<const char*>(aPrvky[i + VzdalenostPredcteni]);
+        __builtin_prefetch(dalsi);
+        __builtin_prefetch(dalsi + 64);
+      }
       tObjektTV* p = aPrvky[i];
       if (!p) continue;
       tZaznam& z = fZaznamy[i];
@@ -152,7 +168,7 @@ void tProstorovyIndex::Aktualizuj(const std::vector<tObjektTV*>& aPrvky) {
       }
       if (z.Umisteni != umVeStromu || p->Sel) fVzdy.push_back(static_cast<Integer>(i));
     }
-    if (fPocetZmenenych <= limit || kolo > 0) break;
+    if (fPocetZmenenych <= NejvyseZmenenych || kolo > 0) break;
     Sestav(aPrvky);
   }
 }

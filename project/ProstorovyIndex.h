@@ -37,20 +37,22 @@ public:
 private:
   enum tUmisteni : Byte { umVeStromu, umMimoStrom, umZmeneny };
   // What an element looked like when it was last taken in.
+  struct tObdelnik {
+    Double x1, y1, x2, y2;
+  };
   struct tZaznam {
     const tObjektTV* Prvek = nullptr;
     tBoundingBox Box;
     tBoundingBoxState Stav = bbsNull;
     Double X = 0, Y = 0;
     tUmisteni Umisteni = umMimoStrom;
-  };
-  struct tObdelnik {
-    Double x1, y1, x2, y2;
+    // The element's stand-in box while it is in the tree.
+    tObdelnik Obdelnik{};
   };
 
   void Sestav(const std::vector<tObjektTV*>& aPrvky);
   // Records the element as it is now; false when it cannot stand in the tree.
-  static Boolean Zaznamenej(tObjektTV& aPrvek, tZaznam& aZaznam, tObdelnik& aObdelnik);
+  static Boolean Zaznamenej(tObjektTV& aPrvek, tZaznam& aZaznam);
   static Boolean Odpovida(tObjektTV& aPrvek, const tZaznam& aZaznam);
   void PostavStrom(std::vector<std::pair<tObdelnik, Integer>>& aListy);
 

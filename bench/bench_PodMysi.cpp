@@ -1,0 +1,160 @@
+// Finding the element under the mouse in a plan of 20,000 elements shown at 1:500: the
+// hover and click test of a view, right after the plan changed, and a rectangle
+// selection.
+#include "core/Konfigurace.h"
+#include "elements/JednoduchePrvky.h"
+#include "elements/Rostlina.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int kPocetPrvku = 20'000;
+// A garden of 500 x 400 m.
+constexpr double kSirkaM = 500, kVyskaM = 400;
+constexpr double kMeritko = 500;
+
+// Half plants, then curves of 8 vertices, segments and circles.
+void NaplnProjekt(tProjekt& aProjekt) {
+  std::mt19937 nahoda(20261213);
+  std::uniform_real_distribution<double> x(0, kSirkaM), y(0, kVyskaM), uhel(0, 2 * std::numbers::pi),
+      velikost(0.5, 3);
+  tPrvky& plan = *aProjekt.VsechnyPrvky;
+  for (int i = 0; i < kPocetPrvku; ++i) {
+    const double d = velikost(nahoda);
+    tPrvekPudorysu* p = nullptr;
+    switch (i % 8) {
+      case 0:
+      case 1: {
+        auto* krivka = new tKresleniKrivka(&aProjekt);
+        tVrchol vrcholy[8];
+        for (int k = 0; k < 8; ++k) {
+          const double a = 2 * std::numbers::pi * k / 8;
+          vrcholy[k] = {d * std::cos(a), d * std::sin(a), static_cast<Byte>(k % 2)};
+        }
+        krivka->OdstranCary();
+        krivka->VytvorCaru(8, vrcholy, tcUzavrena);
+        p = krivka;
+        break;
+      }
+      case 2: {
+        auto* usecka = new tKresleniUsecka(&aProjekt);
+        usecka->ZacatekX = -d;
+        usecka->KonecX = d;
+        p = usecka;
+        break;
+      }
+      case 3: {
+        auto* kruznice = new tKresleniKruznice(&aProjekt);
+        kruznice->Polomer = d;
+        p = kruznice;
+        break;
+      }
+      default: p = new tRostlina(&aProjekt);
+    }
+    p->X = x(nahoda);
+    p->Y = y(nahoda);
+    p->Uhel = uhel(nahoda);
+    p->SetIdPrvku(i + 1);
+    plan.Add(p, true);
+  }
+}
+
+struct tPlan {
+  tProjekt Projekt;
+  std::vector<std::pair<double, double>> Body;
+  double Limit;
+
+  tPlan() {
+    NaplnProjekt(Projekt);
+    std::mt19937 nahoda(5);
+    std::uniform_real_distribution<double> x(0, kSirkaM), y(0, kVyskaM);
+    for (int i = 0; i < 1024; ++i) Body.push_back({x(nahoda), y(nahoda)});
+    // The picking distance of the settings at 1:500 on a 96 dpi screen.
+    const double metruNaPixel = 25.4 / 96 / 1000 * kMeritko;
+    const double r = Konfigurace().VzdalenostProVyberPrvkuPx * metruNaPixel;
+    Limit = r * r;
+  }
+
+  bool Najdi(size_t i) {
+    const auto [x, y] = Body[i % Body.size()];
+    Integer index = -1;
+    double d = 0;
+    return Projekt.NajdiNejblizsi(x, y, Limit, 0, true, true, index, Projekt.VsechnyPrvky.get(), d, nullptr);
+  }
+};
+
+void PrvekPodMysi(benchmark::State& state) {
+  tPlan p;
+  size_t i = 0, nalezeno = 0;
+  for (auto _ : state) nalezeno += p.Najdi(i++);
+  state.counters["nalezeno"] = static_cast<double>(nalezeno) / static_cast<double>(i);
+}
+
+// Every search follows an edit: one element moved, as a drag leaves it.
+void PrvekPodMysiPoPosunuti(benchmark::State& state) {
+  tPlan p;
+  tPrvky& plan = *p.Projekt.VsechnyPrvky;
+  std::mt19937 nahoda(11);
+  std::uniform_int_distribution<int> ktery(0, kPocetPrvku - 1);
+  size_t i = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    tObjektTV* prvek = plan.GetItem(ktery(nahoda));
+    prvek->Move(prvek->GetX() + 1, prvek->GetY());
+    prvek->Changed(chPresun, 1, 0);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(p.Najdi(i++));
+  }
+}
+
+// The first search after an element was deleted: the index is built again.
+void PrvekPodMysiPoSmazani(benchmark::State& state) {
+  tPlan p;
+  tPrvky& plan = *p.Projekt.VsechnyPrvky;
+  size_t i = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    tObjektTV* prvek = plan.GetItem(0);
+    plan.Delete(0);
+    plan.Add(prvek, true);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(p.Najdi(i++));
+  }
+}
+
+// A 30 x 30 m rectangle dragged leftwards: crossing elements count.
+void ObdelnikovyVyber(benchmark::State& state) {
+  tPlan p;
+  tPrvky nalezene(p.Projekt.VsechnyPrvky.get());
+  size_t i = 0;
+  for (auto _ : state) {
+    const auto [x, y] = p.Body[i++ % p.Body.size()];
+    p.Projekt.NajdiPrvkyVOblasti(p.Projekt.VsechnyPrvky.get(), x, y, x + 30, y + 30, true, true, true, nalezene);
+  }
+}
+
+}  // namespace
+
+BENCHMARK(PrvekPodMysi)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PrvekPodMysiPoPosunuti)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PrvekPodMysiPoSmazani)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ObdelnikovyVyber)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+  if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
