@@ -1,5 +1,6 @@
 #include "app/MalovaniZobrazeni.h"
 
+#include "app/MizejiciZprava.h"
 #include "app/ZobrazeniForm.h"
 #include "canvas/ChybyPriVykreslovani.h"
 #include "canvas/Platno.h"
@@ -71,8 +72,16 @@ Boolean tMalovaniZobrazeni::Vykresli() {
     fOkno.PrekreslitOdCasti = coPopredi;
     fOkno.Dokreslit = false;
   }
+  UkazChyby();
   fOkno.SETSYNC();
   return !prerusil;
+}
+
+void tMalovaniZobrazeni::UkazChyby() {
+  const tPlatnoChybyPriVykreslovani* chyby = fOkno.Platno()->ChybyPriVykreslovani.get();
+  if (!chyby || chyby->isEmpty()) return;
+  // Elements that could not be drawn are told about once the picture stands.
+  TMizejiciHlaseniForm::ZobrazHlaseni(&fOkno, chyby->TextProZobrazeni(), 10000, 220, 0x0099C4F0, 400, true);
 }
 
 tPaintBoxZobrazeni::tPaintBoxZobrazeni(TZobrazeniForm& aOkno, QWidget* aParent)

@@ -27,6 +27,9 @@ public:
   const QImage& Obraz() const { return fObraz; }
 
 private:
+  // Drawing errors of elements, shown in a fading message over the window.
+  void UkazChyby();
+
   TZobrazeniForm& fOkno;
   QImage fObraz;
 };

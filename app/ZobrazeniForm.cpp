@@ -2,12 +2,14 @@
 
 #include "app/MainForm.h"
 #include "app/MalovaniZobrazeni.h"
+#include "app/IkonyOken.h"
 #include "app/Obsluha.h"
 #include "app/PrikazyZobrazeni.h"
 #include "app/VstupZobrazeni.h"
 #include "canvas/Platno.h"
 #include "core/Konfigurace.h"
 #include "core/Barvy.h"
+#include "elements/Slozky.h"
 #include "project/NastaveniProjektu.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
@@ -188,6 +190,21 @@ void TZobrazeniForm::ZmenilaSeKonfigurace() {
   Prekresli();
 }
 
+void TZobrazeniForm::NastavBarevneSchema(Boolean aSvetle) {
+  bool zmena = false;
+  Konfigurace().NastavBarevneSchema(TypOkna(), aSvetle, zmena);
+  if (!zmena) return;
+  if (TMainForm* hlavni = TMainForm::Instance()) {
+    for (iZobrazeniOkna* o : hlavni->SeznamOken)
+      if (auto* f = dynamic_cast<TZobrazeniForm*>(o)) f->ZmenilaSeKonfigurace();
+  } else {
+    ZmenilaSeKonfigurace();
+  }
+  if (Konfigurace().AutoSaveCfg)
+    Konfigurace().UlozDoSouboru(SlozkaKonfigurace.isEmpty() ? SlozkaUzivatelskychDat : SlozkaKonfigurace,
+                                QStringLiteral("Config.dat"));
+}
+
 void TZobrazeniForm::NastavBarvuPozadi() {
   const TAlphaColor bgra = Konfigurace().DejBarevneSchema(TypOkna()).BarvaPlochyBgra;
   fPlatno->NastavBarvyBgra2(TypOkna(), 0);
@@ -201,6 +218,7 @@ void TZobrazeniForm::VytvorJmenoOkna() {
   QString jmeno = QFileInfo(fProjekt->NazevSouboru).fileName();
   if (jmeno.endsWith(QStringLiteral(".prj"), Qt::CaseInsensitive)) jmeno.chop(4);
   setWindowTitle(jmeno + QStringLiteral(" - ") + Info.DejTypOknaSlovne());
+  setWindowIcon(IkonaOkna(TypOkna()));
 }
 
 void TZobrazeniForm::Uvolni() {

@@ -87,6 +87,8 @@ public:
   Boolean xxINICIALIZACE();
   // The settings changed: colours, context and scale again, and a full redraw.
   void ZmenilaSeKonfigurace();
+  // The light or dark colour scheme for windows of this kind; every view follows.
+  void NastavBarevneSchema(Boolean aSvetle);
 
   // Scale.
   void NastavMeritko(Double x);

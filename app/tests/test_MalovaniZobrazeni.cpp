@@ -1,12 +1,16 @@
 #include "app/MalovaniZobrazeni.h"
+#include "app/MizejiciZprava.h"
 #include "app/ZobrazeniForm.h"
 #include "app/tests/OknoZobrazeniTestu.h"
+#include "canvas/ChybyPriVykreslovani.h"
+#include "core/Konfigurace.h"
 #include "platform/PreruseniVstupu.h"
 #include "project/Projekt.h"
 #include "testing/TestSupport.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -117,6 +121,41 @@ TEST(MalovaniZobrazeni, AKeyStopsALongPaintWhichFinishesLaterUnasked) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return t.Okno->PrekreslitOdCasti == coPopredi; }, 2000));
   EXPECT_EQ(kruznice.back()->Kresleni, 1);
   EXPECT_FALSE(t.Okno->Dokreslit);
+}
+
+TEST(MalovaniZobrazeni, ADrawingErrorIsShownAfterTheWholePicture) {
+  tOknoZobrazeniTestu t;
+  auto* chybny = new tKruzniceSAkci(&t.Projekt());
+  t.Pridej(chybny);
+  chybny->PriKresleni = [&] {
+    t.Platno().ChybyPriVykreslovani->PoznamenejChybu(QStringLiteral("Chybí obrázek\nstromu"));
+  };
+  auto* dalsi = new tKruzniceSAkci(&t.Projekt());
+  t.Pridej(dalsi);
+  ASSERT_TRUE(t.Okno->Malovani().Vykresli());
+  EXPECT_EQ(dalsi->Kresleni, 1);
+  std::vector<TMizejiciHlaseniForm*> zpravy;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* z = dynamic_cast<TMizejiciHlaseniForm*>(w)) zpravy.push_back(z);
+  ASSERT_EQ(zpravy.size(), 1u);
+  EXPECT_EQ(zpravy.front()->eText->text(), "Chybí obrázek stromu");
+  delete zpravy.front();
+}
+
+TEST(MalovaniZobrazeni, TheColourSchemeRepaintsTheWorkArea) {
+  tOknoZobrazeniTestu t;
+  const int32_t puvodni = Konfigurace().BarevneSchemaPudorys;
+  for (const Boolean svetle : {false, true}) {
+    t.Okno->NastavBarevneSchema(svetle);
+    ASSERT_TRUE(t.Okno->Malovani().Vykresli());
+    // The same scheme again asks for nothing.
+    t.Okno->NastavBarevneSchema(svetle);
+    EXPECT_FALSE(t.Okno->Dokreslit);
+    const TAlphaColor plocha = Konfigurace().DejBarevneSchema(TypOknaPudorys).BarvaPlochyBgra;
+    EXPECT_EQ(t.Okno->Malovani().Obraz().pixel(0, 0), QColor::fromRgba(plocha).rgba()) << svetle;
+  }
+  EXPECT_NE(Konfigurace().BarevnaSchemata[0].BarvaPlochyBgra, Konfigurace().BarevnaSchemata[1].BarvaPlochyBgra);
+  Konfigurace().BarevneSchemaPudorys = puvodni;
 }
 
 TEST(ZobrazeniZavreni, TheLastWindowOfAChangedProjectAsksAndStornoKeepsIt) {
