@@ -117,7 +117,7 @@ void VytvorPanelNastroju(TMainForm& aHlavni, const tPopisNabidky& aPopis) {
     if (jmeno == QLatin1String("-")) {
       panel->addSeparator();
     } else if (jmeno == QLatin1String("eVrstvy")) {
-      aHlavni.eVrstvy->setMinimumContentsLength(12);
+      aHlavni.eVrstvy->setMinimumContentsLength(18);
       panel->addWidget(aHlavni.eVrstvy)->setVisible(true);
     } else if (jmeno == QLatin1String("btObsluha")) {
       // The left mouse button's tool, with the other tools in its drop-down menu.
