@@ -1,0 +1,187 @@
+#include "app/VstupZobrazeni.h"
+#include "app/tests/EditorPrvkuTestu.h"
+#include "app/tests/PudorysTestu.h"
+#include "canvas/Platno.h"
+#include "core/Konfigurace.h"
+#include "elements/JednoduchePrvky.h"
+#include "platform/ModalniBeh.h"
+#include "project/NastaveniProjektu.h"
+#include "testing/TestSupport.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Two circles of radius 1 at (0, 0) and (10, 0) in a plan window.
+struct tDveKruznice : tPudorysTestu {
+  tDveKruznice() {
+    A = Pridej(new tKresleniKruznice(&Pr()), 0, 0);
+    B = Pridej(new tKresleniKruznice(&Pr()), 10, 0);
+    A->Polomer = B->Polomer = 1;
+  }
+  std::vector<tObjektTV*> Vybrane() const {
+    std::vector<tObjektTV*> v;
+    for (Integer i = 0; i < Pr().Vyber->GetCount(); ++i) v.push_back(Pr().Vyber->GetItem(i));
+    return v;
+  }
+  tKresleniKruznice* A;
+  tKresleniKruznice* B;
+};
+
+// A segment from (-2, 0) to (2, 0), selected, over a grid of step 1 that snaps.
+struct tVybranaUsecka : tPudorysTestu {
+  tVybranaUsecka() {
+    U = Pridej(new tKresleniUsecka(&Pr()), 0, 0);
+    Pr().Select(U, Okno, true);
+    Pr().Rastr->Prichyt = true;
+    Pr().Rastr->Velikost = 1;
+    Pr().SetZmeneno(false);
+  }
+  void Pohyb(Double x, Double y, Qt::KeyboardModifiers aKlavesy) {
+    QTest::mouseEvent(QTest::MouseMove, Okno->PaintBox, Qt::NoButton, aKlavesy, Pixel(x, y));
+  }
+  tKresleniUsecka* U;
+};
+
+}  // namespace
+
+TEST(VstupZobrazeni, PravyKlikVybiraAJedinyVybranyOteviraVlastnosti) {
+  const struct {
+    const char* Popis;
+    Boolean BVybrany;
+    Qt::KeyboardModifiers Klavesy;
+    Double x;
+    Boolean Dialog;
+    std::vector<char> Vysledek;
+  } pripady[] = {
+      {"the only selected one", false, {}, 1, true, {'A'}},
+      {"another one", false, {}, 11, false, {'B'}},
+      {"another one with Shift", false, Qt::ShiftModifier, 11, false, {'A', 'B'}},
+      {"a selected one with Shift", true, Qt::ShiftModifier, 11, false, {'A'}},
+      {"empty space", true, {}, 5, false, {}},
+      {"empty space with Shift", true, Qt::ShiftModifier, 5, false, {'A', 'B'}},
+  };
+  for (const auto& c : pripady) {
+    SCOPED_TRACE(c.Popis);
+    tTestTovarnaEditoru tovarna;
+    tDveKruznice t;
+    t.Pr().Select(t.A, t.Okno, true);
+    if (c.BVybrany) t.Pr().Select(t.B, t.Okno, true);
+    NaplanujModalniKrok([](QDialog& d) { UkonciModalne(d, mrCancel); });
+    QTest::mouseClick(t.Okno->PaintBox, Qt::RightButton, c.Klavesy, t.Pixel(c.x, 0));
+    if (c.Dialog)
+      EXPECT_EQ(tovarna.Zaznam.Nastaveni, (std::vector<std::pair<Integer, Boolean>>{{1, false}}));
+    else
+      EXPECT_TRUE(tovarna.Zaznam.Nastaveni.empty());
+    ZrusModalniKroky();
+    std::vector<tObjektTV*> ocekavane;
+    for (char p : c.Vysledek) ocekavane.push_back(p == 'A' ? t.A : t.B);
+    EXPECT_EQ(t.Vybrane(), ocekavane);
+    EXPECT_EQ(t.PocetUndo(), 0);
+  }
+}
+
+TEST(VstupZobrazeni, CtrlPravyKlikProchaziPrekryvajiciSe) {
+  tDveKruznice t;
+  t.B->SetX(0.2);
+  QTest::mouseClick(t.Okno->PaintBox, Qt::RightButton, {}, t.Pixel(1, 0));
+  ASSERT_EQ(t.Vybrane().size(), 1u);
+  tObjektTV* prvni = t.Vybrane()[0];
+  QTest::mouseClick(t.Okno->PaintBox, Qt::RightButton, Qt::ControlModifier, t.Pixel(1, 0));
+  ASSERT_EQ(t.Vybrane().size(), 1u);
+  EXPECT_NE(t.Vybrane()[0], prvni);
+}
+
+TEST(VstupZobrazeni, TazeniSAltemNaRastruAJedenKrokZpet) {
+  tVybranaUsecka t;
+  QTest::mousePress(t.Okno->PaintBox, Qt::LeftButton, Qt::AltModifier, t.Pixel(0.3, 0.2));
+  t.Pohyb(1.2, 0.4, Qt::AltModifier);
+  t.Pohyb(2.4, 1.3, Qt::AltModifier);
+  QTest::mouseRelease(t.Okno->PaintBox, Qt::LeftButton, Qt::AltModifier, t.Pixel(2.4, 1.3));
+  EXPECT_EQ(Tazeni.Tahne, taNic);
+  EXPECT_DOUBLE_EQ(t.U->GetX(), 2);
+  EXPECT_DOUBLE_EQ(t.U->GetY(), 1);
+  EXPECT_TRUE(t.Pr().Zmeneno());
+  EXPECT_EQ(t.PocetUndo(), 1);
+  PosliPrikazOknu(t.Okno, 1075);
+  ASSERT_EQ(t.Pr().VsechnyPrvky->GetCount(), 1);
+  EXPECT_DOUBLE_EQ(t.Pr().VsechnyPrvky->GetItem(0)->GetX(), 0);
+  EXPECT_DOUBLE_EQ(t.Pr().VsechnyPrvky->GetItem(0)->GetY(), 0);
+}
+
+TEST(VstupZobrazeni, AltStisknutyBehemTazeniPrichytiHned) {
+  tVybranaUsecka t;
+  QTest::mousePress(t.Okno->PaintBox, Qt::LeftButton, Qt::AltModifier, t.Pixel(0.3, 0.2));
+  t.Pohyb(2.4, 1.3, {});
+  EXPECT_NEAR(t.U->GetX(), 2.4, 0.1);
+  // As the system sends it: the Alt key's own press, whose modifiers already hold Alt.
+  QTest::keyPress(t.Okno, Qt::Key_Alt);
+  EXPECT_DOUBLE_EQ(t.U->GetX(), 2);
+  EXPECT_DOUBLE_EQ(t.U->GetY(), 1);
+  QTest::mouseRelease(t.Okno->PaintBox, Qt::LeftButton, Qt::AltModifier, t.Pixel(2.4, 1.3));
+  QTest::keyRelease(t.Okno, Qt::Key_Alt, Qt::AltModifier);
+  EXPECT_EQ(t.PocetUndo(), 1);
+}
+
+TEST(VstupZobrazeni, StiskBezPohybuNicNemeni) {
+  tVybranaUsecka t;
+  QTest::mouseClick(t.Okno->PaintBox, Qt::LeftButton, {}, t.Pixel(0.5, 0));
+  EXPECT_DOUBLE_EQ(t.U->GetX(), 0);
+  EXPECT_EQ(t.PocetUndo(), 0);
+  EXPECT_FALSE(t.Pr().Zmeneno());
+  EXPECT_EQ(t.Okno->Vstup().Kurzor(), kzRuka);
+}
+
+TEST(VstupZobrazeni, TazeniVrcholu) {
+  tVybranaUsecka t;
+  t.Pr().Rastr->Prichyt = false;
+  QTest::mousePress(t.Okno->PaintBox, Qt::LeftButton, {}, t.Pixel(2, 0));
+  EXPECT_EQ(Tazeni.Tahne, taTahneBod);
+  EXPECT_EQ(t.Okno->Vstup().Kurzor(), kzKrizPresun);
+  t.Pohyb(3, 1, {});
+  QTest::mouseRelease(t.Okno->PaintBox, Qt::LeftButton, {}, t.Pixel(3, 1));
+  const tBod konec = t.U->DejAbsBodCary(0, 1);
+  EXPECT_NEAR(konec.xx, 3, 0.05);
+  EXPECT_NEAR(konec.yy, 1, 0.05);
+  EXPECT_EQ(t.PocetUndo(), 1);
+}
+
+TEST(VstupZobrazeni, KlavesyPosilajiPrikazy) {
+  tVybranaUsecka t;
+  QTest::keyClick(t.Okno, Qt::Key_Home);
+  EXPECT_DOUBLE_EQ(t.Okno->Meritko, 50);
+  QTest::keyClick(t.Okno, Qt::Key_End);
+  EXPECT_DOUBLE_EQ(t.Okno->Meritko, 100);
+  // Forcing the vertex move twice forgets it again.
+  QTest::keyClick(t.Okno, Qt::Key_B);
+  EXPECT_EQ(t.Pr().VynutitTypAkce, aBodPresun);
+  QTest::keyClick(t.Okno, Qt::Key_B);
+  EXPECT_EQ(t.Pr().VynutitTypAkce, aNic);
+  QTest::keyClick(t.Okno, Qt::Key_Escape);
+  EXPECT_EQ(t.Pr().Vyber->GetCount(), 0);
+}
+
+TEST(VstupZobrazeni, KoleckoZvetsujeOkoloMysi) {
+  const Boolean puvodne = Konfigurace().KoleckoMeritko;
+  // The setting says whether Ctrl or the plain wheel scrolls; the other one zooms.
+  for (const Boolean koleckoMeritko : {false, true}) {
+    SCOPED_TRACE(koleckoMeritko);
+    Konfigurace().KoleckoMeritko = koleckoMeritko;
+    tPudorysTestu t;
+    const QPoint mys = t.Pixel(4, 3);
+    Double pred_x = 0, pred_y = 0;
+    t.Okno->PixelNaProjekt(mys.x(), mys.y(), pred_x, pred_y);
+    QWheelEvent e(mys, t.Okno->PaintBox->mapToGlobal(mys), {}, {0, 120}, Qt::NoButton,
+                  koleckoMeritko ? Qt::NoModifier : Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(t.Okno->PaintBox, &e);
+    EXPECT_NEAR(t.Okno->Meritko, 100 * std::pow(0.965, 3), 1e-9);
+    Double po_x = 0, po_y = 0;
+    t.Okno->PixelNaProjekt(mys.x(), mys.y(), po_x, po_y);
+    EXPECT_NEAR(po_x, pred_x, 1e-9);
+    EXPECT_NEAR(po_y, pred_y, 1e-9);
+  }
+  Konfigurace().KoleckoMeritko = puvodne;
+}
