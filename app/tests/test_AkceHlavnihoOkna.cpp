@@ -156,6 +156,17 @@ TEST_F(AkceHlavnihoOknaTest, EveryKeyCombinationBelongsToOneActionAndReachesTheV
                                                << " and " << vlastnik.value(klavesy).toStdString();
       vlastnik[klavesy] = a->objectName();
     }
+  // Every key text of the table is a key Qt knows.
+  for (const auto* skupiny : {&SkupinyAkci(), &SkupinyVkladani()})
+    for (const tSkupinaAkci& skupina : *skupiny)
+      for (const tRadekAkce& r : skupina.Radky) {
+        if (!r.Klavesy) continue;
+        const QStringList texty = QString::fromLatin1(r.Klavesy).split(QStringLiteral("; "));
+        const QList<QKeySequence> klavesy = A(r.Jmeno)->shortcuts();
+        ASSERT_EQ(klavesy.size(), texty.size()) << r.Jmeno;
+        for (qsizetype i = 0; i < texty.size(); ++i)
+          EXPECT_EQ(klavesy[i].toString(QKeySequence::PortableText), texty[i]) << r.Jmeno;
+      }
   EXPECT_EQ(vlastnik.value(QStringLiteral("Ctrl+Shift+Z")), QStringLiteral("aSeznamZavlah"));
   EXPECT_EQ(vlastnik.value(QStringLiteral("Ctrl+Shift+R")), QStringLiteral("aVybratStejneRostliny"));
   EXPECT_EQ(vlastnik.value(QStringLiteral("Alt+Return")), QStringLiteral("aUpravitVlastnosti"));
