@@ -3,6 +3,7 @@
 #include "app/MainForm.h"
 #include "app/Obsluha.h"
 #include "app/VkladaniNovehoPrvku.h"
+#include "app/VrstvaBox.h"
 #include "app/ZobrazeniForm.h"
 #include "elements/Tazeni.h"
 #include "project/Projekt.h"
@@ -74,7 +75,10 @@ Boolean tPrikazyZobrazeni::ProvedOkno(Integer aCislo) {
       if (hlavni) hlavni->NastavOvladaciPrvky(&o);
       return true;
     case 1110: o.UkazVybranePrvky(); return true;
+    case 1114:
     case 1115:
+      // Without the main window there is no layer box to read a choice from.
+      if (aCislo == 1114 && hlavni) pr.VrstvaVybrana(&o, VybranaVrstva(*hlavni));
       if (hlavni) hlavni->AktivujOkno(&o);
       o.setFocus();
       return true;
