@@ -56,6 +56,11 @@ Boolean tPrikazyZobrazeni::ProvedOkno(Integer aCislo) {
   switch (aCislo) {
     case 1003: o.ZvetsiMeritko(); return true;
     case 1004: o.ZmensiMeritko(); return true;
+    case 1006:
+      // No selection survives in a window that loses the focus to a window of another kind.
+      if (o.TypOkna() != toPudorys) pr.Deselect(&o);
+      pr.VytvorNoveOkno_Pudorys();
+      return true;
     case 1007: o.VyberMeritko(); return true;
     case 1009: RamecOkna(o).showMaximized(); return true;
     case 1013: o.PosunPosuvniky(-1, 0, 1); return true;
@@ -75,6 +80,8 @@ Boolean tPrikazyZobrazeni::ProvedOkno(Integer aCislo) {
       if (hlavni) hlavni->NastavOvladaciPrvky(&o);
       return true;
     case 1110: o.UkazVybranePrvky(); return true;
+    case 1195: o.NastavBarevneSchema(false); return true;
+    case 1196: o.NastavBarevneSchema(true); return true;
     case 1114:
     case 1115:
       // Without the main window there is no layer box to read a choice from.
