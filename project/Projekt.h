@@ -178,6 +178,10 @@ public:
   void PrepniDoOkna_RT(const TObject* aRT);
   // Every window schedules a redraw from aOdCasti up; nothing is drawn at once.
   void VyvolejPrekresleniVsech(tCastiObrazu aOdCasti);
+  // Display switches of the whole project; every window redraws, and the project does
+  // not count as changed.
+  void ZobrazeniSrafovaniPrepni();
+  void ZobrazeniBezpecnostnichZonPrepni();
   // --- end of view windows ---
 
   // North becomes aSever reduced into (-360, 360), keeping its sign; the window, when

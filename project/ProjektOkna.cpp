@@ -4,6 +4,7 @@
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
 #include "project/RozhraniOkna.h"
+#include "project/Vykres.h"
 
 #include <algorithm>
 #include <vector>
@@ -50,4 +51,14 @@ void tProjekt::PrepniDoOkna_RT(const TObject* aRT) {
 void tProjekt::VyvolejPrekresleniVsech(tCastiObrazu aOdCasti) {
   for (iZobrazeniOkna* o : fOkna)
     if (tOkno* stav = DejStavOkna(o)) stav->VyvolejPrekresleni(aOdCasti);
+}
+
+void tProjekt::ZobrazeniSrafovaniPrepni() {
+  Vykres->ZobrazeneSrafovaniXXX = Vykres->ZobrazeneSrafovaniXXX < 0 ? 0 : -1;
+  PrekresliVsechny(false);
+}
+
+void tProjekt::ZobrazeniBezpecnostnichZonPrepni() {
+  Vykres->ZobrazitBezpecnostniZony = !Vykres->ZobrazitBezpecnostniZony;
+  PrekresliVsechny(false);
 }

@@ -3,6 +3,7 @@
 #include "project/ProjektSoubor.h"
 #include "project/Prvky.h"
 #include "project/RozhraniOkna.h"
+#include "project/Vykres.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ public:
   }
   void ZobrazObsluhu(tPlatno&) override {}
   void PrepocitejPlatno(Boolean) override {}
-  void Prekresli() override {}
+  void Prekresli() override { fZaznam << fJmeno + QStringLiteral(" prekresleno"); }
 
   void VytvorJmenoOkna() override {}
   void Uvolni() override { delete this; }
@@ -151,4 +152,23 @@ TEST_F(ProjektOkna, NovyPudorysDelaTovarnaAProjektJeZmenen) {
   ASSERT_EQ(p.Okna().size(), 2u);
   EXPECT_EQ(p.Okna().back()->CisloOkna(), 2u);
   EXPECT_TRUE(p.Zmeneno());
+}
+
+TEST_F(ProjektOkna, PrepinaceZobrazeniPrekresliVseANemeniProjekt) {
+  Okno(1, QStringLiteral("1"));
+  Okno(2, QStringLiteral("2"));
+  const struct {
+    Integer Pred, Po;
+  } srafy[] = {{-1, 0}, {-7, 0}, {0, -1}, {5, -1}};
+  for (const auto& pripad : srafy) {
+    p.Vykres->ZobrazeneSrafovaniXXX = pripad.Pred;
+    p.ZobrazeniSrafovaniPrepni();
+    EXPECT_EQ(p.Vykres->ZobrazeneSrafovaniXXX, pripad.Po) << pripad.Pred;
+  }
+  const Boolean zony = p.Vykres->ZobrazitBezpecnostniZony;
+  p.ZobrazeniBezpecnostnichZonPrepni();
+  EXPECT_NE(p.Vykres->ZobrazitBezpecnostniZony, zony);
+  EXPECT_EQ(Zaznam.count(QStringLiteral("1 prekresleno")), 5);
+  EXPECT_EQ(Zaznam.count(QStringLiteral("2 prekresleno")), 5);
+  EXPECT_FALSE(p.Zmeneno());
 }
