@@ -39,7 +39,8 @@ public:
   virtual Word KodOkna(const iZobrazeniOkna& aOkno) const = 0;
   virtual void ZapisOkno(const iZobrazeniOkna& aOkno, TStream& s) const = 0;
   // A window of the class of aKod that has read its description and joined the
-  // project's window list; nullptr for a code of no window class (nothing is read).
+  // project's window list; nullptr for a window this program cannot show, whose record
+  // is passed over. An unknown code raises: what follows it cannot be found.
   virtual iZobrazeniOkna* NactiOkno(Word aKod, tProjekt& aProjekt, TStream& s) = 0;
   // Binds a loaded window to its content and adapts it to the configuration; true when
   // the window cannot be used (its layout or terrain is gone) and must be freed.
