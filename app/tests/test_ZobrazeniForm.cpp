@@ -1,10 +1,13 @@
+#include "app/MainForm.h"
 #include "app/MalovaniZobrazeni.h"
+#include "app/StavovyRadek.h"
 #include "app/ZobrazeniForm.h"
 #include "app/tests/OknoZobrazeniTestu.h"
 #include "project/Projekt.h"
 #include "project/Vyber.h"
 #include "testing/TestSupport.h"
 
+#include <QLabel>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -179,6 +182,26 @@ TEST(ZobrazeniPozadavky, CompletePaintBringsTheWindowInStep) {
   t.Okno->Prekresli();
   EXPECT_TRUE(t.Okno->Dokreslit);
   EXPECT_EQ(t.Okno->PrekreslitOdCasti, coPozadi);
+}
+
+TEST(ZobrazeniStav, OnlyTheActiveViewWritesItsScaleToTheStatusBar) {
+  TMainForm hlavni;
+  auto* p = new tProjekt;
+  auto* prvni = new TZobrazeniForm(*p);
+  auto* druhe = new TZobrazeniForm(*p);
+  hlavni.AktivujOkno(prvni);
+  const QLabel* meritko = TStavovyRadek::Instance()->xMeritko;
+  prvni->NastavMeritko(100.5);
+  EXPECT_EQ(meritko->text(), "M 1:100.50");
+  druhe->NastavMeritko(2000);
+  EXPECT_EQ(meritko->text(), "M 1:100.50");
+  hlavni.AktivujOkno(druhe);
+  EXPECT_EQ(meritko->text(), "M 1:2000");
+  EXPECT_EQ(TZobrazeniForm::PosledniAktivniOkno(), druhe);
+  // The last window of the project takes the project with it.
+  prvni->Uvolni();
+  druhe->Uvolni();
+  EXPECT_TRUE(hlavni.SeznamOken.empty());
 }
 
 }  // namespace
