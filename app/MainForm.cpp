@@ -2,6 +2,8 @@
 
 #include "app/AkceHlavnihoOkna.h"
 #include "app/ObnovaAutosave.h"
+#include "app/StavovyRadek.h"
+#include "app/VrstvaBox.h"
 #include "app/TovarnaOken.h"
 #include "core/Format.h"
 #include "core/PosledniSoubory.h"
@@ -86,11 +88,12 @@ TMainForm::TMainForm(QWidget* aParent) : QMainWindow(aParent) {
     if (iZobrazeniOkna* okno = OknoPodokna(aPodokno)) NastavAktivniOkno(okno);
   });
 
-  eVrstvy = new QComboBox(this);
+  eVrstvy = new TVrstvyBox(this);
   eVrstvy->setObjectName(QStringLiteral("eVrstvy"));
   // Shown by the layer tool bar that takes it.
   eVrstvy->hide();
   PridejOvladac(eVrstvy);
+  new TStavovyRadek(*this);
 
   VytvorAkceOken();
 

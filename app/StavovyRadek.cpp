@@ -127,6 +127,8 @@ TStavovyRadek::TStavovyRadek(TMainForm& aHlavni) : QStatusBar(&aHlavni), fHlavni
     radek->addWidget(panel);
   }
   radek->addStretch(1);
+  // A narrow main window clips the panels rather than growing for them.
+  obsah->setMinimumWidth(1);
   addWidget(obsah, 1);
 
   auto* infoOPrvku = new QAction(QStringLiteral("&Informace o prvku"), this);
