@@ -276,6 +276,24 @@ TEST_F(AkceHlavnihoOknaTest, PanelButtonsFollowTheirActionsVisibility) {
   EXPECT_TRUE(axon->isHidden());
 }
 
+TEST_F(AkceHlavnihoOknaTest, TheWindowMenuListsTheViewsAndBringsTheChosenOneForward) {
+  tPrijimaciOkno* prvni = Okno();
+  prvni->setWindowTitle(QStringLiteral("zahrada - půdorys"));
+  Okno()->setWindowTitle(QStringLiteral("park - půdorys"));
+  auto* nabidka = qobject_cast<QMenu*>(Hlavni->Ovladac(QStringLiteral("mOkno")));
+  ASSERT_NE(nabidka, nullptr);
+  emit nabidka->aboutToShow();
+  QStringList texty;
+  for (QAction* a : nabidka->actions())
+    if (!a->isSeparator()) texty << a->text();
+  const QStringList ocekavano = {"Dlaždice &svisle", "Dlaždice &vodorovně", "&Kaskáda", "&Uspořádat ikony",
+                                 "&1 zahrada - půdorys", "&2 park - půdorys"};
+  ASSERT_EQ(texty, ocekavano);
+  EXPECT_TRUE(nabidka->actions().last()->isChecked());
+  nabidka->actions()[nabidka->actions().size() - 2]->trigger();
+  EXPECT_EQ(Hlavni->AktivniOkno(), prvni);
+}
+
 TEST_F(AkceHlavnihoOknaTest, ClosingAProjectLeavesTheActionsToTheWindowThatStays) {
   tTestTovarnaOken tovarna;
   Okno();
