@@ -27,6 +27,9 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QToolBar>
 
 #include <filesystem>
 #include <vector>
@@ -123,9 +126,15 @@ TEST_F(SpusteniCele, BezParametruProjekt1VMaximalizovanemOknuPudorysu) {
   EXPECT_FALSE(okno->Projekt()->Zmeneno());
   EXPECT_TRUE(hlavni.ZobrazitUvodniObrazovku);
 
-  // The plan window fills the frame.
+  // The plan window fills the frame and shows the empty plan in its surface colour.
   EXPECT_GT(okno->PaintBox->width(), hlavni.width() / 2);
   EXPECT_GT(okno->PaintBox->height(), hlavni.height() / 3);
+  const QImage obraz = okno->PaintBox->grab().toImage();
+  EXPECT_EQ(obraz.pixel(obraz.width() / 2, obraz.height() / 2) | 0xFF000000u,
+            Konfigurace().DejBarevneSchema(TypOknaPudorys).BarvaPlochyBgra | 0xFF000000u);
+  // Menus and tool bars to work with.
+  EXPECT_FALSE(hlavni.menuBar()->actions().isEmpty());
+  EXPECT_FALSE(hlavni.findChildren<QToolBar*>().isEmpty());
 
   // Quitting closes the untouched project without a question.
   EXPECT_TRUE(hlavni.close());
