@@ -2,6 +2,7 @@
 
 #include "app/MainForm.h"
 #include "app/Obsluha.h"
+#include "app/ObsluhaNastroje.h"
 #include "app/VkladaniNovehoPrvku.h"
 #include "app/VrstvaBox.h"
 #include "app/ZobrazeniForm.h"
@@ -46,7 +47,7 @@ void tPrikazyZobrazeni::Proved(Integer aCislo, Integer /*aParametr*/) {
   }
   // Numbers the view does not handle are left to the form, which has nothing to do
   // with them: they still count as an operation.
-  if (!ProvedOkno(aCislo) && !ProvedUpravy(aCislo)) ProvedPrichytavani(aCislo);
+  if (!ProvedOkno(aCislo) && !ProvedUpravy(aCislo) && !ProvedPrichytavani(aCislo)) ProvedNastroj(aCislo);
 }
 
 Boolean tPrikazyZobrazeni::ProvedOkno(Integer aCislo) {
@@ -151,4 +152,28 @@ Boolean tPrikazyZobrazeni::ProvedPrichytavani(Integer aCislo) {
     case 1157: pr.PrichytavatCaruPrepni(); return true;
     default: return false;
   }
+}
+
+Boolean tPrikazyZobrazeni::ProvedNastroj(Integer aCislo) {
+  // The number only chooses the next tool; a left press on an empty place makes it.
+  const tTypOkna typ = fOkno.TypOkna();
+  const Boolean okno2D = typ == toPudorys || typ == toRozvrzeniTisku || typ == toTeren;
+  tTridaObsluhy trida;
+  switch (aCislo) {
+    case 1084:
+      if (okno2D) trida = &VytvorObsluhu<tZmenaMeritka>;
+      break;
+    case 1085:
+      if (okno2D) trida = &VytvorObsluhu<tMereniVzdalenosti>;
+      break;
+    case 1086:
+      if (okno2D) trida = &VytvorObsluhu<tPosunVykresu>;
+      break;
+    case 1118:
+      if (okno2D) trida = &VytvorObsluhu<tObsluhaObdelnikovyVyber>;
+      break;
+    default: return false;
+  }
+  if (trida) fOkno.NovaObsluha = trida;
+  return true;
 }

@@ -21,6 +21,8 @@ private:
   Boolean ProvedUpravy(Integer aCislo);
   // Guide lines and the snap switches.
   Boolean ProvedPrichytavani(Integer aCislo);
+  // The class of the tool the next left press on an empty place makes.
+  Boolean ProvedNastroj(Integer aCislo);
 
   TZobrazeniForm& fOkno;
 };

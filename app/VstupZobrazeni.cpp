@@ -2,6 +2,7 @@
 
 #include "app/MainForm.h"
 #include "app/Obsluha.h"
+#include "app/ObsluhaNastroje.h"
 #include "app/PosilaniPrikazu.h"
 #include "app/ZobrazeniForm.h"
 #include "canvas/Platno.h"
@@ -183,7 +184,10 @@ void tVstupZobrazeni::Stisk(Qt::MouseButton aTlacitko, Qt::KeyboardModifiers Shi
 
   switch (aTlacitko) {
     case Qt::MiddleButton:
-      if (Tazeni.Tahne == taNic && pr->Vyber->GetCount() > 0 && !Konfigurace().KoleckoStiskVzdyPosouva) {
+      if (pr->Vyber->GetCount() == 0 || Konfigurace().KoleckoStiskVzdyPosouva) {
+        fOkno.NastavObsluhu(&VytvorObsluhu<tPosunVykresu>);
+        PredejStiskObsluze(aTlacitko, Shift, x, y, X, Y);
+      } else if (Tazeni.Tahne == taNic) {
         Tazeni.Pohnul = false;
         ZacniOtaceni(Shift, x, y);
         pr->Backup(&fOkno, pr->Vyber.get(), nullptr, true);
@@ -195,6 +199,16 @@ void tVstupZobrazeni::Stisk(Qt::MouseButton aTlacitko, Qt::KeyboardModifiers Shi
     case Qt::LeftButton: StiskLevy(Shift, x, y, xPuvodni, yPuvodni, aTlacitko, aDrzena, X, Y); break;
     default: break;
   }
+}
+
+void tVstupZobrazeni::PredejStiskObsluze(Qt::MouseButton aTlacitko, Qt::KeyboardModifiers Shift, Double x, Double y,
+                                         Integer X, Integer Y) {
+  tObsluha* o = fOkno.Obsluha.get();
+  if (!o) return;
+  if (o->ChceSouradniceProjektu())
+    o->MouseDown(aTlacitko, Shift, x, y);
+  else
+    o->MouseDown(aTlacitko, Shift, X, Y);
 }
 
 void tVstupZobrazeni::StiskPravy(Qt::KeyboardModifiers Shift, Double x, Double y) {
@@ -230,12 +244,7 @@ void tVstupZobrazeni::StiskLevy(Qt::KeyboardModifiers Shift, Double x, Double y,
   tProjekt& pr = *fOkno.Projekt();
   if (pr.Vyber->GetCount() == 0) {
     fOkno.NastavObsluhu({});
-    if (tObsluha* o = fOkno.Obsluha.get()) {
-      if (o->ChceSouradniceProjektu())
-        o->MouseDown(aTlacitko, Shift, x, y);
-      else
-        o->MouseDown(aTlacitko, Shift, X, Y);
-    }
+    PredejStiskObsluze(aTlacitko, Shift, x, y, X, Y);
     return;
   }
   if (Tazeni.Tahne != taNic) return;

@@ -50,6 +50,9 @@ private:
   void StiskPravy(Qt::KeyboardModifiers Shift, Double x, Double y);
   void StiskLevy(Qt::KeyboardModifiers Shift, Double x, Double y, Double xPuvodni, Double yPuvodni,
                  Qt::MouseButton aTlacitko, Qt::MouseButtons aDrzena, Integer X, Integer Y);
+  // The window's new tool gets the press, in project or pixel coordinates as it asks.
+  void PredejStiskObsluze(Qt::MouseButton aTlacitko, Qt::KeyboardModifiers Shift, Double x, Double y, Integer X,
+                          Integer Y);
   void ZacniOtaceni(Qt::KeyboardModifiers Shift, Double x, Double y);
   // The drag's start bookkeeping with the cursor shown at once.
   void ZacniTazeni(Qt::KeyboardModifiers Shift, tKurzorZobrazeni aKurzor);

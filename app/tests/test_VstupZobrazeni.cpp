@@ -1,4 +1,6 @@
 #include "app/VstupZobrazeni.h"
+#include "app/ObsluhaNastroje.h"
+#include "app/PosilaniPrikazu.h"
 #include "app/tests/EditorPrvkuTestu.h"
 #include "app/tests/PudorysTestu.h"
 #include "canvas/Platno.h"
@@ -11,6 +13,8 @@
 #include <QApplication>
 #include <QTest>
 #include <QWheelEvent>
+#include <numbers>
+#include <typeinfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -184,4 +188,49 @@ TEST(VstupZobrazeni, KoleckoZvetsujeOkoloMysi) {
     EXPECT_NEAR(po_y, pred_y, 1e-9);
   }
   Konfigurace().KoleckoMeritko = puvodne;
+}
+
+TEST(VstupZobrazeni, StiskNaPrazdnemMisteSpustiNastrojOkna) {
+  const struct {
+    Integer Prikaz;
+    Qt::MouseButton Tlacitko;
+    Boolean Vybrano;
+    const std::type_info& Nastroj;
+  } pripady[] = {
+      {1118, Qt::LeftButton, false, typeid(tObsluhaObdelnikovyVyber)},
+      {1085, Qt::LeftButton, false, typeid(tMereniVzdalenosti)},
+      {1084, Qt::LeftButton, false, typeid(tZmenaMeritka)},
+      // The middle button pans whatever the chosen tool, unless it turns a selection.
+      {1085, Qt::MiddleButton, false, typeid(tPosunVykresu)},
+  };
+  for (const auto& c : pripady) {
+    SCOPED_TRACE(c.Nastroj.name());
+    tPudorysTestu t;
+    PosliPrikazOknu(t.Okno, c.Prikaz);
+    EXPECT_EQ(t.Okno->Obsluha, nullptr);
+    QTest::mousePress(t.Okno->PaintBox, c.Tlacitko, {}, t.Pixel(1, 1));
+    ASSERT_NE(t.Okno->Obsluha, nullptr);
+    EXPECT_EQ(typeid(*t.Okno->Obsluha), c.Nastroj);
+    EXPECT_TRUE(t.Okno->Obsluha->Aktivni);
+    // Commands wait while the tool works.
+    PosliPrikazOknu(t.Okno, 1003);
+    EXPECT_DOUBLE_EQ(t.Okno->Meritko, 100);
+    QTest::mouseRelease(t.Okno->PaintBox, c.Tlacitko, {}, t.Pixel(1, 1));
+    EXPECT_FALSE(t.Okno->Obsluha->Aktivni);
+  }
+}
+
+TEST(VstupZobrazeni, ProstredniTlacitkoOtaciVyberem) {
+  tVybranaUsecka t;
+  t.Pr().Rastr->Prichyt = false;
+  QTest::mousePress(t.Okno->PaintBox, Qt::MiddleButton, {}, t.Pixel(1, 1));
+  EXPECT_EQ(Tazeni.Tahne, taOtaci);
+  EXPECT_EQ(t.Okno->Obsluha, nullptr);
+  // The angle runs from the element's +y axis to the cursor: left of the centre is a
+  // quarter turn.
+  t.Pohyb(-3, 0, {});
+  QTest::mouseRelease(t.Okno->PaintBox, Qt::MiddleButton, {}, t.Pixel(-3, 0));
+  EXPECT_EQ(Tazeni.Tahne, taNic);
+  EXPECT_EQ(t.PocetUndo(), 1);
+  EXPECT_NEAR(t.U->GetU(), std::numbers::pi / 2, 1e-9);
 }
