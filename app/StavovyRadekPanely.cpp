@@ -30,7 +30,8 @@ namespace {
 constexpr Integer kPrikazSmerVyneseni = 1181;
 constexpr int kPocetSmeru = 24;
 // Sizes at 96 pixels per inch.
-constexpr int kObrazek = 56;
+// The picture is large enough for 24 buttons to stand side by side around it.
+constexpr int kObrazek = 120;
 constexpr int kTlacitko = 17;
 
 const char* const AkceCislovani[] = {
@@ -132,17 +133,16 @@ void TCislovaniRostlinPanel::PripojAkce() {
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
     b->setDefaultAction(a);
-    b->setToolButtonStyle(a->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+    b->setIconSize({20, 20});
     mrizka->addWidget(b, i / kTlacitekVRadku, i % kTlacitekVRadku);
+    b->show();
     ++i;
   }
-  if (QAction* a = fHlavni.Akce(QStringLiteral("aCislovaniRostlinPanelZavrit"))) {
-    auto* zavrit = findChild<QToolButton*>(QStringLiteral("btnCislovaniRostlinPanelZavrit"));
-    if (!zavrit->defaultAction()) {
-      zavrit->setDefaultAction(a);
-      zavrit->setToolButtonStyle(Qt::ToolButtonTextOnly);
-      zavrit->setText(QStringLiteral("×"));
-    }
+  auto* zavrit = findChild<QToolButton*>(QStringLiteral("btnCislovaniRostlinPanelZavrit"));
+  if (QAction* a = fHlavni.Akce(QStringLiteral("aCislovaniRostlinPanelZavrit")); a && zavrit->toolTip().isEmpty()) {
+    // A small cross rather than the action's long caption.
+    zavrit->setToolTip(a->text());
+    connect(zavrit, &QToolButton::clicked, a, &QAction::trigger);
   }
 }
 
@@ -226,6 +226,7 @@ void TCislovaniRostlinPanel::UmistiPoprve() {
 
 void TCislovaniRostlinPanel::showEvent(QShowEvent* aUdalost) {
   PripojAkce();
+  layout()->activate();
   adjustSize();
   if (Tag == 0) {
     Tag = 1;

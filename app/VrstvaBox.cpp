@@ -5,6 +5,7 @@
 #include "core/Barvy.h"
 
 #include <QAbstractItemView>
+#include <QGuiApplication>
 #include <QAction>
 #include <QPainter>
 #include <QPainterPath>
@@ -145,8 +146,10 @@ void KresliPolozkuVrstvy(QPainter& aPainter, const QRect& aObdelnik, const QStri
   if (aKde == tKdeVrstva::SeznamVybrana) {
     pozadi = aPaleta.color(QPalette::Highlight);
     pismo = aPaleta.color(QPalette::HighlightedText);
-  } else if (aKde == tKdeVrstva::Seznam && v.Uspana) {
-    pismo = QColor(128, 128, 128);
+  } else if (aKde == tKdeVrstva::Seznam) {
+    // The open list keeps the window colours; only the box itself is tinted.
+    pozadi = QGuiApplication::palette().color(QPalette::Base);
+    pismo = v.Uspana ? QColor(128, 128, 128) : QGuiApplication::palette().color(QPalette::Text);
   }
   aPainter.fillRect(aObdelnik, pozadi);
 
@@ -231,6 +234,8 @@ void TVrstvyBox::PripravSeznam() {
   const QPoint roh = mapToGlobal(QPoint(0, height()));
   const Integer radku = PocetRadkuSeznamuVrstev(roh.y(), plocha.top() + plocha.height());
   setMaxVisibleItems(radku);
+  // The box is tinted by the layer it shows; the list keeps the window colours.
+  view()->setPalette(QGuiApplication::palette());
   int text = 0;
   for (int i = 0; i < count(); ++i)
     text = std::max(text, fontMetrics().horizontalAdvance(DekodujPolozkuVrstvy(itemText(i)).Nazev));
