@@ -57,3 +57,8 @@ public:
   void NoveSouradnice(Double X, Double Y) override;
   void MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, Double X, Double Y) override;
 };
+
+using tVytvoreniObsluhy = std::unique_ptr<tObsluha> (*)(TZobrazeniForm&);
+// The tool a left press on an empty place of a 2D window starts, by the setting
+// LevePudorys: 0 measuring, 1 zoom, 2 panning, anything else rectangle selection.
+tVytvoreniObsluhy ObsluhaLevehoTlacitka(Integer aLevePudorys);
