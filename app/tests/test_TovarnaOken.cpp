@@ -285,3 +285,24 @@ TEST_F(TovarnaOken, PoProjektu1AOtevrenemSouboruJeDalsiProjekt3) {
   EXPECT_EQ(Projekt(1)->NazevSouboru, QStringLiteral("Projekt 3"));
   EXPECT_EQ(Form(Hlavni->SeznamOken[1])->windowTitle(), QStringLiteral("Projekt 3 - půdorys"));
 }
+
+TEST_F(TovarnaOken, OknoRozvrzeniKtereUzNeniSeZavre) {
+  Hlavni->NovyProjekt();
+  tProjekt* p = Projekt(0);
+  p->VytvorNoveOkno_Pudorys();
+  // The second window stood for a print layout the file no longer holds.
+  Form(p->Okna().back())->Info.NastavRozvrzeniTisku(nullptr, 7);
+  const QString soubor = Slozka + QStringLiteral("bez-rozvrzeni.prj");
+  {
+    TFileStream s(soubor, TFileStream::fmCreate);
+    ZapisProjekt(*p, s);
+  }
+  Hlavni->FileOpen0(soubor, false);
+  ASSERT_EQ(Hlavni->SeznamOken.size(), 3u);
+  tProjekt* otevreny = Projekt(2);
+  EXPECT_EQ(otevreny->NazevSouboru, soubor);
+  ASSERT_EQ(otevreny->Okna().size(), 1u);
+  EXPECT_EQ(Form(otevreny->Okna().front())->TypOkna(), toPudorys);
+  EXPECT_EQ(Hlavni->Oblast()->subWindowList().size(), 3);
+  EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty()) << ZaznamDialogu().Texty().join('\n').toStdString();
+}
