@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -137,6 +138,16 @@ TStavovyRadek::TStavovyRadek(TMainForm& aHlavni) : QStatusBar(&aHlavni), fHlavni
   infoOPrvku->setChecked(true);
   connect(infoOPrvku, &QAction::triggered, Info, &QWidget::setVisible);
   aHlavni.PridejAkci(infoOPrvku);
+  auto* horniPanel = new QAction(QStringLiteral("Horní panel s ikonkami"), this);
+  horniPanel->setObjectName(QStringLiteral("HorniPanelIkon"));
+  horniPanel->setCheckable(true);
+  horniPanel->setChecked(true);
+  connect(horniPanel, &QAction::triggered, this, [&aHlavni](bool aZobrazit) {
+    // The top dock area is the tool bars along the top edge.
+    for (QToolBar* lista : aHlavni.findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
+      if (aHlavni.toolBarArea(lista) == Qt::TopToolBarArea) lista->setVisible(aZobrazit);
+  });
+  aHlavni.PridejAkci(horniPanel);
   VytvorAkciPanelVrstvy(aHlavni);
   VytvorPanelyHlavnihoOkna(aHlavni);
 

@@ -11,7 +11,9 @@
 #include "resources/Vrstvy.h"
 #include "testing/TestSupport.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QToolBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -101,6 +103,23 @@ TEST(StavovyRadek, InstallsItselfAndShowsWhatTheViewsPush) {
   EXPECT_EQ(radek->xCas->text(), QStringLiteral("14:05"));
   EXPECT_EQ(radek->xMeritko->text(), QStringLiteral("M 1:100"));
   EXPECT_FALSE(radek->xMesic->text().isEmpty());
+
+  h.Hlavni.show();
+  auto* lista = h.Hlavni.addToolBar(QStringLiteral("Nahoře"));
+  lista->show();
+  const struct {
+    const char* akce;
+    QWidget* panel;
+  } prepinace[] = {{"InfoOPrvku", radek->Info}, {"HorniPanelIkon", lista}};
+  for (const auto& p : prepinace) {
+    QAction* a = h.Hlavni.Akce(QLatin1String(p.akce));
+    ASSERT_NE(a, nullptr) << p.akce;
+    a->trigger();
+    EXPECT_FALSE(a->isChecked());
+    EXPECT_FALSE(p.panel->isVisible()) << p.akce;
+    a->trigger();
+    EXPECT_TRUE(p.panel->isVisible()) << p.akce;
+  }
 
   NeukazujNic();
   for (QLabel* panel : {radek->xSouradnice, radek->xMeritko, radek->xStari, radek->xMesic, radek->xCas,
