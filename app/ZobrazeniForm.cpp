@@ -4,6 +4,7 @@
 #include "app/MalovaniZobrazeni.h"
 #include "app/IkonyOken.h"
 #include "app/Obsluha.h"
+#include "app/ObsluhaNastroje.h"
 #include "app/PrikazyZobrazeni.h"
 #include "app/VstupZobrazeni.h"
 #include "canvas/Platno.h"
@@ -91,6 +92,13 @@ TZobrazeniForm::TZobrazeniForm(tProjekt& aProjekt, QWidget* aParent)
   Centr->setToolTip(QStringLiteral("Posunout zobrazení výkresu na počátek souřadnicového systému (na střed)"));
   connect(Centr, &QToolButton::clicked, this, [this] { CentrClick(); });
 
+  // The left button on an empty place starts the tool the settings name.
+  switch (Konfigurace().LevePudorys) {
+    case 0: NovaObsluha = &VytvorObsluhu<tMereniVzdalenosti>; break;
+    case 1: NovaObsluha = &VytvorObsluhu<tZmenaMeritka>; break;
+    case 2: NovaObsluha = &VytvorObsluhu<tPosunVykresu>; break;
+    default: NovaObsluha = &VytvorObsluhu<tObsluhaObdelnikovyVyber>; break;
+  }
   CasovacObsluhy = new QTimer(this);
   CasovacObsluhy->setSingleShot(true);
   connect(CasovacObsluhy, &QTimer::timeout, this, [this] {
@@ -102,7 +110,7 @@ TZobrazeniForm::TZobrazeniForm(tProjekt& aProjekt, QWidget* aParent)
   resize(600, 400);
   UmistiOvladace();
   if (TMainForm* hlavni = TMainForm::Instance()) {
-    hlavni->PridejOkno(this);
+    // Listening before joining: the frame may activate the window as it takes it.
     connect(hlavni->Oblast(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* aPodokno) {
       // A dialog taking the focus reports no window; the view stays as it was.
       if (!aPodokno || Zaviram) return;
@@ -111,6 +119,7 @@ TZobrazeniForm::TZobrazeniForm(tProjekt& aProjekt, QWidget* aParent)
       else if (gPosledniAktivniOkno == this)
         FormDeactivate();
     });
+    hlavni->PridejOkno(this);
   }
 }
 

@@ -4,7 +4,9 @@
 #include "app/ZobrazeniForm.h"
 #include "app/tests/OknoZobrazeniTestu.h"
 #include "project/Projekt.h"
+#include "project/Prvky.h"
 #include "project/Vyber.h"
+#include "elements/JednoduchePrvky.h"
 #include "testing/TestSupport.h"
 
 #include <QLabel>
@@ -202,6 +204,28 @@ TEST(ZobrazeniStav, OnlyTheActiveViewWritesItsScaleToTheStatusBar) {
   prvni->Uvolni();
   druhe->Uvolni();
   EXPECT_TRUE(hlavni.SeznamOken.empty());
+}
+
+TEST(ZobrazeniStav, SwitchingToAnotherKindOfViewOfTheProjectDropsTheSelection) {
+  TMainForm hlavni;
+  for (const Boolean jinyDruh : {false, true}) {
+    auto* p = new tProjekt;
+    auto* plan = new TZobrazeniForm(*p);
+    auto* druhe = new TZobrazeniForm(*p);
+    if (jinyDruh) druhe->Info.NastavRozvrzeniTisku(nullptr, 0);
+    // The frame activates only windows it shows.
+    plan->ZobrazNaPopredi();
+    druhe->ZobrazNaPopredi();
+    hlavni.AktivujOkno(plan);
+    auto* k = new tKresleniKruznice(p);
+    Boolean ok = false;
+    p->PridejPrvek(*p->VsechnyPrvky, k, true, ok);
+    p->Select(k, plan, true);
+    hlavni.AktivujOkno(druhe);
+    EXPECT_EQ(p->Vyber->GetCount(), jinyDruh ? 0 : 1) << jinyDruh;
+    plan->Uvolni();
+    druhe->Uvolni();
+  }
 }
 
 }  // namespace
