@@ -1,6 +1,8 @@
 #include "app/StavovyRadek.h"
 
 #include "app/InfoPanel.h"
+#include "app/Obsluha.h"
+#include "app/tests/PudorysTestu.h"
 #include "app/tests/StavovyRadekTestu.h"
 #include "core/Format.h"
 #include "elements/tests/TestovaciPrvek.h"
@@ -36,6 +38,16 @@ public:
 private:
   SmallInt fKat;
   Double fPlocha;
+};
+
+// A mouse tool that reports a measured distance on the first line only.
+class tMerici : public tObsluha {
+public:
+  using tObsluha::tObsluha;
+  void DejInformace(QString& Info1, QString& Info2) override {
+    Info1 = QStringLiteral("Vzdálenost: 5 m");
+    Info2.clear();
+  }
 };
 
 tObjektTV* VlozAVyber(tProjekt& p, tObjektTV* aPrvek) {
@@ -178,4 +190,17 @@ TEST(InfoPanel, DescribesTheLastSelectedElementWithCountLayerAndArea) {
   QTRY_VERIFY(!h.Hlavni.InfoNew);
   EXPECT_EQ(radek->Info->eKat->text(), QStringLiteral("(3) Listnáč, strom, nový"));
   EXPECT_EQ(radek->Info->eKratke2->text(), t.Kratke2);
+}
+
+TEST(InfoPanel, TheTextsOfTheViewsMouseToolWinOverTheSelection) {
+  tPudorysTestu t;
+  tProjekt& p = t.Pr();
+  VlozAVyber(p, new tPopsanyPrvek(&p, 6, 2));
+  t.Okno->Obsluha = std::make_unique<tMerici>(*t.Okno);
+  const tTextyInformaci texty = DejTextyInformaci(&p, t.Okno);
+  EXPECT_EQ(texty.Info1, QStringLiteral("Vzdálenost: 5 m"));
+  EXPECT_EQ(texty.Info2, QStringLiteral("Výška 12 m")) << "the tool left the second line to the element";
+  EXPECT_EQ(texty.Kat, QStringLiteral("Listnáč, strom, nový"));
+  EXPECT_EQ(texty.Kratke2, Format(QStringLiteral("%.2n m²"), {2.0}));
+  t.Okno->Obsluha.reset();
 }
