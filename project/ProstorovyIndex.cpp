@@ -162,7 +162,9 @@ void tProstorovyIndex::Aktualizuj(const std::vector<tObjektTV*>& aPrvky) {
       tObjektTV* p = aPrvky[i];
       if (!p) continue;
       tZaznam& z = fZaznamy[i];
-      if (z.Umisteni == umVeStromu && !Odpovida(*p, z)) {
+      // A selected element is tested anyway; whatever a drag did to it shows once it is
+      // deselected, so dragging a large selection never rebuilds the tree.
+      if (!p->Sel && z.Umisteni == umVeStromu && !Odpovida(*p, z)) {
         z.Umisteni = umZmeneny;
         ++fPocetZmenenych;
       }
