@@ -5,6 +5,7 @@
 #include "app/StavovyRadek.h"
 #include "app/VrstvaBox.h"
 #include "app/TovarnaOken.h"
+#include "app/VodiciCaryDialogy.h"
 #include "core/Format.h"
 #include "core/PosledniSoubory.h"
 #include "core/PouziteBarvy.h"
@@ -111,6 +112,7 @@ TMainForm::TMainForm(QWidget* aParent) : QMainWindow(aParent) {
   NastavHlavniOkno(this);
   fTovarnaOken = std::make_unique<tTovarnaOken>();
   NastavTovarnuOkenProjektu(fTovarnaOken.get());
+  InstalujFormulareVodicichCar();
   NastavOvladaciPrvky(nullptr);
 }
 

@@ -126,7 +126,7 @@ TEST(ZobrazeniVybrane, ShowingTheSelectionCentresItAndNeverZoomsTooClose) {
   } pripady[] = {
       // Zoomed in too far to see it whole at 1:1.
       {"one element: not closer than the standard scale", {{1000, 2000}}, 1, 1, 100},
-      {"several elements: not closer than half of it", {{1000, 2000}, {1001, 2000}}, 0.5, 1, 50},
+      {"several elements: not closer than half of it", {{1000, 2000}, {1000.1, 2000}}, 0.05, 1, 50},
       {"inside the view already: only centred, never zoomed in", {{1000, 2000}}, 0.05, 5000, 5000},
   };
   for (const auto& p : pripady) {
