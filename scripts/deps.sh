@@ -10,7 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
   # Qt 6
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libglu1-mesa-dev
-  libgl1-mesa-dri qtkeychain-qt6-dev
+  libgl1-mesa-dri qtkeychain-qt6-dev libxcb1-dev
   # vector geometry
   libglm-dev
   # expression parser of the number boxes
