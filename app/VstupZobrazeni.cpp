@@ -529,6 +529,20 @@ Boolean tVstupZobrazeni::ZnakKlavesy(QKeyEvent& e) {
     Pohyb({}, Qt::NoButton, b.x(), b.y());
     return true;
   };
+  // Letters that only send a command, with the window kinds they work in.
+  static const struct {
+    char16_t Znak;
+    Integer Prikaz;
+    Boolean Pudorys, Rozvrzeni, Teren;
+  } jenPrikazy[] = {
+      {u'E', 1600, true, true, false}, {u'D', 1138, true, true, true}, {u'X', 1136, true, true, true},
+      {u'Y', 1135, true, true, true},  {u'U', 1137, true, true, true}, {u'V', 1153, true, true, true},
+      {u'N', 1139, true, true, true},
+  };
+  for (const auto& j : jenPrikazy) {
+    if (znak.unicode() != j.Znak) continue;
+    return (P && j.Pudorys) || (R && j.Rozvrzeni) || (T && j.Teren) ? posli(j.Prikaz) : false;
+  }
   switch (znak.unicode()) {
     case 'P':
       if (P) return vynut(aPresun);
@@ -555,29 +569,8 @@ Boolean tVstupZobrazeni::ZnakKlavesy(QKeyEvent& e) {
         return true;
       }
       break;
-    case 'E':
-      if (P || R) return posli(1600);
-      break;
     case 'S':
       if (P || R) return posli(JeShift(e.modifiers()) ? 1197 : 1198);
-      break;
-    case 'D':
-      if (P || R || T) return posli(1138);
-      break;
-    case 'X':
-      if (P || R || T) return posli(1136);
-      break;
-    case 'Y':
-      if (P || R || T) return posli(1135);
-      break;
-    case 'U':
-      if (P || R || T) return posli(1137);
-      break;
-    case 'V':
-      if (P || R || T) return posli(1153);
-      break;
-    case 'N':
-      if (P || R || T) return posli(1139);
       break;
     case 'H':
       if (T) return posli(pr->Vyber->GetCount() > 0 ? 1710 : 1702);

@@ -168,6 +168,21 @@ TEST(VstupZobrazeni, KlavesyPosilajiPrikazy) {
   EXPECT_EQ(t.Pr().Vyber->GetCount(), 0);
 }
 
+// A letter that only sends a command does so in the window kinds it belongs to: N
+// removes the guide lines in a plan, while H and O are for terrain windows alone.
+TEST(VstupZobrazeni, PismenaPosilajiPrikazyJenVeSvychOknech) {
+  tVybranaUsecka t;
+  t.Pr().VodiciCary->Add(VytvorVodiciCaru(vCaraVodorovnaPrimka));
+  const Integer operace = t.Pr().CisloPosledniOperace;
+  QTest::keyClick(t.Okno, Qt::Key_H);
+  QTest::keyClick(t.Okno, Qt::Key_O);
+  EXPECT_EQ(t.Pr().CisloPosledniOperace, operace);
+  EXPECT_EQ(t.Pr().VodiciCary->Count(), 1);
+  QTest::keyClick(t.Okno, Qt::Key_N);
+  EXPECT_EQ(t.Pr().VodiciCary->Count(), 0);
+  EXPECT_GT(t.Pr().CisloPosledniOperace, operace);
+}
+
 TEST(VstupZobrazeni, KoleckoZvetsujeOkoloMysi) {
   const Boolean puvodne = Konfigurace().KoleckoMeritko;
   // The setting says whether Ctrl or the plain wheel scrolls; the other one zooms.
