@@ -130,7 +130,9 @@ TStavovyRadek::TStavovyRadek(TMainForm& aHlavni) : QStatusBar(&aHlavni), fHlavni
   radek->addStretch(1);
   // A narrow main window clips the panels rather than growing for them.
   obsah->setMinimumWidth(1);
-  addWidget(obsah, 1);
+  // Permanent, so that the status tip of an action under the mouse does not hide the
+  // bars (the tips show as tool tips).
+  addPermanentWidget(obsah, 1);
 
   auto* infoOPrvku = new QAction(QStringLiteral("&Informace o prvku"), this);
   infoOPrvku->setObjectName(QStringLiteral("InfoOPrvku"));
