@@ -1,4 +1,5 @@
 #include "app/Spusteni.h"
+#include "app/tests/SlozkaProgramuTestu.h"
 
 #include <QApplication>
 #include <QFile>
@@ -22,61 +23,13 @@
 
 namespace {
 
-// A program folder of its own with a copy of the data folder the build made, and a
-// Config.dat that points the data and texture folders at that copy.
-class Spusteni : public ::testing::Test {
+class Spusteni : public tSlozkaProgramuTestu {
 protected:
-  void SetUp() override {
-    fPuvodni = {SlozkaProgramu, SlozkaKonfigurace, SlozkaTextur, SlozkaDat, SlozkaAutomatickehoUkladani,
-                SlozkaProjektu};
-    fParametry = ParametryProgramu;
-    fKoren = DocasnaSlozkaTestu();
-    fData = fKoren + QStringLiteral("Data/");
-    std::filesystem::copy(TVL_SLOZKA_DAT, fData.toStdString(), std::filesystem::copy_options::recursive);
-
-    tConfig konfigurace;
-    konfigurace.Slozka_Data = fData;
-    konfigurace.Slozka_Textury = fData;
-    konfigurace.Slozka_AutoSave = fKoren + QStringLiteral("autosave");
-    konfigurace.Slozka_Projekty = fKoren + QStringLiteral("projekty");
-    konfigurace.UlozDoSouboru(fKoren + QStringLiteral("cfg/"), QStringLiteral("Config.dat"));
-
-    SlozkaProgramu = fKoren;
-    SlozkaKonfigurace = fKoren + QStringLiteral("cfg/");
-    ParametryProgramu.clear();
-  }
-
-  void TearDown() override {
-    VyprazdniKatalogy();
-    Konfigurace().Nuluj();
-    SeznamPouzitychBarev().Clear();
-    PouziteSrafy.Clear();
-    ParametryProgramu = fParametry;
-    SlozkaProgramu = fPuvodni[0];
-    SlozkaKonfigurace = fPuvodni[1];
-    SlozkaTextur = fPuvodni[2];
-    SlozkaDat = fPuvodni[3];
-    SlozkaAutomatickehoUkladani = fPuvodni[4];
-    SlozkaProjektu = fPuvodni[5];
-  }
-
-  // The program fills its catalogues once; each run here starts from empty ones.
-  static void VyprazdniKatalogy() {
-    Dreviny.reset();
-    SrafovaniSeznam = tSrafovaniSeznam();
-    DruhyCarSeznam = tDruhyCarSeznam();
-  }
-
   void Zapis(const QString& aSoubor, const QByteArray& aData) {
     QFile f(fData + aSoubor);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(aData);
   }
-
-  QString fKoren;
-  QString fData;
-  std::vector<QString> fPuvodni;
-  QStringList fParametry;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/MainForm.h"
 #include "app/Spusteni.h"
 #include "app/ZobrazeniForm.h"
+#include "app/tests/SlozkaProgramuTestu.h"
 #include "core/Konfigurace.h"
 #include "core/PouziteBarvy.h"
 #include "databanks/Dreviny.h"
@@ -36,25 +37,12 @@
 
 namespace {
 
-class SpusteniCele : public ::testing::Test {
+class SpusteniCele : public tSlozkaProgramuTestu {
 protected:
   void SetUp() override {
-    fPuvodni = {SlozkaProgramu, SlozkaKonfigurace, SlozkaTextur, SlozkaDat, SlozkaAutomatickehoUkladani,
-                SlozkaProjektu};
-    fParametry = ParametryProgramu;
+    tSlozkaProgramuTestu::SetUp();
     ZaznamDialogu().Vymaz();
     NastavVychoziModalniKrok([](QDialog& d) { StiskniEsc(d); });
-    fKoren = DocasnaSlozkaTestu();
-    fData = fKoren + QStringLiteral("Data/");
-    std::filesystem::copy(TVL_SLOZKA_DAT, fData.toStdString(), std::filesystem::copy_options::recursive);
-    tConfig konfigurace;
-    konfigurace.Slozka_Data = fData;
-    konfigurace.Slozka_Textury = fData;
-    konfigurace.Slozka_AutoSave = fKoren + QStringLiteral("autosave");
-    konfigurace.Slozka_Projekty = fKoren + QStringLiteral("projekty");
-    konfigurace.UlozDoSouboru(fKoren + QStringLiteral("cfg/"), QStringLiteral("Config.dat"));
-    SlozkaProgramu = fKoren;
-    SlozkaKonfigurace = fKoren + QStringLiteral("cfg/");
     tNastaveni n;
     n.SmazKlic(QStringLiteral("SOFTWARE\\TVL\\MainForm"));
     n.Uloz();
@@ -62,19 +50,7 @@ protected:
 
   void TearDown() override {
     NastavVychoziModalniKrok(nullptr);
-    Dreviny.reset();
-    SrafovaniSeznam = tSrafovaniSeznam();
-    DruhyCarSeznam = tDruhyCarSeznam();
-    Konfigurace().Nuluj();
-    SeznamPouzitychBarev().Clear();
-    PouziteSrafy.Clear();
-    ParametryProgramu = fParametry;
-    SlozkaProgramu = fPuvodni[0];
-    SlozkaKonfigurace = fPuvodni[1];
-    SlozkaTextur = fPuvodni[2];
-    SlozkaDat = fPuvodni[3];
-    SlozkaAutomatickehoUkladani = fPuvodni[4];
-    SlozkaProjektu = fPuvodni[5];
+    tSlozkaProgramuTestu::TearDown();
   }
 
   // The program's steps up to its message loop, which runs until start-up has ended.
@@ -88,11 +64,6 @@ protected:
     ASSERT_TRUE(aHlavni.PlneInicializovano);
     QApplication::processEvents();
   }
-
-  QString fKoren;
-  QString fData;
-  std::vector<QString> fPuvodni;
-  QStringList fParametry;
 };
 
 TZobrazeniForm* Form(iZobrazeniOkna* aOkno) { return dynamic_cast<TZobrazeniForm*>(aOkno); }

@@ -1,0 +1,68 @@
+// A program folder of a test's own with a copy of the data folder the build made, and a
+// Config.dat that points the data and texture folders at that copy. The program's
+// folders, parameters and catalogues are put back afterwards.
+#pragma once
+
+#include "core/Konfigurace.h"
+#include "core/PouziteBarvy.h"
+#include "databanks/Dreviny.h"
+#include "elements/PouziteSrafy.h"
+#include "elements/PrikazovyRadek.h"
+#include "elements/Slozky.h"
+#include "resources/DruhyCar.h"
+#include "resources/SrafovaniSeznam.h"
+#include "testing/TestSupport.h"
+
+#include <QStringList>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <vector>
+
+class tSlozkaProgramuTestu : public ::testing::Test {
+protected:
+  void SetUp() override {
+    fPuvodni = {SlozkaProgramu, SlozkaKonfigurace, SlozkaTextur, SlozkaDat, SlozkaAutomatickehoUkladani,
+                SlozkaProjektu};
+    fParametry = ParametryProgramu;
+    fKoren = DocasnaSlozkaTestu();
+    fData = fKoren + QStringLiteral("Data/");
+    std::filesystem::copy(TVL_SLOZKA_DAT, fData.toStdString(), std::filesystem::copy_options::recursive);
+
+    tConfig konfigurace;
+    konfigurace.Slozka_Data = fData;
+    konfigurace.Slozka_Textury = fData;
+    konfigurace.Slozka_AutoSave = fKoren + QStringLiteral("autosave");
+    konfigurace.Slozka_Projekty = fKoren + QStringLiteral("projekty");
+    konfigurace.UlozDoSouboru(fKoren + QStringLiteral("cfg/"), QStringLiteral("Config.dat"));
+
+    SlozkaProgramu = fKoren;
+    SlozkaKonfigurace = fKoren + QStringLiteral("cfg/");
+    ParametryProgramu.clear();
+  }
+
+  void TearDown() override {
+    VyprazdniKatalogy();
+    Konfigurace().Nuluj();
+    SeznamPouzitychBarev().Clear();
+    PouziteSrafy.Clear();
+    ParametryProgramu = fParametry;
+    SlozkaProgramu = fPuvodni[0];
+    SlozkaKonfigurace = fPuvodni[1];
+    SlozkaTextur = fPuvodni[2];
+    SlozkaDat = fPuvodni[3];
+    SlozkaAutomatickehoUkladani = fPuvodni[4];
+    SlozkaProjektu = fPuvodni[5];
+  }
+
+  // The program fills its catalogues once; each run starts from empty ones.
+  static void VyprazdniKatalogy() {
+    Dreviny.reset();
+    SrafovaniSeznam = tSrafovaniSeznam();
+    DruhyCarSeznam = tDruhyCarSeznam();
+  }
+
+  QString fKoren;
+  QString fData;
+  std::vector<QString> fPuvodni;
+  QStringList fParametry;
+};
