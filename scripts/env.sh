@@ -2,6 +2,8 @@
 TVL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export CCACHE_BASEDIR="$TVL_ROOT"
 export CCACHE_NOHASHDIR=true
+# Precompiled headers are only cacheable when ccache may ignore their defines and times.
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-8G}"
 TVL_BUILD="${TVL_BUILD:-$TVL_ROOT/build}"
 
