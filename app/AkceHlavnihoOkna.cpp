@@ -1,6 +1,5 @@
 #include "app/AkceHlavnihoOkna.h"
 
-#include "app/AkceIkony.h"
 #include "app/MainForm.h"
 #include "app/MenuHlavni.h"
 #include "app/PosilaniPrikazu.h"
@@ -65,7 +64,6 @@ void tAkceHlavnihoOkna::VytvorAkci(const tRadekAkce& aRadek, const tSkupinaAkci&
   a->setEnabled(aRadek.Druh != tDruhAkce::Zadna && !(aRadek.Priznaky & pzVypnuta));
   a->setProperty("Seznam", static_cast<int>(aSkupina.Seznam));
   if (aSkupina.Kategorie) a->setProperty("Kategorie", Utf8(aSkupina.Kategorie));
-  NastavIkonuAkce(*a);
   // Keys work wherever the action is placed, also in a hidden panel.
   fHlavni.addAction(a);
   fHlavni.PridejAkci(a);

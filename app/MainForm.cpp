@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "app/AkceHlavnihoOkna.h"
+#include "app/AkceIkony.h"
 #include "app/ObnovaAutosave.h"
 #include "app/StavovyRadek.h"
 #include "app/VrstvaBox.h"
@@ -188,7 +189,10 @@ void TMainForm::UsporadatIkony() {
   }
 }
 
-void TMainForm::PridejAkci(QAction* aAkce) { fAkce.insert(aAkce->objectName(), aAkce); }
+void TMainForm::PridejAkci(QAction* aAkce) {
+  fAkce.insert(aAkce->objectName(), aAkce);
+  NastavIkonuAkce(*aAkce);
+}
 
 QAction* TMainForm::Akce(const QString& aJmeno) const { return fAkce.value(aJmeno, nullptr); }
 

@@ -111,7 +111,8 @@ public:
   QMdiArea* Oblast() const { return fOblast; }
 
   // Actions and controls by their object names; a later registration of the same name
-  // replaces the earlier one. nullptr for a name nobody registered.
+  // replaces the earlier one. nullptr for a name nobody registered. A registered action
+  // takes its picture by its name.
   void PridejAkci(QAction* aAkce);
   QAction* Akce(const QString& aJmeno) const;
   void PridejOvladac(QWidget* aOvladac);
