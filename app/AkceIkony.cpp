@@ -1,6 +1,7 @@
 #include "app/AkceIkony.h"
 
 #include "elements/Slozky.h"
+#include "platform/ZnameSlozky.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -93,7 +94,9 @@ QString SouborIkonyAkce(const QString& aAkce) {
 QString SlozkaIkon() {
   const QString ikony = QStringLiteral("Ikony/");
   if (!SlozkaDat.isEmpty() && QFileInfo(SlozkaDat + ikony).isDir()) return SlozkaDat + ikony;
-  return SlozkaProgramu + QStringLiteral("Data/") + ikony;
+  // Before the program's folders are set (tests), the folder above bin/ all the same.
+  const QString program = SlozkaProgramu.isEmpty() ? ZnamaSlozkaProgramu() + QLatin1Char('/') : SlozkaProgramu;
+  return program + QStringLiteral("Data/") + ikony;
 }
 
 void NastavIkonuAkce(QAction& aAkce) {

@@ -21,9 +21,9 @@ I['aPrvekKota'] = svg(dimension(), P('M10 8H14', INK, None, 1.2))
 I['aPrvekMeritko'] = svg(scale_bar(), L(2, 17, 2, 19, INK, 1), L(12, 17, 12, 19, INK, 1), L(22, 17, 22, 19, INK, 1))
 I['aPrvekMerickaPrimka'] = svg(L(2, 19, 22, 5, INK, 1.2), *(C(*p, 1.1, None, DEL) for p in ((7, 15.5), (12, 12), (17, 8.5))),
                                PG([(2, 19), (0.8, 16), (4.5, 17.5)], None, INK), R(19.5, 2.5, 4, 4, INK, PAPER, 1.2))
-I['aPrvekSrafovaniSvahu'] = svg(P('M2 5Q12 2 22 5', INK, None, 1.8), P('M2 20Q12 17 22 20', GREY, None, 1, DASH),
-                                *(L(x, 4.2 - (1 if 7 < x < 17 else 0), x, (18 if i % 2 == 0 else 10) - (1 if 7 < x < 17 else 0), EARTHD, 1.3)
-                                  for i, x in enumerate((3, 5.5, 8, 10.5, 13, 15.5, 18, 20.5))))
+I['aPrvekSrafovaniSvahu'] = svg(arc(12, 23, 18, 228, 312, INK, 1.8),
+                                *(L(*arc_pt(12, 23, 17.3, a), *arc_pt(12, 23, 8 if i % 2 == 0 else 12.5, a), EARTHD, 1.3)
+                                  for i, a in enumerate(range(232, 312, 8))))
 I['aPrvekPrurezTerenem'] = svg(contours(12, 13, 3, '#c7a57c', 1), L(4, 13, 20, 13, DEL, 1.4, 'stroke-dasharray="4 1.5 0.1 1.5"'),
                                L(3, 10, 3, 16, INK, 2.2), L(21, 10, 21, 16, INK, 2.2), arrow(3, 10, 3, 3.5, INK, 1.4, 3),
                                arrow(21, 10, 21, 3.5, INK, 1.4, 3))
