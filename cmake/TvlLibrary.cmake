@@ -21,6 +21,8 @@ function(tvl_library name)
     add_test(NAME tvl_${name}_tests COMMAND tvl_${name}_tests)
     set_tests_properties(tvl_${name}_tests PROPERTIES
       ENVIRONMENT "TVL_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data;LIBGL_ALWAYS_SOFTWARE=1"
-      TIMEOUT 900)
+      TIMEOUT 900
+      # The test programs share one X display and so its clipboard and screen: one at a time.
+      RESOURCE_LOCK x_display)
   endif()
 endfunction()
