@@ -144,6 +144,7 @@ void NactiDrevinu(const tRadekDreviny& r, tDrevina& d) {
   // the autumn colour when there is one.
   const Byte listy = r.Barva("Listy");
   if (c.Stalezel == 2) {
+    if (!r.Prazdny("ListyPodzim")) r.Chyba("ListyPodzim", QStringLiteral("an evergreen has no autumn colour"));
     std::fill(std::begin(c.kListy), std::end(c.kListy), listy);
   } else {
     for (int m = 4; m <= 10; ++m) c.kListy[m - 1] = listy;
@@ -167,8 +168,9 @@ void NactiDrevinu(const tRadekDreviny& r, tDrevina& d) {
   c.KvetyVune = static_cast<Byte>(r.Cislo("KvetyVune", 0, 3));
 
   tNaroky& n = d.Nar;
-  n.Svetlo = static_cast<Byte>(r.Cislo("Svetlo", 0, 7));
-  n.Stanoviste = static_cast<Byte>(r.Cislo("Stanoviste", 0, 31));
+  // Light and soil moisture decide where a plant can go, so every plant states them.
+  n.Svetlo = static_cast<Byte>(r.Cislo("Svetlo", 1, 7, true));
+  n.Stanoviste = static_cast<Byte>(r.Cislo("Stanoviste", 1, 31, true));
   n.ZimniPrikr = static_cast<Byte>(r.Cislo("ZimniPrikr", 0, 2));
   n.Rez = static_cast<Byte>(r.Cislo("Rez", 0, 3));
   n.HodneCa = static_cast<Byte>(r.Cislo("HodneCa", 0, 4));
@@ -211,6 +213,8 @@ void NactiTrvalku(const tRadekDreviny& r, tDrevina& d) {
   const std::array<bool, 12> kveteni = r.Mesice("KvetyMesice");
   for (int m = 0; m < 12; ++m) c.KvetyMesice[m] = kveteni[m] ? 1 : 0;
 
+  // The habitat classes are all a perennial says about light and soil.
+  if (r.Prazdny("Okruhy")) r.Chyba("Okruhy", QStringLiteral("a value is required"));
   for (QString kod : r.Text("Okruhy").split(QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts)) {
     const auto k = std::find_if(std::begin(KodyOkruhu), std::end(KodyOkruhu),
                                 [&](const char* aKod) { return kod == QLatin1String(aKod); });

@@ -17,8 +17,10 @@ struct tVychoziDrevina {
 
 // The records of the list's rows (the first row names the columns). Any fault raises
 // an Exception naming the line and the column: an unknown or missing column, a value
-// out of its range, a text too long for its field or outside Windows-1250, a column
-// that does not apply to the row's kind of plant, a repeated id or scientific name.
+// out of its range or missing where required (light and soil of a woody plant, habitat
+// of a perennial), a text too long for its field or outside Windows-1250, a column that
+// does not apply to the row's kind of plant, an evergreen with an autumn colour, a
+// repeated id or scientific name.
 std::vector<tVychoziDrevina> PrevedVychoziDreviny(const std::vector<tRadekCsv>& aRadky);
 std::vector<tVychoziDrevina> NactiVychoziDreviny(const QString& aSoubor);
 

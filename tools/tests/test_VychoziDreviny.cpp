@@ -40,6 +40,8 @@ const tBunky Drevina = {{"Cislo", "1"},
                         {"ListyPodzim", "červená"},
                         {"Kvety", "červená"},
                         {"KvetyMesice", "11-2"},
+                        {"Svetlo", "3"},
+                        {"Stanoviste", "2"},
                         {"Pouziti", "0 21"}};
 
 const tBunky Trvalka = {{"Cislo", "2"},
@@ -135,7 +137,7 @@ TEST(VychoziDreviny, WoodyRowFillsTheRecord) {
 }
 
 TEST(VychoziDreviny, EvergreenKeepsItsFoliageAllYear) {
-  const tDrevina d = Preved({Radek(S(S(Drevina, "Stalezel", "2"), "Typ", "0"))})[0].Drevina;
+  const tDrevina d = Preved({Radek(S(S(S(Drevina, "Stalezel", "2"), "Typ", "0"), "ListyPodzim", ""))})[0].Drevina;
   EXPECT_EQ(d.DejKategorii(), 3);
   for (int m = 0; m < 12; ++m) EXPECT_EQ(d.Cha.kListy[m], d.Cha.kListy[0]) << "month " << m + 1;
 }
@@ -172,6 +174,10 @@ TEST(VychoziDreviny, FaultsNameTheLineAndColumn) {
       {"woody column on a perennial", {Radek(S(Trvalka, "Vyska", "50"))}, "line 2, column Vyska: does not apply"},
       {"perennial column on a woody plant", {Radek(S(Drevina, "Okruhy", "B"))}, "line 2, column Okruhy:"},
       {"unknown habitat", {Radek(S(Trvalka, "Okruhy", "Fr4"))}, "line 2, column Okruhy: unknown habitat"},
+      {"perennial without habitat", {Radek(S(Trvalka, "Okruhy", ""))}, "line 2, column Okruhy: a value is required"},
+      {"woody plant without light", {Radek(S(Drevina, "Svetlo", ""))}, "line 2, column Svetlo: a value is required"},
+      {"woody plant without soil", {Radek(S(Drevina, "Stanoviste", ""))}, "line 2, column Stanoviste:"},
+      {"evergreen with autumn colour", {Radek(S(Drevina, "Stalezel", "2"))}, "line 2, column ListyPodzim: an evergreen"},
       {"six flower colours", {Radek(S(Trvalka, "Kvety", "bílá+bílá+bílá+bílá+bílá+bílá"))}, "column Kvety:"},
       {"item type 2", {Radek(S(Drevina, "TypPolozky", "2"))}, "line 2, column TypPolozky:"},
       {"name of 51 characters", {Radek(S(Drevina, "NazevCesky", QString(51, u'a')))}, "longer than 50"},
