@@ -4,7 +4,6 @@
 #include "app/ZobrazeniForm.h"
 #include "canvas/Platno.h"
 #include "core/Format.h"
-#include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "project/Projekt.h"
@@ -22,8 +21,8 @@ QWidget* RamecOkna(const TZobrazeniForm& aOkno) {
   return const_cast<TZobrazeniForm*>(&aOkno);
 }
 
-Boolean MaDvaCislaNavic() {
-  const int32_t v = DejVerziSouboru();
+Boolean MaDvaCislaNavic(const TStream& s) {
+  const int32_t v = s.VerzeSouboru();
   return v > 222 && v <= 5010;
 }
 
@@ -61,7 +60,7 @@ void tZaznamOkna::Get(TStream& s) {
   Top = s.ReadValue<Integer>();
   Width = s.ReadValue<Integer>();
   Height = s.ReadValue<Integer>();
-  if (MaDvaCislaNavic()) {
+  if (MaDvaCislaNavic(s)) {
     s.ReadValue<Integer>();
     s.ReadValue<Integer>();
   }

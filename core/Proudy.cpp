@@ -58,6 +58,12 @@ QString NactiString(TStream& aProud, bool aAnsi) {
   return r;
 }
 
+// The whole number, not its low 16 bits: a version number of 65536 or more must not
+// pass for an old 8-bit one.
+bool MaSouborAnsiRetezce(const TStream& aProud) { return aProud.VerzeSouboru() < 4900; }
+
+QString NactiString(TStream& aProud) { return NactiString(aProud, MaSouborAnsiRetezce(aProud)); }
+
 QString NactiAnsiString(TStream& aProud) {
   const int32_t n = NactiDelkuRetezce(aProud);
   aProud.OverZbyvajici(n);

@@ -24,8 +24,11 @@ extern const QString TextCteniZaKoncemProudu;
 void ZapisString(TStream& aProud, const QString& aText);
 // Int32 byte count, then the Windows-1250 bytes; missing characters become "?".
 void ZapisAnsiString(TStream& aProud, const QString& aText);
-// aAnsi: the stream is older than the UTF-16 strings (pass MaSouborAnsiRetezce()).
+// aAnsi: the stream is older than the UTF-16 strings.
 QString NactiString(TStream& aProud, bool aAnsi);
+// In the form the stream's file version holds: 8-bit before version 4900.
+QString NactiString(TStream& aProud);
+bool MaSouborAnsiRetezce(const TStream& aProud);
 QString NactiAnsiString(TStream& aProud);
 // A length byte and then always aKapacita bytes; the first min(length, aKapacita) are text.
 QString NactiShortString(TStream& aProud, int32_t aKapacita);

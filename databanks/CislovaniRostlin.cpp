@@ -19,8 +19,8 @@ constexpr int32_t VerzePovolitZobrazeni = 6196;
 Boolean NactiBoolean(TStream& s) { return s.ReadValue<Byte>() != 0; }
 
 QString NactiStaryText(TStream& s, int32_t aKapacita) {
-  if (DejVerziSouboru() < VerzeDlouheRetezce) return NactiShortString(s, aKapacita);
-  return NactiString(s, MaSouborAnsiRetezce());
+  if (s.VerzeSouboru() < VerzeDlouheRetezce) return NactiShortString(s, aKapacita);
+  return NactiString(s);
 }
 }  // namespace
 
@@ -70,7 +70,7 @@ void tCislovaniRostlin::Put(TStream& s) const {
 }
 
 void tCislovaniRostlin::Get(TStream& s) {
-  const int32_t v = DejVerziSouboru();
+  const int32_t v = s.VerzeSouboru();
   NejprveViditelne = NactiBoolean(s);
   PoSkupinach = NactiBoolean(s);
   CislovatOd = NactiInteger(s);

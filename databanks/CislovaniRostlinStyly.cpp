@@ -1,7 +1,6 @@
 #include "databanks/CislovaniRostlin.h"
 
 #include "core/Proudy.h"
-#include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 
 namespace {
@@ -13,7 +12,7 @@ constexpr int32_t VerzeBarvaCaryBgra = 5086;
 constexpr int64_t NejmensiPolozkaUpresneni = 2 + 1 + 4 + 1 + 4 + 1 + 8 + 4;
 
 TAlphaColor NactiBarvu(TStream& s, int32_t aVerzeBgra) {
-  if (DejVerziSouboru() < aVerzeBgra) return NactiBarvuIndexem(s);
+  if (s.VerzeSouboru() < aVerzeBgra) return NactiBarvuIndexem(s);
   return s.ReadValue<uint32_t>();
 }
 
@@ -96,7 +95,7 @@ void tCislovaniRostlinUpresneni0::Put(TStream& s) const {
 
 void tCislovaniRostlinUpresneni0::Get(TStream& s) {
   Zapnuto = s.ReadValue<Byte>() != 0;
-  Oznaceni = NactiString(s, MaSouborAnsiRetezce());
+  Oznaceni = NactiString(s);
   BarvaPismaBgra = NactiBarvu(s, VerzeBarvaPismaBgra);
   Tucne = s.ReadValue<Byte>() != 0;
   Kurziva = s.ReadValue<Byte>() != 0;
@@ -104,7 +103,7 @@ void tCislovaniRostlinUpresneni0::Get(TStream& s) {
   Skrtnute = s.ReadValue<Byte>() != 0;
   BarvaCaryBgra = NactiBarvu(s, VerzeBarvaCaryBgra);
   VelikostPisma = s.ReadValue<Double>();
-  Pismo = NactiString(s, MaSouborAnsiRetezce());
+  Pismo = NactiString(s);
 }
 
 void tCislovaniRostlinUPrvku::Vynuluj() { *this = tCislovaniRostlinUPrvku(); }
@@ -133,7 +132,7 @@ void tCislovaniRostlinUPrvku::Put(TStream& s) const {
 
 void tCislovaniRostlinUPrvku::Get(TStream& s) {
   Zapnuto = s.ReadValue<Byte>() != 0;
-  Oznaceni = NactiString(s, MaSouborAnsiRetezce());
+  Oznaceni = NactiString(s);
   BarvaPismaBgra = s.ReadValue<uint32_t>();
   Tucne.Get(s);
   Kurziva.Get(s);
@@ -141,7 +140,7 @@ void tCislovaniRostlinUPrvku::Get(TStream& s) {
   Skrtnute.Get(s);
   BarvaCaryBgra = s.ReadValue<uint32_t>();
   VelikostPisma = s.ReadValue<Double>();
-  Pismo = NactiString(s, MaSouborAnsiRetezce());
+  Pismo = NactiString(s);
 }
 
 void tCislovaniRostlinUpresneni::ZapisPolozku(SmallInt aKategorie,

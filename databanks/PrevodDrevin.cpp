@@ -3,7 +3,6 @@
 #include "databanks/Dreviny.h"
 #include "databanks/DrevinyMale.h"
 #include "core/Proudy.h"
-#include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 
 namespace {
@@ -83,7 +82,7 @@ void tPrevodDrevin::Get(TStream& aProud) {
   if (aProud.ReadValue<Word>() != ZnackaPrevoduDrevin) {
     throw EReadError(QStringLiteral("Výkres obsahuje chybnou tabulku pro vyhledání rostlin v databance."));
   }
-  const bool sKopiemi = DejVerziSouboru() >= VerzeSKopiemiDrevin;
+  const bool sKopiemi = aProud.VerzeSouboru() >= VerzeSKopiemiDrevin;
   const Integer pocet = aProud.ReadValue<Integer>();
   aProud.OverZbyvajici(pocet, VelikostPolozky + (sKopiemi ? VelikostDreviny : 0));
   fList.reserve(pocet);

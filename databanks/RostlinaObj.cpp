@@ -30,7 +30,7 @@ void tKota::Put(TStream& s) const {
 void tKota::Get(TStream& s) {
   for (Double* d : {&x1, &y1, &x2, &y2}) *d = s.ReadValue<double>();
   par = s.ReadValue<uint8_t>();
-  if (DejVerziSouboru() >= 6191) Zarovnani = s.ReadValue<uint8_t>();
+  if (s.VerzeSouboru() >= 6191) Zarovnani = s.ReadValue<uint8_t>();
 }
 
 tRostlinaObj::tRostlinaObj()
@@ -183,8 +183,8 @@ void tRostlinaObj::Put(TStream& s) const {
 
 void tRostlinaObj::Get(TStream& s) {
   Vynuluj();
-  const int32_t v = DejVerziSouboru();
-  const bool ansi = MaSouborAnsiRetezce();
+  const int32_t v = s.VerzeSouboru();
+  const bool ansi = MaSouborAnsiRetezce(s);
   Rost = s.ReadValue<int16_t>();
   Vek = s.ReadValue<int16_t>();
   Vyska = s.ReadValue<int16_t>();

@@ -1,7 +1,6 @@
 #include "databanks/RostlinaObjFotografie.h"
 
 #include "core/Proudy.h"
-#include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 
 void tFotografieKPrvku::Assign(const tFotografieKPrvku* Zdroj) {
@@ -22,8 +21,8 @@ void tFotografieKPrvku::Put(TStream& s) const {
 void tFotografieKPrvku::Get(TStream& s) {
   CisloSouboru = s.ReadValue<int32_t>();
   Datum = s.ReadValue<double>();
-  Popis = NactiString(s, MaSouborAnsiRetezce());
-  NazevSouboru = NactiString(s, MaSouborAnsiRetezce());
+  Popis = NactiString(s);
+  NazevSouboru = NactiString(s);
 }
 
 void tFotografieKPrvkuSeznam::Assign(const tFotografieKPrvkuSeznam* Zdroj) {

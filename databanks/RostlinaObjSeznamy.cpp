@@ -2,7 +2,6 @@
 
 #include "core/Proudy.h"
 #include "databanks/PrevodDrevin.h"
-#include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 
 #include <algorithm>
@@ -34,7 +33,7 @@ void tRostlinaInventarizaceZasah::Put(TStream& s) const {
 void tRostlinaInventarizaceZasah::Get(TStream& s) {
   ZasahKod = s.ReadValue<int16_t>();
   NalehavostZasahuKod = s.ReadValue<uint8_t>();
-  Poznamka = NactiString(s, MaSouborAnsiRetezce());
+  Poznamka = NactiString(s);
 }
 
 void tRostlinaInventarizaceZasahy::Assign(const tRostlinaInventarizaceZasahy* Zdroj) {
@@ -144,7 +143,7 @@ void tSeznamBlokovanychFotografii::Get(TStream& s) {
   for (int32_t i = 0; i < n; ++i) {
     auto f = std::make_unique<tBlokovanaFotografie>();
     f->fRostlina = s.ReadValue<int16_t>();
-    f->fSouborSFotografii = NactiString(s, MaSouborAnsiRetezce());
+    f->fSouborSFotografii = NactiString(s);
     fPolozky.push_back(std::move(f));
   }
 }

@@ -1,7 +1,6 @@
 #include "elements/CaraBgra.h"
 
 #include "core/Proudy.h"
-#include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 
 void tCaraBgra::NastavIndexBarvy(uint8_t aBarva) {
@@ -21,11 +20,11 @@ void tCaraBgra::Put(TStream& s) const {
 
 void tCaraBgra::Get(TStream& s) {
   Tloustka = s.ReadValue<uint8_t>();
-  if (DejVerziSouboru() < 5089)
+  if (s.VerzeSouboru() < 5089)
     BarvaBgra = NactiBarvuIndexem(s);
   else
     BarvaBgra = s.ReadValue<uint32_t>();
-  if (DejVerziSouboru() >= 6090) {
+  if (s.VerzeSouboru() >= 6090) {
     TypCary = s.ReadValue<int32_t>();
     TypCaryMeritko = s.ReadValue<float>();
   }

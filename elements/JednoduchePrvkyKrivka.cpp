@@ -7,7 +7,6 @@
 #include "elements/KodyPrvku.h"
 #include "elements/ProchazeniCar.h"
 #include "elements/SrafovaniVPudorysu.h"
-#include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 
 #include <algorithm>
@@ -54,14 +53,14 @@ void tKresleniKrivka::Put(TStream& s) const {
 void tKresleniKrivka::Get(TStream& s) {
   tLomenice::Get(s);
   Uzavrit = s.ReadValue<uint8_t>() != 0;
-  if (DejVerziSouboru() >= 6222) {
+  if (s.VerzeSouboru() >= 6222) {
     ZnackaNaKonciCary1 = tSipkaKoty(s.ReadValue<uint8_t>());
     ZnackaNaKonciCary2 = tSipkaKoty(s.ReadValue<uint8_t>());
     ZnackaNaKonciVelikost = s.ReadValue<double>();
   }
   ZobrazitVe3D = s.ReadValue<uint8_t>() != 0;
-  Barva3DBgra = DejVerziSouboru() < 5077 ? NactiBarvuIndexem(s) : s.ReadValue<uint32_t>();
-  if (DejVerziSouboru() >= 6071) Srafovani->Get(s);
+  Barva3DBgra = s.VerzeSouboru() < 5077 ? NactiBarvuIndexem(s) : s.ReadValue<uint32_t>();
+  if (s.VerzeSouboru() >= 6071) Srafovani->Get(s);
 }
 
 void tKresleniKrivka::Assign(const tObjektTV* Source) {

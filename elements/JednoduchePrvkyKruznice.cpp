@@ -7,7 +7,6 @@
 #include "elements/JednoduchePrvky.h"
 #include "elements/KodyPrvku.h"
 #include "elements/SrafovaniVPudorysu.h"
-#include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 
 #include <algorithm>
@@ -36,8 +35,8 @@ void tKresleniKruznice::Get(TStream& s) {
   tPrvekPudorysu::Get(s);
   Polomer = s.ReadValue<double>();
   ZobrazitVe3D = s.ReadValue<uint8_t>() != 0;
-  Barva3DBgra = DejVerziSouboru() < 5077 ? NactiBarvuIndexem(s) : s.ReadValue<uint32_t>();
-  if (DejVerziSouboru() >= 6081) Srafovani->Get(s);
+  Barva3DBgra = s.VerzeSouboru() < 5077 ? NactiBarvuIndexem(s) : s.ReadValue<uint32_t>();
+  if (s.VerzeSouboru() >= 6081) Srafovani->Get(s);
 }
 
 void tKresleniKruznice::Assign(const tObjektTV* Source) {

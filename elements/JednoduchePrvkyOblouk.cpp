@@ -5,7 +5,6 @@
 #include "core/Proudy.h"
 #include "elements/JednoduchePrvky.h"
 #include "elements/KodyPrvku.h"
-#include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 
 #include <algorithm>
@@ -57,7 +56,7 @@ void tKresleniKruhovyOblouk::Get(TStream& s) {
   PocatecniUhelDeg = s.ReadValue<double>();
   KoncovyUhelDeg = s.ReadValue<double>();
   ZobrazitVe3D = s.ReadValue<uint8_t>() != 0;
-  Barva3DBgra = DejVerziSouboru() < 5077 ? NactiBarvuIndexem(s) : s.ReadValue<uint32_t>();
+  Barva3DBgra = s.VerzeSouboru() < 5077 ? NactiBarvuIndexem(s) : s.ReadValue<uint32_t>();
 }
 
 void tKresleniKruhovyOblouk::Assign(const tObjektTV* Source) {

@@ -5,7 +5,6 @@
 #include "core/Proudy.h"
 #include "elements/JednoduchePrvky.h"
 #include "elements/KodyPrvku.h"
-#include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 
 #include <cmath>
@@ -33,13 +32,13 @@ void tKresleniUsecka::Get(TStream& s) {
   tPrvekPudorysu::Get(s);
   for (Double* d : {&ZacatekX, &ZacatekY, &ZacatekVyska, &KonecX, &KonecY, &KonecVyska})
     *d = s.ReadValue<double>();
-  if (DejVerziSouboru() >= 6221) {
+  if (s.VerzeSouboru() >= 6221) {
     ZnackaNaKonciCary1 = tSipkaKoty(s.ReadValue<uint8_t>());
     ZnackaNaKonciCary2 = tSipkaKoty(s.ReadValue<uint8_t>());
     ZnackaNaKonciVelikost = s.ReadValue<double>();
   }
   ZobrazitVe3D = s.ReadValue<uint8_t>() != 0;
-  Barva3DBgra = DejVerziSouboru() < 5077 ? NactiBarvuIndexem(s) : s.ReadValue<uint32_t>();
+  Barva3DBgra = s.VerzeSouboru() < 5077 ? NactiBarvuIndexem(s) : s.ReadValue<uint32_t>();
 }
 
 void tKresleniUsecka::Assign(const tObjektTV* Source) {

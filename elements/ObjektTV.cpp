@@ -8,7 +8,6 @@
 #include "elements/KodyPrvku.h"
 #include "elements/ParametryPohleduCary.h"
 #include "elements/Prichytavani.h"
-#include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
@@ -42,7 +41,7 @@ void tObjektTV::Get(TStream& s) {
   SetIdPrvku(s.ReadValue<Integer>());
   Vrstva = s.ReadValue<SmallInt>();
   // Older files kept one more byte after the layer.
-  if (DejVerziSouboru() <= 6003) s.ReadValue<Byte>();
+  if (s.VerzeSouboru() <= 6003) s.ReadValue<Byte>();
 }
 
 void tObjektTV::Inicializace(tProjekt* pr) {

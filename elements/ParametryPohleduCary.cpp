@@ -2,7 +2,6 @@
 
 #include "core/Barvy.h"
 #include "core/Proudy.h"
-#include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 
 #include <initializer_list>
@@ -19,8 +18,8 @@ tCaraBgra Styl(Byte aIndexBarvy, Byte aTloustka) {
 }
 
 // Bytes one stored tCaraBgra takes at the stream's version.
-int64_t VelikostCaryVProudu() {
-  const int32_t verze = DejVerziSouboru();
+int64_t VelikostCaryVProudu(const TStream& s) {
+  const int32_t verze = s.VerzeSouboru();
   return 1 + (verze < 5089 ? 1 : 4) + (verze >= 6090 ? 8 : 0);
 }
 
@@ -85,7 +84,7 @@ void tSadHodnotyObj::Put(TStream& s) const {
 }
 
 void tSadHodnotyObj::Get(TStream& s) {
-  const int32_t verze = DejVerziSouboru();
+  const int32_t verze = s.VerzeSouboru();
   Zobrazit = s.ReadValue<uint8_t>() != 0;
   ZobrazitIProNezadanyStupen = verze >= 6223 ? s.ReadValue<uint8_t>() != 0 : true;
   for (tCaraBgra& c : BarvyCary) {
@@ -116,11 +115,11 @@ void tCaryKategoriiObj::Get(TStream& s, Integer PrvniPolozka, Integer PouzitVeli
   Integer n;
   if (PouzitVelikost >= 0)
     n = PouzitVelikost / 2;
-  else if (DejVerziSouboru() >= 5088)
+  else if (s.VerzeSouboru() >= 5088)
     n = s.ReadValue<int32_t>();
   else
     n = s.ReadValue<int32_t>() / 2;  // older files store the byte size of 2-byte entries
-  s.OverZbyvajici(n, VelikostCaryVProudu());
+  s.OverZbyvajici(n, VelikostCaryVProudu(s));
   tCaraBgra zahozena;
   for (Integer k = 0; k < n; ++k) {
     const int64_t kategorie = int64_t(PrvniPolozka) + k;
@@ -129,7 +128,7 @@ void tCaryKategoriiObj::Get(TStream& s, Integer PrvniPolozka, Integer PouzitVeli
     else
       zahozena.Get(s);
   }
-  if (DejVerziSouboru() < 5222) Cary[81] = Cary[34];
+  if (s.VerzeSouboru() < 5222) Cary[81] = Cary[34];
 }
 
 TAlphaColor tCaryKategoriiObj::DejBarvuBgra(Integer aKategorie) const {

@@ -20,11 +20,6 @@ constexpr Integer DelkaHlavicky = 10;
 // The shortest stored hatching: type, a 16-bit angle and the scale of the oldest files.
 constexpr Integer NejkratsiSrafovani = 1 + 2 + 8;
 
-// Resets the file version however reading ends.
-struct tObnovaVerze {
-  ~tObnovaVerze() { NastavAktualniVerziSouboru(); }
-};
-
 }  // namespace
 
 void tPouziteSrafy::SetItem(Integer aIndex, std::unique_ptr<tSrafovaniVPudoryseObj> aValue) {
@@ -64,14 +59,13 @@ void tPouziteSrafy::TryToRead(const QString& Soubor) {
   fSeznam.clear();
   if (!QFileInfo(Soubor).isFile()) return;
   TFileStream s(Soubor, TFileStream::fmOpenRead);
-  const tObnovaVerze obnova;
   std::array<char, DelkaHlavicky> hlavicka{};
   if (s.Read(hlavicka.data(), DelkaHlavicky) != DelkaHlavicky ||
       std::memcmp(hlavicka.data(), Znacka.data(), Znacka.size()) != 0)
     return;
   Word verze;
   std::memcpy(&verze, hlavicka.data() + 4, sizeof verze);
-  NastavVerziSouboru(qFromLittleEndian(verze), static_cast<Byte>(hlavicka[6]));
+  NastavVerziSouboru(s, qFromLittleEndian(verze), static_cast<Byte>(hlavicka[6]));
   Get(s);
   Zkrat();
 }

@@ -42,9 +42,9 @@ void tPrvekPudorysu::Get(TStream& s) {
   Y = s.ReadValue<Double>();
   Uhel = s.ReadValue<Double>();
   CaraBgra.Get(s);
-  if (DejVerziSouboru() >= 269) Base = s.ReadValue<Double>();
-  if (DejVerziSouboru() >= 3611) NadTerenem = s.ReadValue<Double>();
-  if (DejVerziSouboru() >= 6054) Kryti = s.ReadValue<Single>();
+  if (s.VerzeSouboru() >= 269) Base = s.ReadValue<Double>();
+  if (s.VerzeSouboru() >= 3611) NadTerenem = s.ReadValue<Double>();
+  if (s.VerzeSouboru() >= 6054) Kryti = s.ReadValue<Single>();
 }
 
 Boolean tPrvekPudorysu::JeVlozeniPovoleno(tTypOkna aTypOkna) const {

@@ -52,8 +52,8 @@ void tRostlina::Put(TStream& s) const {
 void tRostlina::Get(TStream& s) {
   tPrvekPudorysu::Get(s);
   r->Get(s);
-  if (DejVerziSouboru() >= 4003) Kreslit = static_cast<tKresleniRostlin>(s.ReadValue<uint8_t>());
-  if (DejVerziSouboru() >= 6180) Srafovani->Get(s);
+  if (s.VerzeSouboru() >= 4003) Kreslit = static_cast<tKresleniRostlin>(s.ReadValue<uint8_t>());
+  if (s.VerzeSouboru() >= 6180) Srafovani->Get(s);
 }
 
 void tRostlina::Assign(const tObjektTV* Source) {

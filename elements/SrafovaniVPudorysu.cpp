@@ -8,7 +8,6 @@
 #include "core/Proudy.h"
 #include "elements/ObjektTV.h"
 #include "elements/ProchazeniCar.h"
-#include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 #include "resources/SrafovaniSeznam.h"
 
@@ -157,7 +156,7 @@ void tSrafovaniVPudoryseObj::Put(TStream& s) const {
 }
 
 void tSrafovaniVPudoryseObj::Get(TStream& s) {
-  const Integer verze = DejVerziSouboru();
+  const Integer verze = s.VerzeSouboru();
   Typ = s.ReadValue<Byte>();
   UhelSrafDeg = verze >= 6043 ? s.ReadValue<Double>() : s.ReadValue<SmallInt>();
   Meritko = s.ReadValue<Double>();
@@ -174,7 +173,7 @@ void tSrafovaniVPudoryseObj::Get(TStream& s) {
   }
   if (verze >= 4814) {
     Cara = s.ReadValue<Byte>();
-    NazevSrafy = NactiString(s, MaSouborAnsiRetezce());
+    NazevSrafy = NactiString(s);
   }
   if (verze >= 6011) Kryti = s.ReadValue<Single>();
   if (verze >= 6173) {

@@ -6,7 +6,6 @@
 #include "elements/Hlaseni.h"
 #include "elements/PrikazovyRadek.h"
 #include "elements/Slozky.h"
-#include "elements/VerzeSouboru.h"
 #include "platform/Aplikace.h"
 #include "platform/Schranka.h"
 
@@ -51,14 +50,12 @@ void InicializujStavProgramu(const QStringList& aParametry) {
 
 void PripravStavProgramu(const QStringList& aParametry) {
   ParametryProgramu = aParametry;
-  NastavAktualniVerziSouboru();
   NaplnDelkyKulu();
   NastavPevneSlozky();
   NastaveniIni.NactiZIniSouboru(SlozkaProgramu + QStringLiteral("Tvl.ini"));
   QString konfigurace;
   SlozkaKonfigurace = HodnotaPrepinace(aParametry, QStringLiteral("C"), konfigurace) ? UplnaCestaKeSlozce(konfigurace)
                                                                                     : QString();
-  NastavAktualniVerziSouboru();
   NazvyInzenyrskychSiti = {QStringLiteral("Vodovod"),          QStringLiteral("Kanalizace"),
                            QStringLiteral("Plynovod"),         QStringLiteral("Elektrické vedení"),
                            QStringLiteral("Sdělovací vedení"), QStringLiteral("Teplovod"),

@@ -3,28 +3,14 @@
 #include "core/Proudy.h"
 #include "platform/Proud.h"
 
-namespace {
-
-int32_t VerzeSouboru = AktualniVerzeSouboru;
-
-}  // namespace
-
-int32_t DejVerziSouboru() { return VerzeSouboru; }
-
-void NastavVerziSouboru(uint16_t aVerze, uint8_t aPodverze) {
+void NastavVerziSouboru(TStream& aProud, uint16_t aVerze, uint8_t aPodverze) {
   if (aVerze < 330 || (aVerze == 330 && aPodverze == 0))
-    VerzeSouboru = aVerze;
+    aProud.NastavVerziSouboru(aVerze);
   else
-    VerzeSouboru = int32_t(aVerze) * 10 + aPodverze;
+    aProud.NastavVerziSouboru(int32_t(aVerze) * 10 + aPodverze);
 }
 
-void NastavAktualniVerziSouboru() { NastavVerziSouboru(625, 0); }
-
 bool JeVerzeSAnsiRetezci(uint16_t aVerze) { return aVerze < 4900; }
-
-// The whole number, not its low 16 bits: a version number of 65536 or more must not
-// pass for an old 8-bit one.
-bool MaSouborAnsiRetezce() { return VerzeSouboru < 4900; }
 
 int16_t NactiStarySmallInt(TStream& aProud) { return aProud.ReadValue<int16_t>(); }
 uint16_t NactiStaryWord(TStream& aProud) { return aProud.ReadValue<uint16_t>(); }

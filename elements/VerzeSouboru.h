@@ -1,26 +1,21 @@
-// The file version number of the stream being read, and the readers of the old
-// binary project format.
+// The file version of a stream being read, and the readers of the old binary project
+// format.
 //
-// Readers set the number from the file header (NastavVerziSouboru), gate each newer
-// field on DejVerziSouboru() and reset it with NastavAktualniVerziSouboru when done.
+// The version travels with the stream (TStream::VerzeSouboru): a reader sets it from the
+// file header with NastavVerziSouboru and every Get gates its newer fields on
+// s.VerzeSouboru(). A stream that no reader has set holds the current format.
 #pragma once
+
+#include "platform/Proud.h"
 
 #include <QString>
 #include <cstdint>
 
-class TStream;
-
-// Number of the program's own format (version 625, sub-version 0).
-constexpr int32_t AktualniVerzeSouboru = 6250;
-
-int32_t DejVerziSouboru();
 // Below 330, or 330 with sub-version 0, the version itself; otherwise version * 10 + sub-version.
-void NastavVerziSouboru(uint16_t aVerze, uint8_t aPodverze);
-void NastavAktualniVerziSouboru();
+void NastavVerziSouboru(TStream& aProud, uint16_t aVerze, uint8_t aPodverze);
 
 // Streams below 4900 hold 8-bit strings.
 bool JeVerzeSAnsiRetezci(uint16_t aVerze);
-bool MaSouborAnsiRetezce();
 
 int16_t NactiStarySmallInt(TStream& aProud);
 uint16_t NactiStaryWord(TStream& aProud);

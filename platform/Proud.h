@@ -13,6 +13,9 @@ class QFile;
 
 enum class TSeekOrigin { soBeginning, soCurrent, soEnd };
 
+// Number of the program's own file format (version 625, sub-version 0).
+constexpr int32_t AktualniVerzeSouboru = 6250;
+
 class TStream {
 public:
   virtual ~TStream() = default;
@@ -26,6 +29,11 @@ public:
   int64_t Position() { return Seek(0, TSeekOrigin::soCurrent); }
   void SetPosition(int64_t aPosition) { Seek(aPosition, TSeekOrigin::soBeginning); }
   int64_t Zbyva() { return Size() - Position(); }
+
+  // The format version of what the stream holds, which readers gate newer fields on. A
+  // new stream holds the current format; a file reader sets the one from the header.
+  int32_t VerzeSouboru() const { return fVerzeSouboru; }
+  void NastavVerziSouboru(int32_t aVerze) { fVerzeSouboru = aVerze; }
 
   // Exact transfers: a short read raises EReadError, a short write EWriteError.
   void ReadBuffer(void* aBuffer, int64_t aCount);
@@ -53,6 +61,8 @@ public:
   }
 
 private:
+  int32_t fVerzeSouboru = AktualniVerzeSouboru;
+
   template <typename T>
   static T FromLe(T v) {
     if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian || sizeof(T) == 1) {

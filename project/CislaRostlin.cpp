@@ -1,7 +1,6 @@
 #include "project/CislaRostlin.h"
 
 #include "core/Proudy.h"
-#include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 
 #include <algorithm>
@@ -29,7 +28,7 @@ void tCisloRostlinyObj::Get(TStream& s) {
   Cislo = s.ReadValue<Integer>();
   PocetViditelnych = s.ReadValue<Integer>();
   PocetCelkem = s.ReadValue<Integer>();
-  if (DejVerziSouboru() > 3531) Zkratka = NactiString(s, MaSouborAnsiRetezce());
+  if (s.VerzeSouboru() > 3531) Zkratka = NactiString(s);
 }
 
 void tCislaRostlin::PridejKopii(const tCisloRostlinyObj* aPolozka) {

@@ -1,7 +1,6 @@
 #include "project/Material.h"
 
 #include "core/Proudy.h"
-#include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 
 void tMaterial::Assign(const tMaterial* aSource) {
@@ -50,7 +49,7 @@ void tMaterial::Put(TStream& s) const {
 }
 
 void tMaterial::Get(TStream& s) {
-  const int32_t v = DejVerziSouboru();
+  const int32_t v = s.VerzeSouboru();
   Typ = static_cast<tTypMaterialu>(s.ReadValue<Byte>());
   Srafy = s.ReadValue<Byte>();
   if (v >= 3361) Meritko = s.ReadValue<int8_t>();

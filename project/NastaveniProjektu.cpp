@@ -2,7 +2,6 @@
 
 #include "core/Barvy.h"
 #include "core/Proudy.h"
-#include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -67,7 +66,7 @@ void tRastrObj::Put(TStream& s) const {
 }
 
 void tRastrObj::Get(TStream& s) {
-  const int32_t v = DejVerziSouboru();
+  const int32_t v = s.VerzeSouboru();
   Zobr = s.ReadValue<Byte>();
   Prichyt = NactiB(s);
   Velikost = s.ReadValue<Double>();
@@ -124,7 +123,7 @@ void tPodkladyProRozpocet_Nastaveni::Put(TStream& s) const {
 void tPodkladyProRozpocet_Nastaveni::Get(TStream& s) {
   for (Boolean* b : {&JenViditelne, &PorizNaklady, &Ztratne, &CenikoveVelikosti, &Cisla, &Cesky, &Cenik, &Hmotnosti})
     *b = NactiB(s);
-  if (DejVerziSouboru() > 4112) Nazev = NactiB(s);
+  if (s.VerzeSouboru() > 4112) Nazev = NactiB(s);
   Razeni = s.ReadValue<Integer>();
   RaditSkupiny = NactiB(s);
 }
@@ -167,7 +166,7 @@ void tPrehledKveteni_Nastaveni::Get(TStream& s) {
   Razeni = static_cast<tRazeni>(s.ReadValue<Byte>());
   BarvaTabulkyBgra = s.ReadValue<TAlphaColor>();
   BarvaOhraniceniBgra = s.ReadValue<TAlphaColor>();
-  ZnakKveteni = NactiString(s, MaSouborAnsiRetezce());
+  ZnakKveteni = NactiString(s);
 }
 
 void tSeznamPrvku_Nastaveni::Nuluj() {
@@ -200,8 +199,8 @@ void tProjektSlozky::Put(TStream& s) const {
 }
 
 void tProjektSlozky::Get(TStream& s) {
-  SlozkaExportPdf = NactiString(s, MaSouborAnsiRetezce());
-  if (DejVerziSouboru() > 6177) SlozkaNacistFotografieKPrvku = NactiString(s, MaSouborAnsiRetezce());
+  SlozkaExportPdf = NactiString(s);
+  if (s.VerzeSouboru() > 6177) SlozkaNacistFotografieKPrvku = NactiString(s);
 }
 
 void tExportTerenu_Nastaveni::Vynuluj() {
@@ -216,5 +215,5 @@ void tInventarizaceNastaveni::Put(TStream& s) const {
 
 void tInventarizaceNastaveni::Get(TStream& s) {
   VcetneNoveVysadby = s.ReadValue<Byte>() != 0;
-  if (DejVerziSouboru() > 5235) Razeni = s.ReadValue<Integer>();
+  if (s.VerzeSouboru() > 5235) Razeni = s.ReadValue<Integer>();
 }

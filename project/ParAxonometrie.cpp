@@ -1,6 +1,5 @@
 #include "project/ParAxonometrie.h"
 
-#include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 
 #include <algorithm>
@@ -53,7 +52,7 @@ void tParAxonometrie0Obj::Get(TStream& s, Boolean CeleOkno) {
   Otoceni = s.ReadValue<double>();
   fNadhled = s.ReadValue<double>();
   fMeritko = s.ReadValue<double>();
-  const int32_t verze = DejVerziSouboru();
+  const int32_t verze = s.VerzeSouboru();
   if (verze < 326 || (CeleOkno && verze < 330)) return;
   RezZapnout = s.ReadValue<uint8_t>() != 0;
   for (tBod& b : Rez) {

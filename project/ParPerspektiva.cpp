@@ -2,7 +2,6 @@
 
 #include "core/Barvy.h"
 #include "core/Proudy.h"
-#include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 
 #include <algorithm>
@@ -26,7 +25,7 @@ void tMlhaObj::Put(TStream& s) const {
 void tMlhaObj::Get(TStream& s) {
   Zapnuta = s.ReadValue<uint8_t>() != 0;
   Hustota = s.ReadValue<int32_t>();
-  BarvaBgra = DejVerziSouboru() < 5096 ? NactiBarvuIndexem(s) : s.ReadValue<uint32_t>();
+  BarvaBgra = s.VerzeSouboru() < 5096 ? NactiBarvuIndexem(s) : s.ReadValue<uint32_t>();
 }
 
 void tFotografieObj::Vynuluj() { *this = tFotografieObj(); }
@@ -44,7 +43,7 @@ void tFotografieObj::Put(TStream& s) const {
 
 void tFotografieObj::Get(TStream& s) {
   Zapnuta = s.ReadValue<uint8_t>() != 0;
-  Soubor = NactiString(s, MaSouborAnsiRetezce());
+  Soubor = NactiString(s);
   ZornyUhel = s.ReadValue<double>();
 }
 
@@ -98,7 +97,7 @@ void tParPerspektiva0Obj::Put(TStream& s) const {
 }
 
 void tParPerspektiva0Obj::Get(TStream& s, Boolean CeleOkno) {
-  const int32_t verze = DejVerziSouboru();
+  const int32_t verze = s.VerzeSouboru();
   StredX = s.ReadValue<double>();
   StredY = s.ReadValue<double>();
   StredZ = s.ReadValue<double>();

@@ -3,7 +3,6 @@
 #include "core/Barvy.h"
 #include "core/Proudy.h"
 #include "elements/SrafovaniVPudorysu.h"
-#include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 #include "resources/Katalogy.h"
 
@@ -86,7 +85,7 @@ void tOznaceniZavlah::Put(TStream& s) const {
 }
 
 void tOznaceniZavlah::Get(TStream& s) {
-  const int32_t v = DejVerziSouboru();
+  const int32_t v = s.VerzeSouboru();
   PostrikovacSekce = NactiB(s);
   PostrikovacModel = NactiB(s);
   PostrikovacUhel = NactiB(s);
@@ -99,7 +98,7 @@ void tOznaceniZavlah::Get(TStream& s) {
   PotrubiSekce = NactiB(s);
   PotrubiPrumer = NactiB(s);
   PotrubiDelka = NactiB(s);
-  Pismo = NactiString(s, MaSouborAnsiRetezce());
+  Pismo = NactiString(s);
   VelikostPisma = s.ReadValue<Double>();
   if (v <= 4108) return;
   ZobrazitBarvySekci = NactiB(s);
@@ -108,7 +107,7 @@ void tOznaceniZavlah::Get(TStream& s) {
   BarvySekci.clear();
   for (Integer i = 0; i < n; ++i) {
     auto b = std::make_unique<tOznaceniZavlahBarvaSekce>();
-    b->Sekce = NactiString(s, MaSouborAnsiRetezce());
+    b->Sekce = NactiString(s);
     b->BarvaBgra = v >= VerzeBgraBarevSekci ? s.ReadValue<TAlphaColor>() : NactiBarvuIndexem(s);
     BarvySekci.push_back(std::move(b));
   }

@@ -88,7 +88,7 @@ public:
     if (s.ReadValue<Word>() != ZnackaPrevoduDrevin)
       throw EReadError(QStringLiteral("Výkres obsahuje chybnou tabulku pro vyhledání rostlin v databance."));
     const Integer n = s.ReadValue<Integer>();
-    const int64_t polozka = 8 + (DejVerziSouboru() >= 3394 ? VelikostDreviny : 0);
+    const int64_t polozka = 8 + (s.VerzeSouboru() >= 3394 ? VelikostDreviny : 0);
     s.OverZbyvajici(n, polozka);
     s.Seek(n * polozka, TSeekOrigin::soCurrent);
   }
@@ -122,7 +122,7 @@ void NactiOkna(tProjekt& p, TStream& s) {
 
 // Rows 12 to 43; aPrevod is filled by row 31.
 void NactiZbytekTela(tProjekt& p, TStream& s, Word v, tPrevodProjektu& aPrevod) {
-  const int32_t V = DejVerziSouboru();
+  const int32_t V = s.VerzeSouboru();
   if (v > 221) p.Rozvrzeni->Get(s);
   if (v > 223) p.Teren->Get(s);
   NactiOkna(p, s);
@@ -153,7 +153,7 @@ void NactiZbytekTela(tProjekt& p, TStream& s, Word v, tPrevodProjektu& aPrevod) 
   if (V > 4880) p.PripojeneGisZobrazit = NactiB(s);
   if (V > 4004) p.Spendliky->Get(s);
   if (V > 4107) p.OznaceniZavlah->Get(s);
-  if (V > 4570) p.MinulyMulcovaciMaterial = NactiString(s, MaSouborAnsiRetezce());
+  if (V > 4570) p.MinulyMulcovaciMaterial = NactiString(s);
   if (v > 236) aPrevod.Get(s);
   if (V > 4033 && p.Vykres->VlastniTexturyUlozit) ProjektSouborCizi::NactiVlastniTextury(s);
   if (tPrevodDrevin* prevod = aPrevod.Prevod()) {
@@ -187,15 +187,15 @@ Boolean ChceCastecnyProjekt(const QString& aOtazka, const Exception& e) {
 
 void NactiTelo(tProjekt& p, TStream& s, Boolean aObnova, Word v) {
   tPrevodProjektu prevod(p);
-  const int32_t V = DejVerziSouboru();
-  if (V > 303) p.NazevSouboruPuvodni = NactiString(s, MaSouborAnsiRetezce());
+  const int32_t V = s.VerzeSouboru();
+  if (V > 303) p.NazevSouboruPuvodni = NactiString(s);
   if (aObnova) {
     p.NazevSouboru = p.NazevSouboruPuvodni;
     p.ZadalNazevSouboru = false;
     p.SetZmeneno(true);
   }
   if (V > 6052) p.Slozky->Get(s);
-  if (V > 6175) p.SlozkaFotografieKPrvku = NactiString(s, MaSouborAnsiRetezce());
+  if (V > 6175) p.SlozkaFotografieKPrvku = NactiString(s);
   p.Rastr->Get(s);
   p.Vykres->Get(s);
   p.SadHodnotyObj->Get(s);
@@ -304,13 +304,11 @@ void NactiProjekt(tProjekt& p, TStream& s, Boolean aObnova) {
   std::array<uint8_t, 10> hlavicka{};
   // A file shorter than the header reads as zeros where it ends.
   s.Read(hlavicka.data(), hlavicka.size());
-  struct tObnovaVerze {
+  // However reading ends, the auto-save interval starts anew.
+  struct tKonecCteni {
     tProjekt& p;
-    ~tObnovaVerze() {
-      NastavAktualniVerziSouboru();
-      p.fAutoSave.Cas = QDateTime::currentDateTime();
-    }
-  } obnova{p};
+    ~tKonecCteni() { p.fAutoSave.Cas = QDateTime::currentDateTime(); }
+  } konec{p};
 
   const Boolean staryFormat = hlavicka[0] == 'P' && hlavicka[1] == 'R' && hlavicka[2] == 0x1A;
   if (!staryFormat && std::memcmp(hlavicka.data(), Podpis, sizeof Podpis) != 0)
@@ -321,8 +319,8 @@ void NactiProjekt(tProjekt& p, TStream& s, Boolean aObnova) {
   } else {
     const Word v = static_cast<Word>(hlavicka[4] | (hlavicka[5] << 8));
     const Byte sub = hlavicka[6];
-    NastavVerziSouboru(v, sub);
-    if (DejVerziSouboru() > AktualniVerzeSouboru)
+    NastavVerziSouboru(s, v, sub);
+    if (s.VerzeSouboru() > AktualniVerzeSouboru)
       ZobrazZpravuAPrerus(Format(QStringLiteral("Projekt, který se pokoušíte otevřít, byl vytvořen novější verzí "
                                                 "programu (%d.%.2d.%.1d), než jakou používáte Vy (%d.%.2d.%.1d).") +
                                      QStringLiteral("\n\nProjekt bohužel není možné otevřít."),

@@ -3,7 +3,6 @@
 #include "core/Format.h"
 #include "core/Typy.h"
 #include "core/Proudy.h"
-#include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 
@@ -56,7 +55,7 @@ void ZapisLegendu(TStream& s) {
 }
 
 void NactiLegendu(TStream& s) {
-  const int32_t v = DejVerziSouboru();
+  const int32_t v = s.VerzeSouboru();
   if (v < 4612) PreskocBajty(s, 4 + 3);
   PreskocBajty(s, 3);
   if (v >= 3304) PreskocBajty(s, 1);
@@ -75,7 +74,7 @@ void NactiLegendu(TStream& s) {
     s.OverZbyvajici(n, 2 + 4);
     for (Integer i = 0; i < n; ++i) {
       s.ReadValue<SmallInt>();
-      NactiString(s, MaSouborAnsiRetezce());
+      NactiString(s);
     }
   }
   if (v >= 5030) NactiString(s, false);
@@ -87,7 +86,7 @@ void ZapisPripojeneDxf(TStream& s) {
 }
 
 void NactiPripojeneDxf(TStream& s) {
-  if (DejVerziSouboru() > 6196) s.ReadValue<Byte>();
+  if (s.VerzeSouboru() > 6196) s.ReadValue<Byte>();
   NactiPrazdnySeznam(s, QStringLiteral("připojené výkresy DXF"));
 }
 

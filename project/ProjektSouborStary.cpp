@@ -146,7 +146,7 @@ void ImportStareVerze(tProjekt& p, TStream& s) {
   s.OverZbyvajici(delka);
   NactiBlok(s, z.Data() + DelkaHlavicky, MaxDelkaZaznamu, std::max(delka, 0));
   p.AktVerze = verze;
-  NastavVerziSouboru(verze, 0);
+  NastavVerziSouboru(s, verze, 0);
 
   if (verze < 156) {
     z.Presun(16, 978, 17);

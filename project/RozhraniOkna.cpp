@@ -2,7 +2,6 @@
 
 #include "core/Format.h"
 #include "elements/ObjektTV.h"
-#include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "project/ParAxonometrie.h"
@@ -196,7 +195,7 @@ void tInfoOknaObj::Get(TStream& s) {
       break;
     case toPerspektiva:
       // Older files keep no parameters with a perspective window.
-      if (DejVerziSouboru() >= 322) {
+      if (s.VerzeSouboru() >= 322) {
         fPerspektiva_ParPerspObj = std::make_unique<tParPerspektivaObj>();
         fPerspektiva_ParPerspObj->Get(s, true);
       }

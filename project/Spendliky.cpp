@@ -1,6 +1,5 @@
 #include "project/Spendliky.h"
 
-#include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 
 namespace {
@@ -27,7 +26,7 @@ void tSpendlikyProjektu::Get(TStream& s) {
   NactiSpendlik(s, KotaVynesena);
   NactiSpendlik(s, KotaBezVynaseci);
   NactiSpendlik(s, KotaBezPodtrzeni);
-  if (DejVerziSouboru() > 6191) {
+  if (s.VerzeSouboru() > 6191) {
     KotaZarovnani.fZapnuty = s.ReadValue<Byte>() != 0;
     KotaZarovnani.fMinulaHodnotaItemIndex = s.ReadValue<Integer>();
   }

@@ -8,7 +8,6 @@
 #include "core/Primka.h"
 #include "core/Uhly.h"
 #include "elements/CaraBgra.h"
-#include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 
@@ -226,7 +225,7 @@ void tVodiciCaraSikmaPrimka::Put(TStream& s) const {
 void tVodiciCaraSikmaPrimka::Get(TStream& s) {
   tVodiciCara::Get(s);
   Uhel = s.ReadValue<Double>();
-  if (DejVerziSouboru() > 4804) Vzdalenost = s.ReadValue<Double>();
+  if (s.VerzeSouboru() > 4804) Vzdalenost = s.ReadValue<Double>();
   ObeStrany = NactiB(s);
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/Barvy.h"
 #include "core/Proudy.h"
-#include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 #include "project/Material.h"
 #include "project/NastaveniRostlinAPasem.h"
@@ -98,7 +97,7 @@ void tVykres::Put(TStream& s) const {
 }
 
 void tVykres::Get(TStream& s) {
-  const int32_t v = DejVerziSouboru();
+  const int32_t v = s.VerzeSouboru();
   PomVelikost = s.ReadValue<Word>();
   Realna = NactiB(s);
   OdlisitChybne = NactiB(s);
@@ -182,7 +181,7 @@ void tVykres::Get(TStream& s) {
     NadmorskaVyskaNuly = s.ReadValue<Double>();
   }
   if (v > 4503) FormatSouradnic = static_cast<tFormatSouradnic>(s.ReadValue<Byte>());
-  if (v > 5021) Poznamky = NactiString(s, MaSouborAnsiRetezce());
+  if (v > 5021) Poznamky = NactiString(s);
   if (v > 5022) PoznamkyZobrazitPoOtevreni = NactiB(s);
 }
 

@@ -72,7 +72,7 @@ public:
   Boolean PoznamkyZobrazitPoOtevreni = true;
 
   void Put(TStream& s) const;
-  // Reads the fields the stream's file version holds (DejVerziSouboru).
+  // Reads the fields the stream's file version holds (TStream::VerzeSouboru).
   void Get(TStream& s);
   // Copies all but the coordinate format, the terrain indexes and the standard symbols.
   void Assign(const tVykres* aSource);

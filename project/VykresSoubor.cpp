@@ -37,14 +37,8 @@ Boolean tVykres::TryToRead(const QString& aNazev) {
     const Byte podverze = s.ReadValue<Byte>();
     Byte rezerva[3];
     s.ReadBuffer(rezerva, sizeof rezerva);
-    NastavVerziSouboru(verze, podverze);
-    try {
-      Get(s);
-    } catch (...) {
-      NastavAktualniVerziSouboru();
-      throw;
-    }
-    NastavAktualniVerziSouboru();
+    NastavVerziSouboru(s, verze, podverze);
+    Get(s);
     return true;
   } catch (const Exception& e) {
     ZobrazZpravu(Format(QStringLiteral("Chyba při načítání výchozího nastavení parametrů projektu (%s)."),

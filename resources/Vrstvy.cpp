@@ -2,7 +2,6 @@
 
 #include "core/Proudy.h"
 #include "core/Texty.h"
-#include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 #include "resources/Katalogy.h"
 
@@ -15,9 +14,9 @@ constexpr int32_t VerzeUspanychVrstev = 6224;
 
 // The fewest bytes one layer can take in a stream of the version being read; the
 // layer count is checked against it before anything is read.
-int64_t NejmensiVelikostVrstvy() {
+int64_t NejmensiVelikostVrstvy(const TStream& s) {
   // The short string (1 + 30 bytes) and four code bytes.
-  if (DejVerziSouboru() < VerzeRetezcovychVrstev) return 35;
+  if (s.VerzeSouboru() < VerzeRetezcovychVrstev) return 35;
   // The string's length, two flags and at least the line style's width and colour.
   return 4 + 2 + 2;
 }
@@ -39,7 +38,7 @@ void tVrstvaObj::Put(TStream& s) const {
 }
 
 void tVrstvaObj::Get(TStream& s) {
-  const int32_t verze = DejVerziSouboru();
+  const int32_t verze = s.VerzeSouboru();
   if (verze < VerzeRetezcovychVrstev) {
     Nazev = NactiShortString(s, 30);
     Vis = s.ReadValue<uint8_t>() != 0;
@@ -48,7 +47,7 @@ void tVrstvaObj::Get(TStream& s) {
     CaraBgra.NastavIndexBarvy(s.ReadValue<uint8_t>());
     return;
   }
-  Nazev = NactiString(s, MaSouborAnsiRetezce());
+  Nazev = NactiString(s);
   Vis = s.ReadValue<uint8_t>() != 0;
   Zamcena = s.ReadValue<uint8_t>() != 0;
   if (verze >= VerzeUspanychVrstev) Uspana = s.ReadValue<uint8_t>() != 0;
@@ -77,7 +76,7 @@ void tVrstvySeznam::Get(TStream& s) {
   Clear();
   const int32_t pocet = s.ReadValue<int32_t>();
   if (pocet <= 0) return;
-  s.OverZbyvajici(pocet, NejmensiVelikostVrstvy());
+  s.OverZbyvajici(pocet, NejmensiVelikostVrstvy(s));
   fVrstvy.reserve(static_cast<size_t>(pocet));
   for (int32_t i = 0; i < pocet; ++i) {
     auto vrstva = std::make_unique<tVrstvaObj>();

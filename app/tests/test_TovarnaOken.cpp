@@ -25,13 +25,6 @@
 
 namespace {
 
-// The file version for the span of one read.
-class tVerzeCteni {
-public:
-  tVerzeCteni(uint16_t aVerze, uint8_t aPodverze) { NastavVerziSouboru(aVerze, aPodverze); }
-  ~tVerzeCteni() { NastavAktualniVerziSouboru(); }
-};
-
 QMdiSubWindow* Ramec(iZobrazeniOkna* aOkno) {
   return qobject_cast<QMdiSubWindow*>(dynamic_cast<TZobrazeniForm*>(aOkno)->parentWidget());
 }
@@ -101,7 +94,7 @@ TEST(ZaznamOkna, DveCislaNavicJenVeStarsichVerzich) {
     const int64_t konec = s.Size();
     s.WriteValue<Integer>(0x5A5A5A5A);
     s.SetPosition(0);
-    const tVerzeCteni verze(p.Verze, p.Podverze);
+    NastavVerziSouboru(s, p.Verze, p.Podverze);
     tZaznamOkna n;
     n.Get(s);
     EXPECT_EQ(s.Position(), konec);

@@ -10,11 +10,6 @@
 
 namespace {
 
-class CislovaniRostlinTest : public ::testing::Test {
-protected:
-  void TearDown() override { NastavAktualniVerziSouboru(); }
-};
-
 void PisBajty(TStream& s, std::initializer_list<int> aBajty) {
   for (int b : aBajty) s.WriteValue<Byte>(static_cast<Byte>(b));
 }
@@ -138,7 +133,7 @@ TEST(CislovaniRostlinStyl, CombineTakesOnlyDifferingFields) {
   EXPECT_EQ(kopie.Oznaceni, "*");
 }
 
-TEST_F(CislovaniRostlinTest, RoundTripIsByteIdentical) {
+TEST(CislovaniRostlinTest, RoundTripIsByteIdentical) {
   tCislovaniRostlin c;
   c.NejprveViditelne = true;
   c.CislovatOd = 100;
@@ -179,7 +174,7 @@ TEST_F(CislovaniRostlinTest, RoundTripIsByteIdentical) {
   EXPECT_EQ(s1.Data(), s2.Data());
 }
 
-TEST_F(CislovaniRostlinTest, OldStreamsBuildBothStylesFromSharedFields) {
+TEST(CislovaniRostlinTest, OldStreamsBuildBothStylesFromSharedFields) {
   struct {
     uint16_t Verze;
     uint8_t Podverze;
@@ -193,10 +188,10 @@ TEST_F(CislovaniRostlinTest, OldStreamsBuildBothStylesFromSharedFields) {
       {469, 3, 3, true, 5, 3, true},
   };
   for (const auto& p : pripady) {
-    NastavVerziSouboru(p.Verze, p.Podverze);
-    const int32_t v = DejVerziSouboru();
+    const int32_t v = p.Verze * 10 + p.Podverze;
     TMemoryStream s = StaryProud(v, p.Druh);
     s.SetPosition(0);
+    NastavVerziSouboru(s, p.Verze, p.Podverze);
     tCislovaniRostlin c;
     c.Get(s);
     SCOPED_TRACE(v);
@@ -222,15 +217,15 @@ TEST_F(CislovaniRostlinTest, OldStreamsBuildBothStylesFromSharedFields) {
   }
 }
 
-TEST_F(CislovaniRostlinTest, StyleColoursWerePaletteIndexesBefore5084And5086) {
+TEST(CislovaniRostlinTest, StyleColoursWerePaletteIndexesBefore5084And5086) {
   struct {
     uint16_t Verze;
     uint8_t Podverze;
     bool TextIndexem, CaraIndexem;
   } const pripady[] = {{508, 3, true, true}, {508, 5, false, true}, {508, 6, false, false}};
   for (const auto& p : pripady) {
-    NastavVerziSouboru(p.Verze, p.Podverze);
     TMemoryStream s;
+    NastavVerziSouboru(s, p.Verze, p.Podverze);
     PisBajty(s, {1});
     ZapisString(s, "*");
     if (p.TextIndexem) PisBajty(s, {255}); else s.WriteValue<uint32_t>(0xFF112233);
@@ -249,7 +244,7 @@ TEST_F(CislovaniRostlinTest, StyleColoursWerePaletteIndexesBefore5084And5086) {
   }
 }
 
-TEST_F(CislovaniRostlinTest, DamagedRefinementsKeepWhatWasRead) {
+TEST(CislovaniRostlinTest, DamagedRefinementsKeepWhatWasRead) {
   tCislovaniRostlinUpresneni u;
   for (SmallInt kat : {SmallInt(1), SmallInt(2)}) {
     u.ZapisPolozku(kat, std::make_unique<tCislovaniRostlinUpresneni0>());

@@ -27,11 +27,6 @@ std::unique_ptr<tDreviny> Databanka(const std::vector<Word>& aCisla) {
   return db;
 }
 
-struct tVerze {
-  tVerze(uint16_t v, uint8_t p) { NastavVerziSouboru(v, p); }
-  ~tVerze() { NastavAktualniVerziSouboru(); }
-};
-
 }  // namespace
 
 TEST(PrevodDrevin, PlantsFindTheirRecordsAgainOrComeFromTheCarriedCopies) {
@@ -95,10 +90,10 @@ TEST(PrevodDrevin, OlderProjectsCarryNoCopies) {
     proud.WriteValue<Word>(c);
     proud.WriteValue<Word>(1);
   }
-  tVerze verze(339, 3);
   tDrevinyMale male;
   tPrevodDrevin prevod(*db, &male);
   proud.SetPosition(0);
+  NastavVerziSouboru(proud, 339, 3);
   prevod.Get(proud);
   prevod.NajdiNoveIndexy();
   EXPECT_EQ(proud.Zbyva(), 0);

@@ -18,17 +18,6 @@
 
 namespace {
 
-// Reads as a file of the given version number, then back to the current one.
-struct tVerzeCteni {
-  explicit tVerzeCteni(int32_t aCislo) {
-    if (aCislo < 330)
-      NastavVerziSouboru(static_cast<uint16_t>(aCislo), 0);
-    else
-      NastavVerziSouboru(static_cast<uint16_t>(aCislo / 10), static_cast<uint8_t>(aCislo % 10));
-  }
-  ~tVerzeCteni() { NastavAktualniVerziSouboru(); }
-};
-
 QByteArray Bajty(const tRostlinaObj& r) {
   TMemoryStream s;
   r.Put(s);
@@ -241,10 +230,8 @@ TEST(RostlinaObj, EachVersionReadsExactlyTheFieldsItHolds) {
     ZapisProVerzi(s, v);
     s.SetPosition(0);
     tRostlinaObj r;
-    {
-      const tVerzeCteni verze(v);
-      r.Get(s);
-    }
+    s.NastavVerziSouboru(v);
+    r.Get(s);
     EXPECT_EQ(s.Position(), s.Size());
     EXPECT_EQ(r.KoeficientRustu, 100);
     EXPECT_EQ(r.Kota.Zarovnani, v >= 6191 ? 2 : 0);

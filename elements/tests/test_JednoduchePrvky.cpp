@@ -26,7 +26,6 @@ protected:
     Platno.LimX1 = Platno.LimY1 = -100;
     Platno.LimX2 = Platno.LimY2 = 100;
   }
-  void TearDown() override { NastavAktualniVerziSouboru(); }
 
   template <typename T>
   std::unique_ptr<T> PresPut(const T& aPrvek) {
@@ -101,7 +100,7 @@ TEST_F(JednoduchePrvky, SegmentFromBeforeTheMarksHasNoneAndTheDefaultSize) {
   std::vector<uint8_t> b = s.Data();
   b.erase(b.end() - 15, b.end() - 5);
   TMemoryStream stary(b);
-  NastavVerziSouboru(622, 0);
+  NastavVerziSouboru(stary, 622, 0);
   tKresleniUsecka k(nullptr);
   k.Get(stary);
   EXPECT_EQ(stary.Zbyva(), 0);

@@ -11,8 +11,9 @@ namespace {
 
 class ParametryPohleduCary : public ::testing::Test {
 protected:
-  void TearDown() override { NastavAktualniVerziSouboru(); }
-  static void Verze(int32_t aCislo) { NastavVerziSouboru(uint16_t(aCislo / 10), uint8_t(aCislo % 10)); }
+  static void Verze(TStream& s, int32_t aCislo) {
+    NastavVerziSouboru(s, uint16_t(aCislo / 10), uint8_t(aCislo % 10));
+  }
 };
 
 tCaraBgra Styl(TAlphaColor aBarva, int32_t aTyp, float aMeritko, uint8_t aTloustka) {
@@ -80,8 +81,8 @@ TEST_F(ParametryPohleduCary, CategoriesRoundTripAndDropEntriesBeyondTheLast) {
 
 TEST_F(ParametryPohleduCary, OldCategoryStreamsCountBytesAndCopyTheNewFlowerCategory) {
   // Before 5088 the count is the byte size of 2-byte entries (width, palette colour).
-  Verze(5087);
   TMemoryStream s;
+  Verze(s, 5087);
   s.WriteValue<int32_t>(2 * 35);
   for (int i = 0; i < 35; ++i) {
     s.WriteValue<uint8_t>(uint8_t(i));
@@ -152,8 +153,8 @@ TEST_F(ParametryPohleduCary, OldGardenValueStreams) {
   } const pripady[] = {{5086, false, 2, true}, {6091, false, 13, false}, {6223, true, 13, false}};
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.Verze);
-    Verze(p.Verze);
     TMemoryStream s;
+    Verze(s, p.Verze);
     s.WriteValue<uint8_t>(1);
     if (p.MaDruhyPrepinac) s.WriteValue<uint8_t>(0);
     for (int i = 0; i < 10; ++i) {

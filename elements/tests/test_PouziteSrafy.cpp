@@ -72,7 +72,6 @@ TEST(PouziteSrafy, FileRoundTripAndOlderHeaders) {
   n.TryToRead(soubor);
   ASSERT_EQ(n.Count(), 3);
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(n.GetItem(i)->JeOdlisne(p.GetItem(i))) << i;
-  EXPECT_EQ(DejVerziSouboru(), AktualniVerzeSouboru);
 
   // Version 600.5: a 16-bit angle, no opacity and no background fields.
   {
@@ -94,7 +93,6 @@ TEST(PouziteSrafy, FileRoundTripAndOlderHeaders) {
     EXPECT_EQ(n.GetItem(0)->Cara, 2);
     EXPECT_EQ(n.GetItem(0)->Kryti, 1.0f);
     EXPECT_EQ(n.GetItem(0)->PodlozeniKryti, 1.0f);
-    EXPECT_EQ(DejVerziSouboru(), AktualniVerzeSouboru);
   }
   {
     TMemoryStream m;
@@ -133,7 +131,6 @@ TEST(PouziteSrafy, DamagedFileRaisesAndKeepsWhatWasRead) {
   tPouziteSrafy n;
   EXPECT_THROW(n.TryToRead(soubor), EReadError);
   EXPECT_EQ(n.Count(), 2);
-  EXPECT_EQ(DejVerziSouboru(), AktualniVerzeSouboru);
 
   // A count far beyond the data fails before reading entries.
   TMemoryStream m;

@@ -19,12 +19,6 @@
 namespace {
 constexpr Double Pi = std::numbers::pi;
 
-// Reads with the version number of an older file and restores the current one.
-struct VerzeCteni {
-  VerzeCteni(uint16_t v, uint8_t s) { NastavVerziSouboru(v, s); }
-  ~VerzeCteni() { NastavAktualniVerziSouboru(); }
-};
-
 // The stored form of a plan element as a file of the given version number holds it.
 TMemoryStream StaryZaznam(Integer aVerze) {
   TMemoryStream m;
@@ -63,10 +57,8 @@ TEST(PrvekPudorysu, CteStarsiVerzeSeSpravnymiPoli) {
     SCOPED_TRACE(p.cislo);
     TMemoryStream m = StaryZaznam(p.cislo);
     tTestovaciPrvek e;
-    {
-      VerzeCteni v(p.verze, p.sub);
-      e.Get(m);
-    }
+    NastavVerziSouboru(m, p.verze, p.sub);
+    e.Get(m);
     EXPECT_EQ(m.Position(), m.Size());  // every stored byte read, no more
     EXPECT_EQ(e.IdPrvku(), 17);
     EXPECT_EQ(e.Vrstva, 2);

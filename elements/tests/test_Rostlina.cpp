@@ -87,9 +87,8 @@ TEST(Rostlina, BeforeVersion6180APlantHasNoHatching) {
   s.WriteValue<uint8_t>(kr_Stinovane);
   s.SetPosition(0);
   tRostlina g(nullptr);
-  NastavVerziSouboru(617, 9);
+  NastavVerziSouboru(s, 617, 9);
   EXPECT_NO_THROW(g.Get(s));
-  NastavAktualniVerziSouboru();
   EXPECT_EQ(s.Position(), s.Size());
   EXPECT_EQ(g.Kreslit, kr_Stinovane);
   EXPECT_EQ(g.Srafovani->Typ, srNic);

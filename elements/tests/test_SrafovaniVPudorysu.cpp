@@ -21,11 +21,6 @@ tSrafovaniVPudoryseObj Vzor(const QString& aNazev) {
   return s;
 }
 
-struct tVerze {
-  explicit tVerze(uint16_t v, uint8_t p = 0) { NastavVerziSouboru(v, p); }
-  ~tVerze() { NastavAktualniVerziSouboru(); }
-};
-
 }  // namespace
 
 TEST(SrafovaniVPudorysu, DifferenceComparesOnlyWhatShows) {
@@ -102,7 +97,6 @@ TEST(SrafovaniVPudorysu, StreamVersions) {
 
   {
     // Old type 3 below 4814: a named pattern at twice the stored scale.
-    const tVerze verze(481, 3);
     TMemoryStream stary;
     stary.WriteValue<uint8_t>(3);
     stary.WriteValue<int16_t>(45);
@@ -110,6 +104,7 @@ TEST(SrafovaniVPudorysu, StreamVersions) {
     stary.WriteValue<uint8_t>(1);
     stary.WriteValue<uint8_t>(255);  // palette index: no colour
     stary.SetPosition(0);
+    NastavVerziSouboru(stary, 481, 3);
     tSrafovaniVPudoryseObj o;
     o.Get(stary);
     EXPECT_EQ(stary.Zbyva(), 0);
@@ -121,8 +116,8 @@ TEST(SrafovaniVPudorysu, StreamVersions) {
   }
   {
     // 6100 has the opacity but not the background.
-    const tVerze verze(610, 0);
     TMemoryStream m6100(std::vector<uint8_t>(m.Data().begin(), m.Data().end() - 10));
+    NastavVerziSouboru(m6100, 610, 0);
     tSrafovaniVPudoryseObj o;
     o.Get(m6100);
     EXPECT_EQ(m6100.Zbyva(), 0);

@@ -2,7 +2,6 @@
 #include "elements/NacteniObrazku.h"
 #include "elements/Ovladani.h"
 #include "elements/Slozky.h"
-#include "elements/VerzeSouboru.h"
 #include "platform/Schranka.h"
 #include "testing/TestSupport.h"
 
@@ -12,9 +11,7 @@
 #include <gtest/gtest.h>
 
 TEST(StavProgramu, InitialisationPreparesTheSharedState) {
-  NastavVerziSouboru(330, 1);
   PripravStavProgramu({"-c:konf", "/POTLACIT3D", "/home/x/a.prj"});
-  EXPECT_EQ(DejVerziSouboru(), AktualniVerzeSouboru);
   EXPECT_EQ(SlozkaKonfigurace, SlozkaProgramu + "konf/");
   EXPECT_TRUE(Potlaceni3D);
   EXPECT_TRUE(SlozkaProgramu.endsWith('/'));

@@ -1,21 +1,13 @@
 #include "elements/VerzeSouboru.h"
+
+#include "core/Proudy.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace {
-
-// Every test leaves the number as the rest of the program expects it.
-class VerzeSouboruTest : public ::testing::Test {
-protected:
-  void TearDown() override { NastavAktualniVerziSouboru(); }
-};
-
-}  // namespace
-
-TEST_F(VerzeSouboruTest, NumberFromVersionAndSubVersion) {
+TEST(VerzeSouboruTest, NumberFromVersionAndSubVersion) {
   struct {
     uint16_t Verze;
     uint8_t Podverze;
@@ -29,18 +21,20 @@ TEST_F(VerzeSouboruTest, NumberFromVersionAndSubVersion) {
       {6600, 0, 66000, false},
   };
   for (const auto& p : pripady) {
-    NastavVerziSouboru(p.Verze, p.Podverze);
-    EXPECT_EQ(DejVerziSouboru(), p.Cislo) << p.Verze << "/" << int(p.Podverze);
-    EXPECT_EQ(MaSouborAnsiRetezce(), p.Ansi) << p.Verze << "/" << int(p.Podverze);
+    TMemoryStream s;
+    NastavVerziSouboru(s, p.Verze, p.Podverze);
+    EXPECT_EQ(s.VerzeSouboru(), p.Cislo) << p.Verze << "/" << int(p.Podverze);
+    EXPECT_EQ(MaSouborAnsiRetezce(s), p.Ansi) << p.Verze << "/" << int(p.Podverze);
   }
-  NastavAktualniVerziSouboru();
-  EXPECT_EQ(DejVerziSouboru(), 6250);
-  EXPECT_FALSE(MaSouborAnsiRetezce());
+  // A stream no reader has set holds the current format.
+  TMemoryStream novy;
+  EXPECT_EQ(novy.VerzeSouboru(), 6250);
+  EXPECT_FALSE(MaSouborAnsiRetezce(novy));
   EXPECT_TRUE(JeVerzeSAnsiRetezci(4899));
   EXPECT_FALSE(JeVerzeSAnsiRetezci(4900));
 }
 
-TEST_F(VerzeSouboruTest, OldFormatReaders) {
+TEST(VerzeSouboruTest, OldFormatReaders) {
   const uint8_t data[] = {0xFE, 0xFF,              // SmallInt -2
                           0xFE, 0xFF,              // Word 65534
                           0xFB, 0xFF, 0xFF, 0xFF,  // Integer -5
@@ -64,7 +58,7 @@ TEST_F(VerzeSouboruTest, OldFormatReaders) {
   EXPECT_EQ(NactiStaryByte(s), 'z');
 }
 
-TEST_F(VerzeSouboruTest, OldReadersFailAtTheEndOfTheStream) {
+TEST(VerzeSouboruTest, OldReadersFailAtTheEndOfTheStream) {
   const std::pair<std::vector<uint8_t>, std::function<void(TStream&)>> pripady[] = {
       {{1, 2}, [](TStream& s) { NactiStarySmallInt(s); }},
       {{1, 2}, [](TStream& s) { NactiStaryWord(s); }},

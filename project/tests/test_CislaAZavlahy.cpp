@@ -10,11 +10,6 @@
 
 namespace {
 
-struct tVerzeCteni {
-  tVerzeCteni(uint16_t aVerze, uint8_t aPodverze) { NastavVerziSouboru(aVerze, aPodverze); }
-  ~tVerzeCteni() { NastavAktualniVerziSouboru(); }
-};
-
 }  // namespace
 
 TEST(CislaRostlin, ZapisCteniAHledani) {
@@ -52,7 +47,7 @@ TEST(CislaRostlin, ZapisCteniAHledani) {
   for (Integer x : {4, 1, 2}) stary.WriteValue<Integer>(x);
   stary.SetPosition(0);
   {
-    tVerzeCteni v(353, 1);
+    NastavVerziSouboru(stary, 353, 1);
     n.Get(stary);
   }
   ASSERT_EQ(n.Count(), 1);
@@ -126,9 +121,9 @@ TEST(OznaceniZavlah, StareVerzeNechavajiVychoziHodnoty) {
   s.WriteBuffer(pismo.constData(), pismo.size());
   s.WriteValue<Double>(1.25);
   s.SetPosition(0);
-  tVerzeCteni v(410, 8);
   tOznaceniZavlah o;
   o.ZobrazitBarvySekci = false;
+  NastavVerziSouboru(s, 410, 8);
   o.Get(s);
   EXPECT_EQ(s.Zbyva(), 0);
   EXPECT_TRUE(o.PostrikovacDosah);

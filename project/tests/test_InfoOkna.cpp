@@ -21,13 +21,6 @@ private:
   QString fNazev;
 };
 
-// The file version for the span of one read.
-class tVerzeCteni {
-public:
-  tVerzeCteni(uint16_t aVerze, uint8_t aPodverze) { NastavVerziSouboru(aVerze, aPodverze); }
-  ~tVerzeCteni() { NastavAktualniVerziSouboru(); }
-};
-
 }  // namespace
 
 TEST(InfoOkna, IdentifikatorPodleDruhuACislaIPoKopii) {
@@ -177,8 +170,8 @@ TEST(InfoOkna, PerspektivaStareVerzeNemaParametry) {
   s.WriteValue<Integer>(20480);
   s.WriteValue<Integer>(0x11223344);  // what follows the description
   s.SetPosition(0);
-  const tVerzeCteni verze(321, 0);
   tInfoOknaObj info;
+  NastavVerziSouboru(s, 321, 0);
   info.Get(s);
   EXPECT_EQ(info.TypOkna(), toPerspektiva);
   EXPECT_EQ(info.ParPerspObj(), nullptr);

@@ -12,11 +12,6 @@
 
 namespace {
 
-struct tVerzeCteni {
-  tVerzeCteni(uint16_t aVerze, uint8_t aPodverze) { NastavVerziSouboru(aVerze, aPodverze); }
-  ~tVerzeCteni() { NastavAktualniVerziSouboru(); }
-};
-
 template <typename T>
 TMemoryStream Zapis(const T& o) {
   TMemoryStream s;
@@ -88,8 +83,8 @@ TEST(Rastr, StarsiProudyMajiDvaBajtyNavicATiskoveTloustkyChybi) {
     s.WriteValue<Word>(222);
     s.WriteValue<Double>(30);
     s.SetPosition(0);
-    tVerzeCteni v(verze, 0);
     tRastrObj r;
+    NastavVerziSouboru(s, verze, 0);
     r.Get(s);
     EXPECT_EQ(s.Zbyva(), 0);
     EXPECT_EQ(r.BarvaBgra, 1u);
@@ -142,8 +137,8 @@ TEST(NastaveniProjektu, ZaznamyVracejiSvaPoleAStarsiVerzeNechavajiVychozi) {
     s.WriteValue<Integer>(2);
     s.WriteValue<Byte>(0);
     s.SetPosition(0);
-    tVerzeCteni v(411, 2);
     tPodkladyProRozpocet_Nastaveni c;
+    NastavVerziSouboru(s, 411, 2);
     c.Get(s);
     EXPECT_EQ(s.Zbyva(), 0);
     EXPECT_TRUE(c.Nazev);
@@ -172,8 +167,8 @@ TEST(NastaveniProjektu, ZaznamyVracejiSvaPoleAStarsiVerzeNechavajiVychozi) {
   sl.SlozkaNacistFotografieKPrvku = QStringLiteral("/tmp/foto/");
   {
     TMemoryStream s = Zapis(sl);
-    tVerzeCteni v(617, 7);  // the photo folder came later
     tProjektSlozky c;
+    NastavVerziSouboru(s, 617, 7);  // the photo folder came later
     c.Get(s);
     EXPECT_EQ(c.SlozkaExportPdf, sl.SlozkaExportPdf);
     EXPECT_TRUE(c.SlozkaNacistFotografieKPrvku.isEmpty());
@@ -208,8 +203,8 @@ TEST(NastaveniProjektu, SpendlikyAInventarizacePodleVerze) {
   }
   {
     s.SetPosition(0);
-    tVerzeCteni v(619, 1);
     tSpendlikyProjektu c;
+    NastavVerziSouboru(s, 619, 1);
     c.Get(s);
     EXPECT_EQ(s.Zbyva(), 5);
     EXPECT_FALSE(c.KotaZarovnani.fZapnuty);
@@ -221,8 +216,8 @@ TEST(NastaveniProjektu, SpendlikyAInventarizacePodleVerze) {
   in.Razeni = 4;
   TMemoryStream si = Zapis(in);
   {
-    tVerzeCteni v(523, 5);
     tInventarizaceNastaveni c;
+    NastavVerziSouboru(si, 523, 5);
     c.Get(si);
     EXPECT_TRUE(c.VcetneNoveVysadby);
     EXPECT_EQ(c.Razeni, 0);

@@ -12,14 +12,12 @@ namespace {
 
 class ParametryPohledu3D : public ::testing::Test {
 protected:
-  void TearDown() override { NastavAktualniVerziSouboru(); }
-
   // The file version number as the readers compare it (329, 3343, 6250...).
-  static void Verze(int32_t aCislo) {
+  static void Verze(TStream& s, int32_t aCislo) {
     if (aCislo < 330)
-      NastavVerziSouboru(uint16_t(aCislo), 0);
+      NastavVerziSouboru(s, uint16_t(aCislo), 0);
     else
-      NastavVerziSouboru(uint16_t(aCislo / 10), uint8_t(aCislo % 10));
+      NastavVerziSouboru(s, uint16_t(aCislo / 10), uint8_t(aCislo % 10));
   }
 };
 
@@ -102,7 +100,7 @@ TEST_F(ParametryPohledu3D, OldPerspectiveStreamsLackFogModeAndPhotographByWhereT
   s.WriteValue<int32_t>(7);    // density
   s.WriteValue<uint8_t>(12);   // palette colour
 
-  Verze(325);
+  Verze(s, 325);
   tParPerspektiva0Obj okno;
   s.SetPosition(0);
   okno.Get(s, true);
@@ -163,7 +161,7 @@ TEST_F(ParametryPohledu3D, AxonometryRoundTripsAndReadsTheSectionOnlyWhereStored
   EXPECT_EQ(c.Rez[0], (tBod{1, 2}));
 
   // A window description of version 329 got no section yet; the project's own did.
-  Verze(329);
+  Verze(s, 329);
   tParAxonometrie0Obj okno;
   s.SetPosition(0);
   okno.Get(s, true);
@@ -177,7 +175,7 @@ TEST_F(ParametryPohledu3D, AxonometryRoundTripsAndReadsTheSectionOnlyWhereStored
   EXPECT_TRUE(okno.RezZapnout);
 
   // Before 326 nobody stored it.
-  Verze(325);
+  Verze(s, 325);
   s.SetPosition(0);
   tParAxonometrie0Obj stary;
   stary.Get(s, false);

@@ -85,10 +85,7 @@ protected:
     ZaznamDialogu().Vymaz();
     NastavTovarnuOkenProjektu(&fTovarna);
   }
-  void TearDown() override {
-    NastavTovarnuOkenProjektu(nullptr);
-    NastavAktualniVerziSouboru();
-  }
+  void TearDown() override { NastavTovarnuOkenProjektu(nullptr); }
 
   static QByteArray Zapis(tProjekt& p) {
     TMemoryStream s;
@@ -168,7 +165,6 @@ TEST_F(ProjektSoubor, ZapisCteniZapisJeShodnyBajtProBajt) {
   ASSERT_EQ(n->Okna().size(), 2u);
   EXPECT_EQ(static_cast<tTestOkno*>(n->Okna()[0])->Meritko, 250);
   EXPECT_EQ(fTovarna.Zobrazeno, 1);
-  EXPECT_EQ(DejVerziSouboru(), AktualniVerzeSouboru);
   EXPECT_EQ(Zapis(*n), prvni);
   EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty());
   UvolniOkna(p);
@@ -193,7 +189,6 @@ TEST_F(ProjektSoubor, HlavickaRozhodujeOVerziAOdmitaCiziANovejsiSoubory) {
     EXPECT_THROW(Nacti(vadny), EAbort) << o.Zprava;
     ASSERT_EQ(ZaznamDialogu().Texty().size(), 1);
     EXPECT_TRUE(ZaznamDialogu().Texty()[0].contains(QString::fromUtf8(o.Zprava))) << ZaznamDialogu().Texty()[0].toStdString();
-    EXPECT_EQ(DejVerziSouboru(), AktualniVerzeSouboru);
   }
 }
 
@@ -344,7 +339,6 @@ TEST_F(ProjektSoubor, ChybaVTeleSeptaSeZdaOtevritCastAPriOdmitnutiSelze) {
     ZaznamDialogu().Vymaz();
     ZaznamDialogu().NastavOdpovedi({tTlacitko::Ne});
     EXPECT_THROW(Nacti(cely.left(delka)), Exception);
-    EXPECT_EQ(DejVerziSouboru(), AktualniVerzeSouboru);
   }
 }
 
@@ -417,7 +411,6 @@ TEST_F(ProjektSoubor, StaryFormatSeNactePodNovymJmenem) {
   EXPECT_DOUBLE_EQ(p->VsechnyPrvky->GetItem(0)->GetX(), 20);
   EXPECT_DOUBLE_EQ(p->VsechnyPrvky->GetItem(0)->GetY(), -10);
   ASSERT_EQ(p->Okna().size(), 1u);
-  EXPECT_EQ(DejVerziSouboru(), AktualniVerzeSouboru);
   UvolniOkna(*p);
 
   // An element code without a class ends the opening.
@@ -466,7 +459,6 @@ TEST_F(ProjektSoubor, PoskozenySouborKonciZpravouSeJmenemSouboru) {
     QFile f(nazev);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), vadny);
-    EXPECT_EQ(DejVerziSouboru(), AktualniVerzeSouboru);
   }
   EXPECT_GT(zprav, 20);
 }
@@ -485,7 +477,6 @@ TEST_F(ProjektSoubor, DrivePadajiciVstupyKonciProjektemNeboChybou) {
       NactiProjektZeSouboru(*p, slozka.filePath(jmeno), false);
     } catch (const Exception&) {
     }
-    EXPECT_EQ(DejVerziSouboru(), AktualniVerzeSouboru);
   }
 
   // Any nonzero byte of a flag reads as true and is written back as 1.

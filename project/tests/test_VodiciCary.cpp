@@ -43,12 +43,6 @@ auto Polomer(Double r) {
   return [=](tVodiciCara& c) { static_cast<tVodiciCaraKruznice&>(c).Polomer = r; };
 }
 
-class tVerzeCteni {
-public:
-  explicit tVerzeCteni(uint16_t aVerze, uint8_t aPodverze = 0) { NastavVerziSouboru(aVerze, aPodverze); }
-  ~tVerzeCteni() { NastavAktualniVerziSouboru(); }
-};
-
 // The configured maxima, restored after the test.
 class tMaxima {
 public:
@@ -235,9 +229,9 @@ TEST(VodiciCary, RecordSizesAndTheOffsetOfAngledLinesByVersion) {
   EXPECT_EQ(b.at(8), 1) << "Zobrazovat follows the kind code";
 
   {
-    tVerzeCteni v(625);
     tVodiciCary t;
     TMemoryStream m(std::vector<uint8_t>(b.begin(), b.end()));
+    NastavVerziSouboru(m, 625, 0);
     t.Get(m);
     EXPECT_EQ(m.Zbyva(), 0);
     EXPECT_EQ(Bajty(t), b) << "write, read, write gives the same bytes";
@@ -258,9 +252,9 @@ TEST(VodiciCary, RecordSizesAndTheOffsetOfAngledLinesByVersion) {
   stary.WriteValue<Double>(60);
   stary.WriteValue<Boolean>(true);
   for (const auto& [verze, podverze, zbyva] : {std::tuple{480, 4, 0}, std::tuple{480, 5, -8}}) {
-    tVerzeCteni v(verze, podverze);
     tVodiciCary t;
     stary.SetPosition(0);
+    NastavVerziSouboru(stary, verze, podverze);
     if (zbyva < 0) {
       EXPECT_THROW(t.Get(stary), EReadError) << "4805 expects the offset";
       continue;

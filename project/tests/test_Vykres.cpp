@@ -21,12 +21,6 @@
 
 namespace {
 
-// Sets the file version of the stream being read for the life of the object.
-struct tVerzeCteni {
-  tVerzeCteni(uint16_t aVerze, uint8_t aPodverze) { NastavVerziSouboru(aVerze, aPodverze); }
-  ~tVerzeCteni() { NastavAktualniVerziSouboru(); }
-};
-
 void NastavNeobvykle(tVykres& v) {
   v.PomVelikost = 80;
   v.Realna = true;
@@ -212,9 +206,9 @@ TEST(Vykres, OrezanyProudSeNenactePotichu) {
 }
 
 TEST(Vykres, Verze226ObsahujeJenPrvnichSestRadku) {
-  tVerzeCteni verze(226, 0);
   TMemoryStream s = StaryProud(226, 0, 0, true);
   tVykres v;
+  NastavVerziSouboru(s, 226, 0);
   v.Get(s);
   EXPECT_EQ(s.Zbyva(), 0);
   EXPECT_EQ(v.PomVelikost, 55);
@@ -237,10 +231,10 @@ TEST(Vykres, StarsiVerzePrevadejiPolePriCteni) {
       {412, 2, 4, kr_NoveKresby},  // kept as stored
   };
   for (const auto& p : pripady) {
-    tVerzeCteni verze(p.Verze, p.Podverze);
-    const int32_t v = DejVerziSouboru();
+    const int32_t v = p.Verze * 10 + p.Podverze;
     TMemoryStream s = StaryProud(v, p.Solitery, 254, false);
     tVykres vykres;
+    NastavVerziSouboru(s, p.Verze, p.Podverze);
     vykres.Get(s);
     EXPECT_EQ(s.Zbyva(), 0) << v;
     EXPECT_EQ(vykres.KreslitSolitery, p.OcekavaneSolitery) << v;
@@ -257,9 +251,9 @@ TEST(Vykres, StarsiVerzePrevadejiPolePriCteni) {
 }
 
 TEST(Vykres, Verze5000CteBarvyJednimBajtem) {
-  tVerzeCteni verze(500, 0);
   TMemoryStream s = StaryProud(5000, 2, 254, false);
   tVykres v;
+  NastavVerziSouboru(s, 500, 0);
   v.Get(s);
   EXPECT_EQ(s.Zbyva(), 0);
   EXPECT_EQ(v.PodkladLetoBarvaBgra, 1u);
@@ -317,7 +311,6 @@ TEST(Vykres, SouborVychozichHodnot) {
   EXPECT_TRUE(b.TryToRead(slozka + "Projekt.dat"));
   EXPECT_EQ(b.Stari, 7);
   EXPECT_EQ(b.Poznamky, a.Poznamky);
-  EXPECT_EQ(DejVerziSouboru(), AktualniVerzeSouboru);
   EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty());
 
   tVykres c;
@@ -344,5 +337,4 @@ TEST(Vykres, OrezanySouborVychozichHodnotHlasiChybu) {
   tVykres b;
   EXPECT_FALSE(b.TryToRead(slozka + "Projekt.dat"));
   EXPECT_EQ(ZaznamDialogu().Texty().size(), 1);
-  EXPECT_EQ(DejVerziSouboru(), AktualniVerzeSouboru);
 }

@@ -9,13 +9,6 @@
 
 namespace {
 
-// Reads under a file version and restores the current one afterwards.
-class VerzeCteni {
-public:
-  VerzeCteni(uint16_t aVerze, uint8_t aPodverze) { NastavVerziSouboru(aVerze, aPodverze); }
-  ~VerzeCteni() { NastavAktualniVerziSouboru(); }
-};
-
 // Little-endian bytes of a hand-made old record.
 class Bajty {
 public:
@@ -147,9 +140,9 @@ TEST(Vrstvy, StarsiVerzeSouboru) {
   };
   for (const Pripad& p : pripady) {
     SCOPED_TRACE(p.popis);
-    VerzeCteni verze(p.verze, p.podverze);
     TMemoryStream proud(p.data);
     tVrstvaObj precteno;
+    NastavVerziSouboru(proud, p.verze, p.podverze);
     precteno.Get(proud);
     OcekavejStejne(precteno, p.ocekavana);
     EXPECT_EQ(proud.Position(), proud.Size());
