@@ -1,7 +1,7 @@
 #include "core/Konfigurace.h"
 
 #include "core/Format.h"
-#include "core/Proudy.h"
+#include "core/PoleZaznamu.h"
 #include "core/TvlIni.h"
 #include "core/UlozisteHesel.h"
 #include "core/Zpravy.h"
@@ -57,19 +57,14 @@ void tConfigBarvy::Nuluj(bool aSvetlePozadi) {
   BarvaVodicichCarBgra = p[75];
 }
 
-void tConfigBarvy::Put(TStream& aProud) const {
-  for (TAlphaColor barva : {BarvaPlochyBgra, BarvaVybranychBgra, BarvaBoduBgra, BarvaBodu1Bgra, BarvaAktBoduBgra,
-                            BarvaVodicichCarBgra}) {
-    aProud.WriteValue<uint32_t>(barva);
-  }
+template <class P>
+void tConfigBarvy::Pole(P& p) {
+  p(BarvaPlochyBgra, BarvaVybranychBgra, BarvaBoduBgra, BarvaBodu1Bgra, BarvaAktBoduBgra, BarvaVodicichCarBgra);
 }
 
-void tConfigBarvy::Get(TStream& aProud, uint16_t) {
-  for (TAlphaColor* barva : {&BarvaPlochyBgra, &BarvaVybranychBgra, &BarvaBoduBgra, &BarvaBodu1Bgra,
-                             &BarvaAktBoduBgra, &BarvaVodicichCarBgra}) {
-    *barva = aProud.ReadValue<uint32_t>();
-  }
-}
+void tConfigBarvy::Put(TStream& aProud) const { ZapisPole(aProud, *this); }
+
+void tConfigBarvy::Get(TStream& aProud) { NactiPole(aProud, *this); }
 
 // ---------------------------------------------------------------------------------
 // tConfig: defaults and small operations

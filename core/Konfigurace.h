@@ -25,7 +25,10 @@ struct tConfigBarvy {
 
   void Nuluj(bool aSvetlePozadi);
   void Put(TStream& aProud) const;
-  void Get(TStream& aProud, uint16_t aVerzeDat);
+  void Get(TStream& aProud);
+
+  template <class P>
+  void Pole(P& p);
 };
 using pConfigBarvy = tConfigBarvy*;
 // Index 0 for a dark work area, 1 for a light one.
@@ -66,6 +69,10 @@ public:
   void SetSrafyVybranychPrvkuKryti(float aHodnota);
 
   int32_t NoveKresbyVelikostPx() const;
+
+  // The rows after the version word (KonfiguraceProud.cpp).
+  template <class P>
+  void Pole(P& p);
 
   uint16_t VerzeKonfigurace = AktualniVerze;
   uint16_t usernr = 0;

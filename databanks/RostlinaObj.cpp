@@ -1,7 +1,7 @@
 #include "databanks/RostlinaObj.h"
 
 #include "core/Konfigurace.h"
-#include "core/Proudy.h"
+#include "core/PoleZaznamu.h"
 #include "databanks/CislovaniRostlin.h"
 #include "databanks/RostlinaObjFotografie.h"
 #include "databanks/RostlinaObjSeznamy.h"
@@ -18,29 +18,22 @@ namespace {
 // The built-in texture of mulch.
 constexpr SmallInt TexturaMulce = 74;
 
-Boolean NactiBoolean(TStream& s) { return s.ReadValue<uint8_t>() != 0; }
 }  // namespace
 
-void tKota::Put(TStream& s) const {
-  for (Double d : {x1, y1, x2, y2}) s.WriteValue<double>(d);
-  s.WriteValue<uint8_t>(par);
-  s.WriteValue<uint8_t>(Zarovnani);
+template <class P>
+void tKota::Pole(P& p) {
+  p(x1, y1, x2, y2, par);
+  p.Od(6191, Zarovnani);
 }
 
-void tKota::Get(TStream& s) {
-  for (Double* d : {&x1, &y1, &x2, &y2}) *d = s.ReadValue<double>();
-  par = s.ReadValue<uint8_t>();
-  if (s.VerzeSouboru() >= 6191) Zarovnani = s.ReadValue<uint8_t>();
-}
+void tKota::Put(TStream& s) const { ZapisPole(s, *this); }
 
-tRostlinaObj::tRostlinaObj()
-    : KotaUpresneni(std::make_unique<tCislovaniRostlinUPrvku>()),
-      Zasahy(std::make_unique<tRostlinaInventarizaceZasahy>()),
-      MulcovaniMaterial(std::make_unique<tMaterial>()),
-      FotografieKPrvkuSeznam(std::make_unique<tFotografieKPrvkuSeznam>()) {
-  Vynuluj();
-}
+void tKota::Get(TStream& s) { NactiPole(s, *this); }
 
+tRostlinaObj::tRostlinaObj() { Vynuluj(); }
+
+tRostlinaObj::tRostlinaObj(const tRostlinaObj&) = default;
+tRostlinaObj& tRostlinaObj::operator=(const tRostlinaObj&) = default;
 tRostlinaObj::~tRostlinaObj() = default;
 
 void tRostlinaObj::Vynuluj() {
@@ -90,156 +83,38 @@ void tRostlinaObj::Vynuluj() {
   FotografieKPrvkuSeznam->Vymaz();
 }
 
-void tRostlinaObj::Assign(const tRostlinaObj* Zdroj) {
-  if (!Zdroj || Zdroj == this) return;
-  Rost = Zdroj->Rost;
-  Vek = Zdroj->Vek;
-  Vyska = Zdroj->Vyska;
-  Sirka = Zdroj->Sirka;
-  Par = Zdroj->Par;
-  Znacka = Zdroj->Znacka;
-  Kacet = Zdroj->Kacet;
-  OmezenaVyska = Zdroj->OmezenaVyska;
-  KoeficientRustu = Zdroj->KoeficientRustu;
-  Tvar = Zdroj->Tvar;
-  NeuvadetMnozstvi = Zdroj->NeuvadetMnozstvi;
-  Kota = Zdroj->Kota;
-  KotaUhel = Zdroj->KotaUhel;
-  KotaUpresneni->Assign(Zdroj->KotaUpresneni.get());
-  KotaPresKmen = Zdroj->KotaPresKmen;
-  KotaVzdyDovnitr = Zdroj->KotaVzdyDovnitr;
-  InvKod = Zdroj->InvKod;
-  ObvodKmene = Zdroj->ObvodKmene;
-  NasazeniKoruny = Zdroj->NasazeniKoruny;
-  PrumerKorunyM = Zdroj->PrumerKorunyM;
-  FyziologickeStariKod = Zdroj->FyziologickeStariKod;
-  SadHodnota = Zdroj->SadHodnota;
-  DidaktickaHodnota = Zdroj->DidaktickaHodnota;
-  FunkcniVyznamKod = Zdroj->FunkcniVyznamKod;
-  EstetickyVyznamKod = Zdroj->EstetickyVyznamKod;
-  PoskozeniKorenu = Zdroj->PoskozeniKorenu;
-  PoskozeniKmene = Zdroj->PoskozeniKmene;
-  PoskozeniKoruny = Zdroj->PoskozeniKoruny;
-  ProvozniBezpecnost = Zdroj->ProvozniBezpecnost;
-  ZdravotniStavKod = Zdroj->ZdravotniStavKod;
-  ZdravotniStavPoznamka = Zdroj->ZdravotniStavPoznamka;
-  PoznamkaKInventarizaci = Zdroj->PoznamkaKInventarizaci;
-  Zasahy->Assign(Zdroj->Zasahy.get());
-  DoporucenyZasah = Zdroj->DoporucenyZasah;
-  GpsPoziceAutomaticky = Zdroj->GpsPoziceAutomaticky;
-  GpsPoziceSirkaRucne = Zdroj->GpsPoziceSirkaRucne;
-  GpsPoziceDelkaRucne = Zdroj->GpsPoziceDelkaRucne;
-  Cenik = Zdroj->Cenik;
-  Spec = Zdroj->Spec;
-  MulcovaniTloustka = Zdroj->MulcovaniTloustka;
-  MulcovaniPolomer = Zdroj->MulcovaniPolomer;
-  MulcovaniNazevMaterialu = Zdroj->MulcovaniNazevMaterialu;
-  MulcovaniMaterial->Assign(Zdroj->MulcovaniMaterial.get());
-  FotografieKPrvkuSeznam->Assign(Zdroj->FotografieKPrvkuSeznam.get());
+// The order of the stream, which is not the order of the declaration.
+template <class P>
+void tRostlinaObj::Pole(P& p) {
+  p(Rost, Vek, Vyska, Sirka, Par, Znacka, Kacet, OmezenaVyska, KoeficientRustu);
+  if (p.Cte() && KoeficientRustu == 0) KoeficientRustu = 100;
+  if (Par & rpVynesenaKota) p(Kota);
+  p.Od(5041, KotaUhel);
+  p.Od(6146, *KotaUpresneni);
+  p.Od(6193, KotaPresKmen);
+  p.Od(6194, KotaVzdyDovnitr);
+  p(PoznamkaKInventarizaci);
+  if (Par & rpVlastniTvar) p.Bajty(Tvar);
+  p.Od(4703, NeuvadetMnozstvi);
+  p(SadHodnota);
+  p.OdJinak(4803, InvKod, [](TStream& s) { return NactiShortString(s, 10); });
+  p(Cenik, Spec);
+  p.Od(3326, MulcovaniTloustka, MulcovaniPolomer);
+  p.Od(3382, ObvodKmene, NasazeniKoruny, DidaktickaHodnota, ZdravotniStavPoznamka, DoporucenyZasah);
+  p.Od(4571, MulcovaniNazevMaterialu);
+  p.Od(4573, *MulcovaniMaterial);
+  p.Od(4804, PrumerKorunyM, FyziologickeStariKod, FunkcniVyznamKod, EstetickyVyznamKod);
+  p.Od(4804, PoskozeniKorenu, PoskozeniKmene, PoskozeniKoruny, ProvozniBezpecnost, ZdravotniStavKod);
+  p.Od(5254, GpsPoziceAutomaticky);
+  p.Od(4804, GpsPoziceSirkaRucne, GpsPoziceDelkaRucne, *Zasahy);
+  p.Od(6177, *FotografieKPrvkuSeznam);
 }
 
-void tRostlinaObj::Put(TStream& s) const {
-  s.WriteValue<int16_t>(Rost);
-  s.WriteValue<int16_t>(Vek);
-  s.WriteValue<int16_t>(Vyska);
-  s.WriteValue<int16_t>(Sirka);
-  s.WriteValue<int32_t>(Par);
-  s.WriteValue<int16_t>(Znacka);
-  s.WriteValue<int16_t>(Kacet);
-  s.WriteValue<int16_t>(OmezenaVyska);
-  s.WriteValue<uint8_t>(KoeficientRustu);
-  if (Par & rpVynesenaKota) Kota.Put(s);
-  s.WriteValue<double>(KotaUhel);
-  KotaUpresneni->Put(s);
-  s.WriteValue<uint8_t>(KotaPresKmen);
-  s.WriteValue<uint8_t>(KotaVzdyDovnitr);
-  ZapisString(s, PoznamkaKInventarizaci);
-  if (Par & rpVlastniTvar) s.WriteBuffer(&Tvar, sizeof Tvar);
-  s.WriteValue<uint8_t>(NeuvadetMnozstvi);
-  s.WriteValue<uint8_t>(SadHodnota);
-  ZapisString(s, InvKod);
-  s.WriteValue<uint8_t>(Cenik);
-  s.WriteValue<uint8_t>(Spec);
-  s.WriteValue<int16_t>(MulcovaniTloustka);
-  s.WriteValue<double>(MulcovaniPolomer);
-  ZapisString(s, ObvodKmene);
-  ZapisString(s, NasazeniKoruny);
-  s.WriteValue<uint8_t>(DidaktickaHodnota);
-  ZapisString(s, ZdravotniStavPoznamka);
-  ZapisString(s, DoporucenyZasah);
-  ZapisString(s, MulcovaniNazevMaterialu);
-  MulcovaniMaterial->Put(s);
-  ZapisString(s, PrumerKorunyM);
-  for (Byte b : {FyziologickeStariKod, FunkcniVyznamKod, EstetickyVyznamKod}) s.WriteValue<uint8_t>(b);
-  for (Boolean b : {PoskozeniKorenu, PoskozeniKmene, PoskozeniKoruny}) s.WriteValue<uint8_t>(b);
-  ZapisString(s, ProvozniBezpecnost);
-  s.WriteValue<uint8_t>(ZdravotniStavKod);
-  s.WriteValue<uint8_t>(GpsPoziceAutomaticky);
-  s.WriteValue<double>(GpsPoziceSirkaRucne);
-  s.WriteValue<double>(GpsPoziceDelkaRucne);
-  Zasahy->Put(s);
-  FotografieKPrvkuSeznam->Put(s);
-}
+void tRostlinaObj::Put(TStream& s) const { ZapisPole(s, *this); }
 
 void tRostlinaObj::Get(TStream& s) {
   Vynuluj();
-  const int32_t v = s.VerzeSouboru();
-  const bool ansi = MaSouborAnsiRetezce(s);
-  Rost = s.ReadValue<int16_t>();
-  Vek = s.ReadValue<int16_t>();
-  Vyska = s.ReadValue<int16_t>();
-  Sirka = s.ReadValue<int16_t>();
-  Par = s.ReadValue<int32_t>();
-  Znacka = s.ReadValue<int16_t>();
-  Kacet = s.ReadValue<int16_t>();
-  OmezenaVyska = s.ReadValue<int16_t>();
-  KoeficientRustu = s.ReadValue<uint8_t>();
-  if (KoeficientRustu == 0) KoeficientRustu = 100;
-  if (Par & rpVynesenaKota) Kota.Get(s);
-  if (v >= 5041) KotaUhel = s.ReadValue<double>();
-  if (v >= 6146) KotaUpresneni->Get(s);
-  if (v >= 6193) KotaPresKmen = NactiBoolean(s);
-  if (v >= 6194) KotaVzdyDovnitr = NactiBoolean(s);
-  PoznamkaKInventarizaci = NactiString(s, ansi);
-  if (Par & rpVlastniTvar) {
-    s.ReadBuffer(&Tvar, sizeof Tvar);
-  }
-  if (v >= 4703) NeuvadetMnozstvi = NactiBoolean(s);
-  SadHodnota = s.ReadValue<uint8_t>();
-  InvKod = v < 4803 ? NactiShortString(s, 10) : NactiString(s, ansi);
-  Cenik = s.ReadValue<uint8_t>();
-  Spec = s.ReadValue<uint8_t>();
-  if (v >= 3326) {
-    MulcovaniTloustka = s.ReadValue<int16_t>();
-    MulcovaniPolomer = s.ReadValue<double>();
-  }
-  if (v >= 3382) {
-    ObvodKmene = NactiString(s, ansi);
-    NasazeniKoruny = NactiString(s, ansi);
-    DidaktickaHodnota = s.ReadValue<uint8_t>();
-    ZdravotniStavPoznamka = NactiString(s, ansi);
-    DoporucenyZasah = NactiString(s, ansi);
-  }
-  if (v >= 4571) MulcovaniNazevMaterialu = NactiString(s, ansi);
-  if (v >= 4573) MulcovaniMaterial->Get(s);
-  if (v >= 4804) {
-    PrumerKorunyM = NactiString(s, ansi);
-    FyziologickeStariKod = s.ReadValue<uint8_t>();
-    FunkcniVyznamKod = s.ReadValue<uint8_t>();
-    EstetickyVyznamKod = s.ReadValue<uint8_t>();
-    PoskozeniKorenu = NactiBoolean(s);
-    PoskozeniKmene = NactiBoolean(s);
-    PoskozeniKoruny = NactiBoolean(s);
-    ProvozniBezpecnost = NactiString(s, ansi);
-    ZdravotniStavKod = s.ReadValue<uint8_t>();
-  }
-  if (v >= 5254) GpsPoziceAutomaticky = NactiBoolean(s);
-  if (v >= 4804) {
-    GpsPoziceSirkaRucne = s.ReadValue<double>();
-    GpsPoziceDelkaRucne = s.ReadValue<double>();
-    Zasahy->Get(s);
-  }
-  if (v >= 6177) FotografieKPrvkuSeznam->Get(s);
+  NactiPole(s, *this);
 }
 
 void tRostlinaObj::OldGet(TStream& s, const tImportInfo& ii) {

@@ -5,6 +5,7 @@
 // and stores it in the project stream.
 #pragma once
 
+#include "core/Soucast.h"
 #include "core/Typy.h"
 #include "databanks/Drevina.h"
 
@@ -29,16 +30,19 @@ struct tKota {
 
   void Vynuluj() { *this = tKota{}; }
   void Put(TStream& s) const;
-  // The alignment is read from version 6191.
   void Get(TStream& s);
+
+  template <class P>
+  void Pole(P& p);
 };
 
 class tRostlinaObj : public TObject {
 public:
   tRostlinaObj();
+  // Deep copies: every part is the copy's own.
+  tRostlinaObj(const tRostlinaObj&);
+  tRostlinaObj& operator=(const tRostlinaObj&);
   ~tRostlinaObj() override;
-  tRostlinaObj(const tRostlinaObj&) = delete;
-  tRostlinaObj& operator=(const tRostlinaObj&) = delete;
 
   // Databank plant index; -1 none chosen.
   SmallInt Rost;
@@ -60,7 +64,7 @@ public:
   Boolean NeuvadetMnozstvi;
   tKota Kota;
   Double KotaUhel;
-  const std::unique_ptr<tCislovaniRostlinUPrvku> KotaUpresneni;
+  tSoucast<tCislovaniRostlinUPrvku> KotaUpresneni;
   Boolean KotaPresKmen;
   Boolean KotaVzdyDovnitr;
   QString InvKod;
@@ -80,7 +84,7 @@ public:
   Byte ZdravotniStavKod;
   QString ZdravotniStavPoznamka;
   QString PoznamkaKInventarizaci;
-  const std::unique_ptr<tRostlinaInventarizaceZasahy> Zasahy;
+  tSoucast<tRostlinaInventarizaceZasahy> Zasahy;
   QString DoporucenyZasah;
   Boolean GpsPoziceAutomaticky;
   Double GpsPoziceSirkaRucne;
@@ -92,15 +96,15 @@ public:
   // Metres around a plant, or half the width of a mulch strip.
   Double MulcovaniPolomer;
   QString MulcovaniNazevMaterialu;
-  const std::unique_ptr<tMaterial> MulcovaniMaterial;
-  const std::unique_ptr<tFotografieKPrvkuSeznam> FotografieKPrvkuSeznam;
+  tSoucast<tMaterial> MulcovaniMaterial;
+  tSoucast<tFotografieKPrvkuSeznam> FotografieKPrvkuSeznam;
 
   void Vynuluj();
-  // Deep copy; nothing for nullptr.
-  void Assign(const tRostlinaObj* Zdroj);
   void Put(TStream& s) const;
   // Starts from Vynuluj; reads what the stream's file version holds.
   void Get(TStream& s);
+  template <class P>
+  void Pole(P& p);
   // The plant fields of the old binary project format, after the element has set Par.
   void OldGet(TStream& s, const tImportInfo& ii);
   // Multiple selections: every field in which Dalsi differs from Prvni takes Dalsi's

@@ -28,6 +28,14 @@ public:
 
 class tFotografieKPrvkuSeznam : public TObject {
 public:
+  tFotografieKPrvkuSeznam() = default;
+  // Copies of every entry.
+  tFotografieKPrvkuSeznam(const tFotografieKPrvkuSeznam& aZdroj) : TObject() { Assign(&aZdroj); }
+  tFotografieKPrvkuSeznam& operator=(const tFotografieKPrvkuSeznam& aZdroj) {
+    if (this != &aZdroj) Assign(&aZdroj);
+    return *this;
+  }
+
   // The file-name prefix of the next photo; not stored.
   QString PrefixNazvu;
 

@@ -33,6 +33,14 @@ public:
 
 class tRostlinaInventarizaceZasahy : public TObject {
 public:
+  tRostlinaInventarizaceZasahy() = default;
+  // Copies of every item.
+  tRostlinaInventarizaceZasahy(const tRostlinaInventarizaceZasahy& aZdroj) : TObject() { Assign(&aZdroj); }
+  tRostlinaInventarizaceZasahy& operator=(const tRostlinaInventarizaceZasahy& aZdroj) {
+    if (this != &aZdroj) Assign(&aZdroj);
+    return *this;
+  }
+
   Integer Count() const { return static_cast<Integer>(fPolozky.size()); }
   tRostlinaInventarizaceZasah* GetItem(Integer aIndex) const { return fPolozky.at(static_cast<size_t>(aIndex)).get(); }
   void Pridej(std::unique_ptr<tRostlinaInventarizaceZasah> aZasah) { fPolozky.push_back(std::move(aZasah)); }

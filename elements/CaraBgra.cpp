@@ -1,6 +1,6 @@
 #include "elements/CaraBgra.h"
 
-#include "core/Proudy.h"
+#include "core/PoleZaznamu.h"
 #include "platform/Proud.h"
 
 void tCaraBgra::NastavIndexBarvy(uint8_t aBarva) {
@@ -11,24 +11,16 @@ void tCaraBgra::NastavIndexBarvy(uint8_t aBarva) {
   }
 }
 
-void tCaraBgra::Put(TStream& s) const {
-  s.WriteValue<uint8_t>(Tloustka);
-  s.WriteValue<uint32_t>(BarvaBgra);
-  s.WriteValue<int32_t>(TypCary);
-  s.WriteValue<float>(TypCaryMeritko);
+template <class P>
+void tCaraBgra::Pole(P& p) {
+  p(Tloustka);
+  p.OdJinak(5089, BarvaBgra, NactiBarvuIndexem);
+  p.Od(6090, TypCary, TypCaryMeritko);
 }
 
-void tCaraBgra::Get(TStream& s) {
-  Tloustka = s.ReadValue<uint8_t>();
-  if (s.VerzeSouboru() < 5089)
-    BarvaBgra = NactiBarvuIndexem(s);
-  else
-    BarvaBgra = s.ReadValue<uint32_t>();
-  if (s.VerzeSouboru() >= 6090) {
-    TypCary = s.ReadValue<int32_t>();
-    TypCaryMeritko = s.ReadValue<float>();
-  }
-}
+void tCaraBgra::Put(TStream& s) const { ZapisPole(s, *this); }
+
+void tCaraBgra::Get(TStream& s) { NactiPole(s, *this); }
 
 void tCaraBgra::Init() {
   Tloustka = 0;

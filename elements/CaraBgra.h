@@ -51,6 +51,9 @@ struct tCaraBgra {
   void Get(TStream& s);
 
   bool operator==(const tCaraBgra&) const = default;
+
+  template <class P>
+  void Pole(P& p);
 };
 
 // The style of a layer or category that is missing: solid opaque black, width code 0.

@@ -3,6 +3,7 @@
 // to the position (X, Y) and turned by Uhel.
 #pragma once
 
+#include "core/Soucast.h"
 #include "elements/Lomenice.h"
 #include "elements/PrvekPudorysu.h"
 #include "elements/SipkyKoty.h"
@@ -28,7 +29,7 @@ public:
 
   void Put(TStream& s) const override;
   void Get(TStream& s) override;
-  void Assign(const tObjektTV* Source) override;
+  std::unique_ptr<tObjektTV> Klonuj() const override;
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
   Double HowFar(Double ax, Double ay) override;
   SmallInt DejPocetCar() const override { return 1; }
@@ -47,6 +48,9 @@ public:
 
   // Both ends move symmetrically about the midpoint; a zero-length segment becomes horizontal.
   void ZmenDelkuUsecky(Double aNovaDelka);
+
+  template <class P>
+  void Pole(P& p);
 };
 
 class tKresleniKruznice : public tPrvekPudorysu {
@@ -57,11 +61,11 @@ public:
   Double Polomer = 1.5;
   Boolean ZobrazitVe3D = false;
   TAlphaColor Barva3DBgra = 0xFF000000u;
-  std::unique_ptr<tSrafovaniVPudoryseObj> Srafovani;
+  tSoucast<tSrafovaniVPudoryseObj> Srafovani;
 
   void Put(TStream& s) const override;
   void Get(TStream& s) override;
-  void Assign(const tObjektTV* Source) override;
+  std::unique_ptr<tObjektTV> Klonuj() const override;
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
   Double HowFar(Double ax, Double ay) override;
   SmallInt DejPocetCar() const override { return 1; }
@@ -77,6 +81,9 @@ public:
   Double SpocitejPlochu() override;
   Double SpocitejDelku(Boolean ProstaDelka) override;
   void PripravObalku() override;
+
+  template <class P>
+  void Pole(P& p);
 };
 
 // What an arc keeps while one of its handles is dragged.
@@ -105,7 +112,7 @@ public:
 
   void Put(TStream& s) const override;
   void Get(TStream& s) override;
-  void Assign(const tObjektTV* Source) override;
+  std::unique_ptr<tObjektTV> Klonuj() const override;
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
   Double HowFar(Double ax, Double ay) override;
   SmallInt DejPocetCar() const override { return 1; }
@@ -123,6 +130,9 @@ public:
   void Changed(tTypZmeny TypZmeny, Double dx, Double dy) override;
   void PripravObalku() override;
 
+  template <class P>
+  void Pole(P& p);
+
 private:
   tKresleniKruhovyObloukTmpData* DataTazeni() const;
 };
@@ -139,17 +149,20 @@ public:
   Double ZnackaNaKonciVelikost = 0.5;
   Boolean ZobrazitVe3D = false;
   TAlphaColor Barva3DBgra = 0xFF000000u;
-  std::unique_ptr<tSrafovaniVPudoryseObj> Srafovani;
+  tSoucast<tSrafovaniVPudoryseObj> Srafovani;
 
   void Put(TStream& s) const override;
   void Get(TStream& s) override;
-  void Assign(const tObjektTV* Source) override;
+  std::unique_ptr<tObjektTV> Klonuj() const override;
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
   void VratitVychoziTvar() override;
   Word WhoAmI(tWhoAmi* info, tProjekt* pr) const override;
   // A property change closes or opens every line as Uzavrit says.
   void Changed(tTypZmeny TypZmeny, Double dx, Double dy) override;
   void PripravBBox2D() override { PripravBBoxZCar2D(true); }
+
+  template <class P>
+  void Pole(P& p);
 };
 
 // Brings an angle in degrees into 0..360.

@@ -2,7 +2,7 @@
 #include "canvas/UniCanvas.h"
 #include "core/Format.h"
 #include "core/Konfigurace.h"
-#include "core/Proudy.h"
+#include "core/PoleZaznamu.h"
 #include "elements/JednoduchePrvky.h"
 #include "elements/KodyPrvku.h"
 #include "elements/ProchazeniCar.h"
@@ -26,10 +26,7 @@ void PosunKBodu(tVrchol& a, const tVrchol& b, Double l) {
 
 }  // namespace
 
-tKresleniKrivka::tKresleniKrivka(tProjekt* pr)
-    : tLomenice(pr), Srafovani(std::make_unique<tSrafovaniVPudoryseObj>()) {
-  VratitVychoziTvar();
-}
+tKresleniKrivka::tKresleniKrivka(tProjekt* pr) : tLomenice(pr) { VratitVychoziTvar(); }
 
 tKresleniKrivka::~tKresleniKrivka() = default;
 
@@ -39,42 +36,26 @@ void tKresleniKrivka::VratitVychoziTvar() {
   VytvorCaru(2, body, Uzavrit ? 0xF00B : 0xF003);
 }
 
+template <class P>
+void tKresleniKrivka::Pole(P& p) {
+  p(Uzavrit);
+  p.Od(6222, ZnackaNaKonciCary1, ZnackaNaKonciCary2, ZnackaNaKonciVelikost);
+  p(ZobrazitVe3D);
+  p.OdJinak(5077, Barva3DBgra, NactiBarvuIndexem);
+  p.Od(6071, *Srafovani);
+}
+
 void tKresleniKrivka::Put(TStream& s) const {
   tLomenice::Put(s);
-  s.WriteValue<uint8_t>(Uzavrit);
-  s.WriteValue<uint8_t>(ZnackaNaKonciCary1);
-  s.WriteValue<uint8_t>(ZnackaNaKonciCary2);
-  s.WriteValue<double>(ZnackaNaKonciVelikost);
-  s.WriteValue<uint8_t>(ZobrazitVe3D);
-  s.WriteValue<uint32_t>(Barva3DBgra);
-  Srafovani->Put(s);
+  ZapisPole(s, *this);
 }
 
 void tKresleniKrivka::Get(TStream& s) {
   tLomenice::Get(s);
-  Uzavrit = s.ReadValue<uint8_t>() != 0;
-  if (s.VerzeSouboru() >= 6222) {
-    ZnackaNaKonciCary1 = tSipkaKoty(s.ReadValue<uint8_t>());
-    ZnackaNaKonciCary2 = tSipkaKoty(s.ReadValue<uint8_t>());
-    ZnackaNaKonciVelikost = s.ReadValue<double>();
-  }
-  ZobrazitVe3D = s.ReadValue<uint8_t>() != 0;
-  Barva3DBgra = s.VerzeSouboru() < 5077 ? NactiBarvuIndexem(s) : s.ReadValue<uint32_t>();
-  if (s.VerzeSouboru() >= 6071) Srafovani->Get(s);
+  NactiPole(s, *this);
 }
 
-void tKresleniKrivka::Assign(const tObjektTV* Source) {
-  tLomenice::Assign(Source);
-  if (const auto* k = dynamic_cast<const tKresleniKrivka*>(Source)) {
-    Uzavrit = k->Uzavrit;
-    ZnackaNaKonciCary1 = k->ZnackaNaKonciCary1;
-    ZnackaNaKonciCary2 = k->ZnackaNaKonciCary2;
-    ZnackaNaKonciVelikost = k->ZnackaNaKonciVelikost;
-    ZobrazitVe3D = k->ZobrazitVe3D;
-    Barva3DBgra = k->Barva3DBgra;
-    Srafovani->Assign(k->Srafovani.get());
-  }
-}
+std::unique_ptr<tObjektTV> tKresleniKrivka::Klonuj() const { return std::make_unique<tKresleniKrivka>(*this); }
 
 void tKresleniKrivka::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
   if (TypZmeny == chVlastnosti)

@@ -3,7 +3,7 @@
 #include "core/Format.h"
 #include "core/Geometrie.h"
 #include "core/Konfigurace.h"
-#include "core/Proudy.h"
+#include "core/PoleZaznamu.h"
 #include "elements/JednoduchePrvky.h"
 #include "elements/KodyPrvku.h"
 #include "elements/SrafovaniVPudorysu.h"
@@ -14,40 +14,30 @@
 #include <numbers>
 #include <vector>
 
-tKresleniKruznice::tKresleniKruznice(tProjekt* pr)
-    : tPrvekPudorysu(pr), Srafovani(std::make_unique<tSrafovaniVPudoryseObj>()) {
-  VratitVychoziTvar();
-}
+tKresleniKruznice::tKresleniKruznice(tProjekt* pr) : tPrvekPudorysu(pr) { VratitVychoziTvar(); }
 
 tKresleniKruznice::~tKresleniKruznice() = default;
 
 void tKresleniKruznice::VratitVychoziTvar() { Polomer = 1.5; }
 
+template <class P>
+void tKresleniKruznice::Pole(P& p) {
+  p(Polomer, ZobrazitVe3D);
+  p.OdJinak(5077, Barva3DBgra, NactiBarvuIndexem);
+  p.Od(6081, *Srafovani);
+}
+
 void tKresleniKruznice::Put(TStream& s) const {
   tPrvekPudorysu::Put(s);
-  s.WriteValue<double>(Polomer);
-  s.WriteValue<uint8_t>(ZobrazitVe3D);
-  s.WriteValue<uint32_t>(Barva3DBgra);
-  Srafovani->Put(s);
+  ZapisPole(s, *this);
 }
 
 void tKresleniKruznice::Get(TStream& s) {
   tPrvekPudorysu::Get(s);
-  Polomer = s.ReadValue<double>();
-  ZobrazitVe3D = s.ReadValue<uint8_t>() != 0;
-  Barva3DBgra = s.VerzeSouboru() < 5077 ? NactiBarvuIndexem(s) : s.ReadValue<uint32_t>();
-  if (s.VerzeSouboru() >= 6081) Srafovani->Get(s);
+  NactiPole(s, *this);
 }
 
-void tKresleniKruznice::Assign(const tObjektTV* Source) {
-  tPrvekPudorysu::Assign(Source);
-  if (const auto* k = dynamic_cast<const tKresleniKruznice*>(Source)) {
-    Polomer = k->Polomer;
-    ZobrazitVe3D = k->ZobrazitVe3D;
-    Barva3DBgra = k->Barva3DBgra;
-    Srafovani->Assign(k->Srafovani.get());
-  }
-}
+std::unique_ptr<tObjektTV> tKresleniKruznice::Klonuj() const { return std::make_unique<tKresleniKruznice>(*this); }
 
 void tKresleniKruznice::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
   const Double r = Polomer;

@@ -2,7 +2,7 @@
 #include "canvas/UniCanvas.h"
 #include "core/Format.h"
 #include "core/Geometrie.h"
-#include "core/Proudy.h"
+#include "core/PoleZaznamu.h"
 #include "elements/JednoduchePrvky.h"
 #include "elements/KodyPrvku.h"
 #include "platform/Proud.h"
@@ -41,33 +41,24 @@ tKresleniKruhovyObloukTmpData* tKresleniKruhovyOblouk::DataTazeni() const {
   return dynamic_cast<tKresleniKruhovyObloukTmpData*>(DocasnaData.get());
 }
 
+template <class P>
+void tKresleniKruhovyOblouk::Pole(P& p) {
+  p(Polomer, PocatecniUhelDeg, KoncovyUhelDeg, ZobrazitVe3D);
+  p.OdJinak(5077, Barva3DBgra, NactiBarvuIndexem);
+}
+
 void tKresleniKruhovyOblouk::Put(TStream& s) const {
   tPrvekPudorysu::Put(s);
-  s.WriteValue<double>(Polomer);
-  s.WriteValue<double>(PocatecniUhelDeg);
-  s.WriteValue<double>(KoncovyUhelDeg);
-  s.WriteValue<uint8_t>(ZobrazitVe3D);
-  s.WriteValue<uint32_t>(Barva3DBgra);
+  ZapisPole(s, *this);
 }
 
 void tKresleniKruhovyOblouk::Get(TStream& s) {
   tPrvekPudorysu::Get(s);
-  Polomer = s.ReadValue<double>();
-  PocatecniUhelDeg = s.ReadValue<double>();
-  KoncovyUhelDeg = s.ReadValue<double>();
-  ZobrazitVe3D = s.ReadValue<uint8_t>() != 0;
-  Barva3DBgra = s.VerzeSouboru() < 5077 ? NactiBarvuIndexem(s) : s.ReadValue<uint32_t>();
+  NactiPole(s, *this);
 }
 
-void tKresleniKruhovyOblouk::Assign(const tObjektTV* Source) {
-  tPrvekPudorysu::Assign(Source);
-  if (const auto* o = dynamic_cast<const tKresleniKruhovyOblouk*>(Source)) {
-    Polomer = o->Polomer;
-    PocatecniUhelDeg = o->PocatecniUhelDeg;
-    KoncovyUhelDeg = o->KoncovyUhelDeg;
-    ZobrazitVe3D = o->ZobrazitVe3D;
-    Barva3DBgra = o->Barva3DBgra;
-  }
+std::unique_ptr<tObjektTV> tKresleniKruhovyOblouk::Klonuj() const {
+  return std::make_unique<tKresleniKruhovyOblouk>(*this);
 }
 
 void tKresleniKruhovyOblouk::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {

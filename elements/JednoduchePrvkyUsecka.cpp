@@ -2,7 +2,7 @@
 #include "canvas/UniCanvas.h"
 #include "core/Format.h"
 #include "core/Geometrie.h"
-#include "core/Proudy.h"
+#include "core/PoleZaznamu.h"
 #include "elements/JednoduchePrvky.h"
 #include "elements/KodyPrvku.h"
 #include "platform/Proud.h"
@@ -18,45 +18,25 @@ void tKresleniUsecka::VratitVychoziTvar() {
   KonecY = 0;
 }
 
+template <class P>
+void tKresleniUsecka::Pole(P& p) {
+  p(ZacatekX, ZacatekY, ZacatekVyska, KonecX, KonecY, KonecVyska);
+  p.Od(6221, ZnackaNaKonciCary1, ZnackaNaKonciCary2, ZnackaNaKonciVelikost);
+  p(ZobrazitVe3D);
+  p.OdJinak(5077, Barva3DBgra, NactiBarvuIndexem);
+}
+
 void tKresleniUsecka::Put(TStream& s) const {
   tPrvekPudorysu::Put(s);
-  for (Double d : {ZacatekX, ZacatekY, ZacatekVyska, KonecX, KonecY, KonecVyska}) s.WriteValue<double>(d);
-  s.WriteValue<uint8_t>(ZnackaNaKonciCary1);
-  s.WriteValue<uint8_t>(ZnackaNaKonciCary2);
-  s.WriteValue<double>(ZnackaNaKonciVelikost);
-  s.WriteValue<uint8_t>(ZobrazitVe3D);
-  s.WriteValue<uint32_t>(Barva3DBgra);
+  ZapisPole(s, *this);
 }
 
 void tKresleniUsecka::Get(TStream& s) {
   tPrvekPudorysu::Get(s);
-  for (Double* d : {&ZacatekX, &ZacatekY, &ZacatekVyska, &KonecX, &KonecY, &KonecVyska})
-    *d = s.ReadValue<double>();
-  if (s.VerzeSouboru() >= 6221) {
-    ZnackaNaKonciCary1 = tSipkaKoty(s.ReadValue<uint8_t>());
-    ZnackaNaKonciCary2 = tSipkaKoty(s.ReadValue<uint8_t>());
-    ZnackaNaKonciVelikost = s.ReadValue<double>();
-  }
-  ZobrazitVe3D = s.ReadValue<uint8_t>() != 0;
-  Barva3DBgra = s.VerzeSouboru() < 5077 ? NactiBarvuIndexem(s) : s.ReadValue<uint32_t>();
+  NactiPole(s, *this);
 }
 
-void tKresleniUsecka::Assign(const tObjektTV* Source) {
-  tPrvekPudorysu::Assign(Source);
-  if (const auto* u = dynamic_cast<const tKresleniUsecka*>(Source)) {
-    ZacatekX = u->ZacatekX;
-    ZacatekY = u->ZacatekY;
-    ZacatekVyska = u->ZacatekVyska;
-    KonecX = u->KonecX;
-    KonecY = u->KonecY;
-    KonecVyska = u->KonecVyska;
-    ZnackaNaKonciCary1 = u->ZnackaNaKonciCary1;
-    ZnackaNaKonciCary2 = u->ZnackaNaKonciCary2;
-    ZnackaNaKonciVelikost = u->ZnackaNaKonciVelikost;
-    ZobrazitVe3D = u->ZobrazitVe3D;
-    Barva3DBgra = u->Barva3DBgra;
-  }
-}
+std::unique_ptr<tObjektTV> tKresleniUsecka::Klonuj() const { return std::make_unique<tKresleniUsecka>(*this); }
 
 void tKresleniUsecka::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
   UniBarvaBgra(Kde, 76, nullptr, 0);

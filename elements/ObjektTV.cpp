@@ -4,6 +4,7 @@
 #include "canvas/Platno.h"
 #include "canvas/UniCanvas.h"
 #include "core/Format.h"
+#include "core/PoleZaznamu.h"
 #include "core/PixelyBarvy.h"
 #include "elements/KodyPrvku.h"
 #include "elements/ParametryPohleduCary.h"
@@ -22,6 +23,9 @@ tObjektTV::tObjektTV(tProjekt* pr) {
   if (pr) Vrstva = pr->PracovniVrstva;
 }
 
+tObjektTV::tObjektTV(const tObjektTV& aZdroj)
+    : TObject(), Vrstva(aZdroj.Vrstva), Sel(aZdroj.Sel), fIdPrvku(aZdroj.fIdPrvku) {}
+
 tObjektTV::~tObjektTV() = default;
 
 void tObjektTV::SetIdPrvku(Integer aId) {
@@ -32,27 +36,22 @@ void tObjektTV::SetIdPrvku(Integer aId) {
 
 tProjekt* tObjektTV::DejProjekt() const { return fRodic ? fRodic->Projekt() : nullptr; }
 
-void tObjektTV::Put(TStream& s) const {
-  s.WriteValue<Integer>(fIdPrvku);
-  s.WriteValue<SmallInt>(Vrstva);
+template <class P>
+void tObjektTV::Pole(P& p) {
+  // A new id goes through SetIdPrvku, which tells the owning list.
+  Integer id = fIdPrvku;
+  p(id);
+  if (p.Cte()) SetIdPrvku(id);
+  p(Vrstva);
+  p.PreskocDo(6003, 1);
 }
 
-void tObjektTV::Get(TStream& s) {
-  SetIdPrvku(s.ReadValue<Integer>());
-  Vrstva = s.ReadValue<SmallInt>();
-  // Older files kept one more byte after the layer.
-  if (s.VerzeSouboru() <= 6003) s.ReadValue<Byte>();
-}
+void tObjektTV::Put(TStream& s) const { ZapisPole(s, *this); }
+
+void tObjektTV::Get(TStream& s) { NactiPole(s, *this); }
 
 void tObjektTV::Inicializace(tProjekt* pr) {
   if (Vrstva < 0) Vrstva = 0;
-}
-
-void tObjektTV::Assign(const tObjektTV* Source) {
-  if (!Source) return;
-  SetIdPrvku(Source->fIdPrvku);
-  Vrstva = Source->Vrstva;
-  Sel = Source->Sel;
 }
 
 namespace {

@@ -1,18 +1,25 @@
 // The base of every object the project keeps in its element lists.
 //
-// How an element family adds itself:
+// How an element family adds itself (JednoduchePrvky.h and JednoduchePrvkyKruznice.cpp
+// show all of it):
 //  1. A class derived from tPrvekPudorysu (or tLomenice for outline elements) whose
-//     constructor takes the project (or nullptr) and sets the family's defaults.
+//     constructor takes the project (or nullptr) and sets the family's defaults. Its
+//     fields are values; a part it owns is a tSoucast, so that copies are deep.
 //  2. WhoAmI answers the family's type code (KodyPrvku.h) and fills the info when asked.
-//  3. Put calls the base Put and then writes the family's fields; Get calls the base Get
-//     and reads the same fields in the same order, each field that came later read only
-//     when DejVerziSouboru() has reached the version that introduced it (a field not
-//     read keeps its constructor value). Counts read from a stream are checked against
-//     what remains (TStream::OverZbyvajici) before anything is allocated.
-//  4. Assign calls the base Assign and copies the family's fields.
+//  3. The stored fields are listed once, in `template <class P> void Pole(P& p)` in the
+//     .cpp (core/PoleZaznamu.h): p(x) for a field of every version, p.Od(6081, x) for
+//     one that came with 6081, p.OdJinak(5077, x, StaraForma) for one whose older form
+//     is converted. Put calls the base Put and ZapisPole(s, *this); Get calls the base
+//     Get and NactiPole(s, *this), which reads what the stream's version
+//     (s.VerzeSouboru()) holds. Lists write their count and check it against what
+//     remains (TStream::OverZbyvajici) before anything is allocated.
+//  4. Klonuj is one line: return std::make_unique<tFamily>(*this); the compiler's copy
+//     constructor copies every field.
 //  5. Zobraz draws the element with UniBarvaBgra's pen and, when Sel, calls the base
 //     Zobraz for the vertex handles; HowFar answers the squared distance of a point.
-//  6. One line in TovarnaPrvku.cpp: the code creates the class.
+//  6. One line in the element factory (VytvorPrvekDleKodu): the code creates the class.
+//  7. Commands and dialogs change elements only inside a tOperace (project/Operace.h):
+//     Meni before a change, Rusi before removing, Pridal after adding, Potvrd at the end.
 #pragma once
 
 #include "core/GeometrieTypy.h"
@@ -89,8 +96,10 @@ public:
   // With a project the element starts on its working layer.
   explicit tObjektTV(tProjekt* pr);
   ~tObjektTV() override;
-  tObjektTV(const tObjektTV&) = delete;
   tObjektTV& operator=(const tObjektTV&) = delete;
+
+  // A copy with every stored field, in no list: no parent and no editing state.
+  virtual std::unique_ptr<tObjektTV> Klonuj() const = 0;
 
   Integer IdPrvku() const { return fIdPrvku; }
   // Tells the owning list when an id that was set changes.
@@ -119,7 +128,6 @@ public:
   virtual Boolean OchranaProtiKopirovani() const { return false; }
   virtual Boolean JeVlozeniPovoleno(tTypOkna aTypOkna) const { return true; }
   virtual void Inicializace(tProjekt* pr);
-  virtual void Assign(const tObjektTV* Source);
   // With aViditelnost the set decides; otherwise the project's layer does (the working
   // layer is always visible). A layer number out of range is repaired to 0.
   virtual Boolean JeViditelny(tProjekt* Projekt, const tViditelnostVrstev* aViditelnost);
@@ -219,6 +227,14 @@ public:
                     Integer aZesvetleniProcent);
   // Empty when the element has no mulch.
   QString InformaceOMulci();
+
+  // The stored fields (core/PoleZaznamu.h).
+  template <class P>
+  void Pole(P& p);
+
+protected:
+  // What Klonuj copies: the stored fields and the selection.
+  tObjektTV(const tObjektTV& aZdroj);
 
 private:
   // DejCaru resolved by the layer, the category Kat (-1 none) and the forced style.

@@ -2,6 +2,7 @@
 
 #include "canvas/Platno.h"
 #include "canvas/UniCanvas.h"
+#include "core/PoleZaznamu.h"
 #include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 
@@ -25,43 +26,26 @@ void tPrvekPudorysu::SetU(Double aUhel) {
   if ((Param() & prmPevnyUhel) == 0) Uhel = aUhel;
 }
 
+template <class P>
+void tPrvekPudorysu::Pole(P& p) {
+  p(X, Y, Uhel, CaraBgra);
+  p.Od(269, Base);
+  p.Od(3611, NadTerenem);
+  p.Od(6054, Kryti);
+}
+
 void tPrvekPudorysu::Put(TStream& s) const {
   tObjektTV::Put(s);
-  s.WriteValue<Double>(X);
-  s.WriteValue<Double>(Y);
-  s.WriteValue<Double>(Uhel);
-  CaraBgra.Put(s);
-  s.WriteValue<Double>(Base);
-  s.WriteValue<Double>(NadTerenem);
-  s.WriteValue<Single>(Kryti);
+  ZapisPole(s, *this);
 }
 
 void tPrvekPudorysu::Get(TStream& s) {
   tObjektTV::Get(s);
-  X = s.ReadValue<Double>();
-  Y = s.ReadValue<Double>();
-  Uhel = s.ReadValue<Double>();
-  CaraBgra.Get(s);
-  if (s.VerzeSouboru() >= 269) Base = s.ReadValue<Double>();
-  if (s.VerzeSouboru() >= 3611) NadTerenem = s.ReadValue<Double>();
-  if (s.VerzeSouboru() >= 6054) Kryti = s.ReadValue<Single>();
+  NactiPole(s, *this);
 }
 
 Boolean tPrvekPudorysu::JeVlozeniPovoleno(tTypOkna aTypOkna) const {
   return aTypOkna == toPudorys || aTypOkna == toRozvrzeniTisku;
-}
-
-void tPrvekPudorysu::Assign(const tObjektTV* Source) {
-  tObjektTV::Assign(Source);
-  const auto* p = dynamic_cast<const tPrvekPudorysu*>(Source);
-  if (!p) return;
-  X = p->X;
-  Y = p->Y;
-  Uhel = p->Uhel;
-  CaraBgra = p->CaraBgra;
-  Base = p->Base;
-  NadTerenem = p->NadTerenem;
-  Kryti = p->Kryti;
 }
 
 void tPrvekPudorysu::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {

@@ -25,7 +25,6 @@ public:
   void Put(TStream& s) const override;
   void Get(TStream& s) override;
   Boolean JeVlozeniPovoleno(tTypOkna aTypOkna) const override;
-  void Assign(const tObjektTV* Source) override;
   // The vertex handles; families draw themselves and call this when selected.
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
   tCaraBgra DejCaru() const override { return CaraBgra; }
@@ -42,6 +41,9 @@ public:
   // One line drawn closed: the last vertex, then all from the first, turned by
   // Uhel + au and shifted by (ax, ay).
   void NakresliStdCaru(tPlatno& Kde, SmallInt cara, Double ax, Double ay, Double au);
+
+  template <class P>
+  void Pole(P& p);
 };
 
 // Brings an angle into [0, 2π): values below −2π or from 4π on are first reduced to

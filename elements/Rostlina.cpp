@@ -3,6 +3,7 @@
 #include "canvas/Platno.h"
 #include "canvas/UniCanvas.h"
 #include "core/Konfigurace.h"
+#include "core/PoleZaznamu.h"
 #include "core/Texty.h"
 #include "databanks/CislovaniRostlin.h"
 #include "databanks/Dreviny.h"
@@ -30,9 +31,7 @@ namespace {
 constexpr Single PolovinaBBoxu = 50;
 }  // namespace
 
-tRostlina::tRostlina(tProjekt* pr)
-    : tPrvekPudorysu(pr), r(std::make_unique<tRostlinaObj>()),
-      Srafovani(std::make_unique<tSrafovaniVPudoryseObj>()) {}
+tRostlina::tRostlina(tProjekt* pr) : tPrvekPudorysu(pr) {}
 
 tRostlina::~tRostlina() = default;
 
@@ -42,28 +41,24 @@ const tDrevina* tRostlina::DejDrevinu() const {
   return Dreviny->RStrom_P(r->Rost, pr ? pr->DrevinyMale.get() : nullptr);
 }
 
+template <class P>
+void tRostlina::Pole(P& p) {
+  p(*r);
+  p.Od(4003, Kreslit);
+  p.Od(6180, *Srafovani);
+}
+
 void tRostlina::Put(TStream& s) const {
   tPrvekPudorysu::Put(s);
-  r->Put(s);
-  s.WriteValue<uint8_t>(Kreslit);
-  Srafovani->Put(s);
+  ZapisPole(s, *this);
 }
 
 void tRostlina::Get(TStream& s) {
   tPrvekPudorysu::Get(s);
-  r->Get(s);
-  if (s.VerzeSouboru() >= 4003) Kreslit = static_cast<tKresleniRostlin>(s.ReadValue<uint8_t>());
-  if (s.VerzeSouboru() >= 6180) Srafovani->Get(s);
+  NactiPole(s, *this);
 }
 
-void tRostlina::Assign(const tObjektTV* Source) {
-  tPrvekPudorysu::Assign(Source);
-  if (const auto* p = dynamic_cast<const tRostlina*>(Source)) {
-    r->Assign(p->r.get());
-    Srafovani->Assign(p->Srafovani.get());
-    Kreslit = p->Kreslit;
-  }
-}
+std::unique_ptr<tObjektTV> tRostlina::Klonuj() const { return std::make_unique<tRostlina>(*this); }
 
 void tRostlina::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
   if (!Kde.UniCanvas) return;

@@ -3,6 +3,7 @@
 // the drawing's age, with its number label.
 #pragma once
 
+#include "core/Soucast.h"
 #include "elements/PrvekPudorysu.h"
 
 #include <memory>
@@ -16,14 +17,14 @@ public:
   explicit tRostlina(tProjekt* pr);
   ~tRostlina() override;
 
-  const std::unique_ptr<tRostlinaObj> r;
+  const tSoucast<tRostlinaObj> r;
   // How the 3D views draw this plant; kr_DleNastaveni follows the project.
   tKresleniRostlin Kreslit = kr_DleNastaveni;
-  const std::unique_ptr<tSrafovaniVPudoryseObj> Srafovani;
+  const tSoucast<tSrafovaniVPudoryseObj> Srafovani;
 
   void Put(TStream& s) const override;
   void Get(TStream& s) override;
-  void Assign(const tObjektTV* Source) override;
+  std::unique_ptr<tObjektTV> Klonuj() const override;
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
   Double HowFar(Double ax, Double ay) override;
   // The label's leader is the one editable line.
@@ -57,4 +58,7 @@ public:
 
   // The databank record of the plant, or nullptr.
   const tDrevina* DejDrevinu() const;
+
+  template <class P>
+  void Pole(P& p);
 };

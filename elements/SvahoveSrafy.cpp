@@ -4,6 +4,7 @@
 #include "canvas/UniCanvas.h"
 #include "core/Format.h"
 #include "core/Geometrie.h"
+#include "core/PoleZaznamu.h"
 #include "elements/KodyPrvku.h"
 #include "elements/ProchazeniCar.h"
 #include "platform/Proud.h"
@@ -55,38 +56,24 @@ void tSrafovaniSvahu::VratitVychoziTvar() {
   VymazCache();
 }
 
+template <class P>
+void tSrafovaniSvahu::Pole(P& p) {
+  p(DlouheSrafyProcent, DlouheSrafyMaxDelka, KratkeSrafyProcent, KratkeSrafyMaxDelka, RozestupDlouhychSraf);
+  p(ZobrazitHorniKrivku, ZobrazitDolniKrivku);
+}
+
 void tSrafovaniSvahu::Put(TStream& s) const {
   tLomenice::Put(s);
-  for (Double d : {DlouheSrafyProcent, DlouheSrafyMaxDelka, KratkeSrafyProcent, KratkeSrafyMaxDelka,
-                   RozestupDlouhychSraf})
-    s.WriteValue<double>(d);
-  s.WriteValue<uint8_t>(ZobrazitHorniKrivku);
-  s.WriteValue<uint8_t>(ZobrazitDolniKrivku);
+  ZapisPole(s, *this);
 }
 
 void tSrafovaniSvahu::Get(TStream& s) {
   tLomenice::Get(s);
-  for (Double* d : {&DlouheSrafyProcent, &DlouheSrafyMaxDelka, &KratkeSrafyProcent, &KratkeSrafyMaxDelka,
-                    &RozestupDlouhychSraf})
-    *d = s.ReadValue<double>();
-  ZobrazitHorniKrivku = s.ReadValue<uint8_t>() != 0;
-  ZobrazitDolniKrivku = s.ReadValue<uint8_t>() != 0;
+  NactiPole(s, *this);
   VymazCache();
 }
 
-void tSrafovaniSvahu::Assign(const tObjektTV* Source) {
-  tLomenice::Assign(Source);
-  if (const auto* z = dynamic_cast<const tSrafovaniSvahu*>(Source)) {
-    DlouheSrafyProcent = z->DlouheSrafyProcent;
-    DlouheSrafyMaxDelka = z->DlouheSrafyMaxDelka;
-    KratkeSrafyProcent = z->KratkeSrafyProcent;
-    KratkeSrafyMaxDelka = z->KratkeSrafyMaxDelka;
-    RozestupDlouhychSraf = z->RozestupDlouhychSraf;
-    ZobrazitHorniKrivku = z->ZobrazitHorniKrivku;
-    ZobrazitDolniKrivku = z->ZobrazitDolniKrivku;
-  }
-  VymazCache();
-}
+std::unique_ptr<tObjektTV> tSrafovaniSvahu::Klonuj() const { return std::make_unique<tSrafovaniSvahu>(*this); }
 
 void tSrafovaniSvahu::VymazCache() {
   CacheSrafy.clear();

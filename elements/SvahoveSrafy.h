@@ -32,7 +32,7 @@ public:
 
   void Put(TStream& s) const override;
   void Get(TStream& s) override;
-  void Assign(const tObjektTV* Source) override;
+  std::unique_ptr<tObjektTV> Klonuj() const override;
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
   Double HowFar(Double ax, Double ay) override;
   void VratitVychoziTvar() override;
@@ -42,4 +42,7 @@ public:
   // The strokes of the element drawn at (ax, ay) turned further by au.
   void PripravCache(Double ax, Double ay, Double au);
   void VymazCache();
+
+  template <class P>
+  void Pole(P& p);
 };

@@ -1,7 +1,7 @@
 #include "project/NastaveniProjektu.h"
 
 #include "core/Barvy.h"
-#include "core/Proudy.h"
+#include "core/PoleZaznamu.h"
 #include "platform/Proud.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -10,15 +10,8 @@
 #include <numbers>
 
 namespace {
-// Any nonzero byte is true; a bool read straight from a damaged file could hold another value.
-Boolean NactiB(TStream& s) { return s.ReadValue<Byte>() != 0; }
-
 // Grid colours are 4-byte BGRA from this version on, a palette index byte before.
 constexpr int32_t VerzeBgraBarevRastru = 5082;
-
-TAlphaColor NactiBarvuRastru(TStream& s, int32_t v) {
-  return v >= VerzeBgraBarevRastru ? s.ReadValue<TAlphaColor>() : NactiBarvuIndexem(s);
-}
 }  // namespace
 
 void tRastrObj::Nuluj() {
@@ -44,56 +37,28 @@ void tRastrObj::Assign(const tRastrObj* aSource) {
   if (aSource) *this = *aSource;
 }
 
-void tRastrObj::Put(TStream& s) const {
-  s.WriteValue<Byte>(Zobr);
-  s.WriteValue<Boolean>(Prichyt);
-  s.WriteValue<Double>(Velikost);
-  s.WriteValue<TAlphaColor>(BarvaBgra);
-  s.WriteValue<TAlphaColor>(Barva2Bgra);
-  s.WriteValue<Byte>(Odlisit);
-  s.WriteValue<Double>(PlusX);
-  s.WriteValue<Double>(PlusY);
-  s.WriteValue<Boolean>(OdlisitVelikosti);
-  s.WriteValue<TAlphaColor>(TiskBarvaBgra);
-  s.WriteValue<TAlphaColor>(TiskBarva2Bgra);
-  s.WriteValue<Word>(TiskPrumerTecek);
-  s.WriteValue<Word>(TiskPrumerTecek2);
-  s.WriteValue<Word>(TiskTloustkaCaryMikron);
-  s.WriteValue<Word>(TiskTloustkaCary2Mikron);
-  s.WriteValue<Double>(OtoceniStupne);
-  s.WriteValue<Boolean>(ZobrazitVPopredi);
-  s.WriteValue<Single>(Kryti);
+template <class P>
+void tRastrObj::Pole(P& p) {
+  p(Zobr, Prichyt, Velikost);
+  p.OdJinak(VerzeBgraBarevRastru, BarvaBgra, NactiBarvuIndexem);
+  p.OdJinak(VerzeBgraBarevRastru, Barva2Bgra, NactiBarvuIndexem);
+  // Two bytes of a setting that later moved elsewhere.
+  if (p.Verze() < 6088) PreskocBajty(p.Proud(), 2);
+  p(Odlisit, PlusX, PlusY);
+  p.Od(278, OdlisitVelikosti);
+  if (p.Verze() >= 330) {
+    p.OdJinak(VerzeBgraBarevRastru, TiskBarvaBgra, NactiBarvuIndexem);
+    p.OdJinak(VerzeBgraBarevRastru, TiskBarva2Bgra, NactiBarvuIndexem);
+    p(TiskPrumerTecek, TiskPrumerTecek2);
+  }
+  p.Od(6088, TiskTloustkaCaryMikron, TiskTloustkaCary2Mikron);
+  p.Od(4501, OtoceniStupne);
+  p.Od(6077, ZobrazitVPopredi, Kryti);
 }
 
-void tRastrObj::Get(TStream& s) {
-  const int32_t v = s.VerzeSouboru();
-  Zobr = s.ReadValue<Byte>();
-  Prichyt = NactiB(s);
-  Velikost = s.ReadValue<Double>();
-  BarvaBgra = NactiBarvuRastru(s, v);
-  Barva2Bgra = NactiBarvuRastru(s, v);
-  // Two bytes of a setting that later moved elsewhere.
-  if (v < 6088) PreskocBajty(s, 2);
-  Odlisit = s.ReadValue<Byte>();
-  PlusX = s.ReadValue<Double>();
-  PlusY = s.ReadValue<Double>();
-  if (v > 277) OdlisitVelikosti = NactiB(s);
-  if (v >= 330) {
-    TiskBarvaBgra = NactiBarvuRastru(s, v);
-    TiskBarva2Bgra = NactiBarvuRastru(s, v);
-    TiskPrumerTecek = s.ReadValue<Word>();
-    TiskPrumerTecek2 = s.ReadValue<Word>();
-  }
-  if (v > 6087) {
-    TiskTloustkaCaryMikron = s.ReadValue<Word>();
-    TiskTloustkaCary2Mikron = s.ReadValue<Word>();
-  }
-  if (v > 4500) OtoceniStupne = s.ReadValue<Double>();
-  if (v > 6076) {
-    ZobrazitVPopredi = NactiB(s);
-    Kryti = s.ReadValue<Single>();
-  }
-}
+void tRastrObj::Put(TStream& s) const { ZapisPole(s, *this); }
+
+void tRastrObj::Get(TStream& s) { NactiPole(s, *this); }
 
 void tRastrObj::PripravMaticiRastr2Projekt(tMaticeRastru& aMatice) const {
   const float uhel = static_cast<float>(OtoceniStupne * std::numbers::pi / 180);
@@ -113,20 +78,16 @@ void tRastrObj::PripravMatice(tMaticeRastru& aRastr2Projekt, tMaticeRastru& aPro
   aProjekt2Rastr = glm::inverse(aRastr2Projekt);
 }
 
-void tPodkladyProRozpocet_Nastaveni::Put(TStream& s) const {
-  for (Boolean b : {JenViditelne, PorizNaklady, Ztratne, CenikoveVelikosti, Cisla, Cesky, Cenik, Hmotnosti, Nazev})
-    s.WriteValue<Boolean>(b);
-  s.WriteValue<Integer>(Razeni);
-  s.WriteValue<Boolean>(RaditSkupiny);
+template <class P>
+void tPodkladyProRozpocet_Nastaveni::Pole(P& p) {
+  p(JenViditelne, PorizNaklady, Ztratne, CenikoveVelikosti, Cisla, Cesky, Cenik, Hmotnosti);
+  p.Od(4113, Nazev);
+  p(Razeni, RaditSkupiny);
 }
 
-void tPodkladyProRozpocet_Nastaveni::Get(TStream& s) {
-  for (Boolean* b : {&JenViditelne, &PorizNaklady, &Ztratne, &CenikoveVelikosti, &Cisla, &Cesky, &Cenik, &Hmotnosti})
-    *b = NactiB(s);
-  if (s.VerzeSouboru() > 4112) Nazev = NactiB(s);
-  Razeni = s.ReadValue<Integer>();
-  RaditSkupiny = NactiB(s);
-}
+void tPodkladyProRozpocet_Nastaveni::Put(TStream& s) const { ZapisPole(s, *this); }
+
+void tPodkladyProRozpocet_Nastaveni::Get(TStream& s) { NactiPole(s, *this); }
 
 void tPrehledKveteni_Nastaveni::Nuluj() {
   Zpracovat = zVsechnyVProjektu;
@@ -143,31 +104,15 @@ void tPrehledKveteni_Nastaveni::Assign(const tPrehledKveteni_Nastaveni* aSource)
   if (aSource) *this = *aSource;
 }
 
-void tPrehledKveteni_Nastaveni::Put(TStream& s) const {
-  s.WriteValue<Byte>(Zpracovat);
-  s.WriteValue<Boolean>(UvadetCislo);
-  s.WriteValue<Boolean>(UvadetVysku);
-  s.WriteValue<Boolean>(UvadetStanovistniOkruhy);
-  s.WriteValue<Boolean>(ZahrnoutDreviny);
-  s.WriteValue<Boolean>(ZahrnoutKvetiny);
-  s.WriteValue<Byte>(Razeni);
-  s.WriteValue<TAlphaColor>(BarvaTabulkyBgra);
-  s.WriteValue<TAlphaColor>(BarvaOhraniceniBgra);
-  ZapisString(s, ZnakKveteni);
+template <class P>
+void tPrehledKveteni_Nastaveni::Pole(P& p) {
+  p(Zpracovat, UvadetCislo, UvadetVysku, UvadetStanovistniOkruhy, ZahrnoutDreviny, ZahrnoutKvetiny, Razeni);
+  p(BarvaTabulkyBgra, BarvaOhraniceniBgra, ZnakKveteni);
 }
 
-void tPrehledKveteni_Nastaveni::Get(TStream& s) {
-  Zpracovat = static_cast<tZpracovat>(s.ReadValue<Byte>());
-  UvadetCislo = NactiB(s);
-  UvadetVysku = NactiB(s);
-  UvadetStanovistniOkruhy = NactiB(s);
-  ZahrnoutDreviny = NactiB(s);
-  ZahrnoutKvetiny = NactiB(s);
-  Razeni = static_cast<tRazeni>(s.ReadValue<Byte>());
-  BarvaTabulkyBgra = s.ReadValue<TAlphaColor>();
-  BarvaOhraniceniBgra = s.ReadValue<TAlphaColor>();
-  ZnakKveteni = NactiString(s);
-}
+void tPrehledKveteni_Nastaveni::Put(TStream& s) const { ZapisPole(s, *this); }
+
+void tPrehledKveteni_Nastaveni::Get(TStream& s) { NactiPole(s, *this); }
 
 void tSeznamPrvku_Nastaveni::Nuluj() {
   Zpracovat = szVsechnyVProjektu;
@@ -178,42 +123,41 @@ void tSeznamPrvku_Nastaveni::Assign(const tSeznamPrvku_Nastaveni* aSource) {
   if (aSource) *this = *aSource;
 }
 
-void tSeznamPrvku_Nastaveni::Put(TStream& s) const {
-  s.WriteValue<Byte>(Zpracovat);
-  s.WriteValue<Byte>(Razeni);
+template <class P>
+void tSeznamPrvku_Nastaveni::Pole(P& p) {
+  p(Zpracovat, Razeni);
 }
 
-void tSeznamPrvku_Nastaveni::Get(TStream& s) {
-  Zpracovat = static_cast<tZpracovat>(s.ReadValue<Byte>());
-  Razeni = static_cast<tRazeni>(s.ReadValue<Byte>());
-}
+void tSeznamPrvku_Nastaveni::Put(TStream& s) const { ZapisPole(s, *this); }
+
+void tSeznamPrvku_Nastaveni::Get(TStream& s) { NactiPole(s, *this); }
 
 void tProjektSlozky::Init() {
   SlozkaExportPdf.clear();
   SlozkaNacistFotografieKPrvku.clear();
 }
 
-void tProjektSlozky::Put(TStream& s) const {
-  ZapisString(s, SlozkaExportPdf);
-  ZapisString(s, SlozkaNacistFotografieKPrvku);
+template <class P>
+void tProjektSlozky::Pole(P& p) {
+  p(SlozkaExportPdf);
+  p.Od(6178, SlozkaNacistFotografieKPrvku);
 }
 
-void tProjektSlozky::Get(TStream& s) {
-  SlozkaExportPdf = NactiString(s);
-  if (s.VerzeSouboru() > 6177) SlozkaNacistFotografieKPrvku = NactiString(s);
-}
+void tProjektSlozky::Put(TStream& s) const { ZapisPole(s, *this); }
+
+void tProjektSlozky::Get(TStream& s) { NactiPole(s, *this); }
 
 void tExportTerenu_Nastaveni::Vynuluj() {
   ExportovatBody = ExportovatUsecky = ExportovatTrojuhelniky = ExportovatVrstevnice = true;
   PouzitJtsk = PouzitNadmorskeVysky = true;
 }
 
-void tInventarizaceNastaveni::Put(TStream& s) const {
-  s.WriteValue<Boolean>(VcetneNoveVysadby);
-  s.WriteValue<Integer>(Razeni);
+template <class P>
+void tInventarizaceNastaveni::Pole(P& p) {
+  p(VcetneNoveVysadby);
+  p.Od(5236, Razeni);
 }
 
-void tInventarizaceNastaveni::Get(TStream& s) {
-  VcetneNoveVysadby = s.ReadValue<Byte>() != 0;
-  if (s.VerzeSouboru() > 5235) Razeni = s.ReadValue<Integer>();
-}
+void tInventarizaceNastaveni::Put(TStream& s) const { ZapisPole(s, *this); }
+
+void tInventarizaceNastaveni::Get(TStream& s) { NactiPole(s, *this); }

@@ -43,6 +43,8 @@ public:
   void Assign(const tRastrObj* aSource);
   void Put(TStream& s) const;
   void Get(TStream& s);
+  template <class P>
+  void Pole(P& p);
 
   Boolean JeZapnuty() const { return Zobr != 0 && Velikost != 0; }
   // Rotation about the origin by OtoceniStupne, then the shift to (PlusX, PlusY).
@@ -79,6 +81,8 @@ public:
   void Assign(const tPodkladyProRozpocet_Nastaveni& aSource) { *this = aSource; }
   void Put(TStream& s) const;
   void Get(TStream& s);
+  template <class P>
+  void Pole(P& p);
 };
 
 class tPrehledKveteni_Nastaveni : public TObject {
@@ -100,6 +104,8 @@ public:
   void Assign(const tPrehledKveteni_Nastaveni* aSource);
   void Put(TStream& s) const;
   void Get(TStream& s);
+  template <class P>
+  void Pole(P& p);
 };
 
 class tSeznamPrvku_Nastaveni : public TObject {
@@ -116,6 +122,8 @@ public:
   void Assign(const tSeznamPrvku_Nastaveni* aSource);
   void Put(TStream& s) const;
   void Get(TStream& s);
+  template <class P>
+  void Pole(P& p);
 };
 
 class tProjektSlozky : public TObject {
@@ -126,6 +134,8 @@ public:
   void Init();
   void Put(TStream& s) const;
   void Get(TStream& s);
+  template <class P>
+  void Pole(P& p);
 };
 
 // The choices of one terrain export; not stored.
@@ -150,6 +160,8 @@ public:
   void NulujNastaveni() { *this = tInventarizaceNastaveni(); }
   void Put(TStream& s) const;
   void Get(TStream& s);
+  template <class P>
+  void Pole(P& p);
 };
 
 // Number of elements per type code.

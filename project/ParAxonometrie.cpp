@@ -1,5 +1,6 @@
 #include "project/ParAxonometrie.h"
 
+#include "core/PoleZaznamu.h"
 #include "platform/Proud.h"
 
 #include <algorithm>
@@ -32,38 +33,19 @@ void tParAxonometrie0Obj::Assign(const tParAxonometrie0Obj* Source) {
   RezDelka = Source->RezDelka;
 }
 
-void tParAxonometrie0Obj::Put(TStream& s) const {
-  s.WriteValue<double>(StredX);
-  s.WriteValue<double>(StredY);
-  s.WriteValue<double>(Otoceni);
-  s.WriteValue<double>(fNadhled);
-  s.WriteValue<double>(fMeritko);
-  s.WriteValue<uint8_t>(RezZapnout);
-  for (const tBod& b : Rez) {
-    s.WriteValue<double>(b.xx);
-    s.WriteValue<double>(b.yy);
-  }
-  s.WriteValue<double>(RezDelka);
-}
-
-void tParAxonometrie0Obj::Get(TStream& s, Boolean CeleOkno) {
-  StredX = s.ReadValue<double>();
-  StredY = s.ReadValue<double>();
-  Otoceni = s.ReadValue<double>();
-  fNadhled = s.ReadValue<double>();
-  fMeritko = s.ReadValue<double>();
-  const int32_t verze = s.VerzeSouboru();
-  if (verze < 326 || (CeleOkno && verze < 330)) return;
-  RezZapnout = s.ReadValue<uint8_t>() != 0;
-  for (tBod& b : Rez) {
-    b.xx = s.ReadValue<double>();
-    b.yy = s.ReadValue<double>();
-  }
-  RezDelka = s.ReadValue<double>();
+template <class P>
+void tParAxonometrie0Obj::Pole(P& p, Boolean CeleOkno) {
+  p(StredX, StredY, Otoceni, fNadhled, fMeritko);
+  if (p.Verze() < 326 || (CeleOkno && p.Verze() < 330)) return;
+  p(RezZapnout, Rez[0].xx, Rez[0].yy, Rez[1].xx, Rez[1].yy, RezDelka);
   // A section never set was stored as a point at the origin.
   const auto nula = [](Double v) { return std::fabs(v) <= 1e-5; };
-  if (nula(Rez[0].xx) && nula(Rez[0].yy) && nula(Rez[1].xx) && nula(Rez[1].yy)) {
+  if (p.Cte() && nula(Rez[0].xx) && nula(Rez[0].yy) && nula(Rez[1].xx) && nula(Rez[1].yy)) {
     Rez[0].xx = -10;
     Rez[1].xx = 10;
   }
 }
+
+void tParAxonometrie0Obj::Put(TStream& s) const { ZapisPole(s, *this, true); }
+
+void tParAxonometrie0Obj::Get(TStream& s, Boolean CeleOkno) { NactiPole(s, *this, CeleOkno); }

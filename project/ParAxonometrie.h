@@ -32,6 +32,8 @@ public:
   // CeleOkno: read as part of a view window's description, which got the section
   // later than the project did. Fields the stream lacks keep their values.
   void Get(TStream& s, Boolean CeleOkno);
+  template <class P>
+  void Pole(P& p, Boolean CeleOkno);
 };
 
 class tParAxonometrieObj : public tParAxonometrie0Obj {

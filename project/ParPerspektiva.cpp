@@ -1,7 +1,7 @@
 #include "project/ParPerspektiva.h"
 
 #include "core/Barvy.h"
-#include "core/Proudy.h"
+#include "core/PoleZaznamu.h"
 #include "platform/Proud.h"
 
 #include <algorithm>
@@ -16,17 +16,15 @@ void tMlhaObj::Assign(const tMlhaObj* Source) {
   if (Source) *this = *Source;
 }
 
-void tMlhaObj::Put(TStream& s) const {
-  s.WriteValue<uint8_t>(Zapnuta);
-  s.WriteValue<int32_t>(Hustota);
-  s.WriteValue<uint32_t>(BarvaBgra);
+template <class P>
+void tMlhaObj::Pole(P& p) {
+  p(Zapnuta, Hustota);
+  p.OdJinak(5096, BarvaBgra, NactiBarvuIndexem);
 }
 
-void tMlhaObj::Get(TStream& s) {
-  Zapnuta = s.ReadValue<uint8_t>() != 0;
-  Hustota = s.ReadValue<int32_t>();
-  BarvaBgra = s.VerzeSouboru() < 5096 ? NactiBarvuIndexem(s) : s.ReadValue<uint32_t>();
-}
+void tMlhaObj::Put(TStream& s) const { ZapisPole(s, *this); }
+
+void tMlhaObj::Get(TStream& s) { NactiPole(s, *this); }
 
 void tFotografieObj::Vynuluj() { *this = tFotografieObj(); }
 
@@ -35,17 +33,14 @@ void tFotografieObj::Assign(const tFotografieObj* Source) {
   if (Source) *this = *Source;
 }
 
-void tFotografieObj::Put(TStream& s) const {
-  s.WriteValue<uint8_t>(Zapnuta);
-  ZapisString(s, Soubor);
-  s.WriteValue<double>(ZornyUhel);
+template <class P>
+void tFotografieObj::Pole(P& p) {
+  p(Zapnuta, Soubor, ZornyUhel);
 }
 
-void tFotografieObj::Get(TStream& s) {
-  Zapnuta = s.ReadValue<uint8_t>() != 0;
-  Soubor = NactiString(s);
-  ZornyUhel = s.ReadValue<double>();
-}
+void tFotografieObj::Put(TStream& s) const { ZapisPole(s, *this); }
+
+void tFotografieObj::Get(TStream& s) { NactiPole(s, *this); }
 
 void tParPerspektiva0Obj::SetSklonPohledu(Double aHodnota) { fSklonPohledu = std::clamp(aHodnota, -90.0, 90.0); }
 
@@ -82,33 +77,17 @@ void tParPerspektiva0Obj::Assign(const tParPerspektiva0Obj* Source) {
   Fotografie.Assign(&Source->Fotografie);
 }
 
-void tParPerspektiva0Obj::Put(TStream& s) const {
-  s.WriteValue<double>(StredX);
-  s.WriteValue<double>(StredY);
-  s.WriteValue<double>(StredZ);
-  s.WriteValue<uint8_t>(VyskaDleTerenu);
-  s.WriteValue<double>(Otoceni);
-  s.WriteValue<double>(fSklonPohledu);
-  s.WriteValue<double>(fHorizont);
-  s.WriteValue<double>(fZornyUhel);
-  MlhaObj.Put(s);
-  s.WriteValue<uint8_t>(Rezim);
-  Fotografie.Put(s);
+// CeleOkno: the oldest view windows stored no fog.
+template <class P>
+void tParPerspektiva0Obj::Pole(P& p, Boolean CeleOkno) {
+  p(StredX, StredY, StredZ);
+  // Before 3343 the height never followed the terrain.
+  p.OdJinak(3343, VyskaDleTerenu, [](TStream&) { return false; });
+  p(Otoceni, fSklonPohledu, fHorizont, fZornyUhel);
+  if (!CeleOkno || p.Verze() >= 330) p(MlhaObj);
+  p.Od(330, Rezim, Fotografie);
 }
 
-void tParPerspektiva0Obj::Get(TStream& s, Boolean CeleOkno) {
-  const int32_t verze = s.VerzeSouboru();
-  StredX = s.ReadValue<double>();
-  StredY = s.ReadValue<double>();
-  StredZ = s.ReadValue<double>();
-  VyskaDleTerenu = verze >= 3343 ? s.ReadValue<uint8_t>() != 0 : false;
-  Otoceni = s.ReadValue<double>();
-  fSklonPohledu = s.ReadValue<double>();
-  fHorizont = s.ReadValue<double>();
-  fZornyUhel = s.ReadValue<double>();
-  if (!CeleOkno || verze >= 330) MlhaObj.Get(s);
-  if (verze >= 330) {
-    Rezim = s.ReadValue<uint8_t>();
-    Fotografie.Get(s);
-  }
-}
+void tParPerspektiva0Obj::Put(TStream& s) const { ZapisPole(s, *this, true); }
+
+void tParPerspektiva0Obj::Get(TStream& s, Boolean CeleOkno) { NactiPole(s, *this, CeleOkno); }

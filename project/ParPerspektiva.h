@@ -23,6 +23,8 @@ public:
   void Assign(const tMlhaObj* Source);
   void Put(TStream& s) const;
   void Get(TStream& s);
+  template <class P>
+  void Pole(P& p);
 };
 
 class tFotografieObj : public TObject {
@@ -37,6 +39,8 @@ public:
   void Assign(const tFotografieObj* Source);
   void Put(TStream& s) const;
   void Get(TStream& s);
+  template <class P>
+  void Pole(P& p);
 };
 
 class tParPerspektiva0Obj : public tPar3D0Obj {
@@ -69,6 +73,8 @@ public:
   // CeleOkno: read as part of a view window's description, whose oldest form lacks the
   // fog. The angles are kept as stored.
   void Get(TStream& s, Boolean CeleOkno);
+  template <class P>
+  void Pole(P& p, Boolean CeleOkno);
 };
 
 class tParPerspektivaObj : public tParPerspektiva0Obj {

@@ -114,8 +114,7 @@ void tProjekt::RozdeleniPrvku(tOkno* aOkno) {
   Backup1(aOkno, p);
   p->AktivujBod(0, k, this, false);
   p->Changed(chZacinaMenit, 0, 0);
-  std::unique_ptr<tObjektTV> kopie = VytvorPrvekDleKodu(static_cast<SmallInt>(p->WhoAmI(nullptr, this)), this);
-  kopie->Assign(p);
+  std::unique_ptr<tObjektTV> kopie = p->Klonuj();
   kopie->Sel = false;
   auto* nova = dynamic_cast<tLomenice*>(kopie.get());
   if (!nova) return;

@@ -2,7 +2,6 @@
 #include "project/Projekt.h"
 
 #include "elements/ObjektTV.h"
-#include "elements/TovarnaPrvku.h"
 #include "project/Prvky.h"
 #include "project/Vyber.h"
 
@@ -31,8 +30,7 @@ void tProjekt::DuplikovatPrvkyVeVrstve(tPrvky& aPrvky, Integer aPuvodniVrstva, I
   }
   if (zdroje.empty()) return;
   for (tObjektTV* p : zdroje) {
-    std::unique_ptr<tObjektTV> kopie = VytvorPrvekDleKodu(static_cast<SmallInt>(p->WhoAmI(nullptr, this)), this);
-    kopie->Assign(p);
+    std::unique_ptr<tObjektTV> kopie = p->Klonuj();
     kopie->Sel = false;
     kopie->Vrstva = static_cast<SmallInt>(aNovaVrstva);
     kopie->SetIdPrvku(aPrvky.DejVolneIdPrvku());

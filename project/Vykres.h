@@ -3,11 +3,11 @@
 // standard plant symbols, GPS position and notes.
 #pragma once
 
+#include "core/Soucast.h"
 #include "core/Typy.h"
 
 #include <QString>
 #include <array>
-#include <memory>
 
 class TStream;
 class tMaterial;
@@ -20,9 +20,9 @@ enum tFormatSouradnic : Byte { souLokalni, souJtsk, souWgs84, souUtm };
 class tVykres : public TObject {
 public:
   tVykres();
+  tVykres(const tVykres&);
+  tVykres& operator=(const tVykres&);
   ~tVykres() override;
-  tVykres(const tVykres&) = delete;
-  tVykres& operator=(const tVykres&) = delete;
 
   Word PomVelikost = 67;
   Boolean Realna = false;
@@ -54,7 +54,7 @@ public:
   Byte OblohaTyp = 1;
   TAlphaColor OblohaBarvaBgra = 0;
   Byte OblohaNebe = 0;
-  std::unique_ptr<tMaterial> PodkladLetoMaterial, PodkladZimaMaterial;
+  tSoucast<tMaterial> PodkladLetoMaterial, PodkladZimaMaterial;
   Boolean SilneCaryObr = true, SilneCaryPrn = true;
   Double SilneCaryNepouzivatPod = 50.0;
   // 0 hatching shown, -1 not.
@@ -63,11 +63,11 @@ public:
   Boolean TexturyBarvou = false;
   Boolean Teren3D = false;
   SmallInt AktTerenIndex = 0, VychoziTerenIndex = 0;
-  std::unique_ptr<tRezimBarev> BarvyRostliny, BarvyOstatni, BarvyTeren;
+  tSoucast<tRezimBarev> BarvyRostliny, BarvyOstatni, BarvyTeren;
   std::array<Word, 40> StdZnacky{};
-  std::unique_ptr<tZaokrouhlovaniRostlin> ZaokrouhlovaniRostlin;
+  tSoucast<tZaokrouhlovaniRostlin> ZaokrouhlovaniRostlin;
   Boolean VlastniTexturyUlozit = true;
-  std::unique_ptr<tOchrannaPasma> OchrannaPasma;
+  tSoucast<tOchrannaPasma> OchrannaPasma;
   QString Poznamky;
   Boolean PoznamkyZobrazitPoOtevreni = true;
 
@@ -84,4 +84,7 @@ public:
 
   // Latitude and longitude are both given.
   Boolean JeGpsPoziceZadana() const { return GpsPoziceSirka != 0 && GpsPoziceDelka != 0; }
+
+  template <class P>
+  void Pole(P& p);
 };

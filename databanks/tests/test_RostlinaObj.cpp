@@ -95,7 +95,7 @@ TEST(RostlinaObj, DefaultsAreANewCheckedPlantWithNoChoice) {
   EXPECT_DOUBLE_EQ(r.Kota.y2, 2);
 }
 
-TEST(RostlinaObj, EveryFieldComesBackAndAssignCopiesDeep) {
+TEST(RostlinaObj, EveryFieldComesBackAndACopyIsDeep) {
   tRostlinaObj r;
   Vypln(r);
   TMemoryStream s;
@@ -110,8 +110,7 @@ TEST(RostlinaObj, EveryFieldComesBackAndAssignCopiesDeep) {
   EXPECT_EQ(g.Zasahy->GetItem(0)->Poznamka, QStringLiteral("řez"));
   EXPECT_EQ(g.FotografieKPrvkuSeznam->GetItem(0)->NazevSouboru, QStringLiteral("Buk_5.jpg"));
 
-  tRostlinaObj kopie;
-  kopie.Assign(&r);
+  const tRostlinaObj kopie(r);
   EXPECT_EQ(Bajty(kopie), Bajty(r));
   r.Zasahy->Vymaz();
   r.FotografieKPrvkuSeznam->Vymaz();
@@ -308,7 +307,7 @@ TEST(RostlinaObj, MergeKeepsWhatTheSelectionShares) {
   tRostlinaObj a, b, e;
   Vypln(a);
   Vypln(e);
-  b.Assign(&a);
+  b = a;
   b.Kombinuj(a, e);
   EXPECT_EQ(Bajty(b), Bajty(a));
 

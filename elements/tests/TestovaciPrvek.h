@@ -28,6 +28,7 @@ public:
   // The distance from the position.
   Double HowFar(Double ax, Double ay) override { return (ax - X) * (ax - X) + (ay - Y) * (ay - Y); }
   Word WhoAmI(tWhoAmi* info, tProjekt* pr) const override { return Kod; }
+  std::unique_ptr<tObjektTV> Klonuj() const override { return std::make_unique<tTestovaciPrvek>(*this); }
   Integer Param() const override { return Parametry; }
   Boolean OchranaProtiKopirovani() const override { return Chraneny; }
   SmallInt DejPocetCar() const override { return Vrcholy.empty() ? 0 : 1; }

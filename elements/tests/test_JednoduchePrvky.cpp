@@ -84,8 +84,8 @@ TEST_F(JednoduchePrvky, SegmentRoundTripsAndDescribesItself) {
   EXPECT_TRUE(info.Info1.startsWith(QStringLiteral("Délka úsečky: 5"))) << info.Info1.toStdString();
   EXPECT_TRUE(info.Info1.endsWith(QStringLiteral("00 m")));
 
-  tKresleniUsecka c(nullptr);
-  c.Assign(k.get());
+  const std::unique_ptr<tObjektTV> kopie = k->Klonuj();
+  const auto& c = dynamic_cast<const tKresleniUsecka&>(*kopie);
   EXPECT_EQ(c.KonecY, 3);
   EXPECT_EQ(c.ZnackaNaKonciCary2, skTeckaPlna);
 }

@@ -16,6 +16,7 @@ class tObrys : public tLomenice {
 public:
   explicit tObrys(tProjekt* pr = nullptr) : tLomenice(pr) {}
   Word WhoAmI(tWhoAmi*, tProjekt*) const override { return 0; }
+  std::unique_ptr<tObjektTV> Klonuj() const override { return std::make_unique<tObrys>(*this); }
 };
 
 constexpr Integer TypObrysu = tcUzavrena | tcEditovatelna | tcOtocitProtiSmeru | tcGeometrie | tcObrys;

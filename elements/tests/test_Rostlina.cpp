@@ -64,9 +64,8 @@ TEST(Rostlina, FactoryMakesItAndItsStreamComesBack) {
   EXPECT_EQ(g.Kreslit, kr_3dModely);
   EXPECT_EQ(g.Srafovani->Typ, srPlna);
 
-  tRostlina kopie(nullptr);
-  kopie.Assign(&p);
-  EXPECT_EQ(Bajty(kopie), Bajty(p));
+  const std::unique_ptr<tObjektTV> kopie = p.Klonuj();
+  EXPECT_EQ(Bajty(*kopie), Bajty(p));
 }
 
 TEST(Rostlina, BeforeVersion6180APlantHasNoHatching) {

@@ -1,5 +1,6 @@
 #include "project/PrvkyVrstvy.h"
 
+#include "elements/JednoduchePrvky.h"
 #include "elements/tests/TestovaciPrvek.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
@@ -56,4 +57,26 @@ TEST(PrvkyVrstvy, DuplicatingSkipsProtectedElementsAndNothingToCopyChangesNothin
   pr.DuplikovatPrvkyVeVrstve(*pr.VsechnyPrvky, 3, 2);
   EXPECT_EQ(pr.VsechnyPrvky->GetCount(), 2);
   EXPECT_FALSE(pr.Zmeneno());
+}
+
+TEST(PrvkyVrstvy, DuplicatingALayerCopiesTheElementsWithAllTheirVertices) {
+  tProjekt pr;
+  auto krivka = std::make_unique<tKresleniKrivka>(&pr);
+  const tVrchol body[4] = {{0, 0, 0}, {3, 1, 0}, {5, 4, 1}, {2, 6, 0}};
+  krivka->OdstranCary();
+  krivka->VytvorCaru(4, body, 0xF003);
+  krivka->Vrstva = 1;
+  krivka->ZnackaNaKonciVelikost = 1.25;
+  krivka->SetIdPrvku(pr.VsechnyPrvky->DejVolneIdPrvku());
+  const tKresleniKrivka* puvodni = krivka.get();
+  pr.VsechnyPrvky->Add(krivka.release(), true);
+  pr.DuplikovatPrvkyVeVrstve(*pr.VsechnyPrvky, 1, 2);
+  ASSERT_EQ(pr.VsechnyPrvky->GetCount(), 2);
+  const auto* kopie = dynamic_cast<const tKresleniKrivka*>(pr.VsechnyPrvky->GetItem(1));
+  ASSERT_NE(kopie, nullptr);
+  EXPECT_EQ(kopie->Vrstva, 2);
+  EXPECT_NE(kopie->IdPrvku(), puvodni->IdPrvku());
+  EXPECT_EQ(kopie->ZnackaNaKonciVelikost, 1.25);
+  ASSERT_EQ(kopie->DejPocetBodu(0), 4);
+  for (Integer i = 0; i < 4; ++i) EXPECT_EQ(kopie->DejBodCary(0, i).v, puvodni->DejBodCary(0, i).v) << i;
 }
