@@ -17,7 +17,11 @@
 #include "elements/Slozky.h"
 #include "platform/Vyjimky.h"
 #include "resources/DruhyCar.h"
+#include "resources/KodovaniDat.h"
 #include "resources/SrafovaniSeznam.h"
+#include "resources/Textury.h"
+#include "resources/VestaveneTextury.h"
+#include "resources/VlastniTextury.h"
 
 namespace {
 
@@ -80,6 +84,13 @@ void PripravBehProgramu() {
 
 void NactiDatabankyAKatalogy() {
   Dreviny = std::make_unique<tDreviny>();
+  SlozkyTextur = {SlozkaTextur, SlozkaDat};
+  NastavKodovaniTextur(tNastaveniKodovani::Nacti(SlozkaTextur + QLatin1String(SouborNastaveniKodovani)));
+  NaplnVestaveneTextury(Textury());
+  NactiSeznam(SlozkyTextur.VlastniTextury() + QLatin1String(SouborVlastnichTextur), [](const QString& aSoubor) {
+    DefiniceVlastnichTextur().Nacti(aSoubor);
+    DefiniceVlastnichTextur().DoplnDoTextur(Textury());
+  });
   NactiZakladniSrafovani(SrafovaniSeznam);
   NactiZakladniDruhyCar(DruhyCarSeznam);
   NactiSeznam(SlozkaDat + QStringLiteral("Barvy.dat"),

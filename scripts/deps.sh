@@ -19,7 +19,7 @@ PACKAGES=(
   # expression parser of the number boxes
   libmuparser-dev
   # images and pictures
-  libfreeimage-dev zlib1g-dev
+  libfreeimage-dev zlib1g-dev libjpeg62-turbo-dev libwebp-dev libexif-dev
   # fonts standing in for Arial, Tahoma and Segoe UI
   fontconfig libfontconfig-dev fonts-liberation2 fonts-dejavu-core
   # test helpers: PDF inspection and screenshots
