@@ -1,6 +1,6 @@
 #include "app/AkceIkony.h"
 
-#include "elements/Slozky.h"
+#include "core/Slozky.h"
 #include "platform/ZnameSlozky.h"
 
 #include <QAction>

@@ -9,8 +9,8 @@
 #include <QtEndian>
 #include <sys/socket.h>
 
-#include "elements/PrikazovyRadek.h"
-#include "elements/Slozky.h"
+#include "core/PrikazovyRadek.h"
+#include "core/Slozky.h"
 #include "platform/Aplikace.h"
 
 const QString NazevTridyHlavnihoOkna = QStringLiteral("TVL--B5D7F51D-B09F-488A-87E3-0BBE16983146");

@@ -1,8 +1,8 @@
 #include "app/ObnovaAutosave.h"
 
 #include "core/Format.h"
+#include "core/Slozky.h"
 #include "core/Zpravy.h"
-#include "elements/Slozky.h"
 #include "platform/ModalniBeh.h"
 
 #include <QFile>

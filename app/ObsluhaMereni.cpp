@@ -4,7 +4,7 @@
 #include "canvas/UniCanvas.h"
 #include "core/Barvy.h"
 #include "core/Format.h"
-#include "elements/CaraBgra.h"
+#include "resources/CaraBgra.h"
 
 #include <cmath>
 

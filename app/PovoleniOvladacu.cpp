@@ -4,12 +4,12 @@
 #include "core/Konfigurace.h"
 #include "elements/Prichytavani.h"
 #include "elements/StavProgramu.h"
+#include "elements/Vykres.h"
 #include "platform/Schranka.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "project/Vyber.h"
-#include "project/Vykres.h"
 #include "resources/Vrstvy.h"
 #include "resources/VrstvySerazene.h"
 

@@ -6,8 +6,8 @@
 #include "app/VkladaniNovehoPrvku.h"
 #include "app/VrstvaBox.h"
 #include "app/ZobrazeniForm.h"
-#include "elements/Tazeni.h"
 #include "project/Projekt.h"
+#include "project/Tazeni.h"
 #include "project/Vyber.h"
 
 #include <QMdiSubWindow>

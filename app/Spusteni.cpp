@@ -11,10 +11,11 @@
 #include "core/Konfigurace.h"
 #include "core/Nahoda.h"
 #include "core/PouziteBarvy.h"
+#include "core/Slozky.h"
 #include "core/Zpravy.h"
 #include "databanks/Dreviny.h"
+#include "editors/TovarnaVsechPrvku.h"
 #include "elements/PouziteSrafy.h"
-#include "elements/Slozky.h"
 #include "platform/Vyjimky.h"
 #include "resources/DruhyCar.h"
 #include "resources/KodovaniDat.h"
@@ -75,6 +76,7 @@ void NactiSeznam(const QString& aSoubor, const std::function<void(const QString&
 
 void PripravBehProgramu() {
   Randomize();
+  NastavTovarnuPrvku(&TovarnaVsechPrvku());
   Konfigurace().NactiZeSouboru({SlozkaKonfigurace, SlozkaUzivatelskychDat, SlozkaSdilenychDat, SlozkaProgramu},
                                QStringLiteral("Config.dat"), false);
   NastavSlozkyProgramu();

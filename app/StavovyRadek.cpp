@@ -6,8 +6,8 @@
 #include "app/VrstvaBox.h"
 #include "core/Format.h"
 #include "core/Texty.h"
+#include "elements/Vykres.h"
 #include "project/Projekt.h"
-#include "project/Vykres.h"
 
 #include <QAction>
 #include <QEvent>

@@ -4,6 +4,7 @@
 #include "app/ZobrazeniForm.h"
 #include "canvas/Platno.h"
 #include "core/Format.h"
+#include "core/VerzeSouboru.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "project/Projekt.h"

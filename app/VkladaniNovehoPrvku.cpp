@@ -1,7 +1,6 @@
 #include "app/VkladaniNovehoPrvku.h"
 
 #include "canvas/Platno.h"
-#include "core/VzorBezPaneluOkForm.h"
 #include "core/Zpravy.h"
 #include "elements/EditorPrvku.h"
 #include "elements/KodyPrvku.h"
@@ -164,8 +163,7 @@ tObjektTV* VlozNovyPrvekDoOkna(tOkno& okno, std::unique_ptr<tObjektTV> Prvek, Bo
 
   tVyber jeden(&pr);
   jeden.Add(p, false);
-  std::unique_ptr<TVzorBezPaneluOkForm> dialog = VytvorEditorPrvku(static_cast<SmallInt>(p->WhoAmI(nullptr, &pr)));
-  auto* editor = dynamic_cast<iEditorPrvku*>(dialog.get());
+  const std::unique_ptr<iEditorPrvku> editor = VytvorEditorPrvku(static_cast<SmallInt>(p->WhoAmI(nullptr, &pr)));
   if (!editor) {
     pr.SetZmeneno(true);
     pr.BACKUP_DOPLNJEDEN(p);
@@ -176,7 +174,7 @@ tObjektTV* VlozNovyPrvekDoOkna(tOkno& okno, std::unique_ptr<tObjektTV> Prvek, Bo
   try {
     editor->Nastav(&jeden, &okno, true);
     editor->NastavDalsiParametryPrvku(aDalsiParametry);
-    vysledek = dialog->ShowModal();
+    vysledek = editor->Zobraz();
   } catch (...) {
     HlavniOkno().ObnovStatus(&pr, &okno);
     throw;

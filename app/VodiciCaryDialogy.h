@@ -4,8 +4,8 @@
 #pragma once
 
 #include "app/OtaceniPodleVzoru.h"
-#include "core/VzorBezPaneluOkForm.h"
 #include "project/VodiciCary.h"
+#include "widgets/VzorBezPaneluOkForm.h"
 
 #include <memory>
 

@@ -9,10 +9,10 @@
 #include "core/Konfigurace.h"
 #include "elements/ObjektTV.h"
 #include "elements/Prichytavani.h"
-#include "elements/Tazeni.h"
 #include "project/NastaveniProjektu.h"
 #include "project/Projekt.h"
 #include "project/RozhraniHlavnihoOkna.h"
+#include "project/Tazeni.h"
 #include "project/Vyber.h"
 
 #include <QCursor>

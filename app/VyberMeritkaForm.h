@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/Typy.h"
-#include "core/VzorBezPaneluOkForm.h"
+#include "widgets/VzorBezPaneluOkForm.h"
 
 #include <vector>
 

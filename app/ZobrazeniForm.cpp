@@ -1,20 +1,20 @@
 #include "app/ZobrazeniForm.h"
 
+#include "app/IkonyOken.h"
 #include "app/MainForm.h"
 #include "app/MalovaniZobrazeni.h"
-#include "app/IkonyOken.h"
 #include "app/Obsluha.h"
 #include "app/ObsluhaNastroje.h"
 #include "app/PrikazyZobrazeni.h"
 #include "app/VstupZobrazeni.h"
 #include "canvas/Platno.h"
-#include "core/Konfigurace.h"
 #include "core/Barvy.h"
-#include "elements/Slozky.h"
+#include "core/Konfigurace.h"
+#include "core/Slozky.h"
+#include "elements/Vykres.h"
 #include "project/NastaveniProjektu.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
-#include "project/Vykres.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

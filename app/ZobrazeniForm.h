@@ -4,12 +4,12 @@
 // its picture from the project in parts and hands mouse and keys to the input handler.
 #pragma once
 
+#include "app/PosilaniPrikazu.h"
 #include "canvas/CastiObrazu.h"
 #include "core/Typy.h"
-#include "elements/Tazeni.h"
 #include "project/PrekresleniOkno.h"
 #include "project/RozhraniOkna.h"
-#include "app/PosilaniPrikazu.h"
+#include "project/Tazeni.h"
 
 #include <QString>
 #include <QWidget>

@@ -7,12 +7,12 @@
 #include "core/Format.h"
 #include "core/Konfigurace.h"
 #include "elements/ObjektTV.h"
+#include "elements/Vykres.h"
 #include "platform/ModalniBeh.h"
 #include "project/NastaveniProjektu.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "project/Vyber.h"
-#include "project/Vykres.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -2,6 +2,7 @@
 // hover and click test of a view, right after the plan changed, and a rectangle
 // selection.
 #include "core/Konfigurace.h"
+#include "editors/TovarnaVsechPrvku.h"
 #include "elements/JednoduchePrvky.h"
 #include "elements/Rostlina.h"
 #include "project/Projekt.h"
@@ -152,6 +153,7 @@ BENCHMARK(ObdelnikovyVyber)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
+  NastavTovarnuPrvku(&TovarnaVsechPrvku());
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -4,6 +4,7 @@
 #include "canvas/CastiObrazu.h"
 #include "canvas/Platno.h"
 #include "canvas/TvlPainterCanvas.h"
+#include "editors/TovarnaVsechPrvku.h"
 #include "elements/JednoduchePrvky.h"
 #include "platform/PreruseniVstupu.h"
 #include "project/Projekt.h"
@@ -145,6 +146,7 @@ BENCHMARK(ZruseniVyberuVsech)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
+  NastavTovarnuPrvku(&TovarnaVsechPrvku());
   ZapniSledovaniVstupu();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -1,5 +1,6 @@
 // Saving and loading a project of 100,000 elements: segments, circles and curves of
 // 20 vertices, in memory and through a file.
+#include "editors/TovarnaVsechPrvku.h"
 #include "elements/JednoduchePrvky.h"
 #include "elements/ObjektTV.h"
 #include "platform/Proud.h"
@@ -115,6 +116,7 @@ BENCHMARK(NacteniZeSouboru)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
+  NastavTovarnuPrvku(&TovarnaVsechPrvku());
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

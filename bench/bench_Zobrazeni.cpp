@@ -4,6 +4,7 @@
 #include "app/ZobrazeniForm.h"
 #include "canvas/Platno.h"
 #include "canvas/UniCanvas.h"
+#include "editors/TovarnaVsechPrvku.h"
 #include "elements/JednoduchePrvky.h"
 #include "platform/PreruseniVstupu.h"
 #include "project/Projekt.h"
@@ -136,6 +137,7 @@ BENCHMARK(KlavesaPreruseniMalovani)->UseManualTime()->Unit(benchmark::kMilliseco
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
+  NastavTovarnuPrvku(&TovarnaVsechPrvku());
   ZapniSledovaniVstupu();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

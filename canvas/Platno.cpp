@@ -1,13 +1,13 @@
 #include "canvas/Platno.h"
 
 #include "canvas/ChybyPriVykreslovani.h"
+#include "canvas/ParAxonometrie.h"
+#include "canvas/ParPerspektiva.h"
 #include "canvas/UniCanvas.h"
 #include "canvas/UniCanvasObjekty.h"
 #include "canvas/VlnLine.h"
 #include "core/Konfigurace.h"
 #include "platform/Proud.h"
-#include "project/ParAxonometrie.h"
-#include "project/ParPerspektiva.h"
 
 #include <QGuiApplication>
 #include <QImage>

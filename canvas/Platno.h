@@ -23,7 +23,7 @@ class tUniCanvasLinearGradientBrush;
 class tGradient;
 class tVlnLine;
 class tPlatnoChybyPriVykreslovani;
-class tProjekt;
+class iDokumentPlatna;
 
 // Standard line widths in hundredths of a millimetre on paper, classes 1..12 (index 0
 // is class 1). Width codes 1..12 of element line styles index the same table.
@@ -68,7 +68,8 @@ public:
   Double LimX1 = 0, LimY1 = 0, LimX2 = 0, LimY2 = 0;
   Double fKoef = 0;
   Integer PlusX = 0, PlusY = 0;
-  tProjekt* Projekt = nullptr;
+  // The document drawn, not owned; none for previews.
+  iDokumentPlatna* Projekt = nullptr;
   TColor Pozadi = 0, Vybrane = 0, Body = 0, Body1 = 0, VybranyBod = 0, Pozadi3D = 0;
   Double RastrKrat = 0;
   Double BezierNLQ0 = 0, BezierNLQ1 = 0;

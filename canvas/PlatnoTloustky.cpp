@@ -2,10 +2,9 @@
 // the pen widths elements ask for.
 #include "canvas/Platno.h"
 
+#include "canvas/DokumentPlatna.h"
 #include "canvas/UniCanvas.h"
 #include "core/Konfigurace.h"
-#include "project/Projekt.h"
-#include "project/Vykres.h"
 
 #include <cmath>
 
@@ -17,7 +16,7 @@ void tPlatno::SpocitejTloustkyCar(Boolean RozvrzeniTisku, Double PouzitMeritko) 
     if (PouzitMeritko <= 0) PouzitMeritko = Meritko;
     if (Projekt) {
       // Above N the widths grow with the square root of the scale, below it linearly.
-      const Double n = Projekt->Vykres->SilneCaryNepouzivatPod;
+      const Double n = Projekt->SilneCaryNepouzivatPod();
       if (PouzitMeritko > n)
         b = std::sqrt(PouzitMeritko / 100);
       else
@@ -34,7 +33,7 @@ void tPlatno::SpocitejTloustkyCar(Boolean RozvrzeniTisku, Double PouzitMeritko) 
 
 Boolean tPlatno::SilneCaryZapnute() const {
   if (!Projekt) return false;
-  return Tisk ? Projekt->Vykres->SilneCaryPrn : Projekt->Vykres->SilneCaryObr;
+  return Projekt->SilneCaryZapnute(Tisk);
 }
 
 void tPlatno::UseWide(Byte tl) {

@@ -1,7 +1,7 @@
 #include "databanks/CislovaniRostlin.h"
 
 #include "core/Proudy.h"
-#include "elements/VerzeSouboru.h"
+#include "core/VerzeSouboru.h"
 #include "platform/Proud.h"
 
 namespace {

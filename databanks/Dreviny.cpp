@@ -4,9 +4,9 @@
 #include "core/Datumy.h"
 #include "core/Format.h"
 #include "core/Konfigurace.h"
+#include "core/Slozky.h"
 #include "core/Zpravy.h"
 #include "databanks/DrevinyMale.h"
-#include "elements/Slozky.h"
 #include "platform/Proud.h"
 
 #include <QFile>

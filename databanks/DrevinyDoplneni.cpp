@@ -2,10 +2,10 @@
 #include "databanks/Dreviny.h"
 
 #include "core/Format.h"
+#include "core/Hlaseni.h"
 #include "core/Proudy.h"
+#include "core/Slozky.h"
 #include "core/Zpravy.h"
-#include "elements/Hlaseni.h"
-#include "elements/Slozky.h"
 #include "platform/Proud.h"
 
 #include <QFileInfo>

@@ -3,8 +3,8 @@
 
 #include "core/Format.h"
 #include "core/Proudy.h"
+#include "core/Slozky.h"
 #include "core/Zpravy.h"
-#include "elements/Slozky.h"
 
 #include <unordered_map>
 

@@ -1,8 +1,8 @@
 #include "databanks/NarodniNazvy.h"
 
+#include "core/Slozky.h"
 #include "core/Zpravy.h"
 #include "databanks/Dreviny.h"
-#include "elements/Slozky.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 

@@ -1,5 +1,7 @@
 #include "databanks/PrevodDrevin.h"
 
+#include "core/Proudy.h"
+#include "core/VerzeSouboru.h"
 #include "databanks/Dreviny.h"
 #include "databanks/DrevinyMale.h"
 #include "core/Proudy.h"

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Typy.h"
+#include "platform/ModalniBeh.h"
 
 class tOkno;
 class tPrvky;
@@ -15,4 +16,6 @@ public:
   virtual void Nastav(tPrvky* aVyber, tOkno* aOkno, Boolean aNovy) = 0;
   // nullptr when the insertion has none.
   virtual void NastavDalsiParametryPrvku(tDalsiParametryPrvku* aParametry) = 0;
+  // Shows the dialog modally; the dialog's result.
+  virtual TModalResult Zobraz() = 0;
 };

@@ -15,7 +15,7 @@ class tSrafovaniVPudoryseObj;
 
 class tKresleniUsecka : public tPrvekPudorysu {
 public:
-  explicit tKresleniUsecka(tProjekt* pr);
+  explicit tKresleniUsecka(iDokumentPrvku* pr);
 
   Double ZacatekX = -2, ZacatekY = 0;
   Double ZacatekVyska = 0;
@@ -39,7 +39,7 @@ public:
                    const tVrchol& NewW) override;
   Integer DejTypCary(SmallInt Cara) const override { return tcGeometrie | 0x0001; }
   void VratitVychoziTvar() override;
-  Word WhoAmI(tWhoAmi* info, tProjekt* pr) const override;
+  Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
   Integer Param() const override { return prmEditovatelneCary; }
   // A finished vertex drag re-centres the segment on its midpoint.
   void Changed(tTypZmeny TypZmeny, Double dx, Double dy) override;
@@ -55,7 +55,7 @@ public:
 
 class tKresleniKruznice : public tPrvekPudorysu {
 public:
-  explicit tKresleniKruznice(tProjekt* pr);
+  explicit tKresleniKruznice(iDokumentPrvku* pr);
   ~tKresleniKruznice() override;
 
   Double Polomer = 1.5;
@@ -76,7 +76,7 @@ public:
                    const tVrchol& NewW) override;
   Integer DejTypCary(SmallInt Cara) const override { return tcGeometrie | tcBezDelekHran | 0x0001; }
   void VratitVychoziTvar() override;
-  Word WhoAmI(tWhoAmi* info, tProjekt* pr) const override;
+  Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
   Integer Param() const override { return prmEditovatelneCary; }
   Double SpocitejPlochu() override;
   Double SpocitejDelku(Boolean ProstaDelka) override;
@@ -101,7 +101,7 @@ public:
 
 class tKresleniKruhovyOblouk : public tPrvekPudorysu {
 public:
-  explicit tKresleniKruhovyOblouk(tProjekt* pr);
+  explicit tKresleniKruhovyOblouk(iDokumentPrvku* pr);
 
   Double Polomer = 1.5;
   // From the local x axis, 0..360 after editing; the arc runs counter-clockwise.
@@ -125,7 +125,7 @@ public:
   void PreklopPrvekVodorovne(Double aStredX, Double aStredY) override;
   void PreklopPrvekSvisle(Double aStredX, Double aStredY) override;
   void VratitVychoziTvar() override;
-  Word WhoAmI(tWhoAmi* info, tProjekt* pr) const override;
+  Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
   Integer Param() const override { return prmEditovatelneCary; }
   void Changed(tTypZmeny TypZmeny, Double dx, Double dy) override;
   void PripravObalku() override;
@@ -140,7 +140,7 @@ private:
 // A polyline whose control vertices make it smooth, with end marks and hatching.
 class tKresleniKrivka : public tLomenice {
 public:
-  explicit tKresleniKrivka(tProjekt* pr);
+  explicit tKresleniKrivka(iDokumentPrvku* pr);
   ~tKresleniKrivka() override;
 
   Boolean Uzavrit = false;
@@ -156,7 +156,7 @@ public:
   std::unique_ptr<tObjektTV> Klonuj() const override;
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
   void VratitVychoziTvar() override;
-  Word WhoAmI(tWhoAmi* info, tProjekt* pr) const override;
+  Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
   // A property change closes or opens every line as Uzavrit says.
   void Changed(tTypZmeny TypZmeny, Double dx, Double dy) override;
   void PripravBBox2D() override { PripravBBoxZCar2D(true); }

@@ -3,6 +3,8 @@
 #include "core/Format.h"
 #include "core/Konfigurace.h"
 #include "core/PoleZaznamu.h"
+#include "core/Proudy.h"
+#include "core/VerzeSouboru.h"
 #include "elements/JednoduchePrvky.h"
 #include "elements/KodyPrvku.h"
 #include "elements/ProchazeniCar.h"
@@ -26,7 +28,7 @@ void PosunKBodu(tVrchol& a, const tVrchol& b, Double l) {
 
 }  // namespace
 
-tKresleniKrivka::tKresleniKrivka(tProjekt* pr) : tLomenice(pr) { VratitVychoziTvar(); }
+tKresleniKrivka::tKresleniKrivka(iDokumentPrvku* pr) : tLomenice(pr) { VratitVychoziTvar(); }
 
 tKresleniKrivka::~tKresleniKrivka() = default;
 
@@ -121,7 +123,7 @@ void tKresleniKrivka::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
   if (Sel) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
 }
 
-Word tKresleniKrivka::WhoAmI(tWhoAmi* info, tProjekt* pr) const {
+Word tKresleniKrivka::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 16;
     info->KKat = 78;

@@ -4,6 +4,8 @@
 #include "core/Geometrie.h"
 #include "core/Konfigurace.h"
 #include "core/PoleZaznamu.h"
+#include "core/Proudy.h"
+#include "core/VerzeSouboru.h"
 #include "elements/JednoduchePrvky.h"
 #include "elements/KodyPrvku.h"
 #include "elements/SrafovaniVPudorysu.h"
@@ -14,7 +16,7 @@
 #include <numbers>
 #include <vector>
 
-tKresleniKruznice::tKresleniKruznice(tProjekt* pr) : tPrvekPudorysu(pr) { VratitVychoziTvar(); }
+tKresleniKruznice::tKresleniKruznice(iDokumentPrvku* pr) : tPrvekPudorysu(pr) { VratitVychoziTvar(); }
 
 tKresleniKruznice::~tKresleniKruznice() = default;
 
@@ -101,7 +103,7 @@ void tKresleniKruznice::PripravObalku() {
   Obalka.ZvetsiOKruh(X, Y, Polomer);
 }
 
-Word tKresleniKruznice::WhoAmI(tWhoAmi* info, tProjekt* pr) const {
+Word tKresleniKruznice::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 16;
     info->KKat = 77;

@@ -3,6 +3,8 @@
 #include "core/Format.h"
 #include "core/Geometrie.h"
 #include "core/PoleZaznamu.h"
+#include "core/Proudy.h"
+#include "core/VerzeSouboru.h"
 #include "elements/JednoduchePrvky.h"
 #include "elements/KodyPrvku.h"
 #include "platform/Proud.h"
@@ -29,7 +31,7 @@ Double UhelDo360(Double aUhelDeg) {
   return u;
 }
 
-tKresleniKruhovyOblouk::tKresleniKruhovyOblouk(tProjekt* pr) : tPrvekPudorysu(pr) { VratitVychoziTvar(); }
+tKresleniKruhovyOblouk::tKresleniKruhovyOblouk(iDokumentPrvku* pr) : tPrvekPudorysu(pr) { VratitVychoziTvar(); }
 
 void tKresleniKruhovyOblouk::VratitVychoziTvar() {
   Polomer = 1.5;
@@ -176,7 +178,7 @@ void tKresleniKruhovyOblouk::PripravObalku() {
   Obalka.ZvetsiOKruh(X, Y, Polomer);
 }
 
-Word tKresleniKruhovyOblouk::WhoAmI(tWhoAmi* info, tProjekt* pr) const {
+Word tKresleniKruhovyOblouk::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 16;
     info->KKat = 80;

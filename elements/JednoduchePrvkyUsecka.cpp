@@ -3,13 +3,15 @@
 #include "core/Format.h"
 #include "core/Geometrie.h"
 #include "core/PoleZaznamu.h"
+#include "core/Proudy.h"
+#include "core/VerzeSouboru.h"
 #include "elements/JednoduchePrvky.h"
 #include "elements/KodyPrvku.h"
 #include "platform/Proud.h"
 
 #include <cmath>
 
-tKresleniUsecka::tKresleniUsecka(tProjekt* pr) : tPrvekPudorysu(pr) { VratitVychoziTvar(); }
+tKresleniUsecka::tKresleniUsecka(iDokumentPrvku* pr) : tPrvekPudorysu(pr) { VratitVychoziTvar(); }
 
 void tKresleniUsecka::VratitVychoziTvar() {
   ZacatekX = -2;
@@ -136,7 +138,7 @@ void tKresleniUsecka::ZmenDelkuUsecky(Double aNovaDelka) {
     NastavDelkuUsecky(ZacatekX, ZacatekY, KonecX, KonecY, aNovaDelka);
 }
 
-Word tKresleniUsecka::WhoAmI(tWhoAmi* info, tProjekt* pr) const {
+Word tKresleniUsecka::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 16;
     info->KKat = 76;

@@ -1,13 +1,13 @@
 #include "elements/Lomenice.h"
 
 #include "canvas/Platno.h"
+#include "core/VerzeSouboru.h"
 #include "core/Vzdalenosti.h"
 #include "core/Zpravy.h"
+#include "elements/DokumentPrvku.h"
 #include "elements/ProchazeniCar.h"
 #include "elements/SrafovaniVPudorysu.h"
-#include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
-#include "project/Projekt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +65,7 @@ void tLomenice::Get(TStream& s) {
   }
 }
 
-void tLomenice::Inicializace(tProjekt* pr) {
+void tLomenice::Inicializace(iDokumentPrvku* pr) {
   tPrvekPudorysu::Inicializace(pr);
   OpravSmer();
 }
@@ -274,12 +274,15 @@ void tLomenice::OptimalizujStred() {
 void tLomenice::OpravSmer() {
   if (fCary.empty() || !Uzavrena(fCary[0].tCary)) return;
   if (SpocitejPlochu() >= 0) return;
-  tProjekt* pr = DejProjekt();
+  iDokumentPrvku* pr = DejProjekt();
   for (SmallInt i = 0; i < DejPocetCar(); ++i) {
     tLomenaCara& c = fCary[i];
     if ((c.tCary & (tcEditovatelna | tcOtocitProtiSmeru)) != (tcEditovatelna | tcOtocitProtiSmeru)) continue;
     std::reverse(c.Vrcholy.begin(), c.Vrcholy.end());
-    if (pr && pr->BodPrvek == this && pr->BodCara == i) pr->BodBod = c.PocetVrcholu() - pr->BodBod - 1;
+    SmallInt cara = 0;
+    Integer bod = 0;
+    if (pr && pr->DejAktivniBod(cara, bod) == this && cara == i)
+      pr->NastavAktivniBod(this, cara, c.PocetVrcholu() - bod - 1);
   }
 }
 

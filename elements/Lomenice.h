@@ -21,12 +21,12 @@ struct tLomenaCara {
 
 class tLomenice : public tPrvekPudorysu {
 public:
-  explicit tLomenice(tProjekt* pr) : tPrvekPudorysu(pr) {}
+  explicit tLomenice(iDokumentPrvku* pr) : tPrvekPudorysu(pr) {}
 
   void Put(TStream& s) const override;
   // Replaces all lines.
   void Get(TStream& s) override;
-  void Inicializace(tProjekt* pr) override;
+  void Inicializace(iDokumentPrvku* pr) override;
   Double HowFar(Double ax, Double ay) override;
   // The nearest edge: its line and the vertex where it starts.
   Double HowFarCary(Double ax, Double ay, SmallInt& vCara, Integer& vBod, SmallInt iMimo,

@@ -6,21 +6,21 @@
 #include "core/Format.h"
 #include "core/PoleZaznamu.h"
 #include "core/PixelyBarvy.h"
+#include "core/VerzeSouboru.h"
+#include "elements/DokumentPrvku.h"
 #include "elements/KodyPrvku.h"
 #include "elements/ParametryPohleduCary.h"
 #include "elements/Prichytavani.h"
+#include "elements/Vykres.h"
 #include "platform/Proud.h"
-#include "project/Projekt.h"
-#include "project/Prvky.h"
-#include "project/Vykres.h"
 #include "resources/DruhyCar.h"
 #include "resources/Vrstvy.h"
 #include "resources/VrstvyViditelnost.h"
 
 #include <cmath>
 
-tObjektTV::tObjektTV(tProjekt* pr) {
-  if (pr) Vrstva = pr->PracovniVrstva;
+tObjektTV::tObjektTV(iDokumentPrvku* pr) {
+  if (pr) Vrstva = pr->DejPracovniVrstvu();
 }
 
 tObjektTV::tObjektTV(const tObjektTV& aZdroj)
@@ -34,7 +34,7 @@ void tObjektTV::SetIdPrvku(Integer aId) {
   if (stare != 0 && fRodic) fRodic->ZmenilCisloPrvku(stare, this);
 }
 
-tProjekt* tObjektTV::DejProjekt() const { return fRodic ? fRodic->Projekt() : nullptr; }
+iDokumentPrvku* tObjektTV::DejProjekt() const { return fRodic ? fRodic->DokumentPrvku() : nullptr; }
 
 template <class P>
 void tObjektTV::Pole(P& p) {
@@ -50,28 +50,28 @@ void tObjektTV::Put(TStream& s) const { ZapisPole(s, *this); }
 
 void tObjektTV::Get(TStream& s) { NactiPole(s, *this); }
 
-void tObjektTV::Inicializace(tProjekt* pr) {
+void tObjektTV::Inicializace(iDokumentPrvku* pr) {
   if (Vrstva < 0) Vrstva = 0;
 }
 
 namespace {
 // A layer number outside the project's layers is repaired to 0.
-tVrstvaObj* OpravenaVrstva(tProjekt& Projekt, SmallInt& Vrstva) {
-  const Integer pocet = Projekt.Vrstvy->Count();
+tVrstvaObj* OpravenaVrstva(iDokumentPrvku& Projekt, SmallInt& Vrstva) {
+  const Integer pocet = Projekt.DejVrstvy().Count();
   if (Vrstva < 0 || Vrstva >= pocet) Vrstva = 0;
-  return pocet > 0 ? Projekt.Vrstvy->GetItem(Vrstva) : nullptr;
+  return pocet > 0 ? Projekt.DejVrstvy().GetItem(Vrstva) : nullptr;
 }
 }  // namespace
 
-Boolean tObjektTV::JeViditelny(tProjekt* Projekt, const tViditelnostVrstev* aViditelnost) {
+Boolean tObjektTV::JeViditelny(iDokumentPrvku* Projekt, const tViditelnostVrstev* aViditelnost) {
   if (aViditelnost) return aViditelnost->JeViditelna(Vrstva);
   if (!Projekt) return true;
-  if (Vrstva == Projekt->PracovniVrstva) return true;
+  if (Vrstva == Projekt->DejPracovniVrstvu()) return true;
   const tVrstvaObj* v = OpravenaVrstva(*Projekt, Vrstva);
   return !v || v->Vis;
 }
 
-Boolean tObjektTV::JeZamceny(tProjekt* Projekt) {
+Boolean tObjektTV::JeZamceny(iDokumentPrvku* Projekt) {
   if (!Projekt) return false;
   const tVrstvaObj* v = OpravenaVrstva(*Projekt, Vrstva);
   return v && v->Zamcena;
@@ -111,20 +111,18 @@ Double tObjektTV::HowFarCary(Double ax, Double ay, SmallInt& vCara, Integer& vBo
   return HowFarNic;
 }
 
-void tObjektTV::AktivujBod(SmallInt Cara, Integer Bod, tProjekt* aProjekt, Boolean ak) {
+void tObjektTV::AktivujBod(SmallInt Cara, Integer Bod, iDokumentPrvku* aProjekt, Boolean ak) {
   if (!aProjekt || Cara < 0 || Cara >= DejPocetCar() || Bod < 0 || Bod >= DejPocetBodu(Cara))
     return;
-  const Boolean jeAktivni =
-      aProjekt->BodPrvek == this && aProjekt->BodCara == Cara && aProjekt->BodBod == Bod;
+  SmallInt cara = 0;
+  Integer bod = 0;
+  const Boolean jeAktivni = aProjekt->DejAktivniBod(cara, bod) == this && cara == Cara && bod == Bod;
   if (jeAktivni == ak) return;
   if (ak) {
-    if (tObjektTV* minuly = aProjekt->BodPrvek)
-      minuly->AktivujBod(aProjekt->BodCara, aProjekt->BodBod, aProjekt, false);
-    aProjekt->BodPrvek = this;
-    aProjekt->BodCara = Cara;
-    aProjekt->BodBod = Bod;
+    if (tObjektTV* minuly = aProjekt->DejAktivniBod(cara, bod)) minuly->AktivujBod(cara, bod, aProjekt, false);
+    aProjekt->NastavAktivniBod(this, Cara, Bod);
   } else {
-    aProjekt->BodPrvek = nullptr;
+    aProjekt->NastavAktivniBod(nullptr, cara, bod);
   }
 }
 
@@ -170,8 +168,8 @@ void tObjektTV::ZmenVelikost(Double aKoeficient, Boolean aZmenitIPolohu) {
 
 void tObjektTV::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
   if (TypZmeny == chVlozil && !JeKodPrvkuTerenu(WhoAmI(nullptr, nullptr))) {
-    if (tProjekt* pr = DejProjekt(); pr && Vrstva >= pr->Vrstvy->Count())
-      Vrstva = pr->PracovniVrstva < 0 ? 0 : pr->PracovniVrstva;
+    if (iDokumentPrvku* pr = DejProjekt(); pr && Vrstva >= pr->DejVrstvy().Count())
+      Vrstva = pr->DejPracovniVrstvu() < 0 ? 0 : pr->DejPracovniVrstvu();
   }
   VymazBBox2D();
 }
@@ -214,7 +212,7 @@ void tObjektTV::PrichytKPrvku(const tPrichytavani* aPrichytavani, Double Puvodni
   ::PrichytKPrvku(*this, aPrichytavani, PuvodniX, PuvodniY, NoveX, NoveY, MinVzdalenostSqr, Cil);
 }
 
-void tObjektTV::Zkontroluj(tProjekt* aProjekt, tPrvky* VybranePrvky, Boolean& PuvodneChyba,
+void tObjektTV::Zkontroluj(iDokumentPrvku* aProjekt, tPrvky* VybranePrvky, Boolean& PuvodneChyba,
                            Boolean& Chyba) {
   PuvodneChyba = false;
   Chyba = false;
@@ -301,7 +299,7 @@ void tObjektTV::UniBarvaBgra(tPlatno& Kde, SmallInt Kat, const tCaraBgra* aVynut
     Kde.UseWide(0);
     return;
   }
-  const tCaraBgra cara = VyslednaCara(Kde.Projekt, Kat, aVynutitCaru);
+  const tCaraBgra cara = VyslednaCara(DokumentPrvku(Kde), Kat, aVynutitCaru);
 
   TColor barva = PrevedBgraNaBarvu(cara.BarvaBgra);
   if (aZesvetleniProcent != 0) barva = SmichejBarvy(barva, clWhite, aZesvetleniProcent);
@@ -325,18 +323,18 @@ void tObjektTV::UniBarvaBgra(tPlatno& Kde, SmallInt Kat, const tCaraBgra* aVynut
   Kde.UseWide(cara.Tloustka);
 }
 
-tCaraBgra tObjektTV::VyslednaCara(tProjekt* aProjekt, SmallInt Kat,
+tCaraBgra tObjektTV::VyslednaCara(iDokumentPrvku* aProjekt, SmallInt Kat,
                                   const tCaraBgra* aVynutitCaru) const {
   tCaraBgra cara = DejCaru();
   if (Vrstva >= 0) {
-    if (aProjekt && Vrstva < aProjekt->Vrstvy->Count())
-      cara.DoplnDleVrstvy(aProjekt->Vrstvy->GetItem(Vrstva)->CaraBgra);
+    if (aProjekt && Vrstva < aProjekt->DejVrstvy().Count())
+      cara.DoplnDleVrstvy(aProjekt->DejVrstvy().GetItem(Vrstva)->CaraBgra);
     else
       cara.DoplnDleVrstvy(ZakladniCaraBgra());
   }
   if (Kat >= 0) {
     if (aProjekt && Kat < PocetKategoriiCar)
-      cara.DoplnDleKategorie(aProjekt->CaryObj->Cary[static_cast<size_t>(Kat)]);
+      cara.DoplnDleKategorie(aProjekt->DejCaryKategorii().Cary[static_cast<size_t>(Kat)]);
     else
       cara.DoplnDleKategorie(ZakladniCaraBgra());
   }
@@ -417,8 +415,11 @@ void tObjektTV::ZobrazBodCary(tPlatno& Kde, SmallInt Cara, Integer Bod, Double a
   const Double k = Kde.MatOkno ? Kde.dpiX / 96.0 : 1.0;
   uc.XXPen.SetWidth(static_cast<Single>(k));
   uc.Brush.SetStyle(bsClear);
-  const tProjekt* pr = Kde.Projekt;
-  const Boolean aktivni = pr && pr->BodPrvek == this && pr->BodCara == Cara && pr->BodBod == Bod;
+  const iDokumentPrvku* pr = DokumentPrvku(Kde);
+  SmallInt aktivniCara = 0;
+  Integer aktivniBod = 0;
+  const Boolean aktivni =
+      pr && pr->DejAktivniBod(aktivniCara, aktivniBod) == this && aktivniCara == Cara && aktivniBod == Bod;
   uc.XXPen.SetColor(aktivni ? Kde.VybranyBod : bc.kat != 0 ? Kde.Body1 : Kde.Body);
 
   const Double z = Kde.ZakladniVelikostSymbolu;
@@ -437,7 +438,7 @@ void tObjektTV::ZobrazBodCary(tPlatno& Kde, SmallInt Cara, Integer Bod, Double a
     default: return;
   }
 
-  if (!aktivni || !pr->Vykres->DelkyPriNavrhu || (DejTypCary(Cara) & tcBezDelekHran)) return;
+  if (!aktivni || !pr->DejVykres().DelkyPriNavrhu || (DejTypCary(Cara) & tcBezDelekHran)) return;
   const Integer pocet = DejPocetBodu(Cara);
   const Boolean dokola = (DejTypCary(Cara) & tcUzavrena) && pocet > 2;
   for (const Integer soused : {Bod - 1, Bod + 1}) {

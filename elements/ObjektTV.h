@@ -3,7 +3,8 @@
 // How an element family adds itself (JednoduchePrvky.h and JednoduchePrvkyKruznice.cpp
 // show all of it):
 //  1. A class derived from tPrvekPudorysu (or tLomenice for outline elements) whose
-//     constructor takes the project (or nullptr) and sets the family's defaults. Its
+//     constructor takes the document (or nullptr) and sets the family's defaults. What
+//     it needs of the document it asks through iDokumentPrvku (DokumentPrvku.h). Its
 //     fields are values; a part it owns is a tSoucast, so that copies are deep.
 //  2. WhoAmI answers the family's type code (KodyPrvku.h) and fills the info when asked.
 //  3. The stored fields are listed once, in `template <class P> void Pole(P& p)` in the
@@ -17,7 +18,9 @@
 //     constructor copies every field.
 //  5. Zobraz draws the element with UniBarvaBgra's pen and, when Sel, calls the base
 //     Zobraz for the vertex handles; HowFar answers the squared distance of a point.
-//  6. One line in the element factory (VytvorPrvekDleKodu): the code creates the class.
+//  6. One line in the factory that names the class for its code: tTovarnaZakladnichPrvku
+//     (TovarnaPrvku.cpp) for a family of this library, tTovarnaVsechPrvku
+//     (editors/TovarnaVsechPrvku.cpp) for a family library above it.
 //  7. Commands and dialogs change elements only inside a tOperace (project/Operace.h):
 //     Meni before a change, Rusi before removing, Pridal after adding, Potvrd at the end.
 #pragma once
@@ -26,7 +29,7 @@
 #include "core/Obalka.h"
 #include "core/Typy.h"
 #include "elements/BoundingBox.h"
-#include "elements/CaraBgra.h"
+#include "resources/CaraBgra.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,7 +38,8 @@
 
 class TStream;
 class tPlatno;
-class tProjekt;
+class iDokumentPrvku;
+class iSeznamPrvku;
 class tPrvky;
 class tViditelnostVrstev;
 class tPrevodDrevin;
@@ -94,7 +98,7 @@ class tObjektTvTmpData : public TObject {};
 class tObjektTV : public TObject {
 public:
   // With a project the element starts on its working layer.
-  explicit tObjektTV(tProjekt* pr);
+  explicit tObjektTV(iDokumentPrvku* pr);
   ~tObjektTV() override;
   tObjektTV& operator=(const tObjektTV&) = delete;
 
@@ -104,9 +108,9 @@ public:
   Integer IdPrvku() const { return fIdPrvku; }
   // Tells the owning list when an id that was set changes.
   void SetIdPrvku(Integer aId);
-  tPrvky* Rodic() const { return fRodic; }
-  void SetRodic(tPrvky* aRodic) { fRodic = aRodic; }
-  tProjekt* DejProjekt() const;
+  iSeznamPrvku* Rodic() const { return fRodic; }
+  void SetRodic(iSeznamPrvku* aRodic) { fRodic = aRodic; }
+  iDokumentPrvku* DejProjekt() const;
   void Select(tPlatno* Kde, Boolean aSelect) { Sel = aSelect; }
 
   std::unique_ptr<tObjektTvTmpData> DocasnaData;
@@ -127,11 +131,11 @@ public:
   // True for objects the project writer leaves out unless asked for them.
   virtual Boolean OchranaProtiKopirovani() const { return false; }
   virtual Boolean JeVlozeniPovoleno(tTypOkna aTypOkna) const { return true; }
-  virtual void Inicializace(tProjekt* pr);
+  virtual void Inicializace(iDokumentPrvku* pr);
   // With aViditelnost the set decides; otherwise the project's layer does (the working
   // layer is always visible). A layer number out of range is repaired to 0.
-  virtual Boolean JeViditelny(tProjekt* Projekt, const tViditelnostVrstev* aViditelnost);
-  virtual Boolean JeZamceny(tProjekt* Projekt);
+  virtual Boolean JeViditelny(iDokumentPrvku* Projekt, const tViditelnostVrstev* aViditelnost);
+  virtual Boolean JeZamceny(iDokumentPrvku* Projekt);
   virtual void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) = 0;
   virtual tCaraBgra DejCaru() const;
   // Squared distance of the point from the element in project units.
@@ -152,7 +156,7 @@ public:
   virtual void ZobrazBodCary(tPlatno& Kde, SmallInt Cara, Integer Bod, Double ax, Double ay,
                              Double au);
   // Makes the vertex the project's active vertex (ak) or clears it; bad indexes do nothing.
-  virtual void AktivujBod(SmallInt Cara, Integer Bod, tProjekt* aProjekt, Boolean ak);
+  virtual void AktivujBod(SmallInt Cara, Integer Bod, iDokumentPrvku* aProjekt, Boolean ak);
   virtual void PridejBod(Double nx, Double ny, SmallInt& nCara, Integer& nBod) {}
   virtual void OdstranBod(SmallInt Cara, Integer Bod, SmallInt& nCara, Integer& nBod) {}
   // True when the element removed the vertex.
@@ -169,10 +173,10 @@ public:
                                        Double aOkrajVodorovne, Double aOkrajSvisle, Double CilX1,
                                        Double CilY1, Double CilX2, Double CilY2) {}
   // The element's type code; fills info when given.
-  virtual Word WhoAmI(tWhoAmi* info, tProjekt* pr) const = 0;
+  virtual Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const = 0;
   virtual Integer Param() const { return prmBodVlozeni; }
   virtual void Changed(tTypZmeny TypZmeny, Double dx, Double dy);
-  virtual void UkazFoto(tProjekt* aProjekt) {}
+  virtual void UkazFoto(iDokumentPrvku* aProjekt) {}
   virtual void Precisluj(Integer OldN, Integer NewN);
   virtual void Zobraz_GL(tPlatno& Kde) {}
   virtual void ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) {}
@@ -186,7 +190,7 @@ public:
   Integer DejRostlinu();
   virtual void ZapisBarvyKveteni(tPrehledKveteni_Nastaveni& PrehledKveteni, Boolean aSmiDreviny,
                                  Boolean aSmiTrvalky) {}
-  virtual TAlphaColor DejHlavniBarvuKveteniBgra(tProjekt* aProjekt) { return 0; }
+  virtual TAlphaColor DejHlavniBarvuKveteniBgra(iDokumentPrvku* aProjekt) { return 0; }
   virtual void DejVlastnostiMulce(QString& Material, Double& Plocha, Double& Objem);
   virtual tSrafovaniVPudoryseObj* DejSrafovani() { return nullptr; }
   virtual Double SpocitejPlochu() { return 0; }
@@ -199,7 +203,7 @@ public:
                              Double& NoveX, Double& NoveY, Double& MinVzdalenostSqr,
                              tPrichytavaniCil& Cil) const;
   virtual void Oprav(Boolean& Opravil, Boolean& Odstranil) {}
-  virtual void Zkontroluj(tProjekt* aProjekt, tPrvky* VybranePrvky, Boolean& PuvodneChyba,
+  virtual void Zkontroluj(iDokumentPrvku* aProjekt, tPrvky* VybranePrvky, Boolean& PuvodneChyba,
                           Boolean& Chyba);
   virtual void NahradVrstvu(Integer PuvodniVrstva, Integer NovaVrstva);
   virtual void AktualizovatSeznamRostlin() {}
@@ -238,10 +242,10 @@ protected:
 
 private:
   // DejCaru resolved by the layer, the category Kat (-1 none) and the forced style.
-  tCaraBgra VyslednaCara(tProjekt* aProjekt, SmallInt Kat, const tCaraBgra* aVynutitCaru) const;
+  tCaraBgra VyslednaCara(iDokumentPrvku* aProjekt, SmallInt Kat, const tCaraBgra* aVynutitCaru) const;
 
   Integer fIdPrvku = 0;
-  tPrvky* fRodic = nullptr;
+  iSeznamPrvku* fRodic = nullptr;
 };
 
 // Finds A0..A5 by its size in 0.0001 mm; -1 when none matches (aNaSirku then untouched).

@@ -2,6 +2,7 @@
 
 #include "core/Barvy.h"
 #include "core/Proudy.h"
+#include "core/VerzeSouboru.h"
 #include "platform/Proud.h"
 
 #include <initializer_list>

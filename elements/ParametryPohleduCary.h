@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/Typy.h"
-#include "elements/CaraBgra.h"
+#include "resources/CaraBgra.h"
 
 #include <array>
 

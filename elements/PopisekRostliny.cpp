@@ -7,12 +7,12 @@
 #include "core/Primka.h"
 #include "core/Uhly.h"
 #include "databanks/CislovaniRostlin.h"
-#include "databanks/RostlinaObj.h"
-#include "elements/CaraBgra.h"
+#include "elements/CislaRostlin.h"
+#include "elements/DokumentPrvku.h"
+#include "elements/RostlinaObj.h"
 #include "elements/SymbolyRostlin.h"
 #include "elements/SymbolyRostlinZnacky.h"
-#include "project/CislaRostlin.h"
-#include "project/Projekt.h"
+#include "resources/CaraBgra.h"
 
 #include <cmath>
 #include <numbers>
@@ -102,8 +102,9 @@ void DejStylCislaRostliny(const tCislovaniRostlin& aCislovani, const tRostlinaOb
 void KresliCisloRostliny(tPlatno& Kde, Boolean Sel, const tRostlinaObj& aRostlina, SmallInt aKategorie,
                          Double StredX, Double StredY, Double x, Double y, Double aUhel, Double aPrumer,
                          const QString* aPripona, Boolean aKvetina) {
-  if (!Kde.Projekt || !Kde.UniCanvas) return;
-  const tCislovaniRostlin& cislovani = *Kde.Projekt->Cislovani;
+  const iDokumentPrvku* dokument = DokumentPrvku(Kde);
+  if (!dokument || !dokument->DejCislovani() || !Kde.UniCanvas) return;
+  const tCislovaniRostlin& cislovani = *dokument->DejCislovani();
   tCislovaniRostlinUpresneni0 styl;
   DejStylCislaRostliny(cislovani, aRostlina, aKategorie, styl);
   if (std::abs(std::nearbyint(styl.VelikostPisma * Kde.fKY)) < 2) return;  // too small to read
@@ -116,7 +117,7 @@ void KresliCisloRostliny(tPlatno& Kde, Boolean Sel, const tRostlinaObj& aRostlin
   }
   const TColor barvaTextu = Sel ? Kde.Vybrane : ZamenBarvuBgraSPozadim(styl.BarvaPismaBgra, Kde.Pozadi);
   const QString text =
-      DejTextCislaRostliny(aRostlina, cislovani, *Kde.Projekt->Cisla, styl, aPripona ? *aPripona : QString());
+      DejTextCislaRostliny(aRostlina, cislovani, dokument->DejCislaRostlin(), styl, aPripona ? *aPripona : QString());
   tUniCanvas& c = *Kde.UniCanvas;
   const tKota& kota = aRostlina.Kota;
   const Double uhelTextu = aRostlina.KotaUhel;

@@ -1,7 +1,7 @@
 #include "elements/PouziteSrafy.h"
 
 #include "core/Format.h"
-#include "elements/VerzeSouboru.h"
+#include "core/VerzeSouboru.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 

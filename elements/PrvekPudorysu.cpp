@@ -3,7 +3,8 @@
 #include "canvas/Platno.h"
 #include "canvas/UniCanvas.h"
 #include "core/PoleZaznamu.h"
-#include "elements/VerzeSouboru.h"
+#include "core/VerzeSouboru.h"
+#include "core/VerzeSouboru.h"
 #include "platform/Proud.h"
 
 #include <cmath>

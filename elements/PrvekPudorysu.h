@@ -5,7 +5,7 @@
 
 class tPrvekPudorysu : public tObjektTV {
 public:
-  explicit tPrvekPudorysu(tProjekt* pr) : tObjektTV(pr) {}
+  explicit tPrvekPudorysu(iDokumentPrvku* pr) : tObjektTV(pr) {}
 
   Double X = 0, Y = 0;
   // Radians counter-clockwise: the local point (x, y) lies at

@@ -5,23 +5,22 @@
 #include "core/Konfigurace.h"
 #include "core/PoleZaznamu.h"
 #include "core/Texty.h"
+#include "core/VerzeSouboru.h"
 #include "databanks/CislovaniRostlin.h"
 #include "databanks/Dreviny.h"
 #include "databanks/PrevodDrevin.h"
-#include "databanks/RostlinaObj.h"
-#include "databanks/RostlinaObjFotografie.h"
-#include "databanks/RostlinaObjSeznamy.h"
-#include "databanks/RustDrevin.h"
+#include "elements/DokumentPrvku.h"
 #include "elements/KodyPrvku.h"
 #include "elements/PopisekRostliny.h"
+#include "elements/RostlinaObj.h"
+#include "elements/RostlinaObjFotografie.h"
+#include "elements/RostlinaObjSeznamy.h"
 #include "elements/RostlinaOchrannaPasma.h"
+#include "elements/RustDrevin.h"
 #include "elements/SrafovaniVPudorysu.h"
 #include "elements/SymbolyRostlin.h"
-#include "elements/VerzeSouboru.h"
+#include "elements/Vykres.h"
 #include "platform/Proud.h"
-#include "project/Projekt.h"
-#include "project/Prvky.h"
-#include "project/Vykres.h"
 
 #include <cmath>
 #include <numbers>
@@ -31,14 +30,14 @@ namespace {
 constexpr Single PolovinaBBoxu = 50;
 }  // namespace
 
-tRostlina::tRostlina(tProjekt* pr) : tPrvekPudorysu(pr) {}
+tRostlina::tRostlina(iDokumentPrvku* pr) : tPrvekPudorysu(pr) {}
 
 tRostlina::~tRostlina() = default;
 
 const tDrevina* tRostlina::DejDrevinu() const {
   if (!Dreviny) return nullptr;
-  const tProjekt* pr = DejProjekt();
-  return Dreviny->RStrom_P(r->Rost, pr ? pr->DrevinyMale.get() : nullptr);
+  const iDokumentPrvku* pr = DejProjekt();
+  return Dreviny->RStrom_P(r->Rost, pr ? pr->DejDrevinyMale() : nullptr);
 }
 
 template <class P>
@@ -62,11 +61,11 @@ std::unique_ptr<tObjektTV> tRostlina::Klonuj() const { return std::make_unique<t
 
 void tRostlina::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
   if (!Kde.UniCanvas) return;
-  tProjekt* pr = Kde.Projekt;
+  iDokumentPrvku* pr = DokumentPrvku(Kde);
   Boolean obrys = true;
   if (JeVykacena(pr, *r)) {
     // 0 hides a felled plant, 1 leaves only the centre mark of a built-in symbol.
-    const Byte vykacene = pr->Vykres->Vykacene;
+    const Byte vykacene = pr->DejVykres().Vykacene;
     if (vykacene == 0) return;
     obrys = vykacene != 1;
   }
@@ -84,9 +83,9 @@ void tRostlina::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
   Single vyska = 0, prumer = 0;
   SpoctiRozmery(*d, r->Vek, r->Vyska, r->Sirka, r->OmezenaVyska, r->KoeficientRustu, pr, vyska, prumer);
   KresliSymbolRostliny(this, static_cast<Word>(std::max<SmallInt>(r->Znacka, 0)), Kde, ax, ay, prumer, d, kategorie,
-                       obrys, pr ? pr->Vykres->NLQ_Pudorys : true, Sel, Srafovani.get());
+                       obrys, pr ? pr->DejVykres().NLQ_Pudorys : true, Sel, Srafovani.get());
 
-  if (pr && Kde.PovolitCislovaniRostlin && pr->Cislovani && pr->Cislovani->JeCislovaniAktivni() &&
+  if (pr && Kde.PovolitCislovaniRostlin && pr->DejCislovani() && pr->DejCislovani()->JeCislovaniAktivni() &&
       !(r->Par & (rpMimoSeznamy | rpSkrytaKota)))
     KresliCisloRostliny(Kde, Sel, *r, kategorie, ax, ay, ax, ay, Uhel + au, prumer, nullptr, false);
 
@@ -119,7 +118,7 @@ Integer tRostlina::Param() const {
   return (r->Par & rpVynesenaKota) ? prmEditovatelneCary | prmBodVlozeni : prmBodVlozeni;
 }
 
-Word tRostlina::WhoAmI(tWhoAmi* info, tProjekt* pr) const {
+Word tRostlina::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     if (!pr) pr = DejProjekt();
     const tDrevina* d = DejDrevinu();
@@ -137,21 +136,17 @@ Word tRostlina::WhoAmI(tWhoAmi* info, tProjekt* pr) const {
 void tRostlina::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
   tPrvekPudorysu::Changed(TypZmeny, dx, dy);
   if (TypZmeny == chMazani || TypZmeny == chZacinaMenit) return;
-  if (tProjekt* pr = DejProjekt()) {
+  if (iDokumentPrvku* pr = DejProjekt()) {
     Boolean puvodne = false, chyba = false;
     Zkontroluj(pr, nullptr, puvodne, chyba);
   }
 }
 
-void tRostlina::Zkontroluj(tProjekt* aProjekt, tPrvky* VybranePrvky, Boolean& PuvodneChyba, Boolean& Chyba) {
+void tRostlina::Zkontroluj(iDokumentPrvku* aProjekt, tPrvky* VybranePrvky, Boolean& PuvodneChyba, Boolean& Chyba) {
   PuvodneChyba = (r->Par & rpChybneUmistena) != 0;
   Chyba = false;
-  if ((r->Par & rpKontrolovat) && aProjekt && aProjekt->Vykres->OdlisitChybne) {
-    tPrvky* prvky = VybranePrvky ? VybranePrvky : aProjekt->VsechnyPrvky.get();
-    for (Integer i = 0; prvky && i < prvky->GetCount() && !Chyba; ++i)
-      if (const auto* pasmo = dynamic_cast<const iOchrannePasmo*>(prvky->GetItem(i)))
-        Chyba = pasmo->PorusujeOchrannePasmo(aProjekt, X, Y);
-  }
+  if ((r->Par & rpKontrolovat) && aProjekt && aProjekt->DejVykres().OdlisitChybne)
+    Chyba = aProjekt->PorusujeOchrannaPasma(VybranePrvky, X, Y);
   if (Chyba != PuvodneChyba) r->Par ^= rpChybneUmistena;
 }
 
@@ -183,7 +178,7 @@ Integer tRostlina::DejRostlinu(tRostlinaObj*& Rostlina, Integer& Pocet) {
   return r->Rost;
 }
 
-TAlphaColor tRostlina::DejHlavniBarvuKveteniBgra(tProjekt* aProjekt) {
+TAlphaColor tRostlina::DejHlavniBarvuKveteniBgra(iDokumentPrvku* aProjekt) {
   const tDrevina* d = DejDrevinu();
   return d ? d->Cha.DejHlavniBarvuKveteniBgra() : 0;
 }

@@ -14,7 +14,7 @@ struct tDrevina;
 
 class tRostlina : public tPrvekPudorysu {
 public:
-  explicit tRostlina(tProjekt* pr);
+  explicit tRostlina(iDokumentPrvku* pr);
   ~tRostlina() override;
 
   const tSoucast<tRostlinaObj> r;
@@ -36,7 +36,7 @@ public:
   Integer DejTypCary(SmallInt Cara) const override { return 0x4201; }
   Boolean PovolenoOrto(SmallInt Cara, Integer Poradi) const override;
   Boolean ZmenilBod(tPlatno* Kde, SmallInt Cara, Integer Bod) override { return false; }
-  Word WhoAmI(tWhoAmi* info, tProjekt* pr) const override;
+  Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
   Integer Param() const override;
   // Every change but a deletion re-checks the protection zones.
   void Changed(tTypZmeny TypZmeny, Double dx, Double dy) override;
@@ -45,10 +45,10 @@ public:
   void DejRostlinyKPrevodu(tPrevodDrevin& PrevodDrevin) override;
   void PrevedRostliny(tPrevodDrevin& PrevodDrevin) override;
   Integer DejRostlinu(tRostlinaObj*& Rostlina, Integer& Pocet) override;
-  TAlphaColor DejHlavniBarvuKveteniBgra(tProjekt* aProjekt) override;
+  TAlphaColor DejHlavniBarvuKveteniBgra(iDokumentPrvku* aProjekt) override;
   void DejVlastnostiMulce(QString& Material, Double& Plocha, Double& Objem) override;
   tSrafovaniVPudoryseObj* DejSrafovani() override;
-  void Zkontroluj(tProjekt* aProjekt, tPrvky* VybranePrvky, Boolean& PuvodneChyba, Boolean& Chyba) override;
+  void Zkontroluj(iDokumentPrvku* aProjekt, tPrvky* VybranePrvky, Boolean& PuvodneChyba, Boolean& Chyba) override;
   // Always the square of 100 m around the plant, whatever its size.
   void PripravBBox2D() override;
   Boolean VyhovujeHledani(const tNajitTextData& aHledani) override;

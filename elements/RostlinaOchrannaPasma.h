@@ -4,11 +4,11 @@
 
 #include "core/Typy.h"
 
-class tProjekt;
+class iDokumentPrvku;
 
 class iOchrannePasmo {
 public:
   virtual ~iOchrannePasmo() = default;
   // False while the element is being deleted.
-  virtual Boolean PorusujeOchrannePasmo(tProjekt* aProjekt, Double x, Double y) const = 0;
+  virtual Boolean PorusujeOchrannePasmo(iDokumentPrvku* aProjekt, Double x, Double y) const = 0;
 };

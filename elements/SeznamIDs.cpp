@@ -1,6 +1,6 @@
 #include "elements/SeznamIDs.h"
 
-#include "elements/VerzeSouboru.h"
+#include "core/VerzeSouboru.h"
 #include "platform/Proud.h"
 
 #include <algorithm>

@@ -6,6 +6,7 @@
 #include "canvas/UniCanvas.h"
 #include "core/Barvy.h"
 #include "core/Proudy.h"
+#include "core/VerzeSouboru.h"
 #include "elements/ObjektTV.h"
 #include "elements/ProchazeniCar.h"
 #include "platform/Proud.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/Typy.h"
-#include "elements/CaraBgra.h"
+#include "resources/CaraBgra.h"
 
 #include <QString>
 

@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include "core/Hlaseni.h"
+#include "core/PrikazovyRadek.h"
+#include "core/Slozky.h"
 #include "core/TvlIni.h"
-#include "elements/Hlaseni.h"
-#include "elements/PrikazovyRadek.h"
-#include "elements/Slozky.h"
+#include "core/VerzeSouboru.h"
+#include "core/Hlaseni.h"
+#include "core/PrikazovyRadek.h"
+#include "core/Slozky.h"
 #include "platform/Aplikace.h"
 #include "platform/Schranka.h"
 

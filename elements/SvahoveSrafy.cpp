@@ -45,7 +45,7 @@ Double DelkaCary(const tArrayOfBod& aBody) {
 
 }  // namespace
 
-tSrafovaniSvahu::tSrafovaniSvahu(tProjekt* pr) : tLomenice(pr) { VratitVychoziTvar(); }
+tSrafovaniSvahu::tSrafovaniSvahu(iDokumentPrvku* pr) : tLomenice(pr) { VratitVychoziTvar(); }
 
 void tSrafovaniSvahu::VratitVychoziTvar() {
   OdstranCary();
@@ -160,7 +160,7 @@ void tSrafovaniSvahu::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
   VymazCache();
 }
 
-Word tSrafovaniSvahu::WhoAmI(tWhoAmi* info, tProjekt* pr) const {
+Word tSrafovaniSvahu::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 11;
     info->KKat = 83;

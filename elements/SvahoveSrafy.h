@@ -14,7 +14,7 @@ struct tSrafaSvahu {
 
 class tSrafovaniSvahu : public tLomenice {
 public:
-  explicit tSrafovaniSvahu(tProjekt* pr);
+  explicit tSrafovaniSvahu(iDokumentPrvku* pr);
 
   // Stroke lengths in percent of the distance between the edges, and their longest
   // length in metres (0 or less: no limit).
@@ -36,7 +36,7 @@ public:
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
   Double HowFar(Double ax, Double ay) override;
   void VratitVychoziTvar() override;
-  Word WhoAmI(tWhoAmi* info, tProjekt* pr) const override;
+  Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
   void Changed(tTypZmeny TypZmeny, Double dx, Double dy) override;
 
   // The strokes of the element drawn at (ax, ay) turned further by au.

@@ -6,12 +6,12 @@
 #include "core/Konfigurace.h"
 #include "core/Nahoda.h"
 #include "databanks/Drevina.h"
+#include "elements/DokumentPrvku.h"
 #include "elements/ObjektTV.h"
 #include "elements/ProchazeniCar.h"
 #include "elements/SrafovaniVPudorysu.h"
 #include "elements/SymbolyRostlinZnacky.h"
-#include "project/Projekt.h"
-#include "project/Vykres.h"
+#include "elements/Vykres.h"
 
 #include <cmath>
 #include <numbers>
@@ -202,8 +202,9 @@ void KresliSymbolRostliny(tObjektTV* Prvek, Word Znacka, tPlatno& Kde, Double x,
                           const tDrevina* Drevina, SmallInt Kategorie, Boolean Obrys, Boolean VysokaKvalita,
                           Boolean Vybrany, const tSrafovaniVPudoryseObj* Srafovani) {
   tZnacka* znacka = Znacka >= 1 ? UzivatelskeZnacky().NajdiZnacku(Znacka) : nullptr;
-  if (!znacka && Kategorie >= 1 && Kategorie <= 10 && Kde.Projekt) {
-    const Word std = Kde.Projekt->Vykres->StdZnacky[static_cast<size_t>(Kategorie - 1)];
+  const iDokumentPrvku* dokument = DokumentPrvku(Kde);
+  if (!znacka && Kategorie >= 1 && Kategorie <= 10 && dokument) {
+    const Word std = dokument->DejVykres().StdZnacky[static_cast<size_t>(Kategorie - 1)];
     if (std >= 1) znacka = UzivatelskeZnacky().NajdiZnacku(std);
   }
   if (znacka && Vybrany && znacka->VyzadujePrekresleni()) znacka = nullptr;

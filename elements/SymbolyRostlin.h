@@ -11,7 +11,7 @@
 
 class tPlatno;
 class tObjektTV;
-class tProjekt;
+class iDokumentPrvku;
 class tSrafovaniVPudoryseObj;
 struct tDrevina;
 class tRostlinaObj;
@@ -75,11 +75,11 @@ void KresliSymbolRostliny(tObjektTV* Prvek, Word Znacka, tPlatno& Kde, Double x,
                           Boolean Vybrany, const tSrafovaniVPudoryseObj* Srafovani);
 
 // The plant has been felled at the drawing's age (only when the project shows the real state).
-Boolean JeVykacena(const tProjekt* pr, const tRostlinaObj& r);
+Boolean JeVykacena(const iDokumentPrvku* pr, const tRostlinaObj& r);
 // With SeStavem a felled plant gives 11 and a wrongly placed one 12 before its kind.
-SmallInt DejKategoriiRostliny(const tProjekt* pr, const tDrevina* Drevina, const tRostlinaObj& r,
+SmallInt DejKategoriiRostliny(const iDokumentPrvku* pr, const tDrevina* Drevina, const tRostlinaObj& r,
                               Boolean SeStavem);
-SmallInt DejKategoriiKvetiny(const tProjekt* pr, const tRostlinaObj& r, Boolean SeStavem);
+SmallInt DejKategoriiKvetiny(const iDokumentPrvku* pr, const tRostlinaObj& r, Boolean SeStavem);
 // The age in years at which the taxon reaches the height Velikost (centimetres).
 Integer VekRostlinyDleVelikosti(const tDrevina& Drevina, Integer Velikost);
 

@@ -1,22 +1,22 @@
 #include "databanks/Drevina.h"
 #include "databanks/KresleniDrevin.h"
-#include "databanks/RostlinaObj.h"
+#include "elements/DokumentPrvku.h"
+#include "elements/RostlinaObj.h"
 #include "elements/SymbolyRostlin.h"
-#include "project/Projekt.h"
-#include "project/Vykres.h"
+#include "elements/Vykres.h"
 
-Boolean JeVykacena(const tProjekt* pr, const tRostlinaObj& r) {
-  return pr && pr->Vykres->Realna && r.Kacet >= 0 && pr->Vykres->Stari >= r.Kacet;
+Boolean JeVykacena(const iDokumentPrvku* pr, const tRostlinaObj& r) {
+  return pr && pr->DejVykres().Realna && r.Kacet >= 0 && pr->DejVykres().Stari >= r.Kacet;
 }
 
 namespace {
 // The state tests that come before the plant's kind: felled, then wrongly placed.
-Boolean KategorieStavu(const tProjekt* pr, const tRostlinaObj& r, SmallInt& Kategorie) {
+Boolean KategorieStavu(const iDokumentPrvku* pr, const tRostlinaObj& r, SmallInt& Kategorie) {
   if (JeVykacena(pr, r)) {
     Kategorie = katVykacena;
     return true;
   }
-  if (pr && pr->Vykres->OdlisitChybne && (r.Par & rpChybneUmistena)) {
+  if (pr && pr->DejVykres().OdlisitChybne && (r.Par & rpChybneUmistena)) {
     Kategorie = katChybneUmistena;
     return true;
   }
@@ -28,7 +28,7 @@ SmallInt KategorieKvetin(const tRostlinaObj& r) {
 }
 }  // namespace
 
-SmallInt DejKategoriiRostliny(const tProjekt* pr, const tDrevina* Drevina, const tRostlinaObj& r,
+SmallInt DejKategoriiRostliny(const iDokumentPrvku* pr, const tDrevina* Drevina, const tRostlinaObj& r,
                               Boolean SeStavem) {
   SmallInt k = 0;
   if (SeStavem && KategorieStavu(pr, r, k)) return k;
@@ -45,7 +45,7 @@ SmallInt DejKategoriiRostliny(const tProjekt* pr, const tDrevina* Drevina, const
   return k;
 }
 
-SmallInt DejKategoriiKvetiny(const tProjekt* pr, const tRostlinaObj& r, Boolean SeStavem) {
+SmallInt DejKategoriiKvetiny(const iDokumentPrvku* pr, const tRostlinaObj& r, Boolean SeStavem) {
   SmallInt k = 0;
   if (SeStavem && KategorieStavu(pr, r, k)) return k;
   return KategorieKvetin(r);

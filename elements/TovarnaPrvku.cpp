@@ -1,20 +1,20 @@
 #include "elements/TovarnaPrvku.h"
 
 #include "core/Format.h"
-#include "core/VzorBezPaneluOkForm.h"
+#include "elements/EditorPrvku.h"
 #include "elements/JednoduchePrvky.h"
 #include "elements/KodyPrvku.h"
-#include "elements/SvahoveSrafy.h"
 #include "elements/ObjektTV.h"
 #include "elements/Rostlina.h"
+#include "elements/SvahoveSrafy.h"
 #include "platform/Vyjimky.h"
 
 namespace {
+iTovarnaPrvku* TovarnaPrvku = nullptr;
 tTovarnaEditoruPrvku* TovarnaEditoru = nullptr;
 }  // namespace
 
-std::unique_ptr<tObjektTV> VytvorPrvekDleKodu(SmallInt aKod, tProjekt* pr) {
-  // A code of the table whose class is not here yet is as unknown as any other.
+std::unique_ptr<tObjektTV> tTovarnaZakladnichPrvku::Vytvor(SmallInt aKod, iDokumentPrvku* pr) {
   switch (aKod) {
     case kpRostlina: return std::make_unique<tRostlina>(pr);
     case kpKresleniUsecka: return std::make_unique<tKresleniUsecka>(pr);
@@ -22,14 +22,22 @@ std::unique_ptr<tObjektTV> VytvorPrvekDleKodu(SmallInt aKod, tProjekt* pr) {
     case kpKresleniKrivka: return std::make_unique<tKresleniKrivka>(pr);
     case kpKresleniKruhovyOblouk: return std::make_unique<tKresleniKruhovyOblouk>(pr);
     case kpSrafovaniSvahu: return std::make_unique<tSrafovaniSvahu>(pr);
-    default:
-      throw Exception(Format(QStringLiteral("Neznámý prvek (kód: %d)"), {static_cast<Integer>(aKod)}));
+    default: return nullptr;
   }
+}
+
+void NastavTovarnuPrvku(iTovarnaPrvku* aTovarna) { TovarnaPrvku = aTovarna; }
+
+std::unique_ptr<tObjektTV> VytvorPrvekDleKodu(SmallInt aKod, iDokumentPrvku* pr) {
+  // A code of the table whose class is not here yet is as unknown as any other.
+  std::unique_ptr<tObjektTV> prvek = TovarnaPrvku ? TovarnaPrvku->Vytvor(aKod, pr) : nullptr;
+  if (!prvek) throw Exception(Format(QStringLiteral("Neznámý prvek (kód: %d)"), {static_cast<Integer>(aKod)}));
+  return prvek;
 }
 
 void NastavTovarnuEditoruPrvku(tTovarnaEditoruPrvku* aTovarna) { TovarnaEditoru = aTovarna; }
 
-std::unique_ptr<TVzorBezPaneluOkForm> VytvorEditorPrvku(SmallInt aKod) {
+std::unique_ptr<iEditorPrvku> VytvorEditorPrvku(SmallInt aKod) {
   const tKodPrvkuPopis* popis = NajdiKodPrvku(aKod);
   if (!popis || !popis->TitulekEditoru || !TovarnaEditoru) return nullptr;
   return TovarnaEditoru->VytvorEditor(popis->Kod);

@@ -1,5 +1,6 @@
 #include "ProstrediFuzz.h"
 
+#include "editors/TovarnaVsechPrvku.h"
 #include "platform/DialogovaSluzba.h"
 
 #include <QApplication>
@@ -31,4 +32,5 @@ void PripravProstrediFuzz() {
   static char* argv[] = {nazev, nullptr};
   aplikace = new QApplication(argc, argv);
   NastavDialogovouSluzbu(&odpovedi);
+  NastavTovarnuPrvku(&TovarnaVsechPrvku());
 }

@@ -2,6 +2,8 @@
 
 #include "core/Barvy.h"
 #include "core/PoleZaznamu.h"
+#include "core/Proudy.h"
+#include "core/VerzeSouboru.h"
 #include "platform/Proud.h"
 
 #include <glm/gtc/matrix_transform.hpp>

@@ -6,7 +6,6 @@
 #include "canvas/UniCanvas.h"
 #include "elements/KodyPrvku.h"
 #include "elements/ObjektTV.h"
-#include "elements/Tazeni.h"
 #include "platform/PreruseniVstupu.h"
 #include "project/NastaveniProjektu.h"
 #include "project/PrekresleniOkno.h"
@@ -14,6 +13,7 @@
 #include "project/PrekresleniRozvrzeni.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "project/Tazeni.h"
 #include "project/VodiciCary.h"
 
 #include <QRect>

@@ -2,8 +2,8 @@
 
 #include "canvas/Platno.h"
 #include "canvas/UniCanvas.h"
-#include "elements/CaraBgra.h"
 #include "project/NastaveniProjektu.h"
+#include "resources/CaraBgra.h"
 
 #include <QRect>
 

@@ -3,8 +3,8 @@
 #include "canvas/Platno.h"
 #include "canvas/UniCanvas.h"
 #include "core/Barvy.h"
-#include "elements/CaraBgra.h"
 #include "project/RozvrzeniVrstvy.h"
+#include "resources/CaraBgra.h"
 #include "resources/VrstvyViditelnost.h"
 
 #include <algorithm>

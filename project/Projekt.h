@@ -4,6 +4,7 @@
 #include "core/Typy.h"
 #include "project/ProjektStiny.h"
 // --- guide lines and snapping ---
+#include "elements/DokumentPrvku.h"
 #include "elements/Prichytavani.h"
 #include "project/VodiciCary.h"
 // --- end of guide lines and snapping ---
@@ -61,7 +62,7 @@ constexpr Integer idUlozit = 6;
 constexpr Integer idNeukladat = 7;
 constexpr Integer idStorno = 2;
 
-class tProjekt : public TObject {
+class tProjekt : public TObject, public iDokumentPrvku {
 public:
   tProjekt();
   // Frees the elements of its three lists and deletes its autosave file.
@@ -146,6 +147,20 @@ public:
   tObjektTV* BodPrvek = nullptr;
   SmallInt BodCara = 0;
   Integer BodBod = 0;
+
+  // What the elements and the drawing context ask of their document.
+  Boolean SilneCaryZapnute(Boolean aTisk) const override;
+  Double SilneCaryNepouzivatPod() const override;
+  tVrstvySeznam& DejVrstvy() const override { return *Vrstvy; }
+  SmallInt DejPracovniVrstvu() const override { return PracovniVrstva; }
+  const tCaryKategoriiObj& DejCaryKategorii() const override { return *CaryObj; }
+  const tVykres& DejVykres() const override { return *Vykres; }
+  const tCislovaniRostlin* DejCislovani() const override { return Cislovani.get(); }
+  const tCislaRostlin& DejCislaRostlin() const override { return *Cisla; }
+  const tDrevinyMale* DejDrevinyMale() const override { return DrevinyMale.get(); }
+  tObjektTV* DejAktivniBod(SmallInt& aCara, Integer& aBod) const override;
+  void NastavAktivniBod(tObjektTV* aPrvek, SmallInt aCara, Integer aBod) override;
+  Boolean PorusujeOchrannaPasma(tPrvky* aPrvky, Double x, Double y) override;
   Double OznacilX = 0, OznacilY = 0;
   Integer HledatTextOdPrvku = 0;
   tNajitTextData HledatText;

@@ -1,10 +1,10 @@
 // The project's side of its view windows: numbering, finding and redraw requests. The
 // forms themselves are made by the application's window factory.
+#include "elements/Vykres.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
 #include "project/RozhraniOkna.h"
-#include "project/Vykres.h"
 
 #include <algorithm>
 #include <vector>

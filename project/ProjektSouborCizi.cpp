@@ -1,8 +1,9 @@
 #include "project/ProjektSouborCizi.h"
 
 #include "core/Format.h"
-#include "core/Typy.h"
 #include "core/Proudy.h"
+#include "core/Typy.h"
+#include "core/VerzeSouboru.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 

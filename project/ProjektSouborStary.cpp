@@ -2,20 +2,20 @@
 // title block, layers, grid and drawing settings, then a stream of coded elements.
 #include "core/Barvy.h"
 #include "core/Proudy.h"
+#include "core/VerzeSouboru.h"
 #include "databanks/Dreviny.h"
 #include "databanks/DrevinyMale.h"
 #include "databanks/PrevodDrevin.h"
 #include "elements/ObjektTV.h"
 #include "elements/ParametryPohleduCary.h"
 #include "elements/TovarnaPrvku.h"
-#include "elements/VerzeSouboru.h"
+#include "elements/Vykres.h"
 #include "platform/Proud.h"
 #include "project/NastaveniProjektu.h"
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
 #include "project/ProjektSouborKroky.h"
 #include "project/Prvky.h"
-#include "project/Vykres.h"
 #include "resources/Vrstvy.h"
 
 #include <QFileInfo>

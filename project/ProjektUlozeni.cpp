@@ -2,10 +2,10 @@
 #include "project/Projekt.h"
 
 #include "core/Format.h"
+#include "core/Slozky.h"
 #include "core/TvlIni.h"
 #include "core/Zpravy.h"
 #include "platform/Vyjimky.h"
-#include "elements/Slozky.h"
 #include "project/BezpecneUlozeni.h"
 #include "project/ProjektSoubor.h"
 #include "project/RozhraniHlavnihoOkna.h"

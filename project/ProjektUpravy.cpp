@@ -2,7 +2,6 @@
 // flips, default shape, drawing order, alignment and deletion.
 #include "project/Projekt.h"
 
-#include "core/VzorBezPaneluOkForm.h"
 #include "core/Zpravy.h"
 #include "elements/EditorPrvku.h"
 #include "elements/Lomenice.h"
@@ -311,8 +310,7 @@ void tProjekt::EDIT(tOkno* aOkno) {
   const Word kod = vybrane.front()->WhoAmI(nullptr, this);
   for (tObjektTV* p : vybrane)
     if (p->WhoAmI(nullptr, this) != kod) return;
-  std::unique_ptr<TVzorBezPaneluOkForm> dialog = VytvorEditorPrvku(static_cast<SmallInt>(kod));
-  auto* editor = dynamic_cast<iEditorPrvku*>(dialog.get());
+  const std::unique_ptr<iEditorPrvku> editor = VytvorEditorPrvku(static_cast<SmallInt>(kod));
   if (!editor) return;
   tVyber seznam(this);
   for (tObjektTV* p : vybrane) seznam.Add(p, false);
@@ -320,7 +318,7 @@ void tProjekt::EDIT(tOkno* aOkno) {
   TModalResult vysledek = mrNone;
   try {
     editor->Nastav(&seznam, aOkno, false);
-    vysledek = dialog->ShowModal();
+    vysledek = editor->Zobraz();
   } catch (...) {
     BACKUP_CANCEL();
     throw;

@@ -5,13 +5,14 @@
 #include "core/Barvy.h"
 #include "core/Format.h"
 #include "core/Zpravy.h"
-#include "databanks/RostlinaObj.h"
 #include "elements/KodyPrvku.h"
 #include "elements/ObjektTV.h"
+#include "elements/RostlinaObj.h"
 #include "elements/TovarnaPrvku.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "project/NastaveniProjektu.h"
+#include "project/Projekt.h"
 #include "project/ProstorovyIndex.h"
 
 #include <cmath>

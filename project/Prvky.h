@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/Typy.h"
+#include "elements/DokumentPrvku.h"
 
 #include <QStringList>
 
@@ -26,7 +27,7 @@ class tProstorovyIndex;
 // Ids from here on are handed out only while a list is being read.
 constexpr Integer PrvniDocasneId = 0x70000000;
 
-class tPrvky : public TObject {
+class tPrvky : public TObject, public iSeznamPrvku {
 public:
   // aTeren and aRozvrzeniTisku: the terrain or print layout that holds the list, if any.
   explicit tPrvky(tProjekt* aProjekt, TObject* aTeren = nullptr, TObject* aRozvrzeniTisku = nullptr);
@@ -37,6 +38,7 @@ public:
   tPrvky& operator=(const tPrvky&) = delete;
 
   tProjekt* Projekt() const { return fProjekt; }
+  iDokumentPrvku* DokumentPrvku() const override;
   TObject* Teren() const { return fTeren; }
   TObject* RozvrzeniTisku() const { return fRozvrzeniTisku; }
 
@@ -59,7 +61,7 @@ public:
   // Only when both indexes are valid and differ.
   virtual void Move(Integer aOdkud, Integer aKam);
   virtual tObjektTV* NajdiPrvek(Integer aId) const;
-  virtual void ZmenilCisloPrvku(Integer aStareId, tObjektTV* aPrvek);
+  void ZmenilCisloPrvku(Integer aStareId, tObjektTV* aPrvek) override;
   virtual void DejRostlinyKPrevodu(tPrevodDrevin& aPrevod);
   virtual void DejExterniTextury(tPouziteExtTextury& aPouzite);
   virtual void PrevedRostliny(tPrevodDrevin& aPrevod);

@@ -1,11 +1,12 @@
 #include "project/RozhraniOkna.h"
 
+#include "canvas/ParAxonometrie.h"
+#include "canvas/ParPerspektiva.h"
 #include "core/Format.h"
+#include "core/VerzeSouboru.h"
 #include "elements/ObjektTV.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
-#include "project/ParAxonometrie.h"
-#include "project/ParPerspektiva.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Prvky.h"
 

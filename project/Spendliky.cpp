@@ -1,5 +1,6 @@
 #include "project/Spendliky.h"
 
+#include "core/VerzeSouboru.h"
 #include "platform/Proud.h"
 
 namespace {

@@ -7,9 +7,11 @@
 #include "core/Kruznice.h"
 #include "core/Primka.h"
 #include "core/Uhly.h"
-#include "elements/CaraBgra.h"
+#include "core/VerzeSouboru.h"
+#include "resources/CaraBgra.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
+#include "resources/CaraBgra.h"
 
 #include <QDialog>
 

@@ -1,9 +1,9 @@
 #include "resources/DruhyCar.h"
 
 #include "core/Format.h"
+#include "core/Slozky.h"
 #include "core/Vyrazy.h"
 #include "core/Zpravy.h"
-#include "elements/Slozky.h"
 #include "platform/Vyjimky.h"
 #include "resources/Katalogy.h"
 

@@ -1,8 +1,8 @@
 #include "resources/SrafovaniSeznam.h"
 
 #include "core/Format.h"
+#include "core/Slozky.h"
 #include "core/Zpravy.h"
-#include "elements/Slozky.h"
 #include "platform/Vyjimky.h"
 #include "resources/Katalogy.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/Proudy.h"
 #include "core/Texty.h"
+#include "core/VerzeSouboru.h"
 #include "platform/Proud.h"
 #include "resources/Katalogy.h"
 

@@ -2,7 +2,7 @@
 // index in the project's layer list; the user sees the number + 1.
 #pragma once
 
-#include "elements/CaraBgra.h"
+#include "resources/CaraBgra.h"
 
 #include <QString>
 #include <cstdint>

@@ -2,10 +2,10 @@
 // what it was handed, and the editor factory serves it for every code that has a dialog.
 #pragma once
 
-#include "core/VzorBezPaneluOkForm.h"
 #include "elements/EditorPrvku.h"
 #include "elements/TovarnaPrvku.h"
 #include "project/Prvky.h"
+#include "widgets/VzorBezPaneluOkForm.h"
 
 #include <vector>
 
@@ -21,6 +21,7 @@ public:
     fZaznam.Nastaveni.emplace_back(aVyber ? aVyber->GetCount() : -1, aNovy);
   }
   void NastavDalsiParametryPrvku(tDalsiParametryPrvku*) override {}
+  TModalResult Zobraz() override { return ShowModal(); }
 
 private:
   tZaznamEditoru& fZaznam;
@@ -33,7 +34,7 @@ public:
   tTestTovarnaEditoru(const tTestTovarnaEditoru&) = delete;
   tTestTovarnaEditoru& operator=(const tTestTovarnaEditoru&) = delete;
 
-  std::unique_ptr<TVzorBezPaneluOkForm> VytvorEditor(Word) override {
+  std::unique_ptr<iEditorPrvku> VytvorEditor(Word) override {
     return std::make_unique<tTestEditorPrvku>(Zaznam);
   }
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "app/ZobrazeniForm.h"
-#include "elements/Tazeni.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
+#include "project/Tazeni.h"
 #include "project/UndoZaznamy.h"
 #include "project/Vyber.h"
 

@@ -5,10 +5,10 @@
 
 #include "core/Konfigurace.h"
 #include "core/PouziteBarvy.h"
+#include "core/PrikazovyRadek.h"
+#include "core/Slozky.h"
 #include "databanks/Dreviny.h"
 #include "elements/PouziteSrafy.h"
-#include "elements/PrikazovyRadek.h"
-#include "elements/Slozky.h"
 #include "resources/DruhyCar.h"
 #include "resources/SrafovaniSeznam.h"
 #include "testing/TestSupport.h"

@@ -1,7 +1,7 @@
 #include "app/AkceIkony.h"
 #include "app/AkceTabulka.h"
 #include "app/MainForm.h"
-#include "elements/Slozky.h"
+#include "core/Slozky.h"
 
 #include <gtest/gtest.h>
 

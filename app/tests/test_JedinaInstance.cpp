@@ -12,7 +12,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "elements/Slozky.h"
+#include "core/Slozky.h"
 
 namespace {
 

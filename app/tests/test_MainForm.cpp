@@ -1,6 +1,6 @@
 #include "app/MainForm.h"
 #include "app/tests/OknaTestu.h"
-#include "elements/Slozky.h"
+#include "core/Slozky.h"
 #include "platform/ModalniBeh.h"
 #include "platform/Nastaveni.h"
 #include "platform/Proud.h"

@@ -5,11 +5,11 @@
 #include "app/tests/PudorysTestu.h"
 #include "app/tests/StavovyRadekTestu.h"
 #include "core/Format.h"
+#include "elements/Vykres.h"
 #include "elements/tests/TestovaciPrvek.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "project/Vyber.h"
-#include "project/Vykres.h"
 #include "resources/Vrstvy.h"
 #include "testing/TestSupport.h"
 
@@ -25,7 +25,7 @@ namespace {
 class tPopsanyPrvek : public tTestovaciPrvek {
 public:
   tPopsanyPrvek(tProjekt* pr, SmallInt aKategorie, Double aPlocha) : tTestovaciPrvek(pr), fKat(aKategorie), fPlocha(aPlocha) {}
-  Word WhoAmI(tWhoAmi* info, tProjekt*) const override {
+  Word WhoAmI(tWhoAmi* info, iDokumentPrvku*) const override {
     if (info) {
       info->KKat = fKat;
       info->Info1 = QStringLiteral("javor mléč");

@@ -1,13 +1,12 @@
+#include "canvas/DokumentPlatna.h"
+#include "canvas/ParAxonometrie.h"
+#include "canvas/ParPerspektiva.h"
 #include "canvas/Platno.h"
 #include "canvas/tests/ZaznamovyCanvas.h"
 #include "core/Barvy.h"
 #include "core/Konfigurace.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
-#include "project/ParAxonometrie.h"
-#include "project/ParPerspektiva.h"
-#include "project/Projekt.h"
-#include "project/Vykres.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +28,14 @@ void NastavLimity(tPlatno& p, Double x1, Double y1, Double x2, Double y2) {
   p.LimX2 = x2;
   p.LimY2 = y2;
 }
+
+// The heavy-line settings of a document as a new project has them.
+struct tDokumentTestu : iDokumentPlatna {
+  Boolean SilneCaryObr = true, SilneCaryPrn = true;
+  Double NepouzivatPod = 50.0;
+  Boolean SilneCaryZapnute(Boolean aTisk) const override { return aTisk ? SilneCaryPrn : SilneCaryObr; }
+  Double SilneCaryNepouzivatPod() const override { return NepouzivatPod; }
+};
 
 }  // namespace
 
@@ -145,8 +152,8 @@ TEST(Platno, TloustkyCarBezProjektu) {
 
 TEST(Platno, TloustkyCarPodleMeritkaProjektu) {
   tVyhlazovani v(true);
-  tProjekt projekt;
-  projekt.Vykres->SilneCaryNepouzivatPod = 50;
+  tDokumentTestu projekt;
+  projekt.NepouzivatPod = 50;
   tPlatno p;
   p.Projekt = &projekt;
   p.fKX = 1000;
@@ -165,7 +172,7 @@ TEST(Platno, TloustkyCarPodleMeritkaProjektu) {
 }
 
 TEST(Platno, SilneCaryJenKdyzJsouProVystupZapnute) {
-  tProjekt projekt;
+  tDokumentTestu projekt;
   tPlatno p;
   p.NastavUniCanvas(std::make_unique<tZaznamovyCanvas>(&p));
   tUniPen& pero = p.UniCanvas->XXPen;
@@ -190,7 +197,7 @@ TEST(Platno, SilneCaryJenKdyzJsouProVystupZapnute) {
   EXPECT_EQ(pero.Width(), 1);
 
   // Print follows its own switch.
-  projekt.Vykres->SilneCaryPrn = false;
+  projekt.SilneCaryPrn = false;
   p.Tisk = true;
   p.UseWide(3);
   EXPECT_EQ(pero.Width(), 1);
@@ -242,7 +249,7 @@ TEST(Platno, QuickInit) {
 }
 
 TEST(Platno, AssignSdiliCanvasAleNevlastniHo) {
-  tProjekt projekt;
+  tDokumentTestu projekt;
   tPlatno zdroj;
   zdroj.NastavUniCanvas(std::make_unique<tZaznamovyCanvas>(&zdroj));
   zdroj.Projekt = &projekt;
@@ -297,40 +304,6 @@ TEST(Platno, TiskovyVyrezJdeDoCanvasu) {
   p.AplikujTiskClipRectMm();
   const tArrayOfDoublePoint ocekavane = {{10, 200}, {110, 200}, {110, 20}, {10, 20}};
   EXPECT_EQ(p.UniCanvas->ActiveClipData(), ocekavane);
-}
-
-TEST(Platno, AxonometrickeOtoceni) {
-  tProjekt projekt;
-  tParAxonometrieObj a;
-  a.StredX = 100;
-  a.StredY = 200;
-  tPlatno p;
-  p.Par3D = &a;
-  p.OTOCXYZ = [&p](Double& x, Double& y, Double& z) { p._OTOC_AXON(x, y, z); };
-  struct tPripad {
-    Double Nadhled, Otoceni;
-    Double ox, oy, oz;  // rotated (101, 202, 5)
-  };
-  const tPripad pripady[] = {
-      {90, 0, 101, 195, 2},  // from above: the plan y shows upwards
-      {0, 0, 101, 202, 5},   // level: the height shows upwards
-      {90, 90, 102, 195, -1},
-  };
-  for (const auto& c : pripady) {
-    a.SetNadhled(c.Nadhled);
-    a.Otoceni = c.Otoceni;
-    projekt.PrepocitejAxon(a);
-    Double x = 101, y = 202, z = 5;
-    p._OTOC_AXON(x, y, z);
-    EXPECT_NEAR(x, c.ox, 1e-12);
-    EXPECT_NEAR(y, c.oy, 1e-12);
-    EXPECT_NEAR(z, c.oz, 1e-12);
-    Integer nx, ny, ex, ey;
-    p._TRANSMONXYZ_AXON(101, 202, 5, nx, ny);
-    p.TransMonXy(c.ox, c.oz, ex, ey);
-    EXPECT_EQ(nx, ex);
-    EXPECT_EQ(ny, ey);
-  }
 }
 
 TEST(Platno, KresleneTvaryPodlePohledu) {

@@ -3,8 +3,8 @@
 #include "core/Datumy.h"
 #include "core/Konfigurace.h"
 #include "core/Proudy.h"
+#include "core/Slozky.h"
 #include "databanks/DrevinyMale.h"
-#include "elements/Slozky.h"
 #include "platform/Proud.h"
 #include "testing/TestSupport.h"
 

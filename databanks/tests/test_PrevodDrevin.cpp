@@ -1,8 +1,8 @@
 #include "databanks/PrevodDrevin.h"
 
+#include "core/VerzeSouboru.h"
 #include "databanks/Dreviny.h"
 #include "databanks/DrevinyMale.h"
-#include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 #include "testing/TestSupport.h"
 

@@ -8,7 +8,7 @@
 
 class tTestovaciPrvek : public tPrvekPudorysu {
 public:
-  explicit tTestovaciPrvek(tProjekt* pr = nullptr, Word aKod = 1) : tPrvekPudorysu(pr), Kod(aKod) {}
+  explicit tTestovaciPrvek(iDokumentPrvku* pr = nullptr, Word aKod = 1) : tPrvekPudorysu(pr), Kod(aKod) {}
 
   Word Kod;
   Integer Parametry = prmBodVlozeni | prmEditovatelneCary;
@@ -27,7 +27,7 @@ public:
   }
   // The distance from the position.
   Double HowFar(Double ax, Double ay) override { return (ax - X) * (ax - X) + (ay - Y) * (ay - Y); }
-  Word WhoAmI(tWhoAmi* info, tProjekt* pr) const override { return Kod; }
+  Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override { return Kod; }
   std::unique_ptr<tObjektTV> Klonuj() const override { return std::make_unique<tTestovaciPrvek>(*this); }
   Integer Param() const override { return Parametry; }
   Boolean OchranaProtiKopirovani() const override { return Chraneny; }

@@ -2,10 +2,10 @@
 
 #include "canvas/Platno.h"
 #include "canvas/tests/ZaznamovyCanvas.h"
+#include "core/VerzeSouboru.h"
 #include "elements/KodyPrvku.h"
 #include "elements/SrafovaniVPudorysu.h"
 #include "elements/tests/ZaznamovePlatno.h"
-#include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 

@@ -1,7 +1,7 @@
 #include "elements/Lomenice.h"
 
 #include "canvas/Platno.h"
-#include "elements/VerzeSouboru.h"
+#include "core/VerzeSouboru.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "testing/TestSupport.h"
@@ -14,8 +14,8 @@ namespace {
 
 class tObrys : public tLomenice {
 public:
-  explicit tObrys(tProjekt* pr = nullptr) : tLomenice(pr) {}
-  Word WhoAmI(tWhoAmi*, tProjekt*) const override { return 0; }
+  explicit tObrys(iDokumentPrvku* pr = nullptr) : tLomenice(pr) {}
+  Word WhoAmI(tWhoAmi*, iDokumentPrvku*) const override { return 0; }
   std::unique_ptr<tObjektTV> Klonuj() const override { return std::make_unique<tObrys>(*this); }
 };
 

@@ -16,7 +16,7 @@ namespace {
 class tZahon : public tLomenice {
 public:
   tZahon() : tLomenice(nullptr) {}
-  Word WhoAmI(tWhoAmi*, tProjekt*) const override { return 0; }
+  Word WhoAmI(tWhoAmi*, iDokumentPrvku*) const override { return 0; }
   std::unique_ptr<tObjektTV> Klonuj() const override { return std::make_unique<tZahon>(*this); }
 };
 

@@ -1,7 +1,7 @@
 #include "elements/ParametryPohleduCary.h"
 
 #include "core/Barvy.h"
-#include "elements/VerzeSouboru.h"
+#include "core/VerzeSouboru.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 

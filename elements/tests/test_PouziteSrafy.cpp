@@ -1,6 +1,6 @@
 #include "elements/PouziteSrafy.h"
 
-#include "elements/VerzeSouboru.h"
+#include "core/VerzeSouboru.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "testing/TestSupport.h"

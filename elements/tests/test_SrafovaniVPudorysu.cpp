@@ -1,7 +1,7 @@
 #include "elements/SrafovaniVPudorysu.h"
 
 #include "canvas/Platno.h"
-#include "elements/VerzeSouboru.h"
+#include "core/VerzeSouboru.h"
 #include "elements/tests/ZaznamovePlatno.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"

@@ -1,7 +1,9 @@
-#include "elements/StavProgramu.h"
+#include "core/Slozky.h"
+#include "core/VerzeSouboru.h"
 #include "elements/NacteniObrazku.h"
 #include "elements/Ovladani.h"
-#include "elements/Slozky.h"
+#include "core/Slozky.h"
+#include "elements/StavProgramu.h"
 #include "platform/Schranka.h"
 #include "testing/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "core/VzorBezPaneluOkForm.h"
+#include "elements/EditorPrvku.h"
 #include "elements/KodyPrvku.h"
 #include "elements/ObjektTV.h"
 #include "elements/TovarnaPrvku.h"
@@ -17,6 +17,19 @@ TEST(TovarnaPrvku, NeznamyKodHlasiCislo) {
   }
 }
 
+TEST(TovarnaPrvku, VyrabiNainstalovana) {
+  // Without an installed factory every code is unknown; the elements' own one makes
+  // the families of this library.
+  EXPECT_THROW(VytvorPrvekDleKodu(kpKresleniUsecka, nullptr), Exception);
+  tTovarnaZakladnichPrvku tovarna;
+  NastavTovarnuPrvku(&tovarna);
+  for (const SmallInt kod : {SmallInt{kpRostlina}, SmallInt{kpKresleniUsecka}, SmallInt{kpKresleniKruznice},
+                             SmallInt{kpKresleniKrivka}, SmallInt{kpKresleniKruhovyOblouk}, SmallInt{kpSrafovaniSvahu}})
+    EXPECT_EQ(VytvorPrvekDleKodu(kod, nullptr)->WhoAmI(nullptr, nullptr), kod);
+  EXPECT_THROW(VytvorPrvekDleKodu(kpLampa, nullptr), Exception);
+  NastavTovarnuPrvku(nullptr);
+}
+
 TEST(TovarnaPrvku, TabulkaKoduAEditory) {
   EXPECT_EQ(TabulkaKoduPrvku().size(), 72u);
   for (const SmallInt kod : {SmallInt{0}, SmallInt{63}, SmallInt{892}, SmallInt{895}, SmallInt{896},
@@ -29,7 +42,7 @@ TEST(TovarnaPrvku, TabulkaKoduAEditory) {
   // The installed factory is asked only for codes that have a dialog.
   struct Tovarna : tTovarnaEditoruPrvku {
     std::vector<Word> Kody;
-    std::unique_ptr<TVzorBezPaneluOkForm> VytvorEditor(Word aKod) override {
+    std::unique_ptr<iEditorPrvku> VytvorEditor(Word aKod) override {
       Kody.push_back(aKod);
       return nullptr;
     }

@@ -1,9 +1,9 @@
 #include "core/Barvy.h"
+#include "core/VerzeSouboru.h"
+#include "elements/CislaRostlin.h"
 #include "elements/SrafovaniVPudorysu.h"
-#include "elements/VerzeSouboru.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
-#include "project/CislaRostlin.h"
 #include "project/PopiskyZavlahy.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "elements/VerzeSouboru.h"
+#include "canvas/ParAxonometrie.h"
+#include "canvas/ParPerspektiva.h"
+#include "core/VerzeSouboru.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
-#include "project/ParAxonometrie.h"
-#include "project/ParPerspektiva.h"
 #include "project/RozhraniOkna.h"
 
 #include <gtest/gtest.h>

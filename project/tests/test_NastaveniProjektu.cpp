@@ -1,9 +1,9 @@
 #include "core/Barvy.h"
-#include "elements/VerzeSouboru.h"
+#include "core/VerzeSouboru.h"
+#include "elements/NastaveniRostlinAPasem.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "project/NastaveniProjektu.h"
-#include "project/NastaveniRostlinAPasem.h"
 #include "project/Spendliky.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,12 @@
+#include "canvas/ParAxonometrie.h"
+#include "canvas/ParPerspektiva.h"
+#include "canvas/Platno.h"
 #include "core/Barvy.h"
 #include "core/Proudy.h"
-#include "elements/VerzeSouboru.h"
+#include "core/VerzeSouboru.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
-#include "project/ParAxonometrie.h"
-#include "project/ParPerspektiva.h"
+#include "project/Projekt.h"
 
 #include <gtest/gtest.h>
 
@@ -204,4 +206,38 @@ TEST_F(ParametryPohledu3D, AnUnsetSectionReadsAsTheDefaultLine) {
 
   TMemoryStream kratky(std::vector<uint8_t>(t.Data().begin(), t.Data().end() - 1));
   EXPECT_THROW(b.Get(kratky, false), EReadError);
+}
+
+TEST(Platno, AxonometrickeOtoceni) {
+  tProjekt projekt;
+  tParAxonometrieObj a;
+  a.StredX = 100;
+  a.StredY = 200;
+  tPlatno p;
+  p.Par3D = &a;
+  p.OTOCXYZ = [&p](Double& x, Double& y, Double& z) { p._OTOC_AXON(x, y, z); };
+  struct tPripad {
+    Double Nadhled, Otoceni;
+    Double ox, oy, oz;  // rotated (101, 202, 5)
+  };
+  const tPripad pripady[] = {
+      {90, 0, 101, 195, 2},  // from above: the plan y shows upwards
+      {0, 0, 101, 202, 5},   // level: the height shows upwards
+      {90, 90, 102, 195, -1},
+  };
+  for (const auto& c : pripady) {
+    a.SetNadhled(c.Nadhled);
+    a.Otoceni = c.Otoceni;
+    projekt.PrepocitejAxon(a);
+    Double x = 101, y = 202, z = 5;
+    p._OTOC_AXON(x, y, z);
+    EXPECT_NEAR(x, c.ox, 1e-12);
+    EXPECT_NEAR(y, c.oy, 1e-12);
+    EXPECT_NEAR(z, c.oz, 1e-12);
+    Integer nx, ny, ex, ey;
+    p._TRANSMONXYZ_AXON(101, 202, 5, nx, ny);
+    p.TransMonXy(c.ox, c.oz, ex, ey);
+    EXPECT_EQ(nx, ex);
+    EXPECT_EQ(ny, ey);
+  }
 }

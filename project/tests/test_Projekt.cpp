@@ -1,8 +1,8 @@
 #include "project/Projekt.h"
 
+#include "elements/Vykres.h"
 #include "elements/tests/TestovaciPrvek.h"
 #include "project/Prvky.h"
-#include "project/Vykres.h"
 #include "project/tests/ProjektTestu.h"
 
 #include <gtest/gtest.h>

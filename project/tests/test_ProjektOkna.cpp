@@ -1,9 +1,9 @@
+#include "elements/Vykres.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
 #include "project/Prvky.h"
 #include "project/RozhraniOkna.h"
-#include "project/Vykres.h"
 
 #include <gtest/gtest.h>
 

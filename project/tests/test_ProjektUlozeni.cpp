@@ -1,8 +1,8 @@
 #include "project/Projekt.h"
 
+#include "core/Slozky.h"
 #include "elements/KodyPrvku.h"
 #include "elements/ObjektTV.h"
-#include "elements/Slozky.h"
 #include "elements/TovarnaPrvku.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"

@@ -1,7 +1,7 @@
 #include "project/Prvky.h"
 
-#include "databanks/RostlinaObj.h"
 #include "elements/KodyPrvku.h"
+#include "elements/RostlinaObj.h"
 #include "elements/TovarnaPrvku.h"
 #include "elements/tests/TestovaciPrvek.h"
 #include "platform/Proud.h"

@@ -2,7 +2,7 @@
 
 #include "core/Barvy.h"
 #include "core/Konfigurace.h"
-#include "elements/VerzeSouboru.h"
+#include "core/VerzeSouboru.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "project/tests/PrekresleniTestu.h"

@@ -2,18 +2,18 @@
 // an element writes what the element writes. The records are filled with varied values
 // by reading slightly changed bytes of their default form.
 #include "core/Konfigurace.h"
-#include "databanks/RostlinaObj.h"
-#include "elements/CaraBgra.h"
+#include "elements/RostlinaObj.h"
+#include "resources/CaraBgra.h"
 #include "elements/KodyPrvku.h"
 #include "elements/ObjektTV.h"
 #include "elements/TovarnaPrvku.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "project/NastaveniProjektu.h"
-#include "project/NastaveniRostlinAPasem.h"
-#include "project/ParAxonometrie.h"
-#include "project/ParPerspektiva.h"
-#include "project/Vykres.h"
+#include "elements/NastaveniRostlinAPasem.h"
+#include "canvas/ParAxonometrie.h"
+#include "canvas/ParPerspektiva.h"
+#include "elements/Vykres.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "core/Format.h"
 #include "core/Proudy.h"
-#include "elements/Slozky.h"
+#include "core/Slozky.h"
 #include "testing/TestSupport.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "core/Format.h"
 #include "core/Proudy.h"
+#include "core/Slozky.h"
 #include "core/Vyrazy.h"
-#include "elements/Slozky.h"
 #include "resources/Katalogy.h"
 #include "resources/SrafovaniSeznam.h"
 #include "testing/TestSupport.h"

@@ -1,7 +1,7 @@
 // The patterns we write must be readable by other CAD software: an independent PAT
 // reader (ezdxf) compiles every shipped pattern after our writer has written it, and a
 // DXF hatch takes each definition.
-#include "elements/Slozky.h"
+#include "core/Slozky.h"
 #include "resources/SrafovaniSeznam.h"
 #include "testing/TestSupport.h"
 

@@ -1,0 +1,13 @@
+// What the drawing context asks of the document it draws; the project answers.
+#pragma once
+
+#include "core/Typy.h"
+
+class iDokumentPlatna {
+public:
+  virtual ~iDokumentPlatna() = default;
+  // Heavy lines are drawn on screen or in print.
+  virtual Boolean SilneCaryZapnute(Boolean aTisk) const = 0;
+  // The drawing scale below which heavy lines grow only with the scale, not its root.
+  virtual Double SilneCaryNepouzivatPod() const = 0;
+};

@@ -1,0 +1,2 @@
+#include "dole/Dole.h"
+#include "nahore/Nahore.h"

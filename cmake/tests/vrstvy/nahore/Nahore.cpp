@@ -1,0 +1,3 @@
+#include "nahore/Nahore.h"
+
+#include "dole/Dole.h"

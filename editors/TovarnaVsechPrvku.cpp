@@ -1,0 +1,13 @@
+#include "editors/TovarnaVsechPrvku.h"
+
+#include "elements/ObjektTV.h"
+
+std::unique_ptr<tObjektTV> tTovarnaVsechPrvku::Vytvor(SmallInt aKod, iDokumentPrvku* pr) {
+  // The families of the libraries above the elements get their cases before this.
+  return fZakladni.Vytvor(aKod, pr);
+}
+
+tTovarnaVsechPrvku& TovarnaVsechPrvku() {
+  static tTovarnaVsechPrvku tovarna;
+  return tovarna;
+}

@@ -1,0 +1,50 @@
+// What an element asks of the document it belongs to, and of the list that holds it.
+// The project implements both, so the elements need nothing above them.
+#pragma once
+
+#include "canvas/DokumentPlatna.h"
+#include "core/Typy.h"
+
+class tCaryKategoriiObj;
+class tCislaRostlin;
+class tCislovaniRostlin;
+class tDrevinyMale;
+class tObjektTV;
+class tPlatno;
+class tPrvky;
+class tVrstvySeznam;
+class tVykres;
+
+class iDokumentPrvku : public iDokumentPlatna {
+public:
+  virtual tVrstvySeznam& DejVrstvy() const = 0;
+  // New elements go there; -1 none.
+  virtual SmallInt DejPracovniVrstvu() const = 0;
+  // The line style of each element category.
+  virtual const tCaryKategoriiObj& DejCaryKategorii() const = 0;
+  virtual const tVykres& DejVykres() const = 0;
+  // Plant numbering, nullptr when the document has none, and the computed numbers.
+  virtual const tCislovaniRostlin* DejCislovani() const = 0;
+  virtual const tCislaRostlin& DejCislaRostlin() const = 0;
+  // The records of the plants the document carries; nullptr for none.
+  virtual const tDrevinyMale* DejDrevinyMale() const = 0;
+  // The vertex being edited: its element (nullptr for none), line and point.
+  virtual tObjektTV* DejAktivniBod(SmallInt& aCara, Integer& aBod) const = 0;
+  virtual void NastavAktivniBod(tObjektTV* aPrvek, SmallInt aCara, Integer aBod) = 0;
+  // A plant at x, y is inside a protection zone of one of aPrvky (all elements when
+  // nullptr) where it must not be.
+  virtual Boolean PorusujeOchrannaPasma(tPrvky* aPrvky, Double x, Double y) = 0;
+};
+
+// The list that holds an element.
+class iSeznamPrvku {
+public:
+  virtual ~iSeznamPrvku() = default;
+  // An element of the list got another id.
+  virtual void ZmenilCisloPrvku(Integer aStareId, tObjektTV* aPrvek) = 0;
+  // nullptr for a list outside any document.
+  virtual iDokumentPrvku* DokumentPrvku() const = 0;
+};
+
+// The element document the context draws; nullptr for previews.
+iDokumentPrvku* DokumentPrvku(const tPlatno& aKde);

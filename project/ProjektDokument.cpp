@@ -1,0 +1,34 @@
+#include "project/Projekt.h"
+
+#include "elements/ObjektTV.h"
+#include "elements/RostlinaOchrannaPasma.h"
+#include "elements/Vykres.h"
+#include "project/Prvky.h"
+
+// The project as the document of its elements and drawing contexts.
+
+Boolean tProjekt::SilneCaryZapnute(Boolean aTisk) const { return aTisk ? Vykres->SilneCaryPrn : Vykres->SilneCaryObr; }
+
+Double tProjekt::SilneCaryNepouzivatPod() const { return Vykres->SilneCaryNepouzivatPod; }
+
+tObjektTV* tProjekt::DejAktivniBod(SmallInt& aCara, Integer& aBod) const {
+  aCara = BodCara;
+  aBod = BodBod;
+  return BodPrvek;
+}
+
+void tProjekt::NastavAktivniBod(tObjektTV* aPrvek, SmallInt aCara, Integer aBod) {
+  BodPrvek = aPrvek;
+  BodCara = aCara;
+  BodBod = aBod;
+}
+
+Boolean tProjekt::PorusujeOchrannaPasma(tPrvky* aPrvky, Double x, Double y) {
+  const tPrvky* prvky = aPrvky ? aPrvky : VsechnyPrvky.get();
+  for (Integer i = 0; prvky && i < prvky->GetCount(); ++i)
+    if (const auto* pasmo = dynamic_cast<const iOchrannePasmo*>(prvky->GetItem(i)))
+      if (pasmo->PorusujeOchrannePasmo(this, x, y)) return true;
+  return false;
+}
+
+iDokumentPrvku* tPrvky::DokumentPrvku() const { return fProjekt; }

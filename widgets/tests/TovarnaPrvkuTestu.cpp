@@ -1,0 +1,4 @@
+// These tests read, copy and insert elements, which the elements' own factory makes.
+#include "elements/tests/TovarnaPrvkuTestu.h"
+
+[[maybe_unused]] static testing::Environment* const Prostredi = NainstalujZakladniTovarnuPrvku();
