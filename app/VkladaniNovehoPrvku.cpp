@@ -7,6 +7,7 @@
 #include "elements/ObjektTV.h"
 #include "elements/PrvekPudorysu.h"
 #include "elements/TovarnaPrvku.h"
+#include "project/Operace.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
 #include "project/RozhraniHlavnihoOkna.h"
@@ -140,16 +141,13 @@ tObjektTV* VlozNovyPrvekDoOkna(tOkno& okno, std::unique_ptr<tObjektTV> Prvek, Bo
       !(aDalsiParametry && aDalsiParametry->NenastavovatSouradnice))
     Prvek->Move(okno.Platno()->PosunX, okno.Platno()->PosunY);
   pr.Deselect(&okno);
-  pr.Backup(&okno, nullptr, nullptr, false);
+  tOperace operace(pr, &okno);
   tObjektTV* p = Prvek.get();
   Boolean ok = false;
   pr.PridejPrvek(seznam, p, true, ok);
-  if (!ok) {
-    // Nothing happened, so no undo step may remain.
-    pr.BACKUP_CANCEL();
-    return nullptr;
-  }
+  if (!ok) return nullptr;
   Prvek.release();
+  operace.Pridal(p);
   if (aNovy) p->Changed(chNovy, 0, 0);
   if (aVybrat)
     pr.Select(p, &okno, true);
@@ -157,7 +155,7 @@ tObjektTV* VlozNovyPrvekDoOkna(tOkno& okno, std::unique_ptr<tObjektTV> Prvek, Bo
     okno.VyvolejPrekresleni(coPrvkyNevybrane);
   if (!aEditovat) {
     pr.SetZmeneno(true);
-    pr.BACKUP_DOPLNJEDEN(p);
+    operace.Potvrd();
     return p;
   }
 
@@ -166,7 +164,7 @@ tObjektTV* VlozNovyPrvekDoOkna(tOkno& okno, std::unique_ptr<tObjektTV> Prvek, Bo
   const std::unique_ptr<iEditorPrvku> editor = VytvorEditorPrvku(static_cast<SmallInt>(p->WhoAmI(nullptr, &pr)));
   if (!editor) {
     pr.SetZmeneno(true);
-    pr.BACKUP_DOPLNJEDEN(p);
+    operace.Potvrd();
     okno.VyvolejPrekresleni(coPrvkyVybrane);
     return p;
   }
@@ -180,13 +178,12 @@ tObjektTV* VlozNovyPrvekDoOkna(tOkno& okno, std::unique_ptr<tObjektTV> Prvek, Bo
     throw;
   }
   if (vysledek == mrCancel) {
-    pr.Delete(&okno, jeden);
     // The element never was, so neither is its undo step.
-    pr.BACKUP_CANCEL();
+    pr.Delete(&okno, jeden);
     p = nullptr;
   } else {
     pr.SetZmeneno(true);
-    pr.BACKUP_DOPLNJEDEN(p);
+    operace.Potvrd();
     okno.VyvolejPrekresleni(coPrvkyVybrane);
   }
   HlavniOkno().ObnovStatus(&pr, &okno);

@@ -10,6 +10,7 @@
 #include "elements/ObjektTV.h"
 #include "elements/Prichytavani.h"
 #include "project/NastaveniProjektu.h"
+#include "project/Operace.h"
 #include "project/Projekt.h"
 #include "project/RozhraniHlavnihoOkna.h"
 #include "project/Tazeni.h"
@@ -48,6 +49,12 @@ QPoint BodPaintBoxu(TZobrazeniForm& o, const QPointF& aGlobalne) {
 }
 
 }  // namespace
+
+tVstupZobrazeni::tVstupZobrazeni(TZobrazeniForm& aOkno) : fOkno(aOkno) {}
+
+tVstupZobrazeni::~tVstupZobrazeni() = default;
+
+void tVstupZobrazeni::PrerusTazeni() { fOperace.reset(); }
 
 tTypAkce tVstupZobrazeni::DejTypAkce(Qt::KeyboardModifiers, Double x, Double y, SmallInt& cara, Integer& bod,
                                      tObjektTV*& prvek) const {
@@ -190,7 +197,7 @@ void tVstupZobrazeni::Stisk(Qt::MouseButton aTlacitko, Qt::KeyboardModifiers Shi
       } else if (Tazeni.Tahne == taNic) {
         Tazeni.Pohnul = false;
         ZacniOtaceni(Shift, x, y);
-        pr->Backup(&fOkno, pr->Vyber.get(), nullptr, true);
+        OtevriOperaci().Meni(*pr->Vyber);
         Tazeni.ZacalMenit();
         Tazeni.Pohnul = true;
       }
@@ -271,7 +278,7 @@ void tVstupZobrazeni::StiskLevy(Qt::KeyboardModifiers Shift, Double x, Double y,
       Tazeni.PresunZacal(sx, sy);
       ZacniTazeni(Shift, kzPresunAkt);
       if (hned) {
-        pr.Backup(&fOkno, pr.Vyber.get(), nullptr, true);
+        OtevriOperaci().Meni(*pr.Vyber);
         Tazeni.ZacalMenit();
         Tazeni.Pohnul = true;
         Tazeni.PresunProbiha(x, y);
@@ -279,7 +286,7 @@ void tVstupZobrazeni::StiskLevy(Qt::KeyboardModifiers Shift, Double x, Double y,
       break;
     }
     case aBodPresun:
-      pr.Backup1(&fOkno, prvek);
+      OtevriOperaci().Meni(prvek);
       prvek->Changed(chZacinaMenit, 0, 0);
       prvek->AktivujBod(cara, bod, &pr, true);
       Tazeni.Tahne = taTahneBod;
@@ -295,12 +302,16 @@ void tVstupZobrazeni::StiskLevy(Qt::KeyboardModifiers Shift, Double x, Double y,
         x = nx;
         y = ny;
       }
-      pr.Backup1(&fOkno, prvek);
+      OtevriOperaci().Meni(prvek);
       prvek->Changed(chZacinaMenit, 0, 0);
       SmallInt novaCara = -1;
       Integer novyBod = 0;
       prvek->PridejBod(x, y, novaCara, novyBod);
-      if (novaCara < 0) break;
+      if (novaCara < 0) {
+        // No vertex, no drag and no undo step.
+        fOperace.reset();
+        break;
+      }
       prvek->AktivujBod(novaCara, novyBod, &pr, true);
       const tBod b = prvek->DejAbsBodCary(novaCara, novyBod);
       Tazeni.Tahne = taTahneBod;
@@ -355,7 +366,7 @@ void tVstupZobrazeni::Pohyb(Qt::KeyboardModifiers Shift, Qt::MouseButtons, Integ
     const Double dx = x - Tazeni.StartX(), dy = y - Tazeni.StartY();
     if (dx * dx + dy * dy <= fOkno.LimitTazeni) return;
     Tazeni.Pohnul = true;
-    if (Tazeni.Tahne == taTahne || Tazeni.Tahne == taOtaci) pr->Backup(&fOkno, pr->Vyber.get(), nullptr, true);
+    if (Tazeni.Tahne == taTahne || Tazeni.Tahne == taOtaci) OtevriOperaci().Meni(*pr->Vyber);
     Tazeni.ZacalMenit();
   }
   switch (Tazeni.Tahne) {
@@ -399,6 +410,9 @@ void tVstupZobrazeni::Uvolneni(Qt::MouseButton aTlacitko, Qt::KeyboardModifiers 
       Vstup.NastavKurzor(Shift, x, y);
     }
   } konec{*this, tahl, Shift, x, y};
+  // The drag's operation ends here: confirmed when the drag ends well, put back when
+  // its end fails.
+  const std::unique_ptr<tOperace> operace = std::move(fOperace);
 
   switch (Tazeni.Tahne) {
     // A press that never passed the drag threshold changed nothing and ends nothing.
@@ -411,6 +425,12 @@ void tVstupZobrazeni::Uvolneni(Qt::MouseButton aTlacitko, Qt::KeyboardModifiers 
     case taTahneBod: Tazeni.PresunBoduDokoncen(); break;
     default: break;
   }
+  if (operace) operace->Potvrd();
+}
+
+tOperace& tVstupZobrazeni::OtevriOperaci() {
+  fOperace = std::make_unique<tOperace>(*fOkno.Projekt(), &fOkno);
+  return *fOperace;
 }
 
 void tVstupZobrazeni::Kolecko(QWheelEvent& e) {

@@ -8,10 +8,13 @@
 
 #include <Qt>
 
+#include <memory>
+
 class QKeyEvent;
 class QMouseEvent;
 class QWheelEvent;
 class tObjektTV;
+class tOperace;
 class TZobrazeniForm;
 
 // The program's cursors: a vertex can be moved, a vertex can be added, a vertex is being
@@ -23,7 +26,10 @@ enum tKurzorZobrazeni : Byte {
 
 class tVstupZobrazeni {
 public:
-  explicit tVstupZobrazeni(TZobrazeniForm& aOkno) : fOkno(aOkno) {}
+  explicit tVstupZobrazeni(TZobrazeniForm& aOkno);
+  ~tVstupZobrazeni();
+  // A drag cut short (its window closes) puts back what it changed.
+  void PrerusTazeni();
 
   void MysStisknuta(QMouseEvent& e);
   void MysPohyb(QMouseEvent& e);
@@ -62,6 +68,8 @@ private:
   // A mouse move at the last mouse position, for a modifier that changed without one.
   void ZopakujPohyb(Qt::KeyboardModifiers Shift);
   Boolean ZnakKlavesy(QKeyEvent& e);
+  // The operation of the drag that starts now; a drag's changes are one undo step.
+  tOperace& OtevriOperaci();
 
   TZobrazeniForm& fOkno;
   tKurzorZobrazeni fKurzor = kzNormalni;
@@ -69,4 +77,6 @@ private:
   Boolean fNaRastru = false;
   // The modifiers at the last key event, to tell which of them changed since.
   Qt::KeyboardModifiers fMinuleKlavesy;
+  // Open from the first change of a drag until the button is released.
+  std::unique_ptr<tOperace> fOperace;
 };

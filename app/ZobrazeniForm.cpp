@@ -125,6 +125,7 @@ TZobrazeniForm::TZobrazeniForm(tProjekt& aProjekt, QWidget* aParent)
 
 TZobrazeniForm::~TZobrazeniForm() {
   Zaviram = true;
+  fVstup->PrerusTazeni();
   if (Tazeni.Zdroj == fTazeni.get() || Tazeni.Cil == fTazeni.get()) {
     Tazeni.Tahne = taNic;
     Tazeni.Zdroj = Tazeni.Cil = nullptr;

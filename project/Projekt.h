@@ -19,6 +19,7 @@ class tVykres;
 class tParAxonometrieObj;
 class tParPerspektivaObj;
 class tVrstvySeznam;
+class tVrstvaObj;
 class tPrvky;
 class tPrvkyOptimalizovane;
 class tVyber;
@@ -40,7 +41,6 @@ class tRostlinyFiltr;
 class tSpendlikyProjektu;
 class tDrevinyMale;
 class tUndoZaznamy;
-class tSeznamIDs;
 class tOkno;
 class iZobrazeniOkna;
 class iPomocneOknoProjektu;
@@ -219,6 +219,14 @@ public:
   // Appends to aPrvky a copy of each of its elements on aPuvodniVrstva that may be
   // copied, on aNovaVrstva with a free id; marks the project changed when it copied any.
   void DuplikovatPrvkyVeVrstve(tPrvky& aPrvky, Integer aPuvodniVrstva, Integer aNovaVrstva);
+  // Appends the layer and, with aKopieZ >= 0, a copy of every element of layer aKopieZ
+  // in it; its number. Marks the project changed.
+  Integer PridejVrstvu(std::unique_ptr<tVrstvaObj> aVrstva, Integer aKopieZ);
+  // Removes layer aCislo with its elements, or moves them into layer aNahraditCim when
+  // that is 0 or more. The layers after it and their elements are renumbered, the
+  // print layouts forget it and every undo step goes. True when it was the working
+  // layer, which leaves none.
+  Boolean OdstranVrstvu(Integer aCislo, Integer aNahraditCim);
   // Names of the inserted DXF drawings that the plan and the print layouts use.
   void DejPouziteVlozeneDxf(QStringList& aKam) const;
   // The mulch materials that the plan's plants use.
@@ -226,15 +234,7 @@ public:
   // An empty name changes nothing.
   void PouzilMulcovaciMaterial(const QString& aMaterial);
 
-  // Undo records. Backup comes before an operation: copies of the elements it will
-  // change and, when known, the ids of those it leaves.
-  void Backup(tOkno* aOkno, const tPrvky* aPred, const tSeznamIDs* aPo, Boolean aDoplnitPoOperaci);
-  void Backup1(tOkno* aOkno, tObjektTV* aPrvek);
-  // The ids after the operation are those of the copies.
-  void BACKUP_DOPLNAUTO();
-  void BACKUP_DOPLNJEDEN(tObjektTV* aPrvek);
-  // The operation did not happen.
-  void BACKUP_CANCEL();
+  // Undo steps come from operations (tOperace, Operace.h).
   void VymazUndoRedo();
   // A beep when there is nothing to undo or redo.
   void Undo(tOkno& aOkno);
@@ -331,10 +331,10 @@ public:
 
   // --- shape, order and deletion of the selection ---
   // Vertex commands work on the active vertex (BodPrvek, BodCara, BodBod), the others on
-  // the selection. Each stores its undo record first and redraws the window.
+  // the selection. Each runs as one operation (an undo step) and redraws the window.
   void VYMAZBOD(tOkno* aOkno);
-  // aNovyTyp 1 makes the vertex a curve point, 0 a corner. The undo record is stored
-  // before the tests, so a refused change still leaves one.
+  // aNovyTyp 1 makes the vertex a curve point, 0 a corner. A refused change leaves no
+  // undo step.
   void ZmenBod(tOkno* aOkno, Byte aNovyTyp);
   void ZmenBody(tOkno* aOkno, Byte aNovyTyp);
   // Splits an open one-line polyline at the active vertex, which belongs to neither part.

@@ -1,4 +1,4 @@
-// Recording undo steps and stepping back and forth through them.
+// Stepping back and forth through the undo steps that operations recorded.
 #include "project/Projekt.h"
 
 #include "core/Format.h"
@@ -12,24 +12,6 @@
 #include "project/Vyber.h"
 
 #include <unordered_set>
-
-void tProjekt::Backup(tOkno* aOkno, const tPrvky* aPred, const tSeznamIDs* aPo, Boolean aDoplnitPoOperaci) {
-  tInfoOknaObj info;
-  if (aOkno) info.Nastav(*aOkno);
-  UndoData->Pridej(aPred, aPo, aDoplnitPoOperaci, &info);
-}
-
-void tProjekt::Backup1(tOkno* aOkno, tObjektTV* aPrvek) {
-  tVyber jeden(this);
-  jeden.Add(aPrvek, false);
-  Backup(aOkno, &jeden, nullptr, true);
-}
-
-void tProjekt::BACKUP_DOPLNAUTO() { UndoData->DoplnPoOperaci(nullptr, true); }
-
-void tProjekt::BACKUP_DOPLNJEDEN(tObjektTV* aPrvek) { UndoData->DoplnPoOperaciPrvek(aPrvek); }
-
-void tProjekt::BACKUP_CANCEL() { UndoData->Odstran(); }
 
 void tProjekt::VymazUndoRedo() { UndoData->VymazUndoRedo(); }
 

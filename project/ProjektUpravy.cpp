@@ -8,6 +8,7 @@
 #include "elements/ObjektTV.h"
 #include "elements/PrvekPudorysu.h"
 #include "elements/TovarnaPrvku.h"
+#include "project/Operace.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Prvky.h"
 #include "project/RozhraniHlavnihoOkna.h"
@@ -45,7 +46,8 @@ Boolean PlatnyBod(const tObjektTV& p, SmallInt aCara, Integer aBod) {
 void tProjekt::VYMAZBOD(tOkno* aOkno) {
   tObjektTV* p = BodPrvek;
   if (!p || !(p->Param() & prmEditovatelneCary) || !PlatnyBod(*p, BodCara, BodBod)) return;
-  Backup1(aOkno, p);
+  tOperace operace(*this, aOkno);
+  operace.Meni(p);
   const SmallInt cara = BodCara;
   const Integer bod = BodBod;
   p->AktivujBod(cara, bod, this, false);
@@ -54,6 +56,7 @@ void tProjekt::VYMAZBOD(tOkno* aOkno) {
   p->OdstranBod(cara, bod, novaCara, novyBod);
   p->Changed(chPresunBodu, 0, 0);
   if (novaCara >= 0) p->AktivujBod(novaCara, novyBod, this, true);
+  operace.Potvrd();
   Prekresli(aOkno);
   HlavniOkno().ObnovStatus(this, aOkno);
 }
@@ -61,7 +64,8 @@ void tProjekt::VYMAZBOD(tOkno* aOkno) {
 void tProjekt::ZmenBod(tOkno* aOkno, Byte aNovyTyp) {
   tObjektTV* p = BodPrvek;
   if (!p) return;
-  Backup1(aOkno, p);
+  tOperace operace(*this, aOkno);
+  operace.Meni(p);
   if (!(p->Param() & prmEditovatelneCary) || !PlatnyBod(*p, BodCara, BodBod)) return;
   const Integer povoleno = aNovyTyp == 1 ? 2 : 1;
   if (!(p->DejTypCary(BodCara) & povoleno)) return;
@@ -70,13 +74,15 @@ void tProjekt::ZmenBod(tOkno* aOkno, Byte aNovyTyp) {
   v.zp = aNovyTyp;
   p->ZmenBodCary(BodCara, BodBod, {}, v);
   p->Changed(chZmenaBodu, 0, 0);
+  operace.Potvrd();
   Prekresli(aOkno);
   HlavniOkno().ObnovStatus(this, aOkno);
 }
 
 void tProjekt::ZmenBody(tOkno* aOkno, Byte aNovyTyp) {
   if (Vyber->GetCount() == 0) return;
-  Backup(aOkno, Vyber.get(), nullptr, true);
+  tOperace operace(*this, aOkno);
+  operace.Meni(*Vyber);
   const Integer povoleno = aNovyTyp == 1 ? 2 : 1;
   try {
     for (tObjektTV* p : Vybrane(*Vyber)) {
@@ -92,6 +98,7 @@ void tProjekt::ZmenBody(tOkno* aOkno, Byte aNovyTyp) {
       }
       p->Changed(chZmenaBodu, 0, 0);
     }
+    operace.Potvrd();
   } catch (...) {
     Prekresli(aOkno);
     HlavniOkno().ObnovStatus(this, aOkno);
@@ -110,7 +117,8 @@ void tProjekt::RozdeleniPrvku(tOkno* aOkno) {
   if ((typ & tcUzavrena) || k < 2 || n < k + 3) return;
 
   tPrvky& seznam = SeznamOkna(*this, aOkno);
-  Backup1(aOkno, p);
+  tOperace operace(*this, aOkno);
+  operace.Meni(p);
   p->AktivujBod(0, k, this, false);
   p->Changed(chZacinaMenit, 0, 0);
   std::unique_ptr<tObjektTV> kopie = p->Klonuj();
@@ -119,7 +127,7 @@ void tProjekt::RozdeleniPrvku(tOkno* aOkno) {
   if (!nova) return;
   kopie->SetIdPrvku(seznam.DejVolneIdPrvku());
   seznam.Add(kopie.release(), true);
-  BACKUP_DOPLNJEDEN(nova);
+  operace.Pridal(nova);
   BodPrvek = nullptr;
   BodCara = -1;
 
@@ -134,13 +142,15 @@ void tProjekt::RozdeleniPrvku(tOkno* aOkno) {
   nova->VytvorCaru(n - k - 1, vrcholy.data() + k + 1, typ);
   nova->Changed(chPresunBodu, 0, 0);
   nova->OptimalizujStred();
+  operace.Potvrd();
 
   Prekresli(aOkno, coPrvkyNevybrane);
   HlavniOkno().ObnovStatus(this, aOkno);
 }
 
 void tProjekt::PretoceniPrvku(tOkno* aOkno) {
-  Backup(aOkno, Vyber.get(), nullptr, true);
+  tOperace operace(*this, aOkno);
+  operace.Meni(*Vyber);
   for (tObjektTV* prvek : Vybrane(*Vyber)) {
     auto* p = dynamic_cast<tLomenice*>(prvek);
     if (!p) continue;
@@ -160,6 +170,7 @@ void tProjekt::PretoceniPrvku(tOkno* aOkno) {
       p->AktivujBod(aktCara, pretocil ? p->DejPocetBodu(aktCara) - 1 - aktBod : aktBod, this, true);
     Prekresli(aOkno);
   }
+  operace.Potvrd();
   HlavniOkno().ObnovStatus(this, aOkno);
 }
 
@@ -167,7 +178,8 @@ namespace {
 
 template <typename F>
 void PreklopVyber(tProjekt& pr, tOkno* aOkno, F preklop) {
-  pr.Backup(aOkno, pr.Vyber.get(), nullptr, true);
+  tOperace operace(pr, aOkno);
+  operace.Meni(*pr.Vyber);
   Double sx = 0, sy = 0;
   pr.Vyber->NajdiStredPrvku(sx, sy);
   const std::vector<tObjektTV*> vybrane = Vybrane(*pr.Vyber);
@@ -175,6 +187,7 @@ void PreklopVyber(tProjekt& pr, tOkno* aOkno, F preklop) {
     for (tObjektTV* p : vybrane) p->Changed(chZacinaMenit, 0, 0);
     for (tObjektTV* p : vybrane) preklop(*p, sx, sy);
     for (tObjektTV* p : vybrane) p->Changed(chPresunBodu, 0, 0);
+    operace.Potvrd();
   } catch (...) {
     Prekresli(aOkno);
     throw;
@@ -194,12 +207,14 @@ void tProjekt::PreklopitSvisle(tOkno* aOkno) {
 }
 
 void tProjekt::VratitVychoziTvar(tOkno* aOkno) {
-  Backup(aOkno, Vyber.get(), nullptr, true);
+  tOperace operace(*this, aOkno);
+  operace.Meni(*Vyber);
   for (tObjektTV* p : Vybrane(*Vyber)) {
     p->Changed(chZacinaMenit, 0, 0);
     p->VratitVychoziTvar();
     p->Changed(chPresunBodu, 0, 0);
   }
+  operace.Potvrd();
   Prekresli(aOkno);
   HlavniOkno().ObnovStatus(this, aOkno);
 }
@@ -245,8 +260,10 @@ void tProjekt::PrenestDoPopredi(tOkno* aOkno) { ZmenPoradi(*this, aOkno, true); 
 void tProjekt::PrenestDoPozadi(tOkno* aOkno) { ZmenPoradi(*this, aOkno, false); }
 
 void tProjekt::ZrusPrvky(tOkno* aOkno, tPrvky& aPrvky) {
-  Backup(aOkno, &aPrvky, nullptr, false);
+  tOperace operace(*this, aOkno);
+  operace.Rusi(aPrvky);
   Delete(aOkno, aPrvky);
+  operace.Potvrd();
 }
 
 void tProjekt::Delete(tOkno* aOkno, tPrvky& aPrvky) {
@@ -274,7 +291,8 @@ void tProjekt::ZarovnaniPrvkuNavzajem(tOkno* aOkno, tZpusobZarovnani aZpusobZaro
     ZobrazZpravu(QStringLiteral("Nejsou vybrané alespoň 2 prvky."));
     return;
   }
-  Backup(aOkno, Vyber.get(), nullptr, true);
+  tOperace operace(*this, aOkno);
+  operace.Meni(*Vyber);
   const std::vector<tObjektTV*> vybrane = Vybrane(*Vyber);
   for (tObjektTV* p : vybrane) p->PripravObalku();
   const tObalka& r = vybrane.front()->Obalka;
@@ -298,6 +316,7 @@ void tProjekt::ZarovnaniPrvkuNavzajem(tOkno* aOkno, tZpusobZarovnani aZpusobZaro
       p.Move(p.GetX(), p.GetY() - d);
   }
   for (size_t i = 1; i < vybrane.size(); ++i) vybrane[i]->Changed(chPresun, 0, 0);
+  operace.Potvrd();
   Prekresli(aOkno);
 }
 
@@ -314,27 +333,19 @@ void tProjekt::EDIT(tOkno* aOkno) {
   if (!editor) return;
   tVyber seznam(this);
   for (tObjektTV* p : vybrane) seznam.Add(p, false);
-  Backup(aOkno, &seznam, nullptr, false);
-  TModalResult vysledek = mrNone;
-  try {
-    editor->Nastav(&seznam, aOkno, false);
-    vysledek = editor->Zobraz();
-  } catch (...) {
-    BACKUP_CANCEL();
-    throw;
-  }
-  if (vysledek != mrOk) {
-    BACKUP_CANCEL();
-    return;
-  }
-  BACKUP_DOPLNAUTO();
+  tOperace operace(*this, aOkno);
+  operace.Meni(seznam);
+  editor->Nastav(&seznam, aOkno, false);
+  if (editor->Zobraz() != mrOk) return;
+  operace.Potvrd();
   SetZmeneno(true);
   HlavniOkno().ObnovStatus(this, aOkno);
   Prekresli(aOkno);
 }
 
 void tProjekt::PresunVyberDoVrstvy(tOkno* aOkno, Integer aVrstva, Boolean aPrekreslitVse) {
-  Backup(aOkno, Vyber.get(), nullptr, true);
+  tOperace operace(*this, aOkno);
+  operace.Meni(*Vyber);
   const std::vector<tObjektTV*> vybrane = Vybrane(*Vyber);
   if (aVrstva >= 0)
     for (tObjektTV* p : vybrane)
@@ -346,6 +357,7 @@ void tProjekt::PresunVyberDoVrstvy(tOkno* aOkno, Integer aVrstva, Boolean aPrekr
     Vyber->Clear();
     aPrekreslitVse = true;
   }
+  operace.Potvrd();
   if (aPrekreslitVse)
     PrekresliVsechny(false);
   else

@@ -1,9 +1,12 @@
-// The project's element operations that the layer commands use.
+// The layer commands of the project: adding and removing a layer with its elements.
 #include "project/Projekt.h"
 
 #include "elements/ObjektTV.h"
+#include "project/Operace.h"
 #include "project/Prvky.h"
+#include "project/RozvrzeniVrstvy.h"
 #include "project/Vyber.h"
+#include "resources/Vrstvy.h"
 
 #include <vector>
 
@@ -39,3 +42,56 @@ void tProjekt::DuplikovatPrvkyVeVrstve(tPrvky& aPrvky, Integer aPuvodniVrstva, I
   SetZmeneno(true);
 }
 
+
+Integer tProjekt::PridejVrstvu(std::unique_ptr<tVrstvaObj> aVrstva, Integer aKopieZ) {
+  const Integer cislo = Vrstvy->Add(std::move(aVrstva));
+  if (aKopieZ >= 0) {
+    tOperace operace(*this, nullptr);
+    const Integer pocet = VsechnyPrvky->GetCount();
+    try {
+      DuplikovatPrvkyVeVrstve(*VsechnyPrvky, aKopieZ, cislo);
+    } catch (...) {
+      for (Integer i = pocet; i < VsechnyPrvky->GetCount(); ++i) operace.Pridal(VsechnyPrvky->GetItem(i));
+      Vrstvy->Delete(cislo);
+      throw;
+    }
+    operace.PotvrdBezKrokuZpet();
+  }
+  SetZmeneno(true);
+  return cislo;
+}
+
+Boolean tProjekt::OdstranVrstvu(Integer aCislo, Integer aNahraditCim) {
+  tPrvky& prvky = *VsechnyPrvky;
+  tPrvky& rozvrzeni = *Rozvrzeni;
+  {
+    tOperace operace(*this, nullptr);
+    tVyber veVrstve(&prvky);
+    prvky.DejPrvkyVeVrstve(aCislo, veVrstve);
+    if (aNahraditCim >= 0) {
+      operace.Meni(veVrstve);
+      prvky.NahradVrstvu(aCislo, aNahraditCim);
+      rozvrzeni.NahradVrstvu(aCislo, aNahraditCim);
+    } else {
+      operace.Rusi(veVrstve);
+      Delete(veVrstve);
+    }
+    operace.PotvrdBezKrokuZpet();
+  }
+  // Undo steps refer to layers by number, so none may reach across the removal.
+  VymazUndoRedo();
+  OdstranVrstvuZRozvrzeni(rozvrzeni, aCislo);
+  const Integer puvodniPocet = Vrstvy->Count();
+  Vrstvy->Delete(aCislo);
+  for (Integer i = aCislo + 1; i < puvodniPocet; ++i) {
+    prvky.NahradVrstvu(i, i - 1);
+    rozvrzeni.NahradVrstvu(i, i - 1);
+  }
+  SetZmeneno(true);
+  if (PracovniVrstva == aCislo) {
+    PracovniVrstva = -1;
+    return true;
+  }
+  if (PracovniVrstva > aCislo) --PracovniVrstva;
+  return false;
+}

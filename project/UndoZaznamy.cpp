@@ -20,8 +20,6 @@ tUndoZaznamy::tUndoZaznamy(tProjekt* aProjekt, Integer aMaxPocet) : fProjekt(aPr
 
 void tUndoZaznamy::Pridej(const tPrvky* aPredOperaci, const tSeznamIDs* aPoOperaci, Boolean aDoplnitPoOperaci,
                           const tInfoOknaObj* aOkno) {
-  OdstranZbytecne();
-  UvolniMisto();
   auto zaznam = std::make_unique<tUndoZaznam>(fProjekt);
   if (aOkno) zaznam->InfoOknaObj.Assign(*aOkno);
   if (aPredOperaci) zaznam->PredOperaci->Assign(aPredOperaci);
@@ -30,26 +28,14 @@ void tUndoZaznamy::Pridej(const tPrvky* aPredOperaci, const tSeznamIDs* aPoOpera
   } else if (aDoplnitPoOperaci && aPredOperaci) {
     zaznam->PoOperaciZKopii();
   }
-  fZaznamy.push_back(std::move(zaznam));
+  Pridej(std::move(zaznam));
+}
+
+void tUndoZaznamy::Pridej(std::unique_ptr<tUndoZaznam> aZaznam) {
+  OdstranZbytecne();
+  UvolniMisto();
+  fZaznamy.push_back(std::move(aZaznam));
   AktPozice = Count();
-}
-
-void tUndoZaznamy::DoplnPoOperaci(const tSeznamIDs* aPoOperaci, Boolean aDoplnitPoOperaci) {
-  tUndoZaznam* z = Posledni();
-  if (!z) return;
-  z->PoOperaci.Assign(aPoOperaci);
-  if (!aPoOperaci && aDoplnitPoOperaci) z->PoOperaciZKopii();
-}
-
-void tUndoZaznamy::DoplnPoOperaciZVyberu(const tPrvky* aSeznam, Integer aOd) {
-  tUndoZaznam* z = Posledni();
-  if (!z || !aSeznam) return;
-  for (Integer i = std::max(aOd, 0); i < aSeznam->GetCount(); ++i)
-    if (const tObjektTV* p = aSeznam->GetItem(i)) z->PoOperaci.Pridej(p->IdPrvku());
-}
-
-void tUndoZaznamy::DoplnPoOperaciPrvek(const tObjektTV* aPrvek) {
-  if (tUndoZaznam* z = Posledni(); z && aPrvek) z->PoOperaci.Pridej(aPrvek->IdPrvku());
 }
 
 void tUndoZaznamy::Odstran() {

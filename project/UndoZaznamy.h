@@ -48,13 +48,9 @@ public:
   // aOkno describes the window of the operation.
   void Pridej(const tPrvky* aPredOperaci, const tSeznamIDs* aPoOperaci, Boolean aDoplnitPoOperaci,
               const tInfoOknaObj* aOkno = nullptr);
-  // The last record's ids after become a copy of aPoOperaci; without them, and with
-  // aDoplnitPoOperaci, the ids of its copies.
-  void DoplnPoOperaci(const tSeznamIDs* aPoOperaci, Boolean aDoplnitPoOperaci);
-  // Appends the ids of aSeznam's elements from aOd on to the last record's ids after.
-  void DoplnPoOperaciZVyberu(const tPrvky* aSeznam, Integer aOd);
-  void DoplnPoOperaciPrvek(const tObjektTV* aPrvek);
-  // The last record goes: the operation did not happen.
+  // The same with a finished record.
+  void Pridej(std::unique_ptr<tUndoZaznam> aZaznam);
+  // The last record goes.
   void Odstran();
   void OdstranZbytecne();
   void UvolniMisto();

@@ -276,9 +276,7 @@ void TVrstvyForm::PridejNovou(std::unique_ptr<tVrstvaObj> aVrstva, Integer aKopi
   dialog.Nastav(aVrstva.get());
   if (dialog.ShowModal() != mrOk) return;
   aVrstva->Poradi = SeznamVrstev->NejvyssiPoradi() + 1;
-  const Integer cislo = pr->Vrstvy->Add(std::move(aVrstva));
-  if (aKopieZ >= 0) pr->DuplikovatPrvkyVeVrstve(*pr->VsechnyPrvky, aKopieZ, cislo);
-  fNastavitVrstvu = static_cast<SmallInt>(cislo);
+  fNastavitVrstvu = static_cast<SmallInt>(pr->PridejVrstvu(std::move(aVrstva), aKopieZ));
   ZmenaVrstev();
   Obnov();
   Mrizka->setFocus();
@@ -301,9 +299,7 @@ void TVrstvyForm::Odstranit() {
     ZobrazZpravu(QStringLiteral("Vrstva č. 1 nemůže být odstraněna."));
     return;
   }
-  tPrvky& prvky = *pr->VsechnyPrvky;
-  tPrvky& rozvrzeni = *pr->Rozvrzeni;
-  const Integer pocet = prvky.PocetPrvkuVeVrstve(cislo);
+  const Integer pocet = pr->VsechnyPrvky->PocetPrvkuVeVrstve(cislo);
   if (OtazkaAnoNe(Format(QStringLiteral("Opravdu chcete odstranit vrstvu č. %d (%s)? Počet prvků v této vrstvě: "
                                         "%d\r\n\r\nTuto operaci nelze vzít zpět. Po odstranění vrstvy nebude navíc "
                                         "možné vzít zpět ani předchozí operace."),
@@ -311,34 +307,16 @@ void TVrstvyForm::Odstranit() {
     Obnov();
     return;
   }
+  Integer nahraditCim = -1;
   if (pocet > 0) {
     TVrstvyAkcePriMazaniForm dotaz(this);
     dotaz.Nastav(pr, cislo);
     if (dotaz.ShowModal() != mrOk) return;
-    if (dotaz.Nahradit) {
-      prvky.NahradVrstvu(cislo, dotaz.NahraditCim);
-      rozvrzeni.NahradVrstvu(cislo, dotaz.NahraditCim);
-    } else {
-      tVyber mazane(&prvky);
-      prvky.DejPrvkyVeVrstve(cislo, mazane);
-      pr->Delete(mazane);
-    }
+    if (dotaz.Nahradit) nahraditCim = dotaz.NahraditCim;
   }
-  pr->VymazUndoRedo();
-  OdstranVrstvuZRozvrzeni(rozvrzeni, cislo);
-  const Integer puvodniPocet = pr->Vrstvy->Count();
-  pr->Vrstvy->Delete(cislo);
-  for (Integer i = cislo + 1; i < puvodniPocet; ++i) {
-    prvky.NahradVrstvu(i, i - 1);
-    rozvrzeni.NahradVrstvu(i, i - 1);
-  }
-  if (pr->PracovniVrstva == cislo) {
-    pr->PracovniVrstva = -1;
+  if (pr->OdstranVrstvu(cislo, nahraditCim))
     ZobrazZpravu(QStringLiteral("Protože jste právě odstranili pracovní vrstvu, není nyní vybrána žádná pracovní "
                                 "vrstva."));
-  } else if (pr->PracovniVrstva > cislo) {
-    --pr->PracovniVrstva;
-  }
   ZmenaVrstev();
   Obnov();
   Mrizka->setFocus();

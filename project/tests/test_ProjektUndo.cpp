@@ -1,10 +1,13 @@
 #include "project/Projekt.h"
 
+#include "elements/JednoduchePrvky.h"
 #include "elements/KodyPrvku.h"
 #include "elements/ObjektTV.h"
 #include "elements/SeznamIDs.h"
 #include "elements/TovarnaPrvku.h"
+#include "platform/Proud.h"
 #include "platform/Vyjimky.h"
+#include "project/Operace.h"
 #include "project/Prvky.h"
 #include "project/UndoZaznamy.h"
 #include "project/Vyber.h"
@@ -34,6 +37,13 @@ struct tPudorys {
     for (Integer i = 0; i < Pr.VsechnyPrvky->GetCount(); ++i) v.push_back(Pr.VsechnyPrvky->GetItem(i)->IdPrvku());
     return v;
   }
+  // One operation that moves the element to x.
+  void Posun(tObjektTV* aPrvek, Double x) {
+    tOperace operace(Pr, &Okno);
+    operace.Meni(aPrvek);
+    aPrvek->SetX(x);
+    operace.Potvrd();
+  }
   std::vector<Integer> VybranaId() const {
     std::vector<Integer> v;
     for (Integer i = 0; i < Pr.Vyber->GetCount(); ++i) v.push_back(Pr.Vyber->GetItem(i)->IdPrvku());
@@ -45,10 +55,7 @@ struct tPudorys {
 TEST(ProjektUndo, PadesatKrokuZpetAPakPipnuti) {
   tPudorys t;
   tObjektTV* p = t.Pridej(0);
-  for (int i = 1; i <= 51; ++i) {
-    t.Pr.Backup1(&t.Okno, t.Pr.VsechnyPrvky->NajdiPrvek(p->IdPrvku()));
-    t.Pr.VsechnyPrvky->NajdiPrvek(p->IdPrvku())->SetX(i);
-  }
+  for (int i = 1; i <= 51; ++i) t.Posun(t.Pr.VsechnyPrvky->NajdiPrvek(p->IdPrvku()), i);
   ZaznamDialogu().Vymaz();
   for (int i = 0; i < 50; ++i) t.Pr.Undo(t.Okno);
   EXPECT_EQ(ZaznamDialogu().Pipnuti, 0);
@@ -66,8 +73,7 @@ TEST(ProjektUndo, ZpetPresunuVratiPolohuNahoruVybraneAZmenene) {
   t.Pridej(1);
   t.Pridej(2);
   tObjektTV* a = t.Pr.VsechnyPrvky->GetItem(0);
-  t.Pr.Backup1(&t.Okno, a);
-  a->SetX(10);
+  t.Posun(a, 10);
   // Saved after the move: undoing it makes the document differ from the file again.
   t.Pr.SetZmeneno(false);
   t.Zaznam.clear();
@@ -92,9 +98,11 @@ TEST(ProjektUndo, VlozeniASmazaniTamAZpet) {
   tPudorys t;
   t.Pridej(1);
   // Inserting: no copies before, the new element's id after.
-  t.Pr.Backup(&t.Okno, nullptr, nullptr, false);
-  tObjektTV* novy = t.Pridej(2);
-  t.Pr.BACKUP_DOPLNJEDEN(novy);
+  {
+    tOperace operace(t.Pr, &t.Okno);
+    operace.Pridal(t.Pridej(2));
+    operace.Potvrd();
+  }
   t.Pr.Undo(t.Okno);
   EXPECT_EQ(t.Id(), std::vector<Integer>{1});
   t.Pr.Redo(t.Okno);
@@ -105,8 +113,12 @@ TEST(ProjektUndo, VlozeniASmazaniTamAZpet) {
   tVyber mazane(t.Pr.VsechnyPrvky.get());
   mazane.Add(t.Pr.VsechnyPrvky->GetItem(0), false);
   mazane.Add(t.Pr.VsechnyPrvky->GetItem(1), false);
-  t.Pr.Backup(&t.Okno, &mazane, nullptr, false);
-  t.Pr.Delete(mazane);
+  {
+    tOperace operace(t.Pr, &t.Okno);
+    operace.Rusi(mazane);
+    t.Pr.Delete(mazane);
+    operace.Potvrd();
+  }
   EXPECT_EQ(t.Pr.VsechnyPrvky->GetCount(), 0);
   t.Pr.Undo(t.Okno);
   EXPECT_EQ(t.Id(), (std::vector<Integer>{1, 2}));
@@ -119,8 +131,7 @@ TEST(ProjektUndo, VlozeniASmazaniTamAZpet) {
 TEST(ProjektUndo, KrokZJinehoOknaSeOdmitne) {
   tPudorys t;
   t.Pridej(1);
-  t.Pr.Backup1(&t.Okno, t.Pr.VsechnyPrvky->GetItem(0));
-  t.Pr.VsechnyPrvky->GetItem(0)->SetX(5);
+  t.Posun(t.Pr.VsechnyPrvky->GetItem(0), 5);
   tPrvky rozvrzeni(&t.Pr);
   tTestOknoProjektu okno(t.Pr, &rozvrzeni, toRozvrzeniTisku, t.Zaznam, QStringLiteral("R"));
   ZaznamDialogu().Vymaz();
@@ -135,25 +146,90 @@ TEST(ProjektUndo, KrokZJinehoOknaSeOdmitne) {
 TEST(ProjektUndo, NovyZaznamZahodiKrokyVpredAZrusenyZaznamZmizi) {
   tPudorys t;
   t.Pridej(1);
-  for (int i = 0; i < 4; ++i) t.Pr.Backup1(&t.Okno, t.Pr.VsechnyPrvky->GetItem(0));
+  for (int i = 0; i < 4; ++i) t.Posun(t.Pr.VsechnyPrvky->GetItem(0), i);
   for (int i = 0; i < 3; ++i) t.Pr.Undo(t.Okno);
-  t.Pr.Backup(&t.Okno, t.Pr.Vyber.get(), nullptr, false);
+  {
+    tOperace operace(t.Pr, &t.Okno);
+    operace.Meni(*t.Pr.Vyber);
+    operace.Potvrd();
+  }
   EXPECT_EQ(t.Pr.UndoData->Count(), 2);
   ZaznamDialogu().Vymaz();
   t.Pr.Redo(t.Okno);
   EXPECT_EQ(ZaznamDialogu().Pipnuti, 1);
 
-  // An operation that did not take place leaves no record; with none left nothing happens.
-  t.Pr.BACKUP_CANCEL();
-  t.Pr.BACKUP_CANCEL();
-  t.Pr.BACKUP_CANCEL();
-  EXPECT_EQ(t.Pr.UndoData->Count(), 0);
-  EXPECT_EQ(t.Pr.UndoData->AktPozice, 0);
+  // An operation that did not take place leaves no record, and the records that can
+  // be undone and redone stay.
+  t.Pr.Undo(t.Okno);
+  {
+    tOperace operace(t.Pr, &t.Okno);
+    operace.Meni(t.Pr.VsechnyPrvky->GetItem(0));
+  }
+  EXPECT_EQ(t.Pr.UndoData->Count(), 2);
+  EXPECT_EQ(t.Pr.UndoData->AktPozice, 1);
 
-  // The ids after an operation may come from its copies.
-  t.Pr.Backup(&t.Okno, t.Pr.VsechnyPrvky.get(), nullptr, false);
-  EXPECT_EQ(t.Pr.UndoData->GetItem(0)->PoOperaci.Count(), 0);
-  t.Pr.BACKUP_DOPLNAUTO();
+  // The ids after an operation are those of the elements it changed.
+  t.Pr.VymazUndoRedo();
+  {
+    tOperace operace(t.Pr, &t.Okno);
+    operace.Meni(*t.Pr.VsechnyPrvky);
+    operace.Potvrd();
+  }
   ASSERT_EQ(t.Pr.UndoData->GetItem(0)->PoOperaci.Count(), 1);
   EXPECT_EQ(t.Pr.UndoData->GetItem(0)->PoOperaci.DEJ(0), 1);
+}
+
+namespace {
+// A segment whose flip moves it half-way and then fails.
+class tVadnaUsecka : public tKresleniUsecka {
+public:
+  using tKresleniUsecka::tKresleniUsecka;
+  void PreklopPrvekVodorovne(Double aStredX, Double aStredY) override {
+    SetX(GetX() + 100);
+    throw Exception(QStringLiteral("vada"));
+  }
+};
+
+QByteArray Plan(const tProjekt& aProjekt) {
+  TMemoryStream s;
+  aProjekt.VsechnyPrvky->Put(s, true);
+  return s.DejByteArray();
+}
+}  // namespace
+
+TEST(ProjektUndo, VyjimkaUprostredOperaceNechaProjektIKrokyJakByly) {
+  tPudorys t;
+  t.Pridej(1);
+  auto vadna = std::make_unique<tVadnaUsecka>(&t.Pr);
+  vadna->SetX(2);
+  Boolean ok = false;
+  t.Pr.PridejPrvek(*t.Pr.VsechnyPrvky, vadna.get(), true, ok);
+  tObjektTV* b = vadna.release();
+  t.Pridej(3);
+  // One step to undo and one to redo, both must survive.
+  t.Posun(t.Pr.VsechnyPrvky->GetItem(2), 4);
+  t.Posun(t.Pr.VsechnyPrvky->GetItem(2), 5);
+  t.Pr.Undo(t.Okno);
+  // The first one flips, the second fails half-way.
+  tObjektTV* a = t.Pr.VsechnyPrvky->GetItem(0);
+  const Integer idA = a->IdPrvku(), idB = b->IdPrvku();
+  t.Pr.Deselect(&t.Okno);
+  t.Pr.Select(a, &t.Okno, true);
+  t.Pr.Select(b, &t.Okno, true);
+  t.Pr.SetZmeneno(false);
+  const QByteArray pred = Plan(t.Pr);
+  const std::vector<Integer> id = t.Id();
+
+  EXPECT_THROW(t.Pr.PreklopitVodorovne(&t.Okno), Exception);
+
+  EXPECT_EQ(Plan(t.Pr), pred);
+  EXPECT_EQ(t.Id(), id);
+  EXPECT_EQ(t.VybranaId(), (std::vector<Integer>{idA, idB}));
+  EXPECT_TRUE(t.Pr.VsechnyPrvky->NajdiPrvek(idA)->Sel);
+  EXPECT_TRUE(t.Pr.VsechnyPrvky->NajdiPrvek(idB)->Sel);
+  EXPECT_FALSE(t.Pr.Zmeneno());
+  EXPECT_EQ(t.Pr.UndoData->Count(), 2);
+  EXPECT_EQ(t.Pr.UndoData->AktPozice, 1);
+  t.Pr.Redo(t.Okno);
+  EXPECT_EQ(t.Pr.VsechnyPrvky->NajdiPrvek(id[2])->GetX(), 5);
 }

@@ -150,9 +150,9 @@ TEST(ProjektUpravy, VrcholySmazaniADruh) {
 
   t.Pr.ZmenBod(&t.Okno, 1);
   EXPECT_EQ(p->DejBodCary(0, 1).v.zp, 1);
-  // Already a curve point: refused, yet an undo step that changes nothing is stored.
+  // Already a curve point: refused, and no undo step that would change nothing.
   t.Pr.ZmenBod(&t.Okno, 1);
-  EXPECT_EQ(t.PocetUndo(), 3);
+  EXPECT_EQ(t.PocetUndo(), 2);
 
   // A line of two vertices keeps both.
   tKresleniKrivka* kratka = t.Krivka(2);

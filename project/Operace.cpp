@@ -1,0 +1,218 @@
+#include "project/Operace.h"
+
+#include "elements/ObjektTV.h"
+#include "elements/TovarnaPrvku.h"
+#include "platform/Proud.h"
+#include "project/PrekresleniOkno.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+#include "project/RozhraniOkna.h"
+#include "project/UndoZaznamy.h"
+#include "project/Vyber.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+// An element as it was before the operation: its type code and data as the element
+// lists store them, and its place in the drawing order (-1 outside the window's list).
+struct tOperace::tPuvodni {
+  Integer Id;
+  Integer Index;
+  std::vector<uint8_t> Data;
+  // Whether the element is still there after the operation (changed, not deleted).
+  Boolean Zustane;
+};
+
+namespace {
+
+tPrvky& SeznamOkna(tProjekt& p, tOkno* aOkno) {
+  return aOkno && aOkno->Prvky() ? *aOkno->Prvky() : static_cast<tPrvky&>(*p.VsechnyPrvky);
+}
+
+std::vector<uint8_t> Zapis(const tObjektTV& p) {
+  TMemoryStream s;
+  s.WriteValue<Word>(p.WhoAmI(nullptr, nullptr));
+  p.Put(s);
+  return s.Data();
+}
+
+std::unique_ptr<tObjektTV> Precti(const std::vector<uint8_t>& aData, tProjekt& aProjekt) {
+  TMemoryStream s(aData);
+  std::unique_ptr<tObjektTV> p = VytvorPrvekDleKodu(s.ReadValue<SmallInt>(), &aProjekt);
+  p->Get(s);
+  return p;
+}
+
+std::vector<tObjektTV*> Prvky(const tPrvky& aPrvky) {
+  std::vector<tObjektTV*> v;
+  v.reserve(static_cast<size_t>(aPrvky.GetCount()));
+  for (Integer i = 0; i < aPrvky.GetCount(); ++i)
+    if (tObjektTV* p = aPrvky.GetItem(i)) v.push_back(p);
+  return v;
+}
+
+}  // namespace
+
+tOperace::tOperace(tProjekt& aProjekt, tOkno* aOkno)
+    : fProjekt(aProjekt),
+      fOkno(aOkno),
+      fSeznam(SeznamOkna(aProjekt, aOkno)),
+      fInfoOkna(std::make_unique<tInfoOknaObj>()),
+      fBodPrvek(aProjekt.BodPrvek),
+      fBodPrvekId(aProjekt.BodPrvek ? aProjekt.BodPrvek->IdPrvku() : 0),
+      fBodCara(aProjekt.BodCara),
+      fBodBod(aProjekt.BodBod),
+      fZmeneno(aProjekt.Zmeneno()) {
+  if (aOkno) fInfoOkna->Nastav(*aOkno);
+  const tVyber& v = *aProjekt.Vyber;
+  fVyber.reserve(static_cast<size_t>(v.GetCount()));
+  fVyberId.reserve(static_cast<size_t>(v.GetCount()));
+  for (Integer i = 0; i < v.GetCount(); ++i) {
+    fVyber.push_back(v.GetItem(i));
+    fVyberId.push_back(v.GetItem(i) ? v.GetItem(i)->IdPrvku() : 0);
+  }
+}
+
+tOperace::~tOperace() {
+  if (fPotvrzena) return;
+  try {
+    Vrat();
+  } catch (...) {
+    // Putting back only reads what was written a moment ago; should it fail all the
+    // same, the document keeps its current state rather than ending the program.
+  }
+}
+
+void tOperace::Meni(tObjektTV* aPrvek) {
+  if (aPrvek) Zapamatuj({aPrvek}, true);
+}
+
+void tOperace::Meni(const tPrvky& aPrvky) { Zapamatuj(Prvky(aPrvky), true); }
+
+void tOperace::Rusi(const tPrvky& aPrvky) { Zapamatuj(Prvky(aPrvky), false); }
+
+void tOperace::Pridal(const tObjektTV* aPrvek) {
+  if (aPrvek) fPoOperaci.push_back(aPrvek->IdPrvku());
+}
+
+void tOperace::Zapamatuj(const std::vector<tObjektTV*>& aPrvky, Boolean aZustanou) {
+  if (aPrvky.empty()) return;
+  // Their places in one walk of the list.
+  std::unordered_map<const tObjektTV*, Integer> mista;
+  mista.reserve(aPrvky.size());
+  for (const tObjektTV* p : aPrvky) mista.emplace(p, -1);
+  for (Integer i = 0; i < fSeznam.GetCount(); ++i)
+    if (auto it = mista.find(fSeznam.GetItem(i)); it != mista.end() && it->second < 0) it->second = i;
+  std::unordered_set<Integer> znama;
+  for (const tPuvodni& z : fPuvodni) znama.insert(z.Id);
+  for (tObjektTV* p : aPrvky) {
+    if (!znama.insert(p->IdPrvku()).second) continue;
+    fPuvodni.push_back({p->IdPrvku(), mista[p], Zapis(*p), aZustanou});
+    if (aZustanou) fPoOperaci.push_back(p->IdPrvku());
+  }
+}
+
+void tOperace::Potvrd() {
+  if (fPotvrzena) return;
+  auto zaznam = std::make_unique<tUndoZaznam>(&fProjekt);
+  zaznam->InfoOknaObj.Assign(*fInfoOkna);
+  TMemoryStream kopie;
+  kopie.WriteValue<Integer>(static_cast<Integer>(fPuvodni.size()));
+  for (const tPuvodni& z : fPuvodni) kopie.Write(z.Data.data(), static_cast<int64_t>(z.Data.size()));
+  kopie.SetPosition(0);
+  zaznam->PredOperaci->Get(kopie);
+  for (Integer id : fPoOperaci) zaznam->PoOperaci.Pridej(id);
+  fProjekt.UndoData->Pridej(std::move(zaznam));
+  fPotvrzena = true;
+}
+
+void tOperace::PotvrdBezKrokuZpet() { fPotvrzena = true; }
+
+// Each noted element that is no longer as it was is replaced in its place by a copy of
+// its former state, deleted ones come back to their former places, new ones go. The
+// elements that did not change stay as they are, so a Cancel of a dialog that changed
+// nothing costs one comparison per element.
+void tOperace::Vrat() {
+  if (fPuvodni.empty() && fPoOperaci.empty()) {
+    fProjekt.SetZmeneno(fZmeneno);
+    return;
+  }
+  tVyber& vyber = *fProjekt.Vyber;
+  // The selection is built anew below; nothing freed here may stay in it.
+  for (Integer i = 0; i < vyber.GetCount(); ++i)
+    if (tObjektTV* p = vyber.GetItem(i)) p->Sel = false;
+  vyber.Clear();
+
+  std::unordered_set<Integer> puvodniId;
+  for (const tPuvodni& z : fPuvodni) puvodniId.insert(z.Id);
+  std::unordered_set<Integer> nove;
+  for (Integer id : fPoOperaci)
+    if (!puvodniId.contains(id)) nove.insert(id);
+  std::unordered_set<const tObjektTV*> uvolnene;
+  auto odeber = [&](tObjektTV* p) {
+    p->Changed(chMazani, 0, 0);
+    fSeznam.Remove(p);
+    if (fProjekt.BodPrvek == p) fProjekt.BodPrvek = nullptr;
+    uvolnene.insert(p);
+    delete p;
+  };
+  for (Integer i = fSeznam.GetCount() - 1; i >= 0; --i)
+    if (tObjektTV* p = fSeznam.GetItem(i); p && nove.contains(p->IdPrvku())) odeber(p);
+
+  std::unordered_map<Integer, Integer> mista;
+  for (Integer i = 0; i < fSeznam.GetCount(); ++i)
+    if (const tObjektTV* p = fSeznam.GetItem(i); p && puvodniId.contains(p->IdPrvku())) mista.emplace(p->IdPrvku(), i);
+  std::vector<const tPuvodni*> poradi;
+  for (const tPuvodni& z : fPuvodni) poradi.push_back(&z);
+  std::stable_sort(poradi.begin(), poradi.end(), [](const tPuvodni* a, const tPuvodni* b) { return a->Index < b->Index; });
+  std::unordered_map<Integer, tObjektTV*> obnovene;
+  std::vector<tObjektTV*> vlozene;
+  for (const tPuvodni* z : poradi) {
+    const auto it = mista.find(z->Id);
+    if (it != mista.end()) {
+      tObjektTV* stary = fSeznam.GetItem(it->second);
+      if (Zapis(*stary) == z->Data) continue;
+      std::unique_ptr<tObjektTV> p = Precti(z->Data, fProjekt);
+      stary->Changed(chMazani, 0, 0);
+      if (fProjekt.BodPrvek == stary) fProjekt.BodPrvek = nullptr;
+      fSeznam.Delete(it->second);
+      fSeznam.Insert(it->second, p.get());
+      uvolnene.insert(stary);
+      delete stary;
+      p->SetRodic(&fSeznam);
+      obnovene[z->Id] = p.get();
+      vlozene.push_back(p.release());
+    } else if (z->Index >= 0) {
+      std::unique_ptr<tObjektTV> p = Precti(z->Data, fProjekt);
+      fSeznam.Insert(std::min(z->Index, fSeznam.GetCount()), p.get());
+      p->SetRodic(&fSeznam);
+      obnovene[z->Id] = p.get();
+      vlozene.push_back(p.release());
+    }
+  }
+  for (tObjektTV* p : vlozene) p->Changed(chVlozil, 0, 0);
+  for (tObjektTV* p : vlozene) p->Changed(chPresunBodu, 0, 0);
+
+  // The elements selected at the start, those put back in place of their old selves.
+  for (size_t i = 0; i < fVyber.size(); ++i) {
+    tObjektTV* p = nullptr;
+    if (const auto it = obnovene.find(fVyberId[i]); it != obnovene.end())
+      p = it->second;
+    else if (!uvolnene.contains(fVyber[i]))
+      p = const_cast<tObjektTV*>(fVyber[i]);
+    if (!p) continue;
+    p->Sel = true;
+    vyber.Add(p, false);
+  }
+  if (const auto it = obnovene.find(fBodPrvekId); fBodPrvek && it != obnovene.end())
+    fProjekt.BodPrvek = it->second;
+  else if (fBodPrvek && !uvolnene.contains(fBodPrvek))
+    fProjekt.BodPrvek = const_cast<tObjektTV*>(fBodPrvek);
+  else
+    fProjekt.BodPrvek = nullptr;
+  fProjekt.BodCara = fBodCara;
+  fProjekt.BodBod = fBodBod;
+  fProjekt.SetZmeneno(fZmeneno);
+  if (fOkno) fOkno->VyvolejPrekresleni(coPrvkyNevybrane);
+}

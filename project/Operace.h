@@ -1,0 +1,70 @@
+// One editing operation on the elements of a project, as one undo step.
+//
+// The operation is opened before anything changes and is told about every element it
+// touches: before an element changes (Meni), before it goes (Rusi) and after a new one
+// came (Pridal). Potvrd makes it an undo step of the project. Leaving the scope without
+// Potvrd (a refusal, Cancel, an exception) puts back the elements it was told about,
+// the selection, the active vertex and the change mark as they were when it opened,
+// and leaves the project's undo steps untouched.
+//
+// A command or dialog opens one operation for everything it edits: it notes the whole
+// selection first, checks what it needs, writes, and only then confirms.
+#pragma once
+
+#include "core/Typy.h"
+
+#include <memory>
+#include <vector>
+
+class tObjektTV;
+class tOkno;
+class tProjekt;
+class tPrvky;
+class tInfoOknaObj;
+
+class tOperace {
+public:
+  // aOkno: the window the operation is done in; its element list (the plan without a
+  // window) holds the elements.
+  tOperace(tProjekt& aProjekt, tOkno* aOkno);
+  // Without Potvrd: puts everything back. Never throws.
+  ~tOperace();
+  tOperace(const tOperace&) = delete;
+  tOperace& operator=(const tOperace&) = delete;
+
+  // The element is about to change; afterwards it is there under the same id. Noting
+  // an element twice keeps the first state.
+  void Meni(tObjektTV* aPrvek);
+  void Meni(const tPrvky& aPrvky);
+  // The elements are about to go.
+  void Rusi(const tPrvky& aPrvky);
+  // A new element that the operation put into the list.
+  void Pridal(const tObjektTV* aPrvek);
+  // The operation took place: its undo step joins the project's, dropping the steps
+  // that could be redone and, when the list is full, the oldest one.
+  void Potvrd();
+  // The operation took place but cannot be undone; the undo steps stay as they are.
+  void PotvrdBezKrokuZpet();
+
+private:
+  struct tPuvodni;
+  void Zapamatuj(const std::vector<tObjektTV*>& aPrvky, Boolean aZustanou);
+  void Vrat();
+
+  tProjekt& fProjekt;
+  tOkno* fOkno;
+  tPrvky& fSeznam;
+  std::unique_ptr<tInfoOknaObj> fInfoOkna;
+  std::vector<tPuvodni> fPuvodni;
+  // The ids that an undo of the step takes out of the list, in the order noted.
+  std::vector<Integer> fPoOperaci;
+  // How the selection and the active vertex stood at the start.
+  std::vector<const tObjektTV*> fVyber;
+  std::vector<Integer> fVyberId;
+  const tObjektTV* fBodPrvek;
+  Integer fBodPrvekId;
+  SmallInt fBodCara;
+  Integer fBodBod;
+  Boolean fZmeneno;
+  Boolean fPotvrzena = false;
+};
