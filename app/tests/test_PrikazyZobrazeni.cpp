@@ -83,6 +83,16 @@ TEST(PrikazyZobrazeni, DialogNovehoPrvku) {
   }
 }
 
+TEST(PrikazyZobrazeni, SelhaniDialoguNovehoPrvkuNechaPudorysBezNej) {
+  tTestTovarnaEditoru tovarna;
+  tPudorysTestu t;
+  NaplanujModalniKrok([](QDialog&) { throw Exception(QStringLiteral("vada")); });
+  EXPECT_THROW(PosliPrikazOknu(t.Okno, 2061), Exception);
+  EXPECT_EQ(t.Pr().VsechnyPrvky->GetCount(), 0);
+  EXPECT_EQ(t.Pr().Vyber->GetCount(), 0);
+  EXPECT_EQ(t.PocetUndo(), 0);
+}
+
 TEST(PrikazyZobrazeni, PrvekJenVeSvemDruhuOkna) {
   const struct {
     Integer Prikaz;

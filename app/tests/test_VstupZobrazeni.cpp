@@ -88,6 +88,21 @@ TEST(VstupZobrazeni, PravyKlikVybiraAJedinyVybranyOteviraVlastnosti) {
   }
 }
 
+TEST(VstupZobrazeni, ZrusenyDialogVlastnostiNechaKrokyVpred) {
+  tTestTovarnaEditoru tovarna;
+  tDveKruznice t;
+  t.Pr().Select(t.A, t.Okno, true);
+  t.Pr().PreklopitVodorovne(t.Okno);
+  t.Pr().Undo(*t.Okno);
+  NaplanujModalniKrok([](QDialog& d) { UkonciModalne(d, mrCancel); });
+  QTest::mouseClick(t.Okno->PaintBox, Qt::RightButton, {}, t.Pixel(1, 0));
+  ASSERT_EQ(tovarna.Zaznam.Nastaveni.size(), 1u);
+  ZaznamDialogu().Vymaz();
+  t.Pr().Redo(*t.Okno);
+  EXPECT_EQ(ZaznamDialogu().Pipnuti, 0) << "the step undone before the dialog can be redone";
+  EXPECT_EQ(t.PocetUndo(), 1);
+}
+
 TEST(VstupZobrazeni, CtrlPravyKlikProchaziPrekryvajiciSe) {
   tDveKruznice t;
   t.B->SetX(0.2);
