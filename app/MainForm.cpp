@@ -4,6 +4,7 @@
 #include "app/AkceIkony.h"
 #include "app/ObnovaAutosave.h"
 #include "app/StavovyRadek.h"
+#include "app/VyberEditovanehoForm.h"
 #include "app/TovarnaOken.h"
 #include "app/VodiciCaryDialogy.h"
 #include "app/VrstvaBox.h"
@@ -280,6 +281,12 @@ Boolean TMainForm::VyberSouborProUlozeni(const QString& aSlozka, const QString& 
 }
 
 void TMainForm::PridejNaposledyOtevreny(const QString& aNazevSouboru) { RecentFiles->InsertFile(aNazevSouboru); }
+
+Integer TMainForm::VyberDruhProUpravu(const tSeznamKategoriiPrvku& aDruhy) {
+  TVyberEditovanehoForm f(this);
+  f.Nastav(aDruhy);
+  return f.ShowModal() == mrOk ? f.VybranyKod() : -1;
+}
 
 // ---- projects
 

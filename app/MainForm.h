@@ -98,6 +98,7 @@ public:
   tOkno* InfoOkno() const { return fInfoOkno; }
   Boolean VyberSouborProUlozeni(const QString& aSlozka, const QString& aNazev, QString& aVybrany) override;
   void PridejNaposledyOtevreny(const QString& aNazevSouboru) override;
+  Integer VyberDruhProUpravu(const tSeznamKategoriiPrvku& aDruhy) override;
 
   // View windows. A window registers when made and leaves from its own (most derived)
   // destructor; a window that is a QWidget becomes an MDI child.

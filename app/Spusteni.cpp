@@ -14,6 +14,7 @@
 #include "core/Slozky.h"
 #include "core/Zpravy.h"
 #include "databanks/Dreviny.h"
+#include "editors/TovarnaEditoru.h"
 #include "editors/TovarnaVsechPrvku.h"
 #include "elements/PouziteSrafy.h"
 #include "platform/Vyjimky.h"
@@ -77,6 +78,7 @@ void NactiSeznam(const QString& aSoubor, const std::function<void(const QString&
 void PripravBehProgramu() {
   Randomize();
   NastavTovarnuPrvku(&TovarnaVsechPrvku());
+  NastavTovarnuEditoruPrvku(&TovarnaVsechEditoru());
   Konfigurace().NactiZeSouboru({SlozkaKonfigurace, SlozkaUzivatelskychDat, SlozkaSdilenychDat, SlozkaProgramu},
                                QStringLiteral("Config.dat"), false);
   NastavSlozkyProgramu();

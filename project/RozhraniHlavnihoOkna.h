@@ -10,6 +10,7 @@
 
 class tProjekt;
 class tOkno;
+class tSeznamKategoriiPrvku;
 
 class iHlavniOkno {
 public:
@@ -28,6 +29,9 @@ public:
                                         QString& aVybrany) = 0;
   // Puts the file at the top of the recent files.
   virtual void PridejNaposledyOtevreny(const QString& aNazevSouboru) = 0;
+  // Which kind of a selection of several kinds to edit: the chosen type code, -1 when
+  // the user cancels (and always without a main window).
+  virtual Integer VyberDruhProUpravu(const tSeznamKategoriiPrvku& aDruhy) { return -1; }
 };
 
 // The installed main window, or the one that does nothing.

@@ -9,6 +9,7 @@
 #include "core/Slozky.h"
 #include "databanks/Dreviny.h"
 #include "elements/PouziteSrafy.h"
+#include "elements/TovarnaPrvku.h"
 #include "resources/DruhyCar.h"
 #include "resources/SrafovaniSeznam.h"
 #include "testing/TestSupport.h"
@@ -41,6 +42,8 @@ protected:
   }
 
   void TearDown() override {
+    // The start-up installed the property dialogs; the other tests insert without them.
+    NastavTovarnuEditoruPrvku(nullptr);
     VyprazdniKatalogy();
     Konfigurace().Nuluj();
     SeznamPouzitychBarev().Clear();

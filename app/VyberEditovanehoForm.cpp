@@ -1,0 +1,35 @@
+#include "app/VyberEditovanehoForm.h"
+
+#include "core/Format.h"
+#include "elements/KodyPrvku.h"
+#include "project/NastaveniProjektu.h"
+
+#include <QListWidget>
+#include <QVBoxLayout>
+
+TVyberEditovanehoForm::TVyberEditovanehoForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
+  setWindowTitle(QStringLiteral("Výběr prvků pro úpravu"));
+  eSeznam = new QListWidget(pHlavni);
+  eSeznam->setObjectName(QStringLiteral("eSeznam"));
+  (new QVBoxLayout(pHlavni))->addWidget(eSeznam);
+  connect(eSeznam, &QListWidget::itemDoubleClicked, this, [this] { aOkExecute(); });
+}
+
+void TVyberEditovanehoForm::Nastav(const tSeznamKategoriiPrvku& aDruhy) {
+  eSeznam->clear();
+  for (const auto& [kod, pocet] : aDruhy.Pocty) {
+    const tKodPrvkuPopis* popis = NajdiKodPrvku(static_cast<SmallInt>(kod));
+    // Only kinds with a dialog can be edited.
+    if (!popis || !popis->TitulekEditoru) continue;
+    auto* radek = new QListWidgetItem(
+        Format(QStringLiteral("%s (%d)"), {QString::fromUtf16(popis->TitulekEditoru), pocet}), eSeznam);
+    radek->setData(Qt::UserRole, kod);
+  }
+  eSeznam->sortItems();
+  eSeznam->setCurrentRow(0);
+}
+
+Integer TVyberEditovanehoForm::VybranyKod() const {
+  const QListWidgetItem* radek = eSeznam->currentItem();
+  return radek ? radek->data(Qt::UserRole).toInt() : -1;
+}

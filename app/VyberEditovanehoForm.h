@@ -1,0 +1,20 @@
+// "Výběr prvků pro úpravu": which kind of a selection that holds several kinds the
+// property dialog edits. One line per kind, its name and number of elements.
+#pragma once
+
+#include "core/Typy.h"
+#include "widgets/VzorBezPaneluOkForm.h"
+
+class QListWidget;
+class tSeznamKategoriiPrvku;
+
+class TVyberEditovanehoForm : public TVzorBezPaneluOkForm {
+public:
+  explicit TVyberEditovanehoForm(QWidget* aParent = nullptr);
+
+  void Nastav(const tSeznamKategoriiPrvku& aDruhy);
+  // The type code of the chosen line, -1 for none.
+  Integer VybranyKod() const;
+
+  QListWidget* eSeznam;
+};

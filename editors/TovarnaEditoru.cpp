@@ -1,0 +1,16 @@
+#include "editors/TovarnaEditoru.h"
+
+#include "editors/oRostlina.h"
+#include "elements/KodyPrvku.h"
+
+std::unique_ptr<iEditorPrvku> tTovarnaVsechEditoru::VytvorEditor(Word aKod) {
+  switch (aKod) {
+    case kpRostlina: return std::make_unique<TRostlinaForm>();
+    default: return nullptr;
+  }
+}
+
+tTovarnaVsechEditoru& TovarnaVsechEditoru() {
+  static tTovarnaVsechEditoru tovarna;
+  return tovarna;
+}

@@ -1,0 +1,41 @@
+// Mulching of a plant or a planting: layer thickness, radius of the mulched circle and
+// the material, whose texture follows the chosen mulch kind.
+#pragma once
+
+#include "core/Typy.h"
+
+#include <QWidget>
+#include <memory>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class tMaterial;
+class tProjekt;
+
+class TfrMulcovaniFrame : public QWidget {
+public:
+  explicit TfrMulcovaniFrame(QWidget* aParent = nullptr);
+  ~TfrMulcovaniFrame() override;
+
+  // The names the project's plants use and its last mulch material; nothing without one.
+  void Init(tProjekt* aProjekt);
+  void DoplnTexturuPodleNazvuMulcovani();
+  // ±0.01 m, within 0..1 m; ±0.1 m within 0..100 m.
+  void SpinTloustky(Integer aSmer);
+  void SpinPolomeru(Integer aSmer);
+
+  QLineEdit* eMulcovaniTloustka;
+  QLineEdit* eMulcovaniPolomer;
+  QComboBox* eMulcovaniNazevMaterialu;
+  QPushButton* aPouzitMinulyMaterial;
+  QString MinulyMulcovaciMaterial;
+  // The working material; the dialog combines it over the edited elements.
+  std::unique_ptr<tMaterial> mMulcovaciMaterial;
+};
+
+// The fourteen mulch kinds with their codes.
+void VyplnNazvyMulcovani(QComboBox* aCombo);
+// The material of the chosen kind; a name without a kind leaves it as it is.
+void NastavTexturuPodleNazvu(QComboBox* aCombo, tMaterial* aMaterial);

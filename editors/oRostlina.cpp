@@ -1,0 +1,381 @@
+#include "editors/oRostlina.h"
+
+#include "core/CislaZEditu.h"
+#include "core/Format.h"
+#include "core/Zpravy.h"
+#include "editors/frCislovaniUPrvku.h"
+#include "editors/frKoty.h"
+#include "editors/frKreslitVe3dVyber.h"
+#include "editors/frMulcovani.h"
+#include "editors/frSrafovani.h"
+#include "elements/Rostlina.h"
+#include "elements/RostlinaObj.h"
+#include "elements/SrafovaniVPudorysu.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+#include "widgets/OvladaciPrvky.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QCheckBox* Box(const QString& aJmeno, const QString& aText, const QString& aNapoveda = {}) {
+  auto* b = new QCheckBox(aText);
+  b->setObjectName(aJmeno);
+  b->setToolTip(aNapoveda);
+  return b;
+}
+
+QLineEdit* Edit(const QString& aJmeno, const QString& aNapoveda = {}) {
+  auto* e = new QLineEdit;
+  e->setObjectName(aJmeno);
+  e->setToolTip(aNapoveda);
+  return e;
+}
+
+QComboBox* Seznam(const QString& aJmeno, const QStringList& aPolozky) {
+  auto* c = new QComboBox;
+  c->setObjectName(aJmeno);
+  c->addItems(aPolozky);
+  return c;
+}
+
+}  // namespace
+
+TRostlinaForm::TRostlinaForm(QWidget* aParent)
+    : TVecForm(QStringLiteral("Rostlina"), aParent), RostlinaPracovni(std::make_unique<tRostlinaObj>()) {
+  dr = PrazdnaDrevina();
+  RostlinaPracovni->Rost = -1;
+  Vytvor();
+}
+
+TRostlinaForm::~TRostlinaForm() = default;
+
+void TRostlinaForm::Vytvor() {
+  Pages = new QTabWidget;
+  Pages->setObjectName(QStringLiteral("Pages"));
+  Pages->addTab(StranaObecne(), QStringLiteral("Obecné údaje"));
+  Pages->addTab(StranaUpresneni(), QStringLiteral("Upřesnění"));
+  Pages->addTab(StranaCislovani(), QStringLiteral("Číslování"));
+  frMulc = new TfrMulcovaniFrame;
+  Pages->addTab(frMulc, QStringLiteral("Mulčování"));
+  auto* srafovani = new QWidget;
+  frSrafovani = new TfrSrafovaniFrame;
+  aSrafovaniPodleBarvyKvetu = new QPushButton(QStringLiteral("Šrafování podle barvy květů..."));
+  aSrafovaniPodleBarvyKvetu->setObjectName(QStringLiteral("aSrafovaniPodleBarvyKvetu"));
+  aSrafovaniPodleBarvyKvetu->setToolTip(QStringLiteral("Šrafování podle barvy květů"));
+  aSrafovaniPodleBarvyKvetu->setAutoDefault(false);
+  connect(aSrafovaniPodleBarvyKvetu, &QPushButton::clicked, this, [this] { aSrafovaniPodleBarvyKvetuExecute(); });
+  auto* ls = new QVBoxLayout(srafovani);
+  ls->addWidget(frSrafovani);
+  ls->addWidget(aSrafovaniPodleBarvyKvetu, 0, Qt::AlignLeft);
+  ls->addStretch(1);
+  Pages->addTab(srafovani, QStringLiteral("Šrafování"));
+  Pages->addTab(StranaInventarizace1(), QStringLiteral("Inventarizace I."));
+  Pages->addTab(StranaInventarizace2(), QStringLiteral("Inventarizace II."));
+  Pages->addTab(StranaOsetreni(), QStringLiteral("Ošetření"));
+  auto* l = new QVBoxLayout(pHlavni);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->addWidget(Pages);
+  frKotaUpresneni->Init();
+}
+
+QWidget* TRostlinaForm::StranaObecne() {
+  auto* s = new QWidget;
+  eLat = new QLabel;
+  eLat->setObjectName(QStringLiteral("eLat"));
+  QFont f = eLat->font();
+  f.setBold(true);
+  f.setItalic(true);
+  eLat->setFont(f);
+  eCes = new QLabel;
+  eCes->setObjectName(QStringLiteral("eCes"));
+  auto* taxon = new QPushButton(QStringLiteral("Změnit ta&xon"));
+  taxon->setObjectName(QStringLiteral("aTaxon"));
+  taxon->setToolTip(QStringLiteral("Změnit taxon"));
+  taxon->setAutoDefault(false);
+  ePlanovana = Box(QStringLiteral("ePlanovana"), QStringLiteral("&Nová výsadba"),
+                   QStringLiteral("Zapněte, pokud se jedná o nově plánovanou rostlinu; u stávajících rostlin vypněte"));
+  eKontrolovat = Box(QStringLiteral("eKontrolovat"), QStringLiteral("Kontrolov&at"),
+                     QStringLiteral("Kontrolovat, zda rostlina neporušuje ochranné pásmo sítí technického vybavení"));
+  eZahrnDoLeg = Box(QStringLiteral("eZahrnDoLeg"), QStringLiteral("Zahrnout do &seznamů rostlin"),
+                    QStringLiteral("Vypněte, pokud se rostlina nemá objevit v seznamu rostlin ani v inventarizaci "
+                                   "(např. proto, že se nachází na sousedním pozemku apod.)"));
+  eRozmery = new QWidget;
+  eRozmery->setObjectName(QStringLiteral("eRozmery"));
+  eVek = Edit(QStringLiteral("eVek"));
+  eVyska = Edit(QStringLiteral("eVyska"));
+  eSirka = Edit(QStringLiteral("eSirka"));
+  eSvazat = Box(QStringLiteral("eSvazat"), QStringLiteral("&Svázat hodnoty růstovou křivkou"),
+                QStringLiteral("Svázat hodnoty růstovou křivkou"));
+  eSvazat->setChecked(true);
+  eKoef = Edit(QStringLiteral("eKoef"),
+               QStringLiteral("Zadejte koeficient menší než 100, pokud má rostlina růst pomaleji a dosáhnout menší "
+                              "velikosti, nebo větší než 100, má-li růst rychleji"));
+  auto* rozmery = new QFormLayout(eRozmery);
+  rozmery->addRow(QStringLiteral("Vě&k:"), eVek);
+  rozmery->addRow(QStringLiteral("&Výška:"), eVyska);
+  rozmery->addRow(QStringLiteral("&Šířka:"), eSirka);
+  rozmery->addRow(eSvazat);
+  rozmery->addRow(QStringLiteral("Ko&eficient růstu (%):"), eKoef);
+  frKreslit = new TfrKreslitVe3dVyberFrame;
+
+  auto* l = new QVBoxLayout(s);
+  auto* nazvy = new QHBoxLayout;
+  auto* jmena = new QVBoxLayout;
+  jmena->addWidget(eLat);
+  jmena->addWidget(eCes);
+  nazvy->addLayout(jmena, 1);
+  nazvy->addWidget(taxon, 0, Qt::AlignTop);
+  l->addLayout(nazvy);
+  l->addWidget(ePlanovana);
+  l->addWidget(eKontrolovat);
+  l->addWidget(eZahrnDoLeg);
+  l->addWidget(eRozmery);
+  auto* kreslit = new QHBoxLayout;
+  kreslit->addWidget(new QLabel(QStringLiteral("Ve 3D:")));
+  kreslit->addWidget(frKreslit, 1);
+  l->addLayout(kreslit);
+  l->addStretch(1);
+
+  connect(taxon, &QPushButton::clicked, this, [this] { aTaxonExecute(); });
+  connect(eVek, &QLineEdit::textChanged, this, [this] { eVekChange(); });
+  connect(eVyska, &QLineEdit::textChanged, this, [this] { eVyskaChange(); });
+  connect(eKoef, &QLineEdit::textChanged, this, [this] { eVyskaChange(); });
+  connect(eSirka, &QLineEdit::textChanged, this, [this] { eSirkaChange(); });
+  connect(eSvazat, &QCheckBox::clicked, this, [this] {
+    if (eSvazat->isChecked()) eVekChange();
+  });
+  return s;
+}
+
+QWidget* TRostlinaForm::StranaUpresneni() {
+  auto* s = new QWidget;
+  eKacet = Edit(QStringLiteral("eKacet"));
+  eMaxVyska = Edit(QStringLiteral("eMaxVyska"),
+                   QStringLiteral("Použijte k omezení růstu dřeviny; vhodné u živých plotů, popínavých dřevin (jinak "
+                                  "přerostou oporu...) apod."));
+  eStdVyska = new QLabel(QStringLiteral("-"));
+  eStdVyska->setObjectName(QStringLiteral("eStdVyska"));
+  eNadTerenem = Edit(QStringLiteral("eNadTerenem"),
+                     QStringLiteral("Zadejte, jak vysoko nad terénem má být rostlina zobrazena (výjimečné použití - "
+                                    "rostlina na balkóně apod.)"));
+  eVlastniTvar = Box(QStringLiteral("eVlastniTvar"), QStringLiteral("Vlastní tvar koruny"),
+                     QStringLiteral("Zadat pro tuto rostlinu vlastní tvar koruny (jinak se použije tvar načtený z "
+                                    "databanky)"));
+  pTvar = new QGroupBox(QStringLiteral("Vlastní tvar:"));
+  pxTvar = new QLabel;
+  pxTvar->setObjectName(QStringLiteral("pxTvar"));
+  pxTvar->setToolTip(QStringLiteral("Vlastní tvar koruny (liší-li se od standardního tvaru v databance)"));
+  pxTvar->setFixedSize(96, 96);
+  (new QVBoxLayout(pTvar))->addWidget(pxTvar);
+
+  auto* l = new QFormLayout(s);
+  l->addRow(new QLabel(QStringLiteral("Po kolika &letech bude rostlina odstraněna (-1 - nebude odstraněna):")));
+  l->addRow(eKacet);
+  l->addRow(new QLabel(QStringLiteral("&Maximální výška rostliny (m) (0 - výška není omezena):")));
+  l->addRow(eMaxVyska);
+  l->addRow(eStdVyska);
+  l->addRow(QStringLiteral("Nad terénem:"), eNadTerenem);
+  l->addRow(eVlastniTvar);
+  l->addRow(pTvar);
+  connect(eVlastniTvar, &QCheckBox::clicked, this, [this] { eVlastniTvarClick(); });
+  return s;
+}
+
+QWidget* TRostlinaForm::StranaCislovani() {
+  auto* s = new QWidget;
+  frKoty = new TfrKotyFrame;
+  frKotaUpresneni = new TfrCislovaniUPrvkuFrame;
+  eKotaPresKmen = Box(QStringLiteral("eKotaPresKmen"), QStringLiteral("Kóta přes značku kmene"),
+                      QStringLiteral("Zapněte, pokud chcete zobrazit automaticky umístěnou kótu doprostřed značky, "
+                                     "přes značku kmene"));
+  eKotaVzdyDovnitr = Box(QStringLiteral("eKotaVzdyDovnitr"), QStringLiteral("Kóta vždy uvnitř značky"),
+                         QStringLiteral("Zapněte, pokud chcete kótu zobrazit vždy uvnitř značky rostliny, i když se do "
+                                        "značky nevejde"));
+  auto* l = new QVBoxLayout(s);
+  l->addWidget(frKoty);
+  l->addWidget(eKotaPresKmen);
+  l->addWidget(eKotaVzdyDovnitr);
+  l->addWidget(frKotaUpresneni);
+  l->addStretch(1);
+  return s;
+}
+
+QWidget* TRostlinaForm::StranaInventarizace1() {
+  auto* s = new QWidget;
+  eInvKod = Edit(QStringLiteral("eInvKod"),
+                 QStringLiteral("Zde můžete zadat kód, pod kterým máte rostlinu zanesenou ve vašich inventarizačních "
+                                "podkladech"));
+  eObvodKmene = Edit(QStringLiteral("eObvodKmene"),
+                     QStringLiteral("Zadává se obvod kmene v centimetrech; u vícekmenných rostlin oddělte jednotlivé "
+                                    "údaje středníkem, např. takto: \"64;80\""));
+  ePrumerKmene = Edit(QStringLiteral("ePrumerKmene"),
+                      QStringLiteral("Inventarizace: zde můžete zadat průměr kmene, bude přepočítán na obvod; u "
+                                     "vícekmenných rostlin oddělte jednotlivé údaje středníkem, např. takto: "
+                                     "\"0,3;0,45\""));
+  eNasazeniKoruny = Edit(QStringLiteral("eNasazeniKoruny"));
+  ePrumerKorunyM = Edit(QStringLiteral("ePrumerKorunyM"));
+  eSadHodnota = Seznam(QStringLiteral("eSadHodnota"),
+                       {QStringLiteral("- ? -"), QStringLiteral("5"), QStringLiteral("4,5"), QStringLiteral("4"),
+                        QStringLiteral("3,5"), QStringLiteral("3"), QStringLiteral("2,5"), QStringLiteral("2"),
+                        QStringLiteral("1,5"), QStringLiteral("1")});
+  eSadHodnota->setToolTip(QStringLiteral("Sadovnickou hodnotu lze využít i k odlišnému zobrazení stromů na výkrese"));
+  eDidaktickaHodnota = Seznam(QStringLiteral("eDidaktickaHodnota"),
+                              {QStringLiteral("- ? -"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                               QStringLiteral("4"), QStringLiteral("5")});
+  eDidaktickaHodnota->setToolTip(QStringLiteral("Didaktická hodnota se využije především ve školních sbírkách apod."));
+  ePoznamkaKInventarizaci = Edit(QStringLiteral("ePoznamkaKInventarizaci"),
+                                 QStringLiteral("Libovolná další poznámka (např. že se jedná o dvoják apod.)"));
+  pInvKodDuplicita = new QLabel(QStringLiteral("⚠ Zadaný inventarizační kód je už použitý u jiného prvku."));
+  pInvKodDuplicita->setObjectName(QStringLiteral("pInvKodDuplicita"));
+  pInvKodDuplicita->setVisible(false);
+
+  auto* l = new QFormLayout(s);
+  l->addRow(QStringLiteral("Kó&d rostliny (poř. číslo apod.):"), eInvKod);
+  l->addRow(pInvKodDuplicita);
+  l->addRow(QStringLiteral("Obvod(y) kmene/kmenů [cm]:"), eObvodKmene);
+  l->addRow(QStringLiteral("Průměr kmene [m]:"), ePrumerKmene);
+  l->addRow(QStringLiteral("Výška nasazení koruny [m]:"), eNasazeniKoruny);
+  l->addRow(QStringLiteral("Průměr koruny [m]:"), ePrumerKorunyM);
+  l->addRow(QStringLiteral("Sadovnická hodnota:"), eSadHodnota);
+  l->addRow(QStringLiteral("Didaktická hodnota:"), eDidaktickaHodnota);
+  l->addRow(QStringLiteral("&Poznámka k inventarizaci:"), ePoznamkaKInventarizaci);
+
+  connect(eObvodKmene, &QLineEdit::textChanged, this, [this] { eObvodKmeneChange(); });
+  connect(ePrumerKmene, &QLineEdit::textChanged, this, [this] { ePrumerKmeneChange(); });
+  // The crown diameter is its own value: rewriting the girths from the rounded
+  // diameters whenever it changed would lose the girths typed.
+  connect(eInvKod, &QLineEdit::textChanged, this, [this] { ZjistiDuplicituInvKodu(); });
+  connect(eInvKod, &QLineEdit::editingFinished, this, [this] { ZjistiDuplicituInvKodu(); });
+  return s;
+}
+
+QWidget* TRostlinaForm::StranaInventarizace2() {
+  auto* s = new QWidget;
+  eZdravotniStav = Edit(QStringLiteral("eZdravotniStav"), QStringLiteral("Zdravotní stav - textová poznámka"));
+  ePoskozeniKorenu = Box(QStringLiteral("ePoskozeniKorenu"), QStringLiteral("Poškození kořenů"));
+  ePoskozeniKmene = Box(QStringLiteral("ePoskozeniKmene"), QStringLiteral("Poškození kmene"));
+  ePoskozeniKoruny = Box(QStringLiteral("ePoskozeniKoruny"), QStringLiteral("Poškození koruny"));
+  eProvozniBezpecnost = Edit(QStringLiteral("eProvozniBezpecnost"));
+  eGpsPoziceAutomaticky =
+      Box(QStringLiteral("eGpsPoziceAutomaticky"),
+          QStringLiteral("Nejsou-li GPS souřadnice zadané, určit je automaticky"),
+          QStringLiteral("Pokud volbu zapnete a nevyplníte GPS souřadnice, program je dopočítá podle umístění rostliny "
+                         "(dopočítané hodnoty se projeví např. v inventarizačních seznamech)."));
+  auto* l = new QFormLayout(s);
+  l->addRow(QStringLiteral("Poznámka ke zdravotnímu stavu:"), eZdravotniStav);
+  l->addRow(ePoskozeniKorenu);
+  l->addRow(ePoskozeniKmene);
+  l->addRow(ePoskozeniKoruny);
+  l->addRow(QStringLiteral("Provozní bezpečnost:"), eProvozniBezpecnost);
+  l->addRow(eGpsPoziceAutomaticky);
+  return s;
+}
+
+QWidget* TRostlinaForm::StranaOsetreni() {
+  auto* s = new QWidget;
+  eDoporucenyZasah = Edit(QStringLiteral("eDoporucenyZasah"), QStringLiteral("Např. pokyn k vykácení apod."));
+  auto* l = new QFormLayout(s);
+  l->addRow(QStringLiteral("Poznámka k zásahu:"), eDoporucenyZasah);
+  return s;
+}
+
+tRostlina* TRostlinaForm::Rostlina(Integer aIndex) const { return static_cast<tRostlina*>(Prvek(aIndex)); }
+
+void TRostlinaForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
+  TVecForm::Nastav(av, aOkno, aNovy);
+  if (Pocet() == 0) return;
+  frMulc->Init(Projekt());
+  struct tKonec {
+    TRostlinaForm& f;
+    ~tKonec() {
+      f.Nastavuji = false;
+      f.PovolOvladaciPrvky();
+    }
+  } konec{*this};
+  Nastavuji = true;
+  const tRostlina& a = *Rostlina(0);
+  const std::unique_ptr<tObjektTV> kopie = a.Klonuj();
+  tRostlina& b = static_cast<tRostlina&>(*kopie);
+  for (Integer i = 1; i < Pocet(); ++i) {
+    const tRostlina& e = *Rostlina(i);
+    if (!(e.NadTerenem == a.NadTerenem)) b.NadTerenem = e.NadTerenem;
+    if (e.Kreslit != a.Kreslit) b.Kreslit = e.Kreslit;
+    b.r->Kombinuj(*a.r, *e.r);
+    b.Srafovani->Kombinuj(*a.Srafovani, *e.Srafovani);
+  }
+  NastavUdajeRostliny(*a.r, *b.r);
+  eNadTerenem->setText(a.NadTerenem == b.NadTerenem ? FloatToStr(a.NadTerenem) : QString());
+  if (a.Kreslit == b.Kreslit)
+    frKreslit->NastavHodnotu(a.Kreslit);
+  else
+    frKreslit->ZrusitNastaveni();
+  frSrafovani->Nastav(a.Srafovani.get(), b.Srafovani.get());
+}
+
+void TRostlinaForm::PovolOvladaciPrvky() {
+  frKoty->PovolAkce();
+  aSrafovaniPodleBarvyKvetu->setEnabled(Pocet() == 1);
+  eInvKod->setReadOnly(MaFotografie());
+  ZjistiDuplicituInvKodu();
+}
+
+void TRostlinaForm::showEvent(QShowEvent* aUdalost) {
+  Pages->setCurrentIndex(0);
+  frKoty->PripojSpendliky(Novy ? Projekt() : nullptr, Novy);
+  TVecForm::showEvent(aUdalost);
+}
+
+void TRostlinaForm::AkceNovehoPrvku() {
+  // Closed before the posted action came: nothing to choose for.
+  if (!isVisible()) return;
+  aTaxonExecute();
+  // A new plant without a taxon would draw as nothing.
+  if (RostlinaPracovni->Rost < 0) done(mrCancel);
+}
+
+void TRostlinaForm::done(int aVysledek) {
+  const TModalResult vysledek = aVysledek == QDialog::Rejected ? mrCancel : aVysledek;
+  frKoty->OdpojSpendliky(Projekt(), Novy && vysledek == mrOk);
+  TVecForm::done(aVysledek);
+}
+
+void TRostlinaForm::OKClick() {
+  if (!OverDuplicituInvKodu()) return;
+  // Everything is read before any element changes: a bad entry leaves all as they were.
+  tRostlinaObj n;
+  const Double nadTerenem = DesetinneCisloZEditu(eNadTerenem);
+  PrevezmiUdajeRostliny(n);
+  frKotaUpresneni->PrevezmiNastaveni();
+  if (Pocet() == 1 && n.MulcovaniTloustka != 0 && n.MulcovaniPolomer == 0 &&
+      OtazkaAnoNe(QStringLiteral("Chcete-li zadat mulčování, vyplňte kromě tloušťky mulčování i poloměr kruhu, který "
+                                 "bude mulčováním vyplněn.\n\nChcete údaje opravit?")) != 0)
+    return;
+  struct tKonec {
+    TRostlinaForm& f;
+    const QString& material;
+    ~tKonec() {
+      f.Zmenil();
+      if (f.Projekt()) f.Projekt()->PouzilMulcovaciMaterial(material);
+    }
+  } konec{*this, n.MulcovaniNazevMaterialu};
+  for (Integer i = 0; i < Pocet(); ++i) {
+    tRostlina& e = *Rostlina(i);
+    if (!eNadTerenem->text().isEmpty()) e.NadTerenem = nadTerenem;
+    ZapisUdajeRostliny(*e.r, n);
+    if (frKreslit->JeNastaveno()) e.Kreslit = frKreslit->Hodnota();
+    frSrafovani->ZapisNastaveniDoPrvku(e.Srafovani.get());
+  }
+  UkonciOK();
+}

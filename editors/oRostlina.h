@@ -1,0 +1,131 @@
+// The property dialog of the single plant (type code 1): the databank plant (taxon),
+// age, height and width tied by the taxon's growth curve, own crown outline, felling,
+// number label, mulching, hatching and the tree-inventory data. It opens at once when
+// a plant is placed and then asks for the taxon; it also edits several plants at once.
+#pragma once
+
+#include "databanks/Drevina.h"
+#include "editors/VecForm.h"
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+class tRostlina;
+class tRostlinaObj;
+class TfrCislovaniUPrvkuFrame;
+class TfrKotyFrame;
+class TfrKreslitVe3dVyberFrame;
+class TfrMulcovaniFrame;
+class TfrSrafovaniFrame;
+
+class TRostlinaForm : public TVecForm {
+  Q_OBJECT
+public:
+  explicit TRostlinaForm(QWidget* aParent = nullptr);
+  ~TRostlinaForm() override;
+
+  void Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) override;
+  // Chooses the taxon; a new plant whose choice is cancelled is cancelled with it.
+  void AkceNovehoPrvku() override;
+  void PovolOvladaciPrvky();
+
+  // The growth links: each recomputes the other two sizes from the one edited.
+  void eVekChange();
+  void eVyskaChange();
+  void eSirkaChange();
+  void aTaxonExecute();
+  void eVlastniTvarClick();
+  void eObvodKmeneChange();
+  void ePrumerKmeneChange();
+  // A solid fill in the taxon's flower colour, shown in the hatching frame.
+  void aSrafovaniPodleBarvyKvetuExecute();
+  // How many other elements carry the typed inventory code; shows the warning.
+  Integer ZjistiDuplicituInvKodu();
+  // The inventory code as a prefix of photo file names, safe as a file name; with
+  // aPovinny an empty code is refused.
+  QString DejPrefixFotografii(Boolean aPovinny) const;
+  void ZobrazTaxon();
+
+  QTabWidget* Pages;
+  QLabel* eLat;
+  QLabel* eCes;
+  QCheckBox* ePlanovana;
+  QCheckBox* eKontrolovat;
+  QCheckBox* eZahrnDoLeg;
+  QWidget* eRozmery;
+  QLineEdit* eVek;
+  QLineEdit* eVyska;
+  QLineEdit* eSirka;
+  QCheckBox* eSvazat;
+  QLineEdit* eKoef;
+  TfrKreslitVe3dVyberFrame* frKreslit;
+  QLineEdit* eKacet;
+  QLineEdit* eMaxVyska;
+  QLabel* eStdVyska;
+  QLineEdit* eNadTerenem;
+  QCheckBox* eVlastniTvar;
+  QWidget* pTvar;
+  QLabel* pxTvar;
+  TfrKotyFrame* frKoty;
+  TfrCislovaniUPrvkuFrame* frKotaUpresneni;
+  QCheckBox* eKotaPresKmen;
+  QCheckBox* eKotaVzdyDovnitr;
+  TfrMulcovaniFrame* frMulc;
+  TfrSrafovaniFrame* frSrafovani;
+  QPushButton* aSrafovaniPodleBarvyKvetu;
+  QLineEdit* eInvKod;
+  QLineEdit* eObvodKmene;
+  QLineEdit* ePrumerKmene;
+  QLineEdit* eNasazeniKoruny;
+  QLineEdit* ePrumerKorunyM;
+  QComboBox* eSadHodnota;
+  QComboBox* eDidaktickaHodnota;
+  QLineEdit* ePoznamkaKInventarizaci;
+  QWidget* pInvKodDuplicita;
+  QLineEdit* eZdravotniStav;
+  QCheckBox* ePoskozeniKorenu;
+  QCheckBox* ePoskozeniKmene;
+  QCheckBox* ePoskozeniKoruny;
+  QLineEdit* eProvozniBezpecnost;
+  QCheckBox* eGpsPoziceAutomaticky;
+  QLineEdit* eDoporucenyZasah;
+
+  // Rost: the taxon (-1 none or differing), Tvar: the own crown outline being edited.
+  std::unique_ptr<tRostlinaObj> RostlinaPracovni;
+  // The databank record of the working taxon, after ZobrazTaxon.
+  tDrevina dr;
+
+protected:
+  void OKClick() override;
+  void showEvent(QShowEvent* aUdalost) override;
+  void done(int aVysledek) override;
+
+private:
+  void Vytvor();
+  QWidget* StranaObecne();
+  QWidget* StranaUpresneni();
+  QWidget* StranaCislovani();
+  QWidget* StranaInventarizace1();
+  QWidget* StranaInventarizace2();
+  QWidget* StranaOsetreni();
+  // Fills the plant-data controls from the first and the combined plant data.
+  void NastavUdajeRostliny(const tRostlinaObj& Prvni, const tRostlinaObj& Dalsi);
+  // Reads every control into aCil; a bad entry raises before anything is written.
+  void PrevezmiUdajeRostliny(tRostlinaObj& aCil);
+  // Writes into an element's plant data what the dialog holds.
+  void ZapisUdajeRostliny(tRostlinaObj& aCil, const tRostlinaObj& aZdroj) const;
+  // Asks when the inventory code is used elsewhere; false stops the OK.
+  Boolean OverDuplicituInvKodu();
+  Boolean MaFotografie() const;
+  void PrekresliTvar();
+  tRostlina* Rostlina(Integer aIndex) const;
+
+  Boolean Nastavuji = false;
+  Boolean Programove = false;
+};

@@ -1,0 +1,81 @@
+// What the dialog tests share: a project with a view window over its plan, a small
+// databank of two trees (the second one without a width), plants placed in the plan,
+// and the dialog shown with a scripted user.
+#pragma once
+
+#include "core/Format.h"
+#include "elements/Rostlina.h"
+#include "elements/RostlinaObj.h"
+#include "elements/tests/RostlinaTestovaciData.h"
+#include "platform/ModalniBeh.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+#include "project/Vyber.h"
+#include "project/tests/ProjektTestu.h"
+#include "testing/TestSupport.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// A number written with a point, in the user's notation.
+inline QString Cislo(const char* aText) {
+  return QString::fromLatin1(aText).replace(u'.', FormatSettings().DecimalSeparator);
+}
+
+inline QLineEdit* Edit(QWidget& d, const char* aJmeno) { return d.findChild<QLineEdit*>(QString::fromLatin1(aJmeno)); }
+
+inline void KlikniOk(QDialog& d) { QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("OK")), Qt::LeftButton); }
+
+template <class F>
+TModalResult Spust(F& f, std::function<void(QDialog&)> aKrok) {
+  NaplanujModalniKrok(std::move(aKrok));
+  return f.Zobraz();
+}
+
+// A maple that flowers in May.
+inline tDrevina KvetouciJavor() {
+  tDrevina d = RostlinaZeVzoru({"Acer platanoides", 0, 1, 0, 2000, 1500, 80}, 1);
+  d.Cha.kKvety[4] = 20;
+  return d;
+}
+
+class tRostlinyTestu {
+public:
+  tRostlinyTestu()
+      : Databanka({KvetouciJavor(),
+                   RostlinaZeVzoru({"Bez sirky", 0, 1, 0, 1000, 0, 40}, 2)}),
+        Pr(std::make_unique<tProjekt>()),
+        Projekt(Pr.get()),
+        Okno(*Projekt, Projekt->VsechnyPrvky.get(), toPudorys, Zaznam, QStringLiteral("okno")),
+        Vyber(Projekt) {}
+  ~tRostlinyTestu() { ZrusModalniKroky(); }
+  tRostlinyTestu(const tRostlinyTestu&) = delete;
+  tRostlinyTestu& operator=(const tRostlinyTestu&) = delete;
+
+  // A plant of the taxon at the height in centimetres, added to the plan and selected.
+  tRostlina* Pridej(SmallInt aRost, SmallInt aVyska) {
+    auto* p = new tRostlina(Projekt);
+    p->r->Rost = aRost;
+    p->r->Vyska = aVyska;
+    p->r->Vek = 10;
+    Boolean ok = false;
+    Projekt->PridejPrvek(*Projekt->VsechnyPrvky, p, true, ok);
+    Vyber.Add(p, false);
+    Rostliny.push_back(p);
+    return p;
+  }
+
+  tTestovaciDatabanka Databanka;
+  QStringList Zaznam;
+  std::unique_ptr<tProjekt> Pr;
+  tProjekt* Projekt;
+  tTestOknoProjektu Okno;
+  tVyber Vyber;
+  std::vector<tRostlina*> Rostliny;
+};

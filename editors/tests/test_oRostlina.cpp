@@ -1,0 +1,293 @@
+#include "editors/oRostlina.h"
+
+#include "core/Vyrazy.h"
+#include "editors/PrevodyKmene.h"
+#include "editors/SrafovaniPodleBarvyKvetuForm.h"
+#include "editors/TovarnaEditoru.h"
+#include "editors/frMichaniBarev.h"
+#include "editors/frSrafovani.h"
+#include "elements/SrafovaniVPudorysu.h"
+#include "editors/frKoty.h"
+#include "editors/tests/RostlinyTestu.h"
+#include "elements/SymbolyRostlin.h"
+#include "project/Spendliky.h"
+#include "project/UndoZaznamy.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RostlinaForm : public ::testing::Test, public tRostlinyTestu {
+protected:
+  void SetUp() override { ZaznamDialogu().Vymaz(); }
+};
+
+// The user's decimal separator set to a comma for the test's run.
+class tDesetinnaCarka {
+public:
+  tDesetinnaCarka() : fPuvodni(FormatSettings().DecimalSeparator) { FormatSettings().DecimalSeparator = u','; }
+  ~tDesetinnaCarka() { FormatSettings().DecimalSeparator = fPuvodni; }
+
+private:
+  QChar fPuvodni;
+};
+
+}  // namespace
+
+TEST_F(RostlinaForm, SmiseneHodnotyZustavajiAZadanaPlatiProVsechny) {
+  Pridej(0, 100);
+  Pridej(0, 100);
+  Pridej(0, 120);
+  TRostlinaForm f;
+  f.Nastav(&Vyber, &Okno, false);
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Rostlina [3]"));
+  EXPECT_TRUE(f.eVyska->text().isEmpty());
+  EXPECT_EQ(f.eVek->text(), QStringLiteral("10"));
+  EXPECT_TRUE(f.ePlanovana->isTristate()) << "several plants may keep a bit mixed";
+  EXPECT_EQ(Spust(f, [](QDialog& d) { KlikniOk(d); }), mrOk);
+  EXPECT_EQ(Rostliny[0]->r->Vyska, 100);
+  EXPECT_EQ(Rostliny[2]->r->Vyska, 120);
+
+  f.Nastav(&Vyber, &Okno, false);
+  EXPECT_EQ(Spust(f,
+                  [](QDialog& d) {
+                    d.findChild<QCheckBox*>(QStringLiteral("eSvazat"))->setChecked(false);
+                    Edit(d, "eVyska")->setText(QStringLiteral("2"));
+                    KlikniOk(d);
+                  }),
+            mrOk);
+  for (const tRostlina* p : Rostliny) EXPECT_EQ(p->r->Vyska, 200);
+
+  tVyber jeden(Projekt);
+  jeden.Add(Rostliny[0], false);
+  f.Nastav(&jeden, &Okno, false);
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Rostlina"));
+  EXPECT_FALSE(f.ePlanovana->isTristate()) << "one plant: grey is not clickable";
+}
+
+TEST_F(RostlinaForm, SpatneCisloNicNezmeniAVyrazSeVyhodnoti) {
+  for (int i = 0; i < 3; ++i) Pridej(0, 100);
+  TRostlinaForm f;
+  f.Nastav(&Vyber, &Okno, false);
+  Boolean otevreny = false;
+  QWidget* fokus = nullptr;
+  QString oznaceno;
+  EXPECT_EQ(Spust(f,
+                  [&](QDialog& d) {
+                    d.findChild<QCheckBox*>(QStringLiteral("eSvazat"))->setChecked(false);
+                    Edit(d, "eVek")->setText(QStringLiteral("5"));
+                    Edit(d, "eVyska")->setText(QStringLiteral("abc"));
+                    Edit(d, "eSirka")->setText(QStringLiteral("3"));
+                    KlikniOk(d);
+                    otevreny = d.isVisible();
+                    fokus = d.focusWidget();
+                    oznaceno = Edit(d, "eVyska")->selectedText();
+                    Edit(d, "eVyska")->setText(Cislo("2*0.5"));
+                    KlikniOk(d);
+                  }),
+            mrOk);
+  EXPECT_TRUE(otevreny);
+  EXPECT_EQ(fokus, f.eVyska);
+  EXPECT_EQ(oznaceno, QStringLiteral("abc"));
+  ASSERT_EQ(ZaznamDialogu().Texty().size(), 1);
+  EXPECT_TRUE(ZaznamDialogu().Texty()[0].contains(QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")));
+  for (const tRostlina* p : Rostliny) {
+    EXPECT_EQ(p->r->Vek, 5);
+    EXPECT_EQ(p->r->Vyska, 100) << "2*0,5 m";
+    EXPECT_EQ(p->r->Sirka, 300);
+  }
+}
+
+TEST_F(RostlinaForm, VelikostiSvazaneRustovouKrivkou) {
+  Pridej(0, 0);
+  TRostlinaForm f;
+  f.Nastav(&Vyber, &Okno, false);
+  const QRegularExpression dveDesetinna(QStringLiteral("^\\d+[.,]\\d\\d$"));
+  f.eVek->setText(QStringLiteral("20"));
+  EXPECT_TRUE(dveDesetinna.match(f.eVyska->text()).hasMatch()) << f.eVyska->text().toStdString();
+  EXPECT_TRUE(dveDesetinna.match(f.eSirka->text()).hasMatch()) << f.eSirka->text().toStdString();
+  const QString vyskaPri100 = f.eVyska->text();
+  EXPECT_NEAR(TextNaDouble(f.eSirka->text()) / TextNaDouble(vyskaPri100), 0.75, 0.01) << "the databank's ratio";
+
+  // A coefficient of 10 or less counts as 100 when the sizes follow the age.
+  for (const char* koef : {"10", "5"}) {
+    f.eKoef->setText(QString::fromLatin1(koef));
+    f.eVek->setText(QStringLiteral("21"));
+    f.eVek->setText(QStringLiteral("20"));
+    EXPECT_EQ(f.eVyska->text(), vyskaPri100) << koef;
+  }
+  f.eKoef->setText(QStringLiteral("100"));
+  f.eVyska->setText(Cislo("7.3"));
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+$")).match(f.eVek->text()).hasMatch()) << "a whole age";
+  EXPECT_TRUE(dveDesetinna.match(f.eSirka->text()).hasMatch());
+}
+
+TEST_F(RostlinaForm, DatabankaBezSirkyNepadaAVelikostiVyprazdni) {
+  Pridej(1, 0);
+  TRostlinaForm f;
+  f.Nastav(&Vyber, &Okno, false);
+  f.eVek->setText(QStringLiteral("10"));
+  ASSERT_FALSE(f.eVyska->text().isEmpty());
+  f.eSirka->setText(QStringLiteral("3"));
+  EXPECT_TRUE(f.eVek->text().isEmpty());
+  EXPECT_TRUE(f.eVyska->text().isEmpty());
+}
+
+TEST_F(RostlinaForm, ObvodyAPrumeryKmene) {
+  const tDesetinnaCarka carka;
+  EXPECT_EQ(PrevedObvodyKmeneNaPrumery(QStringLiteral("64;80")), QStringLiteral("0,20;0,25"));
+  EXPECT_EQ(PrevedObvodyKmeneNaPrumery(QStringLiteral("64;x")), QStringLiteral("0,20;x"));
+  EXPECT_EQ(PrevedPrumeryKmeneNaObvody(QStringLiteral("0,3;0,45")), QStringLiteral("94;141"));
+  Pridej(0, 100)->r->ObvodKmene = QStringLiteral("64;80");
+  Rostliny[0]->r->PrumerKorunyM = QStringLiteral("4");
+  TRostlinaForm f;
+  f.Nastav(&Vyber, &Okno, false);
+  EXPECT_EQ(f.ePrumerKmene->text(), QStringLiteral("0,20;0,25"));
+  EXPECT_EQ(f.eObvodKmene->text(), QStringLiteral("64;80")) << "the crown diameter leaves the girths alone";
+  EXPECT_EQ(Spust(f, [](QDialog& d) { KlikniOk(d); }), mrOk);
+  EXPECT_EQ(Rostliny[0]->r->ObvodKmene, QStringLiteral("64;80"));
+}
+
+TEST_F(RostlinaForm, InventarizacniKodJinehoPrvkuVaruje) {
+  Pridej(0, 100);
+  auto* jina = new tRostlina(Projekt);
+  jina->r->InvKod = QStringLiteral("A1");
+  Boolean ok = false;
+  Projekt->PridejPrvek(*Projekt->VsechnyPrvky, jina, true, ok);
+  TRostlinaForm f;
+  f.Nastav(&Vyber, &Okno, false);
+  EXPECT_TRUE(f.pInvKodDuplicita->isHidden());
+  f.eInvKod->setText(QStringLiteral("a1"));
+  EXPECT_FALSE(f.pInvKodDuplicita->isHidden());
+  EXPECT_EQ(f.ZjistiDuplicituInvKodu(), 1);
+
+  // Yes (correct it) keeps the dialog open; No confirms.
+  ZaznamDialogu().NastavOdpovedi({tTlacitko::Ano, tTlacitko::Ne});
+  EXPECT_EQ(Spust(f,
+                  [](QDialog& d) {
+                    KlikniOk(d);
+                    EXPECT_TRUE(d.isVisible());
+                    KlikniOk(d);
+                  }),
+            mrOk);
+  EXPECT_EQ(ZaznamDialogu().Texty().size(), 2);
+  EXPECT_TRUE(ZaznamDialogu().Texty()[0].contains(QStringLiteral("inventarizační kód \"a1\"")));
+  EXPECT_EQ(Rostliny[0]->r->InvKod, QStringLiteral("a1"));
+}
+
+TEST_F(RostlinaForm, PrefixFotografiiJeBezpecnyNazevSouboru) {
+  Pridej(0, 100);
+  TRostlinaForm f;
+  f.Nastav(&Vyber, &Okno, false);
+  const QDir slozka(DocasnaSlozkaTestu() + QStringLiteral("foto"));
+  for (const char* kod : {"../../etc/x", "a\\b:c*?", "..", "/abs", " 12 "}) {
+    f.eInvKod->setText(QString::fromUtf8(kod));
+    const QString prefix = f.DejPrefixFotografii(true);
+    EXPECT_FALSE(prefix.contains(u'/') || prefix.contains(u'\\') || prefix.startsWith(u'.')) << prefix.toStdString();
+    const QString cesta = QDir::cleanPath(slozka.filePath(prefix + QStringLiteral("1.jpg")));
+    EXPECT_TRUE(cesta.startsWith(slozka.path() + u'/')) << cesta.toStdString();
+  }
+  f.eInvKod->setText(QStringLiteral("  "));
+  EXPECT_TRUE(f.DejPrefixFotografii(false).isEmpty());
+  EXPECT_THROW(f.DejPrefixFotografii(true), Exception);
+}
+
+// "Bez podtržení" pinned in a confirmed new plant carries to the next new plant of the
+// same project, not to another project's and not through a cancelled dialog.
+TEST_F(RostlinaForm, SpendlikPrenasiNastaveniDoDalsiNoveRostliny) {
+  const auto novy = [](tRostlinyTestu& t, const std::function<void(QDialog&)>& aKrok) {
+    tVyber jeden(t.Projekt);
+    jeden.Add(t.Pridej(0, 100), false);
+    TRostlinaForm f;
+    f.Nastav(&jeden, &t.Okno, true);
+    return Spust(f, aKrok);
+  };
+  const auto zapni = [](QDialog& d) {
+    auto* f = dynamic_cast<TRostlinaForm*>(&d);
+    f->frKoty->eKotaBezPodtrzeni->setChecked(true);
+    f->frKoty->aSpendlikKotaBezPodtrzeni->setChecked(true);
+  };
+  EXPECT_EQ(novy(*this, [&](QDialog& d) {
+    zapni(d);
+    StiskniEsc(d);
+  }), mrCancel);
+  EXPECT_FALSE(Projekt->Spendliky->KotaBezPodtrzeni.fZapnuty) << "a cancelled dialog pins nothing";
+  EXPECT_EQ(novy(*this, [&](QDialog& d) {
+    zapni(d);
+    KlikniOk(d);
+  }), mrOk);
+  EXPECT_TRUE(Rostliny.back()->r->Kota.par & 2);
+
+  Boolean zaskrtnuto = false, pripnuto = false;
+  const auto precti = [&](QDialog& d) {
+    auto* f = dynamic_cast<TRostlinaForm*>(&d);
+    zaskrtnuto = f->frKoty->eKotaBezPodtrzeni->isChecked();
+    pripnuto = f->frKoty->aSpendlikKotaBezPodtrzeni->isChecked();
+    KlikniOk(d);
+  };
+  novy(*this, precti);
+  EXPECT_TRUE(zaskrtnuto);
+  EXPECT_TRUE(pripnuto);
+  EXPECT_FALSE(Projekt->Spendliky->KotaVynesena.fZapnuty) << "the pins are independent";
+  EXPECT_TRUE(Rostliny.back()->r->Kota.par & 2);
+
+  tRostlinyTestu jiny;
+  novy(jiny, precti);
+  EXPECT_FALSE(zaskrtnuto);
+  EXPECT_FALSE(pripnuto);
+}
+
+TEST_F(RostlinaForm, VlastnostiVyberuJedenKrokZpetStornoNic) {
+  const tTestHlavniOkno hlavni;
+  NastavTovarnuEditoruPrvku(&TovarnaVsechEditoru());
+  for (int i = 0; i < 3; ++i) Projekt->Select(Pridej(0, 100), &Okno, true);
+  const Integer kroky = Projekt->UndoData->Count();
+
+  NaplanujModalniKrok([](QDialog& d) {
+    Edit(d, "eKacet")->setText(QStringLiteral("7"));
+    StiskniEsc(d);
+  });
+  Projekt->EDIT(&Okno);
+  EXPECT_EQ(Projekt->UndoData->Count(), kroky);
+  for (const tRostlina* p : Rostliny) EXPECT_EQ(p->r->Kacet, -1);
+
+  NaplanujModalniKrok([](QDialog& d) {
+    Edit(d, "eKacet")->setText(QStringLiteral("7"));
+    KlikniOk(d);
+  });
+  Projekt->EDIT(&Okno);
+  NastavTovarnuEditoruPrvku(nullptr);
+  EXPECT_EQ(Projekt->UndoData->Count(), kroky + 1);
+  for (const tRostlina* p : Rostliny) EXPECT_EQ(p->r->Kacet, 7);
+}
+
+TEST_F(RostlinaForm, SrafovaniPodleBarvyKvetu) {
+  Pridej(0, 100);
+  const TAlphaColor kvet = Dreviny->RStrom_P(0)->Cha.DejHlavniBarvuKveteniBgra();
+  ASSERT_NE(kvet, 0u);
+  TRostlinaForm f;
+  f.Nastav(&Vyber, &Okno, false);
+  const struct {
+    int Bila;
+    TAlphaColor Barva;
+  } pripady[] = {{100, 0xFFFFFFFFu}, {0, kvet}};
+  for (const auto& p : pripady) {
+    NaplanujModalniKrok([&](QDialog& d) {
+      auto& s = dynamic_cast<TSrafovaniPodleBarvyKvetuForm&>(d);
+      s.frKryti->NastavHodnota(40);
+      s.frMichaniBarev->NastavHodnota(p.Bila);
+      s.aOkExecute();
+    });
+    f.aSrafovaniPodleBarvyKvetuExecute();
+    EXPECT_EQ(f.frSrafovani->PrvniNastaveni().Typ, srPlna);
+    EXPECT_EQ(f.frSrafovani->PrvniNastaveni().BarvaBgra, p.Barva) << p.Bila;
+    EXPECT_FLOAT_EQ(f.frSrafovani->PrvniNastaveni().Kryti, 0.4f);
+  }
+  EXPECT_FLOAT_EQ(Projekt->MinuleSrafovaniPodleBarvyKvetuKryti, 0.4f) << "offered the next time";
+  EXPECT_EQ(Rostliny[0]->Srafovani->Typ, srNic) << "the plant gets it only with the dialog's OK";
+}
