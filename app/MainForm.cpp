@@ -282,11 +282,7 @@ Boolean TMainForm::VyberSouborProUlozeni(const QString& aSlozka, const QString& 
 
 void TMainForm::PridejNaposledyOtevreny(const QString& aNazevSouboru) { RecentFiles->InsertFile(aNazevSouboru); }
 
-Integer TMainForm::VyberDruhProUpravu(const tSeznamKategoriiPrvku& aDruhy) {
-  TVyberEditovanehoForm f(this);
-  f.Nastav(aDruhy);
-  return f.ShowModal() == mrOk ? f.VybranyKod() : -1;
-}
+Integer TMainForm::VyberDruhProUpravu(const tSeznamKategoriiPrvku& aDruhy) { return ::VyberDruhProUpravu(aDruhy, this); }
 
 // ---- projects
 

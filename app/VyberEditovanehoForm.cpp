@@ -33,3 +33,9 @@ Integer TVyberEditovanehoForm::VybranyKod() const {
   const QListWidgetItem* radek = eSeznam->currentItem();
   return radek ? radek->data(Qt::UserRole).toInt() : -1;
 }
+
+Integer VyberDruhProUpravu(const tSeznamKategoriiPrvku& aDruhy, QWidget* aParent) {
+  TVyberEditovanehoForm f(aParent);
+  f.Nastav(aDruhy);
+  return f.ShowModal() == mrOk ? f.VybranyKod() : -1;
+}

@@ -18,3 +18,6 @@ public:
 
   QListWidget* eSeznam;
 };
+
+// Shows the chooser: the chosen type code, -1 when cancelled.
+Integer VyberDruhProUpravu(const tSeznamKategoriiPrvku& aDruhy, QWidget* aParent);

@@ -9,6 +9,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -19,6 +21,20 @@ QCheckBox* Box(const QString& aJmeno, const QString& aText, const QString& aNapo
   b->setObjectName(aJmeno);
   b->setToolTip(aNapoveda);
   return b;
+}
+
+// A pin: a round head on a short needle.
+QIcon IkonaSpendliku() {
+  QPixmap obr(16, 16);
+  obr.fill(Qt::transparent);
+  QPainter p(&obr);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::darkGray, 1.5));
+  p.drawLine(QPointF(7, 8), QPointF(2, 14));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0xD0, 0x20, 0x20));
+  p.drawEllipse(QRectF(6, 1, 9, 9));
+  return QIcon(obr);
 }
 
 }  // namespace
@@ -73,7 +89,7 @@ TfrKotyFrame::TfrKotyFrame(QWidget* aParent) : QWidget(aParent) {
 }
 
 QAction* TfrKotyFrame::Spendlik(const QString& aJmeno) {
-  auto* a = new QAction(QStringLiteral("📌"), this);
+  auto* a = new QAction(IkonaSpendliku(), QString(), this);
   a->setObjectName(aJmeno);
   a->setCheckable(true);
   a->setEnabled(false);

@@ -11,6 +11,7 @@
 #include "project/Operace.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Prvky.h"
+#include "project/NastaveniProjektu.h"
 #include "project/RozhraniHlavnihoOkna.h"
 #include "project/Vyber.h"
 #include "resources/Vrstvy.h"
@@ -326,13 +327,16 @@ void tProjekt::EDIT(tOkno* aOkno) {
     return;
   }
   const std::vector<tObjektTV*> vybrane = Vybrane(*Vyber);
-  const Word kod = vybrane.front()->WhoAmI(nullptr, this);
-  for (tObjektTV* p : vybrane)
-    if (p->WhoAmI(nullptr, this) != kod) return;
+  tSeznamKategoriiPrvku druhy;
+  for (tObjektTV* p : vybrane) druhy.Pridej(p->WhoAmI(nullptr, this));
+  // A dialog edits one kind: of several, the user says which.
+  const Integer kod = druhy.Pocty.size() == 1 ? druhy.PrvniKategorie() : HlavniOkno().VyberDruhProUpravu(druhy);
+  if (kod < 0) return;
   const std::unique_ptr<iEditorPrvku> editor = VytvorEditorPrvku(static_cast<SmallInt>(kod));
   if (!editor) return;
   tVyber seznam(this);
-  for (tObjektTV* p : vybrane) seznam.Add(p, false);
+  for (tObjektTV* p : vybrane)
+    if (p->WhoAmI(nullptr, this) == kod) seznam.Add(p, false);
   tOperace operace(*this, aOkno);
   operace.Meni(seznam);
   editor->Nastav(&seznam, aOkno, false);

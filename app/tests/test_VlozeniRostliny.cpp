@@ -1,6 +1,7 @@
 // Placing a plant as the user does: the view's command inserts it, its dialog opens and
 // asks for the databank plant at once.
 #include "app/PosilaniPrikazu.h"
+#include "app/VyberEditovanehoForm.h"
 #include "app/tests/PudorysTestu.h"
 #include "editors/TovarnaEditoru.h"
 #include "editors/oRostlina.h"
@@ -9,11 +10,13 @@
 #include "elements/RostlinaObj.h"
 #include "elements/tests/RostlinaTestovaciData.h"
 #include "platform/ModalniBeh.h"
+#include "project/tests/ProjektTestu.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +76,11 @@ TEST_F(VlozeniRostliny, DialogVybereRostlinuZDatabankyStornoJiOdebere) {
 
 // A selection of several kinds asks which one to edit; cancelling that opens nothing.
 TEST_F(VlozeniRostliny, VyberDruhuSmisenehoVyberu) {
+  struct tHlavniOkno : tTestHlavniOkno {
+    Integer VyberDruhProUpravu(const tSeznamKategoriiPrvku& aDruhy) override {
+      return ::VyberDruhProUpravu(aDruhy, nullptr);
+    }
+  } hlavni;
   for (const Boolean vybrat : {false, true}) {
     SCOPED_TRACE(vybrat);
     tPudorysTestu t;
