@@ -1,5 +1,6 @@
 #include "app/AkceHlavnihoOkna.h"
 
+#include "app/GpsPanel.h"
 #include "app/MainForm.h"
 #include "app/MenuHlavni.h"
 #include "app/PosilaniPrikazu.h"
@@ -72,10 +73,15 @@ void tAkceHlavnihoOkna::VytvorAkci(const tRadekAkce& aRadek, const tSkupinaAkci&
 }
 
 void tAkceHlavnihoOkna::NastavDostupnostVkladani(const std::function<Boolean(SmallInt)>& aLzeVytvorit) {
+  fLzeVytvorit = aLzeVytvorit;
+  ObnovDostupnostVkladani(true);
+}
+
+void tAkceHlavnihoOkna::ObnovDostupnostVkladani(Boolean aJeOkno) {
   for (const tSkupinaAkci& skupina : SkupinyVkladani())
     for (const tRadekAkce& radek : skupina.Radky)
       if (radek.Kod != 0)
-        if (QAction* a = fHlavni.Akce(QLatin1String(radek.Jmeno))) a->setEnabled(aLzeVytvorit(radek.Kod));
+        if (QAction* a = fHlavni.Akce(QLatin1String(radek.Jmeno))) a->setEnabled(aJeOkno && fLzeVytvorit(radek.Kod));
   for (const tSkupinaAkci& skupina : SkupinyVkladani())
     for (const tRadekAkce& radek : skupina.Radky) {
       if (radek.Druh != tDruhAkce::Nabidka) continue;
@@ -97,7 +103,8 @@ void tAkceHlavnihoOkna::Spust(QAction& aAkce, const tRadekAkce& aRadek, Boolean 
   // Qt has already turned a checkable action over. Most show a state of the view, which
   // sets the mark again after the command; until then they keep the mark they had.
   const Boolean bylo = aAkce.isCheckable() && !aZaskrtnuto;
-  if (aAkce.isCheckable() && aRadek.Druh != tDruhAkce::PrepniAPosli && aRadek.Druh != tDruhAkce::PanelCislovani)
+  if (aAkce.isCheckable() && aRadek.Druh != tDruhAkce::PrepniAPosli && aRadek.Druh != tDruhAkce::PanelCislovani &&
+      aRadek.Druh != tDruhAkce::PanelGps)
     aAkce.setChecked(bylo);
   switch (aRadek.Druh) {
     case tDruhAkce::Posli: Posli(aRadek.Cislo, aRadek.Parametr); break;
@@ -116,6 +123,12 @@ void tAkceHlavnihoOkna::Spust(QAction& aAkce, const tRadekAkce& aRadek, Boolean 
     case tDruhAkce::Prirucka: OtevriPrirucku(); break;
     case tDruhAkce::PanelCislovani: PrepniPanelCislovani(aZaskrtnuto); break;
     case tDruhAkce::ZavritPanelCislovani: PrepniPanelCislovani(false); break;
+    case tDruhAkce::PanelGps:
+      if (TGpsPanel* panel = TGpsPanel::Panel(fHlavni)) panel->aGpsPanelExecute(aZaskrtnuto);
+      break;
+    case tDruhAkce::ZavritPanelGps:
+      if (TGpsPanel* panel = TGpsPanel::Panel(fHlavni)) panel->aGpsPanelZavritExecute();
+      break;
     case tDruhAkce::Zadna: break;
   }
 }

@@ -22,8 +22,10 @@ public:
   static tAkceHlavnihoOkna* Okna(const TMainForm& aHlavni);
 
   // Enables the insertion actions whose element aLzeVytvorit can make, and the buttons
-  // whose pop-up menu offers at least one of them.
+  // whose pop-up menu offers at least one of them; kept for ObnovDostupnostVkladani.
   void NastavDostupnostVkladani(const std::function<Boolean(SmallInt)>& aLzeVytvorit);
+  // The same once more, with nothing enabled while there is no window to insert into.
+  void ObnovDostupnostVkladani(Boolean aJeOkno);
 
   // Read when the text action runs: with Shift it makes a text for the selected plants.
   std::function<Boolean()> StisknutShift;
@@ -43,6 +45,7 @@ private:
   void PrepniPanelCislovani(Boolean aZobrazit);
 
   TMainForm& fHlavni;
+  std::function<Boolean(SmallInt)> fLzeVytvorit;
   // The folder the open dialog starts in; empty until its first use in the run.
   QString fSlozkaOtevreni;
 };

@@ -70,6 +70,11 @@ void tAkceHlavnihoOkna::UlozitNastaveni() {
 }
 
 void tAkceHlavnihoOkna::OtevriPrirucku() {
-  // A missing manual or viewer is the desktop's to report.
-  SpousteniProgramu().OtevriUrl(QUrl::fromLocalFile(SlozkaProgramu + QStringLiteral("tvl.pdf")));
+  // A missing viewer is the desktop's to report; a missing manual is ours.
+  const QString prirucka = SlozkaProgramu + QStringLiteral("tvl.pdf");
+  if (!QFileInfo::exists(prirucka)) {
+    ZobrazZpravu(Format(QStringLiteral("Soubor %s nebyl nalezen."), {prirucka}));
+    return;
+  }
+  SpousteniProgramu().OtevriUrl(QUrl::fromLocalFile(prirucka));
 }

@@ -38,6 +38,8 @@ enum class tDruhAkce : Byte {
   Prirucka,
   PanelCislovani,
   ZavritPanelCislovani,
+  PanelGps,
+  ZavritPanelGps,
   Zadna             // its window or dialog is not part of this build yet: shown disabled
 };
 

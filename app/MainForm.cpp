@@ -2,7 +2,9 @@
 
 #include "app/AkceHlavnihoOkna.h"
 #include "app/AkceIkony.h"
+#include "app/CasovaceHlavnihoOkna.h"
 #include "app/ObnovaAutosave.h"
+#include "app/Spusteni.h"
 #include "app/StavovyRadek.h"
 #include "app/VyberEditovanehoForm.h"
 #include "app/TovarnaOken.h"
@@ -35,6 +37,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QScreen>
 #include <QTimer>
 
@@ -110,6 +113,7 @@ TMainForm::TMainForm(QWidget* aParent) : QMainWindow(aParent) {
   RecentFiles = std::make_unique<tRecentFiles>(QStringLiteral("SOFTWARE\\TVL\\RecentFiles"), 9, polozky);
   RecentFiles->Load();
   new tAkceHlavnihoOkna(*this);
+  new tCasovaceHlavnihoOkna(*this);
 
   NastavHlavniOkno(this);
   fTovarnaOken = std::make_unique<tTovarnaOken>();
@@ -219,6 +223,14 @@ void TMainForm::PridejOkno(iZobrazeniOkna* aOkno) {
   if (auto* w = dynamic_cast<QWidget*>(aOkno); w && !PodoknoOkna(aOkno)) {
     QMdiSubWindow* podokno = fOblast->addSubWindow(w);
     podokno->setAttribute(Qt::WA_DeleteOnClose, false);
+    // The size it comes back to from maximised, also when it is maximised before it was
+    // ever laid out.
+    podokno->adjustSize();
+    // Qt's window menu closes with Ctrl+W too on X11, which is the layer action's key:
+    // two owners of one key fire neither. The window keeps Ctrl+F4.
+    if (QMenu* nabidka = podokno->systemMenu())
+      for (QAction* a : nabidka->actions())
+        if (a->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W))) a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
   }
 }
 
@@ -226,6 +238,9 @@ void TMainForm::OdeberOkno(iZobrazeniOkna* aOkno) {
   const auto it = std::find(SeznamOken.begin(), SeznamOken.end(), aOkno);
   if (it == SeznamOken.end()) return;
   QMdiSubWindow* podokno = PodoknoOkna(aOkno);
+  // The frame forgets being maximised once it is hidden; its view noted it when closing.
+  const Boolean maximalizovane =
+      podokno && (podokno->isMaximized() || podokno->property("Maximalizovane").toBool());
   SeznamOken.erase(it);
   if (podokno) {
     // The view is being destroyed inside its frame; the frame goes once it is empty.
@@ -237,6 +252,18 @@ void TMainForm::OdeberOkno(iZobrazeniOkna* aOkno) {
     if (QMdiSubWindow* dalsi = fOblast->activeSubWindow()) fAktivniOkno = OknoPodokna(dalsi);
     if (!fAktivniOkno && !SeznamOken.empty()) fAktivniOkno = SeznamOken.back();
   }
+  // The window that takes over keeps the frame as the closed one had it, not the normal
+  // size it had before it was maximised the first time (the frame may have activated it
+  // already while the closed one was hidden).
+  if (QMdiSubWindow* dalsi = fAktivniOkno ? PodoknoOkna(fAktivniOkno) : nullptr;
+      dalsi && maximalizovane && !dalsi->isMaximized()) {
+    dalsi->showMaximized();
+    fOblast->setActiveSubWindow(dalsi);
+  }
+  // The status bar and information panel must not go on showing a window that is gone
+  // (its project may go with it); the next active window shows its own state.
+  if (fInfoOkno && fInfoOkno == DejStavOkna(aOkno)) ObnovStatus(nullptr, nullptr);
+  if (SeznamOken.empty()) NeukazujNic();
   UpravMenu();
 }
 
@@ -478,7 +505,7 @@ void TMainForm::NajdiAutomatickaUlozeni() {
   const QString cesta = QDir(SlozkaAutomatickehoUkladani).absolutePath() + QLatin1Char('/');
   for (const QFileInfo& f : soubory)
     AutoLoaded.push_back({cesta + f.fileName() + QStringLiteral(" * (") +
-                              QLocale().toString(f.lastModified(), QLocale::ShortFormat) + QStringLiteral(")"),
+                              QLocale(QLocale::Czech, QLocale::Czechia).toString(f.lastModified(), QLocale::ShortFormat) + QStringLiteral(")"),
                           true});
 }
 
@@ -547,9 +574,10 @@ void TMainForm::SpustPrvniZobrazeni(const QStringList& aArgumenty) {
                  QStringLiteral("\r\rPřestože nyní můžete v práci se Tarvolin pokračovat, doporučujeme program "
                                 "ukončit a v nastavení obrazovky barevnou hloubku změnit."));
 
-  if (QDate::currentDate() > DatumVerze.addDays(300))
+  const QDate verze = DatumVerze();
+  if (QDate::currentDate() > verze.addDays(300))
     ZobrazZpravu(Format(QStringLiteral("Verze Tarvolin, kterou používáte (%s), byla vytvořena %d. %d. %d."),
-                        {QStringLiteral("6.25"), DatumVerze.day(), DatumVerze.month(), DatumVerze.year()}) +
+                        {QStringLiteral("6.25"), verze.day(), verze.month(), verze.year()}) +
                  QStringLiteral("\r\rProtože na programu pracujeme dále, doplňujeme nové funkce a opravujeme "
                                 "případné chyby, doporučujeme Vám navštívit naše webové stránky (") +
                  AdresaWebu + QStringLiteral(") a stáhnout si odtud aktualizace programu."));
@@ -594,9 +622,9 @@ void TMainForm::UlozPriUkonceni() {
       ZobrazZpravu(Format(QStringLiteral("Soubor %s nelze odstranit."), {polozka.Text}));
   }
   AutoLoaded.clear();
-  if (!SlozkaDat.isEmpty()) {
-    SeznamPouzitychBarev().TryToWrite(SlozkaDat + QStringLiteral("Barvy.dat"));
-    PouziteSrafy.TryToWrite(SlozkaDat + QStringLiteral("Srafy.dat"));
+  if (!SlozkaUzivatele.isEmpty() && QDir().mkpath(SlozkaUzivatele)) {
+    SeznamPouzitychBarev().TryToWrite(SeznamUzivatele(QStringLiteral("Barvy.dat")));
+    PouziteSrafy.TryToWrite(SeznamUzivatele(QStringLiteral("Srafy.dat")));
   }
   UlozUmisteni();
   RecentFiles->Save();

@@ -50,8 +50,9 @@ public:
   virtual void ObnovStatus(tProjekt* aProjekt, tOkno* aOkno) = 0;
 };
 
-// The build date of this version, and where its updates are.
-inline const QDate DatumVerze{2025, 6, 30};
+// The date this build was made (its last commit's, given at configure time), and where
+// its updates are.
+QDate DatumVerze();
 inline const QString AdresaWebu = QStringLiteral("https://www.tarvolin.cz");
 
 class TMainForm : public QMainWindow, public iHlavniOkno {

@@ -12,6 +12,9 @@ class iPrijemcePrikazu {
 public:
   virtual ~iPrijemcePrikazu() = default;
   virtual void ZpracujPrikaz(Integer aCislo, Integer aParametr) = 0;
+  // The window has something to run for the number; the actions that send one it has
+  // not are disabled, so that nothing offered ends silently doing nothing.
+  virtual Boolean ZnaPrikaz(Integer aCislo) const { return true; }
 };
 
 // Sends the command to the window and returns when it is done; nothing for nullptr or a

@@ -1,8 +1,16 @@
 #include "app/PovoleniOvladacu.h"
 
+#include "app/AkceHlavnihoOkna.h"
+#include "app/AkceTabulka.h"
 #include "app/MainForm.h"
+#include "app/PosilaniPrikazu.h"
+#include "app/VkladaniAkce.h"
 #include "core/Konfigurace.h"
+#include "widgets/VzorBezPaneluOkForm.h"
+#include "elements/EditorPrvku.h"
+#include "elements/ObjektTV.h"
 #include "elements/Prichytavani.h"
+#include "elements/TovarnaPrvku.h"
 #include "elements/StavProgramu.h"
 #include "elements/Vykres.h"
 #include "platform/Schranka.h"
@@ -92,7 +100,8 @@ const std::vector<tPravidloPovoleni>& PravidlaPovoleni() {
         "aZarovnatSvisleNaStred"}},
       {+[](const S& s) { return s.W && s.Schranka; }, {"aVlozit"}},
       {+[](const S& s) { return s.K == 0; }, {"aCislovaniRostlinPanel"}},
-      // The position tracker is not part of this build, so no position is ever known.
+      // Moving the view or an element to the position needs the conversions of
+      // coordinates, which are not part of this build.
       {+[](const S&) { return false; },
        {"aGpsMojePozice", "aGpsPresunoutPrvek", "aImportovatPodkladyRuian", "aNajitPodleId",
         "aDebugExportSrafovaniZPudorysu"}},
@@ -140,6 +149,20 @@ Boolean SchrankaMaCoVlozit() {
          data->hasImage() || data->hasText();
 }
 
+// The properties command opens a dialog only for a selection of one kind that has one.
+Boolean MaDialogVlastnosti(tProjekt& aProjekt) {
+  if (aProjekt.Vyber->GetCount() == 0) return false;
+  const Word kod = aProjekt.Vyber->GetItem(0)->WhoAmI(nullptr, &aProjekt);
+  for (Integer i = 1; i < aProjekt.Vyber->GetCount(); ++i)
+    if (aProjekt.Vyber->GetItem(i)->WhoAmI(nullptr, &aProjekt) != kod) return false;
+  return VytvorEditorPrvku(static_cast<SmallInt>(kod)) != nullptr;
+}
+
+Boolean PosilaPrikaz(tDruhAkce aDruh) {
+  return aDruh == tDruhAkce::Posli || aDruh == tDruhAkce::PodleZaskrtnuti || aDruh == tDruhAkce::PrepniAPosli ||
+         aDruh == tDruhAkce::VstupTerenu || aDruh == tDruhAkce::VlozitText;
+}
+
 void NastavVlastnost(QWidget* aOvladac, bool aViditelny) {
   if (aOvladac) aOvladac->setVisible(aViditelny);
 }
@@ -174,6 +197,31 @@ void TMainForm::NastavOvladaciPrvky(tOkno* aOkno) {
     for (const char* jmeno : pravidlo.Akce)
       if (QAction* a = Akce(QLatin1String(jmeno))) a->setEnabled(povolit);
   }
+
+  // 2b. An action whose command the active window has nothing to run for (or with no
+  // window at all) stays disabled whatever the rules say: nothing offered may end
+  // silently with nothing done.
+  const auto* prijemce = dynamic_cast<const iPrijemcePrikazu*>(aOkno);
+  const auto znaPrikaz = [prijemce](Integer aCislo) { return prijemce && prijemce->ZnaPrikaz(aCislo); };
+  // No rule enables the insertion actions: they follow the classes this build has, and a
+  // window to insert into.
+  if (tAkceHlavnihoOkna* akce = tAkceHlavnihoOkna::Okna(*this)) akce->ObnovDostupnostVkladani(prijemce != nullptr);
+  for (const std::vector<tSkupinaAkci>* skupiny : {&SkupinyAkci(), &SkupinyVkladani()})
+    for (const tSkupinaAkci& skupina : *skupiny)
+      for (const tRadekAkce& radek : skupina.Radky) {
+        QAction* a = Akce(QLatin1String(radek.Jmeno));
+        if (!a || !a->isEnabled()) continue;
+        if (radek.Druh == tDruhAkce::Zadna ||
+            (radek.Druh == tDruhAkce::VlozitZeSchranky &&
+             !znaPrikaz(PrikazVlozeni(QGuiApplication::clipboard()->mimeData()))) ||
+            (PosilaPrikaz(radek.Druh) && radek.Cislo != 0 && !znaPrikaz(radek.Cislo)))
+          a->setEnabled(false);
+      }
+
+  if (QAction* a = Akce(QStringLiteral("aUpravitVlastnosti")); a && !(p && MaDialogVlastnosti(*p))) a->setEnabled(false);
+  // The window arrangements need windows to arrange.
+  for (const char* jmeno : {"Tile1", "Tile2", "Cascade1"})
+    if (QAction* a = Akce(QLatin1String(jmeno))) a->setEnabled(!SeznamOken.empty());
 
   // 3. Terrain actions, only in terrain and 3D windows.
   if (s.W && Mezi(s.K, {2, 3, 4})) {

@@ -3,6 +3,7 @@
 #include "app/MainForm.h"
 #include "app/Obsluha.h"
 #include "app/ObsluhaNastroje.h"
+#include "app/PrikazyDialogu.h"
 #include "app/VkladaniNovehoPrvku.h"
 #include "app/VrstvaBox.h"
 #include "app/ZobrazeniForm.h"
@@ -12,6 +13,7 @@
 
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <vector>
 
 namespace {
 
@@ -38,6 +40,139 @@ QWidget& RamecOkna(TZobrazeniForm& aOkno) {
 
 }  // namespace
 
+namespace {
+
+using tProvedeni = void (*)(TZobrazeniForm& o, tProjekt& pr);
+
+struct tPrikazPohledu {
+  Integer Cislo;
+  tProvedeni Proved;
+};
+
+// Outside print-layout windows the plan's guide lines are meant.
+TObject* RozvrzeniOkna(TZobrazeniForm& o) {
+  return o.TypOkna() == toRozvrzeniTisku ? o.Info.fRozvrzeniTisku_RT : nullptr;
+}
+
+// The view's own commands: one row a number, each an operation of the window, of its
+// project or of the main window. What is not here has nothing to run in this build.
+const std::vector<tPrikazPohledu>& PrikazyPohledu() {
+  static const std::vector<tPrikazPohledu> prikazy = {
+      {1001, +[](TZobrazeniForm& o, tProjekt& pr) { ZmenVrstvy(pr, &o); }},
+      {1003, +[](TZobrazeniForm& o, tProjekt&) { o.ZvetsiMeritko(); }},
+      {1004, +[](TZobrazeniForm& o, tProjekt&) { o.ZmensiMeritko(); }},
+      {1006,
+       +[](TZobrazeniForm& o, tProjekt& pr) {
+         // No selection survives in a window that loses the focus to a window of another kind.
+         if (o.TypOkna() != toPudorys) pr.Deselect(&o);
+         pr.VytvorNoveOkno_Pudorys();
+       }},
+      {1007, +[](TZobrazeniForm& o, tProjekt&) { o.VyberMeritko(); }},
+      {1008, +[](TZobrazeniForm& o, tProjekt& pr) { pr.EDIT(&o); }},
+      {1009, +[](TZobrazeniForm& o, tProjekt&) { RamecOkna(o).showMaximized(); }},
+      {1011, +[](TZobrazeniForm& o, tProjekt& pr) { pr.ZrusPrvky(&o, *pr.Vyber); }},
+      {1013, +[](TZobrazeniForm& o, tProjekt&) { o.PosunPosuvniky(-1, 0, 1); }},
+      {1014, +[](TZobrazeniForm& o, tProjekt&) { o.PosunPosuvniky(1, 0, 1); }},
+      {1015, +[](TZobrazeniForm& o, tProjekt&) { o.PosunPosuvniky(0, -1, 1); }},
+      {1016, +[](TZobrazeniForm& o, tProjekt&) { o.PosunPosuvniky(0, 1, 1); }},
+      {1018, +[](TZobrazeniForm& o, tProjekt& pr) { EditBarvaCara(pr, &o); }},
+      {1020, +[](TZobrazeniForm&, tProjekt& pr) { pr.Uloz(false); }},
+      {1021, +[](TZobrazeniForm&, tProjekt& pr) { pr.Uloz(true); }},
+      {1022, +[](TZobrazeniForm&, tProjekt& pr) { pr.Zavri(); }},
+      {1026, +[](TZobrazeniForm& o, tProjekt&) { o.ZmenVelikostOkna(); }},
+      {1027, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Deselect(&o); }},
+      {1039, +[](TZobrazeniForm& o, tProjekt& pr) { EditVrstva(pr, &o); }},
+      {1051, +[](TZobrazeniForm& o, tProjekt&) { RamecOkna(o).close(); }},
+      {1064, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Select_Viditelne(&o); }},
+      {1065, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Select_PracovniVrstvu(&o); }},
+      {1073, +[](TZobrazeniForm& o, tProjekt& pr) { pr.PrenestDoPopredi(&o); }},
+      {1074, +[](TZobrazeniForm& o, tProjekt& pr) { pr.PrenestDoPozadi(&o); }},
+      {1075, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Undo(o); }},
+      {1076, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Redo(o); }},
+      {1097,
+       +[](TZobrazeniForm& o, tProjekt&) {
+         if (TMainForm* hlavni = TMainForm::Instance()) hlavni->NastavOvladaciPrvky(&o);
+       }},
+      {1099, +[](TZobrazeniForm& o, tProjekt&) { o.PosunPosuvniky(-1, 0, 10); }},
+      {1100, +[](TZobrazeniForm& o, tProjekt&) { o.PosunPosuvniky(1, 0, 10); }},
+      {1101, +[](TZobrazeniForm& o, tProjekt&) { o.PosunPosuvniky(0, -1, 10); }},
+      {1102, +[](TZobrazeniForm& o, tProjekt&) { o.PosunPosuvniky(0, 1, 10); }},
+      {1110, +[](TZobrazeniForm& o, tProjekt&) { o.UkazVybranePrvky(); }},
+      {1114,
+       +[](TZobrazeniForm& o, tProjekt& pr) {
+         TMainForm* hlavni = TMainForm::Instance();
+         // Without the main window there is no layer box to read a choice from.
+         if (hlavni) pr.VrstvaVybrana(&o, VybranaVrstva(*hlavni));
+         if (hlavni) hlavni->AktivujOkno(&o);
+         o.setFocus();
+       }},
+      {1115,
+       +[](TZobrazeniForm& o, tProjekt&) {
+         if (TMainForm* hlavni = TMainForm::Instance()) hlavni->AktivujOkno(&o);
+         o.setFocus();
+       }},
+      {1131, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Select_StejneRostliny(&o); }},
+      {1135, +[](TZobrazeniForm& o, tProjekt& pr) { pr.PridejVodiciCaru(&o, RozvrzeniOkna(o), 0); }},
+      {1136, +[](TZobrazeniForm& o, tProjekt& pr) { pr.PridejVodiciCaru(&o, RozvrzeniOkna(o), 1); }},
+      {1137, +[](TZobrazeniForm& o, tProjekt& pr) { pr.PridejVodiciCaru(&o, RozvrzeniOkna(o), 2); }},
+      {1138, +[](TZobrazeniForm& o, tProjekt& pr) { pr.PridejVodiciCaru(&o, RozvrzeniOkna(o), 3); }},
+      {1139, +[](TZobrazeniForm& o, tProjekt& pr) { pr.OdstranVodiciCary(&o, RozvrzeniOkna(o)); }},
+      {1140, +[](TZobrazeniForm& o, tProjekt& pr) { pr.VodiciCaryPrepniPrichytavani(&o, RozvrzeniOkna(o)); }},
+      {1148, +[](TZobrazeniForm& o, tProjekt& pr) { pr.VynutTypAkce(&o, aPresun); }},
+      {1149, +[](TZobrazeniForm& o, tProjekt& pr) { pr.VynutTypAkce(&o, aBodPresun); }},
+      {1150, +[](TZobrazeniForm& o, tProjekt& pr) { pr.VynutTypAkce(&o, aBodNovy); }},
+      {1153, +[](TZobrazeniForm& o, tProjekt& pr) { pr.OtocVodiciCaru(&o, RozvrzeniOkna(o)); }},
+      {1154, +[](TZobrazeniForm&, tProjekt& pr) { pr.PrichytavatVrcholPrepni(); }},
+      {1155, +[](TZobrazeniForm&, tProjekt& pr) { pr.PrichytavatObloukPrepni(); }},
+      {1156, +[](TZobrazeniForm&, tProjekt& pr) { pr.PrichytavatBodVlozeniPrepni(); }},
+      {1157, +[](TZobrazeniForm&, tProjekt& pr) { pr.PrichytavatCaruPrepni(); }},
+      {1185, +[](TZobrazeniForm& o, tProjekt& pr) { pr.ZarovnaniPrvkuNavzajem(&o, zzZarovnaniDoleva); }},
+      {1186, +[](TZobrazeniForm& o, tProjekt& pr) { pr.ZarovnaniPrvkuNavzajem(&o, zzZarovnaniDoprava); }},
+      {1187, +[](TZobrazeniForm& o, tProjekt& pr) { pr.ZarovnaniPrvkuNavzajem(&o, zzZarovnaniVodorovneNaStred); }},
+      {1188, +[](TZobrazeniForm& o, tProjekt& pr) { pr.ZarovnaniPrvkuNavzajem(&o, zzZarovnaniNahoru); }},
+      {1189, +[](TZobrazeniForm& o, tProjekt& pr) { pr.ZarovnaniPrvkuNavzajem(&o, zzZarovnaniDolu); }},
+      {1190, +[](TZobrazeniForm& o, tProjekt& pr) { pr.ZarovnaniPrvkuNavzajem(&o, zzZarovnaniSvisleNaStred); }},
+      {1195, +[](TZobrazeniForm& o, tProjekt&) { o.NastavBarevneSchema(false); }},
+      {1196, +[](TZobrazeniForm& o, tProjekt&) { o.NastavBarevneSchema(true); }},
+      {1199, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Select_StejneSrafovane(&o); }},
+      {1600, +[](TZobrazeniForm& o, tProjekt& pr) { pr.VYMAZBOD(&o); }},
+      {1601, +[](TZobrazeniForm& o, tProjekt& pr) { pr.ZmenBod(&o, 1); }},
+      {1602, +[](TZobrazeniForm& o, tProjekt& pr) { pr.ZmenBod(&o, 0); }},
+      {1603, +[](TZobrazeniForm& o, tProjekt& pr) { pr.ZmenBody(&o, 1); }},
+      {1604, +[](TZobrazeniForm& o, tProjekt& pr) { pr.ZmenBody(&o, 0); }},
+      {1608, +[](TZobrazeniForm& o, tProjekt& pr) { pr.RozdeleniPrvku(&o); }},
+      {1609, +[](TZobrazeniForm& o, tProjekt& pr) { pr.PretoceniPrvku(&o); }},
+      {1610, +[](TZobrazeniForm& o, tProjekt& pr) { pr.PreklopitVodorovne(&o); }},
+      {1611, +[](TZobrazeniForm& o, tProjekt& pr) { pr.PreklopitSvisle(&o); }},
+      {1612, +[](TZobrazeniForm& o, tProjekt& pr) { pr.VratitVychoziTvar(&o); }},
+  };
+  return prikazy;
+}
+
+const tPrikazPohledu* NajdiPrikaz(Integer aCislo) {
+  for (const tPrikazPohledu& p : PrikazyPohledu())
+    if (p.Cislo == aCislo) return &p;
+  return nullptr;
+}
+
+// The mouse tools a number chooses in the windows drawn in two dimensions.
+tTridaObsluhy TridaNastroje(Integer aCislo, tTypOkna aTyp) {
+  if (aTyp != toPudorys && aTyp != toRozvrzeniTisku && aTyp != toTeren) return {};
+  switch (aCislo) {
+    case 1084: return &VytvorObsluhu<tZmenaMeritka>;
+    case 1085: return &VytvorObsluhu<tMereniVzdalenosti>;
+    case 1086: return &VytvorObsluhu<tPosunVykresu>;
+    case 1118: return &VytvorObsluhu<tObsluhaObdelnikovyVyber>;
+    default: return {};
+  }
+}
+
+}  // namespace
+
+Boolean tPrikazyZobrazeni::ZnaPrikaz(Integer aCislo, tTypOkna aTyp) {
+  return NajdiPrikaz(aCislo) || TridaNastroje(aCislo, aTyp) || LzeVlozitPrikazem(aCislo, aTyp);
+}
+
 void tPrikazyZobrazeni::Proved(Integer aCislo, Integer /*aParametr*/) {
   if (Tazeni.Tahne != taNic || (fOkno.Obsluha && fOkno.Obsluha->Aktivni)) return;
   tKonecPrikazu konec(fOkno);
@@ -45,135 +180,11 @@ void tPrikazyZobrazeni::Proved(Integer aCislo, Integer /*aParametr*/) {
     ProvedVlozeniNovehoPrvku(fOkno, aCislo);
     return;
   }
-  // Numbers the view does not handle are left to the form, which has nothing to do
-  // with them: they still count as an operation.
-  if (!ProvedOkno(aCislo) && !ProvedUpravy(aCislo) && !ProvedPrichytavani(aCislo)) ProvedNastroj(aCislo);
-}
-
-Boolean tPrikazyZobrazeni::ProvedOkno(Integer aCislo) {
-  TZobrazeniForm& o = fOkno;
-  tProjekt& pr = *o.Projekt();
-  TMainForm* hlavni = TMainForm::Instance();
-  switch (aCislo) {
-    case 1003: o.ZvetsiMeritko(); return true;
-    case 1004: o.ZmensiMeritko(); return true;
-    case 1006:
-      // No selection survives in a window that loses the focus to a window of another kind.
-      if (o.TypOkna() != toPudorys) pr.Deselect(&o);
-      pr.VytvorNoveOkno_Pudorys();
-      return true;
-    case 1007: o.VyberMeritko(); return true;
-    case 1009: RamecOkna(o).showMaximized(); return true;
-    case 1013: o.PosunPosuvniky(-1, 0, 1); return true;
-    case 1014: o.PosunPosuvniky(1, 0, 1); return true;
-    case 1015: o.PosunPosuvniky(0, -1, 1); return true;
-    case 1016: o.PosunPosuvniky(0, 1, 1); return true;
-    case 1099: o.PosunPosuvniky(-1, 0, 10); return true;
-    case 1100: o.PosunPosuvniky(1, 0, 10); return true;
-    case 1101: o.PosunPosuvniky(0, -1, 10); return true;
-    case 1102: o.PosunPosuvniky(0, 1, 10); return true;
-    case 1020: pr.Uloz(false); return true;
-    case 1021: pr.Uloz(true); return true;
-    case 1022: pr.Zavri(); return true;
-    case 1026: o.ZmenVelikostOkna(); return true;
-    case 1051: RamecOkna(o).close(); return true;
-    case 1097:
-      if (hlavni) hlavni->NastavOvladaciPrvky(&o);
-      return true;
-    case 1110: o.UkazVybranePrvky(); return true;
-    case 1195: o.NastavBarevneSchema(false); return true;
-    case 1196: o.NastavBarevneSchema(true); return true;
-    case 1114:
-    case 1115:
-      // Without the main window there is no layer box to read a choice from.
-      if (aCislo == 1114 && hlavni) pr.VrstvaVybrana(&o, VybranaVrstva(*hlavni));
-      if (hlavni) hlavni->AktivujOkno(&o);
-      o.setFocus();
-      return true;
-    default: break;
+  if (const tPrikazPohledu* prikaz = NajdiPrikaz(aCislo)) {
+    prikaz->Proved(fOkno, *fOkno.Projekt());
+    return;
   }
-  return false;
-}
-
-Boolean tPrikazyZobrazeni::ProvedUpravy(Integer aCislo) {
-  tOkno* okno = &fOkno;
-  tProjekt& pr = *fOkno.Projekt();
-  switch (aCislo) {
-    case 1008: pr.EDIT(okno); return true;
-    case 1011: pr.ZrusPrvky(okno, *pr.Vyber); return true;
-    case 1027: pr.Deselect(okno); return true;
-    case 1064: pr.Select_Viditelne(okno); return true;
-    case 1065: pr.Select_PracovniVrstvu(okno); return true;
-    case 1073: pr.PrenestDoPopredi(okno); return true;
-    case 1074: pr.PrenestDoPozadi(okno); return true;
-    case 1075: pr.Undo(*okno); return true;
-    case 1076: pr.Redo(*okno); return true;
-    case 1131: pr.Select_StejneRostliny(okno); return true;
-    case 1148: pr.VynutTypAkce(okno, aPresun); return true;
-    case 1149: pr.VynutTypAkce(okno, aBodPresun); return true;
-    case 1150: pr.VynutTypAkce(okno, aBodNovy); return true;
-    case 1185: pr.ZarovnaniPrvkuNavzajem(okno, zzZarovnaniDoleva); return true;
-    case 1186: pr.ZarovnaniPrvkuNavzajem(okno, zzZarovnaniDoprava); return true;
-    case 1187: pr.ZarovnaniPrvkuNavzajem(okno, zzZarovnaniVodorovneNaStred); return true;
-    case 1188: pr.ZarovnaniPrvkuNavzajem(okno, zzZarovnaniNahoru); return true;
-    case 1189: pr.ZarovnaniPrvkuNavzajem(okno, zzZarovnaniDolu); return true;
-    case 1190: pr.ZarovnaniPrvkuNavzajem(okno, zzZarovnaniSvisleNaStred); return true;
-    case 1199: pr.Select_StejneSrafovane(okno); return true;
-    case 1600: pr.VYMAZBOD(okno); return true;
-    case 1601: pr.ZmenBod(okno, 1); return true;
-    case 1602: pr.ZmenBod(okno, 0); return true;
-    case 1603: pr.ZmenBody(okno, 1); return true;
-    case 1604: pr.ZmenBody(okno, 0); return true;
-    case 1608: pr.RozdeleniPrvku(okno); return true;
-    case 1609: pr.PretoceniPrvku(okno); return true;
-    case 1610: pr.PreklopitVodorovne(okno); return true;
-    case 1611: pr.PreklopitSvisle(okno); return true;
-    case 1612: pr.VratitVychoziTvar(okno); return true;
-    default: return false;
-  }
-}
-
-Boolean tPrikazyZobrazeni::ProvedPrichytavani(Integer aCislo) {
-  tOkno* okno = &fOkno;
-  tProjekt& pr = *fOkno.Projekt();
-  // Outside print-layout windows the plan's guide lines are meant.
-  TObject* rozvrzeni = fOkno.TypOkna() == toRozvrzeniTisku ? fOkno.Info.fRozvrzeniTisku_RT : nullptr;
-  switch (aCislo) {
-    case 1135:
-    case 1136:
-    case 1137:
-    case 1138: pr.PridejVodiciCaru(okno, rozvrzeni, aCislo - 1135); return true;
-    case 1139: pr.OdstranVodiciCary(okno, rozvrzeni); return true;
-    case 1140: pr.VodiciCaryPrepniPrichytavani(okno, rozvrzeni); return true;
-    case 1153: pr.OtocVodiciCaru(okno, rozvrzeni); return true;
-    case 1154: pr.PrichytavatVrcholPrepni(); return true;
-    case 1155: pr.PrichytavatObloukPrepni(); return true;
-    case 1156: pr.PrichytavatBodVlozeniPrepni(); return true;
-    case 1157: pr.PrichytavatCaruPrepni(); return true;
-    default: return false;
-  }
-}
-
-Boolean tPrikazyZobrazeni::ProvedNastroj(Integer aCislo) {
   // The number only chooses the next tool; a left press on an empty place makes it.
-  const tTypOkna typ = fOkno.TypOkna();
-  const Boolean okno2D = typ == toPudorys || typ == toRozvrzeniTisku || typ == toTeren;
-  tTridaObsluhy trida;
-  switch (aCislo) {
-    case 1084:
-      if (okno2D) trida = &VytvorObsluhu<tZmenaMeritka>;
-      break;
-    case 1085:
-      if (okno2D) trida = &VytvorObsluhu<tMereniVzdalenosti>;
-      break;
-    case 1086:
-      if (okno2D) trida = &VytvorObsluhu<tPosunVykresu>;
-      break;
-    case 1118:
-      if (okno2D) trida = &VytvorObsluhu<tObsluhaObdelnikovyVyber>;
-      break;
-    default: return false;
-  }
-  if (trida) fOkno.NovaObsluha = trida;
-  return true;
+  // Other numbers have nothing to run here: they still count as an operation.
+  if (tTridaObsluhy trida = TridaNastroje(aCislo, fOkno.TypOkna())) fOkno.NovaObsluha = trida;
 }

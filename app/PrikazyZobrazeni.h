@@ -15,14 +15,10 @@ public:
   // aParametr carries the angle of 1181 and 1182.
   void Proved(Integer aCislo, Integer aParametr);
 
-private:
-  // True when the number was the window's to handle.
-  Boolean ProvedOkno(Integer aCislo);
-  Boolean ProvedUpravy(Integer aCislo);
-  // Guide lines and the snap switches.
-  Boolean ProvedPrichytavani(Integer aCislo);
-  // The class of the tool the next left press on an empty place makes.
-  Boolean ProvedNastroj(Integer aCislo);
+  // The number has something to run in a window of that kind; actions whose number has
+  // not are shown disabled.
+  static Boolean ZnaPrikaz(Integer aCislo, tTypOkna aTyp);
 
+private:
   TZobrazeniForm& fOkno;
 };

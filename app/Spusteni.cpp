@@ -1,6 +1,7 @@
 #include "app/Spusteni.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QPointer>
 #include <QToolTip>
@@ -97,9 +98,17 @@ void NactiDatabankyAKatalogy() {
   });
   NactiZakladniSrafovani(SrafovaniSeznam);
   NactiZakladniDruhyCar(DruhyCarSeznam);
-  NactiSeznam(SlozkaDat + QStringLiteral("Barvy.dat"),
+  NactiSeznam(SeznamKeCteni(QStringLiteral("Barvy.dat")),
               [](const QString& aSoubor) { SeznamPouzitychBarev().TryToRead(aSoubor); });
-  NactiSeznam(SlozkaDat + QStringLiteral("Srafy.dat"), [](const QString& aSoubor) { PouziteSrafy.TryToRead(aSoubor); });
+  NactiSeznam(SeznamKeCteni(QStringLiteral("Srafy.dat")),
+              [](const QString& aSoubor) { PouziteSrafy.TryToRead(aSoubor); });
+}
+
+QString SeznamUzivatele(const QString& aNazev) { return SlozkaUzivatele + aNazev; }
+
+QString SeznamKeCteni(const QString& aNazev) {
+  const QString uzivatele = SeznamUzivatele(aNazev);
+  return QFileInfo::exists(uzivatele) ? uzivatele : SlozkaDat + aNazev;
 }
 
 void NastavBublinkovouNapovedu(bool aZobrazovat) { Napoveda()->Zobrazovat = aZobrazovat; }

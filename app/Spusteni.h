@@ -3,6 +3,8 @@
 // global objects once the windows exist.
 #pragma once
 
+#include <QString>
+
 // Seeds the random generator, reads Config.dat quietly (the defaults stay when there is
 // none or it cannot be read), settles the folders, names the application and sets the
 // hints as configured.
@@ -13,6 +15,11 @@ void PripravBehProgramu();
 // cannot be opened ends the start-up (raised); a damaged list is reported and the
 // program goes on with what was read.
 void NactiDatabankyAKatalogy();
+
+// The lists of recent choices (Barvy.dat, Srafy.dat) are the user's: written to the user's
+// data folder, read from there, or from the shipped data folder before the first write.
+QString SeznamUzivatele(const QString& aNazev);
+QString SeznamKeCteni(const QString& aNazev);
 
 // Hints are shown for a minute, or not at all.
 void NastavBublinkovouNapovedu(bool aZobrazovat);

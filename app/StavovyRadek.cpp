@@ -248,5 +248,6 @@ QString TextCasu(const tProjekt& aProjekt) {
 
 QString TextMesice(Integer aMesic) {
   if (aMesic < 1 || aMesic > 12) return {};
-  return QLocale().standaloneMonthName(aMesic, QLocale::LongFormat);
+  // The program speaks Czech also on a system set to another language.
+  return QLocale(QLocale::Czech, QLocale::Czechia).standaloneMonthName(aMesic, QLocale::LongFormat);
 }

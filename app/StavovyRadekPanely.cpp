@@ -1,5 +1,7 @@
 #include "app/StavovyRadekPanely.h"
 
+#include "app/GpsPanel.h"
+
 #include "app/MainForm.h"
 #include "app/PosilaniPrikazu.h"
 #include "canvas/Kresleni2DBitmapy.h"
@@ -78,7 +80,7 @@ void UpravPoziciPaneluDleHlavnihoOkna(QWidget* aPanel) {
   aPanel->setGeometry(PoziceVKlientskeOblasti(aPanel->geometry(), aPanel->parentWidget()->size()));
 }
 
-TCislovaniRostlinPanel::TCislovaniRostlinPanel(TMainForm& aHlavni) : QFrame(&aHlavni), fHlavni(aHlavni) {
+TCislovaniRostlinPanel::TCislovaniRostlinPanel(TMainForm& aHlavni) : TPlovouciPanel(&aHlavni), fHlavni(aHlavni) {
   setObjectName(QStringLiteral("pCislovaniRostlinPanel"));
   setFrameShape(QFrame::Box);
   setAutoFillBackground(true);
@@ -242,13 +244,12 @@ bool TCislovaniRostlinPanel::eventFilter(QObject* aObjekt, QEvent* aUdalost) {
   return QFrame::eventFilter(aObjekt, aUdalost);
 }
 
-// The panel floats: dragged by any free place of it.
-void TCislovaniRostlinPanel::mousePressEvent(QMouseEvent* aUdalost) {
+void TPlovouciPanel::mousePressEvent(QMouseEvent* aUdalost) {
   fTazeniOd = aUdalost->position().toPoint();
   QFrame::mousePressEvent(aUdalost);
 }
 
-void TCislovaniRostlinPanel::mouseMoveEvent(QMouseEvent* aUdalost) {
+void TPlovouciPanel::mouseMoveEvent(QMouseEvent* aUdalost) {
   if (aUdalost->buttons() & Qt::LeftButton) {
     move(pos() + aUdalost->position().toPoint() - fTazeniOd);
     UpravPoziciPaneluDleHlavnihoOkna(this);
@@ -256,4 +257,7 @@ void TCislovaniRostlinPanel::mouseMoveEvent(QMouseEvent* aUdalost) {
   QFrame::mouseMoveEvent(aUdalost);
 }
 
-void VytvorPanelyHlavnihoOkna(TMainForm& aHlavni) { new TCislovaniRostlinPanel(aHlavni); }
+void VytvorPanelyHlavnihoOkna(TMainForm& aHlavni) {
+  new TCislovaniRostlinPanel(aHlavni);
+  new TGpsPanel(aHlavni);
+}

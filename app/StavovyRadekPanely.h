@@ -22,7 +22,21 @@ QPoint PoziceTlacitkaSmeru(Integer aUhel, QSize aObrazek, Integer aTlacitko);
 // not fit.
 QRect PoziceVKlientskeOblasti(QRect aPanel, QSize aKlient);
 
-class TCislovaniRostlinPanel : public QFrame {
+// A panel floating over the main window: dragged by any free place of it and kept
+// inside the window's client area.
+class TPlovouciPanel : public QFrame {
+public:
+  using QFrame::QFrame;
+
+protected:
+  void mousePressEvent(QMouseEvent* aUdalost) override;
+  void mouseMoveEvent(QMouseEvent* aUdalost) override;
+
+private:
+  QPoint fTazeniOd;
+};
+
+class TCislovaniRostlinPanel : public TPlovouciPanel {
 public:
   explicit TCislovaniRostlinPanel(TMainForm& aHlavni);
 
@@ -41,8 +55,6 @@ public:
 protected:
   void showEvent(QShowEvent* aUdalost) override;
   bool eventFilter(QObject* aObjekt, QEvent* aUdalost) override;
-  void mousePressEvent(QMouseEvent* aUdalost) override;
-  void mouseMoveEvent(QMouseEvent* aUdalost) override;
 
 private:
   void CislovaniRostlinSmerVyneseniClick(QPushButton* aTlacitko);
@@ -52,7 +64,6 @@ private:
   TMainForm& fHlavni;
   QWidget* fOblastSmeru;
   QWidget* fTlacitkaAkci;
-  QPoint fTazeniOd;
 };
 
 // Keeps a floating panel inside the main window's client area; nothing for none.

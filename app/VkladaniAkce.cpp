@@ -45,7 +45,7 @@ const std::vector<tSkupinaAkci>& SkupinyVkladani() {
            Vlozeni("aLavicka", "", 2007, kpLavicka, "Lavička"),
            Vlozeni("aKamen", "", 2035, kpKamen, "Kámen"),
            Nabidka("aSiteTechnickehoVybaveni", "", "Sítě technického vybavení, závlahy", "qSite", R::Levy),
-           Vlozeni("aKomunikace", "", 2027, kpCesta, "Cesta, komunikace,šlapáky"),
+           Vlozeni("aKomunikace", "", 2027, kpCesta, "Cesta, komunikace, šlapáky"),
            Vlozeni("aZpevnenaPlocha", "", 2028, kpZpevnenaPlocha, "Zpevněná plocha, mulčovaná plocha"),
            Vlozeni("aSchody", "", 2040, kpSchody, "Schody"),
            Vlozeni("aKrizovatka", "", 2029, kpKrizovatka, "Křižovatka cest"),

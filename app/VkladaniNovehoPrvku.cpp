@@ -11,7 +11,10 @@
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
 #include "project/RozhraniHlavnihoOkna.h"
+#include "platform/Vyjimky.h"
 #include "project/Vyber.h"
+
+#include <map>
 
 namespace {
 
@@ -116,6 +119,21 @@ public:
 };
 
 }  // namespace
+
+Boolean LzeVlozitPrikazem(Integer aCislo, tTypOkna aTyp) {
+  const tNovyPrvek* n = NajdiNovyPrvek(aCislo, aTyp);
+  if (!n) return false;
+  // Asked at every refresh of the actions; the classes do not change during a run.
+  static std::map<Word, Boolean> lzeVytvorit;
+  const auto [it, novy] = lzeVytvorit.try_emplace(n->Kod, false);
+  if (novy) {
+    try {
+      it->second = VytvorPrvekDleKodu(static_cast<SmallInt>(n->Kod), nullptr) != nullptr;
+    } catch (const Exception&) {
+    }
+  }
+  return it->second;
+}
 
 void ProvedVlozeniNovehoPrvku(tOkno& okno, Integer aCislo) {
   tProjekt& pr = *okno.Projekt();

@@ -21,3 +21,5 @@ tObjektTV* VlozNovyPrvekDoOkna(tOkno& okno, std::unique_ptr<tObjektTV> Prvek, Bo
 // vrstvu." without a working layer, else the element of the table inserted with its
 // dialog. A code whose class is not built yet raises the factory's message.
 void ProvedVlozeniNovehoPrvku(tOkno& okno, Integer aCislo);
+// The command inserts an element of a class this build has into a window of that kind.
+Boolean LzeVlozitPrikazem(Integer aCislo, tTypOkna aTyp);

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -71,6 +72,26 @@ QLineEdit* TVodiciCaraForm::PridejEdit(QVBoxLayout* aSkupina, const QString& aPo
   return e;
 }
 
+void TVodiciCaraForm::showEvent(QShowEvent* aUdalost) {
+  TVzorBezPaneluOkForm::showEvent(aUdalost);
+  if (!fHlavniEdit) return;
+  fHlavniEdit->setFocus(Qt::OtherFocusReason);
+  fHlavniEdit->selectAll();
+}
+
+bool TVodiciCaraForm::eventFilter(QObject* aObjekt, QEvent* aUdalost) {
+  if (aUdalost->type() == QEvent::KeyPress) {
+    auto* klavesa = static_cast<QKeyEvent*>(aUdalost);
+    auto* prvek = qobject_cast<QLineEdit*>(aObjekt);
+    if (prvek && prvek->window() == this && (klavesa->key() == Qt::Key_Return || klavesa->key() == Qt::Key_Enter) &&
+        !(klavesa->modifiers() & ~Qt::KeypadModifier)) {
+      btnOk->click();
+      return true;
+    }
+  }
+  return TVzorBezPaneluOkForm::eventFilter(aObjekt, aUdalost);
+}
+
 void TVodiciCaraForm::NastavStred(const tVodiciCara& aCara) {
   ZobrazHodnotu(eStredX, aCara.StredX);
   ZobrazHodnotu(eStredY, aCara.StredY);
@@ -96,6 +117,7 @@ TVodiciCaraOsovaForm::TVodiciCaraOsovaForm(const QString& aTitulek, QWidget* aPa
   eObeStrany = new QCheckBox(QStringLiteral("Zobrazit čáru na obou stranách (ignorovat znaménko)"), gNastaveni);
   eObeStrany->setObjectName(QStringLiteral("eObeStrany"));
   fNastaveni->addWidget(eObeStrany);
+  fHlavniEdit = eVzdalenost;
 }
 
 void TVodiciCaraOsovaForm::Nastav(tVodiciCara* aVodiciCara, tProjekt*) {
@@ -134,6 +156,7 @@ TVodiciCaraSikmaPrimkaForm::TVodiciCaraSikmaPrimkaForm(QWidget* aParent)
                       QStringLiteral("Nastavení vodicí čáry:"), aParent) {
   eUhel = PridejEdit(fNastaveni, QStringLiteral("Úhel [°]:"), QStringLiteral("eUhel"));
   eVzdalenost = PridejEdit(fNastaveni, QStringLiteral("Vzdálenost:"), QStringLiteral("eVzdalenost"));
+  fHlavniEdit = eVzdalenost;
   eObeStrany =
       new QCheckBox(QStringLiteral("Zobrazit čáru na obou stranách (ignorovat znaménko úhlu)"), gNastaveni);
   eObeStrany->setObjectName(QStringLiteral("eObeStrany"));
@@ -261,6 +284,7 @@ TVodiciCaraKruzniceForm::TVodiciCaraKruzniceForm(QWidget* aParent)
     : TVodiciCaraForm(QStringLiteral("Vodicí čára - kružnice podle zadané vzdálenosti"),
                       QStringLiteral("Nastavení vodicí kružnice:"), aParent) {
   ePolomer = PridejEdit(fNastaveni, QStringLiteral("Vzdálenost (poloměr):"), QStringLiteral("ePolomer"));
+  fHlavniEdit = ePolomer;
 }
 
 void TVodiciCaraKruzniceForm::Nastav(tVodiciCara* aVodiciCara, tProjekt*) {

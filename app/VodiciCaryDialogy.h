@@ -31,6 +31,12 @@ public:
   QLineEdit* eStredY;
 
 protected:
+  // The dialog opens in the kind's distance (or radius) box, and Enter in a box is OK:
+  // the usual entry is one number.
+  void showEvent(QShowEvent* aUdalost) override;
+  bool eventFilter(QObject* aObjekt, QEvent* aUdalost) override;
+  QLineEdit* fHlavniEdit = nullptr;
+
   // Fills the starting point; the kinds fill their own edits after it.
   void NastavStred(const tVodiciCara& aCara);
   virtual tVodiciCara* DejZdroj() const = 0;

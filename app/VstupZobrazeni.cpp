@@ -403,8 +403,10 @@ void tVstupZobrazeni::Uvolneni(Qt::MouseButton aTlacitko, Qt::KeyboardModifiers 
     ~tKonecTazeni() {
       TZobrazeniForm& o = Vstup.fOkno;
       if (Tahl) {
-        o.VyvolejPrekresleni(coTazeni);
+        // The edge lengths shown at a dragged vertex belong to the drag and go with it.
+        const Boolean bod = Tazeni.Tahne == taTahneBod;
         Tazeni.Tahne = taNic;
+        o.VyvolejPrekresleni(bod ? coPrvkyVybrane : coTazeni);
       }
       HlavniOkno().ObnovStatus(o.Projekt(), &o);
       Vstup.NastavKurzor(Shift, x, y);

@@ -29,6 +29,17 @@
 
 namespace {
 
+// The project's file name without its folder and ".prj".
+QString JmenoProjektu(const tProjekt& aProjekt) {
+  QString jmeno = QFileInfo(aProjekt.NazevSouboru).fileName();
+  if (jmeno.endsWith(QStringLiteral(".prj"), Qt::CaseInsensitive)) jmeno.chop(4);
+  return jmeno;
+}
+
+}  // namespace
+
+namespace {
+
 TZobrazeniForm* gPosledniAktivniOkno = nullptr;
 
 }  // namespace
@@ -68,7 +79,8 @@ TZobrazeniForm::TZobrazeniForm(tProjekt& aProjekt, QWidget* aParent)
       fMalovani(std::make_unique<tMalovaniZobrazeni>(*this)),
       fVstup(std::make_unique<tVstupZobrazeni>(*this)),
       fPrikazy(std::make_unique<tPrikazyZobrazeni>(*this)) {
-  setWindowTitle(QStringLiteral("Okno"));
+  // Until the window knows what it shows, it is named after the file being read.
+  setWindowTitle(JmenoProjektu(aProjekt));
   setFocusPolicy(Qt::StrongFocus);
   fPlatno->MatOkno = static_cast<tOkno*>(this);
 
@@ -225,9 +237,7 @@ void TZobrazeniForm::NastavBarvuPozadi() {
 
 void TZobrazeniForm::VytvorJmenoOkna() {
   if (!fProjekt) return;
-  QString jmeno = QFileInfo(fProjekt->NazevSouboru).fileName();
-  if (jmeno.endsWith(QStringLiteral(".prj"), Qt::CaseInsensitive)) jmeno.chop(4);
-  setWindowTitle(jmeno + QStringLiteral(" - ") + Info.DejTypOknaSlovne());
+  setWindowTitle(JmenoProjektu(*fProjekt) + QStringLiteral(" - ") + Info.DejTypOknaSlovne());
   setWindowIcon(IkonaOkna(TypOkna()));
 }
 
@@ -306,6 +316,9 @@ void TZobrazeniForm::closeEvent(QCloseEvent* aUdalost) {
     return;
   }
   aUdalost->accept();
+  // The window that takes over fills the frame as this one did (see TMainForm::OdeberOkno).
+  if (auto* ramec = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    ramec->setProperty("Maximalizovane", ramec->isMaximized());
   if (fProjekt && fProjekt->Okna().size() < 2 && fProjekt->fPrehled) fProjekt->fPrehled->Zavri();
   Zaviram = true;
   if (fProjekt) fProjekt->Deselect(this);
@@ -381,6 +394,8 @@ void TZobrazeniForm::keyReleaseEvent(QKeyEvent* aUdalost) {
 // ---- commands and tools
 
 void TZobrazeniForm::ZpracujPrikaz(Integer aCislo, Integer aParametr) { fPrikazy->Proved(aCislo, aParametr); }
+
+Boolean TZobrazeniForm::ZnaPrikaz(Integer aCislo) const { return tPrikazyZobrazeni::ZnaPrikaz(aCislo, TypOkna()); }
 
 Boolean TZobrazeniForm::ObsluhaAktivni() const { return Obsluha && Obsluha->Aktivni; }
 

@@ -74,6 +74,7 @@ public:
 
   // iPrijemcePrikazu
   void ZpracujPrikaz(Integer aCislo, Integer aParametr) override;
+  Boolean ZnaPrikaz(Integer aCislo) const override;
 
   // What a drag needs of this window (Tazeni.Zdroj and Tazeni.Cil point there).
   iOknoTazeni& OknoTazeni();

@@ -51,7 +51,12 @@ tUniCanvasTextLayout_Qt::tUniCanvasTextLayout_Qt(
   fBox = QSizeF(std::abs(aPlatno->TransMonXSingle(aSirkaPole)),
                 std::abs(aPlatno->TransMonYSingle(aVyskaPole)));
 
-  fTextLayout = std::make_unique<QTextLayout>(aText, f, PainterTextDevice());
+  // A text layout breaks lines only at the Unicode line separator; the program's texts
+  // break them with CR, LF or both.
+  QString text = aText;
+  text.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+  text.replace(QLatin1Char('\r'), QChar::LineSeparator).replace(QLatin1Char('\n'), QChar::LineSeparator);
+  fTextLayout = std::make_unique<QTextLayout>(text, f, PainterTextDevice());
   QTextOption volby(ZarovnaniX(aAlignX));
   volby.setWrapMode(Zalamovani(aZalamovani));
   fTextLayout->setTextOption(volby);

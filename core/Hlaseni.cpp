@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QLocale>
 #include <QSysInfo>
 #include <QWidget>
@@ -9,6 +10,7 @@
 #include "core/Konfigurace.h"
 #include "core/Proudy.h"
 #include "core/Slozky.h"
+#include "platform/ChybySouboru.h"
 #include "platform/Vyjimky.h"
 
 QString RadekHlaseni(const QString& aText) {
@@ -21,11 +23,13 @@ QString RadekHlaseni(const QString& aText) {
 }
 
 void ZapisDoHlaseni(const QString& aText) {
-  if (SlozkaDat.isEmpty()) return;
-  QFile soubor(SlozkaDat + QStringLiteral("Hlaseni.log"));
+  // The log is the user's, kept with the other local state; the shipped data stay as they came.
+  if (SlozkaUzivateleMistni.isEmpty()) return;
+  QDir().mkpath(SlozkaUzivateleMistni);
+  QFile soubor(SlozkaUzivateleMistni + QStringLiteral("Hlaseni.log"));
   if (!soubor.open(QIODevice::WriteOnly | QIODevice::Append))
-    throw EFOpenError(QStringLiteral("Soubor \"%1\" nelze otevřít. %2").arg(soubor.fileName(), soubor.errorString()));
-  QByteArray radek = PrevedNa1250(RadekHlaseni(aText) + QStringLiteral("\r\n"));
+    throw EFOpenError(QStringLiteral("Soubor \"%1\" nelze otevřít. %2").arg(soubor.fileName(), PopisChybySouboru(soubor)));
+  QByteArray radek = (RadekHlaseni(aText) + QLatin1Char('\n')).toUtf8();
   if (soubor.write(radek) != radek.size() || !soubor.flush())
-    throw EWriteError(QStringLiteral("Do souboru \"%1\" nelze zapisovat. %2").arg(soubor.fileName(), soubor.errorString()));
+    throw EWriteError(QStringLiteral("Do souboru \"%1\" nelze zapisovat. %2").arg(soubor.fileName(), PopisChybySouboru(soubor)));
 }

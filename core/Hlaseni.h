@@ -1,10 +1,10 @@
-// The message log Hlaseni.log in the data folder: one line for every failure the
+// The message log Hlaseni.log in the user's local data folder, UTF-8: one line for every failure the
 // program reports, so that support can see what happened on the user's machine.
 #pragma once
 
 #include <QString>
 
-// Appends one line; does nothing while the data folder is not known yet. A log that
+// Appends one line; does nothing while the user's folders are not known yet. A log that
 // cannot be opened or written raises EFOpenError or EWriteError.
 void ZapisDoHlaseni(const QString& aText);
 

@@ -5,6 +5,7 @@
 #include "core/TvlIni.h"
 #include "core/UlozisteHesel.h"
 #include "core/Zpravy.h"
+#include "platform/ChybySouboru.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 
@@ -279,11 +280,11 @@ void tConfig::UlozDoSouboru(const QString& aSlozka, const QString& aSoubor) {
     // Through a temporary file and a rename: a crash mid-save leaves the old file whole.
     QSaveFile soubor(cesta);
     if (!soubor.open(QIODevice::WriteOnly)) {
-      throw EFOpenError(Format(QStringLiteral("Nelze vytvořit soubor \"%s\". %s"), {cesta, soubor.errorString()}));
+      throw EFOpenError(Format(QStringLiteral("Nelze vytvořit soubor \"%s\". %s"), {cesta, PopisChybySouboru(soubor)}));
     }
     const auto velikost = static_cast<qint64>(data.Data().size());
     if (soubor.write(reinterpret_cast<const char*>(data.Memory()), velikost) != velikost || !soubor.commit()) {
-      throw EWriteError(Format(QStringLiteral("Nelze zapsat soubor \"%s\". %s"), {cesta, soubor.errorString()}));
+      throw EWriteError(Format(QStringLiteral("Nelze zapsat soubor \"%s\". %s"), {cesta, PopisChybySouboru(soubor)}));
     }
   } catch (const Exception& e) {
     ZobrazZpravu(Format(QStringLiteral("Nepodařilo se uložit konfiguraci do souboru \"%s\" (%s), nastavení proto "

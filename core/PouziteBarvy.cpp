@@ -6,6 +6,7 @@
 
 #include "core/Format.h"
 #include "core/Zpravy.h"
+#include "platform/ChybySouboru.h"
 #include "platform/Proud.h"
 
 namespace {
@@ -64,7 +65,7 @@ bool tPouziteBarvy::TryToWrite(const QString& aSoubor) const {
   const QByteArray data = obsah.DejByteArray();
   if (soubor.open(QIODevice::WriteOnly) && soubor.write(data) == data.size() && soubor.commit()) return true;
   ZobrazZpravu(Format(QStringLiteral("Naposledy použité barvy se nepodařilo uložit do souboru \"%s\": %s"),
-                      {aSoubor, soubor.errorString()}));
+                      {aSoubor, PopisChybySouboru(soubor)}));
   return false;
 }
 

@@ -137,8 +137,7 @@ TAlphaColor NactiBarvuIndexem(TStream& aProud) {
 }
 
 void NactiBlok(TStream& aProud, void* aBuffer, int32_t aVelikost, int32_t aUlozeno) {
-  if (aVelikost < 0) throw EReadError(QStringLiteral("Stream read error"));
-  aProud.OverZbyvajici(aUlozeno);
+  aProud.OverZbyvajici(aVelikost < 0 ? -1 : aUlozeno);
   const int32_t cist = std::min(aVelikost, aUlozeno);
   aProud.ReadBuffer(aBuffer, cist);
   if (aUlozeno > aVelikost)

@@ -118,7 +118,7 @@ void NastavSlozkyProgramu() {
     SlozkaAutomatickehoUkladani = SlozkaDocasna;
   }
 
-  SlozkaProjektu = Nastavena(NastaveniIni.DirProjects, konfigurace.Slozka_Projekty,
-                             znacka ? SlozkaDokumentu : SlozkaProgramu);
+  // Projects are the user's documents, also where the program runs from its build folder.
+  SlozkaProjektu = Nastavena(NastaveniIni.DirProjects, konfigurace.Slozka_Projekty, SlozkaDokumentu);
   VytvorSlozku(SlozkaProjektu);
 }

@@ -1,6 +1,7 @@
 #include "core/Soubory.h"
 
 #include "platform/Aplikace.h"
+#include "platform/ChybySouboru.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 
@@ -32,15 +33,15 @@ void ZkopirujDoZalohy(const QString& aSoubor, const QString& aZaloha) {
   // Written beside and renamed when complete, so a failed copy leaves the old backup.
   QSaveFile cil(aZaloha);
   if (!cil.open(QIODevice::WriteOnly))
-    throw EFOpenError(QStringLiteral("Nelze vytvořit soubor \"%1\". %2").arg(aZaloha, cil.errorString()));
+    throw EFOpenError(QStringLiteral("Nelze vytvořit soubor \"%1\". %2").arg(aZaloha, PopisChybySouboru(cil)));
   std::vector<char> blok(1 << 20);
   for (;;) {
     int64_t n = zdroj.Read(blok.data(), static_cast<int64_t>(blok.size()));
     if (n <= 0) break;
-    if (cil.write(blok.data(), n) != n) throw EWriteError(QStringLiteral("Stream write error"));
+    if (cil.write(blok.data(), n) != n) throw EWriteError(QStringLiteral("Do souboru \"%1\" nelze zapisovat. %2").arg(aZaloha, PopisChybySouboru(cil)));
   }
   if (!cil.commit())
-    throw EWriteError(QStringLiteral("Nelze vytvořit soubor \"%1\". %2").arg(aZaloha, cil.errorString()));
+    throw EWriteError(QStringLiteral("Nelze vytvořit soubor \"%1\". %2").arg(aZaloha, PopisChybySouboru(cil)));
 }
 
 }  // namespace

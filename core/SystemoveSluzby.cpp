@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "core/Texty.h"
+#include "platform/ChybySouboru.h"
 #include "platform/Vyjimky.h"
 
 #include <QDesktopServices>
@@ -81,7 +82,7 @@ void ZapisSoubor(const QString& aSoubor, const QString& aObsah) {
   QSaveFile f(aSoubor);
   QByteArray data = aObsah.toUtf8();
   if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
-    throw EWriteError(QStringLiteral("Nelze vytvořit soubor \"%1\". %2").arg(aSoubor, f.errorString()));
+    throw EWriteError(QStringLiteral("Nelze vytvořit soubor \"%1\". %2").arg(aSoubor, PopisChybySouboru(f)));
 }
 
 }  // namespace

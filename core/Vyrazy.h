@@ -3,8 +3,9 @@
 
 #include <QString>
 
-// Spaces, no-break spaces and the locale's thousands separator are ignored; nothing left
-// gives 0. Numbers use the locale's decimal separator; the four operations, powers,
+// Spaces are ignored, and thousands separators where they part digits in groups of three;
+// a single decimal mark of the other notation inside a number counts as the user's, any
+// other separator inside a number is refused. Nothing left gives 0. Numbers use the locale's decimal separator; the four operations, powers,
 // brackets, PI and the common functions are known. Anything that cannot be evaluated,
 // a division by zero or an overflow included, raises an Exception naming the expression.
 double VyhodnotVyraz(const QString& aText);

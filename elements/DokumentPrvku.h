@@ -31,6 +31,8 @@ public:
   // The vertex being edited: its element (nullptr for none), line and point.
   virtual tObjektTV* DejAktivniBod(SmallInt& aCara, Integer& aBod) const = 0;
   virtual void NastavAktivniBod(tObjektTV* aPrvek, SmallInt aCara, Integer aBod) = 0;
+  // The mouse is dragging the vertex being edited.
+  virtual Boolean TahneSeBod() const = 0;
   // A plant at x, y is inside a protection zone of one of aPrvky (all elements when
   // nullptr) where it must not be.
   virtual Boolean PorusujeOchrannaPasma(tPrvky* aPrvky, Double x, Double y) = 0;

@@ -438,7 +438,9 @@ void tObjektTV::ZobrazBodCary(tPlatno& Kde, SmallInt Cara, Integer Bod, Double a
     default: return;
   }
 
-  if (!aktivni || !pr->DejVykres().DelkyPriNavrhu || (DejTypCary(Cara) & tcBezDelekHran)) return;
+  // The lengths of the two edges show only while the vertex is being dragged.
+  if (!aktivni || !pr->TahneSeBod() || !pr->DejVykres().DelkyPriNavrhu || (DejTypCary(Cara) & tcBezDelekHran))
+    return;
   const Integer pocet = DejPocetBodu(Cara);
   const Boolean dokola = (DejTypCary(Cara) & tcUzavrena) && pocet > 2;
   for (const Integer soused : {Bod - 1, Bod + 1}) {

@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "core/VerzeSouboru.h"
+#include "platform/ChybySouboru.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 
@@ -81,8 +82,8 @@ void tPouziteSrafy::TryToWrite(const QString& Soubor) const {
   // A crash or a full disk mid-save leaves the previous list whole.
   QSaveFile soubor(Soubor);
   if (!soubor.open(QIODevice::WriteOnly))
-    throw EFOpenError(Format(QStringLiteral("Nelze vytvořit soubor \"%s\". %s"), {Soubor, soubor.errorString()}));
+    throw EFOpenError(Format(QStringLiteral("Nelze vytvořit soubor \"%s\". %s"), {Soubor, PopisChybySouboru(soubor)}));
   const auto velikost = static_cast<qint64>(data.Data().size());
   if (soubor.write(reinterpret_cast<const char*>(data.Memory()), velikost) != velikost || !soubor.commit())
-    throw EWriteError(Format(QStringLiteral("Nelze zapsat soubor \"%s\". %s"), {Soubor, soubor.errorString()}));
+    throw EWriteError(Format(QStringLiteral("Nelze zapsat soubor \"%s\". %s"), {Soubor, PopisChybySouboru(soubor)}));
 }

@@ -4,6 +4,9 @@
 #include "platform/PreruseniVstupu.h"
 #include "platform/Vyjimky.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
 namespace {
 
 tZapisDoHlaseni gZapisDoHlaseni = nullptr;
@@ -34,7 +37,19 @@ void ZpracujNezachycenouVyjimku(std::exception_ptr aVyjimka) {
   }
 }
 
-TTvlApplication::TTvlApplication(int& argc, char** argv) : QApplication(argc, argv) { ZapniSledovaniVstupu(); }
+void NactiCeskePrekladyQt() {
+  // Qt's own buttons and dialogs speak the program's language, whatever the system's.
+  static QTranslator preklad;
+  if (!preklad.isEmpty() ||
+      !preklad.load(QStringLiteral("qt_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    return;
+  QCoreApplication::installTranslator(&preklad);
+}
+
+TTvlApplication::TTvlApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  ZapniSledovaniVstupu();
+  NactiCeskePrekladyQt();
+}
 
 bool TTvlApplication::notify(QObject* aPrijemce, QEvent* aUdalost) {
   try {

@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <exception>
 
+// Installs Qt's Czech translations once (Debian's qt6-translations-l10n); without them
+// Qt's own texts stay as they are.
+void NactiCeskePrekladyQt();
+
 class TTvlApplication : public QApplication {
 public:
   TTvlApplication(int& argc, char** argv);

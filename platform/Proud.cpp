@@ -1,8 +1,12 @@
 #include "platform/Proud.h"
 
+#include "platform/ChybySouboru.h"
+
 #include "platform/Vyjimky.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cstring>
 
@@ -13,21 +17,38 @@ int64_t NovaPozice(int64_t aPos, int64_t aSize, int64_t aOffset, TSeekOrigin aOr
   return std::max<int64_t>(0, base + aOffset);
 }
 
+// The file behind a stream, named in its errors; empty for streams in memory.
+QString NazevSouboru(const TStream& aProud) {
+  const auto* soubor = dynamic_cast<const TFileStream*>(&aProud);
+  return soubor ? soubor->FileName() : QString();
+}
+
+[[noreturn]] void ChybaCteni(const TStream& aProud) {
+  const QString soubor = NazevSouboru(aProud);
+  throw EReadError(soubor.isEmpty()
+                       ? QStringLiteral("Chyba při čtení dat: data jsou zkrácená nebo poškozená.")
+                       : QStringLiteral("Chyba při čtení souboru \"%1\": soubor je zkrácený nebo poškozený.").arg(soubor));
+}
+
 }  // namespace
+
 
 void TStream::ReadBuffer(void* aBuffer, int64_t aCount) {
   if (aCount <= 0) return;
-  if (Read(aBuffer, aCount) != aCount) throw EReadError(QStringLiteral("Stream read error"));
+  if (Read(aBuffer, aCount) != aCount) ChybaCteni(*this);
 }
 
 void TStream::WriteBuffer(const void* aBuffer, int64_t aCount) {
   if (aCount <= 0) return;
-  if (Write(aBuffer, aCount) != aCount) throw EWriteError(QStringLiteral("Stream write error"));
+  if (Write(aBuffer, aCount) != aCount) {
+    const QString soubor = NazevSouboru(*this);
+    throw EWriteError(soubor.isEmpty() ? QStringLiteral("Chyba při zápisu dat.")
+                                       : QStringLiteral("Do souboru \"%1\" nelze zapisovat.").arg(soubor));
+  }
 }
 
 void TStream::OverZbyvajici(int64_t aCount, int64_t aItemSize) {
-  if (aCount < 0 || (aItemSize > 0 && aCount > Zbyva() / aItemSize))
-    throw EReadError(QStringLiteral("Stream read error"));
+  if (aCount < 0 || (aItemSize > 0 && aCount > Zbyva() / aItemSize)) ChybaCteni(*this);
 }
 
 int64_t TStream::CopyFrom(TStream& aSource, int64_t aCount) {
@@ -109,7 +130,7 @@ TFileStream::TFileStream(const QString& aFileName, TRezim aRezim)
   if (!fFile->open(mode)) {
     QString text = aRezim == fmCreate ? QStringLiteral("Nelze vytvořit soubor \"%1\". %2")
                                       : QStringLiteral("Nelze otevřít soubor \"%1\". %2");
-    throw EFOpenError(text.arg(aFileName, fFile->errorString()));
+    throw EFOpenError(text.arg(aFileName, PopisChybySouboru(*fFile)));
   }
 }
 

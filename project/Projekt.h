@@ -160,6 +160,7 @@ public:
   const tDrevinyMale* DejDrevinyMale() const override { return DrevinyMale.get(); }
   tObjektTV* DejAktivniBod(SmallInt& aCara, Integer& aBod) const override;
   void NastavAktivniBod(tObjektTV* aPrvek, SmallInt aCara, Integer aBod) override;
+  Boolean TahneSeBod() const override;
   Boolean PorusujeOchrannaPasma(tPrvky* aPrvky, Double x, Double y) override;
   Double OznacilX = 0, OznacilY = 0;
   Integer HledatTextOdPrvku = 0;

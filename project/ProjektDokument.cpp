@@ -4,6 +4,7 @@
 #include "elements/RostlinaOchrannaPasma.h"
 #include "elements/Vykres.h"
 #include "project/Prvky.h"
+#include "project/Tazeni.h"
 
 // The project as the document of its elements and drawing contexts.
 
@@ -22,6 +23,8 @@ void tProjekt::NastavAktivniBod(tObjektTV* aPrvek, SmallInt aCara, Integer aBod)
   BodCara = aCara;
   BodBod = aBod;
 }
+
+Boolean tProjekt::TahneSeBod() const { return Tazeni.Tahne == taTahneBod; }
 
 Boolean tProjekt::PorusujeOchrannaPasma(tPrvky* aPrvky, Double x, Double y) {
   const tPrvky* prvky = aPrvky ? aPrvky : VsechnyPrvky.get();

@@ -26,8 +26,8 @@ Integer tProjekt::VolneCisloOkna() const {
 void tProjekt::VytvorNoveOkno_Pudorys() {
   tTovarnaOkenProjektu* tovarna = TovarnaOkenProjektu();
   if (!tovarna) return;
+  // Another view of the same drawing changes nothing the user would want to save.
   tovarna->VytvorOknoPudorysu(*this);
-  SetZmeneno(true);
 }
 
 iZobrazeniOkna* tProjekt::DejOknoSPudorysem() const {

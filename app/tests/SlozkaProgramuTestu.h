@@ -23,7 +23,7 @@ class tSlozkaProgramuTestu : public ::testing::Test {
 protected:
   void SetUp() override {
     fPuvodni = {SlozkaProgramu, SlozkaKonfigurace, SlozkaTextur, SlozkaDat, SlozkaAutomatickehoUkladani,
-                SlozkaProjektu};
+                SlozkaProjektu, SlozkaUzivatele, SlozkaUzivateleMistni};
     fParametry = ParametryProgramu;
     fKoren = DocasnaSlozkaTestu();
     fData = fKoren + QStringLiteral("Data/");
@@ -38,6 +38,8 @@ protected:
 
     SlozkaProgramu = fKoren;
     SlozkaKonfigurace = fKoren + QStringLiteral("cfg/");
+    SlozkaUzivatele = fKoren + QStringLiteral("uzivatel/");
+    SlozkaUzivateleMistni = fKoren + QStringLiteral("mistni/");
     ParametryProgramu.clear();
   }
 
@@ -55,6 +57,8 @@ protected:
     SlozkaDat = fPuvodni[3];
     SlozkaAutomatickehoUkladani = fPuvodni[4];
     SlozkaProjektu = fPuvodni[5];
+    SlozkaUzivatele = fPuvodni[6];
+    SlozkaUzivateleMistni = fPuvodni[7];
   }
 
   // The program fills its catalogues once; each run starts from empty ones.

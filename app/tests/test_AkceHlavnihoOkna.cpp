@@ -227,10 +227,20 @@ TEST_F(AkceHlavnihoOknaTest, MenusToolBarsAndPanelsNameOnlyKnownActions) {
 TEST_F(AkceHlavnihoOknaTest, InsertionButtonsOfKindsTheFactoryDoesNotMakeStayDisabled) {
   EXPECT_TRUE(LzeVytvoritPrvek(kpRostlina));
   EXPECT_FALSE(LzeVytvoritPrvek(kpLavicka));
+  Okno();
   for (const char* jmeno : {"aDrevina", "aPrvekKresleniUsecka", "aKresleni", "aVlozitKoty"})
     EXPECT_TRUE(A(jmeno)->isEnabled()) << jmeno;
   for (const char* jmeno : {"aLavicka", "aKvetiny", "mZahon", "aVlozitSeverku", "aDatabankaRostlin"})
     EXPECT_FALSE(A(jmeno)->isEnabled()) << jmeno;
+}
+
+// Nothing to insert into, send to or arrange without a window.
+TEST_F(AkceHlavnihoOknaTest, WithoutAWindowTheActionsThatNeedOneAreOff) {
+  const char* const jmena[] = {"aDrevina", "aVrstvy", "aZobrazeniZvetsit", "Tile1", "Tile2", "Cascade1"};
+  Hlavni->UpravMenu();
+  for (const char* jmeno : jmena) EXPECT_FALSE(A(jmeno)->isEnabled()) << jmeno;
+  Okno();
+  for (const char* jmeno : jmena) EXPECT_TRUE(A(jmeno)->isEnabled()) << jmeno;
 }
 
 TEST_F(AkceHlavnihoOknaTest, PopUpMenusOpenAtTheirButtonsCorner) {

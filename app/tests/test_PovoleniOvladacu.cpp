@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 #include "app/PovoleniOvladacu.h"
-#include "app/tests/OknaTestu.h"
+#include "app/tests/EditorPrvkuTestu.h"
+#include "app/tests/PrijemcePrikazuTestu.h"
 #include "elements/JednoduchePrvky.h"
 #include "project/Prvky.h"
 #include "project/Vyber.h"
@@ -37,7 +38,7 @@ protected:
   bool Povoleno(const char* aJmeno) const { return Hlavni->Akce(QLatin1String(aJmeno))->isEnabled(); }
 
   // A project with a window of the kind and n selected lines on layer 1.
-  tTestOknoZobrazeni* Okno(tTypOkna aTyp, int aVybrano) {
+  tPrijimaciOkno* Okno(tTypOkna aTyp, int aVybrano) {
     auto* p = new tProjekt();
     p->Vrstvy->Add(std::make_unique<tVrstvaObj>());
     p->Vrstvy->GetItem(1)->Nazev = QStringLiteral("Stromy");
@@ -48,7 +49,7 @@ protected:
       p->PridejPrvek(*p->VsechnyPrvky, u, true, ok);
       p->Vyber->Add(u, false);
     }
-    auto* o = new tTestOknoZobrazeni(*p, aTyp);
+    auto* o = new tPrijimaciOkno(*p, aTyp);
     Hlavni->AktivujOkno(o);
     return o;
   }
@@ -69,6 +70,8 @@ TEST_F(PovoleniOvladacuTest, WithoutAViewWindowOnlyTheKindFreeRulesHold) {
 }
 
 TEST_F(PovoleniOvladacuTest, RulesByWindowKindAndSelection) {
+  // Every kind has a properties dialog here.
+  tTestTovarnaEditoru editory;
   const struct {
     tTypOkna Typ;
     int Vybrano;
@@ -87,7 +90,7 @@ TEST_F(PovoleniOvladacuTest, RulesByWindowKindAndSelection) {
       {toPudorys, 1, {"aPodkladyProRozpocet", "aRucneZadatCislo", "aOdstranit"}, {"aZarovnatPrvek", "aObsluhaPersp"}},
   };
   for (const auto& pripad : pripady) {
-    tTestOknoZobrazeni* o = Okno(pripad.Typ, pripad.Vybrano);
+    tPrijimaciOkno* o = Okno(pripad.Typ, pripad.Vybrano);
     for (const char* jmeno : pripad.Zapnuto) EXPECT_TRUE(Povoleno(jmeno)) << jmeno << " kind " << int(pripad.Typ);
     for (const char* jmeno : pripad.Vypnuto) EXPECT_FALSE(Povoleno(jmeno)) << jmeno << " kind " << int(pripad.Typ);
     const bool trojrozmerne = pripad.Typ == toAxonometrie || pripad.Typ == toPerspektiva;
@@ -97,7 +100,7 @@ TEST_F(PovoleniOvladacuTest, RulesByWindowKindAndSelection) {
 }
 
 TEST_F(PovoleniOvladacuTest, LayerBoxListsTheLayersAndShowsTheSelectionsLayer) {
-  tTestOknoZobrazeni* o = Okno(toPudorys, 0);
+  tPrijimaciOkno* o = Okno(toPudorys, 0);
   ASSERT_EQ(Hlavni->eVrstvy->count(), 2);
   EXPECT_TRUE(Hlavni->eVrstvy->isEnabled());
   // Working layer 0 without a selection.
@@ -108,6 +111,37 @@ TEST_F(PovoleniOvladacuTest, LayerBoxListsTheLayersAndShowsTheSelectionsLayer) {
   o = Okno(toPudorys, 2);
   EXPECT_EQ(Hlavni->eVrstvy->currentData().toInt(), 1);
   o->Uvolni();
+}
+
+// Whatever the rules allow, an action stays disabled when the active window has nothing
+// to run for its command, so nothing offered ends silently with nothing done.
+TEST_F(PovoleniOvladacuTest, WhatTheWindowCannotRunStaysDisabled) {
+  class tZnaJenZvetseni : public tPrijimaciOkno {
+  public:
+    using tPrijimaciOkno::tPrijimaciOkno;
+    Boolean ZnaPrikaz(Integer aCislo) const override { return aCislo == 1003; }
+  };
+  auto* p = new tProjekt();
+  auto* o = new tZnaJenZvetseni(*p, toPudorys);
+  Hlavni->AktivujOkno(o);
+  EXPECT_TRUE(Povoleno("aZobrazeniZvetsit"));
+  for (const char* jmeno : {"aZobrazeniZmensit", "aUndo", "aVodiciCaryX", "aObsluhaZvetseni"})
+    EXPECT_FALSE(Povoleno(jmeno)) << jmeno;
+  // The main window's own actions and those of windows not made yet.
+  EXPECT_TRUE(Povoleno("aNovyProjekt"));
+  EXPECT_TRUE(Povoleno("aZavrit"));
+  EXPECT_FALSE(Povoleno("aDatabankaRostlin"));
+  o->Uvolni();
+
+  // Properties need a dialog for the selected kind; no dialog is installed here.
+  tPrijimaciOkno* vybrano = Okno(toPudorys, 1);
+  EXPECT_FALSE(Povoleno("aUpravitVlastnosti"));
+  {
+    tTestTovarnaEditoru editory;
+    Hlavni->UpravMenu();
+    EXPECT_TRUE(Povoleno("aUpravitVlastnosti"));
+  }
+  vybrano->Uvolni();
 }
 
 }  // namespace

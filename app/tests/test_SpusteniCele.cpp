@@ -1,7 +1,9 @@
 // The whole start-up as the program runs it: folders from Config.dat, the main window,
 // the databanks and catalogues of the data folder the build made, the first showing
 // from the event loop, and quitting.
+#include "app/CasovaceHlavnihoOkna.h"
 #include "app/MainForm.h"
+#include "app/PosilaniPrikazu.h"
 #include "app/Spusteni.h"
 #include "app/ZobrazeniForm.h"
 #include "app/tests/SlozkaProgramuTestu.h"
@@ -9,6 +11,7 @@
 #include "core/PouziteBarvy.h"
 #include "core/PrikazovyRadek.h"
 #include "core/Slozky.h"
+#include "elements/JednoduchePrvky.h"
 #include "databanks/Dreviny.h"
 #include "elements/PouziteSrafy.h"
 #include "platform/ModalniBeh.h"
@@ -16,15 +19,24 @@
 #include "platform/Proud.h"
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
+#include "project/Prvky.h"
 #include "resources/DruhyCar.h"
 #include "resources/SrafovaniSeznam.h"
 #include "testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMap>
+#include <QKeySequence>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QTimer>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -32,7 +44,9 @@
 #include <QPixmap>
 #include <QToolBar>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -77,6 +91,15 @@ QStringList Zpravy() {
 }
 
 }  // namespace
+
+// The reminder to update counts from the day this build's sources were committed, so a
+// fresh build is never "old".
+TEST(DatumVerze, JeDnemPoslednihoCommituNeVDavnoMinulosti) {
+  const QDate verze = DatumVerze();
+  ASSERT_TRUE(verze.isValid());
+  EXPECT_LE(verze, QDate::currentDate());
+  EXPECT_GT(verze, QDate(2025, 6, 30));
+}
 
 TEST_F(SpusteniCele, BezParametruProjekt1VMaximalizovanemOknuPudorysu) {
   TMainForm hlavni;
@@ -144,5 +167,217 @@ TEST_F(SpusteniCele, ProjektZPrikazoveRadkyMistoPrazdneho) {
   EXPECT_EQ(Form(hlavni.SeznamOken[1])->Meritko, 500);
   EXPECT_EQ(Form(hlavni.SeznamOken[1])->CisloOkna(), 2u);
   EXPECT_FALSE(hlavni.ZobrazitUvodniObrazovku);
+  EXPECT_TRUE(hlavni.close());
+}
+
+// A key that two actions of one window share fires neither; with a plan window open
+// (whose frame brings Qt's own window menu), every key has one owner.
+TEST_F(SpusteniCele, JednaKlavesaJednaAkce) {
+  TMainForm hlavni;
+  Spust(hlavni, {});
+  ASSERT_FALSE(hlavni.SeznamOken.empty());
+  QMap<QString, QStringList> vlastnici;
+  for (QAction* a : hlavni.findChildren<QAction*>())
+    for (const QKeySequence& k : a->shortcuts())
+      vlastnici[k.toString(QKeySequence::PortableText)] << (a->objectName().isEmpty() ? a->text() : a->objectName());
+  QStringList dvakrat;
+  for (auto it = vlastnici.cbegin(); it != vlastnici.cend(); ++it)
+    if (it.value().size() > 1) dvakrat << it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
+  EXPECT_TRUE(dvakrat.isEmpty()) << dvakrat.join(QStringLiteral("; ")).toStdString();
+  EXPECT_EQ(vlastnici.value(QStringLiteral("Ctrl+W")), QStringList{QStringLiteral("aVrstva")});
+  EXPECT_TRUE(hlavni.close());
+}
+
+// ---- automatic saving and what it is for
+
+namespace {
+
+const char* const PromennaKorene = "TVL_TEST_KOREN_PADU";
+
+// Waits in the event loop until the condition holds, at most aMs.
+bool Pockej(const std::function<bool()>& aPodminka, int aMs = 20000) {
+  const QDeadlineTimer limit(aMs);
+  while (!aPodminka() && !limit.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  return aPodminka();
+}
+
+QStringList AutomatickaUlozeni() {
+  return QDir(SlozkaAutomatickehoUkladani).entryList({QStringLiteral("*.!prj")}, QDir::Files);
+}
+
+}  // namespace
+
+TEST_F(SpusteniCele, AutomatickeUkladaniJednouZaProjektAPodleNastaveni) {
+  TMainForm hlavni;
+  Spust(hlavni, {});
+  tProjekt* p = DejStavOkna(hlavni.SeznamOken.front())->Projekt();
+  p->VytvorNoveOkno_Pudorys();
+  ASSERT_EQ(hlavni.SeznamOken.size(), 2u);
+  tCasovaceHlavnihoOkna* casovace = tCasovaceHlavnihoOkna::Okna(hlavni);
+  ASSERT_NE(casovace, nullptr);
+  EXPECT_TRUE(casovace->AutoUkladani->isActive());
+  EXPECT_EQ(casovace->AutoUkladani->interval(), 60000);
+
+  // Interval 0 in the settings: never, however long ago the last save was.
+  Konfigurace().AutoSave = 0;
+  p->fAutoSave.Cas = QDateTime::currentDateTime().addDays(-1);
+  casovace->AutomatickeUkladani();
+  EXPECT_TRUE(AutomatickaUlozeni().isEmpty());
+
+  // Two windows of the project offer it twice; only the first offer saves.
+  Konfigurace().AutoSave = 5;
+  p->fAutoSave.Cas = QDateTime::currentDateTime().addSecs(-6 * 60);
+  const QDateTime pred = QDateTime::currentDateTime();
+  casovace->AutomatickeUkladani();
+  EXPECT_EQ(AutomatickaUlozeni().size(), 1);
+  EXPECT_GE(p->fAutoSave.Cas, pred);
+  p->SetZmeneno(false);
+  EXPECT_TRUE(hlavni.close());
+  EXPECT_TRUE(AutomatickaUlozeni().isEmpty()) << "a project closed normally takes its autosave file along";
+}
+
+// The other side of the crash test below: a program with a circle that the timer saves,
+// then waits to be killed. Run only by that test, as a process of its own.
+TEST(AutomatickeUkladaniPotomek, DISABLED_KruzniceUlozenaACekaNaSmrt) {
+  const QString koren = qEnvironmentVariable(PromennaKorene);
+  ASSERT_FALSE(koren.isEmpty());
+  SlozkaProgramu = koren;
+  SlozkaKonfigurace = koren + QStringLiteral("cfg/");
+  PripravBehProgramu();
+  NactiDatabankyAKatalogy();
+  NastavVychoziModalniKrok([](QDialog& d) { StiskniEsc(d); });
+  TMainForm hlavni;
+  hlavni.show();
+  ASSERT_TRUE(Pockej([&] { return hlavni.PlneInicializovano; }));
+  tProjekt* p = DejStavOkna(hlavni.SeznamOken.front())->Projekt();
+  auto* kruznice = new tKresleniKruznice(p);
+  kruznice->Polomer = 2.5;
+  kruznice->SetX(3);
+  kruznice->SetY(4);
+  Boolean ok = false;
+  p->PridejPrvek(*p->VsechnyPrvky, kruznice, true, ok);
+  p->SetZmeneno(true);
+  // Minutes pass: the interval of the settings is over, and the timer comes round soon.
+  p->fAutoSave.Cas = QDateTime::currentDateTime().addSecs(-(Konfigurace().AutoSave + 1) * 60);
+  tCasovaceHlavnihoOkna::Okna(hlavni)->AutoUkladani->setInterval(50);
+  ASSERT_TRUE(Pockej([] { return !AutomatickaUlozeni().isEmpty(); }));
+  std::printf("ULOZENO\n");
+  std::fflush(stdout);
+  Pockej([] { return false; }, 60000);
+}
+
+TEST_F(SpusteniCele, PoZabitiProgramuNabidneObnovuAKresbaJeZpet) {
+  QProcess potomek;
+  QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+  prostredi.insert(QString::fromLatin1(PromennaKorene), fKoren);
+  potomek.setProcessEnvironment(prostredi);
+  potomek.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  potomek.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=AutomatickeUkladaniPotomek.DISABLED_KruzniceUlozenaACekaNaSmrt")});
+  ASSERT_TRUE(potomek.waitForStarted());
+  QByteArray vystup;
+  const QDeadlineTimer limit(60000);
+  // The events keep flowing meanwhile: the child asks this process for the clipboard that
+  // earlier tests left here, and would wait for the answer.
+  while (!vystup.contains("ULOZENO") && potomek.state() == QProcess::Running && !limit.hasExpired()) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (potomek.waitForReadyRead(50)) vystup += potomek.readAllStandardOutput();
+  }
+  ASSERT_TRUE(vystup.contains("ULOZENO")) << vystup.toStdString();
+  // kill -9: nothing of the program runs any more, its autosave file stays behind.
+  potomek.kill();
+  ASSERT_TRUE(potomek.waitForFinished());
+  EXPECT_EQ(potomek.exitStatus(), QProcess::CrashExit);
+
+  QString nabidnuto;
+  NaplanujModalniKrok([&](QDialog& d) {
+    if (auto* seznam = d.findChild<QListWidget*>(QStringLiteral("eSeznam")); seznam && seznam->count() > 0)
+      nabidnuto = seznam->item(0)->text();
+    ZaznamDialogu().NastavOdpovedi({tTlacitko::Ano});
+    StiskniTlacitko(d, QStringLiteral("aPokracovat"));
+  });
+  TMainForm hlavni;
+  Spust(hlavni, {});
+  const QStringList soubory = AutomatickaUlozeni();
+  ASSERT_EQ(soubory.size(), 1);
+  EXPECT_TRUE(nabidnuto.startsWith(QDir(SlozkaAutomatickehoUkladani).absoluteFilePath(soubory[0]) + " * ("))
+      << nabidnuto.toStdString();
+  ASSERT_EQ(hlavni.SeznamOken.size(), 1u);
+  tProjekt* p = DejStavOkna(hlavni.SeznamOken.front())->Projekt();
+  EXPECT_TRUE(p->Zmeneno());
+  ASSERT_EQ(p->VsechnyPrvky->GetCount(), 1);
+  auto* kruznice = dynamic_cast<tKresleniKruznice*>(p->VsechnyPrvky->PosledniPrvek());
+  ASSERT_NE(kruznice, nullptr);
+  EXPECT_EQ(kruznice->Polomer, 2.5);
+  EXPECT_EQ(kruznice->GetX(), 3);
+  EXPECT_EQ(kruznice->GetY(), 4);
+  ZaznamDialogu().NastavOdpovedi({tTlacitko::Ne});
+  EXPECT_TRUE(hlavni.close());
+}
+
+// A second plan window and closing one of the two: the other fills the frame as the
+// closed one did, the project is no more "changed" than before, and the status bar
+// shows nothing of a project once the last window has gone.
+TEST_F(SpusteniCele, DruhePudorysneOknoAZavreniJednohoZNich) {
+  TMainForm hlavni;
+  Spust(hlavni, {});
+  tProjekt* p = DejStavOkna(hlavni.SeznamOken.front())->Projekt();
+  PosliPrikazOknu(hlavni.AktivniOkno(), 1006);
+  QApplication::processEvents();
+  ASSERT_EQ(hlavni.SeznamOken.size(), 2u);
+  EXPECT_FALSE(p->Zmeneno()) << "another view changes nothing to save";
+  auto* druhe = qobject_cast<QMdiSubWindow*>(Form(hlavni.SeznamOken.back())->parentWidget());
+  ASSERT_NE(druhe, nullptr);
+  hlavni.Oblast()->setActiveSubWindow(druhe);
+  druhe->showMaximized();
+  QApplication::processEvents();
+  druhe->close();
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+  ASSERT_EQ(hlavni.SeznamOken.size(), 1u);
+  TZobrazeniForm* zbyle = Form(hlavni.SeznamOken.front());
+  auto* ramec = qobject_cast<QMdiSubWindow*>(zbyle->parentWidget());
+  ASSERT_NE(ramec, nullptr);
+  EXPECT_TRUE(ramec->isVisible());
+  EXPECT_TRUE(ramec->isMaximized());
+  EXPECT_GT(zbyle->PaintBox->height(), hlavni.height() / 3);
+  EXPECT_EQ(hlavni.AktivniOkno(), zbyle);
+
+  // Closing the project: the status bar forgets it.
+  hlavni.UkazZmeneno(true);
+  PosliPrikazOknu(hlavni.AktivniOkno(), 1022);
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(hlavni.SeznamOken.empty());
+  for (const char* panel : {"xZmeneno", "xMeritko"}) {
+    auto* l = hlavni.findChild<QLabel*>(QLatin1String(panel));
+    ASSERT_NE(l, nullptr) << panel;
+    EXPECT_TRUE(l->text().isEmpty()) << panel << ": " << l->text().toStdString();
+  }
+  EXPECT_EQ(hlavni.InfoPrj(), nullptr);
+}
+
+// The lists of recent colours and hatches are the user's: written to the user's data
+// folder and read from there at the next start, never into the shipped data folder.
+TEST_F(SpusteniCele, SeznamyUzivateleVeSlozceUzivatele) {
+  {
+    TMainForm hlavni;
+    Spust(hlavni, {});
+    SeznamPouzitychBarev().PridejBarvu(0xFF112233);
+    ASSERT_TRUE(hlavni.close());
+  }
+  EXPECT_TRUE(QFile::exists(SlozkaUzivatele + QStringLiteral("Barvy.dat")));
+  EXPECT_TRUE(QFile::exists(SlozkaUzivatele + QStringLiteral("Srafy.dat")));
+  for (const char* soubor : {"Barvy.dat", "Srafy.dat", "Hlaseni.log"})
+    EXPECT_FALSE(QFile::exists(fData + QLatin1String(soubor))) << soubor;
+  EXPECT_FALSE(QFileInfo::exists(fKoren + QStringLiteral("Projekty")));
+
+  SeznamPouzitychBarev().Clear();
+  VyprazdniKatalogy();
+  TMainForm hlavni;
+  Spust(hlavni, {});
+  EXPECT_EQ(SeznamPouzitychBarev().Count(), 1);
   EXPECT_TRUE(hlavni.close());
 }

@@ -87,7 +87,8 @@ TEST(StavovyRadekTexty, AgeSizeAndTime) {
     EXPECT_EQ(TextCasu(p), QLatin1String(c.text));
   }
   EXPECT_EQ(TextMesice(13), QString());
-  EXPECT_EQ(TextMesice(1), QLocale().standaloneMonthName(1));
+  EXPECT_EQ(TextMesice(1), QStringLiteral("leden")) << "Czech whatever the system language";
+  EXPECT_EQ(TextMesice(12), QStringLiteral("prosinec"));
 }
 
 TEST(StavovyRadek, InstallsItselfAndShowsWhatTheViewsPush) {

@@ -180,15 +180,16 @@ TEST_F(TovarnaOken, NovyProjektMaMaximalizovaneOknoPudorysu) {
   EXPECT_EQ(Hlavni->AktivniOkno(), okno);
   EXPECT_FALSE(okno->Projekt()->Zmeneno());
 
-  // A second plan window has the next number, keeps the normal state and changes the
-  // project. (A frame showing a maximised child would show every child maximised.)
+  // A second plan window has the next number, keeps the normal state and leaves the
+  // project unchanged: another view is nothing to save. (A frame showing a maximised
+  // child would show every child maximised.)
   Ramec(okno)->showNormal();
   tProjekt* p = okno->Projekt();
   p->VytvorNoveOkno_Pudorys();
   ASSERT_EQ(p->Okna().size(), 2u);
   EXPECT_EQ(p->Okna().back()->CisloOkna(), 2u);
   EXPECT_FALSE(Ramec(p->Okna().back())->isMaximized());
-  EXPECT_TRUE(p->Zmeneno());
+  EXPECT_FALSE(p->Zmeneno());
 }
 
 TEST_F(TovarnaOken, CisloZavrenehoOknaDostaneDalsiNove) {
@@ -283,6 +284,8 @@ TEST_F(TovarnaOken, OknoRozvrzeniKtereUzNeniSeZavre) {
   Hlavni->NovyProjekt();
   tProjekt* p = Projekt(0);
   p->VytvorNoveOkno_Pudorys();
+  // Changed, so that opening the file keeps this project open beside it.
+  p->SetZmeneno(true);
   // The second window stood for a print layout the file no longer holds.
   Form(p->Okna().back())->Info.NastavRozvrzeniTisku(nullptr, 7);
   const QString soubor = Slozka + QStringLiteral("bez-rozvrzeni.prj");

@@ -9,6 +9,7 @@
 #include "testing/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -301,4 +302,27 @@ TEST_F(VodiciCaryDialogy, TheProjectsCommandAddsTheLineTypedInItsDialog) {
   const auto& k = static_cast<const tVodiciCaraKruznice&>(*projekt.VodiciCary->Items(0));
   EXPECT_EQ(k.Polomer, 6);
   EXPECT_EQ(k.StredY, 5);
+}
+
+// The usual entry is one number: the dialog opens in its distance box with the value
+// selected, and Enter there is OK.
+TEST_F(VodiciCaryDialogy, OpensInTheDistanceBoxAndEnterIsOk) {
+  InstalujFormulareVodicichCar();
+  const struct {
+    tDruhVodiciCary Druh;
+    const char* Edit;
+  } pripady[] = {{vCaraVodorovnaPrimka, "eVzdalenost"}, {vCaraSvislaPrimka, "eVzdalenost"}, {vCaraSikmaPrimka, "eVzdalenost"},
+                 {vCaraKruznice, "ePolomer"}};
+  for (const auto& p : pripady) {
+    tProjekt pr;
+    NaplanujModalniKrok([&](QDialog& d) {
+      QLineEdit* e = Edit(d, p.Edit);
+      EXPECT_EQ(d.focusWidget(), e) << p.Edit;
+      EXPECT_EQ(e->selectedText(), e->text()) << p.Edit;
+      e->setText(QStringLiteral("2,5").replace(u',', FormatSettings().DecimalSeparator));
+      QTest::keyClick(e, Qt::Key_Return);
+    });
+    pr.PridejVodiciCaru(nullptr, nullptr, p.Druh);
+    EXPECT_EQ(pr.VodiciCary->Count(), 1) << "Enter pressed OK in " << p.Edit;
+  }
 }

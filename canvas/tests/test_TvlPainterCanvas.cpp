@@ -282,6 +282,14 @@ TEST_F(PainterCanvas, TextyVeSvemRamecku) {
   const auto m = vpravo->Metrics();
   ASSERT_TRUE(m.Ready);
   EXPECT_EQ(m.LineCount, 1);
+  // Lines end where the text breaks them, in any of the usual ways.
+  for (const char* text : {"d = 4,10 m\nS = 2,20 m²", "a\r\nb", "a\rb"}) {
+    auto dva = c->CreateTextLayout(10, 90, 0, 0, 20, 0, 0, 0, "Arial", false, false, false, false,
+                                   QString::fromUtf8(text), false, zlNezalamovat, 1);
+    ASSERT_NE(dva, nullptr);
+    EXPECT_EQ(dva->Metrics().LineCount, 2) << text;
+    EXPECT_NEAR(dva->Metrics().Height, 40, 0.01) << text;
+  }
   EXPECT_NEAR(m.Left + m.Width, 110, 1.5);
   EXPECT_NEAR(m.Top, 90, 0.01);
   EXPECT_NEAR(m.Height, 20, 0.01);

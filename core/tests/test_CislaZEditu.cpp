@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <memory>
 
 #include "core/Vyrazy.h"
@@ -148,6 +149,43 @@ TEST_F(CislaZEditu, ShowingAndCanonicalForm) {
   o.Edit->setText(QString());
   EXPECT_EQ(DesetinneCisloZEdituSUpravou(o.Edit, true), 0);
   EXPECT_EQ(o.Edit->text(), QStringLiteral("0"));
+}
+
+// A separator is a thousands separator only between groups of three digits; a single
+// decimal mark of the other notation is read as a decimal mark, and any other separator
+// inside a number is refused with the number message, never read as a larger number.
+TEST(CislaZEdituVNotaci, SeparatorsNeverMakeALargerNumber) {
+  const TFormatSettings puvodni = FormatSettings();
+  const struct {
+    const char* Lokal;
+    const char16_t* Text;
+    double Hodnota;  // NaN: refused
+  } pripady[] = {
+      {"C", u"1,5", 1.5},          {"C", u"1,25", 1.25},        {"C", u"1.5", 1.5},
+      {"C", u"1,250", 1250},       {"C", u"1,234,567.5", 1234567.5}, {"C", u"2*1,5", 3},
+      {"C", u"12,34,5", NAN},      {"C", u"1,5.2", NAN},        {"C", u"1 5", NAN},
+      {"C", u"1 000", 1000},       {"C", u"0.5,5", NAN},
+      {"cs_CZ", u"1,5", 1.5},      {"cs_CZ", u"1.5", 1.5},      {"cs_CZ", u"1 234,5", 1234.5},
+      {"cs_CZ", u"1 234", 1234}, {"cs_CZ", u"12 34", NAN},  {"cs_CZ", u"1.234,5", NAN},
+      {"cs_CZ", u"1,2,3", NAN},
+  };
+  for (const auto& p : pripady) {
+    FormatSettings() = TFormatSettings::ZLokalu(QLocale(QString::fromLatin1(p.Lokal)));
+    const QString text = QString::fromUtf16(p.Text);
+    tOkno o(text);
+    const std::string popis = std::string(p.Lokal) + " " + text.toStdString();
+    if (std::isnan(p.Hodnota)) {
+      try {
+        DesetinneCisloZEditu(o.Edit);
+        ADD_FAILURE() << popis << " was accepted";
+      } catch (const Exception& e) {
+        EXPECT_EQ(e.Message, QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")) << popis;
+      }
+    } else {
+      EXPECT_DOUBLE_EQ(DesetinneCisloZEditu(o.Edit), p.Hodnota) << popis;
+    }
+  }
+  FormatSettings() = puvodni;
 }
 
 }  // namespace

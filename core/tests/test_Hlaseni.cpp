@@ -15,17 +15,17 @@ namespace {
 class Hlaseni : public ::testing::Test {
 protected:
   void SetUp() override {
-    puvodniDat = SlozkaDat;
-    SlozkaDat = DocasnaSlozkaTestu();
+    puvodniDat = SlozkaUzivateleMistni;
+    SlozkaUzivateleMistni = DocasnaSlozkaTestu() + "state/";
     puvodniId = Konfigurace().usernr;
     Konfigurace().usernr = 4321;
   }
   void TearDown() override {
-    SlozkaDat = puvodniDat;
+    SlozkaUzivateleMistni = puvodniDat;
     Konfigurace().usernr = puvodniId;
   }
   QByteArray Log() {
-    QFile f(SlozkaDat + "Hlaseni.log");
+    QFile f(SlozkaUzivateleMistni + "Hlaseni.log");
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
 
@@ -35,15 +35,14 @@ protected:
 
 }  // namespace
 
-TEST_F(Hlaseni, LinesAreAppendedInCp1250WithCrLf) {
+TEST_F(Hlaseni, LinesAreAppendedInUtf8ToTheUsersFolder) {
   ZapisDoHlaseni(QStringLiteral("Chyba čtení"));
   ZapisDoHlaseni(QStringLiteral("Druhá"));
   QByteArray log = Log();
   QList<QByteArray> radky = log.split('\n');
-  ASSERT_EQ(radky.size(), 3);
+  ASSERT_EQ(radky.size(), 3) << "the folder is made on the first line";
   EXPECT_TRUE(radky[2].isEmpty());
-  EXPECT_TRUE(radky[0].endsWith('\r'));
-  QString prvni = PrevedZ1250(radky[0].chopped(1));
+  QString prvni = QString::fromUtf8(radky[0]);
   QStringList pole = prvni.split('\t');
   ASSERT_EQ(pole.size(), 5) << prvni.toStdString() << " (no form is active: no bracketed part)";
   EXPECT_FALSE(pole[0].isEmpty());
@@ -51,7 +50,7 @@ TEST_F(Hlaseni, LinesAreAppendedInCp1250WithCrLf) {
   EXPECT_EQ(pole[2], "ID=00004321");
   EXPECT_EQ(pole[3], "OS=" + QSysInfo::kernelVersion());
   EXPECT_EQ(pole[4], QStringLiteral("Chyba čtení"));
-  EXPECT_TRUE(log.contains("Chyba \xe8ten\xed")) << "the text is stored as CP1250 bytes";
+  EXPECT_TRUE(log.contains("Chyba \xc4\x8dten\xc3\xad")) << "the text is stored as UTF-8";
 }
 
 TEST_F(Hlaseni, ActiveWindowCaptionIsAppendedInBrackets) {
@@ -63,10 +62,12 @@ TEST_F(Hlaseni, ActiveWindowCaptionIsAppendedInBrackets) {
   EXPECT_TRUE(RadekHlaseni("x").endsWith(QStringLiteral("\tx\t[Vlastnosti rostliny]")));
 }
 
-TEST_F(Hlaseni, NothingWithoutDataFolderAndFailureRaises) {
-  SlozkaDat.clear();
+TEST_F(Hlaseni, NothingWithoutTheFolderAndFailureRaises) {
+  SlozkaUzivateleMistni.clear();
   EXPECT_NO_THROW(ZapisDoHlaseni("x"));
-  SlozkaDat = DocasnaSlozkaTestu() + "chybi/";
+  QFile prekazka(DocasnaSlozkaTestu() + "soubor");
+  ASSERT_TRUE(prekazka.open(QIODevice::WriteOnly));
+  SlozkaUzivateleMistni = prekazka.fileName() + "/";
   EXPECT_THROW(ZapisDoHlaseni("x"), EFOpenError);
 }
 
@@ -77,8 +78,10 @@ TEST_F(Hlaseni, UncaughtExceptionIsLoggedOnceShown) {
   ZpracujNezachycenouVyjimku(std::make_exception_ptr(EAbort()));
   EXPECT_EQ(ZaznamDialogu().Texty(), QStringList{QStringLiteral("Soubor je poškozený.")});
   EXPECT_EQ(Log().count('\n'), 1);
-  EXPECT_TRUE(PrevedZ1250(Log()).contains(QStringLiteral("\tSoubor je poškozený.")));
+  EXPECT_TRUE(QString::fromUtf8(Log()).contains(QStringLiteral("\tSoubor je poškozený.")));
 
-  SlozkaDat = DocasnaSlozkaTestu() + "chybi/";
+  QFile prekazka(DocasnaSlozkaTestu() + "soubor");
+  ASSERT_TRUE(prekazka.open(QIODevice::WriteOnly));
+  SlozkaUzivateleMistni = prekazka.fileName() + "/";
   EXPECT_NO_THROW(ZpracujNezachycenouVyjimku(std::make_exception_ptr(Exception("x"))));
 }

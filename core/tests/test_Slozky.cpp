@@ -123,7 +123,7 @@ TEST_F(Slozky, AutosaveAndProjectFoldersAreCreated) {
   QDir().mkpath(SlozkaProgramu + "Data");
   NastavSlozkyProgramu();
   EXPECT_EQ(SlozkaAutomatickehoUkladani, SlozkaUzivateleMistni + "Autosave/");
-  EXPECT_EQ(SlozkaProjektu, SlozkaProgramu + "Projekty/");
+  EXPECT_EQ(SlozkaProjektu, SlozkaDokumentu + "Projekty/") << "the program folder gets no projects";
   EXPECT_TRUE(QFileInfo(SlozkaAutomatickehoUkladani).isDir());
   EXPECT_TRUE(QFileInfo(SlozkaProjektu).isDir());
 
@@ -131,7 +131,7 @@ TEST_F(Slozky, AutosaveAndProjectFoldersAreCreated) {
   QDir().mkpath(SlozkaSpolecnychDat + "Data");
   Konfigurace().Slozka_Projekty = "a/b";
   NastavSlozkyProgramu();
-  EXPECT_EQ(SlozkaProjektu, SlozkaDokumentu + "a/b/") << "with the marker, projects live in Documents";
+  EXPECT_EQ(SlozkaProjektu, SlozkaDokumentu + "a/b/") << "with the marker, too, projects live in Documents";
   EXPECT_TRUE(QFileInfo(SlozkaProjektu).isDir());
   EXPECT_TRUE(ZaznamDialogu().Zobrazene.empty()) << ZaznamDialogu().Texty().join("|").toStdString();
 }

@@ -2,7 +2,9 @@
 #include "platform/Vyjimky.h"
 #include "testing/TestSupport.h"
 
+#include <QDialogButtonBox>
 #include <QEvent>
+#include <QPushButton>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -75,4 +77,12 @@ TEST_F(Aplikace, FailingLogIsIgnoredAfterTheMessage) {
   gHlaseniSelze = true;
   EXPECT_NO_THROW(Doruc([] { throw Exception(QStringLiteral("Chyba")); }));
   EXPECT_EQ(ZaznamDialogu().Texty(), QStringList{"Chyba"});
+}
+
+// Qt's own buttons speak Czech under any system language.
+TEST(AplikaceCesky, QtTextsAreCzech) {
+  NactiCeskePrekladyQt();
+  QDialogButtonBox tlacitka(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel);
+  EXPECT_EQ(tlacitka.button(QDialogButtonBox::Yes)->text(), "&Ano");
+  EXPECT_EQ(tlacitka.button(QDialogButtonBox::Cancel)->text(), "Zrušit");
 }

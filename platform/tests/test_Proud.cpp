@@ -53,16 +53,28 @@ TEST(Proud, FileStreamWritesReadsAndNamesMissingFile) {
   TFileStream f(name, TFileStream::fmOpenRead);
   EXPECT_EQ(f.Size(), 4);
   EXPECT_EQ(f.ReadValue<int32_t>(), 42);
-  EXPECT_THROW(f.ReadValue<int8_t>(), EReadError);
+  try {
+    f.ReadValue<int8_t>();
+    FAIL();
+  } catch (const EReadError& e) {
+    EXPECT_EQ(e.Message, "Chyba při čtení souboru \"" + name + "\": soubor je zkrácený nebo poškozený.")
+        << "Czech, naming the file";
+  }
   // Neither opening mode creates a missing file.
   for (auto rezim : {TFileStream::fmOpenRead, TFileStream::fmOpenReadWrite}) {
     try {
       TFileStream g(name + "-chybi", rezim);
       FAIL();
     } catch (const EFOpenError& e) {
-      EXPECT_TRUE(e.Message.contains("a.bin-chybi"));
+      EXPECT_EQ(e.Message, "Nelze otevřít soubor \"" + name + "-chybi\". Soubor nebyl nalezen.");
     }
     EXPECT_FALSE(QFile::exists(name + "-chybi"));
+  }
+  try {
+    TFileStream g(DocasnaSlozkaTestu() + "chybi/b.bin", TFileStream::fmCreate);
+    FAIL();
+  } catch (const EFOpenError& e) {
+    EXPECT_TRUE(e.Message.endsWith("b.bin\". Složka neexistuje.")) << e.Message.toStdString();
   }
 }
 

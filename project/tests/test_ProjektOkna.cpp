@@ -125,7 +125,7 @@ TEST_F(ProjektOkna, PrekresleniVsechOkenJenVyzada) {
                                  QStringLiteral("2 od %1").arg(coPrvkyNevybrane)}));
 }
 
-TEST_F(ProjektOkna, NovyPudorysDelaTovarnaAProjektJeZmenen) {
+TEST_F(ProjektOkna, NovyPudorysDelaTovarnaAProjektNemeni) {
   p.VytvorNoveOkno_Pudorys();
   EXPECT_TRUE(p.Okna().empty());
   EXPECT_FALSE(p.Zmeneno());
@@ -151,7 +151,7 @@ TEST_F(ProjektOkna, NovyPudorysDelaTovarnaAProjektJeZmenen) {
   p.VytvorNoveOkno_Pudorys();
   ASSERT_EQ(p.Okna().size(), 2u);
   EXPECT_EQ(p.Okna().back()->CisloOkna(), 2u);
-  EXPECT_TRUE(p.Zmeneno());
+  EXPECT_FALSE(p.Zmeneno()) << "a second view is no change to save";
 }
 
 TEST_F(ProjektOkna, PrepinaceZobrazeniPrekresliVseANemeniProjekt) {

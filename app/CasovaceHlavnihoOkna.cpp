@@ -1,0 +1,34 @@
+#include "app/CasovaceHlavnihoOkna.h"
+
+#include "app/MainForm.h"
+#include "core/Konfigurace.h"
+#include "project/PrekresleniOkno.h"
+#include "project/Projekt.h"
+#include "project/RozhraniOkna.h"
+
+#include <QTimer>
+
+tCasovaceHlavnihoOkna::tCasovaceHlavnihoOkna(TMainForm& aHlavni) : QObject(&aHlavni), fHlavni(aHlavni) {
+  setObjectName(QStringLiteral("CasovaceHlavnihoOkna"));
+  AutoUkladani = new QTimer(this);
+  AutoUkladani->setObjectName(QStringLiteral("AutoUkladani"));
+  AutoUkladani->setInterval(60000);
+  connect(AutoUkladani, &QTimer::timeout, this, &tCasovaceHlavnihoOkna::AutomatickeUkladani);
+  AutoUkladani->start();
+}
+
+tCasovaceHlavnihoOkna* tCasovaceHlavnihoOkna::Okna(const TMainForm& aHlavni) {
+  return aHlavni.findChild<tCasovaceHlavnihoOkna*>(QStringLiteral("CasovaceHlavnihoOkna"),
+                                                   Qt::FindDirectChildrenOnly);
+}
+
+void tCasovaceHlavnihoOkna::AutomatickeUkladani() {
+  // Copied: nothing here closes a window, but a failed save is shown in a message box,
+  // whose event loop might.
+  const std::vector<iZobrazeniOkna*> okna = fHlavni.SeznamOken;
+  for (iZobrazeniOkna* o : okna) {
+    if (std::find(fHlavni.SeznamOken.begin(), fHlavni.SeznamOken.end(), o) == fHlavni.SeznamOken.end()) continue;
+    tOkno* stav = DejStavOkna(o);
+    if (tProjekt* p = stav ? stav->Projekt() : nullptr) p->AutoUloz(Konfigurace().AutoSave);
+  }
+}

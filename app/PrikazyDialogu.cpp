@@ -1,0 +1,73 @@
+#include "app/PrikazyDialogu.h"
+
+#include "app/MainForm.h"
+#include "core/Zpravy.h"
+#include "elements/PrvekPudorysu.h"
+#include "platform/ModalniBeh.h"
+#include "project/Operace.h"
+#include "project/PrekresleniOkno.h"
+#include "project/Projekt.h"
+#include "project/Vyber.h"
+#include "widgets/NastaveniCaryForm.h"
+#include "widgets/SpravceVrstevForm.h"
+
+#include <vector>
+
+namespace {
+
+// The selected plan elements in selection order; a message and none for an empty selection.
+std::vector<tPrvekPudorysu*> VybranePrvkyPudorysu(const tProjekt& aProjekt) {
+  std::vector<tPrvekPudorysu*> prvky;
+  if (aProjekt.Vyber->GetCount() == 0) {
+    ZobrazZpravu(QStringLiteral("Nejsou vybrané žádné prvky."));
+    return prvky;
+  }
+  for (Integer i = 0; i < aProjekt.Vyber->GetCount(); ++i)
+    if (auto* p = dynamic_cast<tPrvekPudorysu*>(aProjekt.Vyber->GetItem(i))) prvky.push_back(p);
+  return prvky;
+}
+
+}  // namespace
+
+void ZmenVrstvy(tProjekt& aProjekt, tOkno* aOkno) {
+  TVrstvyForm dialog(TMainForm::Instance());
+  dialog.Nastav(&aProjekt, false, true, -1, nullptr);
+  if (SpustModalne(dialog) != mrOk) return;
+  aProjekt.PrekresliVsechny(false);
+  aProjekt.SetZmeneno(true);
+  // The layer box and the status show the layers as they are now.
+  HlavniOkno().ObnovStatus(&aProjekt, aOkno);
+  HlavniOkno().UpravMenu();
+}
+
+void EditVrstva(tProjekt& aProjekt, tOkno* aOkno) {
+  const std::vector<tPrvekPudorysu*> prvky = VybranePrvkyPudorysu(aProjekt);
+  if (prvky.empty()) return;
+  SmallInt spolecna = prvky.front()->Vrstva;
+  for (const tPrvekPudorysu* p : prvky)
+    if (p->Vrstva != spolecna) spolecna = -1;
+  TVrstvyForm dialog(TMainForm::Instance());
+  dialog.Nastav(&aProjekt, true, true, spolecna, nullptr);
+  if (SpustModalne(dialog) != mrOk) return;
+  aProjekt.PresunVyberDoVrstvy(aOkno, dialog.vyb_Vrstva, true);
+  HlavniOkno().UpravMenu();
+}
+
+void EditBarvaCara(tProjekt& aProjekt, tOkno* aOkno) {
+  const std::vector<tPrvekPudorysu*> prvky = VybranePrvkyPudorysu(aProjekt);
+  if (prvky.empty()) return;
+  tCaraBgra cara = prvky.front()->CaraBgra;
+  for (size_t i = 1; i < prvky.size(); ++i) cara.Kombinuj(prvky[i]->CaraBgra);
+  tOperace operace(aProjekt, aOkno);
+  TNastaveniCaryForm dialog(TMainForm::Instance());
+  dialog.Nastav(&cara, true, true, true);
+  if (SpustModalne(dialog) != mrOk) return;
+  for (tPrvekPudorysu* p : prvky) {
+    operace.Meni(p);
+    p->CaraBgra.NastavPodleVzoru(cara);
+    p->Changed(chVlastnosti, 0, 0);
+  }
+  operace.Potvrd();
+  aProjekt.SetZmeneno(true);
+  if (aOkno) aOkno->VyvolejPrekresleni(coPrvkyVybrane);
+}

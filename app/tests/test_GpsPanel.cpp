@@ -1,0 +1,91 @@
+#include "app/GpsPanel.h"
+#include "app/MainForm.h"
+#include "app/tests/PrijemcePrikazuTestu.h"
+#include "core/tests/PrehravanyPrijimac.h"
+#include "testing/TestSupport.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+class GpsPanel : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ZaznamDialogu().Vymaz();
+    tMyLocationObject::NastavZdroj(PrehravanyPrijimac);
+    Hlavni = std::make_unique<TMainForm>();
+    Hlavni->resize(1000, 700);
+    Hlavni->show();
+    auto* p = new tProjekt();
+    Hlavni->AktivujOkno(new tPrijimaciOkno(*p, toPudorys));
+    Panel = TGpsPanel::Panel(*Hlavni);
+    ASSERT_NE(Panel, nullptr);
+  }
+  void TearDown() override {
+    Hlavni.reset();
+    tMyLocationObject::NastavZdroj(nullptr);
+  }
+  QAction* A(const char* aJmeno) const { return Hlavni->Akce(QLatin1String(aJmeno)); }
+
+  std::unique_ptr<TMainForm> Hlavni;
+  TGpsPanel* Panel = nullptr;
+};
+
+}  // namespace
+
+TEST(GpsPresnost, ColoursByTheErrorRadius) {
+  const struct {
+    Double Chyba;
+    QColor Barva;
+  } pripady[] = {{0.5, QColor(0, 255, 0)},   {5, QColor(0, 255, 0)},     {5.01, QColor(255, 255, 0)},
+                 {10, QColor(255, 255, 0)},  {15, QColor(255, 165, 0)},  {15.1, QColor(255, 0, 0)},
+                 {std::nan(""), QColor(255, 0, 0)}};
+  for (const auto& p : pripady) EXPECT_EQ(BarvaPresnostiGps(p.Chyba), p.Barva) << p.Chyba;
+}
+
+TEST_F(GpsPanel, ThePanelShowsThePositionAndClosingItLeavesTheServiceOn) {
+  ASSERT_TRUE(A("aGpsPanel")->isEnabled());
+  EXPECT_EQ(DejAktualniGpsLocation(*Hlavni).IsSet(), false);
+  A("aGpsPanel")->trigger();
+  EXPECT_TRUE(A("aGpsPanel")->isChecked());
+  EXPECT_TRUE(Panel->LocationObject->Active());
+  EXPECT_TRUE(Panel->isVisible());
+  EXPECT_EQ(Panel->eGpsPozice->text(), QStringLiteral("..."));
+  const QDeadlineTimer limit(10000);
+  while (!DejAktualniGpsLocation(*Hlavni).IsSet() && !limit.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  ASSERT_TRUE(DejAktualniGpsLocation(*Hlavni).IsSet());
+  EXPECT_EQ(Panel->eGpsPozice->text(), tMyLocationData::FormatLocation(-12.5, -70.25, 7));
+  EXPECT_TRUE(Panel->eGpsPozice->text().contains(QStringLiteral(" S, ")));
+  EXPECT_TRUE(Panel->eGpsPresnost->text().startsWith(QStringLiteral("± ")));
+  EXPECT_EQ(Panel->eGpsPresnostSymbol->palette().color(QPalette::Window),
+            BarvaPresnostiGps(DejAktualniGpsLocation(*Hlavni).ErrorRadius));
+
+  // The panel's own close hides it; the service goes on.
+  A("aGpsPanelZavrit")->trigger();
+  EXPECT_FALSE(A("aGpsPanel")->isChecked());
+  EXPECT_FALSE(Panel->isVisible());
+  EXPECT_TRUE(Panel->LocationObject->Active());
+  // "GPS" twice: on again, then off with the service.
+  A("aGpsPanel")->trigger();
+  EXPECT_TRUE(Panel->isVisible());
+  A("aGpsPanel")->trigger();
+  EXPECT_FALSE(Panel->isVisible());
+  EXPECT_FALSE(Panel->LocationObject->Active());
+}
+
+TEST_F(GpsPanel, WithoutALocationServiceTheUserIsToldAndTheCheckGoesOff) {
+  tMyLocationObject::NastavZdroj([](QObject*) { return nullptr; });
+  A("aGpsPanel")->trigger();
+  EXPECT_EQ(ZaznamDialogu().Texty(),
+            QStringList{QStringLiteral("Služba pro zjištění polohy (GPS) není v tomto počítači dostupná.")});
+  EXPECT_FALSE(A("aGpsPanel")->isChecked());
+  EXPECT_FALSE(Panel->isVisible());
+}

@@ -1,0 +1,100 @@
+// The layer manager and the line dialog reached from the view's commands.
+#include "app/PosilaniPrikazu.h"
+#include "app/tests/PudorysTestu.h"
+#include "elements/JednoduchePrvky.h"
+#include "platform/ModalniBeh.h"
+#include "widgets/NastaveniCaryForm.h"
+#include "widgets/SpravceVrstevForm.h"
+#include "resources/Vrstvy.h"
+#include "testing/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PrikazyDialogu : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ZaznamDialogu().Vymaz();
+    for (int i = 0; i < 2; ++i) {
+      auto* k = T.Pridej(new tKresleniKruznice(&T.Pr()), 2 * i, 0);
+      k->CaraBgra.BarvaBgra = i == 0 ? 0xFFFF0000u : 0xFF00FF00u;
+      k->CaraBgra.Tloustka = 1;
+      Kruznice.push_back(k);
+    }
+    auto vrstva = std::make_unique<tVrstvaObj>();
+    vrstva->Nazev = QStringLiteral("Zeleň");
+    Druha = T.Pr().Vrstvy->Add(std::move(vrstva));
+  }
+  void TearDown() override { ZrusModalniKroky(); }
+  void VyberVse() {
+    for (tKresleniKruznice* k : Kruznice) T.Pr().Select(k, T.Okno, true);
+  }
+
+  tPudorysTestu T;
+  std::vector<tKresleniKruznice*> Kruznice;
+  int32_t Druha = -1;
+};
+
+}  // namespace
+
+TEST_F(PrikazyDialogu, BezVyberuZpravaMistoDialogu) {
+  for (const Integer prikaz : {1018, 1039}) {
+    ZaznamDialogu().Vymaz();
+    PosliPrikazOknu(T.Okno, prikaz);
+    EXPECT_EQ(ZaznamDialogu().Texty(), QStringList{QStringLiteral("Nejsou vybrané žádné prvky.")}) << prikaz;
+  }
+}
+
+// Two colours merge to "not set"; OK applies the width only, each keeps its colour, as
+// one undo step; cancelling leaves no step.
+TEST_F(PrikazyDialogu, CaraVybranychPrvkuJednimKrokemZpet) {
+  VyberVse();
+  const Integer pred = T.PocetUndo();
+  NaplanujModalniKrok([](QDialog& d) { StiskniEsc(d); });
+  PosliPrikazOknu(T.Okno, 1018);
+  EXPECT_EQ(T.PocetUndo(), pred);
+
+  NaplanujModalniKrok([](QDialog& d) {
+    auto* f = dynamic_cast<TNastaveniCaryForm*>(&d);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->CaraPracovni.BarvaBgra, BarvaNevim);
+    f->CaraPracovni.Tloustka = 5;
+    f->aOkExecute();
+  });
+  PosliPrikazOknu(T.Okno, 1018);
+  EXPECT_EQ(T.PocetUndo(), pred + 1);
+  EXPECT_TRUE(T.Pr().Zmeneno());
+  EXPECT_EQ(Kruznice[0]->CaraBgra.Tloustka, 5);
+  EXPECT_EQ(Kruznice[1]->CaraBgra.Tloustka, 5);
+  EXPECT_EQ(Kruznice[0]->CaraBgra.BarvaBgra, 0xFFFF0000u);
+  EXPECT_EQ(Kruznice[1]->CaraBgra.BarvaBgra, 0xFF00FF00u);
+}
+
+TEST_F(PrikazyDialogu, VrstvaVybranychPrvkuZeSpravceVrstev) {
+  VyberVse();
+  NaplanujModalniKrok([this](QDialog& d) {
+    auto* f = dynamic_cast<TVrstvyForm*>(&d);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Vybira);
+    EXPECT_EQ(f->VybraneCislo(), 0) << "preset with the common layer";
+    f->VyberRadekVrstvy(Druha);
+    f->aOkExecute();
+  });
+  PosliPrikazOknu(T.Okno, 1039);
+  EXPECT_EQ(Kruznice[0]->Vrstva, Druha);
+  EXPECT_EQ(Kruznice[1]->Vrstva, Druha);
+  EXPECT_TRUE(T.Pr().Zmeneno());
+}
+
+TEST_F(PrikazyDialogu, SpravceVrstevProjektu) {
+  NaplanujModalniKrok([](QDialog& d) {
+    auto* f = dynamic_cast<TVrstvyForm*>(&d);
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->Vybira);
+    EXPECT_TRUE(f->SmiMenit);
+    f->aOkExecute();
+  });
+  PosliPrikazOknu(T.Okno, 1001);
+  EXPECT_TRUE(T.Pr().Zmeneno());
+}
