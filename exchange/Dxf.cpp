@@ -1,0 +1,501 @@
+#include "exchange/Dxf.h"
+
+#include "canvas/Platno.h"
+#include "canvas/PreruseniKresleni.h"
+#include "core/Format.h"
+#include "core/Proudy.h"
+#include "exchange/DxfCteni.h"
+#include "exchange/DxfInterni.h"
+#include "exchange/DxfLimity.h"
+#include "exchange/DxfZapis.h"
+#include "platform/Proud.h"
+#include "platform/Vyjimky.h"
+#include "project/BezpecneUlozeni.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <numbers>
+
+namespace {
+
+// Handles of the drawing's own parts, in the order a drawing made them: tables this
+// model does not keep still own theirs, so a new drawing hands out 1039 first.
+enum : uint64_t {
+  hHlavicka = 1024, hDimStyly = 1025, hHladiny = 1026, hStyly = 1027, hTypyCar = 1028, hPohledy = 1029, hUcs = 1030,
+  hZaznamyBloku = 1031, hVyrezy = 1032, hAplikace = 1033, hBloky = 1034, hModel = 1035, hPapir = 1037,
+  hSlovniky = 1038, hPrvniVolny = 1039
+};
+
+QString TextChyby(const std::exception& e) {
+  if (const auto* v = dynamic_cast<const Exception*>(&e)) return v->Message;
+  return QString::fromLocal8Bit(e.what());
+}
+
+// The code page a $DWGCODEPAGE value names, for QStringDecoder; empty for Windows-1250,
+// which has a table of its own, and for names the decoder does not know.
+QString KodovaStrankaDxf(const QString& aNazev) {
+  const QString n = aNazev.trimmed().toUpper();
+  if (!n.startsWith(QLatin1String("ANSI_"))) return {};
+  const QString c = n.mid(5);
+  QString jmeno;
+  if (c == u"932")
+    jmeno = QStringLiteral("Shift_JIS");
+  else if (c == u"936")
+    jmeno = QStringLiteral("GBK");
+  else if (c == u"950")
+    jmeno = QStringLiteral("Big5");
+  else if (c != u"1250")
+    jmeno = QStringLiteral("windows-") + c;
+  return !jmeno.isEmpty() && QStringDecoder(jmeno.toLatin1().constData()).isValid() ? jmeno : QString();
+}
+
+// "\U+XXXX" of characters the code page lacks, back into the characters.
+QString NahradUnicodeZnaky(const QString& s) {
+  QString r;
+  r.reserve(s.size());
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    if (s[i] == u'\\' && i + 6 < s.size() + 0 && s[i + 1] == u'U' && s[i + 2] == u'+') {
+      bool ok = false;
+      const ushort kod = s.mid(i + 3, 4).toUShort(&ok, 16);
+      if (ok) {
+        r += QChar(kod);
+        i += 6;
+        continue;
+      }
+    }
+    r += s[i];
+  }
+  return r;
+}
+
+// Writes an empty symbol table of R13 and later.
+void UlozPrazdnouTabulku(tDxfWriter& w, const char* aNazev, uint64_t aHandle) {
+  w.WriteString(0, "TABLE");
+  w.WriteString(2, aNazev);
+  w.TryWriteHandle(5, aHandle);
+  w.TryWriteHandle(330, 0);
+  w.TryWriteSubclassMarker("AcDbSymbolTable");
+  w.WriteInteger(70, 0);
+  w.WriteString(0, "ENDTAB");
+}
+
+}  // namespace
+
+void tDxfHeader::ProcessValue(tDxfReader& r) {
+  if (r.GroupCode() != 9) {
+    tDxfObject::ProcessValue(r);
+    return;
+  }
+  if (r.ValueIs("$ACADVER")) {
+    r.ReadNextValue();
+    if (r.GroupCode() == 1) SetAcadVer(r.ValueAsString());
+  } else if (r.ValueIs("$DWGCODEPAGE")) {
+    r.ReadNextValue();
+    if (r.GroupCode() == 3) fKodovaStranka = KodovaStrankaDxf(r.ValueAsString());
+  } else if (r.ValueIs("$ANGDIR")) {
+    r.ReadNextValue();
+    if (r.GroupCode() == 70) AngDir = static_cast<SmallInt>(r.ValueAsInteger());
+  } else if (r.ValueIs("$ANGBASE")) {
+    r.ReadNextValue();
+    if (r.GroupCode() == 50) AngBase = r.ValueAsDouble();
+  }
+}
+
+void tDxfHeader::Save(tDxfWriter& w) const {
+  w.Kod_Section();
+  w.WriteString(2, "HEADER");
+  w.WriteString(9, "$ACADVER");
+  w.WriteString(1, fAcadVer);
+  // Other readers take text by the code page the header names; theirs default is
+  // not ours.
+  if (w.DxfVersion() < Dxf2007) {
+    w.WriteString(9, "$DWGCODEPAGE");
+    w.WriteString(3, "ANSI_1250");
+  }
+  if (w.DxfVersion() >= DxfR13) {
+    w.WriteString(9, "$HANDSEED");
+    w.WriteString(5, "989680");
+  }
+  w.Kod_EndSec();
+}
+
+void tDxfHeader::SetAcadVer(const QString& aKod) {
+  fAcadVer = aKod;
+  Boolean znama = false;
+  fDxfVersion = DxfVerzeZKodu(aKod, &znama);
+  fAcadName = znama ? DxfVerzePopis(fDxfVersion) : aKod;
+  fUseUtf8 = fDxfVersion >= Dxf2007;
+}
+
+void tDxfHeader::SetDxfVersion(tDxfVersion aVerze) {
+  fDxfVersion = aVerze;
+  fUseUtf8 = aVerze >= Dxf2007;
+  fAcadVer = DxfVerzeKod(aVerze);
+  fAcadName = DxfVerzePopis(aVerze);
+}
+
+QString tDxfHeader::Dekoduj(std::string_view b) const {
+  bool ascii = true;
+  bool zpetneLomitko = false;
+  for (char c : b) {
+    if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
+    if (c == '\\') zpetneLomitko = true;
+  }
+  const qsizetype n = static_cast<qsizetype>(b.size());
+  QString s;
+  if (ascii)
+    s = QString::fromLatin1(b.data(), n);
+  else if (fUseUtf8)
+    s = QString::fromUtf8(b.data(), n);
+  else if (fKodovaStranka.isEmpty())
+    s = PrevedZ1250(b.data(), n);
+  else
+    s = QStringDecoder(fKodovaStranka.toLatin1().constData())(QByteArrayView(b.data(), n));
+  return zpetneLomitko ? NahradUnicodeZnaky(s) : s;
+}
+
+tDxf::tDxf()
+    : tDxfObject(nullptr, nullptr),
+      Header(nullptr, this),
+      Layers(this, this),
+      Blocks(this, this),
+      Entities(this, this, true),
+      PaperSpace(this, this, true) {
+  Header.Handle = hHlavicka;
+  Layers.Handle = hHladiny;
+  Blocks.Handle = hBloky;
+  Entities.Handle = hModel;
+  PaperSpace.Handle = hPapir;
+  fHandSeed = hPrvniVolny;
+}
+
+tDxf::~tDxf() = default;
+
+void tDxf::Clear() {
+  Layers.Clear();
+  Blocks.Clear();
+  Entities.Clear();
+  PaperSpace.Clear();
+  fLoaded = false;
+  fErrorLoading = false;
+}
+
+void tDxf::CreateStandardValues() { Blocks.CreateStandardBlocks(); }
+
+void tDxf::LoadFromFile(const QString& aFile, QStringList* aNeznameEntity, Boolean ObnovitViditelnostVrstev) {
+  Clear();
+  fErrorLoading = true;
+  QFile f(aFile);
+  if (!f.open(QIODevice::ReadOnly))
+    throw EFOpenError(QStringLiteral("Nelze otevřít soubor \"%1\". %2").arg(aFile, f.errorString()));
+  const qint64 velikost = f.size();
+  const uchar* data = nullptr;
+  if (velikost > 0) {
+    data = f.map(0, velikost);
+    if (!data) throw Exception(QStringLiteral("Chyba při mapování souboru s podkladem do paměti."));
+  }
+  LoadFromMemory(std::span(reinterpret_cast<const char*>(data), static_cast<size_t>(velikost)), aNeznameEntity,
+                 ObnovitViditelnostVrstev);
+}
+
+void tDxf::LoadFromMemory(std::span<const char> aData, QStringList* aNeznameEntity,
+                          Boolean ObnovitViditelnostVrstev) {
+  Clear();
+  fErrorLoading = true;
+  std::unique_ptr<tDxfReader> r = tDxfReader::Vytvor(aData, this);
+  QString chyba;
+  Boolean selhalo = false;
+  try {
+    NactiData(*r, aNeznameEntity);
+  } catch (const std::exception& e) {
+    selhalo = true;
+    chyba = TextChyby(e);
+  }
+  const Integer pozice = r->Position(), radek = r->GetCurrentLine();
+  if (aNeznameEntity)
+    for (const QString& n : r->UnknownEntities()) aNeznameEntity->append(n);
+  r.reset();
+  PoNacteni();
+  if (selhalo)
+    throw Exception(Format(QStringLiteral("Při načítání DXF došlo k chybě (%0:s). Pozice ve vstupním souboru: %1:d B, "
+                                          "řádek %2:d."),
+                           {chyba, pozice, radek}));
+  fLoaded = true;
+  fErrorLoading = false;
+  if (ObnovitViditelnostVrstev) Layers.UseVisibilityString(pLastLayerVisibility);
+}
+
+void tDxf::NactiData(tDxfReader& r, QStringList*) {
+  r.ReadNextValue();
+  while (!r.Eof()) {
+    if (r.GroupCode() == 0 && r.ValueIs("SECTION")) {
+      r.ReadNextValue();
+      if (r.GroupCode() == 2) {
+        const std::string sekce(r.ValueAsString().toStdString());
+        CtiSekci(r, sekce);
+      }
+    }
+    r.ReadNextValue();
+  }
+}
+
+namespace {
+
+Boolean Je(const tDxfReader& r, std::string_view aNazev) { return r.GroupCode() == 0 && r.ValueIs(aNazev); }
+
+}  // namespace
+
+void tDxf::CtiSekci(tDxfReader& r, std::string_view aSekce) {
+  auto dalsi = [&r] {
+    r.ReadNextValue();
+    return !r.Eof() && !Je(r, "ENDSEC");
+  };
+  if (aSekce == "HEADER") {
+    for (;;) {
+      r.ReadNextValue();
+      if (r.Eof()) break;
+      Header.ProcessValue(r);
+      if (Je(r, "ENDSEC")) break;
+    }
+  } else if (aSekce == "TABLES") {
+    while (dalsi()) {
+      if (!Je(r, "TABLE")) continue;
+      r.ReadNextValue();
+      const Boolean hladiny = r.GroupCode() == 2 && r.ValueIs("LAYER");
+      for (;;) {
+        r.ReadNextValue();
+        if (r.Eof() || Je(r, "ENDTAB")) break;
+        if (Je(r, "ENDSEC")) {
+          r.Back();
+          break;
+        }
+        if (!hladiny || !Je(r, "LAYER")) continue;
+        auto l = std::make_unique<tDxfLayer>(&Layers, this);
+        try {
+          r.ReadWholeObject(*l);
+          Layers.Add(std::move(l));
+        } catch (const std::exception&) {
+          // A broken layer record is left out.
+        }
+      }
+    }
+  } else if (aSekce == "BLOCKS") {
+    while (dalsi()) {
+      if (!Je(r, "BLOCK")) continue;
+      auto b = std::make_unique<tDxfBlock>(&Blocks, this);
+      for (;;) {
+        r.ReadNextValue();
+        if (r.Eof()) break;
+        b->ProcessValue(r);
+        if (Je(r, "ENDBLK") || Je(r, "ENDSEC")) break;
+      }
+      Blocks.Add(std::move(b));
+      if (Je(r, "ENDSEC")) break;
+    }
+  } else if (aSekce == "ENTITIES") {
+    while (dalsi()) {
+      if (r.GroupCode() != 0) continue;
+      std::unique_ptr<tDxfEntity> e = r.CreateEntity(&Entities);
+      if (!e) continue;
+      try {
+        r.ReadWholeObject(*e);
+        Entities.Add(std::move(e));
+      } catch (const std::exception&) {
+        // A broken entity is left out.
+      }
+    }
+  } else {
+    while (dalsi()) {
+    }
+  }
+}
+
+void tDxf::PoNacteni() {
+  Entities.RemovePaperSpaceEntities();
+  Entities.ConnectBlocks(Blocks);
+  Blocks.ConnectBlocks(Blocks);
+  Layers.PrepareColor2();
+  Entities.MarkUsedBlocks();
+  Blocks.RemoveUnusedBlocks();
+  Layers.VynulujPocetEntit();
+  Entities.SpocitejEntityVHladinach();
+}
+
+void tDxf::NeedLoadedFile() {
+  if (fLoaded || fErrorLoading) return;
+  try {
+    LoadFromFile(pFile.Soubor, nullptr, true);
+  } catch (const std::exception& e) {
+    throw Exception(Format(QStringLiteral("%s: %s"),
+                           {QStringLiteral("Chyba při otevírání souboru ve formátu DXF"), TextChyby(e)}));
+  }
+}
+
+void tDxf::SaveToFile(const QString& aFile, tDxfVersion aDxfVersion) {
+  TFileStream f(aFile, TFileStream::fmCreate);
+  SaveToStream(f, aDxfVersion);
+}
+
+void tDxf::SaveToStream(TStream& s, tDxfVersion aDxfVersion) {
+  tDxfWriter w(s, this, aDxfVersion);
+  const char* otevrene = nullptr;
+  Boolean tabulka = false;
+  try {
+    Header.Save(w);
+    otevrene = "TABLES";
+    w.Kod_Section();
+    w.WriteString(2, "TABLES");
+    const Boolean vsechny = aDxfVersion >= DxfR13;
+    tabulka = true;
+    if (vsechny) {
+      UlozPrazdnouTabulku(w, "VPORT", hVyrezy);
+      UlozPrazdnouTabulku(w, "LTYPE", hTypyCar);
+    }
+    w.WriteString(0, "TABLE");
+    Layers.Save(w);
+    w.WriteString(0, "ENDTAB");
+    if (vsechny) {
+      UlozPrazdnouTabulku(w, "STYLE", hStyly);
+      UlozPrazdnouTabulku(w, "VIEW", hPohledy);
+      UlozPrazdnouTabulku(w, "UCS", hUcs);
+      UlozPrazdnouTabulku(w, "APPID", hAplikace);
+      UlozPrazdnouTabulku(w, "DIMSTYLE", hDimStyly);
+      UlozPrazdnouTabulku(w, "BLOCK_RECORD", hZaznamyBloku);
+    }
+    tabulka = false;
+    w.Kod_EndSec();
+    for (const char* sekce : {"BLOCKS", "ENTITIES", "OBJECTS"}) {
+      otevrene = sekce;
+      w.Kod_Section();
+      w.WriteString(2, sekce);
+      if (sekce == std::string_view("BLOCKS")) Blocks.Save(w);
+      if (sekce == std::string_view("ENTITIES")) Entities.Save(w);
+      w.Kod_EndSec();
+    }
+    otevrene = nullptr;
+    w.WriteString(0, "EOF");
+    w.Flush();
+  } catch (...) {
+    // The open table and section are closed, so that what was written stays readable.
+    try {
+      if (tabulka) w.WriteString(0, "ENDTAB");
+      if (otevrene) w.Kod_EndSec();
+      w.Flush();
+    } catch (...) {
+    }
+    throw;
+  }
+}
+
+void tDxf::InternalLoadFromFile(const QString& aFileName) {
+  fLoaded = false;
+  fErrorLoading = true;
+  try {
+    TMemoryStream m;
+    m.LoadFromFile(aFileName);
+    tDxfInternalReader r(m, this);
+    InternalRead(r);
+  } catch (const std::exception& e) {
+    throw Exception(TextChyby(e) + QStringLiteral(" (") + aFileName + u')');
+  }
+  fLoaded = true;
+  fErrorLoading = false;
+}
+
+void tDxf::InternalSaveToFile(const QString& aFileName) {
+  try {
+    BezpecneUloz(aFileName, false, VelikostBufferuUkladani, [this](TStream& s) {
+      tDxfInternalWriter w(s, this);
+      InternalWrite(w);
+    });
+  } catch (const std::exception& e) {
+    throw Exception(TextChyby(e) + QStringLiteral(" (") + aFileName + u')');
+  }
+}
+
+void tDxf::InternalRead(tDxfInternalReader& aReader) {
+  aReader.ReadAndCheckFileSignature();
+  Layers.InternalRead(aReader);
+  Blocks.InternalRead(aReader);
+  Entities.InternalRead(aReader);
+  pZobrazeni.InternalRead(aReader);
+  Entities.ConnectBlocks(Blocks);
+  Blocks.ConnectBlocks(Blocks);
+  Layers.PrepareColor2();
+}
+
+void tDxf::InternalWrite(tDxfInternalWriter& aWriter) const {
+  aWriter.WriteFileSignature();
+  Layers.InternalWrite(aWriter);
+  Blocks.InternalWrite(aWriter);
+  Entities.InternalWrite(aWriter);
+  pZobrazeni.InternalWrite(aWriter);
+}
+
+// The extents of model space into Limits; the accumulator goes back to the caller.
+tDxfLimits tDxf::SectiLimity(tDxfLimitsWithSum& Limits, Boolean aSMedianem) const {
+  Limits = {};
+  tDxfLimits l(aSMedianem);
+  for (const tDxfEntity* e : Entities) e->GetLimits(&l, nullptr);
+  Limits.x1 = l.x1();
+  Limits.y1 = l.y1();
+  Limits.z1 = l.z1();
+  Limits.x2 = l.x2();
+  Limits.y2 = l.y2();
+  Limits.z2 = l.z2();
+  return l;
+}
+
+void tDxf::GetLimits(tDxfLimitsWithSum& Limits) const { SectiLimity(Limits, false); }
+
+void tDxf::GetLimitsWithSum(tDxfLimitsWithSum& Limits) const {
+  tDxfLimits l = SectiLimity(Limits, true);
+  if (l.Pocet() == 0) return;
+  l.VydelSouradnicePoctem();
+  Limits.xx = l.SouradniceSoucet().x;
+  Limits.yy = l.SouradniceSoucet().y;
+  Limits.zz = l.SouradniceSoucet().z;
+  const tDxfVector m = l.DejMedian();
+  Limits.MedianX = m.x;
+  Limits.MedianY = m.y;
+  Limits.MedianZ = m.z;
+}
+
+tDxfMatrix tDxf::CreateMatrix() const {
+  tDxfMatrix m = IdentityMatrix;
+  const tDxfZobrazeni& z = pZobrazeni;
+  if (z.Delitel != 1) m = MultiplyMatrix(m, ScaleMatrix(1 / z.Delitel, 1 / z.Delitel, 1 / z.Delitel));
+  m = MultiplyMatrix(m, TranslationMatrix(-z.PosunX, -z.PosunY, -z.PosunZ));
+  if (z.Rotace != 0) m = MultiplyMatrix(m, RotationMatrixZ(-z.Rotace * std::numbers::pi / 180));
+  return m;
+}
+
+void tDxf::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au, const uint64_t* aZnackaPreruseni,
+                  Boolean& Prerusil) {
+  if (!pZobrazeni.Zobrazovat2D) return;
+  NeedLoadedFile();
+  Kde.AktDxf = this;
+  tDxfMatrix m = CreateMatrix();
+  if (au != 0) m = MultiplyMatrix(m, RotationMatrixZ(au));
+  if (ax != 0 || ay != 0) m = MultiplyMatrix(m, TranslationMatrix(ax, ay, 0));
+  const tDxfDisplayInfo info;
+  const Integer maska = DejMaskuTestuPreruseni(EntitiesSorted().Count());
+  Integer i = 0;
+  for (const tDxfEntity* e : EntitiesSorted()) {
+    e->Zobraz(&info, m, Kde);
+    if ((i++ & maska) == 0 && aZnackaPreruseni && ZjistiPreruseniKresleni(*aZnackaPreruseni, Prerusil)) return;
+  }
+}
+
+void tDxf::Put(TStream& s) {
+  if (Layers.Count() > 0) pLastLayerVisibility = Layers.GetVisibilityString();
+  pZobrazeni.Put(s);
+  pFile.Put(s);
+  ZapisString(s, pLastLayerVisibility);
+}
+
+void tDxf::Get(TStream& s) {
+  pZobrazeni.Get(s);
+  pFile.Get(s);
+  if (s.VerzeSouboru() > 3324) pLastLayerVisibility = NactiString(s);
+}

@@ -1,0 +1,250 @@
+#include "exchange/DxfBloky.h"
+
+#include "exchange/Dxf.h"
+#include "exchange/DxfCteni.h"
+#include "exchange/DxfHladiny.h"
+#include "exchange/DxfInterni.h"
+#include "exchange/DxfLimity.h"
+#include "exchange/DxfZapis.h"
+
+#include <numbers>
+
+namespace {
+
+// Marks a block as being visited for as long as it lives.
+class tNavsteva {
+public:
+  explicit tNavsteva(const tDxfBlock& aBlok) : fBlok(aBlok) { fBlok.fNavstiven = true; }
+  ~tNavsteva() { fBlok.fNavstiven = false; }
+
+private:
+  const tDxfBlock& fBlok;
+};
+
+// Reads pairs up to the next group 0 and pushes that one back.
+void PreskocZaznam(tDxfReader& r) {
+  do r.ReadNextValue();
+  while (r.GroupCode() != 0 && !r.Eof());
+  if (r.GroupCode() == 0) r.Back();
+}
+
+}  // namespace
+
+tDxfBlock::tDxfBlock(tDxfObject* aParent, tDxf* aRootDxf)
+    : tDxfObject(aParent, aRootDxf), Entities(this, aRootDxf, true) {
+  if (aRootDxf) HandleEndBlk = aRootDxf->NewHandle();
+}
+
+void tDxfBlock::ProcessValue(tDxfReader& r) {
+  switch (r.GroupCode()) {
+    case 0: {
+      if (r.ValueIs("ENDBLK") || r.ValueIs("ENDSEC")) return;
+      std::unique_ptr<tDxfEntity> e = r.CreateEntity(&Entities);
+      if (!e) {
+        PreskocZaznam(r);
+        return;
+      }
+      try {
+        r.ReadWholeObject(*e);
+        Entities.Add(std::move(e));
+      } catch (const std::exception&) {
+        // A broken entity is left out; the block goes on.
+      }
+      return;
+    }
+    case 1:
+      XRef = r.ValueAsString();
+      return;
+    case 2:
+    case 3:
+      Name = r.ValueAsString();
+      return;
+    default:
+      if (!DxfCtiBod(r, 10, Base)) tDxfObject::ProcessValue(r);
+  }
+}
+
+void tDxfBlock::Save(tDxfWriter& w) const {
+  w.WriteString(0, "BLOCK");
+  tDxfObject::Save(w);
+  w.TryWriteSubclassMarker("AcDbEntity");
+  w.WriteInteger(8, 0);
+  w.TryWriteSubclassMarker("AcDbBlockBegin");
+  w.WriteString(2, Name);
+  w.WriteInteger(70, 0);
+  DxfZapisBod(w, 10, Base);
+  w.WriteString(3, Name);
+  w.WriteString(0, "ENDBLK");
+  if (HandleEndBlk != 0) w.TryWriteHandle(5, HandleEndBlk);
+  if (Parent) w.TryWriteHandle(330, Parent->Handle);
+  w.TryWriteSubclassMarker("AcDbEntity");
+  w.WriteInteger(8, 0);
+  w.TryWriteSubclassMarker("AcDbBlockEnd");
+}
+
+void tDxfBlock::MarkUsedBlocks() {
+  if (IsUsed) Entities.MarkUsedBlocks();
+}
+
+void tDxfBlock::GetLimits(tDxfLimits* Limits, tDxfMatrixp Matrix) const {
+  if (!Limits) return;
+  for (const tDxfEntity* e : Entities) e->GetLimits(Limits, Matrix);
+}
+
+void tDxfBlock::InternalRead(tDxfInternalReader& aReader) {
+  aReader.ReadString(Name);
+  aReader.ReadVector(Base);
+  Entities.InternalRead(aReader);
+}
+
+void tDxfBlock::InternalWrite(tDxfInternalWriter& aWriter) const {
+  aWriter.WriteString(Name);
+  aWriter.WriteVector(Base);
+  Entities.InternalWrite(aWriter);
+}
+
+Integer tDxfBlocks::GetBlockNr(const QString& SrName) const {
+  for (size_t i = 0; i < fList.size(); ++i)
+    if (fList[i]->Name == SrName) return static_cast<Integer>(i);
+  return -1;
+}
+
+void tDxfBlocks::CreateStandardBlocks() {
+  for (const char* n : {"*Paper_Space", "*Model_Space"}) {
+    auto b = std::make_unique<tDxfBlock>(this, RootDxf);
+    b->Name = QString::fromLatin1(n);
+    Add(std::move(b));
+  }
+}
+
+void tDxfBlocks::ConnectBlocks(tDxfBlocks& Blocks) {
+  for (auto& b : fList) b->ConnectBlocks(Blocks);
+}
+
+void tDxfBlocks::ClearIsUsedFlag() {
+  for (auto& b : fList) b->IsUsed = false;
+}
+
+void tDxfBlocks::RemoveUnusedBlocks() {
+  std::erase_if(fList, [](const std::unique_ptr<tDxfBlock>& b) { return !b->IsUsed; });
+}
+
+void tDxfBlocks::Save(tDxfWriter& w) const {
+  for (const auto& b : fList) b->Save(w);
+}
+
+void tDxfBlocks::InternalRead(tDxfInternalReader& aReader) {
+  Clear();
+  Integer n = 0;
+  aReader.ReadInteger(n);
+  for (Integer i = 0; i < n && !aReader.NaKonci(); ++i) {
+    auto b = std::make_unique<tDxfBlock>(this, aReader.Dxf());
+    b->InternalRead(aReader);
+    Add(std::move(b));
+  }
+}
+
+void tDxfBlocks::InternalWrite(tDxfInternalWriter& aWriter) const {
+  aWriter.WriteInteger(Count());
+  for (const auto& b : fList) b->InternalWrite(aWriter);
+}
+
+void tDxfInsert::ProcessValue(tDxfReader& r) {
+  switch (r.GroupCode()) {
+    case 2:
+      Name = r.ValueAsString();
+      return;
+    case 41:
+      Scale.x = r.ValueAsDouble();
+      return;
+    case 42:
+      Scale.y = r.ValueAsDouble();
+      return;
+    case 43:
+      Scale.z = r.ValueAsDouble();
+      return;
+    case 50:
+      Rotation = r.ValueAsDouble();
+      return;
+    case 0:
+      break;
+    default:
+      if (!DxfCtiBod(r, 10, Point)) tDxfEntity::ProcessValue(r);
+      return;
+  }
+  if (!r.ValueIs("ATTRIB")) return;
+  // The attribute sequence: every record up to SEQEND.
+  while (!r.Eof() && !(r.GroupCode() == 0 && r.ValueIs("SEQEND"))) r.ReadNextValue();
+  if (r.ValueIs("SEQEND") && !r.Eof()) {
+    r.ReadNextValue();
+    r.Back();
+  }
+}
+
+void tDxfInsert::ConnectBlocks(tDxfBlocks& Blocks) {
+  const Integer i = Blocks.GetBlockNr(Name);
+  Block = i >= 0 ? Blocks.GetItem(i) : nullptr;
+}
+
+void tDxfInsert::MarkUsedBlocks() {
+  if (!Block || Block->IsUsed) return;
+  Block->IsUsed = true;
+  Block->MarkUsedBlocks();
+}
+
+tDxfMatrix tDxfInsert::InsertionMatrix(const tDxfMatrix& G) const {
+  tDxfMatrix m = TranslationMatrix(-Block->Base.x, -Block->Base.y, -Block->Base.z);
+  m = MultiplyMatrix(m, ScaleMatrix(Scale.x, Scale.y, Scale.z));
+  m = MultiplyMatrix(m, RotationMatrixZ(Rotation * std::numbers::pi / 180));
+  m = MultiplyMatrix(m, TranslationMatrix(Point.x, Point.y, Point.z));
+  return MultiplyMatrix(m, GetExtrudedMatrix(G, 0));
+}
+
+void tDxfInsert::GetLimits(tDxfLimits* Limits, tDxfMatrixp Matrix) const {
+  if (!Limits || Elevation != 0 || !Block || Block->fNavstiven) return;
+  const tNavsteva n(*Block);
+  const tDxfMatrix m = InsertionMatrix(Matrix ? *Matrix : IdentityMatrix);
+  Block->GetLimits(Limits, &m);
+}
+
+void tDxfInsert::Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Matrix, tPlatno& Kde) const {
+  if (!Block || Block->fNavstiven) return;
+  const tNavsteva n(*Block);
+  tDxfDisplayInfo info = DxfDisplayInfo ? *DxfDisplayInfo : tDxfDisplayInfo{};
+  info.CurrentDxfInsert = this;
+  if (Layer && Layer->Name != u'0') info.Layer = Layer;
+  info.Color = DejSkutecnouBarvu(DxfDisplayInfo);
+  const tDxfMatrix m = InsertionMatrix(Matrix);
+  for (const tDxfEntity* e : Block->EntitiesSorted()) e->Zobraz(&info, m, Kde);
+}
+
+void tDxfInsert::ZapocitejDoHladiny() {
+  tDxfEntity::ZapocitejDoHladiny();
+  if (!Block || Block->fNavstiven) return;
+  const tNavsteva n(*Block);
+  Block->Entities.SpocitejEntityVHladinach();
+}
+
+void tDxfInsert::InternalRead(tDxfInternalReader& aReader) {
+  tDxfEntity::InternalRead(aReader);
+  aReader.ReadString(Name);
+  Byte f = 0;
+  aReader.ReadByte(f);
+  aReader.ReadVector(Point);
+  if (f & 1) aReader.ReadVector(Scale);
+  aReader.ReadNumber(Rotation);
+  // Attributes are not kept; their list is read past.
+  tDxfEntities atributy(this, nullptr, true);
+  atributy.InternalRead(aReader);
+}
+
+void tDxfInsert::InternalWrite(tDxfInternalWriter& aWriter) const {
+  tDxfEntity::InternalWrite(aWriter);
+  aWriter.WriteString(Name);
+  const Boolean meritko = Scale != tDxfVector{1, 1, 1};
+  aWriter.WriteByte(meritko ? 1 : 0);
+  aWriter.WriteVector(Point);
+  if (meritko) aWriter.WriteVector(Scale);
+  aWriter.WriteNumber(Rotation);
+  aWriter.WriteInteger(0);
+}

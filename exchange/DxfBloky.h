@@ -1,0 +1,88 @@
+// Block definitions (the BLOCKS section) and the INSERT entities that place them. An
+// insert draws its block through one insertion matrix; entities on layer "0" inside
+// the block follow the insert's layer, BYBLOCK entities its colour. A block that
+// inserts itself, directly or through others, is drawn, measured and counted once
+// per level and then left out.
+#pragma once
+
+#include "exchange/DxfObjekt.h"
+
+class tDxfBlock : public tDxfObject {
+public:
+  // Takes a second handle for its ENDBLK record.
+  tDxfBlock(tDxfObject* aParent, tDxf* aRootDxf);
+
+  // Group 0 records inside the block are its entities.
+  void ProcessValue(tDxfReader& r) override;
+  // The block's frame: BLOCK and ENDBLK records.
+  void Save(tDxfWriter& w) const override;
+  void ConnectBlocks(tDxfBlocks& Blocks) override { Entities.ConnectBlocks(Blocks); }
+  void MarkUsedBlocks();
+  void GetLimits(tDxfLimits* Limits, tDxfMatrixp Matrix) const;
+  const tDxfEntities& EntitiesSorted() const { return Entities; }
+  void InternalRead(tDxfInternalReader& aReader);
+  void InternalWrite(tDxfInternalWriter& aWriter) const;
+
+  QString Name;
+  tDxfVector Base;
+  tDxfEntities Entities;
+  QString XRef;
+  Boolean IsUsed = false;
+  uint64_t HandleEndBlk = 0;
+  // Set while the block is being drawn, measured or counted: an insert of it met
+  // then closes a cycle.
+  mutable Boolean fNavstiven = false;
+};
+
+class tDxfBlocks : public tDxfObject {
+public:
+  using tDxfObject::tDxfObject;
+
+  void Add(std::unique_ptr<tDxfBlock> aBlock) { fList.push_back(std::move(aBlock)); }
+  void Clear() { fList.clear(); }
+  Integer Count() const { return static_cast<Integer>(fList.size()); }
+  tDxfBlock* GetItem(Integer i) const { return fList.at(static_cast<size_t>(i)).get(); }
+  // Exact, case-sensitive; −1 when no block has the name.
+  Integer GetBlockNr(const QString& SrName) const;
+  // The empty "*Paper_Space" and "*Model_Space" of a new drawing.
+  void CreateStandardBlocks();
+  void ConnectBlocks(tDxfBlocks& Blocks) override;
+  void ClearIsUsedFlag();
+  void RemoveUnusedBlocks();
+  void Save(tDxfWriter& w) const override;
+  void InternalRead(tDxfInternalReader& aReader);
+  void InternalWrite(tDxfInternalWriter& aWriter) const;
+
+private:
+  std::vector<std::unique_ptr<tDxfBlock>> fList;
+};
+
+class tDxfInsert : public tDxfEntity {
+public:
+  using tDxfEntity::tDxfEntity;
+
+  // The ATTRIB records after the insert are passed over up to SEQEND, whose handle and
+  // layer the insert takes.
+  void ProcessValue(tDxfReader& r) override;
+  // Writes nothing: the written drawings hold no blocks of their own.
+  void Save(tDxfWriter& w) const override {}
+  void ConnectBlocks(tDxfBlocks& Blocks) override;
+  Integer GetInternalEntityType() const override { return 10; }
+  void MarkUsedBlocks() override;
+  void GetLimits(tDxfLimits* Limits, tDxfMatrixp Matrix) const override;
+  Boolean IsVisible2D(const tDxfDisplayInfo* DxfDisplayInfo) const override { return true; }
+  void Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Matrix, tPlatno& Kde) const override;
+  void InternalRead(tDxfInternalReader& aReader) override;
+  void InternalWrite(tDxfInternalWriter& aWriter) const override;
+  // Counts the insert on its layer and its block's entities once more on theirs.
+  void ZapocitejDoHladiny() override;
+
+  // T(−Base) × S(Scale) × Rz(Rotation) × T(Point) × the insert's extrusion × G.
+  tDxfMatrix InsertionMatrix(const tDxfMatrix& G) const;
+
+  QString Name;
+  tDxfVector Point;
+  tDxfVector Scale{1, 1, 1};
+  Double Rotation = 0;
+  tDxfBlock* Block = nullptr;
+};

@@ -1,0 +1,332 @@
+#include "exchange/DxfCteni.h"
+
+#include "core/Format.h"
+#include "core/PixelyBarvy.h"
+#include "exchange/Dxf.h"
+#include "exchange/DxfBloky.h"
+#include "exchange/DxfCary.h"
+#include "exchange/DxfHladiny.h"
+#include "exchange/DxfLomenice.h"
+#include "exchange/DxfOblouky.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+const std::string_view DxfBinarniZnacka("AutoCAD Binary DXF\r\n\x1a\0", 22);
+
+namespace {
+
+std::string_view Orizni(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+// Decimal integer with surrounding spaces and a sign; false for anything else.
+bool CtiCele(std::string_view s, Int64& aHodnota) {
+  s = Orizni(s);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  const auto [konec, chyba] = std::from_chars(s.data(), s.data() + s.size(), aHodnota);
+  return chyba == std::errc() && konec == s.data() + s.size() && !s.empty();
+}
+
+bool CtiCislo(std::string_view s, Double& aHodnota) {
+  s = Orizni(s);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  const auto [konec, chyba] = std::from_chars(s.data(), s.data() + s.size(), aHodnota);
+  return chyba == std::errc() && konec == s.data() + s.size() && !s.empty();
+}
+
+constexpr SmallInt KodZaKoncem = 10000;
+
+}  // namespace
+
+tDxfTypHodnoty TypHodnotyDxf(Integer k) {
+  using T = tDxfTypHodnoty;
+  if (k < 0) return T::Jedna;
+  if (k <= 9) return T::Text;
+  if (k <= 59) return T::Cislo;
+  if (k <= 79) return T::Cele;
+  if (k < 90) return T::Jedna;
+  if (k <= 99) return T::Cele;
+  if (k == 100 || k == 101 || k == 102 || k == 105) return T::Text;
+  if (k < 110) return T::Jedna;
+  if (k <= 149) return T::Cislo;
+  if (k < 160) return T::Jedna;
+  if (k <= 169) return T::Cele64;
+  if (k <= 179) return T::Cele;
+  if (k < 210) return T::Jedna;
+  if (k <= 239) return T::Cislo;
+  if (k < 270) return T::Jedna;
+  if (k <= 289) return T::Cele;
+  if (k <= 299) return T::Logicka;
+  if (k <= 309) return T::Text;
+  if (k <= 319) return T::Bajty;
+  if (k <= 369) return T::Text;
+  if (k <= 389) return T::Cele;
+  if (k <= 399) return T::Text;
+  if (k <= 409) return T::Cele;
+  if (k <= 419) return T::Text;
+  if (k <= 429) return T::Cele;
+  if (k <= 439) return T::Text;
+  if (k <= 459) return T::Cele;
+  if (k <= 469) return T::Cislo;
+  if (k <= 481) return T::Text;
+  if (k == 999) return T::Text;
+  if (k < 1000) return T::Jedna;
+  if (k <= 1009) return T::Text;
+  if (k <= 1059) return T::Cislo;
+  if (k <= 1071) return T::Cele;
+  return T::Jedna;
+}
+
+tDxfReader::tDxfReader(std::span<const char> aData, tDxf* aDxf)
+    : fZdroj(aData.data()), fZacatek(aData.data()), fKonec(aData.data() + aData.size()), fDxf(aDxf) {}
+
+std::unique_ptr<tDxfReader> tDxfReader::Vytvor(std::span<const char> aData, tDxf* aDxf) {
+  if (aData.size() >= DxfBinarniZnacka.size() &&
+      std::memcmp(aData.data(), DxfBinarniZnacka.data(), DxfBinarniZnacka.size()) == 0)
+    return std::make_unique<tDxfBinaryReader>(aData, aDxf);
+  return std::make_unique<tDxfAsciiReader>(aData, aDxf);
+}
+
+QString tDxfReader::Dekoduj(std::string_view aBajty) const { return fDxf->Header.Dekoduj(aBajty); }
+
+QString tDxfReader::ValueAsString() const {
+  switch (fTyp) {
+    case tDxfTypHodnoty::Text:
+      return Dekoduj(fText);
+    case tDxfTypHodnoty::Bajty:
+      return QString::fromLatin1(QByteArray(fText.data(), static_cast<qsizetype>(fText.size())).toHex().toUpper());
+    case tDxfTypHodnoty::Cislo:
+      return FloatToStr(fCislo, FormatCiselInvariantni);
+    default:
+      return QString::number(fCele);
+  }
+}
+
+Boolean tDxfReader::ValueIs(std::string_view aText) const { return fTyp == tDxfTypHodnoty::Text && fText == aText; }
+
+Double tDxfReader::ValueAsDouble() const {
+  if (fTyp == tDxfTypHodnoty::Cislo) return fCislo;
+  if (fTyp == tDxfTypHodnoty::Text || fTyp == tDxfTypHodnoty::Bajty) {
+    Double d = 0;
+    return CtiCislo(fText, d) ? d : 0;
+  }
+  return static_cast<Double>(fCele);
+}
+
+Int64 tDxfReader::ValueAsInt64() const {
+  if (fTyp == tDxfTypHodnoty::Cislo) return std::isfinite(fCislo) && std::abs(fCislo) < 9e18 ? static_cast<Int64>(std::nearbyint(fCislo)) : 0;
+  if (fTyp == tDxfTypHodnoty::Text || fTyp == tDxfTypHodnoty::Bajty) {
+    Int64 i = 0;
+    return CtiCele(fText, i) ? i : 0;
+  }
+  return fCele;
+}
+
+Integer tDxfReader::ValueAsInteger() const { return static_cast<Integer>(ValueAsInt64()); }
+
+TColor tDxfReader::ValueAsTrueColor() const {
+  return static_cast<TColor>(ProhodRB(static_cast<uint32_t>(ValueAsInteger())));
+}
+
+uint64_t tDxfReader::ValueAsHandle() const {
+  if (fTyp != tDxfTypHodnoty::Text) return 0;
+  const std::string_view s = Orizni(fText);
+  uint64_t h = 0;
+  const auto [konec, chyba] = std::from_chars(s.data(), s.data() + s.size(), h, 16);
+  return chyba == std::errc() && konec == s.data() + s.size() && !s.empty() ? h : 0;
+}
+
+tDxfLayer* tDxfReader::ValueAsLayer() {
+  if (fPosledniHladinaObj && fTyp == tDxfTypHodnoty::Text && fText == fPosledniHladina) return fPosledniHladinaObj;
+  fPosledniHladinaObj = fDxf->Layers.DejNeboVytvor(ValueAsString());
+  fPosledniHladina.assign(fText);
+  return fPosledniHladinaObj;
+}
+
+std::unique_ptr<tDxfEntity> tDxfReader::CreateEntity(tDxfObject* aParent) {
+  if (fTyp != tDxfTypHodnoty::Text) return nullptr;
+  const std::string_view n = fText;
+  if (n == "LINE") return std::make_unique<tDxfLine>(aParent, fDxf);
+  if (n == "CIRCLE") return std::make_unique<tDxfCircle>(aParent, fDxf);
+  if (n == "ARC") return std::make_unique<tDxfArc>(aParent, fDxf);
+  if (n == "ELLIPSE") return std::make_unique<tDxfEllipse>(aParent, fDxf);
+  if (n == "SOLID") return std::make_unique<tDxfSolid>(aParent, fDxf);
+  if (n == "POINT") return std::make_unique<tDxfPoint>(aParent, fDxf);
+  if (n == "POLYLINE") return std::make_unique<tDxfPolyLine>(aParent, fDxf);
+  if (n == "LWPOLYLINE") return std::make_unique<tDxfLwPolyLine>(aParent, fDxf);
+  if (n == "INSERT") return std::make_unique<tDxfInsert>(aParent, fDxf);
+  if (n == "3DFACE") return std::make_unique<tDxf3DFace>(aParent, fDxf);
+  if (n != "ENDSEC") AddUnknownEntity(Dekoduj(n));
+  return nullptr;
+}
+
+void tDxfReader::ReadWholeObject(tDxfObject& o) {
+  Boolean predavat = true;
+  do {
+    ReadNextValue();
+    if (fGroupCode == 101) predavat = false;
+    if (predavat) o.ProcessValue(*this);
+  } while (fGroupCode != 0 && !fEOF);
+  if (fGroupCode == 0) Back();
+}
+
+std::string_view tDxfAsciiReader::CtiRadek(std::string& aBuffer) {
+  const char* zacatek = fZdroj;
+  const char* p = fZdroj;
+  // The common line holds only printable bytes and stays a span of the file.
+  while (p < fKonec && static_cast<unsigned char>(*p) >= 32) ++p;
+  std::string_view radek(zacatek, static_cast<size_t>(p - zacatek));
+  if (p < fKonec && *p != '\r' && *p != '\n') {
+    // Control bytes are dropped; Ctrl-Z ends the data.
+    aBuffer.assign(zacatek, static_cast<size_t>(p - zacatek));
+    while (p < fKonec && *p != '\r' && *p != '\n') {
+      const unsigned char c = static_cast<unsigned char>(*p);
+      if (c == 26) {
+        fEOF = true;
+        break;
+      }
+      if (c >= 32) aBuffer.push_back(static_cast<char>(c));
+      ++p;
+    }
+    radek = aBuffer;
+  }
+  if (!fEOF) {
+    if (p >= fKonec) {
+      fEOF = true;
+    } else if (*p == '\r') {
+      ++p;
+      if (p < fKonec && *p == '\n') ++p;
+    } else {
+      ++p;
+    }
+  }
+  fZdroj = p;
+  ++fCurrentLine;
+  return radek;
+}
+
+void tDxfAsciiReader::ReadNextValue() {
+  if (fNemusiCist) {
+    fNemusiCist = false;
+    return;
+  }
+  if (fEOF) return;
+  auto konec = [this] {
+    fGroupCode = KodZaKoncem;
+    fTyp = tDxfTypHodnoty::Text;
+    fText = {};
+  };
+  fChybnyKod = false;
+  const std::string_view kod = Orizni(CtiRadek(fBufferKodu));
+  const std::string_view hodnota = fEOF ? std::string_view() : CtiRadek(fBufferHodnoty);
+  if (fEOF) return konec();
+  Int64 k = 0;
+  if (!CtiCele(kod, k) || k < -32768 || k > 32767) {
+    // Both lines are read, so that reading goes on in step after a bad record; the
+    // error names the code's line.
+    fChybnyKod = true;
+    k = StrToInt(QString::fromLatin1(kod.data(), static_cast<qsizetype>(kod.size())));
+    fChybnyKod = false;
+  }
+  fGroupCode = static_cast<SmallInt>(k);
+  fTyp = TypHodnotyDxf(fGroupCode);
+  switch (fTyp) {
+    case tDxfTypHodnoty::Text:
+    case tDxfTypHodnoty::Bajty:
+      // Hexadecimal binary data of a text file stays text.
+      fTyp = tDxfTypHodnoty::Text;
+      fText = hodnota;
+      if (fGroupCode >= 0 && fGroupCode <= 9 && hodnota == "EOF") fEOF = true;
+      break;
+    case tDxfTypHodnoty::Cislo:
+      if (!CtiCislo(hodnota, fCislo)) fCislo = 0;
+      break;
+    case tDxfTypHodnoty::Jedna:
+      fTyp = tDxfTypHodnoty::Cele;
+      fCele = 1;
+      break;
+    default:
+      if (!CtiCele(hodnota, fCele)) fCele = 0;
+      if (fTyp == tDxfTypHodnoty::Cele) fCele = static_cast<Integer>(fCele);
+      break;
+  }
+}
+
+tDxfBinaryReader::tDxfBinaryReader(std::span<const char> aData, tDxf* aDxf) : tDxfReader(aData, aDxf) {
+  fZdroj += DxfBinarniZnacka.size();
+  Groupcode2B = fKonec - fZdroj > 2 && fZdroj[1] == 0;
+  fEOF = fZdroj >= fKonec;
+}
+
+template <typename T>
+T tDxfBinaryReader::Cti() {
+  T v{};
+  if (fKonec - fZdroj < static_cast<std::ptrdiff_t>(sizeof(T))) {
+    fZdroj = fKonec;
+    return v;
+  }
+  std::memcpy(&v, fZdroj, sizeof(T));
+  fZdroj += sizeof(T);
+  return v;
+}
+
+std::string_view tDxfBinaryReader::CtiText() {
+  const void* nula = std::memchr(fZdroj, 0, static_cast<size_t>(fKonec - fZdroj));
+  const char* konec = nula ? static_cast<const char*>(nula) : fKonec;
+  std::string_view s(fZdroj, static_cast<size_t>(konec - fZdroj));
+  fZdroj = nula ? konec + 1 : fKonec;
+  return s;
+}
+
+void tDxfBinaryReader::ReadNextValue() {
+  if (fNemusiCist) {
+    fNemusiCist = false;
+    return;
+  }
+  if (fEOF) return;
+  if (Groupcode2B) {
+    fGroupCode = Cti<int16_t>();
+  } else {
+    const uint8_t b = Cti<uint8_t>();
+    fGroupCode = b == 255 ? Cti<int16_t>() : b;
+  }
+  fTyp = TypHodnotyDxf(fGroupCode);
+  switch (fTyp) {
+    case tDxfTypHodnoty::Text:
+      fText = CtiText();
+      if (fGroupCode >= 0 && fGroupCode <= 9 && fText == "EOF") fEOF = true;
+      break;
+    case tDxfTypHodnoty::Bajty: {
+      const uint8_t n = Cti<uint8_t>();
+      const size_t k = std::min<size_t>(n, static_cast<size_t>(fKonec - fZdroj));
+      fText = std::string_view(fZdroj, k);
+      fZdroj += k;
+      break;
+    }
+    case tDxfTypHodnoty::Cislo:
+      fCislo = Cti<double>();
+      break;
+    case tDxfTypHodnoty::Cele64:
+      fCele = Cti<int64_t>();
+      break;
+    case tDxfTypHodnoty::Logicka:
+      fCele = Cti<uint8_t>() != 0;
+      break;
+    case tDxfTypHodnoty::Jedna:
+      fTyp = tDxfTypHodnoty::Cele;
+      fCele = 1;
+      break;
+    case tDxfTypHodnoty::Cele:
+      if ((fGroupCode >= 90 && fGroupCode <= 99) || (fGroupCode >= 420 && fGroupCode <= 459) || fGroupCode == 1071)
+        fCele = Cti<int32_t>();
+      else
+        fCele = Cti<int16_t>();
+      break;
+  }
+  if (fZdroj >= fKonec) fEOF = true;
+}

@@ -1,0 +1,129 @@
+// Every part of a DXF drawing is a tDxfObject; every drawable part a tDxfEntity.
+// An object reads itself pair by pair (ProcessValue), writes itself (Save) and reads
+// and writes its compact cache record (InternalRead, InternalWrite) in the same
+// field order. Codes an entity does not know go to its base; malformed or surplus
+// values are dropped, not reported.
+#pragma once
+
+#include "core/Typy.h"
+#include "exchange/DxfGeometrie.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class tDxf;
+class tDxfReader;
+class tDxfWriter;
+class tDxfBlocks;
+class tDxfLayer;
+class tDxfLimits;
+class tDxfInsert;
+class tDxfInternalReader;
+class tDxfInternalWriter;
+class tPlatno;
+
+class tDxfObject : public TObject {
+public:
+  // Takes the next handle of the drawing when one is given.
+  tDxfObject(tDxfObject* aParent, tDxf* aRootDxf);
+  tDxfObject(const tDxfObject&) = delete;
+  tDxfObject& operator=(const tDxfObject&) = delete;
+
+  // Group 5 is the handle; other codes are ignored.
+  virtual void ProcessValue(tDxfReader& r);
+  // The handle and the owner's handle (R13 and later).
+  virtual void Save(tDxfWriter& w) const;
+  virtual void ConnectBlocks(tDxfBlocks& Blocks) {}
+
+  tDxfObject* Parent;
+  tDxf* RootDxf;
+  uint64_t Handle = 0;
+};
+
+// Handed down while a drawing is drawn: the insert whose block is being drawn, the
+// layer that entities on layer "0" follow and the colour that BYBLOCK takes.
+struct tDxfDisplayInfo {
+  const tDxfDisplayInfo* ParentDxfDisplayInfo = nullptr;
+  const tDxfInsert* CurrentDxfInsert = nullptr;
+  tDxfLayer* Layer = nullptr;
+  TColor Color = 0;
+};
+
+class tDxfEntity : public tDxfObject {
+public:
+  tDxfEntity(tDxfObject* aParent, tDxf* aRootDxf) : tDxfObject(aParent, aRootDxf) {}
+
+  void ProcessValue(tDxfReader& r) override;
+  void Save(tDxfWriter& w) const override;
+  // The entity's code in the compact cache.
+  virtual Integer GetInternalEntityType() const = 0;
+  virtual void MarkUsedBlocks() {}
+  // Adds the entity's points through Matrix (nullptr: none) to Limits.
+  virtual void GetLimits(tDxfLimits* Limits, tDxfMatrixp Matrix) const {}
+  virtual Boolean IsVisible2D(const tDxfDisplayInfo* DxfDisplayInfo) const;
+  virtual Boolean IsVisible3D(const tDxfDisplayInfo* DxfDisplayInfo) const { return IsVisible2D(DxfDisplayInfo); }
+  virtual void Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Matrix, tPlatno& Kde) const {}
+  virtual void InternalRead(tDxfInternalReader& aReader);
+  virtual void InternalWrite(tDxfInternalWriter& aWriter) const;
+  // Counts the entity on its layer.
+  virtual void ZapocitejDoHladiny();
+
+  Single OpacitySingle() const { return OpacityByte2Single(Opacity); }
+  void SetOpacitySingle(Single v) { Opacity = OpacitySingle2Byte(v); }
+  static Single OpacityByte2Single(Byte b) { return b / 255.0f; }
+  static Byte OpacitySingle2Byte(Single v);
+
+  // The colour the entity is drawn in.
+  TColor DejSkutecnouBarvu(const tDxfDisplayInfo* DxfDisplayInfo) const;
+  // Sets pen and brush of the canvas for drawing the entity in the plan.
+  void _BARVA(tPlatno& Kde, const tDxfDisplayInfo* DxfDisplayInfo) const;
+  // Raises by Elevation, turns from the object coordinate system into world
+  // coordinates, then applies Matrix.
+  tDxfMatrix GetExtrudedMatrix(const tDxfMatrix& Matrix, Double aElevation) const;
+  tDxfMatrix GetExtrudedMatrix(tDxfMatrixp Matrix, Double aElevation) const {
+    return GetExtrudedMatrix(Matrix ? *Matrix : IdentityMatrix, aElevation);
+  }
+
+  // 256 by layer, 0 by block, 1..255 palette; a negative number counts by its absolute value.
+  SmallInt Color = 256;
+  // True colour, 0x00BBGGRR; −1 none.
+  TColor ColorRgb = -1;
+  tDxfLayer* Layer = nullptr;
+  Boolean PaperSpace = false;
+  Byte Opacity = 255;
+  Double Elevation = 0;
+  tDxfVector Extrusion{0, 0, 1};
+};
+
+// Model space, paper space, a block's entities. A copy that only refers to entities
+// (a sorted view) does not own them.
+class tDxfEntities : public tDxfObject {
+public:
+  tDxfEntities(tDxfObject* aParent, tDxf* aRootDxf, Boolean aOwnsObjects);
+  ~tDxfEntities() override;
+
+  void Add(std::unique_ptr<tDxfEntity> aEntity);
+  void Clear();
+  Integer Count() const { return static_cast<Integer>(fList.size()); }
+  // An index out of range raises.
+  tDxfEntity* GetItem(Integer i) const;
+  auto begin() const { return fList.begin(); }
+  auto end() const { return fList.end(); }
+
+  void Save(tDxfWriter& w) const override;
+  void ConnectBlocks(tDxfBlocks& Blocks) override;
+  void MarkUsedBlocks();
+  void SpocitejEntityVHladinach();
+  void RemovePaperSpaceEntities();
+  void InternalRead(tDxfInternalReader& aReader);
+  void InternalWrite(tDxfInternalWriter& aWriter) const;
+
+private:
+  std::vector<tDxfEntity*> fList;
+  Boolean fOwnsObjects;
+};
+
+// Groups aKodX, aKodX + 10 and aKodX + 20 are x, y and z of v; false for other codes.
+Boolean DxfCtiBod(const tDxfReader& r, Integer aKodX, tDxfVector& v);
+void DxfZapisBod(tDxfWriter& w, SmallInt aKodX, const tDxfVector& v);

@@ -1,0 +1,41 @@
+// Feeds arbitrary bytes to the DXF readers: the text and binary group-code readers with
+// everything built on them (sections, layers, blocks, inserts, polylines), then the
+// drawing and the extents of what was read, and the compact cache reader. The first
+// byte chooses: even the DXF readers (the data decides text or binary), odd the cache.
+// Whatever the bytes, each must end with a result or an exception.
+#include "ProstrediFuzz.h"
+
+#include "canvas/Platno.h"
+#include "canvas/TestCanvas.h"
+#include "exchange/Dxf.h"
+#include "exchange/DxfInterni.h"
+#include "platform/Proud.h"
+#include "platform/Vyjimky.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
+  PripravProstrediFuzz();
+  if (aSize == 0) return 0;
+  const std::span<const char> data(reinterpret_cast<const char*>(aData + 1), aSize - 1);
+  tDxf d;
+  try {
+    if (aData[0] % 2 == 0) {
+      d.LoadFromMemory(data, nullptr, false);
+    } else {
+      TMemoryStream s(QByteArray(data.data(), static_cast<qsizetype>(data.size())));
+      tDxfInternalReader r(s, &d);
+      d.InternalRead(r);
+    }
+  } catch (const Exception&) {
+  }
+  tDxfLimitsWithSum l;
+  d.GetLimitsWithSum(l);
+  tPlatno platno;
+  platno.NastavUniCanvas(std::make_unique<tTestCanvas>(-1e9, -1e9, 1e9, 1e9, &platno));
+  Boolean prerusil = false;
+  d.Zobraz(platno, 0, 0, 0, nullptr, prerusil);
+  return 0;
+}
