@@ -26,6 +26,8 @@ PACKAGES=(
   fontconfig libfontconfig-dev fonts-liberation2 fonts-dejavu-core
   # test helpers: PDF inspection and screenshots
   poppler-utils imagemagick python3-ezdxf
+  # the GIS library's reader that checks the DXF files we write and races our reader
+  gdal-bin
 )
 
 missing=()
