@@ -18,6 +18,7 @@
 #include "editors/TovarnaEditoru.h"
 #include "editors/TovarnaVsechPrvku.h"
 #include "elements/PouziteSrafy.h"
+#include "exchange/DxfSeznam.h"
 #include "platform/Vyjimky.h"
 #include "resources/DruhyCar.h"
 #include "resources/KodovaniDat.h"
@@ -80,6 +81,7 @@ void PripravBehProgramu() {
   Randomize();
   NastavTovarnuPrvku(&TovarnaVsechPrvku());
   NastavTovarnuEditoruPrvku(&TovarnaVsechEditoru());
+  NastavTovarnuPripojenychDxf(&VytvorDxfList);
   Konfigurace().NactiZeSouboru({SlozkaKonfigurace, SlozkaUzivatelskychDat, SlozkaSdilenychDat, SlozkaProgramu},
                                QStringLiteral("Config.dat"), false);
   NastavSlozkyProgramu();

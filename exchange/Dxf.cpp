@@ -54,7 +54,7 @@ QString NahradUnicodeZnaky(const QString& s) {
   QString r;
   r.reserve(s.size());
   for (qsizetype i = 0; i < s.size(); ++i) {
-    if (s[i] == u'\\' && i + 6 < s.size() + 0 && s[i + 1] == u'U' && s[i + 2] == u'+') {
+    if (s[i] == u'\\' && i + 6 < s.size() && s[i + 1] == u'U' && s[i + 2] == u'+') {
       bool ok = false;
       const ushort kod = s.mid(i + 3, 4).toUShort(&ok, 16);
       if (ok) {

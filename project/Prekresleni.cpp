@@ -11,6 +11,7 @@
 #include "project/PrekresleniOkno.h"
 #include "project/PrekresleniRastr.h"
 #include "project/PrekresleniRozvrzeni.h"
+#include "project/PripojeneDxf.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "project/Tazeni.h"
@@ -149,6 +150,12 @@ void VykresliCastSeZnackou(tProjekt& Projekt, tPlatno& Kde, tCastiObrazu aCast, 
       // The grid lies either under or over the elements.
       if (Projekt.Rastr && !aPar.PotlacitRastr && Projekt.Rastr->ZobrazitVPopredi == (aCast == coRastrNadPrvky))
         KresliRastr(Kde, Rect, aPar.MeritkoRastru, *Projekt.Rastr);
+      break;
+    case coDxfPodPrvky:
+    case coDxfNadPrvky:
+      if (Projekt.PripojeneDXF && Projekt.PripojeneDXF->PovolitZobrazeni() && !aPar.PotlacitDxf)
+        Projekt.PripojeneDXF->ZOBRAZ_SPEC(Kde, aCast == coDxfNadPrvky, k.Prerusovat ? &k.ZnackaVstupu : nullptr,
+                                          Prerusil);
       break;
     case coPrvkyNevybrane:
       k.PrvkyNevybrane();

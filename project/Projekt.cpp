@@ -17,6 +17,7 @@
 #include "project/NastaveniProjektu.h"
 #include "project/PopiskyZavlahy.h"
 #include "project/PrekresleniOkno.h"
+#include "project/PripojeneDxf.h"
 #include "project/Prvky.h"
 #include "project/RozhraniHlavnihoOkna.h"
 #include "project/RozhraniOkna.h"
@@ -81,6 +82,7 @@ tProjekt::tProjekt()
       SeznamPrvku(std::make_unique<tSeznamPrvku_Nastaveni>()),
       RostlinyFiltr(std::make_unique<tRostlinyFiltr>()),
       Spendliky(std::make_unique<tSpendlikyProjektu>()),
+      PripojeneDXF(VytvorPripojeneDxf()),
       DrevinyMale(std::make_unique<tDrevinyMale>()) {
   // A missing defaults file leaves the built-in defaults; a bad one is reported.
   if (!SlozkaDat.isEmpty()) Vykres->TryToRead(SlozkaDat + QStringLiteral("Projekt.dat"));

@@ -39,6 +39,7 @@ class tPrehledKveteni_Nastaveni;
 class tSeznamPrvku_Nastaveni;
 class tRostlinyFiltr;
 class tSpendlikyProjektu;
+class iPripojeneDxf;
 class tDrevinyMale;
 class tUndoZaznamy;
 class tOkno;
@@ -141,6 +142,8 @@ public:
   std::unique_ptr<tSeznamPrvku_Nastaveni> SeznamPrvku;
   std::unique_ptr<tRostlinyFiltr> RostlinyFiltr;
   std::unique_ptr<tSpendlikyProjektu> Spendliky;
+  // The attached DXF drawings; none where no factory makes the list (PripojeneDxf.h).
+  std::unique_ptr<iPripojeneDxf> PripojeneDXF;
   // Records of the plants the project uses, carried in its file.
   std::unique_ptr<tDrevinyMale> DrevinyMale;
   // The vertex being edited: element, line and point.

@@ -18,6 +18,7 @@
 #include "platform/Vyjimky.h"
 #include "project/NastaveniProjektu.h"
 #include "project/PopiskyZavlahy.h"
+#include "project/PripojeneDxf.h"
 #include "project/Projekt.h"
 #include "project/ProjektSouborCizi.h"
 #include "project/ProjektSouborKroky.h"
@@ -148,7 +149,12 @@ void NactiZbytekTela(tProjekt& p, TStream& s, Word v, tPrevodProjektu& aPrevod) 
   if (V > 3580) p.PodkladyRozpoctu->Get(s);
   if (V > 5097) p.PrehledKveteni->Get(s);
   if (V > 5100) p.SeznamPrvku->Get(s);
-  if (V > 3304) ProjektSouborCizi::NactiPripojeneDxf(s);
+  if (V > 3304) {
+    if (p.PripojeneDXF)
+      p.PripojeneDXF->Get(s);
+    else
+      ProjektSouborCizi::NactiPripojeneDxf(s);
+  }
   if (V > 4503) ProjektSouborCizi::NactiPripojeneWms(s);
   if (V > 4880) p.PripojeneGisZobrazit = NactiB(s);
   if (V > 4004) p.Spendliky->Get(s);
@@ -274,7 +280,10 @@ void ZapisProjekt(tProjekt& p, TStream& s) {
   p.PodkladyRozpoctu->Put(s);
   p.PrehledKveteni->Put(s);
   p.SeznamPrvku->Put(s);
-  ProjektSouborCizi::ZapisPripojeneDxf(s);
+  if (p.PripojeneDXF)
+    p.PripojeneDXF->Put(s);
+  else
+    ProjektSouborCizi::ZapisPripojeneDxf(s);
   ProjektSouborCizi::ZapisPripojeneWms(s);
   s.WriteValue<Boolean>(p.PripojeneGisZobrazit);
   p.Spendliky->Put(s);

@@ -160,12 +160,14 @@ TEST(DxfZapis, WrittenFilesPassTheFieldsReaders) {
 TEST(DxfZapis, WhatIsWrittenReadsBackTheSame) {
   for (tDxfVersion v : {DxfR12, Dxf2000, Dxf2018}) {
     auto d = VzorovyVykres();
+    // A character none of the 8-bit code pages has comes back too.
+    d->Layers.DejNeboVytvor(QStringLiteral("Parcela №1"));
     d->Header.SetDxfVersion(v);
     TMemoryStream s;
     d->SaveToStream(s, v);
     auto znovu = NactiDxf(s.DejByteArray());
     ASSERT_EQ(znovu->Entities.Count(), d->Entities.Count()) << int(v);
-    EXPECT_EQ(znovu->Layers.GetVisibilityString(), QStringLiteral("10\t1Zeleň"));
+    EXPECT_EQ(znovu->Layers.GetVisibilityString(), QStringLiteral("10\t1Zeleň\t1Parcela №1"));
     if (v != DxfR12) {
       // R12 has no ellipse: its stand-in polyline reaches further than the centre.
       tDxfLimitsWithSum a, b;

@@ -1,0 +1,174 @@
+// Reading and drawing a surveyor-size DXF drawing: a 150 MB R2000 file made by ezdxf
+// (1 M lines, 200 k lightweight polylines, 50 k inserts of 2 k blocks, 20 k texts),
+// read as text and as binary DXF, drawn whole onto a full-HD image, and the extents
+// of 5 M points with their median. The file is made once into the temporary folder
+// (that takes minutes); with gdal-bin installed GDAL's reading of the same file is
+// timed too, for comparison.
+#include "canvas/Platno.h"
+#include "canvas/PreruseniKresleni.h"
+#include "canvas/UniCanvas.h"
+#include "exchange/Dxf.h"
+#include "exchange/DxfLimity.h"
+#include "platform/PreruseniVstupu.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <unistd.h>
+
+namespace {
+
+const char* Generator = R"(
+import sys, random, ezdxf
+random.seed(20261214)
+doc = ezdxf.new("R2000")
+for i in range(20):
+    doc.layers.add(f"Vrstva{i}", color=i % 7 + 1)
+for b in range(2000):
+    blk = doc.blocks.new(f"B{b}")
+    blk.add_circle((0, 0), 0.5)
+    blk.add_line((-0.5, 0), (0.5, 0))
+msp = doc.modelspace()
+r = random.random
+for i in range(1000000):
+    x, y = r() * 5000, r() * 5000
+    msp.add_line((x, y), (x + r() * 10, y + r() * 10), dxfattribs={"layer": f"Vrstva{i % 20}"})
+for i in range(200000):
+    x, y = r() * 5000, r() * 5000
+    msp.add_lwpolyline([(x + r() * 20, y + r() * 20) for _ in range(8)], dxfattribs={"layer": f"Vrstva{i % 20}"})
+for i in range(50000):
+    msp.add_blockref(f"B{i % 2000}", (r() * 5000, r() * 5000), dxfattribs={"rotation": r() * 360})
+for i in range(20000):
+    msp.add_text(f"Bod {i}", dxfattribs={"insert": (r() * 5000, r() * 5000), "height": 1})
+doc.saveas(sys.argv[1])
+doc.saveas(sys.argv[2], fmt="bin")
+)";
+
+QString SlozkaDat() { return QDir::tempPath() + QStringLiteral("/tvl-bench-dxf/"); }
+QString TextovySoubor() { return SlozkaDat() + QStringLiteral("velky-r2000.dxf"); }
+QString BinarniSoubor() { return SlozkaDat() + QStringLiteral("velky-r2000-bin.dxf"); }
+
+bool PripravSoubory() {
+  if (QFileInfo::exists(TextovySoubor()) && QFileInfo::exists(BinarniSoubor())) return true;
+  QDir().mkpath(SlozkaDat());
+  std::fprintf(stderr, "Making the 150 MB drawing with ezdxf (minutes)...\n");
+  QProcess p;
+  p.setProcessChannelMode(QProcess::ForwardedChannels);
+  p.start(QStringLiteral("/usr/bin/python3"),
+          {QStringLiteral("-c"), QString::fromUtf8(Generator), TextovySoubor(), BinarniSoubor()});
+  return p.waitForFinished(-1) && p.exitCode() == 0;
+}
+
+double RezidentniMB() {
+  QFile f(QStringLiteral("/proc/self/statm"));
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  const QList<QByteArray> c = f.readAll().split(' ');
+  return c.size() > 1 ? c[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6 : 0;
+}
+
+void Nacteni(benchmark::State& aStav, const QString& aSoubor) {
+  if (!PripravSoubory()) return aStav.SkipWithError("python3-ezdxf could not make the drawing");
+  const double velikost = static_cast<double>(QFileInfo(aSoubor).size());
+  double pamet = 0;
+  for (auto _ : aStav) {
+    const double pred = RezidentniMB();
+    tDxf d;
+    d.LoadFromFile(aSoubor, nullptr, false);
+    pamet = RezidentniMB() - pred;
+    benchmark::DoNotOptimize(d.Entities.Count());
+  }
+  aStav.SetBytesProcessed(static_cast<int64_t>(aStav.iterations() * velikost));
+  aStav.counters["pamet/soubor"] = pamet * 1e6 / velikost;
+}
+
+void NacteniTextu(benchmark::State& aStav) { Nacteni(aStav, TextovySoubor()); }
+void NacteniBinarni(benchmark::State& aStav) { Nacteni(aStav, BinarniSoubor()); }
+
+// The whole drawing in view, as an attached background is drawn in the plan. The
+// counter is how long the drawing runs between two looks for the user's input.
+void PrekresleniVykresu(benchmark::State& aStav) {
+  if (!PripravSoubory()) return aStav.SkipWithError("python3-ezdxf could not make the drawing");
+  tDxf d;
+  d.LoadFromFile(TextovySoubor(), nullptr, false);
+  tDxfLimitsWithSum l;
+  d.GetLimits(l);
+  QImage obraz(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+  tPlatno platno;
+  platno.PripravProPainter(&obraz, obraz.rect(), true, false);
+  const double k = std::min(1920 / (l.x2 - l.x1), 1080 / (l.y2 - l.y1));
+  platno.fKX = k;
+  platno.fKY = -k;
+  platno.PosunX = l.x1;
+  platno.PosunY = l.y2;
+  platno.TransPrjXy(0, 1080, platno.LimX1, platno.LimY1);
+  platno.TransPrjXy(1920, 0, platno.LimX2, platno.LimY2);
+  const uint64_t znacka = ZnackaVstupu();
+  QElapsedTimer cas;
+  int64_t ns = 0;
+  for (auto _ : aStav) {
+    obraz.fill(Qt::white);
+    cas.start();
+    platno.UniCanvas->BeginDraw();
+    Boolean prerusil = false;
+    d.Zobraz(platno, 0, 0, 0, &znacka, prerusil);
+    platno.UniCanvas->EndDraw();
+    ns += cas.nsecsElapsed();
+  }
+  const Integer n = d.EntitiesSorted().Count();
+  const double testu = static_cast<double>(n) / (DejMaskuTestuPreruseni(n) + 1);
+  aStav.counters["ms mezi testy"] = static_cast<double>(ns) / 1e6 / static_cast<double>(aStav.iterations()) / testu;
+}
+
+void LimityAMedian(benchmark::State& aStav) {
+  std::mt19937 nahoda(7);
+  std::uniform_real_distribution<double> u(-1e6, 1e6);
+  std::vector<tDxfVector> body(5'000'000);
+  for (tDxfVector& b : body) b = {u(nahoda), u(nahoda), u(nahoda)};
+  for (auto _ : aStav) {
+    tDxfLimits l(true);
+    for (const tDxfVector& b : body) l.PridejSouradnice(b, nullptr);
+    benchmark::DoNotOptimize(l.DejMedian());
+  }
+  aStav.SetItemsProcessed(static_cast<int64_t>(aStav.iterations() * body.size()));
+}
+
+// GDAL's summary of every layer of the file, once, for comparison.
+void ZmerGdal() {
+  const QString ogrinfo = QStandardPaths::findExecutable(QStringLiteral("ogrinfo"));
+  if (ogrinfo.isEmpty() || !PripravSoubory()) return;
+  QProcess p;
+  QElapsedTimer t;
+  t.start();
+  p.start(ogrinfo, {QStringLiteral("-ro"), QStringLiteral("-al"), QStringLiteral("-so"), TextovySoubor()});
+  p.waitForFinished(-1);
+  const double s = t.nsecsElapsed() / 1e9;
+  std::fprintf(stderr, "ogrinfo -al -so: %.2f s, %.1f MB/s\n", s, QFileInfo(TextovySoubor()).size() / 1e6 / s);
+}
+
+}  // namespace
+
+BENCHMARK(NacteniTextu)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(NacteniBinarni)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PrekresleniVykresu)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LimityAMedian)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  ZapniSledovaniVstupu();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  ZmerGdal();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

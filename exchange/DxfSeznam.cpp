@@ -1,0 +1,75 @@
+#include "exchange/DxfSeznam.h"
+
+#include "canvas/Platno.h"
+#include "core/Zpravy.h"
+#include "exchange/Dxf.h"
+#include "platform/Proud.h"
+#include "platform/Vyjimky.h"
+
+#include <algorithm>
+
+tDxfList::tDxfList() = default;
+
+tDxfList::~tDxfList() = default;
+
+void tDxfList::Add(std::unique_ptr<tDxf> aDxf) { fList.push_back(std::move(aDxf)); }
+
+std::unique_ptr<tDxf> tDxfList::Extract(tDxf* aDxf) {
+  const auto i = std::find_if(fList.begin(), fList.end(), [aDxf](const auto& d) { return d.get() == aDxf; });
+  if (i == fList.end()) return nullptr;
+  std::unique_ptr<tDxf> d = std::move(*i);
+  fList.erase(i);
+  return d;
+}
+
+void tDxfList::Put(TStream& s) {
+  s.WriteValue<Boolean>(fPovolitZobrazeni);
+  s.WriteValue<Integer>(Count());
+  for (auto& d : fList) d->Put(s);
+}
+
+void tDxfList::Get(TStream& s) {
+  if (s.VerzeSouboru() > 6196) fPovolitZobrazeni = s.ReadValue<Byte>() != 0;
+  fList.clear();
+  const Integer n = s.ReadValue<Integer>();
+  // Five numbers, two flags and two texts at the least per drawing.
+  s.OverZbyvajici(n, 5 * 8 + 2 + 2 * 4);
+  for (Integer i = 0; i < n; ++i) {
+    auto d = std::make_unique<tDxf>();
+    d->Get(s);
+    fList.push_back(std::move(d));
+  }
+}
+
+void tDxfList::ZOBRAZ_SPEC(tPlatno& Kde, Boolean aNadPrvky, const uint64_t* aZnackaPreruseni, Boolean& Prerusil) {
+  TObject* const puvodni = Kde.AktDxf;
+  for (auto& d : fList) {
+    if (d->pZobrazeni.ZobrazitVPoprediVe2D != aNadPrvky) continue;
+    try {
+      d->Zobraz(Kde, 0, 0, 0, aZnackaPreruseni, Prerusil);
+    } catch (const Exception& e) {
+      ZobrazZpravu(e.Message);
+    }
+    if (aZnackaPreruseni && Prerusil) break;
+  }
+  Kde.AktDxf = puvodni;
+}
+
+void tDxfList::Posun(Double dx, Double dy) {
+  for (auto& d : fList) {
+    d->pZobrazeni.PosunX -= dx;
+    d->pZobrazeni.PosunY -= dy;
+  }
+}
+
+void tDxfList::ZmenMeritko(Double k) {
+  for (auto& d : fList) {
+    tDxfZobrazeni& z = d->pZobrazeni;
+    z.Delitel /= k;
+    z.PosunX *= k;
+    z.PosunY *= k;
+    z.PosunZ *= k;
+  }
+}
+
+std::unique_ptr<iPripojeneDxf> VytvorDxfList() { return std::make_unique<tDxfList>(); }
