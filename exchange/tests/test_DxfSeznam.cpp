@@ -7,6 +7,7 @@
 #include "exchange/DxfCary.h"
 #include "exchange/DxfSeznam.h"
 #include "platform/Proud.h"
+#include "platform/Vyjimky.h"
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
 #include "project/Prvky.h"
