@@ -95,11 +95,11 @@ TEST(Kresleni2DNahoda, BufferHoldsPaletteColoursInPairsAndGrowsOnlyWhenNeeded) {
   NaplnNahodnyBuffer(0);
   EXPECT_EQ(NahodnaData.BufferSize, 0);
   NaplnNahodnyBuffer(5);  // rounded up to 6 colours
-  EXPECT_EQ(NahodnaData.BufferSize, 7 * 4 + 10);
-  EXPECT_EQ(NahodnaData.Buffer.size(), 7u * 4 + 30);
+  EXPECT_EQ(NahodnaData.BufferSize, 38);
+  EXPECT_EQ(NahodnaData.Buffer.size(), 58u);
   for (Integer k = 0; k < 6; ++k) EXPECT_EQ(NahodnaData.Buffer[4 * k + 3], 0xFF) << k;
   NaplnNahodnyBuffer(2);
-  EXPECT_EQ(NahodnaData.BufferSize, 7 * 4 + 10);
+  EXPECT_EQ(NahodnaData.BufferSize, 38);
 }
 
 TEST(Kresleni2DNahoda, RandomBitmapTakesColoursAndSkipsTransparentOnes) {

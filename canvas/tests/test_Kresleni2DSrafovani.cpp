@@ -95,6 +95,6 @@ TEST(Kresleni2DSrafovani, DashOriginShiftsFromLineToLine) {
   tDataSrafovaniObj data(nullptr);
   const auto s = Srafuj(Ctverec, 0, 5, &data, 0.25, 1.5);
   ASSERT_EQ(s.size(), 2u);
-  EXPECT_EQ(s[0].Origin, 2 * 1.5 + 0.25);
-  EXPECT_EQ(s[1].Origin, 1 * 1.5 + 0.25);
+  EXPECT_EQ(s[0].Origin, 3.25);
+  EXPECT_EQ(s[1].Origin, 1.75);
 }

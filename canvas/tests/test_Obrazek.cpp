@@ -126,8 +126,8 @@ TEST(Obrazek, TransparencyIsKeptAndPremultipliedOnlyWhenAsked) {
   EXPECT_EQ(p->Bitmap32()->format(), QImage::Format_ARGB32_Premultiplied);
   const Byte* px = p->Bitmap32()->constBits();
   EXPECT_EQ(px[3], 128);
-  EXPECT_NEAR(px[2], 200 * 128 / 255, 1);
-  EXPECT_NEAR(px[0], 50 * 128 / 255, 1);
+  EXPECT_NEAR(px[2], 100, 1);
+  EXPECT_NEAR(px[0], 25, 1);
 
   // An opaque file is never premultiplied.
   auto q = Nacti(Fixtury().Neprusvitny, true);

@@ -63,12 +63,13 @@ TEST(Platno, TransformaceZaokrouhlujePolovinyKSude) {
   struct tPripad {
     Double x, y;
     Integer nx, ny;
+    Double wx, wy;
   };
   const tPripad pripady[] = {
-      {10.25, 20.25, 100, 50},   // 0.5 and -0.5 go to 0
-      {10.75, 19.25, 102, 52},   // 1.5 and 1.5 go to 2
-      {11.25, 20.75, 102, 48},   // 2.5 to 2, -1.5 to -2
-      {9.0, 21.0, 98, 48},
+      {10.25, 20.25, 100, 50, 10, 20},  // 0.5 and -0.5 go to 0
+      {10.75, 19.25, 102, 52, 11, 19},  // 1.5 and 1.5 go to 2
+      {11.25, 20.75, 102, 48, 11, 21},  // 2.5 to 2, -1.5 to -2
+      {9.0, 21.0, 98, 48, 9, 21},
   };
   for (const auto& c : pripady) {
     Integer nx = 0, ny = 0;
@@ -78,8 +79,8 @@ TEST(Platno, TransformaceZaokrouhlujePolovinyKSude) {
     // Back to the world without loss for whole device points.
     Double wx, wy;
     p.TransPrjXy(nx, ny, wx, wy);
-    EXPECT_DOUBLE_EQ(wx, (nx - 100) / 2.0 + 10);
-    EXPECT_DOUBLE_EQ(wy, (ny - 50) / -2.0 + 20);
+    EXPECT_DOUBLE_EQ(wx, c.wx);
+    EXPECT_DOUBLE_EQ(wy, c.wy);
   }
   EXPECT_EQ(p.TransMon(1.25), 2);
   EXPECT_EQ(p.TransMon(1.75), 4);
@@ -238,9 +239,9 @@ TEST(Platno, QuickInit) {
   EXPECT_EQ(p.fKX, 150);
   EXPECT_EQ(p.fKY, -150);
   EXPECT_EQ(p.dpiX, 300);
-  EXPECT_DOUBLE_EQ(p.Meritko, 300 / 150.0 / 0.0254);
-  EXPECT_DOUBLE_EQ(p.BezierNLQ1, 1 / 150.0 / 150.0);
-  EXPECT_DOUBLE_EQ(p.BezierNLQ0, 9 / 150.0 / 150.0);
+  EXPECT_DOUBLE_EQ(p.Meritko, 78.74015748031496);
+  EXPECT_DOUBLE_EQ(p.BezierNLQ1, 4.4444444444444447e-05);
+  EXPECT_DOUBLE_EQ(p.BezierNLQ0, 0.0004);
   EXPECT_EQ(p.Pozadi3D, 0x008000);
   Integer nx, ny;
   p.TransMonXy(5, 6, nx, ny);

@@ -86,21 +86,26 @@ TEST(PixelyBarvy, JasAKontrast) {
   EXPECT_EQ(std::vector<uint8_t>(ven, ven + 4), (std::vector<uint8_t>(rgba, rgba + 4)));
   UpravJasKontrastBgra(rgba, 1, 10, 128, ven);
   EXPECT_EQ(std::vector<uint8_t>(ven, ven + 4), (std::vector<uint8_t>{110, 10, 137, 77}));
-  // Overflowing channels wrap around as bytes: 20 + (512 * 200) >> 8 = 420.
+  // Overflowing channels wrap around as bytes: 20 + (512 * 200) >> 8 = 420 gives 164.
   UpravJasKontrastBgraNaRgb(rgba, 1, 20, 512, ven);
-  EXPECT_EQ(std::vector<uint8_t>(ven, ven + 3), (std::vector<uint8_t>{420 % 256, 20, 530 % 256}));
+  EXPECT_EQ(std::vector<uint8_t>(ven, ven + 3), (std::vector<uint8_t>{164, 20, 18}));
   UpravJasKontrastRgb(rgba, 1, 10, 128, ven);
   EXPECT_EQ(std::vector<uint8_t>(ven, ven + 3), (std::vector<uint8_t>{110, 10, 137}));
 
-  // The grey takes the unwrapped channels, its sum kept in 16 bits.
+  // The grey takes the unwrapped channels: red 200 at scale 512 is 400, not the wrapped 144
+  // (which would give 43).
+  const uint8_t cervena[] = {200, 0, 0, 5};
+  UpravJasKontrastNaSedouAlfu(cervena, 1, 0, 512, ven);
+  EXPECT_EQ(ven[0], 120);
+  EXPECT_EQ(ven[1], 5);
+  // Its weighted sum is kept in 16 bits: white at scale 512 sums to 130560, which gives 254.
   const uint8_t bila[] = {255, 255, 255, 5};
   UpravJasKontrastNaSedouAlfu(bila, 1, 0, 512, ven);
-  EXPECT_EQ(ven[0], static_cast<uint8_t>(((256 * 510) % 65536) >> 8));
-  EXPECT_EQ(ven[1], 5);
+  EXPECT_EQ(ven[0], 254);
   UpravJasKontrastBgraNaSedou(rgba, 1, 0, 256, ven);
-  EXPECT_EQ(ven[0], (77 * 200 + 29 * 255) >> 8);
+  EXPECT_EQ(ven[0], 89);
   UpravJasKontrastRgbNaSedou(bila, 1, 10, 128, ven);
-  EXPECT_EQ(ven[0], (256 * 137) >> 8);
+  EXPECT_EQ(ven[0], 137);
 }
 
 TEST(PixelyBarvy, JednotliveBarvy) {

@@ -111,8 +111,8 @@ TEST(RustDrevin, FlatZeroCurveGivesFiniteSizes) {
   p.Vykres->Stari = 5;
   const tRozmery s = Rozmery(d, 7, 300, 200, 0, 100, &p);
   EXPECT_TRUE(std::isfinite(s.Vyska));
-  EXPECT_NEAR(s.Vyska, 10 * 1.5, 1e-4);
-  EXPECT_NEAR(s.Sirka, 5 * 2.5, 1e-4);
+  EXPECT_NEAR(s.Vyska, 15, 1e-4);
+  EXPECT_NEAR(s.Sirka, 12.5, 1e-4);
 
   // A record without size gives 0 and no fault.
   tDrevina nic = PrazdnaDrevina();

@@ -119,7 +119,7 @@ TEST(SymbolyRostlin, UserAndStandardSymbolsAndTheirFallbacks) {
   RandSeed = 12345;
   KresliSymbolRostliny(nullptr, 7, k.Platno, 3, 4, 10, &listnac, 5, true, true, false, nullptr);
   EXPECT_EQ(znacka->Kresleni, 1);
-  EXPECT_EQ(znacka->Seminko, static_cast<int32_t>(std::trunc(3 * 4 * 1.123436)));
+  EXPECT_EQ(znacka->Seminko, 13);
   EXPECT_DOUBLE_EQ(znacka->r, 5);
   EXPECT_EQ(RandSeed, 12345);
 
