@@ -1,14 +1,18 @@
 #include "elements/SrafovaniVPudorysu.h"
 
 #include "canvas/Platno.h"
+#include "core/Slozky.h"
 #include "core/VerzeSouboru.h"
 #include "elements/tests/ZaznamovePlatno.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "resources/SrafovaniSeznam.h"
+#include "testing/TestSupport.h"
 
+#include <QDir>
 #include <QImage>
 #include <gtest/gtest.h>
+#include <array>
 #include <cmath>
 #include <set>
 
@@ -20,6 +24,19 @@ tSrafovaniVPudoryseObj Vzor(const QString& aNazev) {
   s.NazevSrafy = aNazev;
   return s;
 }
+
+// The program's catalogue holds the shipped patterns for as long as this lives.
+struct tDodanySeznamSraf {
+  tDodanySeznamSraf() {
+    const QString slozka = SlozkaTextur;
+    SlozkaTextur = QDir::cleanPath(SlozkaTestovacichDat() + "../../../data") + u'/';
+    NactiZakladniSrafovani(fPuvodni);
+    SlozkaTextur = slozka;
+    std::swap(SrafovaniSeznam, fPuvodni);
+  }
+  ~tDodanySeznamSraf() { std::swap(SrafovaniSeznam, fPuvodni); }
+  tSrafovaniSeznam fPuvodni;
+};
 
 }  // namespace
 
@@ -165,6 +182,26 @@ TEST_F(SrafovaniKresleni, FillOpacityMultipliesAndIsRestored) {
   p.PodlozeniKryti = 0;
   p.VysrafujZadanouOblast(fPlatno, 4, fCtverec, nullptr, 0xFF00FF00u);
   EXPECT_TRUE(fZaznam->Polygony.empty());
+}
+
+// Old projects name the patterns TVL1 to TVL3 and an unknown name falls back to TVL1: all
+// of them must draw with the catalogue the program ships.
+TEST_F(SrafovaniKresleni, ShippedCatalogueHasTheOldAndTheFallbackPatterns) {
+  const tDodanySeznamSraf dodany;
+  const auto useky = [&](const QString& aNazev) {
+    fZaznam->Useky.clear();
+    Vzor(aNazev).VysrafujZadanouOblast(fPlatno, 4, fCtverec, nullptr, 0);
+    std::vector<std::array<Double, 4>> u;
+    for (const auto& s : fZaznam->Useky) u.push_back({s.x1, s.y1, s.x2, s.y2});
+    return u;
+  };
+  for (const char* nazev : {"TVL1", "TVL2", "TVL3"}) {
+    ASSERT_NE(SrafovaniSeznam.NajdiPodleJmena(nazev), nullptr) << nazev;
+    EXPECT_FALSE(useky(nazev).empty()) << nazev;
+  }
+  const auto tvl1 = useky("TVL1");
+  EXPECT_EQ(useky("NEZNAMY_VZOR"), tvl1);
+  EXPECT_NE(useky("TVL3"), tvl1);
 }
 
 TEST_F(SrafovaniKresleni, PatternStaysFixedToThePlan) {
