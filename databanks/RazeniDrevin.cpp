@@ -22,6 +22,16 @@ const QCollator& KolaceNazvu() {
   return kolace;
 }
 
+// The word sort of the names: hyphens and apostrophes only decide between names that are
+// otherwise equal, so "uva-crispa" stays between "uvab" and "uvad" and "'Nevada'" under N,
+// where the plain collation would rank both signs before every letter.
+QString BezZnamenekSlov(QStringView aNazev) {
+  QString s = aNazev.toString();
+  s.remove(u'-');
+  s.remove(u'\'');
+  return s;
+}
+
 }  // namespace
 
 QString UpravNazevProRazeni(const QString& aNazev) {
@@ -34,7 +44,9 @@ QString UpravNazevProRazeni(const QString& aNazev) {
 }
 
 int PorovnejNazvyDrevin(QStringView a, QStringView b) {
-  const int r = KolaceNazvu().compare(a, b);
+  const QCollator& kolace = KolaceNazvu();
+  int r = kolace.compare(BezZnamenekSlov(a), BezZnamenekSlov(b));
+  if (r == 0) r = kolace.compare(a, b);
   return (r > 0) - (r < 0);
 }
 
@@ -45,7 +57,10 @@ void tRazeniDrevinBasic::SeradVse() {
   const QCollator& kolace = KolaceNazvu();
   fKliceRazeni.clear();
   fKliceRazeni.reserve(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) fKliceRazeni.push_back(kolace.sortKey(Klic(*dr.RStrom_P(i))));
+  for (int i = 0; i < n; ++i) {
+    const QString klic = Klic(*dr.RStrom_P(i));
+    fKliceRazeni.push_back({kolace.sortKey(BezZnamenekSlov(klic)), kolace.sortKey(klic)});
+  }
   Serad(0, n - 1);
   fKliceRazeni.clear();
 }
@@ -53,8 +68,10 @@ void tRazeniDrevinBasic::SeradVse() {
 void tRazeniDrevinBasic::SelectPivot(int i) { pivot = fKlice[static_cast<size_t>(i)]; }
 
 int tRazeniDrevinBasic::CompareWith(int i) {
-  const int r = fKliceRazeni[static_cast<size_t>(fKlice[static_cast<size_t>(i)])].compare(
-      fKliceRazeni[static_cast<size_t>(pivot)]);
+  const auto& [slova, cely] = fKliceRazeni[static_cast<size_t>(fKlice[static_cast<size_t>(i)])];
+  const auto& [slovaPivotu, celyPivotu] = fKliceRazeni[static_cast<size_t>(pivot)];
+  int r = slova.compare(slovaPivotu);
+  if (r == 0) r = cely.compare(celyPivotu);
   return (r > 0) - (r < 0);
 }
 

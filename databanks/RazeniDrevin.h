@@ -9,13 +9,15 @@
 #include <QCollatorSortKey>
 #include <QString>
 #include <QStringView>
+#include <utility>
 #include <vector>
 
 // A name prepared for sorting: apostrophes after the first character become the
 // character 31 (ignored by the collation), and the hybrid sign " x " becomes one space.
 QString UpravNazevProRazeni(const QString& aNazev);
 
-// Comparison of two names in the user's locale, case-sensitive: -1, 0 or 1.
+// Comparison of two names in the user's locale, case-sensitive, with hyphens and
+// apostrophes weighing only between otherwise equal names: -1, 0 or 1.
 int PorovnejNazvyDrevin(QStringView a, QStringView b);
 
 // Sorts one order array of a databank over positions 0..n-1. The collation keys of the
@@ -36,8 +38,8 @@ protected:
 
 private:
   tRazeniDrevin& fKlice;
-  // The collation key of each plant index.
-  std::vector<QCollatorSortKey> fKliceRazeni;
+  // The collation keys of each plant index: without and with hyphens and apostrophes.
+  std::vector<std::pair<QCollatorSortKey, QCollatorSortKey>> fKliceRazeni;
   SmallInt pivot = 0;
 };
 

@@ -98,3 +98,24 @@ TEST(RazeniDrevin, RaditCesPrepinaAktualniSeznam) {
   dreviny->NastavRaditCes(false);
   EXPECT_EQ(NazvyAktualnihoSeznamu(*dreviny), QStringList({"Acer campestre", "Betula pendula", "Tilia cordata"}));
 }
+
+// Hyphens and apostrophes weigh only between names that are otherwise equal.
+TEST(RazeniDrevin, PomlckyAApostrofySkoroBezVahy) {
+  tCeskeRazeni cesky;
+  auto dreviny = DatabankaSRostlinami({
+      RostlinaHledani("Ribes uvad", "a"),
+      RostlinaHledani("Picea abies", "b"),
+      RostlinaHledani("Ribes uva-crispa", "c"),
+      RostlinaHledani("'Nevada'", "d"),
+      RostlinaHledani("Malus domestica", "e"),
+      RostlinaHledani("Ribes uvab", "f"),
+  });
+  EXPECT_EQ(Nazvy(*dreviny, dreviny->LatKey, false),
+            QStringList({"Malus domestica", "'Nevada'", "Picea abies", "Ribes uvab", "Ribes uva-crispa", "Ribes uvad"}));
+  EXPECT_GT(PorovnejNazvyDrevin(u"Ribes uva-crispa", u"Ribes uvab"), 0);
+  EXPECT_LT(PorovnejNazvyDrevin(u"'Nevada'", u"Picea"), 0);
+  EXPECT_GT(PorovnejNazvyDrevin(u"'Nevada'", u"Malus"), 0);
+  // Names equal but for a hyphen still differ, and the comparison stays antisymmetric.
+  EXPECT_EQ(PorovnejNazvyDrevin(u"uva-crispa", u"uvacrispa"), -PorovnejNazvyDrevin(u"uvacrispa", u"uva-crispa"));
+  EXPECT_NE(PorovnejNazvyDrevin(u"uva-crispa", u"uvacrispa"), 0);
+}
