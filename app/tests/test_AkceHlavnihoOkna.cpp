@@ -262,9 +262,13 @@ TEST_F(AkceHlavnihoOknaTest, PopUpMenusOpenAtTheirButtonsCorner) {
     auto* nabidka = qobject_cast<QMenu*>(Hlavni->Ovladac(QLatin1String(p.Nabidka)));
     ASSERT_TRUE(tlacitko && nabidka) << p.Akce;
     ASSERT_TRUE(tlacitko->isVisible()) << p.Tlacitko;
+    // Where the menu lands when asked for that corner: Qt keeps a menu on a small screen.
+    nabidka->popup(tlacitko->mapToGlobal(QPoint(p.Vpravo ? tlacitko->width() : 0, 0)));
+    const QPoint uRohu = nabidka->pos();
+    nabidka->hide();
     A(p.Akce)->trigger();
     ASSERT_TRUE(nabidka->isVisible()) << p.Nabidka;
-    EXPECT_EQ(nabidka->pos(), tlacitko->mapToGlobal(QPoint(p.Vpravo ? tlacitko->width() : 0, 0))) << p.Akce;
+    EXPECT_EQ(nabidka->pos(), uRohu) << p.Akce;
     nabidka->hide();
   }
 }
