@@ -74,8 +74,17 @@ QString DocasnaSlozkaTestu() {
   return path;
 }
 
-QString SlozkaTestovacichDat() {
-  const char* env = std::getenv("TVL_TEST_DATA");
-  QString path = env ? QString::fromLocal8Bit(env) : QStringLiteral("tests/data");
+namespace {
+
+// A folder that ctest names in the environment, else aJinak; ends with "/".
+QString SlozkaZProstredi(const char* aPromenna, const QString& aJinak) {
+  const char* env = std::getenv(aPromenna);
+  QString path = env ? QString::fromLocal8Bit(env) : aJinak;
   return path.endsWith('/') ? path : path + '/';
 }
+
+}  // namespace
+
+QString SlozkaTestovacichDat() { return SlozkaZProstredi("TVL_TEST_DATA", QStringLiteral("tests/data")); }
+
+QString SlozkaDatSestaveni() { return SlozkaZProstredi("TVL_SLOZKA_DAT", QStringLiteral("../Data")); }

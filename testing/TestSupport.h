@@ -19,6 +19,8 @@ QString DocasnaSlozkaTestu();
 
 // Folder of the test fixtures of the running test program (tests/data), ends with "/".
 QString SlozkaTestovacichDat();
+// The data folder the build made from data/ (build/Data), ends with "/".
+QString SlozkaDatSestaveni();
 
 // Stands in for the message boxes in every test: records each box and answers with the
 // scripted buttons in turn; with none scripted the box counts as closed by Esc.

@@ -27,7 +27,7 @@ protected:
     fParametry = ParametryProgramu;
     fKoren = DocasnaSlozkaTestu();
     fData = fKoren + QStringLiteral("Data/");
-    std::filesystem::copy(TVL_SLOZKA_DAT, fData.toStdString(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(SlozkaDatSestaveni().toStdString(), fData.toStdString(), std::filesystem::copy_options::recursive);
 
     tConfig konfigurace;
     konfigurace.Slozka_Data = fData;

@@ -2,6 +2,7 @@
 #include "app/AkceTabulka.h"
 #include "app/MainForm.h"
 #include "core/Slozky.h"
+#include "testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ class AkceIkonyTest : public ::testing::Test {
 protected:
   void SetUp() override {
     fSlozkaDat = SlozkaDat;
-    SlozkaDat = QStringLiteral(TVL_SLOZKA_DAT);
+    SlozkaDat = SlozkaDatSestaveni();
     Hlavni = std::make_unique<TMainForm>();
   }
   void TearDown() override {
@@ -109,7 +110,7 @@ TEST_F(AkceIkonyTest, PicturesComeFromTheIconThemeOrFromDrawingsInTheDataFolder)
       continue;
     }
     const QString soubor = SouborIkonyAkce(jmeno);
-    EXPECT_TRUE(soubor.startsWith(QStringLiteral(TVL_SLOZKA_DAT) + "Ikony/")) << soubor.toStdString();
+    EXPECT_TRUE(soubor.startsWith(SlozkaDatSestaveni() + "Ikony/")) << soubor.toStdString();
     QSvgRenderer kresba(soubor);
     ASSERT_TRUE(kresba.isValid()) << soubor.toStdString();
     // One grid for all, so that lines are equally strong on every button.
@@ -151,7 +152,7 @@ TEST_F(AkceIkonyTest, ContactSheetOfAllPictures) {
                akce[i]->objectName());
   }
   p.end();
-  EXPECT_TRUE(arch.save(QStringLiteral(TVL_SLOZKA_SESTAVENI) + "Ikony.png"));
+  EXPECT_TRUE(arch.save(SlozkaDatSestaveni() + "../Ikony.png"));
 }
 
 }  // namespace

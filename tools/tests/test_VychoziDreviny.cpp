@@ -265,7 +265,7 @@ protected:
   void SetUp() override {
     fSlozka = DocasnaSlozkaTestu();
     for (const char* soubor : {"Dreviny.dat", "Dreviny-cs.dat", "Dreviny-sk.dat"})
-      ASSERT_TRUE(QFile::copy(QStringLiteral(TVL_SLOZKA_DAT) + soubor, fSlozka + soubor)) << soubor;
+      ASSERT_TRUE(QFile::copy(SlozkaDatSestaveni() + soubor, fSlozka + soubor)) << soubor;
     fDreviny = std::make_unique<tDreviny>(fSlozka + "Dreviny.dat");
   }
 
@@ -277,7 +277,7 @@ TEST_F(DodanaDatabanka, OpensWithoutMessageAndCoversEveryKindOfPlant) {
   EXPECT_TRUE(ZaznamDialogu().Zobrazene.empty()) << ZaznamDialogu().Texty().join(u' ').toStdString();
   const Integer n = fDreviny->PocetPolozekCelkem();
   EXPECT_GE(n, 500);
-  EXPECT_FALSE(QFileInfo::exists(QStringLiteral(TVL_SLOZKA_DAT) + "Dreviny"));
+  EXPECT_FALSE(QFileInfo::exists(SlozkaDatSestaveni() + "Dreviny"));
 
   std::array<int, PocetKategoriiRostlin> kategorie{};
   std::array<int, 6> druhyTrvalek{};
