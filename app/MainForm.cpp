@@ -60,17 +60,6 @@ private:
   TKurzor fPuvodni;
 };
 
-// A project belongs to its windows, the last of which frees it; one without windows
-// is freed here.
-void ZrusProjekt(tProjekt* p) {
-  const std::vector<iZobrazeniOkna*> okna = p->Okna();
-  if (okna.empty()) {
-    delete p;
-    return;
-  }
-  for (auto it = okna.rbegin(); it != okna.rend(); ++it) (*it)->Uvolni();
-}
-
 tProjekt* ProjektOkna(iZobrazeniOkna* aOkno) {
   tOkno* stav = DejStavOkna(aOkno);
   return stav ? stav->Projekt() : nullptr;
@@ -123,7 +112,8 @@ TMainForm::TMainForm(QWidget* aParent) : QMainWindow(aParent) {
 }
 
 TMainForm::~TMainForm() {
-  // The windows of projects still open go first; each frees its project.
+  // The windows of projects still open go first, and with the last window of each
+  // its project.
   while (!SeznamOken.empty()) {
     const size_t pred = SeznamOken.size();
     SeznamOken.back()->Uvolni();
@@ -328,7 +318,7 @@ void TMainForm::FileOpen0(const QString& aSoubor, Boolean aObnova, const QByteAr
   if (aNacistData.isEmpty() && (aSoubor.isEmpty() || !QFileInfo(aSoubor).isFile()))
     throw Exception(Format(QStringLiteral("Soubor %s nebyl nalezen."), {aSoubor}));
   const tPresypaciHodiny hodiny;
-  auto* p = new tProjekt();
+  tProjekt* p = &PridejProjekt(std::make_unique<tProjekt>());
   ++PocetNovychProjektu;
   try {
     p->NazevSouboru = aSoubor.isEmpty() ? QStringLiteral("Projekt %1").arg(PocetNovychProjektu) : aSoubor;
@@ -351,7 +341,7 @@ void TMainForm::FileOpen0(const QString& aSoubor, Boolean aObnova, const QByteAr
     UpravMenu();
     if (p->Okna().empty()) {
       // Without the view windows' module nothing could show the project.
-      delete p;
+      ProjektBezOken(p);
       return;
     }
     ZavriNepotrebneProjekty();
@@ -381,6 +371,28 @@ void TMainForm::FileOpen0(const QString& aSoubor, Boolean aObnova, const QByteAr
   setFocus();
 }
 
+tProjekt& TMainForm::PridejProjekt(std::unique_ptr<tProjekt> aProjekt) {
+  fProjekty.push_back(std::move(aProjekt));
+  return *fProjekty.back();
+}
+
+void TMainForm::ProjektBezOken(tProjekt* aProjekt) {
+  // Taken out of the list before it goes, so that nothing it does on the way finds it.
+  const auto it = std::find_if(fProjekty.begin(), fProjekty.end(), [&](const auto& p) { return p.get() == aProjekt; });
+  if (it == fProjekty.end()) return;
+  const std::unique_ptr<tProjekt> projekt = std::move(*it);
+  fProjekty.erase(it);
+}
+
+void TMainForm::ZrusProjekt(tProjekt* aProjekt) {
+  const std::vector<iZobrazeniOkna*> okna = aProjekt->Okna();
+  if (okna.empty()) {
+    ProjektBezOken(aProjekt);
+    return;
+  }
+  for (auto it = okna.rbegin(); it != okna.rend(); ++it) (*it)->Uvolni();
+}
+
 void TMainForm::ZavriNepotrebneProjekty() {
   size_t i = 0;
   while (i < SeznamOken.size()) {
@@ -399,12 +411,12 @@ void TMainForm::NovyProjekt() {
   ++PocetNovychProjektu;
   tTovarnaOkenProjektu* tovarna = TovarnaOkenProjektu();
   if (!tovarna) return;
-  auto* p = new tProjekt();
+  tProjekt* p = &PridejProjekt(std::make_unique<tProjekt>());
   try {
     p->NazevSouboru = QStringLiteral("Projekt %1").arg(PocetNovychProjektu);
     tovarna->VytvorOknoPudorysu(*p);
     if (p->Okna().empty()) {
-      delete p;
+      ProjektBezOken(p);
       return;
     }
     p->POJMENUJOKNA();

@@ -101,6 +101,15 @@ public:
   void PridejNaposledyOtevreny(const QString& aNazevSouboru) override;
   Integer VyberDruhProUpravu(const tSeznamKategoriiPrvku& aDruhy) override;
 
+  // The open projects belong to the main window; their windows only refer to them.
+  // The last window of a project closed: the project goes.
+  void ProjektBezOken(tProjekt* aProjekt);
+  // Takes the project among the open ones.
+  tProjekt& PridejProjekt(std::unique_ptr<tProjekt> aProjekt);
+  // Closes the project's windows; the project goes with the last of them, or at once
+  // when it has none.
+  void ZrusProjekt(tProjekt* aProjekt);
+
   // View windows. A window registers when made and leaves from its own (most derived)
   // destructor; a window that is a QWidget becomes an MDI child.
   void PridejOkno(iZobrazeniOkna* aOkno);
@@ -174,6 +183,8 @@ private:
   QHash<QString, QWidget*> fOvladace;
   std::function<void()> fPoPlneInicializaci;
   Boolean fZobrazeno = false;
+  // The open projects; their windows only refer to them.
+  std::vector<std::unique_ptr<tProjekt>> fProjekty;
   // Makes, stores and reads the projects' view windows; installed while the window lives.
   std::unique_ptr<tTovarnaOken> fTovarnaOken;
 };

@@ -5,7 +5,7 @@
 #include "canvas/UniCanvas.h"
 #include "core/Barvy.h"
 #include "project/Projekt.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 
 namespace {
 constexpr Double TloustkaPx = 3;

@@ -16,7 +16,7 @@
 #include "platform/Schranka.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/Vyber.h"
 #include "resources/Vrstvy.h"
 #include "resources/VrstvySerazene.h"

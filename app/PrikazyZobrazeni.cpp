@@ -8,6 +8,7 @@
 #include "app/VrstvaBox.h"
 #include "app/ZobrazeniForm.h"
 #include "project/Projekt.h"
+#include "project/VlastnenePrvky.h"
 #include "project/Tazeni.h"
 #include "project/Vyber.h"
 

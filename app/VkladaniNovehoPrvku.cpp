@@ -10,6 +10,7 @@
 #include "project/Operace.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
+#include "project/VlastnenePrvky.h"
 #include "project/RozhraniHlavnihoOkna.h"
 #include "platform/Vyjimky.h"
 #include "project/Vyber.h"
@@ -154,17 +155,15 @@ tObjektTV* VlozNovyPrvekDoOkna(tOkno& okno, std::unique_ptr<tObjektTV> Prvek, Bo
                                Boolean aNovy, tDalsiParametryPrvku* aDalsiParametry) {
   if (!Prvek) return nullptr;
   tProjekt& pr = *okno.Projekt();
-  tPrvky& seznam = okno.Prvky() ? *okno.Prvky() : static_cast<tPrvky&>(*pr.VsechnyPrvky);
+  tVlastnenePrvky& seznam = okno.Prvky() ? *okno.Prvky() : static_cast<tVlastnenePrvky&>(*pr.VsechnyPrvky);
   if (dynamic_cast<tPrvekPudorysu*>(Prvek.get()) && okno.Platno() &&
       !(aDalsiParametry && aDalsiParametry->NenastavovatSouradnice))
     Prvek->Move(okno.Platno()->PosunX, okno.Platno()->PosunY);
   pr.Deselect(&okno);
   tOperace operace(pr, &okno);
-  tObjektTV* p = Prvek.get();
   Boolean ok = false;
-  pr.PridejPrvek(seznam, p, true, ok);
+  tObjektTV* p = pr.PridejPrvek(seznam, std::move(Prvek), true, ok);
   if (!ok) return nullptr;
-  Prvek.release();
   operace.Pridal(p);
   if (aNovy) p->Changed(chNovy, 0, 0);
   if (aVybrat)

@@ -12,6 +12,7 @@
 #include "project/NastaveniProjektu.h"
 #include "project/Operace.h"
 #include "project/Projekt.h"
+#include "project/VlastnenePrvky.h"
 #include "project/RozhraniHlavnihoOkna.h"
 #include "project/Tazeni.h"
 #include "project/Vyber.h"

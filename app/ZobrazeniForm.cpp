@@ -14,7 +14,7 @@
 #include "elements/Vykres.h"
 #include "project/NastaveniProjektu.h"
 #include "project/Projekt.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -153,7 +153,8 @@ TZobrazeniForm::~TZobrazeniForm() {
   if (tProjekt* p = fProjekt) {
     p->OdeberOkno(this);
     // A project lives while it has a window.
-    if (p->Okna().empty()) delete p;
+    if (p->Okna().empty())
+      if (TMainForm* hlavni = TMainForm::Instance()) hlavni->ProjektBezOken(p);
   }
 }
 

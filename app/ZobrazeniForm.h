@@ -55,7 +55,7 @@ public:
 
   // tOkno
   tProjekt* Projekt() const override { return fProjekt; }
-  tPrvky* Prvky() const override { return fPrvky; }
+  tVlastnenePrvky* Prvky() const override { return fPrvky; }
   tPlatno* Platno() const override { return fPlatno.get(); }
   tTypOkna TypOkna() const override { return Info.fTypOkna; }
   Integer Ident() const override { return Info.fIdent; }
@@ -186,7 +186,7 @@ private:
   Integer KrokPosuvniku(QScrollBar& aPosuvnik, Integer aPozice, Integer& aMinula);
 
   tProjekt* fProjekt = nullptr;
-  tPrvky* fPrvky = nullptr;
+  tVlastnenePrvky* fPrvky = nullptr;
   std::unique_ptr<tPlatno> fPlatno;
   std::unique_ptr<tTazeniOkna> fTazeni;
   std::unique_ptr<tMalovaniZobrazeni> fMalovani;

@@ -11,7 +11,7 @@
 #include "platform/ModalniBeh.h"
 #include "project/NastaveniProjektu.h"
 #include "project/Projekt.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/Vyber.h"
 
 #include <QGuiApplication>

@@ -6,7 +6,7 @@
 #include "elements/JednoduchePrvky.h"
 #include "elements/Rostlina.h"
 #include "project/Projekt.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>

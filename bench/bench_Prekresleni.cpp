@@ -8,7 +8,7 @@
 #include "elements/JednoduchePrvky.h"
 #include "platform/PreruseniVstupu.h"
 #include "project/Projekt.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/Vyber.h"
 
 #include <QGuiApplication>

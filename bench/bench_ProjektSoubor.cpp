@@ -6,7 +6,7 @@
 #include "platform/Proud.h"
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,7 +41,7 @@ std::unique_ptr<tProjekt> VelkyProjekt() {
     }
     prvek->Move((i % 400) * 2.5, (i / 400) * 2.5);
     Boolean ok = false;
-    p->PridejPrvek(*p->VsechnyPrvky, prvek.release(), true, ok);
+    p->PridejPrvek(*p->VsechnyPrvky, std::move(prvek), true, ok);
   }
   return p;
 }

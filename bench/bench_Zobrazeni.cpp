@@ -8,7 +8,7 @@
 #include "elements/JednoduchePrvky.h"
 #include "platform/PreruseniVstupu.h"
 #include "project/Projekt.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -44,11 +44,13 @@ public:
 // Segments, circles and closed curves spread over the visible area, the same every run;
 // one circle in the middle of the list presses the key.
 struct tOknoPlanu {
+  // Outlives the window, which only refers to it.
+  std::unique_ptr<tProjekt> Projekt = std::make_unique<tProjekt>();
   TZobrazeniForm* Okno;
   tKruzniceSKlavesou* Spoust = nullptr;
 
   tOknoPlanu() {
-    auto* projekt = new tProjekt;
+    tProjekt* projekt = Projekt.get();
     Okno = new TZobrazeniForm(*projekt);
     Okno->resize(1600, 1000);
     Okno->NastavMeritko(500);
@@ -86,7 +88,7 @@ struct tOknoPlanu {
       p->Y = y(nahoda);
       p->Uhel = uhel(nahoda);
       Boolean ok = false;
-      projekt->PridejPrvek(*projekt->VsechnyPrvky, p, true, ok);
+      projekt->PridejPrvek(*projekt->VsechnyPrvky, std::unique_ptr<tObjektTV>(p), true, ok);
       if (i % (kPocetPrvku / kPocetVybranych) == 1) projekt->Select(p, Okno, true);
     }
   }

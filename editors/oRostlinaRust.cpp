@@ -20,7 +20,7 @@
 #include "elements/SymbolyRostlin.h"
 #include "platform/Vyjimky.h"
 #include "project/PrekresleniOkno.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/Vyber.h"
 #include "widgets/OvladaciPrvky.h"
 

@@ -23,6 +23,9 @@
 //     (editors/TovarnaVsechPrvku.cpp) for a family library above it.
 //  7. Commands and dialogs change elements only inside a tOperace (project/Operace.h):
 //     Meni before a change, Rusi before removing, Pridal after adding, Potvrd at the end.
+//  8. An element is made as a std::unique_ptr and belongs to one owning list
+//     (project/VlastnenePrvky.h), which takes it with Pridej (or tProjekt::PridejPrvek)
+//     and gives it up with Vyjmi; selections and other tPrvky only refer to it.
 #pragma once
 
 #include "core/GeometrieTypy.h"

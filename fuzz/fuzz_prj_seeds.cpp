@@ -9,7 +9,7 @@
 #include "platform/Vyjimky.h"
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 
 #include <QDir>
 
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     try {
       auto prvek = VytvorPrvekDleKodu(static_cast<SmallInt>(k.Kod), &plny);
       Boolean ok = false;
-      plny.PridejPrvek(*plny.VsechnyPrvky, prvek.release(), true, ok);
+      plny.PridejPrvek(*plny.VsechnyPrvky, std::move(prvek), true, ok);
     } catch (const Exception&) {
       // A kind the program does not make yet.
     }

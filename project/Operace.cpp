@@ -5,7 +5,7 @@
 #include "platform/Proud.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/RozhraniOkna.h"
 #include "project/UndoZaznamy.h"
 #include "project/Vyber.h"
@@ -26,8 +26,8 @@ struct tOperace::tPuvodni {
 
 namespace {
 
-tPrvky& SeznamOkna(tProjekt& p, tOkno* aOkno) {
-  return aOkno && aOkno->Prvky() ? *aOkno->Prvky() : static_cast<tPrvky&>(*p.VsechnyPrvky);
+tVlastnenePrvky& SeznamOkna(tProjekt& p, tOkno* aOkno) {
+  return aOkno && aOkno->Prvky() ? *aOkno->Prvky() : static_cast<tVlastnenePrvky&>(*p.VsechnyPrvky);
 }
 
 std::vector<uint8_t> Zapis(const tObjektTV& p) {
@@ -152,10 +152,9 @@ void tOperace::Vrat() {
   std::unordered_set<const tObjektTV*> uvolnene;
   auto odeber = [&](tObjektTV* p) {
     p->Changed(chMazani, 0, 0);
-    fSeznam.Remove(p);
     if (fProjekt.BodPrvek == p) fProjekt.BodPrvek = nullptr;
     uvolnene.insert(p);
-    delete p;
+    fSeznam.Odstran(p);
   };
   for (Integer i = fSeznam.GetCount() - 1; i >= 0; --i)
     if (tObjektTV* p = fSeznam.GetItem(i); p && nove.contains(p->IdPrvku())) odeber(p);
@@ -176,19 +175,14 @@ void tOperace::Vrat() {
       std::unique_ptr<tObjektTV> p = Precti(z->Data, fProjekt);
       stary->Changed(chMazani, 0, 0);
       if (fProjekt.BodPrvek == stary) fProjekt.BodPrvek = nullptr;
-      fSeznam.Delete(it->second);
-      fSeznam.Insert(it->second, p.get());
       uvolnene.insert(stary);
-      delete stary;
-      p->SetRodic(&fSeznam);
-      obnovene[z->Id] = p.get();
-      vlozene.push_back(p.release());
+      tObjektTV* novy = fSeznam.Nahrad(it->second, std::move(p));
+      obnovene[z->Id] = novy;
+      vlozene.push_back(novy);
     } else if (z->Index >= 0) {
-      std::unique_ptr<tObjektTV> p = Precti(z->Data, fProjekt);
-      fSeznam.Insert(std::min(z->Index, fSeznam.GetCount()), p.get());
-      p->SetRodic(&fSeznam);
-      obnovene[z->Id] = p.get();
-      vlozene.push_back(p.release());
+      tObjektTV* novy = fSeznam.Vloz(std::min(z->Index, fSeznam.GetCount()), Precti(z->Data, fProjekt));
+      obnovene[z->Id] = novy;
+      vlozene.push_back(novy);
     }
   }
   for (tObjektTV* p : vlozene) p->Changed(chVlozil, 0, 0);

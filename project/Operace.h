@@ -20,6 +20,7 @@ class tObjektTV;
 class tOkno;
 class tProjekt;
 class tPrvky;
+class tVlastnenePrvky;
 class tInfoOknaObj;
 
 class tOperace {
@@ -53,7 +54,7 @@ private:
 
   tProjekt& fProjekt;
   tOkno* fOkno;
-  tPrvky& fSeznam;
+  tVlastnenePrvky& fSeznam;
   std::unique_ptr<tInfoOknaObj> fInfoOkna;
   std::vector<tPuvodni> fPuvodni;
   // The ids that an undo of the step takes out of the list, in the order noted.

@@ -13,7 +13,7 @@
 #include "project/PrekresleniRozvrzeni.h"
 #include "project/PripojeneDxf.h"
 #include "project/Projekt.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/Tazeni.h"
 #include "project/VodiciCary.h"
 

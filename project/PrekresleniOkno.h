@@ -8,7 +8,7 @@
 
 class tPlatno;
 class tProjekt;
-class tPrvky;
+class tVlastnenePrvky;
 class iZobrazeniOkna;
 
 class tOkno : public TObject {
@@ -16,7 +16,7 @@ public:
   virtual tProjekt* Projekt() const = 0;
   // The element list the window shows and selects from: the plan, a print layout's or
   // a terrain's own list.
-  virtual tPrvky* Prvky() const = 0;
+  virtual tVlastnenePrvky* Prvky() const = 0;
   virtual tPlatno* Platno() const = 0;
   virtual tTypOkna TypOkna() const = 0;
   // Windows with one identifier show the same view of the project.

@@ -18,7 +18,7 @@
 #include "project/PopiskyZavlahy.h"
 #include "project/PrekresleniOkno.h"
 #include "project/PripojeneDxf.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/RozhraniHlavnihoOkna.h"
 #include "project/RozhraniOkna.h"
 #include "project/Spendliky.h"
@@ -53,8 +53,8 @@ tProjekt::tProjekt()
       Vykres(std::make_unique<tVykres>()),
       Vrstvy(std::make_unique<tVrstvySeznam>()),
       VsechnyPrvky(std::make_unique<tPrvkyOptimalizovane>(this)),
-      Rozvrzeni(std::make_unique<tPrvky>(this)),
-      Teren(std::make_unique<tPrvky>(this)),
+      Rozvrzeni(std::make_unique<tVlastnenePrvky>(this)),
+      Teren(std::make_unique<tVlastnenePrvky>(this)),
       Vyber(std::make_unique<tVyber>(this)),
       CaryObj(std::make_unique<tCaryKategoriiObj>()),
       SadHodnotyObj(std::make_unique<tSadHodnotyObj>()),
@@ -99,9 +99,9 @@ tProjekt::~tProjekt() {
   if (fPodklady) fPodklady->Zavri();
   if (fPrehled) fPrehled->Zavri();
   Vyber->Clear();
-  VsechnyPrvky->FreeObjectsAndClear();
-  Teren->FreeObjectsAndClear();
-  Rozvrzeni->FreeObjectsAndClear();
+  VsechnyPrvky->Vyprazdni();
+  Teren->Vyprazdni();
+  Rozvrzeni->Vyprazdni();
   if (!fAutoSave.Soubor.isEmpty()) QFile::remove(fAutoSave.Soubor);
   if (ZadalNazevSouboru) hlavni.PridejNaposledyOtevreny(NazevSouboru);
 }
@@ -141,10 +141,13 @@ Integer tProjekt::MamNejprveUlozit() {
   }
 }
 
-void tProjekt::PridejPrvek(tPrvky& aSeznam, tObjektTV* aPrvek, Boolean aNoveID, Boolean& Ok) {
+tObjektTV* tProjekt::PridejPrvek(tVlastnenePrvky& aSeznam, std::unique_ptr<tObjektTV> aPrvek, Boolean aNoveID,
+                                 Boolean& Ok) {
   if (aNoveID && aPrvek) aPrvek->SetIdPrvku(aSeznam.DejVolneIdPrvku());
-  Ok = aSeznam.Add(aPrvek, true) >= 0;
+  tObjektTV* p = aSeznam.Pridej(std::move(aPrvek));
+  Ok = p != nullptr;
   if (Ok) SetZmeneno(true);
+  return p;
 }
 
 void tProjekt::DejPouziteVlozeneDxf(QStringList& aKam) const {

@@ -22,6 +22,7 @@ class tVrstvySeznam;
 class tVrstvaObj;
 class tPrvky;
 class tPrvkyOptimalizovane;
+class tVlastnenePrvky;
 class tVyber;
 class tObjektTV;
 class tCaryKategoriiObj;
@@ -98,8 +99,8 @@ public:
   // New elements go there; -1 none.
   SmallInt PracovniVrstva = 0;
   std::unique_ptr<tPrvkyOptimalizovane> VsechnyPrvky;
-  std::unique_ptr<tPrvky> Rozvrzeni;
-  std::unique_ptr<tPrvky> Teren;
+  std::unique_ptr<tVlastnenePrvky> Rozvrzeni;
+  std::unique_ptr<tVlastnenePrvky> Teren;
   // Refers to elements of the lists above.
   std::unique_ptr<tVyber> Vyber;
   // The line style of each element category.
@@ -216,13 +217,14 @@ public:
 
   // With aNoveID the element first gets a free id of the list. Ok tells whether the
   // list took it; then the project is marked changed.
-  void PridejPrvek(tPrvky& aSeznam, tObjektTV* aPrvek, Boolean aNoveID, Boolean& Ok);
+  // The element, now the list's.
+  tObjektTV* PridejPrvek(tVlastnenePrvky& aSeznam, std::unique_ptr<tObjektTV> aPrvek, Boolean aNoveID, Boolean& Ok);
   // Takes every element of v out of the selection and the plan, frees those the plan
   // held, empties v and marks the project changed.
   void Delete(tPrvky& v);
   // Appends to aPrvky a copy of each of its elements on aPuvodniVrstva that may be
   // copied, on aNovaVrstva with a free id; marks the project changed when it copied any.
-  void DuplikovatPrvkyVeVrstve(tPrvky& aPrvky, Integer aPuvodniVrstva, Integer aNovaVrstva);
+  void DuplikovatPrvkyVeVrstve(tVlastnenePrvky& aPrvky, Integer aPuvodniVrstva, Integer aNovaVrstva);
   // Appends the layer and, with aKopieZ >= 0, a copy of every element of layer aKopieZ
   // in it; its number. Marks the project changed.
   Integer PridejVrstvu(std::unique_ptr<tVrstvaObj> aVrstva, Integer aKopieZ);

@@ -3,8 +3,8 @@
 #include "elements/ObjektTV.h"
 #include "elements/RostlinaOchrannaPasma.h"
 #include "elements/Vykres.h"
-#include "project/Prvky.h"
 #include "project/Tazeni.h"
+#include "project/VlastnenePrvky.h"
 
 // The project as the document of its elements and drawing contexts.
 

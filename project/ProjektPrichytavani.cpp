@@ -7,7 +7,7 @@
 #include "project/NastaveniProjektu.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/RozhraniOkna.h"
 #include "project/Vyber.h"
 #include "project/VodiciCary.h"

@@ -22,7 +22,7 @@
 #include "project/Projekt.h"
 #include "project/ProjektSouborCizi.h"
 #include "project/ProjektSouborKroky.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/RozhraniOkna.h"
 #include "project/Spendliky.h"
 #include "resources/Material.h"
@@ -211,7 +211,7 @@ void NactiTelo(tProjekt& p, TStream& s, Boolean aObnova, Word v) {
   if (v > 314)
     for (tMaterial* m : Materialy(p)) m->Get(s);
 
-  p.VsechnyPrvky->FreeObjectsAndClear();
+  p.VsechnyPrvky->Vyprazdni();
   Boolean jenPrvky = false;
   try {
     p.VsechnyPrvky->Get(s);
@@ -225,7 +225,7 @@ void NactiTelo(tProjekt& p, TStream& s, Boolean aObnova, Word v) {
       throw;
     jenPrvky = true;
   }
-  p.Rozvrzeni->Clear();
+  p.Rozvrzeni->Vyprazdni();
   if (!jenPrvky) {
     try {
       NactiZbytekTela(p, s, v, prevod);

@@ -5,7 +5,7 @@
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
 #include "project/ProjektSouborKroky.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/RozhraniOkna.h"
 
 #include <algorithm>
@@ -41,13 +41,13 @@ void PripravOkna(tProjekt& p, tTovarnaOkenProjektu& aTovarna) {
 }  // namespace
 
 void KrokyPoNacteniProjektu(tProjekt& p) {
-  for (tPrvky* seznam : {static_cast<tPrvky*>(p.VsechnyPrvky.get()), p.Rozvrzeni.get(), p.Teren.get()})
+  for (tVlastnenePrvky* seznam : {static_cast<tVlastnenePrvky*>(p.VsechnyPrvky.get()), p.Rozvrzeni.get(), p.Teren.get()})
     for (Integer i = 0; i < seznam->GetCount(); ++i) seznam->GetItem(i)->Inicializace(&p);
-  for (tPrvky* seznam : {static_cast<tPrvky*>(p.VsechnyPrvky.get()), p.Rozvrzeni.get(), p.Teren.get()}) {
+  for (tVlastnenePrvky* seznam : {static_cast<tVlastnenePrvky*>(p.VsechnyPrvky.get()), p.Rozvrzeni.get(), p.Teren.get()}) {
     Boolean zmeneno = false;
     seznam->Oprav(zmeneno);
   }
-  for (tPrvky* seznam : {static_cast<tPrvky*>(p.VsechnyPrvky.get()), p.Rozvrzeni.get(), p.Teren.get()})
+  for (tVlastnenePrvky* seznam : {static_cast<tVlastnenePrvky*>(p.VsechnyPrvky.get()), p.Rozvrzeni.get(), p.Teren.get()})
     seznam->AktualizovatSeznamRostlin();
   if (tTovarnaOkenProjektu* tovarna = TovarnaOkenProjektu()) PripravOkna(p, *tovarna);
 }

@@ -15,7 +15,7 @@
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
 #include "project/ProjektSouborKroky.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "resources/Vrstvy.h"
 
 #include <QFileInfo>
@@ -191,7 +191,7 @@ void ImportStareVerze(tProjekt& p, TStream& s) {
         // The next code follows the element's stated length, whatever its readers took.
         s.SetPosition(zacatek + delkaDat);
         if (prvek->IdPrvku() <= 0) prvek->SetIdPrvku(p.VsechnyPrvky->DejVolneIdPrvku());
-        p.VsechnyPrvky->Add(prvek.release(), true);
+        p.VsechnyPrvky->Pridej(std::move(prvek));
       }
     }
   }

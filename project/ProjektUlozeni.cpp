@@ -126,7 +126,7 @@ void tProjekt::Zavri() {
     pomocne->Zavri();
     QCoreApplication::processEvents();
   }
-  // The last window frees the project, so nothing of it is touched after the loop.
+  // The project goes with its last window, so nothing of it is touched after the loop.
   const std::vector<iZobrazeniOkna*> okna = fOkna;
   for (auto it = okna.rbegin(); it != okna.rend(); ++it) (*it)->Uvolni();
   if (stavovy == ja) HlavniOkno().ObnovStatus(nullptr, nullptr);

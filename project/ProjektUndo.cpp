@@ -6,7 +6,7 @@
 #include "elements/ObjektTV.h"
 #include "platform/Proud.h"
 #include "project/PrekresleniOkno.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/RozhraniHlavnihoOkna.h"
 #include "project/UndoZaznamy.h"
 #include "project/Vyber.h"
@@ -41,7 +41,7 @@ void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
     ZobrazZpravuAPrerus(Format(QStringLiteral("Operace, kterou se pokoušíte odvolat, byla provedena v jiném okně "
                                               "(%s). Prosím přepněte se nejprve do tohoto okna."),
                                {z.InfoOknaObj.DejTypOknaSlovne()}));
-  tPrvky& seznam = aOkno.Prvky() ? *aOkno.Prvky() : *VsechnyPrvky;
+  tVlastnenePrvky& seznam = aOkno.Prvky() ? *aOkno.Prvky() : *VsechnyPrvky;
   auto dokonci = [&] {
     aOkno.VyvolejPrekresleni(coPrvkyNevybrane);
     HlavniOkno().ObnovStatus(this, &aOkno);
@@ -61,30 +61,26 @@ void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
     TMemoryStream kopie;
     z.PredOperaci->Put(kopie, true);
     kopie.SetPosition(0);
-    tPrvky obnovene(&seznam);
-    try {
-      obnovene.Get(kopie);
-    } catch (...) {
-      obnovene.FreeObjectsAndClear();
-      throw;
-    }
+    tVlastnenePrvky obnovene(&seznam);
+    obnovene.Get(kopie);
 
     for (Integer i = 0; i < odebrane.GetCount(); ++i) odebrane.GetItem(i)->Changed(chMazani, 0, 0);
-    seznam.RemoveItemsInList(&odebrane);
     if (videne.contains(BodPrvek)) BodPrvek = nullptr;
-    odebrane.FreeObjectsAndClear();
-    for (Integer i = 0; i < obnovene.GetCount(); ++i) seznam.Add(obnovene.GetItem(i), true);
+    seznam.OdstranVsechny(odebrane);
+    tPrvky vracene(&seznam);
+    for (Integer i = 0; i < obnovene.GetCount(); ++i) vracene.Add(obnovene.GetItem(i), false);
+    obnovene.PredejVse(seznam);
     seznam.OpravDuplicitniId();
-    for (Integer i = 0; i < obnovene.GetCount(); ++i) obnovene.GetItem(i)->Changed(chVlozil, 0, 0);
-    for (Integer i = 0; i < obnovene.GetCount(); ++i) obnovene.GetItem(i)->Changed(chPresunBodu, 0, 0);
-    for (Integer i = 0; i < obnovene.GetCount(); ++i)
-      if (obnovene.GetItem(i)->JeViditelny(this, nullptr)) Select(obnovene.GetItem(i), &aOkno, true);
+    for (Integer i = 0; i < vracene.GetCount(); ++i) vracene.GetItem(i)->Changed(chVlozil, 0, 0);
+    for (Integer i = 0; i < vracene.GetCount(); ++i) vracene.GetItem(i)->Changed(chPresunBodu, 0, 0);
+    for (Integer i = 0; i < vracene.GetCount(); ++i)
+      if (vracene.GetItem(i)->JeViditelny(this, nullptr)) Select(vracene.GetItem(i), &aOkno, true);
 
-    z.PredOperaci->FreeObjectsAndClear();
+    z.PredOperaci->Vyprazdni();
     puvodni.SetPosition(0);
     z.PredOperaci->Get(puvodni);
     z.PoOperaci.Clear();
-    for (Integer i = 0; i < obnovene.GetCount(); ++i) z.PoOperaci.Pridej(obnovene.GetItem(i)->IdPrvku());
+    for (Integer i = 0; i < vracene.GetCount(); ++i) z.PoOperaci.Pridej(vracene.GetItem(i)->IdPrvku());
     // The document differs from the saved file now, whichever way the step went.
     SetZmeneno(true);
   } catch (...) {

@@ -8,11 +8,11 @@
 #include "elements/ObjektTV.h"
 #include "elements/PrvekPudorysu.h"
 #include "elements/TovarnaPrvku.h"
+#include "project/NastaveniProjektu.h"
 #include "project/Operace.h"
 #include "project/PrekresleniOkno.h"
-#include "project/Prvky.h"
-#include "project/NastaveniProjektu.h"
 #include "project/RozhraniHlavnihoOkna.h"
+#include "project/VlastnenePrvky.h"
 #include "project/Vyber.h"
 #include "resources/Vrstvy.h"
 
@@ -22,8 +22,8 @@
 
 namespace {
 
-tPrvky& SeznamOkna(tProjekt& p, tOkno* aOkno) {
-  return aOkno && aOkno->Prvky() ? *aOkno->Prvky() : static_cast<tPrvky&>(*p.VsechnyPrvky);
+tVlastnenePrvky& SeznamOkna(tProjekt& p, tOkno* aOkno) {
+  return aOkno && aOkno->Prvky() ? *aOkno->Prvky() : static_cast<tVlastnenePrvky&>(*p.VsechnyPrvky);
 }
 
 void Prekresli(tOkno* aOkno, tCastiObrazu aOdCasti = coPrvkyVybrane) {
@@ -117,7 +117,7 @@ void tProjekt::RozdeleniPrvku(tOkno* aOkno) {
   const Integer n = p->DejPocetBodu(0);
   if ((typ & tcUzavrena) || k < 2 || n < k + 3) return;
 
-  tPrvky& seznam = SeznamOkna(*this, aOkno);
+  tVlastnenePrvky& seznam = SeznamOkna(*this, aOkno);
   tOperace operace(*this, aOkno);
   operace.Meni(p);
   p->AktivujBod(0, k, this, false);
@@ -127,7 +127,7 @@ void tProjekt::RozdeleniPrvku(tOkno* aOkno) {
   auto* nova = dynamic_cast<tLomenice*>(kopie.get());
   if (!nova) return;
   kopie->SetIdPrvku(seznam.DejVolneIdPrvku());
-  seznam.Add(kopie.release(), true);
+  seznam.Pridej(std::move(kopie));
   operace.Pridal(nova);
   BodPrvek = nullptr;
   BodCara = -1;
@@ -270,16 +270,18 @@ void tProjekt::ZrusPrvky(tOkno* aOkno, tPrvky& aPrvky) {
 void tProjekt::Delete(tOkno* aOkno, tPrvky& aPrvky) {
   // aPrvky may be the selection itself, so work from a copy of its pointers.
   const std::vector<tObjektTV*> prvky = Vybrane(aPrvky);
-  tPrvky& seznam = SeznamOkna(*this, aOkno);
+  tVlastnenePrvky& seznam = SeznamOkna(*this, aOkno);
   aPrvky.Clear();
+  tPrvky mazane(&seznam);
   for (auto it = prvky.rbegin(); it != prvky.rend(); ++it) {
     tObjektTV* p = *it;
     p->Changed(chMazani, 0, 0);
     Vyber->Remove(p);
     if (BodPrvek == p) BodPrvek = nullptr;
-    // Only what the window's list held is freed, so no other list is left pointing at it.
-    if (seznam.Remove(p) >= 0) delete p;
+    mazane.Add(p, false);
   }
+  // Only what the window's list held is freed, so no other list is left pointing at it.
+  seznam.OdstranVsechny(mazane);
   SetZmeneno(true);
   Prekresli(aOkno, coPrvkyNevybrane);
   HlavniOkno().ObnovStatus(this, aOkno);

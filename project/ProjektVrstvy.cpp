@@ -3,7 +3,7 @@
 
 #include "elements/ObjektTV.h"
 #include "project/Operace.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/RozvrzeniVrstvy.h"
 #include "project/Vyber.h"
 #include "resources/Vrstvy.h"
@@ -17,15 +17,17 @@ void tProjekt::Delete(tPrvky& v) {
     if (v.GetItem(i)) prvky.push_back(v.GetItem(i));
   if (prvky.empty()) return;
   v.Clear();
+  tPrvky mazane(VsechnyPrvky.get());
   for (tObjektTV* p : prvky) {
     Vyber->Remove(p);
-    // Only what the plan held is freed, so no other list is left pointing at it.
-    if (VsechnyPrvky->Remove(p) >= 0) delete p;
+    mazane.Add(p, false);
   }
+  // Only what the plan held is freed, so no other list is left pointing at it.
+  VsechnyPrvky->OdstranVsechny(mazane);
   SetZmeneno(true);
 }
 
-void tProjekt::DuplikovatPrvkyVeVrstve(tPrvky& aPrvky, Integer aPuvodniVrstva, Integer aNovaVrstva) {
+void tProjekt::DuplikovatPrvkyVeVrstve(tVlastnenePrvky& aPrvky, Integer aPuvodniVrstva, Integer aNovaVrstva) {
   std::vector<tObjektTV*> zdroje;
   for (Integer i = 0; i < aPrvky.GetCount(); ++i) {
     tObjektTV* p = aPrvky.GetItem(i);
@@ -37,7 +39,7 @@ void tProjekt::DuplikovatPrvkyVeVrstve(tPrvky& aPrvky, Integer aPuvodniVrstva, I
     kopie->Sel = false;
     kopie->Vrstva = static_cast<SmallInt>(aNovaVrstva);
     kopie->SetIdPrvku(aPrvky.DejVolneIdPrvku());
-    aPrvky.Add(kopie.release(), true);
+    aPrvky.Pridej(std::move(kopie));
   }
   SetZmeneno(true);
 }

@@ -3,12 +3,9 @@
 #include "canvas/Platno.h"
 #include "canvas/TestCanvas.h"
 #include "core/Barvy.h"
-#include "core/Format.h"
-#include "core/Zpravy.h"
 #include "elements/KodyPrvku.h"
 #include "elements/ObjektTV.h"
 #include "elements/RostlinaObj.h"
-#include "elements/TovarnaPrvku.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "project/NastaveniProjektu.h"
@@ -40,16 +37,10 @@ tPrvky::tPrvky(const tPrvky* aVzor)
 
 tPrvky::~tPrvky() = default;
 
-void tPrvky::Assign(const tPrvky* aJiny) {
-  Clear();
-  if (!aJiny) return;
-  fProjekt = aJiny->fProjekt;
-  fTeren = aJiny->fTeren;
-  fRozvrzeniTisku = aJiny->fRozvrzeniTisku;
-  TMemoryStream m;
-  aJiny->Put(m, true);
-  m.SetPosition(0);
-  Get(m);
+void tPrvky::PrevezmiPuvod(const tPrvky& aVzor) {
+  fProjekt = aVzor.fProjekt;
+  fTeren = aVzor.fTeren;
+  fRozvrzeniTisku = aVzor.fRozvrzeniTisku;
 }
 
 Integer tPrvky::Add(tObjektTV* aPrvek, Boolean PridelitRodice) {
@@ -160,13 +151,6 @@ void tPrvky::RemoveItemsInList(const tPrvky* aJiny) {
   std::erase_if(fPolozky, [&](const tObjektTV* p) { return odebrat.contains(p); });
 }
 
-void tPrvky::FreeObjectsAndClear() {
-  std::vector<tObjektTV*> prvky;
-  prvky.swap(fPolozky);
-  Clear();
-  for (tObjektTV* p : prvky) delete p;
-}
-
 void tPrvky::Put(TStream& s, Boolean aZapsatChranene) const {
   Integer pocet = 0;
   for (const tObjektTV* p : fPolozky)
@@ -180,36 +164,6 @@ void tPrvky::Put(TStream& s, Boolean aZapsatChranene) const {
       p->Put(s);
     }
   }
-}
-
-void tPrvky::Get(TStream& s) {
-  const Integer pocet = s.ReadValue<Integer>();
-  // Every entry holds at least its code.
-  if (pocet > 0) s.OverZbyvajici(pocet, sizeof(Word));
-  Integer docasneId = PrvniDocasneId;
-  auto pridelTrvalaId = [&] {
-    if (docasneId == PrvniDocasneId) return;
-    Integer nejvyssi = 0;
-    for (const tObjektTV* p : fPolozky)
-      if (p && p->IdPrvku() < PrvniDocasneId) nejvyssi = std::max(nejvyssi, p->IdPrvku());
-    for (tObjektTV* p : fPolozky)
-      if (p && p->IdPrvku() >= PrvniDocasneId) p->SetIdPrvku(++nejvyssi);
-  };
-  try {
-    for (Integer i = 0; i < pocet; ++i) {
-      const SmallInt kod = s.ReadValue<SmallInt>();
-      if (kod == 0) continue;
-      std::unique_ptr<tObjektTV> prvek = VytvorPrvekDleKodu(kod, fProjekt);
-      prvek->Get(s);
-      if (prvek->IdPrvku() <= 0) prvek->SetIdPrvku(docasneId++);
-      Add(prvek.release(), true);
-    }
-  } catch (...) {
-    pridelTrvalaId();
-    throw;
-  }
-  pridelTrvalaId();
-  OpravDuplicitniId();
 }
 
 Integer tPrvky::DejVolneIdPrvku() {
@@ -306,25 +260,6 @@ Integer tPrvky::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru,
   return pocet;
 }
 
-void tPrvky::OdstranNeplatneRostliny() {
-  // The plant index of a plant that the databank does not hold.
-  constexpr SmallInt ChybiVDatabance = -3;
-  std::vector<tObjektTV*> neplatne;
-  for (tObjektTV* p : fPolozky)
-    if (p && static_cast<SmallInt>(p->DejRostlinu()) == ChybiVDatabance) neplatne.push_back(p);
-  if (neplatne.empty()) return;
-  const QString otazka = Format(
-      QStringLiteral("Otevíraný výkres obsahuje rostliny, které nejsou ve Vaší databance. Doporučujeme "
-                     "tyto rostliny (celkem %d) z projektu odstranit, aby nezpůsobovaly chyby při další "
-                     "práci.\n\nSouhlasíte s odstraněním těchto rostlin z projektu?"),
-      {static_cast<Integer>(neplatne.size())});
-  if (OtazkaAnoNe(otazka) != 1) return;
-  for (tObjektTV* p : neplatne) {
-    Remove(p);
-    delete p;
-  }
-}
-
 Double tPrvky::DejCelkovouPlochu() const {
   Double plocha = 0;
   for (tObjektTV* p : fPolozky)
@@ -378,27 +313,6 @@ void tPrvky::VratitVychoziTvar() {
 void tPrvky::ChangedAll(Byte aTypZmeny, Double dx, Double dy) {
   for (tObjektTV* p : fPolozky)
     if (p) p->Changed(static_cast<tTypZmeny>(aTypZmeny), dx, dy);
-}
-
-void tPrvky::Oprav(Boolean& aZmeneno) {
-  Boolean dalsiKolo = true;
-  while (dalsiKolo) {
-    dalsiKolo = false;
-    for (Integer i = 0; i < GetCount(); ++i) {
-      tObjektTV* p = fPolozky[static_cast<size_t>(i)];
-      if (!p) continue;
-      Boolean opravil = false, odstranit = false;
-      p->Oprav(opravil, odstranit);
-      if (opravil) aZmeneno = true;
-      if (odstranit) {
-        Delete(i);
-        delete p;
-        aZmeneno = true;
-        dalsiKolo = true;
-        break;
-      }
-    }
-  }
 }
 
 
@@ -514,103 +428,6 @@ Boolean tPrvky::NAJDINEJBLIZSICARU(Double x, Double y, Double aLimit, Integer aS
 }
 
 // The indexed list.
-
-Integer tPrvkyOptimalizovane::Hledej(Integer aId, Integer* aKam) const {
-  Integer lo = 0, hi = static_cast<Integer>(fSerazenySeznam.size()) - 1;
-  while (lo <= hi) {
-    const Integer mid = (lo + hi) / 2;
-    const Integer id = fSerazenySeznam[static_cast<size_t>(mid)]->IdPrvku();
-    if (id == aId) return mid;
-    if (id < aId)
-      lo = mid + 1;
-    else
-      hi = mid - 1;
-  }
-  if (aKam) *aKam = lo;
-  return -1;
-}
-
-void tPrvkyOptimalizovane::ZaradDoIndexu(tObjektTV* aPrvek) {
-  if (!aPrvek) return;
-  Integer kam = 0;
-  if (Hledej(aPrvek->IdPrvku(), &kam) < 0) fSerazenySeznam.insert(fSerazenySeznam.begin() + kam, aPrvek);
-}
-
-void tPrvkyOptimalizovane::VyradZIndexu(Integer aId) {
-  const Integer i = Hledej(aId);
-  if (i >= 0) fSerazenySeznam.erase(fSerazenySeznam.begin() + i);
-}
-
-Integer tPrvkyOptimalizovane::Add(tObjektTV* aPrvek, Boolean PridelitRodice) {
-  const Integer i = tPrvky::Add(aPrvek, PridelitRodice);
-  if (i >= 0) ZaradDoIndexu(aPrvek);
-  return i;
-}
-
-void tPrvkyOptimalizovane::Insert(Integer aIndex, tObjektTV* aPrvek) {
-  tPrvky::Insert(aIndex, aPrvek);
-  ZaradDoIndexu(aPrvek);
-}
-
-void tPrvkyOptimalizovane::Delete(Integer aIndex) {
-  tObjektTV* p = GetItem(aIndex);
-  tPrvky::Delete(aIndex);
-  if (p) VyradZIndexu(p->IdPrvku());
-}
-
-Integer tPrvkyOptimalizovane::Remove(tObjektTV* aPrvek) {
-  if (!aPrvek) return -1;
-  const Integer i = tPrvky::Remove(aPrvek);
-  if (i >= 0) {
-    const Integer v = Hledej(aPrvek->IdPrvku());
-    if (v >= 0 && fSerazenySeznam[static_cast<size_t>(v)] == aPrvek)
-      fSerazenySeznam.erase(fSerazenySeznam.begin() + v);
-  }
-  return i;
-}
-
-Integer tPrvkyOptimalizovane::IndexOf(const tObjektTV* aPrvek) const {
-  if (!aPrvek) return -1;
-  const Integer i = Hledej(aPrvek->IdPrvku());
-  return i >= 0 && fSerazenySeznam[static_cast<size_t>(i)] == aPrvek ? i : -1;
-}
-
-void tPrvkyOptimalizovane::Clear() {
-  tPrvky::Clear();
-  fSerazenySeznam.clear();
-}
-
-tObjektTV* tPrvkyOptimalizovane::NajdiPrvek(Integer aId) const {
-  const Integer i = Hledej(aId);
-  return i >= 0 ? fSerazenySeznam[static_cast<size_t>(i)] : nullptr;
-}
-
-void tPrvkyOptimalizovane::ZmenilCisloPrvku(Integer aStareId, tObjektTV* aPrvek) {
-  tPrvky::ZmenilCisloPrvku(aStareId, aPrvek);
-  const Integer i = Hledej(aStareId);
-  if (i >= 0 && fSerazenySeznam[static_cast<size_t>(i)] == aPrvek)
-    fSerazenySeznam.erase(fSerazenySeznam.begin() + i);
-  ZaradDoIndexu(aPrvek);
-}
-
-void tPrvkyOptimalizovane::RemoveItemsInList(const tPrvky* aJiny) {
-  if (!aJiny) return;
-  tPrvky::RemoveItemsInList(aJiny);
-  std::unordered_set<const tObjektTV*> odebrat;
-  for (Integer i = 0; i < aJiny->GetCount(); ++i) odebrat.insert(aJiny->GetItem(i));
-  std::erase_if(fSerazenySeznam, [&](const tObjektTV* p) { return odebrat.contains(p); });
-}
-
-void tPrvkyOptimalizovane::OpravDuplicitniId() {
-  for (Integer i = GetCount() - 1; i >= 0; --i) {
-    tObjektTV* p = GetItem(i);
-    if (!p) continue;
-    const Integer v = Hledej(p->IdPrvku());
-    if (v >= 0 && fSerazenySeznam[static_cast<size_t>(v)] == p) continue;
-    if (v >= 0) p->SetIdPrvku(DejVolneIdPrvku());
-    ZaradDoIndexu(p);
-  }
-}
 
 void tPrvky::NajdiPrvkyVOblasti(Double x1, Double y1, Double x2, Double y2,
                                 Boolean MusiBytViditelny, Boolean MusiBytNezamceny,

@@ -1,8 +1,10 @@
 // Element lists: the project's plan, print layouts and terrains, the selection and the
 // temporary lists of commands. The order is the drawing order (index 0 at the bottom).
 //
-// A list refers to its elements and never frees them, except by FreeObjectsAndClear:
-// the project's lists call that before they go; selections and temporary lists never do.
+// A tPrvky only refers to its elements and never frees them: selections, search results
+// and the temporary lists of commands. The lists that own their elements (the project's
+// plan, print layouts and terrains, the copies of an undo step) are tVlastnenePrvky
+// (VlastnenePrvky.h), which take and give elements only as std::unique_ptr.
 #pragma once
 
 #include "core/Typy.h"
@@ -47,9 +49,6 @@ public:
   void SetItem(Integer aIndex, tObjektTV* aPrvek) { fPolozky.at(static_cast<size_t>(aIndex)) = aPrvek; }
   tObjektTV* PosledniPrvek() const { return fPolozky.empty() ? nullptr : fPolozky.back(); }
 
-  // Empties this list without freeing, then holds independent copies of aJiny's elements
-  // (protected ones included) with the same ids.
-  virtual void Assign(const tPrvky* aJiny);
   // Refuses nullptr with -1; attached maps go below every other element.
   virtual Integer Add(tObjektTV* aPrvek, Boolean PridelitRodice);
   virtual void Insert(Integer aIndex, tObjektTV* aPrvek);
@@ -72,15 +71,10 @@ public:
   void Sort(const std::function<bool(const tObjektTV*, const tObjektTV*)>& aMensi);
   // One pass over the list, however many elements go.
   virtual void RemoveItemsInList(const tPrvky* aJiny);
-  // Frees every element and empties the list, even when freeing one fails.
-  void FreeObjectsAndClear();
 
   // Type code, then the element's data, per element; protected elements only with
   // aZapsatChranene.
   void Put(TStream& s, Boolean aZapsatChranene) const;
-  // Appends the stored elements. Elements without an id get fresh ones after the
-  // highest id in the list, also when reading fails half-way.
-  void Get(TStream& s);
 
   // Higher than every id of the list: the highest id is found once, then counted on,
   // and ids that come into the list later raise it.
@@ -105,9 +99,6 @@ public:
   void DejNazvyMulcovacihoMaterialu(QStringList& aKam) const;
   Integer DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru,
                                            Boolean aIgnorovatVelikostPismen) const;
-  // Elements whose plant is missing from the databank are removed and freed, when the
-  // user agrees.
-  void OdstranNeplatneRostliny();
   Double DejCelkovouPlochu() const;
   // The middle of the box of the positions; (0, 0) for an empty list.
   void NajdiStredPrvku(Double& aX, Double& aY) const;
@@ -115,8 +106,6 @@ public:
   void PreklopPrvkySvisle(Double aStredX, Double aStredY);
   void VratitVychoziTvar();
   void ChangedAll(Byte aTypZmeny, Double dx, Double dy);
-  // Repeats passes until nothing changes; an element that asks to go is freed.
-  void Oprav(Boolean& aZmeneno);
 
   // Picking: the nearest element within aLimit (squared distances). Given
   // aNajitDalsiPo, only elements farther than it, or as far and later, count, so that
@@ -139,6 +128,9 @@ public:
                           Boolean aVybratCastecneObsazene, tPrvky* aVysledek) const;
 
 protected:
+  // Takes the project, terrain and layout of aVzor.
+  void PrevezmiPuvod(const tPrvky& aVzor);
+
   std::vector<tObjektTV*> fPolozky;
 
 private:
@@ -153,31 +145,4 @@ private:
   TObject* fRozvrzeniTisku;
   // Built by the first search of a large list, kept in step by every search after.
   mutable std::unique_ptr<tProstorovyIndex> fProstorovyIndex;
-};
-
-// The plan list, with an index by id for logarithmic lookup.
-class tPrvkyOptimalizovane : public tPrvky {
-public:
-  using tPrvky::tPrvky;
-
-  Integer Add(tObjektTV* aPrvek, Boolean PridelitRodice) override;
-  void Insert(Integer aIndex, tObjektTV* aPrvek) override;
-  void Delete(Integer aIndex) override;
-  Integer Remove(tObjektTV* aPrvek) override;
-  // The position in id order, not in drawing order: a membership test.
-  Integer IndexOf(const tObjektTV* aPrvek) const override;
-  void Clear() override;
-  tObjektTV* NajdiPrvek(Integer aId) const override;
-  void ZmenilCisloPrvku(Integer aStareId, tObjektTV* aPrvek) override;
-  void RemoveItemsInList(const tPrvky* aJiny) override;
-  // Of several elements with one id, the earliest keeps it.
-  void OpravDuplicitniId() override;
-
-private:
-  // Position of the id in the index, -1 when absent; aKam: where it would go.
-  Integer Hledej(Integer aId, Integer* aKam = nullptr) const;
-  void ZaradDoIndexu(tObjektTV* aPrvek);
-  void VyradZIndexu(Integer aId);
-
-  std::vector<tObjektTV*> fSerazenySeznam;
 };

@@ -8,7 +8,7 @@
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "project/PrekresleniOkno.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include "project/UndoZaznamy.h"
 
 #include "elements/ObjektTV.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 
 #include <algorithm>
 
-tUndoZaznam::tUndoZaznam(tProjekt* aProjekt) : Projekt(aProjekt), PredOperaci(std::make_unique<tPrvky>(aProjekt)) {
+tUndoZaznam::tUndoZaznam(tProjekt* aProjekt) : Projekt(aProjekt), PredOperaci(std::make_unique<tVlastnenePrvky>(aProjekt)) {
   PoOperaci.Vlastnik = PredOperaci.get();
 }
 
-tUndoZaznam::~tUndoZaznam() { PredOperaci->FreeObjectsAndClear(); }
+tUndoZaznam::~tUndoZaznam() = default;
 
 void tUndoZaznam::PoOperaciZKopii() {
   for (Integer i = 0; i < PredOperaci->GetCount(); ++i)
@@ -22,7 +22,7 @@ void tUndoZaznamy::Pridej(const tPrvky* aPredOperaci, const tSeznamIDs* aPoOpera
                           const tInfoOknaObj* aOkno) {
   auto zaznam = std::make_unique<tUndoZaznam>(fProjekt);
   if (aOkno) zaznam->InfoOknaObj.Assign(*aOkno);
-  if (aPredOperaci) zaznam->PredOperaci->Assign(aPredOperaci);
+  if (aPredOperaci) zaznam->PredOperaci->Zkopiruj(*aPredOperaci);
   if (aPoOperaci) {
     zaznam->PoOperaci.Assign(aPoOperaci);
   } else if (aDoplnitPoOperaci && aPredOperaci) {

@@ -12,6 +12,7 @@
 
 class tProjekt;
 class tPrvky;
+class tVlastnenePrvky;
 class tObjektTV;
 
 class tUndoZaznam {
@@ -26,7 +27,7 @@ public:
   // The window the operation was done in.
   tInfoOknaObj InfoOknaObj;
   // Copies with the ids of their originals; owned with their elements.
-  std::unique_ptr<tPrvky> PredOperaci;
+  std::unique_ptr<tVlastnenePrvky> PredOperaci;
   tSeznamIDs PoOperaci;
 
   // Appends the ids of the copies to the ids after.

@@ -29,11 +29,6 @@ void tVyber::Clear() {
   fPocetCelkem = 0;
 }
 
-void tVyber::Assign(const tPrvky* aJiny) {
-  tPrvky::Assign(aJiny);
-  fPocetCelkem = static_cast<size_t>(-1);
-}
-
 Boolean tVyber::Obsahuje(const tObjektTV* aPrvek) const {
   if (fPocetCelkem != fPolozky.size()) {
     fPocty.clear();

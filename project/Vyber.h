@@ -14,7 +14,6 @@ public:
   void Delete(Integer aIndex) override;
   Integer Remove(tObjektTV* aPrvek) override;
   void Clear() override;
-  void Assign(const tPrvky* aJiny) override;
 
   // Whether the element is in the list, without walking it: selecting all elements of
   // a large plan must not take time that grows with the square of their number.

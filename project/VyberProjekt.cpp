@@ -4,7 +4,7 @@
 #include "elements/SrafovaniVPudorysu.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/RozhraniHlavnihoOkna.h"
 #include "project/RozhraniOkna.h"
 #include "project/Vyber.h"

@@ -7,7 +7,7 @@
 #include "core/Zpravy.h"
 #include "elements/ObjektTV.h"
 #include "project/Projekt.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/PrvkyVrstvy.h"
 #include "project/Vyber.h"
 #include "resources/Vrstvy.h"

@@ -5,7 +5,7 @@
 #include "core/Texty.h"
 #include "core/Zpravy.h"
 #include "project/Projekt.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/PrvkyVrstvy.h"
 #include "project/RozvrzeniVrstvy.h"
 #include "project/Vyber.h"

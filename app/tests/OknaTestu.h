@@ -8,7 +8,7 @@
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/RozhraniOkna.h"
 
 #include <QWidget>
@@ -24,7 +24,7 @@ public:
   }
 
   tProjekt* Projekt() const override { return fProjekt; }
-  tPrvky* Prvky() const override { return fProjekt->VsechnyPrvky.get(); }
+  tVlastnenePrvky* Prvky() const override { return fProjekt->VsechnyPrvky.get(); }
   tPlatno* Platno() const override { return nullptr; }
   tTypOkna TypOkna() const override { return fTyp; }
   Integer Ident() const override { return 1; }
@@ -35,12 +35,13 @@ public:
   void Prekresli() override {}
 
   void VytvorJmenoOkna() override { setWindowTitle(fProjekt->NazevSouboru); }
-  // The last window of a project frees the project.
+  // As the application's windows: the main window lets a project go with its last window.
   void Uvolni() override {
     tProjekt* p = fProjekt;
     p->OdeberOkno(this);
     delete this;
-    if (p->Okna().empty()) delete p;
+    if (p->Okna().empty())
+      if (TMainForm* hlavni = TMainForm::Instance()) hlavni->ProjektBezOken(p);
   }
 
 private:

@@ -1,26 +1,30 @@
-// A real view window on a small project of its own for the tests of the window: the
-// window owns the project (its last window frees it).
+// A real view window on a small project of its own for the tests of the window.
 #pragma once
 
 #include "app/ZobrazeniForm.h"
 #include "canvas/Platno.h"
 #include "elements/JednoduchePrvky.h"
 #include "project/Projekt.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 
 #include <QPointer>
 
 class tOknoZobrazeniTestu {
 public:
   explicit tOknoZobrazeniTestu(QSize aVelikost = QSize(400, 300)) {
-    auto* p = new tProjekt;
-    Okno = new TZobrazeniForm(*p);
+    Okno = new TZobrazeniForm(*fProjekt);
     Okno->resize(aVelikost);
     // Shown, so that a resize reaches it at once as it does in the frame.
     Okno->show();
     Okno->NastavMeritko(100);
   }
   ~tOknoZobrazeniTestu() { delete Okno.data(); }
+
+private:
+  // Outlives the window, which only refers to it.
+  std::unique_ptr<tProjekt> fProjekt = std::make_unique<tProjekt>();
+
+public:
   tOknoZobrazeniTestu(const tOknoZobrazeniTestu&) = delete;
   tOknoZobrazeniTestu& operator=(const tOknoZobrazeniTestu&) = delete;
 
@@ -46,7 +50,7 @@ public:
   }
   void Pridej(tObjektTV* aPrvek) {
     Boolean ok = false;
-    Projekt().PridejPrvek(*Projekt().VsechnyPrvky, aPrvek, true, ok);
+    Projekt().PridejPrvek(*Projekt().VsechnyPrvky, std::unique_ptr<tObjektTV>(aPrvek), true, ok);
   }
 
   QPointer<TZobrazeniForm> Okno;

@@ -1,10 +1,10 @@
 // A real plan window on a small project of its own, for the tests of the mouse, the keys
-// and the commands of a view. The window owns the project (its last window frees it).
+// and the commands of a view.
 #pragma once
 
 #include "app/ZobrazeniForm.h"
 #include "project/Projekt.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/Tazeni.h"
 #include "project/UndoZaznamy.h"
 #include "project/Vyber.h"
@@ -14,8 +14,7 @@
 
 struct tPudorysTestu {
   tPudorysTestu() {
-    auto* p = new tProjekt;
-    Okno = new TZobrazeniForm(*p);
+    Okno = new TZobrazeniForm(*fProjekt);
     Okno->resize(400, 300);
     Okno->NastavMeritko(100);
   }
@@ -25,6 +24,8 @@ struct tPudorysTestu {
     delete Okno.data();
   }
   tPudorysTestu(const tPudorysTestu&) = delete;
+  // Outlives the window, which only refers to it.
+  std::unique_ptr<tProjekt> fProjekt = std::make_unique<tProjekt>();
   tPudorysTestu& operator=(const tPudorysTestu&) = delete;
 
   tProjekt& Pr() const { return *Okno->Projekt(); }
@@ -39,7 +40,7 @@ struct tPudorysTestu {
     aPrvek->SetX(x);
     aPrvek->SetY(y);
     Boolean ok = false;
-    Pr().PridejPrvek(*Pr().VsechnyPrvky, aPrvek, true, ok);
+    Pr().PridejPrvek(*Pr().VsechnyPrvky, std::unique_ptr<tObjektTV>(aPrvek), true, ok);
     return aPrvek;
   }
   Integer PocetUndo() const { return Pr().UndoData->Count(); }

@@ -17,7 +17,7 @@ public:
 };
 
 struct tHlavniSOknem {
-  tHlavniSOknem() : Projekt(new tProjekt()), Okno(new tOknoSeZaznamem(*Projekt, toPudorys)) {
+  tHlavniSOknem() : Projekt(&Hlavni.PridejProjekt(std::make_unique<tProjekt>())), Okno(new tOknoSeZaznamem(*Projekt, toPudorys)) {
     Hlavni.AktivujOkno(Okno);
   }
   ~tHlavniSOknem() {

@@ -41,7 +41,7 @@ protected:
   void TearDown() override { Hlavni.reset(); }
 
   tPrijimaciOkno* Okno(tTypOkna aTyp = toPudorys, const QString& aSoubor = {}) {
-    auto* p = new tProjekt();
+    tProjekt* p = &Hlavni->PridejProjekt(std::make_unique<tProjekt>());
     if (!aSoubor.isEmpty()) p->NazevSouboru = aSoubor;
     auto* o = new tPrijimaciOkno(*p, aTyp);
     Hlavni->AktivujOkno(o);

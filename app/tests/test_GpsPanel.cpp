@@ -23,7 +23,7 @@ protected:
     Hlavni = std::make_unique<TMainForm>();
     Hlavni->resize(1000, 700);
     Hlavni->show();
-    auto* p = new tProjekt();
+    tProjekt* p = &Hlavni->PridejProjekt(std::make_unique<tProjekt>());
     Hlavni->AktivujOkno(new tPrijimaciOkno(*p, toPudorys));
     Panel = TGpsPanel::Panel(*Hlavni);
     ASSERT_NE(Panel, nullptr);

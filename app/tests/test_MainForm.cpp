@@ -22,7 +22,8 @@ namespace {
 
 // A project file with a plan window and, when asked, a perspective window.
 QString UlozProjekt(const QString& aSoubor, bool aSPerspektivou = false) {
-  auto* p = new tProjekt();
+  const auto projekt = std::make_unique<tProjekt>();
+  tProjekt* p = projekt.get();
   new tTestOknoZobrazeni(*p, toPudorys);
   if (aSPerspektivou) new tTestOknoZobrazeni(*p, toPerspektiva);
   {

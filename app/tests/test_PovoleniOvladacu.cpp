@@ -3,7 +3,7 @@
 #include "app/tests/EditorPrvkuTestu.h"
 #include "app/tests/PrijemcePrikazuTestu.h"
 #include "elements/JednoduchePrvky.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/Vyber.h"
 #include "resources/Vrstvy.h"
 #include "testing/TestSupport.h"
@@ -39,14 +39,14 @@ protected:
 
   // A project with a window of the kind and n selected lines on layer 1.
   tPrijimaciOkno* Okno(tTypOkna aTyp, int aVybrano) {
-    auto* p = new tProjekt();
+    tProjekt* p = &Hlavni->PridejProjekt(std::make_unique<tProjekt>());
     p->Vrstvy->Add(std::make_unique<tVrstvaObj>());
     p->Vrstvy->GetItem(1)->Nazev = QStringLiteral("Stromy");
     for (int i = 0; i < aVybrano; ++i) {
       auto* u = new tKresleniUsecka(p);
       u->Vrstva = 1;
       Boolean ok = false;
-      p->PridejPrvek(*p->VsechnyPrvky, u, true, ok);
+      p->PridejPrvek(*p->VsechnyPrvky, std::unique_ptr<tObjektTV>(u), true, ok);
       p->Vyber->Add(u, false);
     }
     auto* o = new tPrijimaciOkno(*p, aTyp);
@@ -121,7 +121,7 @@ TEST_F(PovoleniOvladacuTest, WhatTheWindowCannotRunStaysDisabled) {
     using tPrijimaciOkno::tPrijimaciOkno;
     Boolean ZnaPrikaz(Integer aCislo) const override { return aCislo == 1003; }
   };
-  auto* p = new tProjekt();
+  tProjekt* p = &Hlavni->PridejProjekt(std::make_unique<tProjekt>());
   auto* o = new tZnaJenZvetseni(*p, toPudorys);
   Hlavni->AktivujOkno(o);
   EXPECT_TRUE(Povoleno("aZobrazeniZvetsit"));

@@ -19,7 +19,7 @@
 #include "platform/Proud.h"
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "resources/DruhyCar.h"
 #include "resources/SrafovaniSeznam.h"
 #include "testing/TestSupport.h"
@@ -255,7 +255,7 @@ TEST(AutomatickeUkladaniPotomek, DISABLED_KruzniceUlozenaACekaNaSmrt) {
   kruznice->SetX(3);
   kruznice->SetY(4);
   Boolean ok = false;
-  p->PridejPrvek(*p->VsechnyPrvky, kruznice, true, ok);
+  p->PridejPrvek(*p->VsechnyPrvky, std::unique_ptr<tObjektTV>(kruznice), true, ok);
   p->SetZmeneno(true);
   // Minutes pass: the interval of the settings is over, and the timer comes round soon.
   p->fAutoSave.Cas = QDateTime::currentDateTime().addSecs(-(Konfigurace().AutoSave + 1) * 60);

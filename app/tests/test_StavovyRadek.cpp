@@ -8,7 +8,7 @@
 #include "elements/Vykres.h"
 #include "elements/tests/TestovaciPrvek.h"
 #include "project/Projekt.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/Vyber.h"
 #include "resources/Vrstvy.h"
 #include "testing/TestSupport.h"
@@ -51,7 +51,7 @@ public:
 };
 
 tObjektTV* VlozAVyber(tProjekt& p, tObjektTV* aPrvek) {
-  p.VsechnyPrvky->Add(aPrvek, true);
+  p.VsechnyPrvky->Pridej(std::unique_ptr<tObjektTV>(aPrvek));
   p.Vyber->Add(aPrvek, false);
   return aPrvek;
 }

@@ -4,7 +4,7 @@
 #include "elements/tests/TestovaciPrvek.h"
 #include "project/NastaveniProjektu.h"
 #include "project/Projekt.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/Vyber.h"
 #include "testing/TestSupport.h"
 
@@ -54,7 +54,7 @@ protected:
     p->Uhel = uhel;
     p->Vrcholy = std::move(aVrcholy);
     Boolean ok = false;
-    projekt.PridejPrvek(*projekt.VsechnyPrvky, p, true, ok);
+    projekt.PridejPrvek(*projekt.VsechnyPrvky, std::unique_ptr<tObjektTV>(p), true, ok);
     projekt.Select(p, nullptr, true);
     return p;
   }
@@ -234,7 +234,7 @@ TEST_F(VodiciCaryDialogy, CandidateAnglesFromTheActiveVertexOrTheElement) {
     prvek->Vrcholy = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}};
     if (p.bod < 0) prvek->Uhel = 0.25;
     Boolean ok = false;
-    pr.PridejPrvek(*pr.VsechnyPrvky, prvek, true, ok);
+    pr.PridejPrvek(*pr.VsechnyPrvky, std::unique_ptr<tObjektTV>(prvek), true, ok);
     pr.Select(prvek, nullptr, true);
     if (p.bod >= 0) {
       pr.BodPrvek = prvek;

@@ -4,7 +4,7 @@
 #include "app/ZobrazeniForm.h"
 #include "app/tests/OknoZobrazeniTestu.h"
 #include "project/Projekt.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/Vyber.h"
 #include "elements/JednoduchePrvky.h"
 #include "testing/TestSupport.h"
@@ -188,7 +188,7 @@ TEST(ZobrazeniPozadavky, CompletePaintBringsTheWindowInStep) {
 
 TEST(ZobrazeniStav, OnlyTheActiveViewWritesItsScaleToTheStatusBar) {
   TMainForm hlavni;
-  auto* p = new tProjekt;
+  tProjekt* p = &hlavni.PridejProjekt(std::make_unique<tProjekt>());
   auto* prvni = new TZobrazeniForm(*p);
   auto* druhe = new TZobrazeniForm(*p);
   hlavni.AktivujOkno(prvni);
@@ -200,7 +200,7 @@ TEST(ZobrazeniStav, OnlyTheActiveViewWritesItsScaleToTheStatusBar) {
   hlavni.AktivujOkno(druhe);
   EXPECT_EQ(meritko->text(), "M 1:2000");
   EXPECT_EQ(TZobrazeniForm::PosledniAktivniOkno(), druhe);
-  // The last window of the project takes the project with it.
+  // The main window lets the project go with its last window.
   prvni->Uvolni();
   druhe->Uvolni();
   EXPECT_TRUE(hlavni.SeznamOken.empty());
@@ -209,7 +209,7 @@ TEST(ZobrazeniStav, OnlyTheActiveViewWritesItsScaleToTheStatusBar) {
 TEST(ZobrazeniStav, SwitchingToAnotherKindOfViewOfTheProjectDropsTheSelection) {
   TMainForm hlavni;
   for (const Boolean jinyDruh : {false, true}) {
-    auto* p = new tProjekt;
+    tProjekt* p = &hlavni.PridejProjekt(std::make_unique<tProjekt>());
     auto* plan = new TZobrazeniForm(*p);
     auto* druhe = new TZobrazeniForm(*p);
     if (jinyDruh) druhe->Info.NastavRozvrzeniTisku(nullptr, 0);
@@ -219,7 +219,7 @@ TEST(ZobrazeniStav, SwitchingToAnotherKindOfViewOfTheProjectDropsTheSelection) {
     hlavni.AktivujOkno(plan);
     auto* k = new tKresleniKruznice(p);
     Boolean ok = false;
-    p->PridejPrvek(*p->VsechnyPrvky, k, true, ok);
+    p->PridejPrvek(*p->VsechnyPrvky, std::unique_ptr<tObjektTV>(k), true, ok);
     p->Select(k, plan, true);
     hlavni.AktivujOkno(druhe);
     EXPECT_EQ(p->Vyber->GetCount(), jinyDruh ? 0 : 1) << jinyDruh;

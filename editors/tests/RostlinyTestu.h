@@ -9,7 +9,7 @@
 #include "elements/tests/RostlinaTestovaciData.h"
 #include "platform/ModalniBeh.h"
 #include "project/Projekt.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/Vyber.h"
 #include "project/tests/ProjektTestu.h"
 #include "testing/TestSupport.h"
@@ -65,7 +65,7 @@ public:
     p->r->Vyska = aVyska;
     p->r->Vek = 10;
     Boolean ok = false;
-    Projekt->PridejPrvek(*Projekt->VsechnyPrvky, p, true, ok);
+    Projekt->PridejPrvek(*Projekt->VsechnyPrvky, std::unique_ptr<tObjektTV>(p), true, ok);
     Vyber.Add(p, false);
     Rostliny.push_back(p);
     return p;

@@ -158,7 +158,7 @@ TEST_F(RostlinaForm, InventarizacniKodJinehoPrvkuVaruje) {
   auto* jina = new tRostlina(Projekt);
   jina->r->InvKod = QStringLiteral("A1");
   Boolean ok = false;
-  Projekt->PridejPrvek(*Projekt->VsechnyPrvky, jina, true, ok);
+  Projekt->PridejPrvek(*Projekt->VsechnyPrvky, std::unique_ptr<tObjektTV>(jina), true, ok);
   TRostlinaForm f;
   f.Nastav(&Vyber, &Okno, false);
   EXPECT_TRUE(f.pInvKodDuplicita->isHidden());

@@ -10,7 +10,7 @@
 #include "platform/Vyjimky.h"
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "resources/Vrstvy.h"
 #include "testing/TestSupport.h"
 
@@ -180,7 +180,7 @@ TEST(DxfSeznam, AProjectKeepsItsDrawingsAndDrawsThemUnderTheElements) {
     u->KonecX = 0;
     u->KonecY = 6;
     Boolean ok = false;
-    p.PridejPrvek(*p.VsechnyPrvky, u, true, ok);
+    p.PridejPrvek(*p.VsechnyPrvky, std::unique_ptr<tObjektTV>(u), true, ok);
     ASSERT_TRUE(ok);
     auto& seznam = dynamic_cast<tDxfList&>(*p.PripojeneDXF);
     seznam.Add(Pripojeny(SouborSCarou(QStringLiteral("plot.dxf"))));

@@ -7,7 +7,7 @@
 #include "elements/tests/TestovaciPrvek.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 
 #include <QStringList>
 
@@ -67,7 +67,7 @@ public:
 
 class tTestOkno : public tOkno {
 public:
-  tTestOkno(tProjekt& aProjekt, tPlatno& aPlatno, tPrvky* aPrvky, tTypOkna aTyp = toPudorys, Integer aIdent = 1)
+  tTestOkno(tProjekt& aProjekt, tPlatno& aPlatno, tVlastnenePrvky* aPrvky, tTypOkna aTyp = toPudorys, Integer aIdent = 1)
       : fProjekt(aProjekt), fPlatno(aPlatno), fPrvky(aPrvky), fTyp(aTyp), fIdent(aIdent) {}
 
   // "prekresli <part>" for every redraw request.
@@ -76,7 +76,7 @@ public:
   std::function<void(tPlatno&)> Obsluha;
 
   tProjekt* Projekt() const override { return &fProjekt; }
-  tPrvky* Prvky() const override { return fPrvky; }
+  tVlastnenePrvky* Prvky() const override { return fPrvky; }
   tPlatno* Platno() const override { return &fPlatno; }
   tTypOkna TypOkna() const override { return fTyp; }
   Integer Ident() const override { return fIdent; }
@@ -93,7 +93,7 @@ public:
 private:
   tProjekt& fProjekt;
   tPlatno& fPlatno;
-  tPrvky* fPrvky;
+  tVlastnenePrvky* fPrvky;
   tTypOkna fTyp;
   Integer fIdent;
 };

@@ -42,7 +42,7 @@ public:
 // A view window: its form and its state in one, as the application's windows are.
 class tTestOknoProjektu : public tOkno, public iZobrazeniOkna {
 public:
-  tTestOknoProjektu(tProjekt& aProjekt, tPrvky* aPrvky, tTypOkna aTyp, QStringList& aZaznam, QString aJmeno)
+  tTestOknoProjektu(tProjekt& aProjekt, tVlastnenePrvky* aPrvky, tTypOkna aTyp, QStringList& aZaznam, QString aJmeno)
       : fProjekt(&aProjekt), fPrvky(aPrvky), fTyp(aTyp), fZaznam(aZaznam), fJmeno(std::move(aJmeno)) {
     aProjekt.PridejOkno(this);
   }
@@ -51,7 +51,7 @@ public:
   }
 
   tProjekt* Projekt() const override { return fProjekt; }
-  tPrvky* Prvky() const override { return fPrvky; }
+  tVlastnenePrvky* Prvky() const override { return fPrvky; }
   tPlatno* Platno() const override { return nullptr; }
   tTypOkna TypOkna() const override { return fTyp; }
   Integer Ident() const override { return 1; }
@@ -75,7 +75,7 @@ public:
 
 private:
   tProjekt* fProjekt;
-  tPrvky* fPrvky;
+  tVlastnenePrvky* fPrvky;
   tTypOkna fTyp;
   QStringList& fZaznam;
   QString fJmeno;

@@ -26,7 +26,7 @@ protected:
   tZaznamovyPrvek* Pridej(Integer aId, Double x, Double y, Boolean aSel = false) {
     auto* p = new tZaznamovyPrvek(ZaznamPlatna(Kde), aId, x, y);
     p->Sel = aSel;
-    Projekt.VsechnyPrvky->Add(p, true);
+    Projekt.VsechnyPrvky->Pridej(std::unique_ptr<tObjektTV>(p));
     return p;
   }
   QStringList Prekresli(tCastiObrazu aOd, Boolean aCache = true) {
@@ -111,7 +111,7 @@ TEST_F(Prekresleni, InputStopsTheElementLoopAtTheNextPoll) {
     Integer Pocet, Vykresleno;
   } pripady[] = {{100, 8}, {1000, 8}, {2000, 16}, {5000, 64}};
   for (const auto& p : pripady) {
-    Projekt.VsechnyPrvky->FreeObjectsAndClear();
+    Projekt.VsechnyPrvky->Vyprazdni();
     for (Integer i = 1; i <= p.Pocet; ++i) Pridej(i, 50, 50);
     static_cast<tZaznamovyPrvek*>(Projekt.VsechnyPrvky->GetItem(2))->PriKresleni = [&] {
       QKeyEvent klavesa(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
@@ -166,9 +166,9 @@ TEST_F(Prekresleni, AnInterruptedCacheBuildLeavesTheCacheEmpty) {
 }
 
 TEST_F(Prekresleni, TheWindowsOwnListAndPartsAreUsed) {
-  tPrvky vlastni(&Projekt);
+  tVlastnenePrvky vlastni(&Projekt);
   auto* p = new tZaznamovyPrvek(ZaznamPlatna(Kde), 9, 50, 50);
-  vlastni.Add(p, true);
+  vlastni.Pridej(std::unique_ptr<tObjektTV>(p));
   Pridej(1, 50, 50);
   tTestOkno okno(Projekt, Kde, &vlastni);
   tZobrazitCastiObrazu casti;
@@ -178,7 +178,6 @@ TEST_F(Prekresleni, TheWindowsOwnListAndPartsAreUsed) {
   Kde.MatOkno = &okno;
   EXPECT_EQ(Prekresli(coPrazdnaPlocha, false), (QStringList{"N9", "Point 1,2"}));
   Kde.MatOkno = nullptr;
-  vlastni.FreeObjectsAndClear();
 }
 
 namespace {

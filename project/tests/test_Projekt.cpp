@@ -2,7 +2,7 @@
 
 #include "elements/Vykres.h"
 #include "elements/tests/TestovaciPrvek.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/tests/ProjektTestu.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +43,7 @@ TEST(Projekt, PridaniPrvkuDavaRostouciIdAMulcPametujeNeprazdnyNazev) {
     auto* p = new tTestovaciPrvek(&pr);
     p->SetIdPrvku(i == 0 ? 7 : 0);
     Boolean ok = false;
-    pr.PridejPrvek(*pr.VsechnyPrvky, p, i > 0, ok);
+    pr.PridejPrvek(*pr.VsechnyPrvky, std::unique_ptr<tObjektTV>(p), i > 0, ok);
     ASSERT_TRUE(ok);
     id.push_back(p->IdPrvku());
   }

@@ -6,7 +6,7 @@
 #include "platform/Proud.h"
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "resources/Vrstvy.h"
 #include "testing/TestSupport.h"
 
@@ -21,7 +21,7 @@ constexpr double kPixeluNaMetr = 20;
 
 void PridejPrvek(tProjekt& p, tObjektTV* prvek) {
   Boolean ok = false;
-  p.PridejPrvek(*p.VsechnyPrvky, prvek, true, ok);
+  p.PridejPrvek(*p.VsechnyPrvky, std::unique_ptr<tObjektTV>(prvek), true, ok);
   ASSERT_TRUE(ok);
 }
 

@@ -2,7 +2,7 @@
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/RozhraniOkna.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ public:
   ~tCislovaneOkno() override { fProjekt->OdeberOkno(this); }
 
   tProjekt* Projekt() const override { return fProjekt; }
-  tPrvky* Prvky() const override { return fProjekt->VsechnyPrvky.get(); }
+  tVlastnenePrvky* Prvky() const override { return fProjekt->VsechnyPrvky.get(); }
   tPlatno* Platno() const override { return nullptr; }
   tTypOkna TypOkna() const override { return Info.TypOkna(); }
   Integer Ident() const override { return Info.Ident(); }

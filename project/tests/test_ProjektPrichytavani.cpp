@@ -7,7 +7,7 @@
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/RozhraniOkna.h"
 #include "project/VodiciCary.h"
 #include "project/tests/PrekresleniTestu.h"
@@ -31,7 +31,7 @@ public:
   QStringList Zaznam;
 
   tProjekt* Projekt() const override { return &fProjekt; }
-  tPrvky* Prvky() const override { return fProjekt.VsechnyPrvky.get(); }
+  tVlastnenePrvky* Prvky() const override { return fProjekt.VsechnyPrvky.get(); }
   tPlatno* Platno() const override { return &fPlatno; }
   tTypOkna TypOkna() const override { return fTyp; }
   Integer Ident() const override { return 1; }
@@ -100,7 +100,7 @@ protected:
     auto* p = new tZaznamovyPrvek(fZaznamPrvku, aId, x, y);
     p->Vrcholy = std::move(aVrcholy);
     Boolean ok = false;
-    projekt.PridejPrvek(*projekt.VsechnyPrvky, p, false, ok);
+    projekt.PridejPrvek(*projekt.VsechnyPrvky, std::unique_ptr<tObjektTV>(p), false, ok);
     return p;
   }
 

@@ -12,7 +12,7 @@
 #include "project/PopiskyZavlahy.h"
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/RozhraniOkna.h"
 #include "project/Spendliky.h"
 #include "resources/Vrstvy.h"
@@ -121,7 +121,7 @@ void NaplnProjekt(tProjekt& p) {
     }
     prvek->Vrstva = static_cast<SmallInt>(n++ % 2);
     Boolean ok = false;
-    p.PridejPrvek(*p.VsechnyPrvky, prvek.release(), true, ok);
+    p.PridejPrvek(*p.VsechnyPrvky, std::move(prvek), true, ok);
     ASSERT_TRUE(ok);
   }
   ASSERT_GE(n, 5);
@@ -322,7 +322,7 @@ TEST_F(ProjektSoubor, ChybaVTeleSeptaSeZdaOtevritCastAPriOdmitnutiSelze) {
   // Where the element count is: the first byte in which a project without elements differs.
   tProjekt bezPrvku;
   NaplnProjekt(bezPrvku);
-  bezPrvku.VsechnyPrvky->FreeObjectsAndClear();
+  bezPrvku.VsechnyPrvky->Vyprazdni();
   const QByteArray kratsi = Zapis(bezPrvku);
   int vPrvcich = 0;
   while (cely[vPrvcich] == kratsi[vPrvcich]) ++vPrvcich;

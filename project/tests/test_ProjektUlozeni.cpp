@@ -7,7 +7,7 @@
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "project/ProjektSoubor.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/tests/ProjektTestu.h"
 #include "testing/TestSupport.h"
 
@@ -36,7 +36,7 @@ void PridejUsecku(tProjekt& aProjekt, Double x) {
   std::unique_ptr<tObjektTV> p = VytvorPrvekDleKodu(kpKresleniUsecka, &aProjekt);
   p->SetX(x);
   Boolean ok = false;
-  aProjekt.PridejPrvek(*aProjekt.VsechnyPrvky, p.release(), true, ok);
+  aProjekt.PridejPrvek(*aProjekt.VsechnyPrvky, std::move(p), true, ok);
 }
 
 // Points the autosave folder elsewhere for one test.

@@ -8,7 +8,7 @@
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "project/Operace.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/UndoZaznamy.h"
 #include "project/Vyber.h"
 #include "project/tests/ProjektTestu.h"
@@ -29,8 +29,7 @@ struct tPudorys {
     std::unique_ptr<tObjektTV> p = VytvorPrvekDleKodu(kpKresleniUsecka, &Pr);
     p->SetX(x);
     Boolean ok = false;
-    Pr.PridejPrvek(*Pr.VsechnyPrvky, p.get(), true, ok);
-    return p.release();
+    return Pr.PridejPrvek(*Pr.VsechnyPrvky, std::move(p), true, ok);
   }
   std::vector<Integer> Id() const {
     std::vector<Integer> v;
@@ -132,7 +131,7 @@ TEST(ProjektUndo, KrokZJinehoOknaSeOdmitne) {
   tPudorys t;
   t.Pridej(1);
   t.Posun(t.Pr.VsechnyPrvky->GetItem(0), 5);
-  tPrvky rozvrzeni(&t.Pr);
+  tVlastnenePrvky rozvrzeni(&t.Pr);
   tTestOknoProjektu okno(t.Pr, &rozvrzeni, toRozvrzeniTisku, t.Zaznam, QStringLiteral("R"));
   ZaznamDialogu().Vymaz();
   EXPECT_THROW(t.Pr.Undo(okno), EAbort);
@@ -203,8 +202,7 @@ TEST(ProjektUndo, VyjimkaUprostredOperaceNechaProjektIKrokyJakByly) {
   auto vadna = std::make_unique<tVadnaUsecka>(&t.Pr);
   vadna->SetX(2);
   Boolean ok = false;
-  t.Pr.PridejPrvek(*t.Pr.VsechnyPrvky, vadna.get(), true, ok);
-  tObjektTV* b = vadna.release();
+  tObjektTV* b = t.Pr.PridejPrvek(*t.Pr.VsechnyPrvky, std::move(vadna), true, ok);
   t.Pridej(3);
   // One step to undo and one to redo, both must survive.
   t.Posun(t.Pr.VsechnyPrvky->GetItem(2), 4);

@@ -3,7 +3,7 @@
 #include "elements/JednoduchePrvky.h"
 #include "elements/KodyPrvku.h"
 #include "elements/TovarnaPrvku.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/UndoZaznamy.h"
 #include "project/Vyber.h"
 #include "project/tests/ProjektTestu.h"
@@ -31,8 +31,7 @@ struct tPudorys {
     p->VytvorCaru(aPocet, v.data(), 0xF003);
     p->SetX(x);
     Boolean ok = false;
-    Pr.PridejPrvek(*Pr.VsechnyPrvky, p.get(), true, ok);
-    return p.release();
+    return static_cast<tKresleniKrivka*>(Pr.PridejPrvek(*Pr.VsechnyPrvky, std::move(p), true, ok));
   }
   std::vector<Double> XVrcholu(const tObjektTV& p) const {
     std::vector<Double> r;

@@ -80,7 +80,10 @@ struct tNahodnyPlan {
 
   tNahodnyPlan(uint32_t aSemeno, Double aPosunX, Double aPosunY)
       : Nahoda(aSemeno), PosunX(aPosunX), PosunY(aPosunY) {}
-  ~tNahodnyPlan() { Seznam.FreeObjectsAndClear(); }
+  // The plan frees its elements by hand: the test frees and makes them anew in place.
+  ~tNahodnyPlan() {
+    for (Integer i = 0; i < Seznam.GetCount(); ++i) delete Seznam.GetItem(i);
+  }
 
   Double Cislo(Double a, Double b) { return std::uniform_real_distribution<Double>(a, b)(Nahoda); }
   Integer Cele(Integer a, Integer b) { return std::uniform_int_distribution<Integer>(a, b)(Nahoda); }

@@ -1,4 +1,4 @@
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 
 #include "elements/KodyPrvku.h"
 #include "elements/RostlinaObj.h"
@@ -17,17 +17,15 @@
 namespace {
 tProjekt* const BezProjektu = nullptr;
 
-// A list that owns its test elements for the length of a test.
+// An owning list of test elements.
 template <typename Seznam>
 struct Vlastnik {
   Seznam s{BezProjektu};
-  ~Vlastnik() { s.FreeObjectsAndClear(); }
   tTestovaciPrvek* Pridej(Integer aId, Word aKod = 1, Double x = 0) {
-    auto* p = new tTestovaciPrvek(nullptr, aKod);
+    auto p = std::make_unique<tTestovaciPrvek>(nullptr, aKod);
     p->SetIdPrvku(aId);
     p->X = x;
-    s.Add(p, true);
-    return p;
+    return static_cast<tTestovaciPrvek*>(s.Pridej(std::move(p)));
   }
   std::vector<Integer> Id() const {
     std::vector<Integer> v;
@@ -39,7 +37,7 @@ struct Vlastnik {
 
 TEST(Prvky, DuplicitniIdPodleDruhuSeznamu) {
   // The plain list keeps the last of equal ids, the indexed one the first.
-  Vlastnik<tPrvky> prosty;
+  Vlastnik<tVlastnenePrvky> prosty;
   for (Integer id : {4, 4, 9}) prosty.Pridej(id);
   prosty.s.OpravDuplicitniId();
   EXPECT_EQ(prosty.Id(), (std::vector<Integer>{10, 4, 9}));
@@ -69,19 +67,20 @@ TEST(Prvky, IndexSledujeZmenyIdAOdebrani) {
   EXPECT_EQ(v.s.NajdiPrvek(30), nullptr);
   EXPECT_EQ(v.s.IndexOf(p), 0);  // position in id order
 
-  EXPECT_EQ(v.s.Remove(p), 0);
+  const std::unique_ptr<tObjektTV> vyjmuty = v.s.Vyjmi(p);
+  EXPECT_EQ(vyjmuty.get(), p);
   EXPECT_EQ(v.s.NajdiPrvek(5), nullptr);
   EXPECT_EQ(v.s.IndexOf(p), -1);
-  delete p;
-  v.s.Delete(0);  // id 10
+  EXPECT_EQ(v.s.Vyjmi(p), nullptr);
+  v.s.Odstran(v.s.GetItem(0));  // id 10
   EXPECT_EQ(v.s.NajdiPrvek(10), nullptr);
   ASSERT_EQ(v.s.GetCount(), 1);
   EXPECT_EQ(v.s.NajdiPrvek(20), v.s.GetItem(0));
-  EXPECT_EQ(v.s.Add(nullptr, true), -1);
+  EXPECT_EQ(v.s.Pridej(nullptr), nullptr);
 }
 
 TEST(Prvky, PripojeneMapyZustavajiDole) {
-  Vlastnik<tPrvky> v;
+  Vlastnik<tVlastnenePrvky> v;
   v.Pridej(1, kpPripojenaMapa);
   v.Pridej(2, kpPripojenaMapa);
   v.Pridej(3);
@@ -99,7 +98,7 @@ TEST(Prvky, PripojeneMapyZustavajiDole) {
 }
 
 TEST(Prvky, NejblizsiPrvekKrokujePresPrekryvajici) {
-  Vlastnik<tPrvky> v;
+  Vlastnik<tVlastnenePrvky> v;
   v.Pridej(1, 1, 5);
   v.Pridej(2, 1, 1);  // distance 1 from the origin
   v.Pridej(3, 1, -1);  // as near, later
@@ -119,7 +118,7 @@ TEST(Prvky, NejblizsiPrvekKrokujePresPrekryvajici) {
 }
 
 TEST(Prvky, ZapisVynechaChranenePrvkyACteniKontrolujeData) {
-  Vlastnik<tPrvky> v;
+  Vlastnik<tVlastnenePrvky> v;
   v.Pridej(1);
   v.Pridej(2)->Chraneny = true;
   TMemoryStream m;
@@ -137,7 +136,7 @@ TEST(Prvky, ZapisVynechaChranenePrvkyACteniKontrolujeData) {
   prazdne.WriteValue<Integer>(3);
   for (int i = 0; i < 3; ++i) prazdne.WriteValue<Word>(0);
   prazdne.SetPosition(0);
-  tPrvky cil(BezProjektu);
+  tVlastnenePrvky cil(BezProjektu);
   cil.Get(prazdne);
   EXPECT_EQ(cil.GetCount(), 0);
   EXPECT_EQ(prazdne.Position(), prazdne.Size());
@@ -166,7 +165,7 @@ TEST(Prvky, ZapisVynechaChranenePrvkyACteniKontrolujeData) {
 }
 
 TEST(Prvky, SpolecneOperace) {
-  Vlastnik<tPrvky> v;
+  Vlastnik<tVlastnenePrvky> v;
   v.Pridej(1, 1, 2)->Vrstva = 1;
   v.Pridej(2, 1, 6)->Vrstva = 1;
   EXPECT_EQ(v.s.DejCisloSpolecneVrstvy(), 1);
@@ -178,9 +177,10 @@ TEST(Prvky, SpolecneOperace) {
   v.s.DejPrvkyVeVrstve(3, vyber);
   EXPECT_EQ(vyber.GetCount(), 2);
   EXPECT_EQ(vyber.GetItem(0)->Rodic(), &v.s);  // the selection does not take them
-  v.s.RemoveItemsInList(&vyber);
+  std::vector<std::unique_ptr<tObjektTV>> vyjmute;
+  for (Integer i = 0; i < vyber.GetCount(); ++i) vyjmute.push_back(v.s.Vyjmi(vyber.GetItem(i)));
   EXPECT_EQ(v.Id(), (std::vector<Integer>{3}));
-  for (Integer i = 0; i < vyber.GetCount(); ++i) v.s.Add(vyber.GetItem(i), true);
+  for (std::unique_ptr<tObjektTV>& p : vyjmute) v.s.Pridej(std::move(p));
   Double x, y;
   v.s.NajdiStredPrvku(x, y);
   EXPECT_EQ(x, 1);
@@ -189,7 +189,7 @@ TEST(Prvky, SpolecneOperace) {
 
 TEST(Prvky, NeplatneRostlinyJenSeSouhlasem) {
   for (const tTlacitko odpoved : {tTlacitko::Ne, tTlacitko::Storno, tTlacitko::Ano}) {
-    Vlastnik<tPrvky> v;
+    Vlastnik<tVlastnenePrvky> v;
     v.Pridej(1)->Rostlina = -3;
     v.Pridej(2)->Rostlina = 4;
     v.Pridej(3)->Rostlina = 0xFFFD;  // a 16-bit -3
@@ -202,7 +202,7 @@ TEST(Prvky, NeplatneRostlinyJenSeSouhlasem) {
     EXPECT_EQ(v.Id(), odpoved == tTlacitko::Ano ? (std::vector<Integer>{2, 4})
                                                  : (std::vector<Integer>{1, 2, 3, 4}));
   }
-  Vlastnik<tPrvky> v;
+  Vlastnik<tVlastnenePrvky> v;
   v.Pridej(1);
   ZaznamDialogu().Vymaz();
   v.s.OdstranNeplatneRostliny();
@@ -210,7 +210,7 @@ TEST(Prvky, NeplatneRostlinyJenSeSouhlasem) {
 }
 
 TEST(Prvky, VyberOblastiCelychAZasazenychPrvku) {
-  Vlastnik<tPrvky> v;
+  Vlastnik<tVlastnenePrvky> v;
   v.Pridej(1, 1, 0)->Vrcholy = {{0, 0, 0}, {10, 10, 0}};
   v.Pridej(2, 1, 5)->Vrcholy = {{0, 0, 0}, {0.5, 0.5, 0}};  // from (5, 0) to (5.5, 0.5)
   tVyber vysledek(BezProjektu);
@@ -231,7 +231,7 @@ TEST(Prvky, VyberOblastiCelychAZasazenychPrvku) {
 
 TEST(Prvky, KazdyKodSTridouProjdeSeznamem) {
   tProjekt pr;
-  tPrvky seznam(&pr);
+  tVlastnenePrvky seznam(&pr);
   for (const tKodPrvkuPopis& k : TabulkaKoduPrvku()) {
     std::unique_ptr<tObjektTV> p;
     try {
@@ -242,12 +242,12 @@ TEST(Prvky, KazdyKodSTridouProjdeSeznamem) {
     }
     EXPECT_EQ(p->WhoAmI(nullptr, nullptr), k.Kod);
     p->SetIdPrvku(static_cast<Integer>(k.Kod));
-    seznam.Add(p.release(), true);
+    seznam.Pridej(std::move(p));
   }
   TMemoryStream m1;
   seznam.Put(m1, true);
   m1.SetPosition(0);
-  tPrvky kopie(&pr);
+  tVlastnenePrvky kopie(&pr);
   kopie.Get(m1);
   EXPECT_EQ(m1.Position(), m1.Size());
   ASSERT_EQ(kopie.GetCount(), seznam.GetCount());
@@ -258,8 +258,6 @@ TEST(Prvky, KazdyKodSTridouProjdeSeznamem) {
   TMemoryStream m2;
   kopie.Put(m2, true);
   EXPECT_EQ(m2.Data(), m1.Data());
-  kopie.FreeObjectsAndClear();
-  seznam.FreeObjectsAndClear();
 }
 
 TEST(Projekt, NovyProjektAPridaniPrvku) {
@@ -269,7 +267,7 @@ TEST(Projekt, NovyProjektAPridaniPrvku) {
   EXPECT_FALSE(pr.Zmeneno());
   auto* p = new tTestovaciPrvek(&pr);
   Boolean ok = false;
-  pr.PridejPrvek(*pr.VsechnyPrvky, p, true, ok);
+  pr.PridejPrvek(*pr.VsechnyPrvky, std::unique_ptr<tObjektTV>(p), true, ok);
   EXPECT_TRUE(ok);
   EXPECT_TRUE(pr.Zmeneno());
   EXPECT_EQ(p->IdPrvku(), 1);
@@ -297,11 +295,11 @@ public:
 
 TEST(Prvky, InventarizacniKodyAMulcePodleRostlin) {
   tProjekt pr;
-  pr.VsechnyPrvky->Add(new tPrvekSRostlinou(1, QStringLiteral("ab-1"), QStringLiteral("kůra")), true);
-  pr.VsechnyPrvky->Add(new tTestovaciPrvek, true);  // no plant data
-  pr.VsechnyPrvky->Add(new tPrvekSRostlinou(3, QStringLiteral("AB-1"), QStringLiteral("")), true);
-  pr.VsechnyPrvky->Add(new tPrvekSRostlinou(4, QStringLiteral("AB-2"), QStringLiteral("kůra")), true);
-  pr.VsechnyPrvky->Add(new tPrvekSRostlinou(5, QStringLiteral(""), QStringLiteral("štěrk")), true);
+  pr.VsechnyPrvky->Pridej(std::unique_ptr<tObjektTV>(new tPrvekSRostlinou(1, QStringLiteral("ab-1"), QStringLiteral("kůra"))));
+  pr.VsechnyPrvky->Pridej(std::unique_ptr<tObjektTV>(new tTestovaciPrvek));  // no plant data
+  pr.VsechnyPrvky->Pridej(std::unique_ptr<tObjektTV>(new tPrvekSRostlinou(3, QStringLiteral("AB-1"), QStringLiteral(""))));
+  pr.VsechnyPrvky->Pridej(std::unique_ptr<tObjektTV>(new tPrvekSRostlinou(4, QStringLiteral("AB-2"), QStringLiteral("kůra"))));
+  pr.VsechnyPrvky->Pridej(std::unique_ptr<tObjektTV>(new tPrvekSRostlinou(5, QStringLiteral(""), QStringLiteral("štěrk"))));
 
   tVyber nalezene(pr.VsechnyPrvky.get());
   pr.VsechnyPrvky->DejPrvkySInventarizacnimKodem(QStringLiteral("Ab-1"), &nalezene);
@@ -329,7 +327,7 @@ TEST(Prvky, KategoriePodleKoduBezSkrytychAZamcenych) {
     Boolean JenViditelne, JenOdemcene;
     std::map<Word, Integer> Pocty;
   };
-  Vlastnik<tPrvky> v;
+  Vlastnik<tVlastnenePrvky> v;
   v.Pridej(1, 5);
   v.Pridej(2, 5)->Vrstva = 1;
   v.Pridej(3, 7)->Vrstva = 2;

@@ -1,4 +1,4 @@
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 
 #include "elements/KodyPrvku.h"
 #include "elements/TovarnaPrvku.h"
@@ -12,14 +12,13 @@
 namespace {
 tProjekt* const BezProjektu = nullptr;
 
-// A plain list that frees its elements at the end of a test.
+// A plain owning list of test elements.
 struct Seznam {
-  tPrvky s{BezProjektu};
-  ~Seznam() { s.FreeObjectsAndClear(); }
+  tVlastnenePrvky s{BezProjektu};
   void Pridej(Integer aId) {
-    auto* p = new tTestovaciPrvek;
+    auto p = std::make_unique<tTestovaciPrvek>();
     p->SetIdPrvku(aId);
-    s.Add(p, true);
+    s.Pridej(std::move(p));
   }
   std::vector<Integer> Id() const {
     std::vector<Integer> v;

@@ -3,7 +3,7 @@
 #include "elements/JednoduchePrvky.h"
 #include "elements/tests/TestovaciPrvek.h"
 #include "project/Projekt.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/Vyber.h"
 #include "resources/VrstvySerazene.h"
 
@@ -69,7 +69,7 @@ TEST(PrvkyVrstvy, DuplicatingALayerCopiesTheElementsWithAllTheirVertices) {
   krivka->ZnackaNaKonciVelikost = 1.25;
   krivka->SetIdPrvku(pr.VsechnyPrvky->DejVolneIdPrvku());
   const tKresleniKrivka* puvodni = krivka.get();
-  pr.VsechnyPrvky->Add(krivka.release(), true);
+  pr.VsechnyPrvky->Pridej(std::move(krivka));
   pr.DuplikovatPrvkyVeVrstve(*pr.VsechnyPrvky, 1, 2);
   ASSERT_EQ(pr.VsechnyPrvky->GetCount(), 2);
   const auto* kopie = dynamic_cast<const tKresleniKrivka*>(pr.VsechnyPrvky->GetItem(1));

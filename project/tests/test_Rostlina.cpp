@@ -15,7 +15,7 @@
 #include "elements/tests/TestovaciPrvek.h"
 #include "platform/Proud.h"
 #include "project/Projekt.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 
 #include <gtest/gtest.h>
 
@@ -179,9 +179,9 @@ TEST(Rostlina, MovingAPlantRechecksTheProtectionZonesDeletingDoesNot) {
   tProjekt pr;
   Boolean ok = false;
   auto* sit = new tTestovaciSit(&pr);
-  pr.PridejPrvek(*pr.VsechnyPrvky, sit, true, ok);
+  pr.PridejPrvek(*pr.VsechnyPrvky, std::unique_ptr<tObjektTV>(sit), true, ok);
   auto* r = new tRostlina(&pr);
-  pr.PridejPrvek(*pr.VsechnyPrvky, r, true, ok);
+  pr.PridejPrvek(*pr.VsechnyPrvky, std::unique_ptr<tObjektTV>(r), true, ok);
   ASSERT_TRUE(ok);
 
   r->Move(-1, 0);

@@ -1,7 +1,7 @@
 #include "project/UndoZaznamy.h"
 
 #include "project/Projekt.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 
 #include <gtest/gtest.h>
 

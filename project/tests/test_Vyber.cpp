@@ -48,7 +48,7 @@ protected:
     p->Vrstva = aVrstva;
     p->Rostlina = aRostlina;
     p->Vrcholy = {tVrchol{0, 0, 0}};
-    Projekt.VsechnyPrvky->Add(p, true);
+    Projekt.VsechnyPrvky->Pridej(std::unique_ptr<tObjektTV>(p));
     return p;
   }
   std::vector<tObjektTV*> Vybrane() const {
@@ -109,7 +109,7 @@ TEST_F(Vyber, DeselectWithoutAWindowClearsThePlanListAndAlwaysTheSelection) {
   tObjektTV* a = Pridej();
   tObjektTV* b = Pridej();
   auto* rozvrzeny = new tVyberovyPrvek(nullptr);
-  Projekt.Rozvrzeni->Add(rozvrzeny, true);
+  Projekt.Rozvrzeni->Pridej(std::unique_ptr<tObjektTV>(rozvrzeny));
   Projekt.Select(a, nullptr, true);
   Projekt.Select(b, nullptr, true);
   Projekt.Select(rozvrzeny, nullptr, true);

@@ -2,7 +2,7 @@
 
 #include "elements/tests/TestovaciPrvek.h"
 #include "project/Projekt.h"
-#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
 #include "project/RozvrzeniVrstvy.h"
 #include "project/UndoZaznamy.h"
 #include "project/Vyber.h"
@@ -54,7 +54,7 @@ protected:
     rozvrzeni->Vrstva = 4;
     rozvrzeni->Viditelnost.NastavViditelnost(2, true);
     rozvrzeni->Viditelnost.NastavViditelnost(4, true);
-    pr.Rozvrzeni->Add(rozvrzeni, true);
+    pr.Rozvrzeni->Pridej(std::unique_ptr<tObjektTV>(rozvrzeni));
     pr.PracovniVrstva = 4;
   }
   void TearDown() override { ZrusModalniKroky(); }
@@ -63,7 +63,7 @@ protected:
     auto* p = new tTestovaciPrvek(&pr);
     p->Vrstva = aVrstva;
     p->SetIdPrvku(pr.VsechnyPrvky->DejVolneIdPrvku());
-    pr.VsechnyPrvky->Add(p, true);
+    pr.VsechnyPrvky->Pridej(std::unique_ptr<tObjektTV>(p));
     return p;
   }
   std::vector<SmallInt> VrstvyPrvku() const {
@@ -157,7 +157,7 @@ TEST_F(SpravceVrstev, ElementsOfADeletedLayerAreDeletedOrMoved) {
       auto* p = new tTestovaciPrvek(&projekt);
       p->Vrstva = v;
       p->SetIdPrvku(projekt.VsechnyPrvky->DejVolneIdPrvku());
-      projekt.VsechnyPrvky->Add(p, true);
+      projekt.VsechnyPrvky->Pridej(std::unique_ptr<tObjektTV>(p));
     }
     projekt.Vyber->Add(projekt.VsechnyPrvky->GetItem(1), false);
     TVrstvyForm f;

@@ -1,0 +1,247 @@
+#include "project/VlastnenePrvky.h"
+
+#include "core/Format.h"
+#include "core/Zpravy.h"
+#include "elements/ObjektTV.h"
+#include "elements/TovarnaPrvku.h"
+#include "platform/Proud.h"
+
+#include <algorithm>
+#include <unordered_set>
+#include <vector>
+
+tVlastnenePrvky::~tVlastnenePrvky() {
+  Vyprazdni();
+}
+
+tObjektTV* tVlastnenePrvky::Pridej(std::unique_ptr<tObjektTV> aPrvek) {
+  if (!aPrvek) return nullptr;
+  tObjektTV* p = aPrvek.get();
+  Add(p, true);
+  aPrvek.release();
+  return p;
+}
+
+tObjektTV* tVlastnenePrvky::Vloz(Integer aIndex, std::unique_ptr<tObjektTV> aPrvek) {
+  tObjektTV* p = aPrvek.get();
+  Insert(aIndex, p);
+  aPrvek.release();
+  if (p) p->SetRodic(this);
+  return p;
+}
+
+tObjektTV* tVlastnenePrvky::Nahrad(Integer aIndex, std::unique_ptr<tObjektTV> aNovy) {
+  const std::unique_ptr<tObjektTV> stary(GetItem(aIndex));
+  Delete(aIndex);
+  return Vloz(aIndex, std::move(aNovy));
+}
+
+std::unique_ptr<tObjektTV> tVlastnenePrvky::Vyjmi(tObjektTV* aPrvek) {
+  if (!aPrvek || Remove(aPrvek) < 0) return nullptr;
+  return std::unique_ptr<tObjektTV>(aPrvek);
+}
+
+void tVlastnenePrvky::Odstran(tObjektTV* aPrvek) { Vyjmi(aPrvek); }
+
+void tVlastnenePrvky::OdstranVsechny(const tPrvky& aJine) {
+  std::unordered_set<const tObjektTV*> odebrat;
+  for (Integer i = 0; i < aJine.GetCount(); ++i) odebrat.insert(aJine.GetItem(i));
+  // Freed once out of the list, so that nothing they do on the way finds them in it.
+  std::vector<std::unique_ptr<tObjektTV>> odebrane;
+  for (tObjektTV* p : fPolozky)
+    if (p && odebrat.contains(p)) odebrane.emplace_back(p);
+  RemoveItemsInList(&aJine);
+}
+
+std::vector<std::unique_ptr<tObjektTV>> tVlastnenePrvky::VyjmiVse() {
+  std::vector<std::unique_ptr<tObjektTV>> prvky;
+  prvky.reserve(fPolozky.size());
+  for (tObjektTV* p : fPolozky) prvky.emplace_back(p);
+  fPolozky.clear();
+  Clear();
+  return prvky;
+}
+
+void tVlastnenePrvky::Vyprazdni() { VyjmiVse(); }
+
+void tVlastnenePrvky::PredejVse(tVlastnenePrvky& aKam) {
+  for (std::unique_ptr<tObjektTV>& p : VyjmiVse()) aKam.Pridej(std::move(p));
+}
+
+void tVlastnenePrvky::Zkopiruj(const tPrvky& aJiny) {
+  Vyprazdni();
+  PrevezmiPuvod(aJiny);
+  TMemoryStream m;
+  aJiny.Put(m, true);
+  m.SetPosition(0);
+  Get(m);
+}
+
+void tVlastnenePrvky::Get(TStream& s) {
+  const Integer pocet = s.ReadValue<Integer>();
+  // Every entry holds at least its code.
+  if (pocet > 0) s.OverZbyvajici(pocet, sizeof(Word));
+  Integer docasneId = PrvniDocasneId;
+  auto pridelTrvalaId = [&] {
+    if (docasneId == PrvniDocasneId) return;
+    Integer nejvyssi = 0;
+    for (const tObjektTV* p : fPolozky)
+      if (p && p->IdPrvku() < PrvniDocasneId) nejvyssi = std::max(nejvyssi, p->IdPrvku());
+    for (tObjektTV* p : fPolozky)
+      if (p && p->IdPrvku() >= PrvniDocasneId) p->SetIdPrvku(++nejvyssi);
+  };
+  try {
+    for (Integer i = 0; i < pocet; ++i) {
+      const SmallInt kod = s.ReadValue<SmallInt>();
+      if (kod == 0) continue;
+      std::unique_ptr<tObjektTV> prvek = VytvorPrvekDleKodu(kod, DokumentPrvku());
+      prvek->Get(s);
+      if (prvek->IdPrvku() <= 0) prvek->SetIdPrvku(docasneId++);
+      Pridej(std::move(prvek));
+    }
+  } catch (...) {
+    pridelTrvalaId();
+    throw;
+  }
+  pridelTrvalaId();
+  OpravDuplicitniId();
+}
+
+void tVlastnenePrvky::Oprav(Boolean& aZmeneno) {
+  Boolean dalsiKolo = true;
+  while (dalsiKolo) {
+    dalsiKolo = false;
+    for (Integer i = 0; i < GetCount(); ++i) {
+      tObjektTV* p = GetItem(i);
+      if (!p) continue;
+      Boolean opravil = false, odstranit = false;
+      p->Oprav(opravil, odstranit);
+      if (opravil) aZmeneno = true;
+      if (odstranit) {
+        Odstran(p);
+        aZmeneno = true;
+        dalsiKolo = true;
+        break;
+      }
+    }
+  }
+}
+
+void tVlastnenePrvky::OdstranNeplatneRostliny() {
+  // The plant index of a plant that the databank does not hold.
+  constexpr SmallInt ChybiVDatabance = -3;
+  tPrvky neplatne(this);
+  for (Integer i = 0; i < GetCount(); ++i)
+    if (tObjektTV* p = GetItem(i); p && static_cast<SmallInt>(p->DejRostlinu()) == ChybiVDatabance)
+      neplatne.Add(p, false);
+  if (neplatne.GetCount() == 0) return;
+  const QString otazka = Format(
+      QStringLiteral("Otevíraný výkres obsahuje rostliny, které nejsou ve Vaší databance. Doporučujeme "
+                     "tyto rostliny (celkem %d) z projektu odstranit, aby nezpůsobovaly chyby při další "
+                     "práci.\n\nSouhlasíte s odstraněním těchto rostlin z projektu?"),
+      {neplatne.GetCount()});
+  if (OtazkaAnoNe(otazka) != 1) return;
+  OdstranVsechny(neplatne);
+}
+
+tPrvkyOptimalizovane::~tPrvkyOptimalizovane() {
+  // Freed while the index still knows them, as the list's own Clear expects.
+  Vyprazdni();
+}
+
+Integer tPrvkyOptimalizovane::Hledej(Integer aId, Integer* aKam) const {
+  Integer lo = 0, hi = static_cast<Integer>(fSerazenySeznam.size()) - 1;
+  while (lo <= hi) {
+    const Integer mid = (lo + hi) / 2;
+    const Integer id = fSerazenySeznam[static_cast<size_t>(mid)]->IdPrvku();
+    if (id == aId) return mid;
+    if (id < aId)
+      lo = mid + 1;
+    else
+      hi = mid - 1;
+  }
+  if (aKam) *aKam = lo;
+  return -1;
+}
+
+void tPrvkyOptimalizovane::ZaradDoIndexu(tObjektTV* aPrvek) {
+  if (!aPrvek) return;
+  Integer kam = 0;
+  if (Hledej(aPrvek->IdPrvku(), &kam) < 0) fSerazenySeznam.insert(fSerazenySeznam.begin() + kam, aPrvek);
+}
+
+void tPrvkyOptimalizovane::VyradZIndexu(Integer aId) {
+  const Integer i = Hledej(aId);
+  if (i >= 0) fSerazenySeznam.erase(fSerazenySeznam.begin() + i);
+}
+
+Integer tPrvkyOptimalizovane::Add(tObjektTV* aPrvek, Boolean PridelitRodice) {
+  const Integer i = tPrvky::Add(aPrvek, PridelitRodice);
+  if (i >= 0) ZaradDoIndexu(aPrvek);
+  return i;
+}
+
+void tPrvkyOptimalizovane::Insert(Integer aIndex, tObjektTV* aPrvek) {
+  tPrvky::Insert(aIndex, aPrvek);
+  ZaradDoIndexu(aPrvek);
+}
+
+void tPrvkyOptimalizovane::Delete(Integer aIndex) {
+  tObjektTV* p = GetItem(aIndex);
+  tPrvky::Delete(aIndex);
+  if (p) VyradZIndexu(p->IdPrvku());
+}
+
+Integer tPrvkyOptimalizovane::Remove(tObjektTV* aPrvek) {
+  if (!aPrvek) return -1;
+  const Integer i = tPrvky::Remove(aPrvek);
+  if (i >= 0) {
+    const Integer v = Hledej(aPrvek->IdPrvku());
+    if (v >= 0 && fSerazenySeznam[static_cast<size_t>(v)] == aPrvek)
+      fSerazenySeznam.erase(fSerazenySeznam.begin() + v);
+  }
+  return i;
+}
+
+Integer tPrvkyOptimalizovane::IndexOf(const tObjektTV* aPrvek) const {
+  if (!aPrvek) return -1;
+  const Integer i = Hledej(aPrvek->IdPrvku());
+  return i >= 0 && fSerazenySeznam[static_cast<size_t>(i)] == aPrvek ? i : -1;
+}
+
+void tPrvkyOptimalizovane::Clear() {
+  tPrvky::Clear();
+  fSerazenySeznam.clear();
+}
+
+tObjektTV* tPrvkyOptimalizovane::NajdiPrvek(Integer aId) const {
+  const Integer i = Hledej(aId);
+  return i >= 0 ? fSerazenySeznam[static_cast<size_t>(i)] : nullptr;
+}
+
+void tPrvkyOptimalizovane::ZmenilCisloPrvku(Integer aStareId, tObjektTV* aPrvek) {
+  tPrvky::ZmenilCisloPrvku(aStareId, aPrvek);
+  const Integer i = Hledej(aStareId);
+  if (i >= 0 && fSerazenySeznam[static_cast<size_t>(i)] == aPrvek)
+    fSerazenySeznam.erase(fSerazenySeznam.begin() + i);
+  ZaradDoIndexu(aPrvek);
+}
+
+void tPrvkyOptimalizovane::RemoveItemsInList(const tPrvky* aJiny) {
+  if (!aJiny) return;
+  tPrvky::RemoveItemsInList(aJiny);
+  std::unordered_set<const tObjektTV*> odebrat;
+  for (Integer i = 0; i < aJiny->GetCount(); ++i) odebrat.insert(aJiny->GetItem(i));
+  std::erase_if(fSerazenySeznam, [&](const tObjektTV* p) { return odebrat.contains(p); });
+}
+
+void tPrvkyOptimalizovane::OpravDuplicitniId() {
+  for (Integer i = GetCount() - 1; i >= 0; --i) {
+    tObjektTV* p = GetItem(i);
+    if (!p) continue;
+    const Integer v = Hledej(p->IdPrvku());
+    if (v >= 0 && fSerazenySeznam[static_cast<size_t>(v)] == p) continue;
+    if (v >= 0) p->SetIdPrvku(DejVolneIdPrvku());
+    ZaradDoIndexu(p);
+  }
+}

@@ -1,0 +1,91 @@
+// The lists that own their elements: the project's plan, print layouts and terrains and
+// the copies an undo step keeps. Elements come in and leave only as std::unique_ptr, and
+// what a list still holds goes with it; the plain adding and removing of tPrvky, which
+// would hand elements over unnoticed, is closed.
+#pragma once
+
+#include "project/Prvky.h"
+
+#include <memory>
+#include <vector>
+
+class TStream;
+
+class tVlastnenePrvky : public tPrvky {
+public:
+  using tPrvky::tPrvky;
+  ~tVlastnenePrvky() override;
+
+  // Takes the element as the list's own (attached maps at the bottom); the element, to
+  // go on working with.
+  tObjektTV* Pridej(std::unique_ptr<tObjektTV> aPrvek);
+  tObjektTV* Vloz(Integer aIndex, std::unique_ptr<tObjektTV> aPrvek);
+  // Puts aNovy in the place of the element at aIndex, which is freed; aNovy.
+  tObjektTV* Nahrad(Integer aIndex, std::unique_ptr<tObjektTV> aNovy);
+  // Gives the element up; nullptr when the list does not hold it.
+  std::unique_ptr<tObjektTV> Vyjmi(tObjektTV* aPrvek);
+  // Frees the element when the list holds it.
+  void Odstran(tObjektTV* aPrvek);
+  // Frees the elements of aJine that the list holds, in one pass.
+  void OdstranVsechny(const tPrvky& aJine);
+  // Frees every element.
+  void Vyprazdni();
+  // Hands every element over to aKam, in order; the list is empty after.
+  void PredejVse(tVlastnenePrvky& aKam);
+
+  // Frees what the list holds, then holds independent copies of aJiny's elements
+  // (protected ones included) with the same ids.
+  void Zkopiruj(const tPrvky& aJiny);
+  // Appends the stored elements. Elements without an id get fresh ones after the
+  // highest id in the list, also when reading fails half-way.
+  void Get(TStream& s);
+  // Repeats passes until nothing changes; an element that asks to go is freed.
+  void Oprav(Boolean& aZmeneno);
+  // Elements whose plant is missing from the databank are freed, when the user agrees.
+  void OdstranNeplatneRostliny();
+
+protected:
+  // Adding and removing plain pointers would hand elements over unnoticed; the list and
+  // the lists derived from it use them for their own bookkeeping only.
+  using tPrvky::Add;
+  using tPrvky::Clear;
+  using tPrvky::Delete;
+  using tPrvky::Insert;
+  using tPrvky::Remove;
+  using tPrvky::RemoveItemsInList;
+  using tPrvky::SetItem;
+
+private:
+  // Empties the list; the elements, in order.
+  std::vector<std::unique_ptr<tObjektTV>> VyjmiVse();
+};
+
+// The plan list, owning its elements, with an index by id for logarithmic lookup.
+class tPrvkyOptimalizovane : public tVlastnenePrvky {
+public:
+  using tVlastnenePrvky::tVlastnenePrvky;
+  ~tPrvkyOptimalizovane() override;
+
+  // The position in id order, not in drawing order: a membership test.
+  Integer IndexOf(const tObjektTV* aPrvek) const override;
+  tObjektTV* NajdiPrvek(Integer aId) const override;
+  void ZmenilCisloPrvku(Integer aStareId, tObjektTV* aPrvek) override;
+  // Of several elements with one id, the earliest keeps it.
+  void OpravDuplicitniId() override;
+
+protected:
+  Integer Add(tObjektTV* aPrvek, Boolean PridelitRodice) override;
+  void Insert(Integer aIndex, tObjektTV* aPrvek) override;
+  void Delete(Integer aIndex) override;
+  Integer Remove(tObjektTV* aPrvek) override;
+  void Clear() override;
+  void RemoveItemsInList(const tPrvky* aJiny) override;
+
+private:
+  // Position of the id in the index, -1 when absent; aKam: where it would go.
+  Integer Hledej(Integer aId, Integer* aKam = nullptr) const;
+  void ZaradDoIndexu(tObjektTV* aPrvek);
+  void VyradZIndexu(Integer aId);
+
+  std::vector<tObjektTV*> fSerazenySeznam;
+};
