@@ -34,15 +34,16 @@ void VysrafujPolygon(tPlatno* Kde, Integer Pocet, const tBod* Body, Double Posun
             [](const tUseckaPolygonuF& a, const tUseckaPolygonuF& b) { return a.b1.yy > b.b1.yy; });
 
   const Double odHorni = hrany.front().b1.yy - PocatekY;
-  Integer l = static_cast<Integer>(std::trunc(odHorni / Rozestup));
-  if (odHorni < 0) --l;
+  // Counted in floating point: an origin far from the area must not overflow the count.
+  Double l = std::trunc(odHorni / Rozestup);
+  if (odHorni < 0) l -= 1;
   Double y = l * Rozestup + PocatekY;
   // A tiny spacing over a large area must not stall the redraw.
-  if ((y - yMin) / Rozestup + 1 > MaxPocetCarSrafovani) return;
+  if (!((y - yMin) / Rozestup + 1 <= MaxPocetCarSrafovani)) return;
 
   std::vector<Double> pruseciky;
   pruseciky.reserve(40);
-  while (y > yMin) {
+  for (Integer pocet = 0; y > yMin && pocet < MaxPocetCarSrafovani; ++pocet) {
     pruseciky.clear();
     // Upper end inclusive, lower end exclusive: a shared vertex counts once and
     // horizontal edges never.
@@ -52,9 +53,10 @@ void VysrafujPolygon(tPlatno* Kde, Integer Pocet, const tBod* Body, Double Posun
     }
     std::sort(pruseciky.begin(), pruseciky.end());
     if (Srafovani) Srafovani->AktOriginX = l * PosunXNaRadku + PosunX;
+    const Integer radek = std::abs(l) < 1e9 ? static_cast<Integer>(l) : 0;
     for (size_t k = 0; k + 1 < pruseciky.size(); k += 2)
-      if (pruseciky[k] != pruseciky[k + 1]) Usecka(Kde, Srafovani, l, pruseciky[k], y, pruseciky[k + 1], y);
-    --l;
+      if (pruseciky[k] != pruseciky[k + 1]) Usecka(Kde, Srafovani, radek, pruseciky[k], y, pruseciky[k + 1], y);
+    l -= 1;
     y -= Rozestup;
   }
 }

@@ -20,20 +20,34 @@ void KresliKvadratickouKrivku(Integer x0, Integer y0, Integer x1, Integer y1, In
   }
 }
 
-void RozlozBezierNaUsecky(tPlatno* Kde, void* Objekt, Integer Parametr, tBod P0, tBod P1, tBod P2,
-                          Double Tolerance, tLine Usecka) {
+namespace {
+
+// 2^16 pieces at most: enough for any curve on any device, and a bound for coordinates
+// so large that the flatness test overflows.
+constexpr int kHloubkaPuleni = 16;
+
+void Pul(tPlatno* Kde, void* Objekt, Integer Parametr, tBod P0, tBod P1, tBod P2, Double Tolerance, tLine Usecka,
+         int aHloubka) {
   const Double cx = P2.xx - P0.xx, cy = P2.yy - P0.yy;
   const Double q = cx * cx + cy * cy;
   const Double v = cx * (P1.yy - P0.yy) - cy * (P1.xx - P0.xx);
-  if (q == 0 || Tolerance <= 0 || v * v / q <= Tolerance) {
+  // Written so that a NaN anywhere stops here rather than halving for ever.
+  if (aHloubka >= kHloubkaPuleni || !(q > 0) || !(Tolerance > 0) || !(v * v / q > Tolerance)) {
     Usecka(Kde, Objekt, Parametr, P0.xx, P0.yy, P2.xx, P2.yy);
     return;
   }
   const tBod A{(P0.xx + P1.xx) / 2, (P0.yy + P1.yy) / 2};
   const tBod B{(P1.xx + P2.xx) / 2, (P1.yy + P2.yy) / 2};
   const tBod M{(A.xx + B.xx) / 2, (A.yy + B.yy) / 2};
-  RozlozBezierNaUsecky(Kde, Objekt, Parametr, P0, A, M, Tolerance, Usecka);
-  RozlozBezierNaUsecky(Kde, Objekt, Parametr, M, B, P2, Tolerance, Usecka);
+  Pul(Kde, Objekt, Parametr, P0, A, M, Tolerance, Usecka, aHloubka + 1);
+  Pul(Kde, Objekt, Parametr, M, B, P2, Tolerance, Usecka, aHloubka + 1);
+}
+
+}  // namespace
+
+void RozlozBezierNaUsecky(tPlatno* Kde, void* Objekt, Integer Parametr, tBod P0, tBod P1, tBod P2,
+                          Double Tolerance, tLine Usecka) {
+  Pul(Kde, Objekt, Parametr, P0, P1, P2, Tolerance, Usecka, 0);
 }
 
 void RozlozKrivkuTremiBody(tPlatno* Kde, void* Objekt, tBod P0, tBod P1, tBod P2, tLine Usecka) {

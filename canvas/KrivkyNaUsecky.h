@@ -19,7 +19,7 @@ void KresliKvadratickouKrivku(Integer x0, Integer y0, Integer x1, Integer y1, In
                               Integer Pocet, iCilCelociselneKrivky* Cil);
 
 // P0 -> control P1 -> P2, halved until the control point lies within Tolerance (a squared
-// distance) of the chord; the pieces reach Usecka in curve order.
+// distance) of the chord, 65,536 pieces at most; the pieces reach Usecka in curve order.
 void RozlozBezierNaUsecky(tPlatno* Kde, void* Objekt, Integer Parametr, tBod P0, tBod P1, tBod P2,
                           Double Tolerance, tLine Usecka);
 

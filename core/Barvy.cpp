@@ -111,7 +111,10 @@ TColor DejKontrastniBarvu(TColor aBarva) {
 TAlphaColor PrevedBarvuNaBgra(TColor aBarva) { return NaBgra(ColorToRGB(aBarva)); }
 
 TAlphaColor PrevedBarvuNaBgraAlfa(TColor aBarva, float aNepruhlednost) {
-  const uint32_t alfa = static_cast<uint32_t>(static_cast<int64_t>(std::nearbyint(double(aNepruhlednost) * 255)) & 0xFF);
+  // Out-of-range opacities wrap as they always did; one that cannot even be counted
+  // (a damaged value) is opaque.
+  const double a = std::nearbyint(double(aNepruhlednost) * 255);
+  const uint32_t alfa = std::abs(a) < 0x1p62 ? static_cast<uint32_t>(static_cast<int64_t>(a) & 0xFF) : 0xFFu;
   return (PrevedBarvuNaBgra(aBarva) & 0x00FFFFFFu) | (alfa << 24);
 }
 

@@ -10,7 +10,7 @@
 //   void tKresleniKruznice::Get(TStream& s) { tPrvekPudorysu::Get(s); NactiPole(s, *this); }
 //
 // Put writes every field; Get reads those the stream's version (TStream::VerzeSouboru)
-// holds. A field is a number, an enum (its underlying width), a bool (one byte), a
+// holds, and refuses a floating-point field that is not finite as damage. A field is a number, an enum (its underlying width), a bool (one byte), a
 // QString (UTF-16, 8-bit before 4900), a std::array of fields, or a record with its own
 // Put and Get. p.Bajty(x) is a plain block, p.Rezerva(n) reserved zero bytes,
 // p.PreskocDo(v, n) bytes that files up to version v hold and nothing reads any more. What no
@@ -71,6 +71,8 @@ void Cti(TStream& s, T& x) {
     x = NactiString(s);
   } else if constexpr (Zaznam<T>) {
     x.Get(s);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    x = s.ReadFinite<T>();
   } else {
     x = s.ReadValue<T>();
   }

@@ -12,8 +12,8 @@ void PutVrchol(TStream& s, const tVrchol& v) {
 
 tVrchol GetVrchol(TStream& s) {
   tVrchol v;
-  v.xx = s.ReadValue<Double>();
-  v.yy = s.ReadValue<Double>();
+  v.xx = s.ReadFinite<Double>();
+  v.yy = s.ReadFinite<Double>();
   v.zp = s.ReadValue<Byte>();
   return v;
 }

@@ -56,8 +56,8 @@ void tLomenice::Get(TStream& s) {
     tLomenaCara c;
     const Integer pocet = s.ReadValue<Integer>();
     c.tCary = s.ReadValue<Integer>();
-    c.Shift1 = s.ReadValue<Double>();
-    c.Shift2 = s.ReadValue<Double>();
+    c.Shift1 = s.ReadFinite<Double>();
+    c.Shift2 = s.ReadFinite<Double>();
     s.OverZbyvajici(pocet, VelikostVrcholu);
     c.Vrcholy.resize(static_cast<size_t>(pocet));
     for (tVrchol& v : c.Vrcholy) v = GetVrchol(s);

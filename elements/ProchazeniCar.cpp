@@ -179,18 +179,20 @@ void PridejUsekDoBoduXZ(tPlatno*, void*, Integer, Double x1, Double y1, Double x
 }
 
 void RozdelUsekNaCarky(tPlatno*, void* Data, Integer, Double x1, Double y1, Double x2, Double) {
+  // Dashes too fine to tell apart (or an origin too far to count periods from) draw as
+  // one line, as hatches draw no more than 1000 lines.
+  constexpr Double kMaxPeriod = 100'000;
   auto& sr = *static_cast<tDataSrafovaniObj*>(Data);
   const tSrafovaniCarky& carky = sr.Carky();
   const Double p = sr.DelkaCarek();
-  if (carky.empty() || p <= 0) {
+  // The period the span starts in, counted from the pattern's origin.
+  Double zacatek = x1 - std::fmod(x1 - sr.AktOriginX, p);
+  if (zacatek > x1) zacatek -= p;
+  if (carky.empty() || !(p > 0) || !((x2 - zacatek) / p < kMaxPeriod)) {
     sr.PridejUseckuDoBufferu(x1, y1, x2, y1);
     return;
   }
-  const Double o = sr.AktOriginX;
-  Double k = std::trunc((x1 - o) / p);
-  if (x1 < o) k -= 1;
-  Double b = k * p + o;
-  while (x2 > b) {
+  for (Double k = 0, b = zacatek; x2 > b; k += 1, b = zacatek + k * p) {
     for (const Double L : carky) {
       if (!(x2 > b)) break;
       if (L > 0) {
@@ -203,8 +205,6 @@ void RozdelUsekNaCarky(tPlatno*, void* Data, Integer, Double x1, Double y1, Doub
         sr.PridejBodDoBufferu(b, y1);
       }
     }
-    k += 1;
-    b = k * p + o;
   }
 }
 

@@ -32,6 +32,7 @@ QString NazevSouboru(const TStream& aProud) {
 
 }  // namespace
 
+void TStream::NeplatneCislo() const { ChybaCteni(*this); }
 
 void TStream::ReadBuffer(void* aBuffer, int64_t aCount) {
   if (aCount <= 0) return;

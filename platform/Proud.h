@@ -4,6 +4,7 @@
 
 #include <QtEndian>
 #include <QString>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -53,6 +54,16 @@ public:
     ReadBuffer(&v, sizeof v);
     return FromLe(v);
   }
+  // A coordinate or a size: nothing stores one infinite or undefined, so such a value
+  // is a damaged file (a flipped bit in an exponent), refused before it reaches any
+  // geometry with the error of damaged data.
+  template <typename T>
+  T ReadFinite() {
+    static_assert(std::is_floating_point_v<T>);
+    const T v = ReadValue<T>();
+    if (!std::isfinite(v)) NeplatneCislo();
+    return v;
+  }
   template <typename T>
   void WriteValue(T aValue) {
     static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T>);
@@ -62,6 +73,8 @@ public:
 
 private:
   int32_t fVerzeSouboru = AktualniVerzeSouboru;
+
+  [[noreturn]] void NeplatneCislo() const;
 
   template <typename T>
   static T FromLe(T v) {

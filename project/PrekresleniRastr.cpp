@@ -83,6 +83,13 @@ private:
   Double fMinU = 1e300, fMaxU = -1e300;
 };
 
+// Rows aOd..aDo of spacing aKrok can be counted and are no more than any device has
+// pixels; anything else comes from values no drawing holds (a damaged grid size).
+Boolean RadyVMezich(Double aOd, Double aDo, Double aKrok) {
+  constexpr Double kMaxRad = 1e6, kMaxCislo = 1e15;
+  return std::abs(aOd / aKrok) < kMaxCislo && std::abs(aDo / aKrok) < kMaxCislo && (aDo - aOd) / aKrok < kMaxRad;
+}
+
 Boolean Zvyraznit(Byte aOdlisit, Int64 k) {
   return (aOdlisit == 1 && k % 5 == 0) || (aOdlisit == 2 && k % 10 == 0);
 }
@@ -114,6 +121,8 @@ void KresliRastr(tPlatno& Kde, const QRect& Rect, Double MeritkoRastru, const tR
   if (tecky) {
     if (tisk)
       while (2 * std::max(r1, r2) > 0.3 * krok) krok *= 10;
+    // Dots closer than a device pixel would only fill the view, and slowly.
+    while (Kde.TransPrjDouble(1) > krok) krok *= 10;
     c.XXPen.SetStyle(psSolid);
     c.XXPen.SetWidth(1);
   } else {
@@ -133,7 +142,7 @@ void KresliRastr(tPlatno& Kde, const QRect& Rect, Double MeritkoRastru, const tR
   for (const Boolean podleX : {true, false}) {
     if (tecky && podleX) continue;
     const tPruchodRastru pruchod(rohy, podleX);
-    if (pruchod.Prazdny()) continue;
+    if (pruchod.Prazdny() || !RadyVMezich(pruchod.MinU(), pruchod.MaxU(), krok)) continue;
     auto svetovy = [&](Double u, Double v) { return podleX ? Prevod(doProjektu, u, v) : Prevod(doProjektu, v, u); };
     const Int64 kDo = static_cast<Int64>(std::floor(pruchod.MaxU() / krok));
     for (Int64 k = static_cast<Int64>(std::ceil(pruchod.MinU() / krok)); k <= kDo; ++k) {
@@ -148,6 +157,7 @@ void KresliRastr(tPlatno& Kde, const QRect& Rect, Double MeritkoRastru, const tR
         c.Line(a.u, a.v, b.u, b.v);
         continue;
       }
+      if (!RadyVMezich(vMin, vMax, krok)) continue;
       for (Integer buffer : {0, 1}) {
         c.SetActiveBuffer(buffer);
         c.PointBuffered_Start(buffer ? barva2 : barva, false);
@@ -172,6 +182,7 @@ void KresliRastr(tPlatno& Kde, const QRect& Rect, Double MeritkoRastru, const tR
             c.PointBuffered_Point(b.u, b.v);
         }
       }
+      if (!RadyVMezich(vMin, vMax, krok)) continue;
       for (Integer buffer : {0, 1}) {
         c.SetActiveBuffer(buffer);
         c.PointBuffered_Flush();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 TEST(BodoveBuffery, JednotlivePridaniVynechaOpakovanyBodHromadneNe) {
@@ -213,6 +214,28 @@ TEST(KrivkyNaUsecky, BezierKonciNaTetiviKdyzMuzeJinakSePuli) {
     EXPECT_EQ(z.zacatky.front(), p.p0);
     EXPECT_EQ(z.konce.back(), p.p2);
     for (size_t i = 1; i < z.zacatky.size(); ++i) EXPECT_EQ(z.zacatky[i], z.konce[i - 1]);
+  }
+}
+
+// A damaged vertex must neither recurse for ever nor overflow the stack: NaN stops at the
+// chord, a coordinate whose square overflows halves to the depth limit at most.
+TEST(KrivkyNaUsecky, NeplatneAObrovskeSouradniceKonciVKonecnemPoctuUseku) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    tBod p0, p1, p2;
+    size_t nejvyse;
+  } pripady[] = {
+      {{0, 0}, {nan, 5}, {10, 0}, 1},
+      {{0, 0}, {5, 5}, {inf, 0}, 1},
+      {{0, 0}, {1e150, 1e150}, {2e150, 0}, 65536},
+      {{-1e300, 0}, {0, 1e300}, {1e300, 0}, 65536},
+  };
+  for (const auto& p : pripady) {
+    tZaznamUsecek z;
+    RozlozBezierNaUsecky(nullptr, &z, 0, p.p0, p.p1, p.p2, 0.01, ZaznamenejUsecku);
+    EXPECT_GE(z.zacatky.size(), 1U);
+    EXPECT_LE(z.zacatky.size(), p.nejvyse);
   }
 }
 

@@ -230,6 +230,10 @@ TEST(ProchazeniCar, DashPatternSplitsHatchSpans) {
       {{1, 0, -1}, 2, 0, 0, 4, {{0, 1}, {2, 3}}, {1, 3}},
       // No dash list: the whole span.
       {{}, 0, 0, 1, 7, {{1, 7}}, {}},
+      // Dashes far too fine to tell apart over the span: the whole span, not millions.
+      {{1e-9, -1e-9}, 2e-9, 0, 0, 1000, {{0, 1000}}, {}},
+      // An origin far away still puts the dashes where the period says.
+      {{2, -1}, 3, 3e15, 1, 7, {{1, 2}, {3, 5}, {6, 7}}, {}},
   };
   for (const auto& p : pripady) {
     zaznam->Useky.clear();
@@ -247,6 +251,17 @@ TEST(ProchazeniCar, DashPatternSplitsHatchSpans) {
     ASSERT_EQ(zaznam->Body.size(), p.Tecky.size());
     for (size_t i = 0; i < p.Tecky.size(); ++i) EXPECT_DOUBLE_EQ(zaznam->Body[i].x, p.Tecky[i]);
   }
+
+  // An origin so far that a period no longer changes the count (a damaged value) still
+  // ends, with dashes of the pattern's length.
+  zaznam->Useky.clear();
+  sr.NastavCarky({2, -1}, 3, 1);
+  sr.AktOriginX = 3e20;
+  RozdelUsekNaCarky(&platno, &sr, 0, 1, 5, 7, 5);
+  sr.VykresliBuffery();
+  ASSERT_FALSE(zaznam->Useky.empty());
+  EXPECT_LE(zaznam->Useky.size(), 3U);
+  for (const auto& u : zaznam->Useky) EXPECT_LE(u.x2 - u.x1, 2);
 }
 
 TEST(ProchazeniCar, PointsOfAWalkDropRepeats) {

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST(Proud, MemoryStreamRoundTripIsLittleEndian) {
   TMemoryStream s;
   s.WriteValue<int32_t>(0x01020304);
@@ -31,6 +33,19 @@ TEST(Proud, ShortReadRaisesAndOverwriteInMiddleKeepsSize) {
   s.SetPosition(5);
   uint8_t b;
   EXPECT_EQ(s.Read(&b, 1), 0);
+}
+
+TEST(Proud, NonFiniteNumbersAreRefusedAsDamage) {
+  TMemoryStream s;
+  s.WriteValue<double>(std::numeric_limits<double>::infinity());
+  s.WriteValue<double>(-std::numeric_limits<double>::quiet_NaN());
+  s.WriteValue<float>(-std::numeric_limits<float>::infinity());
+  s.WriteValue<float>(std::numeric_limits<float>::max());
+  s.SetPosition(0);
+  EXPECT_THROW(s.ReadFinite<double>(), EReadError);
+  EXPECT_THROW(s.ReadFinite<double>(), EReadError);
+  EXPECT_THROW(s.ReadFinite<float>(), EReadError);
+  EXPECT_EQ(s.ReadFinite<float>(), std::numeric_limits<float>::max());
 }
 
 TEST(Proud, CountCheckRejectsNegativeAndOversized) {

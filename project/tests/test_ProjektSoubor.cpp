@@ -2,6 +2,7 @@
 #include "core/VerzeSouboru.h"
 #include "databanks/CislovaniRostlin.h"
 #include "elements/CislaRostlin.h"
+#include "elements/JednoduchePrvky.h"
 #include "elements/KodyPrvku.h"
 #include "elements/ObjektTV.h"
 #include "elements/TovarnaPrvku.h"
@@ -23,7 +24,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -461,6 +464,43 @@ TEST_F(ProjektSoubor, PoskozenySouborKonciZpravouSeJmenemSouboru) {
     EXPECT_EQ(f.readAll(), vadny);
   }
   EXPECT_GT(zprav, 20);
+}
+
+// A flipped exponent bit makes a curve vertex infinite, which once killed the program on
+// opening a closed curve: the file is damaged, and the user may open what came before it.
+TEST_F(ProjektSoubor, NekonecnaSouradniceJePoskozenySoubor) {
+  constexpr Double kZnacka = 1234.5678;
+  tProjektPtr p(new tProjekt);
+  auto k = std::make_unique<tKresleniKrivka>(p.get());
+  const std::vector<tVrchol> v = {{0, 0, 0}, {kZnacka, 5, 1}, {10, 0, 0}, {0, 0, 0}};
+  k->OdstranCary();
+  k->VytvorCaru(4, v.data(), 0);
+  Boolean ok = false;
+  p->PridejPrvek(*p->VsechnyPrvky, std::move(k), true, ok);
+  QByteArray data = Zapis(*p);
+  const QByteArray znacka(reinterpret_cast<const char*>(&kZnacka), sizeof kZnacka);
+  const Double nekonecno = std::numeric_limits<Double>::infinity();
+  const qsizetype kde = data.indexOf(znacka);
+  ASSERT_GE(kde, 0);
+  data.replace(kde, znacka.size(), QByteArray(reinterpret_cast<const char*>(&nekonecno), sizeof nekonecno));
+  const QString nazev = DocasnaSlozkaTestu() + QStringLiteral("nekonecno.prj");
+  {
+    QFile f(nazev);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+  }
+
+  ZaznamDialogu().NastavOdpovedi({tTlacitko::Ne});
+  tProjektPtr odmitnuty(new tProjekt);
+  EXPECT_THROW(NactiProjektZeSouboru(*odmitnuty, nazev, false), Exception);
+  ASSERT_EQ(ZaznamDialogu().Texty().size(), 1);
+  EXPECT_TRUE(ZaznamDialogu().Texty().front().contains(QStringLiteral("poškozen")));
+
+  ZaznamDialogu().Vymaz();
+  ZaznamDialogu().NastavOdpovedi({tTlacitko::Ano});
+  tProjektPtr otevreny(new tProjekt);
+  NactiProjektZeSouboru(*otevreny, nazev, false);
+  EXPECT_EQ(otevreny->VsechnyPrvky->GetCount(), 0);
 }
 
 // Inputs that once broke the reader, each kept as found by fuzzing or made after it.
