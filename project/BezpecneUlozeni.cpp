@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,7 +19,19 @@
 #include <vector>
 
 namespace {
-QString PopisChyby(int aErrno) { return QString::fromLocal8Bit(std::strerror(aErrno)); }
+// The causes a user can act on in Czech; the rest as the system words them.
+QString PopisChyby(int aErrno) {
+  switch (aErrno) {
+    case ENOSPC: return QStringLiteral("Na disku není dost místa.");
+    case EDQUOT: return QStringLiteral("Byla překročena disková kvóta.");
+    case EFBIG: return QStringLiteral("Soubor by překročil největší povolenou velikost.");
+    case EROFS: return QStringLiteral("Disk je jen pro čtení.");
+    case EACCES:
+    case EPERM: return QStringLiteral("Chybí oprávnění k zápisu.");
+    case EIO: return QStringLiteral("Zařízení ohlásilo chybu čtení nebo zápisu.");
+    default: return QString::fromLocal8Bit(std::strerror(aErrno));
+  }
+}
 
 [[noreturn]] void ChybaZapisu(const QString& aNazev, int aErrno) {
   throw EWriteError(QStringLiteral("Chyba při zápisu do souboru \"%1\": %2").arg(aNazev, PopisChyby(aErrno)));
@@ -103,16 +117,28 @@ void SynchronizujSlozku(const QString& aSoubor) {
   ::fsync(d);
   ::close(d);
 }
+// The file a save must replace: a symbolic link's target (followed to its end), so that
+// the link stays in place; any other name as it is.
+QString CilOdkazu(const QString& aSoubor) {
+  QFileInfo f(aSoubor);
+  for (int hloubka = 0; hloubka < 40 && f.isSymLink(); ++hloubka) f.setFile(f.symLinkTarget());
+  return f.isSymLink() ? aSoubor : f.absoluteFilePath();
+}
 }  // namespace
 
-int tSouboroveKroky::Vytvor(const QString& aNazev) {
-  const QByteArray nazev = QFile::encodeName(aNazev);
-  ::unlink(nazev.constData());
-  // O_EXCL: a link planted under the temporary name is not followed.
-  const int f = ::open(nazev.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (f < 0)
-    throw EFOpenError(QStringLiteral("Nelze vytvořit soubor \"%1\". %2").arg(aNazev, PopisChyby(errno)));
-  return f;
+int tSouboroveKroky::Vytvor(const QString& aSoubor, QString& aDocasny) {
+  // A name of its own for each writer: two processes saving one file never remove or
+  // mix each other's temporary file. O_EXCL: a link planted under the name is not followed.
+  int chyba = EEXIST;
+  for (int pokus = 0; pokus < 100 && chyba == EEXIST; ++pokus) {
+    aDocasny = NazevDocasnehoSouboru(aSoubor) +
+               QString::number(QRandomGenerator::global()->bounded(0x1000000), 16).rightJustified(6, u'0');
+    const int f = ::open(QFile::encodeName(aDocasny).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (f >= 0) return f;
+    chyba = errno;
+  }
+  throw EFOpenError(QStringLiteral("Soubor \"%1\" nelze uložit, vedle něj nelze vytvořit pracovní soubor. %2")
+                        .arg(aSoubor, PopisChyby(chyba)));
 }
 
 int64_t tSouboroveKroky::Zapis(int aSoubor, const void* aData, int64_t aPocet) {
@@ -146,23 +172,28 @@ QString NazevDocasnehoSouboru(const QString& aSoubor) { return aSoubor + QString
 
 void BezpecneUloz(const QString& aSoubor, Boolean aZalohovat, Integer aBuffer,
                   const std::function<void(TStream&)>& aZapis, tSouboroveKroky& aKroky) {
-  const QString docasny = NazevDocasnehoSouboru(aSoubor);
+  // Past a file-size limit write() fails with EFBIG, a write error like any other,
+  // instead of the signal killing the program with the drawing unsaved.
+  static const bool bezSignaluVelikosti = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+  (void)bezSignaluVelikosti;
+  const QString soubor = CilOdkazu(aSoubor);
+  QString docasny;
+  const int f = aKroky.Vytvor(soubor, docasny);
   const QByteArray docasnyC = QFile::encodeName(docasny);
-  const int f = aKroky.Vytvor(docasny);
   try {
     try {
       struct stat puvodni;
-      if (::stat(QFile::encodeName(aSoubor).constData(), &puvodni) == 0) ::fchmod(f, puvodni.st_mode & 07777);
-      tZapisSouboru s(aKroky, f, docasny, aBuffer);
+      if (::stat(QFile::encodeName(soubor).constData(), &puvodni) == 0) ::fchmod(f, puvodni.st_mode & 07777);
+      tZapisSouboru s(aKroky, f, aSoubor, aBuffer);
       aZapis(s);
       s.Vyprazdni();
     } catch (...) {
       ::close(f);
       throw;
     }
-    aKroky.DokonciAZavri(f, docasny);
-    if (aZalohovat) aKroky.Zalohuj(aSoubor);
-    aKroky.Nahrad(docasny, aSoubor);
+    aKroky.DokonciAZavri(f, aSoubor);
+    if (aZalohovat) aKroky.Zalohuj(soubor);
+    aKroky.Nahrad(docasny, soubor);
   } catch (...) {
     ::unlink(docasnyC.constData());
     throw;

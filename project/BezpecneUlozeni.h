@@ -18,9 +18,10 @@ constexpr Integer VelikostBufferuUkladani = 32768;
 class tSouboroveKroky {
 public:
   virtual ~tSouboroveKroky() = default;
-  // Creates the file anew (an old one is removed first) for writing by this process
-  // only; a descriptor. Failure raises EFOpenError.
-  virtual int Vytvor(const QString& aNazev);
+  // Creates a temporary file beside aSoubor whose name no other writer uses (created
+  // exclusively, never an existing file or link), for writing by this process only;
+  // a descriptor, and the name in aDocasny. Failure raises EFOpenError naming aSoubor.
+  virtual int Vytvor(const QString& aSoubor, QString& aDocasny);
   // As write(2): the bytes written, -1 on failure with errno set.
   virtual int64_t Zapis(int aSoubor, const void* aData, int64_t aPocet);
   // Flushes to the disk and closes; failure raises EWriteError. Closes in any case.
@@ -34,14 +35,15 @@ public:
 
 tSouboroveKroky& VychoziSouboroveKroky();
 
-// The name of the temporary file of a save.
+// The start of the temporary file names of a save; each save adds a suffix of its own.
 QString NazevDocasnehoSouboru(const QString& aSoubor);
 
 // Writes aSoubor through aZapis as described above, with a write buffer of aBuffer
 // bytes (0: every write goes to the file at once). With aZalohovat the previous file is
-// first copied to its ".bak". The new file takes over the previous file's permissions.
-// On any failure the temporary file is removed, aSoubor stays as it was and the error
-// passes on.
+// first copied to its ".bak". The new file takes over the previous file's permissions;
+// a symbolic link stays a link and its target gets the new content. On any failure
+// (a full disk, a file-size limit) the temporary file is removed, aSoubor stays as it
+// was and the error, naming aSoubor, passes on.
 void BezpecneUloz(const QString& aSoubor, Boolean aZalohovat, Integer aBuffer,
                   const std::function<void(TStream&)>& aZapis,
                   tSouboroveKroky& aKroky = VychoziSouboroveKroky());

@@ -14,8 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 // Content that tells whether a file is one whole version: a generation number, then
@@ -60,9 +63,9 @@ public:
   enum tKrok { kVytvor, kZapis, kDokonci, kNahrad };
   explicit tChybnyKrok(tKrok aKrok) : fKrok(aKrok) {}
 
-  int Vytvor(const QString& aNazev) override {
+  int Vytvor(const QString& aSoubor, QString& aDocasny) override {
     if (fKrok == kVytvor) throw EFOpenError(QStringLiteral("nelze vytvořit"));
-    return tSouboroveKroky::Vytvor(aNazev);
+    return tSouboroveKroky::Vytvor(aSoubor, aDocasny);
   }
   int64_t Zapis(int aSoubor, const void* aData, int64_t aPocet) override {
     // The disk fills up half-way through the file.
@@ -187,17 +190,80 @@ TEST(BezpecneUlozeni, ZabitiProcesuBehemUkladaniNechaCelySoubor) {
     auto pockej = [&](const std::function<bool()>& aPodminka) {
       while (!aPodminka() && cekani.elapsed() < 30000) QThread::msleep(1);
     };
-    pockej([&] { return QFile::exists(NazevDocasnehoSouboru(soubor)); });
+    pockej([&] { return !DocasneSoubory(slozka).isEmpty(); });
     if (kolo == 7)
       pockej([&] { return GeneraceSouboru(soubor) > posledni; });
     else
       QThread::msleep(static_cast<unsigned long>(kolo * 3));
     dite.kill();
     dite.waitForFinished();
+    // A killed save leaves its temporary file; the next round waits for a new one.
+    for (const QString& d : DocasneSoubory(slozka)) QFile::remove(slozka + d);
     const int64_t g = GeneraceSouboru(soubor);
     ASSERT_GE(g, posledni) << "round " << kolo;
     posledni = g;
   }
   EXPECT_GT(posledni, 1);
-  QFile::remove(NazevDocasnehoSouboru(soubor));
+}
+
+// Two writers saving one file at once (two processes, here two threads) each write a
+// temporary file of their own: the file is always one whole generation.
+TEST(BezpecneUlozeni, SoubezneUkladaniJednohoSouboruNechaVzdyCelouGeneraci) {
+  const QString slozka = DocasnaSlozkaTestu();
+  const QString soubor = slozka + QStringLiteral("garden.prj");
+  Uloz(soubor, 1);
+  std::atomic<int> chyb = 0;
+  auto pisar = [&](uint32_t aPrvni) {
+    for (uint32_t g = aPrvni; g < aPrvni + 40; g += 2) {
+      try {
+        Uloz(soubor, g);
+      } catch (const Exception&) {
+        ++chyb;
+      }
+    }
+  };
+  std::thread a(pisar, 2), b(pisar, 3);
+  a.join();
+  b.join();
+  EXPECT_EQ(chyb, 0);
+  EXPECT_GE(GeneraceSouboru(soubor), 2);
+  EXPECT_GE(GeneraceSouboru(slozka + QStringLiteral("garden.bak")), 1);
+  EXPECT_TRUE(DocasneSoubory(slozka).isEmpty());
+}
+
+TEST(BezpecneUlozeni, UlozeniPresOdkazZapiseDoJehoCile) {
+  const QString slozka = DocasnaSlozkaTestu();
+  QDir(slozka).mkpath(QStringLiteral("projekty"));
+  const QString cil = slozka + QStringLiteral("projekty/garden.prj");
+  const QString odkaz = slozka + QStringLiteral("zahrada.prj");
+  Uloz(cil, 1);
+  ASSERT_TRUE(QFile::link(QStringLiteral("projekty/garden.prj"), odkaz));
+  Uloz(odkaz, 2);
+  EXPECT_TRUE(QFileInfo(odkaz).isSymLink());
+  EXPECT_EQ(GeneraceSouboru(cil), 2);
+  EXPECT_EQ(GeneraceSouboru(slozka + QStringLiteral("projekty/garden.bak")), 1);
+}
+
+// A file-size limit used to kill the program by a signal in the middle of a save.
+TEST(BezpecneUlozeni, LimitVelikostiSouboruJeChybaZapisuSeJmenemSouboru) {
+  const QString slozka = DocasnaSlozkaTestu();
+  const QString soubor = slozka + QStringLiteral("garden.prj");
+  Uloz(soubor, 1);
+  rlimit puvodni{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &puvodni), 0);
+  rlimit male = puvodni;
+  male.rlim_cur = DelkaObsahu / 4;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &male), 0);
+  QString zprava;
+  try {
+    Uloz(soubor, 2);
+  } catch (const EWriteError& e) {
+    zprava = e.Message;
+  }
+  ::setrlimit(RLIMIT_FSIZE, &puvodni);
+  EXPECT_TRUE(zprava.contains(soubor)) << zprava.toStdString();
+  EXPECT_FALSE(zprava.contains(QStringLiteral("~tmp"))) << zprava.toStdString();
+  EXPECT_TRUE(zprava.contains(QStringLiteral("velikost"))) << zprava.toStdString();
+  EXPECT_EQ(GeneraceSouboru(soubor), 1);
+  EXPECT_TRUE(DocasneSoubory(slozka).isEmpty());
 }
