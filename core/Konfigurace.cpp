@@ -212,6 +212,19 @@ void NahradKonfiguraci(std::unique_ptr<tConfig> aNova) { AktualniKonfigurace() =
 // ---------------------------------------------------------------------------------
 // Config.dat on disk
 
+namespace {
+// Renames an unreadable settings file to a free name beside it; the new name, or empty
+// when it cannot be moved.
+QString OdlozNecitelnySoubor(const QString& aCesta) {
+  for (int i = 1; i < 100; ++i) {
+    const QString nazev = aCesta + (i == 1 ? QStringLiteral(".necitelny") : QStringLiteral(".necitelny%1").arg(i));
+    if (QFileInfo::exists(nazev)) continue;
+    return QFile::rename(aCesta, nazev) ? nazev : QString();
+  }
+  return QString();
+}
+}  // namespace
+
 bool tConfig::NactiZeSouboru(const QStringList& aSlozky, const QString& aSoubor, bool aHlasitChyby) {
   QString cesta;
   for (const QString& slozka : aSlozky) {
@@ -239,13 +252,18 @@ bool tConfig::NactiZeSouboru(const QStringList& aSlozky, const QString& aSoubor,
   try {
     Get(data);
   } catch (const Exception& e) {
-    // Half a file would mix its values with defaults; the whole defaults are safer, and
-    // the file stays as it is so that nothing more of it is lost before the user saves.
+    // Half a file would mix its values with defaults; the whole defaults are safer. The
+    // file moves aside before the next automatic save of the settings can overwrite it.
     *this = puvodni;
     Nuluj();
-    ZobrazZpravu(Format(QStringLiteral("Soubor s nastavením programu \"%s\" je poškozený nebo nemá známý formát (%s). "
-                                       "Platí výchozí nastavení, soubor se přepíše až při uložení nastavení."),
-                        {cesta, e.Message}));
+    const QString stranou = OdlozNecitelnySoubor(cesta);
+    ZobrazZpravu(stranou.isEmpty()
+                     ? Format(QStringLiteral("Soubor s nastavením programu \"%s\" je poškozený nebo nemá známý formát (%s). "
+                                             "Platí výchozí nastavení, soubor se přepíše až při uložení nastavení."),
+                              {cesta, e.Message})
+                     : Format(QStringLiteral("Soubor s nastavením programu \"%s\" je poškozený nebo nemá známý formát (%s). "
+                                             "Platí výchozí nastavení; původní soubor je uschován jako \"%s\"."),
+                              {cesta, e.Message, stranou}));
     return false;
   }
 

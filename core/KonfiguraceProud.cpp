@@ -33,12 +33,11 @@ void tConfig::Put(TStream& aProud) {
 void tConfig::Get(TStream& aProud) {
   Nuluj();
   const uint16_t v = aProud.ReadValue<uint16_t>();
-  // No build wrote version 0 or one above our own: such a file is something else.
-  if (v == 0 || v > AktualniVerze) {
-    throw EReadError(QStringLiteral("Neznámá verze konfigurace %1").arg(v));
-  }
+  // No build wrote version 0: such a file is something else. A newer build's file starts
+  // with the rows this one knows, which are read; what it added after them is not.
+  if (v == 0) throw EReadError(QStringLiteral("Neznámá verze konfigurace %1").arg(v));
   PreskocBajty(aProud, 2);
-  aProud.NastavVerziSouboru(v);
+  aProud.NastavVerziSouboru(std::min<int32_t>(v, AktualniVerze));
   NactiPole(aProud, *this);
 }
 

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <gtest/gtest.h>
 
@@ -482,12 +483,17 @@ TEST_F(Konfigurace, CutShortOrForeignStreamsFail) {
   const size_t prvniRetezec = 2 + 2 + 4 + 12 + 48 + 2 + 4 + 3 + 1 + 4 + 1 + 1;
   spatnaDelka[prvniRetezec + 3] = 0x7F;
   EXPECT_THROW(PrectiKonfiguraci(spatnaDelka), EReadError);
-  for (uint16_t verze : {uint16_t{0}, uint16_t{6251}, uint16_t{0x3F3C}}) {
-    auto cizi = cely;
-    cizi[0] = static_cast<uint8_t>(verze);
-    cizi[1] = static_cast<uint8_t>(verze >> 8);
-    EXPECT_THROW(PrectiKonfiguraci(cizi), EReadError) << verze;
-  }
+  auto nulova = cely;
+  nulova[0] = nulova[1] = 0;
+  EXPECT_THROW(PrectiKonfiguraci(nulova), EReadError);
+
+  // A newer build's file: the rows this build knows, then rows it added.
+  auto novejsi = cely;
+  novejsi[0] = static_cast<uint8_t>(6300 & 0xFF);
+  novejsi[1] = static_cast<uint8_t>(6300 >> 8);
+  novejsi.insert(novejsi.end(), {1, 2, 3, 4, 5});
+  tConfig precteno = PrectiKonfiguraci(novejsi);
+  EXPECT_EQ(ZapisKonfiguraci(precteno), cely);
 }
 
 TEST_F(Konfigurace, LoadingTakesTheFirstFolderThatHoldsTheFile) {
@@ -510,7 +516,7 @@ TEST_F(Konfigurace, LoadingTakesTheFirstFolderThatHoldsTheFile) {
   EXPECT_TRUE(ZaznamDialogu().Zobrazene.empty());
 }
 
-TEST_F(Konfigurace, ADamagedFileIsReportedAndLeftAloneWithTheDefaultsInForce) {
+TEST_F(Konfigurace, ADamagedFileIsReportedAndKeptAsideWithTheDefaultsInForce) {
   tConfig zdroj = NeobvyklaKonfigurace();
   const auto cely = JakoBajty(ZapisKonfiguraci(zdroj));
   const QByteArray pripady[] = {cely.left(150), QByteArray("<?xml version=\"1.0\"?><konfigurace/>"), QByteArray(64, '\0')};
@@ -530,8 +536,20 @@ TEST_F(Konfigurace, ADamagedFileIsReportedAndLeftAloneWithTheDefaultsInForce) {
     EXPECT_EQ(cfg.SirkaMonitoru, 370);
     EXPECT_EQ(cfg.Slozka_Projekty, "Projekty");
     EXPECT_EQ(cfg.JazykSestavy, 1);
-    EXPECT_EQ(ObsahSouboru(slozka + "Config.dat"), obsah);
+    // Moved aside, so that the next automatic save of the settings cannot overwrite it.
+    EXPECT_FALSE(QFileInfo::exists(slozka + "Config.dat"));
+    EXPECT_EQ(ObsahSouboru(slozka + "Config.dat.necitelny"), obsah);
+    EXPECT_TRUE(ZaznamDialogu().Texty().first().contains(slozka + "Config.dat.necitelny"));
   }
+
+  // A second damaged file does not take the place of the first one kept.
+  const QString slozka = DocasnaSlozkaTestu();
+  ZapisSoubor(slozka + "Config.dat", QByteArray(8, '\0'));
+  ZapisSoubor(slozka + "Config.dat.necitelny", QByteArray("prvni"));
+  tConfig cfg;
+  EXPECT_FALSE(cfg.NactiZeSouboru({slozka}, QStringLiteral("Config.dat"), false));
+  EXPECT_EQ(ObsahSouboru(slozka + "Config.dat.necitelny"), QByteArray("prvni"));
+  EXPECT_EQ(ObsahSouboru(slozka + "Config.dat.necitelny2"), QByteArray(8, '\0'));
 }
 
 TEST_F(Konfigurace, SavingWritesTheFileAndReportsFailures) {
