@@ -197,6 +197,12 @@ void tPrijemceParametru::Cti(tSpojeni& aSpojeni) {
     Odpovez(aSpojeni, 0);
     return;
   }
+  // Kept hand-overs are bounded: a flood of them while the program starts must not
+  // grow its memory without end.
+  if (!PlneInicializovano() && fOdlozene.size() >= MaxOdlozenychPredani) {
+    Odpovez(aSpojeni, 0);
+    return;
+  }
   // The sender is answered before the projects open: it has nothing more to wait for.
   Odpovez(aSpojeni, 1);
   if (PlneInicializovano())

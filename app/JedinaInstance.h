@@ -27,6 +27,8 @@ extern const QString NazevTridyHlavnihoOkna;
 constexpr uint32_t ZnackaPredaniParametru = 0x6D2AC478;
 // Longest text accepted, in bytes: far above any command line.
 constexpr uint32_t MaxDelkaPredani = 256 * 1024;
+// Hand-overs kept while the program starts; more are refused (the sender is told).
+constexpr size_t MaxOdlozenychPredani = 32;
 // How long either side waits for the other, in milliseconds.
 constexpr int CasPredaniMs = 10000;
 

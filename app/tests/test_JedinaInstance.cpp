@@ -165,6 +165,18 @@ TEST_F(JedinaInstance, PredaniBehemStartuSeOtevrePoStartu) {
   EXPECT_EQ(fOtevrene[1], QStringList{QStringLiteral("/tmp/b.prj")});
 }
 
+// Hand-overs kept during the start are bounded; the senders beyond are refused.
+TEST_F(JedinaInstance, OdlozenychPredaniJeOmezenePocet) {
+  auto prijemce = Prijemce(false);
+  int prijato = 0;
+  for (size_t i = 0; i < MaxOdlozenychPredani + 3; ++i) prijato += Posli({QStringLiteral("%1.prj").arg(i)});
+  EXPECT_EQ(prijato, static_cast<int>(MaxOdlozenychPredani));
+  Priprav(*prijemce);
+  EXPECT_EQ(fOtevrene.size(), MaxOdlozenychPredani);
+  EXPECT_TRUE(Posli({QStringLiteral("dalsi.prj")}));
+  EXPECT_EQ(fOtevrene.size(), MaxOdlozenychPredani + 1);
+}
+
 TEST_F(JedinaInstance, CiziZpravuOdmitne) {
   struct tPripad {
     const char* Popis;
