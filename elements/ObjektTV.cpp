@@ -57,9 +57,11 @@ void tObjektTV::Inicializace(iDokumentPrvku* pr) {
 namespace {
 // A layer number outside the project's layers is repaired to 0.
 tVrstvaObj* OpravenaVrstva(iDokumentPrvku& Projekt, SmallInt& Vrstva) {
-  const Integer pocet = Projekt.DejVrstvy().Count();
+  // Asked once: this runs for every element in selections and redraws.
+  auto& vrstvy = Projekt.DejVrstvy();
+  const Integer pocet = vrstvy.Count();
   if (Vrstva < 0 || Vrstva >= pocet) Vrstva = 0;
-  return pocet > 0 ? Projekt.DejVrstvy().GetItem(Vrstva) : nullptr;
+  return pocet > 0 ? vrstvy.GetItem(Vrstva) : nullptr;
 }
 }  // namespace
 
