@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -228,17 +229,22 @@ namespace {
 void ZmenPoradi(tProjekt& pr, tOkno* aOkno, Boolean aNahoru) {
   if (!aOkno || !aOkno->Prvky()) return;
   tPrvky& seznam = *aOkno->Prvky();
-  std::vector<tObjektTV*> ostatni, vybrane;
+  std::vector<tObjektTV*> ostatni;
+  std::unordered_set<const tObjektTV*> vybraneVSeznamu;
   ostatni.reserve(static_cast<size_t>(seznam.GetCount()));
   for (Integer i = 0; i < seznam.GetCount(); ++i) {
     tObjektTV* p = seznam.GetItem(i);
-    (p && pr.Vyber->Obsahuje(p) ? vybrane : ostatni).push_back(p);
+    if (p && pr.Vyber->Obsahuje(p))
+      vybraneVSeznamu.insert(p);
+    else
+      ostatni.push_back(p);
   }
-  if (vybrane.empty()) return;
-  // In selection order, not in list order.
-  vybrane.clear();
+  if (vybraneVSeznamu.empty()) return;
+  // In selection order, not in list order; an element selected twice moves once.
+  std::vector<tObjektTV*> vybrane;
+  vybrane.reserve(vybraneVSeznamu.size());
   for (tObjektTV* p : Vybrane(*pr.Vyber))
-    if (seznam.IndexOf(p) >= 0 && std::find(vybrane.begin(), vybrane.end(), p) == vybrane.end()) vybrane.push_back(p);
+    if (vybraneVSeznamu.erase(p) > 0) vybrane.push_back(p);
   std::vector<tObjektTV*> nove;
   nove.reserve(static_cast<size_t>(seznam.GetCount()));
   if (aNahoru) {
@@ -276,10 +282,11 @@ void tProjekt::Delete(tOkno* aOkno, tPrvky& aPrvky) {
   for (auto it = prvky.rbegin(); it != prvky.rend(); ++it) {
     tObjektTV* p = *it;
     p->Changed(chMazani, 0, 0);
-    Vyber->Remove(p);
     if (BodPrvek == p) BodPrvek = nullptr;
     mazane.Add(p, false);
   }
+  // At once, not one search of the selection per element.
+  Vyber->RemoveItemsInList(&mazane);
   // Only what the window's list held is freed, so no other list is left pointing at it.
   seznam.OdstranVsechny(mazane);
   SetZmeneno(true);

@@ -18,10 +18,8 @@ void tProjekt::Delete(tPrvky& v) {
   if (prvky.empty()) return;
   v.Clear();
   tPrvky mazane(VsechnyPrvky.get());
-  for (tObjektTV* p : prvky) {
-    Vyber->Remove(p);
-    mazane.Add(p, false);
-  }
+  for (tObjektTV* p : prvky) mazane.Add(p, false);
+  Vyber->RemoveItemsInList(&mazane);
   // Only what the plan held is freed, so no other list is left pointing at it.
   VsechnyPrvky->OdstranVsechny(mazane);
   SetZmeneno(true);

@@ -1,0 +1,86 @@
+// Editing a large selection: deleting every selected element, and bringing a selection
+// of half the plan to the front, at two sizes so that growth with the plan shows. Both
+// must grow with the number of elements, not with its square.
+#include "editors/TovarnaVsechPrvku.h"
+#include "elements/JednoduchePrvky.h"
+#include "project/PrekresleniOkno.h"
+#include "project/Projekt.h"
+#include "project/VlastnenePrvky.h"
+#include "project/Vyber.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// A plan window as far as these commands need one: its list and a redraw that waits.
+class tOknoPlanu : public tOkno {
+public:
+  explicit tOknoPlanu(tProjekt& aProjekt) : fProjekt(aProjekt) {}
+  tProjekt* Projekt() const override { return &fProjekt; }
+  tVlastnenePrvky* Prvky() const override { return fProjekt.VsechnyPrvky.get(); }
+  tPlatno* Platno() const override { return nullptr; }
+  tTypOkna TypOkna() const override { return toPudorys; }
+  Integer Ident() const override { return 1; }
+  const tZobrazitCastiObrazu* ZobrazitCasti() const override { return nullptr; }
+  void VyvolejPrekresleni(tCastiObrazu) override {}
+  void ZobrazObsluhu(tPlatno&) override {}
+  void PrepocitejPlatno(Boolean) override {}
+  void Prekresli() override {}
+
+private:
+  tProjekt& fProjekt;
+};
+
+// aPocet segments in a row; every aKrok-th one selected.
+std::unique_ptr<tProjekt> Plan(int aPocet, int aKrok) {
+  auto p = std::make_unique<tProjekt>();
+  for (int i = 0; i < aPocet; ++i) {
+    auto u = std::make_unique<tKresleniUsecka>(p.get());
+    u->Move(i * 0.5, 0);
+    Boolean ok = false;
+    tObjektTV* prvek = p->PridejPrvek(*p->VsechnyPrvky, std::move(u), true, ok);
+    if (i % aKrok == 0) p->Vyber->Add(prvek, false);
+  }
+  return p;
+}
+
+void SmazaniVybranych(benchmark::State& state) {
+  const int pocet = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto p = Plan(pocet, 1);
+    tOknoPlanu okno(*p);
+    state.ResumeTiming();
+    p->Delete(&okno, *p->Vyber);
+    state.PauseTiming();
+    if (p->VsechnyPrvky->GetCount() != 0) state.SkipWithError("not all deleted");
+    p.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * pocet);
+}
+BENCHMARK(SmazaniVybranych)->Arg(50'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
+
+void PreneseniDoPopredi(benchmark::State& state) {
+  const int pocet = static_cast<int>(state.range(0));
+  auto p = Plan(2 * pocet, 2);
+  tOknoPlanu okno(*p);
+  for (auto _ : state) p->PrenestDoPopredi(&okno);
+  state.SetItemsProcessed(state.iterations() * pocet);
+}
+BENCHMARK(PreneseniDoPopredi)->Arg(25'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QGuiApplication aplikace(argc, argv);
+  NastavTovarnuPrvku(&TovarnaVsechPrvku());
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
