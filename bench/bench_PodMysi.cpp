@@ -1,4 +1,5 @@
-// Finding the element under the mouse in a plan of 20,000 elements shown at 1:500: the
+// Finding the element under the mouse in plans of 20,000 and 200,000 elements shown at
+// 1:500 (the larger one over a larger garden, as densely drawn): the
 // hover and click test of a view, right after the plan changed, and a rectangle
 // selection.
 #include "core/Konfigurace.h"
@@ -18,18 +19,18 @@
 
 namespace {
 
-constexpr int kPocetPrvku = 20'000;
-// A garden of 500 x 400 m.
-constexpr double kSirkaM = 500, kVyskaM = 400;
+// 20,000 elements over a garden of 500 x 400 m.
+constexpr int kPocetZakladni = 20'000;
+constexpr double kSirkaZakladniM = 500, kVyskaZakladniM = 400;
 constexpr double kMeritko = 500;
 
 // Half plants, then curves of 8 vertices, segments and circles.
-void NaplnProjekt(tProjekt& aProjekt) {
+void NaplnProjekt(tProjekt& aProjekt, int aPocet, double aSirkaM, double aVyskaM) {
   std::mt19937 nahoda(20261213);
-  std::uniform_real_distribution<double> x(0, kSirkaM), y(0, kVyskaM), uhel(0, 2 * std::numbers::pi),
+  std::uniform_real_distribution<double> x(0, aSirkaM), y(0, aVyskaM), uhel(0, 2 * std::numbers::pi),
       velikost(0.5, 3);
   tPrvky& plan = *aProjekt.VsechnyPrvky;
-  for (int i = 0; i < kPocetPrvku; ++i) {
+  for (int i = 0; i < aPocet; ++i) {
     const double d = velikost(nahoda);
     tPrvekPudorysu* p = nullptr;
     switch (i % 8) {
@@ -73,11 +74,14 @@ struct tPlan {
   tProjekt Projekt;
   std::vector<std::pair<double, double>> Body;
   double Limit;
+  int Pocet;
 
-  tPlan() {
-    NaplnProjekt(Projekt);
+  explicit tPlan(const benchmark::State& state) : Pocet(static_cast<int>(state.range(0))) {
+    const double zvetseni = std::sqrt(static_cast<double>(Pocet) / kPocetZakladni);
+    const double sirka = kSirkaZakladniM * zvetseni, vyska = kVyskaZakladniM * zvetseni;
+    NaplnProjekt(Projekt, Pocet, sirka, vyska);
     std::mt19937 nahoda(5);
-    std::uniform_real_distribution<double> x(0, kSirkaM), y(0, kVyskaM);
+    std::uniform_real_distribution<double> x(0, sirka), y(0, vyska);
     for (int i = 0; i < 1024; ++i) Body.push_back({x(nahoda), y(nahoda)});
     // The picking distance of the settings at 1:500 on a 96 dpi screen.
     const double metruNaPixel = 25.4 / 96 / 1000 * kMeritko;
@@ -94,7 +98,7 @@ struct tPlan {
 };
 
 void PrvekPodMysi(benchmark::State& state) {
-  tPlan p;
+  tPlan p(state);
   size_t i = 0, nalezeno = 0;
   for (auto _ : state) nalezeno += p.Najdi(i++);
   state.counters["nalezeno"] = static_cast<double>(nalezeno) / static_cast<double>(i);
@@ -102,10 +106,10 @@ void PrvekPodMysi(benchmark::State& state) {
 
 // Every search follows an edit: one element moved, as a drag leaves it.
 void PrvekPodMysiPoPosunuti(benchmark::State& state) {
-  tPlan p;
+  tPlan p(state);
   tPrvky& plan = *p.Projekt.VsechnyPrvky;
   std::mt19937 nahoda(11);
-  std::uniform_int_distribution<int> ktery(0, kPocetPrvku - 1);
+  std::uniform_int_distribution<int> ktery(0, p.Pocet - 1);
   size_t i = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -119,7 +123,7 @@ void PrvekPodMysiPoPosunuti(benchmark::State& state) {
 
 // The first search after an element was deleted: the index is built again.
 void PrvekPodMysiPoSmazani(benchmark::State& state) {
-  tPlan p;
+  tPlan p(state);
   tPrvky& plan = *p.Projekt.VsechnyPrvky;
   size_t i = 0;
   for (auto _ : state) {
@@ -134,7 +138,7 @@ void PrvekPodMysiPoSmazani(benchmark::State& state) {
 
 // A 30 x 30 m rectangle dragged leftwards: crossing elements count.
 void ObdelnikovyVyber(benchmark::State& state) {
-  tPlan p;
+  tPlan p(state);
   tPrvky nalezene(p.Projekt.VsechnyPrvky.get());
   size_t i = 0;
   for (auto _ : state) {
@@ -145,10 +149,10 @@ void ObdelnikovyVyber(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(PrvekPodMysi)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PrvekPodMysiPoPosunuti)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PrvekPodMysiPoSmazani)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ObdelnikovyVyber)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PrvekPodMysi)->Arg(kPocetZakladni)->Arg(200'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PrvekPodMysiPoPosunuti)->Arg(kPocetZakladni)->Arg(200'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PrvekPodMysiPoSmazani)->Arg(kPocetZakladni)->Arg(200'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ObdelnikovyVyber)->Arg(kPocetZakladni)->Arg(200'000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);

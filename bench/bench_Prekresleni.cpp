@@ -1,6 +1,6 @@
-// A plan view of a large project: the full layered redraw of 50,000 elements onto a
-// full-HD image (a third of them outside the view), the repaint from the cache picture,
-// and selecting every element.
+// A plan view of a large project: the full layered redraw of 12,500 and 50,000 elements
+// onto a full-HD image (a third of them outside the view), the repaint from the cache
+// picture, and selecting every element.
 #include "canvas/CastiObrazu.h"
 #include "canvas/Platno.h"
 #include "canvas/TvlPainterCanvas.h"
@@ -22,18 +22,17 @@
 namespace {
 
 constexpr int kSirka = 1920, kVyska = 1080;
-constexpr int kPocetPrvku = 50'000;
 // One world metre to ten pixels: the view shows 192 x 108 m.
 constexpr double kPixeluNaMetr = 10;
 
 // Segments, circles and curves of 8 vertices in equal numbers, the same in every run;
 // every third element lies right of the view.
-void NaplnProjekt(tProjekt& aProjekt) {
+void NaplnProjekt(tProjekt& aProjekt, int aPocet) {
   std::mt19937 nahoda(20261213);
   std::uniform_real_distribution<double> x(0, kSirka / kPixeluNaMetr), y(0, kVyska / kPixeluNaMetr),
       uhel(0, 2 * std::numbers::pi), velikost(0.5, 3);
   tPrvky& plan = *aProjekt.VsechnyPrvky;
-  for (int i = 0; i < kPocetPrvku; ++i) {
+  for (int i = 0; i < aPocet; ++i) {
     const double px = x(nahoda) + (i % 3 == 0 ? 500 : 0), py = y(nahoda), u = uhel(nahoda), d = velikost(nahoda);
     tPrvekPudorysu* p = nullptr;
     switch (i % 3) {
@@ -74,9 +73,10 @@ struct tPohledNaProjekt {
   QImage Obraz{kSirka, kVyska, QImage::Format_ARGB32_Premultiplied};
   tPlatno Platno;
   tProjekt Projekt;
+  int Pocet;
 
-  tPohledNaProjekt() {
-    NaplnProjekt(Projekt);
+  explicit tPohledNaProjekt(const benchmark::State& state) : Pocet(static_cast<int>(state.range(0))) {
+    NaplnProjekt(Projekt, Pocet);
     Obraz.fill(Qt::white);
     Platno.PripravProPainter(&Obraz, Obraz.rect(), true, false);
     Platno.Projekt = &Projekt;
@@ -99,35 +99,35 @@ struct tPohledNaProjekt {
 
 // Everything from the bottom: the cache of the lower parts is built again.
 void PrekresleniCelehoPlanu(benchmark::State& state) {
-  tPohledNaProjekt p;
+  tPohledNaProjekt p(state);
   for (auto _ : state) {
     p.Platno.UniCanvas->DeleteCache();
     p.Prekresli(coPrazdnaPlocha);
   }
-  state.SetItemsProcessed(state.iterations() * kPocetPrvku);
+  state.SetItemsProcessed(state.iterations() * p.Pocet);
 }
 
 // After a complete redraw the next paint starts at the foreground.
 void PrekresleniZCache(benchmark::State& state) {
-  tPohledNaProjekt p;
+  tPohledNaProjekt p(state);
   p.Prekresli(coPopredi);
   for (auto _ : state) p.Prekresli(coPopredi);
 }
 
 void VyberVsech(benchmark::State& state) {
-  tPohledNaProjekt p;
+  tPohledNaProjekt p(state);
   for (auto _ : state) {
     p.Projekt.Select_Viditelne(nullptr);
     state.PauseTiming();
-    if (p.Projekt.Vyber->GetCount() != kPocetPrvku) state.SkipWithError("not all selected");
+    if (p.Projekt.Vyber->GetCount() != p.Pocet) state.SkipWithError("not all selected");
     p.Projekt.Deselect(nullptr);
     state.ResumeTiming();
   }
-  state.SetItemsProcessed(state.iterations() * kPocetPrvku);
+  state.SetItemsProcessed(state.iterations() * p.Pocet);
 }
 
 void ZruseniVyberuVsech(benchmark::State& state) {
-  tPohledNaProjekt p;
+  tPohledNaProjekt p(state);
   for (auto _ : state) {
     state.PauseTiming();
     p.Projekt.Select_Viditelne(nullptr);
@@ -138,10 +138,10 @@ void ZruseniVyberuVsech(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(PrekresleniCelehoPlanu)->Unit(benchmark::kMillisecond);
-BENCHMARK(PrekresleniZCache)->Unit(benchmark::kMillisecond);
-BENCHMARK(VyberVsech)->Unit(benchmark::kMillisecond);
-BENCHMARK(ZruseniVyberuVsech)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrekresleniCelehoPlanu)->Arg(12'500)->Arg(50'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrekresleniZCache)->Arg(12'500)->Arg(50'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(VyberVsech)->Arg(12'500)->Arg(50'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ZruseniVyberuVsech)->Arg(12'500)->Arg(50'000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -1,5 +1,5 @@
-// What polling for an interruption costs a drawing loop: segments drawn onto a Full HD
-// image with and without the poll every (mask + 1) items.
+// What polling for an interruption costs a drawing loop: 25,000 and 100,000 segments
+// drawn onto a Full HD image with and without the poll every (mask + 1) items.
 #include "canvas/PreruseniKresleni.h"
 #include "platform/PreruseniVstupu.h"
 
@@ -7,21 +7,20 @@
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <vector>
 
 namespace {
 
-constexpr int PocetUsecek = 100000;
-
-std::vector<QLineF> Usecky() {
+std::vector<QLineF> Usecky(int aPocet) {
   std::vector<QLineF> u;
-  u.reserve(PocetUsecek);
+  u.reserve(static_cast<size_t>(aPocet));
   uint32_t s = 1;
   auto dalsi = [&s](int aRozsah) {
     s = s * 0x08088405u + 1u;
     return static_cast<qreal>((static_cast<uint64_t>(s) * aRozsah) >> 32);
   };
-  for (int i = 0; i < PocetUsecek; ++i) {
+  for (int i = 0; i < aPocet; ++i) {
     const qreal x = dalsi(1920), y = dalsi(1080);
     u.emplace_back(x, y, x + dalsi(40), y + dalsi(40));
   }
@@ -29,16 +28,17 @@ std::vector<QLineF> Usecky() {
 }
 
 void Kresli(benchmark::State& aStav, bool aSTestem) {
-  const std::vector<QLineF> usecky = Usecky();
+  const int pocet = static_cast<int>(aStav.range(0));
+  const std::vector<QLineF> usecky = Usecky(pocet);
   QImage obraz(1920, 1080, QImage::Format_ARGB32_Premultiplied);
-  const Integer maska = DejMaskuTestuPreruseni(PocetUsecek);
+  const Integer maska = DejMaskuTestuPreruseni(pocet);
   for (auto _ : aStav) {
     obraz.fill(Qt::white);
     QPainter p(&obraz);
     const uint64_t znacka = ZnackaVstupu();
     Boolean preruseno = false;
-    for (int i = 0; i < PocetUsecek; ++i) {
-      p.drawLine(usecky[i]);
+    for (int i = 0; i < pocet; ++i) {
+      p.drawLine(usecky[static_cast<size_t>(i)]);
       if (aSTestem && (i & maska) == 0 && ZjistiPreruseniKresleni(znacka, preruseno)) break;
     }
     benchmark::DoNotOptimize(preruseno);
@@ -57,11 +57,13 @@ void BM_TestPreruseniKazdouPolozku(benchmark::State& aStav) {
 
 }  // namespace
 
-BENCHMARK(BM_KresleniBezTestu)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KresleniSTestemPreruseni)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KresleniBezTestu)->Arg(25'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KresleniSTestemPreruseni)->Arg(25'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TestPreruseniKazdouPolozku);
 
 int main(int argc, char** argv) {
+  // Without a display the poll has nothing to ask and says so; the drawing is measured.
+  if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
   ZapniSledovaniVstupu();
   benchmark::Initialize(&argc, argv);

@@ -1,5 +1,6 @@
-// Saving and loading a project of 100,000 elements: segments, circles and curves of
-// 20 vertices, in memory and through a file.
+// Saving and loading projects of 25,000 and 100,000 elements (segments, circles and
+// curves of 20 vertices) in memory and through a file, the file read as the program
+// opens a project.
 #include "editors/TovarnaVsechPrvku.h"
 #include "elements/JednoduchePrvky.h"
 #include "elements/ObjektTV.h"
@@ -15,20 +16,20 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <vector>
 
 namespace {
 
-constexpr int kPocetPrvku = 100'000;
 constexpr int kVrcholuKrivky = 20;
 
-std::unique_ptr<tProjekt> VelkyProjekt() {
+std::unique_ptr<tProjekt> VelkyProjekt(int aPocet) {
   auto p = std::make_unique<tProjekt>();
   std::vector<tVrchol> vrcholy(kVrcholuKrivky);
   for (int i = 0; i < kVrcholuKrivky; ++i)
     vrcholy[static_cast<size_t>(i)] = {i * 0.5, std::sin(i * 0.3), static_cast<Byte>(i % 3 == 1)};
-  for (int i = 0; i < kPocetPrvku; ++i) {
+  for (int i = 0; i < aPocet; ++i) {
     std::unique_ptr<tObjektTV> prvek;
     switch (i % 3) {
       case 0: prvek = std::make_unique<tKresleniUsecka>(p.get()); break;
@@ -46,13 +47,16 @@ std::unique_ptr<tProjekt> VelkyProjekt() {
   return p;
 }
 
-tProjekt& Projekt() {
-  static std::unique_ptr<tProjekt> p = VelkyProjekt();
+// Made once per size for every benchmark of that size.
+tProjekt& Projekt(const benchmark::State& state) {
+  static std::map<int64_t, std::unique_ptr<tProjekt>> projekty;
+  std::unique_ptr<tProjekt>& p = projekty[state.range(0)];
+  if (!p) p = VelkyProjekt(static_cast<int>(state.range(0)));
   return *p;
 }
 
 void UlozeniDoPameti(benchmark::State& state) {
-  tProjekt& p = Projekt();
+  tProjekt& p = Projekt(state);
   int64_t bajtu = 0;
   for (auto _ : state) {
     TMemoryStream s;
@@ -61,10 +65,10 @@ void UlozeniDoPameti(benchmark::State& state) {
   }
   state.counters["MB"] = bajtu / 1e6;
 }
-BENCHMARK(UlozeniDoPameti)->Unit(benchmark::kMillisecond);
+BENCHMARK(UlozeniDoPameti)->Arg(25'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void UlozeniDoSouboru(benchmark::State& state) {
-  tProjekt& p = Projekt();
+  tProjekt& p = Projekt(state);
   QTemporaryDir slozka;
   const QString nazev = slozka.filePath(QStringLiteral("velky.prj"));
   for (auto _ : state) {
@@ -72,11 +76,11 @@ void UlozeniDoSouboru(benchmark::State& state) {
     ZapisProjekt(p, s);
   }
 }
-BENCHMARK(UlozeniDoSouboru)->Unit(benchmark::kMillisecond);
+BENCHMARK(UlozeniDoSouboru)->Arg(25'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void NacteniZPameti(benchmark::State& state) {
   TMemoryStream data;
-  ZapisProjekt(Projekt(), data);
+  ZapisProjekt(Projekt(state), data);
   for (auto _ : state) {
     state.PauseTiming();
     auto p = std::make_unique<tProjekt>();
@@ -89,27 +93,26 @@ void NacteniZPameti(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(NacteniZPameti)->Unit(benchmark::kMillisecond);
+BENCHMARK(NacteniZPameti)->Arg(25'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void NacteniZeSouboru(benchmark::State& state) {
   QTemporaryDir slozka;
   const QString nazev = slozka.filePath(QStringLiteral("velky.prj"));
   {
     TFileStream s(nazev, TFileStream::fmCreate);
-    ZapisProjekt(Projekt(), s);
+    ZapisProjekt(Projekt(state), s);
   }
   for (auto _ : state) {
     state.PauseTiming();
     auto p = std::make_unique<tProjekt>();
     state.ResumeTiming();
-    TFileStream s(nazev, TFileStream::fmOpenRead);
-    NactiProjekt(*p, s, false);
+    NactiProjektZeSouboru(*p, nazev, false);
     state.PauseTiming();
     p.reset();
     state.ResumeTiming();
   }
 }
-BENCHMARK(NacteniZeSouboru)->Unit(benchmark::kMillisecond);
+BENCHMARK(NacteniZeSouboru)->Arg(25'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

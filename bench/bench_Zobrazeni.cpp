@@ -1,5 +1,6 @@
-// A plan view window of 20,000 elements at 1:500: the complete paint, the paint of the
-// selected elements over the cached picture, and how soon a key press stops a paint.
+// A plan view window of 1600 x 1000 pixels at 1:500 with 5,000 and 20,000 elements: the
+// complete paint, the paint of the selected elements over the cached picture, and how
+// soon a key press stops a paint.
 #include "app/MalovaniZobrazeni.h"
 #include "app/ZobrazeniForm.h"
 #include "canvas/Platno.h"
@@ -21,8 +22,8 @@
 
 namespace {
 
-constexpr int kPocetPrvku = 20'000;
 constexpr int kPocetVybranych = 20;
+constexpr int kSirka = 1600, kVyska = 1000;
 
 // A circle that, when armed, presses a key while it draws and notes the moment.
 class tKruzniceSKlavesou : public tKresleniKruznice {
@@ -49,19 +50,23 @@ struct tOknoPlanu {
   TZobrazeniForm* Okno;
   tKruzniceSKlavesou* Spoust = nullptr;
 
-  tOknoPlanu() {
+  explicit tOknoPlanu(int aPocet) {
     tProjekt* projekt = Projekt.get();
     Okno = new TZobrazeniForm(*projekt);
-    Okno->resize(1600, 1000);
+    Okno->resize(kSirka, kVyska);
+    // Shown (off the screen), so that the layout gives the view the window's size.
+    Okno->setAttribute(Qt::WA_DontShowOnScreen);
+    Okno->show();
+    QCoreApplication::processEvents();
     Okno->NastavMeritko(500);
     const tPlatno& k = *Okno->Platno();
     std::mt19937 nahoda(20261213);
     std::uniform_real_distribution<double> x(k.LimX1, k.LimX2), y(k.LimY1, k.LimY2),
         uhel(0, 2 * std::numbers::pi), velikost(0.3, 2);
-    for (int i = 0; i < kPocetPrvku; ++i) {
+    for (int i = 0; i < aPocet; ++i) {
       const double d = velikost(nahoda);
       tPrvekPudorysu* p = nullptr;
-      if (i == kPocetPrvku / 2) {
+      if (i == aPocet / 2) {
         Spoust = new tKruzniceSKlavesou(projekt);
         p = Spoust;
       } else if (i % 3 == 0) {
@@ -89,7 +94,7 @@ struct tOknoPlanu {
       p->Uhel = uhel(nahoda);
       Boolean ok = false;
       projekt->PridejPrvek(*projekt->VsechnyPrvky, std::unique_ptr<tObjektTV>(p), true, ok);
-      if (i % (kPocetPrvku / kPocetVybranych) == 1) projekt->Select(p, Okno, true);
+      if (i % (aPocet / kPocetVybranych) == 1) projekt->Select(p, Okno, true);
     }
   }
   ~tOknoPlanu() { delete Okno; }
@@ -102,14 +107,15 @@ struct tOknoPlanu {
 };
 
 void CeleMalovani(benchmark::State& state) {
-  tOknoPlanu p;
+  tOknoPlanu p(static_cast<int>(state.range(0)));
   for (auto _ : state) p.Cely();
-  state.SetItemsProcessed(state.iterations() * kPocetPrvku);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.counters["pixelu"] = static_cast<double>(p.Okno->PaintBox->width()) * p.Okno->PaintBox->height();
 }
 
 // Moving or editing the selection: the elements under it come from the cache.
 void MalovaniVybranych(benchmark::State& state) {
-  tOknoPlanu p;
+  tOknoPlanu p(static_cast<int>(state.range(0)));
   p.Cely();
   for (auto _ : state) {
     p.Okno->PrekreslitOdCasti = coPrvkyVybrane;
@@ -119,7 +125,7 @@ void MalovaniVybranych(benchmark::State& state) {
 
 // From the key press inside a complete paint to the paint's return.
 void KlavesaPreruseniMalovani(benchmark::State& state) {
-  tOknoPlanu p;
+  tOknoPlanu p(static_cast<int>(state.range(0)));
   QWidget jinde;
   for (auto _ : state) {
     p.Spoust->Prijemce = &jinde;
@@ -130,9 +136,9 @@ void KlavesaPreruseniMalovani(benchmark::State& state) {
   }
 }
 
-BENCHMARK(CeleMalovani)->Unit(benchmark::kMillisecond);
-BENCHMARK(MalovaniVybranych)->Unit(benchmark::kMillisecond);
-BENCHMARK(KlavesaPreruseniMalovani)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CeleMalovani)->Arg(5'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MalovaniVybranych)->Arg(5'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(KlavesaPreruseniMalovani)->Arg(5'000)->Arg(20'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -112,9 +112,13 @@ QByteArray TMemoryStream::DejByteArray() const {
 
 void TMemoryStream::LoadFromFile(const QString& aFileName) {
   TFileStream f(aFileName, TFileStream::fmOpenRead);
+  LoadFromStream(f);
+}
+
+void TMemoryStream::LoadFromStream(TStream& aZdroj) {
   Clear();
-  SetSize(f.Size());
-  f.ReadBuffer(fData.data(), Size());
+  SetSize(aZdroj.Zbyva());
+  aZdroj.ReadBuffer(fData.data(), Size());
   fPos = 0;
 }
 

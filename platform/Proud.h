@@ -104,6 +104,8 @@ public:
   const std::vector<uint8_t>& Data() const { return fData; }
   QByteArray DejByteArray() const;
   void LoadFromFile(const QString& aFileName);
+  // Holds the rest of aZdroj from its position, read in one piece into memory sized once.
+  void LoadFromStream(TStream& aZdroj);
   void SaveToFile(const QString& aFileName) const;
 
 private:

@@ -350,8 +350,7 @@ void NactiProjektZeSouboru(tProjekt& p, const QString& aSoubor, Boolean aObnova)
       return;
     }
     TMemoryStream kopie;
-    kopie.CopyFrom(soubor, 0);
-    kopie.SetPosition(0);
+    kopie.LoadFromStream(soubor);
     NactiProjekt(p, kopie, aObnova);
   } catch (const EAbort&) {
     throw;

@@ -48,6 +48,17 @@ TEST(Proud, NonFiniteNumbersAreRefusedAsDamage) {
   EXPECT_EQ(s.ReadFinite<float>(), std::numeric_limits<float>::max());
 }
 
+TEST(Proud, LoadingFromAStreamTakesTheRestFromItsPosition) {
+  TMemoryStream zdroj(std::vector<uint8_t>{1, 2, 3, 4, 5});
+  zdroj.SetPosition(2);
+  TMemoryStream kopie;
+  kopie.WriteValue<uint8_t>(9);
+  kopie.LoadFromStream(zdroj);
+  EXPECT_EQ(kopie.Data(), (std::vector<uint8_t>{3, 4, 5}));
+  EXPECT_EQ(kopie.Position(), 0);
+  EXPECT_EQ(zdroj.Position(), 5);
+}
+
 TEST(Proud, CountCheckRejectsNegativeAndOversized) {
   TMemoryStream s(std::vector<uint8_t>(10));
   s.SetPosition(2);
