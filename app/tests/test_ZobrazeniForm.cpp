@@ -121,23 +121,26 @@ TEST(ZobrazeniPosuvniky, CentringAndBarsFollowThePan) {
 TEST(ZobrazeniVybrane, ShowingTheSelectionCentresItAndNeverZoomsTooClose) {
   const struct {
     const char* Nazev;
-    std::vector<tBod> Stredy;
+    Boolean Dva;  // a second element two view widths to the right of the first
     Double Polomer, MeritkoPred, MeritkoPo;
   } pripady[] = {
       // Zoomed in too far to see it whole at 1:1.
-      {"one element: not closer than the standard scale", {{1000, 2000}}, 1, 1, 100},
-      {"several elements: not closer than half of it", {{1000, 2000}, {1000.1, 2000}}, 0.05, 1, 50},
-      {"inside the view already: only centred, never zoomed in", {{1000, 2000}}, 0.05, 5000, 5000},
+      {"one element: not closer than the standard scale", false, 1, 1, 100},
+      // Wider than the view whatever the screen's resolution.
+      {"several elements: not closer than half of it", true, 0.05, 1, 50},
+      {"inside the view already: only centred, never zoomed in", false, 0.05, 5000, 5000},
   };
   for (const auto& p : pripady) {
     tOknoZobrazeniTestu t;
     t.Okno->NastavMeritko(p.MeritkoPred);
-    for (const tBod& s : p.Stredy)
+    std::vector<tBod> stredy = {{1000, 2000}};
+    if (p.Dva) stredy.push_back({1000 + 2 * (t.Platno().LimX2 - t.Platno().LimX1), 2000});
+    for (const tBod& s : stredy)
       t.Projekt().Select(t.PridejKruznici(s.xx, s.yy, p.Polomer), t.Okno, true);
     t.Okno->UkazVybranePrvky();
     EXPECT_DOUBLE_EQ(t.Okno->Meritko, p.MeritkoPo) << p.Nazev;
-    const tBod& prvni = p.Stredy.front();
-    const tBod& posledni = p.Stredy.back();
+    const tBod& prvni = stredy.front();
+    const tBod& posledni = stredy.back();
     EXPECT_NEAR(t.Platno().PosunX, (prvni.xx + posledni.xx) / 2, 1e-9) << p.Nazev;
     EXPECT_NEAR(t.Platno().PosunY, prvni.yy, 1e-9) << p.Nazev;
   }
