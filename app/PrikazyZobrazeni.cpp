@@ -7,6 +7,8 @@
 #include "app/VkladaniNovehoPrvku.h"
 #include "app/VrstvaBox.h"
 #include "app/ZobrazeniForm.h"
+#include "editors/PrikazyRozvrzeni.h"
+#include "printing/RozvrzeniTisku.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 #include "project/Tazeni.h"
@@ -55,6 +57,14 @@ TObject* RozvrzeniOkna(TZobrazeniForm& o) {
   return o.TypOkna() == toRozvrzeniTisku ? o.Info.fRozvrzeniTisku_RT : nullptr;
 }
 
+tRozvrzeniTisku* RozvrzeniTiskuOkna(TZobrazeniForm& o) { return dynamic_cast<tRozvrzeniTisku*>(RozvrzeniOkna(o)); }
+
+// Runs a command on the layout of a print-layout window; other windows do nothing.
+template <class F>
+void SRozvrzenim(TZobrazeniForm& o, F aPrikaz) {
+  if (tRozvrzeniTisku* rt = RozvrzeniTiskuOkna(o)) aPrikaz(*rt);
+}
+
 // The view's own commands: one row a number, each an operation of the window, of its
 // project or of the main window. What is not here has nothing to run in this build.
 const std::vector<tPrikazPohledu>& PrikazyPohledu() {
@@ -82,8 +92,18 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1022, +[](TZobrazeniForm&, tProjekt& pr) { pr.Zavri(); }},
       {1026, +[](TZobrazeniForm& o, tProjekt&) { o.ZmenVelikostOkna(); }},
       {1027, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Deselect(&o); }},
+      {1031, +[](TZobrazeniForm&, tProjekt& pr) { VytvorNoveOkno_RT(pr, nullptr); }},
+      {1032, +[](TZobrazeniForm& o, tProjekt& pr) { SRozvrzenim(o, [&](tRozvrzeniTisku& rt) { UpravitParametry_RT(pr, rt); }); }},
+      {1034, +[](TZobrazeniForm&, tProjekt& pr) { PRACE_RT(pr); }},
       {1039, +[](TZobrazeniForm& o, tProjekt& pr) { EditVrstva(pr, &o); }},
+      {1049, +[](TZobrazeniForm& o, tProjekt& pr) { SRozvrzenim(o, [&](tRozvrzeniTisku& rt) { Tisk_RT(pr, &o, rt, false); }); }},
       {1051, +[](TZobrazeniForm& o, tProjekt&) { RamecOkna(o).close(); }},
+      {1055, +[](TZobrazeniForm& o, tProjekt&) {
+         SRozvrzenim(o, [&](tRozvrzeniTisku& rt) {
+           rt.ZobrazitPrvkyVykresu = !rt.ZobrazitPrvkyVykresu;
+           o.Prekresli();
+         });
+       }},
       {1064, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Select_Viditelne(&o); }},
       {1065, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Select_PracovniVrstvu(&o); }},
       {1073, +[](TZobrazeniForm& o, tProjekt& pr) { pr.PrenestDoPopredi(&o); }},
@@ -112,7 +132,9 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
          if (TMainForm* hlavni = TMainForm::Instance()) hlavni->AktivujOkno(&o);
          o.setFocus();
        }},
+      {1119, +[](TZobrazeniForm& o, tProjekt& pr) { SRozvrzenim(o, [&](tRozvrzeniTisku& rt) { Prizpusob_RT(pr, rt); }); }},
       {1131, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Select_StejneRostliny(&o); }},
+      {1133, +[](TZobrazeniForm& o, tProjekt& pr) { SRozvrzenim(o, [&](tRozvrzeniTisku& rt) { Tisk_RT(pr, &o, rt, true); }); }},
       {1135, +[](TZobrazeniForm& o, tProjekt& pr) { pr.PridejVodiciCaru(&o, RozvrzeniOkna(o), 0); }},
       {1136, +[](TZobrazeniForm& o, tProjekt& pr) { pr.PridejVodiciCaru(&o, RozvrzeniOkna(o), 1); }},
       {1137, +[](TZobrazeniForm& o, tProjekt& pr) { pr.PridejVodiciCaru(&o, RozvrzeniOkna(o), 2); }},
@@ -127,6 +149,13 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1155, +[](TZobrazeniForm&, tProjekt& pr) { pr.PrichytavatObloukPrepni(); }},
       {1156, +[](TZobrazeniForm&, tProjekt& pr) { pr.PrichytavatBodVlozeniPrepni(); }},
       {1157, +[](TZobrazeniForm&, tProjekt& pr) { pr.PrichytavatCaruPrepni(); }},
+      {1163, +[](TZobrazeniForm& o, tProjekt& pr) {
+         SRozvrzenim(o, [&](tRozvrzeniTisku& rt) {
+           pr.Deselect(&o);
+           Export_Pdf1(pr, rt);
+         });
+       }},
+      {1184, +[](TZobrazeniForm& o, tProjekt& pr) { ZarovnaniPrvkuVRozvrzeni(pr, &o, RozvrzeniTiskuOkna(o)); }},
       {1185, +[](TZobrazeniForm& o, tProjekt& pr) { pr.ZarovnaniPrvkuNavzajem(&o, zzZarovnaniDoleva); }},
       {1186, +[](TZobrazeniForm& o, tProjekt& pr) { pr.ZarovnaniPrvkuNavzajem(&o, zzZarovnaniDoprava); }},
       {1187, +[](TZobrazeniForm& o, tProjekt& pr) { pr.ZarovnaniPrvkuNavzajem(&o, zzZarovnaniVodorovneNaStred); }},

@@ -7,6 +7,7 @@
 #include "core/VerzeSouboru.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
+#include "printing/RozvrzeniTisku.h"
 #include "project/Projekt.h"
 
 #include <QMdiSubWindow>
@@ -171,6 +172,20 @@ void tTovarnaOken::VytvorOknoPudorysu(tProjekt& aProjekt) {
   okno->NastavMeritko(100);
   ZobrazVeStavu(*RamecOkna(*okno),
                 aProjekt.Okna().size() == 1 ? StavOknaMaximalizovane : StavOknaNormalni);
+  if (TMainForm* hlavni = TMainForm::Instance()) hlavni->NastavOvladaciPrvky(okno);
+}
+
+void tTovarnaOken::VytvorOknoRozvrzeni(tProjekt& aProjekt, TObject* aRT) {
+  auto* rt = dynamic_cast<tRozvrzeniTisku*>(aRT);
+  if (!rt) return;
+  auto* okno = new TZobrazeniForm(aProjekt);
+  okno->NastavProjekt(aProjekt, static_cast<Cardinal>(aProjekt.VolneCisloOkna()));
+  okno->Info.NastavRozvrzeniTisku(rt, rt->IdPrvku());
+  okno->xxINICIALIZACE();
+  okno->ZmenilaSeKonfigurace();
+  okno->VytvorJmenoOkna();
+  okno->NastavMeritko(1);
+  ZobrazVeStavu(*RamecOkna(*okno), StavOknaNormalni);
   if (TMainForm* hlavni = TMainForm::Instance()) hlavni->NastavOvladaciPrvky(okno);
 }
 

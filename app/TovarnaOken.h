@@ -53,5 +53,6 @@ public:
   // Numbered, captioned, at 1:100, shown (the project's first window maximised), and
   // the main window's controls follow it.
   void VytvorOknoPudorysu(tProjekt& aProjekt) override;
+  void VytvorOknoRozvrzeni(tProjekt& aProjekt, TObject* aRT) override;
   void ZobrazPrvniOkno(tProjekt& aProjekt) override;
 };

@@ -12,6 +12,7 @@
 #include "core/Konfigurace.h"
 #include "core/Slozky.h"
 #include "elements/Vykres.h"
+#include "printing/RozvrzeniTisku.h"
 #include "project/NastaveniProjektu.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
@@ -183,11 +184,18 @@ void TZobrazeniForm::NastavProjekt(tProjekt& aProjekt, Cardinal aCislo) {
 Boolean TZobrazeniForm::xxINICIALIZACE() {
   if (!fProjekt) return false;
   switch (Info.fTypOkna) {
-    case toRozvrzeniTisku:
+    case toRozvrzeniTisku: {
+      // The layout by its element id; a window of a layout that is gone goes too.
+      auto* rt = dynamic_cast<tRozvrzeniTisku*>(fProjekt->Rozvrzeni->NajdiPrvek(Info.CisloRozvrzeni()));
+      if (!rt) return true;
+      Info.NastavRozvrzeniTisku(rt, rt->IdPrvku());
+      fPrvky = rt->Prvky.get();
+      fPlatno->AktRT = rt;
+      return false;
+    }
     case toTeren:
-      // The layouts and terrains of the project give no element list to a window yet,
-      // so a stored window of one cannot show it.
-      Info.fRozvrzeniTisku_RT = nullptr;
+      // The terrains of the project give no element list to a window yet, so a stored
+      // window of one cannot show it.
       Info.fTer = nullptr;
       return true;
     case toAxonometrie:

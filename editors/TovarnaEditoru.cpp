@@ -1,11 +1,13 @@
 #include "editors/TovarnaEditoru.h"
 
+#include "editors/OblastTiskuForm.h"
 #include "editors/oRostlina.h"
 #include "elements/KodyPrvku.h"
 
 std::unique_ptr<iEditorPrvku> tTovarnaVsechEditoru::VytvorEditor(Word aKod) {
   switch (aKod) {
     case kpRostlina: return std::make_unique<TRostlinaForm>();
+    case kpOblastTiskuVTisku: return std::make_unique<TOblastTiskuForm>();
     default: return nullptr;
   }
 }

@@ -1,9 +1,11 @@
 #include "editors/TovarnaVsechPrvku.h"
 
 #include "elements/ObjektTV.h"
+#include "printing/PrvkyTisku.h"
 
 std::unique_ptr<tObjektTV> tTovarnaVsechPrvku::Vytvor(SmallInt aKod, iDokumentPrvku* pr) {
   // The families of the libraries above the elements get their cases before this.
+  if (std::unique_ptr<tObjektTV> p = VytvorPrvekTisku(aKod, pr)) return p;
   return fZakladni.Vytvor(aKod, pr);
 }
 

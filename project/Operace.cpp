@@ -54,10 +54,15 @@ std::vector<tObjektTV*> Prvky(const tPrvky& aPrvky) {
 
 }  // namespace
 
-tOperace::tOperace(tProjekt& aProjekt, tOkno* aOkno)
+tOperace::tOperace(tProjekt& aProjekt, tOkno* aOkno) : tOperace(aProjekt, aOkno, SeznamOkna(aProjekt, aOkno), false) {}
+
+tOperace::tOperace(tProjekt& aProjekt, tVlastnenePrvky& aSeznam) : tOperace(aProjekt, nullptr, aSeznam, true) {}
+
+tOperace::tOperace(tProjekt& aProjekt, tOkno* aOkno, tVlastnenePrvky& aSeznam, Boolean aSeznamBezOkna)
     : fProjekt(aProjekt),
       fOkno(aOkno),
-      fSeznam(SeznamOkna(aProjekt, aOkno)),
+      fSeznam(aSeznam),
+      fSeznamBezOkna(aSeznamBezOkna),
       fInfoOkna(std::make_unique<tInfoOknaObj>()),
       fBodPrvek(aProjekt.BodPrvek),
       fBodPrvekId(aProjekt.BodPrvek ? aProjekt.BodPrvek->IdPrvku() : 0),
@@ -117,6 +122,7 @@ void tOperace::Potvrd() {
   if (fPotvrzena) return;
   auto zaznam = std::make_unique<tUndoZaznam>(&fProjekt);
   zaznam->InfoOknaObj.Assign(*fInfoOkna);
+  if (fSeznamBezOkna) zaznam->Seznam = &fSeznam;
   TMemoryStream kopie;
   kopie.WriteValue<Integer>(static_cast<Integer>(fPuvodni.size()));
   for (const tPuvodni& z : fPuvodni) kopie.Write(z.Data.data(), static_cast<int64_t>(z.Data.size()));

@@ -28,6 +28,9 @@ public:
   // aOkno: the window the operation is done in; its element list (the plan without a
   // window) holds the elements.
   tOperace(tProjekt& aProjekt, tOkno* aOkno);
+  // On a list of the project that no window shows (the print layouts): its undo step
+  // is undone from any window.
+  tOperace(tProjekt& aProjekt, tVlastnenePrvky& aSeznam);
   // Without Potvrd: puts everything back. Never throws.
   ~tOperace();
   tOperace(const tOperace&) = delete;
@@ -48,6 +51,7 @@ public:
   void PotvrdBezKrokuZpet();
 
 private:
+  tOperace(tProjekt& aProjekt, tOkno* aOkno, tVlastnenePrvky& aSeznam, Boolean aSeznamBezOkna);
   struct tPuvodni;
   void Zapamatuj(const std::vector<tObjektTV*>& aPrvky, Boolean aZustanou);
   void Vrat();
@@ -55,6 +59,7 @@ private:
   tProjekt& fProjekt;
   tOkno* fOkno;
   tVlastnenePrvky& fSeznam;
+  Boolean fSeznamBezOkna = false;
   std::unique_ptr<tInfoOknaObj> fInfoOkna;
   std::vector<tPuvodni> fPuvodni;
   // The ids that an undo of the step takes out of the list, in the order noted.

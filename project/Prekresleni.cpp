@@ -167,7 +167,7 @@ void VykresliCastSeZnackou(tProjekt& Projekt, tPlatno& Kde, tCastiObrazu aCast, 
       if (aPar.Obsah != zoRozvrzeniTisku)
         KresliVodiciCary(Kde, *Projekt.VodiciCary);
       else if (auto* r = dynamic_cast<iVodiciCaryRozvrzeni*>(Kde.AktRT))
-        KresliVodiciCary(Kde, r->VodiciCary());
+        KresliVodiciCary(Kde, r->VodiciCaryRozvrzeni());
       break;
     case coObsluha:
       if (tOkno* okno = DejOknoPlatna(Kde)) okno->ZobrazObsluhu(Kde);

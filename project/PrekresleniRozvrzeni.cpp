@@ -11,8 +11,8 @@
 
 const tViditelnostVrstev* DejViditelneVrstvyRozvrzeni(TObject* aRozvrzeni) {
   auto* r = dynamic_cast<iRozvrzeniVrstvy*>(aRozvrzeni);
-  if (!r || !r->ViditelneVrstvyPouzit() || r->ViditelneVrstvy().Count() == 0) return nullptr;
-  return &r->ViditelneVrstvy();
+  if (!r || !r->PouzivaVlastniVrstvy() || r->VlastniViditelnostVrstev().Count() == 0) return nullptr;
+  return &r->VlastniViditelnostVrstev();
 }
 
 namespace {
@@ -44,7 +44,7 @@ void KresliListRozvrzeni(tPlatno& Kde) {
   auto* list = dynamic_cast<iRozvrzeniTiskuList*>(Kde.AktRT);
   if (!list || !Kde.UniCanvas) return;
   tUniCanvas& c = *Kde.UniCanvas;
-  const Double w = list->Sirka(), h = list->Vyska();
+  const Double w = list->SirkaListuMm(), h = list->VyskaListuMm();
   const Double x1 = -w / 2, x2 = w / 2, y1 = -h / 2, y2 = h / 2;
   Kde.UseWide(0);
   KresliOkoliListu(Kde, c, x1, y1, x2, y2);
@@ -52,7 +52,7 @@ void KresliListRozvrzeni(tPlatno& Kde) {
   c.XXPen.SetColor(ZamenBarvuBgraSPozadim(0xFF808080u, Kde.Pozadi));
   c.Rectangle(x1, y1, x2, y2);
 
-  if (list->ZobrazithraniceA4()) {
+  if (list->ZobrazitHraniceA4NaObrazovce()) {
     c.XXPen.SetColor(ZamenBarvuBgraSPozadim(StandardniPaletaBgra[1], Kde.Pozadi));
     c.XXPen.SetStyle(psDash);
     // Counted from the right and bottom edges, where a printer starts its pages.

@@ -11,10 +11,10 @@ class iRozvrzeniTiskuList {
 public:
   virtual ~iRozvrzeniTiskuList() = default;
   // Millimetres; the sheet is centred on the origin.
-  virtual Double Sirka() const = 0;
-  virtual Double Vyska() const = 0;
+  virtual Double SirkaListuMm() const = 0;
+  virtual Double VyskaListuMm() const = 0;
   // Dashed lines where the sheet would be cut into A4 pages.
-  virtual Boolean ZobrazithraniceA4() const = 0;
+  virtual Boolean ZobrazitHraniceA4NaObrazovce() const = 0;
 };
 
 // The layer visibility a layout is drawn with: its own set when it uses one that lists

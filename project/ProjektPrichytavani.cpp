@@ -25,7 +25,7 @@ namespace {
 tVodiciCary* DejSeznam(tProjekt& p, TObject* aRozvrzeniTisku) {
   if (!aRozvrzeniTisku) return p.VodiciCary.get();
   auto* r = dynamic_cast<iVodiciCaryRozvrzeni*>(aRozvrzeniTisku);
-  return r ? &r->VodiciCary() : nullptr;
+  return r ? &r->VodiciCaryRozvrzeni() : nullptr;
 }
 
 // To a multiple of the step, halves away from zero.
@@ -40,7 +40,7 @@ tVodiciCary* tProjekt::DejVodiciCaryOkna(tOkno* aOkno) const {
   if (aOkno && aOkno->TypOkna() == toRozvrzeniTisku)
     if (auto* f = dynamic_cast<iZobrazeniOkna*>(aOkno))
       if (const tInfoOknaObj* info = f->InfoOkna())
-        if (auto* r = dynamic_cast<iVodiciCaryRozvrzeni*>(info->fRozvrzeniTisku_RT)) return &r->VodiciCary();
+        if (auto* r = dynamic_cast<iVodiciCaryRozvrzeni*>(info->fRozvrzeniTisku_RT)) return &r->VodiciCaryRozvrzeni();
   return VodiciCary.get();
 }
 

@@ -47,6 +47,8 @@ public:
   virtual Boolean InicializujOkno(iZobrazeniOkna& aOkno) = 0;
   virtual Boolean JeOknoPudorysu(const iZobrazeniOkna& aOkno) const = 0;
   virtual void VytvorOknoPudorysu(tProjekt& aProjekt) = 0;
+  // A new window showing the print layout aRT of the project's layout list.
+  virtual void VytvorOknoRozvrzeni(tProjekt& aProjekt, TObject* aRT) {}
   // Shows the first window that is not minimised and makes it the active one.
   virtual void ZobrazPrvniOkno(tProjekt& aProjekt) = 0;
 };

@@ -8,6 +8,7 @@
 #include "project/PrekresleniOkno.h"
 #include "project/VlastnenePrvky.h"
 #include "project/RozhraniHlavnihoOkna.h"
+#include "project/RozhraniOkna.h"
 #include "project/UndoZaznamy.h"
 #include "project/Vyber.h"
 
@@ -37,11 +38,11 @@ void tProjekt::Redo(tOkno& aOkno) {
 // then undoes the undo.
 void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
   tUndoZaznam& z = *UndoData->GetItem(aIndex);
-  if (!z.InfoOknaObj.JeStejneOkno(aOkno))
+  if (!z.Seznam && !z.InfoOknaObj.JeStejneOkno(aOkno))
     ZobrazZpravuAPrerus(Format(QStringLiteral("Operace, kterou se pokoušíte odvolat, byla provedena v jiném okně "
                                               "(%s). Prosím přepněte se nejprve do tohoto okna."),
                                {z.InfoOknaObj.DejTypOknaSlovne()}));
-  tVlastnenePrvky& seznam = aOkno.Prvky() ? *aOkno.Prvky() : *VsechnyPrvky;
+  tVlastnenePrvky& seznam = z.Seznam ? *z.Seznam : aOkno.Prvky() ? *aOkno.Prvky() : *VsechnyPrvky;
   auto dokonci = [&] {
     aOkno.VyvolejPrekresleni(coPrvkyNevybrane);
     HlavniOkno().ObnovStatus(this, &aOkno);
@@ -53,6 +54,12 @@ void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
     std::unordered_set<const tObjektTV*> videne;
     for (Integer i = 0; i < z.PoOperaci.Count(); ++i)
       if (tObjektTV* p = seznam.NajdiPrvek(z.PoOperaci.DEJ(i)); p && videne.insert(p).second) odebrane.Add(p, false);
+    // A print layout that a window shows cannot go from under it.
+    for (iZobrazeniOkna* o : fOkna)
+      if (const tInfoOknaObj* info = o->InfoOkna();
+          info && info->TypOkna() == toRozvrzeniTisku && videne.contains(static_cast<tObjektTV*>(info->fRozvrzeniTisku_RT)))
+        ZobrazZpravuAPrerus(QStringLiteral("Rozvržení tisku, kterého se operace týká, je otevřené v okně. Zavřete "
+                                           "prosím nejprve toto okno."));
     TMemoryStream puvodni;
     odebrane.Put(puvodni, true);
 
@@ -73,8 +80,9 @@ void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
     seznam.OpravDuplicitniId();
     for (Integer i = 0; i < vracene.GetCount(); ++i) vracene.GetItem(i)->Changed(chVlozil, 0, 0);
     for (Integer i = 0; i < vracene.GetCount(); ++i) vracene.GetItem(i)->Changed(chPresunBodu, 0, 0);
-    for (Integer i = 0; i < vracene.GetCount(); ++i)
-      if (vracene.GetItem(i)->JeViditelny(this, nullptr)) Select(vracene.GetItem(i), &aOkno, true);
+    if (!z.Seznam)
+      for (Integer i = 0; i < vracene.GetCount(); ++i)
+        if (vracene.GetItem(i)->JeViditelny(this, nullptr)) Select(vracene.GetItem(i), &aOkno, true);
 
     z.PredOperaci->Vyprazdni();
     puvodni.SetPosition(0);

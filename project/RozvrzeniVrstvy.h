@@ -12,8 +12,8 @@ class iRozvrzeniVrstvy {
 public:
   virtual ~iRozvrzeniVrstvy() = default;
   // The layout keeps its own visibility instead of the project's.
-  virtual bool ViditelneVrstvyPouzit() const = 0;
-  virtual tViditelnostVrstev& ViditelneVrstvy() = 0;
+  virtual bool PouzivaVlastniVrstvy() const = 0;
+  virtual tViditelnostVrstev& VlastniViditelnostVrstev() = 0;
   // Drops the layer from the layout's set and from the sets of its print areas.
   virtual void OdstranVrstvuZViditelnosti(int32_t aCisloVrstvy) = 0;
 };

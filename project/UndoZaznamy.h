@@ -26,6 +26,9 @@ public:
   tProjekt* Projekt;
   // The window the operation was done in.
   tInfoOknaObj InfoOknaObj;
+  // A list no window shows (the print layouts) that the step changed; nullptr: the
+  // window's list.
+  tVlastnenePrvky* Seznam = nullptr;
   // Copies with the ids of their originals; owned with their elements.
   std::unique_ptr<tVlastnenePrvky> PredOperaci;
   tSeznamIDs PoOperaci;

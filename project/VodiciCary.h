@@ -182,5 +182,5 @@ void NastavTovarnuFormularuVodicichCar(tTovarnaFormularuVodicichCar aTovarna);
 class iVodiciCaryRozvrzeni {
 public:
   virtual ~iVodiciCaryRozvrzeni() = default;
-  virtual tVodiciCary& VodiciCary() = 0;
+  virtual tVodiciCary& VodiciCaryRozvrzeni() = 0;
 };

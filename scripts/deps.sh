@@ -22,10 +22,12 @@ PACKAGES=(
   libmuparser-dev
   # images and pictures
   libfreeimage-dev zlib1g-dev libjpeg62-turbo-dev libwebp-dev libexif-dev
+  # PDF output of print layouts
+  libhpdf-dev
   # fonts standing in for Arial, Tahoma and Segoe UI
   fontconfig libfontconfig-dev fonts-liberation2 fonts-dejavu-core
-  # test helpers: PDF inspection and screenshots
-  poppler-utils imagemagick python3-ezdxf
+  # test helpers: PDF inspection and checking, screenshots
+  poppler-utils qpdf imagemagick python3-ezdxf
   # the GIS library's reader that checks the DXF files we write and races our reader
   gdal-bin
 )

@@ -186,11 +186,11 @@ class tTestovaciRozvrzeni : public tTestovaciPrvek, public iRozvrzeniTiskuList, 
 public:
   tTestovaciRozvrzeni() : tTestovaciPrvek(nullptr, kpRozvrzeniTisku) {}
 
-  Double Sirka() const override { return 430; }
-  Double Vyska() const override { return 300; }
-  Boolean ZobrazithraniceA4() const override { return HraniceA4; }
-  bool ViditelneVrstvyPouzit() const override { return Pouzit; }
-  tViditelnostVrstev& ViditelneVrstvy() override { return Vrstvy; }
+  Double SirkaListuMm() const override { return 430; }
+  Double VyskaListuMm() const override { return 300; }
+  Boolean ZobrazitHraniceA4NaObrazovce() const override { return HraniceA4; }
+  bool PouzivaVlastniVrstvy() const override { return Pouzit; }
+  tViditelnostVrstev& VlastniViditelnostVrstev() override { return Vrstvy; }
   void OdstranVrstvuZViditelnosti(int32_t) override {}
 
   Boolean HraniceA4 = true;

@@ -56,7 +56,7 @@ private:
 class tRozvrzeniSCarami : public TObject, public iVodiciCaryRozvrzeni {
 public:
   tVodiciCary Cary;
-  tVodiciCary& VodiciCary() override { return Cary; }
+  tVodiciCary& VodiciCaryRozvrzeni() override { return Cary; }
 };
 
 // The dialog the tests install: it writes down what it was given.

@@ -29,8 +29,8 @@ class tTestovaciRozvrzeni : public tTestovaciPrvek, public iRozvrzeniVrstvy {
 public:
   using tTestovaciPrvek::tTestovaciPrvek;
   tViditelnostVrstev Viditelnost;
-  bool ViditelneVrstvyPouzit() const override { return true; }
-  tViditelnostVrstev& ViditelneVrstvy() override { return Viditelnost; }
+  bool PouzivaVlastniVrstvy() const override { return true; }
+  tViditelnostVrstev& VlastniViditelnostVrstev() override { return Viditelnost; }
   void OdstranVrstvuZViditelnosti(int32_t aCisloVrstvy) override { Viditelnost.NastavViditelnost(aCisloVrstvy, false); }
   void NahradVrstvu(Integer aPuvodni, Integer aNova) override {
     tTestovaciPrvek::NahradVrstvu(aPuvodni, aNova);

@@ -1,0 +1,342 @@
+#include "editors/OblastTiskuForm.h"
+
+#include "core/CislaZEditu.h"
+#include "core/Format.h"
+#include "core/Vyrazy.h"
+#include "core/Zpravy.h"
+#include "platform/Vyjimky.h"
+#include "printing/OblastTiskuVTisku.h"
+#include "printing/Ramec.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+#include "project/VlastnenePrvky.h"
+#include "resources/VrstvyViditelnost.h"
+#include "widgets/AkceFormulare.h"
+#include "widgets/BarevnyVzorek.h"
+#include "widgets/SpravceVrstevForm.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QButtonGroup* Volby(QWidget* aRodic, QGridLayout* aMrizka, Integer aRadek, const QString& aNadpis,
+                    std::initializer_list<const char*> aVolby) {
+  auto* g = new QGroupBox(aNadpis, aRodic);
+  auto* l = new QVBoxLayout(g);
+  auto* skupina = new QButtonGroup(aRodic);
+  Integer i = 0;
+  for (const char* v : aVolby) {
+    auto* r = new QRadioButton(QString::fromUtf8(v), g);
+    skupina->addButton(r, i++);
+    l->addWidget(r);
+  }
+  aMrizka->addWidget(g, aRadek, 0, 1, 4);
+  return skupina;
+}
+
+// Checks the button of the value, or none when the areas differ.
+void VyberVolbu(QButtonGroup* aSkupina, Integer aHodnota, Boolean aShodne) {
+  aSkupina->setExclusive(false);
+  for (QAbstractButton* b : aSkupina->buttons()) b->setChecked(aShodne && aSkupina->id(b) == aHodnota);
+  aSkupina->setExclusive(true);
+}
+
+void NastavZaskrtnuti(QCheckBox* aBox, Boolean aHodnota, Boolean aShodne, Boolean aViceOblasti) {
+  aBox->setTristate(aViceOblasti);
+  aBox->setCheckState(!aShodne ? Qt::PartiallyChecked : aHodnota ? Qt::Checked : Qt::Unchecked);
+}
+
+}  // namespace
+
+TOblastTiskuForm::TOblastTiskuForm(QWidget* aParent)
+    : TVecForm(QStringLiteral("Umístění oblasti pro tisk"), aParent),
+      TempViditelneVrstvy(std::make_unique<tViditelnostVrstev>()) {
+  auto edit = [this](const char* aJmeno, Boolean aJenCist = false) {
+    auto* e = new QLineEdit(pHlavni);
+    e->setObjectName(QString::fromLatin1(aJmeno));
+    e->setReadOnly(aJenCist);
+    return e;
+  };
+  auto zaskrtavatko = [this](const char* aJmeno, const char* aText) {
+    auto* c = new QCheckBox(QString::fromUtf8(aText), pHlavni);
+    c->setObjectName(QString::fromLatin1(aJmeno));
+    return c;
+  };
+  eRamec = new QComboBox(pHlavni);
+  eRamec->setObjectName(QStringLiteral("eRamec"));
+  eRamec->setToolTip(QStringLiteral("Oblasti tisku je třeba nejprve definovat v půdoryse"));
+  eSirka = edit("eSirka", true);
+  eSirka->setToolTip(QStringLiteral("Šířka je převzata z půdorysu"));
+  eVyska = edit("eVyska", true);
+  eVyska->setToolTip(QStringLiteral("Výška je převzata z půdorysu"));
+  eMeritko = edit("eMeritko");
+  eMeritko->setToolTip(QStringLiteral("Zadané měřítko"));
+  eSirkaMm = edit("eSirkaMm");
+  eSirkaMm->setToolTip(QStringLiteral("Zadaná šířka; šířku je možné upravit i roztažením v rozvržení tisku"));
+  eVyskaMm = edit("eVyskaMm");
+  eVyskaMm->setToolTip(QStringLiteral("Zadaná výška; výšku je možné upravit i roztažením v rozvržení tisku"));
+  eX = edit("eX");
+  eY = edit("eY");
+  eVysledneMeritko = edit("eVysledneMeritko", true);
+  eVysledneMeritko->setToolTip(QStringLiteral("Měřítko, které se použije v závislosti na dalším nastavení"));
+  eVyslednaSirkaMm = edit("eVyslednaSirkaMm", true);
+  eVyslednaSirkaMm->setToolTip(QStringLiteral("Šířka, která se použije v závislosti na dalším nastavení"));
+  eVyslednaVyskaMm = edit("eVyslednaVyskaMm", true);
+  eVyslednaVyskaMm->setToolTip(QStringLiteral("Výška, která se použije v závislosti na dalším nastavení"));
+  eRamecek = zaskrtavatko("eRamecek", "Tisknout &rámeček okolo");
+  eRastr = zaskrtavatko("eRastr", "Tisknout r&astr");
+  eTisknoutWms = zaskrtavatko("eTisknoutWms", "Tisknout &WMS podklady");
+  eTisknoutDxf = zaskrtavatko("eTisknoutDxf", "Tisknout DXF podklady");
+  eTisknoutCislovaniRostlin = zaskrtavatko("eTisknoutCislovaniRostlin", "Tisknout číslování rostlin");
+  eSrafovaniIndividualniHodnota = zaskrtavatko("eSrafovaniIndividualniHodnota", "Tisknout šrafování");
+  eBarvaRamecku = new tBarva(pHlavni);
+  eBarvaRamecku->setObjectName(QStringLiteral("eBarvaRamecku"));
+  eBarvaRamecku->NastavCaption(QStringLiteral("&Barva rámečku"));
+  eBarvaRamecku->PrepniDoBgra();
+  ePozadiBarva = new tBarva(pHlavni);
+  ePozadiBarva->setObjectName(QStringLiteral("ePozadiBarva"));
+  ePozadiBarva->NastavCaption(QStringLiteral("Barva pozadí"));
+  ePozadiBarva->PrepniDoBgra();
+  ePozadiBarva->SmiBezBarvy = true;
+  aVrstvy = VytvorAkci(this, "aVrstvy", QStringLiteral("Viditelnost vrstev..."), QStringLiteral("Nastavit viditelnost vrstev"));
+
+  auto* m = new QGridLayout(pHlavni);
+  Integer r = 0;
+  m->addWidget(new QLabel(QStringLiteral("Oblast pro &tisk:"), pHlavni), r, 0);
+  m->addWidget(eRamec, r++, 1, 1, 3);
+  m->addWidget(new QLabel(QStringLiteral("Šířka [m]:"), pHlavni), r, 0);
+  m->addWidget(eSirka, r, 1);
+  m->addWidget(new QLabel(QStringLiteral("Výška [m]:"), pHlavni), r, 2);
+  m->addWidget(eVyska, r++, 3);
+  eObsah = Volby(pHlavni, m, r++, QStringLiteral("Zdroj dat pro tisk:"), {"půdorys", "terénní modelace"});
+  eTypMeritka = Volby(pHlavni, m, r++, QStringLiteral("Měřítko a velikost:"),
+                      {"zadat měřítko, velikost se automaticky přizpůsobí",
+                       "zadat velikost, měřítko se automaticky přizpůsobí a zaokrouhlí",
+                       "zadat velikost, měřítko se automaticky přizpůsobí (bez zaokrouhlení)"});
+  m->addWidget(new QLabel(QStringLiteral("&Měřítko 1 : xxx"), pHlavni), r, 0);
+  m->addWidget(eMeritko, r, 1);
+  m->addWidget(new QLabel(QStringLiteral("Měřítko:"), pHlavni), r, 2);
+  m->addWidget(eVysledneMeritko, r++, 3);
+  auto* rychla = new QHBoxLayout;
+  for (Integer n : {50, 100, 150, 200, 250, 500, 1000, 1500, 2000, 2500}) {
+    QAction* a = VytvorAkci(this, QStringLiteral("aMeritko%1").arg(n).toLatin1().constData(), QStringLiteral("1:%1").arg(n),
+                            QStringLiteral("Použít měřítko 1 : %1").arg(n));
+    connect(a, &QAction::triggered, this, [this, n] {
+      eMeritko->setText(QString::number(n));
+      eMeritko->selectAll();
+      eMeritko->setFocus();
+    });
+    connect(eTypMeritka, &QButtonGroup::idClicked, a, [this, a] { a->setEnabled(eMeritko->isEnabled()); });
+    auto* b = new QToolButton(pHlavni);
+    b->setDefaultAction(a);
+    rychla->addWidget(b);
+  }
+  m->addLayout(rychla, r++, 0, 1, 4);
+  m->addWidget(new QLabel(QStringLiteral("Šířka [mm]:"), pHlavni), r, 0);
+  m->addWidget(eSirkaMm, r, 1);
+  m->addWidget(eVyslednaSirkaMm, r++, 2);
+  m->addWidget(new QLabel(QStringLiteral("Výška [mm]:"), pHlavni), r, 0);
+  m->addWidget(eVyskaMm, r, 1);
+  m->addWidget(eVyslednaVyskaMm, r++, 2);
+  m->addWidget(new QLabel(QStringLiteral("&Vodorovné umístění [mm]:"), pHlavni), r, 0);
+  m->addWidget(eX, r, 1);
+  m->addWidget(new QLabel(QStringLiteral("&Svislé umístění [mm]:"), pHlavni), r, 2);
+  m->addWidget(eY, r++, 3);
+  m->addWidget(eRamecek, r, 0);
+  m->addWidget(eBarvaRamecku, r++, 1);
+  m->addWidget(eRastr, r, 0);
+  m->addWidget(eTisknoutWms, r++, 1);
+  m->addWidget(eTisknoutDxf, r, 0);
+  m->addWidget(eTisknoutCislovaniRostlin, r++, 1);
+  m->addWidget(new QLabel(QStringLiteral("Pozadí:"), pHlavni), r, 0);
+  m->addWidget(ePozadiBarva, r++, 1);
+  eVrstvy = Volby(pHlavni, m, r++, QStringLiteral("Vrstvy:"),
+                  {"použít podle rozvržení nebo projektu", "nastavit viditelnost vrstev pro tuto oblast tisku"});
+  auto* bVrstvy = new QToolButton(pHlavni);
+  bVrstvy->setDefaultAction(aVrstvy);
+  m->addWidget(bVrstvy, r++, 0);
+  eSrafovani = Volby(pHlavni, m, r++, QStringLiteral("Šrafování:"),
+                     {"použít podle projektu", "nastavit pro tuto oblast tisku"});
+  m->addWidget(eSrafovaniIndividualniHodnota, r++, 0, 1, 2);
+
+  connect(eRamec, &QComboBox::currentIndexChanged, this, [this] { eRamecChange(); });
+  for (QLineEdit* e : {eMeritko, eSirkaMm, eVyskaMm}) connect(e, &QLineEdit::textEdited, this, [this] { eRamecChange(); });
+  for (QButtonGroup* g : {eTypMeritka, eVrstvy, eSrafovani})
+    connect(g, &QButtonGroup::idClicked, this, [this] {
+      ObnovViditelnost();
+      eRamecChange();
+    });
+  connect(eRamecek, &QCheckBox::clicked, this, [this] {
+    if (eRamecek->checkState() == Qt::Checked && eBarvaRamecku->BarvaBgra() == 0) {
+      eBarvaRamecku->NastavBarvaBgra(0xFF000000);
+      eBarvaRamecku->Zmenil = true;
+    }
+  });
+  connect(aVrstvy, &QAction::triggered, this, [this] {
+    TVrstvyForm f(this);
+    f.Nastav(Projekt(), false, false, -1, TempViditelneVrstvy.get());
+    f.ShowModal();
+  });
+}
+
+TOblastTiskuForm::~TOblastTiskuForm() = default;
+
+tOblastTiskuVTisku* TOblastTiskuForm::Oblast(Integer aIndex) const {
+  return dynamic_cast<tOblastTiskuVTisku*>(Prvek(aIndex));
+}
+
+void TOblastTiskuForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
+  TVecForm::Nastav(av, aOkno, aNovy);
+  fRamce.clear();
+  eRamec->clear();
+  if (tProjekt* p = Projekt())
+    for (Integer i = 0; i < p->VsechnyPrvky->GetCount(); ++i) {
+      tObjektTV* prvek = p->VsechnyPrvky->GetItem(i);
+      if (IRamecProTisk* r = DejRamecProTisk(prvek)) {
+        fRamce.push_back(prvek->IdPrvku());
+        eRamec->addItem(r->DejNazevRamce() + Format(QStringLiteral(" (%s %.2n m x %.2n m)"),
+                                                    {r->DejDruhRamce(), r->DejSirkuRamce(), r->DejVyskuRamce()}));
+      }
+    }
+  const tOblastTiskuVTisku* a = Oblast(0);
+  if (!a) return;
+  TempViditelneVrstvy->Assign(&a->ViditelneVrstvy);
+  auto shodne = [this](auto aPole) {
+    for (Integer i = 1; i < Pocet(); ++i)
+      if (aPole(*Oblast(i)) != aPole(*Oblast(0))) return false;
+    return true;
+  };
+  const Boolean vice = Pocet() > 1;
+  Programove = true;
+  const auto ramec = std::find(fRamce.begin(), fRamce.end(), a->CisloRamce);
+  eRamec->setCurrentIndex(shodne([](auto& o) { return o.CisloRamce; }) && ramec != fRamce.end()
+                              ? static_cast<int>(ramec - fRamce.begin())
+                              : -1);
+  auto cislo = [&](QLineEdit* e, auto aPole, const QString& aVzor) {
+    e->setText(shodne(aPole) ? Format(aVzor, {aPole(*a)}) : QString());
+  };
+  cislo(eX, [](auto& o) { return o.X; }, QStringLiteral("%.3n"));
+  cislo(eY, [](auto& o) { return o.Y; }, QStringLiteral("%.3n"));
+  cislo(eSirkaMm, [](auto& o) { return o.SirkaMm; }, QStringLiteral("%.3n"));
+  cislo(eVyskaMm, [](auto& o) { return o.VyskaMm; }, QStringLiteral("%.3n"));
+  cislo(eMeritko, [](auto& o) { return o.Meritko; }, QStringLiteral("%g"));
+  VyberVolbu(eTypMeritka, a->TypMeritka, shodne([](auto& o) { return o.TypMeritka; }));
+  VyberVolbu(eObsah, a->Obsah, shodne([](auto& o) { return o.Obsah; }));
+  VyberVolbu(eVrstvy, a->ViditelneVrstvyPouzit, shodne([](auto& o) { return o.ViditelneVrstvyPouzit; }));
+  VyberVolbu(eSrafovani, a->TisknoutSrafovaniVlastni, shodne([](auto& o) { return o.TisknoutSrafovaniVlastni; }));
+  const Boolean barvyShodne = shodne([](auto& o) { return o.BarvaRameckuBgra; });
+  eBarvaRamecku->NastavBarvaBgra(barvyShodne ? a->BarvaRameckuBgra : 0);
+  NastavZaskrtnuti(eRamecek, a->BarvaRameckuBgra != 0, barvyShodne, vice);
+  NastavZaskrtnuti(eRastr, a->TisknoutRastr, shodne([](auto& o) { return o.TisknoutRastr; }), vice);
+  NastavZaskrtnuti(eTisknoutWms, a->TisknoutWms, shodne([](auto& o) { return o.TisknoutWms; }), vice);
+  NastavZaskrtnuti(eTisknoutDxf, a->TisknoutDxf, shodne([](auto& o) { return o.TisknoutDxf; }), vice);
+  NastavZaskrtnuti(eTisknoutCislovaniRostlin, a->TisknoutCislovaniRostlin,
+                   shodne([](auto& o) { return o.TisknoutCislovaniRostlin; }), vice);
+  NastavZaskrtnuti(eSrafovaniIndividualniHodnota, a->TisknoutSrafovani >= 0,
+                   shodne([](auto& o) { return o.TisknoutSrafovani; }), vice);
+  ePozadiBarva->NastavBarvaBgra(shodne([](auto& o) { return o.PozadiBarvaBgra; }) ? a->PozadiBarvaBgra : 0);
+  eBarvaRamecku->Zmenil = ePozadiBarva->Zmenil = false;
+  Programove = false;
+  ObnovViditelnost();
+  eRamecChange();
+}
+
+void TOblastTiskuForm::ObnovViditelnost() {
+  const Integer typ = eTypMeritka->checkedId();
+  const Boolean meritko = typ != tmAutomatickyZaokrouhlene && typ != tmAutomatickyMaximalni;
+  const Boolean velikost = typ != tmZadane;
+  const Boolean jedna = Pocet() == 1;
+  eMeritko->setVisible(meritko);
+  eMeritko->setEnabled(meritko);
+  eSirkaMm->setVisible(velikost);
+  eVyskaMm->setVisible(velikost);
+  eVysledneMeritko->setVisible(jedna && !meritko);
+  eVyslednaSirkaMm->setVisible(jedna && !velikost);
+  eVyslednaVyskaMm->setVisible(jedna && !velikost);
+  aVrstvy->setEnabled(eVrstvy->checkedId() == 1 && jedna);
+}
+
+void TOblastTiskuForm::eRamecChange() {
+  for (QLineEdit* e : {eSirka, eVyska, eVysledneMeritko, eVyslednaSirkaMm, eVyslednaVyskaMm}) e->clear();
+  const Integer i = eRamec->currentIndex();
+  tProjekt* p = Projekt();
+  IRamecProTisk* ramec = i >= 0 && p ? DejRamecProTisk(p->VsechnyPrvky->NajdiPrvek(fRamce[static_cast<size_t>(i)])) : nullptr;
+  if (!ramec) return;
+  const Double W = ramec->DejSirkuRamce(), H = ramec->DejVyskuRamce();
+  eSirka->setText(Format(QStringLiteral("%.3n"), {W}));
+  eVyska->setText(Format(QStringLiteral("%.3n"), {H}));
+  if (Pocet() != 1) return;
+  const Integer typ = eTypMeritka->checkedId();
+  if (typ == tmZadane) {
+    const Double n = TextNaCisloBezChyby(eMeritko->text());
+    if (n > 0) {
+      eVyslednaSirkaMm->setText(Format(QStringLiteral("%.1n"), {W * 1000 / n}));
+      eVyslednaVyskaMm->setText(Format(QStringLiteral("%.1n"), {H * 1000 / n}));
+    }
+  } else if (typ >= 0) {
+    const Double m = tOblastTiskuVTisku::DejMaximalniMeritko(W, H, TextNaCisloBezChyby(eSirkaMm->text()),
+                                                             TextNaCisloBezChyby(eVyskaMm->text()),
+                                                             typ == tmAutomatickyZaokrouhlene);
+    if (m > 0)
+      eVysledneMeritko->setText(
+          Format(typ == tmAutomatickyZaokrouhlene ? QStringLiteral("%n") : QStringLiteral("%.2n"), {m}));
+  }
+}
+
+void TOblastTiskuForm::OKClick() {
+  if (Novy && eRamec->currentIndex() < 0) {
+    NastavFokusBezChyby(eRamec);
+    ZobrazZpravu(QStringLiteral("Oblast pro tisk musí být vybrána."));
+    return;
+  }
+  const Integer typ = eTypMeritka->checkedId();
+  const Boolean meritkoPouzito = typ != tmAutomatickyZaokrouhlene && typ != tmAutomatickyMaximalni;
+  const Boolean velikostPouzita = typ != tmZadane;
+  // Everything is read before anything is written.
+  const Double x = DesetinneCisloZEditu(eX), y = DesetinneCisloZEditu(eY);
+  const Double meritko = meritkoPouzito ? std::max(1.0, DesetinneCisloZEditu(eMeritko)) : 0;
+  const Double sirkaMm = velikostPouzita ? DesetinneCisloZEditu(eSirkaMm) : 0;
+  const Double vyskaMm = velikostPouzita ? DesetinneCisloZEditu(eVyskaMm) : 0;
+  auto zapisBox = [](QCheckBox* aBox, Boolean& aPole) {
+    if (aBox->checkState() != Qt::PartiallyChecked) aPole = aBox->checkState() == Qt::Checked;
+  };
+  for (Integer i = 0; i < Pocet(); ++i) {
+    tOblastTiskuVTisku* o = Oblast(i);
+    if (!o) continue;
+    if (!eX->text().trimmed().isEmpty()) o->X = x;
+    if (!eY->text().trimmed().isEmpty()) o->Y = y;
+    if (eRamec->currentIndex() >= 0) o->CisloRamce = fRamce[static_cast<size_t>(eRamec->currentIndex())];
+    if (typ >= 0) o->TypMeritka = static_cast<tTypMeritka>(typ);
+    if (meritkoPouzito && !eMeritko->text().trimmed().isEmpty()) o->Meritko = meritko;
+    if (velikostPouzita && !eSirkaMm->text().trimmed().isEmpty()) o->SirkaMm = sirkaMm;
+    if (velikostPouzita && !eVyskaMm->text().trimmed().isEmpty()) o->VyskaMm = vyskaMm;
+    if (eRamecek->checkState() == Qt::Checked && eBarvaRamecku->Zmenil)
+      o->BarvaRameckuBgra = eBarvaRamecku->BarvaBgra();
+    else if (eRamecek->checkState() == Qt::Unchecked)
+      o->BarvaRameckuBgra = 0;
+    zapisBox(eRastr, o->TisknoutRastr);
+    zapisBox(eTisknoutWms, o->TisknoutWms);
+    zapisBox(eTisknoutDxf, o->TisknoutDxf);
+    zapisBox(eTisknoutCislovaniRostlin, o->TisknoutCislovaniRostlin);
+    if (eObsah->checkedId() >= 0) o->Obsah = static_cast<Byte>(eObsah->checkedId());
+    if (eVrstvy->checkedId() >= 0) o->ViditelneVrstvyPouzit = eVrstvy->checkedId() == 1;
+    if (eSrafovani->checkedId() >= 0) o->TisknoutSrafovaniVlastni = eSrafovani->checkedId() == 1;
+    if (eSrafovaniIndividualniHodnota->checkState() != Qt::PartiallyChecked)
+      o->TisknoutSrafovani = eSrafovaniIndividualniHodnota->checkState() == Qt::Checked ? 0 : -1;
+    if (ePozadiBarva->Zmenil) o->PozadiBarvaBgra = ePozadiBarva->BarvaBgra();
+    if (Pocet() == 1) o->ViditelneVrstvy.Assign(TempViditelneVrstvy.get());
+  }
+  Zmenil();
+  UkonciOK();
+}

@@ -1,0 +1,371 @@
+#include "editors/TiskPudorysuForm.h"
+
+#include "core/Format.h"
+#include "core/Konfigurace.h"
+#include "core/Zpravy.h"
+#include "editors/RozliseniVystupu.h"
+#include "editors/PrikazyRozvrzeni.h"
+#include "printing/RozvrzeniTisku.h"
+#include "printing/VystupRozvrzeni.h"
+#include "printing/VystupStranky.h"
+#include "project/Projekt.h"
+#include "widgets/AkceFormulare.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+QString Mm(tDelkaMm aDelka) { return Format(QStringLiteral("%.1f"), {DelkaNaMm(aDelka)}); }
+
+QString Okraje(const char* aVzor, tDelkaMm a, tDelkaMm b) {
+  return Format(QString::fromUtf8(aVzor), {DelkaNaMm(a), DelkaNaMm(b)});
+}
+
+}  // namespace
+
+TTiskPudorysuForm::TTiskPudorysuForm(QWidget* aParent) : QDialog(aParent), fTiskarna(QPrinter::HighResolution) {
+  setWindowTitle(QStringLiteral("Tisk rozvržení tisku"));
+  setMinimumSize(750, 492);
+  // Without a printer of the system the print goes to a PDF file.
+  if (QPrinterInfo::availablePrinters().isEmpty()) fTiskarna.setOutputFormat(QPrinter::PdfFormat);
+  aTisk = VytvorAkci(this, "aTisk", QStringLiteral("&Tisk!"), QStringLiteral("Tisk"), Qt::Key_F9);
+  aNastavitTiskarnu = VytvorAkci(this, "aNastavitTiskarnu", QStringLiteral("Nastavení tiskárny..."),
+                           QStringLiteral("Výběr tiskárny, nastavení orientace papíru a dalších parametrů tiskárny"));
+  aNahled = VytvorAkci(this, "aNahled", QStringLiteral("Náhled"), QStringLiteral("Zobrazit náhled"), Qt::Key_F8);
+  aStorno = VytvorAkci(this, "aStorno", QStringLiteral("Storno"));
+  aParametryRozvrzeni = VytvorAkci(this, "aParametryRozvrzeni", QStringLiteral("Upravit &parametry..."), QStringLiteral("Upravit parametry (rozměry atd.)"));
+  aNahledViceStranek = VytvorAkci(this, "aNahledViceStranek", QStringLiteral("Zobrazit všechny stránky najednou"));
+  aNahledCelaStranka = VytvorAkci(this, "aNahledCelaStranka", QStringLiteral("Zobrazit celou stránku"));
+  aNahledSirkaStranky = VytvorAkci(this, "aNahledSirkaStranky", QStringLiteral("Zobrazit celou šířku stránky"));
+  aNahledSkalovani = VytvorAkci(this, "aNahledSkalovani", QStringLiteral("Zobrazit zvětšenou stránku"));
+  aZvetsit = VytvorAkci(this, "aZvetsit", QStringLiteral("Zvětšit"));
+  aZmensit = VytvorAkci(this, "aZmensit", QStringLiteral("Zmenšit"));
+  aZobrazitCisla = VytvorAkci(this, "aZobrazitCisla", QStringLiteral("Zobrazit v náhledu pořadová čísla stránek"));
+  for (QAction* a : {aNahledViceStranek, aNahledCelaStranka, aNahledSirkaStranky, aNahledSkalovani, aZobrazitCisla})
+    a->setCheckable(true);
+
+  auto popisek = [this](const char* aJmeno) {
+    auto* l = new QLabel(this);
+    l->setObjectName(QString::fromLatin1(aJmeno));
+    return l;
+  };
+  xRozvrzeni = popisek("xRozvrzeni");
+  xVelikost = popisek("xVelikost");
+  xMinOkrajeX = popisek("xMinOkrajeX");
+  xMinOkrajeY = popisek("xMinOkrajeY");
+  xVystup = popisek("xVystup");
+  xPlocha = popisek("xPlocha");
+  xMinOkrajeTiskarnaX = popisek("xMinOkrajeTiskarnaX");
+  xMinOkrajeTiskarnaY = popisek("xMinOkrajeTiskarnaY");
+  xPapir = popisek("xPapir");
+  xRozliseni = popisek("xRozliseni");
+  xBitsPerPixel = popisek("xBitsPerPixel");
+  xVodorovne = popisek("xVodorovne");
+  xSvisle = popisek("xSvisle");
+  xCelkem = popisek("xCelkem");
+  eStranky = new QLineEdit(this);
+  eStranky->setObjectName(QStringLiteral("eStranky"));
+  eStranky->setToolTip(QStringLiteral("Zadejte rozsah stránek, např. 1-3, 6, 9. Stránky jsou číslovány z levého "
+                                      "horního rohu, nejprve vodorovně, pak svisle."));
+  ePametMB = new QLineEdit(this);
+  ePametMB->setObjectName(QStringLiteral("ePametMB"));
+  ePametMB->setReadOnly(true);
+  ePouzitRozliseni = new QComboBox(this);
+  ePouzitRozliseni->setObjectName(QStringLiteral("ePouzitRozliseni"));
+  PripravBoxRozliseni(ePouzitRozliseni, Konfigurace().TiskRozliseni);
+
+  JvNahled = new QPrintPreviewWidget(&fTiskarna, this);
+  JvNahled->setObjectName(QStringLiteral("JvNahled"));
+  connect(JvNahled, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { KresliNahled(p); });
+
+  auto skupina = [this](const QString& aNadpis, std::initializer_list<std::pair<const char*, QWidget*>> aRadky) {
+    auto* g = new QGroupBox(aNadpis, this);
+    auto* m = new QGridLayout(g);
+    Integer r = 0;
+    for (const auto& [text, w] : aRadky) {
+      if (text) m->addWidget(new QLabel(QString::fromUtf8(text), g), r, 0);
+      m->addWidget(w, r++, 1);
+    }
+    return g;
+  };
+  auto tlacitko = [this](QAction* a) {
+    auto* b = new QToolButton(this);
+    b->setDefaultAction(a);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return b;
+  };
+  QGroupBox* g1 = skupina(QStringLiteral("Vybrané rozvržení tisku:"),
+                          {{"Název:", xRozvrzeni}, {"Velikost čistého formátu:", xVelikost},
+                           {"Minimální okraje:", xMinOkrajeX}, {nullptr, xMinOkrajeY},
+                           {nullptr, tlacitko(aParametryRozvrzeni)}});
+  QGroupBox* g2 = skupina(QStringLiteral("Výstupní zařízení:"),
+                          {{"Výstupní zařízení:", xVystup}, {"Potisknutelná plocha:", xPlocha},
+                           {"Nepotisknutelné okraje:", xMinOkrajeTiskarnaX}, {nullptr, xMinOkrajeTiskarnaY},
+                           {"Rozměry papíru:", xPapir}, {"Rozlišení:", xRozliseni}, {"Barevná hloubka:", xBitsPerPixel},
+                           {nullptr, tlacitko(aNastavitTiskarnu)}});
+  QGroupBox* g3 = skupina(QStringLiteral("Tisk:"),
+                          {{"Počet stránek vodorovně:", xVodorovne}, {"Počet stránek svisle:", xSvisle},
+                           {"Celkový počet stránek:", xCelkem}, {"Tisknout &stránky:", eStranky},
+                           {"Použít rozlišení [dpi]:", ePouzitRozliseni}, {nullptr, new QLabel(QStringLiteral("10 - 10000 dpi"), this)},
+                           {"Paměť potřebná pro přípravu stránky [MB]:", ePametMB}});
+  auto* vlevo = new QVBoxLayout;
+  vlevo->addWidget(g1);
+  vlevo->addWidget(g2);
+  vlevo->addWidget(g3);
+  auto* tlacitka = new QHBoxLayout;
+  for (QAction* a : {aNahled, aTisk, aStorno}) {
+    auto* b = new QPushButton(a->text(), this);
+    b->setObjectName(QStringLiteral("btn") + a->objectName().mid(1));
+    connect(b, &QPushButton::clicked, a, &QAction::trigger);
+    connect(a, &QAction::changed, b, [a, b] {
+      b->setEnabled(a->isEnabled());
+      b->setText(a->text());
+    });
+    tlacitka->addWidget(b);
+  }
+  vlevo->addLayout(tlacitka);
+  auto* nastroje = new QHBoxLayout;
+  for (QAction* a : {aNahledViceStranek, aNahledCelaStranka, aNahledSirkaStranky, aNahledSkalovani, aZvetsit, aZmensit,
+                     aZobrazitCisla})
+    nastroje->addWidget(tlacitko(a));
+  nastroje->addStretch(1);
+  auto* vpravo = new QVBoxLayout;
+  vpravo->addLayout(nastroje);
+  vpravo->addWidget(JvNahled, 1);
+  auto* hlavni = new QHBoxLayout(this);
+  hlavni->addLayout(vlevo);
+  hlavni->addLayout(vpravo, 1);
+
+  tmObnovNahled = new QTimer(this);
+  tmObnovNahled->setSingleShot(true);
+  tmObnovNahled->setInterval(50);
+  connect(tmObnovNahled, &QTimer::timeout, this, [this] { Nahled(); });
+  tmZmenaRozliseni = new QTimer(this);
+  tmZmenaRozliseni->setInterval(250);
+  connect(tmZmenaRozliseni, &QTimer::timeout, this, [this] { BlikniRozliseni(); });
+
+  connect(aTisk, &QAction::triggered, this, [this] { Tisk(); });
+  connect(aNahled, &QAction::triggered, this, [this] { Nahled(); });
+  connect(aStorno, &QAction::triggered, this, [this] { UkonciModalne(*this, mrCancel); });
+  connect(aNastavitTiskarnu, &QAction::triggered, this, [this] {
+    QPrintDialog d(&fTiskarna, this);
+    if (SpustModalne(d) != mrOk) return;
+    NactiParametryTiskarny();
+    aStorno->setText(QStringLiteral("Zavřít"));
+    if (RovnouNahled) tmObnovNahled->start();
+    AktualizujAkce();
+  });
+  connect(aParametryRozvrzeni, &QAction::triggered, this, [this] {
+    if (!projekt || !UpravitParametry_RT(*projekt, *rt)) return;
+    aStorno->setText(QStringLiteral("Zavřít"));
+    ZobrazRozvrzeni();
+    NactiParametryTiskarny();
+    if (RovnouNahled) tmObnovNahled->start();
+    AktualizujAkce();
+  });
+  connect(ePouzitRozliseni, &QComboBox::currentTextChanged, this, [this] { SpocitejPamet(); });
+  connect(aNahledViceStranek, &QAction::triggered, this, [this] {
+    JvNahled->setViewMode(QPrintPreviewWidget::AllPagesView);
+    JvNahled->fitInView();
+    AktualizujAkce();
+  });
+  connect(aNahledCelaStranka, &QAction::triggered, this, [this] {
+    JvNahled->setViewMode(QPrintPreviewWidget::SinglePageView);
+    JvNahled->fitInView();
+    AktualizujAkce();
+  });
+  connect(aNahledSirkaStranky, &QAction::triggered, this, [this] {
+    JvNahled->setViewMode(QPrintPreviewWidget::SinglePageView);
+    JvNahled->fitToWidth();
+    AktualizujAkce();
+  });
+  connect(aNahledSkalovani, &QAction::triggered, this, [this] {
+    JvNahled->setZoomMode(QPrintPreviewWidget::CustomZoom);
+    JvNahled->setZoomFactor(1);
+    AktualizujAkce();
+  });
+  connect(aZvetsit, &QAction::triggered, this, [this] {
+    JvNahled->zoomIn(1.1);
+    AktualizujAkce();
+  });
+  connect(aZmensit, &QAction::triggered, this, [this] {
+    JvNahled->zoomOut(1.1);
+    AktualizujAkce();
+  });
+  connect(aZobrazitCisla, &QAction::triggered, this, [this] {
+    if (fNahledPripraven) JvNahled->updatePreview();
+  });
+}
+
+TTiskPudorysuForm::~TTiskPudorysuForm() = default;
+
+TModalResult TTiskPudorysuForm::ShowModal() {
+  AktualizujAkce();
+  if (RovnouNahled) tmObnovNahled->start();
+  return SpustModalne(*this);
+}
+
+void TTiskPudorysuForm::Nastav(tRozvrzeniTisku* aRT, tProjekt* aProjekt, Boolean aRovnouNahled) {
+  rt = aRT;
+  projekt = aProjekt;
+  RovnouNahled = aRovnouNahled;
+  ZobrazRozvrzeni();
+  NactiParametryTiskarny();
+}
+
+void TTiskPudorysuForm::ZobrazRozvrzeni() {
+  xRozvrzeni->setText(rt->Nazev);
+  xVelikost->setText(Format(QStringLiteral("%.1f x %.1f mm"), {DelkaNaMm(rt->Sirka), DelkaNaMm(rt->Vyska)}));
+  if (rt->AzKeKrajum) {
+    xMinOkrajeX->setText(QStringLiteral("tisk až k hraně papíru"));
+    xMinOkrajeY->clear();
+  } else {
+    xMinOkrajeX->setText(Okraje("levý = %.1f mm; pravý = %.1f mm", rt->MinLevy, rt->MinPravy));
+    xMinOkrajeY->setText(Okraje("horní = %.1f mm; dolní = %.1f mm", rt->MinHorni, rt->MinDolni));
+  }
+}
+
+void TTiskPudorysuForm::NactiRozliseni() { fStranka.PouzitRozliseni = RozliseniZBoxu(ePouzitRozliseni); }
+
+void TTiskPudorysuForm::NastavRozliseni(Integer aHodnota) {
+  ePouzitRozliseni->setCurrentText(QString::number(aHodnota));
+  tmZmenaRozliseni->stop();
+  fBliknuti = 10;
+  tmZmenaRozliseni->start();
+  BlikniRozliseni();
+}
+
+// Five yellow flashes that end in the normal colours.
+void TTiskPudorysuForm::BlikniRozliseni() {
+  --fBliknuti;
+  if (fBliknuti <= 0) tmZmenaRozliseni->stop();
+  ePouzitRozliseni->setStyleSheet(fBliknuti % 2 ? QStringLiteral("background: yellow") : QString());
+}
+
+void TTiskPudorysuForm::NactiParametryTiskarny() {
+  NactiRozliseni();
+  xVystup->setText(fTiskarna.outputFormat() == QPrinter::PdfFormat ? QStringLiteral("PDF") : fTiskarna.printerName());
+  PripravInfoOStranceZTiskarny(fStranka, fTiskarna);
+  const tInfoOStrance& s = fStranka;
+  xPlocha->setText(Mm(s.PotisknutelnaSirkaMm) + QStringLiteral(" x ") + Mm(s.PotisknutelnaVyskaMm) + QStringLiteral(" mm"));
+  xMinOkrajeTiskarnaX->setText(Okraje("levý = %.1f mm; pravý = %.1f mm", s.OkrajLevyMm, s.OkrajPravyMm));
+  xMinOkrajeTiskarnaY->setText(Okraje("horní = %.1f mm; dolní = %.1f mm", s.OkrajHorniMm, s.OkrajDolniMm));
+  xPapir->setText(Mm(s.StrSirkaMm) + QStringLiteral(" x ") + Mm(s.StrVyskaMm) + QStringLiteral(" mm"));
+  xRozliseni->setText(Format(QStringLiteral("%d x %d dpi"), {s.DpiX, s.DpiY}));
+  xBitsPerPixel->setText(Format(QStringLiteral("%d bpp"), {s.BitsPerPixel}));
+
+  // A printer of lower resolution lowers the box; the box follows the next printer back
+  // up to the default unless the user chose a value of his own.
+  const Integer m = std::max(s.DpiX, s.DpiY);
+  bool ok = false;
+  const Integer r = ePouzitRozliseni->currentText().trimmed().toInt(&ok);
+  if (Konfigurace().TiskRozliseniZmensovat && m > 0 && ok && r > 0) {
+    if (r > m) {
+      NastavRozliseni(m);
+    } else if (r == MinuleRozliseniTiskarny) {
+      const Integer c = std::min(Konfigurace().TiskRozliseni, m);
+      if (r < c) NastavRozliseni(c);
+    }
+  }
+  MinuleRozliseniTiskarny = m;
+  NactiRozliseni();
+
+  SpocitejStrankyRozvrzeni(fStranka, *rt);
+  xVodorovne->setText(QString::number(s.PocetX));
+  xSvisle->setText(QString::number(s.PocetY));
+  xCelkem->setText(QString::number(s.PocetX * s.PocetY));
+  eStranky->setText(QStringLiteral("1-%1").arg(s.PocetX * s.PocetY));
+  SpocitejPamet();
+}
+
+void TTiskPudorysuForm::SpocitejPamet() {
+  NactiRozliseni();
+  ZobrazPotrebnouPamet(ePametMB, PametStranky(DelkaNaMm(fStranka.StrSirkaMmPresne), DelkaNaMm(fStranka.StrVyskaMmPresne),
+                                              fStranka.PouzitRozliseni));
+}
+
+void TTiskPudorysuForm::KresliNahled(QPrinter* aTiskarna) {
+  const Integer pocet = fStranka.PocetX * fStranka.PocetY;
+  if (!rt || pocet <= 0) return;
+  aTiskarna->setFullPage(true);
+  QPainter malir(aTiskarna);
+  tInfoOStrance s = fStranka;
+  s.DpiX = s.DpiY = aTiskarna->resolution();
+  s.PouzitRozliseni = 96;
+  for (Integer n = 1; n <= pocet; ++n) {
+    if (n > 1) aTiskarna->newPage();
+    VytiskniJednuStrankuNaCanvas(*rt, malir, n, s, projekt, true);
+    if (aZobrazitCisla->isChecked()) {
+      const QRect stranka = malir.viewport();
+      QFont pismo(QStringLiteral("Arial"));
+      pismo.setPointSizeF(std::max(1, std::min(stranka.width(), stranka.height()) / 8) * 72.0 / s.DpiX);
+      malir.setFont(pismo);
+      malir.setPen(Qt::red);
+      malir.drawText(stranka, Qt::AlignCenter, QString::number(n));
+    }
+  }
+}
+
+void TTiskPudorysuForm::Nahled() {
+  const TKurzor kurzor = ZobrazPresypaciHodiny();
+  if (projekt) projekt->PrekresliVsechny(false);
+  fNahledPripraven = true;
+  JvNahled->setViewMode(fStranka.PocetX * fStranka.PocetY < 2 ? QPrintPreviewWidget::SinglePageView
+                                                              : QPrintPreviewWidget::AllPagesView);
+  JvNahled->updatePreview();
+  JvNahled->fitInView();
+  NastavKurzorObrazovky(kurzor);
+  AktualizujAkce();
+}
+
+void TTiskPudorysuForm::Tisk() {
+  const TKurzor kurzor = ZobrazPresypaciHodiny();
+  tSeznamStranek stranky;
+  try {
+    stranky.NastavStranky(eStranky->text(), fStranka.PocetX * fStranka.PocetY);
+    if (!stranky.Prazdny()) {
+      NactiRozliseni();
+      VytiskniNove(*rt, fStranka, projekt, stranky, fTiskarna);
+    }
+  } catch (...) {
+    NastavKurzorObrazovky(kurzor);
+    throw;
+  }
+  NastavKurzorObrazovky(kurzor);
+  if (stranky.Prazdny())
+    ZobrazZpravu(Format(QStringLiteral("Vámi zadaný rozsah tisku (stránky '%s') je prázdný."), {eStranky->text()}));
+  UkonciModalne(*this, mrOk);
+}
+
+void TTiskPudorysuForm::AktualizujAkce() {
+  const Boolean stranky = fStranka.PocetX * fStranka.PocetY > 0;
+  aTisk->setEnabled(stranky);
+  aNahled->setEnabled(stranky);
+  const Boolean nahled = fNahledPripraven && JvNahled->pageCount() > 0;
+  for (QAction* a : {aNahledViceStranek, aNahledCelaStranka, aNahledSirkaStranky, aNahledSkalovani, aZvetsit, aZmensit,
+                     aZobrazitCisla})
+    a->setEnabled(nahled);
+  aNahledViceStranek->setChecked(JvNahled->viewMode() == QPrintPreviewWidget::AllPagesView);
+  aNahledCelaStranka->setChecked(JvNahled->viewMode() == QPrintPreviewWidget::SinglePageView &&
+                                 JvNahled->zoomMode() == QPrintPreviewWidget::FitInView);
+  aNahledSirkaStranky->setChecked(JvNahled->zoomMode() == QPrintPreviewWidget::FitToWidth);
+  aNahledSkalovani->setChecked(JvNahled->zoomMode() == QPrintPreviewWidget::CustomZoom);
+}

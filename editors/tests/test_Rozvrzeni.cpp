@@ -1,0 +1,297 @@
+#include "core/Format.h"
+#include "editors/ExportPdfForm.h"
+#include "editors/OblastTiskuForm.h"
+#include "editors/PrikazyRozvrzeni.h"
+#include "editors/RozvrzeniForm.h"
+#include "editors/RozvrzeniTiskuForm.h"
+#include "editors/TiskPudorysuForm.h"
+#include "editors/ZarovnaniPrvkuForm.h"
+#include "elements/JednoduchePrvky.h"
+#include "elements/StavProgramu.h"
+#include "platform/ModalniBeh.h"
+#include "printing/OblastTiskuVTisku.h"
+#include "printing/Ramec.h"
+#include "printing/RozvrzeniTisku.h"
+#include "printing/RozvrzeniTiskuSeznam.h"
+#include "project/Projekt.h"
+#include "project/RozhraniOkna.h"
+#include "project/VlastnenePrvky.h"
+#include "project/Vyber.h"
+#include "project/tests/ProjektTestu.h"
+#include "testing/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintPreviewWidget>
+#include <QTableWidget>
+
+namespace {
+
+// A window showing a print layout, as the manager and the undo see it.
+class tOknoRozvrzeni : public tTestOknoProjektu {
+public:
+  tOknoRozvrzeni(tProjekt& aProjekt, tRozvrzeniTisku& aRT, QStringList& aZaznam)
+      : tTestOknoProjektu(aProjekt, aRT.Prvky.get(), toRozvrzeniTisku, aZaznam, QStringLiteral("rozvrzeni")) {
+    fInfo.NastavRozvrzeniTisku(&aRT, aRT.IdPrvku());
+  }
+  const tInfoOknaObj* InfoOkna() const override { return &fInfo; }
+
+private:
+  tInfoOknaObj fInfo;
+};
+
+class Rozvrzeni : public ::testing::Test {
+protected:
+  Rozvrzeni() : Pr(std::make_unique<tProjekt>()), Okno(*Pr, Pr->VsechnyPrvky.get(), toPudorys, Zaznam, QStringLiteral("plan")) {
+    PripravTestovaciProstredi();
+  }
+  ~Rozvrzeni() override { ZrusModalniKroky(); }
+
+  tRozvrzeniTisku* Pridej(const QString& aNazev) {
+    auto rt = std::make_unique<tRozvrzeniTisku>(Pr.get());
+    rt->Nazev = aNazev;
+    rt->SetIdPrvku(Pr->Rozvrzeni->DejVolneIdPrvku());
+    return static_cast<tRozvrzeniTisku*>(Pr->Rozvrzeni->Pridej(std::move(rt)));
+  }
+  // A line from (x, y) to (x + dx, y + dy) in the layout.
+  tKresleniUsecka* PridejCaru(tRozvrzeniTisku& rt, Double x, Double y, Double dx, Double dy) {
+    auto u = std::make_unique<tKresleniUsecka>(Pr.get());
+    u->X = x;
+    u->Y = y;
+    u->ZacatekX = u->ZacatekY = 0;
+    u->KonecX = dx;
+    u->KonecY = dy;
+    u->SetIdPrvku(rt.Prvky->DejVolneIdPrvku());
+    return static_cast<tKresleniUsecka*>(rt.Prvky->Pridej(std::move(u)));
+  }
+  QStringList Nazvy() const {
+    QStringList n;
+    for (Integer i = 0; i < Pr->Rozvrzeni->GetCount(); ++i) n << static_cast<tRozvrzeniTisku*>(Pr->Rozvrzeni->GetItem(i))->Nazev;
+    return n;
+  }
+
+  QStringList Zaznam;
+  std::unique_ptr<tProjekt> Pr;
+  tTestOknoProjektu Okno;
+};
+
+}  // namespace
+
+TEST_F(Rozvrzeni, ManagerFindsNamesAndKeepsOpenLayouts) {
+  Pridej(QStringLiteral("Plán"));
+  Pridej(QStringLiteral("Plán - Kopie"));
+  tRozvrzeniTisku* zahrada = Pridej(QStringLiteral("Zahrada"));
+  tOknoRozvrzeni otevrene(*Pr, *zahrada, Zaznam);
+  TRozvrzeniForm f;
+  f.Nastav(Pr.get(), false);
+  ASSERT_EQ(f.Seznam().size(), 3u);
+  f.eHledanyNazevRozvrzeni->setText(QStringLiteral("kopie"));
+  EXPECT_EQ(f.Seznam()[static_cast<size_t>(f.grRozvrzeni->currentRow() - 1)]->Nazev, QStringLiteral("Plán - Kopie"));
+  f.eHledanyNazevRozvrzeni->setText(QStringLiteral("plan"));
+  EXPECT_EQ(f.Seznam()[static_cast<size_t>(f.grRozvrzeni->currentRow() - 1)]->Nazev, QStringLiteral("Plán"));
+  EXPECT_TRUE(f.aOdstranit->isEnabled());
+  f.grRozvrzeni->setCurrentCell(3, 1);
+  EXPECT_FALSE(f.aOdstranit->isEnabled());
+  EXPECT_EQ(f.grRozvrzeni->item(3, 4)->text(), QStringLiteral("ano"));
+  EXPECT_EQ(f.grRozvrzeni->item(1, 5)->text(), QStringLiteral("A4, na výšku"));
+}
+
+TEST_F(Rozvrzeni, DeleteAndPasteInTheManagerMarkTheProjectAndCanBeUndone) {
+  InicializujStavProgramu({});
+  tRozvrzeniTisku* plan = Pridej(QStringLiteral("Plán"));
+  Pridej(QStringLiteral("Plán - Kopie"));
+  PridejCaru(*plan, 0, 0, 20, 10);
+  TRozvrzeniForm f;
+  f.Nastav(Pr.get(), false);
+  f.grRozvrzeni->setCurrentCell(2, 1);
+  ZaznamDialogu().NastavOdpovedi({tTlacitko::Ano});
+  f.aOdstranit->trigger();
+  EXPECT_EQ(Nazvy(), QStringList{QStringLiteral("Plán")});
+  EXPECT_TRUE(Pr->Zmeneno());
+  Pr->Undo(Okno);
+  EXPECT_EQ(Nazvy(), (QStringList{QStringLiteral("Plán"), QStringLiteral("Plán - Kopie")}));
+  Pr->Redo(Okno);
+  EXPECT_EQ(Nazvy(), QStringList{QStringLiteral("Plán")});
+
+  Pr->SetZmeneno(false);
+  f.grRozvrzeni->setCurrentCell(1, 1);
+  f.aSchrankaKopirovat->trigger();
+  f.AktualizujAkce();
+  ASSERT_TRUE(f.aSchrankaVlozit->isEnabled());
+  f.aSchrankaVlozit->trigger();
+  EXPECT_EQ(Nazvy(), (QStringList{QStringLiteral("Plán"), QStringLiteral("Plán - kopie")}));
+  EXPECT_TRUE(Pr->Zmeneno());
+  auto* vlozene = static_cast<tRozvrzeniTisku*>(Pr->Rozvrzeni->GetItem(1));
+  EXPECT_EQ(vlozene->Prvky->GetCount(), 1);
+  EXPECT_NE(vlozene->IdPrvku(), plan->IdPrvku());
+
+  // A pasted layout opened in a window cannot be undone from under it.
+  {
+    tOknoRozvrzeni otevrene(*Pr, *vlozene, Zaznam);
+    EXPECT_THROW(Pr->Undo(Okno), EAbort);
+    EXPECT_EQ(Pr->Rozvrzeni->GetCount(), 2);
+  }
+  Pr->Undo(Okno);
+  EXPECT_EQ(Nazvy(), QStringList{QStringLiteral("Plán")});
+}
+
+TEST_F(Rozvrzeni, AreaDialogShowsTheSizeOfTheFrameAtTheScale) {
+  auto r = std::make_unique<tRamec>(Pr.get());
+  r->Sirka = 25;
+  r->Vyska = 12.5;
+  r->SetIdPrvku(Pr->VsechnyPrvky->DejVolneIdPrvku());
+  tObjektTV* ramec = Pr->VsechnyPrvky->Pridej(std::move(r));
+  tRozvrzeniTisku* rt = Pridej(QStringLiteral("Plán"));
+  auto* o = static_cast<tOblastTiskuVTisku*>(rt->Prvky->Pridej(std::make_unique<tOblastTiskuVTisku>(Pr.get())));
+  tOknoRozvrzeni okno(*Pr, *rt, Zaznam);
+  tVyber vyber(Pr.get());
+  vyber.Add(o, false);
+  TOblastTiskuForm f;
+  f.Nastav(&vyber, &okno, false);
+  ASSERT_EQ(f.eRamec->count(), 1);
+  f.eRamec->setCurrentIndex(0);
+  f.eMeritko->setText(QStringLiteral("500"));
+  f.eRamecChange();
+  EXPECT_EQ(f.eVyslednaSirkaMm->text(), Format(QStringLiteral("%.1n"), {50.0}));
+  EXPECT_EQ(f.eVyslednaVyskaMm->text(), Format(QStringLiteral("%.1n"), {25.0}));
+  NaplanujModalniKrok([](QDialog& d) { StiskniTlacitko(d, QStringLiteral("OK")); });
+  EXPECT_EQ(f.Zobraz(), mrOk);
+  EXPECT_EQ(o->CisloRamce, ramec->IdPrvku());
+  EXPECT_EQ(o->Meritko, 500);
+}
+
+TEST_F(Rozvrzeni, AlignmentMovesTheSelectionToTheCornerAsOneUndoStep) {
+  ZapomenZarovnaniPrvku();
+  tRozvrzeniTisku* rt = Pridej(QStringLiteral("Plán"));
+  tKresleniUsecka* cara = PridejCaru(*rt, 0, 0, 20, 10);
+  tOknoRozvrzeni okno(*Pr, *rt, Zaznam);
+  Pr->Select(cara, &okno, true);
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& f = static_cast<TZarovnaniPrvkuForm&>(d);
+    EXPECT_TRUE(f.aDopravaDolu->isChecked());
+    f.aDolevaNahoru->trigger();
+    f.eVodorovne->setText(QStringLiteral("5"));
+    EXPECT_EQ(f.eSvisle->text(), QStringLiteral("5"));
+    f.aOkExecute();
+  });
+  ZarovnaniPrvkuVRozvrzeni(*Pr, &okno, rt);
+  auto* posunuta = static_cast<tKresleniUsecka*>(rt->Prvky->GetItem(0));
+  EXPECT_DOUBLE_EQ(posunuta->X, -95);
+  EXPECT_DOUBLE_EQ(posunuta->Y, 110);
+  Pr->Undo(okno);
+  tObjektTV* vracena = rt->Prvky->GetItem(0);
+  vracena->PripravObalku();
+  EXPECT_NEAR(vracena->Obalka.x1, 0, 1e-9);
+  EXPECT_NEAR(vracena->Obalka.y2, 10, 1e-9);
+
+  // The choice is offered again.
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& f = static_cast<TZarovnaniPrvkuForm&>(d);
+    EXPECT_TRUE(f.aDolevaNahoru->isChecked());
+    f.aNaStredVodorovne->trigger();
+    EXPECT_TRUE(f.aNahoru->isChecked());
+    EXPECT_FALSE(f.aDolevaNahoru->isChecked());
+    StiskniEsc(d);
+  });
+  ZarovnaniPrvkuVRozvrzeni(*Pr, &okno, rt);
+}
+
+TEST_F(Rozvrzeni, PdfExportNamesAFileALayoutAndAsksBeforeOverwriting) {
+  const QString slozka = DocasnaSlozkaTestu();
+  Pr->NazevSouboru = slozka + QStringLiteral("Zahrada.prj");
+  Pr->ZadalNazevSouboru = true;
+  tRozvrzeniTiskuSeznamSerazeny seznam;
+  for (const char* n : {"Plán", "Řez/detail"}) {
+    tRozvrzeniTisku* rt = Pridej(QString::fromUtf8(n));
+    PridejCaru(*rt, -50, 0, 100, 0);
+    seznam.push_back(rt);
+  }
+  QStringList nabidnute;
+  auto vyber = [&](const QString& aSlozka, const QString& aNazev, QString& aVybrany) {
+    nabidnute << aNazev;
+    aVybrany = aSlozka + QStringLiteral("/") + aNazev;
+    return true;
+  };
+  auto export_ = [&] {
+    NaplanujModalniKrok([](QDialog& d) {
+      auto& f = static_cast<TExportPdfForm&>(d);
+      EXPECT_FALSE(f.ePoExportuOtevrit->isChecked());
+      EXPECT_FALSE(f.ePredmet->isVisibleTo(&f));
+      f.ePouzitRozliseni->setCurrentText(QStringLiteral("20"));
+      f.aExport->trigger();
+    });
+    Export_Pdf2(*Pr, seznam, true, vyber);
+  };
+  export_();
+  EXPECT_EQ(nabidnute, QStringList{QStringLiteral("Zahrada - Plán.pdf")});
+  EXPECT_TRUE(QFile::exists(slozka + QStringLiteral("Zahrada - Plán.pdf")));
+  EXPECT_TRUE(QFile::exists(slozka + QStringLiteral("Zahrada - Řez_detail.pdf")));
+  EXPECT_EQ(ZaznamDialogu().Texty().value(0),
+            QStringLiteral("Export do .PDF dokončen.\n\nPočet rozvržení tisku: 2\nPočet vytvořených souborů: 2"));
+
+  // No asks for a name again, Yes to All writes over the rest without asking.
+  ZaznamDialogu().Vymaz();
+  nabidnute.clear();
+  ZaznamDialogu().NastavOdpovedi({tTlacitko::Ne, tTlacitko::AnoVse});
+  export_();
+  EXPECT_EQ(nabidnute.size(), 2);
+  EXPECT_EQ(ZaznamDialogu().Texty().size(), 3);
+
+  // Cancel ends the export without its message.
+  ZaznamDialogu().Vymaz();
+  ZaznamDialogu().NastavOdpovedi({tTlacitko::Storno});
+  export_();
+  EXPECT_EQ(ZaznamDialogu().Texty().size(), 1);
+}
+
+TEST_F(Rozvrzeni, PrintDialogCutsTheLayoutAndRefusesAnEmptyRange) {
+  tRozvrzeniTisku* rt = Pridej(QStringLiteral("Plán"));
+  rt->Sirka = MmNaDelku(400);
+  PridejCaru(*rt, -150, 0, 300, 0);
+  TTiskPudorysuForm f;
+  f.Tiskarna().setOutputFormat(QPrinter::PdfFormat);
+  const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("tisk.pdf");
+  f.Tiskarna().setOutputFileName(soubor);
+  f.Tiskarna().setPageSize(QPageSize(QPageSize::A4));
+  f.Tiskarna().setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+  f.Nastav(rt, Pr.get(), false);
+  EXPECT_EQ(f.xVodorovne->text(), QStringLiteral("3"));
+  EXPECT_EQ(f.xSvisle->text(), QStringLiteral("1"));
+  EXPECT_EQ(f.eStranky->text(), QStringLiteral("1-3"));
+  f.ePouzitRozliseni->setCurrentText(QStringLiteral("600"));
+  EXPECT_EQ(f.ePametMB->text(), Format(QStringLiteral("%.1n"), {139.2}));
+  f.aNahled->trigger();
+  EXPECT_EQ(f.JvNahled->pageCount(), 3);
+  f.eStranky->setText(QStringLiteral("5"));
+  f.aTisk->trigger();
+  EXPECT_EQ(ZaznamDialogu().Texty(), QStringList{QStringLiteral("Vámi zadaný rozsah tisku (stránky '5') je prázdný.")});
+  EXPECT_FALSE(QFile::exists(soubor));
+}
+
+TEST_F(Rozvrzeni, PropertiesRecogniseFormatsAndRefuseAnEmptySheet) {
+  tRozvrzeniTisku* rt = Pridej(QStringLiteral("Plán"));
+  rt->Sirka = MmNaDelku(277);
+  rt->Vyska = MmNaDelku(190);
+  TRozvrzeniTiskuForm f;
+  f.Nastav2(rt, Pr.get(), false);
+  EXPECT_TRUE(f.aFormat[4]->isChecked());
+  EXPECT_TRUE(f.aFormatRezerva20->isChecked());
+  EXPECT_TRUE(f.aFormatNaSirku->isChecked());
+  f.aFormat[3]->trigger();
+  EXPECT_EQ(f.eSirka->text(), QStringLiteral("400"));
+  f.aFormatRezerva20->trigger();
+  EXPECT_EQ(f.eSirka->text(), QStringLiteral("420"));
+  EXPECT_EQ(f.eVyska->text(), QStringLiteral("297"));
+  f.eSirka->setText(QStringLiteral("0"));
+  f.aOkExecute();
+  EXPECT_EQ(f.ModalResult(), mrNone);
+  EXPECT_EQ(rt->Sirka, MmNaDelku(277));
+  EXPECT_EQ(ZaznamDialogu().Texty().size(), 1);
+}

@@ -1,0 +1,140 @@
+#include "platform/Vyjimky.h"
+#include "printing/InfoOStrance.h"
+#include "printing/PdfDokument.h"
+#include "printing/VystupRozvrzeni.h"
+#include "printing/VystupStranky.h"
+#include "printing/tests/ProjektSPlanem.h"
+#include "testing/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+// What the program prints; fails the test when it does not end well.
+QString Spust(const QString& aProgram, const QStringList& aParametry) {
+  QProcess p;
+  p.start(aProgram, aParametry);
+  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    ADD_FAILURE() << aProgram.toStdString() << " " << aParametry.join(' ').toStdString() << ": "
+                  << p.readAllStandardError().toStdString();
+    return {};
+  }
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString Radek(const QString& aVypis, const QString& aKlic) {
+  const QRegularExpressionMatch m =
+      QRegularExpression(QStringLiteral("^%1:\\s*(.*)$").arg(aKlic), QRegularExpression::MultilineOption)
+          .match(aVypis);
+  return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
+// The page rendered by poppler at aDpi.
+QImage Stranka(const QString& aPdf, Integer aStranka, Integer aDpi) {
+  const QString koren = DocasnaSlozkaTestu() + QStringLiteral("strana");
+  Spust(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(aDpi), QStringLiteral("-f"),
+                                     QString::number(aStranka), QStringLiteral("-l"), QString::number(aStranka),
+                                     QStringLiteral("-png"), QStringLiteral("-singlefile"), aPdf, koren});
+  return QImage(koren + QStringLiteral(".png"));
+}
+
+}  // namespace
+
+TEST(PdfDokument, LayoutPageHasTheSizeTheInformationAndTheTilesOfThePlan) {
+  tProjektSPlanem t;
+  tNastaveniPdf n;
+  n.Titul = QStringLiteral("Zahrada Nováků");
+  n.Autor = QStringLiteral("Jiří Šťastný");
+  n.Predmet = QStringLiteral("Plán");
+  n.KlicovaSlova = QStringLiteral("osázení, trávník");
+  n.PdfA = true;
+  const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("projekt - Plán.pdf");
+  {
+    tPdfDokument pdf(n);
+    // 10 mm round a 200 × 250 layout at 150 dpi: 1300 × 1595 pixels in tiles of 4096.
+    VytiskniRozvrzeniDoPdf(*t.RT, &t.Projekt, pdf, 10, 10, 10, 10, 150);
+    // A second page at 600 dpi: 5198 × 6378 pixels, four tiles meeting edge to edge.
+    VytiskniRozvrzeniDoPdf(*t.RT, &t.Projekt, pdf, 10, 10, 10, 10, 600);
+    EXPECT_EQ(pdf.PocetObrazku(), 5);
+    pdf.Uloz(soubor);
+  }
+  const QString info = Spust(QStringLiteral("pdfinfo"), {soubor});
+  EXPECT_EQ(Radek(info, QStringLiteral("Page size")), QStringLiteral("623.622 x 765.354 pts"));
+  EXPECT_EQ(Radek(info, QStringLiteral("Pages")), QStringLiteral("2"));
+  EXPECT_EQ(Radek(info, QStringLiteral("Title")), n.Titul);
+  EXPECT_EQ(Radek(info, QStringLiteral("Author")), n.Autor);
+  EXPECT_EQ(Radek(info, QStringLiteral("Subject")), n.Predmet);
+  EXPECT_EQ(Radek(info, QStringLiteral("Keywords")), n.KlicovaSlova);
+  EXPECT_EQ(Radek(info, QStringLiteral("Creator")), QStringLiteral("Tarvolin 6.25"));
+
+  const QStringList obrazky = Spust(QStringLiteral("pdfimages"), {QStringLiteral("-list"), soubor})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                  .mid(2);
+  ASSERT_EQ(obrazky.size(), 5);
+  for (const QString& r : obrazky) {
+    const QStringList pole = r.simplified().split(QLatin1Char(' '));
+    EXPECT_LE(pole[3].toInt(), 4096) << r.toStdString();
+    EXPECT_LE(pole[4].toInt(), 4096) << r.toStdString();
+  }
+  Spust(QStringLiteral("qpdf"), {QStringLiteral("--check"), soubor});
+
+  // The plan's line across the middle of the sheet, the sheet's frame 10 mm in.
+  for (Integer strana : {1, 2}) {
+    const QImage obraz = Stranka(soubor, strana, 300);
+    ASSERT_FALSE(obraz.isNull());
+    EXPECT_NEAR(obraz.width(), 2598, 1);
+    EXPECT_NEAR(obraz.height(), 3189, 1);
+    EXPECT_TRUE(JeTmaveMisto(obraz, MmNaPx(100, 134, 20, 2, 300))) << strana;
+    EXPECT_TRUE(JeKreslenoMisto(obraz, MmNaPx(9.5, 100, 1, 5, 300))) << strana;
+    EXPECT_FALSE(JeKreslenoMisto(obraz, MmNaPx(100, 40, 20, 20, 300))) << strana;
+    EXPECT_FALSE(JeKreslenoMisto(obraz, MmNaPx(0, 0, 8, 8, 300))) << strana;
+  }
+}
+
+TEST(PdfDokument, FailuresLeaveNoFileAndAnEmptyDocumentIsRefused) {
+  const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("prazdny.pdf");
+  tPdfDokument pdf({});
+  EXPECT_THROW(pdf.Uloz(soubor), Exception);
+  EXPECT_FALSE(QFile::exists(soubor));
+  EXPECT_THROW(pdf.VyskaStranky(), Exception);
+  pdf.PridejStranku(100, 100);
+  const QString nepristupny = DocasnaSlozkaTestu() + QStringLiteral("neni/x.pdf");
+  EXPECT_THROW(pdf.Uloz(nepristupny), Exception);
+  EXPECT_TRUE(QDir(DocasnaSlozkaTestu() + QStringLiteral("neni")).entryList(QDir::Files).isEmpty());
+}
+
+TEST(PdfDokument, PrintingToAPdfFileGivesTheSamePage) {
+  tProjektSPlanem t;
+  QPrinter tiskarna(QPrinter::HighResolution);
+  tiskarna.setOutputFormat(QPrinter::PdfFormat);
+  const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("tisk.pdf");
+  tiskarna.setOutputFileName(soubor);
+  tiskarna.setPageSize(QPageSize(QPageSize::A4));
+  tiskarna.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+  tInfoOStrance s;
+  PripravInfoOStranceZTiskarny(s, tiskarna);
+  EXPECT_EQ(s.StrSirkaMm, MmNaDelku(210));
+  EXPECT_EQ(s.OkrajLevyMm, MmNaDelku(5));
+  SpocitejStrankyRozvrzeni(s, *t.RT);
+  EXPECT_EQ(s.PocetX * s.PocetY, 1);
+  s.PouzitRozliseni = 150;
+  tSeznamStranek stranky;
+  stranky.NastavStranky(QStringLiteral("1"), 1);
+  VytiskniNove(*t.RT, s, &t.Projekt, stranky, tiskarna);
+
+  const QString info = Spust(QStringLiteral("pdfinfo"), {soubor});
+  EXPECT_EQ(Radek(info, QStringLiteral("Pages")), QStringLiteral("1"));
+  const QImage obraz = Stranka(soubor, 1, 300);
+  ASSERT_FALSE(obraz.isNull());
+  // The sheet starts 5 mm in; the line lies 130 mm down the paper.
+  EXPECT_TRUE(JeTmaveMisto(obraz, MmNaPx(95, 129, 20, 2, 300)));
+  EXPECT_TRUE(JeKreslenoMisto(obraz, MmNaPx(4.5, 100, 1, 5, 300)));
+}
