@@ -8,6 +8,7 @@
 #include "elements/KodyPrvku.h"
 #include "elements/StavProgramu.h"
 #include "platform/Proud.h"
+#include "platform/Vyjimky.h"
 #include "printing/OblastTiskuVTisku.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
@@ -94,8 +95,19 @@ void tRozvrzeniTisku::Put(TStream& s) const {
 }
 
 void tRozvrzeniTisku::Get(TStream& s) {
-  tPrvekPudorysu::Get(s);
-  NactiPole(s, *this);
+  // A layout holds no layouts; a record that nests them is damaged, and nesting without
+  // end would exhaust the stack.
+  static thread_local Integer cteni = 0;
+  if (cteni > 0) throw EReadError(QStringLiteral("Rozvržení tisku nemůže obsahovat další rozvržení tisku."));
+  ++cteni;
+  try {
+    tPrvekPudorysu::Get(s);
+    NactiPole(s, *this);
+  } catch (...) {
+    --cteni;
+    throw;
+  }
+  --cteni;
 }
 
 Word tRozvrzeniTisku::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {

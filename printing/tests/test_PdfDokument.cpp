@@ -4,6 +4,7 @@
 #include "printing/VystupRozvrzeni.h"
 #include "printing/VystupStranky.h"
 #include "printing/tests/ProjektSPlanem.h"
+#include "project/VlastnenePrvky.h"
 #include "testing/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -137,4 +138,50 @@ TEST(PdfDokument, PrintingToAPdfFileGivesTheSamePage) {
   // The sheet starts 5 mm in; the line lies 130 mm down the paper.
   EXPECT_TRUE(JeTmaveMisto(obraz, MmNaPx(95, 129, 20, 2, 300)));
   EXPECT_TRUE(JeKreslenoMisto(obraz, MmNaPx(4.5, 100, 1, 5, 300)));
+}
+
+TEST(PdfDokument, GardenAt1To200OnA3AsTheDesignerSeesIt) {
+  tProjektSPlanem t;
+  // A 60 × 40 m garden: the frame round it, a bed in the middle, a path along the south.
+  t.Ramec->X = 0;
+  t.Ramec->Y = 40;
+  t.Ramec->Sirka = 60;
+  t.Ramec->Vyska = 40;
+  t.Cara->X = 30;
+  t.Cara->Y = 5;
+  t.Cara->ZacatekX = -25;
+  t.Cara->KonecX = 25;
+  auto zahon = std::make_unique<tKresleniKruznice>(&t.Projekt);
+  zahon->X = 30;
+  zahon->Y = 25;
+  zahon->Polomer = 8;
+  zahon->CaraBgra.BarvaBgra = 0xFF008000;
+  zahon->CaraBgra.Tloustka = 10;
+  zahon->SetIdPrvku(t.Projekt.VsechnyPrvky->DejVolneIdPrvku());
+  t.Projekt.VsechnyPrvky->Pridej(std::move(zahon));
+  // A3 lying; the area at 1:200 is 300 × 200 mm, its corner 60 mm in from the left and
+  // 48.5 mm down from the top of the sheet.
+  t.RT->Sirka = MmNaDelku(420);
+  t.RT->Vyska = MmNaDelku(297);
+  t.Oblast->Meritko = 200;
+  t.Oblast->X = -150;
+  t.Oblast->Y = 100;
+  const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("zahrada.pdf");
+  {
+    tPdfDokument pdf({});
+    VytiskniRozvrzeniDoPdf(*t.RT, &t.Projekt, pdf, 0, 0, 0, 0, 300);
+    pdf.Uloz(soubor);
+  }
+  EXPECT_EQ(Radek(Spust(QStringLiteral("pdfinfo"), {soubor}), QStringLiteral("Page size")),
+            QStringLiteral("1190.55 x 841.89 pts (A3)"));
+  const QImage obraz = Stranka(soubor, 1, 100);
+  ASSERT_FALSE(obraz.isNull());
+  // The path: plan y 5 → 48.5 + 175 mm down; plan x 5..55 → 85..335 mm.
+  EXPECT_TRUE(JeTmaveMisto(obraz, MmNaPx(150, 222.5, 40, 2, 100)));
+  // The bed: a green ring round plan (30, 25), 40 mm across on paper.
+  const QRect stred = MmNaPx(210 - 2, 48.5 + 75 - 2, 4, 4, 100);
+  const QRect okraj = MmNaPx(210 + 40 - 1, 48.5 + 75 - 1, 2, 2, 100);
+  EXPECT_FALSE(JeKreslenoMisto(obraz, stred));
+  EXPECT_TRUE(JeKreslenoMisto(obraz, okraj));
+  EXPECT_GT(obraz.pixelColor(okraj.center()).green(), obraz.pixelColor(okraj.center()).red());
 }

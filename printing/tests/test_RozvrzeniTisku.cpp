@@ -200,7 +200,7 @@ TEST(RozvrzeniTisku, OldStreamsLackVisibilityGuidesOrderAndKeepPaletteColours) {
   EXPECT_EQ(rt2.RamecekBarvaBgra, 2u);
 }
 
-TEST(RozvrzeniTisku, CutRecordFailsWithAReadError) {
+TEST(RozvrzeniTisku, CutOrNestedRecordFailsWithAReadError) {
   tProjekt pr;
   QByteArray zaznam = Zaznam(*PlneRozvrzeni(pr));
   for (const qsizetype delka : {qsizetype{3}, zaznam.size() / 2, zaznam.size() - 1}) {
@@ -208,6 +208,15 @@ TEST(RozvrzeniTisku, CutRecordFailsWithAReadError) {
     tRozvrzeniTisku rt(&pr);
     EXPECT_THROW(rt.Get(s), Exception) << delka;
   }
+  // A layout among the items of a layout.
+  tRozvrzeniTisku vnejsi(&pr);
+  vnejsi.Prvky->Pridej(std::make_unique<tRozvrzeniTisku>(&pr));
+  TMemoryStream s(Zaznam(vnejsi));
+  tRozvrzeniTisku rt(&pr);
+  EXPECT_THROW(rt.Get(s), EReadError);
+  // The reader is whole again for the next record.
+  TMemoryStream dobry(zaznam);
+  EXPECT_NO_THROW(rt.Get(dobry));
 }
 
 TEST(RozvrzeniTisku, UniqueNamesWithTheCopyText) {

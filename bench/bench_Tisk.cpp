@@ -1,0 +1,149 @@
+// Output of print layouts: an A0 layout to PDF at rising resolutions (time should grow
+// with the pixels, the resident memory stay near one tile), a print area over a tenth
+// of a 50,000-element plan against one over the whole plan, and twenty layouts into one
+// PDF file (memory flat from layout to layout).
+#include "editors/TovarnaVsechPrvku.h"
+#include "elements/JednoduchePrvky.h"
+#include "platform/Proud.h"
+#include "printing/OblastTiskuVTisku.h"
+#include "printing/PdfDokument.h"
+#include "printing/Ramec.h"
+#include "printing/RozvrzeniTisku.h"
+#include "printing/VystupRozvrzeni.h"
+#include "project/Projekt.h"
+#include "project/VlastnenePrvky.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+constexpr int kPocetPrvku = 50'000;
+// The plan: 400 × 250 m of circles and segments.
+constexpr double kSirkaPlanu = 400, kVyskaPlanu = 250;
+
+double PametMB() {
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  return r.ru_maxrss / 1024.0;
+}
+
+struct tZahrada {
+  tProjekt Projekt;
+  tRamec* Ramec;
+  tRozvrzeniTisku* RT;
+  tOblastTiskuVTisku* Oblast;
+
+  // A layout of aSirkaMm × aVyskaMm whose print area fills it with the frame.
+  tZahrada(double aSirkaMm, double aVyskaMm) {
+    std::mt19937 nahoda(20261214);
+    std::uniform_real_distribution<double> x(0, kSirkaPlanu), y(0, kVyskaPlanu), d(0.3, 2);
+    for (int i = 0; i < kPocetPrvku; ++i) {
+      std::unique_ptr<tPrvekPudorysu> p;
+      if (i % 2) {
+        auto k = std::make_unique<tKresleniKruznice>(&Projekt);
+        k->Polomer = d(nahoda);
+        p = std::move(k);
+      } else {
+        auto u = std::make_unique<tKresleniUsecka>(&Projekt);
+        u->KonecX = d(nahoda);
+        p = std::move(u);
+      }
+      p->X = x(nahoda);
+      p->Y = y(nahoda);
+      p->SetIdPrvku(i + 1);
+      Projekt.VsechnyPrvky->Pridej(std::move(p));
+    }
+    auto r = std::make_unique<tRamec>(&Projekt);
+    r->Y = kVyskaPlanu;
+    r->Sirka = kSirkaPlanu;
+    r->Vyska = kVyskaPlanu;
+    r->SetIdPrvku(kPocetPrvku + 1);
+    Ramec = static_cast<tRamec*>(Projekt.VsechnyPrvky->Pridej(std::move(r)));
+    RT = static_cast<tRozvrzeniTisku*>(Projekt.Rozvrzeni->Pridej(std::make_unique<tRozvrzeniTisku>(&Projekt)));
+    RT->SetIdPrvku(1);
+    RT->Sirka = MmNaDelku(aSirkaMm);
+    RT->Vyska = MmNaDelku(aVyskaMm);
+    auto o = std::make_unique<tOblastTiskuVTisku>(&Projekt);
+    o->CisloRamce = Ramec->IdPrvku();
+    o->TypMeritka = tmAutomatickyMaximalni;
+    o->SirkaMm = aSirkaMm - 20;
+    o->VyskaMm = aVyskaMm - 20;
+    o->X = -aSirkaMm / 2 + 10;
+    o->Y = aVyskaMm / 2 - 10;
+    o->SetIdPrvku(1);
+    Oblast = static_cast<tOblastTiskuVTisku*>(RT->Prvky->Pridej(std::move(o)));
+  }
+};
+
+// An A0 sheet at 150, 300 and 600 dpi into a PDF file.
+void A0DoPdf(benchmark::State& state) {
+  tZahrada z(841, 1189);
+  const int dpi = static_cast<int>(state.range(0));
+  QTemporaryDir slozka;
+  for (auto _ : state) {
+    tPdfDokument pdf({});
+    VytiskniRozvrzeniDoPdf(*z.RT, &z.Projekt, pdf, 0, 0, 0, 0, dpi);
+    pdf.Uloz(slozka.filePath(QStringLiteral("a0.pdf")));
+  }
+  const double pixelu = (841 / 25.4 * dpi) * (1189 / 25.4 * dpi);
+  state.counters["Mpx"] = pixelu / 1e6;
+  state.counters["ns/px"] = benchmark::Counter(pixelu * state.iterations() / 1e9, benchmark::Counter::kIsRate |
+                                                                                   benchmark::Counter::kInvert);
+  state.counters["maxRSS_MB"] = PametMB();
+}
+
+// The same output size showing the whole plan, or a tenth of it (a frame of a third by a
+// third of the plan).
+void OblastCastiPlanu(benchmark::State& state) {
+  tZahrada z(400, 250);
+  if (state.range(0)) {
+    z.Ramec->X = kSirkaPlanu / 3;
+    z.Ramec->Y = kVyskaPlanu * 2 / 3;
+    z.Ramec->Sirka = kSirkaPlanu / 3.16;
+    z.Ramec->Vyska = kVyskaPlanu / 3.16;
+  }
+  QImage obraz(3150, 1970, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) ExportujNove(*z.RT, &z.Projekt, obraz, true);
+  state.SetLabel(state.range(0) ? "desetina planu" : "cely plan");
+}
+
+// Twenty A3 layouts into one PDF at 150 dpi; the resident memory is read after each.
+void DvacetRozvrzeniDoPdf(benchmark::State& state) {
+  tZahrada z(420, 297);
+  QTemporaryDir slozka;
+  for (auto _ : state) {
+    tPdfDokument pdf({});
+    double poPrvnim = 0;
+    for (int i = 0; i < 20; ++i) {
+      VytiskniRozvrzeniDoPdf(*z.RT, &z.Projekt, pdf, 10, 10, 10, 10, 150);
+      if (i == 0) poPrvnim = PametMB();
+    }
+    pdf.Uloz(slozka.filePath(QStringLiteral("dvacet.pdf")));
+    state.counters["RSS_growth_MB"] = PametMB() - poPrvnim;
+  }
+}
+
+}  // namespace
+
+BENCHMARK(A0DoPdf)->Arg(150)->Arg(300)->Arg(600)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(OblastCastiPlanu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(DvacetRozvrzeniDoPdf)->Iterations(1)->Unit(benchmark::kSecond);
+
+int main(int argc, char** argv) {
+  if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication aplikace(argc, argv);
+  NastavTovarnuPrvku(&TovarnaVsechPrvku());
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
