@@ -16,6 +16,7 @@
 
 class TStream;
 class tKodovaniDat1;
+class tPlatno;
 
 struct tTvlExifInfo {
   bool HasExifInfo = false;
@@ -48,6 +49,10 @@ void NactiJpg(const QString& aSoubor, QImage& aBitmapa, int32_t aChciSirku, int3
 // Decodes from the stream's current position.
 void NactiJpgZeStreamu(TStream* aProud, QImage& aBitmapa, int32_t aChciSirku, int32_t aChciVysku,
                        int32_t& aSirka, int32_t& aVyska);
+// The perspective background photograph of a drawing context, loaded once at the size
+// needed; aObnovit drops the one it holds first. A missing file leaves none.
+void InitD3Fotografie(tPlatno& aPlatno, const QString& aSoubor, int32_t aPotrebnaSirka, int32_t aPotrebnaVyska,
+                      bool aObnovit);
 void UlozJpgDoStreamu(const QImage& aBitmapa, TStream& aProud, int aKvalita);
 void UlozJpgDoSouboru(const QImage& aBitmapa, const QString& aSoubor, int aKvalita);
 

@@ -2,6 +2,7 @@
 // orientation, the scrambled container, and encoding for the tools.
 #include "resources/Obrazky.h"
 
+#include "canvas/Platno.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "resources/SimpleCrypto.h"
@@ -169,6 +170,16 @@ void NactiJpg(const QString& aSoubor, QImage& aBitmapa, int32_t aChciSirku, int3
   } else {
     NactiJpgZeStreamu(&soubor, aBitmapa, aChciSirku, aChciVysku, aSirka, aVyska);
   }
+}
+
+void InitD3Fotografie(tPlatno& aPlatno, const QString& aSoubor, int32_t aPotrebnaSirka, int32_t aPotrebnaVyska,
+                      bool aObnovit) {
+  if (aObnovit) aPlatno.D3Fotografie.reset();
+  if (aPlatno.D3Fotografie || aSoubor.isEmpty()) return;
+  QImage obraz;
+  int32_t w = 0, h = 0;
+  NactiJpg(aSoubor, obraz, aPotrebnaSirka, aPotrebnaVyska, w, h);
+  if (!obraz.isNull()) aPlatno.D3Fotografie = std::make_unique<QImage>(std::move(obraz));
 }
 
 void UlozJpgDoStreamu(const QImage& aBitmapa, TStream& aProud, int aKvalita) {

@@ -1,6 +1,7 @@
 #include "resources/Obrazky.h"
 
 #include "ObrazkyTestu.h"
+#include "canvas/Platno.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "resources/KodovaniDat.h"
@@ -71,6 +72,25 @@ TEST(Jpg, ReducesInsideTheDecoderAndTurnsByTheOrientation) {
     EXPECT_EQ(b.size(), p.Vysledek) << p.ChciW << "x" << p.ChciH;
     EXPECT_EQ(QSize(w, h), QSize(4000, 3000));
   }
+}
+
+TEST(Jpg, PerspectiveBackgroundPhotographIsLoadedOnceAtTheNeededSize) {
+  const QString soubor = Zapis("fotografie.jpg", JpgSExifem(PulenyObraz(800, 600), {}, 50));
+  tPlatno p;
+  InitD3Fotografie(p, soubor, 200, 150, false);
+  ASSERT_TRUE(p.D3Fotografie);
+  EXPECT_EQ(p.D3Fotografie->size(), QSize(200, 150));
+  // Held until a refresh asks for it again, whatever size is asked meanwhile.
+  const QImage* drzena = p.D3Fotografie.get();
+  InitD3Fotografie(p, soubor, 800, 600, false);
+  EXPECT_EQ(p.D3Fotografie.get(), drzena);
+  InitD3Fotografie(p, soubor, 400, 300, true);
+  EXPECT_EQ(p.D3Fotografie->size(), QSize(400, 300));
+  // A refresh with no file or a missing one leaves no photograph.
+  InitD3Fotografie(p, QString(), 400, 300, true);
+  EXPECT_FALSE(p.D3Fotografie);
+  InitD3Fotografie(p, DocasnaSlozkaTestu() + "neni.jpg", 400, 300, true);
+  EXPECT_FALSE(p.D3Fotografie);
 }
 
 TEST(Jpg, MissingDamagedAndScrambledFiles) {
