@@ -155,6 +155,7 @@ public:
   // What the elements and the drawing context ask of their document.
   Boolean SilneCaryZapnute(Boolean aTisk) const override;
   Double SilneCaryNepouzivatPod() const override;
+  void RezimBarev3D(Integer aKategorie, tRezimBarev0& aRezim, Byte& aMin, Byte& aMax) const override;
   tVrstvySeznam& DejVrstvy() const override { return *Vrstvy; }
   SmallInt DejPracovniVrstvu() const override { return PracovniVrstva; }
   const tCaryKategoriiObj& DejCaryKategorii() const override { return *CaryObj; }

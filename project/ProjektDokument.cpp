@@ -1,6 +1,7 @@
 #include "project/Projekt.h"
 
 #include "elements/ObjektTV.h"
+#include "elements/RezimBarev.h"
 #include "elements/RostlinaOchrannaPasma.h"
 #include "elements/Vykres.h"
 #include "project/Tazeni.h"
@@ -11,6 +12,13 @@
 Boolean tProjekt::SilneCaryZapnute(Boolean aTisk) const { return aTisk ? Vykres->SilneCaryPrn : Vykres->SilneCaryObr; }
 
 Double tProjekt::SilneCaryNepouzivatPod() const { return Vykres->SilneCaryNepouzivatPod; }
+
+void tProjekt::RezimBarev3D(Integer aKategorie, tRezimBarev0& aRezim, Byte& aMin, Byte& aMax) const {
+  const tRezimBarev& r = aKategorie == 0 ? *Vykres->BarvyRostliny : aKategorie == 1 ? *Vykres->BarvyTeren : *Vykres->BarvyOstatni;
+  aRezim = r.Rezim;
+  aMin = r.Min;
+  aMax = r.Max;
+}
 
 tObjektTV* tProjekt::DejAktivniBod(SmallInt& aCara, Integer& aBod) const {
   aCara = BodCara;

@@ -28,6 +28,8 @@ PACKAGES=(
   fontconfig libfontconfig-dev fonts-liberation2 fonts-dejavu-core
   # test helpers: PDF inspection and checking, screenshots
   poppler-utils qpdf imagemagick python3-ezdxf
+  # glxinfo, which the OpenGL information test compares with
+  mesa-utils
   # the GIS library's reader that checks the DXF files we write and races our reader
   gdal-bin
 )

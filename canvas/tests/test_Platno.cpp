@@ -35,6 +35,9 @@ struct tDokumentTestu : iDokumentPlatna {
   Double NepouzivatPod = 50.0;
   Boolean SilneCaryZapnute(Boolean aTisk) const override { return aTisk ? SilneCaryPrn : SilneCaryObr; }
   Double SilneCaryNepouzivatPod() const override { return NepouzivatPod; }
+  void RezimBarev3D(Integer, tRezimBarev0& aRezim, Byte& aMin, Byte& aMax) const override {
+    aRezim = trbStandardni, aMin = 0, aMax = 255;
+  }
 };
 
 }  // namespace

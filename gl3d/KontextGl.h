@@ -1,0 +1,72 @@
+// OpenGL contexts off screen: a context of a requested version on a surface of its own,
+// and the off-screen object that draws into a framebuffer object and reads the picture
+// back. Everything here runs on the user-interface thread.
+#pragma once
+
+#include "platform/Vyjimky.h"
+
+#include <QImage>
+#include <QRect>
+#include <memory>
+
+class QOffscreenSurface;
+class QOpenGLContext;
+class QOpenGLFramebufferObject;
+class QSurface;
+
+class EOpenGlException : public Exception {
+public:
+  using Exception::Exception;
+};
+
+// A context of version aMajor.aMinor (2 or less: a legacy one), current on aPovrch.
+// A request the implementation cannot meet raises and leaves no context current.
+std::unique_ptr<QOpenGLContext> VytvorKontextOpenGl(QSurface& aPovrch, int aMajor, int aMinor,
+                                                    QOpenGLContext* aSdilet, bool aKompatibilni, bool aLadeni);
+
+// A context of its own that draws into a framebuffer object of the requested size,
+// limited to what the implementation allows, with depth and stencil buffers. While it exists its context is current;
+// the context current before is current again after it.
+class tObjektOpengl {
+public:
+  tObjektOpengl(int aPozadovanaSirka, int aPozadovanaVyska);
+  ~tObjektOpengl();
+  tObjektOpengl(const tObjektOpengl&) = delete;
+  tObjektOpengl& operator=(const tObjektOpengl&) = delete;
+
+  bool Pripraveno() const { return fPripraveno; }
+  // The drawing area: (0, 0, width, height).
+  const QRect& GlRect() const { return fGlRect; }
+  QOpenGLContext* Kontext() const { return fKontext.get(); }
+
+  // The picture upright, 32-bit RGBA; with aPouzitStencilProPruhlednost a pixel is
+  // opaque where the stencil is set and transparent elsewhere. Without a context the
+  // target stays as it was.
+  void StahniVysledekRgba(QImage& aCil, bool aPouzitStencilProPruhlednost) const;
+
+private:
+  QOpenGLContext* fStaryKontext = nullptr;
+  QSurface* fStaryPovrch = nullptr;
+  std::unique_ptr<QOffscreenSurface> fPovrch;
+  std::unique_ptr<QOpenGLContext> fKontext;
+  std::unique_ptr<QOpenGLFramebufferObject> fFbo;
+  QRect fGlRect;
+  bool fPripraveno = false;
+};
+
+// The model-view and projection matrices and the viewport at the time of the copy, for
+// projecting points after the GL state has moved on.
+class tOpenglTransformace {
+public:
+  tOpenglTransformace() { PripravMatice(); }
+  void PripravMatice();
+  // Window coordinates x, y and the depth.
+  void Transformuj(const double aBod[3], double aVysledek[3]) const;
+
+private:
+  double fModel[16]{}, fProjekce[16]{};
+  int fViewport[4]{};
+};
+
+// The same with the matrices current at the call.
+void ProjektujBodGl(double x, double y, double z, double& wx, double& wy, double& wz);

@@ -1,0 +1,90 @@
+#include "GlTestu.h"
+#include "gl3d/KontextGl.h"
+#include "gl3d/OpenGlInfo.h"
+
+#include "canvas/Platno.h"
+
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <GL/gl.h>
+
+TEST_F(GlSnimek, PictureComesBackUprightAndStencilDecidesTransparency) {
+  glClearColor(0, 1, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_ALWAYS, 1, 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  // Red over the top half only.
+  glColor3ub(255, 0, 0);
+  glPushMatrix();
+  glTranslatef(0, 0.5f, 0);
+  glScalef(1, 0.5f, 1);
+  Ctverec();
+  glPopMatrix();
+  const QImage o = Snimek(true);
+  ASSERT_EQ(o.size(), QSize(Velikost, Velikost));
+  EXPECT_EQ(o.pixelColor(10, 5), QColor(255, 0, 0, 255));
+  // The green background where nothing marked the stencil is transparent.
+  const QColor pozadi = o.pixelColor(10, 60);
+  EXPECT_EQ(pozadi.alpha(), 0);
+  EXPECT_EQ(pozadi.green(), 255);
+  EXPECT_EQ(Snimek(false).pixelColor(10, 60), QColor(0, 255, 0, 255));
+}
+
+TEST(KontextGl, ThePreviousContextIsCurrentAgainAfterDestruction) {
+  EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
+  {
+    tObjektOpengl vnejsi(16, 16);
+    ASSERT_TRUE(vnejsi.Pripraveno());
+    EXPECT_EQ(QOpenGLContext::currentContext(), vnejsi.Kontext());
+    {
+      tObjektOpengl vnitrni(8, 8);
+      EXPECT_EQ(QOpenGLContext::currentContext(), vnitrni.Kontext());
+      EXPECT_EQ(vnitrni.GlRect(), QRect(0, 0, 8, 8));
+    }
+    EXPECT_EQ(QOpenGLContext::currentContext(), vnejsi.Kontext());
+  }
+  EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
+}
+
+TEST(KontextGl, ARequestThatFailsLeavesNoContextCurrent) {
+  tObjektOpengl vnejsi(16, 16);
+  ASSERT_TRUE(vnejsi.Pripraveno());
+  QOffscreenSurface povrch;
+  povrch.create();
+  try {
+    VytvorKontextOpenGl(povrch, 9, 9, nullptr, false, false);
+    FAIL() << "no implementation offers OpenGL 9.9";
+  } catch (const EOpenGlException& e) {
+    EXPECT_EQ(e.Message, QStringLiteral("Error: Could not create OpenGL 9.9 context."));
+  }
+  EXPECT_EQ(QOpenGLContext::currentContext(), nullptr);
+  // A legacy request and a 3.3 compatibility one are met.
+  for (const auto& [major, minor] : {std::pair{2, 1}, std::pair{3, 3}}) {
+    const auto k = VytvorKontextOpenGl(povrch, major, minor, nullptr, true, false);
+    EXPECT_EQ(QOpenGLContext::currentContext(), k.get());
+    EXPECT_TRUE(JeVerzeOpenGl(major, minor));
+    EXPECT_FALSE(JeVerzeOpenGl(9, 0));
+    k->doneCurrent();
+  }
+}
+
+TEST(KontextGl, InformationOfTheCurrentContext) {
+  tObjektOpengl gl(16, 16);
+  tOpenGlInfo info;
+  ZjistiOpenGlInfo(info);
+  EXPECT_FALSE(info.Vendor.isEmpty());
+  EXPECT_FALSE(info.Renderer.isEmpty());
+  EXPECT_TRUE(info.Verze.startsWith(QStringLiteral("%1.%2").arg(info.VerzeMajor).arg(info.VerzeMinor)));
+  EXPECT_GE(info.UsedPfd.HloubkaBitu, 16);
+  // The tests run on Mesa's software rasteriser.
+  EXPECT_TRUE(info.UsedPfd.Generic) << qPrintable(info.Renderer);
+  if (JeVerzeOpenGl(4, 3)) {
+    EXPECT_FALSE(info.GlslSeznam.isEmpty());
+  }
+  tPlatno p;
+  info.ZapisDoPlatna(&p);
+  EXPECT_EQ(p.D3_OpenGlVendor, info.Vendor);
+  EXPECT_TRUE(p.D3_OpenGlAktSw);
+  EXPECT_FALSE(p.D3_HwGenerovaniNpotMipmap);
+}
