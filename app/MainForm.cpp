@@ -13,6 +13,7 @@
 #include "core/Format.h"
 #include "core/PosledniSoubory.h"
 #include "core/PouziteBarvy.h"
+#include "resources/PouziteMaterialy.h"
 #include "core/PrikazovyRadek.h"
 #include "core/Slozky.h"
 #include "core/Zpravy.h"
@@ -637,6 +638,7 @@ void TMainForm::UlozPriUkonceni() {
   if (!SlozkaUzivatele.isEmpty() && QDir().mkpath(SlozkaUzivatele)) {
     SeznamPouzitychBarev().TryToWrite(SeznamUzivatele(QStringLiteral("Barvy.dat")));
     PouziteSrafy.TryToWrite(SeznamUzivatele(QStringLiteral("Srafy.dat")));
+    PouziteMaterialy().TryToWrite(SeznamUzivatele(QStringLiteral("Materialy.dat")));
   }
   UlozUmisteni();
   RecentFiles->Save();

@@ -23,6 +23,7 @@
 #include "resources/DruhyCar.h"
 #include "resources/KodovaniDat.h"
 #include "resources/SrafovaniSeznam.h"
+#include "resources/PouziteMaterialy.h"
 #include "resources/Textury.h"
 #include "resources/VestaveneTextury.h"
 #include "resources/VlastniTextury.h"
@@ -104,6 +105,8 @@ void NactiDatabankyAKatalogy() {
               [](const QString& aSoubor) { SeznamPouzitychBarev().TryToRead(aSoubor); });
   NactiSeznam(SeznamKeCteni(QStringLiteral("Srafy.dat")),
               [](const QString& aSoubor) { PouziteSrafy.TryToRead(aSoubor); });
+  NactiSeznam(SeznamKeCteni(QStringLiteral("Materialy.dat")),
+              [](const QString& aSoubor) { PouziteMaterialy().TryToRead(aSoubor); });
 }
 
 QString SeznamUzivatele(const QString& aNazev) { return SlozkaUzivatele + aNazev; }

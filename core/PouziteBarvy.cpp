@@ -1,18 +1,14 @@
 #include "core/PouziteBarvy.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
-#include "core/Format.h"
-#include "core/Zpravy.h"
-#include "platform/ChybySouboru.h"
+#include "core/SeznamySoubory.h"
 #include "platform/Proud.h"
 
 namespace {
 
 constexpr uint8_t Podpis[4] = {'S', 'B', 'a', 0x1A};
-constexpr uint16_t VerzeZapisu = 625;
 
 }  // namespace
 
@@ -54,19 +50,9 @@ void tPouziteBarvy::Get(TStream& aProud) {
 
 bool tPouziteBarvy::TryToWrite(const QString& aSoubor) const {
   TMemoryStream obsah;
-  obsah.WriteBuffer(Podpis, sizeof(Podpis));
-  obsah.WriteValue<uint16_t>(VerzeZapisu);
-  obsah.WriteValue<uint8_t>(0);
-  const uint8_t nuly[3] = {0, 0, 0};
-  obsah.WriteBuffer(nuly, sizeof(nuly));
+  ZapisHlavickuSeznamu(obsah, Podpis);
   Put(obsah);
-
-  QSaveFile soubor(aSoubor);
-  const QByteArray data = obsah.DejByteArray();
-  if (soubor.open(QIODevice::WriteOnly) && soubor.write(data) == data.size() && soubor.commit()) return true;
-  ZobrazZpravu(Format(QStringLiteral("Naposledy použité barvy se nepodařilo uložit do souboru \"%s\": %s"),
-                      {aSoubor, PopisChybySouboru(soubor)}));
-  return false;
+  return UlozSeznamDoSouboru(aSoubor, obsah, QStringLiteral("Naposledy použité barvy se nepodařilo uložit do souboru \"%s\": %s"));
 }
 
 void tPouziteBarvy::TryToRead(const QString& aSoubor) {

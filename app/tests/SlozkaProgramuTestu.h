@@ -11,6 +11,8 @@
 #include "elements/PouziteSrafy.h"
 #include "elements/TovarnaPrvku.h"
 #include "resources/DruhyCar.h"
+#include "resources/Material.h"
+#include "resources/PouziteMaterialy.h"
 #include "resources/SrafovaniSeznam.h"
 #include "testing/TestSupport.h"
 
@@ -50,6 +52,7 @@ protected:
     Konfigurace().Nuluj();
     SeznamPouzitychBarev().Clear();
     PouziteSrafy.Clear();
+    PouziteMaterialy().Clear();
     ParametryProgramu = fParametry;
     SlozkaProgramu = fPuvodni[0];
     SlozkaKonfigurace = fPuvodni[1];

@@ -50,6 +50,9 @@ TEST_F(Spusteni, NactePodleKonfiguraceDatabankuAKatalogy) {
   EXPECT_EQ(DruhyCarSeznam.DejCiselneKody().size(), 16u);
   EXPECT_EQ(SeznamPouzitychBarev().Count(), 0);
   EXPECT_EQ(PouziteSrafy.Count(), 0);
+  // No file yet: the palette colours.
+  ASSERT_EQ(PouziteMaterialy().Count(), 60);
+  EXPECT_EQ(PouziteMaterialy().Dej(0)->Barva1Bgra, StandardniPaletaBgra[1]);
 }
 
 // A damaged list of recent choices is reported, and the start-up goes on to read the

@@ -366,11 +366,14 @@ TEST_F(SpusteniCele, SeznamyUzivateleVeSlozceUzivatele) {
     TMainForm hlavni;
     Spust(hlavni, {});
     SeznamPouzitychBarev().PridejBarvu(0xFF112233);
+    tMaterial m;
+    m.SetTextInt(3);
+    PouziteMaterialy().PridejPouzity(&m);
     ASSERT_TRUE(hlavni.close());
   }
-  EXPECT_TRUE(QFile::exists(SlozkaUzivatele + QStringLiteral("Barvy.dat")));
-  EXPECT_TRUE(QFile::exists(SlozkaUzivatele + QStringLiteral("Srafy.dat")));
-  for (const char* soubor : {"Barvy.dat", "Srafy.dat", "Hlaseni.log"})
+  for (const char* soubor : {"Barvy.dat", "Srafy.dat", "Materialy.dat"})
+    EXPECT_TRUE(QFile::exists(SlozkaUzivatele + QLatin1String(soubor))) << soubor;
+  for (const char* soubor : {"Barvy.dat", "Srafy.dat", "Materialy.dat", "Hlaseni.log"})
     EXPECT_FALSE(QFile::exists(fData + QLatin1String(soubor))) << soubor;
   EXPECT_FALSE(QFileInfo::exists(fKoren + QStringLiteral("Projekty")));
 
@@ -379,5 +382,6 @@ TEST_F(SpusteniCele, SeznamyUzivateleVeSlozceUzivatele) {
   TMainForm hlavni;
   Spust(hlavni, {});
   EXPECT_EQ(SeznamPouzitychBarev().Count(), 1);
+  EXPECT_EQ(PouziteMaterialy().Dej(0)->TextInt, 3);
   EXPECT_TRUE(hlavni.close());
 }

@@ -1,0 +1,24 @@
+#include "core/SeznamySoubory.h"
+
+#include "core/Format.h"
+#include "core/Zpravy.h"
+#include "platform/ChybySouboru.h"
+#include "platform/Proud.h"
+
+#include <QSaveFile>
+
+void ZapisHlavickuSeznamu(TMemoryStream& aProud, const uint8_t (&aPodpis)[4]) {
+  aProud.WriteBuffer(aPodpis, sizeof(aPodpis));
+  aProud.WriteValue<uint16_t>(625);
+  aProud.WriteValue<uint8_t>(0);
+  const uint8_t nuly[3] = {0, 0, 0};
+  aProud.WriteBuffer(nuly, sizeof(nuly));
+}
+
+bool UlozSeznamDoSouboru(const QString& aSoubor, const TMemoryStream& aObsah, const QString& aZprava) {
+  QSaveFile soubor(aSoubor);
+  const QByteArray data = aObsah.DejByteArray();
+  if (soubor.open(QIODevice::WriteOnly) && soubor.write(data) == data.size() && soubor.commit()) return true;
+  ZobrazZpravu(Format(aZprava, {aSoubor, PopisChybySouboru(soubor)}));
+  return false;
+}
