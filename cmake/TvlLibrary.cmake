@@ -9,6 +9,8 @@ if(TVL_SANITIZE)
   add_link_options(-fsanitize=${TVL_SANITIZE})
 endif()
 
+option(TVL_CHECK_HEADERS "Test that every header compiles on its own (ctest tvl_hlavicky)" ON)
+
 # Each test program runs on an X display of its own (testing/own-display.sh), so programs
 # running at once share neither clipboard nor screen; without Xvfb they run on the
 # display they are given.
@@ -16,6 +18,56 @@ find_program(TVL_XVFB Xvfb)
 if(TVL_XVFB)
   set(TVL_TEST_RUNNER ${PROJECT_SOURCE_DIR}/testing/own-display.sh)
 endif()
+
+# Two precompiled headers, each built once and reused by every target of its kind: the
+# standard library and Qt for the libraries, the same plus GoogleTest for the test
+# programs. A reused header must be built with the flags of its users; they all share
+# the directory's options, and Qt gives every target -fPIC, the test programs included.
+# The definitions the Qt modules add (QT_GUI_LIB...) are not read by these headers, and
+# -Winvalid-pch, which CMake passes, would report a header not used.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/tvl_pch.cpp CONTENT "")
+add_library(tvl_pch OBJECT ${CMAKE_BINARY_DIR}/tvl_pch.cpp)
+target_link_libraries(tvl_pch PRIVATE Qt6::Core)
+target_precompile_headers(tvl_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+add_library(tvl_pch_tests OBJECT ${CMAKE_BINARY_DIR}/tvl_pch.cpp)
+target_link_libraries(tvl_pch_tests PRIVATE Qt6::Core GTest::gtest)
+target_precompile_headers(tvl_pch_tests PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h <gtest/gtest.h>)
+set_target_properties(tvl_pch tvl_pch_tests PROPERTIES AUTOMOC OFF)
+
+# Every header compiled on its own, with the include paths and definitions of its
+# library and no precompiled header, so one that leans on what its users include first
+# fails. One source per header including only it; the objects are compiled unoptimised
+# (only the front end matters), never linked, and only by the test tvl_hlavicky.
+if(TVL_CHECK_HEADERS)
+  add_custom_target(tvl_hlavicky)
+  # Ninja goes on after a failure, so one run names every header that fails.
+  if(CMAKE_GENERATOR MATCHES "Ninja")
+    set(dalsi -- -k 0)
+  endif()
+  add_test(NAME tvl_hlavicky COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target tvl_hlavicky ${dalsi})
+endif()
+function(tvl_check_headers aTarget aFolder)
+  if(NOT TVL_CHECK_HEADERS)
+    return()
+  endif()
+  file(GLOB headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${aFolder}/*.h)
+  set(sources)
+  foreach(header ${headers})
+    file(RELATIVE_PATH include ${PROJECT_SOURCE_DIR} ${header})
+    string(REPLACE "/" "_" name ${include})
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/hlavicky/${name}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${include}\"\n")
+    list(APPEND sources ${source})
+  endforeach()
+  if(sources)
+    add_library(${aTarget}_hlavicky OBJECT EXCLUDE_FROM_ALL ${sources})
+    set_target_properties(${aTarget}_hlavicky PROPERTIES AUTOMOC OFF)
+    target_compile_options(${aTarget}_hlavicky PRIVATE -O0 -g0)
+    target_link_libraries(${aTarget}_hlavicky PRIVATE ${ARGN})
+    add_dependencies(tvl_hlavicky ${aTarget}_hlavicky)
+  endif()
+endfunction()
+
 function(tvl_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -27,13 +79,16 @@ function(tvl_library name)
   add_library(tvl_${name} STATIC ${sources})
   target_include_directories(tvl_${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(tvl_${name} PUBLIC ${ARG_DEPENDS})
-  target_precompile_headers(tvl_${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+  target_precompile_headers(tvl_${name} REUSE_FROM tvl_pch)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  tvl_check_headers(tvl_${name} ${folder} tvl_${name})
 
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
   if(tests)
     add_executable(tvl_${name}_tests ${tests})
     target_link_libraries(tvl_${name}_tests PRIVATE tvl_${name} tvl_testmain)
-    target_precompile_headers(tvl_${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h <gtest/gtest.h>)
+    target_precompile_headers(tvl_${name}_tests REUSE_FROM tvl_pch_tests)
+    tvl_check_headers(tvl_${name}_tests ${folder}/tests tvl_${name} tvl_testmain)
     add_test(NAME tvl_${name}_tests COMMAND ${TVL_TEST_RUNNER} $<TARGET_FILE:tvl_${name}_tests>)
     set_tests_properties(tvl_${name}_tests PROPERTIES
       ENVIRONMENT "TVL_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data;TVL_SLOZKA_DAT=${CMAKE_BINARY_DIR}/Data;LIBGL_ALWAYS_SOFTWARE=1"

@@ -12,6 +12,7 @@
 class QAction;
 class QImage;
 class QLabel;
+class QObject;
 class QPainter;
 class QRect;
 class QTableView;

@@ -2,6 +2,8 @@
 // and swap two items.
 #pragma once
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 class tSortObject {
