@@ -1,12 +1,19 @@
 # One static library per subsystem folder, named tvl_<folder>, with every .cpp of the
 # folder (tests excluded) and one GoogleTest program built from <folder>/tests/*.cpp.
 
-# A build checked by the sanitizers, e.g. -DTVL_SANITIZE=address,undefined, in a build
-# folder of its own: every library and program is instrumented.
+# A build checked by the sanitizers, in a build folder of its own: every library and
+# program is instrumented, and in the tests the first fault found stops the program, so
+# its test fails:
+#   cmake -S . -B build-asan -G Ninja -DTVL_SANITIZE=address,undefined
+#   cmake --build build-asan && cd build-asan && LIBGL_ALWAYS_SOFTWARE=1 ctest --output-on-failure
+# The tests read testing/lsan.supp: leaks of the system libraries, not of ours.
 set(TVL_SANITIZE "" CACHE STRING "Sanitizers for every target, e.g. address,undefined")
 if(TVL_SANITIZE)
   add_compile_options(-fsanitize=${TVL_SANITIZE} -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${TVL_SANITIZE})
+  set(TVL_SANITIZER_ENV
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/testing/lsan.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
 endif()
 
 option(TVL_CHECK_HEADERS "Test that every header compiles on its own (ctest tvl_hlavicky)" ON)
@@ -90,8 +97,8 @@ function(tvl_library name)
     target_precompile_headers(tvl_${name}_tests REUSE_FROM tvl_pch_tests)
     tvl_check_headers(tvl_${name}_tests ${folder}/tests tvl_${name} tvl_testmain)
     add_test(NAME tvl_${name}_tests COMMAND ${TVL_TEST_RUNNER} $<TARGET_FILE:tvl_${name}_tests>)
-    set_tests_properties(tvl_${name}_tests PROPERTIES
-      ENVIRONMENT "TVL_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data;TVL_SLOZKA_DAT=${CMAKE_BINARY_DIR}/Data;LIBGL_ALWAYS_SOFTWARE=1"
-      TIMEOUT 900)
+    set(environment TVL_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data TVL_SLOZKA_DAT=${CMAKE_BINARY_DIR}/Data
+      LIBGL_ALWAYS_SOFTWARE=1 ${TVL_SANITIZER_ENV})
+    set_tests_properties(tvl_${name}_tests PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 900)
   endif()
 endfunction()
