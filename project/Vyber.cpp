@@ -47,6 +47,6 @@ void tVyber::Pridano(const tObjektTV* aPrvek) {
 void tVyber::Odebrano(const tObjektTV* aPrvek) {
   if (fPocetCelkem != fPolozky.size() + 1) return;
   const auto it = fPocty.find(aPrvek);
-  if (it != fPocty.end() && --it->second == 0) fPocty.erase(it);
+  if (it != fPocty.end() && --it.value() == 0) fPocty.erase(it);
   --fPocetCelkem;
 }
