@@ -2,13 +2,6 @@
 
 #include "platform/Proud.h"
 
-void tRezimBarev::Assign(const tRezimBarev* aSource) {
-  if (!aSource) return;
-  Rezim = aSource->Rezim;
-  Min = aSource->Min;
-  Max = aSource->Max;
-}
-
 void tRezimBarev::Put(TStream& s) const {
   s.WriteValue<Byte>(Rezim);
   s.WriteValue<Byte>(Min);

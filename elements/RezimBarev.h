@@ -12,7 +12,6 @@ public:
   Byte Min = 0;
   Byte Max = 255;
 
-  void Assign(const tRezimBarev* aSource);
   void Put(TStream& s) const;
   void Get(TStream& s);
 };
