@@ -43,9 +43,11 @@ template <class F>
 QHBoxLayout* EditSeSipkami(QLineEdit* aEdit, F aSpin) {
   auto* radek = new QHBoxLayout;
   radek->addWidget(aEdit);
-  for (const auto& [smer, krok] : {std::pair{Qt::UpArrow, 1}, std::pair{Qt::DownArrow, -1}}) {
+  for (const auto& sipka : {std::pair{Qt::UpArrow, 1}, std::pair{Qt::DownArrow, -1}}) {
     auto* b = new QToolButton;
-    b->setArrowType(smer);
+    b->setArrowType(sipka.first);
+    // A named copy: clang before 16 cannot capture a structured binding.
+    const int krok = sipka.second;
     QObject::connect(b, &QToolButton::clicked, aEdit, [aSpin, krok] { aSpin(krok); });
     radek->addWidget(b);
   }

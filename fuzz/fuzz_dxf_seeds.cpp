@@ -1,15 +1,12 @@
 // Writes the starting corpus of fuzz_dxf into the folder given: one drawing with every
 // entity the reader knows, as text, in both binary forms' sentinel and as a compact
 // cache, each with its selector byte.
-#include "ProstrediFuzz.h"
+#include "fuzz/cile/ZarodkyFuzz.h"
 
 #include "exchange/Dxf.h"
 #include "exchange/DxfCteni.h"
 #include "exchange/DxfInterni.h"
 #include "platform/Proud.h"
-
-#include <QDir>
-#include <cstdio>
 
 namespace {
 
@@ -31,13 +28,7 @@ const char* Text =
 }  // namespace
 
 int main(int argc, char** argv) {
-  PripravProstrediFuzz();
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
-    return 2;
-  }
-  const QString slozka = QString::fromLocal8Bit(argv[1]);
-  QDir().mkpath(slozka);
+  const QString slozka = ZacniZarodky(argc, argv);
   const QByteArray text(Text);
   Uloz(slozka, "text", 0, text);
   Uloz(slozka, "text-crlf", 0, QByteArray(text).replace("\n", "\r\n"));

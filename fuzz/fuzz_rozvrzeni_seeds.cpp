@@ -1,16 +1,12 @@
 // Writes the starting corpus of fuzz_rozvrzeni into the folder given: a new layout and
 // one with a print area and guide lines, at the current version, and a page range.
-#include "ProstrediFuzz.h"
+#include "fuzz/cile/ZarodkyFuzz.h"
 
 #include "platform/Proud.h"
 #include "printing/OblastTiskuVTisku.h"
 #include "printing/RozvrzeniTisku.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
-
-#include <QDir>
-
-#include <cstdio>
 
 namespace {
 void Uloz(const QString& aSlozka, const QString& aNazev, const tRozvrzeniTisku& aRT) {
@@ -22,13 +18,7 @@ void Uloz(const QString& aSlozka, const QString& aNazev, const tRozvrzeniTisku& 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: fuzz_rozvrzeni_seeds <folder>\n");
-    return 2;
-  }
-  PripravProstrediFuzz();
-  const QString slozka = QString::fromLocal8Bit(argv[1]);
-  QDir().mkpath(slozka);
+  const QString slozka = ZacniZarodky(argc, argv);
   tProjekt projekt;
   tRozvrzeniTisku novy(&projekt);
   Uloz(slozka, QStringLiteral("novy"), novy);

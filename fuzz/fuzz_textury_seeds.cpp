@@ -1,7 +1,7 @@
 // Writes the starting corpus of fuzz_textury into the folder given: a small picture in
 // each format the readers take (the JPEG with EXIF data, also scrambled), a section of
 // user texture definitions and a product line, each with its reader's selector byte.
-#include "ProstrediFuzz.h"
+#include "fuzz/cile/ZarodkyFuzz.h"
 
 #include "platform/Proud.h"
 #include "resources/Obrazky.h"
@@ -9,8 +9,6 @@
 #include "resources/VlastniTextury.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <cstdio>
 
 namespace {
 
@@ -24,13 +22,7 @@ QByteArray Obsah(TMemoryStream& s) { return QByteArray(reinterpret_cast<const ch
 }  // namespace
 
 int main(int argc, char** argv) {
-  PripravProstrediFuzz();
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
-    return 2;
-  }
-  const QString slozka = QString::fromLocal8Bit(argv[1]);
-  QDir().mkpath(slozka);
+  const QString slozka = ZacniZarodky(argc, argv);
   QImage o(24, 16, QImage::Format_RGB888);
   o.fill(QColor(120, 80, 40));
   TMemoryStream jpg;

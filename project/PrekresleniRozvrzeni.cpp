@@ -8,6 +8,8 @@
 #include "resources/VrstvyViditelnost.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 const tViditelnostVrstev* DejViditelneVrstvyRozvrzeni(TObject* aRozvrzeni) {
   auto* r = dynamic_cast<iRozvrzeniVrstvy*>(aRozvrzeni);
@@ -38,6 +40,21 @@ void KresliOkoliListu(tPlatno& Kde, tUniCanvas& c, Double x1, Double y1, Double 
   c.Brush.SetStyle(bsClear);
 }
 
+struct tRozsahDeleni {
+  int64_t Od = 1, Do = 0;
+};
+
+// The divisions k = 1, 2, ... of a sheet side of aDelka into aKrok that lie inside it
+// and between aOd and aDo along it. A sheet of any size may come in a file: only what
+// is in view is drawn, and nothing where the marks would be too dense to tell apart.
+tRozsahDeleni DeleniVPohledu(Double aDelka, Double aKrok, Double aOd, Double aDo) {
+  constexpr Double NejvicDeleni = 1000;
+  const Double od = std::max(1.0, std::ceil(aOd / aKrok));
+  const Double po = std::min(std::ceil(aDelka / aKrok) - 1, std::floor(aDo / aKrok));
+  if (!(od <= po) || po - od > NejvicDeleni) return {};
+  return {static_cast<int64_t>(od), static_cast<int64_t>(po)};
+}
+
 }  // namespace
 
 void KresliListRozvrzeni(tPlatno& Kde) {
@@ -56,8 +73,10 @@ void KresliListRozvrzeni(tPlatno& Kde) {
     c.XXPen.SetColor(ZamenBarvuBgraSPozadim(StandardniPaletaBgra[1], Kde.Pozadi));
     c.XXPen.SetStyle(psDash);
     // Counted from the right and bottom edges, where a printer starts its pages.
-    for (Integer k = 1; SirkaA4 * k < w; ++k) c.Line(x2 - SirkaA4 * k, y2, x2 - SirkaA4 * k, y1);
-    for (Integer k = 1; VyskaA4 * k < h; ++k) c.Line(x1, y1 + VyskaA4 * k, x2, y1 + VyskaA4 * k);
+    const tRozsahDeleni svisle = DeleniVPohledu(w, SirkaA4, x2 - Kde.LimX2, x2 - Kde.LimX1);
+    for (int64_t k = svisle.Od; k <= svisle.Do; ++k) c.Line(x2 - SirkaA4 * k, y2, x2 - SirkaA4 * k, y1);
+    const tRozsahDeleni vodorovne = DeleniVPohledu(h, VyskaA4, Kde.LimY1 - y1, Kde.LimY2 - y1);
+    for (int64_t k = vodorovne.Od; k <= vodorovne.Do; ++k) c.Line(x1, y1 + VyskaA4 * k, x2, y1 + VyskaA4 * k);
     c.XXPen.SetStyle(psSolid);
   }
 }

@@ -186,13 +186,14 @@ class tTestovaciRozvrzeni : public tTestovaciPrvek, public iRozvrzeniTiskuList, 
 public:
   tTestovaciRozvrzeni() : tTestovaciPrvek(nullptr, kpRozvrzeniTisku) {}
 
-  Double SirkaListuMm() const override { return 430; }
-  Double VyskaListuMm() const override { return 300; }
+  Double SirkaListuMm() const override { return Sirka; }
+  Double VyskaListuMm() const override { return Vyska; }
   Boolean ZobrazitHraniceA4NaObrazovce() const override { return HraniceA4; }
   bool PouzivaVlastniVrstvy() const override { return Pouzit; }
   tViditelnostVrstev& VlastniViditelnostVrstev() override { return Vrstvy; }
   void OdstranVrstvuZViditelnosti(int32_t) override {}
 
+  Double Sirka = 430, Vyska = 300;
   Boolean HraniceA4 = true;
   Boolean Pouzit = false;
   tViditelnostVrstev Vrstvy;
@@ -223,6 +224,32 @@ TEST_F(Prekresleni, TheSheetWithA4DivisionsFromTheRightAndBottomEdges) {
   KresliListRozvrzeni(Kde);
   EXPECT_EQ(ZaznamPlatna(Kde).filter("Polygon").size(), 2);
   EXPECT_TRUE(ZaznamPlatna(Kde).filter(QRegularExpression("^Line")).isEmpty());
+  Kde.AktRT = nullptr;
+}
+
+// A sheet size read from a damaged file can be anything up to 9e14 mm: the A4 marks
+// are drawn only where they are in view, and not at all where they would be denser
+// than a thousand across the view.
+TEST_F(Prekresleni, TheA4DivisionsOfAHugeSheetAreOnlyThoseInView) {
+  tTestovaciRozvrzeni rt;
+  rt.Sirka = rt.Vyska = 1e12;
+  Kde.AktRT = &rt;
+  const struct {
+    Double Okraj;
+    QStringList Cary;
+  } pripady[] = {
+      {300, {"Line 200,5e+11 200,-5e+11", "Line -10,5e+11 -10,-5e+11",
+             "Line -220,5e+11 -220,-5e+11", "Line -5e+11,-149 5e+11,-149",
+             "Line -5e+11,148 5e+11,148"}},
+      {1e6, {}},
+  };
+  for (const auto& p : pripady) {
+    ZaznamPlatna(Kde).clear();
+    Kde.LimX1 = Kde.LimY1 = -p.Okraj;
+    Kde.LimX2 = Kde.LimY2 = p.Okraj;
+    KresliListRozvrzeni(Kde);
+    EXPECT_EQ(ZaznamPlatna(Kde).filter(QRegularExpression("^Line")), p.Cary) << p.Okraj;
+  }
   Kde.AktRT = nullptr;
 }
 

@@ -2,7 +2,8 @@
 // scrambled container), WebP, PNG and the other formats Qt reads, EXIF data, user
 // texture definitions and the manufacturers' product table. The first byte chooses
 // the reader. Whatever the bytes, each must end with a result or an exception.
-#include "ProstrediFuzz.h"
+#include "fuzz/cile/CileFuzz.h"
+#include "fuzz/cile/ProstrediFuzz.h"
 
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
@@ -15,11 +16,11 @@
 #include <cstdint>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
+void FuzzTextury(std::span<const uint8_t> aData) {
   PripravProstrediFuzz();
-  if (aSize == 0) return 0;
+  if (aData.empty()) return;
   const uint8_t volba = aData[0];
-  std::vector<uint8_t> data(aData + 1, aData + aSize);
+  std::vector<uint8_t> data(aData.begin() + 1, aData.end());
   TMemoryStream s(data);
   QImage b;
   int32_t w = 0, h = 0;
@@ -54,5 +55,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
   } catch (const Exception&) {
     // Refused with a message: what a reader must do with a bad file.
   }
-  return 0;
 }

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the project reader as a .prj file. Whatever the bytes, the
 // reader must end with a project or an exception, never crash, hang or leak.
-#include "ProstrediFuzz.h"
+#include "fuzz/cile/CileFuzz.h"
+#include "fuzz/cile/ProstrediFuzz.h"
 
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
@@ -11,15 +12,14 @@
 #include <cstdint>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
+void FuzzPrj(std::span<const uint8_t> aData) {
   PripravProstrediFuzz();
   tProjekt projekt;
   projekt.NazevSouboru = QStringLiteral("/fuzz/plan.prj");
-  TMemoryStream s(std::vector<uint8_t>(aData, aData + aSize));
+  TMemoryStream s(std::vector<uint8_t>(aData.begin(), aData.end()));
   try {
-    NactiProjekt(projekt, s, aSize > 0 && (aData[aSize - 1] & 1));
+    NactiProjekt(projekt, s, !aData.empty() && (aData.back() & 1));
   } catch (const Exception&) {
     // Refused with a message: what the reader must do with a bad file.
   }
-  return 0;
 }

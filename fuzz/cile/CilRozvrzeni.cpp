@@ -2,7 +2,8 @@
 // over: the first two bytes choose the file version the record is read at, so that the
 // older forms are tried too. The rest of the bytes, as text, go to the page-range reader.
 // Both must end with a result or an exception, never crash, hang or leak.
-#include "ProstrediFuzz.h"
+#include "fuzz/cile/CileFuzz.h"
+#include "fuzz/cile/ProstrediFuzz.h"
 
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
@@ -16,13 +17,13 @@
 #include <cstdint>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
+void FuzzRozvrzeni(std::span<const uint8_t> aData) {
   PripravProstrediFuzz();
-  if (aSize < 2) return 0;
+  if (aData.size() < 2) return;
   const int32_t verze = 200 + (aData[0] | aData[1] << 8) % 6100;
   tProjekt projekt;
   tRozvrzeniTisku rt(&projekt);
-  TMemoryStream s(std::vector<uint8_t>(aData + 2, aData + aSize));
+  TMemoryStream s(std::vector<uint8_t>(aData.begin() + 2, aData.end()));
   s.NastavVerziSouboru(verze);
   try {
     rt.Get(s);
@@ -31,9 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
   }
   tSeznamStranek stranky;
   try {
-    stranky.NastavStranky(QString::fromUtf8(reinterpret_cast<const char*>(aData + 2), static_cast<qsizetype>(aSize - 2)),
+    stranky.NastavStranky(QString::fromUtf8(reinterpret_cast<const char*>(aData.data() + 2), static_cast<qsizetype>(aData.size() - 2)),
                           1000);
   } catch (const Exception&) {
   }
-  return 0;
 }

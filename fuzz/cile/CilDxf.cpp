@@ -3,7 +3,8 @@
 // drawing and the extents of what was read, and the compact cache reader. The first
 // byte chooses: even the DXF readers (the data decides text or binary), odd the cache.
 // Whatever the bytes, each must end with a result or an exception.
-#include "ProstrediFuzz.h"
+#include "fuzz/cile/CileFuzz.h"
+#include "fuzz/cile/ProstrediFuzz.h"
 
 #include "canvas/Platno.h"
 #include "canvas/TestCanvas.h"
@@ -16,10 +17,10 @@
 #include <cstdint>
 #include <span>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
+void FuzzDxf(std::span<const uint8_t> aData) {
   PripravProstrediFuzz();
-  if (aSize == 0) return 0;
-  const std::span<const char> data(reinterpret_cast<const char*>(aData + 1), aSize - 1);
+  if (aData.empty()) return;
+  const std::span<const char> data(reinterpret_cast<const char*>(aData.data() + 1), aData.size() - 1);
   tDxf d;
   try {
     if (aData[0] % 2 == 0) {
@@ -37,5 +38,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* aData, size_t aSize) {
   platno.NastavUniCanvas(std::make_unique<tTestCanvas>(-1e9, -1e9, 1e9, 1e9, &platno));
   Boolean prerusil = false;
   d.Zobraz(platno, 0, 0, 0, nullptr, prerusil);
-  return 0;
 }

@@ -1,0 +1,30 @@
+// The bodies of the fuzz targets. The libFuzzer programs (fuzz/CilFuzz.cpp) and the
+// replay test of every input that ever broke a reader call the same functions, so a
+// replayed input takes exactly the path it took under the fuzzer.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+// Each takes any bytes and must return, whatever they hold: a reader ends with a result
+// or an exception, never a crash, a hang or an allocation the bytes alone decide.
+void FuzzPrj(std::span<const uint8_t> aData);
+void FuzzTextury(std::span<const uint8_t> aData);
+void FuzzDxf(std::span<const uint8_t> aData);
+void FuzzRozvrzeni(std::span<const uint8_t> aData);
+void FuzzPrjOkna(std::span<const uint8_t> aData);
+void FuzzNastaveni(std::span<const uint8_t> aData);
+void FuzzDreviny(std::span<const uint8_t> aData);
+void FuzzSrafyCary(std::span<const uint8_t> aData);
+
+struct tCilFuzz {
+  const char* Nazev;  // the target's program is fuzz_<Nazev>, its kept inputs fuzz/regrese/<Nazev>/
+  void (*Telo)(std::span<const uint8_t>);
+};
+
+inline constexpr tCilFuzz CileFuzz[] = {
+    {"prj", FuzzPrj},           {"textury", FuzzTextury},     {"dxf", FuzzDxf},
+    {"rozvrzeni", FuzzRozvrzeni}, {"prj_okna", FuzzPrjOkna},  {"nastaveni", FuzzNastaveni},
+    {"dreviny", FuzzDreviny},   {"srafy_cary", FuzzSrafyCary},
+};

@@ -1,0 +1,55 @@
+#include "fuzz/cile/ProstrediFuzz.h"
+
+#include "editors/TovarnaVsechPrvku.h"
+#include "platform/DialogovaSluzba.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+namespace {
+
+class tOdpovedAno : public iDialogovaSluzba {
+public:
+  tTlacitko Zobraz(const tZpravaDialogu& aZprava) override {
+    for (tTlacitko t : aZprava.Tlacitka)
+      if (t == tTlacitko::Ano) return t;
+    return tTlacitko::OK;
+  }
+  void Pipni() override {}
+};
+
+QTemporaryDir& DocasnaSlozka() {
+  static QTemporaryDir slozka;
+  return slozka;
+}
+
+}  // namespace
+
+const QString& SlozkaFuzz() {
+  static const QString slozka = DocasnaSlozka().path() + QStringLiteral("/");
+  return slozka;
+}
+
+void PripravProstrediFuzz() {
+  static bool pripraveno = false;
+  static tOdpovedAno odpovedi;
+  if (pripraveno) return;
+  pripraveno = true;
+  if (!QCoreApplication::instance()) {
+    const QByteArray domov = DocasnaSlozka().path().toLocal8Bit();
+    setenv("HOME", domov.constData(), 1);
+    setenv("XDG_CONFIG_HOME", (domov + "/.config").constData(), 1);
+    setenv("XDG_DATA_HOME", (domov + "/.local/share").constData(), 1);
+    setenv("XDG_STATE_HOME", (domov + "/.local/state").constData(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char nazev[] = "fuzz";
+    static char* argv[] = {nazev, nullptr};
+    // Lives to the end of the process: Qt's own clean-up at exit must find it.
+    new QApplication(argc, argv);
+  }
+  NastavDialogovouSluzbu(&odpovedi);
+  NastavTovarnuPrvku(&TovarnaVsechPrvku());
+}

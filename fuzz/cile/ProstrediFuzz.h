@@ -1,0 +1,21 @@
+// What a fuzz run needs around the readers: an application without a screen, message
+// boxes that answer by themselves and folders of its own.
+#pragma once
+
+#include <QString>
+
+// Idempotent. Questions are answered yes, so that partly read projects go on through
+// the steps after reading. Without an application (the fuzz programs) it makes one on
+// the offscreen platform, with home and settings in a fresh temporary folder; inside a
+// test program it uses the test's.
+void PripravProstrediFuzz();
+
+// A temporary folder of the run, ending with "/", removed at exit.
+const QString& SlozkaFuzz();
+
+class TMainForm;
+// The main window the window target opens projects in, made at the first call with the
+// program's data in place: the data folder TVL_SLOZKA_DAT names (the build's Data, or
+// the sources' data with the plant list the databank is made from) gives the plant
+// databank and the hatch and line-type catalogues.
+TMainForm& HlavniOknoFuzz();
