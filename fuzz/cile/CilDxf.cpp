@@ -9,7 +9,6 @@
 #include "canvas/Platno.h"
 #include "canvas/TestCanvas.h"
 #include "exchange/Dxf.h"
-#include "exchange/DxfInterni.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 
@@ -26,9 +25,11 @@ void FuzzDxf(std::span<const uint8_t> aData) {
     if (aData[0] % 2 == 0) {
       d.LoadFromMemory(data, nullptr, false);
     } else {
-      TMemoryStream s(QByteArray(data.data(), static_cast<qsizetype>(data.size())));
-      tDxfInternalReader r(s, &d);
-      d.InternalRead(r);
+      // Through the file, as the program reads a cache: a drawing that failed to load
+      // is then known as failed and never looked for again while drawn.
+      const QString soubor = SlozkaFuzz() + QStringLiteral("vykres.dxc");
+      TMemoryStream(QByteArray(data.data(), static_cast<qsizetype>(data.size()))).SaveToFile(soubor);
+      d.InternalLoadFromFile(soubor);
     }
   } catch (const Exception&) {
   }
