@@ -54,7 +54,7 @@ TMainForm& HlavniOknoFuzz() {
   static TMainForm* hlavni = [] {
     PripravDataProgramu();
     auto* h = new TMainForm;
-    h->resize(800, 600);
+    h->resize(480, 360);
     h->show();
     return h;
   }();
