@@ -42,11 +42,13 @@ void tDruhyCar_Zaklad::NactiDefinici(const QString& aVstupHlavicka, const QStrin
   fDelkaCarek = 0;
   if (aNasobit == 0) aNasobit = 1;
 
+  const auto chyba = [&] { return Exception(Format(QStringLiteral("Chybná definice druhu čáry (%s)."), {fJmeno})); };
   const QStringList data = aVstupData.trimmed().split(u',');
-  if (data.size() < 3 || data.first().toUpper() != QStringLiteral("A"))
-    throw Exception(Format(QStringLiteral("Chybná definice druhu čáry (%s)."), {fJmeno}));
+  if (data.size() < 3 || data.first().toUpper() != QStringLiteral("A")) throw chyba();
   for (qsizetype i = 1; i < data.size(); ++i)
     PridejCarku(static_cast<Single>(TextNaDoubleTolerantni(data.at(i).trimmed()) * aNasobit));
+  // A pattern without a finite length cannot be laid along a line.
+  if (!std::isfinite(fDelkaCarek)) throw chyba();
   // A pattern of dots only still needs a length to repeat over.
   if (!fCarky.empty() && fDelkaCarek == 0) PridejCarku(-1);
 }

@@ -68,7 +68,9 @@ TEST(DruhyCarDefinice, ReadsNameDescriptionAndScaledDashes) {
 }
 
 TEST(DruhyCarDefinice, BadDataLineNamesTheLineType) {
-  for (const char* data : {"A,5", "B,1,2", "", "A"}) {
+  // The last two: a dash beyond a Single, and dashes whose length overflows one; the
+  // preview would look for a scale for an infinite pattern for ever.
+  for (const char* data : {"A,5", "B,1,2", "", "A", "A,1e39,-1", "A,3e38,-3e38"}) {
     tDruhyCar_Zaklad druh;
     try {
       druh.NactiDefinici(QStringLiteral("*CHYBA,Komentář"), QString::fromUtf8(data), 1);
