@@ -11,6 +11,7 @@
 #include "project/Projekt.h"
 
 #include <QMdiSubWindow>
+#include <QWidget>
 
 #include <cmath>
 
@@ -72,6 +73,11 @@ void tZaznamOkna::Get(TStream& s) {
     DejMezeMeritek(Info.TypOkna(), mMin, mMax, Meritko);
   }
   if (!std::isfinite(PosunX) || !std::isfinite(PosunY)) PosunX = PosunY = 0;
+  // Bounds no window can have (their far edge would not even be a number of pixels)
+  // are dropped: the window keeps the place the frame gives it.
+  const auto mimo = [](Integer aHodnota, Integer aOd) { return aHodnota < aOd || aHodnota > QWIDGETSIZE_MAX; };
+  if (mimo(Left, -QWIDGETSIZE_MAX) || mimo(Top, -QWIDGETSIZE_MAX) || mimo(Width, 0) || mimo(Height, 0))
+    Width = Height = 0;
 }
 
 namespace {

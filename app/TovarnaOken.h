@@ -31,7 +31,7 @@ struct tZaznamOkna {
   void Put(TStream& s) const;
   // Files from version 223 up to 501.0 keep two more numbers, which are passed over. A scale
   // or offset that is no number, or a scale not above 0, reads as the kind's standard
-  // scale and offset 0.
+  // scale and offset 0. Bounds no window can have read as none (width and height 0).
   void Get(TStream& s);
 };
 

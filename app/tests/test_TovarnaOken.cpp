@@ -136,6 +136,29 @@ TEST(ZaznamOkna, PoskozenyZaznamNedaNepouzitelnePohled) {
     EXPECT_EQ(n.PosunX, p.OcekavanyPosunX);
   }
 
+  // Bounds whose far edge overflows, or beyond any window's size, are not applied.
+  const struct {
+    Integer Left, Top, Width, Height;
+    bool Plati;
+  } meze[] = {
+      {10, -20, 300, 200, true},   {1802201963, 0, 1802201963, 100, false}, {0, -16777216, 100, 100, false},
+      {0, 0, 16777216, 100, false}, {0, 0, 100, -1, false},
+  };
+  for (const auto& m : meze) {
+    tZaznamOkna z;
+    z.Left = m.Left;
+    z.Top = m.Top;
+    z.Width = m.Width;
+    z.Height = m.Height;
+    TMemoryStream s;
+    z.Put(s);
+    s.SetPosition(0);
+    tZaznamOkna n;
+    n.Get(s);
+    EXPECT_EQ(n.Width, m.Plati ? m.Width : 0) << m.Left << " " << m.Top << " " << m.Width;
+    EXPECT_EQ(n.Height, m.Plati ? m.Height : 0) << m.Left << " " << m.Top << " " << m.Width;
+  }
+
   tZaznamOkna z;
   z.Info.NastavAxonometrii(nullptr, nullptr);
   TMemoryStream cely;
