@@ -11,6 +11,7 @@
 #include "resources/KodovaniDat.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <functional>
 
