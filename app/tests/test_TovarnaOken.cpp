@@ -112,21 +112,33 @@ TEST(ZaznamOkna, DveCislaNavicJenVeStarsichVerzich) {
 
 TEST(ZaznamOkna, PoskozenyZaznamNedaNepouzitelnePohled) {
   const Double nan = std::numeric_limits<Double>::quiet_NaN();
+  // The last four: bounds whose far edge overflows, or beyond any window's size, are
+  // not applied.
   const struct {
     tTypOkna Typ;
     Double Meritko, PosunX;
     Double OcekavaneMeritko, OcekavanyPosunX;
+    Integer Left, Top, Width, Height;
+    bool MezePlati;
   } pripady[] = {
-      {toPudorys, nan, 5, 100, 5},
-      {toPudorys, -20, nan, 100, 0},
-      {toRozvrzeniTisku, 0, 5, 1, 5},
-      {toPudorys, std::numeric_limits<Double>::infinity(), 7, 100, 7},
+      {toPudorys, nan, 5, 100, 5, 10, -20, 300, 200, true},
+      {toPudorys, -20, nan, 100, 0, 10, -20, 300, 200, true},
+      {toRozvrzeniTisku, 0, 5, 1, 5, 10, -20, 300, 200, true},
+      {toPudorys, std::numeric_limits<Double>::infinity(), 7, 100, 7, 10, -20, 300, 200, true},
+      {toPudorys, 100, 0, 100, 0, 1802201963, 0, 1802201963, 100, false},
+      {toPudorys, 100, 0, 100, 0, 0, -16777216, 100, 100, false},
+      {toPudorys, 100, 0, 100, 0, 0, 0, 16777216, 100, false},
+      {toPudorys, 100, 0, 100, 0, 0, 0, 100, -1, false},
   };
   for (const auto& p : pripady) {
     tZaznamOkna z;
     z.Info.fTypOkna = p.Typ;
     z.Meritko = p.Meritko;
     z.PosunX = p.PosunX;
+    z.Left = p.Left;
+    z.Top = p.Top;
+    z.Width = p.Width;
+    z.Height = p.Height;
     TMemoryStream s;
     z.Put(s);
     s.SetPosition(0);
@@ -134,29 +146,8 @@ TEST(ZaznamOkna, PoskozenyZaznamNedaNepouzitelnePohled) {
     n.Get(s);
     EXPECT_EQ(n.Meritko, p.OcekavaneMeritko);
     EXPECT_EQ(n.PosunX, p.OcekavanyPosunX);
-  }
-
-  // Bounds whose far edge overflows, or beyond any window's size, are not applied.
-  const struct {
-    Integer Left, Top, Width, Height;
-    bool Plati;
-  } meze[] = {
-      {10, -20, 300, 200, true},   {1802201963, 0, 1802201963, 100, false}, {0, -16777216, 100, 100, false},
-      {0, 0, 16777216, 100, false}, {0, 0, 100, -1, false},
-  };
-  for (const auto& m : meze) {
-    tZaznamOkna z;
-    z.Left = m.Left;
-    z.Top = m.Top;
-    z.Width = m.Width;
-    z.Height = m.Height;
-    TMemoryStream s;
-    z.Put(s);
-    s.SetPosition(0);
-    tZaznamOkna n;
-    n.Get(s);
-    EXPECT_EQ(n.Width, m.Plati ? m.Width : 0) << m.Left << " " << m.Top << " " << m.Width;
-    EXPECT_EQ(n.Height, m.Plati ? m.Height : 0) << m.Left << " " << m.Top << " " << m.Width;
+    EXPECT_EQ(n.Width, p.MezePlati ? p.Width : 0) << p.Left << " " << p.Top << " " << p.Width;
+    EXPECT_EQ(n.Height, p.MezePlati ? p.Height : 0) << p.Left << " " << p.Top << " " << p.Width;
   }
 
   tZaznamOkna z;
