@@ -18,11 +18,10 @@
 
 namespace {
 
-// Handles of the drawing's own parts, in the order a drawing made them: tables this
-// model does not keep still own theirs, so a new drawing hands out 1039 first.
+// Handles of the drawing's own parts, so that a new drawing hands out 1039 first.
 enum : uint64_t {
   hHlavicka = 1024, hDimStyly = 1025, hHladiny = 1026, hStyly = 1027, hTypyCar = 1028, hPohledy = 1029, hUcs = 1030,
-  hZaznamyBloku = 1031, hVyrezy = 1032, hAplikace = 1033, hBloky = 1034, hModel = 1035, hPapir = 1037,
+  hZaznamyBloku = 1031, hVyrezy = 1032, hAplikace = 1033, hBloky = 1034, hModel = 1035, hTabulkaRazeni = 1036, hPapir = 1037,
   hSlovniky = 1038, hPrvniVolny = 1039
 };
 
@@ -66,17 +65,6 @@ QString NahradUnicodeZnaky(const QString& s) {
     r += s[i];
   }
   return r;
-}
-
-// Writes an empty symbol table of R13 and later.
-void UlozPrazdnouTabulku(tDxfWriter& w, const char* aNazev, uint64_t aHandle) {
-  w.WriteString(0, "TABLE");
-  w.WriteString(2, aNazev);
-  w.TryWriteHandle(5, aHandle);
-  w.TryWriteHandle(330, 0);
-  w.TryWriteSubclassMarker("AcDbSymbolTable");
-  w.WriteInteger(70, 0);
-  w.WriteString(0, "ENDTAB");
 }
 
 }  // namespace
@@ -157,21 +145,50 @@ QString tDxfHeader::Dekoduj(std::string_view b) const {
 tDxf::tDxf()
     : tDxfObject(nullptr, nullptr),
       Header(nullptr, this),
+      DimStyles(this, this),
       Layers(this, this),
+      Styles(this, this),
+      LTypes(this, this),
+      Views(this, this, "VIEW"),
+      Ucss(this, this, "UCS"),
+      BlockRecords(this, this, "BLOCK_RECORD"),
+      VPorts(this, this),
+      AppIds(this, this),
       Blocks(this, this),
       Entities(this, this, true),
-      PaperSpace(this, this, true) {
+      SortEntsTable(this, this),
+      PaperSpace(this, this, true),
+      Dictionaries(this, this) {
   Header.Handle = hHlavicka;
+  DimStyles.Handle = hDimStyly;
   Layers.Handle = hHladiny;
+  Styles.Handle = hStyly;
+  LTypes.Handle = hTypyCar;
+  Views.Handle = hPohledy;
+  Ucss.Handle = hUcs;
+  BlockRecords.Handle = hZaznamyBloku;
+  VPorts.Handle = hVyrezy;
+  AppIds.Handle = hAplikace;
   Blocks.Handle = hBloky;
   Entities.Handle = hModel;
+  SortEntsTable.Handle = hTabulkaRazeni;
   PaperSpace.Handle = hPapir;
+  Dictionaries.Handle = hSlovniky;
   fHandSeed = hPrvniVolny;
 }
 
 tDxf::~tDxf() = default;
 
 void tDxf::Clear() {
+  SortEntsTableInUse = false;
+  SortEntsTable.Clear();
+  fEntitiesSorted.reset();
+  Dictionaries.Clear();
+  DimStyles.Clear();
+  LTypes.Clear();
+  AppIds.Clear();
+  Styles.Clear();
+  VPorts.Clear();
   Layers.Clear();
   Blocks.Clear();
   Entities.Clear();
@@ -180,7 +197,25 @@ void tDxf::Clear() {
   fErrorLoading = false;
 }
 
-void tDxf::CreateStandardValues() { Blocks.CreateStandardBlocks(); }
+void tDxf::CreateStandardValues() {
+  VPorts.CreateStandardVPort();
+  AppIds.CreateStandardAppId();
+  Styles.CreateStandardStyle();
+  LTypes.CreateStandardLTypes();
+  DimStyles.CreateStandardStyle();
+  Blocks.CreateStandardBlocks();
+  Dictionaries.CreateStandardDictionaries();
+}
+
+const tDxfEntities& tDxf::EntitiesSorted() const {
+  if (SortEntsTableInUse && !fEntitiesSorted) {
+    auto s = std::make_unique<tDxfEntities>(nullptr, nullptr, false);
+    s->CopyFrom(Entities);
+    s->Sort(&SortEntsTable);
+    fEntitiesSorted = std::move(s);
+  }
+  return fEntitiesSorted ? *fEntitiesSorted : Entities;
+}
 
 void tDxf::LoadFromFile(const QString& aFile, QStringList* aNeznameEntity, Boolean ObnovitViditelnostVrstev) {
   Clear();
@@ -243,6 +278,17 @@ namespace {
 
 Boolean Je(const tDxfReader& r, std::string_view aNazev) { return r.GroupCode() == 0 && r.ValueIs(aNazev); }
 
+// One record of a symbol table; a broken record is left out.
+template <class T, class Tabulka>
+void CtiZaznam(tDxfReader& r, Tabulka& aTabulka) {
+  auto z = std::make_unique<T>(&aTabulka, r.Dxf());
+  try {
+    r.ReadWholeObject(*z);
+    aTabulka.Add(std::move(z));
+  } catch (const std::exception&) {
+  }
+}
+
 }  // namespace
 
 void tDxf::CtiSekci(tDxfReader& r, std::string_view aSekce) {
@@ -261,7 +307,10 @@ void tDxf::CtiSekci(tDxfReader& r, std::string_view aSekce) {
     while (dalsi()) {
       if (!Je(r, "TABLE")) continue;
       r.ReadNextValue();
-      const Boolean hladiny = r.GroupCode() == 2 && r.ValueIs("LAYER");
+      std::string_view zaznam;
+      if (r.GroupCode() == 2)
+        for (std::string_view t : {"LAYER", "STYLE", "LTYPE"})
+          if (r.ValueIs(t)) zaznam = t;
       for (;;) {
         r.ReadNextValue();
         if (r.Eof() || Je(r, "ENDTAB")) break;
@@ -269,14 +318,13 @@ void tDxf::CtiSekci(tDxfReader& r, std::string_view aSekce) {
           r.Back();
           break;
         }
-        if (!hladiny || !Je(r, "LAYER")) continue;
-        auto l = std::make_unique<tDxfLayer>(&Layers, this);
-        try {
-          r.ReadWholeObject(*l);
-          Layers.Add(std::move(l));
-        } catch (const std::exception&) {
-          // A broken layer record is left out.
-        }
+        if (zaznam.empty() || !Je(r, zaznam)) continue;
+        if (zaznam == "LAYER")
+          CtiZaznam<tDxfLayer>(r, Layers);
+        else if (zaznam == "STYLE")
+          CtiZaznam<tDxfStyle>(r, Styles);
+        else
+          CtiZaznam<tDxfLType>(r, LTypes);
       }
     }
   } else if (aSekce == "BLOCKS") {
@@ -303,6 +351,12 @@ void tDxf::CtiSekci(tDxfReader& r, std::string_view aSekce) {
       } catch (const std::exception&) {
         // A broken entity is left out.
       }
+    }
+  } else if (aSekce == "OBJECTS") {
+    while (dalsi()) {
+      if (!Je(r, "SORTENTSTABLE")) continue;
+      SortEntsTableInUse = true;
+      r.ReadWholeObject(SortEntsTable);
     }
   } else {
     while (dalsi()) {
@@ -346,23 +400,15 @@ void tDxf::SaveToStream(TStream& s, tDxfVersion aDxfVersion) {
     w.Kod_Section();
     w.WriteString(2, "TABLES");
     const Boolean vsechny = aDxfVersion >= DxfR13;
-    tabulka = true;
-    if (vsechny) {
-      UlozPrazdnouTabulku(w, "VPORT", hVyrezy);
-      UlozPrazdnouTabulku(w, "LTYPE", hTypyCar);
+    const tDxfObject* tabulky[] = {&VPorts, &LTypes, &Layers, &Styles, &Views, &Ucss, &AppIds, &DimStyles, &BlockRecords};
+    for (const tDxfObject* t : tabulky) {
+      if (!vsechny && t != &Layers) continue;
+      w.WriteString(0, "TABLE");
+      tabulka = true;
+      t->Save(w);
+      w.WriteString(0, "ENDTAB");
+      tabulka = false;
     }
-    w.WriteString(0, "TABLE");
-    Layers.Save(w);
-    w.WriteString(0, "ENDTAB");
-    if (vsechny) {
-      UlozPrazdnouTabulku(w, "STYLE", hStyly);
-      UlozPrazdnouTabulku(w, "VIEW", hPohledy);
-      UlozPrazdnouTabulku(w, "UCS", hUcs);
-      UlozPrazdnouTabulku(w, "APPID", hAplikace);
-      UlozPrazdnouTabulku(w, "DIMSTYLE", hDimStyly);
-      UlozPrazdnouTabulku(w, "BLOCK_RECORD", hZaznamyBloku);
-    }
-    tabulka = false;
     w.Kod_EndSec();
     for (const char* sekce : {"BLOCKS", "ENTITIES", "OBJECTS"}) {
       otevrene = sekce;
@@ -370,6 +416,7 @@ void tDxf::SaveToStream(TStream& s, tDxfVersion aDxfVersion) {
       w.WriteString(2, sekce);
       if (sekce == std::string_view("BLOCKS")) Blocks.Save(w);
       if (sekce == std::string_view("ENTITIES")) Entities.Save(w);
+      if (sekce == std::string_view("OBJECTS")) Dictionaries.Save(w);
       w.Kod_EndSec();
     }
     otevrene = nullptr;

@@ -7,6 +7,7 @@
 #include "exchange/DxfBloky.h"
 #include "exchange/DxfHladiny.h"
 #include "exchange/DxfLimity.h"
+#include "exchange/DxfTabulky.h"
 #include "exchange/DxfVerze.h"
 #include "exchange/DxfZobrazeni.h"
 
@@ -85,7 +86,8 @@ public:
   // Extents of model space; GetLimitsWithSum also the centroid and the median point.
   void GetLimits(tDxfLimitsWithSum& Limits) const;
   void GetLimitsWithSum(tDxfLimitsWithSum& Limits) const;
-  const tDxfEntities& EntitiesSorted() const { return Entities; }
+  // Model space in draw order: the order of a SORTENTSTABLE when the file has one.
+  const tDxfEntities& EntitiesSorted() const;
   // Drawing coordinates to project coordinates by the display settings.
   tDxfMatrix CreateMatrix() const;
   // Draws model space at (ax, ay) turned by au radians; with aZnackaPreruseni polls
@@ -106,10 +108,19 @@ private:
 
 public:
   tDxfHeader Header;
+  tDxfDimStyles DimStyles;
   tDxfLayers Layers;
+  tDxfStyles Styles;
+  tDxfLTypes LTypes;
+  tDxfPrazdnaTabulka Views, Ucss, BlockRecords;
+  tDxfVPorts VPorts;
+  tDxfAppIds AppIds;
   tDxfBlocks Blocks;
   tDxfEntities Entities;
+  tDxfSortEntsTable SortEntsTable;
+  Boolean SortEntsTableInUse = false;
   tDxfEntities PaperSpace;
+  tDxfDictionaries Dictionaries;
   tDxfZobrazeni pZobrazeni;
   tDxfFile pFile;
   QString pLastLayerVisibility;
@@ -122,4 +133,5 @@ private:
 
   Boolean fLoaded = false;
   Boolean fErrorLoading = false;
+  mutable std::unique_ptr<tDxfEntities> fEntitiesSorted;
 };

@@ -149,6 +149,10 @@ void tDxfBlocks::InternalWrite(tDxfInternalWriter& aWriter) const {
   for (const auto& b : fList) b->InternalWrite(aWriter);
 }
 
+// The attribute list takes no handle: the drawing's handles go to what it writes.
+tDxfInsert::tDxfInsert(tDxfObject* aParent, tDxf* aRootDxf)
+    : tDxfEntity(aParent, aRootDxf), Attributes(this, nullptr, true) {}
+
 void tDxfInsert::ProcessValue(tDxfReader& r) {
   switch (r.GroupCode()) {
     case 2:
@@ -173,8 +177,18 @@ void tDxfInsert::ProcessValue(tDxfReader& r) {
       return;
   }
   if (!r.ValueIs("ATTRIB")) return;
-  // The attribute sequence: every record up to SEQEND.
-  while (!r.Eof() && !(r.GroupCode() == 0 && r.ValueIs("SEQEND"))) r.ReadNextValue();
+  while (!r.Eof() && !(r.GroupCode() == 0 && r.ValueIs("SEQEND"))) {
+    if (r.GroupCode() == 0 && r.ValueIs("ATTRIB"))
+      if (std::unique_ptr<tDxfEntity> a = r.CreateEntity(&Attributes)) {
+        try {
+          r.ReadWholeObject(*a);
+          Attributes.Add(std::move(a));
+        } catch (const std::exception&) {
+          // A broken attribute is left out.
+        }
+      }
+    r.ReadNextValue();
+  }
   if (r.ValueIs("SEQEND") && !r.Eof()) {
     r.ReadNextValue();
     r.Back();
@@ -190,6 +204,7 @@ void tDxfInsert::MarkUsedBlocks() {
   if (!Block || Block->IsUsed) return;
   Block->IsUsed = true;
   Block->MarkUsedBlocks();
+  Attributes.MarkUsedBlocks();
 }
 
 tDxfMatrix tDxfInsert::InsertionMatrix(const tDxfMatrix& G) const {
@@ -216,6 +231,7 @@ void tDxfInsert::Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix&
   info.Color = DejSkutecnouBarvu(DxfDisplayInfo);
   const tDxfMatrix m = InsertionMatrix(Matrix);
   for (const tDxfEntity* e : Block->EntitiesSorted()) e->Zobraz(&info, m, Kde);
+  for (const tDxfEntity* a : Attributes) a->Zobraz(&info, Matrix, Kde);
 }
 
 void tDxfInsert::ZapocitejDoHladiny() {
@@ -233,9 +249,7 @@ void tDxfInsert::InternalRead(tDxfInternalReader& aReader) {
   aReader.ReadVector(Point);
   if (f & 1) aReader.ReadVector(Scale);
   aReader.ReadNumber(Rotation);
-  // Attributes are not kept; their list is read past.
-  tDxfEntities atributy(this, nullptr, true);
-  atributy.InternalRead(aReader);
+  Attributes.InternalRead(aReader);
 }
 
 void tDxfInsert::InternalWrite(tDxfInternalWriter& aWriter) const {
@@ -246,5 +260,5 @@ void tDxfInsert::InternalWrite(tDxfInternalWriter& aWriter) const {
   aWriter.WriteVector(Point);
   if (meritko) aWriter.WriteVector(Scale);
   aWriter.WriteNumber(Rotation);
-  aWriter.WriteInteger(0);
+  Attributes.InternalWrite(aWriter);
 }

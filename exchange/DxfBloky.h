@@ -59,10 +59,10 @@ private:
 
 class tDxfInsert : public tDxfEntity {
 public:
-  using tDxfEntity::tDxfEntity;
+  tDxfInsert(tDxfObject* aParent, tDxf* aRootDxf);
 
-  // The ATTRIB records after the insert are passed over up to SEQEND, whose handle and
-  // layer the insert takes.
+  // The ATTRIB records after the insert are its attributes, up to SEQEND, whose handle
+  // and layer the insert takes.
   void ProcessValue(tDxfReader& r) override;
   // Writes nothing: the written drawings hold no blocks of their own.
   void Save(tDxfWriter& w) const override {}
@@ -71,6 +71,8 @@ public:
   void MarkUsedBlocks() override;
   void GetLimits(tDxfLimits* Limits, tDxfMatrixp Matrix) const override;
   Boolean IsVisible2D(const tDxfDisplayInfo* DxfDisplayInfo) const override { return true; }
+  // The block through the insertion matrix, then the attributes, which lie where the
+  // insert lies.
   void Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Matrix, tPlatno& Kde) const override;
   void InternalRead(tDxfInternalReader& aReader) override;
   void InternalWrite(tDxfInternalWriter& aWriter) const override;
@@ -85,4 +87,5 @@ public:
   tDxfVector Scale{1, 1, 1};
   Double Rotation = 0;
   tDxfBlock* Block = nullptr;
+  tDxfEntities Attributes;
 };

@@ -7,7 +7,11 @@
 #include "exchange/DxfCary.h"
 #include "exchange/DxfHladiny.h"
 #include "exchange/DxfLomenice.h"
+#include "exchange/DxfMtext.h"
 #include "exchange/DxfOblouky.h"
+#include "exchange/DxfSit.h"
+#include "exchange/DxfSrafovani.h"
+#include "exchange/DxfText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -161,6 +165,13 @@ std::unique_ptr<tDxfEntity> tDxfReader::CreateEntity(tDxfObject* aParent) {
   if (n == "LWPOLYLINE") return std::make_unique<tDxfLwPolyLine>(aParent, fDxf);
   if (n == "INSERT") return std::make_unique<tDxfInsert>(aParent, fDxf);
   if (n == "3DFACE") return std::make_unique<tDxf3DFace>(aParent, fDxf);
+  if (n == "TEXT") return std::make_unique<tDxfText>(aParent, fDxf);
+  if (n == "MTEXT") return std::make_unique<tDxfMtext>(aParent, fDxf);
+  if (n == "ATTRIB") return std::make_unique<tDxfAttrib>(aParent, fDxf);
+  if (n == "ATTDEF") return std::make_unique<tDxfAttDef>(aParent, fDxf);
+  if (n == "MESH") return std::make_unique<tDxfMesh>(aParent, fDxf);
+  if (n == "SPLINE") return std::make_unique<tDxfSpline>(aParent, fDxf);
+  if (n == "HATCH") return std::make_unique<tDxfHatch>(aParent, fDxf);
   if (n != "ENDSEC") AddUnknownEntity(Dekoduj(n));
   return nullptr;
 }

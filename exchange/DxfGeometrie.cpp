@@ -9,6 +9,10 @@ tDxfVector TransformPoint(const tDxfVector& p, const tDxfMatrix& M) {
           p.x * M[2] + p.y * M[6] + p.z * M[10] + M[14]};
 }
 
+Double TransformLength(Double d, const tDxfMatrix& M) {
+  return std::sqrt((d * M[0]) * (d * M[0]) + (d * M[1]) * (d * M[1]) + (d * M[2]) * (d * M[2]));
+}
+
 Double VectorLength(const tDxfVector& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 
 Double NormalizeVector(tDxfVector& v) {

@@ -19,6 +19,8 @@ using tDxfMatrixp = const tDxfMatrix*;
 extern const tDxfMatrix IdentityMatrix;
 
 tDxfVector TransformPoint(const tDxfVector& p, const tDxfMatrix& M);
+// A length (a radius, a text height) scaled as the matrix scales its x axis.
+Double TransformLength(Double d, const tDxfMatrix& M);
 Double VectorLength(const tDxfVector& v);
 // Divides by the length unless it is 0; returns the length.
 Double NormalizeVector(tDxfVector& v);

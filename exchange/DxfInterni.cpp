@@ -5,7 +5,10 @@
 #include "exchange/DxfBloky.h"
 #include "exchange/DxfCary.h"
 #include "exchange/DxfLomenice.h"
+#include "exchange/DxfMtext.h"
 #include "exchange/DxfOblouky.h"
+#include "exchange/DxfSpline.h"
+#include "exchange/DxfText.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 
@@ -95,8 +98,12 @@ std::unique_ptr<tDxfEntity> tDxfInternalReader::CreateEntity(Integer aEntityType
     case 4: return std::make_unique<tDxfSolid>(aParent, aRootDxf);
     case 5: return std::make_unique<tDxfPoint>(aParent, aRootDxf);
     case 6: return std::make_unique<tDxfLwPolyLine>(aParent, aRootDxf);
+    case 7: return std::make_unique<tDxfText>(aParent, aRootDxf);
+    case 8: return std::make_unique<tDxfMtext>(aParent, aRootDxf);
+    case 9: return std::make_unique<tDxfAttrib>(aParent, aRootDxf);
     case 10: return std::make_unique<tDxfInsert>(aParent, aRootDxf);
     case 11: return std::make_unique<tDxf3DFace>(aParent, aRootDxf);
+    case 12: return std::make_unique<tDxfSpline>(aParent, aRootDxf);
     case 13: return std::make_unique<tDxfVertex>(aParent, aRootDxf);
     case 14: return std::make_unique<tDxfPolyLine>(aParent, aRootDxf);
     case 15: return std::make_unique<tDxfArc>(aParent, aRootDxf);

@@ -36,6 +36,11 @@ public:
   // One palette byte; 255 gives no colour.
   void ReadBarva2AlphaColor(TAlphaColor& aHodnota);
   void ReadEntityType(Integer& aHodnota) { ReadPackedInteger(aHodnota); }
+  // The fields in order, each by the encoding of its type.
+  template <class... T>
+  void Cti(T&... aPole) {
+    (CtiPole(aPole), ...);
+  }
   // Raises "Soubor neobsahuje očekávaná data" for a short or foreign header.
   void ReadAndCheckFileSignature();
   // The entity of a compact type code, or nullptr.
@@ -48,6 +53,13 @@ public:
   SmallInt fMinuleCisloVrstvy = 0;
 
 private:
+  void CtiPole(Boolean& v) { ReadBoolean(v); }
+  void CtiPole(Byte& v) { ReadByte(v); }
+  void CtiPole(SmallInt& v) { ReadSmallint(v); }
+  void CtiPole(Integer& v) { ReadInteger(v); }
+  void CtiPole(Double& v) { ReadNumber(v); }
+  void CtiPole(tDxfVector& v) { ReadVector(v); }
+  void CtiPole(QString& v) { ReadString(v); }
   // Copies what the stream still holds, up to aPocet bytes.
   Boolean Cti(void* aCil, int64_t aPocet);
 
@@ -71,11 +83,24 @@ public:
   void WriteAlphaColor(TAlphaColor aHodnota);
   void WriteEntityType(Integer aHodnota) { WritePackedInteger(aHodnota); }
   void WriteFileSignature();
+  // The fields in order, as tDxfInternalReader::Cti reads them.
+  template <class... T>
+  void Zapis(const T&... aPole) {
+    (ZapisPole(aPole), ...);
+  }
 
   tDxf* Dxf() const { return fDxf; }
   SmallInt fMinuleCisloVrstvy = 0;
 
 private:
+  void ZapisPole(Boolean v) { WriteBoolean(v); }
+  void ZapisPole(Byte v) { WriteByte(v); }
+  void ZapisPole(SmallInt v) { WriteSmallint(v); }
+  void ZapisPole(Integer v) { WriteInteger(v); }
+  void ZapisPole(Double v) { WriteNumber(v); }
+  void ZapisPole(const tDxfVector& v) { WriteVector(v); }
+  void ZapisPole(const QString& v) { WriteString(v); }
+
   TStream& fVystup;
   tDxf* fDxf;
 };

@@ -9,6 +9,7 @@
 #include "exchange/DxfCteni.h"
 #include "exchange/DxfHladiny.h"
 #include "exchange/DxfInterni.h"
+#include "exchange/DxfTabulky.h"
 #include "exchange/DxfZapis.h"
 #include "platform/Vyjimky.h"
 
@@ -159,6 +160,17 @@ void tDxfEntities::Add(std::unique_ptr<tDxfEntity> aEntity) {
   fList.push_back(fOwnsObjects ? aEntity.release() : aEntity.get());
 }
 
+void tDxfEntities::CopyFrom(const tDxfEntities& aSource) { fList.insert(fList.end(), aSource.begin(), aSource.end()); }
+
+void tDxfEntities::Sort(const tDxfSortEntsTable* aSortTable) {
+  if (!aSortTable) return;
+  std::vector<std::pair<uint64_t, tDxfEntity*>> klice;
+  klice.reserve(fList.size());
+  for (tDxfEntity* e : fList) klice.emplace_back(aSortTable->GetSortHandle(e->Handle), e);
+  std::stable_sort(klice.begin(), klice.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 0; i < klice.size(); ++i) fList[i] = klice[i].second;
+}
+
 void tDxfEntities::Clear() {
   if (fOwnsObjects)
     for (tDxfEntity* e : fList) delete e;
@@ -211,8 +223,12 @@ void tDxfEntities::InternalRead(tDxfInternalReader& aReader) {
 }
 
 void tDxfEntities::InternalWrite(tDxfInternalWriter& aWriter) const {
-  aWriter.WriteInteger(Count());
+  // Hatches and meshes would be records of no data that the reader refuses: the cache
+  // leaves them out.
+  auto vKesi = [](const tDxfEntity* e) { return e->GetInternalEntityType() != 16 && e->GetInternalEntityType() != 17; };
+  aWriter.WriteInteger(static_cast<Integer>(std::count_if(fList.begin(), fList.end(), vKesi)));
   for (const tDxfEntity* e : fList) {
+    if (!vKesi(e)) continue;
     aWriter.WriteEntityType(e->GetInternalEntityType());
     e->InternalWrite(aWriter);
   }

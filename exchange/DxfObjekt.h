@@ -21,6 +21,7 @@ class tDxfLimits;
 class tDxfInsert;
 class tDxfInternalReader;
 class tDxfInternalWriter;
+class tDxfSortEntsTable;
 class tPlatno;
 
 class tDxfObject : public TObject {
@@ -104,6 +105,10 @@ public:
   ~tDxfEntities() override;
 
   void Add(std::unique_ptr<tDxfEntity> aEntity);
+  // Appends the entities of aSource without taking them over.
+  void CopyFrom(const tDxfEntities& aSource);
+  // By the sort handles of the table, the own handle where it has none.
+  void Sort(const tDxfSortEntsTable* aSortTable);
   void Clear();
   Integer Count() const { return static_cast<Integer>(fList.size()); }
   // An index out of range raises.

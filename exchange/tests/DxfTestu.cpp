@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 
 QByteArray DxfText(const QStringList& aPary, const char* aKonecRadku) {
   QByteArray r;
@@ -25,9 +26,42 @@ QByteArray DxfSEntitami(const QStringList& aPary) {
   return DxfText(p);
 }
 
-tKresbaDxf::tKresbaDxf() : Zaznam(new tZaznamovePlatno(&Platno)) {
+std::unique_ptr<tUniCanvasTextLayout> tZaznamDxf::CreateTextLayout(
+    Double x1, Double y1, Double SirkaPole, Double VyskaPole, Double VelikostPisma, Double Uhel, Byte AlignX,
+    Byte AlignY, const QString& Pismo, Boolean Tucne, Boolean Kurziva, Boolean, Boolean, const QString& Text, Boolean,
+    tZalamovaniTextu aZalamovani, Double) {
+  Texty.push_back({x1, y1, SirkaPole, VelikostPisma, Uhel, AlignX, AlignY, Pismo, Tucne, Kurziva, Text, aZalamovani});
+  return std::make_unique<tUniCanvasTextLayout>(Platno(), x1, y1, SirkaPole, VyskaPole, Uhel);
+}
+
+void tZaznamDxf::PolygonWithHoles(std::span<const tDoublePoint* const> aBody, std::span<const Integer> aPocty) {
+  auto& p = PolygonySDirami.emplace_back();
+  for (size_t i = 0; i < aBody.size(); ++i)
+    p.emplace_back(aBody[i], aBody[i] + (aBody[i] ? aPocty[i] : 0));
+}
+
+tKresbaDxf::tKresbaDxf() : Zaznam(new tZaznamDxf(&Platno)) {
   Platno.NastavUniCanvas(std::unique_ptr<tUniCanvas>(Zaznam));
   Platno.fKX = Platno.fKY = 1;
+}
+
+std::unique_ptr<tDxf> NakresliPary(const QStringList& aPary, tKresbaDxf& k) {
+  auto d = NactiDxf(DxfSEntitami(aPary));
+  Boolean prerusil = false;
+  d->Zobraz(k.Platno, 0, 0, 0, nullptr, prerusil);
+  return d;
+}
+
+bool OgrInfo(const QString& aSoubor, QString& aVystup, int& aKod) {
+  const QString ogrinfo = QStandardPaths::findExecutable(QStringLiteral("ogrinfo"));
+  if (ogrinfo.isEmpty()) return false;
+  QProcess gdal;
+  gdal.setProcessChannelMode(QProcess::MergedChannels);
+  gdal.start(ogrinfo, {"-ro", "-al", "-so", aSoubor});
+  gdal.waitForFinished(60000);
+  aVystup = QString::fromUtf8(gdal.readAll());
+  aKod = gdal.exitStatus() == QProcess::NormalExit ? gdal.exitCode() : -1;
+  return true;
 }
 
 QString PythonSEzdxf() {

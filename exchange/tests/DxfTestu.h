@@ -20,11 +20,43 @@ std::unique_ptr<tDxf> NactiDxf(const QByteArray& aData);
 // An ENTITIES section around the given pairs, with a LAYER table of "0" and "V".
 QByteArray DxfSEntitami(const QStringList& aPary);
 
+// Also records the text layouts and the rings of filled areas with holes.
+class tZaznamDxf : public tZaznamovePlatno {
+public:
+  using tZaznamovePlatno::tZaznamovePlatno;
+  struct tText {
+    Double x, y, SirkaPole, Velikost, Uhel;
+    Byte AlignX, AlignY;
+    QString Pismo;
+    Boolean Tucne, Kurziva;
+    QString Text;
+    tZalamovaniTextu Zalamovani;
+    Double XScale = -1;
+  };
+  std::vector<tText> Texty;
+  std::vector<std::vector<std::vector<tDoublePoint>>> PolygonySDirami;
+
+  std::unique_ptr<tUniCanvasTextLayout> CreateTextLayout(Double x1, Double y1, Double SirkaPole, Double VyskaPole,
+                                                         Double VelikostPisma, Double Uhel, Byte AlignX, Byte AlignY,
+                                                         const QString& Pismo, Boolean Tucne, Boolean Kurziva, Boolean,
+                                                         Boolean, const QString& Text, Boolean,
+                                                         tZalamovaniTextu aZalamovani, Double) override;
+  void DrawTextLayout(tUniCanvasTextLayout*, TColor, Double aXScale) override { Texty.back().XScale = aXScale; }
+  void PolygonWithHoles(std::span<const tDoublePoint* const> aBody, std::span<const Integer> aPocty) override;
+};
+
 struct tKresbaDxf {
   tKresbaDxf();
   tPlatno Platno;
-  tZaznamovePlatno* Zaznam;
+  tZaznamDxf* Zaznam;
 };
+
+// The drawing of an ENTITIES section around the pairs, drawn on k.
+std::unique_ptr<tDxf> NakresliPary(const QStringList& aPary, tKresbaDxf& k);
+
+// What GDAL's ogrinfo says of the layers of a file, with its exit code; false when
+// the machine has no ogrinfo.
+bool OgrInfo(const QString& aSoubor, QString& aVystup, int& aKod);
 
 // The Python with ezdxf; empty when the machine has none.
 QString PythonSEzdxf();

@@ -1,6 +1,11 @@
 // Drawings as another program writes them: made by ezdxf at test time in the versions
 // and forms surveyors send, text and binary, with Czech layer names.
 #include "DxfTestu.h"
+#include "exchange/DxfBloky.h"
+#include "exchange/DxfMtext.h"
+#include "exchange/DxfSit.h"
+#include "exchange/DxfSrafovani.h"
+#include "exchange/DxfText.h"
 #include "testing/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +42,49 @@ for ver in ("R12", "R2000", "R2004", "R2010", "R2018"):
     doc.saveas(f"{folder}/{ver}-bin.dxf", fmt="bin")
 )";
 
+// Texts, attributes, splines, hatches and meshes as a CAD program writes them.
+const char* Plochy = R"(
+import sys, ezdxf
+from ezdxf.render.forms import cube
+folder = sys.argv[1]
+for ver in ("R2000", "R2018"):
+    doc = ezdxf.new(ver)
+    doc.layers.add("Zeleň", color=3)
+    msp = doc.modelspace()
+    a = {"layer": "Zeleň"}
+    msp.add_text("Lípa srdčitá", dxfattribs=a)
+    msp.add_mtext("Žluťoučký\\Pkůň", dxfattribs=a).dxf.insert = (5, 5)
+    blk = doc.blocks.new("STROM")
+    blk.add_circle((0, 0), 0.5)
+    blk.add_attdef("DRUH", (0, 1))
+    ref = msp.add_blockref("STROM", (20, 20), dxfattribs=a)
+    ref.add_attrib("DRUH", "Jasan ztepilý", (20, 21))
+    msp.add_open_spline([(0, 0), (1, 2), (3, 2), (4, 0)], degree=3, dxfattribs=a)
+    h = msp.add_hatch(color=2, dxfattribs=a)
+    h.paths.add_polyline_path([(0, 0), (10, 0), (10, 10), (0, 10)], is_closed=True)
+    h = msp.add_hatch(dxfattribs=a)
+    h.set_pattern_fill("ANSI31", scale=0.5)
+    e = h.paths.add_edge_path()
+    e.add_line((0, 0), (10, 0))
+    e.add_arc((10, 5), 5, -90, 90)
+    e.add_line((10, 10), (0, 0))
+    if ver == "R2018":
+        cube().render_mesh(msp, dxfattribs=a)
+    doc.saveas(f"{folder}/plochy-{ver}.dxf")
+)";
+
+// What ezdxf reads from a file this program wrote: audit errors, texts and entity kinds.
+const char* Kontrola = R"(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+a = doc.audit()
+msp = doc.modelspace()
+print(len(a.errors), sorted(e.dxftype() for e in msp))
+for e in msp.query("TEXT MTEXT"):
+    print(e.dxftype(), e.dxf.text if e.dxftype() == "TEXT" else e.text)
+sys.exit(1 if a.errors else 0)
+)";
+
 }  // namespace
 
 TEST(DxfEzdxf, EveryVersionAndFormReadsTheSameDrawing) {
@@ -54,11 +102,14 @@ TEST(DxfEzdxf, EveryVersionAndFormReadsTheSameDrawing) {
       const Integer i = d.Layers.GetLayerNr(QStringLiteral("Zeleň"));
       ASSERT_GE(i, 0) << d.Layers.GetVisibilityString().toStdString();
       EXPECT_EQ(d.Layers.GetItem(i)->Color, 3);
-      // The text has no class yet; everything else is read, the insert with its block.
-      EXPECT_EQ(d.Entities.Count(), 6);
-      EXPECT_EQ(nezname, QStringList{"TEXT"});
+      // Everything is read, the insert with its block.
+      EXPECT_EQ(d.Entities.Count(), 7);
+      EXPECT_EQ(nezname, QStringList());
       EXPECT_EQ(d.Blocks.Count(), 1);
-      EXPECT_EQ(d.Layers.GetItem(i)->PocetEntit, 6);
+      EXPECT_EQ(d.Layers.GetItem(i)->PocetEntit, 7);
+      const auto* t = dynamic_cast<const tDxfText*>(d.Entities.GetItem(6));
+      ASSERT_NE(t, nullptr);
+      EXPECT_EQ(t->Text, QStringLiteral("Dub letní №1"));
       tDxfLimitsWithSum l;
       d.GetLimits(l);
       EXPECT_EQ(l.x1, -4);
@@ -67,4 +118,52 @@ TEST(DxfEzdxf, EveryVersionAndFormReadsTheSameDrawing) {
       EXPECT_DOUBLE_EQ(l.x2, 20);
       EXPECT_DOUBLE_EQ(l.y2, 20);
     }
+}
+
+TEST(DxfEzdxf, TextsSplinesHatchesAndMeshesReadAndWriteBack) {
+  if (PythonSEzdxf().isEmpty()) GTEST_SKIP() << "python3-ezdxf is not installed";
+  const QString slozka = DocasnaSlozkaTestu() + QStringLiteral("ezdxf-plochy");
+  QDir().mkpath(slozka);
+  QString vystup;
+  ASSERT_EQ(SpustPython(QString::fromUtf8(Plochy), {slozka}, &vystup), 0) << vystup.toStdString();
+  for (const char* verze : {"R2000", "R2018"}) {
+    SCOPED_TRACE(verze);
+    tDxf d;
+    QStringList nezname;
+    d.LoadFromFile(slozka + QStringLiteral("/plochy-%1.dxf").arg(verze), &nezname, false);
+    EXPECT_EQ(nezname, QStringList());
+    const Boolean sit = QByteArray(verze) == "R2018";
+    ASSERT_EQ(d.Entities.Count(), sit ? 7 : 6);
+    const auto* t = dynamic_cast<const tDxfText*>(d.Entities.GetItem(0));
+    const auto* m = dynamic_cast<const tDxfMtext*>(d.Entities.GetItem(1));
+    const auto* v = dynamic_cast<const tDxfInsert*>(d.Entities.GetItem(2));
+    const auto* plna = dynamic_cast<const tDxfHatch*>(d.Entities.GetItem(4));
+    const auto* vzor = dynamic_cast<const tDxfHatch*>(d.Entities.GetItem(5));
+    ASSERT_TRUE(t && m && v && plna && vzor);
+    EXPECT_EQ(t->Text, QStringLiteral("Lípa srdčitá"));
+    EXPECT_EQ(m->Text, QStringLiteral("Žluťoučký\\Pkůň"));
+    ASSERT_EQ(v->Attributes.Count(), 1);
+    EXPECT_EQ(dynamic_cast<const tDxfAttrib*>(v->Attributes.GetItem(0))->Text, QStringLiteral("Jasan ztepilý"));
+    EXPECT_TRUE(plna->SolidFill);
+    EXPECT_FALSE(vzor->SolidFill);
+    EXPECT_GT(vzor->Patterns.Count(), 0);
+    if (sit) EXPECT_NE(dynamic_cast<const tDxfMesh*>(d.Entities.GetItem(6)), nullptr);
+
+    // Written back in both encodings, ezdxf and GDAL read it.
+    for (tDxfVersion w : {Dxf2000, Dxf2018}) {
+      d.Header.SetDxfVersion(w);
+      const QString soubor = slozka + QStringLiteral("/zpet-%1-%2.dxf").arg(verze).arg(int(w));
+      d.SaveToFile(soubor, w);
+      ASSERT_EQ(SpustPython(QString::fromUtf8(Kontrola), {soubor}, &vystup), 0) << vystup.toStdString();
+      EXPECT_TRUE(vystup.contains(QStringLiteral("TEXT Lípa srdčitá"))) << vystup.toStdString();
+      EXPECT_TRUE(vystup.contains(QStringLiteral("MTEXT Žluťoučký\\Pkůň"))) << vystup.toStdString();
+      EXPECT_TRUE(vystup.contains(QStringLiteral("'HATCH', 'HATCH'"))) << vystup.toStdString();
+      EXPECT_TRUE(vystup.contains(QStringLiteral("'SPLINE'"))) << vystup.toStdString();
+      QString text;
+      int kod = 0;
+      if (!OgrInfo(soubor, text, kod)) continue;
+      EXPECT_EQ(kod, 0) << text.toStdString();
+      EXPECT_TRUE(text.contains(QStringLiteral("Feature Count: 5"))) << text.toStdString();
+    }
+  }
 }

@@ -97,11 +97,11 @@ TEST(DxfKresleni, InsertsPassTheirLayerAndColourToTheBlock) {
 
   tKresbaDxf k;
   std::vector<TColor> barvy;
-  struct tBarvyPlatna : tZaznamovePlatno {
-    using tZaznamovePlatno::tZaznamovePlatno;
+  struct tBarvyPlatna : tZaznamDxf {
+    using tZaznamDxf::tZaznamDxf;
     std::vector<TColor>* Barvy = nullptr;
     void Line(Double x1, Double y1, Double x2, Double y2) override {
-      tZaznamovePlatno::Line(x1, y1, x2, y2);
+      tZaznamDxf::Line(x1, y1, x2, y2);
       Barvy->push_back(XXPen.Color());
     }
   };

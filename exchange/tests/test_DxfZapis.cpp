@@ -9,8 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <numbers>
 
 namespace {
@@ -129,14 +127,13 @@ TEST(DxfZapis, R12HoldsOnlyTheLayerTableAndNoHandles) {
 
 TEST(DxfZapis, WrittenFilesPassTheFieldsReaders) {
   if (PythonSEzdxf().isEmpty()) GTEST_SKIP() << "python3-ezdxf is not installed";
-  const QString ogrinfo = QStandardPaths::findExecutable(QStringLiteral("ogrinfo"));
   for (tDxfVersion v : {DxfR12, Dxf2000, Dxf2018}) {
     auto d = VzorovyVykres();
     d->Header.SetDxfVersion(v);
     const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("zapis-%1.dxf").arg(int(v));
     d->SaveToFile(soubor, v);
     QString vystup;
-    const int kod = SpustPython(
+    int kod = SpustPython(
         "import sys, ezdxf\n"
         "doc = ezdxf.readfile(sys.argv[1])\n"
         "a = doc.audit()\n"
@@ -146,13 +143,9 @@ TEST(DxfZapis, WrittenFilesPassTheFieldsReaders) {
         {soubor}, &vystup);
     EXPECT_EQ(kod, 0) << vystup.toStdString();
     EXPECT_TRUE(vystup.contains(QStringLiteral("Zeleň"))) << vystup.toStdString();
-    if (ogrinfo.isEmpty()) continue;
-    QProcess gdal;
-    gdal.setProcessChannelMode(QProcess::MergedChannels);
-    gdal.start(ogrinfo, {"-ro", "-al", "-so", soubor});
-    ASSERT_TRUE(gdal.waitForFinished(60000));
-    const QString text = QString::fromUtf8(gdal.readAll());
-    EXPECT_EQ(gdal.exitCode(), 0) << text.toStdString();
+    QString text;
+    if (!OgrInfo(soubor, text, kod)) continue;
+    EXPECT_EQ(kod, 0) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Feature Count: 8"))) << text.toStdString();
   }
 }

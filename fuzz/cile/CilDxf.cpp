@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the DXF readers: the text and binary group-code readers with
-// everything built on them (sections, layers, blocks, inserts, polylines), then the
-// drawing and the extents of what was read, and the compact cache reader. The first
+// everything built on them (sections, tables, blocks, inserts, polylines, texts,
+// splines, hatches, meshes, the draw order), then the drawing and the extents of what
+// was read, and the compact cache reader. The first
 // byte chooses: even the DXF readers (the data decides text or binary), odd the cache.
 // Whatever the bytes, each must end with a result or an exception.
 #include "fuzz/cile/CileFuzz.h"

@@ -1,0 +1,80 @@
+// Multi-line DXF text (MTEXT), a paragraph with inline format codes placed by an
+// attachment point and wrapped at a reference width, and the attribute values of
+// inserted blocks (ATTRIB), which are drawn the same way.
+#pragma once
+
+#include "exchange/DxfObjekt.h"
+
+// An MTEXT string without its format codes, and the font and width factor its first
+// \f and \W codes choose.
+struct tFormatMtext {
+  QString Text;
+  Boolean FontGiven = false;
+  QString FontName;
+  Boolean Bold = false, Italic = false;
+  Boolean WidthGiven = false;
+  Double WidthFactor = 1;
+};
+tFormatMtext RozeberFormatMtext(const QString& s);
+
+class tDxfMtext : public tDxfEntity {
+public:
+  using tDxfEntity::tDxfEntity;
+  // Groups 3 and 1 are the text in chunks; group 50 gives the direction too.
+  void ProcessValue(tDxfReader& r) override;
+  void Save(tDxfWriter& w) const override;
+  Integer GetInternalEntityType() const override { return 8; }
+  // The insertion point; nothing for an empty text.
+  void GetLimits(tDxfLimits* Limits, tDxfMatrixp Matrix) const override;
+  void Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Matrix, tPlatno& Kde) const override;
+  // Neither the reference width nor the style is cached.
+  void InternalRead(tDxfInternalReader& aReader) override;
+  void InternalWrite(tDxfInternalWriter& aWriter) const override;
+
+  tDxfVector InsertionPoint;
+  tDxfVector AxisDirection;
+  Double Height = 0;
+  // 0: the text does not wrap.
+  Double ReferenceRectangleWidth = 0;
+  // 1..9: top, middle, bottom rows of left, centre, right.
+  Byte AttachmentPoint = 0;
+  QString Text;
+  QString StyleName = QStringLiteral("STANDARD");
+  Double LineSpacingFactor = 0;
+};
+
+// The groups of an attribute take their MTEXT meanings; Tag and Flag are its own.
+class tDxfAttrib : public tDxfMtext {
+public:
+  using tDxfMtext::tDxfMtext;
+  void ProcessValue(tDxfReader& r) override;
+  // Writes nothing, as its insert writes nothing.
+  void Save(tDxfWriter& w) const override {}
+  Integer GetInternalEntityType() const override { return 9; }
+  // Nothing for an invisible attribute.
+  void Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Matrix, tPlatno& Kde) const override;
+  void InternalRead(tDxfInternalReader& aReader) override;
+  void InternalWrite(tDxfInternalWriter& aWriter) const override;
+
+  QString Tag;
+  // Bit 0: invisible.
+  Byte Flag = 0;
+};
+
+// An attribute definition inside a block. Its value is the default the inserts
+// replace with their own attributes, so only a constant one (flag bit 1), which the
+// inserts carry no attribute for, is drawn. The cache keeps it as an attribute,
+// invisible unless constant.
+class tDxfAttDef : public tDxfAttrib {
+public:
+  using tDxfAttrib::tDxfAttrib;
+  // Group 3 is the prompt, not text.
+  void ProcessValue(tDxfReader& r) override;
+  void Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Matrix, tPlatno& Kde) const override;
+  void InternalWrite(tDxfInternalWriter& aWriter) const override;
+
+  QString Prompt;
+
+private:
+  Boolean Konstantni() const { return Flag & 2; }
+};
