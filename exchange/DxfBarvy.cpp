@@ -57,3 +57,19 @@ TColor AciColor(SmallInt aci, TColor rgb) {
   const int c = std::abs(static_cast<int>(aci));
   return c <= 255 ? AciPalette[static_cast<size_t>(c)] : DxfNahradniBarva;
 }
+
+SmallInt Barva2AciColor(TColor aBarva) {
+  const int r = aBarva & 0xFF, g = (aBarva >> 8) & 0xFF, b = (aBarva >> 16) & 0xFF;
+  SmallInt nejlepsi = 7;
+  int nejmensi = 1 << 30;
+  for (size_t i = 1; i < AciPalette.size(); ++i) {
+    const TColor c = AciPalette[i];
+    const int dr = (c & 0xFF) - r, dg = ((c >> 8) & 0xFF) - g, db = ((c >> 16) & 0xFF) - b;
+    const int d = dr * dr + dg * dg + db * db;
+    if (d < nejmensi) {
+      nejmensi = d;
+      nejlepsi = static_cast<SmallInt>(i);
+    }
+  }
+  return nejlepsi;
+}

@@ -14,3 +14,6 @@ extern const std::array<TColor, 256> AciPalette;
 
 // The true colour when set (≥ 0), else the palette colour of |aci|, else the fallback.
 TColor AciColor(SmallInt aci, TColor rgb);
+
+// The palette index 1..255 nearest to the colour.
+SmallInt Barva2AciColor(TColor aBarva);

@@ -74,6 +74,7 @@ void tDxfBlock::Save(tDxfWriter& w) const {
   w.WriteInteger(70, 0);
   DxfZapisBod(w, 10, Base);
   w.WriteString(3, Name);
+  Entities.Save(w);
   w.WriteString(0, "ENDBLK");
   if (HandleEndBlk != 0) w.TryWriteHandle(5, HandleEndBlk);
   if (Parent) w.TryWriteHandle(330, Parent->Handle);
@@ -193,6 +194,27 @@ void tDxfInsert::ProcessValue(tDxfReader& r) {
     r.ReadNextValue();
     r.Back();
   }
+}
+
+void tDxfInsert::Save(tDxfWriter& w) const {
+  w.WriteString(0, "INSERT");
+  tDxfEntity::Save(w);
+  w.TryWriteSubclassMarker("AcDbBlockReference");
+  if (Attributes.Count() > 0) w.WriteInteger(66, 1);
+  w.WriteString(2, Name);
+  DxfZapisBod(w, 10, Point);
+  if (Scale.x != 1) w.WriteDouble(41, Scale.x);
+  if (Scale.y != 1) w.WriteDouble(42, Scale.y);
+  if (Scale.z != 1) w.WriteDouble(43, Scale.z);
+  if (Rotation != 0) w.WriteDouble(50, Rotation);
+  if (Extrusion != tDxfVector{0, 0, 1}) DxfZapisBod(w, 210, Extrusion);
+  if (Attributes.Count() == 0) return;
+  Attributes.Save(w);
+  w.WriteString(0, "SEQEND");
+  if (w.Dxf()) w.TryWriteHandle(5, w.Dxf()->NewHandle());
+  w.TryWriteHandle(330, Handle);
+  w.TryWriteSubclassMarker("AcDbEntity");
+  w.WriteString(8, Layer ? Layer->Name : QStringLiteral("0"));
 }
 
 void tDxfInsert::ConnectBlocks(tDxfBlocks& Blocks) {

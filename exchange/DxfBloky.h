@@ -14,7 +14,7 @@ public:
 
   // Group 0 records inside the block are its entities.
   void ProcessValue(tDxfReader& r) override;
-  // The block's frame: BLOCK and ENDBLK records.
+  // BLOCK, the entities and ENDBLK.
   void Save(tDxfWriter& w) const override;
   void ConnectBlocks(tDxfBlocks& Blocks) override { Entities.ConnectBlocks(Blocks); }
   void MarkUsedBlocks();
@@ -64,8 +64,8 @@ public:
   // The ATTRIB records after the insert are its attributes, up to SEQEND, whose handle
   // and layer the insert takes.
   void ProcessValue(tDxfReader& r) override;
-  // Writes nothing: the written drawings hold no blocks of their own.
-  void Save(tDxfWriter& w) const override {}
+  // With its attributes and their SEQEND.
+  void Save(tDxfWriter& w) const override;
   void ConnectBlocks(tDxfBlocks& Blocks) override;
   Integer GetInternalEntityType() const override { return 10; }
   void MarkUsedBlocks() override;

@@ -203,6 +203,24 @@ void tDxfAttrib::ProcessValue(tDxfReader& r) {
     tDxfMtext::ProcessValue(r);
 }
 
+void tDxfAttrib::UlozAtribut(tDxfWriter& w, const char* aTyp, const char* aZnacka, const QString* aPrompt) const {
+  w.WriteString(0, aTyp);
+  tDxfEntity::Save(w);
+  w.TryWriteSubclassMarker("AcDbText");
+  DxfZapisBod(w, 10, InsertionPoint);
+  w.WriteDouble(40, Height);
+  w.WriteString(1, Text);
+  if (AxisDirection.x != 0 || AxisDirection.y != 0)
+    w.WriteDouble(50, UhelVektoru(AxisDirection.x, AxisDirection.y) * 180 / std::numbers::pi);
+  if (!StyleName.isEmpty()) w.WriteString(7, StyleName);
+  w.TryWriteSubclassMarker(aZnacka);
+  if (aPrompt) w.WriteString(3, *aPrompt);
+  w.WriteString(2, Tag);
+  w.WriteInteger(70, Flag);
+}
+
+uint64_t tDxfAttrib::HandleVlastnika() const { return Parent && Parent->Parent ? Parent->Parent->Handle : 0; }
+
 void tDxfAttrib::Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Matrix, tPlatno& Kde) const {
   if (!(Flag & 1)) tDxfMtext::Zobraz(DxfDisplayInfo, Matrix, Kde);
 }

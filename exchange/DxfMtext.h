@@ -48,8 +48,8 @@ class tDxfAttrib : public tDxfMtext {
 public:
   using tDxfMtext::tDxfMtext;
   void ProcessValue(tDxfReader& r) override;
-  // Writes nothing, as its insert writes nothing.
-  void Save(tDxfWriter& w) const override {}
+  // Written after its insert.
+  void Save(tDxfWriter& w) const override { UlozAtribut(w, "ATTRIB", "AcDbAttribute", nullptr); }
   Integer GetInternalEntityType() const override { return 9; }
   // Nothing for an invisible attribute.
   void Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Matrix, tPlatno& Kde) const override;
@@ -59,6 +59,13 @@ public:
   QString Tag;
   // Bit 0: invisible.
   Byte Flag = 0;
+
+protected:
+  // As a TEXT of the attribute's direction, then tag and flags; with a prompt for a
+  // definition.
+  void UlozAtribut(tDxfWriter& w, const char* aTyp, const char* aZnacka, const QString* aPrompt) const;
+  // The insert, for which the attribute list stands in.
+  uint64_t HandleVlastnika() const override;
 };
 
 // An attribute definition inside a block. Its value is the default the inserts
@@ -72,6 +79,8 @@ public:
   void ProcessValue(tDxfReader& r) override;
   void Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Matrix, tPlatno& Kde) const override;
   void InternalWrite(tDxfInternalWriter& aWriter) const override;
+  void Save(tDxfWriter& w) const override { UlozAtribut(w, "ATTDEF", "AcDbAttributeDefinition", &Prompt); }
+  uint64_t HandleVlastnika() const override { return tDxfObject::HandleVlastnika(); }
 
   QString Prompt;
 

@@ -26,7 +26,7 @@ void tDxfObject::ProcessValue(tDxfReader& r) {
 
 void tDxfObject::Save(tDxfWriter& w) const {
   if (Handle != 0) w.TryWriteHandle(5, Handle);
-  if (Parent) w.TryWriteHandle(330, Parent->Handle);
+  if (Parent) w.TryWriteHandle(330, HandleVlastnika());
 }
 
 namespace {

@@ -35,6 +35,8 @@ public:
   virtual void ProcessValue(tDxfReader& r);
   // The handle and the owner's handle (R13 and later).
   virtual void Save(tDxfWriter& w) const;
+  // The handle a file names as the owner.
+  virtual uint64_t HandleVlastnika() const { return Parent ? Parent->Handle : 0; }
   virtual void ConnectBlocks(tDxfBlocks& Blocks) {}
 
   tDxfObject* Parent;

@@ -82,6 +82,8 @@ msp = doc.modelspace()
 print(len(a.errors), sorted(e.dxftype() for e in msp))
 for e in msp.query("TEXT MTEXT"):
     print(e.dxftype(), e.dxf.text if e.dxftype() == "TEXT" else e.text)
+for e in msp.query("INSERT"):
+    print(e.dxf.name, [a.dxf.text for a in e.attribs], len(e.block()))
 sys.exit(1 if a.errors else 0)
 )";
 
@@ -159,11 +161,13 @@ TEST(DxfEzdxf, TextsSplinesHatchesAndMeshesReadAndWriteBack) {
       EXPECT_TRUE(vystup.contains(QStringLiteral("MTEXT Žluťoučký\\Pkůň"))) << vystup.toStdString();
       EXPECT_TRUE(vystup.contains(QStringLiteral("'HATCH', 'HATCH'"))) << vystup.toStdString();
       EXPECT_TRUE(vystup.contains(QStringLiteral("'SPLINE'"))) << vystup.toStdString();
+      EXPECT_TRUE(vystup.contains(QStringLiteral("STROM ['Jasan ztepilý'] 2"))) << vystup.toStdString();
       QString text;
       int kod = 0;
       if (!OgrInfo(soubor, text, kod)) continue;
       EXPECT_EQ(kod, 0) << text.toStdString();
-      EXPECT_TRUE(text.contains(QStringLiteral("Feature Count: 5"))) << text.toStdString();
+      // The insert comes as its circle and its attribute.
+      EXPECT_TRUE(text.contains(QStringLiteral("Feature Count: 7"))) << text.toStdString();
     }
   }
 }
