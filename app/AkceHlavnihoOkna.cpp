@@ -6,6 +6,8 @@
 #include "app/PosilaniPrikazu.h"
 #include "app/VkladaniAkce.h"
 #include "core/Zpravy.h"
+#include "resources/Material.h"
+#include "widgets/MaterialVyberForm.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -129,6 +131,15 @@ void tAkceHlavnihoOkna::Spust(QAction& aAkce, const tRadekAkce& aRadek, Boolean 
     case tDruhAkce::ZavritPanelGps:
       if (TGpsPanel* panel = TGpsPanel::Panel(fHlavni)) panel->aGpsPanelZavritExecute();
       break;
+    case tDruhAkce::VlastniTextury: {
+      tMaterial material;
+      material.SetBarva(7, 0, 0);
+      TMaterialVyberForm dialog(&fHlavni);
+      dialog.Nastav(&material);
+      dialog.NastavRezim(true);
+      dialog.ShowModal();
+      break;
+    }
     case tDruhAkce::Zadna: break;
   }
 }

@@ -40,6 +40,7 @@ enum class tDruhAkce : Byte {
   ZavritPanelCislovani,
   PanelGps,
   ZavritPanelGps,
+  VlastniTextury,   // the material dialog managing the user's own textures
   Zadna             // its window or dialog is not part of this build yet: shown disabled
 };
 

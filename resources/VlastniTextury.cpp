@@ -204,6 +204,10 @@ void tDefiniceVlastnichTextur::DoplnDoTextur(tTextury& aTextury) {
                                                       d->Nazev, d->SirkaM, d->VyskaM));
 }
 
+void tDefiniceVlastnichTextur::Odstran(const tDefiniceVlastniTextury* d) {
+  std::erase_if(fPolozky, [d](const std::unique_ptr<tDefiniceVlastniTextury>& p) { return p.get() == d; });
+}
+
 tDefiniceVlastniTextury* tDefiniceVlastnichTextur::NajdiPodleUid(const TBytes& aHledaneUid) const {
   for (auto& d : fPolozky)
     if (d->Uid() == aHledaneUid) return d.get();

@@ -73,6 +73,8 @@ public:
   int Count() const { return static_cast<int>(fPolozky.size()); }
   tDefiniceVlastniTextury* operator[](int i) const { return fPolozky[i].get(); }
   void Pridej(std::unique_ptr<tDefiniceVlastniTextury> d) { fPolozky.push_back(std::move(d)); }
+  // Removes and frees the definition; one not in the list changes nothing.
+  void Odstran(const tDefiniceVlastniTextury* d);
   void Clear() { fPolozky.clear(); }
 
   // A name without a folder is taken from "Textury2"; a missing file leaves the list empty.

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QImage>
 #include <QMap>
 #include <QMenu>
@@ -380,3 +381,17 @@ TEST_F(AkceHlavnihoOknaTest, ProgramSettingsAreSavedOnlyOnYes) {
 }
 
 }  // namespace
+
+TEST_F(AkceHlavnihoOknaTest, OwnTexturesOpenTheMaterialDialogForManagingThem) {
+  QString titulek;
+  bool okViditelne = true;
+  NaplanujModalniKrok([&](QDialog& d) {
+    titulek = d.windowTitle();
+    okViditelne = d.findChild<QPushButton*>(QStringLiteral("btnOk"))->isVisible();
+    StiskniEsc(d);
+  });
+  ASSERT_TRUE(A("aVlastniTextury")->isEnabled());
+  A("aVlastniTextury")->trigger();
+  EXPECT_EQ(titulek, QStringLiteral("Správa vlastních textur"));
+  EXPECT_FALSE(okViditelne);
+}

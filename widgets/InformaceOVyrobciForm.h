@@ -1,0 +1,42 @@
+// "Informace o výrobci": a manufacturer's description, e-mail, web address and logo.
+// The three manufacturers differ only in what the dialog shows.
+#pragma once
+
+#include "widgets/VzorBezPaneluOkForm.h"
+
+#include <QColor>
+#include <QSize>
+#include <QString>
+
+class QLabel;
+class QPlainTextEdit;
+
+struct tInformaceOVyrobci {
+  QString Nazev, NazevKratky;
+  QString Titulek;
+  QString Email, Web;
+  QString Popis;
+  // The logo is drawn: the short name in white on the firm's colour.
+  QColor BarvaLoga;
+  QSize Velikost;
+  // A resizable dialog can be made this small; empty: a fixed size.
+  QSize NejmensiVelikost;
+};
+
+const tInformaceOVyrobci& InformaceDiton();
+const tInformaceOVyrobci& InformaceHerold();
+const tInformaceOVyrobci& InformaceSaternus();
+
+class TInformaceOVyrobciForm : public TVzorBezPaneluOkForm {
+public:
+  explicit TInformaceOVyrobciForm(const tInformaceOVyrobci& aInformace, QWidget* aParent = nullptr);
+
+  QPlainTextEdit* eInfo;
+  QLabel* eEmail;
+  QLabel* eWeb;
+  QLabel* imgLogo;
+
+  // A click on the e-mail label writes to it, on the web label or the logo opens the page.
+  void eEmailClick();
+  void eWebClick();
+};

@@ -1,0 +1,49 @@
+// "Vlastní textura": turns a picture into one of the user's textures. The picture is
+// written as a bitmap into the Textury2 folder and the definition gets its file, name,
+// category and the real size of one tile; editing keeps the file name.
+#pragma once
+
+#include "widgets/VzorBezPaneluOkForm.h"
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class tDefiniceVlastniTextury;
+class tKresliciPanel;
+class tObrazek;
+
+class TTexturaVlastniForm : public TVzorBezPaneluOkForm {
+public:
+  explicit TTexturaVlastniForm(QWidget* aParent = nullptr);
+  ~TTexturaVlastniForm() override;
+
+  void Nastav(tDefiniceVlastniTextury* aVlastniTextura, bool aNovy);
+  // The file-open dialog; false when it was cancelled or the picture is unusable.
+  bool VyberObrazek();
+  void NactiVybranyObrazek();
+  bool KontrolaRozmeru();
+  void ZobrazVysku();
+  void aOkExecute() override;
+
+  tDefiniceVlastniTextury* VlastniTextura = nullptr;
+  bool Novy = false;
+  std::unique_ptr<tObrazek> Obr;
+  int PosunStartX = 0, PosunStartY = 0;
+  int TexturaStartX = 20, TexturaStartY = 20;
+
+  QLineEdit *eSoubor, *eNazev;
+  QComboBox* eKategorie;
+  QLineEdit *eSirka, *eVyska;
+  QLabel *eSirkaPuvodni, *eVyskaPuvodni, *eSirkaNova, *eVyskaNova;
+  QLineEdit* eSouborPuvodni;
+  QComboBox* eFormat;
+  tKresliciPanel* pbNahled;
+
+protected:
+  void showEvent(QShowEvent* aUdalost) override;
+
+private:
+  void KresliNahled(QPainter& p);
+};
