@@ -23,6 +23,7 @@
 #include "resources/DruhyCar.h"
 #include "resources/KodovaniDat.h"
 #include "resources/SrafovaniSeznam.h"
+#include "gl3d/TvaryVdf.h"
 #include "resources/PouziteMaterialy.h"
 #include "resources/Textury.h"
 #include "resources/VestaveneTextury.h"
@@ -100,6 +101,8 @@ void NactiDatabankyAKatalogy() {
     DefiniceVlastnichTextur().DoplnDoTextur(Textury());
   });
   NactiZakladniSrafovani(SrafovaniSeznam);
+  VDFtvary().Clear();
+  VDFtvary().Nacti(SlozkaTextur);
   NactiZakladniDruhyCar(DruhyCarSeznam);
   NactiSeznam(SeznamKeCteni(QStringLiteral("Barvy.dat")),
               [](const QString& aSoubor) { SeznamPouzitychBarev().TryToRead(aSoubor); });

@@ -30,6 +30,10 @@ protected:
     fKoren = DocasnaSlozkaTestu();
     fData = fKoren + QStringLiteral("Data/");
     std::filesystem::copy(SlozkaDatSestaveni().toStdString(), fData.toStdString(), std::filesystem::copy_options::recursive);
+    // The data folder serves as the texture folder too: it gets the plant shapes.
+    for (const auto& f : std::filesystem::directory_iterator((SlozkaDatSestaveni() + QStringLiteral("../Textury")).toStdString()))
+      if (f.path().extension() == ".VDF" || f.path().filename() == "TVARY.DAT")
+        std::filesystem::copy_file(f.path(), fData.toStdString() + f.path().filename().string());
 
     tConfig konfigurace;
     konfigurace.Slozka_Data = fData;

@@ -17,6 +17,7 @@ void FuzzPrjOkna(std::span<const uint8_t> aData);
 void FuzzNastaveni(std::span<const uint8_t> aData);
 void FuzzDreviny(std::span<const uint8_t> aData);
 void FuzzSrafyCary(std::span<const uint8_t> aData);
+void FuzzTvary(std::span<const uint8_t> aData);
 
 struct tCilFuzz {
   const char* Nazev;  // the target's program is fuzz_<Nazev>, its kept inputs fuzz/regrese/<Nazev>/
@@ -26,5 +27,5 @@ struct tCilFuzz {
 inline constexpr tCilFuzz CileFuzz[] = {
     {"prj", FuzzPrj},           {"textury", FuzzTextury},     {"dxf", FuzzDxf},
     {"rozvrzeni", FuzzRozvrzeni}, {"prj_okna", FuzzPrjOkna},  {"nastaveni", FuzzNastaveni},
-    {"dreviny", FuzzDreviny},   {"srafy_cary", FuzzSrafyCary},
+    {"dreviny", FuzzDreviny},   {"srafy_cary", FuzzSrafyCary}, {"tvary", FuzzTvary},
 };
