@@ -4,11 +4,30 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
+#include <vector>
 
 namespace {
 
 constexpr int Omez(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
 constexpr TColor Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+
+// Quotients of the conversions by a reciprocal: a non-integral quotient of numbers below
+// 2^24 by a divisor up to 255 lies at least 1/255 from an integer, far more than the
+// rounding of the product, and the small push keeps integral ones from falling short.
+struct tPrevracene {
+  double Hodnota[256];
+  tPrevracene() {
+    Hodnota[0] = 0;
+    for (int d = 1; d < 256; ++d) Hodnota[d] = 1.0 / d;
+  }
+};
+const tPrevracene Prevracene;
+
+inline int Podil(int a, int d) {
+  const double q = a * Prevracene.Hodnota[d];
+  return static_cast<int>(a >= 0 ? q + 1e-7 : q - 1e-7);
+}
 
 tHsvPixel RgbNaHsv(int r, int g, int b) {
   int mx = std::max(r, g);
@@ -18,16 +37,16 @@ tHsvPixel RgbNaHsv(int r, int g, int b) {
   else if (b < mn)
     mn = b;
   const int v = mx;
-  const int s = mx == 0 ? 0 : (mx - mn) * 255 / mx;
+  const int s = mx == 0 ? 0 : Podil((mx - mn) * 255, mx);
   int h = 0;
   if (s != 0) {
     const int d = mx - mn;
     if (r == mx)
-      h = ((g - b) * 65536 / d) / 6;
+      h = Podil((g - b) * 65536, d) / 6;
     else if (g == mx)
-      h = ((b - r) * 65536 / d + 131072) / 6;
+      h = (Podil((b - r) * 65536, d) + 131072) / 6;
     else
-      h = ((r - g) * 65536 / d + 262144) / 6;
+      h = (Podil((r - g) * 65536, d) + 262144) / 6;
   }
   return SlozHsv(static_cast<uint16_t>(h & 0xFFFF), static_cast<uint8_t>(s), static_cast<uint8_t>(v));
 }
@@ -53,6 +72,15 @@ void HsvNaRgb(tHsvPixel p, int& r, int& g, int& b) {
     case 4: r = rise, g = low, b = v; break;
     default: r = v, g = low, b = fall; break;
   }
+}
+
+// Hue shifted round the circle, saturation scaled, value shifted.
+inline tHsvPixel PosunHsv(tHsvPixel p, int32_t aHShift, int32_t aSShift, int32_t aVShift) {
+  int h = HsvH(p), s = HsvS(p), v = HsvV(p);
+  if (aHShift != 0) h = (h + aHShift) & 0xFFFF;
+  if (aSShift != 0 && s > 0) s = Omez(s * (aSShift + 255) / 255);
+  if (aVShift != 0) v = Omez(v + aVShift);
+  return SlozHsv(static_cast<uint16_t>(h), static_cast<uint8_t>(s), static_cast<uint8_t>(v));
 }
 
 bool JePodporovanyFormat(const QImage& aBitmapa) {
@@ -126,10 +154,30 @@ TColor PrevedHsvFloatNaRgb(tHsvPixelFloat aHsv) {
 
 void UpravHsvBitmapy(QImage& aBitmapa, int32_t aDh, int32_t aDs, int32_t aDv) {
   if (aDh == 0 && aDs == 0 && aDv == 0) return;
-  tHsvImage hsv;
-  hsv.ConvertFromRgb(aBitmapa);
-  hsv.ApplyTransform(aDh * 65536 / 360, aDs * 255 / 100, aDv * 255 / 100);
-  hsv.ConvertToRgb(&aBitmapa);
+  if (!JePodporovanyFormat(aBitmapa)) return;
+  // Each pixel on its own, in one pass and with the rows shared among threads: the
+  // result is the same as converting the whole picture, shifting and converting back.
+  const int32_t dh = aDh * 65536 / 360, ds = aDs * 255 / 100, dv = aDv * 255 / 100;
+  const int krok = aBitmapa.depth() / 8, w = aBitmapa.width(), h = aBitmapa.height();
+  const qsizetype radek = aBitmapa.bytesPerLine();
+  uchar* bity = aBitmapa.bits();
+  auto pas = [=](int aOd, int aDo) {
+    for (int y = aOd; y < aDo; ++y) {
+      uchar* px = bity + y * radek;
+      for (int x = 0; x < w; ++x, px += krok) {
+        int r, g, b;
+        HsvNaRgb(PosunHsv(RgbNaHsv(px[0], px[1], px[2]), dh, ds, dv), r, g, b);
+        px[0] = static_cast<uchar>(r);
+        px[1] = static_cast<uchar>(g);
+        px[2] = static_cast<uchar>(b);
+      }
+    }
+  };
+  const int vlaken = int(std::clamp<int64_t>(int64_t(w) * h / 262144, 1, std::max(1u, std::thread::hardware_concurrency())));
+  std::vector<std::thread> vlakna;
+  for (int i = 1; i < vlaken; ++i) vlakna.emplace_back(pas, h * i / vlaken, h * (i + 1) / vlaken);
+  pas(0, h / vlaken);
+  for (std::thread& t : vlakna) t.join();
 }
 
 TColor UpravHsvBarvy(TColor aBarva, int32_t aDh, int32_t aDs, int32_t aDv) {
@@ -198,11 +246,5 @@ void tHsvImage::ConvertToRgb(QImage* aBitmapa) const {
 
 void tHsvImage::ApplyTransform(int32_t aHShift, int32_t aSShift, int32_t aVShift) {
   const size_t n = size_t(fWidth) * size_t(fHeight);
-  for (size_t i = 0; i < n; ++i) {
-    int h = HsvH(fData[i]), s = HsvS(fData[i]), v = HsvV(fData[i]);
-    if (aHShift != 0) h = (h + aHShift) & 0xFFFF;
-    if (aSShift != 0 && s > 0) s = Omez(s * (aSShift + 255) / 255);
-    if (aVShift != 0) v = Omez(v + aVShift);
-    fData[i] = SlozHsv(static_cast<uint16_t>(h), static_cast<uint8_t>(s), static_cast<uint8_t>(v));
-  }
+  for (size_t i = 0; i < n; ++i) fData[i] = PosunHsv(fData[i], aHShift, aSShift, aVShift);
 }

@@ -206,3 +206,42 @@ TEST(Hsv, ImageRowsAndTransform) {
   EXPECT_EQ(obr.scanLine(0)[1], 0);
   EXPECT_EQ(obr.scanLine(0)[3], 7);
 }
+
+// The conversion divides by reciprocals; every colour must give the integer quotients.
+TEST(HsvPrevod, EveryColourMatchesTheIntegerFormula) {
+  auto vzor = [](int r, int g, int b) {
+    const int mx = std::max({r, g, b}), mn = std::min({r, g, b});
+    const int s = mx == 0 ? 0 : (mx - mn) * 255 / mx;
+    int h = 0;
+    if (s != 0) {
+      const int d = mx - mn;
+      if (r == mx)
+        h = ((g - b) * 65536 / d) / 6;
+      else if (g == mx)
+        h = ((b - r) * 65536 / d + 131072) / 6;
+      else
+        h = ((r - g) * 65536 / d + 262144) / 6;
+    }
+    return SlozHsv(uint16_t(h & 0xFFFF), uint8_t(s), uint8_t(mx));
+  };
+  int chyb = 0;
+  for (int r = 0; r < 256; ++r)
+    for (int g = 0; g < 256; ++g)
+      for (int b = 0; b < 256; ++b)
+        if (PrevedRgbNaHsv(r | (g << 8) | (b << 16)) != vzor(r, g, b) && ++chyb < 5)
+          ADD_FAILURE() << r << " " << g << " " << b;
+  EXPECT_EQ(chyb, 0);
+
+  // The picture's one pass gives what the HSV picture's three steps give.
+  QImage o(300, 900, QImage::Format_RGB888);
+  for (int y = 0; y < o.height(); ++y)
+    for (int x = 0; x < o.width(); ++x) o.setPixel(x, y, qRgb(x ^ y, x * 7, y * 3));
+  QImage jednim = o.copy(), postupne = o.copy();
+  UpravHsvBitmapy(jednim, 20, -10, 15);
+  tHsvImage hsv;
+  hsv.ConvertFromRgb(postupne);
+  hsv.ApplyTransform(20 * 65536 / 360, -10 * 255 / 100, 15 * 255 / 100);
+  hsv.ConvertToRgb(&postupne);
+  EXPECT_EQ(jednim, postupne);
+  EXPECT_NE(jednim, o);
+}
