@@ -87,6 +87,8 @@ struct tPlan {
     const double metruNaPixel = 25.4 / 96 / 1000 * kMeritko;
     const double r = Konfigurace().VzdalenostProVyberPrvkuPx * metruNaPixel;
     Limit = r * r;
+    // The index a view keeps is built by its first search, before any of those measured.
+    Najdi(0);
   }
 
   bool Najdi(size_t i) {

@@ -45,6 +45,7 @@ public:
   void Changed(tTypZmeny TypZmeny, Double dx, Double dy) override;
   Double SpocitejDelku(Boolean ProstaDelka) override;
   void PripravObalku() override;
+  void PripravBBox2D() override;
 
   // Both ends move symmetrically about the midpoint; a zero-length segment becomes horizontal.
   void ZmenDelkuUsecky(Double aNovaDelka);
@@ -81,6 +82,7 @@ public:
   Double SpocitejPlochu() override;
   Double SpocitejDelku(Boolean ProstaDelka) override;
   void PripravObalku() override;
+  void PripravBBox2D() override;
 
   template <class P>
   void Pole(P& p);
@@ -129,6 +131,7 @@ public:
   Integer Param() const override { return prmEditovatelneCary; }
   void Changed(tTypZmeny TypZmeny, Double dx, Double dy) override;
   void PripravObalku() override;
+  void PripravBBox2D() override;
 
   template <class P>
   void Pole(P& p);

@@ -98,6 +98,11 @@ Double tKresleniKruznice::SpocitejPlochu() { return std::numbers::pi * Polomer *
 
 Double tKresleniKruznice::SpocitejDelku(Boolean ProstaDelka) { return 2 * std::numbers::pi * std::fabs(Polomer); }
 
+void tKresleniKruznice::PripravBBox2D() {
+  BBox2D.SetCircle(static_cast<Single>(X), static_cast<Single>(Y), static_cast<Single>(Polomer));
+  BBox2DState = bbsReady;
+}
+
 void tKresleniKruznice::PripravObalku() {
   tPrvekPudorysu::PripravObalku();
   Obalka.ZvetsiOKruh(X, Y, Polomer);

@@ -173,6 +173,12 @@ void tKresleniKruhovyOblouk::PreklopPrvekSvisle(Double aStredX, Double aStredY) 
   Uhel = std::fmod(2 * std::numbers::pi - Uhel, 2 * std::numbers::pi);
 }
 
+// The whole circle: the arc and its handles lie on or inside it.
+void tKresleniKruhovyOblouk::PripravBBox2D() {
+  BBox2D.SetCircle(static_cast<Single>(X), static_cast<Single>(Y), static_cast<Single>(Polomer));
+  BBox2DState = bbsReady;
+}
+
 void tKresleniKruhovyOblouk::PripravObalku() {
   tPrvekPudorysu::PripravObalku();
   Obalka.ZvetsiOKruh(X, Y, Polomer);

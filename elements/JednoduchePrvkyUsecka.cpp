@@ -133,6 +133,13 @@ void tKresleniUsecka::PripravObalku() {
     Obalka.ZvetsiOBod(b.xx, b.yy);
 }
 
+// The ends, and around them the end marks, which are sized in metres.
+void tKresleniUsecka::PripravBBox2D() {
+  PripravBBoxZCar2D(true);
+  if (BBox2DState == bbsReady && (ZnackaNaKonciCary1 != skNic || ZnackaNaKonciCary2 != skNic))
+    BBox2D.Enlarge(static_cast<Single>(ZnackaNaKonciVelikost));
+}
+
 void tKresleniUsecka::ZmenDelkuUsecky(Double aNovaDelka) {
   if (std::fabs(SpocitejDelku(false) - aNovaDelka) > 1e-12)
     NastavDelkuUsecky(ZacatekX, ZacatekY, KonecX, KonecY, aNovaDelka);

@@ -12,6 +12,7 @@
 #include "elements/ParametryPohleduCary.h"
 #include "elements/Prichytavani.h"
 #include "elements/Vykres.h"
+#include "elements/ZmenyPrvku.h"
 #include "platform/Proud.h"
 #include "resources/DruhyCar.h"
 #include "resources/Vrstvy.h"
@@ -174,6 +175,13 @@ void tObjektTV::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
       Vrstva = pr->DejPracovniVrstvu() < 0 ? 0 : pr->DejPracovniVrstvu();
   }
   VymazBBox2D();
+  ZmenyPrvku::Zaznamenej(this);
+}
+
+void tObjektTV::Select(tPlatno*, Boolean aSelect) {
+  if (Sel == aSelect) return;
+  Sel = aSelect;
+  ZmenyPrvku::Zaznamenej(this);
 }
 
 void tObjektTV::Precisluj(Integer OldN, Integer NewN) {

@@ -114,7 +114,8 @@ public:
   iSeznamPrvku* Rodic() const { return fRodic; }
   void SetRodic(iSeznamPrvku* aRodic) { fRodic = aRodic; }
   iDokumentPrvku* DejProjekt() const;
-  void Select(tPlatno* Kde, Boolean aSelect) { Sel = aSelect; }
+  // Sets Sel and notes the change for the spatial indexes; assign Sel only through it.
+  void Select(tPlatno* Kde, Boolean aSelect);
 
   std::unique_ptr<tObjektTvTmpData> DocasnaData;
   SmallInt Vrstva = 0;

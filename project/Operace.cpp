@@ -147,7 +147,7 @@ void tOperace::Vrat() {
   tVyber& vyber = *fProjekt.Vyber;
   // The selection is built anew below; nothing freed here may stay in it.
   for (Integer i = 0; i < vyber.GetCount(); ++i)
-    if (tObjektTV* p = vyber.GetItem(i)) p->Sel = false;
+    if (tObjektTV* p = vyber.GetItem(i)) p->Select(nullptr, false);
   vyber.Clear();
 
   std::unordered_set<Integer> puvodniId;
@@ -202,7 +202,7 @@ void tOperace::Vrat() {
     else if (!uvolnene.contains(fVyber[i]))
       p = const_cast<tObjektTV*>(fVyber[i]);
     if (!p) continue;
-    p->Sel = true;
+    p->Select(nullptr, true);
     vyber.Add(p, false);
   }
   if (const auto it = obnovene.find(fBodPrvekId); fBodPrvek && it != obnovene.end())

@@ -124,7 +124,7 @@ void tProjekt::RozdeleniPrvku(tOkno* aOkno) {
   p->AktivujBod(0, k, this, false);
   p->Changed(chZacinaMenit, 0, 0);
   std::unique_ptr<tObjektTV> kopie = p->Klonuj();
-  kopie->Sel = false;
+  kopie->Select(nullptr, false);
   auto* nova = dynamic_cast<tLomenice*>(kopie.get());
   if (!nova) return;
   kopie->SetIdPrvku(seznam.DejVolneIdPrvku());
@@ -366,7 +366,7 @@ void tProjekt::PresunVyberDoVrstvy(tOkno* aOkno, Integer aVrstva, Boolean aPrekr
   if (aVrstva >= 0 && aVrstva < Vrstvy->Count() && !Vrstvy->GetItem(aVrstva)->Vis) {
     // What the user can no longer see must not stay selected.
     for (tObjektTV* p : vybrane)
-      if (dynamic_cast<tPrvekPudorysu*>(p)) p->Sel = false;
+      if (dynamic_cast<tPrvekPudorysu*>(p)) p->Select(nullptr, false);
     Vyber->Clear();
     aPrekreslitVse = true;
   }

@@ -34,7 +34,7 @@ void tProjekt::DuplikovatPrvkyVeVrstve(tVlastnenePrvky& aPrvky, Integer aPuvodni
   if (zdroje.empty()) return;
   for (tObjektTV* p : zdroje) {
     std::unique_ptr<tObjektTV> kopie = p->Klonuj();
-    kopie->Sel = false;
+    kopie->Select(nullptr, false);
     kopie->Vrstva = static_cast<SmallInt>(aNovaVrstva);
     kopie->SetIdPrvku(aPrvky.DejVolneIdPrvku());
     aPrvky.Pridej(std::move(kopie));

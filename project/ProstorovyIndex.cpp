@@ -9,9 +9,11 @@
 namespace {
 
 constexpr Integer KapacitaUzlu = 16;
-// Changed elements are tested one by one until there are this many; then the tree is
-// built again.
+// Changed elements are tested one by one until there are this many, or one in this many
+// of the list; then the tree is built again. Testing a few hundred costs less than a
+// tenth of a millisecond, a build of a large plan far more.
 constexpr Integer NejvyseZmenenych = 32;
+constexpr size_t ZmenenychNaPrvky = 256;
 constexpr size_t VzdalenostPredcteni = 16;
 
 // Single precision rounds a coordinate by at most 2^-24 of its size; the margin covers
@@ -90,6 +92,9 @@ void tProstorovyIndex::Sestav(const std::vector<tObjektTV*>& aPrvky) {
     if (z.Umisteni == umVeStromu) listy.push_back({z.Obdelnik, static_cast<Integer>(i)});
   }
   fZaznamy = std::move(zaznamy);
+  fSeznam.assign(aPrvky.begin(), aPrvky.end());
+  fPozice.clear();
+  fDvojiPozice = false;
   PostavStrom(listy);
 }
 
@@ -136,42 +141,84 @@ void tProstorovyIndex::PostavStrom(std::vector<std::pair<tObdelnik, Integer>>& a
 }
 
 void tProstorovyIndex::Aktualizuj(const std::vector<tObjektTV*>& aPrvky) {
-  const size_t n = aPrvky.size(), m = fZaznamy.size();
-  Boolean stejnyZacatek = fPocetSestaveni > 0 && n >= m;
-  for (size_t i = 0; stejnyZacatek && i < m; ++i) stejnyZacatek = fZaznamy[i].Prvek == aPrvky[i];
+  const size_t n = aPrvky.size(), m = fSeznam.size();
+  const Boolean stejnyZacatek =
+      fPocetSestaveni > 0 && n >= m && std::equal(fSeznam.begin(), fSeznam.end(), aPrvky.begin());
   if (!stejnyZacatek) {
+    fPrecteno = ZmenyPrvku::Konec();
     Sestav(aPrvky);
-  } else if (n > m) {
-    // Elements appended since: tested by every query until the next build.
-    fZaznamy.resize(n);
-    for (size_t i = m; i < n; ++i) {
-      fZaznamy[i].Prvek = aPrvky[i];
-      fZaznamy[i].Umisteni = umZmeneny;
-      if (aPrvky[i]) ++fPocetZmenenych;
+    ProverVse(aPrvky);
+  } else {
+    if (n > m) {
+      // Elements appended since: tested by every query until the next build.
+      fZaznamy.resize(n);
+      fSeznam.insert(fSeznam.end(), aPrvky.begin() + static_cast<std::ptrdiff_t>(m), aPrvky.end());
+      for (size_t i = m; i < n; ++i) {
+        fZaznamy[i].Prvek = aPrvky[i];
+        fZaznamy[i].Umisteni = umZmeneny;
+        if (!aPrvky[i]) continue;
+        ++fPocetZmenenych;
+        fVzdy.push_back(static_cast<Integer>(i));
+        if (!fPozice.empty() && !fPozice.emplace(aPrvky[i], i).second) fDvojiPozice = true;
+      }
+    }
+    std::vector<size_t> zmenene;
+    if (PoziceZmenenych(zmenene)) {
+      for (size_t i : zmenene) Prover(*aPrvky[i], i);
+    } else {
+      ProverVse(aPrvky);
     }
   }
-  for (Integer kolo = 0; kolo < 2; ++kolo) {
-    fVzdy.clear();
-    for (size_t i = 0; i < n; ++i) {
-      // The elements lie all over the heap: fetching ahead hides most of the waiting.
-      if (i + VzdalenostPredcteni < n) {
-        const char* dalsi = reinterpret_cast<const char*>(aPrvky[i + VzdalenostPredcteni]);
-        __builtin_prefetch(dalsi);
-        __builtin_prefetch(dalsi + 64);
-      }
-      tObjektTV* p = aPrvky[i];
-      if (!p) continue;
-      tZaznam& z = fZaznamy[i];
-      // A selected element is tested anyway; whatever a drag did to it shows once it is
-      // deselected, so dragging a large selection never rebuilds the tree.
-      if (!p->Sel && z.Umisteni == umVeStromu && !Odpovida(*p, z)) {
-        z.Umisteni = umZmeneny;
-        ++fPocetZmenenych;
-      }
-      if (z.Umisteni != umVeStromu || p->Sel) fVzdy.push_back(static_cast<Integer>(i));
-    }
-    if (fPocetZmenenych <= NejvyseZmenenych || kolo > 0) break;
+  if (fPocetZmenenych > std::max(NejvyseZmenenych, static_cast<Integer>(n / ZmenenychNaPrvky))) {
     Sestav(aPrvky);
+    ProverVse(aPrvky);
+  }
+}
+
+Boolean tProstorovyIndex::PoziceZmenenych(std::vector<size_t>& aKam) {
+  fZmenene.clear();
+  if (!ZmenyPrvku::Precti(fPrecteno, fZmenene)) return false;
+  if (fZmenene.empty()) return true;
+  if (fPozice.empty() && !fDvojiPozice) {
+    fPozice.reserve(fSeznam.size());
+    for (size_t i = 0; i < fSeznam.size(); ++i)
+      if (fSeznam[i] && !fPozice.emplace(fSeznam[i], i).second) fDvojiPozice = true;
+  }
+  if (fDvojiPozice) return false;
+  for (const tObjektTV* p : fZmenene)
+    if (const auto it = fPozice.find(p); it != fPozice.end()) aKam.push_back(it->second);
+  return true;
+}
+
+void tProstorovyIndex::ProverVse(const std::vector<tObjektTV*>& aPrvky) {
+  const size_t n = aPrvky.size();
+  fVzdy.clear();
+  for (size_t i = 0; i < n; ++i) {
+    // The elements lie all over the heap: fetching ahead hides most of the waiting.
+    if (i + VzdalenostPredcteni < n) {
+      const char* dalsi = reinterpret_cast<const char*>(aPrvky[i + VzdalenostPredcteni]);
+      __builtin_prefetch(dalsi);
+      __builtin_prefetch(dalsi + 64);
+    }
+    if (tObjektTV* p = aPrvky[i]) Prover(*p, i);
+  }
+}
+
+void tProstorovyIndex::Prover(tObjektTV& aPrvek, size_t aIndex) {
+  tZaznam& z = fZaznamy[aIndex];
+  // A selected element is tested anyway; whatever a drag did to it shows once it is
+  // deselected, so dragging a large selection never rebuilds the tree.
+  if (!aPrvek.Sel && z.Umisteni == umVeStromu && !Odpovida(aPrvek, z)) {
+    z.Umisteni = umZmeneny;
+    ++fPocetZmenenych;
+  }
+  const Integer i = static_cast<Integer>(aIndex);
+  const auto misto = std::lower_bound(fVzdy.begin(), fVzdy.end(), i);
+  const Boolean uvnitr = misto != fVzdy.end() && *misto == i;
+  if (z.Umisteni != umVeStromu || aPrvek.Sel) {
+    if (!uvnitr) fVzdy.insert(misto, i);
+  } else if (uvnitr) {
+    fVzdy.erase(misto);
   }
 }
 

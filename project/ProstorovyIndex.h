@@ -9,14 +9,18 @@
 // and elements changed since the index was built are handed to every query, so the
 // callers find exactly what a walk over the whole list finds.
 //
-// The index follows its list without being told: every query first compares the list
-// with the one it was built from (appended elements join the always-tested ones, any
-// other change rebuilds it) and each element's box, state and position with those it
-// recorded. An element that changes says so through Changed, which clears its box.
+// Every query first compares the list with the one the index was built from (appended
+// elements join the always-tested ones, any other change rebuilds it), then re-checks
+// the elements that said they changed (Changed) or were selected or deselected (Select)
+// since the last query, as ZmenyPrvku recorded them. An element that changes without
+// either is not seen: the drawing's culling by BBox2D relies on the same.
 #pragma once
 
 #include "core/Typy.h"
 #include "elements/BoundingBox.h"
+#include "elements/ZmenyPrvku.h"
+
+#include <unordered_map>
 
 #include <vector>
 
@@ -51,14 +55,28 @@ private:
   };
 
   void Sestav(const std::vector<tObjektTV*>& aPrvky);
+  // Checks every element against its record and lists the always-tested ones again.
+  void ProverVse(const std::vector<tObjektTV*>& aPrvky);
+  // Checks the element at aIndex and whether it is to be tested always.
+  void Prover(tObjektTV& aPrvek, size_t aIndex);
+  // The positions of the elements that said they changed; false when the record of
+  // changes lost some, or the list holds an element twice.
+  Boolean PoziceZmenenych(std::vector<size_t>& aKam);
   // Records the element as it is now; false when it cannot stand in the tree.
   static Boolean Zaznamenej(tObjektTV& aPrvek, tZaznam& aZaznam);
   static Boolean Odpovida(tObjektTV& aPrvek, const tZaznam& aZaznam);
   void PostavStrom(std::vector<std::pair<tObdelnik, Integer>>& aListy);
 
   std::vector<tZaznam> fZaznamy;
+  // The list as it was at the last query.
+  std::vector<const tObjektTV*> fSeznam;
+  // Where each element stands in it, made when first needed after a build.
+  std::unordered_map<const tObjektTV*, size_t> fPozice;
+  Boolean fDvojiPozice = false;
+  ZmenyPrvku::tPozice fPrecteno = 0;
+  std::vector<const tObjektTV*> fZmenene;
   Integer fPocetZmenenych = 0;
-  // Positions tested by every query.
+  // Positions tested by every query, ascending.
   std::vector<Integer> fVzdy;
   // A packed tree: the leaves in curve order first, then each level of nodes, each
   // node covering up to KapacitaUzlu consecutive entries of the level below.

@@ -24,6 +24,8 @@ public:
   std::function<void()> PriKresleni;
   Integer Kresleni = 0;
 
+  // Never culled: which of them are drawn must not depend on the size of the test's window.
+  void PripravBBox2D() override { BBox2DState = bbsUnableToCompute; }
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override {
     ++Kresleni;
     tKresleniKruznice::Zobraz(Kde, ax, ay, au);

@@ -319,3 +319,79 @@ TEST(JednoduchePrvkyKruznice, ASmallCircleIsHatchedAsATwentyGon) {
   k.Zobraz(platno, 0, 0, 0);
   EXPECT_TRUE(canvas->Polygony.empty());
 }
+
+namespace {
+
+// Keeps, besides what the recording canvas keeps, the corners of every ellipse and arc.
+class tPlatnoSOkraji : public tZaznamovePlatno {
+public:
+  using tZaznamovePlatno::tZaznamovePlatno;
+  void Ellipse(Double x1, Double y1, Double x2, Double y2) override {
+    Body.push_back({x1, y1});
+    Body.push_back({x2, y2});
+  }
+  void Arc(Double CenterX, Double CenterY, Double RadiusX, Double RadiusY, Double, Double) override {
+    Body.push_back({CenterX - RadiusX, CenterY - RadiusY});
+    Body.push_back({CenterX + RadiusX, CenterY + RadiusY});
+  }
+};
+
+}  // namespace
+
+// The plan skips elements whose box misses the view and the mouse finds them by their
+// boxes: whatever an element draws must lie inside its box.
+TEST(JednoduchePrvkyBox, TheBoxHoldsEverythingTheElementDraws) {
+  tPlatno platno;
+  auto c = std::make_unique<tPlatnoSOkraji>(&platno);
+  tPlatnoSOkraji* canvas = c.get();
+  platno.NastavUniCanvas(std::move(c));
+  platno.LimX1 = platno.LimY1 = -1e7;
+  platno.LimX2 = platno.LimY2 = 1e7;
+  platno.fKX = 10;
+
+  tKresleniUsecka usecka(nullptr);
+  usecka.ZacatekX = -3;
+  usecka.KonecX = 4;
+  usecka.KonecY = 1;
+  tKresleniUsecka sipky(nullptr);
+  sipky.ZacatekX = -3;
+  sipky.KonecX = 4;
+  sipky.ZnackaNaKonciCary1 = skTeckaPlna;
+  sipky.ZnackaNaKonciCary2 = skSipkaUzkaPlna;
+  sipky.ZnackaNaKonciVelikost = 1.5;
+  tKresleniKruznice kruznice(nullptr);
+  kruznice.Polomer = 2.5;
+  kruznice.Srafovani->Typ = srPlna;
+  tKresleniKruhovyOblouk oblouk(nullptr);
+  oblouk.Polomer = 2;
+  oblouk.PocatecniUhelDeg = 300;
+  oblouk.KoncovyUhelDeg = 100;
+  tPrvekPudorysu* const prvky[] = {&usecka, &sipky, &kruznice, &oblouk};
+  for (tPrvekPudorysu* p : prvky) {
+    for (const Double uhel : {0.0, 35.0, 200.0}) {
+      SCOPED_TRACE(testing::Message() << p->WhoAmI(nullptr, nullptr) << " at " << uhel << "°");
+      p->X = -743210.37;
+      p->Y = 1045.25;
+      p->Uhel = uhel;
+      p->Changed(chPresun, 0, 0);
+      canvas->Useky.clear();
+      canvas->Body.clear();
+      canvas->Polygony.clear();
+      p->Zobraz(platno, p->X, p->Y, 0);
+      std::vector<tDoublePoint> body = canvas->Body;
+      for (const auto& u : canvas->Useky) body.insert(body.end(), {{u.x1, u.y1}, {u.x2, u.y2}});
+      for (const auto& poly : canvas->Polygony) body.insert(body.end(), poly.Body.begin(), poly.Body.end());
+      ASSERT_FALSE(body.empty());
+      p->PripravBBox2D();
+      ASSERT_EQ(p->BBox2DState, bbsReady);
+      // Single precision rounds coordinates this far out by a few centimetres.
+      constexpr Double tolerance = 0.1;
+      for (const tDoublePoint& b : body) {
+        EXPECT_GE(b.x, p->BBox2D.x1 - tolerance);
+        EXPECT_LE(b.x, p->BBox2D.x2 + tolerance);
+        EXPECT_GE(b.y, p->BBox2D.y1 - tolerance);
+        EXPECT_LE(b.y, p->BBox2D.y2 + tolerance);
+      }
+    }
+  }
+}

@@ -13,6 +13,7 @@
 namespace {
 
 Integer PocetMereni = 0;
+Integer PocetDotazuNaPolohu = 0;
 
 // A line of vertices around its position; its box is that of the vertices unless the
 // test takes it away, and it measures the distance to the nearest vertex or the position.
@@ -26,6 +27,10 @@ public:
       PripravBBoxZCar2D(true);
     else
       BBox2DState = bbsUnableToCompute;
+  }
+  Double GetX() const override {
+    ++PocetDotazuNaPolohu;
+    return tTestovaciPrvek::GetX();
   }
   Double HowFar(Double ax, Double ay) override {
     ++PocetMereni;
@@ -105,7 +110,7 @@ struct tNahodnyPlan {
 
   // One of the changes a plan goes through between two searches.
   void Zmen() {
-    switch (Cele(0, 8)) {
+    switch (Cele(0, 7)) {
       case 0: Seznam.Add(Novy(), true); break;
       case 1: Seznam.Insert(Cele(0, Seznam.GetCount()), Novy()); break;
       case 2: {
@@ -137,17 +142,11 @@ struct tNahodnyPlan {
       case 6: {
         // A drag moves the selected elements and tells them only at its end.
         tPrvekIndexu* p = Nahodny();
-        p->Sel = !p->Sel;
+        p->Select(nullptr, !p->Sel);
         if (p->Sel)
           p->Move(p->X + Cislo(-30, 30), p->Y);
         else
           p->Changed(chPresun, 0, 0);
-        break;
-      }
-      case 7: {
-        // Moved without notice: the position gives it away.
-        tPrvekIndexu* p = Nahodny();
-        p->Move(p->X, p->Y + Cislo(-30, 30));
         break;
       }
       default: Seznam.Exchange(Cele(0, Seznam.GetCount() - 1), Cele(0, Seznam.GetCount() - 1));
@@ -222,6 +221,27 @@ TEST(ProstorovyIndex, MeriJenPrvkyPobliz) {
   ASSERT_TRUE(NejblizsiCelymSeznamem(plan.Seznam, 50, 50, 1e12, 0, nullptr, ocekavany));
   ASSERT_TRUE(plan.Seznam.NajdiNejblizsi(50, 50, 1e12, 0, false, false, nullptr, index, d, nullptr));
   EXPECT_EQ(index, ocekavany);
+}
+
+// A search after a few elements changed looks at those, not at every element again.
+TEST(ProstorovyIndex, ProveriJenZmenenePrvky) {
+  tNahodnyPlan plan(3, 0, 0);
+  for (Integer i = 0; i < 5000; ++i) {
+    tPrvekIndexu* p = plan.Novy();
+    p->MaBox = true;
+    plan.Seznam.Add(p, true);
+  }
+  Integer index = -1;
+  Double d = 0;
+  plan.Seznam.NajdiNejblizsi(100, 100, 1, 0, false, false, nullptr, index, d, nullptr);
+  tPrvekIndexu* posunuty = plan.Nahodny();
+  posunuty->Move(posunuty->X + 500, posunuty->Y);
+  posunuty->Changed(chPresun, 0, 0);
+  plan.Nahodny()->Select(nullptr, true);
+  PocetDotazuNaPolohu = 0;
+  ASSERT_TRUE(plan.Seznam.NajdiNejblizsi(posunuty->X, posunuty->Y, 1, 0, false, false, nullptr, index, d, nullptr));
+  EXPECT_EQ(plan.Seznam.GetItem(index), posunuty);
+  EXPECT_LT(PocetDotazuNaPolohu, 20);
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#include "elements/ZmenyPrvku.h"
+
+#include <mutex>
+
+namespace {
+
+// Half a megabyte of pointers, then the record starts again.
+constexpr size_t NejvyseZaznamu = 1 << 16;
+
+struct tZaznam {
+  std::mutex Zamek;
+  std::vector<const tObjektTV*> Prvky;
+  // The position of Prvky[0].
+  ZmenyPrvku::tPozice Zacatek = 0;
+};
+
+tZaznam& Zaznam() {
+  static tZaznam z;
+  return z;
+}
+
+}  // namespace
+
+namespace ZmenyPrvku {
+
+void Zaznamenej(const tObjektTV* aPrvek) {
+  tZaznam& z = Zaznam();
+  const std::lock_guard zamek(z.Zamek);
+  if (z.Prvky.size() >= NejvyseZaznamu) {
+    z.Zacatek += z.Prvky.size();
+    z.Prvky.clear();
+  }
+  z.Prvky.push_back(aPrvek);
+}
+
+tPozice Konec() {
+  tZaznam& z = Zaznam();
+  const std::lock_guard zamek(z.Zamek);
+  return z.Zacatek + z.Prvky.size();
+}
+
+Boolean Precti(tPozice& aOd, std::vector<const tObjektTV*>& aKam) {
+  tZaznam& z = Zaznam();
+  const std::lock_guard zamek(z.Zamek);
+  const tPozice konec = z.Zacatek + z.Prvky.size();
+  if (aOd < z.Zacatek || aOd > konec) {
+    aOd = konec;
+    return false;
+  }
+  aKam.insert(aKam.end(), z.Prvky.begin() + static_cast<std::ptrdiff_t>(aOd - z.Zacatek), z.Prvky.end());
+  aOd = konec;
+  return true;
+}
+
+}  // namespace ZmenyPrvku

@@ -1,0 +1,28 @@
+// A record of the elements that changed (Changed) or were selected or deselected
+// (Select), kept for the spatial indexes: an index re-checks only the elements recorded
+// since it last looked instead of every element of a plan. The record is shared by all
+// projects and threads; it starts afresh when it grows long (a drag of a large
+// selection ends, a plan loads), and a reader that missed entries that way is told to
+// check everything once.
+#pragma once
+
+#include "core/Typy.h"
+
+#include <cstdint>
+#include <vector>
+
+class tObjektTV;
+
+namespace ZmenyPrvku {
+
+// How far a reader has read.
+using tPozice = uint64_t;
+
+void Zaznamenej(const tObjektTV* aPrvek);
+// Where the record ends now: a reader that has just checked everything starts here.
+tPozice Konec();
+// Appends the elements recorded from aOd on to aKam and moves aOd to the end; false
+// (and aKam untouched) when some of them are no longer kept.
+Boolean Precti(tPozice& aOd, std::vector<const tObjektTV*>& aKam);
+
+}  // namespace ZmenyPrvku
