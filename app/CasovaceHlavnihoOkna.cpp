@@ -15,6 +15,11 @@ tCasovaceHlavnihoOkna::tCasovaceHlavnihoOkna(TMainForm& aHlavni) : QObject(&aHla
   AutoUkladani->setInterval(60000);
   connect(AutoUkladani, &QTimer::timeout, this, &tCasovaceHlavnihoOkna::AutomatickeUkladani);
   AutoUkladani->start();
+  tmAnimaceStinu = new QTimer(this);
+  tmAnimaceStinu->setObjectName(QStringLiteral("tmAnimaceStinu"));
+  tmAnimaceStinu->setInterval(200);
+  connect(tmAnimaceStinu, &QTimer::timeout, this, &tCasovaceHlavnihoOkna::AnimaceStinu);
+  tmAnimaceStinu->start();
 }
 
 tCasovaceHlavnihoOkna* tCasovaceHlavnihoOkna::Okna(const TMainForm& aHlavni) {
@@ -31,4 +36,12 @@ void tCasovaceHlavnihoOkna::AutomatickeUkladani() {
     tOkno* stav = DejStavOkna(o);
     if (tProjekt* p = stav ? stav->Projekt() : nullptr) p->AutoUloz(Konfigurace().AutoSave);
   }
+}
+
+void tCasovaceHlavnihoOkna::AnimaceStinu() {
+  std::vector<tProjekt*> projekty;
+  for (iZobrazeniOkna* o : fHlavni.SeznamOken)
+    if (tOkno* stav = DejStavOkna(o); stav && stav->Projekt() && std::find(projekty.begin(), projekty.end(), stav->Projekt()) == projekty.end())
+      projekty.push_back(stav->Projekt());
+  for (tProjekt* p : projekty) p->AnimaceStinuDalsiKrok();
 }

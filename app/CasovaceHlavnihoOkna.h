@@ -1,5 +1,6 @@
 // The main window's timer work for every open project: automatic saving once a minute,
-// each project as often as the autosave interval of the settings asks.
+// each project as often as the autosave interval of the settings asks, and the steps of
+// the shadow animation.
 #pragma once
 
 #include <QObject>
@@ -18,8 +19,11 @@ public:
   // One tick of AutoUkladani: every view window offers its project; a project shown in
   // several windows saves at most once, since its interval starts again with the save.
   void AutomatickeUkladani();
+  // One tick of tmAnimaceStinu: each open project once takes its animation step.
+  void AnimaceStinu();
 
   QTimer* AutoUkladani;
+  QTimer* tmAnimaceStinu;
 
 private:
   TMainForm& fHlavni;

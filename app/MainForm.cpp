@@ -185,6 +185,14 @@ void TMainForm::UsporadatIkony() {
   }
 }
 
+void TMainForm::ObnovAkceOken() {
+  for (const char* jmeno : {"Tile1", "Tile2", "Cascade1"})
+    if (QAction* a = Akce(QLatin1String(jmeno))) a->setEnabled(!SeznamOken.empty());
+  const QList<QMdiSubWindow*> podokna = fOblast->subWindowList();
+  if (QAction* a = Akce(QStringLiteral("ArrangeIcons1")))
+    a->setEnabled(std::any_of(podokna.begin(), podokna.end(), [](QMdiSubWindow* w) { return w->isMinimized(); }));
+}
+
 void TMainForm::PridejAkci(QAction* aAkce) {
   fAkce.insert(aAkce->objectName(), aAkce);
   NastavIkonuAkce(*aAkce);
@@ -217,6 +225,7 @@ void TMainForm::PridejOkno(iZobrazeniOkna* aOkno) {
     // The size it comes back to from maximised, also when it is maximised before it was
     // ever laid out.
     podokno->adjustSize();
+    connect(podokno, &QMdiSubWindow::windowStateChanged, this, &TMainForm::ObnovAkceOken);
     // Qt's window menu closes with Ctrl+W too on X11, which is the layer action's key:
     // two owners of one key fire neither. The window keeps Ctrl+F4.
     if (QMenu* nabidka = podokno->systemMenu())
@@ -276,6 +285,11 @@ void TMainForm::AktivujOkno(iZobrazeniOkna* aOkno) {
 
 void TMainForm::UkazZmeneno(Boolean aZmeneno) {
   if (fStav) fStav->UkazZmeneno(aZmeneno);
+}
+
+void TMainForm::UkazCas(const tProjekt& aProjekt) {
+  tOkno* okno = fAktivniOkno ? DejStavOkna(fAktivniOkno) : nullptr;
+  if (okno && okno->Projekt() == &aProjekt) ::UkazCas(aProjekt);
 }
 
 void TMainForm::UpravMenu() { NastavOvladaciPrvky(fAktivniOkno ? DejStavOkna(fAktivniOkno) : nullptr); }

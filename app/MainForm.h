@@ -96,6 +96,7 @@ public:
   void UkazVrstvy() override;
   void ObnovStatus(tProjekt* aProjekt, tOkno* aOkno) override;
   tProjekt* InfoPrj() const override { return fInfoPrj; }
+  void UkazCas(const tProjekt& aProjekt) override;
   tOkno* InfoOkno() const { return fInfoOkno; }
   Boolean VyberSouborProUlozeni(const QString& aSlozka, const QString& aNazev, QString& aVybrany) override;
   void PridejNaposledyOtevreny(const QString& aNazevSouboru) override;
@@ -135,6 +136,8 @@ public:
   void DlazdiceSvisle();
   void DlazdiceVodorovne();
   void UsporadatIkony();
+  // They are offered while there are windows to arrange, minimised ones for the last.
+  void ObnovAkceOken();
 
   // State of the window.
   Boolean InfoNew = false;

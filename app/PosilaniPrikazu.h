@@ -12,8 +12,8 @@ class iPrijemcePrikazu {
 public:
   virtual ~iPrijemcePrikazu() = default;
   virtual void ZpracujPrikaz(Integer aCislo, Integer aParametr) = 0;
-  // The window has something to run for the number; the actions that send one it has
-  // not are disabled, so that nothing offered ends silently doing nothing.
+  // The window has something to run for the number now; the actions that send one it
+  // has not are disabled, so that nothing offered ends silently doing nothing.
   virtual Boolean ZnaPrikaz(Integer aCislo) const { return true; }
 };
 

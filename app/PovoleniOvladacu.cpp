@@ -4,6 +4,8 @@
 #include "app/AkceTabulka.h"
 #include "app/MainForm.h"
 #include "app/PosilaniPrikazu.h"
+#include "app/PrikazyZobrazeni.h"
+#include "app/ZobrazeniForm.h"
 #include "app/VkladaniAkce.h"
 #include "core/Konfigurace.h"
 #include "widgets/VzorBezPaneluOkForm.h"
@@ -17,6 +19,7 @@
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
+#include "project/VodiciCary.h"
 #include "project/Vyber.h"
 #include "resources/Vrstvy.h"
 #include "resources/VrstvySerazene.h"
@@ -100,11 +103,11 @@ const std::vector<tPravidloPovoleni>& PravidlaPovoleni() {
         "aZarovnatSvisleNaStred"}},
       {+[](const S& s) { return s.W && s.Schranka; }, {"aVlozit"}},
       {+[](const S& s) { return s.K == 0; }, {"aCislovaniRostlinPanel"}},
-      // Moving the view or an element to the position needs the conversions of
-      // coordinates, which are not part of this build.
+      // The view command decides whether there is a position to go to (see ZnaPrikaz).
+      {+[](const S& s) { return Mezi(s.K, {0, 2}); }, {"aGpsMojePozice"}},
+      // Moving an element to the position waits for the moving of elements.
       {+[](const S&) { return false; },
-       {"aGpsMojePozice", "aGpsPresunoutPrvek", "aImportovatPodkladyRuian", "aNajitPodleId",
-        "aDebugExportSrafovaniZPudorysu"}},
+       {"aGpsPresunoutPrvek", "aImportovatPodkladyRuian", "aNajitPodleId", "aDebugExportSrafovaniZPudorysu"}},
       // Terrain actions change only in terrain and 3D windows (see NastavOvladaciPrvky).
   };
   return pravidla;
@@ -219,9 +222,11 @@ void TMainForm::NastavOvladaciPrvky(tOkno* aOkno) {
       }
 
   if (QAction* a = Akce(QStringLiteral("aUpravitVlastnosti")); a && !(p && MaDialogVlastnosti(*p))) a->setEnabled(false);
-  // The window arrangements need windows to arrange.
-  for (const char* jmeno : {"Tile1", "Tile2", "Cascade1"})
-    if (QAction* a = Akce(QLatin1String(jmeno))) a->setEnabled(!SeznamOken.empty());
+  ObnovAkceOken();
+  // Copying the pointer's coordinates needs the pointer to have been over a drawing.
+  if (QAction* a = Akce(QStringLiteral("aSouradniceKopirovat")))
+    if (QWidget* souradnice = Ovladac(QStringLiteral("xSouradnice")); !souradnice || souradnice->property("text").toString().isEmpty())
+      a->setEnabled(false);
 
   // 3. Terrain actions, only in terrain and 3D windows.
   if (s.W && Mezi(s.K, {2, 3, 4})) {
@@ -307,6 +312,8 @@ void TMainForm::NastavOvladaciPrvky(tOkno* aOkno) {
   zaskrtni("aPrichytavaniOblouk", p && p->Prichytavani->PrichytavatOblouky);
   zaskrtni("aPrichytavaniBodVlozeni", p && p->Prichytavani->PrichytavatBodyVlozeni);
   zaskrtni("aPrichytavaniCara", p && p->Prichytavani->PrichytavatCaru);
+  const tVodiciCary* vodici = p ? p->DejVodiciCaryOkna(aOkno) : nullptr;
+  zaskrtni("aVodiciCaryPrichytavat", vodici && vodici->Prichytavat);
   if (p) {
     zaskrtni("aVynutitPresun", p->VynutitTypAkce == aPresun);
     zaskrtni("aVynutitPresunBodu", p->VynutitTypAkce == aBodPresun);
@@ -323,9 +330,19 @@ void TMainForm::NastavOvladaciPrvky(tOkno* aOkno) {
   NastavVlastnost(Ovladac(QStringLiteral("pCislovaniRostlinPanel")),
                   zaskrtnuto("aCislovaniRostlinPanel") && s.K == 0);
   NastavVlastnost(Ovladac(QStringLiteral("pGpsPanel")), zaskrtnuto("aGpsPanel") && Mezi(s.K, {0, 2}));
-  if (QAction* a = Akce(QStringLiteral("aCislovaniRostlinPanelZavrit")))
-    a->setEnabled(zaskrtnuto("aCislovaniRostlinPanel") && s.K == 0);
-  if (QAction* a = Akce(QStringLiteral("aGpsPanelZavrit"))) a->setEnabled(zaskrtnuto("aGpsPanel") && Mezi(s.K, {0, 2}));
+  // Closing a panel is offered while it shows.
+  for (const char* panel : {"pCislovaniRostlinPanel", "pGpsPanel"})
+    if (QAction* a = Akce(QLatin1String(panel) == QLatin1String("pGpsPanel") ? QStringLiteral("aGpsPanelZavrit")
+                                                                              : QStringLiteral("aCislovaniRostlinPanelZavrit"))) {
+      const QWidget* w = Ovladac(QLatin1String(panel));
+      a->setEnabled(w && w->isVisible());
+    }
+  // The tool chosen for the left button shows as checked.
+  auto* pohled = dynamic_cast<TZobrazeniForm*>(aOkno);
+  const Integer nastroj = pohled ? pohled->Prikazy().PrikazNastroje() : 0;
+  for (const auto& [jmeno, cislo] : {std::pair{"aObsluhaZvetseni", 1084}, {"aObsluhaMereniVzdalenosti", 1085},
+                                     {"aObsluhaPosunVykresu", 1086}, {"aObsluhaObdelnikovyVyber", 1118}})
+    zaskrtni(jmeno, nastroj == cislo);
 }
 
 void TMainForm::UkazVrstvy() {

@@ -2,12 +2,14 @@
 
 #include "app/MainForm.h"
 #include "core/Zpravy.h"
+#include "elements/ObjektTV.h"
 #include "elements/PrvekPudorysu.h"
 #include "platform/ModalniBeh.h"
 #include "project/Operace.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
 #include "project/Vyber.h"
+#include "widgets/KategorieForm.h"
 #include "widgets/NastaveniCaryForm.h"
 #include "widgets/SpravceVrstevForm.h"
 
@@ -70,4 +72,15 @@ void EditBarvaCara(tProjekt& aProjekt, tOkno* aOkno) {
   operace.Potvrd();
   aProjekt.SetZmeneno(true);
   if (aOkno) aOkno->VyvolejPrekresleni(coPrvkyVybrane);
+}
+
+void ZmenBarvyCary(tProjekt& aProjekt, tOkno* aOkno) {
+  tWhoAmi info;
+  if (const Integer n = aProjekt.Vyber->GetCount(); n > 0) aProjekt.Vyber->GetItem(n - 1)->WhoAmI(&info, &aProjekt);
+  TKategorieForm dialog(TMainForm::Instance());
+  dialog.Nastav(&aProjekt, info.KKat);
+  if (SpustModalne(dialog) != mrOk) return;
+  aProjekt.PrekresliVsechny(false);
+  aProjekt.SetZmeneno(true);
+  HlavniOkno().ObnovStatus(&aProjekt, aOkno);
 }

@@ -1,5 +1,6 @@
 #include "app/PrikazyZobrazeni.h"
 
+#include "app/GpsPanel.h"
 #include "app/MainForm.h"
 #include "app/Obsluha.h"
 #include "app/ObsluhaNastroje.h"
@@ -7,11 +8,18 @@
 #include "app/VkladaniNovehoPrvku.h"
 #include "app/VrstvaBox.h"
 #include "app/ZobrazeniForm.h"
+#include "canvas/Platno.h"
+#include "core/Konfigurace.h"
+#include "core/Poloha.h"
 #include "editors/PrikazyRozvrzeni.h"
+#include "elements/Vykres.h"
+#include "exchange/SouradniceGps.h"
 #include "printing/RozvrzeniTisku.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 #include "project/Tazeni.h"
+#include "project/UndoZaznamy.h"
+#include "project/VodiciCary.h"
 #include "project/Vyber.h"
 
 #include <QMdiSubWindow>
@@ -65,6 +73,24 @@ void SRozvrzenim(TZobrazeniForm& o, F aPrikaz) {
   if (tRozvrzeniTisku* rt = RozvrzeniTiskuOkna(o)) aPrikaz(*rt);
 }
 
+// The current GPS position in the plan's coordinates, when the service has one and the
+// drawing knows where the plot lies.
+Boolean GpsPoziceVPudorysu(const tProjekt& pr, Double& x, Double& y) {
+  TMainForm* hlavni = TMainForm::Instance();
+  const tMyLocationData poloha = hlavni ? DejAktualniGpsLocation(*hlavni) : tMyLocationData();
+  return poloha.IsSet() && pr.Vykres->JeGpsPoziceZadana() &&
+         PrevedGpsNaLokalniSouradnice(pr.Vykres->GpsPoziceSirka, pr.Vykres->GpsPoziceDelka, poloha.Latitude,
+                                      poloha.Longitude, x, y);
+}
+
+void MojePoziceDleGps(TZobrazeniForm& o, const tProjekt& pr) {
+  Double x = 0, y = 0;
+  if (!GpsPoziceVPudorysu(pr, x, y)) return;
+  o.Platno()->PosunX = x;
+  o.Platno()->PosunY = y;
+  o.PrepocitejPlatno(true);
+}
+
 // The view's own commands: one row a number, each an operation of the window, of its
 // project or of the main window. What is not here has nothing to run in this build.
 const std::vector<tPrikazPohledu>& PrikazyPohledu() {
@@ -86,6 +112,7 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1014, +[](TZobrazeniForm& o, tProjekt&) { o.PosunPosuvniky(1, 0, 1); }},
       {1015, +[](TZobrazeniForm& o, tProjekt&) { o.PosunPosuvniky(0, -1, 1); }},
       {1016, +[](TZobrazeniForm& o, tProjekt&) { o.PosunPosuvniky(0, 1, 1); }},
+      {1017, +[](TZobrazeniForm& o, tProjekt& pr) { ZmenBarvyCary(pr, &o); }},
       {1018, +[](TZobrazeniForm& o, tProjekt& pr) { EditBarvaCara(pr, &o); }},
       {1020, +[](TZobrazeniForm&, tProjekt& pr) { pr.Uloz(false); }},
       {1021, +[](TZobrazeniForm&, tProjekt& pr) { pr.Uloz(true); }},
@@ -165,6 +192,7 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1195, +[](TZobrazeniForm& o, tProjekt&) { o.NastavBarevneSchema(false); }},
       {1196, +[](TZobrazeniForm& o, tProjekt&) { o.NastavBarevneSchema(true); }},
       {1199, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Select_StejneSrafovane(&o); }},
+      {1204, +[](TZobrazeniForm& o, tProjekt& pr) { MojePoziceDleGps(o, pr); }},
       {1600, +[](TZobrazeniForm& o, tProjekt& pr) { pr.VYMAZBOD(&o); }},
       {1601, +[](TZobrazeniForm& o, tProjekt& pr) { pr.ZmenBod(&o, 1); }},
       {1602, +[](TZobrazeniForm& o, tProjekt& pr) { pr.ZmenBod(&o, 0); }},
@@ -177,6 +205,77 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1612, +[](TZobrazeniForm& o, tProjekt& pr) { pr.VratitVychoziTvar(&o); }},
   };
   return prikazy;
+}
+
+// Commands that find nothing to work on in some states of the window: their actions and
+// keys are offered only while the condition holds.
+struct tPodminkaPrikazu {
+  Integer Cislo;
+  Boolean (*Lze)(TZobrazeniForm& o, tProjekt& pr);
+};
+
+Boolean MaVodiciCary(TZobrazeniForm& o, tProjekt& pr, Boolean aJenOtocitelne) {
+  const tVodiciCary* cary = pr.DejVodiciCaryOkna(&o);
+  if (!cary) return false;
+  for (Integer i = 0; i < cary->Count(); ++i) {
+    const Integer druh = cary->Items(i)->DejDruh();
+    if (!aJenOtocitelne || druh == vCaraSikmaPrimka || druh == vCaraKruznice) return true;
+  }
+  return false;
+}
+
+// An unselected element lies above (aNahoru) or below a selected one, so that moving
+// the selection to the top or the bottom changes the order.
+Boolean PoradiSeZmeni(TZobrazeniForm& o, Boolean aNahoru) {
+  const tPrvky* s = o.Prvky();
+  if (!s) return false;
+  Boolean vybranyDrive = false, nevybranyDrive = false;
+  for (Integer i = 0; i < s->GetCount(); ++i) {
+    const tObjektTV* p = s->GetItem(i);
+    if (!p) continue;
+    if (p->Sel ? nevybranyDrive && !aNahoru : vybranyDrive && aNahoru) return true;
+    (p->Sel ? vybranyDrive : nevybranyDrive) = true;
+  }
+  return false;
+}
+
+// The background the command asks for is not the one the window has.
+Boolean JinePozadi(TZobrazeniForm& o, Boolean aSvetle) {
+  const tConfig& k = Konfigurace();
+  const int32_t schema = o.TypOkna() == toPudorys ? k.BarevneSchemaPudorys
+                         : o.TypOkna() == toRozvrzeniTisku ? k.BarevneSchemaRozvrzeni
+                                                           : k.BarevneSchemaTeren;
+  return schema != (aSvetle ? 1 : 0);
+}
+
+const std::vector<tPodminkaPrikazu>& PodminkyPrikazu() {
+  static const std::vector<tPodminkaPrikazu> podminky = {
+      {1064, +[](TZobrazeniForm& o, tProjekt& pr) { return pr.MaCoPridatDoVyberu(&o, false); }},
+      {1065, +[](TZobrazeniForm& o, tProjekt& pr) { return pr.MaCoPridatDoVyberu(&o, true); }},
+      {1049, +[](TZobrazeniForm& o, tProjekt&) { return RozvrzeniTiskuOkna(o) != nullptr; }},
+      {1073, +[](TZobrazeniForm& o, tProjekt&) { return PoradiSeZmeni(o, true); }},
+      {1074, +[](TZobrazeniForm& o, tProjekt&) { return PoradiSeZmeni(o, false); }},
+      {1075, +[](TZobrazeniForm&, tProjekt& pr) { return pr.UndoData->AktPozice > 0; }},
+      {1076, +[](TZobrazeniForm&, tProjekt& pr) { return pr.UndoData->AktPozice < pr.UndoData->Count(); }},
+      {1139, +[](TZobrazeniForm& o, tProjekt& pr) { return MaVodiciCary(o, pr, false); }},
+      {1153, +[](TZobrazeniForm& o, tProjekt& pr) { return MaVodiciCary(o, pr, true); }},
+      {1195, +[](TZobrazeniForm& o, tProjekt&) { return JinePozadi(o, false); }},
+      {1196, +[](TZobrazeniForm& o, tProjekt&) { return JinePozadi(o, true); }},
+      {1199,
+       +[](TZobrazeniForm&, tProjekt& pr) {
+         return pr.Vyber->GetCount() > 0 && pr.Vyber->GetItem(0) && pr.Vyber->GetItem(0)->DejSrafovani();
+       }},
+      {1204,
+       +[](TZobrazeniForm&, tProjekt& pr) {
+         Double x, y;
+         return GpsPoziceVPudorysu(pr, x, y);
+       }},
+      {1600, +[](TZobrazeniForm&, tProjekt& pr) { return pr.LzeZmenitAktivniBod(-1); }},
+      {1601, +[](TZobrazeniForm&, tProjekt& pr) { return pr.LzeZmenitAktivniBod(1); }},
+      {1602, +[](TZobrazeniForm&, tProjekt& pr) { return pr.LzeZmenitAktivniBod(0); }},
+      {1608, +[](TZobrazeniForm&, tProjekt& pr) { return pr.LzeZmenitAktivniBod(-1); }},
+  };
+  return podminky;
 }
 
 const tPrikazPohledu* NajdiPrikaz(Integer aCislo) {
@@ -201,6 +300,24 @@ tTridaObsluhy TridaNastroje(Integer aCislo, tTypOkna aTyp) {
 
 Boolean tPrikazyZobrazeni::ZnaPrikaz(Integer aCislo, tTypOkna aTyp) {
   return NajdiPrikaz(aCislo) || TridaNastroje(aCislo, aTyp) || LzeVlozitPrikazem(aCislo, aTyp);
+}
+
+Integer tPrikazyZobrazeni::PrikazNastroje() const {
+  using tVytvor = std::unique_ptr<tObsluha> (*)(TZobrazeniForm&);
+  const auto* vytvor = fOkno.NovaObsluha.target<tVytvor>();
+  for (const Integer cislo : {1084, 1085, 1086, 1118}) {
+    const tTridaObsluhy trida = TridaNastroje(cislo, fOkno.TypOkna());
+    if (const auto* t = trida.target<tVytvor>(); vytvor && t && *t == *vytvor) return cislo;
+  }
+  return 0;
+}
+
+Boolean tPrikazyZobrazeni::LzeProvest(Integer aCislo) const {
+  if (!ZnaPrikaz(aCislo, fOkno.TypOkna())) return false;
+  tProjekt* pr = fOkno.Projekt();
+  for (const tPodminkaPrikazu& p : PodminkyPrikazu())
+    if (p.Cislo == aCislo) return pr && p.Lze(fOkno, *pr);
+  return true;
 }
 
 void tPrikazyZobrazeni::Proved(Integer aCislo, Integer /*aParametr*/) {

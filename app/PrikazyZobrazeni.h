@@ -18,6 +18,11 @@ public:
   // The number has something to run in a window of that kind; actions whose number has
   // not are shown disabled.
   static Boolean ZnaPrikaz(Integer aCislo, tTypOkna aTyp);
+  // The window knows the number and finds now what it works on (a step to undo, an
+  // active vertex, guide lines...).
+  Boolean LzeProvest(Integer aCislo) const;
+  // The command that chose the tool the left button starts now, 0 for another.
+  Integer PrikazNastroje() const;
 
 private:
   TZobrazeniForm& fOkno;

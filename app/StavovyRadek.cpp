@@ -194,7 +194,12 @@ bool TStavovyRadek::eventFilter(QObject* aObjekt, QEvent* aUdalost) {
   return true;
 }
 
-void TStavovyRadek::UkazSouradnice(const QString& aText) { xSouradnice->setText(aText); }
+void TStavovyRadek::UkazSouradnice(const QString& aText) {
+  const bool bylyPrazdne = xSouradnice->text().isEmpty();
+  xSouradnice->setText(aText);
+  // The action copying them is offered once there are coordinates to copy.
+  if (bylyPrazdne != aText.isEmpty()) fHlavni.UpravMenu();
+}
 void TStavovyRadek::UkazMeritko(const QString& aText) { xMeritko->setText(aText); }
 void TStavovyRadek::UkazRastr(const QString& aText) { xRastr->setText(aText); }
 void TStavovyRadek::UkazStari(const tProjekt& aProjekt) { xStari->setText(TextStari(*aProjekt.Vykres)); }

@@ -541,7 +541,9 @@ Boolean tVstupZobrazeni::ZnakKlavesy(QKeyEvent& e) {
   const QChar znak = text.at(0);
   const tTypOkna typ = fOkno.TypOkna();
   const Boolean P = typ == toPudorys, R = typ == toRozvrzeniTisku, T = typ == toTeren;
+  // A key whose command finds nothing to work on is left alone, as a key with no use.
   const auto posli = [&](Integer n) {
+    if (!fOkno.ZnaPrikaz(n)) return false;
     PosliPrikazOknu(&fOkno, n);
     return true;
   };
@@ -581,13 +583,13 @@ Boolean tVstupZobrazeni::ZnakKlavesy(QKeyEvent& e) {
       if (P) return vynut(aBodNovy);
       break;
     case 'Q':
-      if (P || R) {
+      if ((P || R) && pr->LzeZmenitAktivniBod(1)) {
         pr->ZmenBod(&fOkno, 1);
         return true;
       }
       break;
     case 'W':
-      if (P || R) {
+      if ((P || R) && pr->LzeZmenitAktivniBod(0)) {
         pr->ZmenBod(&fOkno, 0);
         return true;
       }

@@ -404,7 +404,7 @@ void TZobrazeniForm::keyReleaseEvent(QKeyEvent* aUdalost) {
 
 void TZobrazeniForm::ZpracujPrikaz(Integer aCislo, Integer aParametr) { fPrikazy->Proved(aCislo, aParametr); }
 
-Boolean TZobrazeniForm::ZnaPrikaz(Integer aCislo) const { return tPrikazyZobrazeni::ZnaPrikaz(aCislo, TypOkna()); }
+Boolean TZobrazeniForm::ZnaPrikaz(Integer aCislo) const { return fPrikazy->LzeProvest(aCislo); }
 
 Boolean TZobrazeniForm::ObsluhaAktivni() const { return Obsluha && Obsluha->Aktivni; }
 

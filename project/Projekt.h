@@ -43,6 +43,7 @@ class tSpendlikyProjektu;
 class iPripojeneDxf;
 class tDrevinyMale;
 class tUndoZaznamy;
+struct tSlunce;
 class tOkno;
 class iZobrazeniOkna;
 class iPomocneOknoProjektu;
@@ -120,6 +121,14 @@ public:
   tStiny Stiny;
   Boolean AnimaceStinuAktivni = false;
   QDateTime AnimaceStinuMinulyKrok;
+  // The plot's GPS position, or the place of the sun settings, in degrees.
+  void DejZemepisnouPolohuProStiny(Double& Sirka, Double& Delka) const;
+  // The sun and its shadows at the shown date, time and place (none while switched off).
+  void PrepocitejPolohuSlunce(tSlunce& Slunce) const;
+  Boolean MaOtevrene3D() const;
+  // One step of the running shadow animation once its pause is over; it stops without
+  // a 3D window and after the step that takes the sun below the horizon.
+  void AnimaceStinuDalsiKrok();
   QString MinulyMulcovaciMaterial;
   Boolean LastPerspektiva = false;
   Integer LastPohledID = 0;
@@ -322,6 +331,8 @@ public:
   // Add to the selection; the previous selection stays.
   void Select_Viditelne(tOkno* AktOkno);
   void Select_PracovniVrstvu(tOkno* AktOkno);
+  // Select_Viditelne (or with aJenPracovni Select_PracovniVrstvu) would add an element.
+  Boolean MaCoPridatDoVyberu(tOkno* AktOkno, Boolean aJenPracovni);
   // Replace the selection by the elements with the same plants, or hatched like the
   // first selected element.
   void Select_StejneRostliny(tOkno* AktOkno);
@@ -340,6 +351,9 @@ public:
   // Vertex commands work on the active vertex (BodPrvek, BodCara, BodBod), the others on
   // the selection. Each runs as one operation (an undo step) and redraws the window.
   void VYMAZBOD(tOkno* aOkno);
+  // The active vertex can be removed (aNovyTyp -1) or made a curve point (1) or a
+  // corner (0) now.
+  Boolean LzeZmenitAktivniBod(Integer aNovyTyp) const;
   // aNovyTyp 1 makes the vertex a curve point, 0 a corner. A refused change leaves no
   // undo step.
   void ZmenBod(tOkno* aOkno, Byte aNovyTyp);

@@ -45,9 +45,17 @@ Boolean PlatnyBod(const tObjektTV& p, SmallInt aCara, Integer aBod) {
 
 }  // namespace
 
+Boolean tProjekt::LzeZmenitAktivniBod(Integer aNovyTyp) const {
+  const tObjektTV* p = BodPrvek;
+  if (!p || !(p->Param() & prmEditovatelneCary) || !PlatnyBod(*p, BodCara, BodBod)) return false;
+  if (aNovyTyp < 0) return true;
+  const Integer povoleno = aNovyTyp == 1 ? 2 : 1;
+  return (p->DejTypCary(BodCara) & povoleno) && p->DejBodCary(BodCara, BodBod).v.zp != aNovyTyp;
+}
+
 void tProjekt::VYMAZBOD(tOkno* aOkno) {
   tObjektTV* p = BodPrvek;
-  if (!p || !(p->Param() & prmEditovatelneCary) || !PlatnyBod(*p, BodCara, BodBod)) return;
+  if (!LzeZmenitAktivniBod(-1)) return;
   tOperace operace(*this, aOkno);
   operace.Meni(p);
   const SmallInt cara = BodCara;
@@ -64,15 +72,11 @@ void tProjekt::VYMAZBOD(tOkno* aOkno) {
 }
 
 void tProjekt::ZmenBod(tOkno* aOkno, Byte aNovyTyp) {
+  if (!LzeZmenitAktivniBod(aNovyTyp)) return;
   tObjektTV* p = BodPrvek;
-  if (!p) return;
   tOperace operace(*this, aOkno);
   operace.Meni(p);
-  if (!(p->Param() & prmEditovatelneCary) || !PlatnyBod(*p, BodCara, BodBod)) return;
-  const Integer povoleno = aNovyTyp == 1 ? 2 : 1;
-  if (!(p->DejTypCary(BodCara) & povoleno)) return;
   tVrchol v = p->DejBodCary(BodCara, BodBod).v;
-  if (v.zp == aNovyTyp) return;
   v.zp = aNovyTyp;
   p->ZmenBodCary(BodCara, BodBod, {}, v);
   p->Changed(chZmenaBodu, 0, 0);

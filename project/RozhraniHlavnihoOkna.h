@@ -24,6 +24,8 @@ public:
   // The project and window whose information the status panel shows; none clears it.
   virtual void ObnovStatus(tProjekt* aProjekt, tOkno* aOkno) = 0;
   virtual tProjekt* InfoPrj() const = 0;
+  // The status bar shows the project's time of day when it is the active window's.
+  virtual void UkazCas(const tProjekt& aProjekt) {}
   // The save dialog, starting in aSlozka with aNazev proposed. False when cancelled.
   virtual Boolean VyberSouborProUlozeni(const QString& aSlozka, const QString& aNazev,
                                         QString& aVybrany) = 0;

@@ -111,6 +111,17 @@ void tProjekt::Select_PracovniVrstvu(tOkno* AktOkno) {
       Select(p, AktOkno, true);
 }
 
+Boolean tProjekt::MaCoPridatDoVyberu(tOkno* AktOkno, Boolean aJenPracovni) {
+  tPrvky* s = SeznamOkna(*this, AktOkno);
+  if (!s) return false;
+  for (Integer i = 0; i < s->GetCount(); ++i) {
+    tObjektTV* p = s->GetItem(i);
+    if (!p || p->Sel) continue;
+    if (aJenPracovni ? p->Vrstva == PracovniVrstva && !p->JeZamceny(this) : Zpusobily(*this, *p)) return true;
+  }
+  return false;
+}
+
 void tProjekt::Select_StejneRostliny(tOkno* AktOkno) {
   if (!AktOkno) return;
   std::set<Integer> rostliny;

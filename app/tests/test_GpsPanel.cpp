@@ -1,6 +1,10 @@
 #include "app/GpsPanel.h"
 #include "app/MainForm.h"
+#include "app/PosilaniPrikazu.h"
 #include "app/tests/PrijemcePrikazuTestu.h"
+#include "app/tests/PudorysTestu.h"
+#include "canvas/Platno.h"
+#include "elements/Vykres.h"
 #include "core/tests/PrehravanyPrijimac.h"
 #include "testing/TestSupport.h"
 
@@ -88,4 +92,22 @@ TEST_F(GpsPanel, WithoutALocationServiceTheUserIsToldAndTheCheckGoesOff) {
             QStringList{QStringLiteral("Služba pro zjištění polohy (GPS) není v tomto počítači dostupná.")});
   EXPECT_FALSE(A("aGpsPanel")->isChecked());
   EXPECT_FALSE(Panel->isVisible());
+}
+
+// Going to the GPS position needs a position and a plot whose GPS position the drawing
+// knows; the view's centre then lies at the position's offsets from the plot.
+TEST_F(GpsPanel, TheViewMovesToThePositionOfAPlotWithAKnownPlace) {
+  A("aGpsPanel")->trigger();
+  const QDeadlineTimer limit(10000);
+  while (!DejAktualniGpsLocation(*Hlavni).IsSet() && !limit.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  ASSERT_TRUE(DejAktualniGpsLocation(*Hlavni).IsSet());
+  tPudorysTestu T;
+  EXPECT_FALSE(T.Okno->ZnaPrikaz(1204)) << "the drawing does not know where the plot lies";
+  T.Pr().Vykres->GpsPoziceSirka = -12.5 - 0.001;
+  T.Pr().Vykres->GpsPoziceDelka = -70.25;
+  ASSERT_TRUE(T.Okno->ZnaPrikaz(1204));
+  PosliPrikazOknu(T.Okno, 1204);
+  EXPECT_NEAR(T.Okno->Platno()->PosunY, 110.98, 0.01);
+  EXPECT_NEAR(T.Okno->Platno()->PosunX, 0, 1e-6);
 }

@@ -6,7 +6,7 @@
 #include "app/PosilaniPrikazu.h"
 #include "app/Spusteni.h"
 #include "app/ZobrazeniForm.h"
-#include "app/tests/SlozkaProgramuTestu.h"
+#include "app/tests/SpusteniTestu.h"
 #include "core/Konfigurace.h"
 #include "core/PouziteBarvy.h"
 #include "core/PrikazovyRadek.h"
@@ -51,34 +51,7 @@
 
 namespace {
 
-class SpusteniCele : public tSlozkaProgramuTestu {
-protected:
-  void SetUp() override {
-    tSlozkaProgramuTestu::SetUp();
-    ZaznamDialogu().Vymaz();
-    NastavVychoziModalniKrok([](QDialog& d) { StiskniEsc(d); });
-    tNastaveni n;
-    n.SmazKlic(QStringLiteral("SOFTWARE\\TVL\\MainForm"));
-    n.Uloz();
-  }
-
-  void TearDown() override {
-    NastavVychoziModalniKrok(nullptr);
-    tSlozkaProgramuTestu::TearDown();
-  }
-
-  // The program's steps up to its message loop, which runs until start-up has ended.
-  void Spust(TMainForm& aHlavni, const QStringList& aParametry) {
-    ParametryProgramu = aParametry;
-    PripravBehProgramu();
-    NactiDatabankyAKatalogy();
-    aHlavni.show();
-    const QDeadlineTimer limit(20000);
-    while (!aHlavni.PlneInicializovano && !limit.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 50);
-    ASSERT_TRUE(aHlavni.PlneInicializovano);
-    QApplication::processEvents();
-  }
-};
+class SpusteniCele : public tSpusteniTestu {};
 
 TZobrazeniForm* Form(iZobrazeniOkna* aOkno) { return dynamic_cast<TZobrazeniForm*>(aOkno); }
 
@@ -234,6 +207,22 @@ TEST_F(SpusteniCele, AutomatickeUkladaniJednouZaProjektAPodleNastaveni) {
   p->SetZmeneno(false);
   EXPECT_TRUE(hlavni.close());
   EXPECT_TRUE(AutomatickaUlozeni().isEmpty()) << "a project closed normally takes its autosave file along";
+}
+
+// The animation timer gives every open project its step; without a 3D window the
+// animation ends at once.
+TEST_F(SpusteniCele, AnimaceStinuDostaneKazdyOtevrenyProjekt) {
+  TMainForm hlavni;
+  Spust(hlavni, {});
+  tProjekt* p = DejStavOkna(hlavni.SeznamOken.front())->Projekt();
+  tCasovaceHlavnihoOkna* casovace = tCasovaceHlavnihoOkna::Okna(hlavni);
+  ASSERT_NE(casovace, nullptr);
+  EXPECT_TRUE(casovace->tmAnimaceStinu->isActive());
+  EXPECT_EQ(casovace->tmAnimaceStinu->interval(), 200);
+  p->AnimaceStinuAktivni = true;
+  casovace->AnimaceStinu();
+  EXPECT_FALSE(p->AnimaceStinuAktivni);
+  EXPECT_TRUE(hlavni.close());
 }
 
 // The other side of the crash test below: a program with a circle that the timer saves,

@@ -30,6 +30,7 @@ public:
     return !aVybrany.isEmpty();
   }
   void PridejNaposledyOtevreny(const QString& aNazevSouboru) override { Naposledy << aNazevSouboru; }
+  void UkazCas(const tProjekt& aProjekt) override { Casy << QStringLiteral("%1:%2").arg(aProjekt.Stiny.Cas.Hodiny).arg(aProjekt.Stiny.Cas.Minuty, 2, 10, QLatin1Char('0')); }
 
   QList<Boolean> Zmeneno;
   int UpravMenuPocet = 0;
@@ -37,6 +38,7 @@ public:
   std::deque<QString> Soubory;
   QStringList Dialogy;
   QStringList Naposledy;
+  QStringList Casy;
 };
 
 // A view window: its form and its state in one, as the application's windows are.

@@ -1,0 +1,45 @@
+// The whole program started in a program folder of the test's own: Config.dat, the main
+// window, the databanks and catalogues of the data folder the build made, and the first
+// showing from the event loop. Dialogs nobody scripted close as by Esc.
+#pragma once
+
+#include "app/MainForm.h"
+#include "app/Spusteni.h"
+#include "app/tests/SlozkaProgramuTestu.h"
+#include "core/PrikazovyRadek.h"
+#include "platform/ModalniBeh.h"
+#include "platform/Nastaveni.h"
+#include "testing/TestSupport.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+
+class tSpusteniTestu : public tSlozkaProgramuTestu {
+protected:
+  void SetUp() override {
+    tSlozkaProgramuTestu::SetUp();
+    ZaznamDialogu().Vymaz();
+    NastavVychoziModalniKrok([](QDialog& d) { StiskniEsc(d); });
+    tNastaveni n;
+    n.SmazKlic(QStringLiteral("SOFTWARE\\TVL\\MainForm"));
+    n.Uloz();
+  }
+
+  void TearDown() override {
+    NastavVychoziModalniKrok(nullptr);
+    tSlozkaProgramuTestu::TearDown();
+  }
+
+  // The program's steps up to its message loop, which runs until start-up has ended.
+  void Spust(TMainForm& aHlavni, const QStringList& aParametry) {
+    ParametryProgramu = aParametry;
+    PripravBehProgramu();
+    NactiDatabankyAKatalogy();
+    aHlavni.show();
+    const QDeadlineTimer limit(20000);
+    while (!aHlavni.PlneInicializovano && !limit.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(aHlavni.PlneInicializovano);
+    QApplication::processEvents();
+  }
+};
