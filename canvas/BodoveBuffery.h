@@ -45,9 +45,10 @@ public:
   T PosledniBod{};
 
 protected:
+  // b may be a point of this buffer, which the push can move: it is copied first.
   void Pridej(const T& b) {
-    fBody.push_back(b);
     PosledniBod = b;
+    fBody.push_back(PosledniBod);
   }
   std::vector<T> fBody;
 };

@@ -97,7 +97,7 @@ TEST_F(Dreviny_, WritesStampACopyAppendInPlaceAndSurviveReopening) {
     EXPECT_TRUE(db.Seradit());
   }
   EXPECT_EQ(QFileInfo(soubor).size(), 10 + 3 * 305);
-  EXPECT_EQ(Hlavicka(soubor).VerzeDatabanky, 6250);
+  EXPECT_EQ(Word{Hlavicka(soubor).VerzeDatabanky}, 6250);  // a copy: the packed field is not aligned
 
   tDreviny db(soubor);
   ASSERT_EQ(db.PocetPolozekCelkem(), 3);

@@ -201,8 +201,9 @@ TEST(ProchazeniCar, LineEndsExtendAndShorten) {
   // A two-vertex line shortened past its middle keeps both ends on its own direction.
   std::vector<tVrchol> d = {{0, 0, 0}, {4, 0, 0}};
   ProdluzKonceCary(d.data(), 2, -3, true, true);
-  EXPECT_EQ(d[0].xx, 3);
-  EXPECT_EQ(d[1].xx, 1);
+  // Copies: the packed vertex's fields are not aligned for a reference.
+  EXPECT_EQ(Double{d[0].xx}, 3);
+  EXPECT_EQ(Double{d[1].xx}, 1);
 
   std::vector<tVrchol> nulova = {{1, 1, 0}, {1, 1, 0}};
   ProdluzKonceCary(nulova.data(), 2, 5, true, true);

@@ -242,16 +242,21 @@ TEST_F(ProjektPrichytavani, ANewGuideLineStartsAtTheCurrentPositionAndIsKeptOnOk
   tZaznamovyPrvek* p = Pridej(1, 7, 8, {{1, 0, 0}, {3, 0, 0}});
   projekt.Select(p, &okno, true);
 
-  tTestFormular* videny = nullptr;
+  // The dialog is freed once it closes: what it showed is noted while it is open.
+  Boolean videny = false;
+  tProjekt* projektDialogu = nullptr;
   NaplanujModalniKrok([&](QDialog& d) {
-    videny = dynamic_cast<tTestFormular*>(&d);
-    static_cast<tVodiciCaraOsova*>(videny->Cara)->Vzdalenost = 4;
+    auto* f = dynamic_cast<tTestFormular*>(&d);
+    videny = f != nullptr;
+    if (!f) return;
+    projektDialogu = f->Projekt;
+    static_cast<tVodiciCaraOsova*>(f->Cara)->Vzdalenost = 4;
     UkonciModalne(d, mrOk);
   });
   okno.Zaznam.clear();
   projekt.PridejVodiciCaru(&okno, nullptr, vCaraVodorovnaPrimka);
-  ASSERT_NE(videny, nullptr);
-  EXPECT_EQ(videny->Projekt, &projekt);
+  ASSERT_TRUE(videny);
+  EXPECT_EQ(projektDialogu, &projekt);
   const tVodiciCary& cary = *projekt.VodiciCary;
   ASSERT_EQ(cary.Count(), 2) << "a maximum of 1 drops the older horizontal line";
   EXPECT_EQ(cary.Items(0)->DejDruh(), vCaraSvislaPrimka);

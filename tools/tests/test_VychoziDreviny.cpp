@@ -146,8 +146,9 @@ TEST(VychoziDreviny, PerennialRowFillsTheRecord) {
   const tDrevina d = Preved({Radek(Trvalka)})[0].Drevina;
   EXPECT_TRUE(d.JeTrvalka());
   EXPECT_EQ(d.DejKategorii(), 6);
-  EXPECT_EQ(d.TrvCha.VyskaOd, 60);
-  EXPECT_EQ(d.TrvCha.VyskaDo, 90);
+  // Copies: the packed record's fields are not aligned for a reference.
+  EXPECT_EQ(SmallInt{d.TrvCha.VyskaOd}, 60);
+  EXPECT_EQ(SmallInt{d.TrvCha.VyskaDo}, 90);
   EXPECT_NE(d.TrvCha.KvetyBarvy[0], 0);
   EXPECT_NE(d.TrvCha.KvetyBarvy[1], 0);
   EXPECT_EQ(d.TrvCha.KvetyBarvy[2], 0);
