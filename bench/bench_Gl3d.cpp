@@ -16,33 +16,49 @@
 
 namespace {
 
-void TelesaSnimku(benchmark::State& state) {
-  tObjektOpengl gl(512, 512);
-  tPlatno p;
+// 5,000 boxes and 2,000 cylinders on a 512² frame with depth.
+void KresliTelesa(benchmark::State& state, const tObjektOpengl& gl, const tPlatno& p) {
+  if (!gl.Pripraveno()) return state.SkipWithError("no OpenGL context");
   glEnable(GL_DEPTH_TEST);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   glOrtho(-60, 60, -10, 110, -200, 200);
   glMatrixMode(GL_MODELVIEW);
-  for (auto _ : state) {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glLoadIdentity();
-    glRotatef(30, 1, 0, 0);
-    for (int i = 0; i < 5000; ++i) {
-      const double x = i % 100 - 50, y = i / 100 * 2.0;
-      KresliKvadr(p, x, y, x + 0.8, y, x + 0.8, y + 0.8, x, y + 0.8, true, 0, 0.5, 0.5, 0, 1, 2, 3, 0, false, 0,
-                  false);
-    }
-    for (int i = 0; i < 2000; ++i) {
-      glPushMatrix();
-      glTranslated(i % 50 - 25, 0, -(i / 50) * 2.0);
-      KresliValec(p, 0.3, 0.3, 2, false, false, 12, 1);
-      glPopMatrix();
-    }
-    glFinish();
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glLoadIdentity();
+  glRotatef(30, 1, 0, 0);
+  for (int i = 0; i < 5000; ++i) {
+    const double x = i % 100 - 50, y = i / 100 * 2.0;
+    KresliKvadr(p, x, y, x + 0.8, y, x + 0.8, y + 0.8, x, y + 0.8, true, 0, 0.5, 0.5, 0, 1, 2, 3, 0, false, 0, false);
   }
+  for (int i = 0; i < 2000; ++i) {
+    glPushMatrix();
+    glTranslated(i % 50 - 25, 0, -(i / 50) * 2.0);
+    KresliValec(p, 0.3, 0.3, 2, false, false, 12, 1);
+    glPopMatrix();
+  }
+  glFinish();
+}
+
+// A frame redrawn, as a view is while it is turned.
+void TelesaSnimku(benchmark::State& state) {
+  tObjektOpengl gl(512, 512);
+  tPlatno p;
+  // The first frame of a context also compiles the rasteriser's shaders; it is measured below.
+  KresliTelesa(state, gl, p);
+  for (auto _ : state) KresliTelesa(state, gl, p);
 }
 BENCHMARK(TelesaSnimku)->Unit(benchmark::kMillisecond);
+
+// A view opened: a new context and its first frame.
+void TelesaPrvnihoSnimku(benchmark::State& state) {
+  tPlatno p;
+  for (auto _ : state) {
+    tObjektOpengl gl(512, 512);
+    KresliTelesa(state, gl, p);
+  }
+}
+BENCHMARK(TelesaPrvnihoSnimku)->Unit(benchmark::kMillisecond);
 
 void TeselaceSDirami(benchmark::State& state) {
   tObjektOpengl gl(256, 256);

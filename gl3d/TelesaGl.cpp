@@ -11,7 +11,9 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <array>
+#include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -34,56 +36,114 @@ void Barva(const tPlatno& Kde, Integer aIndex) {
   if (!Kde.Dratene3D_obrysy && aIndex >= 0) GlBarvaBgr(Kde, StandardniPaleta[size_t(aIndex & 0xFF)]);
 }
 
-// A quad with the normal of its first three vertices.
-void Ctyruhelnik(const TVector3f& a, const TVector3f& b, const TVector3f& c, const TVector3f& d) {
-  TVector3f n;
-  NormalaTrojuhelnikuF(n, a, b, c);
-  glBegin(GL_QUADS);
-  glNormal3f(n.x, n.y, n.z);
-  for (const TVector3f* v : {&a, &b, &c, &d}) glVertex3f(v->x, v->y, v->z);
-  glEnd();
-}
+// Faces go out as one batch of quads: software rasterisers pay for every draw, and a
+// colour set between the faces would end one. Texture set-ups have to close the batch.
+class tDavkaStenCtyruhelniku {
+public:
+  tDavkaStenCtyruhelniku() = default;
+  tDavkaStenCtyruhelniku(const tDavkaStenCtyruhelniku&) = delete;
+  tDavkaStenCtyruhelniku& operator=(const tDavkaStenCtyruhelniku&) = delete;
+  ~tDavkaStenCtyruhelniku() { Zavri(); }
+  void Zavri() {
+    if (fOtevrena) glEnd(), fOtevrena = false;
+  }
+  // A quad with the normal of its first three vertices.
+  void Ctyruhelnik(const TVector3f& a, const TVector3f& b, const TVector3f& c, const TVector3f& d) {
+    TVector3f n;
+    NormalaTrojuhelnikuF(n, a, b, c);
+    if (!fOtevrena) glBegin(GL_QUADS), fOtevrena = true;
+    glNormal3f(n.x, n.y, n.z);
+    for (const TVector3f* v : {&a, &b, &c, &d}) glVertex3f(v->x, v->y, v->z);
+  }
+
+private:
+  bool fOtevrena = false;
+};
 
 TVector3f Gl(Double x, Double y, Double vyska) { return {Single(x), Single(vyska), Single(-y)}; }
+
+// A circle of the quadrics: angle i/n of a turn at (sin, cos) in the quadric's plane,
+// which lies in GL's x, −z.
+std::vector<std::array<Single, 2>> Kruznice(Integer n) {
+  std::vector<std::array<Single, 2>> k(size_t(n) + 1);
+  for (Integer i = 0; i < n; ++i) {
+    const Double a = 2 * M_PI * i / n;
+    k[size_t(i)] = {Single(std::sin(a)), Single(std::cos(a))};
+  }
+  k[size_t(n)] = k[0];
+  return k;
+}
+
+// The side of a cylinder or cone the way the GLU quadric lays it out (same vertices,
+// smooth normals and texture coordinates), computed straight in GL axes and sent as
+// triangles: a software rasteriser draws one batch of triangles far faster than strips
+// and fans, and the quadric's own turn would change the matrix, which ends a batch.
+void PlastValce(Double rDolni, Double rHorni, Double Vyska, Integer Segmentu, Integer Pater, bool aTextura) {
+  const auto k = Kruznice(Segmentu);
+  const Double dr = rDolni - rHorni, delka = std::sqrt(dr * dr + Vyska * Vyska);
+  const Single nVyska = delka > 0 ? Single(dr / delka) : 0, nBok = delka > 0 ? Single(Vyska / delka) : 0;
+  auto vrchol = [&](Integer i, Integer j) {
+    const auto& sc = k[size_t(i)];
+    const Single r = Single(rDolni - dr * (Single(j) / Single(Pater)));
+    glNormal3f(nBok * sc[0], nVyska, -nBok * sc[1]);
+    if (aTextura) glTexCoord2f(1 - Single(i) / Single(Segmentu), Single(j) / Single(Pater));
+    glVertex3f(r * sc[0], Single(j * Vyska / Pater), -r * sc[1]);
+  };
+  for (Integer j = 0; j < Pater; ++j)
+    for (Integer i = 0; i < Segmentu; ++i) {
+      // The strip's quad low i, high i, high i+1, low i+1 as two triangles.
+      vrchol(i, j), vrchol(i, j + 1), vrchol(i + 1, j + 1);
+      vrchol(i, j), vrchol(i + 1, j + 1), vrchol(i + 1, j);
+    }
+}
+
+// A disk of 20 segments at the height, facing up or down, as the triangles of a fan.
+void PodstavaValce(Double r, Double Vyska, bool aNahoru, bool aTextura) {
+  static const auto k = Kruznice(20);
+  const Single y = Single(Vyska), s = aNahoru ? 1 : -1;
+  glNormal3f(0, s, 0);
+  // The disk's own plane: seen from its outside x runs with sin, its other axis with cos.
+  auto vrchol = [&](Single sn, Single cs) {
+    if (aTextura) glTexCoord2f(sn / 2 + 0.5f, cs / 2 + 0.5f);
+    glVertex3f(Single(r) * sn * s, y, -Single(r) * cs);
+  };
+  for (size_t i = 20; i > 0; --i) vrchol(0, 0), vrchol(k[i][0], k[i][1]), vrchol(k[i - 1][0], k[i - 1][1]);
+}
 
 }  // namespace
 
 void KresliValec(const tPlatno& Kde, Double rDolni, Double rHorni, Double Vyska, Boolean BezPodstav,
                  Boolean Texturovat, Integer Segmentu, Integer Pater) {
-  tUlozeneAtributy atributy(GL_POLYGON_BIT);
+  std::optional<tUlozeneAtributy> atributy;
   // An open tube is seen from inside too.
-  if (!Kde.Dratene3D_obrysy && BezPodstav && rHorni > 0) glDisable(GL_CULL_FACE);
-  std::unique_ptr<GLUquadric, void (*)(GLUquadric*)> q(gluNewQuadric(), gluDeleteQuadric);
-  gluQuadricDrawStyle(q.get(), GLU_FILL);
-  gluQuadricNormals(q.get(), GLU_SMOOTH);
+  if (!Kde.Dratene3D_obrysy && BezPodstav && rHorni > 0) atributy.emplace(GL_POLYGON_BIT), glDisable(GL_CULL_FACE);
   if (Texturovat) {
     glDisable(GL_TEXTURE_GEN_S);
     glDisable(GL_TEXTURE_GEN_T);
-    gluQuadricTexture(q.get(), GL_TRUE);
     NastavTexturuValce(Single(2 * std::max(rDolni, rHorni)), Single(rHorni < 0 ? 2 * rDolni : Vyska), 1, 0);
   }
-  tUlozenaMatice matice;
   if (rHorni < 0) {
+    std::unique_ptr<GLUquadric, void (*)(GLUquadric*)> q(gluNewQuadric(), gluDeleteQuadric);
+    gluQuadricNormals(q.get(), GLU_SMOOTH);
+    gluQuadricTexture(q.get(), Texturovat ? GL_TRUE : GL_FALSE);
+    tUlozenaMatice matice;
     glTranslated(0, rDolni, 0);
     glRotated(-90, 1, 0, 0);
     gluSphere(q.get(), rDolni, Segmentu, Segmentu / 2);
     return;
   }
-  glRotated(-90, 1, 0, 0);
-  gluCylinder(q.get(), rDolni, rHorni, Vyska, Segmentu, Pater);
-  if (BezPodstav) return;
-  if (rHorni > 0) {
-    tUlozenaMatice vrch;
-    glTranslated(0, 0, Vyska);
-    if (Texturovat) NastavTexturuDisku(Single(2 * rHorni), 1, 0);
-    gluDisk(q.get(), 0, rHorni, 20, 1);
-  }
-  if (rDolni > 0) {
-    tUlozenaMatice spodek;
-    glRotated(180, 0, 1, 0);
-    if (Texturovat) NastavTexturuDisku(Single(2 * rDolni), 1, 0);
-    gluDisk(q.get(), 0, rDolni, 20, 1);
-  }
+  if (Segmentu <= 0 || Pater <= 0) return;
+  // One batch for the whole solid unless the disks need their own texture scale.
+  glBegin(GL_TRIANGLES);
+  PlastValce(rDolni, rHorni, Vyska, Segmentu, Pater, Texturovat);
+  if (!BezPodstav)
+    for (const bool nahore : {true, false}) {
+      const Double r = nahore ? rHorni : rDolni;
+      if (r <= 0) continue;
+      if (Texturovat) glEnd(), NastavTexturuDisku(Single(2 * r), 1, 0), glBegin(GL_TRIANGLES);
+      PodstavaValce(r, nahore ? Vyska : 0, nahore, Texturovat);
+    }
+  glEnd();
 }
 
 void KresliKuzele3D(const tPlatno& Kde, const tKuzele3D& Kuzele, Boolean Texturovat) {
@@ -126,30 +186,31 @@ void KresliKvadr(const tPlatno& Kde, Double X1, Double Y1, Double X2, Double Y2,
   V[5] = Gl(R[0].xx, R[0].yy, VyskaA), V[8] = Gl(R[3].xx, R[3].yy, VyskaA);
   V[6] = Gl(R[1].xx, R[1].yy, VyskaB), V[7] = Gl(R[2].xx, R[2].yy, VyskaB);
   if (Kde.Dratene3D_obrysy) Texturovat = false;
-  tUlozeneAtributy atributy(GL_POLYGON_BIT);
-  if (Oboustranne) glDisable(GL_CULL_FACE);
+  std::optional<tUlozeneAtributy> atributy;
+  if (Oboustranne) atributy.emplace(GL_POLYGON_BIT), glDisable(GL_CULL_FACE);
+  tDavkaStenCtyruhelniku d;
   auto vodorovne = [&] {
-    if (Texturovat) NastavTexturuVodorovne(Single(R[1].xx - R[0].xx), Single(R[1].yy - R[0].yy), 1, NatoceniTextury);
+    if (Texturovat) d.Zavri(), NastavTexturuVodorovne(Single(R[1].xx - R[0].xx), Single(R[1].yy - R[0].yy), 1, NatoceniTextury);
   };
   // Along corner a → corner b.
   auto svisle = [&](int a, int b) {
-    if (Texturovat) NastavTexturuSvisle(Single(R[b].xx - R[a].xx), Single(R[b].yy - R[a].yy), 1, 0);
+    if (Texturovat) d.Zavri(), NastavTexturuSvisle(Single(R[b].xx - R[a].xx), Single(R[b].yy - R[a].yy), 1, 0);
   };
   if (Steny & 1) {
     Barva(Kde, BarvaHorni);
     vodorovne();
-    Ctyruhelnik(V[8], V[7], V[6], V[5]);
+    d.Ctyruhelnik(V[8], V[7], V[6], V[5]);
   }
   if (Steny & 2) {
     Barva(Kde, BarvaSpodni);
     vodorovne();
-    Ctyruhelnik(V[1], V[2], V[3], V[4]);
+    d.Ctyruhelnik(V[1], V[2], V[3], V[4]);
   }
   if (Steny & 60) Barva(Kde, BarvaBoky);
-  if (Steny & 4) svisle(1, 0), Ctyruhelnik(V[5], V[6], V[2], V[1]);
-  if (Steny & 8) svisle(2, 1), Ctyruhelnik(V[6], V[7], V[3], V[2]);
-  if (Steny & 16) svisle(3, 2), Ctyruhelnik(V[7], V[8], V[4], V[3]);
-  if (Steny & 32) svisle(0, 3), Ctyruhelnik(V[8], V[5], V[1], V[4]);
+  if (Steny & 4) svisle(1, 0), d.Ctyruhelnik(V[5], V[6], V[2], V[1]);
+  if (Steny & 8) svisle(2, 1), d.Ctyruhelnik(V[6], V[7], V[3], V[2]);
+  if (Steny & 16) svisle(3, 2), d.Ctyruhelnik(V[7], V[8], V[4], V[3]);
+  if (Steny & 32) svisle(0, 3), d.Ctyruhelnik(V[8], V[5], V[1], V[4]);
 }
 
 void KresliDesku(const tPlatno& Kde, tBod A, tBod B, tBod C, tBod D, Double Uhel, Double VyskaDA, Double VyskaCB,
@@ -162,20 +223,21 @@ void KresliDesku(const tPlatno& Kde, tBod A, tBod B, tBod C, tBod D, Double Uhel
   const TVector3f V5 = v(D, VyskaDA + TloustkaDA), V6 = v(C, VyskaCB + TloustkaCB), V7 = v(B, VyskaCB + TloustkaCB),
                   V8 = v(A, VyskaDA + TloustkaDA);
   if (Kde.Dratene3D_obrysy) Texturovat = false;
-  auto svisle = [&](const tBod& a, const tBod& b) {
-    if (Texturovat) NastavTexturuSvisle(Single(b.xx - a.xx), Single(b.yy - a.yy), 1, 0);
-  };
-  auto vodorovne = [&](const tBod& a, const tBod& b) {
-    if (Texturovat) NastavTexturuVodorovne(Single(b.xx - a.xx), Single(b.yy - a.yy), 1, 0);
-  };
   tUlozenaMatice matice;
   glTranslated(D.xx, 0, -D.yy);
-  if (Strany.CeloDA) svisle(A, D), Ctyruhelnik(V1, V5, V8, V4);
-  if (Strany.CeloCB) svisle(C, B), Ctyruhelnik(V2, V3, V7, V6);
-  if (Strany.Horni) vodorovne(D, C), Ctyruhelnik(V5, V6, V7, V8);
-  if (Strany.Spodni) vodorovne(C, D), Ctyruhelnik(V4, V3, V2, V1);
-  if (Strany.StranaDC) svisle(D, C), Ctyruhelnik(V1, V2, V6, V5);
-  if (Strany.StranaBA) svisle(B, A), Ctyruhelnik(V3, V4, V8, V7);
+  tDavkaStenCtyruhelniku d;
+  auto svisle = [&](const tBod& a, const tBod& b) {
+    if (Texturovat) d.Zavri(), NastavTexturuSvisle(Single(b.xx - a.xx), Single(b.yy - a.yy), 1, 0);
+  };
+  auto vodorovne = [&](const tBod& a, const tBod& b) {
+    if (Texturovat) d.Zavri(), NastavTexturuVodorovne(Single(b.xx - a.xx), Single(b.yy - a.yy), 1, 0);
+  };
+  if (Strany.CeloDA) svisle(A, D), d.Ctyruhelnik(V1, V5, V8, V4);
+  if (Strany.CeloCB) svisle(C, B), d.Ctyruhelnik(V2, V3, V7, V6);
+  if (Strany.Horni) vodorovne(D, C), d.Ctyruhelnik(V5, V6, V7, V8);
+  if (Strany.Spodni) vodorovne(C, D), d.Ctyruhelnik(V4, V3, V2, V1);
+  if (Strany.StranaDC) svisle(D, C), d.Ctyruhelnik(V1, V2, V6, V5);
+  if (Strany.StranaBA) svisle(B, A), d.Ctyruhelnik(V3, V4, V8, V7);
 }
 
 void KresliZidku(const tPlatno& Kde, const tZidka& Z, Boolean Texturovat) {
@@ -211,18 +273,19 @@ void KresliZidku(const tPlatno& Kde, const tZidka& Z, Boolean Texturovat) {
   const TVector3f V5 = v(nahore[0], vysky[0]), V6 = v(nahore[1], vysky[1]), V7 = v(nahore[2], vysky[2]),
                   V8 = v(nahore[3], vysky[3]);
   if (Kde.Dratene3D_obrysy) Texturovat = false;
-  auto svisle = [&](const tBod& a, const tBod& b) {
-    if (Texturovat) NastavTexturuSvisle(Single(b.xx - a.xx), Single(b.yy - a.yy), 1, 0);
-  };
   tUlozenaMatice matice;
   glTranslated(O.xx, 0, -O.yy);
-  if (Z.CeloA) Barva(Kde, Z.BarvaCela), svisle(P1, P4), Ctyruhelnik(V1, V5, V8, V4);
-  if (Z.CeloB) Barva(Kde, Z.BarvaCela), svisle(P3, P2), Ctyruhelnik(V2, V3, V7, V6);
+  tDavkaStenCtyruhelniku d;
+  auto svisle = [&](const tBod& a, const tBod& b) {
+    if (Texturovat) d.Zavri(), NastavTexturuSvisle(Single(b.xx - a.xx), Single(b.yy - a.yy), 1, 0);
+  };
+  if (Z.CeloA) Barva(Kde, Z.BarvaCela), svisle(P1, P4), d.Ctyruhelnik(V1, V5, V8, V4);
+  if (Z.CeloB) Barva(Kde, Z.BarvaCela), svisle(P3, P2), d.Ctyruhelnik(V2, V3, V7, V6);
   if (Z.Horni) {
     Barva(Kde, Z.BarvaHorni);
-    if (Texturovat) NastavTexturuVodorovne(V6.x - V5.x, -(V6.z - V5.z), 1, 0);
-    Ctyruhelnik(V5, V6, V7, V8);
+    if (Texturovat) d.Zavri(), NastavTexturuVodorovne(V6.x - V5.x, -(V6.z - V5.z), 1, 0);
+    d.Ctyruhelnik(V5, V6, V7, V8);
   }
-  if (Z.StranaA) Barva(Kde, Z.BarvaBoky), svisle(P4, P3), Ctyruhelnik(V1, V2, V6, V5);
-  if (Z.StranaB) Barva(Kde, Z.BarvaBoky), svisle(P2, P1), Ctyruhelnik(V3, V4, V8, V7);
+  if (Z.StranaA) Barva(Kde, Z.BarvaBoky), svisle(P4, P3), d.Ctyruhelnik(V1, V2, V6, V5);
+  if (Z.StranaB) Barva(Kde, Z.BarvaBoky), svisle(P2, P1), d.Ctyruhelnik(V3, V4, V8, V7);
 }

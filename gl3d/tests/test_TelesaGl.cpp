@@ -3,8 +3,12 @@
 
 #include "canvas/Platno.h"
 #include "core/Barvy.h"
+#include "gl3d/TexturyGl.h"
 
 #include <GL/gl.h>
+#include <GL/glu.h>
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -181,4 +185,100 @@ TEST_F(GlSnimek, CylindersConesAndSpheresSeenFromTheSideAndAbove) {
   const QColor c2 = QColor::fromRgb(StandardniPaleta[2] & 0xFF, (StandardniPaleta[2] >> 8) & 0xFF, (StandardniPaleta[2] >> 16) & 0xFF);
   EXPECT_EQ(barva(1.3, 0.3), c1);
   EXPECT_EQ(barva(1.3, 1.5), c2);
+}
+
+// Cylinders and cones are laid out like the GLU quadric they stand in for: drawn lit,
+// with back faces culled and a texture of four colours, the frames match the quadric's.
+TEST_F(GlSnimek, CylindersMatchTheQuadric) {
+  tPlatno p;
+  const uint8_t ctyri[4][4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+  GLuint textura = 0;
+  glGenTextures(1, &textura);
+  glBindTexture(GL_TEXTURE_2D, textura);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, ctyri);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  glEnable(GL_LIGHTING);
+  glEnable(GL_LIGHT0);
+  glEnable(GL_COLOR_MATERIAL);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-1, 1, -0.5, 1.5, -10, 10);
+  glMatrixMode(GL_MODELVIEW);
+  struct tPripad {
+    Double rDolni, rHorni, Vyska;
+    bool BezPodstav, Textura;
+    Integer Segmentu, Pater;
+  };
+  const tPripad pripady[] = {{0.5, 0.5, 1, false, false, 12, 1}, {0.6, 0.2, 1.2, false, true, 16, 3},
+                             {0.5, 0, 1, false, false, 24, 1},   {0, 0.4, 1, false, true, 10, 2},
+                             {0.4, 0.4, 1, true, true, 12, 1}};
+  for (const tPripad& c : pripady) {
+    SCOPED_TRACE(testing::Message() << c.rDolni << " " << c.rHorni << " " << c.Textura << " " << c.BezPodstav);
+    auto snimek = [&](bool aQuadric) {
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      glLoadIdentity();
+      glRotated(35, 1, 0, 0);
+      glRotated(20, 0, 1, 0);
+      glColor3ub(200, 200, 200);
+      if (c.Textura) glEnable(GL_TEXTURE_2D);
+      if (!aQuadric) {
+        KresliValec(p, c.rDolni, c.rHorni, c.Vyska, c.BezPodstav, c.Textura, c.Segmentu, c.Pater);
+      } else {
+        if (c.BezPodstav) glDisable(GL_CULL_FACE);
+        GLUquadric* q = gluNewQuadric();
+        gluQuadricNormals(q, GLU_SMOOTH);
+        gluQuadricTexture(q, c.Textura);
+        if (c.Textura) NastavTexturuValce(Single(2 * std::max(c.rDolni, c.rHorni)), Single(c.Vyska), 1, 0);
+        glRotated(-90, 1, 0, 0);
+        gluCylinder(q, c.rDolni, c.rHorni, c.Vyska, c.Segmentu, c.Pater);
+        for (const bool nahore : {true, false}) {
+          const Double r = nahore ? c.rHorni : c.rDolni;
+          if (c.BezPodstav || r <= 0) continue;
+          glPushMatrix();
+          if (nahore) glTranslated(0, 0, c.Vyska);
+          else glRotated(180, 0, 1, 0);
+          if (c.Textura) NastavTexturuDisku(Single(2 * r), 1, 0);
+          gluDisk(q, 0, r, 20, 1);
+          glPopMatrix();
+        }
+        gluDeleteQuadric(q);
+        glEnable(GL_CULL_FACE);
+      }
+      glDisable(GL_TEXTURE_2D);
+      EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+      return Snimek();
+    };
+    const QImage nase = snimek(false), quadric = snimek(true);
+    int ruzne = 0, plne = 0;
+    for (int y = 0; y < Velikost; ++y)
+      for (int x = 0; x < Velikost; ++x) {
+        const QColor a = nase.pixelColor(x, y), b = quadric.pixelColor(x, y);
+        plne += b != QColor(0, 0, 0);
+        ruzne += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 6;
+      }
+    EXPECT_GT(plne, Velikost * Velikost / 16);
+    EXPECT_LE(ruzne, plne / 50);
+  }
+  glDeleteTextures(1, &textura);
+}
+
+// A texture set-up between two faces of a batch would be refused by GL.
+TEST_F(GlSnimek, TexturedSolidsSendNoCallsGlRefuses) {
+  tPlatno p;
+  glEnable(GL_TEXTURE_2D);
+  KresliKvadr(p, 0, 0, 1, 0, 1, 1, 0, 1, true, 0, 0.5, 0.7, 0, 1, 2, 3, 0, true, 30, false);
+  KresliTram(p, 0, 0, 1, 1, 0, 0.2, 0.1, 1, 2, 3, 0, true, true);
+  KresliDesku(p, {0, 0}, {1, 0}, {1, 1}, {0, 1}, 10, 0.1, 0.2, 0.05, 0.05, {}, true);
+  tZidka z;
+  z.P1 = {0, 0}, z.P2 = {1, 0}, z.P3 = {1, 0.2}, z.P4 = {0, 0.2};
+  z.VyskaA = z.VyskaB = 0.5, z.Sirka = 0.2, z.OdsazeniA = 0.02, z.BarvaBoky = 4;
+  KresliZidku(p, z, true);
+  KresliValec(p, 0.5, 0.3, 1, false, true, 12, 2);
+  KresliKuzele3D(p, {{0, 1, 0.2, 0.5, 1}}, true);
+  glDisable(GL_TEXTURE_2D);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
