@@ -7,6 +7,7 @@
 #include "app/PosilaniPrikazu.h"
 #include "app/ZobrazeniForm.h"
 #include "app/tests/SpusteniTestu.h"
+#include "canvas/Platno.h"
 #include "elements/JednoduchePrvky.h"
 #include "platform/Vyjimky.h"
 #include "project/PrekresleniOkno.h"
@@ -35,6 +36,8 @@
 #include <QToolButton>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -98,6 +101,9 @@ protected:
       ZpracujUdalosti();
     }
     ASSERT_TRUE(Hlavni->SeznamOken.empty());
+    // The floating panels as the program opened them: a step before may have closed one.
+    for (const auto& [akce, zapnuta] : fPanely) Hlavni->Akce(akce)->setChecked(zapnuta);
+    Hlavni->UpravMenu();
     QGuiApplication::clipboard()->clear();
     if (aScena != tScena::BezOkna) {
       Hlavni->NovyProjekt();
@@ -124,8 +130,9 @@ protected:
         ASSERT_EQ(Pohled()->TypOkna(), toRozvrzeniTisku);
       }
     }
-    // The user has looked around: the view is not at the origin.
-    if (TZobrazeniForm* o = Pohled()) o->PosunZobrazeni(2, 2);
+    // The user has looked around: no view is at the origin.
+    for (iZobrazeniOkna* okno : Hlavni->SeznamOken)
+      if (auto* o = dynamic_cast<TZobrazeniForm*>(okno)) o->PosunZobrazeni(2, 2);
     ZpracujUdalosti();
     ZaznamDialogu().Vymaz();
     fDialogy = 0;
@@ -151,6 +158,11 @@ protected:
       s << w->windowTitle() << QString::number(w->windowState()) << QString::number(w->isVisible())
         << QStringLiteral("%1 %2 %3 %4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height());
     if (QMdiSubWindow* w = Hlavni->Oblast()->activeSubWindow()) s << QStringLiteral("aktivní ") + w->windowTitle();
+    // Where each view stands: an empty plan looks the same anywhere, yet the pointer's
+    // coordinates tell where it is.
+    for (iZobrazeniOkna* okno : Hlavni->SeznamOken)
+      if (auto* o = dynamic_cast<TZobrazeniForm*>(okno))
+        s << QStringLiteral("posun %1 %2").arg(o->Platno()->PosunX).arg(o->Platno()->PosunY);
     for (iZobrazeniOkna* o : Hlavni->SeznamOken)
       if (tProjekt* p = DejStavOkna(o)->Projekt())
         s << p->NazevSouboru << QString::number(p->Zmeneno()) << QString::number(p->VsechnyPrvky->GetCount())
@@ -193,7 +205,14 @@ protected:
     return nullptr;
   }
 
+  // Remembers how the floating panels' switches stand after start-up.
+  void ZapamatujPanely() {
+    for (const char* akce : {"aCislovaniRostlinPanel", "aGpsPanel"})
+      fPanely.emplace_back(QLatin1String(akce), Hlavni->Akce(QLatin1String(akce))->isChecked());
+  }
+
   std::unique_ptr<TMainForm> Hlavni;
+  std::vector<std::pair<QString, bool>> fPanely;
   int fDialogy = 0;
   QTimer fHlidac;
 };
@@ -228,6 +247,7 @@ QStringList DostupnaTlacitka(const TMainForm& aHlavni) {
 TEST_F(VsechnyAkce, ZadnaDostupnaAkceNeskonciBezeSlova) {
   Hlavni = std::make_unique<TMainForm>();
   Spust(*Hlavni, {});
+  ZapamatujPanely();
   QStringList tiche;
   int vyzkouseno = 0;
   for (tScena scena : {tScena::BezOkna, tScena::Pudorys, tScena::PudorysSVyberem, tScena::Rozvrzeni}) {
@@ -271,12 +291,6 @@ TEST_F(VsechnyAkce, ZadnaDostupnaAkceNeskonciBezeSlova) {
     }
   }
   EXPECT_GT(vyzkouseno, 100);
-  // Still to mend: closing a floating panel and centring the view change nothing this
-  // test sees. Any other silent control fails it.
-  const QStringList znamo = {QStringLiteral("prázdný půdorys: aCislovaniRostlinPanelZavrit"),
-                             QStringLiteral("prázdný půdorys: aGpsPanelZavrit"), QStringLiteral("prázdný půdorys: Centr"),
-                             QStringLiteral("rozvržení tisku: Centr")};
-  for (const QString& z : znamo) tiche.removeOne(z);
   EXPECT_TRUE(tiche.isEmpty()) << tiche.size() << " beze slova:\n" << tiche.join('\n').toStdString();
   PripravScenu(tScena::Pudorys);
   Hlavni->Akce(QStringLiteral("aKonec"))->trigger();
