@@ -5,6 +5,7 @@
 #include "app/Obsluha.h"
 #include "app/ObsluhaNastroje.h"
 #include "app/PrikazyDialogu.h"
+#include "app/SouradniceProjektu.h"
 #include "app/VkladaniNovehoPrvku.h"
 #include "app/VrstvaBox.h"
 #include "app/ZobrazeniForm.h"
@@ -160,6 +161,10 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
          o.setFocus();
        }},
       {1119, +[](TZobrazeniForm& o, tProjekt& pr) { SRozvrzenim(o, [&](tRozvrzeniTisku& rt) { Prizpusob_RT(pr, rt); }); }},
+      {1125, +[](TZobrazeniForm&, tProjekt& pr) { NastavFormatSouradnic(pr, souLokalni); }},
+      {1126, +[](TZobrazeniForm&, tProjekt& pr) { NastavFormatSouradnic(pr, souJtsk); }},
+      {1127, +[](TZobrazeniForm&, tProjekt& pr) { NastavFormatSouradnic(pr, souWgs84); }},
+      {1130, +[](TZobrazeniForm&, tProjekt& pr) { NastavFormatSouradnic(pr, souUtm); }},
       {1131, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Select_StejneRostliny(&o); }},
       {1133, +[](TZobrazeniForm& o, tProjekt& pr) { SRozvrzenim(o, [&](tRozvrzeniTisku& rt) { Tisk_RT(pr, &o, rt, true); }); }},
       {1135, +[](TZobrazeniForm& o, tProjekt& pr) { pr.PridejVodiciCaru(&o, RozvrzeniOkna(o), 0); }},

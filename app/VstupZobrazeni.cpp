@@ -4,6 +4,8 @@
 #include "app/Obsluha.h"
 #include "app/ObsluhaNastroje.h"
 #include "app/PosilaniPrikazu.h"
+#include "app/SouradniceProjektu.h"
+#include "app/StavovyRadek.h"
 #include "app/ZobrazeniForm.h"
 #include "canvas/Platno.h"
 #include "core/Konfigurace.h"
@@ -348,6 +350,7 @@ void tVstupZobrazeni::Pohyb(Qt::KeyboardModifiers Shift, Qt::MouseButtons, Integ
     x = nx;
     y = ny;
   }
+  UkazSouradnice(PrevedSouradniceNaText(*pr->Vykres, x, y));
 
   if (tObsluha* o = fOkno.Obsluha.get(); o && o->Aktivni) {
     if (o->ChceSouradniceProjektu())

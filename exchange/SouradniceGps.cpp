@@ -1,5 +1,7 @@
 #include "exchange/SouradniceGps.h"
 
+#include "core/Typy.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -32,4 +34,58 @@ bool PrevedLokalniSouradniceNaGps(double aRefSirka, double aRefDelka, double aVy
   aSirka = aSever / C * 360 + aRefSirka;
   aDelka = aVychod / (C * std::cos(aRefSirka * StupneNaRadiany)) * 360 + aRefDelka;
   return std::isfinite(aSirka) && std::isfinite(aDelka);
+}
+
+namespace {
+
+// WGS84 geodetic (height 0) to geocentric, then to the Bessel datum.
+void Wgs84NaBesselGeocentricky(double B, double L, double& X, double& Y, double& Z) {
+  constexpr double e2 = 0.00669437999014133;
+  const double N = 6378137 / std::sqrt(1 - e2 * std::sin(B) * std::sin(B));
+  const double x = N * std::cos(B) * std::cos(L), y = N * std::cos(B) * std::sin(L), z = (1 - e2) * N * std::sin(B);
+  constexpr double m = 0.999996457, wx = 2.423200589058494e-5, wy = 7.692829566373672e-6, wz = 2.55065325768538e-5;
+  X = (x + wz * y - wy * z) * m - 570.69;
+  Y = (-wz * x + y + wx * z) * m - 85.69;
+  Z = (wy * x - wx * y + z) * m - 462.84;
+}
+
+// Geocentric to Bessel geodetic by Bowring's formula.
+void BesselGeodeticky(double X, double Y, double Z, double& B, double& L) {
+  constexpr double a = 6377397.15508, e2 = 0.006674372230621728, ab = 1.0033539847919968;
+  const double p = std::sqrt(X * X + Y * Y);
+  const double theta = std::atan(Z * ab / p);
+  const double st = std::sin(theta), ct = std::cos(theta);
+  const double t = (Z + e2 * ab * a * st * st * st) / (p - e2 * a * ct * ct * ct);
+  B = std::atan(t);
+  L = 2 * std::atan(Y / (p + X));
+}
+
+}  // namespace
+
+bool PrevedWgs84NaJtsk(double aSirka, double aDelka, tBod& aBod) {
+  if (!(aSirka >= 40 && aSirka <= 60 && aDelka >= 5 && aDelka <= 25)) {
+    aBod = tBod{0, 0};
+    return false;
+  }
+  double X, Y, Z, B, L;
+  Wgs84NaBesselGeocentricky(aSirka * StupneNaRadiany, aDelka * StupneNaRadiany, X, Y, Z);
+  BesselGeodeticky(X, Y, Z, B, L);
+  constexpr double e = 0.081696831215303, alfa = 1.000597498371542, k2 = 1.00685001861538, n = 0.97992470462083,
+                   rho0 = 12310230.12797036, sinUk = 0.863499969506341, cosUk = 0.504348889819882,
+                   sinVk = 0.420215144586493, cosVk = 0.907424504992097;
+  const double s = std::sin(B);
+  double t = (1 + s) * (1 + s) / (1 - s * s) * std::exp(e * std::log((1 - e * s) / (1 + e * s)));
+  t = std::exp(alfa * std::log(t)) * k2;
+  const double sinU = (t - 1) / (t + 1), cosU = std::sqrt(1 - sinU * sinU);
+  const double V = alfa * L;
+  const double cosDV = cosVk * std::cos(V) + sinVk * std::sin(V);
+  const double sinDV = sinVk * std::cos(V) - cosVk * std::sin(V);
+  const double sinS = sinUk * sinU + cosUk * cosU * cosDV, cosS = std::sqrt(1 - sinS * sinS);
+  const double sinD = sinDV * cosU / cosS, cosD = std::sqrt(1 - sinD * sinD);
+  const double eps = n * std::atan(sinD / cosD);
+  const double rho = rho0 * std::exp(-n * std::log((1 + sinS) / cosS));
+  const double y = rho * std::sin(eps), x = rho * std::cos(eps);
+  if (!std::isfinite(x) || !std::isfinite(y)) return false;
+  aBod = tBod{y, x};
+  return true;
 }

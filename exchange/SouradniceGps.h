@@ -7,3 +7,12 @@ bool PrevedGpsNaLokalniSouradnice(double aRefSirka, double aRefDelka, double aSi
                                   double& aSever);
 bool PrevedLokalniSouradniceNaGps(double aRefSirka, double aRefDelka, double aVychod, double aSever, double& aSirka,
                                   double& aDelka);
+
+struct tBod;
+
+// WGS84 to the Czech national grid S-JTSK (Křovák's conformal conic projection on the
+// Bessel ellipsoid, through a seven-parameter Helmert transformation). The point's x is
+// the grid's Y and its y the grid's X, both positive as the projection gives them.
+// Outside latitudes 40..60 and longitudes 5..25 the answer is false and the point
+// (0, 0); a failed step of the arithmetic leaves the point as it was.
+bool PrevedWgs84NaJtsk(double aSirka, double aDelka, tBod& aBod);

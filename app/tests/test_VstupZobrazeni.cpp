@@ -3,6 +3,7 @@
 #include "app/PosilaniPrikazu.h"
 #include "app/tests/EditorPrvkuTestu.h"
 #include "app/tests/PudorysTestu.h"
+#include "canvas/CastiObrazu.h"
 #include "canvas/Platno.h"
 #include "core/Konfigurace.h"
 #include "elements/JednoduchePrvky.h"
@@ -166,6 +167,27 @@ TEST(VstupZobrazeni, TazeniVrcholu) {
   EXPECT_NEAR(konec.xx, 3, 0.05);
   EXPECT_NEAR(konec.yy, 1, 0.05);
   EXPECT_EQ(t.PocetUndo(), 1);
+}
+
+// The edge lengths beside a dragged vertex go with the drag: after the release the
+// view shows what a full redraw of the same plan shows.
+TEST(VstupZobrazeni, DelkyHranZmiziSKoncemTazeni) {
+  tVybranaUsecka t;
+  t.Pr().Rastr->Prichyt = false;
+  t.Okno->show();
+  const auto obraz = [&t](bool aCele) {
+    if (aCele) t.Okno->VyvolejPrekresleni(coPozadi);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    return t.Okno->PaintBox->grab().toImage();
+  };
+  QTest::mousePress(t.Okno->PaintBox, Qt::LeftButton, {}, t.Pixel(2, 0));
+  t.Pohyb(3, 1, {});
+  const QImage behem = obraz(false);
+  QTest::mouseRelease(t.Okno->PaintBox, Qt::LeftButton, {}, t.Pixel(3, 1));
+  const QImage po = obraz(false);
+  const QImage znovu = obraz(true);
+  EXPECT_NE(behem, znovu) << "the lengths show during the drag";
+  EXPECT_EQ(po, znovu);
 }
 
 TEST(VstupZobrazeni, KlavesyPosilajiPrikazy) {

@@ -232,3 +232,11 @@ TEST(ZobrazeniStav, SwitchingToAnotherKindOfViewOfTheProjectDropsTheSelection) {
 }
 
 }  // namespace
+
+// A window made while its file is still being read is named after that file, not "Okno".
+TEST(ZobrazeniStav, AWindowBeingLoadedIsNamedAfterItsFile) {
+  tProjekt p;
+  p.NazevSouboru = QStringLiteral("/home/zahradnik/Projekty/Zahrada u lesa.PRJ");
+  auto okno = std::make_unique<TZobrazeniForm>(p);
+  EXPECT_EQ(okno->windowTitle(), QStringLiteral("Zahrada u lesa"));
+}

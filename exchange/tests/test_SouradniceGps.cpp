@@ -1,5 +1,7 @@
 #include "exchange/SouradniceGps.h"
 
+#include "core/Typy.h"
+
 #include <gtest/gtest.h>
 
 // A minute of latitude is about a nautical mile; a degree of longitude at 50° about
@@ -13,4 +15,23 @@ TEST(SouradniceGps, PosunOdReferencniPolohyATamZpet) {
   ASSERT_TRUE(PrevedLokalniSouradniceNaGps(50, 14, vychod, sever, sirka, delka));
   EXPECT_NEAR(sirka, 50 + 1.0 / 60, 1e-12);
   EXPECT_NEAR(delka, 15, 1e-12);
+}
+
+// Points of the national grid checked against the projection's published values, and
+// the edge of the area it covers.
+TEST(SouradniceGps, Wgs84NaJtsk) {
+  struct tPripad {
+    double Sirka, Delka, Y, X;
+  };
+  for (const tPripad& p : {tPripad{50, 14.5, 738542.948, 1053416.643}, {49, 14, 789820.396, 1158537.555},
+                           {48.5, 17, 577660.793, 1240639.527}, {40, 5, 0, 0}}) {
+    tBod b;
+    ASSERT_TRUE(PrevedWgs84NaJtsk(p.Sirka, p.Delka, b)) << p.Sirka << " " << p.Delka;
+    if (p.Y == 0) continue;
+    EXPECT_NEAR(b.xx, p.Y, 0.002);
+    EXPECT_NEAR(b.yy, p.X, 0.002);
+  }
+  tBod b{5, 5};
+  EXPECT_FALSE(PrevedWgs84NaJtsk(39.9, 14, b));
+  EXPECT_EQ(b, (tBod{0, 0}));
 }

@@ -1,0 +1,110 @@
+#include "app/SouradniceProjektu.h"
+
+#include "app/MainForm.h"
+#include "app/StavovyRadek.h"
+#include "app/ZobrazeniForm.h"
+#include "core/Format.h"
+#include "core/Konfigurace.h"
+#include "elements/Vykres.h"
+#include "platform/Vyjimky.h"
+#include "project/Projekt.h"
+#include "testing/TestSupport.h"
+
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The user's number format for the length of a test.
+class tFormatCisel {
+public:
+  tFormatCisel(QChar aDesetinna, QChar aTisice, int aMista) : fPuvodni(FormatSettings()), fMista(Konfigurace().DesMistaSouradnic) {
+    FormatSettings().DecimalSeparator = aDesetinna;
+    FormatSettings().ThousandSeparator = aTisice;
+    Konfigurace().DesMistaSouradnic = static_cast<uint8_t>(aMista);
+  }
+  ~tFormatCisel() {
+    FormatSettings() = fPuvodni;
+    Konfigurace().DesMistaSouradnic = fMista;
+  }
+  tFormatCisel(const tFormatCisel&) = delete;
+  tFormatCisel& operator=(const tFormatCisel&) = delete;
+
+private:
+  TFormatSettings fPuvodni;
+  uint8_t fMista;
+};
+
+}  // namespace
+
+// Each system in a Czech and an English number format; without the plot's GPS position
+// the stored choice stays but local coordinates show.
+TEST(SouradniceProjektu, TextBoduVKazdemSystemu) {
+  struct tPripad {
+    tFormatSouradnic Format;
+    double GpsSirka, GpsDelka, x, y;
+    const char16_t *Cesky, *Anglicky;
+  };
+  const tPripad pripady[] = {
+      {souLokalni, 0, 0, 1234.5, -6.789, u"X=1 234,50 Y=-6,79", u"X=1,234.50 Y=-6.79"},
+      {souJtsk, 0, 0, 1234.5, -6.789, u"X=1 234,50 Y=-6,79", u"X=1,234.50 Y=-6.79"},
+      {souJtsk, 50, 14.5, 0, 0, u"Y=-738 542,95 X=-1 053 416,64", u"Y=-738,542.95 X=-1,053,416.64"},
+      {souJtsk, 30, 14.5, 0, 0, u"?", u"?"},
+      {souWgs84, 49.2084722, -14.5, 0, 0, u"N 49°12'30,49992\" W 14°30'0,00000\"",
+       u"N 49°12'30.49992\" W 14°30'0.00000\""},
+      {souUtm, 50, 15, 0, 0, u"X=499 999,97 Y=5 538 630,70", u"X=499,999.97 Y=5,538,630.70"},
+      {souUtm, 85, 15, 0, 0, u"?", u"?"},
+  };
+  for (const tPripad& p : pripady) {
+    tVykres v;
+    v.FormatSouradnic = p.Format;
+    v.GpsPoziceSirka = p.GpsSirka;
+    v.GpsPoziceDelka = p.GpsDelka;
+    {
+      tFormatCisel cesky(u',', u' ', 2);
+      EXPECT_EQ(PrevedSouradniceNaText(v, p.x, p.y), QString::fromUtf16(p.Cesky)) << int(p.Format);
+    }
+    tFormatCisel anglicky(u'.', u',', 2);
+    EXPECT_EQ(PrevedSouradniceNaText(v, p.x, p.y), QString::fromUtf16(p.Anglicky)) << int(p.Format);
+  }
+}
+
+TEST(SouradniceProjektu, CiziSystemBezPolohyPozemkuOdmitne) {
+  ZaznamDialogu().Vymaz();
+  tProjekt p;
+  EXPECT_THROW(NastavFormatSouradnic(p, souUtm), EAbort);
+  EXPECT_EQ(p.Vykres->FormatSouradnic, souLokalni);
+  ASSERT_EQ(ZaznamDialogu().Zobrazene.size(), 1u);
+  EXPECT_TRUE(ZaznamDialogu().Zobrazene.front().Text.contains(QStringLiteral("musíte v nastavení zadat pozici pozemku")));
+  p.Vykres->GpsPoziceSirka = 50;
+  p.Vykres->GpsPoziceDelka = 14;
+  NastavFormatSouradnic(p, souUtm);
+  EXPECT_EQ(p.Vykres->FormatSouradnic, souUtm);
+  EXPECT_FALSE(p.Zmeneno());
+}
+
+// The status bar follows the pointer over the plan.
+TEST(SouradniceProjektu, PolohaUkazateleVeStavovemRadku) {
+  tFormatCisel format(u',', u' ', 2);
+  TMainForm hlavni;
+  hlavni.resize(900, 700);
+  hlavni.show();
+  hlavni.NovyProjekt();
+  auto* okno = dynamic_cast<TZobrazeniForm*>(hlavni.AktivniOkno());
+  ASSERT_NE(okno, nullptr);
+  Integer px = 0, py = 0;
+  okno->ProjektNaPixel(2, -1, px, py);
+  QTest::mouseEvent(QTest::MouseMove, okno->PaintBox, Qt::NoButton, {}, QPoint(px, py));
+  auto* souradnice = hlavni.findChild<QLabel*>(QStringLiteral("xSouradnice"));
+  ASSERT_NE(souradnice, nullptr);
+  double x = 0, y = 0;
+  const QStringList casti = souradnice->text().split(u' ');
+  ASSERT_EQ(casti.size(), 2) << souradnice->text().toStdString();
+  ASSERT_TRUE(casti[0].startsWith(QStringLiteral("X=")) && casti[1].startsWith(QStringLiteral("Y=")));
+  ASSERT_TRUE(TryStrToFloat(casti[0].mid(2), x));
+  ASSERT_TRUE(TryStrToFloat(casti[1].mid(2), y));
+  // A pixel at 1:100 is about 2.6 cm of the garden.
+  EXPECT_NEAR(x, 2, 0.05);
+  EXPECT_NEAR(y, -1, 0.05);
+}

@@ -1,0 +1,20 @@
+// WGS84 latitude and longitude to Universal Transverse Mercator coordinates on the
+// WGS84 ellipsoid (transverse Mercator series, scale 0.9996, false easting 500 km).
+#pragma once
+
+#include <QChar>
+
+struct tUtmPoloha {
+  double X = 0;  // easting, metres
+  double Y = 0;  // northing, metres
+  int Zona = 0;
+  bool Jih = false;
+  QChar Pasmo;  // latitude band letter
+};
+
+struct tWgs84Poloha {
+  double Sirka = 0, Delka = 0;  // degrees
+
+  // False, with aUtm untouched, outside latitudes −80..84 and longitudes −180..180.
+  bool PrevedNaUtm(tUtmPoloha& aUtm) const;
+};
