@@ -139,7 +139,8 @@ TEST(ObsluhaPosunVykresu, VykresSePosunePoZastaveniAPriUvolneni) {
   // Nothing moves while the mouse keeps moving.
   EXPECT_DOUBLE_EQ(kde.PosunX, x0);
   EXPECT_TRUE(t.Okno->CasovacObsluhy->isActive());
-  QTest::qWait(120);
+  // However loaded the machine, the timer fires once the mouse stays still.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !t.Okno->CasovacObsluhy->isActive(); }, 10000));
   EXPECT_DOUBLE_EQ(kde.PosunX, x0 - 2);
   EXPECT_DOUBLE_EQ(kde.PosunY, y0 - 1);
   // The grabbed point is under the cursor again; the release drags once more.

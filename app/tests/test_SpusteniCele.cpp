@@ -237,7 +237,8 @@ TEST(AutomatickeUkladaniPotomek, DISABLED_KruzniceUlozenaACekaNaSmrt) {
   NastavVychoziModalniKrok([](QDialog& d) { StiskniEsc(d); });
   TMainForm hlavni;
   hlavni.show();
-  ASSERT_TRUE(Pockej([&] { return hlavni.PlneInicializovano; }));
+  // A machine busy with other builds and tests may take long to start the program.
+  ASSERT_TRUE(Pockej([&] { return hlavni.PlneInicializovano; }, 150000));
   tProjekt* p = DejStavOkna(hlavni.SeznamOken.front())->Projekt();
   auto* kruznice = new tKresleniKruznice(p);
   kruznice->Polomer = 2.5;
@@ -249,7 +250,7 @@ TEST(AutomatickeUkladaniPotomek, DISABLED_KruzniceUlozenaACekaNaSmrt) {
   // Minutes pass: the interval of the settings is over, and the timer comes round soon.
   p->fAutoSave.Cas = QDateTime::currentDateTime().addSecs(-(Konfigurace().AutoSave + 1) * 60);
   tCasovaceHlavnihoOkna::Okna(hlavni)->AutoUkladani->setInterval(50);
-  ASSERT_TRUE(Pockej([] { return !AutomatickaUlozeni().isEmpty(); }));
+  ASSERT_TRUE(Pockej([] { return !AutomatickaUlozeni().isEmpty(); }, 150000));
   std::printf("ULOZENO\n");
   std::fflush(stdout);
   Pockej([] { return false; }, 60000);
@@ -266,7 +267,7 @@ TEST_F(SpusteniCele, PoZabitiProgramuNabidneObnovuAKresbaJeZpet) {
                  QStringLiteral("--gtest_filter=AutomatickeUkladaniPotomek.DISABLED_KruzniceUlozenaACekaNaSmrt")});
   ASSERT_TRUE(potomek.waitForStarted());
   QByteArray vystup;
-  const QDeadlineTimer limit(60000);
+  const QDeadlineTimer limit(180000);
   // The events keep flowing meanwhile: the child asks this process for the clipboard that
   // earlier tests left here, and would wait for the answer.
   while (!vystup.contains("ULOZENO") && potomek.state() == QProcess::Running && !limit.hasExpired()) {
