@@ -100,8 +100,12 @@ void A0DoPdf(benchmark::State& state) {
   state.counters["maxRSS_MB"] = PametMB();
 }
 
-// The same output size showing the whole plan, or a tenth of it (a frame of a third by a
-// third of the plan).
+// A print area over the whole plan, over a tenth of it (a frame of a third by a third)
+// at the same scale, and over that tenth enlarged to the whole area. Only the elements
+// in the frame are drawn (5,310 of 50,001), so the tenth at the same scale draws about
+// six times less; enlarged, the same elements are 3.16 times larger and their lines,
+// which grow with the square root of the scale, pass one pixel, where the painter
+// leaves its thin-line stroker for the general one, about ten times dearer an element.
 void OblastCastiPlanu(benchmark::State& state) {
   tZahrada z(400, 250);
   if (state.range(0)) {
@@ -110,9 +114,14 @@ void OblastCastiPlanu(benchmark::State& state) {
     z.Ramec->Sirka = kSirkaPlanu / 3.16;
     z.Ramec->Vyska = kVyskaPlanu / 3.16;
   }
+  if (state.range(0) == 1) {
+    z.Oblast->SirkaMm /= 3.16;
+    z.Oblast->VyskaMm /= 3.16;
+  }
   QImage obraz(3150, 1970, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) ExportujNove(*z.RT, &z.Projekt, obraz, true);
-  state.SetLabel(state.range(0) ? "desetina planu" : "cely plan");
+  const char* popisy[] = {"cely plan", "desetina planu", "desetina planu zvetsena"};
+  state.SetLabel(popisy[state.range(0)]);
 }
 
 // Twenty A3 layouts into one PDF at 150 dpi; the resident memory is read after each.
@@ -134,7 +143,7 @@ void DvacetRozvrzeniDoPdf(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(A0DoPdf)->Arg(150)->Arg(300)->Arg(600)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(OblastCastiPlanu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(OblastCastiPlanu)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(DvacetRozvrzeniDoPdf)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) {

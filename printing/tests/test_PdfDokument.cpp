@@ -185,3 +185,27 @@ TEST(PdfDokument, GardenAt1To200OnA3AsTheDesignerSeesIt) {
   EXPECT_TRUE(JeKreslenoMisto(obraz, okraj));
   EXPECT_GT(obraz.pixelColor(okraj.center()).green(), obraz.pixelColor(okraj.center()).red());
 }
+
+TEST(PdfDokument, JpegTilesOfSeveralLayoutsAllReachTheFile) {
+  tProjektSPlanem t;
+  tNastaveniPdf n;
+  n.JpgPouzit = true;
+  n.JpgKvalita = 90;
+  const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("jpeg.pdf");
+  {
+    tPdfDokument pdf(n);
+    for (Integer i = 0; i < 3; ++i) VytiskniRozvrzeniDoPdf(*t.RT, &t.Projekt, pdf, 10, 10, 10, 10, 150);
+    pdf.Uloz(soubor);
+  }
+  Spust(QStringLiteral("qpdf"), {QStringLiteral("--check"), soubor});
+  const QStringList obrazky = Spust(QStringLiteral("pdfimages"), {QStringLiteral("-list"), soubor})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                  .mid(2);
+  ASSERT_EQ(obrazky.size(), 3);
+  for (const QString& r : obrazky) EXPECT_EQ(r.simplified().split(QLatin1Char(' '))[8], QStringLiteral("jpeg"));
+  for (Integer strana : {1, 3}) {
+    const QImage obraz = Stranka(soubor, strana, 100);
+    ASSERT_FALSE(obraz.isNull());
+    EXPECT_TRUE(JeTmaveMisto(obraz, MmNaPx(100, 134, 20, 2, 100))) << strana;
+  }
+}
