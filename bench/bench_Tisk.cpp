@@ -1,7 +1,8 @@
 // Output of print layouts: an A0 layout to PDF at rising resolutions (time should grow
 // with the pixels, the resident memory stay near one tile), a print area over a tenth
-// of a 50,000-element plan against one over the whole plan, and twenty layouts into one
-// PDF file (memory flat from layout to layout).
+// of a 50,000-element plan against one over the whole plan, tiles as dense as photographs
+// into one PDF and twenty layouts into one PDF file (memory flat from tile to tile and
+// from layout to layout).
 #include "editors/TovarnaVsechPrvku.h"
 #include "elements/JednoduchePrvky.h"
 #include "platform/Proud.h"
@@ -140,10 +141,31 @@ void DvacetRozvrzeniDoPdf(benchmark::State& state) {
   }
 }
 
+// Tiles as dense as a photograph (noise barely compresses, 48 MB a tile) into one PDF:
+// the resident memory should grow by no more than a tile or two, however many tiles.
+void HusteDlazdiceDoPdf(benchmark::State& state) {
+  QImage dilek(4096, 4096, QImage::Format_ARGB32_Premultiplied);
+  std::mt19937 nahoda(7);
+  for (int y = 0; y < dilek.height(); ++y) {
+    auto* radek = reinterpret_cast<uint32_t*>(dilek.scanLine(y));
+    for (int x = 0; x < dilek.width(); ++x) radek[x] = 0xFF000000u | (nahoda() & 0xFFFFFFu);
+  }
+  QTemporaryDir slozka;
+  for (auto _ : state) {
+    const double pred = PametMB();
+    tPdfDokument pdf({});
+    pdf.PridejStranku(2384, 3370);
+    for (int i = 0; i < state.range(0); ++i) pdf.VlozObrazek(dilek, 0, 0, 100, 100);
+    pdf.Uloz(slozka.filePath(QStringLiteral("huste.pdf")));
+    state.counters["RSS_growth_MB"] = PametMB() - pred;
+  }
+}
+
 }  // namespace
 
 BENCHMARK(A0DoPdf)->Arg(150)->Arg(300)->Arg(600)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(OblastCastiPlanu)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(HusteDlazdiceDoPdf)->Arg(12)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(DvacetRozvrzeniDoPdf)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv) {
