@@ -12,6 +12,7 @@
 #include "canvas/Platno.h"
 #include "core/Konfigurace.h"
 #include "core/Poloha.h"
+#include "editors/PrikazyDxf.h"
 #include "editors/PrikazyRozvrzeni.h"
 #include "elements/Vykres.h"
 #include "exchange/SouradniceGps.h"
@@ -138,6 +139,7 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1074, +[](TZobrazeniForm& o, tProjekt& pr) { pr.PrenestDoPozadi(&o); }},
       {1075, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Undo(o); }},
       {1076, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Redo(o); }},
+      {1081, +[](TZobrazeniForm& o, tProjekt& pr) { EditPodkladyDxf(pr, &o); }},
       {1097,
        +[](TZobrazeniForm& o, tProjekt&) {
          if (TMainForm* hlavni = TMainForm::Instance()) hlavni->NastavOvladaciPrvky(&o);
@@ -146,6 +148,7 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1100, +[](TZobrazeniForm& o, tProjekt&) { o.PosunPosuvniky(1, 0, 10); }},
       {1101, +[](TZobrazeniForm& o, tProjekt&) { o.PosunPosuvniky(0, -1, 10); }},
       {1102, +[](TZobrazeniForm& o, tProjekt&) { o.PosunPosuvniky(0, 1, 10); }},
+      {1105, +[](TZobrazeniForm& o, tProjekt& pr) { Export_Dxf(pr, &o, RozvrzeniTiskuOkna(o)); }},
       {1110, +[](TZobrazeniForm& o, tProjekt&) { o.UkazVybranePrvky(); }},
       {1114,
        +[](TZobrazeniForm& o, tProjekt& pr) {

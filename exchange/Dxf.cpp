@@ -7,6 +7,7 @@
 #include "exchange/DxfCteni.h"
 #include "exchange/DxfInterni.h"
 #include "exchange/DxfLimity.h"
+#include "exchange/DxfSrafovani.h"
 #include "exchange/DxfZapis.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
@@ -14,6 +15,7 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -205,6 +207,24 @@ void tDxf::CreateStandardValues() {
   DimStyles.CreateStandardStyle();
   Blocks.CreateStandardBlocks();
   Dictionaries.CreateStandardDictionaries();
+}
+
+void tDxf::SetViewportsOrigin(Double OriginX, Double OriginY) {
+  for (Integer i = 0; i < VPorts.Count(); ++i) VPorts.GetItem(i)->Center = {OriginX, OriginY};
+}
+
+void tDxf::ExportAllHatches(QStringList& aDest) {
+  NeedLoadedFile();
+  for (Integer i = 0; i < Entities.Count(); ++i) {
+    const auto* h = dynamic_cast<const tDxfHatch*>(Entities.GetItem(i));
+    if (!h) continue;
+    aDest.append(QLatin1Char('*') + h->PatternName + QLatin1Char(',') + h->PatternName);
+    // A hatch without a scale (or a broken one) keeps its lengths rather than
+    // writing infinite ones.
+    const Double meritko = std::isfinite(h->PatternScale) && h->PatternScale != 0 ? h->PatternScale : 1;
+    h->Patterns.ZapisDefinici(aDest, 1 / meritko);
+    aDest.append(QString());
+  }
 }
 
 const tDxfEntities& tDxf::EntitiesSorted() const {

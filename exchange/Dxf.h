@@ -64,6 +64,11 @@ public:
   void Clear();
   // The standard blocks of a new drawing for export.
   void CreateStandardValues();
+  // Centres every viewport on the point.
+  void SetViewportsOrigin(Double OriginX, Double OriginY);
+  // The patterns of the model-space hatches as PAT text: per hatch "*NAME,NAME", its
+  // line families at pattern scale 1 and an empty line. Loads the file when needed.
+  void ExportAllHatches(QStringList& aDest);
 
   // Loads a text or binary DXF file. Names of entities without a class go to
   // aNeznameEntity. A failure keeps what was read and raises with the byte position

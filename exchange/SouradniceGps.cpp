@@ -1,5 +1,6 @@
 #include "exchange/SouradniceGps.h"
 
+#include "core/Format.h"
 #include "core/Typy.h"
 
 #include <cmath>
@@ -88,4 +89,17 @@ bool PrevedWgs84NaJtsk(double aSirka, double aDelka, tBod& aBod) {
   if (!std::isfinite(x) || !std::isfinite(y)) return false;
   aBod = tBod{y, x};
   return true;
+}
+
+QString DejZnakSirky(double aSirka) { return aSirka >= 0 ? QStringLiteral("N") : QStringLiteral("S"); }
+
+QString DejZnakDelky(double aDelka) { return aDelka >= 0 ? QStringLiteral("E") : QStringLiteral("W"); }
+
+QString PrevedStupneNaText(double aUhel, int aForma) {
+  if (aForma == 1) return Format(QStringLiteral("%.6f°"), {aUhel});
+  const double stupne = std::trunc(aUhel);
+  const double minuty = (aUhel - stupne) * 60;
+  if (aForma == 2) return Format(QStringLiteral("%.0f° %.4f'"), {stupne, minuty});
+  const double celeMinuty = std::trunc(minuty);
+  return Format(QStringLiteral("%.0f° %.0f' %.5f\""), {stupne, celeMinuty, (minuty - celeMinuty) * 60});
 }

@@ -3,6 +3,8 @@
 // enough over a garden and its surroundings.
 #pragma once
 
+#include <QString>
+
 bool PrevedGpsNaLokalniSouradnice(double aRefSirka, double aRefDelka, double aSirka, double aDelka, double& aVychod,
                                   double& aSever);
 bool PrevedLokalniSouradniceNaGps(double aRefSirka, double aRefDelka, double aVychod, double aSever, double& aSirka,
@@ -16,3 +18,11 @@ struct tBod;
 // Outside latitudes 40..60 and longitudes 5..25 the answer is false and the point
 // (0, 0); a failed step of the arithmetic leaves the point as it was.
 bool PrevedWgs84NaJtsk(double aSirka, double aDelka, tBod& aBod);
+
+// "N" for a latitude ≥ 0, else "S"; "E" for a longitude ≥ 0, else "W".
+QString DejZnakSirky(double aSirka);
+QString DejZnakDelky(double aDelka);
+// An angle as text: form 1 degrees ("49.208472°"), form 2 degrees and minutes
+// ("49° 12.5083'"), any other degrees, minutes and seconds. Callers pass the absolute
+// value and put the letter in front.
+QString PrevedStupneNaText(double aUhel, int aForma);

@@ -209,3 +209,28 @@ TEST(DxfPlochy, MeshesShowTheirEdges) {
   EXPECT_EQ(l.x2, 5);
   EXPECT_EQ(l.z2, 1);
 }
+
+// The hatch patterns of a drawing as PAT text at pattern scale 1: a hatch drawn at
+// scale 2 gives half its lengths; one without a scale keeps them instead of dividing
+// by zero.
+TEST(DxfPlochy, HatchPatternsAreExportedAsPatText) {
+  const QStringList rodina = {"78", "1", "53", "45", "43", "0", "44", "0", "45", "-1", "46", "1", "79", "0"};
+  QStringList meritko2 = Srafa(false, {{"0", "0", "0"}, {"4", "0", "0"}, {"4", "4", "0"}}) + rodina;
+  meritko2.insert(meritko2.indexOf("78"), "41");
+  meritko2.insert(meritko2.indexOf("78"), "2");
+  auto d = NactiDxf(DxfSEntitami(meritko2 + Srafa(false, {{"0", "0", "0"}, {"4", "0", "0"}, {"4", "4", "0"}}) +
+                                 rodina + Srafa(true, {{"0", "0", "0"}, {"2", "0", "1"}})));
+  ASSERT_EQ(d->Entities.Count(), 3);
+  QStringList pat;
+  d->ExportAllHatches(pat);
+  ASSERT_EQ(pat.size(), 8) << pat.join('|').toStdString();
+  EXPECT_EQ(pat[0], QStringLiteral("*ANSI31,ANSI31"));
+  EXPECT_EQ(pat[2], QString());
+  EXPECT_EQ(pat[6], QStringLiteral("*SOLID,SOLID"));
+  tSrafovaniJednaCara polovina, cela;
+  polovina.NactiDefinici(pat[1], 1);
+  cela.NactiDefinici(pat[4], 1);
+  EXPECT_EQ(polovina.UhelStupnu, 45);
+  EXPECT_NEAR(polovina.DeltaY, std::sqrt(2.0) / 2, 1e-9);
+  EXPECT_NEAR(cela.DeltaY, std::sqrt(2.0), 1e-9);
+}

@@ -1,0 +1,111 @@
+#include "editors/ExportDxfForm.h"
+
+#include "elements/Vykres.h"
+#include "exchange/SouradniceJtsk.h"
+#include "project/Projekt.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* Poznamka(QWidget* aRodic, const char* aJmeno, const char* aText, const char* aStyl = nullptr) {
+  auto* l = new QLabel(QString::fromUtf8(aText), aRodic);
+  l->setObjectName(QString::fromLatin1(aJmeno));
+  l->setWordWrap(true);
+  l->setContentsMargins(20, 0, 0, 0);
+  if (aStyl) l->setStyleSheet(QString::fromLatin1(aStyl));
+  return l;
+}
+
+template <class T>
+T* Volba(QWidget* aRodic, const char* aJmeno, const char* aText) {
+  auto* v = new T(QString::fromUtf8(aText), aRodic);
+  v->setObjectName(QString::fromLatin1(aJmeno));
+  return v;
+}
+
+}  // namespace
+
+TExportDxfForm::TExportDxfForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
+  setWindowTitle(QStringLiteral("Export do formátu .DXF (Drawing Exchange Format)"));
+  auto* souradnice = new QGroupBox(QStringLiteral("Nastavení exportu do formátu .DXF:"), pHlavni);
+  eLokalni = Volba<QRadioButton>(souradnice, "eLokalni",
+                                 "Exportovat půdorys, použít lokální souřadnicový systém (počátek souřadnic obvykle "
+                                 "uvnitř pozemku)");
+  eJtsk = Volba<QRadioButton>(souradnice, "eJtsk",
+                              "Exportovat půdorys, použít souřadnicový systém JTSK včetně konvergence");
+  lJtskPoznamka = Poznamka(souradnice, "lJtskPoznamka",
+                           "Tato volba  umožňuje následně v CADu kombinování situace s jinými podklady");
+  lJtskNelze = Poznamka(souradnice, "lJtskNelze",
+                        "Aby bylo možné exportovat v JTSK, musí být zadána GPS pozice pozemku.",
+                        "color: red; font-weight: bold");
+  lJtskLze = Poznamka(souradnice, "lJtskLze", "GPS pozice pozemku je zadaná, export v JTSK je možný.",
+                      "color: green; font-weight: bold");
+  eRozvrzeni = Volba<QRadioButton>(souradnice, "eRozvrzeni", "Exportovat rozvržení tisku (pouze částečně funkční)");
+  lRozvrzeniPoznamka = Poznamka(souradnice, "lRozvrzeniPoznamka",
+                                "Exportují se prvky z rozvržení tisku. Není podporováno oříznutí podle oblasti tisku.");
+  auto* s = new QVBoxLayout(souradnice);
+  for (QWidget* w : std::initializer_list<QWidget*>{eLokalni, eJtsk, lJtskPoznamka, lJtskNelze, lJtskLze, eRozvrzeni,
+                                                     lRozvrzeniPoznamka})
+    s->addWidget(w);
+
+  auto* prvky = new QGroupBox(QStringLiteral("Exportovat prvky:"), pHlavni);
+  ePrvkyVse = Volba<QRadioButton>(prvky, "ePrvkyVse", "Všechny prvky v projektu");
+  ePrvkyZobrazene = Volba<QRadioButton>(prvky, "ePrvkyZobrazene", "Jen prvky, které jsou nyní zobrazené");
+  ePrvkyPracovni = Volba<QRadioButton>(prvky, "ePrvkyPracovni", "Jen prvky v pracovní vrstvě");
+  ePrvkyVse->setChecked(true);
+  eVlozeneDxf = Volba<QCheckBox>(prvky, "eVlozeneDxf", "Exportovat i zapnuté vložené DXF podklady");
+  ePrvkyTerenu = Volba<QCheckBox>(prvky, "ePrvkyTerenu", "Exportovat i zapnuté prvky terénu");
+  eSrafovani = Volba<QCheckBox>(prvky, "eSrafovani", "Exportovat šrafování");
+  eCislovaniRostlin = Volba<QCheckBox>(prvky, "eCislovaniRostlin", "Exportovat čísla/zkratky rostlin");
+  auto* p = new QVBoxLayout(prvky);
+  for (QWidget* w : std::initializer_list<QWidget*>{ePrvkyVse, ePrvkyZobrazene, ePrvkyPracovni})
+    p->addWidget(w);
+  for (QCheckBox* c : {eVlozeneDxf, ePrvkyTerenu, eSrafovani, eCislovaniRostlin}) {
+    c->setChecked(true);
+    p->addWidget(c);
+  }
+
+  auto* m = new QVBoxLayout(pHlavni);
+  m->addWidget(souradnice);
+  m->addWidget(prvky);
+}
+
+void TExportDxfForm::Nastav(tProjekt* aProjekt, Boolean aPovolitRozvrzeni) {
+  fProjekt = aProjekt;
+  fPovolitRozvrzeni = aPovolitRozvrzeni;
+  fJtskExistuje = aProjekt && aProjekt->Vykres->JeGpsPoziceZadana() &&
+                  PrevedWgs84NaJtsk(aProjekt->Vykres->GpsPoziceSirka, aProjekt->Vykres->GpsPoziceDelka, fJtskStred);
+  AktualizujAkce();
+  (fJtskExistuje ? eJtsk : eLokalni)->setChecked(true);
+  eSrafovani->setChecked(aProjekt && aProjekt->Vykres->ZobrazeneSrafovaniXXX >= 0);
+}
+
+void TExportDxfForm::AktualizujAkce() {
+  eJtsk->setEnabled(fJtskExistuje);
+  lJtskPoznamka->setEnabled(fJtskExistuje);
+  eRozvrzeni->setEnabled(fPovolitRozvrzeni);
+  lRozvrzeniPoznamka->setEnabled(fPovolitRozvrzeni);
+  lJtskNelze->setVisible(!fJtskExistuje);
+  lJtskLze->setVisible(fJtskExistuje);
+}
+
+void TExportDxfForm::showEvent(QShowEvent* aUdalost) {
+  TVzorBezPaneluOkForm::showEvent(aUdalost);
+  AktualizujAkce();
+}
+
+void TExportDxfForm::aOkExecute() {
+  vyb_PouzitRozvrzeni = eRozvrzeni->isChecked();
+  vyb_PouzitJtsk = eJtsk->isChecked();
+  vyb_ExportovatPrvky = ePrvkyPracovni->isChecked() ? 2 : ePrvkyZobrazene->isChecked() ? 1 : 0;
+  vyb_ExportovatVlozeneDxf = eVlozeneDxf->isChecked();
+  vyb_ExportovatPrvkyTerenu = ePrvkyTerenu->isChecked();
+  vyb_CislovaniRostlin = eCislovaniRostlin->isChecked();
+  vyb_Srafovani = eSrafovani->isChecked() ? 0 : -1;
+  TVzorBezPaneluOkForm::aOkExecute();
+}

@@ -1,0 +1,231 @@
+// The dialogs of attached DXF backgrounds: one background's settings and the project's
+// list of them.
+#include "editors/PripojeneDxfFrmForm.h"
+#include "editors/oPripojeneDxf.h"
+#include "elements/StavProgramu.h"
+#include "elements/Vykres.h"
+#include "exchange/DxfCary.h"
+#include "exchange/DxfSeznam.h"
+#include "exchange/SouradniceJtsk.h"
+#include "platform/ModalniBeh.h"
+#include "project/Projekt.h"
+#include "testing/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTableWidget>
+
+namespace {
+
+class PripojeneDxf : public ::testing::Test {
+protected:
+  PripojeneDxf() {
+    PripravTestovaciProstredi();
+    NastavTovarnuPripojenychDxf(&VytvorDxfList);
+  }
+  ~PripojeneDxf() override {
+    NastavTovarnuPripojenychDxf(nullptr);
+    ZrusModalniKroky();
+  }
+
+  // A drawing in millimetres: points around (1234567, 2000) on three layers, two of
+  // them red.
+  static std::unique_ptr<tDxf> Vykres() {
+    auto d = std::make_unique<tDxf>();
+    const std::pair<const char*, SmallInt> hladiny[] = {{"ZELEŇ", 1}, {"Cesty", 1}, {"Budovy", 5}};
+    for (const auto& [nazev, barva] : hladiny) d->Layers.DejNeboVytvor(QString::fromUtf8(nazev))->Color = barva;
+    for (Double x : {1234000.0, 1234567.0, 1235000.0}) {
+      auto p = std::make_unique<tDxfPoint>(&d->Entities, d.get());
+      p->Center = {x, 2000, 0};
+      p->Layer = d->Layers.GetItem(0);
+      d->Entities.Add(std::move(p));
+    }
+    return d;
+  }
+
+  static QListWidgetItem* Hladina(ToPripojeneDXFForm& f, const QString& aNazev) {
+    for (int i = 0; i < f.eHladiny->count(); ++i)
+      if (f.eHladiny->item(i)->text().startsWith(aNazev + QLatin1Char(' '))) return f.eHladiny->item(i);
+    return nullptr;
+  }
+};
+
+}  // namespace
+
+TEST_F(PripojeneDxf, OkStoresTheSettingsInTheDrawing) {
+  auto d = Vykres();
+  d->pZobrazeni.MinTloustkaCary2D = 200;
+  tProjekt pr;
+  ToPripojeneDXFForm f;
+  f.Nastav2(d.get(), false, &pr);
+  EXPECT_EQ(f.eMinTloustkaCary2D->currentIndex(), -1);
+  EXPECT_EQ(f.eHladiny->count(), 3);
+  f.eJine->click();
+  f.eDelitel->setText(QStringLiteral("0"));
+  f.ePosunX->setText(QStringLiteral("12,5"));
+  f.eKomentar->setText(QStringLiteral("Zaměření"));
+  Hladina(f, QStringLiteral("Cesty"))->setCheckState(Qt::Unchecked);
+  f.aOkExecute();
+  ASSERT_EQ(f.ModalResult(), mrOk);
+  // A zero divisor would put the drawing at infinity.
+  EXPECT_EQ(d->pZobrazeni.Delitel, 1);
+  EXPECT_EQ(d->pZobrazeni.PosunX, 12.5);
+  EXPECT_EQ(d->pZobrazeni.MinTloustkaCary2D, 200);
+  EXPECT_EQ(d->pFile.Komentar, QStringLiteral("Zaměření"));
+  EXPECT_TRUE(d->Layers.GetItem(0)->Visible2D);
+  EXPECT_FALSE(d->Layers.GetItem(1)->Visible2D);
+}
+
+TEST_F(PripojeneDxf, AShiftLikeSJtskGetsARecommendedTurn) {
+  auto d = Vykres();
+  tProjekt pr;
+  ToPripojeneDXFForm f;
+  f.Nastav2(d.get(), false, &pr);
+  f.ePosunX->setText(QStringLiteral("-600000"));
+  f.ePosunY->setText(QStringLiteral("-900000"));
+  EXPECT_FALSE(f.PosunOdhadnutNaJtsk);
+  EXPECT_TRUE(f.eRotaceDoporucena->text().isEmpty());
+  EXPECT_FALSE(f.aPouzitDoporuceneOtoceni->isEnabled());
+  f.ePosunY->setText(QStringLiteral("-1100000"));
+  ASSERT_TRUE(f.PosunOdhadnutNaJtsk);
+  EXPECT_TRUE(f.aPouzitDoporuceneOtoceni->isEnabled());
+  EXPECT_TRUE(f.aNastavitGpsPozici->isEnabled());
+  const Double doporuceno = f.eRotaceDoporucena->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+  EXPECT_NEAR(doporuceno, -(600000 * 8.257e-6 + 600000 * 2.373 / 1100000), 1e-5);
+
+  // OK asks to turn north up (No keeps the turn) and to place the plot (Yes sets it).
+  ZaznamDialogu().NastavOdpovedi({tTlacitko::Ne, tTlacitko::Ano});
+  f.aOkExecute();
+  ASSERT_EQ(f.ModalResult(), mrOk);
+  EXPECT_EQ(ZaznamDialogu().Zobrazene.size(), 2u);
+  EXPECT_EQ(d->pZobrazeni.Rotace, 0);
+  EXPECT_TRUE(pr.Vykres->JeGpsPoziceZadana());
+  Double sirka = 0, delka = 0;
+  ASSERT_TRUE(PrevedJtskNaWgs84({600000, 1100000}, sirka, delka));
+  EXPECT_EQ(pr.Vykres->GpsPoziceSirka, sirka);
+  EXPECT_EQ(pr.Vykres->GpsPoziceDelka, delka);
+}
+
+TEST_F(PripojeneDxf, TheShiftButtonsTakeTheDrawingsCentre) {
+  auto d = Vykres();
+  tProjekt pr;
+  ToPripojeneDXFForm f;
+  f.Nastav2(d.get(), false, &pr);
+  f.eMilimetry->click();
+  EXPECT_EQ(f.eDelitel->text(), QStringLiteral("1000"));
+  struct {
+    ToPripojeneDXFForm::tDruhPosunu Druh;
+    const char* X;
+  } const druhy[] = {{ToPripojeneDXFForm::dpMedian, "1234"},
+                     {ToPripojeneDXFForm::dpPrumer, "1234"},
+                     {ToPripojeneDXFForm::dpExtremy, "1234"}};
+  for (const auto& p : druhy) {
+    f.ePosunZ->setText(QStringLiteral("7"));
+    f.NastavPosun(p.Druh);
+    EXPECT_EQ(f.ePosunX->text(), QString::fromLatin1(p.X)) << p.Druh;
+    EXPECT_EQ(f.ePosunY->text(), QStringLiteral("2")) << p.Druh;
+    // The drawing lies flat at z 0.
+    EXPECT_EQ(f.ePosunZ->text(), QStringLiteral("0")) << p.Druh;
+  }
+}
+
+TEST_F(PripojeneDxf, LayersKeepTheirChecksAndAreFoundWithoutDiacritics) {
+  auto d = Vykres();
+  ToPripojeneDXFForm f;
+  f.Nastav2(d.get(), false, nullptr);
+  f.eHladiny->setCurrentRow(-1);
+  f.AktualizujAkce();
+  EXPECT_FALSE(f.aSkrytStejnouBarvu->isEnabled());
+  Hladina(f, QStringLiteral("Budovy"))->setCheckState(Qt::Unchecked);
+  f.aSeradit->setChecked(true);
+  EXPECT_EQ(f.eHladiny->item(0)->text().left(6), QStringLiteral("Budovy"));
+  EXPECT_EQ(Hladina(f, QStringLiteral("Budovy"))->checkState(), Qt::Unchecked);
+  EXPECT_EQ(Hladina(f, QStringLiteral("Cesty"))->checkState(), Qt::Checked);
+
+  f.eHledanyNazevHladiny->setText(QStringLiteral("zelen"));
+  ASSERT_NE(f.eHladiny->currentItem(), nullptr);
+  EXPECT_TRUE(f.eHladiny->currentItem()->text().startsWith(QStringLiteral("ZELEŇ")));
+  // ZELEŇ and Cesty are both red.
+  f.aSkrytStejnouBarvu->trigger();
+  EXPECT_EQ(Hladina(f, QStringLiteral("Cesty"))->checkState(), Qt::Unchecked);
+  EXPECT_EQ(Hladina(f, QStringLiteral("ZELEŇ"))->checkState(), Qt::Unchecked);
+}
+
+TEST_F(PripojeneDxf, CancellingTheFirstFileChoiceCancelsTheNewBackground) {
+  tDxf d;
+  ToPripojeneDXFForm f;
+  f.Nastav2(&d, true, nullptr);
+  NaplanujModalniKrok([](QDialog& dialog) { StiskniEsc(dialog); });
+  EXPECT_FALSE(f.VyberSoubor());
+  EXPECT_EQ(f.ModalResult(), mrCancel);
+
+  ToPripojeneDXFForm g;
+  g.Nastav2(&d, true, nullptr);
+  const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("zamereni.dxf");
+  Vykres()->SaveToFile(soubor, Dxf2000);
+  NaplanujModalniKrok([&](QDialog& dialog) {
+    static_cast<QFileDialog&>(dialog).selectFile(soubor);
+    UkonciModalne(dialog, mrOk);
+  });
+  EXPECT_TRUE(g.VyberSoubor());
+  EXPECT_EQ(g.eSoubor->text(), soubor);
+  EXPECT_GE(g.eHladiny->count(), 3);
+  NaplanujModalniKrok([](QDialog& dialog) { StiskniEsc(dialog); });
+  EXPECT_FALSE(g.VyberSoubor());
+  EXPECT_EQ(g.ModalResult(), mrNone);
+}
+
+TEST_F(PripojeneDxf, TheListSwitchesCopiesAndPastesBackgrounds) {
+  InicializujStavProgramu({});
+  tProjekt pr;
+  TPripojeneDxfFrmForm f;
+  f.Nastav(&pr, nullptr);
+  EXPECT_EQ(f.Grid->rowCount(), 2);
+  for (QAction* a : {f.aNastavit, f.aOdstranit, f.aZobrazit2D, f.aZobrazit2DVse, f.aKopirovat})
+    EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+  EXPECT_TRUE(f.aPridat->isEnabled());
+
+  auto d = Vykres();
+  d->pFile.Soubor = QStringLiteral("/podklady/Plot.dxf");
+  d->pZobrazeni.Delitel = 1000;
+  d->Layers.GetItem(1)->Visible2D = false;
+  f.PrDxf->Add(std::move(d));
+  f.ObnovSeznam();
+  EXPECT_EQ(f.Grid->item(1, 0)->text(), QStringLiteral("Podklad ve formátu DXF (/podklady/plot.dxf)"));
+  f.aZobrazit2DVse->trigger();
+  EXPECT_FALSE(f.Zmeneno);
+  f.PrepniZobrazeni2D(0);
+  EXPECT_FALSE(f.Zmeneno);
+  f.PrepniZobrazeni3D(1);
+  EXPECT_TRUE(f.PrDxf->GetItem(0)->pZobrazeni.Zobrazovat3D);
+  f.ePovolitZobrazeni->click();
+  EXPECT_FALSE(f.PrDxf->PovolitZobrazeni());
+  EXPECT_TRUE(f.PrDxf->GetItem(0)->pZobrazeni.Zobrazovat2D);
+
+  f.Grid->setCurrentCell(1, 0);
+  f.aKopirovat->trigger();
+  tProjekt jiny;
+  TPripojeneDxfFrmForm g;
+  g.Nastav(&jiny, nullptr);
+  ASSERT_TRUE(g.aVlozit->isEnabled());
+  g.aVlozit->trigger();
+  ASSERT_EQ(g.PrDxf->Count(), 1);
+  const tDxf& v = *g.PrDxf->GetItem(0);
+  EXPECT_EQ(v.pFile.Soubor, QStringLiteral("/podklady/Plot.dxf"));
+  EXPECT_EQ(v.pZobrazeni.Delitel, 1000);
+  EXPECT_TRUE(v.pZobrazeni.Zobrazovat3D);
+  EXPECT_EQ(v.pLastLayerVisibility, f.PrDxf->GetItem(0)->Layers.GetVisibilityString());
+  EXPECT_TRUE(g.Zmeneno);
+  EXPECT_TRUE(jiny.PouzityRozsireneFunkce);
+
+  ZaznamDialogu().NastavOdpovedi({tTlacitko::Ano});
+  g.aOdstranit->trigger();
+  EXPECT_EQ(g.PrDxf->Count(), 0);
+}

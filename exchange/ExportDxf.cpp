@@ -1,0 +1,120 @@
+#include "exchange/ExportDxf.h"
+
+#include "canvas/Platno.h"
+#include "core/Barvy.h"
+#include "elements/ObjektTV.h"
+#include "elements/Vykres.h"
+#include "exchange/Dxf.h"
+#include "exchange/DxfBarvy.h"
+#include "exchange/DxfPlatno.h"
+#include "exchange/SouradniceJtsk.h"
+#include "printing/RozvrzeniTisku.h"
+#include "printing/VystupStranky.h"
+#include "project/PripojeneDxf.h"
+#include "project/Projekt.h"
+#include "project/VlastnenePrvky.h"
+#include "resources/Vrstvy.h"
+
+#include <QSet>
+
+std::unique_ptr<tDxf> VytvorDxfProExport(const tProjekt& aProjekt, tDxfVersion aVerze) {
+  auto dxf = std::make_unique<tDxf>();
+  dxf->CreateStandardValues();
+  const tVrstvySeznam& vrstvy = *aProjekt.Vrstvy;
+  QSet<QString> pouzite;
+  for (Integer i = 0; i < vrstvy.Count(); ++i) {
+    const tVrstvaObj& v = *vrstvy.GetItem(i);
+    QString nazev = tDxfLayer::NormalizeLayerName(v.Nazev);
+    if (nazev.isEmpty()) nazev = QStringLiteral("V%1").arg(i);
+    // Two layers whose names normalise alike would give one name twice in the table,
+    // which readers refuse; the later one is told apart by its number.
+    if (pouzite.contains(nazev.toUpper())) nazev = QStringLiteral("%1_%2").arg(nazev).arg(i);
+    pouzite.insert(nazev.toUpper());
+    auto l = std::make_unique<tDxfLayer>(&dxf->Layers, dxf.get());
+    l->Name = nazev;
+    const SmallInt barva = Barva2AciColor(PrevedBgraNaBarvu(v.CaraBgra.BarvaBgra));
+    // A negative colour is how DXF keeps a layer switched off.
+    l->Color = v.Vis ? barva : static_cast<SmallInt>(-barva);
+    dxf->Layers.Add(std::move(l));
+  }
+  dxf->Layers.CreateLayer0();
+  dxf->Header.SetDxfVersion(aVerze);
+  return dxf;
+}
+
+namespace {
+
+Boolean ExportovatPrvek(tProjekt& aProjekt, tObjektTV& p, Integer aVyber) {
+  switch (aVyber) {
+    case 1: return p.JeViditelny(&aProjekt, nullptr);
+    case 2: return p.Vrstva == aProjekt.PracovniVrstva;
+    default: return true;
+  }
+}
+
+void KresliPripojeneDxf(tProjekt& aProjekt, const tVolbyExportuDxf& aVolby, tPlatno& P, Boolean aNadPrvky) {
+  if (!aVolby.ExportovatVlozeneDxf || !aProjekt.PripojeneDXF || !aProjekt.PripojeneDXF->PovolitZobrazeni()) return;
+  Boolean prerusil = false;
+  aProjekt.PripojeneDXF->ZOBRAZ_SPEC(P, aNadPrvky, nullptr, prerusil);
+}
+
+}  // namespace
+
+std::unique_ptr<tDxf> NakresliDoDxf(tProjekt& aProjekt, const tVolbyExportuDxf& aVolby, const tRozvrzeniTisku* aRT,
+                                    const tPlatno* aPlatnoOkna, tDxfVersion aVerze) {
+  std::unique_ptr<tDxf> dxf = VytvorDxfProExport(aProjekt, aVerze);
+  tPlatno P;
+  P.Projekt = &aProjekt;
+  P.Meritko = 1;
+  // Millimetres per metre in the plan, so that sizes given on paper come out right.
+  P.fKX = P.fKY = P.fKoef = aRT ? 1 : 1000;
+  P.dpiX = P.dpiY = 300;
+  P.BezierNLQ1 = 0.0001;
+  P.BezierNLQ0 = 0.0004;
+  P.LimX1 = P.LimY1 = -1000000;
+  P.LimX2 = P.LimY2 = 1000000;
+  P.NastavBarvyBgra(0xFFFFFFFFu);
+  P.RastrKrat = 1;
+  P.PovoleneSrafovani = aVolby.Srafovani;
+  P.PovolitCislovaniRostlin = aVolby.CislovaniRostlin;
+  auto* canvas = new tDxfCanvas(dxf.get(), &P);
+  P.NastavUniCanvas(std::unique_ptr<tUniCanvas>(canvas));
+
+  if (aVolby.PouzitJtsk && !aRT) {
+    tBod jtsk;
+    if (PrevedWgs84NaJtsk(aProjekt.Vykres->GpsPoziceSirka, aProjekt.Vykres->GpsPoziceDelka, jtsk)) {
+      canvas->SetOtoceniRad(-DejKonvergenciJtsk(jtsk));
+      canvas->SetPosunX(-jtsk.xx);
+      canvas->SetPosunY(-jtsk.yy);
+    }
+  }
+  if (aRT) {
+    canvas->SetUpravyPlatno(true);
+  } else if (aPlatnoOkna) {
+    Double x = 0, y = 0;
+    canvas->UpravSouradnice(aPlatnoOkna->PosunX, aPlatnoOkna->PosunY, x, y);
+    dxf->SetViewportsOrigin(x, y);
+  }
+
+  if (aRT) {
+    P.AktRT = const_cast<tRozvrzeniTisku*>(aRT);
+    ZobrazPrvkyRozvrzeni(*aRT, P, nullptr);
+  } else {
+    P.SpocitejTloustkyCar(true, 0);
+    KresliPripojeneDxf(aProjekt, aVolby, P, false);
+    const tVlastnenePrvky& prvky = *aProjekt.VsechnyPrvky;
+    for (Integer i = 0; i < prvky.GetCount(); ++i) {
+      tObjektTV* p = prvky.GetItem(i);
+      if (!p || !ExportovatPrvek(aProjekt, *p, aVolby.ExportovatPrvky)) continue;
+      canvas->SetVrstva(p->Vrstva);
+      p->Zobraz(P, p->GetX(), p->GetY(), 0);
+    }
+    KresliPripojeneDxf(aProjekt, aVolby, P, true);
+  }
+  return dxf;
+}
+
+void ExportujDoDxf(tProjekt& aProjekt, const tVolbyExportuDxf& aVolby, const tRozvrzeniTisku* aRT,
+                   const tPlatno* aPlatnoOkna, const QString& aSoubor, tDxfVersion aVerze) {
+  NakresliDoDxf(aProjekt, aVolby, aRT, aPlatnoOkna, aVerze)->SaveToFile(aSoubor, aVerze);
+}

@@ -1,0 +1,41 @@
+// The plan or a print layout of a project exported as a DXF drawing: the project's
+// layers become DXF layers, and everything is drawn through the DXF canvas as it is
+// drawn on paper, in the plan's metres (optionally turned and shifted into S-JTSK) or
+// in the layout's millimetres.
+#pragma once
+
+#include "core/Typy.h"
+#include "exchange/DxfVerze.h"
+
+#include <QString>
+#include <memory>
+
+class tDxf;
+class tPlatno;
+class tProjekt;
+class tRozvrzeniTisku;
+
+// The choices of the export dialog.
+struct tVolbyExportuDxf {
+  Boolean PouzitJtsk = false;
+  // 0 every element, 1 the elements now shown, 2 those of the working layer.
+  Integer ExportovatPrvky = 0;
+  Boolean ExportovatVlozeneDxf = true;
+  Boolean ExportovatPrvkyTerenu = true;
+  // The drawing context's hatching setting: 0 hatched, −1 not.
+  Integer Srafovani = 0;
+  Boolean CislovaniRostlin = true;
+};
+
+// A new drawing with the standard tables, a layer per project layer in the project's
+// order (so a layer number is the index of its DXF layer), then layer "0".
+std::unique_ptr<tDxf> VytvorDxfProExport(const tProjekt& aProjekt, tDxfVersion aVerze);
+
+// The plan, or aRT when given, drawn into a new drawing. aPlatnoOkna is the plan
+// window's context: the viewports are centred on its pan point. S-JTSK applies only
+// when the project's GPS position converts (the dialog offers the choice only then).
+std::unique_ptr<tDxf> NakresliDoDxf(tProjekt& aProjekt, const tVolbyExportuDxf& aVolby, const tRozvrzeniTisku* aRT,
+                                    const tPlatno* aPlatnoOkna, tDxfVersion aVerze);
+// NakresliDoDxf, saved in the version.
+void ExportujDoDxf(tProjekt& aProjekt, const tVolbyExportuDxf& aVolby, const tRozvrzeniTisku* aRT,
+                   const tPlatno* aPlatnoOkna, const QString& aSoubor, tDxfVersion aVerze);
