@@ -9,6 +9,7 @@
 #include "exchange/DxfSeznam.h"
 #include "exchange/ExportDxf.h"
 #include "exchange/SouradniceJtsk.h"
+#include "printing/RozvrzeniTisku.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 #include "resources/Vrstvy.h"
@@ -161,6 +162,27 @@ TEST(ExportDxf, SJtskTurnsByTheConvergenceAndShiftsToThePlot) {
   // Without a position that converts, the plan stays in local coordinates.
   t.p->Vykres->GpsPoziceSirka = 0;
   EXPECT_EQ(Cary(*NakresliDoDxf(*t.p, volby, nullptr, nullptr, Dxf2004))[0]->St.x, 10);
+}
+
+// A print layout goes out in its own millimetres, its items only, S-JTSK aside.
+TEST(ExportDxf, APrintLayoutExportsItsOwnItems) {
+  tProjektSDxf t;
+  t.p->Vykres->GpsPoziceSirka = 50;
+  t.p->Vykres->GpsPoziceDelka = 14.5;
+  tRozvrzeniTisku rt(t.p.get());
+  auto* u = new tKresleniUsecka(t.p.get());
+  u->X = 30;
+  u->Y = -40;
+  Boolean ok = false;
+  t.p->PridejPrvek(*rt.Prvky, std::unique_ptr<tObjektTV>(u), true, ok);
+  ASSERT_TRUE(ok);
+  tVolbyExportuDxf volby;
+  volby.PouzitJtsk = true;
+  const auto cary = Cary(*NakresliDoDxf(*t.p, volby, &rt, nullptr, Dxf2004));
+  ASSERT_EQ(cary.size(), 1u);
+  EXPECT_EQ(cary[0]->St.x, 28);
+  EXPECT_EQ(cary[0]->En.x, 32);
+  EXPECT_EQ(cary[0]->St.y, -40);
 }
 
 TEST(ExportDxf, ExportedPlansPassTheFieldsReaders) {
