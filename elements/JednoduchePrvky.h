@@ -31,6 +31,7 @@ public:
   void Get(TStream& s) override;
   std::unique_ptr<tObjektTV> Klonuj() const override;
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
+  void Zobraz_GL(tPlatno& Kde) override;
   Double HowFar(Double ax, Double ay) override;
   SmallInt DejPocetCar() const override { return 1; }
   Integer DejPocetBodu(SmallInt cara) const override { return cara == 0 ? 2 : 0; }
@@ -68,6 +69,7 @@ public:
   void Get(TStream& s) override;
   std::unique_ptr<tObjektTV> Klonuj() const override;
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
+  void Zobraz_GL(tPlatno& Kde) override;
   Double HowFar(Double ax, Double ay) override;
   SmallInt DejPocetCar() const override { return 1; }
   Integer DejPocetBodu(SmallInt cara) const override { return cara == 0 ? 2 : 0; }
@@ -116,6 +118,7 @@ public:
   void Get(TStream& s) override;
   std::unique_ptr<tObjektTV> Klonuj() const override;
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
+  void Zobraz_GL(tPlatno& Kde) override;
   Double HowFar(Double ax, Double ay) override;
   SmallInt DejPocetCar() const override { return 1; }
   Integer DejPocetBodu(SmallInt cara) const override { return cara == 0 ? 4 : 0; }
@@ -158,6 +161,7 @@ public:
   void Get(TStream& s) override;
   std::unique_ptr<tObjektTV> Klonuj() const override;
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
+  void Zobraz_GL(tPlatno& Kde) override;
   void VratitVychoziTvar() override;
   Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
   // A property change closes or opens every line as Uzavrit says.
