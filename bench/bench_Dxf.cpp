@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -83,7 +84,8 @@ void Nacteni(benchmark::State& aStav, const QString& aSoubor) {
     const double pred = RezidentniMB();
     tDxf d;
     d.LoadFromFile(aSoubor, nullptr, false);
-    pamet = RezidentniMB() - pred;
+    // Later loads reuse what the first one freed, so only the largest growth tells.
+    pamet = std::max(pamet, RezidentniMB() - pred);
     benchmark::DoNotOptimize(d.Entities.Count());
   }
   aStav.SetBytesProcessed(static_cast<int64_t>(aStav.iterations() * velikost));
