@@ -1,8 +1,9 @@
 // Editing a large selection: deleting every selected element, and bringing a selection
-// of half the plan to the front, at two sizes so that growth with the plan shows. Both
+// of half the plan to the front, taking back a move of the whole plan, at two sizes so that growth with the plan shows. Both
 // must grow with the number of elements, not with its square.
 #include "editors/TovarnaVsechPrvku.h"
 #include "elements/JednoduchePrvky.h"
+#include "project/Operace.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
@@ -72,6 +73,31 @@ void PreneseniDoPopredi(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * pocet);
 }
 BENCHMARK(PreneseniDoPopredi)->Arg(25'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// A move of the whole selection taken back: the undo step puts every element back as it
+// was before the move.
+void ZpetPoPresunu(benchmark::State& state) {
+  const int pocet = static_cast<int>(state.range(0));
+  auto p = Plan(pocet, 1);
+  tOknoPlanu okno(*p);
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      tOperace operace(*p, &okno);
+      operace.Meni(*p->Vyber);
+      for (Integer i = 0; i < p->Vyber->GetCount(); ++i) {
+        tObjektTV* prvek = p->Vyber->GetItem(i);
+        prvek->Move(1, 1);
+        prvek->Changed(chPresun, 0, 0);
+      }
+      operace.Potvrd();
+    }
+    state.ResumeTiming();
+    p->Undo(okno);
+  }
+  state.SetItemsProcessed(state.iterations() * pocet);
+}
+BENCHMARK(ZpetPoPresunu)->Arg(25'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 #include "core/Format.h"
 #include "core/Zpravy.h"
 #include "elements/ObjektTV.h"
-#include "platform/Proud.h"
 #include "project/PrekresleniOkno.h"
 #include "project/VlastnenePrvky.h"
 #include "project/RozhraniHlavnihoOkna.h"
@@ -60,20 +59,16 @@ void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
           info && info->TypOkna() == toRozvrzeniTisku && videne.contains(static_cast<tObjektTV*>(info->fRozvrzeniTisku_RT)))
         ZobrazZpravuAPrerus(QStringLiteral("Rozvržení tisku, kterého se operace týká, je otevřené v okně. Zavřete "
                                            "prosím nejprve toto okno."));
-    TMemoryStream puvodni;
-    odebrane.Put(puvodni, true);
-
-    // Read into a list of their own first: Add may put them anywhere (attached maps go
-    // to the bottom), and the restored ones must be known exactly.
-    TMemoryStream kopie;
-    z.PredOperaci->Put(kopie, true);
-    kopie.SetPosition(0);
+    // The elements change places with the record's: no copies, so a step of a hundred
+    // thousand elements is undone as fast as the list is walked. Into a list of their
+    // own first: Add may put them anywhere (attached maps go to the bottom), and the
+    // restored ones must be known exactly.
     tVlastnenePrvky obnovene(&seznam);
-    obnovene.Get(kopie);
+    z.PredOperaci->PredejVse(obnovene);
 
     for (Integer i = 0; i < odebrane.GetCount(); ++i) odebrane.GetItem(i)->Changed(chMazani, 0, 0);
     if (videne.contains(BodPrvek)) BodPrvek = nullptr;
-    seznam.OdstranVsechny(odebrane);
+    for (std::unique_ptr<tObjektTV>& p : seznam.VyjmiVsechny(odebrane)) z.PredOperaci->Pridej(std::move(p));
     tPrvky vracene(&seznam);
     for (Integer i = 0; i < obnovene.GetCount(); ++i) vracene.Add(obnovene.GetItem(i), false);
     obnovene.PredejVse(seznam);
@@ -84,9 +79,6 @@ void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
       for (Integer i = 0; i < vracene.GetCount(); ++i)
         if (vracene.GetItem(i)->JeViditelny(this, nullptr)) Select(vracene.GetItem(i), &aOkno, true);
 
-    z.PredOperaci->Vyprazdni();
-    puvodni.SetPosition(0);
-    z.PredOperaci->Get(puvodni);
     z.PoOperaci.Clear();
     for (Integer i = 0; i < vracene.GetCount(); ++i) z.PoOperaci.Pridej(vracene.GetItem(i)->IdPrvku());
     // The document differs from the saved file now, whichever way the step went.

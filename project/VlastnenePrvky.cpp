@@ -44,13 +44,19 @@ std::unique_ptr<tObjektTV> tVlastnenePrvky::Vyjmi(tObjektTV* aPrvek) {
 void tVlastnenePrvky::Odstran(tObjektTV* aPrvek) { Vyjmi(aPrvek); }
 
 void tVlastnenePrvky::OdstranVsechny(const tPrvky& aJine) {
-  std::unordered_set<const tObjektTV*> odebrat;
-  for (Integer i = 0; i < aJine.GetCount(); ++i) odebrat.insert(aJine.GetItem(i));
   // Freed once out of the list, so that nothing they do on the way finds them in it.
-  std::vector<std::unique_ptr<tObjektTV>> odebrane;
+  VyjmiVsechny(aJine);
+}
+
+std::vector<std::unique_ptr<tObjektTV>> tVlastnenePrvky::VyjmiVsechny(const tPrvky& aJine) {
+  std::unordered_set<const tObjektTV*> odebrat;
+  odebrat.reserve(static_cast<size_t>(aJine.GetCount()));
+  for (Integer i = 0; i < aJine.GetCount(); ++i) odebrat.insert(aJine.GetItem(i));
+  std::vector<std::unique_ptr<tObjektTV>> vyjmute;
   for (tObjektTV* p : fPolozky)
-    if (p && odebrat.contains(p)) odebrane.emplace_back(p);
+    if (p && odebrat.erase(p)) vyjmute.emplace_back(p);
   RemoveItemsInList(&aJine);
+  return vyjmute;
 }
 
 std::vector<std::unique_ptr<tObjektTV>> tVlastnenePrvky::VyjmiVse() {

@@ -28,6 +28,8 @@ public:
   void Odstran(tObjektTV* aPrvek);
   // Frees the elements of aJine that the list holds, in one pass.
   void OdstranVsechny(const tPrvky& aJine);
+  // Gives up the elements of aJine that the list holds, in one pass, in the list's order.
+  std::vector<std::unique_ptr<tObjektTV>> VyjmiVsechny(const tPrvky& aJine);
   // Frees every element.
   void Vyprazdni();
   // Hands every element over to aKam, in order; the list is empty after.
