@@ -107,6 +107,18 @@ void PrekresleniCelehoPlanu(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * p.Pocet);
 }
 
+// The same with every element selected: vertex marks and selection colours on top.
+void PrekresleniVybranehoPlanu(benchmark::State& state) {
+  tPohledNaProjekt p(state);
+  p.Projekt.Select_Viditelne(nullptr);
+  if (p.Projekt.Vyber->GetCount() != p.Pocet) state.SkipWithError("not all selected");
+  for (auto _ : state) {
+    p.Platno.UniCanvas->DeleteCache();
+    p.Prekresli(coPrazdnaPlocha);
+  }
+  state.SetItemsProcessed(state.iterations() * p.Pocet);
+}
+
 // After a complete redraw the next paint starts at the foreground.
 void PrekresleniZCache(benchmark::State& state) {
   tPohledNaProjekt p(state);
@@ -139,6 +151,7 @@ void ZruseniVyberuVsech(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(PrekresleniCelehoPlanu)->Arg(12'500)->Arg(50'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrekresleniVybranehoPlanu)->Arg(12'500)->Arg(50'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrekresleniZCache)->Arg(12'500)->Arg(50'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(VyberVsech)->Arg(12'500)->Arg(50'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ZruseniVyberuVsech)->Arg(12'500)->Arg(50'000)->Unit(benchmark::kMillisecond);

@@ -197,8 +197,8 @@ TEST_F(Dreviny_, UpgradeStepsFollowTheVersionRead) {
       EXPECT_EQ(db.RStrom_P(0)->Tva.NovyLetni3D, p.Kresba);
       EXPECT_EQ(db.RStrom_P(1)->Tva.NovyLetni3D, 0);
     }
-    EXPECT_EQ(Hlavicka(soubor).VerzeDatabanky, p.VerzePotom);
-    EXPECT_EQ(Hlavicka(soubor).UserNr, 77);
+    EXPECT_EQ(Word{Hlavicka(soubor).VerzeDatabanky}, p.VerzePotom);
+    EXPECT_EQ(Word{Hlavicka(soubor).UserNr}, 77);
   }
 
   {

@@ -60,7 +60,7 @@ TEST_F(AnimaceStinu, BezProstorovehoOknaSeZastavi) {
   tTestOknoProjektu pudorys(p, nullptr, toPudorys, zaznam, QStringLiteral("p"));
   p.AnimaceStinuDalsiKrok();
   EXPECT_FALSE(p.AnimaceStinuAktivni);
-  EXPECT_EQ(p.Stiny.Cas.Hodiny, 12);
+  EXPECT_EQ(Word{p.Stiny.Cas.Hodiny}, 12);
   EXPECT_EQ(hlavni.Casy, QStringList{QStringLiteral("12:00")});
 }
 

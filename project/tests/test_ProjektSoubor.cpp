@@ -312,7 +312,7 @@ TEST_F(ProjektSoubor, StareVerzeCtouJenSvaPoleAUpraviVelikostPismaCislovani) {
     EXPECT_EQ(n->MinuleOkno, 2);
     // Rows it lacks keep the defaults of a new project.
     EXPECT_EQ(n->Vykres->NLQ_D3, true);
-    EXPECT_EQ(n->Stiny.Cas.Hodiny, c.Verze > 251 ? 0 : 12);
+    EXPECT_EQ(Word{n->Stiny.Cas.Hodiny}, c.Verze > 251 ? 0 : 12);
     EXPECT_EQ(n->LastTerenMinUhel, 5.0);
     ZaznamDialogu().Vymaz();
   }

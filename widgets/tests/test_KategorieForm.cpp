@@ -77,7 +77,7 @@ TEST_F(KategorieForm, OldSchemeOfPaletteIndexes) {
 TEST_F(KategorieForm, ForeignOrTruncatedFileChangesNothing) {
   tCaryKategoriiObj cary;
   cary.Cary[5].BarvaBgra = 0xFF0000FFu;
-  TMemoryStream cizi(QByteArray("PK\x03\x04 nothing", 14));
+  TMemoryStream cizi(QByteArray("PK\x03\x04 nothing"));
   TKategorieForm::NactiSchema(cary, cizi, QStringLiteral("cizi.zip"));
   EXPECT_EQ(ZaznamDialogu().Texty(),
             QStringList{QStringLiteral("Soubor 'cizi.zip' neobsahuje schéma čar (definici barev a tlouštěk čar).")});
