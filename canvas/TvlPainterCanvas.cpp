@@ -200,10 +200,15 @@ void tTvlPainterCanvas::PolyPolyLine(const tDoublePoint* Body, const Cardinal* P
 }
 
 void tTvlPainterCanvas::KresliCestu(const QPainterPath& aCesta) {
+  KresliPeremAStetcem([&] { fRenderTarget->drawPath(aCesta); });
+}
+
+template <class F>
+void tTvlPainterCanvas::KresliPeremAStetcem(F aKresli) {
   const QBrush* stetec = Brush.Style() != bsClear ? fD2Brush->Handle() : nullptr;
   fRenderTarget->setBrush(stetec ? *stetec : QBrush(Qt::NoBrush));
   fRenderTarget->setPen(PeroKresli(XXPen) ? fD2Pen->QtPen() : QPen(Qt::NoPen));
-  fRenderTarget->drawPath(aCesta);
+  aKresli();
   fRenderTarget->setBrush(Qt::NoBrush);
 }
 
@@ -243,9 +248,9 @@ void tTvlPainterCanvas::Ellipse(Double x1, Double y1, Double x2, Double y2) {
   const QPointF stred = Dev((x1 + x2) / 2, (y1 + y2) / 2);
   const double rx = std::abs((x2 - x1) / 2 * fPlatno->fKX);
   const double ry = std::abs((y2 - y1) / 2 * fPlatno->fKY);
-  QPainterPath cesta;
-  cesta.addEllipse(stred, rx, ry);
-  KresliCestu(cesta);
+  // The painter's own ellipse: the raster engine draws it without building an outline,
+  // which matters for the thousands of vertex marks of a large selection.
+  KresliPeremAStetcem([&] { fRenderTarget->drawEllipse(stred, rx, ry); });
 }
 
 void tTvlPainterCanvas::Arc(Double CenterX, Double CenterY, Double RadiusX, Double RadiusY,

@@ -178,6 +178,9 @@ private:
   QPointF Dev(Double x, Double y) const;
   void PridejDoBufferu(const QPointF& a, const QPointF& b);
   void KresliCestu(const QPainterPath& aCesta);
+  // Sets the pen and brush of the canvas, draws, and leaves no brush behind.
+  template <class F>
+  void KresliPeremAStetcem(F aKresli);
   // Draws a picture into the device rectangle, turned by UhelRad about its top-left.
   void KresliObrazek(const QImage& aObrazek, const QRectF& aCil, Double UhelRad);
   void KresliObrazekSvetove(const QImage& aObrazek, Double x1, Double y1, Double Sirka,

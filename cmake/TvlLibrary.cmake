@@ -17,6 +17,10 @@ if(TVL_SANITIZE)
     "ASAN_OPTIONS=fast_unwind_on_malloc=0"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/testing/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+  # Instrumented programs run several times slower: the whole-program tests need room.
+  set(TVL_TEST_TIMEOUT 3600)
+else()
+  set(TVL_TEST_TIMEOUT 900)
 endif()
 
 option(TVL_CHECK_HEADERS "Test that every header compiles on its own (ctest tvl_hlavicky)" ON)
@@ -102,6 +106,6 @@ function(tvl_library name)
     add_test(NAME tvl_${name}_tests COMMAND ${TVL_TEST_RUNNER} $<TARGET_FILE:tvl_${name}_tests>)
     set(environment TVL_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data TVL_SLOZKA_DAT=${CMAKE_BINARY_DIR}/Data
       LIBGL_ALWAYS_SOFTWARE=1 ${TVL_SANITIZER_ENV})
-    set_tests_properties(tvl_${name}_tests PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 900)
+    set_tests_properties(tvl_${name}_tests PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${TVL_TEST_TIMEOUT})
   endif()
 endfunction()
