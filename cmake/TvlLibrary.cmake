@@ -11,10 +11,7 @@ set(TVL_SANITIZE "" CACHE STRING "Sanitizers for every target, e.g. address,unde
 if(TVL_SANITIZE)
   add_compile_options(-fsanitize=${TVL_SANITIZE} -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${TVL_SANITIZE})
-  # The slow unwinder follows the system libraries built without frame pointers (Mesa,
-  # Qt), so that their leaks are named and the suppressions find them.
   set(TVL_SANITIZER_ENV
-    "ASAN_OPTIONS=fast_unwind_on_malloc=0"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/testing/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
   # Instrumented programs run several times slower: the whole-program tests need room.
