@@ -7,6 +7,7 @@
 #include "elements/ObjektTV.h"
 #include "elements/PrvekPudorysu.h"
 #include "elements/TovarnaPrvku.h"
+#include "elements/VolnyText.h"
 #include "project/Operace.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
@@ -146,6 +147,12 @@ void ProvedVlozeniNovehoPrvku(tOkno& okno, Integer aCislo) {
   const tNovyPrvek* n = NajdiNovyPrvek(aCislo, okno.TypOkna());
   if (!n) return;
   std::unique_ptr<tObjektTV> prvek = VytvorPrvekDleKodu(static_cast<SmallInt>(n->Kod), &pr);
+  if (auto* text = dynamic_cast<tVolnyText*>(prvek.get()); text && n->Parametry == ppProRostliny) {
+    // Made from the plants selected now, before the new text takes the selection.
+    std::vector<tObjektTV*> vybrane;
+    for (Integer i = 0; i < pr.Vyber->GetCount(); ++i) vybrane.push_back(pr.Vyber->GetItem(i));
+    PripravTextProRostliny(*text, vybrane, &pr);
+  }
   p.Parametry.VlozitZeSchranky = n->Parametry == ppZeSchranky;
   p.Parametry.NenastavovatSouradnice = n->Parametry == ppProRostliny;
   VlozNovyPrvekDoOkna(okno, std::move(prvek), true, true, true, n->Parametry != ppZadne ? &p.Parametry : nullptr);

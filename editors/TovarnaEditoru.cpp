@@ -2,6 +2,13 @@
 
 #include "editors/OblastTiskuForm.h"
 #include "editors/RamecForm.h"
+#include "editors/oKotaVykresu.h"
+#include "editors/oKresleni.h"
+#include "editors/oMerickaPrimka.h"
+#include "editors/oMeritko.h"
+#include "editors/oPopisovePole.h"
+#include "editors/oSeverka.h"
+#include "editors/oText.h"
 #include "editors/oRostlina.h"
 #include "elements/KodyPrvku.h"
 
@@ -11,6 +18,17 @@ std::unique_ptr<iEditorPrvku> tTovarnaVsechEditoru::VytvorEditor(Word aKod) {
     case kpOblastTiskuVTisku: return std::make_unique<TOblastTiskuForm>();
     case kpRamec: return std::make_unique<TRamecForm>();
     case kpRamecNepravidelny: return std::make_unique<TRamecNepravidelnyForm>();
+    case kpVolnyText: return std::make_unique<TTextForm>();
+    case kpSeverka: return std::make_unique<TSeverkaForm>();
+    case kpMeritko: return std::make_unique<TMeritkoForm>();
+    case kpKotaVykresu: return std::make_unique<TKotaVykresuForm>();
+    case kpMerickaPrimka: return std::make_unique<TMerickaPrimkaForm>();
+    case kpPopisovePole: return std::make_unique<TPopisovePoleForm>();
+    case kpKresleniUsecka: return std::make_unique<TKresleniUseckaForm>();
+    case kpKresleniKruznice: return std::make_unique<TKresleniKruzniceForm>();
+    case kpKresleniKruhovyOblouk: return std::make_unique<TKresleniKruhovyObloukForm>();
+    case kpKresleniKrivka: return std::make_unique<TKresleniKrivkaForm>();
+    case kpSrafovaniSvahu: return std::make_unique<TSrafovaniSvahuForm>();
     default: return nullptr;
   }
 }

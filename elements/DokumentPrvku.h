@@ -38,10 +38,22 @@ public:
   virtual Boolean PorusujeOchrannaPasma(tPrvky* aPrvky, Double x, Double y) = 0;
 };
 
+// The print layout that holds an element list, as the annotations on it see it.
+class iRozvrzeniPrvku {
+public:
+  virtual ~iRozvrzeniPrvku() = default;
+  // The scale denominator of its largest print area, 100 without one.
+  virtual Double DejMeritkoNejvetsiOblasti() const = 0;
+  // The turn of that area in radians, 0 without one.
+  virtual Double DejUhelOtoceniProSeverkuRad() const = 0;
+};
+
 // The list that holds an element.
 class iSeznamPrvku {
 public:
   virtual ~iSeznamPrvku() = default;
+  // The print layout that holds the list; nullptr for the plan and other lists.
+  virtual iRozvrzeniPrvku* DejRozvrzeniPrvku() const { return nullptr; }
   // An element of the list got another id.
   virtual void ZmenilCisloPrvku(Integer aStareId, tObjektTV* aPrvek) = 0;
   // nullptr for a list outside any document.

@@ -4,9 +4,15 @@
 #include "elements/EditorPrvku.h"
 #include "elements/JednoduchePrvky.h"
 #include "elements/KodyPrvku.h"
+#include "elements/KotaVykresu.h"
+#include "elements/MerickaPrimka.h"
+#include "elements/MeritkoVykresu.h"
 #include "elements/ObjektTV.h"
+#include "elements/PopisovePole.h"
 #include "elements/Rostlina.h"
+#include "elements/Severka.h"
 #include "elements/SvahoveSrafy.h"
+#include "elements/VolnyText.h"
 #include "platform/Vyjimky.h"
 
 namespace {
@@ -22,6 +28,12 @@ std::unique_ptr<tObjektTV> tTovarnaZakladnichPrvku::Vytvor(SmallInt aKod, iDokum
     case kpKresleniKrivka: return std::make_unique<tKresleniKrivka>(pr);
     case kpKresleniKruhovyOblouk: return std::make_unique<tKresleniKruhovyOblouk>(pr);
     case kpSrafovaniSvahu: return std::make_unique<tSrafovaniSvahu>(pr);
+    case kpVolnyText: return std::make_unique<tVolnyText>(pr);
+    case kpSeverka: return std::make_unique<tSeverka>(pr);
+    case kpMeritko: return std::make_unique<tMeritko>(pr);
+    case kpKotaVykresu: return std::make_unique<tKotaVykresu>(pr);
+    case kpMerickaPrimka: return std::make_unique<tMerickaPrimka>(pr);
+    case kpPopisovePole: return std::make_unique<tPopisovePole>(pr);
     default: return nullptr;
   }
 }

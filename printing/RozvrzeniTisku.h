@@ -7,6 +7,7 @@
 // described once in Pole (RozvrzeniTisku.cpp); the clipboard carries that record alone.
 #pragma once
 
+#include "elements/DokumentPrvku.h"
 #include "elements/PrvekPudorysu.h"
 #include "printing/InfoOStrance.h"
 #include "project/PrekresleniRozvrzeni.h"
@@ -27,7 +28,8 @@ class tRozvrzeniTisku : public tPrvekPudorysu,
                         public iRozvrzeniTiskuList,
                         public iRozvrzeniVrstvy,
                         public iVodiciCaryRozvrzeni,
-                        public iObsahOkna {
+                        public iObsahOkna,
+                        public iRozvrzeniPrvku {
 public:
   explicit tRozvrzeniTisku(iDokumentPrvku* pr);
   tRozvrzeniTisku(const tRozvrzeniTisku& aZdroj);
@@ -89,9 +91,9 @@ public:
   // zero size.
   tOblastTiskuVTisku* DejNejvetsiOblastTisku() const;
   // Its scale denominator, 100 without one.
-  Double DejMeritkoNejvetsiOblasti() const;
+  Double DejMeritkoNejvetsiOblasti() const override;
   // Its angle in radians, 0 without one.
-  Double DejUhelOtoceniProSeverkuRad() const;
+  Double DejUhelOtoceniProSeverkuRad() const override;
   void DejSouradniceRohu(Double& x1, Double& y1, Double& x2, Double& y2) const;
 
   // Fits the sheet to the items in the chosen directions, aMinOkraj on each side, and

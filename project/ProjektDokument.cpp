@@ -43,3 +43,5 @@ Boolean tProjekt::PorusujeOchrannaPasma(tPrvky* aPrvky, Double x, Double y) {
 }
 
 iDokumentPrvku* tPrvky::DokumentPrvku() const { return fProjekt; }
+
+iRozvrzeniPrvku* tPrvky::DejRozvrzeniPrvku() const { return dynamic_cast<iRozvrzeniPrvku*>(fRozvrzeniTisku); }

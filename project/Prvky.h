@@ -41,6 +41,7 @@ public:
 
   tProjekt* Projekt() const { return fProjekt; }
   iDokumentPrvku* DokumentPrvku() const override;
+  iRozvrzeniPrvku* DejRozvrzeniPrvku() const override;
   TObject* Teren() const { return fTeren; }
   TObject* RozvrzeniTisku() const { return fRozvrzeniTisku; }
 

@@ -229,9 +229,9 @@ TEST_F(AkceHlavnihoOknaTest, InsertionButtonsOfKindsTheFactoryDoesNotMakeStayDis
   EXPECT_TRUE(LzeVytvoritPrvek(kpRostlina));
   EXPECT_FALSE(LzeVytvoritPrvek(kpLavicka));
   Okno();
-  for (const char* jmeno : {"aDrevina", "aPrvekKresleniUsecka", "aKresleni", "aVlozitKoty"})
+  for (const char* jmeno : {"aDrevina", "aPrvekKresleniUsecka", "aKresleni", "aVlozitKoty", "aVlozitSeverku"})
     EXPECT_TRUE(A(jmeno)->isEnabled()) << jmeno;
-  for (const char* jmeno : {"aLavicka", "aKvetiny", "mZahon", "aVlozitSeverku", "aDatabankaRostlin"})
+  for (const char* jmeno : {"aLavicka", "aKvetiny", "mZahon", "aDatabankaRostlin"})
     EXPECT_FALSE(A(jmeno)->isEnabled()) << jmeno;
 }
 

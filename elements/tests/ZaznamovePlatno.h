@@ -25,6 +25,14 @@ public:
   std::vector<tUsek> Useky;
   std::vector<tDoublePoint> Body;
   std::vector<tZaznamPolygonu> Polygony;
+  // Texts asked for; laid out (with no metrics) only when VytvaretTexty is set.
+  Boolean VytvaretTexty = false;
+  struct tText {
+    QString Text;
+    Double x, y, Sirka, Vyska, Velikost, Uhel;
+    Byte AlignX, AlignY;
+  };
+  std::vector<tText> Texty;
 
   void Line(Double x1, Double y1, Double x2, Double y2) override {
     Useky.push_back({x1, y1, x2, y2, Opacity()});
@@ -49,11 +57,13 @@ public:
   void PolygonWithHoles(std::span<const tDoublePoint* const>, std::span<const Integer>) override {}
   void Point(Double x, Double y) override { Body.push_back({x, y}); }
   void Point5(Double x, Double y) override { Body.push_back({x, y}); }
-  std::unique_ptr<tUniCanvasTextLayout> CreateTextLayout(Double, Double, Double, Double, Double, Double,
-                                                         Byte, Byte, const QString&, Boolean, Boolean,
-                                                         Boolean, Boolean, const QString&, Boolean,
-                                                         tZalamovaniTextu, Double) override {
-    return nullptr;
+  std::unique_ptr<tUniCanvasTextLayout> CreateTextLayout(Double x, Double y, Double aSirka, Double aVyska, Double aVelikost,
+                                                         Double aUhel, Byte aAlignX, Byte aAlignY, const QString&,
+                                                         Boolean, Boolean, Boolean, Boolean, const QString& aText,
+                                                         Boolean, tZalamovaniTextu, Double) override {
+    Texty.push_back({aText, x, y, aSirka, aVyska, aVelikost, aUhel, aAlignX, aAlignY});
+    if (!VytvaretTexty) return nullptr;
+    return std::make_unique<tUniCanvasTextLayout>(Platno(), x, y, aSirka, aVyska, aUhel);
   }
   void DrawTextLayout(tUniCanvasTextLayout*, TColor, Double) override {}
 };

@@ -24,7 +24,9 @@ TEST(TovarnaPrvku, VyrabiNainstalovana) {
   tTovarnaZakladnichPrvku tovarna;
   NastavTovarnuPrvku(&tovarna);
   for (const SmallInt kod : {SmallInt{kpRostlina}, SmallInt{kpKresleniUsecka}, SmallInt{kpKresleniKruznice},
-                             SmallInt{kpKresleniKrivka}, SmallInt{kpKresleniKruhovyOblouk}, SmallInt{kpSrafovaniSvahu}})
+                             SmallInt{kpKresleniKrivka}, SmallInt{kpKresleniKruhovyOblouk}, SmallInt{kpSrafovaniSvahu}, SmallInt{kpVolnyText},
+                             SmallInt{kpSeverka}, SmallInt{kpMeritko}, SmallInt{kpKotaVykresu}, SmallInt{kpMerickaPrimka},
+                             SmallInt{kpPopisovePole}})
     EXPECT_EQ(VytvorPrvekDleKodu(kod, nullptr)->WhoAmI(nullptr, nullptr), kod);
   EXPECT_THROW(VytvorPrvekDleKodu(kpLampa, nullptr), Exception);
   NastavTovarnuPrvku(nullptr);

@@ -1,0 +1,110 @@
+#include "editors/oSeverka.h"
+
+#include "core/CislaZEditu.h"
+#include "core/Texty.h"
+#include "editors/SmiseneHodnoty.h"
+#include "elements/Anotace.h"
+#include "elements/Severka.h"
+#include "elements/Vykres.h"
+#include "project/Projekt.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QLabel>
+
+TSeverkaForm::TSeverkaForm(QWidget* aParent) : TVecForm(QStringLiteral("Severka"), aParent) {
+  const auto edit = [this](const char* aJmeno) {
+    auto* e = new QLineEdit(pHlavni);
+    e->setObjectName(QString::fromLatin1(aJmeno));
+    return e;
+  };
+  lVelikost = new QLabel(QStringLiteral("&Velikost:"), pHlavni);
+  ePrumer = edit("ePrumer");
+  ePrumer->setToolTip(QStringLiteral("V půdorysu zadejte velikost v metrech, v rozvržení tisku v milimetrech"));
+  eTyp = new QComboBox(pHlavni);
+  eTyp->setObjectName(QStringLiteral("eTyp"));
+  for (int i = 0; i <= 5; ++i) eTyp->addItem(QString::number(i));
+  ePismo = new QComboBox(pHlavni);
+  ePismo->setObjectName(QStringLiteral("ePismo"));
+  ePismo->setEditable(true);
+  ePismo->addItems(QFontDatabase::families());
+  eZobrazitOznaceniSeveru = new QCheckBox(QStringLiteral("Zobrazit označení severu"), pHlavni);
+  eZobrazitOznaceniSeveru->setObjectName(QStringLiteral("eZobrazitOznaceniSeveru"));
+  eOznaceniSeveru = edit("eOznaceniSeveru");
+  eOznaceniSeveru->setToolTip(QStringLiteral("Zpravidla znak \"S\" (sever) nebo \"N\" (nord)"));
+  eRozvrzeniTiskuPrizpusobitSmer = new QCheckBox(
+      QStringLiteral("V rozvržení tisku přizpůsobit směr severky podle otočení (největší) oblasti tisku"), pHlavni);
+  eRozvrzeniTiskuPrizpusobitSmer->setObjectName(QStringLiteral("eRozvrzeniTiskuPrizpusobitSmer"));
+  eRozvrzeniTiskuPrizpusobitSmer->setToolTip(QStringLiteral(
+      "Pokud volbu zapnete, v rozvržení tisku severka zohlední otočení oblasti tisku. Máte-li v rozvržení více oblastí "
+      "tisku, otočí se podle největší z nich."));
+  eUhel = edit("eUhel");
+  eVarovaniUhel = new QLabel(pHlavni);
+  eVarovaniUhel->setObjectName(QStringLiteral("eVarovaniUhel"));
+  eVarovaniUhel->setWordWrap(true);
+
+  auto* m = new QGridLayout(pHlavni);
+  int r = 0;
+  m->addWidget(lVelikost, r, 0);
+  m->addWidget(ePrumer, r++, 1);
+  m->addWidget(new QLabel(QStringLiteral("Typ:"), pHlavni), r, 0);
+  m->addWidget(eTyp, r++, 1);
+  m->addWidget(new QLabel(QStringLiteral("&Písmo:"), pHlavni), r, 0);
+  m->addWidget(ePismo, r++, 1);
+  m->addWidget(eZobrazitOznaceniSeveru, r++, 0, 1, 2);
+  m->addWidget(new QLabel(QStringLiteral("Označení severu:"), pHlavni), r, 0);
+  m->addWidget(eOznaceniSeveru, r++, 1);
+  m->addWidget(eRozvrzeniTiskuPrizpusobitSmer, r++, 0, 1, 2);
+  m->addWidget(new QLabel(QStringLiteral("&Úhel [°]:"), pHlavni), r, 0);
+  m->addWidget(eUhel, r++, 1);
+  auto* poznamka = new QLabel(QStringLiteral(
+      "Zadaný úhel určuje, kde se nachází sever, ovlivní celý projekt včetně zobrazení stínů ve 3D apod."), pHlavni);
+  poznamka->setWordWrap(true);
+  m->addWidget(poznamka, r++, 0, 1, 2);
+  m->addWidget(eVarovaniUhel, r++, 0, 1, 2);
+}
+
+void TSeverkaForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
+  TVecForm::Nastav(av, aOkno, aNovy);
+  const tSmiseneHodnoty<tSeverka> h(*this);
+  if (!h.Prvni()) return;
+  NastavJednotkuPopisku(lVelikost, RozvrzeniPrvku(*h.Prvni()) != nullptr);
+  h.Cislo(ePrumer, [](auto& s) { return s.Prumer; });
+  h.Polozka(eTyp, [](auto& s) { return s.Typ; });
+  ePismo->setEditText(h.Shodne([](auto& s) { return s.Pismo; }) ? h.Prvni()->Pismo : QString());
+  h.Zaskrtni(eZobrazitOznaceniSeveru, [](auto& s) { return s.ZobrazitOznaceniSeveru; });
+  h.Text(eOznaceniSeveru, [](auto& s) { return s.OznaceniSeveru; });
+  h.Zaskrtni(eRozvrzeniTiskuPrizpusobitSmer, [](auto& s) { return s.RozvrzeniTiskuPrizpusobitSmer; });
+  const tProjekt* p = Projekt();
+  MinulySever = p ? p->DejVykres().Sever : 0;
+  eUhel->setText(Format(QStringLiteral("%.2f"), {MinulySever}));
+  const Boolean gps = p && p->DejVykres().JeGpsPoziceZadana();
+  eVarovaniUhel->setText(
+      gps ? QStringLiteral("Projekt má zadanou GPS pozici. Aby fungovalo správně propojení na webové mapové služby, "
+                           "převod do WGS-84 či JTSK souřadnic apod., je nutné mít sever nahoře, tj. úhel = 0°!")
+          : QStringLiteral("Jestliže u tohoto projektu plánujete využití GPS pozice, propojení na webové mapové služby "
+                           "či převod souřadnic do systému WGS-84 či JTSK apod., nechte sever nahoře, tj. úhel = 0°."));
+  eVarovaniUhel->setStyleSheet(gps ? QStringLiteral("color: red") : QString());
+}
+
+void TSeverkaForm::OKClick() {
+  const Double prumer = DesetinneCisloZEditu(ePrumer), sever = DesetinneCisloZEditu(eUhel);
+  const tSmiseneHodnoty<tSeverka> h(*this);
+  try {
+    for (tSeverka* s : h.Prvky) {
+      if (JeZadano(ePrumer)) s->Prumer = prumer;
+      if (eTyp->currentIndex() >= 0) s->Typ = eTyp->currentIndex();
+      if (!ePismo->currentText().isEmpty()) s->Pismo = ePismo->currentText();
+      if (!eOznaceniSeveru->text().isEmpty()) s->OznaceniSeveru = eOznaceniSeveru->text();
+      PrevezmiZaskrtnuti(eZobrazitOznaceniSeveru, s->ZobrazitOznaceniSeveru);
+      PrevezmiZaskrtnuti(eRozvrzeniTiskuPrizpusobitSmer, s->RozvrzeniTiskuPrizpusobitSmer);
+    }
+  } catch (...) {
+    Zmenil();
+    throw;
+  }
+  Zmenil();
+  if (JeZadano(eUhel) && sever != MinulySever)
+    if (tProjekt* p = Projekt()) p->ZMENASEVERU(Okno, sever);
+  UkonciOK();
+}

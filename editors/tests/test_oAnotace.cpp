@@ -1,0 +1,234 @@
+// The dialogs of annotations and drawing primitives, driven as a user would.
+#include "editors/oKotaVykresu.h"
+#include "editors/oKresleni.h"
+#include "editors/oMerickaPrimka.h"
+#include "editors/oPopisovePole.h"
+#include "editors/oSeverka.h"
+#include "editors/oText.h"
+#include "editors/tests/RostlinyTestu.h"
+#include "elements/JednoduchePrvky.h"
+#include "elements/KotaVykresu.h"
+#include "elements/MerickaPrimka.h"
+#include "elements/PopisovePole.h"
+#include "elements/Severka.h"
+#include "elements/VolnyText.h"
+#include "elements/Vykres.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Anotace : public ::testing::Test, public tRostlinyTestu {
+protected:
+  void SetUp() override { ZaznamDialogu().Vymaz(); }
+
+  // A new element of the class in the plan, selected for the dialog.
+  template <class T>
+  T* Pridej() {
+    auto* p = new T(Projekt);
+    Boolean ok = false;
+    Projekt->PridejPrvek(*Projekt->VsechnyPrvky, std::unique_ptr<tObjektTV>(p), true, ok);
+    Vyber.Add(p, false);
+    return p;
+  }
+};
+
+}  // namespace
+
+TEST_F(Anotace, TextDialSnapsToItsDotsAndTheVerticalAlignmentMapsToItsItems) {
+  struct {
+    int x, y;
+    Double Uhel;
+  } const pripady[] = {
+      {102, 58, 0}, {96, 47, 15}, {56, 0, 90}, {56, 112, 270}, {86, 36, std::atan(20.0 / 30) * 180 / std::numbers::pi},
+      {26, 56 + 20, 180 + std::atan(20.0 / 30) * 180 / std::numbers::pi},
+  };
+  for (const auto& p : pripady) EXPECT_NEAR(UhelNaKotouci(113, 113, p.x, p.y), p.Uhel, 1e-9) << p.x << " " << p.y;
+  for (const auto [hodnota, polozka] : {std::pair{0, 0}, {2, 1}, {1, 2}, {7, 0}}) {
+    EXPECT_EQ(PolozkaZarovnaniY(static_cast<Byte>(hodnota)), polozka);
+    if (hodnota != 7) EXPECT_EQ(ZarovnaniYZPolozky(polozka), hodnota);
+  }
+
+  tVolnyText* t = Pridej<tVolnyText>();
+  t->ZarovnaniY = 2;
+  TTextForm f;
+  f.Nastav(&Vyber, &Okno, false);
+  EXPECT_TRUE(f.findChild<QRadioButton*>(QStringLiteral("eZarovnaniY1"))->isChecked());
+  EXPECT_EQ(f.eUhel->text(), Cislo("0.00"));
+  EXPECT_EQ(Spust(f,
+                  [](QDialog& d) {
+                    d.findChild<QRadioButton*>(QStringLiteral("eZarovnaniY2"))->setChecked(true);
+                    d.findChild<QPlainTextEdit*>(QStringLiteral("eText"))->setPlainText(QStringLiteral("a\nb"));
+                    Edit(d, "eUhel")->setText(QStringLiteral("370"));
+                    KlikniOk(d);
+                  }),
+            mrOk);
+  EXPECT_EQ(t->ZarovnaniY, 1);
+  EXPECT_EQ(t->Text, QStringLiteral("a\r\nb"));
+  EXPECT_NEAR(t->Uhel, 370 * std::numbers::pi / 180, 1e-12);
+  f.Nastav(&Vyber, &Okno, false);
+  EXPECT_NEAR(f.Rotace->Uhel, 10, 1e-9);
+}
+
+TEST_F(Anotace, DimensionValueBoxShowsAgreeingValuesAndResizesWhenTyped) {
+  const Double delky[][3] = {{4, 4, 4.000000000001}, {4, 4, 4.01}};
+  for (const auto& d : delky) {
+    Vyber.Clear();
+    for (const Double delka : d) Pridej<tKotaVykresu>()->BodyKoty[2].xx = delka - 2;
+    TKotaVykresuForm f;
+    f.Nastav(&Vyber, &Okno, false);
+    EXPECT_EQ(f.eHodnota->text(), d[2] < 4.001 ? QStringLiteral("4") : QString());
+  }
+
+  Vyber.Clear();
+  tKotaVykresu* k = Pridej<tKotaVykresu>();
+  k->BodyKoty[1] = {0, 0};
+  k->BodyKoty[2] = {2.4, 3.2};
+  TKotaVykresuForm f;
+  f.Nastav(&Vyber, &Okno, false);
+  EXPECT_EQ(Spust(f, [](QDialog& d) { KlikniOk(d); }), mrOk);
+  EXPECT_EQ(k->BodyKoty[2], (tBod{2.4, 3.2})) << "a value left as shown resizes nothing";
+  f.Nastav(&Vyber, &Okno, false);
+  EXPECT_EQ(Spust(f,
+                  [](QDialog& d) {
+                    Edit(d, "eHodnota")->setText(QStringLiteral("5"));
+                    KlikniOk(d);
+                  }),
+            mrOk);
+  EXPECT_NEAR(k->HodnotaKoty(0, false), 5, 1e-12);
+
+  f.Nastav(&Vyber, &Okno, false);
+  f.eDruh->setCurrentIndex(dkSklonSvahu);
+  f.eDruhChange();
+  EXPECT_EQ(f.eJednotka->currentText(), QStringLiteral("% - procenta"));
+  EXPECT_EQ(f.eUvadetJednotku->checkState(), Qt::Checked);
+  EXPECT_FALSE(f.eHodnota->isEnabled());
+  f.eDruh->setCurrentIndex(dkSikma);
+  f.eDruhChange();
+  EXPECT_EQ(f.eJednotka->currentIndex(), 0);
+  EXPECT_TRUE(f.eHodnota->isEnabled());
+}
+
+TEST_F(Anotace, NorthAngleIsReducedByWholeTurnsAndAnEmptyBoxKeepsIt) {
+  Pridej<tSeverka>();
+  TSeverkaForm f;
+  for (const auto& [zadano, sever] : {std::pair{"370", 10.0}, {"", 10.0}, {"-30", -30.0}}) {
+    f.Nastav(&Vyber, &Okno, false);
+    EXPECT_EQ(Spust(f,
+                    [z = zadano](QDialog& d) {
+                      Edit(d, "eUhel")->setText(QString::fromLatin1(z));
+                      KlikniOk(d);
+                    }),
+              mrOk);
+    EXPECT_EQ(Projekt->DejVykres().Sever, sever) << zadano;
+  }
+}
+
+TEST_F(Anotace, TitleBlockEditorChecksLineRangesAndReadsPercentSizes) {
+  tPopisovePole* p = Pridej<tPopisovePole>();
+  TPopisovePoleForm f;
+  const struct {
+    const char* Sloupec1;
+    const char* Radek1;
+    Boolean Prijato;
+  } pripady[] = {{"2.9", "", false}, {"3", "4", true}, {"85", "68", true}, {"", "3.9", false}, {"", "68.1", false}};
+  for (const auto& c : pripady) {
+    ZaznamDialogu().Vymaz();
+    f.Nastav(&Vyber, &Okno, false);
+    Boolean otevreny = false;
+    Spust(f, [&](QDialog& d) {
+      Edit(d, "ePoziceSloupcu1")->setText(Cislo(c.Sloupec1));
+      for (int i = 2; i <= 5; ++i) Edit(d, QStringLiteral("ePoziceSloupcu%1").arg(i).toLatin1().constData())->clear();
+      Edit(d, "ePoziceRadku1")->setText(Cislo(c.Radek1));
+      KlikniOk(d);
+      otevreny = d.isVisible();
+      if (otevreny) d.reject();
+    });
+    EXPECT_EQ(otevreny, !c.Prijato) << c.Sloupec1 << " " << c.Radek1;
+    EXPECT_EQ(ZaznamDialogu().Texty().size(), c.Prijato ? 0 : 1);
+    if (!c.Prijato) EXPECT_TRUE(ZaznamDialogu().Texty()[0].contains(QStringLiteral("mimo povolený rozsah")));
+  }
+  EXPECT_EQ(p->PoziceSloupcu[1], 85);
+  EXPECT_EQ(p->PoziceRadku[0][1], 68);
+  // Pushed apart after OK: each line at least 3 right of the one before.
+  EXPECT_EQ(p->PoziceSloupcu[2], 88);
+
+  f.Nastav(&Vyber, &Okno, false);
+  f.VyberBunku(16, 2);
+  f.ePoleVelikostPisma->setText(QStringLiteral("150 %"));
+  f.VyberBunku(17, 2);
+  f.ePoleVelikostPisma->setText(QStringLiteral("4"));
+  f.VyberBunku(0, 1);
+  EXPECT_EQ(f.BunkyPracovniObj.Bunka(16, 2).Velikost, 150);
+  EXPECT_TRUE(f.BunkyPracovniObj.Bunka(16, 2).VelikostVProcentech);
+  EXPECT_FALSE(f.BunkyPracovniObj.Bunka(17, 2).VelikostVProcentech);
+  EXPECT_EQ(f.ePoleOznaceni->text(), QStringLiteral("Autoriz. proj. (nadpis pole)"));
+
+  f.findChild<QRadioButton*>(QStringLiteral("eTyp1"))->click();
+  f.NastavLogo(QStringLiteral("/tmp/logo.png"));
+  EXPECT_EQ(f.eTyp->checkedId(), 2);
+  EXPECT_TRUE(f.pPoziceRadku->isHidden()) << "another type than the block's";
+}
+
+TEST_F(Anotace, MeasuringLineCancelGivesBackThePoints) {
+  tMerickaPrimka* m = Pridej<tMerickaPrimka>();
+  m->PridejOrtoBod(1, 2, QStringLiteral("dub"));
+  TMerickaPrimkaForm f;
+  f.Nastav(&Vyber, &Okno, false);
+  for (int i = 0; i < 2; ++i) {
+    NaplanujModalniKrok([](QDialog& d) {
+      Edit(d, "eY")->setText(QStringLiteral("2+3"));
+      d.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+    });
+    f.aPridatExecute();
+  }
+  ASSERT_EQ(m->Body.size(), 3u);
+  EXPECT_EQ(m->Body[2].Y, 5);
+  EXPECT_EQ(Spust(f, [](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("Storno"))->click(); }), mrCancel);
+  ASSERT_EQ(m->Body.size(), 1u);
+  EXPECT_EQ(m->Body[0].Poznamka, QStringLiteral("dub"));
+}
+
+TEST_F(Anotace, SegmentLengthsWithinATolerenceShowOneValueWhichOkMakesExact) {
+  tKresleniUsecka* a = Pridej<tKresleniUsecka>();
+  tKresleniUsecka* b = Pridej<tKresleniUsecka>();
+  a->ZacatekX = -1.5, a->KonecX = 1.5;
+  b->ZacatekX = -1.5, b->KonecX = 1.50000000005;
+  TKresleniUseckaForm f;
+  f.Nastav(&Vyber, &Okno, false);
+  EXPECT_EQ(f.eDelka->text(), QStringLiteral("3"));
+  EXPECT_EQ(Spust(f, [](QDialog& d) { KlikniOk(d); }), mrOk);
+  EXPECT_NEAR(b->SpocitejDelku(false), 3, 1e-14);
+  EXPECT_EQ(a->ZacatekX, -1.5);
+
+  b->KonecX = 2.5;
+  f.Nastav(&Vyber, &Okno, false);
+  EXPECT_EQ(f.eDelka->text(), QString());
+}
+
+TEST_F(Anotace, PlantTextListsTheSelectedPlantsByNameWithTheirCounts) {
+  for (int i = 0; i < 3; ++i) tRostlinyTestu::Pridej(1, 100)->X = 5 + i;
+  tRostlinyTestu::Pridej(0, 100);
+  Rostliny[0]->Y = -4;
+  tVolnyText t(Projekt);
+  std::vector<tObjektTV*> vybrane(Rostliny.begin(), Rostliny.end());
+  PripravTextProRostliny(t, vybrane, Projekt);
+  EXPECT_EQ(t.Text, QStringLiteral("Acer platanoides\r\nBez sirky / 3\r\n"));
+  EXPECT_FALSE(t.Vynaseci);
+  EXPECT_EQ(t.X, 6);
+  EXPECT_EQ(t.Y, -5);
+
+  tVolnyText bez(Projekt);
+  bez.X = 9;
+  std::vector<tObjektTV*> zadne{Pridej<tVolnyText>()};
+  PripravTextProRostliny(bez, zadne, Projekt);
+  EXPECT_TRUE(bez.Text.isEmpty());
+  EXPECT_EQ(bez.X, 9);
+}
