@@ -4,6 +4,7 @@
 #include "app/AkceIkony.h"
 #include "app/CasovaceHlavnihoOkna.h"
 #include "app/ObnovaAutosave.h"
+#include "app/PrikazyProjektu.h"
 #include "app/Spusteni.h"
 #include "app/StavovyRadek.h"
 #include "app/VyberEditovanehoForm.h"
@@ -384,6 +385,7 @@ void TMainForm::FileOpen0(const QString& aSoubor, Boolean aObnova, const QByteAr
   }
   activateWindow();
   setFocus();
+  if (!aObnova) ZkusZobrazitPoznamky(*p);
 }
 
 tProjekt& TMainForm::PridejProjekt(std::unique_ptr<tProjekt> aProjekt) {

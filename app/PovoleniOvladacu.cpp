@@ -105,9 +105,8 @@ const std::vector<tPravidloPovoleni>& PravidlaPovoleni() {
       {+[](const S& s) { return s.K == 0; }, {"aCislovaniRostlinPanel"}},
       // The view command decides whether there is a position to go to (see ZnaPrikaz).
       {+[](const S& s) { return Mezi(s.K, {0, 2}); }, {"aGpsMojePozice"}},
-      // Moving an element to the position waits for the moving of elements.
-      {+[](const S&) { return false; },
-       {"aGpsPresunoutPrvek", "aImportovatPodkladyRuian", "aNajitPodleId", "aDebugExportSrafovaniZPudorysu"}},
+      {+[](const S& s) { return s.S && Mezi(s.K, {0, 2}); }, {"aGpsPresunoutPrvek"}},
+      {+[](const S&) { return false; }, {"aImportovatPodkladyRuian", "aNajitPodleId", "aDebugExportSrafovaniZPudorysu"}},
       // Terrain actions change only in terrain and 3D windows (see NastavOvladaciPrvky).
   };
   return pravidla;

@@ -4,16 +4,21 @@
 #include "app/MainForm.h"
 #include "app/Obsluha.h"
 #include "app/ObsluhaNastroje.h"
+#include "app/PrikazyCislovani.h"
 #include "app/PrikazyDialogu.h"
+#include "app/PrikazyProjektu.h"
+#include "app/PrikazyUpravVyberu.h"
 #include "app/SouradniceProjektu.h"
 #include "app/VkladaniNovehoPrvku.h"
 #include "app/VrstvaBox.h"
 #include "app/ZobrazeniForm.h"
 #include "canvas/Platno.h"
+#include "core/SchrankaProudy.h"
 #include "core/Konfigurace.h"
 #include "core/Poloha.h"
 #include "editors/PrikazyDxf.h"
 #include "editors/PrikazyRozvrzeni.h"
+#include "elements/StavProgramu.h"
 #include "elements/Vykres.h"
 #include "exchange/SouradniceGps.h"
 #include "printing/RozvrzeniTisku.h"
@@ -56,10 +61,13 @@ QWidget& RamecOkna(TZobrazeniForm& aOkno) {
 namespace {
 
 using tProvedeni = void (*)(TZobrazeniForm& o, tProjekt& pr);
+// The commands that carry a value (an angle) as their parameter.
+using tProvedeniSParametrem = void (*)(TZobrazeniForm& o, tProjekt& pr, Integer aParametr);
 
 struct tPrikazPohledu {
   Integer Cislo;
   tProvedeni Proved;
+  tProvedeniSParametrem ProvedSParametrem = nullptr;
 };
 
 // Outside print-layout windows the plan's guide lines are meant.
@@ -77,9 +85,13 @@ void SRozvrzenim(TZobrazeniForm& o, F aPrikaz) {
 
 // The current GPS position in the plan's coordinates, when the service has one and the
 // drawing knows where the plot lies.
-Boolean GpsPoziceVPudorysu(const tProjekt& pr, Double& x, Double& y) {
+tMyLocationData AktualniGpsPoloha() {
   TMainForm* hlavni = TMainForm::Instance();
-  const tMyLocationData poloha = hlavni ? DejAktualniGpsLocation(*hlavni) : tMyLocationData();
+  return hlavni ? DejAktualniGpsLocation(*hlavni) : tMyLocationData();
+}
+
+Boolean GpsPoziceVPudorysu(const tProjekt& pr, Double& x, Double& y) {
+  const tMyLocationData poloha = AktualniGpsPoloha();
   return poloha.IsSet() && pr.Vykres->JeGpsPoziceZadana() &&
          PrevedGpsNaLokalniSouradnice(pr.Vykres->GpsPoziceSirka, pr.Vykres->GpsPoziceDelka, poloha.Latitude,
                                       poloha.Longitude, x, y);
@@ -98,8 +110,10 @@ void MojePoziceDleGps(TZobrazeniForm& o, const tProjekt& pr) {
 const std::vector<tPrikazPohledu>& PrikazyPohledu() {
   static const std::vector<tPrikazPohledu> prikazy = {
       {1001, +[](TZobrazeniForm& o, tProjekt& pr) { ZmenVrstvy(pr, &o); }},
+      {1002, +[](TZobrazeniForm&, tProjekt& pr) { pr.Precislovat(); }},
       {1003, +[](TZobrazeniForm& o, tProjekt&) { o.ZvetsiMeritko(); }},
       {1004, +[](TZobrazeniForm& o, tProjekt&) { o.ZmensiMeritko(); }},
+      {1005, +[](TZobrazeniForm& o, tProjekt& pr) { ZmenRastr(pr, o); }},
       {1006,
        +[](TZobrazeniForm& o, tProjekt& pr) {
          // No selection survives in a window that loses the focus to a window of another kind.
@@ -110,6 +124,7 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1008, +[](TZobrazeniForm& o, tProjekt& pr) { pr.EDIT(&o); }},
       {1009, +[](TZobrazeniForm& o, tProjekt&) { RamecOkna(o).showMaximized(); }},
       {1011, +[](TZobrazeniForm& o, tProjekt& pr) { pr.ZrusPrvky(&o, *pr.Vyber); }},
+      {1012, +[](TZobrazeniForm& o, tProjekt& pr) { ZmenNastaveni(pr, 1012, o); }},
       {1013, +[](TZobrazeniForm& o, tProjekt&) { o.PosunPosuvniky(-1, 0, 1); }},
       {1014, +[](TZobrazeniForm& o, tProjekt&) { o.PosunPosuvniky(1, 0, 1); }},
       {1015, +[](TZobrazeniForm& o, tProjekt&) { o.PosunPosuvniky(0, -1, 1); }},
@@ -119,14 +134,22 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1020, +[](TZobrazeniForm&, tProjekt& pr) { pr.Uloz(false); }},
       {1021, +[](TZobrazeniForm&, tProjekt& pr) { pr.Uloz(true); }},
       {1022, +[](TZobrazeniForm&, tProjekt& pr) { pr.Zavri(); }},
+      {1023, +[](TZobrazeniForm&, tProjekt& pr) { pr.CopyToClipboard(); }},
+      {1024, +[](TZobrazeniForm& o, tProjekt& pr) { pr.CutToClipboard(&o); }},
+      {1025, +[](TZobrazeniForm& o, tProjekt& pr) { pr.PasteFromClipboard(&o); }},
       {1026, +[](TZobrazeniForm& o, tProjekt&) { o.ZmenVelikostOkna(); }},
       {1027, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Deselect(&o); }},
+      {1029, +[](TZobrazeniForm&, tProjekt& pr) { pr.Precislovat(); }},
+      {1030, +[](TZobrazeniForm& o, tProjekt& pr) { ZmenNastaveni(pr, 1030, o); }},
       {1031, +[](TZobrazeniForm&, tProjekt& pr) { VytvorNoveOkno_RT(pr, nullptr); }},
       {1032, +[](TZobrazeniForm& o, tProjekt& pr) { SRozvrzenim(o, [&](tRozvrzeniTisku& rt) { UpravitParametry_RT(pr, rt); }); }},
       {1034, +[](TZobrazeniForm&, tProjekt& pr) { PRACE_RT(pr); }},
       {1039, +[](TZobrazeniForm& o, tProjekt& pr) { EditVrstva(pr, &o); }},
+      {1041, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Duplikovat(&o); }},
+      {1048, +[](TZobrazeniForm& o, tProjekt& pr) { ZmenNastaveni(pr, 1048, o); }},
       {1049, +[](TZobrazeniForm& o, tProjekt& pr) { SRozvrzenim(o, [&](tRozvrzeniTisku& rt) { Tisk_RT(pr, &o, rt, false); }); }},
       {1051, +[](TZobrazeniForm& o, tProjekt&) { RamecOkna(o).close(); }},
+      {1052, +[](TZobrazeniForm&, tProjekt& pr) { InfoOProjektu(pr); }},
       {1055, +[](TZobrazeniForm& o, tProjekt&) {
          SRozvrzenim(o, [&](tRozvrzeniTisku& rt) {
            rt.ZobrazitPrvkyVykresu = !rt.ZobrazitPrvkyVykresu;
@@ -135,11 +158,13 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
        }},
       {1064, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Select_Viditelne(&o); }},
       {1065, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Select_PracovniVrstvu(&o); }},
+      {1072, +[](TZobrazeniForm& o, tProjekt& pr) { NajitText(pr, o); }},
       {1073, +[](TZobrazeniForm& o, tProjekt& pr) { pr.PrenestDoPopredi(&o); }},
       {1074, +[](TZobrazeniForm& o, tProjekt& pr) { pr.PrenestDoPozadi(&o); }},
       {1075, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Undo(o); }},
       {1076, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Redo(o); }},
       {1081, +[](TZobrazeniForm& o, tProjekt& pr) { EditPodkladyDxf(pr, &o); }},
+      {1089, +[](TZobrazeniForm& o, tProjekt& pr) { EditUhel(pr, &o); }},
       {1097,
        +[](TZobrazeniForm& o, tProjekt&) {
          if (TMainForm* hlavni = TMainForm::Instance()) hlavni->NastavOvladaciPrvky(&o);
@@ -164,11 +189,14 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
          o.setFocus();
        }},
       {1119, +[](TZobrazeniForm& o, tProjekt& pr) { SRozvrzenim(o, [&](tRozvrzeniTisku& rt) { Prizpusob_RT(pr, rt); }); }},
+      {1122, +[](TZobrazeniForm&, tProjekt& pr) { ZmenOchrannaPasma(pr); }},
+      {1123, +[](TZobrazeniForm&, tProjekt& pr) { pr.ZkontrolujVsechnyPrvky(); }},
       {1125, +[](TZobrazeniForm&, tProjekt& pr) { NastavFormatSouradnic(pr, souLokalni); }},
       {1126, +[](TZobrazeniForm&, tProjekt& pr) { NastavFormatSouradnic(pr, souJtsk); }},
       {1127, +[](TZobrazeniForm&, tProjekt& pr) { NastavFormatSouradnic(pr, souWgs84); }},
       {1130, +[](TZobrazeniForm&, tProjekt& pr) { NastavFormatSouradnic(pr, souUtm); }},
       {1131, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Select_StejneRostliny(&o); }},
+      {1132, +[](TZobrazeniForm& o, tProjekt& pr) { PrvekRucneZadatCislo(pr, &o); }},
       {1133, +[](TZobrazeniForm& o, tProjekt& pr) { SRozvrzenim(o, [&](tRozvrzeniTisku& rt) { Tisk_RT(pr, &o, rt, true); }); }},
       {1135, +[](TZobrazeniForm& o, tProjekt& pr) { pr.PridejVodiciCaru(&o, RozvrzeniOkna(o), 0); }},
       {1136, +[](TZobrazeniForm& o, tProjekt& pr) { pr.PridejVodiciCaru(&o, RozvrzeniOkna(o), 1); }},
@@ -176,20 +204,40 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1138, +[](TZobrazeniForm& o, tProjekt& pr) { pr.PridejVodiciCaru(&o, RozvrzeniOkna(o), 3); }},
       {1139, +[](TZobrazeniForm& o, tProjekt& pr) { pr.OdstranVodiciCary(&o, RozvrzeniOkna(o)); }},
       {1140, +[](TZobrazeniForm& o, tProjekt& pr) { pr.VodiciCaryPrepniPrichytavani(&o, RozvrzeniOkna(o)); }},
+      {1147, +[](TZobrazeniForm& o, tProjekt& pr) { PosunPrvku(pr, &o); }},
       {1148, +[](TZobrazeniForm& o, tProjekt& pr) { pr.VynutTypAkce(&o, aPresun); }},
       {1149, +[](TZobrazeniForm& o, tProjekt& pr) { pr.VynutTypAkce(&o, aBodPresun); }},
       {1150, +[](TZobrazeniForm& o, tProjekt& pr) { pr.VynutTypAkce(&o, aBodNovy); }},
+      {1151, +[](TZobrazeniForm& o, tProjekt& pr) { ZmenaVelikostiPrvku(pr, &o); }},
       {1153, +[](TZobrazeniForm& o, tProjekt& pr) { pr.OtocVodiciCaru(&o, RozvrzeniOkna(o)); }},
       {1154, +[](TZobrazeniForm&, tProjekt& pr) { pr.PrichytavatVrcholPrepni(); }},
       {1155, +[](TZobrazeniForm&, tProjekt& pr) { pr.PrichytavatObloukPrepni(); }},
       {1156, +[](TZobrazeniForm&, tProjekt& pr) { pr.PrichytavatBodVlozeniPrepni(); }},
       {1157, +[](TZobrazeniForm&, tProjekt& pr) { pr.PrichytavatCaruPrepni(); }},
+      {1158, +[](TZobrazeniForm& o, tProjekt& pr) { OtoceniPrvku(pr, &o); }},
       {1163, +[](TZobrazeniForm& o, tProjekt& pr) {
          SRozvrzenim(o, [&](tRozvrzeniTisku& rt) {
            pr.Deselect(&o);
            Export_Pdf1(pr, rt);
          });
        }},
+      {1167, +[](TZobrazeniForm& o, tProjekt& pr) { pr.CislovaniVolbaVynesenaKota(&o, false, false); }},
+      {1168, +[](TZobrazeniForm& o, tProjekt& pr) { pr.CislovaniVolbaVynesenaKota(&o, true, false); }},
+      {1169, +[](TZobrazeniForm& o, tProjekt& pr) { pr.CislovaniVolbaPodtrzeni(&o, true); }},
+      {1170, +[](TZobrazeniForm& o, tProjekt& pr) { pr.CislovaniVolbaPodtrzeni(&o, false); }},
+      {1171, +[](TZobrazeniForm& o, tProjekt& pr) { pr.CislovaniVolbaVynaseciCara(&o, true); }},
+      {1172, +[](TZobrazeniForm& o, tProjekt& pr) { pr.CislovaniVolbaVynaseciCara(&o, false); }},
+      {1173, +[](TZobrazeniForm& o, tProjekt& pr) { pr.CislovaniVolbaVynaseciCaraDelka(&o, 1, false); }},
+      {1174, +[](TZobrazeniForm& o, tProjekt& pr) { pr.CislovaniVolbaVynaseciCaraDelka(&o, 2, false); }},
+      {1175, +[](TZobrazeniForm& o, tProjekt& pr) { pr.CislovaniVolbaVynaseciCaraDelka(&o, 3, false); }},
+      {1176, +[](TZobrazeniForm& o, tProjekt& pr) { pr.CislovaniVolbaVynaseciCaraDelka(&o, 4, false); }},
+      {1177, +[](TZobrazeniForm& o, tProjekt& pr) { pr.CislovaniVolbaVynaseciCaraDelka(&o, 5, false); }},
+      {1178, +[](TZobrazeniForm& o, tProjekt& pr) { pr.CislovaniVolbaVynaseciCaraDelka(&o, 6, false); }},
+      {1179, +[](TZobrazeniForm& o, tProjekt& pr) { pr.CislovaniVolbaVynaseciCaraDelka(&o, -0.5, true); }},
+      {1180, +[](TZobrazeniForm& o, tProjekt& pr) { pr.CislovaniVolbaVynaseciCaraDelka(&o, 0.5, true); }},
+      {1181, nullptr, +[](TZobrazeniForm& o, tProjekt& pr, Integer p) { pr.CislovaniUhelVynaseciCary(&o, p); }},
+      {1182, nullptr, +[](TZobrazeniForm& o, tProjekt& pr, Integer p) { pr.CislovaniUhelKoty(&o, p); }},
+      {1183, +[](TZobrazeniForm& o, tProjekt& pr) { pr.CislovaniVolbaVynesenaKota(&o, true, true); }},
       {1184, +[](TZobrazeniForm& o, tProjekt& pr) { ZarovnaniPrvkuVRozvrzeni(pr, &o, RozvrzeniTiskuOkna(o)); }},
       {1185, +[](TZobrazeniForm& o, tProjekt& pr) { pr.ZarovnaniPrvkuNavzajem(&o, zzZarovnaniDoleva); }},
       {1186, +[](TZobrazeniForm& o, tProjekt& pr) { pr.ZarovnaniPrvkuNavzajem(&o, zzZarovnaniDoprava); }},
@@ -199,13 +247,30 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1190, +[](TZobrazeniForm& o, tProjekt& pr) { pr.ZarovnaniPrvkuNavzajem(&o, zzZarovnaniSvisleNaStred); }},
       {1195, +[](TZobrazeniForm& o, tProjekt&) { o.NastavBarevneSchema(false); }},
       {1196, +[](TZobrazeniForm& o, tProjekt&) { o.NastavBarevneSchema(true); }},
+      {1197, +[](TZobrazeniForm& o, tProjekt& pr) { pr.OtocSrafy(&o, 15); }},
+      {1198, +[](TZobrazeniForm& o, tProjekt& pr) { pr.ZmenOtoceniSraf(&o); }},
       {1199, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Select_StejneSrafovane(&o); }},
       {1204, +[](TZobrazeniForm& o, tProjekt& pr) { MojePoziceDleGps(o, pr); }},
+      {1205,
+       +[](TZobrazeniForm& o, tProjekt& pr) {
+         const tMyLocationData poloha = AktualniGpsPoloha();
+         PresunPrvekDleGps(pr, &o, poloha.Latitude, poloha.Longitude);
+       }},
+      {1206, +[](TZobrazeniForm& o, tProjekt& pr) { pr.CislovaniVolbaZarovnani(&o, 0); }},
+      {1207, +[](TZobrazeniForm& o, tProjekt& pr) { pr.CislovaniVolbaZarovnani(&o, 1); }},
+      {1208, +[](TZobrazeniForm& o, tProjekt& pr) { pr.CislovaniVolbaZarovnani(&o, 2); }},
+      {1209, +[](TZobrazeniForm& o, tProjekt& pr) { pr.CislovaniVolbaZarovnani(&o, 3); }},
+      {1210, +[](TZobrazeniForm& o, tProjekt& pr) { pr.CislovaniVolbaVzdyDovnitr(&o, false); }},
+      {1211, +[](TZobrazeniForm& o, tProjekt& pr) { pr.CislovaniVolbaVzdyDovnitr(&o, true); }},
+      {1212, +[](TZobrazeniForm& o, tProjekt& pr) { pr.CislovaniVolbaPresKmen(&o, false); }},
+      {1213, +[](TZobrazeniForm& o, tProjekt& pr) { pr.CislovaniVolbaPresKmen(&o, true); }},
       {1600, +[](TZobrazeniForm& o, tProjekt& pr) { pr.VYMAZBOD(&o); }},
       {1601, +[](TZobrazeniForm& o, tProjekt& pr) { pr.ZmenBod(&o, 1); }},
       {1602, +[](TZobrazeniForm& o, tProjekt& pr) { pr.ZmenBod(&o, 0); }},
       {1603, +[](TZobrazeniForm& o, tProjekt& pr) { pr.ZmenBody(&o, 1); }},
       {1604, +[](TZobrazeniForm& o, tProjekt& pr) { pr.ZmenBody(&o, 0); }},
+      {1605, +[](TZobrazeniForm& o, tProjekt& pr) { ZmenVelikostPrvku(pr, &o); }},
+      {1607, +[](TZobrazeniForm& o, tProjekt& pr) { MnohoUhelnik(pr, &o); }},
       {1608, +[](TZobrazeniForm& o, tProjekt& pr) { pr.RozdeleniPrvku(&o); }},
       {1609, +[](TZobrazeniForm& o, tProjekt& pr) { pr.PretoceniPrvku(&o); }},
       {1610, +[](TZobrazeniForm& o, tProjekt& pr) { pr.PreklopitVodorovne(&o); }},
@@ -278,12 +343,25 @@ const std::vector<tPodminkaPrikazu>& PodminkyPrikazu() {
          Double x, y;
          return GpsPoziceVPudorysu(pr, x, y);
        }},
+      {1197, +[](TZobrazeniForm&, tProjekt& pr) { return pr.MaVyberSrafovani(); }},
+      {1198, +[](TZobrazeniForm&, tProjekt& pr) { return pr.PrvekProSrafy() != nullptr; }},
+      {1205, +[](TZobrazeniForm&, tProjekt&) { return AktualniGpsPoloha().IsSet(); }},
+      {1025, +[](TZobrazeniForm&, tProjekt&) { return SchrankaMaFormat(CFPrvky); }},
+      {1002, +[](TZobrazeniForm&, tProjekt& pr) { return pr.MaPudorysRostliny(); }},
+      {1029, +[](TZobrazeniForm&, tProjekt& pr) { return pr.MaPudorysRostliny(); }},
+      {1123, +[](TZobrazeniForm&, tProjekt& pr) { return pr.MaCoKontrolovat(); }},
+      {1132, +[](TZobrazeniForm&, tProjekt& pr) { return MaPosledniVybranyRostlinu(pr); }},
       {1600, +[](TZobrazeniForm&, tProjekt& pr) { return pr.LzeZmenitAktivniBod(-1); }},
       {1601, +[](TZobrazeniForm&, tProjekt& pr) { return pr.LzeZmenitAktivniBod(1); }},
       {1602, +[](TZobrazeniForm&, tProjekt& pr) { return pr.LzeZmenitAktivniBod(0); }},
       {1608, +[](TZobrazeniForm&, tProjekt& pr) { return pr.LzeZmenitAktivniBod(-1); }},
   };
   return podminky;
+}
+
+// The label commands find something to change only on selected plants.
+Boolean JePrikazPopisku(Integer aCislo) {
+  return (aCislo >= 1167 && aCislo <= 1183) || (aCislo >= 1206 && aCislo <= 1213);
 }
 
 const tPrikazPohledu* NajdiPrikaz(Integer aCislo) {
@@ -323,12 +401,13 @@ Integer tPrikazyZobrazeni::PrikazNastroje() const {
 Boolean tPrikazyZobrazeni::LzeProvest(Integer aCislo) const {
   if (!ZnaPrikaz(aCislo, fOkno.TypOkna())) return false;
   tProjekt* pr = fOkno.Projekt();
+  if (JePrikazPopisku(aCislo)) return pr && pr->MaVyberPopiskyRostlin();
   for (const tPodminkaPrikazu& p : PodminkyPrikazu())
     if (p.Cislo == aCislo) return pr && p.Lze(fOkno, *pr);
   return true;
 }
 
-void tPrikazyZobrazeni::Proved(Integer aCislo, Integer /*aParametr*/) {
+void tPrikazyZobrazeni::Proved(Integer aCislo, Integer aParametr) {
   if (Tazeni.Tahne != taNic || (fOkno.Obsluha && fOkno.Obsluha->Aktivni)) return;
   tKonecPrikazu konec(fOkno);
   if (aCislo >= 1999 && aCislo <= 2100) {
@@ -336,7 +415,10 @@ void tPrikazyZobrazeni::Proved(Integer aCislo, Integer /*aParametr*/) {
     return;
   }
   if (const tPrikazPohledu* prikaz = NajdiPrikaz(aCislo)) {
-    prikaz->Proved(fOkno, *fOkno.Projekt());
+    if (prikaz->ProvedSParametrem)
+      prikaz->ProvedSParametrem(fOkno, *fOkno.Projekt(), aParametr);
+    else
+      prikaz->Proved(fOkno, *fOkno.Projekt());
     return;
   }
   // The number only chooses the next tool; a left press on an empty place makes it.

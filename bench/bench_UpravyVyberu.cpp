@@ -1,8 +1,12 @@
 // Editing a large selection: deleting every selected element, and bringing a selection
-// of half the plan to the front, taking back a move of the whole plan, at two sizes so that growth with the plan shows. Both
-// must grow with the number of elements, not with its square.
+// of half the plan to the front, taking back a move of the whole plan, at two sizes so
+// that growth with the plan shows. All must grow with the number of elements, not with
+// its square. Then the commands as the user gives them, each one undo step: deleting
+// 20,000 selected elements, pasting 10,000 into a plan of 10,000 and turning 20,000
+// selected elements.
 #include "editors/TovarnaVsechPrvku.h"
 #include "elements/JednoduchePrvky.h"
+#include "platform/Proud.h"
 #include "project/Operace.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
@@ -48,14 +52,19 @@ std::unique_ptr<tProjekt> Plan(int aPocet, int aKrok) {
   return p;
 }
 
+// The second argument 1: the command, which also keeps the undo step.
 void SmazaniVybranych(benchmark::State& state) {
   const int pocet = static_cast<int>(state.range(0));
+  const bool prikazem = state.range(1) != 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto p = Plan(pocet, 1);
     tOknoPlanu okno(*p);
     state.ResumeTiming();
-    p->Delete(&okno, *p->Vyber);
+    if (prikazem)
+      p->ZrusPrvky(&okno, *p->Vyber);
+    else
+      p->Delete(&okno, *p->Vyber);
     state.PauseTiming();
     if (p->VsechnyPrvky->GetCount() != 0) state.SkipWithError("not all deleted");
     p.reset();
@@ -63,7 +72,11 @@ void SmazaniVybranych(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * pocet);
 }
-BENCHMARK(SmazaniVybranych)->Arg(50'000)->Arg(200'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SmazaniVybranych)
+    ->Args({50'000, 0})
+    ->Args({200'000, 0})
+    ->Args({20'000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 void PreneseniDoPopredi(benchmark::State& state) {
   const int pocet = static_cast<int>(state.range(0));
@@ -98,6 +111,36 @@ void ZpetPoPresunu(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * pocet);
 }
 BENCHMARK(ZpetPoPresunu)->Arg(25'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void VlozeniZeSchranky(benchmark::State& state) {
+  const int pocet = static_cast<int>(state.range(0));
+  TMemoryStream blok;
+  Plan(pocet, 1)->Vyber->Put(blok, false);
+  const std::vector<uint8_t> data = blok.Data();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto p = Plan(pocet, pocet + 1);
+    tOknoPlanu okno(*p);
+    TMemoryStream s(data);
+    state.ResumeTiming();
+    p->VlozPrvky(&okno, s);
+    state.PauseTiming();
+    if (p->VsechnyPrvky->GetCount() != 2 * pocet) state.SkipWithError("not all pasted");
+    p.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * pocet);
+}
+BENCHMARK(VlozeniZeSchranky)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+void OtoceniVybranych(benchmark::State& state) {
+  const int pocet = static_cast<int>(state.range(0));
+  auto p = Plan(pocet, 1);
+  tOknoPlanu okno(*p);
+  for (auto _ : state) p->OtoceniPrvku(&okno, 15, 0, 0);
+  state.SetItemsProcessed(state.iterations() * pocet);
+}
+BENCHMARK(OtoceniVybranych)->Arg(20'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -52,6 +52,12 @@ void ZkopirujProudDoSchranky(uint32_t aFormat, TMemoryStream& aProud) {
   ZkopirujDoSchranky(aFormat, data.constData(), data.size());
 }
 
+bool SchrankaMaFormat(uint32_t aFormat) {
+  const QString mime = MimeTypFormatuSchranky(aFormat);
+  const QMimeData* obsah = QGuiApplication::clipboard()->mimeData();
+  return !mime.isEmpty() && obsah && obsah->hasFormat(mime);
+}
+
 bool NactiZeSchranky(uint32_t aFormat, TMemoryStream& aProud) {
   QString mime = MimeTypFormatuSchranky(aFormat);
   const QMimeData* obsah = QGuiApplication::clipboard()->mimeData();

@@ -22,6 +22,8 @@ public:
 void ZkopirujDoSchranky(uint32_t aFormat, const void* aData, int64_t aVelikost);
 // The whole stream from its start.
 void ZkopirujProudDoSchranky(uint32_t aFormat, TMemoryStream& aProud);
+// The clipboard holds data of the format.
+bool SchrankaMaFormat(uint32_t aFormat);
 // Appends the data of the format to the stream and rewinds it; false when the clipboard
 // does not hold the format.
 bool NactiZeSchranky(uint32_t aFormat, TMemoryStream& aProud);

@@ -106,3 +106,10 @@ Integer tCislaRostlin::DejNejvyssiCislo() const {
   for (const auto& p : fPolozky) m = std::max(m, p->Cislo);
   return m;
 }
+
+void tCislaRostlin::Serad(const std::function<bool(const tCisloRostlinyObj&, const tCisloRostlinyObj&)>& aMensi) {
+  std::stable_sort(fPolozky.begin(), fPolozky.end(),
+                   [&](const std::unique_ptr<tCisloRostlinyObj>& a, const std::unique_ptr<tCisloRostlinyObj>& b) {
+                     return aMensi(*a, *b);
+                   });
+}

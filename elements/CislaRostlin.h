@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
   void PridejPolozku(SmallInt aRost, Integer aCislo);
   void OdstranRostlinu(SmallInt aRost);
   void CopyFrom(const tCislaRostlin& Zdroj);
+  // Stable: entries that the order does not part keep their places.
+  void Serad(const std::function<bool(const tCisloRostlinyObj&, const tCisloRostlinyObj&)>& aMensi);
 
   // Count, then the entries. Get frees the old entries first.
   void Put(TStream& s) const;

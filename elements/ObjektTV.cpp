@@ -8,6 +8,7 @@
 #include "core/PixelyBarvy.h"
 #include "core/VerzeSouboru.h"
 #include "elements/DokumentPrvku.h"
+#include "elements/Precislovani.h"
 #include "elements/KodyPrvku.h"
 #include "elements/ParametryPohleduCary.h"
 #include "elements/Prichytavani.h"
@@ -184,8 +185,8 @@ void tObjektTV::Select(tPlatno*, Boolean aSelect) {
   ZmenyPrvku::Zaznamenej(this);
 }
 
-void tObjektTV::Precisluj(Integer OldN, Integer NewN) {
-  if (fIdPrvku == OldN) SetIdPrvku(NewN);
+void tObjektTV::Precisluj(const tPrecislovani& aMapa) {
+  if (const Integer nove = aMapa.Nove(fIdPrvku); nove != fIdPrvku) SetIdPrvku(nove);
 }
 
 Integer tObjektTV::DejRostlinu(tRostlinaObj*& Rostlina, Integer& Pocet) {

@@ -52,6 +52,7 @@ class tPrehledKveteni_Nastaveni;
 class tSrafovaniVPudoryseObj;
 class tFotografieKPrvkuSeznam;
 class tPrichytavani;
+class tPrecislovani;
 enum tPrichytavaniCil : Byte;
 
 // Squared distance that hit tests answer when nothing is near.
@@ -64,6 +65,7 @@ constexpr Integer prmPridavaBod = 2;        // the new-vertex click adds to the 
 constexpr Integer prmPevnyUhel = 4;         // the angle never turns
 constexpr Integer prmBodVlozeni = 8;        // the position is a snap point
 constexpr Integer prmNelzePreklopit = 16;
+constexpr Integer prmPevnyZacatekKoty = 32;  // a plant label's leader keeps its start
 
 // Bits of DejTypCary that the base classes read.
 constexpr Integer tcUzavrena = 0x0008;
@@ -181,7 +183,8 @@ public:
   virtual Integer Param() const { return prmBodVlozeni; }
   virtual void Changed(tTypZmeny TypZmeny, Double dx, Double dy);
   virtual void UkazFoto(iDokumentPrvku* aProjekt) {}
-  virtual void Precisluj(Integer OldN, Integer NewN);
+  // Its own id and the ids it refers to, by the map.
+  virtual void Precisluj(const tPrecislovani& aMapa);
   virtual void Zobraz_GL(tPlatno& Kde) {}
   virtual void ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) {}
   virtual void ImportZeStareVerze_Get2(TStream& s, tImportInfo& ii) {}

@@ -28,9 +28,8 @@ public:
   Boolean PovolitZobrazeni() const override { return fPovolitZobrazeni; }
   void SetPovolitZobrazeni(Boolean aHodnota) { fPovolitZobrazeni = aHodnota; }
   void ZOBRAZ_SPEC(tPlatno& Kde, Boolean aNadPrvky, const uint64_t* aZnackaPreruseni, Boolean& Prerusil) override;
-  // The drawings follow when every element is moved by (dx, dy) or scaled by k.
-  void Posun(Double dx, Double dy);
-  void ZmenMeritko(Double k);
+  void Posun(Double dx, Double dy) override;
+  void ZmenMeritko(Double k) override;
 
 private:
   std::vector<std::unique_ptr<tDxf>> fList;

@@ -44,14 +44,6 @@ std::unique_ptr<tObjektTV> Precti(const std::vector<uint8_t>& aData, tProjekt& a
   return p;
 }
 
-std::vector<tObjektTV*> Prvky(const tPrvky& aPrvky) {
-  std::vector<tObjektTV*> v;
-  v.reserve(static_cast<size_t>(aPrvky.GetCount()));
-  for (Integer i = 0; i < aPrvky.GetCount(); ++i)
-    if (tObjektTV* p = aPrvky.GetItem(i)) v.push_back(p);
-  return v;
-}
-
 }  // namespace
 
 tOperace::tOperace(tProjekt& aProjekt, tOkno* aOkno) : tOperace(aProjekt, aOkno, SeznamOkna(aProjekt, aOkno), false) {}
@@ -93,9 +85,9 @@ void tOperace::Meni(tObjektTV* aPrvek) {
   if (aPrvek) Zapamatuj({aPrvek}, true);
 }
 
-void tOperace::Meni(const tPrvky& aPrvky) { Zapamatuj(Prvky(aPrvky), true); }
+void tOperace::Meni(const tPrvky& aPrvky) { Zapamatuj(aPrvky.DejPrvky(), true); }
 
-void tOperace::Rusi(const tPrvky& aPrvky) { Zapamatuj(Prvky(aPrvky), false); }
+void tOperace::Rusi(const tPrvky& aPrvky) { Zapamatuj(aPrvky.DejPrvky(), false); }
 
 void tOperace::Pridal(const tObjektTV* aPrvek) {
   if (aPrvek) fPoOperaci.push_back(aPrvek->IdPrvku());

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,7 @@ class tRastrObj;
 class tProjektSlozky;
 class tCislovaniRostlin;
 class tCislaRostlin;
+class tRostlinaObj;
 class tInventarizaceNastaveni;
 class tOznaceniZavlah;
 class tPodkladyProRozpocet_Nastaveni;
@@ -50,6 +52,8 @@ class iPomocneOknoProjektu;
 class tPlatno;
 class tViditelnostVrstev;
 class QRect;
+class TStream;
+struct tPravidelnyTvar;
 enum tCastiObrazu : Byte;
 enum tZobrazovanyObsah : Byte;
 
@@ -233,7 +237,8 @@ public:
   // held, empties v and marks the project changed.
   void Delete(tPrvky& v);
   // Appends to aPrvky a copy of each of its elements on aPuvodniVrstva that may be
-  // copied, on aNovaVrstva with a free id; marks the project changed when it copied any.
+  // copied, on aNovaVrstva with a free id (references among the copies follow); marks
+  // the project changed when it copied any.
   void DuplikovatPrvkyVeVrstve(tVlastnenePrvky& aPrvky, Integer aPuvodniVrstva, Integer aNovaVrstva);
   // Appends the layer and, with aKopieZ >= 0, a copy of every element of layer aKopieZ
   // in it; its number. Marks the project changed.
@@ -386,8 +391,105 @@ public:
   void PresunVyberDoVrstvy(tOkno* aOkno, Integer aVrstva, Boolean aPrekreslitVse);
   // --- end of shape, order and deletion ---
 
+  // --- the selection by values (ProjektUpravyVyberu.cpp) ---
+  // Each is one undo step over the selection and marks the project changed; with
+  // nothing selected, or nothing the command applies to, nothing changes.
+  // With aPosunoutDxf the attached DXF drawings follow, outside the undo step.
+  void PosunPrvku(tOkno* aOkno, Double dx, Double dy, Boolean aPosunoutDxf);
+  // Turns every element but attached maps about the centre, adding to its own angle.
+  void OtoceniPrvku(tOkno* aOkno, Double aUhelStupnu, Double aStredX, Double aStredY);
+  // Scales the elements with their positions about the plan origin.
+  void ZmenaVelikostiPrvku(tOkno* aOkno, Double aKoeficient, Boolean aZmenitDxf);
+  // Resizes each plan element about its own position; 100 % and the 3D views change nothing.
+  void ZmenVelikostPrvku(tOkno* aOkno, Double aProcent);
+  // The lines of the outline elements that may be replaced by a regular shape take it.
+  void MnohoUhelnik(tOkno* aOkno, const tPravidelnyTvar& aTvar);
+  // The angle in radians for every selected element.
+  void EditUhel(tOkno* aOkno, Double aUhel);
+  // Some selected element has a hatching.
+  Boolean MaVyberSrafovani() const;
+  // Turns every hatching of the selection by the degrees, kept in 0..360.
+  void OtocSrafy(tOkno* aOkno, Double aZmenaUhluSraf);
+  // The element whose hatching ZmenOtoceniSraf turns: the one with the active vertex,
+  // else the first selected, when it has a hatching.
+  tObjektTV* PrvekProSrafy() const;
+  // The hatching steps through the directions of the edges at the active vertex, 90°, 0°.
+  void ZmenOtoceniSraf(tOkno* aOkno);
+  // The one selected element moves to the point.
+  void PresunPrvekNa(tOkno* aOkno, Double x, Double y);
+  // --- end of the selection by values ---
+
+  // Every element checks itself against the utility lines' protection zones; the number
+  // of elements in fault. A change of a fault marks the project changed and, when the
+  // element is visible, redraws every window.
+  Integer ZkontrolujVsechnyPrvky();
+  // The plan holds a utility line or a plant, which the check looks at.
+  Boolean MaCoKontrolovat() const;
+  // Every element of the window's list (the plan without a window) recomputes what it
+  // derives from the project's settings.
+  void AktualizujVsechnyPrvky(tOkno* aOkno);
+
+  // From HledatTextOdPrvku on, the first visible, unlocked element of the list that
+  // answers HledatText is selected and the next search starts after it; false when none.
+  Boolean NajdiDalsiText(tOkno* aOkno, const tPrvky& aSeznam);
+
+  // --- plant numbers and abbreviations (ProjektCislaRostlin.cpp) ---
+  // Cisla anew from the plants of the plan (not those left out of plant lists): one
+  // entry a plant with its counts, the numbers fixed by hand kept when own numbering is
+  // on, the others numbered from CislovatOd in the numbering order; then sorted by
+  // plant and abbreviated.
+  void PrepocitejCislaRostlin();
+  // The numbering order: visible plants first when so set, by category when so set,
+  // then by scientific name.
+  void SeradCislaRostlin(tCislaRostlin& aCisla) const;
+  // Zkratka of every entry whose plant the databank knows.
+  void PripravZkratkyRostlin(tCislaRostlin& aCisla) const;
+  // Every element of the plan, print layouts and terrains refreshes its list of plants.
+  void AktualizovatSeznamRostlin();
+  // Renumbers, refreshes the lists of plants and redraws every window.
+  void Precislovat();
+  Boolean MaPudorysRostliny() const;
+  // Some selected element has plant data, and so a number label.
+  Boolean MaVyberPopiskyRostlin() const;
+  // The label commands: one undo step over the selected plants whose labels change.
+  // The label angle turns by the degrees.
+  void CislovaniUhelKoty(tOkno* aOkno, Double aUhelStupnuZmena);
+  // Offset labels: the leader points in the direction (degrees).
+  void CislovaniUhelVynaseciCary(tOkno* aOkno, Double aUhelStupnu);
+  // Offset labels: the leader gets the length, or changes by it; at least 0.1.
+  void CislovaniVolbaVynaseciCaraDelka(tOkno* aOkno, Double aDelka, Boolean aRelativne);
+  void CislovaniVolbaVynesenaKota(tOkno* aOkno, Boolean aZapnout, Boolean aPotlacitCary);
+  void CislovaniVolbaPodtrzeni(tOkno* aOkno, Boolean aZapnout);
+  void CislovaniVolbaVynaseciCara(tOkno* aOkno, Boolean aZapnout);
+  void CislovaniVolbaZarovnani(tOkno* aOkno, Byte aZarovnani);
+  // Labels that are not offset.
+  void CislovaniVolbaVzdyDovnitr(tOkno* aOkno, Boolean aZapnout);
+  void CislovaniVolbaPresKmen(tOkno* aOkno, Boolean aZapnout);
+  // --- end of plant numbers ---
+
+  // --- clipboard and duplication (ProjektSchranka.cpp) ---
+  // The selection, terrain segments and triangles left out, onto the clipboard.
+  void CopyToClipboard();
+  // Copy, then delete the selection as one undo step.
+  void CutToClipboard(tOkno* aOkno);
+  // The clipboard's elements that the window kind takes, as VlozPrvky.
+  void PasteFromClipboard(tOkno* aOkno);
+  // Appends the elements of an element-list stream that the window takes, with fresh
+  // ids (references among them follow) and selected instead of the selection, as one
+  // undo step. A damaged stream raises its error and changes nothing; a stream without
+  // such elements changes nothing.
+  void VlozPrvky(tOkno* aOkno, TStream& s);
+  // Copies of the selection, shifted right and down by a step that suits the view,
+  // become the selection.
+  void Duplikovat(tOkno* aOkno);
+  // --- end of clipboard and duplication ---
+
 private:
   void ProvedUndoZaznam(Integer aIndex, tOkno& aOkno);
+  void UpravPopiskyRostlin(tOkno* aOkno, const std::function<Boolean(tObjektTV&, tRostlinaObj&)>& aZmena);
+  // Offset labels: the bit of the label's par (1 leader line, 2 underline) says what is
+  // left out.
+  void CislovaniVolbaKoty(tOkno* aOkno, Byte aBit, Boolean aZapnout);
 
   Boolean fZmeneno = false;
   std::vector<iZobrazeniOkna*> fOkna;

@@ -31,14 +31,6 @@ void Prekresli(tOkno* aOkno, tCastiObrazu aOdCasti = coPrvkyVybrane) {
   if (aOkno) aOkno->VyvolejPrekresleni(aOdCasti);
 }
 
-std::vector<tObjektTV*> Vybrane(const tPrvky& v) {
-  std::vector<tObjektTV*> r;
-  r.reserve(static_cast<size_t>(v.GetCount()));
-  for (Integer i = 0; i < v.GetCount(); ++i)
-    if (tObjektTV* p = v.GetItem(i)) r.push_back(p);
-  return r;
-}
-
 Boolean PlatnyBod(const tObjektTV& p, SmallInt aCara, Integer aBod) {
   return aCara >= 0 && aCara < p.DejPocetCar() && aBod >= 0 && aBod < p.DejPocetBodu(aCara);
 }
@@ -91,7 +83,7 @@ void tProjekt::ZmenBody(tOkno* aOkno, Byte aNovyTyp) {
   operace.Meni(*Vyber);
   const Integer povoleno = aNovyTyp == 1 ? 2 : 1;
   try {
-    for (tObjektTV* p : Vybrane(*Vyber)) {
+    for (tObjektTV* p : Vyber->DejPrvky()) {
       if (!dynamic_cast<tPrvekPudorysu*>(p) || !(p->Param() & prmEditovatelneCary)) continue;
       for (SmallInt c = 0; c < p->DejPocetCar(); ++c) {
         if (!(p->DejTypCary(c) & povoleno)) continue;
@@ -157,7 +149,7 @@ void tProjekt::RozdeleniPrvku(tOkno* aOkno) {
 void tProjekt::PretoceniPrvku(tOkno* aOkno) {
   tOperace operace(*this, aOkno);
   operace.Meni(*Vyber);
-  for (tObjektTV* prvek : Vybrane(*Vyber)) {
+  for (tObjektTV* prvek : Vyber->DejPrvky()) {
     auto* p = dynamic_cast<tLomenice*>(prvek);
     if (!p) continue;
     const Boolean melAktivni = BodPrvek == p;
@@ -188,7 +180,7 @@ void PreklopVyber(tProjekt& pr, tOkno* aOkno, F preklop) {
   operace.Meni(*pr.Vyber);
   Double sx = 0, sy = 0;
   pr.Vyber->NajdiStredPrvku(sx, sy);
-  const std::vector<tObjektTV*> vybrane = Vybrane(*pr.Vyber);
+  const std::vector<tObjektTV*> vybrane = pr.Vyber->DejPrvky();
   try {
     for (tObjektTV* p : vybrane) p->Changed(chZacinaMenit, 0, 0);
     for (tObjektTV* p : vybrane) preklop(*p, sx, sy);
@@ -215,7 +207,7 @@ void tProjekt::PreklopitSvisle(tOkno* aOkno) {
 void tProjekt::VratitVychoziTvar(tOkno* aOkno) {
   tOperace operace(*this, aOkno);
   operace.Meni(*Vyber);
-  for (tObjektTV* p : Vybrane(*Vyber)) {
+  for (tObjektTV* p : Vyber->DejPrvky()) {
     p->Changed(chZacinaMenit, 0, 0);
     p->VratitVychoziTvar();
     p->Changed(chPresunBodu, 0, 0);
@@ -247,7 +239,7 @@ void ZmenPoradi(tProjekt& pr, tOkno* aOkno, Boolean aNahoru) {
   // In selection order, not in list order; an element selected twice moves once.
   std::vector<tObjektTV*> vybrane;
   vybrane.reserve(vybraneVSeznamu.size());
-  for (tObjektTV* p : Vybrane(*pr.Vyber))
+  for (tObjektTV* p : pr.Vyber->DejPrvky())
     if (vybraneVSeznamu.erase(p) > 0) vybrane.push_back(p);
   std::vector<tObjektTV*> nove;
   nove.reserve(static_cast<size_t>(seznam.GetCount()));
@@ -279,7 +271,7 @@ void tProjekt::ZrusPrvky(tOkno* aOkno, tPrvky& aPrvky) {
 
 void tProjekt::Delete(tOkno* aOkno, tPrvky& aPrvky) {
   // aPrvky may be the selection itself, so work from a copy of its pointers.
-  const std::vector<tObjektTV*> prvky = Vybrane(aPrvky);
+  const std::vector<tObjektTV*> prvky = aPrvky.DejPrvky();
   tVlastnenePrvky& seznam = SeznamOkna(*this, aOkno);
   aPrvky.Clear();
   tPrvky mazane(&seznam);
@@ -307,7 +299,7 @@ void tProjekt::ZarovnaniPrvkuNavzajem(tOkno* aOkno, tZpusobZarovnani aZpusobZaro
   }
   tOperace operace(*this, aOkno);
   operace.Meni(*Vyber);
-  const std::vector<tObjektTV*> vybrane = Vybrane(*Vyber);
+  const std::vector<tObjektTV*> vybrane = Vyber->DejPrvky();
   for (tObjektTV* p : vybrane) p->PripravObalku();
   const tObalka& r = vybrane.front()->Obalka;
   for (size_t i = 1; i < vybrane.size(); ++i) {
@@ -339,7 +331,7 @@ void tProjekt::EDIT(tOkno* aOkno) {
     ZobrazZpravu(QStringLiteral("Nejsou vybrané žádné prvky."));
     return;
   }
-  const std::vector<tObjektTV*> vybrane = Vybrane(*Vyber);
+  const std::vector<tObjektTV*> vybrane = Vyber->DejPrvky();
   tSeznamKategoriiPrvku druhy;
   for (tObjektTV* p : vybrane) druhy.Pridej(p->WhoAmI(nullptr, this));
   // A dialog edits one kind: of several, the user says which.
@@ -363,7 +355,7 @@ void tProjekt::EDIT(tOkno* aOkno) {
 void tProjekt::PresunVyberDoVrstvy(tOkno* aOkno, Integer aVrstva, Boolean aPrekreslitVse) {
   tOperace operace(*this, aOkno);
   operace.Meni(*Vyber);
-  const std::vector<tObjektTV*> vybrane = Vybrane(*Vyber);
+  const std::vector<tObjektTV*> vybrane = Vyber->DejPrvky();
   if (aVrstva >= 0)
     for (tObjektTV* p : vybrane)
       if (dynamic_cast<tPrvekPudorysu*>(p)) p->Vrstva = static_cast<SmallInt>(aVrstva);

@@ -25,24 +25,6 @@ void tProjekt::Delete(tPrvky& v) {
   SetZmeneno(true);
 }
 
-void tProjekt::DuplikovatPrvkyVeVrstve(tVlastnenePrvky& aPrvky, Integer aPuvodniVrstva, Integer aNovaVrstva) {
-  std::vector<tObjektTV*> zdroje;
-  for (Integer i = 0; i < aPrvky.GetCount(); ++i) {
-    tObjektTV* p = aPrvky.GetItem(i);
-    if (p && p->Vrstva == aPuvodniVrstva && !p->OchranaProtiKopirovani()) zdroje.push_back(p);
-  }
-  if (zdroje.empty()) return;
-  for (tObjektTV* p : zdroje) {
-    std::unique_ptr<tObjektTV> kopie = p->Klonuj();
-    kopie->Select(nullptr, false);
-    kopie->Vrstva = static_cast<SmallInt>(aNovaVrstva);
-    kopie->SetIdPrvku(aPrvky.DejVolneIdPrvku());
-    aPrvky.Pridej(std::move(kopie));
-  }
-  SetZmeneno(true);
-}
-
-
 Integer tProjekt::PridejVrstvu(std::unique_ptr<tVrstvaObj> aVrstva, Integer aKopieZ) {
   const Integer cislo = Vrstvy->Add(std::move(aVrstva));
   if (aKopieZ >= 0) {

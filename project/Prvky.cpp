@@ -5,6 +5,7 @@
 #include "core/Barvy.h"
 #include "elements/KodyPrvku.h"
 #include "elements/ObjektTV.h"
+#include "elements/Precislovani.h"
 #include "elements/RostlinaObj.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
@@ -175,11 +176,34 @@ Integer tPrvky::DejVolneIdPrvku() {
   return ++fNejvyssiPouziteId;
 }
 
-void tPrvky::Precisluj(Integer aOd, Integer aDo, Integer aStareId, Integer aNoveId) {
+std::vector<tObjektTV*> tPrvky::DejPrvky() const {
+  std::vector<tObjektTV*> v;
+  v.reserve(fPolozky.size());
+  for (tObjektTV* p : fPolozky)
+    if (p) v.push_back(p);
+  return v;
+}
+
+tObalka tPrvky::DejObalkuVsech() const {
+  tObalka o;
+  Boolean prvni = true;
+  for (tObjektTV* p : fPolozky) {
+    if (!p) continue;
+    p->PripravObalku();
+    if (prvni)
+      o = p->Obalka;
+    else
+      o.ZvetsiOObalku(p->Obalka);
+    prvni = false;
+  }
+  return o;
+}
+
+void tPrvky::Precisluj(Integer aOd, Integer aDo, const tPrecislovani& aMapa) {
   aOd = std::max(aOd, 0);
   aDo = std::min(aDo, GetCount() - 1);
   for (Integer i = aOd; i <= aDo; ++i)
-    if (tObjektTV* p = fPolozky[static_cast<size_t>(i)]) p->Precisluj(aStareId, aNoveId);
+    if (tObjektTV* p = fPolozky[static_cast<size_t>(i)]) p->Precisluj(aMapa);
 }
 
 void tPrvky::AktualizovatSeznamRostlin() {

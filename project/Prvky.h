@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/Typy.h"
+#include "core/Obalka.h"
 #include "elements/DokumentPrvku.h"
 
 #include <QStringList>
@@ -23,6 +24,7 @@ class tPrevodDrevin;
 class tPouziteExtTextury;
 class tSeznamKategoriiPrvku;
 class tProstorovyIndex;
+class tPrecislovani;
 
 
 
@@ -49,6 +51,9 @@ public:
   tObjektTV* GetItem(Integer aIndex) const { return fPolozky.at(static_cast<size_t>(aIndex)); }
   void SetItem(Integer aIndex, tObjektTV* aPrvek) { fPolozky.at(static_cast<size_t>(aIndex)) = aPrvek; }
   tObjektTV* PosledniPrvek() const { return fPolozky.empty() ? nullptr : fPolozky.back(); }
+  // The elements in order, without empty places: what a command walks while the list
+  // itself may change (the selection while elements are deselected).
+  std::vector<tObjektTV*> DejPrvky() const;
 
   // Refuses nullptr with -1; attached maps go below every other element.
   virtual Integer Add(tObjektTV* aPrvek, Boolean PridelitRodice);
@@ -81,7 +86,8 @@ public:
   // and ids that come into the list later raise it.
   Integer DejVolneIdPrvku();
   Integer NajdiPoradiPrvku(Integer aId) const;
-  void Precisluj(Integer aOd, Integer aDo, Integer aStareId, Integer aNoveId);
+  // The elements aOd..aDo take their new ids and refer to the new ids of the others.
+  void Precisluj(Integer aOd, Integer aDo, const tPrecislovani& aMapa);
 
   void AktualizovatSeznamRostlin();
   void NahradVrstvu(Integer aPuvodniVrstva, Integer aNovaVrstva);
@@ -101,6 +107,8 @@ public:
   Integer DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru,
                                            Boolean aIgnorovatVelikostPismen) const;
   Double DejCelkovouPlochu() const;
+  // The union of the elements' envelopes, each refreshed first; all zero for none.
+  tObalka DejObalkuVsech() const;
   // The middle of the box of the positions; (0, 0) for an empty list.
   void NajdiStredPrvku(Double& aX, Double& aY) const;
   void PreklopPrvkyVodorovne(Double aStredX, Double aStredY);

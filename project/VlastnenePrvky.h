@@ -34,6 +34,8 @@ public:
   void Vyprazdni();
   // Hands every element over to aKam, in order; the list is empty after.
   void PredejVse(tVlastnenePrvky& aKam);
+  // Empties the list; the elements, in order.
+  std::vector<std::unique_ptr<tObjektTV>> VyjmiVse();
 
   // Frees what the list holds, then holds independent copies of aJiny's elements
   // (protected ones included) with the same ids.
@@ -57,9 +59,6 @@ protected:
   using tPrvky::RemoveItemsInList;
   using tPrvky::SetItem;
 
-private:
-  // Empties the list; the elements, in order.
-  std::vector<std::unique_ptr<tObjektTV>> VyjmiVse();
 };
 
 // The plan list, owning its elements, with an index by id for logarithmic lookup.

@@ -54,7 +54,9 @@ public:
 
   tProjekt* Projekt() const override { return fProjekt; }
   tVlastnenePrvky* Prvky() const override { return fPrvky; }
-  tPlatno* Platno() const override { return nullptr; }
+  tPlatno* Platno() const override { return fPlatno; }
+  // A drawing context for the commands that ask what the window shows.
+  void NastavPlatno(tPlatno* aPlatno) { fPlatno = aPlatno; }
   tTypOkna TypOkna() const override { return fTyp; }
   Integer Ident() const override { return 1; }
   const tZobrazitCastiObrazu* ZobrazitCasti() const override { return nullptr; }
@@ -81,4 +83,5 @@ private:
   tTypOkna fTyp;
   QStringList& fZaznam;
   QString fJmeno;
+  tPlatno* fPlatno = nullptr;
 };

@@ -136,6 +136,7 @@ TEST(ProjektUpravy, ZruseniVyberuAJehoOdvolani) {
   t.Pr.Undo(t.Okno);
   ASSERT_EQ(t.Pr.VsechnyPrvky->GetCount(), 2);
   EXPECT_NE(t.Pr.VsechnyPrvky->NajdiPrvek(id), nullptr);
+  EXPECT_EQ(t.Pr.VsechnyPrvky->GetItem(1)->IdPrvku(), id);
 }
 
 TEST(ProjektUpravy, VrcholySmazaniADruh) {

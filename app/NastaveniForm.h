@@ -1,0 +1,76 @@
+// "Nastavení parametrů projektu": the drawing parameters of a project (plant size and
+// date, GPS position, plan and 3D display, rounding of plant counts, saving, notes),
+// their factory values and the defaults for new projects ("Projekt.dat").
+#pragma once
+
+#include "core/Typy.h"
+#include "widgets/VzorBezPaneluOkForm.h"
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class TfrKreslitVe3dVyberFrame;
+class TfrZaokrouhlovaniFrame;
+class tBarva;
+class tProjekt;
+class tVykres;
+
+class TNastaveniForm : public TVzorBezPaneluOkForm {
+  Q_OBJECT
+public:
+  explicit TNastaveniForm(QWidget* aParent = nullptr);
+  // aZobrazit, the command that opened the dialog, and the window kind choose the page.
+  void Nastav(tProjekt* aProjekt, Integer aZobrazit, tTypOkna aTypOkna);
+  // Writes the controls into a copy of the drawing parameters; a bad value keeps the
+  // dialog open and the project unchanged.
+  void aOkExecute() override;
+  void aTovarniNastaveniExecute();
+  void aUlozitVychoziExecute();
+  void aNacistVychoziExecute();
+
+  QTabWidget* pg;
+  QWidget *pgObecne, *pgPudorys, *pg3D, *pgPocitaniRostlin, *pgUkladani, *pgPoznamky;
+  QRadioButton *xRealna1, *xRealna0;
+  QLineEdit *xStari, *xPomerna;
+  QSpinBox* xAktDen;
+  QComboBox* xAktMesic;
+  QLineEdit *eGpsPoziceSirka, *eGpsPoziceDelka, *eNadmorskaVyskaNuly;
+  QCheckBox *xNLQ_Pudorys, *xNLQ_Tahne, *xOdlisitChybne, *xDelkyPriNavrhu, *xPrubehTerenuTroj, *xPrubehTerenuVrst,
+      *xPrubehTerenuBody, *xSilneCaryObr, *xSilneCaryPrn, *xSkupinyJednoduse, *xZobrazitSrafovani,
+      *xZobrazitBezpecnostniZonu;
+  QComboBox* xVykacene;
+  QLineEdit* xSilneCaryNepouzivatPod;
+  QCheckBox *xNLQ_D3, *xDratene3D, *xZobrazitKvety, *xZobrazitPlody, *xVybarvitHranicePozemku, *xTexturyBarvou,
+      *xTeren3D;
+  tBarva* xBarvaObrysu3D;
+  QLineEdit* xTloustkaObrysu3D;
+  TfrKreslitVe3dVyberFrame *frKreslitSolitery, *frKreslitSkupiny;
+  // Plants, other elements, terrain: mode, darkest and lightest level.
+  std::array<QComboBox*, 3> eBarvy{};
+  std::array<QSpinBox*, 3> eBarvaMin{}, eBarvaMax{};
+  QCheckBox* eZaokrouhlovaniZaokrouhlovat;
+  std::array<QLineEdit*, 3> eZaokrouhlovaniHranice{};
+  std::array<TfrZaokrouhlovaniFrame*, 3> frZaokrouhlovaniHranice{};
+  QCheckBox* eVlastniTexturyUlozit;
+  QCheckBox* ePoznamkyZobrazitPoOtevreni;
+  QPlainTextEdit* ePoznamky;
+
+  // Set by OK when the rounding of plant counts changed: every element is recomputed.
+  Boolean AktualizovatPrvky = false;
+
+protected:
+  void showEvent(QShowEvent* aUdalost) override;
+
+private:
+  void Napln(const tVykres& v);
+  void Zapis(tVykres& v);
+  tProjekt* pr = nullptr;
+  Integer Zobrazit = 0;
+  tTypOkna TypOkna = toPudorys;
+};

@@ -1,0 +1,131 @@
+#include "app/PrikazyUpravVyberu.h"
+
+#include "app/MainForm.h"
+#include "canvas/Platno.h"
+#include "core/Format.h"
+#include "core/Uhly.h"
+#include "core/Vyrazy.h"
+#include "core/Zpravy.h"
+#include "elements/ObjektTV.h"
+#include "elements/Vykres.h"
+#include "exchange/SouradniceGps.h"
+#include "project/PrekresleniOkno.h"
+#include "project/Projekt.h"
+#include "project/Vyber.h"
+#include "widgets/MnohoUhelnikForm.h"
+#include "widgets/PosunOtoceniPrvkuForm.h"
+#include "widgets/VstupniDotaz.h"
+#include "widgets/ZmenaVelikostiForm.h"
+
+#include <QApplication>
+#include <QCursor>
+
+#include <cmath>
+
+namespace {
+
+Boolean NicNevybrano(const tProjekt& aProjekt) {
+  if (aProjekt.Vyber->GetCount() > 0) return false;
+  ZobrazZpravu(QStringLiteral("Nejsou vybrané žádné prvky."));
+  return true;
+}
+
+// The hourglass while a command prepares its dialog; the normal cursor after, also on
+// an error.
+class tCekaciKurzor {
+public:
+  tCekaciKurzor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~tCekaciKurzor() { QApplication::restoreOverrideCursor(); }
+  tCekaciKurzor(const tCekaciKurzor&) = delete;
+  tCekaciKurzor& operator=(const tCekaciKurzor&) = delete;
+};
+
+// The dialog of the selection; after OK the command runs with its values.
+template <class F, class P>
+void SDialogemVyberu(tProjekt& aProjekt, P aProvedeni) {
+  if (NicNevybrano(aProjekt)) return;
+  tCekaciKurzor kurzor;
+  F dialog(TMainForm::Instance());
+  dialog.Nastav(aProjekt.Vyber.get());
+  if (dialog.ShowModal() == mrOk) aProvedeni(dialog);
+}
+
+}  // namespace
+
+void PosunPrvku(tProjekt& aProjekt, tOkno* aOkno) {
+  SDialogemVyberu<TPosunPrvkuForm>(aProjekt, [&](const TPosunPrvkuForm& d) {
+    aProjekt.PosunPrvku(aOkno, d.PosunX, d.PosunY, d.PosunoutDxf);
+  });
+}
+
+void OtoceniPrvku(tProjekt& aProjekt, tOkno* aOkno) {
+  SDialogemVyberu<TOtoceniPrvkuForm>(aProjekt, [&](const TOtoceniPrvkuForm& d) {
+    aProjekt.OtoceniPrvku(aOkno, d.UhelStupnu, d.StredX, d.StredY);
+  });
+}
+
+void ZmenaVelikostiPrvku(tProjekt& aProjekt, tOkno* aOkno) {
+  SDialogemVyberu<TZmenaVelikostiPrvkuForm>(aProjekt, [&](const TZmenaVelikostiPrvkuForm& d) {
+    aProjekt.ZmenaVelikostiPrvku(aOkno, d.Koeficient, d.ZmenaVelikostiDxf);
+  });
+}
+
+void ZmenVelikostPrvku(tProjekt& aProjekt, tOkno* aOkno) {
+  const Boolean ve3D = aOkno && (aOkno->TypOkna() == toAxonometrie || aOkno->TypOkna() == toPerspektiva);
+  if (aProjekt.Vyber->GetCount() == 0 || ve3D) return;
+  TZmenaVelikostiForm dialog(TMainForm::Instance());
+  if (dialog.ShowModal() != mrOk) return;
+  aProjekt.ZmenVelikostPrvku(aOkno, dialog.ZmenaProcent);
+}
+
+void MnohoUhelnik(tProjekt& aProjekt, tOkno* aOkno) {
+  if (aProjekt.Vyber->GetCount() == 0) return;
+  TMnohoUhelnikForm dialog(TMainForm::Instance());
+  if (dialog.ShowModal() != mrOk) return;
+  aProjekt.MnohoUhelnik(aOkno, dialog.Tvar);
+}
+
+void EditUhel(tProjekt& aProjekt, tOkno* aOkno) {
+  if (NicNevybrano(aProjekt)) return;
+  const tVyber& v = *aProjekt.Vyber;
+  Boolean stejny = true;
+  for (Integer i = 1; i < v.GetCount(); ++i) stejny = stejny && v.GetItem(i)->GetU() == v.GetItem(0)->GetU();
+  QString text;
+  if (stejny) text = FloatToStr(std::round(v.GetItem(0)->GetU() * 180 / M_PI * 1e10) / 1e10);
+  if (!VstupniDotaz(TMainForm::Instance(), QStringLiteral("Úhel natočení prvků"), QStringLiteral("Zadejte úhel [°]:"),
+                    text))
+    return;
+  Double stupne = 0;
+  try {
+    stupne = VyhodnotVyraz(text);
+  } catch (...) {
+    ZobrazZpravuAPrerus(QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+  }
+  aProjekt.EditUhel(aOkno, NormalizujUhelRad(stupne * M_PI / 180));
+}
+
+void PresunPrvekDleGps(tProjekt& aProjekt, tOkno* aOkno, Double aSirka, Double aDelka) {
+  if (aProjekt.Vyber->GetCount() == 0) return;
+  if (aProjekt.Vyber->GetCount() > 1) {
+    ZobrazZpravu(QStringLiteral("Přesun pomocí GPS lze použít, jen když je vybraný právě jeden prvek."));
+    return;
+  }
+  if (!aOkno || !std::isfinite(aSirka) || !std::isfinite(aDelka)) return;
+  // Measured from a plot at latitude and longitude 0 the element would go thousands of
+  // kilometres away.
+  if (!aProjekt.Vykres->JeGpsPoziceZadana()) {
+    ZobrazZpravu(QStringLiteral("Přesun pomocí GPS lze použít, jen když je zadaná GPS pozice pozemku."));
+    return;
+  }
+  Double x = 0, y = 0;
+  if (!PrevedGpsNaLokalniSouradnice(aProjekt.Vykres->GpsPoziceSirka, aProjekt.Vykres->GpsPoziceDelka, aSirka, aDelka,
+                                    x, y))
+    return;
+  aProjekt.PresunPrvekNa(aOkno, x, y);
+  // The view follows an element that went out of it.
+  if (tPlatno* platno = aOkno->Platno(); platno && platno->BodJeMimoLimity(x, y)) {
+    platno->PosunX = x;
+    platno->PosunY = y;
+    aOkno->PrepocitejPlatno(true);
+  }
+}

@@ -1,0 +1,189 @@
+// The dialogs of the commands that move, turn, resize and reshape the selection, driven
+// through the view's commands as the menus send them.
+#include "app/PosilaniPrikazu.h"
+#include "app/tests/PudorysTestu.h"
+#include "core/Format.h"
+#include "elements/JednoduchePrvky.h"
+#include "platform/ModalniBeh.h"
+#include "platform/Vyjimky.h"
+#include "testing/TestSupport.h"
+#include "widgets/MnohoUhelnikForm.h"
+#include "widgets/PosunOtoceniPrvkuForm.h"
+#include "widgets/ZmenaVelikostiForm.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+class PrikazyUpravVyberu : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ZaznamDialogu().Vymaz();
+    ZapomenPravidelnyTvar();
+    // An envelope of x 1000..1010, y -20..-10.
+    Kruznice.push_back(T.Pridej(new tKresleniKruznice(&T.Pr()), 1001, -19));
+    Kruznice.push_back(T.Pridej(new tKresleniKruznice(&T.Pr()), 1009, -11));
+    for (tKresleniKruznice* k : Kruznice) {
+      k->Polomer = 1;
+      T.Pr().Select(k, T.Okno, true);
+    }
+  }
+  void TearDown() override { ZrusModalniKroky(); }
+
+  template <class F, class D>
+  void Dialog(Integer aPrikaz, D aKrok) {
+    NaplanujModalniKrok([aKrok](QDialog& d) {
+      auto* f = dynamic_cast<F*>(&d);
+      ASSERT_NE(f, nullptr);
+      aKrok(*f);
+    });
+    PosliPrikazOknu(T.Okno, aPrikaz);
+  }
+
+  tPudorysTestu T;
+  std::vector<tKresleniKruznice*> Kruznice;
+};
+
+}  // namespace
+
+TEST_F(PrikazyUpravVyberu, PosunKPocatkuAOtoceniKolemStreduVyberu) {
+  Dialog<TPosunPrvkuForm>(1147, [](TPosunPrvkuForm& f) {
+    f.aPosunAutomaticky->trigger();
+    EXPECT_EQ(f.ePosunX->text(), QStringLiteral("-1005"));
+    EXPECT_EQ(f.ePosunY->text(), QStringLiteral("15"));
+    StiskniEsc(f);
+  });
+  EXPECT_EQ(T.PocetUndo(), 0);
+  Dialog<TOtoceniPrvkuForm>(1158, [](TOtoceniPrvkuForm& f) {
+    EXPECT_EQ(f.eStredX->text(), QStringLiteral("1005"));
+    EXPECT_EQ(f.eStredY->text(), QStringLiteral("-15"));
+    f.eUhel->setText(QStringLiteral("180"));
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+  });
+  EXPECT_EQ(T.PocetUndo(), 1);
+  EXPECT_NEAR(Kruznice[0]->GetX(), 1009, 1e-9);
+  EXPECT_NEAR(Kruznice[0]->GetY(), -11, 1e-9);
+  Dialog<TPosunPrvkuForm>(1147, [](TPosunPrvkuForm& f) {
+    f.ePosunX->setText(QStringLiteral("2*5"));
+    f.aOkExecute();
+  });
+  EXPECT_NEAR(Kruznice[1]->GetX(), 1011, 1e-9);
+  EXPECT_EQ(T.PocetUndo(), 2);
+}
+
+TEST_F(PrikazyUpravVyberu, ZmenaVelikostiKoeficientZVelikosti) {
+  Dialog<TZmenaVelikostiPrvkuForm>(1151, [](TZmenaVelikostiPrvkuForm& f) {
+    f.eVelikostNova->setText(QStringLiteral("150"));
+    EXPECT_EQ(f.eKoeficient->text(), FloatToStr(1.5));
+    f.eKoeficient->setText(QStringLiteral("2"));
+    EXPECT_EQ(f.eVelikostNova->text(), QStringLiteral("200"));
+    f.eVelikostNova->setText(QStringLiteral("x"));
+    EXPECT_EQ(f.eKoeficient->text(), QStringLiteral("0"));
+    // A size that gives no usable coefficient keeps the dialog open.
+    f.eVelikostPuvodni->setText(QStringLiteral("0"));
+    f.eVelikostNova->setText(QStringLiteral("50"));
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_TRUE(f.isVisible());
+    f.eVelikostPuvodni->setText(QStringLiteral("100"));
+    f.aOkExecute();
+  });
+  EXPECT_NEAR(Kruznice[0]->GetX(), 500.5, 1e-9);
+  EXPECT_EQ(T.PocetUndo(), 1);
+}
+
+TEST_F(PrikazyUpravVyberu, ZmenaVelikostiProcentemAHodnotyMimoRozsah) {
+  Dialog<TZmenaVelikostiForm>(1605, [](TZmenaVelikostiForm& f) {
+    EXPECT_EQ(f.eHodnotaPosuvnik->value(), 100);
+    f.eHodnotaPosuvnik->setValue(200);
+    EXPECT_EQ(f.eHodnotaCislo->text(), QStringLiteral("200"));
+    for (const char* spatne : {"0", "-5", "1000000"}) {
+      f.eHodnotaCislo->setText(QString::fromLatin1(spatne));
+      QTest::mouseClick(f.btnOk, Qt::LeftButton);
+      EXPECT_TRUE(f.isVisible()) << spatne;
+    }
+    f.eHodnotaCislo->setText(QStringLiteral("100"));
+    f.aOkExecute();
+  });
+  // 100 % changes nothing.
+  EXPECT_EQ(T.PocetUndo(), 0);
+  EXPECT_EQ(ZaznamDialogu().Texty().size(), 3);
+}
+
+TEST_F(PrikazyUpravVyberu, PravidelnyTvarZDialoguAZapamatovani) {
+  Dialog<TMnohoUhelnikForm>(1607, [](TMnohoUhelnikForm& f) {
+    EXPECT_EQ(f.Pages->currentWidget(), f.pgMnohouhelnik);
+    // Nothing typed: the count reads 0 and no shape can be made.
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+    EXPECT_TRUE(f.isVisible());
+    f.eMnPocetVrcholu->setText(QStringLiteral("4"));
+    f.eMnPolomer->setText(QStringLiteral("1"));
+    f.eMnKruznice->setCurrentIndex(1);
+    f.eOtoceni->setText(QStringLiteral("400"));
+    f.aOkExecute();
+    ASSERT_EQ(f.Tvar.Uzavreny.size(), 4u);
+    EXPECT_NEAR(f.Tvar.Uzavreny[0].xx, std::sqrt(2.0), 1e-12);
+    EXPECT_DOUBLE_EQ(f.Tvar.Otoceni, 360);
+  });
+  // The circles have no lines a regular shape replaces.
+  EXPECT_EQ(T.PocetUndo(), 0);
+  TMnohoUhelnikForm znovu;
+  EXPECT_EQ(znovu.eMnPocetVrcholu->text(), QStringLiteral("4"));
+  EXPECT_EQ(znovu.eMnKruznice->currentIndex(), 1);
+  znovu.Pages->setCurrentWidget(znovu.pgSpirala);
+  znovu.eSpiralaDruh->setCurrentIndex(0);
+  znovu.eSpiralaPolomer->setText(QStringLiteral("1"));
+  znovu.eSpiralaPocetVrcholu->setText(QStringLiteral("4"));
+  znovu.eSpiralaPrirustekPolomeru->setText(FloatToStr(0.5));
+  znovu.eOtoceni->clear();
+  NaplanujModalniKrok([&](QDialog&) { znovu.aOkExecute(); });
+  EXPECT_EQ(znovu.ShowModal(), mrOk);
+  EXPECT_FALSE(znovu.Tvar.MaUzavreny);
+  EXPECT_EQ(znovu.Tvar.Otevreny.size(), 9u);
+  EXPECT_EQ(znovu.Tvar.Otoceni, -1);
+}
+
+TEST_F(PrikazyUpravVyberu, UhelVyrazemAChybnaHodnota) {
+  auto odpovez = [](const char* aText) {
+    NaplanujModalniKrok([aText](QDialog& d) {
+      auto* dotaz = dynamic_cast<QInputDialog*>(&d);
+      ASSERT_NE(dotaz, nullptr);
+      EXPECT_EQ(dotaz->windowTitle(), QStringLiteral("Úhel natočení prvků"));
+      dotaz->setTextValue(QString::fromLatin1(aText));
+      UkonciModalne(d, mrOk);
+    });
+  };
+  odpovez("90/2");
+  PosliPrikazOknu(T.Okno, 1089);
+  EXPECT_DOUBLE_EQ(Kruznice[0]->GetU(), M_PI / 4);
+  EXPECT_DOUBLE_EQ(Kruznice[1]->GetU(), M_PI / 4);
+  odpovez("-90");
+  PosliPrikazOknu(T.Okno, 1089);
+  EXPECT_DOUBLE_EQ(Kruznice[0]->GetU(), 3 * M_PI / 2);
+  EXPECT_EQ(T.PocetUndo(), 2);
+  odpovez("abc");
+  EXPECT_THROW(PosliPrikazOknu(T.Okno, 1089), EAbort);
+  EXPECT_EQ(ZaznamDialogu().Texty(), QStringList{QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")});
+  EXPECT_EQ(T.PocetUndo(), 2);
+}
+
+TEST_F(PrikazyUpravVyberu, SchrankaADuplikovaniPrikazy) {
+  PosliPrikazOknu(T.Okno, 1023);
+  PosliPrikazOknu(T.Okno, 1041);
+  EXPECT_EQ(T.Pr().VsechnyPrvky->GetCount(), 4);
+  PosliPrikazOknu(T.Okno, 1024);
+  EXPECT_EQ(T.Pr().VsechnyPrvky->GetCount(), 2);
+  PosliPrikazOknu(T.Okno, 1025);
+  EXPECT_EQ(T.Pr().VsechnyPrvky->GetCount(), 4);
+  EXPECT_EQ(T.Pr().Vyber->GetCount(), 2);
+  EXPECT_EQ(T.PocetUndo(), 3);
+}

@@ -1,0 +1,101 @@
+#include "widgets/InfoProjektuForm.h"
+
+#include "core/Format.h"
+#include "elements/Vykres.h"
+#include "platform/ModalniBeh.h"
+#include "project/Projekt.h"
+#include "project/VlastnenePrvky.h"
+#include "resources/Vrstvy.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* Hodnota(QWidget* aRodic, const char* aJmeno) {
+  auto* l = new QLabel(aRodic);
+  l->setObjectName(QString::fromLatin1(aJmeno));
+  l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return l;
+}
+
+}  // namespace
+
+QString PopisVerzeProjektu(int aVerze, int aVerzeSub) {
+  return Format(QStringLiteral("%d.%.2d%s (%s)"),
+                {aVerze / 100, aVerze % 100, aVerzeSub != 0 ? QStringLiteral(".%1").arg(aVerzeSub) : QString(),
+                 aVerze < 300 ? QStringLiteral("DOS") : QStringLiteral("Win")});
+}
+
+TInfoOProjektuForm::TInfoOProjektuForm(QWidget* aParent) : QDialog(aParent) {
+  setWindowTitle(QStringLiteral("Informace o projektu"));
+  xNazev = Hodnota(this, "xNazev");
+  xCesta = Hodnota(this, "xCesta");
+  xPocetPrvku = Hodnota(this, "xPocetPrvku");
+  xPocetVrstev = Hodnota(this, "xPocetVrstev");
+  xPocetRozvrzeni = Hodnota(this, "xPocetRozvrzeni");
+  xPocetTerenu = Hodnota(this, "xPocetTerenu");
+  xVerze = Hodnota(this, "xVerze");
+  auto* f = new QFormLayout;
+  f->addRow(QStringLiteral("Název souboru:"), xNazev);
+  f->addRow(QStringLiteral("Cesta k souboru:"), xCesta);
+  f->addRow(QStringLiteral("Počet prvků v půdoryse:"), xPocetPrvku);
+  f->addRow(QStringLiteral("Počet vrstev:"), xPocetVrstev);
+  f->addRow(QStringLiteral("Počet vytvořených rozvržení tisku:"), xPocetRozvrzeni);
+  f->addRow(QStringLiteral("Počet terénních modelací:"), xPocetTerenu);
+  f->addRow(QStringLiteral("Verze programu, v níž byl projekt naposledy uložen:"), xVerze);
+  btnOk = new QPushButton(QStringLiteral("OK"), this);
+  btnOk->setObjectName(QStringLiteral("btnOk"));
+  btnOk->setDefault(true);
+  connect(btnOk, &QPushButton::clicked, this, [this] { UkonciModalne(*this, mrOk); });
+  auto* v = new QVBoxLayout(this);
+  v->addLayout(f);
+  v->addWidget(btnOk, 0, Qt::AlignRight);
+}
+
+void TInfoOProjektuForm::Nastav(const tProjekt& aProjekt) {
+  const QFileInfo soubor(aProjekt.NazevSouboru);
+  xNazev->setText(soubor.fileName());
+  xCesta->setText(QDir::toNativeSeparators(soubor.path()));
+  xPocetPrvku->setText(IntToStr(aProjekt.VsechnyPrvky->GetCount()));
+  xPocetVrstev->setText(IntToStr(aProjekt.Vrstvy->Count()));
+  xPocetRozvrzeni->setText(IntToStr(aProjekt.Rozvrzeni->GetCount()));
+  xPocetTerenu->setText(IntToStr(aProjekt.Teren->GetCount()));
+  xVerze->setText(PopisVerzeProjektu(aProjekt.AktVerze, aProjekt.AktVerzeSub));
+}
+
+TPoznamkyKProjektuForm::TPoznamkyKProjektuForm(QWidget* aParent) : QDialog(aParent) {
+  setWindowTitle(QStringLiteral("Poznámky k projektu"));
+  setWindowFlag(Qt::WindowMaximizeButtonHint);
+  ePoznamky = new QPlainTextEdit(this);
+  ePoznamky->setObjectName(QStringLiteral("ePoznamky"));
+  ePoznamky->setReadOnly(true);
+  btnKopirovat = new QPushButton(QStringLiteral("&Kopírovat"), this);
+  btnKopirovat->setObjectName(QStringLiteral("btnKopirovat"));
+  btnZavrit = new QPushButton(QStringLiteral("&Zavřít"), this);
+  btnZavrit->setObjectName(QStringLiteral("btnZavrit"));
+  connect(btnKopirovat, &QPushButton::clicked, this, [this] { aKopirovatExecute(); });
+  connect(btnZavrit, &QPushButton::clicked, this, [this] { UkonciModalne(*this, mrCancel); });
+  auto* tlacitka = new QHBoxLayout;
+  tlacitka->addWidget(btnKopirovat);
+  tlacitka->addStretch(1);
+  tlacitka->addWidget(btnZavrit);
+  auto* v = new QVBoxLayout(this);
+  v->addWidget(ePoznamky, 1);
+  v->addLayout(tlacitka);
+}
+
+void TPoznamkyKProjektuForm::showEvent(QShowEvent* aUdalost) {
+  QDialog::showEvent(aUdalost);
+  ePoznamky->setPlainText(fProjekt && fProjekt->Vykres ? fProjekt->Vykres->Poznamky : QString());
+}
+
+void TPoznamkyKProjektuForm::aKopirovatExecute() { QGuiApplication::clipboard()->setText(ePoznamky->toPlainText()); }

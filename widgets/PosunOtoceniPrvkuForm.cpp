@@ -1,0 +1,191 @@
+#include "widgets/PosunOtoceniPrvkuForm.h"
+
+#include "core/CislaZEditu.h"
+#include "core/Format.h"
+#include "core/Obalka.h"
+#include "core/Vyrazy.h"
+#include "platform/Vyjimky.h"
+#include "project/Vyber.h"
+#include "widgets/AkceFormulare.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+QLineEdit* Edit(QWidget* aRodic, const char* aJmeno, const char* aText) {
+  auto* e = new QLineEdit(QString::fromUtf8(aText), aRodic);
+  e->setObjectName(QString::fromLatin1(aJmeno));
+  return e;
+}
+
+QPushButton* Tlacitko(QWidget* aRodic, QAction* aAkce) {
+  auto* b = new QPushButton(aAkce->text(), aRodic);
+  b->setObjectName(QStringLiteral("btn") + aAkce->objectName().mid(1));
+  b->setToolTip(aAkce->toolTip());
+  QObject::connect(b, &QPushButton::clicked, aAkce, &QAction::trigger);
+  QObject::connect(aAkce, &QAction::changed, b, [b, aAkce] { b->setEnabled(aAkce->isEnabled()); });
+  return b;
+}
+
+QCheckBox* Volba(QWidget* aRodic, const char* aJmeno, const char* aText) {
+  auto* c = new QCheckBox(QString::fromUtf8(aText), aRodic);
+  c->setObjectName(QString::fromLatin1(aJmeno));
+  return c;
+}
+
+// Six decimal places, ties to even, in the user's notation.
+void ZobrazZaokrouhlene(QLineEdit* aEdit, Double aHodnota) {
+  aEdit->setText(FloatToStr(std::nearbyint(aHodnota * 1e6) / 1e6));
+}
+
+Boolean MaVyber(const tVyber* v) { return v && v->GetCount() > 0; }
+
+// The middle of the selection's envelope, times aZnamenko, into the two boxes.
+void ZobrazStredVyberu(const tVyber* v, QLineEdit* x, QLineEdit* y, Double aZnamenko) {
+  if (!MaVyber(v)) return;
+  const tObalka o = v->DejObalkuVsech();
+  ZobrazZaokrouhlene(x, aZnamenko * o.StredX());
+  ZobrazZaokrouhlene(y, aZnamenko * o.StredY());
+}
+
+}  // namespace
+
+TPosunPrvkuForm::TPosunPrvkuForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
+  setWindowTitle(QStringLiteral("Posun prvků"));
+  ePosunX = Edit(pHlavni, "ePosunX", "0");
+  ePosunY = Edit(pHlavni, "ePosunY", "0");
+  aPosunAutomaticky = VytvorAkci(this, "aPosunAutomaticky", QStringLiteral("Posun k počátku"),
+                                 QStringLiteral("Určí posun tak, aby prvky byly umístěny poblíž počátku souřadnic"));
+  connect(aPosunAutomaticky, &QAction::triggered, this, [this] { aPosunAutomatickyExecute(); });
+  auto* skupina = new QGroupBox(
+      QStringLiteral("Zároveň s prvky posunout i další objekty (posun nepůjde případně vrátit funkcí Zpět):"), pHlavni);
+  ePosunoutDxf = Volba(skupina, "ePosunoutDxf", "Posunout připojené podklady z CADu (.DXF)");
+  (new QVBoxLayout(skupina))->addWidget(ePosunoutDxf);
+  auto* f = new QFormLayout(pHlavni);
+  f->addRow(QStringLiteral("Posun X (vodorovně):"), ePosunX);
+  f->addRow(new QLabel(QStringLiteral("Kladné hodnoty posunou prvky doprava, záporné doleva."), pHlavni));
+  f->addRow(QStringLiteral("Posun Y (svisle):"), ePosunY);
+  f->addRow(new QLabel(QStringLiteral("Kladné hodnoty posunou prvky nahoru, záporné dolů."), pHlavni));
+  f->addRow(Tlacitko(pHlavni, aPosunAutomaticky));
+  f->addRow(skupina);
+}
+
+void TPosunPrvkuForm::showEvent(QShowEvent* aUdalost) {
+  TVzorBezPaneluOkForm::showEvent(aUdalost);
+  aPosunAutomaticky->setEnabled(MaVyber(fVyber));
+}
+
+void TPosunPrvkuForm::aPosunAutomatickyExecute() { ZobrazStredVyberu(fVyber, ePosunX, ePosunY, -1); }
+
+void TPosunPrvkuForm::aOkExecute() {
+  btnOk->setFocus();
+  PosunX = DesetinneCisloZEdituSUpravou(ePosunX, true);
+  PosunY = DesetinneCisloZEdituSUpravou(ePosunY, true);
+  PosunoutDxf = ePosunoutDxf->isChecked();
+  NastavModalResult(mrOk);
+}
+
+TOtoceniPrvkuForm::TOtoceniPrvkuForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
+  setWindowTitle(QStringLiteral("Otočení prvků"));
+  eUhel = Edit(pHlavni, "eUhel", "0");
+  eStredX = Edit(pHlavni, "eStredX", "0");
+  eStredY = Edit(pHlavni, "eStredY", "0");
+  aStredDlePrvku = VytvorAkci(this, "aStredDlePrvku", QStringLiteral("Střed otáčení podle prvků"),
+                              QStringLiteral("Určí střed otáčení podle označených prvků"));
+  connect(aStredDlePrvku, &QAction::triggered, this, [this] { aStredDlePrvkuExecute(); });
+  auto* stred = new QGroupBox(QStringLiteral("Střed otáčení:"), pHlavni);
+  auto* fs = new QFormLayout(stred);
+  fs->addRow(QStringLiteral("Střed otáčení - souřadnice X:"), eStredX);
+  fs->addRow(QStringLiteral("Střed otáčení - souřadnice Y:"), eStredY);
+  fs->addRow(Tlacitko(stred, aStredDlePrvku));
+  auto* f = new QFormLayout(pHlavni);
+  f->addRow(QStringLiteral("Úhel otočení [°]:"), eUhel);
+  auto* poznamka = new QLabel(QStringLiteral("Kladné hodnoty otočí prvky doleva (proti směru hodinových ručiček), "
+                                             "záporné hodnoty otočí prvky doprava (po směru hodinových ručiček)."),
+                              pHlavni);
+  poznamka->setWordWrap(true);
+  f->addRow(poznamka);
+  f->addRow(stred);
+}
+
+void TOtoceniPrvkuForm::showEvent(QShowEvent* aUdalost) {
+  TVzorBezPaneluOkForm::showEvent(aUdalost);
+  aStredDlePrvku->setEnabled(MaVyber(fVyber));
+  aStredDlePrvkuExecute();
+}
+
+void TOtoceniPrvkuForm::aStredDlePrvkuExecute() { ZobrazStredVyberu(fVyber, eStredX, eStredY, 1); }
+
+void TOtoceniPrvkuForm::aOkExecute() {
+  btnOk->setFocus();
+  StredX = DesetinneCisloZEdituSUpravou(eStredX, true);
+  StredY = DesetinneCisloZEdituSUpravou(eStredY, true);
+  UhelStupnu = DesetinneCisloZEdituSUpravou(eUhel, true);
+  NastavModalResult(mrOk);
+}
+
+TZmenaVelikostiPrvkuForm::TZmenaVelikostiPrvkuForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
+  setWindowTitle(QStringLiteral("Změna velikosti prvků"));
+  eVelikostPuvodni = Edit(pHlavni, "eVelikostPuvodni", "100");
+  eVelikostNova = Edit(pHlavni, "eVelikostNova", "100");
+  eKoeficient = Edit(pHlavni, "eKoeficient", "");
+  eKoeficient->setToolTip(
+      QStringLiteral("Koeficient se vypočítá z původní a nové velikosti, ale můžete ho zadat i ručne"));
+  auto* skupina = new QGroupBox(QStringLiteral("Zároveň s prvky změnit velikost i dalších objektů (změna velikosti "
+                                               "nepůjde případně vrátit funkcí Zpět):"),
+                                pHlavni);
+  eZmenaVelikostiDxf = Volba(skupina, "eZmenaVelikostiDxf", "Změnit velikost připojených podkladů z CADu (.DXF)");
+  (new QVBoxLayout(skupina))->addWidget(eZmenaVelikostiDxf);
+  auto* f = new QFormLayout(pHlavni);
+  f->addRow(QStringLiteral("Původní velikost:"), eVelikostPuvodni);
+  f->addRow(QStringLiteral("Nová velikost:"), eVelikostNova);
+  f->addRow(QStringLiteral("Koeficient:"), eKoeficient);
+  f->addRow(skupina);
+  connect(eVelikostPuvodni, &QLineEdit::textChanged, this, [this] { KoeficientZVelikosti(); });
+  connect(eVelikostNova, &QLineEdit::textChanged, this, [this] { KoeficientZVelikosti(); });
+  connect(eKoeficient, &QLineEdit::textChanged, this, [this] {
+    if (Programove) return;
+    Programove = true;
+    const Double nova = TextNaCisloBezChyby(eVelikostPuvodni->text()) * TextNaCisloBezChyby(eKoeficient->text());
+    eVelikostNova->setText(std::isfinite(nova) ? FloatToStr(nova) : QString());
+    Programove = false;
+  });
+}
+
+void TZmenaVelikostiPrvkuForm::showEvent(QShowEvent* aUdalost) {
+  TVzorBezPaneluOkForm::showEvent(aUdalost);
+  KoeficientZVelikosti();
+}
+
+void TZmenaVelikostiPrvkuForm::KoeficientZVelikosti() {
+  if (Programove) return;
+  Programove = true;
+  const Double puvodni = TextNaCisloBezChyby(eVelikostPuvodni->text());
+  const Double k = TextNaCisloBezChyby(eVelikostNova->text()) / puvodni;
+  eKoeficient->setText(puvodni != 0 && std::isfinite(k) ? FloatToStr(k) : QString());
+  Programove = false;
+}
+
+void TZmenaVelikostiPrvkuForm::aOkExecute() {
+  btnOk->setFocus();
+  const Double puvodni = DesetinneCisloZEdituSUpravou(eVelikostPuvodni, true);
+  const Double nova = DesetinneCisloZEdituSUpravou(eVelikostNova, true);
+  // No coefficient, or one that would shrink every element to a point or turn it
+  // inside out: the dialog stays open on the size that gives it.
+  if (puvodni == 0 || !(nova / puvodni > 0)) {
+    NastavFokusBezChyby(puvodni == 0 ? eVelikostPuvodni : eVelikostNova);
+    throw Exception(QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+  }
+  Koeficient = nova / puvodni;
+  ZmenaVelikostiDxf = eZmenaVelikostiDxf->isChecked();
+  NastavModalResult(mrOk);
+}

@@ -1,0 +1,19 @@
+#include "widgets/VstupniDotaz.h"
+
+#include "platform/ModalniBeh.h"
+
+#include <QInputDialog>
+
+bool VstupniDotaz(QWidget* aRodic, const QString& aNadpis, const QString& aVyzva, QString& aHodnota) {
+  QInputDialog dialog(aRodic);
+  dialog.setObjectName(QStringLiteral("VstupniDotaz"));
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setWindowTitle(aNadpis);
+  dialog.setLabelText(aVyzva);
+  dialog.setTextValue(aHodnota);
+  dialog.setOkButtonText(QStringLiteral("OK"));
+  dialog.setCancelButtonText(QStringLiteral("Storno"));
+  if (SpustModalne(dialog) != mrOk) return false;
+  aHodnota = dialog.textValue();
+  return true;
+}
