@@ -46,7 +46,7 @@ void SDialogemVyberu(tProjekt& aProjekt, P aProvedeni) {
   if (NicNevybrano(aProjekt)) return;
   tCekaciKurzor kurzor;
   F dialog(TMainForm::Instance());
-  dialog.Nastav(aProjekt.Vyber.get());
+  if constexpr (requires { dialog.Nastav(aProjekt.Vyber.get()); }) dialog.Nastav(aProjekt.Vyber.get());
   if (dialog.ShowModal() == mrOk) aProvedeni(dialog);
 }
 
@@ -61,6 +61,12 @@ void PosunPrvku(tProjekt& aProjekt, tOkno* aOkno) {
 void OtoceniPrvku(tProjekt& aProjekt, tOkno* aOkno) {
   SDialogemVyberu<TOtoceniPrvkuForm>(aProjekt, [&](const TOtoceniPrvkuForm& d) {
     aProjekt.OtoceniPrvku(aOkno, d.UhelStupnu, d.StredX, d.StredY);
+  });
+}
+
+void TextKPrvkum(tProjekt& aProjekt, tOkno* aOkno) {
+  SDialogemVyberu<TTextKPrvkumForm>(aProjekt, [&](const TTextKPrvkumForm& d) {
+    aProjekt.PridejTextKPrvkum(aOkno, d.vyb_Text, d.vyb_VelikostPisma);
   });
 }
 

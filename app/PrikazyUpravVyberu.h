@@ -1,7 +1,7 @@
 // View commands that ask the user for values and then move, turn, resize or reshape the
 // selected elements: the move (1147), turn (1158) and scale (1151) dialogs, the size
-// change of each element (1605), the regular shape (1607), the angle (1089) and the move
-// to the GPS position (1205).
+// change of each element (1605), the regular shape (1607), the angle (1089), the move
+// to the GPS position (1205) and the text beside each element (1200).
 #pragma once
 
 #include "core/Typy.h"
@@ -12,6 +12,7 @@ class tProjekt;
 void PosunPrvku(tProjekt& aProjekt, tOkno* aOkno);
 void OtoceniPrvku(tProjekt& aProjekt, tOkno* aOkno);
 void ZmenaVelikostiPrvku(tProjekt& aProjekt, tOkno* aOkno);
+void TextKPrvkum(tProjekt& aProjekt, tOkno* aOkno);
 void ZmenVelikostPrvku(tProjekt& aProjekt, tOkno* aOkno);
 void MnohoUhelnik(tProjekt& aProjekt, tOkno* aOkno);
 // The input box "Úhel natočení prvků", prefilled with the common angle; an expression

@@ -250,6 +250,7 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1197, +[](TZobrazeniForm& o, tProjekt& pr) { pr.OtocSrafy(&o, 15); }},
       {1198, +[](TZobrazeniForm& o, tProjekt& pr) { pr.ZmenOtoceniSraf(&o); }},
       {1199, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Select_StejneSrafovane(&o); }},
+      {1200, +[](TZobrazeniForm& o, tProjekt& pr) { TextKPrvkum(pr, &o); }},
       {1204, +[](TZobrazeniForm& o, tProjekt& pr) { MojePoziceDleGps(o, pr); }},
       {1205,
        +[](TZobrazeniForm& o, tProjekt& pr) {

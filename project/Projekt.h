@@ -432,6 +432,10 @@ public:
   // From HledatTextOdPrvku on, the first visible, unlocked element of the list that
   // answers HledatText is selected and the next search starts after it; false when none.
   Boolean NajdiDalsiText(tOkno* aOkno, const tPrvky& aSeznam);
+  // Adds a free text of aText beside each selected element, over the envelope of its
+  // vertices or above and left of its position, and selects the texts instead; one
+  // undo step. A font size not above 0.1 becomes 0.1; an empty text adds nothing.
+  void PridejTextKPrvkum(tOkno* aOkno, const QString& aText, Double aVelikost);
 
   // --- plant numbers and abbreviations (ProjektCislaRostlin.cpp) ---
   // Cisla anew from the plants of the plan (not those left out of plant lists): one

@@ -189,3 +189,19 @@ void TZmenaVelikostiPrvkuForm::aOkExecute() {
   ZmenaVelikostiDxf = eZmenaVelikostiDxf->isChecked();
   NastavModalResult(mrOk);
 }
+
+TTextKPrvkumForm::TTextKPrvkumForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
+  setWindowTitle(QStringLiteral("Text k označeným prvkům"));
+  eText = Edit(pHlavni, "eText", "");
+  eVelikostPisma = Edit(pHlavni, "eVelikostPisma", "1");
+  auto* f = new QFormLayout(pHlavni);
+  f->addRow(QStringLiteral("K označeným prvkům přidat text:"), eText);
+  f->addRow(QStringLiteral("Velikost písma:"), eVelikostPisma);
+  btnOk->setShortcut(Qt::Key_F9);
+}
+
+void TTextKPrvkumForm::aOkExecute() {
+  vyb_Text = eText->text().trimmed();
+  vyb_VelikostPisma = DesetinneCisloZEdituSUpravou(eVelikostPisma, false);
+  NastavModalResult(mrOk);
+}

@@ -1,5 +1,6 @@
-// The dialogs that ask for a move, a turn or a scale of the selected elements:
-// "Posun prvků", "Otočení prvků" and "Změna velikosti prvků".
+// The dialogs that ask for a move, a turn or a scale of the selected elements, or for a
+// text to add beside each of them: "Posun prvků", "Otočení prvků", "Změna velikosti
+// prvků" and "Text k označeným prvkům".
 #pragma once
 
 #include "core/Typy.h"
@@ -72,4 +73,15 @@ protected:
 private:
   void KoeficientZVelikosti();
   tVyber* fVyber = nullptr;
+};
+
+class TTextKPrvkumForm : public TVzorBezPaneluOkForm {
+  Q_OBJECT
+public:
+  explicit TTextKPrvkumForm(QWidget* aParent = nullptr);
+  void aOkExecute() override;
+
+  QLineEdit *eText, *eVelikostPisma;
+  QString vyb_Text;
+  Double vyb_VelikostPisma = 1;
 };

@@ -4,6 +4,7 @@
 #include "app/tests/PudorysTestu.h"
 #include "core/Format.h"
 #include "elements/JednoduchePrvky.h"
+#include "elements/VolnyText.h"
 #include "platform/ModalniBeh.h"
 #include "platform/Vyjimky.h"
 #include "testing/TestSupport.h"
@@ -186,4 +187,35 @@ TEST_F(PrikazyUpravVyberu, SchrankaADuplikovaniPrikazy) {
   EXPECT_EQ(T.Pr().VsechnyPrvky->GetCount(), 4);
   EXPECT_EQ(T.Pr().Vyber->GetCount(), 2);
   EXPECT_EQ(T.PocetUndo(), 3);
+}
+
+TEST_F(PrikazyUpravVyberu, TextKOznacenymPrvkumZDialogu) {
+  const Integer pred = T.Pr().VsechnyPrvky->GetCount();
+  Dialog<TTextKPrvkumForm>(1200, [](TTextKPrvkumForm& f) {
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Text k označeným prvkům"));
+    EXPECT_EQ(f.eVelikostPisma->text(), QStringLiteral("1"));
+    f.eText->setText(QStringLiteral("  Lípa  "));
+    f.eVelikostPisma->setText(QStringLiteral("1,5"));
+    EXPECT_EQ(f.btnOk->shortcut(), QKeySequence(Qt::Key_F9));
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+  });
+  ASSERT_EQ(T.Pr().VsechnyPrvky->GetCount(), pred + 2);
+  ASSERT_EQ(T.Pr().Vyber->GetCount(), 2);
+  const auto* text = dynamic_cast<const tVolnyText*>(T.Pr().Vyber->GetItem(0));
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->Text, QStringLiteral("Lípa"));
+  EXPECT_DOUBLE_EQ(text->Velikost, 1.5);
+  EXPECT_EQ(T.PocetUndo(), 1);
+
+  // Cancel and an empty text add nothing; without a selection the command only says so.
+  Dialog<TTextKPrvkumForm>(1200, [](TTextKPrvkumForm& f) { StiskniEsc(f); });
+  Dialog<TTextKPrvkumForm>(1200, [](TTextKPrvkumForm& f) {
+    f.eText->setText(QStringLiteral("   "));
+    f.aOkExecute();
+  });
+  EXPECT_EQ(T.Pr().VsechnyPrvky->GetCount(), pred + 2);
+  EXPECT_EQ(T.PocetUndo(), 1);
+  T.Pr().Deselect(T.Okno);
+  PosliPrikazOknu(T.Okno, 1200);
+  EXPECT_EQ(ZaznamDialogu().Texty().value(0), QStringLiteral("Nejsou vybrané žádné prvky."));
 }

@@ -3,6 +3,7 @@
 #include "elements/JednoduchePrvky.h"
 #include "elements/KodyPrvku.h"
 #include "elements/TovarnaPrvku.h"
+#include "elements/VolnyText.h"
 #include "project/VlastnenePrvky.h"
 #include "project/UndoZaznamy.h"
 #include "project/Vyber.h"
@@ -113,12 +114,31 @@ TEST(ProjektUpravy, PoradiVykresleniPodleVyberu) {
   tObjektTV* b = t.Pr.VsechnyPrvky->GetItem(2);
   t.Pr.Select(a, &t.Okno, true);
   t.Pr.Select(b, &t.Okno, true);
+  const Integer krokyPred = t.PocetUndo();
   t.Pr.PrenestDoPozadi(&t.Okno);
-  EXPECT_EQ(t.Id(), (std::vector<Integer>{puvodni[2], puvodni[1], puvodni[0], puvodni[3]}));
-  t.Pr.PrenestDoPopredi(&t.Okno);
-  EXPECT_EQ(t.Id(), (std::vector<Integer>{puvodni[0], puvodni[3], puvodni[1], puvodni[2]}));
+  const std::vector<Integer> dospod{puvodni[2], puvodni[1], puvodni[0], puvodni[3]};
+  EXPECT_EQ(t.Id(), dospod);
   // The order is stored with the project.
   EXPECT_TRUE(t.Pr.Zmeneno());
+  t.Pr.PrenestDoPopredi(&t.Okno);
+  const std::vector<Integer> navrch{puvodni[0], puvodni[3], puvodni[1], puvodni[2]};
+  EXPECT_EQ(t.Id(), navrch);
+  EXPECT_EQ(t.PocetUndo(), krokyPred + 2);
+  // Each change of the order is one undo step, both ways.
+  t.Pr.Undo(t.Okno);
+  EXPECT_EQ(t.Id(), dospod);
+  t.Pr.Undo(t.Okno);
+  EXPECT_EQ(t.Id(), puvodni);
+  t.Pr.Redo(t.Okno);
+  EXPECT_EQ(t.Id(), dospod);
+  t.Pr.Redo(t.Okno);
+  EXPECT_EQ(t.Id(), navrch);
+  // Already on top: nothing changes and no step is stored.
+  t.Pr.Deselect(&t.Okno);
+  t.Pr.Select(t.Pr.VsechnyPrvky->GetItem(3), &t.Okno, true);
+  t.Pr.PrenestDoPopredi(&t.Okno);
+  EXPECT_EQ(t.Id(), navrch);
+  EXPECT_EQ(t.PocetUndo(), krokyPred + 2);
 }
 
 TEST(ProjektUpravy, ZruseniVyberuAJehoOdvolani) {
@@ -216,4 +236,49 @@ TEST(ProjektUpravy, VrstvaZvolenaVeSchranceVrstev) {
     EXPECT_EQ(p->Sel, c.VybranoPo == 1);
     EXPECT_EQ(t.PocetUndo(), c.KrokuZpet);
   }
+}
+
+TEST(ProjektUpravy, TextKPrvkumNadObalkouVrcholuNeboVedleBodu) {
+  tPudorys t;
+  tKresleniKrivka* krivka = t.Krivka(4, 5);
+  std::unique_ptr<tObjektTV> s = VytvorPrvekDleKodu(kpSeverka, &t.Pr);
+  s->SetX(20);
+  s->SetY(30);
+  Boolean ok = false;
+  tObjektTV* severka = t.Pr.PridejPrvek(*t.Pr.VsechnyPrvky, std::move(s), true, ok);
+  t.Pr.Select(krivka, &t.Okno, true);
+  t.Pr.Select(severka, &t.Okno, true);
+  const Integer kroky = t.PocetUndo();
+
+  t.Pr.PridejTextKPrvkum(&t.Okno, QStringLiteral("Buk"), 0);
+  ASSERT_EQ(t.Pr.VsechnyPrvky->GetCount(), 4);
+  ASSERT_EQ(t.Pr.Vyber->GetCount(), 2);
+  EXPECT_FALSE(krivka->Sel);
+  const std::vector<Double> x = t.XVrcholu(*krivka);
+  const struct {
+    Double X, Y, Sirka, Vyska;
+  } ocekavane[] = {{x.front(), 0, x.back() - x.front(), 0}, {19, 31, 2, 2}};
+  for (Integer i = 0; i < 2; ++i) {
+    const auto* text = dynamic_cast<const tVolnyText*>(t.Pr.Vyber->GetItem(i));
+    ASSERT_NE(text, nullptr);
+    SCOPED_TRACE(i);
+    EXPECT_EQ(text->Text, QStringLiteral("Buk"));
+    EXPECT_DOUBLE_EQ(text->Velikost, 0.1);
+    EXPECT_EQ(text->ZarovnaniX, 1);
+    EXPECT_EQ(text->ZarovnaniY, 2);
+    EXPECT_FALSE(text->Vynaseci);
+    EXPECT_DOUBLE_EQ(text->GetX(), ocekavane[i].X);
+    EXPECT_DOUBLE_EQ(text->GetY(), ocekavane[i].Y);
+    EXPECT_DOUBLE_EQ(text->MaxSirka, ocekavane[i].Sirka);
+    EXPECT_DOUBLE_EQ(text->MaxVyska, ocekavane[i].Vyska);
+  }
+  EXPECT_EQ(t.PocetUndo(), kroky + 1);
+  t.Pr.Undo(t.Okno);
+  EXPECT_EQ(t.Pr.VsechnyPrvky->GetCount(), 2);
+
+  // An empty text adds nothing and stores no step.
+  t.Pr.Select(krivka, &t.Okno, true);
+  t.Pr.PridejTextKPrvkum(&t.Okno, QString(), 2);
+  EXPECT_EQ(t.Pr.VsechnyPrvky->GetCount(), 2);
+  EXPECT_EQ(t.PocetUndo(), kroky + 1);
 }
