@@ -8,6 +8,7 @@
 #include "app/ZobrazeniForm.h"
 #include "app/VkladaniAkce.h"
 #include "core/Konfigurace.h"
+#include "databanks/CislovaniRostlin.h"
 #include "widgets/VzorBezPaneluOkForm.h"
 #include "elements/EditorPrvku.h"
 #include "elements/ObjektTV.h"
@@ -17,6 +18,7 @@
 #include "elements/Vykres.h"
 #include "platform/Schranka.h"
 #include "project/PrekresleniOkno.h"
+#include "project/PripojeneDxf.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 #include "project/VodiciCary.h"
@@ -320,6 +322,8 @@ void TMainForm::NastavOvladaciPrvky(tOkno* aOkno) {
   }
   zaskrtni("aZobrazeniSrafovani", p && p->Vykres->ZobrazeneSrafovaniXXX >= 0);
   zaskrtni("aZobrazeniBezpecnostnichZon", p && p->Vykres->ZobrazitBezpecnostniZony);
+  zaskrtni("aZobrazeniDxf", p && p->PripojeneDXF && p->PripojeneDXF->PovolitZobrazeni());
+  zaskrtni("aZobrazeniCiselRostlin", p && p->Cislovani->PovolitZobrazeni);
 
   // 9. Floating panels.
   const auto zaskrtnuto = [this](const char* aJmeno) {

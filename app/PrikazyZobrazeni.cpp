@@ -198,6 +198,8 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1131, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Select_StejneRostliny(&o); }},
       {1132, +[](TZobrazeniForm& o, tProjekt& pr) { PrvekRucneZadatCislo(pr, &o); }},
       {1133, +[](TZobrazeniForm& o, tProjekt& pr) { SRozvrzenim(o, [&](tRozvrzeniTisku& rt) { Tisk_RT(pr, &o, rt, true); }); }},
+      {1128, +[](TZobrazeniForm&, tProjekt& pr) { pr.PosunRastr(true); }},
+      {1129, +[](TZobrazeniForm&, tProjekt& pr) { pr.PosunRastr(false); }},
       {1135, +[](TZobrazeniForm& o, tProjekt& pr) { pr.PridejVodiciCaru(&o, RozvrzeniOkna(o), 0); }},
       {1136, +[](TZobrazeniForm& o, tProjekt& pr) { pr.PridejVodiciCaru(&o, RozvrzeniOkna(o), 1); }},
       {1137, +[](TZobrazeniForm& o, tProjekt& pr) { pr.PridejVodiciCaru(&o, RozvrzeniOkna(o), 2); }},
@@ -214,7 +216,13 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1155, +[](TZobrazeniForm&, tProjekt& pr) { pr.PrichytavatObloukPrepni(); }},
       {1156, +[](TZobrazeniForm&, tProjekt& pr) { pr.PrichytavatBodVlozeniPrepni(); }},
       {1157, +[](TZobrazeniForm&, tProjekt& pr) { pr.PrichytavatCaruPrepni(); }},
+      {1159, +[](TZobrazeniForm&, tProjekt& pr) { pr.ZobrazeniSrafovaniPrepni(); }},
+      {1160, +[](TZobrazeniForm&, tProjekt& pr) { pr.ZobrazeniBezpecnostnichZonPrepni(); }},
+      {1214, +[](TZobrazeniForm&, tProjekt& pr) { pr.ZobrazeniDxfPrepni(); }},
+      {1216, +[](TZobrazeniForm&, tProjekt& pr) { pr.ZobrazeniCiselRostlinPrepni(); }},
       {1158, +[](TZobrazeniForm& o, tProjekt& pr) { OtoceniPrvku(pr, &o); }},
+      {1161, +[](TZobrazeniForm& o, tProjekt& pr) { KopirovatSouradnicePrvku(pr, &o, true); }},
+      {1162, +[](TZobrazeniForm& o, tProjekt& pr) { KopirovatSouradnicePrvku(pr, &o, false); }},
       {1163, +[](TZobrazeniForm& o, tProjekt& pr) {
          SRozvrzenim(o, [&](tRozvrzeniTisku& rt) {
            pr.Deselect(&o);

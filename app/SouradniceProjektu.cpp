@@ -4,9 +4,14 @@
 #include "core/Konfigurace.h"
 #include "core/Typy.h"
 #include "core/Zpravy.h"
+#include "elements/ObjektTV.h"
 #include "exchange/SouradniceGps.h"
 #include "project/Projekt.h"
+#include "project/Vyber.h"
 #include "web/UtmWgs84.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include <cmath>
 
@@ -21,6 +26,16 @@ QString StupneMinutySekundy(double aUhel) {
   const double celeMinuty = std::floor(minuty);
   return FloatToStrF(stupne, ffFixed, 15, 0) + QStringLiteral("°") + FloatToStrF(celeMinuty, ffFixed, 15, 0) +
          QStringLiteral("'") + FloatToStrF((minuty - celeMinuty) * 60, ffFixed, 15, 5) + QStringLiteral("\"");
+}
+
+double Zaokrouhli(double aHodnota) {
+  const double rad = std::pow(10.0, Konfigurace().DesMistaSouradnic);
+  return std::round(aHodnota * rad) / rad;
+}
+
+void ZapisSouradniceNaVystup(QString& aCil, const tVykres& aVykres, const tBod& aBod) {
+  const tSouradniceVystupu s = PrevedSouradniceProVystup(aVykres, aBod.xx, aBod.yy);
+  aCil += FloatToStr(s.Prvni) + u'\t' + FloatToStr(s.Druha) + u'\t' + FloatToStr(s.Vyska) + u'\n';
 }
 
 }  // namespace
@@ -57,4 +72,53 @@ QString PrevedSouradniceNaText(const tVykres& aVykres, double x, double y) {
       return QStringLiteral("X=") + Cislo(utm.X) + QStringLiteral(" Y=") + Cislo(utm.Y);
     }
   }
+}
+
+tSouradniceVystupu PrevedSouradniceProVystup(const tVykres& aVykres, double x, double y) {
+  tSouradniceVystupu v;
+  const tFormatSouradnic format = EfektivniFormatSouradnic(aVykres);
+  if (format == souLokalni) {
+    v.Prvni = Zaokrouhli(x);
+    v.Druha = Zaokrouhli(y);
+    return v;
+  }
+  double sirka = 0, delka = 0;
+  if (!PrevedLokalniSouradniceNaGps(aVykres.GpsPoziceSirka, aVykres.GpsPoziceDelka, x, y, sirka, delka)) return v;
+  switch (format) {
+    case souJtsk:
+      if (tBod b; PrevedWgs84NaJtsk(sirka, delka, b)) {
+        v.Prvni = Zaokrouhli(-b.xx);
+        v.Druha = Zaokrouhli(-b.yy);
+      }
+      break;
+    case souWgs84:
+      v.Prvni = sirka;
+      v.Druha = delka;
+      break;
+    default:
+      if (tUtmPoloha utm; tWgs84Poloha{sirka, delka}.PrevedNaUtm(utm)) {
+        v.Prvni = Zaokrouhli(utm.X);
+        v.Druha = Zaokrouhli(utm.Y);
+      }
+      break;
+  }
+  return v;
+}
+
+void KopirovatSouradnicePrvku(tProjekt& aProjekt, const tOkno* aOkno, bool aHranice) {
+  if (!aOkno || aProjekt.Vyber->GetCount() == 0) return;
+  const tVykres& vykres = *aProjekt.Vykres;
+  QString text;
+  for (Integer i = 0; i < aProjekt.Vyber->GetCount(); ++i) {
+    const tObjektTV* p = aProjekt.Vyber->GetItem(i);
+    if (!p) continue;
+    if (aHranice && i > 0) text += u'\n';
+    if (!aHranice || p->DejPocetCar() == 0) {
+      ZapisSouradniceNaVystup(text, vykres, tBod{p->GetX(), p->GetY()});
+      continue;
+    }
+    for (SmallInt c = 0; c < p->DejPocetCar(); ++c)
+      for (Integer b = 0; b < p->DejPocetBodu(c); ++b) ZapisSouradniceNaVystup(text, vykres, p->DejAbsBodCary(c, b));
+  }
+  QGuiApplication::clipboard()->setText(text);
 }

@@ -1,11 +1,13 @@
-// The coordinates a user reads off the plan: the project's choice of coordinate system
-// and the text of the pointer's position in the status bar.
+// The coordinates a user reads off the plan: the project's choice of coordinate system,
+// the text of the pointer's position in the status bar and the coordinates of elements
+// copied for other programs.
 #pragma once
 
 #include "elements/Vykres.h"
 
 #include <QString>
 
+class tOkno;
 class tProjekt;
 
 // A system other than the local one needs the plot's GPS position: without it the
@@ -18,3 +20,17 @@ tFormatSouradnic EfektivniFormatSouradnic(const tVykres& aVykres);
 // The point (x east, y north in the plan) as the status bar shows it, in the user's
 // number format with DesMistaSouradnic decimals; "?" when a conversion fails.
 QString PrevedSouradniceNaText(const tVykres& aVykres, double x, double y);
+
+// A plan point as outputs write it: the two coordinates of the system in use, rounded
+// to DesMistaSouradnic decimals (WGS84 degrees unrounded), and the height, 0 without a
+// terrain; both coordinates 0 when a conversion fails.
+struct tSouradniceVystupu {
+  double Prvni = 0, Druha = 0, Vyska = 0;
+};
+tSouradniceVystupu PrevedSouradniceProVystup(const tVykres& aVykres, double x, double y);
+
+// A line "first TAB second TAB height" for the position of every selected element, or
+// (aHranice) for every vertex of its lines (its position when it has none) with an
+// empty line between elements, on the clipboard. Nothing without a window or a
+// selection.
+void KopirovatSouradnicePrvku(tProjekt& aProjekt, const tOkno* aOkno, bool aHranice);

@@ -565,7 +565,7 @@ Boolean tVstupZobrazeni::ZnakKlavesy(QKeyEvent& e) {
   } jenPrikazy[] = {
       {u'E', 1600, true, true, false}, {u'D', 1138, true, true, true}, {u'X', 1136, true, true, true},
       {u'Y', 1135, true, true, true},  {u'U', 1137, true, true, true}, {u'V', 1153, true, true, true},
-      {u'N', 1139, true, true, true},
+      {u'N', 1139, true, true, true},  {u'R', 1128, true, false, true}, {u'T', 1129, true, false, true},
   };
   for (const auto& j : jenPrikazy) {
     if (znak.unicode() != j.Znak) continue;

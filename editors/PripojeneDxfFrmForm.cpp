@@ -108,7 +108,7 @@ TPripojeneDxfFrmForm::TPripojeneDxfFrmForm(QWidget* aParent) : QDialog(aParent) 
   });
   connect(Grid, &QTableWidget::currentCellChanged, this, [this] { AktualizujAkce(); });
   connect(ePovolitZobrazeni, &QCheckBox::clicked, this, [this](bool aZapnuto) {
-    PrDxf->SetPovolitZobrazeni(aZapnuto);
+    PrDxf->NastavPovolitZobrazeni(aZapnuto);
     Zmeneno = true;
   });
   connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { AktualizujAkce(); });

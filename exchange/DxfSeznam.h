@@ -26,7 +26,7 @@ public:
   // (before 4031). A drawing whose record is cut short is freed and the error passes on.
   void Get(TStream& s) override;
   Boolean PovolitZobrazeni() const override { return fPovolitZobrazeni; }
-  void SetPovolitZobrazeni(Boolean aHodnota) { fPovolitZobrazeni = aHodnota; }
+  void NastavPovolitZobrazeni(Boolean aHodnota) override { fPovolitZobrazeni = aHodnota; }
   void ZOBRAZ_SPEC(tPlatno& Kde, Boolean aNadPrvky, const uint64_t* aZnackaPreruseni, Boolean& Prerusil) override;
   void Posun(Double dx, Double dy) override;
   void ZmenMeritko(Double k) override;

@@ -20,6 +20,7 @@ public:
   virtual void Get(TStream& s) = 0;
   // Attached drawings are shown at all.
   virtual Boolean PovolitZobrazeni() const = 0;
+  virtual void NastavPovolitZobrazeni(Boolean aHodnota) = 0;
   // One pass of the plan: the drawings under the elements, or (aNadPrvky) over them.
   // With aZnackaPreruseni a key or button pressed since that mark stops the pass with
   // Prerusil set. A drawing that cannot be loaded is reported once; the others draw.

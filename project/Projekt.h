@@ -216,6 +216,9 @@ public:
   // not count as changed.
   void ZobrazeniSrafovaniPrepni();
   void ZobrazeniBezpecnostnichZonPrepni();
+  void ZobrazeniDxfPrepni();
+  // Turned on, the plants are numbered anew and every list of plants refreshed first.
+  void ZobrazeniCiselRostlinPrepni();
   // --- end of view windows ---
 
   // North becomes aSever reduced into (-360, 360), keeping its sign; the window, when
@@ -281,6 +284,9 @@ public:
   // The active vertex, else the last selected element's position; (0, 0) and false
   // with nothing selected.
   void ZjistiAktualniPozici(Double& x, Double& y, Boolean& Nasel) const;
+  // The grid's origin goes to the current position (aPosunPocatek), or the grid turns
+  // towards it; with nothing selected the origin goes back to (0, 0) or the turn to 0.
+  void PosunRastr(Boolean aPosunPocatek);
   // Redraws every window, recomputing its drawing context first when asked.
   void PrekresliVsechny(Boolean Prepocitej);
   // The snapping operations below replace the point only with a candidate nearer than

@@ -1,7 +1,9 @@
 // The project's side of its view windows: numbering, finding and redraw requests. The
 // forms themselves are made by the application's window factory.
+#include "databanks/CislovaniRostlin.h"
 #include "elements/Vykres.h"
 #include "project/PrekresleniOkno.h"
+#include "project/PripojeneDxf.h"
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
 #include "project/RozhraniOkna.h"
@@ -60,5 +62,19 @@ void tProjekt::ZobrazeniSrafovaniPrepni() {
 
 void tProjekt::ZobrazeniBezpecnostnichZonPrepni() {
   Vykres->ZobrazitBezpecnostniZony = !Vykres->ZobrazitBezpecnostniZony;
+  PrekresliVsechny(false);
+}
+
+void tProjekt::ZobrazeniDxfPrepni() {
+  if (PripojeneDXF) PripojeneDXF->NastavPovolitZobrazeni(!PripojeneDXF->PovolitZobrazeni());
+  PrekresliVsechny(false);
+}
+
+void tProjekt::ZobrazeniCiselRostlinPrepni() {
+  Cislovani->PovolitZobrazeni = !Cislovani->PovolitZobrazeni;
+  if (Cislovani->PovolitZobrazeni) {
+    PrepocitejCislaRostlin();
+    AktualizovatSeznamRostlin();
+  }
   PrekresliVsechny(false);
 }

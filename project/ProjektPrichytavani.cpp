@@ -1,4 +1,5 @@
 // Snapping of the points the views give, and the project's guide-line commands.
+#include "core/Uhly.h"
 #include "core/Zpravy.h"
 #include "elements/ObjektTV.h"
 #include "elements/Prichytavani.h"
@@ -58,6 +59,20 @@ void tProjekt::ZjistiAktualniPozici(Double& x, Double& y, Boolean& Nasel) const 
   const tObjektTV* posledni = Vyber->PosledniPrvek();
   x = posledni->GetX();
   y = posledni->GetY();
+}
+
+void tProjekt::PosunRastr(Boolean aPosunPocatek) {
+  Double x = 0, y = 0;
+  Boolean nasel = false;
+  ZjistiAktualniPozici(x, y, nasel);
+  if (aPosunPocatek) {
+    Rastr->PlusX = x;
+    Rastr->PlusY = y;
+  } else {
+    Rastr->OtoceniStupne = nasel ? UhelVektoru(x - Rastr->PlusX, y - Rastr->PlusY) * 57.29577951308232 : 0;
+  }
+  PrekresliVsechny(true);
+  SetZmeneno(true);
 }
 
 void tProjekt::PrekresliVsechny(Boolean Prepocitej) {

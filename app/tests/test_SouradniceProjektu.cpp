@@ -1,18 +1,26 @@
 #include "app/SouradniceProjektu.h"
 
 #include "app/MainForm.h"
+#include "app/PosilaniPrikazu.h"
 #include "app/StavovyRadek.h"
 #include "app/ZobrazeniForm.h"
 #include "core/Format.h"
 #include "core/Konfigurace.h"
+#include "elements/JednoduchePrvky.h"
+#include "elements/Severka.h"
 #include "elements/Vykres.h"
 #include "platform/Vyjimky.h"
 #include "project/Projekt.h"
+#include "project/VlastnenePrvky.h"
 #include "testing/TestSupport.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -107,4 +115,70 @@ TEST(SouradniceProjektu, PolohaUkazateleVeStavovemRadku) {
   // A pixel at 1:100 is about 2.6 cm of the garden.
   EXPECT_NEAR(x, 2, 0.05);
   EXPECT_NEAR(y, -1, 0.05);
+}
+
+// What other programs get: rounded local coordinates, JTSK negated, WGS84 unrounded, and
+// zeros where a conversion fails.
+TEST(SouradniceProjektu, SouradniceProVystupVKazdemSystemu) {
+  tFormatCisel format(u',', u' ', 2);
+  const struct {
+    tFormatSouradnic Format;
+    double GpsSirka, GpsDelka, x, y;
+    double Prvni, Druha;
+  } pripady[] = {
+      {souLokalni, 0, 0, 1234.567, -6.789, 1234.57, -6.79},
+      {souUtm, 0, 0, 1234.567, -6.789, 1234.57, -6.79},
+      {souJtsk, 50, 14.5, 0, 0, -738542.95, -1053416.64},
+      {souJtsk, 30, 14.5, 0, 0, 0, 0},
+      {souWgs84, 49.2084722, -14.5, 0, 0, 49.2084722, -14.5},
+      {souUtm, 50, 15, 0, 0, 499999.97, 5538630.70},
+      {souUtm, 85, 15, 0, 0, 0, 0},
+  };
+  for (const auto& p : pripady) {
+    tVykres v;
+    v.FormatSouradnic = p.Format;
+    v.GpsPoziceSirka = p.GpsSirka;
+    v.GpsPoziceDelka = p.GpsDelka;
+    const tSouradniceVystupu s = PrevedSouradniceProVystup(v, p.x, p.y);
+    EXPECT_NEAR(s.Prvni, p.Prvni, 1e-7) << int(p.Format);
+    EXPECT_NEAR(s.Druha, p.Druha, 1e-7) << int(p.Format);
+    EXPECT_EQ(s.Vyska, 0);
+  }
+}
+
+// The view's commands put the positions, or every vertex, of the selection on the
+// clipboard; an element without lines gives its position.
+TEST(SouradniceProjektu, KopirovaniSouradnicVybranychPrvku) {
+  tFormatCisel format(u',', u' ', 2);
+  TMainForm hlavni;
+  hlavni.NovyProjekt();
+  auto* okno = dynamic_cast<TZobrazeniForm*>(hlavni.AktivniOkno());
+  ASSERT_NE(okno, nullptr);
+  tProjekt& pr = *okno->Projekt();
+  auto* usecka = new tKresleniUsecka(&pr);
+  usecka->SetX(1.5);
+  usecka->SetY(2);
+  auto* severka = new tSeverka(&pr);
+  severka->SetX(-3);
+  severka->SetY(4.25);
+  for (tObjektTV* p : {static_cast<tObjektTV*>(usecka), static_cast<tObjektTV*>(severka)}) {
+    Boolean ok = false;
+    pr.PridejPrvek(*pr.VsechnyPrvky, std::unique_ptr<tObjektTV>(p), true, ok);
+    pr.Select(p, okno, true);
+  }
+  QGuiApplication::clipboard()->clear();
+  PosliPrikazOknu(okno, 1162);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1,5\t2\t0\n-3\t4,25\t0\n"));
+  PosliPrikazOknu(okno, 1161);
+  QString hranice;
+  for (Integer i = 0; i < usecka->DejPocetBodu(0); ++i) {
+    const tBod b = usecka->DejAbsBodCary(0, i);
+    hranice += FloatToStr(std::round(b.xx * 100) / 100) + u'\t' + FloatToStr(std::round(b.yy * 100) / 100) +
+               QStringLiteral("\t0\n");
+  }
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), hranice + QStringLiteral("\n-3\t4,25\t0\n"));
+  // Nothing selected: the clipboard keeps what it had.
+  pr.Deselect(okno);
+  PosliPrikazOknu(okno, 1162);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), hranice + QStringLiteral("\n-3\t4,25\t0\n"));
 }

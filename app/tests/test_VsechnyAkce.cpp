@@ -10,6 +10,7 @@
 #include "canvas/Platno.h"
 #include "elements/JednoduchePrvky.h"
 #include "platform/Vyjimky.h"
+#include "project/NastaveniProjektu.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
 #include "project/UndoZaznamy.h"
@@ -167,7 +168,8 @@ protected:
       if (tProjekt* p = DejStavOkna(o)->Projekt())
         s << p->NazevSouboru << QString::number(p->Zmeneno()) << QString::number(p->VsechnyPrvky->GetCount())
           << QString::number(p->Vyber->GetCount()) << QString::number(p->UndoData->Count())
-          << QString::number(p->UndoData->AktPozice);
+          << QString::number(p->UndoData->AktPozice)
+          << QStringLiteral("rastr %1 %2 %3").arg(p->Rastr->PlusX).arg(p->Rastr->PlusY).arg(p->Rastr->OtoceniStupne);
     if (TZobrazeniForm* o = Pohled()) {
       s << QString::number(o->Meritko) << QString::number(bool(o->NovaObsluha)) << QString::number(bool(o->Obsluha));
       if (auto* f = o->NovaObsluha.target<std::unique_ptr<tObsluha> (*)(TZobrazeniForm&)>())
@@ -275,7 +277,7 @@ TEST_F(VsechnyAkce, ZadnaDostupnaAkceNeskonciBezeSlova) {
     if (scena == tScena::BezOkna) continue;
     for (const int klavesa : {int(Qt::Key_E), int(Qt::Key_D), int(Qt::Key_X), int(Qt::Key_Y), int(Qt::Key_U),
                               int(Qt::Key_V), int(Qt::Key_N), int(Qt::Key_P), int(Qt::Key_B), int(Qt::Key_I),
-                              int(Qt::Key_Q), int(Qt::Key_W), int(Qt::Key_S), int(Qt::Key_H), int(Qt::Key_O),
+                              int(Qt::Key_Q), int(Qt::Key_W), int(Qt::Key_S), int(Qt::Key_H), int(Qt::Key_O), int(Qt::Key_R), int(Qt::Key_T),
                               int(Qt::Key_Home), int(Qt::Key_End), int(Qt::Key_F5), int(Qt::Key_Left)}) {
       PripravScenu(scena);
       const QString text = klavesa < 0x100 ? QString(QChar(klavesa)).toLower() : QString();

@@ -47,7 +47,7 @@ QString SouborSCarou(const QString& aNazev) {
 
 TEST(DxfSeznam, TheProjectStreamKeepsPlacementFileAndLayers) {
   tDxfList l;
-  l.SetPovolitZobrazeni(false);
+  l.NastavPovolitZobrazeni(false);
   auto d = Pripojeny(QStringLiteral("/mereni/plan.dxf"), true);
   d->pZobrazeni.Delitel = 1000;
   d->pZobrazeni.PosunX = 5;

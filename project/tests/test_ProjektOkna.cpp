@@ -1,3 +1,4 @@
+#include "databanks/CislovaniRostlin.h"
 #include "elements/Vykres.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
@@ -168,7 +169,14 @@ TEST_F(ProjektOkna, PrepinaceZobrazeniPrekresliVseANemeniProjekt) {
   const Boolean zony = p.Vykres->ZobrazitBezpecnostniZony;
   p.ZobrazeniBezpecnostnichZonPrepni();
   EXPECT_NE(p.Vykres->ZobrazitBezpecnostniZony, zony);
-  EXPECT_EQ(Zaznam.count(QStringLiteral("1 prekresleno")), 5);
-  EXPECT_EQ(Zaznam.count(QStringLiteral("2 prekresleno")), 5);
+  // Without attached drawings the switch only redraws.
+  p.ZobrazeniDxfPrepni();
+  p.Cislovani->PovolitZobrazeni = false;
+  p.ZobrazeniCiselRostlinPrepni();
+  EXPECT_TRUE(p.Cislovani->PovolitZobrazeni);
+  p.ZobrazeniCiselRostlinPrepni();
+  EXPECT_FALSE(p.Cislovani->PovolitZobrazeni);
+  EXPECT_EQ(Zaznam.count(QStringLiteral("1 prekresleno")), 8);
+  EXPECT_EQ(Zaznam.count(QStringLiteral("2 prekresleno")), 8);
   EXPECT_FALSE(p.Zmeneno());
 }

@@ -401,3 +401,24 @@ TEST_F(ProjektPrichytavani, GuideLinesAreStoredInTheProjectFileAndDrawnInTheirPa
   projekt.VykresliCast(kde, coVodiciCary, zoRozvrzeniTisku, rect, false, prerusil, nullptr, false, false, 1, false);
   EXPECT_EQ(ZaznamPlatna(kde), QStringList{QStringLiteral("Line 0,60 100,60")});
 }
+
+TEST_F(ProjektPrichytavani, TheGridMovesToTheCurrentPositionAndTurnsTowardsIt) {
+  tZaznamovyPrvek* p = Pridej(1, 3, 4, {{0, 0, 0}, {1, 1, 0}});
+  projekt.Select(p, &okno, true);
+  projekt.PosunRastr(true);
+  EXPECT_EQ(projekt.Rastr->PlusX, 3);
+  EXPECT_EQ(projekt.Rastr->PlusY, 4);
+  EXPECT_TRUE(projekt.Zmeneno());
+  EXPECT_TRUE(okno.Zaznam.contains(QStringLiteral("prepocitej 1")));
+  // Towards the active vertex (4, 5): 45 degrees from the origin at (3, 4).
+  projekt.NastavAktivniBod(p, 0, 1);
+  projekt.PosunRastr(false);
+  EXPECT_NEAR(projekt.Rastr->OtoceniStupne, 45, 1e-9);
+  // With nothing selected both go back.
+  projekt.Deselect(&okno);
+  projekt.PosunRastr(false);
+  EXPECT_EQ(projekt.Rastr->OtoceniStupne, 0);
+  projekt.PosunRastr(true);
+  EXPECT_EQ(projekt.Rastr->PlusX, 0);
+  EXPECT_EQ(projekt.Rastr->PlusY, 0);
+}
