@@ -82,7 +82,12 @@ void PreneseniDoPopredi(benchmark::State& state) {
   const int pocet = static_cast<int>(state.range(0));
   auto p = Plan(2 * pocet, 2);
   tOknoPlanu okno(*p);
-  for (auto _ : state) p->PrenestDoPopredi(&okno);
+  for (auto _ : state) {
+    state.PauseTiming();
+    p->PrenestDoPozadi(&okno);
+    state.ResumeTiming();
+    p->PrenestDoPopredi(&okno);
+  }
   state.SetItemsProcessed(state.iterations() * pocet);
 }
 BENCHMARK(PreneseniDoPopredi)->Arg(25'000)->Arg(100'000)->Unit(benchmark::kMillisecond);

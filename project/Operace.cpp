@@ -93,6 +93,10 @@ void tOperace::Pridal(const tObjektTV* aPrvek) {
   if (aPrvek) fPoOperaci.push_back(aPrvek->IdPrvku());
 }
 
+void tOperace::MeniPoradi() {
+  if (fPoradi.empty()) fPoradi = fSeznam.DejPoradiId();
+}
+
 void tOperace::Zapamatuj(const std::vector<tObjektTV*>& aPrvky, Boolean aZustanou) {
   if (aPrvky.empty()) return;
   // Their places in one walk of the list.
@@ -121,6 +125,7 @@ void tOperace::Potvrd() {
   kopie.SetPosition(0);
   zaznam->PredOperaci->Get(kopie);
   for (Integer id : fPoOperaci) zaznam->PoOperaci.Pridej(id);
+  zaznam->Poradi = fPoradi;
   fProjekt.UndoData->Pridej(std::move(zaznam));
   fPotvrzena = true;
 }
@@ -132,8 +137,10 @@ void tOperace::PotvrdBezKrokuZpet() { fPotvrzena = true; }
 // elements that did not change stay as they are, so a Cancel of a dialog that changed
 // nothing costs one comparison per element.
 void tOperace::Vrat() {
+  if (!fPoradi.empty()) fSeznam.SeradPodleId(fPoradi);
   if (fPuvodni.empty() && fPoOperaci.empty()) {
     fProjekt.SetZmeneno(fZmeneno);
+    if (!fPoradi.empty() && fOkno) fOkno->VyvolejPrekresleni(coPrvkyNevybrane);
     return;
   }
   tVyber& vyber = *fProjekt.Vyber;

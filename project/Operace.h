@@ -44,6 +44,8 @@ public:
   void Rusi(const tPrvky& aPrvky);
   // A new element that the operation put into the list.
   void Pridal(const tObjektTV* aPrvek);
+  // The drawing order of the list is about to change.
+  void MeniPoradi();
   // The operation took place: its undo step joins the project's, dropping the steps
   // that could be redone and, when the list is full, the oldest one.
   void Potvrd();
@@ -64,6 +66,8 @@ private:
   std::vector<tPuvodni> fPuvodni;
   // The ids that an undo of the step takes out of the list, in the order noted.
   std::vector<Integer> fPoOperaci;
+  // The drawing order at the start when the operation changes it; empty otherwise.
+  std::vector<Integer> fPoradi;
   // How the selection and the active vertex stood at the start.
   std::vector<const tObjektTV*> fVyber;
   std::vector<Integer> fVyberId;

@@ -63,6 +63,11 @@ void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
     // thousand elements is undone as fast as the list is walked. Into a list of their
     // own first: Add may put them anywhere (attached maps go to the bottom), and the
     // restored ones must be known exactly.
+    if (!z.Poradi.empty()) {
+      std::vector<Integer> nyni = seznam.DejPoradiId();
+      seznam.SeradPodleId(z.Poradi);
+      z.Poradi = std::move(nyni);
+    }
     tVlastnenePrvky obnovene(&seznam);
     z.PredOperaci->PredejVse(obnovene);
 

@@ -228,15 +228,12 @@ void ZmenPoradi(tProjekt& pr, tOkno* aOkno, Boolean aNahoru) {
   std::vector<tObjektTV*> ostatni;
   std::unordered_set<const tObjektTV*> vybraneVSeznamu;
   ostatni.reserve(static_cast<size_t>(seznam.GetCount()));
-  Integer prvniVybrany = -1;
   for (Integer i = 0; i < seznam.GetCount(); ++i) {
     tObjektTV* p = seznam.GetItem(i);
-    if (p && pr.Vyber->Obsahuje(p)) {
+    if (p && pr.Vyber->Obsahuje(p))
       vybraneVSeznamu.insert(p);
-      if (prvniVybrany < 0) prvniVybrany = i;
-    } else {
+    else
       ostatni.push_back(p);
-    }
   }
   if (vybraneVSeznamu.empty()) return;
   // In selection order, not in list order; an element selected twice moves once.
@@ -254,13 +251,8 @@ void ZmenPoradi(tProjekt& pr, tOkno* aOkno, Boolean aNahoru) {
     nove.insert(nove.end(), ostatni.begin(), ostatni.end());
   }
   if (nove == seznam.DejPrvky()) return;
-  // Undo puts the elements it restores at the end of the list. To the front, the
-  // elements from the first selected one on are noted: restored at the end, they take
-  // their old places again. To the back, every place may change, so the whole list is.
   tOperace operace(pr, aOkno);
-  tPrvky dotcene(&seznam);
-  for (Integer i = aNahoru ? prvniVybrany : 0; i < seznam.GetCount(); ++i) dotcene.Add(seznam.GetItem(i), false);
-  operace.Meni(dotcene);
+  operace.MeniPoradi();
   for (Integer i = 0; i < static_cast<Integer>(nove.size()); ++i) seznam.SetItem(i, nove[static_cast<size_t>(i)]);
   operace.Potvrd();
   // The drawing order is saved with the project: without the mark closing would lose it.

@@ -32,6 +32,9 @@ public:
   // Copies with the ids of their originals; owned with their elements.
   std::unique_ptr<tVlastnenePrvky> PredOperaci;
   tSeznamIDs PoOperaci;
+  // For a step that changed the drawing order: the ids in the order the step found;
+  // undo puts the list back in it and keeps the order it replaced for redo.
+  std::vector<Integer> Poradi;
 
   // Appends the ids of the copies to the ids after.
   void PoOperaciZKopii();

@@ -7,6 +7,7 @@
 #include "platform/Proud.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -69,6 +70,29 @@ std::vector<std::unique_ptr<tObjektTV>> tVlastnenePrvky::VyjmiVse() {
 }
 
 void tVlastnenePrvky::Vyprazdni() { VyjmiVse(); }
+
+std::vector<Integer> tVlastnenePrvky::DejPoradiId() const {
+  std::vector<Integer> id;
+  id.reserve(fPolozky.size());
+  for (const tObjektTV* p : fPolozky) id.push_back(p ? p->IdPrvku() : 0);
+  return id;
+}
+
+void tVlastnenePrvky::SeradPodleId(const std::vector<Integer>& aPoradi) {
+  std::unordered_map<Integer, tObjektTV*> podleId;
+  podleId.reserve(fPolozky.size());
+  for (tObjektTV* p : fPolozky)
+    if (p) podleId.emplace(p->IdPrvku(), p);
+  std::vector<tObjektTV*> nove;
+  nove.reserve(fPolozky.size());
+  std::unordered_set<const tObjektTV*> zarazene;
+  for (Integer id : aPoradi)
+    if (const auto it = podleId.find(id); it != podleId.end() && zarazene.insert(it->second).second)
+      nove.push_back(it->second);
+  for (tObjektTV* p : fPolozky)
+    if (!zarazene.contains(p)) nove.push_back(p);
+  for (Integer i = 0; i < static_cast<Integer>(nove.size()); ++i) SetItem(i, nove[static_cast<size_t>(i)]);
+}
 
 void tVlastnenePrvky::PredejVse(tVlastnenePrvky& aKam) {
   for (std::unique_ptr<tObjektTV>& p : VyjmiVse()) aKam.Pridej(std::move(p));

@@ -36,6 +36,11 @@ public:
   void PredejVse(tVlastnenePrvky& aKam);
   // Empties the list; the elements, in order.
   std::vector<std::unique_ptr<tObjektTV>> VyjmiVse();
+  // The ids of the elements in drawing order.
+  std::vector<Integer> DejPoradiId() const;
+  // Puts the elements in the order of aPoradi; those it does not name follow in their
+  // present order.
+  void SeradPodleId(const std::vector<Integer>& aPoradi);
 
   // Frees what the list holds, then holds independent copies of aJiny's elements
   // (protected ones included) with the same ids.
