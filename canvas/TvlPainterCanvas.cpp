@@ -249,8 +249,11 @@ void tTvlPainterCanvas::Ellipse(Double x1, Double y1, Double x2, Double y2) {
   const double rx = std::abs((x2 - x1) / 2 * fPlatno->fKX);
   const double ry = std::abs((y2 - y1) / 2 * fPlatno->fKY);
   // The painter's own ellipse: the raster engine draws it without building an outline,
-  // which matters for the thousands of vertex marks of a large selection.
-  KresliPeremAStetcem([&] { fRenderTarget->drawEllipse(stred, rx, ry); });
+  // which matters for the thousands of vertex marks of a large selection. Unsmoothed, it
+  // does so only for a box on whole pixels, where such an ellipse lands anyway.
+  QRectF box(stred.x() - rx, stred.y() - ry, 2 * rx, 2 * ry);
+  if (!fAntiAliasing) box = QRectF(box.toRect());
+  KresliPeremAStetcem([&] { fRenderTarget->drawEllipse(box); });
 }
 
 void tTvlPainterCanvas::Arc(Double CenterX, Double CenterY, Double RadiusX, Double RadiusY,

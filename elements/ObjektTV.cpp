@@ -436,6 +436,9 @@ void tObjektTV::ZobrazBodCary(tPlatno& Kde, SmallInt Cara, Integer Bod, Double a
   const Double z = Kde.ZakladniVelikostSymbolu;
   auto kruh = [&](Double r) { uc.Ellipse(v.xx - r, v.yy - r, v.xx + r, v.yy + r); };
   auto ctverec = [&](Double r) { uc.Rectangle(v.xx - r, v.yy - r, v.xx + r, v.yy + r); };
+  // Marks a few pixels across gain nothing from smoothing, and a large selection has
+  // tens of thousands of them: drawn sharp they cost a fraction of the time.
+  const Boolean vyhlazovani = uc.VyhlazovaniVypnout();
   switch (bc.kat) {
     case 0:
       kruh(z);
@@ -445,9 +448,11 @@ void tObjektTV::ZobrazBodCary(tPlatno& Kde, SmallInt Cara, Integer Bod, Double a
       ctverec(0.8 * z);
       if (Bod == 0) ctverec(0.4 * z);
       break;
-    case 2: ctverec(0.4 * z); return;
-    default: return;
+    case 2: ctverec(0.4 * z); break;
+    default: break;
   }
+  uc.VyhlazovaniNastavit(vyhlazovani);
+  if (bc.kat != 0 && bc.kat != 1) return;
 
   // The lengths of the two edges show only while the vertex is being dragged.
   if (!aktivni || !pr->TahneSeBod() || !pr->DejVykres().DelkyPriNavrhu || (DejTypCary(Cara) & tcBezDelekHran))
