@@ -311,7 +311,9 @@ void tLomenice::ZmenVelikost(Double aKoeficient, Boolean aZmenitIPolohu) {
 
 void tLomenice::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
   tPrvekPudorysu::Changed(TypZmeny, dx, dy);
-  OpravSmer();
+  // A move or a turn keeps the direction of every line; finding it means flattening the
+  // curves, which a move of a whole plan would do for every outline.
+  if (TypZmeny != chPresun && TypZmeny != chRotace) OpravSmer();
 }
 
 void tLomenice::ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) {

@@ -61,6 +61,13 @@ TEST(Lomenice, ClosedOutlinesAreKeptClockwise) {
     EXPECT_DOUBLE_EQ(cw.SpocitejPlochu(), 100) << s.Jak;
   }
 
+  // A move or a turn cannot change the direction: it is not looked at then.
+  tObrys posunuty;
+  Pridej(posunuty, CtverecCcw, TypObrysu);
+  posunuty.Changed(chPresun, 1, 0);
+  posunuty.Changed(chRotace, 0, 0);
+  EXPECT_EQ(Vrcholy(posunuty), CtverecCcw);
+
   // An open first line turns nothing.
   tObrys otevrena;
   Pridej(otevrena, CtverecCcw, TypObrysu & ~tcUzavrena);
