@@ -76,8 +76,8 @@ void Export_Dxf(tProjekt& aProjekt, tOkno* aOkno, const tRozvrzeniTisku* aRT, co
     }
   } prubeh;
   aProjekt.Deselect(aOkno);
-  aProjekt.PrekresliVsechny(false);
-  aProjekt.VsechnyPrvky->AktualizovatSeznamRostlin();
+  // The labels in the file show the plant numbers as they are now.
+  aProjekt.Precislovat();
   ExportujDoDxf(aProjekt, volby, rt, aOkno && !rt ? aOkno->Platno() : nullptr, soubor, verze);
 }
 

@@ -125,7 +125,7 @@ void Export_Pdf2(tProjekt& aProjekt, const tRozvrzeniTiskuSeznamSerazeny& aSezna
   std::unique_ptr<THlaseniOPrubehuForm> hlaseni;
   tVysledekExportuPdf vysledek;
   try {
-    aProjekt.PrekresliVsechny(false);
+    aProjekt.Precislovat();
     vysledek = ExportujRozvrzeniDoPdf(
         aProjekt, aSeznam, aViceRozvrzeniJednotlive, volby, aVyber ? aVyber : tVyberSouboruPdf(VyberSouborPdfDialogem),
         [&](Integer aHotovo, Integer aCelkem) {

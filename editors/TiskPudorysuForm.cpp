@@ -326,7 +326,7 @@ void TTiskPudorysuForm::KresliNahled(QPrinter* aTiskarna) {
 
 void TTiskPudorysuForm::Nahled() {
   const TKurzor kurzor = ZobrazPresypaciHodiny();
-  if (projekt) projekt->PrekresliVsechny(false);
+  if (projekt) projekt->Precislovat();
   fNahledPripraven = true;
   JvNahled->setViewMode(fStranka.PocetX * fStranka.PocetY < 2 ? QPrintPreviewWidget::SinglePageView
                                                               : QPrintPreviewWidget::AllPagesView);

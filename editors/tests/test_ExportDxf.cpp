@@ -1,11 +1,16 @@
 // The DXF export's options dialog and the command that asks for the options, the file
 // and its version before it writes.
 #include "editors/ExportDxfForm.h"
+#include "databanks/tests/DatabankaProHledani.h"
 #include "editors/PrikazyDxf.h"
+#include "elements/CislaRostlin.h"
+#include "elements/Rostlina.h"
+#include "elements/RostlinaObj.h"
 #include "elements/Vykres.h"
 #include "exchange/Dxf.h"
 #include "platform/ModalniBeh.h"
 #include "project/Projekt.h"
+#include "project/VlastnenePrvky.h"
 #include "project/tests/ProjektTestu.h"
 #include "testing/TestSupport.h"
 
@@ -116,4 +121,20 @@ TEST_F(ExportDxf, TheCommandAsksForTheFileAndItsVersion) {
   NaplanujModalniKrok([](QDialog& d) { StiskniTlacitko(d, QStringLiteral("btnOk")); });
   Export_Dxf(Pr, nullptr, nullptr, slozka + QStringLiteral("dany"));
   EXPECT_TRUE(QFile::exists(slozka + QStringLiteral("dany.dxf")));
+}
+
+// The plants are numbered anew before the file is written, so that its labels are current.
+TEST_F(ExportDxf, ThePlantsAreNumberedAnewFirst) {
+  std::unique_ptr<tDreviny> puvodni = std::move(Dreviny);
+  Dreviny = DatabankaSRostlinami({RostlinaHledani("Acer campestre"), RostlinaHledani("Betula pendula")});
+  auto rostlina = std::make_unique<tRostlina>(&Pr);
+  rostlina->r->Rost = 1;
+  Boolean ok = false;
+  Pr.PridejPrvek(*Pr.VsechnyPrvky, std::move(rostlina), true, ok);
+  EXPECT_EQ(Pr.Cisla->Count(), 0);
+  NaplanujModalniKrok([](QDialog& d) { StiskniTlacitko(d, QStringLiteral("btnOk")); });
+  Export_Dxf(Pr, nullptr, nullptr, DocasnaSlozkaTestu() + QStringLiteral("rostliny.dxf"));
+  ASSERT_EQ(Pr.Cisla->Count(), 1);
+  EXPECT_EQ(Pr.Cisla->GetItem(0)->Rost, 1);
+  Dreviny = std::move(puvodni);
 }
