@@ -2,10 +2,12 @@
 
 #include "elements/ObjektTV.h"
 #include "printing/PrvkyTisku.h"
+#include "terrain3d/PrvkyTerenu.h"
 
 std::unique_ptr<tObjektTV> tTovarnaVsechPrvku::Vytvor(SmallInt aKod, iDokumentPrvku* pr) {
   // The families of the libraries above the elements get their cases before this.
   if (std::unique_ptr<tObjektTV> p = VytvorPrvekTisku(aKod, pr)) return p;
+  if (std::unique_ptr<tObjektTV> p = VytvorPrvekTerenu(aKod, pr)) return p;
   return fZakladni.Vytvor(aKod, pr);
 }
 

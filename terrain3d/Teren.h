@@ -1,0 +1,178 @@
+// A terrain model of a project: its points, lines and triangles, its display settings
+// for the terrain window and 3D, its height colours, and the height and slope queries
+// through which the plan's elements stand on the ground.
+#pragma once
+
+#include "canvas/Gradient.h"
+#include "core/BodTrojuhelnika.h"
+#include "core/Obalka.h"
+#include "elements/ObjektTV.h"
+#include "gl3d/DrapovaniCar.h"
+
+#include <QString>
+#include <array>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class tBodTerenu;
+class tUseckaTerenu;
+class tTrojuhelnikTerenu;
+class tPrvkyOptimalizovane;
+class tProjekt;
+
+// One stop of the height colour scale: a position 0..254 and its colour.
+struct tBarvyTerenu0 {
+  Byte ind = 0;
+  TColor Barva = 0;
+};
+using tBarvyTerenu = std::array<tBarvyTerenu0, 8>;
+using tTexturaTerenu = std::array<TColor, 256>;
+// Green, orange and brown at 0, 152 and 254; the other stops unused.
+tBarvyTerenu VychoziBarvyTerenu();
+
+// Display switches of a terrain, one byte each in the stream.
+struct tTerenZobrazit {
+  Boolean ZobrazitPrvkyVykresu = false, ZobrazitBody = false, ZobrazitUsecky = false, ZobrazitPricky = false,
+          ZobrazitPrechody = false, ZobrazitVrstevnice = false, ZobrazitMrizku = false, ZobrazitVykopy = false,
+          ZobrazitCislaBodu = false, ZobrazitVyskuBodu = false, ZobrazitPoznamkuBodu = false;
+  void Put(TStream& s) const;
+  // Switches the stream's version does not hold keep their values.
+  void Get(TStream& s);
+};
+
+// The font of the height or note labels of the points.
+struct tPismoPopisku {
+  QString Pismo;
+  // Plan units.
+  Double Velikost = 1;
+  Boolean Tucne = false, Kurziva = false, Podtrzene = false, Skrtnute = false, VsechnaVelka = false;
+  void Put(TStream& s) const;
+  void Get(TStream& s);
+};
+
+class tTeren : public tObjektTV, public iTerenTrojuhelniky {
+public:
+  explicit tTeren(iDokumentPrvku* pr);
+  tTeren(const tTeren& aZdroj);
+  ~tTeren() override;
+
+  Double VykopMinZ() const { return fVykopMinZ; }
+  Double VykopMaxZ() const { return fVykopMaxZ; }
+
+  QString Nazev = QStringLiteral("Modelace terénu");
+  // The wanted colour range, and the range in use: the wanted one widened to the points.
+  Double ChceMinZ = -1, ChceMaxZ = 1;
+  Double MinZ = -1, MaxZ = 1;
+  // Offered for the next new point.
+  Double LastZ = 0;
+  Double KrokVrstevnic = 0.5;
+  // Every n-th contour emphasised; 0 none.
+  Integer ZvyrazneniVrstevnicPo = 10;
+  Byte TloustkaVrstevnicZakladni = 3, TloustkaVrstevnicZvyraznena = 6;
+  Double KrokMrizky = 1;
+  tBarvyTerenu BarvyListy = VychoziBarvyTerenu();
+  // Points, lines and triangles; bound to the project and to this terrain.
+  std::unique_ptr<tPrvkyOptimalizovane> Prvky;
+  tZadavaniTerenu Zadavani = ztNic;
+  Boolean PtatNaVysku = true;
+  Boolean AutoPropojit = false, AutoPropojitVyhladit = false;
+  Integer MinulyBod = 0;
+  Boolean PrvkyPrevadetBarvy = true;
+  TAlphaColor PrvkyBarvaNejtmavsiBgra, PrvkyBarvaNejsvetlejsiBgra;
+  tTerenZobrazit Zobrazit2D, Zobrazit3D;
+  TAlphaColor BarvaVrstevniceBgra, BarvaVrstevniceZvyraznenaBgra, BarvaMrizkaBgra, BarvaUsecky3DBgra,
+      BarvaDulUsecky3DBgra;
+  TAlphaColor BarvaOdkopBgra, BarvaNasypBgra, BarvaTerenBezeZmenyBgra;
+  // Interval of the lines of equal cut or fill; 0 none.
+  Double KrokCarVykopu = 0.05;
+  tPismoPopisku Vysky, Poznamky;
+  tTexturaTerenu TexturaTerenu{};
+  tTexturaTerenu PaletaVykopu{};
+  tTexturaTerenu TexturaVykopu{};
+  tGradient GradientVysek, GradientVykopu;
+  // Of all triangles, after SeradTrojuhelniky.
+  tObalka CelkovaObalkaTrojuhelniku;
+  // The zero level files up to 6141 kept with each terrain; -1 otherwise.
+  Double StaryNulovyBod = -1;
+
+  std::unique_ptr<tObjektTV> Klonuj() const override;
+  void Put(TStream& s) const override;
+  void Get(TStream& s) override;
+  // Terrain windows and the 3D views draw the elements; the model draws nothing itself.
+  void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override {}
+  Double HowFar(Double ax, Double ay) override { return 1e20; }
+  void Move(Double KamX, Double KamY) override {}
+  Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
+  // Every element finds its neighbours; then the repair, the neighbours and the index.
+  void Inicializace(iDokumentPrvku* pr) override;
+  void Oprav(Boolean& Opravil, Boolean& Odstranit) override;
+
+  // The altitude of height 0; 0 without a project.
+  Double DejNulovyBod() const;
+  void ZjistiMezePodleBodu(Double& MinVyska, Double& MaxVyska) const;
+  // Whether MinZ or MaxZ changed.
+  Boolean ZjistiMeze();
+  // The nearest point (auxiliary ones too): its id, 0 with Bod nullptr and 1e20 for none.
+  Integer NajdiBod(Double xx, Double yy, tBodTerenu*& Bod, Double& Vzdalenost) const;
+  Boolean MuzeUsecku(const tBodTerenu* Bod1, const tBodTerenu* Bod2) const;
+  // The first line not ending at KromeBodu that crosses the segment; nullptr none.
+  tUseckaTerenu* CaraKriziUsecku(Double x1, Double y1, Double x2, Double y2, const tBodTerenu* KromeBodu) const;
+
+  tTrojuhelnikTerenu* VeKteremTrojuhelnikuLezi(Double xx, Double yy, Boolean UzitSeznam) const;
+  // Troj: the caller's hint (id of the triangle found last), updated; may be null.
+  tTrojuhelnikTerenu* ZjistiTrojuhelnik(Double xx, Double yy, Integer* Troj, Boolean UzitSeznam,
+                                        Boolean& Chyba) const;
+  Double ZjistiVysku(Double xx, Double yy, Integer* Troj, Boolean UzitSeznam, Boolean& Chyba) const;
+  // Height change per metre of plan distance.
+  Double ZjistiSklon(Double xx, Double yy, Integer* Troj, Boolean UzitSeznam, Boolean& Chyba) const;
+  void SeradTrojuhelniky();
+  const std::vector<tTrojuhelnikTerenu*>& TrojuhelnikySerazene() const { return fSerazene; }
+  tTrojuhelnikTerenu* NajdiID(Integer HledaneID) const;
+  void SpocitejSousedy();
+  void OpravOrientaciTrojuhelniku();
+
+  // Height colours (TerenBarvy.cpp).
+  Integer Vyska2Barva(Double Vyska) const;
+  Single Vyska2Textura(Double Vyska) const;
+  void VykopNastavMinMaxZ(Double aVykopMinZ, Double aVykopMaxZ);
+  Integer Vykop2Barva(Double Vykop) const;
+  Single Vykop2Textura(Double Vykop) const;
+  TColor Vykop2BarvaCary(Double Vykop) const;
+  // Kam and the gradients may be null.
+  void PripravPaletuTerenu(const tBarvyTerenu& Barvy, tTexturaTerenu* Kam, tTexturaTerenu& Textura,
+                           tGradient* TerenGradientVysek, tGradient* TerenGradientVykopu) const;
+  void PripravPaletuVykopu();
+
+  // Whole-terrain moves of the points' plan positions; heights stay.
+  void OtocCelyTeren0(Double aStredX, Double aStredY, Double aUhel);
+  void PosunCelyTeren0(Double aPosunX, Double aPosunY);
+  // Nothing for a coefficient of 0 or below.
+  void ZmenaVelikostiCelyTeren0(Double aKoeficient);
+
+  // Whether a regular point, not one of the three and not being deleted, lies inside or
+  // on the counter-clockwise triangle.
+  Boolean NejakyBodVTrojuhelniku(const tBodTerenu& A, const tBodTerenu& B, const tBodTerenu& C) const;
+  tTrojuhelnikTerenu* NajdiTrojuhelnik(Integer b1, Integer b2, Integer b3) const;
+  // The triangles having both points as vertices, in list order.
+  std::vector<tTrojuhelnikTerenu*> TrojuhelnikySUseckou(Integer b1, Integer b2) const;
+  // A triangle that is going leaves the sorted list.
+  void VyradTrojuhelnik(tTrojuhelnikTerenu* aTrojuhelnik);
+
+  // The triangles for draping lines, in sorted order.
+  Integer PocetTrojuhelniku() const override { return static_cast<Integer>(fRohy.size()); }
+  const std::array<tBod, 3>* RohyTrojuhelniku(Integer i) const override;
+
+  template <class P>
+  void Pole(P& p);
+
+private:
+  void NactiBarvy(TStream& s, Integer aVerze);
+  tProjekt* fProjekt;
+  Double fVykopMinZ = -0.1, fVykopMaxZ = 0.1;
+  std::vector<tTrojuhelnikTerenu*> fSerazene;
+  std::unordered_map<Integer, tTrojuhelnikTerenu*> fIndexId;
+  std::vector<std::array<tBod, 3>> fRohy;
+  // The tallest triangle envelope, which bounds the scan of the point location.
+  Double fNejvyssiObalka = 0;
+};
