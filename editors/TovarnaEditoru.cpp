@@ -2,6 +2,7 @@
 
 #include "editors/OblastTiskuForm.h"
 #include "editors/RamecForm.h"
+#include "editors/oBodTerenu.h"
 #include "editors/oKotaVykresu.h"
 #include "editors/oKresleni.h"
 #include "editors/oMerickaPrimka.h"
@@ -29,6 +30,8 @@ std::unique_ptr<iEditorPrvku> tTovarnaVsechEditoru::VytvorEditor(Word aKod) {
     case kpKresleniKruhovyOblouk: return std::make_unique<TKresleniKruhovyObloukForm>();
     case kpKresleniKrivka: return std::make_unique<TKresleniKrivkaForm>();
     case kpSrafovaniSvahu: return std::make_unique<TSrafovaniSvahuForm>();
+    case kpBodTerenu: return std::make_unique<TBodTerenuForm>();
+    case kpUseckaTerenu: return std::make_unique<TUseckaTerenuForm>();
     default: return nullptr;
   }
 }

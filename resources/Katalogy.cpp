@@ -1,6 +1,7 @@
 #include "resources/Katalogy.h"
 
 #include "core/Format.h"
+#include "core/RadkyTextu.h"
 #include "core/Proudy.h"
 #include "core/Zpravy.h"
 #include "platform/Proud.h"
@@ -8,7 +9,6 @@
 
 #include <QFileInfo>
 #include <QLocale>
-#include <QStringDecoder>
 
 int PorovnejNazvyKatalogu(const QString& a, const QString& b) {
   const QLocale lokal;
@@ -23,22 +23,7 @@ QStringList NactiRadkyKatalogu(const QString& aCesta) {
   TFileStream soubor(aCesta, TFileStream::fmOpenRead);
   QByteArray data(static_cast<qsizetype>(soubor.Size()), Qt::Uninitialized);
   soubor.ReadBuffer(data.data(), data.size());
-
-  QString text;
-  if (const auto kodovani = QStringConverter::encodingForData(data)) {
-    QStringDecoder dekoder(*kodovani);
-    text = dekoder.decode(data);
-    if (dekoder.hasError()) throw EReadError(QStringLiteral("Soubor \"%1\" obsahuje neplatné znaky.").arg(aCesta));
-    if (text.startsWith(QChar::ByteOrderMark)) text.remove(0, 1);
-  } else {
-    text = PrevedZ1250(data);
-  }
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(u'\r', u'\n');
-  QStringList radky = text.split(u'\n');
-  // A final line break ends the last line; it does not start another one.
-  if (!radky.isEmpty() && radky.constLast().isEmpty()) radky.removeLast();
-  return radky;
+  return RadkyTextu(data, aCesta);
 }
 
 void NactiSouborKatalogu(const QString& aCesta, const QString& aZprava,

@@ -18,6 +18,7 @@ void FuzzNastaveni(std::span<const uint8_t> aData);
 void FuzzDreviny(std::span<const uint8_t> aData);
 void FuzzSrafyCary(std::span<const uint8_t> aData);
 void FuzzTvary(std::span<const uint8_t> aData);
+void FuzzBodyTerenu(std::span<const uint8_t> aData);
 
 struct tCilFuzz {
   const char* Nazev;  // the target's program is fuzz_<Nazev>, its kept inputs fuzz/regrese/<Nazev>/
@@ -28,4 +29,5 @@ inline constexpr tCilFuzz CileFuzz[] = {
     {"prj", FuzzPrj},           {"textury", FuzzTextury},     {"dxf", FuzzDxf},
     {"rozvrzeni", FuzzRozvrzeni}, {"prj_okna", FuzzPrjOkna},  {"nastaveni", FuzzNastaveni},
     {"dreviny", FuzzDreviny},   {"srafy_cary", FuzzSrafyCary}, {"tvary", FuzzTvary},
+    {"body_terenu", FuzzBodyTerenu},
 };
