@@ -5,7 +5,11 @@
 #include "canvas/DokumentPlatna.h"
 #include "core/Typy.h"
 
+#include <vector>
+
+enum tCastiObrazu : Byte;
 class tCaryKategoriiObj;
+class tMaterial;
 class tCislaRostlin;
 class tCislovaniRostlin;
 class tDrevinyMale;
@@ -36,6 +40,10 @@ public:
   // A plant at x, y is inside a protection zone of one of aPrvky (all elements when
   // nullptr) where it must not be.
   virtual Boolean PorusujeOchrannaPasma(tPrvky* aPrvky, Double x, Double y) = 0;
+  // The surface new paths, junctions and paved areas start with; nullptr for none.
+  virtual const tMaterial* DejMaterialCesty() const { return nullptr; }
+  // Every view redraws from that part of its picture upwards.
+  virtual void VyvolejPrekresleniVsech(tCastiObrazu aOdCasti) {}
 };
 
 // The print layout that holds an element list, as the annotations on it see it.
@@ -58,6 +66,16 @@ public:
   virtual void ZmenilCisloPrvku(Integer aStareId, tObjektTV* aPrvek) = 0;
   // nullptr for a list outside any document.
   virtual iDokumentPrvku* DokumentPrvku() const = 0;
+  // The element of that id, nullptr for none.
+  virtual tObjektTV* NajdiPrvek(Integer aId) const { return nullptr; }
+  // The elements in drawing order.
+  virtual std::vector<tObjektTV*> DejPrvky() const { return {}; }
+  // The nearest element of the code that the document shows, with its squared distance
+  // below aLimit; nullptr for none.
+  virtual tObjektTV* NajdiNejblizsiViditelny(Double x, Double y, Double aLimit, Word aKod,
+                                             Double& aVzdalenost) const {
+    return nullptr;
+  }
 };
 
 // The element document the context draws; nullptr for previews.

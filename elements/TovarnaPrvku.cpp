@@ -1,15 +1,22 @@
 #include "elements/TovarnaPrvku.h"
 
 #include "core/Format.h"
+#include "elements/Cesta.h"
 #include "elements/EditorPrvku.h"
 #include "elements/JednoduchePrvky.h"
+#include "elements/Kamen.h"
 #include "elements/KodyPrvku.h"
 #include "elements/KotaVykresu.h"
+#include "elements/Krizovatka.h"
 #include "elements/MerickaPrimka.h"
 #include "elements/MeritkoVykresu.h"
+#include "elements/Mustek.h"
+#include "elements/Plocha0.h"
 #include "elements/ObjektTV.h"
 #include "elements/PopisovePole.h"
+#include "elements/PrvkySOkrajem.h"
 #include "elements/Rostlina.h"
+#include "elements/Schody.h"
 #include "elements/Severka.h"
 #include "elements/SvahoveSrafy.h"
 #include "elements/VolnyText.h"
@@ -34,6 +41,17 @@ std::unique_ptr<tObjektTV> tTovarnaZakladnichPrvku::Vytvor(SmallInt aKod, iDokum
     case kpKotaVykresu: return std::make_unique<tKotaVykresu>(pr);
     case kpMerickaPrimka: return std::make_unique<tMerickaPrimka>(pr);
     case kpPopisovePole: return std::make_unique<tPopisovePole>(pr);
+    case kpCesta: return std::make_unique<tCesta>(pr);
+    case kpPotok: return std::make_unique<tPotok>(pr);
+    case kpKrizovatka: return std::make_unique<tKrizovatka>(pr);
+    case kpZpevnenaPlocha: return std::make_unique<tZpevnenaPlocha>(pr);
+    case kpJezirko: return std::make_unique<tJezirko>(pr);
+    case kpBazen: return std::make_unique<tBazen>(pr);
+    case kpKasna: return std::make_unique<tKasna>(pr);
+    case kpPiskoviste: return std::make_unique<tPiskoviste>(pr);
+    case kpMustek: return std::make_unique<tMustek>(pr);
+    case kpSchody: return std::make_unique<tSchody>(pr);
+    case kpKamen: return std::make_unique<tKamen>(pr);
     default: return nullptr;
   }
 }

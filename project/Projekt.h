@@ -180,6 +180,7 @@ public:
   void NastavAktivniBod(tObjektTV* aPrvek, SmallInt aCara, Integer aBod) override;
   Boolean TahneSeBod() const override;
   Boolean PorusujeOchrannaPasma(tPrvky* aPrvky, Double x, Double y) override;
+  const tMaterial* DejMaterialCesty() const override { return Cesta_Material.get(); }
   Double OznacilX = 0, OznacilY = 0;
   Integer HledatTextOdPrvku = 0;
   tNajitTextData HledatText;
@@ -211,7 +212,7 @@ public:
   // Brings forward the first window that shows the print layout aRT.
   void PrepniDoOkna_RT(const TObject* aRT);
   // Every window schedules a redraw from aOdCasti up; nothing is drawn at once.
-  void VyvolejPrekresleniVsech(tCastiObrazu aOdCasti);
+  void VyvolejPrekresleniVsech(tCastiObrazu aOdCasti) override;
   // Display switches of the whole project; every window redraws, and the project does
   // not count as changed.
   void ZobrazeniSrafovaniPrepni();

@@ -53,7 +53,7 @@ public:
   tObjektTV* PosledniPrvek() const { return fPolozky.empty() ? nullptr : fPolozky.back(); }
   // The elements in order, without empty places: what a command walks while the list
   // itself may change (the selection while elements are deselected).
-  std::vector<tObjektTV*> DejPrvky() const;
+  std::vector<tObjektTV*> DejPrvky() const override;
 
   // Refuses nullptr with -1; attached maps go below every other element.
   virtual Integer Add(tObjektTV* aPrvek, Boolean PridelitRodice);
@@ -65,7 +65,9 @@ public:
   virtual void Clear();
   // Only when both indexes are valid and differ.
   virtual void Move(Integer aOdkud, Integer aKam);
-  virtual tObjektTV* NajdiPrvek(Integer aId) const;
+  tObjektTV* NajdiPrvek(Integer aId) const override;
+  tObjektTV* NajdiNejblizsiViditelny(Double x, Double y, Double aLimit, Word aKod,
+                                     Double& aVzdalenost) const override;
   void ZmenilCisloPrvku(Integer aStareId, tObjektTV* aPrvek) override;
   virtual void DejRostlinyKPrevodu(tPrevodDrevin& aPrevod);
   virtual void DejExterniTextury(tPouziteExtTextury& aPouzite);

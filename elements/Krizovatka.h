@@ -1,0 +1,51 @@
+// A path junction: a point where path ends within its reach join. Its outline is
+// derived from the joined ends, a rounded fillet between every two neighbouring ends,
+// sorted by the direction from which each end arrives; it never turns.
+#pragma once
+
+#include "core/Soucast.h"
+#include "elements/Lomenice.h"
+#include "elements/PripojenaCesta.h"
+
+class tMaterial;
+class tKomunikace0;
+
+class tKrizovatka : public tLomenice {
+public:
+  explicit tKrizovatka(iDokumentPrvku* pr);
+  ~tKrizovatka() override;
+
+  Double Dosah = 5.0;
+  Double Vyska = 0;
+  tPripojeneCesty Cesty;
+  tSoucast<tMaterial> Material;
+  tSoucast<tSrafovaniVPudoryseObj> Srafovani;
+
+  void Put(TStream& s) const override;
+  void Get(TStream& s) override;
+  std::unique_ptr<tObjektTV> Klonuj() const override;
+  void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
+  // Without ends the distance to the centre; with one the nearer of it and the lines.
+  Double HowFar(Double ax, Double ay) override;
+  tBodCary DejBodCary(SmallInt cara, Integer poradi) const override;
+  Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
+  Integer Param() const override { return prmPevnyUhel | prmBodVlozeni; }
+  // Frees every end and collects the free path ends in reach again.
+  void Changed(tTypZmeny TypZmeny, Double dx, Double dy) override;
+  void Precisluj(const tPrecislovani& aMapa) override;
+  tSrafovaniVPudoryseObj* DejSrafovani() override { return Srafovani.get(); }
+  Double SpocitejPlochu() override { return -tLomenice::SpocitejPlochu(); }
+  void PripravBBox2D() override;
+
+  // Nothing when the end is already joined.
+  void PripojCestu(Integer cislo, Byte kon, tKomunikace0* co, Boolean Propocist);
+  // Clears the way's kr in every case.
+  void OdpojCestu(Integer cislo, Byte kon, tKomunikace0* co, Boolean Propocist);
+  void Propocti();
+
+  template <class P>
+  void Pole(P& p);
+
+private:
+  tKomunikace0* DejCestu(Integer aId) const;
+};
