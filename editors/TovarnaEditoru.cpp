@@ -3,13 +3,16 @@
 #include "editors/OblastTiskuForm.h"
 #include "editors/RamecForm.h"
 #include "editors/oBodTerenu.h"
+#include "editors/oCesty.h"
 #include "editors/oKotaVykresu.h"
 #include "editors/oKresleni.h"
+#include "editors/oLavky.h"
 #include "editors/oMerickaPrimka.h"
 #include "editors/oMeritko.h"
 #include "editors/oPopisovePole.h"
 #include "editors/oSeverka.h"
 #include "editors/oText.h"
+#include "editors/oVodaATeren.h"
 #include "editors/oRostlina.h"
 #include "elements/KodyPrvku.h"
 
@@ -32,6 +35,17 @@ std::unique_ptr<iEditorPrvku> tTovarnaVsechEditoru::VytvorEditor(Word aKod) {
     case kpSrafovaniSvahu: return std::make_unique<TSrafovaniSvahuForm>();
     case kpBodTerenu: return std::make_unique<TBodTerenuForm>();
     case kpUseckaTerenu: return std::make_unique<TUseckaTerenuForm>();
+    case kpCesta: return std::make_unique<TCestaForm>();
+    case kpKrizovatka: return std::make_unique<TKrizovatkaForm>();
+    case kpZpevnenaPlocha: return std::make_unique<TZpevnenaPlochaForm>();
+    case kpMustek: return std::make_unique<TMustekForm>();
+    case kpSchody: return std::make_unique<TSchodyForm>();
+    case kpPiskoviste: return std::make_unique<TPiskovisteForm>();
+    case kpBazen: return std::make_unique<TBazenForm>();
+    case kpKasna: return std::make_unique<TKasnaForm>();
+    case kpPotok: return std::make_unique<TPotokForm>();
+    case kpJezirko: return std::make_unique<TJezirkoForm>();
+    case kpKamen: return std::make_unique<TKamenForm>();
     default: return nullptr;
   }
 }

@@ -27,6 +27,7 @@ public:
   void Get(TStream& s) override;
   std::unique_ptr<tObjektTV> Klonuj() const override;
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
+  void Zobraz_GL(tPlatno& Kde) override;
   Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
   void ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) override;
   // Stepping stones join nothing.
@@ -62,6 +63,7 @@ public:
   void Get(TStream& s) override;
   std::unique_ptr<tObjektTV> Klonuj() const override;
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
+  void Zobraz_GL(tPlatno& Kde) override;
   Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
   Integer Srafy_ProdluzujiciPrvek() const override;
 

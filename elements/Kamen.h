@@ -48,6 +48,7 @@ public:
   void Get(TStream& s) override;
   std::unique_ptr<tObjektTV> Klonuj() const override;
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
+  void Zobraz_GL(tPlatno& Kde) override;
   void VratitVychoziTvar() override;
   Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
   // A change of the shape or the properties drops the derived body.

@@ -25,6 +25,7 @@ public:
   void Get(TStream& s) override;
   std::unique_ptr<tObjektTV> Klonuj() const override;
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
+  void Zobraz_GL(tPlatno& Kde) override;
   // Without ends the distance to the centre; with one the nearer of it and the lines.
   Double HowFar(Double ax, Double ay) override;
   tBodCary DejBodCary(SmallInt cara, Integer poradi) const override;

@@ -53,6 +53,7 @@ public:
   void Get(TStream& s) override;
   std::unique_ptr<tObjektTV> Klonuj() const override;
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
+  void Zobraz_GL(tPlatno& Kde) override;
   void VratitVychoziTvar() override;
   Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
   void PripravBBox2D() override;

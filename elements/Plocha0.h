@@ -76,6 +76,7 @@ public:
   void Get(TStream& s) override;
   std::unique_ptr<tObjektTV> Klonuj() const override;
   Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
+  void Zobraz_GL(tPlatno& Kde) override;
   void DejVlastnostiMulce(QString& aMaterial, Double& Plocha, Double& Objem) override;
   SmallInt DejKategorii() const override { return 41; }
   Boolean SmiPripojit(const tObjektTV& Prvek) const override;
@@ -91,6 +92,7 @@ public:
   void Get(TStream& s) override;
   std::unique_ptr<tObjektTV> Klonuj() const override;
   Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
+  void Zobraz_GL(tPlatno& Kde) override;
   SmallInt DejKategorii() const override { return 19; }
   Boolean SmiPripojit(const tObjektTV& Prvek) const override;
 };

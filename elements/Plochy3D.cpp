@@ -1,0 +1,70 @@
+#include "elements/Plochy3D.h"
+
+#include "canvas/BodoveBuffery.h"
+#include "canvas/Platno.h"
+#include "gl3d/BarvyGl.h"
+#include "gl3d/MaterialGl.h"
+#include "gl3d/PolygonyGl.h"
+#include "gl3d/TexturyGl.h"
+
+#include <GL/gl.h>
+#include <cmath>
+
+Boolean JePruchod(const tPlatno& Kde, Boolean aTeleso) {
+  return aTeleso ? Kde.Co.Contains(zc3D) || Kde.Co.Contains(zcStin) : Kde.Co.Contains(zcPovrch);
+}
+
+tKresleni3D::tKresleni3D(tPlatno& Kde) {
+  NastavRezimBarevGl(Kde, 2, false);
+  glPushMatrix();
+}
+
+tKresleni3D::~tKresleni3D() {
+  glPopMatrix();
+  PovolTexturovani(false);
+}
+
+void PripravMaterial3D(const tPlatno& Kde, const tMaterial& aMaterial, Double dx, Double dy) {
+  if (Kde.Dratene3D_obrysy) return;
+  mglPriprav(aMaterial, Kde);
+  NastavTexturuVodorovne(static_cast<Single>(dx), static_cast<Single>(dy), 1, 0);
+}
+
+namespace {
+tmglDynAxyz_D BufferGl(const tArrayOfBod& aBody, Double aVyska) {
+  tmglDynAxyz_D b;
+  for (const tBod& p : aBody) b.PridejXYZ(p.xx, p.yy, aVyska);
+  return b;
+}
+}  // namespace
+
+void KresliPlochu3D(const tPlatno& Kde, const tArrayOfBod& aObrys, Double aVyska,
+                    const std::vector<const tArrayOfBod*>& aDiry) {
+  if (aObrys.size() < 3) return;
+  const tmglDynAxyz_D obrys = BufferGl(aObrys, aVyska);
+  std::vector<tmglDynAxyz_D> diry;
+  for (const tArrayOfBod* d : aDiry)
+    if (d->size() >= 3) diry.push_back(BufferGl(*d, aVyska));
+  std::vector<const tmglDynAxyz_D*> ukazatele;
+  for (const tmglDynAxyz_D& d : diry) ukazatele.push_back(&d);
+  KresliPolygonTeselaci(Kde, obrys, TVector3f(0, 1, 0), ukazatele, false);
+}
+
+void KresliDesku3D(const tPlatno& Kde, const tArrayOfBod& aObrys, Double aSpodek, Double aVrch) {
+  if (aObrys.size() < 3) return;
+  KresliPlochu3D(Kde, aObrys, aVrch);
+  glBegin(GL_QUADS);
+  const size_t n = aObrys.size();
+  for (size_t i = 0; i < n; ++i) {
+    const tBod& a = aObrys[i];
+    const tBod& b = aObrys[(i + 1) % n];
+    const Double dx = b.xx - a.xx, dy = b.yy - a.yy, d = std::hypot(dx, dy);
+    if (d == 0) continue;
+    glNormal3d(dy / d, 0, dx / d);
+    glVertex3d(a.xx, aSpodek, -a.yy);
+    glVertex3d(b.xx, aSpodek, -b.yy);
+    glVertex3d(b.xx, aVrch, -b.yy);
+    glVertex3d(a.xx, aVrch, -a.yy);
+  }
+  glEnd();
+}

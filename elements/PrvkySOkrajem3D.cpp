@@ -1,0 +1,78 @@
+// Pools, fountains and sandpits in the 3D views: a flat inner surface in a rim ring on
+// the ground (the pool, and the sandpit without walls) in the surface pass, or a walled
+// basin with its inner surface sunk below the wall top in the body and shadow passes.
+#include "canvas/Platno.h"
+#include "elements/Plochy3D.h"
+#include "elements/ProchazeniCar.h"
+#include "elements/PrvkySOkrajem.h"
+#include "elements/TerenVysky.h"
+#include "resources/Material.h"
+
+#include <algorithm>
+
+namespace {
+
+struct tObrysy {
+  tArrayOfBod Vnejsi, Vnitrni;
+};
+
+// Line 0 at the element's place, and the inner edge of the rim.
+tObrysy DejObrysy(const tLomenice& e, const tPlatno& Kde, Double aSirkaOkraje) {
+  tObrysy o;
+  if (e.DejPocetCar() < 1) return o;
+  const tLomenaCara& c = e.DejLomenouCaru(0);
+  for (const auto& [kam, odsazeni] : {std::pair{&o.Vnejsi, 0.0}, {&o.Vnitrni, -aSirkaOkraje}})
+    ProjdiCaru(const_cast<tPlatno*>(&Kde), kam, 0, e.X, e.Y, e.Uhel, c.PocetVrcholu(), c.Vrcholy.data(), c.tCary,
+               odsazeni, false, true, PridejUsekDoBodu);
+  return o;
+}
+
+void PlochaSOkrajem(tPlatno& Kde, const tLomenice& e, Double aSirkaOkraje, const tMaterial& aPlocha,
+                    const tMaterial& aOkraj, Double aVyskaOkraje) {
+  tKresleni3D kresleni(Kde);
+  const tObrysy o = DejObrysy(e, Kde, aSirkaOkraje);
+  PripravMaterial3D(Kde, aPlocha, 1, 0);
+  KresliPlochu3D(Kde, o.Vnitrni, 0);
+  if (aSirkaOkraje <= 0) return;
+  PripravMaterial3D(Kde, aOkraj, 1, 0);
+  KresliPlochu3D(Kde, o.Vnejsi, aVyskaOkraje, {&o.Vnitrni});
+}
+
+// Walls of aSirkaOkraje up to aVrch, the inner surface at aHladina.
+void ZdenaNadrz(tPlatno& Kde, const tLomenice& e, Double aSirkaOkraje, Double aZaklad, Double aVrch, Double aHladina,
+                const tMaterial& aSteny, const tMaterial& aPlocha) {
+  tKresleni3D kresleni(Kde);
+  const tObrysy o = DejObrysy(e, Kde, aSirkaOkraje);
+  PripravMaterial3D(Kde, aSteny, 1, 0);
+  KresliDesku3D(Kde, o.Vnejsi, aZaklad, aVrch);
+  if (aSirkaOkraje > 0) KresliDesku3D(Kde, o.Vnitrni, aHladina, aVrch);
+  PripravMaterial3D(Kde, aPlocha, 1, 0);
+  KresliPlochu3D(Kde, o.Vnitrni, aHladina + 0.001);
+}
+
+Double Zaklad(const tPlatno& Kde, const tPrvekPudorysu& e) { return TerenKontextu(&Kde) ? e.Base : 0; }
+
+}  // namespace
+
+void tBazen::Zobraz_GL(tPlatno& Kde) {
+  if (!JePruchod(Kde, false)) return;
+  PlochaSOkrajem(Kde, *this, SirkaOkraje, *MaterialPlochy, *MaterialOkraje, 0.005);
+}
+
+void tKasna::Zobraz_GL(tPlatno& Kde) {
+  if (!JePruchod(Kde, true)) return;
+  const Double b = Zaklad(Kde, *this);
+  ZdenaNadrz(Kde, *this, SirkaOkraje, b, Vyska + b, Vyska + b - OdKraje, *MaterialSten, *MaterialHladiny);
+}
+
+void tPiskoviste::Zobraz_GL(tPlatno& Kde) {
+  if (Vyska <= 0) {
+    if (JePruchod(Kde, false)) PlochaSOkrajem(Kde, *this, SirkaOkraje, *MaterialPlochy, *MaterialOkraje, 0);
+    return;
+  }
+  if (!JePruchod(Kde, true)) return;
+  const Double b = Zaklad(Kde, *this);
+  // The sand never lies below the walls' foot.
+  ZdenaNadrz(Kde, *this, SirkaOkraje, b, Vyska + b, Vyska + b - std::min(OdKraje, Vyska), *MaterialOkraje,
+             *MaterialPlochy);
+}
