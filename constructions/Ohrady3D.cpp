@@ -94,8 +94,9 @@ void tPlot::Zobraz_GL(tPlatno& Kde) {
       const Double t1 = b1 + Vyska, t2 = b2 + Vyska;
       if (teren && NadTerenem == 0) b1 = b2 = ZemTerenu(Kde);
       glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
-      if (!Kde.Dratene3D_obrysy) GlBarvaBgr(Kde, StandardniPaleta[Barva]);
+      // The fence textures set their own colour; the panel's goes over it.
       TexturaPole(Kde, MaterialPole);
+      if (!Kde.Dratene3D_obrysy) GlBarvaBgr(Kde, StandardniPaleta[Barva]);
       if (MaterialPole != 2) NastavTexturuSvisle(Single(ux), Single(uy), 12, 0);
       const Double sx = p.S.xx + g * ux, sy = p.S.yy + g * uy, ex = p.E.xx - g * ux, ey = p.E.yy - g * uy;
       KresliPolygonF(Kde, {Gl(sx, sy, b1), Gl(sx, sy, t1), Gl(ex, ey, t2), Gl(ex, ey, b2)}, false);

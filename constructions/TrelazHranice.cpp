@@ -107,42 +107,45 @@ Word tTrelaz::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   return kpTrelaz;
 }
 
-void tTrelaz::Zobraz_GL(tPlatno& Kde) {
-  if (!JePruchodTeles(Kde) || DejPocetCar() < 1 || DejLomenouCaru(0).PocetVrcholu() < 2) return;
-  NastavRezimBarevGl(Kde, 2, false);
-  glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
-  mglPriprav(*Material, Kde);
+tTrelaz::tCastiGl tTrelaz::CastiGl(const tPlatno& Kde) const {
+  tCastiGl c;
   std::vector<tBod> vrcholy;
-  const tLomenaCara& l = DejLomenouCaru(0);
-  for (Integer i = 0; i < l.PocetVrcholu(); ++i) vrcholy.push_back(DejAbsBodCary(0, i));
-  tTrCache tr;
-  const auto sloupek = [&](const tBod& P) {
-    if (!VyskaNaTerenu(Kde, P.xx, P.yy, tr, 0)) return;
-    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
-    glDisable(GL_TEXTURE_2D);
-    if (!Kde.Dratene3D_obrysy) GlBarvaBgr(Kde, StandardniPaleta[8]);
-    glPushMatrix();
-    glTranslated(P.xx, tr.Vyska, -P.yy);
-    KresliValec(Kde, 0.03, 0.03, Vyska + 0.05, true, false, 12, 1);
-    glPopMatrix();
-    glPopAttrib();
-  };
+  for (Integer i = 0; i < DejLomenouCaru(0).PocetVrcholu(); ++i) vrcholy.push_back(DejAbsBodCary(0, i));
   PolozCaruNaTeren(Kde, vrcholy, [&](const tKusCary& k) {
     const Double d = std::hypot(k.x2 - k.x1, k.y2 - k.y1);
     if (d <= 0) return;
     const Double ux = (k.x2 - k.x1) / d * 0.031, uy = (k.y2 - k.y1) / d * 0.031;
-    const tBod P{k.x1 + ux, k.y1 + uy}, R{k.x2 - ux, k.y2 - uy};
-    tTrCache t1, t2;
-    if (VyskaNaTerenu(Kde, P.xx, P.yy, t1, 0.01) && VyskaNaTerenu(Kde, R.xx, R.yy, t2, 0.01)) {
-      NastavTexturuSvisle(Single(R.xx - P.xx), Single(R.yy - P.yy), 1, 0);
-      const auto gl = [](const tBod& b, Double h) { return TVector3f{Single(b.xx), Single(h), Single(-b.yy)}; };
-      KresliPolygonF(Kde, {gl(P, t1.Vyska), gl(P, t1.Vyska + Vyska), gl(R, t2.Vyska + Vyska), gl(R, t2.Vyska)}, false);
-    }
-    sloupek({k.x1, k.y1});
+    c.Panely.push_back({tBod{k.x1 + ux, k.y1 + uy}, tBod{k.x2 - ux, k.y2 - uy}});
+    c.Sloupky.push_back({k.x1, k.y1});
   });
-  sloupek(vrcholy.back());
-  glPopAttrib();
+  if (!vrcholy.empty()) c.Sloupky.push_back(vrcholy.back());
+  return c;
+}
+
+void tTrelaz::Zobraz_GL(tPlatno& Kde) {
+  if (!JePruchodTeles(Kde) || DejPocetCar() < 1 || DejLomenouCaru(0).PocetVrcholu() < 2) return;
+  NastavRezimBarevGl(Kde, 2, false);
+  glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
+  const tCastiGl casti = CastiGl(Kde);
+  mglPriprav(*Material, Kde);
+  const auto gl = [](const tBod& b, Double h) { return TVector3f{Single(b.xx), Single(h), Single(-b.yy)}; };
+  for (const auto& [P, R] : casti.Panely) {
+    tTrCache t1, t2;
+    if (!VyskaNaTerenu(Kde, P.xx, P.yy, t1, 0.01) || !VyskaNaTerenu(Kde, R.xx, R.yy, t2, 0.01)) continue;
+    NastavTexturuSvisle(Single(R.xx - P.xx), Single(R.yy - P.yy), 1, 0);
+    KresliPolygonF(Kde, {gl(P, t1.Vyska), gl(P, t1.Vyska + Vyska), gl(R, t2.Vyska + Vyska), gl(R, t2.Vyska)}, false);
+  }
   PovolTexturovani(false);
+  if (!Kde.Dratene3D_obrysy) GlBarvaBgr(Kde, StandardniPaleta[8]);
+  tTrCache tr;
+  for (const tBod& P : casti.Sloupky) {
+    if (!VyskaNaTerenu(Kde, P.xx, P.yy, tr, 0)) continue;
+    glPushMatrix();
+    glTranslated(P.xx, tr.Vyska, -P.yy);
+    KresliValec(Kde, 0.03, 0.03, Vyska + 0.05, true, false, 12, 1);
+    glPopMatrix();
+  }
+  glPopAttrib();
 }
 
 void tTrelaz::ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) {

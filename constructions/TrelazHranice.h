@@ -5,6 +5,9 @@
 #include "core/Soucast.h"
 #include "elements/Lomenice.h"
 
+#include <array>
+#include <vector>
+
 class tMaterial;
 class tSrafovaniVPudoryseObj;
 
@@ -15,6 +18,14 @@ public:
 
   Double Vyska = 2.0;
   tSoucast<tMaterial> Material;
+
+  // What the 3D view shows: panels between the runs' parts, each end 0.031 in, and a
+  // post at the start of every part and at the last vertex.
+  struct tCastiGl {
+    std::vector<std::array<tBod, 2>> Panely;
+    std::vector<tBod> Sloupky;
+  };
+  tCastiGl CastiGl(const tPlatno& Kde) const;
 
   void Put(TStream& s) const override;
   void Get(TStream& s) override;

@@ -3,6 +3,7 @@
 #include "editors/OblastTiskuForm.h"
 #include "editors/RamecForm.h"
 #include "editors/oBodTerenu.h"
+#include "editors/oKonstrukce.h"
 #include "editors/oKotaVykresu.h"
 #include "editors/oKresleni.h"
 #include "editors/oMerickaPrimka.h"
@@ -32,7 +33,7 @@ std::unique_ptr<iEditorPrvku> tTovarnaVsechEditoru::VytvorEditor(Word aKod) {
     case kpSrafovaniSvahu: return std::make_unique<TSrafovaniSvahuForm>();
     case kpBodTerenu: return std::make_unique<TBodTerenuForm>();
     case kpUseckaTerenu: return std::make_unique<TUseckaTerenuForm>();
-    default: return nullptr;
+    default: return VytvorEditorKonstrukce(aKod);
   }
 }
 

@@ -288,3 +288,18 @@ TEST_F(SymbolyKonstrukci, PlanSymbolsDrawTheirRuleOfLines) {
     EXPECT_EQ(Canvas->Useky.size(), c.Car);
   }
 }
+
+TEST(RozmisteniKonstrukci, TrellisOfThreeVerticesHasThreePostsAndPanelsShorterByTheirInsets) {
+  tTrelaz t(nullptr);
+  NastavCaru(t, {{0, 0, 0}, {3, 0, 0}, {3, 4, 0}});
+  tPlatno kde;
+  const tTrelaz::tCastiGl c = t.CastiGl(kde);
+  ASSERT_EQ(c.Sloupky.size(), 3u);
+  EXPECT_EQ(c.Sloupky[1].xx, 3);
+  EXPECT_EQ(c.Sloupky[2].yy, 4);
+  ASSERT_EQ(c.Panely.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    const auto& [P, R] = c.Panely[i];
+    EXPECT_NEAR(std::hypot(R.xx - P.xx, R.yy - P.yy), (i == 0 ? 3 : 4) - 0.062, 1e-12);
+  }
+}
