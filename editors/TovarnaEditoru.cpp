@@ -4,6 +4,7 @@
 #include "editors/RamecForm.h"
 #include "editors/oBodTerenu.h"
 #include "editors/oCesty.h"
+#include "editors/oKonstrukce.h"
 #include "editors/oKotaVykresu.h"
 #include "editors/oKresleni.h"
 #include "editors/oLavky.h"
@@ -46,7 +47,7 @@ std::unique_ptr<iEditorPrvku> tTovarnaVsechEditoru::VytvorEditor(Word aKod) {
     case kpPotok: return std::make_unique<TPotokForm>();
     case kpJezirko: return std::make_unique<TJezirkoForm>();
     case kpKamen: return std::make_unique<TKamenForm>();
-    default: return nullptr;
+    default: return VytvorEditorKonstrukce(aKod);
   }
 }
 

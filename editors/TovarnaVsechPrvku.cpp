@@ -1,5 +1,6 @@
 #include "editors/TovarnaVsechPrvku.h"
 
+#include "constructions/Konstrukce.h"
 #include "elements/ObjektTV.h"
 #include "printing/PrvkyTisku.h"
 #include "terrain3d/PrvkyTerenu.h"
@@ -8,6 +9,7 @@ std::unique_ptr<tObjektTV> tTovarnaVsechPrvku::Vytvor(SmallInt aKod, iDokumentPr
   // The families of the libraries above the elements get their cases before this.
   if (std::unique_ptr<tObjektTV> p = VytvorPrvekTisku(aKod, pr)) return p;
   if (std::unique_ptr<tObjektTV> p = VytvorPrvekTerenu(aKod, pr)) return p;
+  if (std::unique_ptr<tObjektTV> p = VytvorPrvekKonstrukci(aKod, pr)) return p;
   return fZakladni.Vytvor(aKod, pr);
 }
 

@@ -240,7 +240,7 @@ void KresliDesku(const tPlatno& Kde, tBod A, tBod B, tBod C, tBod D, Double Uhel
   if (Strany.StranaBA) svisle(B, A), d.Ctyruhelnik(V3, V4, V8, V7);
 }
 
-void KresliZidku(const tPlatno& Kde, const tZidka& Z, Boolean Texturovat) {
+void KresliZidku(const tPlatno& Kde, const tZidkaGl& Z, Boolean Texturovat) {
   tBod P1 = Z.P1, P2 = Z.P2, P3 = Z.P3, P4 = Z.P4;
   if (Z.Uhel != 0)
     for (tBod* b : {&P1, &P2, &P3, &P4}) OtocBod(b->xx, b->yy, Z.Uhel);

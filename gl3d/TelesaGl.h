@@ -51,7 +51,7 @@ struct tStranyDesky {
 void KresliDesku(const tPlatno& Kde, tBod A, tBod B, tBod C, tBod D, Double Uhel, Double VyskaDA, Double VyskaCB,
                  Double TloustkaDA, Double TloustkaCB, const tStranyDesky& Strany, Boolean Texturovat);
 
-struct tZidka {
+struct tZidkaGl {
   tBod P1, P2, P3, P4;  // ends P4–P1 and P3–P2, long sides P4–P3 and P2–P1
   Double Uhel = 0;
   // The insets describe the slope of the sides over this height; 0 keeps the bottom at 0.
@@ -62,4 +62,4 @@ struct tZidka {
   Boolean StranaA = true, StranaB = true, CeloA = true, CeloB = true, Horni = true;
   Integer BarvaHorni = -1, BarvaBoky = -1, BarvaCela = -1;
 };
-void KresliZidku(const tPlatno& Kde, const tZidka& Z, Boolean Texturovat);
+void KresliZidku(const tPlatno& Kde, const tZidkaGl& Z, Boolean Texturovat);

@@ -227,11 +227,12 @@ TEST_F(AkceHlavnihoOknaTest, MenusToolBarsAndPanelsNameOnlyKnownActions) {
 
 TEST_F(AkceHlavnihoOknaTest, InsertionButtonsOfKindsTheFactoryDoesNotMakeStayDisabled) {
   EXPECT_TRUE(LzeVytvoritPrvek(kpRostlina));
-  EXPECT_FALSE(LzeVytvoritPrvek(kpLavicka));
+  EXPECT_TRUE(LzeVytvoritPrvek(kpLavicka));
+  EXPECT_FALSE(LzeVytvoritPrvek(kpBazen));
   Okno();
-  for (const char* jmeno : {"aDrevina", "aPrvekKresleniUsecka", "aKresleni", "aVlozitKoty", "aVlozitSeverku"})
+  for (const char* jmeno : {"aDrevina", "aPrvekKresleniUsecka", "aKresleni", "aVlozitKoty", "aVlozitSeverku", "aLavicka"})
     EXPECT_TRUE(A(jmeno)->isEnabled()) << jmeno;
-  for (const char* jmeno : {"aLavicka", "aKvetiny", "mZahon", "aDatabankaRostlin"})
+  for (const char* jmeno : {"aKvetiny", "mZahon", "aDatabankaRostlin"})
     EXPECT_FALSE(A(jmeno)->isEnabled()) << jmeno;
 }
 

@@ -101,7 +101,7 @@ TEST_F(GlSnimek, BoxFacesFollowTheirMaskAndStandOnTheTerrain) {
 
 TEST_F(GlSnimek, WallInsetsKeepATopWhenTheyWouldMeet) {
   tPlatno p;
-  tZidka z;
+  tZidkaGl z;
   // Ends along plan y, 0.4 wide; long sides along x.
   z.P4 = {-0.5, 0}, z.P1 = {-0.5, 0.4}, z.P3 = {0.5, 0}, z.P2 = {0.5, 0.4};
   z.Sirka = 0.4, z.OdsazeniA = z.OdsazeniB = 0.3;
@@ -273,7 +273,7 @@ TEST_F(GlSnimek, TexturedSolidsSendNoCallsGlRefuses) {
   KresliKvadr(p, 0, 0, 1, 0, 1, 1, 0, 1, true, 0, 0.5, 0.7, 0, 1, 2, 3, 0, true, 30, false);
   KresliTram(p, 0, 0, 1, 1, 0, 0.2, 0.1, 1, 2, 3, 0, true, true);
   KresliDesku(p, {0, 0}, {1, 0}, {1, 1}, {0, 1}, 10, 0.1, 0.2, 0.05, 0.05, {}, true);
-  tZidka z;
+  tZidkaGl z;
   z.P1 = {0, 0}, z.P2 = {1, 0}, z.P3 = {1, 0.2}, z.P4 = {0, 0.2};
   z.VyskaA = z.VyskaB = 0.5, z.Sirka = 0.2, z.OdsazeniA = 0.02, z.BarvaBoky = 4;
   KresliZidku(p, z, true);

@@ -1,0 +1,121 @@
+// Every construction in one off-screen 3D frame, seen from the south at 60°: each shows
+// where its body stands. The frame is left in the test folder for a look.
+#include "canvas/Platno.h"
+#include "constructions/Hriste.h"
+#include "constructions/Mobiliar.h"
+#include "constructions/ObloukProRostliny.h"
+#include "constructions/Ohrady.h"
+#include "constructions/PodezdenyPlot.h"
+#include "constructions/TrelazHranice.h"
+#include "constructions/ZahradniDoplnky.h"
+#include "gl3d/KontextGl.h"
+#include "gl3d/TexturyCacheGl.h"
+#include "testing/TestSupport.h"
+
+#include <GL/gl.h>
+#include <QImage>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int Pixelu = 40;  // per metre
+constexpr int Sirka = 32 * Pixelu, Vyska = 24 * Pixelu;
+
+void Cara(tLomenice& p, std::vector<tVrchol> v) {
+  const Integer typ = p.DejTypCary(0);
+  p.OdstranCary();
+  p.VytvorCaru(static_cast<Integer>(v.size()), v.data(), typ);
+}
+
+// Something other than the background within a few pixels of where the plan point at
+// the height lands in the frame.
+bool NecoVidet(const QImage& o, double x, double y, double h) {
+  const int px = int(x * Pixelu), py = Vyska - 1 - int((y * std::sin(M_PI / 3) + h * 0.5) * Pixelu);
+  for (int i = -4; i <= 4; ++i)
+    for (int j = -4; j <= 4; ++j) {
+      const QColor c = o.pixelColor(std::clamp(px + i, 0, Sirka - 1), std::clamp(py + j, 0, Vyska - 1));
+      if (!(c.red() == 255 && c.green() == 0 && c.blue() == 255)) return true;
+    }
+  return false;
+}
+
+}  // namespace
+
+TEST(Konstrukce3D, EveryConstructionStandsWhereItIsPlaced) {
+  tObjektOpengl gl(Sirka, Vyska);
+  ASSERT_TRUE(gl.Pripraveno());
+  MglTexturyCache().GenTextures();
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, 32, 0, 24, -100, 100);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glRotated(60, 1, 0, 0);
+  glClearColor(1, 0, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  tPlatno kde;
+  kde.Co = tZobrazitCasti{zc3D, zcPovrch};
+
+  struct tPripad {
+    const char* Nazev;
+    std::unique_ptr<tPrvekPudorysu> Prvek;
+    double x, y, h;  // a point of its body
+  };
+  std::vector<tPripad> pripady;
+  const auto pridej = [&](const char* n, std::unique_ptr<tPrvekPudorysu> p, double x, double y, double px, double py, double h) {
+    p->X = x, p->Y = y;
+    pripady.push_back({n, std::move(p), px, py, h});
+  };
+  pridej("lavicka", std::make_unique<tLavicka>(nullptr), 3, 21, 3, 21, 0.45);
+  pridej("kos", std::make_unique<tKos>(nullptr), 7, 21, 7.2, 21, 0.3);
+  pridej("lampa", std::make_unique<tLampa>(nullptr), 10, 21, 10, 21, 4.3);
+  auto oblouk = std::make_unique<tObloukProRostliny>(nullptr);
+  oblouk->PrumerKrajnichTrubek = 0.1;
+  pridej("oblouk", std::move(oblouk), 14, 21, 14.6, 20.8, 1.0);
+  pridej("kolotoc", std::make_unique<tKolotoc>(nullptr), 19, 20.5, 20.35, 20.5, 0.57);
+  pridej("houpacka", std::make_unique<tHoupacka>(nullptr), 24, 20.5, 24, 21.8, 0.5);
+  pridej("prolezacka", std::make_unique<tProlezacka>(nullptr), 28.5, 20.5, 28.5, 20.5, 1.6);
+  pridej("susak", std::make_unique<tSusak>(nullptr), 3, 15, 3, 15, 0.8);
+  pridej("slunecnik", std::make_unique<tSlunecnik>(nullptr), 8, 15, 8.5, 15, 2.2);
+  pridej("praporek", std::make_unique<tPraporek>(nullptr), 12, 15, 12.2, 15, 1.85);
+  auto plot = std::make_unique<tPodezdenyPlot>(nullptr);
+  Cara(*plot, {{0, 0, 0}, {9, 0, 0}, {9, 4, 0}});
+  pridej("podezdeny plot", std::move(plot), 15, 12, 19.5, 12, 0.15);
+  auto palisada = std::make_unique<tPalisada>(nullptr);
+  Cara(*palisada, {{0, 0, 0}, {4, 0, 0}});
+  palisada->Changed(chVlastnosti, 0, 0);
+  pridej("palisada", std::move(palisada), 1, 9, 3, 9, 0.6);
+  auto plotProsty = std::make_unique<tPlot>(nullptr);
+  Cara(*plotProsty, {{0, 0, 0}, {6.3, 0, 0}});
+  pridej("plot", std::move(plotProsty), 1, 4, 4, 4, 0.6);
+  auto zidka = std::make_unique<tZidka>(nullptr);
+  Cara(*zidka, {{0, 0, 0}, {5, 0, 0}, {7, 3, 0}});
+  pridej("zidka", std::move(zidka), 10, 3, 12, 3, 0.5);
+  auto trelaz = std::make_unique<tTrelaz>(nullptr);
+  Cara(*trelaz, {{0, 0, 0}, {3, 0, 0}});
+  pridej("trelaz", std::move(trelaz), 20, 2, 21.5, 2, 1.0);
+  auto hranice = std::make_unique<tHranice>(nullptr);
+  hranice->BarvaMonitorBgra = 0xFF00FF00u;
+  pridej("hranice", std::move(hranice), 28, 5, 30.5, 5, 0);
+
+  for (auto& p : pripady) p.Prvek->Zobraz_GL(kde);
+  QImage obraz;
+  gl.StahniVysledekRgba(obraz, false);
+  obraz.save(DocasnaSlozkaTestu() + "konstrukce3d.png");
+  if (const QByteArray slozka = qgetenv("TVL_GL_SNIMKY"); !slozka.isEmpty())
+    obraz.save(QString::fromLocal8Bit(slozka) + QStringLiteral("/konstrukce3d.png"));
+  ASSERT_EQ(obraz.width(), Sirka);
+  for (const auto& p : pripady) EXPECT_TRUE(NecoVidet(obraz, p.x, p.y, p.h)) << p.Nazev;
+  EXPECT_FALSE(NecoVidet(obraz, 16, 18, 0)) << "nothing stands there";
+
+  // A boundary without colours draws nothing at all.
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  tHranice bezBarev(nullptr);
+  bezBarev.X = 28, bezBarev.Y = 5;
+  bezBarev.Zobraz_GL(kde);
+  gl.StahniVysledekRgba(obraz, false);
+  EXPECT_FALSE(NecoVidet(obraz, 30.5, 5, 0));
+  MglTexturyCache().DeleteTextures();
+}

@@ -1,0 +1,254 @@
+// What every construction owes the project file: a record that reads back as written,
+// a cut record that fails as a read error, and the older forms read as they were.
+#include "constructions/Hriste.h"
+#include "constructions/Konstrukce.h"
+#include "constructions/Mobiliar.h"
+#include "constructions/ObloukProRostliny.h"
+#include "constructions/Ohrady.h"
+#include "constructions/PodezdenyPlot.h"
+#include "constructions/TrelazHranice.h"
+#include "constructions/ZahradniDoplnky.h"
+#include "core/Barvy.h"
+#include "core/Proudy.h"
+#include "elements/KodyPrvku.h"
+#include "elements/SrafovaniVPudorysu.h"
+#include "elements/tests/AnotaceTestu.h"
+#include "platform/Proud.h"
+#include "platform/Vyjimky.h"
+#include "resources/Material.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct tPripad {
+  Word Kod;
+  // Moves the element away from its defaults, so that each field counts.
+  std::function<void(tObjektTV&)> Zmen;
+};
+
+template <class T>
+T& Jako(tObjektTV& p) {
+  return dynamic_cast<T&>(p);
+}
+
+const tPripad Pripady[] = {
+    {kpLavicka, [](tObjektTV& p) { auto& l = Jako<tLavicka>(p); l.Delka = 3.5, l.Operatko = false, l.OperatkoVrsek = 0.7, l.Srafovani->NastavPlneSrafovani(), l.MaterialNozicky->SetTextInt(3); }},
+    {kpKos, [](tObjektTV& p) { auto& k = Jako<tKos>(p); k.Kulaty = false, k.Delka = 0.7, k.Material->SetBarva(12, 2, 5); }},
+    {kpLampa, [](tObjektTV& p) { auto& l = Jako<tLampa>(p); l.Typ = 0, l.Spodek = false, l.Prumer = 0.4; }},
+    {kpObloukProRostliny, [](tObjektTV& p) { auto& o = Jako<tObloukProRostliny>(p); o.PocetVnitrnichTrubek = 3, o.VyskaOblouku = -0.2, o.MaterialPricek->SetBarva(3, 0, 0); }},
+    {kpKolotoc, [](tObjektTV& p) { auto& k = Jako<tKolotoc>(p); k.PocetStran = 9, k.barva = 30, k.vyska = 0.7; }},
+    {kpHoupacka, [](tObjektTV& p) { Jako<tHoupacka>(p).Delka = 4.5; }},
+    {kpProlezacka, [](tObjektTV& p) { auto& k = Jako<tProlezacka>(p); k.Sirka = 2, k.Vyska = 1.1, k.BarvaBgra = 0xFF102030u; }},
+    {kpSusak, [](tObjektTV& p) { auto& s = Jako<tSusak>(p); s.PocetDratu = 4, s.BarvaDratuBgra = 0xFF405060u, s.VyskaVzper = 0.3; }},
+    {kpSlunecnik, [](tObjektTV& p) { auto& s = Jako<tSlunecnik>(p); s.PocetStran = 12, s.KulatyPodstavec = true, s.SklonStrechy = 30; }},
+    {kpPraporek, [](tObjektTV& p) { auto& f = Jako<tPraporek>(p); f.NadZemi = 0.5, f.SirkaPraporku = 0.9, f.MaterialPraporku->SetBarva(1, 0, 0); }},
+    {kpPodezdenyPlot, [](tObjektTV& p) { auto& f = Jako<tPodezdenyPlot>(p); f.TypPole = 3, f.VyskaOblouku = 0.2, f.SloupkyAzKZemi = true, f.SrafovaniSloupek->NastavPlneSrafovani(); }},
+    {kpTrelaz, [](tObjektTV& p) { auto& t = Jako<tTrelaz>(p); t.Vyska = 1.7, t.Material->SetBarva(2, 7, 15); }},
+    {kpHranice, [](tObjektTV& p) { auto& h = Jako<tHranice>(p); h.Jmeno = QStringLiteral("Zahrádka č. 5"), h.BarvaMonitorBgra = 0x80FF0000u, h.Srafovani->NastavPlneSrafovani(); }},
+    {kpPalisada, [](tObjektTV& p) { auto& a = Jako<tPalisada>(p); a.Vyska2 = 0.6, a.VyskyNadTerenem = false, a.Changed(chVlastnosti, 0, 0); }},
+    {kpPlot, [](tObjektTV& p) { auto& f = Jako<tPlot>(p); f.MaterialPole = 1, f.BarvaSloupku = 9, f.PrevyseniSloupku = 0.1; }},
+    {kpZidka, [](tObjektTV& p) { auto& z = Jako<tZidka>(p); z.VyskaNaKonci = 1.5, z.SklonL = 70, z.Srafovani->NastavPlneSrafovani(); }},
+};
+
+std::vector<uint8_t> Zapis(const tObjektTV& p) {
+  TMemoryStream s;
+  p.Put(s);
+  return s.Data();
+}
+
+// A stream of version aVerze: the base as that version wrote it, then aPole.
+template <class F>
+TMemoryStream StaryZaznam(int32_t aVerze, const tLomenice* aLomenice, F aPole) {
+  TMemoryStream s;
+  ZapisZakladVeVerzi(s, aVerze);
+  if (aLomenice) {
+    TMemoryStream zaklad, cely;
+    aLomenice->tPrvekPudorysu::Put(zaklad);
+    aLomenice->tLomenice::Put(cely);
+    const std::vector<uint8_t> d = cely.Data();
+    s.WriteBuffer(d.data() + zaklad.Data().size(), static_cast<int32_t>(d.size() - zaklad.Data().size()));
+  }
+  aPole(s);
+  TMemoryStream cteni(s.Data());
+  cteni.NastavVerziSouboru(aVerze);
+  return cteni;
+}
+
+// An empty plan hatching as version aVerze wrote it.
+void ZapisPrazdneSrafovani(TMemoryStream& z, int32_t aVerze) {
+  z.WriteValue<uint8_t>(0);
+  if (aVerze >= 6043)
+    z.WriteValue<double>(0);
+  else
+    z.WriteValue<int16_t>(0);
+  z.WriteValue<double>(1);
+  if (aVerze >= 4806) {
+    z.WriteValue<uint8_t>(0);
+    if (aVerze >= 5093)
+      z.WriteValue<uint32_t>(0);
+    else
+      z.WriteValue<uint8_t>(255);
+  }
+  if (aVerze >= 4814) z.WriteValue<uint8_t>(0), ZapisString(z, QString());
+  if (aVerze >= 6011) z.WriteValue<float>(1);
+}
+
+// A built-in texture material, which has kept its form since 3631.
+void ZapisTexturu(TMemoryStream& z, SmallInt aTextura) {
+  tMaterial m;
+  m.SetTextInt(aTextura);
+  m.Put(z);
+}
+
+}  // namespace
+
+TEST(ZaznamyKonstrukci, RecordsReadBackAsWrittenAndCutOnesFailAsReadErrors) {
+  for (const tPripad& pripad : Pripady) {
+    SCOPED_TRACE(pripad.Kod);
+    std::unique_ptr<tObjektTV> p = VytvorPrvekKonstrukci(static_cast<SmallInt>(pripad.Kod), nullptr);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->WhoAmI(nullptr, nullptr), pripad.Kod);
+    const std::vector<uint8_t> vychozi = Zapis(*p);
+    pripad.Zmen(*p);
+    const std::vector<uint8_t> zaznam = Zapis(*p);
+    EXPECT_NE(zaznam, vychozi);
+
+    TMemoryStream s(zaznam);
+    std::unique_ptr<tObjektTV> k = VytvorPrvekKonstrukci(static_cast<SmallInt>(pripad.Kod), nullptr);
+    k->Get(s);
+    EXPECT_EQ(s.Zbyva(), 0);
+    EXPECT_EQ(Zapis(*k), zaznam);
+    EXPECT_EQ(Zapis(*k->Klonuj()), zaznam);
+
+    for (size_t delka = 0; delka < zaznam.size(); ++delka) {
+      TMemoryStream kratky(std::vector<uint8_t>(zaznam.begin(), zaznam.begin() + static_cast<ptrdiff_t>(delka)));
+      std::unique_ptr<tObjektTV> c = VytvorPrvekKonstrukci(static_cast<SmallInt>(pripad.Kod), nullptr);
+      EXPECT_THROW(c->Get(kratky), EReadError) << delka;
+    }
+  }
+}
+
+TEST(ZaznamyKonstrukci, OlderBenchesAndBinsHoldAColourByteAndTheirHatchingComesAtDifferentVersions) {
+  const auto rozmery = [](TMemoryStream& s) {
+    for (const double d : {0.4, 2.0, 0.48}) s.WriteValue<double>(d);
+    s.WriteValue<uint8_t>(1);
+  };
+  const auto material = [](TMemoryStream& s, Byte barva) {
+    tMaterial m;
+    m.SetBarva(barva, 0, 0);
+    m.Put(s);
+  };
+  // A bench of 3631: one colour byte for the seat, the legs in colour 8, no leg sizes.
+  {
+    TMemoryStream s = StaryZaznam(3631, nullptr, [&](TMemoryStream& z) { rozmery(z), z.WriteValue<uint8_t>(20); });
+    tLavicka l(nullptr);
+    l.Get(s);
+    EXPECT_EQ(s.Zbyva(), 0);
+    EXPECT_EQ(l.MaterialSedatko->Typ, tmBarva);
+    EXPECT_EQ(l.MaterialSedatko->Barva1Bgra, MaterialBarvy(20).Barva1Bgra);
+    EXPECT_EQ(l.MaterialNozicky->Barva1Bgra, MaterialBarvy(8).Barva1Bgra);
+    EXPECT_EQ(l.NozickyDelka, 0.03);
+  }
+  // A bin of 3632 too: its size, shape and one colour byte.
+  {
+    TMemoryStream s = StaryZaznam(3632, nullptr, [&](TMemoryStream& z) { rozmery(z), z.WriteValue<uint8_t>(33); });
+    tKos k(nullptr);
+    k.Get(s);
+    EXPECT_EQ(s.Zbyva(), 0);
+    EXPECT_EQ(k.Material->Barva1Bgra, MaterialBarvy(33).Barva1Bgra);
+    EXPECT_NE(k.Srafovani->Typ, 0) << "older bins keep the solid fill";
+  }
+  // At 6082 a bin stores its hatching, a bench not yet.
+  {
+    TMemoryStream s = StaryZaznam(6082, nullptr, [&](TMemoryStream& z) {
+      rozmery(z), material(z, 5), material(z, 6);
+      for (int i = 0; i < 8; ++i) z.WriteValue<double>(0.02);
+    });
+    tLavicka l(nullptr);
+    l.Get(s);
+    EXPECT_EQ(s.Zbyva(), 0);
+    EXPECT_EQ(l.Srafovani->Typ, 0);
+    EXPECT_EQ(l.OperatkoVrsek, 0.02);
+  }
+  {
+    TMemoryStream s = StaryZaznam(6082, nullptr, [&](TMemoryStream& z) { rozmery(z), material(z, 5), ZapisPrazdneSrafovani(z, 6082); });
+    tKos k(nullptr);
+    k.Get(s);
+    EXPECT_EQ(s.Zbyva(), 0);
+    EXPECT_EQ(k.Srafovani->Typ, 0);
+  }
+}
+
+TEST(ZaznamyKonstrukci, OlderFencesWallsAndFramesKeepOrDeriveWhatTheyDidNotStore) {
+  // A low wall before 4851 copies its start height and top to the end.
+  {
+    tZidka vzor(nullptr);
+    TMemoryStream s = StaryZaznam(4850, &vzor, [&](TMemoryStream& z) {
+      z.WriteValue<double>(0.8);
+      for (const double d : {0.3, 80.0, 95.0}) z.WriteValue<double>(d);
+      ZapisTexturu(z, 15), ZapisTexturu(z, 15);
+      ZapisPrazdneSrafovani(z, 4850);
+    });
+    tZidka z(nullptr);
+    z.Get(s);
+    EXPECT_EQ(s.Zbyva(), 0);
+    EXPECT_EQ(z.VyskaNaKonci, 0.8);
+    EXPECT_EQ(z.BaseNaKonci, z.Base);
+    EXPECT_EQ(z.SklonP, 95.0);
+  }
+  // A fence on a base wall before 4111 has posts down to the ground, before 6103 no hatchings.
+  {
+    tPodezdenyPlot vzor(nullptr);
+    TMemoryStream s = StaryZaznam(4110, &vzor, [&](TMemoryStream& z) {
+      z.WriteValue<uint8_t>(1), z.WriteValue<uint8_t>(4);
+      for (int i = 0; i < 4; ++i) ZapisTexturu(z, 7);
+      for (int i = 0; i < 8; ++i) z.WriteValue<double>(0.5);
+      z.WriteValue<uint8_t>(1), z.WriteValue<uint8_t>(0);
+      z.WriteValue<double>(0);
+    });
+    tPodezdenyPlot p(nullptr);
+    p.Get(s);
+    EXPECT_EQ(s.Zbyva(), 0);
+    EXPECT_TRUE(p.SloupkyAzKZemi);
+    EXPECT_EQ(p.SrafovaniSloupek->Typ, 0);
+  }
+  // A climbing frame before 3522 keeps its height and before 4101 its colour; 4101 to
+  // 5071 read a palette colour.
+  for (const int32_t verze : {3521, 4100, 5071}) {
+    SCOPED_TRACE(verze);
+    TMemoryStream s = StaryZaznam(verze, nullptr, [&](TMemoryStream& z) {
+      z.WriteValue<double>(1.0), z.WriteValue<double>(2.0);
+      if (verze >= 3522) z.WriteValue<double>(1.9);
+      if (verze >= 4101) z.WriteValue<uint8_t>(12);
+    });
+    tProlezacka k(nullptr);
+    k.Get(s);
+    EXPECT_EQ(s.Zbyva(), 0);
+    EXPECT_EQ(k.Delka, 1.0);
+    EXPECT_EQ(k.Sirka, 2.0);
+    EXPECT_EQ(k.Vyska, verze >= 3522 ? 1.9 : 1.6);
+    EXPECT_EQ(k.BarvaBgra, StandardniPaletaBgra[verze >= 4101 ? 12 : 4]);
+  }
+  // A trellis before 3370 gets the material scale 15; a seesaw's colour is never stored.
+  {
+    tTrelaz vzor(nullptr);
+    vzor.Material->Meritko = 0;
+    // The material of 3369: a built-in texture without its turn.
+    TMemoryStream s = StaryZaznam(3369, &vzor, [&](TMemoryStream& z) {
+      z.WriteValue<double>(1.5);
+      z.WriteValue<uint8_t>(tmTextInt), z.WriteValue<uint8_t>(0), z.WriteValue<int8_t>(0);
+      z.WriteValue<int16_t>(4), z.WriteValue<int16_t>(0), z.WriteValue<int8_t>(0), z.WriteValue<int8_t>(0);
+    });
+    tTrelaz t(nullptr);
+    t.Get(s);
+    EXPECT_EQ(t.Material->Meritko, 15);
+  }
+  tHoupacka h(nullptr);
+  h.Barva = 9;
+  TMemoryStream s(Zapis(h));
+  tHoupacka k(nullptr);
+  k.Get(s);
+  EXPECT_EQ(k.Barva, 4);
+}

@@ -1,0 +1,200 @@
+#include "editors/oMobiliar.h"
+
+#include "constructions/Hriste.h"
+#include "constructions/Mobiliar.h"
+#include "core/CislaZEditu.h"
+#include "core/Format.h"
+#include "editors/frSrafovani.h"
+#include "elements/SrafovaniVPudorysu.h"
+#include "resources/Material.h"
+#include "widgets/BarevnyVzorek.h"
+#include "widgets/frMaterial.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+constexpr const char* TipNadTerenem =
+    "Zadejte, jak vysoko nad terénem má být prvek zobrazen (např. pro jeho umístění na střešní zahradě apod.)";
+
+}  // namespace
+
+SmallInt OmezPocetStranKolotoce(Integer aPocet) {
+  if (aPocet < 3) return 0;
+  return static_cast<SmallInt>(std::min(aPocet, 100));
+}
+
+// ---- lamp
+
+TLampaForm::TLampaForm(QWidget* aParent) : TKonstrukceForm(QStringLiteral("Lampa, osvětlení"), aParent) {
+  fCisla = {CisloPole<tLampa>(Edit("eVyska", "&Výška:"), &tLampa::Vyska),
+            CisloPole<tLampa>(Edit("ePrumer", "&Průměr:"), &tLampa::Prumer),
+            CisloPole<tLampa>(Edit("eNadTerenem", "Nad terénem:",
+                                   "Zadejte, jak vysoko nad terénem má být prvek zobrazen (např. pro její umístění na "
+                                   "střešní zahradě apod.)"),
+                              &tLampa::NadTerenem)};
+  eTyp = PridejVolby("eTyp", "Typ:", {"uliční", "parková"});
+  eSpodek = Zaskrtavatko("eSpodek", "Kryt patky");
+}
+
+void TLampaForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
+  TVecForm::Nastav(av, aOkno, aNovy);
+  const tSmiseneHodnoty<tLampa> h(*this);
+  if (!h.Prvni()) return;
+  NastavCisla(h, fCisla);
+  VyberVolbu(eTyp, h.Shodne([](auto& p) { return p.Typ; }) ? h.Prvni()->Typ : -1);
+  h.Zaskrtni(eSpodek, [](auto& p) { return p.Spodek; });
+}
+
+void TLampaForm::OKClick() {
+  CtiCisla(fCisla);
+  ZapisKonstrukce<tLampa>(*this, [&](tLampa& p) {
+    ZapisCisla(p, fCisla);
+    if (eTyp->checkedId() >= 0) p.Typ = static_cast<Byte>(eTyp->checkedId());
+    PrevezmiZaskrtnuti(eSpodek, p.Spodek);
+  });
+  UkonciOK();
+}
+
+// ---- bench
+
+TLavickaForm::TLavickaForm(QWidget* aParent) : TKonstrukceForm(QStringLiteral("Lavička"), aParent) {
+  using L = tLavicka;
+  fCisla = {CisloPole<L>(Edit("eVyska", "&Výška:"), &L::Vyska), CisloPole<L>(Edit("eSirka", "&Šířka:"), &L::Sirka),
+            CisloPole<L>(Edit("eDelka", "&Délka:"), &L::Delka),
+            CisloPole<L>(Edit("eNadTerenem", "Nad terénem:", TipNadTerenem), &L::NadTerenem)};
+  eOperatko = Zaskrtavatko("eOperatko", "O&pěrátko");
+  matSedatko = PridejMaterial("matSedatko", "&Materiál...", mSedatko);
+  matNozicky = PridejMaterial("matNozicky", "&Nožičky...", mNozicky);
+  PridejNadpis("Vzdálenost nožiček od kraje:");
+  fCisla.push_back(CisloPole<L>(Edit("eOdsazeniNozicekDelka", "Podélná:"), &L::OdsazeniNozicekDelka));
+  fCisla.push_back(CisloPole<L>(Edit("eOdsazeniNozicekSirka", "Příčná:"), &L::OdsazeniNozicekSirka));
+  PridejNadpis("Rozměry nožiček:");
+  fCisla.push_back(CisloPole<L>(Edit("eNozickyDelka", "Délka:"), &L::NozickyDelka));
+  fCisla.push_back(CisloPole<L>(Edit("eNozickySirka", "Šířka:"), &L::NozickySirka));
+  PridejNadpis("Sedátko:");
+  fCisla.push_back(CisloPole<L>(Edit("eSedatkoTloustka", "Tloušťka:"), &L::SedatkoTloustka));
+  PridejNadpis("Opěrátko:");
+  fCisla.push_back(CisloPole<L>(Edit("eOperatkoTloustka", "Tloušťka:"), &L::OperatkoTloustka));
+  fCisla.push_back(CisloPole<L>(Edit("eOperatkoSpodek", "Spodek:"), &L::OperatkoSpodek));
+  fCisla.push_back(CisloPole<L>(Edit("eOperatkoVrsek", "Vršek:"), &L::OperatkoVrsek));
+  frSrafovani = PridejSrafovani("frSrafovani");
+  fCisla[2].e->setFocus();
+}
+
+void TLavickaForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
+  TVecForm::Nastav(av, aOkno, aNovy);
+  const tSmiseneHodnoty<tLavicka> h(*this);
+  if (!h.Prvni()) return;
+  NastavCisla(h, fCisla);
+  h.Zaskrtni(eOperatko, [](auto& p) { return p.Operatko; });
+  NastavMaterial(h, *mSedatko, matSedatko, [](auto& p) -> const tMaterial& { return *p.MaterialSedatko; });
+  NastavMaterial(h, *mNozicky, matNozicky, [](auto& p) -> const tMaterial& { return *p.MaterialNozicky; });
+  std::vector<const tSrafovaniVPudoryseObj*> s;
+  for (const tLavicka* p : h.Prvky) s.push_back(p->Srafovani.get());
+  NastavSrafovaniRamce(frSrafovani, s);
+}
+
+void TLavickaForm::OKClick() {
+  CtiCisla(fCisla);
+  const Boolean sedatko = PrevezmiMaterial(*mSedatko, matSedatko), nozicky = PrevezmiMaterial(*mNozicky, matNozicky);
+  ZapisKonstrukce<tLavicka>(*this, [&](tLavicka& p) {
+    ZapisCisla(p, fCisla);
+    PrevezmiZaskrtnuti(eOperatko, p.Operatko);
+    if (sedatko) PriradMaterial(*p.MaterialSedatko, *mSedatko);
+    if (nozicky) PriradMaterial(*p.MaterialNozicky, *mNozicky);
+    frSrafovani->ZapisNastaveniDoPrvku(p.Srafovani.get());
+  });
+  UkonciOK();
+}
+
+// ---- seesaw
+
+THoupackaForm::THoupackaForm(QWidget* aParent) : TKonstrukceForm(QStringLiteral("Houpačka"), aParent) {
+  fCisla = {CisloPole<tHoupacka>(Edit("eDelka", "&Délka:"), &tHoupacka::Delka)};
+  eBarva = PridejBarvu("eBarva", "&Barva houpačky");
+  fCisla[0].e->setFocus();
+}
+
+void THoupackaForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
+  TVecForm::Nastav(av, aOkno, aNovy);
+  const tSmiseneHodnoty<tHoupacka> h(*this);
+  if (!h.Prvni()) return;
+  NastavCisla(h, fCisla);
+  if (h.Shodne([](auto& p) { return p.Barva; })) eBarva->NastavBarva(h.Prvni()->Barva);
+}
+
+void THoupackaForm::OKClick() {
+  CtiCisla(fCisla);
+  ZapisKonstrukce<tHoupacka>(*this, [&](tHoupacka& p) {
+    ZapisCisla(p, fCisla);
+    if (eBarva->Barva() != 255) p.Barva = eBarva->Barva();
+  });
+  UkonciOK();
+}
+
+// ---- carousel
+
+TKolotocForm::TKolotocForm(QWidget* aParent) : TKonstrukceForm(QStringLiteral("Kolotoč"), aParent) {
+  ePrumer = Edit("ePrumer", "&Průměr:");
+  eVyska = Edit("eVyska", "&Výška:");
+  ePocetStran = Edit("ePocetStran", "Počet &stran:", "Zadejte 0 pro kulatý kolotoč, nebo číslo větší nebo rovno 3.");
+  fMrizka->addWidget(new QLabel(QStringLiteral("(0 = kulatý)"), pHlavni), fRadek - 1, 2);
+  eBarva = PridejBarvu("eBarva", "&Barva kolotoče");
+  ePrumer->setFocus();
+}
+
+void TKolotocForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
+  TVecForm::Nastav(av, aOkno, aNovy);
+  const tSmiseneHodnoty<tKolotoc> h(*this);
+  if (!h.Prvni()) return;
+  h.Cislo(ePrumer, [](auto& p) { return p.Prumer; });
+  h.Cislo(eVyska, [](auto& p) { return p.vyska; });
+  ePocetStran->setText(h.Shodne([](auto& p) { return p.PocetStran; }) ? QString::number(h.Prvni()->PocetStran) : QString());
+  if (h.Shodne([](auto& p) { return p.barva; })) eBarva->NastavBarva(h.Prvni()->barva);
+}
+
+void TKolotocForm::OKClick() {
+  const Double prumer = DesetinneCisloZEditu(ePrumer);
+  const Double vyska = JeZadano(eVyska) ? DesetinneCisloZEdituSUpravou(eVyska, true) : 0;
+  const SmallInt strany = JeZadano(ePocetStran) ? OmezPocetStranKolotoce(CeleCisloZEditu(ePocetStran, true)) : 0;
+  ZapisKonstrukce<tKolotoc>(*this, [&](tKolotoc& p) {
+    if (JeZadano(ePrumer)) p.Prumer = prumer;
+    if (JeZadano(eVyska)) p.vyska = vyska;
+    if (JeZadano(ePocetStran)) p.PocetStran = strany;
+    if (eBarva->Barva() != 255) p.barva = eBarva->Barva();
+  });
+  UkonciOK();
+}
+
+// ---- climbing frame
+
+TProlezackaForm::TProlezackaForm(QWidget* aParent) : TKonstrukceForm(QStringLiteral("Prolézačka"), aParent) {
+  fCisla = {CisloPole<tProlezacka>(Edit("eSirka", "&Šířka:"), &tProlezacka::Sirka),
+            CisloPole<tProlezacka>(Edit("eDelka", "&Délka:"), &tProlezacka::Delka),
+            CisloPole<tProlezacka>(Edit("eVyska", "&Výška:"), &tProlezacka::Vyska)};
+  eBarva = PridejBarvu("eBarva", "&Barva prolézačky");
+  eBarva->PrepniDoBgra();
+  fCisla[0].e->setFocus();
+}
+
+void TProlezackaForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
+  TVecForm::Nastav(av, aOkno, aNovy);
+  const tSmiseneHodnoty<tProlezacka> h(*this);
+  if (!h.Prvni()) return;
+  NastavCisla(h, fCisla);
+  if (h.Shodne([](auto& p) { return p.BarvaBgra; })) eBarva->NastavBarvaBgra(h.Prvni()->BarvaBgra);
+}
+
+void TProlezackaForm::OKClick() {
+  CtiCisla(fCisla);
+  ZapisKonstrukce<tProlezacka>(*this, [&](tProlezacka& p) {
+    ZapisCisla(p, fCisla);
+    if (eBarva->BarvaBgra() != 0) p.BarvaBgra = eBarva->BarvaBgra();
+  });
+  UkonciOK();
+}

@@ -1,0 +1,176 @@
+// The dialogs of the garden constructions, driven as a user would: limits applied on
+// OK, refused entries that change nothing, and the wall materials a new wall leaves
+// to the next one.
+#include "constructions/Hriste.h"
+#include "constructions/Ohrady.h"
+#include "constructions/ZahradniDoplnky.h"
+#include "editors/TovarnaEditoru.h"
+#include "editors/oMobiliar.h"
+#include "editors/oOhrady.h"
+#include "editors/oZahradniDoplnky.h"
+#include "editors/tests/RostlinyTestu.h"
+#include "elements/KodyPrvku.h"
+#include "elements/tests/AnotaceTestu.h"
+#include "resources/Material.h"
+#include "widgets/frMaterial.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DialogyKonstrukci : public ::testing::Test, public tRostlinyTestu {
+protected:
+  void SetUp() override { ZaznamDialogu().Vymaz(); }
+
+  // The boxes are typed with decimal commas.
+  tCeskeCislo Cesky;
+
+  template <class T>
+  T* Pridej() {
+    auto* p = new T(Projekt);
+    Boolean ok = false;
+    Projekt->PridejPrvek(*Projekt->VsechnyPrvky, std::unique_ptr<tObjektTV>(p), true, ok);
+    Vyber.Add(p, false);
+    return p;
+  }
+
+  // Types the texts into the boxes and clicks OK; the result of the dialog.
+  template <class F>
+  TModalResult Potvrd(F& f, std::vector<std::pair<const char*, QString>> aTexty, Boolean aNovy = false) {
+    f.Nastav(&Vyber, &Okno, aNovy);
+    return Spust(f, [&](QDialog& d) {
+      for (const auto& [jmeno, text] : aTexty) Edit(d, jmeno)->setText(text);
+      KlikniOk(d);
+      if (d.isVisible()) d.reject();
+    });
+  }
+};
+
+}  // namespace
+
+TEST_F(DialogyKonstrukci, EveryConstructionHasItsDialogWithItsCaption) {
+  for (const Word kod : {kpHranice, kpPalisada, kpPlot, kpZidka, kpTrelaz, kpPodezdenyPlot, kpLampa, kpLavicka, kpHoupacka,
+                         kpKolotoc, kpProlezacka, kpSusak, kpSlunecnik, kpPraporek, kpObloukProRostliny}) {
+    SCOPED_TRACE(kod);
+    std::unique_ptr<iEditorPrvku> e = TovarnaVsechEditoru().VytvorEditor(kod);
+    auto* d = dynamic_cast<QDialog*>(e.get());
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->windowTitle(), QString::fromUtf16(NajdiKodPrvku(static_cast<SmallInt>(kod))->TitulekEditoru));
+  }
+}
+
+TEST_F(DialogyKonstrukci, WallSlopesOutside5To135AreRefusedAndChangeNothing) {
+  tZidka* z = Pridej<tZidka>();
+  struct {
+    const char* Text;
+    Boolean Prijato;
+    Double Sklon;
+  } const pripady[] = {{"4", false, 90}, {"136", false, 90}, {"5", true, 5}, {"135", true, 135}, {"", true, 135}};
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.Text);
+    ZaznamDialogu().Vymaz();
+    TZidkaForm f;
+    const TModalResult v = Potvrd(f, {{"eSklonL", QString::fromLatin1(p.Text)}, {"eSirka", QStringLiteral("0,3")}});
+    EXPECT_EQ(v == mrOk, p.Prijato);
+    EXPECT_EQ(z->SklonL, p.Sklon);
+    EXPECT_EQ(z->Sirka, p.Prijato ? 0.3 : 0.2);
+    EXPECT_EQ(ZaznamDialogu().Texty(),
+              p.Prijato ? QStringList{} : QStringList{QStringLiteral("Úhel musí být v rozmezí 5 až 135 stupňů.")});
+    z->Sirka = 0.2;
+  }
+}
+
+TEST_F(DialogyKonstrukci, ANewWallLeavesItsMaterialsToTheNextNewWall) {
+  tZidka* stara = Pridej<tZidka>();
+  {
+    TZidkaForm f;
+    f.Nastav(&Vyber, &Okno, false);
+    f.MaterialZidky->SetTextInt(9);
+    f.MatZidky->Nastav(f.MaterialZidky);
+    EXPECT_EQ(Spust(f, [](QDialog& d) { KlikniOk(d); }), mrOk);
+  }
+  EXPECT_EQ(stara->MaterialZidky->TextInt, 9);
+  EXPECT_NE(Projekt->Zidka_MaterialZidky->TextInt, 9) << "editing an existing wall keeps the defaults";
+
+  Vyber.Clear();
+  tZidka* nova = Pridej<tZidka>();
+  {
+    TZidkaForm f;
+    f.Nastav(&Vyber, &Okno, true);
+    f.MaterialZidky->SetTextInt(11);
+    f.MatZidky->Nastav(f.MaterialZidky);
+    f.MaterialVrsku->SetBarva(5, 0, 0);
+    f.MatVrsku->Nastav(f.MaterialVrsku);
+    EXPECT_EQ(Spust(f, [](QDialog& d) { KlikniOk(d); }), mrOk);
+  }
+  EXPECT_EQ(nova->MaterialZidky->TextInt, 11);
+  const tZidka dalsi(Projekt);
+  EXPECT_EQ(dalsi.MaterialZidky->Typ, tmTextInt);
+  EXPECT_EQ(dalsi.MaterialZidky->TextInt, 11);
+  EXPECT_FALSE(dalsi.MaterialVrsku->JeOdlisny(nova->MaterialVrsku.get()));
+}
+
+TEST_F(DialogyKonstrukci, LimitsApplyToWhatIsFilledIn) {
+  tPlot* plot = Pridej<tPlot>();
+  struct {
+    const char* Prumer;
+    Double Ulozeno;
+  } const sloupky[] = {{"1,5", 1}, {"-0,2", 0}, {"0,08", 0.08}, {"", 0.08}};
+  for (const auto& p : sloupky) {
+    TPlotForm f;
+    EXPECT_EQ(Potvrd(f, {{"ePrumerSloupku", QString::fromLatin1(p.Prumer)}}), mrOk);
+    EXPECT_EQ(plot->PrumerSloupku, p.Ulozeno) << p.Prumer;
+  }
+
+  Vyber.Clear();
+  tSlunecnik* s = Pridej<tSlunecnik>();
+  struct {
+    const char* Jmeno;
+    const char* Text;
+    std::function<Double()> Pole;
+    Double Ulozeno;
+  } const slunecnik[] = {
+      {"ePocetStran", "2", [s] { return Double(s->PocetStran); }, 3},
+      {"ePocetStran", "12", [s] { return Double(s->PocetStran); }, 12},
+      {"eSklonStrechy", "90", [s] { return s->SklonStrechy; }, 85},
+      {"eSklonStrechy", "-5", [s] { return s->SklonStrechy; }, 0},
+      {"ePrumer", "0,05", [s] { return s->Prumer; }, 0.1},
+      {"eVyskaVolanu", "-1", [s] { return s->VyskaVolanu; }, 0},
+  };
+  for (const auto& p : slunecnik) {
+    SCOPED_TRACE(p.Text);
+    TSlunecnikForm f;
+    EXPECT_EQ(Potvrd(f, {{p.Jmeno, QString::fromLatin1(p.Text)}}), mrOk);
+    EXPECT_EQ(p.Pole(), p.Ulozeno);
+  }
+}
+
+TEST_F(DialogyKonstrukci, CarouselSidesAreWholeNumbersLimitedToRoundOr3To100) {
+  tKolotoc* k = Pridej<tKolotoc>();
+  struct {
+    const char* Text;
+    SmallInt Ulozeno;
+  } const pripady[] = {{"1", 0}, {"2", 0}, {"-5", 0}, {"250", 100}, {"3", 3}, {"0", 0}, {"7", 7}};
+  for (const auto& p : pripady) {
+    TKolotocForm f;
+    EXPECT_EQ(Potvrd(f, {{"ePocetStran", QString::fromLatin1(p.Text)}}), mrOk);
+    EXPECT_EQ(k->PocetStran, p.Ulozeno) << p.Text;
+  }
+  TKolotocForm f;
+  EXPECT_EQ(Potvrd(f, {{"ePocetStran", QStringLiteral("6,5")}, {"ePrumer", QStringLiteral("4")}}), mrCancel);
+  EXPECT_EQ(ZaznamDialogu().Texty(), QStringList{QStringLiteral("Hodnota (celé číslo) je chybně zadána.")});
+  EXPECT_EQ(k->PocetStran, 7);
+  EXPECT_EQ(k->Prumer, 3);
+
+  TKolotocForm g;
+  g.Nastav(&Vyber, &Okno, false);
+  EXPECT_EQ(Spust(g,
+                  [&](QDialog& d) {
+                    Edit(d, "eVyska")->setText(QStringLiteral("1/4"));
+                    KlikniOk(d);
+                  }),
+            mrOk);
+  EXPECT_EQ(k->vyska, 0.25);
+  EXPECT_EQ(g.eVyska->text(), QStringLiteral("0,25"));
+}
