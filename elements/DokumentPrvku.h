@@ -10,6 +10,7 @@ class tCislaRostlin;
 class tCislovaniRostlin;
 class tDrevinyMale;
 class tObjektTV;
+class tOznaceniZavlah;
 class tPlatno;
 class tPrvky;
 class tVrstvySeznam;
@@ -36,6 +37,13 @@ public:
   // A plant at x, y is inside a protection zone of one of aPrvky (all elements when
   // nullptr) where it must not be.
   virtual Boolean PorusujeOchrannaPasma(tPrvky* aPrvky, Double x, Double y) = 0;
+  // Which labels irrigation elements show and the colours of their sections.
+  virtual const tOznaceniZavlah& DejOznaceniZavlah() const = 0;
+  // Every window redraws from the unselected elements up: links of pipes changed.
+  virtual void PrekresliOdNevybranych() = 0;
+  // Every element is checked against the protection zones again: a utility line changed
+  // while wrong placements are marked.
+  virtual void ZkontrolujPrvkyVPasmech() = 0;
 };
 
 // The print layout that holds an element list, as the annotations on it see it.
@@ -58,6 +66,16 @@ public:
   virtual void ZmenilCisloPrvku(Integer aStareId, tObjektTV* aPrvek) = 0;
   // nullptr for a list outside any document.
   virtual iDokumentPrvku* DokumentPrvku() const = 0;
+  // What the irrigation links look up in the list: an element by its id (nullptr when
+  // none), the elements by index, and the nearest visible element of a type code whose
+  // HowFar is below aLimit (the first in list order of equally near ones; nullptr none).
+  virtual tObjektTV* NajdiPrvekSeznamu(Integer aId) const { return nullptr; }
+  virtual Integer PocetPrvkuSeznamu() const { return 0; }
+  virtual tObjektTV* PrvekSeznamu(Integer aIndex) const { return nullptr; }
+  virtual tObjektTV* NajdiNejblizsiViditelny(Double x, Double y, Double aLimit, Word aKod,
+                                             Double& aVzdalenost) const {
+    return nullptr;
+  }
 };
 
 // The element document the context draws; nullptr for previews.

@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "elements/EditorPrvku.h"
+#include "elements/IngSite.h"
 #include "elements/JednoduchePrvky.h"
 #include "elements/KodyPrvku.h"
 #include "elements/KotaVykresu.h"
@@ -13,6 +14,9 @@
 #include "elements/Severka.h"
 #include "elements/SvahoveSrafy.h"
 #include "elements/VolnyText.h"
+#include "elements/ZavlahaPostrikovac.h"
+#include "elements/ZavlahaPotrubi.h"
+#include "elements/ZavlahaSpojka.h"
 #include "platform/Vyjimky.h"
 
 namespace {
@@ -34,6 +38,10 @@ std::unique_ptr<tObjektTV> tTovarnaZakladnichPrvku::Vytvor(SmallInt aKod, iDokum
     case kpKotaVykresu: return std::make_unique<tKotaVykresu>(pr);
     case kpMerickaPrimka: return std::make_unique<tMerickaPrimka>(pr);
     case kpPopisovePole: return std::make_unique<tPopisovePole>(pr);
+    case kpIngSite: return std::make_unique<tIngSite>(pr);
+    case kpZavlahaPostrikovac: return std::make_unique<tZavlahaPostrikovac>(pr);
+    case kpZavlahaPotrubi: return std::make_unique<tZavlahaPotrubi>(pr);
+    case kpZavlahaSpojka: return std::make_unique<tZavlahaSpojka>(pr);
     default: return nullptr;
   }
 }
