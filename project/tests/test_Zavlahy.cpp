@@ -13,6 +13,9 @@
 #include "platform/Vyjimky.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
+#include "testing/TestSupport.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -294,4 +297,66 @@ TEST_F(Zavlahy, TheListComesBackWithItsLinksAndCutRecordsAreRefused) {
       EXPECT_THROW(novy->Get(kratky), EReadError) << prvek->WhoAmI(nullptr, nullptr) << " cut at " << delka;
     }
   }
+}
+
+TEST_F(Zavlahy, AnIrrigatedLawnOnThePlan) {
+  tCeskeCislo cesky;
+  Projekt.OznaceniZavlah->PridejBarvuSekce(QStringLiteral("Trávník"), 0xFF2060C0u);
+  Projekt.OznaceniZavlah->PostrikovacSekce = true;
+  Projekt.OznaceniZavlah->PotrubiSekce = true;
+  // A lawn of 12 x 9 m: quarter circles in the corners, half circles on the long sides.
+  const struct {
+    Double x, y, Uhel, Vysec;
+  } postrikovace[] = {{0, 0, 0, 90}, {6, 0, 0, 180}, {12, 0, 90, 90}, {12, 9, 180, 90}, {6, 9, 180, 180}, {0, 9, 270, 90}};
+  for (const auto& p : postrikovace) {
+    auto& s = Pridej<tZavlahaPostrikovac>(p.x, p.y);
+    s.Uhel = p.Uhel * M_PI / 180;
+    s.UhelPostrikovace = p.Vysec;
+    s.Polomer = 6;
+    s.Model = QStringLiteral("AT-S10");
+    s.Sekce = QStringLiteral("Trávník");
+  }
+  tZavlahaSpojka& spojka = Pridej<tZavlahaSpojka>(6, 4.5);
+  const auto potrubi = [&](Double x1, Double y1, Double x2, Double y2) {
+    auto& p = Pridej<tZavlahaPotrubi>(x1, y1);
+    p.OdstranCary();
+    const tVrchol v[2] = {{0, 0, 0}, {x2 - x1, y2 - y1, 0}};
+    p.VytvorCaru(2, v, 0xF003);
+    p.Sekce = QStringLiteral("Trávník");
+    p.Kota.x1 = 1.5;
+    p.Kota.x2 = 2.5;
+    p.Changed(chPresun, 0, 0);
+    return &p;
+  };
+  potrubi(0.3, 0.4, 5.6, 0.3);
+  potrubi(6.4, 0.3, 11.8, 0.2);
+  potrubi(0.2, 8.6, 5.7, 8.7);
+  potrubi(6.3, 8.8, 11.6, 8.6);
+  tZavlahaPotrubi* stred = potrubi(6.1, 0.6, 6.0, 8.5);
+  ASSERT_NE(stred->Propojeni[0], 0);
+  EXPECT_EQ(Odkazy(spojka).size(), 0u) << "a pipe passing over it attaches nothing";
+
+  QImage obraz(640, 520, QImage::Format_ARGB32_Premultiplied);
+  tPlatno platno;
+  platno.PripravProPainter(&obraz, obraz.rect(), true, false);
+  platno.QuickInit(640, 16, -2, 11, 0, 0);
+  platno.Projekt = &Projekt;
+  platno.LimX1 = -2;
+  platno.LimX2 = 14;
+  platno.LimY1 = -2;
+  platno.LimY2 = 11;
+  platno.UniCanvas->BeginDraw();
+  platno.UniCanvas->Clear(0xFFFFFFFFu);
+  for (Integer i = 0; i < Projekt.VsechnyPrvky->GetCount(); ++i) {
+    tObjektTV* p = Projekt.VsechnyPrvky->GetItem(i);
+    p->Zobraz(platno, p->GetX(), p->GetY(), 0);
+  }
+  platno.UniCanvas->EndDraw();
+  obraz.save(DocasnaSlozkaTestu() + "zavlahy.png");
+  // 40 pixels a metre from (-2, 11): the pipe along the bottom edge runs between the
+  // sprinklers' centres, a sprinkler's symbol sits at (0, 0), the middle of the lawn is empty.
+  const auto pixel = [&](Double x, Double y) { return obraz.pixelColor(static_cast<int>((x + 2) * 40), static_cast<int>((11 - y) * 40)); };
+  EXPECT_NE(pixel(3, 0), QColor(Qt::white));
+  EXPECT_NE(pixel(0, 0), QColor(Qt::white));
+  EXPECT_EQ(pixel(3, 4.5), QColor(Qt::white));
 }
