@@ -14,6 +14,7 @@ class tCislaRostlin;
 class tCislovaniRostlin;
 class tDrevinyMale;
 class tObjektTV;
+class tOznaceniZavlah;
 class tPlatno;
 class tPrvky;
 class tVrstvySeznam;
@@ -44,6 +45,13 @@ public:
   virtual const tMaterial* DejMaterialCesty() const { return nullptr; }
   // Every view redraws from that part of its picture upwards.
   virtual void VyvolejPrekresleniVsech(tCastiObrazu aOdCasti) {}
+  // Which labels irrigation elements show and the colours of their sections.
+  virtual const tOznaceniZavlah& DejOznaceniZavlah() const = 0;
+  // Every window redraws from the unselected elements up: links of pipes changed.
+  virtual void PrekresliOdNevybranych() = 0;
+  // Every element is checked against the protection zones again: a utility line changed
+  // while wrong placements are marked.
+  virtual void ZkontrolujPrvkyVPasmech() = 0;
 };
 
 // The print layout that holds an element list, as the annotations on it see it.
@@ -70,8 +78,13 @@ public:
   virtual tObjektTV* NajdiPrvek(Integer aId) const { return nullptr; }
   // The elements in drawing order.
   virtual std::vector<tObjektTV*> DejPrvky() const { return {}; }
+  // What the irrigation links look up in the list: an element by its id (nullptr when
+  // none) and the elements by index.
+  virtual tObjektTV* NajdiPrvekSeznamu(Integer aId) const { return nullptr; }
+  virtual Integer PocetPrvkuSeznamu() const { return 0; }
+  virtual tObjektTV* PrvekSeznamu(Integer aIndex) const { return nullptr; }
   // The nearest element of the code that the document shows, with its squared distance
-  // below aLimit; nullptr for none.
+  // below aLimit (the first in list order of equally near ones); nullptr for none.
   virtual tObjektTV* NajdiNejblizsiViditelny(Double x, Double y, Double aLimit, Word aKod,
                                              Double& aVzdalenost) const {
     return nullptr;

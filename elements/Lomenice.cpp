@@ -36,7 +36,7 @@ tBod tLomenice::NaLokalni(Double ax, Double ay) const {
 
 void tLomenice::Put(TStream& s) const {
   tPrvekPudorysu::Put(s);
-  s.WriteValue<SmallInt>(DejPocetCar());
+  s.WriteValue<SmallInt>(PocetCar());
   for (const tLomenaCara& c : fCary) {
     s.WriteValue<Integer>(c.PocetVrcholu());
     s.WriteValue<Integer>(c.tCary);
@@ -81,7 +81,7 @@ Double tLomenice::HowFarCary(Double ax, Double ay, SmallInt& vCara, Integer& vBo
   const tBod p = NaLokalni(ax, ay);
   tHledaniMinVzdalenosti h;
   h.Init(nullptr, p.xx, p.yy);
-  for (SmallInt i = 0; i < DejPocetCar(); ++i) {
+  for (SmallInt i = 0; i < PocetCar(); ++i) {
     const tLomenaCara& c = fCary[i];
     if (c.PocetVrcholu() <= 1 || (JenEditovatelne && (c.tCary & tcEditovatelnaMaska) == 0)) continue;
     h.AktCara = i;
@@ -94,7 +94,7 @@ Double tLomenice::HowFarCary(Double ax, Double ay, SmallInt& vCara, Integer& vBo
 }
 
 Integer tLomenice::DejPocetBodu(SmallInt cara) const {
-  return cara >= 0 && cara < DejPocetCar() ? fCary[cara].PocetVrcholu() : -1;
+  return cara >= 0 && cara < PocetCar() ? fCary[cara].PocetVrcholu() : -1;
 }
 
 tBodCary tLomenice::DejBodCary(SmallInt cara, Integer poradi) const { return {fCary[cara].Vrcholy[poradi], 0}; }
@@ -118,7 +118,7 @@ void tLomenice::PridejBod(Double nx, Double ny, SmallInt& nCara, Integer& nBod) 
                ? std::hypot(L.xx - konec.xx, L.yy - konec.yy)
                : 1e20;
   };
-  for (SmallInt i = 0; i < DejPocetCar(); ++i) {
+  for (SmallInt i = 0; i < PocetCar(); ++i) {
     const tLomenaCara& cara = fCary[i];
     const Integer n = cara.PocetVrcholu();
     if (Uzavrena(cara.tCary) || (cara.tCary & tcEditovatelna) == 0 || n <= 1) continue;
@@ -193,6 +193,7 @@ void tLomenice::PridejBod(Double nx, Double ny, SmallInt& nCara, Integer& nBod) 
 }
 
 void tLomenice::PridejBod2(Double nx, Double ny, SmallInt ca, Integer bo, Boolean PredNej) {
+  if (ca < 0 || ca >= PocetCar()) return;
   std::vector<tVrchol>& v = fCary[ca].Vrcholy;
   const tBod L = NaLokalni(nx, ny);
   const Boolean jeVrchol = bo >= 0 && bo < static_cast<Integer>(v.size());
@@ -202,6 +203,11 @@ void tLomenice::PridejBod2(Double nx, Double ny, SmallInt ca, Integer bo, Boolea
 }
 
 void tLomenice::OdstranBod(SmallInt Cara, Integer Bod, SmallInt& nCara, Integer& nBod) {
+  // A line a family adds for editing has no vertices of its own to remove.
+  if (Cara < 0 || Cara >= PocetCar()) {
+    nCara = -1;
+    return;
+  }
   std::vector<tVrchol>& v = fCary[Cara].Vrcholy;
   if (Bod < 0 || Bod >= static_cast<Integer>(v.size())) {
     nCara = -1;
@@ -217,6 +223,7 @@ void tLomenice::OdstranBod(SmallInt Cara, Integer Bod, SmallInt& nCara, Integer&
 }
 
 Boolean tLomenice::ZmenilBod(tPlatno* Kde, SmallInt Cara, Integer Bod) {
+  if (Cara < 0 || Cara >= PocetCar()) return false;
   const tLomenaCara& cara = fCary[Cara];
   if ((cara.tCary & tcObrys) == 0) return false;
   Boolean odstranen = false;
@@ -275,7 +282,7 @@ void tLomenice::OpravSmer() {
   if (fCary.empty() || !Uzavrena(fCary[0].tCary)) return;
   if (SpocitejPlochu() >= 0) return;
   iDokumentPrvku* pr = DejProjekt();
-  for (SmallInt i = 0; i < DejPocetCar(); ++i) {
+  for (SmallInt i = 0; i < PocetCar(); ++i) {
     tLomenaCara& c = fCary[i];
     if ((c.tCary & (tcEditovatelna | tcOtocitProtiSmeru)) != (tcEditovatelna | tcOtocitProtiSmeru)) continue;
     std::reverse(c.Vrcholy.begin(), c.Vrcholy.end());
@@ -379,7 +386,7 @@ void tLomenice::PripravObalku() {
 void tLomenice::VykresliSrafy(tPlatno& Kde, Integer CaraMin, Integer CaraMax, const tSrafovaniVPudoryseObj& sr) {
   if (sr.Typ == srNic) return;
   tArrayOfBod body;
-  for (Integer i = std::max(CaraMin, 0); i <= CaraMax && i < DejPocetCar(); ++i) {
+  for (Integer i = std::max(CaraMin, 0); i <= CaraMax && i < PocetCar(); ++i) {
     const tLomenaCara& c = fCary[i];
     ProjdiCaru(&Kde, &body, 0, X, Y, Uhel, c.PocetVrcholu(), c.Vrcholy.data(), c.tCary, 0, false, true,
                PridejUsekDoBodu);

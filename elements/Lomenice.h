@@ -31,7 +31,7 @@ public:
   // The nearest edge: its line and the vertex where it starts.
   Double HowFarCary(Double ax, Double ay, SmallInt& vCara, Integer& vBod, SmallInt iMimo,
                     Boolean JenEditovatelne) override;
-  SmallInt DejPocetCar() const override { return static_cast<SmallInt>(fCary.size()); }
+  SmallInt DejPocetCar() const override { return PocetCar(); }
   // -1 for a line index past the last.
   Integer DejPocetBodu(SmallInt cara) const override;
   tBodCary DejBodCary(SmallInt cara, Integer poradi) const override;
@@ -70,6 +70,9 @@ public:
   // Empties the line; with iZaznam the line itself goes and the later ones move down.
   void OdstranCaru(SmallInt Cara, Boolean iZaznam);
   void OdstranCary() { fCary.clear(); }
+  // The vertex lines themselves, without the lines a family adds for editing (a label
+  // leader), which DejPocetCar counts.
+  SmallInt PocetCar() const { return static_cast<SmallInt>(fCary.size()); }
   const tVrchol* DejUkazatelNaVrcholy(SmallInt Cara) const { return fCary[Cara].Vrcholy.data(); }
   tLomenaCara& DejLomenouCaru(SmallInt Cara) { return fCary[Cara]; }
   const tLomenaCara& DejLomenouCaru(SmallInt Cara) const { return fCary[Cara]; }

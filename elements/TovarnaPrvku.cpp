@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "elements/Cesta.h"
 #include "elements/EditorPrvku.h"
+#include "elements/IngSite.h"
 #include "elements/JednoduchePrvky.h"
 #include "elements/Kamen.h"
 #include "elements/KodyPrvku.h"
@@ -20,6 +21,9 @@
 #include "elements/Severka.h"
 #include "elements/SvahoveSrafy.h"
 #include "elements/VolnyText.h"
+#include "elements/ZavlahaPostrikovac.h"
+#include "elements/ZavlahaPotrubi.h"
+#include "elements/ZavlahaSpojka.h"
 #include "platform/Vyjimky.h"
 
 namespace {
@@ -52,6 +56,10 @@ std::unique_ptr<tObjektTV> tTovarnaZakladnichPrvku::Vytvor(SmallInt aKod, iDokum
     case kpMustek: return std::make_unique<tMustek>(pr);
     case kpSchody: return std::make_unique<tSchody>(pr);
     case kpKamen: return std::make_unique<tKamen>(pr);
+    case kpIngSite: return std::make_unique<tIngSite>(pr);
+    case kpZavlahaPostrikovac: return std::make_unique<tZavlahaPostrikovac>(pr);
+    case kpZavlahaPotrubi: return std::make_unique<tZavlahaPotrubi>(pr);
+    case kpZavlahaSpojka: return std::make_unique<tZavlahaSpojka>(pr);
     default: return nullptr;
   }
 }

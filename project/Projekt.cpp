@@ -15,7 +15,7 @@
 #include "elements/Prichytavani.h"
 #include "elements/Vykres.h"
 #include "project/NastaveniProjektu.h"
-#include "project/PopiskyZavlahy.h"
+#include "elements/PopiskyZavlahy.h"
 #include "project/PrekresleniOkno.h"
 #include "project/PripojeneDxf.h"
 #include "project/VlastnenePrvky.h"

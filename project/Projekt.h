@@ -181,6 +181,12 @@ public:
   Boolean TahneSeBod() const override;
   Boolean PorusujeOchrannaPasma(tPrvky* aPrvky, Double x, Double y) override;
   const tMaterial* DejMaterialCesty() const override { return Cesta_Material.get(); }
+  const tOznaceniZavlah& DejOznaceniZavlah() const override { return *OznaceniZavlah; }
+  void PrekresliOdNevybranych() override;
+  void ZkontrolujPrvkyVPasmech() override;
+  // Adds the section names of the irrigation elements and, when asked, of the section
+  // colours, each once whatever its letter case.
+  void DejNazvySekciZavlah(QStringList& aCil, Boolean aDefinovane) const;
   Double OznacilX = 0, OznacilY = 0;
   Integer HledatTextOdPrvku = 0;
   tNajitTextData HledatText;

@@ -1,11 +1,15 @@
 #include "project/Projekt.h"
 
 #include "elements/ObjektTV.h"
+#include "elements/PopiskyZavlahy.h"
 #include "elements/RezimBarev.h"
 #include "elements/RostlinaOchrannaPasma.h"
 #include "elements/Vykres.h"
 #include "project/Tazeni.h"
 #include "project/VlastnenePrvky.h"
+
+#include <algorithm>
+#include <cmath>
 
 // The project as the document of its elements and drawing contexts.
 
@@ -42,6 +46,39 @@ Boolean tProjekt::PorusujeOchrannaPasma(tPrvky* aPrvky, Double x, Double y) {
   return false;
 }
 
+void tProjekt::PrekresliOdNevybranych() { VyvolejPrekresleniVsech(coPrvkyNevybrane); }
+
+void tProjekt::ZkontrolujPrvkyVPasmech() {
+  if (Vykres->OdlisitChybne) ZkontrolujVsechnyPrvky();
+}
+
 iDokumentPrvku* tPrvky::DokumentPrvku() const { return fProjekt; }
+
+tObjektTV* tPrvky::NajdiNejblizsiViditelny(Double x, Double y, Double aLimit, Word aKod,
+                                           Double& aVzdalenost) const {
+  tObjektTV* nejblizsi = nullptr;
+  Integer index = -1;
+  aVzdalenost = aLimit * 10;
+  const auto zkus = [&](Integer i) {
+    tObjektTV* p = fPolozky[static_cast<size_t>(i)];
+    if (!p || p->WhoAmI(nullptr, nullptr) != aKod) return;
+    if (fProjekt && !p->JeViditelny(fProjekt, nullptr)) return;
+    const Double d = p->HowFar(x, y);
+    // Of equally near ones the earliest in the list, whatever order the index gives.
+    if (d < aLimit && (d < aVzdalenost || (d == aVzdalenost && i < index))) {
+      aVzdalenost = d;
+      index = i;
+      nejblizsi = p;
+    }
+  };
+  std::vector<Integer> kandidati;
+  const Double r = std::sqrt(std::max(aLimit, 0.0));
+  if (aLimit > 0 && std::isfinite(r) && DejKandidaty(x - r, y - r, x + r, y + r, kandidati)) {
+    for (const Integer i : kandidati) zkus(i);
+  } else {
+    for (Integer i = 0; i < GetCount(); ++i) zkus(i);
+  }
+  return nejblizsi;
+}
 
 iRozvrzeniPrvku* tPrvky::DejRozvrzeniPrvku() const { return dynamic_cast<iRozvrzeniPrvku*>(fRozvrzeniTisku); }

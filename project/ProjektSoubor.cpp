@@ -17,7 +17,7 @@
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "project/NastaveniProjektu.h"
-#include "project/PopiskyZavlahy.h"
+#include "elements/PopiskyZavlahy.h"
 #include "project/PripojeneDxf.h"
 #include "project/Projekt.h"
 #include "project/ProjektSouborCizi.h"

@@ -25,6 +25,9 @@ class tPouziteExtTextury;
 class tSeznamKategoriiPrvku;
 class tProstorovyIndex;
 class tPrecislovani;
+class tZavlahySouhrnPostrikovacu;
+class tZavlahySouhrnVsechPotrubi;
+class tZavlahySouhrnVsechSekci;
 
 
 
@@ -66,6 +69,10 @@ public:
   // Only when both indexes are valid and differ.
   virtual void Move(Integer aOdkud, Integer aKam);
   tObjektTV* NajdiPrvek(Integer aId) const override;
+  tObjektTV* NajdiPrvekSeznamu(Integer aId) const override { return NajdiPrvek(aId); }
+  Integer PocetPrvkuSeznamu() const override { return GetCount(); }
+  tObjektTV* PrvekSeznamu(Integer aIndex) const override { return GetItem(aIndex); }
+  // Through the spatial index; visible in the list's project, when it has one.
   tObjektTV* NajdiNejblizsiViditelny(Double x, Double y, Double aLimit, Word aKod,
                                      Double& aVzdalenost) const override;
   void ZmenilCisloPrvku(Integer aStareId, tObjektTV* aPrvek) override;
@@ -109,6 +116,10 @@ public:
   Integer DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru,
                                            Boolean aIgnorovatVelikostPismen) const;
   Double DejCelkovouPlochu() const;
+  // Totals the sprinklers and pipes: aViditelnostPrvku 0 all, 1 the visible ones, 2 those
+  // on the working layer; a list without a project takes all.
+  void SestavSouhrnZavlah(tZavlahySouhrnPostrikovacu& aSouhrnPostrikovacu, tZavlahySouhrnVsechPotrubi& aSouhrnPotrubi,
+                          tZavlahySouhrnVsechSekci& aSouhrnSekci, Integer aViditelnostPrvku) const;
   // The union of the elements' envelopes, each refreshed first; all zero for none.
   tObalka DejObalkuVsech() const;
   // The middle of the box of the positions; (0, 0) for an empty list.

@@ -26,7 +26,8 @@ TEST(TovarnaPrvku, VyrabiNainstalovana) {
   for (const SmallInt kod : {SmallInt{kpRostlina}, SmallInt{kpKresleniUsecka}, SmallInt{kpKresleniKruznice},
                              SmallInt{kpKresleniKrivka}, SmallInt{kpKresleniKruhovyOblouk}, SmallInt{kpSrafovaniSvahu}, SmallInt{kpVolnyText},
                              SmallInt{kpSeverka}, SmallInt{kpMeritko}, SmallInt{kpKotaVykresu}, SmallInt{kpMerickaPrimka},
-                             SmallInt{kpPopisovePole}})
+                             SmallInt{kpPopisovePole}, SmallInt{kpIngSite}, SmallInt{kpZavlahaPostrikovac},
+                             SmallInt{kpZavlahaPotrubi}, SmallInt{kpZavlahaSpojka}})
     EXPECT_EQ(VytvorPrvekDleKodu(kod, nullptr)->WhoAmI(nullptr, nullptr), kod);
   EXPECT_THROW(VytvorPrvekDleKodu(kpLampa, nullptr), Exception);
   NastavTovarnuPrvku(nullptr);

@@ -19,6 +19,7 @@ void FuzzDreviny(std::span<const uint8_t> aData);
 void FuzzSrafyCary(std::span<const uint8_t> aData);
 void FuzzTvary(std::span<const uint8_t> aData);
 void FuzzBodyTerenu(std::span<const uint8_t> aData);
+void FuzzZavlahy(std::span<const uint8_t> aData);
 
 struct tCilFuzz {
   const char* Nazev;  // the target's program is fuzz_<Nazev>, its kept inputs fuzz/regrese/<Nazev>/
@@ -30,4 +31,5 @@ inline constexpr tCilFuzz CileFuzz[] = {
     {"rozvrzeni", FuzzRozvrzeni}, {"prj_okna", FuzzPrjOkna},  {"nastaveni", FuzzNastaveni},
     {"dreviny", FuzzDreviny},   {"srafy_cary", FuzzSrafyCary}, {"tvary", FuzzTvary},
     {"body_terenu", FuzzBodyTerenu},
+    {"zavlahy", FuzzZavlahy},
 };

@@ -4,7 +4,7 @@
 #include "elements/SrafovaniVPudorysu.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
-#include "project/PopiskyZavlahy.h"
+#include "elements/PopiskyZavlahy.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "project/NastaveniProjektu.h"
-#include "project/PopiskyZavlahy.h"
+#include "elements/PopiskyZavlahy.h"
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
 #include "project/VlastnenePrvky.h"

@@ -1,4 +1,4 @@
-#include "project/PopiskyZavlahy.h"
+#include "elements/PopiskyZavlahy.h"
 
 #include "core/Barvy.h"
 #include "core/Proudy.h"
@@ -147,4 +147,11 @@ TAlphaColor tOznaceniZavlah::DejBarvuSekceBgra(const QString& aSekce) const {
 void tOznaceniZavlah::SeradBarvySekci() {
   std::stable_sort(BarvySekci.begin(), BarvySekci.end(),
                    [](const auto& a, const auto& b) { return a->CompareWith(*b) < 0; });
+}
+
+tCaraBgra tOznaceniZavlah::SekceZavlahCara(const QString& aSekce) const {
+  tCaraBgra c;
+  c.Init_Nevim();
+  if (ZobrazitBarvySekci) c.BarvaBgra = DejBarvuSekceBgra(aSekce);
+  return c;
 }

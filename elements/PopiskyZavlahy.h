@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Typy.h"
+#include "resources/CaraBgra.h"
 
 #include <QString>
 
@@ -64,4 +65,7 @@ public:
   // 0 for a section without an entry.
   TAlphaColor DejBarvuSekceBgra(const QString& aSekce) const;
   void SeradBarvySekci();
+  // The style a member of the section is drawn with: nothing set but, while section
+  // colours are shown, the section's colour (0 for a section without one).
+  tCaraBgra SekceZavlahCara(const QString& aSekce) const;
 };

@@ -1,0 +1,362 @@
+// The irrigation network in a project: pipe ends attaching to sprinklers and couplings,
+// the limits of a sprinkler's pattern, the labels, couplings shown by their pipes, and
+// the records read back or refused when cut.
+#include "canvas/Platno.h"
+#include "elements/KodyPrvku.h"
+#include "elements/PopiskyZavlahy.h"
+#include "elements/ZavlahaPostrikovac.h"
+#include "elements/ZavlahaPotrubi.h"
+#include "elements/ZavlahaSpojka.h"
+#include "elements/tests/AnotaceTestu.h"
+#include "elements/tests/ZaznamovePlatno.h"
+#include "platform/Proud.h"
+#include "platform/Vyjimky.h"
+#include "project/Projekt.h"
+#include "project/VlastnenePrvky.h"
+#include "testing/TestSupport.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A drawing context of the project, one unit to a pixel, whose canvas records.
+struct tZaznamovyPohledProjektu {
+  explicit tZaznamovyPohledProjektu(tProjekt& aProjekt) {
+    auto c = std::make_unique<tZaznamovePlatno>(&Platno);
+    Canvas = c.get();
+    Platno.NastavUniCanvas(std::move(c));
+    Platno.Projekt = &aProjekt;
+    Platno.LimX1 = Platno.LimY1 = -1e6;
+    Platno.LimX2 = Platno.LimY2 = 1e6;
+  }
+  tPlatno Platno;
+  tZaznamovePlatno* Canvas;
+};
+
+class Zavlahy : public testing::Test {
+protected:
+  template <class T>
+  T& Pridej(Double x, Double y) {
+    Boolean ok = false;
+    auto* p = static_cast<T*>(Projekt.PridejPrvek(*Projekt.VsechnyPrvky, std::make_unique<T>(&Projekt), true, ok));
+    p->X = x;
+    p->Y = y;
+    p->Changed(chNovy, 0, 0);
+    return *p;
+  }
+  // A straight pipe of the default shape whose first end lies at (x, y).
+  tZavlahaPotrubi& PridejPotrubi(Double x, Double y) { return Pridej<tZavlahaPotrubi>(x, y + 1.5); }
+  static std::vector<std::pair<Integer, Integer>> Odkazy(const tZavlahaNapojovanyPrvek0& p) {
+    std::vector<std::pair<Integer, Integer>> r;
+    for (const tPripojenePotrubi& o : p.Potrubi.Polozky) r.emplace_back(o.Cislo, o.Konec);
+    return r;
+  }
+
+  tProjekt Projekt;
+};
+
+}  // namespace
+
+TEST_F(Zavlahy, APipeEndWithinReachAttachesAtItsNextChangeAndKeepsItsVertex) {
+  const struct {
+    Double Vzdalenost;
+    Boolean Pripojeno;
+  } pripady[] = {{1.2, true}, {1.5, true}, {1.5 + 1e-9, false}};
+  for (const auto& c : pripady) {
+    SCOPED_TRACE(c.Vzdalenost);
+    tZavlahaPostrikovac& s = Pridej<tZavlahaPostrikovac>(0, 0);
+    tZavlahaPotrubi& p = PridejPotrubi(0, c.Vzdalenost);
+    EXPECT_TRUE(s.Potrubi.Polozky.empty()) << "not on creation";
+    EXPECT_EQ(p.Propojeni[0], 0);
+
+    p.Changed(chPresun, 0, 0);
+    if (!c.Pripojeno) {
+      EXPECT_TRUE(s.Potrubi.Polozky.empty());
+      EXPECT_EQ(p.Propojeni[0], 0);
+      EXPECT_DOUBLE_EQ(p.SpocitejDelku(false), 3);
+      Projekt.VsechnyPrvky->Vyjmi(&p);
+      Projekt.VsechnyPrvky->Vyjmi(&s);
+      continue;
+    }
+    EXPECT_EQ(Odkazy(s), (std::vector<std::pair<Integer, Integer>>{{p.IdPrvku(), 0}}));
+    EXPECT_EQ(p.Propojeni[0], s.IdPrvku());
+    EXPECT_EQ(p.Propojeni[1], 0);
+    EXPECT_EQ(p.DejRelSouradniceKonce(0), (tBod{0, -1.5}));
+    // Drawn and measured to the sprinkler's centre.
+    EXPECT_DOUBLE_EQ(p.SpocitejDelku(false), 3 + c.Vzdalenost);
+    Projekt.VsechnyPrvky->Vyjmi(&p);
+    Projekt.VsechnyPrvky->Vyjmi(&s);
+  }
+}
+
+TEST_F(Zavlahy, TheNearerElementWinsTheEarlierSprinklerATieAndASprinklerACoupling) {
+  tZavlahaSpojka& spojkaPred = Pridej<tZavlahaSpojka>(0, 1);
+  tZavlahaPostrikovac& prvni = Pridej<tZavlahaPostrikovac>(-1, 0);
+  tZavlahaPostrikovac& druhy = Pridej<tZavlahaPostrikovac>(1, 0);
+  tZavlahaPotrubi& p = PridejPotrubi(0, 0);
+  p.Changed(chPresun, 0, 0);
+  EXPECT_EQ(p.Propojeni[0], prvni.IdPrvku());
+  EXPECT_TRUE(Odkazy(druhy).empty());
+  EXPECT_TRUE(Odkazy(spojkaPred).empty());
+
+  // A coupling strictly nearer takes the end over and the sprinkler lets it go.
+  spojkaPred.Y = 0.5;
+  p.Changed(chPresun, 0, 0);
+  EXPECT_EQ(p.Propojeni[0], spojkaPred.IdPrvku());
+  EXPECT_TRUE(Odkazy(prvni).empty());
+  EXPECT_EQ(Odkazy(spojkaPred).size(), 1u);
+}
+
+TEST_F(Zavlahy, SprinklersTakeFreeEndsButNeverThoseThatMustNotAttach) {
+  tZavlahaPotrubi& p = PridejPotrubi(0, 0);
+  tZavlahaPostrikovac& s = Pridej<tZavlahaPostrikovac>(5, 5);
+  // Moved onto the free end: the sprinkler attaches it itself.
+  s.X = 0.5;
+  s.Y = 0;
+  s.Changed(chPresun, 0, 0);
+  EXPECT_EQ(p.Propojeni[0], s.IdPrvku());
+  // Another sprinkler nearby does not take an attached end over.
+  tZavlahaPostrikovac& druhy = Pridej<tZavlahaPostrikovac>(0, 0.1);
+  druhy.Changed(chPresun, 0, 0);
+  EXPECT_EQ(p.Propojeni[0], s.IdPrvku());
+
+  p.Neprichytavat[0] = true;
+  p.Changed(chVlastnosti, 0, 0);
+  EXPECT_EQ(p.Propojeni[0], 0);
+  EXPECT_TRUE(Odkazy(s).empty());
+  s.Changed(chPresun, 0, 0);
+  druhy.Changed(chPresun, 0, 0);
+  EXPECT_EQ(p.Propojeni[0], 0);
+  EXPECT_TRUE(Odkazy(s).empty() && Odkazy(druhy).empty());
+
+  // Deleting releases both sides.
+  p.Neprichytavat[0] = false;
+  p.Changed(chVlastnosti, 0, 0);
+  ASSERT_EQ(p.Propojeni[0], druhy.IdPrvku());
+  druhy.Changed(chMazani, 0, 0);
+  EXPECT_EQ(p.Propojeni[0], 0);
+  s.Changed(chPresun, 0, 0);
+  ASSERT_EQ(p.Propojeni[0], s.IdPrvku());
+  p.Changed(chMazani, 0, 0);
+  EXPECT_TRUE(Odkazy(s).empty());
+}
+
+TEST_F(Zavlahy, PastedElementsForgetTheLinksOfTheirOriginals) {
+  tZavlahaPostrikovac& s = Pridej<tZavlahaPostrikovac>(0, 0);
+  tZavlahaPotrubi& p = PridejPotrubi(0, 1);
+  p.Changed(chPresun, 0, 0);
+  ASSERT_EQ(Odkazy(s).size(), 1u);
+
+  auto kopie = s.Klonuj();
+  EXPECT_EQ(Odkazy(static_cast<tZavlahaPostrikovac&>(*kopie)).size(), 1u) << "a copy keeps every stored field";
+  kopie->Changed(chVlozil, 0, 0);
+  EXPECT_TRUE(Odkazy(static_cast<tZavlahaPostrikovac&>(*kopie)).empty());
+
+  // A pasted pipe drops the ids and attaches by distance.
+  Boolean ok = false;
+  auto* vlozena = static_cast<tZavlahaPotrubi*>(Projekt.PridejPrvek(*Projekt.VsechnyPrvky, p.Klonuj(), true, ok));
+  vlozena->Propojeni = {77, 78};
+  vlozena->Changed(chVlozil, 0, 0);
+  EXPECT_EQ(vlozena->Propojeni, (std::array<Integer, 2>{s.IdPrvku(), 0}));
+  EXPECT_EQ(Odkazy(s).size(), 2u);
+}
+
+TEST(ZavlahaPostrikovac, LimitsOfTheTypeHoldTheRadiusAngleAndRectangle) {
+  const struct {
+    Double Od, Do, Polomer, Vysledek;
+  } polomery[] = {{8, 12, 4, 8}, {8, 12, 20, 12}, {10, -1, 4, 10}, {10, -1, 30, 10}, {-1, -1, 4, 4}};
+  for (const auto& c : polomery) {
+    tZavlahaPostrikovac s(nullptr);
+    s.PolomerOd = c.Od;
+    s.PolomerDo = c.Do;
+    s.Polomer = c.Polomer;
+    s.ZkontrolujDataPodleLimitu();
+    EXPECT_EQ(s.Polomer, c.Vysledek) << c.Od << ".." << c.Do << " " << c.Polomer;
+  }
+  const struct {
+    Double Od, Do, Uhel, Vysledek;
+  } uhly[] = {{-1, -1, 725, 5},  {-1, -1, 359, 360}, {-1, -1, 1, 360}, {-1, -1, -30, -30},
+              {20, 360, 725, 20}, {20, 360, -30, 20}, {20, 360, 400, 40}, {20, 360, 359, 360}};
+  for (const auto& c : uhly) {
+    tZavlahaPostrikovac s(nullptr);
+    s.UhelOd = c.Od;
+    s.UhelDo = c.Do;
+    s.UhelPostrikovace = c.Uhel;
+    s.ZkontrolujDataPodleLimitu();
+    EXPECT_EQ(s.UhelPostrikovace, c.Vysledek) << c.Od << ".." << c.Do << " " << c.Uhel;
+  }
+  tZavlahaPostrikovac s(nullptr);
+  s.Sirka = 0;
+  s.Delka = -3;
+  s.ZkontrolujDataPodleLimitu();
+  EXPECT_EQ(s.Sirka, 0.01);
+  EXPECT_EQ(s.Delka, 0.01);
+}
+
+TEST(ZavlahaPostrikovac, HandlesTurnAndSizeThePattern) {
+  tZavlahaPostrikovac s(nullptr);
+  EXPECT_EQ(s.DejPocetBodu(0), 2) << "a full circle: end and middle";
+  s.UhelPostrikovace = 90;
+  EXPECT_EQ(s.DejPocetBodu(0), 3);
+  s.ZmenBodCary(0, 1, {}, {0, 3.456, 0});
+  EXPECT_EQ(s.Polomer, 3.46);
+  s.ZmenBodCary(0, 1, {}, {0, 0.2, 0});
+  EXPECT_EQ(s.Polomer, 1) << "the type's smallest radius";
+  // The start handle turns the sprinkler and leaves angle and radius alone.
+  s.ZmenBodCary(0, 2, {}, {0, 2, 0});
+  EXPECT_NEAR(s.Uhel, M_PI / 2, 1e-12);
+  EXPECT_EQ(s.UhelPostrikovace, 90);
+  EXPECT_EQ(s.HowFar(s.X + 3, s.Y), 9);
+}
+
+TEST_F(Zavlahy, LabelsReadAsTheSettingsSay) {
+  tCeskeCislo cesky;
+  tOznaceniZavlah& o = *Projekt.OznaceniZavlah;
+  o.PotrubiSekce = o.PotrubiPrumer = o.PotrubiDelka = true;
+  tZavlahaPotrubi& p = PridejPotrubi(0, 0);
+  p.Sekce = QStringLiteral("A");
+  EXPECT_EQ(p.DejTextPopisku(o), QStringLiteral("A: 0,75\", 3,0 m"));
+  p.PrumerPotrubi = 0;
+  EXPECT_EQ(p.DejTextPopisku(o), QStringLiteral("A: 3,0 m"));
+
+  tZavlahaPostrikovac& s = Pridej<tZavlahaPostrikovac>(10, 10);
+  s.Model = QStringLiteral("R-4");
+  o.PostrikovacSekce = o.PostrikovacUhel = o.PostrikovacPrutok = true;
+  s.UhelPostrikovace = 180;
+  EXPECT_EQ(s.DejTextPopisku(o), QStringLiteral("R-4, 180°")) << "no flow given, no section";
+  s.Prutok = 0.5;
+  s.Typ = tpPostrikovacObdelnik;
+  s.Sekce = QStringLiteral("B");
+  EXPECT_EQ(s.DejTextPopisku(o), QStringLiteral("B: R-4, 0,5 m3/h")) << "a rectangle has no angle";
+}
+
+TEST_F(Zavlahy, ALabelIsDrawnOnlyWhenItsFontIsMoreThanAPixelHigh) {
+  tZaznamovyPohledProjektu pohled(Projekt);
+  tZavlahaPotrubi& p = PridejPotrubi(0, 0);
+  Projekt.OznaceniZavlah->VelikostPisma = 0.7;
+  p.Zobraz(pohled.Platno, p.X, p.Y, 0);
+  EXPECT_TRUE(pohled.Canvas->Texty.empty());
+  Projekt.OznaceniZavlah->VelikostPisma = 2;
+  p.Zobraz(pohled.Platno, p.X, p.Y, 0);
+  ASSERT_EQ(pohled.Canvas->Texty.size(), 1u);
+  // At the end of the leader from the first vertex.
+  EXPECT_EQ(pohled.Canvas->Texty[0].x, 2);
+  EXPECT_EQ(pohled.Canvas->Texty[0].y, 2);
+}
+
+TEST_F(Zavlahy, ACouplingShowsByTheNumberOfItsPipes) {
+  tZaznamovyPohledProjektu pohled(Projekt);
+  const struct {
+    int Potrubi;
+    Boolean Zvyraznit, Vybrana, Kreslena;
+  } pripady[] = {{0, false, false, true}, {1, false, false, true}, {2, true, false, true}, {2, false, false, false},
+                 {3, true, false, false}, {3, true, true, true}};
+  for (const auto& c : pripady) {
+    tZavlahaSpojka s(&Projekt);
+    for (int i = 0; i < c.Potrubi; ++i) s.Potrubi.Polozky.push_back({100 + i, 0});
+    s.Zvyraznit2Potrubi = c.Zvyraznit;
+    s.Sel = c.Vybrana;
+    pohled.Canvas->Useky.clear();
+    s.Zobraz(pohled.Platno, 0, 0, 0);
+    EXPECT_EQ(!pohled.Canvas->Useky.empty(), c.Kreslena) << c.Potrubi << c.Zvyraznit << c.Vybrana;
+  }
+}
+
+TEST_F(Zavlahy, TheListComesBackWithItsLinksAndCutRecordsAreRefused) {
+  tZavlahaPostrikovac& s = Pridej<tZavlahaPostrikovac>(0, 0);
+  s.Sekce = QStringLiteral("Trávník");
+  s.Kota.par = 3;
+  tZavlahaSpojka& k = Pridej<tZavlahaSpojka>(0, 4.2);
+  k.Sekce = QStringLiteral("Záhon");
+  tZavlahaPotrubi& p = PridejPotrubi(0, 1);
+  p.Changed(chPresun, 0, 0);
+  ASSERT_EQ(p.Propojeni, (std::array<Integer, 2>{s.IdPrvku(), k.IdPrvku()}));
+  p.Neprichytavat[1] = true;
+
+  TMemoryStream m1;
+  Projekt.VsechnyPrvky->Put(m1, true);
+  m1.SetPosition(0);
+  tVlastnenePrvky kopie(&Projekt);
+  kopie.Get(m1);
+  TMemoryStream m2;
+  kopie.Put(m2, true);
+  EXPECT_EQ(m2.Data(), m1.Data());
+  const auto& s2 = dynamic_cast<const tZavlahaPostrikovac&>(*kopie.GetItem(0));
+  EXPECT_EQ(Odkazy(s2), Odkazy(s));
+  EXPECT_EQ(s2.Sekce, s.Sekce);
+
+  for (tObjektTV* prvek : {static_cast<tObjektTV*>(&s), static_cast<tObjektTV*>(&k), static_cast<tObjektTV*>(&p)}) {
+    TMemoryStream cely;
+    prvek->Put(cely);
+    const std::vector<uint8_t> data = cely.Data();
+    for (size_t delka = 0; delka < data.size(); ++delka) {
+      TMemoryStream kratky(std::vector<uint8_t>(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(delka)));
+      auto novy = prvek->Klonuj();
+      EXPECT_THROW(novy->Get(kratky), EReadError) << prvek->WhoAmI(nullptr, nullptr) << " cut at " << delka;
+    }
+  }
+}
+
+TEST_F(Zavlahy, AnIrrigatedLawnOnThePlan) {
+  tCeskeCislo cesky;
+  Projekt.OznaceniZavlah->PridejBarvuSekce(QStringLiteral("Trávník"), 0xFF2060C0u);
+  Projekt.OznaceniZavlah->PostrikovacSekce = true;
+  Projekt.OznaceniZavlah->PotrubiSekce = true;
+  // A lawn of 12 x 9 m: quarter circles in the corners, half circles on the long sides.
+  const struct {
+    Double x, y, Uhel, Vysec;
+  } postrikovace[] = {{0, 0, 0, 90}, {6, 0, 0, 180}, {12, 0, 90, 90}, {12, 9, 180, 90}, {6, 9, 180, 180}, {0, 9, 270, 90}};
+  for (const auto& p : postrikovace) {
+    auto& s = Pridej<tZavlahaPostrikovac>(p.x, p.y);
+    s.Uhel = p.Uhel * M_PI / 180;
+    s.UhelPostrikovace = p.Vysec;
+    s.Polomer = 6;
+    s.Model = QStringLiteral("AT-S10");
+    s.Sekce = QStringLiteral("Trávník");
+  }
+  tZavlahaSpojka& spojka = Pridej<tZavlahaSpojka>(6, 4.5);
+  const auto potrubi = [&](Double x1, Double y1, Double x2, Double y2) {
+    auto& p = Pridej<tZavlahaPotrubi>(x1, y1);
+    p.OdstranCary();
+    const tVrchol v[2] = {{0, 0, 0}, {x2 - x1, y2 - y1, 0}};
+    p.VytvorCaru(2, v, 0xF003);
+    p.Sekce = QStringLiteral("Trávník");
+    p.Kota.x1 = 1.5;
+    p.Kota.x2 = 2.5;
+    p.Changed(chPresun, 0, 0);
+    return &p;
+  };
+  potrubi(0.3, 0.4, 5.6, 0.3);
+  potrubi(6.4, 0.3, 11.8, 0.2);
+  potrubi(0.2, 8.6, 5.7, 8.7);
+  potrubi(6.3, 8.8, 11.6, 8.6);
+  tZavlahaPotrubi* stred = potrubi(6.1, 0.6, 6.0, 8.5);
+  ASSERT_NE(stred->Propojeni[0], 0);
+  EXPECT_EQ(Odkazy(spojka).size(), 0u) << "a pipe passing over it attaches nothing";
+
+  QImage obraz(640, 520, QImage::Format_ARGB32_Premultiplied);
+  tPlatno platno;
+  platno.PripravProPainter(&obraz, obraz.rect(), true, false);
+  platno.QuickInit(640, 16, -2, 11, 0, 0);
+  platno.Projekt = &Projekt;
+  platno.LimX1 = -2;
+  platno.LimX2 = 14;
+  platno.LimY1 = -2;
+  platno.LimY2 = 11;
+  platno.UniCanvas->BeginDraw();
+  platno.UniCanvas->Clear(0xFFFFFFFFu);
+  for (Integer i = 0; i < Projekt.VsechnyPrvky->GetCount(); ++i) {
+    tObjektTV* p = Projekt.VsechnyPrvky->GetItem(i);
+    p->Zobraz(platno, p->GetX(), p->GetY(), 0);
+  }
+  platno.UniCanvas->EndDraw();
+  obraz.save(DocasnaSlozkaTestu() + "zavlahy.png");
+  // 40 pixels a metre from (-2, 11): the pipe along the bottom edge runs between the
+  // sprinklers' centres, a sprinkler's symbol sits at (0, 0), the middle of the lawn is empty.
+  const auto pixel = [&](Double x, Double y) { return obraz.pixelColor(static_cast<int>((x + 2) * 40), static_cast<int>((11 - y) * 40)); };
+  EXPECT_NE(pixel(3, 0), QColor(Qt::white));
+  EXPECT_NE(pixel(0, 0), QColor(Qt::white));
+  EXPECT_EQ(pixel(3, 4.5), QColor(Qt::white));
+}
