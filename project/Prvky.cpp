@@ -406,12 +406,6 @@ Boolean tPrvky::NAJDINEJBLIZSIWHO(Double x, Double y, Double aLimit, Word aKod, 
   return nasel;
 }
 
-tObjektTV* tPrvky::NajdiNejblizsiViditelny(Double x, Double y, Double aLimit, Word aKod,
-                                           Double& aVzdalenost) const {
-  Integer i = -1;
-  return NAJDINEJBLIZSIWHO(x, y, aLimit, aKod, 0, fProjekt, i, aVzdalenost) ? GetItem(i) : nullptr;
-}
-
 Boolean tPrvky::NAJDINEJBLIZSISUB(Double x, Double y, Double aLimit, Integer aStart, Integer& aIndex,
                                   SmallInt& aCara, Integer& aBod, Boolean JenEditovatelne) const {
   Double nejlepsi = aLimit * 10;
