@@ -19,6 +19,21 @@ public:
 // ignoring any failure of the log itself.
 void ZpracujNezachycenouVyjimku(std::exception_ptr aVyjimka);
 
+// A slot that reports its own failures. Qt's widget library is built without exception
+// support: an exception unwinding through a button's click skips the clean-up of the
+// frames it passes, which leaks what they hold. Slots that fail often (a wrong number in
+// a dialog's box) catch at their own edge.
+template <class F>
+auto SHlasenimChyb(F aSlot) {
+  return [aSlot = std::move(aSlot)] {
+    try {
+      aSlot();
+    } catch (...) {
+      ZpracujNezachycenouVyjimku(std::current_exception());
+    }
+  };
+}
+
 // The message log lives with the program's folders; its owner hooks it in here.
 using tZapisDoHlaseni = void (*)(const QString& aText);
 void NastavZapisDoHlaseni(tZapisDoHlaseni aZapis);
