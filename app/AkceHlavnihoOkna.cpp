@@ -6,6 +6,7 @@
 #include "app/PosilaniPrikazu.h"
 #include "app/VkladaniAkce.h"
 #include "core/Zpravy.h"
+#include "platform/Aplikace.h"
 #include "resources/Material.h"
 #include "widgets/MaterialVyberForm.h"
 
@@ -71,7 +72,8 @@ void tAkceHlavnihoOkna::VytvorAkci(const tRadekAkce& aRadek, const tSkupinaAkci&
   fHlavni.addAction(a);
   fHlavni.PridejAkci(a);
   if (aRadek.Druh != tDruhAkce::Zadna)
-    connect(a, &QAction::triggered, this, [this, a, &aRadek](bool aZaskrtnuto) { Spust(*a, aRadek, aZaskrtnuto); });
+    connect(a, &QAction::triggered, this,
+            SHlasenimChyb([this, a, &aRadek](bool aZaskrtnuto) { Spust(*a, aRadek, aZaskrtnuto); }));
 }
 
 void tAkceHlavnihoOkna::NastavDostupnostVkladani(const std::function<Boolean(SmallInt)>& aLzeVytvorit) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <concepts>
 #include <exception>
 
 // Installs Qt's Czech translations once (Debian's qt6-translations-l10n); without them
@@ -18,6 +19,22 @@ public:
 // Drops the silent abort; shows anything else and appends it to the message log,
 // ignoring any failure of the log itself.
 void ZpracujNezachycenouVyjimku(std::exception_ptr aVyjimka);
+
+// A slot that reports its own failures. Qt's GUI libraries are built without exception
+// support: an exception unwinding through a click or an action skips the clean-up of the
+// frames it passes, which leaks what they hold. Slots that fail often (a wrong number in a
+// dialog's box, a command that stops) catch at their own edge.
+template <class F>
+auto SHlasenimChyb(F aSlot) {
+  // Callable with just the arguments the slot takes, so that Qt finds how many to pass.
+  return [aSlot = std::move(aSlot)](auto... aArgumenty) requires std::invocable<const F&, decltype(aArgumenty)...> {
+    try {
+      aSlot(aArgumenty...);
+    } catch (...) {
+      ZpracujNezachycenouVyjimku(std::current_exception());
+    }
+  };
+}
 
 // The message log lives with the program's folders; its owner hooks it in here.
 using tZapisDoHlaseni = void (*)(const QString& aText);

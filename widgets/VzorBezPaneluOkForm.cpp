@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/Zpravy.h"
+#include "platform/Aplikace.h"
 
 TVzorBezPaneluOkForm::TVzorBezPaneluOkForm(QWidget* aParent) : QDialog(aParent) {
   pHlavni = new QWidget(this);
@@ -35,8 +36,8 @@ TVzorBezPaneluOkForm::TVzorBezPaneluOkForm(QWidget* aParent) : QDialog(aParent) 
   hlavni->addWidget(pHlavni, 1);
   hlavni->addWidget(pDolni);
 
-  connect(btnOk, &QPushButton::clicked, this, [this] { aOkExecute(); });
-  connect(btnStorno, &QPushButton::clicked, this, [this] { aStornoExecute(); });
+  connect(btnOk, &QPushButton::clicked, this, SHlasenimChyb([this] { aOkExecute(); }));
+  connect(btnStorno, &QPushButton::clicked, this, SHlasenimChyb([this] { aStornoExecute(); }));
 }
 
 TVzorBezPaneluOkForm::~TVzorBezPaneluOkForm() {
