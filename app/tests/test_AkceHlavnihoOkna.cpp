@@ -228,7 +228,7 @@ TEST_F(AkceHlavnihoOknaTest, MenusToolBarsAndPanelsNameOnlyKnownActions) {
 TEST_F(AkceHlavnihoOknaTest, InsertionButtonsOfKindsTheFactoryDoesNotMakeStayDisabled) {
   EXPECT_TRUE(LzeVytvoritPrvek(kpRostlina));
   EXPECT_TRUE(LzeVytvoritPrvek(kpLavicka));
-  EXPECT_FALSE(LzeVytvoritPrvek(kpBazen));
+  EXPECT_FALSE(LzeVytvoritPrvek(kpKvetina));
   Okno();
   for (const char* jmeno : {"aDrevina", "aPrvekKresleniUsecka", "aKresleni", "aVlozitKoty", "aVlozitSeverku", "aLavicka"})
     EXPECT_TRUE(A(jmeno)->isEnabled()) << jmeno;
