@@ -6,6 +6,8 @@
 #include "elements/ZavlahaPotrubi.h"
 #include "platform/Proud.h"
 
+#include <algorithm>
+
 namespace {
 // A link in the stream: the pipe id and the end.
 constexpr int64_t VelikostOdkazu = 4 + 1;
@@ -55,6 +57,13 @@ void tZavlahaNapojovanyPrvek0::Get(TStream& s) {
 void tZavlahaNapojovanyPrvek0::Precisluj(const tPrecislovani& aMapa) {
   tPrvekPudorysu::Precisluj(aMapa);
   for (tPripojenePotrubi& p : Potrubi.Polozky) p.Cislo = aMapa.Nove(p.Cislo);
+}
+
+void tZavlahaNapojovanyPrvek0::PripravBBox2D() {
+  const Single r = static_cast<Single>(std::max(DejDosahKresleni(), 0.5));
+  const Single x = static_cast<Single>(X), y = static_cast<Single>(Y);
+  BBox2D = {x - r, y - r, x + r, y + r};
+  BBox2DState = bbsReady;
 }
 
 void tZavlahaNapojovanyPrvek0::PripojPotrubi(Integer Cislo, int8_t Konec, tObjektTV* co, Boolean Propocist) {

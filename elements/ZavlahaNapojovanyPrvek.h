@@ -50,6 +50,10 @@ public:
   void Get(TStream& s) override;
   void Changed(tTypZmeny TypZmeny, Double dx, Double dy) override;
   void Precisluj(const tPrecislovani& aMapa) override;
+  // The box of what it draws about its position, so that the spatial index finds it.
+  void PripravBBox2D() override;
+  // How far its drawing reaches from the position.
+  virtual Double DejDosahKresleni() const { return Dosah; }
 
   // Adds the link unless it is there; a pipe given learns its end's element either way.
   void PripojPotrubi(Integer Cislo, int8_t Konec, tObjektTV* co, Boolean Propocist);

@@ -68,6 +68,11 @@ void tZavlahaPostrikovac::Get(TStream& s) {
 
 std::unique_ptr<tObjektTV> tZavlahaPostrikovac::Klonuj() const { return std::make_unique<tZavlahaPostrikovac>(*this); }
 
+Double tZavlahaPostrikovac::DejDosahKresleni() const {
+  const Double vzor = Typ == tpPostrikovacObdelnik ? std::hypot(Sirka, Delka) / 2 : 1.2 * Polomer;
+  return std::max({vzor, Dosah, VelikostVPudoryse / 2});
+}
+
 Double tZavlahaPostrikovac::HowFar(Double ax, Double ay) { return (ax - X) * (ax - X) + (ay - Y) * (ay - Y); }
 
 Double tZavlahaPostrikovac::DejHorniMezPolomeru() const { return std::max(PolomerOd, PolomerDo); }

@@ -52,6 +52,7 @@ public:
   Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
   Integer Param() const override { return 17; }
   QString DejNazevSekce() const override { return Sekce; }
+  Double DejDosahKresleni() const override;
 
   // Brings the radius, angle, width and length within the limits of the type.
   void ZkontrolujDataPodleLimitu();

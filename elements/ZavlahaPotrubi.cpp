@@ -137,6 +137,15 @@ Double tZavlahaPotrubi::SpocitejDelku(Boolean) {
   return delka.DejDelku();
 }
 
+void tZavlahaPotrubi::PripravBBox2D() {
+  PripravBBoxZCar2D(true);
+  for (const tVrchol& v : DejUpraveneVrcholy(X, Y, 0)) {
+    const tBod b = DejAbsSouradnice(v.xx, v.yy);
+    const tSinglePoint p{static_cast<Single>(b.xx), static_cast<Single>(b.yy)};
+    BBox2D.AddPoints2F(&p, 1);
+  }
+}
+
 Boolean tZavlahaPotrubi::PripojKNapojovanemuPrvku(int8_t aKonec, const tZavlahaNapojovanyPrvek0* aPostrikovac) const {
   if (Neprichytavat[aKonec] || !aPostrikovac) return false;
   const tBod k = DejAbsSouradniceKonce(aKonec);

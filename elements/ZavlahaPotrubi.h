@@ -47,6 +47,8 @@ public:
   // To the centres of the attached elements, whatever is asked.
   Double SpocitejDelku(Boolean ProstaDelka) override;
   QString DejNazevSekce() const override { return Sekce; }
+  // The stored vertices with the attached ends where they are drawn.
+  void PripravBBox2D() override;
 
   void Pripojeno(int8_t aKonec, Integer aObjektNr) { Propojeni[aKonec] = aObjektNr; }
   void Odpojeno(int8_t aKonec) { Propojeni[aKonec] = 0; }

@@ -109,6 +109,20 @@ TEST_F(Zavlahy, TheNearerElementWinsTheEarlierSprinklerATieAndASprinklerACouplin
   EXPECT_EQ(Odkazy(spojkaPred).size(), 1u);
 }
 
+TEST_F(Zavlahy, InALargePlanTheSpatialIndexFindsTheNearest) {
+  for (int i = 0; i < 400; ++i) Pridej<tZavlahaSpojka>(20 + (i % 20) * 3, 20 + (i / 20) * 3);
+  tZavlahaPostrikovac& s = Pridej<tZavlahaPostrikovac>(0, 0);
+  tZavlahaSpojka& blizka = Pridej<tZavlahaSpojka>(0.5, 1.2);
+  tZavlahaPotrubi& p = PridejPotrubi(0, 1);
+  p.Changed(chPresun, 0, 0);
+  EXPECT_EQ(p.Propojeni[0], blizka.IdPrvku());
+  blizka.X = 30.5;
+  blizka.Changed(chPresun, 0, 0);
+  p.Changed(chPresun, 0, 0);
+  EXPECT_EQ(p.Propojeni[0], s.IdPrvku());
+  EXPECT_EQ(p.Propojeni[1], 0);
+}
+
 TEST_F(Zavlahy, SprinklersTakeFreeEndsButNeverThoseThatMustNotAttach) {
   tZavlahaPotrubi& p = PridejPotrubi(0, 0);
   tZavlahaPostrikovac& s = Pridej<tZavlahaPostrikovac>(5, 5);
