@@ -78,9 +78,7 @@ public:
   virtual tObjektTV* NajdiPrvek(Integer aId) const { return nullptr; }
   // The elements in drawing order.
   virtual std::vector<tObjektTV*> DejPrvky() const { return {}; }
-  // What the irrigation links look up in the list: an element by its id (nullptr when
-  // none) and the elements by index.
-  virtual tObjektTV* NajdiPrvekSeznamu(Integer aId) const { return nullptr; }
+  // The elements by index, as the irrigation links walk them.
   virtual Integer PocetPrvkuSeznamu() const { return 0; }
   virtual tObjektTV* PrvekSeznamu(Integer aIndex) const { return nullptr; }
   // The nearest element of the code that the document shows, with its squared distance

@@ -87,7 +87,7 @@ Boolean tZavlahaNapojovanyPrvek0::OdpojVse(iSeznamPrvku& aSeznam) {
   // A record whose pipe is gone from the list stays; the walk steps over it.
   for (size_t i = 0; i < Potrubi.Polozky.size();) {
     const tPripojenePotrubi odkaz = Potrubi.Polozky[i];
-    tObjektTV* potrubi = aSeznam.NajdiPrvekSeznamu(odkaz.Cislo);
+    tObjektTV* potrubi = aSeznam.NajdiPrvek(odkaz.Cislo);
     if (!potrubi) {
       ++i;
       continue;

@@ -107,7 +107,7 @@ tBod tZavlahaPotrubi::DejAbsSouradniceKonce(int8_t aKonec) const {
 }
 
 tObjektTV* tZavlahaPotrubi::NajdiPrvek(Integer aId) const {
-  return aId > 0 && Rodic() ? Rodic()->NajdiPrvekSeznamu(aId) : nullptr;
+  return aId > 0 && Rodic() ? Rodic()->NajdiPrvek(aId) : nullptr;
 }
 
 std::vector<tVrchol> tZavlahaPotrubi::DejUpraveneVrcholy(Double ax, Double ay, Double au) const {

@@ -69,7 +69,6 @@ public:
   // Only when both indexes are valid and differ.
   virtual void Move(Integer aOdkud, Integer aKam);
   tObjektTV* NajdiPrvek(Integer aId) const override;
-  tObjektTV* NajdiPrvekSeznamu(Integer aId) const override { return NajdiPrvek(aId); }
   Integer PocetPrvkuSeznamu() const override { return GetCount(); }
   tObjektTV* PrvekSeznamu(Integer aIndex) const override { return GetItem(aIndex); }
   // Through the spatial index; visible in the list's project, when it has one.
