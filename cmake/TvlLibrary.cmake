@@ -14,6 +14,15 @@ if(TVL_SANITIZE)
   set(TVL_SANITIZER_ENV
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/testing/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+  # Mesa unloads its driver before the leak check runs, which leaves the driver's own
+  # leaks without a module name for the suppressions to match. Preloading the driver (after
+  # the sanitizer's runtime, which must come first) keeps it loaded to the end.
+  find_file(TVL_MESA_DRIVER swrast_dri.so PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri NO_DEFAULT_PATH)
+  if(TVL_SANITIZE MATCHES "address" AND TVL_MESA_DRIVER)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
+      OUTPUT_VARIABLE asan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+    list(APPEND TVL_SANITIZER_ENV "TVL_TEST_PRELOAD=${asan_runtime}:${TVL_MESA_DRIVER}")
+  endif()
   # Instrumented programs run several times slower: the whole-program tests need room.
   set(TVL_TEST_TIMEOUT 3600)
 else()

@@ -14,4 +14,6 @@ if ! read -r -t 60 display <&"$xfd"; then
   exit 1
 fi
 exec {xfd}<&-
+# Libraries the test program (not Xvfb) loads first, e.g. in sanitizer builds.
+if [[ -n "${TVL_TEST_PRELOAD:-}" ]]; then export LD_PRELOAD="$TVL_TEST_PRELOAD"; fi
 DISPLAY=":$display" "$@"
