@@ -81,9 +81,13 @@ void PropojeniNahodnychBodu(benchmark::State& state) {
     state.ResumeTiming();
     PropojVsechnyBody(
         pr, nullptr, *t, [](Integer, Integer, tVolbyPropojeni&) { return true; }, [] { return false; });
+    Integer trojuhelniku = 0;
+    for (Integer i = 0; i < t->Prvky->GetCount(); ++i)
+      trojuhelniku += dynamic_cast<tTrojuhelnikTerenu*>(t->Prvky->GetItem(i)) != nullptr;
+    state.counters["trojuhelniku"] = trojuhelniku;
   }
 }
-BENCHMARK(PropojeniNahodnychBodu)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(PropojeniNahodnychBodu)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

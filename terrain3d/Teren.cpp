@@ -12,6 +12,7 @@
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 #include "terrain3d/BodTerenu.h"
+#include "terrain3d/IndexSiteTerenu.h"
 #include "terrain3d/TrojuhelnikTerenu.h"
 #include "terrain3d/UseckaTerenu.h"
 
@@ -245,6 +246,10 @@ Boolean tTeren::MuzeUsecku(const tBodTerenu* Bod1, const tBodTerenu* Bod2) const
 
 tUseckaTerenu* tTeren::CaraKriziUsecku(Double x1, Double y1, Double x2, Double y2,
                                        const tBodTerenu* KromeBodu) const {
+  if (fIndexSite) {
+    fIndexSite->Dohon();
+    return fIndexSite->CaraKriziUsecku(x1, y1, x2, y2, KromeBodu);
+  }
   for (Integer i = 0; i < Prvky->GetCount(); ++i)
     if (auto* u = dynamic_cast<tUseckaTerenu*>(Prvky->GetItem(i))) {
       if (KromeBodu && u->ObsahujeBod(KromeBodu->IdPrvku())) continue;
@@ -254,6 +259,10 @@ tUseckaTerenu* tTeren::CaraKriziUsecku(Double x1, Double y1, Double x2, Double y
 }
 
 Boolean tTeren::NejakyBodVTrojuhelniku(const tBodTerenu& A, const tBodTerenu& B, const tBodTerenu& C) const {
+  if (fIndexSite) {
+    fIndexSite->Dohon();
+    return fIndexSite->NejakyBodVTrojuhelniku(A, B, C);
+  }
   for (Integer i = 0; i < Prvky->GetCount(); ++i) {
     const auto* b = dynamic_cast<const tBodTerenu*>(Prvky->GetItem(i));
     if (!b || b == &A || b == &B || b == &C || b->Pomocny || b->JeOdstranovan) continue;
@@ -263,6 +272,10 @@ Boolean tTeren::NejakyBodVTrojuhelniku(const tBodTerenu& A, const tBodTerenu& B,
 }
 
 tTrojuhelnikTerenu* tTeren::NajdiTrojuhelnik(Integer b1, Integer b2, Integer b3) const {
+  if (fIndexSite) {
+    fIndexSite->Dohon();
+    return fIndexSite->NajdiTrojuhelnik(b1, b2, b3);
+  }
   for (Integer i = 0; i < Prvky->GetCount(); ++i)
     if (auto* t = dynamic_cast<tTrojuhelnikTerenu*>(Prvky->GetItem(i)))
       if (t->JsemToJa3(b1, b2, b3)) return t;
@@ -270,6 +283,10 @@ tTrojuhelnikTerenu* tTeren::NajdiTrojuhelnik(Integer b1, Integer b2, Integer b3)
 }
 
 std::vector<tTrojuhelnikTerenu*> tTeren::TrojuhelnikySUseckou(Integer b1, Integer b2) const {
+  if (fIndexSite) {
+    fIndexSite->Dohon();
+    return fIndexSite->TrojuhelnikySUseckou(b1, b2);
+  }
   std::vector<tTrojuhelnikTerenu*> v;
   for (Integer i = 0; i < Prvky->GetCount(); ++i)
     if (auto* t = dynamic_cast<tTrojuhelnikTerenu*>(Prvky->GetItem(i)))

@@ -19,6 +19,7 @@ class tBodTerenu;
 class tUseckaTerenu;
 class tTrojuhelnikTerenu;
 class tPrvkyOptimalizovane;
+class tIndexSiteTerenu;
 class tProjekt;
 
 // One stop of the height colour scale: a position 0..254 and its colour.
@@ -156,6 +157,9 @@ public:
   tTrojuhelnikTerenu* NajdiTrojuhelnik(Integer b1, Integer b2, Integer b3) const;
   // The triangles having both points as vertices, in list order.
   std::vector<tTrojuhelnikTerenu*> TrojuhelnikySUseckou(Integer b1, Integer b2) const;
+  // While set, the four questions above about the network go through the grid instead
+  // of walking the list; the caller keeps the points in place meanwhile.
+  void PouzijIndexSite(tIndexSiteTerenu* aIndex) const { fIndexSite = aIndex; }
   // A triangle that is going leaves the sorted list.
   void VyradTrojuhelnik(tTrojuhelnikTerenu* aTrojuhelnik);
 
@@ -175,4 +179,5 @@ private:
   std::vector<std::array<tBod, 3>> fRohy;
   // The tallest triangle envelope, which bounds the scan of the point location.
   Double fNejvyssiObalka = 0;
+  mutable tIndexSiteTerenu* fIndexSite = nullptr;
 };

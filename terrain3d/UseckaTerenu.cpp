@@ -212,9 +212,12 @@ void tUseckaTerenu::SpocitejSousedyZ(const std::vector<tTrojuhelnikTerenu*>& aTr
 Boolean tUseckaTerenu::ProtinaSeS(Double x1, Double y1, Double x2, Double y2) const {
   const tBodTerenu *p1 = Bod1(), *p2 = Bod2();
   if (!p1 || !p2) return false;
+  return Krizi(x1, y1, x2, y2, p1->X, p1->Y, p2->X, p2->Y);
+}
+
+Boolean tUseckaTerenu::Krizi(Double x1, Double y1, Double x2, Double y2, Double x3, Double y3, Double x4, Double y4) {
   Double x, y, t1, t2;
-  if (!PrusecikUsecek(x1, y1, x2, y2, p1->X, p1->Y, p2->X, p2->Y, x, y, &t1, &t2, true)) return false;
-  // Touching at or next to an end is no crossing.
+  if (!PrusecikUsecek(x1, y1, x2, y2, x3, y3, x4, y4, x, y, &t1, &t2, true)) return false;
   return t1 >= 1e-6 && t1 <= 0.999999 && t2 >= 1e-6 && t2 <= 0.999999;
 }
 

@@ -65,6 +65,9 @@ public:
   void SpocitejSousedyZ(const std::vector<tTrojuhelnikTerenu*>& aTrojuhelniky);
   // Whether the segment crosses this line in the inside of both.
   Boolean ProtinaSeS(Double x1, Double y1, Double x2, Double y2) const;
+  // Whether two segments cross in the inside of both: touching at or next to an end is no
+  // crossing.
+  static Boolean Krizi(Double x1, Double y1, Double x2, Double y2, Double x3, Double y3, Double x4, Double y4);
   Boolean ProtinaSeSJinou() const;
 
   template <class P>

@@ -94,7 +94,10 @@ TEST(PropojeniBodu, NahodnaSitJeRovinna) {
   for (Integer i = 0; i < 60; ++i) body.push_back(s.Bod(nahoda.Random() * 50, nahoda.Random() * 50, nahoda.Random() * 3));
   s.Spoj(body[0], body[1]);
   PropojVsechnyBody(s.Pr, nullptr, *s.T, Volby(5), Nikdy);
-  ASSERT_GT(s.Prvky<tTrojuhelnikTerenu>().size(), 40u);
+  // The network the joining made when it still walked every point and line for every
+  // question: searching through the grid must not change it.
+  EXPECT_EQ(s.Prvky<tTrojuhelnikTerenu>().size(), 91u);
+  EXPECT_EQ(s.Prvky<tUseckaTerenu>().size(), 152u);
   const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("sit.txt");
   QFile f(soubor);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));

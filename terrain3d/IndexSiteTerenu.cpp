@@ -1,0 +1,181 @@
+#include "terrain3d/IndexSiteTerenu.h"
+
+#include "core/Vzdalenosti.h"
+#include "project/VlastnenePrvky.h"
+#include "terrain3d/BodTerenu.h"
+#include "terrain3d/Teren.h"
+#include "terrain3d/TrojuhelnikTerenu.h"
+#include "terrain3d/UseckaTerenu.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+uint64_t Strana(Integer a, Integer b) {
+  if (a > b) std::swap(a, b);
+  return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
+}
+
+// About two cells a point: finer buys nothing but memory.
+constexpr Double BunekNaBod = 2;
+constexpr Double NejvicBunek = 4'000'000;
+
+}  // namespace
+
+tIndexSiteTerenu::tIndexSiteTerenu(const tTeren& aTeren) : fTeren(aTeren) { Sestav(); }
+
+void tIndexSiteTerenu::Sestav() {
+  Double x1 = std::numeric_limits<Double>::max(), y1 = x1, x2 = -x1, y2 = -x1;
+  Double bodu = 0;
+  for (Integer i = 0; i < fTeren.Prvky->GetCount(); ++i)
+    if (const auto* b = dynamic_cast<const tBodTerenu*>(fTeren.Prvky->GetItem(i));
+        b && std::isfinite(b->X) && std::isfinite(b->Y)) {
+      x1 = std::min(x1, b->X);
+      y1 = std::min(y1, b->Y);
+      x2 = std::max(x2, b->X);
+      y2 = std::max(y2, b->Y);
+      ++bodu;
+    }
+  if (bodu == 0) x1 = y1 = x2 = y2 = 0;
+  const Double sirka = std::max(x2 - x1, 1e-3), vyska = std::max(y2 - y1, 1e-3);
+  const Double bunek = std::clamp(BunekNaBod * bodu, 1.0, NejvicBunek);
+  // Square cells, but never so many along one side that a thin strip of points makes a
+  // grid of millions.
+  fBunka = std::max(std::sqrt(sirka * vyska / bunek), std::max(sirka, vyska) / 2000);
+  fX0 = x1;
+  fY0 = y1;
+  fSloupcu = std::max<Integer>(1, static_cast<Integer>(std::ceil(sirka / fBunka)));
+  fRadku = std::max<Integer>(1, static_cast<Integer>(std::ceil(vyska / fBunka)));
+  fBunky.assign(static_cast<size_t>(fSloupcu) * static_cast<size_t>(fRadku), {});
+  fUsecky.clear();
+  fTrojuhelniky.clear();
+  fIdUsecek.clear();
+  fZnacky.clear();
+  fZarazeno = 0;
+  fPosledni = nullptr;
+  Dohon();
+}
+
+void tIndexSiteTerenu::Dohon() {
+  const tVlastnenePrvky& seznam = *fTeren.Prvky;
+  const Integer pocet = seznam.GetCount();
+  if (pocet < fZarazeno || (fZarazeno > 0 && seznam.GetItem(fZarazeno - 1) != fPosledni)) {
+    Sestav();
+    return;
+  }
+  for (; fZarazeno < pocet; ++fZarazeno)
+    if (tObjektTV* p = seznam.GetItem(fZarazeno)) Zarad(p);
+  fPosledni = pocet > 0 ? seznam.GetItem(pocet - 1) : nullptr;
+}
+
+void tIndexSiteTerenu::Zarad(tObjektTV* aPrvek) {
+  if (auto* b = dynamic_cast<tBodTerenu*>(aPrvek)) {
+    if (!b->Pomocny) fBunky[Bunka(Sloupec(b->X), Radek(b->Y))].Body.push_back(b);
+  } else if (auto* u = dynamic_cast<tUseckaTerenu*>(aPrvek)) {
+    const tBodTerenu *p1 = u->Bod1(), *p2 = u->Bod2();
+    if (!p1 || !p2) return;
+    const auto pozice = static_cast<Integer>(fUsecky.size());
+    fUsecky.push_back({u, u->b1, u->b2, p1->X, p1->Y, p2->X, p2->Y});
+    fIdUsecek.try_emplace(Strana(u->b1, u->b2), u->IdPrvku());
+    ProBunkyUsecky(p1->X, p1->Y, p2->X, p2->Y, [&](size_t aBunka) { fBunky[aBunka].Usecky.push_back(pozice); });
+  } else if (auto* t = dynamic_cast<tTrojuhelnikTerenu*>(aPrvek)) {
+    for (Integer i = 0; i < 3; ++i) {
+      std::vector<tTrojuhelnikTerenu*>& v = fTrojuhelniky[Strana(t->Body[i], t->Body[(i + 1) % 3])];
+      // A triangle with two equal vertices has one side twice.
+      if (v.empty() || v.back() != t) v.push_back(t);
+    }
+  }
+}
+
+Integer tIndexSiteTerenu::Sloupec(Double x) const {
+  const Double i = std::floor((x - fX0) / fBunka);
+  return i >= 0 ? static_cast<Integer>(std::min<Double>(i, fSloupcu - 1)) : 0;
+}
+
+Integer tIndexSiteTerenu::Radek(Double y) const {
+  const Double j = std::floor((y - fY0) / fBunka);
+  return j >= 0 ? static_cast<Integer>(std::min<Double>(j, fRadku - 1)) : 0;
+}
+
+tIndexSiteTerenu::tRozsah tIndexSiteTerenu::Bunky(Double x1, Double y1, Double x2, Double y2) const {
+  return {Sloupec(std::min(x1, x2)), Radek(std::min(y1, y2)), Sloupec(std::max(x1, x2)), Radek(std::max(y1, y2))};
+}
+
+template <class F>
+void tIndexSiteTerenu::ProBunkyUsecky(Double x1, Double y1, Double x2, Double y2, F&& aCo) const {
+  // Row by row: the part of the segment within the row's band, widened a little so that
+  // rounding never loses a cell the segment touches. The outer rows reach to infinity,
+  // as the clamping of places outside the grid does.
+  const Double okraj = fBunka * 1e-6;
+  const Double ymin = std::min(y1, y2), ymax = std::max(y1, y2);
+  const Integer j1 = Radek(ymin - okraj), j2 = Radek(ymax + okraj);
+  for (Integer j = j1; j <= j2; ++j) {
+    const Double dole = j == 0 ? -std::numeric_limits<Double>::infinity() : fY0 + j * fBunka - okraj;
+    const Double nahore = j == fRadku - 1 ? std::numeric_limits<Double>::infinity() : fY0 + (j + 1) * fBunka + okraj;
+    const Double ya = std::max(ymin, dole), yb = std::min(ymax, nahore);
+    Double xa = std::min(x1, x2), xb = std::max(x1, x2);
+    if (y1 != y2) {
+      const auto x = [&](Double y) { return x1 + (y - y1) * (x2 - x1) / (y2 - y1); };
+      xa = std::min(x(ya), x(yb));
+      xb = std::max(x(ya), x(yb));
+    }
+    for (Integer i = Sloupec(xa - okraj), konec = Sloupec(xb + okraj); i <= konec; ++i) aCo(Bunka(i, j));
+  }
+}
+
+tUseckaTerenu* tIndexSiteTerenu::CaraKriziUsecku(Double x1, Double y1, Double x2, Double y2,
+                                                 const tBodTerenu* KromeBodu) const {
+  if (fZnacky.size() < fUsecky.size()) fZnacky.resize(fUsecky.size(), fZnacka);
+  if (++fZnacka == 0) {
+    std::fill(fZnacky.begin(), fZnacky.end(), 0);
+    fZnacka = 1;
+  }
+  const Integer krome = KromeBodu ? KromeBodu->IdPrvku() : -1;
+  tUseckaTerenu* nalezena = nullptr;
+  ProBunkyUsecky(x1, y1, x2, y2, [&](size_t aBunka) {
+    if (nalezena) return;
+    for (const Integer i : fBunky[aBunka].Usecky) {
+      uint32_t& znacka = fZnacky[static_cast<size_t>(i)];
+      if (znacka == fZnacka) continue;
+      znacka = fZnacka;
+      const tUsecka& u = fUsecky[static_cast<size_t>(i)];
+      if (KromeBodu && (u.b1 == krome || u.b2 == krome)) continue;
+      if (tUseckaTerenu::Krizi(x1, y1, x2, y2, u.x1, u.y1, u.x2, u.y2)) {
+        nalezena = u.Prvek;
+        return;
+      }
+    }
+  });
+  return nalezena;
+}
+
+Boolean tIndexSiteTerenu::NejakyBodVTrojuhelniku(const tBodTerenu& A, const tBodTerenu& B,
+                                                 const tBodTerenu& C) const {
+  Boolean nalezen = false;
+  ProBodyVObdelniku(std::min({A.X, B.X, C.X}), std::min({A.Y, B.Y, C.Y}), std::max({A.X, B.X, C.X}),
+                    std::max({A.Y, B.Y, C.Y}), [&](const tBodTerenu& b) {
+                      if (nalezen || &b == &A || &b == &B || &b == &C || b.JeOdstranovan) return;
+                      nalezen = BodVTrojuhelniku(b.X, b.Y, A.X, A.Y, B.X, B.Y, C.X, C.Y);
+                    });
+  return nalezen;
+}
+
+tTrojuhelnikTerenu* tIndexSiteTerenu::NajdiTrojuhelnik(Integer b1, Integer b2, Integer b3) const {
+  const auto it = fTrojuhelniky.find(Strana(b1, b2));
+  if (it == fTrojuhelniky.end()) return nullptr;
+  for (tTrojuhelnikTerenu* t : it->second)
+    if (t->JsemToJa3(b1, b2, b3)) return t;
+  return nullptr;
+}
+
+std::vector<tTrojuhelnikTerenu*> tIndexSiteTerenu::TrojuhelnikySUseckou(Integer b1, Integer b2) const {
+  const auto it = fTrojuhelniky.find(Strana(b1, b2));
+  return it == fTrojuhelniky.end() ? std::vector<tTrojuhelnikTerenu*>{} : it->second;
+}
+
+Integer tIndexSiteTerenu::IdUsecky(Integer b1, Integer b2) const {
+  const auto it = fIdUsecek.find(Strana(b1, b2));
+  return it == fIdUsecek.end() ? -1 : it->second;
+}

@@ -1,0 +1,95 @@
+// A grid over a terrain's regular points, lines and triangles for the automatic joining,
+// which asks the same questions of the network thousands of times while the network only
+// grows. The points must not move while the index is in use.
+#pragma once
+
+#include "core/Typy.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+class tBodTerenu;
+class tObjektTV;
+class tTeren;
+class tTrojuhelnikTerenu;
+class tUseckaTerenu;
+
+class tIndexSiteTerenu {
+public:
+  // Files the terrain's elements over a grid as fine as its points are many.
+  explicit tIndexSiteTerenu(const tTeren& aTeren);
+
+  // Files what was appended to the list since the last call; files everything afresh when
+  // the list lost or replaced elements.
+  void Dohon();
+
+  // The regular points (not auxiliary) whose cell touches the rectangle; the caller tests
+  // the exact place.
+  template <class F>
+  void ProBodyVObdelniku(Double x1, Double y1, Double x2, Double y2, F&& aCo) const {
+    const tRozsah r = Bunky(x1, y1, x2, y2);
+    for (Integer j = r.j1; j <= r.j2; ++j)
+      for (Integer i = r.i1; i <= r.i2; ++i)
+        for (tBodTerenu* b : fBunky[Bunka(i, j)].Body) aCo(*b);
+  }
+
+  // The same answers as tTeren's walks over the whole list (of several crossing lines,
+  // any one).
+  tUseckaTerenu* CaraKriziUsecku(Double x1, Double y1, Double x2, Double y2, const tBodTerenu* KromeBodu) const;
+  Boolean NejakyBodVTrojuhelniku(const tBodTerenu& A, const tBodTerenu& B, const tBodTerenu& C) const;
+  tTrojuhelnikTerenu* NajdiTrojuhelnik(Integer b1, Integer b2, Integer b3) const;
+  std::vector<tTrojuhelnikTerenu*> TrojuhelnikySUseckou(Integer b1, Integer b2) const;
+  // The id of the line joining the two points, -1 when none does.
+  Integer IdUsecky(Integer b1, Integer b2) const;
+
+  // The extent of the points when the grid was laid.
+  Double MinX() const { return fX0; }
+  Double MinY() const { return fY0; }
+  Double MaxX() const { return fX0 + fSloupcu * fBunka; }
+  Double MaxY() const { return fY0 + fRadku * fBunka; }
+  Double VelikostBunky() const { return fBunka; }
+
+private:
+  struct tUsecka {
+    tUseckaTerenu* Prvek;
+    Integer b1, b2;
+    Double x1, y1, x2, y2;
+  };
+  struct tBunka {
+    std::vector<tBodTerenu*> Body;
+    std::vector<Integer> Usecky;  // positions in fUsecky
+  };
+  struct tRozsah {
+    Integer i1, j1, i2, j2;
+  };
+
+  void Sestav();
+  void Zarad(tObjektTV* aPrvek);
+  size_t Bunka(Integer i, Integer j) const {
+    return static_cast<size_t>(j) * static_cast<size_t>(fSloupcu) + static_cast<size_t>(i);
+  }
+  // Places outside the grid fall into its outer cells.
+  Integer Sloupec(Double x) const;
+  Integer Radek(Double y) const;
+  tRozsah Bunky(Double x1, Double y1, Double x2, Double y2) const;
+  // Calls aCo with every cell the segment passes through (a little more, never less).
+  template <class F>
+  void ProBunkyUsecky(Double x1, Double y1, Double x2, Double y2, F&& aCo) const;
+
+  const tTeren& fTeren;
+  Double fX0 = 0, fY0 = 0, fBunka = 1;
+  Integer fSloupcu = 1, fRadku = 1;
+  std::vector<tBunka> fBunky;
+  std::vector<tUsecka> fUsecky;
+  // Line ids by their end points.
+  std::unordered_map<uint64_t, Integer> fIdUsecek;
+  // Triangles by each of their sides, in list order.
+  std::unordered_map<uint64_t, std::vector<tTrojuhelnikTerenu*>> fTrojuhelniky;
+  // How much of the list is filed, and its last element then.
+  Integer fZarazeno = 0;
+  const tObjektTV* fPosledni = nullptr;
+  // Marks of the lines a crossing query has looked at.
+  mutable std::vector<uint32_t> fZnacky;
+  mutable uint32_t fZnacka = 0;
+};
