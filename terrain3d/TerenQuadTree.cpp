@@ -30,6 +30,7 @@ void tTerenQuadTree::RozdelUzel() {
     if (fPotomci[i]) continue;
     fPotomci[i] = std::make_unique<tTerenQuadTree>();
     fPotomci[i]->Init(obdelniky[i][0], obdelniky[i][1], obdelniky[i][2], obdelniky[i][3]);
+    fPotomci[i]->fHloubka = fHloubka + 1;
   }
   for (tTrojuhelnikTerenu* t : fPolozky) PridejDoPotomku(t);
   fPolozky.clear();
@@ -45,12 +46,21 @@ void tTerenQuadTree::PridejTrojuhelnik(tTrojuhelnikTerenu* Troj) {
     return;
   }
   if (std::find(fPolozky.begin(), fPolozky.end(), Troj) != fPolozky.end()) return;
-  if (static_cast<Integer>(fPolozky.size()) < fMaxPocet) {
+  if (static_cast<Integer>(fPolozky.size()) < fMaxPocet || fHloubka >= fMaxHloubka || PokryvajiCelyList(Troj)) {
     fPolozky.push_back(Troj);
     return;
   }
   RozdelUzel();
   PridejDoPotomku(Troj);
+}
+
+Boolean tTerenQuadTree::PokryvajiCelyList(const tTrojuhelnikTerenu* aNovy) const {
+  // A triangle covers the cell when it holds its four corners.
+  const auto pokryva = [this](const tTrojuhelnikTerenu* t) {
+    return t->BodJeUvnitr(fMinX, fMinY) && t->BodJeUvnitr(fMaxX, fMinY) && t->BodJeUvnitr(fMinX, fMaxY) &&
+           t->BodJeUvnitr(fMaxX, fMaxY);
+  };
+  return pokryva(aNovy) && std::all_of(fPolozky.begin(), fPolozky.end(), pokryva);
 }
 
 void tTerenQuadTree::SlucPotomky() {

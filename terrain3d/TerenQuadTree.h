@@ -33,6 +33,12 @@ private:
   void SlucPotomky();
 
   static constexpr Integer fMaxPocet = 10;
+  // Triangles lying on one another (a damaged network) cannot be told apart by splitting:
+  // a leaf whose triangles all cover it whole keeps whatever comes, and below this depth
+  // every leaf does.
+  static constexpr Integer fMaxHloubka = 16;
+  Boolean PokryvajiCelyList(const tTrojuhelnikTerenu* aNovy) const;
+  Integer fHloubka = 0;
   Double fMinX = 0, fMinY = 0, fMaxX = 0, fMaxY = 0;
   std::vector<tTrojuhelnikTerenu*> fPolozky;
   std::array<std::unique_ptr<tTerenQuadTree>, 4> fPotomci;

@@ -100,4 +100,20 @@ TEST(TerenQuadTree, VejirKolemBoduSkonci) {
   EXPECT_LT(PocetListu(q), 100000);
 }
 
+TEST(TerenQuadTree, TrojuhelnikyNaSobeSkonci) {
+  tTrojuhelnikyTestu s;
+  tTerenQuadTree q;
+  q.Init(-10, -10, 10, 10);
+  tBodTerenu *a = s.Bod(0, 0), *b = s.Bod(1, 0), *c = s.Bod(0, 1);
+  std::vector<tTrojuhelnikTerenu*> vsechny;
+  for (Integer i = 0; i < 12; ++i) {
+    vsechny.push_back(s.Troj(a, b, c));
+    q.PridejTrojuhelnik(vsechny.back());
+  }
+  std::vector<tTrojuhelnikTerenu*> kolize;
+  q.DejKolidujiciTrojuhelniky(vsechny.front(), kolize);
+  EXPECT_EQ(kolize.size(), vsechny.size());
+  EXPECT_LT(PocetListu(q), 100000);
+}
+
 }  // namespace
