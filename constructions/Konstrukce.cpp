@@ -12,10 +12,12 @@
 #include "resources/Material.h"
 
 #include "constructions/Hriste.h"
+#include "constructions/JinaStavba.h"
 #include "constructions/Mobiliar.h"
 #include "constructions/ObloukProRostliny.h"
 #include "constructions/Ohrady.h"
 #include "constructions/PodezdenyPlot.h"
+#include "constructions/Stavby.h"
 #include "constructions/TrelazHranice.h"
 #include "constructions/ZahradniDoplnky.h"
 
@@ -37,6 +39,10 @@ std::unique_ptr<tObjektTV> VytvorPrvekKonstrukci(SmallInt aKod, iDokumentPrvku* 
     case kpPalisada: return std::make_unique<tPalisada>(pr);
     case kpPlot: return std::make_unique<tPlot>(pr);
     case kpZidka: return std::make_unique<tZidka>(pr);
+    case kpStavba: return std::make_unique<tStavba>(pr);
+    case kpPergola: return std::make_unique<tPergola>(pr);
+    case kpAltan: return std::make_unique<tAltan>(pr);
+    case kpJinaStavba: return std::make_unique<tJinaStavba>(pr);
     default: return nullptr;
   }
 }

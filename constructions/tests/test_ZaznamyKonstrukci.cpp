@@ -1,11 +1,13 @@
 // What every construction owes the project file: a record that reads back as written,
 // a cut record that fails as a read error, and the older forms read as they were.
 #include "constructions/Hriste.h"
+#include "constructions/JinaStavba.h"
 #include "constructions/Konstrukce.h"
 #include "constructions/Mobiliar.h"
 #include "constructions/ObloukProRostliny.h"
 #include "constructions/Ohrady.h"
 #include "constructions/PodezdenyPlot.h"
+#include "constructions/Stavby.h"
 #include "constructions/TrelazHranice.h"
 #include "constructions/ZahradniDoplnky.h"
 #include "core/Barvy.h"
@@ -33,6 +35,12 @@ T& Jako(tObjektTV& p) {
   return dynamic_cast<T&>(p);
 }
 
+void PridejOkno(tObjektyNaZdi& s) {
+  auto o = std::make_unique<tObjektNaZdi>();
+  o->Bod = 1, o->PrickyPoziceSvisle = {40};
+  s.Pridej(std::move(o), 0);
+}
+
 const tPripad Pripady[] = {
     {kpLavicka, [](tObjektTV& p) { auto& l = Jako<tLavicka>(p); l.Delka = 3.5, l.Operatko = false, l.OperatkoVrsek = 0.7, l.Srafovani->NastavPlneSrafovani(), l.MaterialNozicky->SetTextInt(3); }},
     {kpKos, [](tObjektTV& p) { auto& k = Jako<tKos>(p); k.Kulaty = false, k.Delka = 0.7, k.Material->SetBarva(12, 2, 5); }},
@@ -50,6 +58,10 @@ const tPripad Pripady[] = {
     {kpPalisada, [](tObjektTV& p) { auto& a = Jako<tPalisada>(p); a.Vyska2 = 0.6, a.VyskyNadTerenem = false, a.Changed(chVlastnosti, 0, 0); }},
     {kpPlot, [](tObjektTV& p) { auto& f = Jako<tPlot>(p); f.MaterialPole = 1, f.BarvaSloupku = 9, f.PrevyseniSloupku = 0.1; }},
     {kpZidka, [](tObjektTV& p) { auto& z = Jako<tZidka>(p); z.VyskaNaKonci = 1.5, z.SklonL = 70, z.Srafovani->NastavPlneSrafovani(); }},
+    {kpStavba, [](tObjektTV& p) { auto& b = Jako<tStavba>(p); b.TypStrechy = 1, b.MaterialPodlahy->SetTextInt(4), b.Srafovani->NastavPlneSrafovani(), PridejOkno(b.ObjektyNaZdi); }},
+    {kpPergola, [](tObjektTV& p) { auto& g = Jako<tPergola>(p); g.Vyska = 2.2, g.BarvaKonstrukce = 30; }},
+    {kpAltan, [](tObjektTV& p) { auto& a = Jako<tAltan>(p); a.VyskaSten = 0, a.PresahStrechy = 0.4, PridejOkno(a.ObjektyNaZdi); }},
+    {kpJinaStavba, [](tObjektTV& p) { auto& j = Jako<tJinaStavba>(p); j.Typ = 3, j.PresahPodelny2 = 0.2, j.ZobrazitPresahVPudorysu = false, j.Srafovani->NastavPlneSrafovani(), PridejOkno(j.ObjektyNaZdi); }},
 };
 
 std::vector<uint8_t> Zapis(const tObjektTV& p) {
@@ -251,4 +263,62 @@ TEST(ZaznamyKonstrukci, OlderFencesWallsAndFramesKeepOrDeriveWhatTheyDidNotStore
   tHoupacka k(nullptr);
   k.Get(s);
   EXPECT_EQ(k.Barva, 4);
+}
+
+TEST(ZaznamyKonstrukci, OlderBuildingsReadTheirColourBytesAndLaterFieldsAsTheyCame) {
+  // Up to 328 the building holds two colour bytes, the roof's first; up to 278 no overhang.
+  for (const int32_t verze : {278, 328}) {
+    SCOPED_TRACE(verze);
+    tStavba vzor(nullptr);
+    TMemoryStream s = StaryZaznam(verze, &vzor, [&](TMemoryStream& z) {
+      z.WriteValue<double>(3.0), z.WriteValue<double>(40.0), z.WriteValue<uint8_t>(1);
+      z.WriteValue<uint8_t>(20), z.WriteValue<uint8_t>(30);
+      if (verze > 278) z.WriteValue<double>(0.7);
+    });
+    tStavba b(nullptr);
+    b.Get(s);
+    EXPECT_EQ(s.Zbyva(), 0);
+    EXPECT_EQ(b.MaterialStrechy->Barva1Bgra, MaterialBarvy(20).Barva1Bgra);
+    EXPECT_EQ(b.MaterialSten->Barva1Bgra, MaterialBarvy(30).Barva1Bgra);
+    EXPECT_EQ(b.PresahStrechy, verze > 278 ? 0.7 : 0.3);
+    EXPECT_EQ(b.TloustkaStrechy, 0.0);
+    EXPECT_EQ(b.ObjektyNaZdi.Count(), 0);
+  }
+  // A gazebo of 4032 has no wall objects.
+  {
+    tAltan vzor(nullptr);
+    TMemoryStream s = StaryZaznam(4032, &vzor, [&](TMemoryStream& z) {
+      z.WriteValue<double>(2.6), z.WriteValue<double>(0.9);
+      for (int i = 0; i < 3; ++i) ZapisTexturu(z, 6);
+      z.WriteValue<double>(0.25);
+    });
+    tAltan a(nullptr);
+    a.Get(s);
+    EXPECT_EQ(s.Zbyva(), 0);
+    EXPECT_EQ(a.PresahStrechy, 0.25);
+    EXPECT_EQ(a.MaterialPodlahy->TextInt, 6);
+  }
+  // The other building before 6233 has one gable overhang for both gables.
+  {
+    TMemoryStream s = StaryZaznam(4695, nullptr, [&](TMemoryStream& z) {
+      for (const double d : {6.0, 1.5, 0.5, 0.65, 1.0}) z.WriteValue<double>(d);
+      ZapisTexturu(z, 1), ZapisTexturu(z, 2);
+      z.WriteValue<uint8_t>(1);
+      z.WriteValue<int32_t>(0);
+      for (const double d : {0.4, 0.1, 0.2}) z.WriteValue<double>(d);
+      ZapisTexturu(z, 3), z.WriteValue<double>(0.02);
+      ZapisTexturu(z, 4);
+      z.WriteValue<uint8_t>(0);
+    });
+    tJinaStavba j(nullptr);
+    j.Get(s);
+    EXPECT_EQ(s.Zbyva(), 0);
+    EXPECT_EQ(j.PresahPodelny1, 0.4);
+    EXPECT_EQ(j.PresahPodelny2, 0.4);
+    EXPECT_EQ(j.Presah1, 0.1);
+    EXPECT_EQ(j.Presah2, 0.2);
+    EXPECT_EQ(j.TloustkaStrechy, 0.02);
+    EXPECT_FALSE(j.ZobrazitPresahVPudorysu);
+    EXPECT_EQ(j.MaterialPodlahy->TextInt, 4);
+  }
 }

@@ -1,0 +1,154 @@
+// Buildings: what they report, how the other building draws its roof on the plan,
+// resizes by its corners and shapes its gables and roof planes.
+#include "constructions/JinaStavba.h"
+#include "constructions/Stavby.h"
+#include "elements/tests/AnotaceTestu.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+TEST(Stavby, NewBuildingsReportTheirAreaAndPerimeter) {
+  tCeskeCislo cesky;
+  tWhoAmi i;
+  tStavba b(nullptr);
+  b.WhoAmI(&i, nullptr);
+  EXPECT_EQ(i.Info1, QStringLiteral("plocha 9,00 m², obvod 12,00 m"));
+  EXPECT_EQ(i.Info2, QStringLiteral("Objekty na stěnách: 0"));
+  EXPECT_EQ(i.KKat, 16);
+  tAltan a(nullptr);
+  a.WhoAmI(&i, nullptr);
+  EXPECT_EQ(i.Info1, QStringLiteral("plocha 9,00 m², obvod 12,00 m"));
+  tJinaStavba j(nullptr);
+  j.WhoAmI(&i, nullptr);
+  EXPECT_EQ(i.Info2, QStringLiteral("plocha 9,00 m², obvod 15,00 m"));
+  EXPECT_EQ(i.KKat, 42);
+}
+
+class JinaStavbaVPudorysu : public tZaznamovyPohled {
+protected:
+  std::vector<tZaznamovePlatno::tUsek> Kresli(tJinaStavba& j) {
+    Canvas->Useky.clear();
+    j.Zobraz(Platno, j.X, j.Y, 0);
+    return Canvas->Useky;
+  }
+  static size_t Vodorovnych(const std::vector<tZaznamovePlatno::tUsek>& u, Double y1, Double y2) {
+    return static_cast<size_t>(std::count_if(u.begin(), u.end(), [&](const auto& s) {
+      return std::fabs(s.y1 - s.y2) < 1e-9 && s.y1 > y1 + 1e-9 && s.y1 < y2 - 1e-9;
+    }));
+  }
+};
+
+TEST_F(JinaStavbaVPudorysu, ANewOneShowsItsRidgeBesideWallTwoAndTheRoofDivision) {
+  tJinaStavba j(nullptr);
+  const auto u = Kresli(j);
+  // Four sides, the ridge, five division lines.
+  ASSERT_EQ(u.size(), 10u);
+  EXPECT_TRUE(std::any_of(u.begin(), u.end(), [](const auto& s) {
+    return std::fabs(s.x1 - 0.7) < 1e-9 && std::fabs(s.x2 - 0.7) < 1e-9 && std::fabs(s.y1 - s.y2) > 5.9;
+  }));
+  EXPECT_EQ(Vodorovnych(u, -3, 3), 5u);
+
+  const struct {
+    Double SirkaOkna, Delka;
+    size_t Car;
+  } deleni[] = {{0, 6, 0}, {0.0005, 6, 0}, {1, 2.5, 1}, {1, 3.5, 3}};
+  for (const auto& d : deleni) {
+    SCOPED_TRACE(d.Delka);
+    j.SirkaOkna = d.SirkaOkna, j.Delka = d.Delka;
+    EXPECT_EQ(Vodorovnych(Kresli(j), -d.Delka / 2, d.Delka / 2), d.Car);
+  }
+  // No roof: no ridge, no overhangs, only the walls.
+  j.Typ = 2, j.SirkaOkna = 0, j.Presah1 = 0.3;
+  EXPECT_EQ(Kresli(j).size(), 4u);
+  EXPECT_EQ(j.DejPocetCar(), 1);
+}
+
+TEST(Stavby, DraggingACornerResizesTheOtherBuildingAroundTheOppositeOne) {
+  tJinaStavba j(nullptr);
+  j.X = 10, j.Y = 20;
+  j.ZmenBodCary(0, 1, {}, {1.0, 2.0, 0});
+  EXPECT_DOUBLE_EQ(j.Sirka, 1.75);
+  EXPECT_DOUBLE_EQ(j.Delka, 5.0);
+  EXPECT_DOUBLE_EQ(j.X, 10.125);
+  EXPECT_DOUBLE_EQ(j.Y, 19.5);
+  // Turned by 90°: the same local change moves the centre along the turned axes; the
+  // opposite corner stays where it was.
+  tJinaStavba t(nullptr);
+  t.Uhel = std::numbers::pi / 2;
+  const tBod protejsi = t.DejAbsBodCary(0, 3);
+  t.ZmenBodCary(1, 1, {}, {1.0, 2.0, 0});
+  EXPECT_NEAR(t.X, 0.5, 1e-12);
+  EXPECT_NEAR(t.Y, 0.125, 1e-12);
+  EXPECT_NEAR(t.DejAbsBodCary(0, 3).xx, protejsi.xx, 1e-12);
+  EXPECT_NEAR(t.DejAbsBodCary(0, 3).yy, protejsi.yy, 1e-12);
+  // Past the opposite corner each size stops at 1 cm.
+  j.ZmenBodCary(0, 3, {}, {5.0, 9.0, 0});
+  EXPECT_DOUBLE_EQ(j.Sirka, 0.01);
+  EXPECT_DOUBLE_EQ(j.Delka, 0.01);
+}
+
+// V1 0.5, V2 0.65, W 1.5 and overhangs of 0.3 on both walls.
+class StrechaJineStavby : public testing::Test {
+protected:
+  StrechaJineStavby() { j.Presah1 = j.Presah2 = 0.3, j.TloustkaStrechy = 0; }
+  tJinaStavba j{nullptr};
+};
+
+TEST_F(StrechaJineStavby, MonoPitchAndGableEavesContinueTheSlopeOverTheOverhangs) {
+  j.Typ = 0;
+  auto r = j.RovinyStrechy(0);
+  ASSERT_EQ(r.size(), 1u);
+  // Corner C0 on wall 1, C1 on wall 2.
+  EXPECT_NEAR(r[0][0].y, 0.5 - 0.03, 1e-12);
+  EXPECT_NEAR(r[0][0].x, -0.75 - 0.3, 1e-12);
+  EXPECT_NEAR(r[0][1].y, 0.65 + 0.03, 1e-12);
+  EXPECT_NEAR(r[0][2].x, 0.75 + 0.3, 1e-12);
+
+  j.Typ = 1, j.TloustkaStrechy = 0.05, j.PresahPodelny2 = 0.2;
+  r = j.RovinyStrechy(1.0);
+  ASSERT_EQ(r.size(), 2u);
+  for (const auto& rovina : r) {
+    EXPECT_NEAR(rovina[0].y, 1.0 + 0.05 + 0.5 - 0.06, 1e-12);
+    EXPECT_NEAR(rovina[1].y, 1.0 + 0.05 + 0.65, 1e-12);
+    EXPECT_NEAR(rovina[3].y, 1.0 + 0.05 + 0.5 - 0.06, 1e-12);
+  }
+  // The back overhang runs the back eave and the ridge out, the front stays.
+  EXPECT_NEAR(r[0][0].z, -(3.0 + 0.2), 1e-12);
+  EXPECT_NEAR(r[0][1].z, -(3.0 + 0.2), 1e-12);
+  EXPECT_NEAR(r[0][3].z, 3.0, 1e-12);
+  j.Typ = 3;
+  EXPECT_TRUE(j.RovinyStrechy(0).empty());
+}
+
+TEST_F(StrechaJineStavby, RoundedGablesRiseToTheRidgeOverTheMiddleOfTheRoof) {
+  j.Presah2 = 0.5;
+  for (const Byte typ : {3, 4}) {
+    SCOPED_TRACE(int(typ));
+    j.Typ = typ;
+    const std::vector<TVector3d> zadni = j.DejPopisStrany(0, 0, 0, false);
+    // Corner, 33 arc points, corner.
+    ASSERT_EQ(zadni.size(), 35u);
+    // From the wall-2 end (x +0.75 + 0.5) to the wall-1 end (x −0.75 − 0.3).
+    EXPECT_NEAR(zadni[1].x, 1.25, 1e-12);
+    EXPECT_NEAR(zadni[33].x, -1.05, 1e-12);
+    EXPECT_NEAR(zadni[17].y, 0.65, 1e-12);
+    EXPECT_NEAR(zadni[17].x, 0.1, 1e-12);
+    EXPECT_NEAR(zadni[1].y, 0.5, 1e-12);
+    const std::vector<TVector3d> predni = j.DejPopisStrany(2, 0, 0, true);
+    ASSERT_EQ(predni.size(), 37u);
+    // After the two base points and the wall-1 corner's top.
+    EXPECT_NEAR(predni[3].x, -1.05, 1e-12);
+    EXPECT_NEAR(predni[19].x, 0.1, 1e-12);
+  }
+  // The walls: mono-pitch sides at their own heights, a gable's apex at the ridge.
+  j.Typ = 0;
+  const std::vector<TVector3d> stena2 = j.DejPopisStrany(1, 0.2, -0.1, true);
+  ASSERT_EQ(stena2.size(), 4u);
+  EXPECT_NEAR(stena2[0].y, -0.1, 1e-12);
+  EXPECT_NEAR(stena2[2].y, 0.85, 1e-12);
+  j.Typ = 1;
+  const std::vector<TVector3d> stit = j.DejPopisStrany(2, 0, 0, false);
+  ASSERT_EQ(stit.size(), 3u);
+  EXPECT_NEAR(stit[1].y, 0.65, 1e-12);
+  EXPECT_NEAR(stit[0].y, 0.5, 1e-12);
+}
