@@ -172,13 +172,16 @@ void tOperace::Vrat() {
   std::stable_sort(poradi.begin(), poradi.end(), [](const tPuvodni* a, const tPuvodni* b) { return a->Index < b->Index; });
   std::unordered_map<Integer, tObjektTV*> obnovene;
   std::vector<tObjektTV*> vlozene;
+  // Those that had gone are put in anew; those back in their earlier state keep what
+  // they refer to.
+  std::vector<tObjektTV*> znovuVlozene;
   for (const tPuvodni* z : poradi) {
     const auto it = mista.find(z->Id);
     if (it != mista.end()) {
       tObjektTV* stary = fSeznam.GetItem(it->second);
       if (Zapis(*stary) == z->Data) continue;
       std::unique_ptr<tObjektTV> p = Precti(z->Data, fProjekt);
-      stary->Changed(chMazani, 0, 0);
+      // Put back under its id, not deleted: it must not take others with it.
       if (fProjekt.BodPrvek == stary) fProjekt.BodPrvek = nullptr;
       uvolnene.insert(stary);
       tObjektTV* novy = fSeznam.Nahrad(it->second, std::move(p));
@@ -188,9 +191,10 @@ void tOperace::Vrat() {
       tObjektTV* novy = fSeznam.Vloz(std::min(z->Index, fSeznam.GetCount()), Precti(z->Data, fProjekt));
       obnovene[z->Id] = novy;
       vlozene.push_back(novy);
+      znovuVlozene.push_back(novy);
     }
   }
-  for (tObjektTV* p : vlozene) p->Changed(chVlozil, 0, 0);
+  for (tObjektTV* p : znovuVlozene) p->Changed(chVlozil, 0, 0);
   for (tObjektTV* p : vlozene) p->Changed(chPresunBodu, 0, 0);
 
   // The elements selected at the start, those put back in place of their old selves.

@@ -71,14 +71,24 @@ void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
     tVlastnenePrvky obnovene(&seznam);
     z.PredOperaci->PredejVse(obnovene);
 
-    for (Integer i = 0; i < odebrane.GetCount(); ++i) odebrane.GetItem(i)->Changed(chMazani, 0, 0);
+    // Only what goes for good hears it is deleted: an element swapped for its other state
+    // under the same id must not take others with it (a terrain point its lines).
+    std::unordered_set<Integer> vracenaId;
+    for (Integer i = 0; i < obnovene.GetCount(); ++i) vracenaId.insert(obnovene.GetItem(i)->IdPrvku());
+    for (Integer i = 0; i < odebrane.GetCount(); ++i)
+      if (!vracenaId.contains(odebrane.GetItem(i)->IdPrvku())) odebrane.GetItem(i)->Changed(chMazani, 0, 0);
     if (videne.contains(BodPrvek)) BodPrvek = nullptr;
     for (std::unique_ptr<tObjektTV>& p : seznam.VyjmiVsechny(odebrane)) z.PredOperaci->Pridej(std::move(p));
     tPrvky vracene(&seznam);
     for (Integer i = 0; i < obnovene.GetCount(); ++i) vracene.Add(obnovene.GetItem(i), false);
     obnovene.PredejVse(seznam);
     seznam.OpravDuplicitniId();
-    for (Integer i = 0; i < vracene.GetCount(); ++i) vracene.GetItem(i)->Changed(chVlozil, 0, 0);
+    // Likewise only what comes back after it was deleted is put in anew; an element back
+    // in its earlier state keeps what it refers to (a terrain point its lines).
+    std::unordered_set<Integer> odebranaId;
+    for (Integer i = 0; i < odebrane.GetCount(); ++i) odebranaId.insert(odebrane.GetItem(i)->IdPrvku());
+    for (Integer i = 0; i < vracene.GetCount(); ++i)
+      if (!odebranaId.contains(vracene.GetItem(i)->IdPrvku())) vracene.GetItem(i)->Changed(chVlozil, 0, 0);
     for (Integer i = 0; i < vracene.GetCount(); ++i) vracene.GetItem(i)->Changed(chPresunBodu, 0, 0);
     if (!z.Seznam)
       for (Integer i = 0; i < vracene.GetCount(); ++i)

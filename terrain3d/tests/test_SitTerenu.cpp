@@ -1,6 +1,8 @@
 #include "core/Vzdalenosti.h"
 #include "elements/KodyPrvku.h"
 #include "elements/Vykres.h"
+#include "project/Operace.h"
+#include "project/tests/ProjektTestu.h"
 #include "terrain3d/tests/SitTerenuTestu.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +153,47 @@ TEST(SitTerenu, SmazanyBodBereSvoUsecky) {
   EXPECT_EQ(s.Prvky<tUseckaTerenu>().size(), 1u);
   EXPECT_TRUE(s.Prvky<tTrojuhelnikTerenu>().empty());
   EXPECT_EQ(B->SeznamHran.Count(), 1);
+}
+
+// Undoing and redoing a change of a point swaps the point for its other state: its
+// lines and triangles are not deleted with it.
+TEST(SitTerenu, ZmenaBoduTamAZpetNechaUsecky) {
+  tTestHlavniOkno hlavni;
+  tSitTerenuTestu s;
+  QStringList zaznam;
+  tTestOknoProjektu okno(s.Pr, s.T->Prvky.get(), toTeren, zaznam, QStringLiteral("T"));
+  tBodTerenu *A = s.Bod(0, 0), *B = s.Bod(2, 0), *C = s.Bod(1, 2);
+  s.Uzavri(A, B, C);
+  const Integer idA = A->IdPrvku();
+  {
+    tOperace op(s.Pr, *s.T->Prvky);
+    op.Meni(A);
+    A->Z = 5;
+    op.Potvrd();
+  }
+  for (const Double z : {0.0, 5.0}) {
+    if (z == 0)
+      s.Pr.Undo(okno);
+    else
+      s.Pr.Redo(okno);
+    const auto* a = dynamic_cast<tBodTerenu*>(s.T->Prvky->NajdiPrvek(idA));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Z, z);
+    EXPECT_EQ(a->SeznamHran.Count(), 2);
+    EXPECT_EQ(s.Prvky<tUseckaTerenu>().size(), 3u);
+    EXPECT_EQ(s.Prvky<tTrojuhelnikTerenu>().size(), 1u);
+  }
+  // An operation left without confirming puts the point back the same way.
+  {
+    tOperace op(s.Pr, *s.T->Prvky);
+    auto* a = dynamic_cast<tBodTerenu*>(s.T->Prvky->NajdiPrvek(idA));
+    op.Meni(a);
+    a->Z = 7;
+  }
+  EXPECT_EQ(dynamic_cast<tBodTerenu*>(s.T->Prvky->NajdiPrvek(idA))->Z, 5);
+  EXPECT_EQ(dynamic_cast<tBodTerenu*>(s.T->Prvky->NajdiPrvek(idA))->SeznamHran.Count(), 2);
+  EXPECT_EQ(s.Prvky<tUseckaTerenu>().size(), 3u);
+  EXPECT_EQ(s.Prvky<tTrojuhelnikTerenu>().size(), 1u);
 }
 
 TEST(SitTerenu, KlikUKoncePreferujeBod) {
