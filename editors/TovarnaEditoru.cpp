@@ -15,11 +15,15 @@
 #include "editors/oText.h"
 #include "editors/oVodaATeren.h"
 #include "editors/oRostlina.h"
+#include "editors/oKvetina.h"
+#include "editors/oZahon.h"
 #include "elements/KodyPrvku.h"
 
 std::unique_ptr<iEditorPrvku> tTovarnaVsechEditoru::VytvorEditor(Word aKod) {
   switch (aKod) {
     case kpRostlina: return std::make_unique<TRostlinaForm>();
+    case kpZahon: return std::make_unique<TZahonForm>();
+    case kpKvetina: return std::make_unique<TKvetinaForm>();
     case kpOblastTiskuVTisku: return std::make_unique<TOblastTiskuForm>();
     case kpRamec: return std::make_unique<TRamecForm>();
     case kpRamecNepravidelny: return std::make_unique<TRamecNepravidelnyForm>();

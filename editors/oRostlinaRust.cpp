@@ -11,6 +11,7 @@
 #include "editors/PrevodyKmene.h"
 #include "editors/SrafovaniPodleBarvyKvetuForm.h"
 #include "editors/frSrafovani.h"
+#include "editors/DuplicitaInvKodu.h"
 #include "editors/VyberRostliny.h"
 #include "elements/ObjektTV.h"
 #include "elements/RostlinaObj.h"
@@ -200,24 +201,12 @@ void TRostlinaForm::ePrumerKmeneChange() {
 }
 
 Integer TRostlinaForm::ZjistiDuplicituInvKodu() {
-  Integer pocet = 0;
-  if (!eInvKod->text().isEmpty() && Okno && Okno->Prvky()) {
-    tVyber stejne(Projekt());
-    Okno->Prvky()->DejPrvkySInventarizacnimKodem(eInvKod->text(), &stejne);
-    if (v) stejne.RemoveItemsInList(v);
-    pocet = stejne.GetCount();
-  }
+  const Integer pocet = PocetDalsichSInvKodem(*this, eInvKod->text());
   pInvKodDuplicita->setVisible(pocet > 0);
   return pocet;
 }
 
-Boolean TRostlinaForm::OverDuplicituInvKodu() {
-  const Integer pocet = ZjistiDuplicituInvKodu();
-  if (pocet <= 0) return true;
-  return OtazkaAnoNe(Format(QStringLiteral("V projektu jsou další prvky (celkem %d), u kterých je zadaný "
-                                           "inventarizační kód \"%s\". Chcete inventarizační kód opravit?"),
-                            {pocet, eInvKod->text()})) == 0;
-}
+Boolean TRostlinaForm::OverDuplicituInvKodu() { return PokracovatSDuplicitnimInvKodem(ZjistiDuplicituInvKodu(), eInvKod->text()); }
 
 QString TRostlinaForm::DejPrefixFotografii(Boolean aPovinny) const {
   const QString kod = eInvKod->text().trimmed();

@@ -25,20 +25,9 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
-// Half the side of the box that stands for a plant in the 2D index, metres.
-constexpr Single PolovinaBBoxu = 50;
-}  // namespace
-
-tRostlina::tRostlina(iDokumentPrvku* pr) : tPrvekPudorysu(pr) {}
+tRostlina::tRostlina(iDokumentPrvku* pr) : tRostlinaVBode(pr) {}
 
 tRostlina::~tRostlina() = default;
-
-const tDrevina* tRostlina::DejDrevinu() const {
-  if (!Dreviny) return nullptr;
-  const iDokumentPrvku* pr = DejProjekt();
-  return Dreviny->RStrom_P(r->Rost, pr ? pr->DejDrevinyMale() : nullptr);
-}
 
 template <class P>
 void tRostlina::Pole(P& p) {
@@ -92,32 +81,6 @@ void tRostlina::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
   if (Sel && (r->Par & rpVynesenaKota)) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
 }
 
-Double tRostlina::HowFar(Double ax, Double ay) { return (ax - X) * (ax - X) + (ay - Y) * (ay - Y); }
-
-SmallInt tRostlina::DejPocetCar() const { return (r->Par & rpVynesenaKota) ? 1 : 0; }
-
-Integer tRostlina::DejPocetBodu(SmallInt cara) const {
-  if (cara != 0 || !(r->Par & rpVynesenaKota)) return -1;
-  return Konfigurace().PudorysOtaceniKot ? 3 : 2;
-}
-
-tBodCary tRostlina::DejBodCary(SmallInt cara, Integer poradi) const {
-  const tBod b = DejBodKoty(*r, poradi, Uhel);
-  return {{b.xx, b.yy, 0}, 1};
-}
-
-void tRostlina::ZmenBodCary(SmallInt Cara, Integer Poradi, Qt::KeyboardModifiers ShiftState, const tVrchol& NewW) {
-  if (Cara == 0) ZmenBodKoty(*r, Poradi, ShiftState.testFlag(Qt::ShiftModifier), {NewW.xx, NewW.yy});
-}
-
-Boolean tRostlina::PovolenoOrto(SmallInt Cara, Integer Poradi) const {
-  return Cara != 0 && tPrvekPudorysu::PovolenoOrto(Cara, Poradi);
-}
-
-Integer tRostlina::Param() const {
-  return (r->Par & rpVynesenaKota) ? prmEditovatelneCary | prmBodVlozeni : prmBodVlozeni;
-}
-
 Word tRostlina::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     if (!pr) pr = DejProjekt();
@@ -168,39 +131,9 @@ void tRostlina::ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) {
 
 void tRostlina::ImportZeStareVerze_Get2(TStream& s, tImportInfo& ii) { r->OldGet(s, ii); }
 
-void tRostlina::DejRostlinyKPrevodu(tPrevodDrevin& PrevodDrevin) { PrevodDrevin.PridejRostlinu(r->Rost); }
-
-void tRostlina::PrevedRostliny(tPrevodDrevin& PrevodDrevin) { r->Rost = PrevedCisloRostliny(PrevodDrevin, r->Rost); }
-
-Integer tRostlina::DejRostlinu(tRostlinaObj*& Rostlina, Integer& Pocet) {
-  Rostlina = r.get();
-  Pocet = 1;
-  return r->Rost;
-}
-
 TAlphaColor tRostlina::DejHlavniBarvuKveteniBgra(iDokumentPrvku* aProjekt) {
   const tDrevina* d = DejDrevinu();
   return d ? d->Cha.DejHlavniBarvuKveteniBgra() : 0;
-}
-
-void tRostlina::DejVlastnostiMulce(QString& Material, Double& Plocha, Double& Objem) {
-  Material = r->MulcovaniNazevMaterialu;
-  Plocha = std::numbers::pi * r->MulcovaniPolomer * r->MulcovaniPolomer;
-  Objem = r->MulcovaniTloustka / 1000.0 * Plocha;
-}
-
-tSrafovaniVPudoryseObj* tRostlina::DejSrafovani() { return Srafovani.get(); }
-
-void tRostlina::PripravBBox2D() {
-  const Single x = static_cast<Single>(X), y = static_cast<Single>(Y);
-  BBox2D = {x - PolovinaBBoxu, y - PolovinaBBoxu, x + PolovinaBBoxu, y + PolovinaBBoxu};
-  BBox2DState = bbsReady;
-}
-
-Boolean tRostlina::VyhovujeHledani(const tNajitTextData& aHledani) {
-  const Boolean zaklad = tPrvekPudorysu::VyhovujeHledani(aHledani);
-  if (!aHledani.HledatInventarizacniKody) return zaklad;
-  return zaklad || aHledani.VyhovujeHledani(r->InvKod);
 }
 
 Integer tRostlina::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, Boolean aIgnorovatVelikostPismen) {

@@ -9,6 +9,7 @@
 #include "elements/KodyPrvku.h"
 #include "elements/KotaVykresu.h"
 #include "elements/Krizovatka.h"
+#include "elements/Kvetina.h"
 #include "elements/MerickaPrimka.h"
 #include "elements/MeritkoVykresu.h"
 #include "elements/Mustek.h"
@@ -16,14 +17,17 @@
 #include "elements/ObjektTV.h"
 #include "elements/PopisovePole.h"
 #include "elements/PrvkySOkrajem.h"
+#include "elements/RadovaVysadba.h"
 #include "elements/Rostlina.h"
 #include "elements/Schody.h"
 #include "elements/Severka.h"
+#include "elements/Skupina.h"
 #include "elements/SvahoveSrafy.h"
 #include "elements/VolnyText.h"
 #include "elements/ZavlahaPostrikovac.h"
 #include "elements/ZavlahaPotrubi.h"
 #include "elements/ZavlahaSpojka.h"
+#include "elements/Zahon.h"
 #include "platform/Vyjimky.h"
 
 namespace {
@@ -34,6 +38,10 @@ tTovarnaEditoruPrvku* TovarnaEditoru = nullptr;
 std::unique_ptr<tObjektTV> tTovarnaZakladnichPrvku::Vytvor(SmallInt aKod, iDokumentPrvku* pr) {
   switch (aKod) {
     case kpRostlina: return std::make_unique<tRostlina>(pr);
+    case kpKvetina: return std::make_unique<tKvetina>(pr);
+    case kpRadovaVysadba: return std::make_unique<tRadovaVysadba>(pr);
+    case kpSkupina: return std::make_unique<tSkupina>(pr);
+    case kpZahon: return std::make_unique<tZahon>(pr);
     case kpKresleniUsecka: return std::make_unique<tKresleniUsecka>(pr);
     case kpKresleniKruznice: return std::make_unique<tKresleniKruznice>(pr);
     case kpKresleniKrivka: return std::make_unique<tKresleniKrivka>(pr);

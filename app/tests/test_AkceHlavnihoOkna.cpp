@@ -228,11 +228,11 @@ TEST_F(AkceHlavnihoOknaTest, MenusToolBarsAndPanelsNameOnlyKnownActions) {
 TEST_F(AkceHlavnihoOknaTest, InsertionButtonsOfKindsTheFactoryDoesNotMakeStayDisabled) {
   EXPECT_TRUE(LzeVytvoritPrvek(kpRostlina));
   EXPECT_TRUE(LzeVytvoritPrvek(kpLavicka));
-  EXPECT_FALSE(LzeVytvoritPrvek(kpKvetina));
+  EXPECT_FALSE(LzeVytvoritPrvek(kpPrurezTerenem));
   Okno();
   for (const char* jmeno : {"aDrevina", "aPrvekKresleniUsecka", "aKresleni", "aVlozitKoty", "aVlozitSeverku", "aLavicka"})
     EXPECT_TRUE(A(jmeno)->isEnabled()) << jmeno;
-  for (const char* jmeno : {"aKvetiny", "mZahon", "aDatabankaRostlin"})
+  for (const char* jmeno : {"aPrvekPrurezTerenem", "aDatabankaRostlin"})
     EXPECT_FALSE(A(jmeno)->isEnabled()) << jmeno;
 }
 

@@ -118,10 +118,10 @@ TEST(PrikazyZobrazeni, PrvekJenVeSvemDruhuOkna) {
 TEST(PrikazyZobrazeni, DruhBezTridyHlasiTovarna) {
   tPudorysTestu t;
   try {
-    PosliPrikazOknu(t.Okno, 2045);
+    PosliPrikazOknu(t.Okno, 2056);
     FAIL() << "no message";
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message, QStringLiteral("Neznámý prvek (kód: 43)"));
+    EXPECT_EQ(e.Message, QStringLiteral("Neznámý prvek (kód: 51)"));
   }
   EXPECT_EQ(t.Pr().VsechnyPrvky->GetCount(), 0);
   EXPECT_EQ(t.PocetUndo(), 0);

@@ -10,6 +10,7 @@
 #include "elements/Schody.h"
 #include "elements/SrafovaniVPudorysu.h"
 #include "elements/tests/CestyTestu.h"
+#include "elements/tests/ObrazekTestu.h"
 #include "elements/tests/SeznamPrvkuTestu.h"
 #include "testing/TestSupport.h"
 
@@ -20,18 +21,8 @@ namespace {
 
 constexpr Double PixeluNaMetr = 30;
 
-// Dark pixels within r metres of the plan point.
 int Tmavych(const QImage& aObraz, Double x, Double y, Double r) {
-  int n = 0;
-  const int cx = static_cast<int>(x * PixeluNaMetr), cy = aObraz.height() - static_cast<int>(y * PixeluNaMetr);
-  const int rp = static_cast<int>(r * PixeluNaMetr);
-  for (int px = cx - rp; px <= cx + rp; ++px)
-    for (int py = cy - rp; py <= cy + rp; ++py) {
-      if (!aObraz.rect().contains(px, py)) continue;
-      const QColor c = aObraz.pixelColor(px, py);
-      if (c.red() < 200 || c.green() < 200 || c.blue() < 200) ++n;
-    }
-  return n;
+  return TmavychPixelu(aObraz, PixeluNaMetr, x, y, r);
 }
 
 template <class T>
@@ -47,15 +38,8 @@ T& Umisti(tTestSeznam& s, std::unique_ptr<T> p, Double x, Double y) {
 TEST(ObrazekCestAVody, EveryFamilyInOneGarden) {
   QImage obraz(900, 600, QImage::Format_ARGB32_Premultiplied);
   tPlatno platno;
-  platno.PripravProPainter(&obraz, obraz.rect(), true, false);
-  platno.fKX = PixeluNaMetr;
-  platno.fKY = -PixeluNaMetr;
-  platno.LimX1 = platno.LimY1 = -1e6;
-  platno.LimX2 = platno.LimY2 = 1e6;
-  platno.BezierNLQ0 = platno.BezierNLQ1 = 0.02;
+  PripravPlatnoObrazku(platno, obraz, PixeluNaMetr);
   tUniCanvas& c = *platno.UniCanvas;
-  c.BeginDraw();
-  c.Clear(0xFFFFFFFFu);
 
   tTestSeznam s;
   auto& terasa = Umisti(s, ObdelnikovaPlocha<tZpevnenaPlocha>(-2.5, -2, 2.5, 2), 4, 14);

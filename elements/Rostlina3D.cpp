@@ -1,0 +1,99 @@
+#include "elements/Rostlina3D.h"
+
+#include "canvas/Platno.h"
+#include "databanks/Drevina.h"
+#include "databanks/Koruna3D.h"
+#include "databanks/TvarKorunyVdf.h"
+#include "elements/DokumentPrvku.h"
+#include "elements/RostlinaObj.h"
+#include "elements/RustDrevin.h"
+#include "elements/SymbolyRostlin.h"
+#include "elements/Vykres.h"
+#include "elements/Kvetina.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+
+namespace {
+
+const tVykres* VykresKontextu(const tPlatno& Kde) {
+  const iDokumentPrvku* pr = DokumentPrvku(Kde);
+  return pr ? &pr->DejVykres() : nullptr;
+}
+
+Boolean StinovyPruchod(const tPlatno& Kde) { return Kde.Co.Contains(zcStin); }
+
+Byte IndexMesice(const Byte (&aMesice)[12], Integer aMesic) {
+  return aMesic >= 1 && aMesic <= 12 ? aMesice[aMesic - 1] : 0;
+}
+
+// The old shape drawing of the record; false when it has none to draw.
+Boolean KresliStarouKresbu(tPlatno& Kde, const tDrevina& d, const tTvar& aTvar, Integer aMesic, Double W, Double H) {
+  const Byte listy = IndexMesice(d.Cha.kListy, aMesic);
+  if (d.Tva.Letni3D == 0 || listy == 0) return false;
+  tVDFtvar* tvar = VDFtvary().DejTvar(d.Tva.Letni3D);
+  if (!tvar) return false;
+  if (!Kde.Dratene3D_obrysy) NastavTvarKorunyVdf(Kde, tvar, aTvar, W / 2, H, listy, d.Cha.Kura);
+  return true;
+}
+
+}  // namespace
+
+Integer DejZpusobKresleni3D(const tPlatno& Kde, tKresleniRostlin aPrvku, tKresleniRostlin aProjektu) {
+  const tVykres* v = VykresKontextu(Kde);
+  if (v && !v->NLQ_D3) return kr_Stinovane;
+  switch (aPrvku != kr_DleNastaveni ? aPrvku : aProjektu) {
+    case kr_StareKresby: return Kde.SmiKresleneTvary() && !StinovyPruchod(Kde) ? kr_StareKresby : kr_Stinovane;
+    case kr_3dModely: return kr_3dModely;
+    case kr_NoveKresby: return Kde.SmiKresleneTvary() ? kr_NoveKresby : kr_Stinovane;
+    default: return kr_Stinovane;
+  }
+}
+
+Integer DejNahradniZpusobKresleni3D(const tPlatno& Kde, tKresleniRostlin aProjektu) {
+  switch (aProjektu == kr_3dModely ? kr_NoveKresby : aProjektu) {
+    case kr_StareKresby: return Kde.SmiKresleneTvary() && !StinovyPruchod(Kde) ? kr_StareKresby : kr_Stinovane;
+    case kr_NoveKresby: return Kde.SmiKresleneTvary() ? kr_NoveKresby : kr_Stinovane;
+    default: return kr_Stinovane;
+  }
+}
+
+tVolbyKoruny VolbyKorunyProjektu(const tPlatno& Kde) {
+  tVolbyKoruny volby;
+  if (const tVykres* v = VykresKontextu(Kde)) {
+    volby.Texturovat = v->NLQ_D3 && !v->TexturyBarvou;
+    volby.Kvety = v->ZobrazitKvety;
+    volby.Plody = v->ZobrazitPlody;
+    volby.Zima = JeZimniMesic(v->AktMesic);
+  }
+  return volby;
+}
+
+void KresliRostlinu3D(tPlatno& Kde, const tRostlinaObj& r, Double aPata, const tDrevina& d, Integer aMesic,
+                      Integer aZpusob, Integer aNahradni, Integer aMaxSirkaCm) {
+  if (d.TypPolozky > 9) return;
+  const iDokumentPrvku* pr = DokumentPrvku(Kde);
+  Single H = 0, W = 0;
+  SpoctiRozmery(d, r.Vek, r.Vyska, r.Sirka, r.OmezenaVyska, r.KoeficientRustu, pr, H, W);
+  if (aMaxSirkaCm > 0) W = std::min<Single>(W, aMaxSirkaCm / 100.0F);
+  if (!(W > 0) || !(H > 0)) return;
+  const tVykres* v = VykresKontextu(Kde);
+  tTvar tvar = d.Cha.Koruna;
+  if (r.Par & rpVlastniTvar)
+    tvar = r.Tvar;
+  else if (v && v->Realna && r.Vek + v->Stari < d.Cha.KorunaZlom)
+    tvar = d.Cha.Koruna0;
+  const Integer mesic = aMesic != 0 ? aMesic : (v ? v->AktMesic : 6);
+  glPushMatrix();
+  struct tKonec {
+    ~tKonec() { glPopMatrix(); }
+  } konec;
+  if (aPata != 0) glTranslated(0, aPata, 0);
+  // No grown models nor new drawings are held: those kinds draw as the fallback says,
+  // a new drawing going on to the old one.
+  Integer zpusob = aZpusob == kr_3dModely ? aNahradni : aZpusob;
+  if (zpusob == kr_NoveKresby) zpusob = kr_StareKresby;
+  if (zpusob == kr_StareKresby && KresliStarouKresbu(Kde, d, tvar, mesic, W, H)) return;
+  KresliKorunu_GL(Kde, tvar, v ? v->AktMesic : mesic, W / 2, H, d, VolbyKorunyProjektu(Kde));
+}

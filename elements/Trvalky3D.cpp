@@ -1,0 +1,104 @@
+// Perennials in the 3D views: a solitary flower as a textured ball sized by the season,
+// a bed as scattered balls or a slab, with their mulch.
+#include "canvas/Platno.h"
+#include "databanks/Drevina.h"
+#include "databanks/KresleniDrevin.h"
+#include "databanks/Koruna3D.h"
+#include "elements/DokumentPrvku.h"
+#include "elements/Kvetina.h"
+#include "elements/MulcNaTerenu.h"
+#include "elements/Plochy3D.h"
+#include "elements/Rostlina3D.h"
+#include "elements/RostlinaObj.h"
+#include "elements/SymbolyRostlin.h"
+#include "elements/TerenVysky.h"
+#include "elements/Vykres.h"
+#include "elements/Zahon.h"
+#include "gl3d/BarvyGl.h"
+
+#include <GL/gl.h>
+
+namespace {
+
+Integer Mesic(const tPlatno& Kde) {
+  const iDokumentPrvku* pr = DokumentPrvku(Kde);
+  return pr ? pr->DejVykres().AktMesic : 6;
+}
+
+// A ball of the plant's width and height standing at the current origin.
+void KresliKouli(tPlatno& Kde, Double aSirka, Double aVyska, TAlphaColor aListy, TAlphaColor aKvety, const tDrevina* d,
+                 const tVolbyKoruny& aVolby) {
+  glPushMatrix();
+  glTranslated(0, aVyska / 2, 0);
+  glScaled(aSirka, aVyska, aSirka);
+  glRotated(90, 1, 0, 0);
+  KresliKouliRostliny_GL(Kde, Mesic(Kde), aListy, aKvety, d, aVolby);
+  glPopMatrix();
+}
+
+}  // namespace
+
+void tKvetina::Zobraz_GL(tPlatno& Kde) {
+  if (!JePruchod(Kde, true) || JeVykacena(DokumentPrvku(Kde), *r)) return;
+  Double z = 0;
+  if (const iTerenVysky* teren = TerenKontextu(&Kde); teren && !teren->ZjistiVysku(X, Y, z)) return;
+  const tKresleni3D kresleni(Kde);
+  if (r->MulcovaniTloustka > 0) {
+    PripravMaterialMulce(Kde, r->MulcovaniMaterial.get());
+    KresliKruhNaTerenu_GL(Kde, X, Y, r->MulcovaniTloustka / 1000.0, r->MulcovaniPolomer);
+  }
+  const Integer mesic = Mesic(Kde);
+  if (!JeVidetVMesici(static_cast<Word>(mesic))) return;
+  const tDrevina* d = DejDrevinu();
+  if (!d) return;
+  NastavRezimBarevGl(Kde, 0, true);
+  glTranslated(X, z + NadTerenem, -Y);
+  const Double s = DejMeritkoKveteni(d, mesic, Stalezeleny), h = r->Vyska / 100.0;
+  KresliKouli(Kde, DejPrumerKvetiny(d) * s, h * s, BarvaListuBgra, BarvaKvetuBgra, d, VolbyKorunyProjektu(Kde));
+}
+
+void tZahon::Zobraz_GL(tPlatno& Kde) {
+  if (!JePruchod(Kde, r->Vyska != 0)) return;
+  const tKresleni3D kresleni(Kde);
+  glTranslated(0, NadTerenem, 0);
+  const tDrevina* d = DejDrevinu();
+  const Double tloustka = r->MulcovaniTloustka / 1000.0;
+  if (tloustka > 0) {
+    PripravMaterialMulce(Kde, r->MulcovaniMaterial.get());
+    KresliPlochuNaTerenu_GL(Kde, DejObrys(), tloustka);
+  }
+  NastavRezimBarevGl(Kde, 0, true);
+  const iDokumentPrvku* pr = DokumentPrvku(Kde);
+  const Integer mesic = Mesic(Kde);
+  tVolbyKoruny volby = VolbyKorunyProjektu(Kde);
+  const Boolean zima = JeZimniMesic(mesic) && !Stalezeleny;
+  Double s = 1, vyska = 0.02;
+  // Flowers show in the record's flowering months, in any month without a record.
+  Boolean kvety = !pr || pr->DejVykres().ZobrazitKvety;
+  if (kvety && d && d->JeTrvalka() && mesic >= 1 && mesic <= 12) kvety = d->TrvCha.KvetyMesice[mesic - 1] != 0;
+  if (!zima) {
+    s = DejMeritkoKveteni(d, mesic, Stalezeleny);
+    vyska = r->Vyska / 100.0 * s;
+  }
+  if (tloustka > 0 && vyska <= tloustka) return;
+  if (Pokryv || !d) {
+    if (!Kde.Dratene3D_obrysy) GlBarvaAlfa(Kde, zima ? DejBarvuPalety(4) : VylosujBarvuListuBgra(0));
+    KresliPlochuNaTerenu_GL(Kde, DejObrys(), vyska);
+    return;
+  }
+  glTranslated(0, -NadTerenem, 0);
+  const Double sirka = DejMeritkoTrvalky(d) * s;
+  const iTerenVysky* teren = TerenKontextu(&Kde);
+  volby.Kvety = kvety;
+  RozptylTrvalky(vyska, false,
+                 teren ? tVyskaTerenu([teren](Double x, Double y, Double& z) { return teren->ZjistiVysku(x, y, z); })
+                       : tVyskaTerenu(),
+                 [&](const tTrvalkaZahonu& t) {
+                   glPushMatrix();
+                   glTranslated(t.x, t.z + NadTerenem, -t.y);
+                   // Winter leaves dark red stems with white.
+                   KresliKouli(Kde, sirka, t.Velikost, zima ? DejBarvuPalety(4) : t.BarvaListuBgra,
+                               zima ? DejBarvuPalety(15) : (kvety ? t.BarvaKvetuBgra : 0), d, volby);
+                   glPopMatrix();
+                 });
+}

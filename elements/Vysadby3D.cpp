@@ -1,0 +1,146 @@
+// The plantings in the 3D views: trees and shrubs along a row or over a group, a wall of
+// climbers, a ground-cover slab, and their mulch.
+#include "canvas/Platno.h"
+#include "databanks/Drevina.h"
+#include "databanks/KresleniDrevin.h"
+#include "databanks/Koruna3D.h"
+#include "elements/DokumentPrvku.h"
+#include "elements/MulcNaTerenu.h"
+#include "elements/Plochy3D.h"
+#include "elements/ProchazeniCar.h"
+#include "elements/RadovaVysadba.h"
+#include "elements/Rostlina3D.h"
+#include "elements/RostlinaObj.h"
+#include "elements/RustDrevin.h"
+#include "elements/Skupina.h"
+#include "elements/SymbolyRostlin.h"
+#include "elements/TerenVysky.h"
+#include "elements/Vykres.h"
+#include "gl3d/BarvyGl.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+namespace {
+
+// Sharing of one crown texture and drawing among the plants, also after an error.
+class tSdilenaKoruna {
+public:
+  tSdilenaKoruna() { ZapniSdilenouTexturuKoruny(); }
+  ~tSdilenaKoruna() { VypniSdilenouTexturuKoruny(); }
+  tSdilenaKoruna(const tSdilenaKoruna&) = delete;
+  tSdilenaKoruna& operator=(const tSdilenaKoruna&) = delete;
+};
+
+Byte IndexMesice(const Byte (&aMesice)[12], Integer aMesic) {
+  return aMesic >= 1 && aMesic <= 12 ? aMesice[aMesic - 1] : 0;
+}
+
+Integer Mesic(const tPlatno& Kde) {
+  const iDokumentPrvku* pr = DokumentPrvku(Kde);
+  return pr ? pr->DejVykres().AktMesic : 6;
+}
+
+// The month's foliage of a taxon as a GL colour; its bark where the month has none.
+void BarvaOlisteni(tPlatno& Kde, const tDrevina& d) {
+  if (Kde.Dratene3D_obrysy) return;
+  const Byte listy = IndexMesice(d.Cha.kListy, Mesic(Kde));
+  GlBarvaAlfa(Kde, DejBarvuPalety(listy != 0 ? listy : d.Cha.Kura));
+}
+
+}  // namespace
+
+tArrayOfBod tVysadba::DejObrys() const {
+  tArrayOfBod body;
+  if (PocetCar() == 0) return body;
+  const tLomenaCara& c = DejLomenouCaru(0);
+  ProjdiCaru(nullptr, &body, 0, X, Y, Uhel, c.PocetVrcholu(), c.Vrcholy.data(), c.tCary, 0, false, true,
+             PridejUsekDoBodu);
+  if (body.size() >= 2 && body.front() == body.back()) body.pop_back();
+  return body;
+}
+
+void tVysadba::KresliRostlinuNaPozici(tPlatno& Kde, const tDrevina& d, Double x, Double y, tKresleniRostlin aKreslit,
+                                      Integer aMaxSirkaCm) {
+  Double z = 0;
+  if (const iTerenVysky* teren = TerenKontextu(&Kde); teren && !teren->ZjistiVysku(x, y, z)) return;
+  const iDokumentPrvku* pr = DokumentPrvku(Kde);
+  const tKresleniRostlin projekt = pr ? pr->DejVykres().KreslitSkupiny : kr_Stinovane;
+  glPushMatrix();
+  glTranslated(x, z + 0.01 + NadTerenem, -y);
+  KresliRostlinu3D(Kde, *r, 0, d, 0, DejZpusobKresleni3D(Kde, aKreslit, projekt), DejNahradniZpusobKresleni3D(Kde, projekt),
+                   aMaxSirkaCm);
+  glPopMatrix();
+}
+
+void tRadovaVysadba::Zobraz_GL(tPlatno& Kde) {
+  if (!JePruchod(Kde, true) || JeVykacena(DokumentPrvku(Kde), *r)) return;
+  const tDrevina* d = DejDrevinu();
+  if (!d) return;
+  const tKresleni3D kresleni(Kde);
+  const iDokumentPrvku* pr = DokumentPrvku(Kde);
+  Single vyska = 0, sirka = 0;
+  SpoctiRozmery(*d, r->Vek, r->Vyska, r->Sirka, r->OmezenaVyska, r->KoeficientRustu, pr, vyska, sirka);
+  const iTerenVysky* teren = TerenKontextu(&Kde);
+  if (Typ == 4) {
+    // Climbers: an upright wall of the plant's height along the line.
+    BarvaOlisteni(Kde, *d);
+    const tArrayOfBod cara = DejObrys();
+    glBegin(GL_QUADS);
+    for (size_t i = 1; i < cara.size(); ++i) {
+      Double z1 = 0, z2 = 0;
+      if (teren && (!teren->ZjistiVysku(cara[i - 1].xx, cara[i - 1].yy, z1) || !teren->ZjistiVysku(cara[i].xx, cara[i].yy, z2)))
+        continue;
+      glVertex3d(cara[i - 1].xx, z1 + NadTerenem, -cara[i - 1].yy);
+      glVertex3d(cara[i].xx, z2 + NadTerenem, -cara[i].yy);
+      glVertex3d(cara[i].xx, z2 + NadTerenem + vyska, -cara[i].yy);
+      glVertex3d(cara[i - 1].xx, z1 + NadTerenem + vyska, -cara[i - 1].yy);
+    }
+    glEnd();
+  } else {
+    const tSdilenaKoruna sdileni;
+    for (const tBod& b : DejPozice(X, Y, Uhel, Spon > 0 ? Spon / 100.0 : 0.001))
+      KresliRostlinuNaPozici(Kde, *d, b.xx, b.yy, Kreslit, Typ == 3 ? OmezSirka : 0);
+  }
+  if (r->MulcovaniTloustka <= 0) return;
+  PripravMaterialMulce(Kde, r->MulcovaniMaterial.get());
+  const Double tloustka = r->MulcovaniTloustka / 1000.0, polomer = r->MulcovaniPolomer;
+  if (MulcujeKruhy()) {
+    for (const tBod& b : DejPozice(X, Y, Uhel, Spon / 100.0)) KresliKruhNaTerenu_GL(Kde, b.xx, b.yy, tloustka, polomer);
+    return;
+  }
+  // A strip round the line, lengthened at both ends by the radius.
+  const tLomenaCara& c = DejLomenouCaru(0);
+  tArrayOfBod pas;
+  for (const Boolean obracene : {false, true}) {
+    std::vector<tVrchol> v = OdsadCaru(c.Vrcholy.data(), c.PocetVrcholu(), c.tCary, obracene ? -polomer : polomer, obracene);
+    ProdluzKonceCary(v.data(), static_cast<Integer>(v.size()), polomer, true, true);
+    ProjdiCaru(nullptr, &pas, 0, X, Y, Uhel, static_cast<Integer>(v.size()), v.data(), c.tCary & ~tcUzavrena, 0, false,
+               true, PridejUsekDoBodu);
+  }
+  KresliPlochuNaTerenu_GL(Kde, pas, tloustka);
+}
+
+void tSkupina::Zobraz_GL(tPlatno& Kde) {
+  if (!JePruchod(Kde, true) || JeVykacena(DokumentPrvku(Kde), *r)) return;
+  const tDrevina* d = DejDrevinu();
+  if (!d) return;
+  const tKresleni3D kresleni(Kde);
+  glTranslated(0, NadTerenem, 0);
+  if (r->MulcovaniTloustka > 0) {
+    PripravMaterialMulce(Kde, r->MulcovaniMaterial.get());
+    KresliPlochuNaTerenu_GL(Kde, DejObrys(), r->MulcovaniTloustka / 1000.0);
+  }
+  if (Pokryv) {
+    Single vyska = 0, sirka = 0;
+    SpoctiRozmery(*d, r->Vek, r->Vyska, r->Sirka, r->OmezenaVyska, r->KoeficientRustu, DokumentPrvku(Kde), vyska, sirka);
+    NastavRezimBarevGl(Kde, 0, true);
+    BarvaOlisteni(Kde, *d);
+    if (vyska > 0) KresliPlochuNaTerenu_GL(Kde, DejObrys(), vyska);
+    return;
+  }
+  glTranslated(0, -NadTerenem, 0);
+  const tSdilenaKoruna sdileni;
+  Rozmisti(nullptr, X, Y, Uhel, [&](const tBod& b) { KresliRostlinuNaPozici(Kde, *d, b.xx, b.yy, Kreslit, 0); });
+}

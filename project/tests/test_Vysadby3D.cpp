@@ -1,0 +1,238 @@
+// Plantings in the 3D views, rendered off screen from the side (plan x to the right,
+// height up): the kind a plant is drawn as, the detail of shaded crowns, mulch discs,
+// the shared crown drawing of a planting, and perennials through the year.
+#include "canvas/Platno.h"
+#include "databanks/Koruna3D.h"
+#include "elements/Kvetina.h"
+#include "elements/MulcNaTerenu.h"
+#include "elements/RadovaVysadba.h"
+#include "elements/Rostlina3D.h"
+#include "elements/RostlinaObj.h"
+#include "elements/Skupina.h"
+#include "elements/Vykres.h"
+#include "elements/Zahon.h"
+#include "elements/tests/RostlinaTestovaciData.h"
+#include "gl3d/KontextGl.h"
+#include "project/Projekt.h"
+#include "testing/TestSupport.h"
+
+#include <GL/gl.h>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int Velikost = 64;
+
+tDrevina Trvalka() {
+  tDrevina d = RostlinaZeVzoru({"Salvia nemorosa", tpTrvalka, 0, 0, 60, 0, 0}, 3);
+  d.TrvCha.KsMDo = 9;
+  d.TrvCha.KvetyMesice[5] = 1;
+  return d;
+}
+
+std::vector<tDrevina> Databanka() {
+  tDrevina lipa = RostlinaZeVzoru({"Tilia cordata", tpDrevina, 1, 0, 300, 300, 10}, 1);
+  for (Byte& b : lipa.Cha.kListy) b = 10;
+  return {lipa, Trvalka()};
+}
+
+// Lit pixels of the frame, which shows x and height from −4 to 4.
+int Rozsvicenych(const QImage& aObraz) {
+  int n = 0;
+  for (int i = 0; i < aObraz.width(); ++i)
+    for (int j = 0; j < aObraz.height(); ++j) n += qGray(aObraz.pixel(i, j)) > 0;
+  return n;
+}
+
+void PripravPohled(Double aPolovina = 4) {
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_CULL_FACE);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-aPolovina, aPolovina, -aPolovina, aPolovina, -100, 100);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+}
+
+QImage Vykresli(tObjektOpengl& aGl, tProjekt& aProjekt, tObjektTV& aPrvek) {
+  tPlatno kde;
+  kde.Projekt = &aProjekt;
+  kde.Co = tZobrazitCasti{zc3D};
+  PripravPohled();
+  aPrvek.Zobraz_GL(kde);
+  QImage obraz;
+  aGl.StahniVysledekRgba(obraz, false);
+  return obraz;
+}
+
+}  // namespace
+
+TEST(Vysadby3D, WithoutHighQualityEveryPlantIsAShadedCrown) {
+  tProjekt pr;
+  tPlatno kde;
+  kde.Projekt = &pr;
+  for (const Boolean nlq : {false, true})
+    for (const tKresleniRostlin k : {kr_DleNastaveni, kr_Stinovane, kr_StareKresby, kr_3dModely, kr_NoveKresby, kr_Nezadano}) {
+      pr.Vykres->NLQ_D3 = nlq;
+      const Integer zpusob = DejZpusobKresleni3D(kde, k, kr_3dModely);
+      if (!nlq) {
+        EXPECT_EQ(zpusob, kr_Stinovane) << int(k);
+      } else if (k == kr_3dModely || k == kr_DleNastaveni) {
+        EXPECT_EQ(zpusob, kr_3dModely) << int(k);
+      }
+    }
+  // A model falls back on new drawings where drawn shapes are allowed, else the crown.
+  EXPECT_EQ(DejNahradniZpusobKresleni3D(kde, kr_3dModely), kde.SmiKresleneTvary() ? kr_NoveKresby : kr_Stinovane);
+}
+
+TEST(Vysadby3D, ACrownsDetailFollowsItsSizeOnScreen) {
+  const struct {
+    Double S;
+    tPodrobnostKoruny P;
+  } pripady[] = {{0, {4, 3, 2}},     {3.99, {4, 3, 2}},   {4, {8, 3, 3}},       {15.9, {16, 6, 4}},
+                 {31, {32, 9, 8}},   {63, {32, 12, 15}},  {127, {64, 15, 20}},  {128, {64, 18, 25}}};
+  for (const auto& p : pripady) {
+    const tPodrobnostKoruny d = PodrobnostKoruny(p.S);
+    EXPECT_EQ(std::tie(d.Textura, d.Strany, d.Useky), std::tie(p.P.Textura, p.P.Strany, p.P.Useky)) << p.S;
+  }
+  tObjektOpengl gl(Velikost, Velikost);
+  ASSERT_TRUE(gl.Pripraveno());
+  glViewport(0, 0, Velikost, Velikost);
+  PripravPohled();
+  // 8 m over 64 pixels: a crown 3 m tall and 2 m wide is 24 pixels big, one of 0.4 m 3.2.
+  EXPECT_NEAR(VelikostKorunyNaObrazovce(1, 3), 24, 1e-6);
+  EXPECT_LT(VelikostKorunyNaObrazovce(0.2, 0.4), 4);
+}
+
+TEST(Vysadby3D, AMulchDiscHasMorePointsAboveHalfAMetre) {
+  EXPECT_EQ(BodyKruhuMulce(0, 0, 0.5).size(), 16u);
+  EXPECT_EQ(BodyKruhuMulce(0, 0, 0.51).size(), 32u);
+  const tArrayOfBod b = BodyKruhuMulce(2, 3, 1);
+  EXPECT_NEAR(b.back().xx, 3, 1e-12);
+  EXPECT_NEAR(b.back().yy, 3, 1e-12);
+}
+
+TEST(Vysadby3D, APlantingCompilesItsCrownOnceForAllItsPlants) {
+  const tTestovaciDatabanka db(Databanka());
+  tObjektOpengl gl(Velikost, Velikost);
+  ASSERT_TRUE(gl.Pripraveno());
+  tProjekt pr;
+  tSkupina g(&pr);
+  g.r->Rost = 0;
+  g.r->Vek = 10;
+  g.TrojSpon = false;
+  const Integer pred = PocetPrekladuSdileneKoruny();
+  EXPECT_GT(Rozsvicenych(Vykresli(gl, pr, g)), 100);
+  EXPECT_EQ(PocetPrekladuSdileneKoruny() - pred, 1);
+  tRadovaVysadba alej(&pr);
+  alej.r->Rost = 0;
+  alej.r->Vek = 10;
+  EXPECT_GT(Rozsvicenych(Vykresli(gl, pr, alej)), 100);
+  EXPECT_EQ(PocetPrekladuSdileneKoruny() - pred, 2);
+  // A felled row is gone from the real state.
+  pr.Vykres->Realna = true;
+  alej.r->Kacet = 5;
+  EXPECT_EQ(Rozsvicenych(Vykresli(gl, pr, alej)), 0);
+}
+
+TEST(Vysadby3D, APerennialIsHiddenInWinterUnlessEvergreen) {
+  const tTestovaciDatabanka db(Databanka());
+  tObjektOpengl gl(Velikost, Velikost);
+  ASSERT_TRUE(gl.Pripraveno());
+  tProjekt pr;
+  tKvetina k(&pr);
+  k.r->Rost = 1;
+  k.r->Vyska = 200;
+  k.PrumerRostliny = 2;
+  k.BarvaListuBgra = 0xFF208020;
+  const struct {
+    Word Mesic;
+    Boolean Stalezeleny, Videt;
+  } pripady[] = {{1, false, false}, {12, false, false}, {6, false, true}, {1, true, true}};
+  for (const auto& p : pripady) {
+    pr.Vykres->AktMesic = p.Mesic;
+    k.Stalezeleny = p.Stalezeleny;
+    EXPECT_EQ(Rozsvicenych(Vykresli(gl, pr, k)) > 50, p.Videt) << p.Mesic << " " << p.Stalezeleny;
+  }
+  // A bed of it scatters balls, or a slab as ground cover; a bed of no height is flat.
+  tZahon z(&pr);
+  z.r->Rost = 1;
+  z.r->Vyska = 100;
+  pr.Vykres->AktMesic = 6;
+  EXPECT_GT(Rozsvicenych(Vykresli(gl, pr, z)), 50);
+  z.Pokryv = true;
+  EXPECT_GT(Rozsvicenych(Vykresli(gl, pr, z)), 50);
+  z.r->Vyska = 0;
+  EXPECT_EQ(Rozsvicenych(Vykresli(gl, pr, z)), 0);
+}
+
+TEST(Vysadby3D, ADozenTreesOfDifferentShapes) {
+  // Crown outlines: widths in per cent of the widest point, heights from the top down.
+  const struct {
+    const char* Nazev;
+    Byte Typ;
+    tTvar Tvar;
+    SmallInt Vyska, Sirka;
+    Byte Listy;
+  } stromy[] = {
+      {"kulovitý", 1, {5, {40, 90, 100, 80, 30}, {0, 20, 45, 70, 80}}, 800, 700, 10},
+      {"vejčitý", 1, {5, {30, 70, 100, 90, 40}, {0, 20, 50, 75, 85}}, 1200, 600, 2},
+      {"sloupovitý", 1, {4, {60, 100, 100, 60, 0}, {0, 15, 70, 90, 0}}, 1400, 250, 10},
+      {"převislý", 1, {5, {20, 70, 100, 100, 90}, {0, 15, 40, 70, 95}}, 900, 900, 2},
+      {"rozložitý", 1, {5, {50, 100, 100, 70, 20}, {0, 15, 35, 55, 60}}, 1000, 1400, 10},
+      {"kuželovitý", 0, {4, {10, 50, 100, 60, 0}, {0, 40, 90, 100, 0}}, 1500, 500, 2},
+      {"úzký jehličnan", 0, {4, {30, 80, 100, 40, 0}, {0, 30, 85, 100, 0}}, 1200, 250, 2},
+      {"keř", 1, {4, {60, 100, 100, 70, 0}, {0, 30, 70, 100, 0}}, 250, 300, 10},
+  };
+  std::vector<tDrevina> rostliny;
+  for (const auto& s : stromy) {
+    tDrevina d = RostlinaZeVzoru({s.Nazev, tpDrevina, s.Typ, 0, s.Vyska, s.Sirka, 40}, static_cast<Word>(rostliny.size() + 1));
+    d.Cha.Koruna = s.Tvar;
+    for (Byte& b : d.Cha.kListy) b = s.Listy;
+    d.Cha.Kura = 6;
+    rostliny.push_back(d);
+  }
+  const tTestovaciDatabanka db(rostliny);
+  tObjektOpengl gl(480, 240);
+  ASSERT_TRUE(gl.Pripraveno());
+  tProjekt pr;
+  tPlatno kde;
+  kde.Projekt = &pr;
+  kde.Co = tZobrazitCasti{zc3D};
+  glClearColor(0.85F, 0.92F, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_LIGHTING);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-2, 58, -4, 26, -100, 100);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glRotatef(10, 1, 0, 0);
+  std::vector<std::unique_ptr<tRadovaVysadba>> rady;
+  for (size_t i = 0; i < 12; ++i) {
+    auto r = std::make_unique<tRadovaVysadba>(&pr);
+    r->r->Rost = static_cast<SmallInt>(i % rostliny.size());
+    r->r->Vek = 40;
+    r->X = 2 + 4.5 * i;
+    r->DejLomenouCaru(0).Vrcholy = {{0, 0, 0}, {0, 0.5, 0}};
+    r->Zobraz_GL(kde);
+    rady.push_back(std::move(r));
+  }
+  QImage obraz;
+  gl.StahniVysledekRgba(obraz, false);
+  obraz.save(DocasnaSlozkaTestu() + "stromy.png");
+  // Every tree stands where it was put, leafy above the ground.
+  for (size_t i = 0; i < 12; ++i) {
+    const int x = static_cast<int>((2 + 4.5 * i + 2) / 60 * 480);
+    int zelenych = 0;
+    for (int y = 0; y < 240; ++y) {
+      const QColor c = obraz.pixelColor(x, y);
+      zelenych += c.green() > c.blue() + 10;
+    }
+    EXPECT_GT(zelenych, 5) << i;
+  }
+}
