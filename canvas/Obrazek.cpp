@@ -283,3 +283,12 @@ void tObrazek::UpravSouradnicePodleProporci(Double& x1, Double& y1, Double& x2, 
   if (fChyba || x1 == x2 || y1 == y2 || Width() <= 0 || Height() <= 0) return;
   UpravObdelnikNaPomerStran(x1, y1, x2, y2, Width(), Height(), 1, 1);
 }
+
+Boolean JeDekodovatelnyObrazek(TStream& aProud) {
+  try {
+    const tFiBitmapa b = NactiProud(aProud);
+    return JePlatnaFiBitmapa(b.get());
+  } catch (const std::exception&) {
+    return false;
+  }
+}

@@ -77,3 +77,6 @@ private:
   Integer fWidthOriginal = 0, fHeightOriginal = 0;
   Double fOriginalResolutionPxNaCmX = 0, fOriginalResolutionPxNaCmY = 0;
 };
+
+// True when the bytes from the stream's position decode to a picture with pixels.
+Boolean JeDekodovatelnyObrazek(TStream& aProud);

@@ -172,7 +172,7 @@ void tPopisovePole::ZobrazLogo(tPlatno& Kde, Double ax, Double ay, Double x1, Do
   const Double okrajX = std::fabs(Sirka) / 200, okrajY = std::fabs(Vyska) / 200;
   Double w = x2 - x1 - 2 * okrajX, h = y1 - y2 - 2 * okrajY;
   if (w <= 0 || h <= 0) return;
-  tObrazek* obrazek = Logo.DejObrazekAZamkni(Kde.ChybyPriVykreslovani.get(), true);
+  tObrazek* obrazek = Logo.DejObrazekAZamkni(false, Kde.ChybyPriVykreslovani.get(), {.Premultiply = true});
   if (obrazek && !obrazek->Chyba() && obrazek->JePlatny()) {
     Double lx = x1 + okrajX, ly = y1 - okrajY;
     if (Logo.DodrzetProporce) {

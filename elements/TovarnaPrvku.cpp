@@ -15,6 +15,7 @@
 #include "elements/Mustek.h"
 #include "elements/Plocha0.h"
 #include "elements/ObjektTV.h"
+#include "elements/ObrazekVProjektu.h"
 #include "elements/PopisovePole.h"
 #include "elements/PrvkySOkrajem.h"
 #include "elements/RadovaVysadba.h"
@@ -68,6 +69,7 @@ std::unique_ptr<tObjektTV> tTovarnaZakladnichPrvku::Vytvor(SmallInt aKod, iDokum
     case kpZavlahaPostrikovac: return std::make_unique<tZavlahaPostrikovac>(pr);
     case kpZavlahaPotrubi: return std::make_unique<tZavlahaPotrubi>(pr);
     case kpZavlahaSpojka: return std::make_unique<tZavlahaSpojka>(pr);
+    case kpObrazekVProjektu: return std::make_unique<tObrazekVProjektu>(pr);
     default: return nullptr;
   }
 }

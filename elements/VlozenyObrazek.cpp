@@ -1,11 +1,23 @@
 #include "elements/VlozenyObrazek.h"
 
 #include "canvas/ChybyPriVykreslovani.h"
+#include "canvas/Metafile.h"
 #include "canvas/Obrazek.h"
+#include "core/Obdelnik.h"
 #include "core/Proudy.h"
 #include "platform/Proud.h"
+#include "platform/Vyjimky.h"
 
 #include <QFile>
+#include <QPainter>
+#include <cmath>
+
+Boolean tPripravaObrazku::StejnaJako(const tPripravaObrazku& a) const {
+  return std::fabs(SirkaNeproporcniho - a.SirkaNeproporcniho) < 1e-12 &&
+         std::fabs(VyskaNeproporcniho - a.VyskaNeproporcniho) < 1e-12 && Invertovat == a.Invertovat &&
+         MinJas == a.MinJas && MaxJas == a.MaxJas && Prebarvit == a.Prebarvit && NovaBarva == a.NovaBarva &&
+         Premultiply == a.Premultiply;
+}
 
 tVlozenyObrazek::tVlozenyObrazek() = default;
 
@@ -21,7 +33,7 @@ tVlozenyObrazek::tVlozenyObrazek(const tVlozenyObrazek& z)
 
 tVlozenyObrazek& tVlozenyObrazek::operator=(const tVlozenyObrazek& z) {
   if (this != &z) {
-    fObrazek.reset();
+    UvolniPripravene();
     fZamceno = false;
     AktualizovatPriOtevreni = z.AktualizovatPriOtevreni;
     DodrzetProporce = z.DodrzetProporce;
@@ -37,10 +49,15 @@ tVlozenyObrazek& tVlozenyObrazek::operator=(const tVlozenyObrazek& z) {
 
 tVlozenyObrazek::~tVlozenyObrazek() = default;
 
+const std::vector<uint8_t>& tVlozenyObrazek::RawData() const {
+  static const std::vector<uint8_t> zadna;
+  return fRawData ? *fRawData : zadna;
+}
+
 void tVlozenyObrazek::SetSoubor(const QString& aSoubor) {
   if (aSoubor == fSoubor) return;
-  fObrazek.reset();
-  fRawData.clear();
+  UvolniPripravene();
+  fRawData.reset();
   fTyp = tvoZadny;
   fSoubor = aSoubor;
   NactiRawDataZeSouboru();
@@ -56,25 +73,30 @@ void tVlozenyObrazek::SetUlozitDoProjektu(Boolean aHodnota) {
     return;
   }
   fUlozitDoProjektu = true;
-  if (fRawData.empty()) NactiRawDataZeSouboru();
-  if (fRawData.empty()) fUlozitDoProjektu = false;
+  if (!fRawData) NactiRawDataZeSouboru();
+  if (!fRawData) fUlozitDoProjektu = false;
 }
 
-void tVlozenyObrazek::NactiRawDataZeSouboru() {
+Boolean tVlozenyObrazek::NactiRawDataZeSouboru(Boolean aJenObrazek) {
   if (!fUlozitDoProjektu) {
-    fRawData.clear();
-    return;
+    fRawData.reset();
+    return false;
   }
-  if (fSoubor.isEmpty()) return;
+  if (fSoubor.isEmpty()) return false;
   QFile f(fSoubor);
   // A file that cannot be read leaves the bytes as they were.
-  if (!f.open(QIODevice::ReadOnly)) return;
+  if (!f.open(QIODevice::ReadOnly)) return false;
   const QByteArray b = f.readAll();
-  fRawData.assign(b.begin(), b.end());
+  if (aJenObrazek) {
+    TMemoryStream m(b);
+    if (!JeDekodovatelnyObrazek(m)) return false;
+  }
+  fRawData.emplace(b.begin(), b.end());
+  return true;
 }
 
 void tVlozenyObrazek::Put(TStream& s) const {
-  const Boolean ulozit = fUlozitDoProjektu && !fRawData.empty();
+  const Boolean ulozit = fUlozitDoProjektu && fRawData;
   ZapisString(s, fSoubor);
   s.WriteValue<uint8_t>(ulozit ? 1 : 0);
   s.WriteValue<uint8_t>(AktualizovatPriOtevreni ? 1 : 0);
@@ -83,15 +105,16 @@ void tVlozenyObrazek::Put(TStream& s) const {
   s.WriteValue(fZadanaPuvodniSirka);
   s.WriteValue(fZadanaPuvodniVyska);
   if (ulozit) {
-    s.WriteValue(static_cast<Integer>(fRawData.size()));
-    s.WriteBuffer(fRawData.data(), static_cast<int64_t>(fRawData.size()));
+    s.WriteValue(static_cast<Integer>(fRawData->size()));
+    if (!fRawData->empty()) s.WriteBuffer(fRawData->data(), static_cast<int64_t>(fRawData->size()));
   }
 }
 
 void tVlozenyObrazek::Get(TStream& s) {
   const Integer v = s.VerzeSouboru();
-  fObrazek.reset();
+  UvolniPripravene();
   fZamceno = false;
+  fAktualizovanPriCteni = false;
   fSoubor = NactiString(s);
   fUlozitDoProjektu = s.ReadValue<uint8_t>() != 0;
   AktualizovatPriOtevreni = s.ReadValue<uint8_t>() != 0;
@@ -104,23 +127,24 @@ void tVlozenyObrazek::Get(TStream& s) {
   } else {
     fZadanaPuvodniSirka = fZadanaPuvodniVyska = 0;
   }
-  fRawData.clear();
+  fRawData.reset();
   if (fUlozitDoProjektu) {
     const Integer delka = s.ReadValue<Integer>();
     s.OverZbyvajici(delka);
-    fRawData.resize(static_cast<size_t>(delka));
-    if (delka > 0) s.ReadBuffer(fRawData.data(), delka);
-    if (AktualizovatPriOtevreni) Aktualizuj();
+    fRawData.emplace(static_cast<size_t>(delka));
+    if (delka > 0) s.ReadBuffer(fRawData->data(), delka);
   }
+  fAktualizovanPriCteni = fUlozitDoProjektu && AktualizovatPriOtevreni && Aktualizuj();
 }
 
-void tVlozenyObrazek::Aktualizuj() {
-  if (fUlozitDoProjektu) NactiRawDataZeSouboru();
-  fObrazek.reset();
+Boolean tVlozenyObrazek::Aktualizuj() {
+  const Boolean nacteno = fUlozitDoProjektu && fTyp == tvoZadny && NactiRawDataZeSouboru(true);
+  UvolniPripravene();
+  return nacteno;
 }
 
 void tVlozenyObrazek::NastavRawData(tTypVlozenehoObrazku aTyp, const std::vector<uint8_t>& aData) {
-  fObrazek.reset();
+  UvolniPripravene();
   fTyp = aTyp;
   fSoubor.clear();
   AktualizovatPriOtevreni = false;
@@ -133,20 +157,29 @@ void tVlozenyObrazek::NastavPuvodniRozmery(Integer aSirka, Integer aVyska) {
   fZadanaPuvodniVyska = aVyska;
 }
 
-tObrazek* tVlozenyObrazek::DejObrazekAZamkni(tPlatnoChybyPriVykreslovani* aChyby, Boolean aPremultiply) {
+tObrazek* tVlozenyObrazek::DejObrazekAZamkni(Boolean aDalsiParametryNepodstatne, tPlatnoChybyPriVykreslovani* aChyby,
+                                             const tPripravaObrazku& aPriprava) {
   if (fZamceno || fTyp == tvoMetafile) return nullptr;
   fZamceno = true;
+  const tPripravaObrazku priprava = aDalsiParametryNepodstatne ? fPripravenoPro : aPriprava;
   // A picture that failed stays failed until the cache is dropped.
-  if (fObrazek && (fObrazek->Chyba() || fPripravenoProPremultiply == aPremultiply)) return fObrazek.get();
+  if (fObrazek && (fObrazek->Chyba() || aDalsiParametryNepodstatne || priprava.StejnaJako(fPripravenoPro)))
+    return fObrazek.get();
   fObrazek.reset();
-  if (fUlozitDoProjektu && !fRawData.empty()) {
-    TMemoryStream m(fRawData);
-    fObrazek = std::make_unique<tObrazek>(m, aPremultiply, 0, 0, false, 0, 255, false, 0);
+  const auto vytvor = [&](auto& zdroj) {
+    fObrazek = std::make_unique<tObrazek>(zdroj, priprava.Premultiply, priprava.SirkaNeproporcniho,
+                                          priprava.VyskaNeproporcniho, priprava.Invertovat, priprava.MinJas,
+                                          priprava.MaxJas, priprava.Prebarvit, priprava.NovaBarva);
+  };
+  if (fUlozitDoProjektu && fRawData) {
+    // Stored bytes of length 0 are an empty file: the picture fails like any broken one.
+    TMemoryStream m(*fRawData);
+    vytvor(m);
   } else if (!fSoubor.isEmpty()) {
-    fObrazek = std::make_unique<tObrazek>(fSoubor, aPremultiply, 0, 0, false, 0, 255, false, 0);
+    vytvor(fSoubor);
   }
   if (fObrazek && aChyby && fObrazek->Chyba()) aChyby->PoznamenejChybu(fObrazek->ChybaText());
-  fPripravenoProPremultiply = aPremultiply;
+  fPripravenoPro = priprava;
   return fObrazek.get();
 }
 
@@ -154,14 +187,87 @@ void tVlozenyObrazek::OdemkniObrazek(const tObrazek* aObrazek) {
   if (aObrazek == fObrazek.get()) fZamceno = false;
 }
 
+TMetafile* tVlozenyObrazek::DejMetafileAZamkni() {
+  if (fZamceno || fTyp != tvoMetafile) return nullptr;
+  if (!fMetafileDekodovan) {
+    fMetafileDekodovan = true;
+    if (fRawData) {
+      try {
+        fMetafile = std::make_unique<TMetafile>(
+            QByteArray(reinterpret_cast<const char*>(fRawData->data()), qsizetype(fRawData->size())));
+      } catch (const Exception&) {
+        fMetafile.reset();
+      }
+    }
+  }
+  if (!fMetafile) return nullptr;
+  fZamceno = true;
+  return fMetafile.get();
+}
+
+void tVlozenyObrazek::OdemkniMetafile(const TMetafile* aMetafile) {
+  if (aMetafile == fMetafile.get()) fZamceno = false;
+}
+
 void tVlozenyObrazek::Obnov() { fObrazek.reset(); }
+
+void tVlozenyObrazek::UvolniPripravene() {
+  fObrazek.reset();
+  fMetafile.reset();
+  fMetafileDekodovan = false;
+}
 
 void tVlozenyObrazek::DejPuvodniRozmery(Integer& aSirka, Integer& aVyska) {
   aSirka = aVyska = 0;
-  tObrazek* o = DejObrazekAZamkni(nullptr, fPripravenoProPremultiply);
+  if (fTyp == tvoMetafile) {
+    if (fZadanaPuvodniSirka > 0 && fZadanaPuvodniVyska > 0) {
+      aSirka = fZadanaPuvodniSirka;
+      aVyska = fZadanaPuvodniVyska;
+      return;
+    }
+    if (TMetafile* m = DejMetafileAZamkni()) {
+      aSirka = m->Width();
+      aVyska = m->Height();
+      OdemkniMetafile(m);
+    }
+    return;
+  }
+  tObrazek* o = DejObrazekAZamkni(true, nullptr, {});
   if (o && o->JePlatny()) {
     aSirka = o->Width();
     aVyska = o->Height();
+  }
+  OdemkniObrazek(o);
+}
+
+Integer tVlozenyObrazek::PuvodniSirka() {
+  Integer w, h;
+  DejPuvodniRozmery(w, h);
+  return w;
+}
+
+Integer tVlozenyObrazek::PuvodniVyska() {
+  Integer w, h;
+  DejPuvodniRozmery(w, h);
+  return h;
+}
+
+void tVlozenyObrazek::NakresliNahled(QPainter& aPainter, const QRect& aObdelnik, Integer aZarovnaniX,
+                                     Integer aZarovnaniY) {
+  aPainter.fillRect(aObdelnik, Qt::white);
+  Integer l = aObdelnik.left(), t = aObdelnik.top(), r = aObdelnik.right() + 1, b = aObdelnik.bottom() + 1;
+  if (fTyp == tvoMetafile) {
+    TMetafile* m = DejMetafileAZamkni();
+    if (!m) return;
+    UpravTRectNaPomerStran(l, t, r, b, m->Width(), m->Height(), aZarovnaniX, aZarovnaniY);
+    m->Play(aPainter, QRectF(l, t, r - l, b - t));
+    OdemkniMetafile(m);
+    return;
+  }
+  tObrazek* o = DejObrazekAZamkni(false, nullptr, {});
+  if (o && o->JePlatny()) {
+    UpravTRectNaPomerStran(l, t, r, b, o->Width(), o->Height(), aZarovnaniX, aZarovnaniY);
+    o->DrawToDc(aPainter, QRect(l, t, r - l, b - t));
   }
   OdemkniObrazek(o);
 }

@@ -8,12 +8,28 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
+class QPainter;
+class QRect;
 class TStream;
+class TMetafile;
 class tObrazek;
 class tPlatnoChybyPriVykreslovani;
 
+// What a raster is prepared for.
+struct tPripravaObrazku {
+  // The non-proportional target size; 0, 0 is the picture's own size.
+  Double SirkaNeproporcniho = 0, VyskaNeproporcniho = 0;
+  Boolean Invertovat = false;
+  Byte MinJas = 0, MaxJas = 255;
+  Boolean Prebarvit = false;
+  TColor NovaBarva = 0;
+  Boolean Premultiply = false;
+
+  Boolean StejnaJako(const tPripravaObrazku& a) const;
+};
 
 class tVlozenyObrazek {
 public:
@@ -36,38 +52,63 @@ public:
   // leaves it off.
   void SetUlozitDoProjektu(Boolean aHodnota);
   tTypVlozenehoObrazku TypVlozenehoObrazku() const { return fTyp; }
-  const std::vector<uint8_t>& RawData() const { return fRawData; }
+  // The stored bytes; empty when there are none.
+  const std::vector<uint8_t>& RawData() const;
+  Boolean MaRawData() const { return fRawData.has_value(); }
+  Integer ZadanaPuvodniSirka() const { return fZadanaPuvodniSirka; }
+  Integer ZadanaPuvodniVyska() const { return fZadanaPuvodniVyska; }
 
   void Put(TStream& s) const;
   void Get(TStream& s);
 
   // Re-reads the file into the stored bytes (when they are stored) and drops the
-  // prepared picture.
-  void Aktualizuj();
+  // prepared pictures. The file replaces the bytes only when it decodes to a picture:
+  // the name comes from a project, which may name any file. True when it replaced them.
+  Boolean Aktualizuj();
+  // The last reading refreshed the stored bytes from the file.
+  Boolean AktualizovanPriCteni() const { return fAktualizovanPriCteni; }
   void NastavRawData(tTypVlozenehoObrazku aTyp, const std::vector<uint8_t>& aData);
   void NastavPuvodniRozmery(Integer aSirka, Integer aVyska);
 
   // The prepared raster, locked; nullptr (and no lock) while locked already or for a
-  // metafile. A picture that fails carries its error and is not loaded again until the
-  // cache is dropped; the error goes to aChyby when given.
-  tObrazek* DejObrazekAZamkni(tPlatnoChybyPriVykreslovani* aChyby, Boolean aPremultiply);
+  // metafile. With aDalsiParametryNepodstatne any prepared raster will do. A picture
+  // that fails carries its error and is not loaded again until the cache is dropped;
+  // the error goes to aChyby when given.
+  tObrazek* DejObrazekAZamkni(Boolean aDalsiParametryNepodstatne, tPlatnoChybyPriVykreslovani* aChyby,
+                              const tPripravaObrazku& aPriprava);
   // Unlocks when aObrazek is the picture handed out.
   void OdemkniObrazek(const tObrazek* aObrazek);
+  // The decoded metafile of a metafile picture, locked; nullptr (and no lock) while
+  // locked, for other kinds, or when its bytes cannot be decoded.
+  TMetafile* DejMetafileAZamkni();
+  void OdemkniMetafile(const TMetafile* aMetafile);
   Boolean Zamceno() const { return fZamceno; }
   // Drops the prepared raster.
   void Obnov();
-  // The picture's own size in pixels; 0 without a picture.
+  // Drops the prepared raster and the metafile.
+  void UvolniPripravene();
+  // The picture's own size: pixels of the raster, or for a metafile the given size
+  // when both parts are positive, else the metafile's; 0 without a picture.
   void DejPuvodniRozmery(Integer& aSirka, Integer& aVyska);
+  Integer PuvodniSirka();
+  Integer PuvodniVyska();
+  // A preview on white, shrunk to the picture's proportions and aligned (1 centre,
+  // 2 the far side, otherwise the near side).
+  void NakresliNahled(QPainter& aPainter, const QRect& aObdelnik, Integer aZarovnaniX, Integer aZarovnaniY);
 
 private:
-  void NactiRawDataZeSouboru();
+  // With aJenObrazek only a file that decodes to a picture replaces the bytes.
+  Boolean NactiRawDataZeSouboru(Boolean aJenObrazek = false);
 
   std::unique_ptr<tObrazek> fObrazek;
-  Boolean fPripravenoProPremultiply = false;
-  std::vector<uint8_t> fRawData;
+  std::unique_ptr<TMetafile> fMetafile;
+  Boolean fMetafileDekodovan = false;
+  tPripravaObrazku fPripravenoPro;
+  std::optional<std::vector<uint8_t>> fRawData;
   QString fSoubor;
   Boolean fUlozitDoProjektu = false;
   tTypVlozenehoObrazku fTyp = tvoZadny;
   Integer fZadanaPuvodniSirka = 0, fZadanaPuvodniVyska = 0;
   Boolean fZamceno = false;
+  Boolean fAktualizovanPriCteni = false;
 };

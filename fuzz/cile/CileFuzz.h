@@ -20,6 +20,7 @@ void FuzzSrafyCary(std::span<const uint8_t> aData);
 void FuzzTvary(std::span<const uint8_t> aData);
 void FuzzBodyTerenu(std::span<const uint8_t> aData);
 void FuzzZavlahy(std::span<const uint8_t> aData);
+void FuzzMetafile(std::span<const uint8_t> aData);
 
 struct tCilFuzz {
   const char* Nazev;  // the target's program is fuzz_<Nazev>, its kept inputs fuzz/regrese/<Nazev>/
@@ -32,4 +33,5 @@ inline constexpr tCilFuzz CileFuzz[] = {
     {"dreviny", FuzzDreviny},   {"srafy_cary", FuzzSrafyCary}, {"tvary", FuzzTvary},
     {"body_terenu", FuzzBodyTerenu},
     {"zavlahy", FuzzZavlahy},
+    {"metafile", FuzzMetafile},
 };
