@@ -98,14 +98,8 @@ private:
 // A shared drawing being recorded is closed and marked valid, also when drawing fails.
 class tZaznamSdilene {
 public:
-  explicit tZaznamSdilene(Boolean& aPreskocit) {
-    aPreskocit = false;
+  tZaznamSdilene() {
     if (!Sdileni.Zapnuto) return;
-    if (Sdileni.Platne) {
-      glCallList(SdilenySeznam);
-      aPreskocit = true;
-      return;
-    }
     glNewList(SdilenySeznam, GL_COMPILE_AND_EXECUTE);
     ++Sdileni.PocetPrekladu;
     fNahrava = true;
@@ -249,23 +243,26 @@ void KresliKorunu_GL(tPlatno& Kde, const tTvar& aTvar, Integer aMesic, Double R,
   const Double S = VelikostKorunyNaObrazovce(R, H);
   const tPodrobnostKoruny p = PodrobnostKoruny(S);
   const Boolean texturovat = aVolby.Texturovat && S > 12 && !Kde.Dratene3D_obrysy;
-  tTexturaKoruny textura(texturovat, p.Textura);
   // A texture larger than the shared drawing's makes it compile again.
   if (Sdileni.Zapnuto && texturovat && Sdileni.NactenaVelikost < p.Textura) Sdileni.Platne = false;
-  Boolean hotovo = false;
-  const tZaznamSdilene zaznam(hotovo);
-  if (hotovo) return;
-
+  if (Sdileni.Zapnuto && Sdileni.Platne) {
+    glCallList(SdilenySeznam);
+    return;
+  }
   const Byte listy = Index(d.Cha.kListy, aMesic);
   Integer svetlost = d.Cha.Svetlost;
   tOdstinyKoruny o = SpoctiOdstinyKoruny(DejBarvuPalety(listy), aVolby.Zima, svetlost);
   if (listy == 0) o.Nejtmavsi = DejBarvuPalety(d.Cha.Kura);
+  // The texture is loaded before a shared drawing starts: inside it, every call would
+  // load it again.
+  tTexturaKoruny textura(texturovat, p.Textura);
   if (textura.Potreba()) {
     VytvorTexturuKoruny(p.Textura, o, svetlost, d.Cha.Plnost,
                         {aVolby.Kvety, d.Cha.aKvety, DejBarvuPalety(Index(d.Cha.kKvety, aMesic)), aVolby.Plody,
                          d.Cha.aPlody, DejBarvuPalety(Index(d.Cha.kPlody, aMesic))});
     textura.Nacti();
   }
+  const tZaznamSdilene zaznam;
 
   std::vector<tBod> obrys;
   for (const TVector3f& b : SpoctiObrysKoruny(aTvar, R, H, p.Useky)) obrys.push_back({b.x, b.y});
@@ -325,18 +322,20 @@ void KresliKorunu_GL(tPlatno& Kde, const tTvar& aTvar, Integer aMesic, Double R,
 void KresliKouliRostliny_GL(tPlatno& Kde, Integer aMesic, TAlphaColor aListy, TAlphaColor aKvety, const tDrevina* d,
                             const tVolbyKoruny& aVolby) {
   const Boolean texturovat = aVolby.Texturovat && !Kde.Dratene3D_obrysy;
-  tTexturaKoruny textura(texturovat, 64);
   if (Sdileni.Zapnuto && texturovat && Sdileni.NactenaVelikost < 64) Sdileni.Platne = false;
-  Boolean hotovo = false;
-  const tZaznamSdilene zaznam(hotovo);
-  if (hotovo) return;
+  if (Sdileni.Zapnuto && Sdileni.Platne) {
+    glCallList(SdilenySeznam);
+    return;
+  }
   Integer svetlost = 0;
   const tOdstinyKoruny o = SpoctiOdstinyKoruny(aListy, aVolby.Zima, svetlost);
   if (d && d->JeTrvalka() && aMesic >= 1 && aMesic <= 12 && !d->TrvCha.KvetyMesice[aMesic - 1]) aKvety = 0;
+  tTexturaKoruny textura(texturovat, 64);
   if (textura.Potreba()) {
     VytvorTexturuKoruny(64, o, svetlost, 0, {aVolby.Kvety, 2, aKvety, false, 0, 0});
     textura.Nacti();
   }
+  const tZaznamSdilene zaznam;
   ZacniPovrch(Kde, texturovat, o.Zakladni);
   GLUquadric* q = gluNewQuadric();
   gluQuadricNormals(q, GLU_SMOOTH);

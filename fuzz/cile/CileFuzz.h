@@ -21,6 +21,7 @@ void FuzzTvary(std::span<const uint8_t> aData);
 void FuzzBodyTerenu(std::span<const uint8_t> aData);
 void FuzzZavlahy(std::span<const uint8_t> aData);
 void FuzzMetafile(std::span<const uint8_t> aData);
+void FuzzSnimky(std::span<const uint8_t> aData);
 
 struct tCilFuzz {
   const char* Nazev;  // the target's program is fuzz_<Nazev>, its kept inputs fuzz/regrese/<Nazev>/
@@ -34,4 +35,5 @@ inline constexpr tCilFuzz CileFuzz[] = {
     {"body_terenu", FuzzBodyTerenu},
     {"zavlahy", FuzzZavlahy},
     {"metafile", FuzzMetafile},
+    {"snimky", FuzzSnimky},
 };
