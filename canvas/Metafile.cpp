@@ -124,7 +124,8 @@ QImage DekodujDib(const QByteArray& aDib) {
     h = r.I32(8);
     bity = r.U16(14);
     const Cardinal pouzito = r.U32(32), komprese = r.U32(16);
-    if (pouzito > 256 && bity <= 8) return {};
+    // No bitmap has more than 256 colours in its table.
+    if (pouzito > 256) return {};
     barev = 4 * Integer(pouzito ? pouzito : bity <= 8 ? 1u << bity : 0u);
     if (hlava == 40 && (komprese == 3 || komprese == 6)) barev += komprese == 3 ? 12 : 16;
   } else {

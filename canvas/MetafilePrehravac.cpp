@@ -186,7 +186,8 @@ void tPrehravacGdi::NastavSvet(const QTransform& aSvet) {
 
 QPen tPrehravacGdi::PeroCile() const {
   QPen p = Dc.Pero.Pero;
-  p.setWidthF(std::min(p.widthF() * Meritko(Transformace()), 1e4));
+  const Double sirka = p.widthF() * Meritko(Transformace());
+  p.setWidthF(std::isfinite(sirka) ? std::min(sirka, 1e4) : 0);
   return p;
 }
 

@@ -13,6 +13,7 @@
 #include "editors/oPopisovePole.h"
 #include "editors/oSeverka.h"
 #include "editors/oText.h"
+#include "editors/oVlozenyObrazek3D.h"
 #include "editors/oVodaATeren.h"
 #include "editors/oRostlina.h"
 #include "editors/oKvetina.h"
@@ -29,6 +30,7 @@ std::unique_ptr<iEditorPrvku> tTovarnaVsechEditoru::VytvorEditor(Word aKod) {
     case kpRamecNepravidelny: return std::make_unique<TRamecNepravidelnyForm>();
     case kpVolnyText: return std::make_unique<TTextForm>();
     case kpSeverka: return std::make_unique<TSeverkaForm>();
+    case kpVlozenyObrazek3D: return std::make_unique<TVlozenyObrazek3DForm>();
     case kpMeritko: return std::make_unique<TMeritkoForm>();
     case kpKotaVykresu: return std::make_unique<TKotaVykresuForm>();
     case kpMerickaPrimka: return std::make_unique<TMerickaPrimkaForm>();

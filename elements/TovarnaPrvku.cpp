@@ -24,6 +24,7 @@
 #include "elements/Severka.h"
 #include "elements/Skupina.h"
 #include "elements/SvahoveSrafy.h"
+#include "elements/VlozenyObrazek3D.h"
 #include "elements/VolnyText.h"
 #include "elements/ZavlahaPostrikovac.h"
 #include "elements/ZavlahaPotrubi.h"
@@ -70,6 +71,7 @@ std::unique_ptr<tObjektTV> tTovarnaZakladnichPrvku::Vytvor(SmallInt aKod, iDokum
     case kpZavlahaPotrubi: return std::make_unique<tZavlahaPotrubi>(pr);
     case kpZavlahaSpojka: return std::make_unique<tZavlahaSpojka>(pr);
     case kpObrazekVProjektu: return std::make_unique<tObrazekVProjektu>(pr);
+    case kpVlozenyObrazek3D: return std::make_unique<tVlozenyObrazek3D>(pr);
     default: return nullptr;
   }
 }

@@ -7,6 +7,7 @@
 #include "core/Proudy.h"
 #include "elements/ObrazekVProjektu.h"
 #include "elements/tests/AnotaceTestu.h"
+#include "elements/tests/ZaznamPrvkuTestu.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "testing/TestSupport.h"
@@ -29,12 +30,6 @@ std::vector<uint8_t> Png(int w, int h) {
 }
 
 std::vector<uint8_t> Bajty(const QByteArray& b) { return {b.begin(), b.end()}; }
-
-std::vector<uint8_t> Zapis(const tObjektTV& p) {
-  TMemoryStream s;
-  p.Put(s);
-  return s.Data();
-}
 
 class ObrazekVProjektu : public tZaznamovyPohled {
 protected:
@@ -121,18 +116,7 @@ TEST(VlozenyObrazek, RecordsReadBackAsWrittenAndCutOnesFailAsReadErrors) {
   p.ZadanaDelka = 6;
   p.VlozenyObrazek.NastavRawData(tvoRastr, Png(3, 3));
   p.VlozenyObrazek.NastavPuvodniRozmery(100, 50);
-  const std::vector<uint8_t> zaznam = Zapis(p);
-  TMemoryStream s(zaznam);
-  tObrazekVProjektu k(nullptr);
-  k.Get(s);
-  EXPECT_EQ(s.Zbyva(), 0);
-  EXPECT_EQ(Zapis(k), zaznam);
-  EXPECT_EQ(Zapis(*k.Klonuj()), zaznam);
-  for (size_t delka = 0; delka < zaznam.size(); ++delka) {
-    TMemoryStream kratky(std::vector<uint8_t>(zaznam.begin(), zaznam.begin() + static_cast<ptrdiff_t>(delka)));
-    tObrazekVProjektu c(nullptr);
-    EXPECT_THROW(c.Get(kratky), EReadError) << delka;
-  }
+  OverZaznamPrvku(p);
 
   // Version 4801: the colour as a palette index, no scale, no marked points.
   TMemoryStream stara;
@@ -225,10 +209,10 @@ TEST_F(ObrazekVProjektu, DraggingCornersEdgesAndMarkedPoints) {
   EXPECT_NEAR(m.DejAbsBodCary(1, 0).yy, prvni.yy, 1e-9);
   EXPECT_NEAR(m.DejAbsBodCary(1, 1).yy, prvni.yy + 7.2, 1e-9);
   // Onto the other point: nothing changes.
-  const std::vector<uint8_t> pred = Zapis(m);
+  const std::vector<uint8_t> pred = ZapisPrvku(m);
   const tBodCary jiny = m.DejBodCary(1, 0);
   m.ZmenBodCary(1, 1, {}, {jiny.v.xx + 5e-5, jiny.v.yy, 0});
-  EXPECT_EQ(Zapis(m), pred);
+  EXPECT_EQ(ZapisPrvku(m), pred);
 }
 
 TEST_F(ObrazekVProjektu, MetafilesAreConvertedAndAnUndecodableOneKeepsItsElement) {
@@ -274,7 +258,7 @@ TEST_F(ObrazekVProjektu, ALinkedPictureIsRefreshedOnlyFromADecodableFileAndSaysF
   p.VlozenyObrazek.SetSoubor(soubor);
   p.VlozenyObrazek.SetUlozitDoProjektu(true);
   p.VlozenyObrazek.AktualizovatPriOtevreni = true;
-  const std::vector<uint8_t> zaznam = Zapis(p);
+  const std::vector<uint8_t> zaznam = ZapisPrvku(p);
 
   // Reads the record back as opening the project does, with the repair pass.
   const auto precti = [&] {

@@ -1,0 +1,101 @@
+// Pictures in the plan: a 24-megapixel photo inserted and shown at 1 : 100 on a full-HD
+// image (decoding included), and 200 metafile pictures played onto one image.
+#include "canvas/Metafile.h"
+#include "canvas/Platno.h"
+#include "canvas/UniCanvas.h"
+#include "canvas/tests/MetafileTestu.h"
+#include "elements/ObrazekVProjektu.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+constexpr int kSirka = 1920, kVyska = 1080;
+// 1 : 100 at 96 dots per inch: a metre is 10 mm, 37.8 pixels.
+constexpr double kPixeluNaMetr = 96 / 25.4 * 10;
+
+// A photo-like picture of 6000 × 4000 pixels: gradients with noise, as JPEG.
+std::vector<uint8_t> Fotografie() {
+  QImage o(6000, 4000, QImage::Format_RGB888);
+  std::mt19937 nahoda(26);
+  for (int y = 0; y < o.height(); ++y) {
+    uchar* r = o.scanLine(y);
+    for (int x = 0; x < o.width(); ++x) {
+      const int sum = int(nahoda() % 24);
+      r[3 * x] = uchar((x / 24 + sum) & 0xFF);
+      r[3 * x + 1] = uchar((y / 16 + sum) & 0xFF);
+      r[3 * x + 2] = uchar(((x + y) / 40) & 0xFF);
+    }
+  }
+  QByteArray b;
+  QBuffer buf(&b);
+  buf.open(QIODevice::WriteOnly);
+  o.save(&buf, "JPG", 85);
+  return {b.begin(), b.end()};
+}
+
+void VlozeniFotografie(benchmark::State& state) {
+  const std::vector<uint8_t> jpeg = Fotografie();
+  QImage obraz(kSirka, kVyska, QImage::Format_ARGB32_Premultiplied);
+  tPlatno platno;
+  obraz.fill(Qt::white);
+  platno.PripravProPainter(&obraz, obraz.rect(), true, false);
+  platno.fKX = kPixeluNaMetr;
+  platno.fKY = -kPixeluNaMetr;
+  platno.TransPrjXy(0, kVyska, platno.LimX1, platno.LimY1);
+  platno.TransPrjXy(kSirka, 0, platno.LimX2, platno.LimY2);
+  for (auto _ : state) {
+    tObrazekVProjektu p(nullptr);
+    p.VlozenyObrazek.NastavRawData(tvoRastr, jpeg);
+    p.Sirka = 45;
+    p.Vyska = 30;
+    p.X = 25;
+    p.Y = 15;
+    tUniCanvas& c = *platno.UniCanvas;
+    c.BeginDraw();
+    p.Zobraz(platno, p.X, p.Y, 0);
+    c.EndDraw();
+  }
+}
+
+void PrehraniMetafilu(benchmark::State& state) {
+  tEmfTestu e(2646, 1323);
+  e.Pero(1, 1, 0x000000);
+  e.Stetec(2, 0x0000FF);
+  e.Vyber(1);
+  e.Vyber(2);
+  for (int i = 0; i < 20; ++i) {
+    e.Obdelnik(5 + i, 5, 45 + i, 45);
+    e.Polygon({55, 45, 95, 45, 75, 5 + i});
+  }
+  e.Text(1, 1, QStringLiteral("Žluť"));
+  const TMetafile m(e.Hotovo());
+  QImage obraz(kSirka, kVyska, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    obraz.fill(Qt::white);
+    QPainter p(&obraz);
+    for (int i = 0; i < state.range(0); ++i) m.Play(p, QRectF((i % 20) * 96, (i / 20) * 100, 96, 48));
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+}  // namespace
+
+BENCHMARK(VlozeniFotografie)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrehraniMetafilu)->Arg(200)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
