@@ -15,6 +15,7 @@
 #include "core/Slozky.h"
 #include "core/Zpravy.h"
 #include "databanks/Dreviny.h"
+#include "editors/ObjektyNaZdiArchiv.h"
 #include "editors/TovarnaEditoru.h"
 #include "editors/TovarnaVsechPrvku.h"
 #include "elements/PouziteSrafy.h"
@@ -93,6 +94,7 @@ void PripravBehProgramu() {
 
 void NactiDatabankyAKatalogy() {
   Dreviny = std::make_unique<tDreviny>();
+  ArchivObjektuNaZdi().NactiZeSouboru(SlozkaDat + QStringLiteral("Onz1.dat"));
   SlozkyTextur = {SlozkaTextur, SlozkaDat};
   NastavKodovaniTextur(tNastaveniKodovani::Nacti(SlozkaTextur + QLatin1String(SouborNastaveniKodovani)));
   NaplnVestaveneTextury(Textury());

@@ -4,6 +4,7 @@
 #include "editors/frSrafovani.h"
 #include "editors/oMobiliar.h"
 #include "editors/oOhrady.h"
+#include "editors/oStavba.h"
 #include "editors/oZahradniDoplnky.h"
 #include "elements/KodyPrvku.h"
 #include "elements/SrafovaniVPudorysu.h"
@@ -132,6 +133,10 @@ std::unique_ptr<iEditorPrvku> VytvorEditorKonstrukce(Word aKod) {
     case kpSlunecnik: return std::make_unique<TSlunecnikForm>();
     case kpPraporek: return std::make_unique<TPraporekForm>();
     case kpObloukProRostliny: return std::make_unique<TObloukProRostlinyForm>();
+    case kpStavba: return std::make_unique<TStavbaForm>();
+    case kpPergola: return std::make_unique<TPergolaForm>();
+    case kpJinaStavba: return std::make_unique<TJinaStavbaForm>();
+    case kpAltan: return std::make_unique<TAltanForm>();
     default: return nullptr;
   }
 }

@@ -22,6 +22,7 @@ void FuzzBodyTerenu(std::span<const uint8_t> aData);
 void FuzzZavlahy(std::span<const uint8_t> aData);
 void FuzzMetafile(std::span<const uint8_t> aData);
 void FuzzSnimky(std::span<const uint8_t> aData);
+void FuzzObjektyNaZdi(std::span<const uint8_t> aData);
 
 struct tCilFuzz {
   const char* Nazev;  // the target's program is fuzz_<Nazev>, its kept inputs fuzz/regrese/<Nazev>/
@@ -36,4 +37,5 @@ inline constexpr tCilFuzz CileFuzz[] = {
     {"zavlahy", FuzzZavlahy},
     {"metafile", FuzzMetafile},
     {"snimky", FuzzSnimky},
+    {"onz", FuzzObjektyNaZdi},
 };
