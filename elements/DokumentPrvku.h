@@ -43,6 +43,12 @@ public:
   virtual Boolean PorusujeOchrannaPasma(tPrvky* aPrvky, Double x, Double y) = 0;
   // The surface new paths, junctions and paved areas start with; nullptr for none.
   virtual const tMaterial* DejMaterialCesty() const { return nullptr; }
+  // The height of the ground at the plan point on the active terrain model, above the
+  // zero level or (aAbsolutni) above the sea; 0 without a model or outside it.
+  virtual Double ZjistiVysku(Double ax, Double ay, Boolean aAbsolutni) const { return 0; }
+  // The slope there, metres per metre; LastTroj: the triangle found last, a hint that
+  // comes back updated.
+  virtual Double ZjistiSklon(Double ax, Double ay, Integer& LastTroj) const { return 0; }
   // Every view redraws from that part of its picture upwards.
   virtual void VyvolejPrekresleniVsech(tCastiObrazu aOdCasti) {}
   // Which labels irrigation elements show and the colours of their sections.

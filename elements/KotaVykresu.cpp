@@ -7,6 +7,7 @@
 #include "core/Konfigurace.h"
 #include "core/PoleZaznamu.h"
 #include "elements/Anotace.h"
+#include "elements/DokumentPrvku.h"
 #include "elements/KodyPrvku.h"
 
 #include <algorithm>
@@ -117,8 +118,15 @@ Double tKotaVykresu::HodnotaKoty(Integer aPoradi, Boolean aPrevestJednotky) cons
     case dkSouradniceX: h = P.xx; break;
     case dkSouradniceY: h = P.yy; break;
     case dkSouradniceXY: h = aPoradi == 0 ? P.xx : P.yy; break;
-    // Heights, slopes and S-JTSK need the terrain and the conversions, which the
-    // element model has not got: they show 0 as without a terrain.
+    case dkVyskaRelativni:
+    case dkVyskaNadmorska:
+      if (const iDokumentPrvku* pr = DejProjekt()) h = pr->ZjistiVysku(P.xx, P.yy, Druh == dkVyskaNadmorska);
+      break;
+    case dkSklonSvahu:
+      if (const iDokumentPrvku* pr = DejProjekt()) h = pr->ZjistiSklon(P.xx, P.yy, fLastTroj);
+      break;
+    // S-JTSK needs the conversions of the exchange library, which the element model
+    // has not got: it shows 0 as without a GPS position.
     default: h = 0; break;
   }
   return aPrevestJednotky ? h * KoeficientJednotkyKoty(Jednotka) : h;

@@ -73,6 +73,10 @@ public:
 
   template <class P>
   void Pole(P& p);
+
+private:
+  // The terrain triangle a slope was last found in: where to look first next time.
+  mutable Integer fLastTroj = -1;
 };
 
 // The factor from metres to the unit, 1 for an unknown unit.

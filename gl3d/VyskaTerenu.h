@@ -12,6 +12,11 @@ public:
   // The height at the plan point; Chyba when no triangle holds it. LastTroj is the
   // triangle found last, a hint for the next search, and comes back updated.
   virtual Double ZjistiVysku(Double x, Double y, Integer& LastTroj, Boolean& Chyba) const = 0;
+  // The steepest fall there, metres per metre; a terrain that cannot tell says Chyba.
+  virtual Double ZjistiSklon(Double x, Double y, Integer& LastTroj, Boolean& Chyba) const {
+    Chyba = true;
+    return 0;
+  }
 };
 
 // The context's terrain when it answers heights, else nullptr.

@@ -17,6 +17,7 @@
 #include <vector>
 
 class tVykres;
+class iVyskaTerenu;
 class tParAxonometrieObj;
 class tParPerspektivaObj;
 class tVrstvySeznam;
@@ -181,6 +182,11 @@ public:
   Boolean TahneSeBod() const override;
   Boolean PorusujeOchrannaPasma(tPrvky* aPrvky, Double x, Double y) override;
   const tMaterial* DejMaterialCesty() const override { return Cesta_Material.get(); }
+  // Heights and slopes of the active terrain model (ProjektTeren.cpp).
+  Double ZjistiVysku(Double ax, Double ay, Boolean aAbsolutni) const override;
+  Double ZjistiSklon(Double ax, Double ay, Integer& LastTroj) const override;
+  // The active terrain model when it answers heights, else nullptr.
+  const iVyskaTerenu* AktivniTeren() const;
   const tOznaceniZavlah& DejOznaceniZavlah() const override { return *OznaceniZavlah; }
   void PrekresliOdNevybranych() override;
   void ZkontrolujPrvkyVPasmech() override;

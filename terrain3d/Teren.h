@@ -8,6 +8,7 @@
 #include "core/Obalka.h"
 #include "elements/ObjektTV.h"
 #include "gl3d/DrapovaniCar.h"
+#include "gl3d/VyskaTerenu.h"
 
 #include <QString>
 #include <array>
@@ -52,7 +53,7 @@ struct tPismoPopisku {
   void Get(TStream& s);
 };
 
-class tTeren : public tObjektTV, public iTerenTrojuhelniky {
+class tTeren : public tObjektTV, public iTerenTrojuhelniky, public iVyskaTerenu {
 public:
   explicit tTeren(iDokumentPrvku* pr);
   tTeren(const tTeren& aZdroj);
@@ -127,6 +128,13 @@ public:
   Double ZjistiVysku(Double xx, Double yy, Integer* Troj, Boolean UzitSeznam, Boolean& Chyba) const;
   // Height change per metre of plan distance.
   Double ZjistiSklon(Double xx, Double yy, Integer* Troj, Boolean UzitSeznam, Boolean& Chyba) const;
+  // The same for elements standing on the terrain, through the sorted triangles.
+  Double ZjistiVysku(Double x, Double y, Integer& LastTroj, Boolean& Chyba) const override {
+    return ZjistiVysku(x, y, &LastTroj, true, Chyba);
+  }
+  Double ZjistiSklon(Double x, Double y, Integer& LastTroj, Boolean& Chyba) const override {
+    return ZjistiSklon(x, y, &LastTroj, true, Chyba);
+  }
   void SeradTrojuhelniky();
   const std::vector<tTrojuhelnikTerenu*>& TrojuhelnikySerazene() const { return fSerazene; }
   tTrojuhelnikTerenu* NajdiID(Integer HledaneID) const;
