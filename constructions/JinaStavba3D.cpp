@@ -62,7 +62,7 @@ void tJinaStavba::Zobraz_GL(tPlatno& Kde) {
   if (!JePruchodTeles(Kde)) return;
   const Boolean teren = VyskaTerenu(Kde) != nullptr;
   const Double base = teren ? Base : 0;
-  const Double spodek = teren && NadTerenem != 0 ? Base : teren ? ZemTerenu(Kde) : 0;
+  const Double spodek = teren && NadTerenem != 0 ? Base : teren ? NejnizsiVyskaTerenu(Kde) : 0;
   tKresleni3D kresleni(Kde);
   glTranslated(0, NadTerenem, 0);
 

@@ -60,11 +60,6 @@ Boolean VyskaNaTerenu(const tPlatno& Kde, Double x, Double y, tTrCache& Tr, Doub
   return true;
 }
 
-Double ZemTerenu(const tPlatno& Kde) {
-  const auto* t = dynamic_cast<const iTerenTeles*>(Kde.AktTeren);
-  return t ? t->MinZ() : 0;
-}
-
 void VysrafujPudorys(tPlatno& Kde, const tSrafovaniVPudoryseObj& Sr, tObjektTV* Prvek, Integer Pocet,
                      const tBod* Body) {
   if (Sr.Typ == 0 || Kde.PovoleneSrafovani < 0 || (Prvek->Sel && !Konfigurace().SrafyVybranychPrvkuZobrazit()))

@@ -30,8 +30,6 @@ Boolean JePruchodTeles(const tPlatno& Kde);
 // Tr.Vyska = the terrain height at (x, y) plus aPridat, 0 without a terrain; false when
 // the terrain holds no triangle there.
 Boolean VyskaNaTerenu(const tPlatno& Kde, Double x, Double y, tTrCache& Tr, Double aPridat);
-// The lowest height of the terrain shown, 0 without one.
-Double ZemTerenu(const tPlatno& Kde);
 // Hatches the closed area when the hatching has a type, the view allows hatching and a
 // selected element shows hatching, dimmed for a selected element; the brush is clear after.
 void VysrafujPudorys(tPlatno& Kde, const tSrafovaniVPudoryseObj& Sr, tObjektTV* Prvek, Integer Pocet,

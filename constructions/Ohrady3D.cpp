@@ -59,7 +59,7 @@ void tPalisada::Zobraz_GL(tPlatno& Kde) {
       if (!VyskaNaTerenu(Kde, body[k].xx, body[k].yy, Tr, 0.01)) continue;
       zaklad = Tr.Vyska;
     } else {
-      zaklad = ZemTerenu(Kde);
+      zaklad = NejnizsiVyskaTerenu(Kde);
       vyska -= zaklad;
     }
     glPushMatrix();
@@ -92,7 +92,7 @@ void tPlot::Zobraz_GL(tPlatno& Kde) {
       const Double ux = (p.E.xx - p.S.xx) / lambda, uy = (p.E.yy - p.S.yy) / lambda;
       Double b1 = z1 + NadTerenem, b2 = z2 + NadTerenem;
       const Double t1 = b1 + Vyska, t2 = b2 + Vyska;
-      if (teren && NadTerenem == 0) b1 = b2 = ZemTerenu(Kde);
+      if (teren && NadTerenem == 0) b1 = b2 = NejnizsiVyskaTerenu(Kde);
       glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
       // The fence textures set their own colour; the panel's goes over it.
       TexturaPole(Kde, MaterialPole);
@@ -117,7 +117,7 @@ void tZidka::Zobraz_GL(tPlatno& Kde) {
   if (!JePruchodTeles(Kde) || DejPocetCar() < 1 || DejLomenouCaru(0).PocetVrcholu() < 2) return;
   tStav3D stav(Kde);
   const Boolean teren = VyskaTerenu(Kde) != nullptr;
-  const Double zem = ZemTerenu(Kde);
+  const Double zem = NejnizsiVyskaTerenu(Kde);
   glTranslated(X, 0, -Y);
   const std::vector<tKusZidky> kusy = Kusy(teren);
   if (kusy.empty()) return;

@@ -134,7 +134,7 @@ void tPodezdenyPlot::Zobraz_GL(tPlatno& Kde) {
   if (!JePruchodTeles(Kde)) return;
   NastavRezimBarevGl(Kde, 2, false);
   glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
-  const Double zem = ZemTerenu(Kde);
+  const Double zem = NejnizsiVyskaTerenu(Kde);
   const Boolean teren = VyskaTerenu(Kde) != nullptr;
   const auto gl = [](const tBod& b, Double h) { return TVector3f{Single(b.xx), Single(h), Single(-b.yy)}; };
   const auto boky = [&](const std::array<tBod, 4>& K, Double od, Double po, const tMaterial& m) {

@@ -56,7 +56,7 @@ void tStavba::Zobraz_GL(tPlatno& Kde) {
   const Boolean rub = MaterialSten->JePruhledny() || MaterialStrechy->JePruhledny() || ObjektyNaZdi.JePruhledny();
   tTelesoObrysu t;
   t.VyskaStrechy = t.VyskaSten = Vyska + h;
-  t.Spodek = naTerenu ? ZemTerenu(Kde) : h;
+  t.Spodek = naTerenu ? NejnizsiVyskaTerenu(Kde) : h;
   t.Steny = t.Strecha = true;
   t.TypStrechy = TypStrechy;
   t.Presah = PresahStrechy, t.Tloustka = TloustkaStrechy, t.Sklon = SklonStrechy;
@@ -66,7 +66,7 @@ void tStavba::Zobraz_GL(tPlatno& Kde) {
   t.Base = h, t.NadTerenem = NadTerenem;
   glTranslated(X, 0, -Y);
   KresliTelesoObrysu_GL(Kde, *this, t);
-  ObjektyNaZdi.Zobraz_GL(Kde, *this, *MaterialSten, h, ZemTerenu(Kde), Vyska, NadTerenem, rub);
+  ObjektyNaZdi.Zobraz_GL(Kde, *this, *MaterialSten, h, NejnizsiVyskaTerenu(Kde), Vyska, NadTerenem, rub);
 }
 
 void tAltan::Zobraz_GL(tPlatno& Kde) {
@@ -79,7 +79,7 @@ void tAltan::Zobraz_GL(tPlatno& Kde) {
   const tMaterial sloupky = MaterialBarvy(7);
   tTelesoObrysu t;
   t.VyskaStrechy = Vyska + h, t.VyskaSten = VyskaSten + h;
-  t.Spodek = teren ? ZemTerenu(Kde) : h;
+  t.Spodek = teren ? NejnizsiVyskaTerenu(Kde) : h;
   t.Steny = VyskaSten > 0, t.Strecha = t.Sloupky = true;
   t.TypStrechy = 2, t.Presah = PresahStrechy, t.Sklon = 25, t.PrumerSloupku = 0.08;
   t.Oboustranne = true;
@@ -89,7 +89,7 @@ void tAltan::Zobraz_GL(tPlatno& Kde) {
   t.Base = h;
   glTranslated(X, 0, -Y);
   KresliTelesoObrysu_GL(Kde, *this, t);
-  ObjektyNaZdi.Zobraz_GL(Kde, *this, *MaterialSten, h, ZemTerenu(Kde), VyskaSten, 0, true);
+  ObjektyNaZdi.Zobraz_GL(Kde, *this, *MaterialSten, h, NejnizsiVyskaTerenu(Kde), VyskaSten, 0, true);
 }
 
 void tPergola::Zobraz_GL(tPlatno& Kde) {

@@ -5,7 +5,7 @@
 #include "core/Geometrie3D.h"
 #include "elements/Kamen.h"
 #include "elements/Plochy3D.h"
-#include "elements/TerenVysky.h"
+#include "gl3d/VyskaTerenu.h"
 #include "resources/Material.h"
 
 #include <GL/gl.h>
@@ -54,7 +54,7 @@ void Trojuhelnik(const TVector3f& p, const TVector3f& q, const TVector3f& s) {
 
 void tKamen::Zobraz_GL(tPlatno& Kde) {
   if (!JePruchod(Kde, true) || (Kde.Dratene3D_obrysy && !PovolitDratene3D)) return;
-  const iTerenVysky* teren = TerenKontextu(&Kde);
+  const iVyskaTerenu* teren = VyskaTerenu(&Kde);
   Double zeme = 0;
   if (teren) {
     if (!teren->ZjistiVysku(X, Y, zeme)) return;

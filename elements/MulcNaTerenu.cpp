@@ -2,12 +2,12 @@
 
 #include "canvas/BodoveBuffery.h"
 #include "canvas/Platno.h"
-#include "elements/TerenVysky.h"
 #include "gl3d/BarvyGl.h"
 #include "gl3d/DrapovaniCar.h"
 #include "gl3d/MaterialGl.h"
 #include "gl3d/PolygonyGl.h"
 #include "gl3d/TexturyGl.h"
+#include "gl3d/VyskaTerenu.h"
 #include "resources/Material.h"
 
 #include <GL/gl.h>
@@ -18,7 +18,7 @@
 namespace {
 constexpr SmallInt TexturaMulce = 74;
 
-Double VyskaTerenu(const iTerenVysky* aTeren, Double x, Double y, Boolean& aNasel) {
+Double VyskaTerenu(const iVyskaTerenu* aTeren, Double x, Double y, Boolean& aNasel) {
   Double z = 0;
   aNasel = !aTeren || aTeren->ZjistiVysku(x, y, z);
   return aTeren ? z : 0;
@@ -28,7 +28,7 @@ Double VyskaTerenu(const iTerenVysky* aTeren, Double x, Double y, Boolean& aNase
 void KresliPlochuNaTerenu_GL(tPlatno& Kde, const tArrayOfBod& aObrys, Double PosunY) {
   if (aObrys.size() < 3) return;
   NastavTexturuVodorovne(1, 0, 1, 0);
-  const iTerenVysky* teren = TerenKontextu(&Kde);
+  const iVyskaTerenu* teren = VyskaTerenu(&Kde);
   tmglDynAxyz_D plocha;
   for (const tBod& b : aObrys) {
     Boolean nasel = false;

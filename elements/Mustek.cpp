@@ -8,7 +8,7 @@
 #include "core/Primka.h"
 #include "elements/KodyPrvku.h"
 #include "elements/ProchazeniCar.h"
-#include "elements/TerenVysky.h"
+#include "gl3d/VyskaTerenu.h"
 #include "platform/Proud.h"
 #include "resources/Material.h"
 
@@ -136,7 +136,7 @@ void tMustek::ProjdiDily(tPlatno* Kde, const tKresliDilLavky& aKresli, Byte aCas
     d.c = -(d.a * (D[0].xx + D[N - 1].xx) / 2 + d.b * (D[0].yy + D[N - 1].yy) / 2);
   }
   d.J = d.C / 2;
-  const iTerenVysky* teren = v3D ? TerenKontextu(Kde) : nullptr;
+  const iVyskaTerenu* teren = v3D ? VyskaTerenu(Kde) : nullptr;
   if (teren && (!teren->ZjistiVysku(D[0].xx, D[0].yy, d.VyskaZacatku) ||
                 !teren->ZjistiVysku(D[N - 1].xx, D[N - 1].yy, d.VyskaKonce)))
     return;

@@ -5,7 +5,7 @@
 #include "elements/Plochy3D.h"
 #include "elements/ProchazeniCar.h"
 #include "elements/PrvkySOkrajem.h"
-#include "elements/TerenVysky.h"
+#include "gl3d/VyskaTerenu.h"
 #include "resources/Material.h"
 
 #include <algorithm>
@@ -50,7 +50,7 @@ void ZdenaNadrz(tPlatno& Kde, const tLomenice& e, Double aSirkaOkraje, Double aZ
   KresliPlochu3D(Kde, o.Vnitrni, aHladina + 0.001);
 }
 
-Double Zaklad(const tPlatno& Kde, const tPrvekPudorysu& e) { return TerenKontextu(&Kde) ? e.Base : 0; }
+Double Zaklad(const tPlatno& Kde, const tPrvekPudorysu& e) { return VyskaTerenu(&Kde) ? e.Base : 0; }
 
 }  // namespace
 

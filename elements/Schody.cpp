@@ -7,7 +7,7 @@
 #include "core/PoleZaznamu.h"
 #include "elements/KodyPrvku.h"
 #include "elements/ProchazeniCar.h"
-#include "elements/TerenVysky.h"
+#include "gl3d/VyskaTerenu.h"
 #include "platform/Proud.h"
 #include "resources/Material.h"
 
@@ -100,10 +100,10 @@ Boolean tSchody::ProjdiDily(tPlatno* Kde, const tKresliDilSchodu& aKresli, Byte 
   if (pocet < 2) return false;
 
   tDilSchodu d;
-  if (const iTerenVysky* teren = TerenKontextu(Kde)) {
+  if (const iVyskaTerenu* teren = VyskaTerenu(Kde)) {
     if (!teren->ZjistiVysku(B[0].xx, B[0].yy, d.VyskaZacatku)) d.VyskaZacatku = 0;
     if (!teren->ZjistiVysku(B[pocet - 1].xx, B[pocet - 1].yy, d.VyskaKonce)) d.VyskaKonce = 0;
-    d.VyskaZakladny = teren->MinZ();
+    d.VyskaZakladny = teren->DejMinZ();
   }
   d.VyskaZacatku += NadZemiZacatek;
   d.VyskaKonce += NadZemiKonec;

@@ -11,10 +11,10 @@
 #include "elements/Rostlina3D.h"
 #include "elements/RostlinaObj.h"
 #include "elements/SymbolyRostlin.h"
-#include "elements/TerenVysky.h"
 #include "elements/Vykres.h"
 #include "elements/Zahon.h"
 #include "gl3d/BarvyGl.h"
+#include "gl3d/VyskaTerenu.h"
 
 #include <GL/gl.h>
 
@@ -41,7 +41,7 @@ void KresliKouli(tPlatno& Kde, Double aSirka, Double aVyska, TAlphaColor aListy,
 void tKvetina::Zobraz_GL(tPlatno& Kde) {
   if (!JePruchod(Kde, true) || JeVykacena(DokumentPrvku(Kde), *r)) return;
   Double z = 0;
-  if (const iTerenVysky* teren = TerenKontextu(&Kde); teren && !teren->ZjistiVysku(X, Y, z)) return;
+  if (const iVyskaTerenu* teren = VyskaTerenu(&Kde); teren && !teren->ZjistiVysku(X, Y, z)) return;
   const tKresleni3D kresleni(Kde);
   if (r->MulcovaniTloustka > 0) {
     PripravMaterialMulce(Kde, r->MulcovaniMaterial.get());
@@ -88,7 +88,7 @@ void tZahon::Zobraz_GL(tPlatno& Kde) {
   }
   glTranslated(0, -NadTerenem, 0);
   const Double sirka = DejMeritkoTrvalky(d) * s;
-  const iTerenVysky* teren = TerenKontextu(&Kde);
+  const iVyskaTerenu* teren = VyskaTerenu(&Kde);
   volby.Kvety = kvety;
   RozptylTrvalky(vyska, false,
                  teren ? tVyskaTerenu([teren](Double x, Double y, Double& z) { return teren->ZjistiVysku(x, y, z); })

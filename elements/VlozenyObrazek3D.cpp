@@ -11,8 +11,8 @@
 #include "core/Uhly.h"
 #include "elements/KodyPrvku.h"
 #include "elements/Plochy3D.h"
-#include "elements/TerenVysky.h"
 #include "gl3d/ObrazekGl.h"
+#include "gl3d/VyskaTerenu.h"
 #include "platform/Vyjimky.h"
 #include "resources/VlozeneObrazkyDat.h"
 
@@ -155,7 +155,7 @@ void tVlozenyObrazek3D::Zobraz_GL(tPlatno& Kde) {
   NactiObrazekZKnihovny();
   if (fChybaPriNacitaniObrazku || !fNactenyObrazek || !JePruchod(Kde, true)) return;
   fVyskaTerenu = 0;
-  if (const iTerenVysky* teren = TerenKontextu(&Kde)) {
+  if (const iVyskaTerenu* teren = VyskaTerenu(&Kde)) {
     if (!teren->ZjistiVysku(X, Y, fVyskaTerenu)) return;
     fVyskaTerenu += 0.01;
   }

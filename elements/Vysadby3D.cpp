@@ -14,9 +14,9 @@
 #include "elements/RustDrevin.h"
 #include "elements/Skupina.h"
 #include "elements/SymbolyRostlin.h"
-#include "elements/TerenVysky.h"
 #include "elements/Vykres.h"
 #include "gl3d/BarvyGl.h"
+#include "gl3d/VyskaTerenu.h"
 
 #include <GL/gl.h>
 
@@ -64,7 +64,7 @@ tArrayOfBod tVysadba::DejObrys() const {
 void tVysadba::KresliRostlinuNaPozici(tPlatno& Kde, const tDrevina& d, Double x, Double y, tKresleniRostlin aKreslit,
                                       Integer aMaxSirkaCm) {
   Double z = 0;
-  if (const iTerenVysky* teren = TerenKontextu(&Kde); teren && !teren->ZjistiVysku(x, y, z)) return;
+  if (const iVyskaTerenu* teren = VyskaTerenu(&Kde); teren && !teren->ZjistiVysku(x, y, z)) return;
   const iDokumentPrvku* pr = DokumentPrvku(Kde);
   const tKresleniRostlin projekt = pr ? pr->DejVykres().KreslitSkupiny : kr_Stinovane;
   glPushMatrix();
@@ -82,7 +82,7 @@ void tRadovaVysadba::Zobraz_GL(tPlatno& Kde) {
   const iDokumentPrvku* pr = DokumentPrvku(Kde);
   Single vyska = 0, sirka = 0;
   SpoctiRozmery(*d, r->Vek, r->Vyska, r->Sirka, r->OmezenaVyska, r->KoeficientRustu, pr, vyska, sirka);
-  const iTerenVysky* teren = TerenKontextu(&Kde);
+  const iVyskaTerenu* teren = VyskaTerenu(&Kde);
   if (Typ == 4) {
     // Climbers: an upright wall of the plant's height along the line.
     BarvaOlisteni(Kde, *d);

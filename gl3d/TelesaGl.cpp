@@ -7,6 +7,7 @@
 #include "core/Uhly.h"
 #include "gl3d/BarvyGl.h"
 #include "gl3d/TexturyGl.h"
+#include "gl3d/VyskaTerenu.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -26,11 +27,6 @@ struct tUlozenaMatice {
   tUlozenaMatice() { glPushMatrix(); }
   ~tUlozenaMatice() { glPopMatrix(); }
 };
-
-Double ZakladTerenu(const tPlatno& Kde) {
-  const auto* t = dynamic_cast<const iTerenTeles*>(Kde.AktTeren);
-  return t ? t->MinZ() : 0;
-}
 
 void Barva(const tPlatno& Kde, Integer aIndex) {
   if (!Kde.Dratene3D_obrysy && aIndex >= 0) GlBarvaBgr(Kde, StandardniPaleta[size_t(aIndex & 0xFF)]);
@@ -176,7 +172,7 @@ void KresliKvadr(const tPlatno& Kde, Double X1, Double Y1, Double X2, Double Y2,
                  Double Y4, Boolean SpodekZadan, Double Spodek, Double VyskaA, Double VyskaB, Double Uhel,
                  Integer BarvaHorni, Integer BarvaBoky, Integer BarvaSpodni, Byte Steny, Boolean Texturovat,
                  Integer NatoceniTextury, Boolean Oboustranne) {
-  const Double spodek = SpodekZadan ? Spodek : ZakladTerenu(Kde);
+  const Double spodek = SpodekZadan ? Spodek : NejnizsiVyskaTerenu(Kde);
   if (Steny == 0) Steny = 0xFF;
   tBod R[4] = {{X1, Y1}, {X2, Y2}, {X3, Y3}, {X4, Y4}};
   if (Uhel != 0)
@@ -244,7 +240,7 @@ void KresliZidku(const tPlatno& Kde, const tZidkaGl& Z, Boolean Texturovat) {
   tBod P1 = Z.P1, P2 = Z.P2, P3 = Z.P3, P4 = Z.P4;
   if (Z.Uhel != 0)
     for (tBod* b : {&P1, &P2, &P3, &P4}) OtocBod(b->xx, b->yy, Z.Uhel);
-  const Double zaklad = ZakladTerenu(Kde);
+  const Double zaklad = NejnizsiVyskaTerenu(Kde);
   Double oA = Z.OdsazeniA, oB = Z.OdsazeniB;
   // The top keeps a width when the insets would meet.
   if (oA + oB > Z.Sirka && ((Z.StranaA && Z.StranaB) || Z.CeloA || Z.CeloB)) {

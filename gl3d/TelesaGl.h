@@ -11,13 +11,6 @@
 
 class tPlatno;
 
-// The lowest height of a terrain, which boxes and walls without a base stand on.
-class iTerenTeles {
-public:
-  virtual ~iTerenTeles() = default;
-  virtual Double MinZ() const = 0;
-};
-
 struct tKuzel3D {
   Double NadZemi = 0, Vyska = 0, rHorni = 0, rDolni = 0;
   Byte Barva = 0;  // into StandardniPaleta

@@ -1,5 +1,6 @@
-// The terrain heights that elements standing on the ground ask for: the drawing
-// context's terrain answers when it implements this.
+// What elements standing on the ground ask of a terrain: its height and slope at a plan
+// point and its lowest height. The terrain model answers; a drawing context without a
+// terrain, or with one that does not answer, counts as flat ground at 0.
 #pragma once
 
 #include "core/Typy.h"
@@ -17,7 +18,14 @@ public:
     Chyba = true;
     return 0;
   }
+  // The lowest height, which boxes and walls without a base of their own stand on.
+  virtual Double DejMinZ() const = 0;
+  // The height without a hint; false outside the terrain.
+  Boolean ZjistiVysku(Double x, Double y, Double& z) const;
 };
 
-// The context's terrain when it answers heights, else nullptr.
+// The context's terrain when it answers heights, else nullptr (also for no context).
 const iVyskaTerenu* VyskaTerenu(const tPlatno& Kde);
+const iVyskaTerenu* VyskaTerenu(const tPlatno* Kde);
+// The lowest height of the context's terrain, 0 without one.
+Double NejnizsiVyskaTerenu(const tPlatno& Kde);

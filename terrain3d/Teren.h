@@ -135,6 +135,8 @@ public:
   Double ZjistiSklon(Double x, Double y, Integer& LastTroj, Boolean& Chyba) const override {
     return ZjistiSklon(x, y, &LastTroj, true, Chyba);
   }
+  Double DejMinZ() const override { return MinZ; }
+  using iVyskaTerenu::ZjistiVysku;
   void SeradTrojuhelniky();
   const std::vector<tTrojuhelnikTerenu*>& TrojuhelnikySerazene() const { return fSerazene; }
   tTrojuhelnikTerenu* NajdiID(Integer HledaneID) const;

@@ -42,13 +42,13 @@ void NastavCaru(tLomenice& p, std::vector<tVrchol> v) {
 }
 
 // A plane terrain z = x/10 on the square ±10 around the origin.
-class tSikmyTeren : public TObject, public iVyskaTerenu, public iTerenTeles {
+class tSikmyTeren : public TObject, public iVyskaTerenu {
 public:
   Double ZjistiVysku(Double x, Double y, Integer&, Boolean& Chyba) const override {
     Chyba = std::fabs(x) > 10 || std::fabs(y) > 10;
     return x / 10;
   }
-  Double MinZ() const override { return -1; }
+  Double DejMinZ() const override { return -1; }
 };
 
 }  // namespace

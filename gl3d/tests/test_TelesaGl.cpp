@@ -1,5 +1,6 @@
 #include "GlTestu.h"
 #include "gl3d/TelesaGl.h"
+#include "gl3d/VyskaTerenu.h"
 
 #include "canvas/Platno.h"
 #include "core/Barvy.h"
@@ -63,8 +64,13 @@ std::vector<tVrchol3> Stena(const tPolygony& aTrojuhelniky, size_t i) {
   return o;
 }
 
-struct tTerenTestu : TObject, iTerenTeles {
-  Double MinZ() const override { return -0.5; }
+// A terrain known only by its lowest height.
+struct tTerenTestu : TObject, iVyskaTerenu {
+  Double ZjistiVysku(Double, Double, Integer&, Boolean& Chyba) const override {
+    Chyba = true;
+    return 0;
+  }
+  Double DejMinZ() const override { return -0.5; }
 };
 
 }  // namespace

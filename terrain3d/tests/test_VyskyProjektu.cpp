@@ -1,5 +1,7 @@
+#include "canvas/Platno.h"
 #include "elements/KotaVykresu.h"
 #include "elements/Vykres.h"
+#include "gl3d/VyskaTerenu.h"
 #include "terrain3d/tests/SitTerenuTestu.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +36,25 @@ TEST(VyskyProjektu, KotyVyskyASklonuZAktivnihoTerenu) {
   mimoSeznam.Druh = dkVyskaRelativni;
   mimoSeznam.BodyKoty[1] = {2, 2};
   EXPECT_EQ(mimoSeznam.HodnotaKoty(0, false), 0);
+}
+
+// Elements standing on the ground find the terrain model of the drawing context.
+TEST(VyskyProjektu, TerenKontextuOdpovidaPrvkum) {
+  tSitTerenuTestu s;
+  s.Uzavri(s.Bod(0, 0, 1), s.Bod(10, 0, 1), s.Bod(0, 10, 6));
+  s.T->SeradTrojuhelniky();
+  s.T->ZjistiMeze();
+  tPlatno kde;
+  EXPECT_EQ(VyskaTerenu(kde), nullptr);
+  EXPECT_EQ(NejnizsiVyskaTerenu(kde), 0);
+  kde.AktTeren = s.T;
+  const iVyskaTerenu* teren = VyskaTerenu(kde);
+  ASSERT_NE(teren, nullptr);
+  Double z = 0;
+  EXPECT_TRUE(teren->ZjistiVysku(2, 2, z));
+  EXPECT_DOUBLE_EQ(z, 2);
+  EXPECT_FALSE(teren->ZjistiVysku(20, 20, z));
+  EXPECT_EQ(NejnizsiVyskaTerenu(kde), s.T->MinZ);
 }
 
 }  // namespace

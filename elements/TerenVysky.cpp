@@ -1,7 +1,0 @@
-#include "elements/TerenVysky.h"
-
-#include "canvas/Platno.h"
-
-const iTerenVysky* TerenKontextu(const tPlatno* Kde) {
-  return Kde ? dynamic_cast<const iTerenVysky*>(Kde->AktTeren) : nullptr;
-}
