@@ -20,7 +20,9 @@
 #include "editors/TovarnaVsechPrvku.h"
 #include "elements/PouziteSrafy.h"
 #include "exchange/DxfSeznam.h"
+#include "exchange/SouradniceGps.h"
 #include "platform/Vyjimky.h"
+#include "project/PrevodNaJtsk.h"
 #include "resources/DruhyCar.h"
 #include "resources/KodovaniDat.h"
 #include "resources/SrafovaniSeznam.h"
@@ -85,6 +87,7 @@ void PripravBehProgramu() {
   NastavTovarnuPrvku(&TovarnaVsechPrvku());
   NastavTovarnuEditoruPrvku(&TovarnaVsechEditoru());
   NastavTovarnuPripojenychDxf(&VytvorDxfList);
+  NastavPrevodNaJtsk(&PrevedLokalniSouradniceNaJtsk);
   Konfigurace().NactiZeSouboru({SlozkaKonfigurace, SlozkaUzivatelskychDat, SlozkaSdilenychDat, SlozkaProgramu},
                                QStringLiteral("Config.dat"), false);
   NastavSlozkyProgramu();

@@ -49,6 +49,9 @@ public:
   // The slope there, metres per metre; LastTroj: the triangle found last, a hint that
   // comes back updated.
   virtual Double ZjistiSklon(Double ax, Double ay, Integer& LastTroj) const { return 0; }
+  // The plan point in S-JTSK (the grid's Y in x, its X in y); false without the drawing's
+  // GPS position or when the conversion fails.
+  virtual Boolean PrevedNaJtsk(Double ax, Double ay, tBod& aJtsk) const { return false; }
   // Every view redraws from that part of its picture upwards.
   virtual void VyvolejPrekresleniVsech(tCastiObrazu aOdCasti) {}
   // Which labels irrigation elements show and the colours of their sections.

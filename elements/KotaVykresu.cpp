@@ -125,8 +125,13 @@ Double tKotaVykresu::HodnotaKoty(Integer aPoradi, Boolean aPrevestJednotky) cons
     case dkSklonSvahu:
       if (const iDokumentPrvku* pr = DejProjekt()) h = pr->ZjistiSklon(P.xx, P.yy, fLastTroj);
       break;
-    // S-JTSK needs the conversions of the exchange library, which the element model
-    // has not got: it shows 0 as without a GPS position.
+    case dkSouradniceJtsk:
+      // The grid's axes point west and south: shown with their signs turned.
+      if (const iDokumentPrvku* pr = DejProjekt()) {
+        tBod j{};
+        if (pr->PrevedNaJtsk(P.xx, P.yy, j)) h = -(aPoradi == 0 ? j.xx : j.yy);
+      }
+      break;
     default: h = 0; break;
   }
   return aPrevestJednotky ? h * KoeficientJednotkyKoty(Jednotka) : h;

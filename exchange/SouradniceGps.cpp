@@ -103,3 +103,9 @@ QString PrevedStupneNaText(double aUhel, int aForma) {
   const double celeMinuty = std::trunc(minuty);
   return Format(QStringLiteral("%.0f° %.0f' %.5f\""), {stupne, celeMinuty, (minuty - celeMinuty) * 60});
 }
+
+bool PrevedLokalniSouradniceNaJtsk(double aRefSirka, double aRefDelka, double aVychod, double aSever, tBod& aBod) {
+  double sirka = 0, delka = 0;
+  return PrevedLokalniSouradniceNaGps(aRefSirka, aRefDelka, aVychod, aSever, sirka, delka) &&
+         PrevedWgs84NaJtsk(sirka, delka, aBod);
+}

@@ -18,6 +18,8 @@ struct tBod;
 // Outside latitudes 40..60 and longitudes 5..25 the answer is false and the point
 // (0, 0); a failed step of the arithmetic leaves the point as it was.
 bool PrevedWgs84NaJtsk(double aSirka, double aDelka, tBod& aBod);
+// An offset in metres east and north of a reference position straight to S-JTSK.
+bool PrevedLokalniSouradniceNaJtsk(double aRefSirka, double aRefDelka, double aVychod, double aSever, tBod& aBod);
 
 // "N" for a latitude ≥ 0, else "S"; "E" for a longitude ≥ 0, else "W".
 QString DejZnakSirky(double aSirka);

@@ -187,6 +187,7 @@ public:
   Double ZjistiSklon(Double ax, Double ay, Integer& LastTroj) const override;
   // The active terrain model when it answers heights, else nullptr.
   const iVyskaTerenu* AktivniTeren() const;
+  Boolean PrevedNaJtsk(Double ax, Double ay, tBod& aJtsk) const override;
   const tOznaceniZavlah& DejOznaceniZavlah() const override { return *OznaceniZavlah; }
   void PrekresliOdNevybranych() override;
   void ZkontrolujPrvkyVPasmech() override;
