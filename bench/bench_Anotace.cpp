@@ -1,5 +1,6 @@
 // A plan at 1 : 500 labelled as designers do: 5,000 free texts and 2,000 dimensions in
 // view on a full-HD image, redrawn from the bottom.
+#include "bench/SpusteniBenchmarku.h"
 #include "canvas/CastiObrazu.h"
 #include "canvas/Platno.h"
 #include "canvas/UniCanvas.h"
@@ -11,10 +12,8 @@
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <numbers>
 #include <random>
 
@@ -84,13 +83,8 @@ void PrekresleniPopisu(benchmark::State& state) {
 BENCHMARK(PrekresleniPopisu)->Args({5'000, 2'000})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  NastavTovarnuPrvku(&TovarnaVsechPrvku());
-  ZapniSledovaniVstupu();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return SpustBenchmarky(argc, argv, [] {
+    NastavTovarnuPrvku(&TovarnaVsechPrvku());
+    ZapniSledovaniVstupu();
+  });
 }

@@ -1,6 +1,7 @@
 // Ways in a large garden: path ends following their junctions and paved areas while
 // 500 of 2,000 ends move, and a plan at 1 : 500 of 5,000 paths and paved areas redrawn
 // on a full-HD image.
+#include "bench/SpusteniBenchmarku.h"
 #include "canvas/CastiObrazu.h"
 #include "canvas/Platno.h"
 #include "canvas/UniCanvas.h"
@@ -14,10 +15,8 @@
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 
 namespace {
 
@@ -104,13 +103,8 @@ BENCHMARK(UdrzbaNapojeni)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrekresleniCest)->Arg(1'666)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  NastavTovarnuPrvku(&TovarnaVsechPrvku());
-  ZapniSledovaniVstupu();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return SpustBenchmarky(argc, argv, [] {
+    NastavTovarnuPrvku(&TovarnaVsechPrvku());
+    ZapniSledovaniVstupu();
+  });
 }

@@ -1,6 +1,7 @@
 // The 3D helpers on the software rasteriser: a frame of many boxes and cylinders, a
 // large polygon with holes through the tessellator, the colour adjustment of a large
 // texture and the straight skeleton of a star of many points.
+#include "bench/SpusteniBenchmarku.h"
 #include "canvas/BodoveBuffery.h"
 #include "canvas/Platno.h"
 #include "core/HsvUtil.h"
@@ -9,7 +10,6 @@
 #include "gl3d/PolygonyGl.h"
 #include "gl3d/TelesaGl.h"
 
-#include <QGuiApplication>
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -122,12 +122,4 @@ BENCHMARK(KostraHvezdy)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return SpustBenchmarky(argc, argv); }

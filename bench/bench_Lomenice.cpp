@@ -1,16 +1,15 @@
 // Walking and measuring long vertex lines, and hatching many outlines with a pattern of
 // four line families through the painter canvas onto a full-HD image.
+#include "bench/SpusteniBenchmarku.h"
 #include "canvas/Platno.h"
 #include "canvas/TvlPainterCanvas.h"
 #include "elements/ProchazeniCar.h"
 #include "elements/SrafovaniVPudorysu.h"
 #include "resources/SrafovaniSeznam.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 #include <random>
 #include <vector>
@@ -97,12 +96,4 @@ void SrafovaniOblasti(benchmark::State& state) {
 BENCHMARK(ProchazeniAMereni)->Unit(benchmark::kMillisecond);
 BENCHMARK(SrafovaniOblasti)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return SpustBenchmarky(argc, argv); }

@@ -1,5 +1,6 @@
 // Pictures in the plan: a 24-megapixel photo inserted and shown at 1 : 100 on a full-HD
 // image (decoding included), and 200 metafile pictures played onto one image.
+#include "bench/SpusteniBenchmarku.h"
 #include "canvas/Metafile.h"
 #include "canvas/Platno.h"
 #include "canvas/UniCanvas.h"
@@ -7,11 +8,9 @@
 #include "elements/ObrazekVProjektu.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <random>
 
 namespace {
@@ -90,12 +89,4 @@ void PrehraniMetafilu(benchmark::State& state) {
 BENCHMARK(VlozeniFotografie)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrehraniMetafilu)->Arg(200)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return SpustBenchmarky(argc, argv); }

@@ -1,6 +1,7 @@
 // A plan view of a large project: the full layered redraw of 12,500 and 50,000 elements
 // onto a full-HD image (a third of them outside the view), the repaint from the cache
 // picture, and selecting every element.
+#include "bench/SpusteniBenchmarku.h"
 #include "canvas/CastiObrazu.h"
 #include "canvas/Platno.h"
 #include "canvas/TvlPainterCanvas.h"
@@ -11,11 +12,9 @@
 #include "project/VlastnenePrvky.h"
 #include "project/Vyber.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 #include <random>
 
@@ -157,13 +156,8 @@ BENCHMARK(VyberVsech)->Arg(12'500)->Arg(50'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ZruseniVyberuVsech)->Arg(12'500)->Arg(50'000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  NastavTovarnuPrvku(&TovarnaVsechPrvku());
-  ZapniSledovaniVstupu();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return SpustBenchmarky(argc, argv, [] {
+    NastavTovarnuPrvku(&TovarnaVsechPrvku());
+    ZapniSledovaniVstupu();
+  });
 }

@@ -1,8 +1,8 @@
 // Snapshots of tree models for 500 trees that share 60 keys (elevations, sizes and
 // ratios): a hit in memory, and a hit on disk in a cache just made.
+#include "bench/SpusteniBenchmarku.h"
 #include "plantlook/SnimkyModeluStromuCache.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -51,12 +51,4 @@ BENCHMARK(ZasahNaDisku)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return SpustBenchmarky(argc, argv); }

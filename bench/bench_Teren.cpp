@@ -1,5 +1,6 @@
 // Terrain models: height queries over a large network without a triangle hint, and the
 // automatic joining of random points.
+#include "bench/SpusteniBenchmarku.h"
 #include "core/Nahoda.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
@@ -9,9 +10,7 @@
 #include "terrain3d/TrojuhelnikTerenu.h"
 #include "terrain3d/UseckaTerenu.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -91,12 +90,4 @@ BENCHMARK(PropojeniNahodnychBodu)->Arg(1000)->Arg(10000)->Unit(benchmark::kMilli
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return SpustBenchmarky(argc, argv); }

@@ -1,13 +1,13 @@
 // Plantings in 3D on the software rasteriser: a frame of 2,000 shaded crowns of one
 // taxon sharing their texture and compiled drawing, as a large group or avenue draws
 // them, and the same crowns each drawn on its own.
+#include "bench/SpusteniBenchmarku.h"
 #include "canvas/Platno.h"
 #include "databanks/Drevina.h"
 #include "databanks/KresleniDrevin.h"
 #include "databanks/Koruna3D.h"
 #include "gl3d/KontextGl.h"
 
-#include <QGuiApplication>
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
@@ -62,12 +62,4 @@ BENCHMARK(StinovaneKorunyJednotlive)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return SpustBenchmarky(argc, argv); }
