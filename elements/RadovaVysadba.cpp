@@ -135,10 +135,7 @@ void tRadovaVysadba::ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) {
   r->Vek = NactiStarySmallInt(s);
   Spon = static_cast<SmallInt>(NactiStarySmallInt(s) * ZoomF(ii));
   PocetRostlin = NactiStarySmallInt(s);
-  if (ii.OpeningVer > 152)
-    r->Par = (r->Par & ~0xFFFF) | NactiStaryWord(s);
-  else
-    r->Par = (r->Par & ~0xFF) | NactiStaryByte(s);
+  r->NactiStaryPar(s, ii);
   PreskocStareBajty(s, 4);
   r->Vyska = NactiStarySmallInt(s);
   r->Sirka = NactiStarySmallInt(s);

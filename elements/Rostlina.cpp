@@ -117,10 +117,7 @@ void tRostlina::ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) {
   tPrvekPudorysu::ImportZeStareVerze_Get(s, ii);
   r->Rost = NactiStarySmallInt(s);
   r->Vek = NactiStarySmallInt(s);
-  if (ii.OpeningVer >= 153)
-    r->Par = (r->Par & ~0xFFFF) | NactiStaryWord(s);
-  else
-    r->Par = (r->Par & ~0xFF) | NactiStaryByte(s);
+  r->NactiStaryPar(s, ii);
   PreskocStareBajty(s, 4);
   r->Vyska = NactiStarySmallInt(s);
   r->Spec = NactiStaryByte(s);

@@ -118,6 +118,13 @@ void tRostlinaObj::Get(TStream& s) {
   NactiPole(s, *this);
 }
 
+void tRostlinaObj::NactiStaryPar(TStream& s, const tImportInfo& ii) {
+  if (ii.OpeningVer >= 153)
+    Par = (Par & ~0xFFFF) | NactiStaryWord(s);
+  else
+    Par = (Par & ~0xFF) | NactiStaryByte(s);
+}
+
 void tRostlinaObj::OldGet(TStream& s, const tImportInfo& ii) {
   constexpr Integer Bity = rpVlastniTvar | 16 | 32 | rpVynesenaKota | 128 | 256;
   if (!(Par & Bity)) return;

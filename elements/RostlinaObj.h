@@ -107,6 +107,9 @@ public:
   void Pole(P& p);
   // The plant fields of the old binary project format, after the element has set Par.
   void OldGet(TStream& s, const tImportInfo& ii);
+  // Par as the old format's plant elements hold it: two bytes from version 153 on, one
+  // before, into its low bytes.
+  void NactiStaryPar(TStream& s, const tImportInfo& ii);
   // Multiple selections: every field in which Dalsi differs from Prvni takes Dalsi's
   // value; bit sets bit by bit; a differing crown outline clears Tvar.Pocet.
   void Kombinuj(const tRostlinaObj& Prvni, const tRostlinaObj& Dalsi);

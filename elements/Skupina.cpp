@@ -119,7 +119,6 @@ void tSkupina::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
   SmallInt kategorie = 0;
   const tDrevina* d = PripravPeroDreviny(Kde, koruna, kategorie);
   if (!d) return;
-  tUniCanvas& uc = *Kde.UniCanvas;
   const Double uhel = Uhel + au;
 
   const Boolean jednoduse = JednoduchyObrys || (pr && pr->DejVykres().SkupinyJednoduse) ||
@@ -155,10 +154,7 @@ void tSkupina::ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) {
   Spon = static_cast<SmallInt>(NactiStarySmallInt(s) * ZoomF(ii));
   PocetRostlin = NactiStarySmallInt(s);
   PlochaSkupiny = NactiStaryInteger(s) * ii.mul * ii.mul / 1e8;
-  if (ii.OpeningVer > 152)
-    r->Par = (r->Par & ~0xFFFF) | NactiStaryWord(s);
-  else
-    r->Par = (r->Par & ~0xFF) | NactiStaryByte(s);
+  r->NactiStaryPar(s, ii);
   TrojSpon = NactiStaryByte(s) != 0;
   PreskocStareBajty(s, 4);
   r->Vyska = NactiStarySmallInt(s);
