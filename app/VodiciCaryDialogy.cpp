@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "project/NastaveniProjektu.h"
 #include "project/Projekt.h"
+#include "widgets/OvladaciPrvky.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -35,12 +36,6 @@ QHBoxLayout* Radek(QVBoxLayout* aSkupina, const QString& aPopisek, QWidget* aPrv
   return radek;
 }
 
-QLineEdit* Edit(const QString& aJmeno) {
-  auto* e = new QLineEdit;
-  e->setObjectName(aJmeno);
-  return e;
-}
-
 // The shortest text that gives the value back, in the user's notation.
 void ZobrazHodnotu(QLineEdit* aEdit, Double aHodnota) { aEdit->setText(FloatToStr(aHodnota)); }
 
@@ -55,8 +50,8 @@ TVodiciCaraForm::TVodiciCaraForm(const QString& aTitulek, const QString& aNastav
   fNastaveni = new QVBoxLayout(gNastaveni);
   gVychoziBod = new QGroupBox(QStringLiteral("Výchozí bod:"), pHlavni);
   auto* bod = new QVBoxLayout(gVychoziBod);
-  eStredX = Edit(QStringLiteral("eStredX"));
-  eStredY = Edit(QStringLiteral("eStredY"));
+  eStredX = PojmenovanyEdit(QStringLiteral("eStredX"));
+  eStredY = PojmenovanyEdit(QStringLiteral("eStredY"));
   Radek(bod, QStringLiteral("Souřadnice X:"), eStredX);
   Radek(bod, QStringLiteral("Souřadnice Y:"), eStredY);
   auto* svisle = new QVBoxLayout(pHlavni);
@@ -67,7 +62,7 @@ TVodiciCaraForm::TVodiciCaraForm(const QString& aTitulek, const QString& aNastav
 }
 
 QLineEdit* TVodiciCaraForm::PridejEdit(QVBoxLayout* aSkupina, const QString& aPopisek, const QString& aJmeno) {
-  QLineEdit* e = Edit(aJmeno);
+  QLineEdit* e = PojmenovanyEdit(aJmeno);
   Radek(aSkupina, aPopisek, e);
   return e;
 }

@@ -51,13 +51,6 @@ QSlider* Posuvnik(const QString& aJmeno, const QString& aNapoveda, int aPozice) 
   return s;
 }
 
-QCheckBox* Box(const QString& aJmeno, const QString& aText, const QString& aNapoveda = {}) {
-  auto* b = new QCheckBox(aText);
-  b->setObjectName(aJmeno);
-  b->setToolTip(aNapoveda);
-  return b;
-}
-
 // Checked or unchecked for agreeing values, grey for differing ones.
 void NastavBox(QCheckBox* aBox, Boolean aPrvni, Boolean aDruha) {
   aBox->setTristate(aPrvni != aDruha);
@@ -106,9 +99,9 @@ TVyberSrafovaniForm::TVyberSrafovaniForm(QWidget* aParent)
   druhy->addStretch(1);
 
   pPodlozeni = new QWidget;
-  ePodlozeniPouzit = Box(QStringLiteral("ePodlozeniPouzit"), QStringLiteral("Podložit šrafy souvislou výplní"));
+  ePodlozeniPouzit = PojmenovanyBox(QStringLiteral("ePodlozeniPouzit"), QStringLiteral("Podložit šrafy souvislou výplní"));
   ePodlozeniVlastniBarva =
-      Box(QStringLiteral("ePodlozeniVlastniBarva"), QStringLiteral("Zadat barvu:"),
+      PojmenovanyBox(QStringLiteral("ePodlozeniVlastniBarva"), QStringLiteral("Zadat barvu:"),
           QStringLiteral("Necháte-li přepínač vypnutý, souvislá výplň bude mít barvu podle prvku"));
   ePodlozeniBarva = new tBarva;
   ePodlozeniBarva->NastavCaption(QStringLiteral("&Barva"));
@@ -134,7 +127,7 @@ TVyberSrafovaniForm::TVyberSrafovaniForm(QWidget* aParent)
   eMeritko->setMaxVisibleItems(20);
   for (double m : Meritka) eMeritko->addItem(FloatToStr(m));
   eMeritko->setEditText(QStringLiteral("1"));
-  eVlastniBarva = Box(QStringLiteral("eVlastniBarva"), QStringLiteral("Zadat barvu:"),
+  eVlastniBarva = PojmenovanyBox(QStringLiteral("eVlastniBarva"), QStringLiteral("Zadat barvu:"),
                       QStringLiteral("Necháte-li přepínač vypnutý, šrafování bude mít barvu podle prvku"));
   eBarva = new tBarva;
   eBarva->NastavCaption(QStringLiteral("&Barva"));

@@ -2,6 +2,7 @@
 
 #include "project/Projekt.h"
 #include "project/Spendliky.h"
+#include "widgets/OvladaciPrvky.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,13 +16,6 @@
 #include <QToolButton>
 
 namespace {
-
-QCheckBox* Box(const QString& aJmeno, const QString& aText, const QString& aNapoveda) {
-  auto* b = new QCheckBox(aText);
-  b->setObjectName(aJmeno);
-  b->setToolTip(aNapoveda);
-  return b;
-}
 
 // A pin: a round head on a short needle.
 QIcon IkonaSpendliku() {
@@ -40,14 +34,14 @@ QIcon IkonaSpendliku() {
 }  // namespace
 
 TfrKotyFrame::TfrKotyFrame(QWidget* aParent) : QWidget(aParent) {
-  eKotaZobrazit = Box(QStringLiteral("eKotaZobrazit"), QStringLiteral("Zobrazit kótu"),
+  eKotaZobrazit = PojmenovanyBox(QStringLiteral("eKotaZobrazit"), QStringLiteral("Zobrazit kótu"),
                       QStringLiteral("Pokud nechcete u tohoto prvku zobrazovat číslo rostliny, volbu vypněte"));
-  eKotaVynesena = Box(QStringLiteral("eKotaVynesena"), QStringLiteral("Vynesená kóta"),
+  eKotaVynesena = PojmenovanyBox(QStringLiteral("eKotaVynesena"), QStringLiteral("Vynesená kóta"),
                       QStringLiteral("Zapněte, pokud chcete mít možnost ručně umístit číslo rostliny na výkrese; v "
                                      "opačném případě je číslo umístěno automaticky"));
-  eKotaBezVynaseci = Box(QStringLiteral("eKotaBezVynaseci"), QStringLiteral("Bez vynášecí čáry"),
+  eKotaBezVynaseci = PojmenovanyBox(QStringLiteral("eKotaBezVynaseci"), QStringLiteral("Bez vynášecí čáry"),
                          QStringLiteral("Potlačit vynášecí čáru u čísla rostliny"));
-  eKotaBezPodtrzeni = Box(QStringLiteral("eKotaBezPodtrzeni"), QStringLiteral("Bez podtržení"),
+  eKotaBezPodtrzeni = PojmenovanyBox(QStringLiteral("eKotaBezPodtrzeni"), QStringLiteral("Bez podtržení"),
                           QStringLiteral("Nepodtrhávat číslo rostliny"));
   eKotaZarovnani = new QComboBox;
   eKotaZarovnani->setObjectName(QStringLiteral("eKotaZarovnani"));

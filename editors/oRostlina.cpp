@@ -29,20 +29,6 @@
 
 namespace {
 
-QCheckBox* Box(const QString& aJmeno, const QString& aText, const QString& aNapoveda = {}) {
-  auto* b = new QCheckBox(aText);
-  b->setObjectName(aJmeno);
-  b->setToolTip(aNapoveda);
-  return b;
-}
-
-QLineEdit* Edit(const QString& aJmeno, const QString& aNapoveda = {}) {
-  auto* e = new QLineEdit;
-  e->setObjectName(aJmeno);
-  e->setToolTip(aNapoveda);
-  return e;
-}
-
 QComboBox* Seznam(const QString& aJmeno, const QStringList& aPolozky) {
   auto* c = new QComboBox;
   c->setObjectName(aJmeno);
@@ -104,22 +90,22 @@ QWidget* TRostlinaForm::StranaObecne() {
   taxon->setObjectName(QStringLiteral("aTaxon"));
   taxon->setToolTip(QStringLiteral("Změnit taxon"));
   taxon->setAutoDefault(false);
-  ePlanovana = Box(QStringLiteral("ePlanovana"), QStringLiteral("&Nová výsadba"),
+  ePlanovana = PojmenovanyBox(QStringLiteral("ePlanovana"), QStringLiteral("&Nová výsadba"),
                    QStringLiteral("Zapněte, pokud se jedná o nově plánovanou rostlinu; u stávajících rostlin vypněte"));
-  eKontrolovat = Box(QStringLiteral("eKontrolovat"), QStringLiteral("Kontrolov&at"),
+  eKontrolovat = PojmenovanyBox(QStringLiteral("eKontrolovat"), QStringLiteral("Kontrolov&at"),
                      QStringLiteral("Kontrolovat, zda rostlina neporušuje ochranné pásmo sítí technického vybavení"));
-  eZahrnDoLeg = Box(QStringLiteral("eZahrnDoLeg"), QStringLiteral("Zahrnout do &seznamů rostlin"),
+  eZahrnDoLeg = PojmenovanyBox(QStringLiteral("eZahrnDoLeg"), QStringLiteral("Zahrnout do &seznamů rostlin"),
                     QStringLiteral("Vypněte, pokud se rostlina nemá objevit v seznamu rostlin ani v inventarizaci "
                                    "(např. proto, že se nachází na sousedním pozemku apod.)"));
   eRozmery = new QWidget;
   eRozmery->setObjectName(QStringLiteral("eRozmery"));
-  eVek = Edit(QStringLiteral("eVek"));
-  eVyska = Edit(QStringLiteral("eVyska"));
-  eSirka = Edit(QStringLiteral("eSirka"));
-  eSvazat = Box(QStringLiteral("eSvazat"), QStringLiteral("&Svázat hodnoty růstovou křivkou"),
+  eVek = PojmenovanyEdit(QStringLiteral("eVek"));
+  eVyska = PojmenovanyEdit(QStringLiteral("eVyska"));
+  eSirka = PojmenovanyEdit(QStringLiteral("eSirka"));
+  eSvazat = PojmenovanyBox(QStringLiteral("eSvazat"), QStringLiteral("&Svázat hodnoty růstovou křivkou"),
                 QStringLiteral("Svázat hodnoty růstovou křivkou"));
   eSvazat->setChecked(true);
-  eKoef = Edit(QStringLiteral("eKoef"),
+  eKoef = PojmenovanyEdit(QStringLiteral("eKoef"),
                QStringLiteral("Zadejte koeficient menší než 100, pokud má rostlina růst pomaleji a dosáhnout menší "
                               "velikosti, nebo větší než 100, má-li růst rychleji"));
   auto* rozmery = new QFormLayout(eRozmery);
@@ -161,16 +147,16 @@ QWidget* TRostlinaForm::StranaObecne() {
 
 QWidget* TRostlinaForm::StranaUpresneni() {
   auto* s = new QWidget;
-  eKacet = Edit(QStringLiteral("eKacet"));
-  eMaxVyska = Edit(QStringLiteral("eMaxVyska"),
+  eKacet = PojmenovanyEdit(QStringLiteral("eKacet"));
+  eMaxVyska = PojmenovanyEdit(QStringLiteral("eMaxVyska"),
                    QStringLiteral("Použijte k omezení růstu dřeviny; vhodné u živých plotů, popínavých dřevin (jinak "
                                   "přerostou oporu...) apod."));
   eStdVyska = new QLabel(QStringLiteral("-"));
   eStdVyska->setObjectName(QStringLiteral("eStdVyska"));
-  eNadTerenem = Edit(QStringLiteral("eNadTerenem"),
+  eNadTerenem = PojmenovanyEdit(QStringLiteral("eNadTerenem"),
                      QStringLiteral("Zadejte, jak vysoko nad terénem má být rostlina zobrazena (výjimečné použití - "
                                     "rostlina na balkóně apod.)"));
-  eVlastniTvar = Box(QStringLiteral("eVlastniTvar"), QStringLiteral("Vlastní tvar koruny"),
+  eVlastniTvar = PojmenovanyBox(QStringLiteral("eVlastniTvar"), QStringLiteral("Vlastní tvar koruny"),
                      QStringLiteral("Zadat pro tuto rostlinu vlastní tvar koruny (jinak se použije tvar načtený z "
                                     "databanky)"));
   pTvar = new QGroupBox(QStringLiteral("Vlastní tvar:"));
@@ -197,10 +183,10 @@ QWidget* TRostlinaForm::StranaCislovani() {
   auto* s = new QWidget;
   frKoty = new TfrKotyFrame;
   frKotaUpresneni = new TfrCislovaniUPrvkuFrame;
-  eKotaPresKmen = Box(QStringLiteral("eKotaPresKmen"), QStringLiteral("Kóta přes značku kmene"),
+  eKotaPresKmen = PojmenovanyBox(QStringLiteral("eKotaPresKmen"), QStringLiteral("Kóta přes značku kmene"),
                       QStringLiteral("Zapněte, pokud chcete zobrazit automaticky umístěnou kótu doprostřed značky, "
                                      "přes značku kmene"));
-  eKotaVzdyDovnitr = Box(QStringLiteral("eKotaVzdyDovnitr"), QStringLiteral("Kóta vždy uvnitř značky"),
+  eKotaVzdyDovnitr = PojmenovanyBox(QStringLiteral("eKotaVzdyDovnitr"), QStringLiteral("Kóta vždy uvnitř značky"),
                          QStringLiteral("Zapněte, pokud chcete kótu zobrazit vždy uvnitř značky rostliny, i když se do "
                                         "značky nevejde"));
   auto* l = new QVBoxLayout(s);
@@ -214,18 +200,18 @@ QWidget* TRostlinaForm::StranaCislovani() {
 
 QWidget* TRostlinaForm::StranaInventarizace1() {
   auto* s = new QWidget;
-  eInvKod = Edit(QStringLiteral("eInvKod"),
+  eInvKod = PojmenovanyEdit(QStringLiteral("eInvKod"),
                  QStringLiteral("Zde můžete zadat kód, pod kterým máte rostlinu zanesenou ve vašich inventarizačních "
                                 "podkladech"));
-  eObvodKmene = Edit(QStringLiteral("eObvodKmene"),
+  eObvodKmene = PojmenovanyEdit(QStringLiteral("eObvodKmene"),
                      QStringLiteral("Zadává se obvod kmene v centimetrech; u vícekmenných rostlin oddělte jednotlivé "
                                     "údaje středníkem, např. takto: \"64;80\""));
-  ePrumerKmene = Edit(QStringLiteral("ePrumerKmene"),
+  ePrumerKmene = PojmenovanyEdit(QStringLiteral("ePrumerKmene"),
                       QStringLiteral("Inventarizace: zde můžete zadat průměr kmene, bude přepočítán na obvod; u "
                                      "vícekmenných rostlin oddělte jednotlivé údaje středníkem, např. takto: "
                                      "\"0,3;0,45\""));
-  eNasazeniKoruny = Edit(QStringLiteral("eNasazeniKoruny"));
-  ePrumerKorunyM = Edit(QStringLiteral("ePrumerKorunyM"));
+  eNasazeniKoruny = PojmenovanyEdit(QStringLiteral("eNasazeniKoruny"));
+  ePrumerKorunyM = PojmenovanyEdit(QStringLiteral("ePrumerKorunyM"));
   eSadHodnota = Seznam(QStringLiteral("eSadHodnota"),
                        {QStringLiteral("- ? -"), QStringLiteral("5"), QStringLiteral("4,5"), QStringLiteral("4"),
                         QStringLiteral("3,5"), QStringLiteral("3"), QStringLiteral("2,5"), QStringLiteral("2"),
@@ -235,7 +221,7 @@ QWidget* TRostlinaForm::StranaInventarizace1() {
                               {QStringLiteral("- ? -"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                QStringLiteral("4"), QStringLiteral("5")});
   eDidaktickaHodnota->setToolTip(QStringLiteral("Didaktická hodnota se využije především ve školních sbírkách apod."));
-  ePoznamkaKInventarizaci = Edit(QStringLiteral("ePoznamkaKInventarizaci"),
+  ePoznamkaKInventarizaci = PojmenovanyEdit(QStringLiteral("ePoznamkaKInventarizaci"),
                                  QStringLiteral("Libovolná další poznámka (např. že se jedná o dvoják apod.)"));
   pInvKodDuplicita = new QLabel(QStringLiteral("⚠ Zadaný inventarizační kód je už použitý u jiného prvku."));
   pInvKodDuplicita->setObjectName(QStringLiteral("pInvKodDuplicita"));
@@ -263,13 +249,13 @@ QWidget* TRostlinaForm::StranaInventarizace1() {
 
 QWidget* TRostlinaForm::StranaInventarizace2() {
   auto* s = new QWidget;
-  eZdravotniStav = Edit(QStringLiteral("eZdravotniStav"), QStringLiteral("Zdravotní stav - textová poznámka"));
-  ePoskozeniKorenu = Box(QStringLiteral("ePoskozeniKorenu"), QStringLiteral("Poškození kořenů"));
-  ePoskozeniKmene = Box(QStringLiteral("ePoskozeniKmene"), QStringLiteral("Poškození kmene"));
-  ePoskozeniKoruny = Box(QStringLiteral("ePoskozeniKoruny"), QStringLiteral("Poškození koruny"));
-  eProvozniBezpecnost = Edit(QStringLiteral("eProvozniBezpecnost"));
+  eZdravotniStav = PojmenovanyEdit(QStringLiteral("eZdravotniStav"), QStringLiteral("Zdravotní stav - textová poznámka"));
+  ePoskozeniKorenu = PojmenovanyBox(QStringLiteral("ePoskozeniKorenu"), QStringLiteral("Poškození kořenů"));
+  ePoskozeniKmene = PojmenovanyBox(QStringLiteral("ePoskozeniKmene"), QStringLiteral("Poškození kmene"));
+  ePoskozeniKoruny = PojmenovanyBox(QStringLiteral("ePoskozeniKoruny"), QStringLiteral("Poškození koruny"));
+  eProvozniBezpecnost = PojmenovanyEdit(QStringLiteral("eProvozniBezpecnost"));
   eGpsPoziceAutomaticky =
-      Box(QStringLiteral("eGpsPoziceAutomaticky"),
+      PojmenovanyBox(QStringLiteral("eGpsPoziceAutomaticky"),
           QStringLiteral("Nejsou-li GPS souřadnice zadané, určit je automaticky"),
           QStringLiteral("Pokud volbu zapnete a nevyplníte GPS souřadnice, program je dopočítá podle umístění rostliny "
                          "(dopočítané hodnoty se projeví např. v inventarizačních seznamech)."));
@@ -285,7 +271,7 @@ QWidget* TRostlinaForm::StranaInventarizace2() {
 
 QWidget* TRostlinaForm::StranaOsetreni() {
   auto* s = new QWidget;
-  eDoporucenyZasah = Edit(QStringLiteral("eDoporucenyZasah"), QStringLiteral("Např. pokyn k vykácení apod."));
+  eDoporucenyZasah = PojmenovanyEdit(QStringLiteral("eDoporucenyZasah"), QStringLiteral("Např. pokyn k vykácení apod."));
   auto* l = new QFormLayout(s);
   l->addRow(QStringLiteral("Poznámka k zásahu:"), eDoporucenyZasah);
   return s;

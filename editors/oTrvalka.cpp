@@ -37,20 +37,6 @@
 
 namespace {
 
-QCheckBox* Box(const QString& aJmeno, const QString& aText, const QString& aNapoveda = {}) {
-  auto* b = new QCheckBox(aText);
-  b->setObjectName(aJmeno);
-  b->setToolTip(aNapoveda);
-  return b;
-}
-
-QLineEdit* Edit(const QString& aJmeno, const QString& aNapoveda = {}) {
-  auto* e = new QLineEdit;
-  e->setObjectName(aJmeno);
-  e->setToolTip(aNapoveda);
-  return e;
-}
-
 void NastavBit(QCheckBox* aBox, Integer aPrvni, Integer aDalsi, Integer aBit, Boolean aObratit) {
   NastavCheckBoxVice(aBox, ((aPrvni & aBit) != 0) != aObratit, ((aDalsi & aBit) != 0) != aObratit);
 }
@@ -117,7 +103,7 @@ TTrvalkaForm::TTrvalkaForm(const QString& aTitulek, const QString& aPopisekVysky
   Pages->addTab(StranaObecne(aPopisekVysky), QStringLiteral("Obecné"));
   auto* upresneni = new QWidget;
   Upresneni = new QFormLayout(upresneni);
-  eNadTerenem = Edit(QStringLiteral("eNadTerenem"));
+  eNadTerenem = PojmenovanyEdit(QStringLiteral("eNadTerenem"));
   Upresneni->addRow(QStringLiteral("Nad terénem:"), eNadTerenem);
   Pages->addTab(upresneni, QStringLiteral("Upřesnění"));
   auto* cislovani = new QWidget;
@@ -166,12 +152,12 @@ QWidget* TTrvalkaForm::StranaObecne(const QString& aPopisekVysky) {
   aTaxon = new QPushButton(QStringLiteral("Změnit ta&xon"));
   aTaxon->setObjectName(QStringLiteral("aTaxon"));
   aTaxon->setAutoDefault(false);
-  eVyska = Edit(QStringLiteral("eVyska"));
-  eStalezeleny = Box(QStringLiteral("eStalezeleny"), QStringLiteral("Stálezelené / v zimě zelené rostliny"));
-  ePlanovana = Box(QStringLiteral("ePlanovana"), QStringLiteral("&Nová výsadba"));
-  eKontrolovat = Box(QStringLiteral("eKontrolovat"), QStringLiteral("Kontrolov&at"));
+  eVyska = PojmenovanyEdit(QStringLiteral("eVyska"));
+  eStalezeleny = PojmenovanyBox(QStringLiteral("eStalezeleny"), QStringLiteral("Stálezelené / v zimě zelené rostliny"));
+  ePlanovana = PojmenovanyBox(QStringLiteral("ePlanovana"), QStringLiteral("&Nová výsadba"));
+  eKontrolovat = PojmenovanyBox(QStringLiteral("eKontrolovat"), QStringLiteral("Kontrolov&at"));
   eKontrolovat->setEnabled(false);
-  eZahrnDoLeg = Box(QStringLiteral("eZahrnDoLeg"), QStringLiteral("Zahrnout do &seznamu rostlin"));
+  eZahrnDoLeg = PojmenovanyBox(QStringLiteral("eZahrnDoLeg"), QStringLiteral("Zahrnout do &seznamu rostlin"));
 
   Obecne = new QVBoxLayout(s);
   auto* nazvy = new QHBoxLayout;
@@ -195,13 +181,13 @@ QWidget* TTrvalkaForm::StranaObecne(const QString& aPopisekVysky) {
 
 QWidget* TTrvalkaForm::StranaInventarizace() {
   auto* s = new QWidget;
-  eInvKod = Edit(QStringLiteral("eInvKod"));
+  eInvKod = PojmenovanyEdit(QStringLiteral("eInvKod"));
   pInvKodDuplicita = new QLabel(QStringLiteral("⚠ Zadaný inventarizační kód je už použitý u jiného prvku."));
   pInvKodDuplicita->setObjectName(QStringLiteral("pInvKodDuplicita"));
   pInvKodDuplicita->setVisible(false);
-  eObvodKmene = Edit(QStringLiteral("eObvodKmene"));
-  ePrumerKmene = Edit(QStringLiteral("ePrumerKmene"));
-  eNasazeniKoruny = Edit(QStringLiteral("eNasazeniKoruny"));
+  eObvodKmene = PojmenovanyEdit(QStringLiteral("eObvodKmene"));
+  ePrumerKmene = PojmenovanyEdit(QStringLiteral("ePrumerKmene"));
+  eNasazeniKoruny = PojmenovanyEdit(QStringLiteral("eNasazeniKoruny"));
   eSadHodnota = new QComboBox;
   eSadHodnota->setObjectName(QStringLiteral("eSadHodnota"));
   eSadHodnota->addItems({QStringLiteral("- ? -"), QStringLiteral("5"), QStringLiteral("4,5"), QStringLiteral("4"),
@@ -211,9 +197,9 @@ QWidget* TTrvalkaForm::StranaInventarizace() {
   eDidaktickaHodnota->setObjectName(QStringLiteral("eDidaktickaHodnota"));
   eDidaktickaHodnota->addItems({QStringLiteral("- ? -"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                                 QStringLiteral("4"), QStringLiteral("5")});
-  eZdravotniStav = Edit(QStringLiteral("eZdravotniStav"));
-  eDoporucenyZasah = Edit(QStringLiteral("eDoporucenyZasah"));
-  ePoznamkaKInventarizaci = Edit(QStringLiteral("ePoznamkaKInventarizaci"));
+  eZdravotniStav = PojmenovanyEdit(QStringLiteral("eZdravotniStav"));
+  eDoporucenyZasah = PojmenovanyEdit(QStringLiteral("eDoporucenyZasah"));
+  ePoznamkaKInventarizaci = PojmenovanyEdit(QStringLiteral("ePoznamkaKInventarizaci"));
   auto* l = new QFormLayout(s);
   l->addRow(QStringLiteral("Kó&d rostliny (poř. číslo apod.):"), eInvKod);
   l->addRow(pInvKodDuplicita);

@@ -206,3 +206,17 @@ void NastavPosuvnikZFaktoru(QSlider* aPosuvnik, double aFaktor, double aStred, d
 void RestartujCasovac(QTimer* aCasovac) {
   if (aCasovac) aCasovac->start();
 }
+
+QCheckBox* PojmenovanyBox(const QString& aJmeno, const QString& aText, const QString& aNapoveda) {
+  auto* b = new QCheckBox(aText);
+  b->setObjectName(aJmeno);
+  b->setToolTip(aNapoveda);
+  return b;
+}
+
+QLineEdit* PojmenovanyEdit(const QString& aJmeno, const QString& aNapoveda) {
+  auto* e = new QLineEdit;
+  e->setObjectName(aJmeno);
+  e->setToolTip(aNapoveda);
+  return e;
+}

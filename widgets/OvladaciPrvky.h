@@ -18,6 +18,11 @@ class QTimer;
 class QWidget;
 class tBarva;
 
+// A check box and an edit box under the names by which the form's code and its tests find
+// them, with their hints.
+QCheckBox* PojmenovanyBox(const QString& aJmeno, const QString& aText, const QString& aNapoveda = {});
+QLineEdit* PojmenovanyEdit(const QString& aJmeno, const QString& aNapoveda = {});
+
 void PovolSedeCheckBoxy(std::initializer_list<QCheckBox*> aBoxy, bool aPovolit);
 // Equal values check or clear the box; different ones grey it.
 void NastavCheckBoxVice(QCheckBox* aBox, bool aHodnota, bool aHodnota2);
