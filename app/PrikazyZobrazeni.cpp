@@ -18,6 +18,7 @@
 #include "core/Poloha.h"
 #include "editors/PrikazyDxf.h"
 #include "editors/PrikazyRozvrzeni.h"
+#include "editors/PrikazySrafovani.h"
 #include "elements/StavProgramu.h"
 #include "elements/Vykres.h"
 #include "exchange/SouradniceGps.h"
@@ -259,6 +260,7 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1198, +[](TZobrazeniForm& o, tProjekt& pr) { pr.ZmenOtoceniSraf(&o); }},
       {1199, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Select_StejneSrafovane(&o); }},
       {1200, +[](TZobrazeniForm& o, tProjekt& pr) { TextKPrvkum(pr, &o); }},
+      {1201, +[](TZobrazeniForm& o, tProjekt& pr) { SrafovaniPodleBarvyKvetu(pr, &o); }},
       {1204, +[](TZobrazeniForm& o, tProjekt& pr) { MojePoziceDleGps(o, pr); }},
       {1205,
        +[](TZobrazeniForm& o, tProjekt& pr) {

@@ -15,6 +15,7 @@
 #include "editors/oText.h"
 #include "editors/oVlozenyObrazek3D.h"
 #include "editors/oVodaATeren.h"
+#include "editors/oVysadby.h"
 #include "editors/oRostlina.h"
 #include "editors/oKvetina.h"
 #include "editors/oZahon.h"
@@ -23,6 +24,8 @@
 std::unique_ptr<iEditorPrvku> tTovarnaVsechEditoru::VytvorEditor(Word aKod) {
   switch (aKod) {
     case kpRostlina: return std::make_unique<TRostlinaForm>();
+    case kpRadovaVysadba: return std::make_unique<TRadovaVysadbaForm>();
+    case kpSkupina: return std::make_unique<TSkupinaForm>();
     case kpZahon: return std::make_unique<TZahonForm>();
     case kpKvetina: return std::make_unique<TKvetinaForm>();
     case kpOblastTiskuVTisku: return std::make_unique<TOblastTiskuForm>();

@@ -5,6 +5,7 @@
 #include "core/Vyrazy.h"
 #include "project/Projekt.h"
 #include "resources/Material.h"
+#include "widgets/MaterialVyberForm.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -112,7 +113,12 @@ TfrMulcovaniFrame::TfrMulcovaniFrame(QWidget* aParent)
   material->addWidget(eMulcovaniNazevMaterialu, 1);
   material->addWidget(aPouzitMinulyMaterial);
   l->addLayout(material, 2, 1);
-  l->setRowStretch(3, 1);
+  MatMulcovani = new TfrMaterialUkazkaFrame;
+  MatMulcovani->setObjectName(QStringLiteral("MatMulcovani"));
+  MatMulcovani->btnMaterial->setText(QStringLiteral("&Materiál..."));
+  MatMulcovani->Nastav(mMulcovaciMaterial.get());
+  l->addWidget(MatMulcovani, 3, 1);
+  l->setRowStretch(4, 1);
 
   connect(eMulcovaniNazevMaterialu, &QComboBox::activated, this, [this] { DoplnTexturuPodleNazvuMulcovani(); });
   connect(aPouzitMinulyMaterial, &QPushButton::clicked, this, [this] {
@@ -140,7 +146,7 @@ void TfrMulcovaniFrame::Init(tProjekt* aProjekt) {
 }
 
 void TfrMulcovaniFrame::DoplnTexturuPodleNazvuMulcovani() {
-  NastavTexturuPodleNazvu(eMulcovaniNazevMaterialu, mMulcovaciMaterial.get());
+  NastavTexturuPodleNazvu(eMulcovaniNazevMaterialu, mMulcovaciMaterial.get(), MatMulcovani);
 }
 
 void TfrMulcovaniFrame::SpinTloustky(Integer aSmer) {
@@ -157,8 +163,14 @@ void VyplnNazvyMulcovani(QComboBox* aCombo) {
     aCombo->addItem(QString::fromUtf8(DruhyMulce[i].Nazev), static_cast<int>(i + 1));
 }
 
-void NastavTexturuPodleNazvu(QComboBox* aCombo, tMaterial* aMaterial) {
+void NastavTexturuPodleNazvu(QComboBox* aCombo, tMaterial* aMaterial, TfrMaterialUkazkaFrame* aUkazka) {
   if (!aCombo || !aMaterial) return;
+  struct tPrekresli {
+    TfrMaterialUkazkaFrame* u;
+    ~tPrekresli() {
+      if (u) u->Prekresli();
+    }
+  } prekresli{aUkazka};
   // A typed name that matches no item has no kind either.
   const int i = aCombo->findText(aCombo->currentText(), Qt::MatchFixedString);
   const int kod = i < 0 ? -1 : aCombo->itemData(i).toInt();

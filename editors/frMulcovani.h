@@ -12,6 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class tMaterial;
+class TfrMaterialUkazkaFrame;
 class tProjekt;
 
 class TfrMulcovaniFrame : public QWidget {
@@ -33,9 +34,12 @@ public:
   QString MinulyMulcovaciMaterial;
   // The working material; the dialog combines it over the edited elements.
   std::unique_ptr<tMaterial> mMulcovaciMaterial;
+  // Shows and edits mMulcovaciMaterial.
+  TfrMaterialUkazkaFrame* MatMulcovani;
 };
 
 // The fourteen mulch kinds with their codes.
 void VyplnNazvyMulcovani(QComboBox* aCombo);
-// The material of the chosen kind; a name without a kind leaves it as it is.
-void NastavTexturuPodleNazvu(QComboBox* aCombo, tMaterial* aMaterial);
+// The material of the chosen kind, then the sample (when given) repainted; a name
+// without a kind leaves the material as it is.
+void NastavTexturuPodleNazvu(QComboBox* aCombo, tMaterial* aMaterial, TfrMaterialUkazkaFrame* aUkazka = nullptr);

@@ -258,8 +258,7 @@ void TZpevnenaPlochaForm::PovolOvladaniMulcovani() {
 }
 
 void TZpevnenaPlochaForm::DoplnTexturuPodleNazvuMulcovani() {
-  NastavTexturuPodleNazvu(eMulcovaniNazevMaterialu, Material);
-  if (auto* vzorek = findChild<TfrMaterialUkazkaFrame*>(QStringLiteral("Mat"))) vzorek->Prekresli();
+  NastavTexturuPodleNazvu(eMulcovaniNazevMaterialu, Material, findChild<TfrMaterialUkazkaFrame*>(QStringLiteral("Mat")));
 }
 
 void TZpevnenaPlochaForm::aPouzitMinuleMulcovaniExecute() {

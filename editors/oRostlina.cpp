@@ -3,7 +3,9 @@
 #include "core/CislaZEditu.h"
 #include "core/Format.h"
 #include "core/Zpravy.h"
+#include "editors/KombinacePrvku.h"
 #include "editors/frCislovaniUPrvku.h"
+#include "editors/frJednotliveRostliny.h"
 #include "editors/frKoty.h"
 #include "editors/frKreslitVe3dVyber.h"
 #include "editors/frMulcovani.h"
@@ -115,6 +117,16 @@ QWidget* TRostlinaForm::StranaObecne() {
   rozmery->addRow(eSvazat);
   rozmery->addRow(QStringLiteral("Ko&eficient růstu (%):"), eKoef);
   frKreslit = new TfrKreslitVe3dVyberFrame;
+  lVysadba = new QFormLayout;
+  eJednoduchyObrys = PojmenovanyBox(QStringLiteral("eJednoduchyObrys"), QStringLiteral("Jednoduchý obrys (v půdoryse)"));
+  eJednoduchyObrys->setVisible(false);
+  pRozmisteni = new QWidget;
+  frJednotliveRostliny = new TfrJednotliveRostlinyFrame;
+  auto* rozmisteni = new QHBoxLayout(pRozmisteni);
+  rozmisteni->setContentsMargins(0, 0, 0, 0);
+  rozmisteni->addWidget(new QLabel(QStringLiteral("Rozmístění:")));
+  rozmisteni->addWidget(frJednotliveRostliny, 1);
+  pRozmisteni->setVisible(false);
 
   auto* l = new QVBoxLayout(s);
   auto* nazvy = new QHBoxLayout;
@@ -128,6 +140,9 @@ QWidget* TRostlinaForm::StranaObecne() {
   l->addWidget(eKontrolovat);
   l->addWidget(eZahrnDoLeg);
   l->addWidget(eRozmery);
+  l->addLayout(lVysadba);
+  l->addWidget(eJednoduchyObrys);
+  l->addWidget(pRozmisteni);
   auto* kreslit = new QHBoxLayout;
   kreslit->addWidget(new QLabel(QStringLiteral("Ve 3D:")));
   kreslit->addWidget(frKreslit, 1);
@@ -165,6 +180,8 @@ QWidget* TRostlinaForm::StranaUpresneni() {
   pxTvar->setToolTip(QStringLiteral("Vlastní tvar koruny (liší-li se od standardního tvaru v databance)"));
   pxTvar->setFixedSize(96, 96);
   (new QVBoxLayout(pTvar))->addWidget(pxTvar);
+  eNeuvadetMnozstvi = PojmenovanyBox(QStringLiteral("eNeuvadetMnozstvi"), QStringLiteral("Neuvádět množství rostlin"));
+  eNeuvadetMnozstvi->setVisible(false);
 
   auto* l = new QFormLayout(s);
   l->addRow(new QLabel(QStringLiteral("Po kolika &letech bude rostlina odstraněna (-1 - nebude odstraněna):")));
@@ -175,6 +192,7 @@ QWidget* TRostlinaForm::StranaUpresneni() {
   l->addRow(QStringLiteral("Nad terénem:"), eNadTerenem);
   l->addRow(eVlastniTvar);
   l->addRow(pTvar);
+  l->addRow(eNeuvadetMnozstvi);
   connect(eVlastniTvar, &QCheckBox::clicked, this, [this] { eVlastniTvarClick(); });
   return s;
 }
@@ -282,6 +300,10 @@ tRostlina* TRostlinaForm::Rostlina(Integer aIndex) const { return static_cast<tR
 void TRostlinaForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
   TVecForm::Nastav(av, aOkno, aNovy);
   if (Pocet() == 0) return;
+  NastavZPrvku<tRostlina>();
+}
+
+void TRostlinaForm::NastavSpolecne(const tSpolecne& a, const tSpolecne& b) {
   frMulc->Init(Projekt());
   struct tKonec {
     TRostlinaForm& f;
@@ -291,23 +313,13 @@ void TRostlinaForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
     }
   } konec{*this};
   Nastavuji = true;
-  const tRostlina& a = *Rostlina(0);
-  const std::unique_ptr<tObjektTV> kopie = a.Klonuj();
-  tRostlina& b = static_cast<tRostlina&>(*kopie);
-  for (Integer i = 1; i < Pocet(); ++i) {
-    const tRostlina& e = *Rostlina(i);
-    if (!(e.NadTerenem == a.NadTerenem)) b.NadTerenem = e.NadTerenem;
-    if (e.Kreslit != a.Kreslit) b.Kreslit = e.Kreslit;
-    b.r->Kombinuj(*a.r, *e.r);
-    b.Srafovani->Kombinuj(*a.Srafovani, *e.Srafovani);
-  }
   NastavUdajeRostliny(*a.r, *b.r);
   eNadTerenem->setText(a.NadTerenem == b.NadTerenem ? FloatToStr(a.NadTerenem) : QString());
   if (a.Kreslit == b.Kreslit)
     frKreslit->NastavHodnotu(a.Kreslit);
   else
     frKreslit->ZrusitNastaveni();
-  frSrafovani->Nastav(a.Srafovani.get(), b.Srafovani.get());
+  frSrafovani->Nastav(a.Srafovani, b.Srafovani);
 }
 
 void TRostlinaForm::PovolOvladaciPrvky() {
@@ -338,16 +350,41 @@ void TRostlinaForm::done(int aVysledek) {
 }
 
 void TRostlinaForm::OKClick() {
-  if (!OverDuplicituInvKodu()) return;
-  // Everything is read before any element changes: a bad entry leaves all as they were.
   tRostlinaObj n;
-  const Double nadTerenem = DesetinneCisloZEditu(eNadTerenem);
+  Double nadTerenem = 0;
+  if (!PrectiSpolecne(n, nadTerenem) ||
+      !PotvrdMulcovani(n, QStringLiteral("Chcete-li zadat mulčování, vyplňte kromě tloušťky mulčování i poloměr kruhu, "
+                                         "který bude mulčováním vyplněn.")))
+    return;
+  ZapisVsem(n.MulcovaniNazevMaterialu, [&](Integer i) {
+    tRostlina& e = *Rostlina(i);
+    ZapisSpolecne(n, nadTerenem, *e.r, e.NadTerenem, e.Kreslit, *e.Srafovani);
+  });
+}
+
+Boolean TRostlinaForm::PrectiSpolecne(tRostlinaObj& n, Double& aNadTerenem) {
+  if (!OverDuplicituInvKodu()) return false;
+  // Everything is read before any element changes: a bad entry leaves all as they were.
+  aNadTerenem = DesetinneCisloZEditu(eNadTerenem);
   PrevezmiUdajeRostliny(n);
   frKotaUpresneni->PrevezmiNastaveni();
-  if (Pocet() == 1 && n.MulcovaniTloustka != 0 && n.MulcovaniPolomer == 0 &&
-      OtazkaAnoNe(QStringLiteral("Chcete-li zadat mulčování, vyplňte kromě tloušťky mulčování i poloměr kruhu, který "
-                                 "bude mulčováním vyplněn.\n\nChcete údaje opravit?")) != 0)
-    return;
+  return true;
+}
+
+Boolean TRostlinaForm::PotvrdMulcovani(const tRostlinaObj& n, const QString& aOtazka) const {
+  return !(Pocet() == 1 && n.MulcovaniTloustka != 0 && n.MulcovaniPolomer == 0 &&
+           OtazkaAnoNe(aOtazka + QStringLiteral("\n\nChcete údaje opravit?")) != 0);
+}
+
+void TRostlinaForm::ZapisSpolecne(const tRostlinaObj& n, Double aNadTerenem, tRostlinaObj& r, Double& NadTerenem,
+                                  tKresleniRostlin& Kreslit, tSrafovaniVPudoryseObj& Srafovani) const {
+  if (!eNadTerenem->text().isEmpty()) NadTerenem = aNadTerenem;
+  ZapisUdajeRostliny(r, n);
+  if (frKreslit->JeNastaveno()) Kreslit = frKreslit->Hodnota();
+  frSrafovani->ZapisNastaveniDoPrvku(&Srafovani);
+}
+
+void TRostlinaForm::ZapisVsem(const QString& aMulcovaciMaterial, const std::function<void(Integer)>& aZapis) {
   struct tKonec {
     TRostlinaForm& f;
     const QString& material;
@@ -355,13 +392,7 @@ void TRostlinaForm::OKClick() {
       f.Zmenil();
       if (f.Projekt()) f.Projekt()->PouzilMulcovaciMaterial(material);
     }
-  } konec{*this, n.MulcovaniNazevMaterialu};
-  for (Integer i = 0; i < Pocet(); ++i) {
-    tRostlina& e = *Rostlina(i);
-    if (!eNadTerenem->text().isEmpty()) e.NadTerenem = nadTerenem;
-    ZapisUdajeRostliny(*e.r, n);
-    if (frKreslit->JeNastaveno()) e.Kreslit = frKreslit->Hodnota();
-    frSrafovani->ZapisNastaveniDoPrvku(e.Srafovani.get());
-  }
+  } konec{*this, aMulcovaciMaterial};
+  for (Integer i = 0; i < Pocet(); ++i) aZapis(i);
   UkonciOK();
 }

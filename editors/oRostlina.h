@@ -7,22 +7,30 @@
 #include "databanks/Drevina.h"
 #include "editors/VecForm.h"
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QWidget;
+class tObjektTV;
 class tRostlina;
 class tRostlinaObj;
 class TfrCislovaniUPrvkuFrame;
+class TfrJednotliveRostlinyFrame;
 class TfrKotyFrame;
 class TfrKreslitVe3dVyberFrame;
 class TfrMulcovaniFrame;
 class TfrSrafovaniFrame;
+class tSrafovaniVPudoryseObj;
+
+// Centimetres or years as stored in 16 bits, rounded; the far ends for values beyond them.
+SmallInt NaSmallInt(Double aHodnota);
 
 class TRostlinaForm : public TVecForm {
   Q_OBJECT
@@ -95,6 +103,11 @@ public:
   QLineEdit* eProvozniBezpecnost;
   QCheckBox* eGpsPoziceAutomaticky;
   QLineEdit* eDoporucenyZasah;
+  // Hidden here; the row and group plantings show them.
+  QCheckBox* eJednoduchyObrys;
+  QWidget* pRozmisteni;
+  TfrJednotliveRostlinyFrame* frJednotliveRostliny;
+  QCheckBox* eNeuvadetMnozstvi;
 
   // Rost: the taxon (-1 none or differing), Tvar: the own crown outline being edited.
   std::unique_ptr<tRostlinaObj> RostlinaPracovni;
@@ -102,6 +115,36 @@ public:
   tDrevina dr;
 
 protected:
+  // What the plant and the plantings keep beside the plant data, of one element.
+  struct tSpolecne {
+    const tRostlinaObj* r;
+    Double NadTerenem;
+    tKresleniRostlin Kreslit;
+    const tSrafovaniVPudoryseObj* Srafovani;
+  };
+  // Fills the shared controls from the first element (a) and the combination of all
+  // (b), in which a field differs from a exactly when some element differs.
+  void NastavSpolecne(const tSpolecne& a, const tSpolecne& b);
+  // NastavSpolecne from the edited elements of class T, with each listed field of T
+  // combined as well; the combined copy, from which the caller fills the rest (with
+  // the first element). Defined in KombinacePrvku.h.
+  template <class T, class... Pole>
+  std::unique_ptr<tObjektTV> NastavZPrvku(Pole... aPole);
+  // Reads what all three dialogs share, before anything is written; false when the
+  // user chose to correct the inventory code.
+  Boolean PrectiSpolecne(tRostlinaObj& n, Double& aNadTerenem);
+  // One element with a mulch thickness but no radius: asks aOtazka; false stays open.
+  Boolean PotvrdMulcovani(const tRostlinaObj& n, const QString& aOtazka) const;
+  // One element's shared values, each only where the dialog holds one.
+  void ZapisSpolecne(const tRostlinaObj& n, Double aNadTerenem, tRostlinaObj& r, Double& NadTerenem,
+                     tKresleniRostlin& Kreslit, tSrafovaniVPudoryseObj& Srafovani) const;
+  // aZapis for every edited element in order; then, also when one failed, the elements
+  // hear of the change and the project remembers the mulch material; closes with OK.
+  void ZapisVsem(const QString& aMulcovaciMaterial, const std::function<void(Integer)>& aZapis);
+  // Rows for the plantings' spacing on the page "Obecné údaje".
+  QFormLayout* lVysadba;
+  Boolean Nastavuji = false;
+
   void OKClick() override;
   void showEvent(QShowEvent* aUdalost) override;
   void done(int aVysledek) override;
@@ -126,6 +169,5 @@ private:
   void PrekresliTvar();
   tRostlina* Rostlina(Integer aIndex) const;
 
-  Boolean Nastavuji = false;
   Boolean Programove = false;
 };

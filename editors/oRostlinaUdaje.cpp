@@ -12,6 +12,7 @@
 #include "elements/RostlinaObj.h"
 #include "elements/SymbolyRostlin.h"
 #include "resources/Material.h"
+#include "widgets/MaterialVyberForm.h"
 #include "widgets/OvladaciPrvky.h"
 
 #include <QCheckBox>
@@ -45,13 +46,12 @@ void ZobrazCislo(QLineEdit* aEdit, Boolean aStejne, Double aHodnota) {
   aEdit->setText(aStejne ? FloatToStr(aHodnota) : QString());
 }
 
-// Metres or years as stored in 16 bits, the far ends for values beyond them.
+}  // namespace
+
 SmallInt NaSmallInt(Double aHodnota) {
   constexpr Double min = std::numeric_limits<SmallInt>::min(), max = std::numeric_limits<SmallInt>::max();
   return static_cast<SmallInt>(std::nearbyint(std::clamp(aHodnota, min, max)));
 }
-
-}  // namespace
 
 void TRostlinaForm::NastavUdajeRostliny(const tRostlinaObj& a, const tRostlinaObj& b) {
   const Boolean vice = Pocet() > 1;
@@ -116,6 +116,7 @@ void TRostlinaForm::NastavUdajeRostliny(const tRostlinaObj& a, const tRostlinaOb
     if (a.DidaktickaHodnota != b.DidaktickaHodnota) eDidaktickaHodnota->setCurrentIndex(-1);
   }
   frMulc->mMulcovaciMaterial->Assign(b.MulcovaniMaterial.get());
+  frMulc->MatMulcovani->Prekresli();
 }
 
 void TRostlinaForm::PrevezmiUdajeRostliny(tRostlinaObj& c) {

@@ -19,6 +19,7 @@
 #include "elements/SymbolyRostlin.h"
 #include "project/Projekt.h"
 #include "resources/Material.h"
+#include "widgets/MaterialVyberForm.h"
 #include "widgets/OvladaciPrvky.h"
 
 #include <QCheckBox>
@@ -329,6 +330,7 @@ void TTrvalkaForm::NastavSpolecne(const tRostlinaObj& a, const tRostlinaObj& b, 
   frMulc->eMulcovaniNazevMaterialu->setEditText(
       a.MulcovaniNazevMaterialu == b.MulcovaniNazevMaterialu ? a.MulcovaniNazevMaterialu : QString());
   frMulc->mMulcovaciMaterial->Assign(b.MulcovaniMaterial.get());
+  frMulc->MatMulcovani->Prekresli();
   frSrafovani->Nastav(&aSraf, &bSraf);
   for (const auto& [pole, edit] : TextyInventarizace()) ZobrazTextVice(edit, a.*pole, b.*pole);
   ePrumerKmene->setText(PrevedObvodyKmeneNaPrumery(eObvodKmene->text()));

@@ -1,10 +1,14 @@
 // Placing a plant as the user does: the view's command inserts it, its dialog opens and
 // asks for the databank plant at once.
 #include "app/PosilaniPrikazu.h"
+#include "core/Format.h"
 #include "app/VyberEditovanehoForm.h"
 #include "app/tests/PudorysTestu.h"
 #include "editors/TovarnaEditoru.h"
 #include "editors/oRostlina.h"
+#include "editors/oVysadby.h"
+#include "elements/RadovaVysadba.h"
+#include "elements/Skupina.h"
 #include "elements/JednoduchePrvky.h"
 #include "elements/Rostlina.h"
 #include "elements/RostlinaObj.h"
@@ -13,6 +17,7 @@
 #include "project/tests/ProjektTestu.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,7 +36,8 @@ protected:
   }
 
   tTestovaciDatabanka fDatabanka{{RostlinaZeVzoru({"Acer campestre", 0, 1, 0, 1200, 1000, 60}, 1),
-                                  RostlinaZeVzoru({"Acer platanoides", 0, 1, 0, 2000, 1500, 80}, 2)}};
+                                  RostlinaZeVzoru({"Acer platanoides", 0, 1, 0, 2000, 1500, 80}, 2),
+                                  RostlinaZeVzoru({"Hedera helix", 0, 1, 2, 1500, 300, 30}, 3)}};
 };
 
 }  // namespace
@@ -108,4 +114,44 @@ TEST_F(VlozeniRostliny, VyberDruhuSmisenehoVyberu) {
     EXPECT_EQ(r->r->Kacet, vybrat ? 12 : -1);
     ZrusModalniKroky();
   }
+}
+
+// A row of a climber is a row of climbers as soon as the taxon is chosen; a group whose
+// taxon choice is cancelled is not kept.
+TEST_F(VlozeniRostliny, RadaAskupinaZNabidkyVkladani) {
+  tPudorysTestu t;
+  Integer typ = -1;
+  NaplanujModalniKrok([&](QDialog& d) {
+    QApplication::processEvents();
+    auto& f = dynamic_cast<TRadovaVysadbaForm&>(d);
+    typ = f.eTypVysadby->currentIndex();
+    f.eSpon->setText(FloatToStr(0.5));
+    f.OK->click();
+  });
+  NaplanujModalniKrok([](QDialog& d) {
+    d.findChild<QLineEdit*>(QStringLiteral("eHledat"))->setText(QStringLiteral("hedera"));
+    StiskniTlacitko(d, QStringLiteral("btnOk"));
+  });
+  PosliPrikazOknu(t.Okno, 2005);
+  EXPECT_EQ(PocetModalnichKroku(), 0);
+  EXPECT_EQ(typ, 3) << "popínavé rostliny";
+  ASSERT_EQ(t.Pr().VsechnyPrvky->GetCount(), 1);
+  auto* r = dynamic_cast<tRadovaVysadba*>(t.Pr().VsechnyPrvky->GetItem(0));
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->Typ, 4);
+  EXPECT_EQ(r->r->Rost, 2);
+  EXPECT_EQ(r->Spon, 50);
+
+  NaplanujModalniKrok([](QDialog& d) {
+    QApplication::processEvents();
+    EXPECT_FALSE(d.isVisible()) << "closed as cancelled with the picker";
+  });
+  NaplanujModalniKrok([](QDialog& d) {
+    EXPECT_TRUE(d.findChild<QLineEdit*>(QStringLiteral("eHledat"))) << "the taxon picker";
+    StiskniEsc(d);
+  });
+  PosliPrikazOknu(t.Okno, 2006);
+  ZrusModalniKroky();
+  EXPECT_EQ(t.Pr().VsechnyPrvky->GetCount(), 1) << "the cancelled group is gone";
+  EXPECT_EQ(t.PocetUndo(), 1);
 }

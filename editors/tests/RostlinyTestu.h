@@ -60,14 +60,20 @@ public:
 
   // A plant of the taxon at the height in centimetres, added to the plan and selected.
   tRostlina* Pridej(SmallInt aRost, SmallInt aVyska) {
-    auto* p = new tRostlina(Projekt);
-    p->r->Rost = aRost;
+    auto* p = PridejPrvek(new tRostlina(Projekt), aRost);
     p->r->Vyska = aVyska;
+    Rostliny.push_back(p);
+    return p;
+  }
+
+  // A plant or planting of the taxon, ten years old, added to the plan and selected.
+  template <class T>
+  T* PridejPrvek(T* p, SmallInt aRost) {
+    p->r->Rost = aRost;
     p->r->Vek = 10;
     Boolean ok = false;
     Projekt->PridejPrvek(*Projekt->VsechnyPrvky, std::unique_ptr<tObjektTV>(p), true, ok);
     Vyber.Add(p, false);
-    Rostliny.push_back(p);
     return p;
   }
 
