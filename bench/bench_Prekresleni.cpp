@@ -5,6 +5,7 @@
 #include "canvas/CastiObrazu.h"
 #include "canvas/Platno.h"
 #include "canvas/TvlPainterCanvas.h"
+#include "core/Konfigurace.h"
 #include "editors/TovarnaVsechPrvku.h"
 #include "elements/JednoduchePrvky.h"
 #include "platform/PreruseniVstupu.h"
@@ -83,6 +84,8 @@ struct tPohledNaProjekt {
     Platno.fKY = -kPixeluNaMetr;
     Platno.TransPrjXy(0, kVyska, Platno.LimX1, Platno.LimY1);
     Platno.TransPrjXy(kSirka, 0, Platno.LimX2, Platno.LimY2);
+    // As the view sets them for its zoom: vertex marks a few pixels across.
+    Platno.ZakladniVelikostSymbolu = Platno.TransPrjDouble(Konfigurace().ZakladniVelikostSymboluPx);
     Platno.SpocitejTloustkyCar(false, 500);
   }
 

@@ -252,8 +252,23 @@ void tTvlPainterCanvas::Ellipse(Double x1, Double y1, Double x2, Double y2) {
   // which matters for the thousands of vertex marks of a large selection. Unsmoothed, it
   // does so only for a box on whole pixels, where such an ellipse lands anyway.
   QRectF box(stred.x() - rx, stred.y() - ry, 2 * rx, 2 * ry);
-  if (!fAntiAliasing) box = QRectF(box.toRect());
+  if (!fAntiAliasing) {
+    const QRect celyBox = box.toRect();
+    if (Brush.Style() == bsClear && PeroKresli(XXPen) && fRazitka.Kresli(*fRenderTarget, tRazitkaZnacek::tTvar::Elipsa, celyBox, fD2Pen->QtPen()))
+      return;
+    box = QRectF(celyBox);
+  }
   KresliPeremAStetcem([&] { fRenderTarget->drawEllipse(box); });
+}
+
+// Small unsmoothed outlines (vertex marks) are stamped on whole pixels; the rest are the
+// closed polyline of the base canvas.
+void tTvlPainterCanvas::Rectangle(Double x1, Double y1, Double x2, Double y2) {
+  if (fRenderTarget && !fAntiAliasing && Brush.Style() == bsClear && PeroKresli(XXPen)) {
+    const QRect box = QRectF(Dev(x1, y1), Dev(x2, y2)).normalized().toRect();
+    if (fRazitka.Kresli(*fRenderTarget, tRazitkaZnacek::tTvar::Obdelnik, box, fD2Pen->QtPen())) return;
+  }
+  tUniCanvas::Rectangle(x1, y1, x2, y2);
 }
 
 void tTvlPainterCanvas::Arc(Double CenterX, Double CenterY, Double RadiusX, Double RadiusY,

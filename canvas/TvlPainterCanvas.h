@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 
+#include "canvas/RazitkaZnacek.h"
 #include "canvas/UniCanvas.h"
 
 class QPainter;
@@ -119,6 +120,7 @@ public:
 
   void Line(Double x1, Double y1, Double x2, Double y2) override;
   void Ellipse(Double x1, Double y1, Double x2, Double y2) override;
+  void Rectangle(Double x1, Double y1, Double x2, Double y2) override;
   void Arc(Double CenterX, Double CenterY, Double RadiusX, Double RadiusY, Double StartAngle,
            Double EndAngle) override;
   void PolyLine(const tDoublePoint* Body, Integer PocetBodu) override;
@@ -192,6 +194,7 @@ private:
   std::unique_ptr<tPainterPen> fD2Pen;
   std::unique_ptr<tPainterBrush> fD2Brush;
   std::unique_ptr<tPainterBrush> fD2FontBrush;
+  tRazitkaZnacek fRazitka;
   std::array<TColor, 2> fPointBufBarvy{};
   std::array<std::array<QPointF, kBodyBufferu>, 2> fPointBuf;
   std::array<Integer, 2> fPointBufPocetBodu{};

@@ -72,9 +72,9 @@ struct tKresleniCasti {
   Boolean Viditelny(tObjektTV& p) { return p.JeViditelny(&Projekt, ViditelnostVrstev); }
 
   // An element whose box cannot be computed is always drawn.
-  Boolean Orezany(tObjektTV& p) const {
+  Boolean Orezany(tObjektTV& p, const tBoundingBox& aBox) const {
     if (p.BBox2DState == bbsNull) p.PripravBBox2D();
-    return p.BBox2DState == bbsReady && !Protinaji(p.BBox2D, Box);
+    return p.BBox2DState == bbsReady && !Protinaji(p.BBox2D, aBox);
   }
 
   tPrvky* SeznamPrvku() const {
@@ -100,21 +100,26 @@ struct tKresleniCasti {
     for (Integer i = 0; i < n; ++i) {
       tObjektTV* p = s->GetItem(i);
       if (!p || p->Sel || !Viditelny(*p)) continue;
-      if (p->WhoAmI(nullptr, &Projekt) != kpTrojuhelnikTerenu && !Orezany(*p))
+      if (p->WhoAmI(nullptr, &Projekt) != kpTrojuhelnikTerenu && !Orezany(*p, Box))
         p->Zobraz(Kde, p->GetX(), p->GetY(), 0);
       if (Zapocitej(pocitadlo)) return;
     }
   }
 
-  // Selected elements are never culled: their handles may reach beyond their box.
+  // A selected element's vertex marks and the edge lengths shown while one is dragged
+  // reach beyond its box by up to this many pixels.
+  static constexpr Double kPresahVybranychPx = 100;
+
   void PrvkyVybrane() {
     tPrvky* s = SeznamPrvku();
     if (!s) return;
     const Integer n = s->GetCount();
     tPocitadlo pocitadlo = ZacniSmycku(n);
+    const Single presah = static_cast<Single>(std::abs(Kde.TransPrjDouble(kPresahVybranychPx)));
+    const tBoundingBox boxVybranych{Box.x1 - presah, Box.y1 - presah, Box.x2 + presah, Box.y2 + presah};
     for (Integer i = 0; i < n; ++i) {
       tObjektTV* p = s->GetItem(i);
-      if (!p || !p->Sel || !Viditelny(*p)) continue;
+      if (!p || !p->Sel || !Viditelny(*p) || Orezany(*p, boxVybranych)) continue;
       p->Zobraz(Kde, p->GetX(), p->GetY(), 0);
       if (Zapocitej(pocitadlo)) return;
     }

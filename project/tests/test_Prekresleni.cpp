@@ -78,18 +78,21 @@ TEST_F(Prekresleni, CacheIsCutBackExtendedOrServedAlone) {
   EXPECT_EQ(Cache(), coTazeni);
 }
 
-TEST_F(Prekresleni, ElementsOutsideTheViewAreCulledUnlessSelectedOrWithoutABox) {
+// Selected elements are culled too, but their vertex marks and edge lengths may reach
+// 100 pixels beyond their box.
+TEST_F(Prekresleni, ElementsOutsideTheViewAreCulledUnlessWithoutABox) {
   Projekt.Vrstvy->Add(std::make_unique<tVrstvaObj>());
   Projekt.Vrstvy->GetItem(1)->Vis = false;
   Pridej(1, 50, 50);
   Pridej(2, 300, 50);                   // far right
   Pridej(3, 300, 50, true);             // far right, selected
+  Pridej(9, 180, 50, true);             // right, selected, its marks within reach
   Pridej(4, 300, 50)->MaBox = false;    // far right, but its box cannot be computed
   Pridej(5, 50, -1.9);                  // its box touches the view widened by 1
   Pridej(6, 50, -2.1);                  // its box misses it
   Pridej(7, 50, 50)->Vrstva = 1;        // on a hidden layer
   Pridej(8, 50, 50, true)->Vrstva = 1;  // on a hidden layer, selected
-  EXPECT_EQ(Prekresli(coPrvkyNevybrane, false), (QStringList{"N1", "N4", "N5", "V3"}));
+  EXPECT_EQ(Prekresli(coPrvkyNevybrane, false), (QStringList{"N1", "N4", "N5", "V9"}));
 
   // A layer override replaces the layers' own visibility.
   tViditelnostVrstev jenDruha;

@@ -1,0 +1,57 @@
+// Small unsmoothed outlines drawn once into a picture and then stamped: the
+// vertex marks of a large selection are tens of thousands of the same few
+// circles and squares, and copying a picture of a dozen pixels costs a fraction
+// of rasterising its outline span by span.
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QPen>
+#include <QRect>
+
+class QPainter;
+
+class tRazitkaZnacek {
+public:
+  enum class tTvar : quint8 { Elipsa, Obdelnik };
+
+  // The largest box a stamp is kept for; larger outlines are drawn directly.
+  static constexpr int kNejvetsiStrana = 48;
+
+  // Draws the outline of aTvar on aBox (whole pixels, no fill) with aPen as a
+  // stamp: the same pixels as the painter's own unsmoothed ellipse, or the four
+  // edges of the box as KresliObdelnik draws them. False when it cannot: a
+  // transform that is not a translation by whole pixels, a mode other than
+  // drawing over, a pen that is not a plain solid opaque one (a see-through
+  // corner drawn twice would not blend the same), a large box.
+  bool Kresli(QPainter &aPainter, tTvar aTvar, const QRect &aBox,
+              const QPen &aPen);
+
+  // A rectangle's outline as the canvas draws a closed polyline: four separate
+  // edges.
+  static void KresliObdelnik(QPainter &aPainter, const QRectF &aBox);
+
+private:
+  struct tKlic {
+    tTvar Tvar;
+    int Sirka, Vyska;
+    QRgb Barva;
+    qreal Tloustka;
+    Qt::PenCapStyle Konec;
+    Qt::PenJoinStyle Spoj;
+    bool operator==(const tKlic &) const = default;
+  };
+  friend size_t qHash(const tKlic &k, size_t seed) {
+    return qHashMulti(seed, static_cast<int>(k.Tvar), k.Sirka, k.Vyska, k.Barva,
+                      k.Tloustka, static_cast<int>(k.Konec),
+                      static_cast<int>(k.Spoj));
+  }
+  // The stamp and the offset of its top-left corner from the box's.
+  struct tRazitko {
+    QImage Obraz;
+    int Okraj;
+  };
+  const tRazitko &Dej(const tKlic &aKlic, const QPen &aPen);
+
+  QHash<tKlic, tRazitko> fRazitka;
+};
