@@ -24,12 +24,11 @@ public:
   // transform that is not a translation by whole pixels, a mode other than
   // drawing over, a pen that is not a plain solid opaque one (a see-through
   // corner drawn twice would not blend the same), a large box.
-  bool Kresli(QPainter &aPainter, tTvar aTvar, const QRect &aBox,
-              const QPen &aPen);
+  bool Kresli(QPainter& aPainter, tTvar aTvar, const QRect& aBox, const QPen& aPen);
 
   // A rectangle's outline as the canvas draws a closed polyline: four separate
   // edges.
-  static void KresliObdelnik(QPainter &aPainter, const QRectF &aBox);
+  static void KresliObdelnik(QPainter& aPainter, const QRectF& aBox);
 
 private:
   struct tKlic {
@@ -39,11 +38,10 @@ private:
     qreal Tloustka;
     Qt::PenCapStyle Konec;
     Qt::PenJoinStyle Spoj;
-    bool operator==(const tKlic &) const = default;
+    bool operator==(const tKlic&) const = default;
   };
-  friend size_t qHash(const tKlic &k, size_t seed) {
-    return qHashMulti(seed, static_cast<int>(k.Tvar), k.Sirka, k.Vyska, k.Barva,
-                      k.Tloustka, static_cast<int>(k.Konec),
+  friend size_t qHash(const tKlic& k, size_t seed) {
+    return qHashMulti(seed, static_cast<int>(k.Tvar), k.Sirka, k.Vyska, k.Barva, k.Tloustka, static_cast<int>(k.Konec),
                       static_cast<int>(k.Spoj));
   }
   // The stamp and the offset of its top-left corner from the box's.
@@ -51,7 +49,7 @@ private:
     QImage Obraz;
     int Okraj;
   };
-  const tRazitko &Dej(const tKlic &aKlic, const QPen &aPen);
+  const tRazitko& Dej(const tKlic& aKlic, const QPen& aPen);
 
   QHash<tKlic, tRazitko> fRazitka;
 };

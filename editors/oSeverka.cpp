@@ -1,5 +1,7 @@
 #include "editors/oSeverka.h"
 
+#include "canvas/Platno.h"
+#include "canvas/UniCanvas.h"
 #include "core/CislaZEditu.h"
 #include "core/Texty.h"
 #include "editors/SmiseneHodnoty.h"
@@ -10,7 +12,38 @@
 
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
+
+namespace {
+
+constexpr int kStranaObrazkuTypu = 48;
+
+// Arrow type aTyp as the plan draws it, north up, fitted with its label room into a square.
+QImage ObrazekTypu(int aTyp) {
+  QImage obraz(kStranaObrazkuTypu, kStranaObrazkuTypu, QImage::Format_ARGB32_Premultiplied);
+  tSeverka severka(nullptr);
+  severka.Typ = aTyp;
+  severka.Prumer = 1;
+  tPlatno platno;
+  platno.PripravProPainter(&obraz, obraz.rect(), true, true);
+  // The longest arrow reaches one size up from its centre and three quarters down.
+  const Double k = kStranaObrazkuTypu / (2 * 1.1 * severka.Prumer);
+  platno.fKX = k, platno.fKY = -k;
+  platno.TransPrjXy(0, kStranaObrazkuTypu, platno.LimX1, platno.LimY1);
+  platno.TransPrjXy(kStranaObrazkuTypu, 0, platno.LimX2, platno.LimY2);
+  platno.SpocitejTloustkyCar(false, 0.0);
+  tUniCanvas& c = *platno.UniCanvas;
+  c.BeginDraw();
+  c.Clear(0xFFFFFFFFu);
+  c.VyhlazovaniZapnout();
+  severka.Zobraz(platno, 0, 0, 0);
+  c.EndDraw();
+  return obraz;
+}
+
+}  // namespace
 
 TSeverkaForm::TSeverkaForm(QWidget* aParent) : TVecForm(QStringLiteral("Severka"), aParent) {
   const auto edit = [this](const char* aJmeno) {
@@ -23,7 +56,11 @@ TSeverkaForm::TSeverkaForm(QWidget* aParent) : TVecForm(QStringLiteral("Severka"
   ePrumer->setToolTip(QStringLiteral("V půdorysu zadejte velikost v metrech, v rozvržení tisku v milimetrech"));
   eTyp = new QComboBox(pHlavni);
   eTyp->setObjectName(QStringLiteral("eTyp"));
-  for (int i = 0; i <= 5; ++i) eTyp->addItem(QString::number(i));
+  eTyp->setIconSize(QSize(kStranaObrazkuTypu, kStranaObrazkuTypu));
+  for (int i = 0; i <= 5; ++i) {
+    eTyp->addItem(QIcon(QPixmap::fromImage(ObrazekTypu(i))), QString());
+    eTyp->setItemData(i, QStringLiteral("Typ %1").arg(i), Qt::ToolTipRole);
+  }
   ePismo = new QComboBox(pHlavni);
   ePismo->setObjectName(QStringLiteral("ePismo"));
   ePismo->setEditable(true);

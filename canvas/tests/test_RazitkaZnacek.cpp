@@ -16,7 +16,7 @@ QImage Plocha() {
   return obraz;
 }
 
-void KresliPrimo(QPainter &p, tTvar aTvar, const QRect &aBox) {
+void KresliPrimo(QPainter& p, tTvar aTvar, const QRect& aBox) {
   if (aTvar == tTvar::Elipsa)
     p.drawEllipse(QRectF(aBox));
   else
@@ -38,7 +38,7 @@ TEST(RazitkaZnacek, GivesThePaintersOwnPixels) {
   };
   tRazitkaZnacek razitka;
   for (const tTvar tvar : {tTvar::Elipsa, tTvar::Obdelnik})
-    for (const tPripad &p : pripady) {
+    for (const tPripad& p : pripady) {
       QImage prime = Plocha(), razene = Plocha();
       const QPen pero(p.Barva, p.Tloustka);
       {
@@ -53,9 +53,8 @@ TEST(RazitkaZnacek, GivesThePaintersOwnPixels) {
         // The second stamp of a kind comes from the cache.
         ASSERT_TRUE(razitka.Kresli(b, tvar, p.Box.translated(3, 2), pero));
       }
-      EXPECT_EQ(prime, razene)
-          << static_cast<int>(tvar) << " at " << p.Box.x() << "," << p.Box.y()
-          << " " << p.Box.width() << "x" << p.Box.height();
+      EXPECT_EQ(prime, razene) << static_cast<int>(tvar) << " at " << p.Box.x() << "," << p.Box.y() << " "
+                               << p.Box.width() << "x" << p.Box.height();
     }
 }
 
@@ -64,31 +63,21 @@ TEST(RazitkaZnacek, DeclinesWhatItCannotCopy) {
   QImage obraz = Plocha();
   QPainter malir(&obraz);
   const QPen pero(Qt::red, 1);
-  EXPECT_FALSE(razitka.Kresli(malir, tTvar::Elipsa, {0, 0, 100, 100}, pero))
-      << "large box";
-  EXPECT_FALSE(razitka.Kresli(malir, tTvar::Elipsa, {0, 0, 0, 5}, pero))
-      << "empty box";
-  EXPECT_FALSE(razitka.Kresli(malir, tTvar::Obdelnik, {0, 0, 8, 8},
-                              QPen(Qt::red, 1, Qt::DashLine)))
-      << "dashes";
-  EXPECT_FALSE(razitka.Kresli(malir, tTvar::Obdelnik, {0, 0, 8, 8},
-                              QPen(QColor(200, 0, 0, 128), 1)))
-      << "see-through";
+  EXPECT_FALSE(razitka.Kresli(malir, tTvar::Elipsa, {0, 0, 100, 100}, pero)) << "large box";
+  EXPECT_FALSE(razitka.Kresli(malir, tTvar::Elipsa, {0, 0, 0, 5}, pero)) << "empty box";
+  EXPECT_FALSE(razitka.Kresli(malir, tTvar::Obdelnik, {0, 0, 8, 8}, QPen(Qt::red, 1, Qt::DashLine))) << "dashes";
+  EXPECT_FALSE(razitka.Kresli(malir, tTvar::Obdelnik, {0, 0, 8, 8}, QPen(QColor(200, 0, 0, 128), 1))) << "see-through";
   malir.setRenderHint(QPainter::Antialiasing, true);
-  EXPECT_FALSE(razitka.Kresli(malir, tTvar::Elipsa, {0, 0, 8, 8}, pero))
-      << "smoothed";
+  EXPECT_FALSE(razitka.Kresli(malir, tTvar::Elipsa, {0, 0, 8, 8}, pero)) << "smoothed";
   malir.setRenderHint(QPainter::Antialiasing, false);
   malir.translate(0.5, 0);
-  EXPECT_FALSE(razitka.Kresli(malir, tTvar::Elipsa, {0, 0, 8, 8}, pero))
-      << "half-pixel shift";
+  EXPECT_FALSE(razitka.Kresli(malir, tTvar::Elipsa, {0, 0, 8, 8}, pero)) << "half-pixel shift";
   malir.resetTransform();
   malir.scale(2, 2);
-  EXPECT_FALSE(razitka.Kresli(malir, tTvar::Obdelnik, {0, 0, 8, 8}, pero))
-      << "scaled";
+  EXPECT_FALSE(razitka.Kresli(malir, tTvar::Obdelnik, {0, 0, 8, 8}, pero)) << "scaled";
   malir.resetTransform();
   malir.setCompositionMode(QPainter::CompositionMode_Source);
-  EXPECT_FALSE(razitka.Kresli(malir, tTvar::Elipsa, {0, 0, 8, 8}, pero))
-      << "copying mode";
+  EXPECT_FALSE(razitka.Kresli(malir, tTvar::Elipsa, {0, 0, 8, 8}, pero)) << "copying mode";
 }
 
-} // namespace
+}  // namespace

@@ -19,6 +19,10 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
+#include <QPixmap>
+#include <algorithm>
+#include <vector>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -231,4 +235,23 @@ TEST_F(Anotace, PlantTextListsTheSelectedPlantsByNameWithTheirCounts) {
   PripravTextProRostliny(bez, zadne, Projekt);
   EXPECT_TRUE(bez.Text.isEmpty());
   EXPECT_EQ(bez.X, 9);
+}
+
+// The type list shows each arrow as the plan draws it: six different pictures, north up.
+TEST_F(Anotace, NorthArrowTypesArePicturesOfTheArrows) {
+  TSeverkaForm f;
+  ASSERT_EQ(f.eTyp->count(), 6);
+  std::vector<QImage> obrazky;
+  for (int i = 0; i < f.eTyp->count(); ++i) {
+    const QImage obraz =
+        f.eTyp->itemIcon(i).pixmap(f.eTyp->iconSize()).toImage().convertToFormat(QImage::Format_RGB32);
+    int horni = obraz.height(), dolni = -1;
+    for (int y = 0; y < obraz.height(); ++y)
+      for (int x = 0; x < obraz.width(); ++x)
+        if (qGray(obraz.pixel(x, y)) < 128) horni = std::min(horni, y), dolni = std::max(dolni, y);
+    ASSERT_GE(dolni, 0) << "type " << i << " is blank";
+    EXPECT_GE(obraz.height() / 2 - horni, dolni - obraz.height() / 2) << "type " << i << " points down";
+    for (const QImage& drivejsi : obrazky) EXPECT_NE(obraz, drivejsi) << "type " << i << " repeats";
+    obrazky.push_back(obraz);
+  }
 }
