@@ -1,10 +1,11 @@
 // Ways, junctions, paved areas and ponds in the 3D views: ground surfaces in the surface
-// pass, raised ones as slabs in the body and shadow passes. Without a terrain they lie
-// flat at the ground's level.
+// pass, draped over the terrain, raised ones as slabs on it in the body and shadow
+// passes. Without a terrain they lie flat at the ground's level.
 #include "canvas/Platno.h"
 #include "elements/Cesta.h"
 #include "elements/KodyPrvku.h"
 #include "elements/Krizovatka.h"
+#include "elements/MulcNaTerenu.h"
 #include "elements/Plocha0.h"
 #include "elements/Plochy3D.h"
 #include "elements/ProchazeniCar.h"
@@ -15,16 +16,17 @@ namespace {
 // Just above the ground, so that the surface is not lost in it.
 constexpr Double NadZemi = 0.005;
 
-void KresliPovrch(const tPlatno& Kde, const tArrayOfBod& aObrys, Double aVyska) {
+// Raised by a thickness with its edge down to the ground, or lying on it.
+void KresliPovrch(tPlatno& Kde, const tArrayOfBod& aObrys, Double aVyska) {
   if (aVyska > 0)
-    KresliDesku3D(Kde, aObrys, 0, aVyska);
+    KresliPlochuNaTerenu_GL(Kde, aObrys, aVyska);
   else
-    KresliPlochu3D(Kde, aObrys, NadZemi);
+    KresliPlochuNaZemi3D(Kde, aObrys, NadZemi);
 }
 
 struct tDataSlapaku3D {
   const tCesta* Cesta;
-  const tPlatno* Kde;
+  tPlatno* Kde;
   Integer Pocitadlo = 0;
 };
 
@@ -61,7 +63,7 @@ void tPotok::Zobraz_GL(tPlatno& Kde) {
   tArrayOfBod obrys;
   DejCelyObrys(&Kde, obrys, kpJezirko);
   PripravMaterial3D(Kde, *Material, 1, 0);
-  KresliPlochu3D(Kde, obrys, 0);
+  KresliPlochuNaZemi3D(Kde, obrys, 0);
 }
 
 void tKrizovatka::Zobraz_GL(tPlatno& Kde) {
@@ -85,9 +87,9 @@ void tZpevnenaPlocha::Zobraz_GL(tPlatno& Kde) {
   PripravMaterial3D(Kde, *Material, 1, 0);
   // Raised or sunk by Vyska with an upright edge back to the ground.
   if (Vyska == 0)
-    KresliPlochu3D(Kde, obrys, NadZemi);
+    KresliPlochuNaZemi3D(Kde, obrys, NadZemi);
   else
-    KresliDesku3D(Kde, obrys, 0, Vyska);
+    KresliPlochuNaTerenu_GL(Kde, obrys, Vyska);
 }
 
 void tJezirko::Zobraz_GL(tPlatno& Kde) {
@@ -96,5 +98,5 @@ void tJezirko::Zobraz_GL(tPlatno& Kde) {
   tArrayOfBod obrys;
   DejObrysPlochy(obrys);
   PripravMaterial3D(Kde, *Material, 1, 0);
-  KresliPlochu3D(Kde, obrys, 0);
+  KresliPlochuNaZemi3D(Kde, obrys, 0);
 }

@@ -156,6 +156,26 @@ void tKrizovatka::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
   dokonci();
 }
 
+void tKrizovatka::ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) {
+  tLomenice::ImportZeStareVerze_Get(s, ii);
+  Uhel = 0;
+  PreskocStareBajty(s, 4);
+  Material->SetTextInt(NactiStaryByte(s));
+}
+
+void tKrizovatka::ImportZeStareVerze_Get2(TStream& s, tImportInfo& ii) {
+  tLomenice::ImportZeStareVerze_Get2(s, ii);
+  NactiStaryWord(s);
+  NactiStarePripojeneCesty(s, DejPocetCar(), 5, Cesty);
+  std::reverse(Cesty.begin(), Cesty.end());
+}
+
+void tKrizovatka::ImportZeStareVerze_Loading() {
+  for (tPripojenaCesta& c : Cesty)
+    if (tKomunikace0* k = DejCestu(c.Cislo)) c.Razeni = k->DEJUHEL(c.Konec, X, Y);
+  Propocti();
+}
+
 Double tKrizovatka::HowFar(Double ax, Double ay) {
   const Double kestredu = (ax - X) * (ax - X) + (ay - Y) * (ay - Y);
   if (Cesty.empty()) return kestredu;

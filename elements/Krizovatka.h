@@ -37,6 +37,11 @@ public:
   tSrafovaniVPudoryseObj* DejSrafovani() override { return Srafovani.get(); }
   Double SpocitejPlochu() override { return -tLomenice::SpocitejPlochu(); }
   void PripravBBox2D() override;
+  void ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) override;
+  // The old outline's lines, then one joined end per line, stored the other way round.
+  void ImportZeStareVerze_Get2(TStream& s, tImportInfo& ii) override;
+  // Once every path exists: the directions of the ends and the outline.
+  void ImportZeStareVerze_Loading() override;
 
   // Nothing when the end is already joined.
   void PripojCestu(Integer cislo, Byte kon, tKomunikace0* co, Boolean Propocist);

@@ -34,7 +34,7 @@ void KresliPlochuNaTerenu_GL(tPlatno& Kde, const tArrayOfBod& aObrys, Double Pos
     Boolean nasel = false;
     plocha.PridejXYZ(b.xx, b.yy, VyskaTerenu(teren, b.xx, b.yy, nasel) + PosunY);
   }
-  KresliPolygonTeselaci(Kde, plocha, TVector3f(0, 1, 0), {}, false);
+  if (!PolozPlochuNaTeren(Kde, plocha, PosunY)) KresliPolygonTeselaci(Kde, plocha, TVector3f(0, 1, 0), {}, false);
   if (PosunY == 0) return;
   std::vector<tBod> okraj(aObrys.begin(), aObrys.end());
   okraj.push_back(aObrys.front());

@@ -221,6 +221,17 @@ void tPlocha0::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
   dokonci();
 }
 
+void tPlocha0::ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) {
+  tLomenice::ImportZeStareVerze_Get(s, ii);
+  PreskocStareBajty(s, 4);
+}
+
+void tPlocha0::ImportZeStareVerze_Get2(TStream& s, tImportInfo& ii) {
+  tLomenice::ImportZeStareVerze_Get2(s, ii);
+  NactiStaryWord(s);
+  NactiStarePripojeneCesty(s, std::max(DejPocetCar() - 1, 0), 6, Cesty);
+}
+
 void tPlocha0::Precisluj(const tPrecislovani& aMapa) {
   tLomenice::Precisluj(aMapa);
   for (tPripojenaCesta& c : Cesty) c.Cislo = aMapa.Nove(c.Cislo);
@@ -321,6 +332,11 @@ void tZpevnenaPlocha::DejVlastnostiMulce(QString& aMaterial, Double& Plocha, Dou
     return;
   }
   tPlocha0::DejVlastnostiMulce(aMaterial, Plocha, Objem);
+}
+
+void tZpevnenaPlocha::ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) {
+  tPlocha0::ImportZeStareVerze_Get(s, ii);
+  Material->SetTextInt(NactiStaryByte(s));
 }
 
 Boolean tZpevnenaPlocha::SmiPripojit(const tObjektTV& Prvek) const { return Prvek.WhoAmI(nullptr, nullptr) == kpCesta; }

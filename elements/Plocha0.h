@@ -33,6 +33,11 @@ public:
   Double SpocitejPlochu() override;
   Double SpocitejDelku(Boolean ProstaDelka) override;
   void PripravBBox2D() override { PripravBBoxZCar2D(true); }
+  void ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) override;
+  // The old outline's lines, then one joined end for each line after the first.
+  void ImportZeStareVerze_Get2(TStream& s, tImportInfo& ii) override;
+  // Once every way exists: the cut outline.
+  void ImportZeStareVerze_Loading() override { PROPOCTI(); }
 
   // The line category of the pen.
   virtual SmallInt DejKategorii() const = 0;
@@ -78,6 +83,7 @@ public:
   Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
   void Zobraz_GL(tPlatno& Kde) override;
   void DejVlastnostiMulce(QString& aMaterial, Double& Plocha, Double& Objem) override;
+  void ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) override;
   SmallInt DejKategorii() const override { return 41; }
   Boolean SmiPripojit(const tObjektTV& Prvek) const override;
 

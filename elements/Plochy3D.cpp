@@ -3,6 +3,7 @@
 #include "canvas/BodoveBuffery.h"
 #include "canvas/Platno.h"
 #include "gl3d/BarvyGl.h"
+#include "gl3d/DrapovaniCar.h"
 #include "gl3d/MaterialGl.h"
 #include "gl3d/PolygonyGl.h"
 #include "gl3d/TexturyGl.h"
@@ -36,10 +37,10 @@ tmglDynAxyz_D BufferGl(const tArrayOfBod& aBody, Double aVyska) {
   for (const tBod& p : aBody) b.PridejXYZ(p.xx, p.yy, aVyska);
   return b;
 }
-}  // namespace
 
-void KresliPlochu3D(const tPlatno& Kde, const tArrayOfBod& aObrys, Double aVyska,
-                    const std::vector<const tArrayOfBod*>& aDiry) {
+// The polygon and its holes in GL axes at a height; the polygon is drawn with them.
+template <class F>
+void SDirami(const tArrayOfBod& aObrys, Double aVyska, const std::vector<const tArrayOfBod*>& aDiry, F aKresli) {
   if (aObrys.size() < 3) return;
   const tmglDynAxyz_D obrys = BufferGl(aObrys, aVyska);
   std::vector<tmglDynAxyz_D> diry;
@@ -47,7 +48,27 @@ void KresliPlochu3D(const tPlatno& Kde, const tArrayOfBod& aObrys, Double aVyska
     if (d->size() >= 3) diry.push_back(BufferGl(*d, aVyska));
   std::vector<const tmglDynAxyz_D*> ukazatele;
   for (const tmglDynAxyz_D& d : diry) ukazatele.push_back(&d);
-  KresliPolygonTeselaci(Kde, obrys, TVector3f(0, 1, 0), ukazatele, false);
+  aKresli(obrys, ukazatele);
+}
+
+// The terrain draws its own surface in the same pass: what lies on it stays visible.
+constexpr Double NadTerenem = 0.005;
+
+}  // namespace
+
+void KresliPlochu3D(const tPlatno& Kde, const tArrayOfBod& aObrys, Double aVyska,
+                    const std::vector<const tArrayOfBod*>& aDiry) {
+  SDirami(aObrys, aVyska, aDiry, [&](const tmglDynAxyz_D& obrys, const std::vector<const tmglDynAxyz_D*>& diry) {
+    KresliPolygonTeselaci(Kde, obrys, TVector3f(0, 1, 0), diry, false);
+  });
+}
+
+void KresliPlochuNaZemi3D(const tPlatno& Kde, const tArrayOfBod& aObrys, Double aVyska,
+                          const std::vector<const tArrayOfBod*>& aDiry) {
+  SDirami(aObrys, aVyska, aDiry, [&](const tmglDynAxyz_D& obrys, const std::vector<const tmglDynAxyz_D*>& diry) {
+    if (!PolozPlochuNaTeren(Kde, obrys, aVyska + NadTerenem, diry))
+      KresliPolygonTeselaci(Kde, obrys, TVector3f(0, 1, 0), diry, false);
+  });
 }
 
 void KresliDesku3D(const tPlatno& Kde, const tArrayOfBod& aObrys, Double aSpodek, Double aVrch) {

@@ -28,5 +28,9 @@ void PripravMaterial3D(const tPlatno& Kde, const tMaterial& aMaterial, Double dx
 // A polygon at a height, facing up, with holes.
 void KresliPlochu3D(const tPlatno& Kde, const tArrayOfBod& aObrys, Double aVyska,
                     const std::vector<const tArrayOfBod*>& aDiry = {});
+// A polygon lying on the ground: draped over the context's terrain, a few millimetres
+// above its surface and raised by aVyska, or without a terrain flat at aVyska.
+void KresliPlochuNaZemi3D(const tPlatno& Kde, const tArrayOfBod& aObrys, Double aVyska,
+                          const std::vector<const tArrayOfBod*>& aDiry = {});
 // The polygon's face at aVrch and its upright sides down (or up) to aSpodek.
 void KresliDesku3D(const tPlatno& Kde, const tArrayOfBod& aObrys, Double aSpodek, Double aVrch);

@@ -1,12 +1,25 @@
 #include "elements/PripojenaCesta.h"
 
+#include "core/Format.h"
+#include "core/VerzeSouboru.h"
 #include "platform/Proud.h"
+#include "platform/Vyjimky.h"
 
 #include <algorithm>
 
 namespace {
+
 constexpr Integer VelikostZaznamu = 4 + 1 + 8;
+
+// A way has a start and an end; any other end in a record is damage, which would make
+// the partner write past the way's two links.
+Byte OverenyKonec(Integer aKonec) {
+  if (aKonec < 0 || aKonec > 1)
+    throw EReadError(Format(QStringLiteral("Poškozené napojení cesty: neplatný konec (%d)."), {aKonec}));
+  return static_cast<Byte>(aKonec);
 }
+
+}  // namespace
 
 void ZapisPripojeneCesty(TStream& s, const tPripojeneCesty& aCesty) {
   s.WriteValue<Integer>(static_cast<Integer>(aCesty.size()));
@@ -23,8 +36,19 @@ void NactiPripojeneCesty(TStream& s, tPripojeneCesty& aCesty) {
   aCesty.assign(static_cast<size_t>(n), {});
   for (tPripojenaCesta& c : aCesty) {
     c.Cislo = s.ReadValue<Integer>();
-    c.Konec = s.ReadValue<Byte>();
+    c.Konec = OverenyKonec(s.ReadValue<Byte>());
     c.Razeni = s.ReadFinite<Double>();
+  }
+}
+
+void NactiStarePripojeneCesty(TStream& s, Integer aPocet, Integer aVelikost, tPripojeneCesty& aCesty) {
+  s.OverZbyvajici(aPocet, aVelikost);
+  aCesty.assign(static_cast<size_t>(std::max(aPocet, 0)), {});
+  for (tPripojenaCesta& c : aCesty) {
+    c.Cislo = NactiStaryWord(s);
+    const Integer konec = NactiStaryByte(s);
+    c.Konec = OverenyKonec(konec == 0 ? 0 : konec - 1);
+    PreskocStareBajty(s, aVelikost - 3);
   }
 }
 

@@ -20,6 +20,9 @@ using tPripojeneCesty = std::vector<tPripojenaCesta>;
 // Count, then 13 bytes a record.
 void ZapisPripojeneCesty(TStream& s, const tPripojeneCesty& aCesty);
 void NactiPripojeneCesty(TStream& s, tPripojeneCesty& aCesty);
+// The old format's records: aPocet of aVelikost bytes each, a 16-bit way id and the end
+// counted from 1 (0 stays 0), the rest unused; Razeni means nothing until re-joined.
+void NactiStarePripojeneCesty(TStream& s, Integer aPocet, Integer aVelikost, tPripojeneCesty& aCesty);
 // Before the first record of a Razeni not below it; false when the end is already there.
 Boolean VlozPripojenouCestu(tPripojeneCesty& aCesty, const tPripojenaCesta& aZaznam);
 // The index of the record of that end, -1 for none.

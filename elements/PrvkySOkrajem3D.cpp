@@ -32,10 +32,10 @@ void PlochaSOkrajem(tPlatno& Kde, const tLomenice& e, Double aSirkaOkraje, const
   tKresleni3D kresleni(Kde);
   const tObrysy o = DejObrysy(e, Kde, aSirkaOkraje);
   PripravMaterial3D(Kde, aPlocha, 1, 0);
-  KresliPlochu3D(Kde, o.Vnitrni, 0);
+  KresliPlochuNaZemi3D(Kde, o.Vnitrni, 0);
   if (aSirkaOkraje <= 0) return;
   PripravMaterial3D(Kde, aOkraj, 1, 0);
-  KresliPlochu3D(Kde, o.Vnejsi, aVyskaOkraje, {&o.Vnitrni});
+  KresliPlochuNaZemi3D(Kde, o.Vnejsi, aVyskaOkraje, {&o.Vnitrni});
 }
 
 // Walls of aSirkaOkraje up to aVrch, the inner surface at aHladina.

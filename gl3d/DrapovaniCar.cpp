@@ -1,8 +1,11 @@
 #include "gl3d/DrapovaniCar.h"
 
+#include "canvas/BodoveBuffery.h"
 #include "canvas/Platno.h"
 #include "core/Primka.h"
 #include "core/Vzdalenosti.h"
+#include "gl3d/PolygonyGl.h"
+#include "gl3d/VyskaTerenu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,4 +67,39 @@ void PolozCaruNaTeren(const tPlatno& Kde, const std::vector<tBod>& Body, const t
   if (!Usek) return;
   for (size_t i = 1; i < Body.size(); ++i)
     Usek({Body[i - 1].xx, Body[i - 1].yy, Body[i].xx, Body[i].yy, Integer(i), 1, 1});
+}
+
+Boolean PolozPlochuNaTeren(const tPlatno& Kde, const tmglDynAxyz_D& Obrys, Double PosunY,
+                           const std::vector<const tmglDynAxyz_D*>& Diry) {
+  const auto* teren = dynamic_cast<const iTerenTrojuhelniky*>(Kde.AktTeren);
+  const iVyskaTerenu* vysky = VyskaTerenu(Kde);
+  if (!teren || !vysky) return false;
+  if (Obrys.PocetBodu() < 3) return true;
+  Double minX, minZ, maxX, maxZ;
+  Obrys.DejObalkuXZ(minX, minZ, maxX, maxZ);
+  const Double minY = -maxZ, maxY = -minZ;
+  Integer napoveda = -1;
+  for (Integer i = 0; i < teren->PocetTrojuhelniku(); ++i) {
+    const auto* t = teren->RohyTrojuhelniku(i);
+    if (!t) continue;
+    const auto [x1, x2] = std::minmax({(*t)[0].xx, (*t)[1].xx, (*t)[2].xx});
+    const auto [y1, y2] = std::minmax({(*t)[0].yy, (*t)[1].yy, (*t)[2].yy});
+    if (x1 > maxX || x2 < minX || y1 > maxY || y2 < minY) continue;
+    // The heights a little inside the corners belong to this triangle alone; the plane
+    // through them is the triangle's and gives the corners' own heights.
+    const Double sx = ((*t)[0].xx + (*t)[1].xx + (*t)[2].xx) / 3, sy = ((*t)[0].yy + (*t)[1].yy + (*t)[2].yy) / 3;
+    constexpr Double Dovnitr = 0.9;
+    std::array<tBod3D, 3> rohy;
+    Boolean chyba = false;
+    for (size_t k = 0; k < 3 && !chyba; ++k) {
+      rohy[k].x = (*t)[k].xx;
+      rohy[k].y = (*t)[k].yy;
+      rohy[k].z = vysky->ZjistiVysku(sx + (rohy[k].x - sx) * Dovnitr, sy + (rohy[k].y - sy) * Dovnitr, napoveda, chyba);
+    }
+    if (chyba) continue;
+    const Double stred = (rohy[0].z + rohy[1].z + rohy[2].z) / 3;
+    for (tBod3D& r : rohy) r.z = stred + (r.z - stred) / Dovnitr;
+    KresliTrojuhelnikPlochy_GL(Kde, Obrys, TVector3f(0, 1, 0), rohy, PosunY, Diry);
+  }
+  return true;
 }

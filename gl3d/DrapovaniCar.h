@@ -9,6 +9,7 @@
 #include <vector>
 
 class tPlatno;
+class tmglDynAxyz_D;
 
 struct tKusCary {
   Double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -34,3 +35,9 @@ void RozdelCaruTrojuhelnikem(const std::vector<tBod>& Body, const std::array<tBo
                              const tUsekCary& Usek);
 // The same for every triangle of the context's terrain; without one, every segment whole.
 void PolozCaruNaTeren(const tPlatno& Kde, const std::vector<tBod>& Body, const tUsekCary& Usek);
+
+// The polygon (GL axes, with holes wound the other way) laid over every triangle of the
+// context's terrain under it, each share on that triangle's plane raised by PosunY;
+// false, drawing nothing, when the context has no terrain of triangles and heights.
+Boolean PolozPlochuNaTeren(const tPlatno& Kde, const tmglDynAxyz_D& Obrys, Double PosunY,
+                           const std::vector<const tmglDynAxyz_D*>& Diry = {});

@@ -56,26 +56,44 @@ void KresliPolygonF(const tPlatno& Kde, const std::vector<TVector3f>& Body, Bool
   glEnd();
 }
 
-void KresliPolygonTeselaci(const tPlatno& Kde, const tmglDynAxyz_D& Obrys, const TVector3f& Normala,
-                           const std::vector<const tmglDynAxyz_D*>& Diry, Boolean PrunikDvou) {
+namespace {
+
+// A plane over the plan: the height at (x, y) is z0 + a·(x − x0) + b·(y − y0), raised.
+struct tRovinaPlochy {
+  Double x0, y0, z0, a, b, PosunY;
+};
+
+void GLAPIENTRY VrcholNaRovine(void* aBod, void* aRovina) {
+  const auto* v = static_cast<const GLdouble*>(aBod);
+  const auto& r = *static_cast<const tRovinaPlochy*>(aRovina);
+  const Double x = v[0], y = -v[2];
+  glVertex3d(x, r.z0 + r.a * (x - r.x0) + r.b * (y - r.y0) + r.PosunY, v[2]);
+}
+
+// The contours fed to the tessellator last point first; on a plane every vertex takes
+// its height from it instead of its own.
+void Teseluj(const tPlatno& Kde, const std::vector<const tmglDynAxyz_D*>& aObrysy, const TVector3f& Normala,
+             Boolean PrunikDvou, const tRovinaPlochy* aRovina) {
   NoveVrcholyTeselace.clear();
   std::unique_ptr<GLUtesselator, void (*)(GLUtesselator*)> t(gluNewTess(), gluDeleteTess);
   gluTessProperty(t.get(), GLU_TESS_WINDING_RULE, PrunikDvou ? GLU_TESS_WINDING_ABS_GEQ_TWO : GLU_TESS_WINDING_ODD);
   gluTessCallback(t.get(), GLU_TESS_BEGIN, reinterpret_cast<tGluVolani>(glBegin));
   gluTessCallback(t.get(), GLU_TESS_END, reinterpret_cast<tGluVolani>(glEnd));
-  gluTessCallback(t.get(), GLU_TESS_VERTEX, reinterpret_cast<tGluVolani>(glVertex3dv));
+  if (aRovina)
+    gluTessCallback(t.get(), GLU_TESS_VERTEX_DATA, reinterpret_cast<tGluVolani>(VrcholNaRovine));
+  else
+    gluTessCallback(t.get(), GLU_TESS_VERTEX, reinterpret_cast<tGluVolani>(glVertex3dv));
   gluTessCallback(t.get(), GLU_TESS_COMBINE, reinterpret_cast<tGluVolani>(Slouceni));
   if (Kde.Dratene3D_obrysy) gluTessCallback(t.get(), GLU_TESS_EDGE_FLAG, reinterpret_cast<tGluVolani>(glEdgeFlag));
   glNormal3f(Normala.x, Normala.y, Normala.z);
+  if (aRovina) gluTessNormal(t.get(), 0, 1, 0);
   // The tessellator keeps pointers to the coordinates until the polygon ends.
-  std::vector<const tmglDynAxyz_D*> obrysy{&Obrys};
-  obrysy.insert(obrysy.end(), Diry.begin(), Diry.end());
   std::vector<std::vector<std::array<GLdouble, 3>>> body;
-  for (const tmglDynAxyz_D* b : obrysy) {
+  for (const tmglDynAxyz_D* b : aObrysy) {
     body.emplace_back();
     for (Integer i = b->PocetBodu() - 1; i >= 0; --i) body.back().push_back({(*b)[i].x, (*b)[i].y, (*b)[i].z});
   }
-  gluTessBeginPolygon(t.get(), nullptr);
+  gluTessBeginPolygon(t.get(), const_cast<tRovinaPlochy*>(aRovina));
   for (auto& obrys : body) {
     gluTessBeginContour(t.get());
     for (auto& v : obrys) gluTessVertex(t.get(), v.data(), v.data());
@@ -83,6 +101,54 @@ void KresliPolygonTeselaci(const tPlatno& Kde, const tmglDynAxyz_D& Obrys, const
   }
   gluTessEndPolygon(t.get());
   if (Kde.Dratene3D_obrysy) glEdgeFlag(GL_TRUE);
+}
+
+// Twice the signed plan area of a contour in GL axes; positive counter-clockwise.
+Double DvojnasobnaPlocha(const tmglDynAxyz_D& b) {
+  Double s = 0;
+  for (Integer i = 0, n = b.PocetBodu(); i < n; ++i) {
+    const TVector3d& p = b[i];
+    const TVector3d& q = b[(i + 1) % n];
+    s += p.x * -q.z - q.x * -p.z;
+  }
+  return s;
+}
+
+}  // namespace
+
+void KresliPolygonTeselaci(const tPlatno& Kde, const tmglDynAxyz_D& Obrys, const TVector3f& Normala,
+                           const std::vector<const tmglDynAxyz_D*>& Diry, Boolean PrunikDvou) {
+  std::vector<const tmglDynAxyz_D*> obrysy{&Obrys};
+  obrysy.insert(obrysy.end(), Diry.begin(), Diry.end());
+  Teseluj(Kde, obrysy, Normala, PrunikDvou, nullptr);
+}
+
+void KresliTrojuhelnikPlochy_GL(const tPlatno& Kde, const tmglDynAxyz_D& Obrys, const TVector3f& Normala,
+                                const std::array<tBod3D, 3>& Trojuhelnik, Double PosunY,
+                                const std::vector<const tmglDynAxyz_D*>& Diry) {
+  if (Obrys.PocetBodu() < 3) return;
+  const tBod3D &A = Trojuhelnik[0], &B = Trojuhelnik[1], &C = Trojuhelnik[2];
+  const Double ux = B.x - A.x, uy = B.y - A.y, uz = B.z - A.z;
+  const Double vx = C.x - A.x, vy = C.y - A.y, vz = C.z - A.z;
+  const Double det = ux * vy - uy * vx;
+  if (det == 0) return;
+  const tRovinaPlochy rovina{A.x, A.y, A.z, (uz * vy - vz * uy) / det, (vz * ux - uz * vx) / det, PosunY};
+  // Wound like the outline, the triangle adds one to the winding where they overlap;
+  // the holes, wound the other way whatever way they came, take it off again.
+  const Boolean kladny = DvojnasobnaPlocha(Obrys) > 0;
+  const auto otocene = [](const tmglDynAxyz_D& b) {
+    tmglDynAxyz_D o;
+    for (Integer i = b.PocetBodu() - 1; i >= 0; --i) o.PridejBod(b[i]);
+    return o;
+  };
+  std::deque<tmglDynAxyz_D> kopie;
+  std::vector<const tmglDynAxyz_D*> obrysy{&Obrys};
+  for (const tmglDynAxyz_D* d : Diry)
+    obrysy.push_back((DvojnasobnaPlocha(*d) > 0) == kladny ? &kopie.emplace_back(otocene(*d)) : d);
+  tmglDynAxyz_D troj;
+  for (const tBod3D* r : {&A, &B, &C}) troj.PridejXYZ(r->x, r->y, Obrys[0].y);
+  obrysy.push_back((DvojnasobnaPlocha(troj) > 0) == kladny ? &troj : &kopie.emplace_back(otocene(troj)));
+  Teseluj(Kde, obrysy, Normala, true, &rovina);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "core/Typy.h"
 #include "core/Vektory3D.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -21,6 +22,13 @@ void KresliPolygonF(const tPlatno& Kde, const std::vector<TVector3f>& Body, Bool
 // overlap (winding at least two), else by the odd rule.
 void KresliPolygonTeselaci(const tPlatno& Kde, const tmglDynAxyz_D& Obrys, const TVector3f& Normala,
                            const std::vector<const tmglDynAxyz_D*>& Diry, Boolean PrunikDvou);
+
+// The part of the polygon (with its holes) that lies over the plan triangle, each vertex
+// lifted onto the plane through the triangle's corners (plan x, y and height z) and
+// raised by PosunY.
+void KresliTrojuhelnikPlochy_GL(const tPlatno& Kde, const tmglDynAxyz_D& Obrys, const TVector3f& Normala,
+                                const std::array<tBod3D, 3>& Trojuhelnik, Double PosunY,
+                                const std::vector<const tmglDynAxyz_D*>& Diry);
 
 struct tPriznaky3D {
   Integer n = 0;

@@ -5,6 +5,7 @@
 #include "elements/RezimBarev.h"
 #include "elements/RostlinaOchrannaPasma.h"
 #include "elements/Vykres.h"
+#include "project/ProstorovyIndex.h"
 #include "project/Tazeni.h"
 #include "project/VlastnenePrvky.h"
 
@@ -59,10 +60,12 @@ tObjektTV* tPrvky::NajdiNejblizsiViditelny(Double x, Double y, Double aLimit, Wo
   tObjektTV* nejblizsi = nullptr;
   Integer index = -1;
   aVzdalenost = aLimit * 10;
-  const auto zkus = [&](Integer i) {
+  const auto hleda = [&](Integer i) {
     tObjektTV* p = fPolozky[static_cast<size_t>(i)];
-    if (!p || p->WhoAmI(nullptr, nullptr) != aKod) return;
-    if (fProjekt && !p->JeViditelny(fProjekt, nullptr)) return;
+    return p && p->WhoAmI(nullptr, nullptr) == aKod && (!fProjekt || p->JeViditelny(fProjekt, nullptr));
+  };
+  const auto zmer = [&](Integer i) {
+    tObjektTV* p = fPolozky[static_cast<size_t>(i)];
     const Double d = p->HowFar(x, y);
     // Of equally near ones the earliest in the list, whatever order the index gives.
     if (d < aLimit && (d < aVzdalenost || (d == aVzdalenost && i < index))) {
@@ -74,9 +77,19 @@ tObjektTV* tPrvky::NajdiNejblizsiViditelny(Double x, Double y, Double aLimit, Wo
   std::vector<Integer> kandidati;
   const Double r = std::sqrt(std::max(aLimit, 0.0));
   if (aLimit > 0 && std::isfinite(r) && DejKandidaty(x - r, y - r, x + r, y + r, kandidati)) {
-    for (const Integer i : kandidati) zkus(i);
+    // Nearest box first: once a box lies beyond the best found or the limit, so does
+    // everything after it, and measuring the far ones (curved outlines) costs most.
+    std::vector<std::pair<Double, Integer>> poradi;
+    for (const Integer i : kandidati)
+      if (hleda(i)) poradi.push_back({fProstorovyIndex->DolniMezVzdalenosti(i, x, y), i});
+    std::sort(poradi.begin(), poradi.end());
+    for (const auto& [mez, i] : poradi) {
+      if (mez >= aLimit || (nejblizsi && mez > aVzdalenost)) break;
+      zmer(i);
+    }
   } else {
-    for (Integer i = 0; i < GetCount(); ++i) zkus(i);
+    for (Integer i = 0; i < GetCount(); ++i)
+      if (hleda(i)) zmer(i);
   }
   return nejblizsi;
 }

@@ -248,3 +248,11 @@ void tProstorovyIndex::Kandidati(Double x1, Double y1, Double x2, Double y2, std
   std::inplace_merge(aKam.begin(), aKam.begin() + static_cast<std::ptrdiff_t>(zStromu), aKam.end());
   aKam.erase(std::unique(aKam.begin(), aKam.end()), aKam.end());
 }
+
+Double tProstorovyIndex::DolniMezVzdalenosti(Integer aPozice, Double x, Double y) const {
+  const tZaznam& z = fZaznamy[static_cast<size_t>(aPozice)];
+  if (z.Umisteni != umVeStromu || !z.Prvek || z.Prvek->Sel) return 0;
+  const tObdelnik& o = z.Obdelnik;
+  const Double dx = std::max({o.x1 - x, 0.0, x - o.x2}), dy = std::max({o.y1 - y, 0.0, y - o.y2});
+  return dx * dx + dy * dy;
+}

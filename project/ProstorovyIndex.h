@@ -35,6 +35,11 @@ public:
   // element that is always tested.
   void Kandidati(Double x1, Double y1, Double x2, Double y2, std::vector<Integer>& aKam) const;
 
+  // After Aktualizuj: the squared distance from the point to the stand-in box of the
+  // element at that position, which nothing the element measures its distance to comes
+  // nearer than; 0 for an element that is tested always.
+  Double DolniMezVzdalenosti(Integer aPozice, Double x, Double y) const;
+
   // How many times the tree was built; for tests.
   Integer PocetSestaveni() const { return fPocetSestaveni; }
 

@@ -9,8 +9,10 @@
 #include "elements/Schody.h"
 #include "elements/tests/CestyTestu.h"
 #include "elements/tests/SeznamPrvkuTestu.h"
+#include "gl3d/DrapovaniCar.h"
 #include "gl3d/KontextGl.h"
 #include "gl3d/TexturyGl.h"
+#include "gl3d/VyskaTerenu.h"
 #include "testing/TestSupport.h"
 
 #include <GL/gl.h>
@@ -21,32 +23,43 @@
 
 namespace {
 
-constexpr int Velikost = 64;
+// A picture of plan −Rozsah..Rozsah on both axes, looking down at Uhel degrees from the
+// horizon (90 straight down: the picture's y is the plan's y; lower, a height shows as
+// a shift up by its height times the cosine).
+struct tPohled {
+  int Velikost = 64;
+  Double Rozsah = 4;
+  float Uhel = 90;
+  TObject* Teren = nullptr;
+};
 
-// Lit pixels in the square of plan half-size 0.5 around (x, y); the frame shows plan
-// −4..4 on both axes.
-int Rozsvicenych(const QImage& aObraz, Double x, Double y) {
+// Lit pixels in the square of half-size aPulka around (x, y) in picture coordinates.
+int Rozsvicenych(const QImage& aObraz, Double x, Double y, const tPohled& aPohled = {}, Double aPulka = 0.5) {
   int n = 0;
-  const auto px = [](Double v) { return static_cast<int>((v + 4) / 8 * Velikost); };
-  for (int i = px(x - 0.5); i < px(x + 0.5); ++i)
-    for (int j = px(y - 0.5); j < px(y + 0.5); ++j)
-      if (aObraz.rect().contains(i, Velikost - 1 - j) && qGray(aObraz.pixel(i, Velikost - 1 - j)) > 0) ++n;
+  const int v = aPohled.Velikost;
+  const auto px = [&](Double c) { return static_cast<int>((c + aPohled.Rozsah) / (2 * aPohled.Rozsah) * v); };
+  for (int i = px(x - aPulka); i < px(x + aPulka); ++i)
+    for (int j = px(y - aPulka); j < px(y + aPulka); ++j)
+      if (aObraz.rect().contains(i, v - 1 - j) && qGray(aObraz.pixel(i, v - 1 - j)) > 0) ++n;
   return n;
 }
 
-QImage Vykresli(tObjektOpengl& aGl, tObjektTV& aPrvek, tZobrazitCast aPruchod) {
+QImage Vykresli(tObjektOpengl& aGl, tObjektTV& aPrvek, tZobrazitCast aPruchod, const tPohled& aPohled = {}) {
   tPlatno kde;
   kde.Co = tZobrazitCasti{aPruchod};
+  kde.AktTeren = aPohled.Teren;
+  kde.BezierNLQ0 = kde.BezierNLQ1 = 1e-4;
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glDisable(GL_LIGHTING);
   glDisable(GL_CULL_FACE);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  glOrtho(-4, 4, -4, 4, -10, 10);
+  const Double r = aPohled.Rozsah;
+  glOrtho(-r, r, -r, r, -10, 10);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
-  glRotatef(90, 1, 0, 0);
+  glRotatef(aPohled.Uhel, 1, 0, 0);
   aPrvek.Zobraz_GL(kde);
   EXPECT_FALSE(TexturovaniZapnuto);
   EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
@@ -54,6 +67,25 @@ QImage Vykresli(tObjektOpengl& aGl, tObjektTV& aPrvek, tZobrazitCast aPruchod) {
   aGl.StahniVysledekRgba(obraz, false);
   return obraz;
 }
+
+// Ground rising from both sides to a ridge along the plan's y axis: 2 m on the ridge,
+// half a metre less per metre off it, over plan −4..4 in four triangles.
+class tHrebenTestu : public TObject, public iTerenTrojuhelniky, public iVyskaTerenu {
+public:
+  Integer PocetTrojuhelniku() const override { return 4; }
+  const std::array<tBod, 3>* RohyTrojuhelniku(Integer i) const override { return &fRohy[static_cast<size_t>(i)]; }
+  Double ZjistiVysku(Double x, Double y, Integer&, Boolean& Chyba) const override {
+    Chyba = std::abs(x) > 4 || std::abs(y) > 4;
+    return Chyba ? 0 : 2 - 0.5 * std::abs(x);
+  }
+  Double DejMinZ() const override { return 0; }
+
+private:
+  std::array<std::array<tBod, 3>, 4> fRohy{{{{{-4, -4}, {0, -4}, {0, 4}}},
+                                            {{{-4, -4}, {0, 4}, {-4, 4}}},
+                                            {{{0, -4}, {4, -4}, {4, 4}}},
+                                            {{{0, -4}, {4, 4}, {0, 4}}}}};
+};
 
 struct tPripad {
   const char* Co;
@@ -74,7 +106,7 @@ std::function<std::unique_ptr<tObjektTV>()> Prvek(std::function<void(T&)> aNasta
 }  // namespace
 
 TEST(CestyAVoda3D, EachFamilyDrawsInItsOwnPasses) {
-  tObjektOpengl gl(Velikost, Velikost);
+  tObjektOpengl gl(64, 64);
   ASSERT_TRUE(gl.Pripraveno());
   const tPripad pripady[] = {
       {"cesta", Prvek<tCesta>(), true, false},
@@ -104,8 +136,10 @@ TEST(CestyAVoda3D, EachFamilyDrawsInItsOwnPasses) {
   }
 }
 
-TEST(CestyAVoda3D, AJunctionDrawsItsFilletsAndAPathItsExtension) {
-  tObjektOpengl gl(Velikost, Velikost);
+TEST(CestyAVoda3D, AJunctionDrawsItsFilletsWithTheInnerCornerOpenAndAPathItsExtension) {
+  // 64 pixels to the metre over plan −2..2.
+  const tPohled pohled{.Velikost = 256, .Rozsah = 2};
+  tObjektOpengl gl(pohled.Velikost, pohled.Velikost);
   ASSERT_TRUE(gl.Pripraveno());
   tTestSeznam s;
   s.Pridej(PrimaKomunikace<tCesta>(-4, 0, -1, 0));
@@ -113,13 +147,65 @@ TEST(CestyAVoda3D, AJunctionDrawsItsFilletsAndAPathItsExtension) {
   auto& kri = s.Pridej(KrizovatkaV(0, 0));
   kri.Changed(chPresun, 0, 0);
   ASSERT_EQ(kri.DejPocetCar(), 2);
-  const QImage obraz = Vykresli(gl, kri, zcPovrch);
-  EXPECT_GT(Rozsvicenych(obraz, -0.5, 0), 0);
-  EXPECT_EQ(Rozsvicenych(Vykresli(gl, kri, zc3D), -0.5, 0), 0);
+  const QImage obraz = Vykresli(gl, kri, zcPovrch, pohled);
+  EXPECT_GT(Rozsvicenych(obraz, 0, 0, pohled, 0.03), 0);
+  EXPECT_EQ(Rozsvicenych(Vykresli(gl, kri, zc3D, pohled), 0, 0, pohled), 0);
+  // Between the straight cut from (−1, −0.5) to (−0.5, −1) and the corner of the sides
+  // the fillet curves inwards: its middle stays open, the junction's side of it is full.
+  EXPECT_EQ(Rozsvicenych(obraz, -0.69, -0.69, pohled, 0.03), 0);
+  EXPECT_GT(Rozsvicenych(obraz, -0.5, -0.5, pohled, 0.03), 0);
+  // Beyond the outer fillet, whose curve keeps far inside the outer corner at (0.5, 0.5).
+  EXPECT_EQ(Rozsvicenych(obraz, 0.45, 0.45, pohled, 0.03), 0);
   // A path ending short of a paved area covers the gap up to it.
   tTestSeznam t;
   auto& cesta = t.Pridej(PrimaKomunikace<tCesta>(-4, 0, -1.5, 0));
   t.Pridej(ObdelnikovaPlocha<tZpevnenaPlocha>(-0.5, -2, 3, 2));
   cesta.Changed(chPresunBodu, 0, 0);
-  EXPECT_GT(Rozsvicenych(Vykresli(gl, cesta, zcPovrch), -1, 0), 10);
+  EXPECT_GT(Rozsvicenych(Vykresli(gl, cesta, zcPovrch, pohled), -1, 0, pohled, 0.2), 10);
 }
+
+TEST(CestyAVoda3D, WaysAndAreasLieOnTheTerrainAcrossItsRidge) {
+  const tPohled pohled{.Velikost = 128, .Uhel = 45};
+  tObjektOpengl gl(pohled.Velikost, pohled.Velikost);
+  ASSERT_TRUE(gl.Pripraveno());
+  tHrebenTestu hreben;
+  const struct {
+    const char* Co;
+    std::function<std::unique_ptr<tObjektTV>()> Vytvor;
+    Double Pulka;  // half the plan depth across the ridge
+  } pripady[] = {
+      {"cesta", [] { return std::unique_ptr<tObjektTV>(PrimaKomunikace<tCesta>(-3, 0, 3, 0)); }, 0.5},
+      {"potok", [] { return std::unique_ptr<tObjektTV>(PrimaKomunikace<tPotok>(-3, 0, 3, 0)); }, 0.5},
+      {"zpevněná plocha", Prvek<tZpevnenaPlocha>(), 1.5},
+      {"jezírko", Prvek<tJezirko>(), 1.5},
+      {"rovné pískoviště", Prvek<tPiskoviste>([](tPiskoviste& p) { p.Vyska = 0; }), 1.5},
+      {"šlapáky", Prvek<tCesta>([](tCesta& c) {
+         c.DejLomenouCaru(0).Vrcholy = {{-3, 0, 0}, {3, 0, 0}};
+         c.Typ = tcSlapakyKulate;
+       }), 0.25},
+  };
+  // Seen from 45°: a point at height h and plan y shows at (h + y)·0.71.
+  const Double k = std::sqrt(0.5);
+  for (const auto& p : pripady) {
+    std::unique_ptr<tObjektTV> prvek = p.Vytvor();
+    tPohled sTerenem = pohled;
+    sTerenem.Teren = &hreben;
+    const QImage naTerenu = Vykresli(gl, *prvek, zcPovrch, sTerenem);
+    const QImage bezTerenu = Vykresli(gl, *prvek, zcPovrch, pohled);
+    // On the ridge the surface stands 2 m up, flat it lies at 0.
+    const Double nahore = (2 + p.Pulka * 0.6) * k, dole = -p.Pulka * 0.6 * k;
+    EXPECT_GT(Rozsvicenych(naTerenu, 0, nahore, pohled, 0.1), 0) << p.Co;
+    EXPECT_EQ(Rozsvicenych(naTerenu, 0, dole, pohled, 0.1), 0) << p.Co;
+    EXPECT_EQ(Rozsvicenych(bezTerenu, 0, nahore, pohled, 0.1), 0) << p.Co;
+    EXPECT_GT(Rozsvicenych(bezTerenu, 0, dole, pohled, 0.1), 0) << p.Co;
+  }
+  // A raised path stands its height above the ground wherever it goes.
+  auto cesta = PrimaKomunikace<tCesta>(-3, 0, 3, 0);
+  cesta->Vyska = 0.4;
+  tPohled sTerenem = pohled;
+  sTerenem.Teren = &hreben;
+  const QImage obraz = Vykresli(gl, *cesta, zc3D, sTerenem);
+  EXPECT_GT(Rozsvicenych(obraz, 0, (2.4 + 0.3) * k, pohled, 0.1), 0);
+  EXPECT_EQ(Rozsvicenych(obraz, 0, 0, pohled, 0.1), 0);
+}
+

@@ -64,6 +64,22 @@ Boolean NejblizsiCelymSeznamem(const tPrvky& s, Double x, Double y, Double aLimi
   return nasel;
 }
 
+// The nearest of a code walked over every element: the earliest of equally near ones.
+tObjektTV* NejblizsiKoduCelymSeznamem(const tPrvky& s, Double x, Double y, Double aLimit, Word aKod, Double& aD) {
+  tObjektTV* nejblizsi = nullptr;
+  aD = aLimit * 10;
+  for (Integer i = 0; i < s.GetCount(); ++i) {
+    tObjektTV* p = s.GetItem(i);
+    if (p->WhoAmI(nullptr, nullptr) != aKod) continue;
+    const Double d = p->HowFar(x, y);
+    if (d < aLimit && d < aD) {
+      aD = d;
+      nejblizsi = p;
+    }
+  }
+  return nejblizsi;
+}
+
 // Each element asked alone: a list that small is always walked whole.
 std::vector<tObjektTV*> OblastPoJednom(const tPrvky& s, Double x1, Double y1, Double x2, Double y2,
                                        Boolean aCastecne) {
@@ -185,6 +201,12 @@ TEST(ProstorovyIndex, StejnyVysledekJakoProchazeniVsech) {
       ASSERT_EQ(plan.Seznam.NajdiNejblizsi(x, y, limit, start, false, false, nullptr, nalezeny, d, dalsiPo), ma)
           << krok;
       ASSERT_EQ(nalezeny, ocekavany) << krok;
+      // The partner search of the ways measures the nearest boxes first and stops early.
+      const Word kod = cil->WhoAmI(nullptr, nullptr);
+      Double dOcekavana = 0, dNalezena = 0;
+      tObjektTV* partner = NejblizsiKoduCelymSeznamem(plan.Seznam, x, y, limit, kod, dOcekavana);
+      ASSERT_EQ(plan.Seznam.NajdiNejblizsiViditelny(x, y, limit, kod, dNalezena), partner) << krok;
+      if (partner) ASSERT_EQ(dNalezena, dOcekavana) << krok;
 
       if (krok % 10 == 0) {
         const Double x1 = m.X + plan.Cislo(-20, 220), y1 = m.Y + plan.Cislo(-20, 220);
