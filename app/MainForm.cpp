@@ -288,9 +288,21 @@ void TMainForm::UkazZmeneno(Boolean aZmeneno) {
   if (fStav) fStav->UkazZmeneno(aZmeneno);
 }
 
-void TMainForm::UkazCas(const tProjekt& aProjekt) {
+Boolean TMainForm::JeProjektVAktivnimOkne(const tProjekt& aProjekt) const {
   tOkno* okno = fAktivniOkno ? DejStavOkna(fAktivniOkno) : nullptr;
-  if (okno && okno->Projekt() == &aProjekt) ::UkazCas(aProjekt);
+  return okno && okno->Projekt() == &aProjekt;
+}
+
+void TMainForm::UkazCas(const tProjekt& aProjekt) {
+  if (JeProjektVAktivnimOkne(aProjekt)) ::UkazCas(aProjekt);
+}
+
+void TMainForm::UkazStari(const tProjekt& aProjekt) {
+  if (JeProjektVAktivnimOkne(aProjekt)) ::UkazStari(aProjekt);
+}
+
+void TMainForm::UkazMesic(const tProjekt& aProjekt) {
+  if (JeProjektVAktivnimOkne(aProjekt)) ::UkazMesic(aProjekt);
 }
 
 void TMainForm::UpravMenu() { NastavOvladaciPrvky(fAktivniOkno ? DejStavOkna(fAktivniOkno) : nullptr); }

@@ -97,6 +97,9 @@ public:
   void ObnovStatus(tProjekt* aProjekt, tOkno* aOkno) override;
   tProjekt* InfoPrj() const override { return fInfoPrj; }
   void UkazCas(const tProjekt& aProjekt) override;
+  void UkazStari(const tProjekt& aProjekt) override;
+  Boolean JeProjektVAktivnimOkne(const tProjekt& aProjekt) const;
+  void UkazMesic(const tProjekt& aProjekt) override;
   tOkno* InfoOkno() const { return fInfoOkno; }
   Boolean VyberSouborProUlozeni(const QString& aSlozka, const QString& aNazev, QString& aVybrany) override;
   void PridejNaposledyOtevreny(const QString& aNazevSouboru) override;

@@ -1,6 +1,7 @@
 #include "core/PolohaSlunce.h"
 
 #include "core/Datumy.h"
+#include "core/Format.h"
 
 #include <QDate>
 
@@ -22,14 +23,20 @@ constexpr int DelkaMesice(int aMesic) {
   return delky[aMesic - 1];
 }
 
+// The sun's declination in radians on a day of the year 2000, from its distance to the
+// spring equinox of 22 March.
+Double Deklinace(int aDen, int aMesic) {
+  const Double N = QDate(2000, 3, 22).daysTo(QDate(2000, aMesic, aDen));
+  return 0.4090930563260309 * std::sin(2 * std::numbers::pi * N / 365);
+}
+
 }  // namespace
 
 void SpoctiPolohuSlunce(Double aSirka, Word aDen, Word aMesic, Double aSlunecniCas, Double& aVyska,
                         Double& aHorizontalniUhel) {
   int16_t den = static_cast<int16_t>(aDen), mesic = static_cast<int16_t>(aMesic), rok = 2000;
   OrizniDatum(den, mesic, rok);
-  const Double N = QDate(2000, 3, 22).daysTo(QDate(2000, mesic, den));
-  const Double delta = 0.4090930563260309 * std::sin(2 * std::numbers::pi * N / 365);
+  const Double delta = Deklinace(den, mesic);
   const Double fi = aSirka * std::numbers::pi / 180;
   const Double omega = (aSlunecniCas - 720) * 2 * std::numbers::pi / 1440;
   const Double sinH = std::sin(fi) * std::sin(delta) + std::cos(fi) * std::cos(delta) * std::cos(omega);
@@ -41,6 +48,25 @@ void SpoctiPolohuSlunce(Double aSirka, Word aDen, Word aMesic, Double aSlunecniC
   const Double A = cosH == 0 ? 0 : (-std::cos(fi) * std::sin(delta) + std::sin(fi) * std::cos(delta) * c) / cosH;
   aHorizontalniUhel = std::acos(std::clamp(A, -1.0, 1.0));
   if (aSlunecniCas > 720) aHorizontalniUhel = -aHorizontalniUhel;
+}
+
+void SpoctiSoumrakySlunce(Double aSirka, Word aDen, Word aMesic, tSoumrakySlunce& aSoumraky) {
+  if (!QDate::isValid(2000, aMesic, aDen))
+    throw EConvertError(QStringLiteral("Neplatné datum: %1. %2.").arg(aDen).arg(aMesic));
+  aSoumraky.Nastava.fill(false);
+  const Double delta = Deklinace(aDen, aMesic);
+  const Double fi = aSirka * std::numbers::pi / 180;
+  const Double c = std::cos(delta) * std::cos(fi);
+  if (std::abs(c) < 1e-5) return;
+  const Double s = std::sin(delta) * std::sin(fi);
+  // Sunrise at -0.85 degrees (refraction and the sun's disc), then -6, -12 and -18.
+  constexpr std::array<Double, 4> vysky = {-0.014835298641973116, -0.10471975511981023, -0.20943951023962046,
+                                           -0.31415926535943073};
+  for (size_t i = 0; i < vysky.size(); ++i) {
+    const Double x = (std::sin(vysky[i]) - s) / c;
+    aSoumraky.Nastava[i] = std::abs(x) <= 1;
+    aSoumraky.Cas[i] = aSoumraky.Nastava[i] ? 12 - std::acos(x) * 57.295779513 / 15 : x;
+  }
 }
 
 Double PosunSlunecnihoCasu(SmallInt aRezim, Double aDelka, SmallInt aLetniCas, SmallInt aDen, SmallInt aMesic) {

@@ -161,16 +161,3 @@ void tProjekt::PouzilMulcovaciMaterial(const QString& aMaterial) {
   if (!aMaterial.isEmpty()) MinulyMulcovaciMaterial = aMaterial;
 }
 
-void tProjekt::PrepocitejAxon(tParAxonometrieObj& Axon) const {
-  constexpr Double StupenNaRad = std::numbers::pi / 180;
-  const Double e = Axon.Nadhled() * StupenNaRad;
-  Axon.PlochaCos = std::sin(e);
-  Axon.PlochaSin = std::cos(e);
-  Axon.VyskaCos = Axon.PlochaSin;
-  Axon.VyskaSin = Axon.PlochaCos;
-  const Double o = Axon.Otoceni * StupenNaRad;
-  Axon.Sin3D = std::sin(o);
-  Axon.Cos3D = std::cos(o);
-  // The sun is not placed for the view, so it casts no shadows.
-  Axon.Slunce.ZobrazitStiny = false;
-}

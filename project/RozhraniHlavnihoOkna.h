@@ -26,6 +26,9 @@ public:
   virtual tProjekt* InfoPrj() const = 0;
   // The status bar shows the project's time of day when it is the active window's.
   virtual void UkazCas(const tProjekt& aProjekt) {}
+  // The same for the planting's age and the month shown.
+  virtual void UkazStari(const tProjekt& aProjekt) {}
+  virtual void UkazMesic(const tProjekt& aProjekt) {}
   // The save dialog, starting in aSlozka with aNazev proposed. False when cancelled.
   virtual Boolean VyberSouborProUlozeni(const QString& aSlozka, const QString& aNazev,
                                         QString& aVybrany) = 0;

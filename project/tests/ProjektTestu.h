@@ -65,7 +65,8 @@ public:
   }
   void ZobrazObsluhu(tPlatno&) override {}
   void PrepocitejPlatno(Boolean) override {}
-  void Prekresli() override {}
+  void Prekresli() override { ++Prekresleni; }
+  int Prekresleni = 0;
 
   void VytvorJmenoOkna() override { fZaznam << fJmeno + QStringLiteral(" jmeno"); }
   // As the application's windows: the last window of a project frees the project.
