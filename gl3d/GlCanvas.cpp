@@ -16,29 +16,37 @@ tGlCanvas::tGlCanvas(const QRect& aPozadovanyVyrez, QSize aMaxPlocha) {
   fPlocha = s;
 }
 
+std::vector<QRect> DlazdiceObrazu(const QRect& aKamNyni, const QSize& aPlocha) {
+  std::vector<QRect> dlazdice;
+  if (aPlocha.width() <= 0 || aPlocha.height() <= 0) return dlazdice;
+  for (int y = aKamNyni.top(); y <= aKamNyni.bottom(); y += aPlocha.height())
+    for (int x = aKamNyni.left(); x <= aKamNyni.right(); x += aPlocha.width())
+      dlazdice.push_back(QRect(QPoint(x, y), aPlocha) & aKamNyni);
+  return dlazdice;
+}
+
 void tGlCanvas::Vykresli(QPainter& aKam, int KamPlusX, int KamPlusY, int KamKoef, const QRect& KamNyni,
                          const tKresleniDlazdice& aKresleni, const tPrubehDlazdic& aPrubeh) {
   tObjektOpengl gl(fPlocha.width(), fPlocha.height());
   if (!gl.Pripraveno())
     ZobrazZpravuAPrerus(QStringLiteral("Chyba při použití OpenGL - nepodařilo se vytvořit \"rendering context\"."));
-  const int sw = gl.GlRect().width(), sh = gl.GlRect().height();
-  const int celkem = ((KamNyni.width() + sw - 1) / sw) * ((KamNyni.height() + sh - 1) / sh);
+  const int sh = gl.GlRect().height();
+  const std::vector<QRect> vsechny = DlazdiceObrazu(KamNyni, gl.GlRect().size());
+  const int celkem = int(vsechny.size());
   int hotovo = 0;
   if (aPrubeh) aPrubeh(0, celkem);
-  for (int y = KamNyni.top(); y <= KamNyni.bottom(); y += sh)
-    for (int x = KamNyni.left(); x <= KamNyni.right(); x += sw) {
-      const QRect dlazdice = QRect(x, y, sw, sh) & KamNyni;
-      glViewport(0, 0, dlazdice.width(), dlazdice.height());
-      if (aKresleni) aKresleni(KamNyni, dlazdice);
-      QImage obraz;
-      gl.StahniVysledekRgba(obraz, false);
-      // The viewport is the surface's bottom left.
-      const QImage dil = obraz.copy(0, sh - dlazdice.height(), dlazdice.width(), dlazdice.height());
-      const QRect cil(KamPlusX + KamKoef * dlazdice.left(), KamPlusY + KamKoef * dlazdice.top(),
-                      KamKoef * dlazdice.width(), KamKoef * dlazdice.height());
-      aKam.drawImage(cil, dil);
-      if (aPrubeh) aPrubeh(++hotovo, celkem);
-    }
+  for (const QRect& dlazdice : vsechny) {
+    glViewport(0, 0, dlazdice.width(), dlazdice.height());
+    if (aKresleni) aKresleni(KamNyni, dlazdice);
+    QImage obraz;
+    gl.StahniVysledekRgba(obraz, false);
+    // The viewport is the surface's bottom left.
+    const QImage dil = obraz.copy(0, sh - dlazdice.height(), dlazdice.width(), dlazdice.height());
+    const QRect cil(KamPlusX + KamKoef * dlazdice.left(), KamPlusY + KamKoef * dlazdice.top(),
+                    KamKoef * dlazdice.width(), KamKoef * dlazdice.height());
+    aKam.drawImage(cil, dil);
+    if (aPrubeh) aPrubeh(++hotovo, celkem);
+  }
 }
 
 void NastavProjekciDlazdice(const QRect& aOblast, const QRect& aDlazdice, double l, double r, double b, double t,

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 #include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -15,6 +16,10 @@ class QPainter;
 using tKresleniDlazdice = std::function<void(const QRect& aOblast, const QRect& aDlazdice)>;
 // Tiles done and the tile count.
 using tPrubehDlazdic = std::function<void(int aHotovo, int aCelkem)>;
+
+// The tiles of the area aKamNyni on a surface of aPlocha, row by row from the top left;
+// the last of a row or column is cut to the area.
+std::vector<QRect> DlazdiceObrazu(const QRect& aKamNyni, const QSize& aPlocha);
 
 class tGlCanvas {
 public:

@@ -1,0 +1,46 @@
+#include "terrain3d/VelkyObraz3D.h"
+
+#include "canvas/ParAxonometrie.h"
+#include "canvas/ParPerspektiva.h"
+#include "canvas/Platno.h"
+#include "project/Projekt.h"
+#include "terrain3d/Scena3D.h"
+
+#include <algorithm>
+#include <cmath>
+
+void VykresliVelke_GL(tProjekt& aProjekt, tPlatno& Kam, QPainter& aCil, Integer aKamPlusX, Integer aKamPlusY,
+                      Integer aKamKoef, const QRect& aKamRect, Double aKamSirkaM, const QRect& aKamNyni,
+                      tPar3D0Obj& aPar3D, Boolean aBezPozadi, Boolean aPerspektiva,
+                      const tViditelnostVrstev* aViditelnostVrstev, const tPrubehDlazdic& aPrubeh, QSize aMaxPlocha) {
+  auto* persp = dynamic_cast<tParPerspektivaObj*>(&aPar3D);
+  auto* axon = dynamic_cast<tParAxonometrieObj*>(&aPar3D);
+  if (aPerspektiva ? !persp : !axon) return;
+  tGlCanvas plocha(aKamNyni, aMaxPlocha);
+  plocha.Vykresli(aCil, aKamPlusX, aKamPlusY, aKamKoef, aKamNyni, [&](const QRect&, const QRect& aDlazdice) {
+    // The tile is drawn at the surface's bottom left; the picture is moved so that the
+    // tile's corner is the origin.
+    const QRect glRect(QPoint(0, 0), aDlazdice.size());
+    const QRect obraz = aKamRect.translated(-aDlazdice.topLeft());
+    Boolean prerusil = false;
+    if (aPerspektiva)
+      Prekresli_GL_Persp(aProjekt, Kam, glRect, obraz, glRect, *persp, false, prerusil, 24, aViditelnostVrstev,
+                         aBezPozadi);
+    else
+      Prekresli_GL_Axon(aProjekt, Kam, glRect, obraz, aKamSirkaM, glRect, *axon, false, prerusil, 24,
+                        aViditelnostVrstev, aBezPozadi);
+  }, aPrubeh);
+}
+
+tVelikostTisku3D VelikostTisku3D(Double aSirkaMm, Double aVyskaMm, Integer aDpiX, Integer aDpiY) {
+  tVelikostTisku3D v;
+  v.Sirka = static_cast<Integer>(std::nearbyint(aSirkaMm * aDpiX / 25.4));
+  v.Vyska = static_cast<Integer>(std::nearbyint(aVyskaMm * aDpiY / 25.4));
+  const Integer vetsi = std::max(v.Sirka, v.Vyska);
+  if (vetsi > 10000) {
+    v.k = vetsi / 10000 + 1;
+    v.Sirka /= v.k;
+    v.Vyska /= v.k;
+  }
+  return v;
+}
