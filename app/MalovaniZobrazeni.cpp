@@ -93,14 +93,13 @@ tPaintBoxZobrazeni::tPaintBoxZobrazeni(TZobrazeniForm& aOkno, QWidget* aParent)
 }
 
 void tPaintBoxZobrazeni::paintEvent(QPaintEvent*) {
-  tMalovaniZobrazeni& m = fOkno.Malovani();
   const Boolean zastaraly = fOkno.PrekreslitOdCasti != coPopredi || fOkno.PaintboxResized ||
-                            m.Obraz().size() != size().expandedTo(QSize(1, 1));
-  if (fOkno.Projekt() && !fOkno.Zaviram && zastaraly) m.Vykresli();
+                            fOkno.Obraz().size() != size().expandedTo(QSize(1, 1));
+  if (fOkno.Projekt() && !fOkno.Zaviram && zastaraly) fOkno.Vykresli();
   QPainter p(this);
-  if (m.Obraz().isNull()) {
+  if (fOkno.Obraz().isNull()) {
     p.fillRect(rect(), palette().window());
     return;
   }
-  p.drawImage(0, 0, m.Obraz());
+  p.drawImage(0, 0, fOkno.Obraz());
 }

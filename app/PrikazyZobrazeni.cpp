@@ -9,9 +9,11 @@
 #include "app/PrikazyProjektu.h"
 #include "app/PrikazyUpravVyberu.h"
 #include "app/SouradniceProjektu.h"
+#include "app/TovarnaOken.h"
 #include "app/VkladaniNovehoPrvku.h"
 #include "app/VrstvaBox.h"
 #include "app/ZobrazeniForm.h"
+#include "app/ZobrazeniForm3D.h"
 #include "canvas/Platno.h"
 #include "core/SchrankaProudy.h"
 #include "core/Konfigurace.h"
@@ -23,6 +25,7 @@
 #include "elements/Vykres.h"
 #include "exchange/SouradniceGps.h"
 #include "printing/RozvrzeniTisku.h"
+#include "project/DatumACas.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 #include "project/Tazeni.h"
@@ -147,6 +150,12 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1034, +[](TZobrazeniForm&, tProjekt& pr) { PRACE_RT(pr); }},
       {1039, +[](TZobrazeniForm& o, tProjekt& pr) { EditVrstva(pr, &o); }},
       {1041, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Duplikovat(&o); }},
+      {1042, +[](TZobrazeniForm&, tProjekt& pr) { VytvorNoveOkno3D(pr, pr.LastPerspektiva); }},
+      {1043, +[](TZobrazeniForm&, tProjekt& pr) { VytvorNoveOkno3D(pr, false); }},
+      {1044, +[](TZobrazeniForm&, tProjekt& pr) { ZmenDatum(pr, 1, 0); }},
+      {1045, +[](TZobrazeniForm&, tProjekt& pr) { ZmenDatum(pr, -1, 0); }},
+      {1046, +[](TZobrazeniForm&, tProjekt& pr) { ZmenDatum(pr, 0, 1); }},
+      {1047, +[](TZobrazeniForm&, tProjekt& pr) { ZmenDatum(pr, 0, -1); }},
       {1048, +[](TZobrazeniForm& o, tProjekt& pr) { ZmenNastaveni(pr, 1048, o); }},
       {1049, +[](TZobrazeniForm& o, tProjekt& pr) { SRozvrzenim(o, [&](tRozvrzeniTisku& rt) { Tisk_RT(pr, &o, rt, false); }); }},
       {1051, +[](TZobrazeniForm& o, tProjekt&) { RamecOkna(o).close(); }},
@@ -164,8 +173,14 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1074, +[](TZobrazeniForm& o, tProjekt& pr) { pr.PrenestDoPozadi(&o); }},
       {1075, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Undo(o); }},
       {1076, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Redo(o); }},
+      {1077, +[](TZobrazeniForm&, tProjekt& pr) { ZmenCas(pr, 30); }},
+      {1078, +[](TZobrazeniForm&, tProjekt& pr) { ZmenCas(pr, -30); }},
       {1081, +[](TZobrazeniForm& o, tProjekt& pr) { EditPodkladyDxf(pr, &o); }},
       {1089, +[](TZobrazeniForm& o, tProjekt& pr) { EditUhel(pr, &o); }},
+      {1091, +[](TZobrazeniForm& o, tProjekt&) {
+         if (auto* okno = dynamic_cast<TZobrazeniForm3D*>(&o)) okno->OpenGl_Info();
+       }},
+      {1092, +[](TZobrazeniForm&, tProjekt& pr) { VytvorNoveOkno3D(pr, true); }},
       {1097,
        +[](TZobrazeniForm& o, tProjekt&) {
          if (TMainForm* hlavni = TMainForm::Instance()) hlavni->NastavOvladaciPrvky(&o);

@@ -2,6 +2,9 @@
 
 #include "app/MainForm.h"
 #include "app/ZobrazeniForm.h"
+#include "app/ZobrazeniForm3D.h"
+#include "canvas/ParAxonometrie.h"
+#include "canvas/ParPerspektiva.h"
 #include "canvas/Platno.h"
 #include "core/Format.h"
 #include "core/VerzeSouboru.h"
@@ -125,6 +128,8 @@ tTovarnaOken::~tTovarnaOken() {
 }
 
 Word tTovarnaOken::KodOkna(const iZobrazeniOkna& aOkno) const {
+  if (dynamic_cast<const TZobrazeniAxonForm*>(&aOkno)) return KodZobrazeniAxonForm;
+  if (dynamic_cast<const TZobrazeniPerspForm*>(&aOkno)) return KodZobrazeniPerspForm;
   if (!dynamic_cast<const TZobrazeniForm*>(&aOkno))
     throw Exception(QStringLiteral("Okno tohoto druhu nelze uložit do projektu."));
   return KodZobrazeniForm;
@@ -137,25 +142,27 @@ void tTovarnaOken::ZapisOkno(const iZobrazeniOkna& aOkno, TStream& s) const {
 }
 
 iZobrazeniOkna* tTovarnaOken::NactiOkno(Word aKod, tProjekt& aProjekt, TStream& s) {
-  switch (aKod) {
-    case KodZobrazeniForm: {
-      // Read first: a window that joined the project and then failed would stay in it.
-      tZaznamOkna z;
-      z.Get(s);
-      auto* okno = new TZobrazeniForm(aProjekt);
-      NastavZaznam(*okno, z);
-      return okno;
-    }
-    case KodZobrazeniAxonForm:
-    case KodZobrazeniPerspForm: {
-      tZaznamOkna z;
-      z.Get(s);
-      return nullptr;
-    }
-    default:
-      throw EReadError(Format(QStringLiteral("Projekt obsahuje okno neznámého druhu (%d)."),
-                              {static_cast<Integer>(aKod)}));
+  if (aKod != KodZobrazeniForm && aKod != KodZobrazeniAxonForm && aKod != KodZobrazeniPerspForm)
+    throw EReadError(Format(QStringLiteral("Projekt obsahuje okno neznámého druhu (%d)."), {static_cast<Integer>(aKod)}));
+  // Read first: a window that joined the project and then failed would stay in it.
+  tZaznamOkna z;
+  z.Get(s);
+  const tTypOkna typ = z.Info.TypOkna();
+  // A 3D record must describe its own kind of view, or its parameters are missing.
+  const Boolean axon = aKod == KodZobrazeniAxonForm, persp = aKod == KodZobrazeniPerspForm;
+  if ((axon && (typ != toAxonometrie || !z.Info.ParAxonObj())) || (persp && typ != toPerspektiva))
+    throw EReadError(QStringLiteral("Projekt obsahuje poškozený popis prostorového okna."));
+  if (persp && !z.Info.ParPerspObj()) {
+    // Old files keep no view with a perspective window: it opens with the standard one.
+    const Integer ident = z.Info.fIdent;
+    z.Info.NastavPerspektivu(nullptr, nullptr);
+    z.Info.fIdent = ident;
   }
+  TZobrazeniForm* okno = axon    ? new TZobrazeniAxonForm(aProjekt)
+                         : persp ? static_cast<TZobrazeniForm*>(new TZobrazeniPerspForm(aProjekt))
+                                 : new TZobrazeniForm(aProjekt);
+  NastavZaznam(*okno, z);
+  return okno;
 }
 
 Boolean tTovarnaOken::InicializujOkno(iZobrazeniOkna& aOkno) {
@@ -203,4 +210,23 @@ void tTovarnaOken::ZobrazPrvniOkno(tProjekt& aProjekt) {
       return;
     }
   }
+}
+
+TZobrazeniForm3D* VytvorNoveOkno3D(tProjekt& aProjekt, Boolean aPerspektiva, const tPar3D0Obj* aPar) {
+  TZobrazeniForm3D* okno = nullptr;
+  if (aPerspektiva) {
+    auto* persp = new TZobrazeniPerspForm(aProjekt);
+    persp->NastavProjekt(aProjekt, static_cast<Cardinal>(aProjekt.VolneCisloOkna()));
+    persp->NastavOkno_Persp(dynamic_cast<const tParPerspektiva0Obj*>(aPar));
+    okno = persp;
+  } else {
+    auto* axon = new TZobrazeniAxonForm(aProjekt);
+    axon->NastavProjekt(aProjekt, static_cast<Cardinal>(aProjekt.VolneCisloOkna()));
+    axon->NastavOkno_Axon(dynamic_cast<const tParAxonometrie0Obj*>(aPar));
+    okno = axon;
+  }
+  okno->VytvorJmenoOkna();
+  ZobrazVeStavu(*RamecOkna(*okno), StavOknaNormalni);
+  if (TMainForm* hlavni = TMainForm::Instance()) hlavni->NastavOvladaciPrvky(okno);
+  return okno;
 }

@@ -7,6 +7,8 @@
 #include "project/RozhraniOkna.h"
 
 class TStream;
+class TZobrazeniForm3D;
+class tPar3D0Obj;
 
 // Class tags of the windows in the project file.
 constexpr Word KodZobrazeniForm = 950;
@@ -45,8 +47,7 @@ public:
 
   Word KodOkna(const iZobrazeniOkna& aOkno) const override;
   void ZapisOkno(const iZobrazeniOkna& aOkno, TStream& s) const override;
-  // Axonometric and perspective windows have no form in this program: their records
-  // are read and the windows left out. An unknown tag is a damaged file.
+  // An unknown tag is a damaged file.
   iZobrazeniOkna* NactiOkno(Word aKod, tProjekt& aProjekt, TStream& s) override;
   Boolean InicializujOkno(iZobrazeniOkna& aOkno) override;
   Boolean JeOknoPudorysu(const iZobrazeniOkna& aOkno) const override;
@@ -56,3 +57,7 @@ public:
   void VytvorOknoRozvrzeni(tProjekt& aProjekt, TObject* aRT) override;
   void ZobrazPrvniOkno(tProjekt& aProjekt) override;
 };
+
+// A new 3D window of the project showing aPar, or the project's last view of that kind;
+// numbered, captioned, shown, and the main window's controls follow it.
+TZobrazeniForm3D* VytvorNoveOkno3D(tProjekt& aProjekt, Boolean aPerspektiva, const tPar3D0Obj* aPar = nullptr);

@@ -273,6 +273,10 @@ void TZobrazeniForm::ZmenVelikostOkna() {
 
 void TZobrazeniForm::VyvolejPrekresleni(tCastiObrazu aOdCasti) { fMalovani->VyvolejPrekresleni(aOdCasti); }
 
+Boolean TZobrazeniForm::Vykresli() { return fMalovani->Vykresli(); }
+
+const QImage& TZobrazeniForm::Obraz() const { return fMalovani->Obraz(); }
+
 void TZobrazeniForm::Prekresli() {
   Dokreslit = true;
   VyvolejPrekresleni(coPozadi);

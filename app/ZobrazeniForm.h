@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+class QImage;
 class QScrollBar;
 class QTimer;
 class QToolButton;
@@ -103,10 +104,15 @@ public:
   // Panning.
   void PosunPosuvniky(Integer dx, Integer dy, Integer delitel);
   void NastavPosuvnikyPodlePosunuti();
-  void PosunZobrazeni(Double dx, Double dy);
-  void CentrClick();
+  // Moves the view by dx, dy project units; the 3D windows move their observer or centre.
+  virtual void PosunZobrazeni(Double dx, Double dy);
+  virtual void CentrClick();
 
-  void NastavBarvuPozadi();
+  virtual void NastavBarvuPozadi();
+  // Brings the picture the paint box shows up to date; false when input cut it short.
+  virtual Boolean Vykresli();
+  // The picture as it is now; null before the first paint.
+  virtual const QImage& Obraz() const;
   void ZmenVelikostOkna();
   // Replaces the tool by a new one of aTrida, or of NovaObsluha when aTrida is empty.
   void NastavObsluhu(const tTridaObsluhy& aTrida);

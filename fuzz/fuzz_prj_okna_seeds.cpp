@@ -1,11 +1,13 @@
 // Writes the starting corpus of fuzz_prj_okna into the folder given: a project of the
-// main window with its plan window, a print layout with its window and an element of
+// main window with its plan window, a print layout with its window, an axonometric and a
+// perspective window, and an element of
 // every kind, the plants taken from the databank (so the file has its plant conversion
 // table), and the same cut short.
 #include "fuzz/cile/ProstrediFuzz.h"
 #include "fuzz/cile/ZarodkyFuzz.h"
 
 #include "app/MainForm.h"
+#include "app/TovarnaOken.h"
 #include "databanks/Dreviny.h"
 #include "editors/PrikazyRozvrzeni.h"
 #include "printing/RozvrzeniTisku.h"
@@ -30,6 +32,8 @@ int main(int argc, char** argv) {
   auto* rozvrzeni = static_cast<tRozvrzeniTisku*>(p.Rozvrzeni->Pridej(std::move(rt)));
   rozvrzeni->Inicializace(&p);
   OtevriNoveOkno_RT(p, *rozvrzeni);
+  VytvorNoveOkno3D(p, false);
+  VytvorNoveOkno3D(p, true);
   const QByteArray data = ZapisProjektu(p);
   UlozZarodek(slozka, QStringLiteral("plny.prj"), data);
   UlozZarodek(slozka, QStringLiteral("plny-pulka.prj"), data.left(data.size() / 2));

@@ -104,6 +104,16 @@ void GL_KresliZemi(const tProjekt& aProjekt, const tPlatno& Kde, Double x, Doubl
   glPopMatrix();
 }
 
+// The terrain the 3D views show: the current one when the drawing shows terrain in 3D
+// and the terrain has points.
+void NastavTerenProZobrazeni(const tProjekt& aProjekt, tPlatno& Kde) {
+  Kde.AktTeren = nullptr;
+  const Integer i = aProjekt.Vykres->AktTerenIndex;
+  if (!aProjekt.Vykres->Teren3D || !aProjekt.Teren || i < 0 || i >= aProjekt.Teren->GetCount()) return;
+  auto* teren = dynamic_cast<tTeren*>(aProjekt.Teren->GetItem(i));
+  if (teren && teren->Prvky && teren->Prvky->GetCount() > 0) Kde.AktTeren = teren;
+}
+
 // Nothing more than a centimetre below the flat ground shows.
 void GL_OrizniPodZemi(const tPlatno& Kde) {
   if (Kde.AktTeren) return;
@@ -387,6 +397,7 @@ void PREKRESLI_GL_UNI(tProjekt& aProjekt, tPlatno& Kde, const tSlunce& aSlunce, 
                       Byte aClipPlanes, Boolean aSmiPrerusit, Boolean& Prerusil,
                       const tViditelnostVrstev* aViditelnostVrstev) {
   tKresleni3D k(aProjekt, Kde, aClipPlanes, aSmiPrerusit, Prerusil, aViditelnostVrstev);
+  NastavTerenProZobrazeni(aProjekt, Kde);
   try {
     auto* teren = dynamic_cast<tTeren*>(Kde.AktTeren);
     if (teren) {
@@ -429,6 +440,7 @@ void Prekresli_GL_Axon(tProjekt& aProjekt, tPlatno& Kde, const QRect& aGlRect, c
                        Double aTotalSirkaM, const QRect& aAktRect, tParAxonometrieObj& aAxon, Boolean aSmiPrerusit,
                        Boolean& Prerusil, Integer aHloubkaBitu, const tViditelnostVrstev* aViditelnostVrstev,
                        Boolean aBilePozadi) {
+  NastavTerenProZobrazeni(aProjekt, Kde);
   NastavViewport(aGlRect, aAktRect);
   const Double W = aTotalSirkaM * Kde.Meritko;
   const Double pomer = PomerStran(aTotalRect);
@@ -481,6 +493,7 @@ void Prekresli_GL_Axon(tProjekt& aProjekt, tPlatno& Kde, const QRect& aGlRect, c
 void Prekresli_GL_Persp(tProjekt& aProjekt, tPlatno& Kde, const QRect& aGlRect, const QRect& aTotalRect,
                         const QRect& aAktRect, tParPerspektivaObj& aPersp, Boolean aSmiPrerusit, Boolean& Prerusil,
                         Integer aHloubkaBitu, const tViditelnostVrstev* aViditelnostVrstev, Boolean aBilePozadi) {
+  NastavTerenProZobrazeni(aProjekt, Kde);
   NastavViewport(aGlRect, aAktRect);
   const Double pomer = PomerStran(aTotalRect);
   const Double w = 1.6 * std::tan(aPersp.fZornyUhel / 2 / StupnuNaRadian), h = w * pomer;

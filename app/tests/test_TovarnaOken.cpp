@@ -1,6 +1,9 @@
 #include "app/MainForm.h"
 #include "app/TovarnaOken.h"
 #include "app/ZobrazeniForm.h"
+#include "app/ZobrazeniForm3D.h"
+#include "canvas/ParAxonometrie.h"
+#include "canvas/ParPerspektiva.h"
 #include "canvas/Platno.h"
 #include "core/Slozky.h"
 #include "core/VerzeSouboru.h"
@@ -14,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QMdiArea>
@@ -57,6 +61,14 @@ protected:
   }
 
   tProjekt* Projekt(size_t aIndex) { return DejStavOkna(Hlavni->SeznamOken.at(aIndex))->Projekt(); }
+  // Opens the file in a fresh main window, so nothing of the first one's windows is reused.
+  void OtevriVNovemHlavnimOkne(const QString& aSoubor) {
+    Hlavni.reset();
+    Hlavni = std::make_unique<TMainForm>();
+    Hlavni->resize(1000, 700);
+    Hlavni->show();
+    Hlavni->FileOpen0(aSoubor, false);
+  }
 
   QString Slozka;
   std::unique_ptr<TMainForm> Hlavni;
@@ -163,19 +175,30 @@ TEST(ZaznamOkna, PoskozenyZaznamNedaNepouzitelnePohled) {
   }
 }
 
-TEST(TovarnaOkenKody, TrojrozmerneOknoSePreskociNeznameJeChyba) {
+// A 3D record opens its window; a record whose description is of another kind, and an
+// unknown tag, are damaged files and leave no window.
+TEST(TovarnaOkenKody, TrojrozmerneOknoSeOtevreNeznameJeChyba) {
   tProjekt p;
   tTovarnaOken tovarna;
   tZaznamOkna z;
   z.Info.NastavPerspektivu(nullptr, nullptr);
+  z.Info.ParPerspObj()->StredZ = 7.5;
   TMemoryStream s;
   z.Put(s);
   s.WriteValue<Word>(KodZobrazeniForm);
   s.SetPosition(0);
-  EXPECT_EQ(tovarna.NactiOkno(KodZobrazeniPerspForm, p, s), nullptr);
+  std::unique_ptr<iZobrazeniOkna> okno(tovarna.NactiOkno(KodZobrazeniPerspForm, p, s));
+  auto* persp = dynamic_cast<TZobrazeniPerspForm*>(okno.get());
+  ASSERT_NE(persp, nullptr);
+  EXPECT_EQ(persp->Persp().StredZ, 7.5);
+  EXPECT_EQ(tovarna.KodOkna(*persp), KodZobrazeniPerspForm);
   EXPECT_EQ(s.ReadValue<Word>(), KodZobrazeniForm);
+  EXPECT_EQ(p.Okna().size(), 1u);
+  okno.reset();
   EXPECT_TRUE(p.Okna().empty());
 
+  s.SetPosition(0);
+  EXPECT_THROW(tovarna.NactiOkno(KodZobrazeniAxonForm, p, s), EReadError);
   s.SetPosition(0);
   EXPECT_THROW(tovarna.NactiOkno(953, p, s), EReadError);
   EXPECT_TRUE(p.Okna().empty());
@@ -251,12 +274,7 @@ TEST_F(TovarnaOken, OknaProjektuPrejdouPresSoubor) {
     TFileStream s(soubor, TFileStream::fmCreate);
     ZapisProjekt(*p, s);
   }
-  // Open in a fresh main window, so nothing of the first one's windows is reused.
-  Hlavni.reset();
-  Hlavni = std::make_unique<TMainForm>();
-  Hlavni->resize(1000, 700);
-  Hlavni->show();
-  Hlavni->FileOpen0(soubor, false);
+  OtevriVNovemHlavnimOkne(soubor);
 
   ASSERT_EQ(Hlavni->SeznamOken.size(), 2u);
   TZobrazeniForm* a = Form(Hlavni->SeznamOken[0]);
@@ -315,4 +333,46 @@ TEST_F(TovarnaOken, OknoRozvrzeniKtereUzNeniSeZavre) {
   EXPECT_EQ(Form(otevreny->Okna().front())->TypOkna(), toPudorys);
   EXPECT_EQ(Hlavni->Oblast()->subWindowList().size(), 3);
   EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty()) << ZaznamDialogu().Texty().join('\n').toStdString();
+}
+
+// Axonometric and perspective windows are stored with the project and open again with
+// their views; closed, they hand their view to the next window of their kind.
+TEST_F(TovarnaOken, ProstorovaOknaPrejdouPresSoubor) {
+  Hlavni->NovyProjekt();
+  tProjekt* p = Projekt(0);
+  auto* axon = dynamic_cast<TZobrazeniAxonForm*>(VytvorNoveOkno3D(*p, false));
+  auto* persp = dynamic_cast<TZobrazeniPerspForm*>(VytvorNoveOkno3D(*p, true));
+  ASSERT_TRUE(axon && persp);
+  EXPECT_EQ(axon->windowTitle(), QStringLiteral("Projekt 1 - axonometrie"));
+  EXPECT_EQ(persp->CisloOkna(), 3u);
+  axon->OtocAxonometrii(45, false);
+  axon->Axon().SetNadhled(60);
+  persp->Persp().StredX = 4;
+  persp->Persp().StredZ = 2.5;
+  persp->Persp().SetZornyUhel(40);
+  const QString soubor = Slozka + QStringLiteral("okna3d.prj");
+  {
+    TFileStream s(soubor, TFileStream::fmCreate);
+    ZapisProjekt(*p, s);
+  }
+  OtevriVNovemHlavnimOkne(soubor);
+  ASSERT_EQ(Hlavni->SeznamOken.size(), 3u);
+  auto* a = dynamic_cast<TZobrazeniAxonForm*>(Hlavni->SeznamOken[1]);
+  auto* b = dynamic_cast<TZobrazeniPerspForm*>(Hlavni->SeznamOken[2]);
+  ASSERT_TRUE(a && b);
+  EXPECT_DOUBLE_EQ(a->Axon().Otoceni, 45);
+  EXPECT_DOUBLE_EQ(a->Axon().Nadhled(), 60);
+  EXPECT_DOUBLE_EQ(b->Persp().StredX, 4);
+  EXPECT_DOUBLE_EQ(b->Persp().StredZ, 2.5);
+  EXPECT_DOUBLE_EQ(b->Persp().ZornyUhel(), 40);
+  EXPECT_EQ(b->windowTitle(), QStringLiteral("okna3d - perspektiva"));
+
+  tProjekt* q = b->Projekt();
+  Ramec(b)->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(q->LastPerspektiva);
+  auto* nove = dynamic_cast<TZobrazeniPerspForm*>(VytvorNoveOkno3D(*q, q->LastPerspektiva));
+  ASSERT_NE(nove, nullptr);
+  EXPECT_DOUBLE_EQ(nove->Persp().StredX, 4);
+  EXPECT_DOUBLE_EQ(nove->Persp().ZornyUhel(), 40);
 }

@@ -1,13 +1,12 @@
 // Feeds arbitrary bytes to the main window as a .prj it opens, with everything the
-// program has in place at that point: the window factory (so window and print-layout
-// records make their windows), the plant databank (so the plant conversion table is
-// read and applied) and the hatch and line-type catalogues. Every window made is then
-// painted once and the project closed.
+// program has in place at that point: the window factory (so window, 3D-view and
+// print-layout records make their windows), the plant databank (so the plant conversion
+// table is read and applied) and the hatch and line-type catalogues. Every window made
+// is then painted once and the project closed.
 #include "fuzz/cile/CileFuzz.h"
 #include "fuzz/cile/ProstrediFuzz.h"
 
 #include "app/MainForm.h"
-#include "app/MalovaniZobrazeni.h"
 #include "app/ZobrazeniForm.h"
 #include "core/Slozky.h"
 #include "databanks/Dreviny.h"
@@ -74,7 +73,7 @@ void FuzzPrjOkna(std::span<const uint8_t> aData) {
     if (auto* okno = dynamic_cast<TZobrazeniForm*>(o)) {
       okno->PaintboxResized = true;
       okno->PrekreslitOdCasti = coPozadi;
-      okno->Malovani().Vykresli();
+      okno->Vykresli();
     }
     if (tOkno* stav = DejStavOkna(o)) projekty.insert(stav->Projekt());
   }

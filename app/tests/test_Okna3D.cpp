@@ -1,0 +1,184 @@
+// The axonometric and perspective windows on their own: the keys and the wheel that
+// walk the view, the mouse tools, and a frame rendered through OpenGL.
+#include "app/ZobrazeniForm3D.h"
+#include "canvas/ParAxonometrie.h"
+#include "canvas/ParPerspektiva.h"
+#include "canvas/Platno.h"
+#include "elements/Vykres.h"
+#include "project/Projekt.h"
+
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+template <class T>
+class tOkno3DTestu {
+public:
+  tOkno3DTestu() {
+    fProjekt->Vykres->OblohaTyp = 0;
+    fProjekt->Vykres->OblohaBarvaBgra = 0xFF3070E0;
+    fProjekt->Vykres->PodkladLetoBarvaBgra = 0xFF40A040;
+    Okno = new T(*fProjekt);
+    Okno->NastavProjekt(*fProjekt, 1);
+    if constexpr (std::is_same_v<T, TZobrazeniPerspForm>)
+      Okno->NastavOkno_Persp(nullptr);
+    else
+      Okno->NastavOkno_Axon(nullptr);
+    Okno->resize(320, 240);
+    Okno->show();
+  }
+  ~tOkno3DTestu() { delete Okno; }
+  tOkno3DTestu(const tOkno3DTestu&) = delete;
+  tOkno3DTestu& operator=(const tOkno3DTestu&) = delete;
+
+  void Klavesa(Qt::Key aKlavesa, Qt::KeyboardModifiers aModifikatory = Qt::NoModifier) {
+    QTest::keyClick(Okno, aKlavesa, aModifikatory);
+  }
+
+private:
+  std::unique_ptr<tProjekt> fProjekt = std::make_unique<tProjekt>();
+
+public:
+  T* Okno;
+};
+
+}  // namespace
+
+TEST(OknoPerspektivy, KlavesyChodiPoZahrade) {
+  tOkno3DTestu<TZobrazeniPerspForm> t;
+  tParPerspektivaObj& p = t.Okno->Persp();
+  const struct {
+    Qt::Key Klavesa;
+    Qt::KeyboardModifiers Modifikatory;
+    Double Otoceni, Vyska, ZornyUhel, Sklon, Horizont;  // before the key
+    Double NoveOtoceni, NovaVyska, NovyZornyUhel, NovySklon, NovyHorizont;
+  } pripady[] = {
+      {Qt::Key_Left, Qt::ControlModifier, 5, 1.8, 60, 0, 50, 355, 1.8, 60, 0, 50},
+      {Qt::Key_Right, Qt::ControlModifier, 355, 1.8, 60, 0, 50, 5, 1.8, 60, 0, 50},
+      {Qt::Key_Right, Qt::ControlModifier, 0, 1.8, 120, 0, 50, 20, 1.8, 120, 0, 50},
+      {Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier, 0, 1.8, 60, 0, 50, 1, 1.8, 60, 0, 50},
+      {Qt::Key_PageDown, Qt::NoModifier, 0, 0.5, 60, 0, 50, 0, 0, 60, 0, 50},
+      {Qt::Key_PageUp, Qt::NoModifier, 0, 199.5, 60, 0, 50, 0, 200, 60, 0, 50},
+      {Qt::Key_PageUp, Qt::ShiftModifier, 0, 1, 60, 0, 50, 0, 1.1, 60, 0, 50},
+      {Qt::Key_Home, Qt::NoModifier, 0, 1.8, 20, 0, 50, 0, 1.8, 15, 0, 50},
+      {Qt::Key_End, Qt::NoModifier, 0, 1.8, 115, 0, 50, 0, 1.8, 120, 0, 50},
+      {Qt::Key_Home, Qt::ControlModifier, 0, 1.8, 33, 0, 50, 0, 1.8, 60, 0, 50},
+      {Qt::Key_PageDown, Qt::AltModifier, 0, 1.8, 60, 85, 50, 0, 1.8, 60, 90, 50},
+      {Qt::Key_PageUp, Qt::AltModifier | Qt::ShiftModifier, 0, 1.8, 60, 0, 50, 0, 1.8, 60, -1, 50},
+      {Qt::Key_PageUp, Qt::ControlModifier, 0, 1.8, 60, 0, 15, 0, 1.8, 60, 0, 10},
+      {Qt::Key_PageDown, Qt::ControlModifier | Qt::ShiftModifier, 0, 1.8, 60, 0, 50, 0, 1.8, 60, 0, 51},
+  };
+  for (const auto& c : pripady) {
+    p.Otoceni = c.Otoceni;
+    p.StredZ = c.Vyska;
+    p.SetZornyUhel(c.ZornyUhel);
+    p.SetSklonPohledu(c.Sklon);
+    p.SetHorizont(c.Horizont);
+    t.Klavesa(c.Klavesa, c.Modifikatory);
+    const QString k = QKeySequence(int(c.Modifikatory) | c.Klavesa).toString();
+    EXPECT_NEAR(p.Otoceni, c.NoveOtoceni, 1e-9) << k.toStdString();
+    EXPECT_NEAR(p.StredZ, c.NovaVyska, 1e-9) << k.toStdString();
+    EXPECT_NEAR(p.ZornyUhel(), c.NovyZornyUhel, 1e-9) << k.toStdString();
+    EXPECT_NEAR(p.SklonPohledu(), c.NovySklon, 1e-9) << k.toStdString();
+    EXPECT_NEAR(p.Horizont(), c.NovyHorizont, 1e-9) << k.toStdString();
+  }
+}
+
+// A notch with Ctrl narrows the view by 3°; without, the wheel walks: under 40 nothing,
+// −240 six steps forward.
+TEST(OknoPerspektivy, KoleckoZuziPohledNeboKraci) {
+  tOkno3DTestu<TZobrazeniPerspForm> t;
+  auto otoc = [&](int aDelta, Qt::KeyboardModifiers aModifikatory) {
+    QWheelEvent e(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, aDelta), Qt::NoButton, aModifikatory,
+                  Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(t.Okno->PaintBox, &e);
+    return e.isAccepted();
+  };
+  EXPECT_TRUE(otoc(120, Qt::ControlModifier));
+  EXPECT_DOUBLE_EQ(t.Okno->Persp().ZornyUhel(), 57);
+  const int pred = t.Okno->VertScroll->value();
+  EXPECT_TRUE(otoc(30, Qt::NoModifier));
+  EXPECT_EQ(t.Okno->VertScroll->value(), pred);
+  otoc(-240, Qt::NoModifier);
+  EXPECT_GT(t.Okno->VertScroll->value(), pred);
+}
+
+// Dragging with the right button raises the observer; with Ctrl and the left button
+// the view tilts.
+TEST(OknoPerspektivy, MysZvedaPozorovateleANaklapi) {
+  tOkno3DTestu<TZobrazeniPerspForm> t;
+  QWidget* box = t.Okno->PaintBox;
+  const int h2 = box->height() / 2;
+  QTest::mousePress(box, Qt::RightButton, Qt::NoModifier, QPoint(50, h2));
+  QTest::mouseMove(box, QPoint(50, 0));
+  QTest::mouseRelease(box, Qt::RightButton, Qt::NoModifier, QPoint(50, 0));
+  EXPECT_NEAR(t.Okno->Persp().StredZ, 1.8 + 5, 1e-9);
+  QTest::mousePress(box, Qt::LeftButton, Qt::ControlModifier, QPoint(50, h2));
+  QTest::mouseRelease(box, Qt::LeftButton, Qt::ControlModifier, QPoint(50, h2 + h2 / 2));
+  EXPECT_NEAR(t.Okno->Persp().SklonPohledu(), 22.5, 0.5);
+  EXPECT_FALSE(t.Okno->ObsluhaAktivni());
+}
+
+// A level view: sky above the horizon in the middle, the summer ground below it.
+TEST(OknoPerspektivy, SnimekMaOblohuAZemi) {
+  tOkno3DTestu<TZobrazeniPerspForm> t;
+  ASSERT_TRUE(t.Okno->Vykresli());
+  const QImage& o = t.Okno->Obraz();
+  ASSERT_EQ(o.size(), t.Okno->PaintBox->size());
+  EXPECT_EQ(QColor(o.pixel(o.width() / 2, 5)), QColor(0x30, 0x70, 0xE0));
+  EXPECT_EQ(QColor(o.pixel(o.width() / 2, o.height() - 5)), QColor(0x40, 0xA0, 0x40));
+  EXPECT_TRUE(t.Okno->Statistika.contains(QStringLiteral(" s (hotovo), tex: ")));
+}
+
+TEST(OknoAxonometrie, KlavesyOtaciANaklapi) {
+  tOkno3DTestu<TZobrazeniAxonForm> t;
+  tParAxonometrieObj& a = t.Okno->Axon();
+  a.Otoceni = 355;
+  a.RezZapnout = true;
+  t.Klavesa(Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_NEAR(a.Otoceni, 5, 1e-9);
+  EXPECT_FALSE(a.RezZapnout);
+  t.Klavesa(Qt::Key_Left, Qt::ControlModifier);
+  t.Klavesa(Qt::Key_Left, Qt::ControlModifier);
+  EXPECT_NEAR(a.Otoceni, 345, 1e-9);
+  a.SetNadhled(85);
+  t.Klavesa(Qt::Key_PageUp);
+  EXPECT_EQ(a.Nadhled(), 90);
+  t.Klavesa(Qt::Key_PageDown, Qt::ShiftModifier);
+  EXPECT_EQ(a.Nadhled(), 89);
+}
+
+// Turned, the picture keeps the plan point at its centre; from the side (elevation 0)
+// only the centre's x turns.
+TEST(OknoAxonometrie, OtoceniDrziStred) {
+  tOkno3DTestu<TZobrazeniAxonForm> t;
+  tParAxonometrieObj& a = t.Okno->Axon();
+  a.SetNadhled(90);
+  a.Otoceni = 0;
+  a.StredX = 10;
+  a.StredY = 0;
+  t.Okno->OtocAxonometrii(90, true);
+  EXPECT_NEAR(a.StredX, 0, 1e-9);
+  EXPECT_NEAR(a.StredY, -10, 1e-9);
+  a.SetNadhled(0);
+  a.Otoceni = 0;
+  a.StredX = 10;
+  a.StredY = 3;
+  t.Okno->OtocAxonometrii(180, false);
+  EXPECT_NEAR(a.StredX, -10, 1e-9);
+  EXPECT_EQ(a.StredY, 3);
+  EXPECT_EQ(a.Otoceni, 180);
+}
+
+// The scale of the window is the view's, and the picture shows the ground of the season.
+TEST(OknoAxonometrie, MeritkoOknaJeMeritkemPohledu) {
+  tOkno3DTestu<TZobrazeniAxonForm> t;
+  t.Okno->NastavMeritko(250);
+  EXPECT_EQ(t.Okno->Axon().Meritko(), 250);
+  ASSERT_TRUE(t.Okno->Vykresli());
+  EXPECT_EQ(QColor(t.Okno->Obraz().pixel(10, 10)), QColor(0x40, 0xA0, 0x40));
+  EXPECT_EQ(t.Okno->Platno()->Par3D, &t.Okno->Axon());
+}
