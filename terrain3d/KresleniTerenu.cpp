@@ -98,13 +98,8 @@ void SpoctiVrstevniceTrojuhelniku(const tTeren& aTeren, const tTriBodyTrojuhelni
   });
 }
 
-void KresliMrizkuTrojuhelniku(tPlatno& Kde, const tTriBodyTrojuhelnikaD& Body) {
-  const tTeren* t = AktTeren(Kde);
-  if (!t || t->KrokMrizky < 0.01 || !Kde.UniCanvas) return;
-  tUniCanvas& c = *Kde.UniCanvas;
-  c.XXPen.SetColor(PrevedBgraNaBarvu(t->BarvaMrizkaBgra));
-  c.XXPen.SetStyle(psSolid);
-  const Boolean vyhlazovani = c.VyhlazovaniNastavit(Konfigurace().Vyhlazovani2D);
+void MrizkaTrojuhelniku(const tTriBodyTrojuhelnikaD& Body, Double aKrok, const tUsekMrizky& Usek) {
+  if (aKrok < 0.01) return;
   // Lines across the triangle at multiples of the step along one axis (osa 0 x, 1 y).
   const auto cary = [&](Integer osa, Double aMezHrany) {
     tTriBodyTrojuhelnikaD b = Body;
@@ -116,19 +111,30 @@ void KresliMrizkuTrojuhelniku(tPlatno& Kde, const tTriBodyTrojuhelnikaD& Body) {
       if (s(Q) - s(P) <= aMezHrany) return k(P);
       return k(P) + (g - s(P)) / (s(Q) - s(P)) * (k(Q) - k(P));
     };
-    Double g = ZaokrouhliNahoruNaNasobek(s(A), t->KrokMrizky);
-    while (g < s(A)) g += t->KrokMrizky;
-    for (; g <= s(C); g += t->KrokMrizky) {
+    Double g = ZaokrouhliNahoruNaNasobek(s(A), aKrok);
+    while (g < s(A)) g += aKrok;
+    for (; g <= s(C); g += aKrok) {
       const Double k1 = naHrane(A, C, g);
       const Double k2 = g < s(B) ? naHrane(A, B, g) : g == s(B) ? k(B) : naHrane(B, C, g);
       if (osa == 0)
-        c.LineBuffered(g, k1, g, k2);
+        Usek(g, k1, g, k2);
       else
-        c.LineBuffered(k1, g, k2, g);
+        Usek(k1, g, k2, g);
     }
   };
   cary(0, 0.01);
   cary(1, 0.001);
+}
+
+void KresliMrizkuTrojuhelniku(tPlatno& Kde, const tTriBodyTrojuhelnikaD& Body) {
+  const tTeren* t = AktTeren(Kde);
+  if (!t || t->KrokMrizky < 0.01 || !Kde.UniCanvas) return;
+  tUniCanvas& c = *Kde.UniCanvas;
+  c.XXPen.SetColor(PrevedBgraNaBarvu(t->BarvaMrizkaBgra));
+  c.XXPen.SetStyle(psSolid);
+  const Boolean vyhlazovani = c.VyhlazovaniNastavit(Konfigurace().Vyhlazovani2D);
+  MrizkaTrojuhelniku(Body, t->KrokMrizky,
+                     [&](Double x1, Double y1, Double x2, Double y2) { c.LineBuffered(x1, y1, x2, y2); });
   c.VyhlazovaniNastavit(vyhlazovani);
 }
 

@@ -101,8 +101,14 @@ public:
   std::unique_ptr<tObjektTV> Klonuj() const override;
   void Put(TStream& s) const override;
   void Get(TStream& s) override;
-  // Terrain windows and the 3D views draw the elements; the model draws nothing itself.
+  // Terrain windows draw the elements; the model draws nothing itself there.
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override {}
+  // The 3D pass of the model when it is the drawing context's terrain: every element with
+  // the height colours as a 1-D texture; stops with ExKresleniPreruseno on input when
+  // ZnackaPreruseni is set (TerenGl.cpp).
+  void Zobraz_GL(tPlatno& Kde) override;
+  // The input mark of an interruptible redraw; null while the redraw may not be stopped.
+  const uint64_t* ZnackaPreruseni = nullptr;
   Double HowFar(Double ax, Double ay) override { return 1e20; }
   void Move(Double KamX, Double KamY) override {}
   Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;

@@ -54,6 +54,12 @@ public:
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
   // The contours of the triangle in the plan.
   void ZobrazVPudoryse(tPlatno& Kde);
+  // The surface a little below the true heights, with the grid, contours, outline and the
+  // section face as the drawing context's terrain asks (TerenGl.cpp).
+  void Zobraz_GL(tPlatno& Kde) override;
+  // The normal at vertex i averaged, by plan angle, over the triangles reached across
+  // smoothed lines; the triangle's own normal where only sharp lines meet.
+  TVector3f VyhlazenaNormala(Integer i);
   // Never picked by a click.
   Double HowFar(Double ax, Double ay) override { return 1e20; }
   void Move(Double KamX, Double KamY) override {}
@@ -100,6 +106,7 @@ public:
   tTeren* TerenSeznamu = nullptr;
 
 private:
+  void KresliRez(tPlatno& Kde, const tTeren& aTeren);
   tUseckyTrojuhelnika fUseckyTrojuhelnika;
   TVector3f fNormala{0, 1, 0};
   Boolean fNormalaPripravena = false;

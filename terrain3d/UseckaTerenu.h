@@ -31,6 +31,8 @@ public:
   Boolean JeViditelny(iDokumentPrvku* Projekt, const tViditelnostVrstev* aViditelnost) override;
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
   void ZobrazVPudoryse(tPlatno& Kde);
+  // A boundary line's wall down to the terrain's lowest height, in the 3D pass.
+  void Zobraz_GL(tPlatno& Kde) override;
   Double HowFar(Double xx, Double yy) override;
   // A line follows its points.
   void Move(Double KamX, Double KamY) override {}
