@@ -161,12 +161,13 @@ TEST(BezpecneUlozeni, ChybaVKazdemKrokuNechaPredchoziSouborCely) {
   }
 }
 
-// Run by the next test as a child process: saves one generation after another until
-// it is killed.
+// Run by the next test as a child process: saves one generation after another, from the
+// one after the file's, until it is killed.
 TEST(BezpecneUlozeni, DetskyProcesUkladaDokolaDokudNeniZabit) {
   const QByteArray soubor = qgetenv("TVL_TEST_UKLADANI");
   if (soubor.isEmpty()) GTEST_SKIP() << "only as the child of the kill test";
-  for (uint32_t g = 2;; ++g) Uloz(QString::fromLocal8Bit(soubor), g);
+  const QString cesta = QString::fromLocal8Bit(soubor);
+  for (auto g = static_cast<uint32_t>(GeneraceSouboru(cesta) + 1);; ++g) Uloz(cesta, g);
 }
 
 TEST(BezpecneUlozeni, ZabitiProcesuBehemUkladaniNechaCelySoubor) {
