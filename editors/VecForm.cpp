@@ -1,6 +1,7 @@
 #include "editors/VecForm.h"
 
 #include "elements/ObjektTV.h"
+#include "platform/Aplikace.h"
 #include "platform/ModalniBeh.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Prvky.h"
@@ -41,7 +42,9 @@ TVecForm::TVecForm(const QString& aTitulek, QWidget* aParent) : QDialog(aParent)
   hlavni->addWidget(pHlavni, 1);
   hlavni->addWidget(OKPanel);
 
-  connect(OK, &QPushButton::clicked, this, [this] { OKClick(); });
+  // A refused value or a failed write is reported here and the dialog stays open: an
+  // exception must not cross Qt's signal frames.
+  connect(OK, &QPushButton::clicked, this, SHlasenimChyb([this] { OKClick(); }));
   connect(Storno, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
 
