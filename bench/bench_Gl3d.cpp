@@ -62,6 +62,7 @@ BENCHMARK(TelesaPrvnihoSnimku)->Unit(benchmark::kMillisecond);
 
 void TeselaceSDirami(benchmark::State& state) {
   tObjektOpengl gl(256, 256);
+  if (!gl.Pripraveno()) return state.SkipWithError("no OpenGL context");
   tPlatno p;
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
