@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <numbers>
 
 namespace {
 
@@ -320,5 +321,114 @@ TEST(ZaznamyKonstrukci, OlderBuildingsReadTheirColourBytesAndLaterFieldsAsTheyCa
     EXPECT_EQ(j.TloustkaStrechy, 0.02);
     EXPECT_FALSE(j.ZobrazitPresahVPudorysu);
     EXPECT_EQ(j.MaterialPodlahy->TextInt, 4);
+  }
+}
+
+namespace {
+
+// The common head of an element of the old project format: id, layer, two bytes, x and
+// y (y pointing down), followed by what aDalsi writes.
+TMemoryStream StaryZaznam(const std::function<void(TMemoryStream&)>& aDalsi) {
+  TMemoryStream s;
+  s.WriteValue<uint16_t>(7);
+  s.WriteValue<uint8_t>(0);
+  s.WriteValue<uint16_t>(0);
+  s.WriteValue<int16_t>(300);
+  s.WriteValue<int16_t>(200);
+  aDalsi(s);
+  s.SetPosition(0);
+  return s;
+}
+
+TColor BarvaPalety(Byte aBarva) {
+  tMaterial m;
+  m.SetBarva(aBarva, 0, 0);
+  return m.Barva1Bgra;
+}
+
+}  // namespace
+
+// Furniture and play equipment from the old project format: lengths in hundredths, angles
+// in degrees the other way round, the fields that came with later versions of that format.
+TEST(ZaznamyKonstrukci, OldFormatFurnitureAndPlayEquipmentReadTheirFieldsByTheFormatsVersion) {
+  const auto i16 = [](TMemoryStream& s, int16_t v) { s.WriteValue<int16_t>(v); };
+  tImportInfo ii;
+  ii.mul = 0.01;
+  for (const Word verze : {129, 130}) {
+    ii.OpeningVer = verze;
+    tLavicka l(nullptr);
+    TMemoryStream s = StaryZaznam([&](TMemoryStream& s) {
+      i16(s, 90), i16(s, 80), i16(s, 25);
+      s.WriteValue<uint8_t>(0), s.WriteValue<uint8_t>(4);
+      i16(s, 45);
+    });
+    l.ImportZeStareVerze_Get(s, ii);
+    EXPECT_EQ(l.IdPrvku(), 7);
+    EXPECT_NEAR(l.X, 3, 1e-12);
+    EXPECT_NEAR(l.Y, -2, 1e-12);
+    EXPECT_NEAR(l.Uhel, -std::numbers::pi / 2, 1e-12);
+    EXPECT_NEAR(l.Delka, 1.6, 1e-12);
+    EXPECT_NEAR(l.Sirka, 0.5, 1e-12);
+    EXPECT_FALSE(l.Operatko);
+    EXPECT_EQ(l.MaterialSedatko->Barva1Bgra, BarvaPalety(4));
+    EXPECT_EQ(s.Position(), verze >= 130 ? s.Size() : s.Size() - 2) << verze;
+    if (verze >= 130) {
+      EXPECT_NEAR(l.Vyska, 0.45, 1e-12);
+    }
+  }
+  for (const Word verze : {154, 155}) {
+    ii.OpeningVer = verze;
+    tKos k(nullptr);
+    const Double vyskaPredtim = k.Vyska;
+    TMemoryStream s = StaryZaznam([&](TMemoryStream& s) {
+      i16(s, -30), i16(s, 40), i16(s, 50), i16(s, 70);
+      s.WriteValue<uint8_t>(1), s.WriteValue<uint8_t>(9);
+    });
+    k.ImportZeStareVerze_Get(s, ii);
+    if (verze < 155) {
+      EXPECT_EQ(k.Vyska, vyskaPredtim) << "nothing more before 155";
+      continue;
+    }
+    EXPECT_NEAR(k.Uhel, std::numbers::pi / 6, 1e-12);
+    EXPECT_NEAR(k.Sirka, 0.4, 1e-12);
+    EXPECT_NEAR(k.Delka, 0.5, 1e-12);
+    EXPECT_NEAR(k.Vyska, 0.7, 1e-12);
+    EXPECT_TRUE(k.Kulaty);
+    EXPECT_EQ(k.Material->Barva1Bgra, BarvaPalety(9));
+  }
+  for (const auto& [bajt, typ] : {std::pair{0, 0}, {3, 2}}) {
+    tLampa l(nullptr);
+    TMemoryStream s = StaryZaznam([&](TMemoryStream& s) {
+      s.WriteValue<uint8_t>(uint8_t(bajt));
+      i16(s, 350), i16(s, 30);
+      s.WriteValue<uint8_t>(0);
+    });
+    l.ImportZeStareVerze_Get(s, ii);
+    EXPECT_EQ(l.Typ, typ) << bajt;
+    EXPECT_NEAR(l.Vyska, 3.5, 1e-12);
+    EXPECT_NEAR(l.Prumer, 0.3, 1e-12);
+    EXPECT_FALSE(l.Spodek);
+  }
+  {
+    tKolotoc k(nullptr);
+    TMemoryStream s = StaryZaznam([&](TMemoryStream& s) { i16(s, 150); });
+    k.ImportZeStareVerze_Get(s, ii);
+    EXPECT_NEAR(k.Prumer, 3, 1e-12);
+  }
+  {
+    tHoupacka h(nullptr);
+    TMemoryStream s = StaryZaznam([&](TMemoryStream& s) { i16(s, 45), i16(s, 125), i16(s, 999); });
+    h.ImportZeStareVerze_Get(s, ii);
+    EXPECT_NEAR(h.Uhel, -std::numbers::pi / 4, 1e-12);
+    EXPECT_NEAR(h.Delka, 2.5, 1e-12);
+    EXPECT_EQ(s.Position(), s.Size()) << "the last integer is read and dropped";
+  }
+  {
+    tProlezacka p(nullptr);
+    TMemoryStream s = StaryZaznam([&](TMemoryStream& s) { i16(s, 180), i16(s, 100), i16(s, 75); });
+    p.ImportZeStareVerze_Get(s, ii);
+    EXPECT_NEAR(std::abs(p.Uhel), std::numbers::pi, 1e-12);
+    EXPECT_NEAR(p.Sirka, 2, 1e-12);
+    EXPECT_NEAR(p.Delka, 1.5, 1e-12);
   }
 }

@@ -3,6 +3,7 @@
 // to the next one.
 #include "constructions/Hriste.h"
 #include "constructions/Ohrady.h"
+#include "constructions/Mobiliar.h"
 #include "constructions/ZahradniDoplnky.h"
 #include "editors/TovarnaEditoru.h"
 #include "editors/oMobiliar.h"
@@ -14,6 +15,7 @@
 #include "resources/Material.h"
 #include "widgets/frMaterial.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -173,4 +175,39 @@ TEST_F(DialogyKonstrukci, CarouselSidesAreWholeNumbersLimitedToRoundOr3To100) {
             mrOk);
   EXPECT_EQ(k->vyska, 0.25);
   EXPECT_EQ(g.eVyska->text(), QStringLiteral("0,25"));
+}
+
+// Two benches edited at once: what differs shows empty or greyed and stays as it was
+// unless the user fills it in; what both share is shown and kept.
+TEST_F(DialogyKonstrukci, SeveralBenchesKeepWhatDiffersUnlessItIsFilledIn) {
+  tLavicka* a = Pridej<tLavicka>();
+  tLavicka* b = Pridej<tLavicka>();
+  a->Delka = 1.5, b->Delka = 2;
+  a->Sirka = b->Sirka = 0.5;
+  a->Operatko = true, b->Operatko = false;
+  {
+    TLavickaForm f;
+    f.Nastav(&Vyber, &Okno, false);
+    EXPECT_TRUE(Edit(f, "eDelka")->text().isEmpty());
+    EXPECT_EQ(Edit(f, "eSirka")->text(), QStringLiteral("0,5"));
+    EXPECT_EQ(f.eOperatko->checkState(), Qt::PartiallyChecked);
+    EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral("[2]")));
+  }
+  {
+    TLavickaForm f;
+    EXPECT_EQ(Potvrd(f, {}), mrOk);
+    EXPECT_EQ(a->Delka, 1.5);
+    EXPECT_EQ(b->Delka, 2);
+    EXPECT_TRUE(a->Operatko);
+    EXPECT_FALSE(b->Operatko);
+  }
+  {
+    TLavickaForm f;
+    EXPECT_EQ(Potvrd(f, {{"eDelka", QStringLiteral("1,8")}}), mrOk);
+    EXPECT_EQ(a->Delka, 1.8);
+    EXPECT_EQ(b->Delka, 1.8);
+    EXPECT_EQ(a->Sirka, 0.5);
+    EXPECT_TRUE(a->Operatko);
+    EXPECT_FALSE(b->Operatko);
+  }
 }
