@@ -10,6 +10,7 @@
 #include "editors/oLavky.h"
 #include "editors/oMerickaPrimka.h"
 #include "editors/oMeritko.h"
+#include "editors/oObrazekVProjektu.h"
 #include "editors/oPopisovePole.h"
 #include "editors/oSeverka.h"
 #include "editors/oText.h"
@@ -34,6 +35,7 @@ std::unique_ptr<iEditorPrvku> tTovarnaVsechEditoru::VytvorEditor(Word aKod) {
     case kpVolnyText: return std::make_unique<TTextForm>();
     case kpSeverka: return std::make_unique<TSeverkaForm>();
     case kpVlozenyObrazek3D: return std::make_unique<TVlozenyObrazek3DForm>();
+    case kpObrazekVProjektu: return std::make_unique<TObrazekVProjektuForm>();
     case kpMeritko: return std::make_unique<TMeritkoForm>();
     case kpKotaVykresu: return std::make_unique<TKotaVykresuForm>();
     case kpMerickaPrimka: return std::make_unique<TMerickaPrimkaForm>();

@@ -4,6 +4,7 @@
 #include "core/Vyrazy.h"
 #include "core/Zpravy.h"
 #include "editors/SmiseneHodnoty.h"
+#include "editors/frObrazek.h"
 #include "elements/PopisovePole.h"
 #include "widgets/AkceFormulare.h"
 #include "widgets/BarevnyVzorek.h"
@@ -11,7 +12,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QButtonGroup>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -53,14 +53,11 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget* aParent) : TVecForm(QStringLiteral
   ePismo->setObjectName(QStringLiteral("ePismo"));
   ePismo->setEditable(true);
   ePismo->addItems(QFontDatabase::families());
-  eLogo = edit(QStringLiteral("eLogo"));
-  eLogo->setReadOnly(true);
-  auto* bLogo = new QPushButton(QStringLiteral("Vybrat..."), pHlavni);
-  connect(bLogo, &QPushButton::clicked, this, [this] {
-    const QString soubor = QFileDialog::getOpenFileName(this, QStringLiteral("Logo:"), QString(),
-                                                        QStringLiteral("Obrázky (*.png *.jpg *.jpeg *.bmp *.gif)"));
-    if (!soubor.isEmpty()) NastavLogo(soubor);
-  });
+  frLogo = new TfrObrazekFrame(pHlavni);
+  frLogo->setObjectName(QStringLiteral("frLogo"));
+  frLogo->setTitle(QStringLiteral("Logo:"));
+  frLogo->NastavFormaty(false, true);
+  frLogo->PoZmene = [this] { PoZmeneLoga(); };
   ePozadiBarva = new tBarva(pHlavni);
   ePozadiBarva->setObjectName(QStringLiteral("ePozadiBarva"));
   ePozadiBarva->NastavCaption(QStringLiteral("Barva pozadí"));
@@ -92,8 +89,7 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget* aParent) : TVecForm(QStringLiteral
   m->addWidget(VytvorVolby(pHlavni, QStringLiteral("Otočení popisového pole:"), {"0°", "90°", "180°", "270°"}, "eNatoceni",
                            true, eNatoceni),
                r++, 0, 1, 4);
-  radek("Logo:", eLogo, 0);
-  m->addWidget(bLogo, r++, 2);
+  m->addWidget(frLogo, r++, 0, 1, 4);
 
   auto* pSloupce = new QHBoxLayout;
   pSloupce->addWidget(new QLabel(QStringLiteral("Pozice sloupců:"), pHlavni));
@@ -264,10 +260,9 @@ void TPopisovePoleForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
     for (size_t i = 1; i < static_cast<size_t>(DejPocetRadku(a->Typ)); ++i)
       h.Cislo(ePoziceRadku[i], [i, t = a->Typ](auto& p) { return p.PoziceRadku[t][i]; }, QStringLiteral("%.3n"));
   const Boolean jeden = h.Prvky.size() == 1;
-  fLogo = a->Logo.Soubor();
-  fLogoZmeneno = false;
-  eLogo->setText(jeden ? fLogo : QString());
-  eLogo->setEnabled(jeden);
+  frLogo->setVisible(jeden);
+  frLogo->Enable(jeden);
+  if (jeden) frLogo->Nastav(a->Logo);
   pFormatovani->setHidden(!jeden);
   fEditorPole = fEditorPoradi = -1;
   fProgramove = false;
@@ -290,10 +285,7 @@ void TPopisovePoleForm::eTypClick() {
   ObnovPoziceRadku();
 }
 
-void TPopisovePoleForm::NastavLogo(const QString& aSoubor) {
-  fLogo = aSoubor;
-  fLogoZmeneno = true;
-  eLogo->setText(aSoubor);
+void TPopisovePoleForm::PoZmeneLoga() {
   if (eTyp->checkedId() == 1) {
     VyberVolbu(eTyp, 2);
     eTypClick();
@@ -428,7 +420,7 @@ void TPopisovePoleForm::KresliNahled() {
     p.setBrush(vypln);
     p.drawRect(box);
     if (d.Pole == PoleLogo || (d.Pole == BunkaLoga && d.Poradi == 2 && BunkyPracovniObj.Bunka(BunkaLoga, 2).Text.trimmed().isEmpty()))
-      if (!fLogo.isEmpty()) p.drawText(box, Qt::AlignCenter, QStringLiteral("Logo"));
+      frLogo->Obrazek().NakresliNahled(p, box.adjusted(1, 1, -1, -1), 1, 1);
   }
   p.setBrush(Qt::NoBrush);
   p.drawRect(r.adjusted(2, 2, -3, -3));
@@ -519,9 +511,9 @@ void TPopisovePoleForm::OKClick() {
                 T.PoziceRadku[static_cast<size_t>(typ)][static_cast<size_t>(i)];
       p->ZkontrolujPoziceSloupcu();
       p->ZkontrolujPoziceRadku();
-      if (jeden && fLogoZmeneno) {
-        p->Logo.SetSoubor(fLogo);
-        p->Logo.SetUlozitDoProjektu(true);
+      if (jeden) {
+        frLogo->ZiskejNastaveni(p->Logo);
+        if (frLogo->AktualizovatPriZavreni) p->Logo.Aktualizuj();
       }
     }
   } catch (...) {

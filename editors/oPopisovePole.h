@@ -20,6 +20,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTableWidget;
 class tBarva;
+class TfrObrazekFrame;
 class tPopisovePole;
 
 class TPopisovePoleForm : public TVecForm {
@@ -36,7 +37,7 @@ public:
   void VyberBunku(Integer aPole, Integer aPoradi);
   void eTypClick();
   // A logo chosen while the simple type is shown switches to the type with the logo.
-  void NastavLogo(const QString& aSoubor);
+  void PoZmeneLoga();
   void aVychoziFormatPoliExecute();
   void aSloupceStejneSirokeExecute();
   void aRadkyStejneVysokeExecute();
@@ -51,7 +52,7 @@ public:
   QComboBox* ePismo;
   QButtonGroup* eTyp;
   QButtonGroup* eNatoceni;
-  QLineEdit* eLogo;
+  TfrObrazekFrame* frLogo;
   std::array<QLineEdit*, 6> ePoziceSloupcu{};
   std::array<QLineEdit*, 10> ePoziceRadku{};
   QWidget* pPoziceRadku;
@@ -88,6 +89,4 @@ private:
   // The types of the first and every other block agree: the common type, else -1.
   Integer fSpolecnyTyp = -1;
   Boolean fProgramove = false;
-  QString fLogo;
-  Boolean fLogoZmeneno = false;
 };

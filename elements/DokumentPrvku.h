@@ -17,7 +17,9 @@ class tObjektTV;
 class tOznaceniZavlah;
 class tPlatno;
 class tPrvky;
+class tViditelnostVrstev;
 class tVrstvySeznam;
+class iSeznamPrvku;
 class tVykres;
 
 class iDokumentPrvku : public iDokumentPlatna {
@@ -52,6 +54,10 @@ public:
   // The plan point in S-JTSK (the grid's Y in x, its X in y); false without the drawing's
   // GPS position or when the conversion fails.
   virtual Boolean PrevedNaJtsk(Double ax, Double ay, tBod& aJtsk) const { return false; }
+  // The plan's elements, as the plant legend counts them; nullptr for none.
+  virtual const iSeznamPrvku* DejPrvkyPudorysu() const { return nullptr; }
+  // Counts every operation run on the document, so that caches can tell it changed.
+  virtual Integer DejCisloPosledniOperace() const { return 0; }
   // Every view redraws from that part of its picture upwards.
   virtual void VyvolejPrekresleniVsech(tCastiObrazu aOdCasti) {}
   // Which labels irrigation elements show and the colours of their sections.
@@ -71,6 +77,8 @@ public:
   virtual Double DejMeritkoNejvetsiOblasti() const = 0;
   // The turn of that area in radians, 0 without one.
   virtual Double DejUhelOtoceniProSeverkuRad() const = 0;
+  // Its own set of visible layers when it uses a non-empty one, else nullptr.
+  virtual const tViditelnostVrstev* DejViditelneVrstvy() const { return nullptr; }
 };
 
 // The list that holds an element.

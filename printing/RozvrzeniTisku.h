@@ -86,7 +86,7 @@ public:
 
   // The layout's own set when it uses one that lists any layer; else nullptr, and the
   // project's visibility decides.
-  const tViditelnostVrstev* DejViditelneVrstvy() const;
+  const tViditelnostVrstev* DejViditelneVrstvy() const override;
   // The print area of the largest size in the layout; the first wins a tie; none of
   // zero size.
   tOblastTiskuVTisku* DejNejvetsiOblastTisku() const;

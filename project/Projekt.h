@@ -177,6 +177,8 @@ public:
   const tCislovaniRostlin* DejCislovani() const override { return Cislovani.get(); }
   const tCislaRostlin& DejCislaRostlin() const override { return *Cisla; }
   const tDrevinyMale* DejDrevinyMale() const override { return DrevinyMale.get(); }
+  const iSeznamPrvku* DejPrvkyPudorysu() const override;
+  Integer DejCisloPosledniOperace() const override { return CisloPosledniOperace; }
   tObjektTV* DejAktivniBod(SmallInt& aCara, Integer& aBod) const override;
   void NastavAktivniBod(tObjektTV* aPrvek, SmallInt aCara, Integer aBod) override;
   Boolean TahneSeBod() const override;

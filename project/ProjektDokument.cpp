@@ -37,6 +37,8 @@ void tProjekt::NastavAktivniBod(tObjektTV* aPrvek, SmallInt aCara, Integer aBod)
   BodBod = aBod;
 }
 
+const iSeznamPrvku* tProjekt::DejPrvkyPudorysu() const { return VsechnyPrvky.get(); }
+
 Boolean tProjekt::TahneSeBod() const { return Tazeni.Tahne == taTahneBod; }
 
 Boolean tProjekt::PorusujeOchrannaPasma(tPrvky* aPrvky, Double x, Double y) {

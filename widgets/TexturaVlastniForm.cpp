@@ -7,9 +7,9 @@
 #include "platform/ModalniBeh.h"
 #include "resources/Textury.h"
 #include "resources/VlastniTextury.h"
+#include "widgets/FiltrObrazku.h"
 #include "widgets/MrizkaBarev.h"
 
-#include <FreeImage.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -27,22 +27,6 @@
 namespace {
 
 constexpr int NejmensiRozmer = 8, NejvetsiRozmer = 8192;
-
-// "All supported formats" first, then one entry per format the image library reads.
-QString FiltrObrazku() {
-  QStringList vsechny, polozky;
-  for (int i = 0; i < FreeImage_GetFIFCount(); ++i) {
-    const auto fif = static_cast<FREE_IMAGE_FORMAT>(i);
-    if (!FreeImage_FIFSupportsReading(fif)) continue;
-    QStringList masky;
-    for (const QString& p : QString::fromLatin1(FreeImage_GetFIFExtensionList(fif)).split(QLatin1Char(',')))
-      masky << QStringLiteral("*.") + p;
-    vsechny << masky;
-    polozky << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(FreeImage_GetFIFDescription(fif)), masky.join(QLatin1Char(' ')));
-  }
-  polozky.prepend(QStringLiteral("All supported formats (%1)").arg(vsechny.join(QLatin1Char(' '))));
-  return polozky.join(QStringLiteral(";;"));
-}
 
 QLabel* Pomlcka(QWidget* aRodic, const char* aJmeno) {
   auto* l = new QLabel(QStringLiteral("-"), aRodic);

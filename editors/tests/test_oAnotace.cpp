@@ -4,6 +4,7 @@
 #include "editors/oMerickaPrimka.h"
 #include "editors/oPopisovePole.h"
 #include "editors/oSeverka.h"
+#include "editors/frObrazek.h"
 #include "editors/oText.h"
 #include "editors/tests/RostlinyTestu.h"
 #include "elements/JednoduchePrvky.h"
@@ -176,7 +177,7 @@ TEST_F(Anotace, TitleBlockEditorChecksLineRangesAndReadsPercentSizes) {
   EXPECT_EQ(f.ePoleOznaceni->text(), QStringLiteral("Autoriz. proj. (nadpis pole)"));
 
   f.findChild<QRadioButton*>(QStringLiteral("eTyp1"))->click();
-  f.NastavLogo(QStringLiteral("/tmp/logo.png"));
+  f.frLogo->OtevriSoubor(QStringLiteral("/tmp/logo.png"));
   EXPECT_EQ(f.eTyp->checkedId(), 2);
   EXPECT_TRUE(f.pPoziceRadku->isHidden()) << "another type than the block's";
 }

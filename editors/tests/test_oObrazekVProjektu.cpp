@@ -1,7 +1,21 @@
-// The inserted-picture dialog: sizing a picture by the scanned drawing's scale and by
-// the real distance of two marked points.
+// The inserted-picture dialog and the picture frame, driven as a user would: sizing a
+// picture by the scanned drawing's scale and by the real distance of two marked points.
+#include "editors/TovarnaEditoru.h"
 #include "editors/VelikostObrazku.h"
+#include "editors/frObrazek.h"
+#include "editors/oObrazekVProjektu.h"
+#include "editors/tests/RostlinyTestu.h"
+#include "elements/KodyPrvku.h"
+#include "elements/ObrazekVProjektu.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSlider>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(oObrazekVProjektu, SizeByScaleAndByTheDistanceOfTwoMarkedPoints) {
@@ -44,4 +58,145 @@ TEST(oObrazekVProjektu, SizeByScaleAndByTheDistanceOfTwoMarkedPoints) {
     EXPECT_NEAR(w, p.Sirka, 1e-9);
     EXPECT_NEAR(h, p.Vyska, 1e-9);
   }
+}
+
+namespace {
+
+class ObrazekVProjektuForm : public ::testing::Test, public tRostlinyTestu {
+protected:
+  void SetUp() override { ZaznamDialogu().Vymaz(); }
+
+  tObrazekVProjektu* Pridej() {
+    auto* p = new tObrazekVProjektu(Projekt);
+    Boolean ok = false;
+    Projekt->PridejPrvek(*Projekt->VsechnyPrvky, std::unique_ptr<tObjektTV>(p), true, ok);
+    Vyber.Add(p, false);
+    return p;
+  }
+  // A scan of 1000 × 500 pixels at 40 px/cm.
+  QString Sken() {
+    QImage o(1000, 500, QImage::Format_RGB32);
+    o.fill(Qt::white);
+    o.setDotsPerMeterX(4000);
+    o.setDotsPerMeterY(4000);
+    const QString soubor = Slozka.filePath(QStringLiteral("sken.png"));
+    EXPECT_TRUE(o.save(soubor));
+    return soubor;
+  }
+  QTemporaryDir Slozka;
+};
+
+}  // namespace
+
+TEST_F(ObrazekVProjektuForm, APictureChosenSizedByScaleThenByTwoMarkersIsWrittenOnOk) {
+  tObrazekVProjektu* p = Pridej();
+  const auto editor = TovarnaVsechEditoru().VytvorEditor(kpObrazekVProjektu);
+  auto* f = dynamic_cast<TObrazekVProjektuForm*>(editor.get());
+  ASSERT_TRUE(f) << "the factory gives the picture dialog for code 42";
+  f->Nastav(&Vyber, &Okno, true);
+  EXPECT_EQ(f->lVzdalenostBodu->text(), QStringLiteral("Skutečná vzdálenost označených bodů [m]:"));
+  EXPECT_EQ(f->ePxCmX->text(), QStringLiteral("-"));
+  EXPECT_FALSE(f->aNastavitVelikostPodleMeritka->isEnabled());
+  EXPECT_FALSE(f->aZadaniVzdalenostiPanel->isEnabled()) << "no picture, no pixel size";
+
+  f->frObrazek->OtevriSoubor(Sken());
+  EXPECT_EQ(f->ePxCmX->text(), Cislo("40.00"));
+  EXPECT_EQ(f->eDpiY->text(), Cislo("101.60"));
+  ASSERT_TRUE(f->aNastavitVelikostPodleMeritka->isEnabled());
+  f->NastavMeritkoProVypocet(200);
+  f->eUpravaVelikostiProVypocet->setText(QStringLiteral("50"));
+  f->aNastavitVelikostPodleMeritka->trigger();
+  // 1000 px at 40 px/cm is 25 cm; at 1:200 from a copy halved, 100 m.
+  EXPECT_EQ(f->eSirka->text(), Cislo("100.00000"));
+  EXPECT_EQ(f->eVyska->text(), Cislo("50.00000"));
+
+  ASSERT_TRUE(f->aZadaniVzdalenostiPanel->isEnabled());
+  f->aZadaniVzdalenostiPanel->trigger();
+  f->PoziceBodu[1] = {0.8, 0.2};
+  f->eVzdalenostBodu->setText(QStringLiteral("6"));
+  EXPECT_EQ(f->eSirka->text(), QStringLiteral("10"));
+  EXPECT_EQ(f->eVyska->text(), QStringLiteral("5"));
+  // Dragging the second marker onto the first changes nothing.
+  f->pNahled->resize(1000, 500);
+  f->PresunBod(1, f->PixelBodu(0));
+  EXPECT_EQ(f->eSirka->text(), QStringLiteral("10"));
+  f->PresunBod(1, QPoint(800, 100));
+  EXPECT_EQ(f->eSirka->text(), QStringLiteral("10"));
+  EXPECT_EQ(f->NajdiBod(QPoint(815, 110)), 1);
+  EXPECT_EQ(f->NajdiBod(QPoint(500, 300)), -1);
+
+  f->eJasMin->setValue(80);
+  f->eJasMax->setValue(20);
+  EXPECT_EQ(Spust(*f, KlikniOk), mrOk);
+  EXPECT_DOUBLE_EQ(p->Sirka, 10);
+  EXPECT_DOUBLE_EQ(p->Vyska, 5);
+  EXPECT_EQ(p->ZadaneMeritko, 200);
+  EXPECT_EQ(p->ZadanaUprava, 50);
+  EXPECT_EQ(p->ZadanaDelka, 6);
+  EXPECT_EQ(p->ZadanyBod2.xx, 0.8);
+  EXPECT_EQ(p->ZadanyBod2.yy, 0.2);
+  EXPECT_EQ(p->JasMinimalni, 51);
+  EXPECT_EQ(p->JasMaximalni, 204);
+  EXPECT_EQ(p->VlozenyObrazek.PuvodniSirka(), 1000) << "the chosen picture went to the element";
+}
+
+TEST_F(ObrazekVProjektuForm, SeveralPicturesShowWhatTheyShareAndKeepTheirPictures) {
+  tObrazekVProjektu* a = Pridej();
+  tObrazekVProjektu* b = Pridej();
+  b->Sirka = 9;
+  a->VlozenyObrazek.SetSoubor(Sken());
+  TObrazekVProjektuForm f;
+  f.Nastav(&Vyber, &Okno, false);
+  EXPECT_TRUE(f.eSirka->text().isEmpty());
+  EXPECT_EQ(f.eVyska->text(), Cislo("4.00000"));
+  EXPECT_TRUE(f.gNahled->isHidden());
+  EXPECT_TRUE(f.frObrazek->isHidden());
+  EXPECT_TRUE(f.gZmenaMeritka->isHidden());
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Vložený obrázek [2]"));
+  f.eKreslitRamecek->setCheckState(Qt::Unchecked);
+  f.eVyska->setText(QStringLiteral("3x"));
+  EXPECT_EQ(Spust(f,
+                  [&](QDialog&) {
+                    KlikniOk(f);
+                    EXPECT_EQ(ZaznamDialogu().Texty().value(0), QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+                    EXPECT_TRUE(a->KreslitRamecek) << "a bad entry writes nothing";
+                    f.eVyska->setText(QStringLiteral("3"));
+                    KlikniOk(f);
+                  }),
+            mrOk);
+  EXPECT_EQ(a->Sirka, 6);
+  EXPECT_EQ(b->Sirka, 9);
+  EXPECT_EQ(b->Vyska, 3);
+  EXPECT_FALSE(a->KreslitRamecek);
+  EXPECT_EQ(a->VlozenyObrazek.PuvodniSirka(), 1000);
+  EXPECT_FALSE(b->VlozenyObrazek.MaRawData());
+}
+
+TEST_F(ObrazekVProjektuForm, ThePictureFramePastesOnlyWhatItIsAllowedTo) {
+  TfrObrazekFrame f;
+  Integer zmen = 0;
+  f.PoZmene = [&] { ++zmen; };
+  QImage bity(64, 32, QImage::Format_Mono);
+  bity.fill(1);
+  QApplication::clipboard()->setImage(bity);
+  EXPECT_FALSE(f.LzeVlozit(QApplication::clipboard()->mimeData())) << "neither format allowed";
+  f.NastavFormaty(false, true);
+  ASSERT_TRUE(f.LzeVlozit(QApplication::clipboard()->mimeData()));
+  f.Enable(false);
+  EXPECT_FALSE(f.LzeVlozit(QApplication::clipboard()->mimeData()));
+  f.Enable(true);
+  f.aVlozitExecute();
+  EXPECT_EQ(zmen, 1);
+  EXPECT_TRUE(f.AktualizovatPriZavreni);
+  EXPECT_FALSE(f.aAktualizovat->isEnabled());
+  EXPECT_TRUE(f.eSoubor->isHidden());
+  EXPECT_FALSE(f.eSouborVlozeny->isHidden());
+  tVlozenyObrazek cil;
+  f.ZiskejNastaveni(cil);
+  ASSERT_EQ(cil.TypVlozenehoObrazku(), tvoRastr);
+  const auto& b = cil.RawData();
+  ASSERT_GT(b.size(), 30u);
+  EXPECT_EQ(b[0], 'B');
+  EXPECT_EQ(b[28], 1) << "a 1-bit paste stays 1 bit per pixel";
+  EXPECT_EQ(cil.PuvodniSirka(), 64);
 }

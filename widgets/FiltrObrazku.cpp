@@ -1,0 +1,19 @@
+#include "widgets/FiltrObrazku.h"
+
+#include <FreeImage.h>
+#include <QStringList>
+
+QString FiltrObrazku() {
+  QStringList vsechny, polozky;
+  for (int i = 0; i < FreeImage_GetFIFCount(); ++i) {
+    const auto fif = static_cast<FREE_IMAGE_FORMAT>(i);
+    if (!FreeImage_FIFSupportsReading(fif)) continue;
+    QStringList masky;
+    for (const QString& p : QString::fromLatin1(FreeImage_GetFIFExtensionList(fif)).split(QLatin1Char(',')))
+      masky << QStringLiteral("*.") + p;
+    vsechny << masky;
+    polozky << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(FreeImage_GetFIFDescription(fif)), masky.join(QLatin1Char(' ')));
+  }
+  polozky.prepend(QStringLiteral("All supported formats (%1)").arg(vsechny.join(QLatin1Char(' '))));
+  return polozky.join(QStringLiteral(";;"));
+}

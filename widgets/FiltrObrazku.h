@@ -1,0 +1,7 @@
+// The filter of the dialogs that open a picture file.
+#pragma once
+
+#include <QString>
+
+// "All supported formats" first, then one entry per format the image library reads.
+QString FiltrObrazku();
