@@ -1,6 +1,6 @@
 // Ways in a large garden: path ends following their junctions and paved areas while
 // 500 of 2,000 ends move, and a plan at 1 : 500 of 5,000 paths and paved areas redrawn
-// on a full-HD image.
+// on a full-HD image and whole.
 #include "bench/SpusteniBenchmarku.h"
 #include "canvas/CastiObrazu.h"
 #include "canvas/Platno.h"
@@ -71,8 +71,13 @@ void UdrzbaNapojeni(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 500);
 }
 
+// Second argument 0: a full-HD view on a corner of the garden; 1: a picture that holds
+// all of it, every path and area drawn.
 void PrekresleniCest(benchmark::State& state) {
-  QImage obraz(kSirka, kVyska, QImage::Format_ARGB32_Premultiplied);
+  const Boolean cela = state.range(1) != 0;
+  const int sirka = cela ? static_cast<int>(50 * 12 * kPixeluNaMetr) + 1 : kSirka;
+  const int vyska = cela ? static_cast<int>((state.range(0) / 50 + 1) * 12 * kPixeluNaMetr) + 1 : kVyska;
+  QImage obraz(sirka, vyska, QImage::Format_ARGB32_Premultiplied);
   tPlatno platno;
   tProjekt projekt;
   // 1,666 cells make 5,000 paths and areas besides their junctions.
@@ -82,8 +87,8 @@ void PrekresleniCest(benchmark::State& state) {
   platno.Projekt = &projekt;
   platno.fKX = kPixeluNaMetr;
   platno.fKY = -kPixeluNaMetr;
-  platno.TransPrjXy(0, kVyska, platno.LimX1, platno.LimY1);
-  platno.TransPrjXy(kSirka, 0, platno.LimX2, platno.LimY2);
+  platno.TransPrjXy(0, vyska, platno.LimX1, platno.LimY1);
+  platno.TransPrjXy(sirka, 0, platno.LimX2, platno.LimY2);
   platno.SpocitejTloustkyCar(false, 500);
   for (auto _ : state) {
     tUniCanvas& c = *platno.UniCanvas;
@@ -100,7 +105,7 @@ void PrekresleniCest(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(UdrzbaNapojeni)->Unit(benchmark::kMillisecond);
-BENCHMARK(PrekresleniCest)->Arg(1'666)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrekresleniCest)->Args({1'666, 0})->Args({1'666, 1})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   return SpustBenchmarky(argc, argv, [] {
