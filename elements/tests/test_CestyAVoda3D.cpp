@@ -179,6 +179,7 @@ TEST(CestyAVoda3D, WaysAndAreasLieOnTheTerrainAcrossItsRidge) {
       {"zpevněná plocha", Prvek<tZpevnenaPlocha>(), 1.5},
       {"jezírko", Prvek<tJezirko>(), 1.5},
       {"rovné pískoviště", Prvek<tPiskoviste>([](tPiskoviste& p) { p.Vyska = 0; }), 1.5},
+      {"bazén", Prvek<tBazen>(), 1.5},
       {"šlapáky", Prvek<tCesta>([](tCesta& c) {
          c.DejLomenouCaru(0).Vrcholy = {{-3, 0, 0}, {3, 0, 0}};
          c.Typ = tcSlapakyKulate;

@@ -1,7 +1,11 @@
 #include "gl3d/DrapovaniCar.h"
 
+#include "canvas/BodoveBuffery.h"
 #include "canvas/Platno.h"
+#include "gl3d/VyskaTerenu.h"
+#include "gl3d/tests/GlTestu.h"
 
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,6 +18,15 @@ struct tTerenTestu : TObject, iTerenTrojuhelniky {
   const std::array<tBod, 3>* RohyTrojuhelniku(Integer i) const override {
     return i == 0 ? &Dolni : i == 2 ? &Horni : nullptr;
   }
+};
+
+// The same ground rising a tenth of a metre per metre eastwards.
+struct tSikmyTerenTestu : tTerenTestu, iVyskaTerenu {
+  Double ZjistiVysku(Double x, Double y, Integer&, Boolean& Chyba) const override {
+    Chyba = x < 0 || x > 10 || y < 0 || y > 10;
+    return 0.1 * x;
+  }
+  Double DejMinZ() const override { return 0; }
 };
 
 std::vector<tKusCary> Kusy(const std::function<void(const tUsekCary&)>& aRozdel) {
@@ -81,4 +94,47 @@ TEST(DrapovaniCar, OnTheTerrainEachTriangleGetsItsPartAndWithoutOneEverySegmentG
   EXPECT_NEAR(k[2].x2, 5, 1e-9);
   EXPECT_EQ(k[2].ZacatekJeVrchol, 1);
   EXPECT_EQ(k[2].KonecJeVrchol, 0);
+}
+
+class DrapovaniPloch : public GlSnimek {};
+
+TEST_F(DrapovaniPloch, AnAreaWithAHoleLiesOnTheTrianglesUnderItWhicheverWayTheHoleRuns) {
+  tSikmyTerenTestu teren;
+  tPlatno p;
+  const auto ctverec = [](Double x1, Double y1, Double x2, Double y2, Boolean aPoSmeru) {
+    tmglDynAxyz_D b;
+    const tBod rohy[] = {{x1, y1}, {x1, y2}, {x2, y2}, {x2, y1}};
+    for (int i = 0; i < 4; ++i) {
+      const tBod& r = rohy[aPoSmeru ? i : 3 - i];
+      b.PridejXYZ(r.xx, r.yy, 0);
+    }
+    return b;
+  };
+  // Clockwise, reaching past the terrain's east edge.
+  const tmglDynAxyz_D obrys = ctverec(1, 1, 12, 9, true);
+  EXPECT_FALSE(PolozPlochuNaTeren(p, obrys, 0)) << "no terrain: the caller draws it flat";
+  p.AktTeren = &teren;
+  for (const Boolean poSmeru : {true, false}) {
+    const tmglDynAxyz_D dira = ctverec(4, 4, 6, 6, poSmeru);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 10, 0, 10, -10, 10);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    // Looking down: plan x and y on the frame, the height into it.
+    glRotatef(90, 1, 0, 0);
+    EXPECT_TRUE(PolozPlochuNaTeren(p, obrys, 0.5, {&dira}));
+    const QImage o = Snimek();
+    const auto svitiV = [&](Double x, Double y) {
+      return qGray(o.pixel(static_cast<int>(x / 10 * Velikost), Velikost - 1 - static_cast<int>(y / 10 * Velikost))) > 0;
+    };
+    // Both triangles take their share, across the diagonal; the hole and the plan
+    // outside the outline stay empty.
+    EXPECT_TRUE(svitiV(2, 2)) << poSmeru;
+    EXPECT_TRUE(svitiV(8, 3)) << poSmeru;
+    EXPECT_TRUE(svitiV(3, 8)) << poSmeru;
+    EXPECT_FALSE(svitiV(5, 5)) << poSmeru;
+    EXPECT_FALSE(svitiV(0.5, 5)) << poSmeru;
+  }
 }
