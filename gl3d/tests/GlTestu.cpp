@@ -34,3 +34,13 @@ void GlSnimek::Ctverec() {
   glVertex3f(0, 1, 0);
   glEnd();
 }
+
+void GlSnimek::PohledShora(Double x1, Double y1, Double x2, Double y2) {
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(x1, x2, y1, y2, -10, 10);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glRotatef(90, 1, 0, 0);
+}

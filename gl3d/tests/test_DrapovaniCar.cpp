@@ -5,7 +5,6 @@
 #include "gl3d/VyskaTerenu.h"
 #include "gl3d/tests/GlTestu.h"
 
-#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -116,14 +115,7 @@ TEST_F(DrapovaniPloch, AnAreaWithAHoleLiesOnTheTrianglesUnderItWhicheverWayTheHo
   p.AktTeren = &teren;
   for (const Boolean poSmeru : {true, false}) {
     const tmglDynAxyz_D dira = ctverec(4, 4, 6, 6, poSmeru);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, 10, 0, 10, -10, 10);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    // Looking down: plan x and y on the frame, the height into it.
-    glRotatef(90, 1, 0, 0);
+    PohledShora(0, 0, 10, 10);
     EXPECT_TRUE(PolozPlochuNaTeren(p, obrys, 0.5, {&dira}));
     const QImage o = Snimek();
     const auto svitiV = [&](Double x, Double y) {
