@@ -23,18 +23,16 @@ constexpr Double NadZemi = 0.005;
 // The base height: Base only where a terrain is shown.
 Double Zaklad(const tPlatno& Kde, const tPrvekPudorysu& p) { return VyskaTerenu(Kde) ? p.Base : 0; }
 
-// The floor over the outline, at the height given, or on the terrain under the element.
+// The floor over the outline, at the height given, or draped over the terrain under it.
 void Podlaha(const tPlatno& Kde, const tLomenice& p, const tMaterial& m, Boolean NaTerenu, Double Vyska) {
-  if (NaTerenu) {
-    tTrCache tr;
-    if (!VyskaNaTerenu(Kde, p.X, p.Y, tr, 0)) return;
-    Vyska = tr.Vyska;
-  }
   const std::vector<tBod> obrys = BodyPrvniCary(p, const_cast<tPlatno*>(&Kde), p.X, p.Y, 0);
   glPushAttrib(GL_POLYGON_BIT);
   glDisable(GL_CULL_FACE);
   PripravMaterial3D(Kde, m, 1, 0);
-  KresliPlochu3D(Kde, obrys, Vyska + NadZemi);
+  if (NaTerenu)
+    KresliPlochuNaZemi3D(Kde, obrys, 0);
+  else
+    KresliPlochu3D(Kde, obrys, Vyska + NadZemi);
   PovolTexturovani(false);
   glPopAttrib();
 }

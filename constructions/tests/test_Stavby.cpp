@@ -3,7 +3,14 @@
 #include "constructions/JinaStavba.h"
 #include "constructions/Stavby.h"
 #include "elements/tests/AnotaceTestu.h"
+#include "canvas/Platno.h"
+#include "gl3d/DrapovaniCar.h"
+#include "gl3d/KontextGl.h"
+#include "gl3d/VyskaTerenu.h"
+#include "gl3d/tests/ZpetnaVazbaGl.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -151,4 +158,45 @@ TEST_F(StrechaJineStavby, RoundedGablesRiseToTheRidgeOverTheMiddleOfTheRoof) {
   ASSERT_EQ(stit.size(), 3u);
   EXPECT_NEAR(stit[1].y, 0.65, 1e-12);
   EXPECT_NEAR(stit[0].y, 0.5, 1e-12);
+}
+
+namespace {
+
+// Ground sloping up to the east, a quarter of a metre per metre, over plan −4..4 in two
+// triangles.
+class tSvahTestu : public TObject, public iTerenTrojuhelniky, public iVyskaTerenu {
+public:
+  Integer PocetTrojuhelniku() const override { return 2; }
+  const std::array<tBod, 3>* RohyTrojuhelniku(Integer i) const override { return &fRohy[static_cast<size_t>(i)]; }
+  Double ZjistiVysku(Double x, Double y, Integer&, Boolean& Chyba) const override {
+    Chyba = std::abs(x) > 4 || std::abs(y) > 4;
+    return x / 4;
+  }
+  Double DejMinZ() const override { return -1; }
+
+private:
+  std::array<std::array<tBod, 3>, 2> fRohy{{{{{-4, -4}, {4, -4}, {4, 4}}}, {{{-4, -4}, {4, 4}, {-4, 4}}}}};
+};
+
+}  // namespace
+
+// A building standing on a slope has its floor laid on the ground in the ground pass, not
+// flat at the height under its centre.
+TEST(Stavby, AFloorOnTheTerrainFollowsTheSlope) {
+  tObjektOpengl gl(64, 64);
+  ASSERT_TRUE(gl.Pripraveno());
+  tSvahTestu svah;
+  tPlatno kde;
+  kde.AktTeren = &svah;
+  kde.Co = tZobrazitCasti{zcPovrch};
+  tStavba stavba(nullptr);
+  const auto podlaha = PolygonyZpetneVazby([&] { stavba.Zobraz_GL(kde); });
+  ASSERT_FALSE(podlaha.empty());
+  double nejnizsi = 1e9, nejvyssi = -1e9;
+  for (const tPolygonZpetneVazby& p : podlaha)
+    for (const tVrcholZpetneVazby& v : p) {
+      EXPECT_NEAR(v.vyska, v.x / 4 + 0.005, 1e-3) << v.x << ", " << -v.z;
+      nejnizsi = std::min(nejnizsi, v.vyska), nejvyssi = std::max(nejvyssi, v.vyska);
+    }
+  EXPECT_GT(nejvyssi - nejnizsi, 0.2) << "the floor rises with the ground";
 }
