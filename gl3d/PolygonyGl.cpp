@@ -46,14 +46,17 @@ void KresliPolygonF(const tPlatno& Kde, const std::vector<TVector3f>& Body, Bool
     KresliPolygonTeselaci(Kde, obrys, n, {}, false);
     return;
   }
-  tUlozenePolygony atributy;
-  if (!Jednostranne) glDisable(GL_CULL_FACE);
+  // Only the culling changes, and only for a two-sided polygon: saving the whole polygon
+  // state around each of thousands of small faces costs more than drawing them.
+  const bool vypnoutOrezani = !Jednostranne && glIsEnabled(GL_CULL_FACE);
+  if (vypnoutOrezani) glDisable(GL_CULL_FACE);
   TVector3f n;
   NormalaTrojuhelnikuF(n, Body[2], Body[1], Body[0]);
   glBegin(GL_TRIANGLE_FAN);
   glNormal3f(n.x, n.y, n.z);
   for (auto i = Body.rbegin(); i != Body.rend(); ++i) glVertex3f(i->x, i->y, i->z);
   glEnd();
+  if (vypnoutOrezani) glEnable(GL_CULL_FACE);
 }
 
 namespace {
