@@ -125,16 +125,17 @@ public:
 Boolean LzeVlozitPrikazem(Integer aCislo, tTypOkna aTyp) {
   const tNovyPrvek* n = NajdiNovyPrvek(aCislo, aTyp);
   if (!n) return false;
-  // Asked at every refresh of the actions; the classes do not change during a run.
-  static std::map<Word, Boolean> lzeVytvorit;
-  const auto [it, novy] = lzeVytvorit.try_emplace(n->Kod, false);
+  // Asked at every refresh of the actions; the classes do not change during a run, so
+  // one sample element per code answers for them.
+  static std::map<Word, std::unique_ptr<tObjektTV>> vzory;
+  const auto [it, novy] = vzory.try_emplace(n->Kod);
   if (novy) {
     try {
-      it->second = VytvorPrvekDleKodu(static_cast<SmallInt>(n->Kod), nullptr) != nullptr;
+      it->second = VytvorPrvekDleKodu(static_cast<SmallInt>(n->Kod), nullptr);
     } catch (const Exception&) {
     }
   }
-  return it->second;
+  return it->second && it->second->JeVlozeniPovoleno(aTyp);
 }
 
 void ProvedVlozeniNovehoPrvku(tOkno& okno, Integer aCislo) {
@@ -147,6 +148,7 @@ void ProvedVlozeniNovehoPrvku(tOkno& okno, Integer aCislo) {
   const tNovyPrvek* n = NajdiNovyPrvek(aCislo, okno.TypOkna());
   if (!n) return;
   std::unique_ptr<tObjektTV> prvek = VytvorPrvekDleKodu(static_cast<SmallInt>(n->Kod), &pr);
+  if (prvek && !prvek->JeVlozeniPovoleno(okno.TypOkna())) return;
   if (auto* text = dynamic_cast<tVolnyText*>(prvek.get()); text && n->Parametry == ppProRostliny) {
     // Made from the plants selected now, before the new text takes the selection.
     std::vector<tObjektTV*> vybrane;

@@ -14,6 +14,7 @@
 #include "editors/oPopisovePole.h"
 #include "editors/oSeverka.h"
 #include "editors/oText.h"
+#include "editors/oVlozenaLegenda.h"
 #include "editors/oVlozenyObrazek3D.h"
 #include "editors/oVodaATeren.h"
 #include "editors/oVysadby.h"
@@ -36,6 +37,7 @@ std::unique_ptr<iEditorPrvku> tTovarnaVsechEditoru::VytvorEditor(Word aKod) {
     case kpSeverka: return std::make_unique<TSeverkaForm>();
     case kpVlozenyObrazek3D: return std::make_unique<TVlozenyObrazek3DForm>();
     case kpObrazekVProjektu: return std::make_unique<TObrazekVProjektuForm>();
+    case kpVlozenaLegenda: return std::make_unique<TVlozenaLegendaForm>();
     case kpMeritko: return std::make_unique<TMeritkoForm>();
     case kpKotaVykresu: return std::make_unique<TKotaVykresuForm>();
     case kpMerickaPrimka: return std::make_unique<TMerickaPrimkaForm>();

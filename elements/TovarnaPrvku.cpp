@@ -16,6 +16,7 @@
 #include "elements/Plocha0.h"
 #include "elements/ObjektTV.h"
 #include "elements/ObrazekVProjektu.h"
+#include "elements/VlozenaLegenda.h"
 #include "elements/PopisovePole.h"
 #include "elements/PrvkySOkrajem.h"
 #include "elements/RadovaVysadba.h"
@@ -71,6 +72,7 @@ std::unique_ptr<tObjektTV> tTovarnaZakladnichPrvku::Vytvor(SmallInt aKod, iDokum
     case kpZavlahaPotrubi: return std::make_unique<tZavlahaPotrubi>(pr);
     case kpZavlahaSpojka: return std::make_unique<tZavlahaSpojka>(pr);
     case kpObrazekVProjektu: return std::make_unique<tObrazekVProjektu>(pr);
+    case kpVlozenaLegenda: return std::make_unique<tVlozenaLegenda>(pr);
     case kpVlozenyObrazek3D: return std::make_unique<tVlozenyObrazek3D>(pr);
     default: return nullptr;
   }

@@ -71,6 +71,12 @@ public:
   T* PridejPrvek(T* p, SmallInt aRost) {
     p->r->Rost = aRost;
     p->r->Vek = 10;
+    return PridejDoVyberu(p);
+  }
+
+  // A new element added to the plan and selected for the dialog.
+  template <class T>
+  T* PridejDoVyberu(T* p) {
     Boolean ok = false;
     Projekt->PridejPrvek(*Projekt->VsechnyPrvky, std::unique_ptr<tObjektTV>(p), true, ok);
     Vyber.Add(p, false);

@@ -36,13 +36,7 @@ protected:
 
   // A new element of the class in the plan, selected for the dialog.
   template <class T>
-  T* Pridej() {
-    auto* p = new T(Projekt);
-    Boolean ok = false;
-    Projekt->PridejPrvek(*Projekt->VsechnyPrvky, std::unique_ptr<tObjektTV>(p), true, ok);
-    Vyber.Add(p, false);
-    return p;
-  }
+  T* Pridej() { return PridejDoVyberu(new T(Projekt)); }
 };
 
 }  // namespace

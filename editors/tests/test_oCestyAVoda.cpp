@@ -22,13 +22,7 @@ protected:
   void SetUp() override { ZaznamDialogu().Vymaz(); }
 
   template <class T>
-  T* Pridej() {
-    auto* p = new T(Projekt);
-    Boolean ok = false;
-    Projekt->PridejPrvek(*Projekt->VsechnyPrvky, std::unique_ptr<tObjektTV>(p), true, ok);
-    Vyber.Add(p, false);
-    return p;
-  }
+  T* Pridej() { return PridejDoVyberu(new T(Projekt)); }
 
   // Fills the boxes by name and confirms.
   template <class F>

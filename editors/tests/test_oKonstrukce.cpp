@@ -29,13 +29,7 @@ protected:
   tCeskeCislo Cesky;
 
   template <class T>
-  T* Pridej() {
-    auto* p = new T(Projekt);
-    Boolean ok = false;
-    Projekt->PridejPrvek(*Projekt->VsechnyPrvky, std::unique_ptr<tObjektTV>(p), true, ok);
-    Vyber.Add(p, false);
-    return p;
-  }
+  T* Pridej() { return PridejDoVyberu(new T(Projekt)); }
 
   // Types the texts into the boxes and clicks OK; the result of the dialog.
   template <class F>

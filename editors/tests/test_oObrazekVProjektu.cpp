@@ -66,13 +66,7 @@ class ObrazekVProjektuForm : public ::testing::Test, public tRostlinyTestu {
 protected:
   void SetUp() override { ZaznamDialogu().Vymaz(); }
 
-  tObrazekVProjektu* Pridej() {
-    auto* p = new tObrazekVProjektu(Projekt);
-    Boolean ok = false;
-    Projekt->PridejPrvek(*Projekt->VsechnyPrvky, std::unique_ptr<tObjektTV>(p), true, ok);
-    Vyber.Add(p, false);
-    return p;
-  }
+  tObrazekVProjektu* Pridej() { return PridejDoVyberu(new tObrazekVProjektu(Projekt)); }
   // A scan of 1000 × 500 pixels at 40 px/cm.
   QString Sken() {
     QImage o(1000, 500, QImage::Format_RGB32);

@@ -34,13 +34,7 @@ protected:
   tCeskeCislo Cesky;
 
   template <class T>
-  T* Pridej() {
-    auto* p = new T(Projekt);
-    Boolean ok = false;
-    Projekt->PridejPrvek(*Projekt->VsechnyPrvky, std::unique_ptr<tObjektTV>(p), true, ok);
-    Vyber.Add(p, false);
-    return p;
-  }
+  T* Pridej() { return PridejDoVyberu(new T(Projekt)); }
 };
 
 std::unique_ptr<tObjektNaZdi> NoveOkno(const char* aNazev, Integer aBod = 0, Double x = 1.0) {

@@ -50,13 +50,7 @@ protected:
   void SetUp() override { ZaznamDialogu().Vymaz(); }
 
   template <class T>
-  T* PridejPrvek() {
-    auto* p = new T(Projekt);
-    Boolean ok = false;
-    Projekt->PridejPrvek(*Projekt->VsechnyPrvky, std::unique_ptr<tObjektTV>(p), true, ok);
-    Vyber.Add(p, false);
-    return p;
-  }
+  T* PridejPrvek() { return PridejDoVyberu(new T(Projekt)); }
 };
 
 }  // namespace

@@ -24,13 +24,7 @@ protected:
   }
   void SetUp() override { ZaznamDialogu().Vymaz(); }
 
-  tVlozenyObrazek3D* Pridej() {
-    auto* p = new tVlozenyObrazek3D(Projekt);
-    Boolean ok = false;
-    Projekt->PridejPrvek(*Projekt->VsechnyPrvky, std::unique_ptr<tObjektTV>(p), true, ok);
-    Vyber.Add(p, false);
-    return p;
-  }
+  tVlozenyObrazek3D* Pridej() { return PridejDoVyberu(new tVlozenyObrazek3D(Projekt)); }
 };
 
 }  // namespace
