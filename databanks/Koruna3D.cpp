@@ -59,6 +59,9 @@ Double PodilPlodu(Byte a) {
 }
 
 void NastavTexturuKoruny_GL(Integer n) {
+  // The crowns keep their texture in the default texture object: the one bound now may
+  // be a material's of the texture cache.
+  glBindTexture(GL_TEXTURE_2D, 0);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, n, n, 0, GL_RGBA, GL_UNSIGNED_BYTE, Textura.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -118,6 +121,7 @@ private:
 
 void ZacniPovrch(const tPlatno& Kde, Boolean aTexturovat, TAlphaColor aZakladni) {
   if (aTexturovat) {
+    glBindTexture(GL_TEXTURE_2D, 0);
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GREATER, 0.5F);
     glColor3ub(255, 255, 255);

@@ -19,6 +19,8 @@ public:
   void Get(TStream& s) override;
   std::unique_ptr<tObjektTV> Klonuj() const override;
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
+  // The plant's crown or drawing standing where the plant is.
+  void Zobraz_GL(tPlatno& Kde) override;
   Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
   // Every change but a deletion re-checks the protection zones.
   void Changed(tTypZmeny TypZmeny, Double dx, Double dy) override;

@@ -10,6 +10,9 @@
 #include "elements/SymbolyRostlin.h"
 #include "elements/Vykres.h"
 #include "elements/Kvetina.h"
+#include "elements/Plochy3D.h"
+#include "elements/Rostlina.h"
+#include "gl3d/VyskaTerenu.h"
 
 #include <GL/gl.h>
 
@@ -96,4 +99,25 @@ void KresliRostlinu3D(tPlatno& Kde, const tRostlinaObj& r, Double aPata, const t
   if (zpusob == kr_NoveKresby) zpusob = kr_StareKresby;
   if (zpusob == kr_StareKresby && KresliStarouKresbu(Kde, d, tvar, mesic, W, H)) return;
   KresliKorunu_GL(Kde, tvar, v ? v->AktMesic : mesic, W / 2, H, d, VolbyKorunyProjektu(Kde));
+}
+
+void KresliRostlinuNaMiste3D(tPlatno& Kde, const tRostlinaObj& r, const tDrevina& d, Double x, Double y,
+                             Double aNadTerenem, tKresleniRostlin aKreslit, tKresleniRostlin aProjektu,
+                             Integer aMaxSirkaCm) {
+  Double z = 0;
+  if (const iVyskaTerenu* teren = VyskaTerenu(&Kde); teren && !teren->ZjistiVysku(x, y, z)) return;
+  glPushMatrix();
+  glTranslated(x, z + 0.01 + aNadTerenem, -y);
+  KresliRostlinu3D(Kde, r, 0, d, 0, DejZpusobKresleni3D(Kde, aKreslit, aProjektu),
+                   DejNahradniZpusobKresleni3D(Kde, aProjektu), aMaxSirkaCm);
+  glPopMatrix();
+}
+
+void tRostlina::Zobraz_GL(tPlatno& Kde) {
+  if (!JePruchod(Kde, true) || JeVykacena(DokumentPrvku(Kde), *r)) return;
+  const tDrevina* d = DejDrevinu();
+  if (!d) return;
+  const tKresleni3D kresleni(Kde);
+  const iDokumentPrvku* pr = DokumentPrvku(Kde);
+  KresliRostlinuNaMiste3D(Kde, *r, *d, X, Y, NadTerenem, Kreslit, pr ? pr->DejVykres().KreslitSolitery : kr_Stinovane, 0);
 }

@@ -21,3 +21,9 @@ tVolbyKoruny VolbyKorunyProjektu(const tPlatno& Kde);
 // drawing's month; aMaxSirkaCm above 0 caps the crown's width.
 void KresliRostlinu3D(tPlatno& Kde, const tRostlinaObj& r, Double aPata, const tDrevina& d, Integer aMesic,
                       Integer aZpusob, Integer aNahradni, Integer aMaxSirkaCm);
+// The plant standing on the context's terrain (or the ground) at the plan point,
+// aNadTerenem above it; nothing where the terrain has no height. aKreslit is the
+// element's choice of drawing and aProjektu the project's.
+void KresliRostlinuNaMiste3D(tPlatno& Kde, const tRostlinaObj& r, const tDrevina& d, Double x, Double y,
+                             Double aNadTerenem, tKresleniRostlin aKreslit, tKresleniRostlin aProjektu,
+                             Integer aMaxSirkaCm);

@@ -63,15 +63,9 @@ tArrayOfBod tVysadba::DejObrys() const {
 
 void tVysadba::KresliRostlinuNaPozici(tPlatno& Kde, const tDrevina& d, Double x, Double y, tKresleniRostlin aKreslit,
                                       Integer aMaxSirkaCm) {
-  Double z = 0;
-  if (const iVyskaTerenu* teren = VyskaTerenu(&Kde); teren && !teren->ZjistiVysku(x, y, z)) return;
   const iDokumentPrvku* pr = DokumentPrvku(Kde);
-  const tKresleniRostlin projekt = pr ? pr->DejVykres().KreslitSkupiny : kr_Stinovane;
-  glPushMatrix();
-  glTranslated(x, z + 0.01 + NadTerenem, -y);
-  KresliRostlinu3D(Kde, *r, 0, d, 0, DejZpusobKresleni3D(Kde, aKreslit, projekt), DejNahradniZpusobKresleni3D(Kde, projekt),
-                   aMaxSirkaCm);
-  glPopMatrix();
+  KresliRostlinuNaMiste3D(Kde, *r, d, x, y, NadTerenem, aKreslit, pr ? pr->DejVykres().KreslitSkupiny : kr_Stinovane,
+                          aMaxSirkaCm);
 }
 
 void tRadovaVysadba::Zobraz_GL(tPlatno& Kde) {

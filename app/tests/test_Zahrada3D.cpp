@@ -1,0 +1,166 @@
+// A garden seen in 3D as a user sees it: a project with trees, a path and a house is
+// saved, opened in the main window, and its axonometric and perspective windows are
+// opened with the main window's commands, walked through with keys and drawn.
+#include "app/MainForm.h"
+#include "app/PosilaniPrikazu.h"
+#include "app/ZobrazeniForm3D.h"
+#include "canvas/ParAxonometrie.h"
+#include "canvas/ParPerspektiva.h"
+#include "constructions/Stavby.h"
+#include "core/Slozky.h"
+#include "elements/Cesta.h"
+#include "elements/Lomenice.h"
+#include "elements/Rostlina.h"
+#include "elements/RostlinaObj.h"
+#include "elements/Vykres.h"
+#include "elements/tests/RostlinaTestovaciData.h"
+#include "platform/ModalniBeh.h"
+#include "platform/Proud.h"
+#include "project/Projekt.h"
+#include "project/ProjektSoubor.h"
+#include "project/VlastnenePrvky.h"
+#include "testing/TestSupport.h"
+
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Zahrada3D : public ::testing::Test {
+protected:
+  void SetUp() override {
+    NastavVychoziModalniKrok([](QDialog& d) { StiskniEsc(d); });
+    Slozka = DocasnaSlozkaTestu();
+    SlozkaAutomatickehoUkladani = Slozka + QStringLiteral("auto/");
+    SlozkaProjektu = Slozka;
+    QDir().mkpath(SlozkaAutomatickehoUkladani);
+    Hlavni = std::make_unique<TMainForm>();
+    Hlavni->resize(1000, 700);
+    Hlavni->show();
+  }
+  void TearDown() override {
+    Hlavni.reset();
+    NastavVychoziModalniKrok(nullptr);
+  }
+
+  // Three limes in a row, a path past them and a house behind, in June at ten.
+  QString UlozZahradu() {
+    tProjekt p;
+    p.Vykres->AktMesic = 6;
+    p.Vykres->AktDen = 21;
+    p.Vykres->OblohaTyp = 0;
+    p.Stiny.Akt = true;
+    p.Stiny.Cas = {10, 0};
+    Boolean ok = false;
+    for (int i = 0; i < 3; ++i) {
+      auto* r = new tRostlina(&p);
+      r->r->Rost = 0;
+      r->r->Vek = 20;
+      r->SetX(-4 + 4 * i);
+      r->SetY(2);
+      p.PridejPrvek(*p.VsechnyPrvky, std::unique_ptr<tObjektTV>(r), true, ok);
+    }
+    auto* c = new tCesta(&p);
+    c->DejLomenouCaru(0).Vrcholy = {{-8, -1, 0}, {8, -1, 0}};
+    p.PridejPrvek(*p.VsechnyPrvky, std::unique_ptr<tObjektTV>(c), true, ok);
+    auto* s = new tStavba(&p);
+    s->SetX(0);
+    s->SetY(9);
+    p.PridejPrvek(*p.VsechnyPrvky, std::unique_ptr<tObjektTV>(s), true, ok);
+    const QString soubor = Slozka + QStringLiteral("zahrada.prj");
+    TFileStream f(soubor, TFileStream::fmCreate);
+    ZapisProjekt(p, f);
+    return soubor;
+  }
+
+  TZobrazeniForm* Aktivni() const { return dynamic_cast<TZobrazeniForm*>(Hlavni->AktivniOkno()); }
+
+  static void UlozSnimek(const QImage& aObraz, const char* aJmeno) {
+    if (const QByteArray slozka = qgetenv("TVL_GL_SNIMKY"); !slozka.isEmpty())
+      aObraz.save(QString::fromLocal8Bit(slozka) + u'/' + QLatin1String(aJmeno) + QStringLiteral(".png"));
+  }
+
+  // Pixels of the roof's red, the path's yellow and the crowns' greens other than the ground's.
+  struct tVeci {
+    int Strecha = 0, Cesta = 0, Koruny = 0;
+  };
+  static tVeci Veci(const QImage& aObraz) {
+    tVeci v;
+    for (int y = 0; y < aObraz.height(); ++y)
+      for (int x = 0; x < aObraz.width(); ++x) {
+        const QColor c = aObraz.pixelColor(x, y);
+        const int r = c.red(), g = c.green(), b = c.blue();
+        v.Strecha += r > 120 && g < 80 && b < 80;
+        v.Cesta += r > 120 && g > 120 && b < 90;
+        v.Koruny += g > r + 40 && g > b + 40 &&
+                    std::abs(r - Zeme.red()) + std::abs(g - Zeme.green()) + std::abs(b - Zeme.blue()) > 30;
+      }
+    return v;
+  }
+
+  inline static const QColor Zeme = QColor(0x40, 0xA0, 0x40), Nebe = QColor(0x30, 0x70, 0xE0);
+  static tDrevina Lipa() {
+    tDrevina d = RostlinaZeVzoru({"Tilia cordata", 0, 1, 0, 600, 400, 60}, 1);
+    for (Byte& b : d.Cha.kListy) b = 10;
+    d.Cha.Plnost = 90;
+    return d;
+  }
+  tTestovaciDatabanka fDatabanka{{Lipa()}};
+  QString Slozka;
+  std::unique_ptr<TMainForm> Hlavni;
+};
+
+}  // namespace
+
+TEST_F(Zahrada3D, AxonometrieAPerspektivaZahrady) {
+  Hlavni->FileOpen0(UlozZahradu(), false);
+  ASSERT_NE(Aktivni(), nullptr);
+  tProjekt& p = *Aktivni()->Projekt();
+  p.Vykres->PodkladLetoBarvaBgra = 0xFF40A040;
+  p.Vykres->OblohaBarvaBgra = 0xFF3070E0;
+
+  PosliPrikazOknu(Aktivni(), 1043);
+  auto* axon = dynamic_cast<TZobrazeniAxonForm*>(Aktivni());
+  ASSERT_NE(axon, nullptr);
+  axon->resize(480, 360);
+  axon->NastavMeritko(200);
+  ASSERT_TRUE(axon->Vykresli());
+  UlozSnimek(axon->Obraz(), "axonometrie");
+  tVeci v = Veci(axon->Obraz());
+  EXPECT_GT(v.Strecha, 300);
+  EXPECT_GT(v.Cesta, 300);
+  EXPECT_GT(v.Koruny, 3000);
+  // Turned round by half, the garden is still all in the picture.
+  for (int i = 0; i < 18; ++i) QTest::keyClick(axon, Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_NEAR(axon->Axon().Otoceni, 210, 1e-9);
+  ASSERT_TRUE(axon->Vykresli());
+  UlozSnimek(axon->Obraz(), "axonometrie-otocena");
+  const tVeci otocene = Veci(axon->Obraz());
+  EXPECT_GT(otocene.Strecha, 300);
+  EXPECT_GT(otocene.Cesta, 1000) << "the trees hide a part of the path";
+  EXPECT_NEAR(otocene.Koruny, v.Koruny, v.Koruny / 3);
+
+  PosliPrikazOknu(Aktivni(), 1092);
+  auto* persp = dynamic_cast<TZobrazeniPerspForm*>(Aktivni());
+  ASSERT_NE(persp, nullptr);
+  persp->resize(480, 360);
+  // Standing on the path's south side, looking north at the trees and the house behind them.
+  persp->Persp().StredY = -12;
+  ASSERT_TRUE(persp->Vykresli());
+  UlozSnimek(persp->Obraz(), "perspektiva");
+  const QImage& o = persp->Obraz();
+  EXPECT_EQ(o.pixelColor(5, 5), Nebe);
+  v = Veci(o);
+  EXPECT_GT(v.Cesta, 1000);
+  EXPECT_GT(v.Koruny, 3000);
+  // A step up and a look down: the house and trees from above, no sky at the bottom.
+  for (int i = 0; i < 5; ++i) QTest::keyClick(persp, Qt::Key_PageUp);
+  QTest::keyClick(persp, Qt::Key_PageDown, Qt::AltModifier);
+  QTest::keyClick(persp, Qt::Key_PageDown, Qt::AltModifier);
+  EXPECT_NEAR(persp->Persp().StredZ, 6.8, 1e-9);
+  EXPECT_EQ(persp->Persp().SklonPohledu(), 20);
+  ASSERT_TRUE(persp->Vykresli());
+  UlozSnimek(persp->Obraz(), "perspektiva-shora");
+  EXPECT_NE(persp->Obraz().pixelColor(240, 355), Nebe);
+}
