@@ -140,9 +140,6 @@ std::vector<tUlohaTextury> UlohySadyTextur(const tNastaveniKodovani& aKodovani) 
     u.push_back({QStringLiteral("Obrazky/") + QString::fromUtf8(o.Soubor),
                  [kategorie, id](const QString& aCesta) { UlozPng(ObrazekPostavy(kategorie, id), aCesta); }});
   }
-  for (int i = 1; i <= 30; ++i)
-    u.push_back({QStringLiteral("Nebe%1.jpg").arg(i, 2, 10, QLatin1Char('0')),
-                 [i](const QString& aCesta) { UlozJpgDoSouboru(ObrazekOblohy(i, 1024, 384), aCesta, KvalitaJpg); }});
   return u;
 }
 

@@ -184,24 +184,3 @@ QImage ObrazekPostavy(const QString& aKategorie, int aCislo) {
   }
   return o;
 }
-
-QImage ObrazekOblohy(int aCislo, int w, int h) {
-  const uint64_t s = 0x5EED0000ull + aCislo;
-  const float oblacnost = (aCislo - 1) / 29.f;  // 1 clear ... 30 overcast
-  const bool soumrak = aCislo % 7 == 0;
-  const tRgb nahore = soumrak ? Rgb(50, 70, 130) : Rgb(40, 95, 185);
-  const tRgb obzor = soumrak ? Rgb(240, 160, 110) : Rgb(175, 205, 235);
-  tObraz o(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const float u = (x + 0.5f) / w, v = (y + 0.5f) / h;
-      tRgb c = Smichej(nahore, obzor, std::pow(v, 1.6f));
-      const float mraky = Fbm(s, u, v * 0.5f, 6, 4, 5);
-      const float prah = 0.7f - 0.35f * oblacnost;
-      const float k = std::clamp((mraky - prah) / 0.12f, 0.f, 1.f);
-      const tRgb mrak = Nasob(soumrak ? Rgb(235, 190, 170) : Rgb(245, 245, 248), 1.05f - 0.35f * oblacnost - 0.2f * v * k);
-      c = Smichej(c, mrak, k);
-      o(x, y) = c;
-    }
-  return o.NaQImage();
-}

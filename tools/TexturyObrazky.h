@@ -12,5 +12,3 @@ QImage ObrazekKury(const QString& aDrevina, int w, int h);
 // A person or an animal on a transparent ground, standing on the bottom edge.
 // aKategorie: "Lidé - sedící", "Lidé - stojící" or "Zvířata".
 QImage ObrazekPostavy(const QString& aKategorie, int aCislo);
-// Sky number 1 to 30, from clear to overcast, some at dusk.
-QImage ObrazekOblohy(int aCislo, int w, int h);

@@ -23,8 +23,6 @@ TEST(SadaTextur, EveryPictureTheCataloguesNameIsMadeOnce) {
   for (const tKuraTextury& k : KuryTextur()) EXPECT_TRUE(soubory.contains("Kura/" + QString::fromUtf8(k.Soubor)));
   for (const tVestavenyObrazek& o : VestaveneObrazky()) EXPECT_TRUE(soubory.contains("Obrazky/" + QString::fromUtf8(o.Soubor)));
   for (int i = 0; i < TexturyDiton().Count(); ++i) EXPECT_TRUE(soubory.contains(TexturyDiton()[i]->Soubor));
-  EXPECT_TRUE(soubory.contains("Nebe01.jpg"));
-  EXPECT_TRUE(soubory.contains("Nebe30.jpg"));
 }
 
 TEST(SadaTextur, PatternsRepeatSeamlesslyAndTheSameEveryTime) {
