@@ -6,8 +6,10 @@
 #include "app/ZobrazeniForm.h"
 #include "core/Format.h"
 #include "core/Zpravy.h"
+#include "editors/StinyForm.h"
 #include "elements/Vykres.h"
 #include "platform/ModalniBeh.h"
+#include "project/DatumACas.h"
 #include "project/PrekresleniOkno.h"
 #include "project/RozhraniHlavnihoOkna.h"
 #include "project/Projekt.h"
@@ -30,6 +32,16 @@ void InfoOProjektu(tProjekt& aProjekt) {
   TInfoOProjektuForm dialog(TMainForm::Instance());
   dialog.Nastav(aProjekt);
   SpustModalne(dialog);
+}
+
+void NastavStiny(tProjekt& aProjekt) {
+  TStinyForm dialog(TMainForm::Instance());
+  dialog.Nastav(aProjekt);
+  if (SpustModalne(dialog) == mrOk) {
+    PrekresliVsechny3D(aProjekt);
+    HlavniOkno().UkazMesic(aProjekt);
+  }
+  HlavniOkno().UkazCas(aProjekt);
 }
 
 void NajitText(tProjekt& aProjekt, TZobrazeniForm& aOkno) {

@@ -160,6 +160,7 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1049, +[](TZobrazeniForm& o, tProjekt& pr) { SRozvrzenim(o, [&](tRozvrzeniTisku& rt) { Tisk_RT(pr, &o, rt, false); }); }},
       {1051, +[](TZobrazeniForm& o, tProjekt&) { RamecOkna(o).close(); }},
       {1052, +[](TZobrazeniForm&, tProjekt& pr) { InfoOProjektu(pr); }},
+      {1053, +[](TZobrazeniForm&, tProjekt& pr) { NastavStiny(pr); }},
       {1055, +[](TZobrazeniForm& o, tProjekt&) {
          SRozvrzenim(o, [&](tRozvrzeniTisku& rt) {
            rt.ZobrazitPrvkyVykresu = !rt.ZobrazitPrvkyVykresu;
