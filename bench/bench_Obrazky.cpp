@@ -39,28 +39,53 @@ std::vector<uint8_t> Fotografie() {
   return {b.begin(), b.end()};
 }
 
-void VlozeniFotografie(benchmark::State& state) {
-  const std::vector<uint8_t> jpeg = Fotografie();
-  QImage obraz(kSirka, kVyska, QImage::Format_ARGB32_Premultiplied);
-  tPlatno platno;
-  obraz.fill(Qt::white);
-  platno.PripravProPainter(&obraz, obraz.rect(), true, false);
-  platno.fKX = kPixeluNaMetr;
-  platno.fKY = -kPixeluNaMetr;
-  platno.TransPrjXy(0, kVyska, platno.LimX1, platno.LimY1);
-  platno.TransPrjXy(kSirka, 0, platno.LimX2, platno.LimY2);
-  for (auto _ : state) {
-    tObrazekVProjektu p(nullptr);
-    p.VlozenyObrazek.NastavRawData(tvoRastr, jpeg);
-    p.Sirka = 45;
-    p.Vyska = 30;
-    p.X = 25;
-    p.Y = 15;
-    tUniCanvas& c = *platno.UniCanvas;
+// A full-HD image at 1 : 100 with the photo 45 × 30 m inside it.
+struct tPohledNaFotografii {
+  QImage Obraz{kSirka, kVyska, QImage::Format_ARGB32_Premultiplied};
+  tPlatno Platno;
+  tPohledNaFotografii() {
+    Obraz.fill(Qt::white);
+    Platno.PripravProPainter(&Obraz, Obraz.rect(), true, false);
+    Platno.fKX = kPixeluNaMetr;
+    Platno.fKY = -kPixeluNaMetr;
+    Platno.TransPrjXy(0, kVyska, Platno.LimX1, Platno.LimY1);
+    Platno.TransPrjXy(kSirka, 0, Platno.LimX2, Platno.LimY2);
+  }
+  void Zobraz(tObrazekVProjektu& p) {
+    tUniCanvas& c = *Platno.UniCanvas;
     c.BeginDraw();
-    p.Zobraz(platno, p.X, p.Y, 0);
+    p.Zobraz(Platno, p.X, p.Y, 0);
     c.EndDraw();
   }
+};
+
+void Vloz(tObrazekVProjektu& p, const std::vector<uint8_t>& aJpeg) {
+  p.VlozenyObrazek.NastavRawData(tvoRastr, aJpeg);
+  p.Sirka = 45;
+  p.Vyska = 30;
+  p.X = 25;
+  p.Y = 15;
+}
+
+// Decoding included: the first paint of a newly inserted photo.
+void VlozeniFotografie(benchmark::State& state) {
+  const std::vector<uint8_t> jpeg = Fotografie();
+  tPohledNaFotografii pohled;
+  for (auto _ : state) {
+    tObrazekVProjektu p(nullptr);
+    Vloz(p, jpeg);
+    pohled.Zobraz(p);
+  }
+}
+
+// The same photo painted again, as panning and redrawing the view do.
+void PrekresleniFotografie(benchmark::State& state) {
+  const std::vector<uint8_t> jpeg = Fotografie();
+  tPohledNaFotografii pohled;
+  tObrazekVProjektu p(nullptr);
+  Vloz(p, jpeg);
+  pohled.Zobraz(p);
+  for (auto _ : state) pohled.Zobraz(p);
 }
 
 void PrehraniMetafilu(benchmark::State& state) {
@@ -87,6 +112,7 @@ void PrehraniMetafilu(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(VlozeniFotografie)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrekresleniFotografie)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrehraniMetafilu)->Arg(200)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return SpustBenchmarky(argc, argv); }

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QPainter>
 #include <algorithm>
+#include <thread>
+#include <vector>
 #include <cmath>
 #include <cstring>
 
@@ -93,6 +95,17 @@ tFiBitmapa Prevod24(FIBITMAP* aBitmapa, Boolean aPruhledna) {
   return tFiBitmapa(FreeImage_Composite(b32.get(), FALSE, &bila, nullptr));
 }
 
+// aPrace(od, po) over bands of the h rows, on a few threads for large pictures: a photo
+// of 24 megapixels is 100 MB to go through.
+template <typename F>
+void PoPasechRadku(Integer h, int64_t aPixelu, F aPrace) {
+  const Integer vlaken = static_cast<Integer>(std::clamp<int64_t>(aPixelu / 1000000, 1, 4));
+  std::vector<std::thread> vlakna;
+  for (Integer i = 1; i < vlaken; ++i) vlakna.emplace_back(aPrace, h * i / vlaken, h * (i + 1) / vlaken);
+  aPrace(0, h / vlaken);
+  for (std::thread& t : vlakna) t.join();
+}
+
 template <typename F>
 void ProKazdyPixel(QImage& b, F aPrace) {
   for (Integer y = 0; y < b.height(); ++y) {
@@ -132,11 +145,14 @@ tObrazek::~tObrazek() { tObrazek::Clear(); }
 
 void tObrazek::Clear() {
   fBitmap32.reset();
+  fZmenseny = QImage();
+  fZmensenyFaktor = 1;
   fChyba = false;
 }
 
 void tObrazek::ZaznamenejChybu(const QString& aZprava) {
   fBitmap32.reset();
+  fZmenseny = QImage();
   fChyba = true;
   fChybaText = QStringLiteral("Při otevírání připojeného obrázku (%1) došlo k chybě (%2).").arg(fSoubor, aZprava);
 }
@@ -146,6 +162,8 @@ void tObrazek::NactiZBitmapy(FIBITMAP* aBitmapa, Boolean aPremultiply, Boolean a
   fWidthOriginal = fHeightOriginal = 0;
   fOriginalResolutionPxNaCmX = fOriginalResolutionPxNaCmY = 0;
   fBitmap32.reset();
+  fZmenseny = QImage();
+  fZmensenyFaktor = 1;
   // A file the library could not read leaves no valid bitmap.
   if (!JePlatnaFiBitmapa(aBitmapa)) Abort();
 
@@ -157,33 +175,41 @@ void tObrazek::NactiZBitmapy(FIBITMAP* aBitmapa, Boolean aPremultiply, Boolean a
   fHeightOriginal = h;
   fOriginalResolutionPxNaCmX = RozliseniPxNaCm(FreeImage_GetDotsPerMeterX(aBitmapa));
   fOriginalResolutionPxNaCmY = RozliseniPxNaCm(FreeImage_GetDotsPerMeterY(aBitmapa));
-  obraz->fill(0xFFFFFFFFu);
-
   fPruhlednost = FreeImage_IsTransparent(aBitmapa);
   if (fPruhlednost) {
     RGBQUAD bila{255, 255, 255, 255};
     FreeImage_SetBackgroundColor(aBitmapa, &bila);
   }
 
-  // The library stores rows bottom-up.
+  // The library stores rows bottom-up. Every byte of the picture is written below, so
+  // it is not cleared first: a photo of 24 megapixels is 96 MB.
   if (FreeImage_GetImageType(aBitmapa) == FIT_BITMAP && FreeImage_GetBPP(aBitmapa) == 32) {
     for (Integer i = 0; i < h; ++i)
       std::memcpy(obraz->scanLine(h - 1 - i), FreeImage_GetScanLine(aBitmapa, i), static_cast<size_t>(w) * 4);
+    if (!fPruhlednost) ProKazdyPixel(*obraz, [](Byte* px) { px[3] = 255; });
   } else {
-    tFiBitmapa b24 = Prevod24(aBitmapa, fPruhlednost);
-    if (!b24) Abort();
-    for (Integer i = 0; i < h; ++i) {
-      const Byte* z = FreeImage_GetScanLine(b24.get(), i);
-      Byte* c = obraz->scanLine(h - 1 - i);
-      for (Integer x = 0; x < w; ++x, z += 3, c += 4) {
-        c[0] = z[FI_RGBA_BLUE];
-        c[1] = z[FI_RGBA_GREEN];
-        c[2] = z[FI_RGBA_RED];
-      }
+    // A plain 24-bit picture (any photo) is read as it is, without a converted copy.
+    tFiBitmapa prevedena;
+    FIBITMAP* b24 = aBitmapa;
+    if (FreeImage_GetImageType(aBitmapa) != FIT_BITMAP || FreeImage_GetBPP(aBitmapa) != 24 || fPruhlednost) {
+      prevedena = Prevod24(aBitmapa, fPruhlednost);
+      if (!prevedena) Abort();
+      b24 = prevedena.get();
     }
+    PoPasechRadku(h, int64_t{w} * h, [&](Integer od, Integer po) {
+      for (Integer i = od; i < po; ++i) {
+        const Byte* z = FreeImage_GetScanLine(b24, i);
+        Byte* c = obraz->scanLine(h - 1 - i);
+        for (Integer x = 0; x < w; ++x, z += 3, c += 4) {
+          c[0] = z[FI_RGBA_BLUE];
+          c[1] = z[FI_RGBA_GREEN];
+          c[2] = z[FI_RGBA_RED];
+          c[3] = 255;
+        }
+      }
+    });
   }
 
-  if (!fPruhlednost) ProKazdyPixel(*obraz, [](Byte* px) { px[3] = 255; });
   if (aInvertovat)
     ProKazdyPixel(*obraz, [](Byte* px) {
       px[0] ^= 0xFF;
@@ -211,6 +237,48 @@ void tObrazek::NactiZBitmapy(FIBITMAP* aBitmapa, Boolean aPremultiply, Boolean a
     obraz->reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
   }
   fBitmap32 = std::move(obraz);
+}
+
+namespace {
+
+// Each 2 × 2 block of pixels averaged into one (premultiplied or opaque pixels); an odd
+// last column or row is left out.
+QImage ZmensiNaPolovinu(const QImage& aZdroj) {
+  const Integer w = std::max(aZdroj.width() / 2, 1), h = std::max(aZdroj.height() / 2, 1);
+  const Integer dalsi = aZdroj.width() > 1 ? 4 : 0;
+  QImage cil(w, h, aZdroj.format());
+  const auto pas = [&](Integer od, Integer po) {
+    for (Integer y = od; y < po; ++y) {
+      const Byte* a = aZdroj.constScanLine(std::min(2 * y, aZdroj.height() - 1));
+      const Byte* b = aZdroj.constScanLine(std::min(2 * y + 1, aZdroj.height() - 1));
+      Byte* c = cil.scanLine(y);
+      for (Integer x = 0; x < w; ++x, a += 8, b += 8, c += 4) {
+        c[0] = static_cast<Byte>((a[0] + a[dalsi] + b[0] + b[dalsi] + 2) >> 2);
+        c[1] = static_cast<Byte>((a[1] + a[dalsi + 1] + b[1] + b[dalsi + 1] + 2) >> 2);
+        c[2] = static_cast<Byte>((a[2] + a[dalsi + 2] + b[2] + b[dalsi + 2] + 2) >> 2);
+        c[3] = static_cast<Byte>((a[3] + a[dalsi + 3] + b[3] + b[dalsi + 3] + 2) >> 2);
+      }
+    }
+  };
+  PoPasechRadku(h, int64_t{w} * h, pas);
+  return cil;
+}
+
+}  // namespace
+
+const QImage& tObrazek::ObrazProVelikost(Double aSirkaPx, Double aVyskaPx) const {
+  static const QImage zadny;
+  if (!JePlatny()) return zadny;
+  Integer faktor = 1;
+  const Double w = std::max(std::abs(aSirkaPx), 1.0), h = std::max(std::abs(aVyskaPx), 1.0);
+  while (fBitmap32->width() / (faktor * 2) >= w && fBitmap32->height() / (faktor * 2) >= h) faktor *= 2;
+  if (faktor == 1) return *fBitmap32;
+  if (faktor != fZmensenyFaktor || fZmenseny.isNull()) {
+    fZmenseny = ZmensiNaPolovinu(*fBitmap32);
+    for (Integer f = 4; f <= faktor; f *= 2) fZmenseny = ZmensiNaPolovinu(fZmenseny);
+    fZmensenyFaktor = faktor;
+  }
+  return fZmenseny;
 }
 
 QRect tObrazek::BoundingRect() const {
@@ -272,6 +340,7 @@ void tObrazek::SaveAsBmp(const QString& Soubor) const {
 void tObrazek::PrevedNaBGRA() {
   if (!JePlatny()) return;
   ProKazdyPixel(*fBitmap32, [](Byte* px) { std::swap(px[0], px[2]); });
+  fZmenseny = QImage();
 }
 
 void tObrazek::UpravRozmeryPodleProporci(Double& Sirka, Double& Vyska) const {

@@ -44,6 +44,11 @@ public:
   Double OriginalResolutionPxNaCmX() const { return fOriginalResolutionPxNaCmX; }
   Double OriginalResolutionPxNaCmY() const { return fOriginalResolutionPxNaCmY; }
 
+  // The picture to draw at about aSirkaPx × aVyskaPx device pixels: itself, or when it is
+  // at least twice as large a copy reduced by a power of two that still covers the
+  // target, kept for the next paints at that scale.
+  const QImage& ObrazProVelikost(Double aSirkaPx, Double aVyskaPx) const;
+
   Integer Width() const { return JePlatny() ? fBitmap32->width() : 0; }
   Integer Height() const { return JePlatny() ? fBitmap32->height() : 0; }
   // Left, top, right and bottom are 0, 0, width - 1, height - 1 (never below 0).
@@ -70,6 +75,8 @@ private:
   void ZaznamenejChybu(const QString& aZprava);
 
   std::unique_ptr<QImage> fBitmap32;
+  mutable QImage fZmenseny;
+  mutable Integer fZmensenyFaktor = 1;
   Boolean fPruhlednost = false;
   Boolean fChyba = false;
   QString fChybaText;

@@ -185,6 +185,8 @@ private:
   void KresliPeremAStetcem(F aKresli);
   // Draws a picture into the device rectangle, turned by UhelRad about its top-left.
   void KresliObrazek(const QImage& aObrazek, const QRectF& aCil, Double UhelRad);
+  // The picture anchored at (x1, y1) lies wholly outside the context's limits.
+  bool ObrazekJeMimo(Double x1, Double y1, Double Sirka, Double Vyska, Double UhelRad) const;
   void KresliObrazekSvetove(const QImage& aObrazek, Double x1, Double y1, Double Sirka,
                             Double Vyska, Double UhelRad);
 

@@ -31,8 +31,7 @@ void tTvlPainterCanvas::KresliObrazek(const QImage& aObrazek, const QRectF& aCil
   fRenderTarget->setTransform(ulozena);
 }
 
-void tTvlPainterCanvas::KresliObrazekSvetove(const QImage& aObrazek, Double x1, Double y1,
-                                             Double Sirka, Double Vyska, Double UhelRad) {
+bool tTvlPainterCanvas::ObrazekJeMimo(Double x1, Double y1, Double Sirka, Double Vyska, Double UhelRad) const {
   // The picture hangs down from its top-left anchor; cull by the box of its turned corners.
   const tDoublePoint rohy[4] = {{0, 0}, {Sirka, 0}, {Sirka, -Vyska}, {0, -Vyska}};
   const double c = std::cos(UhelRad), s = std::sin(UhelRad);
@@ -45,8 +44,12 @@ void tTvlPainterCanvas::KresliObrazekSvetove(const QImage& aObrazek, Double x1, 
     minY = std::min(minY, y1 + y);
     maxY = std::max(maxY, y1 + y);
   }
-  if (maxX - minX == 0 || maxY - minY == 0 || fPlatno->ObdelnikMinMaxJeMimoLimity(minX, minY, maxX, maxY))
-    return;
+  return maxX - minX == 0 || maxY - minY == 0 || fPlatno->ObdelnikMinMaxJeMimoLimity(minX, minY, maxX, maxY);
+}
+
+void tTvlPainterCanvas::KresliObrazekSvetove(const QImage& aObrazek, Double x1, Double y1,
+                                             Double Sirka, Double Vyska, Double UhelRad) {
+  if (ObrazekJeMimo(x1, y1, Sirka, Vyska, UhelRad)) return;
   const QRectF cil(Dev(x1, y1), Dev(x1 + Sirka, y1 - Vyska));
   KresliObrazek(CreatePainterBitmapFromBitmap(aObrazek), cil, UhelRad);
 }
@@ -63,8 +66,20 @@ void tTvlPainterCanvas::DrawFreeBitmap(FIBITMAP* Bitmap, Double x1, Double y1, D
 
 void tTvlPainterCanvas::DrawImage2(tObrazek* Obrazek, Double x1, Double y1, Double Sirka,
                                    Double Vyska, Double UhelRad) {
-  if (!Obrazek || Obrazek->Chyba() || !Obrazek->JePlatny()) return;
-  KresliObrazekSvetove(*Obrazek->Bitmap32(), x1, y1, Sirka, Vyska, UhelRad);
+  if (!Obrazek || Obrazek->Chyba() || !Obrazek->JePlatny() || ObrazekJeMimo(x1, y1, Sirka, Vyska, UhelRad)) return;
+  // A photo far larger than its place on the screen is drawn from a reduced copy that
+  // the picture keeps for the next paints at that scale.
+  const QRectF cil(Dev(x1, y1), Dev(x1 + Sirka, y1 - Vyska));
+  const QImage& b = Obrazek->ObrazProVelikost(cil.width(), cil.height());
+  if (Obrazek->Pruhlednost() || b.format() != QImage::Format_ARGB32) {
+    KresliObrazekSvetove(b, x1, y1, Sirka, Vyska, UhelRad);
+    return;
+  }
+  // Every alpha of an opaque picture is 255, so its pixels read as premultiplied as they
+  // stand: drawn from the same memory instead of a converted copy.
+  KresliObrazekSvetove(QImage(b.constBits(), b.width(), b.height(), b.bytesPerLine(),
+                              QImage::Format_ARGB32_Premultiplied),
+                       x1, y1, Sirka, Vyska, UhelRad);
 }
 
 void tTvlPainterCanvas::DrawPng(const QImage* PngObrazek, Double x1, Double y1, Double Sirka,

@@ -231,3 +231,21 @@ TEST(Obrazek, CopiesSavingSwappingAndAspectRatio) {
   EXPECT_DOUBLE_EQ(y2, 3);
   EXPECT_DOUBLE_EQ(x2 - x1, 4);
 }
+
+TEST(Obrazek, APictureFarLargerThanItsPlaceIsDrawnFromAReducedCopyKeptForTheScale) {
+  // 2000 × 6 pixels: left half of each pixel pair black, right half white, rows alike.
+  QImage a(2000, 6, QImage::Format_RGB32);
+  for (int x = 0; x < a.width(); ++x)
+    for (int y = 0; y < a.height(); ++y) a.setPixel(x, y, x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 100));
+  const QString soubor = DocasnaSlozkaTestu() + "siroky.png";
+  ASSERT_TRUE(a.save(soubor, "PNG"));
+  auto o = Nacti(soubor);
+  ASSERT_TRUE(o->JePlatny());
+  EXPECT_EQ(&o->ObrazProVelikost(1500, 6), o->Bitmap32()) << "less than twice as large: itself";
+  const QImage& polovina = o->ObrazProVelikost(900, 2);
+  EXPECT_EQ(polovina.size(), QSize(1000, 3));
+  EXPECT_EQ(polovina.pixel(10, 1), qRgb(128, 128, 178)) << "2 × 2 blocks averaged";
+  EXPECT_EQ(&o->ObrazProVelikost(800, 3), &polovina) << "kept for the same scale";
+  EXPECT_EQ(o->ObrazProVelikost(300, 1).size(), QSize(500, 1));
+  EXPECT_EQ(o->ObrazProVelikost(300, 1).pixel(0, 0), qRgb(128, 128, 178));
+}
