@@ -5,6 +5,7 @@
 #include "core/Slozky.h"
 #include "core/Vyrazy.h"
 #include "core/Zpravy.h"
+#include "editors/OblohaVyberForm.h"
 #include "editors/frKreslitVe3dVyber.h"
 #include "elements/NastaveniRostlinAPasem.h"
 #include "elements/RezimBarev.h"
@@ -156,6 +157,8 @@ TNastaveniForm::TNastaveniForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent)
     f->addRow(g);
   }
 
+  VytvorStrankuOblohy(stranka(pgObloha, "pgObloha", "Obloha a země (3D)"));
+
   f = stranka(pgPocitaniRostlin, "pgPocitaniRostlin", "Počítání rostlin");
   eZaokrouhlovaniZaokrouhlovat =
       Volba(pgPocitaniRostlin, "eZaokrouhlovaniZaokrouhlovat", "Zapnout zaokrouhlování počtu rostlin");
@@ -194,6 +197,8 @@ TNastaveniForm::TNastaveniForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent)
   tlacitko("btnUlozitVychozi", "Uložit jako výchozí", &TNastaveniForm::aUlozitVychoziExecute);
   tlacitko("btnTovarniNastaveni", "Tovární nastavení", &TNastaveniForm::aTovarniNastaveniExecute);
 }
+
+TNastaveniForm::~TNastaveniForm() = default;
 
 void TNastaveniForm::Nastav(tProjekt* aProjekt, Integer aZobrazit, tTypOkna aTypOkna) {
   pr = aProjekt;
@@ -269,6 +274,7 @@ void TNastaveniForm::Napln(const tVykres& v) {
   eVlastniTexturyUlozit->setChecked(v.VlastniTexturyUlozit);
   ePoznamkyZobrazitPoOtevreni->setChecked(v.PoznamkyZobrazitPoOtevreni);
   ePoznamky->setPlainText(v.Poznamky);
+  NaplnOblohu(v);
   Programove = false;
 }
 
@@ -325,6 +331,7 @@ void TNastaveniForm::Zapis(tVykres& v) {
   v.VlastniTexturyUlozit = eVlastniTexturyUlozit->isChecked();
   v.PoznamkyZobrazitPoOtevreni = ePoznamkyZobrazitPoOtevreni->isChecked();
   v.Poznamky = ePoznamky->toPlainText();
+  ZapisOblohu(v);
 }
 
 void TNastaveniForm::aOkExecute() {

@@ -7,14 +7,18 @@
 #include "widgets/VzorBezPaneluOkForm.h"
 
 #include <array>
+#include <memory>
 
 class QCheckBox;
+class QFormLayout;
+class QLabel;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+class TOblohaVyberForm;
 class TfrKreslitVe3dVyberFrame;
 class TfrZaokrouhlovaniFrame;
 class tBarva;
@@ -25,6 +29,7 @@ class TNastaveniForm : public TVzorBezPaneluOkForm {
   Q_OBJECT
 public:
   explicit TNastaveniForm(QWidget* aParent = nullptr);
+  ~TNastaveniForm() override;
   // aZobrazit, the command that opened the dialog, and the window kind choose the page.
   void Nastav(tProjekt* aProjekt, Integer aZobrazit, tTypOkna aTypOkna);
   // Writes the controls into a copy of the drawing parameters; a bad value keeps the
@@ -33,9 +38,11 @@ public:
   void aTovarniNastaveniExecute();
   void aUlozitVychoziExecute();
   void aNacistVychoziExecute();
+  // The sky picker, preset to the picture chosen; OK takes its picture.
+  void aOblohaVyberExecute();
 
   QTabWidget* pg;
-  QWidget *pgObecne, *pgPudorys, *pg3D, *pgPocitaniRostlin, *pgUkladani, *pgPoznamky;
+  QWidget *pgObecne, *pgPudorys, *pg3D, *pgObloha, *pgPocitaniRostlin, *pgUkladani, *pgPoznamky;
   QRadioButton *xRealna1, *xRealna0;
   QLineEdit *xStari, *xPomerna;
   QSpinBox* xAktDen;
@@ -54,6 +61,11 @@ public:
   // Plants, other elements, terrain: mode, darkest and lightest level.
   std::array<QComboBox*, 3> eBarvy{};
   std::array<QSpinBox*, 3> eBarvaMin{}, eBarvaMax{};
+  // Sky: one colour or a picture; ground: one colour or the season's texture.
+  QRadioButton *eOblohaTyp0, *eOblohaTyp1, *eZemeTyp0, *eZemeTyp1;
+  tBarva *xOblohaBarva, *xPodkladLeto, *xPodkladZima;
+  QComboBox* xOblohaNebe;
+  QLabel* eNahledOblohy;
   QCheckBox* eZaokrouhlovaniZaokrouhlovat;
   std::array<QLineEdit*, 3> eZaokrouhlovaniHranice{};
   std::array<TfrZaokrouhlovaniFrame*, 3> frZaokrouhlovaniHranice{};
@@ -70,6 +82,13 @@ protected:
 private:
   void Napln(const tVykres& v);
   void Zapis(tVykres& v);
+  // The page of the sky and the ground (NastaveniFormObloha.cpp).
+  void VytvorStrankuOblohy(QFormLayout* f);
+  void NaplnOblohu(const tVykres& v);
+  void ZapisOblohu(tVykres& v) const;
+  // The chosen sky picture in the preview.
+  void NactiNahledOblohy();
+  std::unique_ptr<TOblohaVyberForm> fOblohaVyber;
   tProjekt* pr = nullptr;
   Integer Zobrazit = 0;
   tTypOkna TypOkna = toPudorys;

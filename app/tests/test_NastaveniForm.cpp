@@ -1,6 +1,7 @@
 // The project's drawing parameters dialog: the page each command opens, what OK writes
 // back and when every element has to be recomputed.
 #include "app/NastaveniForm.h"
+#include "widgets/BarevnyVzorek.h"
 #include "core/Slozky.h"
 #include "elements/NastaveniRostlinAPasem.h"
 #include "elements/Vykres.h"
@@ -10,6 +11,9 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -111,4 +115,32 @@ TEST_F(NastaveniForm, VychoziNastaveniUlozitANacist) {
   });
   EXPECT_EQ(Pr.Vykres->Stari, tVykres().Stari);
   SlozkaDat = puvodni;
+}
+
+// The sky and ground page: a picture chosen in the list shows in the preview and turns
+// the sky to pictures; OK writes both kinds and the colours.
+TEST_F(NastaveniForm, OblohaAZeme) {
+  const QString puvodni = SlozkaTextur;
+  SlozkaTextur = DocasnaSlozkaTestu();
+  QImage nebe(512, 128, QImage::Format_RGB32);
+  nebe.fill(QColor(20, 60, 220));
+  ASSERT_TRUE(nebe.save(SlozkaTextur + QStringLiteral("Nebe04.jpg"), "JPEG"));
+  Pr.Vykres->OblohaTyp = 0;
+  Pr.Vykres->PodkladTyp = 0;
+  Boolean nahled = false;
+  const TModalResult r = Spust(1048, toPudorys, [&](TNastaveniForm& f) {
+    f.pg->setCurrentWidget(f.pgObloha);
+    f.xOblohaNebe->setCurrentIndex(3);
+    nahled = !f.eNahledOblohy->pixmap().isNull();
+    f.eZemeTyp1->setChecked(true);
+    f.xPodkladZima->NastavBarvaBgra(0xFFEEEEFF);
+    f.btnOk->click();
+  });
+  SlozkaTextur = puvodni;
+  ASSERT_EQ(r, mrOk);
+  EXPECT_TRUE(nahled);
+  EXPECT_EQ(Pr.Vykres->OblohaTyp, 1);
+  EXPECT_EQ(Pr.Vykres->OblohaNebe, 3);
+  EXPECT_EQ(Pr.Vykres->PodkladTyp, 1);
+  EXPECT_EQ(Pr.Vykres->PodkladZimaBarvaBgra, 0xFFEEEEFFu);
 }

@@ -1,0 +1,122 @@
+// The page "Obloha a země (3D)" of the project settings: the sky of the perspective
+// view as one colour or one of the sky pictures (chosen in a list or in the picker, with
+// a preview), and the ground as one colour or the season's texture.
+#include "app/NastaveniForm.h"
+
+#include "editors/OblohaVyberForm.h"
+#include "elements/Vykres.h"
+#include "terrain3d/Obloha.h"
+#include "widgets/BarevnyVzorek.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+
+tBarva* Vzorek(QWidget* aRodic, const char* aJmeno, const char* aCaption) {
+  auto* b = new tBarva(aRodic);
+  b->setObjectName(QLatin1String(aJmeno));
+  b->NastavCaption(QString::fromUtf8(aCaption));
+  b->PrepniDoBgra();
+  b->setMinimumSize(200, 22);
+  return b;
+}
+
+}  // namespace
+
+void TNastaveniForm::VytvorStrankuOblohy(QFormLayout* f) {
+  auto* obloha = new QGroupBox(QStringLiteral("Obloha:"), pgObloha);
+  auto* fo = new QFormLayout(obloha);
+  eOblohaTyp0 = new QRadioButton(QStringLiteral("zobrazit jednu barvu:"), obloha);
+  eOblohaTyp0->setObjectName(QStringLiteral("eOblohaTyp0"));
+  xOblohaBarva = Vzorek(obloha, "xOblohaBarva", "Barva oblohy");
+  fo->addRow(eOblohaTyp0, xOblohaBarva);
+  eOblohaTyp1 = new QRadioButton(QStringLiteral("zobrazit snímek oblohy:"), obloha);
+  eOblohaTyp1->setObjectName(QStringLiteral("eOblohaTyp1"));
+  xOblohaNebe = new QComboBox(obloha);
+  xOblohaNebe->setObjectName(QStringLiteral("xOblohaNebe"));
+  for (int i = 0; i < tObloha::PocetSnimkuOblohy; ++i) xOblohaNebe->addItem(QStringLiteral("snímek č. %1").arg(i + 1));
+  auto* vyber = new QPushButton(QStringLiteral("..."), obloha);
+  vyber->setObjectName(QStringLiteral("btnOblohaVyber"));
+  auto* radek = new QHBoxLayout;
+  radek->addWidget(xOblohaNebe, 1);
+  radek->addWidget(vyber);
+  fo->addRow(eOblohaTyp1, radek);
+  eNahledOblohy = new QLabel(obloha);
+  eNahledOblohy->setObjectName(QStringLiteral("eNahledOblohy"));
+  eNahledOblohy->setFixedSize(384, 96);
+  eNahledOblohy->setScaledContents(true);
+  fo->addRow(eNahledOblohy);
+  f->addRow(obloha);
+
+  auto* zeme = new QGroupBox(QStringLiteral("Země:"), pgObloha);
+  auto* fz = new QFormLayout(zeme);
+  eZemeTyp0 = new QRadioButton(QStringLiteral("zobrazit vždy jednu barvu:"), zeme);
+  eZemeTyp0->setObjectName(QStringLiteral("eZemeTyp0"));
+  eZemeTyp1 = new QRadioButton(QStringLiteral("zobrazit texturu (kromě terénu):"), zeme);
+  eZemeTyp1->setObjectName(QStringLiteral("eZemeTyp1"));
+  xPodkladLeto = Vzorek(zeme, "xPodkladLeto", "Barva země v létě");
+  xPodkladZima = Vzorek(zeme, "xPodkladZima", "Barva země v zimě");
+  fz->addRow(eZemeTyp0);
+  fz->addRow(xPodkladLeto);
+  fz->addRow(xPodkladZima);
+  fz->addRow(eZemeTyp1);
+  f->addRow(zeme);
+
+  xOblohaBarva->OnChange = [this] {
+    if (!Programove) eOblohaTyp0->setChecked(true);
+  };
+  connect(xOblohaNebe, &QComboBox::currentIndexChanged, this, [this] {
+    if (Programove) return;
+    eOblohaTyp1->setChecked(true);
+    NactiNahledOblohy();
+  });
+  connect(vyber, &QPushButton::clicked, this, [this] { aOblohaVyberExecute(); });
+  // The preview is loaded when the page is first looked at.
+  connect(pg, &QTabWidget::currentChanged, this, [this] {
+    if (pg->currentWidget() == pgObloha && eNahledOblohy->pixmap().isNull()) NactiNahledOblohy();
+  });
+}
+
+void TNastaveniForm::NaplnOblohu(const tVykres& v) {
+  (v.OblohaTyp == 1 ? eOblohaTyp1 : eOblohaTyp0)->setChecked(true);
+  xOblohaBarva->NastavBarvaBgra(v.OblohaBarvaBgra);
+  xOblohaNebe->setCurrentIndex(std::clamp<int>(v.OblohaNebe, 0, tObloha::PocetSnimkuOblohy - 1));
+  (v.PodkladTyp == 1 ? eZemeTyp1 : eZemeTyp0)->setChecked(true);
+  xPodkladLeto->NastavBarvaBgra(v.PodkladLetoBarvaBgra);
+  xPodkladZima->NastavBarvaBgra(v.PodkladZimaBarvaBgra);
+  eNahledOblohy->clear();
+  if (pg->currentWidget() == pgObloha) NactiNahledOblohy();
+}
+
+void TNastaveniForm::ZapisOblohu(tVykres& v) const {
+  v.OblohaTyp = eOblohaTyp1->isChecked() ? 1 : 0;
+  v.OblohaBarvaBgra = xOblohaBarva->BarvaBgra();
+  v.OblohaNebe = static_cast<Byte>(std::max(0, xOblohaNebe->currentIndex()));
+  v.PodkladTyp = eZemeTyp1->isChecked() ? 1 : 0;
+  v.PodkladLetoBarvaBgra = xPodkladLeto->BarvaBgra();
+  v.PodkladZimaBarvaBgra = xPodkladZima->BarvaBgra();
+}
+
+void TNastaveniForm::NactiNahledOblohy() {
+  tObloha& obloha = Obloha();
+  obloha.Load(tObloha::DejJmenoSouboru(SmallInt(std::max(0, xOblohaNebe->currentIndex()))), eNahledOblohy->width(),
+              eNahledOblohy->height());
+  eNahledOblohy->setPixmap(obloha.IsPrepared() ? QPixmap::fromImage(obloha.Bitmapa()) : QPixmap());
+}
+
+void TNastaveniForm::aOblohaVyberExecute() {
+  if (!fOblohaVyber) fOblohaVyber = std::make_unique<TOblohaVyberForm>(this);
+  fOblohaVyber->Nastav(xOblohaNebe->currentIndex());
+  if (fOblohaVyber->ShowModal() != mrOk) return;
+  xOblohaNebe->setCurrentIndex(fOblohaVyber->vyb_CisloOblohy);
+  eOblohaTyp1->setChecked(true);
+  NactiNahledOblohy();
+}
