@@ -186,10 +186,12 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget* aParent)
   auto* gVlastnosti = new QGroupBox(pHlavni);
   auto* mv = new QGridLayout(gVlastnosti);
   int r = 0;
-  mv->addWidget(new QLabel(QStringLiteral("&Šířka:"), gVlastnosti), r, 0);
-  mv->addWidget(eSirka, r++, 1);
-  mv->addWidget(new QLabel(QStringLiteral("&Výška:"), gVlastnosti), r, 0);
-  mv->addWidget(eVyska, r++, 1);
+  for (const auto& [popisek, e] : {std::pair{"&Šířka:", eSirka}, {"&Výška:", eVyska}}) {
+    auto* l = new QLabel(QString::fromUtf8(popisek), gVlastnosti);
+    l->setBuddy(e);
+    mv->addWidget(l, r, 0);
+    mv->addWidget(e, r++, 1);
+  }
   for (QWidget* w : {static_cast<QWidget*>(eKreslitRamecek), static_cast<QWidget*>(eInverzeObrazovka),
                      static_cast<QWidget*>(eInverzeTiskarna), static_cast<QWidget*>(ePrebarvit)})
     mv->addWidget(w, r++, 0, 1, 2);

@@ -59,7 +59,9 @@ TVlozenaLegendaForm::TVlozenaLegendaForm(QWidget* aParent)
     return std::pair{a, b};
   };
   const auto radek = [](QGridLayout* m, int r, const char* aPopis, QWidget* w) {
-    m->addWidget(new QLabel(QString::fromUtf8(aPopis)), r, 0);
+    auto* l = new QLabel(QString::fromUtf8(aPopis));
+    l->setBuddy(w);
+    m->addWidget(l, r, 0);
     m->addWidget(w, r, 1);
   };
 
