@@ -44,7 +44,8 @@ void tPopisovePole::Pole(P& p) {
     Integer typu = 4, hranic = 10;
     p(typu, hranic);
     if (p.Cte()) p.Proud().OverZbyvajici(static_cast<int64_t>(typu) * hranic, 8);
-    for (Integer t = 0; t < typu; ++t)
+    // A damaged count of types with no borders would walk billions of empty rows.
+    for (Integer t = 0; t < typu && hranic > 0; ++t)
       for (Integer j = 1; j <= hranic; ++j) {
         Double h = t <= 3 && j <= 10 ? PoziceRadku[static_cast<size_t>(t)][static_cast<size_t>(j)] : 0;
         p(h);
