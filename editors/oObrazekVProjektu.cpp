@@ -22,6 +22,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -517,6 +518,8 @@ void TObrazekVProjektuForm::PovolZadaniVzdalenosti() {
 void TObrazekVProjektuForm::aZadaniVzdalenostiPanelExecute() {
   PovolZadaniVzdalenosti();
   PrizpusobNahled();
+  // Again once the panel has taken its room from the preview.
+  QTimer::singleShot(0, this, [this] { PrizpusobNahled(); });
   if (aZadaniVzdalenostiPanel->isChecked()) {
     eVzdalenostBodu->setFocus();
     eVzdalenostBodu->selectAll();

@@ -119,6 +119,12 @@ TEST_F(ObrazekVProjektuForm, APictureChosenSizedByScaleThenByTwoMarkersIsWritten
   EXPECT_EQ(f->NajdiBod(QPoint(815, 110)), 1);
   EXPECT_EQ(f->NajdiBod(QPoint(500, 300)), -1);
 
+  // One notch of the wheel zooms by 19 slider steps and keeps the point under the cursor.
+  const int pred = f->eZvetseni->value();
+  f->Koleckem(QPoint(500, 250), 120);
+  EXPECT_EQ(f->eZvetseni->value(), pred + 19);
+  EXPECT_NEAR(f->pNahled->width(), 1000 * TObrazekVProjektuForm::Zvetseni(pred + 19), 1);
+
   f->eJasMin->setValue(80);
   f->eJasMax->setValue(20);
   EXPECT_EQ(Spust(*f, KlikniOk), mrOk);
@@ -147,6 +153,9 @@ TEST_F(ObrazekVProjektuForm, SeveralPicturesShowWhatTheyShareAndKeepTheirPicture
   EXPECT_TRUE(f.frObrazek->isHidden());
   EXPECT_TRUE(f.gZmenaMeritka->isHidden());
   EXPECT_EQ(f.windowTitle(), QStringLiteral("Vložený obrázek [2]"));
+  tTestOknoProjektu list(*Projekt, Projekt->VsechnyPrvky.get(), toRozvrzeniTisku, Zaznam, QStringLiteral("list"));
+  f.Nastav(&Vyber, &list, false);
+  EXPECT_EQ(f.lVzdalenostBodu->text(), QStringLiteral("Skutečná vzdálenost označených bodů [mm]:"));
   f.eKreslitRamecek->setCheckState(Qt::Unchecked);
   f.eVyska->setText(QStringLiteral("3x"));
   EXPECT_EQ(Spust(f,
