@@ -177,6 +177,9 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1077, +[](TZobrazeniForm&, tProjekt& pr) { ZmenCas(pr, 30); }},
       {1078, +[](TZobrazeniForm&, tProjekt& pr) { ZmenCas(pr, -30); }},
       {1081, +[](TZobrazeniForm& o, tProjekt& pr) { EditPodkladyDxf(pr, &o); }},
+      {1083, +[](TZobrazeniForm& o, tProjekt&) {
+         if (auto* okno = dynamic_cast<TZobrazeniForm3D*>(&o)) okno->ExportujObrazek();
+       }},
       {1089, +[](TZobrazeniForm& o, tProjekt& pr) { EditUhel(pr, &o); }},
       {1091, +[](TZobrazeniForm& o, tProjekt&) {
          if (auto* okno = dynamic_cast<TZobrazeniForm3D*>(&o)) okno->OpenGl_Info();

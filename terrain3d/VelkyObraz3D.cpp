@@ -3,8 +3,12 @@
 #include "canvas/ParAxonometrie.h"
 #include "canvas/ParPerspektiva.h"
 #include "canvas/Platno.h"
+#include "elements/Vykres.h"
 #include "project/Projekt.h"
 #include "terrain3d/Scena3D.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +34,42 @@ void VykresliVelke_GL(tProjekt& aProjekt, tPlatno& Kam, QPainter& aCil, Integer 
       Prekresli_GL_Axon(aProjekt, Kam, glRect, obraz, aKamSirkaM, glRect, *axon, false, prerusil, 24,
                         aViditelnostVrstev, aBezPozadi);
   }, aPrubeh);
+}
+
+Integer DelitelExportu3D(Integer aSirka, Integer aVyska) {
+  const Integer vetsi = std::max(aSirka, aVyska);
+  return vetsi <= 4000 ? 1 : vetsi / 4000 + 1;
+}
+
+void Export_GL(tProjekt& aProjekt, tPar3D0Obj& aPar3D, QImage& aBitmapa, Double aSirkaSkut, Boolean aBezPozadi,
+               Boolean aPerspektiva, const tViditelnostVrstev* aViditelnostVrstev, const tPrubehDlazdic& aPrubeh) {
+  const Integer k = DelitelExportu3D(aBitmapa.width(), aBitmapa.height());
+  const Integer w = aBitmapa.width() / k, h = aBitmapa.height() / k;
+  if (w <= 0 || h <= 0) return;
+  // As printed at 300 dpi: the picture's width on paper in metres.
+  const Double sirkaNaPapire = w / 300.0 * 25.4 / 1000;
+  tPlatno kde;
+  kde.Tisk = true;
+  kde.Perspektiva = aPerspektiva;
+  kde.Par3D = &aPar3D;
+  kde.Projekt = &aProjekt;
+  kde.dpiX = kde.dpiY = 300;
+  Double skutecnaSirka = 50;
+  if (aPerspektiva) {
+    kde.Meritko = 100;
+  } else {
+    kde.Meritko = aSirkaSkut / sirkaNaPapire;
+    skutecnaSirka = aSirkaSkut;
+  }
+  kde.fKX = w / skutecnaSirka;
+  kde.fKY = -kde.fKX;
+  kde.fKoef = 300 / 25.4;
+  kde.BezierNLQ1 = kde.TransPrjDouble(1) * kde.TransPrjDouble(1);
+  kde.BezierNLQ0 = kde.TransPrjDouble(3) * kde.TransPrjDouble(3);
+  kde.TexturyBarvou = aProjekt.Vykres->TexturyBarvou;
+  QPainter malir(&aBitmapa);
+  VykresliVelke_GL(aProjekt, kde, malir, 0, 0, k, QRect(0, 0, w, h), sirkaNaPapire, QRect(0, 0, w, h), aPar3D,
+                   aBezPozadi, aPerspektiva, aViditelnostVrstev, aPrubeh);
 }
 
 tVelikostTisku3D VelikostTisku3D(Double aSirkaMm, Double aVyskaMm, Integer aDpiX, Integer aDpiY) {

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 
+class QImage;
 class QPainter;
 class tPar3D0Obj;
 class tPlatno;
@@ -26,6 +27,15 @@ void VykresliVelke_GL(tProjekt& aProjekt, tPlatno& Kam, QPainter& aCil, Integer 
                       tPar3D0Obj& aPar3D, Boolean aBezPozadi, Boolean aPerspektiva,
                       const tViditelnostVrstev* aViditelnostVrstev, const tPrubehDlazdic& aPrubeh = {},
                       QSize aMaxPlocha = {});
+
+// The factor a 3D picture of aSirka × aVyska is rendered smaller by: 1 up to 4000
+// pixels on the longer side, else that side div 4000 + 1.
+Integer DelitelExportu3D(Integer aSirka, Integer aVyska);
+// The view aPar3D rendered into aBitmapa at its size, as a picture aSirkaSkut metres
+// wide (axonometry; a perspective ignores it); a large picture is rendered at the
+// reduced size and enlarged. aBezPozadi leaves the background white.
+void Export_GL(tProjekt& aProjekt, tPar3D0Obj& aPar3D, QImage& aBitmapa, Double aSirkaSkut, Boolean aBezPozadi,
+               Boolean aPerspektiva, const tViditelnostVrstev* aViditelnostVrstev, const tPrubehDlazdic& aPrubeh = {});
 
 // A printed 3D view of aSirkaMm × aVyskaMm at the printer's resolution; pictures whose
 // longer side passes 10000 pixels are rendered k times smaller and enlarged k times.

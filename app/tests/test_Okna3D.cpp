@@ -6,6 +6,7 @@
 #include "canvas/Platno.h"
 #include "elements/Vykres.h"
 #include "project/Projekt.h"
+#include "testing/TestSupport.h"
 
 #include <QScrollBar>
 #include <QTest>
@@ -181,4 +182,21 @@ TEST(OknoAxonometrie, MeritkoOknaJeMeritkemPohledu) {
   ASSERT_TRUE(t.Okno->Vykresli());
   EXPECT_EQ(QColor(t.Okno->Obraz().pixel(10, 10)), QColor(0x40, 0xA0, 0x40));
   EXPECT_EQ(t.Okno->Platno()->Par3D, &t.Okno->Axon());
+}
+
+// The picture of the view goes to a file of the window's size, read back by Qt's own
+// decoders.
+TEST(OknoPerspektivy, ExportObrazku) {
+  tOkno3DTestu<TZobrazeniPerspForm> t;
+  const QString slozka = DocasnaSlozkaTestu();
+  for (const auto& [format, pripona] : {std::pair{1, "jpg"}, {2, "bmp"}, {3, "png"}}) {
+    const QString soubor = slozka + QStringLiteral("pohled.") + QLatin1String(pripona);
+    t.Okno->UlozObrazek(soubor, format, QSize(300, 200));
+    const QImage o(soubor);
+    ASSERT_EQ(o.size(), QSize(300, 200)) << pripona;
+    // Sky above, ground below, as in the window.
+    EXPECT_GT(QColor(o.pixel(150, 10)).blue(), 180) << pripona;
+    EXPECT_GT(QColor(o.pixel(150, 190)).green(), 120) << pripona;
+    EXPECT_LT(QColor(o.pixel(150, 190)).blue(), 100) << pripona;
+  }
 }

@@ -225,3 +225,28 @@ TEST(VelikostTisku3D, ZmensujeNad10000Pixelu) {
     EXPECT_EQ(v.k, p.k) << p.SirkaMm;
   }
 }
+
+TEST(Export3D, VelkyObrazekSeKresliZmensene) {
+  EXPECT_EQ(DelitelExportu3D(4000, 3000), 1);
+  EXPECT_EQ(DelitelExportu3D(4001, 3000), 2);
+  EXPECT_EQ(DelitelExportu3D(3000, 4001), 2);
+  EXPECT_EQ(DelitelExportu3D(12000, 9000), 4);
+}
+
+// An axonometry 10 m wide exported from above: the block in the middle of the picture,
+// the ground around it, however large the picture.
+TEST_F(Scena3D, ExportAxonometrieDoObrazku) {
+  P.VsechnyPrvky->Pridej(std::make_unique<tTestKvadr>(0, 0, 1));
+  tParAxonometrieObj a = ShoraDeset();
+  P.PrepocitejAxon(a);
+  for (const QSize velikost : {QSize(200, 150), QSize(4400, 200)}) {
+    QImage o(velikost, QImage::Format_RGB32);
+    o.fill(Qt::black);
+    Export_GL(P, a, o, 10, false, false, nullptr);
+    const int stred = velikost.width() / 2, radek = velikost.height() / 2;
+    EXPECT_FALSE(StejnaBarva(o.pixel(stred, radek), ZelenaBgra)) << velikost.width();
+    EXPECT_TRUE(StejnaBarva(o.pixel(stred - velikost.width() * 8 / 100, radek), ZelenaBgra)) << velikost.width();
+    EXPECT_TRUE(StejnaBarva(o.pixel(2, 2), ZelenaBgra)) << velikost.width();
+    EXPECT_TRUE(StejnaBarva(o.pixel(velikost.width() - 2, velikost.height() - 2), ZelenaBgra)) << velikost.width();
+  }
+}
