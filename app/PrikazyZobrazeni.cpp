@@ -356,6 +356,9 @@ const std::vector<tPodminkaPrikazu>& PodminkyPrikazu() {
       {1064, +[](TZobrazeniForm& o, tProjekt& pr) { return pr.MaCoPridatDoVyberu(&o, false); }},
       {1065, +[](TZobrazeniForm& o, tProjekt& pr) { return pr.MaCoPridatDoVyberu(&o, true); }},
       {1049, +[](TZobrazeniForm& o, tProjekt&) { return RozvrzeniTiskuOkna(o) != nullptr; }},
+      // Only the 3D windows export their picture in this build.
+      {1083, +[](TZobrazeniForm& o, tProjekt&) { return dynamic_cast<TZobrazeniForm3D*>(&o) != nullptr; }},
+      {1091, +[](TZobrazeniForm& o, tProjekt&) { return dynamic_cast<TZobrazeniForm3D*>(&o) != nullptr; }},
       {1073, +[](TZobrazeniForm& o, tProjekt&) { return PoradiSeZmeni(o, true); }},
       {1074, +[](TZobrazeniForm& o, tProjekt&) { return PoradiSeZmeni(o, false); }},
       {1075, +[](TZobrazeniForm&, tProjekt& pr) { return pr.UndoData->AktPozice > 0; }},
