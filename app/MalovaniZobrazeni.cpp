@@ -7,6 +7,7 @@
 #include "canvas/TvlPainterCanvas.h"
 #include "core/Konfigurace.h"
 #include "project/Projekt.h"
+#include "project/TerenOkna.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -52,6 +53,9 @@ Boolean tMalovaniZobrazeni::Vykresli() {
     if (fOkno.TypOkna() == toRozvrzeniTisku) {
       projekt.PrekresliRTNove(&kde, fOkno.PrekreslitOdCasti, rect,
                               static_cast<tObjektTV*>(fOkno.Info.fRozvrzeniTisku_RT), true, prerusil);
+    } else if (fOkno.TypOkna() == toTeren) {
+      PrekresliTerenNove(projekt, &kde, fOkno.PrekreslitOdCasti, rect, fOkno.Info.fTer, true, prerusil, nullptr,
+                         false, false, fOkno.Meritko, false, true);
     } else {
       projekt.PrekresliNove(&kde, fOkno.PrekreslitOdCasti, rect, true, prerusil, nullptr, false, false,
                             fOkno.Meritko, false, true);

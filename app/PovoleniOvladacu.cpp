@@ -9,6 +9,7 @@
 #include "app/VkladaniAkce.h"
 #include "core/Konfigurace.h"
 #include "databanks/CislovaniRostlin.h"
+#include "editors/PrikazyTerenu.h"
 #include "widgets/VzorBezPaneluOkForm.h"
 #include "elements/EditorPrvku.h"
 #include "elements/ObjektTV.h"
@@ -237,6 +238,11 @@ void TMainForm::NastavOvladaciPrvky(tOkno* aOkno) {
     for (const char* jmeno : {"aTerenZobrazitUsecky", "aTerenZobrazitMrizku", "aTerenZobrazitVrstevnice",
                               "aTerenZobrazitPrechody", "aTerenZobrazitVykopy", "aTerenZobrazitPudorys"})
       if (QAction* a = Akce(QLatin1String(jmeno))) a->setEnabled(s.K == 2 || s.Teren3D);
+    // The switches show the state of the terrain the window shows.
+    for (const tSkupinaAkci& skupina : SkupinyAkci())
+      for (const tRadekAkce& radek : skupina.Radky)
+        if (radek.Druh == tDruhAkce::PodleZaskrtnuti && JePrepinacZobrazeniTerenu(radek.Cislo))
+          if (QAction* a = Akce(QLatin1String(radek.Jmeno))) a->setChecked(ZobrazeniTerenu(*p, aOkno, radek.Cislo));
     if (QAction* a = Akce(QStringLiteral("aTerenUkazTeren"))) {
       a->setChecked(s.Teren3D);
       a->setVisible(Mezi(s.K, {3, 4}));

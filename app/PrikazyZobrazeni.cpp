@@ -21,6 +21,7 @@
 #include "editors/PrikazyDxf.h"
 #include "editors/PrikazyRozvrzeni.h"
 #include "editors/PrikazySrafovani.h"
+#include "editors/PrikazyTerenu.h"
 #include "elements/StavProgramu.h"
 #include "elements/Vykres.h"
 #include "exchange/SouradniceGps.h"
@@ -185,6 +186,12 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
          if (auto* okno = dynamic_cast<TZobrazeniForm3D*>(&o)) okno->OpenGl_Info();
        }},
       {1092, +[](TZobrazeniForm&, tProjekt& pr) { VytvorNoveOkno3D(pr, true); }},
+      {1082, +[](TZobrazeniForm& o, tProjekt& pr) { PropojVsechnyBodyOkna(pr, &o); }},
+      {1090, +[](TZobrazeniForm& o, tProjekt& pr) { ImportJtsk(pr, &o); }},
+      {1103, +[](TZobrazeniForm& o, tProjekt& pr) { ExportJtsk(pr, &o); }},
+      {1106, +[](TZobrazeniForm& o, tProjekt& pr) { NastavTeren(pr, &o); }},
+      {1141, +[](TZobrazeniForm& o, tProjekt& pr) { OtocCelyTeren(pr, &o); }},
+      {1142, +[](TZobrazeniForm& o, tProjekt& pr) { PosunCelyTeren(pr, &o); }},
       {1097,
        +[](TZobrazeniForm& o, tProjekt&) {
          if (TMainForm* hlavni = TMainForm::Instance()) hlavni->NastavOvladaciPrvky(&o);
@@ -415,9 +422,18 @@ tTridaObsluhy TridaNastroje(Integer aCislo, tTypOkna aTyp) {
   }
 }
 
+// Commands on the terrain a terrain window shows.
+Boolean JePrikazTerenu(Integer aCislo) {
+  for (const Integer c : {1082, 1090, 1103, 1141, 1142})
+    if (c == aCislo) return true;
+  return false;
+}
+
 }  // namespace
 
 Boolean tPrikazyZobrazeni::ZnaPrikaz(Integer aCislo, tTypOkna aTyp) {
+  if (JePrikazTerenu(aCislo)) return aTyp == toTeren;
+  if (JePrepinacZobrazeniTerenu(aCislo)) return aTyp == toTeren || aTyp == toAxonometrie || aTyp == toPerspektiva;
   return NajdiPrikaz(aCislo) || TridaNastroje(aCislo, aTyp) || LzeVlozitPrikazem(aCislo, aTyp);
 }
 
@@ -445,6 +461,10 @@ void tPrikazyZobrazeni::Proved(Integer aCislo, Integer aParametr) {
   tKonecPrikazu konec(fOkno);
   if (aCislo >= 1999 && aCislo <= 2100) {
     ProvedVlozeniNovehoPrvku(fOkno, aCislo);
+    return;
+  }
+  if (JePrepinacZobrazeniTerenu(aCislo)) {
+    NastavZobrazeniTerenu(*fOkno.Projekt(), &fOkno, aCislo);
     return;
   }
   if (const tPrikazPohledu* prikaz = NajdiPrikaz(aCislo)) {

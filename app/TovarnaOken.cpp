@@ -16,6 +16,8 @@
 #include <QMdiSubWindow>
 #include <QWidget>
 
+#include <functional>
+
 #include <cmath>
 
 namespace {
@@ -188,18 +190,35 @@ void tTovarnaOken::VytvorOknoPudorysu(tProjekt& aProjekt) {
   if (TMainForm* hlavni = TMainForm::Instance()) hlavni->NastavOvladaciPrvky(okno);
 }
 
-void tTovarnaOken::VytvorOknoRozvrzeni(tProjekt& aProjekt, TObject* aRT) {
-  auto* rt = dynamic_cast<tRozvrzeniTisku*>(aRT);
-  if (!rt) return;
+namespace {
+
+// A window of the project bound to its layout or terrain by aNastav, at the scale given.
+void VytvorOknoObsahu(tProjekt& aProjekt, const std::function<void(tInfoOknaObj&)>& aNastav, Double aMeritko) {
   auto* okno = new TZobrazeniForm(aProjekt);
   okno->NastavProjekt(aProjekt, static_cast<Cardinal>(aProjekt.VolneCisloOkna()));
-  okno->Info.NastavRozvrzeniTisku(rt, rt->IdPrvku());
+  aNastav(okno->Info);
   okno->xxINICIALIZACE();
   okno->ZmenilaSeKonfigurace();
   okno->VytvorJmenoOkna();
-  okno->NastavMeritko(1);
+  okno->NastavMeritko(aMeritko);
   ZobrazVeStavu(*RamecOkna(*okno), StavOknaNormalni);
   if (TMainForm* hlavni = TMainForm::Instance()) hlavni->NastavOvladaciPrvky(okno);
+}
+
+}  // namespace
+
+void tTovarnaOken::VytvorOknoRozvrzeni(tProjekt& aProjekt, TObject* aRT) {
+  auto* rt = dynamic_cast<tRozvrzeniTisku*>(aRT);
+  if (!rt) return;
+  VytvorOknoObsahu(aProjekt, [rt](tInfoOknaObj& i) { i.NastavRozvrzeniTisku(rt, rt->IdPrvku()); }, 1);
+}
+
+void tTovarnaOken::VytvorOknoTerenu(tProjekt& aProjekt, TObject* aTeren) {
+  auto* t = dynamic_cast<tObjektTV*>(aTeren);
+  if (!t) return;
+  VytvorOknoObsahu(aProjekt, [t](tInfoOknaObj& i) { i.NastavTeren(t, t->IdPrvku()); }, 100);
+  aProjekt.EndOp();
+  aProjekt.SetZmeneno(true);
 }
 
 void tTovarnaOken::ZobrazPrvniOkno(tProjekt& aProjekt) {

@@ -55,6 +55,7 @@ public:
   // the main window's controls follow it.
   void VytvorOknoPudorysu(tProjekt& aProjekt) override;
   void VytvorOknoRozvrzeni(tProjekt& aProjekt, TObject* aRT) override;
+  void VytvorOknoTerenu(tProjekt& aProjekt, TObject* aTeren) override;
   void ZobrazPrvniOkno(tProjekt& aProjekt) override;
 };
 

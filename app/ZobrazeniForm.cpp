@@ -15,6 +15,7 @@
 #include "printing/RozvrzeniTisku.h"
 #include "project/NastaveniProjektu.h"
 #include "project/Projekt.h"
+#include "project/TerenOkna.h"
 #include "project/VlastnenePrvky.h"
 
 #include <QCloseEvent>
@@ -193,11 +194,18 @@ Boolean TZobrazeniForm::xxINICIALIZACE() {
       fPlatno->AktRT = rt;
       return false;
     }
-    case toTeren:
-      // The terrains of the project give no element list to a window yet, so a stored
-      // window of one cannot show it.
-      Info.fTer = nullptr;
-      return true;
+    case toTeren: {
+      // The terrain by its element id; a window of a terrain that is gone goes too.
+      auto* t = dynamic_cast<iTerenOkna*>(NajdiTeren(*fProjekt, Info.CisloTerenu()));
+      if (!t || !t->PrvkyTerenu()) {
+        Info.fTer = nullptr;
+        return true;
+      }
+      Info.NastavTeren(dynamic_cast<TObject*>(t), Info.CisloTerenu());
+      fPrvky = t->PrvkyTerenu();
+      fPlatno->AktTeren = Info.fTer;
+      return false;
+    }
     case toAxonometrie:
     case toPerspektiva: {
       fPrvky = fProjekt->VsechnyPrvky.get();

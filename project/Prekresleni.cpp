@@ -15,6 +15,7 @@
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 #include "project/Tazeni.h"
+#include "project/TerenOkna.h"
 #include "project/VodiciCary.h"
 
 #include <QRect>
@@ -106,6 +107,31 @@ struct tKresleniCasti {
     }
   }
 
+  // The plan's elements under a terrain, in the terrain's colours for them.
+  void PrvkyPodTerenem() {
+    auto* teren = dynamic_cast<iTerenOkna*>(Kde.AktTeren);
+    if (!teren || !teren->ZobrazitPrvkyPudorysu() || !Projekt.VsechnyPrvky) return;
+    Boolean prevod;
+    TColor tmava, svetla;
+    Kde.DejPrevod(prevod, tmava, svetla);
+    teren->NastavPrevodBarevPrvku(Kde);
+    const auto obnov = [&] { Kde.NastavPrevod(prevod, tmava, svetla); };
+    try {
+      tPrvky& s = *Projekt.VsechnyPrvky;
+      const Integer n = s.GetCount();
+      tPocitadlo pocitadlo = ZacniSmycku(n);
+      for (Integer i = 0; i < n; ++i) {
+        tObjektTV* p = s.GetItem(i);
+        if (p && Viditelny(*p) && !Orezany(*p, Box)) p->Zobraz(Kde, p->GetX(), p->GetY(), 0);
+        if (Zapocitej(pocitadlo)) break;
+      }
+    } catch (...) {
+      obnov();
+      throw;
+    }
+    obnov();
+  }
+
   // A selected element's vertex marks and the edge lengths shown while one is dragged
   // reach beyond its box by up to this many pixels.
   static constexpr Double kPresahVybranychPx = 100;
@@ -161,6 +187,9 @@ void VykresliCastSeZnackou(tProjekt& Projekt, tPlatno& Kde, tCastiObrazu aCast, 
       if (Projekt.PripojeneDXF && Projekt.PripojeneDXF->PovolitZobrazeni() && !aPar.PotlacitDxf)
         Projekt.PripojeneDXF->ZOBRAZ_SPEC(Kde, aCast == coDxfNadPrvky, k.Prerusovat ? &k.ZnackaVstupu : nullptr,
                                           Prerusil);
+      break;
+    case coPrvkyPodTerenem:
+      k.PrvkyPodTerenem();
       break;
     case coPrvkyNevybrane:
       k.PrvkyNevybrane();
@@ -285,4 +314,23 @@ void tProjekt::PrekresliRTNove(tPlatno* Kde, tCastiObrazu ZobrazitOdCasti, const
   }
   const tParametryCasti par{zoRozvrzeniTisku, DejViditelneVrstvyRozvrzeni(rt), false, false, 100.0, true};
   PrekresliPodleSeznamu(*this, *Kde, *casti, ZobrazitOdCasti, Rect, SmiPrerusit, Prerusil, par, true);
+}
+
+void PrekresliTerenNove(tProjekt& aProjekt, tPlatno* Kde, tCastiObrazu aOdCasti, const QRect& Rect, TObject* aTeren,
+                        Boolean SmiPrerusit, Boolean& Prerusil, const tViditelnostVrstev* ViditelnostVrstev,
+                        Boolean PotlacitWms, Boolean PotlacitDxf, Double MeritkoRastru, Boolean PotlacitRastr,
+                        Boolean PouzivatCache) {
+  if (!Kde || !Kde->UniCanvas || (SmiPrerusit && Prerusil)) return;
+  tZobrazitCastiObrazu terenu;
+  const tZobrazitCastiObrazu* casti = nullptr;
+  if (tOkno* okno = DejOknoPlatna(*Kde)) casti = okno->ZobrazitCasti();
+  if (!casti) {
+    terenu.NastavProTeren();
+    casti = &terenu;
+  }
+  Kde->AktTeren = aTeren;
+  Kde->KreslitTeren = true;
+  if (auto* t = dynamic_cast<iTerenOkna*>(aTeren)) t->PripravKresleni(*Kde);
+  const tParametryCasti par{zoTeren, ViditelnostVrstev, PotlacitWms, PotlacitDxf, MeritkoRastru, PotlacitRastr};
+  PrekresliPodleSeznamu(aProjekt, *Kde, *casti, aOdCasti, Rect, SmiPrerusit, Prerusil, par, PouzivatCache);
 }

@@ -49,6 +49,8 @@ public:
   virtual void VytvorOknoPudorysu(tProjekt& aProjekt) = 0;
   // A new window showing the print layout aRT of the project's layout list.
   virtual void VytvorOknoRozvrzeni(tProjekt& aProjekt, TObject* aRT) {}
+  // A new window showing the terrain model aTeren of the project's terrain list.
+  virtual void VytvorOknoTerenu(tProjekt& aProjekt, TObject* aTeren) {}
   // Shows the first window that is not minimised and makes it the active one.
   virtual void ZobrazPrvniOkno(tProjekt& aProjekt) = 0;
 };

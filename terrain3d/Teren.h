@@ -9,6 +9,7 @@
 #include "elements/ObjektTV.h"
 #include "gl3d/DrapovaniCar.h"
 #include "gl3d/VyskaTerenu.h"
+#include "project/TerenOkna.h"
 
 #include <QString>
 #include <array>
@@ -53,7 +54,7 @@ struct tPismoPopisku {
   void Get(TStream& s);
 };
 
-class tTeren : public tObjektTV, public iTerenTrojuhelniky, public iVyskaTerenu {
+class tTeren : public tObjektTV, public iTerenTrojuhelniky, public iVyskaTerenu, public iTerenOkna {
 public:
   explicit tTeren(iDokumentPrvku* pr);
   tTeren(const tTeren& aZdroj);
@@ -115,6 +116,13 @@ public:
   // Every element finds its neighbours; then the repair, the neighbours and the index.
   void Inicializace(iDokumentPrvku* pr) override;
   void Oprav(Boolean& Opravil, Boolean& Odstranit) override;
+
+  // What a terrain window draws (TerenBarvy.cpp).
+  tVlastnenePrvky* PrvkyTerenu() const override;
+  void PripravKresleni(tPlatno& Kde) override;
+  QString DejNazevObsahu() const override { return Nazev; }
+  Boolean ZobrazitPrvkyPudorysu() const override { return Zobrazit2D.ZobrazitPrvkyVykresu; }
+  void NastavPrevodBarevPrvku(tPlatno& Kde) const override;
 
   // The altitude of height 0; 0 without a project.
   Double DejNulovyBod() const;

@@ -2,6 +2,8 @@
 // the colour scale, and heights turned into palette indexes and texture coordinates.
 #include "core/Barvy.h"
 #include "core/PixelyBarvy.h"
+#include "canvas/Platno.h"
+#include "project/VlastnenePrvky.h"
 #include "terrain3d/Teren.h"
 
 #include <algorithm>
@@ -105,4 +107,15 @@ void tTeren::PripravPaletuVykopu() {
   };
   vypln(PaletaVykopu, 254);
   vypln(TexturaVykopu, 255);
+}
+
+tVlastnenePrvky* tTeren::PrvkyTerenu() const { return Prvky.get(); }
+
+void tTeren::PripravKresleni(tPlatno& Kde) {
+  PripravPaletuTerenu(BarvyListy, nullptr, TexturaTerenu, &GradientVysek, &GradientVykopu);
+  if (Kde.UniCanvas) Kde.PripravKresleniGradientu(GradientVysek);
+}
+
+void tTeren::NastavPrevodBarevPrvku(tPlatno& Kde) const {
+  Kde.NastavPrevodBgra(PrvkyPrevadetBarvy, PrvkyBarvaNejtmavsiBgra, PrvkyBarvaNejsvetlejsiBgra);
 }

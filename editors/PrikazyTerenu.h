@@ -1,0 +1,32 @@
+// The commands of a view window on terrain models: the manager of the models, the point
+// import and export, turning and shifting a whole terrain and the automatic joining of
+// its points. All but the manager act only in a terrain window, on the terrain it shows.
+#pragma once
+
+#include "core/Typy.h"
+
+class tOkno;
+class tProjekt;
+class tTeren;
+
+// The terrain model of a terrain window; nullptr for any other window.
+tTeren* TerenOkna(const tProjekt& aProjekt, const tOkno* aOkno);
+
+// The manager; a model it opens gets a terrain window of its own.
+void NastavTeren(tProjekt& aProjekt, tOkno* aOkno);
+// The import wizard; after OK every window redraws.
+void ImportJtsk(tProjekt& aProjekt, tOkno* aOkno);
+void ExportJtsk(tProjekt& aProjekt, tOkno* aOkno);
+// Neither makes an undo step; every window redraws after a change.
+void OtocCelyTeren(tProjekt& aProjekt, tOkno* aOkno);
+void PosunCelyTeren(tProjekt& aProjekt, tOkno* aOkno);
+// With its options dialog.
+void PropojVsechnyBodyOkna(tProjekt& aProjekt, tOkno* aOkno);
+
+// The display switches of a terrain in pairs of command numbers (off, on): a terrain
+// window switches its terrain's own flags, a 3D view those of the terrain it shows.
+// False for a number that is no switch. 1079/1080 switch the terrain in 3D on the project.
+Boolean JePrepinacZobrazeniTerenu(Integer aCislo);
+void NastavZobrazeniTerenu(tProjekt& aProjekt, tOkno* aOkno, Integer aCislo);
+// Whether the switch of the pair aCislo is on for the window; false without a terrain.
+Boolean ZobrazeniTerenu(const tProjekt& aProjekt, const tOkno* aOkno, Integer aCislo);

@@ -1,0 +1,144 @@
+#include "editors/frKroky.h"
+
+#include "core/Format.h"
+#include "elements/Vykres.h"
+#include "exchange/SouradniceGps.h"
+#include "widgets/OvladaciPrvky.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* Tlacitko(QWidget* aRodic, const char* aJmeno, const QString& aText, const QString& aNapoveda = {}) {
+  auto* b = new QPushButton(aText, aRodic);
+  b->setObjectName(QString::fromLatin1(aJmeno));
+  b->setToolTip(aNapoveda);
+  b->setAutoDefault(false);
+  return b;
+}
+
+QRadioButton* Volba(QWidget* aRodic, const char* aJmeno, const QString& aText) {
+  auto* r = new QRadioButton(aText, aRodic);
+  r->setObjectName(QString::fromLatin1(aJmeno));
+  return r;
+}
+
+}  // namespace
+
+TfrKrokyFrame::TfrKrokyFrame(QWidget* aParent) : QWidget(aParent) {
+  setObjectName(QStringLiteral("frKroky"));
+  bZpet = Tlacitko(this, "btnZpet", QStringLiteral("<  &Zpět"));
+  bDalsi = Tlacitko(this, "btnDalsi", QStringLiteral("&Další  >"));
+  bDalsi->setDefault(true);
+  bStorno = Tlacitko(this, "btnStorno", QStringLiteral("Storno"));
+  auto* l = new QHBoxLayout(this);
+  l->addStretch(1);
+  l->addWidget(bZpet);
+  l->addWidget(bDalsi);
+  l->addSpacing(12);
+  l->addWidget(bStorno);
+}
+
+void TfrKrokyFrame::Nastav(Boolean aZpet, Boolean aPosledni) {
+  bZpet->setEnabled(aZpet);
+  bDalsi->setText(aPosledni ? QStringLiteral("&Dokončit") : QStringLiteral("&Další  >"));
+}
+
+TfrPocatekJtskFrame::TfrPocatekJtskFrame(QWidget* aParent, const QString& aSvisle, const QString& aVodorovne,
+                                         const QString& aVyska)
+    : QWidget(aParent) {
+  ePocatekSvisle = PojmenovanyEdit(QStringLiteral("ePocatekSvisle"));
+  ePocatekVodorovne = PojmenovanyEdit(QStringLiteral("ePocatekVodorovne"));
+  ePocatekVyska = PojmenovanyEdit(QStringLiteral("ePocatekVyska"));
+  for (QLineEdit* e : {ePocatekSvisle, ePocatekVodorovne, ePocatekVyska}) {
+    e->setText(QStringLiteral("0"));
+    connect(e, &QLineEdit::textEdited, this, &TfrPocatekJtskFrame::Zmena);
+  }
+  ePosunAutomaticky = Volba(this, "ePosunAutomaticky",
+                            QStringLiteral("Určit hodnoty automaticky podle GPS souřadnic pozemku, zohlednit konvergenci"));
+  ePosunRucne = Volba(this, "ePosunRucne", QStringLiteral("Ručně zadat posun souřadného systému, konvergenci nezahrnovat"));
+  auto* skupina = new QButtonGroup(this);
+  skupina->addButton(ePosunAutomaticky);
+  skupina->addButton(ePosunRucne);
+  ePosunRucne->setChecked(true);
+  for (QRadioButton* r : {ePosunAutomaticky, ePosunRucne}) connect(r, &QRadioButton::clicked, this, [this] {
+      NastavPovoleni();
+      emit Zmena();
+    });
+  ePreklopitVodorovne = PojmenovanyBox(QStringLiteral("ePreklopitVodorovne"), QStringLiteral("Překlopit vodorovně"));
+  ePreklopitSvisle = PojmenovanyBox(QStringLiteral("ePreklopitSvisle"), QStringLiteral("Překlopit svisle"));
+  for (QCheckBox* c : {ePreklopitVodorovne, ePreklopitSvisle})
+    connect(c, &QCheckBox::clicked, this, &TfrPocatekJtskFrame::Zmena);
+  bPocatekPodleProjektu = Tlacitko(this, "aPocatekPodleProjektu", QStringLiteral("Podle GPS souřadnic pozemku"));
+  bPocatekPodleImportu = Tlacitko(this, "aPocatekPodleImportu", QStringLiteral("Podle importovaných bodů"),
+                                  QStringLiteral("Počátek souřadnic nastavit na střed importovaných bodů"));
+  bPocatekNula = Tlacitko(this, "aPocatekNula", QStringLiteral("Lokální souřadnice"));
+  connect(bPocatekPodleProjektu, &QPushButton::clicked, this, [this] {
+    Double Y = 0, X = 0;
+    if (JtskPozice(Y, X)) ZobrazPocatek(-SigVodorovne() * Y, -SigSvisle() * X);
+    emit Zmena();
+  });
+  connect(bPocatekNula, &QPushButton::clicked, this, [this] {
+    ePocatekVodorovne->setText(QStringLiteral("0"));
+    ePocatekSvisle->setText(QStringLiteral("0"));
+    emit Zmena();
+  });
+
+  auto* g = new QGroupBox(QStringLiteral("Nastavení nuly:"), this);
+  auto* f = new QFormLayout;
+  f->addRow(aSvisle, ePocatekSvisle);
+  f->addRow(aVodorovne, ePocatekVodorovne);
+  f->addRow(aVyska, ePocatekVyska);
+  auto* tlacitka = new QHBoxLayout;
+  tlacitka->addWidget(new QLabel(QStringLiteral("Jaký bod odpovídá počátku?"), g));
+  tlacitka->addWidget(bPocatekPodleProjektu);
+  tlacitka->addWidget(bPocatekPodleImportu);
+  tlacitka->addWidget(bPocatekNula);
+  auto* lg = new QVBoxLayout(g);
+  lg->addWidget(ePosunAutomaticky);
+  lg->addWidget(ePosunRucne);
+  lg->addLayout(f);
+  lg->addWidget(ePreklopitVodorovne);
+  lg->addWidget(ePreklopitSvisle);
+  lg->addLayout(tlacitka);
+  auto* l = new QVBoxLayout(this);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->addWidget(g);
+}
+
+void TfrPocatekJtskFrame::NastavPovoleni() {
+  const Boolean rucne = ePosunRucne->isChecked();
+  bPocatekPodleProjektu->setEnabled(rucne && fVykres && fVykres->JeGpsPoziceZadana());
+  for (QWidget* w : std::initializer_list<QWidget*>{bPocatekNula, bPocatekPodleImportu, ePocatekVodorovne, ePocatekSvisle})
+    w->setEnabled(rucne);
+  ePocatekVyska->setEnabled(true);
+}
+
+Boolean TfrPocatekJtskFrame::Automaticky() const { return ePosunAutomaticky->isEnabled() && ePosunAutomaticky->isChecked(); }
+
+Double TfrPocatekJtskFrame::SigVodorovne() const { return ePreklopitVodorovne->isChecked() ? -1 : 1; }
+
+Double TfrPocatekJtskFrame::SigSvisle() const { return ePreklopitSvisle->isChecked() ? -1 : 1; }
+
+Boolean TfrPocatekJtskFrame::JtskPozice(Double& Y, Double& X) const {
+  if (!fVykres || !fVykres->JeGpsPoziceZadana()) return false;
+  tBod b{};
+  if (!PrevedLokalniSouradniceNaJtsk(fVykres->GpsPoziceSirka, fVykres->GpsPoziceDelka, 0, 0, b)) return false;
+  Y = b.xx;
+  X = b.yy;
+  return true;
+}
+
+void TfrPocatekJtskFrame::ZobrazPocatek(Double aVodorovne, Double aSvisle) {
+  ePocatekVodorovne->setText(Format(QStringLiteral("%.3f"), {aVodorovne}));
+  ePocatekSvisle->setText(Format(QStringLiteral("%.3f"), {aSvisle}));
+}
