@@ -44,6 +44,7 @@ void tIndexSiteTerenu::Sestav() {
   // Square cells, but never so many along one side that a thin strip of points makes a
   // grid of millions.
   fBunka = std::max(std::sqrt(sirka * vyska / bunek), std::max(sirka, vyska) / 2000);
+  fNaBunku = 1 / fBunka;
   fX0 = x1;
   fY0 = y1;
   fSloupcu = std::max<Integer>(1, static_cast<Integer>(std::ceil(sirka / fBunka)));
@@ -51,7 +52,7 @@ void tIndexSiteTerenu::Sestav() {
   fBunky.assign(static_cast<size_t>(fSloupcu) * static_cast<size_t>(fRadku), {});
   fUsecky.clear();
   fTrojuhelniky.clear();
-  fIdUsecek.clear();
+  fUseckyBodu.clear();
   fZnacky.clear();
   fZarazeno = 0;
   fPosledni = nullptr;
@@ -78,7 +79,8 @@ void tIndexSiteTerenu::Zarad(tObjektTV* aPrvek) {
     if (!p1 || !p2) return;
     const auto pozice = static_cast<Integer>(fUsecky.size());
     fUsecky.push_back({u, u->b1, u->b2, p1->X, p1->Y, p2->X, p2->Y});
-    fIdUsecek.try_emplace(Strana(u->b1, u->b2), u->IdPrvku());
+    fUseckyBodu[u->b1].emplace_back(u->b2, u->IdPrvku());
+    if (u->b2 != u->b1) fUseckyBodu[u->b2].emplace_back(u->b1, u->IdPrvku());
     ProBunkyUsecky(p1->X, p1->Y, p2->X, p2->Y, [&](size_t aBunka) { fBunky[aBunka].Usecky.push_back(pozice); });
   } else if (auto* t = dynamic_cast<tTrojuhelnikTerenu*>(aPrvek)) {
     for (Integer i = 0; i < 3; ++i) {
@@ -87,16 +89,6 @@ void tIndexSiteTerenu::Zarad(tObjektTV* aPrvek) {
       if (v.empty() || v.back() != t) v.push_back(t);
     }
   }
-}
-
-Integer tIndexSiteTerenu::Sloupec(Double x) const {
-  const Double i = std::floor((x - fX0) / fBunka);
-  return i >= 0 ? static_cast<Integer>(std::min<Double>(i, fSloupcu - 1)) : 0;
-}
-
-Integer tIndexSiteTerenu::Radek(Double y) const {
-  const Double j = std::floor((y - fY0) / fBunka);
-  return j >= 0 ? static_cast<Integer>(std::min<Double>(j, fRadku - 1)) : 0;
 }
 
 tIndexSiteTerenu::tRozsah tIndexSiteTerenu::Bunky(Double x1, Double y1, Double x2, Double y2) const {
@@ -175,7 +167,14 @@ std::vector<tTrojuhelnikTerenu*> tIndexSiteTerenu::TrojuhelnikySUseckou(Integer 
   return it == fTrojuhelniky.end() ? std::vector<tTrojuhelnikTerenu*>{} : it->second;
 }
 
-Integer tIndexSiteTerenu::IdUsecky(Integer b1, Integer b2) const {
-  const auto it = fIdUsecek.find(Strana(b1, b2));
-  return it == fIdUsecek.end() ? -1 : it->second;
+const tIndexSiteTerenu::tUseckyBodu* tIndexSiteTerenu::UseckyBodu(Integer aBod) const {
+  const auto it = fUseckyBodu.find(aBod);
+  return it == fUseckyBodu.end() ? nullptr : &it->second;
+}
+
+Integer tIndexSiteTerenu::IdUsecky(const tUseckyBodu* aUsecky, Integer aDruhy) {
+  if (aUsecky)
+    for (const auto& [druhy, id] : *aUsecky)
+      if (druhy == aDruhy) return id;
+  return -1;
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class tBodTerenu;
@@ -40,8 +41,14 @@ public:
   Boolean NejakyBodVTrojuhelniku(const tBodTerenu& A, const tBodTerenu& B, const tBodTerenu& C) const;
   tTrojuhelnikTerenu* NajdiTrojuhelnik(Integer b1, Integer b2, Integer b3) const;
   std::vector<tTrojuhelnikTerenu*> TrojuhelnikySUseckou(Integer b1, Integer b2) const;
+  // The lines of a point as (other end, line id) in the order they were filed; nullptr
+  // for a point without lines.
+  using tUseckyBodu = std::vector<std::pair<Integer, Integer>>;
+  const tUseckyBodu* UseckyBodu(Integer aBod) const;
+  // The id of the first line of the list that ends at aDruhy, -1 when none does.
+  static Integer IdUsecky(const tUseckyBodu* aUsecky, Integer aDruhy);
   // The id of the line joining the two points, -1 when none does.
-  Integer IdUsecky(Integer b1, Integer b2) const;
+  Integer IdUsecky(Integer b1, Integer b2) const { return IdUsecky(UseckyBodu(b1), b2); }
 
   // The extent of the points when the grid was laid.
   Double MinX() const { return fX0; }
@@ -69,21 +76,26 @@ private:
   size_t Bunka(Integer i, Integer j) const {
     return static_cast<size_t>(j) * static_cast<size_t>(fSloupcu) + static_cast<size_t>(i);
   }
-  // Places outside the grid fall into its outer cells.
-  Integer Sloupec(Double x) const;
-  Integer Radek(Double y) const;
+  // Places outside the grid fall into its outer cells. Truncation is the floor here, as
+  // only places right of or above the origin get past the first test.
+  static Integer Bunka1D(Double aPoloha, Integer aPocet) {
+    if (!(aPoloha >= 0)) return 0;
+    return aPoloha >= aPocet - 1 ? aPocet - 1 : static_cast<Integer>(aPoloha);
+  }
+  Integer Sloupec(Double x) const { return Bunka1D((x - fX0) * fNaBunku, fSloupcu); }
+  Integer Radek(Double y) const { return Bunka1D((y - fY0) * fNaBunku, fRadku); }
   tRozsah Bunky(Double x1, Double y1, Double x2, Double y2) const;
   // Calls aCo with every cell the segment passes through (a little more, never less).
   template <class F>
   void ProBunkyUsecky(Double x1, Double y1, Double x2, Double y2, F&& aCo) const;
 
   const tTeren& fTeren;
-  Double fX0 = 0, fY0 = 0, fBunka = 1;
+  Double fX0 = 0, fY0 = 0, fBunka = 1, fNaBunku = 1;
   Integer fSloupcu = 1, fRadku = 1;
   std::vector<tBunka> fBunky;
   std::vector<tUsecka> fUsecky;
-  // Line ids by their end points.
-  std::unordered_map<uint64_t, Integer> fIdUsecek;
+  // The lines of each point.
+  std::unordered_map<Integer, tUseckyBodu> fUseckyBodu;
   // Triangles by each of their sides, in list order.
   std::unordered_map<uint64_t, std::vector<tTrojuhelnikTerenu*>> fTrojuhelniky;
   // How much of the list is filed, and its last element then.

@@ -12,9 +12,11 @@
 #include "terrain3d/BodTerenu.h"
 #include "terrain3d/IndexSiteTerenu.h"
 #include "terrain3d/Teren.h"
+#include "terrain3d/TrojuhelnikTerenu.h"
 #include "terrain3d/UseckaTerenu.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -70,12 +72,42 @@ struct tBehPropojeni {
   std::priority_queue<tOtevrena, std::vector<tOtevrena>, std::greater<>> Otevrene{};
   uint64_t Pridano = 0;
   std::unordered_set<tUseckaTerenu*> Hotove{};
+  // Sides of the triangles around the ends of the line being closed.
+  std::vector<std::array<Double, 4>> Steny{};
 
   void Otevri(tUseckaTerenu* u) { Otevrene.push({u->Delka2(), Pridano++, u}); }
 
   // Whether P may close a triangle on P1-P2 whose missing sides are u1 and u2; the
   // cheap tests first.
+  // The sides facing a point in the triangles around it: a new line from the point that
+  // runs into one of its triangles leaves it across such a side, so most points that
+  // cannot be joined are refused here before the walk through the grid, which would
+  // find the same crossing.
+  void PridejSteny(const tBodTerenu& P, const tIndexSiteTerenu::tUseckyBodu* aUsecky) {
+    if (!aUsecky) return;
+    for (const auto& [druhy, id] : *aUsecky)
+      for (tTrojuhelnikTerenu* t : Index.TrojuhelnikySUseckou(P.IdPrvku(), druhy)) {
+        const tBodTerenu* protejsi[2] = {};
+        Integer n = 0;
+        for (const Integer b : t->Body)
+          if (b != P.IdPrvku() && n < 2) protejsi[n++] = t->Bod(b);
+        if (n == 2 && protejsi[0] && protejsi[1] && Index.IdUsecky(protejsi[0]->IdPrvku(), protejsi[1]->IdPrvku()) >= 0)
+          Steny.push_back({protejsi[0]->X, protejsi[0]->Y, protejsi[1]->X, protejsi[1]->Y});
+      }
+  }
+
+  // Segments whose boxes are apart, by more than any rounding, do not cross.
+  static Boolean Krizi(const tBodTerenu& A, const tBodTerenu& B, const std::array<Double, 4>& s) {
+    constexpr Double Okraj = 1e-6;
+    if (std::max(A.X, B.X) < std::min(s[0], s[2]) - Okraj || std::min(A.X, B.X) > std::max(s[0], s[2]) + Okraj ||
+        std::max(A.Y, B.Y) < std::min(s[1], s[3]) - Okraj || std::min(A.Y, B.Y) > std::max(s[1], s[3]) + Okraj)
+      return false;
+    return tUseckaTerenu::Krizi(A.X, A.Y, B.X, B.Y, s[0], s[1], s[2], s[3]);
+  }
+
   Boolean Vyhovuje(const tBodTerenu& P1, const tBodTerenu& P2, const tBodTerenu& P, Integer u1, Integer u2) const {
+    for (const std::array<Double, 4>& s : Steny)
+      if (Krizi(P1, P, s) || Krizi(P2, P, s)) return false;
     if (Teren.CaraKriziUsecku(P1.X, P1.Y, P.X, P.Y, nullptr) || Teren.CaraKriziUsecku(P2.X, P2.Y, P.X, P.Y, nullptr))
       return false;
     Integer blizka = 0;
@@ -137,6 +169,12 @@ struct tBehPropojeni {
       tBodTerenu* Bod;
     };
     std::vector<tKandidat> poradi;
+    // The lines at the ends stay as they are until a point is accepted.
+    const tIndexSiteTerenu::tUseckyBodu *usecky1 = Index.UseckyBodu(P1.IdPrvku()),
+                                        *usecky2 = Index.UseckyBodu(P2.IdPrvku());
+    Steny.clear();
+    PridejSteny(P1, usecky1);
+    PridejSteny(P2, usecky2);
     Double vyzkouseno = -1;
     for (Double r = std::max(std::sqrt(Vzdalenost2(P1, P2)), Index.VelikostBunky());; r *= 2) {
       const Boolean vse = r >= nejdal;
@@ -149,17 +187,24 @@ struct tBehPropojeni {
         if (const Double m = 10 * std::abs(P.Z - h); Volby.Vrstevnice && m > 0.1) klic /= m;
         if (klic > vyzkouseno && klic <= mez) poradi.push_back({klic, &P});
       });
-      std::sort(poradi.begin(), poradi.end(), [](const tKandidat& a, const tKandidat& b) { return a.Klic < b.Klic; });
-      for (const tKandidat& k : poradi)
-        if (Zkus(P1, P2, *k.Bod)) return true;
+      // A point is usually accepted among the first few: a heap gives them without
+      // ordering the rest.
+      const auto dal = [](const tKandidat& a, const tKandidat& b) { return a.Klic > b.Klic; };
+      std::make_heap(poradi.begin(), poradi.end(), dal);
+      for (auto konec = poradi.end(); konec != poradi.begin(); --konec) {
+        std::pop_heap(poradi.begin(), konec, dal);
+        if (Zkus(P1, P2, *(konec - 1)->Bod, usecky1, usecky2)) return true;
+      }
       if (vse) return false;
       vyzkouseno = mez;
     }
   }
 
-  Boolean Zkus(tBodTerenu& P1, tBodTerenu& P2, tBodTerenu& P) {
+  Boolean Zkus(tBodTerenu& P1, tBodTerenu& P2, tBodTerenu& P, const tIndexSiteTerenu::tUseckyBodu* aUsecky1,
+              const tIndexSiteTerenu::tUseckyBodu* aUsecky2) {
     if (!UhlyVMezich(P1, P2, P)) return false;
-    const Integer u1 = Index.IdUsecky(P1.IdPrvku(), P.IdPrvku()), u2 = Index.IdUsecky(P2.IdPrvku(), P.IdPrvku());
+    const Integer u1 = tIndexSiteTerenu::IdUsecky(aUsecky1, P.IdPrvku()),
+                  u2 = tIndexSiteTerenu::IdUsecky(aUsecky2, P.IdPrvku());
     if (u1 >= 0 && u2 >= 0) return false;
     if (!Vyhovuje(P1, P2, P, u1, u2)) return false;
     for (tUseckaTerenu* nova : {u1 < 0 ? NovaUsecka(P1, P) : nullptr, u2 < 0 ? NovaUsecka(P2, P) : nullptr}) {
