@@ -78,8 +78,10 @@ struct tKresleniCasti {
     return p.BBox2DState == bbsReady && !Protinaji(p.BBox2D, aBox);
   }
 
+  // A window's own list; drawn for no window, a terrain's picture shows the terrain.
   tPrvky* SeznamPrvku() const {
     if (tOkno* okno = DejOknoPlatna(Kde)) return okno->Prvky();
+    if (auto* t = dynamic_cast<iTerenOkna*>(Kde.AktTeren); t && Kde.KreslitTeren) return t->PrvkyTerenu();
     return Projekt.VsechnyPrvky.get();
   }
 

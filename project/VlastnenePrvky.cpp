@@ -180,29 +180,29 @@ tPrvkyOptimalizovane::~tPrvkyOptimalizovane() {
 }
 
 Integer tPrvkyOptimalizovane::Hledej(Integer aId, Integer* aKam) const {
-  Integer lo = 0, hi = static_cast<Integer>(fSerazenySeznam.size()) - 1;
-  while (lo <= hi) {
-    const Integer mid = (lo + hi) / 2;
-    const Integer id = fSerazenySeznam[static_cast<size_t>(mid)]->IdPrvku();
-    if (id == aId) return mid;
-    if (id < aId)
-      lo = mid + 1;
-    else
-      hi = mid - 1;
-  }
-  if (aKam) *aKam = lo;
+  // The ids side by side: the search reads no element.
+  const auto it = std::lower_bound(fSerazenaId.begin(), fSerazenaId.end(), aId);
+  const auto i = static_cast<Integer>(it - fSerazenaId.begin());
+  if (it != fSerazenaId.end() && *it == aId) return i;
+  if (aKam) *aKam = i;
   return -1;
 }
 
 void tPrvkyOptimalizovane::ZaradDoIndexu(tObjektTV* aPrvek) {
   if (!aPrvek) return;
   Integer kam = 0;
-  if (Hledej(aPrvek->IdPrvku(), &kam) < 0) fSerazenySeznam.insert(fSerazenySeznam.begin() + kam, aPrvek);
+  if (Hledej(aPrvek->IdPrvku(), &kam) >= 0) return;
+  fSerazenySeznam.insert(fSerazenySeznam.begin() + kam, aPrvek);
+  fSerazenaId.insert(fSerazenaId.begin() + kam, aPrvek->IdPrvku());
+}
+
+void tPrvkyOptimalizovane::VyradZPozice(Integer aPozice) {
+  fSerazenySeznam.erase(fSerazenySeznam.begin() + aPozice);
+  fSerazenaId.erase(fSerazenaId.begin() + aPozice);
 }
 
 void tPrvkyOptimalizovane::VyradZIndexu(Integer aId) {
-  const Integer i = Hledej(aId);
-  if (i >= 0) fSerazenySeznam.erase(fSerazenySeznam.begin() + i);
+  if (const Integer i = Hledej(aId); i >= 0) VyradZPozice(i);
 }
 
 Integer tPrvkyOptimalizovane::Add(tObjektTV* aPrvek, Boolean PridelitRodice) {
@@ -227,8 +227,7 @@ Integer tPrvkyOptimalizovane::Remove(tObjektTV* aPrvek) {
   const Integer i = tPrvky::Remove(aPrvek);
   if (i >= 0) {
     const Integer v = Hledej(aPrvek->IdPrvku());
-    if (v >= 0 && fSerazenySeznam[static_cast<size_t>(v)] == aPrvek)
-      fSerazenySeznam.erase(fSerazenySeznam.begin() + v);
+    if (v >= 0 && fSerazenySeznam[static_cast<size_t>(v)] == aPrvek) VyradZPozice(v);
   }
   return i;
 }
@@ -242,6 +241,7 @@ Integer tPrvkyOptimalizovane::IndexOf(const tObjektTV* aPrvek) const {
 void tPrvkyOptimalizovane::Clear() {
   tPrvky::Clear();
   fSerazenySeznam.clear();
+  fSerazenaId.clear();
 }
 
 tObjektTV* tPrvkyOptimalizovane::NajdiPrvek(Integer aId) const {
@@ -252,8 +252,7 @@ tObjektTV* tPrvkyOptimalizovane::NajdiPrvek(Integer aId) const {
 void tPrvkyOptimalizovane::ZmenilCisloPrvku(Integer aStareId, tObjektTV* aPrvek) {
   tPrvky::ZmenilCisloPrvku(aStareId, aPrvek);
   const Integer i = Hledej(aStareId);
-  if (i >= 0 && fSerazenySeznam[static_cast<size_t>(i)] == aPrvek)
-    fSerazenySeznam.erase(fSerazenySeznam.begin() + i);
+  if (i >= 0 && fSerazenySeznam[static_cast<size_t>(i)] == aPrvek) VyradZPozice(i);
   ZaradDoIndexu(aPrvek);
 }
 
@@ -263,6 +262,8 @@ void tPrvkyOptimalizovane::RemoveItemsInList(const tPrvky* aJiny) {
   std::unordered_set<const tObjektTV*> odebrat;
   for (Integer i = 0; i < aJiny->GetCount(); ++i) odebrat.insert(aJiny->GetItem(i));
   std::erase_if(fSerazenySeznam, [&](const tObjektTV* p) { return odebrat.contains(p); });
+  fSerazenaId.clear();
+  for (const tObjektTV* p : fSerazenySeznam) fSerazenaId.push_back(p->IdPrvku());
 }
 
 void tPrvkyOptimalizovane::OpravDuplicitniId() {

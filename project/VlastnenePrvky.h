@@ -92,6 +92,9 @@ private:
   Integer Hledej(Integer aId, Integer* aKam = nullptr) const;
   void ZaradDoIndexu(tObjektTV* aPrvek);
   void VyradZIndexu(Integer aId);
+  void VyradZPozice(Integer aPozice);
 
   std::vector<tObjektTV*> fSerazenySeznam;
+  // The ids of fSerazenySeznam, as they were when filed.
+  std::vector<Integer> fSerazenaId;
 };

@@ -1,5 +1,7 @@
 #include "terrain3d/BodTerenu.h"
 
+#include "terrain3d/IndexSiteTerenu.h"
+
 #include "canvas/Platno.h"
 #include "canvas/UniCanvas.h"
 #include "canvas/UniCanvasObjekty.h"
@@ -11,6 +13,7 @@
 #include "elements/Vykres.h"
 #include "platform/Aplikace.h"
 #include "project/Prvky.h"
+#include "terrain3d/IndexSiteTerenu.h"
 #include "terrain3d/Teren.h"
 #include "terrain3d/TrojuhelnikTerenu.h"
 #include "terrain3d/UseckaTerenu.h"
@@ -18,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 tBodTerenu::tBodTerenu(iDokumentPrvku* pr) : tPrvekTerenu(pr) { SeznamHran.Vlastnik = this; }
 
@@ -262,16 +266,39 @@ Boolean tBodTerenu::OpravSitPoZmene() {
   }
   for (tObjektTV* t : rusene) OdstranPrvek(t);
   if (!rusene.empty()) prekreslit = true;
-  for (tObjektTV* p : seznam->DejPrvky())
-    if (auto* u = dynamic_cast<tUseckaTerenu*>(p))
-      if (u->DoplnTrojuhelniky()) prekreslit = true;
+  if (DoplnOtevreneUsecky()) prekreslit = true;
   return prekreslit;
+}
+
+Boolean tBodTerenu::DoplnOtevreneUsecky() {
+  tPrvky* seznam = Seznam();
+  const tTeren* t = Teren();
+  if (!seznam || !t) return false;
+  tIndexSiteTerenu* index = t->IndexSite();
+  Boolean pridal = false;
+  // Taken from a copy of the list: the triangles made are appended to it.
+  const std::vector<tObjektTV*> prvky = seznam->DejPrvky();
+  for (tObjektTV* p : prvky)
+    if (auto* u = dynamic_cast<tUseckaTerenu*>(p)) {
+      // A line with a triangle on each side has nothing to close.
+      if (index) {
+        index->Dohon();
+        if (index->PocetTrojuhelniku(u->b1, u->b2) >= 2) continue;
+      }
+      if (u->DoplnTrojuhelniky()) pridal = true;
+    }
+  return pridal;
 }
 
 void tBodTerenu::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
   tPrvekTerenu::Changed(TypZmeny, dx, dy);
   Boolean prekreslit = false;
   try {
+    // Mending the network asks about every line; a grid answers that near the point.
+    std::optional<tIndexSiteVUzivani> index;
+    if (const tTeren* t = Teren();
+        t && (TypZmeny == chMazani || TypZmeny == chVlozil || TypZmeny == chPresun || TypZmeny == chVlastnosti))
+      index.emplace(*t);
     switch (TypZmeny) {
       case chMazani: {
         JeOdstranovan = true;
@@ -283,9 +310,7 @@ void tBodTerenu::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
             prekreslit = true;
           }
         }
-        if (tPrvky* seznam = Seznam())
-          for (tObjektTV* p : seznam->DejPrvky())
-            if (auto* u = dynamic_cast<tUseckaTerenu*>(p)) u->DoplnTrojuhelniky();
+        DoplnOtevreneUsecky();
         break;
       }
       case chVlozil:

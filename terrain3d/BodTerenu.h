@@ -65,4 +65,6 @@ private:
   void Nakresli(tPlatno& Kde, Double ax, Double ay, Boolean VOkneTerenu);
   // Lines and triangles around the point after it moved or changed.
   Boolean OpravSitPoZmene();
+  // Every line that may close a triangle tries to; whether one was made.
+  Boolean DoplnOtevreneUsecky();
 };

@@ -1,6 +1,7 @@
 #include "terrain3d/IndexSiteTerenu.h"
 
 #include "core/Vzdalenosti.h"
+#include "elements/KodyPrvku.h"
 #include "project/VlastnenePrvky.h"
 #include "terrain3d/BodTerenu.h"
 #include "terrain3d/Teren.h"
@@ -21,6 +22,8 @@ uint64_t Strana(Integer a, Integer b) {
 // About two cells a point: finer buys nothing but memory.
 constexpr Double BunekNaBod = 2;
 constexpr Double NejvicBunek = 4'000'000;
+// Crossing questions answered by walking the lines before they are filed over the grid.
+constexpr Integer MaloDotazu = 16;
 
 }  // namespace
 
@@ -51,8 +54,12 @@ void tIndexSiteTerenu::Sestav() {
   fRadku = std::max<Integer>(1, static_cast<Integer>(std::ceil(vyska / fBunka)));
   fBunky.assign(static_cast<size_t>(fSloupcu) * static_cast<size_t>(fRadku), {});
   fUsecky.clear();
+  fUseckyVBunkach = 0;
+  fTrojuhelniky.reserve(static_cast<size_t>(fTeren.Prvky->GetCount()));
   fTrojuhelniky.clear();
   fUseckyBodu.clear();
+  fBody.clear();
+  fBody.reserve(static_cast<size_t>(bodu));
   fZnacky.clear();
   fZarazeno = 0;
   fPosledni = nullptr;
@@ -71,18 +78,30 @@ void tIndexSiteTerenu::Dohon() {
   fPosledni = pocet > 0 ? seznam.GetItem(pocet - 1) : nullptr;
 }
 
+tBodTerenu* tIndexSiteTerenu::BodUsecky(const tUseckaTerenu& u, Integer aId) const {
+  const auto it = fBody.find(aId);
+  return it != fBody.end() ? it->second : aId == u.b1 ? u.Bod1() : u.Bod2();
+}
+
 void tIndexSiteTerenu::Zarad(tObjektTV* aPrvek) {
-  if (auto* b = dynamic_cast<tBodTerenu*>(aPrvek)) {
+  // Told apart by their codes: the casts of every element cost more than the filing.
+  const Word kod = aPrvek->WhoAmI(nullptr, nullptr);
+  if (kod == kpBodTerenu) {
+    auto* b = static_cast<tBodTerenu*>(aPrvek);
+    fBody.emplace(b->IdPrvku(), b);
     if (!b->Pomocny) fBunky[Bunka(Sloupec(b->X), Radek(b->Y))].Body.push_back(b);
-  } else if (auto* u = dynamic_cast<tUseckaTerenu*>(aPrvek)) {
-    const tBodTerenu *p1 = u->Bod1(), *p2 = u->Bod2();
+  } else if (kod == kpUseckaTerenu) {
+    auto* u = static_cast<tUseckaTerenu*>(aPrvek);
+    const tBodTerenu *p1 = BodUsecky(*u, u->b1), *p2 = BodUsecky(*u, u->b2);
     if (!p1 || !p2) return;
     const auto pozice = static_cast<Integer>(fUsecky.size());
+    const Boolean vMrizce = fUseckyVBunkach == fUsecky.size() && fDotazuNaKrizeni > MaloDotazu;
     fUsecky.push_back({u, u->b1, u->b2, p1->X, p1->Y, p2->X, p2->Y});
     fUseckyBodu[u->b1].emplace_back(u->b2, u->IdPrvku());
     if (u->b2 != u->b1) fUseckyBodu[u->b2].emplace_back(u->b1, u->IdPrvku());
-    ProBunkyUsecky(p1->X, p1->Y, p2->X, p2->Y, [&](size_t aBunka) { fBunky[aBunka].Usecky.push_back(pozice); });
-  } else if (auto* t = dynamic_cast<tTrojuhelnikTerenu*>(aPrvek)) {
+    if (vMrizce) ZaradUseckyDoBunek();
+  } else if (kod == kpTrojuhelnikTerenu) {
+    auto* t = static_cast<tTrojuhelnikTerenu*>(aPrvek);
     for (Integer i = 0; i < 3; ++i) {
       std::vector<tTrojuhelnikTerenu*>& v = fTrojuhelniky[Strana(t->Body[i], t->Body[(i + 1) % 3])];
       // A triangle with two equal vertices has one side twice.
@@ -117,14 +136,34 @@ void tIndexSiteTerenu::ProBunkyUsecky(Double x1, Double y1, Double x2, Double y2
   }
 }
 
+void tIndexSiteTerenu::ZaradUseckyDoBunek() {
+  for (; fUseckyVBunkach < fUsecky.size(); ++fUseckyVBunkach) {
+    const tUsecka& u = fUsecky[fUseckyVBunkach];
+    const auto pozice = static_cast<Integer>(fUseckyVBunkach);
+    ProBunkyUsecky(u.x1, u.y1, u.x2, u.y2, [&](size_t aBunka) { fBunky[aBunka].Usecky.push_back(pozice); });
+  }
+}
+
 tUseckaTerenu* tIndexSiteTerenu::CaraKriziUsecku(Double x1, Double y1, Double x2, Double y2,
-                                                 const tBodTerenu* KromeBodu) const {
+                                                 const tBodTerenu* KromeBodu) {
+  const Integer krome = KromeBodu ? KromeBodu->IdPrvku() : -1;
+  const auto krizi = [&](const tUsecka& u) {
+    return !(KromeBodu && (u.b1 == krome || u.b2 == krome)) &&
+           tUseckaTerenu::Krizi(x1, y1, x2, y2, u.x1, u.y1, u.x2, u.y2);
+  };
+  // Mending the network around one point asks a few times: filing every line would
+  // cost more than walking them.
+  if (++fDotazuNaKrizeni <= MaloDotazu) {
+    for (const tUsecka& u : fUsecky)
+      if (krizi(u)) return u.Prvek;
+    return nullptr;
+  }
+  ZaradUseckyDoBunek();
   if (fZnacky.size() < fUsecky.size()) fZnacky.resize(fUsecky.size(), fZnacka);
   if (++fZnacka == 0) {
     std::fill(fZnacky.begin(), fZnacky.end(), 0);
     fZnacka = 1;
   }
-  const Integer krome = KromeBodu ? KromeBodu->IdPrvku() : -1;
   tUseckaTerenu* nalezena = nullptr;
   ProBunkyUsecky(x1, y1, x2, y2, [&](size_t aBunka) {
     if (nalezena) return;
@@ -133,8 +172,7 @@ tUseckaTerenu* tIndexSiteTerenu::CaraKriziUsecku(Double x1, Double y1, Double x2
       if (znacka == fZnacka) continue;
       znacka = fZnacka;
       const tUsecka& u = fUsecky[static_cast<size_t>(i)];
-      if (KromeBodu && (u.b1 == krome || u.b2 == krome)) continue;
-      if (tUseckaTerenu::Krizi(x1, y1, x2, y2, u.x1, u.y1, u.x2, u.y2)) {
+      if (krizi(u)) {
         nalezena = u.Prvek;
         return;
       }
@@ -177,4 +215,22 @@ Integer tIndexSiteTerenu::IdUsecky(const tUseckyBodu* aUsecky, Integer aDruhy) {
     for (const auto& [druhy, id] : *aUsecky)
       if (druhy == aDruhy) return id;
   return -1;
+}
+
+Integer tIndexSiteTerenu::PocetTrojuhelniku(Integer b1, Integer b2) const {
+  const auto it = fTrojuhelniky.find(Strana(b1, b2));
+  return it == fTrojuhelniky.end() ? 0 : static_cast<Integer>(it->second.size());
+}
+
+tIndexSiteVUzivani::tIndexSiteVUzivani(const tTeren& aTeren)
+    : fTeren(aTeren), fIndex(aTeren.IndexSite()), fVlastni(fIndex == nullptr) {
+  if (!fVlastni) return;
+  fIndex = new tIndexSiteTerenu(aTeren);
+  aTeren.PouzijIndexSite(fIndex);
+}
+
+tIndexSiteVUzivani::~tIndexSiteVUzivani() {
+  if (!fVlastni) return;
+  fTeren.PouzijIndexSite(nullptr);
+  delete fIndex;
 }

@@ -37,10 +37,13 @@ public:
 
   // The same answers as tTeren's walks over the whole list (of several crossing lines,
   // any one).
-  tUseckaTerenu* CaraKriziUsecku(Double x1, Double y1, Double x2, Double y2, const tBodTerenu* KromeBodu) const;
+  // A few questions walk the lines; from then on the lines are filed over the grid.
+  tUseckaTerenu* CaraKriziUsecku(Double x1, Double y1, Double x2, Double y2, const tBodTerenu* KromeBodu);
   Boolean NejakyBodVTrojuhelniku(const tBodTerenu& A, const tBodTerenu& B, const tBodTerenu& C) const;
   tTrojuhelnikTerenu* NajdiTrojuhelnik(Integer b1, Integer b2, Integer b3) const;
   std::vector<tTrojuhelnikTerenu*> TrojuhelnikySUseckou(Integer b1, Integer b2) const;
+  // How many triangles have both points as vertices.
+  Integer PocetTrojuhelniku(Integer b1, Integer b2) const;
   // The lines of a point as (other end, line id) in the order they were filed; nullptr
   // for a point without lines.
   using tUseckyBodu = std::vector<std::pair<Integer, Integer>>;
@@ -73,6 +76,10 @@ private:
 
   void Sestav();
   void Zarad(tObjektTV* aPrvek);
+  // An end of a line: from the points filed, else asked of the line.
+  tBodTerenu* BodUsecky(const tUseckaTerenu& u, Integer aId) const;
+  // Files the lines not yet over the grid.
+  void ZaradUseckyDoBunek();
   size_t Bunka(Integer i, Integer j) const {
     return static_cast<size_t>(j) * static_cast<size_t>(fSloupcu) + static_cast<size_t>(i);
   }
@@ -94,6 +101,8 @@ private:
   Integer fSloupcu = 1, fRadku = 1;
   std::vector<tBunka> fBunky;
   std::vector<tUsecka> fUsecky;
+  // Every point by its id.
+  std::unordered_map<Integer, tBodTerenu*> fBody;
   // The lines of each point.
   std::unordered_map<Integer, tUseckyBodu> fUseckyBodu;
   // Triangles by each of their sides, in list order.
@@ -101,7 +110,26 @@ private:
   // How much of the list is filed, and its last element then.
   Integer fZarazeno = 0;
   const tObjektTV* fPosledni = nullptr;
+  // Crossing questions asked, and how many lines are filed over the grid.
+  Integer fDotazuNaKrizeni = 0;
+  size_t fUseckyVBunkach = 0;
   // Marks of the lines a crossing query has looked at.
   mutable std::vector<uint32_t> fZnacky;
   mutable uint32_t fZnacka = 0;
+};
+
+// While it lives, the terrain's questions about its network go through a grid: the one
+// already in use, or one of its own made now over the terrain as it stands.
+class tIndexSiteVUzivani {
+public:
+  explicit tIndexSiteVUzivani(const tTeren& aTeren);
+  ~tIndexSiteVUzivani();
+  tIndexSiteVUzivani(const tIndexSiteVUzivani&) = delete;
+  tIndexSiteVUzivani& operator=(const tIndexSiteVUzivani&) = delete;
+  tIndexSiteTerenu& Index() const { return *fIndex; }
+
+private:
+  const tTeren& fTeren;
+  tIndexSiteTerenu* fIndex;
+  Boolean fVlastni;
 };

@@ -27,18 +27,6 @@
 
 namespace {
 
-// The network questions of the terrain go through the index while the run lasts.
-class tPouzitiIndexu {
-public:
-  tPouzitiIndexu(const tTeren& aTeren, tIndexSiteTerenu& aIndex) : fTeren(aTeren) { aTeren.PouzijIndexSite(&aIndex); }
-  ~tPouzitiIndexu() { fTeren.PouzijIndexSite(nullptr); }
-  tPouzitiIndexu(const tPouzitiIndexu&) = delete;
-  tPouzitiIndexu& operator=(const tPouzitiIndexu&) = delete;
-
-private:
-  const tTeren& fTeren;
-};
-
 Double Vzdalenost2(const tBodTerenu& a, const tBodTerenu& b) {
   return (a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y);
 }
@@ -282,8 +270,8 @@ void PropojVsechnyBody(tProjekt& aProjekt, tOkno* aOkno, tTeren& aTeren, const t
   const TKurzor kurzor = ZobrazPresypaciHodiny();
   std::unique_ptr<tOperace> op =
       aOkno ? std::make_unique<tOperace>(aProjekt, aOkno) : std::make_unique<tOperace>(aProjekt, seznam);
-  tIndexSiteTerenu index(aTeren);
-  const tPouzitiIndexu pouziti(aTeren, index);
+  const tIndexSiteVUzivani pouziti(aTeren);
+  tIndexSiteTerenu& index = pouziti.Index();
   tBehPropojeni beh{aProjekt, aTeren, *op, volby, index, a / 180, 1 - a / 180, a * std::numbers::pi / 180};
   if (volby.Vrstevnice) {
     const auto [nizky, vysoky] = std::minmax_element(

@@ -184,6 +184,7 @@ public:
   // While set, the four questions above about the network go through the grid instead
   // of walking the list; the caller keeps the points in place meanwhile.
   void PouzijIndexSite(tIndexSiteTerenu* aIndex) const { fIndexSite = aIndex; }
+  tIndexSiteTerenu* IndexSite() const { return fIndexSite; }
   // A triangle that is going leaves the sorted list.
   void VyradTrojuhelnik(tTrojuhelnikTerenu* aTrojuhelnik);
 
