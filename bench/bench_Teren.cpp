@@ -68,35 +68,8 @@ void VyskyBezNapovedy(benchmark::State& state) {
 }
 BENCHMARK(VyskyBezNapovedy)->Unit(benchmark::kMillisecond);
 
-void PropojeniNahodnychBodu(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    tProjekt pr;
-    auto* t = static_cast<tTeren*>(pr.Teren->Pridej(std::make_unique<tTeren>(&pr)));
-    tGeneratorNahody nahoda(9);
-    std::vector<tBodTerenu*> body;
-    for (Integer i = 0; i < state.range(0); ++i)
-      body.push_back(PridejBod(pr, *t, nahoda.Random() * 100, nahoda.Random() * 100, nahoda.Random() * 5));
-    auto u = std::make_unique<tUseckaTerenu>(&pr);
-    u->b1 = body[0]->IdPrvku();
-    u->b2 = body[1]->IdPrvku();
-    u->SetIdPrvku(t->Prvky->DejVolneIdPrvku());
-    auto* prvni = static_cast<tUseckaTerenu*>(t->Prvky->Pridej(std::move(u)));
-    body[0]->PridejUseckuDoSeznamu(prvni->IdPrvku(), true);
-    body[1]->PridejUseckuDoSeznamu(prvni->IdPrvku(), true);
-    state.ResumeTiming();
-    PropojVsechnyBody(
-        pr, nullptr, *t, [](Integer, Integer, tVolbyPropojeni&) { return true; }, [] { return false; });
-    Integer trojuhelniku = 0;
-    for (Integer i = 0; i < t->Prvky->GetCount(); ++i)
-      trojuhelniku += dynamic_cast<tTrojuhelnikTerenu*>(t->Prvky->GetItem(i)) != nullptr;
-    state.counters["trojuhelniku"] = trojuhelniku;
-  }
-}
-BENCHMARK(PropojeniNahodnychBodu)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// Random points joined from one line, as the joining leaves them.
-tTeren* SpojeneBody(tProjekt& pr, Integer aPocet) {
+// Random points and one line between the first two, as the joining starts from.
+tTeren* NahodneBody(tProjekt& pr, Integer aPocet) {
   auto* t = static_cast<tTeren*>(pr.Teren->Pridej(std::make_unique<tTeren>(&pr)));
   tGeneratorNahody nahoda(9);
   std::vector<tBodTerenu*> body;
@@ -109,16 +82,35 @@ tTeren* SpojeneBody(tProjekt& pr, Integer aPocet) {
   auto* prvni = static_cast<tUseckaTerenu*>(t->Prvky->Pridej(std::move(u)));
   body[0]->PridejUseckuDoSeznamu(prvni->IdPrvku(), true);
   body[1]->PridejUseckuDoSeznamu(prvni->IdPrvku(), true);
-  PropojVsechnyBody(
-      pr, nullptr, *t, [](Integer, Integer, tVolbyPropojeni&) { return true; }, [] { return false; });
   return t;
 }
+
+void Propoj(tProjekt& pr, tTeren& t) {
+  PropojVsechnyBody(
+      pr, nullptr, t, [](Integer, Integer, tVolbyPropojeni&) { return true; }, [] { return false; });
+}
+
+void PropojeniNahodnychBodu(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    tProjekt pr;
+    tTeren* t = NahodneBody(pr, static_cast<Integer>(state.range(0)));
+    state.ResumeTiming();
+    Propoj(pr, *t);
+    Integer trojuhelniku = 0;
+    for (Integer i = 0; i < t->Prvky->GetCount(); ++i)
+      trojuhelniku += dynamic_cast<tTrojuhelnikTerenu*>(t->Prvky->GetItem(i)) != nullptr;
+    state.counters["trojuhelniku"] = trojuhelniku;
+  }
+}
+BENCHMARK(PropojeniNahodnychBodu)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A point of a joined model of 10,000 moved a little there and back: its lines and
 // triangles are checked and mended each time.
 void PresunJednohoBodu(benchmark::State& state) {
   tProjekt pr;
-  tTeren* t = SpojeneBody(pr, 10'000);
+  tTeren* t = NahodneBody(pr, 10'000);
+  Propoj(pr, *t);
   tBodTerenu* bod = nullptr;
   for (Integer i = 0; i < t->Prvky->GetCount() && !bod; ++i) bod = dynamic_cast<tBodTerenu*>(t->Prvky->GetItem(i));
   Double krok = 0.001;

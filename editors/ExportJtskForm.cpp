@@ -36,37 +36,17 @@ namespace {
 const char* const NazvyKroku[] = {"1. Výběr souboru", "2. Určení významu jednotlivých položek souboru",
                                   "3. Převod souřadnic z projektu", "4. Export bodů"};
 
-QLineEdit* Sloupec(const char* aJmeno, const char* aVychozi) {
-  QLineEdit* e = PojmenovanyEdit(QString::fromLatin1(aJmeno));
-  e->setText(QString::fromLatin1(aVychozi));
-  return e;
-}
-
-QLabel* Text(const QString& aText, QWidget* aRodic) {
-  auto* l = new QLabel(aText, aRodic);
-  l->setWordWrap(true);
-  return l;
-}
-
 }  // namespace
 
-TExportJtskForm::TExportJtskForm(QWidget* aParent) : QDialog(aParent) {
-  setWindowTitle(QStringLiteral("Export bodů terénu (systém JTSK, formát .TXT)"));
-  lKrok = new QLabel(this);
-  QFont f = lKrok->font();
-  f.setBold(true);
-  lKrok->setFont(f);
-  Stranky = new QStackedWidget(this);
-  Kroky = new TfrKrokyFrame(this);
-
+TExportJtskForm::TExportJtskForm(QWidget* aParent)
+    : TKrokovyForm(aParent, QStringLiteral("Export bodů terénu (systém JTSK, formát .TXT)")) {
   auto* s1 = new QWidget(Stranky);
-  eSoubor = PojmenovanyEdit(QStringLiteral("eSoubor"));
   auto* vybrat = new QPushButton(QStringLiteral("..."), s1);
   vybrat->setObjectName(QStringLiteral("aVybratSoubor"));
   vybrat->setToolTip(QStringLiteral("Vybrat soubor, do kterého se budou data exportovat"));
   vybrat->setAutoDefault(false);
   auto* l1 = new QVBoxLayout(s1);
-  l1->addWidget(Text(QStringLiteral("Zadejte soubor, do kterého chcete data uložit. Doporučujeme použít příponu .TXT."),
+  l1->addWidget(Popisek(QStringLiteral("Zadejte soubor, do kterého chcete data uložit. Doporučujeme použít příponu .TXT."),
                      s1));
   auto* radek = new QHBoxLayout;
   radek->addWidget(new QLabel(QStringLiteral("&Exportovat do:"), s1));
@@ -76,10 +56,6 @@ TExportJtskForm::TExportJtskForm(QWidget* aParent) : QDialog(aParent) {
   l1->addStretch(1);
 
   auto* s2 = new QWidget(Stranky);
-  eJtskCislo = Sloupec("eJtskCislo", "1");
-  eJtskSloupecY = Sloupec("eJtskSloupecY", "2");
-  eJtskSloupecX = Sloupec("eJtskSloupecX", "3");
-  eJtskVyska = Sloupec("eJtskVyska", "4");
   eOddelovacPoli = new QComboBox(s2);
   eOddelovacPoli->setObjectName(QStringLiteral("eOddelovacPoli"));
   eOddelovacPoli->addItems({QStringLiteral("čárka (,)"), QStringLiteral("středník (;)"), QStringLiteral("mezera ( )"),
@@ -113,22 +89,15 @@ TExportJtskForm::TExportJtskForm(QWidget* aParent) : QDialog(aParent) {
 
   auto* s4 = new QWidget(Stranky);
   auto* l4 = new QVBoxLayout(s4);
-  l4->addWidget(Text(QStringLiteral("Data jsou nyní připravena k exportu. Klepněte na tlačítko Dokončit, soubor bude "
+  l4->addWidget(Popisek(QStringLiteral("Data jsou nyní připravena k exportu. Klepněte na tlačítko Dokončit, soubor bude "
                                     "vytvořen."),
                      s4));
   l4->addStretch(1);
 
-  for (QWidget* s : {s1, s2, s3, s4}) Stranky->addWidget(s);
-  auto* m = new QVBoxLayout(this);
-  m->addWidget(lKrok);
-  m->addWidget(Stranky, 1);
-  m->addWidget(Kroky);
+  PridejStranky({s1, s2, s3, s4});
+  fPocatek = Pocatek;
 
-  connect(Kroky->bDalsi, &QPushButton::clicked, this, SHlasenimChyb([this] { aDalsiExecute(); }));
-  connect(Kroky->bZpet, &QPushButton::clicked, this, SHlasenimChyb([this] { aZpetExecute(); }));
-  connect(Kroky->bStorno, &QPushButton::clicked, this, [this] { UkonciModalne(*this, mrCancel); });
   connect(vybrat, &QPushButton::clicked, this, SHlasenimChyb([this] { aVybratSouborExecute(); }));
-  connect(eSoubor, &QLineEdit::textChanged, this, [this] { NastavPovoleni(); });
   // The site's position fills the origin whatever the flips say; Z0 is the altitude of zero.
   disconnect(Pocatek->bPocatekPodleProjektu, nullptr, Pocatek, nullptr);
   connect(Pocatek->bPocatekPodleProjektu, &QPushButton::clicked, this, [this] { PocatekZPoziceProjektu(); });
@@ -151,27 +120,10 @@ void TExportJtskForm::PocatekZPoziceProjektu() {
   if (Projekt) Pocatek->ePocatekVyska->setText(Format(QStringLiteral("%.3f"), {Projekt->Vykres->NadmorskaVyskaNuly}));
 }
 
-void TExportJtskForm::showEvent(QShowEvent* aUdalost) {
-  QDialog::showEvent(aUdalost);
-  ZobrazKrok(kSoubor);
-  NastavFokusBezChyby(eSoubor);
-}
-
-void TExportJtskForm::ZobrazKrok(tKrok aKrok) {
-  fKrok = aKrok;
-  Stranky->setCurrentIndex(aKrok);
-  lKrok->setText(QString::fromUtf8(NazvyKroku[aKrok]));
-  Kroky->Nastav(aKrok != kSoubor, aKrok == kExport);
-  NastavPovoleni();
-}
-
-void TExportJtskForm::NastavPovoleni() {
-  Pocatek->NastavPovoleni();
-  Kroky->bDalsi->setEnabled(fKrok != kSoubor || !eSoubor->text().trimmed().isEmpty());
-}
+void TExportJtskForm::ZobrazKrok(tKrok aKrok) { ZobrazStranku(aKrok, NazvyKroku[aKrok], aKrok == kExport); }
 
 void TExportJtskForm::aZpetExecute() {
-  if (fKrok != kSoubor) ZobrazKrok(static_cast<tKrok>(fKrok - 1));
+  if (Krok() != kSoubor) ZobrazKrok(static_cast<tKrok>(Krok() - 1));
 }
 
 void TExportJtskForm::aVybratSouborExecute() {
@@ -187,7 +139,7 @@ void TExportJtskForm::aVybratSouborExecute() {
 }
 
 void TExportJtskForm::aDalsiExecute() {
-  switch (fKrok) {
+  switch (Krok()) {
     case kSoubor:
       Soubor = eSoubor->text().trimmed();
       if (QFileInfo::exists(Soubor) &&

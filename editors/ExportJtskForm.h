@@ -5,20 +5,17 @@
 #include "core/Typy.h"
 #include "terrain3d/ExportBodu.h"
 
-#include <QDialog>
+#include "editors/frKroky.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QStackedWidget;
-class TfrKrokyFrame;
-class TfrPocatekJtskFrame;
 class tOkno;
 class tProjekt;
 class tTeren;
 
-class TExportJtskForm : public QDialog {
+class TExportJtskForm : public TKrokovyForm {
   Q_OBJECT
 public:
   enum tKrok { kSoubor, kSloupce, kPrevod, kExport };
@@ -26,16 +23,11 @@ public:
   explicit TExportJtskForm(QWidget* aParent = nullptr);
 
   void Nastav(tOkno* aOkno, tTeren* aTeren);
-  tKrok Krok() const { return fKrok; }
-  void aDalsiExecute();
-  void aZpetExecute();
+  tKrok Krok() const { return static_cast<tKrok>(fKrokStranky); }
+  void aDalsiExecute() override;
+  void aZpetExecute() override;
   void aVybratSouborExecute();
 
-  QStackedWidget* Stranky;
-  TfrKrokyFrame* Kroky;
-  QLabel* lKrok;
-  QLineEdit* eSoubor;
-  QLineEdit *eJtskCislo, *eJtskSloupecY, *eJtskSloupecX, *eJtskVyska;
   QComboBox *eOddelovacPoli, *eOddelovacDesetin;
   QCheckBox *ePridatPoznamku, *ePouzitCislaBodu;
   TfrPocatekJtskFrame* Pocatek;
@@ -44,16 +36,11 @@ public:
   // Columns, separators, numbering and the origin, filled step by step.
   tVolbyExportuBodu Volby;
 
-protected:
-  void showEvent(QShowEvent* aUdalost) override;
-
 private:
   void ZobrazKrok(tKrok aKrok);
-  void NastavPovoleni();
   void PocatekZPoziceProjektu();
   void Exportuj();
 
   tProjekt* Projekt = nullptr;
   tTeren* Teren = nullptr;
-  tKrok fKrok = kSoubor;
 };

@@ -48,19 +48,6 @@ const char* const NazvyKroku[] = {"1. Výběr souboru",
                                   "2. GPX - přehled bodů",
                                   "3. GPX - Import bodů"};
 
-QLineEdit* Sloupec(const char* aJmeno, const char* aVychozi) {
-  QLineEdit* e = PojmenovanyEdit(QString::fromLatin1(aJmeno));
-  e->setText(QString::fromLatin1(aVychozi));
-  return e;
-}
-
-QLabel* Text(const QString& aText, QWidget* aRodic, const char* aJmeno = nullptr) {
-  auto* l = new QLabel(aText, aRodic);
-  l->setWordWrap(true);
-  if (aJmeno) l->setObjectName(QString::fromLatin1(aJmeno));
-  return l;
-}
-
 QTableWidget* Mrizka(QWidget* aRodic, const char* aJmeno, const QStringList& aSloupce, int aSirka) {
   auto* g = new QTableWidget(aRodic);
   g->setObjectName(QString::fromLatin1(aJmeno));
@@ -106,18 +93,10 @@ Boolean VypadaJakoJtsk(Double MinX, Double MaxX, Double MinY, Double MaxY, Boole
 
 }  // namespace
 
-TImportJtskForm::TImportJtskForm(QWidget* aParent) : QDialog(aParent) {
-  setWindowTitle(QStringLiteral("Import bodů terénu (formát TXT, GPX, PBD + PSP nebo DMB + DMH)"));
-  lKrok = new QLabel(this);
-  QFont f = lKrok->font();
-  f.setBold(true);
-  lKrok->setFont(f);
-  Stranky = new QStackedWidget(this);
-  Kroky = new TfrKrokyFrame(this);
-
+TImportJtskForm::TImportJtskForm(QWidget* aParent)
+    : TKrokovyForm(aParent, QStringLiteral("Import bodů terénu (formát TXT, GPX, PBD + PSP nebo DMB + DMH)")) {
   // 1. The file.
   auto* s1 = new QWidget(Stranky);
-  eSoubor = PojmenovanyEdit(QStringLiteral("eSoubor"));
   auto* najit = new QPushButton(QStringLiteral("Najít soubor"), s1);
   najit->setObjectName(QStringLiteral("aNajitSoubor"));
   najit->setShortcut(Qt::Key_F3);
@@ -128,7 +107,7 @@ TImportJtskForm::TImportJtskForm(QWidget* aParent) : QDialog(aParent) {
   radekSouboru->addWidget(eSoubor, 1);
   radekSouboru->addWidget(najit);
   l1->addLayout(radekSouboru);
-  l1->addWidget(Text(QStringLiteral(
+  l1->addWidget(Popisek(QStringLiteral(
       "Importovat lze:\n- textový seznam bodů v souřadnicích JTSK (číslo bodu, Y, X, výška, poznámka; obvykle "
       "přípona .TXT),\n- soubor bodů digitálního modelu terénu .PBD se spojnicemi v souboru .PSP,\n- soubor bodů "
       ".DMB se spojnicemi v souboru .DMH,\n- body (waypointy) z GPS přijímače ve formátu GPX."),
@@ -137,11 +116,7 @@ TImportJtskForm::TImportJtskForm(QWidget* aParent) : QDialog(aParent) {
 
   // 2. The columns.
   auto* s2 = new QWidget(Stranky);
-  eJtskCislo = Sloupec("eJtskCislo", "1");
-  eJtskSloupecY = Sloupec("eJtskSloupecY", "2");
-  eJtskSloupecX = Sloupec("eJtskSloupecX", "3");
-  eJtskVyska = Sloupec("eJtskVyska", "4");
-  eJtskPoznamka = Sloupec("eJtskPoznamka", "5");
+  eJtskPoznamka = SloupecEdit("eJtskPoznamka", "5");
   eVstup = new QPlainTextEdit(s2);
   eVstup->setObjectName(QStringLiteral("eVstup"));
   eVstup->setReadOnly(true);
@@ -161,8 +136,8 @@ TImportJtskForm::TImportJtskForm(QWidget* aParent) : QDialog(aParent) {
   Grid = Mrizka(s3, "Grid", {QStringLiteral("Číslo bodu"), QStringLiteral("JTSK-Y"), QStringLiteral("JTSK-X"),
                              QStringLiteral("Výška (Z)"), QStringLiteral("Poznámka")},
                 125);
-  ePocetChybnych = Text(QStringLiteral("0"), s3, "ePocetChybnych");
-  ePocetOK = Text(QStringLiteral("0"), s3, "ePocetOK");
+  ePocetChybnych = Popisek(QStringLiteral("0"), s3, "ePocetChybnych");
+  ePocetOK = Popisek(QStringLiteral("0"), s3, "ePocetOK");
   auto* f3 = new QFormLayout;
   f3->addRow(QStringLiteral("Počet řádků, u kterých došlo k chybě a nebyly tudíž načteny:"), ePocetChybnych);
   f3->addRow(QStringLiteral("Počet úspěšně importovaných řádků:"), ePocetOK);
@@ -172,7 +147,7 @@ TImportJtskForm::TImportJtskForm(QWidget* aParent) : QDialog(aParent) {
 
   // 4. The conversion.
   auto* s4 = new QWidget(Stranky);
-  const auto hodnota = [s4](const char* aJmeno) { return Text(QStringLiteral("-"), s4, aJmeno); };
+  const auto hodnota = [s4](const char* aJmeno) { return Popisek(QStringLiteral("-"), s4, aJmeno); };
   lPuvodniY = hodnota("lPuvodniY");
   lPuvodniX = hodnota("lPuvodniX");
   lPuvodniZ = hodnota("lPuvodniZ");
@@ -256,18 +231,11 @@ TImportJtskForm::TImportJtskForm(QWidget* aParent) : QDialog(aParent) {
   l7->addWidget(eGpxNastavitPoziciPozemku);
   l7->addStretch(1);
 
-  for (QWidget* s : {s1, s2, s3, s4, s5, s6, s7}) Stranky->addWidget(s);
-  auto* m = new QVBoxLayout(this);
-  m->addWidget(lKrok);
-  m->addWidget(Stranky, 1);
-  m->addWidget(Kroky);
+  PridejStranky({s1, s2, s3, s4, s5, s6, s7});
+  fPocatek = Pocatek;
   resize(760, 520);
 
-  connect(Kroky->bDalsi, &QPushButton::clicked, this, SHlasenimChyb([this] { aDalsiExecute(); }));
-  connect(Kroky->bZpet, &QPushButton::clicked, this, SHlasenimChyb([this] { aZpetExecute(); }));
-  connect(Kroky->bStorno, &QPushButton::clicked, this, [this] { UkonciModalne(*this, mrCancel); });
   connect(najit, &QPushButton::clicked, this, SHlasenimChyb([this] { aNajitSouborExecute(); }));
-  connect(eSoubor, &QLineEdit::textChanged, this, [this] { NastavPovoleni(); });
   connect(Pocatek, &TfrPocatekJtskFrame::Zmena, this, [this] {
     if (!Programove) NahledBezChyb();
   });
@@ -289,37 +257,22 @@ void TImportJtskForm::Nastav(tOkno* aOkno, tTeren* aTeren) {
   eGpxNastavitPoziciPozemku->setEnabled(false);
 }
 
-void TImportJtskForm::showEvent(QShowEvent* aUdalost) {
-  QDialog::showEvent(aUdalost);
-  ZobrazKrok(kSoubor);
-  NastavFokusBezChyby(eSoubor);
-}
-
 void TImportJtskForm::ZobrazKrok(tKrok aKrok) {
-  fKrok = aKrok;
-  Stranky->setCurrentIndex(aKrok);
-  lKrok->setText(QString::fromUtf8(NazvyKroku[aKrok]));
-  Kroky->Nastav(aKrok != kSoubor, aKrok == kImport || aKrok == kGpxImport);
-  NastavPovoleni();
+  ZobrazStranku(aKrok, NazvyKroku[aKrok], aKrok == kImport || aKrok == kGpxImport);
   Stranky->currentWidget()->setFocus();
 }
 
-void TImportJtskForm::NastavPovoleni() {
-  Pocatek->NastavPovoleni();
-  Kroky->bDalsi->setEnabled(fKrok != kSoubor || !eSoubor->text().trimmed().isEmpty());
-}
-
 void TImportJtskForm::aZpetExecute() {
-  switch (fKrok) {
+  switch (Krok()) {
     case kSoubor: return;
     case kGpxPrehled: ZobrazKrok(kSoubor); return;
     case kGpxImport: ZobrazKrok(kGpxPrehled); return;
-    default: ZobrazKrok(static_cast<tKrok>(fKrok - 1)); return;
+    default: ZobrazKrok(static_cast<tKrok>(Krok() - 1)); return;
   }
 }
 
 void TImportJtskForm::aDalsiExecute() {
-  switch (fKrok) {
+  switch (Krok()) {
     case kSoubor: DalsiZeSouboru(); break;
     case kSloupce: DalsiZeSloupcu(); break;
     case kKontrola: DalsiZKontroly(); break;

@@ -7,7 +7,7 @@
 #include "terrain3d/GpxBody.h"
 #include "terrain3d/ImportBodu.h"
 
-#include <QDialog>
+#include "editors/frKroky.h"
 #include <vector>
 
 class QCheckBox;
@@ -16,16 +16,13 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QStackedWidget;
 class QTableWidget;
 class tOkno;
 class tProjekt;
 class tTeren;
 
-class TfrKrokyFrame;
-class TfrPocatekJtskFrame;
 
-class TImportJtskForm : public QDialog {
+class TImportJtskForm : public TKrokovyForm {
   Q_OBJECT
 public:
   // The steps in the order of their pages; the GPX branch follows the file choice.
@@ -35,20 +32,15 @@ public:
   ~TImportJtskForm() override;
 
   void Nastav(tOkno* aOkno, tTeren* aTeren);
-  tKrok Krok() const { return fKrok; }
+  tKrok Krok() const { return static_cast<tKrok>(fKrokStranky); }
   // Next ("Další" or "Dokončit") and back of the current step.
-  void aDalsiExecute();
-  void aZpetExecute();
+  void aDalsiExecute() override;
+  void aZpetExecute() override;
   void aNajitSouborExecute();
   void aPocatekPodleImportuExecute();
 
-  QStackedWidget* Stranky;
-  TfrKrokyFrame* Kroky;
-  QLabel* lKrok;
-  // Step 1.
-  QLineEdit* eSoubor;
   // Step 2.
-  QLineEdit *eJtskCislo, *eJtskSloupecY, *eJtskSloupecX, *eJtskVyska, *eJtskPoznamka;
+  QLineEdit* eJtskPoznamka;
   QPlainTextEdit* eVstup;
   // Step 3.
   QTableWidget* Grid;
@@ -75,12 +67,8 @@ public:
   Double GpxPrumerSirka = 0, GpxPrumerDelka = 0;
   Boolean Programove = false;
 
-protected:
-  void showEvent(QShowEvent* aUdalost) override;
-
 private:
   void ZobrazKrok(tKrok aKrok);
-  void NastavPovoleni();
   void DalsiZeSouboru();
   void DalsiZeSloupcu();
   void DalsiZKontroly();
@@ -96,5 +84,4 @@ private:
   tOkno* Okno = nullptr;
   tProjekt* Projekt = nullptr;
   tTeren* Teren = nullptr;
-  tKrok fKrok = kSoubor;
 };

@@ -2,7 +2,10 @@
 
 #include "core/Format.h"
 #include "elements/Vykres.h"
+#include "core/CislaZEditu.h"
 #include "exchange/SouradniceGps.h"
+#include "platform/Aplikace.h"
+#include "platform/ModalniBeh.h"
 #include "widgets/OvladaciPrvky.h"
 
 #include <QButtonGroup>
@@ -14,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -141,4 +145,63 @@ Boolean TfrPocatekJtskFrame::JtskPozice(Double& Y, Double& X) const {
 void TfrPocatekJtskFrame::ZobrazPocatek(Double aVodorovne, Double aSvisle) {
   ePocatekVodorovne->setText(Format(QStringLiteral("%.3f"), {aVodorovne}));
   ePocatekSvisle->setText(Format(QStringLiteral("%.3f"), {aSvisle}));
+}
+
+QLineEdit* SloupecEdit(const char* aJmeno, const char* aVychozi) {
+  QLineEdit* e = PojmenovanyEdit(QString::fromLatin1(aJmeno));
+  e->setText(QString::fromLatin1(aVychozi));
+  return e;
+}
+
+QLabel* Popisek(const QString& aText, QWidget* aRodic, const char* aJmeno) {
+  auto* l = new QLabel(aText, aRodic);
+  l->setWordWrap(true);
+  if (aJmeno) l->setObjectName(QString::fromLatin1(aJmeno));
+  return l;
+}
+
+TKrokovyForm::TKrokovyForm(QWidget* aParent, const QString& aTitulek) : QDialog(aParent) {
+  setWindowTitle(aTitulek);
+  lKrok = new QLabel(this);
+  QFont f = lKrok->font();
+  f.setBold(true);
+  lKrok->setFont(f);
+  Stranky = new QStackedWidget(this);
+  Kroky = new TfrKrokyFrame(this);
+  eSoubor = PojmenovanyEdit(QStringLiteral("eSoubor"));
+  eJtskCislo = SloupecEdit("eJtskCislo", "1");
+  eJtskSloupecY = SloupecEdit("eJtskSloupecY", "2");
+  eJtskSloupecX = SloupecEdit("eJtskSloupecX", "3");
+  eJtskVyska = SloupecEdit("eJtskVyska", "4");
+  connect(Kroky->bDalsi, &QPushButton::clicked, this, SHlasenimChyb([this] { aDalsiExecute(); }));
+  connect(Kroky->bZpet, &QPushButton::clicked, this, SHlasenimChyb([this] { aZpetExecute(); }));
+  connect(Kroky->bStorno, &QPushButton::clicked, this, [this] { UkonciModalne(*this, mrCancel); });
+  connect(eSoubor, &QLineEdit::textChanged, this, [this] { NastavPovoleni(); });
+}
+
+void TKrokovyForm::PridejStranky(std::initializer_list<QWidget*> aStranky) {
+  for (QWidget* s : aStranky) Stranky->addWidget(s);
+  auto* m = new QVBoxLayout(this);
+  m->addWidget(lKrok);
+  m->addWidget(Stranky, 1);
+  m->addWidget(Kroky);
+}
+
+void TKrokovyForm::ZobrazStranku(Integer aKrok, const char* aNazev, Boolean aPosledni) {
+  fKrokStranky = aKrok;
+  Stranky->setCurrentIndex(aKrok);
+  lKrok->setText(QString::fromUtf8(aNazev));
+  Kroky->Nastav(aKrok != 0, aPosledni);
+  NastavPovoleni();
+}
+
+void TKrokovyForm::NastavPovoleni() {
+  if (fPocatek) fPocatek->NastavPovoleni();
+  Kroky->bDalsi->setEnabled(fKrokStranky != 0 || !eSoubor->text().trimmed().isEmpty());
+}
+
+void TKrokovyForm::showEvent(QShowEvent* aUdalost) {
+  QDialog::showEvent(aUdalost);
+  ZobrazStranku(0, "1. Výběr souboru", false);
+  NastavFokusBezChyby(eSoubor);
 }

@@ -4,10 +4,15 @@
 
 #include "core/Typy.h"
 
+#include <QDialog>
 #include <QWidget>
 
+#include <initializer_list>
+
 class QCheckBox;
+class QLabel;
 class QLineEdit;
+class QStackedWidget;
 class QPushButton;
 class QRadioButton;
 class tVykres;
@@ -53,3 +58,38 @@ signals:
 private:
   const tVykres* fVykres = nullptr;
 };
+
+// A dialog of steps: the caption of the current step above its page, the step frame
+// below, and the file the first step names.
+class TKrokovyForm : public QDialog {
+  Q_OBJECT
+public:
+  TKrokovyForm(QWidget* aParent, const QString& aTitulek);
+
+  virtual void aDalsiExecute() = 0;
+  virtual void aZpetExecute() = 0;
+
+  QLabel* lKrok;
+  QStackedWidget* Stranky;
+  TfrKrokyFrame* Kroky;
+  QLineEdit* eSoubor;
+  // The columns of the point number, JTSK Y, JTSK X and the height, 1 to 4 at first.
+  QLineEdit *eJtskCislo, *eJtskSloupecY, *eJtskSloupecX, *eJtskVyska;
+
+protected:
+  // The pages in the order of the steps; lays the dialog out.
+  void PridejStranky(std::initializer_list<QWidget*> aStranky);
+  // The page of step aKrok with its caption; back on every step but the first.
+  void ZobrazStranku(Integer aKrok, const char* aNazev, Boolean aPosledni);
+  // Next only with a file named on the first step; the origin's boxes by the conversion.
+  virtual void NastavPovoleni();
+  void showEvent(QShowEvent* aUdalost) override;
+
+  Integer fKrokStranky = 0;
+  TfrPocatekJtskFrame* fPocatek = nullptr;
+};
+
+// A column number box with its default.
+QLineEdit* SloupecEdit(const char* aJmeno, const char* aVychozi);
+// A wrapping text.
+QLabel* Popisek(const QString& aText, QWidget* aRodic, const char* aJmeno = nullptr);

@@ -13,12 +13,17 @@
 #include "platform/Vyjimky.h"
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
+#include "project/VlastnenePrvky.h"
+#include "editors/TerenCfgForm.h"
+#include "terrain3d/SpravaTerenu.h"
+#include "terrain3d/Teren.h"
 #include "testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QListWidget>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -375,4 +380,40 @@ TEST_F(TovarnaOken, ProstorovaOknaPrejdouPresSoubor) {
   ASSERT_NE(nove, nullptr);
   EXPECT_DOUBLE_EQ(nove->Persp().StredX, 4);
   EXPECT_DOUBLE_EQ(nove->Persp().ZornyUhel(), 40);
+}
+
+// The manager opens a model in a terrain window of its own, which shows the model's list
+// and comes back with the project file.
+TEST_F(TovarnaOken, OknoTerenuZeSpravceAZeSouboru) {
+  Hlavni->NovyProjekt();
+  tProjekt* p = Projekt(0);
+  PridejTeren(*p, nullptr, QStringLiteral("Stav"));
+  TZobrazeniForm* plan = Form(p->Okna().front());
+  EXPECT_FALSE(plan->ZnaPrikaz(1090));
+  NaplanujModalniKrok([](QDialog& d) {
+    static_cast<TTerenCfgForm&>(d).eSeznam->setCurrentRow(0);
+    StiskniTlacitko(d, QStringLiteral("aUpravit"));
+  });
+  plan->ZpracujPrikaz(1106, 0);
+  ASSERT_EQ(p->Okna().size(), 2u);
+  TZobrazeniForm* teren = Form(p->Okna().back());
+  EXPECT_EQ(teren->TypOkna(), toTeren);
+  EXPECT_EQ(teren->Prvky(), static_cast<tTeren*>(p->Teren->GetItem(0))->Prvky.get());
+  EXPECT_EQ(teren->windowTitle(), QStringLiteral("Projekt 1 - terén Stav"));
+  for (const Integer c : {1082, 1090, 1103, 1141, 1142, 1070, 1071}) EXPECT_TRUE(teren->ZnaPrikaz(c)) << c;
+  // Contours switched on from the menu land in the model's own display.
+  teren->ZpracujPrikaz(1071, 0);
+  EXPECT_TRUE(static_cast<tTeren*>(p->Teren->GetItem(0))->Zobrazit2D.ZobrazitVrstevnice);
+  teren->grab();
+
+  const QString soubor = Slozka + QStringLiteral("teren.prj");
+  {
+    TFileStream s(soubor, TFileStream::fmCreate);
+    ZapisProjekt(*p, s);
+  }
+  OtevriVNovemHlavnimOkne(soubor);
+  ASSERT_EQ(Hlavni->SeznamOken.size(), 2u);
+  TZobrazeniForm* znovu = Form(Hlavni->SeznamOken[1]);
+  EXPECT_EQ(znovu->TypOkna(), toTeren);
+  EXPECT_EQ(znovu->Prvky(), static_cast<tTeren*>(znovu->Projekt()->Teren->GetItem(0))->Prvky.get());
 }
