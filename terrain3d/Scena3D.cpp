@@ -104,16 +104,6 @@ void GL_KresliZemi(const tProjekt& aProjekt, const tPlatno& Kde, Double x, Doubl
   glPopMatrix();
 }
 
-// The terrain the 3D views show: the current one when the drawing shows terrain in 3D
-// and the terrain has points.
-void NastavTerenProZobrazeni(const tProjekt& aProjekt, tPlatno& Kde) {
-  Kde.AktTeren = nullptr;
-  const Integer i = aProjekt.Vykres->AktTerenIndex;
-  if (!aProjekt.Vykres->Teren3D || !aProjekt.Teren || i < 0 || i >= aProjekt.Teren->GetCount()) return;
-  auto* teren = dynamic_cast<tTeren*>(aProjekt.Teren->GetItem(i));
-  if (teren && teren->Prvky && teren->Prvky->GetCount() > 0) Kde.AktTeren = teren;
-}
-
 // Nothing more than a centimetre below the flat ground shows.
 void GL_OrizniPodZemi(const tPlatno& Kde) {
   if (Kde.AktTeren) return;
