@@ -146,6 +146,7 @@ void ImportVelkehoSouboru(benchmark::State& state) {
       return true;
     });
     state.PauseTiming();
+    state.counters["bodu"] = t->Prvky->GetCount();
     pr.reset();
     state.ResumeTiming();
   }

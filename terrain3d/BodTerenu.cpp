@@ -271,23 +271,8 @@ Boolean tBodTerenu::OpravSitPoZmene() {
 }
 
 Boolean tBodTerenu::DoplnOtevreneUsecky() {
-  tPrvky* seznam = Seznam();
-  const tTeren* t = Teren();
-  if (!seznam || !t) return false;
-  tIndexSiteTerenu* index = t->IndexSite();
-  Boolean pridal = false;
-  // Taken from a copy of the list: the triangles made are appended to it.
-  const std::vector<tObjektTV*> prvky = seznam->DejPrvky();
-  for (tObjektTV* p : prvky)
-    if (auto* u = dynamic_cast<tUseckaTerenu*>(p)) {
-      // A line with a triangle on each side has nothing to close.
-      if (index) {
-        index->Dohon();
-        if (index->PocetTrojuhelniku(u->b1, u->b2) >= 2) continue;
-      }
-      if (u->DoplnTrojuhelniky()) pridal = true;
-    }
-  return pridal;
+  tTeren* t = Teren();
+  return t && t->DoplnTrojuhelnikyUsecek();
 }
 
 void tBodTerenu::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {

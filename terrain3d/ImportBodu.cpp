@@ -7,6 +7,7 @@
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 #include "terrain3d/BodTerenu.h"
+#include "terrain3d/IndexSiteTerenu.h"
 #include "terrain3d/Teren.h"
 #include "terrain3d/UseckaTerenu.h"
 
@@ -152,7 +153,10 @@ Integer ImportujBody(tProjekt& aProjekt, tOkno* aOkno, tTeren& aTeren, const std
       aOkno ? std::make_unique<tOperace>(aProjekt, aOkno) : std::make_unique<tOperace>(aProjekt, seznam);
   std::unordered_set<const tObjektTV*> puvodni;
   for (Integer i = 0; i < seznam.GetCount(); ++i) puvodni.insert(seznam.GetItem(i));
+  // Every question about the network goes through one grid, filed as the import grows.
+  const tIndexSiteVUzivani index(aTeren);
   std::unordered_map<Integer, tBodTerenu*> podleCisla;
+  std::vector<tBodTerenu*> nove;
   Integer pridano = 0;
   for (const tJtskBodObj& b : aBody) {
     Double x = 0, y = 0;
@@ -174,10 +178,14 @@ Integer ImportujBody(tProjekt& aProjekt, tOkno* aOkno, tTeren& aTeren, const std
     Boolean ok = false;
     auto* bod = static_cast<tBodTerenu*>(aProjekt.PridejPrvek(seznam, std::move(novy), true, ok));
     if (!ok || !bod) break;
-    bod->Changed(chPresun, 0, 0);
+    // The network takes all new points at once below: one by one it would be walked
+    // for every point.
+    bod->tPrvekTerenu::Changed(chPresun, 0, 0);
+    nove.push_back(bod);
     podleCisla.try_emplace(bod->CisloBodu, bod);
     ++pridano;
   }
+  aTeren.ZaradNoveBody(nove);
   if (aVolby.ImportovatUsecky && !aVolby.VsechnyJenPomocne)
     for (const tJtskSpojniceObj& s : aSpojnice) {
       const auto a = podleCisla.find(s.CisloBodu1), b = podleCisla.find(s.CisloBodu2);

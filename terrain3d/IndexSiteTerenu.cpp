@@ -32,9 +32,10 @@ tIndexSiteTerenu::tIndexSiteTerenu(const tTeren& aTeren) : fTeren(aTeren) { Sest
 void tIndexSiteTerenu::Sestav() {
   Double x1 = std::numeric_limits<Double>::max(), y1 = x1, x2 = -x1, y2 = -x1;
   Double bodu = 0;
+  fBoduPriSestaveni = 0;
   for (Integer i = 0; i < fTeren.Prvky->GetCount(); ++i)
     if (const auto* b = dynamic_cast<const tBodTerenu*>(fTeren.Prvky->GetItem(i));
-        b && std::isfinite(b->X) && std::isfinite(b->Y)) {
+        b && (++fBoduPriSestaveni, std::isfinite(b->X) && std::isfinite(b->Y))) {
       x1 = std::min(x1, b->X);
       y1 = std::min(y1, b->Y);
       x2 = std::max(x2, b->X);
@@ -76,6 +77,9 @@ void tIndexSiteTerenu::Dohon() {
   for (; fZarazeno < pocet; ++fZarazeno)
     if (tObjektTV* p = seznam.GetItem(fZarazeno)) Zarad(p);
   fPosledni = pocet > 0 ? seznam.GetItem(pocet - 1) : nullptr;
+  // A grid laid for few points (an import into an empty model) is laid again when they
+  // have grown many times over.
+  if (fBody.size() > 4 * std::max<size_t>(fBoduPriSestaveni, 16)) Sestav();
 }
 
 tBodTerenu* tIndexSiteTerenu::BodUsecky(const tUseckaTerenu& u, Integer aId) const {

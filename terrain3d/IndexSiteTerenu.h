@@ -101,6 +101,8 @@ private:
   Integer fSloupcu = 1, fRadku = 1;
   std::vector<tBunka> fBunky;
   std::vector<tUsecka> fUsecky;
+  // How many points the grid was laid for.
+  size_t fBoduPriSestaveni = 0;
   // Every point by its id.
   std::unordered_map<Integer, tBodTerenu*> fBody;
   // The lines of each point.

@@ -237,6 +237,11 @@ Integer tTeren::NajdiBod(Double xx, Double yy, tBodTerenu*& Bod, Double& Vzdalen
 
 Boolean tTeren::MuzeUsecku(const tBodTerenu* Bod1, const tBodTerenu* Bod2) const {
   if (!Bod1 || !Bod2 || Bod1 == Bod2 || Bod1->Pomocny || Bod2->Pomocny) return false;
+  if (fIndexSite) {
+    fIndexSite->Dohon();
+    return fIndexSite->IdUsecky(Bod1->IdPrvku(), Bod2->IdPrvku()) < 0 &&
+           !fIndexSite->CaraKriziUsecku(Bod1->X, Bod1->Y, Bod2->X, Bod2->Y, nullptr);
+  }
   for (Integer i = 0; i < Prvky->GetCount(); ++i)
     if (const auto* u = dynamic_cast<const tUseckaTerenu*>(Prvky->GetItem(i)))
       if (u->JsemToJa(Bod1->IdPrvku(), Bod2->IdPrvku()) || u->ProtinaSeS(Bod1->X, Bod1->Y, Bod2->X, Bod2->Y))

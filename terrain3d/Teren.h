@@ -169,6 +169,13 @@ public:
                            tGradient* TerenGradientVysek, tGradient* TerenGradientVykopu) const;
   void PripravPaletuVykopu();
 
+  // Every line that may still close a triangle tries to; whether one was made.
+  Boolean DoplnTrojuhelnikyUsecek();
+  // The points added without their own change notice (an import of many at once): the
+  // triangles a regular one of them lies in go, and the lines close what they can, as
+  // each point's notice would have done. Whether anything changed.
+  Boolean ZaradNoveBody(const std::vector<tBodTerenu*>& aBody);
+
   // Whole-terrain moves of the points' plan positions; heights stay.
   void OtocCelyTeren0(Double aStredX, Double aStredY, Double aUhel);
   void PosunCelyTeren0(Double aPosunX, Double aPosunY);

@@ -1,8 +1,11 @@
 // Where a point lies on the terrain: the sorted triangle index, heights and slopes, and
 // the neighbours of the lines.
 #include "core/Vzdalenosti.h"
+#include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
+#include "project/Vyber.h"
 #include "terrain3d/BodTerenu.h"
+#include "terrain3d/IndexSiteTerenu.h"
 #include "terrain3d/Teren.h"
 #include "terrain3d/TrojuhelnikTerenu.h"
 #include "terrain3d/UseckaTerenu.h"
@@ -10,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <unordered_set>
 
 void tTeren::SeradTrojuhelniky() {
   CelkovaObalkaTrojuhelniku = {};
@@ -158,4 +162,53 @@ void tTeren::SpocitejSousedy() {
 void tTeren::OpravOrientaciTrojuhelniku() {
   for (Integer i = 0; i < Prvky->GetCount(); ++i)
     if (auto* t = dynamic_cast<tTrojuhelnikTerenu*>(Prvky->GetItem(i))) t->OpravOrientaci();
+}
+
+Boolean tTeren::DoplnTrojuhelnikyUsecek() {
+  tIndexSiteTerenu* index = IndexSite();
+  Boolean pridal = false;
+  // Taken from a copy of the list: the triangles made are appended to it.
+  for (tObjektTV* p : Prvky->DejPrvky())
+    if (auto* u = dynamic_cast<tUseckaTerenu*>(p)) {
+      // A line with a triangle on each side has nothing to close.
+      if (index) {
+        index->Dohon();
+        if (index->PocetTrojuhelniku(u->b1, u->b2) >= 2) continue;
+      }
+      if (u->DoplnTrojuhelniky()) pridal = true;
+    }
+  return pridal;
+}
+
+Boolean tTeren::ZaradNoveBody(const std::vector<tBodTerenu*>& aBody) {
+  const tIndexSiteVUzivani index(*this);
+  std::unordered_set<const tBodTerenu*> nove;
+  for (const tBodTerenu* b : aBody)
+    if (!b->Pomocny) nove.insert(b);
+  std::vector<tObjektTV*> rusene;
+  if (!nove.empty())
+    for (tObjektTV* p : Prvky->DejPrvky()) {
+      auto* t = dynamic_cast<tTrojuhelnikTerenu*>(p);
+      if (!t) continue;
+      Double x1 = t->BodyCache[0].x, x2 = x1, y1 = t->BodyCache[0].y, y2 = y1;
+      for (const tBodTrojuhelnikaD& v : t->BodyCache) {
+        x1 = std::min(x1, v.x);
+        x2 = std::max(x2, v.x);
+        y1 = std::min(y1, v.y);
+        y2 = std::max(y2, v.y);
+      }
+      Boolean zrusit = false;
+      index.Index().Dohon();
+      index.Index().ProBodyVObdelniku(x1, y1, x2, y2, [&](tBodTerenu& b) {
+        if (!zrusit && nove.contains(&b) && !t->ObsahujeVrchol(b.IdPrvku()) && t->BodJeUvnitr(b.X, b.Y))
+          zrusit = true;
+      });
+      if (zrusit) rusene.push_back(t);
+    }
+  for (tObjektTV* t : rusene) {
+    if (fProjekt) fProjekt->Vyber->Remove(t);
+    Prvky->Odstran(t);
+  }
+  const Boolean pridal = DoplnTrojuhelnikyUsecek();
+  return pridal || !rusene.empty();
 }
