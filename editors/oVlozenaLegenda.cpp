@@ -28,6 +28,12 @@ const char* const NazvySloupcu[] = {"Číslo", "Vědecký název rostliny", "Ná
 
 Integer DruhPolozky(const QListWidgetItem* aPolozka) { return aPolozka->data(Qt::UserRole).toInt(); }
 
+// The font's name in the box even when the list of installed fonts lacks it.
+void NastavPismo(QComboBox* c, const QString& aPismo) {
+  c->setCurrentIndex(c->findText(aPismo));
+  c->setEditText(aPismo);
+}
+
 }  // namespace
 
 TVlozenaLegendaForm::TVlozenaLegendaForm(QWidget* aParent)
@@ -163,6 +169,7 @@ TVlozenaLegendaForm::TVlozenaLegendaForm(QWidget* aParent)
   md->addWidget(new QLabel(QStringLiteral("Zarovnání:")), 0, 3);
   for (size_t i = 1; i <= PocetSloupcuLegendy; ++i) {
     eNadpisySloupcu[i] = edit(QStringLiteral("eNadpisySloupcu%1").arg(i));
+    eNadpisySloupcu[i]->setMinimumWidth(170);
     eSirkySloupcu[i] = edit(QStringLiteral("eSirkySloupcu%1").arg(i));
     eZarovnaniSloupcu[i] = new QComboBox(gDetaily);
     eZarovnaniSloupcu[i]->setObjectName(QStringLiteral("eZarovnaniSloupcu%1").arg(i));
@@ -215,9 +222,9 @@ void TVlozenaLegendaForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
   eHlavniNadpisText->setText(l->HlavniNadpisText);
   eHlavniNadpisMezeraPod->setText(FloatToStr(l->HlavniNadpisMezeraPod));
   eHlavniNadpisVelikostPisma->setText(FloatToStr(l->HlavniNadpisVelikostPisma));
-  eHlavniNadpisPismo->setEditText(l->HlavniNadpisPismo);
+  NastavPismo(eHlavniNadpisPismo, l->HlavniNadpisPismo);
   ePolozkyVelikostPisma->setText(FloatToStr(l->PolozkyVelikostPisma));
-  ePolozkyPismo->setEditText(l->PolozkyPismo);
+  NastavPismo(ePolozkyPismo, l->PolozkyPismo);
   ePolozkyRadkovaniProcent->setText(FloatToStr(l->PolozkyRadkovaniProcent));
   ePocetCasti->setValue(l->PocetCasti());
   eTisknoutNazvyKategorii->setChecked(l->TisknoutNazvyKategorii);

@@ -14,6 +14,7 @@ class tViditelnostVrstev;
 enum tRostlinyVLegende : Byte { rvlVsechny, rvlViditelne, rvlPracovni };
 
 struct tRadekLegendyObj {
+  // -1 for a plant placed since the plan was last numbered.
   Integer Cislo = 0;
   // The databank index of the plant.
   SmallInt Rost = -1;
@@ -31,7 +32,8 @@ public:
 
   std::vector<tRadekLegendyObj> Radky;
 
-  // Rebuilds the rows from the document's plant numbers. With PotlacitNulove a number
+  // Rebuilds the rows from the document's plant numbers, then the plants not numbered
+  // yet by name. With PotlacitNulove a number
   // is listed when a count shown in the legend is not zero (any count when the legend
   // shows none), otherwise when any count is not zero. aViditelnost: the layers that
   // count as visible, nullptr for the document's own visibility.

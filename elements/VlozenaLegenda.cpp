@@ -207,7 +207,7 @@ QString tVlozenaLegenda::TextBunky(const tRadekLegendyObj& r, Integer aDruh, Boo
     return t;
   };
   switch (aDruh) {
-    case 1: return aZkratky ? r.Zkratka : QString::number(r.Cislo);
+    case 1: return aZkratky ? r.Zkratka : r.Cislo > 0 ? QString::number(r.Cislo) : QStringLiteral("?");
     case 2: return r.Lat;
     case 3: return r.Ces;
     case 4: return kusy(r.Nove);

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QListWidget>
 #include <QSpinBox>
 #include <gtest/gtest.h>
@@ -40,6 +41,9 @@ TEST_F(VlozenaLegendaForm, TotalToTheTopNumberUntickedAndANegativeBorder) {
   EXPECT_EQ(Sloupce(*f), (QStringList{"Číslo+", "Vědecký název rostliny+", "Národní název rostliny+", "Nové+",
                                       "Stávající-", "Celkem-"}));
   EXPECT_EQ(f->eKategorie[6]->text(), QStringLiteral("Trvalky a trávy"));
+  a->PolozkyPismo = QStringLiteral("Písmo, které tu není");
+  f->Nastav(&Vyber, &Okno, false);
+  EXPECT_EQ(f->ePolozkyPismo->currentText(), a->PolozkyPismo) << "a font missing here keeps its name";
 
   // The list is read again from the legend when the dialog shows: the user works in it.
   EXPECT_EQ(Spust(*f,

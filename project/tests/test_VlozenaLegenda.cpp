@@ -4,6 +4,7 @@
 
 #include "databanks/CislovaniRostlin.h"
 #include "databanks/tests/DatabankaProHledani.h"
+#include "elements/CislaRostlin.h"
 #include "elements/tests/AnotaceTestu.h"
 #include "elements/tests/ObrazekTestu.h"
 #include "elements/Rostlina.h"
@@ -134,6 +135,14 @@ TEST(VlozenaLegenda, CountsFollowTheScopeAndEmptyListsShowOnlyTheHeading) {
   l->ZrusPripravenouLegendu();
   l->RozvrhniAVykresli(nullptr, false, 0, 0);
   EXPECT_EQ(l->Leg()->Radky.size(), 2u);
+  // A plant placed since the plan was numbered follows with the "?" its label shows.
+  t.Rostlina(1);
+  t.Pr.Cisla->OdstranRostlinu(1);
+  l->ZrusPripravenouLegendu();
+  l->RozvrhniAVykresli(nullptr, false, 0, 0);
+  ASSERT_EQ(l->Leg()->Radky.size(), 2u);
+  EXPECT_EQ(l->TextBunky(l->Leg()->Radky[1], 1, false), QStringLiteral("?"));
+  EXPECT_EQ(l->Leg()->Radky[1].Nove, 2);
   // Only the working layer, where no plant stands.
   l->RostlinyVLegende = rvlPracovni;
   t.Pr.PracovniVrstva = 3;
