@@ -16,6 +16,10 @@
 #include "terrain3d/UseckaTerenu.h"
 
 #include <QImage>
+#ifdef TVL_S_CGAL
+#include <CGAL/Delaunay_triangulation_2.h>
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#endif
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <vector>
@@ -104,6 +108,25 @@ void PropojeniNahodnychBodu(benchmark::State& state) {
   }
 }
 BENCHMARK(PropojeniNahodnychBodu)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+#ifdef TVL_S_CGAL
+// For comparison: CGAL's Delaunay triangulation of the same random points.
+void DelaunayCgal(benchmark::State& state) {
+  using tJadro = CGAL::Exact_predicates_inexact_constructions_kernel;
+  std::vector<tJadro::Point_2> body;
+  tGeneratorNahody nahoda(9);
+  for (Integer i = 0; i < state.range(0); ++i) {
+    const Double x = nahoda.Random() * 100, y = nahoda.Random() * 100;
+    nahoda.Random();
+    body.emplace_back(x, y);
+  }
+  for (auto _ : state) {
+    CGAL::Delaunay_triangulation_2<tJadro> t(body.begin(), body.end());
+    state.counters["trojuhelniku"] = static_cast<double>(t.number_of_faces());
+  }
+}
+BENCHMARK(DelaunayCgal)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+#endif
 
 // A point of a joined model of 10,000 moved a little there and back: its lines and
 // triangles are checked and mended each time.

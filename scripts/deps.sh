@@ -6,8 +6,9 @@ set -euo pipefail
 PACKAGES=(
   # toolchain
   g++ cmake ninja-build ccache lld pkg-config
-  # tests and benchmarks (the terrain tests check their networks with shapely)
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3-shapely
+  # tests and benchmarks (the terrain tests check their networks with shapely, the
+  # terrain benchmark sets the joining beside CGAL's Delaunay triangulation)
+  libgtest-dev libgmock-dev libbenchmark-dev libcgal-dev xvfb xauth python3-shapely
   # Qt 6
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libglu1-mesa-dev
   libgl1-mesa-dri qtkeychain-qt6-dev libxcb1-dev
