@@ -59,6 +59,7 @@ void tIndexSiteTerenu::Sestav() {
   fTrojuhelniky.reserve(static_cast<size_t>(fTeren.Prvky->GetCount()));
   fTrojuhelniky.clear();
   fUseckyBodu.clear();
+  fUseckyBoduZarazeno = 0;
   fBody.clear();
   fBody.reserve(static_cast<size_t>(bodu));
   fZnacky.clear();
@@ -101,16 +102,10 @@ void tIndexSiteTerenu::Zarad(tObjektTV* aPrvek) {
     const auto pozice = static_cast<Integer>(fUsecky.size());
     const Boolean vMrizce = fUseckyVBunkach == fUsecky.size() && fDotazuNaKrizeni > MaloDotazu;
     fUsecky.push_back({u, u->b1, u->b2, p1->X, p1->Y, p2->X, p2->Y});
-    fUseckyBodu[u->b1].emplace_back(u->b2, u->IdPrvku());
-    if (u->b2 != u->b1) fUseckyBodu[u->b2].emplace_back(u->b1, u->IdPrvku());
     if (vMrizce) ZaradUseckyDoBunek();
   } else if (kod == kpTrojuhelnikTerenu) {
     auto* t = static_cast<tTrojuhelnikTerenu*>(aPrvek);
-    for (Integer i = 0; i < 3; ++i) {
-      std::vector<tTrojuhelnikTerenu*>& v = fTrojuhelniky[Strana(t->Body[i], t->Body[(i + 1) % 3])];
-      // A triangle with two equal vertices has one side twice.
-      if (v.empty() || v.back() != t) v.push_back(t);
-    }
+    for (Integer i = 0; i < 3; ++i) fTrojuhelniky[Strana(t->Body[i], t->Body[(i + 1) % 3])].Pridej(t);
   }
 }
 
@@ -199,17 +194,26 @@ Boolean tIndexSiteTerenu::NejakyBodVTrojuhelniku(const tBodTerenu& A, const tBod
 tTrojuhelnikTerenu* tIndexSiteTerenu::NajdiTrojuhelnik(Integer b1, Integer b2, Integer b3) const {
   const auto it = fTrojuhelniky.find(Strana(b1, b2));
   if (it == fTrojuhelniky.end()) return nullptr;
-  for (tTrojuhelnikTerenu* t : it->second)
-    if (t->JsemToJa3(b1, b2, b3)) return t;
+  for (Integer i = 0; i < it->second.Velikost(); ++i)
+    if (tTrojuhelnikTerenu* t = it->second[i]; t->JsemToJa3(b1, b2, b3)) return t;
   return nullptr;
 }
 
 std::vector<tTrojuhelnikTerenu*> tIndexSiteTerenu::TrojuhelnikySUseckou(Integer b1, Integer b2) const {
   const auto it = fTrojuhelniky.find(Strana(b1, b2));
-  return it == fTrojuhelniky.end() ? std::vector<tTrojuhelnikTerenu*>{} : it->second;
+  std::vector<tTrojuhelnikTerenu*> v;
+  if (it != fTrojuhelniky.end())
+    for (Integer i = 0; i < it->second.Velikost(); ++i) v.push_back(it->second[i]);
+  return v;
 }
 
 const tIndexSiteTerenu::tUseckyBodu* tIndexSiteTerenu::UseckyBodu(Integer aBod) const {
+  // Filed on the first question: mending the network after one change asks none.
+  for (; fUseckyBoduZarazeno < fUsecky.size(); ++fUseckyBoduZarazeno) {
+    const tUsecka& u = fUsecky[fUseckyBoduZarazeno];
+    fUseckyBodu[u.b1].emplace_back(u.b2, u.Prvek->IdPrvku());
+    if (u.b2 != u.b1) fUseckyBodu[u.b2].emplace_back(u.b1, u.Prvek->IdPrvku());
+  }
   const auto it = fUseckyBodu.find(aBod);
   return it == fUseckyBodu.end() ? nullptr : &it->second;
 }
@@ -223,7 +227,7 @@ Integer tIndexSiteTerenu::IdUsecky(const tUseckyBodu* aUsecky, Integer aDruhy) {
 
 Integer tIndexSiteTerenu::PocetTrojuhelniku(Integer b1, Integer b2) const {
   const auto it = fTrojuhelniky.find(Strana(b1, b2));
-  return it == fTrojuhelniky.end() ? 0 : static_cast<Integer>(it->second.size());
+  return it == fTrojuhelniky.end() ? 0 : it->second.Velikost();
 }
 
 tIndexSiteVUzivani::tIndexSiteVUzivani(const tTeren& aTeren)

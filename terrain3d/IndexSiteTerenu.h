@@ -5,6 +5,7 @@
 
 #include "core/Typy.h"
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
@@ -70,6 +71,22 @@ private:
     std::vector<tBodTerenu*> Body;
     std::vector<Integer> Usecky;  // positions in fUsecky
   };
+  // The triangles on one side in list order; the usual two without a heap block.
+  struct tTrojuhelnikyStrany {
+    std::array<tTrojuhelnikTerenu*, 2> Prvni{};
+    Integer Pocet = 0;
+    std::vector<tTrojuhelnikTerenu*> Dalsi;
+    Integer Velikost() const { return Pocet + static_cast<Integer>(Dalsi.size()); }
+    tTrojuhelnikTerenu* operator[](Integer i) const { return i < 2 ? Prvni[static_cast<size_t>(i)] : Dalsi[static_cast<size_t>(i - 2)]; }
+    // A triangle with two equal vertices has one side twice: it comes once.
+    void Pridej(tTrojuhelnikTerenu* t) {
+      if (Velikost() > 0 && (*this)[Velikost() - 1] == t) return;
+      if (Pocet < 2)
+        Prvni[static_cast<size_t>(Pocet++)] = t;
+      else
+        Dalsi.push_back(t);
+    }
+  };
   struct tRozsah {
     Integer i1, j1, i2, j2;
   };
@@ -106,9 +123,10 @@ private:
   // Every point by its id.
   std::unordered_map<Integer, tBodTerenu*> fBody;
   // The lines of each point.
-  std::unordered_map<Integer, tUseckyBodu> fUseckyBodu;
+  mutable std::unordered_map<Integer, tUseckyBodu> fUseckyBodu;
+  mutable size_t fUseckyBoduZarazeno = 0;
   // Triangles by each of their sides, in list order.
-  std::unordered_map<uint64_t, std::vector<tTrojuhelnikTerenu*>> fTrojuhelniky;
+  std::unordered_map<uint64_t, tTrojuhelnikyStrany> fTrojuhelniky;
   // How much of the list is filed, and its last element then.
   Integer fZarazeno = 0;
   const tObjektTV* fPosledni = nullptr;
