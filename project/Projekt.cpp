@@ -25,6 +25,7 @@
 #include "project/UndoZaznamy.h"
 #include "project/Vyber.h"
 #include "resources/Material.h"
+#include "resources/VlastniTextury.h"
 #include "resources/Vrstvy.h"
 
 #include <QFile>
@@ -83,7 +84,8 @@ tProjekt::tProjekt()
       RostlinyFiltr(std::make_unique<tRostlinyFiltr>()),
       Spendliky(std::make_unique<tSpendlikyProjektu>()),
       PripojeneDXF(VytvorPripojeneDxf()),
-      DrevinyMale(std::make_unique<tDrevinyMale>()) {
+      DrevinyMale(std::make_unique<tDrevinyMale>()),
+      VlastniTextury(std::make_unique<tDefiniceVlastnichTextur>(true)) {
   // A missing defaults file leaves the built-in defaults; a bad one is reported.
   if (!SlozkaDat.isEmpty()) Vykres->TryToRead(SlozkaDat + QStringLiteral("Projekt.dat"));
   auto zakladni = std::make_unique<tVrstvaObj>();

@@ -43,6 +43,7 @@ class tPrehledKveteni_Nastaveni;
 class tSeznamPrvku_Nastaveni;
 class tRostlinyFiltr;
 class tSpendlikyProjektu;
+class tDefiniceVlastnichTextur;
 class iPripojeneDxf;
 class tDrevinyMale;
 class tUndoZaznamy;
@@ -161,6 +162,9 @@ public:
   std::unique_ptr<iPripojeneDxf> PripojeneDXF;
   // Records of the plants the project uses, carried in its file.
   std::unique_ptr<tDrevinyMale> DrevinyMale;
+  // The user textures the project brought in its file that this program lacked; they stay
+  // in the texture catalogue while the project is open.
+  std::unique_ptr<tDefiniceVlastnichTextur> VlastniTextury;
   // The vertex being edited: element, line and point.
   tObjektTV* BodPrvek = nullptr;
   SmallInt BodCara = 0;

@@ -26,6 +26,8 @@
 #include "project/RozhraniOkna.h"
 #include "project/Spendliky.h"
 #include "resources/Material.h"
+#include "resources/Textury.h"
+#include "resources/VlastniTextury.h"
 #include "resources/Vrstvy.h"
 
 #include <array>
@@ -49,6 +51,25 @@ std::array<tMaterial*, 7> Materialy(tProjekt& p) {
   return {p.Cesta_Material.get(),        p.Zidka_MaterialZidky.get(),       p.Zidka_MaterialVrsku.get(),
           p.Podezdeny_MaterialZdi.get(), p.Podezdeny_VrsekZdi.get(),        p.Podezdeny_MaterialSloupku.get(),
           p.Podezdeny_VrsekSloupku.get()};
+}
+
+// The user textures the elements and the default materials draw with travel in the file:
+// the program's definitions of them, then those the project brought; each section ends
+// with 0. Another machine opening the file finds every texture it needs.
+void ZapisVlastniTextury(tProjekt& p, TStream& s) {
+  tVlastniTexturyPouziteVProjektu pouzite;
+  p.VsechnyPrvky->DejExterniTextury(pouzite);
+  for (const tMaterial* m : Materialy(p)) m->PridejPouzitouExtTexturu(pouzite);
+  DefiniceVlastnichTextur().PutUsed(s, pouzite);
+  p.VlastniTextury->PutUsed(s, pouzite);
+}
+
+// Definitions the program has itself are dropped; the others stay with the project and
+// join the texture catalogue while it is open.
+void NactiVlastniTextury(tProjekt& p, TStream& s, int32_t aVerze) {
+  p.VlastniTextury = std::make_unique<tDefiniceVlastnichTextur>(true);
+  for (int oddil = 0; oddil < 2; ++oddil) p.VlastniTextury->GetUsed(s, aVerze, &DefiniceVlastnichTextur());
+  p.VlastniTextury->DoplnDoTextur(Textury());
 }
 
 void ZapisStiny(TStream& s, const tStiny& aStiny) { s.WriteBuffer(&aStiny, sizeof aStiny); }
@@ -161,7 +182,7 @@ void NactiZbytekTela(tProjekt& p, TStream& s, Word v, tPrevodProjektu& aPrevod) 
   if (V > 4107) p.OznaceniZavlah->Get(s);
   if (V > 4570) p.MinulyMulcovaciMaterial = NactiString(s);
   if (v > 236) aPrevod.Get(s);
-  if (V > 4033 && p.Vykres->VlastniTexturyUlozit) ProjektSouborCizi::NactiVlastniTextury(s);
+  if (V > 4033 && p.Vykres->VlastniTexturyUlozit) NactiVlastniTextury(p, s, V);
   if (tPrevodDrevin* prevod = aPrevod.Prevod()) {
     prevod->NajdiNoveIndexy();
     p.VsechnyPrvky->PrevedRostliny(*prevod);
@@ -294,7 +315,7 @@ void ZapisProjekt(tProjekt& p, TStream& s) {
     if (tPrevodDrevin* t = prevod.Prevod()) p.VsechnyPrvky->DejRostlinyKPrevodu(*t);
     prevod.Put(s);
   }
-  if (p.Vykres->VlastniTexturyUlozit) ProjektSouborCizi::ZapisVlastniTextury(s);
+  if (p.Vykres->VlastniTexturyUlozit) ZapisVlastniTextury(p, s);
   p.CaryObj->Put(s);
   p.LastAxonDataObj->Put(s);
   p.LastPerspDataObj->Put(s);

@@ -101,15 +101,4 @@ void NactiPripojeneWms(TStream& s) {
   NactiPrazdnySeznam(s, QStringLiteral("podklady WMS"));
 }
 
-void ZapisVlastniTextury(TStream& s) {
-  // The program's definitions, then the project's own; each section ends with 0.
-  s.WriteValue<Byte>(0);
-  s.WriteValue<Byte>(0);
-}
-
-void NactiVlastniTextury(TStream& s) {
-  for (int oddil = 0; oddil < 2; ++oddil)
-    if (s.ReadValue<Byte>() != 0) Odmitni(QStringLiteral("vlastní textury"));
-}
-
 }  // namespace ProjektSouborCizi

@@ -1,6 +1,6 @@
 // Records of the project file whose models this program does not hold yet: the
 // legend settings, attached DXF drawings (where no list is installed, PripojeneDxf.h),
-// WMS backgrounds and the project's own texture definitions. A project made here has none of them, so their empty form
+// and WMS backgrounds. A project made here has none of them, so their empty form
 // (for the legend, the settings of a new legend) is written. Reading passes over the
 // legend settings and accepts the other records only empty: content that would be lost
 // on the next save is refused with a message naming it.
@@ -18,9 +18,5 @@ void NactiPripojeneDxf(TStream& s);
 
 void ZapisPripojeneWms(TStream& s);
 void NactiPripojeneWms(TStream& s);
-
-// The two sections of the used texture definitions.
-void ZapisVlastniTextury(TStream& s);
-void NactiVlastniTextury(TStream& s);
 
 }  // namespace ProjektSouborCizi

@@ -117,7 +117,7 @@ void tPrvky::DejRostlinyKPrevodu(tPrevodDrevin& aPrevod) {
     if (p) p->DejRostlinyKPrevodu(aPrevod);
 }
 
-void tPrvky::DejExterniTextury(tPouziteExtTextury& aPouzite) {
+void tPrvky::DejExterniTextury(tVlastniTexturyPouziteVProjektu& aPouzite) const {
   for (tObjektTV* p : fPolozky)
     if (p) p->DejExterniTextury(aPouzite);
 }

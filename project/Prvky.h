@@ -21,7 +21,7 @@ class TStream;
 class tObjektTV;
 class tProjekt;
 class tPrevodDrevin;
-class tPouziteExtTextury;
+class tVlastniTexturyPouziteVProjektu;
 class tSeznamKategoriiPrvku;
 class tProstorovyIndex;
 class tPrecislovani;
@@ -76,7 +76,7 @@ public:
                                      Double& aVzdalenost) const override;
   void ZmenilCisloPrvku(Integer aStareId, tObjektTV* aPrvek) override;
   virtual void DejRostlinyKPrevodu(tPrevodDrevin& aPrevod);
-  virtual void DejExterniTextury(tPouziteExtTextury& aPouzite);
+  void DejExterniTextury(tVlastniTexturyPouziteVProjektu& aPouzite) const;
   virtual void PrevedRostliny(tPrevodDrevin& aPrevod);
   // Of several elements with one id, the one nearest the end keeps it.
   virtual void OpravDuplicitniId();

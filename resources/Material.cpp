@@ -209,7 +209,18 @@ void tMaterial::FillRect(QPainter& aCanvas, const QRect& aRect) const {
   }
 }
 
+namespace {
+thread_local tVlastniTexturyPouziteVProjektu* gSberTextur = nullptr;
+}  // namespace
+
+tSberPouzitychTextur::tSberPouzitychTextur(tVlastniTexturyPouziteVProjektu& aKam) : fPredchozi(gSberTextur) {
+  gSberTextur = &aKam;
+}
+
+tSberPouzitychTextur::~tSberPouzitychTextur() { gSberTextur = fPredchozi; }
+
 void tMaterial::Put(TStream& s) const {
+  if (gSberTextur) PridejPouzitouExtTexturu(*gSberTextur);
   s.WriteValue<Byte>(Typ);
   s.WriteValue<Byte>(Srafy);
   s.WriteValue<int8_t>(Meritko);

@@ -18,6 +18,20 @@ class tVlastniTexturyPouziteVProjektu;
 
 enum tTypMaterialu : Byte { tmNezadany, tmBarva, tmTextInt, tmTextExt };
 
+// While one lives on a thread, every material written there adds the user texture it uses
+// to the list: writing an element to a scratch stream finds every texture it draws with,
+// however deep its materials lie.
+class tSberPouzitychTextur {
+public:
+  explicit tSberPouzitychTextur(tVlastniTexturyPouziteVProjektu& aKam);
+  ~tSberPouzitychTextur();
+  tSberPouzitychTextur(const tSberPouzitychTextur&) = delete;
+  tSberPouzitychTextur& operator=(const tSberPouzitychTextur&) = delete;
+
+private:
+  tVlastniTexturyPouziteVProjektu* fPredchozi;
+};
+
 class tMaterial : public TObject {
 public:
   tTypMaterialu Typ = tmNezadany;

@@ -1,6 +1,7 @@
 #include "core/Proudy.h"
 #include "core/VerzeSouboru.h"
 #include "databanks/CislovaniRostlin.h"
+#include "elements/Cesta.h"
 #include "elements/CislaRostlin.h"
 #include "elements/JednoduchePrvky.h"
 #include "elements/KodyPrvku.h"
@@ -16,6 +17,9 @@
 #include "project/VlastnenePrvky.h"
 #include "project/RozhraniOkna.h"
 #include "project/Spendliky.h"
+#include "resources/Material.h"
+#include "resources/Textury.h"
+#include "resources/VlastniTextury.h"
 #include "resources/Vrstvy.h"
 #include "testing/TestSupport.h"
 
@@ -523,4 +527,54 @@ TEST_F(ProjektSoubor, DrivePadajiciVstupyKonciProjektemNeboChybou) {
   tProjektPtr p(new tProjekt);
   NactiProjektZeSouboru(*p, slozka.filePath(QStringLiteral("bool-180-ve-vykresu.prj")), false);
   EXPECT_TRUE(p->Vykres->Realna);
+}
+
+// A project drawn with a user texture carries it: opened where the program does not know
+// the texture, its picture comes from the file and joins the catalogue while the project
+// is open; where the program knows it, nothing is doubled.
+TEST_F(ProjektSoubor, UserTexturesTravelInTheProjectFile) {
+  auto definice = std::make_unique<tDefiniceVlastniTextury>(QStringLiteral("Dlažba"), QStringLiteral("Žulová kostka"),
+                                                             QStringLiteral("kostka.png"), 0.5, 0.5);
+  const QByteArray obrazek("\x89PNG\r\n\x1a\nfour pixels of granite", 30);
+  TMemoryStream zdroj(obrazek);
+  definice->NahrajObrazek(&zdroj, 0);
+  const TBytes uid = definice->Uid();
+  tDefiniceVlastniTextury* programu = definice.get();
+  DefiniceVlastnichTextur().Pridej(std::move(definice));
+
+  tProjekt p;
+  p.NazevSouboru = QStringLiteral("/projekty/zahrada.prj");
+  auto cesta = std::make_unique<tCesta>(&p);
+  cesta->Material->SetTextExt(uid);
+  Boolean ok = false;
+  p.PridejPrvek(*p.VsechnyPrvky, std::move(cesta), true, ok);
+  ASSERT_TRUE(ok);
+  const QByteArray data = Zapis(p);
+  UvolniOkna(p);
+
+  // Another machine: the program's own list lacks the texture.
+  DefiniceVlastnichTextur().Odstran(programu);
+  {
+    auto n = Nacti(data);
+    ASSERT_EQ(n->VlastniTextury->Count(), 1);
+    tDefiniceVlastniTextury& prinesena = *(*n->VlastniTextury)[0];
+    EXPECT_EQ(prinesena.Uid(), uid);
+    EXPECT_EQ(prinesena.Nazev, QStringLiteral("Žulová kostka"));
+    EXPECT_EQ(prinesena.DejNactenaDataObrazku()->DejByteArray(), obrazek);
+    EXPECT_NE(Textury().DejExtTexturu(uid), nullptr);
+    // Saved again from there, the texture goes along once more.
+    auto znovu = Nacti(Zapis(*n));
+    EXPECT_EQ(znovu->VlastniTextury->Count(), 1);
+  }
+  EXPECT_EQ(Textury().DejExtTexturu(uid), nullptr) << "the project's textures leave with it";
+
+  // A program that has the texture keeps its own definition.
+  auto vlastni = std::make_unique<tDefiniceVlastniTextury>(QStringLiteral("Dlažba"), QStringLiteral("Kostka"),
+                                                            QStringLiteral("kostka.png"), 0.5, 0.5);
+  TMemoryStream znovuZdroj(obrazek);
+  vlastni->NahrajObrazek(&znovuZdroj, 0);
+  programu = vlastni.get();
+  DefiniceVlastnichTextur().Pridej(std::move(vlastni));
+  EXPECT_EQ(Nacti(data)->VlastniTextury->Count(), 0);
+  DefiniceVlastnichTextur().Odstran(programu);
 }
