@@ -34,18 +34,31 @@ tKrivka Posunuta(const tKrivka& k, const TVector3d& o) {
 }
 
 // The band between two curves of equal length, its normals smoothed along the curves.
-void Pas(const tKrivka& A, const tKrivka& B, Boolean aNahoru) {
+// Texture coordinates given with each vertex instead of generated from a plane.
+void VlastniSouradniceTextury() {
+  glDisable(GL_TEXTURE_GEN_S);
+  glDisable(GL_TEXTURE_GEN_T);
+  NastavMaticiTextury(UhelTextury, 0, 0, 1, true);
+}
+
+// With aKoefTextury > 0 each vertex gets texture coordinates: s across the band (0 on A,
+// its width on B), t the distance travelled along A, both times the factor.
+void Pas(const tKrivka& A, const tKrivka& B, Boolean aNahoru, Double aKoefTextury = 0) {
   const size_t n = std::min(A.size(), B.size());
   if (n < 2) return;
+  Double podel = 0;
   glBegin(GL_QUAD_STRIP);
   for (size_t k = 0; k < n; ++k) {
+    if (k > 0) podel += glm::length(A[k] - A[k - 1]);
     const TVector3d tecna = A[std::min(k + 1, n - 1)] - A[k > 0 ? k - 1 : 0];
     TVector3d normala = glm::cross(B[k] - A[k], tecna);
     const Double d = glm::length(normala);
     if (d > 0) normala /= d;
     if ((normala.y < 0) == aNahoru) normala = -normala;
     glNormal3d(normala.x, normala.y, normala.z);
+    if (aKoefTextury > 0) glTexCoord2d(0, podel * aKoefTextury);
     glVertex3d(A[k].x, A[k].y, A[k].z);
+    if (aKoefTextury > 0) glTexCoord2d(glm::length(B[k] - A[k]) * aKoefTextury, podel * aKoefTextury);
     glVertex3d(B[k].x, B[k].y, B[k].z);
   }
   glEnd();
@@ -154,18 +167,28 @@ void tJinaStavba::Zobraz_GL_Strecha(const tPlatno& Kde, Double AktualniBase, Dou
   glPushAttrib(GL_POLYGON_BIT | GL_ENABLE_BIT);
   glDisable(GL_CULL_FACE);
   Priprav(Kde, *MaterialStrechy);
+  // A curved surface has no plane to project the texture from: the texture follows the
+  // curve with coordinates of its own.
+  const Boolean textura = TexturovaniZapnuto && MaterialStrechy->JeTextura() && !Kde.Dratene3D_obrysy;
+  if (textura) VlastniSouradniceTextury();
+  Pas(Posunuta(A0, nahoru), Posunuta(A1, nahoru), true, textura ? KoefTextury : 0);
   PovolTexturovani(false);
-  Pas(Posunuta(A0, nahoru), Posunuta(A1, nahoru), true);
   Priprav(Kde, *MaterialPodbiti);
-  PovolTexturovani(false);
+  const Boolean texturaPodbiti = TexturovaniZapnuto && MaterialPodbiti->JeTextura() && !Kde.Dratene3D_obrysy;
   if (TloustkaStrechy > 0) {
+    // The gable ends stand across the roof, the eave edges along it.
+    if (texturaPodbiti) NastavTexturuSvisle(1, 0, 1, 0);
     Pas(A0, Posunuta(A0, nahoru), true);
     Pas(A1, Posunuta(A1, nahoru), true);
+    if (texturaPodbiti) NastavTexturuSvisle(0, 1, 1, 0);
     for (const size_t k : {size_t(0), A0.size() - 1})
       Ctyruhelnik(Kde, A0[k], A0[k] + nahoru, A1[k] + nahoru, A1[k], false);
   }
+  if (texturaPodbiti) NastavTexturuVodorovne(0, 1, 1, 0);
   Ctyruhelnik(Kde, P0[0], P0[1], P1[n - 2], P1[n - 1], false);
   Ctyruhelnik(Kde, P1[0], P1[1], P0[n - 2], P0[n - 1], false);
-  Pas(A0, A1, false);
+  if (texturaPodbiti) VlastniSouradniceTextury();
+  Pas(A0, A1, false, texturaPodbiti ? KoefTextury : 0);
+  PovolTexturovani(false);
   glPopAttrib();
 }

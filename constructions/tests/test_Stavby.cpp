@@ -6,9 +6,13 @@
 #include "canvas/Platno.h"
 #include "gl3d/DrapovaniCar.h"
 #include "gl3d/KontextGl.h"
+#include "gl3d/TexturyCacheGl.h"
+#include "resources/Material.h"
 #include "gl3d/VyskaTerenu.h"
 #include "gl3d/tests/ZpetnaVazbaGl.h"
 
+#include <QImage>
+#include <QSet>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -199,4 +203,47 @@ TEST(Stavby, AFloorOnTheTerrainFollowsTheSlope) {
       nejnizsi = std::min(nejnizsi, v.vyska), nejvyssi = std::max(nejvyssi, v.vyska);
     }
   EXPECT_GT(nejvyssi - nejnizsi, 0.2) << "the floor rises with the ground";
+}
+
+// A rounded roof shows its own colour and hatching: it used to come out plain white, as a
+// colour is drawn through its pattern texture and the curved surface had none.
+TEST(Stavby, ARoundedRoofShowsItsColourAndHatching) {
+  tObjektOpengl gl(64, 64);
+  ASSERT_TRUE(gl.Pripraveno());
+  MglTexturyCache().GenTextures();
+  for (const Byte typ : {3, 4})
+    for (const Byte styl : {0, 2}) {
+      SCOPED_TRACE(testing::Message() << "roof " << int(typ) << ", hatch " << int(styl));
+      tJinaStavba j(nullptr);
+      j.Typ = typ, j.Sirka = 4, j.Delka = 6, j.Vyska1 = 1, j.Vyska2 = 2;
+      // Red lines on blue, a repeat about every 1.7 m.
+      j.MaterialStrechy->SetBarvaBgra(0xFFFF0000u, styl, 90);
+      j.MaterialStrechy->Barva2Bgra = 0xFF0000FFu;
+      tPlatno kde;
+      kde.Co = tZobrazitCasti{zc3D};
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      glMatrixMode(GL_PROJECTION);
+      glLoadIdentity();
+      glOrtho(-4, 4, -4, 4, -100, 100);
+      glMatrixMode(GL_MODELVIEW);
+      glLoadIdentity();
+      glRotatef(90, 1, 0, 0);  // from above
+      glEnable(GL_DEPTH_TEST);
+      glDepthFunc(GL_LEQUAL);
+      j.Zobraz_GL(kde);
+      QImage obraz;
+      gl.StahniVysledekRgba(obraz, false);
+      QSet<QRgb> barvy;
+      for (int y = 20; y < 44; ++y)
+        for (int x = 20; x < 44; ++x) barvy.insert(obraz.pixel(x, y) | 0xFF000000u);
+      EXPECT_FALSE(barvy.contains(0xFFFFFFFFu)) << "no plain white";
+      if (styl == 0)
+        EXPECT_EQ(barvy, QSet<QRgb>{0xFFFF0000u});
+      else
+        EXPECT_GE(barvy.size(), 2) << "the hatching shows";
+      EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    }
+  glDisable(GL_DEPTH_TEST);
+  MglTexturyCache().DeleteTextures();
 }
