@@ -5,9 +5,11 @@
 #include "app/MenuHlavni.h"
 #include "app/PosilaniPrikazu.h"
 #include "app/VkladaniAkce.h"
+#include "core/KresleniBunek.h"
 #include "core/Zpravy.h"
 #include "platform/Aplikace.h"
 #include "resources/Material.h"
+#include "widgets/DbfZavlahyForm.h"
 #include "widgets/MaterialVyberForm.h"
 
 #include <QAction>
@@ -140,6 +142,12 @@ void tAkceHlavnihoOkna::Spust(QAction& aAkce, const tRadekAkce& aRadek, Boolean 
       dialog.Nastav(&material);
       dialog.NastavRezim(true);
       dialog.ShowModal();
+      break;
+    }
+    case tDruhAkce::DatabankaZavlahy: {
+      TDbfZavlahyForm okno(&fHlavni);
+      NastavIkonuFormulare(&okno, &aAkce);
+      okno.ShowModal();
       break;
     }
     case tDruhAkce::Zadna: break;

@@ -373,7 +373,7 @@ const std::vector<tSkupinaAkci>& SkupinyAkci() {
            {"aModelStromuPriprava", "Příprava všech 3D modelů dřevin...", 0, nullptr, nullptr, D::Zadna},
            {"aSpecifikace", "&Specifikace rostlin...", 0, nullptr, nullptr, D::Zadna},
            {"aCeniky", "&Ceníky rostlin...", 0, nullptr, nullptr, D::Zadna},
-           {"aDatabankaZavlahy", "Zavlažovací systémy...", 0, nullptr, nullptr, D::Zadna},
+           {"aDatabankaZavlahy", "Zavlažovací systémy...", 0, nullptr, nullptr, D::DatabankaZavlahy},
            {"aAtlasJehlicnanu", "CD-ROM &Atlas jehličnanů...", 0, nullptr, nullptr, D::Zadna},
            {"aAtlasJavoru", "CD-ROM &Atlas javorů...", 0, nullptr, nullptr, D::Zadna},
            {"aLesvir", "CD-ROM &Lesvir...", 0, nullptr, nullptr, D::Zadna},

@@ -41,6 +41,7 @@ enum class tDruhAkce : Byte {
   PanelGps,
   ZavritPanelGps,
   VlastniTextury,   // the material dialog managing the user's own textures
+  DatabankaZavlahy, // the sprinkler databank window, for maintenance
   Zadna             // its window or dialog is not part of this build yet: shown disabled
 };
 

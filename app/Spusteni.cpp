@@ -15,6 +15,7 @@
 #include "core/Slozky.h"
 #include "core/Zpravy.h"
 #include "databanks/Dreviny.h"
+#include "databanks/ZavlahyDb.h"
 #include "editors/ObjektyNaZdiArchiv.h"
 #include "editors/TovarnaEditoru.h"
 #include "editors/TovarnaVsechPrvku.h"
@@ -109,6 +110,7 @@ void NactiDatabankyAKatalogy() {
   VDFtvary().Clear();
   VDFtvary().Nacti(SlozkaTextur);
   NactiZakladniDruhyCar(DruhyCarSeznam);
+  NactiSeznam(CestaZavlahyDb(SouborZavlahyDb), [](const QString& aSoubor) { ZavlahyDb().Nacti(aSoubor); });
   NactiSeznam(SeznamKeCteni(QStringLiteral("Barvy.dat")),
               [](const QString& aSoubor) { SeznamPouzitychBarev().TryToRead(aSoubor); });
   NactiSeznam(SeznamKeCteni(QStringLiteral("Srafy.dat")),

@@ -3,7 +3,9 @@
 #include "core/Format.h"
 #include "core/Proudy.h"
 #include "core/Slozky.h"
+#include "core/Soubory.h"
 #include "core/VerzeSouboru.h"
+#include "platform/ChybySouboru.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "resources/Katalogy.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSaveFile>
 #include <algorithm>
 #include <array>
 
@@ -88,6 +91,17 @@ void tZavlahyDbPostrikovace::Nacti(const QString& aSoubor) {
   const Word verze = static_cast<Byte>(hlavicka[4]) | static_cast<Word>(static_cast<Byte>(hlavicka[5]) << 8);
   const Integer verzeProudu = verze * 10 + static_cast<Byte>(hlavicka[6]);
   Get(s, verzeProudu < 65536 && JeVerzeSAnsiRetezci(static_cast<uint16_t>(verzeProudu)));
+}
+
+void tZavlahyDbPostrikovace::Uloz(const QString& aSoubor) const {
+  const QString cesta = CestaZavlahyDb(aSoubor);
+  ZalohujSoubor(cesta, false, false);
+  TMemoryStream obsah;
+  ZapisSoubor(obsah);
+  const QByteArray data = obsah.DejByteArray();
+  QSaveFile soubor(cesta);
+  if (!soubor.open(QIODevice::WriteOnly) || soubor.write(data) != data.size() || !soubor.commit())
+    throw EWriteError(Format(QStringLiteral("Soubor %s nelze uložit: %s"), {cesta, PopisChybySouboru(soubor)}));
 }
 
 void tZavlahyDbPostrikovace::ZapisSoubor(TStream& s) const {

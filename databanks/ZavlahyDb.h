@@ -68,6 +68,9 @@ public:
   // A name without a folder is taken in the data folder. A missing file gives an empty
   // databank; a foreign or damaged one raises its message and leaves it empty.
   void Nacti(const QString& aSoubor);
+  // The former file is copied to ".bak" first; the new one is written whole or not at
+  // all, and a failure raises its message.
+  void Uloz(const QString& aSoubor) const;
   // The header and the models, as the file holds them.
   void ZapisSoubor(TStream& s) const;
   void Put(TStream& s) const;

@@ -4,6 +4,7 @@
 #include "editors/RamecForm.h"
 #include "editors/oBodTerenu.h"
 #include "editors/oCesty.h"
+#include "editors/oIngSite.h"
 #include "editors/oKonstrukce.h"
 #include "editors/oKotaVykresu.h"
 #include "editors/oKresleni.h"
@@ -21,6 +22,7 @@
 #include "editors/oRostlina.h"
 #include "editors/oKvetina.h"
 #include "editors/oZahon.h"
+#include "editors/oZavlahy.h"
 #include "elements/KodyPrvku.h"
 
 std::unique_ptr<iEditorPrvku> tTovarnaVsechEditoru::VytvorEditor(Word aKod) {
@@ -60,6 +62,10 @@ std::unique_ptr<iEditorPrvku> tTovarnaVsechEditoru::VytvorEditor(Word aKod) {
     case kpPotok: return std::make_unique<TPotokForm>();
     case kpJezirko: return std::make_unique<TJezirkoForm>();
     case kpKamen: return std::make_unique<TKamenForm>();
+    case kpIngSite: return std::make_unique<TIngSiteForm>();
+    case kpZavlahaPostrikovac: return std::make_unique<TZavlahaPostrikovacForm>();
+    case kpZavlahaPotrubi: return std::make_unique<TZavlahaPotrubiForm>();
+    case kpZavlahaSpojka: return std::make_unique<TZavlahaSpojkaForm>();
     default: return VytvorEditorKonstrukce(aKod);
   }
 }

@@ -104,6 +104,13 @@ public:
                                              Double& aVzdalenost) const {
     return nullptr;
   }
+  // An element of the list is about to change because another one changed (a pipe end
+  // attaching to a sprinkler): the operation under way notes it too, so that its undo
+  // step puts both sides back.
+  virtual void MeniSeVazbou(tObjektTV* aPrvek) {}
+  // While an undo step or a cancelled operation puts elements back, their links come
+  // back as they were stored and nothing derives them anew.
+  virtual Boolean ObnovujeStav() const { return false; }
 };
 
 // The element document the context draws; nullptr for previews.

@@ -66,6 +66,7 @@ public:
   void Pole(P& p);
 
 private:
+  void ZaznamenejStrany(tObjektTV* aPotrubi);
   // Releases every pipe of the list that the owning list still holds; true when any.
   Boolean OdpojVse(iSeznamPrvku& aSeznam);
   // Attaches the free ends of the visible pipes within reach; true when any.

@@ -62,6 +62,9 @@ tOperace::tOperace(tProjekt& aProjekt, tOkno* aOkno, tVlastnenePrvky& aSeznam, B
       fBodBod(aProjekt.BodBod),
       fZmeneno(aProjekt.Zmeneno()) {
   if (aOkno) fInfoOkna->Nastav(*aOkno);
+  // Links that change with the elements noted here note their other side through it.
+  fPredchozi = fSeznam.OtevrenaOperace;
+  fSeznam.OtevrenaOperace = this;
   const tVyber& v = *aProjekt.Vyber;
   fVyber.reserve(static_cast<size_t>(v.GetCount()));
   fVyberId.reserve(static_cast<size_t>(v.GetCount()));
@@ -72,6 +75,7 @@ tOperace::tOperace(tProjekt& aProjekt, tOkno* aOkno, tVlastnenePrvky& aSeznam, B
 }
 
 tOperace::~tOperace() {
+  if (fSeznam.OtevrenaOperace == this) fSeznam.OtevrenaOperace = fPredchozi;
   if (fPotvrzena) return;
   try {
     Vrat();
@@ -98,17 +102,19 @@ void tOperace::MeniPoradi() {
 }
 
 void tOperace::Zapamatuj(const std::vector<tObjektTV*>& aPrvky, Boolean aZustanou) {
-  if (aPrvky.empty()) return;
+  // Links note their elements one by one, many of them already noted.
+  std::vector<tObjektTV*> nove;
+  for (tObjektTV* p : aPrvky)
+    if (!fZnama.contains(p->IdPrvku())) nove.push_back(p);
+  if (nove.empty()) return;
   // Their places in one walk of the list.
   std::unordered_map<const tObjektTV*, Integer> mista;
-  mista.reserve(aPrvky.size());
-  for (const tObjektTV* p : aPrvky) mista.emplace(p, -1);
+  mista.reserve(nove.size());
+  for (const tObjektTV* p : nove) mista.emplace(p, -1);
   for (Integer i = 0; i < fSeznam.GetCount(); ++i)
     if (auto it = mista.find(fSeznam.GetItem(i)); it != mista.end() && it->second < 0) it->second = i;
-  std::unordered_set<Integer> znama;
-  for (const tPuvodni& z : fPuvodni) znama.insert(z.Id);
-  for (tObjektTV* p : aPrvky) {
-    if (!znama.insert(p->IdPrvku()).second) continue;
+  for (tObjektTV* p : nove) {
+    if (!fZnama.insert(p->IdPrvku()).second) continue;
     fPuvodni.push_back({p->IdPrvku(), mista[p], Zapis(*p), aZustanou});
     if (aZustanou) fPoOperaci.push_back(p->IdPrvku());
   }
@@ -128,15 +134,21 @@ void tOperace::Potvrd() {
   zaznam->Poradi = fPoradi;
   fProjekt.UndoData->Pridej(std::move(zaznam));
   fPotvrzena = true;
+  if (fSeznam.OtevrenaOperace == this) fSeznam.OtevrenaOperace = fPredchozi;
 }
 
-void tOperace::PotvrdBezKrokuZpet() { fPotvrzena = true; }
+void tOperace::PotvrdBezKrokuZpet() {
+  fPotvrzena = true;
+  if (fSeznam.OtevrenaOperace == this) fSeznam.OtevrenaOperace = fPredchozi;
+}
 
 // Each noted element that is no longer as it was is replaced in its place by a copy of
 // its former state, deleted ones come back to their former places, new ones go. The
 // elements that did not change stay as they are, so a Cancel of a dialog that changed
 // nothing costs one comparison per element.
 void tOperace::Vrat() {
+  // The links come back with the elements on both sides as they were noted.
+  const tObnovaStavu obnova(fSeznam);
   if (!fPoradi.empty()) fSeznam.SeradPodleId(fPoradi);
   if (fPuvodni.empty() && fPoOperaci.empty()) {
     fProjekt.SetZmeneno(fZmeneno);

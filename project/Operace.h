@@ -14,6 +14,7 @@
 #include "core/Typy.h"
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 class tObjektTV;
@@ -64,6 +65,10 @@ private:
   Boolean fSeznamBezOkna = false;
   std::unique_ptr<tInfoOknaObj> fInfoOkna;
   std::vector<tPuvodni> fPuvodni;
+  // The ids of fPuvodni.
+  std::unordered_set<Integer> fZnama;
+  // The operation that was open on the list before this one.
+  tOperace* fPredchozi = nullptr;
   // The ids that an undo of the step takes out of the list, in the order noted.
   std::vector<Integer> fPoOperaci;
   // The drawing order at the start when the operation changes it; empty otherwise.

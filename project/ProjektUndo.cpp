@@ -49,6 +49,8 @@ void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
   };
   Deselect(&aOkno);
   try {
+    // Both sides of every link come back as the step noted them.
+    const tObnovaStavu obnova(seznam);
     tVyber odebrane(&seznam);
     std::unordered_set<const tObjektTV*> videne;
     for (Integer i = 0; i < z.PoOperaci.Count(); ++i)

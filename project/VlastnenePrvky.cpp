@@ -5,6 +5,7 @@
 #include "elements/ObjektTV.h"
 #include "elements/TovarnaPrvku.h"
 #include "platform/Proud.h"
+#include "project/Operace.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -70,6 +71,10 @@ std::vector<std::unique_ptr<tObjektTV>> tVlastnenePrvky::VyjmiVse() {
 }
 
 void tVlastnenePrvky::Vyprazdni() { VyjmiVse(); }
+
+void tVlastnenePrvky::MeniSeVazbou(tObjektTV* aPrvek) {
+  if (OtevrenaOperace && !Obnovuje) OtevrenaOperace->Meni(aPrvek);
+}
 
 std::vector<Integer> tVlastnenePrvky::DejPoradiId() const {
   std::vector<Integer> id;

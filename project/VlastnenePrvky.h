@@ -10,6 +10,7 @@
 #include <vector>
 
 class TStream;
+class tOperace;
 
 class tVlastnenePrvky : public tPrvky {
 public:
@@ -53,6 +54,13 @@ public:
   // Elements whose plant is missing from the databank are freed, when the user agrees.
   void OdstranNeplatneRostliny();
 
+  // The operation open on the list, which notes the other side of a link change.
+  tOperace* OtevrenaOperace = nullptr;
+  // Set while an undo step or a cancelled operation puts elements back.
+  Boolean Obnovuje = false;
+  void MeniSeVazbou(tObjektTV* aPrvek) override;
+  Boolean ObnovujeStav() const override { return Obnovuje; }
+
 protected:
   // Adding and removing plain pointers would hand elements over unnoticed; the list and
   // the lists derived from it use them for their own bookkeeping only.
@@ -64,6 +72,21 @@ protected:
   using tPrvky::RemoveItemsInList;
   using tPrvky::SetItem;
 
+};
+
+// Marks the list as putting elements back for as long as it lives.
+class tObnovaStavu {
+public:
+  explicit tObnovaStavu(tVlastnenePrvky& aSeznam) : fSeznam(aSeznam), fPredtim(aSeznam.Obnovuje) {
+    aSeznam.Obnovuje = true;
+  }
+  ~tObnovaStavu() { fSeznam.Obnovuje = fPredtim; }
+  tObnovaStavu(const tObnovaStavu&) = delete;
+  tObnovaStavu& operator=(const tObnovaStavu&) = delete;
+
+private:
+  tVlastnenePrvky& fSeznam;
+  Boolean fPredtim;
 };
 
 // The plan list, owning its elements, with an index by id for logarithmic lookup.

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
@@ -13,6 +15,8 @@
 
 #include "core/Format.h"
 #include "core/Vyrazy.h"
+#include "core/Zpravy.h"
+#include "platform/Vyjimky.h"
 #include "widgets/BarevnyVzorek.h"
 
 namespace {
@@ -219,4 +223,32 @@ QLineEdit* PojmenovanyEdit(const QString& aJmeno, const QString& aNapoveda) {
   e->setObjectName(aJmeno);
   e->setToolTip(aNapoveda);
   return e;
+}
+
+void ZobrazNezaporneCislo(QLineEdit* aEdit, double aHodnota) {
+  aEdit->setText(aHodnota < 0 ? QString() : FloatToStr(aHodnota));
+}
+
+double DejCisloZEditu(QLineEdit* aEdit) {
+  const QString text = aEdit->text().trimmed();
+  if (text.isEmpty()) return -1;
+  try {
+    return VyhodnotVyraz(text);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const Exception& e) {
+    aEdit->setFocus();
+    aEdit->selectAll();
+    ZobrazZpravuAPrerus(e.Message);
+  }
+}
+
+QWidget* DvojiceEditu(QLineEdit* aOd, QLineEdit* aDo) {
+  auto* w = new QWidget;
+  auto* l = new QHBoxLayout(w);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->addWidget(aOd);
+  l->addWidget(new QLabel(QStringLiteral("-")));
+  l->addWidget(aDo);
+  return w;
 }

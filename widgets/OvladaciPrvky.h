@@ -62,5 +62,15 @@ double FaktorZPosuvniku(const QSlider* aPosuvnik, double aZaklad);
 double FaktorZPosuvnikuKolem(const QSlider* aPosuvnik, double aStred, double aZaklad);
 void NastavPosuvnikZFaktoru(QSlider* aPosuvnik, double aFaktor, double aStred, double aZaklad);
 
+// Optional numbers of the sprinkler forms: a negative value (not given) shows as an
+// empty box, and an empty box reads as -1. Other text is an arithmetic expression; one
+// that cannot be evaluated selects and focuses its box and ends the action with the
+// evaluator's message.
+void ZobrazNezaporneCislo(QLineEdit* aEdit, double aHodnota);
+double DejCisloZEditu(QLineEdit* aEdit);
+
+// Two boxes of a range on one row, "from - to".
+QWidget* DvojiceEditu(QLineEdit* aOd, QLineEdit* aDo);
+
 // Starts the timer's interval again (a stopped timer runs afterwards); nothing for no timer.
 void RestartujCasovac(QTimer* aCasovac);

@@ -396,3 +396,17 @@ TEST_F(AkceHlavnihoOknaTest, OwnTexturesOpenTheMaterialDialogForManagingThem) {
   EXPECT_EQ(titulek, QStringLiteral("Správa vlastních textur"));
   EXPECT_FALSE(okViditelne);
 }
+
+TEST_F(AkceHlavnihoOknaTest, TheSprinklerDatabankOpensForMaintenance) {
+  QString titulek;
+  bool okViditelne = true;
+  NaplanujModalniKrok([&](QDialog& d) {
+    titulek = d.windowTitle();
+    okViditelne = d.findChild<QPushButton*>(QStringLiteral("btnOk"))->isVisible();
+    StiskniEsc(d);
+  });
+  ASSERT_TRUE(A("aDatabankaZavlahy")->isEnabled());
+  A("aDatabankaZavlahy")->trigger();
+  EXPECT_EQ(titulek, QStringLiteral("Zavlažovací systémy"));
+  EXPECT_FALSE(okViditelne) << "not a picker";
+}

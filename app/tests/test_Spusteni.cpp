@@ -15,6 +15,7 @@
 #include "core/PrikazovyRadek.h"
 #include "core/Slozky.h"
 #include "databanks/Dreviny.h"
+#include "databanks/ZavlahyDb.h"
 #include "elements/PouziteSrafy.h"
 #include "platform/Proud.h"
 #include "resources/DruhyCar.h"
@@ -47,6 +48,7 @@ TEST_F(Spusteni, NactePodleKonfiguraceDatabankuAKatalogy) {
   ASSERT_TRUE(Dreviny);
   EXPECT_GT(Dreviny->PocetPolozekCelkem(), 700);
   EXPECT_GE(SrafovaniSeznam.Count(), 47);
+  EXPECT_GE(ZavlahyDb().Count(), 12) << "the shipped sprinkler catalogue";
   EXPECT_EQ(DruhyCarSeznam.DejCiselneKody().size(), 16u);
   EXPECT_EQ(SeznamPouzitychBarev().Count(), 0);
   EXPECT_EQ(PouziteSrafy.Count(), 0);
@@ -95,6 +97,26 @@ TEST_F(Spusteni, PoskozenySeznamOznamiAPokracuje) {
     EXPECT_EQ(SeznamPouzitychBarev().Count(), p.PocetBarev) << p.Soubor;
     EXPECT_EQ(PouziteSrafy.Count(), p.PocetSraf) << p.Soubor;
   }
+}
+
+// A damaged sprinkler databank is reported, leaves the catalogue empty and its file as
+// it was: the window saves only after a change the user makes.
+TEST_F(Spusteni, PoskozenaDatabankaPostrikovacuSeOznamiANezmeni) {
+  PripravBehProgramu();
+  QFile soubor(fData + SouborZavlahyDb);
+  ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+  const QByteArray poskozena = soubor.readAll().left(40);
+  soubor.close();
+  Zapis(SouborZavlahyDb, poskozena);
+  ZaznamDialogu().Vymaz();
+  EXPECT_NO_THROW(NactiDatabankyAKatalogy());
+  const QStringList texty = ZaznamDialogu().Texty();
+  ASSERT_EQ(texty.size(), 1);
+  EXPECT_TRUE(texty[0].startsWith(QStringLiteral("Při načítání souboru ") + fData + SouborZavlahyDb)) << texty[0].toStdString();
+  EXPECT_EQ(ZavlahyDb().Count(), 0);
+  ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+  EXPECT_EQ(soubor.readAll(), poskozena);
+  EXPECT_FALSE(QFile::exists(fData + QStringLiteral("Zavlahy1.bak")));
 }
 
 TEST_F(Spusteni, BezDatabankyRostlinStartKonci) {

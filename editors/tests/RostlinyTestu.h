@@ -66,6 +66,17 @@ public:
     return p;
   }
 
+  // Shows the selection in the dialog, types the texts into the boxes and clicks OK; the result of the dialog.
+  template <class F>
+  TModalResult NastavAPotvrd(F& f, std::vector<std::pair<const char*, QString>> aTexty, Boolean aNovy = false) {
+    f.Nastav(&Vyber, &Okno, aNovy);
+    return Spust(f, [&](QDialog& d) {
+      for (const auto& [jmeno, text] : aTexty) Edit(d, jmeno)->setText(text);
+      KlikniOk(d);
+      if (d.isVisible()) d.reject();
+    });
+  }
+
   // A plant or planting of the taxon, ten years old, added to the plan and selected.
   template <class T>
   T* PridejPrvek(T* p, SmallInt aRost) {

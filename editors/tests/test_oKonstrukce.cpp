@@ -30,24 +30,14 @@ protected:
 
   template <class T>
   T* Pridej() { return PridejDoVyberu(new T(Projekt)); }
-
-  // Types the texts into the boxes and clicks OK; the result of the dialog.
-  template <class F>
-  TModalResult Potvrd(F& f, std::vector<std::pair<const char*, QString>> aTexty, Boolean aNovy = false) {
-    f.Nastav(&Vyber, &Okno, aNovy);
-    return Spust(f, [&](QDialog& d) {
-      for (const auto& [jmeno, text] : aTexty) Edit(d, jmeno)->setText(text);
-      KlikniOk(d);
-      if (d.isVisible()) d.reject();
-    });
-  }
 };
 
 }  // namespace
 
 TEST_F(DialogyKonstrukci, EveryConstructionHasItsDialogWithItsCaption) {
   for (const Word kod : {kpHranice, kpPalisada, kpPlot, kpZidka, kpTrelaz, kpPodezdenyPlot, kpLampa, kpLavicka, kpHoupacka,
-                         kpKolotoc, kpProlezacka, kpSusak, kpSlunecnik, kpPraporek, kpObloukProRostliny}) {
+                         kpKolotoc, kpProlezacka, kpSusak, kpSlunecnik, kpPraporek, kpObloukProRostliny, kpIngSite,
+                         kpZavlahaPostrikovac, kpZavlahaPotrubi, kpZavlahaSpojka}) {
     SCOPED_TRACE(kod);
     std::unique_ptr<iEditorPrvku> e = TovarnaVsechEditoru().VytvorEditor(kod);
     auto* d = dynamic_cast<QDialog*>(e.get());
@@ -67,7 +57,7 @@ TEST_F(DialogyKonstrukci, WallSlopesOutside5To135AreRefusedAndChangeNothing) {
     SCOPED_TRACE(p.Text);
     ZaznamDialogu().Vymaz();
     TZidkaForm f;
-    const TModalResult v = Potvrd(f, {{"eSklonL", QString::fromLatin1(p.Text)}, {"eSirka", QStringLiteral("0,3")}});
+    const TModalResult v = NastavAPotvrd(f, {{"eSklonL", QString::fromLatin1(p.Text)}, {"eSirka", QStringLiteral("0,3")}});
     EXPECT_EQ(v == mrOk, p.Prijato);
     EXPECT_EQ(z->SklonL, p.Sklon);
     EXPECT_EQ(z->Sirka, p.Prijato ? 0.3 : 0.2);
@@ -115,7 +105,7 @@ TEST_F(DialogyKonstrukci, LimitsApplyToWhatIsFilledIn) {
   } const sloupky[] = {{"1,5", 1}, {"-0,2", 0}, {"0,08", 0.08}, {"", 0.08}};
   for (const auto& p : sloupky) {
     TPlotForm f;
-    EXPECT_EQ(Potvrd(f, {{"ePrumerSloupku", QString::fromLatin1(p.Prumer)}}), mrOk);
+    EXPECT_EQ(NastavAPotvrd(f, {{"ePrumerSloupku", QString::fromLatin1(p.Prumer)}}), mrOk);
     EXPECT_EQ(plot->PrumerSloupku, p.Ulozeno) << p.Prumer;
   }
 
@@ -137,7 +127,7 @@ TEST_F(DialogyKonstrukci, LimitsApplyToWhatIsFilledIn) {
   for (const auto& p : slunecnik) {
     SCOPED_TRACE(p.Text);
     TSlunecnikForm f;
-    EXPECT_EQ(Potvrd(f, {{p.Jmeno, QString::fromLatin1(p.Text)}}), mrOk);
+    EXPECT_EQ(NastavAPotvrd(f, {{p.Jmeno, QString::fromLatin1(p.Text)}}), mrOk);
     EXPECT_EQ(p.Pole(), p.Ulozeno);
   }
 }
@@ -150,11 +140,11 @@ TEST_F(DialogyKonstrukci, CarouselSidesAreWholeNumbersLimitedToRoundOr3To100) {
   } const pripady[] = {{"1", 0}, {"2", 0}, {"-5", 0}, {"250", 100}, {"3", 3}, {"0", 0}, {"7", 7}};
   for (const auto& p : pripady) {
     TKolotocForm f;
-    EXPECT_EQ(Potvrd(f, {{"ePocetStran", QString::fromLatin1(p.Text)}}), mrOk);
+    EXPECT_EQ(NastavAPotvrd(f, {{"ePocetStran", QString::fromLatin1(p.Text)}}), mrOk);
     EXPECT_EQ(k->PocetStran, p.Ulozeno) << p.Text;
   }
   TKolotocForm f;
-  EXPECT_EQ(Potvrd(f, {{"ePocetStran", QStringLiteral("6,5")}, {"ePrumer", QStringLiteral("4")}}), mrCancel);
+  EXPECT_EQ(NastavAPotvrd(f, {{"ePocetStran", QStringLiteral("6,5")}, {"ePrumer", QStringLiteral("4")}}), mrCancel);
   EXPECT_EQ(ZaznamDialogu().Texty(), QStringList{QStringLiteral("Hodnota (celé číslo) je chybně zadána.")});
   EXPECT_EQ(k->PocetStran, 7);
   EXPECT_EQ(k->Prumer, 3);
@@ -189,7 +179,7 @@ TEST_F(DialogyKonstrukci, SeveralBenchesKeepWhatDiffersUnlessItIsFilledIn) {
   }
   {
     TLavickaForm f;
-    EXPECT_EQ(Potvrd(f, {}), mrOk);
+    EXPECT_EQ(NastavAPotvrd(f, {}), mrOk);
     EXPECT_EQ(a->Delka, 1.5);
     EXPECT_EQ(b->Delka, 2);
     EXPECT_TRUE(a->Operatko);
@@ -197,7 +187,7 @@ TEST_F(DialogyKonstrukci, SeveralBenchesKeepWhatDiffersUnlessItIsFilledIn) {
   }
   {
     TLavickaForm f;
-    EXPECT_EQ(Potvrd(f, {{"eDelka", QStringLiteral("1,8")}}), mrOk);
+    EXPECT_EQ(NastavAPotvrd(f, {{"eDelka", QStringLiteral("1,8")}}), mrOk);
     EXPECT_EQ(a->Delka, 1.8);
     EXPECT_EQ(b->Delka, 1.8);
     EXPECT_EQ(a->Sirka, 0.5);

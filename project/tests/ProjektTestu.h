@@ -6,6 +6,7 @@
 #include "project/Projekt.h"
 #include "project/RozhraniHlavnihoOkna.h"
 #include "project/RozhraniOkna.h"
+#include "project/VlastnenePrvky.h"
 
 #include <QStringList>
 
@@ -85,4 +86,12 @@ private:
   QStringList& fZaznam;
   QString fJmeno;
   tPlatno* fPlatno = nullptr;
+};
+
+// A project whose plan a view window shows, for the commands that act on the selection.
+struct tPlanSOknem {
+  tTestHlavniOkno Hlavni;
+  tProjekt Pr;
+  QStringList Zaznam;
+  tTestOknoProjektu Okno{Pr, Pr.VsechnyPrvky.get(), toPudorys, Zaznam, QStringLiteral("P")};
 };

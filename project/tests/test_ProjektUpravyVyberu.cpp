@@ -17,11 +17,7 @@
 
 namespace {
 
-struct tPlan {
-  tTestHlavniOkno Hlavni;
-  tProjekt Pr;
-  QStringList Zaznam;
-  tTestOknoProjektu Okno{Pr, Pr.VsechnyPrvky.get(), toPudorys, Zaznam, QStringLiteral("P")};
+struct tPlan : tPlanSOknem {
 
   template <class T>
   T* Pridej(Double x, Double y = 0, Boolean aVybrat = true) {

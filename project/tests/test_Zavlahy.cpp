@@ -2,6 +2,7 @@
 // the limits of a sprinkler's pattern, the labels, couplings shown by their pipes, and
 // the records read back or refused when cut.
 #include "canvas/Platno.h"
+#include "databanks/ZavlahySouhrny.h"
 #include "elements/KodyPrvku.h"
 #include "elements/PopiskyZavlahy.h"
 #include "elements/ZavlahaPostrikovac.h"
@@ -13,6 +14,7 @@
 #include "platform/Vyjimky.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
+#include "resources/Vrstvy.h"
 #include "testing/TestSupport.h"
 
 #include <QImage>
@@ -373,4 +375,172 @@ TEST_F(Zavlahy, AnIrrigatedLawnOnThePlan) {
   EXPECT_NE(pixel(3, 0), QColor(Qt::white));
   EXPECT_NE(pixel(0, 0), QColor(Qt::white));
   EXPECT_EQ(pixel(3, 4.5), QColor(Qt::white));
+}
+
+// What the irrigation reports total: sprinklers by section and model, pipes by section
+// and diameter measured to the centres of their elements, sections with their flow; all
+// elements, the visible ones or those of the working layer.
+TEST_F(Zavlahy, TheSummariesTotalTheNetworkBySectionInTheirScope) {
+  while (Projekt.Vrstvy->Count() < 2) Projekt.Vrstvy->Add(std::make_unique<tVrstvaObj>());
+  Projekt.Vrstvy->GetItem(1)->Vis = false;
+  const auto postrikovac = [&](Double x, const char* aSekce, Double aPrutok, SmallInt aVrstva) {
+    auto& s = Pridej<tZavlahaPostrikovac>(x, 0);
+    s.Sekce = QString::fromUtf8(aSekce);
+    s.Vyrobce = QStringLiteral("Aqua");
+    s.Model = QStringLiteral("R-4");
+    s.Prutok = aPrutok;
+    s.Vrstva = aVrstva;
+    return &s;
+  };
+  postrikovac(0, "Trávník", 0.5, 0);
+  postrikovac(10, "trávník", 0.25, 0);
+  postrikovac(20, "Záhon", -1, 1);
+  Pridej<tZavlahaSpojka>(30, 0).Sekce = QStringLiteral("Spojky");
+  tZavlahaPotrubi& p = PridejPotrubi(0, 1);
+  p.Sekce = QStringLiteral("Trávník");
+  p.Changed(chPresun, 0, 0);
+  ASSERT_EQ(p.Propojeni[0], Projekt.VsechnyPrvky->GetItem(0)->IdPrvku());
+
+  const struct {
+    Integer Rozsah;
+    Boolean IgnorovatSekce;
+    std::vector<QString> Postrikovace;  // "section count"
+    std::vector<QString> Sekce;         // "section count without-flow flow pipe-length"
+  } pripady[] = {
+      {0, false, {"Trávník 2", "Záhon 1"}, {"Trávník 2 0 0.75 4", "Záhon 1 1 0 0"}},
+      {1, false, {"Trávník 2"}, {"Trávník 2 0 0.75 4"}},
+      {2, false, {"Trávník 2"}, {"Trávník 2 0 0.75 4"}},
+      {0, true, {" 3"}, {" 3 1 0.75 4"}},
+  };
+  for (const auto& c : pripady) {
+    SCOPED_TRACE(c.Rozsah);
+    tZavlahySouhrnPostrikovacu postrikovace;
+    tZavlahySouhrnVsechPotrubi potrubi;
+    tZavlahySouhrnVsechSekci sekce;
+    postrikovace.IgnorovatSekce = potrubi.IgnorovatSekce = sekce.IgnorovatSekce = c.IgnorovatSekce;
+    Projekt.VsechnyPrvky->SestavSouhrnZavlah(postrikovace, potrubi, sekce, c.Rozsah);
+    std::vector<QString> radky;
+    for (const auto& r : postrikovace.Polozky) radky.push_back(QStringLiteral("%1 %2").arg(r.Sekce).arg(r.Pocet));
+    EXPECT_EQ(radky, c.Postrikovace);
+    radky.clear();
+    for (const auto& r : sekce.Polozky)
+      radky.push_back(QStringLiteral("%1 %2 %3 %4 %5")
+                          .arg(r.Sekce)
+                          .arg(r.PocetPostrikovacuCelkem)
+                          .arg(r.PocetPostrikovacuBezPrutoku)
+                          .arg(r.PrutokCelkem)
+                          .arg(r.DelkaPotrubi));
+    EXPECT_EQ(radky, c.Sekce);
+    ASSERT_EQ(potrubi.Polozky.size(), 1u) << "couplings are not counted";
+    EXPECT_EQ(potrubi.Polozky[0].PrumerPotrubi, 0.75);
+    EXPECT_EQ(potrubi.Polozky[0].Delka, 4) << "to the sprinkler's centre";
+    EXPECT_EQ(potrubi.Polozky[0].CenaZaMetr, -1);
+  }
+
+  // The sections in use, each once whatever its letter case, then the coloured ones.
+  Projekt.OznaceniZavlah->PridejBarvuSekce(QStringLiteral("Okraj"), 0xFF00FF00u);
+  QStringList nazvy;
+  Projekt.DejNazvySekciZavlah(nazvy, false);
+  EXPECT_EQ(nazvy, (QStringList{"Trávník", "Záhon", "Spojky"}));
+  Projekt.DejNazvySekciZavlah(nazvy, true);
+  EXPECT_EQ(nazvy, (QStringList{"Trávník", "Záhon", "Spojky", "Okraj"}));
+}
+
+// The newer fields of the irrigation records come last, the section before the label and
+// the free ends: an older record is the base of its version, the current fields up to the
+// section, the section in the version's strings (8-bit before 4900) when it has one, and
+// what follows the section as far as the version reaches.
+TEST(ZavlahyZaznamy, OlderFilesLackTheSectionTheLabelAndTheFreeEnds) {
+  // The base as the current writer writes it: a coupling less its reach, its empty list
+  // of links, its flag and its empty section.
+  TMemoryStream zaklad;
+  tZavlahaSpojka(nullptr).Put(zaklad);
+  const size_t delkaZakladu = zaklad.Data().size() - (8 + 4 + 1 + 4);
+  TMemoryStream kota;
+  tKota{}.Put(kota);
+  const size_t delkaKoty = kota.Data().size(), popisek = delkaKoty + 2;
+  const QString sekce = QStringLiteral("AB");
+  const size_t delkaSekce = 4 + 2 * static_cast<size_t>(sekce.size());
+  // aPoSekci: the bytes after the section in the current record; aZbyva: those of them
+  // the version holds, in the current layout.
+  const auto precti = [&](const tObjektTV& aZdroj, tObjektTV& aCil, int32_t aVerze, size_t aPoSekci,
+                          Boolean aSekce, size_t aZbyva) {
+    TMemoryStream m;
+    aZdroj.Put(m);
+    const std::vector<uint8_t> data = m.Data();
+    const size_t konecSekce = data.size() - aPoSekci, zacatekSekce = konecSekce - delkaSekce;
+    TMemoryStream stary;
+    ZapisZakladVeVerzi(stary, aVerze);
+    stary.Write(data.data() + delkaZakladu, static_cast<int64_t>(zacatekSekce - delkaZakladu));
+    if (aSekce && aVerze < 4900) {
+      stary.WriteValue<Integer>(static_cast<Integer>(sekce.size()));
+      stary.Write(sekce.toLatin1().constData(), sekce.size());
+    } else if (aSekce) {
+      stary.Write(data.data() + zacatekSekce, static_cast<int64_t>(delkaSekce));
+    }
+    // The label's alignment came in 6191, as the last byte of its record.
+    const size_t bezZarovnani = aVerze < 6191 && aZbyva >= delkaKoty ? delkaKoty - 1 : aZbyva;
+    stary.Write(data.data() + konecSekce, static_cast<int64_t>(bezZarovnani));
+    if (bezZarovnani < aZbyva)
+      stary.Write(data.data() + konecSekce + delkaKoty, static_cast<int64_t>(aZbyva - delkaKoty));
+    stary.SetPosition(0);
+    aCil.Get(stary);
+    EXPECT_EQ(stary.Zbyva(), 0) << aVerze;
+  };
+
+  tZavlahaPotrubi p(nullptr);
+  p.Sekce = sekce;
+  p.Kota.x1 = 3;
+  p.Kota.par = 3;
+  p.VynesenaKota = false;
+  p.PotlacitKotu = true;
+  p.Neprichytavat = {true, true};
+  p.PrumerPotrubi = 1.25;
+  const struct {
+    int32_t Verze;
+    Boolean Sekce, Popisek, Neprichytavat;
+  } potrubi[] = {{6101, true, true, true},    {6100, true, true, false},   {4107, true, true, false},
+                 {4106, true, false, false},  {4103, true, false, false},  {4102, false, false, false}};
+  for (const auto& c : potrubi) {
+    SCOPED_TRACE(c.Verze);
+    tZavlahaPotrubi n(nullptr);
+    precti(p, n, c.Verze, popisek + 2, c.Sekce, (c.Popisek ? popisek : 0) + (c.Neprichytavat ? 2 : 0));
+    EXPECT_EQ(n.PrumerPotrubi, 1.25);
+    EXPECT_EQ(n.Sekce, c.Sekce ? sekce : QString());
+    EXPECT_EQ(n.Kota.x1, c.Popisek ? 3 : 0.5);
+    EXPECT_EQ(n.VynesenaKota, !c.Popisek) << "without the fields the leader is shown";
+    EXPECT_EQ(n.PotlacitKotu, c.Popisek);
+    EXPECT_EQ(n.Neprichytavat, (std::array<Boolean, 2>{c.Neprichytavat, c.Neprichytavat}));
+  }
+
+  tZavlahaPostrikovac s(nullptr);
+  s.Sekce = sekce;
+  s.Polomer = 7.5;
+  s.Kota.y2 = 7;
+  s.VynesenaKota = true;
+  s.Dosah = 2.5;
+  const struct {
+    int32_t Verze;
+    Boolean Sekce, Popisek;
+  } postrikovace[] = {{4106, true, true}, {4105, true, false}, {4101, false, false}};
+  for (const auto& c : postrikovace) {
+    SCOPED_TRACE(c.Verze);
+    tZavlahaPostrikovac n(nullptr);
+    precti(s, n, c.Verze, popisek, c.Sekce, c.Popisek ? popisek : 0);
+    EXPECT_EQ(n.Polomer, 7.5);
+    EXPECT_EQ(n.Dosah, 2.5);
+    EXPECT_EQ(n.Sekce, c.Sekce ? sekce : QString());
+    EXPECT_EQ(n.Kota.y2, c.Popisek ? 7 : 2);
+    EXPECT_EQ(n.VynesenaKota, c.Popisek);
+  }
+
+  tZavlahaSpojka k(nullptr);
+  k.Sekce = sekce;
+  k.Zvyraznit2Potrubi = false;
+  for (const int32_t verze : {6250, 4103, 4102}) {
+    tZavlahaSpojka n(nullptr);
+    precti(k, n, verze, 0, verze > 4102, 0);
+    EXPECT_FALSE(n.Zvyraznit2Potrubi);
+    EXPECT_EQ(n.Sekce, verze > 4102 ? sekce : QString()) << verze;
+  }
 }
