@@ -3,6 +3,7 @@
 #include "core/Konfigurace.h"
 #include "core/VerzeSouboru.h"
 #include "databanks/CislovaniRostlin.h"
+#include "elements/IngSite.h"
 #include "elements/KodyPrvku.h"
 #include "elements/Rostlina.h"
 #include "elements/RostlinaObj.h"
@@ -204,6 +205,25 @@ TEST(Rostlina, MovingAPlantRechecksTheProtectionZonesDeletingDoesNot) {
   r->Zkontroluj(&pr, nullptr, puvodne, chyba);
   EXPECT_FALSE(puvodne);
   EXPECT_FALSE(chyba);
+}
+
+// A gas main's standard zone is 1 m: a plant 1.2 m from it is placed well, one 0.9 m or
+// exactly 1 m away is not.
+TEST(Rostlina, APlantWithinAGasMainsZoneIsMarked) {
+  tProjekt pr;
+  pr.Vykres->OdlisitChybne = true;
+  Boolean ok = false;
+  auto* sit = new tIngSite(&pr);
+  sit->Typ = 3;
+  pr.PridejPrvek(*pr.VsechnyPrvky, std::unique_ptr<tObjektTV>(sit), true, ok);
+  auto* r = new tRostlina(&pr);
+  pr.PridejPrvek(*pr.VsechnyPrvky, std::unique_ptr<tObjektTV>(r), true, ok);
+  r->r->Par |= rpKontrolovat;
+  for (const auto& [x, chybne] : {std::pair{1.2, false}, {0.9, true}, {1.0, true}, {-1.2, false}}) {
+    r->Move(x, 0.5);
+    r->Changed(chPresun, 0, 0);
+    EXPECT_EQ((r->r->Par & rpChybneUmistena) != 0, chybne) << x;
+  }
 }
 
 TEST(Rostlina, IdentityBoxMulchAndSearch) {
