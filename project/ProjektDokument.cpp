@@ -57,43 +57,4 @@ void tProjekt::ZkontrolujPrvkyVPasmech() {
 
 iDokumentPrvku* tPrvky::DokumentPrvku() const { return fProjekt; }
 
-tObjektTV* tPrvky::NajdiNejblizsiViditelny(Double x, Double y, Double aLimit, Word aKod,
-                                           Double& aVzdalenost) const {
-  tObjektTV* nejblizsi = nullptr;
-  Integer index = -1;
-  aVzdalenost = aLimit * 10;
-  const auto hleda = [&](Integer i) {
-    tObjektTV* p = fPolozky[static_cast<size_t>(i)];
-    return p && p->WhoAmI(nullptr, nullptr) == aKod && (!fProjekt || p->JeViditelny(fProjekt, nullptr));
-  };
-  const auto zmer = [&](Integer i) {
-    tObjektTV* p = fPolozky[static_cast<size_t>(i)];
-    const Double d = p->HowFar(x, y);
-    // Of equally near ones the earliest in the list, whatever order the index gives.
-    if (d < aLimit && (d < aVzdalenost || (d == aVzdalenost && i < index))) {
-      aVzdalenost = d;
-      index = i;
-      nejblizsi = p;
-    }
-  };
-  std::vector<Integer> kandidati;
-  const Double r = std::sqrt(std::max(aLimit, 0.0));
-  if (aLimit > 0 && std::isfinite(r) && DejKandidaty(x - r, y - r, x + r, y + r, kandidati)) {
-    // Nearest box first: once a box lies beyond the best found or the limit, so does
-    // everything after it, and measuring the far ones (curved outlines) costs most.
-    std::vector<std::pair<Double, Integer>> poradi;
-    for (const Integer i : kandidati)
-      if (hleda(i)) poradi.push_back({fProstorovyIndex->DolniMezVzdalenosti(i, x, y), i});
-    std::sort(poradi.begin(), poradi.end());
-    for (const auto& [mez, i] : poradi) {
-      if (mez >= aLimit || (nejblizsi && mez > aVzdalenost)) break;
-      zmer(i);
-    }
-  } else {
-    for (Integer i = 0; i < GetCount(); ++i)
-      if (hleda(i)) zmer(i);
-  }
-  return nejblizsi;
-}
-
 iRozvrzeniPrvku* tPrvky::DejRozvrzeniPrvku() const { return dynamic_cast<iRozvrzeniPrvku*>(fRozvrzeniTisku); }

@@ -55,6 +55,7 @@ Integer tPrvky::Add(tObjektTV* aPrvek, Boolean PridelitRodice) {
       ++index;
   }
   fPolozky.insert(fPolozky.begin() + index, aPrvek);
+  ZmenilSeSeznam();
   if (PridelitRodice) aPrvek->SetRodic(this);
   ZapocitejId(aPrvek);
   return index;
@@ -72,17 +73,22 @@ void tPrvky::ZmenilCisloPrvku(Integer aStareId, tObjektTV* aPrvek) { ZapocitejId
 void tPrvky::Insert(Integer aIndex, tObjektTV* aPrvek) {
   if (aIndex < 0 || aIndex > GetCount()) throw Exception(QStringLiteral("Neplatný index seznamu"));
   fPolozky.insert(fPolozky.begin() + aIndex, aPrvek);
+  ZmenilSeSeznam();
   ZapocitejId(aPrvek);
 }
 
 void tPrvky::Delete(Integer aIndex) {
   if (aIndex < 0 || aIndex >= GetCount()) throw Exception(QStringLiteral("Neplatný index seznamu"));
   fPolozky.erase(fPolozky.begin() + aIndex);
+  ZmenilSeSeznam();
 }
 
 Integer tPrvky::Remove(tObjektTV* aPrvek) {
   const Integer i = tPrvky::IndexOf(aPrvek);
-  if (i >= 0) fPolozky.erase(fPolozky.begin() + i);
+  if (i >= 0) {
+    fPolozky.erase(fPolozky.begin() + i);
+    ZmenilSeSeznam();
+  }
   return i;
 }
 
@@ -91,13 +97,17 @@ Integer tPrvky::IndexOf(const tObjektTV* aPrvek) const {
   return it == fPolozky.end() ? -1 : static_cast<Integer>(it - fPolozky.begin());
 }
 
-void tPrvky::Clear() { fPolozky.clear(); }
+void tPrvky::Clear() {
+  fPolozky.clear();
+  ZmenilSeSeznam();
+}
 
 void tPrvky::Move(Integer aOdkud, Integer aKam) {
   if (aOdkud == aKam || aOdkud < 0 || aKam < 0 || aOdkud >= GetCount() || aKam >= GetCount()) return;
   tObjektTV* p = fPolozky[static_cast<size_t>(aOdkud)];
   fPolozky.erase(fPolozky.begin() + aOdkud);
   fPolozky.insert(fPolozky.begin() + aKam, p);
+  ZmenilSeSeznam();
 }
 
 tObjektTV* tPrvky::NajdiPrvek(Integer aId) const {
@@ -140,16 +150,19 @@ void tPrvky::OpravDuplicitniId() {
 
 void tPrvky::Exchange(Integer aIndex1, Integer aIndex2) {
   std::swap(fPolozky.at(static_cast<size_t>(aIndex1)), fPolozky.at(static_cast<size_t>(aIndex2)));
+  ZmenilSeSeznam();
 }
 
 void tPrvky::Sort(const std::function<bool(const tObjektTV*, const tObjektTV*)>& aMensi) {
   std::stable_sort(fPolozky.begin(), fPolozky.end(), aMensi);
+  ZmenilSeSeznam();
 }
 
 void tPrvky::RemoveItemsInList(const tPrvky* aJiny) {
   if (!aJiny) return;
   const std::unordered_set<const tObjektTV*> odebrat(aJiny->fPolozky.begin(), aJiny->fPolozky.end());
   std::erase_if(fPolozky, [&](const tObjektTV* p) { return odebrat.contains(p); });
+  ZmenilSeSeznam();
 }
 
 void tPrvky::Put(TStream& s, Boolean aZapsatChranene) const {
@@ -350,6 +363,82 @@ Boolean tPrvky::DejKandidaty(Double x1, Double y1, Double x2, Double y2, std::ve
   fProstorovyIndex->Aktualizuj(fPolozky);
   fProstorovyIndex->Kandidati(x1, y1, x2, y2, aKam);
   return true;
+}
+
+// The elements of one kind in list order, their places in the list, and their index.
+struct tPrvky::tIndexDruhu {
+  uint64_t Generace = 0;
+  Boolean Platny = false;
+  std::vector<tObjektTV*> Prvky;
+  std::vector<Integer> Pozice;
+  tProstorovyIndex Index;
+};
+
+const tPrvky::tIndexDruhu* tPrvky::DejKandidatyDruhu(Word aKod, Double x1, Double y1, Double x2, Double y2,
+                                                     std::vector<Integer>& aKam) const {
+  if (GetCount() < NejmensiSeznamSIndexem) {
+    fIndexyDruhu.clear();
+    return nullptr;
+  }
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return nullptr;
+  std::unique_ptr<tIndexDruhu>& druh = fIndexyDruhu[aKod];
+  if (!druh) druh = std::make_unique<tIndexDruhu>();
+  if (!druh->Platny || druh->Generace != fGeneraceSeznamu) {
+    druh->Prvky.clear();
+    druh->Pozice.clear();
+    for (size_t i = 0; i < fPolozky.size(); ++i)
+      if (fPolozky[i] && fPolozky[i]->WhoAmI(nullptr, nullptr) == aKod) {
+        druh->Prvky.push_back(fPolozky[i]);
+        druh->Pozice.push_back(static_cast<Integer>(i));
+      }
+    druh->Generace = fGeneraceSeznamu;
+    druh->Platny = true;
+  }
+  druh->Index.Aktualizuj(druh->Prvky);
+  druh->Index.Kandidati(x1, y1, x2, y2, aKam);
+  return druh.get();
+}
+
+tObjektTV* tPrvky::NajdiNejblizsiViditelny(Double x, Double y, Double aLimit, Word aKod,
+                                           Double& aVzdalenost) const {
+  tObjektTV* nejblizsi = nullptr;
+  Integer index = -1;
+  aVzdalenost = aLimit * 10;
+  const auto hleda = [&](Integer i) {
+    tObjektTV* p = fPolozky[static_cast<size_t>(i)];
+    return p && p->WhoAmI(nullptr, nullptr) == aKod && (!fProjekt || p->JeViditelny(fProjekt, nullptr));
+  };
+  const auto zmer = [&](Integer i) {
+    tObjektTV* p = fPolozky[static_cast<size_t>(i)];
+    const Double d = p->HowFar(x, y);
+    // Of equally near ones the earliest in the list, whatever order the index gives.
+    if (d < aLimit && (d < aVzdalenost || (d == aVzdalenost && i < index))) {
+      aVzdalenost = d;
+      index = i;
+      nejblizsi = p;
+    }
+  };
+  std::vector<Integer> kandidati;
+  const Double r = std::sqrt(std::max(aLimit, 0.0));
+  const tIndexDruhu* druh = aLimit > 0 && std::isfinite(r) ? DejKandidatyDruhu(aKod, x - r, y - r, x + r, y + r, kandidati)
+                                                         : nullptr;
+  if (druh) {
+    // Nearest box first: once a box lies beyond the best found or the limit, so does
+    // everything after it, and measuring the far ones (curved outlines) costs most.
+    std::vector<std::pair<Double, Integer>> poradi;
+    for (const Integer m : kandidati)
+      if (const Integer i = druh->Pozice[static_cast<size_t>(m)]; hleda(i))
+        poradi.push_back({druh->Index.DolniMezVzdalenosti(m, x, y), i});
+    std::sort(poradi.begin(), poradi.end());
+    for (const auto& [mez, i] : poradi) {
+      if (mez >= aLimit || (nejblizsi && mez > aVzdalenost)) break;
+      zmer(i);
+    }
+  } else {
+    for (Integer i = 0; i < GetCount(); ++i)
+      if (hleda(i)) zmer(i);
+  }
+  return nejblizsi;
 }
 
 Boolean tPrvky::NajdiNejblizsi(Double x, Double y, Double aLimit, Integer aStart,

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class TStream;
@@ -52,7 +53,10 @@ public:
 
   Integer GetCount() const { return static_cast<Integer>(fPolozky.size()); }
   tObjektTV* GetItem(Integer aIndex) const { return fPolozky.at(static_cast<size_t>(aIndex)); }
-  void SetItem(Integer aIndex, tObjektTV* aPrvek) { fPolozky.at(static_cast<size_t>(aIndex)) = aPrvek; }
+  void SetItem(Integer aIndex, tObjektTV* aPrvek) {
+    fPolozky.at(static_cast<size_t>(aIndex)) = aPrvek;
+    ZmenilSeSeznam();
+  }
   tObjektTV* PosledniPrvek() const { return fPolozky.empty() ? nullptr : fPolozky.back(); }
   // The elements in order, without empty places: what a command walks while the list
   // itself may change (the selection while elements are deselected).
@@ -153,8 +157,11 @@ protected:
   void PrevezmiPuvod(const tPrvky& aVzor);
 
   std::vector<tObjektTV*> fPolozky;
+  // Every change of which elements the list holds, or of their order, counts here.
+  void ZmenilSeSeznam() { ++fGeneraceSeznamu; }
 
 private:
+  struct tIndexDruhu;
   void ZapocitejId(const tObjektTV* aPrvek);
   // The positions of the elements that may lie in the rectangle, from the spatial index;
   // false when the list is walked whole instead (small lists, unusual numbers).
@@ -166,4 +173,12 @@ private:
   TObject* fRozvrzeniTisku;
   // Built by the first search of a large list, kept in step by every search after.
   mutable std::unique_ptr<tProstorovyIndex> fProstorovyIndex;
+  uint64_t fGeneraceSeznamu = 0;
+  // The elements of one kind with an index of their own, so that a search for a kind
+  // is not slowed by the many other elements that change meanwhile (pipes moving while
+  // their ends look for sprinklers); taken anew when the list changes.
+  mutable std::unordered_map<Word, std::unique_ptr<tIndexDruhu>> fIndexyDruhu;
+  // As DejKandidaty, over the elements of the kind only; the index of the kind.
+  const tIndexDruhu* DejKandidatyDruhu(Word aKod, Double x1, Double y1, Double x2, Double y2,
+                                       std::vector<Integer>& aKam) const;
 };

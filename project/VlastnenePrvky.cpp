@@ -65,7 +65,6 @@ std::vector<std::unique_ptr<tObjektTV>> tVlastnenePrvky::VyjmiVse() {
   std::vector<std::unique_ptr<tObjektTV>> prvky;
   prvky.reserve(fPolozky.size());
   for (tObjektTV* p : fPolozky) prvky.emplace_back(p);
-  fPolozky.clear();
   Clear();
   return prvky;
 }
