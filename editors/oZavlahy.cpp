@@ -111,7 +111,7 @@ void Rozsah(QFormLayout* aMrizka, const QString& aPopis, QLineEdit*& aOd, const 
             const char* aJmenoDo) {
   aOd = PojmenovanyEdit(QString::fromLatin1(aJmenoOd));
   aDo = PojmenovanyEdit(QString::fromLatin1(aJmenoDo));
-  aMrizka->addRow(aPopis, DvojiceEditu(aOd, aDo));
+  aMrizka->addRow(aPopis, RozsahEditu(aOd, aDo));
 }
 
 }  // namespace

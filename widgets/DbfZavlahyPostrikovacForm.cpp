@@ -63,8 +63,8 @@ TDbfZavlahyPostrikovacForm::TDbfZavlahyPostrikovacForm(QWidget* aParent) : TVzor
   pgKruh = new QWidget;
   pgKruh->setObjectName(QStringLiteral("pgKruh"));
   auto* kruh = new QFormLayout(pgKruh);
-  kruh->addRow(QStringLiteral("Poloměr [m]:"), DvojiceEditu(ePolomerOd, ePolomerDo));
-  kruh->addRow(QStringLiteral("Úhel [°]:"), DvojiceEditu(eUhelOd, eUhelDo));
+  kruh->addRow(QStringLiteral("Poloměr [m]:"), RozsahEditu(ePolomerOd, ePolomerDo));
+  kruh->addRow(QStringLiteral("Úhel [°]:"), RozsahEditu(eUhelOd, eUhelDo));
   pgObdelnik = new QWidget;
   pgObdelnik->setObjectName(QStringLiteral("pgObdelnik"));
   auto* obdelnik = new QFormLayout(pgObdelnik);
@@ -79,9 +79,9 @@ TDbfZavlahyPostrikovacForm::TDbfZavlahyPostrikovacForm(QWidget* aParent) : TVzor
   f->addRow(QStringLiteral("&Popis:"), ePopis);
   f->addRow(eTyp);
   f->addRow(QStringLiteral("Závit na postřikovači:"), eZavit);
-  f->addRow(QStringLiteral("Pracovní tlak [bar]:"), DvojiceEditu(eTlakOd, eTlakDo));
-  f->addRow(QStringLiteral("Průtok [m3/hod.]:"), DvojiceEditu(ePrutokOd, ePrutokDo));
-  f->addRow(QStringLiteral("Výsuv [m]:"), DvojiceEditu(eVysuvOd, eVysuvDo));
+  f->addRow(QStringLiteral("Pracovní tlak [bar]:"), RozsahEditu(eTlakOd, eTlakDo));
+  f->addRow(QStringLiteral("Průtok [m3/hod.]:"), RozsahEditu(ePrutokOd, ePrutokDo));
+  f->addRow(QStringLiteral("Výsuv [m]:"), RozsahEditu(eVysuvOd, eVysuvDo));
   f->addRow(QStringLiteral("Průměr potrubí [\"]:"), ePrumerPotrubi);
   f->addRow(QStringLiteral("Cena:"), eCena);
   auto* hlavni = new QVBoxLayout(pHlavni);

@@ -243,7 +243,7 @@ double DejCisloZEditu(QLineEdit* aEdit) {
   }
 }
 
-QWidget* DvojiceEditu(QLineEdit* aOd, QLineEdit* aDo) {
+QWidget* RozsahEditu(QLineEdit* aOd, QLineEdit* aDo) {
   auto* w = new QWidget;
   auto* l = new QHBoxLayout(w);
   l->setContentsMargins(0, 0, 0, 0);

@@ -70,7 +70,7 @@ void ZobrazNezaporneCislo(QLineEdit* aEdit, double aHodnota);
 double DejCisloZEditu(QLineEdit* aEdit);
 
 // Two boxes of a range on one row, "from - to".
-QWidget* DvojiceEditu(QLineEdit* aOd, QLineEdit* aDo);
+QWidget* RozsahEditu(QLineEdit* aOd, QLineEdit* aDo);
 
 // Starts the timer's interval again (a stopped timer runs afterwards); nothing for no timer.
 void RestartujCasovac(QTimer* aCasovac);

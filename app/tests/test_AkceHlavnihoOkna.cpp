@@ -383,30 +383,24 @@ TEST_F(AkceHlavnihoOknaTest, ProgramSettingsAreSavedOnlyOnYes) {
 
 }  // namespace
 
-TEST_F(AkceHlavnihoOknaTest, OwnTexturesOpenTheMaterialDialogForManagingThem) {
-  QString titulek;
-  bool okViditelne = true;
-  NaplanujModalniKrok([&](QDialog& d) {
-    titulek = d.windowTitle();
-    okViditelne = d.findChild<QPushButton*>(QStringLiteral("btnOk"))->isVisible();
-    StiskniEsc(d);
-  });
-  ASSERT_TRUE(A("aVlastniTextury")->isEnabled());
-  A("aVlastniTextury")->trigger();
-  EXPECT_EQ(titulek, QStringLiteral("Správa vlastních textur"));
-  EXPECT_FALSE(okViditelne);
-}
-
-TEST_F(AkceHlavnihoOknaTest, TheSprinklerDatabankOpensForMaintenance) {
-  QString titulek;
-  bool okViditelne = true;
-  NaplanujModalniKrok([&](QDialog& d) {
-    titulek = d.windowTitle();
-    okViditelne = d.findChild<QPushButton*>(QStringLiteral("btnOk"))->isVisible();
-    StiskniEsc(d);
-  });
-  ASSERT_TRUE(A("aDatabankaZavlahy")->isEnabled());
-  A("aDatabankaZavlahy")->trigger();
-  EXPECT_EQ(titulek, QStringLiteral("Zavlažovací systémy"));
-  EXPECT_FALSE(okViditelne) << "not a picker";
+// Windows of the Data menu that manage a catalogue rather than pick from it: no OK.
+TEST_F(AkceHlavnihoOknaTest, CatalogueWindowsOpenForManagingThem) {
+  const struct {
+    const char* Akce;
+    const char* Titulek;
+  } okna[] = {{"aVlastniTextury", "Správa vlastních textur"}, {"aDatabankaZavlahy", "Zavlažovací systémy"}};
+  for (const auto& o : okna) {
+    SCOPED_TRACE(o.Akce);
+    QString titulek;
+    bool okViditelne = true;
+    NaplanujModalniKrok([&](QDialog& d) {
+      titulek = d.windowTitle();
+      okViditelne = d.findChild<QPushButton*>(QStringLiteral("btnOk"))->isVisible();
+      StiskniEsc(d);
+    });
+    ASSERT_TRUE(A(o.Akce)->isEnabled());
+    A(o.Akce)->trigger();
+    EXPECT_EQ(titulek, QString::fromUtf8(o.Titulek));
+    EXPECT_FALSE(okViditelne);
+  }
 }
