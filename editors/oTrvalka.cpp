@@ -89,9 +89,11 @@ tNavrhTrvalky NavrhTrvalky(const tDrevina& d) {
     else if (k == 0)
       n.VahyKvetu[k] = static_cast<Byte>(kvety);
   }
-  n.Vyska = std::clamp((c.VyskaOd + c.VyskaDo) / 200.0, c.VyskaOd / 100.0, std::max(c.VyskaOd, c.VyskaDo) / 100.0);
-  n.KsNaM2 = std::clamp(std::nearbyint((c.KsMOd + c.KsMDo) / 2.0), static_cast<Double>(c.KsMOd),
-                        static_cast<Double>(std::max(c.KsMOd, c.KsMDo)));
+  // Copies: the record is packed, and std::max takes references.
+  const SmallInt vyskaOd = c.VyskaOd, vyskaDo = c.VyskaDo, ksOd = c.KsMOd, ksDo = c.KsMDo;
+  n.Vyska = std::clamp((vyskaOd + vyskaDo) / 200.0, vyskaOd / 100.0, std::max(vyskaOd, vyskaDo) / 100.0);
+  n.KsNaM2 = std::clamp(std::nearbyint((ksOd + ksDo) / 2.0), static_cast<Double>(ksOd),
+                        static_cast<Double>(std::max(ksOd, ksDo)));
   n.Stalezeleny = c.Stalezel > 1;
   return n;
 }

@@ -45,10 +45,12 @@ void tKamen::PripravObalku2() {
   Obalka2 = {};
   for (SmallInt c = 0; c < DejPocetCar(); ++c)
     for (const tVrchol& v : DejLomenouCaru(c).Vrcholy) {
-      Obalka2.x1 = std::min(Obalka2.x1, v.xx);
-      Obalka2.y1 = std::min(Obalka2.y1, v.yy);
-      Obalka2.x2 = std::max(Obalka2.x2, v.xx);
-      Obalka2.y2 = std::max(Obalka2.y2, v.yy);
+      // Copies: the vertex record is packed, and std::min takes references.
+      const Double x = v.xx, y = v.yy;
+      Obalka2.x1 = std::min(Obalka2.x1, x);
+      Obalka2.y1 = std::min(Obalka2.y1, y);
+      Obalka2.x2 = std::max(Obalka2.x2, x);
+      Obalka2.y2 = std::max(Obalka2.y2, y);
     }
 }
 

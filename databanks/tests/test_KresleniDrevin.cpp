@@ -96,13 +96,13 @@ TEST(KresleniDrevin, NewRecordDefaults) {
 
   EXPECT_EQ(t.TypPolozky, tpTrvalka);
   EXPECT_EQ(DejZakladniTyp(t), 10);
-  EXPECT_EQ(t.TrvCha.VyskaOd, 20);
-  EXPECT_EQ(t.TrvCha.VyskaDo, 40);
-  EXPECT_EQ(t.TrvCha.KsMOd, 7);
-  EXPECT_EQ(t.TrvCha.KsMDo, 9);
-  EXPECT_EQ(t.TrvCha.BarvaOlisteni, 2);
-  EXPECT_EQ(t.TrvCha.KvetyBarvy[0], 14);
-  EXPECT_EQ(t.TrvNepouzito[0], 0);
+  EXPECT_EQ(int(t.TrvCha.VyskaOd), 20);
+  EXPECT_EQ(int(t.TrvCha.VyskaDo), 40);
+  EXPECT_EQ(int(t.TrvCha.KsMOd), 7);
+  EXPECT_EQ(int(t.TrvCha.KsMDo), 9);
+  EXPECT_EQ(int(t.TrvCha.BarvaOlisteni), 2);
+  EXPECT_EQ(int(t.TrvCha.KvetyBarvy[0]), 14);
+  EXPECT_EQ(int(t.TrvNepouzito[0]), 0);
 }
 
 TEST(KresleniDrevin, CrownSideViewWithTrunk) {

@@ -133,7 +133,8 @@ TEST(ExportDxf, ThePlanIsDrawnInItsOrderAndItsLayers) {
     tVolbyExportuDxf volby;
     volby.ExportovatPrvky = v.Prvky;
     volby.ExportovatVlozeneDxf = v.Podklady;
-    const auto c = Cary(*NakresliDoDxf(*t.p, volby, nullptr, nullptr, Dxf2004));
+    const auto dxf = NakresliDoDxf(*t.p, volby, nullptr, nullptr, Dxf2004);
+    const auto c = Cary(*dxf);
     ASSERT_EQ(c.size(), v.Pocet) << v.Prvky;
     EXPECT_EQ(c[0]->En.x, v.PrvniX) << v.Prvky;
   }
@@ -178,7 +179,8 @@ TEST(ExportDxf, APrintLayoutExportsItsOwnItems) {
   ASSERT_TRUE(ok);
   tVolbyExportuDxf volby;
   volby.PouzitJtsk = true;
-  const auto cary = Cary(*NakresliDoDxf(*t.p, volby, &rt, nullptr, Dxf2004));
+  const auto dxf = NakresliDoDxf(*t.p, volby, &rt, nullptr, Dxf2004);
+  const auto cary = Cary(*dxf);
   ASSERT_EQ(cary.size(), 1u);
   EXPECT_EQ(cary[0]->St.x, 28);
   EXPECT_EQ(cary[0]->En.x, 32);

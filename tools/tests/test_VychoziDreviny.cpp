@@ -232,7 +232,7 @@ TEST(VychoziDreviny, BuildWritesTheDatabankAndBothNameFiles) {
   tDreviny dreviny(data + "Dreviny.dat");
   ASSERT_EQ(dreviny.PocetPolozekCelkem(), 2);
   EXPECT_EQ(dreviny.Jazyk(), tvlCestina);
-  EXPECT_EQ(dreviny.Hlavicka().RecordSize, VelikostDreviny);
+  EXPECT_EQ(int(dreviny.Hlavicka().RecordSize), VelikostDreviny);
   EXPECT_EQ(dreviny.RStrom_P(1)->DejNazevCesky(), QStringLiteral("kosatec sibiřský"));
   tNarodniUdaje sk(data);
   sk.NastavJazyk(tvlSlovenstina);
