@@ -10,6 +10,10 @@
 #include <algorithm>
 #include <vector>
 
+namespace {
+constexpr int NazevVedecky = Qt::UserRole + 1;
+}
+
 TVyberRostlinyForm::TVyberRostlinyForm(Boolean aSmiDreviny, Boolean aSmiTrvalky, QWidget* aParent)
     : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(QStringLiteral("Výběr rostliny"));
@@ -24,20 +28,25 @@ TVyberRostlinyForm::TVyberRostlinyForm(Boolean aSmiDreviny, Boolean aSmiTrvalky,
   resize(480, 560);
 
   struct tPolozka {
-    QString Text;
+    QString Vedecky, Cesky;
     Integer Index;
   };
   std::vector<tPolozka> polozky;
   for (Integer i = 0; Dreviny && i < Dreviny->PocetPolozekCelkem(); ++i) {
     const tDrevina* d = Dreviny->RStrom_P(i);
     if (!d || (d->JeTrvalka() ? !aSmiTrvalky : !aSmiDreviny)) continue;
-    QString text = d->DejNazevVedecky();
-    if (!d->DejNazevCesky().isEmpty()) text += QStringLiteral(" – ") + d->DejNazevCesky();
-    polozky.push_back({text, i});
+    polozky.push_back({d->DejNazevVedecky(), d->DejNazevCesky(), i});
   }
-  std::sort(polozky.begin(), polozky.end(),
-            [](const tPolozka& a, const tPolozka& b) { return a.Text.localeAwareCompare(b.Text) < 0; });
-  for (const tPolozka& p : polozky) (new QListWidgetItem(p.Text, eSeznam))->setData(Qt::UserRole, p.Index);
+  // By the scientific name alone, so that a species stands before its cultivars.
+  std::sort(polozky.begin(), polozky.end(), [](const tPolozka& a, const tPolozka& b) {
+    const int v = a.Vedecky.localeAwareCompare(b.Vedecky);
+    return v != 0 ? v < 0 : a.Cesky.localeAwareCompare(b.Cesky) < 0;
+  });
+  for (const tPolozka& p : polozky) {
+    auto* polozka = new QListWidgetItem(p.Cesky.isEmpty() ? p.Vedecky : p.Vedecky + QStringLiteral(" – ") + p.Cesky, eSeznam);
+    polozka->setData(Qt::UserRole, p.Index);
+    polozka->setData(NazevVedecky, p.Vedecky);
+  }
 
   connect(eHledat, &QLineEdit::textChanged, this, [this](const QString& t) { Filtruj(t); });
   connect(eSeznam, &QListWidget::itemDoubleClicked, this, [this] { aOkExecute(); });
@@ -60,12 +69,18 @@ void TVyberRostlinyForm::Predvyber(Integer aIndex) {
 void TVyberRostlinyForm::Filtruj(const QString& aText) {
   const QString hledany = aText.trimmed();
   QListWidgetItem* prvni = nullptr;
+  QListWidgetItem* presne = nullptr;
   for (int i = 0; i < eSeznam->count(); ++i) {
     QListWidgetItem* p = eSeznam->item(i);
     p->setHidden(!p->text().contains(hledany, Qt::CaseInsensitive));
     if (!prvni && !p->isHidden()) prvni = p;
+    if (!presne && p->data(NazevVedecky).toString().compare(hledany, Qt::CaseInsensitive) == 0) presne = p;
   }
-  if (prvni && (!eSeznam->currentItem() || eSeznam->currentItem()->isHidden())) eSeznam->setCurrentItem(prvni);
+  // The plant whose whole name was typed, else the one chosen before while it still shows.
+  if (presne)
+    eSeznam->setCurrentItem(presne);
+  else if (prvni && (!eSeznam->currentItem() || eSeznam->currentItem()->isHidden()))
+    eSeznam->setCurrentItem(prvni);
 }
 
 Integer VyberRostlinu(tProjekt* aProjekt, Integer aPredvybrana, Boolean aSmiDreviny, Boolean aSmiTrvalky) {
