@@ -5,6 +5,7 @@
 #include "core/Zpravy.h"
 #include "editors/KombinacePrvku.h"
 #include "editors/frCislovaniUPrvku.h"
+#include "editors/frGps.h"
 #include "editors/frJednotliveRostliny.h"
 #include "editors/frKoty.h"
 #include "editors/frKreslitVe3dVyber.h"
@@ -277,13 +278,18 @@ QWidget* TRostlinaForm::StranaInventarizace2() {
           QStringLiteral("Nejsou-li GPS souřadnice zadané, určit je automaticky"),
           QStringLiteral("Pokud volbu zapnete a nevyplníte GPS souřadnice, program je dopočítá podle umístění rostliny "
                          "(dopočítané hodnoty se projeví např. v inventarizačních seznamech)."));
+  frGpsSouradnice = new TfrGpsFrame;
+  auto* gps = new QGroupBox(QStringLiteral("GPS souřadnice:"));
+  auto* lGps = new QVBoxLayout(gps);
+  lGps->addWidget(frGpsSouradnice);
+  lGps->addWidget(eGpsPoziceAutomaticky);
   auto* l = new QFormLayout(s);
   l->addRow(QStringLiteral("Poznámka ke zdravotnímu stavu:"), eZdravotniStav);
   l->addRow(ePoskozeniKorenu);
   l->addRow(ePoskozeniKmene);
   l->addRow(ePoskozeniKoruny);
   l->addRow(QStringLiteral("Provozní bezpečnost:"), eProvozniBezpecnost);
-  l->addRow(eGpsPoziceAutomaticky);
+  l->addRow(gps);
   return s;
 }
 

@@ -22,6 +22,7 @@ class tObjektTV;
 class tRostlina;
 class tRostlinaObj;
 class TfrCislovaniUPrvkuFrame;
+class TfrGpsFrame;
 class TfrJednotliveRostlinyFrame;
 class TfrKotyFrame;
 class TfrKreslitVe3dVyberFrame;
@@ -101,6 +102,7 @@ public:
   QCheckBox* ePoskozeniKmene;
   QCheckBox* ePoskozeniKoruny;
   QLineEdit* eProvozniBezpecnost;
+  TfrGpsFrame* frGpsSouradnice;
   QCheckBox* eGpsPoziceAutomaticky;
   QLineEdit* eDoporucenyZasah;
   // Hidden here; the row and group plantings show them.

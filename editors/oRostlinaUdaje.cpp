@@ -7,9 +7,11 @@
 #include "core/Zpravy.h"
 #include "databanks/CislovaniRostlin.h"
 #include "editors/frCislovaniUPrvku.h"
+#include "editors/frGps.h"
 #include "editors/frKoty.h"
 #include "editors/frMulcovani.h"
 #include "elements/RostlinaObj.h"
+#include "exchange/SouradniceGps.h"
 #include "elements/SymbolyRostlin.h"
 #include "resources/Material.h"
 #include "widgets/MaterialVyberForm.h"
@@ -40,6 +42,12 @@ void PrevezmiBit(T& aMaska, QCheckBox* aBox, T aBit, Boolean aObratit) {
 
 void PrevezmiBool(Boolean& aCil, const QCheckBox* aBox) {
   if (aBox->checkState() != Qt::PartiallyChecked) aCil = aBox->isChecked();
+}
+
+// A shared position other than 0 as the hemisphere letter and degrees, minutes and
+// seconds; else nothing.
+void ZobrazGps(QLineEdit* aEdit, Double a, Double b, QString (*aZnak)(double)) {
+  aEdit->setText(a == b && a != 0 ? aZnak(a) + u' ' + PrevedStupneNaText(std::fabs(a), 3) : QString());
 }
 
 void ZobrazCislo(QLineEdit* aEdit, Boolean aStejne, Double aHodnota) {
@@ -115,6 +123,8 @@ void TRostlinaForm::NastavUdajeRostliny(const tRostlinaObj& a, const tRostlinaOb
     if (a.SadHodnota != b.SadHodnota) eSadHodnota->setCurrentIndex(-1);
     if (a.DidaktickaHodnota != b.DidaktickaHodnota) eDidaktickaHodnota->setCurrentIndex(-1);
   }
+  ZobrazGps(frGpsSouradnice->eGpsSirka, a.GpsPoziceSirkaRucne, b.GpsPoziceSirkaRucne, DejZnakSirky);
+  ZobrazGps(frGpsSouradnice->eGpsDelka, a.GpsPoziceDelkaRucne, b.GpsPoziceDelkaRucne, DejZnakDelky);
   frMulc->mMulcovaciMaterial->Assign(b.MulcovaniMaterial.get());
   frMulc->MatMulcovani->Prekresli();
 }
@@ -141,6 +151,8 @@ void TRostlinaForm::PrevezmiUdajeRostliny(tRostlinaObj& c) {
   c.MulcovaniTloustka = NaSmallInt(tloustka * 1000);
   c.MulcovaniPolomer = std::fabs(DesetinneCisloZEditu(frMulc->eMulcovaniPolomer));
   c.MulcovaniNazevMaterialu = frMulc->eMulcovaniNazevMaterialu->currentText().trimmed();
+  c.GpsPoziceSirkaRucne = PrevedTextNaStupne(frGpsSouradnice->eGpsSirka->text());
+  c.GpsPoziceDelkaRucne = PrevedTextNaStupne(frGpsSouradnice->eGpsDelka->text());
 }
 
 void TRostlinaForm::ZapisUdajeRostliny(tRostlinaObj& t, const tRostlinaObj& z) const {
@@ -188,6 +200,10 @@ void TRostlinaForm::ZapisUdajeRostliny(tRostlinaObj& t, const tRostlinaObj& z) c
   PrevezmiBool(t.PoskozeniKmene, ePoskozeniKmene);
   PrevezmiBool(t.PoskozeniKoruny, ePoskozeniKoruny);
   PrevezmiBool(t.GpsPoziceAutomaticky, eGpsPoziceAutomaticky);
+  if (jeden || (!frGpsSouradnice->eGpsSirka->text().isEmpty() && z.GpsPoziceSirkaRucne != 0))
+    t.GpsPoziceSirkaRucne = z.GpsPoziceSirkaRucne;
+  if (jeden || (!frGpsSouradnice->eGpsDelka->text().isEmpty() && z.GpsPoziceDelkaRucne != 0))
+    t.GpsPoziceDelkaRucne = z.GpsPoziceDelkaRucne;
   if (!frMulc->eMulcovaniTloustka->text().isEmpty()) t.MulcovaniTloustka = z.MulcovaniTloustka;
   if (!frMulc->eMulcovaniPolomer->text().isEmpty()) t.MulcovaniPolomer = z.MulcovaniPolomer;
   if (jeden || !z.MulcovaniNazevMaterialu.isEmpty()) t.MulcovaniNazevMaterialu = z.MulcovaniNazevMaterialu;

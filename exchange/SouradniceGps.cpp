@@ -109,3 +109,58 @@ bool PrevedLokalniSouradniceNaJtsk(double aRefSirka, double aRefDelka, double aV
   return PrevedLokalniSouradniceNaGps(aRefSirka, aRefDelka, aVychod, aSever, sirka, delka) &&
          PrevedWgs84NaJtsk(sirka, delka, aBod);
 }
+
+double PrevedTextNaStupne(const QString& aText) {
+  const QChar oddelovac = FormatSettings().DecimalSeparator;
+  QString t = aText.toUpper().remove(u' ');
+  t.replace(u'.', oddelovac).replace(u',', oddelovac);
+  double znamenko = 0;
+  while (!t.isEmpty() && QStringLiteral("NSEW").contains(t.front())) {
+    znamenko = t.front() == u'S' || t.front() == u'W' ? -1 : 1;
+    t.remove(0, 1);
+  }
+  t += u'x';
+  double stupne = 0, minuty = 0, vteriny = 0;
+  while (!t.isEmpty()) {
+    qsizetype n = 0;
+    while (n < t.size() && (t[n].isDigit() || t[n] == u'+' || t[n] == u'-' || t[n] == oddelovac)) ++n;
+    const QString cislo = t.left(n);
+    const QChar znacka = n < t.size() ? t[n] : QChar();
+    t.remove(0, n + 1);
+    double hodnota = 0;
+    if (cislo.isEmpty() || !TryStrToFloat(cislo, hodnota)) continue;
+    if (znacka == u'\'')
+      minuty = hodnota;
+    else if (znacka == u'"')
+      vteriny = hodnota;
+    else
+      stupne = hodnota;
+  }
+  // "-49° 30'" is 49 and a half degrees south or west, not 48 and a half.
+  const double vysledek = std::signbit(stupne) ? stupne - minuty / 60 - vteriny / 3600 : stupne + minuty / 60 + vteriny / 3600;
+  return znamenko != 0 ? vysledek * znamenko : vysledek;
+}
+
+bool RozdelGpsSouradnice(const QString& aText, QString& aSirka, QString& aDelka, QString& aZprava) {
+  aSirka.clear();
+  aDelka.clear();
+  aZprava.clear();
+  QString t = aText.section(u'\r', 0, 0).section(u'\n', 0, 0).toUpper();
+  t = t.remove(QStringLiteral("LOC:")).remove(QStringLiteral("GPS:")).trimmed();
+  static const QString povolene = QStringLiteral("0123456789,.; -NE°'\"");
+  for (const QChar z : t)
+    if (!povolene.contains(z)) {
+      aZprava = Format(QStringLiteral("GPS souřadnice obsahují znaky, které neumíme při importu zpracovat (%s)."),
+                       {QString(z)});
+      return false;
+    }
+  const qsizetype carky = t.count(u','), stredniky = t.count(u';'), mezery = t.count(u' ');
+  if (carky == 1 && stredniky == 0)
+    t.replace(u',', u';');
+  else if (mezery == 1 && stredniky == 0)
+    t.replace(u' ', u';');
+  if (t.count(u';') != 1) return false;
+  aSirka = t.section(u';', 0, 0).trimmed().left(255);
+  aDelka = t.section(u';', 1, 1).trimmed().left(255);
+  return true;
+}

@@ -28,3 +28,13 @@ QString DejZnakDelky(double aDelka);
 // ("49° 12.5083'"), any other degrees, minutes and seconds. Callers pass the absolute
 // value and put the letter in front.
 QString PrevedStupneNaText(double aUhel, int aForma);
+// Signed decimal degrees from a typed or pasted angle: an optional leading N, S, E or W
+// (S and W negative), then degrees, minutes (') and seconds (") with either decimal
+// separator; blanks are dropped. Minutes and seconds go the way of negative degrees.
+// Never fails: what cannot be read counts as 0.
+double PrevedTextNaStupne(const QString& aText);
+// Splits a pasted "latitude, longitude" (a comma, semicolon or single blank between
+// them, "GPS:" and "LOC:" ignored, the first line only). False with a message when
+// the text holds a character that is no part of such a pair, false with an empty
+// message when no single separator is found.
+bool RozdelGpsSouradnice(const QString& aText, QString& aSirka, QString& aDelka, QString& aZprava);

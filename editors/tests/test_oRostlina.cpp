@@ -7,13 +7,17 @@
 #include "editors/frMichaniBarev.h"
 #include "editors/frSrafovani.h"
 #include "elements/SrafovaniVPudorysu.h"
+#include "editors/frGps.h"
 #include "editors/frKoty.h"
+#include "exchange/SouradniceGps.h"
 #include "editors/tests/RostlinyTestu.h"
 #include "elements/SymbolyRostlin.h"
 #include "project/Spendliky.h"
 #include "project/UndoZaznamy.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QDir>
 #include <QRegularExpression>
@@ -290,4 +294,44 @@ TEST_F(RostlinaForm, SrafovaniPodleBarvyKvetu) {
   }
   EXPECT_FLOAT_EQ(Projekt->MinuleSrafovaniPodleBarvyKvetuKryti, 0.4f) << "offered the next time";
   EXPECT_EQ(Rostliny[0]->Srafovani->Typ, srNic) << "the plant gets it only with the dialog's OK";
+}
+
+// The position typed or pasted: a shared one shows in degrees, minutes and seconds and
+// comes back as it was; a pasted pair fills both edits; positions that differ stay.
+TEST_F(RostlinaForm, GpsSouradnice) {
+  tRostlina* a = Pridej(0, 100);
+  a->r->GpsPoziceSirkaRucne = 49.2084722;
+  a->r->GpsPoziceDelkaRucne = -14.5;
+  tVyber jeden(Projekt);
+  jeden.Add(a, false);
+  TRostlinaForm f;
+  f.Nastav(&jeden, &Okno, false);
+  EXPECT_EQ(f.frGpsSouradnice->eGpsSirka->text(), QStringLiteral("N ") + PrevedStupneNaText(49.2084722, 3));
+  EXPECT_EQ(f.frGpsSouradnice->eGpsDelka->text(), QStringLiteral("W ") + PrevedStupneNaText(14.5, 3));
+  EXPECT_EQ(Spust(f, [](QDialog& d) { KlikniOk(d); }), mrOk);
+  EXPECT_NEAR(a->r->GpsPoziceSirkaRucne, 49.2084722, 1e-9);
+  EXPECT_NEAR(a->r->GpsPoziceDelkaRucne, -14.5, 1e-9);
+
+  f.Nastav(&jeden, &Okno, false);
+  QApplication::clipboard()->setText(QStringLiteral("49.5S 14.5"));
+  f.frGpsSouradnice->aGpsVlozitExecute();
+  ASSERT_EQ(ZaznamDialogu().Texty().size(), 1);
+  EXPECT_TRUE(f.frGpsSouradnice->eGpsSirka->text().startsWith(QStringLiteral("N 49")));
+  QApplication::clipboard()->setText(QStringLiteral("GPS: 50.25, 14.75"));
+  f.frGpsSouradnice->eGpsDelka->setReadOnly(true);
+  f.frGpsSouradnice->aGpsVlozitExecute();
+  EXPECT_EQ(f.frGpsSouradnice->eGpsSirka->text(), QStringLiteral("50.25"));
+  EXPECT_TRUE(f.frGpsSouradnice->eGpsDelka->text().startsWith(QStringLiteral("W 14"))) << "read-only stays";
+  EXPECT_EQ(Spust(f, [](QDialog& d) { KlikniOk(d); }), mrOk);
+  EXPECT_DOUBLE_EQ(a->r->GpsPoziceSirkaRucne, 50.25);
+
+  Pridej(0, 100)->r->GpsPoziceSirkaRucne = 48;
+  Vyber.Clear();
+  Vyber.Add(a, false);
+  Vyber.Add(Rostliny.back(), false);
+  f.Nastav(&Vyber, &Okno, false);
+  EXPECT_TRUE(f.frGpsSouradnice->eGpsSirka->text().isEmpty());
+  EXPECT_EQ(Spust(f, [](QDialog& d) { KlikniOk(d); }), mrOk);
+  EXPECT_DOUBLE_EQ(a->r->GpsPoziceSirkaRucne, 50.25);
+  EXPECT_DOUBLE_EQ(Rostliny.back()->r->GpsPoziceSirkaRucne, 48);
 }

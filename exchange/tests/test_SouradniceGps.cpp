@@ -42,3 +42,36 @@ TEST(SouradniceGps, UhlyJakoText) {
   EXPECT_EQ(PrevedStupneNaText(49.2084722, 1), QStringLiteral("49.208472°"));
   EXPECT_EQ(DejZnakSirky(-0.1) + DejZnakSirky(0) + DejZnakDelky(-3) + DejZnakDelky(3), QStringLiteral("SNWE"));
 }
+
+// Typed and pasted angles; "-49° 30'" is half a degree beyond 49 south, not short of it.
+TEST(SouradniceGps, UhlyZTextu) {
+  const struct {
+    const char* Text;
+    double Stupne;
+  } pripady[] = {{"N 49° 12.5'", 49.2083333}, {"S33.5", -33.5},  {"14°30'E", 14.5},      {"-49° 30'", -49.5},
+                 {"49,5", 49.5},              {"49.5", 49.5},    {"49 30", 4930},        {"abc", 0},
+                 {"49°12'30\"", 49.2083333},  {"W 0° 30'", -0.5}, {"", 0}};
+  for (const auto& p : pripady) EXPECT_NEAR(PrevedTextNaStupne(QString::fromUtf8(p.Text)), p.Stupne, 1e-7) << p.Text;
+}
+
+TEST(SouradniceGps, VlozenaDvojiceSouradnic) {
+  const struct {
+    const char* Text;
+    bool Ok;
+    const char* Sirka;
+    const char* Delka;
+    const char* Zprava;
+  } pripady[] = {{"GPS: 49.5, 14.5", true, "49.5", "14.5", ""},
+                 {"49,5 14,5", true, "49,5", "14,5", ""},
+                 {"49.5;14.5\r\n50;15", true, "49.5", "14.5", ""},
+                 {"N 49° 12.5'; E 14° 30'", true, "N 49° 12.5'", "E 14° 30'", ""},
+                 {"49.5S 14.5", false, "", "", "GPS souřadnice obsahují znaky, které neumíme při importu zpracovat (S)."},
+                 {"49.5 14.5 7", false, "", "", ""}};
+  for (const auto& p : pripady) {
+    QString sirka = QStringLiteral("x"), delka = QStringLiteral("x"), zprava = QStringLiteral("x");
+    EXPECT_EQ(RozdelGpsSouradnice(QString::fromUtf8(p.Text), sirka, delka, zprava), p.Ok) << p.Text;
+    EXPECT_EQ(sirka, QString::fromUtf8(p.Sirka)) << p.Text;
+    EXPECT_EQ(delka, QString::fromUtf8(p.Delka)) << p.Text;
+    EXPECT_EQ(zprava, QString::fromUtf8(p.Zprava)) << p.Text;
+  }
+}

@@ -1,0 +1,67 @@
+#include "editors/frGps.h"
+
+#include "core/SystemoveSluzby.h"
+#include "core/Zpravy.h"
+#include "exchange/SouradniceGps.h"
+#include "widgets/OvladaciPrvky.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+
+namespace {
+
+QPushButton* Tlacitko(const QString& aJmeno, const QString& aText, const QString& aNapoveda) {
+  auto* b = new QPushButton(aText);
+  b->setObjectName(aJmeno);
+  b->setToolTip(aNapoveda);
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace
+
+TfrGpsFrame::TfrGpsFrame(QWidget* aParent) : QWidget(aParent) {
+  eGpsSirka = PojmenovanyEdit(QStringLiteral("eGpsSirka"));
+  eGpsDelka = PojmenovanyEdit(QStringLiteral("eGpsDelka"));
+  aGpsVlozit = Tlacitko(QStringLiteral("aGpsVlozit"), QStringLiteral("Vložit"),
+                        QStringLiteral("Vložit GPS souřadnice; program se pokusí šířku a délku rozpoznat sám"));
+  aGpsUkazatMapy = Tlacitko(QStringLiteral("aGpsUkazatMapy"), QStringLiteral("Mapy.cz"),
+                            QStringLiteral("Zobrazit místo na Mapy.cz"));
+  aGpsUkazatGoogle = Tlacitko(QStringLiteral("aGpsUkazatGoogle"), QStringLiteral("Google"),
+                              QStringLiteral("Zobrazit místo v Google Maps"));
+  auto* l = new QGridLayout(this);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->addWidget(new QLabel(QStringLiteral("Zeměpisná šířka (N) [°]:")), 0, 0);
+  l->addWidget(eGpsSirka, 0, 1);
+  l->addWidget(new QLabel(QStringLiteral("Zeměpisná délka (E) [°]:")), 1, 0);
+  l->addWidget(eGpsDelka, 1, 1);
+  l->addWidget(aGpsVlozit, 0, 2, 2, 1);
+  l->addWidget(aGpsUkazatMapy, 0, 3);
+  l->addWidget(aGpsUkazatGoogle, 1, 3);
+  aGpsVlozit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+
+  connect(aGpsVlozit, &QPushButton::clicked, this, [this] { aGpsVlozitExecute(); });
+  connect(aGpsUkazatMapy, &QPushButton::clicked, this, [this] {
+    OtevriWebovouMapu2(PrevedTextNaStupne(eGpsSirka->text()), PrevedTextNaStupne(eGpsDelka->text()));
+  });
+  connect(aGpsUkazatGoogle, &QPushButton::clicked, this, [this] {
+    OtevriWebovouMapu1(PrevedTextNaStupne(eGpsSirka->text()), PrevedTextNaStupne(eGpsDelka->text()));
+  });
+}
+
+void TfrGpsFrame::aGpsVlozitExecute() {
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  if (!data || !data->hasText()) return;
+  QString sirka, delka, zprava;
+  if (!RozdelGpsSouradnice(data->text(), sirka, delka, zprava)) {
+    if (!zprava.isEmpty()) ZobrazZpravu(zprava);
+    return;
+  }
+  if (!eGpsSirka->isReadOnly()) eGpsSirka->setText(sirka);
+  if (!eGpsDelka->isReadOnly()) eGpsDelka->setText(delka);
+}
