@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -176,11 +177,22 @@ QWidget* TRostlinaForm::StranaUpresneni() {
                      QStringLiteral("Zadat pro tuto rostlinu vlastní tvar koruny (jinak se použije tvar načtený z "
                                     "databanky)"));
   pTvar = new QGroupBox(QStringLiteral("Vlastní tvar:"));
-  pxTvar = new QLabel;
+  pxTvar = new QToolButton;
   pxTvar->setObjectName(QStringLiteral("pxTvar"));
   pxTvar->setToolTip(QStringLiteral("Vlastní tvar koruny (liší-li se od standardního tvaru v databance)"));
-  pxTvar->setFixedSize(96, 96);
-  (new QVBoxLayout(pTvar))->addWidget(pxTvar);
+  pxTvar->setFixedSize(100, 100);
+  pxTvar->setIconSize(QSize(96, 96));
+  pxTvar->setAutoRaise(true);
+  aUpravitTvarKoruny = new QPushButton(QStringLiteral("Upravit tvar"));
+  aUpravitTvarKoruny->setObjectName(QStringLiteral("aUpravitTvarKoruny"));
+  aUpravitTvarKoruny->setToolTip(QStringLiteral("Upravit tvar koruny"));
+  aUpravitTvarKoruny->setAutoDefault(false);
+  auto* tvar = new QHBoxLayout(pTvar);
+  tvar->addWidget(pxTvar);
+  tvar->addWidget(aUpravitTvarKoruny, 0, Qt::AlignBottom);
+  tvar->addStretch(1);
+  connect(pxTvar, &QToolButton::clicked, this, [this] { aUpravitTvarKorunyExecute(); });
+  connect(aUpravitTvarKoruny, &QPushButton::clicked, this, [this] { aUpravitTvarKorunyExecute(); });
   eNeuvadetMnozstvi = PojmenovanyBox(QStringLiteral("eNeuvadetMnozstvi"), QStringLiteral("Neuvádět množství rostlin"));
   eNeuvadetMnozstvi->setVisible(false);
 

@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class QToolButton;
 class QWidget;
 class tObjektTV;
 class tRostlina;
@@ -50,6 +51,8 @@ public:
   void eSirkaChange();
   void aTaxonExecute();
   void eVlastniTvarClick();
+  // The own crown outline in its editor, with the databank's young crown to copy from.
+  void aUpravitTvarKorunyExecute();
   void eObvodKmeneChange();
   void ePrumerKmeneChange();
   // A solid fill in the taxon's flower colour, shown in the hatching frame.
@@ -80,7 +83,8 @@ public:
   QLineEdit* eNadTerenem;
   QCheckBox* eVlastniTvar;
   QWidget* pTvar;
-  QLabel* pxTvar;
+  QToolButton* pxTvar;
+  QPushButton* aUpravitTvarKoruny;
   TfrKotyFrame* frKoty;
   TfrCislovaniUPrvkuFrame* frKotaUpresneni;
   QCheckBox* eKotaPresKmen;

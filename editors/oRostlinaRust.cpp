@@ -8,6 +8,7 @@
 #include "core/Zpravy.h"
 #include "databanks/Dreviny.h"
 #include "databanks/KresleniDrevin.h"
+#include "editors/DrevinyTvarForm.h"
 #include "editors/PrevodyKmene.h"
 #include "editors/SrafovaniPodleBarvyKvetuForm.h"
 #include "editors/frSrafovani.h"
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QToolButton>
 #include <QPushButton>
 
 #include <cmath>
@@ -179,13 +181,25 @@ void TRostlinaForm::eVlastniTvarClick() {
 }
 
 void TRostlinaForm::PrekresliTvar() {
-  QPixmap obr(pxTvar->size());
+  const Boolean vlastni = eVlastniTvar->isChecked() && RostlinaPracovni->Tvar.Pocet >= 2;
+  aUpravitTvarKoruny->setEnabled(vlastni);
+  pxTvar->setEnabled(vlastni);
+  QPixmap obr(pxTvar->iconSize());
   obr.fill(Qt::white);
-  if (eVlastniTvar->isChecked() && RostlinaPracovni->Tvar.Pocet >= 2) {
+  if (vlastni) {
     QPainter p(&obr);
     KresliObrysKoruny(RostlinaPracovni->Tvar, 0, 0, obr.width() - 1, obr.height() - 1, 2, 4, p);
   }
-  pxTvar->setPixmap(obr);
+  pxTvar->setIcon(QIcon(obr));
+}
+
+void TRostlinaForm::aUpravitTvarKorunyExecute() {
+  if (RostlinaPracovni->Tvar.Pocet < 2) return;
+  TDrevinyTvarForm f(this);
+  f.NASTAV(RostlinaPracovni->Tvar, dr.Cha.Koruna0, dr.Cha.Vyska, dr.Cha.Sirka);
+  if (f.ShowModal() != mrOk) return;
+  eVlastniTvar->setChecked(true);
+  PrekresliTvar();
 }
 
 void TRostlinaForm::eObvodKmeneChange() {
