@@ -2,6 +2,7 @@
 
 #include "core/Zpravy.h"
 #include "databanks/KresleniDrevin.h"
+#include "widgets/OvladaciPrvky.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -16,7 +17,7 @@ namespace {
 
 // The box the outline is drawn and dragged in.
 class tPlochaTvaru : public QWidget {
-public:
+ public:
   explicit tPlochaTvaru(TDrevinyTvarForm& aForm) : fForm(aForm) {
     setObjectName(QStringLiteral("pxTvar"));
     setFixedSize(273, 257);
@@ -24,7 +25,7 @@ public:
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
 
-protected:
+ protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     fForm.Kresli(p);
@@ -33,29 +34,22 @@ protected:
   void mouseMoveEvent(QMouseEvent* e) override { fForm.MysPohyb(e->position().toPoint()); }
   void mouseReleaseEvent(QMouseEvent*) override { fForm.MysUvolneni(); }
 
-private:
+ private:
   TDrevinyTvarForm& fForm;
 };
-
-QPushButton* Tlacitko(const char* aJmeno, const QString& aText, const QString& aNapoveda) {
-  auto* b = new QPushButton(aText);
-  b->setObjectName(QString::fromLatin1(aJmeno));
-  b->setToolTip(aNapoveda);
-  b->setAutoDefault(false);
-  return b;
-}
 
 }  // namespace
 
 TDrevinyTvarForm::TDrevinyTvarForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(QStringLiteral("Tvar koruny"));
   pxTvar = new tPlochaTvaru(*this);
-  auto* pridat = Tlacitko("aPridatBod", QStringLiteral("&Přidat bod"),
-                          QStringLiteral("Přidat další bod na křivku - umožní přesněji modelovat tvar"));
-  auto* odstranit = Tlacitko("aOdstranitBod", QStringLiteral("O&dstranit bod"), QStringLiteral("Odstranit označený bod"));
-  auto* kopirovat = Tlacitko("aKopirovat", QStringLiteral("&Kopírovat"),
-                             QStringLiteral("Kopírovat tvar koruny od mladé / staré rostliny"));
-  auto* obnovit = Tlacitko("aObnovit", QStringLiteral("O&bnovit"), QString());
+  auto* pridat = PojmenovaneTlacitko(QStringLiteral("aPridatBod"), QStringLiteral("&Přidat bod"),
+                                     QStringLiteral("Přidat další bod na křivku - umožní přesněji modelovat tvar"));
+  auto* odstranit = PojmenovaneTlacitko(QStringLiteral("aOdstranitBod"), QStringLiteral("O&dstranit bod"),
+                                        QStringLiteral("Odstranit označený bod"));
+  auto* kopirovat = PojmenovaneTlacitko(QStringLiteral("aKopirovat"), QStringLiteral("&Kopírovat"),
+                                        QStringLiteral("Kopírovat tvar koruny od mladé / staré rostliny"));
+  auto* obnovit = PojmenovaneTlacitko(QStringLiteral("aObnovit"), QStringLiteral("O&bnovit"), QString());
   auto* tlacitka = new QVBoxLayout;
   for (QPushButton* b : {pridat, odstranit, kopirovat, obnovit}) tlacitka->addWidget(b);
   tlacitka->addStretch(1);
@@ -160,7 +154,8 @@ void TDrevinyTvarForm::Kresli(QPainter& p) const {
     const Integer g = (((y2 - b.y()) * sirka * (x2 - x1)) / (y2 - y1)) / vyska / 2;
     if (g >= x2 - xs) continue;
     p.setPen(QPen(QColor(0x80, 0x80, 0x80), tloustka));
-    p.drawPolyline(QPolygon({QPoint(xs - g, y2), QPoint(xs - g, b.y()), QPoint(xs + g, b.y()), QPoint(xs + g, y2 + 1)}));
+    p.drawPolyline(
+        QPolygon({QPoint(xs - g, y2), QPoint(xs - g, b.y()), QPoint(xs + g, b.y()), QPoint(xs + g, y2 + 1)}));
   }
 }
 

@@ -13,27 +13,16 @@
 #include <QMimeData>
 #include <QPushButton>
 
-namespace {
-
-QPushButton* Tlacitko(const QString& aJmeno, const QString& aText, const QString& aNapoveda) {
-  auto* b = new QPushButton(aText);
-  b->setObjectName(aJmeno);
-  b->setToolTip(aNapoveda);
-  b->setAutoDefault(false);
-  return b;
-}
-
-}  // namespace
-
 TfrGpsFrame::TfrGpsFrame(QWidget* aParent) : QWidget(aParent) {
   eGpsSirka = PojmenovanyEdit(QStringLiteral("eGpsSirka"));
   eGpsDelka = PojmenovanyEdit(QStringLiteral("eGpsDelka"));
-  aGpsVlozit = Tlacitko(QStringLiteral("aGpsVlozit"), QStringLiteral("Vložit"),
-                        QStringLiteral("Vložit GPS souřadnice; program se pokusí šířku a délku rozpoznat sám"));
-  aGpsUkazatMapy = Tlacitko(QStringLiteral("aGpsUkazatMapy"), QStringLiteral("Mapy.cz"),
-                            QStringLiteral("Zobrazit místo na Mapy.cz"));
-  aGpsUkazatGoogle = Tlacitko(QStringLiteral("aGpsUkazatGoogle"), QStringLiteral("Google"),
-                              QStringLiteral("Zobrazit místo v Google Maps"));
+  aGpsVlozit =
+      PojmenovaneTlacitko(QStringLiteral("aGpsVlozit"), QStringLiteral("Vložit"),
+                          QStringLiteral("Vložit GPS souřadnice; program se pokusí šířku a délku rozpoznat sám"));
+  aGpsUkazatMapy = PojmenovaneTlacitko(QStringLiteral("aGpsUkazatMapy"), QStringLiteral("Mapy.cz"),
+                                       QStringLiteral("Zobrazit místo na Mapy.cz"));
+  aGpsUkazatGoogle = PojmenovaneTlacitko(QStringLiteral("aGpsUkazatGoogle"), QStringLiteral("Google"),
+                                         QStringLiteral("Zobrazit místo v Google Maps"));
   auto* l = new QGridLayout(this);
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(new QLabel(QStringLiteral("Zeměpisná šířka (N) [°]:")), 0, 0);
@@ -46,12 +35,10 @@ TfrGpsFrame::TfrGpsFrame(QWidget* aParent) : QWidget(aParent) {
   aGpsVlozit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
   connect(aGpsVlozit, &QPushButton::clicked, this, [this] { aGpsVlozitExecute(); });
-  connect(aGpsUkazatMapy, &QPushButton::clicked, this, [this] {
-    OtevriWebovouMapu2(PrevedTextNaStupne(eGpsSirka->text()), PrevedTextNaStupne(eGpsDelka->text()));
-  });
-  connect(aGpsUkazatGoogle, &QPushButton::clicked, this, [this] {
-    OtevriWebovouMapu1(PrevedTextNaStupne(eGpsSirka->text()), PrevedTextNaStupne(eGpsDelka->text()));
-  });
+  connect(aGpsUkazatMapy, &QPushButton::clicked, this,
+          [this] { OtevriWebovouMapu2(PrevedTextNaStupne(eGpsSirka->text()), PrevedTextNaStupne(eGpsDelka->text())); });
+  connect(aGpsUkazatGoogle, &QPushButton::clicked, this,
+          [this] { OtevriWebovouMapu1(PrevedTextNaStupne(eGpsSirka->text()), PrevedTextNaStupne(eGpsDelka->text())); });
 }
 
 void TfrGpsFrame::aGpsVlozitExecute() {

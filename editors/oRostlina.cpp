@@ -14,6 +14,8 @@
 #include "elements/Rostlina.h"
 #include "elements/RostlinaObj.h"
 #include "elements/SrafovaniVPudorysu.h"
+#include "inventory/frKodInventarizace.h"
+#include "inventory/frZasahy.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "widgets/OvladaciPrvky.h"
@@ -267,6 +269,12 @@ QWidget* TRostlinaForm::StranaInventarizace1() {
   l->addRow(QStringLiteral("Průměr koruny [m]:"), ePrumerKorunyM);
   l->addRow(QStringLiteral("Sadovnická hodnota:"), eSadHodnota);
   l->addRow(QStringLiteral("Didaktická hodnota:"), eDidaktickaHodnota);
+  frFyziologickeStari = VytvorFyziologickeStari();
+  frFunkcniVyznam = VytvorFunkcniVyznam();
+  frEstetickyVyznam = VytvorEstetickyVyznam();
+  for (QWidget* kod : {static_cast<QWidget*>(frFyziologickeStari), static_cast<QWidget*>(frFunkcniVyznam),
+                       static_cast<QWidget*>(frEstetickyVyznam)})
+    l->addRow(kod);
   l->addRow(QStringLiteral("&Poznámka k inventarizaci:"), ePoznamkaKInventarizaci);
 
   connect(eObvodKmene, &QLineEdit::textChanged, this, [this] { eObvodKmeneChange(); });
@@ -296,6 +304,8 @@ QWidget* TRostlinaForm::StranaInventarizace2() {
   lGps->addWidget(frGpsSouradnice);
   lGps->addWidget(eGpsPoziceAutomaticky);
   auto* l = new QFormLayout(s);
+  frZdravotniStav = VytvorZdravotniStav();
+  l->addRow(frZdravotniStav);
   l->addRow(QStringLiteral("Poznámka ke zdravotnímu stavu:"), eZdravotniStav);
   l->addRow(ePoskozeniKorenu);
   l->addRow(ePoskozeniKmene);
@@ -308,8 +318,10 @@ QWidget* TRostlinaForm::StranaInventarizace2() {
 QWidget* TRostlinaForm::StranaOsetreni() {
   auto* s = new QWidget;
   eDoporucenyZasah = PojmenovanyEdit(QStringLiteral("eDoporucenyZasah"), QStringLiteral("Např. pokyn k vykácení apod."));
+  frZasahy = new TfrZasahyFrame;
   auto* l = new QFormLayout(s);
   l->addRow(QStringLiteral("Poznámka k zásahu:"), eDoporucenyZasah);
+  l->addRow(frZasahy);
   return s;
 }
 
@@ -341,6 +353,9 @@ void TRostlinaForm::NastavSpolecne(const tSpolecne& a, const tSpolecne& b) {
 }
 
 void TRostlinaForm::PovolOvladaciPrvky() {
+  // The list of one tree's interventions; several trees do not share one.
+  frZasahy->setEnabled(Pocet() == 1);
+  frZasahy->setVisible(Pocet() == 1);
   frKoty->PovolAkce();
   aSrafovaniPodleBarvyKvetu->setEnabled(Pocet() == 1);
   eInvKod->setReadOnly(MaFotografie());

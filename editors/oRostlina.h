@@ -7,8 +7,10 @@
 #include "databanks/Drevina.h"
 #include "editors/VecForm.h"
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QCheckBox;
 class QComboBox;
@@ -24,6 +26,8 @@ class tRostlina;
 class tRostlinaObj;
 class TfrCislovaniUPrvkuFrame;
 class TfrGpsFrame;
+class TfrKodInventarizace;
+class TfrZasahyFrame;
 class TfrJednotliveRostlinyFrame;
 class TfrKotyFrame;
 class TfrKreslitVe3dVyberFrame;
@@ -99,6 +103,11 @@ public:
   QLineEdit* ePrumerKorunyM;
   QComboBox* eSadHodnota;
   QComboBox* eDidaktickaHodnota;
+  TfrKodInventarizace* frFyziologickeStari;
+  TfrKodInventarizace* frFunkcniVyznam;
+  TfrKodInventarizace* frEstetickyVyznam;
+  TfrKodInventarizace* frZdravotniStav;
+  TfrZasahyFrame* frZasahy;
   QLineEdit* ePoznamkaKInventarizaci;
   QWidget* pInvKodDuplicita;
   QLineEdit* eZdravotniStav;
@@ -172,6 +181,8 @@ private:
   // Asks when the inventory code is used elsewhere; false stops the OK.
   Boolean OverDuplicituInvKodu();
   Boolean MaFotografie() const;
+  // The grade pickers with the plant data's fields they edit.
+  std::array<std::pair<TfrKodInventarizace*, Byte tRostlinaObj::*>, 4> KodyInventarizace() const;
   void PrekresliTvar();
   tRostlina* Rostlina(Integer aIndex) const;
 

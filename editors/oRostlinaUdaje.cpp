@@ -12,6 +12,8 @@
 #include "editors/frMulcovani.h"
 #include "elements/RostlinaObj.h"
 #include "exchange/SouradniceGps.h"
+#include "inventory/frKodInventarizace.h"
+#include "inventory/frZasahy.h"
 #include "elements/SymbolyRostlin.h"
 #include "resources/Material.h"
 #include "widgets/MaterialVyberForm.h"
@@ -59,6 +61,13 @@ void ZobrazCislo(QLineEdit* aEdit, Boolean aStejne, Double aHodnota) {
 SmallInt NaSmallInt(Double aHodnota) {
   constexpr Double min = std::numeric_limits<SmallInt>::min(), max = std::numeric_limits<SmallInt>::max();
   return static_cast<SmallInt>(std::nearbyint(std::clamp(aHodnota, min, max)));
+}
+
+std::array<std::pair<TfrKodInventarizace*, Byte tRostlinaObj::*>, 4> TRostlinaForm::KodyInventarizace() const {
+  return {{{frFyziologickeStari, &tRostlinaObj::FyziologickeStariKod},
+           {frFunkcniVyznam, &tRostlinaObj::FunkcniVyznamKod},
+           {frEstetickyVyznam, &tRostlinaObj::EstetickyVyznamKod},
+           {frZdravotniStav, &tRostlinaObj::ZdravotniStavKod}}};
 }
 
 void TRostlinaForm::NastavUdajeRostliny(const tRostlinaObj& a, const tRostlinaObj& b) {
@@ -123,6 +132,8 @@ void TRostlinaForm::NastavUdajeRostliny(const tRostlinaObj& a, const tRostlinaOb
     if (a.SadHodnota != b.SadHodnota) eSadHodnota->setCurrentIndex(-1);
     if (a.DidaktickaHodnota != b.DidaktickaHodnota) eDidaktickaHodnota->setCurrentIndex(-1);
   }
+  for (const auto& [fr, pole] : KodyInventarizace()) fr->Nastav(a.*pole == b.*pole ? a.*pole : -1);
+  frZasahy->Nastav(b.Zasahy.get());
   ZobrazGps(frGpsSouradnice->eGpsSirka, a.GpsPoziceSirkaRucne, b.GpsPoziceSirkaRucne, DejZnakSirky);
   ZobrazGps(frGpsSouradnice->eGpsDelka, a.GpsPoziceDelkaRucne, b.GpsPoziceDelkaRucne, DejZnakDelky);
   frMulc->mMulcovaciMaterial->Assign(b.MulcovaniMaterial.get());
@@ -196,6 +207,9 @@ void TRostlinaForm::ZapisUdajeRostliny(tRostlinaObj& t, const tRostlinaObj& z) c
   if (eSadHodnota->currentIndex() >= 0) t.SadHodnota = static_cast<Byte>(eSadHodnota->currentIndex());
   if (eDidaktickaHodnota->currentIndex() >= 0)
     t.DidaktickaHodnota = static_cast<Byte>(eDidaktickaHodnota->currentIndex());
+  for (const auto& [fr, pole] : KodyInventarizace())
+    if (fr->JeVyplneno()) t.*pole = static_cast<Byte>(fr->AktHodnota());
+  if (jeden) frZasahy->DejData(t.Zasahy.get());
   PrevezmiBool(t.PoskozeniKorenu, ePoskozeniKorenu);
   PrevezmiBool(t.PoskozeniKmene, ePoskozeniKmene);
   PrevezmiBool(t.PoskozeniKoruny, ePoskozeniKoruny);

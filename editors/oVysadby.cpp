@@ -119,7 +119,9 @@ TRadovaVysadbaForm::TRadovaVysadbaForm(QWidget* aParent) : TRostlinaForm(aParent
   connect(eSpon2, &QComboBox::currentTextChanged, this, [this] { eSpon2Change(); });
 }
 
-tRadovaVysadba* TRadovaVysadbaForm::Vysadba(Integer aIndex) const { return static_cast<tRadovaVysadba*>(Prvek(aIndex)); }
+tRadovaVysadba* TRadovaVysadbaForm::Vysadba(Integer aIndex) const {
+  return static_cast<tRadovaVysadba*>(Prvek(aIndex));
+}
 
 void TRadovaVysadbaForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
   TVecForm::Nastav(av, aOkno, aNovy);
@@ -173,7 +175,8 @@ void TRadovaVysadbaForm::OKClick() {
     ZapisSpolecne(n, nadTerenem, *e.r, e.NadTerenem, e.Kreslit, *e.Srafovani);
     if (eTypVysadby->currentIndex() >= 0) e.Typ = static_cast<Byte>(eTypVysadby->currentIndex() + 1);
     PrevezmiZaskrtnuti(eJednoduchyObrys, e.JednoduchyObrys);
-    if (frJednotliveRostliny->Hodnota() >= 0) e.JednotliveRostliny = static_cast<int8_t>(frJednotliveRostliny->Hodnota());
+    if (frJednotliveRostliny->Hodnota() >= 0)
+      e.JednotliveRostliny = static_cast<int8_t>(frJednotliveRostliny->Hodnota());
     if (!eSpon->text().isEmpty()) e.Spon = spon;
     if (!eOmezSirka->text().isEmpty()) e.OmezSirka = omezSirka;
     PrevezmiZaskrtnuti(eNeuvadetMnozstvi, e.r->NeuvadetMnozstvi);
@@ -198,8 +201,9 @@ QStringList PoctyNaM2() {
 
 TSkupinaForm::TSkupinaForm(QWidget* aParent) : TRostlinaForm(aParent) {
   PripravVysadbu(*this, QStringLiteral("Skupinová výsadba"));
-  eSpon = PojmenovanyEdit(QStringLiteral("eSpon"), QStringLiteral("Zadejte vzdálenost rostlin od sebe; počet rostlin na "
-                                                                  "metr čtvereční se automaticky dopočítá"));
+  eSpon =
+      PojmenovanyEdit(QStringLiteral("eSpon"), QStringLiteral("Zadejte vzdálenost rostlin od sebe; počet rostlin na "
+                                                              "metr čtvereční se automaticky dopočítá"));
   eSpon2 = PocetKusu(QStringLiteral("Zde vyberte nebo napište počet kusů na metr čtvereční; spon se z tohoto údaje "
                                     "automaticky dopočítá"),
                      PoctyNaM2());
@@ -270,7 +274,8 @@ void TSkupinaForm::OKClick() {
     ZapisSpolecne(n, nadTerenem, *e.r, e.NadTerenem, e.Kreslit, *e.Srafovani);
     if (!eSpon->text().isEmpty()) e.Spon = spon;
     PrevezmiZaskrtnuti(eJednoduchyObrys, e.JednoduchyObrys);
-    if (frJednotliveRostliny->Hodnota() >= 0) e.JednotliveRostliny = static_cast<int8_t>(frJednotliveRostliny->Hodnota());
+    if (frJednotliveRostliny->Hodnota() >= 0)
+      e.JednotliveRostliny = static_cast<int8_t>(frJednotliveRostliny->Hodnota());
     PrevezmiZaskrtnuti(eNeuvadetMnozstvi, e.r->NeuvadetMnozstvi);
     if (fVzor->checkedId() >= 0) e.TrojSpon = fVzor->checkedId() == 1;
     PrevezmiZaskrtnuti(ePokryv, e.Pokryv);

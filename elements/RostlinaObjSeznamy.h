@@ -45,6 +45,7 @@ public:
   tRostlinaInventarizaceZasah* GetItem(Integer aIndex) const { return fPolozky.at(static_cast<size_t>(aIndex)).get(); }
   void Pridej(std::unique_ptr<tRostlinaInventarizaceZasah> aZasah) { fPolozky.push_back(std::move(aZasah)); }
   void Vymaz() { fPolozky.clear(); }
+  void Odeber(Integer aIndex) { fPolozky.erase(fPolozky.begin() + aIndex); }
   // Replaces the list by copies of the source's items; nothing for nullptr.
   void Assign(const tRostlinaInventarizaceZasahy* Zdroj);
   void Put(TStream& s) const;

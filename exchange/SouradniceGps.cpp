@@ -137,7 +137,8 @@ double PrevedTextNaStupne(const QString& aText) {
       stupne = hodnota;
   }
   // "-49° 30'" is 49 and a half degrees south or west, not 48 and a half.
-  const double vysledek = std::signbit(stupne) ? stupne - minuty / 60 - vteriny / 3600 : stupne + minuty / 60 + vteriny / 3600;
+  const double vysledek =
+      std::signbit(stupne) ? stupne - minuty / 60 - vteriny / 3600 : stupne + minuty / 60 + vteriny / 3600;
   return znamenko != 0 ? vysledek * znamenko : vysledek;
 }
 

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTimer>
@@ -215,6 +216,14 @@ QCheckBox* PojmenovanyBox(const QString& aJmeno, const QString& aText, const QSt
   auto* b = new QCheckBox(aText);
   b->setObjectName(aJmeno);
   b->setToolTip(aNapoveda);
+  return b;
+}
+
+QPushButton* PojmenovaneTlacitko(const QString& aJmeno, const QString& aText, const QString& aNapoveda) {
+  auto* b = new QPushButton(aText);
+  b->setObjectName(aJmeno);
+  b->setToolTip(aNapoveda);
+  b->setAutoDefault(false);
   return b;
 }
 

@@ -12,16 +12,18 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QSlider;
 class QTimer;
 class QWidget;
 class tBarva;
 
-// A check box and an edit box under the names by which the form's code and its tests find
-// them, with their hints.
+// A check box, an edit box and a push button under the names by which the form's code
+// and its tests find them, with their hints. The button is never the dialog's default.
 QCheckBox* PojmenovanyBox(const QString& aJmeno, const QString& aText, const QString& aNapoveda = {});
 QLineEdit* PojmenovanyEdit(const QString& aJmeno, const QString& aNapoveda = {});
+QPushButton* PojmenovaneTlacitko(const QString& aJmeno, const QString& aText, const QString& aNapoveda = {});
 
 void PovolSedeCheckBoxy(std::initializer_list<QCheckBox*> aBoxy, bool aPovolit);
 // Equal values check or clear the box; different ones grey it.

@@ -12,9 +12,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <cstring>
-
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -29,7 +29,7 @@ tTvar Tvar(std::initializer_list<std::pair<Byte, Byte>> aBody) {
 }
 
 class DrevinyTvar : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { ZaznamDialogu().Vymaz(); }
   void TearDown() override { ZrusModalniKroky(); }
 };

@@ -15,7 +15,7 @@
 namespace {
 
 class PrikazSrafovani : public ::testing::Test, public tRostlinyTestu {
-protected:
+ protected:
   void SetUp() override { ZaznamDialogu().Vymaz(); }
 };
 
@@ -36,7 +36,8 @@ TEST_F(PrikazSrafovani, PlnaVyplnVBarveKvetu) {
   tRostlina* javor = Pridej(0, 100);
   tRostlina* bezKvetu = Pridej(1, 100);
   tRadovaVysadba* rada = PridejPrvek(new tRadovaVysadba(Projekt), 0);
-  for (tObjektTV* p : {static_cast<tObjektTV*>(javor), static_cast<tObjektTV*>(bezKvetu), static_cast<tObjektTV*>(rada)})
+  for (tObjektTV* p :
+       {static_cast<tObjektTV*>(javor), static_cast<tObjektTV*>(bezKvetu), static_cast<tObjektTV*>(rada)})
     Projekt->Select(p, &Okno, true);
   const Integer kroky = Projekt->UndoData->Count();
 

@@ -10,6 +10,9 @@
 #include "editors/frGps.h"
 #include "editors/frKoty.h"
 #include "exchange/SouradniceGps.h"
+#include "elements/RostlinaObjSeznamy.h"
+#include "inventory/frKodInventarizace.h"
+#include "inventory/frZasahy.h"
 #include "editors/tests/RostlinyTestu.h"
 #include "elements/SymbolyRostlin.h"
 #include "project/Spendliky.h"
@@ -334,4 +337,44 @@ TEST_F(RostlinaForm, GpsSouradnice) {
   EXPECT_EQ(Spust(f, [](QDialog& d) { KlikniOk(d); }), mrOk);
   EXPECT_DOUBLE_EQ(a->r->GpsPoziceSirkaRucne, 50.25);
   EXPECT_DOUBLE_EQ(Rostliny.back()->r->GpsPoziceSirkaRucne, 48);
+}
+
+// The inventory grades follow the mixed-value rule; the interventions are one tree's
+// list, edited only with one plant and written back on OK.
+TEST_F(RostlinaForm, InventarizacniKodyAZasahy) {
+  for (Byte stari : {2, 2, 3}) Pridej(0, 100)->r->FyziologickeStariKod = stari;
+  TRostlinaForm f;
+  f.Nastav(&Vyber, &Okno, false);
+  EXPECT_EQ(f.frFyziologickeStari->AktHodnota(), -1);
+  EXPECT_EQ(f.frZdravotniStav->AktHodnota(), 0);
+  EXPECT_TRUE(f.frZasahy->isHidden()) << "several trees share no list";
+  EXPECT_EQ(Spust(f,
+                  [](QDialog& d) {
+                    dynamic_cast<TRostlinaForm&>(d).frZdravotniStav->Nastav(4);
+                    KlikniOk(d);
+                  }),
+            mrOk);
+  const Byte stari[] = {2, 2, 3};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(Rostliny[i]->r->FyziologickeStariKod, stari[i]);
+    EXPECT_EQ(Rostliny[i]->r->ZdravotniStavKod, 4);
+  }
+
+  tVyber jeden(Projekt);
+  jeden.Add(Rostliny[0], false);
+  f.Nastav(&jeden, &Okno, false);
+  EXPECT_FALSE(f.frZasahy->isHidden());
+  EXPECT_EQ(f.frFyziologickeStari->AktHodnota(), 2);
+  EXPECT_EQ(Spust(f,
+                  [](QDialog& d) {
+                    auto& r = dynamic_cast<TRostlinaForm&>(d);
+                    auto z = std::make_unique<tRostlinaInventarizaceZasah>();
+                    z->ZasahKod = 81;
+                    r.frZasahy->ZasahyPracovni->Pridej(std::move(z));
+                    KlikniOk(d);
+                  }),
+            mrOk);
+  ASSERT_EQ(Rostliny[0]->r->Zasahy->Count(), 1);
+  EXPECT_EQ(Rostliny[0]->r->Zasahy->GetItem(0)->ZasahKod, 81);
+  EXPECT_EQ(Rostliny[1]->r->Zasahy->Count(), 0);
 }

@@ -18,7 +18,7 @@
 namespace {
 
 class Vysadby : public ::testing::Test, public tRostlinyTestu {
-protected:
+ protected:
   void SetUp() override {
     ZaznamDialogu().Vymaz();
     FormatSettings().DecimalSeparator = u',';
@@ -37,7 +37,7 @@ protected:
     return s;
   }
 
-private:
+ private:
   QChar fCarka = FormatSettings().DecimalSeparator;
 };
 
@@ -87,7 +87,8 @@ TEST_F(Vysadby, SpatnySponNicNezmeni) {
               mrCancel);
     EXPECT_TRUE(otevreny);
     ASSERT_EQ(ZaznamDialogu().Texty().size(), 1);
-    EXPECT_TRUE(ZaznamDialogu().Texty()[0].startsWith(QStringLiteral("Spon je špatně zadaný ") + QString::fromUtf8(zprava)))
+    EXPECT_TRUE(
+        ZaznamDialogu().Texty()[0].startsWith(QStringLiteral("Spon je špatně zadaný ") + QString::fromUtf8(zprava)))
         << ZaznamDialogu().Texty()[0].toStdString();
     EXPECT_EQ(r->Spon, 100);
     EXPECT_EQ(r->OmezSirka, 50) << "nothing is written when one value is refused";
