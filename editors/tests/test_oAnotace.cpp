@@ -16,6 +16,8 @@
 #include "elements/Vykres.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -249,4 +251,33 @@ TEST_F(Anotace, NorthArrowTypesArePicturesOfTheArrows) {
     for (const QImage& drivejsi : obrazky) EXPECT_NE(obraz, drivejsi) << "type " << i << " repeats";
     obrazky.push_back(obraz);
   }
+}
+
+// Text pasted onto the plan becomes a new free text: its dialog opens with the
+// clipboard's text; a text that is not new, or inserted otherwise, keeps its own.
+TEST_F(Anotace, NovyTextZeSchrankyPrevezmeJehoText) {
+  QApplication::clipboard()->setText(QStringLiteral("Z mé schránky"));
+  tVolnyText* t = Pridej<tVolnyText>();
+  t->Text = QStringLiteral("puvodni");
+  const struct {
+    Boolean Novy;
+    Boolean ZeSchranky;
+    const char* Text;
+  } pripady[] = {{true, true, "Z mé schránky"}, {true, false, "puvodni"}, {false, true, "puvodni"}};
+  for (const auto& p : pripady) {
+    tDalsiParametryPrvku parametry;
+    parametry.VlozitZeSchranky = p.ZeSchranky;
+    TTextForm f;
+    f.Nastav(&Vyber, &Okno, p.Novy);
+    f.NastavDalsiParametryPrvku(&parametry);
+    EXPECT_EQ(f.findChild<QPlainTextEdit*>(QStringLiteral("eText"))->toPlainText(), QString::fromUtf8(p.Text))
+        << p.Novy << p.ZeSchranky;
+  }
+  tDalsiParametryPrvku parametry;
+  parametry.VlozitZeSchranky = true;
+  TTextForm f;
+  f.Nastav(&Vyber, &Okno, true);
+  f.NastavDalsiParametryPrvku(&parametry);
+  EXPECT_EQ(Spust(f, [](QDialog& d) { KlikniOk(d); }), mrOk);
+  EXPECT_EQ(t->Text, QStringLiteral("Z mé schránky"));
 }
