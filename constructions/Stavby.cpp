@@ -26,10 +26,11 @@ void VychoziCtverec(tLomenice& p, Integer aTyp) {
   p.VytvorCaru(4, v, aTyp);
 }
 
-Double Skalovane(TStream& s, const tImportInfo& ii) { return NactiStarySmallInt(s) * ii.mul / 10000; }
+// Lengths of the old format's buildings are stored as its coordinates are: times the scale.
+Double StaraDelka(TStream& s, const tImportInfo& ii) { return NactiStarySmallInt(s) * ii.mul; }
 
 void ImportZakladny(tLomenice& p, TStream& s, const tImportInfo& ii) {
-  if (ii.OpeningVer >= 130) p.Base = Skalovane(s, ii);
+  if (ii.OpeningVer >= 130) p.Base = StaraDelka(s, ii);
 }
 
 // The outline with its hatching (aSrafovani) and, lightened, the marks of its wall objects.
@@ -128,7 +129,7 @@ Word tStavba::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
 
 void tStavba::ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) {
   tLomenice::ImportZeStareVerze_Get(s, ii);
-  Vyska = Skalovane(s, ii);
+  Vyska = StaraDelka(s, ii);
   const Byte k = NactiStaryByte(s);
   TypStrechy = k == 1 ? 1 : k == 3 ? 2 : 0;
   SklonStrechy = NactiStarySmallInt(s);
@@ -215,8 +216,8 @@ Word tAltan::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const { return Informace(
 
 void tAltan::ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) {
   tLomenice::ImportZeStareVerze_Get(s, ii);
-  VyskaSten = ii.sx * ii.mul / 10000;
-  Vyska = ii.sy * ii.mul / 10000;
+  VyskaSten = ii.sx * ii.mul;
+  Vyska = ii.sy * ii.mul;
   MaterialStrechy->SetBarva(NactiStaryByte(s), 0, 0);
   MaterialSten->SetBarva(NactiStaryByte(s), 7, 0);
   MaterialPodlahy->SetTextInt(NactiStaryByte(s));

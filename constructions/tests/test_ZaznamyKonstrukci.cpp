@@ -15,6 +15,7 @@
 #include "elements/KodyPrvku.h"
 #include "elements/SrafovaniVPudorysu.h"
 #include "elements/tests/AnotaceTestu.h"
+#include "elements/tests/StareZaznamyTestu.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "resources/Material.h"
@@ -430,5 +431,79 @@ TEST(ZaznamyKonstrukci, OldFormatFurnitureAndPlayEquipmentReadTheirFieldsByTheFo
     EXPECT_NEAR(std::abs(p.Uhel), std::numbers::pi, 1e-12);
     EXPECT_NEAR(p.Sirka, 2, 1e-12);
     EXPECT_NEAR(p.Delka, 1.5, 1e-12);
+  }
+}
+
+// The building outlines of the old format: the outline, then the building's height, roof
+// kind, pitch and colours, the pergola's roof colour, the gazebo's heights from the sizes
+// stored with the outline; from the format's version 130 the base height too. Lengths are
+// stored as the coordinates are, in the format's units times its scale.
+TEST(ZaznamyKonstrukci, OldFormatBuildingOutlinesReadTheirHeightsAndRoofs) {
+  const tStaraCara ctverec{{0, 0}, {0, -300}, {400, -300}, {400, 0}};
+  const auto i16 = [](TMemoryStream& s, int16_t v) { s.WriteValue<int16_t>(v); };
+  for (const Word verze : {129, 130}) {
+    SCOPED_TRACE(verze);
+    tImportInfo ii;
+    ii.mul = 0.01;
+    ii.OpeningVer = verze;
+    const auto zaklad = [&](TMemoryStream& s) {
+      if (verze >= 130) i16(s, 40);
+    };
+    for (const auto& [k, typ] : {std::pair{1, 1}, {3, 2}, {0, 0}, {2, 0}}) {
+      tStavba b(nullptr);
+      TMemoryStream s(StaryPrvek(5, {ctverec}, 0,
+                                 [&](TMemoryStream& s) {
+                                   i16(s, 270);
+                                   s.WriteValue<uint8_t>(uint8_t(k));
+                                   i16(s, 35);
+                                   s.WriteValue<uint8_t>(7), s.WriteValue<uint8_t>(4);
+                                   zaklad(s);
+                                 },
+                                 [](TMemoryStream&) {}));
+      b.ImportZeStareVerze_Get(s, ii);
+      b.ImportZeStareVerze_Get2(s, ii);
+      EXPECT_EQ(s.Zbyva(), 0);
+      EXPECT_NEAR(b.Vyska, 2.7, 1e-12);
+      EXPECT_EQ(b.TypStrechy, typ) << k;
+      EXPECT_EQ(b.SklonStrechy, 35);
+      EXPECT_EQ(b.MaterialSten->Barva1Bgra, BarvaPalety(7));
+      EXPECT_EQ(b.MaterialStrechy->Barva1Bgra, BarvaPalety(4));
+      EXPECT_EQ(b.PresahStrechy, 0.3);
+      EXPECT_NEAR(b.Base, verze >= 130 ? 0.4 : 0, 1e-12);
+      ASSERT_EQ(b.DejPocetCar(), 1);
+      EXPECT_EQ(b.DejLomenouCaru(0).Vrcholy[2], (tVrchol{4, 3, 0}));
+    }
+    tPergola p(nullptr);
+    TMemoryStream sp(StaryPrvek(
+        6, {ctverec}, 0,
+        [&](TMemoryStream& s) {
+          s.WriteValue<uint8_t>(99), s.WriteValue<uint8_t>(12);
+          zaklad(s);
+        },
+        [](TMemoryStream&) {}));
+    p.ImportZeStareVerze_Get(sp, ii);
+    p.ImportZeStareVerze_Get2(sp, ii);
+    EXPECT_EQ(sp.Zbyva(), 0);
+    EXPECT_EQ(p.BarvaStrechy, 12);
+    EXPECT_NEAR(p.Base, verze >= 130 ? 0.4 : 0, 1e-12);
+
+    tAltan a(nullptr);
+    TMemoryStream sa(StaryPrvek(
+        7, {ctverec}, 0,
+        [&](TMemoryStream& s) {
+          s.WriteValue<uint8_t>(4), s.WriteValue<uint8_t>(9), s.WriteValue<uint8_t>(3);
+          zaklad(s);
+        },
+        [](TMemoryStream&) {}, 250, 320));
+    a.ImportZeStareVerze_Get(sa, ii);
+    a.ImportZeStareVerze_Get2(sa, ii);
+    EXPECT_EQ(sa.Zbyva(), 0);
+    EXPECT_NEAR(a.VyskaSten, 2.5, 1e-12);
+    EXPECT_NEAR(a.Vyska, 3.2, 1e-12);
+    EXPECT_EQ(a.MaterialStrechy->Barva1Bgra, BarvaPalety(4));
+    EXPECT_EQ(a.MaterialSten->Barva1Bgra, BarvaPalety(9));
+    EXPECT_EQ(a.MaterialSten->Srafy, 7);
+    EXPECT_EQ(a.MaterialPodlahy->TextInt, 3);
+    EXPECT_NEAR(a.Base, verze >= 130 ? 0.4 : 0, 1e-12);
   }
 }

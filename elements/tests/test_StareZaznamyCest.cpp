@@ -1,5 +1,6 @@
 #include "elements/tests/CestyTestu.h"
 #include "elements/tests/SeznamPrvkuTestu.h"
+#include "elements/tests/StareZaznamyTestu.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "resources/Material.h"
@@ -14,47 +15,6 @@
 // their joined ends by line, with the end counted from 1, and join them again once
 // every element of the file exists.
 namespace {
-
-using tStaraCara = std::vector<std::pair<int16_t, int16_t>>;
-using tDoplnek = std::function<void(TMemoryStream&)>;
-
-// One old element: the common head, the outline head, the family's first part, the
-// lines and the family's second part. Coordinates in hundredths, y pointing down.
-std::vector<uint8_t> StaryPrvek(uint16_t aId, const std::vector<tStaraCara>& aCary, int16_t aSirka,
-                                const tDoplnek& aPrvniCast, const tDoplnek& aDruhaCast) {
-  TMemoryStream s;
-  const auto i16 = [&](int16_t v) { s.WriteValue<int16_t>(v); };
-  s.WriteValue<uint16_t>(aId);
-  s.WriteValue<uint8_t>(0);
-  i16(0);
-  i16(0);
-  i16(0);
-  i16(0);  // angle
-  i16(0);
-  i16(0);
-  i16(static_cast<int16_t>(aCary.size()));
-  s.WriteValue<uint8_t>(0);
-  s.WriteValue<int32_t>(0);
-  aPrvniCast(s);
-  s.WriteValue<uint16_t>(0);
-  for (const tStaraCara& c : aCary) {
-    s.WriteValue<uint8_t>(0);
-    i16(static_cast<int16_t>(c.size()));
-    i16(static_cast<int16_t>(aSirka / 2));
-    i16(static_cast<int16_t>(-aSirka / 2));
-    s.WriteValue<int64_t>(0);
-  }
-  for (const tStaraCara& c : aCary) {
-    s.WriteValue<uint16_t>(0);
-    for (const auto& [x, y] : c) {
-      i16(x);
-      i16(y);
-      s.WriteValue<uint8_t>(0);
-    }
-  }
-  aDruhaCast(s);
-  return s.Data();
-}
 
 // A path of 1 m width whose ends name their partners.
 std::vector<uint8_t> StaraCesta(uint16_t aId, const tStaraCara& aCara, int16_t aPrvniKonec, int16_t aDruhyKonec) {
