@@ -16,7 +16,6 @@
 #include "elements/ZmenyPrvku.h"
 #include "platform/Proud.h"
 #include "resources/DruhyCar.h"
-#include "resources/Material.h"
 #include "resources/Vrstvy.h"
 #include "resources/VrstvyViditelnost.h"
 
@@ -188,13 +187,6 @@ void tObjektTV::Select(tPlatno*, Boolean aSelect) {
 
 void tObjektTV::Precisluj(const tPrecislovani& aMapa) {
   if (const Integer nove = aMapa.Nove(fIdPrvku); nove != fIdPrvku) SetIdPrvku(nove);
-}
-
-void tObjektTV::DejExterniTextury(tVlastniTexturyPouziteVProjektu& Kam) const {
-  // Writing the element touches every material it has, however deep it lies.
-  tSberPouzitychTextur sber(Kam);
-  TMemoryStream s;
-  Put(s);
 }
 
 Integer tObjektTV::DejRostlinu(tRostlinaObj*& Rostlina, Integer& Pocet) {

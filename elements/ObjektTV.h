@@ -46,7 +46,6 @@ class iSeznamPrvku;
 class tPrvky;
 class tViditelnostVrstev;
 class tPrevodDrevin;
-class tVlastniTexturyPouziteVProjektu;
 class tRostlinaObj;
 class tPrehledKveteni_Nastaveni;
 class tSrafovaniVPudoryseObj;
@@ -191,9 +190,6 @@ public:
   virtual void ImportZeStareVerze_Loading() {}
   virtual void DejRostlinyKPrevodu(tPrevodDrevin& PrevodDrevin) {}
   virtual void PrevedRostliny(tPrevodDrevin& PrevodDrevin) {}
-  // Adds the user textures the element draws with; by default those of every material
-  // it writes.
-  virtual void DejExterniTextury(tVlastniTexturyPouziteVProjektu& Kam) const;
   // The plant index of a plant element, -1 for others.
   virtual Integer DejRostlinu(tRostlinaObj*& Rostlina, Integer& Pocet);
   Integer DejRostlinu();

@@ -56,10 +56,7 @@ std::array<tMaterial*, 7> Materialy(tProjekt& p) {
 // The user textures the elements and the default materials draw with travel in the file:
 // the program's definitions of them, then those the project brought; each section ends
 // with 0. Another machine opening the file finds every texture it needs.
-void ZapisVlastniTextury(tProjekt& p, TStream& s) {
-  tVlastniTexturyPouziteVProjektu pouzite;
-  p.VsechnyPrvky->DejExterniTextury(pouzite);
-  for (const tMaterial* m : Materialy(p)) m->PridejPouzitouExtTexturu(pouzite);
+void ZapisVlastniTextury(tProjekt& p, TStream& s, tVlastniTexturyPouziteVProjektu& pouzite) {
   DefiniceVlastnichTextur().PutUsed(s, pouzite);
   p.VlastniTextury->PutUsed(s, pouzite);
 }
@@ -285,8 +282,14 @@ void ZapisProjekt(tProjekt& p, TStream& s) {
   s.WriteValue<Integer>(p.MinuleOkno);
   p.Vrstvy->Put(s);
   s.WriteValue<SmallInt>(p.PracovniVrstva);
-  for (tMaterial* m : Materialy(p)) m->Put(s);
-  p.VsechnyPrvky->Put(s, true);
+  // Writing the default materials and the plan's elements notes every user texture they
+  // draw with, however deep the material lies.
+  tVlastniTexturyPouziteVProjektu pouzite;
+  {
+    tSberPouzitychTextur sber(pouzite);
+    for (tMaterial* m : Materialy(p)) m->Put(s);
+    p.VsechnyPrvky->Put(s, true);
+  }
   p.Rozvrzeni->Put(s, true);
   p.Teren->Put(s, true);
   ZapisOkna(p, s);
@@ -315,7 +318,7 @@ void ZapisProjekt(tProjekt& p, TStream& s) {
     if (tPrevodDrevin* t = prevod.Prevod()) p.VsechnyPrvky->DejRostlinyKPrevodu(*t);
     prevod.Put(s);
   }
-  if (p.Vykres->VlastniTexturyUlozit) ZapisVlastniTextury(p, s);
+  if (p.Vykres->VlastniTexturyUlozit) ZapisVlastniTextury(p, s, pouzite);
   p.CaryObj->Put(s);
   p.LastAxonDataObj->Put(s);
   p.LastPerspDataObj->Put(s);

@@ -127,11 +127,6 @@ void tPrvky::DejRostlinyKPrevodu(tPrevodDrevin& aPrevod) {
     if (p) p->DejRostlinyKPrevodu(aPrevod);
 }
 
-void tPrvky::DejExterniTextury(tVlastniTexturyPouziteVProjektu& aPouzite) const {
-  for (tObjektTV* p : fPolozky)
-    if (p) p->DejExterniTextury(aPouzite);
-}
-
 void tPrvky::PrevedRostliny(tPrevodDrevin& aPrevod) {
   for (tObjektTV* p : fPolozky)
     if (p) p->PrevedRostliny(aPrevod);

@@ -22,7 +22,6 @@ class TStream;
 class tObjektTV;
 class tProjekt;
 class tPrevodDrevin;
-class tVlastniTexturyPouziteVProjektu;
 class tSeznamKategoriiPrvku;
 class tProstorovyIndex;
 class tPrecislovani;
@@ -80,7 +79,6 @@ public:
                                      Double& aVzdalenost) const override;
   void ZmenilCisloPrvku(Integer aStareId, tObjektTV* aPrvek) override;
   virtual void DejRostlinyKPrevodu(tPrevodDrevin& aPrevod);
-  void DejExterniTextury(tVlastniTexturyPouziteVProjektu& aPouzite) const;
   virtual void PrevedRostliny(tPrevodDrevin& aPrevod);
   // Of several elements with one id, the one nearest the end keeps it.
   virtual void OpravDuplicitniId();
