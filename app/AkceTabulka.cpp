@@ -257,8 +257,7 @@ const std::vector<tSkupinaAkci>& SkupinyAkci() {
             "Otočit šrafování o 15° doleva (S)"},
            {"aPrvekSrafovaniPodleHrany", "Srovnat šrafování", 1198, nullptr, "Srovnat šrafování (s)"},
        }},
-      // Terrain windows and the 3D views enable these; neither is part of this
-      // build yet.
+      // Terrain windows and the 3D views enable these.
       {S::Teren,
        nullptr,
        {

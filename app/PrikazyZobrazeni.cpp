@@ -186,6 +186,7 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
          if (auto* okno = dynamic_cast<TZobrazeniForm3D*>(&o)) okno->OpenGl_Info();
        }},
       {1092, +[](TZobrazeniForm&, tProjekt& pr) { VytvorNoveOkno3D(pr, true); }},
+      {1036, +[](TZobrazeniForm& o, tProjekt& pr) { Edit_Teren(pr, &o); }},
       {1082, +[](TZobrazeniForm& o, tProjekt& pr) { PropojVsechnyBodyOkna(pr, &o); }},
       {1090, +[](TZobrazeniForm& o, tProjekt& pr) { ImportJtsk(pr, &o); }},
       {1103, +[](TZobrazeniForm& o, tProjekt& pr) { ExportJtsk(pr, &o); }},
@@ -363,6 +364,7 @@ const std::vector<tPodminkaPrikazu>& PodminkyPrikazu() {
       {1064, +[](TZobrazeniForm& o, tProjekt& pr) { return pr.MaCoPridatDoVyberu(&o, false); }},
       {1065, +[](TZobrazeniForm& o, tProjekt& pr) { return pr.MaCoPridatDoVyberu(&o, true); }},
       {1049, +[](TZobrazeniForm& o, tProjekt&) { return RozvrzeniTiskuOkna(o) != nullptr; }},
+      {1036, +[](TZobrazeniForm& o, tProjekt& pr) { return TerenVlastnostiOkna(pr, &o) != nullptr; }},
       // Only the 3D windows export their picture in this build.
       {1083, +[](TZobrazeniForm& o, tProjekt&) { return dynamic_cast<TZobrazeniForm3D*>(&o) != nullptr; }},
       {1091, +[](TZobrazeniForm& o, tProjekt&) { return dynamic_cast<TZobrazeniForm3D*>(&o) != nullptr; }},

@@ -4,6 +4,7 @@
 #include "editors/ImportJtskForm.h"
 #include "editors/TerenCelyForm.h"
 #include "editors/TerenCfgForm.h"
+#include "editors/TerenForm.h"
 #include "core/Zpravy.h"
 #include "elements/Vykres.h"
 #include "platform/ModalniBeh.h"
@@ -20,6 +21,25 @@
 tTeren* TerenOkna(const tProjekt& aProjekt, const tOkno* aOkno) {
   if (!aOkno || aOkno->TypOkna() != toTeren) return nullptr;
   return dynamic_cast<tTeren*>(DejTerenOkna(aProjekt, aOkno));
+}
+
+tTeren* TerenVlastnostiOkna(const tProjekt& aProjekt, const tOkno* aOkno) {
+  if (!aOkno) return nullptr;
+  const Boolean je3D = aOkno->TypOkna() == toAxonometrie || aOkno->TypOkna() == toPerspektiva;
+  return dynamic_cast<tTeren*>(je3D ? DejAktTeren(aProjekt) : DejTerenOkna(aProjekt, aOkno));
+}
+
+void Edit_Teren(tProjekt& aProjekt, tOkno* aOkno, tTeren* aTeren) {
+  if (!aTeren) aTeren = TerenVlastnostiOkna(aProjekt, aOkno);
+  if (!aTeren) return;
+  const QString nazev = aTeren->Nazev;
+  TTerenForm dialog;
+  dialog.Nastav2(aTeren);
+  if (dialog.ShowModal() != mrOk) return;
+  if (aTeren->Nazev != nazev) aProjekt.POJMENUJOKNA();
+  if (aOkno) aOkno->VyvolejPrekresleni(coPozadi);
+  aProjekt.SetZmeneno(true);
+  aProjekt.EndOp();
 }
 
 void NastavTeren(tProjekt& aProjekt, tOkno* aOkno) {

@@ -12,6 +12,12 @@ class tTeren;
 // The terrain model of a terrain window; nullptr for any other window.
 tTeren* TerenOkna(const tProjekt& aProjekt, const tOkno* aOkno);
 
+// The terrain whose properties a window edits: a terrain window's own, the active one of
+// a plan window or a 3D view; nullptr for none.
+tTeren* TerenVlastnostiOkna(const tProjekt& aProjekt, const tOkno* aOkno);
+// The properties dialog of a terrain model: aTeren, or without one the window's. After OK
+// the window redraws and the project counts as changed.
+void Edit_Teren(tProjekt& aProjekt, tOkno* aOkno, tTeren* aTeren = nullptr);
 // The manager; a model it opens gets a terrain window of its own.
 void NastavTeren(tProjekt& aProjekt, tOkno* aOkno);
 // The import wizard; after OK every window redraws.

@@ -3,6 +3,7 @@
 // height colours shown in the terrain window, a point's height edited in its dialog.
 // The picture is left in the test folder for a look.
 #include "app/MainForm.h"
+#include "app/PrikazyZobrazeni.h"
 #include "app/ZobrazeniForm.h"
 #include "core/Slozky.h"
 #include "editors/ImportJtskForm.h"
@@ -149,4 +150,42 @@ TEST_F(TerenUzivatele, ImportPropojeniVrstevniceAUpravaBodu) {
   const QColor vrch = obraz.pixelColor(px, py);
   EXPECT_GT(pata.green() - pata.red(), vrch.green() - vrch.red());
   EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty()) << ZaznamDialogu().Texty().join('\n').toStdString();
+}
+
+TEST_F(TerenUzivatele, VlastnostiModeluZOknaTerenu) {
+  Hlavni->NovyProjekt();
+  auto* plan = dynamic_cast<TZobrazeniForm*>(Hlavni->SeznamOken.front());
+  tProjekt& pr = *plan->Projekt();
+  // Without a model there is nothing to edit.
+  EXPECT_FALSE(plan->Prikazy().LzeProvest(1036));
+  NaplanujModalniKrok([](QDialog& d) { StiskniTlacitko(d, QStringLiteral("aPridat")); });
+  NaplanujModalniKrok([](QDialog& d) {
+    d.findChild<QLineEdit*>(QStringLiteral("eNadmorskaVyskaNuly"))->setText(QStringLiteral("300"));
+    StiskniTlacitko(d, QStringLiteral("btnOk"));
+  });
+  plan->ZpracujPrikaz(1106, 0);
+  auto* okno = dynamic_cast<TZobrazeniForm*>(pr.Okna().back());
+  ASSERT_TRUE(okno && okno->TypOkna() == toTeren);
+  EXPECT_TRUE(okno->Prikazy().LzeProvest(1036));
+  pr.SetZmeneno(false);
+
+  NaplanujModalniKrok([](QDialog& d) {
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Vlastnosti modelace terénu"));
+    d.findChild<QLineEdit*>(QStringLiteral("eNazev"))->setText(QStringLiteral("Kopec"));
+    d.findChild<QLineEdit*>(QStringLiteral("eKrokVrstevnic"))->setText(QStringLiteral("0,25"));
+    StiskniTlacitko(d, QStringLiteral("btnOk"));
+  });
+  okno->ZpracujPrikaz(1036, 0);
+  const auto* teren = static_cast<tTeren*>(pr.Teren->GetItem(0));
+  EXPECT_EQ(teren->Nazev, QStringLiteral("Kopec"));
+  EXPECT_EQ(teren->KrokVrstevnic, 0.25);
+  EXPECT_TRUE(pr.Zmeneno());
+  EXPECT_TRUE(okno->windowTitle().endsWith(QStringLiteral("terén Kopec"))) << okno->windowTitle().toStdString();
+  // The plan window edits the active model.
+  NaplanujModalniKrok([](QDialog& d) {
+    EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("eNazev"))->text(), QStringLiteral("Kopec"));
+    StiskniTlacitko(d, QStringLiteral("btnStorno"));
+  });
+  plan->ZpracujPrikaz(1036, 0);
+  EXPECT_EQ(PocetModalnichKroku(), 0);
 }
