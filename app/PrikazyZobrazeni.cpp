@@ -7,6 +7,7 @@
 #include "app/PrikazyCislovani.h"
 #include "app/PrikazyDialogu.h"
 #include "app/PrikazyProjektu.h"
+#include "app/PrikazyReportu.h"
 #include "app/PrikazyUpravVyberu.h"
 #include "app/SouradniceProjektu.h"
 #include "app/TovarnaOken.h"
@@ -217,6 +218,8 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
          o.setFocus();
        }},
       {1119, +[](TZobrazeniForm& o, tProjekt& pr) { SRozvrzenim(o, [&](tRozvrzeniTisku& rt) { Prizpusob_RT(pr, rt); }); }},
+      {1120, +[](TZobrazeniForm&, tProjekt& pr) { ZmenOznaceniZavlah(pr); }},
+      {1121, +[](TZobrazeniForm&, tProjekt& pr) { SeznamZavlah(pr); }},
       {1122, +[](TZobrazeniForm&, tProjekt& pr) { ZmenOchrannaPasma(pr); }},
       {1123, +[](TZobrazeniForm&, tProjekt& pr) { pr.ZkontrolujVsechnyPrvky(); }},
       {1125, +[](TZobrazeniForm&, tProjekt& pr) { NastavFormatSouradnic(pr, souLokalni); }},

@@ -23,6 +23,7 @@
 #include "exchange/DxfSeznam.h"
 #include "exchange/SouradniceGps.h"
 #include "platform/Vyjimky.h"
+#include "printing/Report.h"
 #include "project/PrevodNaJtsk.h"
 #include "resources/DruhyCar.h"
 #include "resources/KodovaniDat.h"
@@ -94,6 +95,7 @@ void PripravBehProgramu() {
   NastavSlozkyProgramu();
   QApplication::setApplicationDisplayName(QStringLiteral("Tarvolin"));
   NastavBublinkovouNapovedu(Konfigurace().BublinkovaNapoveda);
+  NastavJazykReportu(&LokalizaceReportu(), Konfigurace().JazykSestavy == 1 ? QStringLiteral("SK") : QStringLiteral("CS"));
 }
 
 void NactiDatabankyAKatalogy() {

@@ -3,6 +3,7 @@
 #include "printing/PdfDokument.h"
 #include "printing/VystupRozvrzeni.h"
 #include "printing/VystupStranky.h"
+#include "printing/tests/NastrojePdf.h"
 #include "printing/tests/ProjektSPlanem.h"
 #include "project/VlastnenePrvky.h"
 #include "testing/TestSupport.h"
@@ -14,29 +15,8 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 
 namespace {
-
-// What the program prints; fails the test when it does not end well.
-QString Spust(const QString& aProgram, const QStringList& aParametry) {
-  QProcess p;
-  p.start(aProgram, aParametry);
-  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-    ADD_FAILURE() << aProgram.toStdString() << " " << aParametry.join(' ').toStdString() << ": "
-                  << p.readAllStandardError().toStdString();
-    return {};
-  }
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString Radek(const QString& aVypis, const QString& aKlic) {
-  const QRegularExpressionMatch m =
-      QRegularExpression(QStringLiteral("^%1:\\s*(.*)$").arg(aKlic), QRegularExpression::MultilineOption)
-          .match(aVypis);
-  return m.hasMatch() ? m.captured(1).trimmed() : QString();
-}
 
 // The page rendered by poppler at aDpi.
 QImage Stranka(const QString& aPdf, Integer aStranka, Integer aDpi) {

@@ -3,8 +3,10 @@
 // the records read back or refused when cut.
 #include "canvas/Platno.h"
 #include "databanks/ZavlahySouhrny.h"
+#include "elements/IngSite.h"
 #include "elements/KodyPrvku.h"
 #include "elements/PopiskyZavlahy.h"
+#include "elements/SrafovaniVPudorysu.h"
 #include "elements/ZavlahaPostrikovac.h"
 #include "elements/ZavlahaPotrubi.h"
 #include "elements/ZavlahaSpojka.h"
@@ -13,6 +15,7 @@
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "project/Projekt.h"
+#include "project/ProjektSoubor.h"
 #include "project/VlastnenePrvky.h"
 #include "resources/Vrstvy.h"
 #include "testing/TestSupport.h"
@@ -315,6 +318,99 @@ TEST_F(Zavlahy, TheListComesBackWithItsLinksAndCutRecordsAreRefused) {
   }
 }
 
+// A whole network through the project file: every element comes back with the same
+// record (its links included), the two sides of each link agree, the label settings and
+// section colours are kept, and the loaded network still attaches.
+TEST_F(Zavlahy, ANetworkComesBackFromTheProjectFile) {
+  tZavlahaPostrikovac& s = Pridej<tZavlahaPostrikovac>(0, 0);
+  s.Typ = tpPostrikovacKruh;
+  s.Vyrobce = QStringLiteral("Aqua");
+  s.Model = QStringLiteral("R-4 „ř“");
+  s.Prutok = 0.42;
+  s.Polomer = 5.5;
+  s.UhelPostrikovace = 270;
+  s.Cena = 125.5;
+  s.Sekce = QStringLiteral("Trávník");
+  tZavlahaSpojka& k = Pridej<tZavlahaSpojka>(0, 4.2);
+  k.Sekce = QStringLiteral("Záhon");
+  k.Zvyraznit2Potrubi = false;
+  tZavlahaPotrubi& p = PridejPotrubi(0, 1);
+  p.PrumerPotrubi = 1.25;
+  p.Sekce = QStringLiteral("Trávník");
+  p.Changed(chPresun, 0, 0);
+  tZavlahaPotrubi& volne = PridejPotrubi(0.8, -0.2);
+  volne.Neprichytavat = {true, false};
+  volne.VynesenaKota = false;
+  volne.Changed(chPresun, 0, 0);
+  ASSERT_EQ(p.Propojeni, (std::array<Integer, 2>{s.IdPrvku(), k.IdPrvku()}));
+  ASSERT_EQ(volne.Propojeni, (std::array<Integer, 2>{0, 0})) << "an end that must not attach, one out of reach";
+  tIngSite& sit = Pridej<tIngSite>(20, 0);
+  sit.Typ = 3;
+  sit.Nadzemni = true;
+  sit.StdOchrPasmo = false;
+  sit.OchrPasmo = 2.5;
+  sit.MeritkoCar = 0.5;
+  tOznaceniZavlah& o = *Projekt.OznaceniZavlah;
+  o.PostrikovacSekce = true;
+  o.PostrikovacVysrafovat = true;
+  o.PostrikovacSrafovani->NastavPlnouBarvuRGB(10, 20, 30, 0.4f);
+  o.PotrubiDelka = false;
+  o.Pismo = QStringLiteral("DejaVu Sans");
+  o.VelikostPisma = 1.25;
+  o.ZobrazitBarvySekci = false;
+  o.PridejBarvuSekce(QStringLiteral("Trávník"), 0xFFFF0000u);
+  o.PridejBarvuSekce(QStringLiteral("okraj"), 0xFF00FF00u);
+
+  TMemoryStream soubor;
+  ZapisProjekt(Projekt, soubor);
+  tProjekt n;
+  TMemoryStream cteni(soubor.DejByteArray());
+  NactiProjekt(n, cteni, false);
+
+  ASSERT_EQ(n.VsechnyPrvky->GetCount(), Projekt.VsechnyPrvky->GetCount());
+  for (Integer i = 0; i < Projekt.VsechnyPrvky->GetCount(); ++i) {
+    TMemoryStream puvodni, nacteny;
+    Projekt.VsechnyPrvky->GetItem(i)->Put(puvodni);
+    n.VsechnyPrvky->GetItem(i)->Put(nacteny);
+    EXPECT_EQ(nacteny.Data(), puvodni.Data()) << "element " << i;
+    EXPECT_EQ(n.VsechnyPrvky->GetItem(i)->IdPrvku(), Projekt.VsechnyPrvky->GetItem(i)->IdPrvku());
+  }
+  auto& s2 = dynamic_cast<tZavlahaPostrikovac&>(*n.VsechnyPrvky->GetItem(0));
+  auto& k2 = dynamic_cast<tZavlahaSpojka&>(*n.VsechnyPrvky->GetItem(1));
+  auto& p2 = dynamic_cast<tZavlahaPotrubi&>(*n.VsechnyPrvky->GetItem(2));
+  auto& volne2 = dynamic_cast<tZavlahaPotrubi&>(*n.VsechnyPrvky->GetItem(3));
+  EXPECT_EQ(p2.Propojeni, (std::array<Integer, 2>{s2.IdPrvku(), k2.IdPrvku()}));
+  EXPECT_EQ(Odkazy(s2), (std::vector<std::pair<Integer, Integer>>{{p2.IdPrvku(), 0}}));
+  EXPECT_EQ(Odkazy(k2), (std::vector<std::pair<Integer, Integer>>{{p2.IdPrvku(), 1}}));
+  EXPECT_EQ(s2.Model, s.Model);
+  EXPECT_DOUBLE_EQ(p2.SpocitejDelku(false), 4.2);
+  EXPECT_EQ(volne2.Neprichytavat, (std::array<Boolean, 2>{true, false}));
+  const auto& sit2 = dynamic_cast<const tIngSite&>(*n.VsechnyPrvky->GetItem(4));
+  EXPECT_EQ(sit2.Typ, 3);
+  EXPECT_TRUE(sit2.Nadzemni);
+  EXPECT_DOUBLE_EQ(sit2.OchrannePasmo(&n), 2.5);
+
+  TMemoryStream oPuvodni, oNactene;
+  o.Put(oPuvodni);
+  n.OznaceniZavlah->Put(oNactene);
+  EXPECT_EQ(oNactene.Data(), oPuvodni.Data());
+  EXPECT_EQ(n.OznaceniZavlah->DejBarvuSekceBgra(QStringLiteral("TRÁVNÍK")), 0xFFFF0000u);
+  EXPECT_EQ(n.OznaceniZavlah->DejBarvuSekceBgra(QStringLiteral("Okraj")), 0xFF00FF00u);
+  EXPECT_DOUBLE_EQ(n.OznaceniZavlah->VelikostPisma, 1.25);
+
+  // The loaded network attaches as the drawn one did: the coupling moved away lets the
+  // pipe end go, moved back it takes it again.
+  k2.Y = 9;
+  k2.Changed(chPresun, 0, 0);
+  p2.Changed(chPresun, 0, 0);
+  EXPECT_EQ(p2.Propojeni[1], 0);
+  EXPECT_TRUE(Odkazy(k2).empty());
+  k2.Y = 4.2;
+  k2.Changed(chPresun, 0, 0);
+  p2.Changed(chPresun, 0, 0);
+  EXPECT_EQ(p2.Propojeni[1], k2.IdPrvku());
+}
+
 TEST_F(Zavlahy, AnIrrigatedLawnOnThePlan) {
   tCeskeCislo cesky;
   Projekt.OznaceniZavlah->PridejBarvuSekce(QStringLiteral("Trávník"), 0xFF2060C0u);
@@ -361,6 +457,8 @@ TEST_F(Zavlahy, AnIrrigatedLawnOnThePlan) {
   platno.LimX2 = 14;
   platno.LimY1 = -2;
   platno.LimY2 = 11;
+  // The pen widths follow the zoom and the project's heavy-line setting, both set just now.
+  platno.SpocitejTloustkyCar(false, 0);
   platno.UniCanvas->BeginDraw();
   platno.UniCanvas->Clear(0xFFFFFFFFu);
   for (Integer i = 0; i < Projekt.VsechnyPrvky->GetCount(); ++i) {
@@ -372,7 +470,18 @@ TEST_F(Zavlahy, AnIrrigatedLawnOnThePlan) {
   // 40 pixels a metre from (-2, 11): the pipe along the bottom edge runs between the
   // sprinklers' centres, a sprinkler's symbol sits at (0, 0), the middle of the lawn is empty.
   const auto pixel = [&](Double x, Double y) { return obraz.pixelColor(static_cast<int>((x + 2) * 40), static_cast<int>((11 - y) * 40)); };
-  EXPECT_NE(pixel(3, 0), QColor(Qt::white));
+  // Drawn in the section's colour at full strength, not a faint trace: the darkest pixel
+  // about the point is nearly as dark as the colour's red part.
+  const auto syte = [&](Double x, Double y) {
+    int nejtmavsi = 255;
+    for (int dx = -2; dx <= 2; ++dx)
+      for (int dy = -2; dy <= 2; ++dy)
+        nejtmavsi = std::min(nejtmavsi, obraz.pixelColor(static_cast<int>((x + 2) * 40) + dx,
+                                                         static_cast<int>((11 - y) * 40) + dy).red());
+    return nejtmavsi < 0x60;
+  };
+  EXPECT_TRUE(syte(3, 0)) << "the pipe along the bottom edge, drawn to the centres";
+  EXPECT_TRUE(syte(6 * M_SQRT1_2, 6 * M_SQRT1_2)) << "the reach of the corner sprinkler";
   EXPECT_NE(pixel(0, 0), QColor(Qt::white));
   EXPECT_EQ(pixel(3, 4.5), QColor(Qt::white));
 }

@@ -1,0 +1,74 @@
+// The irrigation commands of a plan window: the list of irrigation elements (1121) and
+// the marking dialog (1120), whose OK marks the project changed.
+#include "app/MainForm.h"
+#include "app/ZobrazeniForm.h"
+#include "editors/ZavlahyOznaceniForm.h"
+#include "elements/PopiskyZavlahy.h"
+#include "platform/ModalniBeh.h"
+#include "printing/ZavlahyRep.h"
+#include "printing/tests/ProjektSeZavlahou.h"
+#include "testing/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QTableWidget>
+
+namespace {
+
+class PrikazyZavlah : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ZrusModalniKroky();
+    NastavVychoziModalniKrok([](QDialog& d) { StiskniEsc(d); });
+    Hlavni = std::make_unique<TMainForm>();
+    Hlavni->NovyProjekt();
+    Plan = dynamic_cast<TZobrazeniForm*>(Hlavni->SeznamOken.at(0));
+    ASSERT_NE(Plan, nullptr);
+    VytvorZavlahuZahrady(*Plan->Projekt());
+    Plan->Projekt()->SetZmeneno(false);
+  }
+  void TearDown() override {
+    Hlavni.reset();
+    ZrusModalniKroky();
+    NastavVychoziModalniKrok(nullptr);
+  }
+
+  std::unique_ptr<TMainForm> Hlavni;
+  TZobrazeniForm* Plan = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PrikazyZavlah, TheListShowsTheProjectsIrrigation) {
+  ASSERT_TRUE(Plan->ZnaPrikaz(1121));
+  int radku = -1;
+  NaplanujModalniKrok([&](QDialog& d) {
+    radku = dynamic_cast<TrZavlahyRep&>(d).grPostrikovace->rowCount();
+    StiskniEsc(d);
+  });
+  Plan->ZpracujPrikaz(1121, 0);
+  EXPECT_EQ(radku, 3);
+  EXPECT_EQ(PocetModalnichKroku(), 0);
+  EXPECT_FALSE(Plan->Projekt()->Zmeneno());
+}
+
+TEST_F(PrikazyZavlah, TheMarkingChangesTheProjectOnOkOnly) {
+  ASSERT_TRUE(Plan->ZnaPrikaz(1120));
+  tProjekt& p = *Plan->Projekt();
+  const auto zaskrtni = [](QDialog& d) { dynamic_cast<TZavlahyOznaceniForm&>(d).ePostrikovacSekce->setChecked(true); };
+  NaplanujModalniKrok([&](QDialog& d) {
+    zaskrtni(d);
+    StiskniEsc(d);
+  });
+  Plan->ZpracujPrikaz(1120, 0);
+  EXPECT_FALSE(p.OznaceniZavlah->PostrikovacSekce);
+  EXPECT_FALSE(p.Zmeneno());
+  NaplanujModalniKrok([&](QDialog& d) {
+    zaskrtni(d);
+    StiskniTlacitko(d, QStringLiteral("btnOk"));
+  });
+  Plan->ZpracujPrikaz(1120, 0);
+  EXPECT_TRUE(p.OznaceniZavlah->PostrikovacSekce);
+  EXPECT_TRUE(p.Zmeneno());
+}

@@ -1,0 +1,176 @@
+#include "printing/NahledReportu.h"
+
+#include "platform/Aplikace.h"
+#include "platform/ModalniBeh.h"
+#include "printing/Report.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QScreen>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr double PixeluNaMm = 3.77953;
+constexpr double MinZoom = 0.25, MaxZoom = 4;
+
+// The preview's own texts in the language the reports are set to.
+struct tTextyNahledu {
+  const char16_t *Tisk, *Pdf, *Zvetsit, *Zmensit, *CelaStrana, *Zavrit, *Strana;
+};
+
+const tTextyNahledu& TextyNahledu() {
+  static const tTextyNahledu cesky{u"&Tisk...", u"Uložit do &PDF...", u"Zvětšit", u"Zmenšit", u"Celá stránka",
+                                   u"&Zavřít", u"Strana %1 z %2"};
+  static const tTextyNahledu slovensky{u"&Tlač...", u"Uložiť do &PDF...", u"Zväčšiť", u"Zmenšiť", u"Celá stránka",
+                                       u"&Zavrieť", u"Strana %1 z %2"};
+  static const tTextyNahledu anglicky{u"&Print...", u"Save as &PDF...", u"Zoom in", u"Zoom out", u"Whole page",
+                                      u"&Close", u"Page %1 of %2"};
+  const QString& jazyk = LokalizaceReportu().Jazyk;
+  if (jazyk == QLatin1String("Czech")) return cesky;
+  if (jazyk == QLatin1String("Slovak")) return slovensky;
+  return anglicky;
+}
+
+QString T(const char16_t* aText) { return QString::fromUtf16(aText); }
+
+}  // namespace
+
+tMonitorNahledu DejMonitorNahledu() {
+  tMonitorNahledu m;
+  if (!qApp) return m;
+  const QMainWindow* hlavni = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if ((hlavni = qobject_cast<const QMainWindow*>(w))) break;
+  const QScreen* obrazovka = hlavni ? hlavni->screen() : nullptr;
+  if (!obrazovka) return m;
+  m.Je = true;
+  m.Ppi = static_cast<Integer>(obrazovka->logicalDotsPerInchX());
+  m.SirkaPracovniPlochy = obrazovka->availableGeometry().width();
+  m.SirkaSvislehoPosuvniku = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  return m;
+}
+
+double SpocitejZoomNahledu(double aNejsirsiStrankaMm, const tMonitorNahledu& aMonitor, Boolean aMeritkoObrazovky,
+                           double aZoom) {
+  const double stranka = aNejsirsiStrankaMm > 0 ? aNejsirsiStrankaMm : 210;
+  double vejdeSe = 1;
+  if (aMonitor.Je) {
+    const Integer osnova = aMonitor.SirkaOsnovy * aMonitor.Ppi / 96;
+    const double pixelu = aMonitor.SirkaPracovniPlochy - osnova - aMonitor.SirkaSvislehoPosuvniku - 26;
+    vejdeSe = pixelu / stranka / PixeluNaMm;
+  }
+  double zoom = aZoom;
+  if (aMeritkoObrazovky && aMonitor.Je && aMonitor.Ppi >= 50) zoom *= aMonitor.Ppi / 96.0;
+  return std::clamp(std::min(zoom, vejdeSe), MinZoom, MaxZoom);
+}
+
+TNahledReportuForm::TNahledReportuForm(QWidget* aParent) : QDialog(aParent) {
+  setObjectName(QStringLiteral("TNahledReportuForm"));
+  const tTextyNahledu& t = TextyNahledu();
+  auto* rozlozeni = new QVBoxLayout(this);
+  rozlozeni->setContentsMargins(0, 0, 0, 0);
+  auto* lista = new QToolBar(this);
+  rozlozeni->addWidget(lista);
+  Nahled = new QPrintPreviewWidget(this);
+  rozlozeni->addWidget(Nahled, 1);
+  auto akce = [&](const char* aJmeno, const char16_t* aText, const QKeySequence& aKlavesa) {
+    QAction* a = lista->addAction(T(aText));
+    a->setObjectName(QString::fromLatin1(aJmeno));
+    a->setShortcut(aKlavesa);
+    return a;
+  };
+  aTisk = akce("aTisk", t.Tisk, QKeySequence::Print);
+  aPdf = akce("aPdf", t.Pdf, QKeySequence());
+  lista->addSeparator();
+  aZvetsit = akce("aZvetsit", t.Zvetsit, QKeySequence::ZoomIn);
+  aZmensit = akce("aZmensit", t.Zmensit, QKeySequence::ZoomOut);
+  aCelaStrana = akce("aCelaStrana", t.CelaStrana, QKeySequence());
+  lista->addSeparator();
+  lStrana = new QLabel(this);
+  lista->addWidget(lStrana);
+  lista->addSeparator();
+  aZavrit = akce("aZavrit", t.Zavrit, QKeySequence());
+  connect(aTisk, &QAction::triggered, this, SHlasenimChyb([this] { aTiskExecute(); }));
+  connect(aPdf, &QAction::triggered, this, SHlasenimChyb([this] { aPdfExecute(); }));
+  connect(aZvetsit, &QAction::triggered, this, [this] { NastavZoom(Zoom() * 1.25); });
+  connect(aZmensit, &QAction::triggered, this, [this] { NastavZoom(Zoom() / 1.25); });
+  connect(aCelaStrana, &QAction::triggered, Nahled, &QPrintPreviewWidget::fitInView);
+  connect(aZavrit, &QAction::triggered, this, &QDialog::reject);
+  connect(Nahled, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { Vykresli(p); });
+  connect(Nahled, &QPrintPreviewWidget::previewChanged, this, [this] { UkazStranu(); });
+}
+
+void TNahledReportuForm::Nastav(tReport* aReport) {
+  fReport = aReport;
+  setWindowTitle(aReport ? aReport->Nazev : QString());
+  Nahled->updatePreview();
+}
+
+void TNahledReportuForm::Vykresli(QPrinter* aTiskarna) {
+  if (fReport) fReport->Vykresli(*aTiskarna);
+}
+
+void TNahledReportuForm::UkazStranu() {
+  lStrana->setText(T(TextyNahledu().Strana).arg(Nahled->currentPage()).arg(Nahled->pageCount()));
+}
+
+double TNahledReportuForm::PixeluNaMmPriZoomu1() const {
+  // The widget shows its zoom 1 at the physical size of its screen's logical resolution.
+  return Nahled->logicalDpiX() / 25.4;
+}
+
+double TNahledReportuForm::Zoom() const { return Nahled->zoomFactor() * PixeluNaMmPriZoomu1() / PixeluNaMm; }
+
+void TNahledReportuForm::NastavZoom(double aZoom) {
+  Nahled->setZoomMode(QPrintPreviewWidget::CustomZoom);
+  Nahled->setZoomFactor(std::clamp(aZoom, MinZoom, MaxZoom) * PixeluNaMm / PixeluNaMmPriZoomu1());
+}
+
+void TNahledReportuForm::aTiskExecute() {
+  if (!fReport) return;
+  QPrinter tiskarna(QPrinter::HighResolution);
+  tiskarna.setDocName(fReport->Nazev);
+  tiskarna.setPageLayout(fReport->Rozvrzeni);
+  QPrintDialog dialog(&tiskarna, this);
+  if (SpustModalne(dialog) != mrOk) return;
+  fReport->Vykresli(tiskarna);
+}
+
+void TNahledReportuForm::aPdfExecute() {
+  if (!fReport) return;
+  QFileDialog dialog(this, T(TextyNahledu().Pdf).remove(QLatin1Char('&')), QString(), QStringLiteral("PDF (*.pdf)"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  dialog.selectFile(fReport->Nazev + QStringLiteral(".pdf"));
+  if (SpustModalne(dialog) != mrOk || dialog.selectedFiles().isEmpty()) return;
+  fReport->UlozPdf(dialog.selectedFiles().constFirst());
+}
+
+TNahledReportuForm* VytvorFormularNahledu(QWidget* aVlastnik) { return new TNahledReportuForm(aVlastnik); }
+
+void PrizpusobZoomNahledu(tReport& aReport, TNahledReportuForm& aNahled, Boolean aMeritkoObrazovky, double aZoom) {
+  // Every page of a report has its layout's width.
+  const double sirka = aReport.Rozvrzeni.fullRect(QPageLayout::Millimeter).width();
+  aNahled.NastavZoom(SpocitejZoomNahledu(sirka, DejMonitorNahledu(), aMeritkoObrazovky, aZoom));
+}
+
+void ZobrazReportVNahledu(tReport& aReport, Boolean aMeritkoObrazovky, double aZoom) {
+  const std::unique_ptr<TNahledReportuForm> nahled(VytvorFormularNahledu(QApplication::activeWindow()));
+  nahled->setWindowState(nahled->windowState() | Qt::WindowMaximized);
+  aReport.Priprav();
+  nahled->Nastav(&aReport);
+  PrizpusobZoomNahledu(aReport, *nahled, aMeritkoObrazovky, aZoom);
+  SpustModalne(*nahled);
+}
