@@ -229,11 +229,12 @@ Boolean tBodTerenu::OpravSitPoZmene() {
   tPrvky* seznam = Seznam();
   if (!seznam) return false;
   Boolean prekreslit = false;
+  // Only the triangles at this point changed their shape.
   for (tObjektTV* p : seznam->DejPrvky())
-    if (auto* t = dynamic_cast<tTrojuhelnikTerenu*>(p)) {
+    if (tTrojuhelnikTerenu* t = JakoPrvekTerenu<tTrojuhelnikTerenu>(p); t && t->ObsahujeVrchol(IdPrvku())) {
       t->VynulujRovniciRoviny();
       t->OpravOrientaci();
-      if (t->ObsahujeVrchol(IdPrvku())) prekreslit = true;
+      prekreslit = true;
     }
   for (Integer i = 0; i < SeznamHran.Count();) {
     auto* u = dynamic_cast<tUseckaTerenu*>(Prvek(SeznamHran.DEJ(i)));
@@ -256,7 +257,7 @@ Boolean tBodTerenu::OpravSitPoZmene() {
   }
   std::vector<tObjektTV*> rusene;
   for (tObjektTV* p : seznam->DejPrvky()) {
-    auto* t = dynamic_cast<tTrojuhelnikTerenu*>(p);
+    tTrojuhelnikTerenu* t = JakoPrvekTerenu<tTrojuhelnikTerenu>(p);
     if (!t) continue;
     if (t->ObsahujeVrchol(IdPrvku())) {
       if (!t->JePrazdny()) rusene.push_back(t);

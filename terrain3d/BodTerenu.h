@@ -9,6 +9,7 @@
 
 class tBodTerenu : public tPrvekTerenu {
 public:
+  static constexpr Word Kod = kpBodTerenu;
   explicit tBodTerenu(iDokumentPrvku* pr);
   tBodTerenu(const tBodTerenu& aZdroj);
 

@@ -33,15 +33,22 @@ void tIndexSiteTerenu::Sestav() {
   Double x1 = std::numeric_limits<Double>::max(), y1 = x1, x2 = -x1, y2 = -x1;
   Double bodu = 0;
   fBoduPriSestaveni = 0;
-  for (Integer i = 0; i < fTeren.Prvky->GetCount(); ++i)
-    if (const auto* b = dynamic_cast<const tBodTerenu*>(fTeren.Prvky->GetItem(i));
-        b && (++fBoduPriSestaveni, std::isfinite(b->X) && std::isfinite(b->Y))) {
-      x1 = std::min(x1, b->X);
-      y1 = std::min(y1, b->Y);
-      x2 = std::max(x2, b->X);
-      y2 = std::max(y2, b->Y);
-      ++bodu;
-    }
+  Integer trojuhelniku = 0;
+  for (Integer i = 0; i < fTeren.Prvky->GetCount(); ++i) {
+    // Told apart by their codes: the casts of every element cost more than the counting.
+    const tObjektTV* p = fTeren.Prvky->GetItem(i);
+    const Word kod = p->WhoAmI(nullptr, nullptr);
+    trojuhelniku += kod == kpTrojuhelnikTerenu;
+    if (kod != kpBodTerenu) continue;
+    const auto* b = static_cast<const tBodTerenu*>(p);
+    ++fBoduPriSestaveni;
+    if (!std::isfinite(b->X) || !std::isfinite(b->Y)) continue;
+    x1 = std::min(x1, b->X);
+    y1 = std::min(y1, b->Y);
+    x2 = std::max(x2, b->X);
+    y2 = std::max(y2, b->Y);
+    ++bodu;
+  }
   if (bodu == 0) x1 = y1 = x2 = y2 = 0;
   const Double sirka = std::max(x2 - x1, 1e-3), vyska = std::max(y2 - y1, 1e-3);
   const Double bunek = std::clamp(BunekNaBod * bodu, 1.0, NejvicBunek);
@@ -56,12 +63,13 @@ void tIndexSiteTerenu::Sestav() {
   fBunky.assign(static_cast<size_t>(fSloupcu) * static_cast<size_t>(fRadku), {});
   fUsecky.clear();
   fUseckyVBunkach = 0;
-  fTrojuhelniky.reserve(static_cast<size_t>(fTeren.Prvky->GetCount()));
-  fTrojuhelniky.clear();
+  // Inner sides have two triangles.
+  fStrany.Vycisti(static_cast<size_t>(2 * trojuhelniku));
+  fTrojuhelnikyStran.clear();
+  fTrojuhelnikyStran.reserve(static_cast<size_t>(3 * trojuhelniku));
   fUseckyBodu.clear();
   fUseckyBoduZarazeno = 0;
-  fBody.clear();
-  fBody.reserve(static_cast<size_t>(bodu));
+  fBody.Vycisti(fBoduPriSestaveni);
   fZnacky.clear();
   fZarazeno = 0;
   fPosledni = nullptr;
@@ -80,12 +88,12 @@ void tIndexSiteTerenu::Dohon() {
   fPosledni = pocet > 0 ? seznam.GetItem(pocet - 1) : nullptr;
   // A grid laid for few points (an import into an empty model) is laid again when they
   // have grown many times over.
-  if (fBody.size() > 4 * std::max<size_t>(fBoduPriSestaveni, 16)) Sestav();
+  if (fBody.Pocet() > 4 * std::max<size_t>(fBoduPriSestaveni, 16)) Sestav();
 }
 
 tBodTerenu* tIndexSiteTerenu::BodUsecky(const tUseckaTerenu& u, Integer aId) const {
-  const auto it = fBody.find(aId);
-  return it != fBody.end() ? it->second : aId == u.b1 ? u.Bod1() : u.Bod2();
+  tBodTerenu* const* b = fBody.Najdi(aId);
+  return b ? *b : aId == u.b1 ? u.Bod1() : u.Bod2();
 }
 
 void tIndexSiteTerenu::Zarad(tObjektTV* aPrvek) {
@@ -93,7 +101,8 @@ void tIndexSiteTerenu::Zarad(tObjektTV* aPrvek) {
   const Word kod = aPrvek->WhoAmI(nullptr, nullptr);
   if (kod == kpBodTerenu) {
     auto* b = static_cast<tBodTerenu*>(aPrvek);
-    fBody.emplace(b->IdPrvku(), b);
+    // The first point of an id stays, as the list's look-up finds it.
+    if (tBodTerenu*& prvni = fBody[b->IdPrvku()]; !prvni) prvni = b;
     if (!b->Pomocny) fBunky[Bunka(Sloupec(b->X), Radek(b->Y))].Body.push_back(b);
   } else if (kod == kpUseckaTerenu) {
     auto* u = static_cast<tUseckaTerenu*>(aPrvek);
@@ -105,7 +114,18 @@ void tIndexSiteTerenu::Zarad(tObjektTV* aPrvek) {
     if (vMrizce) ZaradUseckyDoBunek();
   } else if (kod == kpTrojuhelnikTerenu) {
     auto* t = static_cast<tTrojuhelnikTerenu*>(aPrvek);
-    for (Integer i = 0; i < 3; ++i) fTrojuhelniky[Strana(t->Body[i], t->Body[(i + 1) % 3])].Pridej(t);
+    for (Integer i = 0; i < 3; ++i) {
+      tStrana& strana = fStrany[Strana(t->Body[i], t->Body[(i + 1) % 3])];
+      // A triangle with two equal vertices has one side twice: it comes once.
+      if (strana.Pocet > 0 && fTrojuhelnikyStran[static_cast<size_t>(strana.Posledni)].Trojuhelnik == t) continue;
+      const auto novy = static_cast<Integer>(fTrojuhelnikyStran.size());
+      fTrojuhelnikyStran.push_back({t, -1});
+      if (strana.Pocet++ == 0)
+        strana.Prvni = novy;
+      else
+        fTrojuhelnikyStran[static_cast<size_t>(strana.Posledni)].Dalsi = novy;
+      strana.Posledni = novy;
+    }
   }
 }
 
@@ -146,7 +166,12 @@ void tIndexSiteTerenu::ZaradUseckyDoBunek() {
 tUseckaTerenu* tIndexSiteTerenu::CaraKriziUsecku(Double x1, Double y1, Double x2, Double y2,
                                                  const tBodTerenu* KromeBodu) {
   const Integer krome = KromeBodu ? KromeBodu->IdPrvku() : -1;
+  const Double xMin = std::min(x1, x2), xMax = std::max(x1, x2), yMin = std::min(y1, y2), yMax = std::max(y1, y2);
   const auto krizi = [&](const tUsecka& u) {
+    // Lines wholly to one side are passed over before the exact test.
+    if (std::max(u.x1, u.x2) < xMin || std::min(u.x1, u.x2) > xMax || std::max(u.y1, u.y2) < yMin ||
+        std::min(u.y1, u.y2) > yMax)
+      return false;
     return !(KromeBodu && (u.b1 == krome || u.b2 == krome)) &&
            tUseckaTerenu::Krizi(x1, y1, x2, y2, u.x1, u.y1, u.x2, u.y2);
   };
@@ -191,19 +216,31 @@ Boolean tIndexSiteTerenu::NejakyBodVTrojuhelniku(const tBodTerenu& A, const tBod
   return nalezen;
 }
 
+template <class F>
+void tIndexSiteTerenu::ProTrojuhelnikyStrany(Integer b1, Integer b2, F&& aCo) const {
+  const tStrana* strana = fStrany.Najdi(Strana(b1, b2));
+  for (Integer i = strana ? strana->Prvni : -1; i >= 0;) {
+    const tTrojuhelnikStrany& t = fTrojuhelnikyStran[static_cast<size_t>(i)];
+    if (!aCo(t.Trojuhelnik)) return;
+    i = t.Dalsi;
+  }
+}
+
 tTrojuhelnikTerenu* tIndexSiteTerenu::NajdiTrojuhelnik(Integer b1, Integer b2, Integer b3) const {
-  const auto it = fTrojuhelniky.find(Strana(b1, b2));
-  if (it == fTrojuhelniky.end()) return nullptr;
-  for (Integer i = 0; i < it->second.Velikost(); ++i)
-    if (tTrojuhelnikTerenu* t = it->second[i]; t->JsemToJa3(b1, b2, b3)) return t;
-  return nullptr;
+  tTrojuhelnikTerenu* nalezeny = nullptr;
+  ProTrojuhelnikyStrany(b1, b2, [&](tTrojuhelnikTerenu* t) {
+    if (t->JsemToJa3(b1, b2, b3)) nalezeny = t;
+    return !nalezeny;
+  });
+  return nalezeny;
 }
 
 std::vector<tTrojuhelnikTerenu*> tIndexSiteTerenu::TrojuhelnikySUseckou(Integer b1, Integer b2) const {
-  const auto it = fTrojuhelniky.find(Strana(b1, b2));
   std::vector<tTrojuhelnikTerenu*> v;
-  if (it != fTrojuhelniky.end())
-    for (Integer i = 0; i < it->second.Velikost(); ++i) v.push_back(it->second[i]);
+  ProTrojuhelnikyStrany(b1, b2, [&](tTrojuhelnikTerenu* t) {
+    v.push_back(t);
+    return true;
+  });
   return v;
 }
 
@@ -226,8 +263,8 @@ Integer tIndexSiteTerenu::IdUsecky(const tUseckyBodu* aUsecky, Integer aDruhy) {
 }
 
 Integer tIndexSiteTerenu::PocetTrojuhelniku(Integer b1, Integer b2) const {
-  const auto it = fTrojuhelniky.find(Strana(b1, b2));
-  return it == fTrojuhelniky.end() ? 0 : it->second.Velikost();
+  const tStrana* strana = fStrany.Najdi(Strana(b1, b2));
+  return strana ? strana->Pocet : 0;
 }
 
 tIndexSiteVUzivani::tIndexSiteVUzivani(const tTeren& aTeren)

@@ -3,9 +3,9 @@
 // grows. The points must not move while the index is in use.
 #pragma once
 
+#include "core/PlochaTabulka.h"
 #include "core/Typy.h"
 
-#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
@@ -71,22 +71,16 @@ private:
     std::vector<tBodTerenu*> Body;
     std::vector<Integer> Usecky;  // positions in fUsecky
   };
-  // The triangles on one side in list order; the usual two without a heap block.
-  struct tTrojuhelnikyStrany {
-    std::array<tTrojuhelnikTerenu*, 2> Prvni{};
-    Integer Pocet = 0;
-    std::vector<tTrojuhelnikTerenu*> Dalsi;
-    Integer Velikost() const { return Pocet + static_cast<Integer>(Dalsi.size()); }
-    tTrojuhelnikTerenu* operator[](Integer i) const { return i < 2 ? Prvni[static_cast<size_t>(i)] : Dalsi[static_cast<size_t>(i - 2)]; }
-    // A triangle with two equal vertices has one side twice: it comes once.
-    void Pridej(tTrojuhelnikTerenu* t) {
-      if (Velikost() > 0 && (*this)[Velikost() - 1] == t) return;
-      if (Pocet < 2)
-        Prvni[static_cast<size_t>(Pocet++)] = t;
-      else
-        Dalsi.push_back(t);
-    }
+  // The triangles on one side in list order: a chain through fTrojuhelnikyStran.
+  struct tStrana {
+    Integer Prvni = -1, Posledni = -1, Pocet = 0;
   };
+  struct tTrojuhelnikStrany {
+    tTrojuhelnikTerenu* Trojuhelnik;
+    Integer Dalsi;
+  };
+  template <class F>
+  void ProTrojuhelnikyStrany(Integer b1, Integer b2, F&& aCo) const;
   struct tRozsah {
     Integer i1, j1, i2, j2;
   };
@@ -121,12 +115,13 @@ private:
   // How many points the grid was laid for.
   size_t fBoduPriSestaveni = 0;
   // Every point by its id.
-  std::unordered_map<Integer, tBodTerenu*> fBody;
+  tPlochaTabulka<Integer, tBodTerenu*> fBody;
   // The lines of each point.
   mutable std::unordered_map<Integer, tUseckyBodu> fUseckyBodu;
   mutable size_t fUseckyBoduZarazeno = 0;
   // Triangles by each of their sides, in list order.
-  std::unordered_map<uint64_t, tTrojuhelnikyStrany> fTrojuhelniky;
+  tPlochaTabulka<uint64_t, tStrana> fStrany;
+  std::vector<tTrojuhelnikStrany> fTrojuhelnikyStran;
   // How much of the list is filed, and its last element then.
   Integer fZarazeno = 0;
   const tObjektTV* fPosledni = nullptr;

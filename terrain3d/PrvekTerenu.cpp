@@ -24,7 +24,7 @@ tObjektTV* tPrvekTerenu::Prvek(Integer aId) const {
   return seznam ? seznam->NajdiPrvek(aId) : nullptr;
 }
 
-tBodTerenu* tPrvekTerenu::Bod(Integer aId) const { return dynamic_cast<tBodTerenu*>(Prvek(aId)); }
+tBodTerenu* tPrvekTerenu::Bod(Integer aId) const { return JakoPrvekTerenu<tBodTerenu>(Prvek(aId)); }
 
 void tPrvekTerenu::OdstranPrvek(tObjektTV* aPrvek) const {
   tPrvky* seznam = Seznam();

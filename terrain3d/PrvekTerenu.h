@@ -2,6 +2,7 @@
 // in the element list of their terrain model and refer to each other by element id only.
 #pragma once
 
+#include "elements/KodyPrvku.h"
 #include "elements/ObjektTV.h"
 
 class tTeren;
@@ -36,3 +37,10 @@ public:
 protected:
   tPrvekTerenu(const tPrvekTerenu& aZdroj) = default;
 };
+
+// The element as the terrain element class T, nullptr for any other element or none: told
+// by its code, which costs far less than a cast in the walks over a whole terrain.
+template <class T>
+T* JakoPrvekTerenu(tObjektTV* aPrvek) {
+  return aPrvek && aPrvek->WhoAmI(nullptr, nullptr) == T::Kod ? static_cast<T*>(aPrvek) : nullptr;
+}

@@ -169,7 +169,7 @@ Boolean tTeren::DoplnTrojuhelnikyUsecek() {
   Boolean pridal = false;
   // Taken from a copy of the list: the triangles made are appended to it.
   for (tObjektTV* p : Prvky->DejPrvky())
-    if (auto* u = dynamic_cast<tUseckaTerenu*>(p)) {
+    if (tUseckaTerenu* u = JakoPrvekTerenu<tUseckaTerenu>(p)) {
       // A line with a triangle on each side has nothing to close.
       if (index) {
         index->Dohon();

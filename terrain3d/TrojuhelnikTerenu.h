@@ -35,6 +35,7 @@ private:
 
 class tTrojuhelnikTerenu : public tPrvekTerenu {
 public:
+  static constexpr Word Kod = kpTrojuhelnikTerenu;
   explicit tTrojuhelnikTerenu(iDokumentPrvku* pr);
   tTrojuhelnikTerenu(const tTrojuhelnikTerenu& aZdroj);
   // Leaves the sorted list of the terrain that holds it.

@@ -11,6 +11,7 @@ class tTrojuhelnikTerenu;
 
 class tUseckaTerenu : public tPrvekTerenu {
 public:
+  static constexpr Word Kod = kpUseckaTerenu;
   explicit tUseckaTerenu(iDokumentPrvku* pr);
   tUseckaTerenu(const tUseckaTerenu& aZdroj);
 

@@ -87,18 +87,10 @@ TEST(PropojeniBodu, Zpravy) {
 
 // Random points joined from one line: the network obeys its rules, checked by a
 // geometry library that knows nothing of this one.
-TEST(PropojeniBodu, NahodnaSitJeRovinna) {
-  tSitTerenuTestu s;
-  tGeneratorNahody nahoda(17);
-  std::vector<tBodTerenu*> body;
-  for (Integer i = 0; i < 60; ++i) body.push_back(s.Bod(nahoda.Random() * 50, nahoda.Random() * 50, nahoda.Random() * 3));
-  s.Spoj(body[0], body[1]);
-  PropojVsechnyBody(s.Pr, nullptr, *s.T, Volby(5), Nikdy);
-  // The network the joining made when it still walked every point and line for every
-  // question: searching through the grid must not change it.
-  EXPECT_EQ(s.Prvky<tTrojuhelnikTerenu>().size(), 91u);
-  EXPECT_EQ(s.Prvky<tUseckaTerenu>().size(), 152u);
-  const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("sit.txt");
+// The network checked by shapely: no crossing lines, counter-clockwise triangles, none
+// holding a point that is not its vertex.
+void OverSit(tSitTerenuTestu& s, const QString& aJmeno) {
+  const QString soubor = DocasnaSlozkaTestu() + aJmeno;
   QFile f(soubor);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   QTextStream t(&f);
@@ -115,6 +107,41 @@ TEST(PropojeniBodu, NahodnaSitJeRovinna) {
   ASSERT_TRUE(python.waitForFinished(60000));
   EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
   EXPECT_EQ(python.readAllStandardOutput(), QByteArray());
+}
+
+std::vector<tBodTerenu*> NahodneBody(tSitTerenuTestu& s, Integer aPocet) {
+  tGeneratorNahody nahoda(17);
+  std::vector<tBodTerenu*> body;
+  for (Integer i = 0; i < aPocet; ++i)
+    body.push_back(s.Bod(nahoda.Random() * 50, nahoda.Random() * 50, nahoda.Random() * 3));
+  s.Spoj(body[0], body[1]);
+  PropojVsechnyBody(s.Pr, nullptr, *s.T, Volby(5), Nikdy);
+  return body;
+}
+
+TEST(PropojeniBodu, NahodnaSitJeRovinna) {
+  tSitTerenuTestu s;
+  NahodneBody(s, 60);
+  // The network the joining made when it still walked every point and line for every
+  // question: searching through the grid must not change it.
+  EXPECT_EQ(s.Prvky<tTrojuhelnikTerenu>().size(), 91u);
+  EXPECT_EQ(s.Prvky<tUseckaTerenu>().size(), 152u);
+  OverSit(s, QStringLiteral("sit.txt"));
+}
+
+// A point dragged far across the network, and one dragged over its neighbours so that
+// its own triangles turn over: the network is mended around both and stays sound.
+TEST(PropojeniBodu, PresunutyBodNechavaSitRovinnou) {
+  tSitTerenuTestu s;
+  const std::vector<tBodTerenu*> body = NahodneBody(s, 120);
+  const size_t trojuhelniku = s.Prvky<tTrojuhelnikTerenu>().size();
+  for (tBodTerenu* b : {body[5], body[40]}) {
+    const Double x = b->X, y = b->Y;
+    b->Move(b == body[5] ? 25.3 : x + 3.1, b == body[5] ? 24.9 : y - 2.7);
+    b->Changed(chPresun, b->X - x, b->Y - y);
+  }
+  EXPECT_LT(s.Prvky<tTrojuhelnikTerenu>().size(), trojuhelniku);
+  OverSit(s, QStringLiteral("sit_presun.txt"));
 }
 
 }  // namespace
