@@ -16,6 +16,7 @@
 #include "printing/RozvrzeniTisku.h"
 #include "project/NastaveniProjektu.h"
 #include "project/Projekt.h"
+#include "project/TerenOkna.h"
 #include "project/VlastnenePrvky.h"
 #include "resources/CaraBgra.h"
 
@@ -339,11 +340,15 @@ void tOblastTiskuVTisku::KresliObsah(tPlatno& Kde, Double ax, Double ay, const t
   try {
     tVypujcenePlatno vypujcene(c, &oblast);
     Boolean prerusil = false;
-    // The terrain model is not drawn by this program yet, so a terrain area shows its
-    // background and frame only.
+    const Boolean bezWms = Sel || !TisknoutWms, bezDxf = Sel || !TisknoutDxf;
     if (Obsah != 1)
-      projekt->PrekresliNove(&oblast, coPozadi, obdelnik, false, prerusil, viditelnost, Sel || !TisknoutWms,
-                             Sel || !TisknoutDxf, r.m, !TisknoutRastr, false);
+      projekt->PrekresliNove(&oblast, coPozadi, obdelnik, false, prerusil, viditelnost, bezWms, bezDxf, r.m,
+                             !TisknoutRastr, false);
+    else if (TObject* teren = DejAktTeren(*projekt))
+      // The current terrain model as its window draws it; without one only the
+      // background and the frame show.
+      PrekresliTerenNove(*projekt, &oblast, coPozadi, obdelnik, teren, false, prerusil, viditelnost, bezWms, bezDxf,
+                         r.m, !TisknoutRastr, false);
   } catch (...) {
     oblast.UniCanvas = nullptr;
     c.ClipReset();

@@ -1,5 +1,5 @@
-// A project with one terrain to which the tests add points and lines as the terrain
-// window does.
+// A terrain to which the tests add points and lines as the terrain window does: in a
+// project of the test's own (tSitTerenuTestu) or in a given one.
 #pragma once
 
 #include "project/Projekt.h"
@@ -12,11 +12,12 @@
 #include <memory>
 #include <vector>
 
-struct tSitTerenuTestu {
-  tProjekt Pr;
+struct tSitTerenuProjektu {
+  tProjekt& Pr;
   tTeren* T;
 
-  tSitTerenuTestu() { T = static_cast<tTeren*>(Pr.Teren->Pridej(std::make_unique<tTeren>(&Pr))); }
+  explicit tSitTerenuProjektu(tProjekt& aProjekt)
+      : Pr(aProjekt), T(static_cast<tTeren*>(Pr.Teren->Pridej(std::make_unique<tTeren>(&Pr)))) {}
 
   tBodTerenu* Bod(Double x, Double y, Double z = 0, Boolean aPomocny = false) {
     auto b = std::make_unique<tBodTerenu>(&Pr);
@@ -55,4 +56,12 @@ struct tSitTerenuTestu {
       if (auto* p = dynamic_cast<K*>(T->Prvky->GetItem(i))) v.push_back(p);
     return v;
   }
+};
+
+struct tVlastniProjektTestu {
+  tProjekt VlastniProjekt;
+};
+
+struct tSitTerenuTestu : tVlastniProjektTestu, tSitTerenuProjektu {
+  tSitTerenuTestu() : tSitTerenuProjektu(VlastniProjekt) {}
 };
