@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/Konfigurace.h"
 #include "core/Zpravy.h"
+#include "editors/NahledStranek.h"
 #include "editors/RozliseniVystupu.h"
 #include "editors/PrikazyRozvrzeni.h"
 #include "printing/RozvrzeniTisku.h"
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTimer>
@@ -92,9 +92,8 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget* aParent) : QDialog(aParent), fTisk
   ePouzitRozliseni->setObjectName(QStringLiteral("ePouzitRozliseni"));
   PripravBoxRozliseni(ePouzitRozliseni, Konfigurace().TiskRozliseni);
 
-  JvNahled = new QPrintPreviewWidget(&fTiskarna, this);
+  JvNahled = new tNahledStranek(this);
   JvNahled->setObjectName(QStringLiteral("JvNahled"));
-  connect(JvNahled, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { KresliNahled(p); });
 
   auto skupina = [this](const QString& aNadpis, std::initializer_list<std::pair<const char*, QWidget*>> aRadky) {
     auto* g = new QGroupBox(aNadpis, this);
@@ -183,35 +182,31 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget* aParent) : QDialog(aParent), fTisk
   });
   connect(ePouzitRozliseni, &QComboBox::currentTextChanged, this, [this] { SpocitejPamet(); });
   connect(aNahledViceStranek, &QAction::triggered, this, [this] {
-    JvNahled->setViewMode(QPrintPreviewWidget::AllPagesView);
-    JvNahled->fitInView();
+    JvNahled->NastavRezim(tNahledStranek::rzViceStranek);
     AktualizujAkce();
   });
   connect(aNahledCelaStranka, &QAction::triggered, this, [this] {
-    JvNahled->setViewMode(QPrintPreviewWidget::SinglePageView);
-    JvNahled->fitInView();
+    JvNahled->NastavRezim(tNahledStranek::rzCelaStranka);
     AktualizujAkce();
   });
   connect(aNahledSirkaStranky, &QAction::triggered, this, [this] {
-    JvNahled->setViewMode(QPrintPreviewWidget::SinglePageView);
-    JvNahled->fitToWidth();
+    JvNahled->NastavRezim(tNahledStranek::rzSirkaStranky);
     AktualizujAkce();
   });
   connect(aNahledSkalovani, &QAction::triggered, this, [this] {
-    JvNahled->setZoomMode(QPrintPreviewWidget::CustomZoom);
-    JvNahled->setZoomFactor(1);
+    JvNahled->NastavRezim(tNahledStranek::rzMeritko);
     AktualizujAkce();
   });
   connect(aZvetsit, &QAction::triggered, this, [this] {
-    JvNahled->zoomIn(1.1);
+    JvNahled->Zvetsi(1.1);
     AktualizujAkce();
   });
   connect(aZmensit, &QAction::triggered, this, [this] {
-    JvNahled->zoomOut(1.1);
+    JvNahled->Zvetsi(1 / 1.1);
     AktualizujAkce();
   });
   connect(aZobrazitCisla, &QAction::triggered, this, [this] {
-    if (fNahledPripraven) JvNahled->updatePreview();
+    JvNahled->ZobrazitCisla(aZobrazitCisla->isChecked());
   });
 }
 
@@ -302,36 +297,27 @@ void TTiskPudorysuForm::SpocitejPamet() {
                                               fStranka.PouzitRozliseni));
 }
 
-void TTiskPudorysuForm::KresliNahled(QPrinter* aTiskarna) {
-  const Integer pocet = fStranka.PocetX * fStranka.PocetY;
-  if (!rt || pocet <= 0) return;
-  aTiskarna->setFullPage(true);
-  QPainter malir(aTiskarna);
-  tInfoOStrance s = fStranka;
-  s.DpiX = s.DpiY = aTiskarna->resolution();
-  s.PouzitRozliseni = 96;
-  for (Integer n = 1; n <= pocet; ++n) {
-    if (n > 1) aTiskarna->newPage();
-    VytiskniJednuStrankuNaCanvas(*rt, malir, n, s, projekt, true);
-    if (aZobrazitCisla->isChecked()) {
-      const QRect stranka = malir.viewport();
-      QFont pismo(QStringLiteral("Arial"));
-      pismo.setPointSizeF(std::max(1, std::min(stranka.width(), stranka.height()) / 8) * 72.0 / s.DpiX);
-      malir.setFont(pismo);
-      malir.setPen(Qt::red);
-      malir.drawText(stranka, Qt::AlignCenter, QString::number(n));
-    }
-  }
-}
-
 void TTiskPudorysuForm::Nahled() {
   const TKurzor kurzor = ZobrazPresypaciHodiny();
   if (projekt) projekt->Precislovat();
-  fNahledPripraven = true;
-  JvNahled->setViewMode(fStranka.PocetX * fStranka.PocetY < 2 ? QPrintPreviewWidget::SinglePageView
-                                                              : QPrintPreviewWidget::AllPagesView);
-  JvNahled->updatePreview();
-  JvNahled->fitInView();
+  const Integer pocet = rt ? fStranka.PocetX * fStranka.PocetY : 0;
+  // Every sheet drawn from its paper corner at 96 dpi, as the printer's pixels scaled down.
+  tInfoOStrance s = fStranka;
+  s.PouzitRozliseni = 96;
+  const Double kx = s.DpiX > 0 ? 96.0 / s.DpiX : 1, ky = s.DpiY > 0 ? 96.0 / s.DpiY : 1;
+  try {
+    JvNahled->Nastav(pocet, fStranka.PocetX, QSizeF(s.StrSirkaPx * kx, s.StrVyskaPx * ky),
+                     [&](Integer aCislo, QPainter& aMalir) {
+                       aMalir.scale(kx, ky);
+                       VytiskniJednuStrankuNaCanvas(*rt, aMalir, aCislo, s, projekt, true);
+                     });
+  } catch (...) {
+    JvNahled->Vymaz();
+    NastavKurzorObrazovky(kurzor);
+    AktualizujAkce();
+    throw;
+  }
+  JvNahled->NastavRezim(pocet < 2 ? tNahledStranek::rzCelaStranka : tNahledStranek::rzViceStranek);
   NastavKurzorObrazovky(kurzor);
   AktualizujAkce();
 }
@@ -359,13 +345,12 @@ void TTiskPudorysuForm::AktualizujAkce() {
   const Boolean stranky = fStranka.PocetX * fStranka.PocetY > 0;
   aTisk->setEnabled(stranky);
   aNahled->setEnabled(stranky);
-  const Boolean nahled = fNahledPripraven && JvNahled->pageCount() > 0;
+  const Boolean nahled = JvNahled->PocetStranek() > 0;
   for (QAction* a : {aNahledViceStranek, aNahledCelaStranka, aNahledSirkaStranky, aNahledSkalovani, aZvetsit, aZmensit,
                      aZobrazitCisla})
     a->setEnabled(nahled);
-  aNahledViceStranek->setChecked(JvNahled->viewMode() == QPrintPreviewWidget::AllPagesView);
-  aNahledCelaStranka->setChecked(JvNahled->viewMode() == QPrintPreviewWidget::SinglePageView &&
-                                 JvNahled->zoomMode() == QPrintPreviewWidget::FitInView);
-  aNahledSirkaStranky->setChecked(JvNahled->zoomMode() == QPrintPreviewWidget::FitToWidth);
-  aNahledSkalovani->setChecked(JvNahled->zoomMode() == QPrintPreviewWidget::CustomZoom);
+  aNahledViceStranek->setChecked(JvNahled->Rezim() == tNahledStranek::rzViceStranek);
+  aNahledCelaStranka->setChecked(JvNahled->Rezim() == tNahledStranek::rzCelaStranka);
+  aNahledSirkaStranky->setChecked(JvNahled->Rezim() == tNahledStranek::rzSirkaStranky);
+  aNahledSkalovani->setChecked(JvNahled->Rezim() == tNahledStranek::rzMeritko);
 }

@@ -15,8 +15,8 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPrintPreviewWidget;
 class QTimer;
+class tNahledStranek;
 class tProjekt;
 class tRozvrzeniTisku;
 
@@ -41,7 +41,7 @@ public:
   QLabel *xVodorovne, *xSvisle, *xCelkem;
   QLineEdit *eStranky, *ePametMB;
   QComboBox* ePouzitRozliseni;
-  QPrintPreviewWidget* JvNahled;
+  tNahledStranek* JvNahled;
   QAction *aTisk, *aNastavitTiskarnu, *aNahled, *aStorno, *aParametryRozvrzeni;
   QAction *aNahledViceStranek, *aNahledCelaStranka, *aNahledSirkaStranky, *aNahledSkalovani, *aZvetsit, *aZmensit,
       *aZobrazitCisla;
@@ -53,7 +53,6 @@ private:
   void BlikniRozliseni();
   void Nahled();
   void Tisk();
-  void KresliNahled(QPrinter* aTiskarna);
   void AktualizujAkce();
 
   tRozvrzeniTisku* rt = nullptr;
@@ -63,6 +62,5 @@ private:
   Integer MinuleRozliseniTiskarny = 0;
   QPrinter fTiskarna;
   QTimer *tmObnovNahled, *tmZmenaRozliseni;
-  Boolean fNahledPripraven = false;
   Integer fBliknuti = 0;
 };

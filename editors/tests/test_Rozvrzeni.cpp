@@ -1,5 +1,6 @@
 #include "core/Format.h"
 #include "editors/ExportPdfForm.h"
+#include "editors/NahledStranek.h"
 #include "editors/OblastTiskuForm.h"
 #include "editors/PrikazyRozvrzeni.h"
 #include "editors/RozvrzeniForm.h"
@@ -23,13 +24,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintPreviewWidget>
 #include <QTableWidget>
 
 namespace {
@@ -268,11 +269,75 @@ TEST_F(Rozvrzeni, PrintDialogCutsTheLayoutAndRefusesAnEmptyRange) {
   f.ePouzitRozliseni->setCurrentText(QStringLiteral("600"));
   EXPECT_EQ(f.ePametMB->text(), Format(QStringLiteral("%.1n"), {139.2}));
   f.aNahled->trigger();
-  EXPECT_EQ(f.JvNahled->pageCount(), 3);
+  EXPECT_EQ(f.JvNahled->PocetStranek(), 3);
   f.eStranky->setText(QStringLiteral("5"));
   f.aTisk->trigger();
   EXPECT_EQ(ZaznamDialogu().Texty(), QStringList{QStringLiteral("Vámi zadaný rozsah tisku (stránky '5') je prázdný.")});
   EXPECT_FALSE(QFile::exists(soubor));
+}
+
+TEST_F(Rozvrzeni, PreviewLaysTheSheetsAsTheyGoTogetherAndOffersEveryMode) {
+  tRozvrzeniTisku* rt = Pridej(QStringLiteral("Plán"));
+  rt->Sirka = MmNaDelku(400);
+  rt->Vyska = MmNaDelku(500);
+  PridejCaru(*rt, -150, 0, 300, 0);
+  TTiskPudorysuForm f;
+  f.Tiskarna().setOutputFormat(QPrinter::PdfFormat);
+  f.Tiskarna().setPageSize(QPageSize(QPageSize::A4));
+  f.Tiskarna().setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+  f.Nastav(rt, Pr.get(), false);
+  f.resize(1100, 700);
+  f.show();
+  QApplication::processEvents();
+  const Integer x = f.Stranka().PocetX, y = f.Stranka().PocetY;
+  ASSERT_EQ(x, 3);
+  ASSERT_GE(y, 2);
+  tNahledStranek& n = *f.JvNahled;
+  f.aNahled->trigger();
+  ASSERT_EQ(n.PocetStranek(), x * y);
+  EXPECT_TRUE(f.aNahledViceStranek->isChecked());
+  // Three across, row by row, all in view.
+  const QRect prvni = n.MistoStranky(0);
+  EXPECT_EQ(n.MistoStranky(1).top(), prvni.top());
+  EXPECT_GT(n.MistoStranky(2).left(), n.MistoStranky(1).right());
+  EXPECT_GT(n.MistoStranky(x).top(), prvni.bottom());
+  EXPECT_EQ(n.MistoStranky(x).left(), prvni.left());
+  EXPECT_TRUE(n.viewport()->rect().contains(n.MistoStranky(x * y - 1)));
+  // The plan's line crosses the first row of sheets: grey pixels inside the first sheet.
+  const QImage obraz = n.viewport()->grab().toImage();
+  Boolean cara = false;
+  const QRect vnitrek = prvni.adjusted(4, 4, -4, -4);
+  for (Integer py = vnitrek.top(); py <= vnitrek.bottom() && !cara; ++py)
+    for (Integer px = vnitrek.left(); px <= vnitrek.right() && !cara; ++px) {
+      const QColor c = obraz.pixelColor(px, py);
+      cara = c.value() < 180 && c.saturation() < 40;
+    }
+  EXPECT_TRUE(cara);
+
+  // One whole sheet, then the sheet's width, each in one column.
+  f.aNahledCelaStranka->trigger();
+  EXPECT_TRUE(f.aNahledCelaStranka->isChecked());
+  const QRect cela = n.MistoStranky(0), okno = n.viewport()->rect();
+
+  EXPECT_TRUE(okno.contains(cela));
+  EXPECT_GT(cela.height(), okno.height() * 0.85);
+  EXPECT_GT(n.MistoStranky(1).top(), cela.bottom());
+  f.aNahledSirkaStranky->trigger();
+  EXPECT_TRUE(f.aNahledSirkaStranky->isChecked());
+  EXPECT_GT(n.MistoStranky(0).width(), okno.width() * 0.85);
+  EXPECT_LE(n.MistoStranky(0).width(), okno.width());
+
+  // A fixed scale that the zoom steps change; zooming from another mode fixes it first.
+  f.aNahledSkalovani->trigger();
+  EXPECT_DOUBLE_EQ(n.Meritko(), 1);
+  f.aZvetsit->trigger();
+  EXPECT_NEAR(n.Meritko(), 1.1, 1e-9);
+  f.aZmensit->trigger();
+  EXPECT_NEAR(n.Meritko(), 1, 1e-9);
+  f.aNahledViceStranek->trigger();
+  f.aZmensit->trigger();
+  EXPECT_TRUE(f.aNahledSkalovani->isChecked());
+  EXPECT_GT(n.MistoStranky(1).top(), n.MistoStranky(0).bottom());
 }
 
 TEST_F(Rozvrzeni, PropertiesRecogniseFormatsAndRefuseAnEmptySheet) {

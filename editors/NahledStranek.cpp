@@ -1,0 +1,144 @@
+#include "editors/NahledStranek.h"
+
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QPicture>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+// The gap between the sheets and around them, in sheet pixels.
+constexpr Double Mezera = 12;
+
+class tStrankaNahledu : public QGraphicsItem {
+public:
+  tStrankaNahledu(QPicture aObraz, QSizeF aVelikost, Integer aCislo, const Boolean& aCisla)
+      : fObraz(std::move(aObraz)), fVelikost(aVelikost), fCislo(aCislo), fCisla(aCisla) {}
+
+  QRectF boundingRect() const override { return QRectF(QPointF(0, 0), fVelikost); }
+
+  void paint(QPainter* aMalir, const QStyleOptionGraphicsItem*, QWidget*) override {
+    const QRectF list = boundingRect();
+    aMalir->fillRect(list, Qt::white);
+    aMalir->save();
+    aMalir->setClipRect(list);
+    aMalir->drawPicture(0, 0, fObraz);
+    aMalir->restore();
+    aMalir->setPen(QPen(Qt::darkGray, 0));
+    aMalir->setBrush(Qt::NoBrush);
+    aMalir->drawRect(list);
+    if (!fCisla) return;
+    QFont pismo(QStringLiteral("Arial"));
+    pismo.setPixelSize(std::max(1, static_cast<int>(std::min(list.width(), list.height()) / 8)));
+    aMalir->setFont(pismo);
+    aMalir->setPen(Qt::red);
+    aMalir->drawText(list, Qt::AlignCenter, QString::number(fCislo));
+  }
+
+private:
+  QPicture fObraz;
+  QSizeF fVelikost;
+  Integer fCislo;
+  const Boolean& fCisla;
+};
+
+}  // namespace
+
+tNahledStranek::tNahledStranek(QWidget* aParent) : QGraphicsView(aParent) {
+  setScene(new QGraphicsScene(this));
+  setBackgroundBrush(Qt::gray);
+  setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  setDragMode(QGraphicsView::ScrollHandDrag);
+}
+
+void tNahledStranek::Vymaz() {
+  scene()->clear();
+  fStranky.clear();
+  fAktualni = 0;
+}
+
+void tNahledStranek::Nastav(Integer aPocet, Integer aSloupcu, QSizeF aVelikost, const tKresliStranku& aKresli) {
+  Vymaz();
+  fSloupcu = std::max(1, aSloupcu);
+  for (Integer n = 1; n <= aPocet; ++n) {
+    QPicture obraz;
+    {
+      QPainter malir(&obraz);
+      aKresli(n, malir);
+    }
+    auto* stranka = new tStrankaNahledu(std::move(obraz), aVelikost, n, fCisla);
+    scene()->addItem(stranka);
+    fStranky.push_back(stranka);
+  }
+  Rozmisti();
+}
+
+void tNahledStranek::Rozmisti() {
+  const Integer sloupcu = fRezim == rzViceStranek ? fSloupcu : 1;
+  for (size_t i = 0; i < fStranky.size(); ++i) {
+    const QRectF r = fStranky[i]->boundingRect();
+    const auto sloupec = static_cast<Integer>(i) % sloupcu, radek = static_cast<Integer>(i) / sloupcu;
+    fStranky[i]->setPos(sloupec * (r.width() + Mezera), radek * (r.height() + Mezera));
+  }
+  scene()->setSceneRect(scene()->itemsBoundingRect().adjusted(-Mezera, -Mezera, Mezera, Mezera));
+  Prizpusob();
+}
+
+void tNahledStranek::Prizpusob() {
+  if (fStranky.empty()) return;
+  switch (fRezim) {
+    case rzViceStranek: fitInView(scene()->sceneRect(), Qt::KeepAspectRatio); break;
+    case rzCelaStranka:
+      fitInView(fStranky[static_cast<size_t>(fAktualni)]->sceneBoundingRect().adjusted(-Mezera, -Mezera, Mezera, Mezera),
+                Qt::KeepAspectRatio);
+      break;
+    case rzSirkaStranky: {
+      const QRectF list = fStranky[static_cast<size_t>(fAktualni)]->sceneBoundingRect();
+      const Double k = (viewport()->width() - verticalScrollBar()->sizeHint().width()) / (list.width() + 2 * Mezera);
+      setTransform(QTransform::fromScale(k, k));
+      centerOn(list.center().x(), list.top() + viewport()->height() / k / 2 - Mezera);
+      break;
+    }
+    case rzMeritko: break;
+  }
+}
+
+void tNahledStranek::ZjistiAktualni() {
+  const QPointF stred = mapToScene(viewport()->rect().center());
+  for (size_t i = 0; i < fStranky.size(); ++i)
+    if (fStranky[i]->sceneBoundingRect().contains(stred)) fAktualni = static_cast<Integer>(i);
+}
+
+void tNahledStranek::NastavRezim(tRezim aRezim) {
+  ZjistiAktualni();
+  fRezim = aRezim;
+  if (aRezim == rzMeritko) setTransform(QTransform());
+  Rozmisti();
+}
+
+void tNahledStranek::Zvetsi(Double aKoeficient) {
+  if (fRezim != rzMeritko) {
+    ZjistiAktualni();
+    fRezim = rzMeritko;
+    Rozmisti();
+    centerOn(fStranky.empty() ? QPointF() : fStranky[static_cast<size_t>(fAktualni)]->sceneBoundingRect().center());
+  }
+  scale(aKoeficient, aKoeficient);
+}
+
+QRect tNahledStranek::MistoStranky(Integer aIndex) const {
+  return mapFromScene(fStranky[static_cast<size_t>(aIndex)]->sceneBoundingRect()).boundingRect();
+}
+
+void tNahledStranek::ZobrazitCisla(Boolean aZobrazit) {
+  fCisla = aZobrazit;
+  scene()->update();
+}
+
+void tNahledStranek::resizeEvent(QResizeEvent* aUdalost) {
+  QGraphicsView::resizeEvent(aUdalost);
+  Prizpusob();
+}
