@@ -2,6 +2,7 @@
 
 #include "elements/KodyPrvku.h"
 #include "terrain3d/BodTerenu.h"
+#include "terrain3d/Pohled.h"
 #include "terrain3d/Teren.h"
 #include "terrain3d/TrojuhelnikTerenu.h"
 #include "terrain3d/UseckaTerenu.h"
@@ -12,6 +13,8 @@ std::unique_ptr<tObjektTV> VytvorPrvekTerenu(SmallInt aKod, iDokumentPrvku* pr) 
     case kpBodTerenu: return std::make_unique<tBodTerenu>(pr);
     case kpUseckaTerenu: return std::make_unique<tUseckaTerenu>(pr);
     case kpTrojuhelnikTerenu: return std::make_unique<tTrojuhelnikTerenu>(pr);
+    case kpPohledPerspektiva: return std::make_unique<tPohledPerspektiva>(pr);
+    case kpPohledAxonometrie: return std::make_unique<tPohledAxonometrie>(pr);
     default: return nullptr;
   }
 }

@@ -8,5 +8,5 @@
 class tObjektTV;
 class iDokumentPrvku;
 
-// Terrain models, points, lines and triangles; nullptr for any other code.
+// Terrain models, points, lines and triangles, and the saved 3D views; nullptr for any other code.
 std::unique_ptr<tObjektTV> VytvorPrvekTerenu(SmallInt aKod, iDokumentPrvku* pr);

@@ -3,12 +3,15 @@
 #include "canvas/ParAxonometrie.h"
 #include "canvas/ParPerspektiva.h"
 #include "canvas/Platno.h"
+#include "core/Konfigurace.h"
 #include "elements/Vykres.h"
 #include "project/Projekt.h"
 #include "terrain3d/Scena3D.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -83,4 +86,16 @@ tVelikostTisku3D VelikostTisku3D(Double aSirkaMm, Double aVyskaMm, Integer aDpiX
     v.Vyska /= v.k;
   }
   return v;
+}
+
+QSize VelikostObrazovky() {
+  const QScreen* obrazovka = QGuiApplication::primaryScreen();
+  return obrazovka ? obrazovka->geometry().size() : QSize(1920, 1080);
+}
+
+Double SirkaMonitoruMm() {
+  if (Konfigurace().SirkaMonitoru > 0) return Konfigurace().SirkaMonitoru;
+  const QScreen* obrazovka = QGuiApplication::primaryScreen();
+  const Double dpi = obrazovka ? obrazovka->logicalDotsPerInchX() : 96;
+  return VelikostObrazovky().width() / dpi * 25.4;
 }

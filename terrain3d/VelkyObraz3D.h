@@ -44,3 +44,9 @@ struct tVelikostTisku3D {
   Integer k = 1;
 };
 tVelikostTisku3D VelikostTisku3D(Double aSirkaMm, Double aVyskaMm, Integer aDpiX, Integer aDpiY);
+
+// The screen's size in pixels (1920 × 1080 without a screen).
+QSize VelikostObrazovky();
+// The monitor's width in millimetres: the configured one, else from the screen's
+// logical resolution.
+Double SirkaMonitoruMm();
