@@ -12,12 +12,12 @@
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
 #include "project/Vyber.h"
+#include "widgets/CekaciKurzor.h"
 #include "widgets/MnohoUhelnikForm.h"
 #include "widgets/PosunOtoceniPrvkuForm.h"
 #include "widgets/VstupniDotaz.h"
 #include "widgets/ZmenaVelikostiForm.h"
 
-#include <QApplication>
 #include <QCursor>
 
 #include <cmath>
@@ -29,16 +29,6 @@ Boolean NicNevybrano(const tProjekt& aProjekt) {
   ZobrazZpravu(QStringLiteral("Nejsou vybrané žádné prvky."));
   return true;
 }
-
-// The hourglass while a command prepares its dialog; the normal cursor after, also on
-// an error.
-class tCekaciKurzor {
-public:
-  tCekaciKurzor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~tCekaciKurzor() { QApplication::restoreOverrideCursor(); }
-  tCekaciKurzor(const tCekaciKurzor&) = delete;
-  tCekaciKurzor& operator=(const tCekaciKurzor&) = delete;
-};
 
 // The dialog of the selection; after OK the command runs with its values.
 template <class F, class P>

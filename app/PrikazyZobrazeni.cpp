@@ -6,6 +6,7 @@
 #include "app/ObsluhaNastroje.h"
 #include "app/PrikazyCislovani.h"
 #include "app/PrikazyDialogu.h"
+#include "app/PrikazyPohledu.h"
 #include "app/PrikazyProjektu.h"
 #include "app/PrikazyReportu.h"
 #include "app/PrikazyUpravVyberu.h"
@@ -152,7 +153,13 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1034, +[](TZobrazeniForm&, tProjekt& pr) { PRACE_RT(pr); }},
       {1039, +[](TZobrazeniForm& o, tProjekt& pr) { EditVrstva(pr, &o); }},
       {1041, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Duplikovat(&o); }},
-      {1042, +[](TZobrazeniForm&, tProjekt& pr) { VytvorNoveOkno3D(pr, pr.LastPerspektiva); }},
+      {1042,
+       +[](TZobrazeniForm& o, tProjekt& pr) {
+         if (tObjektTV* pohled = o.TypOkna() == toPudorys ? VybranyPohled(pr) : nullptr)
+           UkazPohled(pr, o, pohled);
+         else
+           VytvorNoveOkno3D(pr, pr.LastPerspektiva);
+       }},
       {1043, +[](TZobrazeniForm&, tProjekt& pr) { VytvorNoveOkno3D(pr, false); }},
       {1044, +[](TZobrazeniForm&, tProjekt& pr) { ZmenDatum(pr, 1, 0); }},
       {1045, +[](TZobrazeniForm&, tProjekt& pr) { ZmenDatum(pr, -1, 0); }},
@@ -179,9 +186,8 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1077, +[](TZobrazeniForm&, tProjekt& pr) { ZmenCas(pr, 30); }},
       {1078, +[](TZobrazeniForm&, tProjekt& pr) { ZmenCas(pr, -30); }},
       {1081, +[](TZobrazeniForm& o, tProjekt& pr) { EditPodkladyDxf(pr, &o); }},
-      {1083, +[](TZobrazeniForm& o, tProjekt&) {
-         if (auto* okno = dynamic_cast<TZobrazeniForm3D*>(&o)) okno->ExportujObrazek();
-       }},
+      {1083, +[](TZobrazeniForm& o, tProjekt& pr) { ExportObrazku3D(pr, o); }},
+      {1096, +[](TZobrazeniForm& o, tProjekt& pr) { ZmenPohledy(pr, o); }},
       {1089, +[](TZobrazeniForm& o, tProjekt& pr) { EditUhel(pr, &o); }},
       {1091, +[](TZobrazeniForm& o, tProjekt&) {
          if (auto* okno = dynamic_cast<TZobrazeniForm3D*>(&o)) okno->OpenGl_Info();

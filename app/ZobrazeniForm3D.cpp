@@ -21,8 +21,6 @@
 
 #include <QCloseEvent>
 #include <QElapsedTimer>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -144,36 +142,6 @@ void TZobrazeniForm3D::OpenGl_Info() {
   TOpenGLInfoForm f(this);
   f.Nastav(OpenGlInfo);
   SpustModalne(f);
-}
-
-Boolean TZobrazeniForm3D::ExportujObrazek() {
-  const tProjekt& p = *Projekt();
-  const QString slozka = p.ZadalNazevSouboru ? QFileInfo(p.NazevSouboru).absolutePath() : QString();
-  QFileDialog dialog(this, QStringLiteral("Exportovat obrázek"), slozka,
-                     QStringLiteral("Obrázek JPG (*.jpg);;Obrázek BMP (*.bmp);;Obrázek PNG (*.png)"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  if (SpustModalne(dialog) != mrOk || dialog.selectedFiles().isEmpty()) return false;
-  const QStringList filtry = dialog.nameFilters();
-  Integer format = Integer(filtry.indexOf(dialog.selectedNameFilter())) + 1;
-  if (format < 1 || format > 3) format = 1;
-  QString soubor = dialog.selectedFiles().constFirst();
-  const QString pripona = format == 2 ? QStringLiteral(".bmp") : format == 3 ? QStringLiteral(".png") : QStringLiteral(".jpg");
-  if (!soubor.toLower().endsWith(pripona)) soubor += pripona;
-  UlozObrazek(soubor, format, PaintBox->size());
-  return true;
-}
-
-void TZobrazeniForm3D::UlozObrazek(const QString& aSoubor, Integer aFormat, QSize aVelikost) {
-  QImage obraz(aVelikost.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-  obraz.fill(Qt::white);
-  PrepocitejPlatno(false);
-  tPlatno& k = *Platno();
-  // The picture spans what the window shows.
-  const Double sirka = k.fKX > 0 ? PaintBox->width() / k.fKX : 0;
-  Export_GL(*Projekt(), *k.Par3D, obraz, sirka, false, TypOkna() == toPerspektiva, nullptr);
-  const char* format = aFormat == 2 ? "BMP" : aFormat == 3 ? "PNG" : "JPEG";
-  if (!obraz.convertToFormat(QImage::Format_RGB888).save(aSoubor, format, aFormat == 1 ? 92 : -1))
-    throw Exception(Format(QStringLiteral("Soubor %s nelze uložit."), {aSoubor}));
 }
 
 void TZobrazeniForm3D::PredejMysi(QMouseEvent& aUdalost) {

@@ -27,11 +27,6 @@ public:
   void NastavBarvuPozadi() override;
   // The OpenGL information dialog with this window's context.
   void OpenGl_Info();
-  // The view as a picture of the window's size into a JPEG, BMP or PNG file the user
-  // names; false when the user cancels.
-  Boolean ExportujObrazek();
-  // Renders the view into aObraz at its size and writes it as aFormat (1 JPEG, 2 BMP, 3 PNG).
-  void UlozObrazek(const QString& aSoubor, Integer aFormat, QSize aVelikost);
 
   tOpenGlInfo OpenGlInfo;
   Boolean ChybaPriKresleni = false;

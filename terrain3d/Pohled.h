@@ -43,6 +43,12 @@ public:
   virtual QString DejTypPohledu() const = 0;
   // The stored parameters as the 3D windows take them.
   virtual const tPar3D0Obj& Parametry() const = 0;
+  // A full parameter object of the view's kind for rendering, with the stored parameters.
+  virtual std::unique_ptr<tPar3D0Obj> VytvorParametry() const = 0;
+  virtual Boolean JePerspektiva() const = 0;
+  // The width in metres a picture of the view spans: the monitor's width at the view's
+  // scale (a perspective has none: 0).
+  virtual Double SirkaObrazku() const { return 0; }
   // Takes the parameters of a 3D window of the same kind; false for the other kind.
   virtual Boolean PrevezmiParametry(const tPar3D0Obj& aPar) = 0;
 
@@ -94,6 +100,8 @@ public:
                 const tViditelnostVrstev* aViditelnostVrstev) override;
   QString DejTypPohledu() const override { return QStringLiteral("Persp."); }
   const tPar3D0Obj& Parametry() const override { return DataPohledu; }
+  std::unique_ptr<tPar3D0Obj> VytvorParametry() const override;
+  Boolean JePerspektiva() const override { return true; }
   Boolean PrevezmiParametry(const tPar3D0Obj& aPar) override;
 
   template <class P>
@@ -133,6 +141,9 @@ public:
                 const tViditelnostVrstev* aViditelnostVrstev) override;
   QString DejTypPohledu() const override { return QStringLiteral("Axon."); }
   const tPar3D0Obj& Parametry() const override { return DataPohledu; }
+  std::unique_ptr<tPar3D0Obj> VytvorParametry() const override;
+  Boolean JePerspektiva() const override { return false; }
+  Double SirkaObrazku() const override;
   Boolean PrevezmiParametry(const tPar3D0Obj& aPar) override;
 
   template <class P>

@@ -173,10 +173,17 @@ void tPohledAxonometrie::Exportuj(tProjekt& aProjekt, QImage& Kam, Boolean aBezP
   // The picture covers the screen's width at the view's scale, or the printed width.
   const Double S = std::max(VelikostObrazovky().width(), 1);
   const Double W = DataPohledu.Meritko() * (aDodrzetMeritkoAxon ? aAbsSirkaMm : SirkaMonitoruMm()) / S;
-  tParAxonometrieObj par;
-  par.Assign(&DataPohledu);
-  Export_GL(aProjekt, par, Kam, W, aBezPozadi, false, aViditelnostVrstev);
+  const std::unique_ptr<tPar3D0Obj> par = VytvorParametry();
+  Export_GL(aProjekt, *par, Kam, W, aBezPozadi, false, aViditelnostVrstev);
 }
+
+std::unique_ptr<tPar3D0Obj> tPohledAxonometrie::VytvorParametry() const {
+  auto par = std::make_unique<tParAxonometrieObj>();
+  par->Assign(&DataPohledu);
+  return par;
+}
+
+Double tPohledAxonometrie::SirkaObrazku() const { return SirkaMonitoruMm() * DataPohledu.Meritko() / 1000; }
 
 Boolean tPohledAxonometrie::PrevezmiParametry(const tPar3D0Obj& aPar) {
   const auto* par = dynamic_cast<const tParAxonometrie0Obj*>(&aPar);

@@ -162,9 +162,14 @@ void tPohledPerspektiva::ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) {
 void tPohledPerspektiva::Exportuj(tProjekt& aProjekt, QImage& Kam, Boolean aBezPozadi, Boolean, Double,
                                   const tViditelnostVrstev* aViditelnostVrstev) {
   // A perspective has no scale to keep.
-  tParPerspektivaObj par;
-  par.Assign(&DataPohledu);
-  Export_GL(aProjekt, par, Kam, 0, aBezPozadi, true, aViditelnostVrstev);
+  const std::unique_ptr<tPar3D0Obj> par = VytvorParametry();
+  Export_GL(aProjekt, *par, Kam, 0, aBezPozadi, true, aViditelnostVrstev);
+}
+
+std::unique_ptr<tPar3D0Obj> tPohledPerspektiva::VytvorParametry() const {
+  auto par = std::make_unique<tParPerspektivaObj>();
+  par->Assign(&DataPohledu);
+  return par;
 }
 
 Boolean tPohledPerspektiva::PrevezmiParametry(const tPar3D0Obj& aPar) {

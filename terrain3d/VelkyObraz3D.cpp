@@ -61,6 +61,8 @@ void Export_GL(tProjekt& aProjekt, tPar3D0Obj& aPar3D, QImage& aBitmapa, Double 
   if (aPerspektiva) {
     kde.Meritko = 100;
   } else {
+    // The view's sines and sun follow its parameters, whoever set them last.
+    if (auto* axon = dynamic_cast<tParAxonometrieObj*>(&aPar3D)) aProjekt.PrepocitejAxon(*axon);
     kde.Meritko = aSirkaSkut / sirkaNaPapire;
     skutecnaSirka = aSirkaSkut;
   }

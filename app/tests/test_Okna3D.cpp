@@ -1,14 +1,20 @@
 // The axonometric and perspective windows on their own: the keys and the wheel that
 // walk the view, the mouse tools, and a frame rendered through OpenGL.
+#include "app/PrikazyPohledu.h"
 #include "app/ZobrazeniForm3D.h"
 #include "canvas/ParAxonometrie.h"
 #include "canvas/ParPerspektiva.h"
 #include "canvas/Platno.h"
+#include "editors/RozmerObrazkuForm.h"
 #include "elements/Vykres.h"
+#include "platform/ModalniBeh.h"
 #include "project/Projekt.h"
 #include "testing/TestSupport.h"
 
+#include <QFileDialog>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -184,19 +190,37 @@ TEST(OknoAxonometrie, MeritkoOknaJeMeritkemPohledu) {
   EXPECT_EQ(t.Okno->Platno()->Par3D, &t.Okno->Axon());
 }
 
-// The picture of the view goes to a file of the window's size, read back by Qt's own
+// The picture command: the save dialog names the file and its type, the image settings
+// dialog proposes the window's size in its proportion; the file is read back by Qt's own
 // decoders.
 TEST(OknoPerspektivy, ExportObrazku) {
   tOkno3DTestu<TZobrazeniPerspForm> t;
   const QString slozka = DocasnaSlozkaTestu();
-  for (const auto& [format, pripona] : {std::pair{1, "jpg"}, {2, "bmp"}, {3, "png"}}) {
-    const QString soubor = slozka + QStringLiteral("pohled.") + QLatin1String(pripona);
-    t.Okno->UlozObrazek(soubor, format, QSize(300, 200));
-    const QImage o(soubor);
-    ASSERT_EQ(o.size(), QSize(300, 200)) << pripona;
+  const QSize okno = t.Okno->PaintBox->size();
+  for (const auto& [format, pripona] : {std::pair{0, "jpg"}, {1, "bmp"}, {2, "png"}}) {
+    const QString soubor = slozka + QStringLiteral("pohled");
+    NaplanujModalniKrok([&, format = format](QDialog& d) {
+      auto& dialog = static_cast<QFileDialog&>(d);
+      dialog.selectNameFilter(dialog.nameFilters().value(format));
+      dialog.selectFile(soubor);
+      UkonciModalne(dialog, mrOk);
+    });
+    NaplanujModalniKrok([&](QDialog& d) {
+      auto& f = static_cast<TRozmerObrazkuForm&>(d);
+      EXPECT_EQ(f.xSirka->value(), okno.width());
+      EXPECT_EQ(f.xVyska->value(), okno.height());
+      // Half the width, half the height.
+      f.xSirka->setValue(okno.width() / 2);
+      EXPECT_EQ(f.xVyska->value(), okno.height() / 2);
+      f.btnOk->click();
+    });
+    ExportObrazku3D(*t.Okno->Projekt(), *t.Okno);
+    const QImage o(soubor + QStringLiteral(".") + QLatin1String(pripona));
+    ASSERT_EQ(o.size(), okno / 2) << pripona;
     // Sky above, ground below, as in the window.
-    EXPECT_GT(QColor(o.pixel(150, 10)).blue(), 180) << pripona;
-    EXPECT_GT(QColor(o.pixel(150, 190)).green(), 120) << pripona;
-    EXPECT_LT(QColor(o.pixel(150, 190)).blue(), 100) << pripona;
+    EXPECT_GT(QColor(o.pixel(o.width() / 2, 5)).blue(), 180) << pripona;
+    EXPECT_GT(QColor(o.pixel(o.width() / 2, o.height() - 5)).green(), 120) << pripona;
+    EXPECT_LT(QColor(o.pixel(o.width() / 2, o.height() - 5)).blue(), 100) << pripona;
   }
+  EXPECT_EQ(PocetModalnichKroku(), 0);
 }

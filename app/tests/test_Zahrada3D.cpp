@@ -13,15 +13,20 @@
 #include "elements/Rostlina.h"
 #include "elements/RostlinaObj.h"
 #include "elements/Vykres.h"
+#include "editors/PohledyForm.h"
 #include "elements/tests/RostlinaTestovaciData.h"
 #include "platform/ModalniBeh.h"
 #include "platform/Proud.h"
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
 #include "project/VlastnenePrvky.h"
+#include "project/Vyber.h"
+#include "terrain3d/Pohled.h"
 #include "testing/TestSupport.h"
 
+#include <QAction>
 #include <QDir>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -163,4 +168,90 @@ TEST_F(Zahrada3D, AxonometrieAPerspektivaZahrady) {
   ASSERT_TRUE(persp->Vykresli());
   UlozSnimek(persp->Obraz(), "perspektiva-shora");
   EXPECT_NE(persp->Obraz().pixelColor(240, 355), Nebe);
+}
+
+// A view walked to in a perspective window is saved from the views dialog, drawn on the
+// plan as its arrow, and shown again from the plan: by the views dialog and by the 3D
+// command on the selected view.
+TEST_F(Zahrada3D, UlozenyPohled) {
+  Hlavni->FileOpen0(UlozZahradu(), false);
+  ASSERT_NE(Aktivni(), nullptr);
+  auto* plan = Aktivni();
+  tProjekt& p = *plan->Projekt();
+  p.Vykres->PodkladLetoBarvaBgra = 0xFF40A040;
+  p.Vykres->OblohaBarvaBgra = 0xFF3070E0;
+
+  PosliPrikazOknu(Aktivni(), 1092);
+  auto* persp = dynamic_cast<TZobrazeniPerspForm*>(Aktivni());
+  ASSERT_NE(persp, nullptr);
+  persp->resize(480, 360);
+  persp->Persp().StredY = -12;
+  persp->Persp().StredZ = 3;
+  ASSERT_TRUE(persp->Vykresli());
+  const QImage puvodni = persp->Obraz();
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& f = static_cast<TPohledyForm&>(d);
+    EXPECT_TRUE(f.aNovyAktualniPerspektiva->isVisible());
+    f.bNovyAktualni->click();
+  });
+  PosliPrikazOknu(persp, 1096);
+  EXPECT_EQ(PocetModalnichKroku(), 0);
+  tPohledPerspektiva* pohled = nullptr;
+  for (Integer i = 0; i < p.VsechnyPrvky->GetCount(); ++i)
+    if (auto* v = dynamic_cast<tPohledPerspektiva*>(p.VsechnyPrvky->GetItem(i))) pohled = v;
+  ASSERT_NE(pohled, nullptr);
+  EXPECT_EQ(pohled->X, 0);
+  EXPECT_EQ(pohled->Y, -12);
+  EXPECT_EQ(pohled->DataPohledu.StredZ, 3);
+  EXPECT_TRUE(p.Zmeneno());
+  PosliPrikazOknu(persp, 1051);
+  QTest::qWait(0);
+
+  // On the plan the view is its arrow from the observer.
+  ASSERT_EQ(Aktivni(), plan);
+  plan->resize(600, 500);
+  plan->Platno()->PosunX = 0;
+  plan->Platno()->PosunY = -8;
+  plan->NastavMeritko(250);
+  ASSERT_TRUE(plan->Vykresli());
+  // The arrow points north from the observer at (0, -12) to (0, -9).
+  Integer x = 0, y0 = 0, y1 = 0;
+  plan->ProjektNaPixel(0, -11, x, y0);
+  plan->ProjektNaPixel(0, -12.5, x, y1);
+  EXPECT_NE(plan->Obraz().pixelColor(x, y0), plan->Obraz().pixelColor(x, y1));
+  UlozSnimek(plan->Obraz(), "pudorys-s-pohledem");
+
+  // The views dialog of the plan shows the view in a new perspective window.
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& f = static_cast<TPohledyForm&>(d);
+    ASSERT_EQ(f.SeznamPohledu.size(), 1u);
+    EXPECT_TRUE(f.aNovyPerspektiva->isVisible());
+    f.VyberPohled(f.SeznamPohledu[0]);
+    f.aZobrazit->trigger();
+  });
+  PosliPrikazOknu(plan, 1096);
+  auto* znovu = dynamic_cast<TZobrazeniPerspForm*>(Aktivni());
+  ASSERT_NE(znovu, nullptr);
+  znovu->resize(480, 360);
+  ASSERT_TRUE(znovu->Vykresli());
+  // The same picture; only the crowns' random speckle differs.
+  ASSERT_EQ(znovu->Obraz().size(), puvodni.size());
+  const tVeci pred = Veci(puvodni), po = Veci(znovu->Obraz());
+  EXPECT_EQ(po.Cesta, pred.Cesta);
+  EXPECT_NEAR(po.Strecha, pred.Strecha, 10);
+  EXPECT_NEAR(po.Koruny, pred.Koruny, pred.Koruny / 50);
+  for (int y = 0; y < puvodni.height(); ++y) EXPECT_EQ(znovu->Obraz().pixel(2, y), puvodni.pixel(2, y)) << y;
+  PosliPrikazOknu(znovu, 1051);
+  QTest::qWait(0);
+
+  // The 3D command on the selected view does the same.
+  ASSERT_EQ(Aktivni(), plan);
+  p.Select(pohled, plan, true);
+  ASSERT_TRUE(plan->Vykresli());
+  UlozSnimek(plan->Obraz(), "pudorys-vybrany-pohled");
+  PosliPrikazOknu(plan, 1042);
+  auto* treti = dynamic_cast<TZobrazeniPerspForm*>(Aktivni());
+  ASSERT_NE(treti, nullptr);
+  EXPECT_EQ(treti->Persp().StredZ, 3);
+  EXPECT_EQ(p.Vyber->GetCount(), 0);
 }

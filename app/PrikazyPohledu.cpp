@@ -1,0 +1,73 @@
+#include "app/PrikazyPohledu.h"
+
+#include "app/PosilaniPrikazu.h"
+#include "app/TovarnaOken.h"
+#include "app/VkladaniNovehoPrvku.h"
+#include "app/ZobrazeniForm3D.h"
+#include "canvas/ParAxonometrie.h"
+#include "canvas/ParPerspektiva.h"
+#include "canvas/Platno.h"
+#include "editors/ExportObrazku.h"
+#include "editors/PohledyForm.h"
+#include "platform/ModalniBeh.h"
+#include "project/Projekt.h"
+#include "project/Vyber.h"
+#include "terrain3d/Pohled.h"
+
+tObjektTV* VybranyPohled(const tProjekt& aProjekt) {
+  const Integer n = aProjekt.Vyber->GetCount();
+  tObjektTV* p = n > 0 ? aProjekt.Vyber->GetItem(n - 1) : nullptr;
+  return dynamic_cast<tPohled*>(p) ? p : nullptr;
+}
+
+void UkazPohled(tProjekt& aProjekt, TZobrazeniForm& aOkno, tObjektTV* aPohled) {
+  const auto* pohled = dynamic_cast<const tPohled*>(aPohled);
+  if (!pohled) return;
+  aProjekt.Deselect(&aOkno);
+  VytvorNoveOkno3D(aProjekt, pohled->JePerspektiva(), &pohled->Parametry());
+}
+
+void ZmenPohledy(tProjekt& aProjekt, TZobrazeniForm& aOkno) {
+  TPohledyForm f;
+  f.Nastav(aProjekt, &aOkno);
+  if (aOkno.TypOkna() == toAxonometrie)
+    f.NastavAktAxon(static_cast<TZobrazeniAxonForm&>(aOkno).Axon());
+  else if (aOkno.TypOkna() == toPerspektiva)
+    f.NastavAktPersp(static_cast<TZobrazeniPerspForm&>(aOkno).Persp());
+  const TModalResult vysledek = SpustModalne(f);
+  if (vysledek == mrOk) {
+    aProjekt.PrekresliVsechny(false);
+    aProjekt.SetZmeneno(true);
+  }
+  if (f.vyb_NovyPohled) {
+    // The view keeps the place its parameters give it.
+    tDalsiParametryPrvku parametry;
+    parametry.NenastavovatSouradnice = true;
+    VlozNovyPrvekDoOkna(aOkno, std::move(f.vyb_NovyPohled), true, true, true, &parametry);
+  } else if (f.vyb_Prikaz) {
+    PosliPrikazOknu(&aOkno, f.vyb_Prikaz);
+  } else if (f.vyb_Zobrazit) {
+    tObjektTV* pohled = f.vyb_Zobrazit;
+    // From a 3D window the view replaces it, unless it is the project's last window.
+    if (f.ExAkt != 0 && aProjekt.Okna().size() > 1) {
+      aProjekt.Deselect(&aOkno);
+      PosliPrikazOknu(&aOkno, 1051);
+      VytvorNoveOkno3D(aProjekt, static_cast<const tPohled*>(pohled)->JePerspektiva(),
+                       &static_cast<const tPohled*>(pohled)->Parametry());
+      return;
+    }
+    UkazPohled(aProjekt, aOkno, pohled);
+  }
+}
+
+void ExportObrazku3D(tProjekt& aProjekt, TZobrazeniForm& aOkno) {
+  auto* okno = dynamic_cast<TZobrazeniForm3D*>(&aOkno);
+  if (!okno) return;
+  okno->PrepocitejPlatno(false);
+  tPlatno& k = *okno->Platno();
+  // The picture spans what the window shows, whatever its size in pixels.
+  const QSize velikost = okno->PaintBox->size();
+  const Double sirka = k.fKX > 0 ? velikost.width() / k.fKX : 0;
+  ExportObrazku(aProjekt, *k.Par3D, okno->TypOkna() == toPerspektiva, sirka, velikost.width(), velikost.height(), {},
+                {}, true, true, true, nullptr, nullptr);
+}

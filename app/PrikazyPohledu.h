@@ -1,0 +1,18 @@
+// The saved 3D views from the view windows: the views dialog and what it leaves to do,
+// showing a view in a new 3D window, and the picture export of a 3D window.
+#pragma once
+
+#include "core/Typy.h"
+
+class TZobrazeniForm;
+class tObjektTV;
+class tProjekt;
+
+// The views dialog from the window; a 3D window hands over its current view.
+void ZmenPohledy(tProjekt& aProjekt, TZobrazeniForm& aOkno);
+// A new 3D window with the view's parameters; other elements do nothing.
+void UkazPohled(tProjekt& aProjekt, TZobrazeniForm& aOkno, tObjektTV* aPohled);
+// The last selected element when it is a saved view, else nullptr.
+tObjektTV* VybranyPohled(const tProjekt& aProjekt);
+// The picture of a 3D window, proposed at the window's size.
+void ExportObrazku3D(tProjekt& aProjekt, TZobrazeniForm& aOkno);
