@@ -14,6 +14,7 @@
 #include "project/BezpecneUlozeni.h"
 
 #include <QFile>
+#include <GL/gl.h>
 #include <QStringDecoder>
 #include <cmath>
 #include <numbers>
@@ -550,6 +551,29 @@ void tDxf::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au, const uint64_t*
   Integer i = 0;
   for (const tDxfEntity* e : EntitiesSorted()) {
     e->Zobraz(&info, m, Kde);
+    if ((i++ & maska) == 0 && aZnackaPreruseni && ZjistiPreruseniKresleni(*aZnackaPreruseni, Prerusil)) return;
+  }
+}
+
+void tDxf::Zobraz_GL(tPlatno& Kde, const uint64_t* aZnackaPreruseni, Boolean& Prerusil) {
+  if (!pZobrazeni.Zobrazovat3D) return;
+  NeedLoadedFile();
+  Kde.AktDxf = this;
+  const tDxfMatrix m = CreateMatrix();
+  struct tStavGl {
+    tStavGl() {
+      glPushAttrib(GL_ENABLE_BIT | GL_LIGHTING_BIT | GL_CURRENT_BIT);
+      glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+      glNormal3d(1, 0, 0);
+      glDisable(GL_CULL_FACE);
+    }
+    ~tStavGl() { glPopAttrib(); }
+  } stav;
+  const tDxfDisplayInfo info;
+  const Integer maska = DejMaskuTestuPreruseni(Entities.Count());
+  Integer i = 0;
+  for (const tDxfEntity* e : Entities) {
+    e->Zobraz_GL(&info, Kde, m);
     if ((i++ & maska) == 0 && aZnackaPreruseni && ZjistiPreruseniKresleni(*aZnackaPreruseni, Prerusil)) return;
   }
 }

@@ -98,6 +98,9 @@ public:
   // Draws model space at (ax, ay) turned by au radians; with aZnackaPreruseni polls
   // for a key or button pressed since that mark and stops with Prerusil set.
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au, const uint64_t* aZnackaPreruseni, Boolean& Prerusil);
+  // Draws model space in file order into the current OpenGL context, two-sided and
+  // without culling; the OpenGL state comes back as it was, also when interrupted.
+  void Zobraz_GL(tPlatno& Kde, const uint64_t* aZnackaPreruseni, Boolean& Prerusil);
 
   // The project stream: display settings, file and layer visibility.
   // A drawing not loaded since it was read keeps the visibility read with it.

@@ -244,16 +244,29 @@ void tDxfInsert::GetLimits(tDxfLimits* Limits, tDxfMatrixp Matrix) const {
   Block->GetLimits(Limits, &m);
 }
 
-void tDxfInsert::Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Matrix, tPlatno& Kde) const {
-  if (!Block || Block->fNavstiven) return;
-  const tNavsteva n(*Block);
+tDxfDisplayInfo tDxfInsert::ZaznamBloku(const tDxfDisplayInfo* DxfDisplayInfo) const {
   tDxfDisplayInfo info = DxfDisplayInfo ? *DxfDisplayInfo : tDxfDisplayInfo{};
   info.CurrentDxfInsert = this;
   if (Layer && Layer->Name != u'0') info.Layer = Layer;
   info.Color = DejSkutecnouBarvu(DxfDisplayInfo);
+  return info;
+}
+
+void tDxfInsert::Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Matrix, tPlatno& Kde) const {
+  if (!Block || Block->fNavstiven) return;
+  const tNavsteva n(*Block);
+  const tDxfDisplayInfo info = ZaznamBloku(DxfDisplayInfo);
   const tDxfMatrix m = InsertionMatrix(Matrix);
   for (const tDxfEntity* e : Block->EntitiesSorted()) e->Zobraz(&info, m, Kde);
   for (const tDxfEntity* a : Attributes) a->Zobraz(&info, Matrix, Kde);
+}
+
+void tDxfInsert::Zobraz_GL(const tDxfDisplayInfo* DxfDisplayInfo, tPlatno& Kde, const tDxfMatrix& Matrix) const {
+  if (!Block || Block->fNavstiven) return;
+  const tNavsteva n(*Block);
+  const tDxfDisplayInfo info = ZaznamBloku(DxfDisplayInfo);
+  const tDxfMatrix m = InsertionMatrix(Matrix);
+  for (const tDxfEntity* e : Block->Entities) e->Zobraz_GL(&info, Kde, m);
 }
 
 void tDxfInsert::ZapocitejDoHladiny() {

@@ -74,6 +74,8 @@ public:
   // The block through the insertion matrix, then the attributes, which lie where the
   // insert lies.
   void Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Matrix, tPlatno& Kde) const override;
+  // In 3D the block in file order, without the attributes.
+  void Zobraz_GL(const tDxfDisplayInfo* DxfDisplayInfo, tPlatno& Kde, const tDxfMatrix& Matrix) const override;
   void InternalRead(tDxfInternalReader& aReader) override;
   void InternalWrite(tDxfInternalWriter& aWriter) const override;
   // Counts the insert on its layer and its block's entities once more on theirs.
@@ -81,6 +83,9 @@ public:
 
   // T(−Base) × S(Scale) × Rz(Rotation) × T(Point) × the insert's extrusion × G.
   tDxfMatrix InsertionMatrix(const tDxfMatrix& G) const;
+  // The display record the block's entities are drawn with: layer "0" follows this
+  // insert's layer, BYBLOCK its colour.
+  tDxfDisplayInfo ZaznamBloku(const tDxfDisplayInfo* DxfDisplayInfo) const;
 
   QString Name;
   tDxfVector Point;

@@ -7,6 +7,10 @@
 #include "exchange/DxfInterni.h"
 #include "exchange/DxfLimity.h"
 #include "exchange/DxfZapis.h"
+#include "exchange/DxfGl.h"
+#include "gl3d/BarvyGl.h"
+
+#include <GL/gl.h>
 
 tDoublePoint DxfBodNaPlatno(const tDxfVector& p, const tDxfMatrix& M) {
   const tDxfVector t = TransformPoint(p, M);
@@ -36,6 +40,16 @@ void tDxfLine::Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& M
   _BARVA(Kde, DxfDisplayInfo);
   const tDoublePoint a = DxfBodNaPlatno(St, Matrix), b = DxfBodNaPlatno(En, Matrix);
   Kde.UniCanvas->Line(a.x, a.y, b.x, b.y);
+}
+
+void tDxfLine::Zobraz_GL(const tDxfDisplayInfo* DxfDisplayInfo, tPlatno& Kde, const tDxfMatrix& Matrix) const {
+  if (!JePruchod3D(Kde) || !IsVisible3D(DxfDisplayInfo)) return;
+  NastavRezimBarevGl(Kde, 2, false);
+  Barva3D(Kde);
+  glBegin(GL_LINES);
+  DxfGlVrchol(St, Matrix);
+  DxfGlVrchol(En, Matrix);
+  glEnd();
 }
 
 void tDxfLine::InternalRead(tDxfInternalReader& aReader) {
@@ -136,6 +150,17 @@ void tDxfSolid::Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& 
   Kde.UniCanvas->Polygon(b, 4);
 }
 
+// Corners 1, 2, 4, 3: the zigzag order made an outline.
+void tDxfSolid::Zobraz_GL(const tDxfDisplayInfo* DxfDisplayInfo, tPlatno& Kde, const tDxfMatrix& Matrix) const {
+  if (!JePruchod3D(Kde) || !IsVisible3D(DxfDisplayInfo)) return;
+  const tDxfMatrix m = GetExtrudedMatrix(Matrix, Elevation);
+  NastavRezimBarevGl(Kde, 2, false);
+  Barva3D(Kde);
+  glBegin(GL_TRIANGLE_FAN);
+  for (size_t i : {0, 1, 3, 2}) DxfGlVrchol(Points[i], m);
+  glEnd();
+}
+
 void tDxf3DFace::ProcessValue(tDxfReader& r) {
   if (r.GroupCode() == 70)
     Flags = static_cast<Byte>(r.ValueAsInteger());
@@ -169,6 +194,18 @@ void tDxf3DFace::Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix&
   }
   for (size_t k = 0; k < 4; ++k)
     if (!(Flags & (1 << k))) Kde.UniCanvas->Line(b[k].x, b[k].y, b[k + 1].x, b[k + 1].y);
+}
+
+// Filled whatever edges are hidden; a triangle repeats its third corner.
+void tDxf3DFace::Zobraz_GL(const tDxfDisplayInfo* DxfDisplayInfo, tPlatno& Kde, const tDxfMatrix& Matrix) const {
+  if (!IsVisible3D(DxfDisplayInfo)) return;
+  Barva3D(Kde);
+  std::array<tDxfVector, 4> rohy;
+  for (size_t i = 0; i < 4; ++i) rohy[i] = TransformPoint(Points[i], Matrix);
+  DxfGlNormala(PolygonNormal(rohy));
+  glBegin(GL_TRIANGLE_FAN);
+  for (const tDxfVector& p : rohy) DxfGlVrchol(p);
+  glEnd();
 }
 
 void tDxf3DFace::InternalRead(tDxfInternalReader& aReader) {

@@ -15,6 +15,7 @@ public:
   Integer GetInternalEntityType() const override { return 1; }
   void GetLimits(tDxfLimits* Limits, tDxfMatrixp Matrix) const override;
   void Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Matrix, tPlatno& Kde) const override;
+  void Zobraz_GL(const tDxfDisplayInfo* DxfDisplayInfo, tPlatno& Kde, const tDxfMatrix& Matrix) const override;
   void InternalRead(tDxfInternalReader& aReader) override;
   void InternalWrite(tDxfInternalWriter& aWriter) const override;
 
@@ -57,6 +58,7 @@ public:
   Integer GetInternalEntityType() const override { return 4; }
   void GetLimits(tDxfLimits* Limits, tDxfMatrixp Matrix) const override;
   void Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Matrix, tPlatno& Kde) const override;
+  void Zobraz_GL(const tDxfDisplayInfo* DxfDisplayInfo, tPlatno& Kde, const tDxfMatrix& Matrix) const override;
 };
 
 // Corners in world coordinates; bits 0..3 of Flags hide edges 1..4.
@@ -68,6 +70,7 @@ public:
   Integer GetInternalEntityType() const override { return 11; }
   void GetLimits(tDxfLimits* Limits, tDxfMatrixp Matrix) const override;
   void Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Matrix, tPlatno& Kde) const override;
+  void Zobraz_GL(const tDxfDisplayInfo* DxfDisplayInfo, tPlatno& Kde, const tDxfMatrix& Matrix) const override;
   void InternalRead(tDxfInternalReader& aReader) override;
   void InternalWrite(tDxfInternalWriter& aWriter) const override;
 

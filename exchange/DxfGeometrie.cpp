@@ -1,5 +1,6 @@
 #include "exchange/DxfGeometrie.h"
 
+#include <algorithm>
 #include <cmath>
 
 const tDxfMatrix IdentityMatrix = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
@@ -68,4 +69,27 @@ tDxfMatrix MultiplyMatrix(const tDxfMatrix& A, const tDxfMatrix& B) {
       r[i * 4 + j] = s;
     }
   return r;
+}
+
+tDxfVector TriangleNormal(const tDxfVector& a, const tDxfVector& b, const tDxfVector& c) {
+  tDxfVector n = CrossProduct({a.x - b.x, a.y - b.y, a.z - b.z}, {b.x - c.x, b.y - c.y, b.z - c.z});
+  NormalizeVector(n);
+  return n;
+}
+
+tDxfVector PolygonNormal(std::span<const tDxfVector> aBody) {
+  constexpr Double mez = 1e-6;
+  auto lisiSe = [](const tDxfVector& p, const tDxfVector& q) {
+    return std::abs(p.x - q.x) >= mez || std::abs(p.y - q.y) >= mez || std::abs(p.z - q.z) >= mez;
+  };
+  std::array<tDxfVector, 3> vybrane;
+  size_t n = 0;
+  for (const tDxfVector& p : aBody) {
+    if (n == 3) break;
+    if (std::all_of(vybrane.begin(), vybrane.begin() + static_cast<std::ptrdiff_t>(n),
+                    [&](const tDxfVector& q) { return lisiSe(p, q); }))
+      vybrane[n++] = p;
+  }
+  if (n < 3) return {0, 0, 1};
+  return TriangleNormal(vybrane[0], vybrane[1], vybrane[2]);
 }

@@ -6,6 +6,7 @@
 #include "core/Typy.h"
 
 #include <array>
+#include <span>
 
 struct tDxfVector {
   Double x = 0, y = 0, z = 0;
@@ -34,3 +35,8 @@ tDxfMatrix ScaleMatrix(Double sx, Double sy, Double sz);
 // Counter-clockwise by θ radians.
 tDxfMatrix RotationMatrixZ(Double theta);
 tDxfMatrix MultiplyMatrix(const tDxfMatrix& A, const tDxfMatrix& B);
+// The unit normal of (a − b) × (b − c); the zero vector for a degenerate triangle.
+tDxfVector TriangleNormal(const tDxfVector& a, const tDxfVector& b, const tDxfVector& c);
+// The normal of the first three points that differ from each other by at least 1e-6 on
+// some axis, in their order; (0, 0, 1) when there are fewer than three such points.
+tDxfVector PolygonNormal(std::span<const tDxfVector> aBody);

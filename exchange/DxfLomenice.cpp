@@ -6,12 +6,14 @@
 #include "exchange/Dxf.h"
 #include "exchange/DxfCary.h"
 #include "exchange/DxfCteni.h"
+#include "exchange/DxfGl.h"
 #include "exchange/DxfHladiny.h"
 #include "exchange/DxfInterni.h"
 #include "exchange/DxfLimity.h"
 #include "exchange/DxfOblouky.h"
 #include "exchange/DxfZapis.h"
 
+#include <GL/gl.h>
 #include <cmath>
 
 namespace {
@@ -19,33 +21,58 @@ namespace {
 constexpr Double MinVyduti = 1e-10;
 constexpr Double MinDelkaUseku = 1e-5;
 
-// One segment of a plain polyline: straight into the line buffer, or the bulge arc.
-void ZobrazUsek(tPlatno& Kde, const tDxfMatrix& m, const tDxfVector& a, const tDxfVector& b, Double aBulge) {
-  if (std::abs(aBulge) < MinVyduti) {
-    const tDoublePoint p = DxfBodNaPlatno(a, m), q = DxfBodNaPlatno(b, m);
-    Kde.UniCanvas->LineBuffered(p.x, p.y, q.x, q.y);
-    return;
-  }
-  const tDxfObloukVydute o = ObloukVydute(a, b, aBulge);
-  ZobrazOblouk(Kde, m, o.Stred, {o.Polomer, 0, 0}, 1, o.t0, o.t1);
-}
-
 // Segments between consecutive vertices, from the last one to the first when closed;
-// each takes the bulge of its start. aVrchol(i) answers point and bulge of vertex i.
-template <class F>
-void ZobrazUseky(tPlatno& Kde, const tDxfMatrix& m, Integer n, Boolean aUzavrena, Boolean aVynechatKratke,
-                 F aVrchol) {
+// each takes the bulge of its start. aVrchol(i) answers point and bulge of vertex i,
+// aUsek(a, b, bulge) draws one segment.
+template <class F, class U>
+void ProjdiUseky(Integer n, Boolean aUzavrena, Boolean aVynechatKratke, F aVrchol, U aUsek) {
   if (n == 0) return;
-  Kde.UniCanvas->PointBuffered_Start(Kde.UniCanvas->XXPen.Color(), true);
   Integer predchozi = aUzavrena ? n - 1 : 0;
   for (Integer i = aUzavrena ? 0 : 1; i < n; ++i) {
     const auto [a, bulge] = aVrchol(predchozi);
     const auto [b, nic] = aVrchol(i);
     predchozi = i;
     if (aVynechatKratke && std::abs(a.x - b.x) <= MinDelkaUseku && std::abs(a.y - b.y) <= MinDelkaUseku) continue;
-    ZobrazUsek(Kde, m, a, b, bulge);
+    aUsek(a, b, bulge);
   }
+}
+
+// Straight segments into the canvas's line buffer, bulge arcs drawn directly.
+template <class F>
+void ZobrazUseky(tPlatno& Kde, const tDxfMatrix& m, Integer n, Boolean aUzavrena, Boolean aVynechatKratke,
+                 F aVrchol) {
+  if (n == 0) return;
+  Kde.UniCanvas->PointBuffered_Start(Kde.UniCanvas->XXPen.Color(), true);
+  ProjdiUseky(n, aUzavrena, aVynechatKratke, aVrchol, [&](const tDxfVector& a, const tDxfVector& b, Double aBulge) {
+    if (std::abs(aBulge) < MinVyduti) {
+      const tDoublePoint p = DxfBodNaPlatno(a, m), q = DxfBodNaPlatno(b, m);
+      Kde.UniCanvas->LineBuffered(p.x, p.y, q.x, q.y);
+      return;
+    }
+    const tDxfObloukVydute o = ObloukVydute(a, b, aBulge);
+    ZobrazOblouk(Kde, m, o.Stred, {o.Polomer, 0, 0}, 1, o.t0, o.t1);
+  });
   Kde.UniCanvas->PointBuffered_Flush();
+}
+
+// The same in OpenGL: straight segments as line pairs, bulge arcs as line strips.
+template <class F>
+void ZobrazUseky_GL(const tDxfMatrix& m, Integer n, Boolean aUzavrena, Boolean aVynechatKratke, F aVrchol) {
+  Boolean cary = false;
+  ProjdiUseky(n, aUzavrena, aVynechatKratke, aVrchol, [&](const tDxfVector& a, const tDxfVector& b, Double aBulge) {
+    if (std::abs(aBulge) < MinVyduti) {
+      if (!cary) glBegin(GL_LINES);
+      cary = true;
+      DxfGlVrchol(a, m);
+      DxfGlVrchol(b, m);
+      return;
+    }
+    if (cary) glEnd();
+    cary = false;
+    const tDxfObloukVydute o = ObloukVydute(a, b, aBulge);
+    ZobrazOblouk_GL(m, o.Stred, {o.Polomer, 0, 0}, 1, o.t0, o.t1);
+  });
+  if (cary) glEnd();
 }
 
 }  // namespace
@@ -265,6 +292,65 @@ void tDxfPolyLine::Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatri
   }
 }
 
+// Each row of quadrilaterals one triangle strip; the last row closes onto the first when
+// the mesh is closed in M.
+void tDxfPolyLine::ZobrazSit_GL(const tDxfMatrix& m) const {
+  const Integer M = MSmoothCount >= 1 ? MSmoothCount : MVertexCount;
+  const Integer N = NSmoothCount >= 1 ? NSmoothCount : NVertexCount;
+  if (M <= 0 || N <= 0 || static_cast<Int64>(M) * N > Vertices.Count()) return;
+  auto bod = [&](Integer i) { return TransformPoint(Vertices.GetItem(i)->Point, m); };
+  const Boolean uzavrenaN = Flags & 32;
+  const Integer radku = M - ((Flags & 1) ? 0 : 1);
+  for (Integer j = 0; j < radku; ++j) {
+    glBegin(GL_TRIANGLE_STRIP);
+    for (Integer k = 0; k < N + (uzavrenaN ? 1 : 0); ++k) {
+      const Integer a = k < N ? j * N + k : j * N;
+      const Integer b = j < M - 1 ? a + N : a - j * N;
+      const tDxfVector pa = bod(a), pb = bod(b);
+      if (k < N - 1 || (k < N && uzavrenaN)) DxfGlNormala(TriangleNormal(pa, pb, bod(k < N - 1 ? a + 1 : j * N)));
+      DxfGlVrchol(pa);
+      DxfGlVrchol(pb);
+    }
+    glEnd();
+  }
+}
+
+// Every face filled, hidden edges or not.
+void tDxfPolyLine::ZobrazPlochy_GL(const tDxfMatrix& m) const {
+  const Integer n = Vertices.Count();
+  for (Integer i = 0; i < n; ++i) {
+    const tDxfVertex* f = Vertices.GetItem(i);
+    if (!f->JeZaznamPlochy()) continue;
+    std::array<tDxfVector, 4> body;
+    size_t k = 0;
+    for (Integer cislo : f->Vertexy) {
+      const Integer a = std::abs(cislo);
+      if (cislo != 0 && a <= n) body[k++] = TransformPoint(Vertices.GetItem(a - 1)->Point, m);
+    }
+    if (k < 3) continue;
+    const std::span<const tDxfVector> plocha(body.data(), k);
+    DxfGlNormala(PolygonNormal(plocha));
+    glBegin(GL_TRIANGLE_FAN);
+    for (const tDxfVector& p : plocha) DxfGlVrchol(p);
+    glEnd();
+  }
+}
+
+void tDxfPolyLine::Zobraz_GL(const tDxfDisplayInfo* DxfDisplayInfo, tPlatno& Kde, const tDxfMatrix& Matrix) const {
+  if (!IsVisible3D(DxfDisplayInfo)) return;
+  Barva3D(Kde);
+  const tDxfMatrix m = GetExtrudedMatrix(Matrix, 0);
+  if (Flags & 16)
+    ZobrazSit_GL(m);
+  else if (Flags & 64)
+    ZobrazPlochy_GL(m);
+  else
+    ZobrazUseky_GL(m, Vertices.Count(), Flags & 1, true, [&](Integer i) {
+      const tDxfVertex* v = Vertices.GetItem(i);
+      return std::pair(v->Point, v->Bulge);
+    });
+}
+
 void tDxfPolyLine::InternalRead(tDxfInternalReader& aReader) {
   tDxfEntity::InternalRead(aReader);
   aReader.ReadByte(Flags);
@@ -351,15 +437,24 @@ void tDxfLwPolyLine::GetLimits(tDxfLimits* Limits, tDxfMatrixp Matrix) const {
   for (const tDxfPackedVertex& v : Vertices) Limits->PridejSouradnice2D(v.vx, v.vy, Matrix);
 }
 
+std::pair<tDxfVector, Double> tDxfLwPolyLine::VrcholLw(Integer i) const {
+  const tDxfPackedVertex& v = Vertices[static_cast<size_t>(i)];
+  return {tDxfVector{v.vx, v.vy, 0}, v.Bulge};
+}
+
 void tDxfLwPolyLine::Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Matrix, tPlatno& Kde) const {
   if (!IsVisible2D(DxfDisplayInfo)) return;
   _BARVA(Kde, DxfDisplayInfo);
   Kde.UniCanvas->Brush.SetStyle(bsClear);
   ZobrazUseky(Kde, GetExtrudedMatrix(Matrix, Elevation), static_cast<Integer>(Vertices.size()), Flags & 1, false,
-              [&](Integer i) {
-                const tDxfPackedVertex& v = Vertices[static_cast<size_t>(i)];
-                return std::pair(tDxfVector{v.vx, v.vy, 0}, v.Bulge);
-              });
+              [&](Integer i) { return VrcholLw(i); });
+}
+
+void tDxfLwPolyLine::Zobraz_GL(const tDxfDisplayInfo* DxfDisplayInfo, tPlatno& Kde, const tDxfMatrix& Matrix) const {
+  if (!IsVisible3D(DxfDisplayInfo)) return;
+  Barva3D(Kde);
+  ZobrazUseky_GL(GetExtrudedMatrix(Matrix, Elevation), static_cast<Integer>(Vertices.size()), Flags & 1, false,
+                 [&](Integer i) { return VrcholLw(i); });
 }
 
 void tDxfLwPolyLine::InternalRead(tDxfInternalReader& aReader) {

@@ -7,6 +7,7 @@
 #include "exchange/DxfObjekt.h"
 
 #include <array>
+#include <utility>
 
 class tDxfVertex : public tDxfEntity {
 public:
@@ -52,6 +53,7 @@ public:
   Integer GetInternalEntityType() const override { return 14; }
   void GetLimits(tDxfLimits* Limits, tDxfMatrixp Matrix) const override;
   void Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Matrix, tPlatno& Kde) const override;
+  void Zobraz_GL(const tDxfDisplayInfo* DxfDisplayInfo, tPlatno& Kde, const tDxfMatrix& Matrix) const override;
   void InternalRead(tDxfInternalReader& aReader) override;
   void InternalWrite(tDxfInternalWriter& aWriter) const override;
 
@@ -64,6 +66,8 @@ public:
 private:
   void ZobrazSit(const tDxfMatrix& m, tPlatno& Kde) const;
   void ZobrazPlochy(const tDxfMatrix& m, tPlatno& Kde) const;
+  void ZobrazSit_GL(const tDxfMatrix& m) const;
+  void ZobrazPlochy_GL(const tDxfMatrix& m) const;
 };
 
 struct tDxfPackedVertex {
@@ -79,6 +83,7 @@ public:
   Integer GetInternalEntityType() const override { return 6; }
   void GetLimits(tDxfLimits* Limits, tDxfMatrixp Matrix) const override;
   void Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Matrix, tPlatno& Kde) const override;
+  void Zobraz_GL(const tDxfDisplayInfo* DxfDisplayInfo, tPlatno& Kde, const tDxfMatrix& Matrix) const override;
   void InternalRead(tDxfInternalReader& aReader) override;
   void InternalWrite(tDxfInternalWriter& aWriter) const override;
 
@@ -86,6 +91,9 @@ public:
   std::vector<tDxfPackedVertex> Vertices;
 
 private:
+  // The point (in the object coordinate system) and bulge of vertex i.
+  std::pair<tDxfVector, Double> VrcholLw(Integer i) const;
+
   Integer AktInd = -1;
   Integer fOhlaseno = 0;
 };

@@ -67,6 +67,8 @@ public:
   virtual Boolean IsVisible2D(const tDxfDisplayInfo* DxfDisplayInfo) const;
   virtual Boolean IsVisible3D(const tDxfDisplayInfo* DxfDisplayInfo) const { return IsVisible2D(DxfDisplayInfo); }
   virtual void Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Matrix, tPlatno& Kde) const {}
+  // Draws the entity into the current OpenGL context; texts and hatches draw nothing.
+  virtual void Zobraz_GL(const tDxfDisplayInfo* DxfDisplayInfo, tPlatno& Kde, const tDxfMatrix& Matrix) const {}
   virtual void InternalRead(tDxfInternalReader& aReader);
   virtual void InternalWrite(tDxfInternalWriter& aWriter) const;
   // Counts the entity on its layer.
@@ -81,6 +83,8 @@ public:
   TColor DejSkutecnouBarvu(const tDxfDisplayInfo* DxfDisplayInfo) const;
   // Sets pen and brush of the canvas for drawing the entity in the plan.
   void _BARVA(tPlatno& Kde, const tDxfDisplayInfo* DxfDisplayInfo) const;
+  // Sets the OpenGL colour for drawing the entity in 3D.
+  void Barva3D(tPlatno& Kde) const;
   // Raises by Elevation, turns from the object coordinate system into world
   // coordinates, then applies Matrix.
   tDxfMatrix GetExtrudedMatrix(const tDxfMatrix& Matrix, Double aElevation) const;

@@ -6,23 +6,39 @@
 #include "exchange/DxfCary.h"
 #include "exchange/DxfCteni.h"
 #include "exchange/DxfHladiny.h"
+#include "exchange/DxfGl.h"
 #include "exchange/DxfInterni.h"
 #include "exchange/DxfLimity.h"
 #include "exchange/DxfLomenice.h"
 #include "exchange/DxfZapis.h"
 
+#include <GL/gl.h>
 #include <cmath>
 #include <numbers>
 
 namespace {
 
 constexpr Integer SegmentuOblouku2D = 20;
+constexpr Integer SegmentuOblouku3D = 40;
 constexpr Integer VrcholuElipsyR12 = 65;
 
 Double Sweep(Double t0, Double t1) {
   Double d = t1 - t0;
   if (d < 0) d += 2 * std::numbers::pi;
   return d;
+}
+
+// The n + 1 points of the arc from t0 counter-clockwise to t1 through M, each to aBod.
+template <class F>
+void BodyOblouku(const tDxfMatrix& M, const tDxfVector& C, const tDxfVector& A, Double r, Double t0, Double t1,
+                 Integer n, F aBod) {
+  const tDxfVector B{-r * A.y, r * A.x, A.z};
+  const Double d = Sweep(t0, t1);
+  for (Integer i = 0; i <= n; ++i) {
+    const Double t = t0 + d * i / n;
+    const Double c = std::cos(t), s = std::sin(t);
+    aBod(i, TransformPoint({C.x + A.x * c + B.x * s, C.y + A.y * c + B.y * s, C.z + A.z * c + B.z * s}, M));
+  }
 }
 
 }  // namespace
@@ -33,15 +49,15 @@ tDxfVector BodOblouku(const tDxfVector& C, const tDxfVector& A, Double r, Double
 
 void ZobrazOblouk(tPlatno& Kde, const tDxfMatrix& M, const tDxfVector& C, const tDxfVector& A, Double r, Double t0,
                   Double t1) {
-  const tDxfVector B{-r * A.y, r * A.x, A.z};
-  const Double d = Sweep(t0, t1);
   tDoublePoint body[SegmentuOblouku2D + 1];
-  for (Integer i = 0; i <= SegmentuOblouku2D; ++i) {
-    const Double t = t0 + d * i / SegmentuOblouku2D;
-    const Double c = std::cos(t), s = std::sin(t);
-    body[i] = DxfBodNaPlatno({C.x + A.x * c + B.x * s, C.y + A.y * c + B.y * s, C.z + A.z * c + B.z * s}, M);
-  }
+  BodyOblouku(M, C, A, r, t0, t1, SegmentuOblouku2D, [&](Integer i, const tDxfVector& p) { body[i] = {p.x, p.y}; });
   Kde.UniCanvas->PolyLine(body, SegmentuOblouku2D + 1);
+}
+
+void ZobrazOblouk_GL(const tDxfMatrix& M, const tDxfVector& C, const tDxfVector& A, Double r, Double t0, Double t1) {
+  glBegin(GL_LINE_STRIP);
+  BodyOblouku(M, C, A, r, t0, t1, SegmentuOblouku3D, [](Integer, const tDxfVector& p) { DxfGlVrchol(p); });
+  glEnd();
 }
 
 void tDxfCircle::ProcessValue(tDxfReader& r) {
@@ -71,6 +87,12 @@ void tDxfCircle::Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix&
   _BARVA(Kde, DxfDisplayInfo);
   Kde.UniCanvas->Brush.SetStyle(bsClear);
   ZobrazOblouk(Kde, GetExtrudedMatrix(Matrix, 0), Center, {Radius, 0, 0}, 1, 0, 2 * std::numbers::pi);
+}
+
+void tDxfCircle::Zobraz_GL(const tDxfDisplayInfo* DxfDisplayInfo, tPlatno& Kde, const tDxfMatrix& Matrix) const {
+  if (!IsVisible3D(DxfDisplayInfo)) return;
+  Barva3D(Kde);
+  ZobrazOblouk_GL(GetExtrudedMatrix(Matrix, 0), Center, {Radius, 0, 0}, 1, 0, 2 * std::numbers::pi);
 }
 
 void tDxfCircle::InternalRead(tDxfInternalReader& aReader) {
@@ -118,6 +140,13 @@ void tDxfArc::Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Ma
   Kde.UniCanvas->Brush.SetStyle(bsClear);
   ZobrazOblouk(Kde, GetExtrudedMatrix(Matrix, 0), Center, {Radius, 0, 0}, 1, StartAngle * std::numbers::pi / 180,
                EndAngle * std::numbers::pi / 180);
+}
+
+void tDxfArc::Zobraz_GL(const tDxfDisplayInfo* DxfDisplayInfo, tPlatno& Kde, const tDxfMatrix& Matrix) const {
+  if (!IsVisible3D(DxfDisplayInfo)) return;
+  Barva3D(Kde);
+  ZobrazOblouk_GL(GetExtrudedMatrix(Matrix, 0), Center, {Radius, 0, 0}, 1, StartAngle * std::numbers::pi / 180,
+                  EndAngle * std::numbers::pi / 180);
 }
 
 void tDxfArc::InternalRead(tDxfInternalReader& aReader) {
@@ -189,6 +218,12 @@ void tDxfEllipse::Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix
   _BARVA(Kde, DxfDisplayInfo);
   Kde.UniCanvas->Brush.SetStyle(bsClear);
   ZobrazOblouk(Kde, GetExtrudedMatrix(Matrix, 0), Center, MajorAxis, Ratio, StartAngle, EndAngle);
+}
+
+void tDxfEllipse::Zobraz_GL(const tDxfDisplayInfo* DxfDisplayInfo, tPlatno& Kde, const tDxfMatrix& Matrix) const {
+  if (!IsVisible3D(DxfDisplayInfo)) return;
+  Barva3D(Kde);
+  ZobrazOblouk_GL(GetExtrudedMatrix(Matrix, 0), Center, MajorAxis, Ratio, StartAngle, EndAngle);
 }
 
 void tDxfEllipse::InternalRead(tDxfInternalReader& aReader) {

@@ -1,5 +1,5 @@
 // The curved DXF entities CIRCLE, ARC and ELLIPSE, and the elliptic arc every curve of
-// the model is drawn with: 20 segments in the plan whatever its size or sweep.
+// the model is drawn with: 20 segments in the plan and 40 in 3D whatever its size or sweep.
 #pragma once
 
 #include "exchange/DxfObjekt.h"
@@ -13,6 +13,7 @@ public:
   // Only the centre counts.
   void GetLimits(tDxfLimits* Limits, tDxfMatrixp Matrix) const override;
   void Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Matrix, tPlatno& Kde) const override;
+  void Zobraz_GL(const tDxfDisplayInfo* DxfDisplayInfo, tPlatno& Kde, const tDxfMatrix& Matrix) const override;
   void InternalRead(tDxfInternalReader& aReader) override;
   void InternalWrite(tDxfInternalWriter& aWriter) const override;
 
@@ -30,6 +31,7 @@ public:
   // The two end points.
   void GetLimits(tDxfLimits* Limits, tDxfMatrixp Matrix) const override;
   void Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Matrix, tPlatno& Kde) const override;
+  void Zobraz_GL(const tDxfDisplayInfo* DxfDisplayInfo, tPlatno& Kde, const tDxfMatrix& Matrix) const override;
   void InternalRead(tDxfInternalReader& aReader) override;
   void InternalWrite(tDxfInternalWriter& aWriter) const override;
 
@@ -47,6 +49,7 @@ public:
   Integer GetInternalEntityType() const override { return 3; }
   void GetLimits(tDxfLimits* Limits, tDxfMatrixp Matrix) const override;
   void Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Matrix, tPlatno& Kde) const override;
+  void Zobraz_GL(const tDxfDisplayInfo* DxfDisplayInfo, tPlatno& Kde, const tDxfMatrix& Matrix) const override;
   void InternalRead(tDxfInternalReader& aReader) override;
   void InternalWrite(tDxfInternalWriter& aWriter) const override;
 
@@ -56,6 +59,8 @@ public:
 
 // A point of the elliptic arc with centre C, major axis A and axis ratio r at parameter t.
 tDxfVector BodOblouku(const tDxfVector& C, const tDxfVector& A, Double r, Double t);
-// The arc from t0 counter-clockwise to t1 through M, as a polyline of 21 points.
+// The arc from t0 counter-clockwise to t1 through M, as a polyline of 21 points; in
+// OpenGL one line strip of 41 points, the colour set by the caller.
 void ZobrazOblouk(tPlatno& Kde, const tDxfMatrix& M, const tDxfVector& C, const tDxfVector& A, Double r, Double t0,
                   Double t1);
+void ZobrazOblouk_GL(const tDxfMatrix& M, const tDxfVector& C, const tDxfVector& A, Double r, Double t0, Double t1);

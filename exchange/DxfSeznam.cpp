@@ -41,18 +41,29 @@ void tDxfList::Get(TStream& s) {
   }
 }
 
-void tDxfList::ZOBRAZ_SPEC(tPlatno& Kde, Boolean aNadPrvky, const uint64_t* aZnackaPreruseni, Boolean& Prerusil) {
+// Each drawing in turn: one that fails to load is reported and the others still draw.
+template <class F>
+void tDxfList::ZobrazKazdy(tPlatno& Kde, const uint64_t* aZnackaPreruseni, Boolean& Prerusil, F aZobraz) {
   TObject* const puvodni = Kde.AktDxf;
   for (auto& d : fList) {
-    if (d->pZobrazeni.ZobrazitVPoprediVe2D != aNadPrvky) continue;
     try {
-      d->Zobraz(Kde, 0, 0, 0, aZnackaPreruseni, Prerusil);
+      aZobraz(*d);
     } catch (const Exception& e) {
       ZobrazZpravu(e.Message);
     }
     if (aZnackaPreruseni && Prerusil) break;
   }
   Kde.AktDxf = puvodni;
+}
+
+void tDxfList::ZOBRAZ_SPEC(tPlatno& Kde, Boolean aNadPrvky, const uint64_t* aZnackaPreruseni, Boolean& Prerusil) {
+  ZobrazKazdy(Kde, aZnackaPreruseni, Prerusil, [&](tDxf& d) {
+    if (d.pZobrazeni.ZobrazitVPoprediVe2D == aNadPrvky) d.Zobraz(Kde, 0, 0, 0, aZnackaPreruseni, Prerusil);
+  });
+}
+
+void tDxfList::ZOBRAZ_GL(tPlatno& Kde, const uint64_t* aZnackaPreruseni, Boolean& Prerusil) {
+  ZobrazKazdy(Kde, aZnackaPreruseni, Prerusil, [&](tDxf& d) { d.Zobraz_GL(Kde, aZnackaPreruseni, Prerusil); });
 }
 
 void tDxfList::Posun(Double dx, Double dy) {

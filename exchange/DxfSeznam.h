@@ -28,10 +28,14 @@ public:
   Boolean PovolitZobrazeni() const override { return fPovolitZobrazeni; }
   void NastavPovolitZobrazeni(Boolean aHodnota) override { fPovolitZobrazeni = aHodnota; }
   void ZOBRAZ_SPEC(tPlatno& Kde, Boolean aNadPrvky, const uint64_t* aZnackaPreruseni, Boolean& Prerusil) override;
+  void ZOBRAZ_GL(tPlatno& Kde, const uint64_t* aZnackaPreruseni, Boolean& Prerusil) override;
   void Posun(Double dx, Double dy) override;
   void ZmenMeritko(Double k) override;
 
 private:
+  template <class F>
+  void ZobrazKazdy(tPlatno& Kde, const uint64_t* aZnackaPreruseni, Boolean& Prerusil, F aZobraz);
+
   std::vector<std::unique_ptr<tDxf>> fList;
   Boolean fPovolitZobrazeni = true;
 };

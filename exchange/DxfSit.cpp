@@ -4,8 +4,10 @@
 #include "canvas/UniCanvas.h"
 #include "exchange/DxfCary.h"
 #include "exchange/DxfCteni.h"
+#include "exchange/DxfGl.h"
 #include "exchange/DxfLimity.h"
 
+#include <GL/gl.h>
 #include <limits>
 
 void tDxfMesh::ProcessValue(tDxfReader& r) {
@@ -66,4 +68,39 @@ void tDxfMesh::Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& M
     const tDoublePoint& q = body[static_cast<size_t>(b)];
     Kde.UniCanvas->Line(p.x, p.y, q.x, q.y);
   }
+}
+
+// Faces as triangle fans, then the edges as one batch of lines.
+void tDxfMesh::Zobraz_GL(const tDxfDisplayInfo* DxfDisplayInfo, tPlatno& Kde, const tDxfMatrix& Matrix) const {
+  const std::vector<tDxfVector>& vrcholy = Vertices.Hodnoty;
+  if (!IsVisible3D(DxfDisplayInfo) || vrcholy.size() < 2) return;
+  Barva3D(Kde);
+  std::vector<tDxfVector> body;
+  body.reserve(vrcholy.size());
+  for (const tDxfVector& v : vrcholy) body.push_back(TransformPoint(v, Matrix));
+  auto platny = [&](Integer i) { return i >= 0 && static_cast<size_t>(i) < body.size(); };
+  const std::vector<Integer>& plochy = FacesData.Hodnoty;
+  const Int64 delka = static_cast<Int64>(plochy.size());
+  std::vector<tDxfVector> plocha;
+  for (Int64 i = 0; i < delka - 1;) {
+    const Integer n = plochy[static_cast<size_t>(i)];
+    if (n < 0 || i + n > delka - 1) break;
+    ++i;
+    plocha.clear();
+    for (Int64 j = i; j < i + n; ++j)
+      if (const Integer v = plochy[static_cast<size_t>(j)]; platny(v)) plocha.push_back(body[static_cast<size_t>(v)]);
+    i += n;
+    DxfGlNormala(PolygonNormal(plocha));
+    glBegin(GL_TRIANGLE_FAN);
+    for (const tDxfVector& p : plocha) DxfGlVrchol(p);
+    glEnd();
+  }
+  const std::vector<Integer>& hrany = EdgesData.Hodnoty;
+  glBegin(GL_LINES);
+  for (size_t i = 0; i + 1 < hrany.size(); i += 2)
+    if (platny(hrany[i]) && platny(hrany[i + 1])) {
+      DxfGlVrchol(body[static_cast<size_t>(hrany[i])]);
+      DxfGlVrchol(body[static_cast<size_t>(hrany[i + 1])]);
+    }
+  glEnd();
 }

@@ -15,6 +15,7 @@ public:
   void GetLimits(tDxfLimits* Limits, tDxfMatrixp Matrix) const override;
   // Edges naming a vertex the list lacks are left out.
   void Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Matrix, tPlatno& Kde) const override;
+  void Zobraz_GL(const tDxfDisplayInfo* DxfDisplayInfo, tPlatno& Kde, const tDxfMatrix& Matrix) const override;
   void InternalRead(tDxfInternalReader& aReader) override {}
   void InternalWrite(tDxfInternalWriter& aWriter) const override {}
 

@@ -5,10 +5,14 @@
 #include "canvas/UniCanvas.h"
 #include "exchange/DxfCary.h"
 #include "exchange/DxfCteni.h"
+#include "exchange/DxfGl.h"
 #include "exchange/DxfInterni.h"
 #include "exchange/DxfLimity.h"
 #include "exchange/DxfZapis.h"
+#include "gl3d/BarvyGl.h"
 #include "gl3d/Nurbs.h"
+
+#include <GL/gl.h>
 
 namespace {
 
@@ -145,6 +149,19 @@ void tDxfSpline::Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix&
   for (Integer i = 0; i < krivka.PocetBodu(); ++i)
     body.push_back(DxfBodNaPlatno({krivka[i].x, krivka[i].y, krivka[i].z}, Matrix));
   Kde.UniCanvas->PolyLine(body.data(), static_cast<Integer>(body.size()));
+}
+
+void tDxfSpline::Zobraz_GL(const tDxfDisplayInfo* DxfDisplayInfo, tPlatno& Kde, const tDxfMatrix& Matrix) const {
+  if (!JePruchod3D(Kde) || !IsVisible3D(DxfDisplayInfo)) return;
+  NastavRezimBarevGl(Kde, 2, false);
+  tmglDynAxyz_D krivka;
+  krivka.NegovatY = false;
+  ZobrazDynAxyz(krivka);
+  if (krivka.PocetBodu() < 2) return;
+  Barva3D(Kde);
+  glBegin(GL_LINE_STRIP);
+  for (Integer i = 0; i < krivka.PocetBodu(); ++i) DxfGlVrchol({krivka[i].x, krivka[i].y, krivka[i].z}, Matrix);
+  glEnd();
 }
 
 void tDxfSpline::InternalRead(tDxfInternalReader& aReader) {

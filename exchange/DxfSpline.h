@@ -74,6 +74,7 @@ public:
   // The control points.
   void GetLimits(tDxfLimits* Limits, tDxfMatrixp Matrix) const override;
   void Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Matrix, tPlatno& Kde) const override;
+  void Zobraz_GL(const tDxfDisplayInfo* DxfDisplayInfo, tPlatno& Kde, const tDxfMatrix& Matrix) const override;
   void InternalRead(tDxfInternalReader& aReader) override;
   void InternalWrite(tDxfInternalWriter& aWriter) const override;
 

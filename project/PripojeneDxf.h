@@ -25,6 +25,9 @@ public:
   // With aZnackaPreruseni a key or button pressed since that mark stops the pass with
   // Prerusil set. A drawing that cannot be loaded is reported once; the others draw.
   virtual void ZOBRAZ_SPEC(tPlatno& Kde, Boolean aNadPrvky, const uint64_t* aZnackaPreruseni, Boolean& Prerusil) = 0;
+  // The drawings switched on for 3D into the current OpenGL context, stopping as the
+  // plan pass does.
+  virtual void ZOBRAZ_GL(tPlatno& Kde, const uint64_t* aZnackaPreruseni, Boolean& Prerusil) = 0;
   // The drawings follow when every element is moved by (dx, dy) or scaled by k.
   virtual void Posun(Double dx, Double dy) = 0;
   virtual void ZmenMeritko(Double k) = 0;

@@ -17,6 +17,7 @@
 #include "platform/PreruseniVstupu.h"
 #include "project/DatumACas.h"
 #include "project/PrekresleniOkno.h"
+#include "project/PripojeneDxf.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 #include "resources/Material.h"
@@ -178,6 +179,16 @@ public:
       else glDisable(GL_CULL_FACE);
       NastavRezimBarevGl(fKde, 0, true);
     }
+  }
+
+  // The attached DXF drawings switched on for 3D, over what is drawn.
+  void PripojeneDxf() {
+    iPripojeneDxf* dxf = fProjekt.PripojeneDXF.get();
+    if (!dxf || !dxf->PovolitZobrazeni()) return;
+    const tZobrazitCasti co = fKde.Co;
+    fKde.Co = tZobrazitCasti{zcPovrch, zc3D};
+    dxf->ZOBRAZ_GL(fKde, fPrerusovat ? &fZnacka : nullptr, fPrerusil);
+    fKde.Co = co;
   }
 
   // Bodies throw their shadows onto the ground plane: their projection from the sun
@@ -415,6 +426,7 @@ void PREKRESLI_GL_UNI(tProjekt& aProjekt, tPlatno& Kde, const tSlunce& aSlunce, 
       GL_NastavMlhu(aMlha, 256);
       k.ObrysyANormalne(tZobrazitCasti{zcPovrch, zc3D});
     }
+    if (!Prerusil) k.PripojeneDxf();
   } catch (const ExKresleniPreruseno&) {
     Prerusil = true;
   } catch (...) {

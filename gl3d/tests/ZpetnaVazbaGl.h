@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -13,12 +14,15 @@ struct tVrcholZpetneVazby {
   double x, vyska, z;
 };
 using tPolygonZpetneVazby = std::vector<tVrcholZpetneVazby>;
+using tUsekZpetneVazby = std::array<tVrcholZpetneVazby, 2>;
 
 // Seen from above (surfaces facing up pass the culling; upright ones come out with no plan
 // area) or, with aZepredu, from the front; the scene must lie within ±4 in plan and ±100
-// in height. Needs a current GL context with a 64 × 64 viewport.
+// in height. Needs a current GL context with a 64 × 64 viewport. With aUseky also the
+// line segments.
 inline std::vector<tPolygonZpetneVazby> PolygonyZpetneVazby(const std::function<void()>& aKresleni,
-                                                            bool aZepredu = false) {
+                                                            bool aZepredu = false,
+                                                            std::vector<tUsekZpetneVazby>* aUseky = nullptr) {
   std::vector<GLfloat> b(1 << 18);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
@@ -47,6 +51,7 @@ inline std::vector<tPolygonZpetneVazby> PolygonyZpetneVazby(const std::function<
       for (int j = 0; j < k; ++j) o.back().push_back(vrchol(&b[size_t(i) + 2 + 3 * size_t(j)]));
       i += 2 + 3 * k;
     } else if (t == GL_LINE_TOKEN || t == GL_LINE_RESET_TOKEN) {
+      if (aUseky) aUseky->push_back({vrchol(&b[size_t(i) + 1]), vrchol(&b[size_t(i) + 4])});
       i += 7;
     } else if (t == GL_POINT_TOKEN) {
       i += 4;
