@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/SchrankaProudy.h"
 #include "core/Zpravy.h"
+#include "editors/ImportTerenuZDxfForm.h"
 #include "editors/oPripojeneDxf.h"
 #include "elements/StavProgramu.h"
 #include "exchange/DxfSeznam.h"
@@ -46,6 +47,8 @@ TPripojeneDxfFrmForm::TPripojeneDxfFrmForm(QWidget* aParent) : QDialog(aParent) 
                           QStringLiteral("Kopírovat odkaz na připojený DXF soubor do schránky"));
   aVlozit = VytvorAkci(this, "aVlozit", QStringLiteral("Vložit"),
                        QStringLiteral("Vložit odkaz na připojený DXF soubor ze schránky"));
+  aImportovatTeren = VytvorAkci(this, "aImportovatTeren", QStringLiteral("Importovat terén..."),
+                                QStringLiteral("Importovat z označeného podkladu terénní modelace"));
   aZavrit = VytvorAkci(this, "aZavrit", QStringLiteral("&Zavřít"));
 
   Grid = new QTableWidget(2, 4, this);
@@ -64,7 +67,7 @@ TPripojeneDxfFrmForm::TPripojeneDxfFrmForm(QWidget* aParent) : QDialog(aParent) 
   };
   Grid->addActions({aZobrazit2D, aZobrazit3D, oddelovac(), aPridat, aOdstranit, aNastavit, oddelovac(), aKopirovat,
                     aVlozit, oddelovac(), aZobrazit2DVse, aZobrazit2DNic, oddelovac(), aZobrazit3DVse,
-                    aZobrazit3DNic});
+                    aZobrazit3DNic, oddelovac(), aImportovatTeren});
   ePovolitZobrazeni = new QCheckBox(
       QStringLiteral("Po&volit zobrazení DXF podkladů v projektu (toto nastavení umožňuje potlačit všechny podklady "
                      "najednou)"),
@@ -75,9 +78,10 @@ TPripojeneDxfFrmForm::TPripojeneDxfFrmForm(QWidget* aParent) : QDialog(aParent) 
   auto* popisek = new QLabel(QStringLiteral("&Seznam připojených podkladů:"), this);
   popisek->setBuddy(Grid);
   m->addWidget(popisek, 0, 0, 1, 2);
-  m->addWidget(Grid, 1, 0, 9, 1);
+  m->addWidget(Grid, 1, 0, 10, 1);
   int radek = 1;
-  for (QAction* a : {aPridat, aNastavit, aOdstranit, aZobrazit2D, aZobrazit3D, aKopirovat, aVlozit, aZavrit}) {
+  for (QAction* a : {aPridat, aNastavit, aOdstranit, aZobrazit2D, aZobrazit3D, aKopirovat, aVlozit, aImportovatTeren,
+                     aZavrit}) {
     auto* b = new QPushButton(a->text(), this);
     b->setObjectName(QStringLiteral("btn") + a->objectName().mid(1));
     b->setToolTip(a->toolTip());
@@ -85,7 +89,7 @@ TPripojeneDxfFrmForm::TPripojeneDxfFrmForm(QWidget* aParent) : QDialog(aParent) 
     connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
     m->addWidget(b, radek++, 1);
   }
-  m->addWidget(ePovolitZobrazeni, 10, 0, 1, 2);
+  m->addWidget(ePovolitZobrazeni, 11, 0, 1, 2);
   resize(720, 400);
 
   connect(aPridat, &QAction::triggered, this, [this] { Pridat(); });
@@ -100,6 +104,7 @@ TPripojeneDxfFrmForm::TPripojeneDxfFrmForm(QWidget* aParent) : QDialog(aParent) 
   connect(aZobrazit3DNic, &QAction::triggered, this, [this] { NastavZobrazeni3DVse(false); });
   connect(aKopirovat, &QAction::triggered, this, [this] { Kopirovat(); });
   connect(aVlozit, &QAction::triggered, this, [this] { Vlozit(); });
+  connect(aImportovatTeren, &QAction::triggered, this, [this] { ImportovatTeren(); });
   connect(aZavrit, &QAction::triggered, this, [this] { UkonciModalne(*this, mrOk); });
   connect(Grid, &QTableWidget::cellClicked, this, [this](int aRadek, int aSloupec) {
     if (aSloupec == 1) PrepniZobrazeni2D(aRadek);
@@ -164,7 +169,8 @@ void TPripojeneDxfFrmForm::AktualizujAkce() {
   const Boolean vybrany = DejDxf(VybranyRadek()) != nullptr;
   for (QAction* a : {aOdstranit, aNastavit, aZobrazit2D, aZobrazit3D, aKopirovat}) a->setEnabled(vybrany);
   const Boolean nejaky = PrDxf && PrDxf->Count() > 0;
-  for (QAction* a : {aZobrazit2DVse, aZobrazit2DNic, aZobrazit3DVse, aZobrazit3DNic}) a->setEnabled(nejaky);
+  for (QAction* a : {aZobrazit2DVse, aZobrazit2DNic, aZobrazit3DVse, aZobrazit3DNic, aImportovatTeren})
+    a->setEnabled(nejaky);
   const QMimeData* data = QApplication::clipboard()->mimeData();
   aVlozit->setEnabled(data && data->hasFormat(MimeTypFormatuSchranky(CFPripojenyPodkladDxf)));
 }
@@ -253,4 +259,13 @@ void TPripojeneDxfFrmForm::Vlozit() {
   auto d = std::make_unique<tDxf>();
   d->Get(s);
   PridejNaKonec(std::move(d));
+}
+
+void TPripojeneDxfFrmForm::ImportovatTeren() {
+  const TKurzor kurzor = ZobrazPresypaciHodiny();
+  TImportTerenuZDxfForm f(this);
+  f.Nastav(pr, Okno, DejDxf(VybranyRadek()));
+  NastavKurzorObrazovky(kurzor);
+  f.ShowModal();
+  UkonciModalne(*this, mrOk);
 }

@@ -1,7 +1,7 @@
 // "Připojené podklady ve formátu .DXF": the project's attached DXF backgrounds, with
 // adding, setting up, removing, copying and pasting them, their 2D and 3D switches and
-// the switch that hides every background of the project at once. Zmeneno tells the
-// caller to redraw the project's windows.
+// the switch that hides every background of the project at once, and the terrain
+// import from a background. Zmeneno tells the caller to redraw the project's windows.
 #pragma once
 
 #include "core/Typy.h"
@@ -40,7 +40,7 @@ public:
   QTableWidget* Grid;
   QCheckBox* ePovolitZobrazeni;
   QAction *aPridat, *aNastavit, *aOdstranit, *aZobrazit2D, *aZobrazit3D, *aZobrazit2DVse, *aZobrazit2DNic,
-      *aZobrazit3DVse, *aZobrazit3DNic, *aKopirovat, *aVlozit, *aZavrit;
+      *aZobrazit3DVse, *aZobrazit3DNic, *aKopirovat, *aVlozit, *aImportovatTeren, *aZavrit;
 
   tDxfList* PrDxf = nullptr;
   tProjekt* pr = nullptr;
@@ -53,6 +53,8 @@ private:
   void Odstranit();
   void Kopirovat();
   void Vlozit();
+  // The terrain import from the selected background; the list closes after it.
+  void ImportovatTeren();
   // Appends a drawing the user made or pasted, and selects its row.
   void PridejNaKonec(std::unique_ptr<tDxf> aDxf);
   Integer VybranyRadek() const;

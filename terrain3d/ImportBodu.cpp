@@ -147,7 +147,7 @@ QString SouborSpojnic(const QString& aSoubor) {
 
 Integer ImportujBody(tProjekt& aProjekt, tOkno* aOkno, tTeren& aTeren, const std::vector<tJtskBodObj>& aBody,
                      const std::vector<tJtskSpojniceObj>& aSpojnice, const tVolbyImportuBodu& aVolby,
-                     const tPrevodBodu& aPrevod) {
+                     const tPrevodBodu& aPrevod, Integer* aPomocnych) {
   tVlastnenePrvky& seznam = *aTeren.Prvky;
   std::unique_ptr<tOperace> op =
       aOkno ? std::make_unique<tOperace>(aProjekt, aOkno) : std::make_unique<tOperace>(aProjekt, seznam);
@@ -158,19 +158,21 @@ Integer ImportujBody(tProjekt& aProjekt, tOkno* aOkno, tTeren& aTeren, const std
   std::unordered_map<Integer, tBodTerenu*> podleCisla;
   std::vector<tBodTerenu*> nove;
   Integer pridano = 0;
+  if (aPomocnych) *aPomocnych = 0;
   for (const tJtskBodObj& b : aBody) {
     Double x = 0, y = 0;
     if (!aPrevod(b, x, y)) continue;
     auto novy = std::make_unique<tBodTerenu>(&aProjekt);
     novy->X = x;
     novy->Y = y;
-    novy->Z = b.z - aVolby.PosunVyska;
+    const Boolean bezVysky = std::abs(b.z) <= 0.0001;
+    novy->Z = bezVysky && aVolby.BezVyskyNaNule ? 0 : b.z - aVolby.PosunVyska;
     novy->Poznamka = b.Poznamka;
     const Double cislo = std::nearbyint(b.n);
     novy->CisloBodu = cislo >= INT32_MIN && cislo <= INT32_MAX ? static_cast<Integer>(cislo) : 0;
     if (aVolby.VsechnyJenPomocne) {
       novy->Pomocny = true;
-    } else if (aVolby.NuloveJenPomocne && std::abs(b.z) <= 0.0001) {
+    } else if (aVolby.NuloveJenPomocne && bezVysky) {
       // A height of 0 usually means a point surveyed without its height.
       novy->Pomocny = true;
       novy->Z = 0;
@@ -184,6 +186,7 @@ Integer ImportujBody(tProjekt& aProjekt, tOkno* aOkno, tTeren& aTeren, const std
     nove.push_back(bod);
     podleCisla.try_emplace(bod->CisloBodu, bod);
     ++pridano;
+    if (aPomocnych && bod->Pomocny) ++*aPomocnych;
   }
   aTeren.ZaradNoveBody(nove);
   if (aVolby.ImportovatUsecky && !aVolby.VsechnyJenPomocne)

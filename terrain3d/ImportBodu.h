@@ -51,12 +51,15 @@ struct tVolbyImportuBodu {
   Boolean ImportovatUsecky = true;
   Boolean Vyhladit = false;
   Double PosunVyska = 0;
+  // A point without a height (within 0.0001 of 0) lies at 0, not at minus PosunVyska.
+  Boolean BezVyskyNaNule = false;
 };
 // A file point to plan x and y; false when it cannot be converted (it is skipped).
 using tPrevodBodu = std::function<Boolean(const tJtskBodObj& aBod, Double& x, Double& y)>;
 
 // Adds the points and the lines allowed between them to the terrain as one undo step
-// of the window; how many points were added. The height limits are recomputed.
+// of the window; how many points were added, aPomocnych how many of them auxiliary. The
+// height limits are recomputed.
 Integer ImportujBody(tProjekt& aProjekt, tOkno* aOkno, tTeren& aTeren, const std::vector<tJtskBodObj>& aBody,
                      const std::vector<tJtskSpojniceObj>& aSpojnice, const tVolbyImportuBodu& aVolby,
-                     const tPrevodBodu& aPrevod);
+                     const tPrevodBodu& aPrevod, Integer* aPomocnych = nullptr);
