@@ -20,6 +20,7 @@
 #include "core/Zpravy.h"
 #include "elements/PouziteSrafy.h"
 #include "elements/StavProgramu.h"
+#include "exchange/DxfHotoveObjekty.h"
 #include "platform/ModalniBeh.h"
 #include "platform/Nastaveni.h"
 #include "platform/Proud.h"
@@ -411,6 +412,10 @@ void TMainForm::ProjektBezOken(tProjekt* aProjekt) {
   if (it == fProjekty.end()) return;
   const std::unique_ptr<tProjekt> projekt = std::move(*it);
   fProjekty.erase(it);
+  // The makers' drawings that no open project places any more are freed.
+  QStringList pouzivane;
+  for (const auto& p : fProjekty) p->DejPouziteVlozeneDxf(pouzivane);
+  DxfHotoveObjekty().OdstranZCacheNepouziteDxf(&pouzivane);
 }
 
 void TMainForm::ZrusProjekt(tProjekt* aProjekt) {

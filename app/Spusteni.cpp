@@ -20,6 +20,7 @@
 #include "editors/TovarnaEditoru.h"
 #include "editors/TovarnaVsechPrvku.h"
 #include "elements/PouziteSrafy.h"
+#include "exchange/DxfHotoveObjekty.h"
 #include "exchange/DxfSeznam.h"
 #include "exchange/SouradniceGps.h"
 #include "platform/Vyjimky.h"
@@ -89,6 +90,8 @@ void PripravBehProgramu() {
   NastavTovarnuPrvku(&TovarnaVsechPrvku());
   NastavTovarnuEditoruPrvku(&TovarnaVsechEditoru());
   NastavTovarnuPripojenychDxf(&VytvorDxfList);
+  static tHotoveObjektyDxfProPrvky hotoveObjekty(DxfHotoveObjekty());
+  NastavHotoveObjektyDxf(&hotoveObjekty);
   NastavPrevodNaJtsk(&PrevedLokalniSouradniceNaJtsk);
   Konfigurace().NactiZeSouboru({SlozkaKonfigurace, SlozkaUzivatelskychDat, SlozkaSdilenychDat, SlozkaProgramu},
                                QStringLiteral("Config.dat"), false);
@@ -108,6 +111,13 @@ void NactiDatabankyAKatalogy() {
     DefiniceVlastnichTextur().Nacti(aSoubor);
     DefiniceVlastnichTextur().DoplnDoTextur(Textury());
   });
+  if (!DxfHotoveObjekty().NajdiVyrobce(QStringLiteral("Saternus"))) {
+    DxfHotoveObjekty().PridejVyrobce(QStringLiteral("Saternus"), SlozkaDat + QStringLiteral("Saternus"),
+                                     &DejWebVyrobce_Saternus);
+    DxfHotoveObjekty().PridejVyrobce(QStringLiteral("Herold"), SlozkaDat + QStringLiteral("Herold"),
+                                     &DejWebVyrobce_Herold);
+  }
+  DxfHotoveObjekty().NaplnDatabazi(SlozkaDat);
   NactiZakladniSrafovani(SrafovaniSeznam);
   VDFtvary().Clear();
   VDFtvary().Nacti(SlozkaTextur);

@@ -1,4 +1,4 @@
-// The median of a stretch of values, by quickselect.
+// The median of a stretch of values, by introselect.
 #pragma once
 
 #include "core/Typy.h"

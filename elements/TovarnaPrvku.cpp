@@ -26,6 +26,7 @@
 #include "elements/Skupina.h"
 #include "elements/SvahoveSrafy.h"
 #include "elements/VlozenyObrazek3D.h"
+#include "elements/VlozenyPrvekDxf.h"
 #include "elements/VolnyText.h"
 #include "elements/ZavlahaPostrikovac.h"
 #include "elements/ZavlahaPotrubi.h"
@@ -74,6 +75,8 @@ std::unique_ptr<tObjektTV> tTovarnaZakladnichPrvku::Vytvor(SmallInt aKod, iDokum
     case kpObrazekVProjektu: return std::make_unique<tObrazekVProjektu>(pr);
     case kpVlozenaLegenda: return std::make_unique<tVlozenaLegenda>(pr);
     case kpVlozenyObrazek3D: return std::make_unique<tVlozenyObrazek3D>(pr);
+    case kpVlozenyPrvekDxf_Saternus: return std::make_unique<tVlozenyPrvekDxf_Saternus>(pr);
+    case kpVlozenyPrvekDxf_Herold: return std::make_unique<tVlozenyPrvekDxf_Herold>(pr);
     default: return nullptr;
   }
 }

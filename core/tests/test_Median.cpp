@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <random>
 
 TEST(Median, MalePripady) {
@@ -42,4 +44,13 @@ TEST(Median, ShodaSeTridenimNaNahodnychDatech) {
     std::sort(s.begin(), s.end());
     EXPECT_EQ(MedianUseku(h, lo, hi), s[(hi - lo) / 2]) << pokus;
   }
+}
+
+// Values that are no numbers sort last and never lead the selection astray.
+TEST(Median, NeciselneHodnotyJsouNaKonci) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::vector<double> h = {nan, 3, nan, 1, 2};
+  EXPECT_EQ(MedianUseku(h, 0, 4), 3);
+  std::vector<double> vsechny(1000, nan);
+  EXPECT_TRUE(std::isnan(MedianUseku(vsechny, 0, 999)));
 }
