@@ -8,6 +8,7 @@
 #include "core/KresleniBunek.h"
 #include "core/Zpravy.h"
 #include "platform/Aplikace.h"
+#include "plantlook/ZnackyForm.h"
 #include "resources/Material.h"
 #include "widgets/DbfZavlahyForm.h"
 #include "widgets/MaterialVyberForm.h"
@@ -146,6 +147,12 @@ void tAkceHlavnihoOkna::Spust(QAction& aAkce, const tRadekAkce& aRadek, Boolean 
     }
     case tDruhAkce::DatabankaZavlahy: {
       TDbfZavlahyForm okno(&fHlavni);
+      NastavIkonuFormulare(&okno, &aAkce);
+      okno.ShowModal();
+      break;
+    }
+    case tDruhAkce::UzivatelskeZnacky: {
+      TZnackyForm okno(&fHlavni);
       NastavIkonuFormulare(&okno, &aAkce);
       okno.ShowModal();
       break;

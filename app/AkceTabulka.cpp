@@ -365,7 +365,7 @@ const std::vector<tSkupinaAkci>& SkupinyAkci() {
        "Data",
        {
            {"aDatabankaRostlin", "&Databanka rostlin...", 0, nullptr, nullptr, D::Zadna},
-           {"aUzivatelskeZnacky", "&Uživatelské značky...", 0, "Ctrl+Shift+U", nullptr, D::Zadna},
+           {"aUzivatelskeZnacky", "&Uživatelské značky...", 0, "Ctrl+Shift+U", nullptr, D::UzivatelskeZnacky},
            {"aPoznavaniRostlin", "Poznávání rostlin, zkoušení...", 0, nullptr, nullptr, D::Zadna},
            {"aVlastniTextury", "Vlastní te&xtury...", 0, "Ctrl+Shift+X", nullptr, D::VlastniTextury},
            {"aModelStromu", "Úpravy 3D modelů dřevin...", 0, "Ctrl+Shift+M", nullptr, D::Zadna},

@@ -42,6 +42,7 @@ enum class tDruhAkce : Byte {
   ZavritPanelGps,
   VlastniTextury,   // the material dialog managing the user's own textures
   DatabankaZavlahy, // the sprinkler databank window, for maintenance
+  UzivatelskeZnacky, // the user's plant symbols, for maintenance
   Zadna             // its window or dialog is not part of this build yet: shown disabled
 };
 

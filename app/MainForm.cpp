@@ -19,12 +19,14 @@
 #include "core/Slozky.h"
 #include "core/Zpravy.h"
 #include "elements/PouziteSrafy.h"
+#include "elements/SymbolyRostlinZnacky.h"
 #include "elements/StavProgramu.h"
 #include "exchange/DxfHotoveObjekty.h"
 #include "platform/ModalniBeh.h"
 #include "platform/Nastaveni.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
+#include "plantlook/ZnackySoubor.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
@@ -672,6 +674,14 @@ void TMainForm::UlozPriUkonceni() {
     SeznamPouzitychBarev().TryToWrite(SeznamUzivatele(QStringLiteral("Barvy.dat")));
     PouziteSrafy.TryToWrite(SeznamUzivatele(QStringLiteral("Srafy.dat")));
     PouziteMaterialy().TryToWrite(SeznamUzivatele(QStringLiteral("Materialy.dat")));
+  }
+  if (UzivatelskeZnacky().Zmenen) {
+    // The symbols are the user's own work: a failure is told, and the old file stays.
+    try {
+      ZapisZnacky(UzivatelskeZnacky(), SouborZnacek());
+    } catch (const Exception& e) {
+      ZobrazZpravu(e.Message);
+    }
   }
   UlozUmisteni();
   RecentFiles->Save();

@@ -27,6 +27,7 @@
 #include "elements/StavProgramu.h"
 #include "elements/Vykres.h"
 #include "exchange/SouradniceGps.h"
+#include "plantlook/ZnackyStandardniForm.h"
 #include "printing/RozvrzeniTisku.h"
 #include "project/DatumACas.h"
 #include "project/Projekt.h"
@@ -224,6 +225,7 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
          o.setFocus();
        }},
       {1119, +[](TZobrazeniForm& o, tProjekt& pr) { SRozvrzenim(o, [&](tRozvrzeniTisku& rt) { Prizpusob_RT(pr, rt); }); }},
+      {1113, +[](TZobrazeniForm&, tProjekt& pr) { NastavStdZnacky(pr, TMainForm::Instance()); }},
       {1120, +[](TZobrazeniForm&, tProjekt& pr) { ZmenOznaceniZavlah(pr); }},
       {1121, +[](TZobrazeniForm&, tProjekt& pr) { SeznamZavlah(pr); }},
       {1122, +[](TZobrazeniForm&, tProjekt& pr) { ZmenOchrannaPasma(pr); }},

@@ -30,6 +30,8 @@
 #include "resources/KodovaniDat.h"
 #include "resources/SrafovaniSeznam.h"
 #include "gl3d/TvaryVdf.h"
+#include "elements/SymbolyRostlinZnacky.h"
+#include "plantlook/ZnackySoubor.h"
 #include "resources/PouziteMaterialy.h"
 #include "resources/Textury.h"
 #include "resources/VestaveneTextury.h"
@@ -103,6 +105,7 @@ void PripravBehProgramu() {
 
 void NactiDatabankyAKatalogy() {
   Dreviny = std::make_unique<tDreviny>();
+  NactiSeznam(SouborZnacek(), [](const QString& aSoubor) { NactiZnacky(UzivatelskeZnacky(), aSoubor); });
   ArchivObjektuNaZdi().NactiZeSouboru(SlozkaDat + QStringLiteral("Onz1.dat"));
   SlozkyTextur = {SlozkaTextur, SlozkaDat};
   NastavKodovaniTextur(tNastaveniKodovani::Nacti(SlozkaTextur + QLatin1String(SouborNastaveniKodovani)));

@@ -16,6 +16,7 @@
 #include "elements/SrafovaniVPudorysu.h"
 #include "inventory/frKodInventarizace.h"
 #include "inventory/frZasahy.h"
+#include "plantlook/frZnackaRostliny.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "widgets/OvladaciPrvky.h"
@@ -195,6 +196,7 @@ QWidget* TRostlinaForm::StranaUpresneni() {
   tvar->addStretch(1);
   connect(pxTvar, &QToolButton::clicked, this, [this] { aUpravitTvarKorunyExecute(); });
   connect(aUpravitTvarKoruny, &QPushButton::clicked, this, [this] { aUpravitTvarKorunyExecute(); });
+  frZnacka = new TZnackaRostlinyFrame;
   eNeuvadetMnozstvi = PojmenovanyBox(QStringLiteral("eNeuvadetMnozstvi"), QStringLiteral("Neuvádět množství rostlin"));
   eNeuvadetMnozstvi->setVisible(false);
 
@@ -207,6 +209,7 @@ QWidget* TRostlinaForm::StranaUpresneni() {
   l->addRow(QStringLiteral("Nad terénem:"), eNadTerenem);
   l->addRow(eVlastniTvar);
   l->addRow(pTvar);
+  l->addRow(frZnacka);
   l->addRow(eNeuvadetMnozstvi);
   connect(eVlastniTvar, &QCheckBox::clicked, this, [this] { eVlastniTvarClick(); });
   return s;

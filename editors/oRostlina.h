@@ -33,6 +33,7 @@ class TfrKotyFrame;
 class TfrKreslitVe3dVyberFrame;
 class TfrMulcovaniFrame;
 class TfrSrafovaniFrame;
+class TZnackaRostlinyFrame;
 class tSrafovaniVPudoryseObj;
 
 // Centimetres or years as stored in 16 bits, rounded; the far ends for values beyond them.
@@ -89,6 +90,7 @@ public:
   QWidget* pTvar;
   QToolButton* pxTvar;
   QPushButton* aUpravitTvarKoruny;
+  TZnackaRostlinyFrame* frZnacka;
   TfrKotyFrame* frKoty;
   TfrCislovaniUPrvkuFrame* frKotaUpresneni;
   QCheckBox* eKotaPresKmen;

@@ -9,6 +9,7 @@
 #include "editors/frCislovaniUPrvku.h"
 #include "editors/frGps.h"
 #include "editors/frKoty.h"
+#include "plantlook/frZnackaRostliny.h"
 #include "editors/frMulcovani.h"
 #include "elements/RostlinaObj.h"
 #include "exchange/SouradniceGps.h"
@@ -87,6 +88,7 @@ void TRostlinaForm::NastavUdajeRostliny(const tRostlinaObj& a, const tRostlinaOb
   ZobrazCislo(eKoef, a.KoeficientRustu == b.KoeficientRustu, a.KoeficientRustu);
   ZobrazCislo(eKacet, a.Kacet == b.Kacet, a.Kacet);
   ZobrazCislo(eMaxVyska, a.OmezenaVyska == b.OmezenaVyska, a.OmezenaVyska / 100.0);
+  frZnacka->NastavZnacku(a.Znacka == b.Znacka ? a.Znacka : SmallInt{-1});
 
   PovolSedeCheckBoxy({ePlanovana, eKontrolovat, eZahrnDoLeg, eVlastniTvar, frKoty->eKotaZobrazit,
                       frKoty->eKotaVynesena, frKoty->eKotaBezVynaseci, frKoty->eKotaBezPodtrzeni,
@@ -148,6 +150,7 @@ void TRostlinaForm::PrevezmiUdajeRostliny(tRostlinaObj& c) {
   c.KoeficientRustu = static_cast<Byte>(std::clamp(CeleCisloZPrvku(eKoef), 0, 255));
   c.Kacet = NaSmallInt(CeleCisloZPrvku(eKacet));
   c.OmezenaVyska = NaSmallInt(DesetinneCisloZEditu(eMaxVyska) * 100);
+  c.Znacka = frZnacka->AktZnacka();
   c.InvKod = eInvKod->text().trimmed();
   c.ObvodKmene = eObvodKmene->text().trimmed();
   c.NasazeniKoruny = eNasazeniKoruny->text().trimmed();
@@ -175,6 +178,7 @@ void TRostlinaForm::ZapisUdajeRostliny(tRostlinaObj& t, const tRostlinaObj& z) c
   if (!eKoef->text().isEmpty()) t.KoeficientRustu = z.KoeficientRustu;
   if (!eKacet->text().isEmpty()) t.Kacet = z.Kacet;
   if (!eMaxVyska->text().isEmpty()) t.OmezenaVyska = z.OmezenaVyska;
+  if (z.Znacka != -1) t.Znacka = z.Znacka;
   PrevezmiBit(t.Par, ePlanovana, rpNovaVysadba, false);
   PrevezmiBit(t.Par, eKontrolovat, rpKontrolovat, false);
   PrevezmiBit(t.Par, eZahrnDoLeg, rpMimoSeznamy, true);

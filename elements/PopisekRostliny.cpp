@@ -111,7 +111,7 @@ void KresliCisloRostliny(tPlatno& Kde, Boolean Sel, const tRostlinaObj& aRostlin
 
   Boolean smiDovnitr = true;
   if (aRostlina.Znacka >= 1) {
-    if (const tZnacka* znacka = UzivatelskeZnacky().NajdiZnacku(static_cast<Word>(aRostlina.Znacka))) {
+    if (const tZnacka* znacka = UzivatelskeZnacky().NajdiZnacku(aRostlina.Znacka)) {
       smiDovnitr = znacka->KotovatDovnitr;
     }
   }

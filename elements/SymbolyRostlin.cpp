@@ -201,10 +201,10 @@ void KresliSymbolJehlicnanu(tPlatno& Kde, tObjektTV* Prvek, Double x, Double y, 
 void KresliSymbolRostliny(tObjektTV* Prvek, Word Znacka, tPlatno& Kde, Double x, Double y, Double Prumer,
                           const tDrevina* Drevina, SmallInt Kategorie, Boolean Obrys, Boolean VysokaKvalita,
                           Boolean Vybrany, const tSrafovaniVPudoryseObj* Srafovani) {
-  tZnacka* znacka = Znacka >= 1 ? UzivatelskeZnacky().NajdiZnacku(Znacka) : nullptr;
+  tZnacka* znacka = Znacka >= 1 ? UzivatelskeZnacky().NajdiZnacku(static_cast<SmallInt>(Znacka)) : nullptr;
   const iDokumentPrvku* dokument = DokumentPrvku(Kde);
   if (!znacka && Kategorie >= 1 && Kategorie <= 10 && dokument) {
-    const Word std = dokument->DejVykres().StdZnacky[static_cast<size_t>(Kategorie - 1)];
+    const auto std = static_cast<SmallInt>(dokument->DejVykres().StdZnacky[static_cast<size_t>(Kategorie - 1)]);
     if (std >= 1) znacka = UzivatelskeZnacky().NajdiZnacku(std);
   }
   if (znacka && Vybrany && znacka->VyzadujePrekresleni()) znacka = nullptr;

@@ -16,6 +16,9 @@
 #include "editors/tests/RostlinyTestu.h"
 #include "elements/SymbolyRostlin.h"
 #include "project/Spendliky.h"
+#include "plantlook/ZnackyForm.h"
+#include "plantlook/ZnackyRostlin.h"
+#include "plantlook/frZnackaRostliny.h"
 #include "project/UndoZaznamy.h"
 
 #include <QAction>
@@ -377,4 +380,46 @@ TEST_F(RostlinaForm, InventarizacniKodyAZasahy) {
   ASSERT_EQ(Rostliny[0]->r->Zasahy->Count(), 1);
   EXPECT_EQ(Rostliny[0]->r->Zasahy->GetItem(0)->ZasahKod, 81);
   EXPECT_EQ(Rostliny[1]->r->Zasahy->Count(), 0);
+}
+
+// The user symbol of the plants: a differing one stays, a chosen one goes to all of them,
+// "Standardní" gives them back their built-in symbol.
+TEST_F(RostlinaForm, UzivatelskaZnackaPlatiProVsechnyVybrane) {
+  struct tUklid {
+    ~tUklid() { UzivatelskeZnacky().Vymaz(); }
+  } uklid;
+  auto znacka = std::make_unique<tFraktalniZnacka>();
+  znacka->id = 5;
+  UzivatelskeZnacky().Pridej(std::move(znacka));
+  for (int i = 0; i < 3; ++i) Pridej(0, 100);
+  Rostliny[2]->r->Znacka = 5;
+  TRostlinaForm f;
+  f.Nastav(&Vyber, &Okno, false);
+  EXPECT_EQ(f.frZnacka->AktZnacka(), -1);
+  EXPECT_EQ(Spust(f, [](QDialog& d) { KlikniOk(d); }), mrOk);
+  EXPECT_EQ(Rostliny[0]->r->Znacka, 0);
+  EXPECT_EQ(Rostliny[2]->r->Znacka, 5);
+
+  f.Nastav(&Vyber, &Okno, false);
+  EXPECT_EQ(Spust(f,
+                  [](QDialog& d) {
+                    NaplanujModalniKrok([](QDialog& seznam) {
+                      dynamic_cast<TZnackyForm&>(seznam).NastavVybrany(0);
+                      StiskniTlacitko(seznam, QStringLiteral("btnOk"));
+                    });
+                    StiskniTlacitko(d, QStringLiteral("aVybrat"));
+                    KlikniOk(d);
+                  }),
+            mrOk);
+  for (const tRostlina* p : Rostliny) EXPECT_EQ(p->r->Znacka, 5);
+
+  f.Nastav(&Vyber, &Okno, false);
+  EXPECT_EQ(f.frZnacka->AktZnacka(), 5);
+  EXPECT_EQ(Spust(f,
+                  [](QDialog& d) {
+                    StiskniTlacitko(d, QStringLiteral("aStandardni"));
+                    KlikniOk(d);
+                  }),
+            mrOk);
+  for (const tRostlina* p : Rostliny) EXPECT_EQ(p->r->Znacka, 0);
 }

@@ -76,15 +76,17 @@ public:
 };
 
 // A context one unit per pixel over a wide area, drawing into a counting canvas.
-struct tPocitaciKontext {
+template <class C = tPocitaciPlatno>
+struct tKontextSPlatnem {
   tPlatno Platno;
-  tPocitaciPlatno* Canvas;
+  C* Canvas;
 
-  tPocitaciKontext() {
-    auto c = std::make_unique<tPocitaciPlatno>(&Platno);
+  tKontextSPlatnem() {
+    auto c = std::make_unique<C>(&Platno);
     Canvas = c.get();
     Platno.NastavUniCanvas(std::move(c));
     Platno.LimX1 = Platno.LimY1 = -1000;
     Platno.LimX2 = Platno.LimY2 = 1000;
   }
 };
+using tPocitaciKontext = tKontextSPlatnem<>;

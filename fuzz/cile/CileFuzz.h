@@ -23,6 +23,7 @@ void FuzzZavlahy(std::span<const uint8_t> aData);
 void FuzzMetafile(std::span<const uint8_t> aData);
 void FuzzSnimky(std::span<const uint8_t> aData);
 void FuzzObjektyNaZdi(std::span<const uint8_t> aData);
+void FuzzZnacky(std::span<const uint8_t> aData);
 
 struct tCilFuzz {
   const char* Nazev;  // the target's program is fuzz_<Nazev>, its kept inputs fuzz/regrese/<Nazev>/
@@ -38,4 +39,5 @@ inline constexpr tCilFuzz CileFuzz[] = {
     {"metafile", FuzzMetafile},
     {"snimky", FuzzSnimky},
     {"onz", FuzzObjektyNaZdi},
+    {"znacky", FuzzZnacky},
 };

@@ -19,7 +19,7 @@ Double Polomer(const tBodObrysu& b) { return std::hypot(b.x, b.y); }
 // Draws as a plain circle of the given radius and records every call.
 class tKruhovaZnacka : public tZnacka {
 public:
-  using tZnacka::tZnacka;
+  explicit tKruhovaZnacka(SmallInt aId) : tZnacka(zn_Normalni) { id = aId; }
   Boolean Prekreslit = false;
   Integer Kresleni = 0;
   int32_t Seminko = 0;
