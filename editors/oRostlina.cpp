@@ -15,6 +15,7 @@
 #include "elements/RostlinaObj.h"
 #include "elements/SrafovaniVPudorysu.h"
 #include "inventory/frKodInventarizace.h"
+#include "inventory/frFotografieKPrvku.h"
 #include "inventory/frZasahy.h"
 #include "plantlook/frZnackaRostliny.h"
 #include "project/Projekt.h"
@@ -77,6 +78,9 @@ void TRostlinaForm::Vytvor() {
   Pages->addTab(StranaInventarizace1(), QStringLiteral("Inventarizace I."));
   Pages->addTab(StranaInventarizace2(), QStringLiteral("Inventarizace II."));
   Pages->addTab(StranaOsetreni(), QStringLiteral("Ošetření"));
+  frFotografieKPrvku = new TfrFotografieKPrvkuFrame;
+  pgFotografieKPrvku = frFotografieKPrvku;
+  Pages->addTab(pgFotografieKPrvku, QStringLiteral("Fotografie"));
   auto* l = new QVBoxLayout(pHlavni);
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(Pages);
@@ -353,6 +357,12 @@ void TRostlinaForm::NastavSpolecne(const tSpolecne& a, const tSpolecne& b) {
   else
     frKreslit->ZrusitNastaveni();
   frSrafovani->Nastav(a.Srafovani, b.Srafovani);
+  if (Pocet() == 1)
+    frFotografieKPrvku->Nastav(Projekt(), Prvek(0)->DejFotografieKPrvkuSeznam(),
+                               [this](Boolean aPovinny) { return DejPrefixFotografii(aPovinny); },
+                               [this] { if (!Nastavuji) PovolOvladaciPrvky(); });
+  else
+    frFotografieKPrvku->Nastav(nullptr, nullptr, {}, {});
 }
 
 void TRostlinaForm::PovolOvladaciPrvky() {
@@ -362,6 +372,8 @@ void TRostlinaForm::PovolOvladaciPrvky() {
   frKoty->PovolAkce();
   aSrafovaniPodleBarvyKvetu->setEnabled(Pocet() == 1);
   eInvKod->setReadOnly(MaFotografie());
+  Pages->setTabVisible(Pages->indexOf(pgFotografieKPrvku), Pocet() == 1);
+  pgFotografieKPrvku->setEnabled(Pocet() == 1);
   ZjistiDuplicituInvKodu();
 }
 

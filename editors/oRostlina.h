@@ -33,6 +33,7 @@ class TfrKotyFrame;
 class TfrKreslitVe3dVyberFrame;
 class TfrMulcovaniFrame;
 class TfrSrafovaniFrame;
+class TfrFotografieKPrvkuFrame;
 class TZnackaRostlinyFrame;
 class tSrafovaniVPudoryseObj;
 
@@ -124,6 +125,9 @@ public:
   QCheckBox* eJednoduchyObrys;
   QWidget* pRozmisteni;
   TfrJednotliveRostlinyFrame* frJednotliveRostliny;
+  // The photos of the one edited element; the page is hidden for several.
+  TfrFotografieKPrvkuFrame* frFotografieKPrvku;
+  QWidget* pgFotografieKPrvku;
   QCheckBox* eNeuvadetMnozstvi;
 
   // Rost: the taxon (-1 none or differing), Tvar: the own crown outline being edited.

@@ -43,6 +43,10 @@ public:
   tFotografieKPrvku* GetItem(Integer aIndex) const { return fPolozky.at(static_cast<size_t>(aIndex)).get(); }
   void Pridej(std::unique_ptr<tFotografieKPrvku> aFotografie) { fPolozky.push_back(std::move(aFotografie)); }
   void Vymaz() { fPolozky.clear(); }
+  // Frees the entry at aIndex; nothing for an index out of range.
+  void Odeber(Integer aIndex) {
+    if (aIndex >= 0 && aIndex < Count()) fPolozky.erase(fPolozky.begin() + aIndex);
+  }
   // Empties the list; with a source copies its prefix and every entry.
   void Assign(const tFotografieKPrvkuSeznam* Zdroj);
   void Put(TStream& s) const;

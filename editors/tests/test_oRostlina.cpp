@@ -12,6 +12,8 @@
 #include "exchange/SouradniceGps.h"
 #include "elements/RostlinaObjSeznamy.h"
 #include "inventory/frKodInventarizace.h"
+#include "elements/RostlinaObjFotografie.h"
+#include "inventory/frFotografieKPrvku.h"
 #include "inventory/frZasahy.h"
 #include "editors/tests/RostlinyTestu.h"
 #include "elements/SymbolyRostlin.h"
@@ -26,6 +28,9 @@
 #include <QClipboard>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QTabWidget>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -422,4 +427,36 @@ TEST_F(RostlinaForm, UzivatelskaZnackaPlatiProVsechnyVybrane) {
                   }),
             mrOk);
   for (const tRostlina* p : Rostliny) EXPECT_EQ(p->r->Znacka, 0);
+}
+
+// Photos belong to one plant: the page shows for one, and a photo needs the inventory
+// code as its file-name prefix, which then cannot change.
+TEST_F(RostlinaForm, FotografieJenUJednohoPrvkuSKodemJakoPrefixem) {
+  Pridej(0, 100);
+  Pridej(0, 100);
+  TRostlinaForm f;
+  const auto strankaViditelna = [&] { return f.Pages->isTabVisible(f.Pages->indexOf(f.pgFotografieKPrvku)); };
+  f.Nastav(&Vyber, &Okno, false);
+  EXPECT_FALSE(strankaViditelna());
+  tVyber jeden(Projekt);
+  jeden.Add(Rostliny[0], false);
+  f.Nastav(&jeden, &Okno, false);
+  EXPECT_TRUE(strankaViditelna());
+
+  const QString slozka = DocasnaSlozkaTestu();
+  Projekt->NazevSouboru = slozka + QStringLiteral("zahrada.prj");
+  Projekt->ZadalNazevSouboru = true;
+  Projekt->SlozkaFotografieKPrvku = QStringLiteral("foto");
+  QImage foto(16, 16, QImage::Format_RGB32);
+  foto.fill(Qt::darkGreen);
+  ASSERT_TRUE(foto.save(slozka + QStringLiteral("f.jpg"), "JPEG"));
+  f.eInvKod->setText(QString());
+  EXPECT_THROW(f.frFotografieKPrvku->PridejZeSouboru(slozka + QStringLiteral("f.jpg")), Exception);
+  EXPECT_FALSE(f.eInvKod->isReadOnly());
+  f.eInvKod->setText(QStringLiteral("J/7"));
+  f.frFotografieKPrvku->PridejZeSouboru(slozka + QStringLiteral("f.jpg"));
+  ASSERT_EQ(Rostliny[0]->DejFotografieKPrvkuSeznam()->Count(), 1);
+  EXPECT_TRUE(QFileInfo::exists(slozka + QStringLiteral("foto/") +
+                                Rostliny[0]->DejFotografieKPrvkuSeznam()->GetItem(0)->NazevSouboru));
+  EXPECT_TRUE(f.eInvKod->isReadOnly());
 }

@@ -1,0 +1,214 @@
+#include "inventory/frFotografieKPrvku.h"
+
+#include "core/Format.h"
+#include "core/Slozky.h"
+#include "core/Zpravy.h"
+#include "elements/RostlinaObjFotografie.h"
+#include "inventory/FotografieKPrvku.h"
+#include "platform/Aplikace.h"
+#include "platform/ModalniBeh.h"
+#include "platform/Vyjimky.h"
+#include "project/NastaveniProjektu.h"
+#include "project/Projekt.h"
+#include "project/VlastnenePrvky.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int VyskaRadku = 120;
+constexpr int SirkaNahledu = 200;
+
+}  // namespace
+
+TfrFotografieKPrvkuFrame::TfrFotografieKPrvkuFrame(QWidget* aParent) : QWidget(aParent) {
+  setObjectName(QStringLiteral("frFotografieKPrvku"));
+  eFotky = new QTreeWidget(this);
+  eFotky->setObjectName(QStringLiteral("eFotky"));
+  eFotky->setHeaderLabels({QStringLiteral("Fotografie"), QStringLiteral("Vlastnosti")});
+  eFotky->setRootIsDecorated(false);
+  eFotky->setColumnWidth(0, SirkaNahledu);
+  eFotky->setColumnWidth(1, 400);
+  eFotky->setIconSize(QSize(SirkaNahledu - 12, VyskaRadku - 8));
+  eFotky->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  eFotky->setSelectionBehavior(QAbstractItemView::SelectRows);
+  btnPridatZeSouboru = new QPushButton(QStringLiteral("Ze souboru..."), this);
+  btnPridatZeSouboru->setObjectName(QStringLiteral("aPridatZeSouboru"));
+  btnPridatZeSouboru->setToolTip(QStringLiteral("Přidat fotografii ze souboru"));
+  btnOdstranit = new QPushButton(QStringLiteral("Odstranit"), this);
+  btnOdstranit->setObjectName(QStringLiteral("aOdstranit"));
+  btnOdstranit->setToolTip(QStringLiteral("Odstranit"));
+  for (QPushButton* b : {btnPridatZeSouboru, btnOdstranit}) b->setAutoDefault(false);
+  connect(btnPridatZeSouboru, &QPushButton::clicked, this, SHlasenimChyb([this] { aPridatZeSouboruExecute(); }));
+  connect(btnOdstranit, &QPushButton::clicked, this, SHlasenimChyb([this] { aOdstranitExecute(); }));
+  connect(eFotky, &QTreeWidget::itemSelectionChanged, this, [this] { PovolAkce(); });
+  connect(eFotky, &QTreeWidget::itemClicked, this, SHlasenimChyb([this](QTreeWidgetItem* aPolozka, int aSloupec) {
+            if (aSloupec == 0) Zobraz(eFotky->indexOfTopLevelItem(aPolozka));
+          }));
+  auto* tlacitka = new QHBoxLayout;
+  tlacitka->addWidget(btnPridatZeSouboru);
+  tlacitka->addWidget(btnOdstranit);
+  tlacitka->addStretch(1);
+  auto* l = new QVBoxLayout(this);
+  l->addWidget(eFotky, 1);
+  l->addLayout(tlacitka);
+  PovolAkce();
+}
+
+void TfrFotografieKPrvkuFrame::Nastav(tProjekt* aProjekt, tFotografieKPrvkuSeznam* aSeznam, tDejPrefix aDejPrefix,
+                                      std::function<void()> aPovolAkceRodice) {
+  fProjekt = aProjekt;
+  fSeznam = aSeznam;
+  fDejPrefix = std::move(aDejPrefix);
+  fPovolAkceRodice = std::move(aPovolAkceRodice);
+  fNahledy.clear();
+  Obnov();
+}
+
+QString TfrFotografieKPrvkuFrame::SlozkaFotografii() const {
+  if (!fProjekt) return {};
+  return QFileInfo(fProjekt->NazevSouboru).absolutePath() + u'/' + fProjekt->SlozkaFotografieKPrvku + u'/';
+}
+
+QImage TfrFotografieKPrvkuFrame::Nahled(const QString& aSoubor, const QSize& aVelikost) {
+  const auto it = fNahledy.constFind(aSoubor);
+  if (it != fNahledy.constEnd()) return *it;
+  QImageReader cteni(aSoubor);
+  cteni.setAutoTransform(true);
+  const QSize plna = cteni.size();
+  if (plna.isValid()) cteni.setScaledSize(plna.scaled(aVelikost, Qt::KeepAspectRatio));
+  const QImage obrazek = cteni.read();
+  fNahledy.insert(aSoubor, obrazek);
+  return obrazek;
+}
+
+void TfrFotografieKPrvkuFrame::Obnov() {
+  eFotky->clear();
+  const Integer n = fSeznam ? fSeznam->Count() : 0;
+  for (Integer i = 0; i < n; ++i) {
+    const tFotografieKPrvku& f = *fSeznam->GetItem(i);
+    auto* radek = new QTreeWidgetItem(eFotky);
+    radek->setSizeHint(0, QSize(SirkaNahledu, VyskaRadku));
+    const QImage nahled = Nahled(SlozkaFotografii() + f.NazevSouboru, eFotky->iconSize());
+    if (nahled.isNull()) {
+      radek->setText(0, QStringLiteral("Soubor chybí"));
+      QFont tucne = radek->font(0);
+      tucne.setBold(true);
+      radek->setFont(0, tucne);
+      radek->setForeground(0, Qt::red);
+      radek->setTextAlignment(0, Qt::AlignCenter);
+    } else {
+      radek->setIcon(0, QIcon(QPixmap::fromImage(nahled)));
+    }
+    QStringList radky{f.NazevSouboru, DatumNaText(f.Datum)};
+    if (!f.Popis.isEmpty()) radky << f.Popis;
+    radek->setText(1, radky.join(u'\n'));
+  }
+  PovolAkce();
+}
+
+void TfrFotografieKPrvkuFrame::PovolAkce() {
+  const Boolean lze = fProjekt && fSeznam;
+  btnPridatZeSouboru->setEnabled(lze);
+  btnOdstranit->setEnabled(lze && eFotky->currentItem() && eFotky->currentItem()->isSelected());
+  if (fPovolAkceRodice) fPovolAkceRodice();
+}
+
+void TfrFotografieKPrvkuFrame::OverZacatek() {
+  if (!fProjekt->ZadalNazevSouboru)
+    throw Exception(QStringLiteral("Než budete tuto funkci používat, projekt prosím uložte (aby byla k dispozici "
+                                   "informace o složce, ve které je projekt uložený)."));
+}
+
+void TfrFotografieKPrvkuFrame::aPridatZeSouboruExecute() {
+  if (!fProjekt || !fSeznam || !fDejPrefix) return;
+  ProcistiPrefix(fDejPrefix(true));
+  OverZacatek();
+  QString zacatek = fProjekt->Slozky->SlozkaNacistFotografieKPrvku;
+  if (zacatek.isEmpty()) zacatek = QFileInfo(fProjekt->NazevSouboru).absolutePath();
+  if (zacatek.isEmpty()) zacatek = SlozkaProjektu;
+  QFileDialog dialog(this, QStringLiteral("Přidat fotografii"), zacatek, QStringLiteral("Soubory JPG (*.jpg *.jpeg)"));
+  dialog.setObjectName(QStringLiteral("dlgNacist"));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (SpustModalne(dialog) != mrOk || dialog.selectedFiles().isEmpty()) return;
+  PridejZeSouboru(dialog.selectedFiles().constFirst());
+}
+
+void TfrFotografieKPrvkuFrame::PridejZeSouboru(const QString& aSoubor) {
+  if (!fProjekt || !fSeznam || !fDejPrefix) return;
+  const QString prefix = ProcistiPrefix(fDejPrefix(true));
+  OverZacatek();
+  const TKurzor kurzor = ZobrazPresypaciHodiny();
+  struct tObnovKurzor {
+    TKurzor k;
+    ~tObnovKurzor() { NastavKurzorObrazovky(k); }
+  } obnov{kurzor};
+  fProjekt->Slozky->SlozkaNacistFotografieKPrvku = QFileInfo(aSoubor).absolutePath();
+  fSeznam->PrefixNazvu = prefix;
+  PridejAUlozFotkuZeSouboru(*fSeznam, SlozkaFotografii(), aSoubor, TedJakoDatum(), QString());
+  // The element now refers to a new file: the project must be saved to keep it.
+  fProjekt->SetZmeneno(true);
+  Obnov();
+  if (eFotky->topLevelItemCount() > 0) eFotky->scrollToItem(eFotky->topLevelItem(eFotky->topLevelItemCount() - 1));
+}
+
+void TfrFotografieKPrvkuFrame::aOdstranitExecute() {
+  if (!fProjekt || !fSeznam || !eFotky->currentItem()) return;
+  const Integer i = eFotky->indexOfTopLevelItem(eFotky->currentItem());
+  if (i < 0 || i >= fSeznam->Count()) return;
+  const QString nazev = fSeznam->GetItem(i)->NazevSouboru;
+  const QString relativni = fProjekt->SlozkaFotografieKPrvku + u'/' + nazev;
+  const Integer n = fProjekt->VsechnyPrvky->DejPocetOdkazuNaFotografiiKPrvku(nazev, true);
+  const QString otazka =
+      n > 1 ? Format(QStringLiteral("Opravdu chcete odstranit fotografii \"%s\" od vybraného prvku?\r\n\r\nSoubor "
+                                    "nebude odstraněn z disku, protože na něj odkazují další prvky (celkem %d)."),
+                     {relativni, n - 1})
+            : Format(QStringLiteral("Opravdu chcete odstranit fotografii od vybraného prvku a zároveň smazat soubor "
+                                    "\"%s\", ve kterém je fotografie uložena?\r\n\r\nSmazání souboru s fotografií z "
+                                    "disku není možné vrátit funkcí Zpět."),
+                     {relativni});
+  if (OtazkaAnoNe(otazka) != 1) return;
+  struct tObnov {
+    TfrFotografieKPrvkuFrame& f;
+    ~tObnov() { f.Obnov(); }
+  } obnov{*this};
+  fNahledy.remove(SlozkaFotografii() + nazev);
+  fProjekt->SetZmeneno(true);
+  OdstranAVymazFotku(*fSeznam, i, QFileInfo(fProjekt->NazevSouboru).absolutePath() + u'/' + relativni, n < 2);
+}
+
+void TfrFotografieKPrvkuFrame::Zobraz(Integer aPoradi) {
+  if (!fSeznam || aPoradi < 0 || aPoradi >= fSeznam->Count()) return;
+  const tFotografieKPrvku& f = *fSeznam->GetItem(aPoradi);
+  QDialog prohlizec(window());
+  prohlizec.setObjectName(QStringLiteral("ProhlizecFotografie"));
+  prohlizec.setWindowTitle(DatumNaText(f.Datum) + u' ' + f.Popis);
+  auto* obraz = new QLabel(&prohlizec);
+  obraz->setAlignment(Qt::AlignCenter);
+  QImageReader cteni(SlozkaFotografii() + f.NazevSouboru);
+  cteni.setAutoTransform(true);
+  const QImage foto = cteni.read();
+  const QSize misto = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableSize() * 0.9
+                                                       : QSize(1024, 768);
+  if (foto.isNull())
+    obraz->setText(QStringLiteral("Soubor chybí"));
+  else
+    obraz->setPixmap(QPixmap::fromImage(foto.size().boundedTo(misto) == foto.size()
+                                            ? foto
+                                            : foto.scaled(misto, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+  auto* l = new QVBoxLayout(&prohlizec);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->addWidget(obraz);
+  SpustModalne(prohlizec);
+}
