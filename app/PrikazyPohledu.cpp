@@ -9,10 +9,17 @@
 #include "canvas/Platno.h"
 #include "editors/ExportObrazku.h"
 #include "editors/PohledyForm.h"
+#include "editors/TiskAxonForm.h"
 #include "platform/ModalniBeh.h"
 #include "project/Projekt.h"
 #include "project/Vyber.h"
 #include "terrain3d/Pohled.h"
+#include "terrain3d/VelkyObraz3D.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScrollBar>
 
 tObjektTV* VybranyPohled(const tProjekt& aProjekt) {
   const Integer n = aProjekt.Vyber->GetCount();
@@ -70,4 +77,29 @@ void ExportObrazku3D(tProjekt& aProjekt, TZobrazeniForm& aOkno) {
   const Double sirka = k.fKX > 0 ? velikost.width() / k.fKX : 0;
   ExportObrazku(aProjekt, *k.Par3D, okno->TypOkna() == toPerspektiva, sirka, velikost.width(), velikost.height(), {},
                 {}, true, true, true, nullptr, nullptr);
+}
+
+void Tisk3D(tProjekt& aProjekt, TZobrazeniForm& aOkno) {
+  auto* okno = dynamic_cast<TZobrazeniForm3D*>(&aOkno);
+  if (!okno) return;
+  const Boolean perspektiva = okno->TypOkna() == toPerspektiva;
+  QPrinter tiskarna(QPrinter::HighResolution);
+  // Without a printer of the system the print goes to a PDF file.
+  if (QPrinterInfo::availablePrinters().isEmpty()) tiskarna.setOutputFormat(QPrinter::PdfFormat);
+  for (;;) {
+    QPrintDialog d(&tiskarna, okno);
+    d.setOption(QAbstractPrintDialog::PrintToFile, true);
+    if (SpustModalne(d) != mrOk) return;
+    okno->PrepocitejPlatno(false);
+    // The view as large on paper as on the screen.
+    const Double mmNaPixel = SirkaMonitoruMm() / std::max(VelikostObrazovky().width(), 1);
+    const QSize velikost = okno->PaintBox->size();
+    const Double meritko = perspektiva ? 100 : static_cast<TZobrazeniAxonForm*>(okno)->Axon().Meritko();
+    TTiskAxonForm f(okno);
+    f.Nastav(aProjekt, *okno->Platno()->Par3D, MmNaDelku(velikost.width() * mmNaPixel),
+             MmNaDelku(velikost.height() * mmNaPixel), MmNaDelku(okno->HorizScroll->value() / 100.0),
+             MmNaDelku(-okno->VertScroll->value() / 100.0), MmNaDelku(meritko), perspektiva, tiskarna);
+    SpustModalne(f);
+    if (!f.vyb_Zpet) return;
+  }
 }

@@ -1,5 +1,5 @@
 // The saved 3D views from the view windows: the views dialog and what it leaves to do,
-// showing a view in a new 3D window, and the picture export of a 3D window.
+// showing a view in a new 3D window; the picture export and the print of a 3D window.
 #pragma once
 
 #include "core/Typy.h"
@@ -16,3 +16,6 @@ void UkazPohled(tProjekt& aProjekt, TZobrazeniForm& aOkno, tObjektTV* aPohled);
 tObjektTV* VybranyPohled(const tProjekt& aProjekt);
 // The picture of a 3D window, proposed at the window's size.
 void ExportObrazku3D(tProjekt& aProjekt, TZobrazeniForm& aOkno);
+// Prints a 3D window: the printer dialog, then the print dialog of the view, again from
+// the printer dialog when the user goes back to it.
+void Tisk3D(tProjekt& aProjekt, TZobrazeniForm& aOkno);

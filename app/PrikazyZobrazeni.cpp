@@ -167,7 +167,14 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1046, +[](TZobrazeniForm&, tProjekt& pr) { ZmenDatum(pr, 0, 1); }},
       {1047, +[](TZobrazeniForm&, tProjekt& pr) { ZmenDatum(pr, 0, -1); }},
       {1048, +[](TZobrazeniForm& o, tProjekt& pr) { ZmenNastaveni(pr, 1048, o); }},
-      {1049, +[](TZobrazeniForm& o, tProjekt& pr) { SRozvrzenim(o, [&](tRozvrzeniTisku& rt) { Tisk_RT(pr, &o, rt, false); }); }},
+      {1049,
+       +[](TZobrazeniForm& o, tProjekt& pr) {
+         if (dynamic_cast<TZobrazeniForm3D*>(&o))
+           Tisk3D(pr, o);
+         else
+           SRozvrzenim(o, [&](tRozvrzeniTisku& rt) { Tisk_RT(pr, &o, rt, false); });
+       }},
+      {1050, +[](TZobrazeniForm& o, tProjekt& pr) { Tisk3D(pr, o); }},
       {1051, +[](TZobrazeniForm& o, tProjekt&) { RamecOkna(o).close(); }},
       {1052, +[](TZobrazeniForm&, tProjekt& pr) { InfoOProjektu(pr); }},
       {1053, +[](TZobrazeniForm&, tProjekt& pr) { NastavStiny(pr); }},
@@ -374,7 +381,11 @@ const std::vector<tPodminkaPrikazu>& PodminkyPrikazu() {
   static const std::vector<tPodminkaPrikazu> podminky = {
       {1064, +[](TZobrazeniForm& o, tProjekt& pr) { return pr.MaCoPridatDoVyberu(&o, false); }},
       {1065, +[](TZobrazeniForm& o, tProjekt& pr) { return pr.MaCoPridatDoVyberu(&o, true); }},
-      {1049, +[](TZobrazeniForm& o, tProjekt&) { return RozvrzeniTiskuOkna(o) != nullptr; }},
+      {1049,
+       +[](TZobrazeniForm& o, tProjekt&) {
+         return RozvrzeniTiskuOkna(o) != nullptr || dynamic_cast<TZobrazeniForm3D*>(&o) != nullptr;
+       }},
+      {1050, +[](TZobrazeniForm& o, tProjekt&) { return dynamic_cast<TZobrazeniForm3D*>(&o) != nullptr; }},
       {1036, +[](TZobrazeniForm& o, tProjekt& pr) { return TerenVlastnostiOkna(pr, &o) != nullptr; }},
       // Only the 3D windows export their picture in this build.
       {1083, +[](TZobrazeniForm& o, tProjekt&) { return dynamic_cast<TZobrazeniForm3D*>(&o) != nullptr; }},

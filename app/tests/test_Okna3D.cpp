@@ -6,12 +6,15 @@
 #include "canvas/ParPerspektiva.h"
 #include "canvas/Platno.h"
 #include "editors/RozmerObrazkuForm.h"
+#include "editors/TiskAxonForm.h"
 #include "elements/Vykres.h"
 #include "platform/ModalniBeh.h"
 #include "project/Projekt.h"
 #include "testing/TestSupport.h"
 
+#include <QAction>
 #include <QFileDialog>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -222,5 +225,29 @@ TEST(OknoPerspektivy, ExportObrazku) {
     EXPECT_GT(QColor(o.pixel(o.width() / 2, o.height() - 5)).green(), 120) << pripona;
     EXPECT_LT(QColor(o.pixel(o.width() / 2, o.height() - 5)).blue(), 100) << pripona;
   }
+  EXPECT_EQ(PocetModalnichKroku(), 0);
+}
+
+// The print command of a 3D window starts with the printer dialog, and going back from
+// the view's print dialog shows the printer dialog again; cancelling it ends the command.
+TEST(OknoAxonometrie, TiskZacinaDialogemTiskarny) {
+  tOkno3DTestu<TZobrazeniAxonForm> t;
+  t.Okno->NastavMeritko(250);
+  NaplanujModalniKrok([](QDialog& d) {
+    EXPECT_NE(dynamic_cast<QPrintDialog*>(&d), nullptr);
+    UkonciModalne(d, mrOk);
+  });
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& f = static_cast<TTiskAxonForm&>(d);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Tisk axonometrie"));
+    EXPECT_EQ(DelkaNaMm(f.OrigMeritko), 250);
+    EXPECT_GT(f.OrigSirka, f.OrigVyska);
+    f.aZpet->trigger();
+  });
+  NaplanujModalniKrok([](QDialog& d) {
+    EXPECT_NE(dynamic_cast<QPrintDialog*>(&d), nullptr);
+    StiskniEsc(d);
+  });
+  t.Okno->ZpracujPrikaz(1049, 0);
   EXPECT_EQ(PocetModalnichKroku(), 0);
 }
