@@ -8,6 +8,7 @@
 #include "canvas/ParPerspektiva.h"
 #include "canvas/Platno.h"
 #include "editors/ExportObrazku.h"
+#include "editors/PohledForm.h"
 #include "editors/PohledyForm.h"
 #include "editors/TiskAxonForm.h"
 #include "platform/ModalniBeh.h"
@@ -101,5 +102,27 @@ void Tisk3D(tProjekt& aProjekt, TZobrazeniForm& aOkno) {
              MmNaDelku(-okno->VertScroll->value() / 100.0), MmNaDelku(meritko), perspektiva, tiskarna);
     SpustModalne(f);
     if (!f.vyb_Zpet) return;
+  }
+}
+
+void NastavPohled3D(TZobrazeniForm& aOkno) {
+  // The dialog edits a copy: the window may redraw while it is open.
+  if (auto* persp = dynamic_cast<TZobrazeniPerspForm*>(&aOkno)) {
+    tParPerspektiva0Obj par;
+    par.Assign(&persp->Persp());
+    TPohledPerspektivaForm f;
+    f.Nastav2(&par, persp->Projekt());
+    if (f.Zobraz() != mrOk) return;
+    persp->Persp().Assign(&par);
+    persp->PrepocitejPlatno(true);
+  } else if (auto* axon = dynamic_cast<TZobrazeniAxonForm*>(&aOkno)) {
+    tParAxonometrie0Obj par;
+    par.Assign(&axon->Axon());
+    TPohledAxonometrieForm f;
+    f.Nastav2(&par);
+    if (f.Zobraz() != mrOk) return;
+    axon->Axon().Assign(&par);
+    // The window's scale is its view's.
+    axon->NastavMeritko(par.Meritko());
   }
 }

@@ -16,6 +16,8 @@ void UkazPohled(tProjekt& aProjekt, TZobrazeniForm& aOkno, tObjektTV* aPohled);
 tObjektTV* VybranyPohled(const tProjekt& aProjekt);
 // The picture of a 3D window, proposed at the window's size.
 void ExportObrazku3D(tProjekt& aProjekt, TZobrazeniForm& aOkno);
+// The view dialog of a 3D window's own parameters; after OK the window redraws.
+void NastavPohled3D(TZobrazeniForm& aOkno);
 // Prints a 3D window: the printer dialog, then the print dialog of the view, again from
 // the printer dialog when the user goes back to it.
 void Tisk3D(tProjekt& aProjekt, TZobrazeniForm& aOkno);

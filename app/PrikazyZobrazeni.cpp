@@ -195,6 +195,7 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1078, +[](TZobrazeniForm&, tProjekt& pr) { ZmenCas(pr, -30); }},
       {1081, +[](TZobrazeniForm& o, tProjekt& pr) { EditPodkladyDxf(pr, &o); }},
       {1083, +[](TZobrazeniForm& o, tProjekt& pr) { ExportObrazku3D(pr, o); }},
+      {1095, +[](TZobrazeniForm& o, tProjekt&) { NastavPohled3D(o); }},
       {1096, +[](TZobrazeniForm& o, tProjekt& pr) { ZmenPohledy(pr, o); }},
       {1089, +[](TZobrazeniForm& o, tProjekt& pr) { EditUhel(pr, &o); }},
       {1091, +[](TZobrazeniForm& o, tProjekt&) {
@@ -386,6 +387,7 @@ const std::vector<tPodminkaPrikazu>& PodminkyPrikazu() {
          return RozvrzeniTiskuOkna(o) != nullptr || dynamic_cast<TZobrazeniForm3D*>(&o) != nullptr;
        }},
       {1050, +[](TZobrazeniForm& o, tProjekt&) { return dynamic_cast<TZobrazeniForm3D*>(&o) != nullptr; }},
+      {1095, +[](TZobrazeniForm& o, tProjekt&) { return dynamic_cast<TZobrazeniForm3D*>(&o) != nullptr; }},
       {1036, +[](TZobrazeniForm& o, tProjekt& pr) { return TerenVlastnostiOkna(pr, &o) != nullptr; }},
       // Only the 3D windows export their picture in this build.
       {1083, +[](TZobrazeniForm& o, tProjekt&) { return dynamic_cast<TZobrazeniForm3D*>(&o) != nullptr; }},

@@ -6,6 +6,8 @@
 #include "core/Zpravy.h"
 #include "editors/ExportObrazku.h"
 #include "editors/HromadnyExportPohleduForm.h"
+#include "editors/TovarnaEditoru.h"
+#include "elements/EditorPrvku.h"
 #include "elements/KodyPrvku.h"
 #include "elements/TovarnaPrvku.h"
 #include "project/Operace.h"
@@ -86,6 +88,8 @@ void TPohledyForm::VytvorAkce() {
     return a;
   };
   aZobrazit = akce("aZobrazit", "Z&obrazit", "Zobrazit vybraný pohled", {}, [this] { Zobrazit(); });
+  aUpravit = akce("aUpravit", "&Upravit", "Upravit vlastnosti vybraného pohledu", QKeySequence(Qt::CTRL | Qt::Key_Return),
+                  [this] { Upravit(); });
   aOdstranit = akce("aOdstranit", "O&dstranit", "Odstranit vybraný pohled", QKeySequence(Qt::CTRL | Qt::Key_Delete),
                     [this] { Odstranit(); });
   aExportovat = akce("aExportovat", "&Exportovat", "Exportovat prostorové zobrazení do souboru", {},
@@ -142,7 +146,7 @@ void TPohledyForm::VytvorOvladaciPrvky() {
     return a;
   };
   Grid->setContextMenuPolicy(Qt::ActionsContextMenu);
-  Grid->addActions({aZobrazit, aOdstranit, aExportovat, aHromadnyExport, oddelovac(), aPosunoutNahoru,
+  Grid->addActions({aZobrazit, aUpravit, aOdstranit, aExportovat, aHromadnyExport, oddelovac(), aPosunoutNahoru,
                     aPosunoutDolu, aSeraditAbecedne});
 
   eNahled = new QLabel(pHlavni);
@@ -188,7 +192,7 @@ void TPohledyForm::VytvorOvladaciPrvky() {
   auto* vpravo = new QVBoxLayout;
   vpravo->addWidget(eNahled);
   vpravo->addWidget(eNahledPovolen);
-  for (QAction* a : {aZobrazit, aOdstranit, aExportovat, aHromadnyExport, aZmenit})
+  for (QAction* a : {aZobrazit, aUpravit, aOdstranit, aExportovat, aHromadnyExport, aZmenit})
     vpravo->addWidget(TlacitkoAkce(a, pHlavni));
   vpravo->addStretch(1);
   m->addLayout(vpravo, 3, 1);
@@ -256,7 +260,7 @@ void TPohledyForm::UpravAkce() {
   const tPohled* p = VybranyPohled();
   aZmenit->setVisible(ExAkt != 0);
   aZmenit->setEnabled(p && ExAkt != 0 && p->JePerspektiva() == (ExAkt == 2));
-  for (QAction* a : {aZobrazit, aOdstranit, aExportovat}) a->setEnabled(p != nullptr);
+  for (QAction* a : {aZobrazit, aUpravit, aOdstranit, aExportovat}) a->setEnabled(p != nullptr);
   const Boolean zPudorysu = ExAkt == 0 && pOkno && pOkno->TypOkna() == toPudorys;
   for (QAction* a : {aNovyPerspektiva, aNovyAxonometrie}) {
     a->setVisible(zPudorysu);
@@ -334,6 +338,24 @@ void TPohledyForm::Zobrazit() {
   if (!p) return;
   vyb_Zobrazit = p;
   Ukonci();
+}
+
+void TPohledyForm::Upravit() {
+  tPohled* p = VybranyPohled();
+  if (!p || !pProjekt) return;
+  const std::unique_ptr<iEditorPrvku> editor = TovarnaVsechEditoru().VytvorEditor(p->WhoAmI(nullptr, pProjekt));
+  if (!editor) return;
+  tVyber jeden(pProjekt);
+  jeden.Add(p, false);
+  tOperace operace(*pProjekt, pOkno);
+  operace.Meni(p);
+  editor->Nastav(&jeden, nullptr, false);
+  if (editor->Zobraz() != mrOk) return;
+  operace.Potvrd();
+  Zmenil = true;
+  NaplnMrizku();
+  NahledObnovit = true;
+  RestartujCasovac(Timer);
 }
 
 void TPohledyForm::Odstranit() {

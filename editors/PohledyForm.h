@@ -46,6 +46,7 @@ public:
   void Nahled();
 
   void Zobrazit();
+  void Upravit();
   void Odstranit();
   void Exportovat();
   void HromadnyExport();
@@ -84,7 +85,7 @@ public:
   QTimer* Timer;
   QProgressBar* eProgress;
   QPushButton* bNovyAktualni;
-  QAction *aZobrazit, *aOdstranit, *aExportovat, *aHromadnyExport, *aZavrit, *aZmenit;
+  QAction *aZobrazit, *aUpravit, *aOdstranit, *aExportovat, *aHromadnyExport, *aZavrit, *aZmenit;
   QAction *aNovyPerspektiva, *aNovyAxonometrie, *aNovyAktualniPerspektiva, *aNovyAktualniAxonometrie;
   QAction *aSeraditAbecedne, *aPosunoutNahoru, *aPosunoutDolu;
 

@@ -1,6 +1,7 @@
 #include "editors/TovarnaEditoru.h"
 
 #include "editors/OblastTiskuForm.h"
+#include "editors/PohledForm.h"
 #include "editors/RamecForm.h"
 #include "editors/oBodTerenu.h"
 #include "editors/oCesty.h"
@@ -34,6 +35,8 @@ std::unique_ptr<iEditorPrvku> tTovarnaVsechEditoru::VytvorEditor(Word aKod) {
     case kpKvetina: return std::make_unique<TKvetinaForm>();
     case kpOblastTiskuVTisku: return std::make_unique<TOblastTiskuForm>();
     case kpRamec: return std::make_unique<TRamecForm>();
+    case kpPohledPerspektiva: return std::make_unique<TPohledPerspektivaForm>();
+    case kpPohledAxonometrie: return std::make_unique<TPohledAxonometrieForm>();
     case kpRamecNepravidelny: return std::make_unique<TRamecNepravidelnyForm>();
     case kpVolnyText: return std::make_unique<TTextForm>();
     case kpSeverka: return std::make_unique<TSeverkaForm>();

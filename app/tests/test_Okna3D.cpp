@@ -5,6 +5,7 @@
 #include "canvas/ParAxonometrie.h"
 #include "canvas/ParPerspektiva.h"
 #include "canvas/Platno.h"
+#include "editors/PohledForm.h"
 #include "editors/RozmerObrazkuForm.h"
 #include "editors/TiskAxonForm.h"
 #include "elements/Vykres.h"
@@ -250,4 +251,20 @@ TEST(OknoAxonometrie, TiskZacinaDialogemTiskarny) {
   });
   t.Okno->ZpracujPrikaz(1049, 0);
   EXPECT_EQ(PocetModalnichKroku(), 0);
+}
+
+// The window's own view dialog changes its view; the axonometry's scale becomes the
+// window's.
+TEST(OknoAxonometrie, NastaveniPohleduOkna) {
+  tOkno3DTestu<TZobrazeniAxonForm> t;
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& f = static_cast<TPohledAxonometrieForm&>(d);
+    f.eOtoceni->setText(QStringLiteral("45"));
+    f.eMeritko->setText(QStringLiteral("500"));
+    f.OK->click();
+  });
+  t.Okno->ZpracujPrikaz(1095, 0);
+  EXPECT_EQ(t.Okno->Axon().Otoceni, 45);
+  EXPECT_EQ(t.Okno->Axon().Meritko(), 500);
+  EXPECT_EQ(t.Okno->Meritko, 500);
 }

@@ -4,6 +4,7 @@
 #include "core/Zpravy.h"
 #include "editors/ExportObrazku.h"
 #include "editors/HromadnyExportPohleduForm.h"
+#include "editors/PohledForm.h"
 #include "editors/PohledyForm.h"
 #include "editors/RozmerObrazkuForm.h"
 #include "elements/Vykres.h"
@@ -397,4 +398,23 @@ TEST_F(PohledyForm, ExportObrazkuPohledu) {
   EXPECT_EQ(cteniPng.text(QStringLiteral("Creator")), QStringLiteral("Tarvolin 6.25"));
   EXPECT_THROW(UlozObrazek(QImage(8, 8, QImage::Format_RGB32), QStringLiteral("/neni/slozka/x.bmp"), 2, 92, false),
                Exception);
+}
+
+// Editing a view opens its property dialog; OK marks the dialog changed and the grid
+// shows the new name, with one undo step.
+TEST_F(PohledyForm, UpravaPohledu) {
+  tPohled* a = Pohled<tPohledAxonometrie>(QStringLiteral("A"), 0, 1);
+  TPohledyForm f;
+  f.Nastav(Pr, &Plan);
+  f.VyberPohled(a);
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& e = static_cast<TVecForm&>(d);
+    static_cast<TPohledAxonometrieForm&>(e).eJmeno->setText(QStringLiteral("Celek"));
+    e.OK->click();
+  });
+  f.aUpravit->trigger();
+  EXPECT_EQ(a->Jmeno, QStringLiteral("Celek"));
+  EXPECT_TRUE(f.Zmenil);
+  EXPECT_EQ(Radky(f).front(), QStringLiteral("1.|Axon.|Celek"));
+  EXPECT_EQ(Pr.UndoData->AktPozice, 1);
 }
