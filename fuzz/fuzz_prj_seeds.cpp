@@ -1,6 +1,6 @@
 // Writes the starting corpus of fuzz_prj into the folder given: an empty project, one
 // with an element of every kind the factory makes, the same cut short, and old-format
-// projects.
+// projects (one with a perspective view).
 #include "fuzz/cile/ZarodkyFuzz.h"
 
 #include "project/Projekt.h"
@@ -55,5 +55,10 @@ int main(int argc, char** argv) {
   UlozZarodek(slozka, QStringLiteral("stary.prj"),
               StaryProjekt(QByteArray("\x38\x00\x0a\x00" "\x07\x00\x00\x00\x00\x0a\x00\x05\x00\x63", 14)));
   UlozZarodek(slozka, QStringLiteral("stare-cesty.prj"), StaryProjekt(QByteArray(StareCesty, sizeof StareCesty - 1)));
+  // A perspective view of the old format: its arrow, height, field of view, horizon and name.
+  QByteArray pohled("\x17\x00\x3c\x00" "\x05\x00\x00\x00\x00\xe8\x03\x30\xf8" "\x2c\x01\x00\x00\xaa\x00\x3c\x00\x23\x00"
+                    "\x03Jih", 27);
+  pohled.append(QByteArray(37, '\0'));
+  UlozZarodek(slozka, QStringLiteral("stary-pohled.prj"), StaryProjekt(pohled));
   return 0;
 }

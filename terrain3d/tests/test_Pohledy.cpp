@@ -357,3 +357,31 @@ TEST(Pohledy, ObrazekPohledu) {
   p.Exportuj(pr, o, true, false, 0, nullptr);
   EXPECT_EQ(o.pixel(60, 5), qRgb(255, 255, 255));
 }
+
+// A whole project of the first format holding a perspective view opens with the view.
+TEST(Pohledy, StaryProjektSPohledem) {
+  QByteArray data(8 + 1080, '\0');
+  data[0] = 'P';
+  data[1] = 'R';
+  data[2] = 0x1A;
+  data[3] = char((8 + 1080) & 0xFF);
+  data[4] = char((8 + 1080) >> 8);
+  data[5] = char(200);
+  // Code 23, 60 bytes: id 5, layer 0, x 10, y 20, the arrow (300, 0), height 1.7 m,
+  // field of view 60°, horizon 35 %, the name.
+  data += QByteArray("\x17\x00\x3c\x00" "\x05\x00\x00\x00\x00\xe8\x03\x30\xf8" "\x2c\x01\x00\x00\xaa\x00\x3c\x00\x23\x00"
+                     "\x03Jih",
+                     27);
+  data += QByteArray(37, '\0');
+  data += QByteArray("\xff\xff", 2);
+  tProjekt pr;
+  pr.NazevSouboru = QStringLiteral("/projekty/stary.prj");
+  TMemoryStream s(data);
+  NactiProjekt(pr, s, false);
+  ASSERT_EQ(pr.VsechnyPrvky->GetCount(), 1);
+  auto* p = dynamic_cast<tPohledPerspektiva*>(pr.VsechnyPrvky->GetItem(0));
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->Jmeno, QStringLiteral("Jih"));
+  EXPECT_DOUBLE_EQ(p->DataPohledu.ZornyUhel(), 60);
+  EXPECT_DOUBLE_EQ(p->DataPohledu.StredZ, 1.7);
+}
