@@ -388,6 +388,8 @@ const std::vector<tPodminkaPrikazu>& PodminkyPrikazu() {
        }},
       {1050, +[](TZobrazeniForm& o, tProjekt&) { return dynamic_cast<TZobrazeniForm3D*>(&o) != nullptr; }},
       {1095, +[](TZobrazeniForm& o, tProjekt&) { return dynamic_cast<TZobrazeniForm3D*>(&o) != nullptr; }},
+      // A print layout places its saved views through a layout element this build lacks.
+      {1096, +[](TZobrazeniForm& o, tProjekt&) { return o.TypOkna() != toRozvrzeniTisku; }},
       {1036, +[](TZobrazeniForm& o, tProjekt& pr) { return TerenVlastnostiOkna(pr, &o) != nullptr; }},
       // Only the 3D windows export their picture in this build.
       {1083, +[](TZobrazeniForm& o, tProjekt&) { return dynamic_cast<TZobrazeniForm3D*>(&o) != nullptr; }},

@@ -11,9 +11,12 @@
 #include "elements/Cesta.h"
 #include "elements/Lomenice.h"
 #include "elements/Rostlina.h"
+#include "elements/TovarnaPrvku.h"
 #include "elements/RostlinaObj.h"
 #include "elements/Vykres.h"
+#include "editors/PohledForm.h"
 #include "editors/PohledyForm.h"
+#include "editors/TovarnaEditoru.h"
 #include "elements/tests/RostlinaTestovaciData.h"
 #include "platform/ModalniBeh.h"
 #include "platform/Proud.h"
@@ -189,10 +192,21 @@ TEST_F(Zahrada3D, UlozenyPohled) {
   persp->Persp().StredZ = 3;
   ASSERT_TRUE(persp->Vykresli());
   const QImage puvodni = persp->Obraz();
+  // The new view's property dialog names it.
+  NastavTovarnuEditoruPrvku(&TovarnaVsechEditoru());
+  struct tBezEditoru {
+    ~tBezEditoru() { NastavTovarnuEditoruPrvku(nullptr); }
+  } bezEditoru;
   NaplanujModalniKrok([](QDialog& d) {
     auto& f = static_cast<TPohledyForm&>(d);
     EXPECT_TRUE(f.aNovyAktualniPerspektiva->isVisible());
     f.bNovyAktualni->click();
+  });
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& f = static_cast<TPohledPerspektivaForm&>(d);
+    EXPECT_EQ(f.eVyska->text(), QStringLiteral("3"));
+    f.eJmeno->setText(QStringLiteral("Od cesty"));
+    f.OK->click();
   });
   PosliPrikazOknu(persp, 1096);
   EXPECT_EQ(PocetModalnichKroku(), 0);
@@ -203,6 +217,7 @@ TEST_F(Zahrada3D, UlozenyPohled) {
   EXPECT_EQ(pohled->X, 0);
   EXPECT_EQ(pohled->Y, -12);
   EXPECT_EQ(pohled->DataPohledu.StredZ, 3);
+  EXPECT_EQ(pohled->Jmeno, QStringLiteral("Od cesty"));
   EXPECT_TRUE(p.Zmeneno());
   PosliPrikazOknu(persp, 1051);
   QTest::qWait(0);
