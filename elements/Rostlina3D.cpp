@@ -12,6 +12,7 @@
 #include "elements/Kvetina.h"
 #include "elements/Plochy3D.h"
 #include "elements/Rostlina.h"
+#include "elements/RostlinaModel3D.h"
 #include "gl3d/VyskaTerenu.h"
 
 #include <GL/gl.h>
@@ -73,12 +74,13 @@ tVolbyKoruny VolbyKorunyProjektu(const tPlatno& Kde) {
   return volby;
 }
 
-void KresliRostlinu3D(tPlatno& Kde, const tRostlinaObj& r, Double aPata, const tDrevina& d, Integer aMesic,
-                      Integer aZpusob, Integer aNahradni, Integer aMaxSirkaCm) {
+void KresliRostlinu3D(tPlatno& Kde, const tRostlinaObj& r, Double x, Double y, Double aPata, const tDrevina& d,
+                      Integer aMesic, Integer aZpusob, Integer aNahradni, Integer aMaxSirkaCm) {
   if (d.TypPolozky > 9) return;
   const iDokumentPrvku* pr = DokumentPrvku(Kde);
   Single H = 0, W = 0;
   SpoctiRozmery(d, r.Vek, r.Vyska, r.Sirka, r.OmezenaVyska, r.KoeficientRustu, pr, H, W);
+  const Single W0 = W;
   if (aMaxSirkaCm > 0) W = std::min<Single>(W, aMaxSirkaCm / 100.0F);
   if (!(W > 0) || !(H > 0)) return;
   const tVykres* v = VykresKontextu(Kde);
@@ -93,9 +95,15 @@ void KresliRostlinu3D(tPlatno& Kde, const tRostlinaObj& r, Double aPata, const t
     ~tKonec() { glPopMatrix(); }
   } konec;
   if (aPata != 0) glTranslated(0, aPata, 0);
-  // No grown models nor new drawings are held: those kinds draw as the fallback says,
-  // a new drawing going on to the old one.
-  Integer zpusob = aZpusob == kr_3dModely ? aNahradni : aZpusob;
+  Integer zpusob = aZpusob;
+  if (zpusob == kr_3dModely) {
+    switch (KresliModelStromu3D(Kde, d, tvar, mesic, W, W0, H, x, y)) {
+      case tVysledekModelu3D::Nakresleno: return;
+      case tVysledekModelu3D::Stinovane: zpusob = kr_Stinovane; break;
+      case tVysledekModelu3D::Nahradni: zpusob = aNahradni; break;
+    }
+  }
+  // No new drawings are held: that kind goes on to the old drawing.
   if (zpusob == kr_NoveKresby) zpusob = kr_StareKresby;
   if (zpusob == kr_StareKresby && KresliStarouKresbu(Kde, d, tvar, mesic, W, H)) return;
   KresliKorunu_GL(Kde, tvar, v ? v->AktMesic : mesic, W / 2, H, d, VolbyKorunyProjektu(Kde));
@@ -108,7 +116,7 @@ void KresliRostlinuNaMiste3D(tPlatno& Kde, const tRostlinaObj& r, const tDrevina
   if (const iVyskaTerenu* teren = VyskaTerenu(&Kde); teren && !teren->ZjistiVysku(x, y, z)) return;
   glPushMatrix();
   glTranslated(x, z + 0.01 + aNadTerenem, -y);
-  KresliRostlinu3D(Kde, r, 0, d, 0, DejZpusobKresleni3D(Kde, aKreslit, aProjektu),
+  KresliRostlinu3D(Kde, r, x, y, 0, d, 0, DejZpusobKresleni3D(Kde, aKreslit, aProjektu),
                    DejNahradniZpusobKresleni3D(Kde, aProjektu), aMaxSirkaCm);
   glPopMatrix();
 }

@@ -17,10 +17,10 @@ Integer DejZpusobKresleni3D(const tPlatno& Kde, tKresleniRostlin aPrvku, tKresle
 Integer DejNahradniZpusobKresleni3D(const tPlatno& Kde, tKresleniRostlin aProjektu);
 // The crown options of the context's project: textures, flowers, fruits, winter.
 tVolbyKoruny VolbyKorunyProjektu(const tPlatno& Kde);
-// The plant with its foot at the current origin raised by aPata; aMesic 0 is the
-// drawing's month; aMaxSirkaCm above 0 caps the crown's width.
-void KresliRostlinu3D(tPlatno& Kde, const tRostlinaObj& r, Double aPata, const tDrevina& d, Integer aMesic,
-                      Integer aZpusob, Integer aNahradni, Integer aMaxSirkaCm);
+// The plant standing at plan point x, y with its foot at the current origin raised by
+// aPata; aMesic 0 is the drawing's month; aMaxSirkaCm above 0 caps the crown's width.
+void KresliRostlinu3D(tPlatno& Kde, const tRostlinaObj& r, Double x, Double y, Double aPata, const tDrevina& d,
+                      Integer aMesic, Integer aZpusob, Integer aNahradni, Integer aMaxSirkaCm);
 // The plant standing on the context's terrain (or the ground) at the plan point,
 // aNadTerenem above it; nothing where the terrain has no height. aKreslit is the
 // element's choice of drawing and aProjektu the project's.

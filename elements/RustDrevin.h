@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Typy.h"
+#include "databanks/VelikostRostliny.h"
 
 struct tDrevina;
 class iDokumentPrvku;
@@ -23,7 +24,3 @@ Single SpoctiRozmery(const tDrevina& aDrevina, Integer aVek, Integer aVyska, Int
 
 // The age of the first growth-curve point with the greatest height; 0 for no record.
 Integer DejVekNejvetsiVysky(const tDrevina* aDrevina);
-
-// A measure of a plant's size from its width and height in centimetres; a value with
-// bit 15 set counts as 0.
-Single DejVelikostniFaktorRostliny(Word aSirka, Word aVyska);

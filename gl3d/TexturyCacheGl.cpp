@@ -14,6 +14,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <algorithm>
+#include <utility>
 
 tUpravenaTextura::tUpravenaTextura(const tTexturaId& aIdTextury, const QImage& aBmp, SmallInt aHShift,
                                    SmallInt aSShift, SmallInt aVShift)
@@ -325,9 +326,18 @@ double tMglTexturyCache::Stat_Uspesnost() const {
   return vse == 0 ? 100 : fPocetZasahu * 100.0 / vse;
 }
 
-tMglTexturyCache& MglTexturyCache() {
+namespace {
+tMglTexturyCache*& AktualniMglTexturyCache() {
   static tMglTexturyCache cache(GL_TEXTURE_2D);
-  return cache;
+  static tMglTexturyCache* aktualni = &cache;
+  return aktualni;
+}
+}  // namespace
+
+tMglTexturyCache& MglTexturyCache() { return *AktualniMglTexturyCache(); }
+
+tMglTexturyCache* ZamenMglTexturyCache(tMglTexturyCache* aNova) {
+  return std::exchange(AktualniMglTexturyCache(), aNova);
 }
 
 void mglNahraj(tTextura& aTextura, const tPlatno& Kde, SmallInt HShift, SmallInt SShift, SmallInt VShift, Double Koef) {

@@ -127,6 +127,9 @@ private:
 };
 
 tMglTexturyCache& MglTexturyCache();
+// Puts aNova in the program-wide cache's place (a rendering in a context of its own
+// needs names of its own) and gives back the one it replaced.
+tMglTexturyCache* ZamenMglTexturyCache(tMglTexturyCache* aNova);
 
 // The pixels of a picture as the context's colour mode uploads them.
 struct tDataTexturyGl {

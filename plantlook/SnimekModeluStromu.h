@@ -12,10 +12,14 @@
 #include <QString>
 
 class TStream;
+class tModelStromuDefinice;
+class tPlatno;
 
 // The view parameters of a snapshot before rounding.
 struct tParametrySnimku {
-  // The model definition's own key; empty for none.
+  // The definition the tree grows from (not part of the key) and its own key; an
+  // empty key for none.
+  const tModelStromuDefinice* Definice = nullptr;
   TBytes DefiniceHash;
   int32_t Seminko = 0;
   SmallInt MaximalniVyskaCm = 0;
@@ -59,4 +63,13 @@ public:
   Boolean Nacti(const QString& aSoubor);
   // Through a temporary file renamed into place: a reader never sees half a file.
   Boolean Uloz(const QString& aSoubor) const;
+
+  // Draws the picture upright into the current context: aVyska metres high, turned by
+  // the exact elevation toward the viewer, aPozadovanyPomerStran wide in per cent.
+  void GlZobraz(const tPlatno& Kde, Single aVyska, Single aPresnyNadhledStupnu, Integer aPozadovanyPomerStran) const;
 };
+
+// Renders the snapshot of rounded parameters off screen: the grown tree of the
+// individual cache fitted into the picture at the elevation, with its foliage in the
+// leaf colour. False when there is no tree or no OpenGL: such a snapshot is not kept.
+Boolean VykresliSnimekModeluStromu(const tParametrySnimku& p, tModelStromuSnimek& aSnimek);

@@ -1,6 +1,7 @@
 #include "plantlook/SnimkyModeluStromuCache.h"
 
 #include "core/Proudy.h"
+#include "core/Slozky.h"
 
 #include <QMutexLocker>
 
@@ -39,4 +40,9 @@ Integer tModelStromuSnimkyCache::Count() const {
 void tModelStromuSnimkyCache::Clear() {
   const QMutexLocker zamek(&fZamek);
   fPolozky.clear();
+}
+
+tModelStromuSnimkyCache& SnimkyModeluStromu() {
+  static tModelStromuSnimkyCache cache(SlozkaDat, VykresliSnimekModeluStromu);
+  return cache;
 }

@@ -32,3 +32,6 @@ private:
   // Sorted by key.
   std::vector<std::unique_ptr<tModelStromuSnimek>> fPolozky;
 };
+
+// The program's snapshots, in the data folder, rendered off screen.
+tModelStromuSnimkyCache& SnimkyModeluStromu();

@@ -1,0 +1,199 @@
+#include "elements/RostlinaModel3D.h"
+
+#include "canvas/Platno.h"
+#include "core/Barvy.h"
+#include "core/Konfigurace.h"
+#include "core/Nahoda.h"
+#include "databanks/Drevina.h"
+#include "databanks/VelikostRostliny.h"
+#include "gl3d/BarvyGl.h"
+#include "gl3d/KontextGl.h"
+#include "gl3d/MaterialGl.h"
+#include "gl3d/ValceZobecnene.h"
+#include "plantlook/ModelStromuDefinice.h"
+#include "plantlook/ModelStromuJedinec.h"
+#include "plantlook/ModelyStromuCache.h"
+#include "plantlook/SnimkyModeluStromuCache.h"
+#include "platform/Vyjimky.h"
+#include "resources/Material.h"
+
+#include <GL/gl.h>
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr Double StupenRad = std::numbers::pi / 180;
+
+Byte IndexMesice(const Byte (&aMesice)[12], Integer aMesic) {
+  return aMesic >= 1 && aMesic <= 12 ? aMesice[aMesic - 1] : 0;
+}
+
+// The largest distance on screen from the foot to the crown's upper corners.
+Double VelikostNaObrazovce(Single W, Single H) {
+  Double x0, y0, z0, s = 0;
+  ProjektujBodGl(0, 0, 0, x0, y0, z0);
+  for (const Double sx : {Double(W), -Double(W)}) {
+    Double x, y, z;
+    ProjektujBodGl(sx, H, W, x, y, z);
+    s = std::max(s, std::hypot(x - x0, y - y0));
+  }
+  return s;
+}
+
+// The direction toward the viewer at the current origin, from the model-view and
+// projection matrices: the eye point in perspective, the view axis otherwise.
+TVector3d SmerKPozorovateli() {
+  double mv[16], pr[16];
+  glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+  glGetDoublev(GL_PROJECTION_MATRIX, pr);
+  const TVector3d t(mv[12], mv[13], mv[14]);
+  // The rotation's transpose takes eye space back to the plant's space.
+  const auto zpet = [&](const TVector3d& e) {
+    return TVector3d(mv[0] * e.x + mv[1] * e.y + mv[2] * e.z, mv[4] * e.x + mv[5] * e.y + mv[6] * e.z,
+                     mv[8] * e.x + mv[9] * e.y + mv[10] * e.z);
+  };
+  const Boolean perspektiva = pr[15] == 0;
+  return perspektiva ? zpet(-t) : zpet(TVector3d(0, 0, 1));
+}
+
+// Turns the current origin to face the viewer and answers the elevation in degrees.
+Double OtocKPozorovateli() {
+  const TVector3d s = SmerKPozorovateli();
+  const Double vodorovne = std::hypot(s.x, s.z);
+  glRotated(std::atan2(s.x, s.z) / StupenRad, 0, 1, 0);
+  return std::clamp(std::atan2(s.y, vodorovne) / StupenRad, 0.0, 90.0);
+}
+
+void KresliModel(tPlatno& Kde, const tDrevina& d, const tModelStromuDefinice& def, tModelStromuJedinec& j,
+                 Integer aMesic, Single M, Single k, Single T, Single W, Single H, Double x, Double y) {
+  j.AktualniDelitelVelikosti = M * k;
+  if (j.MinulaVelikost != T) {
+    const Single F = DejVelikostniFaktorRostliny(static_cast<Word>(std::lround(100 * W)), static_cast<Word>(std::lround(100 * H)));
+    j.NastavVelikost(F * def.fKmenyTloustka, def.fSpojovaniVetviKoeficient, T);
+  }
+  tGeneralizedCylinders3D valce(true);
+  tDynAxyFlt ctverec;
+  ctverec.PripravKruznici(0, 0, 0.5, 4);
+  valce.PouzijTvar(ctverec);
+  glPushAttrib(GL_ENABLE_BIT);
+  struct tKonec {
+    ~tKonec() { glPopAttrib(); }
+  } konec;
+  if (def.fPouzitMaterialKmene) {
+    mglPriprav(*def.fMaterialKmene, Kde);
+    valce.TexturaMapovat = def.fMaterialKmene->JeTextura();
+    glMatrixMode(GL_TEXTURE);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+  } else {
+    valce.TexturaMapovat = false;
+    glDisable(GL_TEXTURE_2D);
+    GlBarvaBgr(Kde, StandardniPaleta[d.Cha.Kura]);
+  }
+  valce.PripravVykresleni();
+  const Single F0 = DejVelikostniFaktorRostliny(static_cast<Word>(d.Cha.Sirka), static_cast<Word>(d.Cha.Vyska));
+  valce.SetTexturaSirka(std::clamp<Single>(std::nearbyint(F0 * std::numbers::pi_v<Single>), 1, def.fTexturuKmeneOpakovatMax));
+  Double otoceni = (x + 0.175 * y) / 3.238721;
+  otoceni -= std::floor(otoceni);
+  glScaled(M * k, M * k, M * k);
+  glRotated(otoceni * 360, 0, 1, 0);
+  glEnable(GL_NORMALIZE);
+  tModelStromuVykreslovani v;
+  v.Cylindry = &valce;
+  v.MaxVelikost = T;
+  j.GlVykresli(v);
+  const Byte listy = IndexMesice(d.Cha.kListy, aMesic);
+  if (listy == 0 || Kde.Dratene3D_obrysy) return;
+  def.NastavVykreslovaniListu(v, M * k);
+  tMaterial material;
+  material.Assign(def.fMaterialListu.get());
+  material.SpocitejNovyHsvPosun(material.NahradniBarva(), StandardniPaleta[listy]);
+  mglPriprav(material, Kde);
+  if (!material.JeTextura()) GlBarvaBgr(Kde, StandardniPaleta[listy]);
+  const int32_t seminko = RandSeed;
+  RandSeed = 11;
+  glDisable(GL_TEXTURE_GEN_S);
+  glDisable(GL_TEXTURE_GEN_T);
+  glDisable(GL_CULL_FACE);
+  // The leaf picture's clear parts are no leaf.
+  glEnable(GL_ALPHA_TEST);
+  glAlphaFunc(GL_GREATER, 0.5F);
+  j.GlVykresliOlisteni(v);
+  RandSeed = seminko;
+}
+
+}  // namespace
+
+tVysledekModelu3D KresliModelStromu3D(tPlatno& Kde, const tDrevina& d, const tTvar& aTvar, Integer aMesic, Single W,
+                                      Single W0, Single H, Double x, Double y) {
+  const Double S = VelikostNaObrazovce(W, H);
+  const Integer prahStinovane = Konfigurace().StinovaneMistoModeluOdVelikosti;
+  const Integer prahSnimku = Konfigurace().SnimkyMistoModeluOdVelikosti;
+  if (prahStinovane > 0 && S <= prahStinovane) return tVysledekModelu3D::Stinovane;
+  const Boolean snimek = prahSnimku > 0 && S <= prahSnimku;
+  if (Kde.Dratene3D_obrysy) return tVysledekModelu3D::Nakresleno;
+  tModelyStromuDefiniceCachePolozka* polozka = nullptr;
+  try {
+    polozka = DefiniceModeluStromu().DejPolozku(d.Zadal & 0x7FFF, d.Cislo & 0x7FFF, nullptr, true);
+  } catch (const Exception&) {
+    // The reader has told the user once; the plant draws another way.
+  }
+  if (!polozka || !polozka->ModelExistuje() || !polozka->Definice) return tVysledekModelu3D::Nahradni;
+  const tModelStromuDefinice& def = *polozka->Definice;
+  const Single vyskaM = d.Cha.Vyska / 100.0F, sirkaM = d.Cha.Sirka / 100.0F;
+  const Integer R = tModelStromuJedinec::SpocitejPomerStran(W, H);
+  const Integer R0 = tModelStromuJedinec::SpocitejPomerStran(sirkaM, vyskaM);
+  Single P = 100;
+  if (d.Cha.Vyska >= d.Cha.Sirka && d.Cha.Vyska > 0)
+    P = H * 10000 / d.Cha.Vyska;
+  else if (d.Cha.Sirka >= 1)
+    P = W0 * 10000 / d.Cha.Sirka;
+  P = std::min<Single>(P, 100);
+  const Cardinal seminko = Konfigurace().usernr;
+  if (snimek) {
+    glPushMatrix();
+    struct tKonec {
+      ~tKonec() { glPopMatrix(); }
+    } konec;
+    const Double E = OtocKPozorovateli();
+    tParametrySnimku p;
+    p.Definice = &def;
+    p.DefiniceHash = polozka->DefiniceHash;
+    p.Seminko = static_cast<int32_t>(seminko);
+    p.MaximalniVyskaCm = d.Cha.Vyska;
+    p.TvarKoruny = aTvar;
+    p.Nadhled = static_cast<SmallInt>(std::lround(E));
+    p.VelikostProcent = static_cast<SmallInt>(std::lround(P));
+    p.PomerStran = R;
+    p.StdPomerStran = R0;
+    p.BarvaOlisteni = IndexMesice(d.Cha.kListy, aMesic);
+    p.BarvaKvetu = IndexMesice(d.Cha.kKvety, aMesic);
+    p.BarvaPlodu = IndexMesice(d.Cha.kPlody, aMesic);
+    p.BarvaKury = d.Cha.Kura;
+    const tModelStromuSnimek* s = SnimkyModeluStromu().DejSnimek(p);
+    if (!s) return tVysledekModelu3D::Nahradni;
+    s->GlZobraz(Kde, H, static_cast<Single>(E), R);
+    return tVysledekModelu3D::Nakresleno;
+  }
+  const Integer Rk = tModelStromuSnimek::SjednotPomerStran(static_cast<SmallInt>(R), static_cast<SmallInt>(R0));
+  tModelStromuJedinec* j = JedinciModeluStromu().DejPolozku({&def, polozka->DefiniceHash, seminko, Rk, aTvar}, true);
+  if (!j) return tVysledekModelu3D::Nahradni;
+  const Single G = def.fOpravdovyRust;
+  Single T = P, k = 1;
+  if (G > P) {
+    T = (P + G) / 2;
+    k = P / T;
+  }
+  if (R > 100) k *= R / 100.0F;
+  glPushMatrix();
+  struct tKonec {
+    ~tKonec() { glPopMatrix(); }
+  } konec;
+  KresliModel(Kde, d, def, *j, aMesic, vyskaM, k, T, W, H, x, y);
+  return tVysledekModelu3D::Nakresleno;
+}
