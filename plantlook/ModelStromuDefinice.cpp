@@ -153,6 +153,12 @@ Boolean tModelStromuDefinice::NastavHodnotu(const QString& aNazev, Double aHodno
   return false;
 }
 
+Boolean tModelStromuDefinice::JeVRozsahu(const QString& aNazev, Double aHodnota) {
+  for (const tPole& p : Pole)
+    if (aNazev == QLatin1String(p.Nazev)) return aHodnota >= p.Min && aHodnota <= p.Max;
+  return aNazev == QLatin1String("TexturuKmeneOpakovatMax") && aHodnota >= 1 && aHodnota <= 100;
+}
+
 std::span<const char* const> tModelStromuDefinice::NazvyHodnot() { return NazvyPoli; }
 
 TBytes tModelStromuDefinice::Hash() const {
