@@ -127,10 +127,14 @@ tModelyStromuJedinecCachePolozka::tModelyStromuJedinecCachePolozka(const tPozada
 
 tModelyStromuJedinecCachePolozka::~tModelyStromuJedinecCachePolozka() = default;
 
+QString tModelyStromuJedinecCachePolozka::CestaKSouboru(const tPozadavekJedince& p) {
+  return QDir(SlozkaDat).filePath(
+      QStringLiteral("Modely-c/%1/%2.dat")
+          .arg(HashNaText(p.DefiniceHash), HashNaText(tModelStromuJedinec::SpocitejHash(p.Seminko, p.PomerStran, p.TvarKoruny))));
+}
+
 QString tModelyStromuJedinecCachePolozka::CestaKSouboru() const {
-  return QDir(SlozkaDat).filePath(QStringLiteral("Modely-c/%1/%2.dat")
-                                      .arg(HashNaText(DefiniceHash),
-                                           HashNaText(tModelStromuJedinec::SpocitejHash(Seminko, PomerStran, TvarKoruny))));
+  return CestaKSouboru({nullptr, DefiniceHash, Seminko, PomerStran, TvarKoruny});
 }
 
 Boolean tModelyStromuJedinecCachePolozka::NactiZeSouboru() {

@@ -84,6 +84,8 @@ public:
   ~tModelyStromuJedinecCachePolozka();
 
   QString CestaKSouboru() const;
+  // Modely-c / definition hash / hash of seed, ratio and crown ".dat" in the data folder.
+  static QString CestaKSouboru(const tPozadavekJedince& p);
   // False for a missing file, a foreign or damaged one (which is then grown again and
   // overwritten, so it costs one growth, not a message at every request).
   Boolean NactiZeSouboru();

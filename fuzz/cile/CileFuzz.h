@@ -24,6 +24,7 @@ void FuzzMetafile(std::span<const uint8_t> aData);
 void FuzzSnimky(std::span<const uint8_t> aData);
 void FuzzObjektyNaZdi(std::span<const uint8_t> aData);
 void FuzzZnacky(std::span<const uint8_t> aData);
+void FuzzModelyStromu(std::span<const uint8_t> aData);
 
 struct tCilFuzz {
   const char* Nazev;  // the target's program is fuzz_<Nazev>, its kept inputs fuzz/regrese/<Nazev>/
@@ -40,4 +41,5 @@ inline constexpr tCilFuzz CileFuzz[] = {
     {"snimky", FuzzSnimky},
     {"onz", FuzzObjektyNaZdi},
     {"znacky", FuzzZnacky},
+    {"modely", FuzzModelyStromu},
 };
