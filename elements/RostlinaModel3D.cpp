@@ -29,6 +29,12 @@ namespace {
 
 constexpr Double StupenRad = std::numbers::pi / 180;
 
+void ResetujTexturovouMatici() {
+  glMatrixMode(GL_TEXTURE);
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+}
+
 Byte IndexMesice(const Byte (&aMesice)[12], Integer aMesic) {
   return aMesic >= 1 && aMesic <= 12 ? aMesice[aMesic - 1] : 0;
 }
@@ -87,9 +93,7 @@ void KresliModel(tPlatno& Kde, const tDrevina& d, const tModelStromuDefinice& de
   if (def.fPouzitMaterialKmene) {
     mglPriprav(*def.fMaterialKmene, Kde);
     valce.TexturaMapovat = def.fMaterialKmene->JeTextura();
-    glMatrixMode(GL_TEXTURE);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
+    ResetujTexturovouMatici();
   } else {
     valce.TexturaMapovat = false;
     glDisable(GL_TEXTURE_2D);
@@ -115,6 +119,8 @@ void KresliModel(tPlatno& Kde, const tDrevina& d, const tModelStromuDefinice& de
   material.SpocitejNovyHsvPosun(material.NahradniBarva(), StandardniPaleta[listy]);
   mglPriprav(material, Kde);
   if (!material.JeTextura()) GlBarvaBgr(Kde, StandardniPaleta[listy]);
+  // Each leaf quad carries the whole picture.
+  ResetujTexturovouMatici();
   const int32_t seminko = RandSeed;
   RandSeed = 11;
   glDisable(GL_TEXTURE_GEN_S);

@@ -21,7 +21,7 @@ const tModelStromuSnimek* tModelStromuSnimkyCache::DejSnimek(const tParametrySni
   const auto misto = std::lower_bound(fPolozky.begin(), fPolozky.end(), hash, Mensi);
   if (misto != fPolozky.end() && (*misto)->Hash == hash) return misto->get();
   auto snimek = std::make_unique<tModelStromuSnimek>();
-  const QString soubor = tModelStromuSnimek::NazevSouboru(fSlozkaDat, hash);
+  const QString soubor = tModelStromuSnimek::NazevSouboru(fSlozkaDat.isEmpty() ? SlozkaDat : fSlozkaDat, hash);
   // A file of another key (a digest collision or a foreign file) counts as damaged.
   if (!snimek->Nacti(soubor) || snimek->Hash != hash) {
     *snimek = tModelStromuSnimek{};
@@ -43,6 +43,6 @@ void tModelStromuSnimkyCache::Clear() {
 }
 
 tModelStromuSnimkyCache& SnimkyModeluStromu() {
-  static tModelStromuSnimkyCache cache(SlozkaDat, VykresliSnimekModeluStromu);
+  static tModelStromuSnimkyCache cache({}, VykresliSnimekModeluStromu);
   return cache;
 }
