@@ -1,21 +1,17 @@
 #include "elements/RostlinaModel3D.h"
 
 #include "canvas/Platno.h"
-#include "core/Barvy.h"
 #include "core/Konfigurace.h"
-#include "core/Nahoda.h"
 #include "databanks/Drevina.h"
+#include "core/Vektory3D.h"
 #include "databanks/VelikostRostliny.h"
-#include "gl3d/BarvyGl.h"
 #include "gl3d/KontextGl.h"
-#include "gl3d/MaterialGl.h"
-#include "gl3d/ValceZobecnene.h"
+#include "plantlook/KresleniModeluStromu.h"
 #include "plantlook/ModelStromuDefinice.h"
 #include "plantlook/ModelStromuJedinec.h"
 #include "plantlook/ModelyStromuCache.h"
 #include "plantlook/SnimkyModeluStromuCache.h"
 #include "platform/Vyjimky.h"
-#include "resources/Material.h"
 
 #include <GL/gl.h>
 
@@ -28,12 +24,6 @@
 namespace {
 
 constexpr Double StupenRad = std::numbers::pi / 180;
-
-void ResetujTexturovouMatici() {
-  glMatrixMode(GL_TEXTURE);
-  glLoadIdentity();
-  glMatrixMode(GL_MODELVIEW);
-}
 
 Byte IndexMesice(const Byte (&aMesice)[12], Integer aMesic) {
   return aMesic >= 1 && aMesic <= 12 ? aMesice[aMesic - 1] : 0;
@@ -82,55 +72,16 @@ void KresliModel(tPlatno& Kde, const tDrevina& d, const tModelStromuDefinice& de
     const Single F = DejVelikostniFaktorRostliny(static_cast<Word>(std::lround(100 * W)), static_cast<Word>(std::lround(100 * H)));
     j.NastavVelikost(F * def.fKmenyTloustka, def.fSpojovaniVetviKoeficient, T);
   }
-  tGeneralizedCylinders3D valce(true);
-  tDynAxyFlt ctverec;
-  ctverec.PripravKruznici(0, 0, 0.5, 4);
-  valce.PouzijTvar(ctverec);
-  glPushAttrib(GL_ENABLE_BIT);
-  struct tKonec {
-    ~tKonec() { glPopAttrib(); }
-  } konec;
-  if (def.fPouzitMaterialKmene) {
-    mglPriprav(*def.fMaterialKmene, Kde);
-    valce.TexturaMapovat = def.fMaterialKmene->JeTextura();
-    ResetujTexturovouMatici();
-  } else {
-    valce.TexturaMapovat = false;
-    glDisable(GL_TEXTURE_2D);
-    GlBarvaBgr(Kde, StandardniPaleta[d.Cha.Kura]);
-  }
-  valce.PripravVykresleni();
-  const Single F0 = DejVelikostniFaktorRostliny(static_cast<Word>(d.Cha.Sirka), static_cast<Word>(d.Cha.Vyska));
-  valce.SetTexturaSirka(std::clamp<Single>(std::nearbyint(F0 * std::numbers::pi_v<Single>), 1, def.fTexturuKmeneOpakovatMax));
   Double otoceni = (x + 0.175 * y) / 3.238721;
   otoceni -= std::floor(otoceni);
   glScaled(M * k, M * k, M * k);
   glRotated(otoceni * 360, 0, 1, 0);
-  glEnable(GL_NORMALIZE);
   tModelStromuVykreslovani v;
-  v.Cylindry = &valce;
   v.MaxVelikost = T;
-  j.GlVykresli(v);
+  const Single F0 = DejVelikostniFaktorRostliny(static_cast<Word>(d.Cha.Sirka), static_cast<Word>(d.Cha.Vyska));
+  KresliKmenModeluStromu(Kde, def, j, v, 4, d.Cha.Kura, F0);
   const Byte listy = IndexMesice(d.Cha.kListy, aMesic);
-  if (listy == 0 || Kde.Dratene3D_obrysy) return;
-  def.NastavVykreslovaniListu(v, M * k);
-  tMaterial material;
-  material.Assign(def.fMaterialListu.get());
-  material.SpocitejNovyHsvPosun(material.NahradniBarva(), StandardniPaleta[listy]);
-  mglPriprav(material, Kde);
-  if (!material.JeTextura()) GlBarvaBgr(Kde, StandardniPaleta[listy]);
-  // Each leaf quad carries the whole picture.
-  ResetujTexturovouMatici();
-  const int32_t seminko = RandSeed;
-  RandSeed = 11;
-  glDisable(GL_TEXTURE_GEN_S);
-  glDisable(GL_TEXTURE_GEN_T);
-  glDisable(GL_CULL_FACE);
-  // The leaf picture's clear parts are no leaf.
-  glEnable(GL_ALPHA_TEST);
-  glAlphaFunc(GL_GREATER, 0.5F);
-  j.GlVykresliOlisteni(v);
-  RandSeed = seminko;
+  if (listy != 0 && !Kde.Dratene3D_obrysy) KresliOlisteniModeluStromu(Kde, def, j, v, M * k, listy);
 }
 
 }  // namespace

@@ -453,27 +453,30 @@ void tModelStromuPripravaJedince::ProbudCekajiciAtraktory() {
     a->ZaradDoSeznamu(&fAktivni);
     ++PocetAktivnich;
     if (!a->Odumrel && a->NejblizsiUzel) {
-      tUzel* u = a->NejblizsiUzel;
-      u->PridejBlizkyAtraktor(a);
-      if (!u->Roste) {
-        u->Roste = true;
-        fUzlySAtraktory.push_back(u);
-      }
+      a->NejblizsiUzel->PridejBlizkyAtraktor(a);
+      PridejRostouci(a->NejblizsiUzel);
     }
   }
+}
+
+void tModelStromuPripravaJedince::PridejRostouci(tModelStromuUzelVystavba* u) {
+  if (u->Roste) return;
+  u->Roste = true;
+  fUzlySAtraktory.push_back(u);
+}
+
+void tModelStromuPripravaJedince::NajdiAtraktoryKNovymUzlumAProbud() {
+  NajdiAtraktoryKNovymUzlum();
+  for (tUzel* u : fNoveUzly)
+    if (u->JeVDosahuAtraktoru()) PridejRostouci(u);
+  fNoveUzly.clear();
+  ProbudCekajiciAtraktory();
 }
 
 void tModelStromuPripravaJedince::GenerovaniStart() {
   Ukoncil = false;
   GenerovaniPoradi = 0;
-  NajdiAtraktoryKNovymUzlum();
-  for (tUzel* u : fNoveUzly)
-    if (u->JeVDosahuAtraktoru() && !u->Roste) {
-      u->Roste = true;
-      fUzlySAtraktory.push_back(u);
-    }
-  fNoveUzly.clear();
-  ProbudCekajiciAtraktory();
+  NajdiAtraktoryKNovymUzlumAProbud();
 }
 
 TVector3f tModelStromuPripravaJedince::DejVektorKAtraktorum(const tModelStromuUzelVystavba& u) {
@@ -512,14 +515,7 @@ void tModelStromuPripravaJedince::GenerovaniKrok() {
     u.Potomci.PridejUzel(std::move(novy));
   }
   Ukoncil = fNoveUzly.empty() && PocetCekajicich == 0;
-  NajdiAtraktoryKNovymUzlum();
-  for (tUzel* u : fNoveUzly)
-    if (u->JeVDosahuAtraktoru() && !u->Roste) {
-      u->Roste = true;
-      fUzlySAtraktory.push_back(u);
-    }
-  fNoveUzly.clear();
-  ProbudCekajiciAtraktory();
+  NajdiAtraktoryKNovymUzlumAProbud();
   for (size_t i = 0; i < fUzlySAtraktory.size();) {
     if (fUzlySAtraktory[i]->JeVDosahuAtraktoru()) {
       ++i;

@@ -95,6 +95,9 @@ private:
   void GenerovaniStart();
   void GenerovaniKrok();
   void NajdiAtraktoryKNovymUzlum();
+  // The new nodes that attractors found start growing; waiting attractors wake.
+  void NajdiAtraktoryKNovymUzlumAProbud();
+  void PridejRostouci(tModelStromuUzelVystavba* u);
   void ProbudCekajiciAtraktory();
   void AktualizujNejblizsiUzel(tModelStromuAtraktor& a, Boolean aAktivni);
   TVector3f DejVektorKAtraktorum(const tModelStromuUzelVystavba& u);

@@ -6,15 +6,13 @@
 #include "core/Barvy.h"
 #include "core/Nahoda.h"
 #include "databanks/VelikostRostliny.h"
-#include "gl3d/BarvyGl.h"
 #include "gl3d/KontextGl.h"
-#include "gl3d/MaterialGl.h"
 #include "gl3d/TexturyCacheGl.h"
 #include "gl3d/ValceZobecnene.h"
+#include "plantlook/KresleniModeluStromu.h"
 #include "plantlook/ModelStromuDefinice.h"
 #include "plantlook/ModelStromuJedinec.h"
 #include "plantlook/ModelyStromuCache.h"
-#include "resources/Material.h"
 
 #include <GL/gl.h>
 
@@ -76,11 +74,6 @@ void NastavStavGl() {
   glHint(GL_POLYGON_SMOOTH_HINT, GL_NICEST);
 }
 
-void ResetujTexturovouMatici() {
-  glMatrixMode(GL_TEXTURE);
-  glLoadIdentity();
-  glMatrixMode(GL_MODELVIEW);
-}
 
 }  // namespace
 
@@ -160,49 +153,8 @@ Boolean VykresliSnimekModeluStromu(const tParametrySnimku& p, tModelStromuSnimek
   glScaled(s, s, s);
   glMatrixMode(GL_MODELVIEW);
 
-  // Bark.
-  tGeneralizedCylinders3D valce(true);
-  tDynAxyFlt osmiuhelnik;
-  osmiuhelnik.PripravKruznici(0, 0, 0.5, 8);
-  valce.PouzijTvar(osmiuhelnik);
-  v.Cylindry = &valce;
-  v.MinulyUzel = nullptr;
-  if (def.fPouzitMaterialKmene) {
-    mglPriprav(*def.fMaterialKmene, platno);
-    valce.TexturaMapovat = def.fMaterialKmene->JeTextura();
-    ResetujTexturovouMatici();
-  } else {
-    valce.TexturaMapovat = false;
-    GlBarvaBgr(platno, StandardniPaleta[p.BarvaKury]);
-  }
-  valce.PripravVykresleni();
-  valce.SetTexturaSirka(std::clamp<Single>(std::nearbyint(F * std::numbers::pi_v<Single>), 1,
-                                           def.fTexturuKmeneOpakovatMax));
-  glPushAttrib(GL_ENABLE_BIT);
-  glEnable(GL_NORMALIZE);
-  jedinec->GlVykresli(v);
-  glDisable(GL_TEXTURE_2D);
-
-  // Leaves in the month's colour: the leaf texture shifted to it.
-  if (p.BarvaOlisteni != 0) {
-    def.NastavVykreslovaniListu(v, H * k);
-    tMaterial listy;
-    listy.Assign(def.fMaterialListu.get());
-    listy.SpocitejNovyHsvPosun(listy.NahradniBarva(), StandardniPaleta[p.BarvaOlisteni]);
-    mglPriprav(listy, platno);
-    if (!listy.JeTextura()) GlBarvaBgr(platno, StandardniPaleta[p.BarvaOlisteni]);
-    RandSeed = 11;
-    ResetujTexturovouMatici();
-    glDisable(GL_TEXTURE_GEN_S);
-    glDisable(GL_TEXTURE_GEN_T);
-    glDisable(GL_CULL_FACE);
-    // The leaf picture's clear parts are no leaf.
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_GREATER, 0.5F);
-    jedinec->GlVykresliOlisteni(v);
-  }
-  glPopAttrib();
-  glDisable(GL_TEXTURE_2D);
+  KresliKmenModeluStromu(platno, def, *jedinec, v, 8, p.BarvaKury, F);
+  if (p.BarvaOlisteni != 0) KresliOlisteniModeluStromu(platno, def, *jedinec, v, H * k, p.BarvaOlisteni);
 
   // Where the trunk's base and the tree's extent fall in the picture.
   const tOpenglTransformace t;
