@@ -32,6 +32,7 @@
 #include "gl3d/TvaryVdf.h"
 #include "elements/SymbolyRostlinZnacky.h"
 #include "plantlook/ZnackySoubor.h"
+#include "plantlook/ModelyStromu3D.h"
 #include "resources/PouziteMaterialy.h"
 #include "resources/Textury.h"
 #include "resources/VestaveneTextury.h"
@@ -94,6 +95,7 @@ void PripravBehProgramu() {
   NastavTovarnuPripojenychDxf(&VytvorDxfList);
   static tHotoveObjektyDxfProPrvky hotoveObjekty(DxfHotoveObjekty());
   NastavHotoveObjektyDxf(&hotoveObjekty);
+  NastavModelyStromu3D(&ModelyStromu3DProgramu());
   NastavPrevodNaJtsk(&PrevedLokalniSouradniceNaJtsk);
   Konfigurace().NactiZeSouboru({SlozkaKonfigurace, SlozkaUzivatelskychDat, SlozkaSdilenychDat, SlozkaProgramu},
                                QStringLiteral("Config.dat"), false);

@@ -97,7 +97,8 @@ void KresliRostlinu3D(tPlatno& Kde, const tRostlinaObj& r, Double x, Double y, D
   if (aPata != 0) glTranslated(0, aPata, 0);
   Integer zpusob = aZpusob;
   if (zpusob == kr_3dModely) {
-    switch (KresliModelStromu3D(Kde, d, tvar, mesic, W, W0, H, x, y)) {
+    iModelyStromu3D* modely = ModelyStromu3D();
+    switch (modely ? modely->Kresli(Kde, d, tvar, mesic, W, W0, H, x, y) : tVysledekModelu3D::Nahradni) {
       case tVysledekModelu3D::Nakresleno: return;
       case tVysledekModelu3D::Stinovane: zpusob = kr_Stinovane; break;
       case tVysledekModelu3D::Nahradni: zpusob = aNahradni; break;
@@ -120,6 +121,13 @@ void KresliRostlinuNaMiste3D(tPlatno& Kde, const tRostlinaObj& r, const tDrevina
                    DejNahradniZpusobKresleni3D(Kde, aProjektu), aMaxSirkaCm);
   glPopMatrix();
 }
+
+namespace {
+iModelyStromu3D* ModelyStromu = nullptr;
+}  // namespace
+
+void NastavModelyStromu3D(iModelyStromu3D* aModely) { ModelyStromu = aModely; }
+iModelyStromu3D* ModelyStromu3D() { return ModelyStromu; }
 
 void tRostlina::Zobraz_GL(tPlatno& Kde) {
   if (!JePruchod(Kde, true) || JeVykacena(DokumentPrvku(Kde), *r)) return;

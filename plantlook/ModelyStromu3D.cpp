@@ -1,4 +1,4 @@
-#include "elements/RostlinaModel3D.h"
+#include "plantlook/ModelyStromu3D.h"
 
 #include "canvas/Platno.h"
 #include "core/Konfigurace.h"
@@ -86,8 +86,8 @@ void KresliModel(tPlatno& Kde, const tDrevina& d, const tModelStromuDefinice& de
 
 }  // namespace
 
-tVysledekModelu3D KresliModelStromu3D(tPlatno& Kde, const tDrevina& d, const tTvar& aTvar, Integer aMesic, Single W,
-                                      Single W0, Single H, Double x, Double y) {
+tVysledekModelu3D tModelyStromu3D::Kresli(tPlatno& Kde, const tDrevina& d, const tTvar& aTvar, Integer aMesic, Single W,
+                                           Single W0, Single H, Double x, Double y) {
   const Double S = VelikostNaObrazovce(W, H);
   const Integer prahStinovane = Konfigurace().StinovaneMistoModeluOdVelikosti;
   const Integer prahSnimku = Konfigurace().SnimkyMistoModeluOdVelikosti;
@@ -153,4 +153,9 @@ tVysledekModelu3D KresliModelStromu3D(tPlatno& Kde, const tDrevina& d, const tTv
   } konec;
   KresliModel(Kde, d, def, *j, aMesic, vyskaM, k, T, W, H, x, y);
   return tVysledekModelu3D::Nakresleno;
+}
+
+tModelyStromu3D& ModelyStromu3DProgramu() {
+  static tModelyStromu3D modely;
+  return modely;
 }
