@@ -217,6 +217,10 @@ tPainterFontData::tPainterFontData() { FillData(); }
 void tPainterFontData::ClearData() {
   fData.clear();
   fFamilies.clear();
+  {
+    const std::lock_guard zamek(fShodyZamek);
+    fShody.clear();
+  }
   fHasCollection = false;
 }
 
@@ -258,10 +262,33 @@ void tPainterFontData::GetGdiFontData(const QString& aName, bool aBold, bool aIt
   aStretch = 5;
   aStyle = aItalic ? 2 : 0;
   aFound = false;
+  const QString jmeno = aName.left(31);
+  const QString klic = jmeno + (aBold ? u'B' : u'-') + (aItalic ? u'I' : u'-');
+  {
+    const std::lock_guard zamek(fShodyZamek);
+    if (const auto i = fShody.constFind(klic); i != fShody.cend()) {
+      aFamily = i->Family;
+      aWeight = i->Weight;
+      aStretch = i->Stretch;
+      aStyle = i->Style;
+      aFound = i->Found;
+      return;
+    }
+  }
+  struct tZapis {
+    const tPainterFontData& Data;
+    const QString& Klic;
+    QString& Family;
+    Integer &Weight, &Stretch, &Style;
+    bool& Found;
+    ~tZapis() {
+      const std::lock_guard zamek(Data.fShodyZamek);
+      Data.fShody.insert(Klic, {Family, Weight, Stretch, Style, Found});
+    }
+  } zapis{*this, klic, aFamily, aWeight, aStretch, aStyle, aFound};
   if (!FcInit()) return;
   tFcVzor vzor{FcPatternCreate()};
-  FcPatternAddString(vzor.p, FC_FAMILY,
-                     reinterpret_cast<const FcChar8*>(aName.left(31).toUtf8().constData()));
+  FcPatternAddString(vzor.p, FC_FAMILY, reinterpret_cast<const FcChar8*>(jmeno.toUtf8().constData()));
   FcPatternAddInteger(vzor.p, FC_WEIGHT, FcVaha(aWeight));
   FcPatternAddInteger(vzor.p, FC_SLANT, aItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   FcConfigSubstitute(nullptr, vzor.p, FcMatchPattern);

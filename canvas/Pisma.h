@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QHash>
 #include <QString>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 
@@ -76,6 +77,7 @@ public:
                   tPainterFontMetrics& aMetrics);
   // The font fontconfig matches for a name with bold and italic: its family, weight,
   // stretch and style. Without a match: "Arial" with the asked weight and style, false.
+  // Each question goes to fontconfig once.
   void GetGdiFontData(const QString& aName, bool aBold, bool aItalic, QString& aFamily,
                       Integer& aWeight, Integer& aStretch, Integer& aStyle, bool& aFound) const;
   // Upper-case font file name without folder to family name; the first font of a file wins.
@@ -85,6 +87,14 @@ public:
   qsizetype Count() const { return fData.size(); }
 
 private:
+  struct tShoda {
+    QString Family;
+    Integer Weight, Stretch, Style;
+    bool Found;
+  };
+  // Name (as fontconfig gets it), bold and italic to the match.
+  mutable QHash<QString, tShoda> fShody;
+  mutable std::mutex fShodyZamek;
   bool fHasCollection = false;
   QHash<QString, QString> fFamilies;  // upper-case family to its name
   std::unordered_map<tPainterFontProperties, tPainterFontMetrics, tPainterFontPropertiesComparer,

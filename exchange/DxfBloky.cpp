@@ -105,8 +105,16 @@ void tDxfBlock::InternalWrite(tDxfInternalWriter& aWriter) const {
 }
 
 Integer tDxfBlocks::GetBlockNr(const QString& SrName) const {
+  if (fIndex.empty())
+    for (size_t i = 0; i < fList.size(); ++i) fIndex.try_emplace(fList[i]->Name, static_cast<Integer>(i));
+  if (const auto i = fIndex.find(SrName); i != fIndex.end() && fList[static_cast<size_t>(i->second)]->Name == SrName)
+    return i->second;
+  // A block named since the index was made: found by the plain search, indexed anew.
   for (size_t i = 0; i < fList.size(); ++i)
-    if (fList[i]->Name == SrName) return static_cast<Integer>(i);
+    if (fList[i]->Name == SrName) {
+      fIndex.clear();
+      return static_cast<Integer>(i);
+    }
   return -1;
 }
 
@@ -128,6 +136,7 @@ void tDxfBlocks::ClearIsUsedFlag() {
 
 void tDxfBlocks::RemoveUnusedBlocks() {
   std::erase_if(fList, [](const std::unique_ptr<tDxfBlock>& b) { return !b->IsUsed; });
+  fIndex.clear();
 }
 
 void tDxfBlocks::Save(tDxfWriter& w) const {

@@ -7,6 +7,8 @@
 
 #include "exchange/DxfObjekt.h"
 
+#include <unordered_map>
+
 class tDxfBlock : public tDxfObject {
 public:
   // Takes a second handle for its ENDBLK record.
@@ -38,8 +40,14 @@ class tDxfBlocks : public tDxfObject {
 public:
   using tDxfObject::tDxfObject;
 
-  void Add(std::unique_ptr<tDxfBlock> aBlock) { fList.push_back(std::move(aBlock)); }
-  void Clear() { fList.clear(); }
+  void Add(std::unique_ptr<tDxfBlock> aBlock) {
+    fList.push_back(std::move(aBlock));
+    fIndex.clear();
+  }
+  void Clear() {
+    fList.clear();
+    fIndex.clear();
+  }
   Integer Count() const { return static_cast<Integer>(fList.size()); }
   tDxfBlock* GetItem(Integer i) const { return fList.at(static_cast<size_t>(i)).get(); }
   // Exact, case-sensitive; −1 when no block has the name.
@@ -55,6 +63,8 @@ public:
 
 private:
   std::vector<std::unique_ptr<tDxfBlock>> fList;
+  // Position by name, the first of a name; made on the first search after a change.
+  mutable std::unordered_map<QString, Integer> fIndex;
 };
 
 class tDxfInsert : public tDxfEntity {

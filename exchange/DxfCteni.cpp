@@ -32,6 +32,21 @@ std::string_view Orizni(std::string_view s) {
 bool CtiCele(std::string_view s, Int64& aHodnota) {
   s = Orizni(s);
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  // Group codes and counts are short: digit by digit, without the general parser.
+  const size_t znamenko = !s.empty() && s.front() == '-' ? 1 : 0;
+  if (s.size() > znamenko && s.size() - znamenko <= 18) {
+    Int64 v = 0;
+    size_t j = znamenko;
+    for (; j < s.size(); ++j) {
+      const unsigned cislice = static_cast<unsigned char>(s[j]) - unsigned('0');
+      if (cislice > 9) break;
+      v = v * 10 + cislice;
+    }
+    if (j == s.size()) {
+      aHodnota = znamenko ? -v : v;
+      return true;
+    }
+  }
   const auto [konec, chyba] = std::from_chars(s.data(), s.data() + s.size(), aHodnota);
   return chyba == std::errc() && konec == s.data() + s.size() && !s.empty();
 }
@@ -146,10 +161,11 @@ uint64_t tDxfReader::ValueAsHandle() const {
 }
 
 tDxfLayer* tDxfReader::ValueAsLayer() {
-  if (fPosledniHladinaObj && fTyp == tDxfTypHodnoty::Text && fText == fPosledniHladina) return fPosledniHladinaObj;
-  fPosledniHladinaObj = fDxf->Layers.DejNeboVytvor(ValueAsString());
-  fPosledniHladina.assign(fText);
-  return fPosledniHladinaObj;
+  if (fTyp != tDxfTypHodnoty::Text) return fDxf->Layers.DejNeboVytvor(ValueAsString());
+  if (const auto i = fHladiny.find(fText); i != fHladiny.end()) return i->second;
+  tDxfLayer* h = fDxf->Layers.DejNeboVytvor(ValueAsString());
+  fHladiny.emplace(fText, h);
+  return h;
 }
 
 std::unique_ptr<tDxfEntity> tDxfReader::CreateEntity(tDxfObject* aParent) {

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 class tDxf;
 class tDxfObject;
@@ -94,9 +95,12 @@ protected:
 
 private:
   std::set<QString> fUnknownEntities;
-  // Entities name the same layer over and over: the last one found, by its bytes.
-  std::string fPosledniHladina;
-  tDxfLayer* fPosledniHladinaObj = nullptr;
+  // Entities name the same few layers over and over: those found, by their bytes.
+  struct tHashTextu {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, tDxfLayer*, tHashTextu, std::equal_to<>> fHladiny;
 };
 
 class tDxfAsciiReader : public tDxfReader {

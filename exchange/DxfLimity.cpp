@@ -2,6 +2,8 @@
 
 #include "core/Median.h"
 
+#include <thread>
+
 tDxfLimits::tDxfLimits(Boolean aUkladatDataProMedian) : fUkladatDataProMedian(aUkladatDataProMedian) {
   Vynuluj();
 }
@@ -48,5 +50,13 @@ tDxfVector tDxfLimits::DejMedian() {
   auto median = [](std::vector<Double>& v) {
     return v.empty() ? 0.0 : MedianUseku(v, 0, static_cast<Integer>(v.size()) - 1);
   };
-  return {median(fX), median(fY), median(fZ)};
+  // Millions of points: the three axes are selected side by side.
+  if (fX.size() < 100'000) return {median(fX), median(fY), median(fZ)};
+  tDxfVector m;
+  std::thread x([&] { m.x = median(fX); });
+  std::thread y([&] { m.y = median(fY); });
+  m.z = median(fZ);
+  x.join();
+  y.join();
+  return m;
 }

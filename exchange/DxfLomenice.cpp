@@ -374,9 +374,11 @@ void tDxfPolyLine::InternalWrite(tDxfInternalWriter& aWriter) const {
 void tDxfLwPolyLine::ProcessValue(tDxfReader& r) {
   switch (r.GroupCode()) {
     case 90:
-      // The announced count only limits the vertices: a bogus one allocates nothing.
+      // The announced count limits the vertices; room is made for a sensible one only,
+      // so that a bogus count allocates little.
       fOhlaseno = std::max(r.ValueAsInteger(), 0);
       Vertices.clear();
+      Vertices.reserve(static_cast<size_t>(std::min(fOhlaseno, 1024)));
       AktInd = -1;
       break;
     case 10:

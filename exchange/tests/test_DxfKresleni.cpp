@@ -164,3 +164,31 @@ TEST(DxfKresleni, ExtentsOfTheDrawing) {
   EXPECT_DOUBLE_EQ(l.xx, (0 + 4 + 6 + 0 - 1) / 5.0);
   EXPECT_NEAR(l.MedianX, 0, 1e-12);
 }
+
+// The block table finds blocks by exact name also when blocks come, go or are named
+// after a search; the first block of a name wins.
+TEST(DxfKresleni, BlocksAreFoundByNameThroughChanges) {
+  tDxf d;
+  auto blok = [&](const char* aNazev) {
+    auto b = std::make_unique<tDxfBlock>(&d.Blocks, &d);
+    b->Name = QString::fromLatin1(aNazev);
+    tDxfBlock* o = b.get();
+    d.Blocks.Add(std::move(b));
+    return o;
+  };
+  tDxfBlock* a = blok("A");
+  blok("a");
+  blok("A");
+  EXPECT_EQ(d.Blocks.GetBlockNr("A"), 0);
+  EXPECT_EQ(d.Blocks.GetBlockNr("a"), 1);
+  EXPECT_EQ(d.Blocks.GetBlockNr("C"), -1);
+  tDxfBlock* c = blok("");
+  EXPECT_EQ(d.Blocks.GetBlockNr(""), 3);
+  c->Name = QStringLiteral("C");
+  EXPECT_EQ(d.Blocks.GetBlockNr("C"), 3) << "named after the search";
+  a->IsUsed = false;
+  for (Integer i = 1; i < d.Blocks.Count(); ++i) d.Blocks.GetItem(i)->IsUsed = true;
+  d.Blocks.RemoveUnusedBlocks();
+  EXPECT_EQ(d.Blocks.GetBlockNr("A"), 1) << "the second A, after the first went";
+  EXPECT_EQ(d.Blocks.GetBlockNr("C"), 2);
+}
