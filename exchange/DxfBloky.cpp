@@ -106,9 +106,10 @@ void tDxfBlock::InternalWrite(tDxfInternalWriter& aWriter) const {
 
 Integer tDxfBlocks::GetBlockNr(const QString& SrName) const {
   if (fIndex.empty())
-    for (size_t i = 0; i < fList.size(); ++i) fIndex.try_emplace(fList[i]->Name, static_cast<Integer>(i));
-  if (const auto i = fIndex.find(SrName); i != fIndex.end() && fList[static_cast<size_t>(i->second)]->Name == SrName)
-    return i->second;
+    for (size_t i = 0; i < fList.size(); ++i)
+      if (!fIndex.contains(fList[i]->Name)) fIndex.insert(fList[i]->Name, static_cast<Integer>(i));
+  if (const auto i = fIndex.constFind(SrName); i != fIndex.cend() && fList[static_cast<size_t>(*i)]->Name == SrName)
+    return *i;
   // A block named since the index was made: found by the plain search, indexed anew.
   for (size_t i = 0; i < fList.size(); ++i)
     if (fList[i]->Name == SrName) {

@@ -7,7 +7,7 @@
 
 #include "exchange/DxfObjekt.h"
 
-#include <unordered_map>
+#include <QHash>
 
 class tDxfBlock : public tDxfObject {
 public:
@@ -64,7 +64,7 @@ public:
 private:
   std::vector<std::unique_ptr<tDxfBlock>> fList;
   // Position by name, the first of a name; made on the first search after a change.
-  mutable std::unordered_map<QString, Integer> fIndex;
+  mutable QHash<QString, Integer> fIndex;
 };
 
 class tDxfInsert : public tDxfEntity {
