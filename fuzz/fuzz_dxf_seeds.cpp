@@ -1,6 +1,6 @@
 // Writes the starting corpus of fuzz_dxf into the folder given: one drawing with every
 // entity the reader knows, as text, in both binary forms' sentinel and as a compact
-// cache, each with its selector byte.
+// cache, each with its selector byte, and a makers' catalogue.
 #include "fuzz/cile/ZarodkyFuzz.h"
 
 #include "exchange/Dxf.h"
@@ -50,5 +50,11 @@ int main(int argc, char** argv) {
   QByteArray binarni(DxfBinarniZnacka.data(), static_cast<qsizetype>(DxfBinarniZnacka.size()));
   binarni += QByteArray("\0\0SECTION\0\x02\0ENTITIES\0\0\0LINE\0\x0a\0", 29) + QByteArray(8, '\0');
   Uloz(slozka, "binary", 0, binarni);
+  QByteArray katalog("\xEF\xBB\xBF");
+  for (const char* r : {"s2d\t1\t2\tcm\tKOTY\tDOPAD\ts3d\t3\t4\tmm\t\tA-1\tSkluzavka\t\t\t\t\t\t\t\tnerez\t\t"
+                        "do 3 let\t1\t500,5\t300\t7,5",
+                        "x\t0\t0\tm\t\t\tx\t0\t0\tdm\t\tB\t\t\t\t\t\t\t\t\t\t\t\t1\tpět\t0"})
+    katalog += QByteArray(r) + "\r\n";
+  Uloz(slozka, "katalog", 0, katalog);
   return 0;
 }

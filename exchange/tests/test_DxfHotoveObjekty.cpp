@@ -6,6 +6,8 @@
 #include "elements/VlozenyPrvekDxf.h"
 #include "exchange/DxfCary.h"
 #include "exchange/DxfHotoveObjekty.h"
+#include "gl3d/KontextGl.h"
+#include "gl3d/tests/ZpetnaVazbaGl.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "testing/TestSupport.h"
@@ -272,5 +274,33 @@ TEST_F(DxfHotoveObjekty, ThePlacedObjectDrawsTheProductAtItsPlaceAndKeepsOnlyIts
   tKresbaDxf krizek;
   p.Zobraz(krizek.Platno, 1, 2, 0);
   EXPECT_EQ(krizek.Zaznam->Useky.size(), 2u) << "an unknown product shows as a cross";
+  NastavHotoveObjektyDxf(nullptr);
+}
+
+TEST_F(DxfHotoveObjekty, ThePlacedObjectStandsItsModelInTheViewsTurnedWithIt) {
+  Zapis(QStringLiteral("Herold/Herold01.dat"),
+        Radek({{0, "h2d"}, {6, "h3d"}, {9, "cm"}, {11, "H"}, {24, "400"}, {25, "300"}}).toUtf8());
+  Model(QStringLiteral("Herold/h3d.dxfints"));
+  K.NaplnDatabazi(Slozka);
+  tHotoveObjektyDxfProPrvky katalog(K);
+  NastavHotoveObjektyDxf(&katalog);
+  tObjektOpengl gl(64, 64);
+  ASSERT_TRUE(gl.Pripraveno());
+  tPlatno kde;
+  kde.Co = tZobrazitCasti{zc3D};
+  tVlozenyPrvekDxf_Herold p(nullptr);
+  p.IdVyrobku = QStringLiteral("H");
+  p.Uhel = std::numbers::pi / 2;
+  std::vector<tUsekZpetneVazby> useky;
+  PolygonyZpetneVazby([&] { p.Zobraz_GL(kde); }, false, &useky);
+  ASSERT_EQ(useky.size(), 3u) << "every line of the model, dimensions too";
+  const tVrcholZpetneVazby& konec = useky[0][1];
+  EXPECT_NEAR(konec.x, -2, 1e-3) << "(3, 2) m turned a quarter";
+  EXPECT_NEAR(-konec.z, 3, 1e-3);
+  EXPECT_NEAR(konec.vyska, 2.5, 1e-3);
+  p.Zobrazit3D = false;
+  useky.clear();
+  PolygonyZpetneVazby([&] { p.Zobraz_GL(kde); }, false, &useky);
+  EXPECT_TRUE(useky.empty());
   NastavHotoveObjektyDxf(nullptr);
 }

@@ -3,13 +3,15 @@
 // splines, hatches, meshes, the draw order), then the drawing and the extents of what
 // was read, and the compact cache reader. The first
 // byte chooses: even the DXF readers (the data decides text or binary), odd the cache.
-// Whatever the bytes, each must end with a result or an exception.
+// The same bytes are then read as a makers' catalogue of ready-made objects and
+// searched. Whatever the bytes, each must end with a result or an exception.
 #include "fuzz/cile/CileFuzz.h"
 #include "fuzz/cile/ProstrediFuzz.h"
 
 #include "canvas/Platno.h"
 #include "canvas/TestCanvas.h"
 #include "exchange/Dxf.h"
+#include "exchange/DxfHotoveObjekty.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 
@@ -40,4 +42,11 @@ void FuzzDxf(std::span<const uint8_t> aData) {
   platno.NastavUniCanvas(std::make_unique<tTestCanvas>(-1e9, -1e9, 1e9, 1e9, &platno));
   Boolean prerusil = false;
   d.Zobraz(platno, 0, 0, 0, nullptr, prerusil);
+
+  const QString katalog = SlozkaFuzz() + QStringLiteral("katalog.dat");
+  TMemoryStream(QByteArray(data.data(), static_cast<qsizetype>(data.size()))).SaveToFile(katalog);
+  tDxfHotoveObjekty k;
+  k.NactiKatalog(QStringLiteral("Saternus"), katalog);
+  QStringList kody;
+  k.DejKodyVyrobku(QStringLiteral("Saternus"), QStringLiteral("a b;c"), kody);
 }
