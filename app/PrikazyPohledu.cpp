@@ -9,10 +9,12 @@
 #include "canvas/Platno.h"
 #include "editors/ExportObrazku.h"
 #include "editors/PohledForm.h"
+#include "editors/PohledVTisku.h"
 #include "editors/PohledyForm.h"
 #include "editors/TiskAxonForm.h"
 #include "platform/ModalniBeh.h"
 #include "project/Projekt.h"
+#include "project/VlastnenePrvky.h"
 #include "project/Vyber.h"
 #include "terrain3d/Pohled.h"
 #include "terrain3d/VelkyObraz3D.h"
@@ -125,4 +127,11 @@ void NastavPohled3D(TZobrazeniForm& aOkno) {
     // The window's scale is its view's.
     axon->NastavMeritko(par.Meritko());
   }
+}
+
+void AktualizujNahledy3D(tProjekt& aProjekt, TZobrazeniForm& aOkno) {
+  if (const tVlastnenePrvky* prvky = aOkno.Prvky())
+    for (Integer i = 0; i < prvky->GetCount(); ++i)
+      if (auto* p = dynamic_cast<tPohledVTisku*>(prvky->GetItem(i))) p->ZrusNahled();
+  aProjekt.PrekresliVsechny(false);
 }

@@ -18,6 +18,9 @@ tObjektTV* VybranyPohled(const tProjekt& aProjekt);
 void ExportObrazku3D(tProjekt& aProjekt, TZobrazeniForm& aOkno);
 // The view dialog of a 3D window's own parameters; after OK the window redraws.
 void NastavPohled3D(TZobrazeniForm& aOkno);
+// The saved views a print layout window shows render their previews anew; every window
+// redraws.
+void AktualizujNahledy3D(tProjekt& aProjekt, TZobrazeniForm& aOkno);
 // Prints a 3D window: the printer dialog, then the print dialog of the view, again from
 // the printer dialog when the user goes back to it.
 void Tisk3D(tProjekt& aProjekt, TZobrazeniForm& aOkno);

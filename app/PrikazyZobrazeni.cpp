@@ -4,6 +4,7 @@
 #include "app/MainForm.h"
 #include "app/Obsluha.h"
 #include "app/ObsluhaNastroje.h"
+#include "app/PosilaniPrikazu.h"
 #include "app/PrikazyCislovani.h"
 #include "app/PrikazyDialogu.h"
 #include "app/PrikazyPohledu.h"
@@ -196,7 +197,15 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1081, +[](TZobrazeniForm& o, tProjekt& pr) { EditPodkladyDxf(pr, &o); }},
       {1083, +[](TZobrazeniForm& o, tProjekt& pr) { ExportObrazku3D(pr, o); }},
       {1095, +[](TZobrazeniForm& o, tProjekt&) { NastavPohled3D(o); }},
-      {1096, +[](TZobrazeniForm& o, tProjekt& pr) { ZmenPohledy(pr, o); }},
+      {1096,
+       +[](TZobrazeniForm& o, tProjekt& pr) {
+         // A print layout places a saved view.
+         if (o.TypOkna() == toRozvrzeniTisku)
+           PosliPrikazOknu(&o, 2038);
+         else
+           ZmenPohledy(pr, o);
+       }},
+      {1104, +[](TZobrazeniForm& o, tProjekt& pr) { AktualizujNahledy3D(pr, o); }},
       {1089, +[](TZobrazeniForm& o, tProjekt& pr) { EditUhel(pr, &o); }},
       {1091, +[](TZobrazeniForm& o, tProjekt&) {
          if (auto* okno = dynamic_cast<TZobrazeniForm3D*>(&o)) okno->OpenGl_Info();
@@ -387,9 +396,8 @@ const std::vector<tPodminkaPrikazu>& PodminkyPrikazu() {
          return RozvrzeniTiskuOkna(o) != nullptr || dynamic_cast<TZobrazeniForm3D*>(&o) != nullptr;
        }},
       {1050, +[](TZobrazeniForm& o, tProjekt&) { return dynamic_cast<TZobrazeniForm3D*>(&o) != nullptr; }},
+      {1104, +[](TZobrazeniForm& o, tProjekt&) { return o.TypOkna() == toRozvrzeniTisku; }},
       {1095, +[](TZobrazeniForm& o, tProjekt&) { return dynamic_cast<TZobrazeniForm3D*>(&o) != nullptr; }},
-      // A print layout places its saved views through a layout element this build lacks.
-      {1096, +[](TZobrazeniForm& o, tProjekt&) { return o.TypOkna() != toRozvrzeniTisku; }},
       {1036, +[](TZobrazeniForm& o, tProjekt& pr) { return TerenVlastnostiOkna(pr, &o) != nullptr; }},
       // Only the 3D windows export their picture in this build.
       {1083, +[](TZobrazeniForm& o, tProjekt&) { return dynamic_cast<TZobrazeniForm3D*>(&o) != nullptr; }},

@@ -2,6 +2,7 @@
 
 #include "editors/OblastTiskuForm.h"
 #include "editors/PohledForm.h"
+#include "editors/PohledVTiskuForm.h"
 #include "editors/RamecForm.h"
 #include "editors/oBodTerenu.h"
 #include "editors/oCesty.h"
@@ -37,6 +38,7 @@ std::unique_ptr<iEditorPrvku> tTovarnaVsechEditoru::VytvorEditor(Word aKod) {
     case kpRamec: return std::make_unique<TRamecForm>();
     case kpPohledPerspektiva: return std::make_unique<TPohledPerspektivaForm>();
     case kpPohledAxonometrie: return std::make_unique<TPohledAxonometrieForm>();
+    case kpPohledVTisku: return std::make_unique<TPohledVTiskuForm>();
     case kpRamecNepravidelny: return std::make_unique<TRamecNepravidelnyForm>();
     case kpVolnyText: return std::make_unique<TTextForm>();
     case kpSeverka: return std::make_unique<TSeverkaForm>();

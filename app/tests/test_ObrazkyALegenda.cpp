@@ -3,6 +3,7 @@
 // distance in its dialog, plants set on it, and a legend of those plants inserted into
 // a print layout. The pictures are left in the test folder for a look.
 #include "app/PosilaniPrikazu.h"
+#include "app/tests/OknoRozvrzeniTestu.h"
 #include "app/tests/PudorysTestu.h"
 #include "databanks/tests/DatabankaProHledani.h"
 #include "editors/TovarnaEditoru.h"
@@ -131,17 +132,8 @@ TEST_F(ObrazkyALegenda, APhotoCalibratedByTwoMarkersAndALegendOfThePlantsOnALayo
   EXPECT_GT(kmen, 20);
 
   // A print layout of its own window; the legend is offered there and not in the plan.
-  auto* rt = static_cast<tRozvrzeniTisku*>(t.Pr().Rozvrzeni->Pridej(std::make_unique<tRozvrzeniTisku>(&t.Pr())));
-  rt->SetIdPrvku(t.Pr().Rozvrzeni->DejVolneIdPrvku());
-  rt->Inicializace(&t.Pr());
-  auto* list = new TZobrazeniForm(t.Pr());
-  list->NastavProjekt(t.Pr(), static_cast<Cardinal>(t.Pr().VolneCisloOkna()));
-  list->Info.NastavRozvrzeniTisku(rt, rt->IdPrvku());
-  list->xxINICIALIZACE();
-  list->ZmenilaSeKonfigurace();
-  list->resize(900, 700);
-  list->NastavMeritko(1);
-  list->show();
+  tRozvrzeniTisku* rt = nullptr;
+  TZobrazeniForm* list = OtevriNoveRozvrzeni(t.Pr(), rt);
   NaplanujModalniKrok([](QDialog& d) { dynamic_cast<TVecForm&>(d).OK->click(); });
   PosliPrikazOknu(list, 2053);
   ASSERT_EQ(PocetModalnichKroku(), 0);

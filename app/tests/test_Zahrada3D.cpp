@@ -3,6 +3,7 @@
 // opened with the main window's commands, walked through with keys and drawn.
 #include "app/MainForm.h"
 #include "app/PosilaniPrikazu.h"
+#include "app/tests/OknoRozvrzeniTestu.h"
 #include "app/ZobrazeniForm3D.h"
 #include "canvas/ParAxonometrie.h"
 #include "canvas/ParPerspektiva.h"
@@ -15,10 +16,13 @@
 #include "elements/RostlinaObj.h"
 #include "elements/Vykres.h"
 #include "editors/PohledForm.h"
+#include "editors/PohledVTisku.h"
+#include "editors/PohledVTiskuForm.h"
 #include "editors/PohledyForm.h"
 #include "editors/TovarnaEditoru.h"
 #include "elements/tests/RostlinaTestovaciData.h"
 #include "platform/ModalniBeh.h"
+#include "printing/RozvrzeniTisku.h"
 #include "platform/Proud.h"
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
@@ -28,6 +32,7 @@
 #include "testing/TestSupport.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
@@ -269,4 +274,30 @@ TEST_F(Zahrada3D, UlozenyPohled) {
   ASSERT_NE(treti, nullptr);
   EXPECT_EQ(treti->Persp().StredZ, 3);
   EXPECT_EQ(p.Vyber->GetCount(), 0);
+  PosliPrikazOknu(treti, 1051);
+  QTest::qWait(0);
+
+  // A print layout places the view: the views command asks which one, and the sheet
+  // shows its picture in the element's rectangle.
+  tRozvrzeniTisku* rt = nullptr;
+  TZobrazeniForm* list = OtevriNoveRozvrzeni(p, rt);
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& f = static_cast<TPohledVTiskuForm&>(d);
+    ASSERT_EQ(f.ePohled->count(), 1);
+    f.ePohled->setCurrentIndex(0);
+    f.OK->click();
+  });
+  PosliPrikazOknu(list, 1096);
+  EXPECT_EQ(PocetModalnichKroku(), 0);
+  ASSERT_EQ(rt->Prvky->GetCount(), 1);
+  auto* vTisku = dynamic_cast<tPohledVTisku*>(rt->Prvky->GetItem(0));
+  ASSERT_TRUE(vTisku);
+  EXPECT_EQ(vTisku->Pohled, pohled);
+  p.Deselect(list);
+  ASSERT_TRUE(list->Vykresli());
+  UlozSnimek(list->Obraz(), "rozvrzeni-s-pohledem");
+  Integer lx = 0, ly = 0;
+  list->ProjektNaPixel(vTisku->X + vTisku->Sirka / 2, vTisku->Y - 3, lx, ly);
+  EXPECT_EQ(list->Obraz().pixelColor(lx, ly), Nebe);
+  delete list;
 }
