@@ -129,6 +129,13 @@ void NastavPohled3D(TZobrazeniForm& aOkno) {
   }
 }
 
+Boolean MaNahledy3D(const TZobrazeniForm& aOkno) {
+  if (const tVlastnenePrvky* prvky = aOkno.Prvky())
+    for (Integer i = 0; i < prvky->GetCount(); ++i)
+      if (dynamic_cast<const tPohledVTisku*>(prvky->GetItem(i))) return true;
+  return false;
+}
+
 void AktualizujNahledy3D(tProjekt& aProjekt, TZobrazeniForm& aOkno) {
   if (const tVlastnenePrvky* prvky = aOkno.Prvky())
     for (Integer i = 0; i < prvky->GetCount(); ++i)

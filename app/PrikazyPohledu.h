@@ -21,6 +21,8 @@ void NastavPohled3D(TZobrazeniForm& aOkno);
 // The saved views a print layout window shows render their previews anew; every window
 // redraws.
 void AktualizujNahledy3D(tProjekt& aProjekt, TZobrazeniForm& aOkno);
+// The window's list holds a saved view placed on the layout.
+Boolean MaNahledy3D(const TZobrazeniForm& aOkno);
 // Prints a 3D window: the printer dialog, then the print dialog of the view, again from
 // the printer dialog when the user goes back to it.
 void Tisk3D(tProjekt& aProjekt, TZobrazeniForm& aOkno);

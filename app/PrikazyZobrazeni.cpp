@@ -396,7 +396,7 @@ const std::vector<tPodminkaPrikazu>& PodminkyPrikazu() {
          return RozvrzeniTiskuOkna(o) != nullptr || dynamic_cast<TZobrazeniForm3D*>(&o) != nullptr;
        }},
       {1050, +[](TZobrazeniForm& o, tProjekt&) { return dynamic_cast<TZobrazeniForm3D*>(&o) != nullptr; }},
-      {1104, +[](TZobrazeniForm& o, tProjekt&) { return o.TypOkna() == toRozvrzeniTisku; }},
+      {1104, +[](TZobrazeniForm& o, tProjekt&) { return o.TypOkna() == toRozvrzeniTisku && MaNahledy3D(o); }},
       {1095, +[](TZobrazeniForm& o, tProjekt&) { return dynamic_cast<TZobrazeniForm3D*>(&o) != nullptr; }},
       {1036, +[](TZobrazeniForm& o, tProjekt& pr) { return TerenVlastnostiOkna(pr, &o) != nullptr; }},
       // Only the 3D windows export their picture in this build.
