@@ -23,6 +23,7 @@
 #include "editors/oVysadby.h"
 #include "editors/oRostlina.h"
 #include "editors/oKvetina.h"
+#include "editors/oVlozenyPrvekDxf.h"
 #include "editors/oZahon.h"
 #include "editors/oZavlahy.h"
 #include "elements/KodyPrvku.h"
@@ -43,6 +44,8 @@ std::unique_ptr<iEditorPrvku> tTovarnaVsechEditoru::VytvorEditor(Word aKod) {
     case kpVolnyText: return std::make_unique<TTextForm>();
     case kpSeverka: return std::make_unique<TSeverkaForm>();
     case kpVlozenyObrazek3D: return std::make_unique<TVlozenyObrazek3DForm>();
+    case kpVlozenyPrvekDxf_Saternus: return std::make_unique<TVlozenyPrvekDxfForm>(QStringLiteral("Saternus"));
+    case kpVlozenyPrvekDxf_Herold: return std::make_unique<TVlozenyPrvekDxfForm>(QStringLiteral("Herold"));
     case kpObrazekVProjektu: return std::make_unique<TObrazekVProjektuForm>();
     case kpVlozenaLegenda: return std::make_unique<TVlozenaLegendaForm>();
     case kpMeritko: return std::make_unique<TMeritkoForm>();
