@@ -12,6 +12,7 @@
 #include "core/Konfigurace.h"
 #include "core/Slozky.h"
 #include "elements/Vykres.h"
+#include "platform/Aplikace.h"
 #include "printing/RozvrzeniTisku.h"
 #include "project/NastaveniProjektu.h"
 #include "project/Projekt.h"
@@ -383,33 +384,35 @@ void TZobrazeniForm::UmistiOvladace() {
 
 bool TZobrazeniForm::eventFilter(QObject* aObjekt, QEvent* aUdalost) {
   if (aObjekt != PaintBox || Zaviram) return QWidget::eventFilter(aObjekt, aUdalost);
-  switch (aUdalost->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-      fVstup->MysStisknuta(*static_cast<QMouseEvent*>(aUdalost));
-      return true;
-    case QEvent::MouseMove:
-      fVstup->MysPohyb(*static_cast<QMouseEvent*>(aUdalost));
-      return true;
-    case QEvent::MouseButtonRelease:
-      fVstup->MysUvolnena(*static_cast<QMouseEvent*>(aUdalost));
-      return true;
-    case QEvent::Wheel:
-      fVstup->Kolecko(*static_cast<QWheelEvent*>(aUdalost));
-      return true;
-    default:
-      return QWidget::eventFilter(aObjekt, aUdalost);
-  }
+  return ObsluhaSHlasenimChyb([&] {
+    switch (aUdalost->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        fVstup->MysStisknuta(*static_cast<QMouseEvent*>(aUdalost));
+        return true;
+      case QEvent::MouseMove:
+        fVstup->MysPohyb(*static_cast<QMouseEvent*>(aUdalost));
+        return true;
+      case QEvent::MouseButtonRelease:
+        fVstup->MysUvolnena(*static_cast<QMouseEvent*>(aUdalost));
+        return true;
+      case QEvent::Wheel:
+        fVstup->Kolecko(*static_cast<QWheelEvent*>(aUdalost));
+        return true;
+      default:
+        return QWidget::eventFilter(aObjekt, aUdalost);
+    }
+  });
 }
 
 void TZobrazeniForm::keyPressEvent(QKeyEvent* aUdalost) {
   LastSState = aUdalost->modifiers();
-  if (!fVstup->KlavesaStisknuta(*aUdalost)) QWidget::keyPressEvent(aUdalost);
+  if (!ObsluhaSHlasenimChyb([&] { return fVstup->KlavesaStisknuta(*aUdalost); })) QWidget::keyPressEvent(aUdalost);
 }
 
 void TZobrazeniForm::keyReleaseEvent(QKeyEvent* aUdalost) {
   LastSState = aUdalost->modifiers();
-  if (!fVstup->KlavesaUvolnena(*aUdalost)) QWidget::keyReleaseEvent(aUdalost);
+  if (!ObsluhaSHlasenimChyb([&] { return fVstup->KlavesaUvolnena(*aUdalost); })) QWidget::keyReleaseEvent(aUdalost);
 }
 
 // ---- commands and tools

@@ -11,6 +11,7 @@
 #include "elements/Vykres.h"
 #include "gl3d/KontextGl.h"
 #include "gl3d/TexturyCacheGl.h"
+#include "platform/Aplikace.h"
 #include "platform/ModalniBeh.h"
 #include "project/DatumACas.h"
 #include "project/Projekt.h"
@@ -157,29 +158,31 @@ void TZobrazeniForm3D::PredejMysi(QMouseEvent& aUdalost) {
 
 bool TZobrazeniForm3D::eventFilter(QObject* aObjekt, QEvent* aUdalost) {
   if (aObjekt != PaintBox || Zaviram) return TZobrazeniForm::eventFilter(aObjekt, aUdalost);
-  switch (aUdalost->type()) {
-    case QEvent::MouseButtonPress: {
-      auto& e = *static_cast<QMouseEvent*>(aUdalost);
-      if (TMainForm* hlavni = TMainForm::Instance(); hlavni && hlavni->AktivniOkno() != this) hlavni->AktivujOkno(this);
-      setFocus();
-      if (ObsluhaAktivni()) return true;
-      if (e.button() != Qt::LeftButton) PaintBox->grabMouse();
-      NastavObsluhu(ObsluhaTlacitka(e.button()));
-      if (Obsluha) PredejMysi(e);
-      return true;
+  return ObsluhaSHlasenimChyb([&] {
+    switch (aUdalost->type()) {
+      case QEvent::MouseButtonPress: {
+        auto& e = *static_cast<QMouseEvent*>(aUdalost);
+        if (TMainForm* hlavni = TMainForm::Instance(); hlavni && hlavni->AktivniOkno() != this) hlavni->AktivujOkno(this);
+        setFocus();
+        if (ObsluhaAktivni()) return true;
+        if (e.button() != Qt::LeftButton) PaintBox->grabMouse();
+        NastavObsluhu(ObsluhaTlacitka(e.button()));
+        if (Obsluha) PredejMysi(e);
+        return true;
+      }
+      case QEvent::MouseMove:
+        if (ObsluhaAktivni()) PredejMysi(*static_cast<QMouseEvent*>(aUdalost));
+        return true;
+      case QEvent::MouseButtonRelease: {
+        auto& e = *static_cast<QMouseEvent*>(aUdalost);
+        if (e.button() != Qt::LeftButton) PaintBox->releaseMouse();
+        if (ObsluhaAktivni()) PredejMysi(e);
+        return true;
+      }
+      case QEvent::MouseButtonDblClick: return true;
+      default: return TZobrazeniForm::eventFilter(aObjekt, aUdalost);
     }
-    case QEvent::MouseMove:
-      if (ObsluhaAktivni()) PredejMysi(*static_cast<QMouseEvent*>(aUdalost));
-      return true;
-    case QEvent::MouseButtonRelease: {
-      auto& e = *static_cast<QMouseEvent*>(aUdalost);
-      if (e.button() != Qt::LeftButton) PaintBox->releaseMouse();
-      if (ObsluhaAktivni()) PredejMysi(e);
-      return true;
-    }
-    case QEvent::MouseButtonDblClick: return true;
-    default: return TZobrazeniForm::eventFilter(aObjekt, aUdalost);
-  }
+  });
 }
 
 void TZobrazeniForm3D::closeEvent(QCloseEvent* aUdalost) {
@@ -189,7 +192,7 @@ void TZobrazeniForm3D::closeEvent(QCloseEvent* aUdalost) {
 }
 
 void TZobrazeniForm3D::keyPressEvent(QKeyEvent* aUdalost) {
-  if (!ObsluhaAktivni() && KlavesaOkna(*aUdalost)) return;
+  if (!ObsluhaAktivni() && ObsluhaSHlasenimChyb([&] { return KlavesaOkna(*aUdalost); })) return;
   TZobrazeniForm::keyPressEvent(aUdalost);
 }
 
@@ -430,7 +433,10 @@ bool TZobrazeniPerspForm::eventFilter(QObject* aObjekt, QEvent* aUdalost) {
       e.ignore();
       return false;
     }
-    Kolecko(e);
+    ObsluhaSHlasenimChyb([&] {
+      Kolecko(e);
+      return true;
+    });
     e.accept();
     return true;
   }

@@ -36,6 +36,19 @@ auto SHlasenimChyb(F aSlot) {
   };
 }
 
+// An event handler of our own that reports its failures at its edge, for the same reason:
+// a key or a mouse event that fails does not unwind through Qt's delivery. An event whose
+// handling failed counts as taken.
+template <class F>
+bool ObsluhaSHlasenimChyb(F aObsluha) {
+  try {
+    return aObsluha();
+  } catch (...) {
+    ZpracujNezachycenouVyjimku(std::current_exception());
+    return true;
+  }
+}
+
 // The message log lives with the program's folders; its owner hooks it in here.
 using tZapisDoHlaseni = void (*)(const QString& aText);
 void NastavZapisDoHlaseni(tZapisDoHlaseni aZapis);
