@@ -14,7 +14,9 @@
 #include "core/PouziteBarvy.h"
 #include "core/Slozky.h"
 #include "core/Zpravy.h"
+#include "databanks/Ceniky.h"
 #include "databanks/Dreviny.h"
+#include "databanks/Specifikace.h"
 #include "databanks/ZavlahyDb.h"
 #include "editors/ObjektyNaZdiArchiv.h"
 #include "editors/TovarnaEditoru.h"
@@ -108,6 +110,8 @@ void PripravBehProgramu() {
 void NactiDatabankyAKatalogy() {
   Dreviny = std::make_unique<tDreviny>();
   NactiSeznam(SouborZnacek(), [](const QString& aSoubor) { NactiZnacky(UzivatelskeZnacky(), aSoubor); });
+  Specifikace().Nacti(SlozkaDat + QStringLiteral("Specifikace.dat"));
+  NactiSeznam(SlozkaDat + QStringLiteral("Ceniky.dat"), [](const QString& aSoubor) { Ceniky().NactiCeniky(aSoubor); });
   ArchivObjektuNaZdi().NactiZeSouboru(SlozkaDat + QStringLiteral("Onz1.dat"));
   SlozkyTextur = {SlozkaTextur, SlozkaDat};
   NastavKodovaniTextur(tNastaveniKodovani::Nacti(SlozkaTextur + QLatin1String(SouborNastaveniKodovani)));

@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "core/Zpravy.h"
 #include "editors/KombinacePrvku.h"
+#include "editors/frCena.h"
 #include "editors/frCislovaniUPrvku.h"
 #include "editors/frGps.h"
 #include "editors/frJednotliveRostliny.h"
@@ -60,6 +61,12 @@ void TRostlinaForm::Vytvor() {
   Pages->setObjectName(QStringLiteral("Pages"));
   Pages->addTab(StranaObecne(), QStringLiteral("Obecné údaje"));
   Pages->addTab(StranaUpresneni(), QStringLiteral("Upřesnění"));
+  frCena = new TfrCenaFrame;
+  frCena->Priprav();
+  frCena->Nastav(&RostlinaPracovni->Rost, eVyska);
+  Pages->addTab(frCena, QStringLiteral("Cena"));
+  // Every change of the page looks the plant up in the price list again.
+  connect(Pages, &QTabWidget::currentChanged, this, [this] { frCena->VyhledejVCeniku(); });
   Pages->addTab(StranaCislovani(), QStringLiteral("Číslování"));
   frMulc = new TfrMulcovaniFrame;
   Pages->addTab(frMulc, QStringLiteral("Mulčování"));

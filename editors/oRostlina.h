@@ -34,6 +34,7 @@ class TfrKreslitVe3dVyberFrame;
 class TfrMulcovaniFrame;
 class TfrSrafovaniFrame;
 class TfrFotografieKPrvkuFrame;
+class TfrCenaFrame;
 class TZnackaRostlinyFrame;
 class tSrafovaniVPudoryseObj;
 
@@ -92,6 +93,7 @@ public:
   QToolButton* pxTvar;
   QPushButton* aUpravitTvarKoruny;
   TZnackaRostlinyFrame* frZnacka;
+  TfrCenaFrame* frCena;
   TfrKotyFrame* frKoty;
   TfrCislovaniUPrvkuFrame* frKotaUpresneni;
   QCheckBox* eKotaPresKmen;

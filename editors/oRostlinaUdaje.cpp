@@ -6,6 +6,7 @@
 #include "core/Format.h"
 #include "core/Zpravy.h"
 #include "databanks/CislovaniRostlin.h"
+#include "editors/frCena.h"
 #include "editors/frCislovaniUPrvku.h"
 #include "editors/frGps.h"
 #include "editors/frKoty.h"
@@ -89,6 +90,8 @@ void TRostlinaForm::NastavUdajeRostliny(const tRostlinaObj& a, const tRostlinaOb
   ZobrazCislo(eKacet, a.Kacet == b.Kacet, a.Kacet);
   ZobrazCislo(eMaxVyska, a.OmezenaVyska == b.OmezenaVyska, a.OmezenaVyska / 100.0);
   frZnacka->NastavZnacku(a.Znacka == b.Znacka ? a.Znacka : SmallInt{-1});
+  frCena->NastavSpecifikaci(a.Spec == b.Spec ? a.Spec : -1);
+  frCena->NastavCenik(a.Cenik == b.Cenik ? a.Cenik : -1);
 
   PovolSedeCheckBoxy({ePlanovana, eKontrolovat, eZahrnDoLeg, eVlastniTvar, frKoty->eKotaZobrazit,
                       frKoty->eKotaVynesena, frKoty->eKotaBezVynaseci, frKoty->eKotaBezPodtrzeni,
@@ -151,6 +154,8 @@ void TRostlinaForm::PrevezmiUdajeRostliny(tRostlinaObj& c) {
   c.Kacet = NaSmallInt(CeleCisloZPrvku(eKacet));
   c.OmezenaVyska = NaSmallInt(DesetinneCisloZEditu(eMaxVyska) * 100);
   c.Znacka = frZnacka->AktZnacka();
+  if (frCena->VybranaSpecifikace() >= 0) c.Spec = static_cast<Byte>(frCena->VybranaSpecifikace());
+  if (frCena->VybranyCenik() >= 0) c.Cenik = static_cast<Byte>(frCena->VybranyCenik());
   c.InvKod = eInvKod->text().trimmed();
   c.ObvodKmene = eObvodKmene->text().trimmed();
   c.NasazeniKoruny = eNasazeniKoruny->text().trimmed();
@@ -179,6 +184,8 @@ void TRostlinaForm::ZapisUdajeRostliny(tRostlinaObj& t, const tRostlinaObj& z) c
   if (!eKacet->text().isEmpty()) t.Kacet = z.Kacet;
   if (!eMaxVyska->text().isEmpty()) t.OmezenaVyska = z.OmezenaVyska;
   if (z.Znacka != -1) t.Znacka = z.Znacka;
+  if (frCena->VybranaSpecifikace() >= 0) t.Spec = z.Spec;
+  if (frCena->VybranyCenik() >= 0) t.Cenik = z.Cenik;
   PrevezmiBit(t.Par, ePlanovana, rpNovaVysadba, false);
   PrevezmiBit(t.Par, eKontrolovat, rpKontrolovat, false);
   PrevezmiBit(t.Par, eZahrnDoLeg, rpMimoSeznamy, true);

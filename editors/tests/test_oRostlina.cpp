@@ -1,5 +1,10 @@
 #include "editors/oRostlina.h"
 
+#include "core/Format.h"
+#include "databanks/Ceniky.h"
+#include "databanks/Specifikace.h"
+#include "editors/frCena.h"
+
 #include "core/Vyrazy.h"
 #include "editors/PrevodyKmene.h"
 #include "editors/SrafovaniPodleBarvyKvetuForm.h"
@@ -27,7 +32,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QFileInfo>
 #include <QImage>
 #include <QTabWidget>
@@ -459,4 +466,59 @@ TEST_F(RostlinaForm, FotografieJenUJednohoPrvkuSKodemJakoPrefixem) {
   EXPECT_TRUE(QFileInfo::exists(slozka + QStringLiteral("foto/") +
                                 Rostliny[0]->DejFotografieKPrvkuSeznam()->GetItem(0)->NazevSouboru));
   EXPECT_TRUE(f.eInvKod->isReadOnly());
+}
+
+// The page "Cena" looks the plant up in the chosen price list and specification; OK keeps
+// both in the plant.
+TEST_F(RostlinaForm, CenaZCenikuPodleTaxonuAVysky) {
+  struct tUklid {
+    ~tUklid() {
+      Ceniky().Clear();
+      Specifikace().Clear();
+      Specifikace().PridejVychoziSpecifikaci();
+    }
+  } uklid;
+  auto k9 = std::make_unique<tSpecifikaceObj>();
+  k9->Zkratka = QStringLiteral("K9");
+  k9->Nazev = QStringLiteral("kontejner");
+  Specifikace().Pridej(std::move(k9));
+  auto c = std::make_unique<tCenik>(&Ceniky());
+  c->Zkratka = QStringLiteral("S");
+  c->Jmeno = QStringLiteral("Školka");
+  tPolozkaCeniku p;
+  p.Rost = 0;
+  p.Spec = 1;
+  p.vOd = 100;
+  p.vDo = 125;
+  p.Cena = 39950;
+  p.Hmotnost = 25;
+  p.Jama = 50;
+  c->Pridej(p);
+  Ceniky().Pridej(std::move(c));
+
+  Pridej(0, 110);
+  TRostlinaForm f;
+  f.Nastav(&Vyber, &Okno, false);
+  EXPECT_EQ(f.frCena->eCenik->count(), 2);
+  EXPECT_EQ(f.frCena->VybranyCenik(), 0) << "the plant has no price list yet";
+  f.frCena->eSpecifikace->setCurrentIndex(1);
+  EXPECT_EQ(f.frCena->xCenVelikost->text(), QStringLiteral("-")) << "the empty first list";
+  EXPECT_EQ(Spust(f,
+                  [](QDialog& d) {
+                    auto& r = dynamic_cast<TRostlinaForm&>(d);
+                    r.frCena->eCenik->setCurrentIndex(1);
+                    EXPECT_EQ(r.frCena->xTaxon->text(), QStringLiteral("Acer platanoides"));
+                    EXPECT_EQ(r.frCena->xVelikost->text(), QStringLiteral("110"));
+                    EXPECT_EQ(r.frCena->xCenVelikost->text(), QStringLiteral("100 - 125"));
+                    EXPECT_EQ(r.frCena->xCenCena->text(), FloatToStrF(399.5, ffNumber, 15, 2));
+                    EXPECT_EQ(r.frCena->xCenHmostnost->text(), FloatToStr(2.5));
+                    r.eVyska->setText(QStringLiteral("3"));
+                    r.frCena->VyhledejVCeniku();
+                    EXPECT_EQ(r.frCena->xCenCena->text(), QStringLiteral("-")) << "no item of 300 cm";
+                    r.eVyska->setText(Cislo("1.1"));
+                    KlikniOk(d);
+                  }),
+            mrOk);
+  EXPECT_EQ(Rostliny[0]->r->Cenik, 1);
+  EXPECT_EQ(Rostliny[0]->r->Spec, 1);
 }

@@ -9,17 +9,12 @@
 #include "platform/Vyjimky.h"
 #include "plantlook/ZnackySoubor.h"
 
-#include <QFile>
 #include <QImage>
 
 void FuzzZnacky(std::span<const uint8_t> aData) {
   PripravProstrediFuzz();
-  const QString soubor = SlozkaFuzz() + QStringLiteral("Znacky.dat");
-  {
-    QFile f(soubor);
-    if (!f.open(QIODevice::WriteOnly)) return;
-    f.write(reinterpret_cast<const char*>(aData.data()), static_cast<qint64>(aData.size()));
-  }
+  const QString soubor = UlozVstupFuzz(aData, QStringLiteral("Znacky.dat"));
+  if (soubor.isEmpty()) return;
   tZnacky znacky;
   try {
     NactiZnacky(znacky, soubor);

@@ -25,6 +25,7 @@ void FuzzSnimky(std::span<const uint8_t> aData);
 void FuzzObjektyNaZdi(std::span<const uint8_t> aData);
 void FuzzZnacky(std::span<const uint8_t> aData);
 void FuzzModelyStromu(std::span<const uint8_t> aData);
+void FuzzCeniky(std::span<const uint8_t> aData);
 
 struct tCilFuzz {
   const char* Nazev;  // the target's program is fuzz_<Nazev>, its kept inputs fuzz/regrese/<Nazev>/
@@ -42,4 +43,5 @@ inline constexpr tCilFuzz CileFuzz[] = {
     {"onz", FuzzObjektyNaZdi},
     {"znacky", FuzzZnacky},
     {"modely", FuzzModelyStromu},
+    {"ceniky", FuzzCeniky},
 };

@@ -1,5 +1,7 @@
 #include "fuzz/cile/ProstrediFuzz.h"
 
+#include <QFile>
+
 #include "editors/TovarnaVsechPrvku.h"
 #include "platform/DialogovaSluzba.h"
 
@@ -52,4 +54,12 @@ void PripravProstrediFuzz() {
   }
   NastavDialogovouSluzbu(&odpovedi);
   NastavTovarnuPrvku(&TovarnaVsechPrvku());
+}
+
+QString UlozVstupFuzz(std::span<const uint8_t> aData, const QString& aNazev) {
+  const QString soubor = SlozkaFuzz() + aNazev;
+  QFile f(soubor);
+  if (!f.open(QIODevice::WriteOnly)) return {};
+  f.write(reinterpret_cast<const char*>(aData.data()), static_cast<qint64>(aData.size()));
+  return soubor;
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
+#include <span>
 
 // Idempotent. Questions are answered yes, so that partly read projects go on through
 // the steps after reading. Without an application (the fuzz programs) it makes one on
@@ -12,6 +14,9 @@ void PripravProstrediFuzz();
 
 // A temporary folder of the run, ending with "/", removed at exit.
 const QString& SlozkaFuzz();
+// Writes the input as the file of that name in the run's folder; its path, or an empty
+// text when it cannot be written.
+QString UlozVstupFuzz(std::span<const uint8_t> aData, const QString& aNazev);
 
 class TMainForm;
 // The main window the window target opens projects in, made at the first call with the
