@@ -25,6 +25,8 @@ PACKAGES=(
   libfreeimage-dev zlib1g-dev libjpeg62-turbo-dev libwebp-dev libexif-dev
   # PDF output of print layouts
   libhpdf-dev
+  # spreadsheets: the .xlsx writer, and the reader the tests check its files with
+  libxlsxwriter-dev python3-openpyxl
   # fonts standing in for Arial, Tahoma and Segoe UI
   fontconfig libfontconfig-dev fonts-liberation2 fonts-dejavu-core
   # test helpers: PDF inspection and checking, screenshots

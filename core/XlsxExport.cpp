@@ -1,0 +1,148 @@
+#include "core/XlsxExport.h"
+
+#include "core/Format.h"
+#include "core/SystemoveSluzby.h"
+#include "platform/Vyjimky.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <QUrl>
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Widths in the spreadsheet's character units.
+constexpr double NejmensiSirka = 6, NejvetsiSirka = 60;
+
+QByteArray Utf8(const QString& aText) { return aText.toUtf8(); }
+
+// The length the cell shows.
+int DelkaBunky(const tBunkaTabulky& aBunka) {
+  if (const auto* t = std::get_if<QString>(&aBunka)) return static_cast<int>(t->size());
+  if (const auto* c = std::get_if<double>(&aBunka)) return static_cast<int>(FloatToStr(*c).size());
+  return 0;
+}
+
+}  // namespace
+
+struct tXlsxExport::tStav {
+  QString Soubor;
+  int PocetPoli = 0;
+  QString TypyPoli;
+  tRadekBunek Zahlavi;
+  // The sheet is written to a temporary file beside the target, renamed when complete.
+  std::unique_ptr<QTemporaryFile> Docasny;
+  lxw_workbook* Sesit = nullptr;
+  lxw_worksheet* List = nullptr;
+  lxw_format* FormatZahlavi = nullptr;
+  lxw_format* FormatTextu = nullptr;
+  int Radek = 0;
+  // The longest content of each column, for fitting the widths.
+  std::vector<int> Delky;
+
+  bool TextovySloupec(int aSloupec) const {
+    const QChar t = TypyPoli.at(aSloupec);
+    return t == u'T' || t == u'C';
+  }
+  void Zapis(const tRadekBunek& aBunky, lxw_format* aFormat) {
+    for (int s = 0; s < PocetPoli && s < static_cast<int>(aBunky.size()); ++s) {
+      const tBunkaTabulky& b = aBunky[static_cast<size_t>(s)];
+      lxw_format* format = aFormat ? aFormat : TextovySloupec(s) ? FormatTextu : nullptr;
+      if (const auto* t = std::get_if<QString>(&b))
+        worksheet_write_string(List, static_cast<lxw_row_t>(Radek), static_cast<lxw_col_t>(s), Utf8(*t).constData(), format);
+      else if (const auto* c = std::get_if<double>(&b))
+        worksheet_write_number(List, static_cast<lxw_row_t>(Radek), static_cast<lxw_col_t>(s), *c, format);
+      else if (aFormat)
+        worksheet_write_blank(List, static_cast<lxw_row_t>(Radek), static_cast<lxw_col_t>(s), format);
+      Delky[static_cast<size_t>(s)] = std::max(Delky[static_cast<size_t>(s)], DelkaBunky(b));
+    }
+    ++Radek;
+  }
+};
+
+tXlsxExport::tXlsxExport(QString aSoubor, int aPocetPoli, const QString& aTypyPoli, tRadekBunek aZahlavi)
+    : f(std::make_unique<tStav>()) {
+  f->Soubor = std::move(aSoubor);
+  f->PocetPoli = std::max(aPocetPoli, 0);
+  f->TypyPoli = aTypyPoli.left(f->PocetPoli).leftJustified(f->PocetPoli, u' ').toUpper();
+  f->Zahlavi = std::move(aZahlavi);
+  f->Delky.assign(static_cast<size_t>(f->PocetPoli), 0);
+}
+
+tXlsxExport::~tXlsxExport() {
+  // An export left unfinished writes nothing.
+  if (f->Sesit) {
+    lxw_workbook* sesit = f->Sesit;
+    f->Sesit = nullptr;
+    workbook_close(sesit);
+  }
+}
+
+void tXlsxExport::Pripoj() {
+  const QString slozka = f->Soubor.isEmpty() ? QDir::tempPath() : QFileInfo(f->Soubor).absolutePath();
+  f->Docasny = std::make_unique<QTemporaryFile>(slozka + QStringLiteral("/Tarvolin-XXXXXX.xlsx"));
+  if (!f->Docasny->open())
+    throw EWriteError(Format(QStringLiteral("Do složky %s nelze zapsat tabulku."), {QDir::toNativeSeparators(slozka)}));
+  f->Docasny->close();
+  f->Sesit = workbook_new(Utf8(f->Docasny->fileName()).constData());
+  if (!f->Sesit) throw EWriteError(QStringLiteral("Tabulku nelze vytvořit."));
+  f->List = workbook_add_worksheet(f->Sesit, nullptr);
+  f->FormatTextu = workbook_add_format(f->Sesit);
+  format_set_num_format(f->FormatTextu, "@");
+  f->FormatZahlavi = workbook_add_format(f->Sesit);
+  format_set_bg_color(f->FormatZahlavi, LXW_COLOR_YELLOW);
+  format_set_pattern(f->FormatZahlavi, LXW_PATTERN_SOLID);
+  format_set_num_format(f->FormatZahlavi, "@");
+  for (int s = 0; s < f->PocetPoli; ++s)
+    if (f->TextovySloupec(s))
+      worksheet_set_column(f->List, static_cast<lxw_col_t>(s), static_cast<lxw_col_t>(s), LXW_DEF_COL_WIDTH, f->FormatTextu);
+  if (f->Zahlavi.empty()) return;
+  f->Zapis(f->Zahlavi, f->FormatZahlavi);
+  worksheet_repeat_rows(f->List, 0, 0);
+  worksheet_freeze_panes(f->List, 1, 0);
+}
+
+void tXlsxExport::ZapisRadek(const tRadekBunek& aBunky) {
+  if (f->List) f->Zapis(aBunky, nullptr);
+}
+
+void tXlsxExport::AutoSirkySloupcu(int aOd, int aDo) {
+  if (!f->List) return;
+  for (int s = std::max(aOd, 1); s <= std::min(aDo, f->PocetPoli); ++s) {
+    const double sirka = std::clamp(f->Delky[static_cast<size_t>(s - 1)] * 1.1 + 2, NejmensiSirka, NejvetsiSirka);
+    worksheet_set_column(f->List, static_cast<lxw_col_t>(s - 1), static_cast<lxw_col_t>(s - 1), sirka,
+                         f->TextovySloupec(s - 1) ? f->FormatTextu : nullptr);
+  }
+}
+
+QString tXlsxExport::Odpoj() {
+  if (!f->Sesit) return {};
+  if (PriZavreniAutoSirkySloupcu) AutoSirkySloupcu(1, f->PocetPoli);
+  lxw_workbook* sesit = f->Sesit;
+  f->Sesit = nullptr;
+  const QString docasny = f->Docasny->fileName();
+  if (const lxw_error chyba = workbook_close(sesit); chyba != LXW_NO_ERROR)
+    throw EWriteError(Format(QStringLiteral("Tabulku nelze zapsat: %s"), {QString::fromUtf8(lxw_strerror(chyba))}));
+  if (f->Soubor.isEmpty()) {
+    // The desktop's program reads the file after we are gone; it stays in the temporary folder.
+    f->Docasny->setAutoRemove(false);
+    if (!SpousteniProgramu().OtevriUrl(QUrl::fromLocalFile(docasny)))
+      throw Exception(Format(QStringLiteral("Tabulku %s se nepodařilo otevřít v tabulkovém programu."),
+                             {QDir::toNativeSeparators(docasny)}));
+    return docasny;
+  }
+  // Renaming over the old file replaces it in one step: it is never lost half-way.
+  if (std::rename(QFile::encodeName(docasny).constData(), QFile::encodeName(f->Soubor).constData()) != 0)
+    throw EWriteError(Format(QStringLiteral("Soubor %s nelze zapsat: %s"),
+                             {QDir::toNativeSeparators(f->Soubor), QString::fromLocal8Bit(std::strerror(errno))}));
+  f->Docasny->setAutoRemove(false);
+  return f->Soubor;
+}

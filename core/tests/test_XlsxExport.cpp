@@ -1,0 +1,119 @@
+// Workbooks for the spreadsheet program, read back by openpyxl: the header and its look,
+// texts kept as text, numbers as numbers, empty cells, the column widths; the old file
+// kept when writing fails; without a file name the desktop gets the workbook.
+#include "core/SystemoveSluzby.h"
+#include "core/XlsxExport.h"
+#include "platform/Vyjimky.h"
+#include "testing/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The first sheet as openpyxl reads it: rows of [type, value], the header's fill, the
+// frozen cell, the print titles and the column widths.
+QJsonObject PrectiXlsx(const QString& aSoubor) {
+  static const char* skript = R"(
+import json, sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).active
+rows = [[[c.data_type, c.value] for c in r] for r in ws.iter_rows()]
+print(json.dumps({"rows": rows, "fill": ws["A1"].fill.fgColor.rgb, "freeze": ws.freeze_panes,
+                  "titles": ws.print_title_rows,
+                  "widths": [ws.column_dimensions[l].width for l in "ABC"],
+                  "format": ws["A2"].number_format}))
+)";
+  QProcess p;
+  // Debian's interpreter, which has the python3-openpyxl package.
+  p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(skript), aSoubor});
+  if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+    ADD_FAILURE() << p.readAllStandardError().toStdString();
+    return {};
+  }
+  return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
+void Zapis(tXlsxExport& e) {
+  e.Pripoj();
+  e.ZapisRadek({QStringLiteral("Rostlina"), 12.5, QStringLiteral("0123")});
+  e.ZapisRadek({QStringLiteral("Lavička s dlouhým názvem pro šířku sloupce"), std::monostate{}, 7.0, 99.0});
+  e.ZapisRadek({QStringLiteral("Cesta")});
+}
+
+class tZaznamOtevreni : public iSpousteniProgramu {
+public:
+  bool OtevriUrl(const QUrl& aUrl) override {
+    Otevrene << aUrl.toLocalFile();
+    return true;
+  }
+  bool Spust(const QString&, const QStringList&, const QString&) override { return false; }
+  QStringList Otevrene;
+};
+
+}  // namespace
+
+TEST(XlsxExport, TheSheetHoldsTheHeaderTextsNumbersAndEmptyCells) {
+  const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("seznam.xlsx");
+  tXlsxExport e(soubor, 3, QStringLiteral("t.t"), {QStringLiteral("Prvek"), QStringLiteral("Plocha"), QStringLiteral("Kód")});
+  Zapis(e);
+  EXPECT_EQ(e.Odpoj(), soubor);
+  const QJsonObject x = PrectiXlsx(soubor);
+  const QJsonArray radky = x[QStringLiteral("rows")].toArray();
+  ASSERT_EQ(radky.size(), 4);
+  const auto bunka = [&](int r, int s) { return radky[r].toArray()[s].toArray(); };
+  EXPECT_EQ(bunka(0, 2)[1].toString(), QStringLiteral("Kód"));
+  EXPECT_EQ(bunka(1, 1), (QJsonArray{QStringLiteral("n"), 12.5}));
+  EXPECT_EQ(bunka(1, 2), (QJsonArray{QStringLiteral("s"), QStringLiteral("0123")})) << "a text column keeps its zeros";
+  EXPECT_TRUE(bunka(2, 1)[1].isNull());
+  EXPECT_EQ(bunka(2, 2)[1].toDouble(), 7) << "a fourth cell beyond the columns is dropped";
+  EXPECT_EQ(radky[2].toArray().size(), 3);
+  EXPECT_EQ(bunka(3, 0)[1].toString(), QStringLiteral("Cesta"));
+  EXPECT_EQ(x[QStringLiteral("fill")].toString(), QStringLiteral("FFFFFF00"));
+  EXPECT_EQ(x[QStringLiteral("freeze")].toString(), QStringLiteral("A2"));
+  EXPECT_EQ(x[QStringLiteral("titles")].toString(), QStringLiteral("$1:$1"));
+  EXPECT_EQ(x[QStringLiteral("format")].toString(), QStringLiteral("@"));
+  const QJsonArray sirky = x[QStringLiteral("widths")].toArray();
+  EXPECT_GT(sirky[0].toDouble(), 40) << "fitted to the long name";
+  EXPECT_LT(sirky[1].toDouble(), 10);
+}
+
+TEST(XlsxExport, AFailedWriteKeepsTheOldFileAndAnUnfinishedExportWritesNothing) {
+  const QString slozka = DocasnaSlozkaTestu();
+  {
+    tXlsxExport e(slozka + QStringLiteral("neni/seznam.xlsx"), 1, QStringLiteral("T"), {});
+    EXPECT_THROW(e.Pripoj(), EWriteError);
+  }
+  const QString soubor = slozka + QStringLiteral("stary.xlsx");
+  {
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("puvodni");
+  }
+  {
+    tXlsxExport e(soubor, 1, QStringLiteral("T"), {});
+    Zapis(e);
+  }
+  QFile f(soubor);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("puvodni"));
+  EXPECT_EQ(QDir(slozka).entryList(QDir::Files), QStringList{QStringLiteral("stary.xlsx")}) << "no scratch file left";
+}
+
+TEST(XlsxExport, WithoutAFileNameTheDesktopOpensTheWorkbook) {
+  tZaznamOtevreni zaznam;
+  NastavSpousteniProgramu(&zaznam);
+  tXlsxExport e({}, 2, QStringLiteral("TN"), {QStringLiteral("A"), QStringLiteral("B")});
+  Zapis(e);
+  const QString soubor = e.Odpoj();
+  NastavSpousteniProgramu(nullptr);
+  EXPECT_EQ(zaznam.Otevrene, QStringList{soubor});
+  EXPECT_EQ(PrectiXlsx(soubor)[QStringLiteral("rows")].toArray().size(), 4);
+  QFile::remove(soubor);
+}
