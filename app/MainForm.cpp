@@ -55,16 +55,6 @@ TMainForm* Hlavni = nullptr;
 const QString KlicUmisteni = QStringLiteral("SOFTWARE\\TVL\\MainForm");
 const QString KlicUvodniObrazovky = QStringLiteral("SOFTWARE\\TVL\\WelcomeScreen");
 
-// The busy cursor for the life of a scope, also when it ends by an exception.
-class tPresypaciHodiny {
-public:
-  tPresypaciHodiny() : fPuvodni(ZobrazPresypaciHodiny()) {}
-  ~tPresypaciHodiny() { NastavKurzorObrazovky(fPuvodni); }
-
-private:
-  TKurzor fPuvodni;
-};
-
 tProjekt* ProjektOkna(iZobrazeniOkna* aOkno) {
   tOkno* stav = DejStavOkna(aOkno);
   return stav ? stav->Projekt() : nullptr;

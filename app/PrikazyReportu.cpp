@@ -2,6 +2,7 @@
 
 #include "app/MainForm.h"
 #include "core/Zpravy.h"
+#include "editors/SeznamVsechPrvkuForm.h"
 #include "editors/ZavlahyOznaceniForm.h"
 #include "platform/ModalniBeh.h"
 #include "printing/ZavlahyRep.h"
@@ -15,16 +16,12 @@ namespace {
 // fails), then the window waits for the user.
 template <class TOknoSeznamu>
 void ZobrazSeznam(tProjekt& aProjekt) {
-  const TKurzor kurzor = ZobrazPresypaciHodiny();
   std::unique_ptr<TOknoSeznamu> okno;
-  try {
+  {
+    const tPresypaciHodiny hodiny;
     okno = std::make_unique<TOknoSeznamu>(TMainForm::Instance());
     okno->Nastav(&aProjekt);
-  } catch (...) {
-    NastavKurzorObrazovky(kurzor);
-    throw;
   }
-  NastavKurzorObrazovky(kurzor);
   SpustModalne(*okno);
 }
 
@@ -39,3 +36,5 @@ void ZmenOznaceniZavlah(tProjekt& aProjekt) {
 }
 
 void SeznamZavlah(tProjekt& aProjekt) { ZobrazSeznam<TrZavlahyRep>(aProjekt); }
+
+void ZobrazSeznamVsechPrvku(tProjekt& aProjekt) { ZobrazSeznam<TSeznamVsechPrvkuForm>(aProjekt); }

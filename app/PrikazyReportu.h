@@ -1,5 +1,6 @@
 // View commands that open the project's lists and their printed reports, and the
-// irrigation marking: "Označení závlah" (1120) and "Seznam prvků závlah" (1121).
+// irrigation marking: "Označení závlah" (1120), "Seznam prvků závlah" (1121) and the
+// list of all elements (1194).
 #pragma once
 
 class tProjekt;
@@ -7,3 +8,4 @@ class tProjekt;
 // After OK every window redraws with its drawing recomputed and the project counts as changed.
 void ZmenOznaceniZavlah(tProjekt& aProjekt);
 void SeznamZavlah(tProjekt& aProjekt);
+void ZobrazSeznamVsechPrvku(tProjekt& aProjekt);

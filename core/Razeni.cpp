@@ -37,3 +37,8 @@ int tSortDoubleDynArray::CompareWith(int i) {
   if (x > Pivot) return 1;
   return 0;
 }
+
+int PorovnejCisla(double a, double b) {
+  if (std::fabs(a - b) <= std::max(1e-12, 1e-12 * std::min(std::fabs(a), std::fabs(b)))) return 0;
+  return a < b ? -1 : 1;
+}

@@ -6,6 +6,10 @@
 #include <utility>
 #include <vector>
 
+// -1, 0 or 1; numbers that differ by at most max(1e-12, 1e-12 × the smaller magnitude),
+// a rounding error, compare equal. The sort keys of the program's lists use it.
+int PorovnejCisla(double a, double b);
+
 class tSortObject {
 public:
   virtual ~tSortObject() = default;

@@ -26,6 +26,17 @@ void Pipni();
 TKurzor ZobrazPresypaciHodiny();
 void NastavKurzorObrazovky(TKurzor aKurzor);
 void ZrusPresypaciHodiny();
+// The busy cursor for the life of a scope, also when it ends by an exception.
+class tPresypaciHodiny {
+public:
+  tPresypaciHodiny() : fPuvodni(ZobrazPresypaciHodiny()) {}
+  ~tPresypaciHodiny() { NastavKurzorObrazovky(fPuvodni); }
+  tPresypaciHodiny(const tPresypaciHodiny&) = delete;
+  tPresypaciHodiny& operator=(const tPresypaciHodiny&) = delete;
+
+private:
+  TKurzor fPuvodni;
+};
 
 // Enter moves the focus to the next control of the form and clears the key.
 bool PrevedEnterNaTab(QWidget* aFormular, QChar& aKlavesa);

@@ -1,17 +1,12 @@
 #include "databanks/ZavlahySouhrny.h"
 
+#include "core/Razeni.h"
 #include "resources/Katalogy.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-// Numbers that differ by a rounding error are one key.
-int PorovnejCisla(Double a, Double b) {
-  if (std::fabs(a - b) <= std::max(1e-12, 1e-12 * std::min(std::fabs(a), std::fabs(b)))) return 0;
-  return a < b ? -1 : 1;
-}
 
 // The item of the key, made with aNovy in its sorted place when the list has none.
 template <class T, class P, class N>

@@ -32,17 +32,6 @@ void OznamJenProCteni(const QString& aSoubor) {
                       {aSoubor}));
 }
 
-class tPresypaciHodiny {
-public:
-  tPresypaciHodiny() : fPuvodni(ZobrazPresypaciHodiny()) {}
-  ~tPresypaciHodiny() { NastavKurzorObrazovky(fPuvodni); }
-  tPresypaciHodiny(const tPresypaciHodiny&) = delete;
-  tPresypaciHodiny& operator=(const tPresypaciHodiny&) = delete;
-
-private:
-  TKurzor fPuvodni;
-};
-
 QString NahodnaPismena() {
   QString pismena;
   for (int i = 0; i < 8; ++i) pismena += QChar(u'A' + QRandomGenerator::global()->bounded(26));

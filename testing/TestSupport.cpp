@@ -1,6 +1,9 @@
 #include "testing/TestSupport.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -88,3 +91,24 @@ QString SlozkaZProstredi(const char* aPromenna, const QString& aJinak) {
 QString SlozkaTestovacichDat() { return SlozkaZProstredi("TVL_TEST_DATA", QStringLiteral("tests/data")); }
 
 QString SlozkaDatSestaveni() { return SlozkaZProstredi("TVL_SLOZKA_DAT", QStringLiteral("../Data")); }
+
+QJsonObject PrectiXlsx(const QString& aSoubor) {
+  static const char* skript = R"(
+import json, sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).active
+rows = [[[c.data_type, c.value] for c in r] for r in ws.iter_rows()]
+print(json.dumps({"rows": rows, "fill": ws["A1"].fill.fgColor.rgb, "freeze": ws.freeze_panes,
+                  "titles": ws.print_title_rows,
+                  "widths": [ws.column_dimensions[l].width for l in "ABC"],
+                  "format": ws["A2"].number_format}))
+)";
+  QProcess p;
+  // Debian's interpreter, which has the python3-openpyxl package.
+  p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(skript), aSoubor});
+  if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+    ADD_FAILURE() << p.readAllStandardError().toStdString();
+    return {};
+  }
+  return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+

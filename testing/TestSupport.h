@@ -42,3 +42,11 @@ private:
 };
 
 tZaznamDialogu& ZaznamDialogu();
+
+// The first sheet of a workbook as the spreadsheet reader openpyxl sees it: "rows" (each
+// cell as [type, value], "s" text, "n" number, "n" with null for an empty cell), "fill"
+// (the header's background), "freeze", "titles" (print title rows), "widths" (columns A
+// to C) and "format" (the number format of A2). Fails the test when it cannot be read.
+class QJsonObject;
+QJsonObject PrectiXlsx(const QString& aSoubor);
+

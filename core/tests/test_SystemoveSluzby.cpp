@@ -1,4 +1,5 @@
 #include "core/SystemoveSluzby.h"
+#include "core/tests/ZaznamSpousteni.h"
 
 #include "core/Format.h"
 #include "platform/Vyjimky.h"
@@ -12,20 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class tZaznamSpousteni : public iSpousteniProgramu {
-public:
-  bool OtevriUrl(const QUrl& aUrl) override {
-    Otevrene << aUrl.toString();
-    return Uspech;
-  }
-  bool Spust(const QString& aProgram, const QStringList& aParametry, const QString& aSlozka) override {
-    Spustene << (QStringList{aProgram, aSlozka} + aParametry).join(u'|');
-    return Uspech;
-  }
-  QStringList Otevrene, Spustene;
-  bool Uspech = true;
-};
 
 class SystemoveSluzby : public ::testing::Test {
 protected:

@@ -1,7 +1,7 @@
 // Workbooks for the spreadsheet program, read back by openpyxl: the header and its look,
 // texts kept as text, numbers as numbers, empty cells, the column widths; the old file
 // kept when writing fails; without a file name the desktop gets the workbook.
-#include "core/SystemoveSluzby.h"
+#include "core/tests/ZaznamSpousteni.h"
 #include "core/XlsxExport.h"
 #include "platform/Vyjimky.h"
 #include "testing/TestSupport.h"
@@ -12,33 +12,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
-
-// The first sheet as openpyxl reads it: rows of [type, value], the header's fill, the
-// frozen cell, the print titles and the column widths.
-QJsonObject PrectiXlsx(const QString& aSoubor) {
-  static const char* skript = R"(
-import json, sys, openpyxl
-ws = openpyxl.load_workbook(sys.argv[1]).active
-rows = [[[c.data_type, c.value] for c in r] for r in ws.iter_rows()]
-print(json.dumps({"rows": rows, "fill": ws["A1"].fill.fgColor.rgb, "freeze": ws.freeze_panes,
-                  "titles": ws.print_title_rows,
-                  "widths": [ws.column_dimensions[l].width for l in "ABC"],
-                  "format": ws["A2"].number_format}))
-)";
-  QProcess p;
-  // Debian's interpreter, which has the python3-openpyxl package.
-  p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(skript), aSoubor});
-  if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-    ADD_FAILURE() << p.readAllStandardError().toStdString();
-    return {};
-  }
-  return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-}
 
 void Zapis(tXlsxExport& e) {
   e.Pripoj();
@@ -46,16 +23,6 @@ void Zapis(tXlsxExport& e) {
   e.ZapisRadek({QStringLiteral("Lavička s dlouhým názvem pro šířku sloupce"), std::monostate{}, 7.0, 99.0});
   e.ZapisRadek({QStringLiteral("Cesta")});
 }
-
-class tZaznamOtevreni : public iSpousteniProgramu {
-public:
-  bool OtevriUrl(const QUrl& aUrl) override {
-    Otevrene << aUrl.toLocalFile();
-    return true;
-  }
-  bool Spust(const QString&, const QStringList&, const QString&) override { return false; }
-  QStringList Otevrene;
-};
 
 }  // namespace
 
@@ -107,13 +74,11 @@ TEST(XlsxExport, AFailedWriteKeepsTheOldFileAndAnUnfinishedExportWritesNothing) 
 }
 
 TEST(XlsxExport, WithoutAFileNameTheDesktopOpensTheWorkbook) {
-  tZaznamOtevreni zaznam;
-  NastavSpousteniProgramu(&zaznam);
+  tZaznamSpousteniVeHre zaznam;
   tXlsxExport e({}, 2, QStringLiteral("TN"), {QStringLiteral("A"), QStringLiteral("B")});
   Zapis(e);
   const QString soubor = e.Odpoj();
-  NastavSpousteniProgramu(nullptr);
-  EXPECT_EQ(zaznam.Otevrene, QStringList{soubor});
+  EXPECT_EQ(zaznam.Otevrene, QStringList{QUrl::fromLocalFile(soubor).toString()});
   EXPECT_EQ(PrectiXlsx(soubor)[QStringLiteral("rows")].toArray().size(), 4);
   QFile::remove(soubor);
 }

@@ -9,23 +9,15 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-namespace {
+#include "core/tests/ZaznamSpousteni.h"
 
-class tZaznamOtevreni : public iSpousteniProgramu {
-public:
-  bool OtevriUrl(const QUrl& aUrl) override {
-    Otevrene << aUrl.toString();
-    return true;
-  }
-  bool Spust(const QString&, const QStringList&, const QString&) override { return false; }
-  QStringList Otevrene;
-};
+namespace {
 
 class Vyrobci : public ::testing::Test {
 protected:
   void SetUp() override { NastavSpousteniProgramu(&fZaznam); }
   void TearDown() override { NastavSpousteniProgramu(nullptr); }
-  tZaznamOtevreni fZaznam;
+  tZaznamSpousteni fZaznam;
 };
 
 }  // namespace

@@ -1,0 +1,190 @@
+#include "editors/SeznamVsechPrvkuForm.h"
+
+#include "core/Format.h"
+#include "core/Konfigurace.h"
+#include "core/Zpravy.h"
+#include "exchange/SeznamVsechPrvku.h"
+#include "platform/Aplikace.h"
+#include "project/NastaveniProjektu.h"
+#include "project/Projekt.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+using N = tSeznamPrvku_Nastaveni;
+
+struct tSloupec {
+  const char16_t* Nadpis;
+  int Sirka;
+};
+constexpr tSloupec Sloupce[] = {{u"Prvek", 200},
+                                {u"X (lokální)", 60},
+                                {u"Y (lokální)", 60},
+                                {u"JTSK - Y", 70},
+                                {u"JTSK - X", 70},
+                                {u"Zeměpisná šířka", 100},
+                                {u"Zeměpisná délka", 100},
+                                {u"Informace o prvku 1", 200},
+                                {u"Informace o prvku 2", 200},
+                                {u"Vrstva", 200},
+                                {u"Kategorie", 200},
+                                {u"Plocha", 70},
+                                {u"Délka", 70}};
+
+// Coordinates with thousands grouped and the configured decimals, degrees with twelve
+// decimals, areas and lengths with three; all with a decimal point.
+QString Souradnice(double x) {
+  return FloatToStrF(x, ffNumber, 12, Konfigurace().DesMistaSouradnic, FormatCiselInvariantni);
+}
+QString Stupne(double x) { return FloatToStrF(x, ffFixed, 15, 12, FormatCiselInvariantni); }
+QString Velikost(double x) { return x > 0 ? FloatToStrF(x, ffFixed, 12, 3, FormatCiselInvariantni) : QString(); }
+
+}  // namespace
+
+TSeznamVsechPrvkuForm::TSeznamVsechPrvkuForm(QWidget* aParent)
+    : TVzorBezPaneluOkForm(aParent), Nastaveni(std::make_unique<tSeznamPrvku_Nastaveni>()) {
+  setWindowTitle(QStringLiteral("Seznam prvků v projektu"));
+  btnOk->setText(QStringLiteral("&OK"));
+  btnOk->setToolTip(QStringLiteral("Zavřít, uložit aktuální nastavení"));
+  btnStorno->setToolTip(QStringLiteral("Zavřít, neukládat aktuální nastavení"));
+  auto* hlavni = new QVBoxLayout(pHlavni);
+  auto* volby = new QHBoxLayout;
+  const auto skupina = [&](const QString& aNadpis, std::initializer_list<std::pair<const char*, const char16_t*>> aVolby) {
+    auto* g = new QGroupBox(aNadpis, pHlavni);
+    auto* r = new QVBoxLayout(g);
+    std::vector<QRadioButton*> tlacitka;
+    for (const auto& [jmeno, text] : aVolby) {
+      auto* b = new QRadioButton(QString::fromUtf16(text), g);
+      b->setObjectName(QString::fromLatin1(jmeno));
+      r->addWidget(b);
+      connect(b, &QRadioButton::clicked, this, SHlasenimChyb([this] {
+                if (!Programove) ObnovPrehled();
+              }));
+      tlacitka.push_back(b);
+    }
+    volby->addWidget(g);
+    return tlacitka;
+  };
+  const auto zpracovat = skupina(QStringLiteral("Zpracovat:"), {{"eZpracovatVybrane", u"jen vybrané prvky"},
+                                                               {"eZpracovatViditelne", u"všechny prvky ve viditelných vrstvách"},
+                                                               {"eZpracovatVsechny", u"všechny prvky v projektu"},
+                                                               {"eZpracovatPracovniVrstva", u"prvky z pracovní vrstvy"}});
+  eZpracovatVybrane = zpracovat[0];
+  eZpracovatViditelne = zpracovat[1];
+  eZpracovatVsechny = zpracovat[2];
+  eZpracovatPracovniVrstva = zpracovat[3];
+  const auto razeni =
+      skupina(QStringLiteral("Položky seřadit:"), {{"eRazeniPodleAbecedy", u"podle abecedy (druh prvku, kategorie, vrstva)"},
+                                                   {"eRazeniPodleSouradnic", u"podle polohy (shora dolů, zleva doprava)"}});
+  eRazeniPodleAbecedy = razeni[0];
+  eRazeniPodleSouradnic = razeni[1];
+  volby->addStretch(1);
+  hlavni->addLayout(volby);
+
+  GrSeznamVsechPrvku = new QTableWidget(0, static_cast<int>(std::size(Sloupce)), pHlavni);
+  GrSeznamVsechPrvku->setObjectName(QStringLiteral("GrSeznamVsechPrvku"));
+  GrSeznamVsechPrvku->verticalHeader()->hide();
+  GrSeznamVsechPrvku->verticalHeader()->setDefaultSectionSize(20);
+  GrSeznamVsechPrvku->setSelectionBehavior(QAbstractItemView::SelectRows);
+  GrSeznamVsechPrvku->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  for (int i = 0; i < static_cast<int>(std::size(Sloupce)); ++i) {
+    GrSeznamVsechPrvku->setHorizontalHeaderItem(i, new QTableWidgetItem(QString::fromUtf16(Sloupce[i].Nadpis)));
+    GrSeznamVsechPrvku->setColumnWidth(i, Sloupce[i].Sirka);
+  }
+  hlavni->addWidget(GrSeznamVsechPrvku, 1);
+
+  btnExcel = new QPushButton(QStringLiteral("E&xcel..."), pDolni);
+  btnExcel->setObjectName(QStringLiteral("btnExcel"));
+  btnExcel->setToolTip(QStringLiteral("Exportovat seznam do Excelu"));
+  btnExcel->setAutoDefault(false);
+  qobject_cast<QHBoxLayout*>(pDolni->layout())->insertWidget(0, btnExcel);
+  connect(btnExcel, &QPushButton::clicked, this, SHlasenimChyb([this] { aExcelExecute(); }));
+  resize(1000, 600);
+}
+
+TSeznamVsechPrvkuForm::~TSeznamVsechPrvkuForm() = default;
+
+void TSeznamVsechPrvkuForm::Nastav(tProjekt* aProjekt) {
+  fProjekt = aProjekt;
+  Seznam = std::make_unique<tSeznamVsechPrvku>(aProjekt);
+  if (aProjekt) Nastaveni->Assign(aProjekt->SeznamPrvku.get());
+}
+
+void TSeznamVsechPrvkuForm::showEvent(QShowEvent* aUdalost) {
+  TVzorBezPaneluOkForm::showEvent(aUdalost);
+  if (fProjekt) {
+    fProjekt->PrepocitejCislaRostlin();
+    fProjekt->PrekresliVsechny(false);
+  }
+  Programove = true;
+  const N& n = fProjekt ? *fProjekt->SeznamPrvku : *Nastaveni;
+  QRadioButton* zpracovat[] = {eZpracovatVybrane, eZpracovatPracovniVrstva, eZpracovatViditelne, eZpracovatVsechny};
+  zpracovat[std::min<int>(n.Zpracovat, 3)]->setChecked(true);
+  (n.Razeni == N::srPodleSouradnic ? eRazeniPodleSouradnic : eRazeniPodleAbecedy)->setChecked(true);
+  Programove = false;
+  ObnovPrehled();
+  GrSeznamVsechPrvku->setFocus();
+}
+
+void TSeznamVsechPrvkuForm::ZiskejNastaveni() {
+  Nastaveni->Zpracovat = eZpracovatVybrane->isChecked()          ? N::szVybrane
+                         : eZpracovatPracovniVrstva->isChecked() ? N::szPracovniVrstva
+                         : eZpracovatViditelne->isChecked()      ? N::szViditelneVrstvy
+                                                                 : N::szVsechnyVProjektu;
+  Nastaveni->Razeni = eRazeniPodleSouradnic->isChecked() ? N::srPodleSouradnic : N::srPodleAbecedy;
+}
+
+void TSeznamVsechPrvkuForm::ObnovPrehled() {
+  ZiskejNastaveni();
+  if (Seznam) Seznam->SestavPrehled(Nastaveni.get());
+  VyplnTabulku();
+}
+
+void TSeznamVsechPrvkuForm::VyplnTabulku() {
+  const int pocet = Seznam ? static_cast<int>(Seznam->Polozky.size()) : 0;
+  GrSeznamVsechPrvku->clearContents();
+  // An empty list still shows one empty row under the headings.
+  GrSeznamVsechPrvku->setRowCount(std::max(pocet, 1));
+  for (int r = 0; r < pocet; ++r) {
+    const tSeznamVsechPrvkuZaznam& z = Seznam->Polozky[static_cast<size_t>(r)];
+    const bool g = z.GlobalniSouradnice;
+    const QString texty[] = {z.DruhPrvku,
+                             Souradnice(z.LokalniX),
+                             Souradnice(z.LokalniY),
+                             g ? Souradnice(z.JtskY) : QString(),
+                             g ? Souradnice(z.JtskX) : QString(),
+                             g ? Stupne(z.GpsSirka) : QString(),
+                             g ? Stupne(z.GpsDelka) : QString(),
+                             z.Info1,
+                             z.Info2,
+                             z.NazevVrstvy,
+                             z.Kategorie,
+                             Velikost(z.Plocha),
+                             Velikost(z.Delka)};
+    for (int s = 0; s < static_cast<int>(std::size(texty)); ++s) {
+      auto* polozka = new QTableWidgetItem(texty[s]);
+      const bool cislo = (s >= 1 && s <= 6) || s >= 11;
+      polozka->setTextAlignment(Qt::AlignVCenter | (cislo ? Qt::AlignRight : Qt::AlignLeft));
+      GrSeznamVsechPrvku->setItem(r, s, polozka);
+    }
+  }
+}
+
+void TSeznamVsechPrvkuForm::aOkExecute() {
+  ZiskejNastaveni();
+  if (fProjekt) fProjekt->SeznamPrvku->Assign(Nastaveni.get());
+  NastavModalResult(mrOk);
+}
+
+void TSeznamVsechPrvkuForm::aExcelExecute() {
+  if (!Seznam) return;
+  const tPresypaciHodiny hodiny;
+  Seznam->ExportDoExcelu();
+}

@@ -1,0 +1,102 @@
+// "Seznam prvků v projektu" driven as a user would: the choice taken from the project,
+// the rows and their number formats, an empty selection, OK keeping the choice and
+// Storno leaving it, and the spreadsheet handed to the desktop.
+#include "core/Konfigurace.h"
+#include "core/tests/ZaznamSpousteni.h"
+#include "editors/SeznamVsechPrvkuForm.h"
+#include "exchange/SeznamVsechPrvku.h"
+#include "platform/ModalniBeh.h"
+#include "printing/tests/ProjektSeZavlahou.h"
+#include "project/NastaveniProjektu.h"
+#include "testing/TestSupport.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+using N = tSeznamPrvku_Nastaveni;
+
+class SeznamVsechPrvkuForm : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ZrusModalniKroky();
+    VytvorZavlahuZahrady(Projekt);
+    Projekt.SeznamPrvku->Zpracovat = N::szVsechnyVProjektu;
+    Projekt.SeznamPrvku->Razeni = N::srPodleSouradnic;
+  }
+  // Shows the window, lets aKrok play the user and answers how it closed.
+  TModalResult Otevri(const std::function<void(TSeznamVsechPrvkuForm&)>& aKrok) {
+    TSeznamVsechPrvkuForm okno;
+    okno.Nastav(&Projekt);
+    NaplanujModalniKrok([&](QDialog& d) { aKrok(dynamic_cast<TSeznamVsechPrvkuForm&>(d)); });
+    return SpustModalne(okno);
+  }
+
+  tProjekt Projekt;
+};
+
+QString Text(const QTableWidget* t, int r, int s) { return t->item(r, s) ? t->item(r, s)->text() : QString(); }
+
+}  // namespace
+
+TEST_F(SeznamVsechPrvkuForm, ShowsTheRowsOfTheProjectsChoiceWithTheirFormats) {
+  const uint8_t mista = Konfigurace().DesMistaSouradnic;
+  Konfigurace().DesMistaSouradnic = 2;
+  Projekt.VsechnyPrvky->GetItem(4)->SetX(1234.5);
+  Otevri([](TSeznamVsechPrvkuForm& o) {
+    EXPECT_TRUE(o.eZpracovatVsechny->isChecked());
+    EXPECT_TRUE(o.eRazeniPodleSouradnic->isChecked());
+    const QTableWidget* t = o.GrSeznamVsechPrvku;
+    ASSERT_EQ(t->rowCount(), 6);
+    // Top down: the two pipes lie 100 m up; the left one first.
+    EXPECT_EQ(Text(t, 0, 0), QStringLiteral("Závlahové potrubí"));
+    EXPECT_EQ(Text(t, 0, 1), QStringLiteral("200.00"));
+    EXPECT_EQ(Text(t, 1, 1), QStringLiteral("1 234.50"));
+    EXPECT_EQ(Text(t, 0, 12), QStringLiteral("3.000"));
+    EXPECT_TRUE(Text(t, 2, 11).isEmpty()) << "a sprinkler has no area";
+    EXPECT_TRUE(Text(t, 0, 5).isEmpty()) << "no geographic position";
+    EXPECT_EQ(t->item(0, 1)->textAlignment() & Qt::AlignRight, Qt::AlignRight);
+    StiskniEsc(o);
+  });
+  Konfigurace().DesMistaSouradnic = mista;
+}
+
+TEST_F(SeznamVsechPrvkuForm, OkKeepsTheChoiceStornoLeavesItAndAnEmptySelectionShowsOneEmptyRow) {
+  EXPECT_EQ(Otevri([](TSeznamVsechPrvkuForm& o) {
+              o.eZpracovatVybrane->click();
+              EXPECT_EQ(o.GrSeznamVsechPrvku->rowCount(), 1);
+              EXPECT_EQ(o.GrSeznamVsechPrvku->item(0, 0), nullptr);
+              o.eRazeniPodleAbecedy->click();
+              StiskniTlacitko(o, QStringLiteral("btnStorno"));
+            }),
+            mrCancel);
+  EXPECT_EQ(Projekt.SeznamPrvku->Zpracovat, N::szVsechnyVProjektu);
+  EXPECT_EQ(Projekt.SeznamPrvku->Razeni, N::srPodleSouradnic);
+  EXPECT_EQ(Otevri([](TSeznamVsechPrvkuForm& o) {
+              o.eZpracovatPracovniVrstva->click();
+              o.eRazeniPodleAbecedy->click();
+              EXPECT_EQ(o.GrSeznamVsechPrvku->item(0, 0)->text(), QStringLiteral("Postřikovač"));
+              StiskniTlacitko(o, QStringLiteral("btnOk"));
+            }),
+            mrOk);
+  EXPECT_EQ(Projekt.SeznamPrvku->Zpracovat, N::szPracovniVrstva);
+  EXPECT_EQ(Projekt.SeznamPrvku->Razeni, N::srPodleAbecedy);
+}
+
+TEST_F(SeznamVsechPrvkuForm, ExcelHandsTheRowsToTheDesktop) {
+  tZaznamSpousteniVeHre zaznam;
+  Otevri([](TSeznamVsechPrvkuForm& o) {
+    StiskniTlacitko(o, QStringLiteral("btnExcel"));
+    StiskniEsc(o);
+  });
+  ASSERT_EQ(zaznam.Otevrene.size(), 1);
+  const QString soubor = QUrl(zaznam.Otevrene[0]).toLocalFile();
+  EXPECT_EQ(PrectiXlsx(soubor)[QStringLiteral("rows")].toArray().size(), 7);
+  QFile::remove(soubor);
+}
