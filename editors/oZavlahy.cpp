@@ -222,7 +222,8 @@ void TZavlahaPostrikovacForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
       {eUhelOd, &T::UhelOd},               {eUhelDo, &T::UhelDo},     {eSirka, &T::Sirka},
       {eDelka, &T::Delka}};
   for (const auto& [edit, pole] : nezaporna) {
-    if (h.Shodne([pole](const T& p) { return p.*pole; }))
+    // A structured binding cannot be captured by clang 14, which builds the fuzz targets.
+    if (h.Shodne([clen = pole](const T& p) { return p.*clen; }))
       ZobrazNezaporneCislo(edit, h.Prvni()->*pole);
     else
       edit->clear();
