@@ -10,7 +10,7 @@
 
 namespace {
 
-QByteArray Bajty(const TMemoryStream& s) {
+QByteArray Bajty(TMemoryStream& s) {
   return QByteArray(reinterpret_cast<const char*>(s.Memory()), static_cast<qsizetype>(s.Size()));
 }
 
