@@ -13,6 +13,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <map>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -47,23 +48,49 @@ struct tXlsxExport::tStav {
   int Radek = 0;
   // The longest content of each column, for fitting the widths.
   std::vector<int> Delky;
+  std::map<tFormatBunky, lxw_format*> Formaty;
+
+  lxw_format* Format(const tFormatBunky& aFormat) {
+    lxw_format*& f = Formaty[aFormat];
+    if (f) return f;
+    f = workbook_add_format(Sesit);
+    const auto barva = [](TAlphaColor c) { return static_cast<lxw_color_t>(c & 0xFFFFFF); };
+    if (aFormat.Pozadi != 0) {
+      format_set_bg_color(f, barva(aFormat.Pozadi));
+      format_set_pattern(f, LXW_PATTERN_SOLID);
+    }
+    if (aFormat.BarvaOhraniceni != 0) {
+      const auto cara = [](uint8_t t) { return t == 0 ? LXW_BORDER_NONE : t == 1 ? LXW_BORDER_THIN : LXW_BORDER_MEDIUM; };
+      format_set_top(f, cara(aFormat.Nahore));
+      format_set_bottom(f, cara(aFormat.Dole));
+      format_set_left(f, cara(aFormat.Vlevo));
+      format_set_right(f, cara(aFormat.Vpravo));
+      const lxw_color_t c = barva(aFormat.BarvaOhraniceni);
+      format_set_top_color(f, c);
+      format_set_bottom_color(f, c);
+      format_set_left_color(f, c);
+      format_set_right_color(f, c);
+    }
+    if (aFormat.NaStred) format_set_align(f, LXW_ALIGN_CENTER);
+    return f;
+  }
+  void ZapisBunku(int s, const tBunkaTabulky& b, lxw_format* format) {
+    if (const auto* t = std::get_if<QString>(&b))
+      worksheet_write_string(List, static_cast<lxw_row_t>(Radek), static_cast<lxw_col_t>(s), Utf8(*t).constData(), format);
+    else if (const auto* c = std::get_if<double>(&b))
+      worksheet_write_number(List, static_cast<lxw_row_t>(Radek), static_cast<lxw_col_t>(s), *c, format);
+    else if (format)
+      worksheet_write_blank(List, static_cast<lxw_row_t>(Radek), static_cast<lxw_col_t>(s), format);
+    Delky[static_cast<size_t>(s)] = std::max(Delky[static_cast<size_t>(s)], DelkaBunky(b));
+  }
 
   bool TextovySloupec(int aSloupec) const {
     const QChar t = TypyPoli.at(aSloupec);
     return t == u'T' || t == u'C';
   }
   void Zapis(const tRadekBunek& aBunky, lxw_format* aFormat) {
-    for (int s = 0; s < PocetPoli && s < static_cast<int>(aBunky.size()); ++s) {
-      const tBunkaTabulky& b = aBunky[static_cast<size_t>(s)];
-      lxw_format* format = aFormat ? aFormat : TextovySloupec(s) ? FormatTextu : nullptr;
-      if (const auto* t = std::get_if<QString>(&b))
-        worksheet_write_string(List, static_cast<lxw_row_t>(Radek), static_cast<lxw_col_t>(s), Utf8(*t).constData(), format);
-      else if (const auto* c = std::get_if<double>(&b))
-        worksheet_write_number(List, static_cast<lxw_row_t>(Radek), static_cast<lxw_col_t>(s), *c, format);
-      else if (aFormat)
-        worksheet_write_blank(List, static_cast<lxw_row_t>(Radek), static_cast<lxw_col_t>(s), format);
-      Delky[static_cast<size_t>(s)] = std::max(Delky[static_cast<size_t>(s)], DelkaBunky(b));
-    }
+    for (int s = 0; s < PocetPoli && s < static_cast<int>(aBunky.size()); ++s)
+      ZapisBunku(s, aBunky[static_cast<size_t>(s)], aFormat ? aFormat : TextovySloupec(s) ? FormatTextu : nullptr);
     ++Radek;
   }
 };
@@ -112,6 +139,20 @@ void tXlsxExport::Pripoj() {
 
 void tXlsxExport::ZapisRadek(const tRadekBunek& aBunky) {
   if (f->List) f->Zapis(aBunky, nullptr);
+}
+
+void tXlsxExport::ZapisBunku(int aSloupec, const tBunkaTabulky& aHodnota, const tFormatBunky& aFormat) {
+  if (f->List && aSloupec >= 1 && aSloupec <= f->PocetPoli) f->ZapisBunku(aSloupec - 1, aHodnota, f->Format(aFormat));
+}
+
+void tXlsxExport::DalsiRadek() { ++f->Radek; }
+
+void tXlsxExport::SjednotSirkySloupcu(int aOd, int aDo) {
+  int nejdelsi = 0;
+  for (int s = std::max(aOd, 1); s <= std::min(aDo, f->PocetPoli); ++s)
+    nejdelsi = std::max(nejdelsi, f->Delky[static_cast<size_t>(s - 1)]);
+  for (int s = std::max(aOd, 1); s <= std::min(aDo, f->PocetPoli); ++s) f->Delky[static_cast<size_t>(s - 1)] = nejdelsi;
+  AutoSirkySloupcu(aOd, aDo);
 }
 
 void tXlsxExport::AutoSirkySloupcu(int aOd, int aDo) {

@@ -4,6 +4,8 @@
 // desktop opens in the spreadsheet program.
 #pragma once
 
+#include "core/Barvy.h"
+
 #include <QString>
 #include <memory>
 #include <variant>
@@ -12,6 +14,17 @@
 // An empty cell, a text or a number.
 using tBunkaTabulky = std::variant<std::monostate, QString, double>;
 using tRadekBunek = std::vector<tBunkaTabulky>;
+
+// The look of one cell: a background, borders (0 none, 1 thin, 2 medium) in one colour,
+// centred text. Colours are BGRA; 0 is none (no fill, no border).
+struct tFormatBunky {
+  TAlphaColor Pozadi = 0;
+  TAlphaColor BarvaOhraniceni = 0;
+  uint8_t Nahore = 0, Dole = 0, Vlevo = 0, Vpravo = 0;
+  bool NaStred = false;
+
+  auto operator<=>(const tFormatBunky&) const = default;
+};
 
 class tXlsxExport {
 public:
@@ -25,8 +38,13 @@ public:
   void Pripoj();
   // Cells beyond the columns are dropped, missing ones stay empty.
   void ZapisRadek(const tRadekBunek& aBunky);
+  // One cell of the current row (columns from 1) with its look; DalsiRadek moves on.
+  void ZapisBunku(int aSloupec, const tBunkaTabulky& aHodnota, const tFormatBunky& aFormat);
+  void DalsiRadek();
   // Fits columns aOd..aDo (from 1) to their longest text or number.
   void AutoSirkySloupcu(int aOd, int aDo);
+  // Gives columns aOd..aDo the width of the widest of them (after fitting).
+  void SjednotSirkySloupcu(int aOd, int aDo);
   // Fits every column when finishing; true from the start.
   bool PriZavreniAutoSirkySloupcu = true;
   // Writes the workbook whole (an existing file is replaced only by a complete one) and,
