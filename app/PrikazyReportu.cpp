@@ -5,6 +5,7 @@
 #include "editors/SeznamVsechPrvkuForm.h"
 #include "editors/ZavlahyOznaceniForm.h"
 #include "platform/ModalniBeh.h"
+#include "printing/PrehledKveteniForm.h"
 #include "printing/ZavlahyRep.h"
 #include "project/Projekt.h"
 
@@ -38,3 +39,5 @@ void ZmenOznaceniZavlah(tProjekt& aProjekt) {
 void SeznamZavlah(tProjekt& aProjekt) { ZobrazSeznam<TrZavlahyRep>(aProjekt); }
 
 void ZobrazSeznamVsechPrvku(tProjekt& aProjekt) { ZobrazSeznam<TSeznamVsechPrvkuForm>(aProjekt); }
+
+void ZobrazPrehledKveteni(tProjekt& aProjekt) { ZobrazSeznam<TPrehledKveteniForm>(aProjekt); }

@@ -11,7 +11,11 @@ QString Bunka(const QString& aZnacka, const tBunkaReportu& aBunka, const tSloupe
     const QColor barva(aBunka.Pozadi & 0xFF, (aBunka.Pozadi >> 8) & 0xFF, (aBunka.Pozadi >> 16) & 0xFF);
     atributy += QStringLiteral(" bgcolor=\"%1\"").arg(barva.name());
   }
-  return QStringLiteral("<%1%2>%3</%1>").arg(aZnacka, atributy, aBunka.Text.toHtmlEscaped());
+  QString text = aBunka.Text.toHtmlEscaped();
+  if (aBunka.Pismo >= 0)
+    text = QStringLiteral("<font color=\"%1\">%2</font>")
+               .arg(QColor(aBunka.Pismo & 0xFF, (aBunka.Pismo >> 8) & 0xFF, (aBunka.Pismo >> 16) & 0xFF).name(), text);
+  return QStringLiteral("<%1%2>%3</%1>").arg(aZnacka, atributy, text);
 }
 
 QString Radek(const QString& aZnacka, const tRadekReportu& aRadek, const std::vector<tSloupecReportu>& aSloupce) {

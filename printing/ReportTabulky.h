@@ -19,6 +19,8 @@ struct tBunkaReportu {
   QString Text;
   // A cell filled with the colour; none below 0.
   TColor Pozadi = -1;
+  // The text's colour; the table's below 0.
+  TColor Pismo = -1;
 };
 
 using tRadekReportu = std::vector<tBunkaReportu>;
