@@ -1,5 +1,6 @@
 #include "app/PrikazyPohledu.h"
 
+#include "app/MainForm.h"
 #include "app/PosilaniPrikazu.h"
 #include "app/TovarnaOken.h"
 #include "app/VkladaniNovehoPrvku.h"
@@ -23,6 +24,16 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScrollBar>
+
+namespace {
+
+// OpenGL pictures larger than a small main window fail on some computers: the user is
+// offered to maximise it first (Cancel ends the command).
+void NabidniMaximalizaci() {
+  if (TMainForm* hlavni = TMainForm::Instance()) hlavni->MelByMaximalizovat();
+}
+
+}  // namespace
 
 tObjektTV* VybranyPohled(const tProjekt& aProjekt) {
   const Integer n = aProjekt.Vyber->GetCount();
@@ -73,6 +84,7 @@ void ZmenPohledy(tProjekt& aProjekt, TZobrazeniForm& aOkno) {
 void ExportObrazku3D(tProjekt& aProjekt, TZobrazeniForm& aOkno) {
   auto* okno = dynamic_cast<TZobrazeniForm3D*>(&aOkno);
   if (!okno) return;
+  NabidniMaximalizaci();
   okno->PrepocitejPlatno(false);
   tPlatno& k = *okno->Platno();
   // The picture spans what the window shows, whatever its size in pixels.
@@ -85,6 +97,7 @@ void ExportObrazku3D(tProjekt& aProjekt, TZobrazeniForm& aOkno) {
 void Tisk3D(tProjekt& aProjekt, TZobrazeniForm& aOkno) {
   auto* okno = dynamic_cast<TZobrazeniForm3D*>(&aOkno);
   if (!okno) return;
+  NabidniMaximalizaci();
   const Boolean perspektiva = okno->TypOkna() == toPerspektiva;
   QPrinter tiskarna(QPrinter::HighResolution);
   // Without a printer of the system the print goes to a PDF file.
