@@ -18,6 +18,8 @@
 #include "core/PrikazovyRadek.h"
 #include "core/Slozky.h"
 #include "core/Zpravy.h"
+#include "databanks/Ceniky.h"
+#include "databanks/Specifikace.h"
 #include "elements/PouziteSrafy.h"
 #include "elements/SymbolyRostlinZnacky.h"
 #include "elements/StavProgramu.h"
@@ -665,14 +667,19 @@ void TMainForm::UlozPriUkonceni() {
     PouziteSrafy.TryToWrite(SeznamUzivatele(QStringLiteral("Srafy.dat")));
     PouziteMaterialy().TryToWrite(SeznamUzivatele(QStringLiteral("Materialy.dat")));
   }
-  if (UzivatelskeZnacky().Zmenen) {
-    // The symbols are the user's own work: a failure is told, and the old file stays.
+  // The user's own symbols, price lists and specifications: a failure is told, and the
+  // old file stays.
+  const auto uloz = [](Boolean aUlozit, const std::function<void()>& aUloz) {
+    if (!aUlozit) return;
     try {
-      ZapisZnacky(UzivatelskeZnacky(), SouborZnacek());
+      aUloz();
     } catch (const Exception& e) {
       ZobrazZpravu(e.Message);
     }
-  }
+  };
+  uloz(UzivatelskeZnacky().Zmenen, [] { ZapisZnacky(UzivatelskeZnacky(), SouborZnacek()); });
+  uloz(Specifikace().Ulozit, [] { Specifikace().Uloz(SouborSpecifikaci()); });
+  uloz(Ceniky().Ulozit, [] { Ceniky().UlozCeniky(SouborCeniku()); });
   UlozUmisteni();
   RecentFiles->Save();
 }

@@ -110,8 +110,8 @@ void PripravBehProgramu() {
 void NactiDatabankyAKatalogy() {
   Dreviny = std::make_unique<tDreviny>();
   NactiSeznam(SouborZnacek(), [](const QString& aSoubor) { NactiZnacky(UzivatelskeZnacky(), aSoubor); });
-  Specifikace().Nacti(SlozkaDat + QStringLiteral("Specifikace.dat"));
-  NactiSeznam(SlozkaDat + QStringLiteral("Ceniky.dat"), [](const QString& aSoubor) { Ceniky().NactiCeniky(aSoubor); });
+  NactiSeznam(SouborSpecifikaci(), [](const QString& aSoubor) { Specifikace().Nacti(aSoubor); });
+  NactiSeznam(SouborCeniku(), [](const QString& aSoubor) { Ceniky().NactiCeniky(aSoubor); });
   ArchivObjektuNaZdi().NactiZeSouboru(SlozkaDat + QStringLiteral("Onz1.dat"));
   SlozkyTextur = {SlozkaTextur, SlozkaDat};
   NastavKodovaniTextur(tNastaveniKodovani::Nacti(SlozkaTextur + QLatin1String(SouborNastaveniKodovani)));

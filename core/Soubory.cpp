@@ -107,3 +107,10 @@ void NactiZdroj(const QString& aNazev, TStream& aProud) {
   QByteArray data = zdroj.readAll();
   aProud.WriteBuffer(data.constData(), data.size());
 }
+
+void ZapisProudDoSouboru(const QString& aSoubor, const TMemoryStream& aObsah) {
+  const QByteArray data = aObsah.DejByteArray();
+  QSaveFile soubor(aSoubor);
+  if (!soubor.open(QIODevice::WriteOnly) || soubor.write(data) != data.size() || !soubor.commit())
+    throw EWriteError(QStringLiteral("Soubor %1 nelze uložit: %2").arg(aSoubor, PopisChybySouboru(soubor)));
+}

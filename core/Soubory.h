@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class TStream;
+class TMemoryStream;
 
 // Copies an existing, non-empty file to its backup before the caller overwrites it:
 // "a.prj" to "a.bak", or with aVlnovkovaPripona to "a.~prj" ("a" to "a.~"). A failure
@@ -30,3 +31,7 @@ int64_t VolneMistoNaDisku(const QString& aCesta);
 
 // Appends the built-in data file of that name (a Qt resource under ":/") to the stream.
 void NactiZdroj(const QString& aNazev, TStream& aProud);
+
+// Writes the whole stream as the file through a temporary one renamed over it when
+// complete; a failure raises EWriteError and leaves the old file as it was.
+void ZapisProudDoSouboru(const QString& aSoubor, const TMemoryStream& aObsah);

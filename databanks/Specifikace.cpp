@@ -1,21 +1,39 @@
 #include "databanks/Specifikace.h"
 
+#include "core/Format.h"
 #include "core/Proudy.h"
+#include "core/Slozky.h"
 #include "core/Soubory.h"
 #include "core/VerzeSouboru.h"
-#include "platform/ChybySouboru.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 
-#include <QSaveFile>
+#include <QFileInfo>
+#include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
 constexpr std::array<char, 4> Podpis = {'S', 'P', 'C', 0x1A};
-constexpr Word VerzeSouboru = 625;
+constexpr Integer DelkaHlavicky = 10;
+// The last stream versions of the fixed 49-byte entries and of the 8-bit strings.
+constexpr Integer PosledniPevnaVerze = 4872;
 
 }  // namespace
+
+void tSpecifikaceObj::Get(TStream& s, Integer aVerze) {
+  if (aVerze <= PosledniPevnaVerze) {
+    Zkratka = NactiShortString(s, 8);
+    PreskocBajty(s, 2);
+    Nazev = NactiShortString(s, 35);
+  } else {
+    const bool ansi = JeVerzeSAnsiRetezci(static_cast<uint16_t>(aVerze));
+    Zkratka = NactiString(s, ansi);
+    Nazev = NactiString(s, ansi);
+  }
+  Ztratne = s.ReadValue<SmallInt>();
+}
 
 void tSpecifikaceObj::Put(TStream& s) const {
   ZapisString(s, Zkratka);
@@ -23,76 +41,72 @@ void tSpecifikaceObj::Put(TStream& s) const {
   s.WriteValue<SmallInt>(Ztratne);
 }
 
-void tSpecifikaceObj::Get(TStream& s, Integer aVerze) {
-  const auto verze = static_cast<uint16_t>(aVerze);
-  if (verze <= 4872) {
-    Zkratka = NactiShortString(s, 8);
-    PreskocBajty(s, 2);
-    Nazev = NactiShortString(s, 35);
-  } else {
-    const bool ansi = JeVerzeSAnsiRetezci(verze);
-    Zkratka = NactiString(s, ansi);
-    Nazev = NactiString(s, ansi);
-  }
-  Ztratne = s.ReadValue<SmallInt>();
+tSpecifikaceList::tSpecifikaceList() { PridejVychoziSpecifikaci(); }
+
+QString tSpecifikaceList::DejZkratku(Integer i) const {
+  return i >= 0 && i < Count() ? fPolozky[static_cast<size_t>(i)].Zkratka : QString();
 }
 
-tSpecifikaceList::tSpecifikaceList() { PridejVychoziSpecifikaci(); }
+void tSpecifikaceList::PridejVychoziSpecifikaci() {
+  Pridej({QStringLiteral("BS"), QStringLiteral("(Bez specifikace)"), 0});
+}
 
 void tSpecifikaceList::Clear() {
   fPolozky.clear();
   Ulozit = false;
 }
 
-void tSpecifikaceList::PridejVychoziSpecifikaci() {
-  auto s = std::make_unique<tSpecifikaceObj>();
-  s->Zkratka = QStringLiteral("BS");
-  s->Nazev = QStringLiteral("(Bez specifikace)");
-  Pridej(std::move(s));
-}
-
 void tSpecifikaceList::Nacti(const QString& aSoubor) {
   Clear();
+  auto vychozi = [this](Boolean aUlozit) {
+    Clear();
+    PridejVychoziSpecifikaci();
+    Ulozit = aUlozit;
+  };
+  if (!QFileInfo(aSoubor).isFile()) {
+    vychozi(true);
+    return;
+  }
   try {
     TMemoryStream s;
     s.LoadFromFile(aSoubor);
-    std::array<char, 10> hlavicka{};
-    s.ReadBuffer(hlavicka.data(), static_cast<int64_t>(hlavicka.size()));
-    if (!std::equal(Podpis.begin(), Podpis.end(), hlavicka.begin())) throw EReadError(QStringLiteral("SPC"));
-    const auto bajt = [&](int i) { return static_cast<Byte>(hlavicka[static_cast<size_t>(i)]); };
-    const Word verze = static_cast<Word>(bajt(4) | bajt(5) << 8);
-    const Integer verzeProudu = static_cast<uint16_t>(verze * 10 + bajt(8));
-    Integer pocet = static_cast<SmallInt>(bajt(6) | bajt(7) << 8);
+    std::array<char, DelkaHlavicky> h{};
+    if (s.Size() >= DelkaHlavicky) s.ReadBuffer(h.data(), DelkaHlavicky);
+    if (!std::equal(Podpis.begin(), Podpis.end(), h.begin()))
+      throw EReadError(QStringLiteral("Soubor neobsahuje seznam specifikací."));
+    const Word verze = static_cast<Byte>(h[4]) | static_cast<Word>(static_cast<Byte>(h[5]) << 8);
+    const Integer verzeProudu = static_cast<Word>(verze * 10 + static_cast<Byte>(h[8]));
+    Integer pocet = static_cast<SmallInt>(static_cast<Byte>(h[6]) | static_cast<Byte>(h[7]) << 8);
     if (verze < 300) ++pocet;
-    s.OverZbyvajici(pocet, 2);
-    std::vector<std::unique_ptr<tSpecifikaceObj>> nove;
-    for (Integer i = 0; i < pocet; ++i) {
-      auto p = std::make_unique<tSpecifikaceObj>();
-      p->Get(s, verzeProudu);
-      nove.push_back(std::move(p));
-    }
-    fPolozky = std::move(nove);
+    // Every form of an entry takes at least 10 bytes.
+    s.OverZbyvajici(pocet, 10);
+    std::vector<tSpecifikaceObj> nacteno(static_cast<size_t>(pocet));
+    for (tSpecifikaceObj& o : nacteno) o.Get(s, verzeProudu);
+    fPolozky = std::move(nacteno);
     Ulozit = false;
-  } catch (const Exception&) {
-    Clear();
-    PridejVychoziSpecifikaci();
-    Ulozit = true;
+  } catch (const EAbort&) {
+    throw;
+  } catch (const Exception& e) {
+    vychozi(false);
+    throw EReadError(Format(QStringLiteral("Seznam specifikací (%s) je poškozený: %s Do opravy se používá "
+                                           "jen výchozí specifikace."),
+                            {aSoubor, e.Message}));
   }
 }
 
 void tSpecifikaceList::Uloz(const QString& aSoubor) {
+  // The count field holds 16 bits; a longer list would write a file that reads wrong.
+  if (Count() > std::numeric_limits<SmallInt>::max())
+    throw EWriteError(QStringLiteral("Specifikací je příliš mnoho, soubor %1 je nepojme.").arg(aSoubor));
   ZalohujSoubor(aSoubor, false, false);
-  TMemoryStream obsah;
-  obsah.WriteBuffer(Podpis.data(), static_cast<int64_t>(Podpis.size()));
-  obsah.WriteValue<Word>(VerzeSouboru);
-  obsah.WriteValue<SmallInt>(static_cast<SmallInt>(Count()));
-  obsah.WriteValue<Byte>(0);
-  obsah.WriteValue<Byte>(0);
-  for (const auto& p : fPolozky) p->Put(obsah);
-  const QByteArray data = obsah.DejByteArray();
-  QSaveFile soubor(aSoubor);
-  if (!soubor.open(QIODevice::WriteOnly) || soubor.write(data) != data.size() || !soubor.commit())
-    throw EWriteError(QStringLiteral("Soubor %1 nelze uložit: %2").arg(aSoubor, PopisChybySouboru(soubor)));
+  TMemoryStream s;
+  s.WriteBuffer(Podpis.data(), static_cast<int64_t>(Podpis.size()));
+  s.WriteValue<Word>(VerzeSouboruSpecifikaci);
+  s.WriteValue<SmallInt>(static_cast<SmallInt>(Count()));
+  s.WriteValue<Byte>(0);
+  s.WriteValue<Byte>(0);
+  for (const tSpecifikaceObj& o : fPolozky) o.Put(s);
+  ZapisProudDoSouboru(aSoubor, s);
   Ulozit = false;
 }
 
@@ -100,3 +114,5 @@ tSpecifikaceList& Specifikace() {
   static tSpecifikaceList seznam;
   return seznam;
 }
+
+QString SouborSpecifikaci() { return SlozkaDat + QStringLiteral("Specifikace.dat"); }

@@ -5,7 +5,6 @@
 #include "core/Slozky.h"
 #include "core/Soubory.h"
 #include "core/VerzeSouboru.h"
-#include "platform/ChybySouboru.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "resources/Katalogy.h"
@@ -13,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <algorithm>
 #include <array>
 
@@ -98,10 +96,7 @@ void tZavlahyDbPostrikovace::Uloz(const QString& aSoubor) const {
   ZalohujSoubor(cesta, false, false);
   TMemoryStream obsah;
   ZapisSoubor(obsah);
-  const QByteArray data = obsah.DejByteArray();
-  QSaveFile soubor(cesta);
-  if (!soubor.open(QIODevice::WriteOnly) || soubor.write(data) != data.size() || !soubor.commit())
-    throw EWriteError(Format(QStringLiteral("Soubor %s nelze uložit: %s"), {cesta, PopisChybySouboru(soubor)}));
+  ZapisProudDoSouboru(cesta, obsah);
 }
 
 void tZavlahyDbPostrikovace::ZapisSoubor(TStream& s) const {

@@ -1,42 +1,50 @@
-// Writes the starting corpus of fuzz_ceniky into the folder given: a price-list file of
-// two lists with items and a specification file of two entries.
+// Writes the starting corpus of fuzz_ceniky into the folder given: an empty catalogue,
+// one with two priced lists, the same cut short, and a specification list.
 #include "fuzz/cile/ZarodkyFuzz.h"
 
 #include "databanks/Ceniky.h"
 #include "databanks/Specifikace.h"
-#include "platform/Proud.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace {
+
+void Uloz(const QString& aSlozka, const QString& aNazev, const QString& aSoubor, qsizetype aDelka = -1) {
+  QFile f(aSoubor);
+  if (f.open(QIODevice::ReadOnly)) {
+    const QByteArray data = f.readAll();
+    UlozZarodek(aSlozka, aNazev, aDelka < 0 ? data : data.left(aDelka));
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const QString slozka = ZacniZarodky(argc, argv);
-  TMemoryStream s;
-  s.WriteValue<Integer>(2);
-  for (int i = 0; i < 2; ++i) {
-    tCenik c;
-    c.Jmeno = QStringLiteral("Školka %1").arg(i);
-    c.Zkratka = QStringLiteral("S%1").arg(i);
-    for (SmallInt r = 0; r < 3; ++r) {
-      tPolozkaCeniku p;
-      p.Rost = r;
-      p.vOd = 100;
-      p.vDo = 150;
-      p.Cena = 39900;
-      c.Pridej(p);
-    }
-    c.Put(s);
-  }
-  UlozZarodek(slozka, QStringLiteral("ceniky"), s.DejByteArray());
   QTemporaryDir docasna;
-  tSpecifikaceList l;
-  auto k = std::make_unique<tSpecifikaceObj>();
-  k->Zkratka = QStringLiteral("K9");
-  k->Nazev = QStringLiteral("kontejner 9 l");
-  l.Pridej(std::move(k));
-  const QString soubor = docasna.filePath(QStringLiteral("Specifikace.dat"));
-  l.Uloz(soubor);
-  QFile f(soubor);
-  if (f.open(QIODevice::ReadOnly)) UlozZarodek(slozka, QStringLiteral("specifikace"), f.readAll());
+  const QString soubor = docasna.filePath(QStringLiteral("Ceniky.dat"));
+  tCeniky ceniky;
+  ceniky.UlozCeniky(soubor);
+  Uloz(slozka, QStringLiteral("prazdne"), soubor);
+  for (const char* jmeno : {"Školka u lesa", "Okrasné dřeviny"}) {
+    auto c = std::make_unique<tCenik>();
+    c->Jmeno = QString::fromUtf8(jmeno);
+    c->Zkratka = c->Jmeno.left(3);
+    c->PorizNaklady = 1500;
+    for (SmallInt i = 0; i < 4; ++i)
+      c->Pridej({static_cast<SmallInt>(i * 7), static_cast<SmallInt>(i % 2), static_cast<SmallInt>(50 * i),
+                 static_cast<SmallInt>(50 * i + 60), 1000 * i, 12, 1, 3, 40});
+    ceniky.Pridej(std::move(c));
+  }
+  ceniky.UlozCeniky(soubor);
+  Uloz(slozka, QStringLiteral("dva-ceniky"), soubor);
+  Uloz(slozka, QStringLiteral("dva-ceniky-pulka"), soubor, 120);
+
+  const QString specifikace = docasna.filePath(QStringLiteral("Specifikace.dat"));
+  tSpecifikaceList s;
+  s.Pridej({QStringLiteral("K10"), QStringLiteral("kontejner 10 l"), 500});
+  s.Uloz(specifikace);
+  Uloz(slozka, QStringLiteral("specifikace"), specifikace);
   return 0;
 }

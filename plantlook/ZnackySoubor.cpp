@@ -6,7 +6,6 @@
 #include "core/Soubory.h"
 #include "core/Zpravy.h"
 #include "elements/SymbolyRostlinZnacky.h"
-#include "platform/ChybySouboru.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "plantlook/ZnackyRostlin.h"
@@ -88,10 +87,7 @@ void ZapisZnacky(tZnacky& aZnacky, const QString& aSoubor) {
   obsah.WriteValue<Word>(VerzeSouboruZnacek);
   for (int i = 0; i < 4; ++i) obsah.WriteValue<Byte>(0);  // the sub-version and three zero bytes
   PutZnacky(aZnacky, obsah);
-  const QByteArray data = obsah.DejByteArray();
-  QSaveFile soubor(aSoubor);
-  if (!soubor.open(QIODevice::WriteOnly) || soubor.write(data) != data.size() || !soubor.commit())
-    throw EWriteError(Format(QStringLiteral("Soubor %s nelze uložit: %s"), {aSoubor, PopisChybySouboru(soubor)}));
+  ZapisProudDoSouboru(aSoubor, obsah);
   aZnacky.Zmenen = false;
 }
 

@@ -3,6 +3,7 @@
 #include "core/VerzeSouboru.h"
 #include "databanks/ZavlahyDb.h"
 #include "databanks/ZavlahySouhrny.h"
+#include "databanks/tests/SouboryTestu.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 
@@ -19,17 +20,6 @@ std::unique_ptr<tZavlahyDbPostrikovac> Model(const QString& aVyrobce, const QStr
   p->Model = aModel;
   p->Popis = aPopis;
   return p;
-}
-
-QByteArray Obsah(const QString& aSoubor) {
-  QFile f(aSoubor);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Zapis(const QString& aSoubor, const QByteArray& aData) {
-  QFile f(aSoubor);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(aData);
 }
 
 }  // namespace
