@@ -7,6 +7,8 @@
 #include "app/VkladaniAkce.h"
 #include "core/KresleniBunek.h"
 #include "core/Zpravy.h"
+#include "editors/CenikyForm.h"
+#include "editors/SpecifikaceForm.h"
 #include "platform/Aplikace.h"
 #include "plantlook/ZnackyForm.h"
 #include "resources/Material.h"
@@ -23,6 +25,14 @@
 #include <QToolButton>
 
 namespace {
+
+// A maintenance window of one of the program's lists, with the icon of its command.
+template <class T>
+void UkazOknoSeznamu(QWidget& aHlavni, QAction& aAkce) {
+  T okno(&aHlavni);
+  NastavIkonuFormulare(&okno, &aAkce);
+  okno.ShowModal();
+}
 
 // Terrain input modes: off while the pressed tool is pressed again.
 constexpr Integer VstupTerenuVypnout = 1700;
@@ -145,18 +155,10 @@ void tAkceHlavnihoOkna::Spust(QAction& aAkce, const tRadekAkce& aRadek, Boolean 
       dialog.ShowModal();
       break;
     }
-    case tDruhAkce::DatabankaZavlahy: {
-      TDbfZavlahyForm okno(&fHlavni);
-      NastavIkonuFormulare(&okno, &aAkce);
-      okno.ShowModal();
-      break;
-    }
-    case tDruhAkce::UzivatelskeZnacky: {
-      TZnackyForm okno(&fHlavni);
-      NastavIkonuFormulare(&okno, &aAkce);
-      okno.ShowModal();
-      break;
-    }
+    case tDruhAkce::DatabankaZavlahy: UkazOknoSeznamu<TDbfZavlahyForm>(fHlavni, aAkce); break;
+    case tDruhAkce::UzivatelskeZnacky: UkazOknoSeznamu<TZnackyForm>(fHlavni, aAkce); break;
+    case tDruhAkce::CenikyRostlin: UkazOknoSeznamu<TDbfCenikyForm>(fHlavni, aAkce); break;
+    case tDruhAkce::SpecifikaceRostlin: UkazOknoSeznamu<TDbfSpecifikaceForm>(fHlavni, aAkce); break;
     case tDruhAkce::Zadna: break;
   }
 }

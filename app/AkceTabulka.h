@@ -43,6 +43,8 @@ enum class tDruhAkce : Byte {
   VlastniTextury,   // the material dialog managing the user's own textures
   DatabankaZavlahy, // the sprinkler databank window, for maintenance
   UzivatelskeZnacky, // the user's plant symbols, for maintenance
+  CenikyRostlin,     // the price lists, for maintenance
+  SpecifikaceRostlin, // the plant specifications, for maintenance
   Zadna             // its window or dialog is not part of this build yet: shown disabled
 };
 

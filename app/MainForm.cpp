@@ -667,19 +667,16 @@ void TMainForm::UlozPriUkonceni() {
     PouziteSrafy.TryToWrite(SeznamUzivatele(QStringLiteral("Srafy.dat")));
     PouziteMaterialy().TryToWrite(SeznamUzivatele(QStringLiteral("Materialy.dat")));
   }
-  // The user's own symbols, price lists and specifications: a failure is told, and the
-  // old file stays.
-  const auto uloz = [](Boolean aUlozit, const std::function<void()>& aUloz) {
-    if (!aUlozit) return;
+  if (UzivatelskeZnacky().Zmenen) {
+    // The symbols are the user's own work: a failure is told, and the old file stays.
     try {
-      aUloz();
+      ZapisZnacky(UzivatelskeZnacky(), SouborZnacek());
     } catch (const Exception& e) {
       ZobrazZpravu(e.Message);
     }
-  };
-  uloz(UzivatelskeZnacky().Zmenen, [] { ZapisZnacky(UzivatelskeZnacky(), SouborZnacek()); });
-  uloz(Specifikace().Ulozit, [] { Specifikace().Uloz(SouborSpecifikaci()); });
-  uloz(Ceniky().Ulozit, [] { Ceniky().UlozCeniky(SouborCeniku()); });
+  }
+  UlozSpecifikaceJsouLiZmeny();
+  UlozCenikyJsouLiZmeny();
   UlozUmisteni();
   RecentFiles->Save();
 }

@@ -4,6 +4,7 @@
 #include "core/Proudy.h"
 #include "core/Slozky.h"
 #include "core/Soubory.h"
+#include "core/Zpravy.h"
 #include "core/VerzeSouboru.h"
 #include "databanks/Dreviny.h"
 #include "databanks/Specifikace.h"
@@ -208,4 +209,17 @@ QString TextCeny(Int64 aSetiny) {
   const QString cislo = Format(QStringLiteral("%.2n"), {static_cast<Double>(aSetiny) / 100.0});
   const QString mena = MenaUzivatele();
   return mena.isEmpty() ? cislo : cislo + u' ' + mena;
+}
+
+void UlozZmeneneSeZpravou(Boolean aUlozit, const std::function<void()>& aUloz) {
+  if (!aUlozit) return;
+  try {
+    aUloz();
+  } catch (const Exception& e) {
+    ZobrazZpravu(e.Message);
+  }
+}
+
+void UlozCenikyJsouLiZmeny() {
+  UlozZmeneneSeZpravou(Ceniky().Ulozit, [] { Ceniky().UlozCeniky(SouborCeniku()); });
 }

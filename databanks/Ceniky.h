@@ -15,6 +15,7 @@
 #include "core/Typy.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -109,7 +110,13 @@ private:
 
 // The program's catalogue, loaded at start-up.
 tCeniky& Ceniky();
+// Saves the catalogue when it holds changes; a failure is shown and the flag stays set,
+// so the next try (at exit) saves again.
+void UlozCenikyJsouLiZmeny();
 QString SouborCeniku();  // SlozkaDat + "Ceniky.dat"
+
+// aUloz when aUlozit; its failure is shown, not passed on.
+void UlozZmeneneSeZpravou(Boolean aUlozit, const std::function<void()>& aUloz);
 
 // A price in hundredths as the user's currency: "1 234,50 Kč" (the locale's symbol;
 // none where the locale has none).

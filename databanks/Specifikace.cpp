@@ -5,6 +5,7 @@
 #include "core/Slozky.h"
 #include "core/Soubory.h"
 #include "core/VerzeSouboru.h"
+#include "databanks/Ceniky.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 
@@ -116,3 +117,7 @@ tSpecifikaceList& Specifikace() {
 }
 
 QString SouborSpecifikaci() { return SlozkaDat + QStringLiteral("Specifikace.dat"); }
+
+void UlozSpecifikaceJsouLiZmeny() {
+  UlozZmeneneSeZpravou(Specifikace().Ulozit, [] { Specifikace().Uloz(SouborSpecifikaci()); });
+}

@@ -66,4 +66,6 @@ private:
 
 // The program's list; holds the default entry until start-up loads the file.
 tSpecifikaceList& Specifikace();
+// Saves the list when it holds changes; a failure is shown and the flag stays set.
+void UlozSpecifikaceJsouLiZmeny();
 QString SouborSpecifikaci();  // SlozkaDat + "Specifikace.dat"

@@ -61,13 +61,12 @@ void TRostlinaForm::Vytvor() {
   Pages->setObjectName(QStringLiteral("Pages"));
   Pages->addTab(StranaObecne(), QStringLiteral("Obecné údaje"));
   Pages->addTab(StranaUpresneni(), QStringLiteral("Upřesnění"));
+  Pages->addTab(StranaCislovani(), QStringLiteral("Číslování"));
   frCena = new TfrCenaFrame;
   frCena->Priprav();
-  frCena->Nastav(&RostlinaPracovni->Rost, eVyska);
   Pages->addTab(frCena, QStringLiteral("Cena"));
-  // Every change of the page looks the plant up in the price list again.
+  // The item found follows the taxon and height edited on the other pages.
   connect(Pages, &QTabWidget::currentChanged, this, [this] { frCena->VyhledejVCeniku(); });
-  Pages->addTab(StranaCislovani(), QStringLiteral("Číslování"));
   frMulc = new TfrMulcovaniFrame;
   Pages->addTab(frMulc, QStringLiteral("Mulčování"));
   auto* srafovani = new QWidget;
@@ -386,6 +385,7 @@ void TRostlinaForm::PovolOvladaciPrvky() {
 
 void TRostlinaForm::showEvent(QShowEvent* aUdalost) {
   Pages->setCurrentIndex(0);
+  frCena->Nastav(Projekt(), &RostlinaPracovni->Rost, eVyska, true, [this] { ZobrazTaxon(); });
   frKoty->PripojSpendliky(Novy ? Projekt() : nullptr, Novy);
   TVecForm::showEvent(aUdalost);
 }

@@ -24,6 +24,7 @@ class QWidget;
 class tObjektTV;
 class tRostlina;
 class tRostlinaObj;
+class TfrCenaFrame;
 class TfrCislovaniUPrvkuFrame;
 class TfrGpsFrame;
 class TfrKodInventarizace;
@@ -34,7 +35,6 @@ class TfrKreslitVe3dVyberFrame;
 class TfrMulcovaniFrame;
 class TfrSrafovaniFrame;
 class TfrFotografieKPrvkuFrame;
-class TfrCenaFrame;
 class TZnackaRostlinyFrame;
 class tSrafovaniVPudoryseObj;
 

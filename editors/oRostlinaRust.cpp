@@ -11,6 +11,7 @@
 #include "editors/DrevinyTvarForm.h"
 #include "editors/PrevodyKmene.h"
 #include "editors/SrafovaniPodleBarvyKvetuForm.h"
+#include "editors/frCena.h"
 #include "editors/frSrafovani.h"
 #include "editors/DuplicitaInvKodu.h"
 #include "editors/VyberRostliny.h"
@@ -83,11 +84,13 @@ void TRostlinaForm::ZobrazTaxon() {
     eLat->clear();
     eCes->clear();
     eStdVyska->clear();
+    frCena->xTaxon->clear();
     return;
   }
   Dreviny->RStrom(RostlinaPracovni->Rost, dr);
   eLat->setText(dr.DejNazevVedecky());
   eCes->setText(dr.DejNazevCesky());
+  frCena->xTaxon->setText(dr.DejNazevVedecky());
   eStdVyska->setText(
       Format(QStringLiteral("Maximální výška dle databanky rostlin: %.2f m"), {dr.Cha.Vyska / 100.0}));
 }

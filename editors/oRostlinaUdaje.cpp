@@ -90,8 +90,6 @@ void TRostlinaForm::NastavUdajeRostliny(const tRostlinaObj& a, const tRostlinaOb
   ZobrazCislo(eKacet, a.Kacet == b.Kacet, a.Kacet);
   ZobrazCislo(eMaxVyska, a.OmezenaVyska == b.OmezenaVyska, a.OmezenaVyska / 100.0);
   frZnacka->NastavZnacku(a.Znacka == b.Znacka ? a.Znacka : SmallInt{-1});
-  frCena->NastavSpecifikaci(a.Spec == b.Spec ? a.Spec : -1);
-  frCena->NastavCenik(a.Cenik == b.Cenik ? a.Cenik : -1);
 
   PovolSedeCheckBoxy({ePlanovana, eKontrolovat, eZahrnDoLeg, eVlastniTvar, frKoty->eKotaZobrazit,
                       frKoty->eKotaVynesena, frKoty->eKotaBezVynaseci, frKoty->eKotaBezPodtrzeni,
@@ -116,6 +114,9 @@ void TRostlinaForm::NastavUdajeRostliny(const tRostlinaObj& a, const tRostlinaOb
 
   frKoty->eKotaZarovnani->setCurrentIndex(a.Kota.Zarovnani == b.Kota.Zarovnani ? a.Kota.Zarovnani : -1);
   frKotaUpresneni->Nastav(a.KotaUpresneni.get(), b.KotaUpresneni.get(), vice);
+  frCena->Priprav();
+  frCena->VyberSpecifikaci(a.Spec == b.Spec ? a.Spec : -1);
+  frCena->VyberCenik(a.Cenik == b.Cenik ? a.Cenik : -1);
 
   ZobrazCislo(frMulc->eMulcovaniTloustka, a.MulcovaniTloustka == b.MulcovaniTloustka, a.MulcovaniTloustka / 1000.0);
   ZobrazCislo(frMulc->eMulcovaniPolomer, a.MulcovaniPolomer == b.MulcovaniPolomer, a.MulcovaniPolomer);

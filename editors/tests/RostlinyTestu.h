@@ -28,6 +28,18 @@ inline QString Cislo(const char* aText) {
   return QString::fromLatin1(aText).replace(u'.', FormatSettings().DecimalSeparator);
 }
 
+// The user's decimal separator set to a comma for the test's run.
+class tDesetinnaCarka {
+public:
+  tDesetinnaCarka() : fPuvodni(FormatSettings().DecimalSeparator) { FormatSettings().DecimalSeparator = u','; }
+  ~tDesetinnaCarka() { FormatSettings().DecimalSeparator = fPuvodni; }
+  tDesetinnaCarka(const tDesetinnaCarka&) = delete;
+  tDesetinnaCarka& operator=(const tDesetinnaCarka&) = delete;
+
+private:
+  QChar fPuvodni;
+};
+
 inline QLineEdit* Edit(QWidget& d, const char* aJmeno) { return d.findChild<QLineEdit*>(QString::fromLatin1(aJmeno)); }
 
 inline void KlikniOk(QDialog& d) { QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("OK")), Qt::LeftButton); }

@@ -49,16 +49,6 @@ protected:
   void SetUp() override { ZaznamDialogu().Vymaz(); }
 };
 
-// The user's decimal separator set to a comma for the test's run.
-class tDesetinnaCarka {
-public:
-  tDesetinnaCarka() : fPuvodni(FormatSettings().DecimalSeparator) { FormatSettings().DecimalSeparator = u','; }
-  ~tDesetinnaCarka() { FormatSettings().DecimalSeparator = fPuvodni; }
-
-private:
-  QChar fPuvodni;
-};
-
 }  // namespace
 
 TEST_F(RostlinaForm, SmiseneHodnotyZustavajiAZadanaPlatiProVsechny) {
@@ -478,10 +468,7 @@ TEST_F(RostlinaForm, CenaZCenikuPodleTaxonuAVysky) {
       Specifikace().PridejVychoziSpecifikaci();
     }
   } uklid;
-  auto k9 = std::make_unique<tSpecifikaceObj>();
-  k9->Zkratka = QStringLiteral("K9");
-  k9->Nazev = QStringLiteral("kontejner");
-  Specifikace().Pridej(std::move(k9));
+  Specifikace().Pridej({QStringLiteral("K9"), QStringLiteral("kontejner"), 0});
   auto c = std::make_unique<tCenik>(&Ceniky());
   c->Zkratka = QStringLiteral("S");
   c->Jmeno = QStringLiteral("Školka");
@@ -510,7 +497,7 @@ TEST_F(RostlinaForm, CenaZCenikuPodleTaxonuAVysky) {
                     EXPECT_EQ(r.frCena->xTaxon->text(), QStringLiteral("Acer platanoides"));
                     EXPECT_EQ(r.frCena->xVelikost->text(), QStringLiteral("110"));
                     EXPECT_EQ(r.frCena->xCenVelikost->text(), QStringLiteral("100 - 125"));
-                    EXPECT_EQ(r.frCena->xCenCena->text(), FloatToStrF(399.5, ffNumber, 15, 2));
+                    EXPECT_EQ(r.frCena->xCenCena->text(), TextCeny(39950));
                     EXPECT_EQ(r.frCena->xCenHmostnost->text(), FloatToStr(2.5));
                     r.eVyska->setText(QStringLiteral("3"));
                     r.frCena->VyhledejVCeniku();

@@ -19,15 +19,6 @@
 
 namespace {
 
-class tDesetinnaCarka {
-public:
-  tDesetinnaCarka() : fPuvodni(FormatSettings().DecimalSeparator) { FormatSettings().DecimalSeparator = u','; }
-  ~tDesetinnaCarka() { FormatSettings().DecimalSeparator = fPuvodni; }
-
-private:
-  QChar fPuvodni;
-};
-
 // A perennial record: heights and plants per m² from and to, flower-share shift,
 // leaf and flower colour indexes.
 tDrevina Trvalka(SmallInt aVyskaOd, SmallInt aVyskaDo, SmallInt aKsOd, SmallInt aKsDo, int8_t aPosun,
