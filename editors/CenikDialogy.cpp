@@ -60,6 +60,7 @@ void NaplnMrizkuSeznamu(QTableWidget* aMrizka, const std::vector<QStringList>& a
       aMrizka->setItem(r, s, polozka);
     }
   }
+  aMrizka->resizeColumnsToContents();
 }
 
 void VyplnSpecifikace(QComboBox* aCombo) {

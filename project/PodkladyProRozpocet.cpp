@@ -1,0 +1,200 @@
+#include "project/PodkladyProRozpocet.h"
+
+#include "core/Format.h"
+#include "databanks/CislovaniRostlin.h"
+#include "databanks/Dreviny.h"
+#include "databanks/RazeniDrevin.h"
+#include "databanks/Specifikace.h"
+#include "elements/CislaRostlin.h"
+#include "elements/ObjektTV.h"
+#include "elements/RostlinaObj.h"
+#include "elements/SymbolyRostlin.h"
+#include "project/Projekt.h"
+#include "project/VlastnenePrvky.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+// Only the letters a to z: accented letters stay as they are.
+QString VelkaAscii(const QString& aText) {
+  QString t = aText;
+  for (QChar& z : t)
+    if (z >= u'a' && z <= u'z') z = QChar(z.unicode() - (u'a' - u'A'));
+  return t;
+}
+
+const tDrevina* Zaznam(const tProjekt& aProjekt, SmallInt aRost) {
+  return Dreviny && aRost >= 0 ? Dreviny->RStrom_P(aRost, aProjekt.DrevinyMale.get()) : nullptr;
+}
+
+QString KodSpecifikace(SmallInt aSpec) { return Specifikace().DejZkratku(aSpec); }
+
+// The budget order: category, number (or abbreviation), scientific name, height,
+// specification code, element kind and id; < 0 when a comes first.
+class tPoradiPodkladu {
+public:
+  tPoradiPodkladu(const tProjekt& aProjekt, Boolean aRaditSkupiny, Boolean aPodleCisla)
+      : fProjekt(aProjekt), fRaditSkupiny(aRaditSkupiny), fPodleCisla(aPodleCisla),
+        fZkratky(aProjekt.Cislovani && aProjekt.Cislovani->PouzivatZkratky) {}
+
+  bool operator()(tObjektTV* a, tObjektTV* b) const { return Porovnej(*a, *b) < 0; }
+
+private:
+  Integer Porovnej(tObjektTV& a, tObjektTV& b) const {
+    tRostlinaObj *ra = nullptr, *rb = nullptr;
+    Integer na = 0, nb = 0;
+    a.DejRostlinu(ra, na);
+    b.DejRostlinu(rb, nb);
+    const tDrevina* da = Zaznam(fProjekt, ra->Rost);
+    const tDrevina* db = Zaznam(fProjekt, rb->Rost);
+    const auto rozdil = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
+    Integer v = 0;
+    if (fRaditSkupiny && (v = rozdil(da ? da->DejKlicKategorie() : 0, db ? db->DejKlicKategorie() : 0))) return v;
+    if (fPodleCisla) {
+      const tCislaRostlin& c = fProjekt.DejCislaRostlin();
+      if (fZkratky)
+        v = rozdil(c.DejZkratkuRostliny(ra->Rost), c.DejZkratkuRostliny(rb->Rost));
+      else
+        v = rozdil(c.DejCisloRostliny(ra->Rost), c.DejCisloRostliny(rb->Rost));
+      if (v) return v;
+    }
+    const QString ja = da ? UpravNazevProRazeni(da->DejNazevVedecky()) : QString();
+    const QString jb = db ? UpravNazevProRazeni(db->DejNazevVedecky()) : QString();
+    if ((v = QString::localeAwareCompare(ja.toUpper(), jb.toUpper()))) return v < 0 ? -1 : 1;
+    if ((v = rozdil(ra->Vyska, rb->Vyska))) return v;
+    if ((v = rozdil(KodSpecifikace(ra->Spec).toUpper(), KodSpecifikace(rb->Spec).toUpper()))) return v;
+    if ((v = rozdil(a.WhoAmI(nullptr, nullptr), b.WhoAmI(nullptr, nullptr)))) return v;
+    return rozdil(a.IdPrvku(), b.IdPrvku());
+  }
+
+  const tProjekt& fProjekt;
+  Boolean fRaditSkupiny, fPodleCisla, fZkratky;
+};
+
+}  // namespace
+
+tPolozkaPodkladu::tPolozkaPodkladu() : fRostlinaObj(std::make_unique<tRostlinaObj>()) {}
+tPolozkaPodkladu::~tPolozkaPodkladu() = default;
+
+void tMulcovaniPolozka::Pricti(Double aPlocha, Double aObjem) {
+  fPlocha += aPlocha;
+  fObjem += aObjem;
+  ++fPocet;
+}
+
+tMulcovaniPolozka* tMulcovaniPolozky::NajdiMaterial(const QString& aMaterial) const {
+  const QString hledany = VelkaAscii(aMaterial);
+  for (const auto& p : fPolozky)
+    if (VelkaAscii(p->Material()) == hledany) return p.get();
+  return nullptr;
+}
+
+void tMulcovaniPolozky::Pridej(const QString& aMaterial, Double aPlocha, Double aObjem) {
+  if (tMulcovaniPolozka* p = NajdiMaterial(aMaterial))
+    p->Pricti(aPlocha, aObjem);
+  else
+    fPolozky.push_back(std::make_unique<tMulcovaniPolozka>(aMaterial, aPlocha, aObjem));
+}
+
+void tPolozkyPodkladu::Clear() {
+  fPolozky.clear();
+  Mulcovani.Clear();
+}
+
+void tPolozkyPodkladu::Nastav(tProjekt* aProjekt, const tPodkladyProRozpocet_Nastaveni& aNastaveni) {
+  Projekt = aProjekt;
+  Volby.Assign(aNastaveni);
+}
+
+void tPolozkyPodkladu::Priprav() {
+  Clear();
+  if (!Projekt) return;
+  Projekt->PrepocitejCislaRostlin();
+  Projekt->PrekresliVsechny(false);
+  std::vector<tObjektTV*> vyber;
+  const tPrvky& prvky = *Projekt->VsechnyPrvky;
+  for (Integer i = 0; i < prvky.GetCount(); ++i) {
+    tObjektTV* p = prvky.GetItem(i);
+    if (Volby.JenViditelne && !p->JeViditelny(Projekt, nullptr)) continue;
+    tRostlinaObj* r = nullptr;
+    Integer pocet = 0;
+    if (p->DejRostlinu(r, pocet) >= 0 && r && (r->Par & rpNovaVysadba)) vyber.push_back(p);
+    QString material;
+    Double plocha = 0, objem = 0;
+    p->DejVlastnostiMulce(material, plocha, objem);
+    if (objem > 0) Mulcovani.Pridej(material, plocha, objem);
+  }
+  std::stable_sort(vyber.begin(), vyber.end(), tPoradiPodkladu(*Projekt, Volby.RaditSkupiny, Volby.Razeni == 0));
+
+  const tCislaRostlin& cisla = Projekt->DejCislaRostlin();
+  const Boolean zkratky = Projekt->Cislovani && Projekt->Cislovani->PouzivatZkratky;
+  tPolozkaPodkladu* minula = nullptr;
+  for (tObjektTV* p : vyber) {
+    tRostlinaObj* r = nullptr;
+    Integer pocet = 0;
+    p->DejRostlinu(r, pocet);
+    auto n = std::make_unique<tPolozkaPodkladu>();
+    n->r() = *r;
+    n->Cislo = static_cast<SmallInt>(cisla.DejCisloRostliny(r->Rost));
+    if (zkratky) n->Zkratka = cisla.DejZkratkuRostliny(r->Rost);
+    if (r->Cenik > 0 && r->Cenik <= Ceniky().Count()) {
+      const tDrevina* d = Zaznam(*Projekt, r->Rost);
+      n->Ocenen = Ceniky()[r->Cenik - 1].Vyhledej(r->Rost, r->Spec, r->Vyska, d && d->JeTrvalka(), n->ZCeniku) >= 0;
+    }
+    n->Pocet = pocet;
+    const auto stejne = [&](const tPolozkaPodkladu& a, const tPolozkaPodkladu& b) {
+      const tRostlinaObj &x = a.r(), &y = b.r();
+      if (x.Rost != y.Rost || x.Cenik != y.Cenik || x.Spec != y.Spec || a.Cislo != b.Cislo || a.Ocenen != b.Ocenen)
+        return false;
+      return Volby.CenikoveVelikosti ? a.ZCeniku.vOd == b.ZCeniku.vOd && a.ZCeniku.vDo == b.ZCeniku.vDo
+                                     : x.Vyska == y.Vyska;
+    };
+    if (minula && stejne(*minula, *n)) {
+      minula->Pocet += n->Pocet;
+      minula->ObjemMulce += n->ObjemMulce;
+      continue;
+    }
+    minula = n.get();
+    Pridej(std::move(n));
+  }
+}
+
+QString tPolozkyPodkladu::GetAsString() {
+  Priprav();
+  QStringList radky{QStringList{QStringLiteral("Číslo"), QStringLiteral("Vědecký název"),
+                                QStringLiteral("Národní název"), QStringLiteral("Velikost"),
+                                QStringLiteral("Specifikace"), QStringLiteral("Počet"), QStringLiteral("Ceník"),
+                                QStringLiteral("Jedn. cena"), QStringLiteral("Cena celkem"),
+                                QStringLiteral("Jedn. hmotnost"), QStringLiteral("Hmotnost celkem")}
+                        .join(u'\t')};
+  if (!Projekt) return radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+  const Boolean zkratky = Projekt->Cislovani && Projekt->Cislovani->PouzivatZkratky;
+  for (const auto& p : fPolozky) {
+    const tRostlinaObj& r = p->r();
+    const tDrevina* d = Zaznam(*Projekt, r.Rost);
+    const Boolean jeSpec = r.Spec < Specifikace().Count();
+    const Double z = Volby.Ztratne && jeSpec ? Specifikace()[r.Spec].Ztratne / 10000.0 : 0;
+    const Double n = p->Pocet * (1 + z);
+    QStringList pole{zkratky ? Projekt->DejCislaRostlin().DejZkratkuRostliny(r.Rost) : QString::number(p->Cislo),
+                     d ? d->DejNazevVedecky() : QString(),
+                     d ? d->DejNazevCesky() : QString(),
+                     p->Ocenen && Volby.CenikoveVelikosti
+                         ? Format(QStringLiteral("%d-%d"), {p->ZCeniku.vOd, p->ZCeniku.vDo})
+                         : QString::number(r.Vyska),
+                     jeSpec ? Specifikace()[r.Spec].Zkratka : QStringLiteral("?"),
+                     FloatToStr(n)};
+    if (p->Ocenen) {
+      const Boolean jeCenik = r.Cenik > 0 && r.Cenik <= Ceniky().Count();
+      const Double k = Volby.PorizNaklady && jeCenik ? Ceniky()[r.Cenik - 1].PorizNaklady / 10000.0 : 0;
+      const Double cena = p->ZCeniku.Cena / 100.0 * (1 + k), hmotnost = p->ZCeniku.Hmotnost / 10.0;
+      pole << (jeCenik ? Ceniky()[r.Cenik - 1].Zkratka : QStringLiteral("?")) << FloatToStr(cena)
+           << FloatToStr(cena * n) << FloatToStr(hmotnost) << FloatToStr(hmotnost * n);
+    } else {
+      pole << QString() << QString() << QString() << QString() << QString();
+    }
+    radky << pole.join(u'\t');
+  }
+  return radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
