@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "core/Slozky.h"
+#include "core/XlsxExport.h"
 #include "core/Zpravy.h"
 #include "databanks/Dreviny.h"
 #include "databanks/Specifikace.h"
@@ -73,12 +74,14 @@ TCenikForm::TCenikForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   aOdstranitVse = VytvorAkci(this, "aOdstranitVse", QStringLiteral("Odstranit vše"),
                              QStringLiteral("Odstranit všechny položky ceníku"));
   aKopirovat = VytvorAkci(this, "aKopirovat", QStringLiteral("Kopírovat do schránky"));
+  aExportovat = VytvorAkci(this, "aExportovat", QStringLiteral("Exportovat do Excelu"));
   connect(aPridat, &QAction::triggered, this, SHlasenimChyb([this] { Pridej(false); }));
   connect(aPridatKopii, &QAction::triggered, this, SHlasenimChyb([this] { Pridej(true); }));
   connect(aUpravit, &QAction::triggered, this, SHlasenimChyb([this] { Uprav(); }));
   connect(aOdstranit, &QAction::triggered, this, SHlasenimChyb([this] { Odstran(); }));
   connect(aOdstranitVse, &QAction::triggered, this, SHlasenimChyb([this] { OdstranVse(); }));
   connect(aKopirovat, &QAction::triggered, this, SHlasenimChyb([this] { KopirujDoSchranky(); }));
+  connect(aExportovat, &QAction::triggered, this, SHlasenimChyb([this] { ExportujDoExcelu(); }));
 
   grPolozky = VytvorMrizkuSeznamu(QStringLiteral("grPolozky"),
                                   {QString(), QStringLiteral("Název"), QStringLiteral("Velikost"),
@@ -94,7 +97,7 @@ TCenikForm::TCenikForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   });
   auto* l = new QVBoxLayout(pHlavni);
   l->addWidget(grPolozky, 1);
-  l->addLayout(RadaTlacitek({aPridat, aPridatKopii, aUpravit, aOdstranit, aOdstranitVse, aKopirovat}));
+  l->addLayout(RadaTlacitek({aPridat, aPridatKopii, aUpravit, aOdstranit, aOdstranitVse, aKopirovat, aExportovat}));
 }
 
 TCenikForm::~TCenikForm() = default;
@@ -229,15 +232,37 @@ void TCenikForm::OdstranVse() {
   Obnov(-1);
 }
 
+QStringList TCenikForm::Zahlavi() {
+  return {QStringLiteral("Název"),    QStringLiteral("Velikost"),   QStringLiteral("Specifikace"),
+          QStringLiteral("Cena"),     QStringLiteral("Jáma"),       QStringLiteral("Hmotnost"),
+          QStringLiteral("Počet kůlů"), QStringLiteral("Délka kůlů")};
+}
+
 void TCenikForm::KopirujDoSchranky() {
   const TKurzor kurzor = ZobrazPresypaciHodiny();
-  QStringList radky{QStringList{QStringLiteral("Název"), QStringLiteral("Velikost"), QStringLiteral("Specifikace"),
-                                QStringLiteral("Cena"), QStringLiteral("Jáma"), QStringLiteral("Hmotnost"),
-                                QStringLiteral("Počet kůlů"), QStringLiteral("Délka kůlů")}
-                        .join(u'\t')};
+  QStringList radky{Zahlavi().join(u'\t')};
   for (Integer i = 0; i < Data->Count(); ++i) radky << Radek(Data->Dej(i), true).join(u'\t');
   QApplication::clipboard()->setText(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
   NastavKurzorObrazovky(kurzor);
+}
+
+void TCenikForm::ExportujDoExcelu(const QString& aSoubor) {
+  const TKurzor kurzor = ZobrazPresypaciHodiny();
+  struct tKonec {
+    TKurzor k;
+    ~tKonec() { NastavKurzorObrazovky(k); }
+  } konec{kurzor};
+  tRadekBunek zahlavi;
+  for (const QString& t : Zahlavi()) zahlavi.emplace_back(t);
+  tXlsxExport e(aSoubor, 8, QStringLiteral("TTTNNNNT"), zahlavi);
+  e.Pripoj();
+  for (Integer i = 0; i < Data->Count(); ++i) {
+    const tPolozkaCeniku p = Data->Dej(i);
+    const QStringList t = Radek(p, true);
+    e.ZapisRadek({t[0], t[1], t[2], p.Cena / 100.0, p.Jama / 1000.0, p.Hmotnost / 10.0,
+                  static_cast<double>(p.PocetKulu), t[7]});
+  }
+  e.Odpoj();
 }
 
 void TCenikForm::aOkExecute() {

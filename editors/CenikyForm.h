@@ -31,11 +31,13 @@ public:
   void Odstran();
   void OdstranVse();
   void KopirujDoSchranky();
+  // The items as a workbook; without a file name the spreadsheet program opens it.
+  void ExportujDoExcelu(const QString& aSoubor = {});
   void aOkExecute() override;
   void aStornoExecute() override;
 
   QTableWidget* grPolozky;
-  QAction *aPridat, *aPridatKopii, *aUpravit, *aOdstranit, *aOdstranitVse, *aKopirovat;
+  QAction *aPridat, *aPridatKopii, *aUpravit, *aOdstranit, *aOdstranitVse, *aKopirovat, *aExportovat;
 
 protected:
   void showEvent(QShowEvent* aUdalost) override;
@@ -46,6 +48,7 @@ private:
   // identifying values (aIndex: the item edited, -1 a new one).
   void UlozPolozku(tPolozkaCeniku aPolozka, Integer aIndex, Boolean aRovnouCena);
   QStringList Radek(const tPolozkaCeniku& p, Boolean aProSchranku) const;
+  static QStringList Zahlavi();
 
   tCenik* Data = nullptr;
   TCenikPolozkaForm* fPo = nullptr;

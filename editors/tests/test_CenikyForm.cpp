@@ -15,6 +15,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -375,4 +377,23 @@ TEST_F(CenikyForm, ListsAndSpecificationsAreSavedWhenTheirWindowCloses) {
   s.Nacti(SouborSpecifikaci());
   ASSERT_EQ(s.Count(), 3);
   EXPECT_EQ(s[2].Zkratka, QStringLiteral("PK"));
+}
+
+TEST_F(CenikyForm, ItemsGoToAWorkbookWithNumbersAsNumbers) {
+  tCenik& cenik = Ceniky()[0];
+  TCenikForm okno;
+  okno.Nastav(&cenik, nullptr, false);
+  const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("cenik.xlsx");
+  okno.ExportujDoExcelu(soubor);
+  const QJsonArray radky = PrectiXlsx(soubor)[QStringLiteral("rows")].toArray();
+  ASSERT_EQ(radky.size(), 1 + cenik.Count());
+  EXPECT_EQ(radky[0].toArray()[0].toArray()[1].toString(), QStringLiteral("Název"));
+  const QJsonArray prvni = radky[1].toArray();
+  ASSERT_EQ(prvni.size(), 8);
+  EXPECT_EQ(prvni[1].toArray()[1].toString(), QStringLiteral("100-125"));
+  EXPECT_EQ(prvni[2].toArray()[1].toString(), QStringLiteral("K10"));
+  EXPECT_EQ(prvni[3].toArray()[0].toString(), QStringLiteral("n"));
+  EXPECT_DOUBLE_EQ(prvni[3].toArray()[1].toDouble(), 450.5);
+  EXPECT_DOUBLE_EQ(prvni[4].toArray()[1].toDouble(), 0.25);
+  EXPECT_DOUBLE_EQ(prvni[5].toArray()[1].toDouble(), 12.5);
 }
