@@ -5,6 +5,7 @@
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
 #include "project/RozhraniOkna.h"
+#include "web/WmsCacheUtil.h"
 
 #include <QTimer>
 
@@ -20,6 +21,11 @@ tCasovaceHlavnihoOkna::tCasovaceHlavnihoOkna(TMainForm& aHlavni) : QObject(&aHla
   tmAnimaceStinu->setInterval(200);
   connect(tmAnimaceStinu, &QTimer::timeout, this, &tCasovaceHlavnihoOkna::AnimaceStinu);
   tmAnimaceStinu->start();
+  tmSpravaCache = new QTimer(this);
+  tmSpravaCache->setObjectName(QStringLiteral("tmSpravaCache"));
+  tmSpravaCache->setInterval(10000);
+  connect(tmSpravaCache, &QTimer::timeout, this, [] { WmsCache().ProvedUklid(); });
+  tmSpravaCache->start();
 }
 
 tCasovaceHlavnihoOkna* tCasovaceHlavnihoOkna::Okna(const TMainForm& aHlavni) {

@@ -24,6 +24,8 @@ public:
 
   QTimer* AutoUkladani;
   QTimer* tmAnimaceStinu;
+  // Trims the memory cache of web map pictures.
+  QTimer* tmSpravaCache;
 
 private:
   TMainForm& fHlavni;

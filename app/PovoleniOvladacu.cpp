@@ -20,6 +20,7 @@
 #include "platform/Schranka.h"
 #include "project/PrekresleniOkno.h"
 #include "project/PripojeneDxf.h"
+#include "project/PripojeneWms.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 #include "project/VodiciCary.h"
@@ -329,6 +330,7 @@ void TMainForm::NastavOvladaciPrvky(tOkno* aOkno) {
   zaskrtni("aZobrazeniSrafovani", p && p->Vykres->ZobrazeneSrafovaniXXX >= 0);
   zaskrtni("aZobrazeniBezpecnostnichZon", p && p->Vykres->ZobrazitBezpecnostniZony);
   zaskrtni("aZobrazeniDxf", p && p->PripojeneDXF && p->PripojeneDXF->PovolitZobrazeni());
+  zaskrtni("aZobrazeniWms", p && p->PripojeneWms && p->PripojeneWms->ZobrazitPodklady());
   zaskrtni("aZobrazeniCiselRostlin", p && p->Cislovani->PovolitZobrazeni);
 
   // 9. Floating panels.

@@ -277,6 +277,7 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1159, +[](TZobrazeniForm&, tProjekt& pr) { pr.ZobrazeniSrafovaniPrepni(); }},
       {1160, +[](TZobrazeniForm&, tProjekt& pr) { pr.ZobrazeniBezpecnostnichZonPrepni(); }},
       {1214, +[](TZobrazeniForm&, tProjekt& pr) { pr.ZobrazeniDxfPrepni(); }},
+      {1215, +[](TZobrazeniForm&, tProjekt& pr) { pr.ZobrazeniWmsPrepni(); }},
       {1216, +[](TZobrazeniForm&, tProjekt& pr) { pr.ZobrazeniCiselRostlinPrepni(); }},
       {1158, +[](TZobrazeniForm& o, tProjekt& pr) { OtoceniPrvku(pr, &o); }},
       {1161, +[](TZobrazeniForm& o, tProjekt& pr) { KopirovatSouradnicePrvku(pr, &o, true); }},

@@ -28,6 +28,7 @@
 #include "platform/Vyjimky.h"
 #include "printing/Report.h"
 #include "project/PrevodNaJtsk.h"
+#include "project/PripojeneWms.h"
 #include "resources/DruhyCar.h"
 #include "resources/KodovaniDat.h"
 #include "resources/SrafovaniSeznam.h"
@@ -39,6 +40,7 @@
 #include "resources/Textury.h"
 #include "resources/VestaveneTextury.h"
 #include "resources/VlastniTextury.h"
+#include "web/WmsUtil.h"
 
 namespace {
 
@@ -98,6 +100,7 @@ void PripravBehProgramu() {
   static tHotoveObjektyDxfProPrvky hotoveObjekty(DxfHotoveObjekty());
   NastavHotoveObjektyDxf(&hotoveObjekty);
   NastavModelyStromu3D(&ModelyStromu3DProgramu());
+  NastavTovarnuPripojenychWms(&VytvorWmsPodklady);
   NastavPrevodNaJtsk(&PrevedLokalniSouradniceNaJtsk);
   Konfigurace().NactiZeSouboru({SlozkaKonfigurace, SlozkaUzivatelskychDat, SlozkaSdilenychDat, SlozkaProgramu},
                                QStringLiteral("Config.dat"), false);

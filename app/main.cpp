@@ -6,6 +6,7 @@
 #include "elements/StavProgramu.h"
 #include "platform/Aplikace.h"
 #include "platform/Vyjimky.h"
+#include "web/HttpCache.h"
 
 #include <exception>
 
@@ -39,5 +40,8 @@ int main(int argc, char** argv) {
     prijemce.NastavPlneInicializovano([&](const QStringList& aSoubory) { hlavni.OtevriPredaneSoubory(aSoubory); });
   });
   hlavni.show();
-  return QApplication::exec();
+  const int vysledek = QApplication::exec();
+  // Waits for the map downloads still running; their answers are kept.
+  NastavHttpCacheProgramu(nullptr);
+  return vysledek;
 }

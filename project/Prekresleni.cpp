@@ -12,6 +12,7 @@
 #include "project/PrekresleniRastr.h"
 #include "project/PrekresleniRozvrzeni.h"
 #include "project/PripojeneDxf.h"
+#include "project/PripojeneWms.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 #include "project/Tazeni.h"
@@ -189,6 +190,11 @@ void VykresliCastSeZnackou(tProjekt& Projekt, tPlatno& Kde, tCastiObrazu aCast, 
       if (Projekt.PripojeneDXF && Projekt.PripojeneDXF->PovolitZobrazeni() && !aPar.PotlacitDxf)
         Projekt.PripojeneDXF->ZOBRAZ_SPEC(Kde, aCast == coDxfNadPrvky, k.Prerusovat ? &k.ZnackaVstupu : nullptr,
                                           Prerusil);
+      break;
+    case coWMS:
+      if (Projekt.PripojeneWms && Projekt.PripojeneWms->JeTrebaZobrazit2D() && !aPar.PotlacitWms)
+        Projekt.PripojeneWms->KresliWmsPodklady(Kde, *Projekt.Vykres, Rect, k.Prerusovat ? &k.ZnackaVstupu : nullptr,
+                                                Prerusil);
       break;
     case coPrvkyPodTerenem:
       k.PrvkyPodTerenem();

@@ -18,6 +18,7 @@
 #include "elements/PopiskyZavlahy.h"
 #include "project/PrekresleniOkno.h"
 #include "project/PripojeneDxf.h"
+#include "project/PripojeneWms.h"
 #include "project/VlastnenePrvky.h"
 #include "project/RozhraniHlavnihoOkna.h"
 #include "project/RozhraniOkna.h"
@@ -84,6 +85,7 @@ tProjekt::tProjekt()
       RostlinyFiltr(std::make_unique<tRostlinyFiltr>()),
       Spendliky(std::make_unique<tSpendlikyProjektu>()),
       PripojeneDXF(VytvorPripojeneDxf()),
+      PripojeneWms(VytvorPripojeneWms()),
       DrevinyMale(std::make_unique<tDrevinyMale>()),
       VlastniTextury(std::make_unique<tDefiniceVlastnichTextur>(true)) {
   // A missing defaults file leaves the built-in defaults; a bad one is reported.

@@ -45,6 +45,7 @@ class tRostlinyFiltr;
 class tSpendlikyProjektu;
 class tDefiniceVlastnichTextur;
 class iPripojeneDxf;
+class iPripojeneWms;
 class tDrevinyMale;
 class tUndoZaznamy;
 struct tSlunce;
@@ -160,6 +161,8 @@ public:
   std::unique_ptr<tSpendlikyProjektu> Spendliky;
   // The attached DXF drawings; none where no factory makes the list (PripojeneDxf.h).
   std::unique_ptr<iPripojeneDxf> PripojeneDXF;
+  // The web map backgrounds; none where no factory makes the list (PripojeneWms.h).
+  std::unique_ptr<iPripojeneWms> PripojeneWms;
   // Records of the plants the project uses, carried in its file.
   std::unique_ptr<tDrevinyMale> DrevinyMale;
   // The user textures the project brought in its file that this program lacked; they stay
@@ -237,6 +240,8 @@ public:
   void ZobrazeniSrafovaniPrepni();
   void ZobrazeniBezpecnostnichZonPrepni();
   void ZobrazeniDxfPrepni();
+  // Only a project with at least one web map background switches them.
+  void ZobrazeniWmsPrepni();
   // Turned on, the plants are numbered anew and every list of plants refreshed first.
   void ZobrazeniCiselRostlinPrepni();
   // --- end of view windows ---

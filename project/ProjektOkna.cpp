@@ -4,6 +4,7 @@
 #include "elements/Vykres.h"
 #include "project/PrekresleniOkno.h"
 #include "project/PripojeneDxf.h"
+#include "project/PripojeneWms.h"
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
 #include "project/RozhraniOkna.h"
@@ -67,6 +68,12 @@ void tProjekt::ZobrazeniBezpecnostnichZonPrepni() {
 
 void tProjekt::ZobrazeniDxfPrepni() {
   if (PripojeneDXF) PripojeneDXF->NastavPovolitZobrazeni(!PripojeneDXF->PovolitZobrazeni());
+  PrekresliVsechny(false);
+}
+
+void tProjekt::ZobrazeniWmsPrepni() {
+  if (!PripojeneWms || PripojeneWms->PocetPodkladu() == 0) return;
+  PripojeneWms->NastavZobrazitPodklady(!PripojeneWms->ZobrazitPodklady());
   PrekresliVsechny(false);
 }
 

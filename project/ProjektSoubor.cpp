@@ -19,6 +19,7 @@
 #include "project/NastaveniProjektu.h"
 #include "elements/PopiskyZavlahy.h"
 #include "project/PripojeneDxf.h"
+#include "project/PripojeneWms.h"
 #include "project/Projekt.h"
 #include "project/ProjektSouborCizi.h"
 #include "project/ProjektSouborKroky.h"
@@ -173,7 +174,12 @@ void NactiZbytekTela(tProjekt& p, TStream& s, Word v, tPrevodProjektu& aPrevod) 
     else
       ProjektSouborCizi::NactiPripojeneDxf(s);
   }
-  if (V > 4503) ProjektSouborCizi::NactiPripojeneWms(s);
+  if (V > 4503) {
+    if (p.PripojeneWms)
+      p.PripojeneWms->Get(s);
+    else
+      ProjektSouborCizi::NactiPripojeneWms(s);
+  }
   if (V > 4880) p.PripojeneGisZobrazit = NactiB(s);
   if (V > 4004) p.Spendliky->Get(s);
   if (V > 4107) p.OznaceniZavlah->Get(s);
@@ -308,7 +314,10 @@ void ZapisProjekt(tProjekt& p, TStream& s) {
     p.PripojeneDXF->Put(s);
   else
     ProjektSouborCizi::ZapisPripojeneDxf(s);
-  ProjektSouborCizi::ZapisPripojeneWms(s);
+  if (p.PripojeneWms)
+    p.PripojeneWms->Put(s);
+  else
+    ProjektSouborCizi::ZapisPripojeneWms(s);
   s.WriteValue<Boolean>(p.PripojeneGisZobrazit);
   p.Spendliky->Put(s);
   p.OznaceniZavlah->Put(s);

@@ -21,6 +21,8 @@ PACKAGES=(
   libglm-dev
   # expression parser of the number boxes
   libmuparser-dev
+  # XML documents of web map servers
+  libpugixml-dev
   # images and pictures
   libfreeimage-dev zlib1g-dev libjpeg62-turbo-dev libwebp-dev libexif-dev
   # PDF output of print layouts

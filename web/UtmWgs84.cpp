@@ -65,3 +65,9 @@ bool tWgs84Poloha::PrevedNaUtm(tUtmPoloha& aUtm) const {
   aUtm.Pasmo = PismenoPasma(Sirka);
   return true;
 }
+
+double tWgs84Poloha::DejKonvergenciUtm() const {
+  tUtmPoloha p1, p2;
+  if (!PrevedNaUtm(p1) || !tWgs84Poloha{Sirka + 0.1, Delka}.PrevedNaUtm(p2) || std::abs(p2.Y - p1.Y) <= 0.001) return 0;
+  return std::atan2(p2.X - p1.X, p2.Y - p1.Y);
+}

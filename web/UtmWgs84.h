@@ -17,4 +17,8 @@ struct tWgs84Poloha {
 
   // False, with aUtm untouched, outside latitudes −80..84 and longitudes −180..180.
   bool PrevedNaUtm(tUtmPoloha& aUtm) const;
+  // The angle in radians of the local meridian's north measured from grid north,
+  // positive towards grid east; 0 where the point or one 0.1° north of it cannot be
+  // converted.
+  double DejKonvergenciUtm() const;
 };

@@ -26,6 +26,7 @@ void FuzzObjektyNaZdi(std::span<const uint8_t> aData);
 void FuzzZnacky(std::span<const uint8_t> aData);
 void FuzzModelyStromu(std::span<const uint8_t> aData);
 void FuzzCeniky(std::span<const uint8_t> aData);
+void FuzzWms(std::span<const uint8_t> aData);
 
 struct tCilFuzz {
   const char* Nazev;  // the target's program is fuzz_<Nazev>, its kept inputs fuzz/regrese/<Nazev>/
@@ -44,4 +45,5 @@ inline constexpr tCilFuzz CileFuzz[] = {
     {"znacky", FuzzZnacky},
     {"modely", FuzzModelyStromu},
     {"ceniky", FuzzCeniky},
+    {"wms", FuzzWms},
 };

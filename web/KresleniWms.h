@@ -1,0 +1,61 @@
+// Web map backgrounds in a plan redraw: the visible area is cut into tiles of a fixed
+// grid anchored at the project origin; a first pass builds a GetMap request for every
+// tile and background and queues them all for download, a second pass draws the tiles
+// from the memory picture cache or the disk cache as they arrive.
+#pragma once
+
+#include "core/Typy.h"
+
+#include <QString>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+class tHttpCache;
+class tVykres;
+class tWmsPodklad;
+class tWmsVrstvy;
+
+// One request of a tile: the trimmed server address, the text that follows it.
+struct tWmsPolozkaKNacteniHodnota {
+  QString Server, Pozadavek;
+  tWmsPodklad* WmsPodklad = nullptr;
+};
+
+// The requests of one drawing, per tile (column and row counters) in the order added.
+class tWmsPolozkyKNacteni {
+public:
+  void PridejPolozku(Integer x, Integer y, const QString& aServer, const QString& aPozadavek, tWmsPodklad* aWmsPodklad);
+  // nullptr for a tile without requests.
+  const std::vector<tWmsPolozkaKNacteniHodnota>* Dej(Integer x, Integer y) const;
+  // Every request to the cache for background download; a background whose
+  // communication is interrupted asks the cache only.
+  void PredejPolozkyKeStazeni(tHttpCache& aCache) const;
+  bool Prazdne() const { return fPolozky.empty(); }
+
+private:
+  std::map<std::pair<Integer, Integer>, std::vector<tWmsPolozkaKNacteniHodnota>> fPolozky;
+};
+
+// The coordinate system asked for: the first that every switched-on layer supports.
+enum tSouradnySystemWms : uint8_t { sswNic = 1, sswEpsg4326, sswEpsg32633, sswEpsg102067, sswEpsg5514 };
+tSouradnySystemWms DejSouradnySystemWms(const tWmsVrstvy& aVrstvy);
+
+// "image/png", "image/jpeg" or empty when the server offers neither.
+QString DejFormatWms(const tWmsPodklad& aPodklad);
+// The switched-on layers for LAYERS: each name encoded for a URL (a blank as "+"), the
+// commas between them kept.
+QString DejVrstvyDoPozadavku(const QString& aNazvyVrstev);
+
+// A tile of the plan, in project metres, tied to the earth by the drawing's GPS position.
+struct tDlazdiceWms {
+  Double x1, y1, x2, y2;  // x1 < x2, y1 < y2
+  Integer Sirka, Vyska;   // pixels asked for
+};
+
+// The GetMap request text (starting with its separator) of a tile; empty when the
+// tile cannot be asked for in that system.
+QString SestavPozadavekGetMap(const tWmsPodklad& aPodklad, const QString& aVrstvy, tSouradnySystemWms aSystem,
+                              const QString& aFormat, const tDlazdiceWms& aDlazdice, const tVykres& aVykres,
+                              TColor aPozadi);

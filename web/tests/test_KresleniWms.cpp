@@ -1,0 +1,219 @@
+#include "canvas/Platno.h"
+#include "canvas/UniCanvas.h"
+#include "elements/Vykres.h"
+#include "testing/TestSupport.h"
+#include "web/HttpCache.h"
+#include "web/KresleniWms.h"
+#include "web/WmsCacheUtil.h"
+#include "web/WmsUtil.h"
+#include "web/tests/ServerHttpTestu.h"
+
+#include <QBuffer>
+#include <QRect>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Schopnosti(const char* aVerze, const char* aSystem, const char* aVrstva) {
+  return QStringLiteral(R"(<WMS_Capabilities version="%1"><Capability>
+    <Request><GetMap><Format>image/png</Format></GetMap></Request>
+    <Exception><Format>INIMAGE</Format></Exception>
+    <Layer><Name>%3</Name><Title>T</Title><CRS>%2</CRS><SRS>%2</SRS></Layer></Capability></WMS_Capabilities>)")
+      .arg(QLatin1String(aVerze), QLatin1String(aSystem), QLatin1String(aVrstva))
+      .toUtf8();
+}
+
+QByteArray Png(QRgb aBarva, int aSirka = 64, int aVyska = 64) {
+  QImage obraz(aSirka, aVyska, QImage::Format_ARGB32);
+  obraz.fill(aBarva);
+  QByteArray data;
+  QBuffer b(&data);
+  b.open(QIODevice::WriteOnly);
+  obraz.save(&b, "PNG");
+  return data;
+}
+
+tVykres VykresSGps() {
+  tVykres v;
+  v.GpsPoziceSirka = 50;
+  v.GpsPoziceDelka = 15;
+  return v;
+}
+
+QUrlQuery Dotaz(const QString& aPozadavek) { return QUrlQuery(aPozadavek.mid(aPozadavek.indexOf(u'?') + 1)); }
+
+// A plan view of 200 × 100 pixels at 10 pixels a metre, its top-left corner at (0, 10).
+struct tPohled {
+  QImage Obraz{200, 100, QImage::Format_ARGB32_Premultiplied};
+  tPlatno Platno;
+  tPohled() {
+    Platno.PripravProPainter(&Obraz, Obraz.rect(), true, false);
+    Platno.fKX = 10;
+    Platno.fKY = -10;
+    Platno.PosunX = 0;
+    Platno.PosunY = 10;
+    Platno.PlusX = Platno.PlusY = 0;
+    Platno.Pozadi = 0x00336699;  // 0x00BBGGRR
+    Platno.UniCanvas->BeginDraw();
+    Platno.UniCanvas->Clear(0xFFFFFFFFu);
+  }
+  QRgb Bod(int x, int y) {
+    Platno.UniCanvas->EndDraw();
+    const QRgb b = Obraz.pixel(x, y);
+    Platno.UniCanvas->BeginDraw();
+    return b;
+  }
+};
+
+class KresleniWms : public ::testing::Test {
+protected:
+  KresleniWms() {
+    NastavHttpCacheProgramu(std::make_unique<tHttpCache>(DocasnaSlozkaTestu() + QStringLiteral("Http-kresleni")));
+    WmsCache().Clear();
+  }
+  ~KresleniWms() override {
+    NastavHttpCacheProgramu(nullptr);
+    WmsCache().Clear();
+  }
+};
+
+}  // namespace
+
+TEST_F(KresleniWms, RequestsFollowTheVersionTheSystemAndTheAddress) {
+  tWmsPodklad p;
+  p.SetServer(QStringLiteral("http://a/wms?map=x"));
+  p.NactiSchopnosti(Schopnosti("1.3.0", "EPSG:4326", "L"));
+  const tVykres v = VykresSGps();
+  const tDlazdiceWms d{0, 0, 100, 50, 512, 256};
+  const QString r = SestavPozadavekGetMap(p, QStringLiteral("L"), sswEpsg4326, QStringLiteral("image/png"), d, v, 0x00336699);
+  EXPECT_TRUE(r.startsWith(QStringLiteral("&SERVICE=WMS&VERSION=1.3.0&REQUEST=GetMap&LAYERS=L&WIDTH=512&HEIGHT=256"
+                                          "&FORMAT=image/png&STYLES=&CRS=EPSG:4326&BBOX=50,15,")))
+      << r.toStdString();
+  EXPECT_TRUE(r.endsWith(QStringLiteral("&EXCEPTIONS=INIMAGE&TRANSPARENT=true&BGCOLOR=0x996633"))) << r.toStdString();
+  const QStringList box130 = QUrlQuery(r).queryItemValue(QStringLiteral("BBOX")).split(u',');
+  ASSERT_EQ(box130.size(), 4);
+  EXPECT_LT(box130[0].toDouble(), box130[2].toDouble());  // latitudes, south first
+  EXPECT_LT(box130[1].toDouble(), box130[3].toDouble());
+
+  // 1.1.1 names SRS and writes longitudes first; an address ending with "&" gets no separator.
+  p.SetServer(QStringLiteral("http://a/wms?map=x&"));
+  p.NactiSchopnosti(Schopnosti("1.1.1", "EPSG:4326", "L"));
+  const QString s = SestavPozadavekGetMap(p, QStringLiteral("L"), sswEpsg4326, QStringLiteral("image/png"), d, v, 0);
+  EXPECT_TRUE(s.startsWith(QStringLiteral("SERVICE=WMS&VERSION=1.1.1"))) << s.toStdString();
+  const QStringList box111 = QUrlQuery(s).queryItemValue(QStringLiteral("BBOX")).split(u',');
+  EXPECT_EQ(box111, (QStringList{box130[1], box130[0], box130[3], box130[2]}));
+  EXPECT_EQ(QUrlQuery(s).queryItemValue(QStringLiteral("SRS")), "EPSG:4326");
+
+  // The grids: a box of the tile's size around its centre, north negated for S-JTSK.
+  p.SetServer(QStringLiteral("http://a/wms"));
+  const QString utm = SestavPozadavekGetMap(p, QStringLiteral("L"), sswEpsg32633, QStringLiteral("image/png"), d, v, 0);
+  EXPECT_TRUE(utm.startsWith(QStringLiteral("?SERVICE=WMS")));
+  const QStringList boxUtm = QUrlQuery(utm.mid(1)).queryItemValue(QStringLiteral("BBOX")).split(u',');
+  EXPECT_NEAR(boxUtm[2].toDouble() - boxUtm[0].toDouble(), 100, 2);
+  EXPECT_NEAR((boxUtm[0].toDouble() + boxUtm[2].toDouble()) / 2, 500050, 1);  // 50 m east of 15° E
+  const QString jtsk = SestavPozadavekGetMap(p, QStringLiteral("L"), sswEpsg5514, QStringLiteral("image/png"), d, v, 0);
+  const QUrlQuery q(jtsk.mid(1));
+  EXPECT_EQ(q.queryItemValue(QStringLiteral("SRS")), "EPSG:5514");
+  const QStringList boxJtsk = q.queryItemValue(QStringLiteral("BBOX")).split(u',');
+  EXPECT_LT(boxJtsk[0].toDouble(), -600000);
+  EXPECT_LT(boxJtsk[1].toDouble(), -1000000);
+  EXPECT_GT(q.queryItemValue(QStringLiteral("WIDTH")).toInt(), 512);  // the turned tile's box is wider
+  EXPECT_TRUE(SestavPozadavekGetMap(p, QStringLiteral("L"), sswNic, QStringLiteral("image/png"), d, v, 0).isEmpty());
+}
+
+TEST_F(KresleniWms, LayerNamesAreEncodedForTheAddress) {
+  EXPECT_EQ(DejVrstvyDoPozadavku(QStringLiteral("parcely KN,ab&c=d#e,č")), "parcely+KN,ab%26c%3Dd%23e,%C4%8D");
+}
+
+TEST_F(KresleniWms, FormatsAndSystemsFollowTheServerAndTheLayers) {
+  tWmsPodklad p;
+  p.NactiSchopnosti(Schopnosti("1.3.0", "EPSG:102067 EPSG:32633", "L"));
+  EXPECT_EQ(DejSouradnySystemWms(p.Vrstvy()), sswEpsg102067);
+  p.NactiSchopnosti(Schopnosti("1.3.0", "EPSG:32633", "L"));
+  EXPECT_EQ(DejSouradnySystemWms(p.Vrstvy()), sswEpsg32633);
+  p.NactiSchopnosti(Schopnosti("1.3.0", "EPSG:3857", "L"));
+  EXPECT_EQ(DejSouradnySystemWms(p.Vrstvy()), sswNic);
+  EXPECT_EQ(DejFormatWms(p), "image/png");
+  p.FormatDat = WmsJpeg;  // not offered: PNG stays
+  EXPECT_EQ(DejFormatWms(p), "image/png");
+}
+
+TEST_F(KresleniWms, TilesAreFetchedDrawnWithTheirOpacityAndKeptInMemory) {
+  tServerHttpTestu server([](const QByteArray& aCil) {
+    if (aCil.contains("GetCapabilities")) return tServerHttpTestu::tOdpoved{200, Schopnosti("1.3.0", "EPSG:4326", "parcely KN")};
+    return tServerHttpTestu::tOdpoved{200, Png(qRgb(255, 0, 0))};
+  });
+  tWmsPodklady seznam;
+  seznam.NastavZobrazitPodklady(true);
+  auto p = std::make_unique<tWmsPodklad>();
+  p->SetServer(server.Adresa() + QStringLiteral("/wms"));
+  p->NastavKryti(0.5f);
+  seznam.Podklady.push_back(std::move(p));
+  const tVykres v = VykresSGps();
+  tPohled pohled;
+  Boolean prerusil = false;
+  seznam.KresliWmsPodklady(pohled.Platno, v, QRect(0, 0, 200, 100), nullptr, prerusil);
+  EXPECT_FALSE(prerusil);
+  // Half-covering red over white.
+  const QRgb b = pohled.Bod(100, 50);
+  EXPECT_NEAR(qRed(b), 255, 2);
+  EXPECT_NEAR(qGreen(b), 128, 3);
+  const QStringList pozadavky = server.Pozadavky();
+  ASSERT_GE(pozadavky.size(), 2);
+  const QUrlQuery q = Dotaz(pozadavky[1]);
+  EXPECT_EQ(q.queryItemValue(QStringLiteral("REQUEST")), "GetMap");
+  EXPECT_EQ(q.queryItemValue(QStringLiteral("LAYERS"), QUrl::FullyEncoded), "parcely+KN");
+  // 20 × 10 m in view, tiles of 51.2 m from the origin: one tile covers it all.
+  EXPECT_EQ(pozadavky.size(), 2);
+
+  // Panning within the same tile asks nobody again: the picture comes from memory.
+  pohled.Platno.PosunX = 5;
+  seznam.KresliWmsPodklady(pohled.Platno, v, QRect(0, 0, 200, 100), nullptr, prerusil);
+  EXPECT_EQ(server.PocetPozadavku(), 2);
+  EXPECT_EQ(WmsCache().Pocet(), 1u);
+  // A brightness of -100 turns the picture black.
+  seznam.Podklady[0]->Jas = -100;
+  seznam.Podklady[0]->NastavKryti(1);
+  seznam.KresliWmsPodklady(pohled.Platno, v, QRect(0, 0, 200, 100), nullptr, prerusil);
+  EXPECT_EQ(pohled.Bod(100, 50) & 0xFFFFFF, 0u);
+}
+
+TEST_F(KresleniWms, NothingIsAskedWithoutGpsAndFailuresAreReportedOnce) {
+  tServerHttpTestu server([](const QByteArray& aCil) {
+    if (aCil.startsWith("/bez")) return tServerHttpTestu::tOdpoved{200, Schopnosti("1.3.0", "EPSG:3857", "L")};
+    if (aCil.contains("GetCapabilities")) return tServerHttpTestu::tOdpoved{200, Schopnosti("1.3.0", "EPSG:4326", "L")};
+    return tServerHttpTestu::tOdpoved{503, {}};
+  });
+  tWmsPodklady seznam;
+  seznam.NastavZobrazitPodklady(true);
+  for (const char* cesta : {"/bez", "/chyba"}) {
+    auto p = std::make_unique<tWmsPodklad>();
+    p->SetServer(server.Adresa() + QLatin1String(cesta));
+    seznam.Podklady.push_back(std::move(p));
+  }
+  tPohled pohled;
+  Boolean prerusil = false;
+  seznam.KresliWmsPodklady(pohled.Platno, tVykres(), QRect(0, 0, 200, 100), nullptr, prerusil);
+  EXPECT_EQ(server.PocetPozadavku(), 0);
+
+  // A view across four tiles of 256 m: each failure is told once, not once per tile.
+  pohled.Platno.fKX = 2;
+  pohled.Platno.fKY = -2;
+  pohled.Platno.PosunX = 200;
+  ZaznamDialogu().Vymaz();
+  const tVykres v = VykresSGps();
+  seznam.KresliWmsPodklady(pohled.Platno, v, QRect(0, 0, 200, 100), nullptr, prerusil);
+  const QStringList zpravy = ZaznamDialogu().Texty();
+  ASSERT_EQ(zpravy.size(), 2) << zpravy.join(u'|').toStdString();
+  EXPECT_TRUE(zpravy[0].startsWith(QStringLiteral("Stažení podkladů z WMS serveru ") + server.Adresa() + "/bez"));
+  EXPECT_TRUE(zpravy[1].startsWith(QStringLiteral("Při komunikaci s WMS serverem došlo k chybě.")));
+  EXPECT_TRUE(seznam.Podklady[0]->ChybaVKomunikaci);
+  EXPECT_TRUE(seznam.Podklady[1]->ChybaVKomunikaci);
+  // With communication interrupted, the next redraw downloads nothing.
+  const int pocet = server.PocetPozadavku();
+  seznam.KresliWmsPodklady(pohled.Platno, v, QRect(0, 0, 200, 100), nullptr, prerusil);
+  EXPECT_EQ(server.PocetPozadavku(), pocet);
+  EXPECT_EQ(ZaznamDialogu().Texty().size(), 2);
+}
