@@ -22,6 +22,7 @@
 #include "core/Konfigurace.h"
 #include "core/Poloha.h"
 #include "editors/PrikazyDxf.h"
+#include "editors/PrikazyWms.h"
 #include "editors/PrikazyRozvrzeni.h"
 #include "editors/PrikazySrafovani.h"
 #include "editors/PrikazyTerenu.h"
@@ -206,6 +207,7 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
            ZmenPohledy(pr, o);
        }},
       {1104, +[](TZobrazeniForm& o, tProjekt& pr) { AktualizujNahledy3D(pr, o); }},
+      {1124, +[](TZobrazeniForm& o, tProjekt& pr) { EditPodkladyWms(pr, &o); }},
       {1089, +[](TZobrazeniForm& o, tProjekt& pr) { EditUhel(pr, &o); }},
       {1091, +[](TZobrazeniForm& o, tProjekt&) {
          if (auto* okno = dynamic_cast<TZobrazeniForm3D*>(&o)) okno->OpenGl_Info();

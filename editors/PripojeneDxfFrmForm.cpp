@@ -20,8 +20,8 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMimeData>
 #include <QPushButton>
+#include <QMimeData>
 #include <QTableWidget>
 
 TPripojeneDxfFrmForm::TPripojeneDxfFrmForm(QWidget* aParent) : QDialog(aParent) {
@@ -82,12 +82,7 @@ TPripojeneDxfFrmForm::TPripojeneDxfFrmForm(QWidget* aParent) : QDialog(aParent) 
   int radek = 1;
   for (QAction* a : {aPridat, aNastavit, aOdstranit, aZobrazit2D, aZobrazit3D, aKopirovat, aVlozit, aImportovatTeren,
                      aZavrit}) {
-    auto* b = new QPushButton(a->text(), this);
-    b->setObjectName(QStringLiteral("btn") + a->objectName().mid(1));
-    b->setToolTip(a->toolTip());
-    connect(b, &QPushButton::clicked, a, &QAction::trigger);
-    connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
-    m->addWidget(b, radek++, 1);
+    m->addWidget(TlacitkoAkce(a, this), radek++, 1);
   }
   m->addWidget(ePovolitZobrazeni, 11, 0, 1, 2);
   resize(720, 400);

@@ -77,8 +77,8 @@ void tHttpCacheFrontaServeru::PockejNaPozadavek(const QString& aPozadavek) {
 
 bool tHttpCacheFrontaServeru::MaNezpracovanePozadavky() {
   std::lock_guard zamek(fZamek);
-  return fBeziciVlakna > 0 ||
-         std::any_of(fPolozky.begin(), fPolozky.end(), [](const tPolozka& p) { return p.Stav != stHotovo; });
+  // A thread whose last request is finished only leaves its loop; freeing the queue joins it.
+  return std::any_of(fPolozky.begin(), fPolozky.end(), [](const tPolozka& p) { return p.Stav != stHotovo; });
 }
 
 void tHttpCacheFrontaServeru::UkonciCinnost(bool aOdstranitCekajici) {

@@ -213,13 +213,7 @@ void tWmsPodklady::KresliWmsPodklady(tPlatno& Kde, const tVykres& aVykres, const
   Integer tileW = 512, tileH = 512;
   for (const auto& p : Podklady) {
     if (!p->Zobrazovat2D) continue;
-    try {
-      p->Inicializuj();
-    } catch (const EAbort&) {
-      throw;
-    } catch (const Exception& e) {
-      ZobrazZpravu(e.Message);
-    }
+    p->InicializujSHlasenim();
     if (p->MaxWidth() > 0) tileW = std::min(tileW, p->MaxWidth());
     if (p->MaxHeight() > 0) tileH = std::min(tileH, p->MaxHeight());
     kreslene.push_back(p.get());

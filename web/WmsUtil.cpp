@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "core/Proudy.h"
+#include "core/Zpravy.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "web/HttpCache.h"
@@ -222,6 +223,16 @@ std::unique_ptr<pugi::xml_document> tWmsPodklad::Inicializuj() {
         QStringLiteral("Nepodařilo se připojit k WMS serveru a získat informace o poskytovaných mapách (požadavek: %s)."),
         {fServer + pozadavek}));
   return NactiSchopnosti(odpoved);
+}
+
+void tWmsPodklad::InicializujSHlasenim() {
+  try {
+    Inicializuj();
+  } catch (const EAbort&) {
+    throw;
+  } catch (const Exception& e) {
+    ZobrazZpravu(e.Message);
+  }
 }
 
 std::unique_ptr<pugi::xml_document> tWmsPodklad::NactiSchopnosti(const QByteArray& aOdpoved) {

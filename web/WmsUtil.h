@@ -141,6 +141,8 @@ public:
   // document, or nullptr when there was nothing to ask. A failure raises with its message
   // and leaves the background initialised and not ready.
   std::unique_ptr<pugi::xml_document> Inicializuj();
+  // The same, a failure shown to the user instead of raised.
+  void InicializujSHlasenim();
   // Reads a capabilities document; what Inicializuj does with the server's answer.
   std::unique_ptr<pugi::xml_document> NactiSchopnosti(const QByteArray& aOdpoved);
   void ZrusInicializaci();

@@ -6,7 +6,12 @@
 #include <QString>
 
 class QAction;
+class QPushButton;
 class QWidget;
 
 QAction* VytvorAkci(QWidget* aFormular, const char* aJmeno, const QString& aText, const QString& aNapoveda = {},
                     const QKeySequence& aKlavesa = {});
+
+// A button that runs the action, named "btn" and the action's name without its "a",
+// with its caption and hint, enabled as the action is.
+QPushButton* TlacitkoAkce(QAction* aAkce, QWidget* aRodic);

@@ -3,8 +3,12 @@
 #include "platform/Vyjimky.h"
 #include "testing/TestSupport.h"
 #include "web/HttpCache.h"
+#include "web/WmsServery.h"
 #include "web/WmsUtil.h"
 #include "web/tests/ServerHttpTestu.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -268,5 +272,43 @@ TEST(WmsModel, ProjectRecordsFollowTheFileVersion) {
     TMemoryStream kratky(std::vector<uint8_t>(cele.begin(), cele.begin() + static_cast<long>(delka)));
     tWmsPodklady cteny;
     EXPECT_THROW(cteny.Get(kratky), Exception) << delka;
+  }
+}
+
+TEST(WmsModel, TheOwnServerListFileKeepsItsServersAndReadsOlderFiles) {
+  const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("WmsSrvrs.dat");
+  {
+    tWmsServeryInfo prazdny(soubor);
+    EXPECT_TRUE(prazdny.Servery.empty());
+    prazdny.UlozDoSouboru();
+    EXPECT_EQ(QFileInfo(soubor).size(), 14);
+    prazdny.Servery.push_back(std::make_unique<tWmsServerInfo>(
+        tWmsServerInfo{QStringLiteral("Obec"), QStringLiteral("https://obec.example/wms"), QStringLiteral("řádek 1\nřádek 2")}));
+    prazdny.UlozDoSouboru();
+  }
+  tWmsServeryInfo cteny(soubor);
+  ASSERT_EQ(cteny.Servery.size(), 1u);
+  EXPECT_EQ(cteny.Servery[0]->Poznamka, "řádek 1\nřádek 2");
+
+  // Version 4800: a word before each record and 8-bit strings.
+  TMemoryStream stary;
+  stary.WriteBuffer("WMS\x1A", 4);
+  stary.WriteValue<uint16_t>(4800);
+  stary.WriteValue<int32_t>(0);
+  stary.WriteValue<int32_t>(1);
+  stary.WriteValue<uint16_t>(7);
+  for (const char* t : {"Kraj", "http://kraj.example/wms", ""}) ZapisAnsiString(stary, QString::fromLatin1(t));
+  stary.SaveToFile(soubor);
+  tWmsServeryInfo ze4800(soubor);
+  ASSERT_EQ(ze4800.Servery.size(), 1u);
+  EXPECT_EQ(ze4800.Servery[0]->Adresa, "http://kraj.example/wms");
+  // Another signature, a short file and a damaged one give what could be read.
+  for (const QByteArray& spatny : {QByteArray("WM"), QByteArray("XMS\x1A\x6A\x18\0\0\0\0\x01\0\0\0", 14),
+                                   QByteArray("WMS\x1A\x6A\x18\0\0\0\0\x05\0\0\0", 14)}) {
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(spatny);
+    f.close();
+    EXPECT_TRUE(tWmsServeryInfo(soubor).Servery.empty());
   }
 }

@@ -1,0 +1,289 @@
+#include "editors/PripojeneWmsFrmForm.h"
+
+#include "core/Format.h"
+#include "core/Zpravy.h"
+#include "editors/oPripojeneWms.h"
+#include "elements/Vykres.h"
+#include "exchange/SouradniceGps.h"
+#include "platform/Aplikace.h"
+#include "platform/Vyjimky.h"
+#include "project/Projekt.h"
+#include "project/RozhraniHlavnihoOkna.h"
+#include "web/WmsUtil.h"
+#include "widgets/AkceFormulare.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <cmath>
+
+TPripojeneWmsFrmForm::TPripojeneWmsFrmForm(QWidget* aParent) : QDialog(aParent) {
+  setWindowTitle(QStringLiteral("Webová mapová služba (WMS)"));
+  aPridat = VytvorAkci(this, "aPridat", QStringLiteral("&Přidat"), QStringLiteral("Přidat další mapu"));
+  aOdstranit = VytvorAkci(this, "aOdstranit", QStringLiteral("O&dstranit"), QStringLiteral("Odstranit odkaz na mapu z projektu"));
+  aNastavit = VytvorAkci(this, "aNastavit", QStringLiteral("&Nastavit"),
+                         QStringLiteral("Nastavit parametry (rozlišení, zdrojový soubor...)"));
+  aZobrazit2D = VytvorAkci(this, "aZobrazit2D", QStringLiteral("Zo&brazit ve 2D A/N"),
+                           QStringLiteral("Přepnout, zda podklad bude či nebude zobrazován v půdorysu"));
+  aNezobrazitNic2D = VytvorAkci(this, "aNezobrazitNic2D", QStringLiteral("Nezobrazovat ve 2D n&ic"),
+                                QStringLiteral("Nezobrazovat ve 2D žádný podklad"));
+  aZobrazitVse2D = VytvorAkci(this, "aZobrazitVse2D", QStringLiteral("Zobrazit ve 2D vš&echny"),
+                              QStringLiteral("Zobrazit ve 2D všechny podklady"));
+  aChybaVKomunikaciNastavit = VytvorAkci(
+      this, "aChybaVKomunikaciNastavit", QStringLiteral("Přerušit komunikaci se serverem"),
+      QStringLiteral("Přerušit komunikaci se serverem - zobrazí se jen ty části mapy, které již byly dříve načteny, žádné "
+                     "nové se nestahují"));
+  aChybaVKomunikaciVymazat = VytvorAkci(
+      this, "aChybaVKomunikaciVymazat", QStringLiteral("Povolit komunikaci se serverem"),
+      QStringLiteral("Povolit komunikaci se serverem - potřebné nové části mapy se stahují ze serveru"));
+  aPosunNahoru = VytvorAkci(this, "aPosunNahoru", QStringLiteral("Posunout výš"), QStringLiteral("Posunout výš"));
+  aPosunDolu = VytvorAkci(this, "aPosunDolu", QStringLiteral("Posunout níž"), QStringLiteral("Posunout níž"));
+  aZavrit = VytvorAkci(this, "aZavrit", QStringLiteral("&Zavřít"));
+  aPridat->setShortcut(Qt::Key_Insert);
+  aOdstranit->setShortcut(Qt::Key_Delete);
+  aNastavit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+  aZobrazit2D->setShortcut(Qt::Key_Space);
+
+  Grid = new QTableWidget(2, 3, this);
+  Grid->setObjectName(QStringLiteral("Grid"));
+  Grid->horizontalHeader()->hide();
+  Grid->verticalHeader()->hide();
+  Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  Grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  Grid->setColumnWidth(0, 284);
+  Grid->setColumnWidth(1, 62);
+  Grid->horizontalHeader()->setStretchLastSection(true);
+  Grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+  const auto oddelovac = [this] {
+    auto* a = new QAction(Grid);
+    a->setSeparator(true);
+    return a;
+  };
+  Grid->addActions({aZobrazit2D, oddelovac(), aPridat, aOdstranit, aNastavit, oddelovac(), aZobrazitVse2D,
+                    aNezobrazitNic2D, oddelovac(), aPosunNahoru, aPosunDolu, oddelovac(), aChybaVKomunikaciVymazat,
+                    aChybaVKomunikaciNastavit});
+  ePovolitZobrazeni = new QCheckBox(
+      QStringLiteral("Po&volit zobrazení mapových podkladů v projektu (toto nastavení umožňuje potlačit všechny podklady "
+                     "najednou)"),
+      this);
+  ePovolitZobrazeni->setObjectName(QStringLiteral("ePovolitZobrazeni"));
+  eStavGps = new QLabel(this);
+  eStavGps->setObjectName(QStringLiteral("eStavGps"));
+
+  auto* m = new QGridLayout(this);
+  auto* popisek = new QLabel(
+      QStringLiteral("&Seznam připojených podkladů (podklady umístěné v seznamu níže se v půdorysu zobrazují vespod):"), this);
+  popisek->setBuddy(Grid);
+  m->addWidget(popisek, 0, 0, 1, 2);
+  m->addWidget(Grid, 1, 0, 9, 1);
+  int radek = 1;
+  for (QAction* a : {aPridat, aNastavit, aOdstranit, aZobrazit2D, aPosunNahoru, aPosunDolu, aZavrit}) {
+    m->addWidget(TlacitkoAkce(a, this), radek++, 1);
+  }
+  m->addWidget(eStavGps, 10, 0, 1, 2);
+  m->addWidget(ePovolitZobrazeni, 11, 0, 1, 2);
+  resize(820, 420);
+
+  connect(aPridat, &QAction::triggered, this, SHlasenimChyb([this] { Pridat(); }));
+  connect(aNastavit, &QAction::triggered, this, SHlasenimChyb([this] { Nastavit(); }));
+  connect(Grid, &QTableWidget::cellDoubleClicked, this, SHlasenimChyb([this] { Nastavit(); }));
+  connect(aOdstranit, &QAction::triggered, this, [this] { Odstranit(); });
+  connect(aZobrazit2D, &QAction::triggered, this, [this] { PrepniZobrazeni2D(VybranyRadek()); });
+  connect(aZobrazitVse2D, &QAction::triggered, this, [this] { NastavZobrazeni2DVse(true); });
+  connect(aNezobrazitNic2D, &QAction::triggered, this, [this] { NastavZobrazeni2DVse(false); });
+  connect(aPosunNahoru, &QAction::triggered, this, [this] { Posun(-1); });
+  connect(aPosunDolu, &QAction::triggered, this, [this] { Posun(1); });
+  connect(aChybaVKomunikaciNastavit, &QAction::triggered, this, [this] { NastavChybuVKomunikaci(true); });
+  connect(aChybaVKomunikaciVymazat, &QAction::triggered, this, [this] { NastavChybuVKomunikaci(false); });
+  connect(aZavrit, &QAction::triggered, this, [this] { UkonciModalne(*this, Zmeneno ? mrOk : mrCancel); });
+  connect(Grid, &QTableWidget::cellClicked, this, [this](int aRadek, int aSloupec) {
+    if (aSloupec == 1) PrepniZobrazeni2D(aRadek);
+    AktualizujAkce();
+  });
+  connect(Grid, &QTableWidget::currentCellChanged, this, [this] { AktualizujAkce(); });
+  connect(ePovolitZobrazeni, &QCheckBox::clicked, this, [this] {
+    Zmeneno = true;
+    ObnovSeznam();
+  });
+  // The state icons follow the backgrounds while the dialog is open.
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(1000);
+  connect(Timer1, &QTimer::timeout, this, [this] { ObnovSeznam(); });
+  Timer1->start();
+}
+
+void TPripojeneWmsFrmForm::Nastav(tProjekt* aPr, tOkno* aOkno) {
+  pr = aPr;
+  PrWms = &dynamic_cast<tWmsPodklady&>(*aPr->PripojeneWms);
+  ok = aOkno;
+  ePovolitZobrazeni->setChecked(PrWms->ZobrazitPodklady());
+  ObnovSeznam();
+  ZobrazStavGps();
+}
+
+TModalResult TPripojeneWmsFrmForm::ShowModal() { return SpustModalne(*this); }
+
+tWmsPodklad* TPripojeneWmsFrmForm::DejPodklad(Integer aRadek) const {
+  const Integer n = PrWms ? PrWms->PocetPodkladu() : 0;
+  return aRadek >= 1 && aRadek <= n ? PrWms->Podklady[static_cast<size_t>(n - aRadek)].get() : nullptr;
+}
+
+Integer TPripojeneWmsFrmForm::VybranyRadek() const { return Grid->currentRow(); }
+
+void TPripojeneWmsFrmForm::VyberRadek(Integer aRadek) { Grid->setCurrentCell(aRadek, 0); }
+
+void TPripojeneWmsFrmForm::ObnovSeznam() {
+  const Integer n = PrWms ? PrWms->PocetPodkladu() : 0;
+  const Integer vybrany = VybranyRadek();
+  Grid->setRowCount(std::max(n + 1, 2));
+  const QStringList hlavicka = {QStringLiteral("Název mapového serveru"), QStringLiteral("Zobraz 2D"),
+                                QStringLiteral("Adresa serveru")};
+  for (int s = 0; s < 3; ++s) {
+    auto* h = new QTableWidgetItem(hlavicka[s]);
+    h->setFlags(Qt::ItemIsEnabled);
+    Grid->setItem(0, s, h);
+  }
+  const bool povoleno = ePovolitZobrazeni->isChecked();
+  for (int r = 1; r < Grid->rowCount(); ++r) {
+    const tWmsPodklad* p = DejPodklad(r);
+    const auto bunka = [&](int s, const QString& aText) {
+      auto* i = new QTableWidgetItem(aText);
+      i->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      Grid->setItem(r, s, i);
+      return i;
+    };
+    if (!p) {
+      for (int s = 0; s < 3; ++s) bunka(s, QString());
+      continue;
+    }
+    // The state: nothing before the first connection, then failed, ready or interrupted.
+    const QString stav = !p->Inicializovan()      ? QString()
+                         : !p->Pripraven()         ? QStringLiteral("⚠ ")
+                         : p->ChybaVKomunikaci     ? QStringLiteral("⏸ ")
+                                                   : QStringLiteral("✔ ");
+    bunka(0, stav + p->Nazev());
+    QTableWidgetItem* zobrazit = bunka(1, p->Zobrazovat2D ? QStringLiteral("Ano") : QStringLiteral("Ne"));
+    zobrazit->setData(Qt::CheckStateRole, p->Zobrazovat2D ? Qt::Checked : Qt::Unchecked);
+    if (!povoleno) zobrazit->setForeground(Qt::gray);
+    bunka(2, p->Server());
+  }
+  if (vybrany >= 1 && vybrany < Grid->rowCount()) VyberRadek(vybrany);
+  AktualizujAkce();
+}
+
+void TPripojeneWmsFrmForm::AktualizujAkce() {
+  const Integer r = VybranyRadek();
+  const tWmsPodklad* p = DejPodklad(r);
+  const Integer n = PrWms ? PrWms->PocetPodkladu() : 0;
+  for (QAction* a : {aOdstranit, aNastavit, aZobrazit2D}) a->setEnabled(p != nullptr);
+  aZobrazitVse2D->setEnabled(n > 0);
+  aNezobrazitNic2D->setEnabled(n > 0);
+  ePovolitZobrazeni->setEnabled(n > 0);
+  aPosunNahoru->setEnabled(p && r >= 2);
+  aPosunDolu->setEnabled(p && r < n);
+  aChybaVKomunikaciNastavit->setEnabled(p && !p->ChybaVKomunikaci);
+  aChybaVKomunikaciVymazat->setEnabled(p && p->ChybaVKomunikaci);
+}
+
+void TPripojeneWmsFrmForm::Pridat() {
+  auto p = std::make_unique<tWmsPodklad>();
+  {
+    ToPripojeneWmsForm f(this);
+    f.Nastav(p.get());
+    if (f.ShowModal() != mrOk) return;
+  }
+  pr->PouzityRozsireneFunkce = true;
+  ePovolitZobrazeni->setChecked(true);
+  p->InicializujSHlasenim();
+  PrWms->Podklady.push_back(std::move(p));
+  Zmeneno = true;
+  ObnovSeznam();
+  VyberRadek(1);
+  AktualizujAkce();
+}
+
+void TPripojeneWmsFrmForm::Nastavit() {
+  tWmsPodklad* p = DejPodklad(VybranyRadek());
+  if (!p) return;
+  ToPripojeneWmsForm f(this);
+  f.Nastav(p);
+  if (f.ShowModal() != mrOk) return;
+  Zmeneno = true;
+  ObnovSeznam();
+}
+
+void TPripojeneWmsFrmForm::Odstranit() {
+  tWmsPodklad* p = DejPodklad(VybranyRadek());
+  if (!p) return;
+  if (OtazkaAnoNe(Format(QStringLiteral("Opravdu chcete odstranit připojený podklad (%s, %s)?"), {p->Nazev(), p->Server()})) != 1)
+    return;
+  auto& v = PrWms->Podklady;
+  v.erase(std::find_if(v.begin(), v.end(), [&](const auto& a) { return a.get() == p; }));
+  ObnovSeznam();
+  Zmeneno = true;
+  HlavniOkno().ObnovStatus(pr, ok);
+}
+
+void TPripojeneWmsFrmForm::PrepniZobrazeni2D(Integer aRadek) {
+  tWmsPodklad* p = DejPodklad(aRadek);
+  if (!p) return;
+  p->Zobrazovat2D = !p->Zobrazovat2D;
+  Zmeneno = true;
+  ObnovSeznam();
+}
+
+void TPripojeneWmsFrmForm::NastavZobrazeni2DVse(Boolean aZapnout) {
+  for (const auto& p : PrWms->Podklady) {
+    if (p->Zobrazovat2D != aZapnout) Zmeneno = true;
+    p->Zobrazovat2D = aZapnout;
+  }
+  ObnovSeznam();
+}
+
+void TPripojeneWmsFrmForm::Posun(Integer aSmer) {
+  const Integer r = VybranyRadek(), n = PrWms->PocetPodkladu();
+  if (!DejPodklad(r) || !DejPodklad(r + aSmer)) return;
+  std::swap(PrWms->Podklady[static_cast<size_t>(n - r)], PrWms->Podklady[static_cast<size_t>(n - r - aSmer)]);
+  VyberRadek(r + aSmer);
+  Zmeneno = true;
+  ObnovSeznam();
+}
+
+void TPripojeneWmsFrmForm::NastavChybuVKomunikaci(Boolean aChyba) {
+  tWmsPodklad* p = DejPodklad(VybranyRadek());
+  if (!p) return;
+  p->ChybaVKomunikaci = aChyba;
+  ObnovSeznam();
+}
+
+void TPripojeneWmsFrmForm::ZobrazStavGps() {
+  const tVykres& v = *pr->Vykres;
+  if (v.JeGpsPoziceZadana()) {
+    eStavGps->setStyleSheet(QStringLiteral("color: green"));
+    eStavGps->setText(Format(QStringLiteral("GPS pozice pozemku je zadaná: N %0:s, E %1:s"),
+                             {PrevedStupneNaText(std::abs(v.GpsPoziceSirka), 3), PrevedStupneNaText(std::abs(v.GpsPoziceDelka), 3)}));
+  } else {
+    eStavGps->setStyleSheet(QStringLiteral("color: red"));
+    eStavGps->setText(QStringLiteral(
+        "GPS pozice pozemku není zadaná (příkaz Projekt, Nastavení), WMS podklady se nemohou zobrazovat."));
+  }
+}
+
+void TPripojeneWmsFrmForm::done(int aVysledek) {
+  Timer1->stop();
+  if (PrWms) {
+    const bool zobrazit = ePovolitZobrazeni->isChecked() && PrWms->PocetPodkladu() > 0;
+    PrWms->NastavZobrazitPodklady(zobrazit);
+    if (zobrazit && !pr->Vykres->JeGpsPoziceZadana())
+      ZobrazZpravu(QStringLiteral(
+          "WMS podklady se nebudou zobrazovat, dokud nezadáte GPS pozici pozemku příkazem Projekt, Nastavení."));
+  }
+  QDialog::done(aVysledek);
+}

@@ -1,0 +1,36 @@
+// The user's own list of WMS servers (name, address, note), kept in WmsSrvrs.dat in
+// the data folder and offered after the suggested servers in the background dialog.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class TStream;
+
+struct tWmsServerInfo {
+  QString Nazev, Adresa, Poznamka;
+};
+
+class tWmsServeryInfo {
+public:
+  // An empty list bound to the file, then read from it; a damaged file keeps what was
+  // read before the damage, silently: the next save writes the list anew.
+  explicit tWmsServeryInfo(const QString& aSoubor);
+
+  const QString& Soubor() const { return fSoubor; }
+  std::vector<std::unique_ptr<tWmsServerInfo>> Servery;
+
+  void NactiZeSouboru();
+  // Backs the old file up first; a failure raises.
+  void UlozDoSouboru() const;
+  void Get(TStream& s, uint16_t aVerze);
+  void Put(TStream& s) const;
+
+private:
+  QString fSoubor;
+};
+
+// The program's list over SlozkaDat + "WmsSrvrs.dat", read at its first use.
+tWmsServeryInfo& WmsServeryInfo();
