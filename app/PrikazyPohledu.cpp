@@ -48,6 +48,15 @@ void UkazPohled(tProjekt& aProjekt, TZobrazeniForm& aOkno, tObjektTV* aPohled) {
   VytvorNoveOkno3D(aProjekt, pohled->JePerspektiva(), &pohled->Parametry());
 }
 
+void FotoNeboPohled(tProjekt& aProjekt, TZobrazeniForm& aOkno) {
+  const Integer n = aProjekt.Vyber->GetCount();
+  tObjektTV* p = n > 0 ? aProjekt.Vyber->GetItem(n - 1) : nullptr;
+  if (dynamic_cast<tPohled*>(p))
+    UkazPohled(aProjekt, aOkno, p);
+  else if (p)
+    p->UkazFoto(&aProjekt);
+}
+
 void ZmenPohledy(tProjekt& aProjekt, TZobrazeniForm& aOkno) {
   TPohledyForm f;
   f.Nastav(aProjekt, &aOkno);

@@ -12,6 +12,9 @@ class tProjekt;
 void ZmenPohledy(tProjekt& aProjekt, TZobrazeniForm& aOkno);
 // A new 3D window with the view's parameters; other elements do nothing.
 void UkazPohled(tProjekt& aProjekt, TZobrazeniForm& aOkno, tObjektTV* aPohled);
+// The last selected element: a saved view opens in a new 3D window, any other element
+// shows its photo. Nothing without a selection.
+void FotoNeboPohled(tProjekt& aProjekt, TZobrazeniForm& aOkno);
 // The last selected element when it is a saved view, else nullptr.
 tObjektTV* VybranyPohled(const tProjekt& aProjekt);
 // The picture of a 3D window, proposed at the window's size.

@@ -341,6 +341,7 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1603, +[](TZobrazeniForm& o, tProjekt& pr) { pr.ZmenBody(&o, 1); }},
       {1604, +[](TZobrazeniForm& o, tProjekt& pr) { pr.ZmenBody(&o, 0); }},
       {1605, +[](TZobrazeniForm& o, tProjekt& pr) { ZmenVelikostPrvku(pr, &o); }},
+      {1606, +[](TZobrazeniForm& o, tProjekt& pr) { FotoNeboPohled(pr, o); }},
       {1607, +[](TZobrazeniForm& o, tProjekt& pr) { MnohoUhelnik(pr, &o); }},
       {1608, +[](TZobrazeniForm& o, tProjekt& pr) { pr.RozdeleniPrvku(&o); }},
       {1609, +[](TZobrazeniForm& o, tProjekt& pr) { pr.PretoceniPrvku(&o); }},

@@ -52,26 +52,6 @@ void PrecislujPohledy(const std::vector<tPohled*>& aPohledy) {
   for (size_t i = 0; i < aPohledy.size(); ++i) aPohledy[i]->PoradiVSeznamu = static_cast<Integer>(i);
 }
 
-namespace {
-
-// A button that carries an action: its text, hint, state and visibility.
-QPushButton* TlacitkoAkce(QAction* aAkce, QWidget* aRodic) {
-  auto* b = new QPushButton(aAkce->text(), aRodic);
-  b->setObjectName(QStringLiteral("b") + aAkce->objectName().mid(1));
-  const auto obnov = [aAkce, b] {
-    b->setText(aAkce->text());
-    b->setToolTip(aAkce->toolTip());
-    b->setEnabled(aAkce->isEnabled());
-    b->setVisible(aAkce->isVisible());
-  };
-  obnov();
-  QObject::connect(aAkce, &QAction::changed, b, obnov);
-  QObject::connect(b, &QPushButton::clicked, aAkce, &QAction::trigger);
-  return b;
-}
-
-}  // namespace
-
 TPohledyForm::TPohledyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(QStringLiteral("Pohledy"));
   VytvorAkce();
@@ -183,8 +163,8 @@ void TPohledyForm::VytvorOvladaciPrvky() {
   auto* novy = new QGroupBox(QStringLiteral("Vytvořit nový pohled:"), pHlavni);
   auto* n = new QHBoxLayout(novy);
   n->addWidget(bNovyAktualni);
-  n->addWidget(TlacitkoAkce(aNovyPerspektiva, novy));
-  n->addWidget(TlacitkoAkce(aNovyAxonometrie, novy));
+  n->addWidget(TlacitkoAkce(aNovyPerspektiva, novy, "b"));
+  n->addWidget(TlacitkoAkce(aNovyAxonometrie, novy, "b"));
   n->addStretch(1);
   m->addWidget(novy, 1, 0, 1, 2);
   m->addWidget(new QLabel(QStringLiteral("E&xistující pohledy:"), pHlavni), 2, 0, 1, 2);
@@ -193,7 +173,7 @@ void TPohledyForm::VytvorOvladaciPrvky() {
   vpravo->addWidget(eNahled);
   vpravo->addWidget(eNahledPovolen);
   for (QAction* a : {aZobrazit, aUpravit, aOdstranit, aExportovat, aHromadnyExport, aZmenit})
-    vpravo->addWidget(TlacitkoAkce(a, pHlavni));
+    vpravo->addWidget(TlacitkoAkce(a, pHlavni, "b"));
   vpravo->addStretch(1);
   m->addLayout(vpravo, 3, 1);
   m->addWidget(eProgress, 4, 0, 1, 2);

@@ -14,11 +14,17 @@ QAction* VytvorAkci(QWidget* aFormular, const char* aJmeno, const QString& aText
   return a;
 }
 
-QPushButton* TlacitkoAkce(QAction* aAkce, QWidget* aRodic) {
+QPushButton* TlacitkoAkce(QAction* aAkce, QWidget* aRodic, const char* aPredpona) {
   auto* b = new QPushButton(aAkce->text(), aRodic);
-  b->setObjectName(QStringLiteral("btn") + aAkce->objectName().mid(1));
-  b->setToolTip(aAkce->toolTip());
+  b->setObjectName(QLatin1String(aPredpona) + aAkce->objectName().mid(1));
+  const auto obnov = [aAkce, b] {
+    b->setText(aAkce->text());
+    b->setToolTip(aAkce->toolTip());
+    b->setEnabled(aAkce->isEnabled());
+    b->setVisible(aAkce->isVisible());
+  };
+  obnov();
+  QObject::connect(aAkce, &QAction::changed, b, obnov);
   QObject::connect(b, &QPushButton::clicked, aAkce, &QAction::trigger);
-  QObject::connect(aAkce, &QAction::changed, b, [aAkce, b] { b->setEnabled(aAkce->isEnabled()); });
   return b;
 }

@@ -12,6 +12,6 @@ class QWidget;
 QAction* VytvorAkci(QWidget* aFormular, const char* aJmeno, const QString& aText, const QString& aNapoveda = {},
                     const QKeySequence& aKlavesa = {});
 
-// A button that runs the action, named "btn" and the action's name without its "a",
-// with its caption and hint, enabled as the action is.
-QPushButton* TlacitkoAkce(QAction* aAkce, QWidget* aRodic);
+// A button that runs the action, named aPredpona and the action's name without its "a",
+// showing the action's caption, hint, state and visibility as they change.
+QPushButton* TlacitkoAkce(QAction* aAkce, QWidget* aRodic, const char* aPredpona = "btn");

@@ -281,6 +281,17 @@ TEST_F(Zahrada3D, UlozenyPohled) {
   PosliPrikazOknu(treti, 1051);
   CekejNaAktivni(plan);
 
+  // So does the photo-or-view command of the element toolbar, on the last selected one.
+  ASSERT_EQ(Aktivni(), plan);
+  p.Select(pohled, plan, true);
+  PosliPrikazOknu(plan, 1606);
+  auto* ctvrty = dynamic_cast<TZobrazeniPerspForm*>(Aktivni());
+  ASSERT_NE(ctvrty, nullptr);
+  EXPECT_EQ(ctvrty->Persp().StredZ, 3);
+  EXPECT_EQ(p.Vyber->GetCount(), 0);
+  PosliPrikazOknu(ctvrty, 1051);
+  CekejNaAktivni(plan);
+
   // A print layout places the view: the views command asks which one, and the sheet
   // shows its picture in the element's rectangle.
   tRozvrzeniTisku* rt = nullptr;
