@@ -32,6 +32,7 @@
 #include "plantlook/ZnackyStandardniForm.h"
 #include "printing/RozvrzeniTisku.h"
 #include "project/DatumACas.h"
+#include "project/PripojeneWms.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 #include "project/Tazeni.h"
@@ -433,6 +434,9 @@ const std::vector<tPodminkaPrikazu>& PodminkyPrikazu() {
       {1029, +[](TZobrazeniForm&, tProjekt& pr) { return pr.MaPudorysRostliny(); }},
       {1123, +[](TZobrazeniForm&, tProjekt& pr) { return pr.MaCoKontrolovat(); }},
       {1132, +[](TZobrazeniForm&, tProjekt& pr) { return MaPosledniVybranyRostlinu(pr); }},
+      {1215, +[](TZobrazeniForm&, tProjekt& pr) { return pr.PripojeneWms && pr.PripojeneWms->PocetPodkladu() > 0; }},
+      // No element keeps photos of its own yet: only a saved view has something to show.
+      {1606, +[](TZobrazeniForm&, tProjekt& pr) { return VybranyPohled(pr) != nullptr; }},
       {1600, +[](TZobrazeniForm&, tProjekt& pr) { return pr.LzeZmenitAktivniBod(-1); }},
       {1601, +[](TZobrazeniForm&, tProjekt& pr) { return pr.LzeZmenitAktivniBod(1); }},
       {1602, +[](TZobrazeniForm&, tProjekt& pr) { return pr.LzeZmenitAktivniBod(0); }},
