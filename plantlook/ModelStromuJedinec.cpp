@@ -1,6 +1,7 @@
 #include "plantlook/ModelStromuJedinec.h"
 
 #include "core/Bajty.h"
+#include "plantlook/ModelStromuPriprava.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 
@@ -11,9 +12,9 @@ namespace {
 constexpr Cardinal VerzeProudu = 1;
 // Four singles and the children flag.
 constexpr int64_t NejmensiUzel = 17;
-// A grown tree is never deeper than its steps; a deeper stream is damage, and reading
-// it would exhaust the stack.
-constexpr int NejvetsiHloubka = 20000;
+// A grown tree is never deeper than its growth steps (and its base node); a deeper stream
+// is damage, and reading it would exhaust the stack, most of all a worker thread's.
+constexpr int NejvetsiHloubka = tModelStromuPripravaJedince::NejvicKroku + 1;
 
 void ZapisUzly(const tModelStromuUzly& u, TStream& s) {
   s.WriteValue<Integer>(u.Pocet());

@@ -93,7 +93,7 @@ TEST_F(StinyForm, OkUloziSMezemi) {
   EXPECT_EQ(F.eAnimaceKrok->text(), QStringLiteral("120"));
   EXPECT_EQ(P.Vykres->AktDen, 30);
   EXPECT_EQ(P.Vykres->AktMesic, 4);
-  EXPECT_EQ(P.Stiny.Cas.Hodiny, 9);
+  EXPECT_EQ(Word(P.Stiny.Cas.Hodiny), 9);
   EXPECT_TRUE(P.Stiny.Akt);
   EXPECT_FALSE(P.AnimaceStinuAktivni);
   EXPECT_EQ(F.ModalResult(), mrOk);

@@ -178,8 +178,8 @@ TEST(DatumACas, CasSeTociDokolaDne) {
   for (const auto& c : pripady) {
     p.Stiny.Cas = {c.H, c.M};
     ZmenCas(p, c.Zmena);
-    EXPECT_EQ(p.Stiny.Cas.Hodiny, c.NoveH) << c.H << ":" << c.M << " " << c.Zmena;
-    EXPECT_EQ(p.Stiny.Cas.Minuty, c.NoveM) << c.H << ":" << c.M << " " << c.Zmena;
+    EXPECT_EQ(Word(p.Stiny.Cas.Hodiny), c.NoveH) << c.H << ":" << c.M << " " << c.Zmena;
+    EXPECT_EQ(Word(p.Stiny.Cas.Minuty), c.NoveM) << c.H << ":" << c.M << " " << c.Zmena;
   }
   EXPECT_EQ(hlavni.Casy.size(), 4);
   ZmenCas(p, 0);

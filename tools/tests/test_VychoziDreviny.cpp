@@ -335,7 +335,7 @@ TEST_F(DodanaDatabanka, EveryPlantCanBeDrawnAndGrown) {
     const tDrevina& d = *fDreviny->RStrom_P(i);
     SCOPED_TRACE(d.DejNazevVedecky().toStdString());
     if (d.JeTrvalka()) {
-      EXPECT_LE(d.TrvCha.VyskaOd, d.TrvCha.VyskaDo);
+      EXPECT_LE(SmallInt(d.TrvCha.VyskaOd), SmallInt(d.TrvCha.VyskaDo));
       continue;
     }
     EXPECT_GT(d.Cha.Vyska, 0);
