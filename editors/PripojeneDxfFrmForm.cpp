@@ -12,6 +12,7 @@
 #include "project/Projekt.h"
 #include "project/RozhraniHlavnihoOkna.h"
 #include "widgets/AkceFormulare.h"
+#include "widgets/MrizkaSeznamu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -132,26 +133,14 @@ Integer TPripojeneDxfFrmForm::VybranyRadek() const { return Grid->currentRow(); 
 
 void TPripojeneDxfFrmForm::ObnovSeznam() {
   const Integer n = PrDxf ? PrDxf->Count() : 0;
-  Grid->setRowCount(std::max(n + 1, 2));
-  const QStringList hlavicka = {QStringLiteral("Popis (komentář a zdrojový soubor)"), QStringLiteral("Zobraz 2D"),
-                                QStringLiteral("Zobraz 3D"), QStringLiteral("Dělitel")};
-  for (int s = 0; s < 4; ++s) {
-    auto* h = new QTableWidgetItem(hlavicka[s]);
-    h->setFlags(Qt::ItemIsEnabled);
-    Grid->setItem(0, s, h);
-  }
+  PripravMrizkuSeznamu(*Grid,
+                       {QStringLiteral("Popis (komentář a zdrojový soubor)"), QStringLiteral("Zobraz 2D"),
+                        QStringLiteral("Zobraz 3D"), QStringLiteral("Dělitel")},
+                       n);
   for (int r = 1; r < Grid->rowCount(); ++r) {
     const tDxf* d = DejDxf(r);
-    auto bunka = [&](int s, const QString& aText) {
-      auto* i = new QTableWidgetItem(aText);
-      i->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-      Grid->setItem(r, s, i);
-      return i;
-    };
-    if (!d) {
-      for (int s = 0; s < 4; ++s) bunka(s, QString());
-      continue;
-    }
+    if (!d) continue;
+    const auto bunka = [&](int s, const QString& aText) { return BunkaSeznamu(*Grid, r, s, aText); };
     bunka(0, Format(QStringLiteral("%s (%s)"), {d->pFile.Komentar, d->pFile.Soubor.toLower()}));
     bunka(1, QString())->setData(Qt::CheckStateRole, d->pZobrazeni.Zobrazovat2D ? Qt::Checked : Qt::Unchecked);
     bunka(2, QString())->setData(Qt::CheckStateRole, d->pZobrazeni.Zobrazovat3D ? Qt::Checked : Qt::Unchecked);

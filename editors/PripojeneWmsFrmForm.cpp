@@ -11,6 +11,7 @@
 #include "project/RozhraniHlavnihoOkna.h"
 #include "web/WmsUtil.h"
 #include "widgets/AkceFormulare.h"
+#include "widgets/MrizkaSeznamu.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -142,27 +143,15 @@ void TPripojeneWmsFrmForm::VyberRadek(Integer aRadek) { Grid->setCurrentCell(aRa
 void TPripojeneWmsFrmForm::ObnovSeznam() {
   const Integer n = PrWms ? PrWms->PocetPodkladu() : 0;
   const Integer vybrany = VybranyRadek();
-  Grid->setRowCount(std::max(n + 1, 2));
-  const QStringList hlavicka = {QStringLiteral("Název mapového serveru"), QStringLiteral("Zobraz 2D"),
-                                QStringLiteral("Adresa serveru")};
-  for (int s = 0; s < 3; ++s) {
-    auto* h = new QTableWidgetItem(hlavicka[s]);
-    h->setFlags(Qt::ItemIsEnabled);
-    Grid->setItem(0, s, h);
-  }
+  PripravMrizkuSeznamu(*Grid,
+                       {QStringLiteral("Název mapového serveru"), QStringLiteral("Zobraz 2D"),
+                        QStringLiteral("Adresa serveru")},
+                       n);
   const bool povoleno = ePovolitZobrazeni->isChecked();
   for (int r = 1; r < Grid->rowCount(); ++r) {
     const tWmsPodklad* p = DejPodklad(r);
-    const auto bunka = [&](int s, const QString& aText) {
-      auto* i = new QTableWidgetItem(aText);
-      i->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-      Grid->setItem(r, s, i);
-      return i;
-    };
-    if (!p) {
-      for (int s = 0; s < 3; ++s) bunka(s, QString());
-      continue;
-    }
+    if (!p) continue;
+    const auto bunka = [&](int s, const QString& aText) { return BunkaSeznamu(*Grid, r, s, aText); };
     // The state: nothing before the first connection, then failed, ready or interrupted.
     const QString stav = !p->Inicializovan()      ? QString()
                          : !p->Pripraven()         ? QStringLiteral("⚠ ")

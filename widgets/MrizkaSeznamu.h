@@ -1,0 +1,27 @@
+// The grid of a list window: one heading row over one row per entry, with at least one
+// (empty) entry row so that the grid never looks broken.
+#pragma once
+
+#include <QStringList>
+#include <QTableWidget>
+#include <algorithm>
+
+// An enabled, selectable cell with the text.
+inline QTableWidgetItem* BunkaSeznamu(QTableWidget& aGrid, int aRadek, int aSloupec, const QString& aText) {
+  auto* i = new QTableWidgetItem(aText);
+  i->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  aGrid.setItem(aRadek, aSloupec, i);
+  return i;
+}
+
+// Sizes the grid for aPocet entries, writes the heading row and empties every entry row.
+inline void PripravMrizkuSeznamu(QTableWidget& aGrid, const QStringList& aHlavicka, int aPocet) {
+  aGrid.setRowCount(std::max(aPocet + 1, 2));
+  for (int s = 0; s < aHlavicka.size(); ++s) {
+    auto* h = new QTableWidgetItem(aHlavicka[s]);
+    h->setFlags(Qt::ItemIsEnabled);
+    aGrid.setItem(0, s, h);
+  }
+  for (int r = 1; r < aGrid.rowCount(); ++r)
+    for (int s = 0; s < aHlavicka.size(); ++s) BunkaSeznamu(aGrid, r, s, QString());
+}
