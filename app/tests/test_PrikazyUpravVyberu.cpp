@@ -1,10 +1,12 @@
 // The dialogs of the commands that move, turn, resize and reshape the selection, driven
 // through the view's commands as the menus send them.
 #include "app/PosilaniPrikazu.h"
+#include "app/PrikazyUpravVyberu.h"
 #include "app/tests/PudorysTestu.h"
 #include "core/Format.h"
 #include "elements/JednoduchePrvky.h"
 #include "elements/VolnyText.h"
+#include "elements/Vykres.h"
 #include "platform/ModalniBeh.h"
 #include "platform/Vyjimky.h"
 #include "testing/TestSupport.h"
@@ -175,6 +177,33 @@ TEST_F(PrikazyUpravVyberu, UhelVyrazemAChybnaHodnota) {
   EXPECT_THROW(PosliPrikazOknu(T.Okno, 1089), EAbort);
   EXPECT_EQ(ZaznamDialogu().Texty(), QStringList{QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.")});
   EXPECT_EQ(T.PocetUndo(), 2);
+}
+
+// The GPS move needs one element and the plot's own position; without either it says why
+// and changes nothing, with them the element goes where the position lies from the plot.
+TEST_F(PrikazyUpravVyberu, PresunDleGpsJenSJednimPrvkemAPolohouPozemku) {
+  const auto sever = [&] { PresunPrvekDleGps(T.Pr(), T.Okno, 50.0001, 14.0); };
+  sever();
+  EXPECT_EQ(ZaznamDialogu().Texty(),
+            QStringList{QStringLiteral("Přesun pomocí GPS lze použít, jen když je vybraný právě jeden prvek.")});
+  T.Pr().Select(Kruznice[1], T.Okno, false);
+  ZaznamDialogu().Vymaz();
+  sever();
+  EXPECT_EQ(ZaznamDialogu().Texty(),
+            QStringList{QStringLiteral("Přesun pomocí GPS lze použít, jen když je zadaná GPS pozice pozemku.")});
+  EXPECT_DOUBLE_EQ(Kruznice[0]->GetX(), 1001);
+  EXPECT_DOUBLE_EQ(Kruznice[0]->GetY(), -19);
+  EXPECT_EQ(T.PocetUndo(), 0);
+
+  T.Pr().Vykres->GpsPoziceSirka = 50;
+  T.Pr().Vykres->GpsPoziceDelka = 14;
+  ZaznamDialogu().Vymaz();
+  sever();
+  EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty());
+  // A ten-thousandth of a degree of latitude is about 11.1 m, all of it north-south.
+  EXPECT_NEAR(std::hypot(Kruznice[0]->GetX(), Kruznice[0]->GetY()), 11.13, 0.05);
+  EXPECT_NEAR(Kruznice[0]->GetX(), 0, 0.05);
+  EXPECT_EQ(T.PocetUndo(), 1);
 }
 
 TEST_F(PrikazyUpravVyberu, SchrankaADuplikovaniPrikazy) {
