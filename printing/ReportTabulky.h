@@ -1,5 +1,6 @@
 // The building blocks of the reports' documents: a title, a part heading and a table
-// with a heading row repeated on every page, optional colour cells and a sum row.
+// with a heading row repeated on every page, optional colour cells and a sum row. The
+// font family is the report's; each helper takes Arial unless told otherwise.
 #pragma once
 
 #include "core/Barvy.h"
@@ -16,19 +17,28 @@ struct tSloupecReportu {
 };
 
 struct tBunkaReportu {
+  // Line breaks start new lines in the cell.
   QString Text;
   // A cell filled with the colour; none below 0.
   TColor Pozadi = -1;
   // The text's colour; the table's below 0.
   TColor Pismo = -1;
+  // A cell spanning this many columns (the row then has fewer cells).
+  int Sloupcu = 1;
+  // Bold like the heading row.
+  bool Nadpis = false;
 };
 
 using tRadekReportu = std::vector<tBunkaReportu>;
 
-QString HtmlTitulReportu(const QString& aTitul);
-QString HtmlNadpisReportu(const QString& aNadpis);
+extern const QString PismoReportu;
+
+QString HtmlTitulReportu(const QString& aTitul, const QString& aPismo = PismoReportu);
+QString HtmlNadpisReportu(const QString& aNadpis, const QString& aPismo = PismoReportu);
+// A paragraph of plain text in the report's font.
+QString HtmlOdstavecReportu(const QString& aText, const QString& aPismo = PismoReportu);
 // aSouhrn empty: no sum row.
 QString HtmlTabulkaReportu(const std::vector<tSloupecReportu>& aSloupce, const std::vector<tRadekReportu>& aRadky,
-                           const tRadekReportu& aSouhrn = {});
+                           const tRadekReportu& aSouhrn = {}, const QString& aPismo = PismoReportu);
 // A table cell of a BGRA colour; none for 0 (a section without a colour).
 tBunkaReportu BunkaBarvyBgra(TAlphaColor aBarva);

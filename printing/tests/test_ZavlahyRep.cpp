@@ -9,6 +9,7 @@
 #include "printing/ZavlahyReport.h"
 #include "printing/ZavlahyRep.h"
 #include "printing/tests/NastrojePdf.h"
+#include "printing/tests/TabulkaTestu.h"
 #include "printing/tests/ProjektSeZavlahou.h"
 #include "resources/Vrstvy.h"
 #include "testing/TestSupport.h"
@@ -23,16 +24,8 @@
 
 namespace {
 
-// The rows of a table from column 2 on, the cells joined by "|".
-QStringList Radky(const QTableWidget* t) {
-  QStringList radky;
-  for (int r = 0; r < t->rowCount(); ++r) {
-    QStringList bunky;
-    for (int c = 2; c < t->columnCount(); ++c) bunky << (t->item(r, c) ? t->item(r, c)->text() : QString());
-    radky << bunky.join(QLatin1Char('|'));
-  }
-  return radky;
-}
+// The rows from column 2 on, after the row number and the colour.
+QStringList Radky(const QTableWidget* t) { return RadkyTabulky(t, 2); }
 
 // Whether some pixel of the table's picture has the colour.
 bool MaBarvu(QTableWidget* t, QRgb aBarva) {

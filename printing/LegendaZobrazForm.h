@@ -1,0 +1,40 @@
+// "Seznam rostlin použitých v projektu": the rows of the project's legend with their
+// numbers, names and counts of new, existing and all plants, and the commands that
+// print, copy and save the list.
+#pragma once
+
+#include "core/Typy.h"
+#include "widgets/VzorBezPaneluOkForm.h"
+
+class QAction;
+class QTableWidget;
+class tLegenda;
+class tProjekt;
+
+class TLegendaZobrazForm : public TVzorBezPaneluOkForm {
+public:
+  explicit TLegendaZobrazForm(QWidget* aParent = nullptr);
+
+  // Call before showing the window; the legend's rows are built by the caller.
+  void Nastav(tProjekt* aProjekt, tLegenda* aLegenda);
+  // Row heights by the font and the names shown, one row per legend row, and the
+  // commands that need rows enabled only with some.
+  void RozvrhniMrizku();
+
+  void aTiskExecute();
+
+  QTableWidget* Grid;
+  QAction *aZavrit, *aTisk;
+
+  tProjekt* Pr = nullptr;
+  tLegenda* Leg = nullptr;
+  // One text line of the grid and the text margins in a cell, in pixels.
+  Integer VyskaTextuPx = 10, OkrajVodorovnyPx = 2, OkrajSvislyPx = 2;
+
+protected:
+  void showEvent(QShowEvent* aUdalost) override;
+  void changeEvent(QEvent* aUdalost) override;
+
+private:
+  void VyplnRadky();
+};

@@ -1,0 +1,182 @@
+#include "printing/SeznamRostlinRep.h"
+
+#include "core/Format.h"
+#include "core/Konfigurace.h"
+#include "databanks/CislovaniRostlin.h"
+#include "databanks/Drevina.h"
+#include "databanks/Dreviny.h"
+#include "elements/LegendaRostlin.h"
+#include "printing/NahledReportu.h"
+#include "printing/ReportTabulky.h"
+#include "project/Projekt.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <array>
+
+namespace {
+
+struct tTextySeznamuRostlin {
+  const char16_t *Titul, *Projekt, *Cislo, *Nazev, *Nove, *Stavajici, *Celkem, *Soucet, *CelkovySoucet;
+};
+
+constexpr tTextySeznamuRostlin Cesky{u"Seznam rostlin použitých v projektu",
+                                     u"Projekt:",
+                                     u"Číslo",
+                                     u"Název rostliny",
+                                     u"Nové",
+                                     u"Stávající",
+                                     u"Celkem",
+                                     u"Součet:",
+                                     u"Celkový součet:"};
+constexpr tTextySeznamuRostlin Slovensky{u"Zoznam rastlín použitých v projekte",
+                                         u"Projekt:",
+                                         u"Číslo",
+                                         u"Názov rastliny",
+                                         u"Nové",
+                                         u"Jestvujúce",
+                                         u"Celkom",
+                                         u"Suma:",
+                                         u"Celková suma:"};
+
+QString T(const char16_t* aText) { return QString::fromUtf16(aText); }
+
+// A flag variable with its declared default for a variable not set.
+bool Ano(const tReport& r, const char* aJmeno, bool aVychozi = true) {
+  const QString hodnota = DejPromennouReportu(r, QString::fromLatin1(aJmeno));
+  return hodnota.isEmpty() ? aVychozi : hodnota == QLatin1String("y");
+}
+
+// Counts print with thousands separators; none prints "-".
+QString Pocet(int64_t aPocet) {
+  return aPocet == 0 ? QStringLiteral("-") : Format(QStringLiteral("%2.0n"), {static_cast<double>(aPocet)});
+}
+
+constexpr std::array<const char*, 3> PolePoctu = {"PocetNovych", "PocetStavajicich", "PocetCelkem"};
+constexpr std::array<const char*, 3> PromennePoctu = {"TisknoutNove", "TisknoutStavajici", "TisknoutCelkem"};
+
+// The sums of the count columns shown, under a label in the name column.
+tRadekReportu RadekSouctu(const QString& aPopis, const std::array<int64_t, 3>& aSoucty, const std::array<bool, 3>& aSloupce) {
+  tRadekReportu radek{{QString(), -1, -1, 1, true}, {aPopis, -1, -1, 1, true}};
+  for (size_t i = 0; i < aSloupce.size(); ++i)
+    if (aSloupce[i]) radek.push_back({Pocet(aSoucty[i]), -1, -1, 1, true});
+  return radek;
+}
+
+}  // namespace
+
+QString CisloRadkuLegendy(const tRadekLegendyObj& aRadek, Boolean aZkratky) {
+  return aZkratky || aRadek.Cislo < 0 ? aRadek.Zkratka : QString::number(aRadek.Cislo);
+}
+
+void TSeznamRostlinRep::Priprav(const tLegenda& aLegenda, const tProjekt& aProjekt) {
+  Leg = &aLegenda;
+  Pr = &aProjekt;
+  Skupiny = aProjekt.Cislovani->PoSkupinach;
+  tReport& r = frxSeznamRostlin;
+  if (Konfigurace().JazykSestavy == 1) NastavPromennouReportu(r, QStringLiteral("Jazyk"), QStringLiteral("SK"));
+  NastavPromennouReportu(r, QStringLiteral("Projekt"), QFileInfo(aProjekt.NazevSouboru).fileName());
+  NastavPromennouReportuAnoNe(r, QStringLiteral("TisknoutSkupiny"), Skupiny);
+  NastavPromennouReportuAnoNe(r, QStringLiteral("ZkratkyNazvu"), aProjekt.Cislovani->PouzivatZkratky);
+  NastavPromennouReportuAnoNe(r, QStringLiteral("TisknoutNazev2"), false);
+  NastavPromennouReportuAnoNe(r, QStringLiteral("TisknoutPoznamky"), false);
+  NastavPromennouReportuAnoNe(r, QStringLiteral("TisknoutNove"), aLegenda.TisknoutNove);
+  NastavPromennouReportuAnoNe(r, QStringLiteral("TisknoutStavajici"), aLegenda.TisknoutStavajici);
+  NastavPromennouReportuAnoNe(r, QStringLiteral("TisknoutCelkem"), aLegenda.TisknoutCelkem);
+  r.Nazev = T(Cesky.Titul);
+  r.Sestav = [this](tReport& aReport) {
+    const tTextySeznamuRostlin& t =
+        DejPromennouReportu(aReport, QStringLiteral("Jazyk")) == QLatin1String("SK") ? Slovensky : Cesky;
+    QString pismo = DejPromennouReportu(aReport, QStringLiteral("Pismo"));
+    if (pismo.isEmpty()) pismo = PismoReportu;
+    const bool zkratky = Ano(aReport, "ZkratkyNazvu", false), skupiny = Ano(aReport, "TisknoutSkupiny"),
+               nazev2 = Ano(aReport, "TisknoutNazev2"), poznamky = Ano(aReport, "TisknoutPoznamky");
+    std::array<bool, 3> sloupce{};
+    for (size_t i = 0; i < sloupce.size(); ++i) sloupce[i] = Ano(aReport, PromennePoctu[i]);
+    const bool soucty = sloupce[0] || sloupce[1] || sloupce[2];
+
+    std::vector<tSloupecReportu> hlavicka{{zkratky ? QStringLiteral("Zkratka") : T(t.Cislo), !zkratky, 10},
+                                          {T(t.Nazev), false, 0}};
+    const char16_t* nadpisyPoctu[] = {t.Nove, t.Stavajici, t.Celkem};
+    for (size_t i = 0; i < sloupce.size(); ++i)
+      if (sloupce[i]) hlavicka.push_back({T(nadpisyPoctu[i]), true, 11});
+    const int pocetSloupcu = static_cast<int>(hlavicka.size());
+
+    std::vector<tRadekReportu> radky;
+    std::array<int64_t, 3> skupina{}, celkem{};
+    QString nazevSkupiny;
+    const auto hodnota = [this](Integer n, const char* aPole) {
+      QVariant v;
+      frxDbSeznamRostlinGetValue(n, QString::fromLatin1(aPole), v);
+      return v;
+    };
+    Integer n = 0;
+    for (; !frxDbSeznamRostlinCheckEOF(n); ++n) {
+      const QString s = hodnota(n, "Skupina").toString();
+      if (skupiny && (n == 0 || s != nazevSkupiny)) {
+        if (n > 0 && soucty) radky.push_back(RadekSouctu(T(t.Soucet), skupina, sloupce));
+        radky.push_back({{s, -1, -1, pocetSloupcu, true}});
+        nazevSkupiny = s;
+        skupina = {};
+      }
+      QString nazev = hodnota(n, "Nazev1").toString();
+      const QString druhy = hodnota(n, "Nazev2").toString(), poznamka = hodnota(n, "Poznamky").toString();
+      if (nazev2 && !druhy.isEmpty()) nazev += QLatin1Char('\n') + druhy;
+      if (poznamky && !poznamka.isEmpty()) nazev += QLatin1Char('\n') + poznamka;
+      tRadekReportu radek{{hodnota(n, "Cislo").toString()}, {nazev}};
+      for (size_t i = 0; i < sloupce.size(); ++i) {
+        const int64_t pocet = hodnota(n, PolePoctu[i]).toLongLong();
+        skupina[i] += pocet;
+        celkem[i] += pocet;
+        if (sloupce[i]) radek.push_back({Pocet(pocet)});
+      }
+      radky.push_back(std::move(radek));
+    }
+    if (skupiny && n > 0 && soucty) radky.push_back(RadekSouctu(T(t.Soucet), skupina, sloupce));
+
+    QString html = HtmlTitulReportu(T(t.Titul), pismo);
+    if (Ano(aReport, "TisknoutNazev"))
+      html += HtmlOdstavecReportu(T(t.Projekt) + QLatin1Char(' ') + DejPromennouReportu(aReport, QStringLiteral("Projekt")) +
+                                      QStringLiteral("    ") +
+                                      QDateTime::currentDateTime().toString(QStringLiteral("d.M.yyyy H:mm")),
+                                  pismo);
+    html += QStringLiteral("<hr>") +
+            HtmlTabulkaReportu(hlavicka, radky, soucty ? RadekSouctu(T(t.CelkovySoucet), celkem, sloupce) : tRadekReportu{},
+                               pismo);
+    aReport.Dokument.setHtml(html);
+  };
+}
+
+void TSeznamRostlinRep::Tisk(const tLegenda& aLegenda, const tProjekt& aProjekt) {
+  Priprav(aLegenda, aProjekt);
+  ZobrazReportVNahledu(frxSeznamRostlin, true, 1);
+}
+
+Boolean TSeznamRostlinRep::frxDbSeznamRostlinCheckEOF(Integer aZaznam) const {
+  return !Leg || aZaznam >= static_cast<Integer>(Leg->Radky.size());
+}
+
+void TSeznamRostlinRep::frxDbSeznamRostlinGetValue(Integer aZaznam, const QString& aPole, QVariant& aHodnota) const {
+  if (!Leg || !Pr || aZaznam < 0 || aZaznam >= static_cast<Integer>(Leg->Radky.size())) return;
+  const tRadekLegendyObj& r = Leg->Radky[static_cast<size_t>(aZaznam)];
+  const tDrevina* d = Dreviny ? Dreviny->RStrom_P(r.Rost, Pr->DrevinyMale.get()) : nullptr;
+  if (aPole == QLatin1String("Skupina"))
+    aHodnota = Skupiny && d ? d->DejNazevKategorie() : QString();
+  else if (aPole == QLatin1String("Cislo"))
+    aHodnota = CisloRadkuLegendy(r, Pr->Cislovani->PouzivatZkratky);
+  else if (aPole == QLatin1String("Nazev1"))
+    aHodnota = r.Lat;
+  else if (aPole == QLatin1String("Nazev2"))
+    aHodnota = r.Ces;
+  else if (aPole == QLatin1String("PocetNovych"))
+    aHodnota = static_cast<qlonglong>(r.Nove);
+  else if (aPole == QLatin1String("PocetStavajicich"))
+    aHodnota = static_cast<qlonglong>(r.Stavajici);
+  else if (aPole == QLatin1String("PocetCelkem"))
+    aHodnota = static_cast<qlonglong>(r.Nove + r.Stavajici);
+  else if (aPole == QLatin1String("Poznamky"))
+    aHodnota = QVariant();
+  else if (aPole == QLatin1String("Fotky"))
+    aHodnota = QString();
+}

@@ -1,0 +1,44 @@
+// "Seznam rostlin použitých v projektu" printed: the rows of a project's legend with
+// their numbers, names and counts, grouped by plant category when the project numbers
+// its plants by groups, with group sums and a grand total, in Czech or Slovak.
+#pragma once
+
+#include "core/Typy.h"
+#include "printing/Report.h"
+
+#include <QString>
+#include <QVariant>
+
+class tLegenda;
+class tProjekt;
+struct tRadekLegendyObj;
+
+// What a legend row shows as its number: the abbreviation when the project uses
+// abbreviations, else the number; a plant placed since the last numbering shows its "?".
+QString CisloRadkuLegendy(const tRadekLegendyObj& aRadek, Boolean aZkratky);
+
+class TSeznamRostlinRep {
+public:
+  TSeznamRostlinRep() = default;
+  TSeznamRostlinRep(const TSeznamRostlinRep&) = delete;
+  TSeznamRostlinRep& operator=(const TSeznamRostlinRep&) = delete;
+
+  // Stores the legend and its project and sets the report's variables from their
+  // settings; the rows are read when the report is prepared. Both must outlive the report.
+  void Priprav(const tLegenda& aLegenda, const tProjekt& aProjekt);
+  // Priprav, then the preview, from which the list prints or goes to PDF.
+  void Tisk(const tLegenda& aLegenda, const tProjekt& aProjekt);
+
+  // The report's data set, one record per legend row.
+  Boolean frxDbSeznamRostlinCheckEOF(Integer aZaznam) const;
+  // "Skupina", "Cislo", "Nazev1", "Nazev2", "PocetNovych", "PocetStavajicich",
+  // "PocetCelkem", "Poznamky" (null without a note) or "Fotky" of record aZaznam; aHodnota
+  // stays as it is for another name or a record outside the rows.
+  void frxDbSeznamRostlinGetValue(Integer aZaznam, const QString& aPole, QVariant& aHodnota) const;
+
+  const tLegenda* Leg = nullptr;
+  const tProjekt* Pr = nullptr;
+  // The project numbers its plants by groups: the list has group headings and sums.
+  Boolean Skupiny = false;
+  tReport frxSeznamRostlin;
+};

@@ -1,0 +1,128 @@
+// "Seznam rostlin použitých v projektu": the window showing the legend's rows, its
+// commands, and the printed list with its groups, sums and header by the settings.
+#include "core/Format.h"
+#include "core/Konfigurace.h"
+#include "elements/CislaRostlin.h"
+#include "platform/ModalniBeh.h"
+#include "printing/LegendaZobrazForm.h"
+#include "printing/SeznamRostlinRep.h"
+#include "printing/tests/NastrojePdf.h"
+#include "printing/tests/TabulkaTestu.h"
+#include "printing/tests/ProjektSRostlinami.h"
+#include "testing/TestSupport.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class SeznamRostlin : public ::testing::Test, public tProjektSRostlinami {
+protected:
+  void SetUp() override {
+    ZrusModalniKroky();
+    FormatSettings() = TFormatSettings::ZLokalu(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+  }
+  void TearDown() override {
+    FormatSettings() = fFormat;
+    Konfigurace().JazykSestavy = fJazyk;
+  }
+
+  // The window shown modally with the step in it; Esc closes it after the step.
+  void Otevri(const std::function<void(TLegendaZobrazForm&)>& aKrok) {
+    TLegendaZobrazForm okno;
+    okno.Nastav(&Projekt, &Legenda);
+    NaplanujModalniKrok([&](QDialog& d) { aKrok(dynamic_cast<TLegendaZobrazForm&>(d)); });
+    EXPECT_EQ(SpustModalne(okno), mrCancel);
+  }
+
+  // The printed list as the PDF's text, the whitespace of its layout simplified.
+  QString Vytiskni(const std::function<void(TSeznamRostlinRep&)>& aUprava = {}) {
+    TSeznamRostlinRep report;
+    report.Priprav(Legenda, Projekt);
+    if (aUprava) aUprava(report);
+    report.frxSeznamRostlin.Priprav();
+    const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("seznam.pdf");
+    report.frxSeznamRostlin.UlozPdf(soubor);
+    return Spust(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), soubor, QStringLiteral("-")}).simplified();
+  }
+
+private:
+  TFormatSettings fFormat = FormatSettings();
+  int16_t fJazyk = Konfigurace().JazykSestavy;
+};
+
+}  // namespace
+
+TEST_F(SeznamRostlin, TheWindowShowsTheRowsByNumberOrAbbreviation) {
+  Otevri([](TLegendaZobrazForm& o) {
+    EXPECT_EQ(RadkyTabulky(o.Grid), (QStringList{"1|Picea abies||1|1", "2|Tilia cordata|2|1|3", "3|Corylus avellana|3||3"}));
+    EXPECT_EQ(o.Grid->horizontalHeaderItem(0)->text(), QStringLiteral("Číslo"));
+    EXPECT_TRUE(o.Grid->item(0, 0)->textAlignment() & Qt::AlignRight);
+    EXPECT_TRUE(o.aTisk->isEnabled());
+  });
+  Projekt.Cislovani->PouzivatZkratky = true;
+  Otevri([this](TLegendaZobrazForm& o) {
+    EXPECT_EQ(o.Grid->horizontalHeaderItem(0)->text(), QStringLiteral("Zkratka"));
+    EXPECT_EQ(o.Grid->item(1, 0)->text(), Projekt.Cisla->DejZkratkuRostliny(Lipa));
+    EXPECT_TRUE(o.Grid->item(1, 0)->textAlignment() & Qt::AlignLeft);
+  });
+}
+
+TEST_F(SeznamRostlin, AnEmptyLegendShowsTheHeaderOnlyAndOffersNoCommands) {
+  Legenda.Radky.clear();
+  Otevri([](TLegendaZobrazForm& o) {
+    EXPECT_EQ(o.Grid->rowCount(), 0);
+    EXPECT_EQ(o.Grid->horizontalHeaderItem(1)->text(), QStringLiteral("Název rostliny"));
+    EXPECT_FALSE(o.aTisk->isEnabled());
+  });
+}
+
+TEST_F(SeznamRostlin, ThePrintedListHasGroupsSumsAndTheTotal) {
+  const QString text = Vytiskni();
+  for (const char* casti :
+       {"Seznam rostlin použitých v projektu Projekt: zahrada.prj", "Číslo Název rostliny Nové Stávající Celkem",
+        "Jehličnaté stromy 1 Picea abies - 1 1 Součet: - 1 1", "Listnaté stromy 2 Tilia cordata 2 1 3 Součet: 2 1 3",
+        "Listnaté keře 3 Corylus avellana 3 - 3 Součet: 3 - 3", "Celkový součet: 5 2 7", "Strana 1 z 1"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(casti))) << casti << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("/zahrady"))) << "the file name only";
+}
+
+TEST_F(SeznamRostlin, TheSettingsShapeThePrintedList) {
+  struct tPripad {
+    const char* Nazev;
+    std::function<void(SeznamRostlin&)> Nastav;
+    std::vector<const char*> Obsahuje, Neobsahuje;
+  };
+  const std::vector<tPripad> pripady = {
+      {"numbered as one group",
+       [](SeznamRostlin& t) { t.Projekt.Cislovani->PoSkupinach = false; },
+       {"Picea abies - 1 1", "Celkový součet: 5 2 7"},
+       {"Součet:", "Jehličnaté stromy"}},
+      {"only the new plants",
+       [](SeznamRostlin& t) { t.Legenda.TisknoutStavajici = t.Legenda.TisknoutCelkem = false; },
+       {"Číslo Název rostliny Nové Jehličnaté", "2 Tilia cordata 2 Součet: 2", "Celkový součet: 5"},
+       {"Stávající", "Celkem"}},
+      {"no counts",
+       [](SeznamRostlin& t) { t.Legenda.TisknoutNove = t.Legenda.TisknoutStavajici = t.Legenda.TisknoutCelkem = false; },
+       {"Číslo Název rostliny", "2 Tilia cordata"},
+       {"Součet:", "Nové"}},
+      {"in Slovak",
+       [](SeznamRostlin&) { Konfigurace().JazykSestavy = 1; },
+       {"Zoznam rastlín použitých v projekte Projekt:", "Číslo Názov rastliny Nové Jestvujúce Celkom",
+        "Ihličnaté stromy 1 Picea abies - 1 1 Suma: - 1 1", "Celková suma: 5 2 7"},
+       {"Součet:", "Celkový"}},
+  };
+  for (const tPripad& p : pripady) {
+    Konfigurace().JazykSestavy = 0;
+    Projekt.Cislovani->PoSkupinach = true;
+    Legenda.TisknoutNove = Legenda.TisknoutStavajici = Legenda.TisknoutCelkem = true;
+    p.Nastav(*this);
+    const QString text = Vytiskni();
+    for (const char* c : p.Obsahuje) EXPECT_TRUE(text.contains(QString::fromUtf8(c))) << p.Nazev << ": " << c << "\n" << text.toStdString();
+    for (const char* c : p.Neobsahuje) EXPECT_FALSE(text.contains(QString::fromUtf8(c))) << p.Nazev << ": " << c;
+  }
+}
