@@ -4,24 +4,28 @@
 #include "core/Zpravy.h"
 #include "editors/SeznamVsechPrvkuForm.h"
 #include "editors/ZavlahyOznaceniForm.h"
+#include "elements/LegendaRostlin.h"
 #include "platform/ModalniBeh.h"
+#include "printing/LegendaZobrazForm.h"
 #include "printing/PrehledKveteniForm.h"
 #include "printing/ZavlahyRep.h"
 #include "project/Projekt.h"
 
+#include <functional>
 #include <memory>
 
 namespace {
 
 // A list window of the project: the hourglass while it gathers its data (also when that
-// fails), then the window waits for the user.
-template <class TOknoSeznamu>
-void ZobrazSeznam(tProjekt& aProjekt) {
+// fails), then the window waits for the user. aPriprav gathers what the window shows.
+template <class TOknoSeznamu, class... tDalsi>
+void ZobrazSeznam(tProjekt& aProjekt, const std::function<void()>& aPriprav = {}, tDalsi*... aDalsi) {
   std::unique_ptr<TOknoSeznamu> okno;
   {
     const tPresypaciHodiny hodiny;
+    if (aPriprav) aPriprav();
     okno = std::make_unique<TOknoSeznamu>(TMainForm::Instance());
-    okno->Nastav(&aProjekt);
+    okno->Nastav(&aProjekt, aDalsi...);
   }
   SpustModalne(*okno);
 }
@@ -41,3 +45,16 @@ void SeznamZavlah(tProjekt& aProjekt) { ZobrazSeznam<TrZavlahyRep>(aProjekt); }
 void ZobrazSeznamVsechPrvku(tProjekt& aProjekt) { ZobrazSeznam<TSeznamVsechPrvkuForm>(aProjekt); }
 
 void ZobrazPrehledKveteni(tProjekt& aProjekt) { ZobrazSeznam<TPrehledKveteniForm>(aProjekt); }
+
+void ZobrazLegendu(tProjekt& aProjekt) {
+  tLegenda legenda;
+  ZobrazSeznam<TLegendaZobrazForm>(
+      aProjekt,
+      [&] {
+        // The list numbers the plants as their labels will: numbers that change show at once.
+        aProjekt.PrepocitejCislaRostlin();
+        aProjekt.PrekresliVsechny(false);
+        legenda.Sestav(aProjekt, nullptr);
+      },
+      &legenda);
+}

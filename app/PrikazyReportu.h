@@ -1,6 +1,6 @@
 // View commands that open the project's lists and their printed reports, and the
-// irrigation marking: "Označení závlah" (1120), "Seznam prvků závlah" (1121) and the
-// list of all elements (1194) and the flowering overview (1192).
+// irrigation marking: "Označení závlah" (1120), "Seznam prvků závlah" (1121), the plant
+// list (1038), the list of all elements (1194) and the flowering overview (1192).
 #pragma once
 
 class tProjekt;
@@ -10,3 +10,5 @@ void ZmenOznaceniZavlah(tProjekt& aProjekt);
 void SeznamZavlah(tProjekt& aProjekt);
 void ZobrazSeznamVsechPrvku(tProjekt& aProjekt);
 void ZobrazPrehledKveteni(tProjekt& aProjekt);
+// The project's legend rebuilt from the plan, then shown in the plant list window.
+void ZobrazLegendu(tProjekt& aProjekt);

@@ -248,6 +248,7 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1113, +[](TZobrazeniForm&, tProjekt& pr) { NastavStdZnacky(pr, TMainForm::Instance()); }},
       {1120, +[](TZobrazeniForm&, tProjekt& pr) { ZmenOznaceniZavlah(pr); }},
       {1121, +[](TZobrazeniForm&, tProjekt& pr) { SeznamZavlah(pr); }},
+      {1038, +[](TZobrazeniForm&, tProjekt& pr) { ZobrazLegendu(pr); }},
       {1192, +[](TZobrazeniForm&, tProjekt& pr) { ZobrazPrehledKveteni(pr); }},
       {1194, +[](TZobrazeniForm&, tProjekt& pr) { ZobrazSeznamVsechPrvku(pr); }},
       {1122, +[](TZobrazeniForm&, tProjekt& pr) { ZmenOchrannaPasma(pr); }},

@@ -1,12 +1,15 @@
-// The irrigation commands of a plan window: the list of irrigation elements (1121) and
-// the marking dialog (1120), whose OK marks the project changed.
+// The list commands of a plan window: the list of irrigation elements (1121), the
+// marking dialog (1120), whose OK marks the project changed, and the plant list (1038).
 #include "app/MainForm.h"
 #include "app/ZobrazeniForm.h"
 #include "editors/ZavlahyOznaceniForm.h"
 #include "elements/PopiskyZavlahy.h"
 #include "platform/ModalniBeh.h"
+#include "printing/LegendaZobrazForm.h"
 #include "printing/ZavlahyRep.h"
+#include "printing/tests/ProjektSRostlinami.h"
 #include "printing/tests/ProjektSeZavlahou.h"
+#include "printing/tests/TabulkaTestu.h"
 #include "testing/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -71,4 +74,23 @@ TEST_F(PrikazyZavlah, TheMarkingChangesTheProjectOnOkOnly) {
   Plan->ZpracujPrikaz(1120, 0);
   EXPECT_TRUE(p.OznaceniZavlah->PostrikovacSekce);
   EXPECT_TRUE(p.Zmeneno());
+}
+
+TEST_F(PrikazyZavlah, ThePlantListShowsTheLegendOfThePlanAsItIsNow) {
+  const tTestovaciDatabanka databanka(RostlinySeznamu());
+  tProjekt& p = *Plan->Projekt();
+  tProjektSRostlinami::PridejRostliny(p);
+  p.SetZmeneno(false);
+  ASSERT_TRUE(Plan->ZnaPrikaz(1038));
+  QStringList radky;
+  NaplanujModalniKrok([&](QDialog& d) {
+    radky = RadkyTabulky(dynamic_cast<TLegendaZobrazForm&>(d).Grid);
+    StiskniEsc(d);
+  });
+  Plan->ZpracujPrikaz(1038, 0);
+  // Numbered on the way, conifers first.
+  EXPECT_TRUE(radky.contains(QStringLiteral("2|Tilia cordata|2|1|3"))) << radky.join(QLatin1Char(' ')).toStdString();
+  EXPECT_TRUE(radky.contains(QStringLiteral("3|Corylus avellana|3||3")));
+  EXPECT_EQ(PocetModalnichKroku(), 0);
+  EXPECT_FALSE(p.Zmeneno());
 }
