@@ -45,6 +45,21 @@ Double DejMeritkoKveteni(const tDrevina* d, Integer aMesic, Boolean aStalezeleny
   return 1;
 }
 
+Integer DejZpusobKresleniTrvalek(const tVykres& aVykres, const tDrevina* d, Boolean aStalezeleny) {
+  if (!d) return 0;
+  const Integer m = aVykres.AktMesic;
+  // December is followed by January and January preceded by December.
+  const auto kvete = [d](Integer aMesic) {
+    const Integer i = (aMesic + 11) % 12;
+    return d->JeTrvalka() && d->TrvCha.KvetyMesice[i] != 0;
+  };
+  const Boolean mesicPlatny = m >= 1 && m <= 12;
+  if (mesicPlatny && aVykres.ZobrazitKvety && kvete(m)) return 3;
+  if (mesicPlatny && aVykres.ZobrazitKvety && kvete(m + 1)) return 2;
+  if (mesicPlatny && aVykres.ZobrazitPlody && kvete(m - 1)) return 4;
+  return aStalezeleny || !JeZimniMesic(m) ? 1 : 0;
+}
+
 QString TextKveteni(const tDrevina& d) {
   std::array<bool, 12> mesice{};
   Boolean nejaky = false;

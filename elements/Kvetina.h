@@ -5,6 +5,8 @@
 
 #include "elements/RostlinaVBode.h"
 
+class tVykres;
+
 class tKvetina : public tRostlinaVBode {
 public:
   explicit tKvetina(iDokumentPrvku* pr);
@@ -45,5 +47,10 @@ Double SirkaTrvalky(const tDrevina& d, Integer aVyska);
 Double DejMeritkoKveteni(const tDrevina* d, Integer aMesic, Boolean aStalezeleny);
 // Winter in the drawing: months below 3 and above 11.
 inline Boolean JeZimniMesic(Integer aMesic) { return aMesic < 3 || aMesic > 11; }
+// Which picture of a perennial of the record the drawing's month shows: 0 none, 1 the
+// foliage, 2 the bud (flowers shown and it flowers next month), 3 the flower (flowers
+// shown and it flowers now), 4 the fruit (fruit shown and it flowered last month).
+// Without a record nothing is drawn; in winter only an evergreen keeps its foliage.
+Integer DejZpusobKresleniTrvalek(const tVykres& aVykres, const tDrevina* d, Boolean aStalezeleny);
 // "kvete: III.-V." by the record's flowering months, "kvete: -" without any.
 QString TextKveteni(const tDrevina& d);

@@ -25,6 +25,12 @@ Integer Mesic(const tPlatno& Kde) {
   return pr ? pr->DejVykres().AktMesic : 6;
 }
 
+// The flowers show when the drawing's month gives the flower picture of the perennial.
+Boolean KvetyTrvalky(const tPlatno& Kde, const tDrevina* d, Boolean aStalezeleny) {
+  const iDokumentPrvku* pr = DokumentPrvku(Kde);
+  return DejZpusobKresleniTrvalek(pr ? pr->DejVykres() : tVykres(), d, aStalezeleny) == 3;
+}
+
 // A ball of the plant's width and height standing at the current origin.
 void KresliKouli(tPlatno& Kde, Double aSirka, Double aVyska, TAlphaColor aListy, TAlphaColor aKvety, const tDrevina* d,
                  const tVolbyKoruny& aVolby) {
@@ -54,7 +60,9 @@ void tKvetina::Zobraz_GL(tPlatno& Kde) {
   NastavRezimBarevGl(Kde, 0, true);
   glTranslated(X, z + NadTerenem, -Y);
   const Double s = DejMeritkoKveteni(d, mesic, Stalezeleny), h = r->Vyska / 100.0;
-  KresliKouli(Kde, DejPrumerKvetiny(d) * s, h * s, BarvaListuBgra, BarvaKvetuBgra, d, VolbyKorunyProjektu(Kde));
+  tVolbyKoruny volby = VolbyKorunyProjektu(Kde);
+  volby.Kvety = KvetyTrvalky(Kde, d, Stalezeleny);
+  KresliKouli(Kde, DejPrumerKvetiny(d) * s, h * s, BarvaListuBgra, BarvaKvetuBgra, d, volby);
 }
 
 void tZahon::Zobraz_GL(tPlatno& Kde) {
@@ -68,14 +76,11 @@ void tZahon::Zobraz_GL(tPlatno& Kde) {
     KresliPlochuNaTerenu_GL(Kde, DejObrys(), tloustka);
   }
   NastavRezimBarevGl(Kde, 0, true);
-  const iDokumentPrvku* pr = DokumentPrvku(Kde);
   const Integer mesic = Mesic(Kde);
   tVolbyKoruny volby = VolbyKorunyProjektu(Kde);
   const Boolean zima = JeZimniMesic(mesic) && !Stalezeleny;
   Double s = 1, vyska = 0.02;
-  // Flowers show in the record's flowering months, in any month without a record.
-  Boolean kvety = !pr || pr->DejVykres().ZobrazitKvety;
-  if (kvety && d && d->JeTrvalka() && mesic >= 1 && mesic <= 12) kvety = d->TrvCha.KvetyMesice[mesic - 1] != 0;
+  const Boolean kvety = KvetyTrvalky(Kde, d, Stalezeleny);
   if (!zima) {
     s = DejMeritkoKveteni(d, mesic, Stalezeleny);
     vyska = r->Vyska / 100.0 * s;

@@ -11,6 +11,7 @@
 #include "elements/SrafovaniVPudorysu.h"
 #include "elements/SymbolyRostlin.h"
 #include "elements/TovarnaPrvku.h"
+#include "elements/Vykres.h"
 #include "elements/Zahon.h"
 #include "elements/tests/AnotaceTestu.h"
 #include "elements/tests/RostlinaTestovaciData.h"
@@ -369,6 +370,37 @@ TEST(Vysadby, APerennialGrowsTowardsItsFirstFloweringAndWinterHidesIt) {
     EXPECT_EQ(k.JeVidetVMesici(mesic), mesic >= 3 && mesic <= 11) << mesic;
     k.Stalezeleny = true;
     EXPECT_TRUE(k.JeVidetVMesici(mesic));
+  }
+}
+
+// The picture of a perennial by the drawing's month: bud the month before flowering,
+// flower, fruit the month after, across the turn of the year; only evergreens in winter.
+TEST(Vysadby, APerennialShowsBudFlowerFruitOrFoliageByTheMonth) {
+  const tDrevina prosincova = Trvalka("Helleborus niger", 20, 30, 9, {12}, 4);
+  const tDrevina letni = Trvalka("Salvia nemorosa", 30, 50, 9, {6, 7, 8}, 3);
+  const tDrevina strom = RostlinaZeVzoru({"Tilia cordata", tpDrevina, 1, 0, 2000, 1200, 60}, 1);
+  const struct {
+    const tDrevina* Zaznam;
+    Word Mesic;
+    Boolean Kvety, Plody, Stalezeleny;
+    Integer Zpusob;
+  } pripady[] = {
+      {&prosincova, 11, true, false, false, 2},  {&prosincova, 12, true, true, false, 3},
+      {&prosincova, 1, true, true, false, 4},    {&prosincova, 1, true, false, false, 0},
+      {&prosincova, 1, true, false, true, 1},    {&prosincova, 12, false, true, false, 0},
+      {&prosincova, 11, false, false, false, 1}, {&letni, 5, true, true, false, 2},
+      {&letni, 7, true, true, false, 3},         {&letni, 7, false, true, false, 4},
+      {&letni, 9, true, true, false, 4},         {&letni, 9, true, false, false, 1},    {&letni, 7, false, false, false, 1},
+      {&letni, 2, true, true, false, 0},         {&strom, 7, true, true, false, 1},
+      {nullptr, 7, true, true, true, 0},
+  };
+  for (const auto& p : pripady) {
+    tVykres v;
+    v.AktMesic = p.Mesic;
+    v.ZobrazitKvety = p.Kvety;
+    v.ZobrazitPlody = p.Plody;
+    EXPECT_EQ(DejZpusobKresleniTrvalek(v, p.Zaznam, p.Stalezeleny), p.Zpusob)
+        << (p.Zaznam ? p.Zaznam->DejNazevVedecky().toStdString() : "none") << " in month " << p.Mesic;
   }
 }
 
