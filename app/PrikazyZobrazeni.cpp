@@ -39,6 +39,7 @@
 #include "project/UndoZaznamy.h"
 #include "project/VodiciCary.h"
 #include "project/Vyber.h"
+#include "widgets/VyberKategoriiPrvkuForm.h"
 
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -250,6 +251,7 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1121, +[](TZobrazeniForm&, tProjekt& pr) { SeznamZavlah(pr); }},
       {1038, +[](TZobrazeniForm&, tProjekt& pr) { ZobrazLegendu(pr); }},
       {1192, +[](TZobrazeniForm&, tProjekt& pr) { ZobrazPrehledKveteni(pr); }},
+      {1193, +[](TZobrazeniForm& o, tProjekt& pr) { Select_PodleKategorie(pr, &o); }},
       {1194, +[](TZobrazeniForm&, tProjekt& pr) { ZobrazSeznamVsechPrvku(pr); }},
       {1122, +[](TZobrazeniForm&, tProjekt& pr) { ZmenOchrannaPasma(pr); }},
       {1123, +[](TZobrazeniForm&, tProjekt& pr) { pr.ZkontrolujVsechnyPrvky(); }},

@@ -3,12 +3,12 @@
 #include "app/MainForm.h"
 #include "app/PosilaniPrikazu.h"
 #include "core/Barvy.h"
+#include "widgets/IkonyVrstev.h"
 
 #include <QAbstractItemView>
 #include <QGuiApplication>
 #include <QAction>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
@@ -23,60 +23,7 @@ namespace {
 
 constexpr Integer kPrikazVrstvaVybrana = 1114;
 constexpr Integer kPrikazVrstvaNezmenena = 1115;
-// The pictures of the marks are this wide; a cell is at least the row height.
-constexpr int kSirkaIkony = 16;
 const QChar kOddelovac(1);
-
-enum tIkonaVrstvy { ikViditelna, ikSkryta, ikZamcena, ikOdemcena };
-
-QPixmap KresliIkonu(tIkonaVrstvy aIkona) {
-  QPixmap obr(kSirkaIkony, kSirkaIkony);
-  obr.fill(Qt::transparent);
-  QPainter p(&obr);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QColor tmava(40, 40, 40);
-  switch (aIkona) {
-    case ikViditelna:
-    case ikSkryta: {
-      // An eye; struck through when the layer is hidden.
-      QPainterPath oko;
-      oko.moveTo(1.5, 8);
-      oko.quadTo(8, 1.5, 14.5, 8);
-      oko.quadTo(8, 14.5, 1.5, 8);
-      p.setPen(QPen(aIkona == ikViditelna ? tmava : QColor(150, 150, 150), 1.2));
-      p.setBrush(Qt::white);
-      p.drawPath(oko);
-      p.setBrush(aIkona == ikViditelna ? QColor(30, 90, 170) : QColor(170, 170, 170));
-      p.drawEllipse(QPointF(8, 8), 2.4, 2.4);
-      if (aIkona == ikSkryta) {
-        p.setPen(QPen(QColor(200, 30, 30), 1.6));
-        p.drawLine(QPointF(2.5, 13.5), QPointF(13.5, 2.5));
-      }
-      break;
-    }
-    case ikZamcena:
-    case ikOdemcena: {
-      // A padlock, its shackle lifted when open.
-      p.setPen(QPen(tmava, 1.5));
-      p.setBrush(Qt::NoBrush);
-      const qreal zvednuti = aIkona == ikOdemcena ? 2.5 : 0;
-      p.drawArc(QRectF(4.5, 1.5 - zvednuti, 7, 9), 0, 180 * 16);
-      p.drawLine(QPointF(4.5, 6 - zvednuti), QPointF(4.5, 7.5 - zvednuti));
-      if (aIkona == ikZamcena) p.drawLine(QPointF(11.5, 6), QPointF(11.5, 7.5));
-      p.setPen(QPen(tmava, 1));
-      p.setBrush(aIkona == ikZamcena ? QColor(210, 160, 40) : QColor(235, 215, 160));
-      p.drawRect(QRectF(2.5, 7.5, 11, 7));
-      break;
-    }
-  }
-  return obr;
-}
-
-const QPixmap& IkonaVrstvy(tIkonaVrstvy aIkona) {
-  static const std::array<QPixmap, 4> ikony = {KresliIkonu(ikViditelna), KresliIkonu(ikSkryta),
-                                               KresliIkonu(ikZamcena), KresliIkonu(ikOdemcena)};
-  return ikony[aIkona];
-}
 
 QColor BarvaPalety(Integer aIndex) {
   const TColor c = StandardniPaleta[static_cast<size_t>(aIndex & 0xFF)];
@@ -132,7 +79,7 @@ Integer SirkaSeznamuVrstev(Integer aSirkaTextu, Boolean aZvyrazneni, Boolean aPo
   Integer text = aSirkaTextu + 12;
   if (aZvyrazneni) text += VyskaPolozkyVrstvy;
   if (aPosuvnik) text += aSirkaPosuvniku;
-  const Integer bunka = std::max(kSirkaIkony, VyskaPolozkyVrstvy);
+  const Integer bunka = std::max(kSirkaIkonyVrstvy, VyskaPolozkyVrstvy);
   Integer sirka = text + 2 * bunka + 2;
   sirka = std::max(sirka, aSirkaBoxu);
   return std::min(sirka, aSirkaPlochy / 2);
@@ -153,7 +100,7 @@ void KresliPolozkuVrstvy(QPainter& aPainter, const QRect& aObdelnik, const QStri
   }
   aPainter.fillRect(aObdelnik, pozadi);
 
-  const int w = std::max(aObdelnik.height(), kSirkaIkony) + 1;
+  const int w = std::max(aObdelnik.height(), kSirkaIkonyVrstvy) + 1;
   int x = aObdelnik.left();
   for (tIkonaVrstvy ikona : {v.Viditelna ? ikViditelna : ikSkryta, v.Zamcena ? ikZamcena : ikOdemcena}) {
     const QRect bunka(x, aObdelnik.top(), w, aObdelnik.height());

@@ -93,6 +93,88 @@ constexpr std::array<const char16_t*, 83> Nazvy = {
       u"Šrafování svahu",
 };
 
+// Element type codes 1..62 in order; a terrain section in a print layout is named as
+// the one on the plan.
+constexpr std::array<const char16_t*, 62> NazvyTypu = {
+    u"Rostlina",
+    u"Odpadkový koš",
+    u"Lampa, osvětlení",
+    u"Lavička",
+    u"Stavba",
+    u"Pískoviště",
+    u"Cesta",
+    u"Popisové pole",
+    u"Vodní plocha",
+    u"Vodní stavba",
+    u"Severka",
+    u"Křižovatka",
+    u"Kolotoč",
+    u"Houpačka",
+    u"Prolézačka",
+    u"Skupinová výsadba",
+    u"Sítě technického vybavení",
+    u"Potok",
+    u"Řadová výsadba",
+    u"Oplocení",
+    u"Květinový záhon",
+    u"Text",
+    u"Pohled - perspektiva",
+    u"Měřítko na výkrese",
+    u"Zahradní altán",
+    u"Pergola",
+    u"Treláž",
+    u"Hranice pozemku",
+    u"Zpevněná plocha",
+    u"Jiná stavba",
+    u"Palisáda",
+    u"Plot s podezdívkou",
+    u"Zídka",
+    u"Bazén",
+    u"Kámen",
+    u"Pohled - axonometrie",
+    u"Můstek",
+    u"Schody",
+    u"Měřická přímka",
+    u"Sušák na prádlo",
+    u"Kóta",
+    u"Vložený obrázek",
+    u"Květina",
+    u"Slunečník",
+    u"Postřikovač",
+    u"Závlahové potrubí",
+    u"Spojka potrubí",
+    u"Praporek",
+    u"Obrázek ve 3D",
+    u"Seznam rostlin",
+    u"Průřez terénem",
+    u"Průřez terénem",
+    u"Parcela z RÚIAN",
+    u"Herní prvek - Saternus",
+    u"Vložený podklad SHP",
+    u"Úsečka",
+    u"Kružnice",
+    u"Křivka",
+    u"Herní prvek - Herold",
+    u"Kruhový oblouk",
+    u"Oblouk pro rostliny",
+    u"Šrafování svahu",
+};
+
+struct tNazevZvlastnihoTypu {
+  SmallInt Kod;
+  const char16_t* Nazev;
+};
+constexpr std::array<tNazevZvlastnihoTypu, 8> NazvyZvlastnichTypu = {{
+    {893, u"Oblast pro tisk (nepravidelná)"},
+    {894, u"3D pohled"},
+    {899, u"Oblast pro tisk"},
+    {900, u"Oblast pro tisk (obdélníková)"},
+    {902, u"Připojený mapový podklad"},
+    {904, u"Bod terénu"},
+    {905, u"Spojovací úsečka"},
+    {906, u"Trojúhelník terénu"},
+}};
+
 }  // namespace
 
 QString NazevKategoriePrvku(SmallInt aKategorie) {
@@ -101,4 +183,12 @@ QString NazevKategoriePrvku(SmallInt aKategorie) {
   if (aKategorie >= 26 && aKategorie <= 31) return NazvySiti[static_cast<size_t>(aKategorie - 26)];
   if (aKategorie == 67) return NazvySiti[6];
   return QString::fromUtf16(Nazvy[static_cast<size_t>(aKategorie - 1)]);
+}
+
+QString NazevTypuPrvku(SmallInt aKod) {
+  if (aKod >= 1 && aKod <= static_cast<SmallInt>(NazvyTypu.size()))
+    return QString::fromUtf16(NazvyTypu[static_cast<size_t>(aKod - 1)]);
+  for (const tNazevZvlastnihoTypu& t : NazvyZvlastnichTypu)
+    if (t.Kod == aKod) return QString::fromUtf16(t.Nazev);
+  return QStringLiteral("?");
 }

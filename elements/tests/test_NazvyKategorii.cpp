@@ -18,3 +18,17 @@ TEST(NazvyKategorii, CaptionsByCodeWithNetworksFromTheLoadedNames) {
   };
   for (const auto& p : pripady) EXPECT_EQ(NazevKategoriePrvku(p.kod), QString::fromUtf8(p.nazev)) << p.kod;
 }
+
+TEST(NazvyKategorii, CaptionsOfElementTypes) {
+  const struct {
+    SmallInt kod;
+    const char* nazev;
+  } pripady[] = {
+      {1, "Rostlina"},          {21, "Květinový záhon"},  {43, "Květina"},
+      {51, "Průřez terénem"},   {52, "Průřez terénem"},   {62, "Šrafování svahu"},
+      {893, "Oblast pro tisk (nepravidelná)"},            {900, "Oblast pro tisk (obdélníková)"},
+      {906, "Trojúhelník terénu"}, {0, "?"},              {63, "?"},
+      {895, "?"},               {897, "?"},               {-1, "?"},
+  };
+  for (const auto& p : pripady) EXPECT_EQ(NazevTypuPrvku(p.kod), QString::fromUtf8(p.nazev)) << p.kod;
+}
