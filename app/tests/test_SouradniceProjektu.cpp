@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -101,9 +102,17 @@ TEST(SouradniceProjektu, PolohaUkazateleVeStavovemRadku) {
   hlavni.NovyProjekt();
   auto* okno = dynamic_cast<TZobrazeniForm*>(hlavni.AktivniOkno());
   ASSERT_NE(okno, nullptr);
+  // The window settles its size and scroll position before the pixel is taken.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(okno));
+  QCoreApplication::processEvents();
   Integer px = 0, py = 0;
   okno->ProjektNaPixel(2, -1, px, py);
-  QTest::mouseEvent(QTest::MouseMove, okno->PaintBox, Qt::NoButton, {}, QPoint(px, py));
+  // Sent straight to the plan: a pointer moved through the display server arrives only
+  // when its event is read, which the test cannot wait for reliably.
+  const QPointF bod(px, py);
+  QMouseEvent pohyb(QEvent::MouseMove, bod, okno->PaintBox->mapToGlobal(bod), Qt::NoButton, Qt::NoButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(okno->PaintBox, &pohyb);
   auto* souradnice = hlavni.findChild<QLabel*>(QStringLiteral("xSouradnice"));
   ASSERT_NE(souradnice, nullptr);
   double x = 0, y = 0;
