@@ -1,4 +1,5 @@
-// The plant number the user fixes by hand for the last selected plant (1132).
+// The plant numbering dialog (1028) and the plant number the user fixes by hand for the
+// last selected plant (1132).
 #pragma once
 
 #include "core/Typy.h"
@@ -10,3 +11,6 @@ Boolean MaPosledniVybranyRostlinu(const tProjekt& aProjekt);
 // Asks for the number; a plant that has one, or a number another plant has, is refused
 // with a message. The number turns own numbering on and renumbers the project.
 void PrvekRucneZadatCislo(tProjekt& aProjekt, tOkno* aOkno);
+// "Číslování rostlin"; after OK every window redraws anew and the project counts as
+// changed.
+void NastavCislovani(tProjekt& aProjekt);

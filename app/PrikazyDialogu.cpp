@@ -2,8 +2,11 @@
 
 #include "app/MainForm.h"
 #include "core/Zpravy.h"
+#include "elements/KodyPrvku.h"
 #include "elements/ObjektTV.h"
 #include "elements/PrvekPudorysu.h"
+#include "elements/RostlinaObj.h"
+#include "inventory/SadHodnotyForm.h"
 #include "platform/ModalniBeh.h"
 #include "project/Operace.h"
 #include "project/PrekresleniOkno.h"
@@ -83,4 +86,22 @@ void ZmenBarvyCary(tProjekt& aProjekt, tOkno* aOkno) {
   aProjekt.PrekresliVsechny(false);
   aProjekt.SetZmeneno(true);
   HlavniOkno().ObnovStatus(&aProjekt, aOkno);
+}
+
+void ZmenSadHodnoty(tProjekt& aProjekt) {
+  Integer vychozi = -1;
+  if (const Integer n = aProjekt.Vyber->GetCount(); n > 0) {
+    tObjektTV* p = aProjekt.Vyber->GetItem(n - 1);
+    tRostlinaObj* r = nullptr;
+    Integer pocet = 0;
+    // Single plants, rows and groups carry plant data with a grade.
+    const Word typ = p->WhoAmI(nullptr, &aProjekt);
+    if (typ == kpRostlina || typ == kpSkupina || typ == kpRadovaVysadba) p->DejRostlinu(r, pocet);
+    if (r) vychozi = r->SadHodnota;
+  }
+  TSadHodnotyForm dialog(TMainForm::Instance());
+  dialog.Nastav(&aProjekt, vychozi);
+  if (SpustModalne(dialog) != mrOk) return;
+  aProjekt.PrekresliVsechny(false);
+  aProjekt.SetZmeneno(true);
 }

@@ -1,6 +1,6 @@
 // View commands that open the layer and line-style dialogs: the layers of the project
-// (1001), the line styles of its element categories (1017), the layer of the selected
-// elements (1039) and their line style (1018).
+// (1001), the line styles of its element categories (1017) and of the garden value grades
+// (1019), the layer of the selected elements (1039) and their line style (1018).
 #pragma once
 
 class tOkno;
@@ -18,3 +18,6 @@ void EditBarvaCara(tProjekt& aProjekt, tOkno* aOkno);
 // The line styles of the element categories, the last selected element's category
 // shown first; after OK every window redraws and the project counts as changed.
 void ZmenBarvyCary(tProjekt& aProjekt, tOkno* aOkno);
+// The garden value grades, the last selected plant's grade shown first; after OK every
+// window redraws and the project counts as changed.
+void ZmenSadHodnoty(tProjekt& aProjekt);

@@ -15,6 +15,7 @@
 #include "elements/Rostlina.h"
 #include "elements/RostlinaObj.h"
 #include "elements/SrafovaniVPudorysu.h"
+#include "inventory/KatalogyInventarizace.h"
 #include "inventory/frKodInventarizace.h"
 #include "inventory/frFotografieKPrvku.h"
 #include "inventory/frZasahy.h"
@@ -258,10 +259,7 @@ QWidget* TRostlinaForm::StranaInventarizace1() {
                                      "\"0,3;0,45\""));
   eNasazeniKoruny = PojmenovanyEdit(QStringLiteral("eNasazeniKoruny"));
   ePrumerKorunyM = PojmenovanyEdit(QStringLiteral("ePrumerKorunyM"));
-  eSadHodnota = Seznam(QStringLiteral("eSadHodnota"),
-                       {QStringLiteral("- ? -"), QStringLiteral("5"), QStringLiteral("4,5"), QStringLiteral("4"),
-                        QStringLiteral("3,5"), QStringLiteral("3"), QStringLiteral("2,5"), QStringLiteral("2"),
-                        QStringLiteral("1,5"), QStringLiteral("1")});
+  eSadHodnota = Seznam(QStringLiteral("eSadHodnota"), yySadHodnoty());
   eSadHodnota->setToolTip(QStringLiteral("Sadovnickou hodnotu lze využít i k odlišnému zobrazení stromů na výkrese"));
   eDidaktickaHodnota = Seznam(QStringLiteral("eDidaktickaHodnota"),
                               {QStringLiteral("- ? -"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),

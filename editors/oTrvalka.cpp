@@ -17,6 +17,7 @@
 #include "elements/RostlinaObj.h"
 #include "elements/SrafovaniVPudorysu.h"
 #include "elements/SymbolyRostlin.h"
+#include "inventory/KatalogyInventarizace.h"
 #include "project/Projekt.h"
 #include "resources/Material.h"
 #include "widgets/MaterialVyberForm.h"
@@ -193,9 +194,7 @@ QWidget* TTrvalkaForm::StranaInventarizace() {
   eNasazeniKoruny = PojmenovanyEdit(QStringLiteral("eNasazeniKoruny"));
   eSadHodnota = new QComboBox;
   eSadHodnota->setObjectName(QStringLiteral("eSadHodnota"));
-  eSadHodnota->addItems({QStringLiteral("- ? -"), QStringLiteral("5"), QStringLiteral("4,5"), QStringLiteral("4"),
-                         QStringLiteral("3,5"), QStringLiteral("3"), QStringLiteral("2,5"), QStringLiteral("2"),
-                         QStringLiteral("1,5"), QStringLiteral("1")});
+  eSadHodnota->addItems(yySadHodnoty());
   eDidaktickaHodnota = new QComboBox;
   eDidaktickaHodnota->setObjectName(QStringLiteral("eDidaktickaHodnota"));
   eDidaktickaHodnota->addItems({QStringLiteral("- ? -"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),

@@ -130,6 +130,14 @@ QStringList DejSeznamKatalogu(tKatalogInventarizace aKatalog, Boolean aPrazdneNa
   return seznam;
 }
 
+const QStringList& yySadHodnoty() {
+  static const QStringList stupne = {QStringLiteral("- ? -"), QStringLiteral("5"), QStringLiteral("4,5"),
+                                     QStringLiteral("4"),     QStringLiteral("3,5"), QStringLiteral("3"),
+                                     QStringLiteral("2,5"),   QStringLiteral("2"), QStringLiteral("1,5"),
+                                     QStringLiteral("1")};
+  return stupne;
+}
+
 QString DejZkratkuKatalogu(tKatalogInventarizace aKatalog, Integer aKod) {
   const QStringList& k = Katalogy().at(aKatalog);
   if (aKod <= 0 || aKod > k.size()) return {};

@@ -26,6 +26,9 @@ enum tKatalogInventarizace {
 QStringList DejSeznamKatalogu(tKatalogInventarizace aKatalog, Boolean aPrazdneNaZacatku);
 // The abbreviation of stored grade aKod; empty for 0, negative and beyond the catalogue.
 QString DejZkratkuKatalogu(tKatalogInventarizace aKatalog, Integer aKod);
+// The garden value grades as the plant data stores them: 0 "- ? -" (not assessed), then
+// "5", "4,5" ... "1".
+const QStringList& yySadHodnoty();
 inline QString DejNalehavostZasahu_Zkratka(Integer aKod) { return DejZkratkuKatalogu(kiNalehavostZasahu, aKod); }
 
 // One line of the intervention catalogue: code, abbreviation, name and note, TAB

@@ -13,6 +13,7 @@
 #include "project/Projekt.h"
 #include "resources/DruhyCar.h"
 #include "widgets/NastaveniCaryForm.h"
+#include "widgets/VzorekBarvyCary.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -33,11 +34,6 @@ constexpr char HlavickaSchematu[4] = {'S', 'C', 'H', 0x1A};
 constexpr uint16_t VerzeSchematu = 625;
 const QString FiltrSchematu = QStringLiteral("Schéma čar (*.sch)");
 
-QColor Barva(TAlphaColor aBgra) {
-  const TColor c = PrevedBgraNaBarvu(aBgra);
-  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
 // The colour swatch and the line type sample are drawn from the working copy.
 class tKresleniKategorie : public QStyledItemDelegate {
 public:
@@ -48,10 +44,7 @@ public:
     const tCaraBgra& cara = fForm.Pracovni->Cary[aIndex.row() + PrvniZobrazena];
     const QRect r = aVolby.rect;
     if (aIndex.column() == sBarva) {
-      const QRect vzorek = r.adjusted(3, 2, -3, -2);
-      aPainter->fillRect(vzorek, Barva(cara.BarvaBgra));
-      aPainter->setPen(aVolby.palette.color(QPalette::Base));
-      aPainter->drawRect(vzorek.adjusted(0, 0, -1, -1));
+      KresliVzorekBarvyCary(*aPainter, r, cara.BarvaBgra, aVolby.palette.color(QPalette::Base));
     } else if (aIndex.column() == sTypCary) {
       const bool vybrany = aVolby.state & QStyle::State_Selected;
       const QColor pozadi = aVolby.palette.color(vybrany ? QPalette::Highlight : QPalette::Base);

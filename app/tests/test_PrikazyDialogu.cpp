@@ -1,12 +1,23 @@
-// The layer manager and the line dialog reached from the view's commands.
+// The layer manager, the line dialog, the garden value grades and the plant numbering
+// reached from the view's commands.
 #include "app/PosilaniPrikazu.h"
 #include "app/tests/PudorysTestu.h"
+#include "databanks/CislovaniRostlin.h"
+#include "editors/CislovaniRostlinForm.h"
 #include "elements/JednoduchePrvky.h"
+#include "elements/ParametryPohleduCary.h"
+#include "elements/Rostlina.h"
+#include "elements/RostlinaObj.h"
+#include "elements/Skupina.h"
+#include "inventory/SadHodnotyForm.h"
 #include "platform/ModalniBeh.h"
 #include "widgets/NastaveniCaryForm.h"
 #include "widgets/SpravceVrstevForm.h"
 #include "resources/Vrstvy.h"
 #include "testing/TestSupport.h"
+
+#include <QCheckBox>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -97,4 +108,53 @@ TEST_F(PrikazyDialogu, SpravceVrstevProjektu) {
   });
   PosliPrikazOknu(T.Okno, 1001);
   EXPECT_TRUE(T.Pr().Zmeneno());
+}
+
+// The grade row first shown is the last selected plant's; any other last element shows
+// none. Only OK changes the project.
+TEST_F(PrikazyDialogu, SadovnickeHodnotyPodlePoslednihoVybraneho) {
+  auto* rostlina = T.Pridej(new tRostlina(&T.Pr()), 5, 5);
+  rostlina->r->SadHodnota = 4;
+  auto* skupina = T.Pridej(new tSkupina(&T.Pr()), 8, 5);
+  skupina->r->SadHodnota = 9;
+  const struct {
+    std::vector<tObjektTV*> Vyber;
+    Integer Radek;
+  } pripady[] = {
+      {{Kruznice[0], rostlina}, 4}, {{rostlina, skupina}, 9}, {{rostlina, Kruznice[0]}, -1}, {{}, -1}};
+  for (const auto& p : pripady) {
+    T.Pr().Deselect(T.Okno);
+    for (tObjektTV* v : p.Vyber) T.Pr().Select(v, T.Okno, true);
+    T.Pr().SetZmeneno(false);
+    Integer radek = -2;
+    NaplanujModalniKrok([&](QDialog& d) {
+      radek = dynamic_cast<TSadHodnotyForm&>(d).VybranyStupen();
+      StiskniEsc(d);
+    });
+    PosliPrikazOknu(T.Okno, 1019);
+    EXPECT_EQ(radek, p.Radek);
+    EXPECT_FALSE(T.Pr().Zmeneno());
+  }
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& f = dynamic_cast<TSadHodnotyForm&>(d);
+    f.eZobrazit->click();
+    f.btnOk->click();
+  });
+  PosliPrikazOknu(T.Okno, 1019);
+  EXPECT_TRUE(T.Pr().SadHodnotyObj->Zobrazit);
+  EXPECT_TRUE(T.Pr().Zmeneno());
+}
+
+TEST_F(PrikazyDialogu, CislovaniRostlinJenPoOk) {
+  T.Pr().SetZmeneno(false);
+  for (const bool ok : {false, true}) {
+    NaplanujModalniKrok([ok](QDialog& d) {
+      auto& f = dynamic_cast<TCislovaniRostlinForm&>(d);
+      f.ePovolitZobrazeni->click();
+      ok ? f.btnOk->click() : StiskniEsc(d);
+    });
+    PosliPrikazOknu(T.Okno, 1028);
+    EXPECT_EQ(T.Pr().Cislovani->PovolitZobrazeni, ok);
+    EXPECT_EQ(T.Pr().Zmeneno(), ok);
+  }
 }

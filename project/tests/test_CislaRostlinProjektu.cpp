@@ -1,7 +1,6 @@
 #include "project/Projekt.h"
 
 #include "databanks/CislovaniRostlin.h"
-#include "databanks/tests/DatabankaProHledani.h"
 #include "elements/CislaRostlin.h"
 #include "elements/Rostlina.h"
 #include "elements/RostlinaObj.h"
@@ -10,7 +9,7 @@
 #include "project/VlastnenePrvky.h"
 #include "project/Vyber.h"
 #include "project/ZkratkyRostlin.h"
-#include "project/tests/ProjektTestu.h"
+#include "project/tests/PlanSRostlinami.h"
 
 #include <gtest/gtest.h>
 
@@ -29,33 +28,6 @@ public:
     return rost;
   }
 };
-
-// Acer, Betula and Carpinus are plants 0, 1 and 2 of the databank.
-struct tPlanSRostlinami {
-  tCeskeRazeni Razeni;
-  std::unique_ptr<tDreviny> Puvodni = std::move(Dreviny);
-  tTestHlavniOkno Hlavni;
-  tProjekt Pr;
-  QStringList Zaznam;
-  tTestOknoProjektu Okno{Pr, Pr.VsechnyPrvky.get(), toPudorys, Zaznam, QStringLiteral("P")};
-
-  tPlanSRostlinami() {
-    Dreviny = DatabankaSRostlinami({RostlinaHledani("Acer campestre"), RostlinaHledani("Betula pendula"),
-                                    RostlinaHledani("Carpinus betulus")});
-    Pr.Cislovani->PoSkupinach = false;
-  }
-  ~tPlanSRostlinami() { Dreviny = std::move(Puvodni); }
-
-  template <class T = tRostlina>
-  T* Rostlina(SmallInt aRost) {
-    auto p = std::make_unique<T>(&Pr);
-    p->r->Rost = aRost;
-    Boolean ok = false;
-    return static_cast<T*>(Pr.PridejPrvek(*Pr.VsechnyPrvky, std::move(p), true, ok));
-  }
-};
-
-constexpr SmallInt A = 0, B = 1, C = 2;
 
 }  // namespace
 

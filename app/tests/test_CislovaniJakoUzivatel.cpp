@@ -1,0 +1,104 @@
+// A designer numbers the plants of his plan in the whole program: three trees of the
+// shipped databank, "Číslování rostlin" from the Projekt menu with the numbers switched
+// on and a larger font, the numbers drawn beside the trees; then the garden values of the
+// last selected tree. With TVL_SNIMEK set the dialogs and the plan are saved as pictures.
+#include "app/MainForm.h"
+#include "app/PosilaniPrikazu.h"
+#include "app/ZobrazeniForm.h"
+#include "app/tests/SpusteniTestu.h"
+#include "databanks/CislovaniRostlin.h"
+#include "databanks/Dreviny.h"
+#include "editors/CislovaniRostlinForm.h"
+#include "editors/frCislovani.h"
+#include "elements/CislaRostlin.h"
+#include "elements/ParametryPohleduCary.h"
+#include "elements/Rostlina.h"
+#include "elements/RostlinaObj.h"
+#include "inventory/SadHodnotyForm.h"
+#include "project/Projekt.h"
+#include "project/VlastnenePrvky.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CislovaniJakoUzivatel : public tSpusteniTestu {};
+
+void Snimek(QWidget& aOkno, const char* aKonec) {
+  if (qEnvironmentVariableIsEmpty("TVL_SNIMEK")) return;
+  QApplication::processEvents();
+  aOkno.grab().save(qEnvironmentVariable("TVL_SNIMEK") + QString::fromLatin1(aKonec));
+}
+
+}  // namespace
+
+TEST_F(CislovaniJakoUzivatel, CislaNaPlanuASadovnickeHodnoty) {
+  TMainForm hlavni;
+  Spust(hlavni, {});
+  auto* okno = dynamic_cast<TZobrazeniForm*>(hlavni.AktivniOkno());
+  ASSERT_TRUE(okno);
+  tProjekt& pr = *okno->Projekt();
+  ASSERT_TRUE(Dreviny && Dreviny->PocetPolozekCelkem() >= 3);
+  std::vector<tRostlina*> stromy;
+  for (SmallInt i = 0; i < 3; ++i) {
+    auto p = std::make_unique<tRostlina>(&pr);
+    p->r->Rost = i;
+    p->r->Vek = 10;
+    p->SetX(4.0 * (i - 1));
+    Boolean ok = false;
+    stromy.push_back(static_cast<tRostlina*>(pr.PridejPrvek(*pr.VsechnyPrvky, std::move(p), true, ok)));
+  }
+  okno->Prekresli();
+  QApplication::processEvents();
+  const QImage bezCisel = okno->PaintBox->grab().toImage();
+
+  // Projekt → "Číslování rostlin...": numbers shown, new plants labelled "č. *" a metre high.
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& f = dynamic_cast<TCislovaniRostlinForm&>(d);
+    f.ePovolitZobrazeni->click();
+    f.frCislovaniNove->eOznaceni->setText(QStringLiteral("č. *"));
+    f.frCislovaniNove->eVelikostPisma->setText(QStringLiteral("1"));
+    f.frCislovaniNove->aTucne->trigger();
+    Snimek(d, "-cislovani.png");
+    f.pcStranky->setCurrentWidget(f.tsPodrobne);
+    Snimek(d, "-cislovani-kategorie.png");
+    f.pcStranky->setCurrentWidget(f.tsCislovani);
+    Snimek(d, "-cislovani-vlastni.png");
+    f.pcStranky->setCurrentWidget(f.tsZkratky);
+    Snimek(d, "-cislovani-zkratky.png");
+    f.pcStranky->setCurrentWidget(f.tsPrirazeni);
+    Snimek(d, "-cislovani-prirazeni.png");
+    f.btnOk->click();
+  });
+  hlavni.findChild<QAction*>(QStringLiteral("aCislovani"))->trigger();
+  EXPECT_TRUE(pr.Zmeneno());
+  ASSERT_EQ(pr.Cisla->Count(), 3);
+  for (SmallInt i = 0; i < 3; ++i) EXPECT_GE(pr.Cisla->DejCisloRostliny(i), 1) << i;
+  okno->Prekresli();
+  QApplication::processEvents();
+  Snimek(*okno, "-plan.png");
+  EXPECT_NE(okno->PaintBox->grab().toImage(), bezCisel) << "the numbers are drawn on the plan";
+
+  // Projekt → "Sadovnické hodnoty...": the last selected tree's grade is shown first.
+  stromy[1]->r->SadHodnota = 4;
+  pr.Select(stromy[1], okno, true);
+  Integer radek = -2;
+  NaplanujModalniKrok([&radek](QDialog& d) {
+    auto& f = dynamic_cast<TSadHodnotyForm&>(d);
+    radek = f.VybranyStupen();
+    f.eZobrazit->click();
+    Snimek(d, "-sadovnicke-hodnoty.png");
+    f.btnOk->click();
+  });
+  hlavni.findChild<QAction*>(QStringLiteral("aSadovnickeHodnoty"))->trigger();
+  EXPECT_EQ(radek, 4);
+  EXPECT_TRUE(pr.SadHodnotyObj->Zobrazit);
+}
