@@ -28,7 +28,8 @@ struct tFormatBunky {
 
 class tXlsxExport {
 public:
-  // aTypyPoli: one letter a column, "T" or "C" for text columns. An empty header writes none.
+  // aTypyPoli: one letter a column, "T" or "C" for text columns, "F" for formula columns
+  // (their texts starting with "=" are formulas). An empty header writes none.
   tXlsxExport(QString aSoubor, int aPocetPoli, const QString& aTypyPoli, tRadekBunek aZahlavi);
   ~tXlsxExport();
   tXlsxExport(const tXlsxExport&) = delete;

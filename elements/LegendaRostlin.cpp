@@ -1,17 +1,79 @@
 #include "elements/LegendaRostlin.h"
 
+#include "core/Format.h"
+#include "core/Konfigurace.h"
+#include "core/PoleZaznamu.h"
+#include "core/XlsxExport.h"
+#include "databanks/CislovaniRostlin.h"
 #include "databanks/Drevina.h"
 #include "databanks/Dreviny.h"
 #include "elements/CislaRostlin.h"
 #include "elements/DokumentPrvku.h"
 #include "elements/ObjektTV.h"
 #include "elements/RostlinaObj.h"
+#include "elements/RostlinaObjSeznamy.h"
 #include "elements/SymbolyRostlin.h"
+#include "core/Zpravy.h"
+#include "databanks/KresleniDrevin.h"
+#include "databanks/VlastniUdajeORostlinach.h"
 
 #include <algorithm>
 #include <map>
 
+namespace {
+
+Boolean PouzivaZkratky(const iDokumentPrvku& aProjekt) {
+  const tCislovaniRostlin* c = aProjekt.DejCislovani();
+  return c && c->PouzivatZkratky;
+}
+
+// Line templates by kind (1, 2, 3, other) and names shown; placeholders 0 number,
+// 1 scientific name, 2 national name, 3 new, 4 existing, 5 total.
+QString SablonaRadku(Integer aDruh, tNazvosloviLegendy aNazvoslovi) {
+  switch (aDruh) {
+    case 1:
+      return aNazvoslovi == nlVedecke ? QStringLiteral("%0:s\t%1:s\t%3:s\t%4:s\t%5:s")
+             : aNazvoslovi == nlCeske ? QStringLiteral("%0:s\t%2:s\t%3:s\t%4:s\t%5:s")
+                                      : QStringLiteral("%0:s\t%1:s\t%2:s\t%3:s\t%4:s\t%5:s");
+    case 2:
+      return aNazvoslovi == nlVedecke ? QStringLiteral("%0:5s %1:-45s%3:10s%4:10s%5:10s")
+             : aNazvoslovi == nlCeske ? QStringLiteral("%0:5s %2:-45s%3:10s%4:10s%5:10s")
+                                      : QStringLiteral("%0:5s %1:-45s %2:-45s%3:10s%4:10s%5:10s");
+    case 3: return QStringLiteral("%1:s\r\n");
+    default: return QStringLiteral("%0:s\t%1:s\t%3:s\t%4:s\t%5:s");
+  }
+}
+
+const QString KonecRadku = QStringLiteral("\r\n");
+
+QString NadpisPoznamky() { return QStringLiteral("Poznámka"); }
+
+// Notes reach the spreadsheet cut to this length.
+constexpr qsizetype NejdelsiPoznamkaXls = 900;
+
+}  // namespace
+
+QString NadpisSloupceLegendy(int aDruh) {
+  static const char16_t* const Nadpisy[2][PocetSloupcuLegendy] = {
+      {u"Číslo", u"Vědecký název rostliny", u"Národní název rostliny", u"Nové", u"Stávající", u"Celkem"},
+      {u"Číslo", u"Vedecký názov rastliny", u"Národný názov rastliny", u"Nové", u"Pôvodné", u"Celkom"}};
+  if (aDruh < 1 || aDruh > PocetSloupcuLegendy) return {};
+  return QString::fromUtf16(Nadpisy[Konfigurace().JazykSestavy == 1 ? 1 : 0][aDruh - 1]);
+}
+
+QString tRadekLegendyObj::CisloNeboZkratka(Boolean aZkratky) const {
+  if (aZkratky) return Zkratka;
+  return Cislo > 0 ? QString::number(Cislo) : QStringLiteral("?");
+}
+
+tLegenda::tLegenda()
+    : FotoPotlacitTaxony(std::make_unique<tRostlinaSeznamCisel>()),
+      FotoPotlacitFotky(std::make_unique<tSeznamBlokovanychFotografii>()) {}
+
+tLegenda::~tLegenda() = default;
+
 void tLegenda::Sestav(iDokumentPrvku& pr, const tViditelnostVrstev* aViditelnost) {
+  Projekt = &pr;
   Radky.clear();
   struct tPocty {
     int64_t Nove = 0, Stavajici = 0;
@@ -64,4 +126,103 @@ void tLegenda::Sestav(iDokumentPrvku& pr, const tViditelnostVrstev* aViditelnost
   for (const auto& [rost, n] : pocty) pridej(rost, -1, QStringLiteral("?"), n);
   std::stable_sort(Radky.begin() + static_cast<std::ptrdiff_t>(cislovanych), Radky.end(),
                    [](const tRadekLegendyObj& a, const tRadekLegendyObj& b) { return a.Lat < b.Lat; });
+}
+
+template <class P>
+void tLegenda::Pole(P& p) {
+  // Data of the first legends, long unused.
+  p.PreskocDo(4611, 4 + 3);
+  p(Rostliny, Vykacene, Nazvoslovi);
+  p.Od(3304, Popisy);
+  p.Od(3364, Nazev);
+  p.Od(4121, TisknoutNove, TisknoutStavajici, TisknoutCelkem);
+  p.Od(6073, PotlacitNulove);
+  p.Od(4121, NazevProjektuBezCesty);
+  p.Od(4673, TisknoutFotky, FotoVlastni, FotoTvl, FotoJehlicnany, FotoTyp, FotoTypLimitu, FotoMaxPocetFotek,
+       FotoMaxPocetRadku, FotoVyskaMm);
+  p.Od(4691, *FotoPotlacitTaxony);
+  p.Od(4692, *FotoPotlacitFotky);
+  p.Od(5030, Pismo);
+}
+
+void tLegenda::Put(TStream& s) const { ZapisPole(s, *this); }
+
+void tLegenda::Get(TStream& s) { NactiPole(s, *this); }
+
+QString tLegenda::GetAsString(const iDokumentPrvku& aProjekt, Integer aDruh) const {
+  const QString sablona = SablonaRadku(aDruh, Nazvoslovi);
+  const auto radek = [&](const QString& aPrvni, const QString& aLat, const QString& aCes, const QString& aNove,
+                         const QString& aStavajici, const QString& aCelkem, const QString& aPoznamka) {
+    QString t = Format(sablona, {aPrvni, aLat, aCes, aNove, aStavajici, aCelkem});
+    if (Popisy) t += u'\t' + aPoznamka;
+    return t + KonecRadku;
+  };
+  QString text = radek(NadpisSloupceLegendy(1), NadpisSloupceLegendy(2), NadpisSloupceLegendy(3),
+                       NadpisSloupceLegendy(4), NadpisSloupceLegendy(5), NadpisSloupceLegendy(6), NadpisPoznamky());
+  const Boolean zkratky = PouzivaZkratky(aProjekt);
+  for (const tRadekLegendyObj& r : Radky)
+    text += radek(r.CisloNeboZkratka(zkratky), r.Lat, r.Ces, QString::number(r.Nove), QString::number(r.Stavajici),
+                  QString::number(r.Nove + r.Stavajici), Popisy ? DejPoznamku(r.Rost) : QString());
+  return text;
+}
+
+QString tLegenda::ExportXls(const iDokumentPrvku& aProjekt, const QString& aSoubor) const {
+  const tPresypaciHodiny hodiny;
+  const int sloupcu = Popisy ? PocetSloupcuLegendy + 1 : PocetSloupcuLegendy;
+  tRadekBunek zahlavi;
+  for (int d = 1; d <= PocetSloupcuLegendy; ++d) zahlavi.emplace_back(NadpisSloupceLegendy(d));
+  if (Popisy) zahlavi.emplace_back(NadpisPoznamky());
+  tXlsxExport xls(aSoubor, sloupcu, QStringLiteral("NTTNNFT"), zahlavi);
+  xls.Pripoj();
+  const Boolean zkratky = PouzivaZkratky(aProjekt);
+  // The heading takes the first row.
+  int radekListu = 2;
+  for (const tRadekLegendyObj& r : Radky) {
+    tRadekBunek b;
+    if (zkratky)
+      b.emplace_back(r.Zkratka);
+    else
+      b.emplace_back(static_cast<double>(r.Cislo));
+    b.emplace_back(r.Lat);
+    b.emplace_back(r.Ces);
+    b.emplace_back(static_cast<double>(static_cast<Integer>(r.Nove)));
+    b.emplace_back(static_cast<double>(static_cast<Integer>(r.Stavajici)));
+    b.emplace_back(QStringLiteral("=D%1+E%1").arg(radekListu));
+    if (Popisy) b.emplace_back(DejPoznamku(r.Rost).left(NejdelsiPoznamkaXls));
+    xls.ZapisRadek(b);
+    ++radekListu;
+  }
+  return xls.Odpoj();
+}
+
+tTypyFotekSet tLegenda::DejPovoleneTypyFotek() const {
+  tTypyFotekSet typy;
+  for (int i = 0; i < PocetTypuFotek; ++i)
+    if (FotoTyp[static_cast<size_t>(i)]) typy.Include(static_cast<tTypyFotek>(i));
+  return typy;
+}
+
+QString tLegenda::DejPoznamku(SmallInt aRost) const {
+  if (!Dreviny || !VlastniUdajeORostlinach || aRost < 0) return {};
+  const tDrevina* d = Dreviny->RStrom_P(aRost, Projekt ? Projekt->DejDrevinyMale() : nullptr);
+  if (!d) return {};
+  const tVlastniUdajORostline* u = VlastniUdajeORostlinach->GetItem(
+      static_cast<Byte>(DejZakladniTyp(*d)), static_cast<SmallInt>(d->Cislo & 0x7FFF),
+      static_cast<SmallInt>(d->Zadal & 0x7FFF));
+  if (!u) return {};
+  QString t = u->Popis;
+  t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  t.replace(u'\r', u' ');
+  t.replace(u'\n', u' ');
+  return t;
+}
+
+void tLegenda::DejRostlinyKPrevodu(tPrevodDrevin& aPrevod) const {
+  FotoPotlacitTaxony->DejRostlinyKPrevodu(aPrevod);
+  FotoPotlacitFotky->DejRostlinyKPrevodu(aPrevod);
+}
+
+void tLegenda::PrevedRostliny(const tPrevodDrevin& aPrevod) {
+  FotoPotlacitTaxony->PrevedRostliny(aPrevod);
+  FotoPotlacitFotky->PrevedRostliny(aPrevod);
 }

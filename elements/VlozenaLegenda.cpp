@@ -38,14 +38,7 @@ tVlozenaLegenda::tVlozenaLegenda(iDokumentPrvku* pr)
       HlavniNadpisText(Slovensky() ? QStringLiteral("Zoznam rastlín") : QStringLiteral("Seznam rostlin")),
       HlavniNadpisPismo(PolozkyPismo),
       ZkratkaKusu(QStringLiteral("ks")) {
-  NadpisySloupcu = Slovensky() ? std::array<QString, 7>{QString(), QStringLiteral("Číslo"),
-                                                         QStringLiteral("Vedecký názov rastliny"),
-                                                         QStringLiteral("Národný názov rastliny"), QStringLiteral("Nové"),
-                                                         QStringLiteral("Pôvodné"), QStringLiteral("Celkom")}
-                               : std::array<QString, 7>{QString(), QStringLiteral("Číslo"),
-                                                         QStringLiteral("Vědecký název rostliny"),
-                                                         QStringLiteral("Národní název rostliny"), QStringLiteral("Nové"),
-                                                         QStringLiteral("Stávající"), QStringLiteral("Celkem")};
+  for (int d = 1; d <= PocetSloupcuLegendy; ++d) NadpisySloupcu[static_cast<size_t>(d)] = NadpisSloupceLegendy(d);
   PripravObsahSloupcu();
 }
 
@@ -207,7 +200,7 @@ QString tVlozenaLegenda::TextBunky(const tRadekLegendyObj& r, Integer aDruh, Boo
     return t;
   };
   switch (aDruh) {
-    case 1: return aZkratky ? r.Zkratka : r.Cislo > 0 ? QString::number(r.Cislo) : QStringLiteral("?");
+    case 1: return r.CisloNeboZkratka(aZkratky);
     case 2: return r.Lat;
     case 3: return r.Ces;
     case 4: return kusy(r.Nove);

@@ -34,7 +34,6 @@ struct tPolozkaRozvrhuLegendy {
 };
 
 constexpr Integer MaxCastiLegendy = 50;
-constexpr Integer PocetSloupcuLegendy = 6;
 constexpr Integer PocetKategoriiLegendy = 7;
 
 class tVlozenaLegenda : public tPrvekPudorysu {

@@ -14,6 +14,7 @@
 #include "elements/ParametryPohleduCary.h"
 #include "elements/Prichytavani.h"
 #include "elements/Vykres.h"
+#include "elements/LegendaRostlin.h"
 #include "project/NastaveniProjektu.h"
 #include "elements/PopiskyZavlahy.h"
 #include "project/PrekresleniOkno.h"
@@ -79,6 +80,7 @@ tProjekt::tProjekt()
       Cisla(std::make_unique<tCislaRostlin>()),
       InventarizaceNastaveni(std::make_unique<tInventarizaceNastaveni>()),
       OznaceniZavlah(std::make_unique<tOznaceniZavlah>()),
+      Legenda(std::make_unique<tLegenda>()),
       PodkladyRozpoctu(std::make_unique<tPodkladyProRozpocet_Nastaveni>()),
       PrehledKveteni(std::make_unique<tPrehledKveteni_Nastaveni>()),
       SeznamPrvku(std::make_unique<tSeznamPrvku_Nastaveni>()),

@@ -41,6 +41,7 @@ class tOznaceniZavlah;
 class tPodkladyProRozpocet_Nastaveni;
 class tPrehledKveteni_Nastaveni;
 class tSeznamPrvku_Nastaveni;
+class tLegenda;
 class tRostlinyFiltr;
 class tSpendlikyProjektu;
 class tDefiniceVlastnichTextur;
@@ -154,6 +155,8 @@ public:
   std::unique_ptr<tCislaRostlin> CislaVlastni, Cisla;
   std::unique_ptr<tInventarizaceNastaveni> InventarizaceNastaveni;
   std::unique_ptr<tOznaceniZavlah> OznaceniZavlah;
+  // The plant legend: its settings are stored, its rows rebuilt when needed.
+  std::unique_ptr<tLegenda> Legenda;
   std::unique_ptr<tPodkladyProRozpocet_Nastaveni> PodkladyRozpoctu;
   std::unique_ptr<tPrehledKveteni_Nastaveni> PrehledKveteni;
   std::unique_ptr<tSeznamPrvku_Nastaveni> SeznamPrvku;

@@ -16,6 +16,7 @@
 #include "elements/Vykres.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
+#include "elements/LegendaRostlin.h"
 #include "project/NastaveniProjektu.h"
 #include "elements/PopiskyZavlahy.h"
 #include "project/PripojeneDxf.h"
@@ -164,7 +165,7 @@ void NactiZbytekTela(tProjekt& p, TStream& s, Word v, tPrevodProjektu& aPrevod) 
   if (p.Stiny.AnimaceCekani < 1) p.Stiny.AnimaceCekani = 2;
   if (V > 4610) p.VodiciCary->Get(s);
   if (V > 4809) p.Prichytavani->Get(s);
-  if (v > 224) ProjektSouborCizi::NactiLegendu(s);
+  if (v > 224) p.Legenda->Get(s);
   if (V > 3580) p.PodkladyRozpoctu->Get(s);
   if (V > 5097) p.PrehledKveteni->Get(s);
   if (V > 5100) p.SeznamPrvku->Get(s);
@@ -189,6 +190,7 @@ void NactiZbytekTela(tProjekt& p, TStream& s, Word v, tPrevodProjektu& aPrevod) 
   if (tPrevodDrevin* prevod = aPrevod.Prevod()) {
     prevod->NajdiNoveIndexy();
     p.VsechnyPrvky->PrevedRostliny(*prevod);
+    p.Legenda->PrevedRostliny(*prevod);
   }
   if (V > 254) {
     p.CaryObj->Nuluj();
@@ -306,7 +308,7 @@ void ZapisProjekt(tProjekt& p, TStream& s) {
   ZapisStiny(s, p.Stiny);
   p.VodiciCary->Put(s);
   p.Prichytavani->Put(s);
-  ProjektSouborCizi::ZapisLegendu(s);
+  p.Legenda->Put(s);
   p.PodkladyRozpoctu->Put(s);
   p.PrehledKveteni->Put(s);
   p.SeznamPrvku->Put(s);
@@ -324,7 +326,10 @@ void ZapisProjekt(tProjekt& p, TStream& s) {
   ZapisString(s, p.MinulyMulcovaciMaterial);
   {
     tPrevodProjektu prevod(p);
-    if (tPrevodDrevin* t = prevod.Prevod()) p.VsechnyPrvky->DejRostlinyKPrevodu(*t);
+    if (tPrevodDrevin* t = prevod.Prevod()) {
+      p.VsechnyPrvky->DejRostlinyKPrevodu(*t);
+      p.Legenda->DejRostlinyKPrevodu(*t);
+    }
     prevod.Put(s);
   }
   if (p.Vykres->VlastniTexturyUlozit) ZapisVlastniTextury(p, s, pouzite);

@@ -5,6 +5,7 @@
 #include "elements/CislaRostlin.h"
 #include "elements/JednoduchePrvky.h"
 #include "elements/KodyPrvku.h"
+#include "elements/LegendaRostlin.h"
 #include "elements/ObjektTV.h"
 #include "elements/TovarnaPrvku.h"
 #include "elements/Vykres.h"
@@ -318,6 +319,10 @@ TEST_F(ProjektSoubor, StareVerzeCtouJenSvaPoleAUpraviVelikostPismaCislovani) {
     EXPECT_EQ(n->Vykres->NLQ_D3, true);
     EXPECT_EQ(Word{n->Stiny.Cas.Hodiny}, c.Verze > 251 ? 0 : 12);
     EXPECT_EQ(n->LastTerenMinUhel, 5.0);
+    // The legend drops its seven old bytes and reads its first three fields.
+    EXPECT_EQ(n->Legenda->Rostliny, rvlViditelne);
+    EXPECT_EQ(n->Legenda->Nazvoslovi, nlCeske);
+    EXPECT_TRUE(n->Legenda->Popisy);
     ZaznamDialogu().Vymaz();
   }
 }

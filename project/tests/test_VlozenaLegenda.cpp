@@ -16,6 +16,7 @@
 #include "platform/Vyjimky.h"
 #include "project/ProjektSoubor.h"
 #include "project/VlastnenePrvky.h"
+#include "project/tests/PlanSLegendou.h"
 #include "project/tests/ProjektTestu.h"
 
 #include <gtest/gtest.h>
@@ -23,41 +24,6 @@
 namespace {
 
 using P = tPolozkaRozvrhuLegendy;
-
-// Plants "Planta 01" .. "Planta n", one element each, numbered 1..n; the last of the
-// second category.
-struct tPlanSLegendou {
-  tCeskeRazeni Razeni;
-  std::unique_ptr<tDreviny> Puvodni = std::move(Dreviny);
-  tTestHlavniOkno Hlavni;
-  tProjekt Pr;
-
-  explicit tPlanSLegendou(Integer n) {
-    std::vector<tDrevina> d;
-    for (Integer i = 1; i <= n; ++i)
-      d.push_back(RostlinaHledani(QStringLiteral("Planta %1").arg(i, 2, 10, QLatin1Char('0')).toUtf8().constData(),
-                                  "rostlina"));
-    d.back().Cha.Vzrust = 1;
-    Dreviny = DatabankaSRostlinami(d);
-    Pr.Cislovani->PoSkupinach = false;
-    for (Integer i = 0; i < n; ++i) Rostlina(static_cast<SmallInt>(i));
-    Pr.PrepocitejCislaRostlin();
-  }
-  ~tPlanSLegendou() { Dreviny = std::move(Puvodni); }
-
-  tRostlina* Rostlina(SmallInt aRost) {
-    auto p = std::make_unique<tRostlina>(&Pr);
-    p->r->Rost = aRost;
-    p->r->Par |= rpNovaVysadba;
-    Boolean ok = false;
-    return static_cast<tRostlina*>(Pr.PridejPrvek(*Pr.VsechnyPrvky, std::move(p), true, ok));
-  }
-  tVlozenaLegenda* Legenda() {
-    Boolean ok = false;
-    return static_cast<tVlozenaLegenda*>(
-        Pr.PridejPrvek(*Pr.VsechnyPrvky, std::make_unique<tVlozenaLegenda>(&Pr), true, ok));
-  }
-};
 
 // The parts and rows of the last layout, as "part:row" of each row, and the column
 // headings' parts.

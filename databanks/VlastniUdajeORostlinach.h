@@ -1,0 +1,36 @@
+// The user's own notes on databank plants, kept apart from the databank so that a new
+// databank leaves them alone. A note belongs to the plant's basic type (10 perennial,
+// 0 any other), number and author id, the last two in their low 15 bits.
+#pragma once
+
+#include "core/Typy.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class tVlastniUdajORostline {
+public:
+  Byte Skupina = 0;
+  SmallInt Cislo = 0;
+  SmallInt Zadal = 0;
+  QString Popis;
+};
+
+class tVlastniUdajeORostlinach {
+public:
+  // The first note of that key, or nullptr.
+  const tVlastniUdajORostline* GetItem(Byte aSkupina, SmallInt aCislo, SmallInt aZadal) const;
+  // Replaces the note of the same key; the store owns the note and counts as changed.
+  void WriteItem(std::unique_ptr<tVlastniUdajORostline> aUdaj);
+  void DeleteItem(Byte aSkupina, SmallInt aCislo, SmallInt aZadal);
+  Integer Count() const { return static_cast<Integer>(fList.size()); }
+  Boolean Zmeneno() const { return fZmeneno; }
+
+private:
+  std::vector<std::unique_ptr<tVlastniUdajORostline>> fList;
+  Boolean fZmeneno = false;
+};
+
+// The program's store; none until the program has loaded it.
+extern std::unique_ptr<tVlastniUdajeORostlinach> VlastniUdajeORostlinach;
