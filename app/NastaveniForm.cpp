@@ -11,6 +11,7 @@
 #include "elements/RezimBarev.h"
 #include "elements/Vykres.h"
 #include "project/Projekt.h"
+#include "resources/Material.h"
 #include "widgets/BarevnyVzorek.h"
 #include "widgets/frZaokrouhlovani.h"
 
@@ -72,8 +73,6 @@ TNastaveniForm::TNastaveniForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent)
   xAktMesic = new QComboBox(pgObecne);
   xAktMesic->setObjectName(QStringLiteral("xAktMesic"));
   for (int m = 1; m <= 12; ++m) xAktMesic->addItem(QLocale().standaloneMonthName(m));
-  eGpsPoziceSirka = Edit(pgObecne, "eGpsPoziceSirka");
-  eGpsPoziceDelka = Edit(pgObecne, "eGpsPoziceDelka");
   eNadmorskaVyskaNuly = Edit(pgObecne, "eNadmorskaVyskaNuly");
   f->addRow(xRealna1);
   f->addRow(QStringLiteral("&Stáří výsadby:"), xStari);
@@ -81,8 +80,7 @@ TNastaveniForm::TNastaveniForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent)
   f->addRow(QStringLiteral("Po&měrná velikost (%):"), xPomerna);
   f->addRow(QStringLiteral("&Den:"), xAktDen);
   f->addRow(QStringLiteral("&Měsíc:"), xAktMesic);
-  f->addRow(QStringLiteral("Zeměpisná šířka (N) [°]:"), eGpsPoziceSirka);
-  f->addRow(QStringLiteral("Zeměpisná délka (E) [°]:"), eGpsPoziceDelka);
+  VytvorSkupinuGps(f);
   f->addRow(QStringLiteral("Nadmořská výška \"nuly\" [m n. m.]:"), eNadmorskaVyskaNuly);
   connect(xStari, &QLineEdit::textEdited, this, [this] { xRealna1->setChecked(true); });
   connect(xPomerna, &QLineEdit::textEdited, this, [this] { xRealna0->setChecked(true); });
@@ -230,8 +228,7 @@ void TNastaveniForm::Napln(const tVykres& v) {
   xPomerna->setText(IntToStr(v.PomVelikost));
   xAktDen->setValue(v.AktDen);
   xAktMesic->setCurrentIndex(v.AktMesic - 1);
-  eGpsPoziceSirka->setText(CisloNeboNic(v.GpsPoziceSirka));
-  eGpsPoziceDelka->setText(CisloNeboNic(v.GpsPoziceDelka));
+  NaplnGps(v);
   eNadmorskaVyskaNuly->setText(CisloNeboNic(v.NadmorskaVyskaNuly));
   xNLQ_Pudorys->setChecked(v.NLQ_Pudorys);
   xNLQ_Tahne->setChecked(v.NLQ_Tahne);
@@ -284,8 +281,7 @@ void TNastaveniForm::Zapis(tVykres& v) {
   v.PomVelikost = static_cast<Word>(CeleCisloZEditu(xPomerna, true));
   v.AktDen = static_cast<Word>(xAktDen->value());
   v.AktMesic = static_cast<Word>(xAktMesic->currentIndex() + 1);
-  v.GpsPoziceSirka = TextNaCisloBezChyby(eGpsPoziceSirka->text());
-  v.GpsPoziceDelka = TextNaCisloBezChyby(eGpsPoziceDelka->text());
+  ZapisGps(v);
   v.NadmorskaVyskaNuly = DesetinneCisloZEditu(eNadmorskaVyskaNuly);
   v.NLQ_Pudorys = xNLQ_Pudorys->isChecked();
   v.NLQ_Tahne = xNLQ_Tahne->isChecked();

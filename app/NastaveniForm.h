@@ -15,13 +15,16 @@ class QLabel;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class TOblohaVyberForm;
 class TfrKreslitVe3dVyberFrame;
+class TfrMaterialUkazkaFrame;
 class TfrZaokrouhlovaniFrame;
 class tBarva;
+class tMaterial;
 class tProjekt;
 class tVykres;
 
@@ -48,6 +51,9 @@ public:
   QSpinBox* xAktDen;
   QComboBox* xAktMesic;
   QLineEdit *eGpsPoziceSirka, *eGpsPoziceDelka, *eNadmorskaVyskaNuly;
+  // The plot's position in the national grid, computed from the two GPS edits.
+  QLineEdit *eSouradniceJtsk, *eKonvergenceJtsk;
+  QPushButton *aUkazatNaMapyCz, *aUkazatNaGoogleCz, *aVlozitSouradnice;
   QCheckBox *xNLQ_Pudorys, *xNLQ_Tahne, *xOdlisitChybne, *xDelkyPriNavrhu, *xPrubehTerenuTroj, *xPrubehTerenuVrst,
       *xPrubehTerenuBody, *xSilneCaryObr, *xSilneCaryPrn, *xSkupinyJednoduse, *xZobrazitSrafovani,
       *xZobrazitBezpecnostniZonu;
@@ -64,6 +70,9 @@ public:
   // Sky: one colour or a picture; ground: one colour or the season's texture.
   QRadioButton *eOblohaTyp0, *eOblohaTyp1, *eZemeTyp0, *eZemeTyp1;
   tBarva *xOblohaBarva, *xPodkladLeto, *xPodkladZima;
+  // The summer and winter ground textures, edited on the working copies below.
+  TfrMaterialUkazkaFrame *MatLeto, *MatZima;
+  std::unique_ptr<tMaterial> PomMatLeto, PomMatZima;
   QComboBox* xOblohaNebe;
   QLabel* eNahledOblohy;
   QCheckBox* eZaokrouhlovaniZaokrouhlovat;
@@ -88,6 +97,12 @@ private:
   void ZapisOblohu(tVykres& v) const;
   // The chosen sky picture in the preview.
   void NactiNahledOblohy();
+  // The plot's GPS position (NastaveniFormGps.cpp): degrees, minutes and seconds with
+  // their hemisphere letter, and the national grid beside them.
+  void VytvorSkupinuGps(QFormLayout* f);
+  void NaplnGps(const tVykres& v);
+  void ZapisGps(tVykres& v) const;
+  void PrepocitejJtsk();
   std::unique_ptr<TOblohaVyberForm> fOblohaVyber;
   tProjekt* pr = nullptr;
   Integer Zobrazit = 0;

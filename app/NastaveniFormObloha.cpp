@@ -1,12 +1,15 @@
 // The page "Obloha a země (3D)" of the project settings: the sky of the perspective
 // view as one colour or one of the sky pictures (chosen in a list or in the picker, with
-// a preview), and the ground as one colour or the season's texture.
+// a preview), and the ground as one colour or the season's texture (each season's
+// texture chosen in the material picker).
 #include "app/NastaveniForm.h"
 
 #include "editors/OblohaVyberForm.h"
 #include "elements/Vykres.h"
+#include "resources/Material.h"
 #include "terrain3d/Obloha.h"
 #include "widgets/BarevnyVzorek.h"
+#include "widgets/MaterialVyberForm.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -68,6 +71,19 @@ void TNastaveniForm::VytvorStrankuOblohy(QFormLayout* f) {
   fz->addRow(xPodkladLeto);
   fz->addRow(xPodkladZima);
   fz->addRow(eZemeTyp1);
+  PomMatLeto = std::make_unique<tMaterial>();
+  PomMatZima = std::make_unique<tMaterial>();
+  const auto vzorekTextury = [&](const char* aJmeno, const char* aText, tMaterial* aMaterial) {
+    auto* m = new TfrMaterialUkazkaFrame(zeme);
+    m->setObjectName(QLatin1String(aJmeno));
+    m->btnMaterial->setText(QString::fromUtf8(aText));
+    m->Nastav(aMaterial);
+    m->PoZmene = [this] { eZemeTyp1->setChecked(true); };
+    fz->addRow(m);
+    return m;
+  };
+  MatLeto = vzorekTextury("MatLeto", "Léto...", PomMatLeto.get());
+  MatZima = vzorekTextury("MatZima", "Zima...", PomMatZima.get());
   f->addRow(zeme);
 
   xOblohaBarva->OnChange = [this] {
@@ -92,6 +108,10 @@ void TNastaveniForm::NaplnOblohu(const tVykres& v) {
   (v.PodkladTyp == 1 ? eZemeTyp1 : eZemeTyp0)->setChecked(true);
   xPodkladLeto->NastavBarvaBgra(v.PodkladLetoBarvaBgra);
   xPodkladZima->NastavBarvaBgra(v.PodkladZimaBarvaBgra);
+  PomMatLeto->Assign(v.PodkladLetoMaterial.get());
+  PomMatZima->Assign(v.PodkladZimaMaterial.get());
+  MatLeto->Prekresli();
+  MatZima->Prekresli();
   eNahledOblohy->clear();
   if (pg->currentWidget() == pgObloha) NactiNahledOblohy();
 }
@@ -103,6 +123,8 @@ void TNastaveniForm::ZapisOblohu(tVykres& v) const {
   v.PodkladTyp = eZemeTyp1->isChecked() ? 1 : 0;
   v.PodkladLetoBarvaBgra = xPodkladLeto->BarvaBgra();
   v.PodkladZimaBarvaBgra = xPodkladZima->BarvaBgra();
+  v.PodkladLetoMaterial->Assign(PomMatLeto.get());
+  v.PodkladZimaMaterial->Assign(PomMatZima.get());
 }
 
 void TNastaveniForm::NactiNahledOblohy() {

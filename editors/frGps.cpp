@@ -34,14 +34,21 @@ TfrGpsFrame::TfrGpsFrame(QWidget* aParent) : QWidget(aParent) {
   l->addWidget(aGpsUkazatGoogle, 1, 3);
   aGpsVlozit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
-  connect(aGpsVlozit, &QPushButton::clicked, this, [this] { aGpsVlozitExecute(); });
-  connect(aGpsUkazatMapy, &QPushButton::clicked, this,
-          [this] { OtevriWebovouMapu2(PrevedTextNaStupne(eGpsSirka->text()), PrevedTextNaStupne(eGpsDelka->text())); });
-  connect(aGpsUkazatGoogle, &QPushButton::clicked, this,
-          [this] { OtevriWebovouMapu1(PrevedTextNaStupne(eGpsSirka->text()), PrevedTextNaStupne(eGpsDelka->text())); });
+  PripojTlacitkaGps(eGpsSirka, eGpsDelka, aGpsVlozit, aGpsUkazatMapy, aGpsUkazatGoogle);
 }
 
-void TfrGpsFrame::aGpsVlozitExecute() {
+void PripojTlacitkaGps(QLineEdit* aSirka, QLineEdit* aDelka, QPushButton* aVlozit, QPushButton* aMapy,
+                       QPushButton* aGoogle) {
+  QObject::connect(aVlozit, &QPushButton::clicked, aSirka, [=] { VlozGpsSouradniceZeSchranky(aSirka, aDelka); });
+  QObject::connect(aMapy, &QPushButton::clicked, aSirka, [=] {
+    OtevriWebovouMapu2(PrevedTextNaStupne(aSirka->text()), PrevedTextNaStupne(aDelka->text()));
+  });
+  QObject::connect(aGoogle, &QPushButton::clicked, aSirka, [=] {
+    OtevriWebovouMapu1(PrevedTextNaStupne(aSirka->text()), PrevedTextNaStupne(aDelka->text()));
+  });
+}
+
+void VlozGpsSouradniceZeSchranky(QLineEdit* aSirka, QLineEdit* aDelka) {
   const QMimeData* data = QApplication::clipboard()->mimeData();
   if (!data || !data->hasText()) return;
   QString sirka, delka, zprava;
@@ -49,6 +56,8 @@ void TfrGpsFrame::aGpsVlozitExecute() {
     if (!zprava.isEmpty()) ZobrazZpravu(zprava);
     return;
   }
-  if (!eGpsSirka->isReadOnly()) eGpsSirka->setText(sirka);
-  if (!eGpsDelka->isReadOnly()) eGpsDelka->setText(delka);
+  if (!aSirka->isReadOnly()) aSirka->setText(sirka);
+  if (!aDelka->isReadOnly()) aDelka->setText(delka);
 }
+
+void TfrGpsFrame::aGpsVlozitExecute() { VlozGpsSouradniceZeSchranky(eGpsSirka, eGpsDelka); }

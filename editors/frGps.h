@@ -7,6 +7,13 @@
 class QLineEdit;
 class QPushButton;
 
+// A latitude and longitude pair from the clipboard's text into the edits that are not
+// read-only; a text that is no pair shows why and changes nothing.
+void VlozGpsSouradniceZeSchranky(QLineEdit* aSirka, QLineEdit* aDelka);
+// The paste button and the two web-map buttons work on the latitude and longitude edits.
+void PripojTlacitkaGps(QLineEdit* aSirka, QLineEdit* aDelka, QPushButton* aVlozit, QPushButton* aMapy,
+                       QPushButton* aGoogle);
+
 class TfrGpsFrame : public QWidget {
 public:
   explicit TfrGpsFrame(QWidget* aParent = nullptr);

@@ -1,6 +1,9 @@
 // The project's drawing parameters dialog: the page each command opens, what OK writes
 // back and when every element has to be recomputed.
 #include "app/NastaveniForm.h"
+#include "resources/Material.h"
+#include "widgets/MaterialVyberForm.h"
+#include "widgets/frMaterial.h"
 #include "widgets/BarevnyVzorek.h"
 #include "core/Slozky.h"
 #include "elements/NastaveniRostlinAPasem.h"
@@ -10,6 +13,9 @@
 #include "testing/TestSupport.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTableWidget>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -143,4 +149,91 @@ TEST_F(NastaveniForm, OblohaAZeme) {
   EXPECT_EQ(Pr.Vykres->OblohaNebe, 3);
   EXPECT_EQ(Pr.Vykres->PodkladTyp, 1);
   EXPECT_EQ(Pr.Vykres->PodkladZimaBarvaBgra, 0xFFEEEEFFu);
+}
+
+// The plot's position shows as degrees, minutes and seconds after the hemisphere letter,
+// with the national grid beside it; what is typed or pasted is read back in degrees.
+TEST_F(NastaveniForm, PolohaPozemkuVeStupnichAJtsk) {
+  const struct {
+    double Sirka, Delka;
+    const char *TextSirky, *TextDelky;
+    bool Jtsk;
+  } pripady[] = {
+      {0, 0, "", "", false},
+      {50.08, 14.42, "N 50° 4' 48.00000\"", "E 14° 25' 12.00000\"", true},
+      {-33.5, -70.25, "S 33° 30' 0.00000\"", "W 70° 15' 0.00000\"", false},
+  };
+  for (const auto& p : pripady) {
+    Pr.Vykres->GpsPoziceSirka = p.Sirka;
+    Pr.Vykres->GpsPoziceDelka = p.Delka;
+    Spust(1012, toRozvrzeniTisku, [&](TNastaveniForm& f) {
+      EXPECT_EQ(f.eGpsPoziceSirka->text(), QString::fromUtf8(p.TextSirky));
+      EXPECT_EQ(f.eGpsPoziceDelka->text(), QString::fromUtf8(p.TextDelky));
+      if (p.Jtsk) {
+        EXPECT_TRUE(f.eSouradniceJtsk->text().startsWith(QStringLiteral("Y=-7"))) << f.eSouradniceJtsk->text().toStdString();
+        EXPECT_TRUE(f.eSouradniceJtsk->text().contains(QStringLiteral("  X=-10"))) << f.eSouradniceJtsk->text().toStdString();
+        EXPECT_FALSE(f.eKonvergenceJtsk->text().isEmpty());
+      } else {
+        EXPECT_EQ(f.eSouradniceJtsk->text(), QStringLiteral("?"));
+        EXPECT_TRUE(f.eKonvergenceJtsk->text().isEmpty());
+      }
+      f.aOkExecute();
+    });
+    EXPECT_NEAR(Pr.Vykres->GpsPoziceSirka, p.Sirka, 1e-9);
+    EXPECT_NEAR(Pr.Vykres->GpsPoziceDelka, p.Delka, 1e-9);
+  }
+
+  // A pasted pair fills both edits and the grid follows; a text that is no pair says why
+  // and leaves them.
+  QGuiApplication::clipboard()->setText(QStringLiteral("49.2084722, 16.5"));
+  Spust(1012, toRozvrzeniTisku, [&](TNastaveniForm& f) {
+    f.aVlozitSouradnice->click();
+    EXPECT_EQ(f.eGpsPoziceSirka->text(), QStringLiteral("49.2084722"));
+    EXPECT_TRUE(f.eSouradniceJtsk->text().startsWith(QStringLiteral("Y=-6"))) << f.eSouradniceJtsk->text().toStdString();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Brno"));
+    f.aVlozitSouradnice->click();
+    EXPECT_EQ(f.eGpsPoziceDelka->text(), QStringLiteral("16.5"));
+    f.eGpsPoziceSirka->setText(QStringLiteral("N 49°12'30.5\""));
+    f.aOkExecute();
+  });
+  EXPECT_EQ(ZaznamDialogu().Zobrazene.size(), 1u);
+  EXPECT_NEAR(Pr.Vykres->GpsPoziceSirka, 49 + 12 / 60.0 + 30.5 / 3600, 1e-9);
+  EXPECT_NEAR(Pr.Vykres->GpsPoziceDelka, 16.5, 1e-9);
+}
+
+// Each season's ground texture is chosen in the material picker, which also switches the
+// ground to textures; cancel leaves the drawing's materials as they were.
+TEST_F(NastaveniForm, TexturyZeme) {
+  Pr.Vykres->PodkladTyp = 0;
+  const SmallInt zima = Pr.Vykres->PodkladZimaMaterial->TextInt;
+  TModalResult r = Spust(1012, toAxonometrie, [](TNastaveniForm& f) {
+    NaplanujModalniKrok([](QDialog& d) {
+      auto& vyber = static_cast<TMaterialVyberForm&>(d);
+      vyber.MatFrame->MatBarva->setChecked(true);
+      vyber.MatFrame->tBarva1->NastavBarvaBgra(0xFF204080u);
+      vyber.aOkExecute();
+    });
+    f.MatLeto->btnMaterial->click();
+    EXPECT_TRUE(f.eZemeTyp1->isChecked());
+    f.aOkExecute();
+  });
+  ASSERT_EQ(r, mrOk);
+  EXPECT_EQ(Pr.Vykres->PodkladTyp, 1);
+  EXPECT_EQ(Pr.Vykres->PodkladLetoMaterial->Typ, tmBarva);
+  EXPECT_EQ(Pr.Vykres->PodkladLetoMaterial->Barva1Bgra, 0xFF204080u);
+  EXPECT_EQ(Pr.Vykres->PodkladZimaMaterial->TextInt, zima);
+
+  r = Spust(1012, toAxonometrie, [](TNastaveniForm& f) {
+    NaplanujModalniKrok([](QDialog& d) {
+      auto& vyber = static_cast<TMaterialVyberForm&>(d);
+      vyber.MatFrame->MatBarva->setChecked(true);
+      vyber.MatFrame->tBarva1->NastavBarvaBgra(0xFF00FF00u);
+      vyber.aOkExecute();
+    });
+    f.MatZima->btnMaterial->click();
+    StiskniEsc(f);
+  });
+  EXPECT_EQ(r, mrCancel);
+  EXPECT_EQ(Pr.Vykres->PodkladZimaMaterial->TextInt, zima);
+  EXPECT_NE(Pr.Vykres->PodkladZimaMaterial->Typ, tmBarva);
 }
