@@ -87,6 +87,8 @@ void tBarva::mouseReleaseEvent(QMouseEvent* aUdalost) {
 void tBarva::paintEvent(QPaintEvent* aUdalost) {
   QPainter p(this);
   const QRect vnitrek = contentsRect();
+  // A disabled swatch fades into the dialog, as the other disabled controls do.
+  if (!isEnabled()) p.setOpacity(0.35);
   if (SmiBezBarvy && JeBezBarvy())
     p.fillRect(vnitrek, QBrush(BitmapaSachovnice()));
   else

@@ -52,6 +52,16 @@ TEST_F(tVzorek, SettersModesAndEvents) {
   EXPECT_EQ(Vzorek.BarvaBgra(), 0xFF00FF00u);
 }
 
+// A disabled swatch shows its colour faded, so it does not look clickable.
+TEST_F(tVzorek, DisabledSwatchIsFaded) {
+  Vzorek.NastavBarvaBgra(0xFF000000u);
+  const QRgb povoleny = Vzorek.grab().toImage().pixel(5, 5);
+  Vzorek.setEnabled(false);
+  const QRgb zakazany = Vzorek.grab().toImage().pixel(5, 5);
+  EXPECT_EQ(povoleny, qRgb(0, 0, 0));
+  EXPECT_GT(qGray(zakazany), qGray(povoleny) + 60);
+}
+
 TEST_F(tVzorek, NoColourShowsTheCheckerboardOnlyWhereAllowed) {
   Vzorek.NastavBarva(255);
   Vzorek.NastavCaption(QStringLiteral("&Barva"));
