@@ -31,6 +31,7 @@
 #include "exchange/SouradniceGps.h"
 #include "plantlook/ZnackyStandardniForm.h"
 #include "printing/RozvrzeniTisku.h"
+#include "printing/UlozeniLegendy.h"
 #include "project/DatumACas.h"
 #include "project/PripojeneWms.h"
 #include "project/Projekt.h"
@@ -251,6 +252,7 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1113, +[](TZobrazeniForm&, tProjekt& pr) { NastavStdZnacky(pr, TMainForm::Instance()); }},
       {1120, +[](TZobrazeniForm&, tProjekt& pr) { ZmenOznaceniZavlah(pr); }},
       {1121, +[](TZobrazeniForm&, tProjekt& pr) { SeznamZavlah(pr); }},
+      {1037, +[](TZobrazeniForm&, tProjekt& pr) { UlozLegendu_Txt(pr); }},
       {1038, +[](TZobrazeniForm&, tProjekt& pr) { ZobrazLegendu(pr); }},
       {1192, +[](TZobrazeniForm&, tProjekt& pr) { ZobrazPrehledKveteni(pr); }},
       {1193, +[](TZobrazeniForm& o, tProjekt& pr) { Select_PodleKategorie(pr, &o); }},

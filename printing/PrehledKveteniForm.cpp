@@ -12,6 +12,7 @@
 #include "project/PrehledKveteni.h"
 #include "project/Projekt.h"
 #include "widgets/BarevnyVzorek.h"
+#include "widgets/OvladaciPrvky.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,14 +78,6 @@ private:
   TPrehledKveteniForm& fOkno;
 };
 
-QWidget* Skupina(const QString& aNadpis, std::initializer_list<QWidget*> aPrvky) {
-  auto* g = new QGroupBox(aNadpis);
-  auto* r = new QVBoxLayout(g);
-  for (QWidget* w : aPrvky) r->addWidget(w);
-  r->addStretch(1);
-  return g;
-}
-
 template <class T>
 T* Pojmenovany(const char* aJmeno, const QString& aText) {
   auto* w = new T(aText);
@@ -132,12 +125,12 @@ TPrehledKveteniForm::TPrehledKveteniForm(QWidget* aParent)
   zr->addWidget(eZnakKveteni, 1);
 
   auto* volby = new QHBoxLayout;
-  volby->addWidget(Skupina(QStringLiteral("Zpracovat:"),
+  volby->addWidget(SkupinaPrvku(QStringLiteral("Zpracovat:"),
                            {eZpracovatVybrane, eZpracovatPracovniVrstva, eZpracovatViditelne, eZpracovatVsechny}));
-  volby->addWidget(Skupina(QStringLiteral("Do přehledu zahrnout:"), {eZahrnoutDreviny, eZahrnoutKvetiny}));
-  volby->addWidget(Skupina(QStringLiteral("Položky seřadit:"), {eRazeniPodleAbecedy, eRazeniPodleCisla, eRazeniPodlePocatku}));
-  volby->addWidget(Skupina(QStringLiteral("V přehledu uvádět také:"), {eUvadetCislo, eUvadetVysku, eUvadetStanovistniOkruhy}));
-  volby->addWidget(Skupina(QStringLiteral("Další nastavení:"), {eBarvaTabulky, eBarvaOhraniceni, znak}));
+  volby->addWidget(SkupinaPrvku(QStringLiteral("Do přehledu zahrnout:"), {eZahrnoutDreviny, eZahrnoutKvetiny}));
+  volby->addWidget(SkupinaPrvku(QStringLiteral("Položky seřadit:"), {eRazeniPodleAbecedy, eRazeniPodleCisla, eRazeniPodlePocatku}));
+  volby->addWidget(SkupinaPrvku(QStringLiteral("V přehledu uvádět také:"), {eUvadetCislo, eUvadetVysku, eUvadetStanovistniOkruhy}));
+  volby->addWidget(SkupinaPrvku(QStringLiteral("Další nastavení:"), {eBarvaTabulky, eBarvaOhraniceni, znak}));
   GrPrehledKveteni = new QTableWidget(0, 5);
   GrPrehledKveteni->setObjectName(QStringLiteral("GrPrehledKveteni"));
   GrPrehledKveteni->verticalHeader()->hide();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -250,6 +252,23 @@ double DejCisloZEditu(QLineEdit* aEdit) {
     aEdit->selectAll();
     ZobrazZpravuAPrerus(e.Message);
   }
+}
+
+QGroupBox* SkupinaPrvku(const QString& aNadpis, std::initializer_list<QWidget*> aPrvky) {
+  auto* g = new QGroupBox(aNadpis);
+  auto* r = new QVBoxLayout(g);
+  for (QWidget* w : aPrvky) r->addWidget(w);
+  r->addStretch(1);
+  return g;
+}
+
+QWidget* RadekPrvku(std::initializer_list<QWidget*> aPrvky) {
+  auto* w = new QWidget;
+  auto* r = new QHBoxLayout(w);
+  r->setContentsMargins(0, 0, 0, 0);
+  for (QWidget* p : aPrvky) r->addWidget(p);
+  r->addStretch(1);
+  return w;
 }
 
 QWidget* RozsahEditu(QLineEdit* aOd, QLineEdit* aDo) {

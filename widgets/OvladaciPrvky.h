@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -73,6 +74,10 @@ double DejCisloZEditu(QLineEdit* aEdit);
 
 // Two boxes of a range on one row, "from - to".
 QWidget* RozsahEditu(QLineEdit* aOd, QLineEdit* aDo);
+// A framed group of controls one under another under its caption.
+QGroupBox* SkupinaPrvku(const QString& aNadpis, std::initializer_list<QWidget*> aPrvky);
+// Controls side by side on one row, kept to the left.
+QWidget* RadekPrvku(std::initializer_list<QWidget*> aPrvky);
 
 // Starts the timer's interval again (a stopped timer runs afterwards); nothing for no timer.
 void RestartujCasovac(QTimer* aCasovac);

@@ -1,5 +1,6 @@
 // The list commands of a plan window: the list of irrigation elements (1121), the
-// marking dialog (1120), whose OK marks the project changed, and the plant list (1038).
+// marking dialog (1120), whose OK marks the project changed, the plant list (1038) and
+// the plant list saved as text (1037).
 #include "app/MainForm.h"
 #include "app/ZobrazeniForm.h"
 #include "editors/ZavlahyOznaceniForm.h"
@@ -15,6 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QTableWidget>
 
 namespace {
@@ -91,6 +95,26 @@ TEST_F(PrikazyZavlah, ThePlantListShowsTheLegendOfThePlanAsItIsNow) {
   // Numbered on the way, conifers first.
   EXPECT_TRUE(radky.contains(QStringLiteral("2|Tilia cordata|2|1|3"))) << radky.join(QLatin1Char(' ')).toStdString();
   EXPECT_TRUE(radky.contains(QStringLiteral("3|Corylus avellana|3||3")));
+  EXPECT_EQ(PocetModalnichKroku(), 0);
+  EXPECT_FALSE(p.Zmeneno());
+}
+
+TEST_F(PrikazyZavlah, ThePlantListIsSavedAsTextWhereTheUserChooses) {
+  const tTestovaciDatabanka databanka(RostlinySeznamu());
+  tProjekt& p = *Plan->Projekt();
+  tProjektSRostlinami::PridejRostliny(p);
+  p.SetZmeneno(false);
+  const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("rostliny");
+  QFile::remove(soubor + QStringLiteral(".txt"));
+  ASSERT_TRUE(Plan->ZnaPrikaz(1037));
+  NaplanujModalniKrok([&](QDialog& d) {
+    dynamic_cast<QFileDialog&>(d).selectFile(soubor);
+    UkonciModalne(d, mrOk);
+  });
+  Plan->ZpracujPrikaz(1037, 0);
+  QFile f(soubor + QStringLiteral(".txt"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll().contains("\tTilia cordata\t"));
   EXPECT_EQ(PocetModalnichKroku(), 0);
   EXPECT_FALSE(p.Zmeneno());
 }

@@ -1,0 +1,59 @@
+#include "printing/UlozeniLegendy.h"
+
+#include "core/Format.h"
+#include "core/Proudy.h"
+#include "core/Soubory.h"
+#include "core/Zpravy.h"
+#include "elements/LegendaRostlin.h"
+#include "platform/ModalniBeh.h"
+#include "platform/Proud.h"
+#include "project/Projekt.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+void SestavLegendu(tProjekt& aProjekt) { aProjekt.Legenda->Sestav(aProjekt, nullptr); }
+
+}  // namespace
+
+void UlozLegendu_Txt(tProjekt& aProjekt) {
+  {
+    const tPresypaciHodiny hodiny;
+    SestavLegendu(aProjekt);
+  }
+  const QFileInfo projekt(aProjekt.NazevSouboru);
+  QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Uložení seznamu rostlin použitých v projektu"),
+                     aProjekt.NazevSouboru.isEmpty() ? QString() : projekt.absolutePath());
+  dialog.setObjectName(QStringLiteral("SaveLegenda"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  // The name may still gain ".txt": the question comes once the name is final.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setNameFilters({QStringLiteral("Text, položky oddělené tabelátorem (*.txt)"),
+                         QStringLiteral("Text, pevná šířka sloupců (*.txt)")});
+  dialog.selectFile(projekt.completeBaseName());
+  if (SpustModalne(dialog) != mrOk || dialog.selectedFiles().isEmpty()) return;
+  const Integer druh = static_cast<Integer>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
+  ZapisLegenduDoSouboru(aProjekt, dialog.selectedFiles().constFirst(), druh > 0 ? druh : 1);
+}
+
+void UlozLegendu_Xls(tProjekt& aProjekt) {
+  const tPresypaciHodiny hodiny;
+  SestavLegendu(aProjekt);
+  aProjekt.Legenda->ExportXls(aProjekt, QString());
+}
+
+QString ZapisLegenduDoSouboru(tProjekt& aProjekt, QString aSoubor, Integer aDruh) {
+  PrejmenujNaZalohu(aSoubor);
+  if (QFileInfo(aSoubor).suffix().isEmpty()) aSoubor += QStringLiteral(".txt");
+  if (QFileInfo::exists(aSoubor) &&
+      OtazkaAnoNe(Format(QStringLiteral("Soubor %s již existuje. Chcete jej přepsat?"), {aSoubor})) != 1)
+    return {};
+  const QByteArray text = PrevedNa1250(aProjekt.Legenda->GetAsString(aProjekt, aDruh));
+  TMemoryStream obsah;
+  obsah.WriteBuffer(text.constData(), text.size());
+  ZapisProudDoSouboru(aSoubor, obsah);
+  return aSoubor;
+}
