@@ -225,6 +225,8 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1106, +[](TZobrazeniForm& o, tProjekt& pr) { NastavTeren(pr, &o); }},
       {1141, +[](TZobrazeniForm& o, tProjekt& pr) { OtocCelyTeren(pr, &o); }},
       {1142, +[](TZobrazeniForm& o, tProjekt& pr) { PosunCelyTeren(pr, &o); }},
+      {1116, +[](TZobrazeniForm& o, tProjekt& pr) { PomocneBodyNaPlatneOkna(pr, &o); }},
+      {1117, +[](TZobrazeniForm& o, tProjekt& pr) { HromadnaZmenaVysky(pr, &o); }},
       {1097,
        +[](TZobrazeniForm& o, tProjekt&) {
          if (TMainForm* hlavni = TMainForm::Instance()) hlavni->NastavOvladaciPrvky(&o);
@@ -477,7 +479,7 @@ tTridaObsluhy TridaNastroje(Integer aCislo, tTypOkna aTyp) {
 
 // Commands on the terrain a terrain window shows.
 Boolean JePrikazTerenu(Integer aCislo) {
-  for (const Integer c : {1082, 1090, 1103, 1141, 1142})
+  for (const Integer c : {1082, 1090, 1103, 1116, 1117, 1141, 1142})
     if (c == aCislo) return true;
   return false;
 }

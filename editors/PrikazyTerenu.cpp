@@ -12,8 +12,10 @@
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
 #include "project/TerenOkna.h"
+#include "project/Vyber.h"
 #include "project/VlastnenePrvky.h"
 #include "terrain3d/PropojeniBodu.h"
+#include "terrain3d/UpravyBoduTerenu.h"
 #include "terrain3d/Teren.h"
 
 #include <numbers>
@@ -105,6 +107,25 @@ void PropojVsechnyBodyOkna(tProjekt& aProjekt, tOkno* aOkno) {
     aVolby.MinUhel = dialog.MinUhel;
     return true;
   });
+}
+
+void PomocneBodyNaPlatneOkna(tProjekt& aProjekt, tOkno* aOkno) {
+  if (tTeren* t = TerenOkna(aProjekt, aOkno)) PomocneBodyNaPlatne(aProjekt, aOkno, *t);
+}
+
+void HromadnaZmenaVysky(tProjekt& aProjekt, tOkno* aOkno) {
+  tTeren* t = TerenOkna(aProjekt, aOkno);
+  if (!t) return;
+  const TKurzor kurzor = ZobrazPresypaciHodiny();
+  TTerenZmenaVyskyForm dialog;
+  dialog.Nastav(aProjekt.Vyber->GetCount() > 0);
+  if (SpustModalne(dialog) == mrOk &&
+      ZmenVyskuBodu(*t, dialog.vyb_Vsechny ? nullptr : aProjekt.Vyber.get(), dialog.vyb_ZmenaVysky)) {
+    // Nothing can undo the change: it has to be saved.
+    aProjekt.SetZmeneno(true);
+    aProjekt.PrekresliVsechny(false);
+  }
+  NastavKurzorObrazovky(kurzor);
 }
 
 namespace {

@@ -28,6 +28,9 @@ void OtocCelyTeren(tProjekt& aProjekt, tOkno* aOkno);
 void PosunCelyTeren(tProjekt& aProjekt, tOkno* aOkno);
 // With its options dialog.
 void PropojVsechnyBodyOkna(tProjekt& aProjekt, tOkno* aOkno);
+void PomocneBodyNaPlatneOkna(tProjekt& aProjekt, tOkno* aOkno);
+// All points or the selected ones; no undo step, every window redraws after a change.
+void HromadnaZmenaVysky(tProjekt& aProjekt, tOkno* aOkno);
 
 // The display switches of a terrain in pairs of command numbers (off, on): a terrain
 // window switches its terrain's own flags, a 3D view those of the terrain it shows.

@@ -183,3 +183,39 @@ void TPropojeniTerenuForm::aOkExecute() {
   }
   NastavModalResult(mrOk);
 }
+
+TTerenZmenaVyskyForm::TTerenZmenaVyskyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
+  setWindowTitle(QStringLiteral("Hromadná změna výšky bodů terénu"));
+  btnOk->setText(QStringLiteral("&OK"));
+  eBodyVsechny = Volba("eBodyVsechny", QStringLiteral("všech bodů v modelu terénu"));
+  eBodyVybrane = Volba("eBodyVybrane", QStringLiteral("jen vybraných bodů v modelu terénu"));
+  auto* body = new QGroupBox(QStringLiteral("Změnit výšku:"), pHlavni);
+  auto* b = new QVBoxLayout(body);
+  b->addWidget(eBodyVsechny);
+  b->addWidget(eBodyVybrane);
+  eZmena = Edit("eZmena");
+  auto* zmena = new QGroupBox(QStringLiteral("Změna výšky:"), pHlavni);
+  auto* z = new QVBoxLayout(zmena);
+  z->addWidget(Popis(QStringLiteral("Změna výšky (kladná - nahoru, záporná - dolů):"), zmena));
+  z->addWidget(eZmena);
+  auto* v = new QVBoxLayout(pHlavni);
+  v->addWidget(body);
+  v->addWidget(zmena);
+  Nastav(false);
+}
+
+void TTerenZmenaVyskyForm::Nastav(Boolean aSmiVyber) {
+  eBodyVybrane->setEnabled(aSmiVyber);
+  (aSmiVyber ? eBodyVybrane : eBodyVsechny)->setChecked(true);
+}
+
+void TTerenZmenaVyskyForm::showEvent(QShowEvent* aUdalost) {
+  TVzorBezPaneluOkForm::showEvent(aUdalost);
+  VyberAZamer(eZmena);
+}
+
+void TTerenZmenaVyskyForm::aOkExecute() {
+  vyb_ZmenaVysky = DesetinneCisloZEdituSUpravou(eZmena, true);
+  vyb_Vsechny = eBodyVsechny->isChecked();
+  NastavModalResult(mrOk);
+}

@@ -1,6 +1,7 @@
 // The dialogs of the commands on a whole terrain model: turning all its points about a
 // centre ("Otočení celého terénu"), shifting them ("Posun celého terénu") and the
-// options of the automatic joining of its points ("Automatické propojení bodů terénu").
+// options of the automatic joining of its points ("Automatické propojení bodů terénu")
+// and the height change of its points ("Hromadná změna výšky bodů terénu").
 #pragma once
 
 #include "core/Typy.h"
@@ -63,4 +64,22 @@ public:
 
 private:
   tProjekt* fProjekt = nullptr;
+};
+
+class TTerenZmenaVyskyForm : public TVzorBezPaneluOkForm {
+  Q_OBJECT
+public:
+  explicit TTerenZmenaVyskyForm(QWidget* aParent = nullptr);
+  // The selected points are offered, and chosen, only when something is selected.
+  void Nastav(Boolean aSmiVyber);
+  void aOkExecute() override;
+
+  QRadioButton *eBodyVsechny, *eBodyVybrane;
+  QLineEdit* eZmena;
+  Boolean vyb_Vsechny = true;
+  // Metres, up when positive.
+  Double vyb_ZmenaVysky = 0;
+
+protected:
+  void showEvent(QShowEvent* aUdalost) override;
 };

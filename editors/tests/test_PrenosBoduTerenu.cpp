@@ -286,6 +286,74 @@ TEST_F(PrenosBodu, OtoceniAPosunCelehoTerenu) {
   EXPECT_EQ(PocetModalnichKroku(), 0);
 }
 
+// Auxiliary points become regular after a yes, as one step to undo; without any, or
+// after a no, nothing changes.
+TEST_F(PrenosBodu, PomocneBodyNaPlatne) {
+  Bod(0, 0, 0);
+  PomocneBodyNaPlatneOkna(Pr, &Okno);
+  EXPECT_EQ(ZaznamDialogu().Texty(), QStringList{QStringLiteral("Výkres neobsahuje žádné pomocné body terénu.")});
+  tBodTerenu* a = Bod(1, 0, 0);
+  tBodTerenu* b = Bod(0, 1, 0);
+  a->Pomocny = b->Pomocny = true;
+  const Integer krokuPred = Pr.UndoData->Count();
+  ZaznamDialogu().Vymaz();
+  ZaznamDialogu().NastavOdpovedi({tTlacitko::Ne});
+  PomocneBodyNaPlatneOkna(Pr, &Okno);
+  EXPECT_EQ(ZaznamDialogu().Texty(),
+            QStringList{QStringLiteral("Počet pomocných bodů terénu: 2. Chcete je všechny převést na platné body?")});
+  EXPECT_TRUE(a->Pomocny && b->Pomocny);
+  EXPECT_FALSE(Pr.Zmeneno());
+
+  ZaznamDialogu().NastavOdpovedi({tTlacitko::Ano});
+  PomocneBodyNaPlatneOkna(Pr, &Okno);
+  EXPECT_FALSE(a->Pomocny || b->Pomocny);
+  EXPECT_TRUE(Pr.Zmeneno());
+  ASSERT_EQ(Pr.UndoData->Count(), krokuPred + 1);
+  Pr.Undo(Okno);
+  const std::vector<tBodTerenu*> body = Body();
+  EXPECT_EQ(std::count_if(body.begin(), body.end(), [](const tBodTerenu* x) { return x->Pomocny; }), 2);
+}
+
+// The height change moves all points, or with a selection the selected ones by default,
+// and widens the terrain's height limits; a change of 0 changes nothing.
+TEST_F(PrenosBodu, HromadnaZmenaVysky) {
+  tBodTerenu* a = Bod(0, 0, 1);
+  tBodTerenu* b = Bod(4, 0, 2);
+  Teren->ZjistiMeze();
+  const Double maxPred = Teren->MaxZ;
+  const auto spust = [&](const char* aZmena, bool aVsechny) {
+    NaplanujModalniKrok([=](QDialog& d) {
+      auto& w = static_cast<TTerenZmenaVyskyForm&>(d);
+      if (aVsechny) w.eBodyVsechny->setChecked(true);
+      w.eZmena->setText(QString::fromLatin1(aZmena));
+      StiskniTlacitko(d, QStringLiteral("btnOk"));
+    });
+    HromadnaZmenaVysky(Pr, &Okno);
+  };
+  spust("0", true);
+  EXPECT_FALSE(Pr.Zmeneno());
+  spust("-0.5", true);
+  EXPECT_DOUBLE_EQ(a->Z, 0.5);
+  EXPECT_DOUBLE_EQ(b->Z, 1.5);
+  EXPECT_TRUE(Pr.Zmeneno());
+
+  Pr.Vyber->Add(b, false);
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& w = static_cast<TTerenZmenaVyskyForm&>(d);
+    EXPECT_TRUE(w.eBodyVybrane->isEnabled() && w.eBodyVybrane->isChecked());
+    w.eZmena->setText(QStringLiteral("abc"));
+    StiskniTlacitko(d, QStringLiteral("btnOk"));
+    EXPECT_TRUE(d.isVisible());
+    w.eZmena->setText(QStringLiteral("1+0.25"));
+    StiskniTlacitko(d, QStringLiteral("btnOk"));
+  });
+  HromadnaZmenaVysky(Pr, &Okno);
+  EXPECT_DOUBLE_EQ(a->Z, 0.5);
+  EXPECT_DOUBLE_EQ(b->Z, 2.75);
+  EXPECT_GE(Teren->MaxZ, 2.75);
+  EXPECT_GT(Teren->MaxZ, maxPred);
+}
+
 // The options of the joining start at the project's last ones and are kept there.
 TEST_F(PrenosBodu, VolbyPropojeni) {
   Pr.LastTerenMinUhel = 12;

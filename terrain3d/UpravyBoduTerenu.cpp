@@ -1,0 +1,65 @@
+#include "terrain3d/UpravyBoduTerenu.h"
+
+#include "core/Format.h"
+#include "core/Zpravy.h"
+#include "project/PrekresleniOkno.h"
+#include "project/Operace.h"
+#include "project/Projekt.h"
+#include "project/VlastnenePrvky.h"
+#include "project/Vyber.h"
+#include "terrain3d/BodTerenu.h"
+#include "terrain3d/Teren.h"
+
+#include <vector>
+
+namespace {
+
+std::vector<tBodTerenu*> BodyTerenu(const tTeren& aTeren, const tVyber* aJen) {
+  std::vector<tBodTerenu*> body;
+  for (Integer i = 0; i < aTeren.Prvky->GetCount(); ++i)
+    if (auto* b = dynamic_cast<tBodTerenu*>(aTeren.Prvky->GetItem(i)); b && (!aJen || aJen->Obsahuje(b)))
+      body.push_back(b);
+  return body;
+}
+
+}  // namespace
+
+void PomocneBodyNaPlatne(tProjekt& aProjekt, tOkno* aOkno, tTeren& aTeren) {
+  std::vector<tBodTerenu*> pomocne;
+  for (tBodTerenu* b : BodyTerenu(aTeren, nullptr))
+    if (b->Pomocny) pomocne.push_back(b);
+  if (pomocne.empty()) {
+    ZobrazZpravu(QStringLiteral("Výkres neobsahuje žádné pomocné body terénu."));
+    return;
+  }
+  if (OtazkaAnoNe(Format(QStringLiteral("Počet pomocných bodů terénu: %d. Chcete je všechny převést na platné body?"),
+                         {static_cast<Integer>(pomocne.size())})) != 1)
+    return;
+  try {
+    tOperace operace(aProjekt, aOkno);
+    for (tBodTerenu* b : pomocne) operace.Meni(b);
+    try {
+      for (tBodTerenu* b : pomocne) {
+        b->Pomocny = false;
+        b->Changed(chVlastnosti, 0, 0);
+      }
+    } catch (...) {
+      if (aOkno) aOkno->VyvolejPrekresleni(coPrvkyNevybrane);
+      throw;
+    }
+    if (aOkno) aOkno->VyvolejPrekresleni(coPrvkyNevybrane);
+    operace.Potvrd();
+    aProjekt.SetZmeneno(true);
+  } catch (const std::exception&) {
+    // The operation has put every point back; the user sees the terrain as it was.
+  }
+}
+
+Boolean ZmenVyskuBodu(tTeren& aTeren, const tVyber* aJen, Double aZmena) {
+  if (aZmena == 0) return false;
+  const std::vector<tBodTerenu*> body = BodyTerenu(aTeren, aJen);
+  for (tBodTerenu* b : body) b->Z += aZmena;
+  if (body.empty()) return false;
+  aTeren.ZjistiMeze();
+  return true;
+}
