@@ -5,6 +5,7 @@
 #include "editors/SeznamVsechPrvkuForm.h"
 #include "editors/ZavlahyOznaceniForm.h"
 #include "elements/LegendaRostlin.h"
+#include "inventory/InventarizaceZobrazForm.h"
 #include "platform/ModalniBeh.h"
 #include "printing/LegendaZobrazForm.h"
 #include "printing/PrehledKveteniForm.h"
@@ -58,3 +59,5 @@ void ZobrazLegendu(tProjekt& aProjekt) {
       },
       &legenda);
 }
+
+void InventarizaceZobraz(tProjekt& aProjekt) { ZobrazSeznam<TInventarizaceZobrazForm>(aProjekt); }

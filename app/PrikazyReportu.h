@@ -1,6 +1,7 @@
 // View commands that open the project's lists and their printed reports, and the
 // irrigation marking: "Označení závlah" (1120), "Seznam prvků závlah" (1121), the plant
-// list (1038), the list of all elements (1194) and the flowering overview (1192).
+// list (1038), the list of all elements (1194), the flowering overview (1192) and the tree
+// inventory (1108).
 #pragma once
 
 class tProjekt;
@@ -12,3 +13,4 @@ void ZobrazSeznamVsechPrvku(tProjekt& aProjekt);
 void ZobrazPrehledKveteni(tProjekt& aProjekt);
 // The project's legend rebuilt from the plan, then shown in the plant list window.
 void ZobrazLegendu(tProjekt& aProjekt);
+void InventarizaceZobraz(tProjekt& aProjekt);

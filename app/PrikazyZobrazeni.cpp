@@ -259,6 +259,7 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1192, +[](TZobrazeniForm&, tProjekt& pr) { ZobrazPrehledKveteni(pr); }},
       {1193, +[](TZobrazeniForm& o, tProjekt& pr) { Select_PodleKategorie(pr, &o); }},
       {1194, +[](TZobrazeniForm&, tProjekt& pr) { ZobrazSeznamVsechPrvku(pr); }},
+      {1108, +[](TZobrazeniForm&, tProjekt& pr) { InventarizaceZobraz(pr); }},
       {1122, +[](TZobrazeniForm&, tProjekt& pr) { ZmenOchrannaPasma(pr); }},
       {1123, +[](TZobrazeniForm&, tProjekt& pr) { pr.ZkontrolujVsechnyPrvky(); }},
       {1125, +[](TZobrazeniForm&, tProjekt& pr) { NastavFormatSouradnic(pr, souLokalni); }},

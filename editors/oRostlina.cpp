@@ -261,9 +261,7 @@ QWidget* TRostlinaForm::StranaInventarizace1() {
   ePrumerKorunyM = PojmenovanyEdit(QStringLiteral("ePrumerKorunyM"));
   eSadHodnota = Seznam(QStringLiteral("eSadHodnota"), yySadHodnoty());
   eSadHodnota->setToolTip(QStringLiteral("Sadovnickou hodnotu lze využít i k odlišnému zobrazení stromů na výkrese"));
-  eDidaktickaHodnota = Seznam(QStringLiteral("eDidaktickaHodnota"),
-                              {QStringLiteral("- ? -"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                               QStringLiteral("4"), QStringLiteral("5")});
+  eDidaktickaHodnota = Seznam(QStringLiteral("eDidaktickaHodnota"), yyDidHodnoty());
   eDidaktickaHodnota->setToolTip(QStringLiteral("Didaktická hodnota se využije především ve školních sbírkách apod."));
   ePoznamkaKInventarizaci = PojmenovanyEdit(QStringLiteral("ePoznamkaKInventarizaci"),
                                  QStringLiteral("Libovolná další poznámka (např. že se jedná o dvoják apod.)"));

@@ -9,7 +9,7 @@
 #include "databanks/Dreviny.h"
 #include "databanks/KresleniDrevin.h"
 #include "editors/DrevinyTvarForm.h"
-#include "editors/PrevodyKmene.h"
+#include "inventory/PrevodyKmene.h"
 #include "editors/SrafovaniPodleBarvyKvetuForm.h"
 #include "editors/frCena.h"
 #include "editors/frSrafovani.h"

@@ -7,7 +7,7 @@
 #include "databanks/Dreviny.h"
 #include "databanks/KresleniDrevin.h"
 #include "editors/DuplicitaInvKodu.h"
-#include "editors/PrevodyKmene.h"
+#include "inventory/PrevodyKmene.h"
 #include "editors/SrafovaniPodleBarvyKvetuForm.h"
 #include "editors/VyberRostliny.h"
 #include "editors/frCislovaniUPrvku.h"
@@ -197,8 +197,7 @@ QWidget* TTrvalkaForm::StranaInventarizace() {
   eSadHodnota->addItems(yySadHodnoty());
   eDidaktickaHodnota = new QComboBox;
   eDidaktickaHodnota->setObjectName(QStringLiteral("eDidaktickaHodnota"));
-  eDidaktickaHodnota->addItems({QStringLiteral("- ? -"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                QStringLiteral("4"), QStringLiteral("5")});
+  eDidaktickaHodnota->addItems(yyDidHodnoty());
   eZdravotniStav = PojmenovanyEdit(QStringLiteral("eZdravotniStav"));
   eDoporucenyZasah = PojmenovanyEdit(QStringLiteral("eDoporucenyZasah"));
   ePoznamkaKInventarizaci = PojmenovanyEdit(QStringLiteral("ePoznamkaKInventarizaci"));

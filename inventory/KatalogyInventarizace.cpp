@@ -138,6 +138,12 @@ const QStringList& yySadHodnoty() {
   return stupne;
 }
 
+const QStringList& yyDidHodnoty() {
+  static const QStringList s = {QStringLiteral("- ? -"), QStringLiteral("1"), QStringLiteral("2"),
+                                QStringLiteral("3"),     QStringLiteral("4"), QStringLiteral("5")};
+  return s;
+}
+
 QString DejZkratkuKatalogu(tKatalogInventarizace aKatalog, Integer aKod) {
   const QStringList& k = Katalogy().at(aKatalog);
   if (aKod <= 0 || aKod > k.size()) return {};

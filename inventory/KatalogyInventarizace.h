@@ -29,6 +29,8 @@ QString DejZkratkuKatalogu(tKatalogInventarizace aKatalog, Integer aKod);
 // The garden value grades as the plant data stores them: 0 "- ? -" (not assessed), then
 // "5", "4,5" ... "1".
 const QStringList& yySadHodnoty();
+// The didactic values: 0 "- ? -" (not assessed), then "1" ... "5".
+const QStringList& yyDidHodnoty();
 inline QString DejNalehavostZasahu_Zkratka(Integer aKod) { return DejZkratkuKatalogu(kiNalehavostZasahu, aKod); }
 
 // One line of the intervention catalogue: code, abbreviation, name and note, TAB

@@ -1,8 +1,7 @@
 // The list commands of a plan window: the list of irrigation elements (1121), the
 // marking dialog (1120), whose OK marks the project changed, the plant list (1038) and
 // the plant list saved as text (1037).
-#include "app/MainForm.h"
-#include "app/ZobrazeniForm.h"
+#include "app/tests/HlavniOknoTestu.h"
 #include "editors/ZavlahyOznaceniForm.h"
 #include "elements/PopiskyZavlahy.h"
 #include "platform/ModalniBeh.h"
@@ -23,26 +22,13 @@
 
 namespace {
 
-class PrikazyZavlah : public ::testing::Test {
+class PrikazyZavlah : public tHlavniOknoSPlanem {
 protected:
   void SetUp() override {
-    ZrusModalniKroky();
-    NastavVychoziModalniKrok([](QDialog& d) { StiskniEsc(d); });
-    Hlavni = std::make_unique<TMainForm>();
-    Hlavni->NovyProjekt();
-    Plan = dynamic_cast<TZobrazeniForm*>(Hlavni->SeznamOken.at(0));
-    ASSERT_NE(Plan, nullptr);
+    ASSERT_NO_FATAL_FAILURE(tHlavniOknoSPlanem::SetUp());
     VytvorZavlahuZahrady(*Plan->Projekt());
     Plan->Projekt()->SetZmeneno(false);
   }
-  void TearDown() override {
-    Hlavni.reset();
-    ZrusModalniKroky();
-    NastavVychoziModalniKrok(nullptr);
-  }
-
-  std::unique_ptr<TMainForm> Hlavni;
-  TZobrazeniForm* Plan = nullptr;
 };
 
 }  // namespace

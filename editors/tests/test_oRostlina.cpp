@@ -6,7 +6,7 @@
 #include "editors/frCena.h"
 
 #include "core/Vyrazy.h"
-#include "editors/PrevodyKmene.h"
+#include "inventory/PrevodyKmene.h"
 #include "editors/SrafovaniPodleBarvyKvetuForm.h"
 #include "editors/TovarnaEditoru.h"
 #include "editors/frMichaniBarev.h"

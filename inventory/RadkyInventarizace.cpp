@@ -1,0 +1,201 @@
+#include "inventory/RadkyInventarizace.h"
+
+#include "core/Format.h"
+#include "core/Texty.h"
+#include "core/XlsxExport.h"
+#include "databanks/Dreviny.h"
+#include "elements/ObjektTV.h"
+#include "elements/RostlinaObj.h"
+#include "elements/RostlinaObjSeznamy.h"
+#include "elements/SymbolyRostlin.h"
+#include "elements/Vykres.h"
+#include "exchange/SouradniceGps.h"
+#include "inventory/KatalogyInventarizace.h"
+#include "inventory/PrevodyKmene.h"
+#include "project/NastaveniProjektu.h"
+#include "project/Projekt.h"
+#include "project/VlastnenePrvky.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using R = tRadekInventarizace;
+
+struct tSloupec {
+  const char16_t* Hlavicka;
+  QString R::*Bunka;  // nullptr: the new-planting column
+};
+
+const std::array<tSloupec, tRadkyInventarizace::PocetSloupcu> Sloupce = {{
+    {u"Kód", &R::Kod},
+    {u"Vědecký název", &R::Lat},
+    {u"Národní název", &R::Ces},
+    {u"Výška [m]", &R::Vyska},
+    {u"Šířka [m]", &R::Sirka},
+    {u"Věk [r]", &R::Vek},
+    {u"Obvod kmene [cm]", &R::ObvodKmene},
+    {u"Průměr kmene [m]", &R::PrumerKmene},
+    {u"Nasazení koruny [m]", &R::NasazeniKoruny},
+    {u"Průměr koruny [m]", &R::PrumerKorunyM},
+    {u"Fyziologické stáří", &R::FyziologickeStari},
+    {u"Sadovnická hodnota", &R::SadHodnota},
+    {u"Didaktická hodnota", &R::DidHodnota},
+    {u"Funkční význam", &R::FunkcniVyznam},
+    {u"Estetický význam", &R::EstetickyVyznam},
+    {u"Poškození", &R::Poskozeni},
+    {u"Provozní bezpečnost", &R::ProvozniBezpecnost},
+    {u"Zdravotní stav", &R::ZdravotniStav},
+    {u"Zdravotní stav - poznámka", &R::ZdravotniStavPoznamka},
+    {u"Poznámka", &R::PoznamkaKInventarizaci},
+    {u"Navrhované zásahy a ošetření", &R::Zasahy},
+    {u"Doporučený zásah", &R::DoporucenyZasah},
+    {u"GPS šířka", &R::GpsPoziceSirka},
+    {u"GPS délka", &R::GpsPoziceDelka},
+    {u"JTSK Y", &R::PoziceJtskY},
+    {u"JTSK X", &R::PoziceJtskX},
+    {u"Nová výsadba", nullptr},
+}};
+
+// A garden or didactic value beyond its catalogue shows nothing.
+QString RadekSeznamu(const QStringList& aSeznam, Byte aIndex) { return aIndex < aSeznam.size() ? aSeznam[aIndex] : QString(); }
+
+QString Poskozeni(const tRostlinaObj& r) {
+  QStringList pismena;
+  if (r.PoskozeniKorenu) pismena << QStringLiteral("A");
+  if (r.PoskozeniKmene) pismena << QStringLiteral("B");
+  if (r.PoskozeniKoruny) pismena << QStringLiteral("C");
+  return pismena.join(QStringLiteral(", "));
+}
+
+QString Zasahy(const tRostlinaObj& r) {
+  QStringList casti;
+  const tRostlinaInventarizaceZasahy* z = r.Zasahy.get();
+  for (Integer i = 0; z && i < z->Count(); ++i) {
+    QString zkratka, nazev, poznamka;
+    PodrobnostiOZasahu(z->GetItem(i)->ZasahKod, zkratka, nazev, poznamka);
+    casti << zkratka + QStringLiteral(": ") + DejNalehavostZasahu_Zkratka(z->GetItem(i)->NalehavostZasahuKod);
+  }
+  return casti.join(QStringLiteral(", "));
+}
+
+void DoplnPolohu(tProjekt& aProjekt, const tObjektTV& aPrvek, const tRostlinaObj& r, R& aRadek) {
+  double sirka = r.GpsPoziceSirkaRucne, delka = r.GpsPoziceDelkaRucne;
+  if (r.GpsPoziceAutomaticky && (sirka == 0 || delka == 0)) {
+    const tVykres& v = *aProjekt.Vykres;
+    if (!v.JeGpsPoziceZadana() ||
+        !PrevedLokalniSouradniceNaGps(v.GpsPoziceSirka, v.GpsPoziceDelka, aPrvek.GetX(), aPrvek.GetY(), sirka, delka))
+      sirka = delka = 0;
+  }
+  if (sirka != 0) aRadek.GpsPoziceSirka = FloatToStrF(sirka, ffNumber, 18, 7);
+  if (delka != 0) aRadek.GpsPoziceDelka = FloatToStrF(delka, ffNumber, 18, 7);
+  if (tBod b; sirka != 0 && delka != 0 && PrevedWgs84NaJtsk(sirka, delka, b)) {
+    aRadek.PoziceJtskY = FloatToStrF(-b.xx, ffFixed, 18, 3);
+    aRadek.PoziceJtskX = FloatToStrF(-b.yy, ffFixed, 18, 3);
+  }
+}
+
+}  // namespace
+
+int tRadekInventarizace::CompareWith_Nazev(const tRadekInventarizace& aDalsi) const {
+  for (const int v : {Lat.compare(aDalsi.Lat), Ces.compare(aDalsi.Ces), Kod.compare(aDalsi.Kod)})
+    if (v != 0) return v;
+  return 0;
+}
+
+int tRadekInventarizace::CompareWith_Kod(const tRadekInventarizace& aDalsi) const {
+  const int v = PorovnejPrirozene(Kod, aDalsi.Kod);
+  return v != 0 ? v : CompareWith_Nazev(aDalsi);
+}
+
+std::unique_ptr<tRadekInventarizace> VytvorRadekInventarizace(tProjekt& aProjekt, const tObjektTV& aPrvek,
+                                                              const tRostlinaObj& r) {
+  auto radek = std::make_unique<R>();
+  radek->Rost = r.Rost;
+  radek->NovaVysadba = (r.Par & rpNovaVysadba) != 0;
+  radek->Kod = r.InvKod;
+  if (const tDrevina* d = Dreviny ? Dreviny->RStrom_P(r.Rost, aProjekt.DrevinyMale.get()) : nullptr) {
+    radek->Lat = d->DejNazevVedecky();
+    radek->Ces = d->DejNazevCesky();
+  }
+  radek->Vyska = FloatToStrF(r.Vyska / 100.0, ffNumber, 18, 2);
+  radek->Sirka = FloatToStrF(r.Sirka / 100.0, ffNumber, 18, 2);
+  radek->Vek = IntToStr(r.Vek);
+  radek->ObvodKmene = r.ObvodKmene;
+  radek->PrumerKmene = PrevedObvodyKmeneNaPrumery(r.ObvodKmene);
+  radek->NasazeniKoruny = r.NasazeniKoruny;
+  radek->PrumerKorunyM = r.PrumerKorunyM;
+  radek->FyziologickeStari = DejZkratkuKatalogu(kiFyziologickeStari, r.FyziologickeStariKod);
+  radek->SadHodnota = RadekSeznamu(yySadHodnoty(), r.SadHodnota);
+  radek->DidHodnota = RadekSeznamu(yyDidHodnoty(), r.DidaktickaHodnota);
+  radek->FunkcniVyznam = DejZkratkuKatalogu(kiFunkcniVyznam, r.FunkcniVyznamKod);
+  radek->EstetickyVyznam = DejZkratkuKatalogu(kiEstetickyVyznam, r.EstetickyVyznamKod);
+  radek->Poskozeni = Poskozeni(r);
+  radek->ProvozniBezpecnost = r.ProvozniBezpecnost;
+  radek->ZdravotniStav = DejZkratkuKatalogu(kiZdravotniStav, r.ZdravotniStavKod);
+  radek->ZdravotniStavPoznamka = r.ZdravotniStavPoznamka;
+  radek->PoznamkaKInventarizaci = r.PoznamkaKInventarizaci;
+  radek->Zasahy = Zasahy(r);
+  radek->DoporucenyZasah = r.DoporucenyZasah;
+  DoplnPolohu(aProjekt, aPrvek, r, *radek);
+  return radek;
+}
+
+void tRadkyInventarizace::SestavInventarizaci(tProjekt* aProjekt) {
+  fRadky.clear();
+  if (!aProjekt) return;
+  const tInventarizaceNastaveni& n = *aProjekt->InventarizaceNastaveni;
+  const tPrvky& prvky = *aProjekt->VsechnyPrvky;
+  for (Integer i = 0; i < prvky.GetCount(); ++i) {
+    tObjektTV* p = prvky.GetItem(i);
+    tRostlinaObj* r = nullptr;
+    Integer pocet = 0;
+    if (!p || p->DejRostlinu(r, pocet) < 0 || !r) continue;
+    if ((r->Par & rpMimoSeznamy) != 0) continue;
+    if ((r->Par & rpNovaVysadba) != 0 && !n.VcetneNoveVysadby) continue;
+    Pridej(VytvorRadekInventarizace(*aProjekt, *p, *r));
+  }
+  Serad(n.Razeni);
+}
+
+QString tRadkyInventarizace::DejHodnotu(Integer aRadek, Integer aSloupec) const {
+  if (aSloupec < 0 || aSloupec >= PocetSloupcu || aRadek >= Count()) return {};
+  const tSloupec& s = Sloupce[static_cast<size_t>(aSloupec)];
+  if (aRadek < 0) return QString::fromUtf16(s.Hlavicka);
+  const R& r = *DejRadek(aRadek);
+  return s.Bunka ? r.*s.Bunka : AnoNeText(r.NovaVysadba);
+}
+
+QString tRadkyInventarizace::DejText(Boolean IHlavicky) const {
+  QString text;
+  for (Integer r = IHlavicky ? -1 : 0; r < Count(); ++r) {
+    for (Integer s = 0; s < PocetSloupcu; ++s) {
+      if (s > 0) text += u'\t';
+      text += DejHodnotu(r, s);
+    }
+    text += QStringLiteral("\r\n");
+  }
+  return text;
+}
+
+QString tRadkyInventarizace::ExportXls(const QString& aSoubor) const {
+  tRadekBunek hlavicka;
+  for (Integer s = 0; s < PocetSloupcu; ++s) hlavicka.emplace_back(DejHodnotu(-1, s));
+  tXlsxExport e(aSoubor, PocetSloupcu, QString(PocetSloupcu, u'T'), std::move(hlavicka));
+  e.Pripoj();
+  for (Integer r = 0; r < Count(); ++r) {
+    tRadekBunek bunky;
+    for (Integer s = 0; s < PocetSloupcu; ++s) bunky.emplace_back(DejHodnotu(r, s));
+    e.ZapisRadek(bunky);
+  }
+  return e.Odpoj();
+}
+
+void tRadkyInventarizace::Serad(Integer aRazeni) {
+  const auto porovnej = aRazeni == 1 ? &R::CompareWith_Kod : &R::CompareWith_Nazev;
+  std::stable_sort(fRadky.begin(), fRadky.end(),
+                   [porovnej](const auto& a, const auto& b) { return ((*a).*porovnej)(*b) < 0; });
+}
