@@ -27,8 +27,9 @@ PACKAGES=(
   libfreeimage-dev zlib1g-dev libjpeg62-turbo-dev libwebp-dev libexif-dev
   # PDF output of print layouts
   libhpdf-dev
-  # spreadsheets: the .xlsx writer, and the reader the tests check its files with
-  libxlsxwriter-dev python3-openpyxl
+  # spreadsheets: the .xlsx writer, the zip reader under the workbook import (its XML
+  # goes through pugixml), and the reader the tests check our files and make theirs with
+  libxlsxwriter-dev libminizip-dev python3-openpyxl
   # fonts standing in for Arial, Tahoma and Segoe UI
   fontconfig libfontconfig-dev fonts-liberation2 fonts-dejavu-core
   # test helpers: PDF inspection and checking, screenshots

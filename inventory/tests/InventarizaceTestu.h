@@ -1,5 +1,5 @@
-// What the inventory tests share: a databank of two trees and a plan of plants with
-// inventory data, placed at known points.
+// What the inventory tests share: a databank of three plants, plants with inventory data
+// placed at known points, and workbooks made by openpyxl.
 #pragma once
 
 #include "elements/Rostlina.h"
@@ -8,6 +8,11 @@
 #include "elements/tests/RostlinaTestovaciData.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -31,4 +36,23 @@ inline tRostlina* PridejStrom(tProjekt& aProjekt, SmallInt aRost, const QString&
   r->Y = y;
   Boolean ok = false;
   return static_cast<tRostlina*>(aProjekt.PridejPrvek(*aProjekt.VsechnyPrvky, std::move(r), true, ok));
+}
+
+// Writes the rows (each a list of texts, numbers or nulls) as the first sheet of a new
+// workbook, made by openpyxl as a spreadsheet program would.
+inline void VytvorSesit(const QString& aSoubor, const QJsonArray& aRadky) {
+  static const char* skript = R"(
+import json, sys, openpyxl
+wb = openpyxl.Workbook()
+ws = wb.active
+for r in json.loads(sys.argv[2]):
+    ws.append(r)
+wb.create_sheet("Druhý").append(["nic"])
+wb.save(sys.argv[1])
+)";
+  QProcess p;
+  p.start(QStringLiteral("/usr/bin/python3"),
+          {QStringLiteral("-c"), QString::fromLatin1(skript), aSoubor,
+           QString::fromUtf8(QJsonDocument(aRadky).toJson(QJsonDocument::Compact))});
+  ASSERT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0) << p.readAllStandardError().toStdString();
 }

@@ -1,0 +1,4 @@
+// A project with elements is read here, which the elements' own factory makes.
+#include "elements/tests/TovarnaPrvkuTestu.h"
+
+[[maybe_unused]] static testing::Environment* const Prostredi = NainstalujZakladniTovarnuPrvku();
