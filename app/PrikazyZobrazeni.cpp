@@ -9,6 +9,7 @@
 #include "app/PrikazyDialogu.h"
 #include "app/PrikazyPohledu.h"
 #include "app/PrikazyProjektu.h"
+#include "app/PrikazyInventarizace.h"
 #include "app/PrikazyReportu.h"
 #include "app/PrikazyUpravVyberu.h"
 #include "app/SouradniceProjektu.h"
@@ -260,6 +261,7 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1193, +[](TZobrazeniForm& o, tProjekt& pr) { Select_PodleKategorie(pr, &o); }},
       {1194, +[](TZobrazeniForm&, tProjekt& pr) { ZobrazSeznamVsechPrvku(pr); }},
       {1108, +[](TZobrazeniForm&, tProjekt& pr) { InventarizaceZobraz(pr); }},
+      {1107, +[](TZobrazeniForm& o, tProjekt& pr) { ImportInventarizace(pr, &o); }},
       {1122, +[](TZobrazeniForm&, tProjekt& pr) { ZmenOchrannaPasma(pr); }},
       {1123, +[](TZobrazeniForm&, tProjekt& pr) { pr.ZkontrolujVsechnyPrvky(); }},
       {1125, +[](TZobrazeniForm&, tProjekt& pr) { NastavFormatSouradnic(pr, souLokalni); }},

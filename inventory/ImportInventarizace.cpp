@@ -367,7 +367,7 @@ QString RadekProtokolu(Integer aRadek, const QString& aText, tDruhZapisu aDruh) 
   return Format(QString::fromUtf16(vzory[aDruh]), {aRadek, aText});
 }
 
-Integer PriradSloupec(const QStringList& aNadpisy, std::initializer_list<const char16_t*> aZlomky) {
+Integer PriradSloupec(const QStringList& aNadpisy, const std::vector<const char16_t*>& aZlomky) {
   for (const char16_t* z : aZlomky) {
     const QString zlomek = VelkaAZ(QString::fromUtf16(z));
     for (qsizetype i = 0; i < aNadpisy.size(); ++i)

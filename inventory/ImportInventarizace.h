@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <initializer_list>
+#include <vector>
 
 class tOkno;
 class tProjekt;
@@ -41,7 +41,7 @@ QString RadekProtokolu(Integer aRadek, const QString& aText, tDruhZapisu aDruh);
 // The first heading that holds the first fragment, else the second...; -1 for none. Only
 // a..z are upper-cased on both sides (accented capitals stay as they are) and the
 // headings lose their "-".
-Integer PriradSloupec(const QStringList& aNadpisy, std::initializer_list<const char16_t*> aZlomky);
+Integer PriradSloupec(const QStringList& aNadpisy, const std::vector<const char16_t*>& aZlomky);
 // "14" 14, "10 - 20" 15, "cca 8 m" 8: the mean of the numbers in the text, 0 for none.
 Double PrevedRozpetiNaCislo(const QString& aText);
 

@@ -2,11 +2,15 @@
 // project's inventory table, and "Import inventarizačních seznamů..." (1107) imports a
 // workbook of trees into the plan.
 #include "app/tests/HlavniOknoTestu.h"
+#include "inventory/ImportInventarizaceForm.h"
 #include "inventory/InventarizaceZobrazForm.h"
 #include "inventory/RadkyInventarizace.h"
 #include "inventory/tests/InventarizaceTestu.h"
 #include "platform/ModalniBeh.h"
 #include "testing/TestSupport.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -36,4 +40,26 @@ TEST_F(PrikazyInventarizace, TheInventoryWindowShowsThePlansTrees) {
   EXPECT_EQ(lat, QStringLiteral("Tilia cordata"));
   EXPECT_EQ(PocetModalnichKroku(), 0);
   EXPECT_FALSE(Plan->Projekt()->Zmeneno());
+}
+
+TEST_F(PrikazyInventarizace, AnImportMarksTheExtendedFunctionsAndRedrawsACancelledOneNothing) {
+  ASSERT_TRUE(Plan->ZnaPrikaz(1107));
+  tProjekt& pr = *Plan->Projekt();
+  const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("prikaz.xlsx");
+  ASSERT_NO_FATAL_FAILURE(VytvorSesit(soubor, {QJsonArray{"Název", "Kolmice", "Staničení"},
+                                               QJsonArray{"Acer campestre", 3, 4}}));
+  Plan->ZpracujPrikaz(1107, 0);
+  EXPECT_FALSE(pr.PouzityRozsireneFunkce) << "closed by the default step's Esc";
+  const Integer prvku = pr.VsechnyPrvky->GetCount();
+  NaplanujModalniKrok([&](QDialog& d) {
+    auto& o = dynamic_cast<TImportInventarizaceForm&>(d);
+    o.eSoubor->setText(soubor);
+    o.btnOtevrit->click();
+    StiskniTlacitko(d, QStringLiteral("btnImportovat"));
+    StiskniTlacitko(d, QStringLiteral("btnStorno"));
+  });
+  Plan->ZpracujPrikaz(1107, 0);
+  EXPECT_TRUE(pr.PouzityRozsireneFunkce);
+  EXPECT_EQ(pr.VsechnyPrvky->GetCount(), prvku + 1);
+  EXPECT_TRUE(pr.Zmeneno());
 }

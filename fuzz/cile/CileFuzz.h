@@ -27,6 +27,7 @@ void FuzzZnacky(std::span<const uint8_t> aData);
 void FuzzModelyStromu(std::span<const uint8_t> aData);
 void FuzzCeniky(std::span<const uint8_t> aData);
 void FuzzWms(std::span<const uint8_t> aData);
+void FuzzInventarizace(std::span<const uint8_t> aData);
 
 struct tCilFuzz {
   const char* Nazev;  // the target's program is fuzz_<Nazev>, its kept inputs fuzz/regrese/<Nazev>/
@@ -46,4 +47,5 @@ inline constexpr tCilFuzz CileFuzz[] = {
     {"modely", FuzzModelyStromu},
     {"ceniky", FuzzCeniky},
     {"wms", FuzzWms},
+    {"inventarizace", FuzzInventarizace},
 };

@@ -244,7 +244,7 @@ TEST_F(ImportInventarizace, WithoutNameOrPositionColumnsNothingChanges) {
 TEST(ImportInventarizaceTexty, HeadingsProposeColumns) {
   const QStringList nadpisy = {"Poř.", "VÝŠKA", "Výška stromu", "Obvod kmene", "Průměr", "Průměr koruny", "Na-saz."};
   const struct {
-    std::initializer_list<const char16_t*> Zlomky;
+    std::vector<const char16_t*> Zlomky;
     Integer Sloupec;
   } pripady[] = {{{u"Výška"}, 2},           {{u"Kmen"}, 3},  {{u"Průměr koruny", u"Průměr"}, 5},
                  {{u"Kód", u"Poř"}, 0},     {{u"Nasaz"}, 6}, {{u"Věk"}, -1}};
