@@ -265,9 +265,9 @@ void tImport::ImportujRadek(Integer aRadek) {
 
   QStringList upozorneni;
   tRostlinaObj rostlina;
-  rostlina.SadHodnota = IndexHodnoty(SadHodnoty(), Bunka(s.SadHodnota), u"Neznámá sadovnická hodnota", upozorneni);
+  rostlina.SadHodnota = IndexHodnoty(yySadHodnoty(), Bunka(s.SadHodnota), u"Neznámá sadovnická hodnota", upozorneni);
   rostlina.DidaktickaHodnota =
-      IndexHodnoty(DidHodnoty(), Bunka(s.DidHodnota), u"Neznámá didaktická hodnota", upozorneni);
+      IndexHodnoty(yyDidHodnoty(), Bunka(s.DidHodnota), u"Neznámá didaktická hodnota", upozorneni);
   rostlina.Vyska = Velikost(Bunka(s.Vyska), 100, u"Nesprávně zadaná výška", upozorneni);
   rostlina.Sirka = Velikost(Bunka(s.Sirka), 100, u"Nesprávně zadaná šířka", upozorneni);
   rostlina.Vek = Velikost(Bunka(s.Vek), 1, u"Nesprávně zadaný věk", upozorneni);
