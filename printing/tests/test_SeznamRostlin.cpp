@@ -5,6 +5,7 @@
 #include "elements/CislaRostlin.h"
 #include "platform/ModalniBeh.h"
 #include "printing/LegendaZobrazForm.h"
+#include "printing/SeznamProDatabazi.h"
 #include "printing/SeznamRostlinRep.h"
 #include "printing/tests/NastrojePdf.h"
 #include "printing/tests/TabulkaTestu.h"
@@ -12,6 +13,8 @@
 #include "testing/TestSupport.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -125,4 +128,31 @@ TEST_F(SeznamRostlin, TheSettingsShapeThePrintedList) {
     for (const char* c : p.Obsahuje) EXPECT_TRUE(text.contains(QString::fromUtf8(c))) << p.Nazev << ": " << c << "\n" << text.toStdString();
     for (const char* c : p.Neobsahuje) EXPECT_FALSE(text.contains(QString::fromUtf8(c))) << p.Nazev << ": " << c;
   }
+}
+
+TEST(SeznamProDatabazi, WritesUtf16LittleEndianOverTheFileAndRefusesLinks) {
+  const QString slozka = DocasnaSlozkaTestu();
+  const QString soubor = slozka + QStringLiteral("ProjektTV.csv");
+  const auto obsah = [](const QString& f) {
+    QFile s(f);
+    return s.open(QIODevice::ReadOnly) ? s.readAll() : QByteArray("?");
+  };
+  QFile stary(soubor);
+  ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+  stary.write(QByteArray(100, 'x'));
+  stary.close();
+  EXPECT_EQ(ZapisSeznamProDatabazi(soubor, QStringLiteral("Ač\r\n")), QString());
+  EXPECT_EQ(obsah(soubor), QByteArray("A\0\x0d\x01\r\0\n\0", 8)) << "no byte-order mark, the old file replaced";
+
+  const QString cil = slozka + QStringLiteral("cizi.txt"), odkaz = slozka + QStringLiteral("odkaz.csv");
+  QFile c(cil);
+  ASSERT_TRUE(c.open(QIODevice::WriteOnly));
+  c.write("keep");
+  c.close();
+  ASSERT_TRUE(QFile::link(cil, odkaz));
+  EXPECT_EQ(ZapisSeznamProDatabazi(odkaz, QStringLiteral("X")), QStringLiteral("Na místě souboru je symbolický odkaz."));
+  EXPECT_EQ(obsah(cil), QByteArray("keep"));
+  ASSERT_TRUE(QDir(slozka).mkdir(QStringLiteral("slozka.csv")));
+  EXPECT_FALSE(ZapisSeznamProDatabazi(slozka + QStringLiteral("slozka.csv"), QStringLiteral("X")).isEmpty());
+  EXPECT_FALSE(ZapisSeznamProDatabazi(slozka + QStringLiteral("neni/ProjektTV.csv"), QStringLiteral("X")).isEmpty());
 }
