@@ -48,7 +48,7 @@ void ZobrazSeznamVsechPrvku(tProjekt& aProjekt) { ZobrazSeznam<TSeznamVsechPrvku
 void ZobrazPrehledKveteni(tProjekt& aProjekt) { ZobrazSeznam<TPrehledKveteniForm>(aProjekt); }
 
 void ZobrazLegendu(tProjekt& aProjekt) {
-  tLegenda legenda;
+  tLegenda& legenda = *aProjekt.Legenda;
   ZobrazSeznam<TLegendaZobrazForm>(
       aProjekt,
       [&] {

@@ -1,13 +1,18 @@
 #include "printing/LegendaZobrazForm.h"
 
+#include "core/Format.h"
+#include "core/Zpravy.h"
 #include "databanks/CislovaniRostlin.h"
 #include "elements/LegendaRostlin.h"
 #include "platform/Aplikace.h"
+#include "printing/SeznamProDatabazi.h"
 #include "printing/SeznamRostlinRep.h"
 #include "project/Projekt.h"
 #include "widgets/AkceFormulare.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -42,16 +47,24 @@ TLegendaZobrazForm::TLegendaZobrazForm(QWidget* aParent) : TVzorBezPaneluOkForm(
   hlavni->setContentsMargins(0, 0, 0, 0);
   hlavni->addWidget(Grid);
 
+  DodPath = CestaSeznamuProDatabazi();
   aZavrit = VytvorAkci(this, "aZavrit", QStringLiteral("Zavřít"));
   aTisk = VytvorAkci(this, "aTisk", QStringLiteral("&Tisk..."),
                      QStringLiteral("Vytisknout seznam rostlin  (nejprve se zobrazí náhled)"));
+  aKopirovat = VytvorAkci(this, "aKopirovat", QStringLiteral("&Kopírovat"), QStringLiteral("Kopírovat seznam rostlin do schránky"));
+  aPredatSeznam = VytvorAkci(this, "aPredatSeznam", QStringLiteral("&Databáze rostlin"),
+                             Format(QStringLiteral("Předat seznam rostlin programu pro databázi rostlin: seznam se uloží do "
+                                                   "souboru %s, který si program načte."),
+                                    {DodPath}));
   btnOk->hide();
   btnStorno->setText(aZavrit->text());
   connect(aZavrit, &QAction::triggered, this, SHlasenimChyb([this] { aStornoExecute(); }));
   connect(aTisk, &QAction::triggered, this, SHlasenimChyb([this] { aTiskExecute(); }));
+  connect(aKopirovat, &QAction::triggered, this, SHlasenimChyb([this] { aKopirovatExecute(); }));
+  connect(aPredatSeznam, &QAction::triggered, this, SHlasenimChyb([this] { aPredatSeznamExecute(); }));
   auto* dole = qobject_cast<QHBoxLayout*>(pDolni->layout());
   int i = 0;
-  for (QAction* a : {aTisk}) dole->insertWidget(i++, TlacitkoAkce(a, pDolni));
+  for (QAction* a : {aTisk, aKopirovat, aPredatSeznam}) dole->insertWidget(i++, TlacitkoAkce(a, pDolni));
   resize(720, 480);
 }
 
@@ -76,11 +89,12 @@ void TLegendaZobrazForm::RozvrhniMrizku() {
   OkrajVodorovnyPx = VyskaTextuPx / 5;
   OkrajSvislyPx = VyskaTextuPx / 7;
   const int vyska = VyskaTextuPx + 2 * OkrajSvislyPx;
-  Grid->verticalHeader()->setDefaultSectionSize(vyska);
+  // Both names take two lines.
+  Grid->verticalHeader()->setDefaultSectionSize(vyska + (Leg && Leg->Nazvoslovi == nlOboji ? VyskaTextuPx : 0));
   Grid->horizontalHeader()->setMinimumHeight(vyska);
   VyplnRadky();
   const bool radky = Leg && !Leg->Radky.empty();
-  aTisk->setEnabled(radky);
+  for (QAction* a : {aTisk, aKopirovat, aPredatSeznam}) a->setEnabled(radky);
 }
 
 void TLegendaZobrazForm::VyplnRadky() {
@@ -91,7 +105,10 @@ void TLegendaZobrazForm::VyplnRadky() {
   Grid->horizontalHeaderItem(0)->setText(zkratky ? QStringLiteral("Zkratka") : QStringLiteral("Číslo"));
   for (int r = 0; r < pocet; ++r) {
     const tRadekLegendyObj& radek = Leg->Radky[static_cast<size_t>(r)];
-    const QString texty[PocetSloupcu] = {CisloRadkuLegendy(radek, zkratky), radek.Lat, PocetNeboNic(radek.Nove),
+    const QString nazev = Leg->Nazvoslovi == nlCeske   ? radek.Ces
+                          : Leg->Nazvoslovi == nlOboji && !radek.Ces.isEmpty() ? radek.Lat + QLatin1Char('\n') + radek.Ces
+                                                       : radek.Lat;
+    const QString texty[PocetSloupcu] = {radek.CisloNeboZkratka(zkratky), nazev, PocetNeboNic(radek.Nove),
                                          PocetNeboNic(radek.Stavajici), PocetNeboNic(radek.Nove + radek.Stavajici)};
     for (int s = 0; s < PocetSloupcu; ++s) {
       auto* polozka = new QTableWidgetItem(texty[s]);
@@ -106,4 +123,25 @@ void TLegendaZobrazForm::aTiskExecute() {
   if (!Leg || !Pr) return;
   TSeznamRostlinRep report;
   report.Tisk(*Leg, *Pr);
+}
+
+void TLegendaZobrazForm::aKopirovatExecute() {
+  if (!Leg || !Pr) return;
+  const tPresypaciHodiny hodiny;
+  QGuiApplication::clipboard()->setText(Leg->GetAsString(*Pr, 1));
+}
+
+void TLegendaZobrazForm::aPredatSeznamExecute() {
+  if (!Leg || !Pr) return;
+  const tPresypaciHodiny hodiny;
+  const QString chyba = ZapisSeznamProDatabazi(DodPath, Leg->GetAsString(*Pr, 3));
+  if (!chyba.isEmpty()) {
+    ZobrazZpravu(Format(QStringLiteral("Soubor %s nelze uložit: %s\n\nObvyklou příčinou je, že program pro databázi "
+                                       "rostlin má soubor stále otevřený. Zavřete jej v tomto programu a zkuste to znovu."),
+                        {DodPath, chyba}));
+    return;
+  }
+  ZobrazZpravu(Format(QStringLiteral("Seznam rostlin byl uložen do souboru %s.\nNyní jej můžete načíst do programu pro "
+                                     "databázi rostlin."),
+                      {DodPath}));
 }

@@ -22,12 +22,18 @@ public:
   void RozvrhniMrizku();
 
   void aTiskExecute();
+  // The list as tab-separated text on the clipboard.
+  void aKopirovatExecute();
+  // Writes the scientific names to DodPath and says where they are, or why not.
+  void aPredatSeznamExecute();
 
   QTableWidget* Grid;
-  QAction *aZavrit, *aTisk;
+  QAction *aZavrit, *aTisk, *aKopirovat, *aPredatSeznam;
 
   tProjekt* Pr = nullptr;
   tLegenda* Leg = nullptr;
+  // The file for the outside plant-database program.
+  QString DodPath;
   // One text line of the grid and the text margins in a cell, in pixels.
   Integer VyskaTextuPx = 10, OkrajVodorovnyPx = 2, OkrajSvislyPx = 2;
 

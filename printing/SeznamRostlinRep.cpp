@@ -66,24 +66,23 @@ tRadekReportu RadekSouctu(const QString& aPopis, const std::array<int64_t, 3>& a
 
 }  // namespace
 
-QString CisloRadkuLegendy(const tRadekLegendyObj& aRadek, Boolean aZkratky) {
-  return aZkratky || aRadek.Cislo < 0 ? aRadek.Zkratka : QString::number(aRadek.Cislo);
-}
-
 void TSeznamRostlinRep::Priprav(const tLegenda& aLegenda, const tProjekt& aProjekt) {
   Leg = &aLegenda;
   Pr = &aProjekt;
   Skupiny = aProjekt.Cislovani->PoSkupinach;
   tReport& r = frxSeznamRostlin;
   if (Konfigurace().JazykSestavy == 1) NastavPromennouReportu(r, QStringLiteral("Jazyk"), QStringLiteral("SK"));
-  NastavPromennouReportu(r, QStringLiteral("Projekt"), QFileInfo(aProjekt.NazevSouboru).fileName());
+  NastavPromennouReportu(r, QStringLiteral("Projekt"),
+                         aLegenda.NazevProjektuBezCesty ? QFileInfo(aProjekt.NazevSouboru).fileName() : aProjekt.NazevSouboru);
+  NastavPromennouReportuAnoNe(r, QStringLiteral("TisknoutNazev"), aLegenda.Nazev);
   NastavPromennouReportuAnoNe(r, QStringLiteral("TisknoutSkupiny"), Skupiny);
   NastavPromennouReportuAnoNe(r, QStringLiteral("ZkratkyNazvu"), aProjekt.Cislovani->PouzivatZkratky);
-  NastavPromennouReportuAnoNe(r, QStringLiteral("TisknoutNazev2"), false);
-  NastavPromennouReportuAnoNe(r, QStringLiteral("TisknoutPoznamky"), false);
+  NastavPromennouReportuAnoNe(r, QStringLiteral("TisknoutNazev2"), aLegenda.Nazvoslovi == nlOboji);
+  NastavPromennouReportuAnoNe(r, QStringLiteral("TisknoutPoznamky"), aLegenda.Popisy);
   NastavPromennouReportuAnoNe(r, QStringLiteral("TisknoutNove"), aLegenda.TisknoutNove);
   NastavPromennouReportuAnoNe(r, QStringLiteral("TisknoutStavajici"), aLegenda.TisknoutStavajici);
   NastavPromennouReportuAnoNe(r, QStringLiteral("TisknoutCelkem"), aLegenda.TisknoutCelkem);
+  NastavPromennouReportu(r, QStringLiteral("Pismo"), aLegenda.Pismo);
   r.Nazev = T(Cesky.Titul);
   r.Sestav = [this](tReport& aReport) {
     const tTextySeznamuRostlin& t =
@@ -164,9 +163,9 @@ void TSeznamRostlinRep::frxDbSeznamRostlinGetValue(Integer aZaznam, const QStrin
   if (aPole == QLatin1String("Skupina"))
     aHodnota = Skupiny && d ? d->DejNazevKategorie() : QString();
   else if (aPole == QLatin1String("Cislo"))
-    aHodnota = CisloRadkuLegendy(r, Pr->Cislovani->PouzivatZkratky);
+    aHodnota = r.CisloNeboZkratka(Pr->Cislovani->PouzivatZkratky);
   else if (aPole == QLatin1String("Nazev1"))
-    aHodnota = r.Lat;
+    aHodnota = Leg->Nazvoslovi == nlCeske ? r.Ces : r.Lat;
   else if (aPole == QLatin1String("Nazev2"))
     aHodnota = r.Ces;
   else if (aPole == QLatin1String("PocetNovych"))
@@ -175,8 +174,10 @@ void TSeznamRostlinRep::frxDbSeznamRostlinGetValue(Integer aZaznam, const QStrin
     aHodnota = static_cast<qlonglong>(r.Stavajici);
   else if (aPole == QLatin1String("PocetCelkem"))
     aHodnota = static_cast<qlonglong>(r.Nove + r.Stavajici);
-  else if (aPole == QLatin1String("Poznamky"))
-    aHodnota = QVariant();
+  else if (aPole == QLatin1String("Poznamky")) {
+    const QString poznamka = Leg->DejPoznamku(r.Rost);
+    aHodnota = poznamka.isEmpty() ? QVariant() : QVariant(poznamka);
+  }
   else if (aPole == QLatin1String("Fotky"))
     aHodnota = QString();
 }

@@ -11,11 +11,6 @@
 
 class tLegenda;
 class tProjekt;
-struct tRadekLegendyObj;
-
-// What a legend row shows as its number: the abbreviation when the project uses
-// abbreviations, else the number; a plant placed since the last numbering shows its "?".
-QString CisloRadkuLegendy(const tRadekLegendyObj& aRadek, Boolean aZkratky);
 
 class TSeznamRostlinRep {
 public:

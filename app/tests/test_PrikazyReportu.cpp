@@ -78,9 +78,9 @@ TEST_F(PrikazyZavlah, ThePlantListShowsTheLegendOfThePlanAsItIsNow) {
     StiskniEsc(d);
   });
   Plan->ZpracujPrikaz(1038, 0);
-  // Numbered on the way, conifers first.
-  EXPECT_TRUE(radky.contains(QStringLiteral("2|Tilia cordata|2|1|3"))) << radky.join(QLatin1Char(' ')).toStdString();
-  EXPECT_TRUE(radky.contains(QStringLiteral("3|Corylus avellana|3||3")));
+  EXPECT_EQ(radky, (QStringList{"1|Picea abies\nsmrk ztepilý||1|1", "2|Tilia cordata\nlípa srdčitá|2|1|3",
+                                "3|Corylus avellana\nlíska obecná|3||3"}))
+      << "numbered on the way, conifers first";
   EXPECT_EQ(PocetModalnichKroku(), 0);
   EXPECT_FALSE(p.Zmeneno());
 }

@@ -2,6 +2,7 @@
 // commands, and the printed list with its groups, sums and header by the settings.
 #include "core/Format.h"
 #include "core/Konfigurace.h"
+#include "databanks/VlastniUdajeORostlinach.h"
 #include "elements/CislaRostlin.h"
 #include "platform/ModalniBeh.h"
 #include "printing/LegendaZobrazForm.h"
@@ -13,6 +14,8 @@
 #include "testing/TestSupport.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -48,10 +51,12 @@ protected:
     report.Priprav(Legenda, Projekt);
     if (aUprava) aUprava(report);
     report.frxSeznamRostlin.Priprav();
-    const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("seznam.pdf");
-    report.frxSeznamRostlin.UlozPdf(soubor);
-    return Spust(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), soubor, QStringLiteral("-")}).simplified();
+    Pdf = DocasnaSlozkaTestu() + QStringLiteral("seznam.pdf");
+    report.frxSeznamRostlin.UlozPdf(Pdf);
+    return Spust(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Pdf, QStringLiteral("-")}).simplified();
   }
+  // The file Vytiskni wrote last.
+  QString Pdf;
 
 private:
   TFormatSettings fFormat = FormatSettings();
@@ -61,6 +66,7 @@ private:
 }  // namespace
 
 TEST_F(SeznamRostlin, TheWindowShowsTheRowsByNumberOrAbbreviation) {
+  Legenda.Nazvoslovi = nlVedecke;
   Otevri([](TLegendaZobrazForm& o) {
     EXPECT_EQ(RadkyTabulky(o.Grid), (QStringList{"1|Picea abies||1|1", "2|Tilia cordata|2|1|3", "3|Corylus avellana|3||3"}));
     EXPECT_EQ(o.Grid->horizontalHeaderItem(0)->text(), QStringLiteral("Číslo"));
@@ -80,16 +86,71 @@ TEST_F(SeznamRostlin, AnEmptyLegendShowsTheHeaderOnlyAndOffersNoCommands) {
   Otevri([](TLegendaZobrazForm& o) {
     EXPECT_EQ(o.Grid->rowCount(), 0);
     EXPECT_EQ(o.Grid->horizontalHeaderItem(1)->text(), QStringLiteral("Název rostliny"));
-    EXPECT_FALSE(o.aTisk->isEnabled());
+    for (QAction* a : {o.aTisk, o.aKopirovat, o.aPredatSeznam}) EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
   });
+}
+
+TEST_F(SeznamRostlin, TheNamesShownFollowTheNomenclature) {
+  struct tPripad {
+    tNazvosloviLegendy Nazvoslovi;
+    const char* Nazev;
+    int Radku;
+  };
+  int vyskaRadku = 0;
+  for (const tPripad& p : {tPripad{nlVedecke, "Tilia cordata", 1}, tPripad{nlCeske, "lípa srdčitá", 1},
+                           tPripad{nlOboji, "Tilia cordata\nlípa srdčitá", 2}}) {
+    Legenda.Nazvoslovi = p.Nazvoslovi;
+    Otevri([&](TLegendaZobrazForm& o) {
+      EXPECT_EQ(o.Grid->item(1, 1)->text(), QString::fromUtf8(p.Nazev));
+      if (p.Radku == 1) vyskaRadku = o.Grid->rowHeight(1);
+      else EXPECT_EQ(o.Grid->rowHeight(1), vyskaRadku + o.VyskaTextuPx) << "a second line";
+    });
+  }
+}
+
+TEST_F(SeznamRostlin, CopyPutsTheTabSeparatedListOnTheClipboard) {
+  Legenda.Popisy = false;
+  Otevri([](TLegendaZobrazForm& o) { o.aKopirovat->trigger(); });
+  const QStringList radky = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+  ASSERT_EQ(radky.size(), 5) << "heading, three rows and the end of the last line";
+  EXPECT_EQ(radky[0], QStringLiteral("Číslo\tVědecký název rostliny\tNárodní název rostliny\tNové\tStávající\tCelkem"));
+  EXPECT_EQ(radky[2], QStringLiteral("2\tTilia cordata\tlípa srdčitá\t2\t1\t3"));
+}
+
+TEST_F(SeznamRostlin, ThePlantDatabaseFileHoldsTheScientificNamesOrSaysWhyNot) {
+  Legenda.Popisy = false;
+  const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("ProjektTV.csv");
+  Otevri([&](TLegendaZobrazForm& o) {
+    EXPECT_TRUE(o.DodPath.endsWith(QStringLiteral("/ProjektTV.csv")));
+    EXPECT_TRUE(o.aPredatSeznam->toolTip().contains(o.DodPath));
+    o.DodPath = soubor;
+    o.aPredatSeznam->trigger();
+  });
+  QFile f(soubor);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray data = f.readAll();
+  EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(data.constData()), data.size() / 2),
+            QStringLiteral("Vědecký název rostliny\r\n\r\nPicea abies\r\n\r\nTilia cordata\r\n\r\nCorylus avellana\r\n\r\n"));
+  EXPECT_EQ(data.left(2), QByteArray("V\0", 2)) << "little-endian without a byte-order mark";
+  ASSERT_EQ(ZaznamDialogu().Zobrazene.size(), 1u);
+  EXPECT_TRUE(ZaznamDialogu().Texty().constFirst().contains(soubor));
+
+  ZaznamDialogu().Vymaz();
+  Otevri([&](TLegendaZobrazForm& o) {
+    o.DodPath = DocasnaSlozkaTestu();
+    o.aPredatSeznam->trigger();
+  });
+  ASSERT_EQ(ZaznamDialogu().Zobrazene.size(), 1u);
+  EXPECT_TRUE(ZaznamDialogu().Texty().constFirst().contains(QStringLiteral("má soubor stále otevřený")));
 }
 
 TEST_F(SeznamRostlin, ThePrintedListHasGroupsSumsAndTheTotal) {
   const QString text = Vytiskni();
   for (const char* casti :
        {"Seznam rostlin použitých v projektu Projekt: zahrada.prj", "Číslo Název rostliny Nové Stávající Celkem",
-        "Jehličnaté stromy 1 Picea abies - 1 1 Součet: - 1 1", "Listnaté stromy 2 Tilia cordata 2 1 3 Součet: 2 1 3",
-        "Listnaté keře 3 Corylus avellana 3 - 3 Součet: 3 - 3", "Celkový součet: 5 2 7", "Strana 1 z 1"})
+        "Jehličnaté stromy 1 Picea abies - 1 1 smrk ztepilý Součet: - 1 1",
+        "Listnaté stromy 2 Tilia cordata 2 1 3 lípa srdčitá Součet: 2 1 3",
+        "Listnaté keře 3 Corylus avellana 3 - 3 líska obecná Součet: 3 - 3", "Celkový součet: 5 2 7", "Strana 1 z 1"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(casti))) << casti << "\n" << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("/zahrady"))) << "the file name only";
 }
@@ -113,6 +174,22 @@ TEST_F(SeznamRostlin, TheSettingsShapeThePrintedList) {
        [](SeznamRostlin& t) { t.Legenda.TisknoutNove = t.Legenda.TisknoutStavajici = t.Legenda.TisknoutCelkem = false; },
        {"Číslo Název rostliny", "2 Tilia cordata"},
        {"Součet:", "Nové"}},
+      {"without the project line",
+       [](SeznamRostlin& t) { t.Legenda.Nazev = false; },
+       {"Seznam rostlin použitých v projektu Číslo"},
+       {"Projekt:"}},
+      {"with the project's folder",
+       [](SeznamRostlin& t) { t.Legenda.NazevProjektuBezCesty = false; },
+       {"Projekt: /zahrady/Novák/zahrada.prj"},
+       {}},
+      {"both names",
+       [](SeznamRostlin& t) { t.Legenda.Nazvoslovi = nlOboji; },
+       {"2 Tilia cordata 2 1 3 lípa srdčitá Součet"},
+       {}},
+      {"national names",
+       [](SeznamRostlin& t) { t.Legenda.Nazvoslovi = nlCeske; },
+       {"2 lípa srdčitá 2 1 3"},
+       {"Tilia"}},
       {"in Slovak",
        [](SeznamRostlin&) { Konfigurace().JazykSestavy = 1; },
        {"Zoznam rastlín použitých v projekte Projekt:", "Číslo Názov rastliny Nové Jestvujúce Celkom",
@@ -123,6 +200,8 @@ TEST_F(SeznamRostlin, TheSettingsShapeThePrintedList) {
     Konfigurace().JazykSestavy = 0;
     Projekt.Cislovani->PoSkupinach = true;
     Legenda.TisknoutNove = Legenda.TisknoutStavajici = Legenda.TisknoutCelkem = true;
+    Legenda.Nazev = Legenda.NazevProjektuBezCesty = true;
+    Legenda.Nazvoslovi = nlVedecke;
     p.Nastav(*this);
     const QString text = Vytiskni();
     for (const char* c : p.Obsahuje) EXPECT_TRUE(text.contains(QString::fromUtf8(c))) << p.Nazev << ": " << c << "\n" << text.toStdString();
@@ -155,4 +234,26 @@ TEST(SeznamProDatabazi, WritesUtf16LittleEndianOverTheFileAndRefusesLinks) {
   ASSERT_TRUE(QDir(slozka).mkdir(QStringLiteral("slozka.csv")));
   EXPECT_FALSE(ZapisSeznamProDatabazi(slozka + QStringLiteral("slozka.csv"), QStringLiteral("X")).isEmpty());
   EXPECT_FALSE(ZapisSeznamProDatabazi(slozka + QStringLiteral("neni/ProjektTV.csv"), QStringLiteral("X")).isEmpty());
+}
+
+TEST_F(SeznamRostlin, TheChosenFontPrintsTheList) {
+  Legenda.Pismo = QStringLiteral("DejaVu Serif");
+  Vytiskni();
+  const QString pisma = Spust(QStringLiteral("pdffonts"), {Pdf});
+  EXPECT_TRUE(pisma.contains(QStringLiteral("DejaVuSerif"))) << pisma.toStdString();
+  EXPECT_FALSE(pisma.contains(QStringLiteral("LiberationSans"))) << "no Arial left";
+}
+
+TEST_F(SeznamRostlin, TheUsersNotesPrintUnderTheirPlantsWhenAsked) {
+  std::unique_ptr<tVlastniUdajeORostlinach> puvodni = std::move(VlastniUdajeORostlinach);
+  VlastniUdajeORostlinach = std::make_unique<tVlastniUdajeORostlinach>();
+  auto poznamka = std::make_unique<tVlastniUdajORostline>();
+  poznamka->Cislo = 2;
+  poznamka->Popis = QStringLiteral("u plotu\r\nzalévat");
+  VlastniUdajeORostlinach->WriteItem(std::move(poznamka));
+  Legenda.Nazvoslovi = nlVedecke;
+  EXPECT_TRUE(Vytiskni().contains(QStringLiteral("2 Tilia cordata 2 1 3 u plotu zalévat Součet")));
+  Legenda.Popisy = false;
+  EXPECT_FALSE(Vytiskni().contains(QStringLiteral("u plotu")));
+  VlastniUdajeORostlinach = std::move(puvodni);
 }
