@@ -5,8 +5,10 @@
 #include "databanks/CislovaniRostlin.h"
 #include "elements/LegendaRostlin.h"
 #include "platform/Aplikace.h"
+#include "printing/LegendaForm.h"
 #include "printing/SeznamProDatabazi.h"
 #include "printing/SeznamRostlinRep.h"
+#include "printing/UlozeniLegendy.h"
 #include "project/Projekt.h"
 #include "widgets/AkceFormulare.h"
 
@@ -51,6 +53,11 @@ TLegendaZobrazForm::TLegendaZobrazForm(QWidget* aParent) : TVzorBezPaneluOkForm(
   aZavrit = VytvorAkci(this, "aZavrit", QStringLiteral("Zavřít"));
   aTisk = VytvorAkci(this, "aTisk", QStringLiteral("&Tisk..."),
                      QStringLiteral("Vytisknout seznam rostlin  (nejprve se zobrazí náhled)"));
+  aExcel = VytvorAkci(this, "aExcel", QStringLiteral("&Excel..."),
+                      QStringLiteral("Exportovat seznam rostlin do Excelu"));
+  aVlastnosti =
+      VytvorAkci(this, "aVlastnosti", QStringLiteral("&Vlastnosti..."), QStringLiteral("Nastavit vlastnosti seznamu rostlin"));
+  aUlozit = VytvorAkci(this, "aUlozit", QStringLiteral("&Uložit..."), QStringLiteral("Uložit seznam rostlin do textového souboru"));
   aKopirovat = VytvorAkci(this, "aKopirovat", QStringLiteral("&Kopírovat"), QStringLiteral("Kopírovat seznam rostlin do schránky"));
   aPredatSeznam = VytvorAkci(this, "aPredatSeznam", QStringLiteral("&Databáze rostlin"),
                              Format(QStringLiteral("Předat seznam rostlin programu pro databázi rostlin: seznam se uloží do "
@@ -60,11 +67,15 @@ TLegendaZobrazForm::TLegendaZobrazForm(QWidget* aParent) : TVzorBezPaneluOkForm(
   btnStorno->setText(aZavrit->text());
   connect(aZavrit, &QAction::triggered, this, SHlasenimChyb([this] { aStornoExecute(); }));
   connect(aTisk, &QAction::triggered, this, SHlasenimChyb([this] { aTiskExecute(); }));
+  connect(aExcel, &QAction::triggered, this, SHlasenimChyb([this] { aExcelExecute(); }));
+  connect(aVlastnosti, &QAction::triggered, this, SHlasenimChyb([this] { aVlastnostiExecute(); }));
+  connect(aUlozit, &QAction::triggered, this, SHlasenimChyb([this] { aUlozitExecute(); }));
   connect(aKopirovat, &QAction::triggered, this, SHlasenimChyb([this] { aKopirovatExecute(); }));
   connect(aPredatSeznam, &QAction::triggered, this, SHlasenimChyb([this] { aPredatSeznamExecute(); }));
   auto* dole = qobject_cast<QHBoxLayout*>(pDolni->layout());
   int i = 0;
-  for (QAction* a : {aTisk, aKopirovat, aPredatSeznam}) dole->insertWidget(i++, TlacitkoAkce(a, pDolni));
+  for (QAction* a : {aTisk, aExcel, aVlastnosti, aUlozit, aKopirovat, aPredatSeznam})
+    dole->insertWidget(i++, TlacitkoAkce(a, pDolni));
   resize(720, 480);
 }
 
@@ -94,7 +105,7 @@ void TLegendaZobrazForm::RozvrhniMrizku() {
   Grid->horizontalHeader()->setMinimumHeight(vyska);
   VyplnRadky();
   const bool radky = Leg && !Leg->Radky.empty();
-  for (QAction* a : {aTisk, aKopirovat, aPredatSeznam}) a->setEnabled(radky);
+  for (QAction* a : {aTisk, aUlozit, aExcel, aKopirovat, aPredatSeznam}) a->setEnabled(radky);
 }
 
 void TLegendaZobrazForm::VyplnRadky() {
@@ -123,6 +134,23 @@ void TLegendaZobrazForm::aTiskExecute() {
   if (!Leg || !Pr) return;
   TSeznamRostlinRep report;
   report.Tisk(*Leg, *Pr);
+}
+
+void TLegendaZobrazForm::aVlastnostiExecute() {
+  if (!Leg || !Pr || !UpravVlastnosti(*Leg)) return;
+  {
+    const tPresypaciHodiny hodiny;
+    Leg->Sestav(*Pr, nullptr);
+  }
+  RozvrhniMrizku();
+}
+
+void TLegendaZobrazForm::aUlozitExecute() {
+  if (Pr) UlozLegendu_Txt(*Pr);
+}
+
+void TLegendaZobrazForm::aExcelExecute() {
+  if (Pr) UlozLegendu_Xls(*Pr);
 }
 
 void TLegendaZobrazForm::aKopirovatExecute() {

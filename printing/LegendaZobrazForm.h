@@ -1,6 +1,7 @@
 // "Seznam rostlin použitých v projektu": the rows of the project's legend with their
-// numbers, names and counts of new, existing and all plants, and the commands that
-// print, copy and save the list.
+// numbers, names and counts of new, existing and all plants, and the commands that set
+// up, print, copy and save the list. Saving as text or as a workbook goes through the
+// project, whose legend the window shows.
 #pragma once
 
 #include "core/Typy.h"
@@ -21,6 +22,11 @@ public:
   // commands that need rows enabled only with some.
   void RozvrhniMrizku();
 
+  // The legend's settings; after OK the rows are built again by them.
+  void aVlastnostiExecute();
+  // Save the project's legend as text or as a workbook.
+  void aUlozitExecute();
+  void aExcelExecute();
   void aTiskExecute();
   // The list as tab-separated text on the clipboard.
   void aKopirovatExecute();
@@ -28,7 +34,7 @@ public:
   void aPredatSeznamExecute();
 
   QTableWidget* Grid;
-  QAction *aZavrit, *aTisk, *aKopirovat, *aPredatSeznam;
+  QAction *aZavrit, *aTisk, *aExcel, *aVlastnosti, *aUlozit, *aKopirovat, *aPredatSeznam;
 
   tProjekt* Pr = nullptr;
   tLegenda* Leg = nullptr;

@@ -2,9 +2,11 @@
 // commands, and the printed list with its groups, sums and header by the settings.
 #include "core/Format.h"
 #include "core/Konfigurace.h"
+#include "core/tests/ZaznamSpousteni.h"
 #include "databanks/VlastniUdajeORostlinach.h"
 #include "elements/CislaRostlin.h"
 #include "platform/ModalniBeh.h"
+#include "printing/LegendaForm.h"
 #include "printing/LegendaZobrazForm.h"
 #include "printing/SeznamProDatabazi.h"
 #include "printing/SeznamRostlinRep.h"
@@ -14,10 +16,16 @@
 #include "testing/TestSupport.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QRadioButton>
+#include <QUrl>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -86,7 +94,8 @@ TEST_F(SeznamRostlin, AnEmptyLegendShowsTheHeaderOnlyAndOffersNoCommands) {
   Otevri([](TLegendaZobrazForm& o) {
     EXPECT_EQ(o.Grid->rowCount(), 0);
     EXPECT_EQ(o.Grid->horizontalHeaderItem(1)->text(), QStringLiteral("Název rostliny"));
-    for (QAction* a : {o.aTisk, o.aKopirovat, o.aPredatSeznam}) EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_TRUE(o.aVlastnosti->isEnabled());
+    for (QAction* a : {o.aTisk, o.aUlozit, o.aExcel, o.aKopirovat, o.aPredatSeznam}) EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
   });
 }
 
@@ -106,6 +115,52 @@ TEST_F(SeznamRostlin, TheNamesShownFollowTheNomenclature) {
       else EXPECT_EQ(o.Grid->rowHeight(1), vyskaRadku + o.VyskaTextuPx) << "a second line";
     });
   }
+}
+
+TEST_F(SeznamRostlin, TheSettingsDialogRebuildsTheRowsOnOkOnly) {
+  Legenda.Nazvoslovi = nlVedecke;
+  const auto vyberNarodni = [](QDialog& d) { dynamic_cast<TLegendaForm&>(d).eNazvoslovi1->setChecked(true); };
+  Otevri([&](TLegendaZobrazForm& o) {
+    NaplanujModalniKrok([&](QDialog& d) {
+      vyberNarodni(d);
+      StiskniEsc(d);
+    });
+    o.aVlastnosti->trigger();
+    EXPECT_EQ(o.Grid->item(1, 1)->text(), QStringLiteral("Tilia cordata"));
+    NaplanujModalniKrok([&](QDialog& d) {
+      vyberNarodni(d);
+      dynamic_cast<TLegendaForm&>(d).eTisknoutNove->setChecked(false);
+      dynamic_cast<TLegendaForm&>(d).eTisknoutCelkem->setChecked(false);
+      StiskniTlacitko(d, QStringLiteral("btnOk"));
+    });
+    o.aVlastnosti->trigger();
+    EXPECT_EQ(RadkyTabulky(o.Grid), (QStringList{"1|smrk ztepilý||1|1", "2|lípa srdčitá|2|1|3"}))
+        << "the hazels, new only, are left out";
+  });
+  EXPECT_EQ(Legenda.Nazvoslovi, nlCeske);
+}
+
+TEST_F(SeznamRostlin, TheProjectsLegendSavesAsTextOrAsAWorkbook) {
+  Projekt.Legenda->Sestav(Projekt, nullptr);
+  TLegendaZobrazForm okno;
+  okno.Nastav(&Projekt, Projekt.Legenda.get());
+  QString dialog;
+  tZaznamSpousteniVeHre spousteni;
+  NaplanujModalniKrok([&](QDialog& d) {
+    auto& o = dynamic_cast<TLegendaZobrazForm&>(d);
+    NaplanujModalniKrok([&](QDialog& u) {
+      dialog = u.objectName();
+      StiskniEsc(u);
+    });
+    o.aUlozit->trigger();
+    o.aExcel->trigger();
+  });
+  SpustModalne(okno);
+  EXPECT_EQ(dialog, QStringLiteral("SaveLegenda"));
+  ASSERT_EQ(spousteni.Otevrene.size(), 1);
+  const QString sesit = QUrl(spousteni.Otevrene.front()).toLocalFile();
+  EXPECT_EQ(PrectiXlsx(sesit)[QStringLiteral("rows")].toArray().size(), 4) << "the heading and three plants";
+  QFile::remove(sesit);
 }
 
 TEST_F(SeznamRostlin, CopyPutsTheTabSeparatedListOnTheClipboard) {
