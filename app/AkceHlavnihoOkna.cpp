@@ -14,6 +14,7 @@
 #include "resources/Material.h"
 #include "widgets/DbfZavlahyForm.h"
 #include "widgets/MaterialVyberForm.h"
+#include "widgets/NovinkyForm.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -138,6 +139,13 @@ void tAkceHlavnihoOkna::Spust(QAction& aAkce, const tRadekAkce& aRadek, Boolean 
     case tDruhAkce::KopirovatSouradnice: KopirovatSouradnice(); break;
     case tDruhAkce::UlozitNastaveni: UlozitNastaveni(); break;
     case tDruhAkce::Prirucka: OtevriPrirucku(); break;
+    case tDruhAkce::Novinky: {
+      auto* novinky = new TNovinkyForm(&fHlavni);
+      novinky->setAttribute(Qt::WA_DeleteOnClose);
+      novinky->Nastav(0);
+      novinky->show();
+      break;
+    }
     case tDruhAkce::PanelCislovani: PrepniPanelCislovani(aZaskrtnuto); break;
     case tDruhAkce::ZavritPanelCislovani: PrepniPanelCislovani(false); break;
     case tDruhAkce::PanelGps:

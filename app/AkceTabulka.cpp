@@ -387,7 +387,7 @@ const std::vector<tSkupinaAkci>& SkupinyAkci() {
       {S::HlavniMenu,
        "Nápověda",
        {
-           {"aNovinky", "&Novinky v programu", 0, nullptr, nullptr, D::Zadna},
+           {"aNovinky", "&Novinky v programu", 0, nullptr, nullptr, D::Novinky},
            {"aPriruckaPDF", "Příručka k programu (ve formátu PDF)", 0, nullptr, nullptr, D::Prirucka},
            {"aPrepinaciPanel", "Přepínací panel", 0, "Ctrl+Shift+H", nullptr, D::Zadna},
            {"aOpenGLInfo", "O rozhraní Open&GL...", 1091, nullptr, nullptr, D::Posli, V},

@@ -36,6 +36,7 @@ enum class tDruhAkce : Byte {
   KopirovatSouradnice,
   UlozitNastaveni,
   Prirucka,
+  Novinky,          // every change of the program, in a window of its own
   PanelCislovani,
   ZavritPanelCislovani,
   PanelGps,

@@ -69,6 +69,11 @@ public:
   // call it directly.
   void SpustPrvniZobrazeni(const QStringList& aArgumenty);
 
+  // Once per new version of the program, before the event loop runs: the changes since
+  // the version the user saw last, as the file TVL.VER in the data folder (or in the
+  // projects folder, as the start-up INI says) remembers it. Failures are swallowed.
+  void ZkusZobrazitNovinky();
+
   // Opens a project from the file, or from aNacistData when not empty (then aSoubor is
   // empty). aObnova: an autosave file is being recovered. Raises on failure.
   void FileOpen0(const QString& aSoubor, Boolean aObnova, const QByteArray& aNacistData = {});

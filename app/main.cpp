@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     ZpracujNezachycenouVyjimku(std::current_exception());
     return 1;
   }
+  hlavni.ZkusZobrazitNovinky();
   // The desktop learns to open .prj files here unless another program already does.
   try {
     RegistrujTypSouboru(QStringLiteral(".prj"), QStringLiteral("TVL"), QStringLiteral("Tarvolin"),
