@@ -37,13 +37,16 @@ TEST(Novinky, JednouZaVerziAZNabidky) {
   // No version seen yet: every change, without the switch; afterwards the file says 625.
   QString text;
   bool prepinac = true;
-  NaplanujModalniKrok([&](QDialog& d) {
-    auto& f = dynamic_cast<TNovinkyForm&>(d);
-    text = f.eSeznam->toPlainText();
-    prepinac = f.eVse->isVisible();
-    d.close();
-  });
-  hlavni.ZkusZobrazitNovinky();
+  const auto ukaz = [&] {
+    NaplanujModalniKrok([&](QDialog& d) {
+      auto& f = dynamic_cast<TNovinkyForm&>(d);
+      text = f.eSeznam->toPlainText();
+      prepinac = f.eVse->isVisible();
+      d.close();
+    });
+    hlavni.ZkusZobrazitNovinky();
+  };
+  ukaz();
   EXPECT_TRUE(text.contains(QStringLiteral("+ WMS")));
   EXPECT_FALSE(prepinac);
   EXPECT_EQ(Obsah(verze).trimmed(), QByteArray("625"));
@@ -61,13 +64,7 @@ TEST(Novinky, JednouZaVerziAZNabidky) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("624\r\n");
   }
-  NaplanujModalniKrok([&](QDialog& d) {
-    auto& f = dynamic_cast<TNovinkyForm&>(d);
-    text = f.eSeznam->toPlainText();
-    prepinac = f.eVse->isVisible();
-    d.close();
-  });
-  hlavni.ZkusZobrazitNovinky();
+  ukaz();
   EXPECT_TRUE(text.contains(QStringLiteral("+ Seznam rostlin")));
   EXPECT_FALSE(text.contains(QStringLiteral("+ WMS")));
   EXPECT_TRUE(prepinac);
