@@ -91,8 +91,9 @@ void Prizpusob_RT(tProjekt& aProjekt, tRozvrzeniTisku& aRT) {
 
 void Tisk_RT(tProjekt& aProjekt, tOkno* aOkno, tRozvrzeniTisku& aRT, Boolean aNahled) {
   aProjekt.Deselect(aOkno);
-  if (aRT.Prvky->GetCount() == 0) {
-    ZobrazZpravu(QStringLiteral("Rozvržení tisku je prázdné."));
+  if (!aRT.Prvky || aRT.Prvky->GetCount() == 0) {
+    ZobrazZpravu(QStringLiteral("Rozvržení tisku je prázdné - není co tisknout.\n\nPřidejte prosím nejprve "
+                                "jednotlivé oblasti tisku příkazem Rozvržení tisku, Přidat oblast tisku."));
     return;
   }
   const TKurzor kurzor = ZobrazPresypaciHodiny();

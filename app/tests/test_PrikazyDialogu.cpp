@@ -1,6 +1,7 @@
-// The layer manager, the line dialog, the garden value grades and the plant numbering
-// reached from the view's commands.
+// The layer manager, the line dialog, the garden value grades, the plant numbering and
+// the project notes reached from the commands.
 #include "app/PosilaniPrikazu.h"
+#include "app/PrikazyProjektu.h"
 #include "app/tests/PudorysTestu.h"
 #include "databanks/CislovaniRostlin.h"
 #include "editors/CislovaniRostlinForm.h"
@@ -9,14 +10,17 @@
 #include "elements/Rostlina.h"
 #include "elements/RostlinaObj.h"
 #include "elements/Skupina.h"
+#include "elements/Vykres.h"
 #include "inventory/SadHodnotyForm.h"
 #include "platform/ModalniBeh.h"
+#include "widgets/InfoProjektuForm.h"
 #include "widgets/NastaveniCaryForm.h"
 #include "widgets/SpravceVrstevForm.h"
 #include "resources/Vrstvy.h"
 #include "testing/TestSupport.h"
 
 #include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -156,5 +160,28 @@ TEST_F(PrikazyDialogu, CislovaniRostlinJenPoOk) {
     PosliPrikazOknu(T.Okno, 1028);
     EXPECT_EQ(T.Pr().Cislovani->PovolitZobrazeni, ok);
     EXPECT_EQ(T.Pr().Zmeneno(), ok);
+  }
+}
+
+// The notes open after loading only when the project asks for it and has some text.
+TEST(PrikazyProjektu, NotesShownOnOpeningOnlyWhenWantedAndWritten) {
+  const struct {
+    bool Zobrazit;
+    const char* Poznamky;
+    bool Ukazano;
+  } pripady[] = {{true, "Zalévat ráno.", true}, {true, " \n\t ", false}, {false, "Zalévat ráno.", false}, {true, "", false}};
+  for (const auto& p : pripady) {
+    tProjekt pr;
+    pr.Vykres->PoznamkyZobrazitPoOtevreni = p.Zobrazit;
+    pr.Vykres->Poznamky = QString::fromUtf8(p.Poznamky);
+    bool ukazano = false;
+    NastavVychoziModalniKrok([&](QDialog& d) {
+      auto* f = dynamic_cast<TPoznamkyKProjektuForm*>(&d);
+      ukazano = f != nullptr;
+      if (f) EXPECT_EQ(f->ePoznamky->toPlainText(), pr.Vykres->Poznamky);
+    });
+    ZkusZobrazitPoznamky(pr);
+    NastavVychoziModalniKrok([](QDialog&) {});
+    EXPECT_EQ(ukazano, p.Ukazano) << p.Zobrazit << " " << p.Poznamky;
   }
 }

@@ -5,6 +5,7 @@
 #include "editors/SrafovaniPodleBarvyKvetuForm.h"
 #include "editors/frMichaniBarev.h"
 #include "editors/tests/RostlinyTestu.h"
+#include "elements/Kvetina.h"
 #include "elements/RadovaVysadba.h"
 #include "elements/SrafovaniVPudorysu.h"
 #include "project/UndoZaznamy.h"
@@ -68,4 +69,22 @@ TEST_F(PrikazSrafovani, PlnaVyplnVBarveKvetu) {
   ASSERT_EQ(ZaznamDialogu().Texty().size(), 1);
   EXPECT_EQ(ZaznamDialogu().Texty()[0], QStringLiteral("Nejsou vybrané žádné prvky."));
   EXPECT_EQ(PocetModalnichKroku(), 0);
+}
+
+// Flowers of two colours share no sample colour, yet each is filled with its own.
+TEST_F(PrikazSrafovani, KazdyPrvekVeSveBarveKvetu) {
+  const TAlphaColor barvy[] = {0xFFC02020u, 0xFF2040C0u};
+  std::vector<tKvetina*> kvetiny;
+  for (const TAlphaColor barva : barvy) {
+    auto* k = PridejPrvek(new tKvetina(Projekt), 0);
+    k->BarvaKvetuBgra = barva;
+    Projekt->Select(k, &Okno, true);
+    kvetiny.push_back(k);
+  }
+  Potvrd(100, 0);
+  SrafovaniPodleBarvyKvetu(*Projekt, &Okno);
+  for (size_t i = 0; i < kvetiny.size(); ++i) {
+    EXPECT_EQ(kvetiny[i]->Srafovani->Typ, srPlna);
+    EXPECT_EQ(kvetiny[i]->Srafovani->BarvaBgra, barvy[i]);
+  }
 }

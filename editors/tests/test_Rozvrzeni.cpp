@@ -252,6 +252,24 @@ TEST_F(Rozvrzeni, PdfExportNamesAFileALayoutAndAsksBeforeOverwriting) {
   EXPECT_EQ(ZaznamDialogu().Texty().size(), 1);
 }
 
+// An empty layout says how to fill it and opens no print dialog; the selection goes.
+TEST_F(Rozvrzeni, PrintingAnEmptyLayoutExplainsHowToAddAnArea) {
+  tRozvrzeniTisku* rt = Pridej(QStringLiteral("Plán"));
+  auto* u = new tKresleniUsecka(Pr.get());
+  Boolean ok = false;
+  Pr->PridejPrvek(*Pr->VsechnyPrvky, std::unique_ptr<tObjektTV>(u), true, ok);
+  Pr->Select(u, &Okno, true);
+  ZaznamDialogu().Vymaz();
+  NastavVychoziModalniKrok([](QDialog&) { ADD_FAILURE() << "no dialog for an empty layout"; });
+  for (const Boolean nahled : {false, true}) Tisk_RT(*Pr, &Okno, *rt, nahled);
+  NastavVychoziModalniKrok([](QDialog&) {});
+  const QString zprava = QStringLiteral(
+      "Rozvržení tisku je prázdné - není co tisknout.\n\nPřidejte prosím nejprve jednotlivé oblasti tisku příkazem "
+      "Rozvržení tisku, Přidat oblast tisku.");
+  EXPECT_EQ(ZaznamDialogu().Texty(), (QStringList{zprava, zprava}));
+  EXPECT_EQ(Pr->Vyber->GetCount(), 0);
+}
+
 TEST_F(Rozvrzeni, PrintDialogCutsTheLayoutAndRefusesAnEmptyRange) {
   tRozvrzeniTisku* rt = Pridej(QStringLiteral("Plán"));
   rt->Sirka = MmNaDelku(400);
