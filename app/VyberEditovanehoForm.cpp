@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "elements/KodyPrvku.h"
+#include "elements/NazvyKategorii.h"
 #include "project/NastaveniProjektu.h"
 
 #include <QListWidget>
@@ -22,7 +23,7 @@ void TVyberEditovanehoForm::Nastav(const tSeznamKategoriiPrvku& aDruhy) {
     // Only kinds with a dialog can be edited.
     if (!popis || !popis->TitulekEditoru) continue;
     auto* radek = new QListWidgetItem(
-        Format(QStringLiteral("%s (%d)"), {QString::fromUtf16(popis->TitulekEditoru), pocet}), eSeznam);
+        Format(QStringLiteral("%s (%d)"), {NazevTypuPrvku(static_cast<SmallInt>(kod)), pocet}), eSeznam);
     radek->setData(Qt::UserRole, kod);
   }
   eSeznam->sortItems();
