@@ -22,6 +22,7 @@
 #include "core/SchrankaProudy.h"
 #include "core/Konfigurace.h"
 #include "core/Poloha.h"
+#include "editors/ImportRuianForm.h"
 #include "editors/PrikazyDxf.h"
 #include "editors/PrikazyWms.h"
 #include "editors/PrikazyRozvrzeni.h"
@@ -284,6 +285,7 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1149, +[](TZobrazeniForm& o, tProjekt& pr) { pr.VynutTypAkce(&o, aBodPresun); }},
       {1150, +[](TZobrazeniForm& o, tProjekt& pr) { pr.VynutTypAkce(&o, aBodNovy); }},
       {1151, +[](TZobrazeniForm& o, tProjekt& pr) { ZmenaVelikostiPrvku(pr, &o); }},
+      {1152, +[](TZobrazeniForm& o, tProjekt& pr) { ImportovatPodkladyRuian(pr, &o); }},
       {1153, +[](TZobrazeniForm& o, tProjekt& pr) { pr.OtocVodiciCaru(&o, RozvrzeniOkna(o)); }},
       {1154, +[](TZobrazeniForm&, tProjekt& pr) { pr.PrichytavatVrcholPrepni(); }},
       {1155, +[](TZobrazeniForm&, tProjekt& pr) { pr.PrichytavatObloukPrepni(); }},

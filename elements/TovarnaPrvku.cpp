@@ -20,6 +20,7 @@
 #include "elements/PopisovePole.h"
 #include "elements/PrvkySOkrajem.h"
 #include "elements/RadovaVysadba.h"
+#include "elements/RuianParcela.h"
 #include "elements/Rostlina.h"
 #include "elements/Schody.h"
 #include "elements/Severka.h"
@@ -75,6 +76,7 @@ std::unique_ptr<tObjektTV> tTovarnaZakladnichPrvku::Vytvor(SmallInt aKod, iDokum
     case kpObrazekVProjektu: return std::make_unique<tObrazekVProjektu>(pr);
     case kpVlozenaLegenda: return std::make_unique<tVlozenaLegenda>(pr);
     case kpVlozenyObrazek3D: return std::make_unique<tVlozenyObrazek3D>(pr);
+    case kpRuianParcela: return std::make_unique<tRuianParcela>(pr);
     case kpVlozenyPrvekDxf_Saternus: return std::make_unique<tVlozenyPrvekDxf_Saternus>(pr);
     case kpVlozenyPrvekDxf_Herold: return std::make_unique<tVlozenyPrvekDxf_Herold>(pr);
     default: return nullptr;

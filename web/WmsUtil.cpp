@@ -5,8 +5,8 @@
 #include "core/Zpravy.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
+#include "platform/XmlDom.h"
 #include "web/HttpCache.h"
-#include "web/WmsXml.h"
 
 #include <QStringDecoder>
 

@@ -27,7 +27,7 @@ TEST(TovarnaPrvku, VyrabiNainstalovana) {
                              SmallInt{kpKresleniKrivka}, SmallInt{kpKresleniKruhovyOblouk}, SmallInt{kpSrafovaniSvahu}, SmallInt{kpVolnyText},
                              SmallInt{kpSeverka}, SmallInt{kpMeritko}, SmallInt{kpKotaVykresu}, SmallInt{kpMerickaPrimka},
                              SmallInt{kpPopisovePole}, SmallInt{kpIngSite}, SmallInt{kpZavlahaPostrikovac},
-                             SmallInt{kpZavlahaPotrubi}, SmallInt{kpZavlahaSpojka}})
+                             SmallInt{kpZavlahaPotrubi}, SmallInt{kpZavlahaSpojka}, SmallInt{kpRuianParcela}})
     EXPECT_EQ(VytvorPrvekDleKodu(kod, nullptr)->WhoAmI(nullptr, nullptr), kod);
   EXPECT_THROW(VytvorPrvekDleKodu(kpLampa, nullptr), Exception);
   NastavTovarnuPrvku(nullptr);

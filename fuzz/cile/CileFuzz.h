@@ -28,6 +28,7 @@ void FuzzModelyStromu(std::span<const uint8_t> aData);
 void FuzzCeniky(std::span<const uint8_t> aData);
 void FuzzWms(std::span<const uint8_t> aData);
 void FuzzInventarizace(std::span<const uint8_t> aData);
+void FuzzRuian(std::span<const uint8_t> aData);
 
 struct tCilFuzz {
   const char* Nazev;  // the target's program is fuzz_<Nazev>, its kept inputs fuzz/regrese/<Nazev>/
@@ -48,4 +49,5 @@ inline constexpr tCilFuzz CileFuzz[] = {
     {"ceniky", FuzzCeniky},
     {"wms", FuzzWms},
     {"inventarizace", FuzzInventarizace},
+    {"ruian", FuzzRuian},
 };

@@ -1,5 +1,6 @@
-// Reading WMS documents: paths are backslash-separated element names compared by their
-// local names (without a namespace prefix) and without regard to case.
+// Walking XML documents (web map capabilities, cadastral exchange files): paths are
+// backslash-separated element names compared by their local names (without a namespace
+// prefix) and without regard to case.
 #pragma once
 
 #include <QByteArray>
@@ -14,8 +15,8 @@ class xml_node;
 bool JeUzelXml(const pugi::xml_node& aUzel, const char* aNazev);
 // The element at the path below aUzel; an empty node when any step is missing.
 pugi::xml_node NajdiUzelXml(const pugi::xml_node& aUzel, const char* aCesta);
-// The text of the element at the path; empty when missing.
-QString HodnotaUzluXml(const pugi::xml_node& aUzel, const char* aCesta);
+// The text of the element at the path; aVychozi when it is missing or empty.
+QString HodnotaUzluXml(const pugi::xml_node& aUzel, const char* aCesta, const QString& aVychozi = {});
 // The attribute's value, a null string when the node or the attribute is missing.
 QString AtributXml(const pugi::xml_node& aUzel, const char* aNazev);
 // The texts of every child element of that name.

@@ -1,4 +1,4 @@
-#include "web/WmsXml.h"
+#include "platform/XmlDom.h"
 
 #include <QRegularExpression>
 
@@ -33,9 +33,10 @@ pugi::xml_node NajdiUzelXml(const pugi::xml_node& aUzel, const char* aCesta) {
   return u;
 }
 
-QString HodnotaUzluXml(const pugi::xml_node& aUzel, const char* aCesta) {
+QString HodnotaUzluXml(const pugi::xml_node& aUzel, const char* aCesta, const QString& aVychozi) {
   const pugi::xml_node u = NajdiUzelXml(aUzel, aCesta);
-  return u ? QString::fromUtf8(u.text().get()) : QString();
+  const QString text = u ? QString::fromUtf8(u.text().get()) : QString();
+  return text.isEmpty() ? aVychozi : text;
 }
 
 QString AtributXml(const pugi::xml_node& aUzel, const char* aNazev) {
