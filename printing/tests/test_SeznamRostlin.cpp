@@ -245,6 +245,10 @@ TEST_F(SeznamRostlin, TheSettingsShapeThePrintedList) {
        [](SeznamRostlin& t) { t.Legenda.Nazvoslovi = nlCeske; },
        {"2 lípa srdčitá 2 1 3"},
        {"Tilia"}},
+      {"abbreviations",
+       [](SeznamRostlin& t) { t.Projekt.Cislovani->PouzivatZkratky = true; },
+       {"Zkratka Název rostliny Nové"},
+       {"Číslo"}},
       {"in Slovak",
        [](SeznamRostlin&) { Konfigurace().JazykSestavy = 1; },
        {"Zoznam rastlín použitých v projekte Projekt:", "Číslo Názov rastliny Nové Jestvujúce Celkom",
@@ -257,6 +261,7 @@ TEST_F(SeznamRostlin, TheSettingsShapeThePrintedList) {
     Legenda.TisknoutNove = Legenda.TisknoutStavajici = Legenda.TisknoutCelkem = true;
     Legenda.Nazev = Legenda.NazevProjektuBezCesty = true;
     Legenda.Nazvoslovi = nlVedecke;
+    Projekt.Cislovani->PouzivatZkratky = false;
     p.Nastav(*this);
     const QString text = Vytiskni();
     for (const char* c : p.Obsahuje) EXPECT_TRUE(text.contains(QString::fromUtf8(c))) << p.Nazev << ": " << c << "\n" << text.toStdString();
