@@ -175,3 +175,25 @@ TEST_F(VyberKategorii, WithoutLayersTheFormIsOneListWide) {
   }
   EXPECT_GT(sirky[0], sirky[1] * 3 / 2);
 }
+
+// A long list of kinds makes the form taller, so that every kind shows without scrolling.
+TEST_F(VyberKategorii, ManyKindsMakeTheFormTaller) {
+  int vysky[2] = {0, 0};
+  for (const int pocet : {1, 30}) {
+    TVyberKategoriiPrvkuForm f;
+    f.Nastav(&pr, false);
+    for (int i = 1; i <= pocet; ++i) f.PridejKategorii(QStringLiteral("Druh %1").arg(i, 2), static_cast<Word>(i), false);
+    NaplanujModalniKrok([&](QDialog& d) {
+      auto& f = dynamic_cast<TVyberKategoriiPrvkuForm&>(d);
+      QApplication::processEvents();
+      vysky[pocet == 1 ? 0 : 1] = f.height();
+      if (pocet == 30) {
+        const QRect posledni = f.eSeznam->visualItemRect(f.eSeznam->item(pocet - 1));
+        EXPECT_TRUE(f.eSeznam->viewport()->rect().contains(posledni)) << "the last kind is in view";
+      }
+      f.btnStorno->click();
+    });
+    f.ShowModal();
+  }
+  EXPECT_GT(vysky[1], vysky[0]);
+}
