@@ -82,12 +82,19 @@ bool Je(const pugi::xml_node& n, const char* aJmeno) {
 }
 
 // Every text below the node, in order, skipping the elements aVynechat (phonetic runs).
+// A walk without recursion: a crafted file may nest its runs as deep as it likes.
 void SbirejText(const pugi::xml_node& aUzel, QString& aText, const char* aVynechat = "") {
-  for (pugi::xml_node n : aUzel.children()) {
-    if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata)
-      aText += Text(n.value());
-    else if (n.type() == pugi::node_element && !Je(n, aVynechat))
-      SbirejText(n, aText, aVynechat);
+  pugi::xml_node n = aUzel.first_child();
+  while (n) {
+    if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) aText += Text(n.value());
+    const bool dovnitr = n.type() == pugi::node_element && !Je(n, aVynechat) && n.first_child();
+    if (dovnitr) {
+      n = n.first_child();
+      continue;
+    }
+    while (n && n != aUzel && !n.next_sibling()) n = n.parent();
+    if (!n || n == aUzel) break;
+    n = n.next_sibling();
   }
 }
 

@@ -2,6 +2,7 @@
 // .ods as LibreOffice writes it, shown as the user's spreadsheet shows them; damaged and
 // foreign files refused with a message naming the file, leaving the reader empty.
 #include "core/tests/CeskeNastaveni.h"
+#include "core/XlsxExport.h"
 #include "inventory/XlsxImport.h"
 #include "inventory/tests/InventarizaceTestu.h"
 #include "platform/Vyjimky.h"
@@ -63,6 +64,42 @@ TEST_F(XlsxImport, CellsOfTheFirstSheetAsTheUserSeesThem) {
   t.Odpoj();
   EXPECT_EQ(t.PocetRadku(), 0);
   EXPECT_TRUE(t.Bunka(1, 1).isEmpty());
+}
+
+TEST_F(XlsxImport, SharedTextsOfOurOwnWorkbooks) {
+  const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("nase.xlsx");
+  tXlsxExport e(soubor, 3, QStringLiteral("T.T"), {QStringLiteral("Kód"), QStringLiteral("Výška"), QString()});
+  e.Pripoj();
+  e.ZapisRadek({QStringLiteral("A1"), 2.5, QStringLiteral("Kód")});
+  e.Odpoj();
+  tXlsxImport t(soubor);
+  t.Pripoj();
+  QStringList radek;
+  t.NactiHodnoty(2, 3, radek);
+  EXPECT_EQ(radek, QStringList({"A1", "2,5", "Kód"}));
+  EXPECT_EQ(t.Bunka(1, 1), QStringLiteral("Kód"));
+}
+
+TEST_F(XlsxImport, ADeeplyNestedTextIsReadWithoutRunningOffTheStack) {
+  const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("hluboky.xlsx");
+  ASSERT_NO_FATAL_FAILURE(VytvorSesit(soubor, QJsonArray{QJsonArray{"text"}}));
+  QProcess p;
+  p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral(R"(
+import sys, zipfile
+z = zipfile.ZipFile(sys.argv[1])
+casti = {n: z.read(n) for n in z.namelist()}
+z.close()
+hloubka = 300000
+list = "xl/worksheets/sheet1.xml"
+casti[list] = casti[list].replace(b"<is><t>text</t></is>", b"<is>" + b"<r>" * hloubka + b"<t>dole</t>" + b"</r>" * hloubka + b"</is>")
+with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as z:
+    for n, d in casti.items():
+        z.writestr(n, d)
+)"), soubor});
+  ASSERT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0) << p.readAllStandardError().toStdString();
+  tXlsxImport t(soubor);
+  t.Pripoj();
+  EXPECT_EQ(t.Bunka(1, 1), QStringLiteral("dole"));
 }
 
 TEST_F(XlsxImport, AnOpenDocumentSheetWithRepeatedCells) {
