@@ -276,7 +276,7 @@ void tImport::ImportujRadek(Integer aRadek) {
     obvodKmene = PrevedPrumeryKmeneNaObvody(prumerKmene, fVolby.JednotkaKmene == jkPrumerMm ? 1000 : 1);
 
   double plocha = 0;
-  if (!textPlocha.isEmpty() && (!CtiCislo(textPlocha, plocha) || plocha < 0)) {
+  if (!textPlocha.isEmpty() && !CtiCislo(textPlocha, plocha)) {
     plocha = 0;
     Chyba(Uvozeny(u"Špatně zadaná plocha", textPlocha));
   }
