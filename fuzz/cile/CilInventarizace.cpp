@@ -1,8 +1,11 @@
-// Feeds arbitrary bytes to the inventory workbook reader (as an .xlsx or .ods file) and,
-// when it reads them, imports the sheet into a plan with a GPS position and a measuring
-// line, its columns proposed from the headings as the import dialog proposes them.
+// Feeds arbitrary bytes to the inventory workbook reader and, when it reads them, imports
+// the sheet into a plan with a GPS position and a measuring line, its columns proposed
+// from the headings as the import dialog proposes them. The first byte chooses what the
+// rest stands for: the whole file, or one part (the sheet, the shared texts, the
+// workbook, the .ods content) of an otherwise sound workbook.
 #include "fuzz/cile/CileFuzz.h"
 #include "fuzz/cile/ProstrediFuzz.h"
+#include "fuzz/cile/SesitFuzz.h"
 
 #include "elements/MerickaPrimka.h"
 #include "elements/Vykres.h"
@@ -12,12 +15,28 @@
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 
+#include <QFile>
+
 // Enough rows for every path of a row; more only repeat them.
 constexpr Integer MaxRadkuFuzz = 200;
 
 void FuzzInventarizace(std::span<const uint8_t> aData) {
   PripravProstrediFuzz();
-  const QString soubor = UlozVstupFuzz(aData, QStringLiteral("inventura.xlsx"));
+  if (aData.empty()) return;
+  const uint8_t volba = aData[0] % 5;
+  const std::span<const uint8_t> zbytek = aData.subspan(1);
+  QString soubor;
+  if (volba == 0) {
+    soubor = UlozVstupFuzz(zbytek, QStringLiteral("inventura.xlsx"));
+  } else {
+    tCastiZipu casti = volba == 4 ? CastiSesituOds() : CastiSesituXlsx();
+    const QByteArray cast(reinterpret_cast<const char*>(zbytek.data()), static_cast<qsizetype>(zbytek.size()));
+    // The sheet, the shared texts, the workbook; the .ods has its content second.
+    casti[volba == 1 ? 3 : volba == 2 ? 2 : volba == 3 ? 0 : 1].second = cast;
+    soubor = SlozkaFuzz() + QStringLiteral("cast.xlsx");
+    QFile::remove(soubor);
+    if (!UlozZip(soubor, casti)) return;
+  }
   if (soubor.isEmpty()) return;
   tXlsxImport t(soubor);
   try {
