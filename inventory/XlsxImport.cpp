@@ -22,7 +22,7 @@ using tBunky = tXlsxImport::tBunky;
 // before it fills the memory.
 constexpr qsizetype MaxVelikostCasti = 256 * 1024 * 1024;
 // The cells a repeated row or column of an .ods sheet may stand for.
-constexpr int64_t MaxBunek = 4 * 1024 * 1024;
+constexpr int64_t MaxBunek = 2 * 1024 * 1024;
 
 [[noreturn]] void Poskozeny(const QString& aSoubor, const QString& aCo) {
   throw EReadError(QStringLiteral("Sešit \"%1\" nelze přečíst: %2.").arg(aSoubor, aCo));
@@ -197,10 +197,11 @@ void NactiXlsx(const QString& aSoubor, tZip& aZip, tBunky& aBunky, Integer& aPoc
   }
 }
 
-// The repeat count of an .ods row or cell, at least 1.
+// The repeat count of an .ods row or cell, 1 to one past the rows of a sheet, so that
+// the sums below stay far from overflowing.
 int64_t Opakovani(const pugi::xml_node& n, const char* aAtribut) {
   const long long k = n.attribute(aAtribut).as_llong(1);
-  return k < 1 ? 1 : k;
+  return std::clamp<long long>(k, 1, tXlsxImport::MaxRadku + 1);
 }
 
 QString TextBunkyOds(const pugi::xml_node& c) {
