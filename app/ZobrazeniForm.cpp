@@ -342,6 +342,7 @@ void TZobrazeniForm::closeEvent(QCloseEvent* aUdalost) {
   if (auto* ramec = qobject_cast<QMdiSubWindow*>(parentWidget()))
     ramec->setProperty("Maximalizovane", ramec->isMaximized());
   if (fProjekt && fProjekt->Okna().size() < 2 && fProjekt->fPrehled) fProjekt->fPrehled->Zavri();
+  if (fProjekt && fProjekt->fPodklady && fProjekt->fPodklady->StejneOkno(this)) fProjekt->fPodklady->Zavri();
   Zaviram = true;
   if (fProjekt) fProjekt->Deselect(this);
   if (TMainForm* hlavni = TMainForm::Instance()) {

@@ -29,6 +29,7 @@ QByteArray Utf8(const QString& aText) { return aText.toUtf8(); }
 int DelkaBunky(const tBunkaTabulky& aBunka) {
   if (const auto* t = std::get_if<QString>(&aBunka)) return static_cast<int>(t->size());
   if (const auto* c = std::get_if<double>(&aBunka)) return static_cast<int>(FloatToStr(*c).size());
+  if (const auto* v = std::get_if<tVzorecBunky>(&aBunka)) return static_cast<int>(FloatToStr(v->Vysledek).size());
   return 0;
 }
 
@@ -72,6 +73,7 @@ struct tXlsxExport::tStav {
       format_set_right_color(f, c);
     }
     if (aFormat.NaStred) format_set_align(f, LXW_ALIGN_CENTER);
+    if (aFormat.Tucne) format_set_bold(f);
     return f;
   }
   void ZapisBunku(int s, const tBunkaTabulky& b, lxw_format* format) {
@@ -82,6 +84,9 @@ struct tXlsxExport::tStav {
       worksheet_write_string(List, static_cast<lxw_row_t>(Radek), static_cast<lxw_col_t>(s), Utf8(*t).constData(), format);
     else if (const auto* c = std::get_if<double>(&b))
       worksheet_write_number(List, static_cast<lxw_row_t>(Radek), static_cast<lxw_col_t>(s), *c, format);
+    else if (const auto* v = std::get_if<tVzorecBunky>(&b))
+      worksheet_write_formula_num(List, static_cast<lxw_row_t>(Radek), static_cast<lxw_col_t>(s),
+                                  Utf8(v->Vzorec).constData(), format, v->Vysledek);
     else if (format)
       worksheet_write_blank(List, static_cast<lxw_row_t>(Radek), static_cast<lxw_col_t>(s), format);
     Delky[static_cast<size_t>(s)] = std::max(Delky[static_cast<size_t>(s)], DelkaBunky(b));

@@ -11,17 +11,25 @@
 #include <variant>
 #include <vector>
 
-// An empty cell, a text or a number.
-using tBunkaTabulky = std::variant<std::monostate, QString, double>;
+// A formula in the spreadsheet's own (English) names, "=F2*H2", with the value it gives
+// for readers that do not compute.
+struct tVzorecBunky {
+  QString Vzorec;
+  double Vysledek = 0;
+};
+
+// An empty cell, a text, a number or a formula.
+using tBunkaTabulky = std::variant<std::monostate, QString, double, tVzorecBunky>;
 using tRadekBunek = std::vector<tBunkaTabulky>;
 
 // The look of one cell: a background, borders (0 none, 1 thin, 2 medium) in one colour,
-// centred text. Colours are BGRA; 0 is none (no fill, no border).
+// centred or bold text. Colours are BGRA; 0 is none (no fill, no border).
 struct tFormatBunky {
   TAlphaColor Pozadi = 0;
   TAlphaColor BarvaOhraniceni = 0;
   uint8_t Nahore = 0, Dole = 0, Vlevo = 0, Vpravo = 0;
   bool NaStred = false;
+  bool Tucne = false;
 
   auto operator<=>(const tFormatBunky&) const = default;
 };

@@ -62,12 +62,16 @@ QString HtmlOdstavecReportu(const QString& aText, const QString& aPismo) {
 QString HtmlTabulkaReportu(const std::vector<tSloupecReportu>& aSloupce, const std::vector<tRadekReportu>& aRadky,
                            const tRadekReportu& aSouhrn, const QString& aPismo) {
   tRadekReportu nadpisy;
-  for (const tSloupecReportu& s : aSloupce) nadpisy.push_back({s.Nadpis});
+  bool nadpis = false;
+  for (const tSloupecReportu& s : aSloupce) {
+    nadpisy.push_back({s.Nadpis});
+    nadpis = nadpis || !s.Nadpis.isEmpty();
+  }
   QString html = QStringLiteral(
                      "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
-                     "style=\"border-collapse: collapse; %1; font-size: 9pt\"><thead>")
-                     .arg(StylPisma(aPismo)) +
-                 Radek(QStringLiteral("th"), nadpisy, aSloupce) + QStringLiteral("</thead>");
+                     "style=\"border-collapse: collapse; %1; font-size: 9pt\">")
+                     .arg(StylPisma(aPismo));
+  if (nadpis) html += QStringLiteral("<thead>") + Radek(QStringLiteral("th"), nadpisy, aSloupce) + QStringLiteral("</thead>");
   for (const tRadekReportu& r : aRadky) html += Radek(QStringLiteral("td"), r, aSloupce);
   if (!aSouhrn.empty()) html += Radek(QStringLiteral("th"), aSouhrn, aSloupce);
   return html + QStringLiteral("</table>");

@@ -37,7 +37,7 @@ QString HtmlTitulReportu(const QString& aTitul, const QString& aPismo = PismoRep
 QString HtmlNadpisReportu(const QString& aNadpis, const QString& aPismo = PismoReportu);
 // A paragraph of plain text in the report's font.
 QString HtmlOdstavecReportu(const QString& aText, const QString& aPismo = PismoReportu);
-// aSouhrn empty: no sum row.
+// aSouhrn empty: no sum row; no heading row when no column has a title.
 QString HtmlTabulkaReportu(const std::vector<tSloupecReportu>& aSloupce, const std::vector<tRadekReportu>& aRadky,
                            const tRadekReportu& aSouhrn = {}, const QString& aPismo = PismoReportu);
 // A table cell of a BGRA colour; none for 0 (a section without a colour).

@@ -1,6 +1,7 @@
 #include "project/PodkladyProRozpocet.h"
 
 #include "core/Format.h"
+#include "core/Zaokrouhlovani.h"
 #include "databanks/CislovaniRostlin.h"
 #include "databanks/Dreviny.h"
 #include "databanks/RazeniDrevin.h"
@@ -108,25 +109,36 @@ void tPolozkyPodkladu::Nastav(tProjekt* aProjekt, const tPodkladyProRozpocet_Nas
   Volby.Assign(aNastaveni);
 }
 
+std::vector<tObjektTV*> PrvkyPodkladu(tProjekt& aProjekt, Boolean aJenViditelne, Boolean aRaditSkupiny,
+                                      Boolean aPodleCisla) {
+  std::vector<tObjektTV*> vyber;
+  const tPrvky& prvky = *aProjekt.VsechnyPrvky;
+  for (Integer i = 0; i < prvky.GetCount(); ++i) {
+    tObjektTV* p = prvky.GetItem(i);
+    if (aJenViditelne && !p->JeViditelny(&aProjekt, nullptr)) continue;
+    tRostlinaObj* r = nullptr;
+    Integer pocet = 0;
+    if (p->DejRostlinu(r, pocet) >= 0 && r && (r->Par & rpNovaVysadba)) vyber.push_back(p);
+  }
+  std::stable_sort(vyber.begin(), vyber.end(), tPoradiPodkladu(aProjekt, aRaditSkupiny, aPodleCisla));
+  return vyber;
+}
+
 void tPolozkyPodkladu::Priprav() {
   Clear();
   if (!Projekt) return;
   Projekt->PrepocitejCislaRostlin();
   Projekt->PrekresliVsechny(false);
-  std::vector<tObjektTV*> vyber;
   const tPrvky& prvky = *Projekt->VsechnyPrvky;
   for (Integer i = 0; i < prvky.GetCount(); ++i) {
     tObjektTV* p = prvky.GetItem(i);
     if (Volby.JenViditelne && !p->JeViditelny(Projekt, nullptr)) continue;
-    tRostlinaObj* r = nullptr;
-    Integer pocet = 0;
-    if (p->DejRostlinu(r, pocet) >= 0 && r && (r->Par & rpNovaVysadba)) vyber.push_back(p);
     QString material;
     Double plocha = 0, objem = 0;
     p->DejVlastnostiMulce(material, plocha, objem);
     if (objem > 0) Mulcovani.Pridej(material, plocha, objem);
   }
-  std::stable_sort(vyber.begin(), vyber.end(), tPoradiPodkladu(*Projekt, Volby.RaditSkupiny, Volby.Razeni == 0));
+  const std::vector<tObjektTV*> vyber = PrvkyPodkladu(*Projekt, Volby.JenViditelne, Volby.RaditSkupiny, Volby.Razeni == 0);
 
   const tCislaRostlin& cisla = Projekt->DejCislaRostlin();
   const Boolean zkratky = Projekt->Cislovani && Projekt->Cislovani->PouzivatZkratky;
@@ -139,9 +151,9 @@ void tPolozkyPodkladu::Priprav() {
     n->r() = *r;
     n->Cislo = static_cast<SmallInt>(cisla.DejCisloRostliny(r->Rost));
     if (zkratky) n->Zkratka = cisla.DejZkratkuRostliny(r->Rost);
-    if (r->Cenik > 0 && r->Cenik <= Ceniky().Count()) {
+    if (const tCenik* cenik = CenikRostliny(r->Cenik)) {
       const tDrevina* d = Zaznam(*Projekt, r->Rost);
-      n->Ocenen = Ceniky()[r->Cenik - 1].Vyhledej(r->Rost, r->Spec, r->Vyska, d && d->JeTrvalka(), n->ZCeniku) >= 0;
+      n->Ocenen = cenik->Vyhledej(r->Rost, r->Spec, r->Vyska, d && d->JeTrvalka(), n->ZCeniku) >= 0;
     }
     n->Pocet = pocet;
     const auto stejne = [&](const tPolozkaPodkladu& a, const tPolozkaPodkladu& b) {
@@ -161,36 +173,70 @@ void tPolozkyPodkladu::Priprav() {
   }
 }
 
+const tCenik* CenikRostliny(Integer aCenik) {
+  return aCenik > 0 && aCenik <= Ceniky().Count() ? &Ceniky()[aCenik - 1] : nullptr;
+}
+
+const tSpecifikaceObj* SpecifikaceRostliny(Integer aSpec) {
+  return aSpec >= 0 && aSpec < Specifikace().Count() ? &Specifikace()[aSpec] : nullptr;
+}
+
+tHodnotyPolozky tPolozkyPodkladu::Hodnoty(Integer i, Boolean aNaMenu) const {
+  const tPolozkaPodkladu& p = Dej(i);
+  const auto zaokrouhli = [aNaMenu](Double x) { return aNaMenu ? ZaokrouhliNaNasobek(x, 0.0001, szNaSudou) : x; };
+  const tSpecifikaceObj* spec = SpecifikaceRostliny(p.r().Spec);
+  const Double ztratne = Volby.Ztratne && spec ? spec->Ztratne / 10000.0 : 0;
+  tHodnotyPolozky h;
+  h.Pocet = zaokrouhli(p.Pocet * (1 + ztratne));
+  if (!p.Ocenen) return h;
+  const tCenik* cenik = CenikRostliny(p.r().Cenik);
+  const Double naklady = Volby.PorizNaklady && cenik ? cenik->PorizNaklady / 10000.0 : 0;
+  h.JednCena = zaokrouhli(p.ZCeniku.Cena / 100.0 * (1 + naklady));
+  h.Cena = zaokrouhli(h.JednCena * h.Pocet);
+  h.JednHmotnost = zaokrouhli(p.ZCeniku.Hmotnost / 10.0);
+  h.Hmotnost = zaokrouhli(h.JednHmotnost * h.Pocet);
+  return h;
+}
+
+const tDrevina* tPolozkyPodkladu::Drevina(const tPolozkaPodkladu& aPolozka) const {
+  return Projekt ? Zaznam(*Projekt, aPolozka.r().Rost) : nullptr;
+}
+
+QString tPolozkyPodkladu::Velikost(const tPolozkaPodkladu& p) const {
+  return p.Ocenen && Volby.CenikoveVelikosti ? Format(QStringLiteral("%d-%d"), {p.ZCeniku.vOd, p.ZCeniku.vDo})
+                                             : QString::number(p.r().Vyska);
+}
+
+Boolean tPolozkyPodkladu::PouzivaZkratky() const {
+  return Projekt && Projekt->Cislovani && Projekt->Cislovani->PouzivatZkratky;
+}
+
+QStringList ZahlaviPodkladu() {
+  return {QStringLiteral("Číslo"),          QStringLiteral("Vědecký název"), QStringLiteral("Národní název"),
+          QStringLiteral("Velikost"),       QStringLiteral("Specifikace"),   QStringLiteral("Počet"),
+          QStringLiteral("Ceník"),          QStringLiteral("Jedn. cena"),    QStringLiteral("Cena celkem"),
+          QStringLiteral("Jedn. hmotnost"), QStringLiteral("Hmotnost celkem")};
+}
+
 QString tPolozkyPodkladu::GetAsString() {
   Priprav();
-  QStringList radky{QStringList{QStringLiteral("Číslo"), QStringLiteral("Vědecký název"),
-                                QStringLiteral("Národní název"), QStringLiteral("Velikost"),
-                                QStringLiteral("Specifikace"), QStringLiteral("Počet"), QStringLiteral("Ceník"),
-                                QStringLiteral("Jedn. cena"), QStringLiteral("Cena celkem"),
-                                QStringLiteral("Jedn. hmotnost"), QStringLiteral("Hmotnost celkem")}
-                        .join(u'\t')};
-  if (!Projekt) return radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-  const Boolean zkratky = Projekt->Cislovani && Projekt->Cislovani->PouzivatZkratky;
-  for (const auto& p : fPolozky) {
-    const tRostlinaObj& r = p->r();
-    const tDrevina* d = Zaznam(*Projekt, r.Rost);
-    const Boolean jeSpec = r.Spec < Specifikace().Count();
-    const Double z = Volby.Ztratne && jeSpec ? Specifikace()[r.Spec].Ztratne / 10000.0 : 0;
-    const Double n = p->Pocet * (1 + z);
-    QStringList pole{zkratky ? Projekt->DejCislaRostlin().DejZkratkuRostliny(r.Rost) : QString::number(p->Cislo),
+  QStringList radky{ZahlaviPodkladu().join(u'\t')};
+  for (Integer i = 0; Projekt && i < Count(); ++i) {
+    const tPolozkaPodkladu& p = Dej(i);
+    const tRostlinaObj& r = p.r();
+    const tDrevina* d = Drevina(p);
+    const tSpecifikaceObj* spec = SpecifikaceRostliny(r.Spec);
+    const tHodnotyPolozky h = Hodnoty(i, false);
+    QStringList pole{PouzivaZkratky() ? Projekt->DejCislaRostlin().DejZkratkuRostliny(r.Rost) : QString::number(p.Cislo),
                      d ? d->DejNazevVedecky() : QString(),
                      d ? d->DejNazevCesky() : QString(),
-                     p->Ocenen && Volby.CenikoveVelikosti
-                         ? Format(QStringLiteral("%d-%d"), {p->ZCeniku.vOd, p->ZCeniku.vDo})
-                         : QString::number(r.Vyska),
-                     jeSpec ? Specifikace()[r.Spec].Zkratka : QStringLiteral("?"),
-                     FloatToStr(n)};
-    if (p->Ocenen) {
-      const Boolean jeCenik = r.Cenik > 0 && r.Cenik <= Ceniky().Count();
-      const Double k = Volby.PorizNaklady && jeCenik ? Ceniky()[r.Cenik - 1].PorizNaklady / 10000.0 : 0;
-      const Double cena = p->ZCeniku.Cena / 100.0 * (1 + k), hmotnost = p->ZCeniku.Hmotnost / 10.0;
-      pole << (jeCenik ? Ceniky()[r.Cenik - 1].Zkratka : QStringLiteral("?")) << FloatToStr(cena)
-           << FloatToStr(cena * n) << FloatToStr(hmotnost) << FloatToStr(hmotnost * n);
+                     Velikost(p),
+                     spec ? spec->Zkratka : QStringLiteral("?"),
+                     FloatToStr(h.Pocet)};
+    if (p.Ocenen) {
+      const tCenik* cenik = CenikRostliny(r.Cenik);
+      pole << (cenik ? cenik->Zkratka : QStringLiteral("?")) << FloatToStr(h.JednCena) << FloatToStr(h.Cena)
+           << FloatToStr(h.JednHmotnost) << FloatToStr(h.Hmotnost);
     } else {
       pole << QString() << QString() << QString() << QString() << QString();
     }

@@ -7,14 +7,38 @@
 
 #include "core/Typy.h"
 #include "databanks/Ceniky.h"
+#include "databanks/Specifikace.h"
 #include "project/NastaveniProjektu.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
+class tObjektTV;
 class tProjekt;
 class tRostlinaObj;
+struct tDrevina;
+
+// What a budget row counts and costs: the pieces raised by the loss allowance of the
+// plant's specification, the unit price raised by the acquisition costs of its price
+// list (each only when the options ask), the unit weight and the totals. A row without
+// a price costs and weighs nothing.
+struct tHodnotyPolozky {
+  Double Pocet = 0, JednCena = 0, Cena = 0, JednHmotnost = 0, Hmotnost = 0;
+};
+
+// The price list of a plant's 1-based number; none for 0 or a list that is not there.
+const tCenik* CenikRostliny(Integer aCenik);
+// The specification of a plant's index; none outside the list.
+const tSpecifikaceObj* SpecifikaceRostliny(Integer aSpec);
+// The plan's elements that are new plants (with aJenViditelne only those on displayed
+// layers) in the budget order: by category first with aRaditSkupiny, then by number (or
+// abbreviation) with aPodleCisla, by scientific name, height, specification, kind and id.
+std::vector<tObjektTV*> PrvkyPodkladu(tProjekt& aProjekt, Boolean aJenViditelne, Boolean aRaditSkupiny,
+                                      Boolean aPodleCisla);
+// The eleven column names of the clipboard text and the spreadsheet.
+QStringList ZahlaviPodkladu();
 
 class tPolozkaPodkladu {
 public:
@@ -86,6 +110,22 @@ public:
   // Priprav, then the header and one line per row, fields parted by tabs, lines ended
   // by CR LF.
   QString GetAsString();
+  // Priprav, then the rows as a workbook with the price and weight totals as formulas
+  // and their sums below; without a file name the spreadsheet program opens it. Answers
+  // the file written.
+  QString ExportujDoExcelu(const QString& aSoubor = {});
+
+  // The values of row i by the options: floating point as the spreadsheet and the
+  // clipboard have them, or with aNaMenu as the printed documents have them, each
+  // rounded to 0.0001 (halves to even) when formed, the totals from the rounded pieces.
+  tHodnotyPolozky Hodnoty(Integer i, Boolean aNaMenu) const;
+  // The plant's databank record; none when it cannot be read.
+  const tDrevina* Drevina(const tPolozkaPodkladu& aPolozka) const;
+  // The size a document shows: the price list's range "vOd-vDo" for a priced row when
+  // the options ask for it, else the plant's height in centimetres.
+  QString Velikost(const tPolozkaPodkladu& aPolozka) const;
+  // The project numbers its plants by abbreviations.
+  Boolean PouzivaZkratky() const;
 
   tProjekt* Projekt = nullptr;
   tPodkladyProRozpocet_Nastaveni Volby;

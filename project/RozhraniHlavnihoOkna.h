@@ -50,4 +50,6 @@ class iPomocneOknoProjektu {
 public:
   virtual ~iPomocneOknoProjektu() = default;
   virtual void Zavri() = 0;
+  // The window belongs to that view window and closes with it.
+  virtual Boolean StejneOkno(const tOkno* aOkno) const { return false; }
 };

@@ -1,0 +1,165 @@
+#include "app/PodkladyProRozpocetForm.h"
+
+#include "app/MainForm.h"
+#include "app/ZobrazeniForm.h"
+#include "app/frPodkladyProRozpocet.h"
+#include "core/Zpravy.h"
+#include "platform/Aplikace.h"
+#include "project/Projekt.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int NejvyssiPanel = 240;
+
+// The main window's bottom panel that holds a docked window; none before the first docking.
+QDockWidget* DockPanel(TMainForm& aHlavni) { return aHlavni.findChild<QDockWidget*>(QStringLiteral("DockPanel")); }
+
+}  // namespace
+
+TPodkladyProRozpocetForm::TPodkladyProRozpocetForm(QWidget* aParent) : QWidget(aParent, Qt::Window) {
+  setObjectName(QStringLiteral("PodkladyProRozpocetForm"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Podklady pro rozpočet"));
+  frPodklady = new TfrPodkladyProRozpocetFrame;
+  auto* r = new QVBoxLayout(this);
+  r->addWidget(frPodklady);
+  NastavOkraje();
+  const QScreen* obrazovka = QGuiApplication::primaryScreen();
+  resize(900, obrazovka ? obrazovka->geometry().height() / 2 : 500);
+  connect(frPodklady->aDock, &QAction::triggered, this, SHlasenimChyb([this] { frPodkladyaDockExecute(); }));
+  connect(frPodklady->Timer, &QTimer::timeout, this, SHlasenimChyb([this] { frPodkladyTimerTimer(); }));
+}
+
+TPodkladyProRozpocetForm::~TPodkladyProRozpocetForm() {
+  if (fProjekt && fProjekt->fPodklady == this) fProjekt->fPodklady = nullptr;
+}
+
+void TPodkladyProRozpocetForm::Nastav(TZobrazeniForm* aOkno) {
+  fProjekt = aOkno ? aOkno->Projekt() : nullptr;
+  frPodklady->Nastav(aOkno);
+  if (fProjekt) setWindowTitle(windowTitle() + QStringLiteral(" - ") + fProjekt->NazevSouboru);
+}
+
+Boolean TPodkladyProRozpocetForm::StejneOkno(const tOkno* aOkno) const {
+  return aOkno && frPodklady->Okno() && static_cast<const tOkno*>(frPodklady->Okno()) == aOkno;
+}
+
+void TPodkladyProRozpocetForm::showEvent(QShowEvent* aUdalost) {
+  QWidget::showEvent(aUdalost);
+  NastavOkraje();
+  frPodklady->SestavStrom();
+  frPodklady->eTree->setFocus();
+}
+
+void TPodkladyProRozpocetForm::keyPressEvent(QKeyEvent* aUdalost) {
+  if (aUdalost->key() == Qt::Key_Escape && !Dokovan) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(aUdalost);
+}
+
+void TPodkladyProRozpocetForm::closeEvent(QCloseEvent* aUdalost) {
+  Odpoj();
+  aUdalost->accept();
+}
+
+void TPodkladyProRozpocetForm::Zavri() {
+  Odpoj();
+  hide();
+  deleteLater();
+}
+
+void TPodkladyProRozpocetForm::Odpoj() {
+  if (Dokovan) frPodkladyaDockExecute();
+  frPodklady->Timer->stop();
+  if (fProjekt) {
+    frPodklady->ZiskejParametry(*fProjekt->PodkladyRozpoctu);
+    if (fProjekt->fPodklady == this) fProjekt->fPodklady = nullptr;
+  }
+  fProjekt = nullptr;
+  frPodklady->Nastav(nullptr);
+}
+
+void TPodkladyProRozpocetForm::NastavOkraje() {
+  const int okraj = Dokovan ? 0 : 8;
+  layout()->setContentsMargins(okraj, okraj, okraj, okraj);
+}
+
+void TPodkladyProRozpocetForm::frPodkladyaDockExecute() {
+  TMainForm* hlavni = TMainForm::Instance();
+  if (!hlavni) return;
+  QDockWidget* panel = DockPanel(*hlavni);
+  if (!Dokovan) {
+    if (panel && panel->widget()) {
+      ZobrazZpravu(QStringLiteral("Jako panel může být zobrazeno nejvýše jedno okno."));
+      return;
+    }
+    OldR = geometry();
+    if (!panel) {
+      panel = new QDockWidget(hlavni);
+      panel->setObjectName(QStringLiteral("DockPanel"));
+      panel->setFeatures(QDockWidget::NoDockWidgetFeatures);
+      panel->setTitleBarWidget(new QWidget(panel));
+      hlavni->addDockWidget(Qt::BottomDockWidgetArea, panel);
+    }
+    const int vyska = std::min(height(), NejvyssiPanel);
+    setWindowFlags(Qt::Widget);
+    panel->setWidget(this);
+    panel->show();
+    hlavni->resizeDocks({panel}, {vyska}, Qt::Vertical);
+    Dokovan = true;
+  } else {
+    struct tKonec {
+      Boolean& Dokovan;
+      ~tKonec() { Dokovan = false; }
+    } konec{Dokovan};
+    hlavni->activateWindow();
+    // Taken out of the panel, the window leaves the panel's layout.
+    setParent(hlavni, Qt::Window);
+    if (panel) panel->hide();
+    setGeometry(OldR);
+    move(OldR.topLeft());
+    show();
+  }
+  NastavOkraje();
+  frPodklady->NastavIkonuDokovani(Dokovan);
+  frPodklady->eTree->setFocus();
+}
+
+void TPodkladyProRozpocetForm::frPodkladyTimerTimer() {
+  frPodklady->TestujZmeny();
+  TMainForm* hlavni = TMainForm::Instance();
+  QDockWidget* panel = hlavni ? DockPanel(*hlavni) : nullptr;
+  frPodklady->aDock->setEnabled(Dokovan || !panel || !panel->widget());
+}
+
+void PodkladyProRozpocet(tProjekt& aProjekt, TZobrazeniForm& aOkno) {
+  if (auto* okno = dynamic_cast<TPodkladyProRozpocetForm*>(aProjekt.fPodklady)) {
+    okno->activateWindow();
+    okno->raise();
+    okno->frPodklady->eTree->setFocus();
+    return;
+  }
+  const tPresypaciHodiny hodiny;
+  auto* okno = new TPodkladyProRozpocetForm(TMainForm::Instance());
+  aProjekt.fPodklady = okno;
+  try {
+    okno->Nastav(&aOkno);
+    okno->show();
+  } catch (...) {
+    aProjekt.fPodklady = nullptr;
+    delete okno;
+    throw;
+  }
+}

@@ -1,0 +1,203 @@
+#include "printing/PodkladyProRozpocetRep.h"
+
+#include "core/Format.h"
+#include "core/Konfigurace.h"
+#include "databanks/Dreviny.h"
+#include "elements/RostlinaObj.h"
+#include "elements/StavProgramu.h"
+#include "printing/NahledReportu.h"
+#include "printing/Report.h"
+#include "printing/ReportTabulky.h"
+#include "project/PodkladyProRozpocet.h"
+#include "project/Projekt.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace {
+
+struct tTextyPodkladu {
+  const char16_t *Titul, *Projekt, *Cislo, *Nazev, *Velikost, *Spec, *Pocet, *JednCena, *Cena, *Cenik, *Hmotnost,
+      *Jama, *Kuly, *Rostliny, *KulyNadpis, *Jamy, *Mulcovani, *Celkem, *CelkemKuly, *CelkemJamy;
+};
+
+constexpr tTextyPodkladu Cesky{u"Podklady pro rozpočet", u"Projekt:", u"Číslo", u"Název", u"Velikost", u"Spec.",
+                               u"Počet", u"Jedn. c.", u"Cena", u"Ceník", u"Hmot.", u"Jáma", u"Kůly/r.",
+                               u"Rostlinný materiál", u"Kůly k rostlinám", u"Jámy pro výsadbu", u"Mulčování",
+                               u"Celkem:", u"celkem", u"celkem"};
+constexpr tTextyPodkladu Slovensky{u"Podklady pre rozpočet", u"Projekt:", u"Číslo", u"Názov rastliny", u"Veľkosť",
+                                   u"Špec.", u"Počet", u"Jedn. c.", u"Cena", u"Cenník", u"Hmot.", u"Jama",
+                                   u"Koly / r.", u"Rastliny", u"Koly k rastlinám", u"Výsadbové jamy", u"Mulčovanie",
+                                   u"Celkom:", u"celkom", u"celkom"};
+
+QString T(const char16_t* aText) { return QString::fromUtf16(aText); }
+QString Cislo(const char* aFormat, double aHodnota) { return Format(QString::fromLatin1(aFormat), {aHodnota}); }
+bool Ano(const tReport& r, const char* aJmeno) { return DejPromennouReportu(r, QString::fromLatin1(aJmeno)) == QLatin1String("y"); }
+
+// The heading of a part and its table.
+QString Cast(const QString& aNadpis, const std::vector<tSloupecReportu>& aSloupce,
+             const std::vector<tRadekReportu>& aRadky, const tRadekReportu& aSouhrn) {
+  return HtmlNadpisReportu(aNadpis) + HtmlTabulkaReportu(aSloupce, aRadky, aSouhrn);
+}
+
+}  // namespace
+
+void tPodkladyProRozpocetRep::DopocitejPodklady() {
+  SKuly.fill(0);
+  SJamyVelikost.clear();
+  SJamyPocet.clear();
+  for (Integer i = 0; i < Podklady.Count(); ++i) {
+    const tPolozkaPodkladu& p = Podklady.Dej(i);
+    if (!p.Ocenen) continue;
+    const tPolozkaCeniku& e = p.ZCeniku;
+    // The price-list editor offers only the eight lengths; another index has no line.
+    if (e.DelkaKulu >= 0 && e.DelkaKulu < 8) SKuly[static_cast<size_t>(e.DelkaKulu)] += p.Pocet * e.PocetKulu;
+    const auto jama = std::find(SJamyVelikost.begin(), SJamyVelikost.end(), e.Jama);
+    if (jama == SJamyVelikost.end()) {
+      SJamyVelikost.push_back(e.Jama);
+      SJamyPocet.push_back(p.Pocet);
+    } else {
+      SJamyPocet[static_cast<size_t>(jama - SJamyVelikost.begin())] += p.Pocet;
+    }
+  }
+}
+
+QString tPodkladyProRozpocetRep::HodnotaRostliny(Integer aZaznam, const QString& aPole) const {
+  if (aZaznam < 0 || aZaznam >= Podklady.Count()) return QStringLiteral("?");
+  const tPolozkaPodkladu& p = Podklady.Dej(aZaznam);
+  const tRostlinaObj& r = p.r();
+  const tPodkladyProRozpocet_Nastaveni& n = Podklady.Volby;
+  const tPolozkaCeniku& e = p.ZCeniku;
+  const tDrevina* d = Podklady.Drevina(p);
+  const tHodnotyPolozky h = Podklady.Hodnoty(aZaznam, true);
+  const auto jeTo = [&aPole](const char* aJmeno) { return aPole == QLatin1String(aJmeno); };
+  if (jeTo("Cislo")) return !n.Cisla ? QString() : Podklady.PouzivaZkratky() ? p.Zkratka : QString::number(p.Cislo);
+  if (jeTo("Nazev1")) return d ? d->DejNazevVedecky() : QStringLiteral("?");
+  if (jeTo("Nazev2")) return d ? d->DejNazevCesky() : QStringLiteral("?");
+  if (jeTo("Velikost")) return Podklady.Velikost(p);
+  if (jeTo("Specifikace")) {
+    const tSpecifikaceObj* s = SpecifikaceRostliny(r.Spec);
+    return s ? s->Zkratka : QStringLiteral("?");
+  }
+  if (jeTo("Pocet")) return n.Ztratne ? FloatToStr(h.Pocet) : QString::number(p.Pocet);
+  if (jeTo("JednCena")) return p.Ocenen ? Cislo("%2.2n", h.JednCena) : QStringLiteral("?");
+  if (jeTo("Cena")) return Cislo("%2.2n", h.Cena);
+  if (jeTo("Cenik")) {
+    if (!n.Cenik) return {};
+    const tCenik* c = CenikRostliny(r.Cenik);
+    return c ? c->Zkratka : QStringLiteral("?");
+  }
+  if (jeTo("Hmotnost")) return n.Hmotnosti ? Cislo("%2.1n", h.Hmotnost) : QString();
+  if (jeTo("Jama")) return e.Jama != 0 ? Cislo("%.3n", e.Jama / 1000.0) : QString();
+  if (jeTo("Kuly")) {
+    if (e.PocetKulu == 0) return {};
+    const std::array<QString, 8>& nazvy = KulyTrn ? *KulyTrn : DelkyKulu;
+    return QString::number(e.PocetKulu) + QLatin1Char('x') +
+           (e.DelkaKulu >= 0 && e.DelkaKulu < 8 ? nazvy[static_cast<size_t>(e.DelkaKulu)] : QStringLiteral("?"));
+  }
+  return QStringLiteral("?");
+}
+
+void tPodkladyProRozpocetRep::Priprav(tReport& aReport) {
+  DopocitejPodklady();
+  const Boolean slovensky = Konfigurace().JazykSestavy == 1;
+  if (slovensky) NastavPromennouReportu(aReport, QStringLiteral("Jazyk"), QStringLiteral("SK"));
+  KulyTrn = slovensky ? &DelkyKuluSk : &DelkyKulu;
+  const tPodkladyProRozpocet_Nastaveni& n = Podklady.Volby;
+  NastavPromennouReportu(aReport, QStringLiteral("Projekt"), Podklady.Projekt ? Podklady.Projekt->NazevSouboru : QString());
+  NastavPromennouReportu(aReport, QStringLiteral("Mulcovani"),
+                         Podklady.Mulcovani.Count() > 0 ? QStringLiteral("y") : QString());
+  NastavPromennouReportuAnoNe(aReport, QStringLiteral("Nazev"), n.Nazev);
+  NastavPromennouReportuAnoNe(aReport, QStringLiteral("Narodni"), n.Cesky);
+  NastavPromennouReportuAnoNe(aReport, QStringLiteral("ZkratkyNazvu"), Podklady.PouzivaZkratky());
+  NastavPromennouReportuAnoNe(aReport, QStringLiteral("TisknoutJamy"), !SJamyVelikost.empty());
+  NastavPromennouReportuAnoNe(aReport, QStringLiteral("TisknoutKuly"),
+                              std::any_of(SKuly.begin(), SKuly.end(), [](Integer k) { return k >= 1; }));
+  NastavPromennouReportuAnoNe(aReport, QStringLiteral("TisknoutHmotnost"), n.Hmotnosti);
+  aReport.Nazev = T(Cesky.Titul);
+  aReport.Rozvrzeni.setMargins(QMarginsF(6, 10, 6, 10));
+  aReport.Sestav = [this](tReport& r) {
+    const tTextyPodkladu& t = DejPromennouReportu(r, QStringLiteral("Jazyk")) == QLatin1String("SK") ? Slovensky : Cesky;
+    QString html = HtmlTitulReportu(T(t.Titul));
+    if (Ano(r, "Nazev"))
+      html += QStringLiteral("<p style=\"font-family: Arial\">%1 %2 &nbsp; %3</p>")
+                  .arg(T(t.Projekt), DejPromennouReportu(r, QStringLiteral("Projekt")).toHtmlEscaped(),
+                       QLocale(QLocale::Czech).toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+
+    // The plants: a row per item, its national name on a row of its own below.
+    const bool zkratky = Ano(r, "ZkratkyNazvu"), narodni = Ano(r, "Narodni"), hmotnost = Ano(r, "TisknoutHmotnost");
+    const char* const pole[] = {"Cislo", "Nazev1", "Velikost", "Specifikace", "Pocet", "JednCena",
+                                "Cena",  "Cenik",  "Hmotnost", "Jama",        "Kuly"};
+    std::vector<tRadekReportu> radky;
+    Double pocet = 0, cena = 0, vaha = 0;
+    for (Integer i = 0; i < Podklady.Count(); ++i) {
+      tRadekReportu radek;
+      for (const char* p : pole) radek.push_back({HodnotaRostliny(i, QString::fromLatin1(p))});
+      radky.push_back(std::move(radek));
+      const QString nazev2 = HodnotaRostliny(i, QStringLiteral("Nazev2"));
+      if (narodni && !nazev2.isEmpty()) radky.push_back({{}, {nazev2}});
+      const tHodnotyPolozky h = Podklady.Hodnoty(i, true);
+      pocet += Podklady.Volby.Ztratne ? h.Pocet : Podklady.Dej(i).Pocet;
+      cena += h.Cena;
+      vaha += h.Hmotnost;
+    }
+    html += Cast(T(t.Rostliny),
+                 {{zkratky ? QStringLiteral("Zkratka") : T(t.Cislo), !zkratky, 6}, {T(t.Nazev), false, 24},
+                  {T(t.Velikost), true, 8}, {T(t.Spec), false, 6}, {T(t.Pocet), true, 7}, {T(t.JednCena), true, 9},
+                  {T(t.Cena), true, 10}, {T(t.Cenik), false, 7}, {T(t.Hmotnost), true, 8}, {T(t.Jama), true, 6},
+                  {T(t.Kuly), false, 9}},
+                 radky,
+                 {{}, {T(t.Celkem)}, {}, {}, {FloatToStr(pocet)}, {}, {Cislo("%2.2n", cena)}, {},
+                  {hmotnost ? Cislo("%2.1n", vaha) + QStringLiteral(" kg") : QString()}, {}, {}});
+
+    // The stakes per length that has any, the pits per volume.
+    const std::vector<tSloupecReportu> souhrnne{{QString(), true, 15}, {QString(), false, 5}, {QString(), false, 80}};
+    if (Ano(r, "TisknoutKuly")) {
+      std::vector<tRadekReportu> kuly;
+      Integer celkem = 0;
+      for (size_t k = 0; k < SKuly.size(); ++k) {
+        if (SKuly[k] < 1) continue;
+        kuly.push_back({{QString::number(SKuly[k])}, {QStringLiteral("x")}, {(*KulyTrn)[k]}});
+        celkem += SKuly[k];
+      }
+      html += Cast(T(t.KulyNadpis), souhrnne, kuly, {{QString::number(celkem)}, {}, {T(t.CelkemKuly)}});
+    }
+    if (Ano(r, "TisknoutJamy")) {
+      std::vector<tRadekReportu> jamy;
+      Integer celkem = 0;
+      for (size_t j = 0; j < SJamyVelikost.size(); ++j) {
+        jamy.push_back({{QString::number(SJamyPocet[j])}, {QStringLiteral("x")},
+                        {Cislo("%2.3n", SJamyVelikost[j] / 1000.0) + QStringLiteral(" m³")}});
+        celkem += SJamyPocet[j];
+      }
+      html += Cast(T(t.Jamy), souhrnne, jamy, {{QString::number(celkem)}, {}, {T(t.CelkemJamy)}});
+    }
+
+    // The mulch per material.
+    if (!DejPromennouReportu(r, QStringLiteral("Mulcovani")).isEmpty()) {
+      std::vector<tRadekReportu> mulc;
+      Integer mista = 0;
+      Double plocha = 0, objem = 0;
+      for (Integer m = 0; m < Podklady.Mulcovani.Count(); ++m) {
+        const tMulcovaniPolozka& p = Podklady.Mulcovani[m];
+        mulc.push_back({{p.Material()}, {QString::number(p.Pocet())}, {Cislo("%2.2n", p.Plocha())},
+                        {Cislo("%2.3n", p.Objem())}});
+        mista += p.Pocet();
+        plocha += p.Plocha();
+        objem += p.Objem();
+      }
+      html += Cast(T(t.Mulcovani),
+                   {{QStringLiteral("Mulčovací materiál"), false, 40}, {QStringLiteral("Počet míst"), true, 20},
+                    {QStringLiteral("Plocha [m²]"), true, 20}, {QStringLiteral("Objem [m³]"), true, 20}},
+                   mulc,
+                   {{T(t.Celkem)}, {QString::number(mista)}, {Cislo("%2.2f", plocha)}, {Cislo("%2.3f", objem)}});
+    }
+    r.Dokument.setHtml(html);
+  };
+}
+
+void tPodkladyProRozpocetRep::Tisk() {
+  tReport report;
+  Priprav(report);
+  ZobrazReportVNahledu(report, true, 1);
+}
