@@ -4,14 +4,12 @@
 
 #include "core/Format.h"
 #include "databanks/CislovaniRostlin.h"
-#include "databanks/Specifikace.h"
-#include "databanks/tests/DatabankaProHledani.h"
-#include "elements/Rostlina.h"
-#include "elements/RostlinaObj.h"
-#include "elements/SymbolyRostlin.h"
-#include "project/Projekt.h"
-#include "project/VlastnenePrvky.h"
+#include "project/tests/PlanSRozpoctem.h"
 #include "project/tests/ProjektTestu.h"
+#include "testing/TestSupport.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -28,54 +26,17 @@ public:
   }
 };
 
-// Acer and Betula, plants 0 and 1; one price list pricing Acer of specification 1 in
-// two height ranges; specification 1 with an allowance of 5 %.
 struct tRozpocet {
-  std::unique_ptr<tDreviny> Puvodni = std::move(Dreviny);
+  tDataRozpoctu Data;
   tTestHlavniOkno Hlavni;
   tProjekt Pr;
   tPolozkyPodkladu Podklad;
 
-  tRozpocet() {
-    Dreviny = DatabankaSRostlinami({RostlinaHledani("Acer campestre", "javor babyka"),
-                                    RostlinaHledani("Betula pendula", "bříza bělokorá")});
-    Pr.Cislovani->PoSkupinach = false;
-    Specifikace().Pridej({QStringLiteral("K10"), QStringLiteral("kontejner"), 500});
-    auto c = std::make_unique<tCenik>();
-    c->Zkratka = QStringLiteral("ŠL");
-    c->PorizNaklady = 1000;
-    for (const auto& [od, do_, cena] : {std::tuple{100, 150, 20000}, std::tuple{151, 200, 30000}}) {
-      tPolozkaCeniku p{};
-      p.Rost = 0;
-      p.Spec = 1;
-      p.vOd = static_cast<SmallInt>(od);
-      p.vDo = static_cast<SmallInt>(do_);
-      p.Cena = cena;
-      p.Hmotnost = 25;
-      c->Pridej(p);
-    }
-    Ceniky().Clear();
-    Ceniky().Pridej(std::move(c));
-  }
-  ~tRozpocet() {
-    Ceniky().Clear();
-    Specifikace().Nacti(QStringLiteral("/neexistuje/Specifikace.dat"));
-    Dreviny = std::move(Puvodni);
-  }
+  tRozpocet() { Pr.Cislovani->PoSkupinach = false; }
 
   template <class T = tRostlina>
   T* Rostlina(SmallInt aRost, SmallInt aVyska, Boolean aNova = true) {
-    auto p = std::make_unique<T>(&Pr);
-    p->r->Rost = aRost;
-    p->r->Vyska = aVyska;
-    p->r->Cenik = 1;
-    p->r->Spec = 1;
-    if (aNova)
-      p->r->Par |= rpNovaVysadba;
-    else
-      p->r->Par &= ~rpNovaVysadba;
-    Boolean ok = false;
-    return static_cast<T*>(Pr.PridejPrvek(*Pr.VsechnyPrvky, std::move(p), true, ok));
+    return PridejRostlinuRozpoctu<T>(Pr, aRost, aVyska, aNova);
   }
 
   void Priprav(Boolean aCenikoveVelikosti) {
@@ -155,4 +116,83 @@ TEST(PodkladyProRozpocet, MulchIsSummedPerMaterialOfEveryElement) {
   EXPECT_EQ(t.Podklad.Mulcovani[0].Pocet(), 2);
   EXPECT_NEAR(t.Podklad.Mulcovani[0].Objem(), 2 * 0.1 * 3.14159265, 1e-6);
   EXPECT_EQ(t.Podklad.Mulcovani[1].Material(), QStringLiteral("KŮRA"));
+}
+
+TEST(PodkladyProRozpocet, ValuesAddTheAllowanceAndCostsOnlyWhenAsked) {
+  tRozpocet t;
+  for (int i = 0; i < 10; ++i) t.Rostlina(1, 220);  // 250.00 and 2.5 kg apiece
+  t.Rostlina(1, 300);                                // unpriced
+  const struct {
+    Boolean Ztratne, PorizNaklady;
+    Double Pocet, JednCena, Cena, Hmotnost;
+  } pripady[] = {
+      {true, true, 10.5, 275, 2887.5, 26.25},
+      {false, true, 10, 275, 2750, 25},
+      {true, false, 10.5, 250, 2625, 26.25},
+      {false, false, 10, 250, 2500, 25},
+  };
+  for (const auto& p : pripady) {
+    tPodkladyProRozpocet_Nastaveni n;
+    n.Ztratne = p.Ztratne;
+    n.PorizNaklady = p.PorizNaklady;
+    t.Podklad.Nastav(&t.Pr, n);
+    t.Podklad.Priprav();
+    ASSERT_EQ(t.Podklad.Count(), 2);
+    const tHodnotyPolozky h = t.Podklad.Hodnoty(0, true);
+    EXPECT_EQ(h.Pocet, p.Pocet);
+    // Printed values are exact to the ten-thousandth: 250 × 1.1 is not in floating point.
+    EXPECT_EQ(h.JednCena, p.JednCena);
+    EXPECT_EQ(h.Cena, p.Cena);
+    EXPECT_EQ(h.JednHmotnost, 2.5);
+    EXPECT_EQ(h.Hmotnost, p.Hmotnost);
+    EXPECT_NEAR(t.Podklad.Hodnoty(0, false).Cena, p.Cena, 1e-9);
+    const tHodnotyPolozky bez = t.Podklad.Hodnoty(1, true);
+    EXPECT_EQ(bez.Pocet, p.Ztratne ? 1.05 : 1);
+    EXPECT_EQ(bez.JednCena + bez.Cena + bez.Hmotnost, 0) << "an unpriced row costs and weighs nothing";
+  }
+}
+
+TEST(PodkladyProRozpocet, TheWorkbookTotalsEachRowByFormulaAndSumsThemBelow) {
+  const auto bunka = [](const QJsonArray& r, int s) -> QJsonValue { return r[s].toArray()[1]; };
+  const auto typ = [](const QJsonArray& r, int s) { return r[s].toArray()[0].toString(); };
+  {
+    tRozpocet t;
+    for (int i = 0; i < 10; ++i) t.Rostlina(1, 220);
+    t.Rostlina(1, 300);
+    tPodkladyProRozpocet_Nastaveni n;
+    n.Ztratne = n.PorizNaklady = n.CenikoveVelikosti = true;
+    t.Podklad.Nastav(&t.Pr, n);
+    const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("rozpocet.xlsx");
+    EXPECT_EQ(t.Podklad.ExportujDoExcelu(soubor), soubor);
+    const QJsonArray radky = PrectiXlsx(soubor)[QStringLiteral("rows")].toArray();
+    ASSERT_EQ(radky.size(), 5) << "header, two rows, an empty row and the sums";
+    EXPECT_EQ(bunka(radky[0].toArray(), 10).toString(), QStringLiteral("Hmotnost celkem"));
+    const QJsonArray briza = radky[1].toArray();
+    EXPECT_EQ(typ(briza, 0), QStringLiteral("n"));
+    EXPECT_EQ(bunka(briza, 1).toString(), QStringLiteral("Betula pendula"));
+    EXPECT_EQ(bunka(briza, 2).toString(), QStringLiteral("bříza bělokorá"));
+    EXPECT_EQ(bunka(briza, 3).toString(), QStringLiteral("200-250")) << "the price list's range";
+    EXPECT_EQ(bunka(briza, 4).toString(), QStringLiteral("K10"));
+    EXPECT_DOUBLE_EQ(bunka(briza, 5).toDouble(), 10.5);
+    EXPECT_EQ(bunka(briza, 6).toString(), QStringLiteral("ŠL"));
+    EXPECT_NEAR(bunka(briza, 7).toDouble(), 275, 1e-9);
+    EXPECT_EQ(bunka(briza, 8).toString(), QStringLiteral("=F2*H2"));
+    EXPECT_DOUBLE_EQ(bunka(briza, 9).toDouble(), 2.5);
+    EXPECT_EQ(bunka(briza, 10).toString(), QStringLiteral("=F2*J2"));
+    const QJsonArray bez = radky[2].toArray();
+    EXPECT_EQ(bunka(bez, 3).toString(), QStringLiteral("300")) << "unpriced: its own height";
+    EXPECT_TRUE(bunka(bez, 6).isNull() && bunka(bez, 7).isNull() && bunka(bez, 9).isNull());
+    EXPECT_EQ(bunka(bez, 8).toString(), QStringLiteral("=F3*H3"));
+    const QJsonArray soucet = radky[4].toArray();
+    EXPECT_EQ(bunka(soucet, 1).toString(), QStringLiteral("Součet"));
+    EXPECT_EQ(bunka(soucet, 8).toString(), QStringLiteral("=SUM(I2:I3)"));
+    EXPECT_EQ(bunka(soucet, 10).toString(), QStringLiteral("=SUM(K2:K3)"));
+  }
+  tRozpocet prazdny;
+  const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("prazdny.xlsx");
+  prazdny.Podklad.Nastav(&prazdny.Pr, {});
+  prazdny.Podklad.ExportujDoExcelu(soubor);
+  const QJsonArray radky = PrectiXlsx(soubor)[QStringLiteral("rows")].toArray();
+  ASSERT_EQ(radky.size(), 3);
+  EXPECT_EQ(bunka(radky[2].toArray(), 8).toString(), QStringLiteral("=SUM(I2:I1)")) << "no item: the range ends in row 1";
 }
