@@ -292,3 +292,29 @@ TEST_F(PodkladyProRozpocet, ClosingThePlanWindowClosesItsWindowAndKeepsTheOption
   EXPECT_TRUE(pr.PodkladyRozpoctu->CenikoveVelikosti);
   EXPECT_FALSE(Hlavni->findChild<QDockWidget*>(QStringLiteral("DockPanel"))->isVisible()) << "undocked first";
 }
+
+TEST_F(PodkladyProRozpocet, TreeKeysRunTheirCommands) {
+  Otevri();
+  Hlavni->NastavAktivniOkno(Plan);
+  QTreeWidget* strom = Fr().eTree;
+  const auto rozbalene = [&] {
+    int n = 0;
+    for (int i = 0; i < strom->topLevelItemCount(); ++i) n += strom->topLevelItem(i)->isExpanded();
+    return n;
+  };
+  QTest::keyClick(strom, Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+  EXPECT_EQ(rozbalene(), 0);
+  QTest::keyClick(strom, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+  EXPECT_EQ(rozbalene(), 2);
+  QTest::keyClick(strom, Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_EQ(rozbalene(), 2) << "only the numeric keypad's minus collapses";
+
+  strom->setCurrentItem(Radek(1, 0));
+  QTest::keyClick(strom, Qt::Key_Space);
+  EXPECT_EQ(Pr().Vyber->GetCount(), 1);
+  NaplanujModalniKrok([](QDialog& katalog) { StiskniEsc(katalog); });
+  QTest::keyClick(strom, Qt::Key_Insert);
+  EXPECT_EQ(PocetModalnichKroku(), 0) << "Insert opened the price lists";
+  QTest::keyClick(strom, Qt::Key_D, Qt::ControlModifier);
+  EXPECT_TRUE(Okno()->Dokovan);
+}
