@@ -270,6 +270,8 @@ TfrPodkladyProRozpocetFrame::TfrPodkladyProRozpocetFrame(QWidget* aParent) : QWi
 
 TfrPodkladyProRozpocetFrame::~TfrPodkladyProRozpocetFrame() = default;
 
+TZobrazeniForm* TfrPodkladyProRozpocetFrame::Okno() const { return fOkno; }
+
 tProjekt* TfrPodkladyProRozpocetFrame::Projekt() const { return fOkno ? fOkno->Projekt() : nullptr; }
 
 void TfrPodkladyProRozpocetFrame::Nastav(TZobrazeniForm* aOkno) {

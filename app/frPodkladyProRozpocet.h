@@ -37,7 +37,7 @@ public:
   // The plan window the documents are of; its project's stored options go into the
   // controls. "Zobrazit" works only for a plan.
   void Nastav(TZobrazeniForm* aOkno);
-  TZobrazeniForm* Okno() const { return fOkno; }
+  TZobrazeniForm* Okno() const;
   tProjekt* Projekt() const;
   void NastavParametry(const tPodkladyProRozpocet_Nastaveni& aNastaveni);
   void ZiskejParametry(tPodkladyProRozpocet_Nastaveni& aNastaveni) const;

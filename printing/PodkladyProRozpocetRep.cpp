@@ -120,11 +120,11 @@ void tPodkladyProRozpocetRep::Priprav(tReport& aReport) {
     const tTextyPodkladu& t = DejPromennouReportu(r, QStringLiteral("Jazyk")) == QLatin1String("SK") ? Slovensky : Cesky;
     QString html = HtmlTitulReportu(T(t.Titul));
     if (Ano(r, "Nazev"))
-      html += QStringLiteral("<p style=\"font-family: Arial\">%1 %2 &nbsp; %3</p>")
-                  .arg(T(t.Projekt), DejPromennouReportu(r, QStringLiteral("Projekt")).toHtmlEscaped(),
-                       QLocale(QLocale::Czech).toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+      html += HtmlOdstavecReportu(T(t.Projekt) + QLatin1Char(' ') + DejPromennouReportu(r, QStringLiteral("Projekt")) +
+                                  QStringLiteral("   ") +
+                                  QLocale(QLocale::Czech).toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
 
-    // The plants: a row per item, its national name on a row of its own below.
+    // The plants: a row per item, the national name on a line below the scientific one.
     const bool zkratky = Ano(r, "ZkratkyNazvu"), narodni = Ano(r, "Narodni"), hmotnost = Ano(r, "TisknoutHmotnost");
     const char* const pole[] = {"Cislo", "Nazev1", "Velikost", "Specifikace", "Pocet", "JednCena",
                                 "Cena",  "Cenik",  "Hmotnost", "Jama",        "Kuly"};
@@ -133,9 +133,9 @@ void tPodkladyProRozpocetRep::Priprav(tReport& aReport) {
     for (Integer i = 0; i < Podklady.Count(); ++i) {
       tRadekReportu radek;
       for (const char* p : pole) radek.push_back({HodnotaRostliny(i, QString::fromLatin1(p))});
-      radky.push_back(std::move(radek));
       const QString nazev2 = HodnotaRostliny(i, QStringLiteral("Nazev2"));
-      if (narodni && !nazev2.isEmpty()) radky.push_back({{}, {nazev2}});
+      if (narodni && !nazev2.isEmpty()) radek[1].Text += QLatin1Char('\n') + nazev2;
+      radky.push_back(std::move(radek));
       const tHodnotyPolozky h = Podklady.Hodnoty(i, true);
       pocet += Podklady.Volby.Ztratne ? h.Pocet : Podklady.Dej(i).Pocet;
       cena += h.Cena;
