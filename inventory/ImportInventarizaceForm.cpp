@@ -351,10 +351,8 @@ void TImportInventarizaceForm::aImportovatExecute() {
     const tPresypaciHodiny hodiny;
     provedeno = ImportujInventarizaci(
         *pProjekt, pOkno, *Excel, Sloupce(), volby, [this](const QString& aRadek) { eProtokol->appendPlainText(aRadek); },
-        [this](Integer aHotovo) {
-          ePrubeh->setValue(aHotovo);
-          ePrubeh->repaint();
-        });
+        // The bar repaints itself at once whenever what it shows changes.
+        [this](Integer aHotovo) { ePrubeh->setValue(aHotovo); });
   } catch (...) {
     dokonci();
     throw;
