@@ -13,16 +13,16 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-namespace {
-
-void SestavLegendu(tProjekt& aProjekt) { aProjekt.Legenda->Sestav(aProjekt, nullptr); }
-
-}  // namespace
+void SestavLegenduProjektu(tProjekt& aProjekt) {
+  aProjekt.PrepocitejCislaRostlin();
+  aProjekt.PrekresliVsechny(false);
+  aProjekt.Legenda->Sestav(aProjekt, nullptr);
+}
 
 void UlozLegendu_Txt(tProjekt& aProjekt) {
   {
     const tPresypaciHodiny hodiny;
-    SestavLegendu(aProjekt);
+    SestavLegenduProjektu(aProjekt);
   }
   const QFileInfo projekt(aProjekt.NazevSouboru);
   QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Uložení seznamu rostlin použitých v projektu"),
@@ -41,7 +41,7 @@ void UlozLegendu_Txt(tProjekt& aProjekt) {
 
 void UlozLegendu_Xls(tProjekt& aProjekt) {
   const tPresypaciHodiny hodiny;
-  SestavLegendu(aProjekt);
+  SestavLegenduProjektu(aProjekt);
   aProjekt.Legenda->ExportXls(aProjekt, QString());
 }
 

@@ -8,6 +8,10 @@
 
 class tProjekt;
 
+// Numbers the project's plants as their labels will show them (the windows redraw when
+// numbers change) and rebuilds the legend's rows from all the plan.
+void SestavLegenduProjektu(tProjekt& aProjekt);
+
 // Rebuilds the legend and asks for the file (tab-separated or fixed-width columns),
 // proposing the project's name in the project's folder; then ZapisLegenduDoSouboru.
 void UlozLegendu_Txt(tProjekt& aProjekt);

@@ -231,14 +231,18 @@ TEST_F(LegendaForm, SaveAsTextThroughTheDialog) {
   EXPECT_EQ(QDir(Slozka).entryList(QDir::Files), QStringList{QStringLiteral("pevne.txt")});
 }
 
+// The plants are numbered on the way, as the plan's labels will show them.
 TEST_F(LegendaForm, SaveAsWorkbookOpensItInTheSpreadsheetProgram) {
   tZaznamSpousteniVeHre spousteni;
-  UlozLegendu_Xls(t.Projekt);
+  tProjekt p;
+  tProjektSRostlinami::PridejRostliny(p);
+  UlozLegendu_Xls(p);
   ASSERT_EQ(spousteni.Otevrene.size(), 1);
   const QString soubor = QUrl(spousteni.Otevrene.front()).toLocalFile();
   const QJsonArray radky = PrectiXlsx(soubor)[QStringLiteral("rows")].toArray();
   QFile::remove(soubor);
   ASSERT_EQ(radky.size(), 4);
+  EXPECT_EQ(radky[2].toArray()[0].toArray(), (QJsonArray{QStringLiteral("n"), 2}));
   EXPECT_EQ(radky[2].toArray()[1].toArray()[1].toString(), QStringLiteral("Tilia cordata"));
   EXPECT_EQ(radky[2].toArray()[5].toArray()[1].toString(), QStringLiteral("=D3+E3"));
 }
