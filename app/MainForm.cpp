@@ -20,6 +20,7 @@
 #include "core/Zpravy.h"
 #include "databanks/Ceniky.h"
 #include "databanks/Specifikace.h"
+#include "databanks/VlastniUdajeORostlinach.h"
 #include "elements/PouziteSrafy.h"
 #include "elements/SymbolyRostlinZnacky.h"
 #include "elements/StavProgramu.h"
@@ -671,6 +672,13 @@ void TMainForm::UlozPriUkonceni() {
     // The symbols are the user's own work: a failure is told, and the old file stays.
     try {
       ZapisZnacky(UzivatelskeZnacky(), SouborZnacek());
+    } catch (const Exception& e) {
+      ZobrazZpravu(e.Message);
+    }
+  }
+  if (VlastniUdajeORostlinach && VlastniUdajeORostlinach->Zmeneno()) {
+    try {
+      VlastniUdajeORostlinach->Zapis(SouborPoznamekKRostlinam());
     } catch (const Exception& e) {
       ZobrazZpravu(e.Message);
     }

@@ -17,6 +17,7 @@
 #include "databanks/Ceniky.h"
 #include "databanks/Dreviny.h"
 #include "databanks/Specifikace.h"
+#include "databanks/VlastniUdajeORostlinach.h"
 #include "databanks/ZavlahyDb.h"
 #include "editors/ObjektyNaZdiArchiv.h"
 #include "editors/TovarnaEditoru.h"
@@ -112,6 +113,8 @@ void PripravBehProgramu() {
 
 void NactiDatabankyAKatalogy() {
   Dreviny = std::make_unique<tDreviny>();
+  VlastniUdajeORostlinach = std::make_unique<tVlastniUdajeORostlinach>();
+  VlastniUdajeORostlinach->Nacti(SouborPoznamekKRostlinam());
   NactiSeznam(SouborZnacek(), [](const QString& aSoubor) { NactiZnacky(UzivatelskeZnacky(), aSoubor); });
   NactiSeznam(SouborSpecifikaci(), [](const QString& aSoubor) { Specifikace().Nacti(aSoubor); });
   NactiSeznam(SouborCeniku(), [](const QString& aSoubor) { Ceniky().NactiCeniky(aSoubor); });

@@ -1,6 +1,7 @@
-// The user's own notes on databank plants, kept apart from the databank so that a new
-// databank leaves them alone. A note belongs to the plant's basic type (10 perennial,
-// 0 any other), number and author id, the last two in their low 15 bits.
+// The user's own notes on databank plants, kept apart from the databank (in
+// "Poznamky.dat" of the data folder) so that a new databank leaves them alone. A note
+// belongs to the plant's basic type (10 perennial, 0 any other), number and author id,
+// the last two in their low 15 bits.
 #pragma once
 
 #include "core/Typy.h"
@@ -27,10 +28,20 @@ public:
   Integer Count() const { return static_cast<Integer>(fList.size()); }
   Boolean Zmeneno() const { return fZmeneno; }
 
+  // Replaces the notes by the file's (at most 10,000). A damaged file is reported, keeps
+  // the notes before the damage and counts as changed, so that it is written anew; a
+  // missing one leaves the store empty.
+  void Nacti(const QString& aSoubor);
+  // Backs the old file up, then writes every note; write errors pass on.
+  void Zapis(const QString& aSoubor);
+
 private:
   std::vector<std::unique_ptr<tVlastniUdajORostline>> fList;
   Boolean fZmeneno = false;
 };
+
+// The notes' file: "Poznamky.dat" in the data folder.
+QString SouborPoznamekKRostlinam();
 
 // The program's store; none until the program has loaded it.
 extern std::unique_ptr<tVlastniUdajeORostlinach> VlastniUdajeORostlinach;

@@ -29,6 +29,7 @@ void FuzzCeniky(std::span<const uint8_t> aData);
 void FuzzWms(std::span<const uint8_t> aData);
 void FuzzInventarizace(std::span<const uint8_t> aData);
 void FuzzRuian(std::span<const uint8_t> aData);
+void FuzzPoznamky(std::span<const uint8_t> aData);
 
 struct tCilFuzz {
   const char* Nazev;  // the target's program is fuzz_<Nazev>, its kept inputs fuzz/regrese/<Nazev>/
@@ -50,4 +51,5 @@ inline constexpr tCilFuzz CileFuzz[] = {
     {"wms", FuzzWms},
     {"inventarizace", FuzzInventarizace},
     {"ruian", FuzzRuian},
+    {"poznamky", FuzzPoznamky},
 };
