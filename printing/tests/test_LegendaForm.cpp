@@ -199,7 +199,9 @@ TEST_F(LegendaForm, TextFileNameBackupAndOverwriteQuestion) {
     }
     EXPECT_EQ(zapsany, Slozka + QString::fromLatin1(c.Zapsany));
     EXPECT_TRUE(Obsah(QString::fromLatin1(c.Zapsany)).startsWith("\xC8\xEDslo\t"));
-    if (c.Zaloha) EXPECT_EQ(Obsah(QString::fromLatin1(c.Zaloha)), stary);
+    if (c.Zaloha) {
+      EXPECT_EQ(Obsah(QString::fromLatin1(c.Zaloha)), stary);
+    }
   }
 }
 
