@@ -8,6 +8,7 @@
 #include "inventory/InventarizaceZobrazForm.h"
 #include "platform/ModalniBeh.h"
 #include "printing/LegendaZobrazForm.h"
+#include "printing/UlozeniLegendy.h"
 #include "printing/PrehledKveteniForm.h"
 #include "printing/ZavlahyRep.h"
 #include "project/Projekt.h"
@@ -51,12 +52,7 @@ void ZobrazLegendu(tProjekt& aProjekt) {
   tLegenda& legenda = *aProjekt.Legenda;
   ZobrazSeznam<TLegendaZobrazForm>(
       aProjekt,
-      [&] {
-        // The list numbers the plants as their labels will: numbers that change show at once.
-        aProjekt.PrepocitejCislaRostlin();
-        aProjekt.PrekresliVsechny(false);
-        legenda.Sestav(aProjekt, nullptr);
-      },
+      [&] { SestavLegenduProjektu(aProjekt); },
       &legenda);
 }
 
