@@ -225,6 +225,7 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1082, +[](TZobrazeniForm& o, tProjekt& pr) { PropojVsechnyBodyOkna(pr, &o); }},
       {1090, +[](TZobrazeniForm& o, tProjekt& pr) { ImportJtsk(pr, &o); }},
       {1103, +[](TZobrazeniForm& o, tProjekt& pr) { ExportJtsk(pr, &o); }},
+      {1202, +[](TZobrazeniForm& o, tProjekt& pr) { ExportTerenu(pr, &o); }},
       {1106, +[](TZobrazeniForm& o, tProjekt& pr) { NastavTeren(pr, &o); }},
       {1141, +[](TZobrazeniForm& o, tProjekt& pr) { OtocCelyTeren(pr, &o); }},
       {1142, +[](TZobrazeniForm& o, tProjekt& pr) { PosunCelyTeren(pr, &o); }},
@@ -486,7 +487,7 @@ tTridaObsluhy TridaNastroje(Integer aCislo, tTypOkna aTyp) {
 
 // Commands on the terrain a terrain window shows.
 Boolean JePrikazTerenu(Integer aCislo) {
-  for (const Integer c : {1082, 1090, 1103, 1116, 1117, 1141, 1142})
+  for (const Integer c : {1082, 1090, 1103, 1116, 1117, 1141, 1142, 1202})
     if (c == aCislo) return true;
   return false;
 }

@@ -1,7 +1,7 @@
 #include "editors/ExportDxfForm.h"
 
+#include "editors/VolbyExportuDxf.h"
 #include "elements/Vykres.h"
-#include "exchange/SouradniceJtsk.h"
 #include "project/Projekt.h"
 
 #include <QCheckBox>
@@ -10,41 +10,19 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel* Poznamka(QWidget* aRodic, const char* aJmeno, const char* aText, const char* aStyl = nullptr) {
-  auto* l = new QLabel(QString::fromUtf8(aText), aRodic);
-  l->setObjectName(QString::fromLatin1(aJmeno));
-  l->setWordWrap(true);
-  l->setContentsMargins(20, 0, 0, 0);
-  if (aStyl) l->setStyleSheet(QString::fromLatin1(aStyl));
-  return l;
-}
-
-template <class T>
-T* Volba(QWidget* aRodic, const char* aJmeno, const char* aText) {
-  auto* v = new T(QString::fromUtf8(aText), aRodic);
-  v->setObjectName(QString::fromLatin1(aJmeno));
-  return v;
-}
-
-}  // namespace
-
 TExportDxfForm::TExportDxfForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(QStringLiteral("Export do formátu .DXF (Drawing Exchange Format)"));
   auto* souradnice = new QGroupBox(QStringLiteral("Nastavení exportu do formátu .DXF:"), pHlavni);
   eLokalni = Volba<QRadioButton>(souradnice, "eLokalni",
                                  "Exportovat půdorys, použít lokální souřadnicový systém (počátek souřadnic obvykle "
                                  "uvnitř pozemku)");
-  eJtsk = Volba<QRadioButton>(souradnice, "eJtsk",
-                              "Exportovat půdorys, použít souřadnicový systém JTSK včetně konvergence");
-  lJtskPoznamka = Poznamka(souradnice, "lJtskPoznamka",
-                           "Tato volba  umožňuje následně v CADu kombinování situace s jinými podklady");
-  lJtskNelze = Poznamka(souradnice, "lJtskNelze",
-                        "Aby bylo možné exportovat v JTSK, musí být zadána GPS pozice pozemku.",
-                        "color: red; font-weight: bold");
-  lJtskLze = Poznamka(souradnice, "lJtskLze", "GPS pozice pozemku je zadaná, export v JTSK je možný.",
-                      "color: green; font-weight: bold");
+  fVolbaJtsk = VytvorVolbuJtsk(souradnice, "eJtsk",
+                               "Exportovat půdorys, použít souřadnicový systém JTSK včetně konvergence",
+                               "lJtskPoznamka", "lJtskNelze", "lJtskLze");
+  eJtsk = fVolbaJtsk.Volba;
+  lJtskPoznamka = fVolbaJtsk.Poznamka;
+  lJtskNelze = fVolbaJtsk.Nelze;
+  lJtskLze = fVolbaJtsk.Lze;
   eRozvrzeni = Volba<QRadioButton>(souradnice, "eRozvrzeni", "Exportovat rozvržení tisku (pouze částečně funkční)");
   lRozvrzeniPoznamka = Poznamka(souradnice, "lRozvrzeniPoznamka",
                                 "Exportují se prvky z rozvržení tisku. Není podporováno oříznutí podle oblasti tisku.");
@@ -78,20 +56,16 @@ TExportDxfForm::TExportDxfForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent)
 void TExportDxfForm::Nastav(tProjekt* aProjekt, Boolean aPovolitRozvrzeni) {
   fProjekt = aProjekt;
   fPovolitRozvrzeni = aPovolitRozvrzeni;
-  fJtskExistuje = aProjekt && aProjekt->Vykres->JeGpsPoziceZadana() &&
-                  PrevedWgs84NaJtsk(aProjekt->Vykres->GpsPoziceSirka, aProjekt->Vykres->GpsPoziceDelka, fJtskStred);
+  fJtskExistuje = tVolbaJtsk::Existuje(aProjekt);
   AktualizujAkce();
   (fJtskExistuje ? eJtsk : eLokalni)->setChecked(true);
   eSrafovani->setChecked(aProjekt && aProjekt->Vykres->ZobrazeneSrafovaniXXX >= 0);
 }
 
 void TExportDxfForm::AktualizujAkce() {
-  eJtsk->setEnabled(fJtskExistuje);
-  lJtskPoznamka->setEnabled(fJtskExistuje);
+  fVolbaJtsk.Povol(fJtskExistuje);
   eRozvrzeni->setEnabled(fPovolitRozvrzeni);
   lRozvrzeniPoznamka->setEnabled(fPovolitRozvrzeni);
-  lJtskNelze->setVisible(!fJtskExistuje);
-  lJtskLze->setVisible(fJtskExistuje);
 }
 
 void TExportDxfForm::showEvent(QShowEvent* aUdalost) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/Typy.h"
+#include "editors/VolbyExportuDxf.h"
 #include "widgets/VzorBezPaneluOkForm.h"
 
 class QCheckBox;
@@ -42,5 +43,5 @@ private:
   tProjekt* fProjekt = nullptr;
   Boolean fPovolitRozvrzeni = false;
   Boolean fJtskExistuje = false;
-  tBod fJtskStred;
+  tVolbaJtsk fVolbaJtsk;
 };

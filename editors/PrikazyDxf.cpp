@@ -3,7 +3,10 @@
 #include "core/Format.h"
 #include "core/Zpravy.h"
 #include "editors/ExportDxfForm.h"
+#include "editors/ExportTerenuDxf.h"
+#include "editors/ExportTerenuForm.h"
 #include "editors/HlaseniOPrubehu.h"
+#include "editors/PrikazyTerenu.h"
 #include "editors/PripojeneDxfFrmForm.h"
 #include "exchange/ExportDxf.h"
 #include "project/PrekresleniOkno.h"
@@ -42,6 +45,40 @@ Boolean VyberSouborDxf(const tProjekt& aProjekt, QString& aSoubor, tDxfVersion& 
   return true;
 }
 
+// The file: the given name as DXF 2004, or the one chosen in the save dialog; ".dxf" is
+// added when missing, and an existing file is replaced only after Yes.
+Boolean ZvolSouborDxf(const tProjekt& aProjekt, const QString& aJmenoSouboru, QString& aSoubor,
+                      tDxfVersion& aVerze) {
+  aSoubor = aJmenoSouboru;
+  aVerze = Dxf2004;
+  if (aSoubor.isEmpty() && !VyberSouborDxf(aProjekt, aSoubor, aVerze)) return false;
+  if (!aSoubor.toLower().endsWith(QStringLiteral(".dxf"))) aSoubor += QStringLiteral(".dxf");
+  return !QFileInfo::exists(aSoubor) ||
+         OtazkaAnoNe(Format(QStringLiteral("Soubor %s již existuje. Chcete jej přepsat?"), {aSoubor})) == 1;
+}
+
+// The wait cursor and the message while the file is written; they go also when the
+// export fails. The selection is cleared and the plants are numbered anew first, so
+// that the labels in the file show the numbers as they are now.
+class tPrubehExportuDxf {
+public:
+  tPrubehExportuDxf(tProjekt& aProjekt, tOkno* aOkno) {
+    aProjekt.Deselect(aOkno);
+    aProjekt.Precislovat();
+  }
+  ~tPrubehExportuDxf() {
+    fHlaseni.reset();
+    NastavKurzorObrazovky(fKurzor);
+  }
+  tPrubehExportuDxf(const tPrubehExportuDxf&) = delete;
+  tPrubehExportuDxf& operator=(const tPrubehExportuDxf&) = delete;
+
+private:
+  TKurzor fKurzor = ZobrazPresypaciHodiny();
+  std::unique_ptr<THlaseniOPrubehuForm> fHlaseni = THlaseniOPrubehuForm::ZobrazHlaseniADejFormular(
+      QStringLiteral("Probíhá export do DXF, prosím počkejte na jeho dokončení..."));
+};
+
 }  // namespace
 
 void Export_Dxf(tProjekt& aProjekt, tOkno* aOkno, const tRozvrzeniTisku* aRT, const QString& aJmenoSouboru) {
@@ -57,28 +94,29 @@ void Export_Dxf(tProjekt& aProjekt, tOkno* aOkno, const tRozvrzeniTisku* aRT, co
   volby.Srafovani = f.vyb_Srafovani;
   volby.CislovaniRostlin = f.vyb_CislovaniRostlin;
 
-  QString soubor = aJmenoSouboru;
-  tDxfVersion verze = Dxf2004;
-  if (soubor.isEmpty() && !VyberSouborDxf(aProjekt, soubor, verze)) return;
-  if (!soubor.toLower().endsWith(QStringLiteral(".dxf"))) soubor += QStringLiteral(".dxf");
-  if (QFileInfo::exists(soubor) &&
-      OtazkaAnoNe(Format(QStringLiteral("Soubor %s již existuje. Chcete jej přepsat?"), {soubor})) != 1)
-    return;
-
-  // The wait cursor and the message go also when the export fails.
-  struct tPrubeh {
-    TKurzor Kurzor = ZobrazPresypaciHodiny();
-    std::unique_ptr<THlaseniOPrubehuForm> Hlaseni = THlaseniOPrubehuForm::ZobrazHlaseniADejFormular(
-        QStringLiteral("Probíhá export do DXF, prosím počkejte na jeho dokončení..."));
-    ~tPrubeh() {
-      Hlaseni.reset();
-      NastavKurzorObrazovky(Kurzor);
-    }
-  } prubeh;
-  aProjekt.Deselect(aOkno);
-  // The labels in the file show the plant numbers as they are now.
-  aProjekt.Precislovat();
+  QString soubor;
+  tDxfVersion verze;
+  if (!ZvolSouborDxf(aProjekt, aJmenoSouboru, soubor, verze)) return;
+  tPrubehExportuDxf prubeh(aProjekt, aOkno);
   ExportujDoDxf(aProjekt, volby, rt, aOkno && !rt ? aOkno->Platno() : nullptr, soubor, verze);
+}
+
+void Export_Teren(tProjekt& aProjekt, tOkno* aOkno, const QString& aJmenoSouboru,
+                  const tExportTerenu_Nastaveni& aNastaveni) {
+  const tTeren* teren = TerenOkna(aProjekt, aOkno);
+  if (!teren) return;
+  QString soubor;
+  tDxfVersion verze;
+  if (!ZvolSouborDxf(aProjekt, aJmenoSouboru, soubor, verze)) return;
+  tPrubehExportuDxf prubeh(aProjekt, aOkno);
+  ExportujTerenDoDxf(aProjekt, *teren, aNastaveni, soubor, verze);
+}
+
+void ExportTerenu(tProjekt& aProjekt, tOkno* aOkno) {
+  if (!TerenOkna(aProjekt, aOkno)) return;
+  TExportTerenuForm f(QApplication::activeWindow());
+  f.Nastav(&aProjekt);
+  if (f.ShowModal() == mrOk) Export_Teren(aProjekt, aOkno, {}, f.vyb);
 }
 
 void EditPodkladyDxf(tProjekt& aProjekt, tOkno* aOkno) {

@@ -30,16 +30,44 @@ std::unique_ptr<tDxf> VytvorDxfProExport(const tProjekt& aProjekt, tDxfVersion a
     // which readers refuse; the later one is told apart by its number.
     if (pouzite.contains(nazev.toUpper())) nazev = QStringLiteral("%1_%2").arg(nazev).arg(i);
     pouzite.insert(nazev.toUpper());
-    auto l = std::make_unique<tDxfLayer>(&dxf->Layers, dxf.get());
-    l->Name = nazev;
-    const SmallInt barva = Barva2AciColor(PrevedBgraNaBarvu(v.CaraBgra.BarvaBgra));
-    // A negative colour is how DXF keeps a layer switched off.
-    l->Color = v.Vis ? barva : static_cast<SmallInt>(-barva);
-    dxf->Layers.Add(std::move(l));
+    PridejHladinuExportu(*dxf, nazev, PrevedBgraNaBarvu(v.CaraBgra.BarvaBgra), v.Vis);
   }
   dxf->Layers.CreateLayer0();
   dxf->Header.SetDxfVersion(aVerze);
   return dxf;
+}
+
+void PridejHladinuExportu(tDxf& aDxf, const QString& aNazev, TColor aBarva, Boolean aViditelna) {
+  auto l = std::make_unique<tDxfLayer>(&aDxf.Layers, &aDxf);
+  l->Name = tDxfLayer::NormalizeLayerName(aNazev);
+  const SmallInt barva = Barva2AciColor(aBarva);
+  // A negative colour is how DXF keeps a layer switched off.
+  l->Color = aViditelna ? barva : static_cast<SmallInt>(-barva);
+  aDxf.Layers.Add(std::move(l));
+}
+
+tDxfCanvas* PripravPlatnoExportuDxf(tPlatno& P, tProjekt& aProjekt, tDxf& aDxf, Double aKoef) {
+  P.Projekt = &aProjekt;
+  P.Meritko = 1;
+  P.fKX = P.fKY = P.fKoef = aKoef;
+  P.dpiX = P.dpiY = 300;
+  P.BezierNLQ1 = 0.0001;
+  P.BezierNLQ0 = 0.0004;
+  P.LimX1 = P.LimY1 = -1000000;
+  P.LimX2 = P.LimY2 = 1000000;
+  P.NastavBarvyBgra(0xFFFFFFFFu);
+  P.RastrKrat = 1;
+  auto* canvas = new tDxfCanvas(&aDxf, &P);
+  P.NastavUniCanvas(std::unique_ptr<tUniCanvas>(canvas));
+  return canvas;
+}
+
+void NastavExportDoJtsk(tDxfCanvas& aCanvas, const tProjekt& aProjekt) {
+  tBod jtsk;
+  if (!PrevedWgs84NaJtsk(aProjekt.Vykres->GpsPoziceSirka, aProjekt.Vykres->GpsPoziceDelka, jtsk)) return;
+  aCanvas.SetOtoceniRad(-DejKonvergenciJtsk(jtsk));
+  aCanvas.SetPosunX(-jtsk.xx);
+  aCanvas.SetPosunY(-jtsk.yy);
 }
 
 namespace {
@@ -64,30 +92,11 @@ std::unique_ptr<tDxf> NakresliDoDxf(tProjekt& aProjekt, const tVolbyExportuDxf& 
                                     const tPlatno* aPlatnoOkna, tDxfVersion aVerze) {
   std::unique_ptr<tDxf> dxf = VytvorDxfProExport(aProjekt, aVerze);
   tPlatno P;
-  P.Projekt = &aProjekt;
-  P.Meritko = 1;
   // Millimetres per metre in the plan, so that sizes given on paper come out right.
-  P.fKX = P.fKY = P.fKoef = aRT ? 1 : 1000;
-  P.dpiX = P.dpiY = 300;
-  P.BezierNLQ1 = 0.0001;
-  P.BezierNLQ0 = 0.0004;
-  P.LimX1 = P.LimY1 = -1000000;
-  P.LimX2 = P.LimY2 = 1000000;
-  P.NastavBarvyBgra(0xFFFFFFFFu);
-  P.RastrKrat = 1;
+  tDxfCanvas* canvas = PripravPlatnoExportuDxf(P, aProjekt, *dxf, aRT ? 1 : 1000);
   P.PovoleneSrafovani = aVolby.Srafovani;
   P.PovolitCislovaniRostlin = aVolby.CislovaniRostlin;
-  auto* canvas = new tDxfCanvas(dxf.get(), &P);
-  P.NastavUniCanvas(std::unique_ptr<tUniCanvas>(canvas));
-
-  if (aVolby.PouzitJtsk && !aRT) {
-    tBod jtsk;
-    if (PrevedWgs84NaJtsk(aProjekt.Vykres->GpsPoziceSirka, aProjekt.Vykres->GpsPoziceDelka, jtsk)) {
-      canvas->SetOtoceniRad(-DejKonvergenciJtsk(jtsk));
-      canvas->SetPosunX(-jtsk.xx);
-      canvas->SetPosunY(-jtsk.yy);
-    }
-  }
+  if (aVolby.PouzitJtsk && !aRT) NastavExportDoJtsk(*canvas, aProjekt);
   if (aRT) {
     canvas->SetUpravyPlatno(true);
   } else if (aPlatnoOkna) {

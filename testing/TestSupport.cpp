@@ -1,4 +1,5 @@
 #include "testing/TestSupport.h"
+#include "testing/PythonJson.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -102,13 +103,5 @@ print(json.dumps({"rows": rows, "fill": ws["A1"].fill.fgColor.rgb, "freeze": ws.
                   "widths": [ws.column_dimensions[l].width for l in "ABC"],
                   "format": ws["A2"].number_format}))
 )";
-  QProcess p;
-  // Debian's interpreter, which has the python3-openpyxl package.
-  p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(skript), aSoubor});
-  if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-    ADD_FAILURE() << p.readAllStandardError().toStdString();
-    return {};
-  }
-  return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+  return SpustPythonJson(skript, {aSoubor});
 }
-

@@ -17,12 +17,15 @@
 #include "editors/TerenCfgForm.h"
 #include "terrain3d/SpravaTerenu.h"
 #include "terrain3d/Teren.h"
+#include "testing/PythonJson.h"
 #include "testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QJsonArray>
 #include <QListWidget>
 #include <QDir>
 #include <QMdiArea>
@@ -390,6 +393,7 @@ TEST_F(TovarnaOken, OknoTerenuZeSpravceAZeSouboru) {
   PridejTeren(*p, nullptr, QStringLiteral("Stav"));
   TZobrazeniForm* plan = Form(p->Okna().front());
   EXPECT_FALSE(plan->ZnaPrikaz(1090));
+  EXPECT_FALSE(plan->ZnaPrikaz(1202));
   NaplanujModalniKrok([](QDialog& d) {
     static_cast<TTerenCfgForm&>(d).eSeznam->setCurrentRow(0);
     StiskniTlacitko(d, QStringLiteral("aUpravit"));
@@ -400,7 +404,7 @@ TEST_F(TovarnaOken, OknoTerenuZeSpravceAZeSouboru) {
   EXPECT_EQ(teren->TypOkna(), toTeren);
   EXPECT_EQ(teren->Prvky(), static_cast<tTeren*>(p->Teren->GetItem(0))->Prvky.get());
   EXPECT_EQ(teren->windowTitle(), QStringLiteral("Projekt 1 - terén Stav"));
-  for (const Integer c : {1082, 1090, 1103, 1141, 1142, 1070, 1071}) EXPECT_TRUE(teren->ZnaPrikaz(c)) << c;
+  for (const Integer c : {1082, 1090, 1103, 1141, 1142, 1070, 1071, 1202}) EXPECT_TRUE(teren->ZnaPrikaz(c)) << c;
   // Contours switched on from the menu land in the model's own display.
   teren->ZpracujPrikaz(1071, 0);
   EXPECT_TRUE(static_cast<tTeren*>(p->Teren->GetItem(0))->Zobrazit2D.ZobrazitVrstevnice);
@@ -416,4 +420,37 @@ TEST_F(TovarnaOken, OknoTerenuZeSpravceAZeSouboru) {
   TZobrazeniForm* znovu = Form(Hlavni->SeznamOken[1]);
   EXPECT_EQ(znovu->TypOkna(), toTeren);
   EXPECT_EQ(znovu->Prvky(), static_cast<tTeren*>(znovu->Projekt()->Teren->GetItem(0))->Prvky.get());
+}
+
+// The terrain export from a terrain window's menu: the options, then the file; a model
+// without triangles still gives a drawing with the four layers of a terrain.
+TEST_F(TovarnaOken, ExportTerenuZOknaTerenu) {
+  Hlavni->NovyProjekt();
+  tProjekt* p = Projekt(0);
+  PridejTeren(*p, nullptr, QStringLiteral("Stav"));
+  NaplanujModalniKrok([](QDialog& d) {
+    static_cast<TTerenCfgForm&>(d).eSeznam->setCurrentRow(0);
+    StiskniTlacitko(d, QStringLiteral("aUpravit"));
+  });
+  Form(p->Okna().front())->ZpracujPrikaz(1106, 0);
+  TZobrazeniForm* teren = Form(p->Okna().back());
+  ASSERT_EQ(teren->TypOkna(), toTeren);
+  const QString soubor = Slozka + QStringLiteral("teren-export.dxf");
+  NaplanujModalniKrok([](QDialog& d) { StiskniTlacitko(d, QStringLiteral("btnOk")); });
+  NaplanujModalniKrok([&](QDialog& d) {
+    static_cast<QFileDialog&>(d).selectFile(soubor);
+    UkonciModalne(d, mrOk);
+  });
+  teren->ZpracujPrikaz(1202, 0);
+  const QJsonObject dxf = SpustPythonJson(R"(
+import json, sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+print(json.dumps({"layers": sorted(l.dxf.name for l in doc.layers if l.dxf.name.startswith("Ter")),
+                  "entities": len(doc.modelspace())}))
+)",
+                                          {soubor});
+  EXPECT_EQ(dxf[QStringLiteral("entities")].toInt(-1), 0);
+  QStringList hladiny;
+  for (const QJsonValue& h : dxf[QStringLiteral("layers")].toArray()) hladiny << h.toString();
+  EXPECT_EQ(hladiny.join(u'|').toStdString(), "Terén_body|Terén_trojúhelníky|Terén_vrstevnice|Terén_úsečky");
 }

@@ -1,0 +1,35 @@
+// A terrain model exported as a DXF drawing: its points, connecting lines, contours and
+// triangles as 3D entities on four layers of their own, in the plan's metres or turned
+// and shifted into S-JTSK, with heights relative to the project's zero or above sea.
+#pragma once
+
+#include "core/Typy.h"
+#include "exchange/DxfVerze.h"
+
+#include <QString>
+#include <memory>
+
+class tDxf;
+class tProjekt;
+class tTeren;
+
+// What goes into the file and how; everything by default.
+struct tExportTerenu_Nastaveni {
+  Boolean ExportovatBody = true;
+  Boolean ExportovatUsecky = true;
+  Boolean ExportovatTrojuhelniky = true;
+  Boolean ExportovatVrstevnice = true;
+  // Applies only when the project's GPS position converts (the dialog offers it only then).
+  Boolean PouzitJtsk = true;
+  // The project's altitude of zero added to every height.
+  Boolean PouzitNadmorskeVysky = true;
+};
+
+// The layers "Terén body", "Terén úsečky", "Terén vrstevnice" and "Terén trojúhelníky"
+// (then "0"), and on them, each kind in one pass in the order of the terrain's list, the
+// chosen points, lines with both ends, contour pieces and triangles with all vertices.
+std::unique_ptr<tDxf> NakresliTerenDoDxf(tProjekt& aProjekt, const tTeren& aTeren,
+                                         const tExportTerenu_Nastaveni& aNastaveni, tDxfVersion aVerze);
+// NakresliTerenDoDxf, saved in the version.
+void ExportujTerenDoDxf(tProjekt& aProjekt, const tTeren& aTeren, const tExportTerenu_Nastaveni& aNastaveni,
+                        const QString& aSoubor, tDxfVersion aVerze);
