@@ -7,6 +7,7 @@
 #include "app/ZobrazeniForm.h"
 #include "app/frPodkladyProRozpocet.h"
 #include "app/tests/HlavniOknoTestu.h"
+#include "app/tests/OknoRozvrzeniTestu.h"
 #include "databanks/CislovaniRostlin.h"
 #include "editors/CenikyForm.h"
 #include "platform/ModalniBeh.h"
@@ -198,6 +199,18 @@ TEST_F(PodkladyProRozpocet, ShowSelectsTheRowsPlantsAndFindGoesToTheSelectedPlan
   Radek(1, 1)->setSelected(true);
   Fr().aZobrazit->trigger();
   EXPECT_EQ(Pr().Vyber->GetCount(), 2);
+
+  // From a print layout the user is asked to go to the plan first; nothing changes.
+  tRozvrzeniTisku* rozvrzeni = nullptr;
+  TZobrazeniForm* tisk = OtevriNoveRozvrzeni(Pr(), rozvrzeni);
+  Hlavni->NastavAktivniOkno(tisk);
+  ZaznamDialogu().Vymaz();
+  Radek(0, 1)->setSelected(true);
+  Fr().aZobrazit->trigger();
+  EXPECT_EQ(ZaznamDialogu().Texty(), QStringList{"Nejprve se přepněte do okna s půdorysem."});
+  EXPECT_EQ(Pr().Vyber->GetCount(), 2);
+  delete tisk;
+  Hlavni->NastavAktivniOkno(Plan);
 
   Pr().Deselect(Plan);
   tObjektTV* briza = Pr().VsechnyPrvky->GetItem(3);
