@@ -15,6 +15,8 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -32,47 +34,64 @@ const tDrevina* Zaznam(const tProjekt& aProjekt, SmallInt aRost) {
 
 QString KodSpecifikace(SmallInt aSpec) { return Specifikace().DejZkratku(aSpec); }
 
-// The budget order: category, number (or abbreviation), scientific name, height,
-// specification code, element kind and id; < 0 when a comes first.
-class tPoradiPodkladu {
-public:
-  tPoradiPodkladu(const tProjekt& aProjekt, Boolean aRaditSkupiny, Boolean aPodleCisla)
-      : fProjekt(aProjekt), fRaditSkupiny(aRaditSkupiny), fPodleCisla(aPodleCisla),
-        fZkratky(aProjekt.Cislovani && aProjekt.Cislovani->PouzivatZkratky) {}
-
-  bool operator()(tObjektTV* a, tObjektTV* b) const { return Porovnej(*a, *b) < 0; }
-
-private:
-  Integer Porovnej(tObjektTV& a, tObjektTV& b) const {
-    tRostlinaObj *ra = nullptr, *rb = nullptr;
-    Integer na = 0, nb = 0;
-    a.DejRostlinu(ra, na);
-    b.DejRostlinu(rb, nb);
-    const tDrevina* da = Zaznam(fProjekt, ra->Rost);
-    const tDrevina* db = Zaznam(fProjekt, rb->Rost);
-    const auto rozdil = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
-    Integer v = 0;
-    if (fRaditSkupiny && (v = rozdil(da ? da->DejKlicKategorie() : 0, db ? db->DejKlicKategorie() : 0))) return v;
-    if (fPodleCisla) {
-      const tCislaRostlin& c = fProjekt.DejCislaRostlin();
-      if (fZkratky)
-        v = rozdil(c.DejZkratkuRostliny(ra->Rost), c.DejZkratkuRostliny(rb->Rost));
-      else
-        v = rozdil(c.DejCisloRostliny(ra->Rost), c.DejCisloRostliny(rb->Rost));
-      if (v) return v;
-    }
-    const QString ja = da ? UpravNazevProRazeni(da->DejNazevVedecky()) : QString();
-    const QString jb = db ? UpravNazevProRazeni(db->DejNazevVedecky()) : QString();
-    if ((v = QString::localeAwareCompare(ja.toUpper(), jb.toUpper()))) return v < 0 ? -1 : 1;
-    if ((v = rozdil(ra->Vyska, rb->Vyska))) return v;
-    if ((v = rozdil(KodSpecifikace(ra->Spec).toUpper(), KodSpecifikace(rb->Spec).toUpper()))) return v;
-    if ((v = rozdil(a.WhoAmI(nullptr, nullptr), b.WhoAmI(nullptr, nullptr)))) return v;
-    return rozdil(a.IdPrvku(), b.IdPrvku());
-  }
-
-  const tProjekt& fProjekt;
-  Boolean fRaditSkupiny, fPodleCisla, fZkratky;
+// The budget order's keys of one element, found once before sorting: category, number
+// (or abbreviation), the rank of the scientific name, height, specification code,
+// element kind and id.
+struct tKlicPodkladu {
+  struct tRostlina {
+    Integer Kategorie = 0, Cislo = 0, PoradiNazvu = 0;
+    QString Zkratka, Nazev;
+  };
+  const tRostlina* Rostlina;
+  SmallInt Vyska;
+  QString Spec;
+  Integer Druh, Id;
+  tObjektTV* Prvek;
 };
+
+void SeradPodleKlicu(const tProjekt& aProjekt, std::vector<tObjektTV*>& aPrvky, Boolean aRaditSkupiny,
+                     Boolean aPodleCisla) {
+  const Boolean zkratky = aProjekt.Cislovani && aProjekt.Cislovani->PouzivatZkratky;
+  const tCislaRostlin& cisla = aProjekt.DejCislaRostlin();
+  std::map<SmallInt, tKlicPodkladu::tRostlina> rostliny;
+  std::vector<tKlicPodkladu> klice;
+  klice.reserve(aPrvky.size());
+  for (tObjektTV* p : aPrvky) {
+    tRostlinaObj* r = nullptr;
+    Integer pocet = 0;
+    p->DejRostlinu(r, pocet);
+    auto [it, nova] = rostliny.try_emplace(r->Rost);
+    if (nova) {
+      const tDrevina* d = Zaznam(aProjekt, r->Rost);
+      it->second.Kategorie = d ? d->DejKlicKategorie() : 0;
+      it->second.Cislo = cisla.DejCisloRostliny(r->Rost);
+      if (zkratky) it->second.Zkratka = cisla.DejZkratkuRostliny(r->Rost);
+      it->second.Nazev = d ? UpravNazevProRazeni(d->DejNazevVedecky()).toUpper() : QString();
+    }
+    klice.push_back({&it->second, r->Vyska, KodSpecifikace(r->Spec).toUpper(), p->WhoAmI(nullptr, nullptr),
+                     p->IdPrvku(), p});
+  }
+  // The names are compared by the user's locale once per plant; equal names share a rank.
+  std::vector<tKlicPodkladu::tRostlina*> podleNazvu;
+  for (auto& [rost, k] : rostliny) podleNazvu.push_back(&k);
+  std::stable_sort(podleNazvu.begin(), podleNazvu.end(),
+                   [](auto* a, auto* b) { return QString::localeAwareCompare(a->Nazev, b->Nazev) < 0; });
+  for (size_t i = 0; i < podleNazvu.size(); ++i)
+    podleNazvu[i]->PoradiNazvu =
+        i > 0 && QString::localeAwareCompare(podleNazvu[i - 1]->Nazev, podleNazvu[i]->Nazev) == 0
+            ? podleNazvu[i - 1]->PoradiNazvu
+            : static_cast<Integer>(i);
+
+  std::stable_sort(klice.begin(), klice.end(), [&](const tKlicPodkladu& a, const tKlicPodkladu& b) {
+    const tKlicPodkladu::tRostlina &ra = *a.Rostlina, &rb = *b.Rostlina;
+    if (aRaditSkupiny && ra.Kategorie != rb.Kategorie) return ra.Kategorie < rb.Kategorie;
+    if (aPodleCisla && zkratky && ra.Zkratka != rb.Zkratka) return ra.Zkratka < rb.Zkratka;
+    if (aPodleCisla && !zkratky && ra.Cislo != rb.Cislo) return ra.Cislo < rb.Cislo;
+    if (ra.PoradiNazvu != rb.PoradiNazvu) return ra.PoradiNazvu < rb.PoradiNazvu;
+    return std::tie(a.Vyska, a.Spec, a.Druh, a.Id) < std::tie(b.Vyska, b.Spec, b.Druh, b.Id);
+  });
+  for (size_t i = 0; i < klice.size(); ++i) aPrvky[i] = klice[i].Prvek;
+}
 
 }  // namespace
 
@@ -120,7 +139,7 @@ std::vector<tObjektTV*> PrvkyPodkladu(tProjekt& aProjekt, Boolean aJenViditelne,
     Integer pocet = 0;
     if (p->DejRostlinu(r, pocet) >= 0 && r && (r->Par & rpNovaVysadba)) vyber.push_back(p);
   }
-  std::stable_sort(vyber.begin(), vyber.end(), tPoradiPodkladu(aProjekt, aRaditSkupiny, aPodleCisla));
+  SeradPodleKlicu(aProjekt, vyber, aRaditSkupiny, aPodleCisla);
   return vyber;
 }
 

@@ -331,3 +331,4 @@ TEST_F(PodkladyProRozpocet, TreeKeysRunTheirCommands) {
   QTest::keyClick(strom, Qt::Key_D, Qt::ControlModifier);
   EXPECT_TRUE(Okno()->Dokovan);
 }
+
