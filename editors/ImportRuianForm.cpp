@@ -1,5 +1,6 @@
 #include "editors/ImportRuianForm.h"
 
+#include "core/Slozky.h"
 #include "core/Zpravy.h"
 #include "exchange/CuzkVfr.h"
 #include "exchange/ImportRuian.h"
@@ -92,12 +93,13 @@ void TImportRuianForm::aOtevritSouborExecute() {
 }
 
 void TImportRuianForm::aNajitSouborExecute() {
-  const QFileInfo dosavadni(eSoubor->text().trimmed());
-  QFileDialog dialog(this, QStringLiteral("Otevřít"), dosavadni.path());
+  const QString text = eSoubor->text().trimmed();
+  const QFileInfo dosavadni(text);
+  QFileDialog dialog(this, QStringLiteral("Otevřít"), text.isEmpty() ? SlozkaProjektu : dosavadni.path());
   dialog.setObjectName(QStringLiteral("dlgOpen"));
   dialog.setNameFilters({QStringLiteral("Soubory XML (*.xml)"), QStringLiteral("Všechny soubory (*)")});
   dialog.setFileMode(QFileDialog::ExistingFile);
-  if (!eSoubor->text().trimmed().isEmpty()) dialog.selectFile(dosavadni.fileName());
+  if (!text.isEmpty()) dialog.selectFile(dosavadni.fileName());
   if (SpustModalne(dialog) != mrOk || dialog.selectedFiles().isEmpty()) return;
   eSoubor->setText(dialog.selectedFiles().constFirst());
   AktualizujAkce();

@@ -67,6 +67,12 @@ QByteArray VymennySoubor(std::initializer_list<tParcelaSouboru> aParcely) {
   return x + "</vf:Parcely></vf:Data></vf:VymennyFormat>\n";
 }
 
+// Kept for a look when TVL_GL_SNIMKY names a folder.
+void UlozSnimek(const QImage& aObraz, const char* aJmeno) {
+  if (const QByteArray slozka = qgetenv("TVL_GL_SNIMKY"); !slozka.isEmpty())
+    aObraz.save(QString::fromLocal8Bit(slozka) + u'/' + QLatin1String(aJmeno));
+}
+
 QStringList Polozky(const QListWidget* aSeznam) {
   QStringList t;
   for (int i = 0; i < aSeznam->count(); ++i) t << aSeznam->item(i)->text();
@@ -144,6 +150,7 @@ TEST_F(ImportRuian, ParcelsLandAtTheirPlacesAsOneStepAreDrawnAndKeptInTheProject
     EXPECT_FALSE(f->aOtevritSoubor->isEnabled());
     EXPECT_FALSE(f->aNajitSoubor->isEnabled());
     EXPECT_TRUE(f->eSoubor->isReadOnly());
+    UlozSnimek(f->grab().toImage(), "dialog.png");
     f->aImport->trigger();
   });
   PosliPrikazOknu(Okno, 1152);
@@ -171,8 +178,7 @@ TEST_F(ImportRuian, ParcelsLandAtTheirPlacesAsOneStepAreDrawnAndKeptInTheProject
   Okno->PrepocitejPlatno(true);
   QApplication::processEvents();
   const QImage obraz = Okno->PaintBox->grab().toImage();
-  if (const QByteArray snimky = qgetenv("TVL_GL_SNIMKY"); !snimky.isEmpty())
-    obraz.save(QString::fromLocal8Bit(snimky) + QStringLiteral("/parcely.png"));
+  UlozSnimek(obraz, "parcely.png");
   const QRgb pozadi = obraz.pixel(2, 2);
   for (const tRuianParcela* p : parcely) {
     Integer x = 0, y = 0, stredX = 0, stredY = 0;
