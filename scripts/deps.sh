@@ -27,6 +27,8 @@ PACKAGES=(
   libfreeimage-dev zlib1g-dev libjpeg62-turbo-dev libwebp-dev libexif-dev
   # PDF output of print layouts
   libhpdf-dev
+  # attribute tables (.dbf) of shapefiles
+  libshp-dev
   # spreadsheets: the .xlsx writer, the zip reader under the workbook import (its XML
   # goes through pugixml), and the reader the tests check our files and make theirs with
   libxlsxwriter-dev libminizip-dev python3-openpyxl

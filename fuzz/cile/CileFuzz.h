@@ -30,6 +30,7 @@ void FuzzWms(std::span<const uint8_t> aData);
 void FuzzInventarizace(std::span<const uint8_t> aData);
 void FuzzRuian(std::span<const uint8_t> aData);
 void FuzzPoznamky(std::span<const uint8_t> aData);
+void FuzzShp(std::span<const uint8_t> aData);
 
 struct tCilFuzz {
   const char* Nazev;  // the target's program is fuzz_<Nazev>, its kept inputs fuzz/regrese/<Nazev>/
@@ -52,4 +53,5 @@ inline constexpr tCilFuzz CileFuzz[] = {
     {"inventarizace", FuzzInventarizace},
     {"ruian", FuzzRuian},
     {"poznamky", FuzzPoznamky},
+    {"shp", FuzzShp},
 };
