@@ -25,6 +25,7 @@
 #include "core/Poloha.h"
 #include "editors/ImportRuianForm.h"
 #include "editors/PrikazyDxf.h"
+#include "editors/PrikazyGis.h"
 #include "editors/PrikazyWms.h"
 #include "editors/PrikazyRozvrzeni.h"
 #include "editors/PrikazySrafovani.h"
@@ -204,6 +205,7 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1077, +[](TZobrazeniForm&, tProjekt& pr) { ZmenCas(pr, 30); }},
       {1078, +[](TZobrazeniForm&, tProjekt& pr) { ZmenCas(pr, -30); }},
       {1081, +[](TZobrazeniForm& o, tProjekt& pr) { EditPodkladyDxf(pr, &o); }},
+      {1164, +[](TZobrazeniForm& o, tProjekt& pr) { EditPodkladyGis(pr, &o); }},
       {1083, +[](TZobrazeniForm& o, tProjekt& pr) { ExportObrazku3D(pr, o); }},
       {1095, +[](TZobrazeniForm& o, tProjekt&) { NastavPohled3D(o); }},
       {1096,

@@ -25,8 +25,11 @@
 #include <QMimeData>
 #include <QTableWidget>
 
-TPripojeneDxfFrmForm::TPripojeneDxfFrmForm(QWidget* aParent) : QDialog(aParent) {
-  setWindowTitle(QStringLiteral("Připojené podklady ve formátu .DXF"));
+TPripojeneDxfFrmForm::TPripojeneDxfFrmForm(QWidget* aParent)
+    : TSeznamPodkladuForm(QStringLiteral("Připojené podklady ve formátu .DXF"),
+                          QStringLiteral("Po&volit zobrazení DXF podkladů v projektu (toto nastavení umožňuje potlačit "
+                                         "všechny podklady najednou)"),
+                          aParent) {
   aPridat = VytvorAkci(this, "aPridat", QStringLiteral("&Přidat"), QStringLiteral("Přidat další podklad"));
   aNastavit = VytvorAkci(this, "aNastavit", QStringLiteral("&Nastavit"),
                          QStringLiteral("Nastavit parametry (jednotky, otočení, posun...)"));
@@ -51,63 +54,16 @@ TPripojeneDxfFrmForm::TPripojeneDxfFrmForm(QWidget* aParent) : QDialog(aParent) 
   aImportovatTeren = VytvorAkci(this, "aImportovatTeren", QStringLiteral("Importovat terén..."),
                                 QStringLiteral("Importovat z označeného podkladu terénní modelace"));
   aZavrit = VytvorAkci(this, "aZavrit", QStringLiteral("&Zavřít"));
-
-  Grid = new QTableWidget(2, 4, this);
-  Grid->setObjectName(QStringLiteral("Grid"));
-  Grid->horizontalHeader()->hide();
-  Grid->verticalHeader()->hide();
-  Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  Grid->setSelectionMode(QAbstractItemView::SingleSelection);
   Grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-  Grid->setContextMenuPolicy(Qt::ActionsContextMenu);
-  auto oddelovac = [this] {
-    auto* a = new QAction(Grid);
-    a->setSeparator(true);
-    return a;
-  };
-  Grid->addActions({aZobrazit2D, aZobrazit3D, oddelovac(), aPridat, aOdstranit, aNastavit, oddelovac(), aKopirovat,
-                    aVlozit, oddelovac(), aZobrazit2DVse, aZobrazit2DNic, oddelovac(), aZobrazit3DVse,
-                    aZobrazit3DNic, oddelovac(), aImportovatTeren});
-  ePovolitZobrazeni = new QCheckBox(
-      QStringLiteral("Po&volit zobrazení DXF podkladů v projektu (toto nastavení umožňuje potlačit všechny podklady "
-                     "najednou)"),
-      this);
-  ePovolitZobrazeni->setObjectName(QStringLiteral("ePovolitZobrazeni"));
-
-  auto* m = new QGridLayout(this);
-  auto* popisek = new QLabel(QStringLiteral("&Seznam připojených podkladů:"), this);
-  popisek->setBuddy(Grid);
-  m->addWidget(popisek, 0, 0, 1, 2);
-  m->addWidget(Grid, 1, 0, 10, 1);
-  int radek = 1;
-  for (QAction* a : {aPridat, aNastavit, aOdstranit, aZobrazit2D, aZobrazit3D, aKopirovat, aVlozit, aImportovatTeren,
-                     aZavrit}) {
-    m->addWidget(TlacitkoAkce(a, this), radek++, 1);
-  }
-  m->addWidget(ePovolitZobrazeni, 11, 0, 1, 2);
-  resize(720, 400);
-
-  connect(aPridat, &QAction::triggered, this, [this] { Pridat(); });
-  connect(aNastavit, &QAction::triggered, this, [this] { Nastavit(); });
-  connect(Grid, &QTableWidget::cellDoubleClicked, this, [this] { Nastavit(); });
-  connect(aOdstranit, &QAction::triggered, this, [this] { Odstranit(); });
-  connect(aZobrazit2D, &QAction::triggered, this, [this] { PrepniZobrazeni2D(VybranyRadek()); });
-  connect(aZobrazit3D, &QAction::triggered, this, [this] { PrepniZobrazeni3D(VybranyRadek()); });
-  connect(aZobrazit2DVse, &QAction::triggered, this, [this] { NastavZobrazeni2DVse(true); });
-  connect(aZobrazit2DNic, &QAction::triggered, this, [this] { NastavZobrazeni2DVse(false); });
-  connect(aZobrazit3DVse, &QAction::triggered, this, [this] { NastavZobrazeni3DVse(true); });
-  connect(aZobrazit3DNic, &QAction::triggered, this, [this] { NastavZobrazeni3DVse(false); });
+  Sestav({aPridat, aNastavit, aOdstranit, aZobrazit2D, aZobrazit3D, aZobrazit2DVse, aZobrazit2DNic, aZobrazit3DVse,
+          aZobrazit3DNic, aImportovatTeren, aZavrit},
+         {aPridat, aNastavit, aOdstranit, aZobrazit2D, aZobrazit3D, aKopirovat, aVlozit, aImportovatTeren, aZavrit},
+         {aZobrazit2D, aZobrazit3D, nullptr, aPridat, aOdstranit, aNastavit, nullptr, aKopirovat, aVlozit, nullptr,
+          aZobrazit2DVse, aZobrazit2DNic, nullptr, aZobrazit3DVse, aZobrazit3DNic, nullptr, aImportovatTeren},
+         {aOdstranit, aNastavit, aZobrazit2D, aZobrazit3D, aKopirovat},
+         {aZobrazit2DVse, aZobrazit2DNic, aZobrazit3DVse, aZobrazit3DNic, aImportovatTeren});
   connect(aKopirovat, &QAction::triggered, this, [this] { Kopirovat(); });
   connect(aVlozit, &QAction::triggered, this, [this] { Vlozit(); });
-  connect(aImportovatTeren, &QAction::triggered, this, [this] { ImportovatTeren(); });
-  connect(aZavrit, &QAction::triggered, this, [this] { UkonciModalne(*this, mrOk); });
-  connect(Grid, &QTableWidget::cellClicked, this, [this](int aRadek, int aSloupec) {
-    if (aSloupec == 1) PrepniZobrazeni2D(aRadek);
-    if (aSloupec == 2) PrepniZobrazeni3D(aRadek);
-    AktualizujAkce();
-  });
-  connect(Grid, &QTableWidget::currentCellChanged, this, [this] { AktualizujAkce(); });
   connect(ePovolitZobrazeni, &QCheckBox::clicked, this, [this](bool aZapnuto) {
     PrDxf->NastavPovolitZobrazeni(aZapnuto);
     Zmeneno = true;
@@ -123,69 +79,35 @@ void TPripojeneDxfFrmForm::Nastav(tProjekt* aPr, tOkno* aOkno) {
   ObnovSeznam();
 }
 
-TModalResult TPripojeneDxfFrmForm::ShowModal() { return SpustModalne(*this); }
-
 tDxf* TPripojeneDxfFrmForm::DejDxf(Integer aRadek) const {
   return PrDxf && aRadek >= 1 && aRadek <= PrDxf->Count() ? PrDxf->GetItem(aRadek - 1) : nullptr;
 }
 
-Integer TPripojeneDxfFrmForm::VybranyRadek() const { return Grid->currentRow(); }
+Integer TPripojeneDxfFrmForm::PocetPodkladu() const { return PrDxf ? PrDxf->Count() : 0; }
+
+Boolean* TPripojeneDxfFrmForm::Zobrazeni(Integer aRadek, Boolean a3D) const {
+  tDxf* d = DejDxf(aRadek);
+  return d ? &(a3D ? d->pZobrazeni.Zobrazovat3D : d->pZobrazeni.Zobrazovat2D) : nullptr;
+}
 
 void TPripojeneDxfFrmForm::ObnovSeznam() {
-  const Integer n = PrDxf ? PrDxf->Count() : 0;
-  PripravMrizkuSeznamu(*Grid,
-                       {QStringLiteral("Popis (komentář a zdrojový soubor)"), QStringLiteral("Zobraz 2D"),
-                        QStringLiteral("Zobraz 3D"), QStringLiteral("Dělitel")},
-                       n);
+  PripravRadky({QStringLiteral("Popis (komentář a zdrojový soubor)"), QStringLiteral("Zobraz 2D"),
+                QStringLiteral("Zobraz 3D"), QStringLiteral("Dělitel")});
   for (int r = 1; r < Grid->rowCount(); ++r) {
     const tDxf* d = DejDxf(r);
     if (!d) continue;
     const auto bunka = [&](int s, const QString& aText) { return BunkaSeznamu(*Grid, r, s, aText); };
     bunka(0, Format(QStringLiteral("%s (%s)"), {d->pFile.Komentar, d->pFile.Soubor.toLower()}));
-    bunka(1, QString())->setData(Qt::CheckStateRole, d->pZobrazeni.Zobrazovat2D ? Qt::Checked : Qt::Unchecked);
-    bunka(2, QString())->setData(Qt::CheckStateRole, d->pZobrazeni.Zobrazovat3D ? Qt::Checked : Qt::Unchecked);
+    ZobrazPrepinace(r);
     bunka(3, Format(QStringLiteral("%.3n"), {d->pZobrazeni.Delitel}))->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
   AktualizujAkce();
 }
 
 void TPripojeneDxfFrmForm::AktualizujAkce() {
-  const Boolean vybrany = DejDxf(VybranyRadek()) != nullptr;
-  for (QAction* a : {aOdstranit, aNastavit, aZobrazit2D, aZobrazit3D, aKopirovat}) a->setEnabled(vybrany);
-  const Boolean nejaky = PrDxf && PrDxf->Count() > 0;
-  for (QAction* a : {aZobrazit2DVse, aZobrazit2DNic, aZobrazit3DVse, aZobrazit3DNic, aImportovatTeren})
-    a->setEnabled(nejaky);
+  TSeznamPodkladuForm::AktualizujAkce();
   const QMimeData* data = QApplication::clipboard()->mimeData();
   aVlozit->setEnabled(data && data->hasFormat(MimeTypFormatuSchranky(CFPripojenyPodkladDxf)));
-}
-
-void TPripojeneDxfFrmForm::PrepniZobrazeni(Integer aRadek, Boolean tDxfZobrazeni::*aPole) {
-  tDxf* d = DejDxf(aRadek);
-  if (!d) return;
-  d->pZobrazeni.*aPole = !(d->pZobrazeni.*aPole);
-  Zmeneno = true;
-  ObnovSeznam();
-}
-
-void TPripojeneDxfFrmForm::PrepniZobrazeni2D(Integer aRadek) { PrepniZobrazeni(aRadek, &tDxfZobrazeni::Zobrazovat2D); }
-
-void TPripojeneDxfFrmForm::PrepniZobrazeni3D(Integer aRadek) { PrepniZobrazeni(aRadek, &tDxfZobrazeni::Zobrazovat3D); }
-
-void TPripojeneDxfFrmForm::NastavZobrazeniVse(Boolean tDxfZobrazeni::*aPole, Boolean aZapnout) {
-  for (Integer i = 0; i < PrDxf->Count(); ++i) {
-    Boolean& hodnota = PrDxf->GetItem(i)->pZobrazeni.*aPole;
-    if (hodnota != aZapnout) Zmeneno = true;
-    hodnota = aZapnout;
-  }
-  ObnovSeznam();
-}
-
-void TPripojeneDxfFrmForm::NastavZobrazeni2DVse(Boolean aZapnout) {
-  NastavZobrazeniVse(&tDxfZobrazeni::Zobrazovat2D, aZapnout);
-}
-
-void TPripojeneDxfFrmForm::NastavZobrazeni3DVse(Boolean aZapnout) {
-  NastavZobrazeniVse(&tDxfZobrazeni::Zobrazovat3D, aZapnout);
 }
 
 void TPripojeneDxfFrmForm::PridejNaKonec(std::unique_ptr<tDxf> aDxf) {

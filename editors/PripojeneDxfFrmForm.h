@@ -4,60 +4,46 @@
 // import from a background. Zmeneno tells the caller to redraw the project's windows.
 #pragma once
 
-#include "core/Typy.h"
+#include "editors/SeznamPodkladuForm.h"
 
-#include <QDialog>
 #include <memory>
 
-#include "platform/ModalniBeh.h"
-
-class QAction;
-class QCheckBox;
-class QTableWidget;
 class tDxf;
 class tDxfList;
-class tDxfZobrazeni;
 class tOkno;
 class tProjekt;
 
-class TPripojeneDxfFrmForm : public QDialog {
+class TPripojeneDxfFrmForm : public TSeznamPodkladuForm {
   Q_OBJECT
 public:
   explicit TPripojeneDxfFrmForm(QWidget* aParent = nullptr);
 
   void Nastav(tProjekt* aPr, tOkno* aOkno);
-  TModalResult ShowModal();
 
   // The drawing of a grid row; nullptr for the header and rows past the list.
   tDxf* DejDxf(Integer aRadek) const;
-  void ObnovSeznam();
-  void AktualizujAkce();
-  void PrepniZobrazeni2D(Integer aRadek);
-  void PrepniZobrazeni3D(Integer aRadek);
-  void NastavZobrazeni2DVse(Boolean aZapnout);
-  void NastavZobrazeni3DVse(Boolean aZapnout);
+  Boolean* Zobrazeni(Integer aRadek, Boolean a3D) const override;
+  Integer PocetPodkladu() const override;
+  void ObnovSeznam() override;
+  void AktualizujAkce() override;
 
-  QTableWidget* Grid;
-  QCheckBox* ePovolitZobrazeni;
   QAction *aPridat, *aNastavit, *aOdstranit, *aZobrazit2D, *aZobrazit3D, *aZobrazit2DVse, *aZobrazit2DNic,
       *aZobrazit3DVse, *aZobrazit3DNic, *aKopirovat, *aVlozit, *aImportovatTeren, *aZavrit;
 
   tDxfList* PrDxf = nullptr;
   tProjekt* pr = nullptr;
   tOkno* Okno = nullptr;
-  Boolean Zmeneno = false;
+
+protected:
+  void Pridat() override;
+  void Nastavit() override;
+  void Odstranit() override;
+  // The terrain import from the selected background; the list closes after it.
+  void ImportovatTeren() override;
 
 private:
-  void Pridat();
-  void Nastavit();
-  void Odstranit();
   void Kopirovat();
   void Vlozit();
-  // The terrain import from the selected background; the list closes after it.
-  void ImportovatTeren();
   // Appends a drawing the user made or pasted, and selects its row.
   void PridejNaKonec(std::unique_ptr<tDxf> aDxf);
-  Integer VybranyRadek() const;
-  void NastavZobrazeniVse(Boolean tDxfZobrazeni::*aPole, Boolean aZapnout);
-  void PrepniZobrazeni(Integer aRadek, Boolean tDxfZobrazeni::*aPole);
 };

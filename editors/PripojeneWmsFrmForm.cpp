@@ -1,5 +1,7 @@
 #include "editors/PripojeneWmsFrmForm.h"
 
+#include "editors/SeznamPodkladuForm.h"
+
 #include "core/Format.h"
 #include "core/Zpravy.h"
 #include "editors/oPripojeneWms.h"
@@ -51,17 +53,10 @@ TPripojeneWmsFrmForm::TPripojeneWmsFrmForm(QWidget* aParent) : QDialog(aParent) 
   aNastavit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
   aZobrazit2D->setShortcut(Qt::Key_Space);
 
-  Grid = new QTableWidget(2, 3, this);
-  Grid->setObjectName(QStringLiteral("Grid"));
-  Grid->horizontalHeader()->hide();
-  Grid->verticalHeader()->hide();
-  Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  Grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  Grid = VytvorMrizkuSeznamu(this, 3);
   Grid->setColumnWidth(0, 284);
   Grid->setColumnWidth(1, 62);
   Grid->horizontalHeader()->setStretchLastSection(true);
-  Grid->setContextMenuPolicy(Qt::ActionsContextMenu);
   const auto oddelovac = [this] {
     auto* a = new QAction(Grid);
     a->setSeparator(true);
@@ -253,16 +248,9 @@ void TPripojeneWmsFrmForm::NastavChybuVKomunikaci(Boolean aChyba) {
 }
 
 void TPripojeneWmsFrmForm::ZobrazStavGps() {
-  const tVykres& v = *pr->Vykres;
-  if (v.JeGpsPoziceZadana()) {
-    eStavGps->setStyleSheet(QStringLiteral("color: green"));
-    eStavGps->setText(Format(QStringLiteral("GPS pozice pozemku je zadaná: N %0:s, E %1:s"),
-                             {PrevedStupneNaText(std::abs(v.GpsPoziceSirka), 3), PrevedStupneNaText(std::abs(v.GpsPoziceDelka), 3)}));
-  } else {
-    eStavGps->setStyleSheet(QStringLiteral("color: red"));
-    eStavGps->setText(QStringLiteral(
-        "GPS pozice pozemku není zadaná (příkaz Projekt, Nastavení), WMS podklady se nemohou zobrazovat."));
-  }
+  ZobrazStavGpsPozemku(eStavGps, *pr->Vykres,
+                       QStringLiteral("GPS pozice pozemku není zadaná (příkaz Projekt, Nastavení), WMS podklady se "
+                                      "nemohou zobrazovat."));
 }
 
 void TPripojeneWmsFrmForm::done(int aVysledek) {

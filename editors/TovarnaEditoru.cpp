@@ -19,6 +19,7 @@
 #include "editors/oText.h"
 #include "editors/oVlozenaLegenda.h"
 #include "editors/oVlozenyObrazek3D.h"
+#include "editors/oVlozenyPodkladShp.h"
 #include "editors/oVodaATeren.h"
 #include "editors/oVysadby.h"
 #include "editors/oRostlina.h"
@@ -46,6 +47,7 @@ std::unique_ptr<iEditorPrvku> tTovarnaVsechEditoru::VytvorEditor(Word aKod) {
     case kpVlozenyObrazek3D: return std::make_unique<TVlozenyObrazek3DForm>();
     case kpVlozenyPrvekDxf_Saternus: return std::make_unique<TVlozenyPrvekDxfForm>(QStringLiteral("Saternus"));
     case kpVlozenyPrvekDxf_Herold: return std::make_unique<TVlozenyPrvekDxfForm>(QStringLiteral("Herold"));
+    case kpVlozenyPodkladShp: return std::make_unique<TVlozenyPodkladShpForm>();
     case kpObrazekVProjektu: return std::make_unique<TObrazekVProjektuForm>();
     case kpVlozenaLegenda: return std::make_unique<TVlozenaLegendaForm>();
     case kpMeritko: return std::make_unique<TMeritkoForm>();

@@ -1,5 +1,7 @@
 #include "editors/oPripojeneDxf.h"
 
+#include "editors/PosunJtsk.h"
+
 #include "core/CislaZEditu.h"
 #include "core/Format.h"
 #include "core/Popisy.h"
@@ -326,15 +328,7 @@ ToPripojeneDXFForm::ToPripojeneDXFForm(QWidget* aParent) : TVzorBezPaneluOkForm(
     });
   connect(aPouzitDoporuceneOtoceni, &QAction::triggered, this,
           [this] { eRotace->setText(eRotaceDoporucena->text()); });
-  connect(aPosunDleGps, &QAction::triggered, this, [this] {
-    tBod b;
-    if (!PrevedWgs84NaJtsk(Pr->Vykres->GpsPoziceSirka, Pr->Vykres->GpsPoziceDelka, b)) {
-      ZobrazZpravu(QStringLiteral("Převod souřadnic z WGS-84 do JTSK se nezdařil."));
-      return;
-    }
-    ePosunX->setText(Format(QStringLiteral("%.2f"), {-b.xx}));
-    ePosunY->setText(Format(QStringLiteral("%.2f"), {-b.yy}));
-  });
+  connect(aPosunDleGps, &QAction::triggered, this, [this] { NastavPosunDleGps(*Pr->Vykres, ePosunX, ePosunY); });
   connect(aNastavitGpsPozici, &QAction::triggered, this, [this] {
     if (NabidniNastaveniPoziceJtsk(*Pr->Vykres, QString(), PosunX, PosunY)) AktualizujAkce();
   });
@@ -523,21 +517,11 @@ void ToPripojeneDXFForm::NastavPosun(tDruhPosunu aDruh) {
 }
 
 void ToPripojeneDXFForm::VyhodnotPosun() {
-  PosunOdhadnutNaJtsk = false;
-  PosunX = PosunY = 0;
-  QString doporuceni;
-  try {
-    PosunX = VyhodnotVyraz(ePosunX->text().trimmed());
-    PosunY = VyhodnotVyraz(ePosunY->text().trimmed());
-  } catch (const std::exception&) {
-    // Half-typed numbers are normal here; OK reports a bad one.
-  }
-  if (-910000 < PosunX && PosunX < -170000 && -1400000 < PosunY && PosunY < -910000 && PosunY < PosunX) {
-    PosunOdhadnutNaJtsk = true;
-    const Single c = DejKonvergenciJtsk({-PosunX, -PosunY});
-    doporuceni = Format(QStringLiteral("%.10f"), {static_cast<Double>(static_cast<Single>(-(c * 57.29577951308232)))});
-  }
-  eRotaceDoporucena->setText(doporuceni);
+  const tRozpoznaniJtsk r = RozpoznejPosunJtsk(ePosunX->text(), ePosunY->text());
+  PosunOdhadnutNaJtsk = r.Odhadnut;
+  PosunX = r.PosunX;
+  PosunY = r.PosunY;
+  eRotaceDoporucena->setText(r.DoporuceneOtoceni);
   AktualizujAkce();
 }
 
@@ -640,27 +624,9 @@ QString ToPripojeneDXFForm::NastaveniProSchranku() const {
 
 void ToPripojeneDXFForm::aOkExecute() {
   btnOk->setFocus();
-  if (PosunOdhadnutNaJtsk && eRotace->text().trimmed() != eRotaceDoporucena->text().trimmed()) {
-    const QString d = eRotaceDoporucena->text().trimmed(), r = eRotace->text().trimmed();
-    const int odpoved = OtazkaAnoNe(Format(
-        QStringLiteral("Podle zadaného posunu se zdá, že podklad je v souřadném systému S-JTSK. Protože souřadný "
-                       "systém S-JTSK nemá sever nahoře, je doporučeno použít otočení podkladu o %0:s°, aby sever byl "
-                       "nahoře a mohli jste využít např. webové mapové služby. Vámi zadané otočení je %1:s°. Chcete "
-                       "raději použít doporučenou hodnotu %0:s°?"),
-        {d, r}));
-    if (odpoved < 0) return;
-    if (odpoved == 1) eRotace->setText(eRotaceDoporucena->text());
-  }
-  if (PosunOdhadnutNaJtsk && Pr && !Pr->Vykres->JeGpsPoziceZadana()) {
-    const int odpoved = OtazkaAnoNe(QStringLiteral(
-        "Pozemek dosud nemá vyplněnou GPS pozici. U právě připojovaného podkladu jste zadali posun, který vypadá jako "
-        "S-JTSK souřadnice. Chcete podle tohoto posunu nastavit pozici pozemku, abyste mohli např. využít webové "
-        "mapové služby? (Pokud v budoucnu upravíte posun podkladu, nezapomeňte, už ručně, nastavit pozici pozemku "
-        "podle nového posunu!)"));
-    if (odpoved < 0) return;
-    if (odpoved == 1 && !PrevedJtskNaWgs84({-PosunX, -PosunY}, Pr->Vykres->GpsPoziceSirka, Pr->Vykres->GpsPoziceDelka))
-      ZobrazZpravu(QStringLiteral("Převod souřadnic z JTSK do WGS-84 se nezdařil."));
-  }
+  if (!PotvrdPosunJtsk({PosunOdhadnutNaJtsk, PosunX, PosunY, eRotaceDoporucena->text()}, eRotace,
+                       Pr ? Pr->Vykres.get() : nullptr))
+    return;
   tDxfZobrazeni z = DXF->pZobrazeni;
   z.Delitel = DesetinneCisloZEdituSUpravou(eDelitel, true);
   if (std::abs(z.Delitel) < 1e-7) z.Delitel = 1;

@@ -2,9 +2,24 @@
 // (empty) entry row so that the grid never looks broken.
 #pragma once
 
+#include <QHeaderView>
 #include <QStringList>
 #include <QTableWidget>
 #include <algorithm>
+
+// The grid of a list window, named "Grid": no headers of its own (row 0 is the
+// heading), whole rows selected one at a time, not editable, the actions as its menu.
+inline QTableWidget* VytvorMrizkuSeznamu(QWidget* aRodic, int aSloupcu) {
+  auto* g = new QTableWidget(2, aSloupcu, aRodic);
+  g->setObjectName(QStringLiteral("Grid"));
+  g->horizontalHeader()->hide();
+  g->verticalHeader()->hide();
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setSelectionBehavior(QAbstractItemView::SelectRows);
+  g->setSelectionMode(QAbstractItemView::SingleSelection);
+  g->setContextMenuPolicy(Qt::ActionsContextMenu);
+  return g;
+}
 
 // An enabled, selectable cell with the text.
 inline QTableWidgetItem* BunkaSeznamu(QTableWidget& aGrid, int aRadek, int aSloupec, const QString& aText) {

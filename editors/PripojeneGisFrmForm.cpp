@@ -1,0 +1,172 @@
+#include "editors/PripojeneGisFrmForm.h"
+
+#include "core/Format.h"
+#include "core/Zpravy.h"
+#include "editors/oVlozenyPodkladShp.h"
+#include "elements/KodyPrvku.h"
+#include "exchange/VlozenyPodkladShp.h"
+#include "project/Projekt.h"
+#include "project/Prvky.h"
+#include "project/RozhraniHlavnihoOkna.h"
+#include "project/VlastnenePrvky.h"
+#include "widgets/AkceFormulare.h"
+#include "widgets/MrizkaSeznamu.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+
+TPripojeneGisFrmForm::TPripojeneGisFrmForm(QWidget* aParent)
+    : TSeznamPodkladuForm(QStringLiteral("Připojené podklady z GIS"),
+                          QStringLiteral("Po&volit zobrazení podkladů z GIS v projektu (toto nastavení umožňuje "
+                                         "potlačit všechny podklady najednou)"),
+                          aParent) {
+  aPridat = VytvorAkci(this, "aPridat", QStringLiteral("&Přidat"), QStringLiteral("Přidat další podklad"),
+                       QKeySequence(Qt::Key_Insert));
+  aOdstranit = VytvorAkci(this, "aOdstranit", QStringLiteral("O&dstranit"), QStringLiteral("Odstranit odkaz na podklad"),
+                          QKeySequence(Qt::Key_Delete));
+  aNastavit = VytvorAkci(this, "aNastavit", QStringLiteral("&Nastavit"),
+                         QStringLiteral("Nastavit parametry (posun, barva...)"), QKeySequence(Qt::CTRL | Qt::Key_Return));
+  aZobrazit2D = VytvorAkci(this, "aZobrazit2D", QStringLiteral("Zo&brazit ve 2D A/N"),
+                           QStringLiteral("Přepnout, zda podklad bude či nebude zobrazován v půdorysu"),
+                           QKeySequence(Qt::Key_Space));
+  aNezobrazitNic2D = VytvorAkci(this, "aNezobrazitNic2D", QStringLiteral("Nezobrazovat ve 2D n&ic"),
+                                QStringLiteral("Nezobrazovat v půdorysu žádný podklad"));
+  aZobrazitVse2D = VytvorAkci(this, "aZobrazitVse2D", QStringLiteral("Zobrazit ve 2D vš&echny"),
+                              QStringLiteral("Zobrazit v půdorysu všechny podklady"));
+  aZobrazit3D = VytvorAkci(this, "aZobrazit3D", QStringLiteral("Zobrazit ve 3D A/N"),
+                           QStringLiteral("Přepnout, zda podklad bude či nebude zobrazován ve 3D"));
+  aNezobrazitNic3D = VytvorAkci(this, "aNezobrazitNic3D", QStringLiteral("Nezobrazovat ve 3D nic"),
+                                QStringLiteral("Nezobrazovat ve 3D žádný podklad"));
+  aZobrazitVse3D = VytvorAkci(this, "aZobrazitVse3D", QStringLiteral("Zobrazit ve 3D všechny"),
+                              QStringLiteral("Zobrazit ve 3D všechny podklady"));
+  aZavrit = VytvorAkci(this, "aZavrit", QStringLiteral("Zavřít"), {}, QKeySequence(Qt::Key_Escape));
+  int sloupec = 0;
+  for (int sirka : {284, 62, 62, 353}) Grid->setColumnWidth(sloupec++, sirka);
+  Grid->verticalHeader()->setDefaultSectionSize(20);
+  eStavGps = new QLabel(this);
+  eStavGps->setObjectName(QStringLiteral("eStavGps"));
+  Rozlozeni->addWidget(eStavGps, 12, 0, 1, 2);
+  Sestav({aPridat, aNastavit, aOdstranit, aZobrazit2D, aZobrazit3D, aZobrazitVse2D, aNezobrazitNic2D, aZobrazitVse3D,
+          aNezobrazitNic3D, nullptr, aZavrit},
+         {aPridat, aOdstranit, aNastavit, aZobrazit2D, aZobrazit3D, aZavrit},
+         {aZobrazit2D, aZobrazit3D, nullptr, aPridat, aOdstranit, aNastavit, nullptr, aZobrazitVse2D, aNezobrazitNic2D,
+          nullptr, aZobrazitVse3D, aNezobrazitNic3D},
+         {aOdstranit, aNastavit, aZobrazit2D, aZobrazit3D}, {aZobrazitVse2D, aNezobrazitNic2D, aZobrazitVse3D, aNezobrazitNic3D});
+  connect(ePovolitZobrazeni, &QCheckBox::clicked, this, [this] {
+    Zmeneno = true;
+    ObnovSeznam();
+  });
+}
+
+void TPripojeneGisFrmForm::Nastav(tProjekt* aPr, tOkno* aOkno) {
+  Pr = aPr;
+  Okno = aOkno;
+  NactiSeznamPodkladu();
+  ePovolitZobrazeni->setChecked(Pr->PripojeneGisZobrazit);
+  ObnovSeznam();
+  ZobrazStavGps();
+}
+
+void TPripojeneGisFrmForm::NactiSeznamPodkladu() {
+  SeznamPodkladu.clear();
+  for (tObjektTV* p : Pr->VsechnyPrvky->DejPrvky())
+    if (p->WhoAmI(nullptr, Pr) == kpVlozenyPodkladShp) SeznamPodkladu.push_back(static_cast<tVlozenyPodkladShp*>(p));
+}
+
+tVlozenyPodkladShp* TPripojeneGisFrmForm::DejPodklad(Integer aRadek) const {
+  return aRadek >= 1 && aRadek <= PocetPodkladu() ? SeznamPodkladu[static_cast<size_t>(aRadek - 1)] : nullptr;
+}
+
+Boolean* TPripojeneGisFrmForm::Zobrazeni(Integer aRadek, Boolean a3D) const {
+  tVlozenyPodkladShp* p = DejPodklad(aRadek);
+  return p ? &(a3D ? p->Zobrazit3D : p->Zobrazit2D) : nullptr;
+}
+
+void TPripojeneGisFrmForm::ObnovSeznam() {
+  PripravRadky({QStringLiteral("Poznámka"), QStringLiteral("Zobraz 2D"), QStringLiteral("Zobraz 3D"),
+                QStringLiteral("Soubor s podkladem")});
+  const Boolean povoleno = ePovolitZobrazeni->isChecked();
+  for (int r = 1; r < Grid->rowCount(); ++r) {
+    const tVlozenyPodkladShp* p = DejPodklad(r);
+    if (!p) continue;
+    BunkaSeznamu(*Grid, r, 0, p->PoznamkaKPodkladu);
+    for (int s : {1, 2}) {
+      QTableWidgetItem* b = BunkaSeznamu(*Grid, r, s, (s == 1 ? p->Zobrazit2D : p->Zobrazit3D) ? QStringLiteral("Ano")
+                                                                                          : QStringLiteral("Ne"));
+      // The project's switch hides them all: the cells say so in silver.
+      if (!povoleno) b->setForeground(QColor(Qt::lightGray));
+    }
+    ZobrazPrepinace(r);
+    BunkaSeznamu(*Grid, r, 3, QFileInfo(p->Soubor).fileName() + QStringLiteral(" - ") + p->Soubor);
+  }
+  AktualizujAkce();
+}
+
+void TPripojeneGisFrmForm::ZobrazStavGps() {
+  ZobrazStavGpsPozemku(eStavGps, *Pr->Vykres, QStringLiteral("GPS pozice pozemku není zadaná (příkaz Projekt, Nastavení)."));
+}
+
+void TPripojeneGisFrmForm::Pridat() {
+  auto novy = std::make_unique<tVlozenyPodkladShp>(Pr);
+  TVlozenyPodkladShpForm f(this);
+  f.Nastav1(novy.get(), Okno, true);
+  if (f.Zobraz() == mrOk) {
+    Pr->PouzityRozsireneFunkce = true;
+    Boolean ok = false;
+    tObjektTV* p = Pr->PridejPrvek(*Pr->VsechnyPrvky, std::move(novy), true, ok);
+    if (ok) {
+      // Backgrounds lie under the plan: below every element but attached maps and the
+      // backgrounds added before.
+      tPrvky& prvky = *Pr->VsechnyPrvky;
+      Integer kam = 0;
+      while (kam < prvky.GetCount() && prvky.GetItem(kam) != p &&
+             (prvky.GetItem(kam)->WhoAmI(nullptr, nullptr) == kpPripojenaMapa ||
+              prvky.GetItem(kam)->WhoAmI(nullptr, nullptr) == kpVlozenyPodkladShp))
+        ++kam;
+      prvky.Move(prvky.IndexOf(p), kam);
+      ePovolitZobrazeni->setChecked(true);
+      SeznamPodkladu.push_back(static_cast<tVlozenyPodkladShp*>(p));
+      Zmeneno = true;
+      ObnovSeznam();
+      Grid->setCurrentCell(PocetPodkladu(), 0);
+    }
+  }
+  ZobrazStavGps();
+}
+
+void TPripojeneGisFrmForm::Nastavit() {
+  tVlozenyPodkladShp* p = DejPodklad(VybranyRadek());
+  if (!p) return;
+  TVlozenyPodkladShpForm f(this);
+  f.Nastav1(p, Okno, false);
+  if (f.Zobraz() == mrOk) {
+    Zmeneno = true;
+    ObnovSeznam();
+  }
+  ZobrazStavGps();
+}
+
+void TPripojeneGisFrmForm::Odstranit() {
+  tVlozenyPodkladShp* p = DejPodklad(VybranyRadek());
+  if (!p) return;
+  if (OtazkaAnoNe(Format(QStringLiteral("Opravdu chcete odstranit připojený podklad (%s, %s)?"),
+                         {p->PoznamkaKPodkladu, p->Soubor})) != 1)
+    return;
+  std::erase(SeznamPodkladu, p);
+  ObnovSeznam();
+  tPrvky jeden(Pr);
+  jeden.Add(p, false);
+  Pr->ZrusPrvky(Okno, jeden);
+  Zmeneno = true;
+  HlavniOkno().ObnovStatus(Pr, Okno);
+}
+
+void TPripojeneGisFrmForm::done(int aVysledek) {
+  if (Pr) Pr->PripojeneGisZobrazit = ePovolitZobrazeni->isChecked();
+  QDialog::done(aVysledek);
+}
