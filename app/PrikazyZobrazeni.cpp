@@ -206,6 +206,7 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1078, +[](TZobrazeniForm&, tProjekt& pr) { ZmenCas(pr, -30); }},
       {1081, +[](TZobrazeniForm& o, tProjekt& pr) { EditPodkladyDxf(pr, &o); }},
       {1164, +[](TZobrazeniForm& o, tProjekt& pr) { EditPodkladyGis(pr, &o); }},
+      {1165, +[](TZobrazeniForm&, tProjekt& pr) { Export_Gis(pr); }},
       {1083, +[](TZobrazeniForm& o, tProjekt& pr) { ExportObrazku3D(pr, o); }},
       {1095, +[](TZobrazeniForm& o, tProjekt&) { NastavPohled3D(o); }},
       {1096,

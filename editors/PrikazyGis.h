@@ -8,3 +8,6 @@ class tProjekt;
 // The list of attached GIS backgrounds; every window of the project redraws after a
 // change.
 void EditPodkladyGis(tProjekt& aProjekt, tOkno* aOkno);
+
+// The export dialog; it writes the chosen kinds of elements as shapefile sets.
+void Export_Gis(tProjekt& aProjekt);

@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <initializer_list>
+#include <vector>
 
 class QAction;
 class QCheckBox;

@@ -105,3 +105,15 @@ print(json.dumps({"rows": rows, "fill": ws["A1"].fill.fgColor.rgb, "freeze": ws.
 )";
   return SpustPythonJson(skript, {aSoubor});
 }
+
+bool OgrInfo(const QString& aSoubor, QString& aVystup, int& aKod, const QStringList& aVolby) {
+  const QString ogrinfo = QStandardPaths::findExecutable(QStringLiteral("ogrinfo"));
+  if (ogrinfo.isEmpty()) return false;
+  QProcess gdal;
+  gdal.setProcessChannelMode(QProcess::MergedChannels);
+  gdal.start(ogrinfo, aVolby + QStringList{aSoubor});
+  gdal.waitForFinished(60000);
+  aVystup = QString::fromUtf8(gdal.readAll());
+  aKod = gdal.exitStatus() == QProcess::NormalExit ? gdal.exitCode() : -1;
+  return true;
+}

@@ -50,3 +50,8 @@ tZaznamDialogu& ZaznamDialogu();
 class QJsonObject;
 QJsonObject PrectiXlsx(const QString& aSoubor);
 
+
+// What GDAL's ogrinfo says of the layers of a file (by default their summary), with its
+// exit code; false when the machine has no ogrinfo.
+bool OgrInfo(const QString& aSoubor, QString& aVystup, int& aKod,
+             const QStringList& aVolby = {QStringLiteral("-ro"), QStringLiteral("-al"), QStringLiteral("-so")});

@@ -2,6 +2,7 @@
 // export into shapefiles, reached through the view's command numbers.
 #include "app/PosilaniPrikazu.h"
 #include "app/tests/PudorysTestu.h"
+#include "editors/ExportGisForm.h"
 #include "editors/PripojeneGisFrmForm.h"
 #include "platform/ModalniBeh.h"
 #include "project/Projekt.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -35,4 +37,20 @@ TEST_F(PrikazyGis, TheBackgroundListOpensForTheViewsProject) {
   EXPECT_EQ(projekt, &T.Pr());
   EXPECT_FALSE(T.Pr().PripojeneGisZobrazit);
   EXPECT_EQ(PocetModalnichKroku(), 0);
+}
+
+TEST_F(PrikazyGis, TheExportDialogOpensForTheViewsProject) {
+  const TExportGisForm* otevreny = nullptr;
+  bool varovani = false, povoleno = true;
+  NaplanujModalniKrok([&](QDialog& d) {
+    auto& f = dynamic_cast<TExportGisForm&>(d);
+    otevreny = f.fProjekt == &T.Pr() ? &f : nullptr;
+    varovani = f.pChyba->isVisible();
+    povoleno = f.aExport->isEnabled();
+    StiskniEsc(d);
+  });
+  PosliPrikazOknu(T.Okno, 1165);
+  EXPECT_NE(otevreny, nullptr);
+  EXPECT_TRUE(varovani) << "the plot has no GPS position";
+  EXPECT_FALSE(povoleno);
 }

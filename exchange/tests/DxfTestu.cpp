@@ -52,18 +52,6 @@ std::unique_ptr<tDxf> NakresliPary(const QStringList& aPary, tKresbaDxf& k) {
   return d;
 }
 
-bool OgrInfo(const QString& aSoubor, QString& aVystup, int& aKod, const QStringList& aVolby) {
-  const QString ogrinfo = QStandardPaths::findExecutable(QStringLiteral("ogrinfo"));
-  if (ogrinfo.isEmpty()) return false;
-  QProcess gdal;
-  gdal.setProcessChannelMode(QProcess::MergedChannels);
-  gdal.start(ogrinfo, aVolby + QStringList{aSoubor});
-  gdal.waitForFinished(60000);
-  aVystup = QString::fromUtf8(gdal.readAll());
-  aKod = gdal.exitStatus() == QProcess::NormalExit ? gdal.exitCode() : -1;
-  return true;
-}
-
 QString PythonSEzdxf() {
   for (const QString& p : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")}) {
     QProcess pr;

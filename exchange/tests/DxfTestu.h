@@ -7,6 +7,7 @@
 #include "elements/tests/ZaznamovePlatno.h"
 #include "exchange/Dxf.h"
 #include "exchange/DxfBarvy.h"
+#include "testing/TestSupport.h"
 
 #include <QByteArray>
 #include <QString>
@@ -54,10 +55,6 @@ struct tKresbaDxf {
 // The drawing of an ENTITIES section around the pairs, drawn on k.
 std::unique_ptr<tDxf> NakresliPary(const QStringList& aPary, tKresbaDxf& k);
 
-// What GDAL's ogrinfo says of the layers of a file (by default their summary), with its
-// exit code; false when the machine has no ogrinfo.
-bool OgrInfo(const QString& aSoubor, QString& aVystup, int& aKod,
-             const QStringList& aVolby = {QStringLiteral("-ro"), QStringLiteral("-al"), QStringLiteral("-so")});
 
 // The Python with ezdxf; empty when the machine has none.
 QString PythonSEzdxf();
