@@ -144,10 +144,15 @@ TVlozenyPodkladShpForm::TVlozenyPodkladShpForm(QWidget* aParent)
 
   auto* m = new QGridLayout(pHlavni);
   int r = 0;
-  m->addWidget(new QLabel(QStringLiteral("&Soubor s podkladem:"), pHlavni), r, 0);
+  const auto popisek = [this](const QString& aText, QWidget* aBuddy) {
+    auto* l = new QLabel(aText, pHlavni);
+    l->setBuddy(aBuddy);
+    return l;
+  };
+  m->addWidget(popisek(QStringLiteral("&Soubor s podkladem:"), eSoubor), r, 0);
   m->addWidget(eSoubor, r, 1, 1, 4);
   m->addWidget(TlacitkoAkce(aNajitSoubor, pHlavni), r++, 5);
-  m->addWidget(new QLabel(QStringLiteral("&Poznámka k podkladu:"), pHlavni), r, 0);
+  m->addWidget(popisek(QStringLiteral("&Poznámka k podkladu:"), ePoznamkaKPodkladu), r, 0);
   m->addWidget(ePoznamkaKPodkladu, r++, 1, 1, 5);
   m->addWidget(new QLabel(QStringLiteral("Symbol pro zobrazení jednotlivých bodů:"), pHlavni), r, 0);
   m->addWidget(frSymbolBodu, r++, 1, 1, 2);
@@ -197,6 +202,7 @@ TVlozenyPodkladShpForm::TVlozenyPodkladShpForm(QWidget* aParent)
     auto* g = new QGroupBox(QString::fromUtf8(nadpis), pHlavni);
     auto* l = new QGridLayout(g);
     l->addWidget(zobrazit, 0, 0, 1, 2);
+    barva->setMinimumHeight(24);
     l->addWidget(barva, 1, 0, 1, 2);
     l->addWidget(new QLabel(QString::fromUtf8(popis), g), 2, 0);
     l->addWidget(velikost, 2, 1);
