@@ -50,6 +50,7 @@ QByteArray VymennySoubor(std::initializer_list<tParcelaSouboru> aParcely) {
       "<kui:Nazev>Podhájí u Zelené Lhoty</kui:Nazev></vf:KatastralniUzemi></vf:KatastralniUzemi>\n<vf:Parcely>\n";
   int n = 0;
   for (const tParcelaSouboru& p : aParcely) {
+    ++n;
     tBod jtsk;
     PrevedLokalniSouradniceNaJtsk(50, 14.5, p.Vychod, p.Sever, jtsk);
     x += QStringLiteral("<vf:Parcela gml:id=\"PA.%1\"><pai:KmenoveCislo>%2</pai:KmenoveCislo>"
@@ -57,7 +58,7 @@ QByteArray VymennySoubor(std::initializer_list<tParcelaSouboru> aParcely) {
                         "</pai:KatastralniUzemi><pai:Geometrie><pai:DefinicniBod><gml:Point gml:id=\"DPA.%1\" "
                         "srsName=\"urn:ogc:def:crs:EPSG::5514\" srsDimension=\"2\"><gml:pos>%4 %5</gml:pos></gml:Point>"
                         "</pai:DefinicniBod></pai:Geometrie></vf:Parcela>\n")
-             .arg(++n)
+             .arg(n)
              .arg(QString::fromLatin1(p.Kmenove))
              .arg(799990 + n % 2 + 1)
              .arg(-jtsk.xx, 0, 'f', 3)
