@@ -20,6 +20,7 @@
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 #include "project/Vyber.h"
+#include "widgets/OvladaciPrvky.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -109,13 +110,6 @@ QToolButton* Tlacitko(QAction* aAkce) {
   return b;
 }
 
-template <class T>
-T* Pojmenovany(const char* aJmeno, const QString& aText) {
-  auto* w = new T(aText);
-  w->setObjectName(QString::fromLatin1(aJmeno));
-  return w;
-}
-
 // A radio group of two choices with ids 0 and 1 in a titled box.
 QGroupBox* Volba(QWidget* aVlastnik, QButtonGroup*& aSkupina, const char* aJmeno, const QString& aNadpis,
                  const QString& a0, const QString& a1) {
@@ -137,15 +131,6 @@ QWidget* Stranka(std::initializer_list<QWidget*> aPrvky) {
   auto* w = new QWidget;
   auto* r = new QHBoxLayout(w);
   for (QWidget* p : aPrvky) r->addWidget(p, 0, Qt::AlignTop);
-  r->addStretch(1);
-  return w;
-}
-
-QWidget* Sloupec(std::initializer_list<QWidget*> aPrvky) {
-  auto* w = new QWidget;
-  auto* r = new QVBoxLayout(w);
-  r->setContentsMargins(0, 0, 0, 0);
-  for (QWidget* p : aPrvky) r->addWidget(p);
   r->addStretch(1);
   return w;
 }
@@ -175,15 +160,15 @@ TfrPodkladyProRozpocetFrame::TfrPodkladyProRozpocetFrame(QWidget* aParent) : QWi
   Pages->setObjectName(QStringLiteral("Pages"));
   Pages->addTab(Stranka({Volba(this, eVelikosti, "eVelikosti", QStringLiteral("Velikosti:"), QStringLiteral("skutečné"),
                                QStringLiteral("ceníkové")),
-                         Sloupec({eCisla, eCesky, eCeniky}), Sloupec({eHmotnosti, eNazev, eRozlisitTypy})}),
+                         SloupecPrvku({eCisla, eCesky, eCeniky}), SloupecPrvku({eHmotnosti, eNazev, eRozlisitTypy})}),
                 QStringLiteral("Nastavení"));
   Pages->addTab(Stranka({Volba(this, ePorizovaciNaklady, "ePorizovaciNaklady", QStringLiteral("Ceny:"),
                                QStringLiteral("nákupní"), QStringLiteral("plánované (s pořizovacími náklady)")),
-                         Sloupec({eZtratne})}),
+                         SloupecPrvku({eZtratne})}),
                 QStringLiteral("Ceny"));
   Pages->addTab(Stranka({Volba(this, eRaditPodle, "eRaditPodle", QStringLiteral("Řadit položky podle:"),
                                QStringLiteral("čísla/zkratky rostlin"), QStringLiteral("vědeckého názvu")),
-                         Sloupec({eRaditSkupiny, eJenViditelne})}),
+                         SloupecPrvku({eRaditSkupiny, eJenViditelne})}),
                 QStringLiteral("Řazení"));
 
   eTree = new QTreeWidget;

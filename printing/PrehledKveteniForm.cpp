@@ -78,13 +78,6 @@ private:
   TPrehledKveteniForm& fOkno;
 };
 
-template <class T>
-T* Pojmenovany(const char* aJmeno, const QString& aText) {
-  auto* w = new T(aText);
-  w->setObjectName(QString::fromLatin1(aJmeno));
-  return w;
-}
-
 }  // namespace
 
 TPrehledKveteniForm::TPrehledKveteniForm(QWidget* aParent)

@@ -262,14 +262,24 @@ QGroupBox* SkupinaPrvku(const QString& aNadpis, std::initializer_list<QWidget*> 
   return g;
 }
 
-QWidget* RadekPrvku(std::initializer_list<QWidget*> aPrvky) {
+namespace {
+
+// The controls in a row or a column without margins, the free space after them.
+template <class tRozvrzeni>
+QWidget* RadaPrvku(std::initializer_list<QWidget*> aPrvky) {
   auto* w = new QWidget;
-  auto* r = new QHBoxLayout(w);
+  auto* r = new tRozvrzeni(w);
   r->setContentsMargins(0, 0, 0, 0);
   for (QWidget* p : aPrvky) r->addWidget(p);
   r->addStretch(1);
   return w;
 }
+
+}  // namespace
+
+QWidget* RadekPrvku(std::initializer_list<QWidget*> aPrvky) { return RadaPrvku<QHBoxLayout>(aPrvky); }
+
+QWidget* SloupecPrvku(std::initializer_list<QWidget*> aPrvky) { return RadaPrvku<QVBoxLayout>(aPrvky); }
 
 QWidget* RozsahEditu(QLineEdit* aOd, QLineEdit* aDo) {
   auto* w = new QWidget;

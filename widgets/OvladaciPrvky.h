@@ -25,6 +25,13 @@ class tBarva;
 QCheckBox* PojmenovanyBox(const QString& aJmeno, const QString& aText, const QString& aNapoveda = {});
 QLineEdit* PojmenovanyEdit(const QString& aJmeno, const QString& aNapoveda = {});
 QPushButton* PojmenovaneTlacitko(const QString& aJmeno, const QString& aText, const QString& aNapoveda = {});
+// Any control made from its caption (a check box, a radio button, a label), under its name.
+template <class T>
+T* Pojmenovany(const char* aJmeno, const QString& aText) {
+  auto* w = new T(aText);
+  w->setObjectName(QString::fromLatin1(aJmeno));
+  return w;
+}
 
 void PovolSedeCheckBoxy(std::initializer_list<QCheckBox*> aBoxy, bool aPovolit);
 // Equal values check or clear the box; different ones grey it.
@@ -78,6 +85,8 @@ QWidget* RozsahEditu(QLineEdit* aOd, QLineEdit* aDo);
 QGroupBox* SkupinaPrvku(const QString& aNadpis, std::initializer_list<QWidget*> aPrvky);
 // Controls side by side on one row, kept to the left.
 QWidget* RadekPrvku(std::initializer_list<QWidget*> aPrvky);
+// Controls one under another, kept to the top, without a frame.
+QWidget* SloupecPrvku(std::initializer_list<QWidget*> aPrvky);
 
 // Starts the timer's interval again (a stopped timer runs afterwards); nothing for no timer.
 void RestartujCasovac(QTimer* aCasovac);
