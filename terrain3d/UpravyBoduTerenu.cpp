@@ -35,24 +35,22 @@ void PomocneBodyNaPlatne(tProjekt& aProjekt, tOkno* aOkno, tTeren& aTeren) {
   if (OtazkaAnoNe(Format(QStringLiteral("Počet pomocných bodů terénu: %d. Chcete je všechny převést na platné body?"),
                          {static_cast<Integer>(pomocne.size())})) != 1)
     return;
+  tOperace operace(aProjekt, aOkno);
+  for (tBodTerenu* b : pomocne) operace.Meni(b);
+  Boolean prevedeno = true;
   try {
-    tOperace operace(aProjekt, aOkno);
-    for (tBodTerenu* b : pomocne) operace.Meni(b);
-    try {
-      for (tBodTerenu* b : pomocne) {
-        b->Pomocny = false;
-        b->Changed(chVlastnosti, 0, 0);
-      }
-    } catch (...) {
-      if (aOkno) aOkno->VyvolejPrekresleni(coPrvkyNevybrane);
-      throw;
+    for (tBodTerenu* b : pomocne) {
+      b->Pomocny = false;
+      b->Changed(chVlastnosti, 0, 0);
     }
-    if (aOkno) aOkno->VyvolejPrekresleni(coPrvkyNevybrane);
-    operace.Potvrd();
-    aProjekt.SetZmeneno(true);
   } catch (const std::exception&) {
-    // The operation has put every point back; the user sees the terrain as it was.
+    // Left unconfirmed, the operation puts every point back.
+    prevedeno = false;
   }
+  if (aOkno) aOkno->VyvolejPrekresleni(coPrvkyNevybrane);
+  if (!prevedeno) return;
+  operace.Potvrd();
+  aProjekt.SetZmeneno(true);
 }
 
 Boolean ZmenVyskuBodu(tTeren& aTeren, const tVyber* aJen, Double aZmena) {
