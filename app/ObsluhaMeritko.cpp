@@ -11,7 +11,7 @@
 namespace {
 // A rectangle narrower than this on the screen is a slip of the hand.
 constexpr Integer NejmensiSirkaPx = 10;
-constexpr Double TloustkaPx = 3;
+constexpr Double TloustkaPxMeritka = 3;
 }  // namespace
 
 void tZmenaMeritka::NoveSouradnice(Double X, Double Y) {
@@ -33,7 +33,7 @@ void tZmenaMeritka::Zobraz(tPlatno& Kde) {
   tUniCanvas& uc = *Kde.UniCanvas;
   uc.Brush.SetStyle(bsClear);
   uc.XXPen.SetStyle(psSolid);
-  uc.XXPen.SetWidth(static_cast<Single>(Kde.dpiX / 96.0 * TloustkaPx));
+  uc.XXPen.SetWidth(static_cast<Single>(Kde.dpiX / 96.0 * TloustkaPxMeritka));
   uc.XXPen.SetColor(ZamenBarvuSPozadim(clBlack, Kde.Pozadi));
   uc.Rectangle(PrvneX, PrvneY, LastX, LastY);
   uc.XXPen.SetWidth(1);

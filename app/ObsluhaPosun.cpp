@@ -9,17 +9,17 @@
 #include <cmath>
 
 namespace {
-constexpr Double MinimalniPosun = 1e-8;
+constexpr Double MinimalniPosunTazeni = 1e-8;
 // The view follows once the mouse rests this long.
 constexpr Integer ProdlevaMs = 50;
-constexpr Double TloustkaPx = 3;
+constexpr Double TloustkaPxPosunu = 3;
 // Shorter movements show as a plain line, longer ones as an arrow with a dot.
 constexpr Double NejkratsiSipkaMm = 10;
 constexpr Double PolomerTeckyMm = 2;
 constexpr Double OtevreniHrotuStupne = 40;
 
 Boolean SeLisi(Double x1, Double y1, Double x2, Double y2) {
-  return std::fabs(x1 - x2) > MinimalniPosun || std::fabs(y1 - y2) > MinimalniPosun;
+  return std::fabs(x1 - x2) > MinimalniPosunTazeni || std::fabs(y1 - y2) > MinimalniPosunTazeni;
 }
 }  // namespace
 
@@ -55,7 +55,7 @@ void tPosunVykresu::Zobraz(tPlatno& Kde) {
   const TAlphaColor barva = Konfigurace().DejBarevneSchema(TypOkna).BarvaVybranychBgra;
   uc.XXPen.SetColorBgra(barva);
   uc.XXPen.SetStyle(psSolid);
-  uc.XXPen.SetWidth(static_cast<Single>(Kde.dpiX / 96.0 * TloustkaPx));
+  uc.XXPen.SetWidth(static_cast<Single>(Kde.dpiX / 96.0 * TloustkaPxPosunu));
   if (std::hypot(LastX - PrvneX, LastY - PrvneY) <= Kde.TransMmNaPrj(NejkratsiSipkaMm)) {
     uc.Line(PrvneX, PrvneY, LastX, LastY);
   } else {

@@ -8,7 +8,7 @@
 #include "project/VlastnenePrvky.h"
 
 namespace {
-constexpr Double TloustkaPx = 3;
+constexpr Double TloustkaPxVyberu = 3;
 constexpr Single KrytiVyplne = 0.15f;
 }  // namespace
 
@@ -31,7 +31,7 @@ void tObsluhaObdelnikovyVyber::Zobraz(tPlatno& Kde) {
   uc.Brush.SetStyle(bsClear);
   uc.XXPen.SetStyle(psSolid);
   uc.XXPen.SetColor(barva);
-  uc.XXPen.SetWidth(static_cast<Single>(Kde.dpiX / 96.0 * TloustkaPx));
+  uc.XXPen.SetWidth(static_cast<Single>(Kde.dpiX / 96.0 * TloustkaPxVyberu));
   uc.Rectangle(PrvneX, PrvneY, LastX, LastY);
   uc.XXPen.SetWidth(1);
 }

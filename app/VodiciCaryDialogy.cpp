@@ -25,7 +25,7 @@ namespace {
 
 constexpr Double StupneNaRad = std::numbers::pi / 180;
 
-QHBoxLayout* Radek(QVBoxLayout* aSkupina, const QString& aPopisek, QWidget* aPrvek) {
+QHBoxLayout* RadekDialogu(QVBoxLayout* aSkupina, const QString& aPopisek, QWidget* aPrvek) {
   auto* radek = new QHBoxLayout;
   auto* l = new QLabel(aPopisek);
   l->setBuddy(aPrvek);
@@ -52,8 +52,8 @@ TVodiciCaraForm::TVodiciCaraForm(const QString& aTitulek, const QString& aNastav
   auto* bod = new QVBoxLayout(gVychoziBod);
   eStredX = PojmenovanyEdit(QStringLiteral("eStredX"));
   eStredY = PojmenovanyEdit(QStringLiteral("eStredY"));
-  Radek(bod, QStringLiteral("Souřadnice X:"), eStredX);
-  Radek(bod, QStringLiteral("Souřadnice Y:"), eStredY);
+  RadekDialogu(bod, QStringLiteral("Souřadnice X:"), eStredX);
+  RadekDialogu(bod, QStringLiteral("Souřadnice Y:"), eStredY);
   auto* svisle = new QVBoxLayout(pHlavni);
   svisle->addWidget(gNastaveni);
   svisle->addWidget(gVychoziBod);
@@ -63,7 +63,7 @@ TVodiciCaraForm::TVodiciCaraForm(const QString& aTitulek, const QString& aNastav
 
 QLineEdit* TVodiciCaraForm::PridejEdit(QVBoxLayout* aSkupina, const QString& aPopisek, const QString& aJmeno) {
   QLineEdit* e = PojmenovanyEdit(aJmeno);
-  Radek(aSkupina, aPopisek, e);
+  RadekDialogu(aSkupina, aPopisek, e);
   return e;
 }
 

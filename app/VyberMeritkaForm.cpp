@@ -26,7 +26,7 @@ namespace {
 // Two columns of buttons, as many rows as it takes.
 constexpr int kRadku = 9;
 
-QString TextMeritka(Double aMeritko) { return FloatToStr(std::nearbyint(aMeritko * 1e6) / 1e6); }
+QString TextJinehoMeritka(Double aMeritko) { return FloatToStr(std::nearbyint(aMeritko * 1e6) / 1e6); }
 
 }  // namespace
 
@@ -100,7 +100,7 @@ void TVyberMeritkaForm::showEvent(QShowEvent* aUdalost) {
     RadioButton1Click(shodne);
     shodne->setFocus();
   }
-  Jine->setText(TextMeritka(mer));
+  Jine->setText(TextJinehoMeritka(mer));
   if (!shodne) {
     xJine->setChecked(true);
     xJineClick();

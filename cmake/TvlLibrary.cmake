@@ -88,6 +88,18 @@ function(tvl_check_headers aTarget aFolder)
   endif()
 endfunction()
 
+# Most of a file's compile time goes to the headers it includes, so the sources of a
+# library (and of its test program) are compiled in batches of one translation unit each.
+set(TVL_UNITY_BATCH 8 CACHE STRING "Sources compiled together in one unit (0: each alone)")
+function(tvl_unity aTarget)
+  if(TVL_UNITY_BATCH GREATER 0)
+    set_target_properties(${aTarget} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TVL_UNITY_BATCH})
+    # A test fixture in a file's anonymous namespace is fine in the file's own unit; gcc
+    # takes an included source for a header and warns.
+    target_compile_options(${aTarget} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 function(tvl_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -100,6 +112,7 @@ function(tvl_library name)
   target_include_directories(tvl_${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(tvl_${name} PUBLIC ${ARG_DEPENDS})
   target_precompile_headers(tvl_${name} REUSE_FROM tvl_pch)
+  tvl_unity(tvl_${name})
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   tvl_check_headers(tvl_${name} ${folder} tvl_${name})
 
@@ -108,6 +121,7 @@ function(tvl_library name)
     add_executable(tvl_${name}_tests ${tests})
     target_link_libraries(tvl_${name}_tests PRIVATE tvl_${name} tvl_testmain)
     target_precompile_headers(tvl_${name}_tests REUSE_FROM tvl_pch_tests)
+    tvl_unity(tvl_${name}_tests)
     tvl_check_headers(tvl_${name}_tests ${folder}/tests tvl_${name} tvl_testmain)
     add_test(NAME tvl_${name}_tests COMMAND ${TVL_TEST_RUNNER} $<TARGET_FILE:tvl_${name}_tests>)
     set(environment TVL_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data TVL_SLOZKA_DAT=${CMAKE_BINARY_DIR}/Data

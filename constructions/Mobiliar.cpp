@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr Double StupneNaRad = std::numbers::pi / 180;
+constexpr Double StupneNaRadMobiliare = std::numbers::pi / 180;
 
 // The rectangle Sirka (along x) × Delka centred on (ax, ay), turned by u; closed.
 std::array<tBod, 5> OtocenyObdelnik(Double ax, Double ay, Double Sirka, Double Delka, Double u) {
@@ -171,7 +171,7 @@ void tLavicka::Zobraz_GL(tPlatno& Kde) {
 
 void tLavicka::ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) {
   tPrvekPudorysu::ImportZeStareVerze_Get(s, ii);
-  Uhel = -NactiStarySmallInt(s) * StupneNaRad;
+  Uhel = -NactiStarySmallInt(s) * StupneNaRadMobiliare;
   Delka = 2 * NactiStarySmallInt(s) * ii.mul;
   Sirka = 2 * NactiStarySmallInt(s) * ii.mul;
   Operatko = NactiStaryBoolean(s);
@@ -271,7 +271,7 @@ void tKos::Zobraz_GL(tPlatno& Kde) {
 void tKos::ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) {
   tPrvekPudorysu::ImportZeStareVerze_Get(s, ii);
   if (ii.OpeningVer < 155) return;
-  Uhel = -NactiStarySmallInt(s) * StupneNaRad;
+  Uhel = -NactiStarySmallInt(s) * StupneNaRadMobiliare;
   Sirka = NactiStarySmallInt(s) * ii.mul;
   Delka = NactiStarySmallInt(s) * ii.mul;
   Vyska = NactiStarySmallInt(s) * ii.mul;

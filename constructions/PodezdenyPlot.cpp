@@ -27,7 +27,7 @@
 
 namespace {
 
-Double Skalovane(TStream& s, const tImportInfo& ii) { return NactiStarySmallInt(s) * ii.mul / 10000; }
+Double SkalovanePodezdivky(TStream& s, const tImportInfo& ii) { return NactiStarySmallInt(s) * ii.mul / 10000; }
 
 void KresliObrys(tPlatno& Kde, const tBod* Body, Integer Pocet) {
   std::vector<tDoublePoint> b;
@@ -231,17 +231,17 @@ void tPodezdenyPlot::ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) {
   for (tMaterial* m : {MaterialZdi.get(), MaterialSloupku.get(), VrsekZdi.get(), VrsekSloupku.get()})
     m->SetTextInt(NactiStaryByte(s));
   VyskaPole = ii.sy * ii.mul / 10000;
-  SirkaPole = Skalovane(s, ii);
-  VyskaPodezdivky = Skalovane(s, ii);
+  SirkaPole = SkalovanePodezdivky(s, ii);
+  VyskaPodezdivky = SkalovanePodezdivky(s, ii);
   SirkaPodezdivky = ii.sx * ii.mul / 10000;
-  VyskaSloupku = Skalovane(s, ii);
-  SirkaSloupku = Skalovane(s, ii);
-  SlVnitrni = Skalovane(s, ii);
-  SlVnejsi = Skalovane(s, ii);
+  VyskaSloupku = SkalovanePodezdivky(s, ii);
+  SirkaSloupku = SkalovanePodezdivky(s, ii);
+  SlVnitrni = SkalovanePodezdivky(s, ii);
+  SlVnejsi = SkalovanePodezdivky(s, ii);
   PreskocStareBajty(s, 1);
   BarvaPole = NactiStaryByte(s);
   Rovnomerne = NactiStaryBoolean(s);
   Sikmo = NactiStaryBoolean(s);
-  VyskaOblouku = Skalovane(s, ii);
+  VyskaOblouku = SkalovanePodezdivky(s, ii);
   SloupkyAzKZemi = false;
 }

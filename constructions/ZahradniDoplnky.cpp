@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr Double StupneNaRad = std::numbers::pi / 180;
+constexpr Double StupneNaRadDoplnku = std::numbers::pi / 180;
 
 // The pushed matrix and attributes come back on every way out; texturing ends off.
 struct tStavGl {
@@ -126,14 +126,14 @@ void tSusak::Zobraz_GL(tPlatno& Kde) {
   if (!JePruchodTeles(Kde) || !VyskaNaTerenu(Kde, X, Y, Tr, 0.01)) return;
   tStavGl stav(Kde);
   glTranslated(X, Tr.Vyska, -Y);
-  glRotated(Uhel / StupneNaRad, 0, 1, 0);
+  glRotated(Uhel / StupneNaRadDoplnku, 0, 1, 0);
   mglPriprav(*Material, Kde);
   const Boolean tex = Material->JeTextura();
   const Double d = Vyska - VyskaSloupku, L = std::sqrt(Sirka * Sirka / 4 + Delka * Delka / 4 + d * d);
   const Double w = PrumerSloupku / 4, h = PrumerSloupku * 3 / 5, j = d > 0 ? std::min(d, VyskaVzper) : 0;
   KresliValec(Kde, PrumerSloupku / 2, PrumerSloupku / 2, VyskaSloupku + 0.08 + j, false, false, 20, 1);
   glTranslated(0, VyskaSloupku, 0);
-  const Double alfa = std::atan2(Delka, Sirka) / StupneNaRad, eps = L > 0 ? std::asin(d / L) / StupneNaRad : 0;
+  const Double alfa = std::atan2(Delka, Sirka) / StupneNaRadDoplnku, eps = L > 0 ? std::asin(d / L) / StupneNaRadDoplnku : 0;
   const auto ramena = [&](Double elevace, Double sirka, Double vyska, Double delka) {
     for (const Double azimut : {alfa, 180 - alfa, 180 + alfa, 360 - alfa}) {
       glPushMatrix();
@@ -208,7 +208,7 @@ std::vector<tBod> tSlunecnik::VrcholyOkraje() const {
   return v;
 }
 
-Double tSlunecnik::Prevyseni() const { return std::tan(std::clamp(SklonStrechy, 0.0, 85.0) * StupneNaRad) * Prumer / 2; }
+Double tSlunecnik::Prevyseni() const { return std::tan(std::clamp(SklonStrechy, 0.0, 85.0) * StupneNaRadDoplnku) * Prumer / 2; }
 
 void tSlunecnik::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
   tUniCanvas& c = *Kde.UniCanvas;
@@ -262,7 +262,7 @@ void tSlunecnik::Zobraz_GL(tPlatno& Kde) {
   tStavGl stav(Kde);
   glDisable(GL_CULL_FACE);
   glTranslated(X, Tr.Vyska, -Y);
-  glRotated(Uhel / StupneNaRad, 0, 1, 0);
+  glRotated(Uhel / StupneNaRadDoplnku, 0, 1, 0);
   const Double a = Prevyseni(), p = Prumer != 0 ? a / Prumer * PrumerSloupku : 0;
   const std::vector<tBod> v = VrcholyOkraje();
   const size_t n = v.size();
@@ -410,7 +410,7 @@ void tPraporek::Zobraz_GL(tPlatno& Kde) {
     KresliValec(Kde, PrumerTyce / 2, PrumerTyce / 2, VyskaTyce, false, MaterialTyce->JeTextura(), 20, 1);
   PovolTexturovani(false);
   if (VyskaPraporku <= 0 || SirkaPraporku <= 0) return;
-  glRotated(Uhel / StupneNaRad, 0, 1, 0);
+  glRotated(Uhel / StupneNaRadDoplnku, 0, 1, 0);
   glTranslated(PrumerTyce / 2, std::max(VyskaTyce - VyskaPraporku, 0.0), 0);
   mglPriprav(*MaterialPraporku, Kde);
   NastavTexturuSvisle(1, 0, 1, 0);

@@ -19,7 +19,7 @@ namespace {
 
 constexpr Word VerzeSouboru = 625;
 constexpr Byte PodverzeSouboru = 0;
-constexpr std::array<char, 4> Podpis = {'Z', 'V', '1', 0x1A};
+constexpr std::array<char, 4> PodpisZavlah = {'Z', 'V', '1', 0x1A};
 // A model with empty texts: type, three string lengths, the diameter, the thread and
 // thirteen numbers.
 constexpr int64_t NejmensiModel = 1 + 3 * 4 + 8 + 1 + 13 * 8;
@@ -84,7 +84,7 @@ void tZavlahyDbPostrikovace::Nacti(const QString& aSoubor) {
   TFileStream s(cesta, TFileStream::fmOpenRead);
   std::array<char, 10> hlavicka{};
   s.ReadBuffer(hlavicka.data(), static_cast<int64_t>(hlavicka.size()));
-  if (!std::equal(Podpis.begin(), Podpis.end(), hlavicka.begin()))
+  if (!std::equal(PodpisZavlah.begin(), PodpisZavlah.end(), hlavicka.begin()))
     throw Exception(Format(QStringLiteral("Soubor %s neobsahuje databázi postřikovačů."), {cesta}));
   const Word verze = static_cast<Byte>(hlavicka[4]) | static_cast<Word>(static_cast<Byte>(hlavicka[5]) << 8);
   const Integer verzeProudu = verze * 10 + static_cast<Byte>(hlavicka[6]);
@@ -100,7 +100,7 @@ void tZavlahyDbPostrikovace::Uloz(const QString& aSoubor) const {
 }
 
 void tZavlahyDbPostrikovace::ZapisSoubor(TStream& s) const {
-  s.WriteBuffer(Podpis.data(), static_cast<int64_t>(Podpis.size()));
+  s.WriteBuffer(PodpisZavlah.data(), static_cast<int64_t>(PodpisZavlah.size()));
   s.WriteValue<Word>(VerzeSouboru);
   s.WriteValue<Byte>(PodverzeSouboru);
   for (int i = 0; i < 3; ++i) s.WriteValue<Byte>(0);

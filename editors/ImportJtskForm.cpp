@@ -40,7 +40,7 @@
 
 namespace {
 
-const char* const NazvyKroku[] = {"1. Výběr souboru",
+const char* const NazvyKrokuImportu[] = {"1. Výběr souboru",
                                   "2. Určení významu jednotlivých položek souboru",
                                   "3. Kontrola, zda jsou položky správně přiřazeny",
                                   "4. Převod souřadnic do projektu",
@@ -258,7 +258,7 @@ void TImportJtskForm::Nastav(tOkno* aOkno, tTeren* aTeren) {
 }
 
 void TImportJtskForm::ZobrazKrok(tKrok aKrok) {
-  ZobrazStranku(aKrok, NazvyKroku[aKrok], aKrok == kImport || aKrok == kGpxImport);
+  ZobrazStranku(aKrok, NazvyKrokuImportu[aKrok], aKrok == kImport || aKrok == kGpxImport);
   Stranky->currentWidget()->setFocus();
 }
 

@@ -40,7 +40,7 @@
 
 namespace {
 
-enum tSloupec { sVyber, sNazev, sSirka, sVyska, sOtevreno, sFormat, sVrstvy, sPocet };
+enum tSloupecRozvrzeni { sVyber, sNazev, sSirka, sVyska, sOtevreno, sFormat, sVrstvy, sPocet };
 
 QString AnoNe(Boolean b) { return b ? QStringLiteral("ano") : QStringLiteral("ne"); }
 

@@ -20,11 +20,11 @@ namespace {
 
 using N = tSeznamPrvku_Nastaveni;
 
-struct tSloupec {
+struct tSloupecSeznamu {
   const char16_t* Nadpis;
   int Sirka;
 };
-constexpr tSloupec Sloupce[] = {{u"Prvek", 200},
+constexpr tSloupecSeznamu Sloupce[] = {{u"Prvek", 200},
                                 {u"X (lokální)", 60},
                                 {u"Y (lokální)", 60},
                                 {u"JTSK - Y", 70},

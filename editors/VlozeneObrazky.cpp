@@ -195,9 +195,9 @@ void TVlozeneObrazkyForm::OznacPodleID() {
 namespace {
 
 // The thumbnail that opens the chooser when clicked.
-class tNahledObrazku : public QLabel {
+class tNahledVlozenehoObrazku : public QLabel {
 public:
-  tNahledObrazku(QWidget* aRodic, std::function<void()> aKlik) : QLabel(aRodic), fKlik(std::move(aKlik)) {}
+  tNahledVlozenehoObrazku(QWidget* aRodic, std::function<void()> aKlik) : QLabel(aRodic), fKlik(std::move(aKlik)) {}
 
 protected:
   void mouseReleaseEvent(QMouseEvent* e) override {
@@ -211,7 +211,7 @@ private:
 }  // namespace
 
 TfrVlozenyObrazekFrame::TfrVlozenyObrazekFrame(QWidget* aParent) : QGroupBox(QStringLiteral("Obrázek:"), aParent) {
-  imgVlozenyObrazek = new tNahledObrazku(this, [this] { aVybratObrazekExecute(); });
+  imgVlozenyObrazek = new tNahledVlozenehoObrazku(this, [this] { aVybratObrazekExecute(); });
   imgVlozenyObrazek->setObjectName(QStringLiteral("imgVlozenyObrazek"));
   imgVlozenyObrazek->setCursor(Qt::PointingHandCursor);
   imgVlozenyObrazek->setToolTip(QStringLiteral("Kliknutím můžete vybrat jiný obrázek"));

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* TipNadTerenem =
+constexpr const char* TipNadTerenemMobiliare =
     "Zadejte, jak vysoko nad terénem má být prvek zobrazen (např. pro jeho umístění na střešní zahradě apod.)";
 
 }  // namespace
@@ -66,7 +66,7 @@ TLavickaForm::TLavickaForm(QWidget* aParent) : TKonstrukceForm(QStringLiteral("L
   using L = tLavicka;
   fCisla = {CisloPole<L>(Edit("eVyska", "&Výška:"), &L::Vyska), CisloPole<L>(Edit("eSirka", "&Šířka:"), &L::Sirka),
             CisloPole<L>(Edit("eDelka", "&Délka:"), &L::Delka),
-            CisloPole<L>(Edit("eNadTerenem", "Nad terénem:", TipNadTerenem), &L::NadTerenem)};
+            CisloPole<L>(Edit("eNadTerenem", "Nad terénem:", TipNadTerenemMobiliare), &L::NadTerenem)};
   eOperatko = Zaskrtavatko("eOperatko", "O&pěrátko");
   matSedatko = PridejMaterial("matSedatko", "&Materiál...", mSedatko);
   matNozicky = PridejMaterial("matNozicky", "&Nožičky...", mNozicky);

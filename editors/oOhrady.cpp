@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr const char* TipNadTerenem =
+constexpr const char* TipNadTerenemOhrady =
     "Zadejte, jak vysoko nad terénem má být prvek zobrazen (např. pro její umístění na střešní zahradě apod.)";
 constexpr const char* TipOsaPlotu = "Vzdálenost od osy plotu";
 
@@ -121,7 +121,7 @@ TPlotForm::TPlotForm(QWidget* aParent) : TKonstrukceForm(QStringLiteral("Oplocen
       CisloPole<tPlot>(Edit("ePrumerSloupku", "Průměr sloupků:"), &tPlot::PrumerSloupku, 0, 1),
       CisloPole<tPlot>(Edit("ePrevyseniSloupku", "Přesah sloupků nad plot:"), &tPlot::PrevyseniSloupku),
       CisloPole<tPlot>(Edit("ePoleOdSloupku", "Mezera mezi poli a sloupky:"), &tPlot::PoleOdSloupku, 0, 1),
-      CisloPole<tPlot>(Edit("eNadTerenem", "Nad terénem:", TipNadTerenem), &tPlot::NadTerenem),
+      CisloPole<tPlot>(Edit("eNadTerenem", "Nad terénem:", TipNadTerenemOhrady), &tPlot::NadTerenem),
   };
   eMaterialPole = PridejVolby("eMaterialPole", "Výplň polí:", {"svislé laťky", "pletivo", "plná plocha", "vodorovné laťky"});
   eBarva = PridejBarvu("eBarva", "&Barva polí");

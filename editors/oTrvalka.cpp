@@ -7,6 +7,7 @@
 #include "databanks/Dreviny.h"
 #include "databanks/KresleniDrevin.h"
 #include "editors/DuplicitaInvKodu.h"
+#include "editors/oRostlina.h"
 #include "inventory/PrevodyKmene.h"
 #include "editors/SrafovaniPodleBarvyKvetuForm.h"
 #include "editors/VyberRostliny.h"
@@ -39,22 +40,17 @@
 
 namespace {
 
-void NastavBit(QCheckBox* aBox, Integer aPrvni, Integer aDalsi, Integer aBit, Boolean aObratit) {
+void NastavBitTrvalky(QCheckBox* aBox, Integer aPrvni, Integer aDalsi, Integer aBit, Boolean aObratit) {
   NastavCheckBoxVice(aBox, ((aPrvni & aBit) != 0) != aObratit, ((aDalsi & aBit) != 0) != aObratit);
 }
 
-void PrevezmiBit(Integer& aMaska, QCheckBox* aBox, Integer aBit, Boolean aObratit) {
+void PrevezmiBitTrvalky(Integer& aMaska, QCheckBox* aBox, Integer aBit, Boolean aObratit) {
   uint32_t maska = static_cast<uint32_t>(aMaska);
   PrevezmiCheckBoxDoMasky(maska, aBox, static_cast<uint32_t>(aBit), aObratit);
   aMaska = static_cast<Integer>(maska);
 }
 
-SmallInt NaSmallInt(Double aHodnota) {
-  constexpr Double min = std::numeric_limits<SmallInt>::min(), max = std::numeric_limits<SmallInt>::max();
-  return static_cast<SmallInt>(std::nearbyint(std::clamp(aHodnota, min, max)));
-}
-
-Byte Zaokrouhli(Double x) { return static_cast<Byte>(std::nearbyint(x)); }
+Byte ZaokrouhliVahu(Double x) { return static_cast<Byte>(std::nearbyint(x)); }
 
 }  // namespace
 
@@ -75,7 +71,7 @@ tNavrhTrvalky NavrhTrvalky(const tDrevina& d) {
   n.BarvyListu = {StandardniPaletaBgra[c.BarvaOlisteni], StandardniPaletaBgra[SvetlejsiBarvaPalety(c.BarvaOlisteni)]};
   const Integer posun = c.KvetyIntenzita;
   const Double listy = std::clamp(60 - posun, 0, 100);
-  n.VahyListu = {Zaokrouhli(listy * 0.92), Zaokrouhli(listy * 0.08)};
+  n.VahyListu = {ZaokrouhliVahu(listy * 0.92), ZaokrouhliVahu(listy * 0.08)};
   const Integer kvety = std::clamp(posun + 40, 0, 100);
   Integer barevnych = 0;
   for (size_t k = 0; k < 5; ++k) {
@@ -315,13 +311,13 @@ void TTrvalkaForm::NastavSpolecne(const tRostlinaObj& a, const tRostlinaObj& b, 
                       frKoty->eKotaBezVynaseci, frKoty->eKotaBezPodtrzeni},
                      vice);
   NastavCheckBoxVice(eStalezeleny, aStalezeleny, bStalezeleny);
-  NastavBit(ePlanovana, a.Par, b.Par, rpNovaVysadba, false);
-  NastavBit(eKontrolovat, a.Par, b.Par, rpKontrolovat, false);
-  NastavBit(eZahrnDoLeg, a.Par, b.Par, rpMimoSeznamy, true);
-  NastavBit(frKoty->eKotaZobrazit, a.Par, b.Par, rpSkrytaKota, true);
-  NastavBit(frKoty->eKotaVynesena, a.Par, b.Par, rpVynesenaKota, false);
-  NastavBit(frKoty->eKotaBezVynaseci, a.Kota.par, b.Kota.par, 1, false);
-  NastavBit(frKoty->eKotaBezPodtrzeni, a.Kota.par, b.Kota.par, 2, false);
+  NastavBitTrvalky(ePlanovana, a.Par, b.Par, rpNovaVysadba, false);
+  NastavBitTrvalky(eKontrolovat, a.Par, b.Par, rpKontrolovat, false);
+  NastavBitTrvalky(eZahrnDoLeg, a.Par, b.Par, rpMimoSeznamy, true);
+  NastavBitTrvalky(frKoty->eKotaZobrazit, a.Par, b.Par, rpSkrytaKota, true);
+  NastavBitTrvalky(frKoty->eKotaVynesena, a.Par, b.Par, rpVynesenaKota, false);
+  NastavBitTrvalky(frKoty->eKotaBezVynaseci, a.Kota.par, b.Kota.par, 1, false);
+  NastavBitTrvalky(frKoty->eKotaBezPodtrzeni, a.Kota.par, b.Kota.par, 2, false);
   frKoty->eKotaZarovnani->setCurrentIndex(a.Kota.Zarovnani == b.Kota.Zarovnani ? a.Kota.Zarovnani : -1);
   frKotaUpresneni->Nastav(a.KotaUpresneni.get(), b.KotaUpresneni.get(), vice);
   frMulc->eMulcovaniTloustka->setText(a.MulcovaniTloustka == b.MulcovaniTloustka ? FloatToStr(a.MulcovaniTloustka / 1000.0)
@@ -362,11 +358,11 @@ void TTrvalkaForm::ZapisSpolecne(tRostlinaObj& t, const tRostlinaObj& z, Double&
   if (!eNadTerenem->text().isEmpty()) aNadTerenem = aNovaNad;
   if (!eVyska->text().isEmpty()) t.Vyska = z.Vyska;
   if (eStalezeleny->checkState() != Qt::PartiallyChecked) aStalezeleny = eStalezeleny->isChecked();
-  PrevezmiBit(t.Par, ePlanovana, rpNovaVysadba, false);
-  PrevezmiBit(t.Par, eKontrolovat, rpKontrolovat, false);
-  PrevezmiBit(t.Par, eZahrnDoLeg, rpMimoSeznamy, true);
-  PrevezmiBit(t.Par, frKoty->eKotaZobrazit, rpSkrytaKota, true);
-  PrevezmiBit(t.Par, frKoty->eKotaVynesena, rpVynesenaKota, false);
+  PrevezmiBitTrvalky(t.Par, ePlanovana, rpNovaVysadba, false);
+  PrevezmiBitTrvalky(t.Par, eKontrolovat, rpKontrolovat, false);
+  PrevezmiBitTrvalky(t.Par, eZahrnDoLeg, rpMimoSeznamy, true);
+  PrevezmiBitTrvalky(t.Par, frKoty->eKotaZobrazit, rpSkrytaKota, true);
+  PrevezmiBitTrvalky(t.Par, frKoty->eKotaVynesena, rpVynesenaKota, false);
   // The leader and underline flags hold only for a label placed by hand.
   const Boolean vynesena = frKoty->eKotaVynesena->isChecked();
   for (const auto& [box, bit] : {std::pair{frKoty->eKotaBezVynaseci, Byte{1}}, std::pair{frKoty->eKotaBezPodtrzeni, Byte{2}}})

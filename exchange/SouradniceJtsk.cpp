@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr Double StupneNaRadiany = 0.017453292519943295;
+constexpr Double StupneNaRadianyJtsk = 0.017453292519943295;
 
 }  // namespace
 
@@ -40,5 +40,5 @@ Boolean PrevedJtskNaWgs84(const tBod& aBod, Double& aSirka, Double& aDelka) {
 Single DejKonvergenciJtsk(const tBod& aBod) {
   const Double Y = aBod.xx, X = aBod.yy;
   if (X == 0) return 0;
-  return static_cast<Single>((Y * 8.257e-6 + Y * 2.373 / X) * StupneNaRadiany);
+  return static_cast<Single>((Y * 8.257e-6 + Y * 2.373 / X) * StupneNaRadianyJtsk);
 }

@@ -25,12 +25,12 @@ namespace {
 
 using R = tRadekInventarizace;
 
-struct tSloupec {
+struct tSloupecRadku {
   const char16_t* Hlavicka;
   QString R::*Bunka;  // nullptr: the new-planting column
 };
 
-const std::array<tSloupec, tRadkyInventarizace::PocetSloupcu> Sloupce = {{
+const std::array<tSloupecRadku, tRadkyInventarizace::PocetSloupcu> Sloupce = {{
     {u"Kód", &R::Kod},
     {u"Vědecký název", &R::Lat},
     {u"Národní název", &R::Ces},
@@ -71,7 +71,7 @@ QString Poskozeni(const tRostlinaObj& r) {
   return pismena.join(QStringLiteral(", "));
 }
 
-QString Zasahy(const tRostlinaObj& r) {
+QString ZasahyRadku(const tRostlinaObj& r) {
   QStringList casti;
   const tRostlinaInventarizaceZasahy* z = r.Zasahy.get();
   for (Integer i = 0; z && i < z->Count(); ++i) {
@@ -138,7 +138,7 @@ std::unique_ptr<tRadekInventarizace> VytvorRadekInventarizace(tProjekt& aProjekt
   radek->ZdravotniStav = DejZkratkuKatalogu(kiZdravotniStav, r.ZdravotniStavKod);
   radek->ZdravotniStavPoznamka = r.ZdravotniStavPoznamka;
   radek->PoznamkaKInventarizaci = r.PoznamkaKInventarizaci;
-  radek->Zasahy = Zasahy(r);
+  radek->Zasahy = ZasahyRadku(r);
   radek->DoporucenyZasah = r.DoporucenyZasah;
   DoplnPolohu(aProjekt, aPrvek, r, *radek);
   return radek;
@@ -163,7 +163,7 @@ void tRadkyInventarizace::SestavInventarizaci(tProjekt* aProjekt) {
 
 QString tRadkyInventarizace::DejHodnotu(Integer aRadek, Integer aSloupec) const {
   if (aSloupec < 0 || aSloupec >= PocetSloupcu || aRadek >= Count()) return {};
-  const tSloupec& s = Sloupce[static_cast<size_t>(aSloupec)];
+  const tSloupecRadku& s = Sloupce[static_cast<size_t>(aSloupec)];
   if (aRadek < 0) return QString::fromUtf16(s.Hlavicka);
   const R& r = *DejRadek(aRadek);
   return s.Bunka ? r.*s.Bunka : AnoNeText(r.NovaVysadba);

@@ -23,7 +23,7 @@
 
 namespace {
 
-enum tSloupec { sStupen, sBarva, sTloustka100, sTloustka200, sPocetSloupcu };
+enum tSloupecHodnot { sStupen, sBarva, sTloustka100, sTloustka200, sPocetSloupcu };
 constexpr int PocetStupnu = 10;
 
 // The colour column shows the swatch of the grade's style in the working copy.

@@ -23,7 +23,7 @@
 namespace {
 
 constexpr char HlavickaJedince[4] = {'M', 'C', '0', 0x1A};
-constexpr int DelkaHlavicky = 10;
+constexpr int DelkaHlavickyCache = 10;
 
 auto KlicDefinice(Word aZadal, Word aCislo, const void* aProjekt) {
   return std::make_tuple(aZadal, aCislo, reinterpret_cast<uintptr_t>(aProjekt));
@@ -141,10 +141,10 @@ Boolean tModelyStromuJedinecCachePolozka::NactiZeSouboru() {
   QFile f(CestaKSouboru());
   if (!f.open(QIODevice::ReadOnly)) return false;
   const QByteArray data = f.readAll();
-  if (data.size() < DelkaHlavicky || std::memcmp(data.constData(), HlavickaJedince, 4) != 0) return false;
+  if (data.size() < DelkaHlavickyCache || std::memcmp(data.constData(), HlavickaJedince, 4) != 0) return false;
   auto j = std::make_unique<tModelStromuJedinec>();
   try {
-    TMemoryStream s(std::vector<uint8_t>(data.begin() + DelkaHlavicky, data.end()));
+    TMemoryStream s(std::vector<uint8_t>(data.begin() + DelkaHlavickyCache, data.end()));
     j->Get(s);
   } catch (const Exception&) {
     return false;
@@ -162,7 +162,7 @@ void tModelyStromuJedinecCachePolozka::ZapisDoSouboru() const {
   QDir().mkpath(QFileInfo(cesta).path());
   TMemoryStream s;
   s.WriteBuffer(HlavickaJedince, 4);
-  const char nuly[DelkaHlavicky - 4] = {};
+  const char nuly[DelkaHlavickyCache - 4] = {};
   s.WriteBuffer(nuly, sizeof nuly);
   Jedinec->Put(s);
   // A cache that cannot be written is only slower the next time.

@@ -18,7 +18,7 @@ namespace {
 
 constexpr char Hlavicka[4] = {'M', 'C', 'C', 0x1A};
 constexpr uint16_t VerzeSouboru = 6250;
-constexpr int DelkaHlavicky = 10;
+constexpr int DelkaHlavickySnimku = 10;
 
 template <class T>
 void Pridej(TBytes& b, T x) {
@@ -113,9 +113,9 @@ Boolean tModelStromuSnimek::Nacti(const QString& aSoubor) {
   QFile f(aSoubor);
   if (!f.open(QIODevice::ReadOnly)) return false;
   const QByteArray data = f.readAll();
-  if (data.size() < DelkaHlavicky || std::memcmp(data.constData(), Hlavicka, 4) != 0) return false;
+  if (data.size() < DelkaHlavickySnimku || std::memcmp(data.constData(), Hlavicka, 4) != 0) return false;
   try {
-    TMemoryStream s(std::vector<uint8_t>(data.begin() + DelkaHlavicky, data.end()));
+    TMemoryStream s(std::vector<uint8_t>(data.begin() + DelkaHlavickySnimku, data.end()));
     Get(s);
   } catch (const Exception&) {
     Obrazek = QImage();

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr TAlphaColor Cervena = 0xFFFF0000u;
+constexpr TAlphaColor CervenaObrazkove = 0xFFFF0000u;
 constexpr TAlphaColor Stribrna = 0xFFC0C0C0u;
 
 }  // namespace
@@ -112,7 +112,7 @@ void TZnackaObrazkovaForm::Kresli(tPlatno& Kde) {
   c.XXPen.SetColorBgra(Stribrna);
   const tDoublePoint ramecek[5] = {{-k, -k}, {k, -k}, {k, k}, {-k, k}, {-k, -k}};
   c.PolyLine(ramecek, 5);
-  c.XXPen.SetColorBgra(Cervena);
+  c.XXPen.SetColorBgra(CervenaObrazkove);
   const Double hx = 2 * (PracovniStredX - 0.5) * k, hy = 2 * (PracovniStredY - 0.5) * k;
   const Double r = 2 * PracovniPolomer * k, l = LimitTazeni() * k;
   c.Ellipse(hx - r, hy + r, hx + r, hy - r);

@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::array<char, 4> Podpis = {'Z', 'N', 'W', 0x1A};
 constexpr std::array<char, 4> PodpisDos = {'Z', 'N', 'A', 0x1A};
-constexpr int DelkaHlavicky = 10;
+constexpr int DelkaHlavickyZnacek = 10;
 
 }  // namespace
 
@@ -63,8 +63,8 @@ void NactiZnacky(tZnacky& aZnacky, const QString& aSoubor) {
     ZobrazZpravu(e.Message);
     return;
   }
-  std::array<char, DelkaHlavicky> hlavicka{};
-  if (s.Size() >= DelkaHlavicky) s.ReadBuffer(hlavicka.data(), DelkaHlavicky);
+  std::array<char, DelkaHlavickyZnacek> hlavicka{};
+  if (s.Size() >= DelkaHlavickyZnacek) s.ReadBuffer(hlavicka.data(), DelkaHlavickyZnacek);
   if (std::equal(PodpisDos.begin(), PodpisDos.end(), hlavicka.begin())) {
     ZobrazZpravu(QStringLiteral("Soubor s uživatelskými značkami z DOSu nelze importovat."));
     return;

@@ -1,4 +1,5 @@
 #include "printing/NahledReportu.h"
+#include "printing/TextyReportu.h"
 
 #include "platform/Aplikace.h"
 #include "platform/ModalniBeh.h"
@@ -43,7 +44,6 @@ const tTextyNahledu& TextyNahledu() {
   return anglicky;
 }
 
-QString T(const char16_t* aText) { return QString::fromUtf16(aText); }
 
 }  // namespace
 
@@ -86,7 +86,7 @@ TNahledReportuForm::TNahledReportuForm(QWidget* aParent) : QDialog(aParent) {
   Nahled = new QPrintPreviewWidget(this);
   rozlozeni->addWidget(Nahled, 1);
   auto akce = [&](const char* aJmeno, const char16_t* aText, const QKeySequence& aKlavesa) {
-    QAction* a = lista->addAction(T(aText));
+    QAction* a = lista->addAction(TextReportu(aText));
     a->setObjectName(QString::fromLatin1(aJmeno));
     a->setShortcut(aKlavesa);
     return a;
@@ -123,7 +123,7 @@ void TNahledReportuForm::Vykresli(QPrinter* aTiskarna) {
 }
 
 void TNahledReportuForm::UkazStranu() {
-  lStrana->setText(T(TextyNahledu().Strana).arg(Nahled->currentPage()).arg(Nahled->pageCount()));
+  lStrana->setText(TextReportu(TextyNahledu().Strana).arg(Nahled->currentPage()).arg(Nahled->pageCount()));
 }
 
 double TNahledReportuForm::PixeluNaMmPriZoomu1() const {
@@ -150,7 +150,7 @@ void TNahledReportuForm::aTiskExecute() {
 
 void TNahledReportuForm::aPdfExecute() {
   if (!fReport) return;
-  QFileDialog dialog(this, T(TextyNahledu().Pdf).remove(QLatin1Char('&')), QString(), QStringLiteral("PDF (*.pdf)"));
+  QFileDialog dialog(this, TextReportu(TextyNahledu().Pdf).remove(QLatin1Char('&')), QString(), QStringLiteral("PDF (*.pdf)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
   dialog.selectFile(fReport->Nazev + QStringLiteral(".pdf"));

@@ -1,4 +1,5 @@
 #include "printing/PodkladyProRozpocetRep.h"
+#include "printing/TextyReportu.h"
 
 #include "core/Format.h"
 #include "core/Konfigurace.h"
@@ -21,18 +22,16 @@ struct tTextyPodkladu {
       *Jama, *Kuly, *Rostliny, *KulyNadpis, *Jamy, *Mulcovani, *Celkem, *CelkemKuly, *CelkemJamy;
 };
 
-constexpr tTextyPodkladu Cesky{u"Podklady pro rozpočet", u"Projekt:", u"Číslo", u"Název", u"Velikost", u"Spec.",
+constexpr tTextyPodkladu CeskyPodkladu{u"Podklady pro rozpočet", u"Projekt:", u"Číslo", u"Název", u"Velikost", u"Spec.",
                                u"Počet", u"Jedn. c.", u"Cena", u"Ceník", u"Hmot.", u"Jáma", u"Kůly/r.",
                                u"Rostlinný materiál", u"Kůly k rostlinám", u"Jámy pro výsadbu", u"Mulčování",
                                u"Celkem:", u"celkem", u"celkem"};
-constexpr tTextyPodkladu Slovensky{u"Podklady pre rozpočet", u"Projekt:", u"Číslo", u"Názov rastliny", u"Veľkosť",
+constexpr tTextyPodkladu SlovenskyPodkladu{u"Podklady pre rozpočet", u"Projekt:", u"Číslo", u"Názov rastliny", u"Veľkosť",
                                    u"Špec.", u"Počet", u"Jedn. c.", u"Cena", u"Cenník", u"Hmot.", u"Jama",
                                    u"Koly / r.", u"Rastliny", u"Koly k rastlinám", u"Výsadbové jamy", u"Mulčovanie",
                                    u"Celkom:", u"celkom", u"celkom"};
 
-QString T(const char16_t* aText) { return QString::fromUtf16(aText); }
-QString Cislo(const char* aFormat, double aHodnota) { return Format(QString::fromLatin1(aFormat), {aHodnota}); }
-bool Ano(const tReport& r, const char* aJmeno) { return DejPromennouReportu(r, QString::fromLatin1(aJmeno)) == QLatin1String("y"); }
+bool AnoPodkladu(const tReport& r, const char* aJmeno) { return DejPromennouReportu(r, QString::fromLatin1(aJmeno)) == QLatin1String("y"); }
 
 // The heading of a part and its table.
 QString Cast(const QString& aNadpis, const std::vector<tSloupecReportu>& aSloupce,
@@ -80,15 +79,15 @@ QString tPodkladyProRozpocetRep::HodnotaRostliny(Integer aZaznam, const QString&
     return s ? s->Zkratka : QStringLiteral("?");
   }
   if (jeTo("Pocet")) return n.Ztratne ? FloatToStr(h.Pocet) : QString::number(p.Pocet);
-  if (jeTo("JednCena")) return p.Ocenen ? Cislo("%2.2n", h.JednCena) : QStringLiteral("?");
-  if (jeTo("Cena")) return Cislo("%2.2n", h.Cena);
+  if (jeTo("JednCena")) return p.Ocenen ? CisloReportu("%2.2n", h.JednCena) : QStringLiteral("?");
+  if (jeTo("Cena")) return CisloReportu("%2.2n", h.Cena);
   if (jeTo("Cenik")) {
     if (!n.Cenik) return {};
     const tCenik* c = CenikRostliny(r.Cenik);
     return c ? c->Zkratka : QStringLiteral("?");
   }
-  if (jeTo("Hmotnost")) return n.Hmotnosti ? Cislo("%2.1n", h.Hmotnost) : QString();
-  if (jeTo("Jama")) return e.Jama != 0 ? Cislo("%.3n", e.Jama / 1000.0) : QString();
+  if (jeTo("Hmotnost")) return n.Hmotnosti ? CisloReportu("%2.1n", h.Hmotnost) : QString();
+  if (jeTo("Jama")) return e.Jama != 0 ? CisloReportu("%.3n", e.Jama / 1000.0) : QString();
   if (jeTo("Kuly")) {
     if (e.PocetKulu == 0) return {};
     const std::array<QString, 8>& nazvy = KulyTrn ? *KulyTrn : DelkyKulu;
@@ -114,18 +113,18 @@ void tPodkladyProRozpocetRep::Priprav(tReport& aReport) {
   NastavPromennouReportuAnoNe(aReport, QStringLiteral("TisknoutKuly"),
                               std::any_of(SKuly.begin(), SKuly.end(), [](Integer k) { return k >= 1; }));
   NastavPromennouReportuAnoNe(aReport, QStringLiteral("TisknoutHmotnost"), n.Hmotnosti);
-  aReport.Nazev = T(Cesky.Titul);
+  aReport.Nazev = TextReportu(CeskyPodkladu.Titul);
   aReport.Rozvrzeni.setMargins(QMarginsF(6, 10, 6, 10));
   aReport.Sestav = [this](tReport& r) {
-    const tTextyPodkladu& t = DejPromennouReportu(r, QStringLiteral("Jazyk")) == QLatin1String("SK") ? Slovensky : Cesky;
-    QString html = HtmlTitulReportu(T(t.Titul));
-    if (Ano(r, "Nazev"))
-      html += HtmlOdstavecReportu(T(t.Projekt) + QLatin1Char(' ') + DejPromennouReportu(r, QStringLiteral("Projekt")) +
+    const tTextyPodkladu& t = DejPromennouReportu(r, QStringLiteral("Jazyk")) == QLatin1String("SK") ? SlovenskyPodkladu : CeskyPodkladu;
+    QString html = HtmlTitulReportu(TextReportu(t.Titul));
+    if (AnoPodkladu(r, "Nazev"))
+      html += HtmlOdstavecReportu(TextReportu(t.Projekt) + QLatin1Char(' ') + DejPromennouReportu(r, QStringLiteral("Projekt")) +
                                   QStringLiteral("   ") +
                                   QLocale(QLocale::Czech).toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
 
     // The plants: a row per item, the national name on a line below the scientific one.
-    const bool zkratky = Ano(r, "ZkratkyNazvu"), narodni = Ano(r, "Narodni"), hmotnost = Ano(r, "TisknoutHmotnost");
+    const bool zkratky = AnoPodkladu(r, "ZkratkyNazvu"), narodni = AnoPodkladu(r, "Narodni"), hmotnost = AnoPodkladu(r, "TisknoutHmotnost");
     const char* const pole[] = {"Cislo", "Nazev1", "Velikost", "Specifikace", "Pocet", "JednCena",
                                 "Cena",  "Cenik",  "Hmotnost", "Jama",        "Kuly"};
     std::vector<tRadekReportu> radky;
@@ -141,18 +140,18 @@ void tPodkladyProRozpocetRep::Priprav(tReport& aReport) {
       cena += h.Cena;
       vaha += h.Hmotnost;
     }
-    html += Cast(T(t.Rostliny),
-                 {{zkratky ? QStringLiteral("Zkratka") : T(t.Cislo), !zkratky, 6}, {T(t.Nazev), false, 24},
-                  {T(t.Velikost), true, 8}, {T(t.Spec), false, 6}, {T(t.Pocet), true, 7}, {T(t.JednCena), true, 9},
-                  {T(t.Cena), true, 10}, {T(t.Cenik), false, 7}, {T(t.Hmotnost), true, 8}, {T(t.Jama), true, 6},
-                  {T(t.Kuly), false, 9}},
+    html += Cast(TextReportu(t.Rostliny),
+                 {{zkratky ? QStringLiteral("Zkratka") : TextReportu(t.Cislo), !zkratky, 6}, {TextReportu(t.Nazev), false, 24},
+                  {TextReportu(t.Velikost), true, 8}, {TextReportu(t.Spec), false, 6}, {TextReportu(t.Pocet), true, 7}, {TextReportu(t.JednCena), true, 9},
+                  {TextReportu(t.Cena), true, 10}, {TextReportu(t.Cenik), false, 7}, {TextReportu(t.Hmotnost), true, 8}, {TextReportu(t.Jama), true, 6},
+                  {TextReportu(t.Kuly), false, 9}},
                  radky,
-                 {{}, {T(t.Celkem)}, {}, {}, {FloatToStr(pocet)}, {}, {Cislo("%2.2n", cena)}, {},
-                  {hmotnost ? Cislo("%2.1n", vaha) + QStringLiteral(" kg") : QString()}, {}, {}});
+                 {{}, {TextReportu(t.Celkem)}, {}, {}, {FloatToStr(pocet)}, {}, {CisloReportu("%2.2n", cena)}, {},
+                  {hmotnost ? CisloReportu("%2.1n", vaha) + QStringLiteral(" kg") : QString()}, {}, {}});
 
     // The stakes per length that has any, the pits per volume.
     const std::vector<tSloupecReportu> souhrnne{{QString(), true, 15}, {QString(), false, 5}, {QString(), false, 80}};
-    if (Ano(r, "TisknoutKuly")) {
+    if (AnoPodkladu(r, "TisknoutKuly")) {
       std::vector<tRadekReportu> kuly;
       Integer celkem = 0;
       for (size_t k = 0; k < SKuly.size(); ++k) {
@@ -160,17 +159,17 @@ void tPodkladyProRozpocetRep::Priprav(tReport& aReport) {
         kuly.push_back({{QString::number(SKuly[k])}, {QStringLiteral("x")}, {(*KulyTrn)[k]}});
         celkem += SKuly[k];
       }
-      html += Cast(T(t.KulyNadpis), souhrnne, kuly, {{QString::number(celkem)}, {}, {T(t.CelkemKuly)}});
+      html += Cast(TextReportu(t.KulyNadpis), souhrnne, kuly, {{QString::number(celkem)}, {}, {TextReportu(t.CelkemKuly)}});
     }
-    if (Ano(r, "TisknoutJamy")) {
+    if (AnoPodkladu(r, "TisknoutJamy")) {
       std::vector<tRadekReportu> jamy;
       Integer celkem = 0;
       for (size_t j = 0; j < SJamyVelikost.size(); ++j) {
         jamy.push_back({{QString::number(SJamyPocet[j])}, {QStringLiteral("x")},
-                        {Cislo("%2.3n", SJamyVelikost[j] / 1000.0) + QStringLiteral(" m³")}});
+                        {CisloReportu("%2.3n", SJamyVelikost[j] / 1000.0) + QStringLiteral(" m³")}});
         celkem += SJamyPocet[j];
       }
-      html += Cast(T(t.Jamy), souhrnne, jamy, {{QString::number(celkem)}, {}, {T(t.CelkemJamy)}});
+      html += Cast(TextReportu(t.Jamy), souhrnne, jamy, {{QString::number(celkem)}, {}, {TextReportu(t.CelkemJamy)}});
     }
 
     // The mulch per material.
@@ -180,17 +179,17 @@ void tPodkladyProRozpocetRep::Priprav(tReport& aReport) {
       Double plocha = 0, objem = 0;
       for (Integer m = 0; m < Podklady.Mulcovani.Count(); ++m) {
         const tMulcovaniPolozka& p = Podklady.Mulcovani[m];
-        mulc.push_back({{p.Material()}, {QString::number(p.Pocet())}, {Cislo("%2.2n", p.Plocha())},
-                        {Cislo("%2.3n", p.Objem())}});
+        mulc.push_back({{p.Material()}, {QString::number(p.Pocet())}, {CisloReportu("%2.2n", p.Plocha())},
+                        {CisloReportu("%2.3n", p.Objem())}});
         mista += p.Pocet();
         plocha += p.Plocha();
         objem += p.Objem();
       }
-      html += Cast(T(t.Mulcovani),
+      html += Cast(TextReportu(t.Mulcovani),
                    {{QStringLiteral("Mulčovací materiál"), false, 40}, {QStringLiteral("Počet míst"), true, 20},
                     {QStringLiteral("Plocha [m²]"), true, 20}, {QStringLiteral("Objem [m³]"), true, 20}},
                    mulc,
-                   {{T(t.Celkem)}, {QString::number(mista)}, {Cislo("%2.2f", plocha)}, {Cislo("%2.3f", objem)}});
+                   {{TextReportu(t.Celkem)}, {QString::number(mista)}, {CisloReportu("%2.2f", plocha)}, {CisloReportu("%2.3f", objem)}});
     }
     r.Dokument.setHtml(html);
   };

@@ -15,7 +15,7 @@
 
 namespace {
 
-bool Ano(const tReport& r, const char* aJmeno) { return DejPromennouReportu(r, QString::fromLatin1(aJmeno)) != QLatin1String("n"); }
+bool AnoKveteni(const tReport& r, const char* aJmeno) { return DejPromennouReportu(r, QString::fromLatin1(aJmeno)) != QLatin1String("n"); }
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void PripravReportKveteni(tReport& aReport, const tPrehledKveteni& aPrehled, con
   const tPrehledKveteni* prehled = &aPrehled;
   const tProjekt* projekt = &aProjekt;
   aReport.Sestav = [prehled, projekt, zkratky](tReport& r) {
-    const bool cislo = Ano(r, "UvadetCislo"), vyska = Ano(r, "UvadetVysku"), okruhy = Ano(r, "UvadetStanovistniOkruhy");
+    const bool cislo = AnoKveteni(r, "UvadetCislo"), vyska = AnoKveteni(r, "UvadetVysku"), okruhy = AnoKveteni(r, "UvadetStanovistniOkruhy");
     const QString znak = DejPromennouReportu(r, QStringLiteral("Znak"));
     std::vector<tSloupecReportu> sloupce;
     if (cislo) sloupce.push_back({QStringLiteral("Číslo"), !zkratky, 6});

@@ -1,4 +1,5 @@
 #include "printing/SeznamRostlinRep.h"
+#include "printing/TextyReportu.h"
 
 #include "core/Format.h"
 #include "core/Konfigurace.h"
@@ -21,7 +22,7 @@ struct tTextySeznamuRostlin {
   const char16_t *Titul, *Projekt, *Cislo, *Nazev, *Nove, *Stavajici, *Celkem, *Soucet, *CelkovySoucet;
 };
 
-constexpr tTextySeznamuRostlin Cesky{u"Seznam rostlin použitých v projektu",
+constexpr tTextySeznamuRostlin CeskySeznamu{u"Seznam rostlin použitých v projektu",
                                      u"Projekt:",
                                      u"Číslo",
                                      u"Název rostliny",
@@ -30,7 +31,7 @@ constexpr tTextySeznamuRostlin Cesky{u"Seznam rostlin použitých v projektu",
                                      u"Celkem",
                                      u"Součet:",
                                      u"Celkový součet:"};
-constexpr tTextySeznamuRostlin Slovensky{u"Zoznam rastlín použitých v projekte",
+constexpr tTextySeznamuRostlin SlovenskySeznamu{u"Zoznam rastlín použitých v projekte",
                                          u"Projekt:",
                                          u"Číslo",
                                          u"Názov rastliny",
@@ -40,10 +41,9 @@ constexpr tTextySeznamuRostlin Slovensky{u"Zoznam rastlín použitých v projekt
                                          u"Suma:",
                                          u"Celková suma:"};
 
-QString T(const char16_t* aText) { return QString::fromUtf16(aText); }
 
 // A flag variable with its declared default for a variable not set.
-bool Ano(const tReport& r, const char* aJmeno, bool aVychozi = true) {
+bool AnoSeznamu(const tReport& r, const char* aJmeno, bool aVychozi = true) {
   const QString hodnota = DejPromennouReportu(r, QString::fromLatin1(aJmeno));
   return hodnota.isEmpty() ? aVychozi : hodnota == QLatin1String("y");
 }
@@ -83,23 +83,23 @@ void TSeznamRostlinRep::Priprav(const tLegenda& aLegenda, const tProjekt& aProje
   NastavPromennouReportuAnoNe(r, QStringLiteral("TisknoutStavajici"), aLegenda.TisknoutStavajici);
   NastavPromennouReportuAnoNe(r, QStringLiteral("TisknoutCelkem"), aLegenda.TisknoutCelkem);
   NastavPromennouReportu(r, QStringLiteral("Pismo"), aLegenda.Pismo);
-  r.Nazev = T(Cesky.Titul);
+  r.Nazev = TextReportu(CeskySeznamu.Titul);
   r.Sestav = [this](tReport& aReport) {
     const tTextySeznamuRostlin& t =
-        DejPromennouReportu(aReport, QStringLiteral("Jazyk")) == QLatin1String("SK") ? Slovensky : Cesky;
+        DejPromennouReportu(aReport, QStringLiteral("Jazyk")) == QLatin1String("SK") ? SlovenskySeznamu : CeskySeznamu;
     QString pismo = DejPromennouReportu(aReport, QStringLiteral("Pismo"));
     if (pismo.isEmpty()) pismo = PismoReportu;
-    const bool zkratky = Ano(aReport, "ZkratkyNazvu", false), skupiny = Ano(aReport, "TisknoutSkupiny"),
-               nazev2 = Ano(aReport, "TisknoutNazev2"), poznamky = Ano(aReport, "TisknoutPoznamky");
+    const bool zkratky = AnoSeznamu(aReport, "ZkratkyNazvu", false), skupiny = AnoSeznamu(aReport, "TisknoutSkupiny"),
+               nazev2 = AnoSeznamu(aReport, "TisknoutNazev2"), poznamky = AnoSeznamu(aReport, "TisknoutPoznamky");
     std::array<bool, 3> sloupce{};
-    for (size_t i = 0; i < sloupce.size(); ++i) sloupce[i] = Ano(aReport, PromennePoctu[i]);
+    for (size_t i = 0; i < sloupce.size(); ++i) sloupce[i] = AnoSeznamu(aReport, PromennePoctu[i]);
     const bool soucty = sloupce[0] || sloupce[1] || sloupce[2];
 
-    std::vector<tSloupecReportu> hlavicka{{zkratky ? QStringLiteral("Zkratka") : T(t.Cislo), !zkratky, 10},
-                                          {T(t.Nazev), false, 0}};
+    std::vector<tSloupecReportu> hlavicka{{zkratky ? QStringLiteral("Zkratka") : TextReportu(t.Cislo), !zkratky, 10},
+                                          {TextReportu(t.Nazev), false, 0}};
     const char16_t* nadpisyPoctu[] = {t.Nove, t.Stavajici, t.Celkem};
     for (size_t i = 0; i < sloupce.size(); ++i)
-      if (sloupce[i]) hlavicka.push_back({T(nadpisyPoctu[i]), true, 11});
+      if (sloupce[i]) hlavicka.push_back({TextReportu(nadpisyPoctu[i]), true, 11});
     const int pocetSloupcu = static_cast<int>(hlavicka.size());
 
     std::vector<tRadekReportu> radky;
@@ -114,7 +114,7 @@ void TSeznamRostlinRep::Priprav(const tLegenda& aLegenda, const tProjekt& aProje
     for (; !frxDbSeznamRostlinCheckEOF(n); ++n) {
       const QString s = hodnota(n, "Skupina").toString();
       if (skupiny && (n == 0 || s != nazevSkupiny)) {
-        if (n > 0 && soucty) radky.push_back(RadekSouctu(T(t.Soucet), skupina, sloupce));
+        if (n > 0 && soucty) radky.push_back(RadekSouctu(TextReportu(t.Soucet), skupina, sloupce));
         radky.push_back({{s, -1, -1, pocetSloupcu, true}});
         nazevSkupiny = s;
         skupina = {};
@@ -132,16 +132,16 @@ void TSeznamRostlinRep::Priprav(const tLegenda& aLegenda, const tProjekt& aProje
       }
       radky.push_back(std::move(radek));
     }
-    if (skupiny && n > 0 && soucty) radky.push_back(RadekSouctu(T(t.Soucet), skupina, sloupce));
+    if (skupiny && n > 0 && soucty) radky.push_back(RadekSouctu(TextReportu(t.Soucet), skupina, sloupce));
 
-    QString html = HtmlTitulReportu(T(t.Titul), pismo);
-    if (Ano(aReport, "TisknoutNazev"))
-      html += HtmlOdstavecReportu(T(t.Projekt) + QLatin1Char(' ') + DejPromennouReportu(aReport, QStringLiteral("Projekt")) +
+    QString html = HtmlTitulReportu(TextReportu(t.Titul), pismo);
+    if (AnoSeznamu(aReport, "TisknoutNazev"))
+      html += HtmlOdstavecReportu(TextReportu(t.Projekt) + QLatin1Char(' ') + DejPromennouReportu(aReport, QStringLiteral("Projekt")) +
                                       QStringLiteral("    ") +
                                       QDateTime::currentDateTime().toString(QStringLiteral("d.M.yyyy H:mm")),
                                   pismo);
     html += QStringLiteral("<hr>") +
-            HtmlTabulkaReportu(hlavicka, radky, soucty ? RadekSouctu(T(t.CelkovySoucet), celkem, sloupce) : tRadekReportu{},
+            HtmlTabulkaReportu(hlavicka, radky, soucty ? RadekSouctu(TextReportu(t.CelkovySoucet), celkem, sloupce) : tRadekReportu{},
                                pismo);
     aReport.Dokument.setHtml(html);
   };

@@ -10,7 +10,7 @@
 namespace {
 
 enum : int { RoleBarvy = Qt::UserRole + 1, RolePruhu };
-constexpr int Odsazeni = 4;
+constexpr int OdsazeniTabulky = 4;
 
 class tKresleniBunekSekci : public QStyledItemDelegate {
 public:
@@ -44,7 +44,7 @@ public:
     }
     p->setPen(volby.palette.color(volby.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
     const Qt::Alignment zarovnani = Qt::Alignment(aIndex.data(Qt::TextAlignmentRole).toInt());
-    p->drawText(r.adjusted(Odsazeni, 0, -Odsazeni, 0), static_cast<int>(zarovnani | Qt::AlignVCenter), text);
+    p->drawText(r.adjusted(OdsazeniTabulky, 0, -OdsazeniTabulky, 0), static_cast<int>(zarovnani | Qt::AlignVCenter), text);
     p->restore();
   }
 };

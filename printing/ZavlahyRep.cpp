@@ -1,4 +1,5 @@
 #include "printing/ZavlahyRep.h"
+#include "printing/TextyReportu.h"
 
 #include "core/Format.h"
 #include "databanks/ZavlahySouhrny.h"
@@ -25,8 +26,7 @@ namespace {
 // The page shown last, for the rest of the program's run.
 int PosledniStranka = 0;
 
-QString Cislo(const char* aFormat, double aHodnota) { return Format(QString::fromLatin1(aFormat), {aHodnota}); }
-QString PocetNeboNic(Integer aPocet) { return aPocet == 0 ? QString() : IntToStr(aPocet); }
+QString PocetNeboNicZavlah(Integer aPocet) { return aPocet == 0 ? QString() : IntToStr(aPocet); }
 
 }  // namespace
 
@@ -152,26 +152,26 @@ void TrZavlahyRep::VyplnTabulky() {
     NastavBunku(grPostrikovace, r, 3, IntToStr(p.Pocet));
     NastavBunku(grPostrikovace, r, 4, p.Vyrobce);
     NastavBunku(grPostrikovace, r, 5, p.Model);
-    NastavBunku(grPostrikovace, r, 6, p.Cena > 0 ? Cislo("%.2n", p.Cena) : QString());
-    NastavBunku(grPostrikovace, r, 7, p.Cena > 0 ? Cislo("%.2n", p.Cena * p.Pocet) : QString());
+    NastavBunku(grPostrikovace, r, 6, p.Cena > 0 ? CisloReportu("%.2n", p.Cena) : QString());
+    NastavBunku(grPostrikovace, r, 7, p.Cena > 0 ? CisloReportu("%.2n", p.Cena * p.Pocet) : QString());
   }
   NastavPocetRadku(grPotrubi, static_cast<int>(SouhrnPotrubi->Polozky.size()));
   for (int r = 0; r < grPotrubi->rowCount(); ++r) {
     const tZavlahySouhrnPotrubi& p = SouhrnPotrubi->Polozky[static_cast<size_t>(r)];
     barva(grPotrubi, r, p.Sekce);
     NastavBunku(grPotrubi, r, 3, FloatToStr(p.PrumerPotrubi, FormatCiselInvariantni));
-    NastavBunku(grPotrubi, r, 4, Cislo("%.1n", p.Delka));
+    NastavBunku(grPotrubi, r, 4, CisloReportu("%.1n", p.Delka));
   }
   const double maxPrutok = SouhrnSekci->DejMaxPrutok();
   NastavPocetRadku(grSekce, static_cast<int>(SouhrnSekci->Polozky.size()));
   for (int r = 0; r < grSekce->rowCount(); ++r) {
     const tZavlahySouhrnJednaSekce& s = SouhrnSekci->Polozky[static_cast<size_t>(r)];
     barva(grSekce, r, s.Sekce);
-    NastavBunku(grSekce, r, 3, Cislo("%.3n", s.PrutokCelkem));
+    NastavBunku(grSekce, r, 3, CisloReportu("%.3n", s.PrutokCelkem));
     if (maxPrutok > 0) NastavPruhBunky(grSekce, r, 3, s.PrutokCelkem / maxPrutok);
-    NastavBunku(grSekce, r, 4, PocetNeboNic(s.PocetPostrikovacuCelkem));
-    NastavBunku(grSekce, r, 5, PocetNeboNic(s.PocetPostrikovacuBezPrutoku));
-    NastavBunku(grSekce, r, 6, Cislo("%.1n", s.DelkaPotrubi));
+    NastavBunku(grSekce, r, 4, PocetNeboNicZavlah(s.PocetPostrikovacuCelkem));
+    NastavBunku(grSekce, r, 5, PocetNeboNicZavlah(s.PocetPostrikovacuBezPrutoku));
+    NastavBunku(grSekce, r, 6, CisloReportu("%.1n", s.DelkaPotrubi));
   }
 }
 

@@ -1,4 +1,5 @@
 #include "printing/ZavlahyReport.h"
+#include "printing/TextyReportu.h"
 
 #include "core/Format.h"
 #include "core/Konfigurace.h"
@@ -14,17 +15,15 @@ struct tTextyReportuZavlah {
       *SekcePotrubi, *Delka, *Prumer;
 };
 
-constexpr tTextyReportuZavlah Cesky{u"Seznam prvků závlah", u"Postřikovače", u"Sekce",      u"Počet",
+constexpr tTextyReportuZavlah CeskyZavlah{u"Seznam prvků závlah", u"Postřikovače", u"Sekce",      u"Počet",
                                     u"Výrobce",             u"Model",        u"Cena",       u"Cena celkem",
                                     u"Celkem:",             u"Potrubí",      u"Sekce",      u"Délka [m]",
                                     u"Průměr potrubí [\"]"};
-constexpr tTextyReportuZavlah Slovensky{u"Zoznam prvkov závlah", u"Postrekovače", u"Sekcia",      u"Počet",
+constexpr tTextyReportuZavlah SlovenskyZavlah{u"Zoznam prvkov závlah", u"Postrekovače", u"Sekcia",      u"Počet",
                                         u"Výrobca",              u"Model",        u"Cena",        u"Cena celkom",
                                         u"Celkom:",              u"Potrubie",     u"Sekcia",      u"Dĺžka (m)",
                                         u"Priemer potrubia (\")"};
 
-QString T(const char16_t* aText) { return QString::fromUtf16(aText); }
-QString Cislo(const char* aFormat, double aHodnota) { return Format(QString::fromLatin1(aFormat), {aHodnota}); }
 
 struct tDataReportuZavlah {
   const tZavlahySouhrnPostrikovacu& Postrikovace;
@@ -42,28 +41,28 @@ QString CastPostrikovace(const tDataReportuZavlah& d, const tTextyReportuZavlah&
   for (const tZavlahySouhrnPostrikovac& p : d.Postrikovace.Polozky) {
     const bool cena = p.Cena > 0;
     radky.push_back({d.Barva(p.Sekce), {IntToStr(p.Pocet)}, {p.Sekce}, {p.Vyrobce}, {p.Model},
-                     {cena ? Cislo("%.2n", p.Cena) : QString()}, {cena ? Cislo("%.2n", p.Cena * p.Pocet) : QString()}});
+                     {cena ? CisloReportu("%.2n", p.Cena) : QString()}, {cena ? CisloReportu("%.2n", p.Cena * p.Pocet) : QString()}});
     pocet += p.Pocet;
     if (cena) cenaCelkem += p.Cena * p.Pocet;
   }
-  return HtmlNadpisReportu(T(t.Postrikovace)) +
-         HtmlTabulkaReportu({{QString(), false, 4}, {T(t.Pocet), true, 8}, {T(t.Sekce), false, 16},
-                             {T(t.Vyrobce), false, 18}, {T(t.Model), false, 24}, {T(t.Cena), true, 14},
-                             {T(t.CenaCelkem), true, 16}},
-                            radky, {{}, {IntToStr(pocet)}, {T(t.Celkem)}, {}, {}, {}, {Cislo("%.2n", cenaCelkem)}});
+  return HtmlNadpisReportu(TextReportu(t.Postrikovace)) +
+         HtmlTabulkaReportu({{QString(), false, 4}, {TextReportu(t.Pocet), true, 8}, {TextReportu(t.Sekce), false, 16},
+                             {TextReportu(t.Vyrobce), false, 18}, {TextReportu(t.Model), false, 24}, {TextReportu(t.Cena), true, 14},
+                             {TextReportu(t.CenaCelkem), true, 16}},
+                            radky, {{}, {IntToStr(pocet)}, {TextReportu(t.Celkem)}, {}, {}, {}, {CisloReportu("%.2n", cenaCelkem)}});
 }
 
 QString CastPotrubi(const tDataReportuZavlah& d, const tTextyReportuZavlah& t) {
   std::vector<tRadekReportu> radky;
   double delka = 0;
   for (const tZavlahySouhrnPotrubi& p : d.Potrubi.Polozky) {
-    radky.push_back({d.Barva(p.Sekce), {Cislo("%2.1n", p.Delka)}, {p.Sekce}, {Cislo("%2.2n", p.PrumerPotrubi)}});
+    radky.push_back({d.Barva(p.Sekce), {CisloReportu("%2.1n", p.Delka)}, {p.Sekce}, {CisloReportu("%2.2n", p.PrumerPotrubi)}});
     delka += p.Delka;
   }
-  return HtmlNadpisReportu(T(t.Potrubi)) +
-         HtmlTabulkaReportu({{QString(), false, 4}, {T(t.Delka), true, 20}, {T(t.SekcePotrubi), false, 46},
-                             {T(t.Prumer), true, 30}},
-                            radky, {{}, {Cislo("%2.1n", delka)}, {T(t.Celkem)}, {}});
+  return HtmlNadpisReportu(TextReportu(t.Potrubi)) +
+         HtmlTabulkaReportu({{QString(), false, 4}, {TextReportu(t.Delka), true, 20}, {TextReportu(t.SekcePotrubi), false, 46},
+                             {TextReportu(t.Prumer), true, 30}},
+                            radky, {{}, {CisloReportu("%2.1n", delka)}, {TextReportu(t.Celkem)}, {}});
 }
 
 // The section part has Czech headings in either language.
@@ -72,8 +71,8 @@ QString CastSekce(const tDataReportuZavlah& d) {
   double prutok = 0, delka = 0;
   Integer pocet = 0;
   for (const tZavlahySouhrnJednaSekce& s : d.Sekce.Polozky) {
-    radky.push_back({d.Barva(s.Sekce), {Cislo("%2.3n", s.PrutokCelkem)}, {s.Sekce}, {IntToStr(s.PocetPostrikovacuCelkem)},
-                     {Cislo("%2.1n", s.DelkaPotrubi)}});
+    radky.push_back({d.Barva(s.Sekce), {CisloReportu("%2.3n", s.PrutokCelkem)}, {s.Sekce}, {IntToStr(s.PocetPostrikovacuCelkem)},
+                     {CisloReportu("%2.1n", s.DelkaPotrubi)}});
     prutok += s.PrutokCelkem;
     pocet += s.PocetPostrikovacuCelkem;
     delka += s.DelkaPotrubi;
@@ -83,8 +82,8 @@ QString CastSekce(const tDataReportuZavlah& d) {
                              {QStringLiteral("Sekce"), false, 30}, {QStringLiteral("Počet postřikovačů"), true, 22},
                              {QStringLiteral("Délka potrubí [m]"), true, 22}},
                             radky,
-                            {{}, {Cislo("%2.3n", prutok)}, {QStringLiteral("Celkem:")}, {IntToStr(pocet)},
-                             {Cislo("%2.1n", delka)}});
+                            {{}, {CisloReportu("%2.3n", prutok)}, {QStringLiteral("Celkem:")}, {IntToStr(pocet)},
+                             {CisloReportu("%2.1n", delka)}});
 }
 
 }  // namespace
@@ -94,9 +93,9 @@ void PripravReportZavlah(tReport& aReport, const tZavlahySouhrnPostrikovacu& aPo
                          const tOznaceniZavlah& aOznaceni) {
   if (Konfigurace().JazykSestavy == 1) NastavPromennouReportu(aReport, QStringLiteral("Jazyk"), QStringLiteral("SK"));
   const tDataReportuZavlah data{aPostrikovace, aPotrubi, aSekce, aOznaceni};
-  aReport.Nazev = T(Cesky.Titul);
+  aReport.Nazev = TextReportu(CeskyZavlah.Titul);
   aReport.Sestav = [data](tReport& r) {
-    const tTextyReportuZavlah& t = DejPromennouReportu(r, QStringLiteral("Jazyk")) == QLatin1String("SK") ? Slovensky : Cesky;
-    r.Dokument.setHtml(HtmlTitulReportu(T(t.Titul)) + CastPostrikovace(data, t) + CastPotrubi(data, t) + CastSekce(data));
+    const tTextyReportuZavlah& t = DejPromennouReportu(r, QStringLiteral("Jazyk")) == QLatin1String("SK") ? SlovenskyZavlah : CeskyZavlah;
+    r.Dokument.setHtml(HtmlTitulReportu(TextReportu(t.Titul)) + CastPostrikovace(data, t) + CastPotrubi(data, t) + CastSekce(data));
   };
 }

@@ -2,10 +2,10 @@
 
 namespace {
 
-tTovarnaPripojenychDxf Tovarna = nullptr;
+tTovarnaPripojenychDxf TovarnaDxf = nullptr;
 
 }  // namespace
 
-void NastavTovarnuPripojenychDxf(tTovarnaPripojenychDxf aTovarna) { Tovarna = aTovarna; }
+void NastavTovarnuPripojenychDxf(tTovarnaPripojenychDxf aTovarna) { TovarnaDxf = aTovarna; }
 
-std::unique_ptr<iPripojeneDxf> VytvorPripojeneDxf() { return Tovarna ? Tovarna() : nullptr; }
+std::unique_ptr<iPripojeneDxf> VytvorPripojeneDxf() { return TovarnaDxf ? TovarnaDxf() : nullptr; }

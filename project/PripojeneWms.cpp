@@ -2,10 +2,10 @@
 
 namespace {
 
-tTovarnaPripojenychWms Tovarna = nullptr;
+tTovarnaPripojenychWms TovarnaWms = nullptr;
 
 }  // namespace
 
-void NastavTovarnuPripojenychWms(tTovarnaPripojenychWms aTovarna) { Tovarna = aTovarna; }
+void NastavTovarnuPripojenychWms(tTovarnaPripojenychWms aTovarna) { TovarnaWms = aTovarna; }
 
-std::unique_ptr<iPripojeneWms> VytvorPripojeneWms() { return Tovarna ? Tovarna() : nullptr; }
+std::unique_ptr<iPripojeneWms> VytvorPripojeneWms() { return TovarnaWms ? TovarnaWms() : nullptr; }

@@ -44,7 +44,7 @@ constexpr char Podpis[4] = {'P', 'R', 'J', 0x1A};
 // Smaller files are read from a copy in memory.
 constexpr int64_t MezCteniZPameti = 134217728;
 
-tTovarnaOkenProjektu* Tovarna = nullptr;
+tTovarnaOkenProjektu* TovarnaOken = nullptr;
 
 Boolean NactiB(TStream& s) { return s.ReadValue<Byte>() != 0; }
 
@@ -120,12 +120,12 @@ private:
 
 void ZapisOkna(tProjekt& p, TStream& s) {
   const auto& okna = p.Okna();
-  if (!okna.empty() && !Tovarna)
+  if (!okna.empty() && !TovarnaOken)
     throw Exception(QStringLiteral("Okna projektu nelze uložit bez hlavního okna programu."));
   s.WriteValue<Integer>(static_cast<Integer>(okna.size()));
   for (iZobrazeniOkna* o : okna) {
-    s.WriteValue<Word>(Tovarna->KodOkna(*o));
-    Tovarna->ZapisOkno(*o, s);
+    s.WriteValue<Word>(TovarnaOken->KodOkna(*o));
+    TovarnaOken->ZapisOkno(*o, s);
   }
 }
 
@@ -136,8 +136,8 @@ void NactiOkna(tProjekt& p, TStream& s) {
   s.OverZbyvajici(n, 2);
   for (Integer i = 0; i < n; ++i) {
     const Word kod = s.ReadValue<Word>();
-    if (!Tovarna) throw Exception(QStringLiteral("Okna projektu nelze načíst bez hlavního okna programu."));
-    Tovarna->NactiOkno(kod, p, s);
+    if (!TovarnaOken) throw Exception(QStringLiteral("Okna projektu nelze načíst bez hlavního okna programu."));
+    TovarnaOken->NactiOkno(kod, p, s);
   }
 }
 
@@ -270,9 +270,9 @@ void NactiTelo(tProjekt& p, TStream& s, Boolean aObnova, Word v) {
 
 }  // namespace
 
-void NastavTovarnuOkenProjektu(tTovarnaOkenProjektu* aTovarna) { Tovarna = aTovarna; }
+void NastavTovarnuOkenProjektu(tTovarnaOkenProjektu* aTovarna) { TovarnaOken = aTovarna; }
 
-tTovarnaOkenProjektu* TovarnaOkenProjektu() { return Tovarna; }
+tTovarnaOkenProjektu* TovarnaOkenProjektu() { return TovarnaOken; }
 
 void ZapisProjekt(tProjekt& p, TStream& s) {
   s.WriteBuffer(Podpis, sizeof Podpis);

@@ -24,8 +24,6 @@ namespace {
 constexpr TColor SedaBarva = 0x808080;
 const char ZnackaNahledu[4] = {'T', 'D', 'I', 0x1A};
 
-bool MaSlozku(const QString& aSoubor) { return aSoubor.contains(QLatin1Char('/')); }
-
 QString ZmenPriponu(const QString& aSoubor, const QString& aPripona) {
   const QFileInfo f(aSoubor);
   const QString slozka = aSoubor.left(aSoubor.size() - f.fileName().size());
@@ -92,7 +90,7 @@ tTextura::tTextura(int32_t aInterniTexturaId, const QString& aSoubor, const QStr
                    double aSirkaM, double aVyskaM)
     : fID(utVestavena, aInterniTexturaId) {
   fSoubor = aSoubor;
-  if (!fSoubor.isEmpty() && !MaSlozku(fSoubor)) fSoubor = SlozkyTextur.Textury + fSoubor;
+  if (!fSoubor.isEmpty() && !tSlozkyTextur::MaSlozku(fSoubor)) fSoubor = SlozkyTextur.Textury + fSoubor;
   fNazev = aNazev.isEmpty() ? aSoubor : aNazev;
   const QString pripona = PriponaVelka(fNazev);
   for (const char* p : {".BMP", ".JPG", ".JPEG", ".PNG", ".WEBP"})
@@ -108,7 +106,7 @@ tTextura::tTextura(const TBytes& aExterniTexturaUid, const tDefiniceVlastnichTex
                    const QString& aKategorie, const QString& aNazev, double aSirkaM, double aVyskaM)
     : fID(aProjekt ? utVlastniProjektu : utVlastni, aExterniTexturaUid, aProjekt) {
   fSoubor = aSoubor;
-  if (!fSoubor.isEmpty() && !MaSlozku(fSoubor)) fSoubor = SlozkyTextur.VlastniTextury() + fSoubor;
+  if (!fSoubor.isEmpty() && !tSlozkyTextur::MaSlozku(fSoubor)) fSoubor = SlozkyTextur.VlastniTextury() + fSoubor;
   fNazev = aNazev.isEmpty() ? aSoubor : aNazev;
   fKategorie = aKategorie;
   fSirkaM = fOrigSirkaM = aSirkaM;

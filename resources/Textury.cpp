@@ -15,8 +15,6 @@ namespace {
 
 constexpr std::array<int32_t, 6> VelikostiNahledu = {48, 64, 96, 128, 176, 240};
 
-bool MaSlozku(const QString& aSoubor) { return aSoubor.contains(QLatin1Char('/')); }
-
 }  // namespace
 
 tTexturaId::tTexturaId(tUmisteniTextury aUmisteni, int32_t aInterniTexturaId)
@@ -69,7 +67,7 @@ void tTextury::PridejTexturu(int32_t Index, const QString& aSoubor, const QStrin
   QString n = aSoubor;
   QString slozka = aSlozka;
   if (!slozka.isEmpty() && !slozka.endsWith(QLatin1Char('/'))) slozka += QLatin1Char('/');
-  const QString soubor = MaSlozku(aSoubor) ? slozka + aSoubor : SlozkyTextur.Textury + slozka + aSoubor;
+  const QString soubor = tSlozkyTextur::MaSlozku(aSoubor) ? slozka + aSoubor : SlozkyTextur.Textury + slozka + aSoubor;
   if (aSirkaM <= 0) aSirkaM = VyjmiSirkuZNazvu(n);
   if (aSirkaM <= 0) aSirkaM = 0.4;
   if (aVyskaM < 0) aVyskaM = aSirkaM;

@@ -28,6 +28,8 @@ struct tSlozkyTextur {
   QString Dat;
   QString VlastniTextury() const { return Dat + QStringLiteral("Textury2/"); }
   QString Nahledy() const { return Dat + QStringLiteral("Textury-c/"); }
+  // A name with a folder is taken as it is; a bare one is resolved in these folders.
+  static bool MaSlozku(const QString& aSoubor) { return aSoubor.contains(QLatin1Char('/')); }
 };
 extern tSlozkyTextur SlozkyTextur;
 

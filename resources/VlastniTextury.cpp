@@ -23,10 +23,8 @@ int32_t CisloVerze(uint16_t aVerze, uint8_t aPodverze) {
   return aVerze * 10 + aPodverze;
 }
 
-bool MaSlozku(const QString& aSoubor) { return aSoubor.contains(QLatin1Char('/')); }
-
 QString VeSlozceVlastnich(const QString& aSoubor) {
-  return MaSlozku(aSoubor) ? aSoubor : SlozkyTextur.VlastniTextury() + aSoubor;
+  return tSlozkyTextur::MaSlozku(aSoubor) ? aSoubor : SlozkyTextur.VlastniTextury() + aSoubor;
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include <numbers>
 
 namespace {
-constexpr Double Pi = std::numbers::pi;
+constexpr Double PiPerspektivy = std::numbers::pi;
 // How far the opening's rays reach on the plan, in metres.
 constexpr Double DelkaPaprsku = 1000;
 }  // namespace
@@ -43,11 +43,11 @@ void tPohledPerspektiva::Get(TStream& s) {
 std::unique_ptr<tObjektTV> tPohledPerspektiva::Klonuj() const { return std::make_unique<tPohledPerspektiva>(*this); }
 
 tPohledPerspektiva::tSymbol tPohledPerspektiva::Symbol(Double a, Double b, Double fi) const {
-  const Double L = DelkaSipky, h = std::min(L / 3, 1.0), alfa = DataPohledu.ZornyUhel() / 2 * Pi / 180;
+  const Double L = DelkaSipky, h = std::min(L / 3, 1.0), alfa = DataPohledu.ZornyUhel() / 2 * PiPerspektivy / 180;
   tSymbol s;
   s.Hrot = {a - L * std::sin(fi), b + L * std::cos(fi)};
-  s.Sipka1 = {s.Hrot.x - h * std::sin(fi + Pi + Pi / 6), s.Hrot.y + h * std::cos(fi + Pi + Pi / 6)};
-  s.Sipka2 = {s.Hrot.x - h * std::sin(fi + Pi - Pi / 6), s.Hrot.y + h * std::cos(fi + Pi - Pi / 6)};
+  s.Sipka1 = {s.Hrot.x - h * std::sin(fi + PiPerspektivy + PiPerspektivy / 6), s.Hrot.y + h * std::cos(fi + PiPerspektivy + PiPerspektivy / 6)};
+  s.Sipka2 = {s.Hrot.x - h * std::sin(fi + PiPerspektivy - PiPerspektivy / 6), s.Hrot.y + h * std::cos(fi + PiPerspektivy - PiPerspektivy / 6)};
   s.Paprsek1 = {a - DelkaPaprsku * std::sin(fi + alfa), b + DelkaPaprsku * std::cos(fi + alfa)};
   s.Paprsek2 = {a - DelkaPaprsku * std::sin(fi - alfa), b + DelkaPaprsku * std::cos(fi - alfa)};
   return s;
@@ -67,8 +67,8 @@ void tPohledPerspektiva::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
     c.Brush.SetStyle(bsClear);
     const tDoublePoint oteviram[] = {s.Paprsek1, {ax, ay}, s.Paprsek2};
     c.PolyLine(oteviram, 3);
-    const Double alfa = DataPohledu.ZornyUhel() / 2 * Pi / 180, r = 0.67 * DelkaSipky;
-    c.Arc(ax, ay, r, r, fi - alfa + Pi / 2, fi + alfa + Pi / 2);
+    const Double alfa = DataPohledu.ZornyUhel() / 2 * PiPerspektivy / 180, r = 0.67 * DelkaSipky;
+    c.Arc(ax, ay, r, r, fi - alfa + PiPerspektivy / 2, fi + alfa + PiPerspektivy / 2);
   });
   tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
 }
@@ -81,7 +81,7 @@ Double tPohledPerspektiva::HowFar(Double ax, Double ay) {
 
 tBodCary tPohledPerspektiva::DejBodCary(SmallInt cara, Integer poradi) const {
   if (cara != 0 || poradi < 0 || poradi > 2) return {};
-  const Double L = DelkaSipky, alfa = DataPohledu.ZornyUhel() / 2 * Pi / 180;
+  const Double L = DelkaSipky, alfa = DataPohledu.ZornyUhel() / 2 * PiPerspektivy / 180;
   Double x = 0, y = poradi == 0 ? L : 0.67 * L;
   if (poradi > 0) OtocBod(x, y, poradi == 1 ? alfa : -alfa);
   OtocBod(x, y, Pomocneu1);
@@ -95,7 +95,7 @@ void tPohledPerspektiva::ZmenBodCary(SmallInt Cara, Integer Poradi, Qt::Keyboard
     // The angle to the arrow, which points along +y; a handle dragged onto the
     // observer has no direction and changes nothing.
     if (NewW.xx == 0 && NewW.yy == 0) return;
-    DataPohledu.SetZornyUhel(2 * UhelMeziVektory(NewW.xx, NewW.yy, 0, 1) * 180 / Pi);
+    DataPohledu.SetZornyUhel(2 * UhelMeziVektory(NewW.xx, NewW.yy, 0, 1) * 180 / PiPerspektivy);
     return;
   }
   DelkaSipky = std::hypot(NewW.xx, NewW.yy);
@@ -108,7 +108,7 @@ Boolean tPohledPerspektiva::ZmenilBod(tPlatno* Kde, SmallInt Cara, Integer Bod) 
   if (Bod != 0) return false;
   if (TazenoHrotem()) {
     Uhel = NormalizujUhelRad(UhelVektoru(y1, -x1) + Uhel);
-    DataPohledu.Otoceni = NormalizujUhelStupne(std::nearbyint(Uhel * -180 / Pi * 1000) / 1000);
+    DataPohledu.Otoceni = NormalizujUhelStupne(std::nearbyint(Uhel * -180 / PiPerspektivy * 1000) / 1000);
   }
   x1 = y1 = Pomocneu1 = 0;
   return false;
@@ -125,7 +125,7 @@ void tPohledPerspektiva::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
   tPohled::Changed(TypZmeny, dx, dy);
   switch (TypZmeny) {
     case chRotace:
-      DataPohledu.Otoceni = NormalizujUhelStupne(-std::nearbyint(Uhel * 180 / Pi * 1000) / 1000);
+      DataPohledu.Otoceni = NormalizujUhelStupne(-std::nearbyint(Uhel * 180 / PiPerspektivy * 1000) / 1000);
       [[fallthrough]];
     case chPresun:
     case chPresunBodu:
@@ -136,7 +136,7 @@ void tPohledPerspektiva::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
     case chVlastnosti:
       X = DataPohledu.StredX;
       Y = DataPohledu.StredY;
-      Uhel = NormalizujUhelRad(-DataPohledu.Otoceni * Pi / 180);
+      Uhel = NormalizujUhelRad(-DataPohledu.Otoceni * PiPerspektivy / 180);
       break;
     default:
       break;
@@ -150,7 +150,7 @@ void tPohledPerspektiva::ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) {
   const Double e = -NactiStarySmallInt(s) * ii.mul;
   DelkaSipky = std::hypot(c, e);
   Uhel = NormalizujUhelRad(UhelVektoru(e, -c));
-  DataPohledu.Otoceni = NormalizujUhelStupne(std::nearbyint(Uhel * -180 / Pi * 1000) / 1000);
+  DataPohledu.Otoceni = NormalizujUhelStupne(std::nearbyint(Uhel * -180 / PiPerspektivy * 1000) / 1000);
   DataPohledu.StredX = X;
   DataPohledu.StredY = Y;
   DataPohledu.StredZ = NactiStarySmallInt(s) * ii.mul;

@@ -18,11 +18,11 @@ struct tBarva {
   Double r, g, b;
 };
 
-tBarva Smichej(const tBarva& a, const tBarva& b, Double t) {
+tBarva SmichejOblohy(const tBarva& a, const tBarva& b, Double t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-Double Hladce(Double t) { return t * t * (3 - 2 * t); }
+Double HladceOblohy(Double t) { return t * t * (3 - 2 * t); }
 
 uint32_t Hash(uint32_t x, uint32_t y, uint32_t aSemeno) {
   uint32_t h = x * 374761393u + y * 668265263u + aSemeno * 2246822519u;
@@ -31,10 +31,10 @@ uint32_t Hash(uint32_t x, uint32_t y, uint32_t aSemeno) {
 }
 
 // Value noise on the unit lattice of the cloud plane.
-Double Sum(Double x, Double y, uint32_t aSemeno) {
+Double SumOblohy(Double x, Double y, uint32_t aSemeno) {
   const Double fx = std::floor(x), fy = std::floor(y);
   const uint32_t x0 = uint32_t(int64_t(fx) + 1000000), y0 = uint32_t(int64_t(fy) + 1000000);
-  const Double tx = Hladce(x - fx), ty = Hladce(y - fy);
+  const Double tx = HladceOblohy(x - fx), ty = HladceOblohy(y - fy);
   auto h = [&](uint32_t a, uint32_t b) { return (Hash(a, b, aSemeno) & 0xFFFF) / 65535.0; };
   const Double a = h(x0, y0) + (h(x0 + 1, y0) - h(x0, y0)) * tx;
   const Double b = h(x0, y0 + 1) + (h(x0 + 1, y0 + 1) - h(x0, y0 + 1)) * tx;
@@ -42,10 +42,10 @@ Double Sum(Double x, Double y, uint32_t aSemeno) {
 }
 
 // Five octaves over the cloud plane.
-Double Fbm(Double x, Double y, uint32_t aSemeno) {
+Double FbmOblohy(Double x, Double y, uint32_t aSemeno) {
   Double s = 0, amp = 0.5, norma = 0, f = 1;
   for (int o = 0; o < 5; ++o) {
-    s += amp * Sum(x * f, y * f, aSemeno + uint32_t(o));
+    s += amp * SumOblohy(x * f, y * f, aSemeno + uint32_t(o));
     norma += amp;
     amp *= 0.5;
     f *= 2.03;
@@ -105,20 +105,20 @@ QImage VytvorObrazOblohy(SmallInt aSnimek, Integer aSirka, Integer aVyska) {
     for (Integer x = 0; x < aSirka; ++x) {
       const Double a = (x + 0.5) / aSirka * 2 * std::numbers::pi;
       const Double px = vzdalenost * std::cos(a), py = vzdalenost * std::sin(a);
-      tBarva c = Smichej(p.Horizont, p.Zenit, std::pow(sinE, 0.55));
+      tBarva c = SmichejOblohy(p.Horizont, p.Zenit, std::pow(sinE, 0.55));
       // The sun: a bright disc in a glow.
       const Double cosUhel = std::clamp(sinE * sinS + cosE * cosS * std::cos(a - azSlunce), -1.0, 1.0);
       const Double uhel = std::acos(cosUhel);
       const Double zare = std::exp(-uhel * 7) * 0.8 + std::exp(-uhel * 40) * 0.6;
-      c = Smichej(c, p.Zare, std::min(1.0, zare));
-      const Double mraky = Fbm(px, py, semeno);
+      c = SmichejOblohy(c, p.Zare, std::min(1.0, zare));
+      const Double mraky = FbmOblohy(px, py, semeno);
       const Double hustota = std::clamp((mraky - (1 - p.Pokryti)) / 0.18, 0.0, 1.0) * std::min(1.0, sinE * 8 + 0.15);
       if (hustota > 0) {
         // Thick parts are grey underneath; near the sun their edges light up.
-        const Double tloustka = Fbm(px * 1.7 + 5.3, py * 1.7 - 2.1, semeno + 101);
-        tBarva mrak = Smichej(p.Mraky, p.StinMraku, std::clamp((tloustka - 0.4) * 1.8 * hustota, 0.0, 1.0));
-        mrak = Smichej(mrak, p.Zare, std::min(0.6, zare * 0.7));
-        c = Smichej(c, mrak, hustota);
+        const Double tloustka = FbmOblohy(px * 1.7 + 5.3, py * 1.7 - 2.1, semeno + 101);
+        tBarva mrak = SmichejOblohy(p.Mraky, p.StinMraku, std::clamp((tloustka - 0.4) * 1.8 * hustota, 0.0, 1.0));
+        mrak = SmichejOblohy(mrak, p.Zare, std::min(0.6, zare * 0.7));
+        c = SmichejOblohy(c, mrak, hustota);
       }
       if (uhel < 0.012) c = {255, 255, 250};
       auto kanal = [](Double v) { return int(std::clamp(std::lround(v), 0L, 255L)); };

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
+constexpr double PiObrazku = 3.14159265358979;
 
 QColor Barva(const tRgb& c) {
   return QColor::fromRgbF(std::clamp(c[0], 0.f, 1.f), std::clamp(c[1], 0.f, 1.f), std::clamp(c[2], 0.f, 1.f));
@@ -41,12 +41,12 @@ QPainterPath ObrysListu(const tTvarListu& t, QPointF aStred, double aDelka) {
   QPainterPath p;
   const int n = 180;
   for (int i = 0; i <= n; ++i) {
-    const double a = 2 * Pi * i / n;
+    const double a = 2 * PiObrazku * i / n;
     // Teardrop: pointed at the tip (up), rounded at the base.
     double r = 0.5 * (1 - 0.35 * std::sin(a));
     if (t.Laloky) r *= 1 - t.Hloubka * std::pow(std::abs(std::sin(t.Laloky * a / 2)), 0.6);
     if (t.Pilovity) r *= 1 - 0.03 * std::abs(std::sin(40 * a));
-    if (t.Srdcity) r *= 1 - 0.25 * std::exp(-std::pow((a - 1.5 * Pi) * 3, 2));
+    if (t.Srdcity) r *= 1 - 0.25 * std::exp(-std::pow((a - 1.5 * PiObrazku) * 3, 2));
     const double x = r * std::cos(a) * aDelka / t.Protazeni * 1.1;
     const double y = -r * std::sin(a) * aDelka;
     const QPointF b = aStred + QPointF(x, y);

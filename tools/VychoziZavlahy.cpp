@@ -9,7 +9,7 @@
 
 namespace {
 
-const QStringList Sloupce = {QStringLiteral("Typ"),      QStringLiteral("Vyrobce"),   QStringLiteral("Model"),
+const QStringList SloupceZavlah = {QStringLiteral("Typ"),      QStringLiteral("Vyrobce"),   QStringLiteral("Model"),
                              QStringLiteral("Popis"),    QStringLiteral("PrumerPotrubi"), QStringLiteral("Zavit"),
                              QStringLiteral("TlakOd"),   QStringLiteral("TlakDo"),    QStringLiteral("PrutokOd"),
                              QStringLiteral("PrutokDo"), QStringLiteral("VysuvOd"),   QStringLiteral("VysuvDo"),
@@ -34,11 +34,11 @@ Double Cislo(const tRadekCsv& aRadek, int aSloupec, Double aNezadano) {
 
 void NactiVychoziZavlahy(const QString& aCsv, tZavlahyDbPostrikovace& aCil) {
   const std::vector<tRadekCsv> radky = NactiCsv(aCsv);
-  if (radky.empty() || radky[0].Pole != Sloupce) throw Exception(QStringLiteral("Zavlahy.csv: neznámé sloupce"));
+  if (radky.empty() || radky[0].Pole != SloupceZavlah) throw Exception(QStringLiteral("Zavlahy.csv: neznámé sloupce"));
   aCil.Polozky.clear();
   for (size_t i = 1; i < radky.size(); ++i) {
     const tRadekCsv& r = radky[i];
-    if (r.Pole.size() != Sloupce.size()) Chyba(r, QStringLiteral("počet polí není %1").arg(Sloupce.size()));
+    if (r.Pole.size() != SloupceZavlah.size()) Chyba(r, QStringLiteral("počet polí není %1").arg(SloupceZavlah.size()));
     auto p = std::make_unique<tZavlahyDbPostrikovac>();
     if (r.Pole[0] == QStringLiteral("obdelnik"))
       p->Typ = tpPostrikovacObdelnik;

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr char Podpis[4] = {'W', 'M', 'S', 0x1A};
-constexpr uint16_t VerzeZapisu = 6250;
+constexpr uint16_t VerzeZapisuServeru = 6250;
 // Older files hold 8-bit strings and a word before each record.
 constexpr uint16_t VerzeUtf16 = 4900;
 
@@ -74,7 +74,7 @@ void tWmsServeryInfo::UlozDoSouboru() const {
   }
   TFileStream s(fSoubor, TFileStream::fmCreate);
   s.WriteBuffer(Podpis, 4);
-  s.WriteValue<uint16_t>(VerzeZapisu);
+  s.WriteValue<uint16_t>(VerzeZapisuServeru);
   s.WriteValue<int32_t>(0);
   Put(s);
 }

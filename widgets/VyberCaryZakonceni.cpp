@@ -36,31 +36,31 @@ const char16_t* const Popisy[] = {
 constexpr int PocetZnacek = 20;
 
 // Item height and visible items of the open list at design size (96 dpi).
-constexpr int VyskaPolozky = 18;
-constexpr int PocetViditelnych = 25;
+constexpr int VyskaPolozkyZakonceni = 18;
+constexpr int PocetViditelnychZakonceni = 25;
 
-enum class tTvar { Nic, Sipka25, Sipka45, Tecka, Carka, Ctverec, KosyCtverec };
+enum class tTvarZakonceni { Nic, Sipka25, Sipka45, Tecka, Carka, Ctverec, KosyCtverec };
 enum class tVyplne { Plna, Prazdna, PrazdnaSCarou, Otevrena };
 
 struct tZnacka {
-  tTvar Tvar;
+  tTvarZakonceni Tvar;
   tVyplne Vypln;
   qreal Tloustka = 1.5;
 };
 
 const tZnacka Znacky[PocetZnacek] = {
-    {tTvar::Nic, tVyplne::Plna},
-    {tTvar::Sipka25, tVyplne::Plna},    {tTvar::Sipka25, tVyplne::Prazdna},
-    {tTvar::Sipka25, tVyplne::PrazdnaSCarou}, {tTvar::Sipka25, tVyplne::Otevrena},
-    {tTvar::Tecka, tVyplne::Plna},      {tTvar::Tecka, tVyplne::Prazdna},
-    {tTvar::Tecka, tVyplne::PrazdnaSCarou},
-    {tTvar::Carka, tVyplne::Otevrena, 1.5}, {tTvar::Carka, tVyplne::Otevrena, 3.5},
-    {tTvar::Sipka45, tVyplne::Plna},    {tTvar::Sipka45, tVyplne::Prazdna},
-    {tTvar::Sipka45, tVyplne::PrazdnaSCarou}, {tTvar::Sipka45, tVyplne::Otevrena},
-    {tTvar::Ctverec, tVyplne::Plna},    {tTvar::Ctverec, tVyplne::Prazdna},
-    {tTvar::Ctverec, tVyplne::PrazdnaSCarou},
-    {tTvar::KosyCtverec, tVyplne::Plna}, {tTvar::KosyCtverec, tVyplne::Prazdna},
-    {tTvar::KosyCtverec, tVyplne::PrazdnaSCarou},
+    {tTvarZakonceni::Nic, tVyplne::Plna},
+    {tTvarZakonceni::Sipka25, tVyplne::Plna},    {tTvarZakonceni::Sipka25, tVyplne::Prazdna},
+    {tTvarZakonceni::Sipka25, tVyplne::PrazdnaSCarou}, {tTvarZakonceni::Sipka25, tVyplne::Otevrena},
+    {tTvarZakonceni::Tecka, tVyplne::Plna},      {tTvarZakonceni::Tecka, tVyplne::Prazdna},
+    {tTvarZakonceni::Tecka, tVyplne::PrazdnaSCarou},
+    {tTvarZakonceni::Carka, tVyplne::Otevrena, 1.5}, {tTvarZakonceni::Carka, tVyplne::Otevrena, 3.5},
+    {tTvarZakonceni::Sipka45, tVyplne::Plna},    {tTvarZakonceni::Sipka45, tVyplne::Prazdna},
+    {tTvarZakonceni::Sipka45, tVyplne::PrazdnaSCarou}, {tTvarZakonceni::Sipka45, tVyplne::Otevrena},
+    {tTvarZakonceni::Ctverec, tVyplne::Plna},    {tTvarZakonceni::Ctverec, tVyplne::Prazdna},
+    {tTvarZakonceni::Ctverec, tVyplne::PrazdnaSCarou},
+    {tTvarZakonceni::KosyCtverec, tVyplne::Plna}, {tTvarZakonceni::KosyCtverec, tVyplne::Prazdna},
+    {tTvarZakonceni::KosyCtverec, tVyplne::PrazdnaSCarou},
 };
 
 // A horizontal line from the left ending in the mark at the point (konec, stred).
@@ -78,12 +78,12 @@ QImage NakresliZnacku(const tZnacka& z) {
   QPainterPath tvar;
   qreal zacatekTvaru = Konec;  // where the outline of the mark meets the line
   switch (z.Tvar) {
-    case tTvar::Nic:
-    case tTvar::Carka:
+    case tTvarZakonceni::Nic:
+    case tTvarZakonceni::Carka:
       break;
-    case tTvar::Sipka25:
-    case tTvar::Sipka45: {
-      const qreal polovina = (z.Tvar == tTvar::Sipka25 ? 12.5 : 22.5) * std::numbers::pi / 180;
+    case tTvarZakonceni::Sipka25:
+    case tTvarZakonceni::Sipka45: {
+      const qreal polovina = (z.Tvar == tTvarZakonceni::Sipka25 ? 12.5 : 22.5) * std::numbers::pi / 180;
       const qreal delka = Velikost, rozpeti = std::tan(polovina) * delka;
       zacatekTvaru = Konec - delka;
       tvar.moveTo(zacatekTvaru, Stred - rozpeti);
@@ -92,15 +92,15 @@ QImage NakresliZnacku(const tZnacka& z) {
       if (z.Vypln != tVyplne::Otevrena) tvar.closeSubpath();
       break;
     }
-    case tTvar::Tecka:
+    case tTvarZakonceni::Tecka:
       zacatekTvaru = Konec - Velikost / 2;
       tvar.addEllipse(QPointF(Konec - Velikost / 4, Stred), Velikost / 4, Velikost / 4);
       break;
-    case tTvar::Ctverec:
+    case tTvarZakonceni::Ctverec:
       zacatekTvaru = Konec - Velikost / 2;
       tvar.addRect(QRectF(zacatekTvaru, Stred - Velikost / 4, Velikost / 2, Velikost / 2));
       break;
-    case tTvar::KosyCtverec:
+    case tTvarZakonceni::KosyCtverec:
       zacatekTvaru = Konec - Velikost * 0.7;
       tvar.moveTo(zacatekTvaru, Stred);
       tvar.lineTo(Konec - Velikost * 0.35, Stred - Velikost * 0.35);
@@ -112,7 +112,7 @@ QImage NakresliZnacku(const tZnacka& z) {
   // An empty mark stops the line at its outline, the other kinds let it run to the end.
   const qreal konecCary = z.Vypln == tVyplne::Prazdna ? zacatekTvaru : Konec;
   p.drawLine(QPointF(2, Stred), QPointF(konecCary, Stred));
-  if (z.Tvar == tTvar::Carka) {
+  if (z.Tvar == tTvarZakonceni::Carka) {
     p.setPen(QPen(Qt::black, z.Tloustka, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(Konec - 5, Stred + 7), QPointF(Konec + 5, Stred - 7));
   } else if (!tvar.isEmpty()) {
@@ -135,7 +135,7 @@ public:
 
   QSize sizeHint(const QStyleOptionViewItem& aVolby, const QModelIndex& aIndex) const override {
     QSize velikost = QStyledItemDelegate::sizeHint(aVolby, aIndex);
-    velikost.setHeight(VyskaPolozky * fRamec->logicalDpiY() / 96);
+    velikost.setHeight(VyskaPolozkyZakonceni * fRamec->logicalDpiY() / 96);
     return velikost;
   }
 
@@ -148,7 +148,7 @@ private:
 const std::vector<QImage>& ObrazkyZakonceniCar() {
   static const std::vector<QImage> obrazky = [] {
     std::vector<QImage> v;
-    for (const tZnacka& z : Znacky) v.push_back(z.Tvar == tTvar::Nic ? QImage() : NakresliZnacku(z));
+    for (const tZnacka& z : Znacky) v.push_back(z.Tvar == tTvarZakonceni::Nic ? QImage() : NakresliZnacku(z));
     return v;
   }();
   return obrazky;
@@ -158,12 +158,12 @@ TfrZakonceniCary::TfrZakonceniCary(QWidget* aOwner) : QWidget(aOwner) {
   eZakonceniCary = new QComboBox(this);
   eZakonceniCary->setObjectName(QStringLiteral("eZakonceniCary"));
   eZakonceniCary->setItemDelegate(new tZakonceniDelegate(this));
-  eZakonceniCary->setMaxVisibleItems(PocetViditelnych);
+  eZakonceniCary->setMaxVisibleItems(PocetViditelnychZakonceni);
   // The icons also show in the closed box.
   for (int i = 0; i < PocetZnacek; ++i)
     eZakonceniCary->addItem(QIcon(QPixmap::fromImage(ObrazkyZakonceniCar()[static_cast<size_t>(i)])),
                             QString::fromUtf16(Popisy[i]));
-  eZakonceniCary->setIconSize(QSize(VyskaPolozky * 20 / 8, VyskaPolozky));
+  eZakonceniCary->setIconSize(QSize(VyskaPolozkyZakonceni * 20 / 8, VyskaPolozkyZakonceni));
   auto* rozlozeni = new QHBoxLayout(this);
   rozlozeni->setContentsMargins(0, 0, 0, 0);
   rozlozeni->addWidget(eZakonceniCary);

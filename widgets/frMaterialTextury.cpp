@@ -77,7 +77,7 @@ protected:
   }
 };
 
-QToolButton* Tlacitko(QAction* aAkce, QWidget* aRodic) {
+QToolButton* TlacitkoTextury(QAction* aAkce, QWidget* aRodic) {
   auto* b = new QToolButton(aRodic);
   b->setDefaultAction(aAkce);
   return b;
@@ -113,8 +113,8 @@ QWidget* TfrMaterialFrame::VytvorPanelTextur(bool aVlastni) {
   nad->addStretch(1);
   if (aVlastni) {
     auto* pod = new QHBoxLayout;
-    pod->addWidget(Tlacitko(aPridat, panel));
-    pod->addWidget(Tlacitko(aUpravit, panel));
+    pod->addWidget(TlacitkoTextury(aPridat, panel));
+    pod->addWidget(TlacitkoTextury(aUpravit, panel));
     vlevo->addLayout(pod);
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& aBod) {
@@ -123,11 +123,11 @@ QWidget* TfrMaterialFrame::VytvorPanelTextur(bool aVlastni) {
       menu.exec(grid->viewport()->mapToGlobal(aBod));
     });
   } else {
-    nad->addWidget(Tlacitko(aWebVyrobku, panel));
-    nad->addWidget(Tlacitko(aInformaceOVyrobci, panel));
+    nad->addWidget(TlacitkoTextury(aWebVyrobku, panel));
+    nad->addWidget(TlacitkoTextury(aInformaceOVyrobci, panel));
   }
-  nad->addWidget(Tlacitko(aZvetsitNahledy, panel));
-  nad->addWidget(Tlacitko(aZmensitNahledy, panel));
+  nad->addWidget(TlacitkoTextury(aZvetsitNahledy, panel));
+  nad->addWidget(TlacitkoTextury(aZmensitNahledy, panel));
   m->addLayout(vlevo, 0, 0, 3, 1);
   m->addWidget(popis, 0, 1);
   m->addLayout(nad, 1, 1);

@@ -17,13 +17,13 @@
 
 namespace {
 
-constexpr int Pixelu = 40;  // per metre
+constexpr int PixeluKonstrukci = 40;  // per metre
 
 // A dark pixel within two pixels of the plan point.
 bool Tmavy(const QImage& aObraz, double x, double y) {
   for (int i = -2; i <= 2; ++i)
     for (int j = -2; j <= 2; ++j) {
-      const QColor c = aObraz.pixelColor(int(x * Pixelu) + i, aObraz.height() - 1 - int(y * Pixelu) + j);
+      const QColor c = aObraz.pixelColor(int(x * PixeluKonstrukci) + i, aObraz.height() - 1 - int(y * PixeluKonstrukci) + j);
       if (c.red() < 110 && c.green() < 110 && c.blue() < 110) return true;
     }
   return false;
@@ -32,11 +32,11 @@ bool Tmavy(const QImage& aObraz, double x, double y) {
 }  // namespace
 
 TEST(ObrazekKonstrukci, EveryConstructionOnOnePlan) {
-  QImage obraz(32 * Pixelu, 24 * Pixelu, QImage::Format_ARGB32_Premultiplied);
+  QImage obraz(32 * PixeluKonstrukci, 24 * PixeluKonstrukci, QImage::Format_ARGB32_Premultiplied);
   tPlatno platno;
   platno.PripravProPainter(&obraz, obraz.rect(), true, false);
-  platno.fKX = Pixelu;
-  platno.fKY = -Pixelu;
+  platno.fKX = PixeluKonstrukci;
+  platno.fKY = -PixeluKonstrukci;
   platno.BezierNLQ0 = platno.BezierNLQ1 = 1e-4;
   platno.LimX1 = platno.LimY1 = -1e6;
   platno.LimX2 = platno.LimY2 = 1e6;

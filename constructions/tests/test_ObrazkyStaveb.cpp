@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int Pixelu = 40;  // per metre
-constexpr int Sirka = 24 * Pixelu, Vyska = 16 * Pixelu;
+constexpr int PixeluStaveb = 40;  // per metre
+constexpr int SirkaStaveb = 24 * PixeluStaveb, VyskaStaveb = 16 * PixeluStaveb;
 
 std::unique_ptr<tObjektNaZdi> Objekt(Integer aBod, Double x, Double y, Double w, Double h) {
   auto o = std::make_unique<tObjektNaZdi>();
@@ -66,10 +66,10 @@ std::vector<std::unique_ptr<tPrvekPudorysu>> Stavby() {
 }
 
 // A line within two pixels; a line on a pixel boundary shows half dark in two rows.
-bool Tmavy(const QImage& o, double x, double y) {
+bool TmavyStaveb(const QImage& o, double x, double y) {
   for (int i = -2; i <= 2; ++i)
     for (int j = -2; j <= 2; ++j) {
-      const QColor c = o.pixelColor(int(x * Pixelu) + i, o.height() - 1 - int(y * Pixelu) + j);
+      const QColor c = o.pixelColor(int(x * PixeluStaveb) + i, o.height() - 1 - int(y * PixeluStaveb) + j);
       if (c.red() < 160 && c.green() < 160 && c.blue() < 160) return true;
     }
   return false;
@@ -84,10 +84,10 @@ void Uloz(const QImage& o, const QString& aJmeno) {
 }  // namespace
 
 TEST(ObrazkyStaveb, BuildingsOnThePlan) {
-  QImage obraz(Sirka, Vyska, QImage::Format_ARGB32_Premultiplied);
+  QImage obraz(SirkaStaveb, VyskaStaveb, QImage::Format_ARGB32_Premultiplied);
   tPlatno platno;
   platno.PripravProPainter(&obraz, obraz.rect(), true, false);
-  platno.fKX = Pixelu, platno.fKY = -Pixelu;
+  platno.fKX = PixeluStaveb, platno.fKY = -PixeluStaveb;
   platno.BezierNLQ0 = platno.BezierNLQ1 = 1e-4;
   platno.LimX1 = platno.LimY1 = -1e6;
   platno.LimX2 = platno.LimY2 = 1e6;
@@ -101,15 +101,15 @@ TEST(ObrazkyStaveb, BuildingsOnThePlan) {
   c.EndDraw();
   Uloz(obraz, QStringLiteral("stavby.png"));
   // The house's corner and its south wall, the shed's ridge pair, the pergola's outline.
-  EXPECT_TRUE(Tmavy(obraz, 2.0, 8.0));
-  EXPECT_TRUE(Tmavy(obraz, 4.0, 8.0));
-  EXPECT_TRUE(Tmavy(obraz, 12.0, 3.5));
-  EXPECT_TRUE(Tmavy(obraz, 12.5, 9.5));
-  EXPECT_FALSE(Tmavy(obraz, 5.0, 10.0));
+  EXPECT_TRUE(TmavyStaveb(obraz, 2.0, 8.0));
+  EXPECT_TRUE(TmavyStaveb(obraz, 4.0, 8.0));
+  EXPECT_TRUE(TmavyStaveb(obraz, 12.0, 3.5));
+  EXPECT_TRUE(TmavyStaveb(obraz, 12.5, 9.5));
+  EXPECT_FALSE(TmavyStaveb(obraz, 5.0, 10.0));
 }
 
 TEST(ObrazkyStaveb, BuildingsIn3D) {
-  tObjektOpengl gl(Sirka, Vyska);
+  tObjektOpengl gl(SirkaStaveb, VyskaStaveb);
   ASSERT_TRUE(gl.Pripraveno());
   MglTexturyCache().GenTextures();
   glMatrixMode(GL_PROJECTION);
@@ -134,9 +134,9 @@ TEST(ObrazkyStaveb, BuildingsIn3D) {
   QImage obraz;
   gl.StahniVysledekRgba(obraz, false);
   Uloz(obraz, QStringLiteral("stavby3d.png"));
-  ASSERT_EQ(obraz.width(), Sirka);
+  ASSERT_EQ(obraz.width(), SirkaStaveb);
   const auto pozadi = [&](double x, double y, double h) {
-    const QColor c = obraz.pixelColor(int(x * Pixelu), Vyska - 1 - int((y * std::sin(50 * M_PI / 180) + h * std::cos(50 * M_PI / 180)) * Pixelu));
+    const QColor c = obraz.pixelColor(int(x * PixeluStaveb), VyskaStaveb - 1 - int((y * std::sin(50 * M_PI / 180) + h * std::cos(50 * M_PI / 180)) * PixeluStaveb));
     return c.red() == 255 && c.green() == 0 && c.blue() == 255;
   };
   // The house's south wall, its roof near the ridge, a pergola beam, the gazebo's roof,

@@ -26,11 +26,13 @@ protected:
     Konfigurace().Slozka_Data = "Data";
     Konfigurace().Slozka_AutoSave = "Autosave";
     Konfigurace().Slozka_Projekty = "Projekty";
+    puvodniIni = NastaveniIni;
     NastaveniIni = tTvlIni();
     ParametryProgramu.clear();
   }
   void TearDown() override {
     Konfigurace().Assign(&puvodni);
+    NastaveniIni = puvodniIni;
     ParametryProgramu.clear();
   }
   void Znacka() {
@@ -40,6 +42,7 @@ protected:
 
   QString koren;
   tConfig puvodni;
+  tTvlIni puvodniIni;
 };
 
 }  // namespace

@@ -21,7 +21,7 @@ protected:
   tZaznamSpousteni fZaznam;
 };
 
-QString Obsah(const QString& aSoubor) {
+QString ObsahTextu(const QString& aSoubor) {
   QFile f(aSoubor);
   return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
@@ -65,11 +65,11 @@ TEST_F(SystemoveSluzby, RegistraceTypuSouboruNikdyNenahradiCiziTyp) {
 
   RegistrujTypSouboru(".tvlzkouska", "Tvl.Zkouska", "Projekt <Tarvolin>", "/opt/tvl/ikona.png",
                       "/opt/my \"tvl\"/bin/tvl%1");
-  QString desktop = Obsah(data + "/applications/tvl-zkouska.desktop");
+  QString desktop = ObsahTextu(data + "/applications/tvl-zkouska.desktop");
   EXPECT_TRUE(desktop.contains("\nExec=\"/opt/my \\\\\"tvl\\\\\"/bin/tvl%%1\" %f\n")) << desktop.toStdString();
   EXPECT_TRUE(desktop.contains("\nMimeType=application/x-tvl-zkouska;\n"));
   EXPECT_TRUE(desktop.contains("\nIcon=/opt/tvl/ikona.png\n"));
-  QString balicek = Obsah(data + "/mime/packages/tvl-zkouska.xml");
+  QString balicek = ObsahTextu(data + "/mime/packages/tvl-zkouska.xml");
   EXPECT_TRUE(balicek.contains("<comment>Projekt &lt;Tarvolin&gt;</comment>"));
   EXPECT_TRUE(balicek.contains("<glob pattern=\"*.tvlzkouska\"/>"));
   EXPECT_EQ(fZaznam.Spustene.size(), 2);
@@ -77,7 +77,7 @@ TEST_F(SystemoveSluzby, RegistraceTypuSouboruNikdyNenahradiCiziTyp) {
   // Registered once; later starts write nothing.
   fZaznam.Spustene.clear();
   RegistrujTypSouboru(".tvlzkouska", "Tvl.Zkouska", "Jiny popis", "", "/jinde/tvl");
-  EXPECT_TRUE(Obsah(data + "/applications/tvl-zkouska.desktop").contains("Name=Projekt <Tarvolin>"));
+  EXPECT_TRUE(ObsahTextu(data + "/applications/tvl-zkouska.desktop").contains("Name=Projekt <Tarvolin>"));
   // An extension some type already claims is left to its programs.
   RegistrujTypSouboru(".txt", "Tvl.Text", "Text", "", "/opt/tvl/bin/tvl");
   EXPECT_FALSE(QFile::exists(data + "/applications/tvl-text.desktop"));

@@ -1,6 +1,7 @@
 #include "databanks/NarodniNazvy.h"
 
 #include "databanks/tests/DatabankaProHledani.h"
+#include "databanks/tests/SouboryTestu.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 
@@ -17,11 +18,6 @@ tNarodniUdajeRec Udaje(Word aCislo, Word aZadal, const char* aNazev) {
   u.Zadal = aZadal;
   u.Nazev_Win1250.Nastav(QString::fromUtf8(aNazev));
   return u;
-}
-
-QByteArray Obsah(const QString& aSoubor) {
-  QFile f(aSoubor);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QString Nazev(const tDreviny& aDreviny, Integer aIndex) { return aDreviny.RStrom_P(aIndex)->DejNazevCesky(); }

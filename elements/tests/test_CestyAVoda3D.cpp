@@ -87,7 +87,7 @@ private:
                                             {{{0, -4}, {4, 4}, {0, 4}}}}};
 };
 
-struct tPripad {
+struct tPripad3D {
   const char* Co;
   std::function<std::unique_ptr<tObjektTV>()> Vytvor;
   Boolean Povrch, Teleso;
@@ -108,7 +108,7 @@ std::function<std::unique_ptr<tObjektTV>()> Prvek(std::function<void(T&)> aNasta
 TEST(CestyAVoda3D, EachFamilyDrawsInItsOwnPasses) {
   tObjektOpengl gl(64, 64);
   ASSERT_TRUE(gl.Pripraveno());
-  const tPripad pripady[] = {
+  const tPripad3D pripady[] = {
       {"cesta", Prvek<tCesta>(), true, false},
       {"zvýšená cesta", Prvek<tCesta>([](tCesta& c) { c.Vyska = 0.2; }), false, true},
       {"šlapáky", Prvek<tCesta>([](tCesta& c) { c.Typ = tcSlapakyObdelnikove; }), true, false, 0.075, -1.175},
@@ -124,7 +124,7 @@ TEST(CestyAVoda3D, EachFamilyDrawsInItsOwnPasses) {
       {"schody", Prvek<tSchody>([](tSchody& s) { s.NadZemiKonec = 0.5; }), false, true},
       {"kámen", Prvek<tKamen>([](tKamen& k) { k.ZmenVelikost(3, false); }), false, true},
   };
-  for (const tPripad& p : pripady) {
+  for (const tPripad3D& p : pripady) {
     std::unique_ptr<tObjektTV> prvek = p.Vytvor();
     for (const auto& [pruchod, ma] : {std::pair{zcPovrch, p.Povrch}, {zc3D, p.Teleso}, {zcStin, p.Teleso}}) {
       const QImage obraz = Vykresli(gl, *prvek, pruchod);

@@ -11,7 +11,7 @@
 
 namespace {
 
-void CernaCara(tPrvekPudorysu& p) {
+void CernaCaraPrvku(tPrvekPudorysu& p) {
   p.CaraBgra.BarvaBgra = 0xFF000000u;
   p.CaraBgra.TypCary = 0;
   p.CaraBgra.Tloustka = 0;
@@ -38,7 +38,7 @@ TEST(ObrazekJednoduchePrvky, OneOfEachElementAndEveryMark) {
   c.Clear(0xFFFFFFFFu);
 
   tKresleniUsecka u(nullptr);
-  CernaCara(u);
+  CernaCaraPrvku(u);
   u.X = 80;
   u.Y = 200;
   u.ZacatekX = -60;
@@ -49,21 +49,21 @@ TEST(ObrazekJednoduchePrvky, OneOfEachElementAndEveryMark) {
   u.Zobraz(platno, u.X, u.Y, 0);
 
   tKresleniKruznice k(nullptr);
-  CernaCara(k);
+  CernaCaraPrvku(k);
   k.X = 220;
   k.Y = 190;
   k.Polomer = 30;
   k.Zobraz(platno, k.X, k.Y, 0);
 
   tKresleniKruhovyOblouk o(nullptr);
-  CernaCara(o);
+  CernaCaraPrvku(o);
   o.X = 330;
   o.Y = 170;
   o.Polomer = 40;
   o.Zobraz(platno, o.X, o.Y, 0);
 
   tSrafovaniSvahu s(nullptr);
-  CernaCara(s);
+  CernaCaraPrvku(s);
   s.X = 300;
   s.Y = 70;
   for (SmallInt cara = 0; cara < 2; ++cara)

@@ -21,25 +21,25 @@
 // what an older file lacks is filled as the older program had it, a cut record fails.
 namespace {
 
-std::vector<uint8_t> Zapis(const tObjektTV& p) {
+std::vector<uint8_t> ZapisObjektTV(const tObjektTV& p) {
   TMemoryStream s;
   p.Put(s);
   return s.Data();
 }
 
-struct tPripad {
+struct tPripadZaznamu {
   Word Kod;
   std::function<void(tObjektTV&)> Nastav;
 };
 
 template <class T>
-std::function<void(tObjektTV&)> Nastav(std::function<void(T&)> f) {
+std::function<void(tObjektTV&)> NastavObjektTV(std::function<void(T&)> f) {
   return [f](tObjektTV& p) { f(dynamic_cast<T&>(p)); };
 }
 
 TEST(ZaznamyCestAVody, EveryFamilyRoundTripsByteForByteAndRefusesACutRecord) {
-  const tPripad pripady[] = {
-      {kpCesta, Nastav<tCesta>([](tCesta& c) {
+  const tPripadZaznamu pripady[] = {
+      {kpCesta, NastavObjektTV<tCesta>([](tCesta& c) {
          c.Typ = tcSlapakyNepravidelne;
          c.Vyska = 0.2;
          c.SlapRoztec = 0.7;
@@ -49,49 +49,49 @@ TEST(ZaznamyCestAVody, EveryFamilyRoundTripsByteForByteAndRefusesACutRecord) {
          c.Srafovani->NastavPlneSrafovani();
          c.ZMENASTRAN(true);
        })},
-      {kpPotok, Nastav<tPotok>([](tPotok& c) { c.Sirka = 0.4; })},
-      {kpKrizovatka, Nastav<tKrizovatka>([](tKrizovatka& k) {
+      {kpPotok, NastavObjektTV<tPotok>([](tPotok& c) { c.Sirka = 0.4; })},
+      {kpKrizovatka, NastavObjektTV<tKrizovatka>([](tKrizovatka& k) {
          k.Dosah = 3;
          k.Vyska = 0.1;
          k.Cesty = {{5, 1, 2.5}, {6, 0, 4}};
        })},
-      {kpZpevnenaPlocha, Nastav<tZpevnenaPlocha>([](tZpevnenaPlocha& p) {
+      {kpZpevnenaPlocha, NastavObjektTV<tZpevnenaPlocha>([](tZpevnenaPlocha& p) {
          p.Vyska = 0.1;
          p.Mulcovani = true;
          p.MulcovaniNazevMaterialu = QStringLiteral("štěrk");
          p.Cesty = {{5, 1, 0.5}};
        })},
-      {kpJezirko, Nastav<tJezirko>([](tJezirko& p) { p.Dosah = 2; })},
-      {kpBazen, Nastav<tBazen>([](tBazen& p) { p.SirkaOkraje = 0.5; })},
-      {kpKasna, Nastav<tKasna>([](tKasna& p) { p.OdKraje = 0.3; })},
-      {kpPiskoviste, Nastav<tPiskoviste>([](tPiskoviste& p) { p.Vyska = 0.4; })},
-      {kpMustek, Nastav<tMustek>([](tMustek& m) {
+      {kpJezirko, NastavObjektTV<tJezirko>([](tJezirko& p) { p.Dosah = 2; })},
+      {kpBazen, NastavObjektTV<tBazen>([](tBazen& p) { p.SirkaOkraje = 0.5; })},
+      {kpKasna, NastavObjektTV<tKasna>([](tKasna& p) { p.OdKraje = 0.3; })},
+      {kpPiskoviste, NastavObjektTV<tPiskoviste>([](tPiskoviste& p) { p.Vyska = 0.4; })},
+      {kpMustek, NastavObjektTV<tMustek>([](tMustek& m) {
          m.ZabradliVlevo = 2;
          m.SirkaMezery = 0.01;
        })},
-      {kpSchody, Nastav<tSchody>([](tSchody& m) {
+      {kpSchody, NastavObjektTV<tSchody>([](tSchody& m) {
          m.PodestaPo = 4;
          m.SirkaSchoduNaKonci = 2;
        })},
-      {kpKamen, Nastav<tKamen>([](tKamen& k) {
+      {kpKamen, NastavObjektTV<tKamen>([](tKamen& k) {
          k.RndSeed = 1234;
          k.ProfilHorni = 4;
          k.PovolitDratene3D = true;
        })},
   };
   tTovarnaZakladnichPrvku tovarna;
-  for (const tPripad& p : pripady) {
+  for (const tPripadZaznamu& p : pripady) {
     std::unique_ptr<tObjektTV> prvek = tovarna.Vytvor(static_cast<SmallInt>(p.Kod), nullptr);
     ASSERT_TRUE(prvek) << p.Kod;
     EXPECT_EQ(prvek->WhoAmI(nullptr, nullptr), p.Kod);
     p.Nastav(*prvek);
-    const std::vector<uint8_t> data = Zapis(*prvek);
+    const std::vector<uint8_t> data = ZapisObjektTV(*prvek);
     TMemoryStream s(data);
     std::unique_ptr<tObjektTV> kopie = tovarna.Vytvor(static_cast<SmallInt>(p.Kod), nullptr);
     kopie->Get(s);
     EXPECT_EQ(s.Zbyva(), 0) << p.Kod;
-    EXPECT_EQ(Zapis(*kopie), data) << p.Kod;
-    EXPECT_EQ(Zapis(*prvek->Klonuj()), data) << p.Kod;
+    EXPECT_EQ(ZapisObjektTV(*kopie), data) << p.Kod;
+    EXPECT_EQ(ZapisObjektTV(*prvek->Klonuj()), data) << p.Kod;
     for (int64_t delka : {int64_t(0), static_cast<int64_t>(data.size()) / 2, static_cast<int64_t>(data.size()) - 1}) {
       TMemoryStream kratky(std::vector<uint8_t>(data.begin(), data.begin() + delka));
       std::unique_ptr<tObjektTV> jiny = tovarna.Vytvor(static_cast<SmallInt>(p.Kod), nullptr);
@@ -185,7 +185,7 @@ TEST(ZaznamyCestAVody, AStonePitchOfZeroLoadsAsATenth) {
   for (const Double roztec : {0.0, -1.0, 0.05}) {
     tCesta c(nullptr);
     c.SlapRoztec = roztec;
-    TMemoryStream s(Zapis(c));
+    TMemoryStream s(ZapisObjektTV(c));
     tCesta k(nullptr);
     k.Get(s);
     EXPECT_EQ(k.SlapRoztec, 0.1) << roztec;

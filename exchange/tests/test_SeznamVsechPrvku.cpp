@@ -100,7 +100,7 @@ TEST_F(SeznamVsechPrvku, WithThePlotsPositionTheGridAndGeographicCoordinatesAndT
   Seznam.ExportDoExcelu(soubor);
   const QJsonArray radky = PrectiXlsx(soubor)[QStringLiteral("rows")].toArray();
   ASSERT_EQ(radky.size(), 5);
-  const auto bunka = [&](int r, int s) { return radky[r].toArray()[s].toArray()[1]; };
+  const auto bunka = [&](int r, int s) -> QJsonValue { return radky[r].toArray()[s].toArray()[1]; };
   EXPECT_EQ(bunka(0, 5).toString(), QStringLiteral("Zeměpisná šířka"));
   EXPECT_EQ(bunka(1, 0).toString(), QStringLiteral("Postřikovač"));
   EXPECT_DOUBLE_EQ(bunka(1, 1).toDouble(), 3);

@@ -14,15 +14,15 @@
 
 namespace {
 
-const tTvar Kulovita = {5, {40, 90, 100, 85, 35}, {3, 20, 40, 60, 72}};
+const tTvar KulovitaSnimku = {5, {40, 90, 100, 85, 35}, {3, 20, 40, 60, 72}};
 
-tParametrySnimku Parametry(const tModelStromuDefinice& d) {
+tParametrySnimku ParametrySnimku(const tModelStromuDefinice& d) {
   tParametrySnimku p;
   p.Definice = &d;
   p.DefiniceHash = d.Hash();
   p.Seminko = 3;
   p.MaximalniVyskaCm = 1200;
-  p.TvarKoruny = Kulovita;
+  p.TvarKoruny = KulovitaSnimku;
   p.Nadhled = 26;
   p.VelikostProcent = 100;
   p.PomerStran = 80;
@@ -47,8 +47,8 @@ TEST(SnimekModeluStromuGl, ATreeIsRenderedTheSameEveryTime) {
   d.SetAtraktoryPocet(400);
   RandSeed = 99;
   tModelStromuSnimek a, b;
-  ASSERT_TRUE(VykresliSnimekModeluStromu(Parametry(d), a));
-  ASSERT_TRUE(VykresliSnimekModeluStromu(Parametry(d), b));
+  ASSERT_TRUE(VykresliSnimekModeluStromu(ParametrySnimku(d), a));
+  ASSERT_TRUE(VykresliSnimekModeluStromu(ParametrySnimku(d), b));
   EXPECT_EQ(RandSeed, 99) << "the foliage's seed is put back";
   UlozProOko(a.Obrazek, "SnimekStromu");
   EXPECT_EQ(a.Obrazek, b.Obrazek) << "pixel for pixel";
@@ -72,7 +72,7 @@ TEST(SnimekModeluStromuGl, ATreeIsRenderedTheSameEveryTime) {
   EXPECT_LT(a.Obrazek.pixelColor(2, 253).alpha(), 128) << "a corner stays clear";
 
   // A winter tree shows its bark alone.
-  tParametrySnimku zima = Parametry(d);
+  tParametrySnimku zima = ParametrySnimku(d);
   zima.BarvaOlisteni = 0;
   tModelStromuSnimek c;
   ASSERT_TRUE(VykresliSnimekModeluStromu(zima, c));
@@ -80,7 +80,7 @@ TEST(SnimekModeluStromuGl, ATreeIsRenderedTheSameEveryTime) {
   EXPECT_NE(c.Obrazek, a.Obrazek);
 
   // An outline that grows no tree gives no snapshot.
-  tParametrySnimku bez = Parametry(d);
+  tParametrySnimku bez = ParametrySnimku(d);
   bez.TvarKoruny = tTvar{};
   tModelStromuSnimek e;
   EXPECT_FALSE(VykresliSnimekModeluStromu(bez, e));

@@ -48,9 +48,9 @@ struct tZruseniProjektu {
 using tProjektPtr = std::unique_ptr<tProjekt, tZruseniProjektu>;
 
 // A view window as the tests see it: a kind code and a scale, stored as they are.
-class tTestOkno : public iZobrazeniOkna {
+class tTestOknoSouboru : public iZobrazeniOkna {
 public:
-  tTestOkno(tProjekt& aProjekt, Word aKod) : fProjekt(aProjekt), Kod(aKod) { fProjekt.PridejOkno(this); }
+  tTestOknoSouboru(tProjekt& aProjekt, Word aKod) : fProjekt(aProjekt), Kod(aKod) { fProjekt.PridejOkno(this); }
   void VytvorJmenoOkna() override { ++Pojmenovano; }
   void Uvolni() override {
     fProjekt.OdeberOkno(this);
@@ -66,22 +66,22 @@ public:
 
 class tTestTovarnaOken : public tTovarnaOkenProjektu {
 public:
-  Word KodOkna(const iZobrazeniOkna& o) const override { return static_cast<const tTestOkno&>(o).Kod; }
+  Word KodOkna(const iZobrazeniOkna& o) const override { return static_cast<const tTestOknoSouboru&>(o).Kod; }
   void ZapisOkno(const iZobrazeniOkna& o, TStream& s) const override {
-    s.WriteValue<Double>(static_cast<const tTestOkno&>(o).Meritko);
+    s.WriteValue<Double>(static_cast<const tTestOknoSouboru&>(o).Meritko);
   }
   iZobrazeniOkna* NactiOkno(Word aKod, tProjekt& p, TStream& s) override {
     if (aKod < 950 || aKod > 952) return nullptr;
-    auto* o = new tTestOkno(p, aKod);
+    auto* o = new tTestOknoSouboru(p, aKod);
     o->Meritko = s.ReadValue<Double>();
     o->Nepouzitelne = o->Meritko < 0;
     return o;
   }
-  Boolean InicializujOkno(iZobrazeniOkna& o) override { return static_cast<tTestOkno&>(o).Nepouzitelne; }
+  Boolean InicializujOkno(iZobrazeniOkna& o) override { return static_cast<tTestOknoSouboru&>(o).Nepouzitelne; }
   Boolean JeOknoPudorysu(const iZobrazeniOkna& o) const override {
-    return static_cast<const tTestOkno&>(o).Kod == 950;
+    return static_cast<const tTestOknoSouboru&>(o).Kod == 950;
   }
-  void VytvorOknoPudorysu(tProjekt& p) override { new tTestOkno(p, 950); }
+  void VytvorOknoPudorysu(tProjekt& p) override { new tTestOknoSouboru(p, 950); }
   void ZobrazPrvniOkno(tProjekt&) override { ++Zobrazeno; }
 
   int Zobrazeno = 0;
@@ -156,9 +156,9 @@ TEST_F(ProjektSoubor, ZapisCteniZapisJeShodnyBajtProBajt) {
   tProjekt p;
   p.NazevSouboru = QStringLiteral("/projekty/zahrada.prj");
   NaplnProjekt(p);
-  auto* axon = new tTestOkno(p, 951);
+  auto* axon = new tTestOknoSouboru(p, 951);
   axon->Meritko = 250;
-  new tTestOkno(p, 950);
+  new tTestOknoSouboru(p, 950);
   const QByteArray prvni = Zapis(p);
   EXPECT_EQ(prvni.left(7), QByteArray("PRJ\x1A\x71\x02\x00", 7));
 
@@ -171,7 +171,7 @@ TEST_F(ProjektSoubor, ZapisCteniZapisJeShodnyBajtProBajt) {
   EXPECT_EQ(n->Cislovani->CislovatOd, 3);
   EXPECT_EQ(n->NazevSouboruPuvodni, p.NazevSouboru);
   ASSERT_EQ(n->Okna().size(), 2u);
-  EXPECT_EQ(static_cast<tTestOkno*>(n->Okna()[0])->Meritko, 250);
+  EXPECT_EQ(static_cast<tTestOknoSouboru*>(n->Okna()[0])->Meritko, 250);
   EXPECT_EQ(fTovarna.Zobrazeno, 1);
   EXPECT_EQ(Zapis(*n), prvni);
   EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty());
@@ -215,17 +215,17 @@ TEST_F(ProjektSoubor, ObnovenaKopieNeseJmenoZeSouboruAJeNeulozena) {
 
 TEST_F(ProjektSoubor, BezOknaPudorysuSeJednoVytvoriANepouzitelneSeUvolni) {
   tProjekt p;
-  new tTestOkno(p, 951);
-  (new tTestOkno(p, 952))->Meritko = -1;  // its content is gone
+  new tTestOknoSouboru(p, 951);
+  (new tTestOknoSouboru(p, 952))->Meritko = -1;  // its content is gone
   auto n = Nacti(Zapis(p));
   ASSERT_EQ(n->Okna().size(), 2u);
-  EXPECT_EQ(static_cast<tTestOkno*>(n->Okna()[0])->Kod, 951);
-  EXPECT_EQ(static_cast<tTestOkno*>(n->Okna()[1])->Kod, 950);
-  EXPECT_EQ(static_cast<tTestOkno*>(n->Okna()[1])->Pojmenovano, 1);
+  EXPECT_EQ(static_cast<tTestOknoSouboru*>(n->Okna()[0])->Kod, 951);
+  EXPECT_EQ(static_cast<tTestOknoSouboru*>(n->Okna()[1])->Kod, 950);
+  EXPECT_EQ(static_cast<tTestOknoSouboru*>(n->Okna()[1])->Pojmenovano, 1);
 
   // More than five windows are worth a word.
   tProjekt mnoho;
-  for (int i = 0; i < 6; ++i) new tTestOkno(mnoho, 950);
+  for (int i = 0; i < 6; ++i) new tTestOknoSouboru(mnoho, 950);
   ZaznamDialogu().Vymaz();
   auto m = Nacti(Zapis(mnoho));
   ASSERT_EQ(ZaznamDialogu().Texty().size(), 1);
@@ -356,10 +356,10 @@ TEST_F(ProjektSoubor, ChybaVTeleSeptaSeZdaOtevritCastAPriOdmitnutiSelze) {
 
 TEST_F(ProjektSoubor, OknaBezTovarnyNelzeUlozitAniNacist) {
   tProjekt p;
-  new tTestOkno(p, 950);
+  new tTestOknoSouboru(p, 950);
   const QByteArray data = Zapis(p);
   UvolniOkna(p);
-  new tTestOkno(p, 950);
+  new tTestOknoSouboru(p, 950);
   NastavTovarnuOkenProjektu(nullptr);
   TMemoryStream s;
   EXPECT_THROW(ZapisProjekt(p, s), Exception);

@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 namespace {
-tProjekt* const BezProjektu = nullptr;
+tProjekt* const BezProjektuCteni = nullptr;
 
 // A plain owning list of test elements.
 struct Seznam {
-  tVlastnenePrvky s{BezProjektu};
+  tVlastnenePrvky s{BezProjektuCteni};
   void Pridej(Integer aId) {
     auto p = std::make_unique<tTestovaciPrvek>();
     p->SetIdPrvku(aId);

@@ -16,7 +16,7 @@ namespace {
 
 const tExifZaznam Orientace6{0, 274, tExifZaznam::Kratke, {6}, {}};
 
-QString Zapis(const QString& aJmeno, const QByteArray& aData) {
+QString ZapisObrazek(const QString& aJmeno, const QByteArray& aData) {
   const QString soubor = DocasnaSlozkaTestu() + aJmeno;
   UlozData(soubor, aData);
   return soubor;
@@ -47,7 +47,7 @@ QString Zprava(const std::function<void()>& aAkce) {
 }  // namespace
 
 TEST(Jpg, ReducesInsideTheDecoderAndTurnsByTheOrientation) {
-  const QString soubor = Zapis("velky.jpg", JpgSExifem(PulenyObraz(4000, 3000), {Orientace6}, 50));
+  const QString soubor = ZapisObrazek("velky.jpg", JpgSExifem(PulenyObraz(4000, 3000), {Orientace6}, 50));
   QImage b;
   int32_t w = -5, h = -5;
   NactiJpg(soubor, b, 100, 100, w, h);
@@ -63,7 +63,7 @@ TEST(Jpg, ReducesInsideTheDecoderAndTurnsByTheOrientation) {
     int32_t ChciW, ChciH;
     QSize Vysledek;
   };
-  const QString rovny = Zapis("rovny.jpg", JpgSExifem(PulenyObraz(4000, 3000), {}, 50));
+  const QString rovny = ZapisObrazek("rovny.jpg", JpgSExifem(PulenyObraz(4000, 3000), {}, 50));
   for (const tPripad& p : {tPripad{-1, 100, {500, 375}},  // wanted width 133: still 1/8
                            tPripad{-1, -1, {500, 375}}, tPripad{1000, 700, {1000, 750}},
                            tPripad{1500, 100, {2000, 1500}}, tPripad{2001, 10, {4000, 3000}},
@@ -75,7 +75,7 @@ TEST(Jpg, ReducesInsideTheDecoderAndTurnsByTheOrientation) {
 }
 
 TEST(Jpg, PerspectiveBackgroundPhotographIsLoadedOnceAtTheNeededSize) {
-  const QString soubor = Zapis("fotografie.jpg", JpgSExifem(PulenyObraz(800, 600), {}, 50));
+  const QString soubor = ZapisObrazek("fotografie.jpg", JpgSExifem(PulenyObraz(800, 600), {}, 50));
   tPlatno p;
   InitD3Fotografie(p, soubor, 200, 150, false);
   ASSERT_TRUE(p.D3Fotografie);
@@ -104,14 +104,14 @@ TEST(Jpg, MissingDamagedAndScrambledFiles) {
   const QByteArray jpg = JpgSExifem(PulenyObraz(64, 48), {});
   const QString chyba = QStringLiteral("Chyba při zpracování obrázku ve formátu JPEG.");
   for (const QByteArray& data : {jpg.left(jpg.size() / 2), jpg.left(200), QByteArray(500, 'x'), QByteArray()}) {
-    const QString soubor = Zapis("poskozeny.jpg", data);
+    const QString soubor = ZapisObrazek("poskozeny.jpg", data);
     EXPECT_EQ(Zprava([&] { NactiJpg(soubor, b, 0, 0, w, h); }), chyba) << data.size();
     EXPECT_TRUE(b.isNull());
     EXPECT_EQ(w, 0);
   }
   QByteArray poskozeny = jpg;
   for (int i = 200; i < 260; ++i) poskozeny[i] = char(0xFF);
-  const QString soubor = Zapis("poskozeny2.jpg", poskozeny);
+  const QString soubor = ZapisObrazek("poskozeny2.jpg", poskozeny);
   EXPECT_EQ(Zprava([&] { NactiJpg(soubor, b, 0, 0, w, h); }), chyba);
 
   // Scrambled with the program's table it reads like the plain file; with another it does not.
@@ -121,7 +121,7 @@ TEST(Jpg, MissingDamagedAndScrambledFiles) {
   TMemoryStream prosty(jpg);
   TMemoryStream zakodovany;
   ZakodujJpg(prosty, zakodovany, n.TabulkaJpg);
-  const QString sifra = Zapis("sifra.jpg", QByteArray(reinterpret_cast<const char*>(zakodovany.Memory()), zakodovany.Size()));
+  const QString sifra = ZapisObrazek("sifra.jpg", QByteArray(reinterpret_cast<const char*>(zakodovany.Memory()), zakodovany.Size()));
   NactiJpg(sifra, b, 0, 0, w, h);
   EXPECT_EQ(b.size(), QSize(64, 48));
   n.TabulkaJpg[5] ^= 0x40;
@@ -145,7 +145,7 @@ TEST(Exif, PhotoInformation) {
       {2, 16, tExifZaznam::Text, {}, "M"},
       {2, 17, tExifZaznam::Racionalni, {90, 1}, {}},
   };
-  const QString soubor = Zapis("foto.jpg", JpgSExifem(PulenyObraz(32, 16), zaznamy));
+  const QString soubor = ZapisObrazek("foto.jpg", JpgSExifem(PulenyObraz(32, 16), zaznamy));
   tTvlExifInfo i;
   NactiExifInfo(soubor, i);
   EXPECT_TRUE(i.HasExifInfo);
@@ -177,7 +177,7 @@ TEST(Exif, PhotoInformation) {
   EXPECT_DOUBLE_EQ(i.SmerPohledu, 22.5);
   EXPECT_FALSE(i.NadmorskaVyskaVyplnena);
 
-  NactiExifInfo(Zapis("bez.jpg", JpgSExifem(PulenyObraz(8, 8), {})), i);
+  NactiExifInfo(ZapisObrazek("bez.jpg", JpgSExifem(PulenyObraz(8, 8), {})), i);
   EXPECT_FALSE(i.HasExifInfo);
   EXPECT_EQ(i.DigitalZoom, 0);
 }
@@ -216,7 +216,7 @@ TEST(Webp, DamagedAndScrambledFiles) {
   QImage b;
   int32_t w, h;
   for (const QByteArray& data : {webp.left(webp.size() - 10), webp.left(20), QByteArray(300, 'R'), QByteArray()}) {
-    const QString soubor = Zapis("poskozeny.webp", data);
+    const QString soubor = ZapisObrazek("poskozeny.webp", data);
     EXPECT_EQ(Zprava([&] { NactiWebpZeSouboru(soubor, b, w, h); }), chyba) << data.size();
     EXPECT_TRUE(b.isNull());
   }
@@ -226,7 +226,7 @@ TEST(Webp, DamagedAndScrambledFiles) {
   const tKodovaniDat1 k(QStringLiteral("klic"), n);
   QByteArray sifra = webp;
   k.ProvedTransformaciDat(sifra.data(), sifra.size());
-  const QString soubor = Zapis("a.tvtx1", sifra);
+  const QString soubor = ZapisObrazek("a.tvtx1", sifra);
   NactiTvtx1(soubor, k, b, w, h);
   EXPECT_EQ(QSize(w, h), QSize(40, 30));
   EXPECT_TRUE(JeCervena(b.pixel(5, 5)));
@@ -244,17 +244,17 @@ TEST(BitmapaZeSouboru, PngAsA32BitBitmapAndItsFailures) {
   o.save(&buffer, "PNG");
   QImage b;
   int32_t w, h;
-  NactiBitmapuZeSouboru(Zapis("a.png", png), b, w, h);
+  NactiBitmapuZeSouboru(ZapisObrazek("a.png", png), b, w, h);
   EXPECT_EQ(b.format(), QImage::Format_ARGB32);
   EXPECT_EQ(b.pixel(2, 1), qRgba(10, 20, 30, 100));
   EXPECT_EQ(QSize(w, h), QSize(3, 2));
 
-  EXPECT_EQ(Zprava([&] { NactiBitmapuZeSouboru(Zapis("b.png", png.left(png.size() - 20)), b, w, h); }),
+  EXPECT_EQ(Zprava([&] { NactiBitmapuZeSouboru(ZapisObrazek("b.png", png.left(png.size() - 20)), b, w, h); }),
             QStringLiteral("Chyba při zpracování obrázku ve formátu PNG."));
   EXPECT_TRUE(b.isNull());
-  EXPECT_EQ(Zprava([&] { NactiBitmapuZeSouboru(Zapis("c.png", "nesmysl"), b, w, h); }),
+  EXPECT_EQ(Zprava([&] { NactiBitmapuZeSouboru(ZapisObrazek("c.png", "nesmysl"), b, w, h); }),
             QStringLiteral("Chyba při zpracování obrázku."));
-  EXPECT_EQ(Zprava([&] { NactiBitmapuZeSouboru(Zapis("d.png", {}), b, w, h); }), QStringLiteral("<abort>"));
+  EXPECT_EQ(Zprava([&] { NactiBitmapuZeSouboru(ZapisObrazek("d.png", {}), b, w, h); }), QStringLiteral("<abort>"));
 }
 
 TEST(Dpi, JfifHeaderAndPngChunk) {

@@ -17,7 +17,7 @@
 
 namespace {
 
-using tVrchol = tVrcholZpetneVazby;
+using tVrcholGl = tVrcholZpetneVazby;
 using tPolygon = tPolygonZpetneVazby;
 
 std::vector<tPolygon> Polygony(const std::function<void()>& aKresleni) { return PolygonyZpetneVazby(aKresleni); }
@@ -71,7 +71,7 @@ TEST_F(TerenGl, AnAreaOverATriangleIsCutToItLessItsHolesAndLiesOnItsPlane) {
     });
     EXPECT_NEAR(Plocha(polygony), p.Vysledek, 1e-3) << p.Nazev;
     for (const tPolygon& pol : polygony)
-      for (const tVrchol& v : pol) EXPECT_NEAR(v.vyska, v.x + 2 * -v.z + 0.25, 1e-3) << p.Nazev;
+      for (const tVrcholGl& v : pol) EXPECT_NEAR(v.vyska, v.x + 2 * -v.z + 0.25, 1e-3) << p.Nazev;
   }
   std::array<tBod3D, 3> naHrane = trojuhelnik;
   naHrane[2].x = 2, naHrane[2].y = 0;
@@ -113,7 +113,7 @@ TEST_F(TerenGl, TwoTrianglesShowFourBoundaryWallsAndADrapedAreaFollowsBothPlanes
   EXPECT_EQ(povrchy.size(), 2u);
   EXPECT_NEAR(Plocha(povrchy), 4, 1e-3);
   for (const tPolygon& p : povrchy)
-    for (const tVrchol& v : p) EXPECT_NEAR(v.vyska, -v.z > v.x ? (-v.z - v.x) / 2 - 0.02 : -0.02, 1e-3);
+    for (const tVrcholGl& v : p) EXPECT_NEAR(v.vyska, -v.z > v.x ? (-v.z - v.x) / 2 - 0.02 : -0.02, 1e-3);
   EXPECT_EQ(steny.size(), 8u);
   s.T->MinZ = 0;
   povrchy.clear(), steny.clear();
@@ -126,7 +126,7 @@ TEST_F(TerenGl, TwoTrianglesShowFourBoundaryWallsAndADrapedAreaFollowsBothPlanes
   EXPECT_NEAR(Plocha(drapovane), 1.6, 1e-3);
   bool nahore = false, dole = false;
   for (const tPolygon& p : drapovane)
-    for (const tVrchol& v : p) {
+    for (const tVrcholGl& v : p) {
       const double y = -v.z;
       EXPECT_NEAR(v.vyska, (y > v.x + 1e-6 ? (y - v.x) / 2 : 0) + 0.05, 1e-3) << v.x << "," << y;
       (y > v.x + 1e-6 ? nahore : dole) = true;

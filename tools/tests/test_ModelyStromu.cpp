@@ -37,7 +37,7 @@ const std::vector<tVychoziDrevina>& DodaneDreviny() {
   return dreviny;
 }
 
-const tDrevina& Drevina(const char* aNazev) {
+const tDrevina& DrevinaModelu(const char* aNazev) {
   for (const tVychoziDrevina& v : DodaneDreviny())
     if (v.Drevina.DejNazevVedecky() == QString::fromUtf8(aNazev)) return v.Drevina;
   throw Exception(QStringLiteral("no plant %1").arg(QString::fromUtf8(aNazev)));
@@ -78,7 +78,7 @@ TEST(ModelyStromu, EveryShippedWoodyPlantGetsTheKindItsShapeAsksFor) {
                  {"Quercus robur", "listnatý rozložitý"},
                  {"Alnus cordata", "listnatý kulovitý"}};
   for (const auto& p : pripady)
-    EXPECT_EQ(VyberDruhModelu(DodaneDruhy(), Drevina(p.Rostlina))->Nazev, QString::fromUtf8(p.Druh)) << p.Rostlina;
+    EXPECT_EQ(VyberDruhModelu(DodaneDruhy(), DrevinaModelu(p.Rostlina))->Nazev, QString::fromUtf8(p.Druh)) << p.Rostlina;
   // Conifers grow as conifers, but creeping ones as shrubs; broadleaved shrubs and
   // climbers as shrubs.
   const tTvar plaziva = *TvarKorunyPodleNazvu(QStringLiteral("plazivá"));
@@ -132,7 +132,7 @@ TEST(ModelyStromu, TheBuildWritesAModelForEveryWoodyPlant) {
   const Integer pocet = VytvorModelyStromu(Zdroj("Dreviny/Dreviny.csv"), Zdroj("ModelyStromu/ModelyStromu.csv"), slozka);
   const QStringList soubory = QDir(slozka).entryList(QDir::Files);
   EXPECT_EQ(soubory.size(), pocet) << "the old folder is replaced";
-  const tDrevina& vrba = Drevina("Salix x sepulcralis 'Chrysocoma'");
+  const tDrevina& vrba = DrevinaModelu("Salix x sepulcralis 'Chrysocoma'");
   tModelStromuDefinice d;
   d.NactiZeSouboru(slozka + u'/' + tModelStromuDefinice::NazevSouboruSModelem(vrba));
   EXPECT_EQ(d.Hash(), VyberDruhModelu(DodaneDruhy(), vrba)->Definice->Hash());
@@ -164,7 +164,7 @@ TEST(ModelyStromu, TheKindsGrowIntoTreesOfTheirShapes) {
   QPainter malir(&lesik);
   std::map<QString, double> pomer;
   for (int i = 0; i < 12; ++i) {
-    const tDrevina& d = Drevina(rostliny[i]);
+    const tDrevina& d = DrevinaModelu(rostliny[i]);
     const tDruhModelu* druh = VyberDruhModelu(DodaneDruhy(), d);
     ASSERT_TRUE(druh) << rostliny[i];
     tParametrySnimku p;
