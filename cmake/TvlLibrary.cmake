@@ -53,6 +53,12 @@ add_library(tvl_pch_tests OBJECT ${CMAKE_BINARY_DIR}/tvl_pch.cpp)
 target_link_libraries(tvl_pch_tests PRIVATE Qt6::Core GTest::gtest)
 target_precompile_headers(tvl_pch_tests PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h <gtest/gtest.h>)
 set_target_properties(tvl_pch tvl_pch_tests PROPERTIES AUTOMOC OFF)
+# Test code is mostly the expansion of the test macros: optimising it less and keeping only
+# line tables compiles the test programs about a quarter faster, while the libraries they
+# test keep the build type's flags. The tests' precompiled header and every user of it take
+# the same options, or the header would not be used.
+set(TVL_TEST_COMPILE_OPTIONS -O1 -g1)
+target_compile_options(tvl_pch_tests PRIVATE ${TVL_TEST_COMPILE_OPTIONS})
 
 # Every header compiled on its own, with the include paths and definitions of its
 # library and no precompiled header, so one that leans on what its users include first
@@ -121,6 +127,7 @@ function(tvl_library name)
     add_executable(tvl_${name}_tests ${tests})
     target_link_libraries(tvl_${name}_tests PRIVATE tvl_${name} tvl_testmain)
     target_precompile_headers(tvl_${name}_tests REUSE_FROM tvl_pch_tests)
+    target_compile_options(tvl_${name}_tests PRIVATE ${TVL_TEST_COMPILE_OPTIONS})
     tvl_unity(tvl_${name}_tests)
     tvl_check_headers(tvl_${name}_tests ${folder}/tests tvl_${name} tvl_testmain)
     add_test(NAME tvl_${name}_tests COMMAND ${TVL_TEST_RUNNER} $<TARGET_FILE:tvl_${name}_tests>)

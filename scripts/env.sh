@@ -9,6 +9,10 @@ TVL_BUILD="${TVL_BUILD:-$TVL_ROOT/build}"
 
 tvl_build() {
   "$TVL_ROOT/scripts/deps.sh"
+  if [ ! -f "$TVL_BUILD/build.ninja" ]; then
+    echo "First build in $TVL_BUILD on $(nproc) cores: with an empty compiler cache it takes about" \
+      "$((180 / $(nproc) + 5)) minutes, with the cache of an earlier build a few." >&2
+  fi
   cmake -S "$TVL_ROOT" -B "$TVL_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$TVL_BUILD" -j "$(nproc)"
 }
