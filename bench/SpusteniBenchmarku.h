@@ -1,5 +1,8 @@
-// The main of the benchmark programs: a Qt application (offscreen when no display is
-// named), the program's own preparation, then the benchmarks asked for.
+// The main of the benchmark programs: a Qt application on the offscreen platform (unless
+// QT_QPA_PLATFORM names another), the program's own preparation, then the benchmarks asked
+// for. OpenGL off screen goes through GLX, which needs an X server but no screen of the
+// user's: bench/run-all.sh gives every program an Xvfb of its own; without one the 3D
+// benchmarks report that there is no context and the rest run.
 #pragma once
 
 #include <QGuiApplication>
@@ -9,7 +12,7 @@
 
 template <class A = QGuiApplication>
 int SpustBenchmarky(int argc, char** argv, const std::function<void()>& aPriprava = {}) {
-  if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
   A app(argc, argv);
   if (aPriprava) aPriprava();
   benchmark::Initialize(&argc, argv);

@@ -1,5 +1,6 @@
 // Opening and sorting a full plant databank of 6000 records, and matching 5000 names of
 // an inventory list against it.
+#include "bench/SpusteniBenchmarku.h"
 #include "databanks/Dreviny.h"
 #include "databanks/PodobnostNazvu.h"
 #include "platform/Proud.h"
@@ -9,7 +10,6 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -107,13 +107,8 @@ BENCHMARK(OtevreniASerazeni)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrirazeniNazvuInventare)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  // Plant names sort as a Czech user sees them.
-  QLocale::setDefault(QLocale(QStringLiteral("cs_CZ")));
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return SpustBenchmarky<QApplication>(argc, argv, [] {
+    // Plant names sort as a Czech user sees them.
+    QLocale::setDefault(QLocale(QStringLiteral("cs_CZ")));
+  });
 }

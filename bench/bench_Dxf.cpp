@@ -4,6 +4,7 @@
 // of 5 M points with their median. The file is made once into the temporary folder
 // (that takes minutes); with gdal-bin installed GDAL's reading of the same file is
 // timed too, for comparison.
+#include "bench/SpusteniBenchmarku.h"
 #include "canvas/Platno.h"
 #include "canvas/PreruseniKresleni.h"
 #include "canvas/UniCanvas.h"
@@ -15,16 +16,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
+#include <malloc.h>
 #include <random>
-#include <unistd.h>
 
 namespace {
 
@@ -69,11 +69,21 @@ bool PripravSoubory() {
   return p.waitForFinished(-1) && p.exitCode() == 0;
 }
 
-double RezidentniMB() {
-  QFile f(QStringLiteral("/proc/self/statm"));
+// Resident and peak resident size of the process in MB, from /proc/self/status.
+double PametMB(const char* aPolozka) {
+  QFile f(QStringLiteral("/proc/self/status"));
   if (!f.open(QIODevice::ReadOnly)) return 0;
-  const QList<QByteArray> c = f.readAll().split(' ');
-  return c.size() > 1 ? c[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6 : 0;
+  for (const QByteArray& r : f.readAll().split('\n'))
+    if (r.startsWith(aPolozka)) return r.mid(static_cast<qsizetype>(std::strlen(aPolozka))).trimmed().split(' ')[0].toDouble() / 1e3;
+  return 0;
+}
+
+// The peak of each load on its own: what earlier loads freed goes back to the system,
+// and the peak resident size starts again from the present one.
+void ZacniMeritSpicku() {
+  malloc_trim(0);
+  QFile f(QStringLiteral("/proc/self/clear_refs"));
+  if (f.open(QIODevice::WriteOnly)) f.write("5");
 }
 
 void Nacteni(benchmark::State& aStav, const QString& aSoubor) {
@@ -81,12 +91,16 @@ void Nacteni(benchmark::State& aStav, const QString& aSoubor) {
   const double velikost = static_cast<double>(QFileInfo(aSoubor).size());
   double pamet = 0;
   for (auto _ : aStav) {
-    const double pred = RezidentniMB();
-    tDxf d;
-    d.LoadFromFile(aSoubor, nullptr, false);
-    // Later loads reuse what the first one freed, so only the largest growth tells.
-    pamet = std::max(pamet, RezidentniMB() - pred);
-    benchmark::DoNotOptimize(d.Entities.Count());
+    aStav.PauseTiming();
+    ZacniMeritSpicku();
+    const double pred = PametMB("VmRSS:");
+    aStav.ResumeTiming();
+    {
+      tDxf d;
+      d.LoadFromFile(aSoubor, nullptr, false);
+      benchmark::DoNotOptimize(d.Entities.Count());
+    }
+    pamet = std::max(pamet, PametMB("VmHWM:") - pred);
   }
   aStav.SetBytesProcessed(static_cast<int64_t>(aStav.iterations() * velikost));
   aStav.counters["pamet/soubor"] = pamet * 1e6 / velikost;
@@ -143,34 +157,25 @@ void LimityAMedian(benchmark::State& aStav) {
   aStav.SetItemsProcessed(static_cast<int64_t>(aStav.iterations() * body.size()));
 }
 
-// GDAL's summary of every layer of the file, once, for comparison.
-void ZmerGdal() {
+// GDAL's summary of every layer of the same file, for comparison.
+void NacteniGdal(benchmark::State& aStav) {
   const QString ogrinfo = QStandardPaths::findExecutable(QStringLiteral("ogrinfo"));
-  if (ogrinfo.isEmpty() || !PripravSoubory()) return;
-  QProcess p;
-  QElapsedTimer t;
-  t.start();
-  p.start(ogrinfo, {QStringLiteral("-ro"), QStringLiteral("-al"), QStringLiteral("-so"), TextovySoubor()});
-  p.waitForFinished(-1);
-  const double s = t.nsecsElapsed() / 1e9;
-  std::fprintf(stderr, "ogrinfo -al -so: %.2f s, %.1f MB/s\n", s, QFileInfo(TextovySoubor()).size() / 1e6 / s);
+  if (ogrinfo.isEmpty()) return aStav.SkipWithError("gdal-bin is not installed");
+  if (!PripravSoubory()) return aStav.SkipWithError("python3-ezdxf could not make the drawing");
+  for (auto _ : aStav) {
+    QProcess p;
+    p.start(ogrinfo, {QStringLiteral("-ro"), QStringLiteral("-al"), QStringLiteral("-so"), TextovySoubor()});
+    if (!p.waitForFinished(-1) || p.exitCode() != 0) return aStav.SkipWithError("ogrinfo failed");
+  }
+  aStav.SetBytesProcessed(static_cast<int64_t>(aStav.iterations() * QFileInfo(TextovySoubor()).size()));
 }
 
 }  // namespace
 
 BENCHMARK(NacteniTextu)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(NacteniBinarni)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(NacteniGdal)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(PrekresleniVykresu)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(LimityAMedian)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  ZapniSledovaniVstupu();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  ZmerGdal();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return SpustBenchmarky(argc, argv, ZapniSledovaniVstupu); }

@@ -1,6 +1,7 @@
 // The garden constructions in one 3D frame on the software rasteriser: 1,000 m of fences
 // (fences on a base wall, plain fences, palisades, low walls and trellises, 200 m each)
 // and 500 pieces of furniture and play equipment.
+#include "bench/SpusteniBenchmarku.h"
 #include "canvas/Platno.h"
 #include "constructions/Hriste.h"
 #include "constructions/Mobiliar.h"
@@ -13,7 +14,6 @@
 #include "gl3d/TexturyCacheGl.h"
 
 #include <GL/gl.h>
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <vector>
@@ -87,10 +87,4 @@ BENCHMARK(KonstrukceSnimku)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return SpustBenchmarky(argc, argv); }

@@ -1,17 +1,16 @@
 // Drawing a large plan through the drawing context and the painter canvas onto a
 // full-HD image: culling, strokes and fills, the repaint from the cache picture, and
 // what the redraw-interruption polling adds to a drawing loop.
+#include "bench/SpusteniBenchmarku.h"
 #include "canvas/Platno.h"
 #include "canvas/PreruseniKresleni.h"
 #include "canvas/TvlPainterCanvas.h"
 #include "platform/PreruseniVstupu.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 #include <random>
 #include <vector>
@@ -186,15 +185,4 @@ BENCHMARK(KresleniPlanu)
 BENCHMARK(PrekresleniZCache)->Unit(benchmark::kMillisecond);
 BENCHMARK(TestPreruseniVeSmycce)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  // The context asks the screen for its pixel size; without a display use the
-  // offscreen platform.
-  if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  ZapniSledovaniVstupu();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return SpustBenchmarky(argc, argv, ZapniSledovaniVstupu); }

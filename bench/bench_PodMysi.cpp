@@ -2,6 +2,7 @@
 // 1:500 (the larger one over a larger garden, as densely drawn): the
 // hover and click test of a view, right after the plan changed, and a rectangle
 // selection.
+#include "bench/SpusteniBenchmarku.h"
 #include "core/Konfigurace.h"
 #include "editors/TovarnaVsechPrvku.h"
 #include "elements/JednoduchePrvky.h"
@@ -9,10 +10,8 @@
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 #include <random>
 #include <vector>
@@ -156,13 +155,4 @@ BENCHMARK(PrvekPodMysiPoPosunuti)->Arg(kPocetZakladni)->Arg(200'000)->Unit(bench
 BENCHMARK(PrvekPodMysiPoSmazani)->Arg(kPocetZakladni)->Arg(200'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ObdelnikovyVyber)->Arg(kPocetZakladni)->Arg(200'000)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-  if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  NastavTovarnuPrvku(&TovarnaVsechPrvku());
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return SpustBenchmarky(argc, argv, [] { NastavTovarnuPrvku(&TovarnaVsechPrvku()); }); }

@@ -1,13 +1,12 @@
 // What polling for an interruption costs a drawing loop: 25,000 and 100,000 segments
 // drawn onto a Full HD image with and without the poll every (mask + 1) items.
+#include "bench/SpusteniBenchmarku.h"
 #include "canvas/PreruseniKresleni.h"
 #include "platform/PreruseniVstupu.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -61,13 +60,4 @@ BENCHMARK(BM_KresleniBezTestu)->Arg(25'000)->Arg(100'000)->Unit(benchmark::kMill
 BENCHMARK(BM_KresleniSTestemPreruseni)->Arg(25'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TestPreruseniKazdouPolozku);
 
-int main(int argc, char** argv) {
-  // Without a display the poll has nothing to ask and says so; the drawing is measured.
-  if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  ZapniSledovaniVstupu();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return SpustBenchmarky(argc, argv, ZapniSledovaniVstupu); }

@@ -1,6 +1,8 @@
 // Saving and loading projects of 25,000 and 100,000 elements (segments, circles and
 // curves of 20 vertices) in memory and through a file, the file read as the program
 // opens a project.
+#include "bench/NacteniProjektu.h"
+#include "bench/SpusteniBenchmarku.h"
 #include "editors/TovarnaVsechPrvku.h"
 #include "elements/JednoduchePrvky.h"
 #include "elements/ObjektTV.h"
@@ -15,7 +17,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <vector>
@@ -102,26 +103,10 @@ void NacteniZeSouboru(benchmark::State& state) {
     TFileStream s(nazev, TFileStream::fmCreate);
     ZapisProjekt(Projekt(state), s);
   }
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto p = std::make_unique<tProjekt>();
-    state.ResumeTiming();
-    NactiProjektZeSouboru(*p, nazev, false);
-    state.PauseTiming();
-    p.reset();
-    state.ResumeTiming();
-  }
+  for (auto _ : state) OtevriProjektMereno(state, nazev);
 }
 BENCHMARK(NacteniZeSouboru)->Arg(25'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  NastavTovarnuPrvku(&TovarnaVsechPrvku());
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return SpustBenchmarky<QApplication>(argc, argv, [] { NastavTovarnuPrvku(&TovarnaVsechPrvku()); }); }

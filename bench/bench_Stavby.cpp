@@ -1,6 +1,7 @@
 // Buildings in one 3D frame on the software rasteriser: 200 buildings, each with ten
 // windows and doors on its walls (houses with hipped roofs, gazebos and sheds with gable
 // and rounded roofs).
+#include "bench/SpusteniBenchmarku.h"
 #include "canvas/Platno.h"
 #include "constructions/JinaStavba.h"
 #include "constructions/Stavby.h"
@@ -8,7 +9,6 @@
 #include "gl3d/TexturyCacheGl.h"
 
 #include <GL/gl.h>
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <vector>
@@ -94,10 +94,4 @@ BENCHMARK(StavbySnimku)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return SpustBenchmarky(argc, argv); }

@@ -4,6 +4,7 @@
 // its square. Then the commands as the user gives them, each one undo step: deleting
 // 20,000 selected elements, pasting 10,000 into a plan of 10,000 and turning 20,000
 // selected elements.
+#include "bench/SpusteniBenchmarku.h"
 #include "editors/TovarnaVsechPrvku.h"
 #include "elements/JednoduchePrvky.h"
 #include "platform/Proud.h"
@@ -13,9 +14,7 @@
 #include "project/VlastnenePrvky.h"
 #include "project/Vyber.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -149,12 +148,4 @@ BENCHMARK(OtoceniVybranych)->Arg(20'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication aplikace(argc, argv);
-  NastavTovarnuPrvku(&TovarnaVsechPrvku());
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return SpustBenchmarky(argc, argv, [] { NastavTovarnuPrvku(&TovarnaVsechPrvku()); }); }

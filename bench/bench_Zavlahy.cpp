@@ -1,15 +1,14 @@
 // Re-attaching pipe ends: a plan of 5,000 pipes between 2,500 sprinklers and couplings,
 // of which 1,000 pipes move by half a metre and back, each end then finding its nearest
 // sprinkler or coupling within reach.
+#include "bench/SpusteniBenchmarku.h"
 #include "elements/ZavlahaPostrikovac.h"
 #include "elements/ZavlahaPotrubi.h"
 #include "elements/ZavlahaSpojka.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -65,11 +64,4 @@ BENCHMARK(PresunKoncuPotrubi)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication aplikace(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return SpustBenchmarky(argc, argv); }

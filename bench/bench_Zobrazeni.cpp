@@ -2,23 +2,15 @@
 // complete paint, the paint of the selected elements over the cached picture, and how
 // soon a key press stops a paint.
 #include "app/MalovaniZobrazeni.h"
-#include "app/ZobrazeniForm.h"
-#include "canvas/Platno.h"
-#include "canvas/UniCanvas.h"
+#include "bench/PlanVOkne.h"
+#include "bench/SpusteniBenchmarku.h"
 #include "editors/TovarnaVsechPrvku.h"
-#include "elements/JednoduchePrvky.h"
 #include "platform/PreruseniVstupu.h"
-#include "project/Projekt.h"
-#include "project/VlastnenePrvky.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cmath>
-#include <cstdlib>
-#include <numbers>
-#include <random>
 
 namespace {
 
@@ -42,68 +34,14 @@ public:
   }
 };
 
-// Segments, circles and closed curves spread over the visible area, the same every run;
+// The plan of 1600 x 1000 pixels with every (aPocet / kPocetVybranych)-th element selected;
 // one circle in the middle of the list presses the key.
-struct tOknoPlanu {
-  // Outlives the window, which only refers to it.
-  std::unique_ptr<tProjekt> Projekt = std::make_unique<tProjekt>();
-  TZobrazeniForm* Okno;
-  tKruzniceSKlavesou* Spoust = nullptr;
-
-  explicit tOknoPlanu(int aPocet) {
-    tProjekt* projekt = Projekt.get();
-    Okno = new TZobrazeniForm(*projekt);
-    Okno->resize(kSirka, kVyska);
-    // Shown (off the screen), so that the layout gives the view the window's size.
-    Okno->setAttribute(Qt::WA_DontShowOnScreen);
-    Okno->show();
-    QCoreApplication::processEvents();
-    Okno->NastavMeritko(500);
-    const tPlatno& k = *Okno->Platno();
-    std::mt19937 nahoda(20261213);
-    std::uniform_real_distribution<double> x(k.LimX1, k.LimX2), y(k.LimY1, k.LimY2),
-        uhel(0, 2 * std::numbers::pi), velikost(0.3, 2);
-    for (int i = 0; i < aPocet; ++i) {
-      const double d = velikost(nahoda);
-      tPrvekPudorysu* p = nullptr;
-      if (i == aPocet / 2) {
-        Spoust = new tKruzniceSKlavesou(projekt);
-        p = Spoust;
-      } else if (i % 3 == 0) {
-        auto* u = new tKresleniUsecka(projekt);
-        u->ZacatekX = -d;
-        u->KonecX = d;
-        p = u;
-      } else if (i % 3 == 1) {
-        auto* kr = new tKresleniKruznice(projekt);
-        kr->Polomer = d;
-        p = kr;
-      } else {
-        auto* krivka = new tKresleniKrivka(projekt);
-        tVrchol vrcholy[8];
-        for (int j = 0; j < 8; ++j) {
-          const double a = 2 * std::numbers::pi * j / 8;
-          vrcholy[j] = {d * std::cos(a), d * std::sin(a), static_cast<Byte>(j % 2)};
-        }
-        krivka->OdstranCary();
-        krivka->VytvorCaru(8, vrcholy, tcUzavrena);
-        p = krivka;
-      }
-      p->X = x(nahoda);
-      p->Y = y(nahoda);
-      p->Uhel = uhel(nahoda);
-      Boolean ok = false;
-      projekt->PridejPrvek(*projekt->VsechnyPrvky, std::unique_ptr<tObjektTV>(p), true, ok);
-      if (i % (aPocet / kPocetVybranych) == 1) projekt->Select(p, Okno, true);
-    }
-  }
-  ~tOknoPlanu() { delete Okno; }
-
-  void Cely() {
-    if (tUniCanvas* c = Okno->Platno()->UniCanvas) c->DeleteCache();
-    Okno->PrekreslitOdCasti = coPozadi;
-    Okno->Malovani().Vykresli();
-  }
+struct tOknoPlanu : tPlanVOkne {
+  explicit tOknoPlanu(int aPocet)
+      : tPlanVOkne(aPocet, kSirka, kVyska, aPocet / kPocetVybranych,
+                   [](tProjekt* aProjekt) { return new tKruzniceSKlavesou(aProjekt); }),
+        Spoust(static_cast<tKruzniceSKlavesou*>(Projekt->VsechnyPrvky->GetItem(aPocet / 2))) {}
+  tKruzniceSKlavesou* Spoust;
 };
 
 void CeleMalovani(benchmark::State& state) {
@@ -138,17 +76,16 @@ void KlavesaPreruseniMalovani(benchmark::State& state) {
 
 BENCHMARK(CeleMalovani)->Arg(5'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(MalovaniVybranych)->Arg(5'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(KlavesaPreruseniMalovani)->Arg(5'000)->Arg(20'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Only the moments after the key press count, so a fixed number of paints: left to
+// gather its usual half second it would paint for minutes.
+BENCHMARK(KlavesaPreruseniMalovani)->Arg(5'000)->Arg(20'000)->UseManualTime()->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  NastavTovarnuPrvku(&TovarnaVsechPrvku());
-  ZapniSledovaniVstupu();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return SpustBenchmarky<QApplication>(argc, argv, [] {
+    NastavTovarnuPrvku(&TovarnaVsechPrvku());
+    ZapniSledovaniVstupu();
+  });
 }

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
+
 namespace {
 // A project with a plan window over real segments, so that the undo copies go through
 // the element factory like the project's own.
@@ -230,4 +233,99 @@ TEST(ProjektUndo, VyjimkaUprostredOperaceNechaProjektIKrokyJakByly) {
   EXPECT_EQ(t.Pr.UndoData->AktPozice, 1);
   t.Pr.Redo(t.Okno);
   EXPECT_EQ(t.Pr.VsechnyPrvky->NajdiPrvek(id[2])->GetX(), 5);
+}
+
+namespace {
+// What each element writes, by id: an undo puts the elements it brings back on top, so
+// the drawing order is not part of the comparison.
+using tZapsanePrvky = std::map<Integer, std::vector<uint8_t>>;
+tZapsanePrvky ZapsanePrvky(const tPrvky& aSeznam) {
+  tZapsanePrvky r;
+  for (Integer i = 0; i < aSeznam.GetCount(); ++i) {
+    const tObjektTV& p = *aSeznam.GetItem(i);
+    TMemoryStream s;
+    s.WriteValue<Word>(p.WhoAmI(nullptr, nullptr));
+    p.Put(s);
+    r[p.IdPrvku()] = s.Data();
+  }
+  return r;
+}
+}  // namespace
+
+// Ten thousand steps of every kind of mass edit on a plan of segments, circles and curves,
+// undone and redone at random: after every undo each element writes what it wrote before
+// the step, after every redo what it wrote after it, and the bounded list of steps keeps
+// its last fifty.
+TEST(ProjektUndo, DesetTisicKrokuTamAZpetPresne) {
+  tPudorys t;
+  std::mt19937 nahoda(53);
+  const auto cislo = [&](int aMax) { return static_cast<int>(nahoda() % static_cast<unsigned>(aMax)); };
+  const Word druhy[] = {kpKresleniUsecka, kpKresleniKruznice, kpKresleniKrivka};
+  const auto pridej = [&] {
+    std::unique_ptr<tObjektTV> p = VytvorPrvekDleKodu(druhy[cislo(3)], &t.Pr);
+    p->Move(cislo(100), cislo(100));
+    if (auto* k = dynamic_cast<tKresleniKrivka*>(p.get())) {
+      tVrchol v[3] = {{0, 0, 0}, {2, 1, 1}, {4, 0, 0}};
+      k->VytvorCaru(3, v, 0);
+    }
+    Boolean ok = false;
+    return t.Pr.PridejPrvek(*t.Pr.VsechnyPrvky, std::move(p), true, ok);
+  };
+  for (int i = 0; i < 40; ++i) pridej();
+  const auto vyberNahodne = [&] {
+    t.Pr.Deselect(&t.Okno);
+    tPrvky& plan = *t.Pr.VsechnyPrvky;
+    for (Integer i = 0; i < plan.GetCount(); ++i)
+      if (cislo(4) == 0) t.Pr.Select(plan.GetItem(i), &t.Okno, true);
+  };
+  // stavy[k]: the elements after the k-th step that the list still holds.
+  std::vector<tZapsanePrvky> stavy{ZapsanePrvky(*t.Pr.VsechnyPrvky)};
+  tUndoZaznamy& kroky = *t.Pr.UndoData;
+  int zpet = 0, vpred = 0;
+  for (int krok = 0; krok < 10'000; ++krok) {
+    const int co = cislo(10);
+    if (co >= 6) {
+      if ((co < 8 || kroky.AktPozice == kroky.Count()) && kroky.AktPozice > 0) {
+        t.Pr.Undo(t.Okno);
+        ++zpet;
+      } else if (kroky.AktPozice < kroky.Count()) {
+        t.Pr.Redo(t.Okno);
+        ++vpred;
+      } else {
+        continue;
+      }
+      ASSERT_EQ(ZapsanePrvky(*t.Pr.VsechnyPrvky), stavy[static_cast<size_t>(kroky.AktPozice)]) << "step " << krok;
+      continue;
+    }
+    const Integer aktPred = kroky.AktPozice, pocetPred = kroky.Count();
+    const tUndoZaznam* posledniPred = aktPred > 0 ? kroky.GetItem(aktPred - 1) : nullptr;
+    vyberNahodne();
+    switch (t.Pr.VsechnyPrvky->GetCount() < 25 ? 0 : co) {
+      case 0: {
+        tOperace operace(t.Pr, &t.Okno);
+        for (int i = cislo(3); i >= 0; --i) operace.Pridal(pridej());
+        operace.Potvrd();
+        break;
+      }
+      case 1: t.Pr.PosunPrvku(&t.Okno, 1 + cislo(3), cislo(7) - 3, false); break;
+      case 2: t.Pr.OtoceniPrvku(&t.Okno, 1 + cislo(359), 50, 50); break;
+      case 3: t.Pr.ZmenaVelikostiPrvku(&t.Okno, cislo(2) ? 0.5 : 2, false); break;
+      case 4: t.Pr.PrenestDoPopredi(&t.Okno); break;
+      default: t.Pr.ZrusPrvky(&t.Okno, *t.Pr.Vyber); break;
+    }
+    // A record was added when the position moved, or the list was full and the last
+    // record is another one (the one before it is still held, so not at its address).
+    const Boolean novy = kroky.AktPozice != aktPred || kroky.Count() != pocetPred ||
+                         (kroky.AktPozice > 0 && kroky.GetItem(kroky.AktPozice - 1) != posledniPred);
+    if (!novy) {
+      ASSERT_EQ(ZapsanePrvky(*t.Pr.VsechnyPrvky), stavy[static_cast<size_t>(kroky.AktPozice)]) << "step " << krok;
+      continue;
+    }
+    stavy.resize(static_cast<size_t>(aktPred) + 1);
+    stavy.push_back(ZapsanePrvky(*t.Pr.VsechnyPrvky));
+    if (stavy.size() > static_cast<size_t>(kroky.Count()) + 1) stavy.erase(stavy.begin());
+    ASSERT_EQ(stavy.size(), static_cast<size_t>(kroky.Count()) + 1) << "step " << krok;
+  }
+  EXPECT_GT(zpet, 1000);
+  EXPECT_GT(vpred, 300);
 }
