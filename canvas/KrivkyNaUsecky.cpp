@@ -1,5 +1,9 @@
 #include "canvas/KrivkyNaUsecky.h"
 
+#include "canvas/Platno.h"
+
+#include <algorithm>
+
 void KresliKvadratickouKrivku(Integer x0, Integer y0, Integer x1, Integer y1, Integer x2, Integer y2,
                               Integer Pocet, iCilCelociselneKrivky* Cil) {
   if (Cil == nullptr) return;
@@ -26,28 +30,42 @@ namespace {
 // so large that the flatness test overflows.
 constexpr int kHloubkaPuleni = 16;
 
+// The curve lies within the triangle of its control points: beyond one side of the
+// limits all three lie there.
+Boolean MimoLimity(const tPlatno& Kde, tBod P0, tBod P1, tBod P2) {
+  return Kde.ObdelnikMinMaxJeMimoLimity(std::min({P0.xx, P1.xx, P2.xx}), std::min({P0.yy, P1.yy, P2.yy}),
+                                        std::max({P0.xx, P1.xx, P2.xx}), std::max({P0.yy, P1.yy, P2.yy}));
+}
+
+// aLimity: the context whose invisible pieces are not halved; nullptr halves all.
 void Pul(tPlatno* Kde, void* Objekt, Integer Parametr, tBod P0, tBod P1, tBod P2, Double Tolerance, tLine Usecka,
-         int aHloubka) {
+         int aHloubka, const tPlatno* aLimity) {
   const Double cx = P2.xx - P0.xx, cy = P2.yy - P0.yy;
   const Double q = cx * cx + cy * cy;
   const Double v = cx * (P1.yy - P0.yy) - cy * (P1.xx - P0.xx);
   // Written so that a NaN anywhere stops here rather than halving for ever.
-  if (aHloubka >= kHloubkaPuleni || !(q > 0) || !(Tolerance > 0) || !(v * v / q > Tolerance)) {
+  if (aHloubka >= kHloubkaPuleni || !(q > 0) || !(Tolerance > 0) || !(v * v / q > Tolerance) ||
+      (aLimity && MimoLimity(*aLimity, P0, P1, P2))) {
     Usecka(Kde, Objekt, Parametr, P0.xx, P0.yy, P2.xx, P2.yy);
     return;
   }
   const tBod A{(P0.xx + P1.xx) / 2, (P0.yy + P1.yy) / 2};
   const tBod B{(P1.xx + P2.xx) / 2, (P1.yy + P2.yy) / 2};
   const tBod M{(A.xx + B.xx) / 2, (A.yy + B.yy) / 2};
-  Pul(Kde, Objekt, Parametr, P0, A, M, Tolerance, Usecka, aHloubka + 1);
-  Pul(Kde, Objekt, Parametr, M, B, P2, Tolerance, Usecka, aHloubka + 1);
+  Pul(Kde, Objekt, Parametr, P0, A, M, Tolerance, Usecka, aHloubka + 1, aLimity);
+  Pul(Kde, Objekt, Parametr, M, B, P2, Tolerance, Usecka, aHloubka + 1, aLimity);
 }
 
 }  // namespace
 
 void RozlozBezierNaUsecky(tPlatno* Kde, void* Objekt, Integer Parametr, tBod P0, tBod P1, tBod P2,
                           Double Tolerance, tLine Usecka) {
-  Pul(Kde, Objekt, Parametr, P0, P1, P2, Tolerance, Usecka, 0);
+  Pul(Kde, Objekt, Parametr, P0, P1, P2, Tolerance, Usecka, 0, nullptr);
+}
+
+void RozlozViditelnyBezierNaUsecky(tPlatno& Kde, void* Objekt, Integer Parametr, tBod P0, tBod P1, tBod P2,
+                                   Double Tolerance, tLine Usecka) {
+  Pul(&Kde, Objekt, Parametr, P0, P1, P2, Tolerance, Usecka, 0, &Kde);
 }
 
 void RozlozKrivkuTremiBody(tPlatno* Kde, void* Objekt, tBod P0, tBod P1, tBod P2, tLine Usecka) {

@@ -22,6 +22,11 @@ void KresliKvadratickouKrivku(Integer x0, Integer y0, Integer x1, Integer y1, In
 // distance) of the chord, 65,536 pieces at most; the pieces reach Usecka in curve order.
 void RozlozBezierNaUsecky(tPlatno* Kde, void* Objekt, Integer Parametr, tBod P0, tBod P1, tBod P2,
                           Double Tolerance, tLine Usecka);
+// The same for drawing into Kde: a piece whose control points all lie beyond one side of
+// Kde's limits is not halved further, as its chord draws the same on the page. The work
+// is then bounded by what is visible, however large the curve (user data, a damaged file).
+void RozlozViditelnyBezierNaUsecky(tPlatno& Kde, void* Objekt, Integer Parametr, tBod P0, tBod P1, tBod P2,
+                                   Double Tolerance, tLine Usecka);
 
 // The parabola through P0, P1 and P2 as 15 pieces numbered 1..15.
 void RozlozKrivkuTremiBody(tPlatno* Kde, void* Objekt, tBod P0, tBod P1, tBod P2, tLine Usecka);

@@ -36,9 +36,16 @@ void ZkopirujDoZalohy(const QString& aSoubor, const QString& aZaloha) {
     throw EFOpenError(QStringLiteral("Nelze vytvořit soubor \"%1\". %2").arg(aZaloha, PopisChybySouboru(cil)));
   std::vector<char> blok(1 << 20);
   for (;;) {
-    int64_t n = zdroj.Read(blok.data(), static_cast<int64_t>(blok.size()));
+    const int64_t n = zdroj.Read(blok.data(), static_cast<int64_t>(blok.size()));
     if (n <= 0) break;
-    if (cil.write(blok.data(), n) != n) throw EWriteError(QStringLiteral("Do souboru \"%1\" nelze zapisovat. %2").arg(aZaloha, PopisChybySouboru(cil)));
+    // A write cut short (the disk filling up) is written on, so that the next call
+    // fails with the cause.
+    for (int64_t hotovo = 0; hotovo < n;) {
+      const qint64 z = cil.write(blok.data() + hotovo, n - hotovo);
+      if (z <= 0)
+        throw EWriteError(QStringLiteral("Do souboru \"%1\" nelze zapisovat. %2").arg(aZaloha, PopisChybySouboru(cil)));
+      hotovo += z;
+    }
   }
   if (!cil.commit())
     throw EWriteError(QStringLiteral("Nelze vytvořit soubor \"%1\". %2").arg(aZaloha, PopisChybySouboru(cil)));

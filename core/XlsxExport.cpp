@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "core/SystemoveSluzby.h"
+#include "platform/ChybySouboru.h"
 #include "platform/Vyjimky.h"
 
 #include <QDir>
@@ -16,7 +17,6 @@
 #include <map>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -191,7 +191,7 @@ QString tXlsxExport::Odpoj() {
   // Renaming over the old file replaces it in one step: it is never lost half-way.
   if (std::rename(QFile::encodeName(docasny).constData(), QFile::encodeName(f->Soubor).constData()) != 0)
     throw EWriteError(Format(QStringLiteral("Soubor %s nelze zapsat: %s"),
-                             {QDir::toNativeSeparators(f->Soubor), QString::fromLocal8Bit(std::strerror(errno))}));
+                             {QDir::toNativeSeparators(f->Soubor), PopisChybySystemu(errno)}));
   f->Docasny->setAutoRemove(false);
   return f->Soubor;
 }

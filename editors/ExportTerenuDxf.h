@@ -5,6 +5,7 @@
 
 #include "core/Typy.h"
 #include "exchange/DxfVerze.h"
+#include "project/NastaveniProjektu.h"
 
 #include <QString>
 #include <memory>
@@ -12,18 +13,6 @@
 class tDxf;
 class tProjekt;
 class tTeren;
-
-// What goes into the file and how; everything by default.
-struct tExportTerenu_Nastaveni {
-  Boolean ExportovatBody = true;
-  Boolean ExportovatUsecky = true;
-  Boolean ExportovatTrojuhelniky = true;
-  Boolean ExportovatVrstevnice = true;
-  // Applies only when the project's GPS position converts (the dialog offers it only then).
-  Boolean PouzitJtsk = true;
-  // The project's altitude of zero added to every height.
-  Boolean PouzitNadmorskeVysky = true;
-};
 
 // The layers "Terén body", "Terén úsečky", "Terén vrstevnice" and "Terén trojúhelníky"
 // (then "0"), and on them, each kind in one pass in the order of the terrain's list, the

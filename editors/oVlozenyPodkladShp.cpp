@@ -246,9 +246,11 @@ void TVlozenyPodkladShpForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
   h.Cislo(eRotace, [](auto& p) { return p.Rotace; });
   h.Zaskrtni(eZobrazit2D, [](auto& p) { return p.Zobrazit2D; });
   h.Zaskrtni(eZobrazit3D, [](auto& p) { return p.Zobrazit3D; });
-  for (const auto& [barva, pole] : {std::pair{eBarva2D, &tVlozenyPodkladShp::Barva2DBgra},
+  for (const auto& [barva, clen] : {std::pair{eBarva2D, &tVlozenyPodkladShp::Barva2DBgra},
                                     {eBarva3D, &tVlozenyPodkladShp::Barva3DBgra}}) {
     barva->SmiBezBarvy = true;
+    // A copy, since clang before 16 cannot capture a structured binding.
+    const auto pole = clen;
     barva->NastavBarvaBgra(h.Shodne([pole](auto& p) { return p.*pole; }) ? h.Prvni()->*pole : 0);
   }
   h.Cislo(eSymbolBodu2DVelikostPx, [](auto& p) { return static_cast<Double>(p.SymbolBodu2DVelikostPx); });

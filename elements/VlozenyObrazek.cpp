@@ -7,8 +7,8 @@
 #include "core/Proudy.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
+#include "resources/Obrazky.h"
 
-#include <QFile>
 #include <QPainter>
 #include <cmath>
 
@@ -83,10 +83,14 @@ Boolean tVlozenyObrazek::NactiRawDataZeSouboru(Boolean aJenObrazek) {
     return false;
   }
   if (fSoubor.isEmpty()) return false;
-  QFile f(fSoubor);
-  // A file that cannot be read leaves the bytes as they were.
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  const QByteArray b = f.readAll();
+  QByteArray b;
+  try {
+    b = NactiCelySoubor(fSoubor);
+  } catch (const Exception&) {
+    // A file that cannot be read (or is no regular file, or is too large) leaves the
+    // bytes as they were.
+    return false;
+  }
   if (aJenObrazek) {
     TMemoryStream m(b);
     if (!JeDekodovatelnyObrazek(m)) return false;

@@ -1,6 +1,7 @@
 #include "exchange/CuzkVfr.h"
 
 #include "core/Format.h"
+#include "platform/ChybySouboru.h"
 #include "platform/Vyjimky.h"
 #include "platform/XmlDom.h"
 
@@ -75,7 +76,7 @@ tVfrDokument::tVfrDokument(const QByteArray& aData) {
 std::unique_ptr<tVfrDokument> tVfrDokument::ZeSouboru(const QString& aSoubor) {
   QFile f(aSoubor);
   if (!f.open(QIODevice::ReadOnly))
-    throw EReadError(Format(QStringLiteral("Soubor %s nelze otevřít: %s"), {aSoubor, f.errorString()}));
+    throw EReadError(Format(QStringLiteral("Soubor %s nelze otevřít: %s"), {aSoubor, PopisChybySouboru(f)}));
   QByteArray data;
   try {
     data = f.readAll();
@@ -83,7 +84,7 @@ std::unique_ptr<tVfrDokument> tVfrDokument::ZeSouboru(const QString& aSoubor) {
     throw EReadError(QStringLiteral("Na načtení souboru není dost paměti."));
   }
   if (f.error() != QFileDevice::NoError)
-    throw EReadError(Format(QStringLiteral("Soubor %s nelze přečíst: %s"), {aSoubor, f.errorString()}));
+    throw EReadError(Format(QStringLiteral("Soubor %s nelze přečíst: %s"), {aSoubor, PopisChybySouboru(f)}));
   return std::make_unique<tVfrDokument>(data);
 }
 

@@ -9,6 +9,7 @@
 #include "exchange/DxfLimity.h"
 #include "exchange/DxfSrafovani.h"
 #include "exchange/DxfZapis.h"
+#include "platform/ChybySouboru.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "project/BezpecneUlozeni.h"
@@ -243,7 +244,7 @@ void tDxf::LoadFromFile(const QString& aFile, QStringList* aNeznameEntity, Boole
   fErrorLoading = true;
   QFile f(aFile);
   if (!f.open(QIODevice::ReadOnly))
-    throw EFOpenError(QStringLiteral("Nelze otevřít soubor \"%1\". %2").arg(aFile, f.errorString()));
+    throw EFOpenError(QStringLiteral("Nelze otevřít soubor \"%1\". %2").arg(aFile, PopisChybySouboru(f)));
   const qint64 velikost = f.size();
   const uchar* data = nullptr;
   if (velikost > 0) {
@@ -387,13 +388,25 @@ void tDxf::CtiSekci(tDxfReader& r, std::string_view aSekce) {
 
 void tDxf::PoNacteni() {
   Entities.RemovePaperSpaceEntities();
-  Entities.ConnectBlocks(Blocks);
-  Blocks.ConnectBlocks(Blocks);
+  PripojBloky();
   Layers.PrepareColor2();
   Entities.MarkUsedBlocks();
   Blocks.RemoveUnusedBlocks();
   Layers.VynulujPocetEntit();
   Entities.SpocitejEntityVHladinach();
+}
+
+void tDxf::PripojBloky() {
+  Entities.ConnectBlocks(Blocks);
+  Blocks.ConnectBlocks(Blocks);
+  try {
+    Blocks.OverVnoreni(Entities);
+  } catch (...) {
+    // A drawing refused as a whole keeps nothing half connected.
+    Clear();
+    fErrorLoading = true;
+    throw;
+  }
 }
 
 void tDxf::NeedLoadedFile() {
@@ -420,10 +433,12 @@ void tDxf::SaveToStream(TStream& s, tDxfVersion aDxfVersion) {
     otevrene = "TABLES";
     w.Kod_Section();
     w.WriteString(2, "TABLES");
+    // R12 and older have no OBJECTS section and no record handles; of the tables they
+    // get those their entities name: line types, layers and text styles.
     const Boolean vsechny = aDxfVersion >= DxfR13;
     const tDxfObject* tabulky[] = {&VPorts, &LTypes, &Layers, &Styles, &Views, &Ucss, &AppIds, &DimStyles, &BlockRecords};
     for (const tDxfObject* t : tabulky) {
-      if (!vsechny && t != &Layers) continue;
+      if (!vsechny && t != &LTypes && t != &Layers && t != &Styles) continue;
       w.WriteString(0, "TABLE");
       tabulka = true;
       t->Save(w);
@@ -432,6 +447,7 @@ void tDxf::SaveToStream(TStream& s, tDxfVersion aDxfVersion) {
     }
     w.Kod_EndSec();
     for (const char* sekce : {"BLOCKS", "ENTITIES", "OBJECTS"}) {
+      if (!vsechny && sekce == std::string_view("OBJECTS")) continue;
       otevrene = sekce;
       w.Kod_Section();
       w.WriteString(2, sekce);
@@ -487,8 +503,7 @@ void tDxf::InternalRead(tDxfInternalReader& aReader) {
   Blocks.InternalRead(aReader);
   Entities.InternalRead(aReader);
   pZobrazeni.InternalRead(aReader);
-  Entities.ConnectBlocks(Blocks);
-  Blocks.ConnectBlocks(Blocks);
+  PripojBloky();
   Layers.PrepareColor2();
 }
 

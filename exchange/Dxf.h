@@ -137,6 +137,9 @@ private:
   void NactiData(tDxfReader& r, QStringList* aNeznameEntity);
   void CtiSekci(tDxfReader& r, std::string_view aSekce);
   void PoNacteni();
+  // Connects the inserts to their blocks and checks their nesting (tDxfBlocks::OverVnoreni);
+  // a refused drawing is emptied.
+  void PripojBloky();
   tDxfLimits SectiLimity(tDxfLimitsWithSum& Limits, Boolean aSMedianem) const;
 
   Boolean fLoaded = false;

@@ -1,13 +1,17 @@
 #include "exchange/DxfBloky.h"
 
+#include "core/Format.h"
 #include "exchange/Dxf.h"
 #include "exchange/DxfCteni.h"
 #include "exchange/DxfHladiny.h"
 #include "exchange/DxfInterni.h"
 #include "exchange/DxfLimity.h"
 #include "exchange/DxfZapis.h"
+#include "platform/Vyjimky.h"
 
+#include <algorithm>
 #include <numbers>
+#include <unordered_map>
 
 namespace {
 
@@ -83,10 +87,6 @@ void tDxfBlock::Save(tDxfWriter& w) const {
   w.TryWriteSubclassMarker("AcDbBlockEnd");
 }
 
-void tDxfBlock::MarkUsedBlocks() {
-  if (IsUsed) Entities.MarkUsedBlocks();
-}
-
 void tDxfBlock::GetLimits(tDxfLimits* Limits, tDxfMatrixp Matrix) const {
   if (!Limits) return;
   for (const tDxfEntity* e : Entities) e->GetLimits(Limits, Matrix);
@@ -129,6 +129,92 @@ void tDxfBlocks::CreateStandardBlocks() {
 
 void tDxfBlocks::ConnectBlocks(tDxfBlocks& Blocks) {
   for (auto& b : fList) b->ConnectBlocks(Blocks);
+}
+
+namespace {
+
+// What the walk of the blocks knows of one block.
+struct tStavBloku {
+  // 1 while the block is on the path being walked, 2 once it is done.
+  Byte Barva = 0;
+  Integer Hloubka = 0;
+  int64_t Pocet = 0;
+};
+
+// The insert's block, or nullptr for any other entity.
+tDxfBlock* VlozenyBlok(const tDxfEntity* e) {
+  const auto* v = dynamic_cast<const tDxfInsert*>(e);
+  return v ? v->Block : nullptr;
+}
+
+// Nesting and expanded count of a list of entities whose inserted blocks are all done.
+void SectiEntity(const tDxfEntities& aEntity, const std::unordered_map<const tDxfBlock*, tStavBloku>& aStav,
+                 Integer& aHloubka, int64_t& aPocet) {
+  aHloubka = 0;
+  aPocet = 0;
+  for (const tDxfEntity* e : aEntity) {
+    aPocet += 1;
+    if (const tDxfBlock* b = VlozenyBlok(e)) {
+      const tStavBloku& s = aStav.at(b);
+      aHloubka = std::max(aHloubka, s.Hloubka + 1);
+      aPocet += s.Pocet;
+    }
+    // Past the cap the exact figure no longer matters, and it stays far from overflow.
+    aPocet = std::min(aPocet, DxfNejviceEntitPoRozlozeni + 1);
+  }
+}
+
+}  // namespace
+
+void tDxfBlocks::OverVnoreni(const tDxfEntities& aModel) {
+  std::unordered_map<const tDxfBlock*, tStavBloku> stav;
+  struct tKrok {
+    tDxfBlock* Blok;
+    Integer Dalsi;
+  };
+  // The blocks as the drawing inserts them first, so that a cycle is cut where the
+  // drawing would meet a block again; then those inserted by none of it.
+  std::vector<tDxfBlock*> koreny;
+  for (const tDxfEntity* e : aModel)
+    if (tDxfBlock* b = VlozenyBlok(e)) koreny.push_back(b);
+  for (const auto& b : fList) koreny.push_back(b.get());
+  std::vector<tKrok> cesta;
+  for (tDxfBlock* koren : koreny) {
+    if (stav[koren].Barva != 0) continue;
+    stav[koren].Barva = 1;
+    cesta.push_back({koren, 0});
+    while (!cesta.empty()) {
+      tKrok& k = cesta.back();
+      if (k.Dalsi < k.Blok->Entities.Count()) {
+        tDxfEntity* e = k.Blok->Entities.GetItem(k.Dalsi);
+        tDxfBlock* b = VlozenyBlok(e);
+        tStavBloku* s = b ? &stav[b] : nullptr;
+        if (s && s->Barva == 1) {
+          // The block is on the path: it would insert itself.
+          static_cast<tDxfInsert*>(e)->Block = nullptr;
+        } else if (s && s->Barva == 0) {
+          s->Barva = 1;
+          cesta.push_back({b, 0});
+          continue;
+        }
+        ++k.Dalsi;
+        continue;
+      }
+      tStavBloku& hotovy = stav[k.Blok];
+      SectiEntity(k.Blok->Entities, stav, hotovy.Hloubka, hotovy.Pocet);
+      hotovy.Barva = 2;
+      cesta.pop_back();
+    }
+  }
+  Integer hloubka = 0;
+  int64_t pocet = 0;
+  SectiEntity(aModel, stav, hloubka, pocet);
+  if (hloubka > DxfNejvetsiVnoreniBloku)
+    throw Exception(Format(QStringLiteral("Bloky výkresu jsou vnořeny do sebe ve více než %d úrovních."),
+                           {DxfNejvetsiVnoreniBloku}));
+  if (pocet > DxfNejviceEntitPoRozlozeni)
+    throw Exception(Format(QStringLiteral("Výkres by po rozložení bloků měl více než %d objektů."),
+                           {static_cast<Integer>(DxfNejviceEntitPoRozlozeni)}));
 }
 
 void tDxfBlocks::ClearIsUsedFlag() {
@@ -233,10 +319,22 @@ void tDxfInsert::ConnectBlocks(tDxfBlocks& Blocks) {
 }
 
 void tDxfInsert::MarkUsedBlocks() {
-  if (!Block || Block->IsUsed) return;
-  Block->IsUsed = true;
-  Block->MarkUsedBlocks();
   Attributes.MarkUsedBlocks();
+  std::vector<tDxfBlock*> cekajici{Block};
+  while (!cekajici.empty()) {
+    tDxfBlock* b = cekajici.back();
+    cekajici.pop_back();
+    if (!b || b->IsUsed) continue;
+    b->IsUsed = true;
+    for (tDxfEntity* e : b->Entities) {
+      if (auto* v = dynamic_cast<tDxfInsert*>(e)) {
+        v->Attributes.MarkUsedBlocks();
+        cekajici.push_back(v->Block);
+      } else {
+        e->MarkUsedBlocks();
+      }
+    }
+  }
 }
 
 tDxfMatrix tDxfInsert::InsertionMatrix(const tDxfMatrix& G) const {
@@ -306,4 +404,16 @@ void tDxfInsert::InternalWrite(tDxfInternalWriter& aWriter) const {
   if (meritko) aWriter.WriteVector(Scale);
   aWriter.WriteNumber(Rotation);
   Attributes.InternalWrite(aWriter);
+}
+
+void tDxfDimension::ProcessValue(tDxfReader& r) {
+  const Integer k = r.GroupCode();
+  if (k == 2) {
+    Name = r.ValueAsString();
+    return;
+  }
+  if (k == 0 || DxfCtiBod(r, 12, Point)) return;
+  // 10 to 59 and 70 to 79 are the dimension's own points, sizes and flags.
+  if ((k >= 10 && k <= 59) || (k >= 70 && k <= 79)) return;
+  tDxfEntity::ProcessValue(r);
 }

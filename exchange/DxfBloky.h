@@ -1,13 +1,20 @@
 // Block definitions (the BLOCKS section) and the INSERT entities that place them. An
 // insert draws its block through one insertion matrix; entities on layer "0" inside
-// the block follow the insert's layer, BYBLOCK entities its colour. A block that
-// inserts itself, directly or through others, is drawn, measured and counted once
-// per level and then left out.
+// the block follow the insert's layer, BYBLOCK entities its colour. When a drawing is
+// loaded, an insert by which a block would insert itself, directly or through others,
+// is cut off, and a drawing nested too deep or too large once its blocks are expanded
+// is refused (tDxfBlocks::OverVnoreni). In a drawing built in memory a block met again
+// inside itself is drawn, measured and counted once per level and then left out.
 #pragma once
 
 #include "exchange/DxfObjekt.h"
 
 #include <QHash>
+
+// The deepest nesting of blocks a loaded drawing may have: drawing walks the levels.
+constexpr Integer DxfNejvetsiVnoreniBloku = 256;
+// The most entities a loaded drawing may have with every insert replaced by its block.
+constexpr int64_t DxfNejviceEntitPoRozlozeni = 5'000'000;
 
 class tDxfBlock : public tDxfObject {
 public:
@@ -19,7 +26,6 @@ public:
   // BLOCK, the entities and ENDBLK.
   void Save(tDxfWriter& w) const override;
   void ConnectBlocks(tDxfBlocks& Blocks) override { Entities.ConnectBlocks(Blocks); }
-  void MarkUsedBlocks();
   void GetLimits(tDxfLimits* Limits, tDxfMatrixp Matrix) const;
   const tDxfEntities& EntitiesSorted() const { return Entities; }
   void InternalRead(tDxfInternalReader& aReader);
@@ -55,6 +61,11 @@ public:
   // The empty "*Paper_Space" and "*Model_Space" of a new drawing.
   void CreateStandardBlocks();
   void ConnectBlocks(tDxfBlocks& Blocks) override;
+  // After ConnectBlocks: cuts off every insert by which a block would insert itself and
+  // raises with a Czech message when aModel, expanded, nests deeper than
+  // DxfNejvetsiVnoreniBloku or holds more than DxfNejviceEntitPoRozlozeni entities.
+  // Walks the blocks without recursion, each once.
+  void OverVnoreni(const tDxfEntities& aModel);
   void ClearIsUsedFlag();
   void RemoveUnusedBlocks();
   void Save(tDxfWriter& w) const override;
@@ -78,6 +89,7 @@ public:
   void Save(tDxfWriter& w) const override;
   void ConnectBlocks(tDxfBlocks& Blocks) override;
   Integer GetInternalEntityType() const override { return 10; }
+  // This insert's block and every block it inserts, walked without recursion.
   void MarkUsedBlocks() override;
   void GetLimits(tDxfLimits* Limits, tDxfMatrixp Matrix) const override;
   Boolean IsVisible2D(const tDxfDisplayInfo* DxfDisplayInfo) const override { return true; }
@@ -103,4 +115,16 @@ public:
   Double Rotation = 0;
   tDxfBlock* Block = nullptr;
   tDxfEntities Attributes;
+};
+
+// A DIMENSION: its lines, arrows and text are an anonymous block ("*D…") that CAD
+// programs write with it, drawn as an insert of that block without turning or scale,
+// moved by the dimension's insertion point when it has one. Written back as that insert.
+class tDxfDimension : public tDxfInsert {
+public:
+  using tDxfInsert::tDxfInsert;
+
+  // The block's name and the insertion point; the measured points and the text
+  // settings, which the block already shows, are passed over.
+  void ProcessValue(tDxfReader& r) override;
 };

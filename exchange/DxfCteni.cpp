@@ -180,6 +180,7 @@ std::unique_ptr<tDxfEntity> tDxfReader::CreateEntity(tDxfObject* aParent) {
   if (n == "POLYLINE") return std::make_unique<tDxfPolyLine>(aParent, fDxf);
   if (n == "LWPOLYLINE") return std::make_unique<tDxfLwPolyLine>(aParent, fDxf);
   if (n == "INSERT") return std::make_unique<tDxfInsert>(aParent, fDxf);
+  if (n == "DIMENSION") return std::make_unique<tDxfDimension>(aParent, fDxf);
   if (n == "3DFACE") return std::make_unique<tDxf3DFace>(aParent, fDxf);
   if (n == "TEXT") return std::make_unique<tDxfText>(aParent, fDxf);
   if (n == "MTEXT") return std::make_unique<tDxfMtext>(aParent, fDxf);

@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "core/Vyrazy.h"
 #include "core/Zpravy.h"
+#include "platform/ChybySouboru.h"
 #include "platform/Vyjimky.h"
 
 #include <QFile>
@@ -181,7 +182,7 @@ void tDxfHotoveObjekty::NactiKatalog(const QString& aIdVyrobce, const QString& a
   if (!f.exists()) return;
   try {
     if (!f.open(QIODevice::ReadOnly))
-      throw Exception(Format(QStringLiteral("Soubor %s nelze otevřít: %s"), {aSoubor, f.errorString()}));
+      throw Exception(Format(QStringLiteral("Soubor %s nelze otevřít: %s"), {aSoubor, PopisChybySouboru(f)}));
     for (const QString& radek : TextKatalogu(f.readAll()).split(u'\n')) {
       const QString r = Orizni(radek);
       if (r.isEmpty()) continue;

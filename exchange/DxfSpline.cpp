@@ -13,6 +13,9 @@
 #include "gl3d/Nurbs.h"
 
 #include <GL/gl.h>
+#include <array>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -35,6 +38,76 @@ void ZapisPole(tDxfInternalWriter& aWriter, const tDxfOhlasenySeznam<T>& aSeznam
 namespace {
 
 constexpr tDxfKodySplinu KodySplinu{71, 72, 73, 74, 41};
+constexpr Integer BodyUsekuProlozeni = 20;
+
+// The tangent as a unit vector; nullopt for a zero one, which the file gives when it
+// sets none.
+std::optional<tDxfVector> JednotkovaTecna(const tDxfVector& v) {
+  const Double d = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+  if (!(d > 0) || !std::isfinite(d)) return std::nullopt;
+  return tDxfVector{v.x / d, v.y / d, v.z / d};
+}
+
+// The cubic spline through the points, parametrised by chord length: with the given end
+// tangents, else with straight ends (no curvature), as CAD programs fit a SPLINE that
+// has only fit points. BodyUsekuProlozeni points a span into aCil.
+void ProlozSplineBody(std::vector<tDxfVector> aBody, const tDxfVector& aTecnaZacatek, const tDxfVector& aTecnaKonec,
+                      tmglDynAxyz_D& aCil) {
+  aBody.erase(std::unique(aBody.begin(), aBody.end()), aBody.end());
+  const size_t n = aBody.size();
+  if (n < 2) return;
+  std::vector<Double> h(n - 1);
+  for (size_t i = 0; i + 1 < n; ++i) {
+    const tDxfVector& a = aBody[i];
+    const tDxfVector& b = aBody[i + 1];
+    h[i] = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
+    if (!(h[i] > 0) || !std::isfinite(h[i])) return;
+  }
+  const std::optional<tDxfVector> t0 = JednotkovaTecna(aTecnaZacatek), t1 = JednotkovaTecna(aTecnaKonec);
+  // Second derivatives M of each coordinate from the tridiagonal system, solved by
+  // elimination down and substitution up.
+  std::vector<std::array<Double, 3>> M(n);
+  std::vector<Double> c(n);
+  std::vector<std::array<Double, 3>> d(n);
+  auto y = [&aBody](size_t i, int k) { return k == 0 ? aBody[i].x : k == 1 ? aBody[i].y : aBody[i].z; };
+  auto slozka = [](const tDxfVector& v, int k) { return k == 0 ? v.x : k == 1 ? v.y : v.z; };
+  for (size_t i = 0; i < n; ++i) {
+    Double a = 0, b = 1, cc = 0;
+    std::array<Double, 3> r{};
+    for (int k = 0; k < 3; ++k) {
+      if (i == 0) {
+        if (t0) {
+          b = 2 * h[0], cc = h[0];
+          r[k] = 6 * ((y(1, k) - y(0, k)) / h[0] - slozka(*t0, k));
+        }
+      } else if (i == n - 1) {
+        if (t1) {
+          a = h[n - 2], b = 2 * h[n - 2];
+          r[k] = 6 * (slozka(*t1, k) - (y(n - 1, k) - y(n - 2, k)) / h[n - 2]);
+        }
+      } else {
+        a = h[i - 1], b = 2 * (h[i - 1] + h[i]), cc = h[i];
+        r[k] = 6 * ((y(i + 1, k) - y(i, k)) / h[i] - (y(i, k) - y(i - 1, k)) / h[i - 1]);
+      }
+    }
+    const Double m = i == 0 ? b : b - a * c[i - 1];
+    c[i] = cc / m;
+    for (int k = 0; k < 3; ++k) d[i][k] = (r[k] - (i == 0 ? 0 : a * d[i - 1][k])) / m;
+  }
+  M[n - 1] = d[n - 1];
+  for (size_t i = n - 1; i-- > 0;)
+    for (int k = 0; k < 3; ++k) M[i][k] = d[i][k] - c[i] * M[i + 1][k];
+  aCil.LineToXYZ(aBody[0].x, aBody[0].y, aBody[0].z);
+  for (size_t i = 0; i + 1 < n; ++i)
+    for (Integer j = 1; j <= BodyUsekuProlozeni; ++j) {
+      const Double s = h[i] * j / BodyUsekuProlozeni, z = h[i] - s;
+      std::array<Double, 3> p{};
+      for (int k = 0; k < 3; ++k)
+        p[k] = (M[i][k] * z * z * z + M[i + 1][k] * s * s * s) / (6 * h[i]) + (y(i, k) / h[i] - M[i][k] * h[i] / 6) * z +
+               (y(i + 1, k) / h[i] - M[i + 1][k] * h[i] / 6) * s;
+      aCil.LineToXYZ(p[0], p[1], p[2]);
+    }
+}
 
 }  // namespace
 
@@ -71,6 +144,10 @@ Boolean tDxfDataSplinu::CtiHodnotu(const tDxfReader& r, const tDxfKodySplinu& aK
 }
 
 void tDxfDataSplinu::ZobrazDynAxyz(tmglDynAxyz_D& aCil) const {
+  if (ControlPoints.Hodnoty.empty()) {
+    ProlozSplineBody(FitPoints.Hodnoty, StartTangent, EndTangent, aCil);
+    return;
+  }
   if (Degree > DxfNejvyssiStupenSplinu) return;
   const std::vector<tDxfVector>& body = ControlPoints.Hodnoty;
   tNurbs nurbs(Degree, static_cast<Integer>(body.size()));
@@ -81,7 +158,8 @@ void tDxfDataSplinu::ZobrazDynAxyz(tmglDynAxyz_D& aCil) const {
 }
 
 void tDxfDataSplinu::PridejRidiciBody(tDxfLimits* Limits, tDxfMatrixp Matrix) const {
-  for (const tDxfVector& p : ControlPoints.Hodnoty) Limits->PridejSouradnice(p, Matrix);
+  const auto& body = ControlPoints.Hodnoty.empty() ? FitPoints.Hodnoty : ControlPoints.Hodnoty;
+  for (const tDxfVector& p : body) Limits->PridejSouradnice(p, Matrix);
 }
 
 Boolean tDxfDataSplinu::Racionalni() const {

@@ -1,6 +1,7 @@
 // DXF splines: NURBS curves by degree, knots, control points and weights, with the
 // fit points, tangents and tolerances kept for writing back. The curve is drawn from
-// the control points only; its extents are those of the control polygon.
+// the control points; its extents are those of the control polygon. A spline given by
+// fit points only is drawn as the cubic curve through them, its extents theirs.
 #pragma once
 
 #include "exchange/DxfObjekt.h"
@@ -49,7 +50,8 @@ struct tDxfDataSplinu {
   // False for a code that is none of the spline's.
   Boolean CtiHodnotu(const tDxfReader& r, const tDxfKodySplinu& aKody);
   // The curve into aCil, 20 points a knot span; nothing when the counts do not fit
-  // together. Knots the file lacks count as 0, weights as 1.
+  // together. Knots the file lacks count as 0, weights as 1. Without control points
+  // the curve through the fit points, 20 points between two of them.
   void ZobrazDynAxyz(tmglDynAxyz_D& aCil) const;
   void PridejRidiciBody(tDxfLimits* Limits, tDxfMatrixp Matrix) const;
   // A weight other than 1.

@@ -61,8 +61,14 @@ void tDxfWriter::WriteInteger(SmallInt aKod, Integer aValue) {
 
 void tDxfWriter::WriteDouble(SmallInt aKod, Double aValue) {
   Kod(aKod);
-  char b[40];
-  const auto r = std::to_chars(b, b + sizeof b, aValue, std::chars_format::general, 15);
+  char b[48];
+  auto r = std::to_chars(b, b + sizeof b, aValue, std::chars_format::general, 15);
+  // The general form turns scientific below 0.0001; DXF keeps the fixed form down to
+  // 0.00001, with the same 15 significant digits and no trailing zeros.
+  if (std::string_view(b, static_cast<size_t>(r.ptr - b)).ends_with("e-05")) {
+    r = std::to_chars(b, b + sizeof b, aValue, std::chars_format::fixed, 19);
+    while (r.ptr[-1] == '0') --r.ptr;
+  }
   for (char* p = b; p < r.ptr; ++p)
     if (*p == 'e') *p = 'E';
   Radek(std::string_view(b, static_cast<size_t>(r.ptr - b)));

@@ -6,6 +6,7 @@
 #include "platform/Vyjimky.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <shapefil.h>
 
 namespace {
@@ -51,6 +52,23 @@ tEsriDbf::tEsriDbf(const QString& aSoubor) {
   if (!QFile::exists(aSoubor)) throw EFOpenError(aSoubor);
   fHandle = DBFOpen(QFile::encodeName(aSoubor).constData(), "rb");
   if (!fHandle) throw EFOpenError(aSoubor);
+  const QFileInfo info(aSoubor);
+  fKodovaniCpg = KodovaniZCpg(info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".cpg"));
+}
+
+Integer tEsriDbf::KodovaniZCpg(const QString& aSoubor) {
+  // A name of a few characters; a larger file or anything but a regular file is no .cpg.
+  constexpr qint64 NejvetsiCpg = 256;
+  const QFileInfo info(aSoubor);
+  if (!info.isFile() || info.size() > NejvetsiCpg) return -1;
+  QFile f(aSoubor);
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  QString nazev = QString::fromLatin1(f.read(NejvetsiCpg)).trimmed().toUpper();
+  nazev.remove(u' ').remove(u'-').remove(u'_');
+  if (nazev == QLatin1String("UTF8") || nazev == QLatin1String("65001")) return 1;
+  for (const char* n : {"1250", "CP1250", "WINDOWS1250", "ANSI1250"})
+    if (nazev == QLatin1String(n)) return 0;
+  return -1;
 }
 
 tEsriDbf::~tEsriDbf() {
@@ -67,8 +85,10 @@ void tEsriDbf::DejRadek(Integer aRadek, Byte aKodovani, QStringList& aCil) const
     const char* hodnota = DBFReadStringAttribute(h, aRadek, i);
     if (!hodnota || !*hodnota) continue;
     const QByteArray b(hodnota);
-    const QString text = aKodovani == 1 ? QString::fromUtf8(b) : PrevedZ1250(b);
-    aCil << PrevedZ1250(QByteArray(nazev)) + QLatin1Char('\t') + text;
+    const auto text = [utf8 = (fKodovaniCpg >= 0 ? fKodovaniCpg : aKodovani) == 1](const QByteArray& t) {
+      return utf8 ? QString::fromUtf8(t) : PrevedZ1250(t);
+    };
+    aCil << text(QByteArray(nazev)) + QLatin1Char('\t') + text(b);
   }
 }
 

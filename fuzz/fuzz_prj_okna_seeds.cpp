@@ -2,7 +2,7 @@
 // main window with its plan window, a print layout with its window, an axonometric and a
 // perspective window, and an element of
 // every kind, the plants taken from the databank (so the file has its plant conversion
-// table), and the same cut short.
+// table), the same cut short, and the same with notes shown at opening.
 #include "fuzz/cile/ProstrediFuzz.h"
 #include "fuzz/cile/ZarodkyFuzz.h"
 
@@ -10,6 +10,7 @@
 #include "app/TovarnaOken.h"
 #include "databanks/Dreviny.h"
 #include "editors/PrikazyRozvrzeni.h"
+#include "elements/Vykres.h"
 #include "printing/RozvrzeniTisku.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
@@ -37,5 +38,9 @@ int main(int argc, char** argv) {
   const QByteArray data = ZapisProjektu(p);
   UlozZarodek(slozka, QStringLiteral("plny.prj"), data);
   UlozZarodek(slozka, QStringLiteral("plny-pulka.prj"), data.left(data.size() / 2));
+  // Its notes open in a dialog of their own as the project opens.
+  p.Vykres->Poznamky = QStringLiteral("Zalít po výsadbě.");
+  p.Vykres->PoznamkyZobrazitPoOtevreni = true;
+  UlozZarodek(slozka, QStringLiteral("s-poznamkami.prj"), ZapisProjektu(p));
   return 0;
 }

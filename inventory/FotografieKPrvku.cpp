@@ -1,6 +1,7 @@
 #include "inventory/FotografieKPrvku.h"
 
 #include "elements/RostlinaObjFotografie.h"
+#include "platform/ChybySouboru.h"
 #include "platform/Vyjimky.h"
 #include "resources/Obrazky.h"
 
@@ -89,7 +90,7 @@ void OdstranAVymazFotku(tFotografieKPrvkuSeznam& aSeznam, Integer aPoradi, const
   aSeznam.Odeber(aPoradi);
   if (!aOdstranitSoubor || !QFileInfo::exists(aSouborSFotkou)) return;
   QFile soubor(aSouborSFotkou);
-  if (!soubor.remove()) throw EWriteError(QStringLiteral("Soubor %1 nelze smazat: %2").arg(aSouborSFotkou, soubor.errorString()));
+  if (!soubor.remove()) throw EWriteError(QStringLiteral("Soubor %1 nelze smazat: %2").arg(aSouborSFotkou, PopisChybySouboru(soubor)));
 }
 
 Double TedJakoDatum() {

@@ -107,10 +107,11 @@ void tElementKrivka::Zobraz(tPlatno& Kde, Double sx, Double sy, Double koef, Boo
   do {
     const Integer j = k + 1 < n ? k + 1 : uzavrena ? 0 : n - 1;
     const tBod E = k < n - 2 || uzavrena ? stred(P(k), P(j)) : P(j);
+    // Only what is visible is divided finely: a file can give a curve of any size.
     if (srafovat)
-      RozlozBezierNaUsecky(&Kde, &obrys, k, S, P(k), E, Kde.BezierNLQ1, PridejUsekDoBodu);
+      RozlozViditelnyBezierNaUsecky(Kde, &obrys, k, S, P(k), E, Kde.BezierNLQ1, PridejUsekDoBodu);
     else
-      RozlozBezierNaUsecky(&Kde, nullptr, k, S, P(k), E, Kde.BezierNLQ1, KresliUsek);
+      RozlozViditelnyBezierNaUsecky(Kde, nullptr, k, S, P(k), E, Kde.BezierNLQ1, KresliUsek);
     S = E;
     ++k;
   } while (k < n - 1);

@@ -6,6 +6,7 @@
 
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <new>
 
 namespace {
 
@@ -23,6 +24,8 @@ void ZpracujNezachycenouVyjimku(std::exception_ptr aVyjimka) {
     return;
   } catch (const Exception& e) {
     text = e.Message;
+  } catch (const std::bad_alloc&) {
+    text = QStringLiteral("Na dokončení operace není dost paměti.");
   } catch (const std::exception& e) {
     text = QString::fromUtf8(e.what());
   } catch (...) {

@@ -1,6 +1,7 @@
 #include "project/BezpecneUlozeni.h"
 
 #include "core/Soubory.h"
+#include "platform/ChybySouboru.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 
@@ -12,29 +13,16 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
-// The causes a user can act on in Czech; the rest as the system words them.
-QString PopisChyby(int aErrno) {
-  switch (aErrno) {
-    case ENOSPC: return QStringLiteral("Na disku není dost místa.");
-    case EDQUOT: return QStringLiteral("Byla překročena disková kvóta.");
-    case EFBIG: return QStringLiteral("Soubor by překročil největší povolenou velikost.");
-    case EROFS: return QStringLiteral("Disk je jen pro čtení.");
-    case EACCES:
-    case EPERM: return QStringLiteral("Chybí oprávnění k zápisu.");
-    case EIO: return QStringLiteral("Zařízení ohlásilo chybu čtení nebo zápisu.");
-    default: return QString::fromLocal8Bit(std::strerror(aErrno));
-  }
-}
-
 [[noreturn]] void ChybaZapisu(const QString& aNazev, int aErrno) {
-  throw EWriteError(QStringLiteral("Chyba při zápisu do souboru \"%1\": %2").arg(aNazev, PopisChyby(aErrno)));
+  throw EWriteError(QStringLiteral("Chyba při zápisu do souboru \"%1\": %2").arg(aNazev, PopisChybySystemu(aErrno)));
 }
 
 // A file written through the steps, with an optional buffer. Seeking back is allowed
@@ -134,11 +122,16 @@ int tSouboroveKroky::Vytvor(const QString& aSoubor, QString& aDocasny) {
     aDocasny = NazevDocasnehoSouboru(aSoubor) +
                QString::number(QRandomGenerator::global()->bounded(0x1000000), 16).rightJustified(6, u'0');
     const int f = ::open(QFile::encodeName(aDocasny).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (f >= 0) return f;
+    if (f >= 0) {
+      // Tells OdstranOpusteneDocasneSoubory that the file is being written; the lock
+      // goes with the descriptor, also when the process is killed.
+      ::flock(f, LOCK_EX | LOCK_NB);
+      return f;
+    }
     chyba = errno;
   }
   throw EFOpenError(QStringLiteral("Soubor \"%1\" nelze uložit, vedle něj nelze vytvořit pracovní soubor. %2")
-                        .arg(aSoubor, PopisChyby(chyba)));
+                        .arg(aSoubor, PopisChybySystemu(chyba)));
 }
 
 int64_t tSouboroveKroky::Zapis(int aSoubor, const void* aData, int64_t aPocet) {
@@ -170,6 +163,43 @@ tSouboroveKroky& VychoziSouboroveKroky() {
 
 QString NazevDocasnehoSouboru(const QString& aSoubor) { return aSoubor + QStringLiteral(".~tmp"); }
 
+namespace {
+// A file nobody wrote for this long and nobody holds locked was left by a killed save
+// (a new one is locked a moment after it is created).
+constexpr time_t StariOpustenehoSouboru = 10;
+
+Boolean JeDocasnaPripona(QStringView aPripona) {
+  return aPripona.size() == 6 && std::all_of(aPripona.begin(), aPripona.end(), [](QChar c) {
+           return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+         });
+}
+
+void OdstranOpustenySoubor(const QByteArray& aCesta) {
+  // Only a regular file is opened at all: opening a device can do something.
+  struct stat predem;
+  if (::lstat(aCesta.constData(), &predem) != 0 || !S_ISREG(predem.st_mode)) return;
+  const int f = ::open(aCesta.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (f < 0) return;
+  struct stat s, znovu;
+  if (::fstat(f, &s) == 0 && S_ISREG(s.st_mode) && s.st_mtime + StariOpustenehoSouboru < ::time(nullptr) &&
+      ::flock(f, LOCK_EX | LOCK_NB) == 0 && ::lstat(aCesta.constData(), &znovu) == 0 && znovu.st_dev == s.st_dev &&
+      znovu.st_ino == s.st_ino)
+    ::unlink(aCesta.constData());
+  ::close(f);
+}
+}  // namespace
+
+void OdstranOpusteneDocasneSoubory(const QString& aSoubor) {
+  const QFileInfo docasny(NazevDocasnehoSouboru(aSoubor));
+  const QString zacatek = docasny.fileName();
+  const QDir slozka = docasny.absoluteDir();
+  // Compared by hand: the project's own name may hold wildcard characters.
+  for (const QString& n : slozka.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    if (!n.startsWith(zacatek) || !JeDocasnaPripona(QStringView(n).mid(zacatek.size()))) continue;
+    OdstranOpustenySoubor(QFile::encodeName(slozka.filePath(n)));
+  }
+}
+
 void BezpecneUloz(const QString& aSoubor, Boolean aZalohovat, Integer aBuffer,
                   const std::function<void(TStream&)>& aZapis, tSouboroveKroky& aKroky) {
   // Past a file-size limit write() fails with EFBIG, a write error like any other,
@@ -177,6 +207,7 @@ void BezpecneUloz(const QString& aSoubor, Boolean aZalohovat, Integer aBuffer,
   static const bool bezSignaluVelikosti = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
   (void)bezSignaluVelikosti;
   const QString soubor = CilOdkazu(aSoubor);
+  OdstranOpusteneDocasneSoubory(soubor);
   QString docasny;
   const int f = aKroky.Vytvor(soubor, docasny);
   const QByteArray docasnyC = QFile::encodeName(docasny);

@@ -35,12 +35,20 @@ public:
 
 tSouboroveKroky& VychoziSouboroveKroky();
 
-// The start of the temporary file names of a save; each save adds a suffix of its own.
+// The start of the temporary file names of a save; each save adds a suffix of its own
+// (six hexadecimal digits).
 QString NazevDocasnehoSouboru(const QString& aSoubor);
+
+// Removes what saves of aSoubor killed half-way left beside it: regular files named
+// NazevDocasnehoSouboru and six hexadecimal digits that no save is writing (a save
+// holds a lock on its temporary file) and that nothing wrote for some seconds. Links,
+// folders and other names are left alone; a file that cannot be removed stays.
+void OdstranOpusteneDocasneSoubory(const QString& aSoubor);
 
 // Writes aSoubor through aZapis as described above, with a write buffer of aBuffer
 // bytes (0: every write goes to the file at once). With aZalohovat the previous file is
-// first copied to its ".bak". The new file takes over the previous file's permissions;
+// first copied to its ".bak"; temporary files of killed saves go first
+// (OdstranOpusteneDocasneSoubory). The new file takes over the previous file's permissions;
 // a symbolic link stays a link and its target gets the new content. On any failure
 // (a full disk, a file-size limit) the temporary file is removed, aSoubor stays as it
 // was and the error, naming aSoubor, passes on.

@@ -149,11 +149,6 @@ void tProjektSlozky::Put(TStream& s) const { ZapisPole(s, *this); }
 
 void tProjektSlozky::Get(TStream& s) { NactiPole(s, *this); }
 
-void tExportTerenu_Nastaveni::Vynuluj() {
-  ExportovatBody = ExportovatUsecky = ExportovatTrojuhelniky = ExportovatVrstevnice = true;
-  PouzitJtsk = PouzitNadmorskeVysky = true;
-}
-
 template <class P>
 void tInventarizaceNastaveni::Pole(P& p) {
   p(VcetneNoveVysadby);

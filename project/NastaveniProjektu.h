@@ -138,15 +138,19 @@ public:
   void Pole(P& p);
 };
 
-// The choices of one terrain export; not stored.
-class tExportTerenu_Nastaveni : public TObject {
-public:
-  tExportTerenu_Nastaveni() { Vynuluj(); }
+// The choices of one terrain export (not stored): what goes into the file and how;
+// everything by default.
+struct tExportTerenu_Nastaveni {
+  Boolean ExportovatBody = true;
+  Boolean ExportovatUsecky = true;
+  Boolean ExportovatTrojuhelniky = true;
+  Boolean ExportovatVrstevnice = true;
+  // Applies only when the project's GPS position converts (the dialog offers it only then).
+  Boolean PouzitJtsk = true;
+  // The project's altitude of zero added to every height.
+  Boolean PouzitNadmorskeVysky = true;
 
-  Boolean ExportovatBody, ExportovatUsecky, ExportovatTrojuhelniky, ExportovatVrstevnice;
-  Boolean PouzitJtsk, PouzitNadmorskeVysky;
-
-  void Vynuluj();
+  void Vynuluj() { *this = {}; }
   void Assign(const tExportTerenu_Nastaveni& aSource) { *this = aSource; }
 };
 

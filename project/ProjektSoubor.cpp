@@ -17,6 +17,7 @@
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "elements/LegendaRostlin.h"
+#include "project/BezpecneUlozeni.h"
 #include "project/NastaveniProjektu.h"
 #include "elements/PopiskyZavlahy.h"
 #include "project/PripojeneDxf.h"
@@ -381,6 +382,7 @@ void NactiProjekt(tProjekt& p, TStream& s, Boolean aObnova) {
 }
 
 void NactiProjektZeSouboru(tProjekt& p, const QString& aSoubor, Boolean aObnova) {
+  OdstranOpusteneDocasneSoubory(aSoubor);
   try {
     TFileStream soubor(aSoubor, TFileStream::fmOpenRead);
     if (soubor.Size() >= MezCteniZPameti) {

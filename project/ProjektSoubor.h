@@ -25,7 +25,8 @@ void ZapisProjekt(tProjekt& aProjekt, TStream& s);
 void NactiProjekt(tProjekt& aProjekt, TStream& s, Boolean aObnova);
 
 // Opens and reads a project file (the opener sets the name, the loading flag and the
-// rest of a new project's state around it). A failure passes on with the file's name
+// rest of a new project's state around it), first removing what killed saves of it
+// left beside it (OdstranOpusteneDocasneSoubory). A failure passes on with the file's name
 // before its message; a refused file ends with the silent abort as above.
 void NactiProjektZeSouboru(tProjekt& aProjekt, const QString& aSoubor, Boolean aObnova);
 

@@ -96,5 +96,10 @@ void Otoc180Do(const QImage& aZdroj, QImage& aCil);
 void ZrcadlitVodorovne(QImage& aBitmapa);
 void ZrcadlitSvisle(QImage& aBitmapa);
 
-// The whole file in memory; raises EFOpenError when it cannot be read.
-QByteArray NactiCelySoubor(const QString& aSoubor);
+// The largest picture file read whole.
+constexpr int64_t NejvetsiSouborObrazku = int64_t{512} << 20;
+
+// The whole file in memory. Only a regular file of at most aNejvic bytes is read: a
+// device, a pipe or a folder would never end or is no file at all. Raises EFOpenError
+// with the cause in Czech when the file is such, larger, or cannot be read.
+QByteArray NactiCelySoubor(const QString& aSoubor, int64_t aNejvic = NejvetsiSouborObrazku);

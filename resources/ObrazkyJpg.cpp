@@ -197,8 +197,15 @@ void UlozJpgDoSouboru(const QImage& aBitmapa, const QString& aSoubor, int aKvali
   UlozJpgDoStreamu(aBitmapa, soubor, aKvalita);
 }
 
-QByteArray NactiCelySoubor(const QString& aSoubor) {
+QByteArray NactiCelySoubor(const QString& aSoubor, int64_t aNejvic) {
+  const QFileInfo info(aSoubor);
+  if (info.exists() && !info.isFile())
+    throw EFOpenError(QStringLiteral("Soubor \"%1\" nelze načíst: %2")
+                          .arg(aSoubor, info.isDir() ? QStringLiteral("je to složka, ne soubor.")
+                                                     : QStringLiteral("není to běžný soubor, ale zařízení nebo roura.")));
   TFileStream soubor(aSoubor, TFileStream::fmOpenRead);
+  if (soubor.Size() > aNejvic)
+    throw EFOpenError(QStringLiteral("Soubor \"%1\" nelze načíst: je větší než %2 MB.").arg(aSoubor).arg(aNejvic >> 20));
   QByteArray data(static_cast<qsizetype>(soubor.Size()), Qt::Uninitialized);
   soubor.ReadBuffer(data.data(), data.size());
   return data;

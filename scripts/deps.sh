@@ -4,8 +4,9 @@
 set -euo pipefail
 
 PACKAGES=(
-  # toolchain
-  g++ cmake ninja-build ccache lld pkg-config
+  # toolchain; clang checks that the sources compile for the fuzz build (which also
+  # needs its libFuzzer and sanitizer runtimes)
+  g++ cmake ninja-build ccache lld pkg-config clang libclang-rt-14-dev
   # tests and benchmarks (the terrain tests check their networks with shapely, the
   # terrain benchmark sets the joining beside CGAL's Delaunay triangulation)
   libgtest-dev libgmock-dev libbenchmark-dev libcgal-dev xvfb xauth python3-shapely

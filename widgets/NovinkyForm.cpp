@@ -4,6 +4,7 @@
 #include "core/Slozky.h"
 #include "core/Zpravy.h"
 #include "platform/Aplikace.h"
+#include "platform/ChybySouboru.h"
 #include "widgets/CekaciKurzor.h"
 
 #include <QCheckBox>
@@ -47,7 +48,7 @@ TNovinkyForm::TNovinkyForm(QWidget* aParent) : QDialog(aParent) {
   if (soubor.open(QIODevice::ReadOnly))
     Data = soubor.readAll();
   else
-    ZobrazZpravu(Format(QStringLiteral("Při načítání novinek v programu došlo k chybě (%s)."), {soubor.errorString()}));
+    ZobrazZpravu(Format(QStringLiteral("Při načítání novinek v programu došlo k chybě (%s)."), {PopisChybySouboru(soubor)}));
 }
 
 void TNovinkyForm::showEvent(QShowEvent* aUdalost) {

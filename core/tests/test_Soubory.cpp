@@ -1,5 +1,6 @@
 #include "core/Soubory.h"
 
+#include "platform/Aplikace.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "testing/TestSupport.h"
@@ -7,6 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <new>
+#include <sys/resource.h>
 
 namespace {
 
@@ -67,6 +72,44 @@ TEST(Soubory, ChybaZalohyJeHlasenaAPrerusiJenNaPozadani) {
   EXPECT_THROW(ZalohujSoubor(d + "a.prj", true, true), EAbort);
   EXPECT_EQ(ZaznamDialogu().Zobrazene.size(), 2u);
   EXPECT_EQ(Obsah(d + "a.prj"), "data");
+}
+
+// What the user reads when a backup fails names the cause in Czech: a write cut short
+// by a full disk or a size limit once said only "Chyba souboru.".
+TEST(Soubory, ChybaZalohyUvadiPricinuCesky) {
+  const QString d = DocasnaSlozkaTestu();
+  Zapis(d + "velky.prj", QByteArray(1 << 20, 'x'));
+  Zapis(d + "a.prj", "data");
+  QDir().mkpath(d + "a.~prj/x");
+  struct {
+    const char* Nazev;
+    QString Soubor;
+    bool Limit;
+    QString Pricina;
+  } pripady[] = {
+      {"a size limit", d + "velky.prj", true, QStringLiteral("Soubor by překročil největší povolenou velikost.")},
+      {"a folder in the way", d + "a.prj", false, QStringLiteral("Je to složka, ne soubor.")},
+  };
+  // Past the limit a write fails instead of the signal ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
+  for (const auto& p : pripady) {
+    ZaznamDialogu().Vymaz();
+    rlimit puvodni{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &puvodni), 0);
+    if (p.Limit) {
+      rlimit male = puvodni;
+      male.rlim_cur = 300000;
+      ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &male), 0);
+    }
+    ZalohujSoubor(p.Soubor, false, true);
+    ::setrlimit(RLIMIT_FSIZE, &puvodni);
+    ASSERT_EQ(ZaznamDialogu().Texty().size(), 1) << p.Nazev;
+    EXPECT_TRUE(ZaznamDialogu().Texty().front().endsWith(p.Pricina)) << ZaznamDialogu().Texty().front().toStdString();
+  }
+  // Memory running out is said in Czech too, not as "std::bad_alloc".
+  ZaznamDialogu().Vymaz();
+  ZpracujNezachycenouVyjimku(std::make_exception_ptr(std::bad_alloc()));
+  EXPECT_EQ(ZaznamDialogu().Texty(), QStringList{QStringLiteral("Na dokončení operace není dost paměti.")});
 }
 
 TEST(Soubory, PrejmenovaniNaZalohu) {

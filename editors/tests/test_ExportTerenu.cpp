@@ -10,6 +10,7 @@
 #include "elements/Vykres.h"
 #include "exchange/SouradniceJtsk.h"
 #include "platform/ModalniBeh.h"
+#include "project/NastaveniProjektu.h"
 #include "project/Projekt.h"
 #include "project/tests/ProjektTestu.h"
 #include "terrain3d/tests/SitTerenuTestu.h"

@@ -10,11 +10,15 @@
 #include "elements/tests/ZaznamPrvkuTestu.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
+#include "resources/Obrazky.h"
 #include "testing/TestSupport.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <cmath>
+#include <functional>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -273,6 +277,27 @@ TEST_F(ObrazekVProjektu, ALinkedPictureIsRefreshedOnlyFromADecodableFileAndSaysF
   zapisSoubor({'#', '!', '/', 'b', 'i', 'n'});
   EXPECT_EQ(precti(), puvodni);
   EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty());
+  // No regular file (a device that never ends, a pipe nobody writes, a folder) or one
+  // too large is read at all: the stored copy stays, silently.
+  const QByteArray cesta = QFile::encodeName(soubor);
+  const std::function<void()> nahrady[] = {
+      [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), soubor)); },
+      [&] { ASSERT_EQ(::mkfifo(cesta.constData(), 0600), 0); },
+      [&] { ASSERT_TRUE(QDir().mkdir(soubor)); },
+      [&] {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(NejvetsiSouborObrazku + 1));  // sparse: no disk is filled
+      },
+  };
+  for (const auto& nahrad : nahrady) {
+    QFile::remove(soubor);
+    QDir().rmdir(soubor);
+    nahrad();
+    EXPECT_EQ(precti(), puvodni);
+    EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty());
+  }
+  QFile::remove(soubor);
   zapisSoubor(novy);
   EXPECT_EQ(precti(), novy);
   ASSERT_EQ(ZaznamDialogu().Texty().size(), 1);

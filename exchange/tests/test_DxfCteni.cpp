@@ -117,6 +117,28 @@ TEST(DxfCteni, AByteOrderMarkFailsAtTheFirstLineWithThePosition) {
   EXPECT_FALSE(d.Loaded());
 }
 
+// A file that cannot be opened is named with the cause in Czech, not in the system's
+// English ("No such file or directory", "Is a directory").
+TEST(DxfCteni, AFileThatCannotBeOpenedSaysWhyInCzech) {
+  const QString slozka = DocasnaSlozkaTestu();
+  struct {
+    QString Soubor;
+    QString Pricina;
+  } pripady[] = {
+      {slozka + QStringLiteral("chybi.dxf"), QStringLiteral("Soubor nebyl nalezen.")},
+      {slozka, QStringLiteral("Je to složka, ne soubor.")},
+  };
+  for (const auto& p : pripady) {
+    tDxf d;
+    try {
+      d.LoadFromFile(p.Soubor, nullptr, false);
+      ADD_FAILURE() << p.Soubor.toStdString();
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message, QStringLiteral("Nelze otevřít soubor \"%1\". %2").arg(p.Soubor, p.Pricina));
+    }
+  }
+}
+
 TEST(DxfCteni, ABadCodeInsideARecordDropsOnlyThatRecord) {
   // Between records it ends the load, and what was read stays.
   const QByteArray vZaznamu =

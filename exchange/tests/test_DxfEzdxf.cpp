@@ -73,6 +73,19 @@ for ver in ("R2000", "R2018"):
     doc.saveas(f"{folder}/plochy-{ver}.dxf")
 )";
 
+// A spline as ezdxf's add_spline writes it (fit points only, no control points) and a
+// linear dimension with its block, in the versions that have both.
+const char* KrivkyAKoty = R"(
+import sys, ezdxf
+folder = sys.argv[1]
+for ver in ("R2000", "R2018"):
+    doc = ezdxf.new(ver)
+    msp = doc.modelspace()
+    msp.add_spline([(0, 0), (2, 3), (5, 1), (8, 4)])
+    msp.add_linear_dim(base=(0, -2), p1=(0, 0), p2=(8, 0)).render()
+    doc.saveas(f"{folder}/{ver}.dxf")
+)";
+
 // What ezdxf reads from a file this program wrote: audit errors, texts and entity kinds.
 const char* Kontrola = R"(
 import sys, ezdxf
@@ -169,5 +182,54 @@ TEST(DxfEzdxf, TextsSplinesHatchesAndMeshesReadAndWriteBack) {
       // The insert comes as its circle and its attribute.
       EXPECT_TRUE(text.contains(QStringLiteral("Feature Count: 7"))) << text.toStdString();
     }
+  }
+}
+
+// A spline of fit points only is drawn through them; a dimension is drawn as its block.
+TEST(DxfEzdxf, FitPointSplinesAndDimensionsAreDrawn) {
+  if (PythonSEzdxf().isEmpty()) GTEST_SKIP() << "python3-ezdxf is not installed";
+  const QString slozka = DocasnaSlozkaTestu() + QStringLiteral("ezdxf-krivky");
+  QDir().mkpath(slozka);
+  QString vystup;
+  ASSERT_EQ(SpustPython(QString::fromUtf8(KrivkyAKoty), {slozka}, &vystup), 0) << vystup.toStdString();
+  for (const char* verze : {"R2000", "R2018"}) {
+    SCOPED_TRACE(verze);
+    tDxf d;
+    QStringList nezname;
+    d.LoadFromFile(slozka + QStringLiteral("/%1.dxf").arg(verze), &nezname, false);
+    EXPECT_EQ(nezname, QStringList());
+    ASSERT_EQ(d.Entities.Count(), 2);
+    const auto* kota = dynamic_cast<const tDxfInsert*>(d.Entities.GetItem(1));
+    ASSERT_NE(kota, nullptr);
+    ASSERT_NE(kota->Block, nullptr);
+    EXPECT_TRUE(kota->Name.startsWith(QStringLiteral("*D"))) << kota->Name.toStdString();
+
+    tKresbaDxf k;
+    Boolean prerusil = false;
+    d.Zobraz(k.Platno, 0, 0, 0, nullptr, prerusil);
+    // The dimension lies below y = 0 but for its extension lines; the curve's points
+    // above it are among the ends of the pieces drawn.
+    std::vector<tDoublePoint> krivka;
+    Boolean kotovaCara = false;
+    for (const auto& u : k.Zaznam->Useky) {
+      krivka.push_back({u.x2, u.y2});
+      // The dimension line at y = -2, broken by its text in the middle.
+      if (std::abs(u.y1 + 2) < 1e-6 && std::abs(u.y2 + 2) < 1e-6 && std::abs(u.x2 - u.x1) > 3) kotovaCara = true;
+    }
+    EXPECT_TRUE(kotovaCara);
+    ASSERT_GT(krivka.size(), 20u);
+    for (const tDoublePoint f : {tDoublePoint{2, 3}, {5, 1}, {8, 4}}) {
+      Double nejblize = 1e9;
+      for (const tDoublePoint& b : krivka) nejblize = std::min(nejblize, std::hypot(b.x - f.x, b.y - f.y));
+      EXPECT_LT(nejblize, 1e-9) << f.x << " " << f.y;
+    }
+    // The text of the dimension comes from its block too.
+    Boolean text = false;
+    for (const auto& t : k.Zaznam->Texty) text = text || t.Text.contains(u'8');
+    EXPECT_TRUE(text);
+    tDxfLimitsWithSum l;
+    d.GetLimits(l);
+    EXPECT_NEAR(l.y2, 4, 1e-9);
+    EXPECT_LE(l.y1, -2);
   }
 }

@@ -1,6 +1,7 @@
 #include "DxfTestu.h"
 #include "exchange/DxfBloky.h"
 #include "exchange/DxfLimity.h"
+#include "platform/Vyjimky.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,60 @@ TEST(DxfKresleni, ABlockThatInsertsItselfEnds) {
   EXPECT_EQ(l.x2, 1);
   // The insert of A, A's line and insert of B, B's insert of A.
   EXPECT_EQ(d->Layers.GetItem(d->Layers.GetLayerNr("V"))->PocetEntit, 4);
+}
+
+// Hostile nesting: a chain of blocks far deeper than any drawing needs once overflowed
+// the stack, and blocks each inserting the next twice once expanded for ever. Both are
+// refused with a message; a deep chain within the limit loads and draws.
+TEST(DxfKresleni, DeepOrExplodingBlockNestingIsRefused) {
+  // Block i inserts block i + 1 aPocetVlozeni times; the last holds a line.
+  auto retez = [](Integer aBloku, Integer aPocetVlozeni) {
+    QStringList bloky = {"0", "SECTION", "2", "BLOCKS"};
+    for (Integer i = 0; i < aBloku; ++i) {
+      bloky << "0" << "BLOCK" << "2" << QString::number(i);
+      if (i + 1 < aBloku)
+        for (Integer j = 0; j < aPocetVlozeni; ++j) bloky << "0" << "INSERT" << "8" << "V" << "2" << QString::number(i + 1);
+      else
+        bloky << "0" << "LINE" << "8" << "V" << "11" << "1";
+      bloky << "0" << "ENDBLK";
+    }
+    bloky << "0" << "ENDSEC";
+    QByteArray data = DxfSEntitami({"0", "INSERT", "8", "V", "2", "0"});
+    data.insert(data.indexOf("0\r\nSECTION\r\n2\r\nENTITIES"), DxfText(bloky));
+    return data;
+  };
+  struct {
+    const char* Nazev;
+    Integer Bloku, PocetVlozeni;
+    const char* Zprava;
+  } pripady[] = {
+      {"100,000 levels", 100000, 1, "Bloky výkresu jsou vnořeny do sebe ve více než 256 úrovních."},
+      {"2^30 inserts", 31, 2, "Výkres by po rozložení bloků měl více než 5000000 objektů."},
+      {"256 levels", 256, 1, nullptr},
+      {"2^20 inserts", 21, 2, nullptr},
+  };
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.Nazev);
+    tDxf d;
+    QString zprava;
+    try {
+      d.LoadFromMemory(retez(p.Bloku, p.PocetVlozeni), nullptr, false);
+    } catch (const Exception& e) {
+      zprava = e.Message;
+    }
+    if (p.Zprava) {
+      EXPECT_EQ(zprava, QString::fromUtf8(p.Zprava));
+      // Nothing of the refused drawing stays to be drawn.
+      EXPECT_EQ(d.Entities.Count(), 0);
+      EXPECT_EQ(d.Blocks.Count(), 0);
+      continue;
+    }
+    ASSERT_EQ(zprava, QString());
+    if (p.PocetVlozeni > 1) continue;
+    tKresbaDxf k;
+    Nakresli(d, k);
+    EXPECT_EQ(k.Zaznam->Useky.size(), 1u);
+  }
 }
 
 TEST(DxfKresleni, ExtentsOfTheDrawing) {

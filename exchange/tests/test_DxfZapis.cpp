@@ -77,8 +77,14 @@ TEST(DxfZapis, NumbersTextsAndHandles) {
   } pripady[] = {
       {"a half", [](tDxfWriter& w) { w.WriteDouble(10, 0.5); }, Dxf2000, "10\r\n0.5\r\n"},
       {"two without a point", [](tDxfWriter& w) { w.WriteDouble(10, 2); }, Dxf2000, "10\r\n2\r\n"},
-      {"large and small in scientific form", [](tDxfWriter& w) { w.WriteDouble(40, 1.5e20); }, Dxf2000,
+      {"large in scientific form", [](tDxfWriter& w) { w.WriteDouble(40, 1.5e20); }, Dxf2000,
        "40\r\n1.5E+20\r\n"},
+      {"fixed down to 0.00001", [](tDxfWriter& w) { w.WriteDouble(40, 0.00001); }, Dxf2000, "40\r\n0.00001\r\n"},
+      {"fixed with its digits", [](tDxfWriter& w) { w.WriteDouble(40, -0.0000512345); }, Dxf2000,
+       "40\r\n-0.0000512345\r\n"},
+      {"below 0.00001 scientific", [](tDxfWriter& w) { w.WriteDouble(40, 0.000005); }, Dxf2000, "40\r\n5E-06\r\n"},
+      {"15 integer digits fixed", [](tDxfWriter& w) { w.WriteDouble(40, 123456789012345); }, Dxf2000,
+       "40\r\n123456789012345\r\n"},
       {"a character the code page lacks", [](tDxfWriter& w) { w.WriteString(1, QStringLiteral("č\u2116")); },
        Dxf2000, "1\r\n\xE8\\U+2116\r\n"},
       {"line breaks become spaces", [](tDxfWriter& w) { w.WriteString(1, QStringLiteral("a\r\nb\nc\rd")); }, Dxf2000,
@@ -100,14 +106,16 @@ TEST(DxfZapis, HandlesOfANewDrawingStartAt1039) {
   EXPECT_EQ(d.Entities.Handle, 1035u);
 }
 
-TEST(DxfZapis, R12HoldsOnlyTheLayerTableAndNoHandles) {
+// R12 knows no OBJECTS section, and its texts need the STYLE table that names their style.
+TEST(DxfZapis, R12HoldsLineTypesLayersAndStylesAndNoHandles) {
   auto d = VzorovyVykres();
   d->Header.SetDxfVersion(DxfR12);
   TMemoryStream s;
   d->SaveToStream(s, DxfR12);
   const QStringList radky = QString::fromLatin1(s.DejByteArray()).split(QStringLiteral("\r\n"));
-  EXPECT_EQ(radky.count("TABLE"), 1);
-  EXPECT_TRUE(radky.contains("OBJECTS"));
+  EXPECT_EQ(radky.count("TABLE"), 3);
+  for (const char* t : {"LTYPE", "LAYER", "STYLE"}) EXPECT_TRUE(radky.contains(t)) << t;
+  EXPECT_FALSE(radky.contains("OBJECTS"));
   EXPECT_FALSE(radky.contains("ELLIPSE"));
   for (qsizetype i = 0; i + 1 < radky.size(); i += 2)
     EXPECT_TRUE(radky[i] != "5" && radky[i] != "330" && radky[i] != "100") << "line " << i << ": " << radky[i].toStdString();

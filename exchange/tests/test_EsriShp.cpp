@@ -209,12 +209,25 @@ TEST(EsriShp, TableTextIsReadInTheChosenEncoding) {
   DBFWriteStringAttribute(h, 0, 0, "Žlutá");  // this source file is UTF-8
   DBFClose(h);
 
+  // The .cpg, when there is one, names the encoding whatever the setting says.
   struct {
     Byte Kodovani;
+    const char* Cpg;
     QString Ocekavano;
-  } pripady[] = {{1, QStringLiteral("BARVA\tŽlutá")},
-                 {0, QStringLiteral("BARVA\tĹ˝lutĂˇ")}};  // the same bytes as Windows-1250
+  } pripady[] = {{1, nullptr, QStringLiteral("BARVA\tŽlutá")},
+                 {0, nullptr, QStringLiteral("BARVA\tĹ˝lutĂˇ")},  // the same bytes as Windows-1250
+                 {0, "UTF-8\r\n", QStringLiteral("BARVA\tŽlutá")},
+                 {0, "utf8", QStringLiteral("BARVA\tŽlutá")},
+                 {1, "1250", QStringLiteral("BARVA\tĹ˝lutĂˇ")},
+                 {1, "ISO-8859-5", QStringLiteral("BARVA\tŽlutá")}};  // one we do not read: the setting
   for (const auto& c : pripady) {
+    SCOPED_TRACE(c.Cpg ? c.Cpg : "no .cpg");
+    QFile::remove(Soubor(QStringLiteral("utf8.cpg")));
+    if (c.Cpg) {
+      QFile cpg(Soubor(QStringLiteral("utf8.cpg")));
+      ASSERT_TRUE(cpg.open(QIODevice::WriteOnly));
+      cpg.write(c.Cpg);
+    }
     tEsriShp zpet;
     zpet.NactiZeSouboru(soubor);
     zpet.SetDbfKodovani(c.Kodovani);

@@ -4,6 +4,7 @@
 #include "DxfTestu.h"
 #include "canvas/Platno.h"
 #include "elements/JednoduchePrvky.h"
+#include "elements/VolnyText.h"
 #include "elements/Vykres.h"
 #include "exchange/DxfCary.h"
 #include "exchange/DxfSeznam.h"
@@ -187,20 +188,32 @@ TEST(ExportDxf, APrintLayoutExportsItsOwnItems) {
   EXPECT_EQ(cary[0]->St.y, -40);
 }
 
+// Every version as ezdxf's audit sees it: nothing to report and nothing to repair (an
+// R12 file once named a text style it did not define and held an OBJECTS section).
 TEST(ExportDxf, ExportedPlansPassTheFieldsReaders) {
   if (PythonSEzdxf().isEmpty()) GTEST_SKIP() << "python3-ezdxf is not installed";
   tProjektSDxf t;
-  for (tDxfVersion v : {DxfR12, DxfR13, Dxf2004}) {
+  auto* text = new tVolnyText(t.p.get());
+  text->X = 3;
+  text->Y = 4;
+  text->Text = QStringLiteral("Záhon");
+  Boolean ok = false;
+  t.p->PridejPrvek(*t.p->VsechnyPrvky, std::unique_ptr<tObjektTV>(text), true, ok);
+  ASSERT_TRUE(ok);
+  for (tDxfVersion v : {DxfR12, DxfR13, DxfR14, Dxf2000, Dxf2004, Dxf2007, Dxf2010, Dxf2013, Dxf2018}) {
+    SCOPED_TRACE(DxfVerzeKod(v).toStdString());
     const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("plan-%1.dxf").arg(int(v));
     ExportujDoDxf(*t.p, {}, nullptr, nullptr, soubor, v);
     QString vystup;
     EXPECT_EQ(SpustPython("import sys, ezdxf\n"
                           "doc = ezdxf.readfile(sys.argv[1])\n"
                           "a = doc.audit()\n"
-                          "print(len(a.errors), doc.dxfversion)\n"
+                          "print(len(a.errors), len(a.fixes), doc.dxfversion)\n"
+                          "for e in a.errors + a.fixes: print(e.message)\n"
                           "print(sorted((l.dxf.name, l.is_off()) for l in doc.layers))\n"
                           "print(sorted((e.dxf.layer, e.dxf.start.x) for e in doc.modelspace().query('LINE')))\n"
-                          "sys.exit(1 if a.errors else 0)\n",
+                          "print(sorted(e.dxf.style for e in doc.modelspace().query('TEXT')))\n"
+                          "sys.exit(1 if a.errors or a.fixes else 0)\n",
                           {soubor}, &vystup),
               0)
         << vystup.toStdString();

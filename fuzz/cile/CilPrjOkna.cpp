@@ -10,6 +10,7 @@
 #include "app/ZobrazeniForm.h"
 #include "core/Slozky.h"
 #include "databanks/Dreviny.h"
+#include "platform/Aplikace.h"
 #include "platform/Vyjimky.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
@@ -73,7 +74,13 @@ void FuzzPrjOkna(std::span<const uint8_t> aData) {
     if (auto* okno = dynamic_cast<TZobrazeniForm*>(o)) {
       okno->PaintboxResized = true;
       okno->PrekreslitOdCasti = coPozadi;
-      okno->Vykresli();
+      // Painted as the message loop paints it: a failure (a 3D window without OpenGL)
+      // is reported and the window says so from then on.
+      try {
+        okno->Vykresli();
+      } catch (...) {
+        ZpracujNezachycenouVyjimku(std::current_exception());
+      }
     }
     if (tOkno* stav = DejStavOkna(o)) projekty.insert(stav->Projekt());
   }

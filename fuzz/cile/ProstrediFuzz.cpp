@@ -4,8 +4,10 @@
 
 #include "editors/TovarnaVsechPrvku.h"
 #include "platform/DialogovaSluzba.h"
+#include "platform/ModalniBeh.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -53,6 +55,9 @@ void PripravProstrediFuzz() {
     new QApplication(argc, argv);
   }
   NastavDialogovouSluzbu(&odpovedi);
+  // A dialog the program opens on its own (the project's notes after opening) closes as
+  // by Esc: nobody is there to close it.
+  NastavVychoziModalniKrok([](QDialog& aDialog) { StiskniEsc(aDialog); });
   NastavTovarnuPrvku(&TovarnaVsechPrvku());
 }
 

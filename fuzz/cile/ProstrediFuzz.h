@@ -7,7 +7,7 @@
 #include <span>
 
 // Idempotent. Questions are answered yes, so that partly read projects go on through
-// the steps after reading. Without an application (the fuzz programs) it makes one on
+// the steps after reading; every other dialog closes as by Esc. Without an application (the fuzz programs) it makes one on
 // the offscreen platform, with home and settings in a fresh temporary folder; inside a
 // test program it uses the test's.
 void PripravProstrediFuzz();

@@ -373,6 +373,37 @@ TEST(ZnackyRostlinKresleni, DrawnSymbolParts) {
   EXPECT_EQ(k.Canvas->Polygony.size(), 1u);
 }
 
+// A symbol file of a few hundred bytes once gave a curve so large that each of its
+// pieces was halved 65,536 times: only the visible part is divided finely, so the
+// pieces drawn stay few however large the curve, and where it is visible it is as fine.
+TEST(ZnackyRostlinKresleni, AHugeCurveDrawsInFewPieces) {
+  tElementKrivka obrovska;
+  for (Integer i = 0; i < 16; ++i) obrovska.Body.push_back({i % 2 ? 1e9 : -1e9, i % 4 < 2 ? 1e9 : -1e9});
+  obrovska.Body.push_back(obrovska.Body.front());
+  for (const bool srafovat : {false, true}) {
+    tPocitaciKontext k;
+    k.Platno.BezierNLQ1 = 1;  // a pixel
+    tSrafovaniVPudoryseObj plne;
+    plne.NastavPlnouBarvu(0xFF00FF00u, 1);
+    obrovska.Srafovat = srafovat;
+    obrovska.Zobraz(k.Platno, 0, 0, 10, true, srafovat ? &plne : nullptr, -1);
+    EXPECT_LT(k.Canvas->Useky.size() + (k.Canvas->Polygony.empty() ? 0 : k.Canvas->Polygony[0].Body.size()), 20000u);
+  }
+  // Within the limits nothing changes.
+  tElementKrivka mala;
+  mala.Body = {{0, 0}, {50, 80}, {100, 0}};
+  tPocitaciKontext cela;
+  cela.Platno.BezierNLQ1 = 0.01;
+  mala.Zobraz(cela.Platno, 0, 0, 1, true, nullptr, -1);
+  tPocitaciKontext orezana;
+  orezana.Platno.BezierNLQ1 = 0.01;
+  orezana.Platno.LimX1 = 60;
+  mala.Zobraz(orezana.Platno, 0, 0, 1, true, nullptr, -1);
+  EXPECT_GT(cela.Canvas->Useky.size(), 8u);
+  ASSERT_LT(orezana.Canvas->Useky.size(), cela.Canvas->Useky.size());
+  EXPECT_EQ(orezana.Canvas->Useky.back().x2, 100);
+}
+
 TEST(ZnackyRostlinKresleni, APictureSymbolSpansItsRadius) {
   const QString puvodni = SlozkaDat;
   SlozkaDat = DocasnaSlozkaTestu() + QStringLiteral("DataPng/");

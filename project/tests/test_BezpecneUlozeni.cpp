@@ -16,9 +16,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
+#include <ctime>
 
 namespace {
 // Content that tells whether a file is one whole version: a generation number, then
@@ -267,4 +270,77 @@ TEST(BezpecneUlozeni, LimitVelikostiSouboruJeChybaZapisuSeJmenemSouboru) {
   EXPECT_TRUE(zprava.contains(QStringLiteral("velikost"))) << zprava.toStdString();
   EXPECT_EQ(GeneraceSouboru(soubor), 1);
   EXPECT_TRUE(DocasneSoubory(slozka).isEmpty());
+}
+
+// What killed saves left beside the file goes with the next save of that file, and
+// nothing else does: not a save still writing (it holds its file locked), not a file
+// just made, not other names, another file's leftovers, links or folders.
+TEST(BezpecneUlozeni, ZbytkyZabitychUlozeniOdstraniDalsiUlozeni) {
+  const QString slozka = DocasnaSlozkaTestu();
+  const QString soubor = slozka + QStringLiteral("zahrada [1].prj");
+  Uloz(soubor, 1);
+  const QString zacatek = NazevDocasnehoSouboru(soubor);
+  auto vytvor = [](const QString& aCesta, bool aStary) {
+    QFile f(aCesta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << aCesta.toStdString();
+    f.write("zbytek");
+    f.close();
+    if (!aStary) return;
+    const timespec casy[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(aCesta).constData(), casy, AT_SYMLINK_NOFOLLOW), 0);
+  };
+  struct {
+    QString Nazev;
+    bool Zustane;
+  } pripady[] = {
+      {zacatek + QStringLiteral("0a1b2c"), false},
+      {zacatek + QStringLiteral("ffffff"), false},
+      {zacatek + QStringLiteral("123456"), true},   // still being written
+      {zacatek + QStringLiteral("abcdef"), true},   // just made
+      {zacatek + QStringLiteral("12345"), true},    // not the pattern
+      {zacatek + QStringLiteral("1234567"), true},  //
+      {zacatek + QStringLiteral("ABCDEF"), true},   //
+      {zacatek + QStringLiteral("12345g"), true},   //
+      {slozka + QStringLiteral("zahrada.prj.~tmp0a1b2c"), true},  // another project's
+      {zacatek + QStringLiteral("0000aa"), true},   // a link
+      {zacatek + QStringLiteral("0000bb"), true},   // a folder
+  };
+  for (const auto& p : pripady) {
+    if (p.Nazev.endsWith(QStringLiteral("0000aa"))) {
+      vytvor(slozka + QStringLiteral("cil-odkazu"), true);
+      ASSERT_TRUE(QFile::link(slozka + QStringLiteral("cil-odkazu"), p.Nazev));
+    } else if (p.Nazev.endsWith(QStringLiteral("0000bb"))) {
+      ASSERT_TRUE(QDir().mkpath(p.Nazev));
+    } else {
+      vytvor(p.Nazev, !p.Nazev.endsWith(QStringLiteral("abcdef")));
+    }
+  }
+  // A save of another process, killed only after the next save.
+  const int drzeny = ::open(QFile::encodeName(zacatek + QStringLiteral("123456")).constData(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(drzeny, 0);
+  ASSERT_EQ(::flock(drzeny, LOCK_EX), 0);
+
+  Uloz(soubor, 2);
+  ::close(drzeny);
+  for (const auto& p : pripady) EXPECT_EQ(QFileInfo(p.Nazev).exists() || QFileInfo(p.Nazev).isSymLink(), p.Zustane) << p.Nazev.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(slozka + QStringLiteral("cil-odkazu")));
+  EXPECT_EQ(GeneraceSouboru(soubor), 2);
+
+  // Opening the file clears them too.
+  vytvor(zacatek + QStringLiteral("0a1b2c"), true);
+  OdstranOpusteneDocasneSoubory(soubor);
+  EXPECT_FALSE(QFileInfo::exists(zacatek + QStringLiteral("0a1b2c")));
+}
+
+// A folder in the file's place is said in Czech ("Is a directory" came from the system).
+TEST(BezpecneUlozeni, SlozkaMistoSouboruJeChybaCesky) {
+  const QString slozka = DocasnaSlozkaTestu() + QStringLiteral("garden.prj");
+  ASSERT_TRUE(QDir().mkpath(slozka));
+  try {
+    Uloz(slozka, 1);
+    ADD_FAILURE() << "a folder cannot be replaced by a file";
+  } catch (const EWriteError& e) {
+    EXPECT_EQ(e.Message, QStringLiteral("Chyba při zápisu do souboru \"%1\": Je to složka, ne soubor.").arg(slozka));
+  }
+  EXPECT_TRUE(DocasneSoubory(DocasnaSlozkaTestu()).isEmpty());
 }
