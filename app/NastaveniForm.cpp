@@ -2,6 +2,7 @@
 
 #include "core/CislaZEditu.h"
 #include "core/Format.h"
+#include "core/NazvyMesicu.h"
 #include "core/Slozky.h"
 #include "core/Vyrazy.h"
 #include "core/Zpravy.h"
@@ -72,7 +73,7 @@ TNastaveniForm::TNastaveniForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent)
   xAktDen->setRange(1, 31);
   xAktMesic = new QComboBox(pgObecne);
   xAktMesic->setObjectName(QStringLiteral("xAktMesic"));
-  for (int m = 1; m <= 12; ++m) xAktMesic->addItem(QLocale().standaloneMonthName(m));
+  for (int m = 1; m <= 12; ++m) xAktMesic->addItem(NazevMesice(m));
   eNadmorskaVyskaNuly = Edit(pgObecne, "eNadmorskaVyskaNuly");
   f->addRow(xRealna1);
   f->addRow(QStringLiteral("&Stáří výsadby:"), xStari);

@@ -5,6 +5,7 @@
 #include "app/StavovyRadekPanely.h"
 #include "app/VrstvaBox.h"
 #include "core/Format.h"
+#include "core/NazvyMesicu.h"
 #include "core/Texty.h"
 #include "elements/Vykres.h"
 #include "project/Projekt.h"
@@ -254,5 +255,5 @@ QString TextCasu(const tProjekt& aProjekt) {
 QString TextMesice(Integer aMesic) {
   if (aMesic < 1 || aMesic > 12) return {};
   // The program speaks Czech also on a system set to another language.
-  return QLocale(QLocale::Czech, QLocale::Czechia).standaloneMonthName(aMesic, QLocale::LongFormat);
+  return NazevMesice(aMesic);
 }

@@ -15,6 +15,7 @@
 #include "platform/ModalniBeh.h"
 #include "project/DatumACas.h"
 #include "project/Projekt.h"
+#include "project/Prvky.h"
 #include "project/VlastnenePrvky.h"
 #include "terrain3d/Scena3D.h"
 #include "terrain3d/VelkyObraz3D.h"
@@ -28,6 +29,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -62,6 +64,25 @@ constexpr Qt::KeyboardModifiers Zadne = Qt::NoModifier;
 constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
 constexpr Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
 constexpr Qt::KeyboardModifiers Alt = Qt::AltModifier;
+
+// A perspective nobody has walked yet stands at the origin, looking north.
+Boolean StojiNaPocatku(const tParPerspektiva0Obj* aPar) {
+  const tParPerspektivaObj vychozi;
+  return !aPar || (aPar->StredX == vychozi.StredX && aPar->StredY == vychozi.StredY && aPar->Otoceni == vychozi.Otoceni);
+}
+
+// The observer stands south of the garden's elements in the middle of their width, far
+// enough back for the field of view to hold that width, and looks north over them.
+void NamirNaZahradu(const tProjekt& aProjekt, tParPerspektivaObj& aPar) {
+  if (aProjekt.VsechnyPrvky->GetCount() == 0) return;
+  const tObalka o = aProjekt.VsechnyPrvky->DejObalkuVsech();
+  const Double sirka = std::max(o.x2 - o.x1, o.y2 - o.y1);
+  const Double polovinaUhlu = aPar.ZornyUhel() / 2 * StupenNaRadian;
+  const Double odstup = std::max(sirka / 2 / std::tan(polovinaUhlu), 5.0);
+  aPar.StredX = (o.x1 + o.x2) / 2;
+  aPar.StredY = o.y1 - odstup;
+  aPar.Otoceni = 0;
+}
 
 }  // namespace
 
@@ -325,6 +346,7 @@ void TZobrazeniPerspForm::NastavOkno_Persp(const tParPerspektiva0Obj* aPar) {
   tProjekt& p = *Projekt();
   const tParPerspektiva0Obj* par = aPar ? aPar : p.LastPerspDataObj.get();
   Info.NastavPerspektivu(par, p.Teren && p.Teren->GetCount() > 0 ? p.Teren->GetItem(0) : nullptr);
+  if (!aPar && StojiNaPocatku(par)) NamirNaZahradu(p, Persp());
   xxINICIALIZACE();
   PrepocitejPlatno(true);
 }

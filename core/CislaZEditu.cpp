@@ -87,6 +87,15 @@ double DesetinneCisloVRozsahu(QLineEdit* aEdit, double aMin, double aMax, bool a
   return hodnota;
 }
 
+int32_t CeleCisloVRozsahu(QLineEdit* aEdit, int32_t aMin, int32_t aMax, bool aPovolitPrazdne) {
+  const int32_t hodnota = CeleCisloZPrvku(aEdit);
+  if (aPovolitPrazdne && aEdit->text().trimmed().isEmpty()) return hodnota;
+  if (hodnota < aMin || hodnota > aMax)
+    Chyba(aEdit, Format(QStringLiteral("Vámi zadaná hodnota (%d) je mimo povolený rozsah (%d - %d)."),
+                        {hodnota, aMin, aMax}));
+  return hodnota;
+}
+
 void ZobrazDesetinneCislo(QLineEdit* aEdit, double aHodnota) {
   aEdit->setText(aHodnota == 0 ? QString() : FloatToStr(aHodnota));
 }

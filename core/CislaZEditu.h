@@ -22,6 +22,8 @@ double DesetinneCisloZEdituSUpravou(QLineEdit* aEdit, bool aKanonicky);
 // DesetinneCisloZEditu limited to aMin..aMax; with aPovolitPrazdne an empty box gives 0
 // without the range test.
 double DesetinneCisloVRozsahu(QLineEdit* aEdit, double aMin, double aMax, bool aPovolitPrazdne);
+// The same for a whole number.
+int32_t CeleCisloVRozsahu(QLineEdit* aEdit, int32_t aMin, int32_t aMax, bool aPovolitPrazdne);
 
 // Empty for 0, else the shortest text in the user's notation.
 void ZobrazDesetinneCislo(QLineEdit* aEdit, double aHodnota);

@@ -196,8 +196,11 @@ void VytvorTexturuKoruny(Integer n, const tOdstinyKoruny& aOdstiny, Integer aSve
       c = k.BarvaPlodu;
     tabulka[static_cast<size_t>(i)] = Texel(c);
   }
+  // A sequence of the crown's own: the same crown gets the same speckle in every frame,
+  // whatever drew from the program's sequence before it.
+  tGeneratorNahody nahoda(static_cast<int32_t>(aOdstiny.Zakladni ^ static_cast<uint32_t>(n * 65599 + aPlnost)));
   for (Integer i = 0; i < n * n / 2; ++i) {
-    const uint32_t r = static_cast<uint32_t>(Random(65536));
+    const uint32_t r = static_cast<uint32_t>(nahoda.Random(65536));
     Textura[static_cast<size_t>(2 * i)] = tabulka[r & 255];
     Textura[static_cast<size_t>(2 * i + 1)] = tabulka[r >> 8];
   }

@@ -33,8 +33,8 @@ struct tKveteniKoruny {
   TAlphaColor BarvaPlodu = 0;
 };
 
-// Fills the first n × n texels of the texture buffer (RGBA) from the program's random
-// sequence; transparent texels make the crown look leafy.
+// Fills the first n × n texels of the texture buffer (RGBA) from a random sequence seeded
+// by the crown's look, the same every time; transparent texels make the crown look leafy.
 void VytvorTexturuKoruny(Integer n, const tOdstinyKoruny& aOdstiny, Integer aSvetlost, Integer aPlnost,
                          const tKveteniKoruny& aKveteni);
 const std::array<uint32_t, 64 * 64>& TexturaKoruny();

@@ -5,6 +5,7 @@
 #include "core/Konfigurace.h"
 #include "editors/RozliseniVystupu.h"
 #include "editors/PrikazyRozvrzeni.h"
+#include "elements/ObjektTV.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/RozvrzeniTiskuSeznam.h"
 #include "project/Projekt.h"
@@ -25,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -33,6 +35,18 @@ const QString PuvodniNadpis = QStringLiteral("Vybrané rozvržení tisku:");
 
 QString OkrajeText(const char* aVzor, tDelkaMm a, tDelkaMm b) {
   return Format(QString::fromUtf8(aVzor), {DelkaNaMm(a), DelkaNaMm(b)});
+}
+
+// Left, top, right and bottom margin round one layout on its PDF page. A layout of a paper
+// size, or of one less the 20 mm reserve for a printer's edges, fills that paper exactly;
+// any other keeps its smallest margins unless it prints to the paper's edge.
+std::array<tDelkaMm, 4> VychoziOkrajePdf(const tRozvrzeniTisku& aRT) {
+  Boolean naSirku = false;
+  if (NajdiFormatPapiru(aRT.Sirka, aRT.Vyska, naSirku) >= 0 || aRT.AzKeKrajum) return {0, 0, 0, 0};
+  const tDelkaMm rezerva = 20 * JedenMm;
+  if (NajdiFormatPapiru(aRT.Sirka + rezerva, aRT.Vyska + rezerva, naSirku) >= 0)
+    return {rezerva / 2, rezerva / 2, rezerva / 2, rezerva / 2};
+  return {aRT.MinLevy, aRT.MinHorni, aRT.MinPravy, aRT.MinDolni};
 }
 
 }  // namespace
@@ -207,16 +221,13 @@ void TExportPdfForm::Nastav(const tRozvrzeniTiskuSeznamSerazeny* aSeznamRozvrzen
   ViceRozvrzeniJednotlive = aViceRozvrzeniJednotlive;
   AktualniRozvrzeni = 0;
   ZobrazRozvrzeni();
-  // The largest smallest margin of each side over the layouts that keep margins.
+  // The largest margin of each side that the layouts ask for.
   tDelkaMm okraje[4] = {0, 0, 0, 0};
   const Integer pocet = SeznamRozvrzeni ? static_cast<Integer>(SeznamRozvrzeni->size()) : 0;
   if (SeznamRozvrzeni)
     for (const tRozvrzeniTisku* rt : *SeznamRozvrzeni) {
-      if (rt->AzKeKrajum) continue;
-      okraje[0] = std::max(okraje[0], rt->MinLevy);
-      okraje[1] = std::max(okraje[1], rt->MinHorni);
-      okraje[2] = std::max(okraje[2], rt->MinPravy);
-      okraje[3] = std::max(okraje[3], rt->MinDolni);
+      const std::array<tDelkaMm, 4> o = VychoziOkrajePdf(*rt);
+      for (size_t i = 0; i < 4; ++i) okraje[i] = std::max(okraje[i], o[i]);
     }
   ZobrazDesetinneCislo(eOkrajLevy, DelkaNaMm(okraje[0]));
   ZobrazDesetinneCislo(eOkrajHorni, DelkaNaMm(okraje[1]));

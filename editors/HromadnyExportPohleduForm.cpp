@@ -1,6 +1,7 @@
 #include "editors/HromadnyExportPohleduForm.h"
 
 #include "core/Format.h"
+#include "core/NazvyMesicu.h"
 #include "core/Slozky.h"
 #include "core/Soubory.h"
 #include "core/Texty.h"
@@ -152,7 +153,7 @@ THromadnyExportPohleduForm::THromadnyExportPohleduForm(QWidget* aParent) : TVzor
 
 QString THromadnyExportPohleduForm::PopisMesice(Integer aMesic) const {
   if (aMesic < 1 || aMesic > 12) return {};
-  const QString nazev = QLocale().standaloneMonthName(aMesic, QLocale::LongFormat);
+  const QString nazev = NazevMesice(aMesic);
   return ePridatCisloMesice->isChecked() ? QString::asprintf("%.2d ", aMesic) + nazev : nazev;
 }
 

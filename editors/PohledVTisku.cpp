@@ -3,6 +3,7 @@
 #include "canvas/Platno.h"
 #include "canvas/UniCanvas.h"
 #include "core/Format.h"
+#include "core/NazvyMesicu.h"
 #include "core/Obdelnik.h"
 #include "core/PoleZaznamu.h"
 #include "elements/KodyPrvku.h"
@@ -84,7 +85,7 @@ Word tPohledVTisku::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
     info->Info1 = Format(QStringLiteral("3D pohled (%s, %s)"),
                          {Pohled ? Pohled->DejTypPohledu() : QString(), Pohled ? Pohled->Jmeno : QString()});
     if (VlastniMesic >= 1 && VlastniMesic <= 12)
-      info->Info1 += Format(QStringLiteral("; %s"), {QLocale().standaloneMonthName(VlastniMesic)});
+      info->Info1 += Format(QStringLiteral("; %s"), {NazevMesice(VlastniMesic)});
     info->Info2 = Format(QStringLiteral("Rozměry: %.1n x %.1n mm"), {Sirka, Vyska});
   }
   return kpPohledVTisku;

@@ -2,6 +2,7 @@
 
 #include "core/CislaZEditu.h"
 #include "core/Format.h"
+#include "core/NazvyMesicu.h"
 #include "core/Zpravy.h"
 #include "editors/PohledVTisku.h"
 #include "project/Projekt.h"
@@ -35,7 +36,7 @@ TPohledVTiskuForm::TPohledVTiskuForm(QWidget* aParent) : TVecForm(QStringLiteral
   eMesic->setObjectName(QStringLiteral("eMesic"));
   eMesic->setToolTip(QStringLiteral("V jakém měsíci se má pohled zobrazit"));
   eMesic->addItem(QStringLiteral("- podle nastavení projektu -"));
-  for (int m = 1; m <= 12; ++m) eMesic->addItem(QLocale().standaloneMonthName(m));
+  for (int m = 1; m <= 12; ++m) eMesic->addItem(NazevMesice(m));
   eSirka = PojmenovanyEdit(QStringLiteral("eSirka"));
   eVyska = PojmenovanyEdit(QStringLiteral("eVyska"));
   eX = PojmenovanyEdit(QStringLiteral("eX"));

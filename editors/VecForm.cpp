@@ -5,10 +5,12 @@
 #include "platform/ModalniBeh.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Prvky.h"
+#include "widgets/PosuvnaPlocha.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -39,7 +41,7 @@ TVecForm::TVecForm(const QString& aTitulek, QWidget* aParent) : QDialog(aParent)
   dole->addWidget(pOkStorno);
   auto* hlavni = new QVBoxLayout(this);
   hlavni->setContentsMargins(8, 8, 8, 8);
-  hlavni->addWidget(pHlavni, 1);
+  hlavni->addWidget(PosuvnaPlocha(pHlavni, this), 1);
   hlavni->addWidget(OKPanel);
 
   // A refused value or a failed write is reported here and the dialog stays open: an

@@ -148,10 +148,10 @@ void TRostlinaForm::NastavUdajeRostliny(const tRostlinaObj& a, const tRostlinaOb
 
 void TRostlinaForm::PrevezmiUdajeRostliny(tRostlinaObj& c) {
   c.Rost = RostlinaPracovni->Rost;
-  c.Vek = NaSmallInt(CeleCisloZPrvku(eVek));
+  c.Vek = static_cast<SmallInt>(CeleCisloVRozsahu(eVek, 0, std::numeric_limits<SmallInt>::max(), true));
   c.Vyska = NaSmallInt(DesetinneCisloZEditu(eVyska) * 100);
   c.Sirka = NaSmallInt(DesetinneCisloZEditu(eSirka) * 100);
-  c.KoeficientRustu = static_cast<Byte>(std::clamp(CeleCisloZPrvku(eKoef), 0, 255));
+  c.KoeficientRustu = static_cast<Byte>(CeleCisloVRozsahu(eKoef, 0, 255, true));
   c.Kacet = NaSmallInt(CeleCisloZPrvku(eKacet));
   c.OmezenaVyska = NaSmallInt(DesetinneCisloZEditu(eMaxVyska) * 100);
   c.Znacka = frZnacka->AktZnacka();

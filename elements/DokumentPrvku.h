@@ -56,6 +56,9 @@ public:
   virtual Boolean PrevedNaJtsk(Double ax, Double ay, tBod& aJtsk) const { return false; }
   // The plan's elements, as the plant legend counts them; nullptr for none.
   virtual const iSeznamPrvku* DejPrvkyPudorysu() const { return nullptr; }
+  // Gives numbers to the plants placed since the plan was last numbered, so that a list
+  // of the plants shows them numbered and in their groups.
+  virtual void OcislujNoveRostliny() {}
   // Counts every operation run on the document, so that caches can tell it changed.
   virtual Integer DejCisloPosledniOperace() const { return 0; }
   // Every view redraws from that part of its picture upwards.

@@ -10,6 +10,7 @@
 #include "elements/KodyPrvku.h"
 #include "elements/Vykres.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -122,6 +123,13 @@ void tSeverka::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
 }
 
 void tSeverka::PripravObalku() {
-  Obalka.NastavPrazdnouObalku(X - Prumer, Y - Prumer);
-  Obalka.ZvetsiOBod(X + Prumer, Y + Prumer);
+  // The label stands beyond the arrow's tip, whichever way north lies, and reaches past
+  // the circle of the diameter; a character is taken as at most as wide as it is high.
+  Double dosah = Prumer;
+  if (ZobrazitOznaceniSeveru && !OznaceniSeveru.isEmpty()) {
+    const Double q = Prumer / 4, hrot = Typ <= 1 ? Prumer : Prumer / 2;
+    dosah = std::max(dosah, hrot + 0.6 * q + std::hypot(q * OznaceniSeveru.size() / 2, q / 2));
+  }
+  Obalka.NastavPrazdnouObalku(X - dosah, Y - dosah);
+  Obalka.ZvetsiOBod(X + dosah, Y + dosah);
 }

@@ -176,6 +176,8 @@ void tVlozenaLegenda::PripravObsahSloupcu() {
 
 void tVlozenaLegenda::PripravLegendu(iDokumentPrvku& aProjekt, const tViditelnostVrstev* aViditelnost,
                                      Boolean aVynutit) {
+  // Numbering updates the plants' labels, this legend among them: before it is built.
+  if (aVynutit || !fLeg) aProjekt.OcislujNoveRostliny();
   if (aVynutit) fLeg.reset();
   if (fLeg) return;
   fLeg = std::make_unique<tLegenda>();

@@ -20,6 +20,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -47,6 +48,20 @@ void BarvaOlisteni(tPlatno& Kde, const tDrevina& d) {
   if (Kde.Dratene3D_obrysy) return;
   const Byte listy = IndexMesice(d.Cha.kListy, Mesic(Kde));
   GlBarvaAlfa(Kde, DejBarvuPalety(listy != 0 ? listy : d.Cha.Kura));
+}
+
+// A strip of the half-width round the row's line, lengthened at both ends by it.
+tArrayOfBod PasKolemCary(const tRadovaVysadba& aRada, Double aPolovina) {
+  const tLomenaCara& c = aRada.DejLomenouCaru(0);
+  tArrayOfBod pas;
+  for (const Boolean obracene : {false, true}) {
+    std::vector<tVrchol> v =
+        OdsadCaru(c.Vrcholy.data(), c.PocetVrcholu(), c.tCary, obracene ? -aPolovina : aPolovina, obracene);
+    ProdluzKonceCary(v.data(), static_cast<Integer>(v.size()), aPolovina, true, true);
+    ProjdiCaru(nullptr, &pas, 0, aRada.X, aRada.Y, aRada.Uhel, static_cast<Integer>(v.size()), v.data(),
+               c.tCary & ~tcUzavrena, 0, false, true, PridejUsekDoBodu);
+  }
+  return pas;
 }
 
 }  // namespace
@@ -92,6 +107,16 @@ void tRadovaVysadba::Zobraz_GL(tPlatno& Kde) {
       glVertex3d(cara[i - 1].xx, z1 + NadTerenem + vyska, -cara[i - 1].yy);
     }
     glEnd();
+  } else if (Typ == 3) {
+    // A clipped hedge is one block of foliage of its clipped width and height.
+    const Double w = OmezSirka > 0 ? std::min<Double>(sirka, OmezSirka / 100.0) : sirka;
+    if (vyska > 0 && w > 0) {
+      NastavRezimBarevGl(Kde, 0, true);
+      BarvaOlisteni(Kde, *d);
+      glTranslated(0, NadTerenem, 0);
+      KresliPlochuNaTerenu_GL(Kde, PasKolemCary(*this, w / 2), vyska);
+      glTranslated(0, -NadTerenem, 0);
+    }
   } else {
     const tSdilenaKoruna sdileni;
     for (const tBod& b : DejPozice(X, Y, Uhel, Spon > 0 ? Spon / 100.0 : 0.001))
@@ -104,16 +129,7 @@ void tRadovaVysadba::Zobraz_GL(tPlatno& Kde) {
     for (const tBod& b : DejPozice(X, Y, Uhel, Spon / 100.0)) KresliKruhNaTerenu_GL(Kde, b.xx, b.yy, tloustka, polomer);
     return;
   }
-  // A strip round the line, lengthened at both ends by the radius.
-  const tLomenaCara& c = DejLomenouCaru(0);
-  tArrayOfBod pas;
-  for (const Boolean obracene : {false, true}) {
-    std::vector<tVrchol> v = OdsadCaru(c.Vrcholy.data(), c.PocetVrcholu(), c.tCary, obracene ? -polomer : polomer, obracene);
-    ProdluzKonceCary(v.data(), static_cast<Integer>(v.size()), polomer, true, true);
-    ProjdiCaru(nullptr, &pas, 0, X, Y, Uhel, static_cast<Integer>(v.size()), v.data(), c.tCary & ~tcUzavrena, 0, false,
-               true, PridejUsekDoBodu);
-  }
-  KresliPlochuNaTerenu_GL(Kde, pas, tloustka);
+  KresliPlochuNaTerenu_GL(Kde, PasKolemCary(*this, polomer), tloustka);
 }
 
 void tSkupina::Zobraz_GL(tPlatno& Kde) {

@@ -1,6 +1,7 @@
 #include "platform/Aplikace.h"
 
 #include "platform/DialogovaSluzba.h"
+#include "platform/PopiskyKlaves.h"
 #include "platform/PreruseniVstupu.h"
 #include "platform/Vyjimky.h"
 
@@ -52,6 +53,7 @@ void NactiCeskePrekladyQt() {
 TTvlApplication::TTvlApplication(int& argc, char** argv) : QApplication(argc, argv) {
   ZapniSledovaniVstupu();
   NactiCeskePrekladyQt();
+  SledujPopiskyOken();
 }
 
 bool TTvlApplication::notify(QObject* aPrijemce, QEvent* aUdalost) {

@@ -189,6 +189,7 @@ public:
   const tDrevinyMale* DejDrevinyMale() const override { return DrevinyMale.get(); }
   const iSeznamPrvku* DejPrvkyPudorysu() const override;
   Integer DejCisloPosledniOperace() const override { return CisloPosledniOperace; }
+  void OcislujNoveRostliny() override;
   tObjektTV* DejAktivniBod(SmallInt& aCara, Integer& aBod) const override;
   void NastavAktivniBod(tObjektTV* aPrvek, SmallInt aCara, Integer aBod) override;
   Boolean TahneSeBod() const override;

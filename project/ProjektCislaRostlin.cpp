@@ -119,6 +119,21 @@ void tProjekt::PrepocitejCislaRostlin() {
   PripravZkratkyRostlin(*Cisla);
 }
 
+void tProjekt::OcislujNoveRostliny() {
+  for (Integer i = 0; i < VsechnyPrvky->GetCount(); ++i) {
+    tObjektTV* p = VsechnyPrvky->GetItem(i);
+    if (!dynamic_cast<tPrvekPudorysu*>(p)) continue;
+    tRostlinaObj* r = nullptr;
+    Integer pocet = 0;
+    const Integer rost = p->DejRostlinu(r, pocet);
+    if (rost < 0 || (r && (r->Par & rpMimoSeznamy)) || Cisla->DejCisloRostliny(static_cast<SmallInt>(rost)) > 0)
+      continue;
+    PrepocitejCislaRostlin();
+    AktualizovatSeznamRostlin();
+    return;
+  }
+}
+
 void tProjekt::AktualizovatSeznamRostlin() {
   VsechnyPrvky->AktualizovatSeznamRostlin();
   Rozvrzeni->AktualizovatSeznamRostlin();

@@ -6,11 +6,13 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "core/Zpravy.h"
 #include "platform/Aplikace.h"
+#include "widgets/PosuvnaPlocha.h"
 
 TVzorBezPaneluOkForm::TVzorBezPaneluOkForm(QWidget* aParent) : QDialog(aParent) {
   pHlavni = new QWidget(this);
@@ -33,7 +35,7 @@ TVzorBezPaneluOkForm::TVzorBezPaneluOkForm(QWidget* aParent) : QDialog(aParent) 
   dole->addStretch(1);
   dole->addWidget(pPravyDolni);
   auto* hlavni = new QVBoxLayout(this);
-  hlavni->addWidget(pHlavni, 1);
+  hlavni->addWidget(PosuvnaPlocha(pHlavni, this), 1);
   hlavni->addWidget(pDolni);
 
   connect(btnOk, &QPushButton::clicked, this, SHlasenimChyb([this] { aOkExecute(); }));

@@ -5,10 +5,12 @@
 #include "app/VkladaniAkce.h"
 #include "app/tests/PrijemcePrikazuTestu.h"
 #include "core/PosledniSoubory.h"
+#include "core/tests/ZaznamSpousteni.h"
 #include "core/Slozky.h"
 #include "elements/KodyPrvku.h"
 #include "platform/ModalniBeh.h"
 #include "platform/Schranka.h"
+#include "testing/NastrojePdf.h"
 #include "testing/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +29,7 @@
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
 
 #include <memory>
 
@@ -403,4 +406,28 @@ TEST_F(AkceHlavnihoOknaTest, CatalogueWindowsOpenForManagingThem) {
     EXPECT_EQ(titulek, QString::fromUtf8(o.Titulek));
     EXPECT_FALSE(okViditelne);
   }
+}
+
+// Help > user guide opens the guide that the build typeset beside the program: a Czech
+// text that tells how to select, undo and open properties, and where the log lives.
+TEST_F(AkceHlavnihoOknaTest, TheUserGuideOpensFromTheProgramFolder) {
+  const QString predtim = SlozkaProgramu;
+  QDir slozka(SlozkaDatSestaveni());
+  ASSERT_TRUE(slozka.cdUp());
+  SlozkaProgramu = slozka.absolutePath() + u'/';
+  const QString prirucka = SlozkaProgramu + QStringLiteral("tvl.pdf");
+  ASSERT_TRUE(QFile::exists(prirucka));
+  {
+    tZaznamSpousteniVeHre spousteni;
+    ZaznamDialogu().Vymaz();
+    A("aPriruckaPDF")->trigger();
+    EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty()) << ZaznamDialogu().Texty().join(u'\n').toStdString();
+    EXPECT_EQ(spousteni.Otevrene, QStringList{QUrl::fromLocalFile(prirucka).toString()});
+  }
+  SlozkaProgramu = predtim;
+  EXPECT_GE(Radek(Spust(QStringLiteral("pdfinfo"), {prirucka}), QStringLiteral("Pages")).toInt(), 2);
+  const QString text = Spust(QStringLiteral("pdftotext"), {prirucka, QStringLiteral("-")}).simplified();
+  for (const char* s : {"První zahrada krok za krokem", "pravým tlačítkem", "Backspace vrací", "F2 otevře vlastnosti",
+                        "Hlaseni.log", "~/.local/state/TVL/"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
 }

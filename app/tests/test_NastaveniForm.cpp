@@ -71,6 +71,16 @@ TEST_F(NastaveniForm, StrankaPodlePrikazuAOkna) {
   }
 }
 
+// The months are Czech whatever the system's locale.
+TEST_F(NastaveniForm, MesiceCesky) {
+  Spust(1012, toPudorys, [](TNastaveniForm& f) {
+    EXPECT_EQ(f.xAktMesic->count(), 12);
+    EXPECT_EQ(f.xAktMesic->itemText(0), QStringLiteral("leden"));
+    EXPECT_EQ(f.xAktMesic->itemText(5), QStringLiteral("červen"));
+    StiskniEsc(f);
+  });
+}
+
 TEST_F(NastaveniForm, OkZapiseAZaokrouhleniVyzadaPrepocet) {
   Spust(1012, toPudorys, [](TNastaveniForm& f) {
     f.xAktMesic->setCurrentIndex(2);

@@ -258,13 +258,13 @@ TEST_F(Zahrada3D, UlozenyPohled) {
   ASSERT_NE(znovu, nullptr);
   znovu->resize(480, 360);
   ASSERT_TRUE(znovu->Vykresli());
-  // The same picture; only the crowns' random speckle differs.
+  // The same picture, crowns and all, whatever was drawn in between.
   ASSERT_EQ(znovu->Obraz().size(), puvodni.size());
   const tVeci pred = Veci(puvodni), po = Veci(znovu->Obraz());
-  EXPECT_NEAR(po.Cesta, pred.Cesta, pred.Cesta / 50 + 10);
-  EXPECT_NEAR(po.Strecha, pred.Strecha, pred.Strecha / 5 + 10);
-  EXPECT_NEAR(po.Koruny, pred.Koruny, pred.Koruny / 20);
-  for (int y = 0; y < puvodni.height(); ++y) EXPECT_EQ(znovu->Obraz().pixel(2, y), puvodni.pixel(2, y)) << y;
+  EXPECT_EQ(po.Cesta, pred.Cesta);
+  EXPECT_EQ(po.Strecha, pred.Strecha);
+  EXPECT_EQ(po.Koruny, pred.Koruny);
+  EXPECT_TRUE(znovu->Obraz() == puvodni);
   PosliPrikazOknu(znovu, 1051);
   CekejNaAktivni(plan);
 

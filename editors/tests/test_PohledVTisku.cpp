@@ -138,7 +138,7 @@ TEST_F(PohledVTisku, NahledARamecek) {
   EXPECT_TRUE(Canvas->Zaznam[1].startsWith(QStringLiteral("PolyLine")));
   tWhoAmi i;
   EXPECT_EQ(p.WhoAmI(&i, &Pr), kpPohledVTisku);
-  EXPECT_EQ(i.Info1, QStringLiteral("3D pohled (Persp., Jih); ") + QLocale().standaloneMonthName(5));
+  EXPECT_EQ(i.Info1, QStringLiteral("3D pohled (Persp., Jih); ") + QStringLiteral("květen"));
   EXPECT_EQ(i.Info2, QStringLiteral("Rozměry: 40.0 x 60.0 mm"));
 }
 

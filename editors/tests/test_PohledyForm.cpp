@@ -257,7 +257,7 @@ TEST_F(PohledyForm, NazvySouboruHromadnehoExportu) {
   Pr.Vykres->Stari = 3;
   THromadnyExportPohleduForm f;
   f.Nastav(Pr);
-  const QString kveten = QLocale().standaloneMonthName(5), srpen = QLocale().standaloneMonthName(8);
+  const QString kveten = QStringLiteral("květen"), srpen = QStringLiteral("srpen");
   EXPECT_EQ(f.eUkazka->text(), QStringLiteral("Zahrada Novák - Vjezd/terasa: ráno"));
   EXPECT_EQ(UpravNazevSouboru(f.NazevSouboru(*p, 5)), QStringLiteral("Zahrada Novák - Vjezd_terasa- ráno"));
   f.ePridatMesic->setChecked(true);
@@ -319,7 +319,7 @@ TEST_F(PohledyForm, HromadnyExportDvouMesicu) {
   EXPECT_EQ(PocetModalnichKroku(), 0);
   EXPECT_EQ(Pr.Vykres->AktMesic, 7);
   const QStringList soubory = QDir(slozka).entryList(QDir::Files, QDir::Name);
-  const QString duben = QLocale().standaloneMonthName(4);
+  const QString duben = QStringLiteral("duben");
   EXPECT_EQ(soubory.size(), 4) << soubory.join(QLatin1Char(';')).toStdString();
   EXPECT_TRUE(soubory.contains(QStringLiteral("Celek, 04 ") + duben + QStringLiteral(".png")));
   EXPECT_EQ(QImage(slozka + QStringLiteral("prvni.png")).size(), QSize(64, 48));

@@ -19,6 +19,7 @@
 #include "project/VlastnenePrvky.h"
 #include "project/Vyber.h"
 #include "project/tests/ProjektTestu.h"
+#include "testing/NastrojePdf.h"
 #include "testing/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -377,4 +378,39 @@ TEST_F(Rozvrzeni, PropertiesRecogniseFormatsAndRefuseAnEmptySheet) {
   EXPECT_EQ(f.ModalResult(), mrNone);
   EXPECT_EQ(rt->Sirka, MmNaDelku(277));
   EXPECT_EQ(ZaznamDialogu().Texty().size(), 1);
+}
+
+// A layout set to A3 in its properties (the 20 mm reserve on, as it opens) or to the
+// whole sheet is exported on an A3 page: the default margins make up the paper.
+TEST_F(Rozvrzeni, PdfPageOfAnA3LayoutIsA3) {
+  const QString slozka = DocasnaSlozkaTestu();
+  for (const Boolean rezerva : {true, false}) {
+    tRozvrzeniTisku* rt = Pridej(rezerva ? QStringLiteral("S rezervou") : QStringLiteral("Celý list"));
+    PridejCaru(*rt, -50, 0, 100, 0);
+    TRozvrzeniTiskuForm vlastnosti;
+    vlastnosti.Nastav2(rt, Pr.get(), false);
+    ASSERT_TRUE(vlastnosti.aFormatRezerva20->isChecked());
+    if (!rezerva) vlastnosti.aFormatRezerva20->trigger();
+    vlastnosti.aFormat[3]->trigger();
+    vlastnosti.aFormatNaSirku->trigger();
+    vlastnosti.aOkExecute();
+    ASSERT_EQ(rt->Sirka, MmNaDelku(rezerva ? 400 : 420));
+    const QString soubor = slozka + rt->Nazev + QStringLiteral(".pdf");
+    NaplanujModalniKrok([&](QDialog& d) {
+      auto& f = static_cast<TExportPdfForm&>(d);
+      EXPECT_EQ(f.eOkrajLevy->text(), rezerva ? QStringLiteral("10") : QString());
+      f.ePouzitRozliseni->setCurrentText(QStringLiteral("20"));
+      f.ePoExportuOtevrit->setChecked(false);
+      f.aExport->trigger();
+    });
+    tRozvrzeniTiskuSeznamSerazeny seznam;
+    seznam.push_back(rt);
+    Export_Pdf2(*Pr, seznam, false, [&](const QString&, const QString&, QString& aVybrany) {
+      aVybrany = soubor;
+      return true;
+    });
+    EXPECT_EQ(Radek(Spust(QStringLiteral("pdfinfo"), {soubor}), QStringLiteral("Page size")),
+              QStringLiteral("1190.55 x 841.89 pts (A3)"))
+        << rt->Nazev.toStdString();
+  }
 }

@@ -115,6 +115,38 @@ TEST_F(RostlinaForm, SpatneCisloNicNezmeniAVyrazSeVyhodnoti) {
   }
 }
 
+// A negative age or a growth coefficient above what a plant keeps is refused with the
+// range message on OK; the dialog stays on the box and the plants keep their values.
+TEST_F(RostlinaForm, VekAKoeficientMimoRozsahOdmitne) {
+  const struct {
+    const char* Edit;
+    const char* Text;
+    const char* Zprava;
+  } pripady[] = {{"eVek", "-3", "Vámi zadaná hodnota (-3) je mimo povolený rozsah (0 - 32767)."},
+                 {"eKoef", "500", "Vámi zadaná hodnota (500) je mimo povolený rozsah (0 - 255)."}};
+  Pridej(0, 100);
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.Edit);
+    ZaznamDialogu().Vymaz();
+    TRostlinaForm f;
+    f.Nastav(&Vyber, &Okno, false);
+    QWidget* fokus = nullptr;
+    EXPECT_EQ(Spust(f,
+                    [&](QDialog& d) {
+                      d.findChild<QCheckBox*>(QStringLiteral("eSvazat"))->setChecked(false);
+                      Edit(d, p.Edit)->setText(QString::fromLatin1(p.Text));
+                      KlikniOk(d);
+                      fokus = d.isVisible() ? d.focusWidget() : nullptr;
+                      StiskniEsc(d);
+                    }),
+              mrCancel);
+    EXPECT_EQ(fokus, Edit(f, p.Edit));
+    ASSERT_EQ(ZaznamDialogu().Texty().size(), 1);
+    EXPECT_TRUE(ZaznamDialogu().Texty()[0].contains(QString::fromUtf8(p.Zprava))) << ZaznamDialogu().Texty()[0].toStdString();
+    EXPECT_EQ(Rostliny[0]->r->Vek, 10);
+  }
+}
+
 TEST_F(RostlinaForm, VelikostiSvazaneRustovouKrivkou) {
   Pridej(0, 0);
   TRostlinaForm f;

@@ -137,3 +137,25 @@ TEST_F(SeverkaAMeritko, NorthArrowPointsNorthWhateverItsAngleAndATypeBeyondFiveD
   EXPECT_EQ(s.Prumer, 30);
   s.SetRodic(nullptr);
 }
+
+// The element's envelope, by which views and print areas find what to draw, holds the
+// north label of every kind of arrow: nothing of the "S" is cut off at its edge.
+TEST_F(SeverkaAMeritko, NorthArrowEnvelopeHoldsItsLabel) {
+  for (const Integer typ : {0, 1, 2, 3, 4, 5}) {
+    SCOPED_TRACE(typ);
+    tSeverka s(nullptr);
+    s.Typ = typ;
+    s.Prumer = 4;
+    s.ZobrazitOznaceniSeveru = true;
+    s.PripravObalku();
+    Canvas->Texty.clear();
+    s.Zobraz(Platno, s.X, s.Y, 0);
+    ASSERT_EQ(Canvas->Texty.size(), 1u);
+    const auto& t = Canvas->Texty[0];
+    // The text hangs from its top at y, centred on x.
+    EXPECT_LE(t.y, s.Obalka.y2);
+    EXPECT_GE(t.y - t.Velikost, s.Obalka.y1);
+    EXPECT_LE(t.x + t.Velikost / 2, s.Obalka.x2);
+    EXPECT_GE(t.x - t.Velikost / 2, s.Obalka.x1);
+  }
+}

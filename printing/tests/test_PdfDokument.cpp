@@ -3,7 +3,7 @@
 #include "printing/PdfDokument.h"
 #include "printing/VystupRozvrzeni.h"
 #include "printing/VystupStranky.h"
-#include "printing/tests/NastrojePdf.h"
+#include "testing/NastrojePdf.h"
 #include "printing/tests/ProjektSPlanem.h"
 #include "project/VlastnenePrvky.h"
 #include "testing/TestSupport.h"

@@ -5,7 +5,7 @@
 #include "databanks/CislovaniRostlin.h"
 #include "printing/PodkladyProRozpocetRep.h"
 #include "printing/Report.h"
-#include "printing/tests/NastrojePdf.h"
+#include "testing/NastrojePdf.h"
 #include "project/PodkladyProRozpocet.h"
 #include "project/tests/PlanSRozpoctem.h"
 #include "testing/TestSupport.h"

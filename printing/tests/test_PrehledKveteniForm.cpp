@@ -9,7 +9,7 @@
 #include "printing/PrehledKveteniForm.h"
 #include "printing/PrehledKveteniReport.h"
 #include "printing/Report.h"
-#include "printing/tests/NastrojePdf.h"
+#include "testing/NastrojePdf.h"
 #include "project/NastaveniProjektu.h"
 #include "project/PrehledKveteni.h"
 #include "project/Projekt.h"

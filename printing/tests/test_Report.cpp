@@ -3,7 +3,7 @@
 #include "printing/NahledReportu.h"
 #include "printing/Report.h"
 #include "printing/ReportTabulky.h"
-#include "printing/tests/NastrojePdf.h"
+#include "testing/NastrojePdf.h"
 #include "testing/TestSupport.h"
 
 #include <gtest/gtest.h>

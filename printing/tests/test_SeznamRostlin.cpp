@@ -10,7 +10,7 @@
 #include "printing/LegendaZobrazForm.h"
 #include "printing/SeznamProDatabazi.h"
 #include "printing/SeznamRostlinRep.h"
-#include "printing/tests/NastrojePdf.h"
+#include "testing/NastrojePdf.h"
 #include "printing/tests/TabulkaTestu.h"
 #include "printing/tests/ProjektSRostlinami.h"
 #include "testing/TestSupport.h"

@@ -8,7 +8,7 @@
 #include "printing/Report.h"
 #include "printing/ZavlahyReport.h"
 #include "printing/ZavlahyRep.h"
-#include "printing/tests/NastrojePdf.h"
+#include "testing/NastrojePdf.h"
 #include "printing/tests/TabulkaTestu.h"
 #include "printing/tests/ProjektSeZavlahou.h"
 #include "resources/Vrstvy.h"

@@ -101,13 +101,13 @@ TEST(VlozenaLegenda, CountsFollowTheScopeAndEmptyListsShowOnlyTheHeading) {
   l->ZrusPripravenouLegendu();
   l->RozvrhniAVykresli(nullptr, false, 0, 0);
   EXPECT_EQ(l->Leg()->Radky.size(), 2u);
-  // A plant placed since the plan was numbered follows with the "?" its label shows.
+  // A plant placed since the plan was numbered is numbered as the legend shows.
   t.Rostlina(1);
   t.Pr.Cisla->OdstranRostlinu(1);
   l->ZrusPripravenouLegendu();
   l->RozvrhniAVykresli(nullptr, false, 0, 0);
   ASSERT_EQ(l->Leg()->Radky.size(), 2u);
-  EXPECT_EQ(l->TextBunky(l->Leg()->Radky[1], 1, false), QStringLiteral("?"));
+  EXPECT_EQ(l->TextBunky(l->Leg()->Radky[1], 1, false), QStringLiteral("2"));
   EXPECT_EQ(l->Leg()->Radky[1].Nove, 2);
   // Only the working layer, where no plant stands.
   l->RostlinyVLegende = rvlPracovni;
@@ -117,6 +117,21 @@ TEST(VlozenaLegenda, CountsFollowTheScopeAndEmptyListsShowOnlyTheHeading) {
   EXPECT_TRUE(l->Leg()->Radky.empty());
   EXPECT_EQ(CastiRadku(*l, P::dHlavniNadpis).size(), 1u);
   EXPECT_TRUE(CastiRadku(*l, P::dNadpisySloupcu).empty());
+}
+
+// A plant placed since the plan was last numbered shows numbered and in its group as
+// soon as the legend shows: each category's heading once, not again for the newcomer.
+TEST(VlozenaLegenda, UnnumberedPlantsShowNumberedInTheirGroups) {
+  tPlanSLegendou t(3);
+  t.Pr.Cislovani->PoSkupinach = true;
+  t.Pr.Cisla->OdstranRostlinu(1);
+  tVlozenaLegenda* l = t.Legenda();
+  l->TisknoutNazvyKategorii = true;
+  l->ZrusPripravenouLegendu();
+  l->RozvrhniAVykresli(nullptr, false, 0, 0);
+  ASSERT_EQ(l->Leg()->Radky.size(), 3u);
+  for (const tRadekLegendyObj& r : l->Leg()->Radky) EXPECT_GT(r.Cislo, 0) << r.Lat.toStdString();
+  EXPECT_EQ(CastiRadku(*l, P::dKategorie).size(), 2u);
 }
 
 TEST(VlozenaLegenda, PartsHandlesAndTheFirstCornerThatCarriesThePosition) {

@@ -138,6 +138,32 @@ TEST(Vysadby3D, APlantingCompilesItsCrownOnceForAllItsPlants) {
   EXPECT_EQ(Rozsvicenych(Vykresli(gl, pr, alej)), 0);
 }
 
+// A clipped hedge is one block of its clipped width and height, not a row of trees:
+// seen along its line it is 0.6 m wide and 0.84 m tall.
+TEST(Vysadby3D, AClippedHedgeIsABlockOfItsWidthAndHeight) {
+  const tTestovaciDatabanka db(Databanka());
+  tObjektOpengl gl(Velikost, Velikost);
+  ASSERT_TRUE(gl.Pripraveno());
+  tProjekt pr;
+  tRadovaVysadba plot(&pr);
+  plot.r->Rost = 0;
+  plot.r->Vek = 10;
+  plot.r->OmezenaVyska = 84;
+  plot.Typ = 3;
+  plot.OmezSirka = 60;
+  const QImage obraz = Vykresli(gl, pr, plot);
+  // 8 pixels a metre, the ground in the middle row, x = 0 in the middle column.
+  int mimo = 0, uvnitr = 0;
+  for (int i = 0; i < obraz.width(); ++i)
+    for (int j = 0; j < obraz.height(); ++j) {
+      if (qGray(obraz.pixel(i, j)) == 0) continue;
+      const Double x = (i + 0.5) / 8 - 4, v = 4 - (j + 0.5) / 8;
+      (std::abs(x) < 0.4 && v > -0.1 && v < 0.95 ? uvnitr : mimo) += 1;
+    }
+  EXPECT_EQ(mimo, 0);
+  EXPECT_GE(uvnitr, 4 * 6);
+}
+
 TEST(Vysadby3D, APerennialIsHiddenInWinterUnlessEvergreen) {
   const tTestovaciDatabanka db(Databanka());
   tObjektOpengl gl(Velikost, Velikost);

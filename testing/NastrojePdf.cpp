@@ -1,4 +1,4 @@
-#include "printing/tests/NastrojePdf.h"
+#include "testing/NastrojePdf.h"
 
 #include <gtest/gtest.h>
 
