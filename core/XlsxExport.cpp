@@ -77,10 +77,7 @@ struct tXlsxExport::tStav {
     return f;
   }
   void ZapisBunku(int s, const tBunkaTabulky& b, lxw_format* format) {
-    const auto* t = std::get_if<QString>(&b);
-    if (t && TypyPoli.at(s) == u'F' && t->startsWith(u'='))
-      worksheet_write_formula(List, static_cast<lxw_row_t>(Radek), static_cast<lxw_col_t>(s), Utf8(*t).constData(), format);
-    else if (t)
+    if (const auto* t = std::get_if<QString>(&b))
       worksheet_write_string(List, static_cast<lxw_row_t>(Radek), static_cast<lxw_col_t>(s), Utf8(*t).constData(), format);
     else if (const auto* c = std::get_if<double>(&b))
       worksheet_write_number(List, static_cast<lxw_row_t>(Radek), static_cast<lxw_col_t>(s), *c, format);

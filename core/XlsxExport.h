@@ -36,8 +36,8 @@ struct tFormatBunky {
 
 class tXlsxExport {
 public:
-  // aTypyPoli: one letter a column, "T" or "C" for text columns, "F" for formula columns
-  // (their texts starting with "=" are formulas). An empty header writes none.
+  // aTypyPoli: one letter a column, "T" or "C" for text columns; formulas come as
+  // tVzorecBunky with their value. An empty header writes none.
   tXlsxExport(QString aSoubor, int aPocetPoli, const QString& aTypyPoli, tRadekBunek aZahlavi);
   ~tXlsxExport();
   tXlsxExport(const tXlsxExport&) = delete;

@@ -172,7 +172,7 @@ QString tLegenda::ExportXls(const iDokumentPrvku& aProjekt, const QString& aSoub
   tRadekBunek zahlavi;
   for (int d = 1; d <= PocetSloupcuLegendy; ++d) zahlavi.emplace_back(NadpisSloupceLegendy(d));
   if (Popisy) zahlavi.emplace_back(NadpisPoznamky());
-  tXlsxExport xls(aSoubor, sloupcu, QStringLiteral("NTTNNFT"), zahlavi);
+  tXlsxExport xls(aSoubor, sloupcu, QStringLiteral("NTTNNNT"), zahlavi);
   xls.Pripoj();
   const Boolean zkratky = PouzivaZkratky(aProjekt);
   // The heading takes the first row.
@@ -187,7 +187,9 @@ QString tLegenda::ExportXls(const iDokumentPrvku& aProjekt, const QString& aSoub
     b.emplace_back(r.Ces);
     b.emplace_back(static_cast<double>(static_cast<Integer>(r.Nove)));
     b.emplace_back(static_cast<double>(static_cast<Integer>(r.Stavajici)));
-    b.emplace_back(QStringLiteral("=D%1+E%1").arg(radekListu));
+    // The total goes with its value: viewers and readers that do not compute show it too.
+    b.emplace_back(tVzorecBunky{QStringLiteral("=D%1+E%1").arg(radekListu),
+                                static_cast<double>(static_cast<Integer>(r.Nove)) + static_cast<Integer>(r.Stavajici)});
     if (Popisy) b.emplace_back(DejPoznamku(r.Rost).left(NejdelsiPoznamkaXls));
     xls.ZapisRadek(b);
     ++radekListu;

@@ -41,6 +41,8 @@ PACKAGES=(
   mesa-utils
   # the GIS library's reader that checks the DXF files we write and races our reader
   gdal-bin
+  # gnumeric's converter, which reads our workbooks as they are stored, without computing
+  gnumeric
 )
 
 missing=()

@@ -13,8 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace {
 
@@ -278,4 +282,35 @@ TEST(LegendaRostlin, WorkbookHoldsNumbersNamesATotalFormulaAndNotesCut) {
   EXPECT_EQ(bunka(2, 5), (QJsonArray{QStringLiteral("f"), QStringLiteral("=D3+E3")}));
   EXPECT_EQ(bunka(2, 6)[1].toString(), QString(900, u'x'));
   EXPECT_EQ(xlsx[QStringLiteral("freeze")].toString(), QStringLiteral("A2"));
+}
+
+// Readers that take a formula's stored value as it stands, without computing (GDAL, gnumeric
+// without recalculation, viewers), see each row's total.
+TEST(LegendaRostlin, WorkbookTotalsShowWithoutRecalculation) {
+  tDvaTaxony t;
+  const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("celkem.xlsx");
+  t.Leg().ExportXls(t.Pr, soubor);
+  const QStringList ocekavane{QStringLiteral("1"), QStringLiteral("2")};
+
+  QString gdal;
+  int kod = -1;
+  ASSERT_TRUE(OgrInfo(soubor, gdal, kod, {QStringLiteral("-ro"), QStringLiteral("-al")})) << "no ogrinfo";
+  ASSERT_EQ(kod, 0) << gdal.toStdString();
+  QStringList gdalCelkem;
+  for (const auto& m : QRegularExpression(QStringLiteral("Celkem \\(\\w+\\) = (\\S+)")).globalMatch(gdal))
+    gdalCelkem << m.captured(1);
+  EXPECT_EQ(gdalCelkem, ocekavane) << gdal.toStdString();
+
+  const QString ssconvert = QStandardPaths::findExecutable(QStringLiteral("ssconvert"));
+  ASSERT_FALSE(ssconvert.isEmpty()) << "no ssconvert (gnumeric)";
+  const QString csv = DocasnaSlozkaTestu() + QStringLiteral("celkem.csv");
+  QProcess gnumeric;
+  gnumeric.start(ssconvert, {QStringLiteral("--export-type=Gnumeric_stf:stf_csv"), soubor, csv});
+  ASSERT_TRUE(gnumeric.waitForFinished(60000));
+  QFile f(csv);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << gnumeric.readAllStandardError().toStdString();
+  QStringList gnumericCelkem;
+  const QList<QByteArray> radky = f.readAll().trimmed().split('\n');
+  for (qsizetype r = 1; r < radky.size(); ++r) gnumericCelkem << QString::fromUtf8(radky[r].split(',').value(5)).trimmed();
+  EXPECT_EQ(gnumericCelkem, ocekavane);
 }
