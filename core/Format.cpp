@@ -1,6 +1,8 @@
 #include "core/Format.h"
 
+#include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +17,21 @@ TFormatSettings TFormatSettings::ZLokalu(const QLocale& aLokal) {
   if (!desetinny.isEmpty()) n.DecimalSeparator = desetinny.at(0);
   if (!skupiny.isEmpty()) n.ThousandSeparator = skupiny.at(0);
   n.ListSeparator = n.DecimalSeparator == u',' ? u';' : u',';
+  static const QRegularExpression dvaRoky(QStringLiteral("(?<!y)yy(?!y)"));
+  n.ShortDateFormat = aLokal.dateFormat(QLocale::ShortFormat).replace(dvaRoky, QStringLiteral("yyyy"));
+  n.ShortTimeFormat = aLokal.timeFormat(QLocale::ShortFormat);
   return n;
+}
+
+QString DateToStr(const QDate& aDatum, const TFormatSettings& aNastaveni) {
+  return aDatum.toString(aNastaveni.ShortDateFormat);
+}
+
+QString TimeToStr(const QTime& aCas, const TFormatSettings& aNastaveni) { return aCas.toString(aNastaveni.ShortTimeFormat); }
+
+QString DateTimeToStr(const QDateTime& aCas, const TFormatSettings& aNastaveni) {
+  const QString datum = DateToStr(aCas.date(), aNastaveni);
+  return aCas.time() == QTime(0, 0) ? datum : datum + u' ' + TimeToStr(aCas.time(), aNastaveni);
 }
 
 TFormatSettings& FormatSettings() {

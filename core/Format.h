@@ -11,7 +11,10 @@
 #include <initializer_list>
 #include <vector>
 
+class QDate;
+class QDateTime;
 class QLocale;
+class QTime;
 
 // Bad text for a number, or a format pattern that does not fit its arguments.
 class EConvertError : public Exception {
@@ -24,8 +27,12 @@ struct TFormatSettings {
   QChar ThousandSeparator = u',';
   // ";" where the decimal separator is ",", else ",".
   QChar ListSeparator = u',';
+  // The short forms of a date and a time as QDate and QTime write them ("dd.MM.yyyy", "H:mm").
+  QString ShortDateFormat = QStringLiteral("yyyy-MM-dd");
+  QString ShortTimeFormat = QStringLiteral("HH:mm:ss");
 
-  // Separators of a locale (its first group-separator character).
+  // Separators and short date and time forms of a locale (its first group-separator
+  // character; a two-digit year widened to four, as tables of trees span centuries).
   static TFormatSettings ZLokalu(const QLocale& aLokal);
 };
 
@@ -99,6 +106,11 @@ QString FloatToStrF(double aHodnota, TFloatFormat aFormat, int aPresnost, int aC
 QString FloatToStr(double aHodnota, const TFormatSettings& aNastaveni = FormatSettings());
 
 QString IntToStr(int64_t aHodnota);
+
+// A date, a time, and both (the time left out at midnight), in the settings' short forms.
+QString DateToStr(const QDate& aDatum, const TFormatSettings& aNastaveni = FormatSettings());
+QString TimeToStr(const QTime& aCas, const TFormatSettings& aNastaveni = FormatSettings());
+QString DateTimeToStr(const QDateTime& aCas, const TFormatSettings& aNastaveni = FormatSettings());
 
 // Strict conversions: optional spaces around, a sign, digits with the settings' decimal
 // separator, an optional exponent; no thousands separators. StrToFloat and StrToInt

@@ -3,14 +3,18 @@
 #include "core/Format.h"
 #include "platform/Vyjimky.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <pugixml.hpp>
 #include <unzip.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <unordered_map>
 #include <optional>
 #include <vector>
 
@@ -18,10 +22,13 @@ namespace {
 
 using tBunky = tXlsxImport::tBunky;
 
-// No part of a workbook of trees comes near this; a zip entry claiming more is refused
-// before it fills the memory.
-constexpr qsizetype MaxVelikostCasti = 256 * 1024 * 1024;
-// The cells a repeated row or column of an .ods sheet may stand for.
+// No part of a workbook of trees comes near these, nor all parts read together: a zip
+// entry that says it is larger is refused before it is inflated, one that grows beyond
+// what it said when it is inflated (a few kilobytes of a zip bomb would otherwise
+// take gigabytes once parsed).
+constexpr qsizetype MaxVelikostCasti = 64 * 1024 * 1024;
+constexpr qsizetype MaxVelikostSesitu = 128 * 1024 * 1024;
+// The cells a sheet may hold, counting those a repeated row or column of an .ods stands for.
 constexpr int64_t MaxBunek = 2 * 1024 * 1024;
 
 [[noreturn]] void Poskozeny(const QString& aSoubor, const QString& aCo) {
@@ -38,20 +45,37 @@ public:
   tZip& operator=(const tZip&) = delete;
 
   bool JeOtevreny() const { return f != nullptr; }
+  bool Ma(const char* aNazev) { return unzLocateFile(f, aNazev, 1) == UNZ_OK; }
   // The entry's bytes, nothing when the archive has no such entry.
   std::optional<QByteArray> Cast(const char* aNazev) {
-    if (unzLocateFile(f, aNazev, 1) != UNZ_OK) return std::nullopt;
-    if (unzOpenCurrentFile(f) != UNZ_OK) Poskozeny(fSoubor, QStringLiteral("část %1 je poškozená").arg(QLatin1String(aNazev)));
+    if (!Ma(aNazev)) return std::nullopt;
+    const auto prilisVelka = [&] {
+      Poskozeny(fSoubor, QStringLiteral("část %1 je příliš velká (nejvýše %2 MB, celý sešit nejvýše %3 MB)")
+                             .arg(QLatin1String(aNazev))
+                             .arg(MaxVelikostCasti >> 20)
+                             .arg(MaxVelikostSesitu >> 20));
+    };
+    unz_file_info64 info{};
+    if (unzGetCurrentFileInfo64(f, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
+        unzOpenCurrentFile(f) != UNZ_OK)
+      Poskozeny(fSoubor, QStringLiteral("část %1 je poškozená").arg(QLatin1String(aNazev)));
+    const qsizetype limit = std::min(MaxVelikostCasti, MaxVelikostSesitu - fPrecteno);
+    if (info.uncompressed_size > static_cast<ZPOS64_T>(limit)) {
+      unzCloseCurrentFile(f);
+      prilisVelka();
+    }
     QByteArray data;
+    data.reserve(static_cast<qsizetype>(info.uncompressed_size));
     char blok[65536];
     int n = 0;
     while ((n = unzReadCurrentFile(f, blok, sizeof blok)) > 0) {
-      if (data.size() + n > MaxVelikostCasti) break;
+      if (data.size() + n > limit) break;
       data.append(blok, n);
     }
     const bool crcOk = unzCloseCurrentFile(f) == UNZ_OK;
-    if (n > 0) Poskozeny(fSoubor, QStringLiteral("část %1 je příliš velká").arg(QLatin1String(aNazev)));
+    if (n > 0) prilisVelka();
     if (n < 0 || !crcOk) Poskozeny(fSoubor, QStringLiteral("část %1 je poškozená").arg(QLatin1String(aNazev)));
+    fPrecteno += data.size();
     return data;
   }
   QByteArray PovinnaCast(const char* aNazev) {
@@ -63,6 +87,8 @@ public:
 private:
   QString fSoubor;
   unzFile f;
+  // The bytes of all parts read so far.
+  qsizetype fPrecteno = 0;
 };
 
 pugi::xml_document Xml(const QString& aSoubor, const QByteArray& aData, const char* aCast) {
@@ -105,6 +131,79 @@ QString Cislo(const char* aHodnota) {
   return TryStrToFloat(text, x, FormatCiselInvariantni) ? FloatToStr(x) : text;
 }
 
+// How a number of a sheet is shown: as a number, or as the date, the time or both it counts.
+enum tDruhCisla : uint8_t { dcCislo, dcDatum, dcCas, dcDatumCas };
+
+// The spreadsheet's own formats: dates 14..17 (and the East Asian 27..36, 50..58), times
+// 18..21 and 45..47, a date with its time 22.
+tDruhCisla DruhVestavenehoFormatu(int aId) {
+  if ((aId >= 14 && aId <= 17) || (aId >= 27 && aId <= 36) || (aId >= 50 && aId <= 58)) return dcDatum;
+  if ((aId >= 18 && aId <= 21) || (aId >= 45 && aId <= 47)) return dcCas;
+  return aId == 22 ? dcDatumCas : dcCislo;
+}
+
+// A format of the user's own is a date when it names days or years, a time when it names
+// hours or seconds ("m" alone may be either); quoted texts, escaped characters and
+// bracketed colours and conditions do not count. Only the first section, that of
+// positive numbers, is looked at.
+tDruhCisla DruhVlastnihoFormatu(const QString& aKod) {
+  bool datum = false, cas = false;
+  for (qsizetype i = 0; i >= 0 && i < aKod.size(); ++i) {
+    const QChar z = aKod[i].toLower();
+    if (z == u';') break;
+    if (z == u'"') {
+      i = aKod.indexOf(u'"', i + 1);
+    } else if (z == u'\\' || z == u'_' || z == u'*') {
+      ++i;
+    } else if (z == u'[') {
+      const qsizetype konec = aKod.indexOf(u']', i + 1);
+      // Elapsed hours or seconds, [h]:mm, are a time too.
+      const QChar prvni = konec > i + 1 ? aKod[i + 1].toLower() : QChar();
+      cas = cas || prvni == u'h' || prvni == u's';
+      i = konec;
+    } else {
+      datum = datum || z == u'd' || z == u'y';
+      cas = cas || z == u'h' || z == u's';
+    }
+  }
+  return datum && cas ? dcDatumCas : datum ? dcDatum : cas ? dcCas : dcCislo;
+}
+
+// A day's serial number, its time of day the fraction, as the sheet shows it in the
+// user's settings; nothing for a number no date stands for.
+QString DatumZCisla(double aCislo, tDruhCisla aDruh, bool a1904) {
+  // 2958465 is 31 December 9999.
+  if (!std::isfinite(aCislo) || aCislo < 0 || aCislo >= 2958466) return {};
+  double den = std::floor(aCislo);
+  int64_t sekundy = std::llround((aCislo - den) * 86400);
+  if (sekundy >= 86400) {
+    den += 1;
+    sekundy -= 86400;
+  }
+  const auto dny = static_cast<qint64>(den);
+  // Day 1 of the 1900 system is 1 January 1900, and its day 60 the 29 February 1900 that
+  // never was; the 1904 system counts from 1 January 1904.
+  const QDate datum = a1904 ? QDate(1904, 1, 1).addDays(dny)
+                            : dny >= 61 ? QDate(1899, 12, 30).addDays(dny) : QDate(1899, 12, 31).addDays(dny);
+  const QTime cas = QTime(0, 0).addSecs(static_cast<int>(sekundy));
+  switch (aDruh) {
+    case dcDatum: return DateToStr(datum);
+    case dcCas: return TimeToStr(cas);
+    case dcDatumCas: return DateTimeToStr(QDateTime(datum, cas));
+    case dcCislo: break;
+  }
+  return {};
+}
+
+// An ISO date, with or without its time, in the user's settings; nothing for other text.
+QString DatumZIso(const char* aText) {
+  const QString text = Text(aText).trimmed();
+  const QDateTime cas = QDateTime::fromString(text, Qt::ISODate);
+  if (cas.isValid()) return DateTimeToStr(cas);
+  const QDate datum = QDate::fromString(text, Qt::ISODate);
+  return datum.isValid() ? DateToStr(datum) : QString();
+}
+
 void UlozBunku(tBunky& aBunky, int64_t aRadek, int64_t aSloupec, const QString& aText, Integer& aPocetRadku,
                Integer& aPocetSloupcu) {
   if (aText.isEmpty()) return;
@@ -129,7 +228,15 @@ bool RozeberOdkaz(const char* aOdkaz, int64_t& aSloupec, int64_t& aRadek) {
   return true;
 }
 
-QString TextBunkyXlsx(const pugi::xml_node& c, const QStringList& aSdilene) {
+// What the cells of an .xlsx sheet need besides themselves.
+struct tSdileneXlsx {
+  QStringList Texty;
+  // The number kind of each cell style.
+  std::vector<tDruhCisla> DruhyStylu;
+  bool Datum1904 = false;
+};
+
+QString TextBunkyXlsx(const pugi::xml_node& c, const tSdileneXlsx& aSdilene) {
   const std::string typ = c.attribute("t").value();
   if (const pugi::xml_node f = c.child("f"); f && *f.child_value()) return QStringLiteral("=") + Text(f.child_value());
   if (typ == "inlineStr") {
@@ -141,16 +248,47 @@ QString TextBunkyXlsx(const pugi::xml_node& c, const QStringList& aSdilene) {
   if (typ == "s") {
     bool ok = false;
     const int i = Text(v).trimmed().toInt(&ok);
-    return ok && i >= 0 && i < aSdilene.size() ? aSdilene[i] : QString();
+    return ok && i >= 0 && i < aSdilene.Texty.size() ? aSdilene.Texty[i] : QString();
   }
   if (typ == "b") return std::strcmp(v, "1") == 0 ? QStringLiteral("PRAVDA") : QStringLiteral("NEPRAVDA");
   if (typ == "str" || typ == "e") return Text(v);
+  if (typ == "d") {
+    const QString datum = DatumZIso(v);
+    return datum.isEmpty() ? Text(v) : datum;
+  }
+  // A number shows as its style says: a date or a time as such.
+  const unsigned styl = c.attribute("s").as_uint();
+  if (styl < aSdilene.DruhyStylu.size() && aSdilene.DruhyStylu[styl] != dcCislo) {
+    double x = 0;
+    if (TryStrToFloat(Text(v).trimmed(), x, FormatCiselInvariantni))
+      if (QString datum = DatumZCisla(x, aSdilene.DruhyStylu[styl], aSdilene.Datum1904); !datum.isEmpty()) return datum;
+  }
   return Cislo(v);
 }
 
-// The first sheet named by the workbook, through its relationships.
-QByteArray CestaPrvnihoListu(const QString& aSoubor, tZip& aZip) {
+// The number kind of each cell style of the workbook.
+std::vector<tDruhCisla> DruhyStylu(const QString& aSoubor, tZip& aZip) {
+  std::vector<tDruhCisla> druhy;
+  const std::optional<QByteArray> s = aZip.Cast("xl/styles.xml");
+  if (!s) return druhy;
+  const pugi::xml_document d = Xml(aSoubor, *s, "xl/styles.xml");
+  const pugi::xml_node styly = d.child("styleSheet");
+  std::unordered_map<int, tDruhCisla> vlastni;
+  for (const pugi::xml_node f : styly.child("numFmts").children("numFmt"))
+    vlastni[f.attribute("numFmtId").as_int()] = DruhVlastnihoFormatu(Text(f.attribute("formatCode").value()));
+  for (const pugi::xml_node xf : styly.child("cellXfs").children("xf")) {
+    const int id = xf.attribute("numFmtId").as_int();
+    const auto i = vlastni.find(id);
+    druhy.push_back(i != vlastni.end() ? i->second : DruhVestavenehoFormatu(id));
+  }
+  return druhy;
+}
+
+// The first sheet named by the workbook, through its relationships, and whether the
+// workbook counts its days from 1904.
+QByteArray CestaPrvnihoListu(const QString& aSoubor, tZip& aZip, bool& a1904) {
   const pugi::xml_document sesit = Xml(aSoubor, aZip.PovinnaCast("xl/workbook.xml"), "xl/workbook.xml");
+  a1904 = sesit.child("workbook").child("workbookPr").attribute("date1904").as_bool();
   const pugi::xml_node list = sesit.child("workbook").child("sheets").child("sheet");
   const char* id = list.attribute("r:id").value();
   if (const std::optional<QByteArray> vztahy = aZip.Cast("xl/_rels/workbook.xml.rels"); vztahy && *id) {
@@ -165,20 +303,21 @@ QByteArray CestaPrvnihoListu(const QString& aSoubor, tZip& aZip) {
 }
 
 void NactiXlsx(const QString& aSoubor, tZip& aZip, tBunky& aBunky, Integer& aPocetRadku, Integer& aPocetSloupcu) {
-  QStringList sdilene;
+  tSdileneXlsx sdilene;
   if (const std::optional<QByteArray> s = aZip.Cast("xl/sharedStrings.xml")) {
     const pugi::xml_document d = Xml(aSoubor, *s, "xl/sharedStrings.xml");
     for (const pugi::xml_node si : d.child("sst").children("si")) {
       QString t;
       SbirejText(si, t, "rPh");
-      sdilene << t;
+      sdilene.Texty << t;
     }
   }
-  const QByteArray cesta = CestaPrvnihoListu(aSoubor, aZip);
+  sdilene.DruhyStylu = DruhyStylu(aSoubor, aZip);
+  const QByteArray cesta = CestaPrvnihoListu(aSoubor, aZip, sdilene.Datum1904);
   const pugi::xml_document list = Xml(aSoubor, aZip.PovinnaCast(cesta.constData()), cesta.constData());
   const pugi::xml_node data = list.child("worksheet").child("sheetData");
   if (!data) Poskozeny(aSoubor, QStringLiteral("první list nemá žádná data"));
-  int64_t radek = 0;
+  int64_t radek = 0, bunek = 0;
   for (const pugi::xml_node r : data.children("row")) {
     const pugi::xml_attribute cislo = r.attribute("r");
     radek = cislo ? cislo.as_llong() : radek + 1;
@@ -192,6 +331,7 @@ void NactiXlsx(const QString& aSoubor, tZip& aZip, tBunky& aBunky, Integer& aPoc
       } else if (++sloupec > tXlsxImport::MaxSloupcu) {
         Poskozeny(aSoubor, QStringLiteral("sloupec mimo rozsah listu"));
       }
+      if (++bunek > MaxBunek) Poskozeny(aSoubor, QStringLiteral("list má příliš mnoho buněk"));
       UlozBunku(aBunky, radek, sloupec, TextBunkyXlsx(c, sdilene), aPocetRadku, aPocetSloupcu);
     }
   }
@@ -204,6 +344,17 @@ int64_t Opakovani(const pugi::xml_node& n, const char* aAtribut) {
   return std::clamp<long long>(k, 1, tXlsxImport::MaxRadku + 1);
 }
 
+// A time of day written as a duration, "PT14H30M00S"; nothing for a longer or other one.
+QString CasZTrvani(const char* aText) {
+  static const QRegularExpression tvar(QStringLiteral("^PT(\\d+)H(\\d+)M(\\d+(?:\\.\\d*)?)S$"));
+  const QRegularExpressionMatch m = tvar.match(Text(aText).trimmed());
+  if (!m.hasMatch()) return {};
+  const int64_t sekundy =
+      m.captured(1).toLongLong() * 3600 + m.captured(2).toLongLong() * 60 + std::llround(m.captured(3).toDouble());
+  if (sekundy < 0 || sekundy >= 86400) return {};
+  return TimeToStr(QTime(0, 0).addSecs(static_cast<int>(sekundy)));
+}
+
 QString TextBunkyOds(const pugi::xml_node& c) {
   if (const char* f = c.attribute("table:formula").value(); *f) {
     const QString vzorec = Text(f);
@@ -211,6 +362,11 @@ QString TextBunkyOds(const pugi::xml_node& c) {
   }
   const std::string typ = c.attribute("office:value-type").value();
   if (typ == "float" || typ == "percentage" || typ == "currency") return Cislo(c.attribute("office:value").value());
+  // Dates and times in the user's settings, as an .xlsx gives them.
+  if (typ == "date")
+    if (QString datum = DatumZIso(c.attribute("office:date-value").value()); !datum.isEmpty()) return datum;
+  if (typ == "time")
+    if (QString cas = CasZTrvani(c.attribute("office:time-value").value()); !cas.isEmpty()) return cas;
   if (typ == "boolean")
     return std::strcmp(c.attribute("office:boolean-value").value(), "true") == 0 ? QStringLiteral("PRAVDA")
                                                                                   : QStringLiteral("NEPRAVDA");
@@ -274,9 +430,9 @@ void tXlsxImport::Pripoj() {
     throw EReadError(QStringLiteral("Soubor \"%1\" není sešit ve formátu .xlsx ani .ods.").arg(fSoubor));
   tBunky bunky;
   Integer radku = 0, sloupcu = 0;
-  if (zip.Cast("xl/workbook.xml"))
+  if (zip.Ma("xl/workbook.xml"))
     NactiXlsx(fSoubor, zip, bunky, radku, sloupcu);
-  else if (zip.Cast("content.xml"))
+  else if (zip.Ma("content.xml"))
     NactiOds(fSoubor, zip, bunky, radku, sloupcu);
   else
     throw EReadError(QStringLiteral("Soubor \"%1\" není sešit ve formátu .xlsx ani .ods.").arg(fSoubor));

@@ -9,6 +9,7 @@
 #include "testing/TestSupport.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -160,4 +161,102 @@ TEST_F(XlsxImport, DamagedAndForeignFilesAreRefusedWithTheirName) {
   }
   tXlsxImport chybi(slozka + QStringLiteral("neni.xlsx"));
   EXPECT_THROW(chybi.Pripoj(), EFOpenError);
+}
+
+// Dates and times show as the user's spreadsheet shows them under Czech settings, from
+// an .xlsx (day numbers with a date style, of either day system) and an .ods alike.
+TEST_F(XlsxImport, DatesAndTimesInTheUsersFormsFromEitherFormat) {
+  const QString slozka = DocasnaSlozkaTestu();
+  static const char* skript = R"(
+import sys, datetime, openpyxl
+from openpyxl.utils.datetime import CALENDAR_MAC_1904
+wb = openpyxl.Workbook()
+ws = wb.active
+ws.append([datetime.date(2024, 5, 17), datetime.datetime(2024, 5, 17, 14, 30), datetime.time(8, 5), 2.5])
+for bunka, hodnota, format in (("A2", 45429, "dd/mm/yy;@"), ("B2", 45429.5, "yyyy-mm-dd hh:mm"),
+                               ("C2", 0.25, "[h]:mm"), ("D2", 1.5, '0.00 "dny"'), ("E2", 45429, '"Rok" 0'),
+                               ("F2", 59, "d.m.yyyy"), ("G2", 61, "d.m.yyyy")):
+    ws[bunka] = hodnota
+    ws[bunka].number_format = format
+wb.save(sys.argv[1])
+wb = openpyxl.Workbook()
+wb.epoch = CALENDAR_MAC_1904
+wb.active.append([datetime.date(2024, 5, 17)])
+wb.save(sys.argv[2])
+)";
+  const QString xlsx = slozka + QStringLiteral("datumy.xlsx"), mac = slozka + QStringLiteral("datumy1904.xlsx");
+  QProcess p;
+  p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(skript), xlsx, mac});
+  ASSERT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0) << p.readAllStandardError().toStdString();
+  const QString ods = slozka + QStringLiteral("datumy.ods");
+  ASSERT_NO_FATAL_FAILURE(VytvorOds(
+      ods, QStringLiteral(
+               "<table:table table:name='A'><table:table-row>"
+               "<table:table-cell office:value-type='date' office:date-value='2024-05-17'><text:p>17/05/24</text:p></table:table-cell>"
+               "<table:table-cell office:value-type='date' office:date-value='2024-05-17T14:30:00'><text:p>x</text:p></table:table-cell>"
+               "<table:table-cell office:value-type='time' office:time-value='PT08H05M00S'><text:p>08:05:00 AM</text:p></table:table-cell>"
+               "<table:table-cell office:value-type='float' office:value='2.5'><text:p>2.50</text:p></table:table-cell>"
+               "</table:table-row></table:table>")));
+  const QStringList prvniRadek{QStringLiteral("17.05.2024"), QStringLiteral("17.05.2024 14:30"), QStringLiteral("8:05"),
+                               QStringLiteral("2,5")};
+  for (const QString& soubor : {xlsx, ods}) {
+    SCOPED_TRACE(soubor.toStdString());
+    tXlsxImport t(soubor);
+    t.Pripoj();
+    QStringList radek;
+    t.NactiHodnoty(1, 4, radek);
+    EXPECT_EQ(radek, prvniRadek);
+  }
+  tXlsxImport t(xlsx);
+  t.Pripoj();
+  QStringList radek;
+  t.NactiHodnoty(2, 7, radek);
+  // A quoted "d" or "Rok" names no date; day 59 is 28 February 1900, day 61 the 1 March
+  // after the leap day that the 1900 system counts.
+  EXPECT_EQ(radek, (QStringList{QStringLiteral("17.05.2024"), QStringLiteral("17.05.2024 12:00"), QStringLiteral("6:00"),
+                                QStringLiteral("1,5"), QStringLiteral("45429"), QStringLiteral("28.02.1900"),
+                                QStringLiteral("01.03.1900")}));
+  tXlsxImport t1904(mac);
+  t1904.Pripoj();
+  EXPECT_EQ(t1904.Bunka(1, 1), QStringLiteral("17.05.2024"));
+}
+
+// A zip bomb: a sheet of a few hundred kilobytes that inflates to far more than any
+// table of trees is refused before it is inflated, and so is a workbook whose parts
+// (shared texts, styles, sheet) are too large together.
+TEST_F(XlsxImport, PartsTooLargeOnceInflatedAreRefusedBeforehand) {
+  const QString slozka = DocasnaSlozkaTestu();
+  static const char* skript = R"(
+import sys, zipfile
+vypln = lambda n: ' ' * n
+with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED, compresslevel=1) as z:
+    z.writestr("xl/workbook.xml", '<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">'
+               '<sheets><sheet name="A" sheetId="1"/></sheets></workbook>')
+    z.writestr("xl/sharedStrings.xml", '<sst>' + vypln(int(sys.argv[3])) + '</sst>')
+    z.writestr("xl/styles.xml", '<styleSheet>' + vypln(int(sys.argv[3])) + '</styleSheet>')
+    z.writestr("xl/worksheets/sheet1.xml", '<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">'
+               '<sheetData><row><c t="inlineStr"><is><t>x</t></is></c></row>' + vypln(int(sys.argv[2]))
+               + '</sheetData></worksheet>')
+)";
+  const struct {
+    const char* Nazev;
+    int List, Texty;
+  } pripady[] = {{"bomba.xlsx", 80 << 20, 0}, {"dohromady.xlsx", 45 << 20, 45 << 20}};
+  for (const auto& c : pripady) {
+    SCOPED_TRACE(c.Nazev);
+    const QString soubor = slozka + QLatin1String(c.Nazev);
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(skript), soubor,
+                                                 QString::number(c.List), QString::number(c.Texty)});
+    ASSERT_TRUE(p.waitForFinished(120000) && p.exitCode() == 0) << p.readAllStandardError().toStdString();
+    EXPECT_LT(QFileInfo(soubor).size(), 1 << 20);
+    tXlsxImport t(soubor);
+    try {
+      t.Pripoj();
+      ADD_FAILURE() << "read";
+    } catch (const EReadError& e) {
+      EXPECT_TRUE(e.Message.contains(QStringLiteral("příliš velká"))) << e.what();
+    }
+    EXPECT_EQ(t.PocetRadku(), 0);
+  }
 }
