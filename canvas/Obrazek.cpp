@@ -54,19 +54,23 @@ struct tUvolniFiBitmapu {
 };
 using tFiBitmapa = std::unique_ptr<FIBITMAP, tUvolniFiBitmapu>;
 
+// A photo stands as its camera held it: the EXIF orientation of a JPEG turns it upright
+// (and mirrors it when the camera did), as the photos of plants are shown.
+int VolbyNacteni(FREE_IMAGE_FORMAT aFormat) { return aFormat == FIF_JPEG ? JPEG_EXIFROTATE : 0; }
+
 tFiBitmapa NactiSoubor(const QString& aSoubor) {
   const QByteArray jmeno = QFile::encodeName(aSoubor);
   FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(jmeno.constData(), 0);
   if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(jmeno.constData());
   if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return nullptr;
-  return tFiBitmapa(FreeImage_Load(fif, jmeno.constData(), 0));
+  return tFiBitmapa(FreeImage_Load(fif, jmeno.constData(), VolbyNacteni(fif)));
 }
 
 tFiBitmapa NactiProud(TStream& aProud) {
   FreeImageIO io{CtiZProudu, ZapisDoProudu, PosunVProudu, PoziceVProudu};
   FREE_IMAGE_FORMAT fif = FreeImage_GetFileTypeFromHandle(&io, &aProud, 0);
   if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return nullptr;
-  return tFiBitmapa(FreeImage_LoadFromHandle(fif, &io, &aProud, 0));
+  return tFiBitmapa(FreeImage_LoadFromHandle(fif, &io, &aProud, VolbyNacteni(fif)));
 }
 
 Boolean JePlatnaFiBitmapa(FIBITMAP* b) {

@@ -41,14 +41,25 @@ struct tTvlExifInfo {
 bool JeBitmapa24(const QImage& aBitmapa);
 bool JeBitmapa32(const QImage& aBitmapa);
 
+// The most pixels a picture may say it has (16384 × 16384): beyond the largest
+// photographs, yet a few bytes that claim more are refused before the decoder allocates
+// for them.
+constexpr int64_t MaxPixeluObrazku = 1ll << 28;
+// The memory the JPEG decoder may take for its own buffers (a progressive picture keeps
+// all its coefficients, more of them with more colour components).
+constexpr int64_t MaxPametiJpg = 1ll << 30;
+// "Obrázek je příliš velký (30311 × 15475 bodů)."
+QString TextObrazekPrilisVelky(int64_t aSirka, int64_t aVyska);
+
 // JPEG. The wanted size is that of the upright picture; a negative dimension follows
 // the aspect of the other, 0 decodes at full size. The out sizes are the upright
 // picture's full size. A missing file gives a null image without an exception.
 void NactiJpg(const QString& aSoubor, QImage& aBitmapa, int32_t aChciSirku, int32_t aChciVysku,
               int32_t& aSirka, int32_t& aVyska);
-// Decodes from the stream's current position.
+// Decodes from the stream's current position. A picture saying it has more than
+// aMaxPixelu pixels is refused with TextObrazekPrilisVelky before it is decoded.
 void NactiJpgZeStreamu(TStream* aProud, QImage& aBitmapa, int32_t aChciSirku, int32_t aChciVysku,
-                       int32_t& aSirka, int32_t& aVyska);
+                       int32_t& aSirka, int32_t& aVyska, int64_t aMaxPixelu = MaxPixeluObrazku);
 // The perspective background photograph of a drawing context, loaded once at the size
 // needed; aObnovit drops the one it holds first. A missing file leaves none.
 void InitD3Fotografie(tPlatno& aPlatno, const QString& aSoubor, int32_t aPotrebnaSirka, int32_t aPotrebnaVyska,
@@ -78,7 +89,8 @@ void NactiObrazekVeSvemFormatu(const QByteArray& aData, QImage& aBitmapa, int32_
 // WebP: with alpha a 32-bit bitmap, without a 24-bit one.
 void NactiWebpZeStreamu(TStream& aProud, QImage& aBitmapa, int32_t& aSirka, int32_t& aVyska);
 void NactiWebpZeSouboru(const QString& aSoubor, QImage& aBitmapa, int32_t& aSirka, int32_t& aVyska);
-void NactiWebpZDat(const uint8_t* aData, int64_t aDelka, QImage& aBitmapa, int32_t& aSirka, int32_t& aVyska);
+void NactiWebpZDat(const uint8_t* aData, int64_t aDelka, QImage& aBitmapa, int32_t& aSirka, int32_t& aVyska,
+                   int64_t aMaxPixelu = MaxPixeluObrazku);
 // Appends the encoding; a null bitmap writes nothing, a failed encoding writes nothing
 // silently, a bitmap of another pixel format raises.
 void UlozWebpDoStreamu(const QImage& aBitmapa, TStream& aProud, bool aBezeZtrat, float aKvalita);

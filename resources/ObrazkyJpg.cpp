@@ -61,25 +61,34 @@ void CmykNaRgb(const uint8_t* aCmyk, uint8_t* aRgb, int aPocet, bool aInverzni) 
   }
 }
 
-// Decodes into aBitmapa; answers false after a libjpeg failure. Only plain data live
-// in this frame, since the jump skips destructors.
-bool Dekoduj(const uint8_t* aData, int64_t aDelka, int32_t& aChciSirku, int32_t& aChciVysku, bool aPrehodit,
-             int32_t& aSirka, int32_t& aVyska, QImage& aBitmapa, std::vector<uint8_t>& aRadek) {
+enum tVysledekDekodovani { vdHotovo, vdChyba, vdPrilisVelky };
+
+// Decodes into aBitmapa. Only plain data live in this frame, since the jump after a
+// libjpeg failure skips destructors.
+tVysledekDekodovani Dekoduj(const uint8_t* aData, int64_t aDelka, int32_t& aChciSirku, int32_t& aChciVysku,
+                            bool aPrehodit, int64_t aMaxPixelu, int32_t& aSirka, int32_t& aVyska, QImage& aBitmapa,
+                            std::vector<uint8_t>& aRadek) {
   jpeg_decompress_struct info;
   tChybaJpg chyba;
   info.err = &chyba.Spravce;
   NastavChyby(chyba);
   if (setjmp(chyba.Skok)) {
     jpeg_destroy_decompress(&info);
-    return false;
+    return vdChyba;
   }
   jpeg_create_decompress(&info);
+  // Beyond this the decoder fails instead of asking for more.
+  info.mem->max_memory_to_use = MaxPametiJpg;
   jpeg_mem_src(&info, aData, static_cast<unsigned long>(aDelka));
   jpeg_read_header(&info, TRUE);
   const int32_t w = static_cast<int32_t>(info.image_width);
   const int32_t h = static_cast<int32_t>(info.image_height);
   aSirka = w;
   aVyska = h;
+  if (int64_t(w) * h > aMaxPixelu) {
+    jpeg_destroy_decompress(&info);
+    return vdPrilisVelky;
+  }
   if (aPrehodit) std::swap(aChciSirku, aChciVysku);
   if (aChciSirku < 0 && aChciVysku > 0 && h > 0) aChciSirku = static_cast<int32_t>(int64_t(aChciVysku) * w / h);
   if (aChciVysku < 0 && aChciSirku > 0 && w > 0) aChciVysku = static_cast<int32_t>(int64_t(aChciSirku) * h / w);
@@ -99,7 +108,7 @@ bool Dekoduj(const uint8_t* aData, int64_t aDelka, int32_t& aChciSirku, int32_t&
   }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
-  return true;
+  return vdHotovo;
 }
 
 bool Koduj(const QImage& aBitmapa, int aKvalita, unsigned char*& aVystup, unsigned long& aDelka) {
@@ -131,8 +140,12 @@ bool Koduj(const QImage& aBitmapa, int aKvalita, unsigned char*& aVystup, unsign
 
 }  // namespace
 
+QString TextObrazekPrilisVelky(int64_t aSirka, int64_t aVyska) {
+  return QStringLiteral("Obrázek je příliš velký (%1 × %2 bodů).").arg(aSirka).arg(aVyska);
+}
+
 void NactiJpgZeStreamu(TStream* aProud, QImage& aBitmapa, int32_t aChciSirku, int32_t aChciVysku,
-                       int32_t& aSirka, int32_t& aVyska) {
+                       int32_t& aSirka, int32_t& aVyska, int64_t aMaxPixelu) {
   aBitmapa = QImage();
   if (!aProud) return;
   aSirka = 0;
@@ -145,9 +158,12 @@ void NactiJpgZeStreamu(TStream* aProud, QImage& aBitmapa, int32_t aChciSirku, in
   std::vector<uint8_t> radek;
   int32_t w = 0, h = 0;
   QImage vysledek;
-  if (data.empty() || !Dekoduj(data.data(), static_cast<int64_t>(data.size()), aChciSirku, aChciVysku, prehodit, w, h,
-                               vysledek, radek))
-    throw Exception(TextChybaJpg);
+  const tVysledekDekodovani v =
+      data.empty() ? vdChyba
+                   : Dekoduj(data.data(), static_cast<int64_t>(data.size()), aChciSirku, aChciVysku, prehodit, aMaxPixelu,
+                             w, h, vysledek, radek);
+  if (v == vdPrilisVelky) throw EReadError(TextObrazekPrilisVelky(w, h));
+  if (v != vdHotovo) throw Exception(TextChybaJpg);
   if (exif.Orientation != 0) PouzijExifOrientaci(vysledek, exif.Orientation);
   if (prehodit) std::swap(w, h);
   aBitmapa = std::move(vysledek);

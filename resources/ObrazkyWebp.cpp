@@ -26,13 +26,16 @@ bool JeBitmapa32(const QImage& aBitmapa) {
   }
 }
 
-void NactiWebpZDat(const uint8_t* aData, int64_t aDelka, QImage& aBitmapa, int32_t& aSirka, int32_t& aVyska) {
+void NactiWebpZDat(const uint8_t* aData, int64_t aDelka, QImage& aBitmapa, int32_t& aSirka, int32_t& aVyska,
+                   int64_t aMaxPixelu) {
   aBitmapa = QImage();
   aSirka = 0;
   aVyska = 0;
   WebPBitstreamFeatures vlastnosti;
   if (!aData || aDelka <= 0 || WebPGetFeatures(aData, static_cast<size_t>(aDelka), &vlastnosti) != VP8_STATUS_OK)
     throw Exception(TextChybaWebp);
+  if (int64_t(vlastnosti.width) * vlastnosti.height > aMaxPixelu)
+    throw EReadError(TextObrazekPrilisVelky(vlastnosti.width, vlastnosti.height));
   QImage b(vlastnosti.width, vlastnosti.height, vlastnosti.has_alpha ? QImage::Format_ARGB32 : QImage::Format_RGB888);
   if (b.isNull()) throw Exception(TextChybaWebp);
   const size_t velikost = static_cast<size_t>(b.sizeInBytes());

@@ -1,7 +1,10 @@
 #include "testing/TestSupport.h"
 #include "testing/PythonJson.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
+#include <QImageWriter>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -116,4 +119,24 @@ bool OgrInfo(const QString& aSoubor, QString& aVystup, int& aKod, const QStringL
   aVystup = QString::fromUtf8(gdal.readAll());
   aKod = gdal.exitStatus() == QProcess::NormalExit ? gdal.exitCode() : -1;
   return true;
+}
+
+QByteArray JpgSeLzivymiRozmery(int aSirka, int aVyska, bool aProgresivni) {
+  QImage obraz(16, 16, QImage::Format_RGB888);
+  obraz.fill(Qt::gray);
+  QByteArray data;
+  QBuffer b(&data);
+  b.open(QIODevice::WriteOnly);
+  QImageWriter zapis(&b, "jpeg");
+  zapis.setProgressiveScanWrite(aProgresivni);
+  EXPECT_TRUE(zapis.write(obraz));
+  // The frame header: marker, length, precision, then height and width, big-endian.
+  const qsizetype sof = data.indexOf(aProgresivni ? QByteArray("\xFF\xC2", 2) : QByteArray("\xFF\xC0", 2));
+  EXPECT_GT(sof, 0);
+  if (sof <= 0 || sof + 9 > data.size()) return data;
+  data[sof + 5] = static_cast<char>(aVyska >> 8);
+  data[sof + 6] = static_cast<char>(aVyska);
+  data[sof + 7] = static_cast<char>(aSirka >> 8);
+  data[sof + 8] = static_cast<char>(aSirka);
+  return data;
 }

@@ -55,3 +55,8 @@ QJsonObject PrectiXlsx(const QString& aSoubor);
 // exit code; false when the machine has no ogrinfo.
 bool OgrInfo(const QString& aSoubor, QString& aVystup, int& aKod,
              const QStringList& aVolby = {QStringLiteral("-ro"), QStringLiteral("-al"), QStringLiteral("-so")});
+
+// A small JPEG (baseline, or progressive) whose frame header claims aSirka × aVyska
+// pixels: the few bytes a hostile server or file sends to make a decoder allocate.
+class QByteArray;
+QByteArray JpgSeLzivymiRozmery(int aSirka, int aVyska, bool aProgresivni);

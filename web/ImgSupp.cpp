@@ -17,11 +17,12 @@ void NactiObrazekDleSignatury(const QByteArray& aData, QImage& aBitmapa, int32_t
   try {
     if (z.startsWith("RIFF") && z.mid(8, 4) == "WEBP") {
       aFormat = QStringLiteral("WEBP");
-      NactiWebpZDat(reinterpret_cast<const uint8_t*>(aData.constData()), aData.size(), aBitmapa, aSirka, aVyska);
+      NactiWebpZDat(reinterpret_cast<const uint8_t*>(aData.constData()), aData.size(), aBitmapa, aSirka, aVyska,
+                    MaxPixeluMapy);
     } else if (z.startsWith("\xFF\xD8\xFF")) {
       aFormat = QStringLiteral("JPG");
       TMemoryStream s(aData);
-      NactiJpgZeStreamu(&s, aBitmapa, aChciSirku, aChciVysku, aSirka, aVyska);
+      NactiJpgZeStreamu(&s, aBitmapa, aChciSirku, aChciVysku, aSirka, aVyska, MaxPixeluMapy);
     } else if (z.startsWith(QByteArray("\x89PNG\r\n\x1A\n", 8))) {
       aFormat = QStringLiteral("PNG");
       TMemoryStream s(aData);

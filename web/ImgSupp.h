@@ -11,9 +11,14 @@
 
 using tTabulkaUrovni = std::array<uint8_t, 256>;
 
+// A map picture is asked for at some hundreds of pixels a side; one that says it has more
+// than this is refused before it is decoded, whatever its server meant.
+constexpr int64_t MaxPixeluMapy = 8192 * 8192;
+
 // WEBP, JPG (at a reduced scale when a wanted size allows it), PNG or BMP, named in
 // aFormat. Other data (an XML error document of a server, a GIF) gives a null picture,
-// 0 × 0 and no format without an error; damaged data of a known format raises.
+// 0 × 0 and no format without an error; damaged data of a known format, or a picture
+// larger than MaxPixeluMapy, raises.
 void NactiObrazekDleSignatury(const QByteArray& aData, QImage& aBitmapa, int32_t aChciSirku, int32_t aChciVysku,
                               int32_t& aSirka, int32_t& aVyska, QString& aFormat);
 

@@ -4,6 +4,7 @@
 #include "platform/Vyjimky.h"
 #include "testing/TestSupport.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -181,6 +182,56 @@ TEST(Obrazek, LoadsFromTheStreamPositionAndReportsFaultsWithoutAFileName) {
   tObrazek chybny(spatny, false, 0, 0, false, 0, 255, false, clWhite);
   EXPECT_TRUE(chybny.Chyba());
   EXPECT_EQ(chybny.ChybaText(), "Při otevírání připojeného obrázku () došlo k chybě (Operace se nezdařila).");
+}
+
+// A phone photo lies as the camera held it: the EXIF orientation turns the picture
+// upright, from a file and from a stream alike.
+TEST(Obrazek, APhotoIsTurnedUprightByItsExifOrientation) {
+  // 40 × 20, red on the left half, blue on the right.
+  QImage obraz(40, 20, QImage::Format_RGB32);
+  obraz.fill(qRgb(0, 0, 255));
+  QPainter(&obraz).fillRect(0, 0, 20, 20, QColor(255, 0, 0));
+  QByteArray jpg;
+  {
+    QBuffer b(&jpg);
+    b.open(QIODevice::WriteOnly);
+    obraz.save(&b, "JPG", 95);
+  }
+  const struct {
+    uint8_t Orientace;
+    QSize Velikost;
+    QPoint Cervena, Modra;  // a point of each half as shown
+  } pripady[] = {
+      {1, {40, 20}, {5, 10}, {35, 10}},  // as stored
+      {3, {40, 20}, {35, 10}, {5, 10}},  // upside down
+      {6, {20, 40}, {10, 5}, {10, 35}},  // the camera turned right: the left half comes on top
+      {8, {20, 40}, {10, 35}, {10, 5}},
+      {2, {40, 20}, {35, 10}, {5, 10}},  // mirrored
+  };
+  for (const auto& c : pripady) {
+    SCOPED_TRACE(c.Orientace);
+    // An APP1 segment with one IFD entry, Orientation (0x0112, SHORT), right after the start marker.
+    QByteArray exif = QByteArray("Exif\0\0II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0", 24);
+    exif += char(c.Orientace);
+    exif += QByteArray(7, '\0');
+    const QByteArray data = jpg.left(2) + QByteArray("\xFF\xE1\0", 3) + char(exif.size() + 2) + exif + jpg.mid(2);
+    const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("foto%1.jpg").arg(c.Orientace);
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+    f.close();
+    TMemoryStream s;
+    s.WriteBuffer(data.constData(), data.size());
+    s.SetPosition(0);
+    const std::unique_ptr<tObrazek> obrazky[] = {
+        Nacti(soubor), std::make_unique<tObrazek>(s, false, 0, 0, false, 0, 255, false, clWhite)};
+    for (const auto& o : obrazky) {
+      ASSERT_TRUE(o->JePlatny()) << o->ChybaText().toStdString();
+      EXPECT_EQ(QSize(o->Width(), o->Height()), c.Velikost);
+      EXPECT_GT(qRed(Pixel(*o, c.Cervena.x(), c.Cervena.y())), 200);
+      EXPECT_GT(qBlue(Pixel(*o, c.Modra.x(), c.Modra.y())), 200);
+    }
+  }
 }
 
 TEST(Obrazek, TilingWrapsNegativeRemaindersIntoThePicture) {

@@ -130,6 +130,31 @@ TEST(Jpg, MissingDamagedAndScrambledFiles) {
   NastavKodovaniTextur(tNastaveniKodovani());
 }
 
+// A few bytes that claim a huge picture are refused before the decoder allocates for it
+// (the progressive one asked for 12.8 GB of coefficients).
+TEST(Jpg, HugeDeclaredSizesAreRefusedBeforeDecoding) {
+  const struct {
+    int Sirka, Vyska;
+    bool Progresivni;
+    int64_t MaxPixelu;
+    const char* Zprava;
+  } pripady[] = {
+      {30311, 15475, false, 64 << 20, "Obrázek je příliš velký (30311 × 15475 bodů)."},
+      {65500, 65500, true, MaxPixeluObrazku, "Obrázek je příliš velký (65500 × 65500 bodů)."},
+      {20000, 20000, false, MaxPixeluObrazku, "Obrázek je příliš velký (20000 × 20000 bodů)."},
+  };
+  for (const auto& c : pripady) {
+    const QByteArray data = JpgSeLzivymiRozmery(c.Sirka, c.Vyska, c.Progresivni);
+    EXPECT_LT(data.size(), 1000);
+    TMemoryStream s(data);
+    QImage b;
+    int32_t w = 0, h = 0;
+    EXPECT_EQ(Zprava([&] { NactiJpgZeStreamu(&s, b, 0, 0, w, h, c.MaxPixelu); }), QString::fromUtf8(c.Zprava))
+        << c.Sirka;
+    EXPECT_TRUE(b.isNull());
+  }
+}
+
 TEST(Exif, PhotoInformation) {
   const std::vector<tExifZaznam> zaznamy = {
       {0, 271, tExifZaznam::Text, {}, "Vyrobce"},

@@ -1,4 +1,5 @@
 #include "platform/Vyjimky.h"
+#include "testing/TestSupport.h"
 #include "web/ImgSupp.h"
 #include "web/WmsCacheUtil.h"
 
@@ -60,6 +61,29 @@ TEST(WmsObrazky, PicturesAreToldByTheirFirstBytes) {
     EXPECT_ANY_THROW(NactiObrazekDleSignatury(poskozeny, obraz, 0, 0, w, h, format));
     EXPECT_TRUE(obraz.isNull());
   }
+}
+
+// A tile of 412 bytes that says it has 30,311 × 15,475 pixels is refused before decoding,
+// not decoded into 1.4 GB.
+TEST(WmsObrazky, ATileClaimingAHugeSizeIsRefusedBeforeDecoding) {
+  for (const bool progresivni : {false, true}) {
+    QImage obraz;
+    int32_t w = 0, h = 0;
+    QString format;
+    try {
+      NactiObrazekDleSignatury(JpgSeLzivymiRozmery(30311, 15475, progresivni), obraz, 0, 0, w, h, format);
+      ADD_FAILURE() << "decoded";
+    } catch (const EReadError& e) {
+      EXPECT_EQ(e.Message, QStringLiteral("Obrázek je příliš velký (30311 × 15475 bodů).")) << progresivni;
+    }
+    EXPECT_TRUE(obraz.isNull());
+  }
+  // Up to the cap a picture is decoded.
+  QImage obraz;
+  int32_t w = 0, h = 0;
+  QString format;
+  NactiObrazekDleSignatury(Zakoduj(Obraz(600, 500), "JPG"), obraz, 0, 0, w, h, format);
+  EXPECT_EQ(obraz.size(), QSize(600, 500));
 }
 
 TEST(WmsObrazky, LevelTablesMapBrightness) {
