@@ -276,6 +276,10 @@ void NastavTovarnuOkenProjektu(tTovarnaOkenProjektu* aTovarna) { TovarnaOken = a
 tTovarnaOkenProjektu* TovarnaOkenProjektu() { return TovarnaOken; }
 
 void ZapisProjekt(tProjekt& p, TStream& s) {
+  // The plant numbers and the marks of plants in protection zones are computed: the file
+  // holds them as the plan gives them now, which is what reading the file computes again.
+  p.PrepocitejCislaRostlin();
+  p.ZkontrolujVsechnyPrvky();
   s.WriteBuffer(Podpis, sizeof Podpis);
   s.WriteValue<Word>(VerzeProjektu);
   s.WriteValue<Byte>(PodverzeProjektu);

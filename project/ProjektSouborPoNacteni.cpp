@@ -43,10 +43,13 @@ void PripravOkna(tProjekt& p, tTovarnaOkenProjektu& aTovarna) {
 void KrokyPoNacteniProjektu(tProjekt& p) {
   for (tVlastnenePrvky* seznam : {static_cast<tVlastnenePrvky*>(p.VsechnyPrvky.get()), p.Rozvrzeni.get(), p.Teren.get()})
     for (Integer i = 0; i < seznam->GetCount(); ++i) seznam->GetItem(i)->Inicializace(&p);
+  // A terrain's repair also finds the neighbours of its triangles and sorts them.
   for (tVlastnenePrvky* seznam : {static_cast<tVlastnenePrvky*>(p.VsechnyPrvky.get()), p.Rozvrzeni.get(), p.Teren.get()}) {
     Boolean zmeneno = false;
     seznam->Oprav(zmeneno);
   }
+  p.PrepocitejCislaRostlin();
+  p.ZkontrolujVsechnyPrvky();
   for (tVlastnenePrvky* seznam : {static_cast<tVlastnenePrvky*>(p.VsechnyPrvky.get()), p.Rozvrzeni.get(), p.Teren.get()})
     seznam->AktualizovatSeznamRostlin();
   if (tTovarnaOkenProjektu* tovarna = TovarnaOkenProjektu()) PripravOkna(p, *tovarna);

@@ -3,6 +3,7 @@
 #include "databanks/CislovaniRostlin.h"
 #include "elements/Cesta.h"
 #include "elements/CislaRostlin.h"
+#include "elements/IngSite.h"
 #include "elements/JednoduchePrvky.h"
 #include "elements/KodyPrvku.h"
 #include "elements/LegendaRostlin.h"
@@ -13,6 +14,9 @@
 #include "platform/Vyjimky.h"
 #include "project/NastaveniProjektu.h"
 #include "elements/PopiskyZavlahy.h"
+#include "elements/Rostlina.h"
+#include "elements/RostlinaObj.h"
+#include "elements/SymbolyRostlin.h"
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
 #include "project/VlastnenePrvky.h"
@@ -176,6 +180,42 @@ TEST_F(ProjektSoubor, ZapisCteniZapisJeShodnyBajtProBajt) {
   EXPECT_EQ(Zapis(*n), prvni);
   EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty());
   UvolniOkna(p);
+}
+
+// A file whose plant numbers and faulty marks are stale (written by another program, or
+// before the plan changed under them) is brought up to date when it is read.
+TEST_F(ProjektSoubor, PoNacteniSeRostlinyPrecislujiAPrvkySeZkontroluji) {
+  tProjekt p;
+  p.NazevSouboru = QStringLiteral("/projekty/zahrada.prj");
+  p.Vykres->OdlisitChybne = true;
+  Boolean ok = false;
+  auto* sit = new tIngSite(&p);
+  sit->Typ = 3;  // a gas main, zone 1 m
+  p.PridejPrvek(*p.VsechnyPrvky, std::unique_ptr<tObjektTV>(sit), true, ok);
+  auto* r = new tRostlina(&p);
+  r->r->Rost = 0;
+  p.PridejPrvek(*p.VsechnyPrvky, std::unique_ptr<tObjektTV>(r), true, ok);
+  ASSERT_TRUE(ok);
+  r->r->Par |= rpKontrolovat;
+  r->Move(0.5, 0.5);
+  r->r->Par &= ~rpChybneUmistena;
+  QByteArray data = Zapis(p);
+  // The stored number of the plant replaced by one the plan does not give.
+  ASSERT_EQ(p.Cisla->Count(), 1);
+  TMemoryStream spravne, zastarale;
+  p.Cisla->Put(spravne);
+  p.Cisla->GetItem(0)->Cislo = 99;
+  p.Cisla->Put(zastarale);
+  ASSERT_EQ(data.count(spravne.DejByteArray()), 1);
+  data.replace(spravne.DejByteArray(), zastarale.DejByteArray());
+
+  auto n = Nacti(data);
+  ASSERT_EQ(n->VsechnyPrvky->GetCount(), 2);
+  const auto* nr = dynamic_cast<tRostlina*>(n->VsechnyPrvky->GetItem(1));
+  ASSERT_TRUE(nr);
+  EXPECT_TRUE(nr->r->Par & rpChybneUmistena);
+  EXPECT_EQ(n->Cisla->DejCisloRostliny(0), n->Cislovani->CislovatOd);
+  EXPECT_EQ(n->Cisla->DejRostlinuCislo(99), -1);
 }
 
 TEST_F(ProjektSoubor, HlavickaRozhodujeOVerziAOdmitaCiziANovejsiSoubory) {
