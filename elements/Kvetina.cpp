@@ -13,6 +13,7 @@
 #include "elements/DokumentPrvku.h"
 #include "elements/KodyPrvku.h"
 #include "elements/PopisekRostliny.h"
+#include "elements/PrehledKveteniPrvku.h"
 #include "elements/PravidloSrafovani.h"
 #include "elements/RostlinaObj.h"
 #include "elements/RostlinaObjSeznamy.h"
@@ -100,6 +101,10 @@ Double tKvetina::DejPrumerKvetiny(const tDrevina* d) const {
 }
 
 Boolean tKvetina::JeVidetVMesici(Word aMesic) const { return Stalezeleny || !JeZimniMesic(aMesic); }
+
+void tKvetina::ZapisBarvyKveteni(iPrehledKveteni* PrehledKveteni, Boolean, Boolean aSmiTrvalky) {
+  if (PrehledKveteni && aSmiTrvalky && r->Rost >= 0) PrehledKveteni->ZapisDataKvetiny(r->Rost, BarvaKvetuBgra);
+}
 
 void tKvetina::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
   if (!Kde.UniCanvas) return;

@@ -26,6 +26,7 @@ public:
   void Zobraz_GL(tPlatno& Kde) override;
   Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
   TAlphaColor DejHlavniBarvuKveteniBgra(iDokumentPrvku* aProjekt) override { return BarvaKvetuBgra; }
+  void ZapisBarvyKveteni(iPrehledKveteni* PrehledKveteni, Boolean aSmiDreviny, Boolean aSmiTrvalky) override;
   // Always the square of 60 m around the flower.
   void PripravBBox2D() override { PripravBBoxCtverec(30); }
 

@@ -47,7 +47,7 @@ class tPrvky;
 class tViditelnostVrstev;
 class tPrevodDrevin;
 class tRostlinaObj;
-class tPrehledKveteni_Nastaveni;
+class iPrehledKveteni;
 class tSrafovaniVPudoryseObj;
 class tFotografieKPrvkuSeznam;
 class tPrichytavani;
@@ -193,8 +193,9 @@ public:
   // The plant index of a plant element, -1 for others.
   virtual Integer DejRostlinu(tRostlinaObj*& Rostlina, Integer& Pocet);
   Integer DejRostlinu();
-  virtual void ZapisBarvyKveteni(tPrehledKveteni_Nastaveni& PrehledKveteni, Boolean aSmiDreviny,
-                                 Boolean aSmiTrvalky) {}
+  // Adds the element's plant to the overview (none given: nothing) when its kind, woody
+  // plants or perennials, is wanted; elements without a plant add nothing.
+  virtual void ZapisBarvyKveteni(iPrehledKveteni* PrehledKveteni, Boolean aSmiDreviny, Boolean aSmiTrvalky) {}
   virtual TAlphaColor DejHlavniBarvuKveteniBgra(iDokumentPrvku* aProjekt) { return 0; }
   virtual void DejVlastnostiMulce(QString& Material, Double& Plocha, Double& Objem);
   virtual tSrafovaniVPudoryseObj* DejSrafovani() { return nullptr; }

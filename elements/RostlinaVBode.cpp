@@ -5,6 +5,7 @@
 #include "databanks/PrevodDrevin.h"
 #include "elements/DokumentPrvku.h"
 #include "elements/PopisekRostliny.h"
+#include "elements/PrehledKveteniPrvku.h"
 #include "elements/RostlinaObj.h"
 #include "elements/RostlinaObjSeznamy.h"
 #include "elements/SrafovaniVPudorysu.h"
@@ -61,6 +62,10 @@ Integer tRostlinaVBode::DejRostlinu(tRostlinaObj*& Rostlina, Integer& Pocet) {
   Rostlina = r.get();
   Pocet = 1;
   return r->Rost;
+}
+
+void tRostlinaVBode::ZapisBarvyKveteni(iPrehledKveteni* PrehledKveteni, Boolean aSmiDreviny, Boolean) {
+  if (PrehledKveteni && aSmiDreviny && r->Rost >= 0) PrehledKveteni->ZapisDataDreviny(r->Rost);
 }
 
 void tRostlinaVBode::DejVlastnostiMulce(QString& Material, Double& Plocha, Double& Objem) {

@@ -11,6 +11,7 @@
 #include "elements/IngSite.h"
 #include "elements/NastaveniRostlinAPasem.h"
 #include "elements/PopisekRostliny.h"
+#include "elements/PrehledKveteniPrvku.h"
 #include "elements/ProchazeniCar.h"
 #include "elements/RostlinaObj.h"
 #include "elements/RostlinaObjFotografie.h"
@@ -73,6 +74,10 @@ Integer tVysadba::DejRostlinu(tRostlinaObj*& Rostlina, Integer& Pocet) {
   Rostlina = r.get();
   Pocet = PocetRostlin;
   return r->Rost;
+}
+
+void tVysadba::ZapisBarvyKveteni(iPrehledKveteni* PrehledKveteni, Boolean aSmiDreviny, Boolean) {
+  if (PrehledKveteni && aSmiDreviny && r->Rost >= 0) PrehledKveteni->ZapisDataDreviny(r->Rost);
 }
 
 tSrafovaniVPudoryseObj* tVysadba::DejSrafovani() { return Srafovani.get(); }

@@ -38,6 +38,8 @@ public:
   void DejRostlinyKPrevodu(tPrevodDrevin& PrevodDrevin) override;
   void PrevedRostliny(tPrevodDrevin& PrevodDrevin) override;
   Integer DejRostlinu(tRostlinaObj*& Rostlina, Integer& Pocet) override;
+  // A woody plant; the flower bed adds itself as a perennial.
+  void ZapisBarvyKveteni(iPrehledKveteni* PrehledKveteni, Boolean aSmiDreviny, Boolean aSmiTrvalky) override;
   tSrafovaniVPudoryseObj* DejSrafovani() override;
   Boolean VyhovujeHledani(const tNajitTextData& aHledani) override;
   Integer DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru,

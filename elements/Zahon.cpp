@@ -14,6 +14,7 @@
 #include "elements/KodyPrvku.h"
 #include "elements/Kvetina.h"
 #include "elements/PravidloSrafovani.h"
+#include "elements/PrehledKveteniPrvku.h"
 #include "elements/RostlinaObj.h"
 #include "elements/RozmisteniVysadby.h"
 #include "elements/SrafovaniVPudorysu.h"
@@ -167,6 +168,10 @@ TAlphaColor tZahon::HlavniBarvaKvetu() const {
       vaha = KvetyV[i];
     }
   return barva;
+}
+
+void tZahon::ZapisBarvyKveteni(iPrehledKveteni* PrehledKveteni, Boolean, Boolean aSmiTrvalky) {
+  if (PrehledKveteni && aSmiTrvalky && r->Rost >= 0) PrehledKveteni->ZapisDataKvetiny(r->Rost, HlavniBarvaKvetu());
 }
 
 TAlphaColor tZahon::DejHlavniBarvuKveteniBgra(iDokumentPrvku*) {

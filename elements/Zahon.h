@@ -55,6 +55,8 @@ public:
   void DejRostlinyKPrevodu(tPrevodDrevin& PrevodDrevin) override;
   void PrevedRostliny(tPrevodDrevin& PrevodDrevin) override;
   TAlphaColor DejHlavniBarvuKveteniBgra(iDokumentPrvku* aProjekt) override;
+  // A perennial with the bed's main flower colour.
+  void ZapisBarvyKveteni(iPrehledKveteni* PrehledKveteni, Boolean aSmiDreviny, Boolean aSmiTrvalky) override;
   void DejVlastnostiMulce(QString& Material, Double& Plocha, Double& Objem) override;
   // A bed shows no photos.
   Integer DejPocetOdkazuNaFotografiiKPrvku(const QString&, Boolean) override { return 0; }

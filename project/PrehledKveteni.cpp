@@ -6,9 +6,7 @@
 #include "databanks/CislovaniRostlin.h"
 #include "databanks/Dreviny.h"
 #include "elements/CislaRostlin.h"
-#include "elements/Kvetina.h"
 #include "elements/ObjektTV.h"
-#include "elements/Zahon.h"
 #include "project/NastaveniProjektu.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
@@ -146,17 +144,7 @@ void tPrehledKveteni::SestavPrehled(const tPrehledKveteni_Nastaveni* aNastaveni)
     if (!p) continue;
     if (n.Zpracovat == N::zPracovniVrstva && p->Vrstva != fProjekt->PracovniVrstva) continue;
     if (n.Zpracovat == N::zViditelneVrstvy && !p->JeViditelny(fProjekt, nullptr)) continue;
-    // Flowers bring their own colour, flower beds their main colour; the other plant
-    // elements (single plants, groups, rows) bring a woody plant.
-    tRostlinaObj* r = nullptr;
-    Integer pocet = 0;
-    const Integer rost = p->DejRostlinu(r, pocet);
-    if (rost < 0) continue;
-    if (dynamic_cast<tKvetina*>(p) || dynamic_cast<tZahon*>(p)) {
-      if (n.ZahrnoutKvetiny) ZapisDataKvetiny(static_cast<SmallInt>(rost), p->DejHlavniBarvuKveteniBgra(fProjekt));
-    } else if (n.ZahrnoutDreviny) {
-      ZapisDataDreviny(static_cast<SmallInt>(rost));
-    }
+    p->ZapisBarvyKveteni(this, n.ZahrnoutDreviny, n.ZahrnoutKvetiny);
   }
   for (tPrehledKveteniZaznam& z : Polozky) z.DoplnUdajePodleProjektu(*fProjekt);
   const auto lat = [](const auto& a, const auto& b) { return PorovnejNazvyKatalogu(a.Lat, b.Lat); };

@@ -5,6 +5,7 @@
 
 #include "core/Typy.h"
 #include "databanks/Drevina.h"
+#include "elements/PrehledKveteniPrvku.h"
 
 #include <QString>
 #include <array>
@@ -46,7 +47,7 @@ struct tPrehledKveteniZaznam {
 // other plant by its flower colour of the month.
 Boolean KveteVMesici(const tDrevina& aDrevina, Integer aMesic);
 
-class tPrehledKveteni {
+class tPrehledKveteni : public iPrehledKveteni {
 public:
   explicit tPrehledKveteni(tProjekt* aProjekt) : fProjekt(aProjekt) {}
 
@@ -54,8 +55,8 @@ public:
 
   // nullptr: the project's own settings.
   void SestavPrehled(const tPrehledKveteni_Nastaveni* aNastaveni);
-  void ZapisDataDreviny(SmallInt aRostlina);
-  void ZapisDataKvetiny(SmallInt aRostlina, TAlphaColor aBarvaKvetuBgra);
+  void ZapisDataDreviny(SmallInt aRostlina) override;
+  void ZapisDataKvetiny(SmallInt aRostlina, TAlphaColor aBarvaKvetuBgra) override;
   Integer IndexStejnehoZaznam(const tPrehledKveteniZaznam& aZaznam) const;
   // Empty file name: the desktop opens the workbook.
   void ExportDoExcelu(const tPrehledKveteni_Nastaveni& aNastaveni, const QString& aSoubor = {}) const;

@@ -5,7 +5,9 @@
 #include "core/Nahoda.h"
 #include "elements/KodyPrvku.h"
 #include "elements/Kvetina.h"
+#include "elements/PrehledKveteniPrvku.h"
 #include "elements/RadovaVysadba.h"
+#include "elements/Rostlina.h"
 #include "elements/RostlinaObj.h"
 #include "elements/Skupina.h"
 #include "elements/SrafovaniVPudorysu.h"
@@ -458,4 +460,61 @@ TEST(Vysadby, TheLabelLeaderIsOneMoreLineThatMovesTheLabel) {
   tSkupina g(nullptr);
   g.r->Par |= rpVynesenaKota;
   EXPECT_DOUBLE_EQ(g.DejBodCary(1, 1).v.xx, g.r->Kota.x2);
+}
+
+namespace {
+
+// What the flowering overview is handed, as text: "D7" a woody plant, "K7/ff0000ff" a perennial.
+struct tZaznamKveteni : iPrehledKveteni {
+  QStringList Zapsano;
+  void ZapisDataDreviny(SmallInt aRostlina) override { Zapsano << QStringLiteral("D%1").arg(aRostlina); }
+  void ZapisDataKvetiny(SmallInt aRostlina, TAlphaColor aBarva) override {
+    Zapsano << QStringLiteral("K%1/%2").arg(aRostlina).arg(aBarva, 8, 16, QChar(u'0'));
+  }
+};
+
+}  // namespace
+
+TEST(Vysadby, PlantsAddThemselvesToTheFloweringOverviewAsWoodyPlantsOrPerennials) {
+  tRostlina rostlina(nullptr);
+  tSkupina skupina(nullptr);
+  tRadovaVysadba rada(nullptr);
+  tKvetina kvetina(nullptr);
+  kvetina.BarvaKvetuBgra = 0xFF0000FFu;
+  tZahon zahon(nullptr);
+  // The bed's main colour is its heaviest one.
+  zahon.BarvyKvetuBgra = {0xFF00FF00u, 0xFFFF0000u, 0, 0, 0};
+  zahon.KvetyV = {5, 50, 0, 0, 0};
+  tRostlinaVBode* bodove[] = {&rostlina, &kvetina};
+  tVysadba* plosne[] = {&skupina, &rada, &zahon};
+  for (tRostlinaVBode* p : bodove) p->r->Rost = 7;
+  for (tVysadba* p : plosne) p->r->Rost = 7;
+  struct tPripad {
+    tObjektTV* Prvek;
+    QString Drevina, Trvalka;
+  } pripady[] = {
+      {&rostlina, QStringLiteral("D7"), {}},
+      {&skupina, QStringLiteral("D7"), {}},
+      {&rada, QStringLiteral("D7"), {}},
+      {&kvetina, {}, QStringLiteral("K7/ff0000ff")},
+      {&zahon, {}, QStringLiteral("K7/ffff0000")},
+  };
+  for (const tPripad& c : pripady) {
+    SCOPED_TRACE(c.Prvek->WhoAmI(nullptr, nullptr));
+    for (const bool dreviny : {false, true})
+      for (const bool trvalky : {false, true}) {
+        tZaznamKveteni z;
+        c.Prvek->ZapisBarvyKveteni(&z, dreviny, trvalky);
+        QStringList cekane;
+        if (dreviny && !c.Drevina.isEmpty()) cekane << c.Drevina;
+        if (trvalky && !c.Trvalka.isEmpty()) cekane << c.Trvalka;
+        EXPECT_EQ(z.Zapsano, cekane) << dreviny << trvalky;
+      }
+    // No overview, or no plant: nothing.
+    c.Prvek->ZapisBarvyKveteni(nullptr, true, true);
+  }
+  tZaznamKveteni z;
+  rostlina.r->Rost = -1;
+  rostlina.ZapisBarvyKveteni(&z, true, true);
+  EXPECT_TRUE(z.Zapsano.isEmpty());
 }
