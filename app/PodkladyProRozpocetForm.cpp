@@ -133,7 +133,7 @@ void TPodkladyProRozpocetForm::frPodkladyaDockExecute() {
     show();
   }
   NastavOkraje();
-  frPodklady->NastavIkonuDokovani(Dokovan);
+  frPodklady->NastavDokovani(Dokovan);
   frPodklady->eTree->setFocus();
 }
 

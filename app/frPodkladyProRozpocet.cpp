@@ -207,7 +207,6 @@ TfrPodkladyProRozpocetFrame::TfrPodkladyProRozpocetFrame(QWidget* aParent) : QWi
   aExcel = Akce(this, "aExcel", QStringLiteral("&Excel"), QStringLiteral("Exportovat podklady pro rozpočet do Excelu"));
   aKopirovat =
       Akce(this, "aKopirovat", QStringLiteral("&Kopírovat"), QStringLiteral("Kopírovat podklady pro rozpočet do schránky"));
-  NastavIkonuDokovani(false);
 
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("PopupMenu1"));
@@ -224,9 +223,12 @@ TfrPodkladyProRozpocetFrame::TfrPodkladyProRozpocetFrame(QWidget* aParent) : QWi
   for (QAction* a : {aTiskFR, aExcel, aKopirovat}) dolni->addWidget(Tlacitko(a));
   auto* hlavni = new QVBoxLayout(this);
   hlavni->setContentsMargins(0, 0, 0, 0);
-  hlavni->addWidget(Pages);
-  hlavni->addWidget(eTree, 1);
+  fObsah = new QBoxLayout(QBoxLayout::TopToBottom);
+  fObsah->addWidget(Pages, 0, Qt::AlignTop);
+  fObsah->addWidget(eTree, 1);
+  hlavni->addLayout(fObsah, 1);
   hlavni->addLayout(dolni);
+  NastavDokovani(false);
 
   const auto spoj = [this](QAction* a, void (TfrPodkladyProRozpocetFrame::*aObsluha)()) {
     connect(a, &QAction::triggered, this, SHlasenimChyb([this, aObsluha] { (this->*aObsluha)(); }));
@@ -412,8 +414,11 @@ void TfrPodkladyProRozpocetFrame::UkazUzel(QTreeWidgetItem* aUzel) {
   eTree->scrollToItem(aUzel);
 }
 
-void TfrPodkladyProRozpocetFrame::NastavIkonuDokovani(Boolean aDokovano) {
+void TfrPodkladyProRozpocetFrame::NastavDokovani(Boolean aDokovano) {
   aDock->setIcon(style()->standardIcon(aDokovano ? QStyle::SP_TitleBarNormalButton : QStyle::SP_ToolBarVerticalExtensionButton));
+  fObsah->setDirection(aDokovano ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+  // Beside the tree the pages take the width their options need, above it the whole width.
+  Pages->setSizePolicy(aDokovano ? QSizePolicy::Maximum : QSizePolicy::Preferred, QSizePolicy::Maximum);
 }
 
 QTreeWidgetItem* TfrPodkladyProRozpocetFrame::PosledniVybrany() const {

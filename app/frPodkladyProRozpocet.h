@@ -15,6 +15,7 @@
 #include <QWidget>
 
 class QAction;
+class QBoxLayout;
 class QButtonGroup;
 class QCheckBox;
 class QTabWidget;
@@ -50,7 +51,9 @@ public:
   void NastavRozbaleni(Boolean aRozbalit);
   // Scrolls so that the node shows about in the middle.
   void UkazUzel(QTreeWidgetItem* aUzel);
-  void NastavIkonuDokovani(Boolean aDokovano);
+  // The icon of aDock, and where the option pages go: above the tree in a window, beside
+  // it in the low panel, so that the tree keeps the panel's height.
+  void NastavDokovani(Boolean aDokovano);
 
   // The element of a row; none for a plant's node or an element no longer in the plan.
   tObjektTV* PrvekUzlu(const QTreeWidgetItem* aUzel) const;
@@ -88,5 +91,7 @@ private:
   QTreeWidgetItem* PosledniVybrany() const;
 
   QPointer<TZobrazeniForm> fOkno;
+  // The option pages and the tree.
+  QBoxLayout* fObsah = nullptr;
   tPodkladyProRozpocet_Nastaveni PracNastaveni;
 };

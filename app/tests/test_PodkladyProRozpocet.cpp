@@ -266,6 +266,11 @@ TEST_F(PodkladyProRozpocet, OneWindowDocksAtATimeAndEscClosesOnlyAFloatingOne) {
   EXPECT_EQ(panel->widget(), &okno);
   EXPECT_FALSE(okno.isWindow());
   Snimek(*Hlavni, "-rozpocet-panel.png");
+  // The panel is low: its tree keeps its height beside the option pages, not three rows under them.
+  QCoreApplication::processEvents();
+  const int radek = Fr().eTree->sizeHintForRow(0) > 0 ? Fr().eTree->sizeHintForRow(0) : 18;
+  EXPECT_GE(Fr().eTree->viewport()->height(), 8 * radek) << panel->height();
+  EXPECT_GE(Fr().eTree->height(), panel->height() * 2 / 3) << panel->height();
 
   // The budget window of another project cannot dock while this one is there.
   Hlavni->NovyProjekt();
@@ -286,6 +291,8 @@ TEST_F(PodkladyProRozpocet, OneWindowDocksAtATimeAndEscClosesOnlyAFloatingOne) {
   EXPECT_TRUE(okno.isWindow());
   EXPECT_EQ(okno.geometry(), QRect(100, 120, 700, 400));
   EXPECT_FALSE(panel->isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_LT(Fr().Pages->geometry().bottom(), Fr().eTree->geometry().top()) << "the pages above the tree again";
   QTest::keyClick(&okno, Qt::Key_Escape);
   EXPECT_EQ(Okno(), nullptr) << "a floating window closes on Esc";
 }
