@@ -1,5 +1,6 @@
 #include "project/Projekt.h"
 
+#include "elements/IngSite.h"
 #include "elements/ObjektTV.h"
 #include "elements/PopiskyZavlahy.h"
 #include "elements/RezimBarev.h"
@@ -42,11 +43,24 @@ const iSeznamPrvku* tProjekt::DejPrvkyPudorysu() const { return VsechnyPrvky.get
 Boolean tProjekt::TahneSeBod() const { return Tazeni.Tahne == taTahneBod; }
 
 Boolean tProjekt::PorusujeOchrannaPasma(tPrvky* aPrvky, Double x, Double y) {
-  const tPrvky* prvky = aPrvky ? aPrvky : VsechnyPrvky.get();
-  for (Integer i = 0; prvky && i < prvky->GetCount(); ++i)
-    if (const auto* pasmo = dynamic_cast<const iOchrannePasmo*>(prvky->GetItem(i)))
-      if (pasmo->PorusujeOchrannePasmo(this, x, y)) return true;
-  return false;
+  const auto porusuje = [&](const tObjektTV* p) {
+    const auto* pasmo = dynamic_cast<const iOchrannePasmo*>(p);
+    return pasmo && pasmo->PorusujeOchrannePasmo(this, x, y);
+  };
+  if (aPrvky) {
+    const std::vector<tObjektTV*> prvky = aPrvky->DejPrvky();
+    return std::any_of(prvky.begin(), prvky.end(), porusuje);
+  }
+  // Of the plan only the zones that may reach the point, by the widest of them: a plant
+  // added among thousands asks a few utility lines, not every element.
+  Double sirka = 0;
+  for (const tObjektTV* p : VsechnyPrvky->DejPrvkySPasmem()) {
+    const auto* sit = dynamic_cast<const tIngSite*>(p);
+    sirka = std::max(sirka, sit ? sit->OchrannePasmo(this) : INFINITY);
+  }
+  std::vector<tObjektTV*> blizke;
+  VsechnyPrvky->DejPrvkySPasmemVOblasti(x - sirka, y - sirka, x + sirka, y + sirka, blizke);
+  return std::any_of(blizke.begin(), blizke.end(), porusuje);
 }
 
 void tProjekt::PrekresliOdNevybranych() { VyvolejPrekresleniVsech(coPrvkyNevybrane); }

@@ -7,6 +7,7 @@
 #include "elements/ObjektTV.h"
 #include "elements/Precislovani.h"
 #include "elements/RostlinaObj.h"
+#include "elements/RostlinaOchrannaPasma.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "project/NastaveniProjektu.h"
@@ -55,7 +56,7 @@ Integer tPrvky::Add(tObjektTV* aPrvek, Boolean PridelitRodice) {
       ++index;
   }
   fPolozky.insert(fPolozky.begin() + index, aPrvek);
-  ZmenilSeSeznam();
+  if (index + 1 < GetCount()) ZmenilSeSeznam();
   if (PridelitRodice) aPrvek->SetRodic(this);
   ZapocitejId(aPrvek);
   return index;
@@ -364,34 +365,57 @@ Boolean tPrvky::DejKandidaty(Double x1, Double y1, Double x2, Double y2, std::ve
 struct tPrvky::tIndexDruhu {
   uint64_t Generace = 0;
   Boolean Platny = false;
+  // The list's elements before this place have been looked at.
+  size_t Prohledano = 0;
   std::vector<tObjektTV*> Prvky;
   std::vector<Integer> Pozice;
   tProstorovyIndex Index;
 };
 
-const tPrvky::tIndexDruhu* tPrvky::DejKandidatyDruhu(Word aKod, Double x1, Double y1, Double x2, Double y2,
-                                                     std::vector<Integer>& aKam) const {
-  if (GetCount() < NejmensiSeznamSIndexem) {
-    fIndexyDruhu.clear();
-    return nullptr;
-  }
-  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return nullptr;
+// The kind code no element has: the elements that keep a protection zone, of any kind.
+constexpr Word DruhSPasmem = 0;
+
+const tPrvky::tIndexDruhu& tPrvky::AktualniDruh(Word aKod) const {
   std::unique_ptr<tIndexDruhu>& druh = fIndexyDruhu[aKod];
   if (!druh) druh = std::make_unique<tIndexDruhu>();
   if (!druh->Platny || druh->Generace != fGeneraceSeznamu) {
     druh->Prvky.clear();
     druh->Pozice.clear();
-    for (size_t i = 0; i < fPolozky.size(); ++i)
-      if (fPolozky[i] && fPolozky[i]->WhoAmI(nullptr, nullptr) == aKod) {
-        druh->Prvky.push_back(fPolozky[i]);
-        druh->Pozice.push_back(static_cast<Integer>(i));
-      }
+    druh->Prohledano = 0;
     druh->Generace = fGeneraceSeznamu;
     druh->Platny = true;
   }
-  druh->Index.Aktualizuj(druh->Prvky);
-  druh->Index.Kandidati(x1, y1, x2, y2, aKam);
-  return druh.get();
+  // Elements appended since the last look leave the places before them as they were.
+  for (size_t i = druh->Prohledano; i < fPolozky.size(); ++i)
+    if (const tObjektTV* p = fPolozky[i];
+        p && (aKod == DruhSPasmem ? dynamic_cast<const iOchrannePasmo*>(p) != nullptr : p->WhoAmI(nullptr, nullptr) == aKod)) {
+      druh->Prvky.push_back(fPolozky[i]);
+      druh->Pozice.push_back(static_cast<Integer>(i));
+    }
+  druh->Prohledano = fPolozky.size();
+  return *druh;
+}
+
+const tPrvky::tIndexDruhu* tPrvky::DejKandidatyDruhu(Word aKod, Double x1, Double y1, Double x2, Double y2,
+                                                     std::vector<Integer>& aKam) const {
+  if (GetCount() < NejmensiSeznamSIndexem) return nullptr;
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return nullptr;
+  auto& druh = const_cast<tIndexDruhu&>(AktualniDruh(aKod));
+  druh.Index.Aktualizuj(druh.Prvky);
+  druh.Index.Kandidati(x1, y1, x2, y2, aKam);
+  return &druh;
+}
+
+const std::vector<tObjektTV*>& tPrvky::DejPrvkySPasmem() const { return AktualniDruh(DruhSPasmem).Prvky; }
+
+void tPrvky::DejPrvkySPasmemVOblasti(Double x1, Double y1, Double x2, Double y2, std::vector<tObjektTV*>& aKam) const {
+  std::vector<Integer> kandidati;
+  if (const tIndexDruhu* druh = DejKandidatyDruhu(DruhSPasmem, x1, y1, x2, y2, kandidati)) {
+    aKam.clear();
+    for (const Integer m : kandidati) aKam.push_back(druh->Prvky[static_cast<size_t>(m)]);
+  } else {
+    aKam = DejPrvkySPasmem();
+  }
 }
 
 tObjektTV* tPrvky::NajdiNejblizsiViditelny(Double x, Double y, Double aLimit, Word aKod,

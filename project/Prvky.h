@@ -77,6 +77,12 @@ public:
   // Through the spatial index; visible in the list's project, when it has one.
   tObjektTV* NajdiNejblizsiViditelny(Double x, Double y, Double aLimit, Word aKod,
                                      Double& aVzdalenost) const override;
+  // The elements that keep a protection zone (iOchrannePasmo), in list order.
+  const std::vector<tObjektTV*>& DejPrvkySPasmem() const;
+  // Those of them that may reach into the rectangle (x1 <= x2, y1 <= y2), in list order:
+  // through their spatial index those whose drawing or envelope touches it, on a small
+  // list (or for a rectangle without bounds) all of them. The caller measures them.
+  void DejPrvkySPasmemVOblasti(Double x1, Double y1, Double x2, Double y2, std::vector<tObjektTV*>& aKam) const;
   void ZmenilCisloPrvku(Integer aStareId, tObjektTV* aPrvek) override;
   virtual void DejRostlinyKPrevodu(tPrevodDrevin& aPrevod);
   virtual void PrevedRostliny(tPrevodDrevin& aPrevod);
@@ -155,7 +161,8 @@ protected:
   void PrevezmiPuvod(const tPrvky& aVzor);
 
   std::vector<tObjektTV*> fPolozky;
-  // Every change of which elements the list holds, or of their order, counts here.
+  // Every change of which elements the list holds, or of their order, counts here; an
+  // element appended at the end does not (the lists of kinds take it in by themselves).
   void ZmenilSeSeznam() { ++fGeneraceSeznamu; }
 
 private:
@@ -174,8 +181,10 @@ private:
   uint64_t fGeneraceSeznamu = 0;
   // The elements of one kind with an index of their own, so that a search for a kind
   // is not slowed by the many other elements that change meanwhile (pipes moving while
-  // their ends look for sprinklers); taken anew when the list changes.
+  // their ends look for sprinklers); taken anew when the list changes, extended when
+  // elements are appended.
   mutable std::unordered_map<Word, std::unique_ptr<tIndexDruhu>> fIndexyDruhu;
+  const tIndexDruhu& AktualniDruh(Word aKod) const;
   // As DejKandidaty, over the elements of the kind only; the index of the kind.
   const tIndexDruhu* DejKandidatyDruhu(Word aKod, Double x1, Double y1, Double x2, Double y2,
                                        std::vector<Integer>& aKam) const;

@@ -294,3 +294,39 @@ TEST(Rostlina, OldFormatRecord) {
   EXPECT_EQ(r.r->Kacet, 15);
   EXPECT_DOUBLE_EQ(r.Y, -20);
 }
+
+// Among hundreds of elements a plant asks only the zones near it, through their own
+// index: a line far down the list, one appended later and one whose own zone is wider
+// than the standard ones are all found, and nothing beyond their reach is.
+TEST(Rostlina, ZonesAreFoundAmongManyElementsThroughTheirIndex) {
+  tProjekt pr;
+  pr.Vykres->OdlisitChybne = true;
+  Boolean ok = false;
+  const auto sit = [&](Double x, Boolean aVlastniPasmo) {
+    auto* s = new tIngSite(&pr);
+    s->Typ = 3;  // a gas main, standard zone 1 m
+    s->StdOchrPasmo = !aVlastniPasmo;
+    s->OchrPasmo = 10;
+    pr.PridejPrvek(*pr.VsechnyPrvky, std::unique_ptr<tObjektTV>(s), true, ok);
+    s->Move(x, 0);
+    s->Changed(chPresun, 0, 0);
+  };
+  const auto rostlina = [&](Double x) {
+    auto* r = new tRostlina(&pr);
+    r->r->Par |= rpKontrolovat;
+    pr.PridejPrvek(*pr.VsechnyPrvky, std::unique_ptr<tObjektTV>(r), true, ok);
+    r->Move(x, 0.5);
+    r->Changed(chPresun, 0, 0);
+    return (r->r->Par & rpChybneUmistena) != 0;
+  };
+  for (int i = 0; i < 300; ++i) rostlina(3000 + i);
+  sit(500, false);
+  sit(800, true);
+  for (const auto& [x, chybne] : {std::pair{500.9, true}, {501.2, false}, {499.5, true}, {808.0, true}, {812.0, false},
+                                  {2000.5, false}, {650.0, false}}) {
+    EXPECT_EQ(rostlina(x), chybne) << x;
+  }
+  sit(2000, false);
+  EXPECT_TRUE(rostlina(2000.5));
+  EXPECT_EQ(pr.ZkontrolujVsechnyPrvky(), 5) << "the check of all elements agrees";
+}
