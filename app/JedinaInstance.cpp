@@ -8,10 +8,12 @@
 #include <QTimer>
 #include <QtEndian>
 #include <sys/socket.h>
+#include <sys/stat.h>
 
 #include "core/PrikazovyRadek.h"
 #include "core/Slozky.h"
 #include "platform/Aplikace.h"
+#include "platform/ZnameSlozky.h"
 
 const QString NazevTridyHlavnihoOkna = QStringLiteral("TVL--B5D7F51D-B09F-488A-87E3-0BBE16983146");
 
@@ -34,14 +36,35 @@ bool JeUzivatel(const QLocalSocket& aSpojeni, uid_t aUzivatel) {
   return UzivatelProtistrany(aSpojeni.socketDescriptor(), uzivatel) && uzivatel == aUzivatel;
 }
 
+// The folder exists (made now when missing), is a folder and no link, belongs to this
+// user and nobody else may enter it.
+bool JeSoukromaSlozka(const QString& aSlozka) {
+  const QByteArray cesta = QFile::encodeName(aSlozka);
+  ::mkdir(cesta.constData(), 0700);
+  struct stat s {};
+  if (::lstat(cesta.constData(), &s) != 0 || !S_ISDIR(s.st_mode) || s.st_uid != geteuid()) return false;
+  return (s.st_mode & 077) == 0 || ::chmod(cesta.constData(), 0700) == 0;
+}
+
 }  // namespace
 
-QString NazevKanaluInstance(const QString& aNazevTridy) {
-  // The runtime folder belongs to the user alone; the temporary folder is shared.
+QString SlozkaKanaluInstance() {
+  // The runtime folder belongs to the user alone.
   const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QFileInfo(runtime).isDir() && QFileInfo(runtime).isWritable())
-    return QDir(runtime).filePath(aNazevTridy);
-  return QDir(QDir::tempPath()).filePath(aNazevTridy + QLatin1Char('-') + QString::number(geteuid()));
+  if (!runtime.isEmpty() && QFileInfo(runtime).isDir() && QFileInfo(runtime).isWritable()) return runtime;
+  // In the shared temporary folder itself another user could listen on the name first
+  // and so switch off the hand-over: a folder of the user's own there, or, when someone
+  // else holds its name, one in the user's local folder.
+  const QString docasna = QDir(QDir::tempPath()).filePath(QStringLiteral("tvl-%1").arg(geteuid()));
+  if (JeSoukromaSlozka(docasna)) return docasna;
+  const QString mistni = QDir(ZnamaSlozkaUzivateleMistni()).filePath(QStringLiteral("TVL/kanal"));
+  QDir().mkpath(QFileInfo(mistni).absolutePath());
+  return JeSoukromaSlozka(mistni) ? mistni : QString();
+}
+
+QString NazevKanaluInstance(const QString& aNazevTridy) {
+  const QString slozka = SlozkaKanaluInstance();
+  return slozka.isEmpty() ? QString() : QDir(slozka).filePath(aNazevTridy);
 }
 
 QByteArray TextPredani(const QStringList& aParametry) {

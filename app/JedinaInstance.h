@@ -32,8 +32,11 @@ constexpr size_t MaxOdlozenychPredani = 32;
 // How long either side waits for the other, in milliseconds.
 constexpr int CasPredaniMs = 10000;
 
-// The socket of this user: in the user's runtime folder, else in the temporary folder
-// with the user id in its name.
+// The folder of the socket: the user's runtime folder, else a folder of the user's own
+// (mode 0700) in the temporary folder or, when another user holds that name, in the
+// user's local folder; empty when none can be had.
+QString SlozkaKanaluInstance();
+// The socket of this user in that folder; empty when there is none.
 QString NazevKanaluInstance(const QString& aNazevTridy);
 
 // The text of the hand-over as UTF-16LE bytes.

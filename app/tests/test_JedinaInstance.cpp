@@ -1,18 +1,23 @@
 #include "app/JedinaInstance.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <chrono>
 #include <future>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include "core/Slozky.h"
+#include "testing/TestSupport.h"
 
 namespace {
 
@@ -236,4 +241,58 @@ TEST_F(JedinaInstance, OpustenySocketNahradi) {
   EXPECT_FALSE(druhy->Posloucha());
   EXPECT_TRUE(Posli({QStringLiteral("a.prj")}));
   EXPECT_EQ(fOtevrene.size(), 1u);
+}
+
+// Without a runtime folder the socket lies in a folder of the user's own, never straight
+// in the shared temporary folder, where another user could take its name first.
+TEST_F(JedinaInstance, BezBehovehoAdresareJeKanalVeVlastniSlozce) {
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR"), tmp = qgetenv("TMPDIR");
+  qunsetenv("XDG_RUNTIME_DIR");
+  const QString docasna = DocasnaSlozkaTestu() + QStringLiteral("sdilena");
+  QDir().mkpath(docasna);
+  ::chmod(QFile::encodeName(docasna).constData(), 01777);
+  qputenv("TMPDIR", QFile::encodeName(docasna));
+  const QString vlastni = docasna + QStringLiteral("/tvl-%1").arg(geteuid());
+  const QString jina = DocasnaSlozkaTestu() + QStringLiteral("jina");
+  QDir().mkpath(jina);
+  struct tPripad {
+    const char* Popis;
+    std::function<bool()> Priprav;  // false: the case cannot be made here
+    bool VTeDocasne;
+  } pripady[] = {
+      {"none yet", [] { return true; }, true},
+      {"own folder open to all",
+       [&] { return QDir().mkpath(vlastni) && ::chmod(QFile::encodeName(vlastni).constData(), 0777) == 0; }, true},
+      {"a link to another folder", [&] { return QFile::link(jina, vlastni); }, false},
+      {"another user's folder",
+       [&] { return QDir().mkpath(vlastni) && ::chown(QFile::encodeName(vlastni).constData(), geteuid() + 1, 0) == 0; },
+       false},
+  };
+  for (const tPripad& p : pripady) {
+    SCOPED_TRACE(p.Popis);
+    QFile::remove(vlastni);
+    QDir(vlastni).removeRecursively();
+    if (!p.Priprav()) continue;
+    const QString slozka = SlozkaKanaluInstance();
+    ASSERT_FALSE(slozka.isEmpty());
+    EXPECT_EQ(slozka == vlastni, p.VTeDocasne) << slozka.toStdString();
+    struct stat s {};
+    ASSERT_EQ(::lstat(QFile::encodeName(slozka).constData(), &s), 0);
+    EXPECT_TRUE(S_ISDIR(s.st_mode));
+    EXPECT_EQ(s.st_uid, geteuid());
+    EXPECT_EQ(s.st_mode & 0777, 0700u);
+    EXPECT_EQ(QFileInfo(NazevKanaluInstance(fNazev)).absolutePath(), slozka);
+    // The hand-over works there.
+    fNazev = JedinecnyNazev();
+    auto prijemce = Prijemce(true);
+    EXPECT_TRUE(prijemce->Posloucha());
+    EXPECT_TRUE(Posli({QStringLiteral("a.prj")}));
+  }
+  QFile::remove(vlastni);
+  QDir(vlastni).removeRecursively();
+  qputenv("XDG_RUNTIME_DIR", runtime);
+  if (tmp.isEmpty())
+    qunsetenv("TMPDIR");
+  else
+    qputenv("TMPDIR", tmp);
 }
