@@ -11,6 +11,7 @@
 #include "app/TovarnaOken.h"
 #include "app/VodiciCaryDialogy.h"
 #include "app/VrstvaBox.h"
+#include "canvas/CastiObrazu.h"
 #include "core/Format.h"
 #include "core/PosledniSoubory.h"
 #include "core/PouziteBarvy.h"
@@ -420,6 +421,10 @@ void TMainForm::ZrusProjekt(tProjekt* aProjekt) {
     return;
   }
   for (auto it = okna.rbegin(); it != okna.rend(); ++it) (*it)->Uvolni();
+}
+
+void TMainForm::PrekresliPodkladyWms() {
+  for (const auto& p : fProjekty) p->VyvolejPrekresleniVsech(coWMS);
 }
 
 void TMainForm::ZavriNepotrebneProjekty() {

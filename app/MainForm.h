@@ -82,6 +82,8 @@ public:
   Boolean JeSouborJizOtevren(const QString& aSoubor, Boolean aPrepnout);
   // Closes the windows of projects nobody named or changed.
   void ZavriNepotrebneProjekty();
+  // Every window of every project draws its web maps again (tiles have arrived).
+  void PrekresliPodkladyWms();
   // A new empty project "Projekt n" with a plan window; failures are swallowed.
   void NovyProjekt();
   // Before rendering through OpenGL: offers to maximise a small window. Cancel aborts.

@@ -40,8 +40,14 @@ int main(int argc, char** argv) {
   hlavni.NastavPoPlneInicializaci([&] {
     prijemce.NastavPlneInicializovano([&](const QStringList& aSoubory) { hlavni.OtevriPredaneSoubory(aSoubory); });
   });
+  // Map tiles come on the download threads; the windows draw them on the interface's.
+  NastavPoStazeniNaPozadi([] {
+    QMetaObject::invokeMethod(
+        qApp, [] { if (TMainForm* h = TMainForm::Instance()) h->PrekresliPodkladyWms(); }, Qt::QueuedConnection);
+  });
   hlavni.show();
   const int vysledek = QApplication::exec();
+  NastavPoStazeniNaPozadi({});
   // Waits for the map downloads still running; their answers are kept.
   NastavHttpCacheProgramu(nullptr);
   return vysledek;

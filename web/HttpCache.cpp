@@ -16,9 +16,13 @@
 #include <QNetworkReply>
 #include <QSaveFile>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <QtEndian>
 
+#include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -27,12 +31,19 @@ constexpr char Hlavicka[4] = {'H', 'T', 'P', 0x1A};
 constexpr uint16_t VerzeZapisu = 6250;
 constexpr uint16_t VerzeSTexty = 5251;
 constexpr int DelkaHlavicky = 10;
-// The file stores an answer's length in 32 bits; nothing longer is kept.
-constexpr qint64 NejdelsiOdpoved = 512ll * 1024 * 1024;
-constexpr int CasovyLimitMs = 30000;
 constexpr double PlatnostPrazdneOdpovediDni = 5.0 / 1440;
 
+// The limits in force; the downloads read them on their own threads.
+std::atomic<int> LimitCelkemMs{tLimityStahovani{}.CelkemMs};
+std::atomic<int> LimitNecinnostiMs{tLimityStahovani{}.NecinnostMs};
+std::atomic<qint64> LimitOdpovedi{tLimityStahovani{}.NejdelsiOdpoved};
+// How much an answer may lie in the network layer's buffer before it is taken over and
+// counted: a server cannot push more past the limit than this.
+constexpr qint64 BufferOdpovedi = 1 << 20;
+
 std::unique_ptr<tHttpCache> CacheProgramu;
+std::mutex ZamekPoStazeni;
+std::function<void()> PoStazeniNaPozadi;
 
 bool JeStarsiNez(const QFileInfo& aSoubor, double aDni) {
   const QDateTime cas = aSoubor.lastModified();
@@ -49,19 +60,31 @@ std::optional<QByteArray> StahniUrlZde(const QUrl& aUrl, const tNastaveniProxy& 
                                aProxy.Heslo));
   }
   QNetworkRequest pozadavek(aUrl);
-  pozadavek.setTransferTimeout(CasovyLimitMs);
+  // The transfer time-out starts again with every byte; the whole request has a deadline
+  // of its own, so that a server sending a byte now and then cannot hold it for ever.
+  pozadavek.setTransferTimeout(LimitNecinnostiMs);
   std::unique_ptr<QNetworkReply> odpoved(nam.get(pozadavek));
+  odpoved->setReadBufferSize(BufferOdpovedi);
+  QByteArray data;
+  const qint64 nejdelsi = LimitOdpovedi;
   QEventLoop smycka;
   QObject::connect(odpoved.get(), &QNetworkReply::finished, &smycka, &QEventLoop::quit);
-  QObject::connect(odpoved.get(), &QNetworkReply::downloadProgress, odpoved.get(), [&](qint64 aMame, qint64) {
-    if (aMame > NejdelsiOdpoved) odpoved->abort();
+  // The answer is taken over and counted as it arrives and dropped at the limit, however
+  // the server sends it (a chunked body says no length beforehand).
+  QObject::connect(odpoved.get(), &QNetworkReply::readyRead, odpoved.get(), [&] {
+    data += odpoved->read(std::max<qint64>(0, nejdelsi + 1 - data.size()));
+    if (data.size() > nejdelsi) odpoved->abort();
   });
+  QTimer termin;
+  termin.setSingleShot(true);
+  QObject::connect(&termin, &QTimer::timeout, odpoved.get(), &QNetworkReply::abort);
+  termin.start(LimitCelkemMs.load());
   if (!odpoved->isFinished()) smycka.exec();
-  if (odpoved->error() != QNetworkReply::NoError) return std::nullopt;
+  if (odpoved->error() != QNetworkReply::NoError || data.size() > nejdelsi) return std::nullopt;
   const int stav = odpoved->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (stav < 200 || stav > 299) return std::nullopt;
-  QByteArray data = odpoved->readAll();
-  if (data.size() > NejdelsiOdpoved) return std::nullopt;
+  data += odpoved->read(std::max<qint64>(0, nejdelsi + 1 - data.size()));
+  if (data.size() > nejdelsi) return std::nullopt;
   return data;
 }
 
@@ -74,6 +97,14 @@ void PridejCislo(QByteArray& aData, int32_t aCislo) {
 }
 
 }  // namespace
+
+tLimityStahovani LimityStahovani() { return {LimitCelkemMs, LimitNecinnostiMs, LimitOdpovedi}; }
+
+void NastavLimityStahovani(const tLimityStahovani& aLimity) {
+  LimitCelkemMs = aLimity.CelkemMs;
+  LimitNecinnostiMs = aLimity.NecinnostMs;
+  LimitOdpovedi = aLimity.NejdelsiOdpoved;
+}
 
 tNastaveniProxy DejNastaveniProxy() {
   const tConfig& c = Konfigurace();
@@ -180,6 +211,10 @@ int tHttpCache::OdstranCacheServeru(const QString& aServer) {
 
 bool tHttpCache::MaNezpracovanePozadavky() const { return fFrontaServery->MaNezpracovanePozadavky(); }
 
+bool tHttpCache::CekaNaStazeni(const QString& aServer, const QString& aPozadavek) const {
+  return fFrontaServery->CekaNaStazeni(aServer, aPozadavek);
+}
+
 void tHttpCache::OdstranPrestarlySouborCache(const QString& aSouborSCestou, double aOdstranitStarsiNezDni) {
   const QFileInfo f(aSouborSCestou);
   if (f.exists() && JeStarsiNez(f, aOdstranitStarsiNezDni)) QFile::remove(aSouborSCestou);
@@ -230,7 +265,7 @@ bool tHttpCache::NactiSouborCache(const QString& aSoubor, QString* aUrl, QString
 
 void tHttpCache::ZapisSouborCache(const QString& aSoubor, const QString& aUrl, const QStringList* aDruhyText,
                                   const QByteArray* aData) {
-  if (aData && aData->size() > NejdelsiOdpoved) return;
+  if (aData && aData->size() > NejdelsiUlozenaOdpoved) return;
   QByteArray obsah(Hlavicka, 4);
   char verze[2];
   qToLittleEndian(VerzeZapisu, verze);
@@ -247,6 +282,20 @@ void tHttpCache::ZapisSouborCache(const QString& aSoubor, const QString& aUrl, c
   // Written aside and renamed, so a reader never sees half a file.
   QSaveFile f(aSoubor);
   if (f.open(QIODevice::WriteOnly) && f.write(obsah) == obsah.size()) f.commit();
+}
+
+void NastavPoStazeniNaPozadi(std::function<void()> aPoStazeni) {
+  std::lock_guard zamek(ZamekPoStazeni);
+  PoStazeniNaPozadi = std::move(aPoStazeni);
+}
+
+void OznamStazeniNaPozadi() {
+  std::function<void()> oznam;
+  {
+    std::lock_guard zamek(ZamekPoStazeni);
+    oznam = PoStazeniNaPozadi;
+  }
+  if (oznam) oznam();
 }
 
 tHttpCache* HttpCacheProgramu() {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,6 +19,19 @@ enum tHttpCacheZdroj : uint8_t {
   HttpcJenCache,                  // the cache only; a file older than the offline validity is deleted first
   HttpcJenCacheBezKontrolyStari,  // the cache only, whatever the file's age
 };
+
+// What one download may take: a deadline for the whole request, the longest time
+// without a byte arriving, and the longest answer (counted as it arrives; the cache
+// file stores an answer's length in 32 bits).
+constexpr qint64 NejdelsiUlozenaOdpoved = 512ll * 1024 * 1024;
+struct tLimityStahovani {
+  int CelkemMs = 60000;
+  int NecinnostMs = 30000;
+  qint64 NejdelsiOdpoved = NejdelsiUlozenaOdpoved;
+};
+tLimityStahovani LimityStahovani();
+// For the tests, which cannot wait for a minute.
+void NastavLimityStahovani(const tLimityStahovani& aLimity);
 
 // The proxy of the settings, read on the user-interface thread and handed to downloads.
 struct tNastaveniProxy {
@@ -60,6 +74,8 @@ public:
   int OdstranCacheServeru(const QString& aServer);
   // Whether background requests are waiting or running.
   bool MaNezpracovanePozadavky() const;
+  // Whether this request waits in the background queue or is being downloaded.
+  bool CekaNaStazeni(const QString& aServer, const QString& aPozadavek) const;
 
   // The file of an entry, relative names: the server's folder and the request's file.
   static void CestyNaPolozkuCache(const QString& aServer, const QString& aPozadavek, QString& Slozka, QString& Soubor);
@@ -76,6 +92,12 @@ private:
   QString fHlavniSlozka;
   std::unique_ptr<tHttpCacheFrontaServery> fFrontaServery;
 };
+
+// Called on the download's own thread whenever a background download has ended, its
+// answer stored or not: the program redraws its web maps then, as their drawing does
+// not wait for the network.
+void NastavPoStazeniNaPozadi(std::function<void()> aPoStazeni);
+void OznamStazeniNaPozadi();
 
 // The program's one cache, over SlozkaDat + "Http-c" unless one was set; none without a
 // data folder.

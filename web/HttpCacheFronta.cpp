@@ -58,6 +58,7 @@ void tHttpCacheFrontaServeru::Vlakno() {
       fPolozky[i].Stav = stHotovo;
     }
     fZmena.notify_all();
+    OznamStazeniNaPozadi();
   }
   {
     std::lock_guard zamek(fZamek);
@@ -73,6 +74,12 @@ void tHttpCacheFrontaServeru::PockejNaPozadavek(const QString& aPozadavek) {
   fZmena.wait(zamek, [&] {
     return static_cast<size_t>(i) >= fPolozky.size() || fPolozky[static_cast<size_t>(i)].Stav == stHotovo;
   });
+}
+
+bool tHttpCacheFrontaServeru::Rozpracovany(const QString& aPozadavek) {
+  std::lock_guard zamek(fZamek);
+  const int i = NajdiPozadavek(aPozadavek);
+  return i >= 0 && fPolozky[static_cast<size_t>(i)].Stav != stHotovo;
 }
 
 bool tHttpCacheFrontaServeru::MaNezpracovanePozadavky() {
@@ -115,6 +122,11 @@ void tHttpCacheFrontaServery::PridejDoFronty(const QString& aServer, const QStri
 void tHttpCacheFrontaServery::PockejNaPozadavek(const QString& aServer, const QString& aPozadavek) {
   const auto it = fFronty.find(aServer);
   if (it != fFronty.end()) it->second->PockejNaPozadavek(aPozadavek);
+}
+
+bool tHttpCacheFrontaServery::CekaNaStazeni(const QString& aServer, const QString& aPozadavek) const {
+  const auto it = fFronty.find(aServer);
+  return it != fFronty.end() && it->second->Rozpracovany(aPozadavek);
 }
 
 bool tHttpCacheFrontaServery::MaNezpracovanePozadavky() {

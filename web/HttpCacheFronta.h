@@ -24,6 +24,8 @@ public:
   void PridejPozadavek(const QString& aPozadavek, const tNastaveniProxy& aProxy);
   // Returns when the request is finished, at once when it is not queued.
   void PockejNaPozadavek(const QString& aPozadavek);
+  // Whether the request is queued and not yet finished.
+  bool Rozpracovany(const QString& aPozadavek);
   bool MaNezpracovanePozadavky();
   // Accepts and starts nothing more; with aOdstranitCekajici the waiting requests are
   // dropped (they count as finished).
@@ -61,6 +63,7 @@ public:
 
   void PridejDoFronty(const QString& aServer, const QString& aPozadavek);
   void PockejNaPozadavek(const QString& aServer, const QString& aPozadavek);
+  bool CekaNaStazeni(const QString& aServer, const QString& aPozadavek) const;
   bool MaNezpracovanePozadavky();
   // Frees the queues whose requests are all finished.
   void OdstranZpracovaneServery();

@@ -18,6 +18,7 @@
 #include "web/WmsCacheUtil.h"
 #include "web/WmsUtil.h"
 
+#include <QFileInfo>
 #include <QRect>
 #include <QUrl>
 
@@ -26,8 +27,8 @@
 #include <optional>
 
 void tWmsPolozkyKNacteni::PridejPolozku(Integer x, Integer y, const QString& aServer, const QString& aPozadavek,
-                                        tWmsPodklad* aWmsPodklad) {
-  fPolozky[{x, y}].push_back({aServer, aPozadavek, aWmsPodklad});
+                                        tWmsPodklad* aWmsPodklad, const tUmisteniObrazkuWms& aUmisteni) {
+  fPolozky[{x, y}].push_back({aServer, aPozadavek, aWmsPodklad, aUmisteni});
 }
 
 const std::vector<tWmsPolozkaKNacteniHodnota>* tWmsPolozkyKNacteni::Dej(Integer x, Integer y) const {
@@ -99,10 +100,59 @@ Integer PixeluBoxu(Integer aPixeluDlazdice, Double aDelkaBoxu, Double aDelkaDlaz
   return std::max<Integer>(1, static_cast<Integer>(std::nearbyint(aPixeluDlazdice * aDelkaBoxu / aDelkaDlazdice)));
 }
 
+// A point of the plan (metres east and north of the GPS position) in the grid's own
+// east and north: UTM as it is, S-JTSK as EPSG:5514 gives it (both axes negated).
+bool DoMrizky(tSouradnySystemWms aSystem, const tVykres& aVykres, Double x, Double y, Double& aVychod,
+              Double& aSever) {
+  Double sirka = 0, delka = 0;
+  if (!PrevedLokalniSouradniceNaGps(aVykres.GpsPoziceSirka, aVykres.GpsPoziceDelka, x, y, sirka, delka)) return false;
+  if (aSystem == sswEpsg32633) {
+    tUtmPoloha utm;
+    if (!tWgs84Poloha{sirka, delka}.PrevedNaUtm(utm)) return false;
+    aVychod = utm.X;
+    aSever = utm.Y;
+    return true;
+  }
+  tBod b{};
+  if (!PrevedWgs84NaJtsk(sirka, delka, b)) return false;
+  aVychod = -b.xx;
+  aSever = -b.yy;
+  return true;
+}
+
+// Where the picture of the grid's box (east aE1..aE2, north aN1..aN2) lies in the plan.
+// Over a tile the grid is the plan turned and scaled: the map is taken from the grid
+// positions of the tile's centre and of two points a tile away from it, then inverted.
+// The tile itself, unturned, where the grid cannot be reached.
+tUmisteniObrazkuWms UmisteniVMrizce(tSouradnySystemWms aSystem, const tDlazdiceWms& d, const tVykres& aVykres,
+                                    Double aE1, Double aN1, Double aE2, Double aN2) {
+  const tUmisteniObrazkuWms dlazdice{d.x1, d.y2, d.x2 - d.x1, d.y2 - d.y1, 0, false};
+  const Double cx = (d.x1 + d.x2) / 2, cy = (d.y1 + d.y2) / 2, krok = std::max(d.x2 - d.x1, d.y2 - d.y1);
+  Double e0 = 0, n0 = 0, ex = 0, nx = 0, ey = 0, ny = 0;
+  if (!DoMrizky(aSystem, aVykres, cx, cy, e0, n0) || !DoMrizky(aSystem, aVykres, cx + krok, cy, ex, nx) ||
+      !DoMrizky(aSystem, aVykres, cx, cy + krok, ey, ny))
+    return dlazdice;
+  // The grid's change per plan metre east (a, c) and north (b, e).
+  const Double a = (ex - e0) / krok, c = (nx - n0) / krok, b = (ey - e0) / krok, e = (ny - n0) / krok;
+  const Double det = a * e - b * c;
+  if (!std::isfinite(det) || !(det > 0)) return dlazdice;
+  const auto doPlanu = [&](Double aVychod, Double aSever, Double& x, Double& y) {
+    const Double dv = aVychod - e0, ds = aSever - n0;
+    x = cx + (e * dv - b * ds) / det;
+    y = cy + (a * ds - c * dv) / det;
+  };
+  Double x1 = 0, y1 = 0, xp = 0, yp = 0, xd = 0, yd = 0;
+  doPlanu(aE1, aN2, x1, y1);  // the picture's top-left corner
+  doPlanu(aE2, aN2, xp, yp);  // top-right
+  doPlanu(aE1, aN1, xd, yd);  // bottom-left
+  return {x1, y1, std::hypot(xp - x1, yp - y1), std::hypot(xd - x1, yd - y1), std::atan2(yp - y1, xp - x1), true};
+}
+
 }  // namespace
 
 QString SestavPozadavekGetMap(const tWmsPodklad& aPodklad, const QString& aVrstvy, tSouradnySystemWms aSystem,
-                              const QString& aFormat, const tDlazdiceWms& d, const tVykres& aVykres, TColor aPozadi) {
+                              const QString& aFormat, const tDlazdiceWms& d, const tVykres& aVykres, TColor aPozadi,
+                              tUmisteniObrazkuWms* aUmisteni) {
   if (aSystem == sswNic) return {};
   const QString server = aPodklad.Server().trimmed();
   QString p = !server.contains(u'?') ? QStringLiteral("?") : server.endsWith(u'&') ? QString() : QStringLiteral("&");
@@ -123,6 +173,7 @@ QString SestavPozadavekGetMap(const tWmsPodklad& aPodklad, const QString& aVrstv
       const QStringList box = v130 ? QStringList{Cislo(sirkaB), Cislo(delkaA), Cislo(sirkaA), Cislo(delkaB)}
                                    : QStringList{Cislo(delkaA), Cislo(sirkaB), Cislo(delkaB), Cislo(sirkaA)};
       p += box.join(u',');
+      if (aUmisteni) *aUmisteni = {d.x1, d.y2, tw, th, 0, false};
       break;
     }
     case sswEpsg32633: {
@@ -134,6 +185,7 @@ QString SestavPozadavekGetMap(const tWmsPodklad& aPodklad, const QString& aVrstv
       p += Rozmery(PixeluBoxu(d.Sirka, x2 - x1, tw), PixeluBoxu(d.Vyska, y2 - y1, th), aFormat, parametr,
                    QStringLiteral("32633"));
       p += QStringList{Cislo(x1), Cislo(y1), Cislo(x2), Cislo(y2)}.join(u',');
+      if (aUmisteni) *aUmisteni = UmisteniVMrizce(aSystem, d, aVykres, x1, y1, x2, y2);
       break;
     }
     case sswEpsg102067:
@@ -146,6 +198,7 @@ QString SestavPozadavekGetMap(const tWmsPodklad& aPodklad, const QString& aVrstv
       p += Rozmery(PixeluBoxu(d.Sirka, x2 - x1, tw), PixeluBoxu(d.Vyska, y2 - y1, th), aFormat, parametr,
                    aSystem == sswEpsg5514 ? QStringLiteral("5514") : QStringLiteral("102067"));
       p += QStringList{Cislo(-x2), Cislo(-y2), Cislo(-x1), Cislo(-y1)}.join(u',');
+      if (aUmisteni) *aUmisteni = UmisteniVMrizce(aSystem, d, aVykres, -x2, -y2, -x1, -y1);
       break;
     }
     case sswNic:
@@ -166,10 +219,31 @@ struct tPodkladVKresleni {
   std::optional<tTabulkaUrovni> Jas;
 };
 
+// The background's capabilities for this drawing, which does not wait for the network:
+// from the cache when there, else handed to the background downloads (a later drawing
+// takes them); a request that ended without an answer is told as any failure.
+bool MaSchopnosti(tHttpCache& aCache, tWmsPodklad& p) {
+  if (p.Inicializovan()) return true;
+  const QString server = tWmsPodklad::ZakladniAdresa(p.Server()), pozadavek = QLatin1String(PozadavekGetCapabilities);
+  if (!p.Server().trimmed().isEmpty() && aCache.CekaNaStazeni(server, pozadavek)) return false;
+  if (!p.Server().trimmed().isEmpty() && !p.SchopnostiVeFronte) {
+    tHttpCache::OdstranPrestarlySouborCache(aCache.CestaNaPolozku(server, pozadavek), p.PlatnostCacheOnline);
+    if (!QFileInfo::exists(aCache.CestaNaPolozku(server, pozadavek))) {
+      aCache.ZajistiStazeniDoCache(server, pozadavek, HttpcAutomaticky, p.PlatnostCacheOnline, p.PlatnostCacheOffline);
+      p.SchopnostiVeFronte = true;
+      return false;
+    }
+  }
+  p.InicializujSHlasenim(HttpcJenCacheBezKontrolyStari);
+  return true;
+}
+
 QImage ObrazekDlazdice(tHttpCache& aCache, const tWmsPolozkaKNacteniHodnota& h) {
   const QString klic = h.Server + h.Pozadavek;
   QImage obraz = WmsCache().DejPolozku(klic);
   if (!obraz.isNull()) return obraz;
+  // A tile still on its way is drawn by the drawing after it arrives.
+  if (aCache.CekaNaStazeni(h.Server, h.Pozadavek)) return {};
   tWmsPodklad& podklad = *h.WmsPodklad;
   QByteArray data;
   if (!aCache.StahniSoubor(h.Server, h.Pozadavek, data, HttpcJenCacheBezKontrolyStari, podklad.PlatnostCacheOnline,
@@ -212,8 +286,7 @@ void tWmsPodklady::KresliWmsPodklady(tPlatno& Kde, const tVykres& aVykres, const
   std::vector<tWmsPodklad*> kreslene;
   Integer tileW = 512, tileH = 512;
   for (const auto& p : Podklady) {
-    if (!p->Zobrazovat2D) continue;
-    p->InicializujSHlasenim();
+    if (!p->Zobrazovat2D || !MaSchopnosti(*cache, *p)) continue;
     if (p->MaxWidth() > 0) tileW = std::min(tileW, p->MaxWidth());
     if (p->MaxHeight() > 0) tileH = std::min(tileH, p->MaxHeight());
     kreslene.push_back(p.get());
@@ -246,10 +319,11 @@ void tWmsPodklady::KresliWmsPodklady(tPlatno& Kde, const tVykres& aVykres, const
       }
       const QString format = DejFormatWms(*p);
       if (format.isEmpty()) continue;
+      tUmisteniObrazkuWms umisteni;
       const QString pozadavek =
-          SestavPozadavekGetMap(*p, DejVrstvyDoPozadavku(vrstvy), s.System, format, d, aVykres, Kde.Pozadi);
+          SestavPozadavekGetMap(*p, DejVrstvyDoPozadavku(vrstvy), s.System, format, d, aVykres, Kde.Pozadi, &umisteni);
       if (!pozadavek.isEmpty()) {
-        fronta.PridejPolozku(sx, sy, p->Server().trimmed(), pozadavek, p);
+        fronta.PridejPolozku(sx, sy, p->Server().trimmed(), pozadavek, p, umisteni);
       } else if (s.System == sswNic && !p->ChybaVKomunikaci) {
         p->ChybaVKomunikaci = true;
         ZobrazZpravu(Format(QStringLiteral("Stažení podkladů z WMS serveru %s se nezdařilo, nebyly nalezeny žádné "
@@ -275,7 +349,11 @@ void tWmsPodklady::KresliWmsPodklady(tPlatno& Kde, const tVykres& aVykres, const
         PouzijTabulkuUrovni(obraz, *tabulka);
       }
       const Single puvodni = platno.OpacityMultiply(p.Kryti());
-      platno.DrawBitmap(obraz, d.x1, d.y2, d.x2 - d.x1, d.y2 - d.y1, 0);
+      const tUmisteniObrazkuWms& u = h.Umisteni;
+      // A turned picture covers more than its tile; its neighbours draw the rest.
+      if (u.Otoceny) platno.ClipSet({{d.x1, d.y1}, {d.x2, d.y1}, {d.x2, d.y2}, {d.x1, d.y2}});
+      platno.DrawBitmap(obraz, u.x1, u.y1, u.Sirka, u.Vyska, u.Uhel);
+      if (u.Otoceny) platno.ClipReset();
       platno.SetOpacity(puvodni);
     }
   });

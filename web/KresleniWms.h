@@ -1,7 +1,9 @@
 // Web map backgrounds in a plan redraw: the visible area is cut into tiles of a fixed
 // grid anchored at the project origin; a first pass builds a GetMap request for every
 // tile and background and queues them all for download, a second pass draws the tiles
-// from the memory picture cache or the disk cache as they arrive.
+// found in the memory picture cache or the disk cache. The drawing never waits for the
+// network: what is still on its way is drawn when the program redraws after it arrives
+// (NastavPoStazeniNaPozadi).
 #pragma once
 
 #include "core/Typy.h"
@@ -17,16 +19,27 @@ class tVykres;
 class tWmsPodklad;
 class tWmsVrstvy;
 
+// Where the picture of a request lies in the plan: its top-left corner, its width and
+// height in project metres and its turn (radians, counter-clockwise) about that corner.
+// A picture of a grid turned against the plan (S-JTSK, UTM) covers more than its tile
+// and is drawn turned and cut to the tile (Otoceny); one in WGS84 fills its tile.
+struct tUmisteniObrazkuWms {
+  Double x1 = 0, y1 = 0, Sirka = 0, Vyska = 0, Uhel = 0;
+  Boolean Otoceny = false;
+};
+
 // One request of a tile: the trimmed server address, the text that follows it.
 struct tWmsPolozkaKNacteniHodnota {
   QString Server, Pozadavek;
   tWmsPodklad* WmsPodklad = nullptr;
+  tUmisteniObrazkuWms Umisteni;
 };
 
 // The requests of one drawing, per tile (column and row counters) in the order added.
 class tWmsPolozkyKNacteni {
 public:
-  void PridejPolozku(Integer x, Integer y, const QString& aServer, const QString& aPozadavek, tWmsPodklad* aWmsPodklad);
+  void PridejPolozku(Integer x, Integer y, const QString& aServer, const QString& aPozadavek, tWmsPodklad* aWmsPodklad,
+                     const tUmisteniObrazkuWms& aUmisteni);
   // nullptr for a tile without requests.
   const std::vector<tWmsPolozkaKNacteniHodnota>* Dej(Integer x, Integer y) const;
   // Every request to the cache for background download; a background whose
@@ -55,7 +68,8 @@ struct tDlazdiceWms {
 };
 
 // The GetMap request text (starting with its separator) of a tile; empty when the
-// tile cannot be asked for in that system.
+// tile cannot be asked for in that system. aUmisteni, when given, gets where the
+// answer's picture lies in the plan.
 QString SestavPozadavekGetMap(const tWmsPodklad& aPodklad, const QString& aVrstvy, tSouradnySystemWms aSystem,
                               const QString& aFormat, const tDlazdiceWms& aDlazdice, const tVykres& aVykres,
-                              TColor aPozadi);
+                              TColor aPozadi, tUmisteniObrazkuWms* aUmisteni = nullptr);

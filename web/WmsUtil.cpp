@@ -196,7 +196,7 @@ void tWmsPodklad::ZrusInicializaci() {
   fNazev.clear();
   fUrl.clear();
   fVrstvy.Clear();
-  fInicializovan = fPripraven = fPodporaPng = fPodporaJpeg = false;
+  fInicializovan = fPripraven = fPodporaPng = fPodporaJpeg = SchopnostiVeFronte = false;
 }
 
 QString tWmsPodklad::ZakladniAdresa(const QString& aServer) {
@@ -208,7 +208,9 @@ QString tWmsPodklad::ZakladniAdresa(const QString& aServer) {
   return a;
 }
 
-std::unique_ptr<pugi::xml_document> tWmsPodklad::Inicializuj() {
+std::unique_ptr<pugi::xml_document> tWmsPodklad::Inicializuj() { return Inicializuj(HttpcAutomaticky); }
+
+std::unique_ptr<pugi::xml_document> tWmsPodklad::Inicializuj(tHttpCacheZdroj aZdroj) {
   if (fInicializovan) return nullptr;
   ZrusInicializaci();
   // Whatever happens below, the server is not asked again until its address changes.
@@ -217,17 +219,19 @@ std::unique_ptr<pugi::xml_document> tWmsPodklad::Inicializuj() {
   const QString pozadavek = QLatin1String(PozadavekGetCapabilities);
   QByteArray odpoved;
   tHttpCache* cache = HttpCacheProgramu();
-  if (!cache || !cache->StahniSoubor(ZakladniAdresa(fServer), pozadavek, odpoved, HttpcAutomaticky,
-                                     PlatnostCacheOnline, PlatnostCacheOffline))
+  if (!cache || !cache->StahniSoubor(ZakladniAdresa(fServer), pozadavek, odpoved, aZdroj, PlatnostCacheOnline,
+                                     PlatnostCacheOffline))
     throw Exception(Format(
         QStringLiteral("Nepodařilo se připojit k WMS serveru a získat informace o poskytovaných mapách (požadavek: %s)."),
         {fServer + pozadavek}));
   return NactiSchopnosti(odpoved);
 }
 
-void tWmsPodklad::InicializujSHlasenim() {
+void tWmsPodklad::InicializujSHlasenim() { InicializujSHlasenim(HttpcAutomaticky); }
+
+void tWmsPodklad::InicializujSHlasenim(tHttpCacheZdroj aZdroj) {
   try {
-    Inicializuj();
+    Inicializuj(aZdroj);
   } catch (const EAbort&) {
     throw;
   } catch (const Exception& e) {

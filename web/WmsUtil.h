@@ -17,6 +17,7 @@
 #include <pugixml.hpp>
 
 enum tWmsFormatDat : uint8_t { WmsAutomaticky, WmsPng, WmsJpeg };
+enum tHttpCacheZdroj : uint8_t;
 
 struct tWmsLatLonBoundingBox {
   Double LatMin = 0, LatMax = 0, LonMin = 0, LonMax = 0;
@@ -136,12 +137,18 @@ public:
   Integer Jas = 0;
   // Communication with the server is interrupted: only pictures already cached are used.
   Boolean ChybaVKomunikaci = false;
+  // The capabilities were handed to the background downloads by a drawing, which does
+  // not wait for them; until the background is initialised again.
+  Boolean SchopnostiVeFronte = false;
 
   // Asks the server for its capabilities unless it was asked already; the parsed
   // document, or nullptr when there was nothing to ask. A failure raises with its message
-  // and leaves the background initialised and not ready.
+  // and leaves the background initialised and not ready. aZdroj as the cache's
+  // StahniSoubor takes it (the cache only: no waiting for the network).
+  std::unique_ptr<pugi::xml_document> Inicializuj(tHttpCacheZdroj aZdroj);
   std::unique_ptr<pugi::xml_document> Inicializuj();
   // The same, a failure shown to the user instead of raised.
+  void InicializujSHlasenim(tHttpCacheZdroj aZdroj);
   void InicializujSHlasenim();
   // Reads a capabilities document; what Inicializuj does with the server's answer.
   std::unique_ptr<pugi::xml_document> NactiSchopnosti(const QByteArray& aOdpoved);

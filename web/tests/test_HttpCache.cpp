@@ -3,12 +3,19 @@
 #include "web/tests/ServerHttpTestu.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -181,4 +188,98 @@ TEST(HttpCache, FreeingTheCacheWaitsForRunningDownloadsAndKeepsTheirAnswers) {
     QThread::msleep(200);
   }
   for (const QString& f : soubory) EXPECT_TRUE(QFileInfo::exists(f)) << f.toStdString();
+}
+
+namespace {
+
+// A hostile server on the loopback: after its headers it sends one byte every so often,
+// or a chunked body without end, as fast as the other side takes it. It counts what it
+// sent and stops by itself after a bounded amount and time.
+class tZlyServer : public QThread {
+public:
+  enum tDruh { zsPokapkach, zsBezKonce };
+  explicit tZlyServer(tDruh aDruh) : fDruh(aDruh) {
+    moveToThread(this);
+    start();
+    while (fPort == 0) QThread::msleep(1);
+  }
+  ~tZlyServer() override {
+    quit();
+    wait();
+  }
+  QString Adresa() const { return QStringLiteral("http://127.0.0.1:%1/").arg(fPort.load()); }
+  qint64 Odeslano() const { return fOdeslano; }
+
+protected:
+  void run() override {
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    QTimer kapka;
+    QTcpSocket* spojeni = nullptr;
+    const QByteArray kus(64 * 1024, 'x');
+    const auto posli = [&] {
+      if (!spojeni || spojeni->state() != QAbstractSocket::ConnectedState || fOdeslano > (256 << 20)) return;
+      if (fDruh == zsPokapkach) {
+        fOdeslano += std::max<qint64>(0, spojeni->write("x"));
+      } else {
+        while (spojeni->bytesToWrite() < kus.size() && fOdeslano <= (256 << 20))
+          fOdeslano += std::max<qint64>(0, spojeni->write(QByteArray::number(kus.size(), 16) + "\r\n" + kus + "\r\n"));
+      }
+    };
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+      spojeni = server.nextPendingConnection();
+      QObject::connect(spojeni, &QTcpSocket::readyRead, [&] {
+        if (!spojeni->readAll().contains("\r\n\r\n")) return;
+        spojeni->write(fDruh == zsPokapkach ? "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n"
+                                            : "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n");
+        if (fDruh == zsPokapkach) kapka.start(100);
+        posli();
+      });
+      QObject::connect(spojeni, &QTcpSocket::bytesWritten, [&] {
+        if (fDruh == zsBezKonce) posli();
+      });
+    });
+    QObject::connect(&kapka, &QTimer::timeout, posli);
+    // Whatever happens, the server ends within a minute.
+    QTimer::singleShot(60000, this, &QThread::quit);
+    fPort = server.serverPort();
+    exec();
+  }
+
+private:
+  tDruh fDruh;
+  std::atomic<int> fPort{0};
+  std::atomic<qint64> fOdeslano{0};
+};
+
+struct tLimityTestu {
+  explicit tLimityTestu(const tLimityStahovani& aLimity) : fPuvodni(LimityStahovani()) { NastavLimityStahovani(aLimity); }
+  ~tLimityTestu() { NastavLimityStahovani(fPuvodni); }
+  tLimityStahovani fPuvodni;
+};
+
+}  // namespace
+
+// A server that sends a byte now and then holds a request no longer than its deadline,
+// though every byte starts the time-out of silence again.
+TEST(HttpCache, ARequestEndsAtItsDeadlineHoweverTheServerTrickles) {
+  const tLimityTestu limity({1500, 1000, 1 << 20});
+  tZlyServer server(tZlyServer::zsPokapkach);
+  QElapsedTimer cas;
+  cas.start();
+  EXPECT_FALSE(StahniUrl(server.Adresa(), {}).has_value());
+  EXPECT_LT(cas.elapsed(), 5000);
+  EXPECT_GT(server.Odeslano(), 0);
+}
+
+// A chunked answer says no length beforehand: it is counted as it arrives and dropped at
+// the limit, and the server is not read much beyond it.
+TEST(HttpCache, AnEndlessChunkedAnswerStopsAtTheLimit) {
+  const tLimityTestu limity({20000, 10000, 1 << 20});
+  tZlyServer server(tZlyServer::zsBezKonce);
+  QElapsedTimer cas;
+  cas.start();
+  EXPECT_FALSE(StahniUrl(server.Adresa(), {}).has_value());
+  EXPECT_LT(cas.elapsed(), 10000);
+  EXPECT_LT(server.Odeslano(), 64 << 20) << "read far beyond the limit";
 }

@@ -1,6 +1,9 @@
 #include "canvas/Platno.h"
 #include "canvas/UniCanvas.h"
+#include "core/Typy.h"
 #include "elements/Vykres.h"
+#include "exchange/SouradniceGps.h"
+#include "exchange/SouradniceJtsk.h"
 #include "testing/TestSupport.h"
 #include "web/HttpCache.h"
 #include "web/KresleniWms.h"
@@ -9,10 +12,18 @@
 #include "web/tests/ServerHttpTestu.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
+#include <QLineF>
+#include <QPainter>
+#include <QPolygonF>
 #include <QRect>
+#include <QThread>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -69,6 +80,20 @@ struct tPohled {
 
 class KresleniWms : public ::testing::Test {
 protected:
+  // Draws as a window does while its maps arrive: the drawing waits for no download, and
+  // the program draws again whenever the background downloads have ended.
+  static void KresliAzDoKonce(tWmsPodklady& aSeznam, tPohled& aPohled, const tVykres& aVykres) {
+    tHttpCache& cache = *HttpCacheProgramu();
+    for (int kolo = 0; kolo < 5; ++kolo) {
+      Boolean prerusil = false;
+      aSeznam.KresliWmsPodklady(aPohled.Platno, aVykres, QRect(0, 0, 200, 100), nullptr, prerusil);
+      EXPECT_FALSE(prerusil);
+      if (!cache.MaNezpracovanePozadavky()) return;
+      while (cache.MaNezpracovanePozadavky()) QThread::msleep(5);
+    }
+    ADD_FAILURE() << "still downloading";
+  }
+
   KresleniWms() {
     NastavHttpCacheProgramu(std::make_unique<tHttpCache>(DocasnaSlozkaTestu() + QStringLiteral("Http-kresleni")));
     WmsCache().Clear();
@@ -154,8 +179,7 @@ TEST_F(KresleniWms, TilesAreFetchedDrawnWithTheirOpacityAndKeptInMemory) {
   const tVykres v = VykresSGps();
   tPohled pohled;
   Boolean prerusil = false;
-  seznam.KresliWmsPodklady(pohled.Platno, v, QRect(0, 0, 200, 100), nullptr, prerusil);
-  EXPECT_FALSE(prerusil);
+  KresliAzDoKonce(seznam, pohled, v);
   // Half-covering red over white.
   const QRgb b = pohled.Bod(100, 50);
   EXPECT_NEAR(qRed(b), 255, 2);
@@ -204,7 +228,7 @@ TEST_F(KresleniWms, NothingIsAskedWithoutGpsAndFailuresAreReportedOnce) {
   pohled.Platno.PosunX = 200;
   ZaznamDialogu().Vymaz();
   const tVykres v = VykresSGps();
-  seznam.KresliWmsPodklady(pohled.Platno, v, QRect(0, 0, 200, 100), nullptr, prerusil);
+  KresliAzDoKonce(seznam, pohled, v);
   const QStringList zpravy = ZaznamDialogu().Texty();
   ASSERT_EQ(zpravy.size(), 2) << zpravy.join(u'|').toStdString();
   EXPECT_TRUE(zpravy[0].startsWith(QStringLiteral("Stažení podkladů z WMS serveru ") + server.Adresa() + "/bez"));
@@ -216,4 +240,117 @@ TEST_F(KresleniWms, NothingIsAskedWithoutGpsAndFailuresAreReportedOnce) {
   seznam.KresliWmsPodklady(pohled.Platno, v, QRect(0, 0, 200, 100), nullptr, prerusil);
   EXPECT_EQ(server.PocetPozadavku(), pocet);
   EXPECT_EQ(ZaznamDialogu().Texty().size(), 2);
+}
+
+// A server that offers only S-JTSK (EPSG:5514) draws a square of 4 × 4 m of its grid
+// where the border of two tiles of the plan runs: the plan shows it where it lies, once,
+// within one pixel (the grid is turned some 7° against the plan and its boxes are larger
+// than the tiles).
+TEST_F(KresleniWms, ABackgroundInSJtskLandsWhereItLiesOnce) {
+  const tVykres v = VykresSGps();
+  tBod stred{};
+  ASSERT_TRUE(PrevedLokalniSouradniceNaJtsk(v.GpsPoziceSirka, v.GpsPoziceDelka, 51.2, 5, stred));
+  // EPSG:5514 east and north are the grid's Y and X negated.
+  const double e0 = -stred.xx, n0 = -stred.yy;
+  const QPointF ctverec[4] = {{e0 - 2, n0 - 2}, {e0 + 2, n0 - 2}, {e0 + 2, n0 + 2}, {e0 - 2, n0 + 2}};
+  tServerHttpTestu server([&](const QByteArray& aCil) {
+    if (aCil.contains("GetCapabilities")) return tServerHttpTestu::tOdpoved{200, Schopnosti("1.3.0", "EPSG:5514", "L")};
+    const QUrlQuery q = Dotaz(QString::fromLatin1(aCil));
+    const QStringList box = q.queryItemValue(QStringLiteral("BBOX")).split(u',');
+    const int w = q.queryItemValue(QStringLiteral("WIDTH")).toInt(), h = q.queryItemValue(QStringLiteral("HEIGHT")).toInt();
+    if (q.queryItemValue(QStringLiteral("CRS")) != QLatin1String("EPSG:5514") || box.size() != 4 || w <= 0 || h <= 0)
+      return tServerHttpTestu::tOdpoved{400, {}};
+    const double e1 = box[0].toDouble(), n1 = box[1].toDouble(), e2 = box[2].toDouble(), n2 = box[3].toDouble();
+    QImage obraz(w, h, QImage::Format_ARGB32);
+    obraz.fill(Qt::transparent);
+    QPolygonF mnohouhelnik;
+    for (const QPointF& r : ctverec) mnohouhelnik << QPointF((r.x() - e1) / (e2 - e1) * w, (n2 - r.y()) / (n2 - n1) * h);
+    QPainter malir(&obraz);
+    malir.setPen(Qt::NoPen);
+    malir.setBrush(QColor(255, 0, 0));
+    malir.drawPolygon(mnohouhelnik);
+    malir.end();
+    QByteArray png;
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    obraz.save(&b, "PNG");
+    return tServerHttpTestu::tOdpoved{200, png};
+  });
+  tWmsPodklady seznam;
+  seznam.NastavZobrazitPodklady(true);
+  auto p = std::make_unique<tWmsPodklad>();
+  p->SetServer(server.Adresa() + QStringLiteral("/wms"));
+  seznam.Podklady.push_back(std::move(p));
+  // 20 × 10 m from x = 41.2: across the border of the tiles at 51.2 m.
+  tPohled pohled;
+  pohled.Platno.PosunX = 41.2;
+  KresliAzDoKonce(seznam, pohled, v);
+  ASSERT_GE(server.PocetPozadavku(), 3) << "the capabilities and two tiles";
+
+  // Where the square lies in the view's pixels, its corners taken back from the grid.
+  QPolygonF ocekavany;
+  for (const QPointF& r : ctverec) {
+    double sirka = 0, delka = 0, x = 0, y = 0;
+    ASSERT_TRUE(PrevedJtskNaWgs84(tBod{-r.x(), -r.y()}, sirka, delka));
+    ASSERT_TRUE(PrevedGpsNaLokalniSouradnice(v.GpsPoziceSirka, v.GpsPoziceDelka, sirka, delka, x, y));
+    ocekavany << QPointF((x - 41.2) * 10, (10 - y) * 10);
+  }
+  const auto odHrany = [&](QPointF aBod) {
+    double d = 1e9;
+    for (int i = 0; i < 4; ++i) {
+      const QLineF hrana(ocekavany[i], ocekavany[(i + 1) % 4]);
+      const QPointF u = hrana.p2() - hrana.p1();
+      const double t = std::clamp(QPointF::dotProduct(aBod - hrana.p1(), u) / QPointF::dotProduct(u, u), 0.0, 1.0);
+      d = std::min(d, QLineF(aBod, hrana.p1() + t * u).length());
+    }
+    return d;
+  };
+  pohled.Platno.UniCanvas->EndDraw();
+  int cervenych = 0, chyb = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) {
+      const QPointF bod(x + 0.5, y + 0.5);
+      const QRgb c = pohled.Obraz.pixel(x, y);
+      const bool cervena = qRed(c) > 200 && qGreen(c) < 80, bila = qRed(c) > 200 && qGreen(c) > 200;
+      cervenych += cervena;
+      if (odHrany(bod) <= 1) continue;  // within a pixel of an edge either is right
+      const bool uvnitr = ocekavany.containsPoint(bod, Qt::OddEvenFill);
+      if (uvnitr ? !cervena : !bila) ++chyb;
+    }
+  EXPECT_EQ(chyb, 0) << cervenych << " red pixels";
+  EXPECT_NEAR(cervenych, 1600, 120) << "16 m² at 10 pixels a metre, drawn once";
+}
+
+// The drawing waits for no server: tiles still on their way are left out and drawn by the
+// drawing after they arrive, which the program is told of.
+TEST_F(KresleniWms, TheDrawingNeverWaitsForTheNetwork) {
+  tServerHttpTestu server([](const QByteArray& aCil) {
+    QThread::msleep(aCil.contains("GetCapabilities") ? 300 : 1500);
+    if (aCil.contains("GetCapabilities")) return tServerHttpTestu::tOdpoved{200, Schopnosti("1.3.0", "EPSG:4326", "L")};
+    return tServerHttpTestu::tOdpoved{200, Png(qRgb(255, 0, 0))};
+  });
+  std::atomic<int> oznameni{0};
+  NastavPoStazeniNaPozadi([&] { ++oznameni; });
+  tWmsPodklady seznam;
+  seznam.NastavZobrazitPodklady(true);
+  auto p = std::make_unique<tWmsPodklad>();
+  p->SetServer(server.Adresa() + QStringLiteral("/wms"));
+  seznam.Podklady.push_back(std::move(p));
+  const tVykres v = VykresSGps();
+  tPohled pohled;
+  tHttpCache& cache = *HttpCacheProgramu();
+  const auto cervena = [&] { return qRed(pohled.Bod(100, 50)) > 200 && qGreen(pohled.Bod(100, 50)) < 100; };
+  int kresleni = 0;
+  for (; kresleni < 10 && !cervena(); ++kresleni) {
+    QElapsedTimer cas;
+    cas.start();
+    Boolean prerusil = false;
+    seznam.KresliWmsPodklady(pohled.Platno, v, QRect(0, 0, 200, 100), nullptr, prerusil);
+    EXPECT_LT(cas.elapsed(), 500) << "the drawing waited";
+    while (cache.MaNezpracovanePozadavky()) QThread::msleep(5);
+  }
+  EXPECT_EQ(kresleni, 3) << "the capabilities, the tile, then the picture";
+  EXPECT_EQ(oznameni, 2);
+  EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty()) << ZaznamDialogu().Texty().join(u'|').toStdString();
+  NastavPoStazeniNaPozadi({});
 }
