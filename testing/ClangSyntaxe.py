@@ -28,7 +28,8 @@ VYNECHAT_S_HODNOTOU = {"-o", "-MF", "-MT", "-MQ"}
 
 def je_knihovni(zaznam):
     soubor = zaznam["file"].replace("\\", "/")
-    return not any(c in soubor for c in ("/tests/", "_tests.dir", "_tests_autogen", "/hlavicky/", "/bench/",
+    # A test program's unity batches are named <target>_tests_<n>.cpp.
+    return not any(c in soubor for c in ("/tests/", "_tests.dir", "_tests_", "_tests_autogen", "/hlavicky/", "/bench/",
                                           "/testing/", "tvl_testmain", "tvl_pch"))
 
 

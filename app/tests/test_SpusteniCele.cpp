@@ -260,6 +260,10 @@ TEST_F(SpusteniCele, PoZabitiProgramuNabidneObnovuAKresbaJeZpet) {
   QProcess potomek;
   QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
   prostredi.insert(QString::fromLatin1(PromennaKorene), fKoren);
+  // Run as one shard of several, this program would hand its share to the child too, and the
+  // child's one test might not be in it.
+  prostredi.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+  prostredi.remove(QStringLiteral("GTEST_SHARD_INDEX"));
   potomek.setProcessEnvironment(prostredi);
   potomek.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   potomek.start(QCoreApplication::applicationFilePath(),

@@ -246,55 +246,59 @@ QStringList DostupnaTlacitka(const TMainForm& aHlavni) {
 
 }  // namespace
 
-TEST_F(VsechnyAkce, ZadnaDostupnaAkceNeskonciBezeSlova) {
+// One scene a test, so that the scenes run side by side.
+class VsechnyAkceVeScene : public VsechnyAkce, public ::testing::WithParamInterface<tScena> {};
+
+TEST_P(VsechnyAkceVeScene, ZadnaDostupnaAkceNeskonciBezeSlova) {
   Hlavni = std::make_unique<TMainForm>();
   Spust(*Hlavni, {});
   ZapamatujPanely();
   QStringList tiche;
   int vyzkouseno = 0;
-  for (tScena scena : {tScena::BezOkna, tScena::Pudorys, tScena::PudorysSVyberem, tScena::Rozvrzeni}) {
-    const QString kde = QString::fromUtf8(NazevSceny(scena)) + QStringLiteral(": ");
+  const tScena scena = GetParam();
+  const QString kde = QString::fromUtf8(NazevSceny(scena)) + QStringLiteral(": ");
+  PripravScenu(scena);
+  if (HasFatalFailure()) return;
+  const QStringList akce = DostupneAkce(*Hlavni);
+  const QStringList tlacitka = DostupnaTlacitka(*Hlavni);
+  for (const QString& jmeno : akce) {
     PripravScenu(scena);
-    if (HasFatalFailure()) return;
-    const QStringList akce = DostupneAkce(*Hlavni);
-    const QStringList tlacitka = DostupnaTlacitka(*Hlavni);
-    for (const QString& jmeno : akce) {
-      PripravScenu(scena);
-      QAction* a = Hlavni->Akce(jmeno);
-      // A check mark that already shows the state the action chooses is its answer.
-      const bool zaskrtnuta = a->isCheckable() && a->isChecked();
-      Zkus(kde + jmeno, [a] { a->trigger(); }, tiche);
-      if (zaskrtnuta && a->isChecked() && !tiche.isEmpty() && tiche.last() == kde + jmeno) tiche.removeLast();
-      ++vyzkouseno;
-    }
-    for (const QString& jmeno : tlacitka) {
-      PripravScenu(scena);
-      QAbstractButton* b = Tlacitko(jmeno);
-      if (!b) continue;
-      Zkus(kde + jmeno, [b] { b->click(); }, tiche);
-    }
-    // The keys a view takes itself; a key it leaves alone does nothing by right.
-    if (scena == tScena::BezOkna) continue;
-    for (const int klavesa : {int(Qt::Key_E), int(Qt::Key_D), int(Qt::Key_X), int(Qt::Key_Y), int(Qt::Key_U),
-                              int(Qt::Key_V), int(Qt::Key_N), int(Qt::Key_P), int(Qt::Key_B), int(Qt::Key_I),
-                              int(Qt::Key_Q), int(Qt::Key_W), int(Qt::Key_S), int(Qt::Key_H), int(Qt::Key_O), int(Qt::Key_R), int(Qt::Key_T),
-                              int(Qt::Key_Home), int(Qt::Key_End), int(Qt::Key_F5), int(Qt::Key_Left)}) {
-      PripravScenu(scena);
-      const QString text = klavesa < 0x100 ? QString(QChar(klavesa)).toLower() : QString();
-      Boolean prijata = false;
-      Zkus(kde + QStringLiteral("klávesa ") + QKeySequence(klavesa).toString(),
-           [&] {
-             QKeyEvent stisk(QEvent::KeyPress, klavesa, Qt::NoModifier, text);
-             QApplication::sendEvent(Pohled(), &stisk);
-             prijata = stisk.isAccepted();
-           },
-           tiche);
-      if (!prijata && !tiche.isEmpty() && tiche.last().endsWith(QKeySequence(klavesa).toString())) tiche.removeLast();
-    }
+    QAction* a = Hlavni->Akce(jmeno);
+    // A check mark that already shows the state the action chooses is its answer.
+    const bool zaskrtnuta = a->isCheckable() && a->isChecked();
+    Zkus(kde + jmeno, [a] { a->trigger(); }, tiche);
+    if (zaskrtnuta && a->isChecked() && !tiche.isEmpty() && tiche.last() == kde + jmeno) tiche.removeLast();
+    ++vyzkouseno;
   }
-  EXPECT_GT(vyzkouseno, 100);
+  for (const QString& jmeno : tlacitka) {
+    PripravScenu(scena);
+    QAbstractButton* b = Tlacitko(jmeno);
+    if (!b) continue;
+    Zkus(kde + jmeno, [b] { b->click(); }, tiche);
+  }
+  // The keys a view takes itself; a key it leaves alone does nothing by right.
+  const std::vector<int> klavesy = {Qt::Key_E, Qt::Key_D, Qt::Key_X, Qt::Key_Y,    Qt::Key_U,   Qt::Key_V,  Qt::Key_N,
+                                    Qt::Key_P, Qt::Key_B, Qt::Key_I, Qt::Key_Q,    Qt::Key_W,   Qt::Key_S,  Qt::Key_H,
+                                    Qt::Key_O, Qt::Key_R, Qt::Key_T, Qt::Key_Home, Qt::Key_End, Qt::Key_F5, Qt::Key_Left};
+  for (const int klavesa : scena == tScena::BezOkna ? std::vector<int>() : klavesy) {
+    PripravScenu(scena);
+    const QString text = klavesa < 0x100 ? QString(QChar(klavesa)).toLower() : QString();
+    Boolean prijata = false;
+    Zkus(kde + QStringLiteral("klávesa ") + QKeySequence(klavesa).toString(),
+         [&] {
+           QKeyEvent stisk(QEvent::KeyPress, klavesa, Qt::NoModifier, text);
+           QApplication::sendEvent(Pohled(), &stisk);
+           prijata = stisk.isAccepted();
+         },
+         tiche);
+    if (!prijata && !tiche.isEmpty() && tiche.last().endsWith(QKeySequence(klavesa).toString())) tiche.removeLast();
+  }
+  EXPECT_GT(vyzkouseno, 10);
   EXPECT_TRUE(tiche.isEmpty()) << tiche.size() << " beze slova:\n" << tiche.join('\n').toStdString();
   PripravScenu(tScena::Pudorys);
   Hlavni->Akce(QStringLiteral("aKonec"))->trigger();
   EXPECT_FALSE(Hlavni->isVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(Sceny, VsechnyAkceVeScene,
+                         ::testing::Values(tScena::BezOkna, tScena::Pudorys, tScena::PudorysSVyberem, tScena::Rozvrzeni));
