@@ -11,6 +11,7 @@
 #include "app/TovarnaOken.h"
 #include "app/VodiciCaryDialogy.h"
 #include "app/VrstvaBox.h"
+#include "app/ZobrazeniForm.h"
 #include "canvas/CastiObrazu.h"
 #include "core/Format.h"
 #include "core/PosledniSoubory.h"
@@ -387,6 +388,8 @@ void TMainForm::FileOpen0(const QString& aSoubor, Boolean aObnova, const QByteAr
       }
     }
     p->Loading = false;
+    // The activation above came while loading and left the status bar alone.
+    if (auto* okno = dynamic_cast<TZobrazeniForm*>(fAktivniOkno)) okno->UKAZ_STAV();
     if (aObnova) p->SetZmeneno(true);
   } catch (...) {
     ZrusProjekt(p);

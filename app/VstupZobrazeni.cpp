@@ -411,6 +411,8 @@ void tVstupZobrazeni::Uvolneni(Qt::MouseButton aTlacitko, Qt::KeyboardModifiers 
         const Boolean bod = Tazeni.Tahne == taTahneBod;
         Tazeni.Tahne = taNic;
         o.VyvolejPrekresleni(bod ? coPrvkyVybrane : coTazeni);
+        // The drag's undo step is offered at once, not only after the next Esc.
+        if (TMainForm* hlavni = TMainForm::Instance()) hlavni->NastavOvladaciPrvky(&o);
       }
       HlavniOkno().ObnovStatus(o.Projekt(), &o);
       Vstup.NastavKurzor(Shift, x, y);

@@ -10,6 +10,7 @@
 #include "printing/RozvrzeniTiskuSeznam.h"
 #include "project/Projekt.h"
 #include "widgets/AkceFormulare.h"
+#include "widgets/PosuvnaPlocha.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -177,8 +179,14 @@ TExportPdfForm::TExportPdfForm(QWidget* aParent) : QDialog(aParent) {
   dole->addStretch(1);
   dole->addWidget(btnExport);
   dole->addWidget(btnStorno);
+  // The groups scroll on a small screen; the buttons stay below them.
+  auto* stranka = new QWidget(this);
+  stranka->setObjectName(QStringLiteral("pStranka"));
+  auto* skupiny = new QVBoxLayout(stranka);
+  skupiny->setContentsMargins(0, 0, 0, 0);
+  for (QWidget* w : std::initializer_list<QWidget*>{gVybraneRozvrzeni, gOkraje, gNastaveni, gRozliseni}) skupiny->addWidget(w);
   auto* hlavni = new QVBoxLayout(this);
-  for (QWidget* w : std::initializer_list<QWidget*>{gVybraneRozvrzeni, gOkraje, gNastaveni, gRozliseni}) hlavni->addWidget(w);
+  hlavni->addWidget(PosuvnaPlocha(stranka, this), 1);
   hlavni->addLayout(dole);
 
   for (QLineEdit* e : {eOkrajHorni, eOkrajLevy, eOkrajPravy, eOkrajDolni, eJpgKvalita})

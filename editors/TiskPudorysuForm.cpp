@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -141,13 +142,14 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget* aParent) : QDialog(aParent), fTisk
     tlacitka->addWidget(b);
   }
   vlevo->addLayout(tlacitka);
-  auto* nastroje = new QHBoxLayout;
-  for (QAction* a : {aNahledViceStranek, aNahledCelaStranka, aNahledSirkaStranky, aNahledSkalovani, aZvetsit, aZmensit,
-                     aZobrazitCisla})
-    nastroje->addWidget(tlacitko(a));
-  nastroje->addStretch(1);
+  // A tool bar: what a narrow screen has no room for goes behind its extension button.
+  auto* nastroje = new QToolBar(this);
+  nastroje->setObjectName(QStringLiteral("tbNahled"));
+  nastroje->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  nastroje->addActions({aNahledViceStranek, aNahledCelaStranka, aNahledSirkaStranky, aNahledSkalovani, aZvetsit, aZmensit,
+                        aZobrazitCisla});
   auto* vpravo = new QVBoxLayout;
-  vpravo->addLayout(nastroje);
+  vpravo->addWidget(nastroje);
   vpravo->addWidget(JvNahled, 1);
   auto* hlavni = new QHBoxLayout(this);
   hlavni->addLayout(vlevo);

@@ -5,6 +5,7 @@
 #include "app/MainForm.h"
 #include "app/PosilaniPrikazu.h"
 #include "app/Spusteni.h"
+#include "app/StavovyRadek.h"
 #include "app/ZobrazeniForm.h"
 #include "app/tests/SpusteniTestu.h"
 #include "core/Konfigurace.h"
@@ -139,6 +140,10 @@ TEST_F(SpusteniCele, ProjektZPrikazoveRadkyMistoPrazdneho) {
   EXPECT_EQ(Form(hlavni.SeznamOken[0])->windowTitle(), QStringLiteral("zahrada - půdorys"));
   EXPECT_EQ(Form(hlavni.SeznamOken[1])->Meritko, 500);
   EXPECT_EQ(Form(hlavni.SeznamOken[1])->CisloOkna(), 2u);
+  // The status bar shows the scale of the window in front.
+  auto* aktivni = dynamic_cast<TZobrazeniForm*>(hlavni.AktivniOkno());
+  ASSERT_NE(aktivni, nullptr);
+  EXPECT_EQ(TStavovyRadek::Instance()->xMeritko->text(), TextMeritka(aktivni->Meritko));
   EXPECT_FALSE(hlavni.ZobrazitUvodniObrazovku);
   EXPECT_TRUE(hlavni.close());
 }

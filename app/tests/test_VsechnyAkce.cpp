@@ -6,7 +6,7 @@
 #include "app/MainForm.h"
 #include "app/PosilaniPrikazu.h"
 #include "app/ZobrazeniForm.h"
-#include "app/tests/SpusteniTestu.h"
+#include "app/tests/ScenyHlavnihoOkna.h"
 #include "canvas/Platno.h"
 #include "elements/JednoduchePrvky.h"
 #include "platform/Vyjimky.h"
@@ -42,103 +42,14 @@
 
 namespace {
 
-enum class tScena { BezOkna, Pudorys, PudorysSVyberem, Rozvrzeni };
-
-const char* NazevSceny(tScena s) {
-  switch (s) {
-    case tScena::BezOkna: return "bez okna";
-    case tScena::Pudorys: return "prázdný půdorys";
-    case tScena::PudorysSVyberem: return "půdorys s výběrem";
-    case tScena::Rozvrzeni: return "rozvržení tisku";
-  }
-  return "";
-}
-
 QString Otisk(const QImage& aObraz) {
   return QString::fromLatin1(
       QCryptographicHash::hash(QByteArrayView(aObraz.constBits(), aObraz.sizeInBytes()), QCryptographicHash::Md5)
           .toHex());
 }
 
-class VsechnyAkce : public tSpusteniTestu {
+class VsechnyAkce : public tScenyHlavnihoOkna {
 protected:
-  void SetUp() override {
-    tSpusteniTestu::SetUp();
-    NastavVychoziModalniKrok([this](QDialog& d) {
-      ++fDialogy;
-      StiskniEsc(d);
-    });
-    // Dialogs shown outside the program's modal runner (Qt's own file and print
-    // dialogs) are closed too, and counted.
-    fHlidac.setInterval(50);
-    QObject::connect(&fHlidac, &QTimer::timeout, [this] {
-      if (QWidget* w = QApplication::activeModalWidget()) {
-        ++fDialogy;
-        w->close();
-      }
-    });
-    fHlidac.start();
-  }
-
-  void TearDown() override {
-    fHlidac.stop();
-    tSpusteniTestu::TearDown();
-  }
-
-  TZobrazeniForm* Pohled() const { return dynamic_cast<TZobrazeniForm*>(Hlavni->AktivniOkno()); }
-
-  void ZpracujUdalosti() {
-    for (int i = 0; i < 3; ++i) {
-      QApplication::processEvents();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-  }
-
-  void PripravScenu(tScena aScena) {
-    for (int pokus = 0; pokus < 20 && !Hlavni->SeznamOken.empty(); ++pokus) {
-      tProjekt* p = DejStavOkna(Hlavni->SeznamOken.front())->Projekt();
-      p->SetZmeneno(false);
-      p->Zavri();
-      ZpracujUdalosti();
-    }
-    ASSERT_TRUE(Hlavni->SeznamOken.empty());
-    // The floating panels as the program opened them: a step before may have closed one.
-    for (const auto& [akce, zapnuta] : fPanely) Hlavni->Akce(akce)->setChecked(zapnuta);
-    Hlavni->UpravMenu();
-    QGuiApplication::clipboard()->clear();
-    if (aScena != tScena::BezOkna) {
-      Hlavni->NovyProjekt();
-      ZpracujUdalosti();
-      TZobrazeniForm* o = Pohled();
-      ASSERT_NE(o, nullptr);
-      tProjekt& p = *o->Projekt();
-      if (aScena == tScena::PudorysSVyberem) {
-        for (int i = 0; i < 2; ++i) {
-          auto* k = new tKresleniKruznice(&p);
-          k->Polomer = 1;
-          k->SetX(3 * i);
-          k->SetY(1);
-          Boolean ok = false;
-          p.PridejPrvek(*p.VsechnyPrvky, std::unique_ptr<tObjektTV>(k), true, ok);
-          p.Select(k, o, true);
-        }
-        p.EndOp();
-      }
-      if (aScena == tScena::Rozvrzeni) {
-        NaplanujModalniKrok([](QDialog& d) { UkonciModalne(d, mrOk); });
-        PosliPrikazOknu(o, 1031);
-        ZpracujUdalosti();
-        ASSERT_EQ(Pohled()->TypOkna(), toRozvrzeniTisku);
-      }
-    }
-    // The user has looked around: no view is at the origin.
-    for (iZobrazeniOkna* okno : Hlavni->SeznamOken)
-      if (auto* o = dynamic_cast<TZobrazeniForm*>(okno)) o->PosunZobrazeni(2, 2);
-    ZpracujUdalosti();
-    ZaznamDialogu().Vymaz();
-    fDialogy = 0;
-  }
-
   // What the user sees of the program.
   QStringList Stav() {
     QStringList s;
@@ -191,13 +102,7 @@ protected:
     } catch (const EAbort&) {
     }
     ZpracujUdalosti();
-    Boolean nabidka = false;
-    while (QWidget* w = QApplication::activePopupWidget()) {
-      nabidka = true;
-      w->close();
-      ZpracujUdalosti();
-    }
-    if (!nabidka && Stav() == pred) aTiche << aCo;
+    if (!ZavriNabidky() && Stav() == pred) aTiche << aCo;
   }
 
   // The visible, enabled button of that name in the scene as it is now.
@@ -206,31 +111,7 @@ protected:
       if (b->isVisible() && b->isEnabled()) return b;
     return nullptr;
   }
-
-  // Remembers how the floating panels' switches stand after start-up.
-  void ZapamatujPanely() {
-    for (const char* akce : {"aCislovaniRostlinPanel", "aGpsPanel"})
-      fPanely.emplace_back(QLatin1String(akce), Hlavni->Akce(QLatin1String(akce))->isChecked());
-  }
-
-  std::unique_ptr<TMainForm> Hlavni;
-  std::vector<std::pair<QString, bool>> fPanely;
-  int fDialogy = 0;
-  QTimer fHlidac;
 };
-
-// The actions the user can reach now: registered by name, enabled and shown. Quitting
-// is left out: it ends the window the test runs in, and says so by closing it.
-QStringList DostupneAkce(const TMainForm& aHlavni) {
-  QStringList jmena;
-  for (QAction* a : aHlavni.findChildren<QAction*>()) {
-    const QString jmeno = a->objectName();
-    if (jmeno.isEmpty() || aHlavni.Akce(jmeno) != a || a->isSeparator() || a->menu()) continue;
-    if (a->isEnabled() && a->isVisible() && jmeno != QLatin1String("aKonec")) jmena << jmeno;
-  }
-  jmena.sort();
-  return jmena;
-}
 
 // Buttons that are no action's button: the view's own and those of the panels.
 QStringList DostupnaTlacitka(const TMainForm& aHlavni) {
@@ -250,9 +131,7 @@ QStringList DostupnaTlacitka(const TMainForm& aHlavni) {
 class VsechnyAkceVeScene : public VsechnyAkce, public ::testing::WithParamInterface<tScena> {};
 
 TEST_P(VsechnyAkceVeScene, ZadnaDostupnaAkceNeskonciBezeSlova) {
-  Hlavni = std::make_unique<TMainForm>();
-  Spust(*Hlavni, {});
-  ZapamatujPanely();
+  SpustHlavni();
   QStringList tiche;
   int vyzkouseno = 0;
   const tScena scena = GetParam();

@@ -1,26 +1,50 @@
 // Every property dialog the program has, opened as the user opens it (F2 on the element
 // in a plan window), fits the work area of a 1366 × 768 screen with its buttons on it,
-// and its labels name their controls instead of showing an ampersand. The dialogs of the
-// main window's commands are walked by the test of all actions.
+// and its labels name their controls instead of showing an ampersand; so does every
+// dialog of the main window's commands, opened from the menus in the scenes a user works in.
 #include "app/MainForm.h"
+#include "app/ObnovaAutosave.h"
 #include "app/PosilaniPrikazu.h"
 #include "app/ZobrazeniForm.h"
-#include "app/tests/SpusteniTestu.h"
+#include "app/tests/ScenyHlavnihoOkna.h"
 #include "app/tests/VadyDialogu.h"
+#include "editors/HlaseniOPrubehu.h"
+#include "editors/ObjektNaZdiForm.h"
+#include "editors/ObjektyNaZdiArchiv.h"
+#include "editors/TiskPudorysuForm.h"
 #include "elements/KodyPrvku.h"
+#include "inventory/ImportInventarizaceForm.h"
+#include "inventory/InventarizaceZobrazForm.h"
 #include "elements/ObjektTV.h"
 #include "elements/TovarnaPrvku.h"
 #include "platform/Vyjimky.h"
 #include "project/Projekt.h"
+#include "printing/NahledReportu.h"
 #include "project/VlastnenePrvky.h"
+#include "widgets/InfoProjektuForm.h"
+#include "widgets/NovinkyForm.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
+#include <functional>
+
 namespace {
 
 class VsechnyDialogy : public tSpusteniTestu {};
+
+// Each dialog once, by its class and title.
+class VsechnyDialogyPrikazu : public tScenyHlavnihoOkna {
+protected:
+  void PriDialogu(QDialog& d) override {
+    const QString kdo = QString::fromLatin1(d.metaObject()->className()) + u' ' + d.windowTitle();
+    if (fOtevrene.contains(kdo)) return;
+    fOtevrene << kdo;
+    fVady << VadyDialogu(d);
+  }
+  QStringList fOtevrene, fVady;
+};
 
 }  // namespace
 
@@ -61,4 +85,55 @@ TEST_F(VsechnyDialogy, VlastnostiKazdehoPrvkuSeVejdouAPopiskyPojmenujiOvladace) 
   EXPECT_GT(otevrene.size(), 60) << otevrene.join(u'\n').toStdString();
   EXPECT_TRUE(vady.isEmpty()) << vady.join(u'\n').toStdString();
   p.SetZmeneno(false);
+}
+
+// One scene a test, so that the scenes run side by side.
+class VsechnyDialogyVeScene : public VsechnyDialogyPrikazu, public ::testing::WithParamInterface<tScena> {};
+
+TEST_P(VsechnyDialogyVeScene, SeVejdouAPopiskyPojmenujiOvladace) {
+  SpustHlavni();
+  const tScena scena = GetParam();
+  PripravScenu(scena);
+  if (HasFatalFailure()) return;
+  for (const QString& jmeno : DostupneAkce(*Hlavni)) {
+    PripravScenu(scena);
+    try {
+      Hlavni->Akce(jmeno)->trigger();
+    } catch (const EAbort&) {
+    }
+    ZpracujUdalosti();
+    ZavriNabidky();
+  }
+  EXPECT_GT(fOtevrene.size(), 5) << fOtevrene.join(u'\n').toStdString();
+  EXPECT_TRUE(fVady.isEmpty()) << fVady.join(u'\n').toStdString();
+  PripravScenu(tScena::BezOkna);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sceny, VsechnyDialogyVeScene,
+                         ::testing::Values(tScena::BezOkna, tScena::PudorysSVyberem, tScena::Rozvrzeni));
+
+// The dialogs that the scenes above do not reach: those opened from other dialogs, at
+// start-up, while printing or importing.
+TEST(VsechnyDialogyMimoPrikazy, SeVejdouAPopiskyPojmenujiOvladace) {
+  const std::function<std::unique_ptr<QDialog>()> dialogy[] = {
+      [] { return std::make_unique<TTiskPudorysuForm>(); },
+      [] { return std::make_unique<TObjektNaZdiForm>(); },
+      [] { return std::make_unique<TObjektyNaZdiArchivFrmForm>(); },
+      [] { return std::make_unique<THlaseniOPrubehuForm>(); },
+      [] { return std::make_unique<TAutoLoadForm>(); },
+      [] { return std::make_unique<TImportInventarizaceForm>(); },
+      [] { return std::make_unique<TInventarizaceZobrazForm>(); },
+      [] { return std::make_unique<TNahledReportuForm>(); },
+      [] { return std::make_unique<TNovinkyForm>(); },
+      [] { return std::make_unique<TPoznamkyKProjektuForm>(); },
+  };
+  QStringList vady;
+  for (const auto& vytvor : dialogy) {
+    // Labels find their controls as the window shows.
+    const std::unique_ptr<QDialog> dialog = vytvor();
+    dialog->show();
+    QApplication::processEvents();
+    vady << VadyDialogu(*dialog);
+  }
+  EXPECT_TRUE(vady.isEmpty()) << vady.join(u'\n').toStdString();
 }

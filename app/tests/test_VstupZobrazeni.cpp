@@ -2,6 +2,7 @@
 #include "app/ObsluhaNastroje.h"
 #include "app/PosilaniPrikazu.h"
 #include "app/tests/EditorPrvkuTestu.h"
+#include "app/tests/HlavniOknoTestu.h"
 #include "app/tests/PudorysTestu.h"
 #include "canvas/CastiObrazu.h"
 #include "canvas/Platno.h"
@@ -11,6 +12,7 @@
 #include "project/NastaveniProjektu.h"
 #include "testing/TestSupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTest>
 #include <QWheelEvent>
@@ -130,6 +132,54 @@ TEST(VstupZobrazeni, TazeniSAltemNaRastruAJedenKrokZpet) {
   ASSERT_EQ(t.Pr().VsechnyPrvky->GetCount(), 1);
   EXPECT_DOUBLE_EQ(t.Pr().VsechnyPrvky->GetItem(0)->GetX(), 0);
   EXPECT_DOUBLE_EQ(t.Pr().VsechnyPrvky->GetItem(0)->GetY(), 0);
+}
+
+// A move forced with P, like any drag, is undone with Backspace at once: the main
+// window's undo is offered as soon as the button is released.
+class VstupZobrazeniVHlavnimOkne : public tHlavniOknoSPlanem {};
+
+TEST_F(VstupZobrazeniVHlavnimOkne, PresunKlavesouPJdeHnedVratit) {
+  Plan->resize(400, 300);
+  Plan->NastavMeritko(100);
+  tProjekt& p = *Plan->Projekt();
+  p.Rastr->Prichyt = false;
+  auto* u = new tKresleniUsecka(&p);
+  Boolean ok = false;
+  p.PridejPrvek(*p.VsechnyPrvky, std::unique_ptr<tObjektTV>(u), true, ok);
+  p.EndOp();
+  p.Select(u, Plan, true);
+  QAction* zpet = Hlavni->Akce(QStringLiteral("aUndo"));
+  ASSERT_NE(zpet, nullptr);
+  const auto pixel = [this](Double x, Double y) {
+    Integer px = 0, py = 0;
+    Plan->ProjektNaPixel(x, y, px, py);
+    return QPoint(px, py);
+  };
+  for (const Boolean vynuceny : {false, true}) {
+    SCOPED_TRACE(vynuceny ? "P" : "plain drag");
+    Hlavni->NastavOvladaciPrvky(Plan);
+    ASSERT_FALSE(zpet->isEnabled());
+    const Integer krokyPred = p.UndoData->AktPozice;
+    if (vynuceny) QTest::keyClick(Plan, Qt::Key_P);
+    // Pressed beside the segment: only the forced move takes it from there.
+    const Double y0 = vynuceny ? 3 : 0;
+    QTest::mousePress(Plan->PaintBox, Qt::LeftButton, {}, pixel(0.5, y0));
+    for (int i = 1; i <= 4; ++i)
+      QTest::mouseEvent(QTest::MouseMove, Plan->PaintBox, Qt::NoButton, {}, pixel(0.5 + i * 0.5, y0 + i * 0.25));
+    QTest::mouseRelease(Plan->PaintBox, Qt::LeftButton, {}, pixel(2.5, y0 + 1));
+    ASSERT_NEAR(u->GetX(), 2, 0.05);
+    ASSERT_NEAR(u->GetY(), 1, 0.05);
+    EXPECT_EQ(p.UndoData->AktPozice, krokyPred + 1);
+    ASSERT_TRUE(zpet->isEnabled());
+    zpet->trigger();
+    tObjektTV* vraceny = p.VsechnyPrvky->GetItem(0);
+    EXPECT_DOUBLE_EQ(vraceny->GetX(), 0);
+    EXPECT_DOUBLE_EQ(vraceny->GetY(), 0);
+    u = dynamic_cast<tKresleniUsecka*>(vraceny);
+    ASSERT_NE(u, nullptr);
+    p.Select(u, Plan, true);
+  }
+  p.SetZmeneno(false);
 }
 
 TEST(VstupZobrazeni, AltStisknutyBehemTazeniPrichytiHned) {
