@@ -49,10 +49,15 @@ void PrunikTrojuhelniku(std::span<const tDoublePoint> A, std::span<const tDouble
 void OrizniTrojuhelnikObdelnikem(std::span<const tDoublePoint> A, Double x1, Double y1, Double x2,
                                  Double y2, tArrayOfDoublePoint& aBody) {
   assert(A.size() >= 3);
+  OrizniKonvexniObdelnikem(A.first(3), x1, y1, x2, y2, aBody);
+}
+
+void OrizniKonvexniObdelnikem(std::span<const tDoublePoint> A, Double x1, Double y1, Double x2, Double y2,
+                              tArrayOfDoublePoint& aBody) {
   // Each pass keeps x > bound and then turns the plane by -90° so that the next bound
   // becomes the first coordinate again: x > xmin, y > ymin, x < xmax, y < ymax.
   const Double meze[4] = {std::min(x1, x2), std::min(y1, y2), -std::max(x1, x2), -std::max(y1, y2)};
-  tArrayOfDoublePoint polygon(A.begin(), A.begin() + 3);
+  tArrayOfDoublePoint polygon(A.begin(), A.end());
   for (const Double h : meze) {
     tArrayOfDoublePoint vysledek;
     if (!polygon.empty()) {

@@ -1,4 +1,4 @@
-// Clipping a triangle by another triangle or by an axis-parallel rectangle.
+// Clipping a triangle by another triangle, and a convex polygon by an axis-parallel rectangle.
 #pragma once
 
 #include "core/Typy.h"
@@ -13,3 +13,6 @@ void PrunikTrojuhelniku(std::span<const tDoublePoint> A, std::span<const tDouble
 // 0 to 7 vertices without consecutive duplicates.
 void OrizniTrojuhelnikObdelnikem(std::span<const tDoublePoint> A, Double x1, Double y1, Double x2,
                                  Double y2, tArrayOfDoublePoint& aBody);
+// The same for a convex polygon of any number of points: up to four vertices more.
+void OrizniKonvexniObdelnikem(std::span<const tDoublePoint> A, Double x1, Double y1, Double x2, Double y2,
+                              tArrayOfDoublePoint& aBody);

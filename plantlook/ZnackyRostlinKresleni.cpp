@@ -6,6 +6,7 @@
 #include "canvas/Platno.h"
 #include "canvas/UniCanvas.h"
 #include "core/Nahoda.h"
+#include "core/OrezTrojuhelniku.h"
 #include "core/Uhly.h"
 #include "elements/ProchazeniCar.h"
 #include "elements/SrafovaniVPudorysu.h"
@@ -157,6 +158,12 @@ namespace {
 
 void KresliUsekVetve(tPlatno& Kde, Double x1, Double y1, Single t1, Double x, Double y, Single t, Single Delka) {
   if (Delka == 0) return;
+  // A symbol far larger than the view has most branches outside it; each would still be
+  // clipped by the rasteriser at the cost of its whole size.
+  const Double okraj = std::max(std::fabs(t), std::fabs(t1)) / 2;
+  const Double minX = std::min(x1, x) - okraj, minY = std::min(y1, y) - okraj, maxX = std::max(x1, x) + okraj,
+               maxY = std::max(y1, y) + okraj;
+  if (Kde.ObdelnikMinMaxJeMimoLimity(minX, minY, maxX, maxY)) return;
   tUniCanvas& c = *Kde.UniCanvas;
   if (std::fabs(Kde.TransMonXDouble(std::max(t, t1))) <= 1) {
     c.Line(x1, y1, x, y);
@@ -169,6 +176,15 @@ void KresliUsekVetve(tPlatno& Kde, Double x1, Double y1, Single t1, Double x, Do
                                 {x + nx * t / 2, y + ny * t / 2},
                                 {x - nx * t / 2, y - ny * t / 2},
                                 {x1 - nx * t1 / 2, y1 - ny * t1 / 2}};
+  // A branch far wider than the view is filled only around it (the cut edges lie well
+  // outside): the rasteriser takes many times longer for coordinates far off its device.
+  const Double w = Kde.LimX2 - Kde.LimX1, h = Kde.LimY2 - Kde.LimY1;
+  if (minX < Kde.LimX1 - w || minY < Kde.LimY1 - h || maxX > Kde.LimX2 + w || maxY > Kde.LimY2 + h) {
+    tArrayOfDoublePoint orezane;
+    OrizniKonvexniObdelnikem(body, Kde.LimX1 - w, Kde.LimY1 - h, Kde.LimX2 + w, Kde.LimY2 + h, orezane);
+    if (orezane.size() >= 3) c.Polygon(orezane.data(), static_cast<Integer>(orezane.size()));
+    return;
+  }
   c.Polygon(body, 4);
 }
 

@@ -12,11 +12,13 @@
 #include "testing/TestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -402,6 +404,62 @@ TEST(ZnackyRostlinKresleni, AHugeCurveDrawsInFewPieces) {
   EXPECT_GT(cela.Canvas->Useky.size(), 8u);
   ASSERT_LT(orezana.Canvas->Useky.size(), cela.Canvas->Useky.size());
   EXPECT_EQ(orezana.Canvas->Useky.back().x2, 100);
+}
+
+// A symbol file of 200 bytes once held a fractal symbol of ten branches, twelve levels and
+// thickening branches at a scale a million times its preview: 40,000 branch polygons, each
+// far larger than the preview, kept the rasteriser busy for over 20 s. Branches outside
+// the view are left out and those far wider than it are cut to its surroundings, while the
+// random forks follow the same sequence whatever the view.
+TEST(ZnackyRostlinKresleni, AFractalSymbolDrawsOnlyAroundTheView) {
+  struct tVysledek {
+    size_t Kusu = 0;
+    Double NejdaleOdStredu = 0;
+    int32_t SeminkoPotom = 0;
+  };
+  const auto kresli = [](tFraktalniZnacka& f, Double aPolovinaPohledu) {
+    tPocitaciKontext k;
+    k.Platno.LimX1 = k.Platno.LimY1 = -aPolovinaPohledu;
+    k.Platno.LimX2 = k.Platno.LimY2 = aPolovinaPohledu;
+    RandSeed = 7;
+    f.Zobraz(k.Platno, 0, 0, 24, true, true, nullptr);
+    tVysledek v{k.Canvas->Polygony.size() + k.Canvas->Useky.size(), 0, RandSeed};
+    for (const auto& p : k.Canvas->Polygony)
+      for (const auto& b : p.Body) v.NejdaleOdStredu = std::max({v.NejdaleOdStredu, std::fabs(b.x), std::fabs(b.y)});
+    return v;
+  };
+  tFraktalniZnacka obri;
+  obri.Vetve = 10;
+  obri.Urovne = 12;
+  obri.Tloustka = 200;
+  obri.Ztenceni = 110;
+  obri.Rozvetveni = 100;
+  obri.Plochost = 150;
+  obri.Vidlice = 100;
+  obri.Vidlice2 = 150;
+  obri.VlastniKoef = 1e6;
+  const tVysledek vse = kresli(obri, 1e12), nahled = kresli(obri, 24);
+  EXPECT_EQ(vse.Kusu, 10u * ((1u << 12) - 1));
+  EXPECT_EQ(nahled.SeminkoPotom, vse.SeminkoPotom);
+  EXPECT_GT(nahled.Kusu, 0u);
+  EXPECT_LE(nahled.NejdaleOdStredu, 3 * 24 + 1e-6);
+
+  tFraktalniZnacka tenka = obri;
+  tenka.Tloustka = 10;
+  tenka.Ztenceni = 70;
+  tenka.VlastniKoef = 1e3;
+  const tVysledek tenkaVse = kresli(tenka, 1e12), tenkaNahled = kresli(tenka, 24);
+  EXPECT_EQ(tenkaNahled.SeminkoPotom, tenkaVse.SeminkoPotom);
+  EXPECT_GT(tenkaNahled.Kusu, 0u);
+  EXPECT_LT(tenkaNahled.Kusu, tenkaVse.Kusu / 20);
+
+  QImage obrazek(48, 48, QImage::Format_ARGB32_Premultiplied);
+  obrazek.fill(Qt::white);
+  QElapsedTimer cas;
+  cas.start();
+  obri.ZobrazProNahled(&obrazek, obrazek.rect(), nullptr);
+  EXPECT_LT(cas.elapsed(), 3000);
+  EXPECT_NE(obrazek.pixel(24, 24), QColor(Qt::white).rgb());
 }
 
 TEST(ZnackyRostlinKresleni, APictureSymbolSpansItsRadius) {
