@@ -1,5 +1,8 @@
 #include "app/AkceHlavnihoOkna.h"
 
+#include "app/AboutForm.h"
+#include "app/ConfigForm.h"
+#include "app/MenuJazyku.h"
 #include "app/GpsPanel.h"
 #include "app/MainForm.h"
 #include "app/MenuHlavni.h"
@@ -61,6 +64,8 @@ tAkceHlavnihoOkna::tAkceHlavnihoOkna(TMainForm& aHlavni)
     if (QAction* a = fHlavni.Akce(QStringLiteral("RecFile%1").arg(i)))
       connect(a, &QAction::triggered, this, [this, a] { OtevriNedavny(*a); });
   VytvorNabidkyAPanely(fHlavni);
+  if (auto* jazyky = qobject_cast<QMenu*>(fHlavni.Ovladac(QStringLiteral("Jazyky"))))
+    NaplnMenuJazyku(*jazyky, QCoreApplication::applicationFilePath());
   NastavDostupnostVkladani(LzeVytvoritPrvek);
 }
 
@@ -167,6 +172,20 @@ void tAkceHlavnihoOkna::Spust(QAction& aAkce, const tRadekAkce& aRadek, Boolean 
     case tDruhAkce::UzivatelskeZnacky: UkazOknoSeznamu<TZnackyForm>(fHlavni, aAkce); break;
     case tDruhAkce::CenikyRostlin: UkazOknoSeznamu<TDbfCenikyForm>(fHlavni, aAkce); break;
     case tDruhAkce::SpecifikaceRostlin: UkazOknoSeznamu<TDbfSpecifikaceForm>(fHlavni, aAkce); break;
+    case tDruhAkce::Moznosti: {
+      TConfigForm nastaveni(&fHlavni, &fHlavni);
+      NastavIkonuFormulare(&nastaveni, &aAkce);
+      nastaveni.ShowModal();
+      break;
+    }
+    case tDruhAkce::Napoveda: OtevriNapovedu(aRadek.Parametr); break;
+    case tDruhAkce::OProgramu: {
+      TAboutForm okno(&fHlavni);
+      SpustModalne(okno);
+      break;
+    }
+    case tDruhAkce::NastaveniTiskarny: NastavTiskarnu(); break;
+    case tDruhAkce::OtevritUkazku: fHlavni.UkazUvodniObrazovku(false, false, true); break;
     case tDruhAkce::Zadna: break;
   }
 }

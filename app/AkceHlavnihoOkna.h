@@ -42,6 +42,12 @@ private:
   void KopirovatSouradnice();
   void UlozitNastaveni();
   void OtevriPrirucku();
+  // 0 the contents, 1 the index, 2 how to use the help.
+  void OtevriNapovedu(Integer aStranka);
+  // Opens the file of the program folder with the desktop's handler; a missing file is
+  // reported.
+  void OtevriSouborProgramu(const QString& aSoubor);
+  void NastavTiskarnu();
   void PrepniPanelCislovani(Boolean aZobrazit);
 
   TMainForm& fHlavni;

@@ -42,7 +42,12 @@ const tDvojice Motivy[] = {
     {"aUpravitVlastnosti", "document-properties"},
     {"aMoznosti", "preferences-system"},
     {"aPriruckaPDF", "help-contents"},
-    {"aNovinky", "help-about"},
+    {"aNovinky", "view-list-text"},
+    {"HelpContentsItem", "view-list-tree"},
+    {"HelpSearchItem", "gtk-index"},
+    {"HelpHowToUseItem", "help-whatsthis"},
+    {"HelpAboutItem", "help-about"},
+    {"FilePrintSetupItem", "document-print-direct"},
 };
 
 // Actions that do the same work as another one in another place show its drawing.
@@ -99,11 +104,15 @@ QString SlozkaIkon() {
   return program + QStringLiteral("Data/") + ikony;
 }
 
+QIcon IkonaMotivu(const QString& aJmeno) {
+  PripravMotiv();
+  return QIcon::fromTheme(aJmeno);
+}
+
 void NastavIkonuAkce(QAction& aAkce) {
   const QString motiv = MotivIkonyAkce(aAkce.objectName());
   if (!motiv.isEmpty()) {
-    PripravMotiv();
-    aAkce.setIcon(QIcon::fromTheme(motiv));
+    aAkce.setIcon(IkonaMotivu(motiv));
   } else {
     aAkce.setIcon(NactenaIkona(SouborIkonyAkce(aAkce.objectName())));
   }

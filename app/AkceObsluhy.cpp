@@ -3,6 +3,7 @@
 #include "app/AkceHlavnihoOkna.h"
 
 #include "app/MainForm.h"
+#include "canvas/TiskarnaProgramu.h"
 #include "core/Format.h"
 #include "core/Konfigurace.h"
 #include "core/Slozky.h"
@@ -14,10 +15,14 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QUrl>
+#include <iterator>
 
 void tAkceHlavnihoOkna::Otevrit() {
   // The first opening of a run starts in the projects folder, later ones where the
@@ -61,7 +66,7 @@ void tAkceHlavnihoOkna::KopirovatSouradnice() {
 }
 
 void tAkceHlavnihoOkna::UlozitNastaveni() {
-  const QString slozka = SlozkaKonfigurace.isEmpty() ? SlozkaUzivatelskychDat : SlozkaKonfigurace;
+  const QString slozka = SlozkaUlozeniKonfigurace();
   const QString soubor = QStringLiteral("Config.dat");
   if (OtazkaAnoNe(Format(QStringLiteral("Chcete uložit nastavení programu (do souboru %s)?"), {slozka + soubor}) +
                   QStringLiteral("\r\rJestliže nastavení uložíte, bude automaticky načteno při každém příštím "
@@ -69,12 +74,31 @@ void tAkceHlavnihoOkna::UlozitNastaveni() {
     Konfigurace().UlozDoSouboru(slozka, soubor);
 }
 
-void tAkceHlavnihoOkna::OtevriPrirucku() {
-  // A missing viewer is the desktop's to report; a missing manual is ours.
-  const QString prirucka = SlozkaProgramu + QStringLiteral("tvl.pdf");
-  if (!QFileInfo::exists(prirucka)) {
-    ZobrazZpravu(Format(QStringLiteral("Soubor %s nebyl nalezen."), {prirucka}));
+void tAkceHlavnihoOkna::OtevriPrirucku() { OtevriSouborProgramu(QStringLiteral("tvl.pdf")); }
+
+void tAkceHlavnihoOkna::OtevriNapovedu(Integer aStranka) {
+  static const char* const stranky[] = {"obsah.html", "rejstrik.html", "jak-pouzivat.html"};
+  if (aStranka < 0 || aStranka >= Integer(std::size(stranky))) return;
+  OtevriSouborProgramu(QStringLiteral("Napoveda/") + QLatin1String(stranky[aStranka]));
+}
+
+void tAkceHlavnihoOkna::OtevriSouborProgramu(const QString& aSoubor) {
+  // A missing viewer is the desktop's to report; a missing file is ours.
+  const QString soubor = SlozkaProgramu + aSoubor;
+  if (!QFileInfo::exists(soubor)) {
+    ZobrazZpravu(Format(QStringLiteral("Soubor %s nebyl nalezen."), {soubor}));
     return;
   }
-  SpousteniProgramu().OtevriUrl(QUrl::fromLocalFile(prirucka));
+  SpousteniProgramu().OtevriUrl(QUrl::fromLocalFile(soubor));
+}
+
+void tAkceHlavnihoOkna::NastavTiskarnu() {
+  // Qt's print dialog serves as the printer setup: accepting it keeps the choice in the
+  // program's printer and prints nothing.
+  QPrintDialog dialog(&TiskarnaProgramu(), &fHlavni);
+  dialog.setWindowTitle(QStringLiteral("Nastavení tiskárny"));
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile);
+  if (auto* tlacitka = dialog.findChild<QDialogButtonBox*>())
+    if (QPushButton* ok = tlacitka->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+  SpustModalne(dialog);
 }

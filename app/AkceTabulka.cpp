@@ -32,7 +32,8 @@ const std::vector<tSkupinaAkci>& SkupinyAkci() {
            {"aExportPdf", "Exportovat do formátu .PDF...", 1163},
            {"aTisk", "&Tisk...", 1049},
            {"aNahled", "Ná&hled...", 1133},
-           {"aOtevritUkazku", "Otevřít ukázkový projekt...", 0, nullptr, nullptr, D::Zadna},
+           {"FilePrintSetupItem", "Nastavení tiskárny...", 0, nullptr, nullptr, D::NastaveniTiskarny},
+           {"aOtevritUkazku", "Otevřít ukázkový projekt...", 0, nullptr, nullptr, D::OtevritUkazku},
            {"aKonec", "&Konec", 0, "Alt+X", nullptr, D::Konec},
        }},
       {S::HlavniMenu,
@@ -380,7 +381,7 @@ const std::vector<tSkupinaAkci>& SkupinyAkci() {
       {S::HlavniMenu,
        "Nastroje",
        {
-           {"aMoznosti", "&Možnosti...", 0, nullptr, nullptr, D::Zadna},
+           {"aMoznosti", "&Možnosti...", 0, nullptr, nullptr, D::Moznosti},
            {"aOdeslaniInformaciOPocitaci", "Odeslání diagnostických informací", 0, nullptr, nullptr, D::Zadna},
            {"UlozKonfiguraci", "&Uložit nastavení programu", 0, nullptr, nullptr, D::UlozitNastaveni},
        }},
@@ -391,6 +392,10 @@ const std::vector<tSkupinaAkci>& SkupinyAkci() {
            {"aPriruckaPDF", "Příručka k programu (ve formátu PDF)", 0, nullptr, nullptr, D::Prirucka},
            {"aPrepinaciPanel", "Přepínací panel", 0, "Ctrl+Shift+H", nullptr, D::Zadna},
            {"aOpenGLInfo", "O rozhraní Open&GL...", 1091, nullptr, nullptr, D::Posli, V},
+           {"HelpContentsItem", "&Obsah nápovědy", 0, nullptr, nullptr, D::Napoveda, 0, 0},
+           {"HelpSearchItem", "&Rejstřík nápovědy", 0, nullptr, nullptr, D::Napoveda, 0, 1},
+           {"HelpHowToUseItem", "&Jak používat nápovědu", 0, nullptr, nullptr, D::Napoveda, 0, 2},
+           {"HelpAboutItem", "O &programu...", 0, nullptr, nullptr, D::OProgramu},
        }},
   };
   return skupiny;

@@ -46,6 +46,11 @@ enum class tDruhAkce : Byte {
   UzivatelskeZnacky, // the user's plant symbols, for maintenance
   CenikyRostlin,     // the price lists, for maintenance
   SpecifikaceRostlin, // the plant specifications, for maintenance
+  Moznosti,          // the program settings dialog
+  Napoveda,          // a page of the help in the desktop's browser; Parametr chooses which
+  OProgramu,         // the About window
+  OtevritUkazku,     // the welcome screen with the example projects only
+  NastaveniTiskarny, // the program's printer set up for the prints that follow
   Zadna             // its window or dialog is not part of this build yet: shown disabled
 };
 

@@ -3,6 +3,7 @@
 #include "app/AkceHlavnihoOkna.h"
 #include "app/AkceIkony.h"
 #include "app/CasovaceHlavnihoOkna.h"
+#include "app/PosilaniPrikazu.h"
 #include "app/ObnovaAutosave.h"
 #include "app/PrikazyProjektu.h"
 #include "app/Spusteni.h"
@@ -27,6 +28,7 @@
 #include "elements/SymbolyRostlinZnacky.h"
 #include "elements/StavProgramu.h"
 #include "exchange/DxfHotoveObjekty.h"
+#include "platform/Aplikace.h"
 #include "platform/ModalniBeh.h"
 #include "platform/Nastaveni.h"
 #include "platform/Proud.h"
@@ -39,6 +41,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -109,6 +112,9 @@ TMainForm::TMainForm(QWidget* aParent) : QMainWindow(aParent) {
   NastavTovarnuOkenProjektu(fTovarnaOken.get());
   InstalujFormulareVodicichCar();
   NastavOvladaciPrvky(nullptr);
+  // The view recomputes its controls, so that pasting follows what the clipboard holds.
+  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+          [this] { PosliPrikazOknu(AktivniOkno(), PrikazObnovitOvladace); });
 }
 
 TMainForm::~TMainForm() {
@@ -503,7 +509,12 @@ void TMainForm::showEvent(QShowEvent* aUdalost) {
   if (fZobrazeno) return;
   fZobrazeno = true;
   // The steps show dialogs, which should come over the window, not before it.
-  QTimer::singleShot(0, this, [this] { SpustPrvniZobrazeni(ParametryProgramu); });
+  QTimer::singleShot(0, this, [this] {
+    SpustPrvniZobrazeni(ParametryProgramu);
+    // From the message loop, once the window has appeared.
+    if (ZobrazitUvodniObrazovku)
+      QTimer::singleShot(0, this, SHlasenimChyb([this] { UkazUvodniObrazovku(true, true, true); }));
+  });
 }
 
 void TMainForm::NactiUmisteni() {

@@ -74,6 +74,9 @@ public:
   // projects folder, as the start-up INI says) remembers it. Failures are swallowed.
   void ZkusZobrazitNovinky();
 
+  // The welcome screen with what it may offer; opens the project the user chose there.
+  void UkazUvodniObrazovku(Boolean aSmiNovy, Boolean aSmiNedavne, Boolean aSmiUkazky);
+
   // Opens a project from the file, or from aNacistData when not empty (then aSoubor is
   // empty). aObnova: an autosave file is being recovered. Raises on failure.
   void FileOpen0(const QString& aSoubor, Boolean aObnova, const QByteArray& aNacistData = {});

@@ -155,6 +155,7 @@ TNastaveniForm::TNastaveniForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent)
     fg->addRow(QStringLiteral("Nejsvětlejší barva:"), eBarvaMax[i]);
     f->addRow(g);
   }
+  VytvorProfily(f);
 
   VytvorStrankuOblohy(stranka(pgObloha, "pgObloha", "Obloha a země (3D)"));
 

@@ -20,6 +20,7 @@ class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class TOblohaVyberForm;
+struct tPreset3D;
 class TfrKreslitVe3dVyberFrame;
 class TfrMaterialUkazkaFrame;
 class TfrZaokrouhlovaniFrame;
@@ -43,6 +44,11 @@ public:
   void aNacistVychoziExecute();
   // The sky picker, preset to the picture chosen; OK takes its picture.
   void aOblohaVyberExecute();
+  // The 3D presets (NastaveniForm3D.cpp): each asks first and sets the controls only.
+  void aDratene3DExecute();
+  void aStandardni3DExecute();
+  // Profile 1..5 of the colour group 0 plants, 1 other elements, 2 terrain.
+  void NastavProfil(int aSkupina, int aProfil);
 
   QTabWidget* pg;
   QWidget *pgObecne, *pgPudorys, *pg3D, *pgObloha, *pgPocitaniRostlin, *pgUkladani, *pgPoznamky;
@@ -67,6 +73,10 @@ public:
   // Plants, other elements, terrain: mode, darkest and lightest level.
   std::array<QComboBox*, 3> eBarvy{};
   std::array<QSpinBox*, 3> eBarvaMin{}, eBarvaMax{};
+  // A sample of colours as the group's mode shows them, and the group's profile menu.
+  std::array<QLabel*, 3> eNahledBarev{};
+  std::array<QPushButton*, 3> btnProfil{};
+  QPushButton *btnDratene3D, *btnStandardni3D;
   // Sky: one colour or a picture; ground: one colour or the season's texture.
   QRadioButton *eOblohaTyp0, *eOblohaTyp1, *eZemeTyp0, *eZemeTyp1;
   tBarva *xOblohaBarva, *xPodkladLeto, *xPodkladZima;
@@ -97,6 +107,11 @@ private:
   void ZapisOblohu(tVykres& v) const;
   // The chosen sky picture in the preview.
   void NactiNahledOblohy();
+  // The presets, the profile buttons and the colour previews of the 3D page.
+  void VytvorProfily(QFormLayout* f);
+  void ObnovNahledBarev(int aSkupina);
+  void NastavSkupinuBarev(int aSkupina, int aRezim, int aMin, int aMax);
+  void NastavPreset3D(const tPreset3D& aPreset);
   // The plot's GPS position (NastaveniFormGps.cpp): degrees, minutes and seconds with
   // their hemisphere letter, and the national grid beside them.
   void VytvorSkupinuGps(QFormLayout* f);

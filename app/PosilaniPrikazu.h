@@ -17,6 +17,10 @@ public:
   virtual Boolean ZnaPrikaz(Integer aCislo) const { return true; }
 };
 
+// The view brings the main window's controls up to date (after the settings or the
+// clipboard changed).
+constexpr Integer PrikazObnovitOvladace = 1097;
+
 // Sends the command to the window and returns when it is done; nothing for nullptr or a
 // window that takes no commands.
 void PosliPrikazOknu(iZobrazeniOkna* aOkno, Integer aCislo, Integer aParametr = 0);

@@ -1,5 +1,6 @@
 #include "app/PrikazyPohledu.h"
 
+#include "canvas/TiskarnaProgramu.h"
 #include "app/MainForm.h"
 #include "app/PosilaniPrikazu.h"
 #include "app/TovarnaOken.h"
@@ -22,7 +23,6 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QScrollBar>
 
 namespace {
@@ -109,8 +109,8 @@ void Tisk3D(tProjekt& aProjekt, TZobrazeniForm& aOkno) {
   NabidniMaximalizaci();
   const Boolean perspektiva = okno->TypOkna() == toPerspektiva;
   QPrinter tiskarna(QPrinter::HighResolution);
-  // Without a printer of the system the print goes to a PDF file.
-  if (QPrinterInfo::availablePrinters().isEmpty()) tiskarna.setOutputFormat(QPrinter::PdfFormat);
+  // The printer set up for the program, a PDF file without a printer of the system.
+  PrevezmiTiskarnuProgramu(tiskarna);
   for (;;) {
     QPrintDialog d(&tiskarna, okno);
     d.setOption(QAbstractPrintDialog::PrintToFile, true);

@@ -33,6 +33,7 @@
 #include "resources/DruhyCar.h"
 #include "resources/KodovaniDat.h"
 #include "resources/SrafovaniSeznam.h"
+#include "gl3d/TexturyCacheGl.h"
 #include "gl3d/TvaryVdf.h"
 #include "elements/SymbolyRostlinZnacky.h"
 #include "plantlook/ZnackySoubor.h"
@@ -41,6 +42,7 @@
 #include "resources/Textury.h"
 #include "resources/VestaveneTextury.h"
 #include "resources/VlastniTextury.h"
+#include "web/WmsServery.h"
 #include "web/WmsUtil.h"
 
 namespace {
@@ -106,6 +108,7 @@ void PripravBehProgramu() {
   Konfigurace().NactiZeSouboru({SlozkaKonfigurace, SlozkaUzivatelskychDat, SlozkaSdilenychDat, SlozkaProgramu},
                                QStringLiteral("Config.dat"), false);
   NastavSlozkyProgramu();
+  UpraveneTextury().SetMaxSize(LimitUpravenychTextur(Konfigurace().TexturyCacheSize));
   QApplication::setApplicationDisplayName(QStringLiteral("Tarvolin"));
   NastavBublinkovouNapovedu(Konfigurace().BublinkovaNapoveda);
   NastavJazykReportu(&LokalizaceReportu(), Konfigurace().JazykSestavy == 1 ? QStringLiteral("SK") : QStringLiteral("CS"));
@@ -144,6 +147,16 @@ void NactiDatabankyAKatalogy() {
               [](const QString& aSoubor) { PouziteSrafy.TryToRead(aSoubor); });
   NactiSeznam(SeznamKeCteni(QStringLiteral("Materialy.dat")),
               [](const QString& aSoubor) { PouziteMaterialy().TryToRead(aSoubor); });
+  // Read now, after the HTTP cache, so that a damaged file shows up at the start.
+  (void)WmsServeryInfo();
+}
+
+void UlozSeznamWmsServeru(const tWmsServeryInfo& aSeznam) {
+  try {
+    aSeznam.UlozDoSouboru();
+  } catch (const Exception& e) {
+    ZobrazZpravu(Format(QStringLiteral("Seznam WMS serverů (%s) nelze uložit: %s"), {aSeznam.Soubor(), e.Message}));
+  }
 }
 
 QString SeznamUzivatele(const QString& aNazev) { return SlozkaUzivatele + aNazev; }
@@ -154,3 +167,5 @@ QString SeznamKeCteni(const QString& aNazev) {
 }
 
 void NastavBublinkovouNapovedu(bool aZobrazovat) { Napoveda()->Zobrazovat = aZobrazovat; }
+
+bool ZobrazujeBublinkovouNapovedu() { return Napoveda()->Zobrazovat; }

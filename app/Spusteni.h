@@ -16,6 +16,11 @@ void PripravBehProgramu();
 // program goes on with what was read.
 void NactiDatabankyAKatalogy();
 
+// The user's WMS servers are written back when the program ends; a data folder that
+// cannot be written is reported and the program ends all the same.
+class tWmsServeryInfo;
+void UlozSeznamWmsServeru(const tWmsServeryInfo& aSeznam);
+
 // The lists of recent choices (Barvy.dat, Srafy.dat) are the user's: written to the user's
 // data folder, read from there, or from the shipped data folder before the first write.
 QString SeznamUzivatele(const QString& aNazev);
@@ -23,3 +28,4 @@ QString SeznamKeCteni(const QString& aNazev);
 
 // Hints are shown for a minute, or not at all.
 void NastavBublinkovouNapovedu(bool aZobrazovat);
+bool ZobrazujeBublinkovouNapovedu();

@@ -54,7 +54,7 @@ const char* const AkceCislovani[] = {
 };
 constexpr int kTlacitekVRadku = 6;
 
-int Zaokrouhli(double x) { return static_cast<int>(std::nearbyint(x)); }
+int ZaokrouhliPixely(double x) { return static_cast<int>(std::nearbyint(x)); }
 
 double Radiany(Integer aStupne) { return aStupne * std::numbers::pi / 180.0; }
 
@@ -63,8 +63,8 @@ double Radiany(Integer aStupne) { return aStupne * std::numbers::pi / 180.0; }
 QPoint PoziceTlacitkaSmeru(Integer aUhel, QSize aObrazek, Integer aTlacitko) {
   const double w = aObrazek.width(), h = aObrazek.height(), b = aTlacitko;
   const double a = Radiany(aUhel);
-  return {Zaokrouhli(w / 2 - b / 2 + (w / 2 + b / 2 + 4) * std::cos(a)),
-          Zaokrouhli(h / 2 - b / 2 + (h / 2 + b / 2 + 4) * -std::sin(a))};
+  return {ZaokrouhliPixely(w / 2 - b / 2 + (w / 2 + b / 2 + 4) * std::cos(a)),
+          ZaokrouhliPixely(h / 2 - b / 2 + (h / 2 + b / 2 + 4) * -std::sin(a))};
 }
 
 QRect PoziceVKlientskeOblasti(QRect aPanel, QSize aKlient) {
@@ -154,8 +154,8 @@ void TCislovaniRostlinPanel::PripravPanely() {
 
   const QScreen* obrazovka = fHlavni.screen();
   const double k = obrazovka ? obrazovka->logicalDotsPerInch() / 96.0 : 1.0;
-  const int obr = Zaokrouhli(kObrazek * k);
-  const int b = Zaokrouhli(kTlacitko * k);
+  const int obr = ZaokrouhliPixely(kObrazek * k);
+  const int b = ZaokrouhliPixely(kTlacitko * k);
   const int okraj = b + 4;
   fOblastSmeru->setFixedSize(obr + 2 * okraj, obr + 2 * okraj);
   pCislovaniRostlinSmerVyneseni->setGeometry(okraj, okraj, obr, obr);
@@ -169,9 +169,9 @@ void TCislovaniRostlinPanel::PripravPanely() {
     const double c = s / 2.0;
     for (int i = 0; i < kPocetSmeru; ++i) {
       const double a = Radiany(15 * i);
-      p.setPen(QPen(i % 3 == 0 ? QColor(Qt::black) : QColor(0xB0, 0xB0, 0xB0), Zaokrouhli(3 * k)));
-      p.drawLine(QPoint(Zaokrouhli(c + s / 15.0 * std::cos(a)), Zaokrouhli(c - s / 15.0 * std::sin(a))),
-                 QPoint(Zaokrouhli(c + s / 2.0 * std::cos(a)), Zaokrouhli(c - s / 2.0 * std::sin(a))));
+      p.setPen(QPen(i % 3 == 0 ? QColor(Qt::black) : QColor(0xB0, 0xB0, 0xB0), ZaokrouhliPixely(3 * k)));
+      p.drawLine(QPoint(ZaokrouhliPixely(c + s / 15.0 * std::cos(a)), ZaokrouhliPixely(c - s / 15.0 * std::sin(a))),
+                 QPoint(ZaokrouhliPixely(c + s / 2.0 * std::cos(a)), ZaokrouhliPixely(c - s / 2.0 * std::sin(a))));
     }
   }
   ZmensiBitmapu(&kresba, 1.0 / 3.0);
@@ -189,8 +189,8 @@ void TCislovaniRostlinPanel::PripravPanely() {
                                     "QPushButton:hover { background-color: %4; }"
                                     "QPushButton:disabled { background-color: #c0c0c0; }")
                          .arg(barva.name())
-                         .arg(Zaokrouhli(7 * k))
-                         .arg(Zaokrouhli(12 * k))
+                         .arg(ZaokrouhliPixely(7 * k))
+                         .arg(ZaokrouhliPixely(12 * k))
                          .arg(barva.lighter(130).name()));
     t->setFocusPolicy(Qt::NoFocus);
     t->setToolTip(QStringLiteral("Nastavit úhel vynášecí čáry %1°.").arg(uhel));

@@ -241,8 +241,7 @@ void TZobrazeniForm::NastavBarevneSchema(Boolean aSvetle) {
     ZmenilaSeKonfigurace();
   }
   if (Konfigurace().AutoSaveCfg)
-    Konfigurace().UlozDoSouboru(SlozkaKonfigurace.isEmpty() ? SlozkaUzivatelskychDat : SlozkaKonfigurace,
-                                QStringLiteral("Config.dat"));
+    Konfigurace().UlozDoSouboru(SlozkaUlozeniKonfigurace(), QStringLiteral("Config.dat"));
 }
 
 void TZobrazeniForm::NastavBarvuPozadi() {

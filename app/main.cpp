@@ -1,12 +1,14 @@
 // The program tvl: one instance per user, then the main window and the message loop.
 #include "app/JedinaInstance.h"
 #include "app/MainForm.h"
+#include "app/MenuJazyku.h"
 #include "app/Spusteni.h"
 #include "core/SystemoveSluzby.h"
 #include "elements/StavProgramu.h"
 #include "platform/Aplikace.h"
 #include "platform/Vyjimky.h"
 #include "web/HttpCache.h"
+#include "web/WmsServery.h"
 
 #include <exception>
 
@@ -15,6 +17,7 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName(QStringLiteral("TVL"));
   QApplication::setApplicationName(QStringLiteral("Tarvolin"));
   const QStringList parametry = QCoreApplication::arguments().mid(1);
+  NactiZvolenyPreklad(QCoreApplication::applicationFilePath());
 
   // A second start hands its files to the first one and ends before reading anything.
   if (!JeJedinaInstance(true, parametry)) return 0;
@@ -47,6 +50,7 @@ int main(int argc, char** argv) {
   });
   hlavni.show();
   const int vysledek = QApplication::exec();
+  UlozSeznamWmsServeru(WmsServeryInfo());
   NastavPoStazeniNaPozadi({});
   // Waits for the map downloads still running; their answers are kept.
   NastavHttpCacheProgramu(nullptr);

@@ -53,6 +53,8 @@ void VytvorSlozku(const QString& aSlozka) {
 
 }  // namespace
 
+QString SlozkaUlozeniKonfigurace() { return SlozkaKonfigurace.isEmpty() ? SlozkaUzivatelskychDat : SlozkaKonfigurace; }
+
 QString UplnaCestaKeSlozce(const QString& aSlozka, const QString& aZaklad) {
   QString slozka = aSlozka.trimmed();
   if (JeKorenova(slozka)) return SLomitkem(slozka);

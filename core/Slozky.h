@@ -22,6 +22,10 @@ extern QString SlozkaDat;
 extern QString SlozkaAutomatickehoUkladani;
 extern QString SlozkaProjektu;
 
+// Where the program settings (Config.dat) are saved: the folder of the switch /C, else
+// the user's data folder.
+QString SlozkaUlozeniKonfigurace();
+
 // A rooted folder is kept, any other is taken inside aZaklad (SlozkaProgramu when
 // empty); the answer ends with "/". Blanks around aSlozka are dropped.
 QString UplnaCestaKeSlozce(const QString& aSlozka, const QString& aZaklad = {});

@@ -1,5 +1,6 @@
 #include "editors/TiskPudorysuForm.h"
 
+#include "canvas/TiskarnaProgramu.h"
 #include "core/Format.h"
 #include "core/Konfigurace.h"
 #include "core/Zpravy.h"
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -45,8 +45,8 @@ QString Okraje(const char* aVzor, tDelkaMm a, tDelkaMm b) {
 TTiskPudorysuForm::TTiskPudorysuForm(QWidget* aParent) : QDialog(aParent), fTiskarna(QPrinter::HighResolution) {
   setWindowTitle(QStringLiteral("Tisk rozvržení tisku"));
   setMinimumSize(750, 492);
-  // Without a printer of the system the print goes to a PDF file.
-  if (QPrinterInfo::availablePrinters().isEmpty()) fTiskarna.setOutputFormat(QPrinter::PdfFormat);
+  // The printer set up for the program, a PDF file without a printer of the system.
+  PrevezmiTiskarnuProgramu(fTiskarna);
   aTisk = VytvorAkci(this, "aTisk", QStringLiteral("&Tisk!"), QStringLiteral("Tisk"), Qt::Key_F9);
   aNastavitTiskarnu = VytvorAkci(this, "aNastavitTiskarnu", QStringLiteral("Nastavení tiskárny..."),
                            QStringLiteral("Výběr tiskárny, nastavení orientace papíru a dalších parametrů tiskárny"));

@@ -3,12 +3,20 @@
 #include "editors/SmiseneHodnoty.h"
 #include "elements/VlozenyPrvekDxf.h"
 #include "exchange/DxfHotoveObjekty.h"
+#include "core/SystemoveSluzby.h"
+#include "platform/Aplikace.h"
+#include "platform/ModalniBeh.h"
+#include "widgets/InformaceOVyrobciForm.h"
+#include "widgets/Vyrobci.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -61,6 +69,23 @@ TVlozenyPrvekDxfForm::TVlozenyPrvekDxfForm(const QString& aIdVyrobce, QWidget* a
   bPredchozi->setToolTip(QStringLiteral("Předchozí výrobek v seznamu"));
   bDalsi = pojmenuj(new QPushButton(QStringLiteral("Další výrobek"), pHlavni), "bDalsi");
   bDalsi->setToolTip(QStringLiteral("Další výrobek v seznamu"));
+  const tInformaceOVyrobci& informace =
+      aIdVyrobce.compare(QStringLiteral("Herold"), Qt::CaseInsensitive) == 0 ? InformaceHerold() : InformaceSaternus();
+  imgLogo = pojmenuj(new QPushButton(pHlavni), "imgLogo");
+  imgLogo->setFlat(true);
+  imgLogo->setAutoDefault(false);
+  imgLogo->setCursor(Qt::PointingHandCursor);
+  const QPixmap logo = LogoVyrobce(informace);
+  imgLogo->setIcon(logo);
+  imgLogo->setIconSize(logo.size());
+  imgLogo->setToolTip(QStringLiteral("Informace o výrobci, kontakt apod."));
+  btnInformaceOVyrobci =
+      pojmenuj(new QPushButton(QStringLiteral("&Informace o výrobci..."), pHlavni), "btnInformaceOVyrobci");
+  btnInformaceOVyrobci->setAutoDefault(false);
+  btnInformaceOVyrobci->setToolTip(QStringLiteral("Informace o výrobci, kontakt apod."));
+  imgNahled->installEventFilter(this);
+  imgNahled->setCursor(Qt::PointingHandCursor);
+  eFiltr->installEventFilter(this);
   tmObnovitSeznamVyrobku = new QTimer(this);
   tmObnovitSeznamVyrobku->setSingleShot(true);
   tmObnovitSeznamVyrobku->setInterval(100);
@@ -93,12 +118,16 @@ TVlozenyPrvekDxfForm::TVlozenyPrvekDxfForm(const QString& aIdVyrobce, QWidget* a
   m->addWidget(eZobrazit3D, r++, 0, 1, 2);
   m->addWidget(popisek("Zobrazit bezpečnostní zónu:", eDopadovaPlocha), r, 0);
   m->addWidget(eDopadovaPlocha, r++, 1);
-  m->addWidget(imgNahled, 0, 2, r, 1, Qt::AlignTop);
+  m->addWidget(imgNahled, 0, 2, r - 2, 1, Qt::AlignTop);
+  m->addWidget(imgLogo, r - 2, 2, Qt::AlignCenter);
+  m->addWidget(btnInformaceOVyrobci, r - 1, 2);
 
   connect(eIdVyrobku, &QComboBox::currentIndexChanged, this, [this] {
     PovolAkceVyrobku();
     ZobrazVyrobek();
   });
+  connect(imgLogo, &QPushButton::clicked, this, SHlasenimChyb([this] { aInformaceOVyrobciExecute(); }));
+  connect(btnInformaceOVyrobci, &QPushButton::clicked, this, SHlasenimChyb([this] { aInformaceOVyrobciExecute(); }));
   connect(eFiltr, &QLineEdit::textChanged, tmObnovitSeznamVyrobku, qOverload<>(&QTimer::start));
   connect(tmObnovitSeznamVyrobku, &QTimer::timeout, this, [this] { NaplnSeznamVyrobku(); });
   connect(bPredchozi, &QPushButton::clicked, this, [this] { PredchoziVyrobek(); });
@@ -187,6 +216,32 @@ void TVlozenyPrvekDxfForm::ZobrazVyrobek() {
   } else {
     imgNahled->setPixmap(obrazek.scaled(imgNahled->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
   }
+}
+
+void TVlozenyPrvekDxfForm::aInformaceOVyrobciExecute() {
+  if (std::unique_ptr<QDialog> okno = VyrobciFactory().VytvorFormularSInformacemi(fIdVyrobce)) SpustModalne(*okno);
+}
+
+void TVlozenyPrvekDxfForm::OtevriWebVyrobku() {
+  const QString kod = VybranyKod();
+  const QString web = kod.isEmpty() ? QString() : DxfHotoveObjekty().DejWebVyrobce(fIdVyrobce, kod).trimmed();
+  if (!web.isEmpty()) SpousteniProgramu().OtevriUrl(QUrl(web));
+}
+
+bool TVlozenyPrvekDxfForm::eventFilter(QObject* aObjekt, QEvent* aUdalost) {
+  if (aObjekt == eFiltr && aUdalost->type() == QEvent::KeyPress) {
+    const int klavesa = static_cast<QKeyEvent*>(aUdalost)->key();
+    if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
+      eIdVyrobku->setFocus();
+      return true;
+    }
+  }
+  if (aObjekt == imgNahled && aUdalost->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(aUdalost)->button() == Qt::LeftButton) {
+    OtevriWebVyrobku();
+    return true;
+  }
+  return TVecForm::eventFilter(aObjekt, aUdalost);
 }
 
 void TVlozenyPrvekDxfForm::OKClick() {

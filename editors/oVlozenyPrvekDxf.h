@@ -29,6 +29,10 @@ public:
   void DalsiVyrobek();
   // The selected product code; empty without a selection.
   QString VybranyKod() const;
+  // The maker's information window, modal.
+  void aInformaceOVyrobciExecute();
+  // The selected product's page on the maker's site; nothing without one.
+  void OtevriWebVyrobku();
 
   QComboBox *eIdVyrobce, *eIdVyrobku, *eDopadovaPlocha;
   QCheckBox *eTisknoutVPudorysu, *eZobrazit3D;
@@ -36,11 +40,16 @@ public:
   QPlainTextEdit *ePopis, *eVlastnosti;
   QLabel *eWebVyrobce, *imgNahled;
   QPushButton *bPredchozi, *bDalsi;
+  // The maker's logo and the button of the maker's information window; both open it.
+  QPushButton *imgLogo, *btnInformaceOVyrobci;
   QTimer* tmObnovitSeznamVyrobku;
   const tDxfHotovyObjekt* NalezenyHotovyObjekt = nullptr;
 
 protected:
   void OKClick() override;
+  // Enter in the filter goes on to the product list; a click on the preview opens the
+  // product's page.
+  bool eventFilter(QObject* aObjekt, QEvent* aUdalost) override;
 
 private:
   void PovolAkceVyrobku();

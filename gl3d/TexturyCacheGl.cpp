@@ -61,9 +61,11 @@ void tUpraveneTextury::SetMaxSize(int32_t aMaxSize) {
 }
 
 tUpraveneTextury& UpraveneTextury() {
-  static tUpraveneTextury cache(8000000);
+  static tUpraveneTextury cache(LimitUpravenychTextur(Konfigurace().TexturyCacheSize));
   return cache;
 }
+
+int32_t LimitUpravenychTextur(int32_t aMegabajty) { return std::clamp(aMegabajty, 1, 500) * 1048576; }
 
 tMipMapId tMipMapId::Textura(const tTexturaId& aIdTextury, SmallInt aBias, SmallInt aScale, SmallInt aHShift,
                              SmallInt aVShift, SmallInt aSShift, SmallInt aSirka, SmallInt aVyska) {

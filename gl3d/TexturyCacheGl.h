@@ -50,8 +50,11 @@ private:
   int32_t fAktSize = 0;
 };
 
-// The program's adjusted pictures; 8,000,000 bytes until the settings say otherwise.
+// The program's adjusted pictures, within the budget of the settings in force when first used.
 tUpraveneTextury& UpraveneTextury();
+// The budget of the setting TexturyCacheSize in bytes: aMegabajty MiB, a value outside
+// 1..500 (a damaged or hand-edited Config.dat) taken as the nearest of the two.
+int32_t LimitUpravenychTextur(int32_t aMegabajty);
 
 // What one GL texture holds: a texture picture (kind 1) or a colour pattern (kind 0),
 // both as the context's colour transfer shows them.

@@ -1,5 +1,6 @@
 #include "inventory/XlsxImport.h"
 
+#include "core/ArchivZip.h"
 #include "core/Format.h"
 #include "platform/Vyjimky.h"
 
@@ -9,7 +10,6 @@
 #include <QRegularExpression>
 
 #include <pugixml.hpp>
-#include <unzip.h>
 
 #include <algorithm>
 #include <cmath>
@@ -35,46 +35,27 @@ constexpr int64_t MaxBunek = 2 * 1024 * 1024;
   throw EReadError(QStringLiteral("Sešit \"%1\" nelze přečíst: %2.").arg(aSoubor, aCo));
 }
 
+// The workbook's parts, each and all of them together within the caps above.
 class tZip {
 public:
-  explicit tZip(const QString& aSoubor) : fSoubor(aSoubor), f(unzOpen64(QFile::encodeName(aSoubor).constData())) {}
-  ~tZip() {
-    if (f) unzClose(f);
-  }
-  tZip(const tZip&) = delete;
-  tZip& operator=(const tZip&) = delete;
+  explicit tZip(const QString& aSoubor) : fSoubor(aSoubor), fArchiv(aSoubor) {}
 
-  bool JeOtevreny() const { return f != nullptr; }
-  bool Ma(const char* aNazev) { return unzLocateFile(f, aNazev, 1) == UNZ_OK; }
+  bool JeOtevreny() const { return fArchiv.JeOtevreny(); }
+  bool Ma(const char* aNazev) { return fArchiv.Ma(QLatin1String(aNazev)); }
   // The entry's bytes, nothing when the archive has no such entry.
   std::optional<QByteArray> Cast(const char* aNazev) {
-    if (!Ma(aNazev)) return std::nullopt;
-    const auto prilisVelka = [&] {
-      Poskozeny(fSoubor, QStringLiteral("část %1 je příliš velká (nejvýše %2 MB, celý sešit nejvýše %3 MB)")
-                             .arg(QLatin1String(aNazev))
-                             .arg(MaxVelikostCasti >> 20)
-                             .arg(MaxVelikostSesitu >> 20));
-    };
-    unz_file_info64 info{};
-    if (unzGetCurrentFileInfo64(f, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
-        unzOpenCurrentFile(f) != UNZ_OK)
-      Poskozeny(fSoubor, QStringLiteral("část %1 je poškozená").arg(QLatin1String(aNazev)));
-    const qsizetype limit = std::min(MaxVelikostCasti, MaxVelikostSesitu - fPrecteno);
-    if (info.uncompressed_size > static_cast<ZPOS64_T>(limit)) {
-      unzCloseCurrentFile(f);
-      prilisVelka();
-    }
     QByteArray data;
-    data.reserve(static_cast<qsizetype>(info.uncompressed_size));
-    char blok[65536];
-    int n = 0;
-    while ((n = unzReadCurrentFile(f, blok, sizeof blok)) > 0) {
-      if (data.size() + n > limit) break;
-      data.append(blok, n);
+    switch (fArchiv.Precti(QLatin1String(aNazev), std::min(MaxVelikostCasti, MaxVelikostSesitu - fPrecteno), data)) {
+      case tArchivZip::tStav::Chybi: return std::nullopt;
+      case tArchivZip::tStav::PrilisVelka:
+        Poskozeny(fSoubor, QStringLiteral("část %1 je příliš velká (nejvýše %2 MB, celý sešit nejvýše %3 MB)")
+                               .arg(QLatin1String(aNazev))
+                               .arg(MaxVelikostCasti >> 20)
+                               .arg(MaxVelikostSesitu >> 20));
+      case tArchivZip::tStav::Poskozena:
+        Poskozeny(fSoubor, QStringLiteral("část %1 je poškozená").arg(QLatin1String(aNazev)));
+      case tArchivZip::tStav::Ok: break;
     }
-    const bool crcOk = unzCloseCurrentFile(f) == UNZ_OK;
-    if (n > 0) prilisVelka();
-    if (n < 0 || !crcOk) Poskozeny(fSoubor, QStringLiteral("část %1 je poškozená").arg(QLatin1String(aNazev)));
     fPrecteno += data.size();
     return data;
   }
@@ -86,7 +67,7 @@ public:
 
 private:
   QString fSoubor;
-  unzFile f;
+  tArchivZip fArchiv;
   // The bytes of all parts read so far.
   qsizetype fPrecteno = 0;
 };

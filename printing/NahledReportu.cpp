@@ -1,4 +1,6 @@
 #include "printing/NahledReportu.h"
+
+#include "canvas/TiskarnaProgramu.h"
 #include "printing/TextyReportu.h"
 
 #include "platform/Aplikace.h"
@@ -141,6 +143,7 @@ void TNahledReportuForm::NastavZoom(double aZoom) {
 void TNahledReportuForm::aTiskExecute() {
   if (!fReport) return;
   QPrinter tiskarna(QPrinter::HighResolution);
+  PrevezmiTiskarnuProgramu(tiskarna);
   tiskarna.setDocName(fReport->Nazev);
   tiskarna.setPageLayout(fReport->Rozvrzeni);
   QPrintDialog dialog(&tiskarna, this);

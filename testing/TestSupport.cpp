@@ -1,4 +1,6 @@
 #include "testing/TestSupport.h"
+
+#include "platform/Nastaveni.h"
 #include "testing/PythonJson.h"
 
 #include <QBuffer>
@@ -72,6 +74,11 @@ void PripravTestovaciProstredi() {
   // A dialog no step was planned for closes as Esc rather than blocking the run.
   NastavVychoziModalniKrok([](QDialog&) {});
   ::testing::UnitTest::GetInstance()->listeners().Append(new tCistyStartTestu);
+  // The tests start as a user who turned the welcome screen off; those of the screen and
+  // of the whole start-up turn it on for themselves.
+  tNastaveni nastaveni;
+  nastaveni.ZapisCislo(QStringLiteral("SOFTWARE\\TVL\\WelcomeScreen"), QStringLiteral("Enabled"), 0);
+  nastaveni.Uloz();
 }
 
 QString DocasnaSlozkaTestu() {

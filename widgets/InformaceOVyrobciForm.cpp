@@ -16,17 +16,6 @@
 
 namespace {
 
-QPixmap Logo(const tInformaceOVyrobci& aInformace) {
-  QPixmap logo(160, 48);
-  logo.fill(aInformace.BarvaLoga);
-  QPainter p(&logo);
-  QFont pismo(QStringLiteral("Liberation Sans"), 20, QFont::Bold);
-  p.setFont(pismo);
-  p.setPen(Qt::white);
-  p.drawText(logo.rect(), Qt::AlignCenter, aInformace.NazevKratky.toUpper());
-  return logo;
-}
-
 // A label that does something when clicked.
 class tOdkaz : public QLabel {
 public:
@@ -53,6 +42,17 @@ QLabel* Odkaz(const QString& aText, QWidget* aRodic, std::function<void()> aKlik
 }
 
 }  // namespace
+
+QPixmap LogoVyrobce(const tInformaceOVyrobci& aInformace) {
+  QPixmap logo(160, 48);
+  logo.fill(aInformace.BarvaLoga);
+  QPainter p(&logo);
+  QFont pismo(QStringLiteral("Liberation Sans"), 20, QFont::Bold);
+  p.setFont(pismo);
+  p.setPen(Qt::white);
+  p.drawText(logo.rect(), Qt::AlignCenter, aInformace.NazevKratky.toUpper());
+  return logo;
+}
 
 const tInformaceOVyrobci& InformaceDiton() {
   static const tInformaceOVyrobci i{
@@ -117,7 +117,7 @@ TInformaceOVyrobciForm::TInformaceOVyrobciForm(const tInformaceOVyrobci& aInform
   eWeb->setObjectName(QStringLiteral("eWeb"));
   imgLogo = new tOdkaz({}, pDolni, [this] { eWebClick(); });
   imgLogo->setObjectName(QStringLiteral("imgLogo"));
-  imgLogo->setPixmap(Logo(aInformace));
+  imgLogo->setPixmap(LogoVyrobce(aInformace));
   auto* kontakty = new QGridLayout;
   kontakty->addWidget(new QLabel(QStringLiteral("E-mail:"), pDolni), 0, 0);
   kontakty->addWidget(eEmail, 0, 1);

@@ -9,6 +9,7 @@
 #include <QString>
 
 class QLabel;
+class QPixmap;
 class QPlainTextEdit;
 
 struct tInformaceOVyrobci {
@@ -22,6 +23,9 @@ struct tInformaceOVyrobci {
   // A resizable dialog can be made this small; empty: a fixed size.
   QSize NejmensiVelikost;
 };
+
+// The manufacturer's logo as the dialogs show it.
+QPixmap LogoVyrobce(const tInformaceOVyrobci& aInformace);
 
 const tInformaceOVyrobci& InformaceDiton();
 const tInformaceOVyrobci& InformaceHerold();

@@ -23,10 +23,15 @@ protected:
     NastavVychoziModalniKrok([](QDialog& d) { StiskniEsc(d); });
     tNastaveni n;
     n.SmazKlic(QStringLiteral("SOFTWARE\\TVL\\MainForm"));
+    // A new user: the welcome screen comes after the start (and Esc closes it).
+    n.SmazKlic(QStringLiteral("SOFTWARE\\TVL\\WelcomeScreen"));
     n.Uloz();
   }
 
   void TearDown() override {
+    tNastaveni n;
+    n.ZapisCislo(QStringLiteral("SOFTWARE\\TVL\\WelcomeScreen"), QStringLiteral("Enabled"), 0);
+    n.Uloz();
     NastavVychoziModalniKrok(nullptr);
     tSlozkaProgramuTestu::TearDown();
   }

@@ -23,7 +23,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -246,4 +248,90 @@ TEST_F(NastaveniForm, TexturyZeme) {
   EXPECT_EQ(r, mrCancel);
   EXPECT_EQ(Pr.Vykres->PodkladZimaMaterial->TextInt, zima);
   EXPECT_NE(Pr.Vykres->PodkladZimaMaterial->Typ, tmBarva);
+}
+
+// The two 3D presets ask first and set the page's controls only on Yes.
+TEST_F(NastaveniForm, Presety3D) {
+  const auto Rgb = [](TAlphaColor c) { return QColor::fromRgb(c).name(); };
+  const struct {
+    const char* Tlacitko;
+    bool Ano;
+    int Min;
+    bool Dratene;
+    const char *Obloha, *Leto, *Zima;
+  } pripady[] = {
+      {"btnDratene3D", false, 0, false, nullptr, nullptr, nullptr},
+      {"btnDratene3D", true, 150, true, "#ccffff", "#ccffcc", "#eeeeee"},
+      {"btnStandardni3D", true, 0, false, "#66cccc", "#339933", "#dddddd"},
+  };
+  for (const auto& p : pripady) {
+    ZaznamDialogu().Vymaz();
+    ZaznamDialogu().NastavOdpovedi({p.Ano ? tTlacitko::Ano : tTlacitko::Ne});
+    Spust(1012, toPerspektiva, [&](TNastaveniForm& f) {
+      const QString obloha = Rgb(f.xOblohaBarva->BarvaBgra());
+      for (int i = 0; i < 3; ++i) {
+        f.eBarvy[i]->setCurrentIndex(1);
+        f.eBarvaMin[i]->setValue(77);
+        f.eBarvaMax[i]->setValue(99);
+      }
+      f.xDratene3D->setChecked(!p.Dratene);
+      f.findChild<QPushButton*>(QLatin1String(p.Tlacitko))->click();
+      EXPECT_EQ(ZaznamDialogu().Zobrazene.size(), 1u);
+      for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(f.eBarvy[i]->currentIndex(), p.Ano ? 0 : 1) << p.Tlacitko;
+        EXPECT_EQ(f.eBarvaMin[i]->value(), p.Ano ? p.Min : 77) << p.Tlacitko;
+        EXPECT_EQ(f.eBarvaMax[i]->value(), p.Ano ? 255 : 99) << p.Tlacitko;
+      }
+      EXPECT_EQ(f.xDratene3D->isChecked(), p.Ano ? p.Dratene : !p.Dratene);
+      EXPECT_EQ(Rgb(f.xOblohaBarva->BarvaBgra()), p.Obloha ? QLatin1String(p.Obloha) : obloha);
+      if (p.Leto) EXPECT_EQ(Rgb(f.xPodkladLeto->BarvaBgra()), QLatin1String(p.Leto));
+      if (p.Zima) EXPECT_EQ(Rgb(f.xPodkladZima->BarvaBgra()), QLatin1String(p.Zima));
+      StiskniEsc(f);
+    });
+  }
+}
+
+// Each colour group has a menu of five profiles; its sample shows the colours as the
+// profile makes them.
+TEST_F(NastaveniForm, ProfilyBarev3D) {
+  Spust(1012, toPerspektiva, [](TNastaveniForm& f) {
+    for (int i = 0; i < 3; ++i) {
+      QMenu* menu = f.btnProfil[i]->menu();
+      ASSERT_NE(menu, nullptr);
+      QStringList polozky;
+      for (QAction* a : menu->actions()) polozky << a->text();
+      EXPECT_EQ(polozky, (QStringList{"Standardní barvy", "Světlé barvy", "Odstíny šedé barvy",
+                                      "Světlé odstíny šedé barvy", "Bílá barva"}));
+    }
+    const struct {
+      int Profil;
+      int Rezim, Min;
+      int Od, Do;
+      bool Sede;
+    } pripady[] = {{4, 1, 150, 150, 255, true}, {5, 2, 0, 255, 255, true}, {2, 0, 150, 150, 255, false},
+                   {1, 0, 0, 0, 255, false}};
+    for (const auto& p : pripady) {
+      f.btnProfil[2]->menu()->actions().at(p.Profil - 1)->trigger();
+      EXPECT_EQ(f.eBarvy[2]->currentIndex(), p.Rezim);
+      EXPECT_EQ(f.eBarvaMin[2]->value(), p.Min);
+      EXPECT_EQ(f.eBarvaMax[2]->value(), 255);
+      const QImage vzorek = f.eNahledBarev[2]->pixmap().toImage();
+      ASSERT_FALSE(vzorek.isNull());
+      int nejmene = 255, nejvice = 0;
+      bool sede = true;
+      for (int y = 0; y < vzorek.height(); ++y)
+        for (int x = 0; x < vzorek.width(); ++x) {
+          const QColor c = vzorek.pixelColor(x, y);
+          for (int k : {c.red(), c.green(), c.blue()}) nejmene = std::min(nejmene, k), nejvice = std::max(nejvice, k);
+          sede = sede && c.red() == c.green() && c.green() == c.blue();
+        }
+      EXPECT_GE(nejmene, p.Od) << p.Profil;
+      EXPECT_LE(nejvice, p.Do) << p.Profil;
+      EXPECT_EQ(nejmene, p.Od) << p.Profil;
+      EXPECT_EQ(sede, p.Sede) << p.Profil;
+    }
+    // The other groups keep theirs.
+    EXPECT_EQ(f.eBarvy[0]->currentIndex(), 0);
+    StiskniEsc(f);
+  });
 }

@@ -2,6 +2,7 @@
 #include "app/tests/SlozkaProgramuTestu.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHelpEvent>
@@ -13,6 +14,7 @@
 #include "core/Konfigurace.h"
 #include "core/PouziteBarvy.h"
 #include "core/PrikazovyRadek.h"
+#include "core/Proudy.h"
 #include "core/Slozky.h"
 #include "databanks/Dreviny.h"
 #include "databanks/ZavlahyDb.h"
@@ -21,6 +23,7 @@
 #include "resources/DruhyCar.h"
 #include "resources/SrafovaniSeznam.h"
 #include "testing/TestSupport.h"
+#include "web/WmsServery.h"
 
 namespace {
 
@@ -140,4 +143,39 @@ TEST(BublinkovaNapoveda, VypnutaNeukazeNicZapnutaVydrziMinutu) {
   }
   QToolTip::hideText();
   NastavBublinkovouNapovedu(true);
+}
+
+// The user's WMS servers are written back at the end in the current format, the old
+// file kept as the backup; a data folder that cannot be written is only reported.
+TEST(SeznamWmsServeru, IsSavedAtTheEndInTheCurrentFormat) {
+  ZaznamDialogu().Vymaz();
+  const QString slozka = DocasnaSlozkaTestu();
+  const QString soubor = slozka + QStringLiteral("WmsSrvrs.dat");
+  TMemoryStream stary;
+  stary.WriteBuffer("WMS\x1A", 4);
+  stary.WriteValue<uint16_t>(4800);
+  stary.WriteValue<int32_t>(0);
+  stary.WriteValue<int32_t>(1);
+  stary.WriteValue<uint16_t>(7);
+  for (const char* t : {"Kraj", "http://kraj.example/wms", ""}) ZapisAnsiString(stary, QString::fromLatin1(t));
+  stary.SaveToFile(soubor);
+  tWmsServeryInfo seznam(soubor);
+  ASSERT_EQ(seznam.Servery.size(), 1u);
+  UlozSeznamWmsServeru(seznam);
+  EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty());
+  QFile f(soubor);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray hlavicka = f.read(6);
+  EXPECT_EQ(static_cast<uint8_t>(hlavicka[4]) | static_cast<uint8_t>(hlavicka[5]) << 8, 6250);
+  EXPECT_TRUE(QFileInfo::exists(slozka + QStringLiteral("WmsSrvrs.bak")));
+  EXPECT_EQ(tWmsServeryInfo(soubor).Servery.at(0)->Adresa, QStringLiteral("http://kraj.example/wms"));
+
+  // A file that cannot be written (a folder in its place, which stops root too): a
+  // message in Czech, and the program goes on.
+  QFile::remove(soubor);
+  QFile::remove(slozka + QStringLiteral("WmsSrvrs.bak"));
+  ASSERT_TRUE(QDir().mkpath(soubor));
+  UlozSeznamWmsServeru(seznam);
+  ASSERT_EQ(ZaznamDialogu().Texty().size(), 1);
+  EXPECT_TRUE(ZaznamDialogu().Texty().constFirst().startsWith(QStringLiteral("Seznam WMS serverů (")));
 }

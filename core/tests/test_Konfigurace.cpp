@@ -3,6 +3,7 @@
 #include "core/Proudy.h"
 #include "core/TvlIni.h"
 #include "core/UlozisteHesel.h"
+#include "core/tests/PametHesel.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "testing/TestSupport.h"
@@ -14,24 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Keyring of the tests: remembers in memory what the configuration stores there.
-class tPametHesel : public tUlozisteHesel {
-public:
-  std::optional<QString> Nacti(const QString& aKlic) override {
-    if (!Hesla.contains(aKlic)) return std::nullopt;
-    return Hesla.value(aKlic);
-  }
-  bool Uloz(const QString& aKlic, const QString& aHeslo) override {
-    Hesla.insert(aKlic, aHeslo);
-    return true;
-  }
-  bool Smaz(const QString& aKlic) override {
-    Hesla.remove(aKlic);
-    return true;
-  }
-  QMap<QString, QString> Hesla;
-};
 
 // Old colours of the files before the colour schemes: seven values and the guide line.
 struct tStareBarvy {

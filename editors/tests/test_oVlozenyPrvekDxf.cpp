@@ -4,6 +4,8 @@
 #include "editors/tests/RostlinyTestu.h"
 #include "elements/VlozenyPrvekDxf.h"
 #include "exchange/DxfHotoveObjekty.h"
+#include "core/tests/ZaznamSpousteni.h"
+#include "platform/ModalniBeh.h"
 #include "testing/TestSupport.h"
 
 #include <QCheckBox>
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,4 +114,40 @@ TEST_F(VlozenyPrvekDxfForm, DifferentElementsShowNoProductAndGreyChecks) {
   f.OK->click();
   EXPECT_EQ(dynamic_cast<const tVlozenyPrvekDxf*>(Vyber.GetItem(1))->IdVyrobku, QStringLiteral("B-2"));
   EXPECT_FALSE(dynamic_cast<const tVlozenyPrvekDxf*>(Vyber.GetItem(1))->TisknoutVPudorysu);
+}
+
+// The maker's logo and button open the maker's information window; a click on the
+// preview opens the product's page; Enter in the filter goes on to the product list.
+TEST_F(VlozenyPrvekDxfForm, TheMakerTheProductPageAndEnterInTheFilter) {
+  Pridej("b-2");
+  TVlozenyPrvekDxfForm f(QStringLiteral("Saternus"));
+  f.Nastav(&Vyber, &Okno, false);
+  EXPECT_EQ(f.btnInformaceOVyrobci->text(), QStringLiteral("&Informace o výrobci..."));
+  EXPECT_EQ(f.btnInformaceOVyrobci->toolTip(), QStringLiteral("Informace o výrobci, kontakt apod."));
+  EXPECT_FALSE(f.imgLogo->icon().isNull());
+  for (QPushButton* b : {f.btnInformaceOVyrobci, f.imgLogo}) {
+    QString titulek;
+    NaplanujModalniKrok([&](QDialog& d) {
+      titulek = d.windowTitle();
+      StiskniEsc(d);
+    });
+    b->click();
+    EXPECT_EQ(titulek, QStringLiteral("Informace o výrobci - Saternus"));
+  }
+
+  tZaznamSpousteniVeHre spousteni;
+  f.show();
+  QTest::mouseClick(f.imgNahled, Qt::LeftButton);
+  ASSERT_EQ(spousteni.Otevrene.size(), 1);
+  EXPECT_TRUE(spousteni.Otevrene.constFirst().contains(QStringLiteral("B-2")));
+  f.eFiltr->setText(QStringLiteral("zzz"));
+  f.NaplnSeznamVyrobku();
+  QTest::mouseClick(f.imgNahled, Qt::LeftButton);
+  EXPECT_EQ(spousteni.Otevrene.size(), 1) << "no product, no page";
+
+  f.eFiltr->setFocus();
+  QTest::keyClick(f.eFiltr, Qt::Key_Return);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(f.focusWidget(), f.eIdVyrobku);
+  f.hide();
 }

@@ -7,6 +7,7 @@
 
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
+#include "platform/XmlDom.h"
 #include "web/HttpCache.h"
 #include "web/ImgSupp.h"
 #include "web/KresleniWms.h"
@@ -22,6 +23,12 @@ void FuzzWms(std::span<const uint8_t> aData) {
   try {
     switch (volba % 4) {
       case 0: {
+        // What the capabilities reader is given first: the cleaned text and its code page.
+        QByteArray cista = data;
+        NahradRidiciZnaky(cista);
+        TMemoryStream proud(cista);
+        bool zTabulky = false;
+        (void)ZjistiKodovaniXml(proud, zTabulky);
         tWmsPodklad p;
         p.NactiSchopnosti(data);
         p.SetZapnuteVrstvy(volba & 0x80 ? QStringLiteral("*") : QStringLiteral("a,B"));

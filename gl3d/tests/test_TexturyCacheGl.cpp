@@ -235,3 +235,13 @@ TEST_F(NazvyTextur, CatalogueTextureSetsTheScaleAndDrawsGreyWhenItFailed) {
   EXPECT_EQ(PomerStranTextury, 1.0);
   MglTexturyCache().DeleteTextures();
 }
+
+// The setting in megabytes of 1,048,576 bytes; a damaged Config.dat cannot overflow it.
+TEST(UpraveneTextury, TheBudgetFollowsTheSettingWithinItsRange) {
+  const struct {
+    int32_t MB;
+    int32_t Bajty;
+  } pripady[] = {{64, 67108864}, {1, 1048576}, {500, 524288000}, {0, 1048576}, {-3, 1048576}, {2048, 524288000},
+                 {32767, 524288000}};
+  for (const auto& p : pripady) EXPECT_EQ(LimitUpravenychTextur(p.MB), p.Bajty) << p.MB;
+}

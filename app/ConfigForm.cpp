@@ -1,0 +1,92 @@
+#include "app/ConfigForm.h"
+
+#include "app/MainForm.h"
+#include "app/PosilaniPrikazu.h"
+#include "app/Spusteni.h"
+#include "app/ZobrazeniForm.h"
+#include "core/Konfigurace.h"
+#include "core/Slozky.h"
+#include "databanks/Dreviny.h"
+#include "databanks/NarodniNazvy.h"
+#include "gl3d/TexturyCacheGl.h"
+#include "platform/Aplikace.h"
+#include "resources/Textury.h"
+#include "web/Udrzba.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TConfigForm::TConfigForm(TMainForm* aHlavni, QWidget* aParent) : TVzorBezPaneluOkForm(aParent), fHlavni(aHlavni) {
+  setObjectName(QStringLiteral("ConfigForm"));
+  setWindowTitle(QStringLiteral("Nastavení programu"));
+  pg = new QTabWidget(pHlavni);
+  pg->setObjectName(QStringLiteral("pg"));
+  const struct {
+    QWidget* Stranka;
+    const char* Jmeno;
+    const char* Titulek;
+  } stranky[] = {
+      {StrankaZobrazeni(), "pgZobrazeni", "&Zobrazení"},  {StrankaBarvy(), "pgBarvy", "&Barvy"},
+      {StrankaPisma(), "pgPisma", "Písma"},               {StrankaUpravy(), "pgUpravy", "Úp&ravy"},
+      {StrankaVodiciCary(), "pgVodiciCary", "Vodicí čáry"}, {StrankaRuzne(), "pgRuzne", "Různé"},
+      {StrankaUmisteni(), "pgUmisteni", "&Umístění souborů"}, {StrankaPropojeni(), "pgPropojeni", "Propojení"},
+      {StrankaOpenGL(), "pgOpenGL", "OpenGL"},             {Stranka3D(), "pg3D", "3D"},
+      {StrankaJazyky(), "pgJazyky", "Jazyky"},             {StrankaWeb(), "pgWeb", "Web"},
+  };
+  for (const auto& s : stranky) {
+    s.Stranka->setObjectName(QString::fromLatin1(s.Jmeno));
+    pg->addTab(s.Stranka, QString::fromUtf8(s.Titulek));
+  }
+  auto* rozvrzeni = new QVBoxLayout(pHlavni);
+  rozvrzeni->addWidget(pg);
+
+  // The links run the main window's own actions and are offered as those are.
+  const std::pair<QAction*, const char*> propojeni[] = {{aPropojeniJehlicnany, "aAtlasJehlicnanu"},
+                                                        {aPropojeniAtlasJavoru, "aAtlasJavoru"},
+                                                        {aPropojeniLesvir, "aLesvir"}};
+  for (const auto& [akce, jmeno] : propojeni) {
+    QAction* hlavni = fHlavni ? fHlavni->Akce(QLatin1String(jmeno)) : nullptr;
+    akce->setEnabled(hlavni && hlavni->isEnabled());
+    if (hlavni) connect(akce, &QAction::triggered, hlavni, [hlavni] { hlavni->trigger(); });
+  }
+  aHttpUklid->setEnabled(Udrzba() != nullptr);
+
+  Napln(Konfigurace());
+  pg->setCurrentIndex(0);
+}
+
+TConfigForm::~TConfigForm() = default;
+
+void TConfigForm::aOkExecute() {
+  auto nova = std::make_unique<tConfig>();
+  nova->Assign(&Konfigurace());
+  // A bad value raises here: the copy goes and the settings in force stay.
+  Zapis(*nova);
+  NahradKonfiguraci(std::move(nova));
+  Pouzij(Konfigurace());
+  NastavModalResult(mrOk);
+}
+
+void TConfigForm::aHttpUklidExecute() {
+  if (iUdrzba* udrzba = Udrzba()) udrzba->ProvedUdrzbu(true);
+}
+
+void TConfigForm::Pouzij(const tConfig& k) {
+  NastavBublinkovouNapovedu(k.BublinkovaNapoveda);
+  if (k.TexturyMaxSize != OldTexturyMaxSize) Textury().UvolniImg();
+  if (k.TexturyMaxSize != OldTexturyMaxSize || k.TexturyCacheSize < OldTexturyCacheSize) {
+    UpraveneTextury().SetMaxSize(LimitUpravenychTextur(k.TexturyCacheSize));
+    UpraveneTextury().ClearAll();
+  }
+  if (Dreviny && eJazykDatabanka->currentIndex() >= 0)
+    ZmenJazykDatabanky(*Dreviny, static_cast<tTvlJazyk>(eJazykDatabanka->currentIndex()));
+  if (fHlavni) {
+    for (iZobrazeniOkna* o : fHlavni->SeznamOken)
+      if (auto* z = dynamic_cast<TZobrazeniForm*>(o)) z->ZmenilaSeKonfigurace();
+    PosliPrikazOknu(fHlavni->AktivniOkno(), PrikazObnovitOvladace);
+  }
+  if (k.AutoSaveCfg) Konfigurace().UlozDoSouboru(SlozkaUlozeniKonfigurace(), QStringLiteral("Config.dat"));
+  if (iUdrzba* udrzba = Udrzba()) udrzba->Init();
+}

@@ -1,0 +1,17 @@
+// The language of the user interface: the menu "&Jazyk" lists the translations that lie
+// beside the program (Qt translation files named like the program with a three-letter
+// language code as their extension, "tvl.deu"), the choice is stored in the user's
+// settings and the translation is loaded at the next start.
+#pragma once
+
+class QMenu;
+class QString;
+
+// Fills the menu with "[výchozí/default]" and a language a translation; without any
+// translation the menu stays empty and disabled. aProgram is the program file.
+void NaplnMenuJazyku(QMenu& aMenu, const QString& aProgram);
+// Stores the language for the next start (empty: the program's own) and says so.
+void ZvolJazyk(const QString& aProgram, const QString& aZkratka);
+// At start-up: installs the translation chosen last; false for the program's own
+// language or a translation that is gone or cannot be read.
+bool NactiZvolenyPreklad(const QString& aProgram);

@@ -1,0 +1,10 @@
+// The program's printer: the one "Nastavení tiskárny..." sets up. Every print dialog
+// starts from its choice of printer, paper, orientation and colour.
+#pragma once
+
+class QPrinter;
+
+// Without a printer of the system it prints into a PDF file.
+QPrinter& TiskarnaProgramu();
+// Gives aTiskarna the program printer's choice.
+void PrevezmiTiskarnuProgramu(QPrinter& aTiskarna);
