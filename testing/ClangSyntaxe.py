@@ -5,10 +5,12 @@ The program builds with g++, the fuzz targets with clang (fuzz/CMakeLists.txt), 
 two do not accept quite the same C++. clang checks the syntax only of every source the
 fuzz build compiles: the libraries as this build compiles them (its unity batches, from
 compile_commands.json) and the fuzz programs, in parallel. Tests, benchmarks and header
-checks are g++'s alone and left out. A batch clang accepted is checked again only once
-g++ has compiled it anew (its object is newer than the mark left in
-<build>/clang-syntaxe), so after the first run only what changed costs time. Exit 77
-(skipped) without clang.
+checks are g++'s alone and left out. What clang accepted is
+remembered by the bytes of g++'s object for the same source (and of the fuzz program's
+own source), which the compiler cache hands out alike in every clone: a batch is checked
+again only once g++ has compiled it anew. The marks lie in $TVL_CLANG_SYNTAXE_CACHE, by
+default ~/.cache/tvl-clang-syntaxe, so a fresh clone checks only what no clone checked
+before. Exit 77 (skipped) without clang.
 
     ClangSyntaxe.py <build folder> <source folder> [processes]
 """
@@ -68,17 +70,28 @@ def objekt(zaznam):
     return None
 
 
-def znacka(sestaveni, soubor):
-    return os.path.join(sestaveni, "clang-syntaxe", hashlib.sha1(soubor.encode()).hexdigest())
+def slozka_znacek():
+    vychozi = os.path.join(os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"), "tvl-clang-syntaxe")
+    return os.environ.get("TVL_CLANG_SYNTAXE_CACHE") or vychozi
 
 
-def zmeneno(sestaveni, soubor, zavislosti):
-    """True when a file the check depends on is newer than its mark, or there is none."""
-    try:
-        kdy = os.path.getmtime(znacka(sestaveni, soubor))
-    except OSError:
-        return True
-    return any(os.path.exists(z) and os.path.getmtime(z) > kdy for z in zavislosti if z)
+def znacka(prikaz, soubory, mista):
+    """The mark of one check: clang's command with the clone's folders taken out, this
+    script and clang itself, and the bytes of the files the check stands for; None when
+    one of them is missing."""
+    h = hashlib.sha1()
+    for a in prikaz:
+        for misto, nahrada in mista:
+            a = a.replace(misto, nahrada)
+        h.update(a.encode() + b"\0")
+    for soubor in [os.path.abspath(__file__), prikaz[0]] + soubory:
+        try:
+            with open(soubor, "rb") as f:
+                for kus in iter(lambda: f.read(1 << 20), b""):
+                    h.update(kus)
+        except (OSError, TypeError):
+            return None
+    return os.path.join(slozka_znacek(), h.hexdigest())
 
 
 def main():
@@ -100,38 +113,38 @@ def main():
             continue
         if "/fuzz/cile/" in z["file"]:
             fuzz = z
-        if zmeneno(sestaveni, z["file"], [objekt(z)]):
-            ulohy.append((z["file"], z["directory"], prikaz_clang(z, clang, zdroje)))
+        ulohy.append((z["file"], z["directory"], prikaz_clang(z, clang, zdroje), [objekt(z)]))
     # The fuzz programs, built only by the fuzz build, with the flags of the fuzz library.
     if fuzz:
         slozka = os.path.join(zdroje, "fuzz")
         for n in sorted(os.listdir(slozka)):
             if n.endswith(".cpp"):
                 p = os.path.join(slozka, n)
-                if not zmeneno(sestaveni, p, [p, objekt(fuzz)]):
-                    continue
                 # The entry's own definitions, as fuzz/CMakeLists.txt gives them.
                 definice = ["-DFUZZ_CIL=FuzzPrj", '-DFUZZ_SLOZKA_DAT="data"']
-                ulohy.append((p, fuzz["directory"], prikaz_clang(fuzz, clang, zdroje, p) + definice))
+                ulohy.append((p, fuzz["directory"], prikaz_clang(fuzz, clang, zdroje, p) + definice, [p, objekt(fuzz)]))
     if fuzz is None:
         print("compile_commands.json names no library source")
         return 1
-    os.makedirs(os.path.join(sestaveni, "clang-syntaxe"), exist_ok=True)
+    os.makedirs(slozka_znacek(), exist_ok=True)
+    mista = [(os.path.abspath(sestaveni), "<build>"), (zdroje, "<src>")]
+    ulohy = [(soubor, slozka, prikaz, znacka(prikaz, soubory, mista)) for soubor, slozka, prikaz, soubory in ulohy]
+    ulohy = [u for u in ulohy if not (u[3] and os.path.exists(u[3]))]
 
     def proved(u):
-        soubor, slozka, prikaz = u
+        soubor, slozka, prikaz, _ = u
         r = subprocess.run(prikaz, cwd=slozka, capture_output=True, text=True)
         return soubor, r.returncode, r.stderr
 
     chyb = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=procesu) as p:
-        for soubor, kod, text in p.map(proved, ulohy):
+        for u, (soubor, kod, text) in zip(ulohy, p.map(proved, ulohy)):
             if kod != 0:
                 chyb += 1
                 print(f"clang refuses {soubor}:")
                 print("\n".join(text.splitlines()[:40]))
-            else:
-                with open(znacka(sestaveni, soubor), "w", encoding="utf-8") as f:
+            elif u[3]:
+                with open(u[3], "w", encoding="utf-8") as f:
                     f.write(soubor + "\n")
     print(f"{len(ulohy)} sources (re)checked by clang, {chyb} refused")
     return 1 if chyb else 0
