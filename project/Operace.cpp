@@ -1,7 +1,8 @@
 #include "project/Operace.h"
 
+#include "elements/KodyPrvku.h"
+#include "elements/Lomenice.h"
 #include "elements/ObjektTV.h"
-#include "elements/TovarnaPrvku.h"
 #include "platform/Proud.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
@@ -14,12 +15,13 @@
 #include <unordered_map>
 #include <unordered_set>
 
-// An element as it was before the operation: its type code and data as the element
-// lists store them, and its place in the drawing order (-1 outside the window's list).
+// An element as it was before the operation: a copy of it in no list, and its place in
+// the drawing order (-1 outside the window's list).
 struct tOperace::tPuvodni {
   Integer Id;
   Integer Index;
-  std::vector<uint8_t> Data;
+  // Empty while the element itself is awaited (fCekajici).
+  std::unique_ptr<tObjektTV> Kopie;
   // Whether the element is still there after the operation (changed, not deleted).
   Boolean Zustane;
 };
@@ -37,11 +39,36 @@ std::vector<uint8_t> Zapis(const tObjektTV& p) {
   return s.Data();
 }
 
-std::unique_ptr<tObjektTV> Precti(const std::vector<uint8_t>& aData, tProjekt& aProjekt) {
-  TMemoryStream s(aData);
-  std::unique_ptr<tObjektTV> p = VytvorPrvekDleKodu(s.ReadValue<SmallInt>(), &aProjekt);
-  p->Get(s);
-  return p;
+// Whether hearing chMazani leaves the element whole, so that the undo step of its
+// deletion can keep the element itself. Only the plain drawing kinds: the others mend
+// their links or networks on deletion, and a curve turns a closed line marked for it
+// (tLomenice::OpravSmer).
+Boolean ZustaneCelyPoSmazani(const tObjektTV& p) {
+  switch (p.WhoAmI(nullptr, nullptr)) {
+    case kpKresleniUsecka:
+    case kpKresleniKruznice:
+    case kpKresleniKruhovyOblouk:
+      return true;
+    case kpKresleniKrivka: {
+      const auto* k = dynamic_cast<const tLomenice*>(&p);
+      if (!k) return false;
+      constexpr Integer otocit = tcEditovatelna | tcOtocitProtiSmeru;
+      if (k->PocetCar() == 0 || !(k->DejLomenouCaru(0).tCary & tcUzavrena)) return true;
+      for (SmallInt c = 0; c < k->PocetCar(); ++c)
+        if ((k->DejLomenouCaru(c).tCary & otocit) == otocit) return false;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+// What the element's stored fields hold, in a copy that nothing selects: the copy is
+// what a read of its stored data would give, at the cost of copying the fields once.
+std::unique_ptr<tObjektTV> KopieStavu(const tObjektTV& p) {
+  std::unique_ptr<tObjektTV> kopie = p.Klonuj();
+  kopie->Select(nullptr, false);
+  return kopie;
 }
 
 }  // namespace
@@ -105,7 +132,7 @@ void tOperace::Zapamatuj(const std::vector<tObjektTV*>& aPrvky, Boolean aZustano
   // Links note their elements one by one, many of them already noted.
   std::vector<tObjektTV*> nove;
   for (tObjektTV* p : aPrvky)
-    if (!fZnama.contains(p->IdPrvku())) nove.push_back(p);
+    if (fZnama.insert(p->IdPrvku()).second) nove.push_back(p);
   if (nove.empty()) return;
   // Their places in one walk of the list.
   std::unordered_map<const tObjektTV*, Integer> mista;
@@ -113,11 +140,46 @@ void tOperace::Zapamatuj(const std::vector<tObjektTV*>& aPrvky, Boolean aZustano
   for (const tObjektTV* p : nove) mista.emplace(p, -1);
   for (Integer i = 0; i < fSeznam.GetCount(); ++i)
     if (auto it = mista.find(fSeznam.GetItem(i)); it != mista.end() && it->second < 0) it->second = i;
+  fPuvodni.reserve(fPuvodni.size() + nove.size());
   for (tObjektTV* p : nove) {
-    if (!fZnama.insert(p->IdPrvku()).second) continue;
-    fPuvodni.push_back({p->IdPrvku(), mista[p], Zapis(*p), aZustanou});
+    const Integer index = mista[p];
+    // Kept itself only when the list will give it up: one outside it is copied.
+    if (!aZustanou && index >= 0 && ZustaneCelyPoSmazani(*p)) {
+      fCekajici.emplace(p, fPuvodni.size());
+      fPuvodni.push_back({p->IdPrvku(), index, nullptr, false});
+      continue;
+    }
+    fPuvodni.push_back({p->IdPrvku(), index, KopieStavu(*p), aZustanou});
     if (aZustanou) fPoOperaci.push_back(p->IdPrvku());
   }
+}
+
+void tOperace::Opousti(std::unique_ptr<tObjektTV>& aPrvek, Boolean aUvolni) {
+  for (tOperace* o = this; o && aPrvek; o = o->fPredchozi) {
+    const auto it = o->fCekajici.find(aPrvek.get());
+    if (it == o->fCekajici.end()) continue;
+    tPuvodni& z = o->fPuvodni[it->second];
+    o->fCekajici.erase(it);
+    if (!aUvolni) {
+      z.Kopie = KopieStavu(*aPrvek);
+      return;
+    }
+    // As a copy would be: in no list, unselected, without editing state.
+    aPrvek->Select(nullptr, false);
+    aPrvek->DocasnaData.reset();
+    aPrvek->SetRodic(nullptr);
+    z.Kopie = std::move(aPrvek);
+  }
+}
+
+void tOperace::ZkopirujCekajici() {
+  if (fCekajici.empty()) return;
+  // Only the list's own are read: an element given up unnoticed may be gone.
+  const std::vector<tObjektTV*> prvky = fSeznam.DejPrvky();
+  const std::unordered_set<const tObjektTV*> vSeznamu(prvky.begin(), prvky.end());
+  for (const auto& [p, i] : fCekajici)
+    if (vSeznamu.contains(p)) fPuvodni[i].Kopie = KopieStavu(*p);
+  fCekajici.clear();
 }
 
 void tOperace::Potvrd() {
@@ -125,11 +187,14 @@ void tOperace::Potvrd() {
   auto zaznam = std::make_unique<tUndoZaznam>(&fProjekt);
   zaznam->InfoOknaObj.Assign(*fInfoOkna);
   if (fSeznamBezOkna) zaznam->Seznam = &fSeznam;
-  TMemoryStream kopie;
-  kopie.WriteValue<Integer>(static_cast<Integer>(fPuvodni.size()));
-  for (const tPuvodni& z : fPuvodni) kopie.Write(z.Data.data(), static_cast<int64_t>(z.Data.size()));
-  kopie.SetPosition(0);
-  zaznam->PredOperaci->Get(kopie);
+  // Noted to go, yet still there: kept as it is now.
+  ZkopirujCekajici();
+  // The copies themselves become the step's: nothing is copied again.
+  std::vector<std::unique_ptr<tObjektTV>> kopie;
+  kopie.reserve(fPuvodni.size());
+  for (tPuvodni& z : fPuvodni)
+    if (z.Kopie) kopie.push_back(std::move(z.Kopie));
+  zaznam->PredOperaci->PrevezmiPrvky(std::move(kopie));
   for (Integer id : fPoOperaci) zaznam->PoOperaci.Pridej(id);
   zaznam->Poradi = fPoradi;
   fProjekt.UndoData->Pridej(std::move(zaznam));
@@ -179,20 +244,22 @@ void tOperace::Vrat() {
   std::unordered_map<Integer, Integer> mista;
   for (Integer i = 0; i < fSeznam.GetCount(); ++i)
     if (const tObjektTV* p = fSeznam.GetItem(i); p && puvodniId.contains(p->IdPrvku())) mista.emplace(p->IdPrvku(), i);
-  std::vector<const tPuvodni*> poradi;
-  for (const tPuvodni& z : fPuvodni) poradi.push_back(&z);
+  std::vector<tPuvodni*> poradi;
+  for (tPuvodni& z : fPuvodni) poradi.push_back(&z);
   std::stable_sort(poradi.begin(), poradi.end(), [](const tPuvodni* a, const tPuvodni* b) { return a->Index < b->Index; });
   std::unordered_map<Integer, tObjektTV*> obnovene;
   std::vector<tObjektTV*> vlozene;
   // Those that had gone are put in anew; those back in their earlier state keep what
   // they refer to.
   std::vector<tObjektTV*> znovuVlozene;
-  for (const tPuvodni* z : poradi) {
+  for (tPuvodni* z : poradi) {
+    // Awaited and never given up: still there as it was.
+    if (!z->Kopie) continue;
     const auto it = mista.find(z->Id);
     if (it != mista.end()) {
       tObjektTV* stary = fSeznam.GetItem(it->second);
-      if (Zapis(*stary) == z->Data) continue;
-      std::unique_ptr<tObjektTV> p = Precti(z->Data, fProjekt);
+      if (Zapis(*stary) == Zapis(*z->Kopie)) continue;
+      std::unique_ptr<tObjektTV> p = std::move(z->Kopie);
       // Put back under its id, not deleted: it must not take others with it.
       if (fProjekt.BodPrvek == stary) fProjekt.BodPrvek = nullptr;
       uvolnene.insert(stary);
@@ -200,7 +267,7 @@ void tOperace::Vrat() {
       obnovene[z->Id] = novy;
       vlozene.push_back(novy);
     } else if (z->Index >= 0) {
-      tObjektTV* novy = fSeznam.Vloz(std::min(z->Index, fSeznam.GetCount()), Precti(z->Data, fProjekt));
+      tObjektTV* novy = fSeznam.Vloz(std::min(z->Index, fSeznam.GetCount()), std::move(z->Kopie));
       obnovene[z->Id] = novy;
       vlozene.push_back(novy);
       znovuVlozene.push_back(novy);

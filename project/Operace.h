@@ -14,6 +14,7 @@
 #include "core/Typy.h"
 
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -41,7 +42,8 @@ public:
   // an element twice keeps the first state.
   void Meni(tObjektTV* aPrvek);
   void Meni(const tPrvky& aPrvky);
-  // The elements are about to go.
+  // The elements are about to go. One that hearing of its deletion leaves whole is
+  // kept itself once the list gives it up, instead of a copy.
   void Rusi(const tPrvky& aPrvky);
   // A new element that the operation put into the list.
   void Pridal(const tObjektTV* aPrvek);
@@ -52,11 +54,17 @@ public:
   void Potvrd();
   // The operation took place but cannot be undone; the undo steps stay as they are.
   void PotvrdBezKrokuZpet();
+  // The list gives up an element (to be freed with aUvolni): when Rusi noted it to be
+  // kept itself, the operation takes it over from aPrvek, or copies it when the caller
+  // keeps it. Operations opened on the list before this one are asked too.
+  void Opousti(std::unique_ptr<tObjektTV>& aPrvek, Boolean aUvolni);
 
 private:
   tOperace(tProjekt& aProjekt, tOkno* aOkno, tVlastnenePrvky& aSeznam, Boolean aSeznamBezOkna);
   struct tPuvodni;
   void Zapamatuj(const std::vector<tObjektTV*>& aPrvky, Boolean aZustanou);
+  // Copies the elements still awaited that the list holds.
+  void ZkopirujCekajici();
   void Vrat();
 
   tProjekt& fProjekt;
@@ -67,6 +75,9 @@ private:
   std::vector<tPuvodni> fPuvodni;
   // The ids of fPuvodni.
   std::unordered_set<Integer> fZnama;
+  // The elements noted by Rusi that are kept themselves, until the list gives them up:
+  // their places in fPuvodni.
+  std::unordered_map<const tObjektTV*, size_t> fCekajici;
   // The operation that was open on the list before this one.
   tOperace* fPredchozi = nullptr;
   // The ids that an undo of the step takes out of the list, in the order noted.

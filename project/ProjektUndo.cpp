@@ -51,7 +51,7 @@ void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
   try {
     // Both sides of every link come back as the step noted them.
     const tObnovaStavu obnova(seznam);
-    tVyber odebrane(&seznam);
+    tPrvky odebrane(&seznam);
     std::unordered_set<const tObjektTV*> videne;
     for (Integer i = 0; i < z.PoOperaci.Count(); ++i)
       if (tObjektTV* p = seznam.NajdiPrvek(z.PoOperaci.DEJ(i)); p && videne.insert(p).second) odebrane.Add(p, false);

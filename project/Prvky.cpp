@@ -476,18 +476,29 @@ Boolean tPrvky::NajdiNejblizsi(Double x, Double y, Double aLimit, Integer aStart
     tObjektTV* p = fPolozky[static_cast<size_t>(i)];
     if (!p || Vynechat(*p, MusiBytViditelny, MusiBytNezamceny, aProjekt)) return;
     const Double d = p->HowFar(x, y);
-    if (d < nejlepsi && d < aLimit && (d > referencni || (d == referencni && i > referencniIndex))) {
+    // Of equally near ones the earliest in the list, whatever order they are measured in.
+    if ((d < nejlepsi || (nasel && d == nejlepsi && i < aIndex)) && d < aLimit &&
+        (d > referencni || (d == referencni && i > referencniIndex))) {
       nejlepsi = d;
       aIndex = i;
       nasel = true;
     }
   };
-  // Only elements within the limit can be found: those near the point, in list order.
+  // Only elements within the limit can be found: those near the point.
   const Double r = std::sqrt(aLimit) * (1 + 1e-12);
   std::vector<Integer> kandidati;
   if (aLimit > 0 && std::isfinite(r) && DejKandidaty(x - r, y - r, x + r, y + r, kandidati)) {
+    // Nearest box first: once a box lies beyond the best found or the limit, so does
+    // everything after it, and the exact distance (curved outlines) costs most.
+    std::vector<std::pair<Double, Integer>> poradi;
+    poradi.reserve(kandidati.size());
     for (const Integer i : kandidati)
-      if (i >= aStart) zkus(i);
+      if (i >= aStart) poradi.push_back({fProstorovyIndex->DolniMezVzdalenosti(i, x, y), i});
+    std::sort(poradi.begin(), poradi.end());
+    for (const auto& [mez, i] : poradi) {
+      if (mez >= aLimit || (nasel && mez > nejlepsi)) break;
+      zkus(i);
+    }
   } else {
     for (Integer i = std::max(aStart, 0); i < GetCount(); ++i) zkus(i);
   }

@@ -33,24 +33,38 @@ tObjektTV* tVlastnenePrvky::Vloz(Integer aIndex, std::unique_ptr<tObjektTV> aPrv
 }
 
 tObjektTV* tVlastnenePrvky::Nahrad(Integer aIndex, std::unique_ptr<tObjektTV> aNovy) {
-  const std::unique_ptr<tObjektTV> stary(GetItem(aIndex));
+  std::unique_ptr<tObjektTV> stary(GetItem(aIndex));
   Delete(aIndex);
+  Opousti(stary, true);
   return Vloz(aIndex, std::move(aNovy));
 }
 
-std::unique_ptr<tObjektTV> tVlastnenePrvky::Vyjmi(tObjektTV* aPrvek) {
+void tVlastnenePrvky::Opousti(std::unique_ptr<tObjektTV>& aPrvek, Boolean aUvolni) {
+  if (aPrvek && OtevrenaOperace && !Obnovuje) OtevrenaOperace->Opousti(aPrvek, aUvolni);
+}
+
+std::unique_ptr<tObjektTV> tVlastnenePrvky::VyjmiBezOznameni(tObjektTV* aPrvek) {
   if (!aPrvek || Remove(aPrvek) < 0) return nullptr;
   return std::unique_ptr<tObjektTV>(aPrvek);
 }
 
-void tVlastnenePrvky::Odstran(tObjektTV* aPrvek) { Vyjmi(aPrvek); }
+std::unique_ptr<tObjektTV> tVlastnenePrvky::Vyjmi(tObjektTV* aPrvek) {
+  std::unique_ptr<tObjektTV> p = VyjmiBezOznameni(aPrvek);
+  Opousti(p, false);
+  return p;
+}
+
+void tVlastnenePrvky::Odstran(tObjektTV* aPrvek) {
+  std::unique_ptr<tObjektTV> p = VyjmiBezOznameni(aPrvek);
+  Opousti(p, true);
+}
 
 void tVlastnenePrvky::OdstranVsechny(const tPrvky& aJine) {
   // Freed once out of the list, so that nothing they do on the way finds them in it.
-  VyjmiVsechny(aJine);
+  for (std::unique_ptr<tObjektTV>& p : VyjmiVsechnyBezOznameni(aJine)) Opousti(p, true);
 }
 
-std::vector<std::unique_ptr<tObjektTV>> tVlastnenePrvky::VyjmiVsechny(const tPrvky& aJine) {
+std::vector<std::unique_ptr<tObjektTV>> tVlastnenePrvky::VyjmiVsechnyBezOznameni(const tPrvky& aJine) {
   std::unordered_set<const tObjektTV*> odebrat;
   odebrat.reserve(static_cast<size_t>(aJine.GetCount()));
   for (Integer i = 0; i < aJine.GetCount(); ++i) odebrat.insert(aJine.GetItem(i));
@@ -61,7 +75,13 @@ std::vector<std::unique_ptr<tObjektTV>> tVlastnenePrvky::VyjmiVsechny(const tPrv
   return vyjmute;
 }
 
-std::vector<std::unique_ptr<tObjektTV>> tVlastnenePrvky::VyjmiVse() {
+std::vector<std::unique_ptr<tObjektTV>> tVlastnenePrvky::VyjmiVsechny(const tPrvky& aJine) {
+  std::vector<std::unique_ptr<tObjektTV>> vyjmute = VyjmiVsechnyBezOznameni(aJine);
+  for (std::unique_ptr<tObjektTV>& p : vyjmute) Opousti(p, false);
+  return vyjmute;
+}
+
+std::vector<std::unique_ptr<tObjektTV>> tVlastnenePrvky::VyjmiVseBezOznameni() {
   std::vector<std::unique_ptr<tObjektTV>> prvky;
   prvky.reserve(fPolozky.size());
   for (tObjektTV* p : fPolozky) prvky.emplace_back(p);
@@ -69,7 +89,15 @@ std::vector<std::unique_ptr<tObjektTV>> tVlastnenePrvky::VyjmiVse() {
   return prvky;
 }
 
-void tVlastnenePrvky::Vyprazdni() { VyjmiVse(); }
+std::vector<std::unique_ptr<tObjektTV>> tVlastnenePrvky::VyjmiVse() {
+  std::vector<std::unique_ptr<tObjektTV>> prvky = VyjmiVseBezOznameni();
+  for (std::unique_ptr<tObjektTV>& p : prvky) Opousti(p, false);
+  return prvky;
+}
+
+void tVlastnenePrvky::Vyprazdni() {
+  for (std::unique_ptr<tObjektTV>& p : VyjmiVseBezOznameni()) Opousti(p, true);
+}
 
 void tVlastnenePrvky::MeniSeVazbou(tObjektTV* aPrvek) {
   if (OtevrenaOperace && !Obnovuje) OtevrenaOperace->Meni(aPrvek);
@@ -111,19 +139,19 @@ void tVlastnenePrvky::Zkopiruj(const tPrvky& aJiny) {
   Get(m);
 }
 
+void tVlastnenePrvky::PridelTrvalaId() {
+  Integer nejvyssi = 0;
+  for (const tObjektTV* p : fPolozky)
+    if (p && p->IdPrvku() < PrvniDocasneId) nejvyssi = std::max(nejvyssi, p->IdPrvku());
+  for (tObjektTV* p : fPolozky)
+    if (p && p->IdPrvku() >= PrvniDocasneId) p->SetIdPrvku(++nejvyssi);
+}
+
 void tVlastnenePrvky::Get(TStream& s) {
   const Integer pocet = s.ReadValue<Integer>();
   // Every entry holds at least its code.
   if (pocet > 0) s.OverZbyvajici(pocet, sizeof(Word));
   Integer docasneId = PrvniDocasneId;
-  auto pridelTrvalaId = [&] {
-    if (docasneId == PrvniDocasneId) return;
-    Integer nejvyssi = 0;
-    for (const tObjektTV* p : fPolozky)
-      if (p && p->IdPrvku() < PrvniDocasneId) nejvyssi = std::max(nejvyssi, p->IdPrvku());
-    for (tObjektTV* p : fPolozky)
-      if (p && p->IdPrvku() >= PrvniDocasneId) p->SetIdPrvku(++nejvyssi);
-  };
   try {
     for (Integer i = 0; i < pocet; ++i) {
       const SmallInt kod = s.ReadValue<SmallInt>();
@@ -134,10 +162,20 @@ void tVlastnenePrvky::Get(TStream& s) {
       Pridej(std::move(prvek));
     }
   } catch (...) {
-    pridelTrvalaId();
+    if (docasneId != PrvniDocasneId) PridelTrvalaId();
     throw;
   }
-  pridelTrvalaId();
+  if (docasneId != PrvniDocasneId) PridelTrvalaId();
+  OpravDuplicitniId();
+}
+
+void tVlastnenePrvky::PrevezmiPrvky(std::vector<std::unique_ptr<tObjektTV>> aPrvky) {
+  Integer docasneId = PrvniDocasneId;
+  for (std::unique_ptr<tObjektTV>& p : aPrvky) {
+    if (p->IdPrvku() <= 0) p->SetIdPrvku(docasneId++);
+    Pridej(std::move(p));
+  }
+  if (docasneId != PrvniDocasneId) PridelTrvalaId();
   OpravDuplicitniId();
 }
 

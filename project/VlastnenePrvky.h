@@ -49,6 +49,8 @@ public:
   // Appends the stored elements. Elements without an id get fresh ones after the
   // highest id in the list, also when reading fails half-way.
   void Get(TStream& s);
+  // Appends the elements as Get appends what it reads.
+  void PrevezmiPrvky(std::vector<std::unique_ptr<tObjektTV>> aPrvky);
   // Repeats passes until nothing changes; an element that asks to go is freed.
   void Oprav(Boolean& aZmeneno);
   // Elements whose plant is missing from the databank are freed, when the user agrees.
@@ -72,6 +74,15 @@ protected:
   using tPrvky::RemoveItemsInList;
   using tPrvky::SetItem;
 
+private:
+  // The elements with temporary ids (Get) take ids after the highest one in the list.
+  void PridelTrvalaId();
+  // Tells the open operation that the element leaves the list, to be freed with
+  // aUvolni; the operation may keep it, leaving aPrvek empty.
+  void Opousti(std::unique_ptr<tObjektTV>& aPrvek, Boolean aUvolni);
+  std::unique_ptr<tObjektTV> VyjmiBezOznameni(tObjektTV* aPrvek);
+  std::vector<std::unique_ptr<tObjektTV>> VyjmiVsechnyBezOznameni(const tPrvky& aJine);
+  std::vector<std::unique_ptr<tObjektTV>> VyjmiVseBezOznameni();
 };
 
 // Marks the list as putting elements back for as long as it lives.

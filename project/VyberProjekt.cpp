@@ -10,6 +10,7 @@
 #include "project/Vyber.h"
 
 #include <set>
+#include <unordered_set>
 
 tOkno* DejStavOkna(iZobrazeniOkna* aOkno) { return dynamic_cast<tOkno*>(aOkno); }
 
@@ -80,7 +81,8 @@ void tProjekt::Deselect(tOkno* AktOkno) {
     // (which would cost the square of their number); the main window still hears of
     // every step.
     Integer pocet = Vyber->GetCount();
-    std::set<const tObjektTV*> odebrane;
+    std::unordered_set<const tObjektTV*> odebrane;
+    odebrane.reserve(static_cast<size_t>(pocet));
     for (Integer i = 0; i < s->GetCount(); ++i) {
       tObjektTV* p = s->GetItem(i);
       if (!p || !p->Sel) continue;

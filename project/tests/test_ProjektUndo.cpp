@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <random>
 
@@ -328,4 +330,71 @@ TEST(ProjektUndo, DesetTisicKrokuTamAZpetPresne) {
   }
   EXPECT_GT(zpet, 1000);
   EXPECT_GT(vpred, 300);
+}
+
+namespace {
+// Plain drawing elements of every kind, and last a closed curve with its line marked to
+// be turned should it run the other way, which the undo step keeps as a copy.
+std::vector<tObjektTV*> PridejKresleni(tPudorys& t) {
+  std::vector<tObjektTV*> prvky;
+  for (const Word kod : {kpKresleniUsecka, kpKresleniKruznice, kpKresleniKruhovyOblouk, kpKresleniKrivka,
+                         kpKresleniKrivka}) {
+    std::unique_ptr<tObjektTV> p = VytvorPrvekDleKodu(kod, &t.Pr);
+    p->Move(static_cast<Double>(prvky.size()), 1);
+    Boolean ok = false;
+    prvky.push_back(t.Pr.PridejPrvek(*t.Pr.VsechnyPrvky, std::move(p), true, ok));
+  }
+  auto& otoceny = dynamic_cast<tKresleniKrivka&>(*prvky.back());
+  tVrchol v[4] = {{0, 0, 0}, {0, 2, 0}, {2, 2, 0}, {2, 0, 0}};
+  otoceny.OdstranCary();
+  otoceny.VytvorCaru(4, v, tcUzavrena | tcEditovatelna | tcOtocitProtiSmeru);
+  if (otoceny.SpocitejPlochu() < 0) {
+    std::reverse(std::begin(v), std::end(v));
+    otoceny.OdstranCary();
+    otoceny.VytvorCaru(4, v, tcUzavrena | tcEditovatelna | tcOtocitProtiSmeru);
+  }
+  return prvky;
+}
+}  // namespace
+
+// Deleting keeps the plain drawing elements themselves in the undo step and undo puts
+// those very elements back; the marked curve comes back as it was.
+TEST(ProjektUndo, SmazanePrvkyVraciSamyNeboJakByly) {
+  tPudorys t;
+  const std::vector<tObjektTV*> prvky = PridejKresleni(t);
+  ASSERT_GE(static_cast<tLomenice*>(prvky.back())->SpocitejPlochu(), 0);
+  const tZapsanePrvky pred = ZapsanePrvky(*t.Pr.VsechnyPrvky);
+  for (tObjektTV* p : prvky) t.Pr.Select(p, &t.Okno, true);
+  t.Pr.ZrusPrvky(&t.Okno, *t.Pr.Vyber);
+  ASSERT_EQ(t.Pr.VsechnyPrvky->GetCount(), 0);
+  for (int kolo = 0; kolo < 2; ++kolo) {
+    t.Pr.Undo(t.Okno);
+    EXPECT_EQ(ZapsanePrvky(*t.Pr.VsechnyPrvky), pred);
+    for (size_t i = 0; i + 1 < prvky.size(); ++i) EXPECT_EQ(t.Pr.VsechnyPrvky->GetItem(static_cast<Integer>(i)), prvky[i]);
+    EXPECT_NE(t.Pr.VsechnyPrvky->GetItem(4), prvky[4]);
+    t.Pr.Redo(t.Okno);
+    EXPECT_EQ(t.Pr.VsechnyPrvky->GetCount(), 0);
+  }
+}
+
+// An operation left unconfirmed puts back what it removed, whether the list freed it or
+// gave it to the caller, which keeps its own.
+TEST(ProjektUndo, NepotvrzeneSmazaniVratiOdstraneneIVyjmute) {
+  tPudorys t;
+  const std::vector<tObjektTV*> prvky = PridejKresleni(t);
+  const tZapsanePrvky pred = ZapsanePrvky(*t.Pr.VsechnyPrvky);
+  std::unique_ptr<tObjektTV> vyjmuty;
+  {
+    tOperace operace(t.Pr, &t.Okno);
+    tPrvky vse(t.Pr.VsechnyPrvky.get());
+    for (tObjektTV* p : prvky) vse.Add(p, false);
+    operace.Rusi(vse);
+    vyjmuty = t.Pr.VsechnyPrvky->Vyjmi(prvky[0]);
+    t.Pr.VsechnyPrvky->Odstran(prvky[1]);
+    t.Pr.VsechnyPrvky->Odstran(prvky[4]);
+  }
+  EXPECT_EQ(ZapsanePrvky(*t.Pr.VsechnyPrvky), pred);
+  EXPECT_EQ(t.Pr.VsechnyPrvky->GetItem(1), prvky[1]);
+  EXPECT_NE(t.Pr.VsechnyPrvky->GetItem(0), vyjmuty.get());
+  EXPECT_EQ(t.Pr.UndoData->Count(), 0);
 }
