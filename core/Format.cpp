@@ -34,6 +34,8 @@ QString DateTimeToStr(const QDateTime& aCas, const TFormatSettings& aNastaveni) 
   return aCas.time() == QTime(0, 0) ? datum : datum + u' ' + TimeToStr(aCas.time(), aNastaveni);
 }
 
+TFormatSettings FormatSettingsSystemu() { return TFormatSettings::ZLokalu(QLocale::system()); }
+
 TFormatSettings& FormatSettings() {
   static TFormatSettings uzivatelske = TFormatSettings::ZLokalu(QLocale());
   return uzivatelske;

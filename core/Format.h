@@ -39,9 +39,13 @@ struct TFormatSettings {
 // Decimal point "." and thousands separator " ": for text formats other programs read.
 extern const TFormatSettings FormatCiselInvariantni;
 
-// The user's settings, taken from the default QLocale on first use. Code that
-// changes the default locale afterwards (tests) assigns the new settings here.
+// The program's settings, taken from the default QLocale (the program's Czech one) on
+// first use. Code that changes the default locale afterwards (tests) assigns the new
+// settings here.
 TFormatSettings& FormatSettings();
+// The settings of the system's locale, for text that other programs of this computer
+// read as the user's own (tables on the clipboard for a spreadsheet).
+TFormatSettings FormatSettingsSystemu();
 
 // One argument of Format: an integer, a real number, a text or character, a pointer.
 class TFormatArg {

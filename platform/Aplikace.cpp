@@ -6,6 +6,7 @@
 #include "platform/Vyjimky.h"
 
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <new>
 
@@ -41,6 +42,11 @@ void ZpracujNezachycenouVyjimku(std::exception_ptr aVyjimka) {
   }
 }
 
+void NastavCeskyLokal() {
+  // Numbers, dates and sorting in the program's own Czech forms, whatever the system's.
+  QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
+}
+
 void NactiCeskePrekladyQt() {
   // Qt's own buttons and dialogs speak the program's language, whatever the system's.
   static QTranslator preklad;
@@ -52,6 +58,7 @@ void NactiCeskePrekladyQt() {
 
 TTvlApplication::TTvlApplication(int& argc, char** argv) : QApplication(argc, argv) {
   ZapniSledovaniVstupu();
+  NastavCeskyLokal();
   NactiCeskePrekladyQt();
   SledujPopiskyOken();
 }

@@ -6,6 +6,8 @@
 #include <concepts>
 #include <exception>
 
+// The Czech locale as the default of every locale-aware part of the program.
+void NastavCeskyLokal();
 // Installs Qt's Czech translations once (Debian's qt6-translations-l10n); without them
 // Qt's own texts stay as they are.
 void NactiCeskePrekladyQt();

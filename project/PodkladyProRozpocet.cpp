@@ -239,6 +239,9 @@ QStringList ZahlaviPodkladu() {
 
 QString tPolozkyPodkladu::GetAsString() {
   Priprav();
+  // A spreadsheet reads the numbers in the system's notation.
+  const TFormatSettings system = FormatSettingsSystemu();
+  const auto cislo = [&system](Double aHodnota) { return FloatToStr(aHodnota, system); };
   QStringList radky{ZahlaviPodkladu().join(u'\t')};
   for (Integer i = 0; Projekt && i < Count(); ++i) {
     const tPolozkaPodkladu& p = Dej(i);
@@ -251,11 +254,11 @@ QString tPolozkyPodkladu::GetAsString() {
                      d ? d->DejNazevCesky() : QString(),
                      Velikost(p),
                      spec ? spec->Zkratka : QStringLiteral("?"),
-                     FloatToStr(h.Pocet)};
+                     cislo(h.Pocet)};
     if (p.Ocenen) {
       const tCenik* cenik = CenikRostliny(r.Cenik);
-      pole << (cenik ? cenik->Zkratka : QStringLiteral("?")) << FloatToStr(h.JednCena) << FloatToStr(h.Cena)
-           << FloatToStr(h.JednHmotnost) << FloatToStr(h.Hmotnost);
+      pole << (cenik ? cenik->Zkratka : QStringLiteral("?")) << cislo(h.JednCena) << cislo(h.Cena)
+           << cislo(h.JednHmotnost) << cislo(h.Hmotnost);
     } else {
       pole << QString() << QString() << QString() << QString() << QString();
     }

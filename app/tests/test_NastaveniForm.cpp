@@ -172,8 +172,8 @@ TEST_F(NastaveniForm, PolohaPozemkuVeStupnichAJtsk) {
     bool Jtsk;
   } pripady[] = {
       {0, 0, "", "", false},
-      {50.08, 14.42, "N 50° 4' 48.00000\"", "E 14° 25' 12.00000\"", true},
-      {-33.5, -70.25, "S 33° 30' 0.00000\"", "W 70° 15' 0.00000\"", false},
+      {50.08, 14.42, "N 50° 4' 48,00000\"", "E 14° 25' 12,00000\"", true},
+      {-33.5, -70.25, "S 33° 30' 0,00000\"", "W 70° 15' 0,00000\"", false},
   };
   for (const auto& p : pripady) {
     Pr.Vykres->GpsPoziceSirka = p.Sirka;

@@ -43,8 +43,8 @@ TEST(ObsluhaMereni, VzdalenostAPlochaPodleDruhuOkna) {
     const char* Info1;
     const char* Info2;
   } const pripady[] = {
-      {toPudorys, "d = 5.00 m", "S = 12.00 m²"},
-      {toRozvrzeniTisku, "d = 5.00 mm", ""},
+      {toPudorys, "d = 5,00 m", "S = 12,00 m²"},
+      {toRozvrzeniTisku, "d = 5,00 mm", ""},
   };
   for (const auto& p : pripady) {
     tOknoZobrazeniTestu t;
@@ -81,7 +81,7 @@ TEST(ObsluhaMereni, PopisekStojiNaStraneKurzoru) {
     m.Zobraz(kde);
     ASSERT_FALSE(platno.Texty.empty());
     const auto& text = platno.Texty.back();
-    EXPECT_EQ(text.Text, "d = 6.32 m\nS = 12.00 m²");
+    EXPECT_EQ(text.Text, "d = 6,32 m\nS = 12,00 m²");
     // Rightwards the label reads away from the cursor, leftwards it ends at it.
     EXPECT_EQ(text.AlignX, x > 0 ? 0 : 2);
     EXPECT_EQ(text.AlignY, 2);

@@ -58,8 +58,8 @@ TEST(ZobrazeniMeritko, IgnoredDuringADrag) {
 TEST(ZobrazeniMeritko, TextDropsDecimalsOfNearlyWholeScales) {
   EXPECT_EQ(TextMeritka(100), "M 1:100");
   EXPECT_EQ(TextMeritka(100.004), "M 1:100");
-  EXPECT_EQ(TextMeritka(100.5), "M 1:100.50");
-  EXPECT_EQ(TextMeritka(0.25), "M 1:0.25");
+  EXPECT_EQ(TextMeritka(100.5), "M 1:100,50");
+  EXPECT_EQ(TextMeritka(0.25), "M 1:0,25");
 }
 
 TEST(ZobrazeniMeritko, ContextIsTrueToScaleAndCentredOnThePan) {
@@ -197,9 +197,9 @@ TEST(ZobrazeniStav, OnlyTheActiveViewWritesItsScaleToTheStatusBar) {
   hlavni.AktivujOkno(prvni);
   const QLabel* meritko = TStavovyRadek::Instance()->xMeritko;
   prvni->NastavMeritko(100.5);
-  EXPECT_EQ(meritko->text(), "M 1:100.50");
+  EXPECT_EQ(meritko->text(), "M 1:100,50");
   druhe->NastavMeritko(2000);
-  EXPECT_EQ(meritko->text(), "M 1:100.50");
+  EXPECT_EQ(meritko->text(), "M 1:100,50");
   hlavni.AktivujOkno(druhe);
   EXPECT_EQ(meritko->text(), "M 1:2000");
   EXPECT_EQ(TZobrazeniForm::PosledniAktivniOkno(), druhe);

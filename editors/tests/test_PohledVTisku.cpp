@@ -139,7 +139,7 @@ TEST_F(PohledVTisku, NahledARamecek) {
   tWhoAmi i;
   EXPECT_EQ(p.WhoAmI(&i, &Pr), kpPohledVTisku);
   EXPECT_EQ(i.Info1, QStringLiteral("3D pohled (Persp., Jih); ") + QStringLiteral("květen"));
-  EXPECT_EQ(i.Info2, QStringLiteral("Rozměry: 40.0 x 60.0 mm"));
+  EXPECT_EQ(i.Info2, QStringLiteral("Rozměry: 40,0 x 60,0 mm"));
 }
 
 // Without its view the element shows only its frame, or nothing unframed, and lists

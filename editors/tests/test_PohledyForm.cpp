@@ -348,13 +348,25 @@ TEST(RozmerObrazkuForm, ProporceAPamet) {
     f.xVyska->setValue(300);
     f.eCernobily->setChecked(true);
     f.ePngPruhlednePozadi->setChecked(true);
-    EXPECT_EQ(f.ePamet->text(), QStringLiteral("180.0 kB"));
+    EXPECT_EQ(f.ePamet->text(), QStringLiteral("180,0 kB"));
     f.ePngPruhlednePozadi->setEnabled(false);
     f.SpocitejPamet();
-    EXPECT_EQ(f.ePamet->text(), QStringLiteral("90.0 kB"));
+    EXPECT_EQ(f.ePamet->text(), QStringLiteral("90,0 kB"));
     StiskniEsc(d);
   });
   EXPECT_EQ(SpustModalne(f), mrCancel);
+}
+
+// The sizes and the memory estimate are in the program's own Czech form whatever the
+// system's locale: a space between thousands, a decimal comma.
+TEST(RozmerObrazkuForm, CislaVCeskemTvaru) {
+  TRozmerObrazkuForm f;
+  f.eProporce->setChecked(false);
+  f.xSirka->setValue(1819);
+  f.xVyska->setValue(863);
+  f.SpocitejPamet();
+  EXPECT_EQ(f.xSirka->text(), QStringLiteral("1\u00A0819"));
+  EXPECT_EQ(f.ePamet->text(), QStringLiteral("4\u00A0709,4 kB"));
 }
 
 // A greyscale JPEG is grey, a PNG names the program as its creator; refusing to overwrite

@@ -62,8 +62,8 @@ TEST_F(TiskAxonForm, VelikostSeVejdeNaPapir) {
   EXPECT_EQ(F.windowTitle(), QStringLiteral("Tisk axonometrie"));
   EXPECT_EQ(F.eSirka->value(), 201);
   EXPECT_EQ(F.eVyska->value(), 134);
-  EXPECT_EQ(F.eMeritko->text(), QStringLiteral("149.3"));
-  EXPECT_EQ(F.xPlocha->text(), QStringLiteral("201.5 x 288.6 mm"));
+  EXPECT_EQ(F.eMeritko->text(), QStringLiteral("149,3"));
+  EXPECT_EQ(F.xPlocha->text(), QStringLiteral("201,5 x 288,6 mm"));
   EXPECT_EQ(F.eVlevo->value(), 4);
   EXPECT_EQ(F.eNahore->value(), 82);
   // Typing a scale sizes the print.
@@ -89,7 +89,7 @@ TEST_F(TiskAxonForm, MalyPohledAPerspektiva) {
   Nastav(100, 50, 250, false);
   EXPECT_EQ(F.eSirka->value(), 100);
   EXPECT_EQ(F.eVyska->value(), 50);
-  EXPECT_EQ(F.eMeritko->text(), QStringLiteral("250.0"));
+  EXPECT_EQ(F.eMeritko->text(), QStringLiteral("250,0"));
   TTiskAxonForm g;
   tParPerspektivaObj persp;
   g.Nastav(Pr, persp, MmNaDelku(100), MmNaDelku(50), 0, 0, MmNaDelku(100), true, Tiskarna);

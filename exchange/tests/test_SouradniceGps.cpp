@@ -37,9 +37,9 @@ TEST(SouradniceGps, Wgs84NaJtsk) {
 }
 
 TEST(SouradniceGps, UhlyJakoText) {
-  EXPECT_EQ(PrevedStupneNaText(49.2084722, 3), QStringLiteral("49° 12' 30.49992\""));
-  EXPECT_EQ(PrevedStupneNaText(49.2084722, 2), QStringLiteral("49° 12.5083'"));
-  EXPECT_EQ(PrevedStupneNaText(49.2084722, 1), QStringLiteral("49.208472°"));
+  EXPECT_EQ(PrevedStupneNaText(49.2084722, 3), QStringLiteral("49° 12' 30,49992\""));
+  EXPECT_EQ(PrevedStupneNaText(49.2084722, 2), QStringLiteral("49° 12,5083'"));
+  EXPECT_EQ(PrevedStupneNaText(49.2084722, 1), QStringLiteral("49,208472°"));
   EXPECT_EQ(DejZnakSirky(-0.1) + DejZnakSirky(0) + DejZnakDelky(-3) + DejZnakDelky(3), QStringLiteral("SNWE"));
 }
 

@@ -74,11 +74,11 @@ TEST_F(PodkladyProRozpocetRep, PlantRowsCarryAllowanceCostsWeightsPitsAndStakes)
     return hodnoty.join(u'|');
   };
   const QStringList vse{"Nazev1", "Nazev2", "Velikost", "Specifikace", "Pocet", "Cenik", "Jama", "Kuly"};
-  EXPECT_EQ(pole(3, vse), QStringLiteral("Betula pendula|bříza bělokorá|200-250|K10|10.5|ŠL|0.125|2x2,0 m"));
-  EXPECT_EQ(pole(2, vse), QStringLiteral("Aster amellus|hvězdnice chlumní|10-20|K10|2.1|ŠL||1xžádný"));
-  EXPECT_EQ(pole(4, vse), QStringLiteral("Betula pendula|bříza bělokorá|300|K10|1.05|ŠL||")) << "unpriced";
-  EXPECT_EQ(pole(3, {"JednCena", "Cena", "Hmotnost"}), QStringLiteral("275.00|2,887.50|26.3"));
-  EXPECT_EQ(pole(4, {"JednCena", "Cena", "Hmotnost"}), QStringLiteral("?|0.00|0.0"));
+  EXPECT_EQ(pole(3, vse), QStringLiteral("Betula pendula|bříza bělokorá|200-250|K10|10,5|ŠL|0,125|2x2,0 m"));
+  EXPECT_EQ(pole(2, vse), QStringLiteral("Aster amellus|hvězdnice chlumní|10-20|K10|2,1|ŠL||1xžádný"));
+  EXPECT_EQ(pole(4, vse), QStringLiteral("Betula pendula|bříza bělokorá|300|K10|1,05|ŠL||")) << "unpriced";
+  EXPECT_EQ(pole(3, {"JednCena", "Cena", "Hmotnost"}), QStringLiteral("275,00|2\u00A0887,50|26,3"));
+  EXPECT_EQ(pole(4, {"JednCena", "Cena", "Hmotnost"}), QStringLiteral("?|0,00|0,0"));
   EXPECT_EQ(rep.HodnotaRostliny(9, QStringLiteral("Nazev1")), QStringLiteral("?"));
   EXPECT_EQ(rep.HodnotaRostliny(0, QStringLiteral("Neznamy")), QStringLiteral("?"));
 
@@ -98,7 +98,7 @@ TEST_F(PodkladyProRozpocetRep, PartsPrintOnlyWithSomethingInThemInCzechOrSlovak)
   EXPECT_TRUE(cesky.contains(QRegularExpression(QStringLiteral("20 x 2,0 m")))) << cesky.toStdString();
   EXPECT_TRUE(cesky.contains(QStringLiteral("25 celkem"))) << "stakes: 2 + 3 + 20";
   EXPECT_TRUE(cesky.contains(QStringLiteral("16 celkem"))) << "pits: 3 + 3 + 10";
-  EXPECT_TRUE(cesky.contains(QStringLiteral("kůra 1 3.14 0.314")));
+  EXPECT_TRUE(cesky.contains(QStringLiteral("kůra 1 3,14 0,314")));
 
   // Only plants without stakes or pits to buy, no mulch: those parts go; Slovak texts.
   for (Integer i = 0; i < Pr.VsechnyPrvky->GetCount(); ++i) {

@@ -78,6 +78,8 @@ TEST(PodkladyProRozpocet, TextAddsAllowanceAndAcquisitionCosts) {
   n.PorizNaklady = true;
   t.Podklad.Nastav(&t.Pr, n);
   const QStringList radky = t.Podklad.GetAsString().split(QStringLiteral("\r\n"));
+  // Numbers in the system's notation, for the spreadsheet the text is pasted into.
+  const TFormatSettings system = FormatSettingsSystemu();
   ASSERT_EQ(radky.size(), 4);
   EXPECT_EQ(radky[0].split(u'\t').size(), 11);
   const QStringList acer = radky[1].split(u'\t');
@@ -86,11 +88,11 @@ TEST(PodkladyProRozpocet, TextAddsAllowanceAndAcquisitionCosts) {
   EXPECT_EQ(acer[2], QStringLiteral("javor babyka"));
   EXPECT_EQ(acer[3], QStringLiteral("160"));
   EXPECT_EQ(acer[4], QStringLiteral("K10"));
-  EXPECT_EQ(acer[5], FloatToStr(12.6)) << "12 plants and 5 %";
+  EXPECT_EQ(acer[5], FloatToStr(12.6, system)) << "12 plants and 5 %";
   EXPECT_EQ(acer[6], QStringLiteral("ŠL"));
-  EXPECT_EQ(acer[7], FloatToStr(330)) << "300 and 10 % costs";
-  EXPECT_EQ(acer[8], FloatToStr(330 * 12.6));
-  EXPECT_EQ(acer[9], FloatToStr(2.5));
+  EXPECT_EQ(acer[7], FloatToStr(330, system)) << "300 and 10 % costs";
+  EXPECT_EQ(acer[8], FloatToStr(330 * 12.6, system));
+  EXPECT_EQ(acer[9], FloatToStr(2.5, system));
   const QStringList bez = radky[2].split(u'\t');
   ASSERT_EQ(bez.size(), 11);
   EXPECT_TRUE(bez[6].isEmpty() && bez[10].isEmpty());

@@ -330,9 +330,9 @@ TEST(Pohledy, PopisVSeznamu) {
   EXPECT_EQ(i.Kat, 12);
   EXPECT_EQ(i.KKat, 35);
   EXPECT_EQ(i.Info1, QStringLiteral("Od branky: večer"));
-  EXPECT_EQ(i.Info2, QStringLiteral("Výška pozorování 1.60, zorný úhel 75.00°"));
+  EXPECT_EQ(i.Info2, QStringLiteral("Výška pozorování 1,60, zorný úhel 75,00°"));
   EXPECT_EQ(Axonometrie()->WhoAmI(&i, nullptr), kpPohledAxonometrie);
-  EXPECT_EQ(i.Info2, QStringLiteral("Nadhled 45.00°, měřítko 1:250"));
+  EXPECT_EQ(i.Info2, QStringLiteral("Nadhled 45,00°, měřítko 1:250"));
   EXPECT_EQ(tPohledAxonometrie(nullptr).DejTypPohledu(), QStringLiteral("Axon."));
   EXPECT_EQ(tPohledPerspektiva(nullptr).Jmeno, QStringLiteral("Pohled v perspektivě"));
 }

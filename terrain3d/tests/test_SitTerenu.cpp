@@ -211,7 +211,7 @@ TEST(SitTerenu, PopisBoduAUsecky) {
   b->Poznamka = QStringLiteral("roh plotu");
   tWhoAmi info;
   EXPECT_EQ(b->WhoAmI(&info, &s.Pr), kpBodTerenu);
-  EXPECT_EQ(info.Info1, QStringLiteral("Výška 1.50  (251.50 m n. m.)"));
+  EXPECT_EQ(info.Info1, QStringLiteral("Výška 1,50  (251,50 m n. m.)"));
   EXPECT_EQ(info.Info2, QStringLiteral("roh plotu"));
   b->CisloBodu = 12;
   b->WhoAmI(&info, &s.Pr);
