@@ -11,6 +11,7 @@
 #include "core/KresleniBunek.h"
 #include "core/Zpravy.h"
 #include "editors/CenikyForm.h"
+#include "editors/DbfDrevinyForm.h"
 #include "editors/SpecifikaceForm.h"
 #include "platform/Aplikace.h"
 #include "plantlook/ZnackyForm.h"
@@ -169,6 +170,7 @@ void tAkceHlavnihoOkna::Spust(QAction& aAkce, const tRadekAkce& aRadek, Boolean 
       break;
     }
     case tDruhAkce::DatabankaZavlahy: UkazOknoSeznamu<TDbfZavlahyForm>(fHlavni, aAkce); break;
+    case tDruhAkce::DatabankaRostlin: DbfDrevinyForm().Prochazej(); break;
     case tDruhAkce::UzivatelskeZnacky: UkazOknoSeznamu<TZnackyForm>(fHlavni, aAkce); break;
     case tDruhAkce::CenikyRostlin: UkazOknoSeznamu<TDbfCenikyForm>(fHlavni, aAkce); break;
     case tDruhAkce::SpecifikaceRostlin: UkazOknoSeznamu<TDbfSpecifikaceForm>(fHlavni, aAkce); break;

@@ -365,7 +365,7 @@ const std::vector<tSkupinaAkci>& SkupinyAkci() {
       {S::HlavniMenu,
        "Data",
        {
-           {"aDatabankaRostlin", "&Databanka rostlin...", 0, nullptr, nullptr, D::Zadna},
+           {"aDatabankaRostlin", "&Databanka rostlin...", 0, nullptr, nullptr, D::DatabankaRostlin},
            {"aUzivatelskeZnacky", "&Uživatelské značky...", 0, "Ctrl+Shift+U", nullptr, D::UzivatelskeZnacky},
            {"aPoznavaniRostlin", "Poznávání rostlin, zkoušení...", 0, nullptr, nullptr, D::Zadna},
            {"aVlastniTextury", "Vlastní te&xtury...", 0, "Ctrl+Shift+X", nullptr, D::VlastniTextury},

@@ -43,6 +43,7 @@ enum class tDruhAkce : Byte {
   ZavritPanelGps,
   VlastniTextury,   // the material dialog managing the user's own textures
   DatabankaZavlahy, // the sprinkler databank window, for maintenance
+  DatabankaRostlin, // the plant databank window, for browsing and editing
   UzivatelskeZnacky, // the user's plant symbols, for maintenance
   CenikyRostlin,     // the price lists, for maintenance
   SpecifikaceRostlin, // the plant specifications, for maintenance

@@ -21,9 +21,6 @@ namespace {
 
 constexpr int NejvyssiPanel = 240;
 
-// The main window's bottom panel that holds a docked window; none before the first docking.
-QDockWidget* DockPanel(TMainForm& aHlavni) { return aHlavni.findChild<QDockWidget*>(QStringLiteral("DockPanel")); }
-
 }  // namespace
 
 TPodkladyProRozpocetForm::TPodkladyProRozpocetForm(QWidget* aParent) : QWidget(aParent, Qt::Window) {
@@ -97,41 +94,7 @@ void TPodkladyProRozpocetForm::NastavOkraje() {
 }
 
 void TPodkladyProRozpocetForm::frPodkladyaDockExecute() {
-  TMainForm* hlavni = TMainForm::Instance();
-  if (!hlavni) return;
-  QDockWidget* panel = DockPanel(*hlavni);
-  if (!Dokovan) {
-    if (panel && panel->widget()) {
-      ZobrazZpravu(QStringLiteral("Jako panel může být zobrazeno nejvýše jedno okno."));
-      return;
-    }
-    OldR = geometry();
-    if (!panel) {
-      panel = new QDockWidget(hlavni);
-      panel->setObjectName(QStringLiteral("DockPanel"));
-      panel->setFeatures(QDockWidget::NoDockWidgetFeatures);
-      panel->setTitleBarWidget(new QWidget(panel));
-      hlavni->addDockWidget(Qt::BottomDockWidgetArea, panel);
-    }
-    const int vyska = std::min(height(), NejvyssiPanel);
-    setWindowFlags(Qt::Widget);
-    panel->setWidget(this);
-    panel->show();
-    hlavni->resizeDocks({panel}, {vyska}, Qt::Vertical);
-    Dokovan = true;
-  } else {
-    struct tKonec {
-      Boolean& Dokovan;
-      ~tKonec() { Dokovan = false; }
-    } konec{Dokovan};
-    hlavni->activateWindow();
-    // Taken out of the panel, the window leaves the panel's layout.
-    setParent(hlavni, Qt::Window);
-    if (panel) panel->hide();
-    setGeometry(OldR);
-    move(OldR.topLeft());
-    show();
-  }
+  Prepni(*this, NejvyssiPanel);
   NastavOkraje();
   frPodklady->NastavDokovani(Dokovan);
   frPodklady->eTree->setFocus();
@@ -139,9 +102,7 @@ void TPodkladyProRozpocetForm::frPodkladyaDockExecute() {
 
 void TPodkladyProRozpocetForm::frPodkladyTimerTimer() {
   frPodklady->TestujZmeny();
-  TMainForm* hlavni = TMainForm::Instance();
-  QDockWidget* panel = hlavni ? DockPanel(*hlavni) : nullptr;
-  frPodklady->aDock->setEnabled(Dokovan || !panel || !panel->widget());
+  frPodklady->aDock->setEnabled(Dokovan || PanelVolny());
 }
 
 void PodkladyProRozpocet(tProjekt& aProjekt, TZobrazeniForm& aOkno) {

@@ -3,6 +3,7 @@
 // per project; it closes with its plan window and keeps its options in the project.
 #pragma once
 
+#include "app/DokovaniOkna.h"
 #include "core/Typy.h"
 #include "project/RozhraniHlavnihoOkna.h"
 
@@ -13,7 +14,7 @@ class TZobrazeniForm;
 class TfrPodkladyProRozpocetFrame;
 class tProjekt;
 
-class TPodkladyProRozpocetForm : public QWidget, public iPomocneOknoProjektu {
+class TPodkladyProRozpocetForm : public QWidget, public iPomocneOknoProjektu, public tDokovaniOkna {
 public:
   explicit TPodkladyProRozpocetForm(QWidget* aParent = nullptr);
   ~TPodkladyProRozpocetForm() override;
@@ -28,9 +29,6 @@ public:
   void frPodkladyaDockExecute();
 
   TfrPodkladyProRozpocetFrame* frPodklady;
-  Boolean Dokovan = false;
-  // The floating window's bounds before docking.
-  QRect OldR;
 
 protected:
   void showEvent(QShowEvent* aUdalost) override;

@@ -5,6 +5,7 @@
 #include "app/Obsluha.h"
 #include "app/ObsluhaNastroje.h"
 #include "app/PodkladyProRozpocetForm.h"
+#include "app/RostlinyPrehledForm.h"
 #include "app/PosilaniPrikazu.h"
 #include "app/PrikazyCislovani.h"
 #include "app/PrikazyDialogu.h"
@@ -266,6 +267,7 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1192, +[](TZobrazeniForm&, tProjekt& pr) { ZobrazPrehledKveteni(pr); }},
       {1193, +[](TZobrazeniForm& o, tProjekt& pr) { Select_PodleKategorie(pr, &o); }},
       {1088, +[](TZobrazeniForm& o, tProjekt& pr) { PodkladyProRozpocet(pr, o); }},
+      {1109, +[](TZobrazeniForm& o, tProjekt& pr) { RostlinyPrehled(pr, o); }},
       {1194, +[](TZobrazeniForm&, tProjekt& pr) { ZobrazSeznamVsechPrvku(pr); }},
       {1108, +[](TZobrazeniForm&, tProjekt& pr) { InventarizaceZobraz(pr); }},
       {1107, +[](TZobrazeniForm& o, tProjekt& pr) { ImportInventarizace(pr, &o); }},

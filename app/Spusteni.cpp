@@ -19,6 +19,7 @@
 #include "databanks/Specifikace.h"
 #include "databanks/VlastniUdajeORostlinach.h"
 #include "databanks/ZavlahyDb.h"
+#include "editors/DbfDrevinyForm.h"
 #include "editors/ObjektyNaZdiArchiv.h"
 #include "editors/TovarnaEditoru.h"
 #include "editors/TovarnaVsechPrvku.h"
@@ -118,6 +119,7 @@ void NactiDatabankyAKatalogy() {
   Dreviny = std::make_unique<tDreviny>();
   VlastniUdajeORostlinach = std::make_unique<tVlastniUdajeORostlinach>();
   VlastniUdajeORostlinach->Nacti(SouborPoznamekKRostlinam());
+  DbfDrevinyForm().NastavGrid();
   NactiSeznam(SouborZnacek(), [](const QString& aSoubor) { NactiZnacky(UzivatelskeZnacky(), aSoubor); });
   NactiSeznam(SouborSpecifikaci(), [](const QString& aSoubor) { Specifikace().Nacti(aSoubor); });
   NactiSeznam(SouborCeniku(), [](const QString& aSoubor) { Ceniky().NactiCeniky(aSoubor); });

@@ -340,7 +340,8 @@ void TZobrazeniForm::closeEvent(QCloseEvent* aUdalost) {
   // The window that takes over fills the frame as this one did (see TMainForm::OdeberOkno).
   if (auto* ramec = qobject_cast<QMdiSubWindow*>(parentWidget()))
     ramec->setProperty("Maximalizovane", ramec->isMaximized());
-  if (fProjekt && fProjekt->Okna().size() < 2 && fProjekt->fPrehled) fProjekt->fPrehled->Zavri();
+  if (fProjekt && fProjekt->fPrehled && (fProjekt->Okna().size() < 2 || fProjekt->fPrehled->StejneOkno(this)))
+    fProjekt->fPrehled->Zavri();
   if (fProjekt && fProjekt->fPodklady && fProjekt->fPodklady->StejneOkno(this)) fProjekt->fPodklady->Zavri();
   Zaviram = true;
   if (fProjekt) fProjekt->Deselect(this);

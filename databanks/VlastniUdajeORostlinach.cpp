@@ -1,5 +1,7 @@
 #include "databanks/VlastniUdajeORostlinach.h"
 
+#include "databanks/KresleniDrevin.h"
+
 #include "core/Format.h"
 #include "core/Proudy.h"
 #include "core/Slozky.h"
@@ -31,6 +33,11 @@ const tVlastniUdajORostline* tVlastniUdajeORostlinach::GetItem(Byte aSkupina, Sm
   for (const auto& u : fList)
     if (u->Skupina == aSkupina && u->Cislo == aCislo && u->Zadal == aZadal) return u.get();
   return nullptr;
+}
+
+const tVlastniUdajORostline* tVlastniUdajeORostlinach::DejUdaj(const tDrevina& aDrevina) const {
+  return GetItem(static_cast<Byte>(DejZakladniTyp(aDrevina)), static_cast<SmallInt>(aDrevina.Cislo & 0x7FFF),
+                 static_cast<SmallInt>(aDrevina.Zadal & 0x7FFF));
 }
 
 void tVlastniUdajeORostlinach::WriteItem(std::unique_ptr<tVlastniUdajORostline> aUdaj) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/Typy.h"
+#include "databanks/Drevina.h"
 
 #include <QString>
 #include <memory>
@@ -22,6 +23,8 @@ class tVlastniUdajeORostlinach {
 public:
   // The first note of that key, or nullptr.
   const tVlastniUdajORostline* GetItem(Byte aSkupina, SmallInt aCislo, SmallInt aZadal) const;
+  // The note of the plant (by its basic type and the low 15 bits of its ids), or nullptr.
+  const tVlastniUdajORostline* DejUdaj(const tDrevina& aDrevina) const;
   // Replaces the note of the same key; the store owns the note and counts as changed.
   void WriteItem(std::unique_ptr<tVlastniUdajORostline> aUdaj);
   void DeleteItem(Byte aSkupina, SmallInt aCislo, SmallInt aZadal);

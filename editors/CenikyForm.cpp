@@ -7,7 +7,7 @@
 #include "databanks/Dreviny.h"
 #include "databanks/Specifikace.h"
 #include "editors/CenikDialogy.h"
-#include "editors/VyberRostliny.h"
+#include "editors/DbfDrevinyForm.h"
 #include "elements/StavProgramu.h"
 #include "platform/Aplikace.h"
 #include "widgets/AkceFormulare.h"

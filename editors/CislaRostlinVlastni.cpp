@@ -4,7 +4,7 @@
 #include "core/Zpravy.h"
 #include "databanks/Drevina.h"
 #include "databanks/Dreviny.h"
-#include "editors/VyberRostliny.h"
+#include "editors/DbfDrevinyForm.h"
 #include "elements/CislaRostlin.h"
 #include "project/Projekt.h"
 #include "widgets/VstupniDotaz.h"

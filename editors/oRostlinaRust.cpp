@@ -14,7 +14,7 @@
 #include "editors/frCena.h"
 #include "editors/frSrafovani.h"
 #include "editors/DuplicitaInvKodu.h"
-#include "editors/VyberRostliny.h"
+#include "editors/DbfDrevinyForm.h"
 #include "elements/ObjektTV.h"
 #include "elements/RostlinaObj.h"
 #include "elements/RostlinaObjFotografie.h"

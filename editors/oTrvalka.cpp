@@ -10,7 +10,7 @@
 #include "editors/oRostlina.h"
 #include "inventory/PrevodyKmene.h"
 #include "editors/SrafovaniPodleBarvyKvetuForm.h"
-#include "editors/VyberRostliny.h"
+#include "editors/DbfDrevinyForm.h"
 #include "editors/frCislovaniUPrvku.h"
 #include "editors/frKoty.h"
 #include "editors/frMulcovani.h"

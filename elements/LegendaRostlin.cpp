@@ -208,9 +208,7 @@ QString tLegenda::DejPoznamku(SmallInt aRost) const {
   if (!Dreviny || !VlastniUdajeORostlinach || aRost < 0) return {};
   const tDrevina* d = Dreviny->RStrom_P(aRost, Projekt ? Projekt->DejDrevinyMale() : nullptr);
   if (!d) return {};
-  const tVlastniUdajORostline* u = VlastniUdajeORostlinach->GetItem(
-      static_cast<Byte>(DejZakladniTyp(*d)), static_cast<SmallInt>(d->Cislo & 0x7FFF),
-      static_cast<SmallInt>(d->Zadal & 0x7FFF));
+  const tVlastniUdajORostline* u = VlastniUdajeORostlinach->DejUdaj(*d);
   if (!u) return {};
   QString t = u->Popis;
   t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));

@@ -1,5 +1,7 @@
 #include "widgets/MrizkaBarev.h"
 
+#include "platform/Aplikace.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -53,6 +55,14 @@ void tKresliciPanel::paintEvent(QPaintEvent*) {
 
 void tKresliciPanel::mousePressEvent(QMouseEvent* aUdalost) {
   if (aUdalost->button() == Qt::LeftButton && PriTazeni) PriTazeni(aUdalost->position().toPoint());
+}
+
+void tKresliciPanel::mouseReleaseEvent(QMouseEvent* aUdalost) {
+  if (aUdalost->button() == Qt::LeftButton && PriKliknuti && rect().contains(aUdalost->position().toPoint()))
+    ObsluhaSHlasenimChyb([this] {
+      PriKliknuti();
+      return true;
+    });
 }
 
 void tKresliciPanel::mouseMoveEvent(QMouseEvent* aUdalost) {

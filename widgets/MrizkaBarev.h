@@ -37,9 +37,12 @@ public:
   std::function<void(QPainter&)> Kresli;
   // Left button pressed or moved with it held.
   std::function<void(QPoint)> PriTazeni;
+  // Left button released over the panel.
+  std::function<void()> PriKliknuti;
 
 protected:
   void paintEvent(QPaintEvent* aUdalost) override;
   void mousePressEvent(QMouseEvent* aUdalost) override;
   void mouseMoveEvent(QMouseEvent* aUdalost) override;
+  void mouseReleaseEvent(QMouseEvent* aUdalost) override;
 };

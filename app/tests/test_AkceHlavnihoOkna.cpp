@@ -235,7 +235,7 @@ TEST_F(AkceHlavnihoOknaTest, InsertionButtonsOfKindsTheFactoryDoesNotMakeStayDis
   Okno();
   for (const char* jmeno : {"aDrevina", "aPrvekKresleniUsecka", "aKresleni", "aVlozitKoty", "aVlozitSeverku", "aLavicka"})
     EXPECT_TRUE(A(jmeno)->isEnabled()) << jmeno;
-  for (const char* jmeno : {"aPrvekPrurezTerenem", "aDatabankaRostlin"})
+  for (const char* jmeno : {"aPrvekPrurezTerenem", "aPoznavaniRostlin"})
     EXPECT_FALSE(A(jmeno)->isEnabled()) << jmeno;
 }
 

@@ -9,6 +9,7 @@
 #include "core/Format.h"
 #include "core/Vyrazy.h"
 #include "databanks/Dreviny.h"
+#include "editors/DbfDrevinyForm.h"
 #include "editors/oRostlina.h"
 #include "elements/Rostlina.h"
 #include "elements/RostlinaObj.h"
@@ -71,8 +72,8 @@ TEST_F(RostlinyJakoUzivatel, JavorZDatabankyAVekTriRostlinNaraz) {
     });
     NaplanujModalniKrok([&](QDialog& d) {
       d.findChild<QLineEdit*>(QStringLiteral("eHledat"))->setText(QStringLiteral("Acer platanoides"));
-      const QListWidget* seznam = d.findChild<QListWidget*>(QStringLiteral("eSeznam"));
-      if (seznam->currentItem()) nabidka = seznam->currentItem()->text();
+      const SmallInt vybrana = dynamic_cast<TDbfDrevinyForm&>(d).AktTaxon();
+      if (vybrana >= 0) nabidka = Dreviny->RStrom_P(vybrana)->DejNazevVedecky();
       StiskniTlacitko(d, QStringLiteral("btnOk"));
     });
     // Each plant a little to the right of the last one.

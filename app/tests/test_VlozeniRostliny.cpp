@@ -58,7 +58,7 @@ TEST_F(VlozeniRostliny, DialogVybereRostlinuZDatabankyStornoJiOdebere) {
     });
     NaplanujModalniKrok([vybrat](QDialog& d) {
       if (!vybrat) return StiskniEsc(d);
-      d.findChild<QLineEdit*>(QStringLiteral("eHledat"))->setText(QStringLiteral("platan"));
+      d.findChild<QLineEdit*>(QStringLiteral("eHledat"))->setText(QStringLiteral("Acer pl"));
       StiskniTlacitko(d, QStringLiteral("btnOk"));
     });
     PosliPrikazOknu(t.Okno, 2001);

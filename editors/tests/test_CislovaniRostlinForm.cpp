@@ -5,7 +5,7 @@
 
 #include "core/Format.h"
 #include "databanks/CislovaniRostlin.h"
-#include "editors/VyberRostliny.h"
+#include "editors/DbfDrevinyForm.h"
 #include "editors/frCislovani.h"
 #include "elements/CislaRostlin.h"
 #include "elements/PopisekRostliny.h"
@@ -67,8 +67,8 @@ protected:
   // The picker takes the plant, the input box the number.
   static void NaplanujPridani(SmallInt aRost, const char* aCislo) {
     NaplanujModalniKrok([aRost](QDialog& d) {
-      auto& vyber = dynamic_cast<TVyberRostlinyForm&>(d);
-      vyber.Predvyber(aRost);
+      auto& vyber = dynamic_cast<TDbfDrevinyForm&>(d);
+      vyber.NajdiTaxon(aRost, true);
       vyber.aOkExecute();
     });
     NaplanujCislo(aCislo);
@@ -221,14 +221,14 @@ TEST_F(CislovaniRostlinForm, OwnNumbersRefusalsAndLowestStart) {
   EXPECT_EQ(Radek(d.GridVlastni, 0), QStringList({"40", "Acer campestre", "1", "1"}));
 
   NaplanujModalniKrok([](QDialog& v) {
-    dynamic_cast<TVyberRostlinyForm&>(v).Predvyber(A);
-    dynamic_cast<TVyberRostlinyForm&>(v).aOkExecute();
+    dynamic_cast<TDbfDrevinyForm&>(v).NajdiTaxon(A, true);
+    dynamic_cast<TDbfDrevinyForm&>(v).aOkExecute();
   });
   EXPECT_THROW(d.aPridatExecute(), EAbort);
   QString nabidka;
   NaplanujModalniKrok([](QDialog& v) {
-    dynamic_cast<TVyberRostlinyForm&>(v).Predvyber(B);
-    dynamic_cast<TVyberRostlinyForm&>(v).aOkExecute();
+    dynamic_cast<TDbfDrevinyForm&>(v).NajdiTaxon(B, true);
+    dynamic_cast<TDbfDrevinyForm&>(v).aOkExecute();
   });
   NaplanujCislo("40", &nabidka);
   EXPECT_THROW(d.aPridatExecute(), EAbort);

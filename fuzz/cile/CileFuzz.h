@@ -31,6 +31,7 @@ void FuzzInventarizace(std::span<const uint8_t> aData);
 void FuzzRuian(std::span<const uint8_t> aData);
 void FuzzPoznamky(std::span<const uint8_t> aData);
 void FuzzShp(std::span<const uint8_t> aData);
+void FuzzSeznamNazvu(std::span<const uint8_t> aData);
 
 struct tCilFuzz {
   const char* Nazev;  // the target's program is fuzz_<Nazev>, its kept inputs fuzz/regrese/<Nazev>/
@@ -54,4 +55,5 @@ inline constexpr tCilFuzz CileFuzz[] = {
     {"ruian", FuzzRuian},
     {"poznamky", FuzzPoznamky},
     {"shp", FuzzShp},
+    {"seznam_nazvu", FuzzSeznamNazvu},
 };

@@ -17,7 +17,7 @@ namespace {
 
 // A plan window over real curves, so that undo copies and split copies go through the
 // element factory like the project's own.
-struct tPudorys {
+struct tPudorysUprav {
   tTestHlavniOkno Hlavni;
   tProjekt Pr;
   QStringList Zaznam;
@@ -61,7 +61,7 @@ TEST(ProjektUpravy, RozdeleniVeVrcholuJenUprostredDlouheCary) {
   };
   for (const auto& c : pripady) {
     SCOPED_TRACE(testing::Message() << c.Vrcholu << " vrcholu, aktivni " << c.Aktivni);
-    tPudorys t;
+    tPudorysUprav t;
     tKresleniKrivka* p = t.Krivka(c.Vrcholu, 10);
     p->AktivujBod(0, c.Aktivni, &t.Pr, true);
     t.Pr.RozdeleniPrvku(&t.Okno);
@@ -90,7 +90,7 @@ TEST(ProjektUpravy, RozdeleniVeVrcholuJenUprostredDlouheCary) {
 }
 
 TEST(ProjektUpravy, PretoceniCaryAPosunAktivnihoVrcholu) {
-  tPudorys t;
+  tPudorysUprav t;
   tKresleniKrivka* ctyri = t.Krivka(4);
   tKresleniKrivka* pet = t.Krivka(5);
   tKresleniKrivka* pevna = t.Krivka(3);
@@ -107,7 +107,7 @@ TEST(ProjektUpravy, PretoceniCaryAPosunAktivnihoVrcholu) {
 }
 
 TEST(ProjektUpravy, PoradiVykresleniPodleVyberu) {
-  tPudorys t;
+  tPudorysUprav t;
   for (Integer i = 0; i < 4; ++i) t.Krivka(2, i);
   const std::vector<Integer> puvodni = t.Id();
   tObjektTV* a = t.Pr.VsechnyPrvky->GetItem(1);
@@ -142,7 +142,7 @@ TEST(ProjektUpravy, PoradiVykresleniPodleVyberu) {
 }
 
 TEST(ProjektUpravy, ZruseniVyberuAJehoOdvolani) {
-  tPudorys t;
+  tPudorysUprav t;
   t.Krivka(3, 0);
   tKresleniKrivka* smazany = t.Krivka(3, 5);
   const Integer id = smazany->IdPrvku();
@@ -160,7 +160,7 @@ TEST(ProjektUpravy, ZruseniVyberuAJehoOdvolani) {
 }
 
 TEST(ProjektUpravy, VrcholySmazaniADruh) {
-  tPudorys t;
+  tPudorysUprav t;
   tKresleniKrivka* p = t.Krivka(4);
   p->AktivujBod(0, 2, &t.Pr, true);
   t.Pr.VYMAZBOD(&t.Okno);
@@ -192,7 +192,7 @@ TEST(ProjektUpravy, ZarovnaniKPrvnimuVybranemu) {
   };
   for (const auto& c : pripady) {
     SCOPED_TRACE(static_cast<int>(c.Zpusob));
-    tPudorys t;
+    tPudorysUprav t;
     tKresleniKrivka* prvni = t.Krivka(3, 0);  // x 0..2
     tKresleniKrivka* druhy = t.Krivka(5, 5);  // x 5..9
     druhy->SetY(3);
@@ -203,7 +203,7 @@ TEST(ProjektUpravy, ZarovnaniKPrvnimuVybranemu) {
     EXPECT_DOUBLE_EQ(druhy->GetX(), 5 + c.PosunX);
     EXPECT_DOUBLE_EQ(druhy->GetY(), 3 + c.PosunY);
   }
-  tPudorys t;
+  tPudorysUprav t;
   t.Pr.Select(t.Krivka(3), &t.Okno, true);
   t.Pr.ZarovnaniPrvkuNavzajem(&t.Okno, zzZarovnaniDoleva);
   EXPECT_EQ(ZaznamDialogu().Texty(), QStringList{QStringLiteral("Nejsou vybrané alespoň 2 prvky.")});
@@ -223,7 +223,7 @@ TEST(ProjektUpravy, VrstvaZvolenaVeSchranceVrstev) {
   };
   for (const auto& c : pripady) {
     SCOPED_TRACE(testing::Message() << c.Vybrano << c.Skryta);
-    tPudorys t;
+    tPudorysUprav t;
     auto vrstva = std::make_unique<tVrstvaObj>();
     vrstva->Vis = !c.Skryta;
     ASSERT_EQ(t.Pr.Vrstvy->Add(std::move(vrstva)), 1);
@@ -239,7 +239,7 @@ TEST(ProjektUpravy, VrstvaZvolenaVeSchranceVrstev) {
 }
 
 TEST(ProjektUpravy, TextKPrvkumNadObalkouVrcholuNeboVedleBodu) {
-  tPudorys t;
+  tPudorysUprav t;
   tKresleniKrivka* krivka = t.Krivka(4, 5);
   std::unique_ptr<tObjektTV> s = VytvorPrvekDleKodu(kpSeverka, &t.Pr);
   s->SetX(20);

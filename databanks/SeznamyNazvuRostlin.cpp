@@ -1,0 +1,31 @@
+#include "databanks/SeznamyNazvuRostlin.h"
+
+#include <QDir>
+#include <QStringDecoder>
+
+#include "core/RadkyTextu.h"
+#include "core/Slozky.h"
+
+QString SlozkaSeznamuNazvu() { return SlozkaProgramu + QStringLiteral("Filtry/"); }
+
+QStringList PripraveneSeznamyNazvu() {
+  QStringList seznamy;
+  const QFileInfoList soubory =
+      QDir(SlozkaSeznamuNazvu()).entryInfoList({QStringLiteral("*.txt")}, QDir::Files | QDir::Readable, QDir::Name);
+  for (const QFileInfo& f : soubory) seznamy << f.completeBaseName();
+  seznamy.sort(Qt::CaseInsensitive);
+  return seznamy;
+}
+
+QString SouborSeznamuNazvu(const QString& aSeznam) { return SlozkaSeznamuNazvu() + aSeznam + QStringLiteral(".txt"); }
+
+QStringList RadkySeznamuNazvu(const QByteArray& aData, const QString& aNazev) {
+  const bool znacka = aData.startsWith("\xEF\xBB\xBF") || aData.startsWith("\xFF\xFE") || aData.startsWith("\xFE\xFF");
+  if (!znacka) {
+    // Lists written today are UTF-8 without a mark; older ones are in the Czech code page.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(aData);
+    if (!utf8.hasError()) return RadkyTextu(QByteArray("\xEF\xBB\xBF") + aData, aNazev);
+  }
+  return RadkyTextu(aData, aNazev);
+}

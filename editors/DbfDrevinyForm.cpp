@@ -1,0 +1,453 @@
+#include "editors/DbfDrevinyForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/Datumy.h"
+#include "core/Format.h"
+#include "core/Konfigurace.h"
+#include "core/Zpravy.h"
+#include "databanks/Dreviny.h"
+#include "databanks/VlastniUdajeORostlinach.h"
+#include "editors/DbfDrevinyMrizka.h"
+#include "editors/Dreviny1Form.h"
+#include "editors/DrevinyFiltrForm.h"
+#include "editors/DrevinyVyberTypuPolozkyForm.h"
+#include "platform/Aplikace.h"
+#include "widgets/AkceFormulare.h"
+#include "widgets/OvladaciPrvky.h"
+
+namespace {
+
+constexpr int SirkySloupcuDatabanky[sdPocet] = {42, 236, 238, 88, 40, 40, 25};
+
+QLabel* ObrazekDruhu(const char* aJmeno, tIkonaDatabanky aIkona) {
+  auto* l = new QLabel;
+  l->setObjectName(QString::fromLatin1(aJmeno));
+  l->setPixmap(IkonaDatabanky(aIkona));
+  return l;
+}
+
+TDbfDrevinyForm* DbfDrevinyFormInstance = nullptr;
+
+void UvolniDbfDrevinyForm() {
+  delete DbfDrevinyFormInstance;
+  DbfDrevinyFormInstance = nullptr;
+}
+
+}  // namespace
+
+TDbfDrevinyForm::TDbfDrevinyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
+  setObjectName(QStringLiteral("DbfDrevinyForm"));
+  setWindowTitle(QStringLiteral("Databanka rostlin"));
+
+  eHledat = PojmenovanyEdit(QStringLiteral("eHledat"), QStringLiteral("Hledat (název / číslo)"));
+  auto* lHledat = new QLabel(QStringLiteral("&Hledat:"));
+  lHledat->setBuddy(eHledat);
+  eNazvoslovi = new QComboBox;
+  eNazvoslovi->setObjectName(QStringLiteral("eNazvoslovi"));
+  eNazvoslovi->addItems({QStringLiteral("vědecké"), QStringLiteral("národní")});
+
+  eZobrDreviny = PojmenovanyBox(QStringLiteral("eZobrDreviny"), QStringLiteral("Dřeviny"));
+  eZobrTrvalky = PojmenovanyBox(QStringLiteral("eZobrTrvalky"), QStringLiteral("Trvalky"));
+  eFiltrovatDr = PojmenovanyBox(QStringLiteral("eFiltrovatDr"), QStringLiteral("Filtr"));
+  eFiltrovatTr = PojmenovanyBox(QStringLiteral("eFiltrovatTr"), QStringLiteral("Filtr"));
+  eFiltrVlastni = PojmenovanyBox(QStringLiteral("eFiltrVlastni"), QStringLiteral("Vlastní r."));
+  eFiltrPuvodni = PojmenovanyBox(QStringLiteral("eFiltrPuvodni"), QStringLiteral("Původní r."));
+  ePoznamky = PojmenovanyBox(QStringLiteral("ePoznamky"), QStringLiteral("Poznámky"));
+  for (QCheckBox* b : {eZobrDreviny, eZobrTrvalky, eFiltrVlastni, eFiltrPuvodni}) b->setChecked(true);
+  eFiltrovatDr->setEnabled(false);
+  eFiltrovatTr->setEnabled(false);
+  ePoznamky->setChecked(Konfigurace().DatabankaStdSPoznamkami);
+
+  aFiltrDreviny = VytvorAkci(this, "aFiltrDreviny", QStringLiteral("Nastavit..."));
+  aFiltrTrvalky = VytvorAkci(this, "aFiltrTrvalky", QStringLiteral("Nastavit..."));
+  aUpravit = VytvorAkci(this, "aUpravit", QStringLiteral("&Upravit..."));
+  aPridat = VytvorAkci(this, "aPridat", QStringLiteral("Přidat..."));
+  aInformace = VytvorAkci(this, "aInformace", QStringLiteral("&Informace"));
+  aOk = VytvorAkci(this, "aOk", QStringLiteral("&OK"));
+  aZavrit = VytvorAkci(this, "aZavrit", QStringLiteral("&Zavřít"));
+  connect(aFiltrDreviny, &QAction::triggered, this, SHlasenimChyb([this] { aFiltrExecute(false); }));
+  connect(aFiltrTrvalky, &QAction::triggered, this, SHlasenimChyb([this] { aFiltrExecute(true); }));
+  connect(aInformace, &QAction::triggered, this, SHlasenimChyb([this] { aInformaceExecute(); }));
+  connect(aUpravit, &QAction::triggered, this, SHlasenimChyb([this] { aUpravitExecute(); }));
+  connect(aPridat, &QAction::triggered, this, SHlasenimChyb([this] { aPridatExecute(); }));
+
+  auto* polozky = new QGroupBox(QStringLiteral("Položky:"));
+  auto* gp = new QGridLayout(polozky);
+  gp->addWidget(ObrazekDruhu("ImgDrevina", ikDrevina), 0, 0);
+  gp->addWidget(eZobrDreviny, 0, 1);
+  gp->addWidget(eFiltrovatDr, 0, 2);
+  gp->addWidget(TlacitkoAkce(aFiltrDreviny, polozky), 0, 3);
+  gp->addWidget(ObrazekDruhu("ImgTrvalka", ikTrvalka), 1, 0);
+  gp->addWidget(eZobrTrvalky, 1, 1);
+  gp->addWidget(eFiltrovatTr, 1, 2);
+  gp->addWidget(TlacitkoAkce(aFiltrTrvalky, polozky), 1, 3);
+  gp->addWidget(eFiltrVlastni, 0, 4);
+  gp->addWidget(eFiltrPuvodni, 1, 4);
+  gp->addWidget(ePoznamky, 0, 5);
+  gp->setColumnStretch(6, 1);
+
+  Model = new tDrevinyMrizkaModel(this);
+  DrGrid = new QTableView;
+  DrGrid->setObjectName(QStringLiteral("DrGrid"));
+  DrGrid->setModel(Model);
+  DrGrid->setItemDelegateForColumn(sdPoznamky, new tDrevinyIkonyDelegate(DrGrid));
+  DrGrid->verticalHeader()->hide();
+  DrGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  DrGrid->verticalHeader()->setDefaultSectionSize(18);
+  DrGrid->horizontalHeader()->setHighlightSections(false);
+  DrGrid->horizontalHeader()->setMinimumSectionSize(16);
+  for (int s = 0; s < sdPocet; ++s) DrGrid->horizontalHeader()->resizeSection(s, SirkySloupcuDatabanky[s]);
+  DrGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  DrGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+  DrGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  DrGrid->setWordWrap(false);
+  DrGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
+  auto* oddelovac = new QAction(this);
+  oddelovac->setSeparator(true);
+  DrGrid->addActions({aUpravit, aPridat, oddelovac, aInformace});
+  connect(DrGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+    RestartujCasovac(tmObnovitFotkyDb);
+    UpravAkce();
+  });
+  connect(DrGrid, &QTableView::doubleClicked, this, SHlasenimChyb([this] { Potvrd(); }));
+
+  // Notes are written in the plant's editor; here they are only shown.
+  ePoznamka = new QPlainTextEdit;
+  ePoznamka->setObjectName(QStringLiteral("ePoznamka"));
+  ePoznamka->setReadOnly(true);
+  ePoznamka->setFixedHeight(60);
+  pPoznamky = new QWidget;
+  pPoznamky->setObjectName(QStringLiteral("pPoznamky"));
+  auto* lp = new QVBoxLayout(pPoznamky);
+  lp->setContentsMargins(0, 0, 0, 0);
+  lp->addWidget(ePoznamka);
+  pPoznamky->setVisible(ePoznamky->isChecked());
+
+  tmObnovitFotkyDb = new QTimer(this);
+  tmObnovitFotkyDb->setObjectName(QStringLiteral("tmObnovitFotkyDb"));
+  tmObnovitFotkyDb->setSingleShot(true);
+  tmObnovitFotkyDb->setInterval(20);
+  connect(tmObnovitFotkyDb, &QTimer::timeout, this, [this] { ObnovPoznamku(); });
+
+  auto* nahore = new QHBoxLayout;
+  nahore->addWidget(lHledat);
+  nahore->addWidget(eHledat, 1);
+  nahore->addWidget(eNazvoslovi);
+  auto* hlavni = new QVBoxLayout(pHlavni);
+  hlavni->addLayout(nahore);
+  hlavni->addWidget(polozky);
+  hlavni->addWidget(DrGrid, 1);
+  hlavni->addWidget(pPoznamky);
+  auto* dole = qobject_cast<QHBoxLayout*>(pDolni->layout());
+  dole->insertWidget(0, TlacitkoAkce(aUpravit, pDolni));
+  dole->insertWidget(1, TlacitkoAkce(aPridat, pDolni));
+
+  connect(eHledat, &QLineEdit::textChanged, this, SHlasenimChyb([this](const QString& t) { Hledej(t); }));
+  connect(eNazvoslovi, &QComboBox::activated, this, SHlasenimChyb([this] { ZmenNazvoslovi(); }));
+  for (QCheckBox* b : {eZobrDreviny, eZobrTrvalky, eFiltrovatDr, eFiltrovatTr, eFiltrVlastni, eFiltrPuvodni})
+    connect(b, &QCheckBox::clicked, this, SHlasenimChyb([this] { ZmenaZobrazeni(); }));
+  connect(ePoznamky, &QCheckBox::toggled, this, [this](bool aZapnuto) {
+    pPoznamky->setVisible(aZapnuto);
+    ObnovPoznamku();
+  });
+
+  // The window as wide as its columns.
+  int sirka = DrGrid->frameWidth() * 2 + DrGrid->verticalScrollBar()->sizeHint().width() + 24;
+  for (int s : SirkySloupcuDatabanky) sirka += s;
+  resize(sirka, 600);
+  UpravAkce();
+}
+
+TDbfDrevinyForm::~TDbfDrevinyForm() = default;
+
+Integer TDbfDrevinyForm::VyberRostlinu(tProjekt* aPr, SmallInt aVychozi, Boolean aSmiDreviny, Boolean aSmiTrvalky) {
+  vyber = true;
+  pr = aPr;
+  SmiDreviny = aSmiDreviny;
+  SmiTrvalky = aSmiTrvalky;
+  IhnedNajit = aVychozi;
+  fVybrana = -1;
+  if (ShowModal() != mrOk) return -1;
+  return fVybrana;
+}
+
+TModalResult TDbfDrevinyForm::Prochazej() {
+  vyber = false;
+  pr = nullptr;
+  IhnedNajit = -1;
+  return ShowModal();
+}
+
+void TDbfDrevinyForm::showEvent(QShowEvent* aUdalost) {
+  TVzorBezPaneluOkForm::showEvent(aUdalost);
+  UpravAkce();
+  eHledat->setFocus();
+  eHledat->selectAll();
+  const bool puvodni = Programove;
+  Programove = true;
+  eZobrDreviny->setChecked(SmiDreviny);
+  eZobrTrvalky->setChecked(SmiTrvalky);
+  eZobrDreviny->setEnabled(SmiDreviny && SmiTrvalky);
+  eZobrTrvalky->setEnabled(SmiDreviny && SmiTrvalky);
+  Programove = puvodni;
+  if (Dreviny && Dreviny->Seradit()) Dreviny->Serad();
+  PrepniFiltryDatabanky();
+  PovolFiltry();
+  NastavGrid();
+  eNazvoslovi->setCurrentIndex(Dreviny && Dreviny->RaditCes() ? 1 : 0);
+  if (IhnedNajit >= 0) {
+    NajdiTaxon(IhnedNajit, true);
+    IhnedNajit = -1;
+  }
+}
+
+void TDbfDrevinyForm::hideEvent(QHideEvent* aUdalost) {
+  vyber = false;
+  pr = nullptr;
+  FiltrForm.reset();
+  TVzorBezPaneluOkForm::hideEvent(aUdalost);
+}
+
+void TDbfDrevinyForm::PovolFiltry() {
+  const bool nastaven = Dreviny && Dreviny->FiltrNastaven();
+  eFiltrovatDr->setEnabled(eZobrDreviny->isChecked() && nastaven);
+  eFiltrovatTr->setEnabled(eZobrTrvalky->isChecked() && nastaven);
+  aFiltrDreviny->setEnabled(eZobrDreviny->isChecked());
+  aFiltrTrvalky->setEnabled(eZobrTrvalky->isChecked());
+}
+
+void TDbfDrevinyForm::PrepniFiltryDatabanky() {
+  if (!Dreviny) return;
+  Dreviny->PrepniFiltry(eFiltrovatDr->isChecked(), eFiltrovatTr->isChecked(), eZobrDreviny->isChecked(),
+                        eZobrTrvalky->isChecked(), eFiltrVlastni->isChecked(), eFiltrPuvodni->isChecked());
+}
+
+void TDbfDrevinyForm::NastavGrid() {
+  const Integer radek = Radek();
+  Model->Obnov();
+  NastavRadek(radek);
+  RestartujCasovac(tmObnovitFotkyDb);
+  UpravAkce();
+}
+
+Integer TDbfDrevinyForm::Radek() const {
+  const QModelIndex i = DrGrid->currentIndex();
+  return i.isValid() ? i.row() + 1 : 0;
+}
+
+void TDbfDrevinyForm::NastavRadek(Integer aRadek) {
+  if (aRadek < 1) return;
+  aRadek = std::min(aRadek, Model->rowCount());
+  DrGrid->setCurrentIndex(Model->index(aRadek - 1, 0));
+}
+
+SmallInt TDbfDrevinyForm::AktTaxon() const {
+  const QModelIndex i = DrGrid->currentIndex();
+  return static_cast<SmallInt>(i.isValid() ? Model->Rostlina(i.row()) : -1);
+}
+
+void TDbfDrevinyForm::UpravAkce() {
+  const bool vRadku = AktTaxon() >= 0;
+  aOk->setEnabled(vyber && vRadku);
+  btnOk->setText(vyber ? aOk->text() : aZavrit->text());
+  btnOk->setEnabled(vyber ? aOk->isEnabled() : true);
+  btnStorno->setVisible(vyber);
+  if (!vyber) SmiDreviny = SmiTrvalky = true;
+  aUpravit->setEnabled(vRadku);
+  aInformace->setEnabled(vRadku);
+}
+
+void TDbfDrevinyForm::ObnovPoznamku() {
+  tmObnovitFotkyDb->stop();
+  const SmallInt r = AktTaxon();
+  if (r < 0) return;
+  const tDrevina* d = Dreviny->RStrom_P(r);
+  const tVlastniUdajORostline* u = d && VlastniUdajeORostlinach ? VlastniUdajeORostlinach->DejUdaj(*d) : nullptr;
+  ePoznamka->setPlainText(u ? u->Popis : QString());
+}
+
+void TDbfDrevinyForm::ZmenNazvoslovi() {
+  const bool ces = eNazvoslovi->currentIndex() == 1;
+  if (!Dreviny || ces == Dreviny->RaditCes()) return;
+  const SmallInt r = AktTaxon();
+  Dreviny->NastavRaditCes(ces);
+  Model->Obnov();
+  NajdiTaxon(r, false);
+  UpravAkce();
+}
+
+void TDbfDrevinyForm::ZmenaZobrazeni() {
+  PovolFiltry();
+  if (Programove) return;
+  const SmallInt r = AktTaxon();
+  try {
+    PrepniFiltryDatabanky();
+    NastavGrid();
+  } catch (...) {
+    NajdiTaxon(r, false);
+    throw;
+  }
+  NajdiTaxon(r, false);
+}
+
+void TDbfDrevinyForm::aFiltrExecute(bool aTrvalky) {
+  if (!Dreviny) return;
+  if (!FiltrForm) FiltrForm = std::make_unique<TDrevinyFiltrForm>(this);
+  tDrevinaFiltr f;
+  Dreviny->DejFiltr(f);
+  FiltrForm->Nastav(f, eNazvoslovi->currentIndex() == 1, !aTrvalky);
+  if (FiltrForm->ShowModal() != mrOk) return;
+  const bool puvodni = Programove;
+  Programove = true;
+  const SmallInt r = AktTaxon();
+  const bool bylZapnuty = eFiltrovatDr->isChecked() || eFiltrovatTr->isChecked();
+  const auto nakonec = [&] {
+    Programove = puvodni;
+    NajdiTaxon(r, false);
+  };
+  try {
+    if (!Dreviny->FiltrNastaven(&f)) {
+      f.AktivniDr = f.AktivniTr = 0;
+      eFiltrovatDr->setChecked(false);
+      eFiltrovatTr->setChecked(false);
+    } else if (bylZapnuty) {
+      f.AktivniDr = eFiltrovatDr->isChecked();
+      f.AktivniTr = eFiltrovatTr->isChecked();
+    } else {
+      f.AktivniDr = f.AktivniTr = 1;
+      eFiltrovatDr->setChecked(true);
+      eFiltrovatTr->setChecked(true);
+    }
+    Dreviny->ZapniFiltr(f);
+    PovolFiltry();
+    NastavGrid();
+    DrGrid->setFocus();
+  } catch (...) {
+    nakonec();
+    throw;
+  }
+  nakonec();
+}
+
+void TDbfDrevinyForm::aInformaceExecute() {
+  const SmallInt r = AktTaxon();
+  if (r < 0) return;
+  const tDrevina* d = Dreviny->RStrom_P(r);
+  if (!d) return;
+  ZobrazZpravu(Format(QStringLiteral("Zadal uživatel č. %d\ndne %s\n\nZměnil uživatel č. %d\ndne %s\n\n"
+                                     "Interní číslo: %d"),
+                      {d->Zadal & 0x7FFF, DatumNaText(d->ZadalDne), d->Zmenil & 0x7FFF, DatumNaText(d->ZmenilDne),
+                       static_cast<Integer>(d->Cislo)}));
+}
+
+void TDbfDrevinyForm::aUpravitExecute() {
+  if (!aUpravit->isEnabled() || AktTaxon() < 0) return;
+  if (!fDr) fDr = std::make_unique<TDreviny1Form>(this);
+  for (;;) {
+    const SmallInt r = AktTaxon();
+    if (r < 0) break;
+    tDrevina d;
+    Dreviny->RStrom(r, d);
+    fDr->Nastav(d, r, -1, false);
+    fDr->ShowModal();
+    const Integer posun = fDr->PosunVDatabance;
+    if (posun == 0) break;
+    NastavRadek(std::clamp(Radek() + posun, 1, Model->rowCount()));
+    UpravAkce();
+  }
+  Model->Obnov();
+  NastavRadek(Radek());
+  eHledat->selectAll();
+  eHledat->setFocus();
+}
+
+void TDbfDrevinyForm::aPridatExecute() {
+  if (!aPridat->isEnabled() || !Dreviny) return;
+  if (Dreviny->PocetPolozekCelkem() >= MaxDrevin) {
+    ZobrazZpravu(Format(QStringLiteral("Databanka rostlin již obsahuje %d položek a v této verzi programu není možné "
+                                       "žádné další položky přidat."),
+                        {Dreviny->PocetPolozekCelkem()}));
+    throw EAbort();
+  }
+  if (!fDr) fDr = std::make_unique<TDreviny1Form>(this);
+  if (!fVyberTypu) fVyberTypu = std::make_unique<TDrevinyVyberTypuPolozkyForm>(this);
+  const SmallInt vzor = AktTaxon();
+  tDrevina puvodni = PrazdnaDrevina();
+  if (vzor >= 0) Dreviny->RStrom(vzor, puvodni);
+  fVyberTypu->Nastav(vzor >= 0 ? puvodni.DejNazevVedecky() : QString());
+  if (fVyberTypu->ShowModal() != mrOk) return;
+  tDrevina d;
+  Integer zkopirovano = -1;
+  switch (fVyberTypu->Vysledek) {
+    case 0: {
+      if (vzor < 0) return;
+      const tDrevina nova = VychoziDrevina(puvodni.TypPolozky);
+      d = puvodni;
+      d.Cislo = nova.Cislo;
+      d.Zadal = nova.Zadal;
+      d.ZadalDne = nova.ZadalDne;
+      if (puvodni.JeTrvalka())
+        d.TrvKresba.IdKresby = puvodni.TrvKresba.IdKresby != 0
+                                   ? puvodni.TrvKresba.IdKresby
+                                   : (static_cast<Cardinal>(puvodni.Zadal) << 16) | puvodni.Cislo;
+      zkopirovano = vzor;
+      break;
+    }
+    case 1: d = VychoziDrevina(tpDrevina); break;
+    default: d = VychoziDrevina(tpTrvalka); break;
+  }
+  fDr->Nastav(d, Dreviny->PocetPolozekCelkem(), zkopirovano, true);
+  fDr->ShowModal();
+  Dreviny->Serad();
+  ZmenaZobrazeni();
+  eHledat->selectAll();
+  eHledat->setFocus();
+}
+
+void TDbfDrevinyForm::Potvrd() {
+  if (vyber)
+    aOkExecute();
+  else if (aUpravit->isEnabled())
+    aUpravit->trigger();
+}
+
+void TDbfDrevinyForm::aOkExecute() {
+  if (!vyber) {
+    NastavModalResult(mrOk);
+    return;
+  }
+  if (!aOk->isEnabled()) return;
+  fVybrana = AktTaxon();
+  NastavModalResult(mrOk);
+}
+
+void TDbfDrevinyForm::aStornoExecute() { NastavModalResult(mrCancel); }
+
+TDbfDrevinyForm& DbfDrevinyForm() {
+  if (!DbfDrevinyFormInstance) {
+    DbfDrevinyFormInstance = new TDbfDrevinyForm;
+    // Widgets must go before the application does.
+    qAddPostRoutine(UvolniDbfDrevinyForm);
+  }
+  return *DbfDrevinyFormInstance;
+}
+
+Integer VyberRostlinu(tProjekt* aProjekt, Integer aVychozi, Boolean aSmiDreviny, Boolean aSmiTrvalky) {
+  return DbfDrevinyForm().VyberRostlinu(aProjekt, static_cast<SmallInt>(aVychozi), aSmiDreviny, aSmiTrvalky);
+}
