@@ -41,7 +41,7 @@ QMdiSubWindow* Ramec(iZobrazeniOkna* aOkno) {
   return qobject_cast<QMdiSubWindow*>(dynamic_cast<TZobrazeniForm*>(aOkno)->parentWidget());
 }
 
-TZobrazeniForm* Form(iZobrazeniOkna* aOkno) { return dynamic_cast<TZobrazeniForm*>(aOkno); }
+TZobrazeniForm* FormOkna(iZobrazeniOkna* aOkno) { return dynamic_cast<TZobrazeniForm*>(aOkno); }
 
 // The real windows in a main window, with the settings and folders of a test.
 class TovarnaOken : public ::testing::Test {
@@ -215,7 +215,7 @@ TEST(TovarnaOkenKody, TrojrozmerneOknoSeOtevreNeznameJeChyba) {
 TEST_F(TovarnaOken, NovyProjektMaMaximalizovaneOknoPudorysu) {
   Hlavni->NovyProjekt();
   ASSERT_EQ(Hlavni->SeznamOken.size(), 1u);
-  TZobrazeniForm* okno = Form(Hlavni->SeznamOken.front());
+  TZobrazeniForm* okno = FormOkna(Hlavni->SeznamOken.front());
   ASSERT_NE(okno, nullptr);
   EXPECT_EQ(okno->windowTitle(), QStringLiteral("Projekt 1 - půdorys"));
   EXPECT_EQ(okno->CisloOkna(), 1u);
@@ -261,19 +261,19 @@ TEST_F(TovarnaOken, TitulekZNazvuSouboru) {
   for (const auto& pripad : pripady) {
     p->NazevSouboru = QString::fromUtf8(pripad.Soubor);
     p->POJMENUJOKNA();
-    EXPECT_EQ(Form(p->Okna().front())->windowTitle(), QString::fromUtf8(pripad.Titulek));
+    EXPECT_EQ(FormOkna(p->Okna().front())->windowTitle(), QString::fromUtf8(pripad.Titulek));
   }
 }
 
 TEST_F(TovarnaOken, OknaProjektuPrejdouPresSoubor) {
   Hlavni->NovyProjekt();
   tProjekt* p = Projekt(0);
-  TZobrazeniForm* prvni = Form(p->Okna().front());
+  TZobrazeniForm* prvni = FormOkna(p->Okna().front());
   prvni->NastavMeritko(250);
   prvni->Platno()->PosunX = 12.5;
   prvni->Platno()->PosunY = -3;
   p->VytvorNoveOkno_Pudorys();
-  TZobrazeniForm* druhe = Form(p->Okna().back());
+  TZobrazeniForm* druhe = FormOkna(p->Okna().back());
   Ramec(druhe)->showNormal();
   Ramec(druhe)->setGeometry(10, 20, 300, 200);
   druhe->NastavMeritko(1000);
@@ -285,8 +285,8 @@ TEST_F(TovarnaOken, OknaProjektuPrejdouPresSoubor) {
   OtevriVNovemHlavnimOkne(soubor);
 
   ASSERT_EQ(Hlavni->SeznamOken.size(), 2u);
-  TZobrazeniForm* a = Form(Hlavni->SeznamOken[0]);
-  TZobrazeniForm* b = Form(Hlavni->SeznamOken[1]);
+  TZobrazeniForm* a = FormOkna(Hlavni->SeznamOken[0]);
+  TZobrazeniForm* b = FormOkna(Hlavni->SeznamOken[1]);
   EXPECT_EQ(a->CisloOkna(), 1u);
   EXPECT_EQ(a->Meritko, 250);
   EXPECT_EQ(a->Platno()->PosunX, 12.5);
@@ -317,7 +317,7 @@ TEST_F(TovarnaOken, PoProjektu1AOtevrenemSouboruJeDalsiProjekt3) {
   Hlavni->NovyProjekt();
   ASSERT_EQ(Hlavni->SeznamOken.size(), 2u);
   EXPECT_EQ(Projekt(1)->NazevSouboru, QStringLiteral("Projekt 3"));
-  EXPECT_EQ(Form(Hlavni->SeznamOken[1])->windowTitle(), QStringLiteral("Projekt 3 - půdorys"));
+  EXPECT_EQ(FormOkna(Hlavni->SeznamOken[1])->windowTitle(), QStringLiteral("Projekt 3 - půdorys"));
 }
 
 TEST_F(TovarnaOken, OknoRozvrzeniKtereUzNeniSeZavre) {
@@ -327,7 +327,7 @@ TEST_F(TovarnaOken, OknoRozvrzeniKtereUzNeniSeZavre) {
   // Changed, so that opening the file keeps this project open beside it.
   p->SetZmeneno(true);
   // The second window stood for a print layout the file no longer holds.
-  Form(p->Okna().back())->Info.NastavRozvrzeniTisku(nullptr, 7);
+  FormOkna(p->Okna().back())->Info.NastavRozvrzeniTisku(nullptr, 7);
   const QString soubor = Slozka + QStringLiteral("bez-rozvrzeni.prj");
   {
     TFileStream s(soubor, TFileStream::fmCreate);
@@ -338,7 +338,7 @@ TEST_F(TovarnaOken, OknoRozvrzeniKtereUzNeniSeZavre) {
   tProjekt* otevreny = Projekt(2);
   EXPECT_EQ(otevreny->NazevSouboru, soubor);
   ASSERT_EQ(otevreny->Okna().size(), 1u);
-  EXPECT_EQ(Form(otevreny->Okna().front())->TypOkna(), toPudorys);
+  EXPECT_EQ(FormOkna(otevreny->Okna().front())->TypOkna(), toPudorys);
   EXPECT_EQ(Hlavni->Oblast()->subWindowList().size(), 3);
   EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty()) << ZaznamDialogu().Texty().join('\n').toStdString();
 }
@@ -391,7 +391,7 @@ TEST_F(TovarnaOken, OknoTerenuZeSpravceAZeSouboru) {
   Hlavni->NovyProjekt();
   tProjekt* p = Projekt(0);
   PridejTeren(*p, nullptr, QStringLiteral("Stav"));
-  TZobrazeniForm* plan = Form(p->Okna().front());
+  TZobrazeniForm* plan = FormOkna(p->Okna().front());
   EXPECT_FALSE(plan->ZnaPrikaz(1090));
   EXPECT_FALSE(plan->ZnaPrikaz(1202));
   NaplanujModalniKrok([](QDialog& d) {
@@ -400,7 +400,7 @@ TEST_F(TovarnaOken, OknoTerenuZeSpravceAZeSouboru) {
   });
   plan->ZpracujPrikaz(1106, 0);
   ASSERT_EQ(p->Okna().size(), 2u);
-  TZobrazeniForm* teren = Form(p->Okna().back());
+  TZobrazeniForm* teren = FormOkna(p->Okna().back());
   EXPECT_EQ(teren->TypOkna(), toTeren);
   EXPECT_EQ(teren->Prvky(), static_cast<tTeren*>(p->Teren->GetItem(0))->Prvky.get());
   EXPECT_EQ(teren->windowTitle(), QStringLiteral("Projekt 1 - terén Stav"));
@@ -417,7 +417,7 @@ TEST_F(TovarnaOken, OknoTerenuZeSpravceAZeSouboru) {
   }
   OtevriVNovemHlavnimOkne(soubor);
   ASSERT_EQ(Hlavni->SeznamOken.size(), 2u);
-  TZobrazeniForm* znovu = Form(Hlavni->SeznamOken[1]);
+  TZobrazeniForm* znovu = FormOkna(Hlavni->SeznamOken[1]);
   EXPECT_EQ(znovu->TypOkna(), toTeren);
   EXPECT_EQ(znovu->Prvky(), static_cast<tTeren*>(znovu->Projekt()->Teren->GetItem(0))->Prvky.get());
 }
@@ -432,8 +432,8 @@ TEST_F(TovarnaOken, ExportTerenuZOknaTerenu) {
     static_cast<TTerenCfgForm&>(d).eSeznam->setCurrentRow(0);
     StiskniTlacitko(d, QStringLiteral("aUpravit"));
   });
-  Form(p->Okna().front())->ZpracujPrikaz(1106, 0);
-  TZobrazeniForm* teren = Form(p->Okna().back());
+  FormOkna(p->Okna().front())->ZpracujPrikaz(1106, 0);
+  TZobrazeniForm* teren = FormOkna(p->Okna().back());
   ASSERT_EQ(teren->TypOkna(), toTeren);
   const QString soubor = Slozka + QStringLiteral("teren-export.dxf");
   NaplanujModalniKrok([](QDialog& d) { StiskniTlacitko(d, QStringLiteral("btnOk")); });
