@@ -18,6 +18,7 @@
 #include "elements/ObrazekVProjektu.h"
 #include "elements/VlozenaLegenda.h"
 #include "elements/PopisovePole.h"
+#include "elements/PripojeneMapy.h"
 #include "elements/PrvkySOkrajem.h"
 #include "elements/RadovaVysadba.h"
 #include "elements/RuianParcela.h"
@@ -79,6 +80,7 @@ std::unique_ptr<tObjektTV> tTovarnaZakladnichPrvku::Vytvor(SmallInt aKod, iDokum
     case kpRuianParcela: return std::make_unique<tRuianParcela>(pr);
     case kpVlozenyPrvekDxf_Saternus: return std::make_unique<tVlozenyPrvekDxf_Saternus>(pr);
     case kpVlozenyPrvekDxf_Herold: return std::make_unique<tVlozenyPrvekDxf_Herold>(pr);
+    case kpPripojenaMapa: return std::make_unique<tPripojenaMapa>(pr);
     default: return nullptr;
   }
 }

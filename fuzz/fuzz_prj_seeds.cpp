@@ -1,5 +1,6 @@
 // Writes the starting corpus of fuzz_prj into the folder given: an empty project, one
-// with an element of every kind the factory makes, the same cut short, and old-format
+// with an element of every kind the factory makes (an attached map of older files among
+// them, with elements after it), the same cut short, and old-format
 // projects (one with a perspective view).
 #include "fuzz/cile/ZarodkyFuzz.h"
 

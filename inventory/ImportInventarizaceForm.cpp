@@ -287,7 +287,7 @@ void TImportInventarizaceForm::AktualizujAkce() {
 void TImportInventarizaceForm::aProchazetExecute() {
   const QString soubor = QFileDialog::getOpenFileName(
       this, QStringLiteral("Otevření inventarizace z Excelu"), SlozkaProjektu,
-      QStringLiteral("Sešity MS Excel (*.xlsx);;Sešity OpenDocument (*.ods);;Všechny soubory (*)"));
+      QStringLiteral("Sešity MS Excel (*.xlsx *.xls);;Sešity OpenDocument (*.ods);;Všechny soubory (*)"));
   if (soubor.isEmpty()) return;
   eSoubor->setText(soubor);
   btnOtevrit->setFocus();

@@ -1,5 +1,7 @@
 #include "inventory/XlsxImport.h"
 
+#include "inventory/XlsImport.h"
+
 #include "core/ArchivZip.h"
 #include "core/Format.h"
 #include "platform/Vyjimky.h"
@@ -402,21 +404,21 @@ void tXlsxImport::Pripoj() {
   if (!f.open(QIODevice::ReadOnly)) throw EFOpenError(QStringLiteral("Soubor \"%1\" nelze otevřít.").arg(fSoubor));
   const QByteArray zacatek = f.read(8);
   f.close();
-  if (zacatek.startsWith("\xD0\xCF\x11\xE0"))
-    throw EReadError(QStringLiteral("Sešit \"%1\" je ve starém formátu MS Excel (.xls), který program neumí přečíst. "
-                                    "Uložte jej prosím v Excelu nebo LibreOffice ve formátu .xlsx.")
-                         .arg(fSoubor));
-  tZip zip(fSoubor);
-  if (!zip.JeOtevreny() || !zacatek.startsWith("PK"))
-    throw EReadError(QStringLiteral("Soubor \"%1\" není sešit ve formátu .xlsx ani .ods.").arg(fSoubor));
   tBunky bunky;
   Integer radku = 0, sloupcu = 0;
-  if (zip.Ma("xl/workbook.xml"))
-    NactiXlsx(fSoubor, zip, bunky, radku, sloupcu);
-  else if (zip.Ma("content.xml"))
-    NactiOds(fSoubor, zip, bunky, radku, sloupcu);
-  else
-    throw EReadError(QStringLiteral("Soubor \"%1\" není sešit ve formátu .xlsx ani .ods.").arg(fSoubor));
+  if (zacatek.startsWith("\xD0\xCF\x11\xE0")) {
+    NactiXls(fSoubor, bunky, radku, sloupcu);
+  } else {
+    tZip zip(fSoubor);
+    if (!zip.JeOtevreny() || !zacatek.startsWith("PK"))
+      throw EReadError(QStringLiteral("Soubor \"%1\" není sešit ve formátu .xls, .xlsx ani .ods.").arg(fSoubor));
+    if (zip.Ma("xl/workbook.xml"))
+      NactiXlsx(fSoubor, zip, bunky, radku, sloupcu);
+    else if (zip.Ma("content.xml"))
+      NactiOds(fSoubor, zip, bunky, radku, sloupcu);
+    else
+      throw EReadError(QStringLiteral("Soubor \"%1\" není sešit ve formátu .xls, .xlsx ani .ods.").arg(fSoubor));
+  }
   fBunky = std::move(bunky);
   fPocetRadku = radku;
   fPocetSloupcu = sloupcu;

@@ -31,8 +31,9 @@ PACKAGES=(
   # attribute tables (.dbf) of shapefiles
   libshp-dev
   # spreadsheets: the .xlsx writer, the zip reader under the workbook import (its XML
-  # goes through pugixml), and the reader the tests check our files and make theirs with
-  libxlsxwriter-dev libminizip-dev python3-openpyxl
+  # goes through pugixml), the reader of old .xls workbooks, and the libraries the tests
+  # check our files and make theirs with
+  libxlsxwriter-dev libminizip-dev libfreexl-dev python3-openpyxl python3-xlwt
   # fonts standing in for Arial, Tahoma and Segoe UI
   fontconfig libfontconfig-dev fonts-liberation2 fonts-dejavu-core
   # test helpers: PDF inspection and checking, screenshots

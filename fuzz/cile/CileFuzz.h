@@ -32,6 +32,7 @@ void FuzzRuian(std::span<const uint8_t> aData);
 void FuzzPoznamky(std::span<const uint8_t> aData);
 void FuzzShp(std::span<const uint8_t> aData);
 void FuzzSeznamNazvu(std::span<const uint8_t> aData);
+void FuzzXls(std::span<const uint8_t> aData);
 
 struct tCilFuzz {
   const char* Nazev;  // the target's program is fuzz_<Nazev>, its kept inputs fuzz/regrese/<Nazev>/
@@ -56,4 +57,5 @@ inline constexpr tCilFuzz CileFuzz[] = {
     {"poznamky", FuzzPoznamky},
     {"shp", FuzzShp},
     {"seznam_nazvu", FuzzSeznamNazvu},
+    {"xls", FuzzXls},
 };

@@ -131,3 +131,31 @@ TEST_F(ImportInventarizaceForm, MissingOrDamagedFilesAndMissingColumnsChangeNoth
   EXPECT_EQ(Pr.VsechnyPrvky->GetCount(), 1);
   EXPECT_FALSE(Pr.Zmeneno());
 }
+
+TEST_F(ImportInventarizaceForm, AnOldXlsWorkbookImportsAndAnEncryptedOneStaysInStepOne) {
+  const QJsonArray radky{QJsonArray{"Poř. číslo", "Název", "Obvod kmene", "Výška stromu", "Přímka", "Kolmice", "Staničení"},
+                         QJsonArray{"1", "Tilia cordata", 100, 12, "A", 1, 2}};
+  const QString xls = DocasnaSlozkaTestu() + QStringLiteral("inventura.xls");
+  const QString heslo = DocasnaSlozkaTestu() + QStringLiteral("inventura-heslo.xls");
+  ASSERT_NO_FATAL_FAILURE(VytvorSesitXls(xls, radky));
+  ASSERT_NO_FATAL_FAILURE(VytvorSesitXls(heslo, radky, true));
+  TImportInventarizaceForm o;
+  o.Nastav(&Okno);
+  NaplanujModalniKrok([&](QDialog&) {
+    Otevri(o, heslo);
+    EXPECT_EQ(o.AktKrok, 1);
+    ASSERT_EQ(ZaznamDialogu().Texty().size(), 1);
+    EXPECT_TRUE(ZaznamDialogu().Texty()[0].contains(QStringLiteral("chráněn heslem")));
+    Otevri(o, xls);
+    ASSERT_EQ(o.AktKrok, 2);
+    EXPECT_EQ(o.ePocetRadku->text(), QStringLiteral("1"));
+    o.findChild<QPushButton*>(QStringLiteral("btnImportovat"))->click();
+    EXPECT_EQ(o.AktKrok, 4);
+    StiskniEsc(o);
+  });
+  EXPECT_EQ(SpustModalne(o), mrOk);
+  ASSERT_EQ(Pr.VsechnyPrvky->GetCount(), 2);
+  const tRostlinaObj& lipa = *dynamic_cast<tRostlina*>(Pr.VsechnyPrvky->GetItem(1))->r;
+  EXPECT_EQ(lipa.Vyska, 1200);
+  EXPECT_EQ(lipa.ObvodKmene, QStringLiteral("100"));
+}

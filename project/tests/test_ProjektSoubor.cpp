@@ -124,7 +124,8 @@ void NaplnProjekt(tProjekt& p) {
   p.PracovniVrstva = 1;
   int n = 0;
   for (const tKodPrvkuPopis& k : TabulkaKoduPrvku()) {
-    if (JeKodPrvkuTerenu(k.Kod) || k.Kod == kpTeren || k.Kod == kpRozvrzeniTisku) continue;
+    // An attached map of older files is dropped once read.
+    if (JeKodPrvkuTerenu(k.Kod) || k.Kod == kpTeren || k.Kod == kpRozvrzeniTisku || k.Kod == kpPripojenaMapa) continue;
     std::unique_ptr<tObjektTV> prvek;
     try {
       prvek = VytvorPrvekDleKodu(static_cast<SmallInt>(k.Kod), &p);

@@ -233,6 +233,8 @@ TEST(Prvky, KazdyKodSTridouProjdeSeznamem) {
   tProjekt pr;
   tVlastnenePrvky seznam(&pr);
   for (const tKodPrvkuPopis& k : TabulkaKoduPrvku()) {
+    // An attached map stores no id: it lives only until the repair after reading.
+    if (k.Kod == kpPripojenaMapa) continue;
     std::unique_ptr<tObjektTV> p;
     try {
       p = VytvorPrvekDleKodu(static_cast<SmallInt>(k.Kod), &pr);
