@@ -23,6 +23,7 @@
 #include "core/Zpravy.h"
 #include "databanks/Ceniky.h"
 #include "databanks/Specifikace.h"
+#include "databanks/PripojeneFotky.h"
 #include "databanks/VlastniUdajeORostlinach.h"
 #include "elements/PouziteSrafy.h"
 #include "elements/SymbolyRostlinZnacky.h"
@@ -702,6 +703,7 @@ void TMainForm::UlozPriUkonceni() {
       ZobrazZpravu(e.Message);
     }
   }
+  UlozZmenenePripojeneFotky();
   UlozSpecifikaceJsouLiZmeny();
   UlozCenikyJsouLiZmeny();
   UlozUmisteni();

@@ -17,6 +17,7 @@
 #include "databanks/Ceniky.h"
 #include "databanks/Dreviny.h"
 #include "databanks/Specifikace.h"
+#include "databanks/PripojeneFotky.h"
 #include "databanks/VlastniUdajeORostlinach.h"
 #include "databanks/ZavlahyDb.h"
 #include "editors/DbfDrevinyForm.h"
@@ -119,6 +120,8 @@ void NactiDatabankyAKatalogy() {
   Dreviny = std::make_unique<tDreviny>();
   VlastniUdajeORostlinach = std::make_unique<tVlastniUdajeORostlinach>();
   VlastniUdajeORostlinach->Nacti(SouborPoznamekKRostlinam());
+  VytvorPripojeneFotky();
+  NactiPripojeneFotky();
   DbfDrevinyForm().NastavGrid();
   NactiSeznam(SouborZnacek(), [](const QString& aSoubor) { NactiZnacky(UzivatelskeZnacky(), aSoubor); });
   NactiSeznam(SouborSpecifikaci(), [](const QString& aSoubor) { Specifikace().Nacti(aSoubor); });

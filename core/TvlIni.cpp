@@ -70,6 +70,12 @@ QString DekodujText(const QByteArray& aData) {
 
 }  // namespace
 
+QString CtiZIniSouboru(const QString& aSoubor, const QString& aSekce, const QString& aKlic, const QString& aVychozi) {
+  QFile soubor(aSoubor);
+  if (!soubor.exists() || !soubor.open(QIODevice::ReadOnly)) return aVychozi;
+  return tIniSoubor(DekodujText(soubor.readAll())).CtiRetezec(aSekce, aKlic, aVychozi);
+}
+
 void tTvlIni::NactiZIniSouboru(const QString& aSoubor) {
   QFile soubor(aSoubor);
   if (!soubor.exists() || !soubor.open(QIODevice::ReadOnly)) return;

@@ -19,5 +19,9 @@ struct tTvlIni {
   void NactiZIniSouboru(const QString& aSoubor);
 };
 
+// One value of an INI file written by hand (sections and keys without regard to letter
+// case); aVychozi when the file or the key is missing.
+QString CtiZIniSouboru(const QString& aSoubor, const QString& aSekce, const QString& aKlic, const QString& aVychozi);
+
 // The one start-up INI of the run, read by the start-up from SlozkaProgramu + "Tvl.ini".
 extern tTvlIni NastaveniIni;

@@ -17,7 +17,7 @@
 
 namespace {
 
-const char Podpis[4] = {'V', 'O', 'R', 0x1A};
+const char PodpisVlastnichUdaju[4] = {'V', 'O', 'R', 0x1A};
 constexpr Word VerzePoznamek = 625;
 constexpr Byte PodverzePoznamek = 0;
 constexpr int32_t NejvicePoznamek = 10000;
@@ -65,7 +65,7 @@ void tVlastniUdajeORostlinach::Nacti(const QString& aSoubor) {
     s.LoadFromFile(aSoubor);
     char podpis[4];
     s.ReadBuffer(podpis, sizeof podpis);
-    if (std::memcmp(podpis, Podpis, sizeof podpis) != 0)
+    if (std::memcmp(podpis, PodpisVlastnichUdaju, sizeof podpis) != 0)
       throw EReadError(QStringLiteral("Soubor nemá záhlaví poznámek k rostlinám."));
     const Word verze = s.ReadValue<Word>();
     const Byte podverze = s.ReadValue<Byte>();
@@ -91,7 +91,7 @@ void tVlastniUdajeORostlinach::Nacti(const QString& aSoubor) {
 void tVlastniUdajeORostlinach::Zapis(const QString& aSoubor) {
   ZalohujSoubor(aSoubor, false, false);
   TMemoryStream s;
-  s.WriteBuffer(Podpis, sizeof Podpis);
+  s.WriteBuffer(PodpisVlastnichUdaju, sizeof PodpisVlastnichUdaju);
   s.WriteValue<Word>(VerzePoznamek);
   s.WriteValue<Byte>(PodverzePoznamek);
   for (int i = 0; i < 3; ++i) s.WriteValue<Byte>(0);

@@ -27,9 +27,11 @@
 #include "editors/Dreviny1Form.h"
 #include "editors/DrevinyFiltrForm.h"
 #include "editors/DrevinyVyberTypuPolozkyForm.h"
+#include "inventory/ListaFotografiiForm.h"
 #include "platform/Aplikace.h"
 #include "widgets/AkceFormulare.h"
 #include "widgets/OvladaciPrvky.h"
+#include "widgets/frFotografieRostliny.h"
 
 namespace {
 
@@ -73,17 +75,21 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParen
   eFiltrovatDr->setEnabled(false);
   eFiltrovatTr->setEnabled(false);
   ePoznamky->setChecked(Konfigurace().DatabankaStdSPoznamkami);
+  eFoto = PojmenovanyBox(QStringLiteral("eFoto"), QStringLiteral("&Fotografie"));
+  eFoto->setChecked(Konfigurace().DatabankaStdSFotkami);
 
   aFiltrDreviny = VytvorAkci(this, "aFiltrDreviny", QStringLiteral("Nastavit..."));
   aFiltrTrvalky = VytvorAkci(this, "aFiltrTrvalky", QStringLiteral("Nastavit..."));
   aUpravit = VytvorAkci(this, "aUpravit", QStringLiteral("&Upravit..."));
   aPridat = VytvorAkci(this, "aPridat", QStringLiteral("Přidat..."));
   aInformace = VytvorAkci(this, "aInformace", QStringLiteral("&Informace"));
+  aObrazky = VytvorAkci(this, "aObrazky", QStringLiteral("O&brázky"));
   aOk = VytvorAkci(this, "aOk", QStringLiteral("&OK"));
   aZavrit = VytvorAkci(this, "aZavrit", QStringLiteral("&Zavřít"));
   connect(aFiltrDreviny, &QAction::triggered, this, SHlasenimChyb([this] { aFiltrExecute(false); }));
   connect(aFiltrTrvalky, &QAction::triggered, this, SHlasenimChyb([this] { aFiltrExecute(true); }));
   connect(aInformace, &QAction::triggered, this, SHlasenimChyb([this] { aInformaceExecute(); }));
+  connect(aObrazky, &QAction::triggered, this, SHlasenimChyb([this] { UkazObrazky(nullptr, AktTaxon(), nullptr); }));
   connect(aUpravit, &QAction::triggered, this, SHlasenimChyb([this] { aUpravitExecute(); }));
   connect(aPridat, &QAction::triggered, this, SHlasenimChyb([this] { aPridatExecute(); }));
 
@@ -99,7 +105,8 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParen
   gp->addWidget(TlacitkoAkce(aFiltrTrvalky, polozky), 1, 3);
   gp->addWidget(eFiltrVlastni, 0, 4);
   gp->addWidget(eFiltrPuvodni, 1, 4);
-  gp->addWidget(ePoznamky, 0, 5);
+  gp->addWidget(eFoto, 0, 5);
+  gp->addWidget(ePoznamky, 1, 5);
   gp->setColumnStretch(6, 1);
 
   Model = new tDrevinyMrizkaModel(this);
@@ -120,7 +127,7 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParen
   DrGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
   auto* oddelovac = new QAction(this);
   oddelovac->setSeparator(true);
-  DrGrid->addActions({aUpravit, aPridat, oddelovac, aInformace});
+  DrGrid->addActions({aUpravit, aPridat, oddelovac, aObrazky, aInformace});
   connect(DrGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
     RestartujCasovac(tmObnovitFotkyDb);
     UpravAkce();
@@ -139,11 +146,28 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParen
   lp->addWidget(ePoznamka);
   pPoznamky->setVisible(ePoznamky->isChecked());
 
+  frFotky = new TfrFotografieRostlinyFrame;
+  frFotky->Nastav(
+      [this](tFotka* aFotka) {
+        if (AktTaxon() >= 0) UkazObrazky(nullptr, AktTaxon(), aFotka);
+      },
+      false);
+  pFoto = new QWidget;
+  pFoto->setObjectName(QStringLiteral("pFoto"));
+  pFoto->setFixedHeight(96);
+  auto* lf = new QVBoxLayout(pFoto);
+  lf->setContentsMargins(0, 0, 0, 0);
+  lf->addWidget(frFotky);
+  pFoto->setVisible(eFoto->isChecked());
+
   tmObnovitFotkyDb = new QTimer(this);
   tmObnovitFotkyDb->setObjectName(QStringLiteral("tmObnovitFotkyDb"));
   tmObnovitFotkyDb->setSingleShot(true);
   tmObnovitFotkyDb->setInterval(20);
-  connect(tmObnovitFotkyDb, &QTimer::timeout, this, [this] { ObnovPoznamku(); });
+  connect(tmObnovitFotkyDb, &QTimer::timeout, this, SHlasenimChyb([this] {
+            ObnovPoznamku();
+            ObnovFotky();
+          }));
 
   auto* nahore = new QHBoxLayout;
   nahore->addWidget(lHledat);
@@ -154,6 +178,7 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParen
   hlavni->addWidget(polozky);
   hlavni->addWidget(DrGrid, 1);
   hlavni->addWidget(pPoznamky);
+  hlavni->addWidget(pFoto);
   auto* dole = qobject_cast<QHBoxLayout*>(pDolni->layout());
   dole->insertWidget(0, TlacitkoAkce(aUpravit, pDolni));
   dole->insertWidget(1, TlacitkoAkce(aPridat, pDolni));
@@ -162,6 +187,10 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParen
   connect(eNazvoslovi, &QComboBox::activated, this, SHlasenimChyb([this] { ZmenNazvoslovi(); }));
   for (QCheckBox* b : {eZobrDreviny, eZobrTrvalky, eFiltrovatDr, eFiltrovatTr, eFiltrVlastni, eFiltrPuvodni})
     connect(b, &QCheckBox::clicked, this, SHlasenimChyb([this] { ZmenaZobrazeni(); }));
+  connect(eFoto, &QCheckBox::toggled, this, [this](bool aZapnuto) {
+    pFoto->setVisible(aZapnuto);
+    RestartujCasovac(tmObnovitFotkyDb);
+  });
   connect(ePoznamky, &QCheckBox::toggled, this, [this](bool aZapnuto) {
     pPoznamky->setVisible(aZapnuto);
     ObnovPoznamku();
@@ -271,6 +300,15 @@ void TDbfDrevinyForm::UpravAkce() {
   if (!vyber) SmiDreviny = SmiTrvalky = true;
   aUpravit->setEnabled(vRadku);
   aInformace->setEnabled(vRadku);
+  aObrazky->setEnabled(vRadku);
+}
+
+void TDbfDrevinyForm::ObnovFotky() {
+  tmObnovitFotkyDb->stop();
+  const SmallInt r = isVisible() && pFoto->isVisible() ? AktTaxon() : SmallInt(-1);
+  // Loaded at once: this timer already waits for the last row move.
+  frFotky->ObnovFotky(false);
+  if (eFoto->isChecked()) frFotky->NechNacistFotky(r, pr, false, tZdrojeFotek{}, tTypyFotekSet());
 }
 
 void TDbfDrevinyForm::ObnovPoznamku() {

@@ -18,6 +18,7 @@ class QPlainTextEdit;
 class QTableView;
 class QTimer;
 class TDreviny1Form;
+class TfrFotografieRostlinyFrame;
 class TDrevinyFiltrForm;
 class TDrevinyVyberTypuPolozkyForm;
 class tDrevinyMrizkaModel;
@@ -55,6 +56,8 @@ public:
   void aStornoExecute() override;
   void UpravAkce();
   void ObnovPoznamku();
+  // The photo strip of the current plant, when the window and the strip are shown.
+  void ObnovFotky();
 
   bool vyber = false;
   tProjekt* pr = nullptr;
@@ -66,11 +69,13 @@ public:
 
   QLineEdit* eHledat;
   QComboBox* eNazvoslovi;
-  QCheckBox *eZobrDreviny, *eZobrTrvalky, *eFiltrovatDr, *eFiltrovatTr, *eFiltrVlastni, *eFiltrPuvodni, *ePoznamky;
-  QAction *aFiltrDreviny, *aFiltrTrvalky, *aUpravit, *aPridat, *aInformace, *aOk, *aZavrit;
+  QCheckBox *eZobrDreviny, *eZobrTrvalky, *eFiltrovatDr, *eFiltrovatTr, *eFiltrVlastni, *eFiltrPuvodni, *ePoznamky, *eFoto;
+  QAction *aFiltrDreviny, *aFiltrTrvalky, *aUpravit, *aPridat, *aInformace, *aObrazky, *aOk, *aZavrit;
   QTableView* DrGrid;
   tDrevinyMrizkaModel* Model;
   QWidget* pPoznamky;
+  QWidget* pFoto;
+  TfrFotografieRostlinyFrame* frFotky;
   QPlainTextEdit* ePoznamka;
   QTimer* tmObnovitFotkyDb;
 

@@ -8,6 +8,7 @@
 
 #include "core/Format.h"
 #include "databanks/Dreviny.h"
+#include "databanks/PripojeneFotky.h"
 #include "databanks/VlastniUdajeORostlinach.h"
 #include "plantlook/ModelyStromuCache.h"
 #include "platform/Vyjimky.h"
@@ -52,6 +53,14 @@ QPixmap NakresliIkonuDatabanky(tIkonaDatabanky aIkona) {
       p.drawLine(QPointF(3, 13), QPointF(12, 4));
       p.setPen(QPen(QColor(220, 120, 40), 1.5));
       p.drawArc(QRectF(2, 2, 12, 12), 200 * 16, 120 * 16);
+      break;
+    case ikFotky:
+      p.setPen(QColor(50, 60, 70));
+      p.setBrush(QColor(120, 130, 140));
+      p.drawRoundedRect(QRectF(1.5, 4.5, 13, 9), 1.5, 1.5);
+      p.drawRect(QRectF(5.5, 2.5, 5, 2));
+      p.setBrush(QColor(190, 220, 240));
+      p.drawEllipse(QPointF(8, 9), 2.8, 2.8);
       break;
     case ikDrevina:
       p.setPen(Qt::NoPen);
@@ -113,6 +122,7 @@ QString TextBunkyDatabanky(const tDrevina& aDrevina, int aSloupec, bool aRaditCe
 
 std::array<int, 4> IkonyPoznamekDatabanky(const tDrevina& aDrevina) {
   std::array<int, 4> ikony{};
+  if (!DejFotografieRostliny(aDrevina).empty()) ikony[0] = ikFotky;
   if (VlastniUdajeORostlinach && VlastniUdajeORostlinach->DejUdaj(aDrevina)) ikony[1] = ikPoznamka;
   ikony[2] = IkonaModelu3D(aDrevina);
   if (aDrevina.TypPolozky < tpTrvalka && aDrevina.Tva.NovyLetni3D != 0) ikony[3] = ikNovaKresba;

@@ -16,7 +16,7 @@ class tDreviny;
 enum tSloupecDatabanky { sdZaznam, sdNazev1, sdNazev2, sdPoznamky, sdSirka, sdVyska, sdTyp, sdPocet };
 
 // The icons of the window by their numbers in the program's common image list.
-enum tIkonaDatabanky { ikModel3D = 64, ikModel3DStary = 65, ikPoznamka = 66, ikNovaKresba = 172, ikDrevina = 280,
+enum tIkonaDatabanky { ikModel3D = 64, ikModel3DStary = 65, ikPoznamka = 66, ikFotky = 67, ikNovaKresba = 172, ikDrevina = 280,
                        ikTrvalka = 281 };
 const QPixmap& IkonaDatabanky(tIkonaDatabanky aIkona);
 

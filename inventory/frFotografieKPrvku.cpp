@@ -72,7 +72,7 @@ void TfrFotografieKPrvkuFrame::Nastav(tProjekt* aProjekt, tFotografieKPrvkuSezna
   fSeznam = aSeznam;
   fDejPrefix = std::move(aDejPrefix);
   fPovolAkceRodice = std::move(aPovolAkceRodice);
-  fNahledy.clear();
+  fNahledy.Clear();
   Obnov();
 }
 
@@ -82,15 +82,9 @@ QString TfrFotografieKPrvkuFrame::SlozkaFotografii() const {
 }
 
 QImage TfrFotografieKPrvkuFrame::Nahled(const QString& aSoubor, const QSize& aVelikost) {
-  const auto it = fNahledy.constFind(aSoubor);
-  if (it != fNahledy.constEnd()) return *it;
-  QImageReader cteni(aSoubor);
-  cteni.setAutoTransform(true);
-  const QSize plna = cteni.size();
-  if (plna.isValid()) cteni.setScaledSize(plna.scaled(aVelikost, Qt::KeepAspectRatio));
-  const QImage obrazek = cteni.read();
-  fNahledy.insert(aSoubor, obrazek);
-  return obrazek;
+  fNahledy.PozadovaneRozmery(aVelikost.width(), aVelikost.height(), true);
+  const QImage* nahled = fNahledy.DejNactenouFotku(aSoubor);
+  return nahled ? *nahled : QImage();
 }
 
 void TfrFotografieKPrvkuFrame::Obnov() {
@@ -183,7 +177,7 @@ void TfrFotografieKPrvkuFrame::aOdstranitExecute() {
     TfrFotografieKPrvkuFrame& f;
     ~tObnov() { f.Obnov(); }
   } obnov{*this};
-  fNahledy.remove(SlozkaFotografii() + nazev);
+  fNahledy.Clear();
   fProjekt->SetZmeneno(true);
   OdstranAVymazFotku(*fSeznam, i, QFileInfo(fProjekt->NazevSouboru).absolutePath() + u'/' + relativni, n < 2);
 }

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "core/Typy.h"
+#include "resources/FotoCache.h"
 
-#include <QHash>
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -51,7 +51,7 @@ private:
   tFotografieKPrvkuSeznam* fSeznam = nullptr;
   tDejPrefix fDejPrefix;
   std::function<void()> fPovolAkceRodice;
-  QHash<QString, QImage> fNahledy;
+  tFotoCache fNahledy;
 
   friend class tKresleniFotografie;
 };

@@ -4,6 +4,7 @@
 #include "editors/DbfDrevinyForm.h"
 
 #include "core/Konfigurace.h"
+#include "databanks/PripojeneFotky.h"
 #include "databanks/VlastniUdajeORostlinach.h"
 #include "editors/DbfDrevinyMrizka.h"
 #include "editors/Dreviny1Form.h"
@@ -11,6 +12,8 @@
 #include "editors/DrevinyVyberTypuPolozkyForm.h"
 #include "editors/tests/DatabankaOkna.h"
 #include "elements/CislaRostlin.h"
+#include "inventory/ListaFotografiiForm.h"
+#include "widgets/frFotografieRostliny.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -366,4 +369,50 @@ TEST_F(DbfDrevinyOkno, AFullDatabankRefusesAdding) {
             QStringList({QStringLiteral("Databanka rostlin již obsahuje 6000 položek a v této verzi programu není "
                                         "možné žádné další položky přidat.")}));
   EXPECT_EQ(Dreviny->PocetPolozekCelkem(), MaxDrevin);
+}
+
+// The photo icon counts what the switches allow; the strip below the grid shows the
+// current plant's photos, and a thumbnail or "O&brázky" opens "Obrázky" for that plant.
+TEST_F(DbfDrevinyOkno, PhotosShowInTheIconTheStripAndObrazky) {
+  VytvorPripojeneFotky();
+  const tConfig puvodni = Konfigurace();
+  const tDrevina acer = *Dreviny->RStrom_P(roAcer);
+  QImage obraz(400, 300, QImage::Format_RGB888);
+  obraz.fill(Qt::darkGreen);
+  const QString soubor = DocasnaSlozkaTestu() + "javor.jpg";
+  ASSERT_TRUE(obraz.save(soubor));
+  auto fotka = std::make_unique<tFotkaVlastni>(FotkyProgramu.get());
+  fotka->NastavVlastnosti(soubor, QString(), tfHabitus);
+  fotka->fRostlinaCislo = acer.Cislo;
+  tFotka* programu = fotka.get();
+  FotkyProgramu->AddItem(std::move(fotka));
+  for (bool tvl : {false, true}) {
+    Konfigurace().Propojeni_FotkyTvl = tvl;
+    EXPECT_EQ(IkonyPoznamekDatabanky(acer)[0], tvl ? ikFotky : 0);
+  }
+  EXPECT_EQ(IkonyPoznamekDatabanky(*Dreviny->RStrom_P(roTilia))[0], 0);
+
+  f.eFoto->setChecked(true);
+  f.show();
+  f.NajdiTaxon(roAcer, false);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.frFotky->PocetNahledu() == 1; }, 5000));
+  std::vector<tFotka*> vychozi;
+  NaplanujModalniKrok([&](QDialog& d) {
+    auto* lista = dynamic_cast<TListaFotografiiForm*>(&d);
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->windowTitle(), "Obrázky - Acer campestre (javor babyka)");
+    vychozi.push_back(lista->PrvniTlacitkoVychozi ? lista->SeznamFotekZRuznychAlb[0].Fotka : nullptr);
+  });
+  QTest::mouseClick(f.frFotky->Nahled(0), Qt::LeftButton);
+  NaplanujModalniKrok([&](QDialog&) { vychozi.push_back(nullptr); });
+  f.aObrazky->trigger();
+  EXPECT_EQ(vychozi, (std::vector<tFotka*>{programu, nullptr}));
+
+  // Another plant empties the strip; the photo switch hides it.
+  f.NajdiTaxon(roTilia, false);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.frFotky->PocetNahledu() == 0; }, 3000));
+  f.eFoto->setChecked(false);
+  EXPECT_FALSE(f.pFoto->isVisible());
+  Konfigurace() = puvodni;
+  UvolniPripojeneFotky();
 }

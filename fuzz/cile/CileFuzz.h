@@ -33,6 +33,7 @@ void FuzzPoznamky(std::span<const uint8_t> aData);
 void FuzzShp(std::span<const uint8_t> aData);
 void FuzzSeznamNazvu(std::span<const uint8_t> aData);
 void FuzzXls(std::span<const uint8_t> aData);
+void FuzzFotky(std::span<const uint8_t> aData);
 
 struct tCilFuzz {
   const char* Nazev;  // the target's program is fuzz_<Nazev>, its kept inputs fuzz/regrese/<Nazev>/
@@ -58,4 +59,5 @@ inline constexpr tCilFuzz CileFuzz[] = {
     {"shp", FuzzShp},
     {"seznam_nazvu", FuzzSeznamNazvu},
     {"xls", FuzzXls},
+    {"fotky", FuzzFotky},
 };

@@ -30,10 +30,10 @@ std::vector<int32_t> Cisla(const tVrstvySeznamSerazeny& s) {
   return cisla;
 }
 
-class CeskyLokal {
+class CeskyLokalVrstev {
 public:
-  CeskyLokal() { QLocale::setDefault(QLocale(QStringLiteral("cs_CZ"))); }
-  ~CeskyLokal() { QLocale::setDefault(fPuvodni); }
+  CeskyLokalVrstev() { QLocale::setDefault(QLocale(QStringLiteral("cs_CZ"))); }
+  ~CeskyLokalVrstev() { QLocale::setDefault(fPuvodni); }
 
 private:
   QLocale fPuvodni;
@@ -62,7 +62,7 @@ TEST(VrstvySerazene, PodlePoradi) {
 }
 
 TEST(VrstvySerazene, AbecedneVCeskemLokalu) {
-  CeskyLokal lokal;
+  CeskyLokalVrstev lokal;
   const tVrstvySeznam seznam = Seznam({{"dub", 0, false},
                                        {"Zahrada", 0, false},
                                        {"čtverce", 0, false},
