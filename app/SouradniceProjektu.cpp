@@ -6,7 +6,9 @@
 #include "core/Zpravy.h"
 #include "elements/ObjektTV.h"
 #include "exchange/SouradniceGps.h"
+#include "gl3d/VyskaTerenu.h"
 #include "project/Projekt.h"
+#include "project/TerenOkna.h"
 #include "project/Vyber.h"
 #include "web/UtmWgs84.h"
 
@@ -33,8 +35,8 @@ double Zaokrouhli(double aHodnota) {
   return std::round(aHodnota * rad) / rad;
 }
 
-void ZapisSouradniceNaVystup(QString& aCil, const tVykres& aVykres, const tBod& aBod) {
-  const tSouradniceVystupu s = PrevedSouradniceProVystup(aVykres, aBod.xx, aBod.yy);
+void ZapisSouradniceNaVystup(QString& aCil, const tProjekt& aProjekt, const tOkno* aOkno, const tBod& aBod) {
+  const tSouradniceVystupu s = PrevedSouradniceProVystup(aProjekt, aOkno, aBod.xx, aBod.yy);
   aCil += FloatToStr(s.Prvni) + u'\t' + FloatToStr(s.Druha) + u'\t' + FloatToStr(s.Vyska) + u'\n';
 }
 
@@ -74,9 +76,31 @@ QString PrevedSouradniceNaText(const tVykres& aVykres, double x, double y) {
   }
 }
 
-tSouradniceVystupu PrevedSouradniceProVystup(const tVykres& aVykres, double x, double y) {
+const iVyskaTerenu* VyskaTerenuOkna(const tProjekt& aProjekt, const tOkno* aOkno) {
+  return dynamic_cast<const iVyskaTerenu*>(DejTerenOkna(aProjekt, aOkno));
+}
+
+QString PrevedVyskuNaText(const tProjekt& aProjekt, const tOkno* aOkno, double x, double y) {
+  double z = 0;
+  const iVyskaTerenu* t = VyskaTerenuOkna(aProjekt, aOkno);
+  if (!t || !t->ZjistiVysku(x, y, z)) return {};
+  return QStringLiteral(" Z=") + Cislo(z);
+}
+
+tSouradniceVystupu PrevedSouradniceProVystup(const tProjekt& aProjekt, const tOkno* aOkno, double x, double y) {
+  return PrevedSouradniceProVystupSTerenem(*aProjekt.Vykres, VyskaTerenuOkna(aProjekt, aOkno), x, y);
+}
+
+tSouradniceVystupu PrevedSouradniceProVystupSTerenem(const tVykres& aVykres, const iVyskaTerenu* aTeren, double x,
+                                                     double y) {
+  return PrevedSouradniceProVystupSTerenem(aVykres, aTeren, aVykres.FormatSouradnic, x, y);
+}
+
+tSouradniceVystupu PrevedSouradniceProVystupSTerenem(const tVykres& aVykres, const iVyskaTerenu* aTeren,
+                                                     tFormatSouradnic aFormat, double x, double y) {
   tSouradniceVystupu v;
-  const tFormatSouradnic format = EfektivniFormatSouradnic(aVykres);
+  if (double z = 0; aTeren && aTeren->ZjistiVysku(x, y, z)) v.Vyska = Zaokrouhli(z);
+  const tFormatSouradnic format = aVykres.JeGpsPoziceZadana() ? aFormat : souLokalni;
   if (format == souLokalni) {
     v.Prvni = Zaokrouhli(x);
     v.Druha = Zaokrouhli(y);
@@ -107,18 +131,17 @@ tSouradniceVystupu PrevedSouradniceProVystup(const tVykres& aVykres, double x, d
 
 void KopirovatSouradnicePrvku(tProjekt& aProjekt, const tOkno* aOkno, bool aHranice) {
   if (!aOkno || aProjekt.Vyber->GetCount() == 0) return;
-  const tVykres& vykres = *aProjekt.Vykres;
   QString text;
   for (Integer i = 0; i < aProjekt.Vyber->GetCount(); ++i) {
     const tObjektTV* p = aProjekt.Vyber->GetItem(i);
     if (!p) continue;
     if (aHranice && i > 0) text += u'\n';
     if (!aHranice || p->DejPocetCar() == 0) {
-      ZapisSouradniceNaVystup(text, vykres, tBod{p->GetX(), p->GetY()});
+      ZapisSouradniceNaVystup(text, aProjekt, aOkno, tBod{p->GetX(), p->GetY()});
       continue;
     }
     for (SmallInt c = 0; c < p->DejPocetCar(); ++c)
-      for (Integer b = 0; b < p->DejPocetBodu(c); ++b) ZapisSouradniceNaVystup(text, vykres, p->DejAbsBodCary(c, b));
+      for (Integer b = 0; b < p->DejPocetBodu(c); ++b) ZapisSouradniceNaVystup(text, aProjekt, aOkno, p->DejAbsBodCary(c, b));
   }
   QGuiApplication::clipboard()->setText(text);
 }

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class iVyskaTerenu;
 class tOkno;
 class tProjekt;
 
@@ -21,13 +22,25 @@ tFormatSouradnic EfektivniFormatSouradnic(const tVykres& aVykres);
 // number format with DesMistaSouradnic decimals; "?" when a conversion fails.
 QString PrevedSouradniceNaText(const tVykres& aVykres, double x, double y);
 
-// A plan point as outputs write it: the two coordinates of the system in use, rounded
-// to DesMistaSouradnic decimals (WGS84 degrees unrounded), and the height, 0 without a
-// terrain; both coordinates 0 when a conversion fails.
+// A plan point as outputs write it: the two coordinates of the system (local without the
+// plot's GPS position), rounded to DesMistaSouradnic decimals (WGS84 degrees unrounded),
+// and the terrain's height there, rounded alike, 0 without a terrain or outside it; both
+// coordinates 0 when a conversion fails.
 struct tSouradniceVystupu {
   double Prvni = 0, Druha = 0, Vyska = 0;
 };
-tSouradniceVystupu PrevedSouradniceProVystup(const tVykres& aVykres, double x, double y);
+tSouradniceVystupu PrevedSouradniceProVystupSTerenem(const tVykres& aVykres, const iVyskaTerenu* aTeren,
+                                                     tFormatSouradnic aFormat, double x, double y);
+// The same in the system in use.
+tSouradniceVystupu PrevedSouradniceProVystupSTerenem(const tVykres& aVykres, const iVyskaTerenu* aTeren, double x,
+                                                     double y);
+// The same with the window's terrain: a plan window's current model, a terrain window's own.
+tSouradniceVystupu PrevedSouradniceProVystup(const tProjekt& aProjekt, const tOkno* aOkno, double x, double y);
+// The window's terrain when it answers heights, else nullptr.
+const iVyskaTerenu* VyskaTerenuOkna(const tProjekt& aProjekt, const tOkno* aOkno);
+// The status bar's " Z=" and the height where the window's terrain holds the point, else
+// nothing.
+QString PrevedVyskuNaText(const tProjekt& aProjekt, const tOkno* aOkno, double x, double y);
 
 // A line "first TAB second TAB height" for the position of every selected element, or
 // (aHranice) for every vertex of its lines (its position when it has none) with an

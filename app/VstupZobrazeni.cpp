@@ -350,7 +350,7 @@ void tVstupZobrazeni::Pohyb(Qt::KeyboardModifiers Shift, Qt::MouseButtons, Integ
     x = nx;
     y = ny;
   }
-  UkazSouradnice(PrevedSouradniceNaText(*pr->Vykres, x, y));
+  UkazSouradnice(PrevedSouradniceNaText(*pr->Vykres, x, y) + PrevedVyskuNaText(*pr, &fOkno, x, y));
 
   if (tObsluha* o = fOkno.Obsluha.get(); o && o->Aktivni) {
     if (o->ChceSouradniceProjektu())

@@ -8,6 +8,8 @@
 #include "project/NastaveniProjektu.h"
 #include "project/Projekt.h"
 #include "project/RozhraniHlavnihoOkna.h"
+#include "terrain3d/Teren.h"
+#include "terrain3d/TerenVykopy.h"
 
 void TZobrazeniForm::UKAZ_STAV() {
   // Only the view the user works in speaks to the status bar.
@@ -28,6 +30,15 @@ void TZobrazeniForm::DejInformace(Boolean& NastavilHlavni1, Boolean& NastavilHla
                                   Boolean& NastavilKratke2, QString& Hlavni1, QString& Hlavni2, QString& Kratke1,
                                   QString& Kratke2) {
   NastavilHlavni1 = NastavilHlavni2 = NastavilKratke1 = NastavilKratke2 = false;
+  if (auto* teren = dynamic_cast<tTeren*>(Info.fTer);
+      fProjekt && TypOkna() == toTeren && teren && teren->Zobrazit2D.ZobrazitVykopy) {
+    teren->Vykopy->Priprav(*fProjekt);
+    if (teren->Vykopy->Pripraveno()) {
+      Kratke1 = Format(QStringLiteral("Odkop: %.3n m3"), {teren->Vykopy->Vysledky_Odkop()});
+      Kratke2 = Format(QStringLiteral("Násyp: %.3n m3"), {teren->Vykopy->Vysledky_Nasyp()});
+      NastavilKratke1 = NastavilKratke2 = true;
+    }
+  }
   if (!Obsluha) return;
   QString a, b;
   Obsluha->DejInformace(a, b);

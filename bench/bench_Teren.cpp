@@ -12,6 +12,7 @@
 #include "terrain3d/ImportBodu.h"
 #include "terrain3d/PropojeniBodu.h"
 #include "terrain3d/Teren.h"
+#include "terrain3d/TerenVykopy.h"
 #include "terrain3d/TrojuhelnikTerenu.h"
 #include "terrain3d/UseckaTerenu.h"
 
@@ -73,9 +74,9 @@ void VyskyBezNapovedy(benchmark::State& state) {
 BENCHMARK(VyskyBezNapovedy)->Unit(benchmark::kMillisecond);
 
 // Random points and one line between the first two, as the joining starts from.
-tTeren* NahodneBody(tProjekt& pr, Integer aPocet) {
+tTeren* NahodneBody(tProjekt& pr, Integer aPocet, Integer aSeminko = 9) {
   auto* t = static_cast<tTeren*>(pr.Teren->Pridej(std::make_unique<tTeren>(&pr)));
-  tGeneratorNahody nahoda(9);
+  tGeneratorNahody nahoda(aSeminko);
   std::vector<tBodTerenu*> body;
   for (Integer i = 0; i < aPocet; ++i)
     body.push_back(PridejBod(pr, *t, nahoda.Random() * 100, nahoda.Random() * 100, nahoda.Random() * 5));
@@ -176,6 +177,88 @@ void ImportVelkehoSouboru(benchmark::State& state) {
 }
 BENCHMARK(ImportVelkehoSouboru)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The ground as surveyed and as designed, each 10,000 random points over 100 x 100 m
+// joined: gentle waves, and the design with a mound, a pond and a slope across.
+struct tDvaSpojeneModely {
+  tProjekt Pr;
+  tTeren *Vychozi, *Novy;
+  tDvaSpojeneModely() : Vychozi(NahodneBody(Pr, 10'000, 9)), Novy(NahodneBody(Pr, 10'000, 21)) {
+    const auto vlny = [](Double x, Double y) { return 2 * std::sin(x / 15) * std::cos(y / 20); };
+    const auto kopec = [](Double x, Double y, Double cx, Double cy) {
+      return std::exp(-((x - cx) * (x - cx) + (y - cy) * (y - cy)) / 150);
+    };
+    for (tTeren* t : {Vychozi, Novy}) {
+      for (Integer i = 0; i < t->Prvky->GetCount(); ++i)
+        if (auto* b = dynamic_cast<tBodTerenu*>(t->Prvky->GetItem(i)))
+          b->Z = vlny(b->X, b->Y) + (t == Novy ? 1.5 * kopec(b->X, b->Y, 30, 60) - 2 * kopec(b->X, b->Y, 70, 30) +
+                                                     0.01 * (b->X - 50)
+                                               : 0);
+      Propoj(Pr, *t);
+    }
+  }
+};
+
+tDvaSpojeneModely& DvaSpojeneModely() {
+  static tDvaSpojeneModely m;
+  return m;
+}
+
+void VypocetVykopu(benchmark::State& state) {
+  tDvaSpojeneModely& m = DvaSpojeneModely();
+  for (auto _ : state) {
+    ++m.Pr.CisloPosledniOperace;
+    m.Novy->Vykopy->Priprav(m.Pr);
+    state.counters["klinu"] = m.Novy->Vykopy->Count();
+  }
+}
+BENCHMARK(VypocetVykopu)->Unit(benchmark::kMillisecond);
+
+// Drawing and the status line ask again and again while nothing changes.
+void OpakovanePripraveniVykopu(benchmark::State& state) {
+  tDvaSpojeneModely& m = DvaSpojeneModely();
+  m.Novy->Vykopy->Priprav(m.Pr);
+  for (auto _ : state) m.Novy->Vykopy->Priprav(m.Pr);
+}
+BENCHMARK(OpakovanePripraveniVykopu)->Unit(benchmark::kMicrosecond);
+
+// A full-HD picture of a canvas spanning aSirka metres across its width.
+struct tObrazFullHd {
+  QImage Obraz{1920, 1080, QImage::Format_ARGB32_Premultiplied};
+  tPlatno Kde;
+  tObrazFullHd(tProjekt& pr, Double aSirka) {
+    Kde.PripravProPainter(&Obraz, Obraz.rect(), true, false);
+    Kde.Projekt = &pr;
+    Kde.fKX = 1920.0 / aSirka;
+    Kde.fKY = -Kde.fKX;
+    Kde.TransPrjXy(0, 1080, Kde.LimX1, Kde.LimY1);
+    Kde.TransPrjXy(1920, 0, Kde.LimX2, Kde.LimY2);
+    Kde.SpocitejTloustkyCar(false, 100);
+  }
+  void PrekresliTeren(tProjekt& pr, tTeren* t) {
+    tUniCanvas& c = *Kde.UniCanvas;
+    c.BeginDraw();
+    c.Clear(0xFFFFFFFF);
+    c.DeleteCache();
+    Boolean prerusil = false;
+    PrekresliTerenNove(pr, &Kde, coPrazdnaPlocha, Obraz.rect(), t, false, prerusil, nullptr, false, false, 100, false,
+                       true);
+    c.EndDraw();
+  }
+};
+
+// The cut and fill of the two models in a full-HD terrain window, areas and lines.
+void KresleniVykopu(benchmark::State& state) {
+  tDvaSpojeneModely& m = DvaSpojeneModely();
+  tTerenZobrazit& z = m.Novy->Zobrazit2D;
+  z.ZobrazitBody = z.ZobrazitUsecky = z.ZobrazitPrechody = false;
+  z.ZobrazitVykopy = true;
+  m.Novy->KrokCarVykopu = state.range(0) / 100.0;
+  m.Novy->Vykopy->Priprav(m.Pr);
+  tObrazFullHd obraz(m.Pr, 100);
+  for (auto _ : state) obraz.PrekresliTeren(m.Pr, m.Novy);
+}
+BENCHMARK(KresleniVykopu)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond);
+
 // A terrain window of full-HD showing 51,200 triangles with their height colours and
 // contours every 0.1 m.
 void PrekresleniTerenu(benchmark::State& state) {
@@ -188,26 +271,9 @@ void PrekresleniTerenu(benchmark::State& state) {
   t->Zobrazit2D.ZobrazitBody = t->Zobrazit2D.ZobrazitUsecky = false;
   t->ZjistiMeze();
   t->Inicializace(&pr);
-  QImage obraz(1920, 1080, QImage::Format_ARGB32_Premultiplied);
-  tPlatno kde;
-  kde.PripravProPainter(&obraz, obraz.rect(), true, false);
-  kde.Projekt = &pr;
   // 160 m across the width of the picture.
-  kde.fKX = 1920.0 / 160;
-  kde.fKY = -kde.fKX;
-  kde.TransPrjXy(0, 1080, kde.LimX1, kde.LimY1);
-  kde.TransPrjXy(1920, 0, kde.LimX2, kde.LimY2);
-  kde.SpocitejTloustkyCar(false, 100);
-  for (auto _ : state) {
-    tUniCanvas& c = *kde.UniCanvas;
-    c.BeginDraw();
-    c.Clear(0xFFFFFFFF);
-    c.DeleteCache();
-    Boolean prerusil = false;
-    PrekresliTerenNove(pr, &kde, coPrazdnaPlocha, obraz.rect(), t, false, prerusil, nullptr, false, false, 100, false,
-                       true);
-    c.EndDraw();
-  }
+  tObrazFullHd obraz(pr, 160);
+  for (auto _ : state) obraz.PrekresliTeren(pr, t);
 }
 BENCHMARK(PrekresleniTerenu)->Unit(benchmark::kMillisecond);
 

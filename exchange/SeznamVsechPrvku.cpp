@@ -8,6 +8,7 @@
 #include "elements/ObjektTV.h"
 #include "elements/Vykres.h"
 #include "exchange/SouradniceGps.h"
+#include "gl3d/VyskaTerenu.h"
 #include "project/NastaveniProjektu.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
@@ -51,6 +52,8 @@ void tSeznamVsechPrvkuZaznam::DoplnUdajePodleProjektu(tProjekt* aProjekt) {
   if (!prvek || !aProjekt) return;
   LokalniX = prvek->GetX();
   LokalniY = prvek->GetY();
+  if (double z = 0; aProjekt->AktivniTeren() && aProjekt->AktivniTeren()->ZjistiVysku(LokalniX, LokalniY, z))
+    Vyska = ZaokrouhliSouradnici(z);
   const tVykres& v = *aProjekt->Vykres;
   if (v.JeGpsPoziceZadana() &&
       PrevedLokalniSouradniceNaGps(v.GpsPoziceSirka, v.GpsPoziceDelka, LokalniX, LokalniY, GpsSirka, GpsDelka)) {

@@ -19,6 +19,9 @@ struct tSeznamVsechPrvkuZaznam {
   // The drawing knows where the plot lies: the next four are filled.
   Boolean GlobalniSouradnice = false;
   Double JtskY = 0, JtskX = 0;
+  // Of the current terrain model at the position, rounded as the coordinates; 0 without
+  // one or outside it.
+  Double Vyska = 0;
   Double GpsSirka = 0, GpsDelka = 0;
   Double Plocha = 0, Delka = 0;
   QString DruhPrvku, NazevVrstvy, Kategorie, Info1, Info2;

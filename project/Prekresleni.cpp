@@ -205,6 +205,10 @@ void VykresliCastSeZnackou(tProjekt& Projekt, tPlatno& Kde, tCastiObrazu aCast, 
     case coPrvkyVybrane:
       k.PrvkyVybrane();
       break;
+    case coVykopy:
+      if (auto* t = dynamic_cast<iTerenOkna*>(Kde.AktTeren))
+        t->KresliVykopy(Projekt, Kde, k.Prerusovat ? &k.ZnackaVstupu : nullptr, Prerusil);
+      break;
     case coVodiciCary:
       if (aPar.Obsah != zoRozvrzeniTisku)
         KresliVodiciCary(Kde, *Projekt.VodiciCary);

@@ -25,6 +25,9 @@ public:
   // they are drawn with there.
   virtual Boolean ZobrazitPrvkyPudorysu() const = 0;
   virtual void NastavPrevodBarevPrvku(tPlatno& Kde) const = 0;
+  // The cut and fill against the project's base model, when the window shows it; with
+  // aZnacka input stops the drawing after any wedge and sets Prerusil.
+  virtual void KresliVykopy(tProjekt& aProjekt, tPlatno& Kde, const uint64_t* aZnacka, Boolean& Prerusil) = 0;
 };
 
 // The terrain at the drawing's active index, nullptr when the index names none.

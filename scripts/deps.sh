@@ -7,9 +7,9 @@ PACKAGES=(
   # toolchain; clang checks that the sources compile for the fuzz build (which also
   # needs its libFuzzer and sanitizer runtimes)
   g++ cmake ninja-build ccache lld pkg-config clang libclang-rt-14-dev
-  # tests and benchmarks (the terrain tests check their networks with shapely, the
+  # tests and benchmarks (the terrain tests check their networks and volumes with shapely, the
   # terrain benchmark sets the joining beside CGAL's Delaunay triangulation)
-  libgtest-dev libgmock-dev libbenchmark-dev libcgal-dev xvfb xauth python3-shapely
+  libgtest-dev libgmock-dev libbenchmark-dev libcgal-dev xvfb xauth python3-shapely python3-numpy
   # Qt 6
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libglu1-mesa-dev
   libgl1-mesa-dri qtkeychain-qt6-dev libxcb1-dev

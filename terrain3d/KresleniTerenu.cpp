@@ -187,39 +187,39 @@ void PlochaOsa(const tTriBodyTrojuhelnikaD& P, Double& sx, Double& sy, Double& e
 
 }  // namespace
 
-void KresliTrojuhelnikPrechodem(tPlatno& Kde, const tTriBodyTrojuhelnikaD& Body, Single aNepruhlednost) {
-  if (!Kde.UniCanvas) return;
-  const auto vsechny = [&](auto aPodminka) {
-    return std::all_of(Body.begin(), Body.end(), aPodminka);
-  };
-  if (vsechny([&](const tBodTrojuhelnikaD& b) { return b.y < Kde.LimY1; }) ||
-      vsechny([&](const tBodTrojuhelnikaD& b) { return b.y > Kde.LimY2; }) ||
-      vsechny([&](const tBodTrojuhelnikaD& b) { return b.x < Kde.LimX1; }) ||
-      vsechny([&](const tBodTrojuhelnikaD& b) { return b.x > Kde.LimX2; }))
+void KresliPolygonPrechodem(tPlatno& Kde, const tTriBodyTrojuhelnikaD& Osa, std::span<const tDoublePoint> Rohy,
+                            const tGradient& aGradient, Single aNepruhlednost) {
+  if (!Kde.UniCanvas || Rohy.empty()) return;
+  const auto vsechny = [&](auto aPodminka) { return std::all_of(Rohy.begin(), Rohy.end(), aPodminka); };
+  if (vsechny([&](const tDoublePoint& b) { return b.y < Kde.LimY1; }) ||
+      vsechny([&](const tDoublePoint& b) { return b.y > Kde.LimY2; }) ||
+      vsechny([&](const tDoublePoint& b) { return b.x < Kde.LimX1; }) ||
+      vsechny([&](const tDoublePoint& b) { return b.x > Kde.LimX2; }))
     return;
   tTriIndexy poradi{};
-  tBodTrojuhelnikaD_RazeniPodleZ::Serad(Body, poradi);
-  const tTriBodyTrojuhelnikaD P = {Body[static_cast<size_t>(poradi[0])], Body[static_cast<size_t>(poradi[1])],
-                                   Body[static_cast<size_t>(poradi[2])]};
+  tBodTrojuhelnikaD_RazeniPodleZ::Serad(Osa, poradi);
+  const tTriBodyTrojuhelnikaD P = {Osa[static_cast<size_t>(poradi[0])], Osa[static_cast<size_t>(poradi[1])],
+                                   Osa[static_cast<size_t>(poradi[2])]};
   Double sx, sy, ex, ey;
   if (P[2].z - P[0].z < 1e-5 || !PresnaOsa(P, sx, sy, ex, ey)) PlochaOsa(P, sx, sy, ex, ey);
   tUniCanvas& c = *Kde.UniCanvas;
-  const tDoublePoint rohy[3] = {{Body[0].x, Body[0].y}, {Body[1].x, Body[1].y}, {Body[2].x, Body[2].y}};
+  const Integer pocet = static_cast<Integer>(Rohy.size());
+  // Values within one of the 256 colour steps show one colour: no gradient is needed.
+  const Boolean jednaBarva = (P[2].z - P[0].z) * 255 < 1 && !aGradient.empty();
   c.SetOpacity(aNepruhlednost);
   try {
-    const tTeren* t = AktTeren(Kde);
-    if (Kde.GradientBrush) {
+    if (Kde.GradientBrush && !jednaBarva) {
       Kde.GradientBrush->ChangeDirection(sx, sy, ex, ey);
       c.XXPen.SetStyle(psClear);
       c.Brush.SetStyle(bsSolid);
       c.ApplyLinearGradientBrush(Kde.GradientBrush.get());
-      c.Polygon(rohy, 3);
+      c.Polygon(Rohy.data(), pocet);
       c.ApplyLinearGradientBrush(nullptr);
-    } else if (t && !t->GradientVysek.empty()) {
-      c.Brush.SetColor(t->GradientVysek.DejBarvu(static_cast<Single>(P[1].z)));
+    } else if (!aGradient.empty()) {
+      c.Brush.SetColor(aGradient.DejBarvu(static_cast<Single>(P[1].z)));
       c.Brush.SetStyle(bsSolid);
       c.XXPen.SetStyle(psClear);
-      c.Polygon(rohy, 3);
+      c.Polygon(Rohy.data(), pocet);
     }
     c.Brush.SetStyle(bsClear);
     c.XXPen.SetStyle(psSolid);
@@ -228,4 +228,10 @@ void KresliTrojuhelnikPrechodem(tPlatno& Kde, const tTriBodyTrojuhelnikaD& Body,
     throw;
   }
   c.SetOpacity(1);
+}
+
+void KresliTrojuhelnikPrechodem(tPlatno& Kde, const tTriBodyTrojuhelnikaD& Body, Single aNepruhlednost) {
+  const tTeren* t = AktTeren(Kde);
+  const tDoublePoint rohy[3] = {{Body[0].x, Body[0].y}, {Body[1].x, Body[1].y}, {Body[2].x, Body[2].y}};
+  KresliPolygonPrechodem(Kde, Body, rohy, t ? t->GradientVysek : tGradient{}, aNepruhlednost);
 }

@@ -7,8 +7,10 @@
 #include "core/Typy.h"
 
 #include <functional>
+#include <span>
 #include <vector>
 
+class tGradient;
 class tPlatno;
 class tTeren;
 
@@ -28,6 +30,10 @@ Boolean JeVrstevniceZvyraznena(Double Hladina, Double aKrok, Integer aZvyrazneni
 
 // The vertices' z are texture coordinates 0..1; aNepruhlednost 0.5 or 1.
 void KresliTrojuhelnikPrechodem(tPlatno& Kde, const tTriBodyTrojuhelnikaD& Body, Single aNepruhlednost);
+// A convex polygon over which the value is linear, its gradient given by three of its
+// points (z the value); without the canvas's gradient brush one colour of aGradient.
+void KresliPolygonPrechodem(tPlatno& Kde, const tTriBodyTrojuhelnikaD& Osa, std::span<const tDoublePoint> Rohy,
+                            const tGradient& aGradient, Single aNepruhlednost);
 void KresliMrizkuTrojuhelniku(tPlatno& Kde, const tTriBodyTrojuhelnikaD& Body);
 // With aPodleZmeny the lines are coloured by the height change they stand for.
 void KresliVrstevniceTrojuhelniku(tPlatno& Kde, const tTriBodyTrojuhelnikaD& Body, Double aKrok,

@@ -13,6 +13,7 @@
 #include "project/VlastnenePrvky.h"
 #include "terrain3d/BodTerenu.h"
 #include "terrain3d/IndexSiteTerenu.h"
+#include "terrain3d/TerenVykopy.h"
 #include "terrain3d/TrojuhelnikTerenu.h"
 #include "terrain3d/UseckaTerenu.h"
 
@@ -71,6 +72,7 @@ tTeren::tTeren(iDokumentPrvku* pr)
       BarvaOdkopBgra(StandardniPaletaBgra[9]),
       BarvaNasypBgra(StandardniPaletaBgra[12]),
       BarvaTerenBezeZmenyBgra(StandardniPaletaBgra[15]),
+      Vykopy(std::make_unique<tTerenVykopy>(this)),
       fProjekt(dynamic_cast<tProjekt*>(pr)) {
   Zobrazit2D.ZobrazitPrvkyVykresu = Zobrazit2D.ZobrazitBody = Zobrazit2D.ZobrazitUsecky =
       Zobrazit2D.ZobrazitPrechody = true;
@@ -94,6 +96,8 @@ tTeren::~tTeren() {
   // The triangles are freed with the list; the sorted list goes first.
   for (tTrojuhelnikTerenu* t : fSerazene) t->TerenSeznamu = nullptr;
   fSerazene.clear();
+  // The wedges refer to the triangles.
+  Vykopy.reset();
   Prvky.reset();
 }
 

@@ -23,6 +23,7 @@ class tTrojuhelnikTerenu;
 class tPrvkyOptimalizovane;
 class tIndexSiteTerenu;
 class tProjekt;
+class tTerenVykopy;
 
 // One stop of the height colour scale: a position 0..254 and its colour.
 struct tBarvyTerenu0 {
@@ -98,6 +99,8 @@ public:
   tObalka CelkovaObalkaTrojuhelniku;
   // The zero level files up to 6141 kept with each terrain; -1 otherwise.
   Double StaryNulovyBod = -1;
+  // Cut and fill against the project's base model.
+  std::unique_ptr<tTerenVykopy> Vykopy;
 
   std::unique_ptr<tObjektTV> Klonuj() const override;
   void Put(TStream& s) const override;
@@ -120,6 +123,7 @@ public:
   // What a terrain window draws (TerenBarvy.cpp).
   tVlastnenePrvky* PrvkyTerenu() const override;
   void PripravKresleni(tPlatno& Kde) override;
+  void KresliVykopy(tProjekt& aProjekt, tPlatno& Kde, const uint64_t* aZnacka, Boolean& Prerusil) override;
   QString DejNazevObsahu() const override { return Nazev; }
   Boolean ZobrazitPrvkyPudorysu() const override { return Zobrazit2D.ZobrazitPrvkyVykresu; }
   void NastavPrevodBarevPrvku(tPlatno& Kde) const override;

@@ -5,6 +5,7 @@
 #include "canvas/Platno.h"
 #include "project/VlastnenePrvky.h"
 #include "terrain3d/Teren.h"
+#include "terrain3d/TerenVykopy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,6 +113,10 @@ void tTeren::PripravPaletuVykopu() {
 tVlastnenePrvky* tTeren::PrvkyTerenu() const { return Prvky.get(); }
 
 void tTeren::PripravKresleni(tPlatno& Kde) {
+  if (Zobrazit2D.ZobrazitVykopy && fProjekt) {
+    Vykopy->Priprav(*fProjekt);
+    VykopNastavMinMaxZ(Vykopy->ZmenaMin(), Vykopy->ZmenaMax());
+  }
   PripravPaletuTerenu(BarvyListy, nullptr, TexturaTerenu, &GradientVysek, &GradientVykopu);
   if (Kde.UniCanvas) Kde.PripravKresleniGradientu(GradientVysek);
 }

@@ -14,6 +14,8 @@
 #include "project/VlastnenePrvky.h"
 #include "terrain3d/PrvkyTerenu.h"
 #include "terrain3d/Teren.h"
+#include "terrain3d/TerenVykopy.h"
+#include "project/Projekt.h"
 #include "terrain3d/TrojuhelnikTerenu.h"
 #include "terrain3d/UseckaTerenu.h"
 
@@ -146,7 +148,8 @@ void tTrojuhelnikTerenu::Zobraz_GL(tPlatno& Kde) {
   std::array<tBodTerenu*, 3> b{Bodyp(0), Bodyp(1), Bodyp(2)};
   if (!teren || !b[0] || !b[1] || !b[2]) return;
   const tTerenZobrazit& z = teren->Zobrazit3D;
-  {
+  // Cut and fill replaces the surface.
+  if (!z.ZobrazitVykopy) {
     tVypnout1DTexturu vypnout;
     glPushAttrib(GL_POLYGON_BIT | GL_ENABLE_BIT);
     if (z.ZobrazitPrechody) {
@@ -239,13 +242,32 @@ void tUseckaTerenu::Zobraz_GL(tPlatno& Kde) {
 void tTeren::Zobraz_GL(tPlatno& Kde) {
   if (!Prvky) return;
   tVypnout1DTexturu vypnout;
+  Boolean preruseno = false;
+  const auto testPreruseni = [&](Integer i, Integer maska) {
+    if ((i & maska) == 0 && ZnackaPreruseni && ZjistiPreruseniKresleni(*ZnackaPreruseni, preruseno))
+      throw ExKresleniPreruseno();
+  };
+  // The drawing context's project; the model's own where the context names none.
+  tProjekt* projekt = Kde.Projekt ? dynamic_cast<tProjekt*>(Kde.Projekt) : fProjekt;
+  if (Zobrazit3D.ZobrazitVykopy && projekt) {
+    Vykopy->Priprav(*projekt);
+    if (!Vykopy->Chyba()) {
+      VykopNastavMinMaxZ(Vykopy->ZmenaMin(), Vykopy->ZmenaMax());
+      PripravPaletuVykopu();
+      NastavTexturuVysek(Kde, TexturaVykopu);
+      const Integer maska = DejMaskuTestuPreruseni(Vykopy->Count());
+      for (Integer i = 0; i < Vykopy->Count(); ++i) {
+        Vykopy->Items(i).ZOBRAZ_GL(Kde);
+        testPreruseni(i, maska);
+      }
+      glDisable(GL_TEXTURE_1D);
+    }
+  }
   NastavTexturuVysek(Kde, TexturaTerenu);
   const Integer n = Prvky->GetCount();
   const Integer maska = DejMaskuTestuPreruseni(n);
-  Boolean preruseno = false;
   for (Integer i = 0; i < n; ++i) {
     if (tObjektTV* p = Prvky->GetItem(i)) p->Zobraz_GL(Kde);
-    if ((i & maska) == 0 && ZnackaPreruseni && ZjistiPreruseniKresleni(*ZnackaPreruseni, preruseno))
-      throw ExKresleniPreruseno();
+    testPreruseni(i, maska);
   }
 }

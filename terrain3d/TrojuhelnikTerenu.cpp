@@ -14,6 +14,7 @@
 #include "terrain3d/Teren.h"
 #include "terrain3d/UseckaTerenu.h"
 
+#include <algorithm>
 #include <cmath>
 
 Integer tUseckyTrojuhelnika::Count() const {
@@ -204,8 +205,17 @@ Boolean tTrojuhelnikTerenu::ZasahujeDoObdelnika(Double ox1, Double oy1, Double o
   const std::array<tDoublePoint, 3> A = {tDoublePoint{BodyCache[0].x, BodyCache[0].y},
                                          tDoublePoint{BodyCache[1].x, BodyCache[1].y},
                                          tDoublePoint{BodyCache[2].x, BodyCache[2].y}};
-  tArrayOfDoublePoint orez;
-  OrizniTrojuhelnikObdelnikem(A, ox1, oy1, ox2, oy2, orez);
+  // A triangle wholly inside keeps itself: no clipping is needed (the quadtree asks this
+  // for every cell a triangle reaches, most of them holding it whole).
+  const Boolean uvnitr = std::all_of(A.begin(), A.end(), [&](const tDoublePoint& b) {
+    return b.x >= std::min(ox1, ox2) && b.x <= std::max(ox1, ox2) && b.y >= std::min(oy1, oy2) &&
+           b.y <= std::max(oy1, oy2);
+  });
+  thread_local tArrayOfDoublePoint orez;
+  if (uvnitr)
+    orez.assign(A.begin(), A.end());
+  else
+    OrizniTrojuhelnikObdelnikem(A, ox1, oy1, ox2, oy2, orez);
   // Vertices within 1e-6 of the last one kept are one vertex.
   Integer pocet = 0;
   tDoublePoint posledni{};

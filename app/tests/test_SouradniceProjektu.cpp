@@ -9,9 +9,11 @@
 #include "elements/JednoduchePrvky.h"
 #include "elements/Severka.h"
 #include "elements/Vykres.h"
+#include "exchange/SeznamVsechPrvku.h"
 #include "platform/Vyjimky.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
+#include "terrain3d/tests/SitTerenuTestu.h"
 #include "testing/TestSupport.h"
 
 #include <QClipboard>
@@ -43,6 +45,16 @@ public:
 private:
   TFormatSettings fPuvodni;
   uint8_t fMista;
+};
+
+// A new project's plan window.
+struct tNovyPlan {
+  TMainForm Hlavni;
+  TZobrazeniForm* Okno;
+  tNovyPlan() {
+    Hlavni.NovyProjekt();
+    Okno = dynamic_cast<TZobrazeniForm*>(Hlavni.AktivniOkno());
+  }
 };
 
 }  // namespace
@@ -148,7 +160,7 @@ TEST(SouradniceProjektu, SouradniceProVystupVKazdemSystemu) {
     v.FormatSouradnic = p.Format;
     v.GpsPoziceSirka = p.GpsSirka;
     v.GpsPoziceDelka = p.GpsDelka;
-    const tSouradniceVystupu s = PrevedSouradniceProVystup(v, p.x, p.y);
+    const tSouradniceVystupu s = PrevedSouradniceProVystupSTerenem(v, nullptr, p.x, p.y);
     EXPECT_NEAR(s.Prvni, p.Prvni, 1e-7) << int(p.Format);
     EXPECT_NEAR(s.Druha, p.Druha, 1e-7) << int(p.Format);
     EXPECT_EQ(s.Vyska, 0);
@@ -159,9 +171,8 @@ TEST(SouradniceProjektu, SouradniceProVystupVKazdemSystemu) {
 // clipboard; an element without lines gives its position.
 TEST(SouradniceProjektu, KopirovaniSouradnicVybranychPrvku) {
   tFormatCisel format(u',', u' ', 2);
-  TMainForm hlavni;
-  hlavni.NovyProjekt();
-  auto* okno = dynamic_cast<TZobrazeniForm*>(hlavni.AktivniOkno());
+  tNovyPlan plan;
+  TZobrazeniForm* okno = plan.Okno;
   ASSERT_NE(okno, nullptr);
   tProjekt& pr = *okno->Projekt();
   auto* usecka = new tKresleniUsecka(&pr);
@@ -190,4 +201,43 @@ TEST(SouradniceProjektu, KopirovaniSouradnicVybranychPrvku) {
   pr.Deselect(okno);
   PosliPrikazOknu(okno, 1162);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), hranice + QStringLiteral("\n-3\t4,25\t0\n"));
+}
+
+// The plan window's terrain gives the height of copied coordinates, of the status bar and
+// of the element list, rounded as the coordinates; outside its triangles there is none.
+TEST(SouradniceProjektu, VyskaTerenuOkna) {
+  tFormatCisel format(u',', u' ', 2);
+  tNovyPlan plan;
+  TZobrazeniForm* okno = plan.Okno;
+  ASSERT_NE(okno, nullptr);
+  tProjekt& pr = *okno->Projekt();
+  tSitTerenuProjektu s(pr);
+  s.Uzavri(s.Bod(0, 0, 1), s.Bod(10, 0, 1), s.Bod(0, 10, 1.472));
+  s.T->SeradTrojuhelniky();
+  const struct {
+    double x, y, Vyska;
+    const char* Text;
+  } pripady[] = {{0, 5, 1.24, " Z=1,24"}, {2, 0, 1, " Z=1,00"}, {20, 20, 0, ""}};
+  for (const auto& p : pripady) {
+    EXPECT_DOUBLE_EQ(PrevedSouradniceProVystup(pr, okno, p.x, p.y).Vyska, p.Vyska) << p.x;
+    EXPECT_EQ(PrevedVyskuNaText(pr, okno, p.x, p.y), QString::fromUtf8(p.Text)) << p.x;
+    auto* severka = new tSeverka(&pr);
+    severka->SetX(p.x);
+    severka->SetY(p.y);
+    Boolean ok = false;
+    pr.PridejPrvek(*pr.VsechnyPrvky, std::unique_ptr<tObjektTV>(severka), true, ok);
+    tSeznamVsechPrvkuZaznam zaznam;
+    zaznam.NastavPrvek(severka);
+    zaznam.DoplnUdajePodleProjektu(&pr);
+    EXPECT_DOUBLE_EQ(zaznam.Vyska, p.Vyska) << p.x;
+    pr.Deselect(okno);
+    pr.Select(severka, okno, true);
+    PosliPrikazOknu(okno, 1162);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              FloatToStr(p.x) + u'\t' + FloatToStr(p.y) + u'\t' + FloatToStr(p.Vyska) + u'\n');
+  }
+  // Without a terrain model the window has no height.
+  pr.Vykres->AktTerenIndex = 1;
+  EXPECT_EQ(PrevedVyskuNaText(pr, okno, 0, 5), QString());
+  EXPECT_EQ(PrevedSouradniceProVystup(pr, okno, 0, 5).Vyska, 0);
 }

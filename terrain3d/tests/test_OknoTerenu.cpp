@@ -4,6 +4,7 @@
 #include "elements/Vykres.h"
 #include "project/TerenOkna.h"
 #include "project/tests/ProjektTestu.h"
+#include "terrain3d/tests/ObrazTerenuTestu.h"
 #include "terrain3d/tests/SitTerenuTestu.h"
 #include "testing/TestSupport.h"
 
@@ -54,22 +55,9 @@ TEST(OknoTerenu, PrekresleniBarvamiAVrstevnicemi) {
   s.T->ZjistiMeze();
   s.T->Zobrazit2D.ZobrazitBody = s.T->Zobrazit2D.ZobrazitUsecky = false;
   s.T->Zobrazit2D.ZobrazitVrstevnice = true;
-  QImage obraz(200, 200, QImage::Format_ARGB32_Premultiplied);
-  obraz.fill(Qt::white);
-  tPlatno kde;
-  kde.PripravProPainter(&obraz, obraz.rect(), true, false);
-  kde.Projekt = &s.Pr;
-  kde.fKX = 2;
-  kde.fKY = -2;
-  kde.PlusY = 200;
-  kde.TransPrjXy(0, 200, kde.LimX1, kde.LimY1);
-  kde.TransPrjXy(200, 0, kde.LimX2, kde.LimY2);
-  kde.SpocitejTloustkyCar(false, 100);
-  kde.UniCanvas->BeginDraw();
-  Boolean prerusil = false;
-  PrekresliTerenNove(s.Pr, &kde, coPrazdnaPlocha, obraz.rect(), s.T, false, prerusil, nullptr, false, false, 100,
-                     false, false);
-  kde.UniCanvas->EndDraw();
+  tObrazTerenuTestu o(s.Pr);
+  const QImage& obraz = o.Prekresli(s.Pr, s.T);
+  const tPlatno& kde = o.Kde;
   EXPECT_EQ(kde.AktTeren, s.T);
   EXPECT_TRUE(kde.KreslitTeren);
   const QColor dole = obraz.pixelColor(60, 190), nahore = obraz.pixelColor(6, 30);
