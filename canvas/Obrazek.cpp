@@ -1,5 +1,6 @@
 #include "canvas/Obrazek.h"
 
+#include "canvas/FiBitmapa.h"
 #include "core/Barvy.h"
 #include "core/Obdelnik.h"
 #include "platform/Proud.h"
@@ -49,32 +50,15 @@ long DLL_CALLCONV PoziceVProudu(fi_handle aProud) {
   }
 }
 
-struct tUvolniFiBitmapu {
-  void operator()(FIBITMAP* b) const { FreeImage_Unload(b); }
-};
-using tFiBitmapa = std::unique_ptr<FIBITMAP, tUvolniFiBitmapu>;
-
 // A photo stands as its camera held it: the EXIF orientation of a JPEG turns it upright
 // (and mirrors it when the camera did), as the photos of plants are shown.
 int VolbyNacteni(FREE_IMAGE_FORMAT aFormat) { return aFormat == FIF_JPEG ? JPEG_EXIFROTATE : 0; }
-
-tFiBitmapa NactiSoubor(const QString& aSoubor) {
-  const QByteArray jmeno = QFile::encodeName(aSoubor);
-  FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(jmeno.constData(), 0);
-  if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(jmeno.constData());
-  if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return nullptr;
-  return tFiBitmapa(FreeImage_Load(fif, jmeno.constData(), VolbyNacteni(fif)));
-}
 
 tFiBitmapa NactiProud(TStream& aProud) {
   FreeImageIO io{CtiZProudu, ZapisDoProudu, PosunVProudu, PoziceVProudu};
   FREE_IMAGE_FORMAT fif = FreeImage_GetFileTypeFromHandle(&io, &aProud, 0);
   if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return nullptr;
   return tFiBitmapa(FreeImage_LoadFromHandle(fif, &io, &aProud, VolbyNacteni(fif)));
-}
-
-Boolean JePlatnaFiBitmapa(FIBITMAP* b) {
-  return b && FreeImage_HasPixels(b) && FreeImage_GetWidth(b) > 0 && FreeImage_GetHeight(b) > 0;
 }
 
 // Pixels per centimetre from the file's dots per metre, kept to a whole number of dots
@@ -124,7 +108,7 @@ tObrazek::tObrazek(const QString& aSoubor, Boolean aPremultiply, Double, Double,
                    Byte aMinJas, Byte aMaxJas, Boolean aPrebarvit, TColor aNovaBarva)
     : fSoubor(aSoubor) {
   try {
-    tFiBitmapa b = NactiSoubor(aSoubor);
+    tFiBitmapa b = NactiFiSoubor(aSoubor);
     NactiZBitmapy(b.get(), aPremultiply, aInvertovat, aMinJas, aMaxJas, aPrebarvit, aNovaBarva);
   } catch (const Exception& e) {
     ZaznamenejChybu(e.Message);
@@ -364,4 +348,18 @@ Boolean JeDekodovatelnyObrazek(TStream& aProud) {
   } catch (const std::exception&) {
     return false;
   }
+}
+
+void tUvolniFiBitmapu::operator()(FIBITMAP* b) const { FreeImage_Unload(b); }
+
+tFiBitmapa NactiFiSoubor(const QString& aSoubor) {
+  const QByteArray jmeno = QFile::encodeName(aSoubor);
+  FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(jmeno.constData(), 0);
+  if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(jmeno.constData());
+  if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return nullptr;
+  return tFiBitmapa(FreeImage_Load(fif, jmeno.constData(), VolbyNacteni(fif)));
+}
+
+bool JePlatnaFiBitmapa(FIBITMAP* b) {
+  return b && FreeImage_HasPixels(b) && FreeImage_GetWidth(b) > 0 && FreeImage_GetHeight(b) > 0;
 }

@@ -1,6 +1,9 @@
 #include "core/Datumy.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QTimeZone>
+#include <cmath>
 #include <algorithm>
 
 uint16_t ZakodujDatum(int aDen, int aMesic, int aRok) {
@@ -30,3 +33,20 @@ int16_t OrizniDatum(int16_t& aDen, int16_t& aMesic, int16_t& aRok) {
   aDen = std::clamp<int16_t>(aDen, 1, static_cast<int16_t>(QDate(aRok, aMesic, 1).daysInMonth()));
   return aDen;
 }
+
+namespace {
+const QDate PocatekDatumu(1899, 12, 30);
+}  // namespace
+
+double DatumCasNaDny(const QDateTime& aCas) {
+  const QDateTime mistni = aCas.toLocalTime();
+  return static_cast<double>(PocatekDatumu.daysTo(mistni.date())) + mistni.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+QDateTime DnyNaDatumCas(double aDny) {
+  const double den = std::floor(aDny);
+  const auto ms = static_cast<int>(std::lround((aDny - den) * 86400000.0));
+  return QDateTime(PocatekDatumu.addDays(static_cast<qint64>(den)), QTime(0, 0)).addMSecs(ms);
+}
+
+double TedJakoTDateTime() { return DatumCasNaDny(QDateTime::currentDateTime()); }

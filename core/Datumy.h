@@ -11,3 +11,9 @@ QString DatumNaText(uint16_t aDatum);
 uint16_t DnesniDatum();
 // Clamps the year to 1900..3000, the month to 1..12 and the day to that month; returns the day.
 int16_t OrizniDatum(int16_t& aDen, int16_t& aMesic, int16_t& aRok);
+
+class QDateTime;
+// Date-times as days since 30 December 1899, the fraction the time of day, local time.
+double DatumCasNaDny(const QDateTime& aCas);
+QDateTime DnyNaDatumCas(double aDny);
+double TedJakoTDateTime();

@@ -1,5 +1,6 @@
 #include "core/Konfigurace.h"
 
+#include "core/Datumy.h"
 #include "core/Format.h"
 #include "core/PoleZaznamu.h"
 #include "core/TvlIni.h"
@@ -35,13 +36,6 @@ QString VychoziPismo() {
   const QStringList rodiny = QFontDatabase::families();
   return rodiny.isEmpty() ? arial : rodiny.first();
 }
-
-double TedJakoTDateTime() {
-  const QDateTime ted = QDateTime::currentDateTime();
-  return static_cast<double>(QDate(1899, 12, 30).daysTo(ted.date())) +
-         ted.time().msecsSinceStartOfDay() / 86400000.0;
-}
-
 
 }  // namespace
 

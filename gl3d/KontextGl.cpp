@@ -103,6 +103,13 @@ tObjektOpengl::~tObjektOpengl() {
   ObnovKontext(fStaryKontext, fStaryPovrch);
 }
 
+void tObjektOpengl::Aktivuj() {
+  if (!fPripraveno) return;
+  fKontext->makeCurrent(fPovrch.get());
+  fFbo->bind();
+  glViewport(0, 0, fGlRect.width(), fGlRect.height());
+}
+
 void tObjektOpengl::StahniVysledekRgba(QImage& aCil, bool aPouzitStencilProPruhlednost) const {
   if (!fPripraveno) return;
   glFlush();

@@ -38,6 +38,9 @@ public:
   // The drawing area: (0, 0, width, height).
   const QRect& GlRect() const { return fGlRect; }
   QOpenGLContext* Kontext() const { return fKontext.get(); }
+  // Its context current again with its framebuffer bound, for an object kept over
+  // several drawings while other contexts came and went.
+  void Aktivuj();
 
   // The picture upright, 32-bit RGBA; with aPouzitStencilProPruhlednost a pixel is
   // opaque where the stencil is set and transparent elsewhere. Without a context the

@@ -14,6 +14,11 @@ tServerHttpTestu::~tServerHttpTestu() {
   wait();
 }
 
+std::vector<tServerHttpTestu::tPrijato> tServerHttpTestu::Prijato() const {
+  std::lock_guard z(fZamek);
+  return fPrijato;
+}
+
 QStringList tServerHttpTestu::Pozadavky() const {
   std::lock_guard z(fZamek);
   return fPozadavky;
@@ -28,14 +33,24 @@ void tServerHttpTestu::run() {
       QObject::connect(spojeni, &QTcpSocket::disconnected, spojeni, &QObject::deleteLater);
       QObject::connect(spojeni, &QTcpSocket::readyRead, spojeni, [this, spojeni, prijato] {
         *prijato += spojeni->readAll();
-        if (!prijato->contains("\r\n\r\n")) return;
-        const QByteArray cil = prijato->left(prijato->indexOf("\r\n")).split(' ').value(1);
+        const qsizetype konecHlavicek = prijato->indexOf("\r\n\r\n");
+        if (konecHlavicek < 0) return;
+        const qsizetype konecRadku = prijato->indexOf("\r\n");
+        const QList<QByteArray> radek = prijato->left(konecRadku).split(' ');
+        tPrijato p{radek.value(0), radek.value(1), prijato->mid(konecRadku + 2, konecHlavicek - konecRadku - 2), {}};
+        qsizetype delka = 0;
+        for (const QByteArray& h : p.Hlavicky.split('\n'))
+          if (h.toLower().startsWith("content-length:")) delka = h.mid(15).trimmed().toLongLong();
+        if (prijato->size() < konecHlavicek + 4 + delka) return;
+        p.Telo = prijato->mid(konecHlavicek + 4, delka);
+        const QByteArray cil = p.Cil;
         {
           std::lock_guard z(fZamek);
           fPozadavky << QString::fromLatin1(cil);
+          fPrijato.push_back(std::move(p));
         }
         const tOdpoved o = fObsluha(cil);
-        spojeni->write("HTTP/1.1 " + QByteArray::number(o.Stav) + " X\r\nContent-Length: " +
+        spojeni->write("HTTP/1.1 " + QByteArray::number(o.Stav) + (o.Stav == 200 ? " OK" : " X") + "\r\nContent-Length: " +
                        QByteArray::number(o.Telo.size()) + "\r\nConnection: close\r\n\r\n" + o.Telo);
         spojeni->disconnectFromHost();
       });

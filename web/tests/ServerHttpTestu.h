@@ -1,5 +1,6 @@
 // A small HTTP server on the loopback for the tests of the web services: it answers
-// every GET through a handler the test sets and records what was asked. It runs on a
+// every GET and POST through a handler the test sets and records what was asked, a POST
+// with its headers and body. It runs on a
 // thread of its own, so code under test may wait for an answer on the test's thread.
 #pragma once
 
@@ -11,11 +12,19 @@
 #include <functional>
 #include <condition_variable>
 #include <mutex>
+#include <vector>
 
 class tServerHttpTestu : public QThread {
 public:
   struct tOdpoved {
     int Stav = 200;
+    QByteArray Telo;
+  };
+  struct tPrijato {
+    QByteArray Metoda;
+    QByteArray Cil;
+    // The header lines as sent, the request line excluded.
+    QByteArray Hlavicky;
     QByteArray Telo;
   };
   // Called on the server's thread with the request target (path and query).
@@ -28,6 +37,7 @@ public:
   QString Adresa() const { return QStringLiteral("http://127.0.0.1:%1").arg(fPort); }
   QStringList Pozadavky() const;
   int PocetPozadavku() const { return static_cast<int>(Pozadavky().size()); }
+  std::vector<tPrijato> Prijato() const;
 
 protected:
   void run() override;
@@ -36,6 +46,7 @@ private:
   tObsluha fObsluha;
   mutable std::mutex fZamek;
   QStringList fPozadavky;
+  std::vector<tPrijato> fPrijato;
   int fPort = 0;
   std::mutex fStartZamek;
   std::condition_variable fStart;

@@ -1,6 +1,7 @@
 #include "testing/TestSupport.h"
 #include "web/HttpCache.h"
 #include "web/tests/ServerHttpTestu.h"
+#include "web/tests/SouboryTestu.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -16,28 +17,6 @@
 
 #include <algorithm>
 #include <atomic>
-
-namespace {
-
-QByteArray NactiSoubor(const QString& aSoubor) {
-  QFile f(aSoubor);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void ZapisSoubor(const QString& aSoubor, const QByteArray& aData) {
-  QFile f(aSoubor);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(aData);
-}
-
-void Zestarni(const QString& aSoubor, double aDni) {
-  QFile f(aSoubor);
-  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-  ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(static_cast<qint64>(-aDni * 86400)),
-                            QFileDevice::FileModificationTime));
-}
-
-}  // namespace
 
 TEST(HttpCache, NamesAreGroupedSha1AndTheEmptyTextHasNone) {
   EXPECT_EQ(DejNazevCache(QStringLiteral("abc")), "A9993E3647-06816ABA3E-25717850C2-6C9CD0D89D");
