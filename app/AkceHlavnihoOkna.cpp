@@ -6,6 +6,7 @@
 #include "app/GpsPanel.h"
 #include "app/MainForm.h"
 #include "app/MenuHlavni.h"
+#include "app/OdeslaniInformaciOPocitaciForm.h"
 #include "app/PosilaniPrikazu.h"
 #include "app/VkladaniAkce.h"
 #include "core/KresleniBunek.h"
@@ -187,6 +188,11 @@ void tAkceHlavnihoOkna::Spust(QAction& aAkce, const tRadekAkce& aRadek, Boolean 
       break;
     }
     case tDruhAkce::NastaveniTiskarny: NastavTiskarnu(); break;
+    case tDruhAkce::OdeslaniInformaci: {
+      TOdeslaniInformaciOPocitaciForm dialog(&fHlavni);
+      SpustModalne(dialog);
+      break;
+    }
     case tDruhAkce::OtevritUkazku: fHlavni.UkazUvodniObrazovku(false, false, true); break;
     case tDruhAkce::Zadna: break;
   }

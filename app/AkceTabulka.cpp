@@ -382,7 +382,7 @@ const std::vector<tSkupinaAkci>& SkupinyAkci() {
        "Nastroje",
        {
            {"aMoznosti", "&Možnosti...", 0, nullptr, nullptr, D::Moznosti},
-           {"aOdeslaniInformaciOPocitaci", "Odeslání diagnostických informací", 0, nullptr, nullptr, D::Zadna},
+           {"aOdeslaniInformaciOPocitaci", "Odeslání diagnostických informací", 0, nullptr, nullptr, D::OdeslaniInformaci},
            {"UlozKonfiguraci", "&Uložit nastavení programu", 0, nullptr, nullptr, D::UlozitNastaveni},
        }},
       {S::HlavniMenu,

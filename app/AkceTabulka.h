@@ -52,6 +52,7 @@ enum class tDruhAkce : Byte {
   OProgramu,         // the About window
   OtevritUkazku,     // the welcome screen with the example projects only
   NastaveniTiskarny, // the program's printer set up for the prints that follow
+  OdeslaniInformaci, // the diagnostics report dialog
   Zadna             // its window or dialog is not part of this build yet: shown disabled
 };
 

@@ -5,6 +5,7 @@
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
 #include "project/RozhraniOkna.h"
+#include "web/Udrzba.h"
 #include "web/WmsCacheUtil.h"
 
 #include <QTimer>
@@ -26,6 +27,13 @@ tCasovaceHlavnihoOkna::tCasovaceHlavnihoOkna(TMainForm& aHlavni) : QObject(&aHla
   tmSpravaCache->setInterval(10000);
   connect(tmSpravaCache, &QTimer::timeout, this, [] { WmsCache().ProvedUklid(); });
   tmSpravaCache->start();
+  tmUdrzba = new QTimer(this);
+  tmUdrzba->setObjectName(QStringLiteral("tmUdrzba"));
+  tmUdrzba->setInterval(60000);
+  connect(tmUdrzba, &QTimer::timeout, this, [] {
+    if (iUdrzba* udrzba = Udrzba()) udrzba->ProvedUdrzbu(false);
+  });
+  tmUdrzba->start();
 }
 
 tCasovaceHlavnihoOkna* tCasovaceHlavnihoOkna::Okna(const TMainForm& aHlavni) {

@@ -26,6 +26,8 @@ public:
   QTimer* tmAnimaceStinu;
   // Trims the memory cache of web map pictures.
   QTimer* tmSpravaCache;
+  // Once a minute: the clean-ups of the disk caches that are due.
+  QTimer* tmUdrzba;
 
 private:
   TMainForm& fHlavni;

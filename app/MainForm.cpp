@@ -644,6 +644,7 @@ void TMainForm::SpustPrvniZobrazeni(const QStringList& aArgumenty) {
                  AdresaWebu + QStringLiteral(") a stáhnout si odtud aktualizace programu."));
 
   ZobrazitUvodniObrazovku = uvodni;
+  ZkusOdeslatDiagnostiku();
   PlneInicializovano = true;
   if (fPoPlneInicializaci) fPoPlneInicializaci();
 }

@@ -73,6 +73,9 @@ public:
   // the version the user saw last, as the file TVL.VER in the data folder (or in the
   // projects folder, as the start-up INI says) remembers it. Failures are swallowed.
   void ZkusZobrazitNovinky();
+  // At the end of the first showing: offers the diagnostics report when its time has
+  // come (Diagnostika.dat) and an address to send it to is set.
+  void ZkusOdeslatDiagnostiku();
 
   // The welcome screen with what it may offer; opens the project the user chose there.
   void UkazUvodniObrazovku(Boolean aSmiNovy, Boolean aSmiNedavne, Boolean aSmiUkazky);

@@ -44,6 +44,7 @@
 #include "resources/Textury.h"
 #include "resources/VestaveneTextury.h"
 #include "resources/VlastniTextury.h"
+#include "web/DmUdrzba.h"
 #include "web/WmsServery.h"
 #include "web/WmsUtil.h"
 
@@ -152,6 +153,7 @@ void NactiDatabankyAKatalogy() {
               [](const QString& aSoubor) { PouziteSrafy.TryToRead(aSoubor); });
   NactiSeznam(SeznamKeCteni(QStringLiteral("Materialy.dat")),
               [](const QString& aSoubor) { PouziteMaterialy().TryToRead(aSoubor); });
+  VytvorUdrzbuProgramu();
   // Read now, after the HTTP cache, so that a damaged file shows up at the start.
   (void)WmsServeryInfo();
 }

@@ -7,6 +7,7 @@
 #include "elements/StavProgramu.h"
 #include "platform/Aplikace.h"
 #include "platform/Vyjimky.h"
+#include "web/DmUdrzba.h"
 #include "web/HttpCache.h"
 #include "web/WmsServery.h"
 
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
   hlavni.show();
   const int vysledek = QApplication::exec();
   UlozSeznamWmsServeru(WmsServeryInfo());
+  // Stops the cache clean-ups still running; their runs are recorded.
+  UkonciUdrzbuProgramu();
   NastavPoStazeniNaPozadi({});
   // Waits for the map downloads still running; their answers are kept.
   NastavHttpCacheProgramu(nullptr);

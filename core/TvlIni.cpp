@@ -89,4 +89,7 @@ void tTvlIni::NactiZIniSouboru(const QString& aSoubor) {
   DirLesvir = ini.CtiRetezec(adresare, QStringLiteral("DirLesvir"), QString());
   BufferedWrite = ini.CtiBool(ruzne, QStringLiteral("BufferedWrite"), false);
   VersionInfoInProjectDir = ini.CtiBool(ruzne, QStringLiteral("VersionInfoInProjectDir"), false);
+  const QString diagnostika = QStringLiteral("Diagnostika");
+  DiagnostikaAdresa = ini.CtiRetezec(diagnostika, QStringLiteral("Adresa"), QString());
+  DiagnostikaToken = ini.CtiRetezec(diagnostika, QStringLiteral("Token"), QString());
 }

@@ -14,6 +14,10 @@ struct tTvlIni {
   // [Misc]
   bool BufferedWrite = false;
   bool VersionInfoInProjectDir = false;
+  // [Diagnostika]: where the diagnostics report goes and the access token its server
+  // expects; without an address nothing is sent.
+  QString DiagnostikaAdresa;
+  QString DiagnostikaToken;
 
   // Reads the file when it exists; otherwise the record keeps what it holds.
   void NactiZIniSouboru(const QString& aSoubor);

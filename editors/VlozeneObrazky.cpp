@@ -2,6 +2,7 @@
 
 #include "core/Zpravy.h"
 #include "resources/VlozeneObrazkyDat.h"
+#include "web/MaleObrazkyCache.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
@@ -26,20 +26,12 @@ constexpr Integer OkrajBunky = 4;
 }  // namespace
 
 QImage MalyObrazek(const QString& aSoubor, Integer aVelikost) {
-  const QString klic = QStringLiteral("VlozeneObrazky/%1/%2").arg(aVelikost).arg(aSoubor);
-  QPixmap p;
-  if (!QPixmapCache::find(klic, &p)) {
-    QImage ctverec(std::max(aVelikost, 1), std::max(aVelikost, 1), QImage::Format_RGB32);
-    ctverec.fill(QApplication::palette().base().color());
-    const QImage o(aSoubor);
-    if (!o.isNull()) {
-      const QImage m = o.scaled(ctverec.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-      QPainter(&ctverec).drawImage((ctverec.width() - m.width()) / 2, (ctverec.height() - m.height()) / 2, m);
-    }
-    p = QPixmap::fromImage(ctverec);
-    QPixmapCache::insert(klic, p);
-  }
-  return p.toImage();
+  QImage ctverec(std::max(aVelikost, 1), std::max(aVelikost, 1), QImage::Format_RGB32);
+  ctverec.fill(QApplication::palette().base().color());
+  QImage m;
+  CacheMiniatur().DejMalyObrazek(aSoubor, aVelikost, m);
+  if (!m.isNull()) QPainter(&ctverec).drawImage((ctverec.width() - m.width()) / 2, (ctverec.height() - m.height()) / 2, m);
+  return ctverec;
 }
 
 Integer SloupcuMrizky(Integer aSirka, Integer aCara, Integer aPosuvnik, Integer aBunka) {

@@ -18,7 +18,7 @@ class tVlozenyObrazek;
 }
 
 // A thumbnail of the picture file at most aVelikost pixels either way, centred on a
-// square of the window colour; cached per file and size.
+// square of the window colour; the thumbnail comes from the program's thumbnail cache.
 QImage MalyObrazek(const QString& aSoubor, Integer aVelikost);
 
 class TVlozeneObrazkyForm : public TVzorBezPaneluOkForm {

@@ -51,7 +51,7 @@ int tMalyObrazekCache::Compare(const QString& aPuvodniSoubor, int aPozadovanaVel
 }
 
 void tMalyObrazekCache::DejMalyObrazek(QImage& aVystup) {
-  fPosledniPristup = TedJakoTDateTime();
+  fPosledniPristup = QDateTime::currentMSecsSinceEpoch();
   if (fMalyObrazek.isNull()) NactiMalyObrazek();
   if (!fMalyObrazek.isNull()) aVystup = fMalyObrazek;
 }

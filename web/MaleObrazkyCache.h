@@ -30,7 +30,8 @@ private:
   QString fPuvodniSoubor;
   int fPozadovanaVelikost;
   QImage fMalyObrazek;
-  double fPosledniPristup = 0;
+  // Milliseconds since 1970 (UTC): read at every paint, so the cheapest clock.
+  qint64 fPosledniPristup = 0;
   bool fInicializovan = false;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/Proud.h"
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
+#include "project/VlastnenePrvky.h"
 
 #include <QAction>
 #include <QCheckBox>

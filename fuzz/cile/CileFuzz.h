@@ -34,6 +34,7 @@ void FuzzShp(std::span<const uint8_t> aData);
 void FuzzSeznamNazvu(std::span<const uint8_t> aData);
 void FuzzXls(std::span<const uint8_t> aData);
 void FuzzFotky(std::span<const uint8_t> aData);
+void FuzzDiagnostika(std::span<const uint8_t> aData);
 
 struct tCilFuzz {
   const char* Nazev;  // the target's program is fuzz_<Nazev>, its kept inputs fuzz/regrese/<Nazev>/
@@ -60,4 +61,5 @@ inline constexpr tCilFuzz CileFuzz[] = {
     {"seznam_nazvu", FuzzSeznamNazvu},
     {"xls", FuzzXls},
     {"fotky", FuzzFotky},
+    {"diagnostika", FuzzDiagnostika},
 };

@@ -1,6 +1,6 @@
 #include "testing/TestSupport.h"
 #include "web/HttpCache.h"
-#include "web/tests/ServerHttpTestu.h"
+#include "testing/ServerHttpTestu.h"
 #include "web/tests/SouboryTestu.h"
 
 #include <QDateTime>

@@ -9,7 +9,7 @@
 #include "web/KresleniWms.h"
 #include "web/WmsCacheUtil.h"
 #include "web/WmsUtil.h"
-#include "web/tests/ServerHttpTestu.h"
+#include "testing/ServerHttpTestu.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>

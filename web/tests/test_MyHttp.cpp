@@ -2,7 +2,7 @@
 #include "testing/PythonJson.h"
 #include "testing/TestSupport.h"
 #include "web/MyHttp.h"
-#include "web/tests/ServerHttpTestu.h"
+#include "testing/ServerHttpTestu.h"
 #include "web/tests/SouboryTestu.h"
 
 #include <QJsonArray>

@@ -5,7 +5,7 @@
 #include "web/HttpCache.h"
 #include "web/WmsServery.h"
 #include "web/WmsUtil.h"
-#include "web/tests/ServerHttpTestu.h"
+#include "testing/ServerHttpTestu.h"
 
 #include <QFile>
 #include <QFileInfo>

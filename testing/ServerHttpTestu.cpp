@@ -1,4 +1,4 @@
-#include "web/tests/ServerHttpTestu.h"
+#include "testing/ServerHttpTestu.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>

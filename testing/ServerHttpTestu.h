@@ -1,4 +1,4 @@
-// A small HTTP server on the loopback for the tests of the web services: it answers
+// A small HTTP server on the loopback for the tests that talk to web servers: it answers
 // every GET and POST through a handler the test sets and records what was asked, a POST
 // with its headers and body. It runs on a
 // thread of its own, so code under test may wait for an answer on the test's thread.
