@@ -31,6 +31,9 @@ class tCistyStartTestu : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override {
     ZaznamDialogu().Vymaz();
     ZmenKurzorObrazovky(Qt::ArrowCursor);
+    // Whatever the test before left planned, a dialog nobody scripts closes by itself.
+    ZrusModalniKroky();
+    NastavVychoziModalniKrok([](QDialog&) {});
   }
 };
 
