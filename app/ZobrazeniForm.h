@@ -6,6 +6,7 @@
 
 #include "app/PosilaniPrikazu.h"
 #include "canvas/CastiObrazu.h"
+#include "core/KrokyMeritek.h"
 #include "core/Typy.h"
 #include "project/PrekresleniOkno.h"
 #include "project/RozhraniOkna.h"
@@ -29,11 +30,6 @@ class TZobrazeniForm;
 
 // Makes the interaction tool a left press on an empty place starts.
 using tTridaObsluhy = std::function<std::unique_ptr<tObsluha>(TZobrazeniForm&)>;
-
-// The 22 scale steps of zooming in and out.
-inline constexpr Integer KrokyMeritek[22] = {10,    20,    25,    50,     100,    150,    200,   250,
-                                             500,   1000,  1500,  2000,   2500,   2880,   5000,  10000,
-                                             20000, 50000, 100000, 200000, 500000, 1000000};
 
 // Lower and upper scale and the standard one of a window kind.
 void DejMezeMeritek(tTypOkna aTyp, Double& mMin, Double& mMax, Double& mStd);

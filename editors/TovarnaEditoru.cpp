@@ -15,6 +15,7 @@
 #include "editors/oMeritko.h"
 #include "editors/oObrazekVProjektu.h"
 #include "editors/oPopisovePole.h"
+#include "editors/oPrurezTerenem.h"
 #include "editors/oSeverka.h"
 #include "editors/oText.h"
 #include "editors/oVlozenaLegenda.h"
@@ -53,6 +54,8 @@ std::unique_ptr<iEditorPrvku> tTovarnaVsechEditoru::VytvorEditor(Word aKod) {
     case kpMeritko: return std::make_unique<TMeritkoForm>();
     case kpKotaVykresu: return std::make_unique<TKotaVykresuForm>();
     case kpMerickaPrimka: return std::make_unique<TMerickaPrimkaForm>();
+    case kpPrurezTerenem: return std::make_unique<TPrurezTerenemForm>();
+    case kpPrurezTerenemVTisku: return std::make_unique<TPrurezTerenemVTiskuForm>();
     case kpPopisovePole: return std::make_unique<TPopisovePoleForm>();
     case kpKresleniUsecka: return std::make_unique<TKresleniUseckaForm>();
     case kpKresleniKruznice: return std::make_unique<TKresleniKruzniceForm>();

@@ -3,6 +3,8 @@
 #include "elements/KodyPrvku.h"
 #include "terrain3d/BodTerenu.h"
 #include "terrain3d/Pohled.h"
+#include "terrain3d/PrurezTerenem.h"
+#include "terrain3d/PrurezTerenemVTisku.h"
 #include "terrain3d/Teren.h"
 #include "terrain3d/TrojuhelnikTerenu.h"
 #include "terrain3d/UseckaTerenu.h"
@@ -15,6 +17,8 @@ std::unique_ptr<tObjektTV> VytvorPrvekTerenu(SmallInt aKod, iDokumentPrvku* pr) 
     case kpTrojuhelnikTerenu: return std::make_unique<tTrojuhelnikTerenu>(pr);
     case kpPohledPerspektiva: return std::make_unique<tPohledPerspektiva>(pr);
     case kpPohledAxonometrie: return std::make_unique<tPohledAxonometrie>(pr);
+    case kpPrurezTerenem: return std::make_unique<tPrurezTerenem>(pr);
+    case kpPrurezTerenemVTisku: return std::make_unique<tPrurezTerenemVTisku>(pr);
     default: return nullptr;
   }
 }

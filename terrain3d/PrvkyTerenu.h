@@ -8,5 +8,6 @@
 class tObjektTV;
 class iDokumentPrvku;
 
-// Terrain models, points, lines and triangles, and the saved 3D views; nullptr for any other code.
+// Terrain models, points, lines and triangles, the saved 3D views and the terrain sections
+// of the plan and of print layouts; nullptr for any other code.
 std::unique_ptr<tObjektTV> VytvorPrvekTerenu(SmallInt aKod, iDokumentPrvku* pr);

@@ -231,12 +231,12 @@ TEST_F(AkceHlavnihoOknaTest, MenusToolBarsAndPanelsNameOnlyKnownActions) {
 TEST_F(AkceHlavnihoOknaTest, InsertionButtonsOfKindsTheFactoryDoesNotMakeStayDisabled) {
   EXPECT_TRUE(LzeVytvoritPrvek(kpRostlina));
   EXPECT_TRUE(LzeVytvoritPrvek(kpLavicka));
-  EXPECT_FALSE(LzeVytvoritPrvek(kpPrurezTerenem));
+  EXPECT_TRUE(LzeVytvoritPrvek(kpPrurezTerenem));
   Okno();
-  for (const char* jmeno : {"aDrevina", "aPrvekKresleniUsecka", "aKresleni", "aVlozitKoty", "aVlozitSeverku", "aLavicka"})
+  for (const char* jmeno : {"aDrevina", "aPrvekKresleniUsecka", "aKresleni", "aVlozitKoty", "aVlozitSeverku", "aLavicka",
+                            "aPrvekPrurezTerenem"})
     EXPECT_TRUE(A(jmeno)->isEnabled()) << jmeno;
-  for (const char* jmeno : {"aPrvekPrurezTerenem", "aPoznavaniRostlin"})
-    EXPECT_FALSE(A(jmeno)->isEnabled()) << jmeno;
+  for (const char* jmeno : {"aPoznavaniRostlin"}) EXPECT_FALSE(A(jmeno)->isEnabled()) << jmeno;
 }
 
 // Nothing to insert into, send to or arrange without a window.

@@ -3,8 +3,10 @@
 #include "app/tests/EditorPrvkuTestu.h"
 #include "app/tests/PudorysTestu.h"
 #include "canvas/Platno.h"
+#include "editors/TovarnaVsechPrvku.h"
 #include "elements/JednoduchePrvky.h"
 #include "elements/KodyPrvku.h"
+#include "elements/TovarnaPrvku.h"
 #include "platform/ModalniBeh.h"
 #include "platform/Vyjimky.h"
 #include "testing/TestSupport.h"
@@ -117,6 +119,12 @@ TEST(PrikazyZobrazeni, PrvekJenVeSvemDruhuOkna) {
 
 TEST(PrikazyZobrazeni, DruhBezTridyHlasiTovarna) {
   tPudorysTestu t;
+  // A factory of the basic elements alone knows no section line.
+  tTovarnaZakladnichPrvku zakladni;
+  NastavTovarnuPrvku(&zakladni);
+  struct tVratTovarnu {
+    ~tVratTovarnu() { NastavTovarnuPrvku(&TovarnaVsechPrvku()); }
+  } vrat;
   try {
     PosliPrikazOknu(t.Okno, 2056);
     FAIL() << "no message";

@@ -15,11 +15,13 @@
 #include "platform/ModalniBeh.h"
 #include "platform/Nastaveni.h"
 #include "project/Projekt.h"
+#include "project/ProjektSoubor.h"
 #include "project/VlastnenePrvky.h"
 #include "project/Vyber.h"
 #include "terrain3d/BodTerenu.h"
 #include "terrain3d/Teren.h"
 #include "terrain3d/TrojuhelnikTerenu.h"
+#include "terrain3d/tests/SitTerenuTestu.h"
 #include "testing/TestSupport.h"
 
 #include <QFile>
@@ -188,4 +190,40 @@ TEST_F(TerenUzivatele, VlastnostiModeluZOknaTerenu) {
   });
   plan->ZpracujPrikaz(1036, 0);
   EXPECT_EQ(PocetModalnichKroku(), 0);
+}
+
+// The ground as it was and the design lowered by a metre over the same 10 x 10 m: the
+// design's terrain window shows the cut when asked (1112) with its volume in the
+// information panel. The picture is left in the test folder for a look.
+TEST_F(TerenUzivatele, OdkopANasypVOknuTerenu) {
+  Hlavni->NovyProjekt();
+  auto* plan = dynamic_cast<TZobrazeniForm*>(Hlavni->SeznamOken.front());
+  tProjekt& pr = *plan->Projekt();
+  const auto ctverec = [&](tSitTerenuProjektu& s, Double z, Boolean aUhlopryckaAC) {
+    tBodTerenu *a = s.Bod(0, 0, z), *b = s.Bod(10, 0, z), *c = s.Bod(10, 10, z), *d = s.Bod(0, 10, z);
+    s.Spoj(a, b), s.Spoj(b, c), s.Spoj(c, d), s.Spoj(d, a);
+    aUhlopryckaAC ? s.Spoj(a, c) : s.Spoj(b, d);
+    s.T->ZjistiMeze();
+  };
+  tSitTerenuProjektu vychozi(pr), novy(pr);
+  // Windows find their model by its id.
+  for (tTeren* t : {vychozi.T, novy.T}) t->SetIdPrvku(pr.Teren->DejVolneIdPrvku());
+  ctverec(vychozi, 0, true);
+  ctverec(novy, -1, false);
+  pr.Vykres->VychoziTerenIndex = 0;
+  TovarnaOkenProjektu()->VytvorOknoTerenu(pr, novy.T);
+  auto* okno = dynamic_cast<TZobrazeniForm*>(pr.Okna().back());
+  ASSERT_TRUE(okno && okno->TypOkna() == toTeren);
+  Boolean h1, h2, k1, k2;
+  QString t1, t2, kratke1, kratke2;
+  okno->DejInformace(h1, h2, k1, k2, t1, t2, kratke1, kratke2);
+  EXPECT_FALSE(k1) << "no volumes while the window does not show cut and fill";
+  okno->ZpracujPrikaz(1112, 0);
+  EXPECT_TRUE(novy.T->Zobrazit2D.ZobrazitVykopy);
+  okno->DejInformace(h1, h2, k1, k2, t1, t2, kratke1, kratke2);
+  EXPECT_TRUE(k1 && k2);
+  EXPECT_EQ(kratke1, QStringLiteral("Odkop: 100,000 m3"));
+  EXPECT_EQ(kratke2, QStringLiteral("Násyp: 0,000 m3"));
+  okno->ZpracujPrikaz(1027, 0);
+  okno->PaintBox->grab().toImage().save(Slozka + QStringLiteral("odkop.png"));
 }

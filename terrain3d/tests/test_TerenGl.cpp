@@ -3,6 +3,7 @@
 
 #include "canvas/BodoveBuffery.h"
 #include "canvas/Platno.h"
+#include "project/Projekt.h"
 #include "gl3d/DrapovaniCar.h"
 #include "gl3d/KontextGl.h"
 #include "gl3d/PolygonyGl.h"
@@ -132,6 +133,40 @@ TEST_F(TerenGl, TwoTrianglesShowFourBoundaryWallsAndADrapedAreaFollowsBothPlanes
       (y > v.x + 1e-6 ? nahore : dole) = true;
     }
   EXPECT_TRUE(nahore && dole) << "cut at the fold";
+}
+
+// The square again as a new model folded along its other diagonal, its corner raised to 3
+// m: with cut and fill on, the four wedges against the first model (2 cm below the new
+// heights) stand in for the two surfaces.
+TEST_F(TerenGl, CutAndFillReplacesTheSurface) {
+  tZlomenyCtverec s;
+  tSitTerenuProjektu novy(s.Pr);
+  tBodTerenu *A = novy.Bod(0, 0), *B = novy.Bod(2, 0), *C = novy.Bod(2, 2), *D = novy.Bod(0, 2, 3);
+  novy.Spoj(A, B), novy.Spoj(B, C), novy.Spoj(C, D), novy.Spoj(D, A), novy.Spoj(B, D);
+  novy.T->ZjistiMeze();
+  novy.T->SpocitejSousedy();
+  novy.T->SeradTrojuhelniky();
+  novy.T->Zobrazit3D.ZobrazitMrizku = false;
+  tPlatno kde;
+  kde.AktTeren = novy.T;
+  kde.Projekt = &s.Pr;
+  kde.Co = tZobrazitCasti{zc3D};
+  const auto plochy = [&] {
+    std::vector<tPolygon> v;
+    for (const tPolygon& p : Polygony([&] { novy.T->Zobraz_GL(kde); }))
+      if (Plocha({p}) > 1e-6) v.push_back(p);
+    return v;
+  };
+  EXPECT_EQ(plochy().size(), 2u);
+  novy.T->Zobrazit3D.ZobrazitVykopy = true;
+  const std::vector<tPolygon> kliny = plochy();
+  EXPECT_EQ(kliny.size(), 4u);
+  EXPECT_NEAR(Plocha(kliny), 4, 1e-3);
+  for (const tPolygon& p : kliny)
+    for (const tVrcholGl& v : p) {
+      const double y = -v.z;
+      EXPECT_NEAR(v.vyska, (v.x + y <= 2 ? 1.5 * y : 1.5 * (2 - v.x)) - 0.02, 1e-3) << v.x << "," << y;
+    }
 }
 
 TEST_F(TerenGl, ShadingIsSmoothedOnlyAcrossSoftLines) {
