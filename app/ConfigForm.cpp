@@ -7,6 +7,7 @@
 #include "core/Konfigurace.h"
 #include "core/Slozky.h"
 #include "databanks/Dreviny.h"
+#include "databanks/NoveKresbyCache.h"
 #include "databanks/NarodniNazvy.h"
 #include "gl3d/TexturyCacheGl.h"
 #include "platform/Aplikace.h"
@@ -80,6 +81,7 @@ void TConfigForm::Pouzij(const tConfig& k) {
     UpraveneTextury().SetMaxSize(LimitUpravenychTextur(k.TexturyCacheSize));
     UpraveneTextury().ClearAll();
   }
+  NoveKresby().SetNacitatVelikost(k.NoveKresbyVelikostPx());
   if (Dreviny && eJazykDatabanka->currentIndex() >= 0)
     ZmenJazykDatabanky(*Dreviny, static_cast<tTvlJazyk>(eJazykDatabanka->currentIndex()));
   if (fHlavni) {

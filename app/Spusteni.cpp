@@ -16,6 +16,8 @@
 #include "core/Zpravy.h"
 #include "databanks/Ceniky.h"
 #include "databanks/Dreviny.h"
+#include "databanks/NoveKresbyCache.h"
+#include "databanks/Vdf2Kresba.h"
 #include "databanks/Specifikace.h"
 #include "databanks/PripojeneFotky.h"
 #include "databanks/VlastniUdajeORostlinach.h"
@@ -145,6 +147,10 @@ void NactiDatabankyAKatalogy() {
   NactiZakladniSrafovani(SrafovaniSeznam);
   VDFtvary().Clear();
   VDFtvary().Nacti(SlozkaTextur);
+  KresbyVdf2().NastavSlozku(SlozkaTextur);
+  NoveKresby().NastavZakladniSlozku(SlozkaTextur);
+  NoveKresby().SetNacitatVelikost(Konfigurace().NoveKresbyVelikostPx());
+  for (Integer id : IdyDodavanychNovychKreseb()) NoveKresby().DefinujKresbu(id);
   NactiZakladniDruhyCar(DruhyCarSeznam);
   NactiSeznam(CestaZavlahyDb(SouborZavlahyDb), [](const QString& aSoubor) { ZavlahyDb().Nacti(aSoubor); });
   NactiSeznam(SeznamKeCteni(QStringLiteral("Barvy.dat")),

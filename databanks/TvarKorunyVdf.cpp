@@ -4,17 +4,21 @@
 
 #include <algorithm>
 
-namespace {
+Integer PrvniVyskaObrysu(const tTvar& t) { return int8_t(t.y[0]); }
+Integer PosledniVyskaObrysu(const tTvar& t) { return t.Pocet > 0 ? int8_t(t.y[std::min<int>(t.Pocet, 5) - 1]) : 0; }
 
-Integer PrvniVyska(const tTvar& t) { return int8_t(t.y[0]); }
-Integer PosledniVyska(const tTvar& t) { return t.Pocet > 0 ? int8_t(t.y[std::min<int>(t.Pocet, 5) - 1]) : 0; }
-
-}  // namespace
+Double PrumerSpodnichPolomeruKoruny(const tglVDF_TransPasy& aPasy) {
+  Double soucet = 0;
+  Integer pocet = 0;
+  for (Integer i = 0; i < 120; ++i)
+    if (i / 119.0 >= 0.8) soucet += aPasy[size_t(i) + 1], ++pocet;
+  return soucet / pocet;
+}
 
 void PrevedTvarNaPasy(const tTvar& aTvar, Double aPolomer, tglVDF_TransPasy& aPasy) {
   auto body = SpoctiObrysKoruny(aTvar, aPolomer, 1.0, 25);
   if (body.size() > 100) body.resize(100);
-  const Double e = PrvniVyska(aTvar), m = PosledniVyska(aTvar);
+  const Double e = PrvniVyskaObrysu(aTvar), m = PosledniVyskaObrysu(aTvar);
   const Double a = e < 100 ? (m - e) / 120 / (100 - e) : 0;
   size_t b = 0;
   for (int j = 1; j <= 120; ++j) {
@@ -42,6 +46,6 @@ void NastavTvarKorunyVdf(const tPlatno& Kde, tVDFtvar* aTvar, const tTvar& aTvar
   if (!aTvar) return;
   tglVDF_TransPasy pasy{};
   PrevedTvarNaPasy(aTvarKoruny, r, pasy);
-  NastavTvarKorunyVdf(Kde, aTvar, pasy, PrvniVyska(aTvarKoruny), PosledniVyska(aTvarKoruny), Single(H), BarvaListu,
+  NastavTvarKorunyVdf(Kde, aTvar, pasy, PrvniVyskaObrysu(aTvarKoruny), PosledniVyskaObrysu(aTvarKoruny), Single(H), BarvaListu,
                       BarvaKmene);
 }

@@ -18,6 +18,7 @@
 #include "core/Texty.h"
 #include "core/Zpravy.h"
 #include "databanks/Dreviny.h"
+#include "databanks/Vdf2Kresba.h"
 #include "databanks/VlastniUdajeORostlinach.h"
 #include "editors/StrankyDrevin.h"
 #include "gl3d/GlCanvas.h"
@@ -227,6 +228,8 @@ void TDreviny1Form::UlozZmeny() {
       }
       *d = t;
       Dreviny->WStrom(PoradiVDatabance, t);
+      // The plant's 3D drawing may be another one now.
+      KresbyVdf2().OdstranPolozkyProRostlinu(PoradiVDatabance);
       if (VlastniUdajeORostlinach) {
         if (!wPopis.trimmed().isEmpty()) {
           auto u = std::make_unique<tVlastniUdajORostline>();

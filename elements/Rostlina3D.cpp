@@ -3,6 +3,7 @@
 #include "canvas/Platno.h"
 #include "databanks/Drevina.h"
 #include "databanks/Koruna3D.h"
+#include "databanks/NoveKresbyCache.h"
 #include "databanks/TvarKorunyVdf.h"
 #include "elements/DokumentPrvku.h"
 #include "elements/RostlinaObj.h"
@@ -13,6 +14,7 @@
 #include "elements/Plochy3D.h"
 #include "elements/Rostlina.h"
 #include "elements/RostlinaModel3D.h"
+#include "gl3d/KontextGl.h"
 #include "gl3d/VyskaTerenu.h"
 
 #include <GL/gl.h>
@@ -40,6 +42,23 @@ Boolean KresliStarouKresbu(tPlatno& Kde, const tDrevina& d, const tTvar& aTvar, 
   if (!tvar) return false;
   if (!Kde.Dratene3D_obrysy) NastavTvarKorunyVdf(Kde, tvar, aTvar, W / 2, H, listy, d.Cha.Kura);
   return true;
+}
+
+// The record's new-style drawing facing the viewer; false when it has none that loads.
+Boolean KresliNovouKresbu(tPlatno& Kde, const tRostlinaObj& r, const tDrevina& d, const tTvar& aTvar, Integer aMesic,
+                          Single W, Single H) {
+  if (d.Tva.NovyLetni3D == 0) return false;
+  tNovaKresbaCache* kresba = NoveKresby().DejKresbu(d.Tva.NovyLetni3D, true);
+  if (!kresba) return false;
+  const tVykres* v = VykresKontextu(Kde);
+  const Boolean kvetyAPlody = !v || !v->Realna || r.Vek + v->Stari >= d.Cha.KvetyOd;
+  glPushMatrix();
+  OtocKPozorovateli();
+  const Boolean hotovo =
+      kresba->GlZobrazDrevinu(&Kde, aTvar, H, W, IndexMesice(d.Cha.kListy, aMesic), IndexMesice(d.Cha.kKvety, aMesic),
+                              IndexMesice(d.Cha.kPlody, aMesic), d.Cha.Kura, kvetyAPlody);
+  glPopMatrix();
+  return hotovo;
 }
 
 }  // namespace
@@ -104,8 +123,10 @@ void KresliRostlinu3D(tPlatno& Kde, const tRostlinaObj& r, Double x, Double y, D
       case tVysledekModelu3D::Nahradni: zpusob = aNahradni; break;
     }
   }
-  // No new drawings are held: that kind goes on to the old drawing.
-  if (zpusob == kr_NoveKresby) zpusob = kr_StareKresby;
+  if (zpusob == kr_NoveKresby) {
+    if (KresliNovouKresbu(Kde, r, d, tvar, mesic, W, H)) return;
+    zpusob = kr_StareKresby;
+  }
   if (zpusob == kr_StareKresby && KresliStarouKresbu(Kde, d, tvar, mesic, W, H)) return;
   KresliKorunu_GL(Kde, tvar, v ? v->AktMesic : mesic, W / 2, H, d, VolbyKorunyProjektu(Kde));
 }

@@ -1,9 +1,11 @@
-// Perennials in the 3D views: a solitary flower as a textured ball sized by the season,
-// a bed as scattered balls or a slab, with their mulch.
+// Perennials in the 3D views: a solitary flower as its VD2 drawing facing the viewer or
+// as a textured ball, sized by the season; a bed as scattered drawings or balls, or a
+// slab; with their mulch.
 #include "canvas/Platno.h"
 #include "databanks/Drevina.h"
 #include "databanks/KresleniDrevin.h"
 #include "databanks/Koruna3D.h"
+#include "databanks/Vdf2Kresba.h"
 #include "elements/DokumentPrvku.h"
 #include "elements/Kvetina.h"
 #include "elements/MulcNaTerenu.h"
@@ -14,6 +16,7 @@
 #include "elements/Vykres.h"
 #include "elements/Zahon.h"
 #include "gl3d/BarvyGl.h"
+#include "gl3d/KontextGl.h"
 #include "gl3d/VyskaTerenu.h"
 
 #include <GL/gl.h>
@@ -42,6 +45,18 @@ void KresliKouli(tPlatno& Kde, Double aSirka, Double aVyska, TAlphaColor aListy,
   glPopMatrix();
 }
 
+// The perennial's drawing where drawn shapes may be used, else nil for the ball.
+const tVdf2Kresba* KresbaTrvalky(const tPlatno& Kde, const tRostlinaObj& r) {
+  if (!Kde.SmiKresleneTvary()) return nullptr;
+  const iDokumentPrvku* pr = DokumentPrvku(Kde);
+  return KresbyVdf2().DejKresbu(r.Rost, pr ? pr->DejDrevinyMale() : nullptr);
+}
+
+Integer ZpusobKresbyTrvalky(const tPlatno& Kde, const tDrevina* d, Boolean aStalezeleny) {
+  const iDokumentPrvku* pr = DokumentPrvku(Kde);
+  return DejZpusobKresleniTrvalek(pr ? pr->DejVykres() : tVykres(), d, aStalezeleny);
+}
+
 }  // namespace
 
 void tKvetina::Zobraz_GL(tPlatno& Kde) {
@@ -60,6 +75,14 @@ void tKvetina::Zobraz_GL(tPlatno& Kde) {
   NastavRezimBarevGl(Kde, 0, true);
   glTranslated(X, z + NadTerenem, -Y);
   const Double s = DejMeritkoKveteni(d, mesic, Stalezeleny), h = r->Vyska / 100.0;
+  if (const tVdf2Kresba* kresba = KresbaTrvalky(Kde, *r)) {
+    const Integer zpusob = ZpusobKresbyTrvalky(Kde, d, Stalezeleny);
+    if (Kde.Dratene3D_obrysy || zpusob == 0) return;
+    OtocKPozorovateli();
+    glScaled(h * s, h * s, h * s);
+    kresba->GlVykresliBgra(zpusob, TransformujBarvuGl(Kde, BarvaListuBgra), TransformujBarvuGl(Kde, BarvaKvetuBgra), true);
+    return;
+  }
   tVolbyKoruny volby = VolbyKorunyProjektu(Kde);
   volby.Kvety = KvetyTrvalky(Kde, d, Stalezeleny);
   KresliKouli(Kde, DejPrumerKvetiny(d) * s, h * s, BarvaListuBgra, BarvaKvetuBgra, d, volby);
@@ -95,12 +118,25 @@ void tZahon::Zobraz_GL(tPlatno& Kde) {
   const Double sirka = DejMeritkoTrvalky(d) * s;
   const iVyskaTerenu* teren = VyskaTerenu(&Kde);
   volby.Kvety = kvety;
-  RozptylTrvalky(vyska, false,
+  const tVdf2Kresba* kresba = KresbaTrvalky(Kde, *r);
+  const Integer zpusob = ZpusobKresbyTrvalky(Kde, d, Stalezeleny);
+  if (kresba && (Kde.Dratene3D_obrysy || zpusob == 0)) return;
+  RozptylTrvalky(vyska, kresba != nullptr,
                  teren ? tVyskaTerenu([teren](Double x, Double y, Double& z) { return teren->ZjistiVysku(x, y, z); })
                        : tVyskaTerenu(),
                  [&](const tTrvalkaZahonu& t) {
                    glPushMatrix();
                    glTranslated(t.x, t.z + NadTerenem, -t.y);
+                   if (kresba) {
+                     // Each plant a little tilted, mirrored or narrower, so a bed is no row of copies.
+                     OtocKPozorovateli();
+                     glRotated(t.Naklon, 0, 0, 1);
+                     glScaled((t.Zrcadlit ? -t.SkalaX : t.SkalaX) * t.Velikost, t.Velikost, t.Velikost);
+                     kresba->GlVykresliBgra(zpusob, TransformujBarvuGl(Kde, t.BarvaListuBgra),
+                                            TransformujBarvuGl(Kde, t.BarvaKvetuBgra), true);
+                     glPopMatrix();
+                     return;
+                   }
                    // Winter leaves dark red stems with white.
                    KresliKouli(Kde, sirka, t.Velikost, zima ? DejBarvuPalety(4) : t.BarvaListuBgra,
                                zima ? DejBarvuPalety(15) : (kvety ? t.BarvaKvetuBgra : 0), d, volby);

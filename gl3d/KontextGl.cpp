@@ -7,6 +7,9 @@
 #include <QOpenGLFramebufferObject>
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -153,4 +156,31 @@ void ProjektujBodGl(double x, double y, double z, double& wx, double& wy, double
   double v[3];
   t.Transformuj(b, v);
   wx = v[0], wy = v[1], wz = v[2];
+}
+
+namespace {
+
+struct tSmerKPozorovateli {
+  double x, y, z;
+};
+
+// From the model-view and projection matrices; the rotation's transpose takes eye space
+// back to the plant's space.
+tSmerKPozorovateli SmerKPozorovateli() {
+  double mv[16], pr[16];
+  glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+  glGetDoublev(GL_PROJECTION_MATRIX, pr);
+  const bool perspektiva = pr[15] == 0;
+  const double e[3] = {perspektiva ? -mv[12] : 0, perspektiva ? -mv[13] : 0, perspektiva ? -mv[14] : 1};
+  return {mv[0] * e[0] + mv[1] * e[1] + mv[2] * e[2], mv[4] * e[0] + mv[5] * e[1] + mv[6] * e[2],
+          mv[8] * e[0] + mv[9] * e[1] + mv[10] * e[2]};
+}
+
+}  // namespace
+
+double OtocKPozorovateli() {
+  constexpr double stupen = std::numbers::pi / 180;
+  const tSmerKPozorovateli s = SmerKPozorovateli();
+  glRotated(std::atan2(s.x, s.z) / stupen, 0, 1, 0);
+  return std::clamp(std::atan2(s.y, std::hypot(s.x, s.z)) / stupen, 0.0, 90.0);
 }

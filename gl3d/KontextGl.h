@@ -73,3 +73,6 @@ private:
 
 // The same with the matrices current at the call.
 void ProjektujBodGl(double x, double y, double z, double& wx, double& wy, double& wz);
+// Turns the current origin about the vertical axis to face the viewer (the eye point in
+// perspective, the view axis otherwise) and answers the elevation in degrees, 0..90.
+double OtocKPozorovateli();

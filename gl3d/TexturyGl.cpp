@@ -244,3 +244,30 @@ void NastavSrafuGl(const tPlatno& Kde, Integer Typ, Single Meritko) {
   }
   DokonciVzor();
 }
+
+void ZacniVyrezovouTexturu(int32_t aOkraj) {
+  glColor3ub(255, 255, 255);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, aOkraj);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, aOkraj);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  glEnable(GL_ALPHA_TEST);
+  glAlphaFunc(GL_GREATER, 0.5F);
+  glDisable(GL_LIGHTING);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glEnable(GL_TEXTURE_2D);
+  glDisable(GL_TEXTURE_GEN_S);
+  glDisable(GL_TEXTURE_GEN_T);
+  GLint rezim = GL_MODELVIEW;
+  glGetIntegerv(GL_MATRIX_MODE, &rezim);
+  glMatrixMode(GL_TEXTURE);
+  glLoadIdentity();
+  glMatrixMode(GLenum(rezim));
+}
+
+void UkonciVyrezovouTexturu() {
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_TEXTURE_GEN_S);
+  glDisable(GL_TEXTURE_GEN_T);
+  glDisable(GL_ALPHA_TEST);
+}

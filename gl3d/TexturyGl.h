@@ -23,6 +23,11 @@ extern Boolean TexturyVypnuty;
 // With aPovolit and textures allowed: 2D texturing with generated S and T; otherwise
 // texturing, generation and the alpha test off and the extra rotation 0.
 void PovolTexturovani(Boolean aPovolit);
+// A cut-out picture standing in space: white modulated by the texture, pixels below half
+// opacity dropped, no light, nearest pixels, wrap mode aOkraj, no generated coordinates
+// and the texture matrix reset. The end turns texturing and the alpha test off again.
+void ZacniVyrezovouTexturu(int32_t aOkraj);
+void UkonciVyrezovouTexturu();
 
 // A vertical face running in the plan direction (dx, dy).
 void NastavTexturuSvisle(Single dx, Single dy, Single Meritko, Integer Uhel);

@@ -3,7 +3,6 @@
 #include "canvas/Platno.h"
 #include "core/Konfigurace.h"
 #include "databanks/Drevina.h"
-#include "core/Vektory3D.h"
 #include "databanks/VelikostRostliny.h"
 #include "gl3d/KontextGl.h"
 #include "plantlook/KresleniModeluStromu.h"
@@ -15,15 +14,10 @@
 
 #include <GL/gl.h>
 
-#include <glm/geometric.hpp>
-
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
-
-constexpr Double StupenRad = std::numbers::pi / 180;
 
 Byte IndexMesice(const Byte (&aMesice)[12], Integer aMesic) {
   return aMesic >= 1 && aMesic <= 12 ? aMesice[aMesic - 1] : 0;
@@ -39,30 +33,6 @@ Double VelikostNaObrazovce(Single W, Single H) {
     s = std::max(s, std::hypot(x - x0, y - y0));
   }
   return s;
-}
-
-// The direction toward the viewer at the current origin, from the model-view and
-// projection matrices: the eye point in perspective, the view axis otherwise.
-TVector3d SmerKPozorovateli() {
-  double mv[16], pr[16];
-  glGetDoublev(GL_MODELVIEW_MATRIX, mv);
-  glGetDoublev(GL_PROJECTION_MATRIX, pr);
-  const TVector3d t(mv[12], mv[13], mv[14]);
-  // The rotation's transpose takes eye space back to the plant's space.
-  const auto zpet = [&](const TVector3d& e) {
-    return TVector3d(mv[0] * e.x + mv[1] * e.y + mv[2] * e.z, mv[4] * e.x + mv[5] * e.y + mv[6] * e.z,
-                     mv[8] * e.x + mv[9] * e.y + mv[10] * e.z);
-  };
-  const Boolean perspektiva = pr[15] == 0;
-  return perspektiva ? zpet(-t) : zpet(TVector3d(0, 0, 1));
-}
-
-// Turns the current origin to face the viewer and answers the elevation in degrees.
-Double OtocKPozorovateli() {
-  const TVector3d s = SmerKPozorovateli();
-  const Double vodorovne = std::hypot(s.x, s.z);
-  glRotated(std::atan2(s.x, s.z) / StupenRad, 0, 1, 0);
-  return std::clamp(std::atan2(s.y, vodorovne) / StupenRad, 0.0, 90.0);
 }
 
 void KresliModel(tPlatno& Kde, const tDrevina& d, const tModelStromuDefinice& def, tModelStromuJedinec& j,

@@ -8,6 +8,7 @@
 #include "databanks/VelikostRostliny.h"
 #include "gl3d/KontextGl.h"
 #include "gl3d/TexturyCacheGl.h"
+#include "gl3d/TexturyGl.h"
 #include "gl3d/ValceZobecnene.h"
 #include "plantlook/KresleniModeluStromu.h"
 #include "plantlook/ModelStromuDefinice.h"
@@ -193,27 +194,12 @@ void tModelStromuSnimek::GlZobraz(const tPlatno& Kde, Single aVyska, Single aNad
   glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT);
   struct tKonec {
     ~tKonec() {
-      glDisable(GL_TEXTURE_2D);
-      glDisable(GL_TEXTURE_GEN_S);
-      glDisable(GL_TEXTURE_GEN_T);
-      glDisable(GL_ALPHA_TEST);
+      UkonciVyrezovouTexturu();
       glPopAttrib();
     }
   } konec;
   MglTexturyCache().PouzijTexturu_ModelStromuSnimky(Kde, Hash, Obrazek);
-  glColor3f(1, 1, 1);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-  glEnable(GL_ALPHA_TEST);
-  glAlphaFunc(GL_GREATER, 0.5F);
-  glDisable(GL_LIGHTING);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glEnable(GL_TEXTURE_2D);
-  glDisable(GL_TEXTURE_GEN_S);
-  glDisable(GL_TEXTURE_GEN_T);
-  ResetujTexturovouMatici();
+  ZacniVyrezovouTexturu(GL_CLAMP_TO_EDGE);
   glPushMatrix();
   glTranslated(0, aVyska / 2.0, 0);
   glRotated(-aNadhled, 1, 0, 0);

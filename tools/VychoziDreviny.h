@@ -31,5 +31,6 @@ void ZapisVychoziDatabanku(const std::vector<tVychoziDrevina>& aDreviny, const Q
 // The whole build step: reads the list, writes the three files beside each other in a
 // fresh folder inside aSlozka, opens the result again (any message the databank shows
 // while opening is a failure) and only then moves the files into aSlozka. Answers the
-// number of plants.
-Integer VytvorVychoziDatabanku(const QString& aSeznam, const QString& aSlozka);
+// number of plants. With aPrirazeniKreseb every woody plant gets the new-style drawing
+// of its kind from that list.
+Integer VytvorVychoziDatabanku(const QString& aSeznam, const QString& aSlozka, const QString& aPrirazeniKreseb = {});

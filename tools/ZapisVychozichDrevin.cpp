@@ -1,4 +1,5 @@
 #include "tools/VychoziDreviny.h"
+#include "tools/NoveKresby.h"
 
 #include "databanks/Dreviny.h"
 #include "databanks/NarodniNazvy.h"
@@ -83,8 +84,9 @@ void ZapisVychoziDatabanku(const std::vector<tVychoziDrevina>& aDreviny, const Q
   ZapisNarodniNazvy(aDreviny, aSlozka, tvlSlovenstina);
 }
 
-Integer VytvorVychoziDatabanku(const QString& aSeznam, const QString& aSlozka) {
-  const std::vector<tVychoziDrevina> dreviny = NactiVychoziDreviny(aSeznam);
+Integer VytvorVychoziDatabanku(const QString& aSeznam, const QString& aSlozka, const QString& aPrirazeniKreseb) {
+  std::vector<tVychoziDrevina> dreviny = NactiVychoziDreviny(aSeznam);
+  if (!aPrirazeniKreseb.isEmpty()) PriradNoveKresby(dreviny, PrevedPrirazeniNovychKreseb(NactiCsv(aPrirazeniKreseb)));
   const QString cil = QDir(aSlozka).absolutePath() + u'/';
   if (!QDir().mkpath(cil)) throw EFOpenError(QStringLiteral("%1: the folder cannot be made").arg(cil));
 

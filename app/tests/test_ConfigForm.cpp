@@ -1,6 +1,7 @@
 // The program settings dialog driven as a user drives it: built, controls set, OK or Esc,
 // the configuration in force read back.
 #include "app/ConfigForm.h"
+#include "databanks/NoveKresbyCache.h"
 #include "app/MainForm.h"
 #include "app/Spusteni.h"
 #include "app/ZobrazeniForm.h"
@@ -410,6 +411,18 @@ TEST_F(ConfigForm, TheAdjustedTextureCacheIsClearedOnlyWhenItMust) {
   }
   UpraveneTextury().ClearAll();
   UpraveneTextury().SetMaxSize(LimitUpravenychTextur(200));
+}
+
+// The size chosen for new-style plant drawings is the size they load at from then on.
+TEST_F(ConfigForm, NewPlantDrawingsLoadAtTheChosenSize) {
+  for (const auto& [index, velikost] : {std::pair{0, 256}, std::pair{3, 2048}, std::pair{2, 1024}}) {
+    Konfigurace().AutoSaveCfg = false;
+    Spust([&](TConfigForm& f) {
+      f.eNoveKresbySize->setCurrentIndex(index);
+      KlikniOkNastaveni(f);
+    });
+    EXPECT_EQ(NoveKresby().NacitatVelikost(), velikost) << index;
+  }
 }
 
 TEST_F(ConfigForm, HintsFollowTheSetting) {

@@ -1,4 +1,5 @@
 #include "app/Spusteni.h"
+#include "databanks/NoveKresbyCache.h"
 #include "app/tests/SlozkaProgramuTestu.h"
 
 #include <QApplication>
@@ -58,6 +59,16 @@ TEST_F(Spusteni, NactePodleKonfiguraceDatabankuAKatalogy) {
   // No file yet: the palette colours.
   ASSERT_EQ(PouziteMaterialy().Count(), 60);
   EXPECT_EQ(PouziteMaterialy().Dej(0)->Barva1Bgra, StandardniPaletaBgra[1]);
+  // The new-style drawings are registered below the texture folder at the configured
+  // size, none of them read yet.
+  EXPECT_EQ(NoveKresby().ZakladniSlozka(), SlozkaTextur);
+  EXPECT_EQ(NoveKresby().NacitatVelikost(), Konfigurace().NoveKresbyVelikostPx());
+  ASSERT_EQ(NoveKresby().Count(), 24);
+  for (Integer i = 0; i < NoveKresby().Count(); ++i) {
+    EXPECT_EQ(NoveKresby().Items(i)->IdKresby(), IdyDodavanychNovychKreseb()[size_t(i)]);
+    EXPECT_FALSE(NoveKresby().Items(i)->Ok() || NoveKresby().Items(i)->Chyba());
+  }
+  EXPECT_EQ(NoveKresby().Items(3)->SouborKresba(), SlozkaTextur + QStringLiteral("Vdn1024/n07.png"));
 }
 
 // A damaged list of recent choices is reported, and the start-up goes on to read the

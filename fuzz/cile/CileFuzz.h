@@ -35,6 +35,8 @@ void FuzzSeznamNazvu(std::span<const uint8_t> aData);
 void FuzzXls(std::span<const uint8_t> aData);
 void FuzzFotky(std::span<const uint8_t> aData);
 void FuzzDiagnostika(std::span<const uint8_t> aData);
+void FuzzNoveKresby(std::span<const uint8_t> aData);
+void FuzzKresbyVd2(std::span<const uint8_t> aData);
 
 struct tCilFuzz {
   const char* Nazev;  // the target's program is fuzz_<Nazev>, its kept inputs fuzz/regrese/<Nazev>/
@@ -62,4 +64,6 @@ inline constexpr tCilFuzz CileFuzz[] = {
     {"xls", FuzzXls},
     {"fotky", FuzzFotky},
     {"diagnostika", FuzzDiagnostika},
+    {"nove_kresby", FuzzNoveKresby},
+    {"kresby_vd2", FuzzKresbyVd2},
 };

@@ -3,9 +3,13 @@
 // the shared crown drawing of a planting, and perennials through the year.
 #include "canvas/Platno.h"
 #include "databanks/Koruna3D.h"
+#include "databanks/NoveKresbyCache.h"
+#include "databanks/Vdf2Kresba.h"
+#include "platform/Proud.h"
 #include "elements/Kvetina.h"
 #include "elements/MulcNaTerenu.h"
 #include "elements/RadovaVysadba.h"
+#include "elements/Rostlina.h"
 #include "elements/Rostlina3D.h"
 #include "elements/RostlinaObj.h"
 #include "elements/Skupina.h"
@@ -13,10 +17,12 @@
 #include "elements/Zahon.h"
 #include "elements/tests/RostlinaTestovaciData.h"
 #include "gl3d/KontextGl.h"
+#include "gl3d/TexturyCacheGl.h"
 #include "project/Projekt.h"
 #include "testing/TestSupport.h"
 
 #include <GL/gl.h>
+#include <QDir>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -261,4 +267,101 @@ TEST(Vysadby3D, ADozenTreesOfDifferentShapes) {
     }
     EXPECT_GT(zelenych, 5) << i;
   }
+}
+
+// A tree with a new-style drawing stands as that drawing turned to the viewer; while its
+// files cannot be read it is drawn exactly as in the old style.
+TEST(Vysadby3D, ATreeStandsAsItsNewDrawingFacingTheViewerOrAsTheOldStyle) {
+  std::vector<tDrevina> rostliny = Databanka();
+  rostliny[0].Tva.NovyLetni3D = 7;
+  const tTestovaciDatabanka db(rostliny);
+  const QString zaklad = DocasnaSlozkaTestu() + QStringLiteral("NoveKresby3D/");
+  NoveKresby().NastavZakladniSlozku(zaklad);
+  NoveKresby().SetNacitatVelikost(1024);
+  NoveKresby().DefinujKresbu(7);
+  tObjektOpengl gl(Velikost, Velikost);
+  ASSERT_TRUE(gl.Pripraveno());
+  MglTexturyCache().GenTextures();
+  tProjekt pr;
+  pr.Vykres->NLQ_D3 = true;
+  tRostlina strom(&pr);
+  strom.r->Rost = 0;
+  strom.r->Vek = 10;
+  auto vykresli = [&](tKresleniRostlin aKreslit, Double aOtoceni) {
+    strom.Kreslit = aKreslit;
+    tPlatno kde;
+    kde.Projekt = &pr;
+    kde.Co = tZobrazitCasti{zc3D};
+    PripravPohled();
+    glRotated(aOtoceni, 0, 1, 0);
+    strom.Zobraz_GL(kde);
+    QImage obraz;
+    gl.StahniVysledekRgba(obraz, false);
+    return obraz;
+  };
+  EXPECT_EQ(vykresli(kr_NoveKresby, 0), vykresli(kr_StareKresby, 0));
+
+  // An opaque white drawing of five layers, tinted by the leaf colour over its square.
+  QImage kresba(32, 160, QImage::Format_ARGB32);
+  kresba.fill(Qt::white);
+  QDir().mkpath(zaklad + QStringLiteral("Vdn1024"));
+  QDir().mkpath(zaklad + QStringLiteral("Vdn"));
+  ASSERT_TRUE(kresba.save(zaklad + QStringLiteral("Vdn1024/n07.png")));
+  tNovaKresbaParametry().ZapisDoSouboru(zaklad + QStringLiteral("Vdn/n07.dat"));
+  NoveKresby().OdstranNacteneKresby();
+  const QImage zpredu = vykresli(kr_NoveKresby, 0);
+  EXPECT_NE(zpredu, vykresli(kr_StareKresby, 0));
+  const int plocha = Rozsvicenych(zpredu);
+  EXPECT_GT(plocha, 100);
+  // Seen from the side it still faces the viewer.
+  EXPECT_NEAR(Rozsvicenych(vykresli(kr_NoveKresby, 90)), plocha, plocha / 10);
+  MglTexturyCache().DeleteTextures();
+  NoveKresby().NastavZakladniSlozku(QString());
+  NoveKresby().DefinujKresbu(7);
+}
+
+// A perennial with a VD2 drawing stands as that drawing, in a bed as many; without one it
+// is a ball.
+TEST(Vysadby3D, APerennialStandsAsItsDrawingOrAsABall) {
+  const tTestovaciDatabanka db(Databanka());
+  const QString slozka = DocasnaSlozkaTestu() + QStringLiteral("Vd2/");
+  QDir().mkpath(slozka);
+  KresbyVdf2().NastavSlozku(slozka);
+  tObjektOpengl gl(Velikost, Velikost);
+  ASSERT_TRUE(gl.Pripraveno());
+  tProjekt pr;
+  pr.Vykres->AktMesic = 6;
+  tKvetina k(&pr);
+  k.r->Rost = 1;
+  k.r->Vyska = 300;
+  k.PrumerRostliny = 2;
+  k.BarvaListuBgra = 0xFF208020;
+  tZahon z(&pr);
+  z.r->Rost = 1;
+  z.r->Vyska = 100;
+  const QImage koule = Vykresli(gl, pr, k);
+  EXPECT_GT(Rozsvicenych(koule), 50);
+
+  // A thin upright bar in the foliage shape: seen face on, narrower than the ball.
+  tVdf2Kresba kresba;
+  kresba.TvarOlisteni = std::make_unique<tVdf2Tvar>();
+  TMemoryStream g;
+  g.WriteValue<int32_t>(0);
+  g.WriteValue<int32_t>(GL_QUADS);
+  g.WriteValue<int32_t>(4);
+  for (float f : {-0.05F, 0.0F, 0.05F, 0.0F, 0.05F, 1.0F, -0.05F, 1.0F}) g.WriteValue(f);
+  g.WriteValue<int32_t>(-1);
+  g.WriteValue<int32_t>(-1);
+  kresba.TvarOlisteni->Barvy[0].SvgCast = 1;
+  kresba.TvarOlisteni->Data = g.DejByteArray();
+  TMemoryStream s;
+  kresba.SaveToStream(s);
+  s.SaveToFile(slozka + QStringLiteral("Salvia nemorosa.vd2"));
+  KresbyVdf2().OdstranPolozkyProRostlinu(1);
+  const int sloupek = Rozsvicenych(Vykresli(gl, pr, k));
+  EXPECT_GT(sloupek, 10);
+  EXPECT_LT(sloupek, Rozsvicenych(koule) / 2);
+  EXPECT_GT(Rozsvicenych(Vykresli(gl, pr, z)), 10);
+  KresbyVdf2().OdstranPolozkyProRostlinu(1);
+  KresbyVdf2().NastavSlozku(QString());
 }

@@ -1,0 +1,116 @@
+#include "databanks/NoveKresbyCache.h"
+
+#include "core/Format.h"
+
+#include <QDir>
+#include <algorithm>
+
+namespace {
+
+QString SouborKresbyProVelikost(const QString& aZakladniSlozka, Integer aIdKresby, Integer aVelikost) {
+  return aZakladniSlozka + tNoveKresbyCache::SlozkaDleVelikosti(aVelikost) + QLatin1Char('/') +
+         Format(QStringLiteral("n%.2d.png"), {aIdKresby});
+}
+
+}  // namespace
+
+tNovaKresbaCache::tNovaKresbaCache(Integer aIdKresby, const QString& aZakladniSlozka, Integer aVelikost)
+    : fIdKresby(aIdKresby),
+      fZakladniSlozka(aZakladniSlozka),
+      fNacistSouborKresba(SouborKresbyProVelikost(aZakladniSlozka, aIdKresby, aVelikost)),
+      fNacistSouborParametry(aZakladniSlozka + QStringLiteral("Vdn/") + Format(QStringLiteral("n%.2d.dat"), {aIdKresby})),
+      fNacistVelikost(aVelikost) {}
+
+void tNovaKresbaCache::SetNacistVelikost(Integer aVelikost) {
+  if (aVelikost == fNacistVelikost) return;
+  Clear();
+  fNacistVelikost = aVelikost;
+  // The pictures of each size lie in a folder of their own.
+  fNacistSouborKresba = SouborKresbyProVelikost(fZakladniSlozka, fIdKresby, aVelikost);
+}
+
+void tNovaKresbaCache::Clear() {
+  fOk = false;
+  fChyba = false;
+  fKresba.reset();
+  fKresbaParametry.reset();
+}
+
+void tNovaKresbaCache::NactiKresbu() {
+  if (fOk || fChyba) return;
+  Clear();
+  try {
+    auto kresba = std::make_unique<tNovaKresba>();
+    kresba->Nacti(fNacistSouborKresba, fNacistVelikost);
+    auto parametry = std::make_unique<tNovaKresbaParametry>();
+    parametry->NactiZeSouboru(fNacistSouborParametry);
+    fKresba = std::move(kresba);
+    fKresbaParametry = std::move(parametry);
+    fOk = true;
+  } catch (const std::exception&) {
+    // The plant is drawn another way; nothing to tell the user.
+    fChyba = true;
+  }
+}
+
+QString tNovaKresbaCache::SestavHash(const tNovaKresbaPovoleneSlozky& PovoleneSlozky,
+                                     const tNovaKresbaBarvySlozek& BarvySlozek) const {
+  QString h(QChar(char16_t(fIdKresby & 0xFFFF)));
+  if (fKresba) h += QString::number(fKresba->Vyska()) + QString::number(fKresba->Sirka());
+  for (Boolean b : PovoleneSlozky) h += QChar(char16_t(b ? 1 : 0));
+  for (uint32_t c : BarvySlozek) h += QChar(char16_t(c & 0xFFFF)), h += QChar(char16_t(c >> 16));
+  return h;
+}
+
+void tNoveKresbyCache::NastavZakladniSlozku(const QString& aZakladniSlozka) {
+  fZakladniSlozka = aZakladniSlozka;
+  if (!fZakladniSlozka.isEmpty() && !fZakladniSlozka.endsWith(QLatin1Char('/'))) fZakladniSlozka += QLatin1Char('/');
+}
+
+QString tNoveKresbyCache::SlozkaDleVelikosti(Integer aVelikost) {
+  return QStringLiteral("Vdn") + Format(QStringLiteral("%.4d"), {aVelikost});
+}
+
+Integer tNoveKresbyCache::NajdiKresbu(Integer aIdKresby) const {
+  const auto i = std::lower_bound(fSeznam.begin(), fSeznam.end(), aIdKresby,
+                                  [](const auto& p, Integer id) { return p->IdKresby() < id; });
+  return i != fSeznam.end() && (*i)->IdKresby() == aIdKresby ? Integer(i - fSeznam.begin()) : -1;
+}
+
+void tNoveKresbyCache::DefinujKresbu(Integer aIdKresby) {
+  if (const Integer i = NajdiKresbu(aIdKresby); i >= 0) fSeznam.erase(fSeznam.begin() + i);
+  auto polozka = std::make_unique<tNovaKresbaCache>(aIdKresby, fZakladniSlozka, fNacitatVelikost);
+  const auto kam = std::lower_bound(fSeznam.begin(), fSeznam.end(), aIdKresby,
+                                    [](const auto& p, Integer id) { return p->IdKresby() < id; });
+  fSeznam.insert(kam, std::move(polozka));
+}
+
+tNovaKresbaCache* tNoveKresbyCache::DejKresbu(Integer aIdKresby, Boolean aVratitJenSpravneNactene) {
+  const Integer i = NajdiKresbu(aIdKresby);
+  if (i < 0) return nullptr;
+  tNovaKresbaCache* p = Items(i);
+  if (!aVratitJenSpravneNactene) return p;
+  p->NactiKresbu();
+  return p->Ok() ? p : nullptr;
+}
+
+void tNoveKresbyCache::SetNacitatVelikost(Integer aValue) {
+  if (aValue != 256 && aValue != 512 && aValue != 1024 && aValue != 2048) return;
+  fNacitatVelikost = aValue;
+  for (const auto& p : fSeznam) p->SetNacistVelikost(aValue);
+}
+
+void tNoveKresbyCache::OdstranNacteneKresby() {
+  for (const auto& p : fSeznam) p->Clear();
+}
+
+tNoveKresbyCache& NoveKresby() {
+  static tNoveKresbyCache kresby;
+  return kresby;
+}
+
+const std::vector<Integer>& IdyDodavanychNovychKreseb() {
+  static const std::vector<Integer> idy = {1,  2,  3,  7,  11, 12, 17, 18, 19, 20, 21, 23,
+                                           31, 32, 50, 51, 52, 53, 54, 55, 56, 57, 58, 60};
+  return idy;
+}

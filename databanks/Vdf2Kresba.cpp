@@ -1,0 +1,242 @@
+#include "databanks/Vdf2Kresba.h"
+
+#include "core/HsvUtil.h"
+#include "platform/Proud.h"
+
+#include <GL/gl.h>
+#include <QFile>
+#include <QtEndian>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr char HlavickaVdf2[4] = {'V', 'D', '2', 0x1A};
+constexpr int DelkaHlavickyVdf2 = 10;
+constexpr int DelkaAdresareVdf2 = 128;
+constexpr int32_t KonecVdf2 = -1;
+
+// The modes glDrawArrays takes, GL_POINTS to GL_POLYGON.
+bool PlatnyRezimVdf2(int32_t aRezim) { return aRezim >= 0 && aRezim <= 9; }
+
+template <typename T>
+T PrectiZDat(const QByteArray& aData, qsizetype& aPozice) {
+  if (aPozice + qsizetype(sizeof(T)) > aData.size()) throw eChybaVdf2();
+  T v;
+  std::memcpy(&v, aData.constData() + aPozice, sizeof v);
+  aPozice += sizeof v;
+  return v;
+}
+
+struct tUlozeneAtributyVdf2 {
+  tUlozeneAtributyVdf2() {
+    glPushAttrib(GL_DEPTH_BUFFER_BIT | GL_LIGHTING_BIT | GL_POLYGON_BIT | GL_ENABLE_BIT);
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+  }
+  ~tUlozeneAtributyVdf2() {
+    glPopClientAttrib();
+    glPopAttrib();
+  }
+};
+
+}  // namespace
+
+eChybaVdf2::eChybaVdf2()
+    : Exception(QStringLiteral("Soubor ve formátu .vd2, který by měl obsahovat kresbu, je zřejmě poškozen.")) {}
+
+void tVdf2Barva::Put(TStream& s) const {
+  s.WriteValue(SvgCast);
+  s.WriteValue(Barva);
+  s.WriteValue(Zastoupeni);
+  s.WriteValue<uint8_t>(ZakladniSlozkaCasti ? 1 : 0);
+  s.WriteValue(Hue);
+  s.WriteValue(Saturation);
+  s.WriteValue(Value);
+  s.WriteValue(ShiftHue);
+  s.WriteValue(ShiftSaturation);
+  s.WriteValue(ShiftValue);
+}
+
+void tVdf2Barva::Get(TStream& s) {
+  SvgCast = s.ReadValue<Byte>();
+  Barva = s.ReadValue<TColor>();
+  Zastoupeni = s.ReadValue<Double>();
+  ZakladniSlozkaCasti = s.ReadValue<uint8_t>() != 0;
+  Hue = s.ReadValue<Word>();
+  Saturation = s.ReadValue<Byte>();
+  Value = s.ReadValue<Byte>();
+  ShiftHue = s.ReadValue<Word>();
+  ShiftSaturation = s.ReadValue<SmallInt>();
+  ShiftValue = s.ReadValue<SmallInt>();
+}
+
+TColor PosunutaBarvaVdf2(const tVdf2Barva& aBarva, TColor aBarvaListu, TColor aBarvaKvetu) {
+  if (aBarva.SvgCast != 1 && aBarva.SvgCast != 2 && aBarva.SvgCast != 4) return aBarva.Barva;
+  const tHsvPixel zaklad = PrevedRgbNaHsv(aBarva.SvgCast == 4 ? aBarvaKvetu : aBarvaListu);
+  const uint16_t h = uint16_t(HsvH(zaklad) + aBarva.ShiftHue);
+  const uint8_t s = uint8_t(std::clamp(HsvS(zaklad) + aBarva.ShiftSaturation, 0, 255));
+  const uint8_t v = uint8_t(std::clamp(HsvV(zaklad) + aBarva.ShiftValue, 0, 255));
+  return PrevedHsvNaRgb(SlozHsv(h, s, v));
+}
+
+tVdf2Tvar::tVdf2Tvar() : Barvy(1) {}
+
+void tVdf2Tvar::LoadFromStream(TStream& s) {
+  const int32_t pocet = s.ReadValue<int32_t>();
+  if (pocet < 0) throw eChybaVdf2();
+  s.OverZbyvajici(pocet, 24);
+  Barvy.assign(size_t(pocet), {});
+  for (tVdf2Barva& b : Barvy) b.Get(s);
+  MinX = s.ReadValue<Single>();
+  MinY = s.ReadValue<Single>();
+  MaxX = s.ReadValue<Single>();
+  MaxY = s.ReadValue<Single>();
+  const int32_t velikost = s.ReadValue<int32_t>();
+  Data.clear();
+  if (velikost > 0) {
+    s.OverZbyvajici(velikost);
+    Data.resize(velikost);
+    s.ReadBuffer(Data.data(), velikost);
+  }
+  Rozloz();
+}
+
+void tVdf2Tvar::Rozloz() {
+  fSkupiny.clear();
+  fVrcholy.clear();
+  if (Data.isEmpty()) return;
+  qsizetype i = 0;
+  for (;;) {
+    const int32_t barva = PrectiZDat<int32_t>(Data, i);
+    if (barva == KonecVdf2) break;
+    if (barva < 0 || barva >= int32_t(Barvy.size())) throw eChybaVdf2();
+    tSkupina skupina{barva, {}};
+    for (;;) {
+      const int32_t rezim = PrectiZDat<int32_t>(Data, i);
+      if (rezim == KonecVdf2) break;
+      const int32_t pocet = PrectiZDat<int32_t>(Data, i);
+      if (!PlatnyRezimVdf2(rezim) || pocet < 0 || qsizetype(pocet) * 8 > Data.size() - i) throw eChybaVdf2();
+      skupina.Primitivy.push_back({rezim, int32_t(fVrcholy.size() / 2), pocet});
+      const size_t od = fVrcholy.size();
+      fVrcholy.resize(od + size_t(pocet) * 2);
+      std::memcpy(fVrcholy.data() + od, Data.constData() + i, size_t(pocet) * 8);
+      i += qsizetype(pocet) * 8;
+    }
+    fSkupiny.push_back(std::move(skupina));
+  }
+}
+
+void tVdf2Tvar::SaveToStream(TStream& s) const {
+  s.WriteValue<int32_t>(int32_t(Barvy.size()));
+  for (const tVdf2Barva& b : Barvy) b.Put(s);
+  for (Single v : {MinX, MinY, MaxX, MaxY}) s.WriteValue(v);
+  s.WriteValue<int32_t>(int32_t(Data.size()));
+  s.WriteBuffer(Data.constData(), Data.size());
+}
+
+void tVdf2Tvar::GlVykresli(TColor aBarvaListu, TColor aBarvaKvetu, Boolean aNastavovatBarvu) const {
+  if (fSkupiny.empty()) return;
+  const tUlozeneAtributyVdf2 atributy;
+  glDisable(GL_LIGHTING);
+  glDisable(GL_CULL_FACE);
+  // The shape's parts lie in one plane: later groups cover earlier ones.
+  glDepthFunc(GL_LEQUAL);
+  std::vector<TColor> barvy;
+  if (aNastavovatBarvu)
+    for (const tVdf2Barva& b : Barvy) barvy.push_back(PosunutaBarvaVdf2(b, aBarvaListu, aBarvaKvetu));
+  glEnableClientState(GL_VERTEX_ARRAY);
+  for (const tSkupina& g : fSkupiny) {
+    if (aNastavovatBarvu) {
+      const TColor c = barvy[size_t(g.Barva)];
+      glColor3ub(GLubyte(c & 0xFF), GLubyte((c >> 8) & 0xFF), GLubyte((c >> 16) & 0xFF));
+    }
+    for (const tPrimitiv& p : g.Primitivy) {
+      glVertexPointer(2, GL_FLOAT, 0, fVrcholy.data() + size_t(p.Prvni) * 2);
+      glDrawArrays(GLenum(p.Rezim), 0, p.Pocet);
+    }
+  }
+  glDisableClientState(GL_VERTEX_ARRAY);
+}
+
+void tVdf2Tvar::GlVykresliBgra(TAlphaColor aBarvaListu, TAlphaColor aBarvaKvetu, Boolean aNastavovatBarvu) const {
+  GlVykresli(PrevedBgraNaBarvu(aBarvaListu), PrevedBgraNaBarvu(aBarvaKvetu), aNastavovatBarvu);
+}
+
+void tVdf2Kresba::Clear() {
+  TvarOlisteni.reset();
+  TvarPoupe.reset();
+  TvarKvet.reset();
+  TvarPlod.reset();
+}
+
+void tVdf2Kresba::LoadFromStream(TStream& s) {
+  Clear();
+  char hlavicka[DelkaHlavickyVdf2];
+  if (s.Read(hlavicka, DelkaHlavickyVdf2) < DelkaHlavickyVdf2) throw eChybaVdf2();
+  if (std::memcmp(hlavicka, HlavickaVdf2, sizeof HlavickaVdf2) != 0) throw eChybaVdf2();
+  const int64_t p = s.Position();
+  int32_t adresar[DelkaAdresareVdf2 / 4];
+  if (s.Read(adresar, DelkaAdresareVdf2) < DelkaAdresareVdf2) throw eChybaVdf2();
+  std::unique_ptr<tVdf2Tvar>* tvary[] = {&TvarOlisteni, &TvarPoupe, &TvarKvet, &TvarPlod};
+  for (int i = 0; i < 4; ++i) {
+    const int32_t pozice = qFromLittleEndian(adresar[i + 1]);
+    if (pozice < 1) continue;
+    if (p + pozice > s.Size()) throw eChybaVdf2();
+    auto tvar = std::make_unique<tVdf2Tvar>();
+    s.SetPosition(p + pozice);
+    try {
+      tvar->LoadFromStream(s);
+    } catch (const EReadError&) {
+      throw eChybaVdf2();
+    }
+    *tvary[i] = std::move(tvar);
+  }
+}
+
+void tVdf2Kresba::SaveToStream(TStream& s) const {
+  s.WriteBuffer(HlavickaVdf2, sizeof HlavickaVdf2);
+  const char zbytek[DelkaHlavickyVdf2 - 4] = {};
+  s.WriteBuffer(zbytek, sizeof zbytek);
+  const int64_t p = s.Position();
+  int32_t adresar[DelkaAdresareVdf2 / 4] = {};
+  s.WriteBuffer(adresar, sizeof adresar);
+  const tVdf2Tvar* tvary[] = {TvarOlisteni.get(), TvarPoupe.get(), TvarKvet.get(), TvarPlod.get()};
+  for (int i = 0; i < 4; ++i) {
+    if (!tvary[i]) continue;
+    adresar[i + 1] = int32_t(s.Position() - p);
+    tvary[i]->SaveToStream(s);
+  }
+  const int64_t konec = s.Position();
+  s.SetPosition(p);
+  for (int32_t v : adresar) s.WriteValue(v);
+  s.SetPosition(konec);
+}
+
+const tVdf2Tvar* tVdf2Kresba::DejTvar(Integer aSlozeneCasti) const {
+  switch (aSlozeneCasti) {
+    case SvgSlozeneOlisteni: return TvarOlisteni.get();
+    case SvgSlozeneOlisteniLodyhaPoupe: return TvarPoupe ? TvarPoupe.get() : TvarOlisteni.get();
+    case SvgSlozeneOlisteniLodyhaKvet: return TvarKvet ? TvarKvet.get() : TvarOlisteni.get();
+    case SvgSlozeneOlisteniLodyhaPlod: return TvarPlod ? TvarPlod.get() : TvarOlisteni.get();
+    default: return nullptr;
+  }
+}
+
+void tVdf2Kresba::GlVykresli(Integer aSlozeneCasti, Byte aBarvaListu, Byte aBarvaKvetu, Boolean aNastavovatBarvu) const {
+  if (const tVdf2Tvar* t = DejTvar(aSlozeneCasti))
+    t->GlVykresli(StandardniPaleta[aBarvaListu], StandardniPaleta[aBarvaKvetu], aNastavovatBarvu);
+}
+
+void tVdf2Kresba::GlVykresliBgra(Integer aSlozeneCasti, TAlphaColor aBarvaListu, TAlphaColor aBarvaKvetu,
+                                 Boolean aNastavovatBarvu) const {
+  if (const tVdf2Tvar* t = DejTvar(aSlozeneCasti)) t->GlVykresliBgra(aBarvaListu, aBarvaKvetu, aNastavovatBarvu);
+}
+
+std::unique_ptr<tVdf2Kresba> NactiKresbuVdf2(const QString& aSoubor) {
+  TFileStream s(aSoubor, TFileStream::fmOpenRead);
+  auto k = std::make_unique<tVdf2Kresba>();
+  k->LoadFromStream(s);
+  return k;
+}
+
+QString KodKresbyVdf2(Cardinal aId) { return QStringLiteral("%1").arg(aId, 8, 16, QLatin1Char('0')).toUpper(); }
