@@ -116,13 +116,10 @@ void TVzhledForm::Kresli(QPainter& aCanvas) {
 }
 
 bool TVzhledForm::eventFilter(QObject* aObjekt, QEvent* aUdalost) {
-  if (aObjekt == Grid &&
-      (aUdalost->type() == QEvent::MouseButtonPress || aUdalost->type() == QEvent::MouseButtonDblClick)) {
-    const QPoint b = static_cast<QMouseEvent*>(aUdalost)->position().toPoint();
-    VyberBunku(b.x() / VelikostBunky, b.y() / VelikostBunky);
-    if (aUdalost->type() == QEvent::MouseButtonDblClick) aPouzitExecute();
+  if (aObjekt == Grid && ZpracujKlikDoBunek(
+                            aUdalost, VelikostBunky, [this](int c, int r) { VyberBunku(c, r); },
+                            [this] { aPouzitExecute(); }))
     return true;
-  }
   return TVzorBezPaneluOkForm::eventFilter(aObjekt, aUdalost);
 }
 

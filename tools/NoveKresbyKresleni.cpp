@@ -97,10 +97,12 @@ private:
   // A painter on one layer in drawing units.
   struct tStetec {
     QPainter p;
-    tStetec(QImage& aObraz, Integer aVelikost) : p(&aObraz) {
+    tStetec(QImage& aObraz, Integer aVelikost, double aVrsek) : p(&aObraz) {
       p.setRenderHint(QPainter::Antialiasing);
       p.scale(aVelikost / Jednotka, aVelikost / Jednotka);
       p.setPen(Qt::NoPen);
+      // Nothing above the crown's top: those rows stand above the plant in 3D.
+      p.setClipRect(QRectF(0, aVrsek, Jednotka, Jednotka));
     }
   };
 
@@ -134,7 +136,7 @@ private:
   }
 
   void Kmen(double aVrchol, double aSirka) {
-    tStetec s(fSlozky[skKmen], fVelikost);
+    tStetec s(fSlozky[skKmen], fVelikost, fSilueta.Vrsek());
     const double x = Jednotka / 2, pata = fSilueta.Kmen();
     QPainterPath kmen;
     kmen.moveTo(x - aSirka * 1.5, pata);
@@ -174,11 +176,11 @@ private:
 
   void Olisteni(int aTrsuVzadu, int aTrsuVpredu, double aPolomer) {
     {
-      tStetec s(fSlozky[skZadniListy], fVelikost);
+      tStetec s(fSlozky[skZadniListy], fVelikost, fSilueta.Vrsek());
       for (int i = 0; i < aTrsuVzadu; ++i)
         Trs(s.p, fSilueta.NahodnyBod(fGenerator, aPolomer * 0.6), aPolomer, 14, 70, 110);
     }
-    tStetec s(fSlozky[skPredniListy], fVelikost);
+    tStetec s(fSlozky[skPredniListy], fVelikost, fSilueta.Vrsek());
     for (int i = 0; i < aTrsuVpredu; ++i) {
       const QPointF b = fSilueta.NahodnyBod(fGenerator, aPolomer * 0.5);
       // The middle stays thinner, so the trunk and branches show through.
@@ -188,7 +190,7 @@ private:
   }
 
   void Vetve(int aPocet, double aSirka, double aOd, double aDo) {
-    tStetec s(fSlozky[skKmen], fVelikost);
+    tStetec s(fSlozky[skKmen], fVelikost, fSilueta.Vrsek());
     for (int i = 0; i < aPocet; ++i) {
       const double y0 = Mezi(aOd, aDo);
       const QPointF a(Jednotka / 2, y0);
@@ -246,10 +248,10 @@ private:
     Kmen(vrsek + 8, 10 + fSilueta.Sirka() * 0.02);
     const int pater = std::max(8, int((spodek - vrsek) / 22));
     {
-      tStetec s(fSlozky[skZadniListy], fVelikost);
+      tStetec s(fSlozky[skZadniListy], fVelikost, fSilueta.Vrsek());
       Patra(s.p, vrsek + 4, spodek - 8, pater, 60, 100, false);
     }
-    tStetec s(fSlozky[skPredniListy], fVelikost);
+    tStetec s(fSlozky[skPredniListy], fVelikost, fSilueta.Vrsek());
     Patra(s.p, vrsek + 14, spodek - 4, pater, 110, 140, true);
   }
 
@@ -260,7 +262,7 @@ private:
     Kmen(vrsek + (spodek - vrsek) * 0.35, sirka);
     std::vector<QPointF> podusky;
     {
-      tStetec s(fSlozky[skKmen], fVelikost);
+      tStetec s(fSlozky[skKmen], fVelikost, fSilueta.Vrsek());
       for (int i = 0; i < 15; ++i) {
         const double y0 = Mezi(vrsek + (spodek - vrsek) * 0.35, spodek + 20);
         const double strana = i % 2 == 0 ? -1 : 1;
@@ -272,7 +274,7 @@ private:
       }
     }
     for (int vrstva : {skZadniListy, skPredniListy}) {
-      tStetec s(fSlozky[size_t(vrstva)], fVelikost);
+      tStetec s(fSlozky[size_t(vrstva)], fVelikost, fSilueta.Vrsek());
       const bool vpredu = vrstva == skPredniListy;
       for (const QPointF& k : podusky)
         for (int i = 0; i < (vpredu ? 9 : 14); ++i) {
@@ -299,7 +301,7 @@ private:
     if (strom) Kmen(vrchol, sirka);
     std::vector<std::pair<QPointF, QPointF>> oblouky;
     {
-      tStetec s(fSlozky[skKmen], fVelikost);
+      tStetec s(fSlozky[skKmen], fVelikost, fSilueta.Vrsek());
       for (int i = 0; i < 12; ++i) {
         const double strana = i % 2 == 0 ? -1 : 1;
         const QPointF a(Jednotka / 2 + (strom ? 0 : strana * Mezi(0, 30)), strom ? Mezi(vrchol, vrchol + 60) : pata);
@@ -309,7 +311,7 @@ private:
       }
     }
     for (int vrstva : {skZadniListy, skPredniListy}) {
-      tStetec s(fSlozky[size_t(vrstva)], fVelikost);
+      tStetec s(fSlozky[size_t(vrstva)], fVelikost, fSilueta.Vrsek());
       const bool vpredu = vrstva == skPredniListy;
       for (int i = 0; i < (vpredu ? 70 : 110); ++i) {
         const double x = Jednotka / 2 + (R() * 2 - 1) * fSilueta.Sirka();
@@ -337,7 +339,7 @@ private:
   void MalujKer() {
     const double vrsek = fSilueta.Vrsek(), pata = fSilueta.Kmen();
     {
-      tStetec s(fSlozky[skKmen], fVelikost);
+      tStetec s(fSlozky[skKmen], fVelikost, fSilueta.Vrsek());
       for (int i = 0; i < 11; ++i) {
         const QPointF a(Jednotka / 2 + Mezi(-18, 18), pata);
         const double yk = Mezi(vrsek + 25, (vrsek + pata) / 2);
@@ -353,7 +355,7 @@ private:
     const double vrsek = fSilueta.Vrsek(), pata = fSilueta.Kmen();
     const bool jehlice = fDruh.Kvety == false;
     {
-      tStetec s(fSlozky[skKmen], fVelikost);
+      tStetec s(fSlozky[skKmen], fVelikost, fSilueta.Vrsek());
       for (int i = 0; i < 10; ++i) {
         const double strana = i % 2 == 0 ? -1 : 1;
         const QPointF a(Jednotka / 2 + Mezi(-20, 20), pata);
@@ -362,7 +364,7 @@ private:
       }
     }
     for (int vrstva : {skZadniListy, skPredniListy}) {
-      tStetec s(fSlozky[size_t(vrstva)], fVelikost);
+      tStetec s(fSlozky[size_t(vrstva)], fVelikost, fSilueta.Vrsek());
       const bool vpredu = vrstva == skPredniListy;
       for (int i = 0; i < (vpredu ? 700 : 1100); ++i) {
         const QPointF b = fSilueta.NahodnyBod(fGenerator, 4);
@@ -384,7 +386,7 @@ private:
   void MalujPopinavy() {
     const double vrsek = fSilueta.Vrsek(), pata = fSilueta.Kmen();
     {
-      tStetec s(fSlozky[skKmen], fVelikost);
+      tStetec s(fSlozky[skKmen], fVelikost, fSilueta.Vrsek());
       s.p.setBrush(Seda(170));
       s.p.drawRect(QRectF(Jednotka / 2 - 6, vrsek, 12, pata - vrsek));
       for (int i = 0; i < 4; ++i) {
@@ -403,7 +405,7 @@ private:
   }
 
   void MalujKvety() {
-    tStetec s(fSlozky[skKvety], fVelikost);
+    tStetec s(fSlozky[skKvety], fVelikost, fSilueta.Vrsek());
     const bool jehlice = fDruh.Styl == tStylNoveKresby::Jehlican || fDruh.Styl == tStylNoveKresby::Borovice;
     const double hustota = fDruh.Styl == tStylNoveKresby::Plazivy ? 0.35 : 1.0;
     const int pocet = int(fSilueta.Sirka() * (fDruh.Kvety ? 0.9 : 0.3) * hustota);
@@ -421,7 +423,7 @@ private:
   }
 
   void MalujPlody() {
-    tStetec s(fSlozky[skPlody], fVelikost);
+    tStetec s(fSlozky[skPlody], fVelikost, fSilueta.Vrsek());
     const bool sisky = fDruh.Styl == tStylNoveKresby::Jehlican || fDruh.Styl == tStylNoveKresby::Borovice;
     const int pocet = fDruh.Plody ? int(fSilueta.Sirka() * 0.28) : int(fSilueta.Sirka() * 0.1);
     for (int i = 0; i < pocet; ++i) {
@@ -470,7 +472,23 @@ private:
   std::vector<QPointF> fMistaPlodu;
 };
 
-tNovaKresbaParametry ParametryNoveKresby(const tDruhNoveKresby& aDruh, const tSiluetaKoruny& s) {
+// The half-width of what is painted in the foliage and wood layers around a row of the
+// picture (layer 0 at its top), as a fraction of the width: rows are warped by the crown
+// over this width, so it must hold the leaves that reach past the outline.
+double PolosirkaMalby(const QImage& aObraz, double aRadek) {
+  const int w = aObraz.width();
+  const int stred = int(aRadek * w);
+  int nejdal = 0;
+  for (int slozka = 0; slozka < 3; ++slozka)
+    for (int y = std::max(0, stred - w / 100); y <= std::min(w - 1, stred + w / 100); ++y) {
+      const QRgb* r = reinterpret_cast<const QRgb*>(aObraz.constScanLine(slozka * w + y));
+      for (int x = 0; x < w; ++x)
+        if (qAlpha(r[x]) > 64) nejdal = std::max(nejdal, std::abs(2 * x + 1 - w) / 2);
+    }
+  return double(nejdal) / w;
+}
+
+tNovaKresbaParametry ParametryNoveKresby(const tDruhNoveKresby& aDruh, const tSiluetaKoruny& s, const QImage& aObraz) {
   tNovaKresbaParametry p;
   p.KmenX = 0.5F;
   p.KmenY = aDruh.Kmen;
@@ -478,11 +496,15 @@ tNovaKresbaParametry ParametryNoveKresby(const tDruhNoveKresby& aDruh, const tSi
   p.KorunaSpodek = Single(s.Spodek() / Jednotka);
   // A band of no width would stretch its row without end.
   constexpr double nejmene = 0.02;
-  for (Integer i = 0; i < tNovaKresbaParametry::PocetHodnotPasu; ++i)
-    p.PasyKoruny[size_t(i)] = Single(std::max(s.PolosirkaNa(i / 10.0) / Jednotka, nejmene));
+  for (Integer i = 0; i < tNovaKresbaParametry::PocetHodnotPasu; ++i) {
+    const double radek = p.KorunaVrsek + i / 10.0 * (p.KorunaSpodek - p.KorunaVrsek);
+    p.PasyKoruny[size_t(i)] = Single(std::max(PolosirkaMalby(aObraz, radek), nejmene));
+  }
+  // The stem's rows are scaled by the plant's lowest crown radii over this half-width: a
+  // crown narrowing to its trunk would otherwise swell the trunk.
   double dole = 0;
-  for (int i = 0; i <= 20; ++i) dole += s.PolosirkaNa(0.8 + i * 0.01) / Jednotka;
-  p.Polomer = Single(std::max(dole / 21, nejmene));
+  for (int i = 8; i <= 10; ++i) dole += p.PasyKoruny[size_t(i)];
+  p.Polomer = Single(std::max(dole / 3, 0.5 * s.Sirka() / Jednotka));
   p.ObsahujeKmen = true;
   return p;
 }
@@ -493,7 +515,7 @@ tNamalovanaNovaKresba NamalujNovouKresbu(const tDruhNoveKresby& aDruh, Integer a
   tMalirNoveKresby malir(aDruh, aVelikost);
   tNamalovanaNovaKresba k;
   k.Obraz = malir.Namaluj();
-  k.Parametry = ParametryNoveKresby(aDruh, malir.Silueta());
+  k.Parametry = ParametryNoveKresby(aDruh, malir.Silueta(), k.Obraz);
   return k;
 }
 

@@ -68,3 +68,12 @@ void tKresliciPanel::mouseReleaseEvent(QMouseEvent* aUdalost) {
 void tKresliciPanel::mouseMoveEvent(QMouseEvent* aUdalost) {
   if ((aUdalost->buttons() & Qt::LeftButton) && PriTazeni) PriTazeni(aUdalost->position().toPoint());
 }
+
+bool ZpracujKlikDoBunek(QEvent* aUdalost, int aBunka, const std::function<void(int, int)>& aVyber,
+                        const std::function<void()>& aPotvrd) {
+  if (aUdalost->type() != QEvent::MouseButtonPress && aUdalost->type() != QEvent::MouseButtonDblClick) return false;
+  const QPoint b = static_cast<QMouseEvent*>(aUdalost)->position().toPoint();
+  aVyber(b.x() / aBunka, b.y() / aBunka);
+  if (aUdalost->type() == QEvent::MouseButtonDblClick) aPotvrd();
+  return true;
+}

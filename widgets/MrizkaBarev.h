@@ -46,3 +46,8 @@ protected:
   void mouseMoveEvent(QMouseEvent* aUdalost) override;
   void mouseReleaseEvent(QMouseEvent* aUdalost) override;
 };
+
+// A press or a double click on a panel of square cells aBunka pixels wide: the cell under
+// the mouse is chosen (column, row), a double click then confirms. False for other events.
+bool ZpracujKlikDoBunek(QEvent* aUdalost, int aBunka, const std::function<void(int, int)>& aVyber,
+                        const std::function<void()>& aPotvrd);
