@@ -1,6 +1,7 @@
 #include "app/AkceHlavnihoOkna.h"
 
 #include "app/AboutForm.h"
+#include "app/AdresareFotekForm.h"
 #include "app/ConfigForm.h"
 #include "app/MenuJazyku.h"
 #include "app/GpsPanel.h"
@@ -13,6 +14,8 @@
 #include "core/Zpravy.h"
 #include "editors/CenikyForm.h"
 #include "editors/DbfDrevinyForm.h"
+#include "editors/PrepinaciPanelForm.h"
+#include "editors/ZkouseniForm.h"
 #include "editors/SpecifikaceForm.h"
 #include "platform/Aplikace.h"
 #include "plantlook/ZnackyForm.h"
@@ -194,6 +197,10 @@ void tAkceHlavnihoOkna::Spust(QAction& aAkce, const tRadekAkce& aRadek, Boolean 
       break;
     }
     case tDruhAkce::OtevritUkazku: fHlavni.UkazUvodniObrazovku(false, false, true); break;
+    case tDruhAkce::AtlasJehlicnanu: UpravAtlasJehlicnanu(fHlavni); break;
+    case tDruhAkce::AtlasHtml: UpravSlozkuAtlasu(fHlavni, aAkce, aRadek.Parametr == 1); break;
+    case tDruhAkce::PoznavaniRostlin: UkazZkouseniRostlin(&fHlavni, true); break;
+    case tDruhAkce::PrepinaciPanel: UkazPrepinaciPanel(&fHlavni); break;
     case tDruhAkce::Zadna: break;
   }
 }

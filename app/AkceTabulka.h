@@ -53,6 +53,10 @@ enum class tDruhAkce : Byte {
   OtevritUkazku,     // the welcome screen with the example projects only
   NastaveniTiskarny, // the program's printer set up for the prints that follow
   OdeslaniInformaci, // the diagnostics report dialog
+  AtlasJehlicnanu,   // the photo folders of the conifer atlas
+  AtlasHtml,         // the folder of an HTML atlas: Parametr 0 the maple atlas, 1 Lesvir
+  PoznavaniRostlin,  // the plant identification quiz, in exam mode
+  PrepinaciPanel,    // the start panel: design, learn or be tested
   Zadna             // its window or dialog is not part of this build yet: shown disabled
 };
 

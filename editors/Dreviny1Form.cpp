@@ -1,4 +1,6 @@
 #include "editors/Dreviny1Form.h"
+#include "editors/VlastniFotkaForm.h"
+#include "databanks/KresleniDrevin.h"
 
 #include <QAction>
 #include <QDir>
@@ -96,6 +98,10 @@ TDreviny1Form::TDreviny1Form(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   Pages->addTab(pgTrvZakladni = VytvorTrvZakladni(), QStringLiteral("Základní vlastnosti"));
   Pages->addTab(StrankaOkruhu->Stranka, QStringLiteral("Stanovištní okruhy"));
   Pages->addTab(pgPoznamky = VytvorPoznamky(), QStringLiteral("Vlastní poznámky"));
+  // Own photos go to their collection at once, whatever OK or Storno of the editor.
+  frVlastniFotka = new TfrVlastniFotkaFrame;
+  frVlastniFotka->setObjectName(QStringLiteral("pgFotografie"));
+  Pages->addTab(frVlastniFotka, QStringLiteral("Vlastní fotografie"));
   LastPageDr = pgZakladni;
   LastPageTr = pgTrvZakladni;
   PripojKresby();
@@ -140,6 +146,8 @@ void TDreviny1Form::Nastav(tDrevina& ad, Integer aPoradiVDatabance, Integer aPol
   wPopis = u ? u->Popis : QString();
   KopiePopis = wPopis;
   JeDrevina = w.JeDrevina();
+  frVlastniFotka->NASTAV(static_cast<Byte>(DejZakladniTyp(w)), static_cast<SmallInt>(w.Cislo & 0x7FFF),
+                         static_cast<SmallInt>(w.Zadal & 0x7FFF), w.DejNazevVedecky(), w.DejNazevCesky());
   setWindowTitle(NastavTextVZavorce(windowTitle(), JeDrevina ? QStringLiteral("dřevina") : QStringLiteral("trvalka/tráva")));
   for (int i = 0; i < 4; ++i) Pages->setTabVisible(i, JeDrevina);
   for (int i = 4; i < 6; ++i) Pages->setTabVisible(i, !JeDrevina);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class TfrVlastniFotkaFrame;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -94,6 +95,7 @@ public:
   QLineEdit *dLat, *dCes, *dAutor;
   QTabWidget* Pages;
   QWidget *pgZakladni, *pgStanoviste, *pgTrvZakladni, *pgPoznamky;
+  TfrVlastniFotkaFrame* frVlastniFotka;
   std::unique_ptr<tStrankaVlastnosti> StrankaVlastnosti;
   std::unique_ptr<tStrankaPouziti> StrankaPouziti;
   std::unique_ptr<tStrankaOkruhu> StrankaOkruhu;

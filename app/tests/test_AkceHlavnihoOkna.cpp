@@ -236,7 +236,7 @@ TEST_F(AkceHlavnihoOknaTest, InsertionButtonsOfKindsTheFactoryDoesNotMakeStayDis
   for (const char* jmeno : {"aDrevina", "aPrvekKresleniUsecka", "aKresleni", "aVlozitKoty", "aVlozitSeverku", "aLavicka",
                             "aPrvekPrurezTerenem"})
     EXPECT_TRUE(A(jmeno)->isEnabled()) << jmeno;
-  for (const char* jmeno : {"aPoznavaniRostlin"}) EXPECT_FALSE(A(jmeno)->isEnabled()) << jmeno;
+  for (const char* jmeno : {"aNajitPodleId"}) EXPECT_FALSE(A(jmeno)->isEnabled()) << jmeno;
 }
 
 // Nothing to insert into, send to or arrange without a window.

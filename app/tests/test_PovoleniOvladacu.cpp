@@ -130,7 +130,7 @@ TEST_F(PovoleniOvladacuTest, WhatTheWindowCannotRunStaysDisabled) {
   // The main window's own actions and those of windows not made yet.
   EXPECT_TRUE(Povoleno("aNovyProjekt"));
   EXPECT_TRUE(Povoleno("aZavrit"));
-  EXPECT_FALSE(Povoleno("aPoznavaniRostlin"));
+  EXPECT_FALSE(Povoleno("aNajitPodleId"));
   o->Uvolni();
 
   // Properties need a dialog for the selected kind; no dialog is installed here.
