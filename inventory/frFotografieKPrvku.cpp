@@ -1,5 +1,8 @@
 #include "inventory/frFotografieKPrvku.h"
 
+#include "inventory/FotoaparatForm.h"
+#include "inventory/ProhlizecObrazkuForm.h"
+
 #include "core/Format.h"
 #include "core/Slozky.h"
 #include "core/Zpravy.h"
@@ -12,16 +15,11 @@
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 
-#include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImageReader>
-#include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -43,13 +41,18 @@ TfrFotografieKPrvkuFrame::TfrFotografieKPrvkuFrame(QWidget* aParent) : QWidget(a
   eFotky->setIconSize(QSize(SirkaNahledu - 12, VyskaRadku - 8));
   eFotky->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   eFotky->setSelectionBehavior(QAbstractItemView::SelectRows);
+  btnPridatZFotoaparatu = new QPushButton(QStringLiteral("Vyfotit..."), this);
+  btnPridatZFotoaparatu->setObjectName(QStringLiteral("aPridatZFotoaparatu"));
+  btnPridatZFotoaparatu->setToolTip(QStringLiteral("Vyfotit (máte-li v počítači k dispozici kameru / fotoaparát)"));
   btnPridatZeSouboru = new QPushButton(QStringLiteral("Ze souboru..."), this);
   btnPridatZeSouboru->setObjectName(QStringLiteral("aPridatZeSouboru"));
   btnPridatZeSouboru->setToolTip(QStringLiteral("Přidat fotografii ze souboru"));
   btnOdstranit = new QPushButton(QStringLiteral("Odstranit"), this);
   btnOdstranit->setObjectName(QStringLiteral("aOdstranit"));
   btnOdstranit->setToolTip(QStringLiteral("Odstranit"));
-  for (QPushButton* b : {btnPridatZeSouboru, btnOdstranit}) b->setAutoDefault(false);
+  for (QPushButton* b : {btnPridatZFotoaparatu, btnPridatZeSouboru, btnOdstranit}) b->setAutoDefault(false);
+  connect(btnPridatZFotoaparatu, &QPushButton::clicked, this,
+          SHlasenimChyb([this] { aPridatZFotoaparatuExecute(); }));
   connect(btnPridatZeSouboru, &QPushButton::clicked, this, SHlasenimChyb([this] { aPridatZeSouboruExecute(); }));
   connect(btnOdstranit, &QPushButton::clicked, this, SHlasenimChyb([this] { aOdstranitExecute(); }));
   connect(eFotky, &QTreeWidget::itemSelectionChanged, this, [this] { PovolAkce(); });
@@ -57,6 +60,7 @@ TfrFotografieKPrvkuFrame::TfrFotografieKPrvkuFrame(QWidget* aParent) : QWidget(a
             if (aSloupec == 0) Zobraz(eFotky->indexOfTopLevelItem(aPolozka));
           }));
   auto* tlacitka = new QHBoxLayout;
+  tlacitka->addWidget(btnPridatZFotoaparatu);
   tlacitka->addWidget(btnPridatZeSouboru);
   tlacitka->addWidget(btnOdstranit);
   tlacitka->addStretch(1);
@@ -114,6 +118,7 @@ void TfrFotografieKPrvkuFrame::Obnov() {
 
 void TfrFotografieKPrvkuFrame::PovolAkce() {
   const Boolean lze = fProjekt && fSeznam;
+  btnPridatZFotoaparatu->setEnabled(lze);
   btnPridatZeSouboru->setEnabled(lze);
   btnOdstranit->setEnabled(lze && eFotky->currentItem() && eFotky->currentItem()->isSelected());
   if (fPovolAkceRodice) fPovolAkceRodice();
@@ -137,6 +142,24 @@ void TfrFotografieKPrvkuFrame::aPridatZeSouboruExecute() {
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (SpustModalne(dialog) != mrOk || dialog.selectedFiles().isEmpty()) return;
   PridejZeSouboru(dialog.selectedFiles().constFirst());
+}
+
+void TfrFotografieKPrvkuFrame::aPridatZFotoaparatuExecute() {
+  if (!fProjekt || !fSeznam || !fDejPrefix) return;
+  const QString prefix = ProcistiPrefix(fDejPrefix(true));
+  OverZacatek();
+  std::unique_ptr<TFotoaparatForm> fotoaparat;
+  {
+    tPresypaciHodiny hodiny;
+    fotoaparat = std::make_unique<TFotoaparatForm>(window(), QStringLiteral("SOFTWARE\\TVL\\Camera"));
+  }
+  if (SpustModalne(*fotoaparat) != mrOk || fotoaparat->PorizenaFotografie.isNull()) return;
+  tPresypaciHodiny hodiny;
+  fSeznam->PrefixNazvu = prefix;
+  PridejAUlozFotku(*fSeznam, SlozkaFotografii(), fotoaparat->PorizenaFotografie, TedJakoDatum(), QString());
+  fProjekt->SetZmeneno(true);
+  Obnov();
+  if (eFotky->topLevelItemCount() > 0) eFotky->scrollToItem(eFotky->topLevelItem(eFotky->topLevelItemCount() - 1));
 }
 
 void TfrFotografieKPrvkuFrame::PridejZeSouboru(const QString& aSoubor) {
@@ -185,24 +208,7 @@ void TfrFotografieKPrvkuFrame::aOdstranitExecute() {
 void TfrFotografieKPrvkuFrame::Zobraz(Integer aPoradi) {
   if (!fSeznam || aPoradi < 0 || aPoradi >= fSeznam->Count()) return;
   const tFotografieKPrvku& f = *fSeznam->GetItem(aPoradi);
-  QDialog prohlizec(window());
-  prohlizec.setObjectName(QStringLiteral("ProhlizecFotografie"));
-  prohlizec.setWindowTitle(DatumNaText(f.Datum) + u' ' + f.Popis);
-  auto* obraz = new QLabel(&prohlizec);
-  obraz->setAlignment(Qt::AlignCenter);
-  QImageReader cteni(SlozkaFotografii() + f.NazevSouboru);
-  cteni.setAutoTransform(true);
-  const QImage foto = cteni.read();
-  const QSize misto = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableSize() * 0.9
-                                                       : QSize(1024, 768);
-  if (foto.isNull())
-    obraz->setText(QStringLiteral("Soubor chybí"));
-  else
-    obraz->setPixmap(QPixmap::fromImage(foto.size().boundedTo(misto) == foto.size()
-                                            ? foto
-                                            : foto.scaled(misto, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-  auto* l = new QVBoxLayout(&prohlizec);
-  l->setContentsMargins(0, 0, 0, 0);
-  l->addWidget(obraz);
+  TProhlizecObrazkuForm prohlizec(window());
+  prohlizec.Nastav(0, SlozkaFotografii() + f.NazevSouboru, DatumNaText(f.Datum) + u' ' + f.Popis, nullptr);
   SpustModalne(prohlizec);
 }

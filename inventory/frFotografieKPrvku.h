@@ -25,6 +25,8 @@ public:
   // Binds the element's list (not owned); project and list may be none.
   void Nastav(tProjekt* aProjekt, tFotografieKPrvkuSeznam* aSeznam, tDejPrefix aDejPrefix,
               std::function<void()> aPovolAkceRodice);
+  // "Vyfotit...": a photo taken with the camera window joins the list.
+  void aPridatZFotoaparatuExecute();
   // "Ze souboru...": asks for a JPEG file (PridejZeSouboru).
   void aPridatZeSouboruExecute();
   void PridejZeSouboru(const QString& aSoubor);
@@ -36,6 +38,7 @@ public:
   QString SlozkaFotografii() const;
 
   QTreeWidget* eFotky;
+  QPushButton* btnPridatZFotoaparatu;
   QPushButton* btnPridatZeSouboru;
   QPushButton* btnOdstranit;
 

@@ -16,6 +16,8 @@ PACKAGES=(
   # SVG pictures: the library with its image and icon plugins, and the icon theme that
   # stands in where the desktop has none
   qt6-svg-dev libqt6svg6 breeze-icon-theme
+  # the camera of the camera window, with GStreamer's camera and picture elements
+  qt6-multimedia-dev gstreamer1.0-plugins-good
   # Qt's own dialogs in Czech; the location service (its NMEA source plays back logs in tests)
   qt6-translations-l10n qt6-positioning-dev libqt6positioning6-plugins
   # vector geometry
