@@ -74,11 +74,12 @@ QImage KresbaHabitu(const tDrevina& d, QRandomGenerator& aNahoda) {
     p.setBrush(aNahoda.bounded(2) ? listy.lighter(120) : listy.darker(125));
     p.drawEllipse(bod, koruna.width() / 14, koruna.height() / 14);
   }
-  Popisek(p, QStringLiteral("Kresba: ") + d.DejNazevVedecky());
+  // No name in the picture: the quiz shows these and asks for it.
+  Popisek(p, QStringLiteral("Kresba"));
   return obraz;
 }
 
-QImage KresbaKvetu(const tDrevina& d, QColor aKvety, QRandomGenerator& aNahoda) {
+QImage KresbaKvetu(QColor aKvety, QRandomGenerator& aNahoda) {
   QImage obraz(SirkaKresby, VyskaKresby, QImage::Format_RGB888);
   obraz.fill(QColor(60, 105, 50));
   QPainter p(&obraz);
@@ -95,7 +96,7 @@ QImage KresbaKvetu(const tDrevina& d, QColor aKvety, QRandomGenerator& aNahoda) 
     p.setBrush(QColor(240, 200, 40));
     p.drawEllipse(stred, r * 0.3, r * 0.3);
   }
-  Popisek(p, QStringLiteral("Kresba květu: ") + d.DejNazevVedecky());
+  Popisek(p, QStringLiteral("Kresba květu"));
   return obraz;
 }
 
@@ -134,7 +135,7 @@ int main(int argc, char** argv) {
              QStringLiteral("kresba habitu"));
       const TAlphaColor kvety = d.DejHlavniBarvuKvetuBgra();
       if (kvety != 0)
-        pridej(KresbaKvetu(d, QColor::fromRgba(kvety | 0xFF000000u), nahoda), QStringLiteral("%1_kvet.jpg").arg(d.Cislo),
+        pridej(KresbaKvetu(QColor::fromRgba(kvety | 0xFF000000u), nahoda), QStringLiteral("%1_kvet.jpg").arg(d.Cislo),
                tfKvety, QStringLiteral("kresba květu"));
     }
     TMemoryStream index;
