@@ -2,6 +2,7 @@
 
 #include "canvas/Platno.h"
 #include "core/Zpravy.h"
+#include "editors/ImportPdfForm.h"
 #include "elements/EditorPrvku.h"
 #include "elements/KodyPrvku.h"
 #include "elements/ObjektTV.h"
@@ -21,7 +22,7 @@
 namespace {
 
 enum tOknaPrvku : Byte { okPudorys = 1, okRozvrzeni = 2, okObe = 3 };
-enum tParametryPrvku : Byte { ppZadne, ppZeSchranky, ppProRostliny };
+enum tParametryPrvku : Byte { ppZadne, ppZeSchranky, ppProRostliny, ppStrankaPdf };
 
 struct tNovyPrvek {
   Integer Prikaz;
@@ -94,7 +95,7 @@ constexpr tNovyPrvek NovePrvky[] = {
     {2060, kpKresleniUsecka, okObe, ppZadne},
     {2061, kpKresleniKruznice, okObe, ppZadne},
     {2062, kpKresleniKrivka, okObe, ppZadne},
-    {2063, kpObrazekVProjektu, okObe, ppZadne},
+    {2063, kpObrazekVProjektu, okObe, ppStrankaPdf},
     {2064, kpVlozenyPrvekDxf_Herold, okPudorys, ppZadne},
     {2065, kpKresleniKruhovyOblouk, okObe, ppZadne},
     {2066, kpVolnyText, okObe, ppProRostliny},
@@ -147,6 +148,10 @@ void ProvedVlozeniNovehoPrvku(tOkno& okno, Integer aCislo) {
   }
   const tNovyPrvek* n = NajdiNovyPrvek(aCislo, okno.TypOkna());
   if (!n) return;
+  if (n->Parametry == ppStrankaPdf) {
+    p.Parametry.TmpObject = NactiStrankuZPdf(p.Parametry.PuvodniSirkaMm, p.Parametry.PuvodniVyskaMm);
+    if (!p.Parametry.TmpObject) return;
+  }
   std::unique_ptr<tObjektTV> prvek = VytvorPrvekDleKodu(static_cast<SmallInt>(n->Kod), &pr);
   if (prvek && !prvek->JeVlozeniPovoleno(okno.TypOkna())) return;
   if (auto* text = dynamic_cast<tVolnyText*>(prvek.get()); text && n->Parametry == ppProRostliny) {

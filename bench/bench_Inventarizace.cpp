@@ -1,6 +1,7 @@
 // Importing a tree survey of 10,000 rows (name and GPS position) into a plan that holds
 // a few utility lines: every new plant is checked against the protection zones, which
-// must not cost a walk over every element of the plan per plant.
+// must not cost a walk over every element of the plan per plant; and reading an old .xls
+// workbook of 10,000 rows.
 #include "bench/SpusteniBenchmarku.h"
 #include "core/XlsxExport.h"
 #include "databanks/Dreviny.h"
@@ -13,6 +14,7 @@
 #include "project/VlastnenePrvky.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -80,6 +82,27 @@ void ImportDesetiTisicStromu(benchmark::State& state) {
   Dreviny.reset();
 }
 BENCHMARK(ImportDesetiTisicStromu)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// An old .xls workbook of 10,000 rows of 20 columns (texts and numbers), made by xlwt.
+void CteniXlsDesetiTisicRadku(benchmark::State& state) {
+  QTemporaryDir slozka;
+  const QString soubor = slozka.filePath(QStringLiteral("inventura.xls"));
+  QProcess python;
+  python.start(QStringLiteral("/usr/bin/python3"),
+               {QStringLiteral("-c"), QStringLiteral("import sys, xlwt\n"
+                                                     "wb = xlwt.Workbook(encoding='utf-8'); ws = wb.add_sheet('S')\n"
+                                                     "for r in range(10000):\n"
+                                                     "    for c in range(20): ws.write(r, c, r * 0.5 + c if c % 2 else 'Tilia %d' % r)\n"
+                                                     "wb.save(sys.argv[1])\n"),
+                soubor});
+  if (!python.waitForFinished(120000) || python.exitCode() != 0) return state.SkipWithError("xlwt failed");
+  for (auto _ : state) {
+    tXlsxImport t(soubor);
+    t.Pripoj();
+    if (t.PocetRadku() != 10000 || t.PocetSloupcu() != 20) state.SkipWithError("cells missing");
+  }
+}
+BENCHMARK(CteniXlsDesetiTisicRadku)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

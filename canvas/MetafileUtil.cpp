@@ -12,7 +12,9 @@ namespace {
 
 Integer Round(Double v) { return static_cast<Integer>(std::nearbyint(v)); }
 
-QByteArray Zakoduj(const QImage& aObrazek, const char* aFormat, int aKvalita) {
+}  // namespace
+
+QByteArray ZakodujObrazek(const QImage& aObrazek, const char* aFormat, int aKvalita) {
   QByteArray data;
   QBuffer b(&data);
   b.open(QIODevice::WriteOnly);
@@ -20,8 +22,6 @@ QByteArray Zakoduj(const QImage& aObrazek, const char* aFormat, int aKvalita) {
     throw Exception(QStringLiteral("Obrázek se nepodařilo uložit ve formátu %1.").arg(QString::fromLatin1(aFormat)));
   return data;
 }
-
-}  // namespace
 
 void OmezVelikostMetafile(Integer aMaxPx, Integer& aSirka, Integer& aVyska) {
   if (aMaxPx < 1) return;
@@ -60,8 +60,8 @@ QImage MetafileNaBitmapu(const TMetafile& aMetafile, Integer aSirka, Integer aVy
 }
 
 tZakodovanyObrazek MensiKodovani(const QImage& aObrazek) {
-  QByteArray jpeg = Zakoduj(aObrazek, "JPG", 80);
-  QByteArray png = Zakoduj(aObrazek, "PNG", 0);
+  QByteArray jpeg = ZakodujObrazek(aObrazek, "JPG", 80);
+  QByteArray png = ZakodujObrazek(aObrazek, "PNG", 0);
   if (jpeg.size() > png.size()) return {std::move(png), false};
   return {std::move(jpeg), true};
 }
@@ -72,6 +72,6 @@ tZakodovanyObrazek MetafileNaMensiObrazek(const TMetafile& aMetafile, Integer aS
 
 QByteArray BitmapaZeSchranky(const QImage& aBitmapa) {
   const Boolean jednobitova = aBitmapa.format() == QImage::Format_Mono || aBitmapa.format() == QImage::Format_MonoLSB;
-  return Zakoduj(jednobitova ? aBitmapa.convertToFormat(QImage::Format_Mono) : aBitmapa.convertToFormat(QImage::Format_RGB888),
+  return ZakodujObrazek(jednobitova ? aBitmapa.convertToFormat(QImage::Format_Mono) : aBitmapa.convertToFormat(QImage::Format_RGB888),
                  "BMP", -1);
 }

@@ -28,6 +28,9 @@ void OmezVelikostMetafile(Integer aMaxPx, Integer& aSirka, Integer& aVyska);
 
 // 24 bits, the metafile stretched over the whole of it on white.
 QImage MetafileNaBitmapu(const TMetafile& aMetafile, Integer aSirka, Integer aVyska);
+// The picture in a file format Qt writes ("JPG" with its quality, "PNG" with quality 0 the
+// strongest compression); a failure raises.
+QByteArray ZakodujObrazek(const QImage& aObrazek, const char* aFormat, int aKvalita);
 // The smaller of a colour JPEG of quality 80 and a PNG at the strongest compression;
 // equal sizes keep the JPEG.
 tZakodovanyObrazek MetafileNaMensiObrazek(const TMetafile& aMetafile, Integer aSirka, Integer aVyska);

@@ -210,6 +210,16 @@ void TfrObrazekFrame::aVlozitExecute() {
   NastavKurzorObrazovky(kurzor);
 }
 
+void TfrObrazekFrame::VlozGraphic(const tZakodovanyObrazek& aZdroj, Double aPuvodniSirkaMm, Double aPuvodniVyskaMm) {
+  fVlozenyObrazek.NastavRawData(tvoRastr, Bajty(aZdroj.Data));
+  // Hundredths of a millimetre.
+  fVlozenyObrazek.NastavPuvodniRozmery(static_cast<Integer>(std::nearbyint(aPuvodniSirkaMm * 100)),
+                                       static_cast<Integer>(std::nearbyint(aPuvodniVyskaMm * 100)));
+  AktualizovatPriZavreni = true;
+  ZobrazNastaveni();
+  Zmeneno();
+}
+
 void TfrObrazekFrame::aAktualizovatExecute() {
   AktualizovatPriZavreni = true;
   PovolAkce();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/Typy.h"
+#include "canvas/MetafileUtil.h"
 #include "elements/VlozenyObrazek.h"
 
 #include <QGroupBox>
@@ -53,6 +54,8 @@ public:
   // Pastes what the clipboard holds, when the paste is enabled.
   void aVlozitExecute();
   void aAktualizovatExecute();
+  // A picture the host made (a PDF page): kept as raster bytes with its source size.
+  void VlozGraphic(const tZakodovanyObrazek& aZdroj, Double aPuvodniSirkaMm, Double aPuvodniVyskaMm);
   // The clipboard holds something the paste takes.
   Boolean LzeVlozit(const QMimeData* aData) const;
 

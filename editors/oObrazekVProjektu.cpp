@@ -8,6 +8,7 @@
 #include "editors/VelikostObrazku.h"
 #include "editors/frObrazek.h"
 #include "elements/ObrazekVProjektu.h"
+#include "exchange/StrankyPdf.h"
 #include "project/PrekresleniOkno.h"
 #include "widgets/BarevnyVzorek.h"
 #include "widgets/frKryti.h"
@@ -378,7 +379,12 @@ void TObrazekVProjektuForm::showEvent(QShowEvent* aUdalost) {
 }
 
 void TObrazekVProjektuForm::AkceNovehoPrvku() {
-  if (DalsiParametryPrvku && DalsiParametryPrvku->VlozitZeSchranky) frObrazek->aVlozitExecute();
+  if (!DalsiParametryPrvku) return;
+  if (DalsiParametryPrvku->VlozitZeSchranky) frObrazek->aVlozitExecute();
+  if (const auto* stranka = dynamic_cast<const tObrazekStrankyPdf*>(DalsiParametryPrvku->TmpObject.get())) {
+    const tPresypaciHodiny hodiny;
+    frObrazek->VlozGraphic(stranka->Obrazek, DalsiParametryPrvku->PuvodniSirkaMm, DalsiParametryPrvku->PuvodniVyskaMm);
+  }
 }
 
 void TObrazekVProjektuForm::resizeEvent(QResizeEvent* aUdalost) {

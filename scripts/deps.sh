@@ -28,8 +28,9 @@ PACKAGES=(
   libpugixml-dev
   # images and pictures
   libfreeimage-dev zlib1g-dev libjpeg62-turbo-dev libwebp-dev libexif-dev
-  # PDF output of print layouts
-  libhpdf-dev
+  # PDF output of print layouts, and PDF pages rendered as pictures (Qt PDF, LGPL, rather
+  # than poppler's GPL)
+  libhpdf-dev qt6-pdf-dev
   # attribute tables (.dbf) of shapefiles
   libshp-dev
   # spreadsheets: the .xlsx writer, the zip reader under the workbook import (its XML

@@ -67,6 +67,10 @@ protected:
     Hlavni.reset();
     ZrusModalniKroky();
     NastavVychoziModalniKrok(nullptr);
+    // The suite's user again: no welcome screen.
+    tNastaveni n;
+    n.ZapisCislo(QStringLiteral("SOFTWARE\\TVL\\WelcomeScreen"), QStringLiteral("Enabled"), 0);
+    n.Uloz();
   }
   tTestTovarnaOken Tovarna;
   QString Slozka;

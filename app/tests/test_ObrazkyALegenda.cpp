@@ -6,6 +6,7 @@
 #include "app/tests/OknoRozvrzeniTestu.h"
 #include "app/tests/PudorysTestu.h"
 #include "databanks/tests/DatabankaProHledani.h"
+#include "editors/ImportPdfForm.h"
 #include "editors/TovarnaEditoru.h"
 #include "editors/frObrazek.h"
 #include "editors/oObrazekVProjektu.h"
@@ -15,16 +16,22 @@
 #include "elements/SymbolyRostlin.h"
 #include "elements/VlozenaLegenda.h"
 #include "elements/tests/RostlinaTestovaciData.h"
+#include "exchange/tests/PdfTestu.h"
 #include "platform/ModalniBeh.h"
 #include "printing/RozvrzeniTisku.h"
 #include "project/RozhraniOkna.h"
+#include "project/UndoZaznamy.h"
 #include "testing/TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -154,4 +161,54 @@ TEST_F(ObrazkyALegenda, APhotoCalibratedByTwoMarkersAndALegendOfThePlantsOnALayo
   EXPECT_EQ(legenda->TextBunky(legenda->Leg()->Radky[3], 4, false), QStringLiteral("2 ks"));
   EXPECT_GT(legenda->Casti[0].SpocitanaVyska, 8.9 + 5 * 4.8 - 1e-9);
   delete list;
+}
+
+// "Vložit PDF...": the second page of a PDF of our own export chosen in its dialog
+// becomes an inserted picture of the page's size in one undo step.
+TEST_F(ObrazkyALegenda, ThePageOfAPdfChosenInItsDialogIsInsertedAsAPicture) {
+  t.Okno->resize(900, 700);
+  t.Okno->show();
+  const QString pdf = VytvorTestovaciPdf(QStringLiteral("vykresy.pdf"));
+  const Integer prvku = t.Pr().VsechnyPrvky->GetCount(), kroku = t.Pr().UndoData->Count();
+  NaplanujModalniKrok([&](QDialog& d) {
+    auto& f = dynamic_cast<TImportPdfForm&>(d);
+    // The file dialog opens at once and takes the next step.
+    for (int i = 0; i < 20 && PocetModalnichKroku() > 1; ++i) QApplication::processEvents();
+    f.eStranka->setText(QStringLiteral("2"));
+    QElapsedTimer cas;
+    cas.start();
+    while ((f.AktualniNahled != 2 || !f.imgNahled->isVisible()) && cas.elapsed() < 20000)
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_EQ(f.AktualniNahled, 2);
+    f.grab().save(DocasnaSlozkaTestu() + "dialog_pdf_stranka.png");
+    f.eFormatAutomaticky->setChecked(true);
+    f.btnOk->click();
+  });
+  NaplanujModalniKrok([&](QDialog& d) {
+    dynamic_cast<QFileDialog&>(d).selectFile(pdf);
+    UkonciModalne(d, mrOk);
+  });
+  NaplanujModalniKrok([](QDialog& d) {
+    // The dialog takes the page once it is on screen.
+    auto& f = dynamic_cast<TObrazekVProjektuForm&>(d);
+    for (int i = 0; i < 50 && !f.frObrazek->Obrazek().MaRawData(); ++i) QApplication::processEvents();
+    f.OK->click();
+  });
+  PosliPrikazOknu(t.Okno, 2063);
+  ASSERT_EQ(PocetModalnichKroku(), 0);
+  ASSERT_EQ(t.Pr().VsechnyPrvky->GetCount(), prvku + 1);
+  EXPECT_EQ(t.Pr().UndoData->Count(), kroku + 1);
+  auto* stranka = dynamic_cast<tObrazekVProjektu*>(t.Pr().VsechnyPrvky->GetItem(prvku));
+  ASSERT_TRUE(stranka);
+  const tVlozenyObrazek& o = stranka->VlozenyObrazek;
+  EXPECT_EQ(o.TypVlozenehoObrazku(), tvoRastr);
+  EXPECT_EQ(o.ZadanaPuvodniSirka(), 21000);
+  EXPECT_EQ(o.ZadanaPuvodniVyska(), 29700);
+  // The photo page is kept as the smaller JPEG, at the 300 dpi of the dialog.
+  const QByteArray data(reinterpret_cast<const char*>(o.RawData().data()), static_cast<qsizetype>(o.RawData().size()));
+  EXPECT_TRUE(data.startsWith("\xFF\xD8"));
+  EXPECT_EQ(QImage::fromData(data).size(), QSize(2480, 3508));
+  t.Okno->VyvolejPrekresleni(coPozadi);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  t.Okno->PaintBox->grab().save(DocasnaSlozkaTestu() + "plan_se_strankou_pdf.png");
 }

@@ -37,6 +37,7 @@ void FuzzFotky(std::span<const uint8_t> aData);
 void FuzzDiagnostika(std::span<const uint8_t> aData);
 void FuzzNoveKresby(std::span<const uint8_t> aData);
 void FuzzKresbyVd2(std::span<const uint8_t> aData);
+void FuzzPdf(std::span<const uint8_t> aData);
 
 struct tCilFuzz {
   const char* Nazev;  // the target's program is fuzz_<Nazev>, its kept inputs fuzz/regrese/<Nazev>/
@@ -66,4 +67,5 @@ inline constexpr tCilFuzz CileFuzz[] = {
     {"diagnostika", FuzzDiagnostika},
     {"nove_kresby", FuzzNoveKresby},
     {"kresby_vd2", FuzzKresbyVd2},
+    {"pdf", FuzzPdf},
 };

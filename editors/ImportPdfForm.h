@@ -1,0 +1,82 @@
+// "Vložení souboru ve formátu PDF": a page of a PDF file chosen by its number, shown in a
+// preview rendered in the background at the resolution that fits the preview, and made
+// on OK into a JPEG or PNG picture at the chosen resolution (or the smaller of the two).
+#pragma once
+
+#include "exchange/StrankyPdf.h"
+#include "widgets/VzorBezPaneluOkForm.h"
+
+#include <QSet>
+#include <QThreadPool>
+#include <atomic>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTimer;
+
+class TImportPdfForm : public TVzorBezPaneluOkForm {
+  Q_OBJECT
+public:
+  explicit TImportPdfForm(QWidget* aParent = nullptr);
+  // Waits for the preview jobs that run; those not started yet never run.
+  ~TImportPdfForm() override;
+
+  QLabel* eSoubor;
+  QLabel* ePocetStranek;
+  QLineEdit* eStranka;
+  QLabel* eSirka;
+  QLabel* eVyska;
+  QComboBox* ePouzitRozliseni;
+  QRadioButton* eFormatJpg;
+  QRadioButton* eFormatPng;
+  QRadioButton* eFormatAutomaticky;
+  QGroupBox* pNahled;
+  QLabel* imgNahled;
+  QPushButton* btnOtevrit;
+  QAction* aOtevrit;
+  QTimer* tmZobrazitNahled;
+
+  std::shared_ptr<tPdfSoubor> Pdf;
+  // The page the preview should show and the one it shows (-1 none).
+  Integer PotrebujiNahled = -1, AktualniNahled = -1;
+  // Pages whose preview is being rendered.
+  QSet<Integer> PripravujiSeStranky;
+  Boolean PrvniNacteni = true;
+
+  // After OK: the picture and the page's size in millimetres.
+  std::unique_ptr<tObrazekStrankyPdf> vyb_Vystup;
+  Double vyb_PuvodniSirkaMm = 0, vyb_PuvodniVyskaMm = 0;
+
+  void aOtevritExecute();
+  // Opens the file as the file dialog would have given it.
+  void OtevriSoubor(const QString& aSoubor);
+  void aOkExecute() override;
+  void ZobrazInformace();
+  void AktualizujAkce();
+  void PripravNahledVybraneStranky();
+  // The preview jobs not finished yet.
+  int BeziciNahledy() const;
+
+protected:
+  void showEvent(QShowEvent* aUdalost) override;
+  bool eventFilter(QObject* aObjekt, QEvent* aUdalost) override;
+
+private:
+  // The page number of the edit, or -1 when its text is no page of the document.
+  Integer VybranaStranka() const;
+  void DokonciNahled(Integer aStranka, const tPdfSoubor* aDokument, const QImage& aBitmapa);
+
+  QThreadPool fVlakna;
+  std::shared_ptr<std::atomic<bool>> fZavira = std::make_shared<std::atomic<bool>>(false);
+  Boolean fPrvniZobrazeni = true;
+};
+
+// The page of a PDF the user picks, with its size in millimetres; nothing and 0, 0 on
+// Storno.
+std::unique_ptr<tObrazekStrankyPdf> NactiStrankuZPdf(Double& aPuvodniSirkaMm, Double& aPuvodniVyskaMm);

@@ -1,0 +1,57 @@
+// Pages of a PDF file as raster pictures: the document opened through Qt PDF (whose
+// renderer is thread-safe behind its own lock), a page's size, its bitmap at a
+// resolution, and its JPEG or PNG with that resolution stored in the file.
+#pragma once
+
+#include "canvas/MetafileUtil.h"
+#include "core/Typy.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QSizeF>
+#include <memory>
+
+class QIODevice;
+class QPdfDocument;
+
+// An encoded page, which a new picture element takes from the parameters of its insertion.
+struct tObrazekStrankyPdf : TObject {
+  explicit tObrazekStrankyPdf(tZakodovanyObrazek aObrazek) : Obrazek(std::move(aObrazek)) {}
+  tZakodovanyObrazek Obrazek;
+};
+
+class tPdfSoubor {
+public:
+  tPdfSoubor();
+  ~tPdfSoubor();
+  tPdfSoubor(const tPdfSoubor&) = delete;
+  tPdfSoubor& operator=(const tPdfSoubor&) = delete;
+
+  // A file that is missing, no PDF, damaged, locked by a password or of an unknown
+  // security scheme raises an error naming the case; the document then has no pages.
+  void Otevri(const QString& aSoubor);
+  // The same from bytes (aZdroj must outlive the document).
+  void Otevri(QIODevice* aZdroj);
+  Integer PocetStranek() const;
+  // Points (1/72 inch) of the page counted from 1.
+  QSizeF VelikostStranky(Integer aStranka) const;
+
+  // 24 bits on white, Round(points / 72 × dpi) pixels each way. A page missing, or one
+  // whose bitmap would pass MaxPixeluStranky, raises an error.
+  QImage DejBitmapuStranky(Integer aStranka, Integer aDpi) const;
+  // Colour JPEG of quality 80, PNG at the strongest compression, and the strictly
+  // smaller of the two (equal sizes keep the JPEG); each carries aDpi.
+  tZakodovanyObrazek DejJpgStranky(Integer aStranka, Integer aDpi) const;
+  tZakodovanyObrazek DejPngStranky(Integer aStranka, Integer aDpi) const;
+  tZakodovanyObrazek DejMensiStranku(Integer aStranka, Integer aDpi) const;
+  // The resolution at which the page fits the box; 96 for a page without a size.
+  Integer DejDpiProRozmer(Integer aStranka, Integer aSirka, Integer aVyska) const;
+
+  // 2^28 pixels: a gigabyte of 32-bit bitmap while it is rendered.
+  static constexpr int64_t MaxPixeluStranky = int64_t{1} << 28;
+
+private:
+  void PoOtevreni(int aChyba, const QString& aNazev);
+
+  std::unique_ptr<QPdfDocument> fDokument;
+};
