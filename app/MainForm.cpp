@@ -418,7 +418,10 @@ void TMainForm::ProjektBezOken(tProjekt* aProjekt) {
   if (it == fProjekty.end()) return;
   const std::unique_ptr<tProjekt> projekt = std::move(*it);
   fProjekty.erase(it);
-  // The makers' drawings that no open project places any more are freed.
+  OdstranZbytecneInterniDxfZCache();
+}
+
+void TMainForm::OdstranZbytecneInterniDxfZCache() {
   QStringList pouzivane;
   for (const auto& p : fProjekty) p->DejPouziteVlozeneDxf(pouzivane);
   DxfHotoveObjekty().OdstranZCacheNepouziteDxf(&pouzivane);

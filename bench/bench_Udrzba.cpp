@@ -7,6 +7,7 @@
 #include "core/Konfigurace.h"
 #include "core/Slozky.h"
 #include "platform/Proud.h"
+#include "testing/CasSouboru.h"
 #include "web/DmUdrzba.h"
 #include "web/InformaceOPocitaci.h"
 #include "web/MaleObrazkyCache.h"
@@ -18,20 +19,11 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 namespace {
 
 QTemporaryDir& SlozkaBenchmarku() {
   static QTemporaryDir slozka;
   return slozka;
-}
-
-void NastavStari(const QString& aSoubor, double aDni) {
-  const qint64 s = QDateTime::currentSecsSinceEpoch() - static_cast<qint64>(aDni * 86400);
-  const timespec casy[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(s), 0}};
-  utimensat(AT_FDCWD, QFile::encodeName(aSoubor).constData(), casy, 0);
 }
 
 // 500 server folders of 100 files each, of 1 to 40 days; a third older than the limit.
@@ -43,7 +35,7 @@ QString HttpCache50000() {
     for (int f = 0; f < 100; ++f) {
       const QString soubor = server + QStringLiteral("%1.dat").arg(f);
       QFile(soubor).open(QIODevice::WriteOnly);
-      NastavStari(soubor, 1 + (s * 100 + f) % 40);
+      ZestarniSoubor(soubor, 1 + (s * 100 + f) % 40);
     }
   }
   return slozka;

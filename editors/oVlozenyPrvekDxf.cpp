@@ -3,6 +3,7 @@
 #include "editors/SmiseneHodnoty.h"
 #include "elements/VlozenyPrvekDxf.h"
 #include "exchange/DxfHotoveObjekty.h"
+#include "project/RozhraniHlavnihoOkna.h"
 #include "core/SystemoveSluzby.h"
 #include "platform/Aplikace.h"
 #include "platform/ModalniBeh.h"
@@ -260,5 +261,7 @@ void TVlozenyPrvekDxfForm::OKClick() {
     throw;
   }
   Zmenil();
+  // A product changed here may leave its old drawing unused.
+  HlavniOkno().OdstranZbytecneInterniDxfZCache();
   UkonciOK();
 }

@@ -37,6 +37,8 @@ public:
   // Which kind of a selection of several kinds to edit: the chosen type code, -1 when
   // the user cancels (and always without a main window).
   virtual Integer VyberDruhProUpravu(const tSeznamKategoriiPrvku& aDruhy) { return -1; }
+  // Frees the makers' drawings that no open project places any more.
+  virtual void OdstranZbytecneInterniDxfZCache() {}
 };
 
 // The installed main window, or the one that does nothing.

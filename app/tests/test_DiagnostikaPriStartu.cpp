@@ -5,6 +5,7 @@
 #include "app/OdeslaniInformaciOPocitaciForm.h"
 #include "app/tests/SpusteniTestu.h"
 #include "core/TvlIni.h"
+#include "testing/CasSouboru.h"
 #include "testing/ServerHttpTestu.h"
 #include "web/DmUdrzba.h"
 #include "web/InformaceOPocitaciNastaveni.h"
@@ -17,9 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -39,8 +37,7 @@ void StaryCacheSoubor(const QString& aSoubor) {
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write("stary");
   f.close();
-  const timespec casy[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(QDateTime::currentSecsSinceEpoch() - 3 * 365 * 86400), 0}};
-  ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(aSoubor).constData(), casy, 0), 0);
+  ASSERT_TRUE(ZestarniSoubor(aSoubor, 3 * 365));
 }
 
 }  // namespace

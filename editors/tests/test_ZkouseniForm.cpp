@@ -19,6 +19,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <set>
 #include <gtest/gtest.h>
@@ -182,7 +183,8 @@ TEST_F(ZkouseniTest, ImmediateEvaluationLocksGivenAnswers) {
   EXPECT_EQ(f.PosledniVyhodnoceny, 0);
   EXPECT_TRUE(f.pHodnoceniMinuleho->isVisibleTo(&f));
   f.aPredchoziRostlina->trigger();
-  QTest::qWait(100);
+  // The plant shows a moment after the move, once the timer that gathers quick moves runs.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !f.tmNactiPolozku->isActive(); }, 5000));
   EXPECT_EQ(f.AktPolozka, 0);
   for (QRadioButton* r : f.fOdpovediRadio) EXPECT_FALSE(r->isEnabled());
   EXPECT_TRUE(f.fOdpovediRadio[static_cast<size_t>(RadekVarianty(f, prvni))]->isChecked());

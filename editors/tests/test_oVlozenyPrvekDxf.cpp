@@ -55,6 +55,7 @@ protected:
 }  // namespace
 
 TEST_F(VlozenyPrvekDxfForm, TheProductShowsWithItsDetailsAndTheListMovesOnlyWhereItCan) {
+  tTestHlavniOkno hlavni;
   Pridej("a-1");
   TVlozenyPrvekDxfForm f(QStringLiteral("Saternus"));
   f.Nastav(&Vyber, &Okno, false);
@@ -79,6 +80,7 @@ TEST_F(VlozenyPrvekDxfForm, TheProductShowsWithItsDetailsAndTheListMovesOnlyWher
   EXPECT_EQ(p->IdVyrobku, QStringLiteral("C-3"));
   EXPECT_EQ(p->DopadovaPlocha, 2);
   EXPECT_FALSE(p->Zobrazit3D);
+  EXPECT_EQ(hlavni.UvolneniDxfPocet, 1) << "A-1's drawings may be unused now";
 }
 
 TEST_F(VlozenyPrvekDxfForm, AFilterThatMatchesNothingKeepsTheProduct) {

@@ -31,10 +31,12 @@ public:
     return !aVybrany.isEmpty();
   }
   void PridejNaposledyOtevreny(const QString& aNazevSouboru) override { Naposledy << aNazevSouboru; }
+  void OdstranZbytecneInterniDxfZCache() override { ++UvolneniDxfPocet; }
   void UkazCas(const tProjekt& aProjekt) override { Casy << QStringLiteral("%1:%2").arg(aProjekt.Stiny.Cas.Hodiny).arg(aProjekt.Stiny.Cas.Minuty, 2, 10, QLatin1Char('0')); }
 
   QList<Boolean> Zmeneno;
   int UpravMenuPocet = 0;
+  int UvolneniDxfPocet = 0;
   tProjekt* StavovyProjekt = nullptr;
   std::deque<QString> Soubory;
   QStringList Dialogy;
