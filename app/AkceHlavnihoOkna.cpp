@@ -18,6 +18,8 @@
 #include "editors/ZkouseniForm.h"
 #include "editors/SpecifikaceForm.h"
 #include "platform/Aplikace.h"
+#include "plantlook/ModelStromuForm.h"
+#include "plantlook/ModelStromuPripravaForm.h"
 #include "plantlook/ZnackyForm.h"
 #include "resources/Material.h"
 #include "widgets/DbfZavlahyForm.h"
@@ -175,6 +177,14 @@ void tAkceHlavnihoOkna::Spust(QAction& aAkce, const tRadekAkce& aRadek, Boolean 
     }
     case tDruhAkce::DatabankaZavlahy: UkazOknoSeznamu<TDbfZavlahyForm>(fHlavni, aAkce); break;
     case tDruhAkce::DatabankaRostlin: DbfDrevinyForm().Prochazej(); break;
+    case tDruhAkce::ModelStromu:
+      UpravModelStromu(&fHlavni, nullptr, [] { return VyberRostlinu(nullptr, -1, true, false); });
+      break;
+    case tDruhAkce::ModelStromuPriprava: {
+      TModelStromuPripravaForm dialog(&fHlavni);
+      dialog.ShowModal();
+      break;
+    }
     case tDruhAkce::UzivatelskeZnacky: UkazOknoSeznamu<TZnackyForm>(fHlavni, aAkce); break;
     case tDruhAkce::CenikyRostlin: UkazOknoSeznamu<TDbfCenikyForm>(fHlavni, aAkce); break;
     case tDruhAkce::SpecifikaceRostlin: UkazOknoSeznamu<TDbfSpecifikaceForm>(fHlavni, aAkce); break;

@@ -57,6 +57,8 @@ enum class tDruhAkce : Byte {
   AtlasHtml,         // the folder of an HTML atlas: Parametr 0 the maple atlas, 1 Lesvir
   PoznavaniRostlin,  // the plant identification quiz, in exam mode
   PrepinaciPanel,    // the start panel: design, learn or be tested
+  ModelStromu,       // the tree model editor without a plant
+  ModelStromuPriprava, // growing every tree model in advance
   Zadna             // its window or dialog is not part of this build yet: shown disabled
 };
 

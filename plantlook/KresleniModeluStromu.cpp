@@ -23,7 +23,8 @@ void ResetujTexturovouMatici() {
 }
 
 void KresliKmenModeluStromu(const tPlatno& Kde, const tModelStromuDefinice& def, const tModelStromuJedinec& j,
-                            tModelStromuVykreslovani& v, Integer aStran, Byte aBarvaKury, Single aFaktor) {
+                            tModelStromuVykreslovani& v, Integer aStran, Byte aBarvaKury, Single aFaktor,
+                            Boolean aVzdyMaterial) {
   tGeneralizedCylinders3D valce(true);
   tDynAxyFlt profil;
   profil.PripravKruznici(0, 0, 0.5, aStran);
@@ -39,7 +40,7 @@ void KresliKmenModeluStromu(const tPlatno& Kde, const tModelStromuDefinice& def,
       v.Cylindry = nullptr;
     }
   } konec{v};
-  if (def.fPouzitMaterialKmene) {
+  if (def.fPouzitMaterialKmene || aVzdyMaterial) {
     mglPriprav(*def.fMaterialKmene, Kde);
     valce.TexturaMapovat = def.fMaterialKmene->JeTextura();
     ResetujTexturovouMatici();
@@ -70,9 +71,9 @@ void KresliOlisteniModeluStromu(const tPlatno& Kde, const tModelStromuDefinice& 
   } konec{seminko};
   tMaterial listy;
   listy.Assign(def.fMaterialListu.get());
-  listy.SpocitejNovyHsvPosun(listy.NahradniBarva(), StandardniPaleta[aBarvaListu]);
+  if (aBarvaListu != 0) listy.SpocitejNovyHsvPosun(listy.NahradniBarva(), StandardniPaleta[aBarvaListu]);
   mglPriprav(listy, Kde);
-  if (!listy.JeTextura()) GlBarvaBgr(Kde, StandardniPaleta[aBarvaListu]);
+  if (!listy.JeTextura() && aBarvaListu != 0) GlBarvaBgr(Kde, StandardniPaleta[aBarvaListu]);
   // Each leaf quad carries the whole picture, whose clear parts are no leaf.
   ResetujTexturovouMatici();
   glDisable(GL_TEXTURE_GEN_S);
@@ -82,4 +83,15 @@ void KresliOlisteniModeluStromu(const tPlatno& Kde, const tModelStromuDefinice& 
   glAlphaFunc(GL_GREATER, 0.5F);
   RandSeed = 11;
   j.GlVykresliOlisteni(v);
+}
+
+tTexturyKresleniModelu::tTexturyKresleniModelu()
+    : fTextury(GL_TEXTURE_2D), fPuvodni(ZamenMglTexturyCache(&fTextury)), fSeminko(RandSeed) {
+  fTextury.GenTextures();
+}
+
+tTexturyKresleniModelu::~tTexturyKresleniModelu() {
+  fTextury.DeleteTextures();
+  ZamenMglTexturyCache(fPuvodni);
+  RandSeed = fSeminko;
 }

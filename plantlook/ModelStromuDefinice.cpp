@@ -153,6 +153,16 @@ Boolean tModelStromuDefinice::NastavHodnotu(const QString& aNazev, Double aHodno
   return false;
 }
 
+Double tModelStromuDefinice::DejHodnotu(const QString& aNazev) const {
+  for (const tPole& p : Pole)
+    if (aNazev == QLatin1String(p.Nazev)) {
+      if (const auto* c = std::get_if<Single D::*>(&p.Clen)) return this->**c;
+      return this->*std::get<Integer D::*>(p.Clen);
+    }
+  if (aNazev == QLatin1String("TexturuKmeneOpakovatMax")) return fTexturuKmeneOpakovatMax;
+  return 0;
+}
+
 Boolean tModelStromuDefinice::JeVRozsahu(const QString& aNazev, Double aHodnota) {
   for (const tPole& p : Pole)
     if (aNazev == QLatin1String(p.Nazev)) return aHodnota >= p.Min && aHodnota <= p.Max;

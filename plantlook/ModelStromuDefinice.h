@@ -63,6 +63,8 @@ public:
   void SetPrirustek(Single v);
   // Any numeric field by its name without the leading "f"; false for an unknown name.
   Boolean NastavHodnotu(const QString& aNazev, Double aHodnota);
+  // The numeric field of that name; 0 for an unknown name.
+  Double DejHodnotu(const QString& aNazev) const;
   // Whether aNazev names a numeric field and aHodnota lies in its range.
   static Boolean JeVRozsahu(const QString& aNazev, Double aHodnota);
   // The names of the numeric fields in stream order: 27 growth fields, then 14 of leaves.

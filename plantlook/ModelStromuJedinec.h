@@ -102,6 +102,8 @@ public:
   // Leaf quads along the outer branches; the random draws come from the program's
   // generator, which the caller seeds for a steady picture.
   void GlVykresliOlisteni(tModelStromuVykreslovani& v) const;
+  // Every node as a vertex, inside the caller's glBegin(GL_POINTS).
+  void GlVykresliUzlyFast() const;
 };
 
 // The combined diameter of a node list: each node taking part (size value up to aLimit)

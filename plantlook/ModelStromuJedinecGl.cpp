@@ -135,3 +135,16 @@ void tModelStromuJedinec::GlVykresliOlisteni(tModelStromuVykreslovani& v) const 
   }
   glEnd();
 }
+
+namespace {
+
+void KresliUzlyFast(const tModelStromuUzly& aUzly) {
+  for (const auto& u : aUzly.Uzly) {
+    glVertex3f(u->PoziceX, u->PoziceZ, u->PoziceY);
+    KresliUzlyFast(u->Potomci);
+  }
+}
+
+}  // namespace
+
+void tModelStromuJedinec::GlVykresliUzlyFast() const { KresliUzlyFast(Koren); }

@@ -82,6 +82,12 @@ public:
                         const tOnProgress& aOnProgress = {}, const tTestPreruseni& aTestPreruseni = {});
   Single DejPostupVProcentech() const;
 
+  // The crown's outline as a grid of its bands and segments in the palette colour
+  // aBarva (255: nothing), and the attractors still alive as points; model units, the
+  // caller sets the point size and colour.
+  void GlVykresliMrizku(Byte aBarva) const;
+  void GlVykresliAtraktory() const;
+
 private:
   Single U() { return static_cast<Single>(fNahoda.Random()); }
 

@@ -117,11 +117,12 @@ Integer tModelyStromuDefiniceCache::Count() const {
 // ---- Individuals -------------------------------------------------------------------
 
 tModelyStromuJedinecCachePolozka::tModelyStromuJedinecCachePolozka(const tPozadavekJedince& p,
-                                                                   const std::function<Boolean(Boolean&)>& aTest)
+                                                                   const std::function<Boolean(Boolean&)>& aTest,
+                                                                   const std::function<void(Single)>& aOnProgress)
     : DefiniceHash(p.DefiniceHash), Seminko(p.Seminko), PomerStran(p.PomerStran), TvarKoruny(p.TvarKoruny) {
   if (NactiZeSouboru()) return;
   if (!p.Definice) throw Exception(QStringLiteral("Model rostliny chybí."));
-  VypocitejJedince(*p.Definice, aTest);
+  VypocitejJedince(*p.Definice, aTest, aOnProgress);
   ZapisDoSouboru();
 }
 
@@ -173,12 +174,13 @@ void tModelyStromuJedinecCachePolozka::ZapisDoSouboru() const {
 }
 
 void tModelyStromuJedinecCachePolozka::VypocitejJedince(const tModelStromuDefinice& aDefinice,
-                                                        const std::function<Boolean(Boolean&)>& aTest) {
+                                                        const std::function<Boolean(Boolean&)>& aTest,
+                                                        const std::function<void(Single)>& aOnProgress) {
   Jedinec.reset();
   auto j = std::make_unique<tModelStromuJedinec>();
   tModelStromuPripravaJedince g;
   g.PripravCelyModel(aDefinice, *j, TvarKoruny, static_cast<Single>(PomerStran) / 100, 1,
-                     static_cast<Integer>(Seminko), {}, aTest);
+                     static_cast<Integer>(Seminko), aOnProgress, aTest);
   if (g.ByloPreruseno) Abort();
   // Only plain nodes stay: the growth nodes carry their attractor lists.
   TMemoryStream s;

@@ -78,9 +78,10 @@ public:
   tTvar TvarKoruny{};
   std::unique_ptr<tModelStromuJedinec> Jedinec;
 
-  // Reads the disk file or grows the tree and writes the file. An interruption ends
-  // with the silent abort and leaves no file.
-  tModelyStromuJedinecCachePolozka(const tPozadavekJedince& p, const std::function<Boolean(Boolean&)>& aTestPreruseni = {});
+  // Reads the disk file or grows the tree and writes the file, telling the growth's
+  // progress in per cent. An interruption ends with the silent abort and leaves no file.
+  tModelyStromuJedinecCachePolozka(const tPozadavekJedince& p, const std::function<Boolean(Boolean&)>& aTestPreruseni = {},
+                                   const std::function<void(Single)>& aOnProgress = {});
   ~tModelyStromuJedinecCachePolozka();
 
   QString CestaKSouboru() const;
@@ -91,7 +92,8 @@ public:
   Boolean NactiZeSouboru();
   // Through a temporary file renamed into place: a reader never sees half a file.
   void ZapisDoSouboru() const;
-  void VypocitejJedince(const tModelStromuDefinice& aDefinice, const std::function<Boolean(Boolean&)>& aTestPreruseni);
+  void VypocitejJedince(const tModelStromuDefinice& aDefinice, const std::function<Boolean(Boolean&)>& aTestPreruseni,
+                        const std::function<void(Single)>& aOnProgress = {});
 };
 
 class tModelyStromuJedinecCache {

@@ -25,19 +25,6 @@ namespace {
 
 constexpr Double StupenRad = std::numbers::pi / 180;
 
-// Everything the rendering swaps for its duration comes back, also on an exception.
-struct tObnovaStavu {
-  tMglTexturyCache Textury{GL_TEXTURE_2D};
-  tMglTexturyCache* Puvodni;
-  int32_t Seminko = RandSeed;
-  tObnovaStavu() : Puvodni(ZamenMglTexturyCache(&Textury)) { Textury.GenTextures(); }
-  ~tObnovaStavu() {
-    Textury.DeleteTextures();
-    ZamenMglTexturyCache(Puvodni);
-    RandSeed = Seminko;
-  }
-};
-
 void NastavStavGl() {
   glClearColor(0, 0, 0, 0);
   glClearDepth(1);
@@ -115,7 +102,7 @@ Boolean VykresliSnimekModeluStromu(const tParametrySnimku& p, tModelStromuSnimek
   platno.LimX2 = platno.LimY2 = 1000000;
   tObjektOpengl gl(tModelStromuSnimek::Strana, tModelStromuSnimek::Strana);
   if (!gl.Pripraveno()) return false;
-  const tObnovaStavu obnova;
+  const tTexturyKresleniModelu textury;
   NastavStavGl();
   const Double nadhled = p.Nadhled;
 

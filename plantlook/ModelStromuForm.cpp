@@ -1,0 +1,826 @@
+#include "plantlook/ModelStromuForm.h"
+
+#include "core/Format.h"
+#include "core/KresleniBunek.h"
+#include "core/Slozky.h"
+#include "core/Texty.h"
+#include "core/Zpravy.h"
+#include "databanks/Dreviny.h"
+#include "databanks/VelikostRostliny.h"
+#include "elements/RustDrevin.h"
+#include "plantlook/ModelStromuDefinice.h"
+#include "plantlook/ModelStromuJedinec.h"
+#include "plantlook/ModelStromuPriprava.h"
+#include "platform/Aplikace.h"
+#include "platform/Vyjimky.h"
+#include "resources/Material.h"
+#include "widgets/AkceFormulare.h"
+#include "widgets/BarevnyVzorek.h"
+#include "widgets/MaterialVyberForm.h"
+#include "widgets/MrizkaBarev.h"
+#include "widgets/OvladaciPrvky.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using P = tPrevodParametru;
+using S = tPosuvnikParametru;
+using G = tSkupinaParametru;
+
+enum : Byte { stTextury, stGeometrie, stAtraktory, stRust, stOlisteni, stEditor };
+
+constexpr tParametrModelu ParametryModelu[] = {
+    {"eKorunaNepravidelnost", "Nepravidelnost [%]:", "0-50", "KorunaNepravidelnost", stGeometrie, P::Procenta, S::Zadny, 0, 0, 0, 0, G::Rust},
+    {"eKorunaNepravidelnostVyhlazeni", "Vyhlazování nepravidelností [%]:", "0-100", "KorunaNepravidelnostVyhlazeni", stGeometrie, P::Procenta, S::Zadny, 0, 0, 0, 0, G::Rust},
+    {"eNahodnaChybaRustu", "Náhodná chyba růstu [%]:", "0-90", "NahodnaChybaRustu", stGeometrie, P::Procenta, S::Zadny, 0, 0, 0, 0, G::Rust},
+    {"eKmenyPocet", "Počet kmenů:", "1-100", "KmenyPocet", stGeometrie, P::CeleCislo, S::Zadny, 0, 0, 0, 0, G::Rust},
+    {"eKmenyVariabilita", "Variabilita kmenů [%]:", "0-100", "KmenyVariabilita", stGeometrie, P::Procenta, S::Zadny, 0, 0, 0, 0, G::Rust},
+    {"eKmenyTloustka", "Tloušťka kmene:", "0,01-10", "KmenyTloustka", stGeometrie, P::Primo, S::Tloustka, -900, 900, 0, 5, G::Rust},
+    {"eAtraktoryPocet", "Počet atraktorů:", "1-100000", "AtraktoryPocet", stAtraktory, P::CeleCislo, S::Zadny, 0, 0, 0, 0, G::Rust},
+    {"eAtraktoryProbuzeniProcent", "Procento dodatečných:", "0-100", "AtraktoryProbuzeniPodil", stAtraktory, P::Procenta, S::Zadny, 0, 0, 0, 0, G::Rust},
+    {"eAtraktoryProbuzeniMin", "Probuzení min.:", "0-1000", "AtraktoryProbuzeniMin", stAtraktory, P::CeleCislo, S::Zadny, 0, 0, 0, 0, G::Rust},
+    {"eAtraktoryProbuzeniMax", "Probuzení max.:", "0-1000", "AtraktoryProbuzeniMax", stAtraktory, P::CeleCislo, S::Zadny, 0, 0, 0, 0, G::Rust},
+    {"eDosahMin", "Dosah min:", "", "DosahMin", stAtraktory, P::Primo, S::Nasobek, 0, 2000, 1000, 15, G::Rust},
+    {"eDosahMax", "Dosah max:", "", "DosahMax", stAtraktory, P::Primo, S::Nasobek, 0, 2000, 1000, 15, G::Rust},
+    {"eOdumreniMin", "Odumření min:", "", "OdumreniMin", stAtraktory, P::Primo, S::Nasobek, 0, 100, 1000, 15, G::Rust},
+    {"eOdumreniMax", "Odumření max:", "", "OdumreniMax", stAtraktory, P::Primo, S::Nasobek, 0, 100, 1000, 15, G::Rust},
+    {"eVodorovneRozmisteni", "Vodorovně:", "0,01-10", "VodorovneRozmisteni", stAtraktory, P::Primo, S::Nasobek, -500, 500, 10, 15, G::Rust},
+    {"eSvisleRozmisteni", "Svisle:", "", "SvisleRozmisteni", stAtraktory, P::Primo, S::Nasobek, -50, 50, 10, 15, G::Rust},
+    {"ePrirustek", "Přírůstek:", "", "Prirustek", stRust, P::Primo, S::Nasobek, 10, 1000, 10000, 15, G::Rust},
+    {"eTropismusZ", "Geotropismus:", "", "TropismusZ", stRust, P::Primo, S::Nasobek, -1000, 1000, 1000, 15, G::Rust},
+    {"ePreferenceStredu", "Preference středu:", "", "PreferenceStredu", stRust, P::Primo, S::Nasobek, 0, 1000, 100, 15, G::Rust},
+    {"eOpravdovyRust", "Opravdový růst od [%]:", "", "OpravdovyRust", stRust, P::Primo, S::Nasobek, 0, 1000, 10, 15, G::Prenos},
+    {"ePosunUzluZpetAKoef", "Vyhlazení větví, varianta A:", "0-1", "PosunUzluZpetAKoef", stRust, P::Primo, S::Zadny, 0, 0, 0, 0, G::Rust},
+    {"ePosunUzluZpetAPocet", "x", "0-50", "PosunUzluZpetAPocet", stRust, P::CeleCislo, S::Zadny, 0, 0, 0, 0, G::Rust},
+    {"ePosunUzluZpetBKoef", "Vyhlazení větví, varianta B:", "0-1", "PosunUzluZpetBKoef", stRust, P::Primo, S::Zadny, 0, 0, 0, 0, G::Rust},
+    {"ePosunUzluZpetBPocet", "x", "0-50", "PosunUzluZpetBPocet", stRust, P::CeleCislo, S::Zadny, 0, 0, 0, 0, G::Rust},
+    {"eSpojovaniVetviKoeficient", "Rozvětvení - tloušťky:", "1,5-2,5", "SpojovaniVetviKoeficient", stRust, P::Primo, S::Nasobek, 1500, 2500, 1000, 5, G::Rust},
+    {"eOptimalizaceRovnych", "Optimalizace rovných úseků [°]:", "0-50", "OptimalizaceRovnych", stRust, P::Primo, S::Zadny, 0, 0, 0, 0, G::Rust},
+    {"eOptimalizaceBlizkych", "Optimalizace blízkých uzlů [%]:", "0-50", "OptimalizaceBlizkych", stRust, P::Procenta, S::Zadny, 0, 0, 0, 0, G::Rust},
+    {"eTexturuKmeneOpakovatMax", "Texturu opakovat max.:", "1-50", "TexturuKmeneOpakovatMax", stTextury, P::CeleCislo, S::CeleCislo, 1, 50, 1, 0, G::Prenos},
+    {"eListVelikost", "Velikost [cm]:", "", "VelikostListuMetry", stOlisteni, P::Procenta, S::Nasobek, 1, 1000, 10, 7, G::Zobrazeni},
+    {"eListRozestup", "Rozestup [cm]:", "", "RozestupListuMetry", stOlisteni, P::Procenta, S::Nasobek, 1, 500, 10, 7, G::Zobrazeni},
+    {"eListMiraOlisteni", "Míra olistění [%]:", "Kolik procent velikosti má mít listy", "MiraOlisteni", stOlisteni, P::Procenta, S::Nasobek, 0, 1000, 10, 7, G::Zobrazeni},
+    {"eListZplosteni", "Zploštění [%]:", "Jak moc mají být listy na vodorovných větvích rozmístěny naplocho", "OsaListuZplosteniVodorovnych", stOlisteni, P::Procenta, S::CeleCislo, 0, 100, 1, 0, G::Zobrazeni},
+    {"eListOsaSvisleMin", "Svislice min.:", "", "OsaListuSvisleMin", stOlisteni, P::Primo, S::Kubicky, -100, 100, 0, 7, G::Zobrazeni},
+    {"eListOsaSvisleMax", "Svislice max.:", "", "OsaListuSvisleMax", stOlisteni, P::Primo, S::Kubicky, -100, 100, 0, 7, G::Zobrazeni},
+    {"eListOsaSmerVetveMin", "Větev min.:", "", "OsaListuSmerVetveMin", stOlisteni, P::Primo, S::Kubicky, -100, 100, 0, 7, G::Zobrazeni},
+    {"eListOsaSmerVetveMax", "Větev max.:", "", "OsaListuSmerVetveMax", stOlisteni, P::Primo, S::Kubicky, -100, 100, 0, 7, G::Zobrazeni},
+    {"eListNormalaSvisleMin", "Svislice min.:", "", "NormalaListuSvisleMin", stOlisteni, P::Primo, S::Kubicky, -100, 100, 0, 7, G::Zobrazeni},
+    {"eListNormalaSvisleMax", "Svislice max.:", "", "NormalaListuSvisleMax", stOlisteni, P::Primo, S::Kubicky, -100, 100, 0, 7, G::Zobrazeni},
+    {"eListNormalaSmerVetveMin", "Větev min.:", "", "NormalaListuSmerVetveMin", stOlisteni, P::Primo, S::Kubicky, -100, 100, 0, 7, G::Zobrazeni},
+    {"eListNormalaSmerVetveMax", "Větev max.:", "", "NormalaListuSmerVetveMax", stOlisteni, P::Primo, S::Kubicky, -100, 100, 0, 7, G::Zobrazeni},
+    {"eListNormalaOdKmeneMin", "Od středu min.:", "", "NormalaListuOdKmeneMin", stOlisteni, P::Primo, S::Kubicky, -100, 100, 0, 7, G::Zobrazeni},
+    {"eListNormalaOdKmeneMax", "Od středu max.:", "", "NormalaListuOdKmeneMax", stOlisteni, P::Primo, S::Kubicky, -100, 100, 0, 7, G::Zobrazeni},
+    {"eTest", "Test:", "", nullptr, stEditor, P::Primo, S::Zadny, 0, 0, 0, 0, G::Rust, "eTropismusZ"},
+};
+
+constexpr size_t IndexTextury = 27;
+constexpr size_t IndexPrvnihoListu = 28;
+
+size_t IndexParametru(const char* aEdit) {
+  for (size_t i = 0; i < std::size(ParametryModelu); ++i)
+    if (qstrcmp(ParametryModelu[i].Edit, aEdit) == 0) return i;
+  return std::size(ParametryModelu);
+}
+
+// The edit's text as a number of its row; false for text that is no number.
+bool CisloZEditu(const tParametrModelu& p, const QString& aText, double& aHodnota) {
+  if (p.Prevod == P::CeleCislo) {
+    int32_t n;
+    if (!TryStrToInt(aText.trimmed(), n)) return false;
+    aHodnota = n;
+    return true;
+  }
+  return TryStrToFloat(aText, aHodnota);
+}
+
+QString TextHodnotyZPosuvniku(const tParametrModelu& p, double v) {
+  if (p.Presnost == 0) return IntToStr(std::lround(v));
+  if (p.Presnost == 15) return FloatToStr(v);
+  return FloatToStrF(v, ffGeneral, p.Presnost, 0);
+}
+
+QString CestaModelu(const QString& aSlozka, const QString& aPodslozka, const tDrevina& d) {
+  return QDir(aSlozka).filePath(aPodslozka + u'/' + tModelStromuDefinice::NazevSouboruSModelem(d));
+}
+
+QLabel* PopisekStavu(const char* aJmeno, const QString& aNapoveda = {}) {
+  auto* l = new QLabel;
+  l->setObjectName(QLatin1String(aJmeno));
+  l->setToolTip(aNapoveda);
+  return l;
+}
+
+void NastavBarvuStavu(QLabel* aPopisek, const QString& aText, const char* aBarva) {
+  aPopisek->setText(aText);
+  aPopisek->setStyleSheet(QStringLiteral("color: %1").arg(QLatin1String(aBarva)));
+}
+
+}  // namespace
+
+std::span<const tParametrModelu> ParametryModeluStromu() { return ParametryModelu; }
+
+int PoziceParametru(const tParametrModelu& p, double v) {
+  switch (p.Posuvnik) {
+    case S::Nasobek: return static_cast<int>(std::nearbyint(v * p.Koef));
+    case S::CeleCislo: return static_cast<int>(std::nearbyint(v));
+    case S::Kubicky: {
+      if (std::fabs(v) < 1e-6) return 0;
+      const double m = v > 0 ? p.Max : p.Min;
+      return static_cast<int>(std::nearbyint(m * std::cbrt(v / m)));
+    }
+    case S::Tloustka:
+      if (v == 1) return 0;
+      if (v > 1) return static_cast<int>(std::nearbyint((v - 1) * 100));
+      return v > 0 ? -static_cast<int>(std::nearbyint((1 / v - 1) * 100)) : p.Min;
+    case S::Zadny: break;
+  }
+  return 0;
+}
+
+double HodnotaParametru(const tParametrModelu& p, int aPozice) {
+  switch (p.Posuvnik) {
+    case S::Nasobek: return aPozice / p.Koef;
+    case S::CeleCislo: return aPozice;
+    case S::Kubicky: {
+      if (aPozice == 0) return 0;
+      const double m = aPozice > 0 ? p.Max : p.Min;
+      const double q = aPozice / m;
+      return m * q * q * q;
+    }
+    case S::Tloustka:
+      if (aPozice >= 0) return 1 + aPozice / 100.0;
+      return 1 / std::fabs(aPozice / 100.0 - 1);
+    case S::Zadny: break;
+  }
+  return 0;
+}
+
+void SpocitejZobrazeniVelikosti(double a, double b, double& e, double& s) {
+  if (b > a) {
+    e = (a + b) / 2;
+    s = a / e;
+  } else {
+    e = a;
+    s = 1;
+  }
+}
+
+std::array<std::unique_ptr<tModelStromuDefinice>, TModelStromuForm::PocetPameti>& PametModelu() {
+  static std::array<std::unique_ptr<tModelStromuDefinice>, TModelStromuForm::PocetPameti> pamet;
+  return pamet;
+}
+
+// ---- Creation ----------------------------------------------------------------------
+
+TModelStromuForm::TModelStromuForm(QWidget* aParent)
+    : TVzorBezPaneluOkForm(aParent),
+      AktModelDefinice(std::make_unique<tModelStromuDefinice>()),
+      AktModelJedinec(std::make_unique<tModelStromuJedinec>()),
+      mKmen(std::make_unique<tMaterial>()),
+      mList(std::make_unique<tMaterial>()) {
+  setObjectName(QStringLiteral("ModelStromuForm"));
+  setWindowTitle(QStringLiteral("Prostorový model dřeviny"));
+  mKmen->SetTextInt(264);
+  mList->SetTextInt(204);
+  TvarKoruny.Pocet = 2;
+  TvarKoruny.x[0] = 20;
+  TvarKoruny.x[1] = 80;
+  TvarKoruny.y[0] = 0;
+  TvarKoruny.y[1] = 85;
+
+  const auto akce = [this](QAction*& a, const char* aJmeno, const char* aText, const char* aNapoveda, auto aObsluha) {
+    a = VytvorAkci(this, aJmeno, QString::fromUtf8(aText), QString::fromUtf8(aNapoveda));
+    connect(a, &QAction::triggered, this, SHlasenimChyb(aObsluha));
+  };
+  akce(aNacistZPameti, "aNacistZPameti", "Načíst z paměti", "Načíst model z paměti", [this] { aNacistZPametiExecute(); });
+  akce(aUlozitDoPameti, "aUlozitDoPameti", "Uložit do paměti", "Uložit model do paměti", [this] { aUlozitDoPametiExecute(); });
+  akce(aNacistZDatabanky, "aNacistZDatabanky", "Načíst z databanky", "Načíst model z databanky",
+       [this] { aNacistZDatabankyExecute(); });
+  akce(aUlozitDoDatabanky, "aUlozitDoDatabanky", "Uložit do databanky", "Uložit aktuální model do databanky",
+       [this] { aUlozitDoDatabankyExecute(); });
+  akce(aVynulovat, "aVynulovat", "Nový model",
+       "Založiz nový model se všemi parametry nastavenými na výchozí hodnoty", [this] { aVynulovatExecute(); });
+  const auto zobrazeni = [this, &akce](QAction*& a, const char* aJmeno, const char* aText) {
+    akce(a, aJmeno, aText, aText, [this] { PozadejPrekresleni(); });
+    a->setCheckable(true);
+  };
+  zobrazeni(aZobrazitKorunu, "aZobrazitKorunu", "Zobrazit obrys koruny");
+  zobrazeni(aZobrazitAtraktory, "aZobrazitAtraktory", "Zobrazit atraktory");
+  zobrazeni(aZobrazitUzly, "aZobrazitUzly", "Zobrazit uzly");
+  zobrazeni(aZobrazitOlisteni, "aZobrazitOlisteni", "Zobrazit olistění");
+  zobrazeni(aZobrazitMrizku, "aZobrazitMrizku", "Zobrazit mřížku");
+  akce(aOtacetModel, "aOtacetModel", "Otáčet model v náhledu", "Otáčet model v náhledu", [this] {
+    if (aOtacetModel->isChecked())
+      tmOtocNahled->start();
+    else
+      tmOtocNahled->stop();
+  });
+  aOtacetModel->setCheckable(true);
+  aOtacetModel->setChecked(true);
+  akce(aZmensit, "aZmensit", "Zmenšit zobrazení", "Zmenšit zobrazení", [this] { NastavZoom(NahledZoom / 1.2); });
+  akce(aZvetsit, "aZvetsit", "Zvětšit zobrazení", "Zvětšit zobrazení", [this] { NastavZoom(NahledZoom * 1.2); });
+  akce(aJinaRostlina, "aJinaRostlina", "Rostlina...", "Přejít na modelování jiné rostliny",
+       [this] { aJinaRostlinaExecute(); });
+  akce(aJinyExemplar, "aJinyExemplar", "Jiný",
+       "Jiný exemplář (spočítat jiný exemplář založený na aktuálním modelu)", [this] {
+         Seminko = static_cast<Integer>(Random(1000000000));
+         SpocitejJedince();
+       });
+
+  tmObnov = new QTimer(this);
+  tmObnov->setObjectName(QStringLiteral("tmObnov"));
+  tmObnov->setInterval(400);
+  tmObnov->setSingleShot(true);
+  connect(tmObnov, &QTimer::timeout, this, SHlasenimChyb([this] { tmObnovTimer(); }));
+  tmOtocNahled = new QTimer(this);
+  tmOtocNahled->setObjectName(QStringLiteral("tmOtocNahled"));
+  tmOtocNahled->setInterval(25);
+  connect(tmOtocNahled, &QTimer::timeout, this, [this] { OtocNahled(); });
+
+  auto* hlavni = new QHBoxLayout(pHlavni);
+  // The parameters take what they need; the preview gets the rest.
+  auto* panelVlevo = new QWidget;
+  panelVlevo->setMaximumWidth(620);
+  auto* vlevo = new QVBoxLayout(panelVlevo);
+  vlevo->setContentsMargins(0, 0, 0, 0);
+  hlavni->addWidget(panelVlevo, 0);
+  VytvorStranky();
+  vlevo->addWidget(Pages, 1);
+  eInfo = new QPlainTextEdit;
+  eInfo->setObjectName(QStringLiteral("eInfo"));
+  eInfo->setReadOnly(true);
+  eInfo->setMaximumHeight(90);
+  vlevo->addWidget(eInfo);
+  ePrubeh = new QProgressBar;
+  ePrubeh->setObjectName(QStringLiteral("ePrubeh"));
+  ePrubeh->setRange(0, 1000);
+  ePrubeh->setTextVisible(false);
+  ePrubeh->hide();
+  vlevo->addWidget(ePrubeh);
+  auto* pamet = new QHBoxLayout;
+  ePamet = new tKresliciPanel(nullptr);
+  ePamet->setObjectName(QStringLiteral("ePamet"));
+  ePamet->setFixedSize(5 * 27 + 1, 2 * 27 + 1);
+  ePamet->Kresli = [this](QPainter& g) { KresliPamet(g); };
+  ePamet->PriTazeni = [this](QPoint b) {
+    VybranaPamet = std::clamp(b.y() / 27, 0, 1) * 5 + std::clamp(b.x() / 27, 0, 4) + 1;
+    ePamet->update();
+    AktualizujAkce();
+  };
+  pamet->addWidget(ePamet);
+  auto* tlacitkaPameti = new QVBoxLayout;
+  tlacitkaPameti->addWidget(TlacitkoAkce(aUlozitDoPameti, this));
+  tlacitkaPameti->addWidget(TlacitkoAkce(aNacistZPameti, this));
+  pamet->addLayout(tlacitkaPameti);
+  auto* tlacitkaSouboru = new QVBoxLayout;
+  tlacitkaSouboru->addWidget(TlacitkoAkce(aUlozitDoDatabanky, this));
+  tlacitkaSouboru->addWidget(TlacitkoAkce(aNacistZDatabanky, this));
+  tlacitkaSouboru->addWidget(TlacitkoAkce(aVynulovat, this));
+  pamet->addLayout(tlacitkaSouboru);
+  vlevo->addLayout(pamet);
+  auto* zobrazit = new QGridLayout;
+  int poradi = 0;
+  for (QAction* a : {aZobrazitKorunu, aZobrazitAtraktory, aZobrazitUzly, aZobrazitOlisteni, aZobrazitMrizku,
+                     aOtacetModel, aZmensit, aZvetsit}) {
+    auto* b = new QToolButton;
+    b->setObjectName(QStringLiteral("btn") + a->objectName().mid(1));
+    b->setDefaultAction(a);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    zobrazit->addWidget(b, poradi / 4, poradi % 4);
+    ++poradi;
+  }
+  vlevo->addLayout(zobrazit);
+
+  pNahled = new QWidget;
+  pNahled->setObjectName(QStringLiteral("pNahled"));
+  pNahled->setFocusPolicy(Qt::ClickFocus);
+  pNahled->setMinimumSize(400, 400);
+  hlavni->addWidget(pNahled, 1);
+  VytvorNahled(pNahled);
+
+  DefiniceDoFormulare(*AktModelDefinice);
+  Pages->setCurrentIndex(stRust);
+  eStavModelu->clear();
+  resize(1200, 800);
+}
+
+TModelStromuForm::~TModelStromuForm() {
+  tmOtocNahled->stop();
+  tmObnov->stop();
+}
+
+void TModelStromuForm::VytvorStranky() {
+  Pages = new QTabWidget;
+  Pages->setObjectName(QStringLiteral("Pages"));
+  std::array<QFormLayout*, 6> f{};
+  const char* nazvy[] = {"Textury", "Geometrie", "Atraktory", "Růst", "Olistění", "Editor"};
+  for (size_t i = 0; i < f.size(); ++i) {
+    auto* stranka = new QWidget;
+    f[i] = new QFormLayout(stranka);
+    if (i == stOlisteni) {
+      auto* posuv = new QScrollArea;
+      posuv->setWidget(stranka);
+      posuv->setWidgetResizable(true);
+      Pages->addTab(posuv, QString::fromUtf8(nazvy[i]));
+    } else {
+      Pages->addTab(stranka, QString::fromUtf8(nazvy[i]));
+    }
+  }
+  const auto box = [](const char* aJmeno, const char* aText, const char* aNapoveda = "") {
+    return PojmenovanyBox(QLatin1String(aJmeno), QString::fromUtf8(aText), QString::fromUtf8(aNapoveda));
+  };
+  const auto jenProCteni = [](const char* aJmeno, const char* aNapoveda = "") {
+    QLineEdit* e = PojmenovanyEdit(QLatin1String(aJmeno), QString::fromUtf8(aNapoveda));
+    e->setReadOnly(true);
+    return e;
+  };
+
+  // Textury.
+  auto* poznamka = new QLabel(QStringLiteral(
+      "Pokud v programu nenajdete texturu, která patří vybranému taxonu, zvolte prosím co nejpodobnější a zapněte, "
+      "že je třeba v budoucnu položku upravit."));
+  poznamka->setWordWrap(true);
+  f[stTextury]->addRow(poznamka);
+  const auto skupinaMaterialu = [this, &f](TfrMaterialUkazkaFrame*& aRamec, const char* aSkupina, const char* aJmeno,
+                                           const char* aTlacitko, tMaterial* aMaterial) {
+    auto* g = new QGroupBox(QString::fromUtf8(aSkupina));
+    auto* l = new QFormLayout(g);
+    aRamec = new TfrMaterialUkazkaFrame;
+    aRamec->setObjectName(QLatin1String(aJmeno));
+    aRamec->btnMaterial->setText(QString::fromUtf8(aTlacitko));
+    aRamec->Nastav(aMaterial);
+    aRamec->PoZmene = [this] { PozadejPrekresleni(); };
+    l->addRow(aRamec);
+    f[stTextury]->addRow(g);
+    return l;
+  };
+  QFormLayout* lKmen = skupinaMaterialu(matKmen, "Kmen", "matKmen", "Kmen...", mKmen.get());
+  ePouzitMaterialKmene = box("ePouzitMaterialKmene", "Pro zobrazení ve 3D použít zde zadaný materiál",
+                             "Pokud volbu vypnete, bude ve 3D použita barva kůry podle databanky");
+  eOpravitMaterialKmene = box("eOpravitMaterialKmene", "V budoucnu je třeba vzhled kmene ještě upravit");
+  QFormLayout* lList = skupinaMaterialu(matList, "Olistění", "matList", "Listy...", mList.get());
+  eOpravitMaterialListu = box("eOpravitMaterialListu", "V budoucnu je třeba vzhled olistění ještě upravit");
+  lList->addRow(eOpravitMaterialListu);
+
+  // Geometrie: the generator's fixed bands and segments first.
+  ePocetPasu = jenProCteni("ePocetPasu", "1-500");
+  ePocetPasu->setText(QStringLiteral("25"));
+  ePocetDilku = jenProCteni("ePocetDilku", "1-500");
+  ePocetDilku->setText(QStringLiteral("20"));
+  f[stGeometrie]->addRow(QStringLiteral("Počet pásů:"), ePocetPasu);
+  f[stGeometrie]->addRow(QStringLiteral("Počet dílků:"), ePocetDilku);
+
+  // Editor.
+  f[stEditor]->addRow(new QLabel(QStringLiteral("Tyto volby nejsou součástí modelu rostliny.")));
+  auto* gBarvy = new QGroupBox(QStringLiteral("Barvy"));
+  auto* lBarvy = new QHBoxLayout(gBarvy);
+  const auto barva = [this, lBarvy](tBarva*& b, const char* aJmeno, const char* aText, uint8_t aIndex) {
+    b = new tBarva;
+    b->setObjectName(QLatin1String(aJmeno));
+    b->NastavCaption(QString::fromUtf8(aText));
+    b->NastavBarva(aIndex);
+    b->setMinimumSize(70, 24);
+    b->OnChange = [this] {
+      PozadejPrekresleni();
+    };
+    lBarvy->addWidget(b);
+  };
+  barva(eBarvaPozadi, "eBarvaPozadi", "Pozadí", 194);
+  barva(eBarvaUzlu, "eBarvaUzlu", "Uzly", 11);
+  barva(eBarvaMrizky, "eBarvaMrizky", "Mřížka", 245);
+  eBarvaMrizky->SmiBezBarvy = true;
+  f[stEditor]->addRow(gBarvy);
+  auto* gVelikost = new QGroupBox(QStringLiteral("Velikost zobrazení pomocných prvků [px]:"));
+  auto* lVelikost = new QFormLayout(gVelikost);
+  const auto velikost = [this, lVelikost](QSpinBox*& e, const char* aJmeno, const char* aText, const char* aNapoveda,
+                                          int aHodnota) {
+    e = new QSpinBox;
+    e->setObjectName(QLatin1String(aJmeno));
+    e->setRange(1, 11);
+    e->setValue(aHodnota);
+    e->setToolTip(QString::fromUtf8(aNapoveda));
+    connect(e, &QSpinBox::valueChanged, this, [this] { PozadejPrekresleni(); });
+    lVelikost->addRow(QString::fromUtf8(aText), e);
+  };
+  velikost(eVelikostAtraktoru, "eVelikostAtraktoru", "Atraktory:", "Velikost atraktorů v náhledu", 5);
+  velikost(eVelikostUzlu, "eVelikostUzlu", "Uzly:", "Velikost bodů označujících uzly", 3);
+  f[stEditor]->addRow(gVelikost);
+  for (QAction* a : {aOtacetModel, aZobrazitOlisteni}) {
+    auto* volba = new QCheckBox(a->text());
+    volba->setObjectName(a == aOtacetModel ? QStringLiteral("eOtacetNahled") : QStringLiteral("eZobrazitOlisteni"));
+    volba->setChecked(a->isChecked());
+    connect(volba, &QCheckBox::clicked, a, &QAction::trigger);
+    connect(a, &QAction::toggled, volba, &QCheckBox::setChecked);
+    f[stEditor]->addRow(volba);
+  }
+
+  // The parameter rows, each on its page in the order of the transfer.
+  const size_t n = std::size(ParametryModelu);
+  Edity.resize(n);
+  Posuvniky.assign(n, nullptr);
+  for (size_t i = 0; i < n; ++i) {
+    const tParametrModelu& p = ParametryModelu[i];
+    if (p.Stranka == stOlisteni) {
+      const char* nadpis = i == IndexPrvnihoListu       ? "Základní parametry:"
+                           : i == IndexPrvnihoListu + 4 ? "Směr osy listu počítat podle:"
+                           : i == IndexPrvnihoListu + 8 ? "Normálu listu (kolmici na plochu listu) počítat podle:"
+                                                        : nullptr;
+      if (nadpis) f[stOlisteni]->addRow(new QLabel(QString::fromUtf8(nadpis)));
+    }
+    QLineEdit* e = PojmenovanyEdit(QLatin1String(p.Edit), QString::fromUtf8(p.Napoveda));
+    Edity[i] = e;
+    auto* radek = new QHBoxLayout;
+    radek->addWidget(e);
+    if (p.Posuvnik != S::Zadny) {
+      auto* tb = new QSlider(Qt::Horizontal);
+      tb->setObjectName(QStringLiteral("tb") + QLatin1String(p.Edit).mid(1));
+      tb->setRange(p.Min, p.Max);
+      if (p.Posuvnik == S::Kubicky) {
+        tb->setPageStep(5);
+        tb->setTickInterval(10);
+        tb->setTickPosition(QSlider::TicksBelow);
+      }
+      tb->setMinimumWidth(160);
+      Posuvniky[i] = tb;
+      radek->addWidget(tb, 1);
+      connect(tb, &QSlider::valueChanged, this, [this, i] { PoZmenePosuvniku(i); });
+    }
+    connect(e, &QLineEdit::textChanged, this, [this, i] { PoZmeneEditu(i); });
+    QFormLayout* cil = f[p.Stranka];
+    if (i == IndexTextury) {
+      // Inside the group "Kmen", under its material.
+      lKmen->addRow(QString::fromUtf8(p.Popisek), radek);
+      lKmen->addRow(ePouzitMaterialKmene);
+      lKmen->addRow(eOpravitMaterialKmene);
+      continue;
+    }
+    if (p.Pole == nullptr) {
+      btTest = new QSlider(Qt::Horizontal);
+      btTest->setObjectName(QStringLiteral("btTest"));
+      btTest->setRange(-1000, 1000);
+      radek->addWidget(btTest, 1);
+      connect(btTest, &QSlider::valueChanged, this, [this] { PoZmenePosuvniku(IndexParametru("eTropismusZ")); });
+    }
+    cil->addRow(QString::fromUtf8(p.Popisek), radek);
+    if (qstrcmp(p.Edit, "eKmenyTloustka") == 0) {
+      eKmenMaxPrumer = jenProCteni("eKmenMaxPrumer", "Spočítaný průměr kmene tak, jak bude zobrazený");
+      eKmenMaxObvod = jenProCteni("eKmenMaxObvod", "Spočítaný obvod kmene tak, jak bude zobrazený");
+      cil->addRow(QStringLiteral("Zobrazený průměr:"), eKmenMaxPrumer);
+      cil->addRow(QStringLiteral("Zobrazený obvod:"), eKmenMaxObvod);
+    }
+  }
+  eZobrazitPotvrzeniOUlozeni = box("eZobrazitPotvrzeniOUlozeni", "Zobrazit potvrzení o uložení do databanky",
+                                   "Zobrazit potvrzení o uložení do databanky?");
+  eZobrazitPotvrzeniOUlozeni->setChecked(true);
+  f[stEditor]->addRow(eZobrazitPotvrzeniOUlozeni);
+}
+
+QLineEdit* TModelStromuForm::Edit(const char* aJmeno) const {
+  const size_t i = IndexParametru(aJmeno);
+  return i < Edity.size() ? Edity[i] : nullptr;
+}
+
+QSlider* TModelStromuForm::Posuvnik(const char* aJmeno) const {
+  const size_t i = IndexParametru(aJmeno);
+  return i < Posuvniky.size() ? Posuvniky[i] : nullptr;
+}
+
+// ---- Controls and the definition ---------------------------------------------------
+
+void TModelStromuForm::PoZmeneEditu(size_t i) {
+  const tParametrModelu& p = ParametryModelu[i];
+  if (p.SdilenyPosuvnik) return PoZmeneEditu(IndexParametru(p.SdilenyPosuvnik));
+  if (!Posuvniky[i]) {
+    // Plain edits restart the growth on every change, also while the form fills them.
+    PoZmeneParametru(p);
+    return;
+  }
+  if (Programove) return;
+  Programove = true;
+  double v;
+  if (CisloZEditu(p, Edity[i]->text(), v)) Posuvniky[i]->setValue(PoziceParametru(p, v));
+  Programove = false;
+  PoZmeneParametru(p);
+}
+
+void TModelStromuForm::PoZmenePosuvniku(size_t i) {
+  if (Programove) return;
+  const tParametrModelu& p = ParametryModelu[i];
+  Programove = true;
+  Edity[i]->setText(TextHodnotyZPosuvniku(p, HodnotaParametru(p, Posuvniky[i]->value())));
+  Programove = false;
+  PoZmeneParametru(p);
+}
+
+void TModelStromuForm::PoZmeneParametru(const tParametrModelu& p) {
+  switch (p.Skupina) {
+    case G::Rust:
+      RestartujObnovu();
+      if (qstrcmp(p.Edit, "eKmenyTloustka") == 0) SpocitejZobrazenyKmen();
+      break;
+    case G::Prenos:
+      FormularDoDefinice(*AktModelDefinice);
+      PozadejPrekresleni();
+      break;
+    case G::Zobrazeni: PozadejPrekresleni(); break;
+  }
+}
+
+void TModelStromuForm::FormularDoDefinice(tModelStromuDefinice& d) {
+  for (size_t i = 0; i < std::size(ParametryModelu); ++i) {
+    const tParametrModelu& p = ParametryModelu[i];
+    if (i == IndexTextury) d.fPouzitMaterialKmene = ePouzitMaterialKmene->isChecked();
+    double v;
+    if (!CisloZEditu(p, Edity[i]->text(), v)) return;
+    if (p.Prevod == P::Procenta) v /= 100;
+    if (p.Pole)
+      d.NastavHodnotu(QLatin1String(p.Pole), v);
+    else
+      d.fTest = static_cast<Single>(v);
+    if (i == IndexTextury) {
+      d.fMaterialKmene->Assign(mKmen.get());
+      d.fMaterialListu->Assign(mList.get());
+      d.fOpravitMaterialKmene = eOpravitMaterialKmene->isChecked();
+      d.fOpravitMaterialListu = eOpravitMaterialListu->isChecked();
+    }
+  }
+}
+
+void TModelStromuForm::DefiniceDoFormulare(const tModelStromuDefinice& d) {
+  const bool byloProgramove = Programove;
+  Programove = true;
+  for (size_t i = 0; i < std::size(ParametryModelu); ++i) {
+    const tParametrModelu& p = ParametryModelu[i];
+    const double v = p.Pole ? d.DejHodnotu(QLatin1String(p.Pole)) : d.fTest;
+    if (p.Prevod == P::CeleCislo)
+      Edity[i]->setText(IntToStr(std::lround(v)));
+    else
+      Edity[i]->setText(FloatToStrF(p.Prevod == P::Procenta ? v * 100 : v, ffGeneral, 7, 0));
+  }
+  ePouzitMaterialKmene->setChecked(d.fPouzitMaterialKmene);
+  eOpravitMaterialKmene->setChecked(d.fOpravitMaterialKmene);
+  eOpravitMaterialListu->setChecked(d.fOpravitMaterialListu);
+  mKmen->Assign(d.fMaterialKmene.get());
+  mList->Assign(d.fMaterialListu.get());
+  matKmen->Prekresli();
+  matList->Prekresli();
+  for (size_t i = 0; i < std::size(ParametryModelu); ++i) {
+    double v;
+    if (Posuvniky[i] && CisloZEditu(ParametryModelu[i], Edity[i]->text(), v))
+      Posuvniky[i]->setValue(PoziceParametru(ParametryModelu[i], v));
+  }
+  int32_t stari;
+  if (TryStrToInt(eZobrazitStari->text(), stari)) tbZobrazitStari->setValue(stari);
+  double velikost;
+  if (TryStrToFloat(eZobrazitVelikost->text(), velikost))
+    tbZobrazitVelikost->setValue(static_cast<int>(std::nearbyint(velikost * 10)));
+  Programove = byloProgramove;
+  SpocitejZobrazenyKmen();
+}
+
+void TModelStromuForm::SpocitejZobrazenyKmen() {
+  eKmenMaxObvod->clear();
+  double t;
+  if (!Drevinap || !TryStrToFloat(Edit("eKmenyTloustka")->text(), t)) return;
+  const double d = t * ZakladniPrumerKmene;
+  eKmenMaxPrumer->setText(FloatToStrF(d, ffGeneral, 3, 0));
+  eKmenMaxObvod->setText(FloatToStrF(d * std::numbers::pi, ffGeneral, 3, 0));
+}
+
+void TModelStromuForm::AktualizujAkce() {
+  const bool rostlina = Drevinap.has_value();
+  aNacistZPameti->setEnabled(VybranaPamet >= 1 && VybranaPamet <= PocetPameti && PametModelu()[size_t(VybranaPamet - 1)]);
+  aUlozitDoPameti->setEnabled(VybranaPamet >= 1 && VybranaPamet <= PocetPameti);
+  aNacistZDatabanky->setEnabled(rostlina);
+  aUlozitDoDatabanky->setEnabled(rostlina);
+  aZobrazitMrizku->setEnabled(rostlina);
+  aJinaRostlina->setEnabled(!NesmiZmenitRostlinu);
+  tbZobrazitStari->setEnabled(rostlina);
+}
+
+// ---- The plant ---------------------------------------------------------------------
+
+void TModelStromuForm::Nastav(const tDrevina* aDrevinap) {
+  if (!aDrevinap) return;
+  Drevinap = *aDrevinap;
+  NesmiZmenitRostlinu = true;
+  NastavRostlinu();
+}
+
+void TModelStromuForm::NastavRostlinu() {
+  const tDrevina& d = *Drevinap;
+  TvarKoruny = d.Cha.Koruna;
+  MaxVelikostVRoce = static_cast<SmallInt>(DejVekNejvetsiVysky(&d));
+  ZakladniPrumerKmene = DejVelikostniFaktorRostliny(static_cast<Word>(d.Cha.Vyska), static_cast<Word>(d.Cha.Sirka));
+  ZobrazInfoORostline();
+  ZmenStari();
+  NactenyModelHash = AktModelDefinice->Hash();
+  NactiModelZDatabanky();
+  AktualizujAkce();
+  SpocitejZobrazenyKmen();
+}
+
+void TModelStromuForm::ZobrazInfoORostline() {
+  if (!Drevinap) {
+    eRostlinaNazev->clear();
+    eRostlinaInfo->clear();
+    tbZobrazitStari->setMaximum(100);
+    return;
+  }
+  const tDrevina& d = *Drevinap;
+  eRostlinaNazev->setText(d.DejNazevVedecky());
+  eRostlinaInfo->setText(Format(QStringLiteral("Výška %0:.2n m, šířka %1:.2n m, průměr kmene %2:.3n m ve stáří %3:s."),
+                                {d.Cha.Vyska / 100.0, d.Cha.Sirka / 100.0, double(ZakladniPrumerKmene),
+                                 PocetLetText(MaxVelikostVRoce)}));
+  const bool naKonci = tbZobrazitStari->value() == tbZobrazitStari->maximum();
+  tbZobrazitStari->setMaximum(std::max<int>(d.Cha.Vek, 0));
+  if (naKonci) tbZobrazitStari->setValue(tbZobrazitStari->maximum());
+}
+
+QString TModelStromuForm::SouborModelu() const {
+  return Drevinap ? CestaModelu(SlozkaDat, QStringLiteral("Modely01"), *Drevinap) : QString();
+}
+
+Boolean TModelStromuForm::NactiModelZDatabanky() {
+  if (!Drevinap) return false;
+  const tPresypaciHodiny hodiny;
+  QString soubor = SouborModelu();
+  if (!QFileInfo::exists(soubor)) soubor = CestaModelu(SlozkaProgramu, QStringLiteral("Modely00"), *Drevinap);
+  if (!QFileInfo::exists(soubor)) {
+    NastavBarvuStavu(eStavModelu, QStringLiteral("Model nenalezen."), "red");
+    return false;
+  }
+  AktModelDefinice->NactiZeSouboru(soubor);
+  NastavBarvuStavu(eStavModelu, QStringLiteral("Model úspěšně načten."), "green");
+  NactenyModelHash = AktModelDefinice->Hash();
+  DefiniceDoFormulare(*AktModelDefinice);
+  RestartujObnovu();
+  return true;
+}
+
+void TModelStromuForm::aNacistZDatabankyExecute() {
+  if (!Drevinap) return;
+  if (OtazkaAnoNe(QStringLiteral("Opravdu chcete načíst model stromu z databanky a nahradit jím aktuální model?")) != 1)
+    return;
+  if (!NactiModelZDatabanky())
+    ZobrazZpravu(QStringLiteral("Nepodařilo se načíst model z databanky (pravděpodobně dosud neexistuje)."));
+}
+
+void TModelStromuForm::aUlozitDoDatabankyExecute() {
+  if (!Drevinap) return;
+  {
+    const tPresypaciHodiny hodiny;
+    const QString soubor = SouborModelu();
+    QDir().mkpath(QFileInfo(soubor).path());
+    FormularDoDefinice(*AktModelDefinice);
+    AktModelDefinice->UlozDoSouboru(soubor);
+    NactenyModelHash = AktModelDefinice->Hash();
+  }
+  if (eZobrazitPotvrzeniOUlozeni->isChecked())
+    ZobrazZpravu(Format(QStringLiteral("Model rostliny \"%0:s\" úspěšně uložen."), {Drevinap->DejNazevVedecky()}));
+}
+
+Boolean TModelStromuForm::NabidniUlozeniZmen() {
+  if (!Drevinap) return true;
+  FormularDoDefinice(*AktModelDefinice);
+  if (AktModelDefinice->Hash() == NactenyModelHash) return true;
+  switch (OtazkaAnoNe(Format(QStringLiteral("Model rostliny byl změněn. Chcete jej uložit do databanky k rostlině %0:s?"),
+                             {Drevinap->DejNazevVedecky()}))) {
+    case 1: aUlozitDoDatabankyExecute(); return true;
+    case 0: return true;
+    default: return false;
+  }
+}
+
+void TModelStromuForm::aJinaRostlinaExecute() {
+  if (NesmiZmenitRostlinu || !VyberRostlinuDrevin || !Dreviny) return;
+  const Integer n = VyberRostlinuDrevin();
+  const tDrevina* d = n >= 0 ? Dreviny->RStrom_P(n) : nullptr;
+  if (!d) return;
+  if (!NabidniUlozeniZmen()) return;
+  Drevinap = *d;
+  NastavRostlinu();
+  tmObnovTimer();
+}
+
+// ---- Slots -------------------------------------------------------------------------
+
+void TModelStromuForm::aUlozitDoPametiExecute() {
+  if (VybranaPamet < 1 || VybranaPamet > PocetPameti) return;
+  auto d = std::make_unique<tModelStromuDefinice>();
+  FormularDoDefinice(*d);
+  PametModelu()[size_t(VybranaPamet - 1)] = std::move(d);
+  ePamet->update();
+  AktualizujAkce();
+}
+
+void TModelStromuForm::aNacistZPametiExecute() {
+  if (VybranaPamet < 1 || VybranaPamet > PocetPameti) return;
+  const tModelStromuDefinice* d = PametModelu()[size_t(VybranaPamet - 1)].get();
+  if (!d) return;
+  if (OtazkaAnoNe(QStringLiteral("Opravdu chcete načíst model stromu z paměti a nahradit jím aktuální model?")) != 1)
+    return;
+  DefiniceDoFormulare(*d);
+  RestartujObnovu();
+}
+
+void TModelStromuForm::KresliPamet(QPainter& g) {
+  constexpr int Bunka = 26;
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 5; ++c) {
+      const int slot = r * 5 + c + 1;
+      const bool plny = PametModelu()[size_t(slot - 1)] != nullptr;
+      const QRect o(c * (Bunka + 1), r * (Bunka + 1), Bunka, Bunka);
+      tStavBunky stav;
+      stav.Vybrana = slot == VybranaPamet;
+      NastavBarvyBunkyMrizky(g, ePamet, stav);
+      if (!stav.Vybrana) {
+        g.setBrush(plny ? QColor(208, 255, 208) : palette().color(QPalette::Base));
+        g.setPen(palette().color(QPalette::Text));
+      }
+      const QPen pero = g.pen();
+      g.setPen(Qt::NoPen);
+      g.drawRect(o);
+      g.setPen(pero);
+      QFont pismo = g.font();
+      pismo.setBold(plny);
+      g.setFont(pismo);
+      g.drawText(o, Qt::AlignCenter, QString::number(slot));
+    }
+}
+
+void TModelStromuForm::aVynulovatExecute() {
+  if (OtazkaAnoNe(QStringLiteral("Opravdu chcete nastavit všechny parametry na výchozí hodnoty?")) != 1) return;
+  AktModelDefinice->Vynuluj();
+  DefiniceDoFormulare(*AktModelDefinice);
+  RestartujObnovu();
+}
+
+// ---- Closing -----------------------------------------------------------------------
+
+void TModelStromuForm::aOkExecute() {
+  if (aUlozitDoDatabanky->isEnabled()) aUlozitDoDatabankyExecute();
+  NastavModalResult(mrOk);
+}
+
+void TModelStromuForm::done(int aVysledek) {
+  // Every way of closing passes the offer to save; Cancel keeps the editor open.
+  if (!fZavira) {
+    fZavira = true;
+    // A save that failed keeps the editor open too.
+    bool zustat = true;
+    ObsluhaSHlasenimChyb([&] {
+      zustat = !NabidniUlozeniZmen();
+      return true;
+    });
+    fZavira = false;
+    if (zustat) return;
+  }
+  tmOtocNahled->stop();
+  tmObnov->stop();
+  TVzorBezPaneluOkForm::done(aVysledek);
+}
+
+void TModelStromuForm::showEvent(QShowEvent* aUdalost) {
+  TVzorBezPaneluOkForm::showEvent(aUdalost);
+  ZobrazInfoORostline();
+  RestartujObnovu();
+  if (aOtacetModel->isChecked()) tmOtocNahled->start();
+  AktualizujAkce();
+}
+
+TModalResult UpravModelStromu(QWidget* aVlastnik, const tDrevina* aDrevina, std::function<Integer()> aVyberRostliny) {
+  TModelStromuForm f(aVlastnik);
+  f.VyberRostlinuDrevin = std::move(aVyberRostliny);
+  f.Nastav(aDrevina);
+  f.setWindowState(f.windowState() | Qt::WindowMaximized);
+  return f.ShowModal();
+}
