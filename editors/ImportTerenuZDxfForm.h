@@ -4,19 +4,11 @@
 // is one undo step.
 #pragma once
 
-#include "core/Typy.h"
-#include "widgets/VzorBezPaneluOkForm.h"
+#include "editors/ImportTerenuZPodkladuForm.h"
 
 #include <vector>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
 class tDxf;
-class tOkno;
-class tProjekt;
-class tTeren;
 
 // A POINT of the drawing's model space in the plan (x, y) with its height above sea
 // level (z) through the drawing's display settings; points inside blocks do not count.
@@ -28,7 +20,7 @@ struct tBodDxfProTeren {
 // Loads the drawing when needed; raises what loading raises.
 std::vector<tBodDxfProTeren> BodyDxfProTeren(tDxf& aDxf);
 
-class TImportTerenuZDxfForm : public TVzorBezPaneluOkForm {
+class TImportTerenuZDxfForm : public TImportTerenuZPodkladuForm {
   Q_OBJECT
 public:
   explicit TImportTerenuZDxfForm(QWidget* aParent = nullptr);
@@ -36,26 +28,14 @@ public:
   // The project, the view window of the background list (its terrain model is the
   // target) and the background selected there.
   void Nastav(tProjekt* aProjekt, tOkno* aOkno, tDxf* aVychozi);
-  // Counts and heights of the selected background's points.
-  void SpocitejStatistiku();
-  void ZobrazStatistiku();
-  // "Importovat".
-  void aOkExecute() override;
 
-  QComboBox* eDxf;
-  QLabel *eTeren, *ePocetBoduSVyskou, *ePocetBoduBezVysky, *eAbsVyskaMin, *eAbsVyskaMax, *eRelVyskaMin,
-      *eRelVyskaMax, *eSpustitZTerenu;
-  QLineEdit* eNadmorskaVyskaNuly;
-  QCheckBox *eNuloveJenPomocne, *eVsechnyJenPomocne;
-
-  tProjekt* Projekt = nullptr;
-  tOkno* Okno = nullptr;
-  tTeren* Teren = nullptr;
-  Double AbsVyskaMin = 1e20, AbsVyskaMax = -1e20;
-  Integer PocetBoduSVyskou = 0, PocetBoduBezVysky = 0;
+  QComboBox* const eDxf = ePodklad;
 
 protected:
-  void showEvent(QShowEvent* aUdalost) override;
+  void ZapocitejPodklad() override;
+  void PripravImport(std::vector<tJtskBodObj>& aBody, std::vector<tJtskSpojniceObj>& aSpojnice,
+                     tVolbyImportuBodu& aVolby) override;
+  QString ZpravaBezPodkladu() const override;
 
 private:
   tDxf* VybranyDxf() const;

@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "core/Zpravy.h"
+#include "editors/ImportTerenuZShpForm.h"
 #include "editors/oVlozenyPodkladShp.h"
 #include "elements/KodyPrvku.h"
 #include "exchange/VlozenyPodkladShp.h"
@@ -10,6 +11,7 @@
 #include "project/RozhraniHlavnihoOkna.h"
 #include "project/VlastnenePrvky.h"
 #include "widgets/AkceFormulare.h"
+#include "widgets/CekaciKurzor.h"
 #include "widgets/MrizkaSeznamu.h"
 
 #include <QAction>
@@ -19,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTimer>
 
 TPripojeneGisFrmForm::TPripojeneGisFrmForm(QWidget* aParent)
     : TSeznamPodkladuForm(QStringLiteral("Připojené podklady z GIS"),
@@ -44,6 +47,8 @@ TPripojeneGisFrmForm::TPripojeneGisFrmForm(QWidget* aParent)
                                 QStringLiteral("Nezobrazovat ve 3D žádný podklad"));
   aZobrazitVse3D = VytvorAkci(this, "aZobrazitVse3D", QStringLiteral("Zobrazit ve 3D všechny"),
                               QStringLiteral("Zobrazit ve 3D všechny podklady"));
+  aImportTerenu = VytvorAkci(this, "aImportTerenu", QStringLiteral("Importovat terén..."),
+                             QStringLiteral("Importovat z označeného podkladu terénní modelace"));
   aZavrit = VytvorAkci(this, "aZavrit", QStringLiteral("Zavřít"), {}, QKeySequence(Qt::Key_Escape));
   int sloupec = 0;
   for (int sirka : {284, 62, 62, 353}) Grid->setColumnWidth(sloupec++, sirka);
@@ -52,15 +57,28 @@ TPripojeneGisFrmForm::TPripojeneGisFrmForm(QWidget* aParent)
   eStavGps->setObjectName(QStringLiteral("eStavGps"));
   Rozlozeni->addWidget(eStavGps, 12, 0, 1, 2);
   Sestav({aPridat, aNastavit, aOdstranit, aZobrazit2D, aZobrazit3D, aZobrazitVse2D, aNezobrazitNic2D, aZobrazitVse3D,
-          aNezobrazitNic3D, nullptr, aZavrit},
-         {aPridat, aOdstranit, aNastavit, aZobrazit2D, aZobrazit3D, aZavrit},
+          aNezobrazitNic3D, aImportTerenu, aZavrit},
+         {aPridat, aOdstranit, aNastavit, aZobrazit2D, aZobrazit3D, aImportTerenu, aZavrit},
          {aZobrazit2D, aZobrazit3D, nullptr, aPridat, aOdstranit, aNastavit, nullptr, aZobrazitVse2D, aNezobrazitNic2D,
           nullptr, aZobrazitVse3D, aNezobrazitNic3D},
-         {aOdstranit, aNastavit, aZobrazit2D, aZobrazit3D}, {aZobrazitVse2D, aNezobrazitNic2D, aZobrazitVse3D, aNezobrazitNic3D});
+         {aOdstranit, aNastavit, aZobrazit2D, aZobrazit3D, aImportTerenu},
+         {aZobrazitVse2D, aNezobrazitNic2D, aZobrazitVse3D, aNezobrazitNic3D});
   connect(ePovolitZobrazeni, &QCheckBox::clicked, this, [this] {
     Zmeneno = true;
     ObnovSeznam();
   });
+  auto* prekresleni = new QTimer(this);
+  prekresleni->setInterval(1000);
+  connect(prekresleni, &QTimer::timeout, Grid->viewport(), qOverload<>(&QWidget::update));
+  prekresleni->start();
+}
+
+std::vector<tVlozenyPodkladShp*> PodkladyShpProjektu(const tProjekt& aPr) {
+  std::vector<tVlozenyPodkladShp*> podklady;
+  for (tObjektTV* p : aPr.VsechnyPrvky->DejPrvky())
+    if (p->WhoAmI(nullptr, nullptr) == kpVlozenyPodkladShp)
+      podklady.push_back(static_cast<tVlozenyPodkladShp*>(p));
+  return podklady;
 }
 
 void TPripojeneGisFrmForm::Nastav(tProjekt* aPr, tOkno* aOkno) {
@@ -72,11 +90,7 @@ void TPripojeneGisFrmForm::Nastav(tProjekt* aPr, tOkno* aOkno) {
   ZobrazStavGps();
 }
 
-void TPripojeneGisFrmForm::NactiSeznamPodkladu() {
-  SeznamPodkladu.clear();
-  for (tObjektTV* p : Pr->VsechnyPrvky->DejPrvky())
-    if (p->WhoAmI(nullptr, Pr) == kpVlozenyPodkladShp) SeznamPodkladu.push_back(static_cast<tVlozenyPodkladShp*>(p));
-}
+void TPripojeneGisFrmForm::NactiSeznamPodkladu() { SeznamPodkladu = PodkladyShpProjektu(*Pr); }
 
 tVlozenyPodkladShp* TPripojeneGisFrmForm::DejPodklad(Integer aRadek) const {
   return aRadek >= 1 && aRadek <= PocetPodkladu() ? SeznamPodkladu[static_cast<size_t>(aRadek - 1)] : nullptr;
@@ -164,6 +178,16 @@ void TPripojeneGisFrmForm::Odstranit() {
   Pr->ZrusPrvky(Okno, jeden);
   Zmeneno = true;
   HlavniOkno().ObnovStatus(Pr, Okno);
+}
+
+void TPripojeneGisFrmForm::ImportovatTeren() {
+  TImportTerenuZShpForm f(this);
+  {
+    const tCekaciKurzor kurzor;
+    f.Nastav(Pr, Okno, DejPodklad(VybranyRadek()));
+  }
+  f.ShowModal();
+  UkonciModalne(*this, Zmeneno ? mrOk : mrCancel);
 }
 
 void TPripojeneGisFrmForm::done(int aVysledek) {

@@ -13,6 +13,9 @@ class tOkno;
 class tProjekt;
 class tVlozenyPodkladShp;
 
+// The project's shapefile backgrounds in the order of its elements.
+std::vector<tVlozenyPodkladShp*> PodkladyShpProjektu(const tProjekt& aPr);
+
 class TPripojeneGisFrmForm : public TSeznamPodkladuForm {
   Q_OBJECT
 public:
@@ -29,7 +32,7 @@ public:
 
   QLabel* eStavGps;
   QAction *aPridat, *aOdstranit, *aNastavit, *aZobrazit2D, *aNezobrazitNic2D, *aZobrazitVse2D, *aZobrazit3D,
-      *aNezobrazitNic3D, *aZobrazitVse3D, *aZavrit;
+      *aNezobrazitNic3D, *aZobrazitVse3D, *aImportTerenu, *aZavrit;
 
   // The project's shapefile backgrounds in the order of its elements; not owned.
   std::vector<tVlozenyPodkladShp*> SeznamPodkladu;
@@ -43,5 +46,6 @@ protected:
   void Pridat() override;
   void Nastavit() override;
   void Odstranit() override;
-  void ImportovatTeren() override {}
+  // Opens the terrain import on the selected background, then closes the list.
+  void ImportovatTeren() override;
 };

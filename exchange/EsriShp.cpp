@@ -302,7 +302,17 @@ void tEsriPolylineZ::SpocitejMinMax() {
 }
 
 void tEsriPolylineZ::PoskytniBody(tEsriPoskytnuteBodyZaklad& aCil, const tEsriZobrazeni& z) const {
-  for (const tEsriXYZMPoint& b : Points) {
+  // A damaged file's part starts may run backwards or past the points: every point is
+  // still handed out once, and a part begins wherever some start points.
+  std::vector<bool> zacatky(Points.size(), false);
+  for (size_t k = 0; k < PartsStart.size(); ++k) {
+    Integer od = 0, po = 0;
+    DejRozsahCasti(static_cast<Integer>(k), od, po);
+    if (od < po) zacatky[static_cast<size_t>(od)] = true;
+  }
+  for (size_t i = 0; i < Points.size(); ++i) {
+    if (i == 0 || zacatky[i]) aCil.ZacniCaru();
+    const tEsriXYZMPoint& b = Points[i];
     const tEsriMatrix& m = z.Matrix;
     const tEsriBodXY p = EsriTransformuj(m, b.X, b.Y, b.Z);
     aCil.PridejBodXYZ(p.x, p.y, b.X * m[0][2] + b.Y * m[1][2] + b.Z * m[2][2] + m[3][2]);

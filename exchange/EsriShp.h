@@ -68,6 +68,9 @@ public:
   // Takes over the point; sets it to nullptr when it consumed it.
   virtual void PridejBod(std::unique_ptr<tEsriPoskytnutyBod>& aBod) = 0;
   void PridejBodXYZ(Double aX, Double aY, Double aZ);
+  // A part of a line begins: each point after it up to the next call follows the one
+  // before along a segment.
+  virtual void ZacniCaru() {}
 };
 
 // Keeps nothing: counts the points and their ranges.

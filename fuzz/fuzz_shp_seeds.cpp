@@ -41,6 +41,20 @@ int main(int argc, char** argv) {
   m.ZapisDoSouboru(shp, {QStringLiteral("Nazev"), QStringLiteral("Plocha_m2"), QStringLiteral("Barva")});
   UlozZarodek(slozka, QStringLiteral("tvary"), QByteArray(1, '\0') + Precti(shp));
   UlozZarodek(slozka, QStringLiteral("tabulka"), QByteArray(1, '\1') + Precti(slozka + QStringLiteral("docasny.dbf")));
+  // A survey of 3D lines only, as the terrain import takes it: parts of a line, a
+  // vertex shared within a millimetre, a segment run twice and heights of 0.
+  tEsriShp zamereni;
+  auto castiZ = std::make_unique<tEsriPolylineZ>(0);
+  castiZ->PridejBody({{0, 0, 301, 0}, {10, 0, 302, 0}, {10, 10, 0, 0}});
+  castiZ->PridejBody({{10.0005, 0, 302, 0}, {0, 0, 301, 0}});
+  zamereni.Pridej(std::move(castiZ), true);
+  auto dalsiZ = std::make_unique<tEsriPolylineZ>(1);
+  dalsiZ->PridejBody({{15, -2, 303, 1}, {25, 2, 304, 2}, {30, 5, 0, 3}});
+  zamereni.Pridej(std::move(dalsiZ), true);
+  zamereni.ZapisDoSouboru(shp, {});
+  UlozZarodek(slozka, QStringLiteral("cary_z"), QByteArray(1, '\0') + Precti(shp));
+  // Turned by the first byte's high bit.
+  UlozZarodek(slozka, QStringLiteral("cary_z_otocene"), QByteArray(1, '\x80') + Precti(shp));
   for (const char* pripona : {"shp", "shx", "dbf", "prj"}) QFile::remove(slozka + QStringLiteral("docasny.") + pripona);
   return 0;
 }

@@ -159,7 +159,9 @@ Integer ImportujBody(tProjekt& aProjekt, tOkno* aOkno, tTeren& aTeren, const std
   std::vector<tBodTerenu*> nove;
   Integer pridano = 0;
   if (aPomocnych) *aPomocnych = 0;
+  Integer poradi = 0;
   for (const tJtskBodObj& b : aBody) {
+    ++poradi;
     Double x = 0, y = 0;
     if (!aPrevod(b, x, y)) continue;
     auto novy = std::make_unique<tBodTerenu>(&aProjekt);
@@ -184,7 +186,7 @@ Integer ImportujBody(tProjekt& aProjekt, tOkno* aOkno, tTeren& aTeren, const std
     // for every point.
     bod->tPrvekTerenu::Changed(chPresun, 0, 0);
     nove.push_back(bod);
-    podleCisla.try_emplace(bod->CisloBodu, bod);
+    podleCisla.try_emplace(aVolby.SpojnicePodlePoradi ? poradi : bod->CisloBodu, bod);
     ++pridano;
     if (aPomocnych && bod->Pomocny) ++*aPomocnych;
   }
@@ -204,9 +206,19 @@ Integer ImportujBody(tProjekt& aProjekt, tOkno* aOkno, tTeren& aTeren, const std
       b->second->PridejUseckuDoSeznamu(u->IdPrvku(), true);
       u->DoplnTrojuhelniky();
     }
-  // One undo step takes back every point, line and triangle the import made.
-  for (Integer i = 0; i < seznam.GetCount(); ++i)
-    if (const tObjektTV* p = seznam.GetItem(i); !puvodni.contains(p)) op->Pridal(p);
+  // One undo step takes back every point and line the import made. Undoing deletes them
+  // in the order noted here: the lines first, each with its triangles, so that no point
+  // takes along a line the step still holds.
+  std::vector<const tObjektTV*> noveBody;
+  for (Integer i = 0; i < seznam.GetCount(); ++i) {
+    const tObjektTV* p = seznam.GetItem(i);
+    if (puvodni.contains(p)) continue;
+    if (dynamic_cast<const tUseckaTerenu*>(p))
+      op->Pridal(p);
+    else if (dynamic_cast<const tBodTerenu*>(p))
+      noveBody.push_back(p);
+  }
+  for (const tObjektTV* p : noveBody) op->Pridal(p);
   op->Potvrd();
   if (aTeren.ZjistiMeze()) aProjekt.PrekresliVsechny(false);
   return pridano;

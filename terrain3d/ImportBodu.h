@@ -53,6 +53,9 @@ struct tVolbyImportuBodu {
   Double PosunVyska = 0;
   // A point without a height (within 0.0001 of 0) lies at 0, not at minus PosunVyska.
   Boolean BezVyskyNaNule = false;
+  // The lines name their points by position in the list (1 for the first), not by
+  // number: for points that have no numbers.
+  Boolean SpojnicePodlePoradi = false;
 };
 // A file point to plan x and y; false when it cannot be converted (it is skipped).
 using tPrevodBodu = std::function<Boolean(const tJtskBodObj& aBod, Double& x, Double& y)>;

@@ -5,6 +5,7 @@
 #include "canvas/Platno.h"
 #include "core/Format.h"
 #include "editors/PripojeneDxfFrmForm.h"
+#include "editors/tests/ImportTerenuTestu.h"
 #include "elements/StavProgramu.h"
 #include "elements/Vykres.h"
 #include "exchange/Dxf.h"
@@ -180,27 +181,14 @@ TEST_F(ImportTerenuZDxf, WrongEntriesStopTheImportWithTheirMessage) {
     f.ZobrazStatistiku();
     EXPECT_EQ(Texty(f), VMistnimZapisu("1|0|301,000|301,000|301,000|301,000"));
   }
-  const struct {
-    const char* Nula;
-    bool Vybrat;
-    const char* Zprava;
-  } pripady[] = {
-      {"", true, "Prosím zadejte nadmořskou výšku \"nuly\"."},
-      {"-5", true, "Prosím zadejte nadmořskou výšku \"nuly\"."},
-      {"abc", true, "Hodnota (desetinné číslo) je chybně zadána."},
-      {"300", false, "Nejprve je třeba vybrat, ze kterého DXF podkladu se má import provést."},
-  };
-  for (const auto& p : pripady) {
-    ZaznamDialogu().Vymaz();
-    TImportTerenuZDxfForm f;
-    f.Nastav(&Pr, &Okno, p.Vybrat ? &d : nullptr);
-    f.eNadmorskaVyskaNuly->setText(QString::fromUtf8(p.Nula));
-    f.aOkExecute();
-    EXPECT_EQ(f.ModalResult(), mrNone) << p.Nula;
-    ASSERT_EQ(ZaznamDialogu().Texty().size(), 1) << p.Nula;
-    EXPECT_EQ(ZaznamDialogu().Texty()[0], QString::fromUtf8(p.Zprava));
-    EXPECT_TRUE(Body().empty());
-  }
+  OverChybnaZadaniImportu(
+      QStringLiteral("Nejprve je třeba vybrat, ze kterého DXF podkladu se má import provést."),
+      [&](bool aVybrat) {
+        auto f = std::make_unique<TImportTerenuZDxfForm>();
+        f->Nastav(&Pr, &Okno, aVybrat ? &d : nullptr);
+        return f;
+      },
+      [&] { return Body().empty(); });
   EXPECT_EQ(Pr.Vykres->NadmorskaVyskaNuly, 300) << "kept though nothing was imported";
 }
 

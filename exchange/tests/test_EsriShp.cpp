@@ -415,6 +415,39 @@ TEST(EsriShp, TerrainImportCountsPointsWithAndWithoutHeight) {
   EXPECT_FALSE(tEsriShp().ProImportPoskytujeBody());
 }
 
+// Writes "|" where a part begins and the x of every point offered.
+class tZaznamCastiEsri : public tEsriPoskytnuteBodyZaklad {
+public:
+  Integer Count() const override { return 0; }
+  void PridejBod(std::unique_ptr<tEsriPoskytnutyBod>& aBod) override {
+    Text += QString::number(aBod->X);
+    aBod.reset();
+  }
+  void ZacniCaru() override { Text += u'|'; }
+  QString Text;
+};
+
+TEST(EsriShp, TerrainImportLearnsWherePartsBeginAndGetsEveryPointOnceFromDamagedParts) {
+  tEsriZobrazeni zobr;
+  const struct {
+    std::vector<Integer> Zacatky;
+    const char* Ocekavano;
+  } pripady[] = {
+      {{0, 2}, "|01|234"},
+      {{0, 3, 1}, "|0|1234"},   // the middle part runs backwards: empty
+      {{0, 9, -4}, "|01234"},  // starts past the points or before them
+  };
+  for (const auto& p : pripady) {
+    tEsriPolylineZ c(0);
+    c.PridejBody({{0, 0, 1, 0}, {1, 0, 1, 0}, {2, 0, 1, 0}, {3, 0, 1, 0}, {4, 0, 1, 0}});
+    c.PartsStart = p.Zacatky;
+    c.NumParts = static_cast<Integer>(p.Zacatky.size());
+    tZaznamCastiEsri zaznam;
+    c.PoskytniBody(zaznam, zobr);
+    EXPECT_EQ(zaznam.Text, QString::fromLatin1(p.Ocekavano));
+  }
+}
+
 TEST(EsriShp, TypeNames) {
   EXPECT_EQ(DejNazevTypuEsri(7), QStringLiteral("neznámý typ - Unknown (7)"));
   EXPECT_EQ(DejNazevTypuEsri(13), QStringLiteral("čára s výškou a daty - PolyLineZ (13)"));

@@ -1,12 +1,13 @@
 // Feeds arbitrary bytes to the shapefile readers: the first byte chooses the main file
-// (read, then asked for its lines, vertices, distances and drawn as a background
-// draws it) or the attribute table (read beside a file of one point, as a picked
+// (read, then asked for its lines, vertices, distances, drawn as a background draws
+// it and handed to the terrain import) or the attribute table (read beside a file of one point, as a picked
 // shape's row is shown).
 #include "fuzz/cile/CileFuzz.h"
 #include "fuzz/cile/ProstrediFuzz.h"
 
 #include "canvas/Platno.h"
 #include "canvas/TestCanvas.h"
+#include "editors/ImportTerenuZShpForm.h"
 #include "exchange/EsriShp.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
@@ -32,8 +33,9 @@ void FuzzShp(std::span<const uint8_t> aData) {
       (void)m.DejObalku(&z);
       for (SmallInt c = 0; c < std::min<SmallInt>(m.DejPocetCar(), 64); ++c)
         for (Integer b = 0; b < std::min<Integer>(m.DejPocetBodu(c), 64); ++b) (void)m.DejBodCary(0, 0, 0, 0, c, b);
-      tEsriPoskytnuteBodyJenInfo info;
-      m.PoskytniBody(info, z);
+      // The terrain import's collector: counts, joins near points and their segments.
+      tEsriBodyProTeren body;
+      m.PoskytniBody(body, z);
     } else {
       const QString shp = SlozkaFuzz() + QStringLiteral("fuzz.shp");
       m.Pridej(std::make_unique<tEsriPoint>(0), true);

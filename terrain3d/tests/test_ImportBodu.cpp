@@ -1,5 +1,6 @@
 #include "platform/Vyjimky.h"
 #include "project/UndoZaznamy.h"
+#include "project/tests/ProjektTestu.h"
 #include "terrain3d/ExportBodu.h"
 #include "terrain3d/GpxBody.h"
 #include "terrain3d/ImportBodu.h"
@@ -110,6 +111,32 @@ TEST(ImportBodu, ImportJeJedenKrokZpet) {
   EXPECT_EQ(s.T->MaxZ, 3.5);
   EXPECT_EQ(s.Pr.UndoData->Count(), krokuPred + 1);
   EXPECT_EQ(puvodni->SeznamHran.Count(), 0);
+}
+
+// Undoing deletes the lines with their triangles before the points, which would take
+// the lines along while the step still holds them; redoing brings the network back.
+TEST(ImportBodu, JedenKrokZpetSUseckamiATrojuhelniky) {
+  tSitTerenuTestu s;
+  QStringList zaznam;
+  tTestOknoProjektu okno(s.Pr, s.T->Prvky.get(), toTeren, zaznam, QStringLiteral("teren"));
+  Integer chybnych = 0;
+  const std::vector<tJtskBodObj> body = Body("1 0 0 1\n2 10 0 2\n3 0 10 3\n4 10 10 4\n", chybnych);
+  const auto prevod = [](const tJtskBodObj& b, Double& x, Double& y) {
+    x = b.y;
+    y = b.x;
+    return true;
+  };
+  EXPECT_EQ(ImportujBody(s.Pr, &okno, *s.T, body, {{1, 2}, {2, 3}, {3, 1}, {2, 4}, {4, 3}}, {}, prevod), 4);
+  const auto pocty = [&] {
+    return std::array<size_t, 3>{s.Prvky<tBodTerenu>().size(), s.Prvky<tUseckaTerenu>().size(),
+                                 s.Prvky<tTrojuhelnikTerenu>().size()};
+  };
+  EXPECT_EQ(pocty(), (std::array<size_t, 3>{4, 5, 2}));
+  s.Pr.Undo(okno);
+  EXPECT_EQ(pocty(), (std::array<size_t, 3>{0, 0, 0}));
+  s.Pr.Redo(okno);
+  EXPECT_EQ(pocty(), (std::array<size_t, 3>{4, 5, 2}));
+  for (const tBodTerenu* b : s.Prvky<tBodTerenu>()) EXPECT_GE(b->SeznamHran.Count(), 2) << b->CisloBodu;
 }
 
 TEST(Gpx, RozpoznaniAVyskyBodu) {

@@ -4,6 +4,7 @@
 #include "core/Obalka.h"
 #include "elements/KodyPrvku.h"
 #include "elements/Vykres.h"
+#include "elements/tests/AnotaceTestu.h"
 #include "platform/Proud.h"
 #include "project/VlastnenePrvky.h"
 #include "terrain3d/PrurezTerenem.h"
@@ -213,6 +214,42 @@ TEST(PrurezTerenemVTisku, ProudAVlozeniDoJinehoProjektu) {
   vlozena->Changed(chVlozil, 0, 0);
   EXPECT_EQ(vlozena->PrurezTerenem, nullptr);
   EXPECT_EQ(vlozena->DohledejPrurezTerenem(), jiny.Cara);
+}
+
+// Files of versions 6004 and 6005 hold the item's line and size only; 6004 keeps 12
+// reserved bytes after the line's id.
+TEST(PrurezTerenemVTisku, StarsiVerzeJenSCarouAVelikosti) {
+  for (const Integer verze : {6004, 6005}) {
+    tPrurezVProjektu s;
+    TMemoryStream zapis;
+    ZapisZakladVeVerzi(zapis, verze);
+    zapis.WriteValue<SmallInt>(0);
+    zapis.WriteValue<Integer>(s.Cara->IdPrvku());
+    if (verze == 6004)
+      for (int i = 0; i < 12; ++i) zapis.WriteValue<Byte>(0xAB);
+    zapis.WriteValue<Double>(120);
+    zapis.WriteValue<Double>(60);
+    zapis.SetPosition(0);
+    zapis.NastavVerziSouboru(verze);
+    // Read into a layout item of the project, where it looks its line up.
+    tPrurezTerenemVTisku& p = s.Polozka();
+    p.Get(zapis);
+    EXPECT_EQ(zapis.Zbyva(), 0) << verze;
+    EXPECT_EQ(p.IdPrvku(), 7) << verze;
+    EXPECT_EQ(p.Sirka, 120) << verze;
+    EXPECT_EQ(p.Vyska, 60) << verze;
+    EXPECT_EQ(p.DohledejPrurezTerenem(), s.Cara) << verze;
+    // What the version lacks keeps the new item's values.
+    const tPrurezTerenemVTisku nova(&s.Pr);
+    EXPECT_EQ(p.PozadiBarvaBgra, nova.PozadiBarvaBgra) << verze;
+    EXPECT_EQ(p.VnejsiOkrajBarvaBgra, nova.VnejsiOkrajBarvaBgra) << verze;
+    EXPECT_EQ(p.VnejsiOkrajSirka, 5) << verze;
+    EXPECT_TRUE(p.Ramecek) << verze;
+    TMemoryStream nactene, vychozi;
+    p.Parametry.Put(nactene);
+    nova.Parametry.Put(vychozi);
+    EXPECT_EQ(nactene.DejByteArray(), vychozi.DejByteArray()) << verze;
+  }
 }
 
 }  // namespace
