@@ -24,6 +24,7 @@
 #include "core/SchrankaProudy.h"
 #include "core/Konfigurace.h"
 #include "core/Poloha.h"
+#include "editors/ExportObrazku.h"
 #include "editors/ImportRuianForm.h"
 #include "editors/PrikazyDxf.h"
 #include "editors/PrikazyGis.h"
@@ -208,7 +209,16 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1081, +[](TZobrazeniForm& o, tProjekt& pr) { EditPodkladyDxf(pr, &o); }},
       {1164, +[](TZobrazeniForm& o, tProjekt& pr) { EditPodkladyGis(pr, &o); }},
       {1165, +[](TZobrazeniForm&, tProjekt& pr) { Export_Gis(pr); }},
-      {1083, +[](TZobrazeniForm& o, tProjekt& pr) { ExportObrazku3D(pr, o); }},
+      {1083,
+       +[](TZobrazeniForm& o, tProjekt& pr) {
+         if (tRozvrzeniTisku* rt = RozvrzeniTiskuOkna(o)) {
+           Integer sirka = 0, vyska = 0;
+           VelikostObrazkuRozvrzeni(*rt, sirka, vyska);
+           ExportObrazkuRozvrzeni(pr, *rt, sirka, vyska);
+         } else {
+           ExportObrazku3D(pr, o);
+         }
+       }},
       {1095, +[](TZobrazeniForm& o, tProjekt&) { NastavPohled3D(o); }},
       {1096,
        +[](TZobrazeniForm& o, tProjekt& pr) {
@@ -428,8 +438,10 @@ const std::vector<tPodminkaPrikazu>& PodminkyPrikazu() {
       {1104, +[](TZobrazeniForm& o, tProjekt&) { return o.TypOkna() == toRozvrzeniTisku && MaNahledy3D(o); }},
       {1095, +[](TZobrazeniForm& o, tProjekt&) { return dynamic_cast<TZobrazeniForm3D*>(&o) != nullptr; }},
       {1036, +[](TZobrazeniForm& o, tProjekt& pr) { return TerenVlastnostiOkna(pr, &o) != nullptr; }},
-      // Only the 3D windows export their picture in this build.
-      {1083, +[](TZobrazeniForm& o, tProjekt&) { return dynamic_cast<TZobrazeniForm3D*>(&o) != nullptr; }},
+      {1083,
+       +[](TZobrazeniForm& o, tProjekt&) {
+         return RozvrzeniTiskuOkna(o) != nullptr || dynamic_cast<TZobrazeniForm3D*>(&o) != nullptr;
+       }},
       {1091, +[](TZobrazeniForm& o, tProjekt&) { return dynamic_cast<TZobrazeniForm3D*>(&o) != nullptr; }},
       {1073, +[](TZobrazeniForm& o, tProjekt&) { return PoradiSeZmeni(o, true); }},
       {1074, +[](TZobrazeniForm& o, tProjekt&) { return PoradiSeZmeni(o, false); }},

@@ -1,10 +1,13 @@
 #include "editors/ExportObrazku.h"
 
 #include "core/Format.h"
+#include "core/Konfigurace.h"
 #include "core/Zpravy.h"
 #include "editors/RozmerObrazkuForm.h"
 #include "platform/ModalniBeh.h"
 #include "platform/Vyjimky.h"
+#include "printing/RozvrzeniTisku.h"
+#include "printing/VystupRozvrzeni.h"
 #include "project/Projekt.h"
 #include "terrain3d/VelkyObraz3D.h"
 #include "widgets/CekaciKurzor.h"
@@ -19,6 +22,9 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSpinBox>
+
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -42,32 +48,19 @@ Boolean VyberSoubor(const tProjekt& aProjekt, const QString& aJmeno, Integer& aT
   return true;
 }
 
-}  // namespace
+// What is exported: a 3D view or a print layout, and how it is drawn into the bitmap.
+struct tZdrojObrazku {
+  Boolean Rozvrzeni = false;
+  QString Popis;
+  // Draws into the bitmap of the chosen size (transparent or white already).
+  std::function<void(QImage& aObraz, Boolean aBezPozadi)> Kresli;
+};
 
-QString PriponaObrazku(Integer aTyp) {
-  return aTyp == 2 ? QStringLiteral(".bmp") : aTyp == 3 ? QStringLiteral(".png") : QStringLiteral(".jpg");
-}
-
-void UlozObrazek(const QImage& aObraz, const QString& aSoubor, Integer aTyp, Integer aJpgQ, Boolean aCernobily) {
-  QImageWriter zapis(aSoubor, aTyp == 2 ? "BMP" : aTyp == 3 ? "PNG" : "JPEG");
-  QImage obraz = aObraz.convertToFormat(QImage::Format_RGB888);
-  if (aTyp == 1) {
-    zapis.setQuality(aJpgQ);
-    if (aCernobily) obraz = obraz.convertToFormat(QImage::Format_Grayscale8);
-  } else if (aTyp == 3) {
-    zapis.setCompression(9);
-    zapis.setText(QStringLiteral("Creator"), QStringLiteral("Tarvolin 6.25"));
-  }
-  if (!zapis.write(obraz))
-    throw Exception(Format(QStringLiteral("Soubor %s nelze uložit."), {aSoubor}) + QStringLiteral(" ") +
-                    zapis.errorString());
-}
-
-tVysledekExportu ExportObrazku(tProjekt& aProjekt, tPar3D0Obj& aData3D, Boolean aPerspektiva, Double aSirkaSkut,
-                               Integer OrgX, Integer OrgY, const QString& aJmenoSouboru, const QString& aPopis,
-                               Boolean PtatNaJmeno, Boolean PtatNaVelikost, Boolean PtatNaPrepsani,
-                               tExportovanyObrazekInfo* pInfo, QProgressBar* aProgressBar) {
-  Integer typ = pInfo ? pInfo->Typ : 1;
+tVysledekExportu ExportujObrazek(tProjekt& aProjekt, const tZdrojObrazku& aZdroj, Integer OrgX, Integer OrgY,
+                                 const QString& aJmenoSouboru, const QString& aPopis, Boolean PtatNaJmeno,
+                                 Boolean PtatNaVelikost, Boolean PtatNaPrepsani, tExportovanyObrazekInfo* pInfo) {
+  // A layout is offered as PNG first.
+  Integer typ = pInfo ? pInfo->Typ : aZdroj.Rozvrzeni ? 3 : 1;
   QString soubor = aJmenoSouboru;
   if (PtatNaJmeno || soubor.isEmpty()) {
     if (!VyberSoubor(aProjekt, aJmenoSouboru, typ, soubor)) return tVysledekExportu::Zruseno;
@@ -80,8 +73,10 @@ tVysledekExportu ExportObrazku(tProjekt& aProjekt, tPar3D0Obj& aData3D, Boolean 
   f.xVyska->setValue(OrgY);
   const Boolean jpg = typ == 1;
   for (QWidget* w : std::initializer_list<QWidget*>{f.eBarevny, f.eCernobily, f.xJPGkvalita}) w->setEnabled(jpg);
-  // A 3D picture has no transparent background; its proportions and background are its own.
-  f.ePngPruhlednePozadi->setEnabled(false);
+  // Only a layout's PNG can be transparent; a 3D picture keeps its proportions and background.
+  f.ePngPruhlednePozadi->setEnabled(aZdroj.Rozvrzeni && typ == 3);
+  f.ePngPruhlednePozadi->setVisible(aZdroj.Rozvrzeni && typ == 3);
+  for (QWidget* w : std::initializer_list<QWidget*>{f.eProporce, f.eBezPozadi}) w->setEnabled(!aZdroj.Rozvrzeni);
   if (pInfo && pInfo->Nastaveno) {
     f.xJPGkvalita->setValue(pInfo->JpgQ);
     (pInfo->Cernobily ? f.eCernobily : f.eBarevny)->setChecked(true);
@@ -89,7 +84,7 @@ tVysledekExportu ExportObrazku(tProjekt& aProjekt, tPar3D0Obj& aData3D, Boolean 
     f.ePngPruhlednePozadi->setChecked(pInfo->PngPruhlednePozadi);
   }
   f.eSoubor->setText(soubor);
-  f.ePohled->setText(aPopis.isEmpty() ? QStringLiteral("Aktuální 3D zobrazení") : aPopis);
+  f.ePohled->setText(aPopis.isEmpty() ? aZdroj.Popis : aPopis);
   if (PtatNaVelikost) {
     if (SpustModalne(f) != mrOk) return tVysledekExportu::Preskoceno;
     soubor = f.eSoubor->text().trimmed();
@@ -104,6 +99,7 @@ tVysledekExportu ExportObrazku(tProjekt& aProjekt, tPar3D0Obj& aData3D, Boolean 
   if (sirka <= 0 || vyska <= 0) throw Exception(QStringLiteral("Obrázek nulové velikosti nelze exportovat."));
   const Integer jpgQ = f.xJPGkvalita->value();
   const Boolean cernobily = f.eCernobily->isChecked(), bezPozadi = f.eBezPozadi->isChecked();
+  const Boolean pruhledne = f.ePngPruhlednePozadi->isEnabled() && f.ePngPruhlednePozadi->isChecked();
   if (pInfo) {
     pInfo->SizeX = sirka;
     pInfo->SizeY = vyska;
@@ -116,15 +112,70 @@ tVysledekExportu ExportObrazku(tProjekt& aProjekt, tPar3D0Obj& aData3D, Boolean 
   }
 
   tCekaciKurzor kurzor;
-  QImage obraz(sirka, vyska, QImage::Format_RGB32);
-  obraz.fill(Qt::white);
-  tPrubehDlazdic prubeh;
-  if (aProgressBar)
-    prubeh = [aProgressBar](int aHotovo, int aCelkem) {
-      aProgressBar->setRange(0, aCelkem);
-      aProgressBar->setValue(aHotovo);
-    };
-  Export_GL(aProjekt, aData3D, obraz, aPerspektiva ? 0 : aSirkaSkut, bezPozadi, aPerspektiva, nullptr, prubeh);
-  UlozObrazek(obraz, soubor, typ, jpgQ, cernobily);
+  QImage obraz(sirka, vyska, pruhledne ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  if (obraz.isNull()) throw Exception(QStringLiteral("Pro obrázek %1 × %2 bodů není dost paměti.").arg(sirka).arg(vyska));
+  obraz.fill(pruhledne ? Qt::transparent : Qt::white);
+  aZdroj.Kresli(obraz, bezPozadi);
+  UlozObrazek(obraz, soubor, typ, jpgQ, cernobily, pruhledne);
   return tVysledekExportu::Ulozeno;
+}
+
+}  // namespace
+
+QString PriponaObrazku(Integer aTyp) {
+  return aTyp == 2 ? QStringLiteral(".bmp") : aTyp == 3 ? QStringLiteral(".png") : QStringLiteral(".jpg");
+}
+
+void UlozObrazek(const QImage& aObraz, const QString& aSoubor, Integer aTyp, Integer aJpgQ, Boolean aCernobily,
+                 Boolean aPruhledne) {
+  QImageWriter zapis(aSoubor, aTyp == 2 ? "BMP" : aTyp == 3 ? "PNG" : "JPEG");
+  QImage obraz = aTyp == 3 && aPruhledne ? aObraz.convertToFormat(QImage::Format_ARGB32)
+                                         : aObraz.convertToFormat(QImage::Format_RGB888);
+  if (aTyp == 1) {
+    zapis.setQuality(aJpgQ);
+    if (aCernobily) obraz = obraz.convertToFormat(QImage::Format_Grayscale8);
+  } else if (aTyp == 3) {
+    zapis.setCompression(9);
+    if (!aPruhledne)
+      zapis.setText(QStringLiteral("Creator"),
+                    QStringLiteral("Tarvolin 6.25, ID=") +
+                        QString::number(Konfigurace().usernr).rightJustified(8, QLatin1Char('0')));
+  }
+  if (!zapis.write(obraz))
+    throw Exception(Format(QStringLiteral("Soubor %s nelze uložit."), {aSoubor}) + QStringLiteral(" ") +
+                    zapis.errorString());
+}
+
+tVysledekExportu ExportObrazku(tProjekt& aProjekt, tPar3D0Obj& aData3D, Boolean aPerspektiva, Double aSirkaSkut,
+                               Integer OrgX, Integer OrgY, const QString& aJmenoSouboru, const QString& aPopis,
+                               Boolean PtatNaJmeno, Boolean PtatNaVelikost, Boolean PtatNaPrepsani,
+                               tExportovanyObrazekInfo* pInfo, QProgressBar* aProgressBar) {
+  tZdrojObrazku zdroj;
+  zdroj.Popis = QStringLiteral("Aktuální 3D zobrazení");
+  zdroj.Kresli = [&](QImage& aObraz, Boolean aBezPozadi) {
+    tPrubehDlazdic prubeh;
+    if (aProgressBar)
+      prubeh = [aProgressBar](int aHotovo, int aCelkem) {
+        aProgressBar->setRange(0, aCelkem);
+        aProgressBar->setValue(aHotovo);
+      };
+    Export_GL(aProjekt, aData3D, aObraz, aPerspektiva ? 0 : aSirkaSkut, aBezPozadi, aPerspektiva, nullptr, prubeh);
+  };
+  return ExportujObrazek(aProjekt, zdroj, OrgX, OrgY, aJmenoSouboru, aPopis, PtatNaJmeno, PtatNaVelikost,
+                         PtatNaPrepsani, pInfo);
+}
+
+void VelikostObrazkuRozvrzeni(const tRozvrzeniTisku& aRT, Integer& aSirka, Integer& aVyska) {
+  aSirka = static_cast<Integer>(std::nearbyint(DelkaNaMm(aRT.Sirka) * 200 / 25.4 + 1));
+  aVyska = static_cast<Integer>(std::nearbyint(DelkaNaMm(aRT.Vyska) * 200 / 25.4 + 1));
+}
+
+tVysledekExportu ExportObrazkuRozvrzeni(tProjekt& aProjekt, tRozvrzeniTisku& aRT, Integer OrgX, Integer OrgY) {
+  tZdrojObrazku zdroj;
+  zdroj.Rozvrzeni = true;
+  zdroj.Popis = QStringLiteral("- rozvržení tisku -");
+  zdroj.Kresli = [&](QImage& aObraz, Boolean) {
+    ExportujNove(aRT, &aProjekt, aObraz, aObraz.format() != QImage::Format_ARGB32_Premultiplied);
+  };
+  return ExportujObrazek(aProjekt, zdroj, OrgX, OrgY, {}, {}, true, true, true, nullptr);
 }

@@ -1,6 +1,7 @@
-// The picture export of a 3D view: the file name and type, the image settings dialog,
-// the overwrite question, the rendering and the writing as JPEG, BMP or PNG. A series of
-// exports shares its answers through a settings record.
+// The picture export of a 3D view or a print layout: the file name and type, the image
+// settings dialog, the overwrite question, the rendering and the writing as JPEG, BMP or
+// PNG (a layout's PNG also with a transparent background). A series of exports shares
+// its answers through a settings record.
 #pragma once
 
 #include "core/Typy.h"
@@ -11,6 +12,7 @@ class QImage;
 class QProgressBar;
 class tPar3D0Obj;
 class tProjekt;
+class tRozvrzeniTisku;
 
 // The answers of the first export of a series.
 struct tExportovanyObrazekInfo {
@@ -37,8 +39,15 @@ tVysledekExportu ExportObrazku(tProjekt& aProjekt, tPar3D0Obj& aData3D, Boolean 
                                Boolean PtatNaJmeno, Boolean PtatNaVelikost, Boolean PtatNaPrepsani,
                                tExportovanyObrazekInfo* pInfo, QProgressBar* aProgressBar);
 
+// The print layout as a picture of OrgX × OrgY pixels proposed, PNG offered first.
+tVysledekExportu ExportObrazkuRozvrzeni(tProjekt& aProjekt, tRozvrzeniTisku& aRT, Integer OrgX, Integer OrgY);
+// The size a print layout's picture is proposed at: 200 dpi and one pixel more.
+void VelikostObrazkuRozvrzeni(const tRozvrzeniTisku& aRT, Integer& aSirka, Integer& aVyska);
+
 // Writes the picture as aTyp (1 JPEG with aJpgQ and in grey with aCernobily, 2 BMP,
-// 3 PNG naming this program as its creator); a file that cannot be written raises.
-void UlozObrazek(const QImage& aObraz, const QString& aSoubor, Integer aTyp, Integer aJpgQ, Boolean aCernobily);
+// 3 PNG naming this program and the user's id as its creator, or with aPruhledne its
+// alpha and no creator); a file that cannot be written raises.
+void UlozObrazek(const QImage& aObraz, const QString& aSoubor, Integer aTyp, Integer aJpgQ, Boolean aCernobily,
+                 Boolean aPruhledne = false);
 // The extension of the type: ".jpg", ".bmp" or ".png".
 QString PriponaObrazku(Integer aTyp);

@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "core/Texty.h"
 #include "core/Zpravy.h"
+#include "editors/ExportObrazku.h"
 #include "editors/PrikazyRozvrzeni.h"
 #include "elements/StavProgramu.h"
 #include "platform/Schranka.h"
@@ -22,10 +23,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,7 +35,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace {
 
@@ -464,17 +462,13 @@ void TRozvrzeniForm::ExportovatOznacene(Boolean aJednotlive) {
   Export_Pdf2(*pr, oznacene, aJednotlive);
 }
 
-// The layout at 200 dpi as a picture.
+// The layout as a picture, as the layout window exports it.
 void TRozvrzeniForm::ExportovatObrazek() {
   tRozvrzeniTisku* rt = Vybrane();
   if (!rt) return;
-  const QString soubor = QFileDialog::getSaveFileName(this, QStringLiteral("Exportovat obrázek"), rt->Nazev + QStringLiteral(".png"),
-                                                      QStringLiteral("PNG (*.png);;JPEG (*.jpg)"));
-  if (soubor.isEmpty()) return;
-  QImage obraz(static_cast<int>(std::nearbyint(DelkaNaMm(rt->Sirka) / 25.4 * 200)),
-               static_cast<int>(std::nearbyint(DelkaNaMm(rt->Vyska) / 25.4 * 200)), QImage::Format_ARGB32_Premultiplied);
-  ExportujNove(*rt, pr, obraz, true);
-  if (!obraz.save(soubor)) ZobrazZpravu(Format(QStringLiteral("Soubor %s se nepodařilo zapsat."), {soubor}));
+  Integer sirka = 0, vyska = 0;
+  VelikostObrazkuRozvrzeni(*rt, sirka, vyska);
+  ExportObrazkuRozvrzeni(*pr, *rt, sirka, vyska);
 }
 
 void TRozvrzeniForm::AktualizujAkce() {

@@ -5,7 +5,9 @@
 
 #include "platform/Aplikace.h"
 #include "platform/ModalniBeh.h"
+#include "printing/ExportReportu.h"
 #include "printing/Report.h"
+#include "core/Zpravy.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,16 +32,16 @@ constexpr double MinZoom = 0.25, MaxZoom = 4;
 
 // The preview's own texts in the language the reports are set to.
 struct tTextyNahledu {
-  const char16_t *Tisk, *Pdf, *Zvetsit, *Zmensit, *CelaStrana, *Zavrit, *Strana;
+  const char16_t *Tisk, *Pdf, *Export, *Zvetsit, *Zmensit, *CelaStrana, *Zavrit, *Strana;
 };
 
 const tTextyNahledu& TextyNahledu() {
-  static const tTextyNahledu cesky{u"&Tisk...", u"Uložit do &PDF...", u"Zvětšit", u"Zmenšit", u"Celá stránka",
-                                   u"&Zavřít", u"Strana %1 z %2"};
-  static const tTextyNahledu slovensky{u"&Tlač...", u"Uložiť do &PDF...", u"Zväčšiť", u"Zmenšiť", u"Celá stránka",
-                                       u"&Zavrieť", u"Strana %1 z %2"};
-  static const tTextyNahledu anglicky{u"&Print...", u"Save as &PDF...", u"Zoom in", u"Zoom out", u"Whole page",
-                                      u"&Close", u"Page %1 of %2"};
+  static const tTextyNahledu cesky{u"&Tisk...",     u"Uložit do &PDF...", u"&Exportovat...", u"Zvětšit",
+                                   u"Zmenšit",      u"Celá stránka",      u"&Zavřít",        u"Strana %1 z %2"};
+  static const tTextyNahledu slovensky{u"&Tlač...",    u"Uložiť do &PDF...", u"&Exportovať...", u"Zväčšiť",
+                                       u"Zmenšiť",     u"Celá stránka",      u"&Zavrieť",       u"Strana %1 z %2"};
+  static const tTextyNahledu anglicky{u"&Print...", u"Save as &PDF...", u"&Export...",   u"Zoom in",
+                                      u"Zoom out",  u"Whole page",      u"&Close",       u"Page %1 of %2"};
   const QString& jazyk = LokalizaceReportu().Jazyk;
   if (jazyk == QLatin1String("Czech")) return cesky;
   if (jazyk == QLatin1String("Slovak")) return slovensky;
@@ -95,6 +97,7 @@ TNahledReportuForm::TNahledReportuForm(QWidget* aParent) : QDialog(aParent) {
   };
   aTisk = akce("aTisk", t.Tisk, QKeySequence::Print);
   aPdf = akce("aPdf", t.Pdf, QKeySequence());
+  aExport = akce("aExport", t.Export, QKeySequence());
   lista->addSeparator();
   aZvetsit = akce("aZvetsit", t.Zvetsit, QKeySequence::ZoomIn);
   aZmensit = akce("aZmensit", t.Zmensit, QKeySequence::ZoomOut);
@@ -106,6 +109,7 @@ TNahledReportuForm::TNahledReportuForm(QWidget* aParent) : QDialog(aParent) {
   aZavrit = akce("aZavrit", t.Zavrit, QKeySequence());
   connect(aTisk, &QAction::triggered, this, SHlasenimChyb([this] { aTiskExecute(); }));
   connect(aPdf, &QAction::triggered, this, SHlasenimChyb([this] { aPdfExecute(); }));
+  connect(aExport, &QAction::triggered, this, SHlasenimChyb([this] { aExportExecute(); }));
   connect(aZvetsit, &QAction::triggered, this, [this] { NastavZoom(Zoom() * 1.25); });
   connect(aZmensit, &QAction::triggered, this, [this] { NastavZoom(Zoom() / 1.25); });
   connect(aCelaStrana, &QAction::triggered, Nahled, &QPrintPreviewWidget::fitInView);
@@ -159,6 +163,22 @@ void TNahledReportuForm::aPdfExecute() {
   dialog.selectFile(fReport->Nazev + QStringLiteral(".pdf"));
   if (SpustModalne(dialog) != mrOk || dialog.selectedFiles().isEmpty()) return;
   fReport->UlozPdf(dialog.selectedFiles().constFirst());
+}
+
+void TNahledReportuForm::aExportExecute() {
+  if (!fReport) return;
+  QStringList filtry;
+  for (const tPopisFormatuReportu& f : FormatyReportu()) filtry << QString::fromUtf16(f.Filtr);
+  QFileDialog dialog(this, TextReportu(TextyNahledu().Export).remove(QLatin1Char('&')).remove(QStringLiteral("...")));
+  dialog.setNameFilters(filtry);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.selectFile(fReport->Nazev);
+  if (SpustModalne(dialog) != mrOk || dialog.selectedFiles().isEmpty()) return;
+  const tPopisFormatuReportu& f = FormatyReportu()[static_cast<size_t>(std::max<qsizetype>(filtry.indexOf(dialog.selectedNameFilter()), 0))];
+  QString soubor = dialog.selectedFiles().constFirst();
+  if (!soubor.endsWith(QLatin1String(f.Pripona), Qt::CaseInsensitive)) soubor += QLatin1String(f.Pripona);
+  const tPresypaciHodiny hodiny;
+  UlozReport(*fReport, soubor, f.Format);
 }
 
 TNahledReportuForm* VytvorFormularNahledu(QWidget* aVlastnik) { return new TNahledReportuForm(aVlastnik); }

@@ -1,5 +1,5 @@
 // The preview window of the reports: the pages at a zoom that fits the screen, with
-// zooming, printing and saving as PDF.
+// zooming, printing, saving as PDF and exporting to other formats.
 #pragma once
 
 #include "core/Typy.h"
@@ -43,10 +43,12 @@ public:
 
   void aTiskExecute();
   void aPdfExecute();
+  // The report as a workbook, a text document, plain text or CSV.
+  void aExportExecute();
 
   QPrintPreviewWidget* Nahled;
   QLabel* lStrana;
-  QAction *aTisk, *aPdf, *aZvetsit, *aZmensit, *aCelaStrana, *aZavrit;
+  QAction *aTisk, *aPdf, *aExport, *aZvetsit, *aZmensit, *aCelaStrana, *aZavrit;
 
 private:
   void Vykresli(QPrinter* aTiskarna);

@@ -37,6 +37,8 @@ PACKAGES=(
   # goes through pugixml), the reader of old .xls workbooks, and the libraries the tests
   # check our files and make theirs with
   libxlsxwriter-dev libminizip-dev libfreexl-dev python3-openpyxl python3-xlwt
+  # the readers the tests check the report exports with (OpenDocument, RTF, HTML)
+  python3-odf pandoc
   # fonts standing in for Arial, Tahoma and Segoe UI
   fontconfig libfontconfig-dev fonts-liberation2 fonts-dejavu-core
   # test helpers: PDF inspection and checking, screenshots

@@ -1,5 +1,6 @@
 // The saved views dialog, the batch export of views with its file names, and the image
 // settings dialog with the picture export.
+#include "core/Konfigurace.h"
 #include "core/Soubory.h"
 #include "core/Zpravy.h"
 #include "editors/ExportObrazku.h"
@@ -407,7 +408,8 @@ TEST_F(PohledyForm, ExportObrazkuPohledu) {
   const QString png = DocasnaSlozkaTestu() + QStringLiteral("pohled");
   UlozObrazek(QImage(8, 8, QImage::Format_RGB32), png + QStringLiteral(".png"), 3, 92, false);
   QImageReader cteniPng(png + QStringLiteral(".png"));
-  EXPECT_EQ(cteniPng.text(QStringLiteral("Creator")), QStringLiteral("Tarvolin 6.25"));
+  EXPECT_EQ(cteniPng.text(QStringLiteral("Creator")),
+            QStringLiteral("Tarvolin 6.25, ID=") + QString::number(Konfigurace().usernr).rightJustified(8, u'0'));
   EXPECT_THROW(UlozObrazek(QImage(8, 8, QImage::Format_RGB32), QStringLiteral("/neni/slozka/x.bmp"), 2, 92, false),
                Exception);
 }

@@ -1,0 +1,176 @@
+// A report with a Czech table saved in every format beside PDF and read back by the
+// field's readers: openpyxl, python3-odf, pandoc and Python's csv give the same texts
+// and cells, numbers staying numbers in the workbooks.
+#include "platform/ModalniBeh.h"
+#include "printing/ExportReportu.h"
+#include "printing/NahledReportu.h"
+#include "printing/Report.h"
+#include "testing/PythonJson.h"
+#include "testing/TestSupport.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QTextCursor>
+#include <QTextTable>
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::vector<QStringList> RadkyTabulky{
+    {QStringLiteral("Název"), QStringLiteral("Počet"), QStringLiteral("Cena")},
+    {QStringLiteral("Javor mléč"), QStringLiteral("3"), QStringLiteral("1 234,50")},
+    {QStringLiteral("Řez; \"zmlazovací\""), QStringLiteral("1"), QStringLiteral("80,00")},
+};
+
+void NaplnReport(tReport& r) {
+  r.Nazev = QStringLiteral("Seznam rostlin");
+  QTextCursor c(&r.Dokument);
+  c.insertText(QStringLiteral("Seznam rostlin"));
+  c.insertBlock();
+  QTextTable* t = c.insertTable(static_cast<int>(RadkyTabulky.size()), 3);
+  for (int i = 0; i < static_cast<int>(RadkyTabulky.size()); ++i)
+    for (int s = 0; s < 3; ++s) t->cellAt(i, s).firstCursorPosition().insertText(RadkyTabulky[i][s]);
+}
+
+// Every reader answers {"radky": rows of cells} and, for the workbooks, {"cisla": the
+// numeric cells}; the text documents answer {"text": their plain text}.
+const char* CteniReportu = R"(
+import csv, json, subprocess, sys
+druh, soubor = sys.argv[1], sys.argv[2]
+v = {}
+if druh == "xlsx":
+    import openpyxl
+    ws = openpyxl.load_workbook(soubor).active
+    v["radky"] = [[("" if c.value is None else str(c.value)) for c in r if c.value is not None] for r in ws.iter_rows()]
+    v["cisla"] = [c.value for r in ws.iter_rows() for c in r if isinstance(c.value, (int, float))]
+elif druh == "ods":
+    from odf.opendocument import load
+    from odf.table import TableRow, TableCell
+    from odf import teletype
+    d = load(soubor)
+    v["radky"] = [[teletype.extractText(c) for c in r.getElementsByType(TableCell)] for r in d.spreadsheet.getElementsByType(TableRow)]
+    v["cisla"] = [float(c.getAttribute("value")) for r in d.spreadsheet.getElementsByType(TableRow)
+                  for c in r.getElementsByType(TableCell) if c.getAttribute("valuetype") == "float"]
+elif druh == "csv":
+    with open(soubor, encoding="utf-8-sig", newline="") as f:
+        v["radky"] = list(csv.reader(f, delimiter=";"))
+    v["bom"] = open(soubor, "rb").read(3) == b"\xef\xbb\xbf"
+elif druh == "odt-odf":
+    from odf.opendocument import load
+    from odf.text import P
+    from odf import teletype
+    v["text"] = "\n".join(teletype.extractText(p) for p in load(soubor).getElementsByType(P))
+elif druh == "txt":
+    v["text"] = open(soubor, encoding="utf-8").read()
+else:
+    v["text"] = subprocess.run(["pandoc", "-f", druh, "-t", "plain", "--wrap=none", soubor],
+                               capture_output=True, text=True, check=True).stdout
+print(json.dumps(v))
+)";
+
+QJsonArray Ocekavane(bool aSNadpisem) {
+  QJsonArray radky;
+  if (aSNadpisem) radky.append(QJsonArray{QStringLiteral("Seznam rostlin")});
+  for (const QStringList& r : RadkyTabulky) radky.append(QJsonArray::fromStringList(r));
+  return radky;
+}
+
+}  // namespace
+
+TEST(ExportReportu, NumbersReadAsTheyShowAndOnlyThey) {
+  const struct {
+    const char* Text;
+    bool Cislo;
+    double Hodnota;
+  } pripady[] = {{"1 234,50", true, 1234.5}, {"-7", true, -7}, {"1\u00a0000", true, 1000}, {"12,5", true, 12.5},
+                 {"1-3", false, 0},        {"12 ks", false, 0}, {"1,2,3", false, 0},      {"", false, 0},
+                 {"1234 567", false, 0}, {"007", false, 0}, {"0,5", true, 0.5}};
+  for (const auto& p : pripady) {
+    double x = 0;
+    EXPECT_EQ(CisloZBunkyReportu(QString::fromUtf8(p.Text), x), p.Cislo) << p.Text;
+    if (p.Cislo) EXPECT_DOUBLE_EQ(x, p.Hodnota) << p.Text;
+  }
+}
+
+TEST(ExportReportu, EveryFormatReadsBackWithTheSameTextsAndCells) {
+  tReport r;
+  NaplnReport(r);
+  const QString slozka = DocasnaSlozkaTestu();
+  ASSERT_EQ(RadkyReportu(r.Dokument).size(), 4u);
+  for (const tPopisFormatuReportu& f : FormatyReportu()) {
+    const QString soubor = slozka + QStringLiteral("rostliny") + QLatin1String(f.Pripona);
+    SCOPED_TRACE(soubor.toStdString());
+    UlozReport(r, soubor, f.Format);
+    switch (f.Format) {
+      case tFormatReportu::Xlsx:
+      case tFormatReportu::Ods: {
+        const QJsonObject v = SpustPythonJson(CteniReportu, {QLatin1String(f.Pripona).mid(1), soubor});
+        QJsonArray radky = v[QStringLiteral("radky")].toArray();
+        // The workbook's numbers come back as numbers: compare them apart from the texts.
+        EXPECT_EQ(v[QStringLiteral("cisla")].toArray(), (QJsonArray{3, 1234.5, 1, 80}));
+        ASSERT_EQ(radky.size(), 4);
+        EXPECT_EQ(radky[0].toArray(), QJsonArray{QStringLiteral("Seznam rostlin")});
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(radky[i + 1].toArray()[0].toString(), RadkyTabulky[i][0]);
+        break;
+      }
+      case tFormatReportu::Csv: {
+        const QJsonObject v = SpustPythonJson(CteniReportu, {QStringLiteral("csv"), soubor});
+        EXPECT_EQ(v[QStringLiteral("radky")].toArray(), Ocekavane(true));
+        EXPECT_TRUE(v[QStringLiteral("bom")].toBool());
+        break;
+      }
+      default: {
+        QStringList druhy;
+        if (f.Format == tFormatReportu::Rtf) druhy = {QStringLiteral("rtf")};
+        if (f.Format == tFormatReportu::Odt) druhy = {QStringLiteral("odt"), QStringLiteral("odt-odf")};
+        if (f.Format == tFormatReportu::Html) druhy = {QStringLiteral("html")};
+        if (f.Format == tFormatReportu::Text) druhy = {QStringLiteral("txt")};
+        for (const QString& druh : druhy) {
+          const QString text = SpustPythonJson(CteniReportu, {druh, soubor})[QStringLiteral("text")].toString();
+          for (const QStringList& radek : RadkyTabulky)
+            for (const QString& b : radek) EXPECT_TRUE(text.contains(b)) << druh.toStdString() << ": " << b.toStdString() << "\n" << text.toStdString();
+          EXPECT_TRUE(text.contains(QStringLiteral("Seznam rostlin")));
+        }
+      }
+    }
+  }
+}
+
+// "Exportovat..." in the preview: the format follows the chosen filter and its extension
+// is added to a name typed without it.
+TEST(ExportReportu, ThePreviewSavesInTheChosenFilterAddingItsExtension) {
+  tReport r;
+  r.Sestav = [](tReport& aR) { NaplnReport(aR); };
+  const QString slozka = DocasnaSlozkaTestu();
+  for (const char* pripona : {".ods", ".rtf"}) {
+    SCOPED_TRACE(pripona);
+    NaplanujModalniKrok([&](QDialog& d) {
+      auto& nahled = dynamic_cast<TNahledReportuForm&>(d);
+      NaplanujModalniKrok([&](QDialog& f) {
+        auto& dialog = dynamic_cast<QFileDialog&>(f);
+        const QStringList filtry = dialog.nameFilters();
+        const auto i = std::find_if(filtry.begin(), filtry.end(),
+                                    [&](const QString& aFiltr) { return aFiltr.contains(QLatin1String(pripona)); });
+        ASSERT_NE(i, filtry.end());
+        dialog.selectNameFilter(*i);
+        dialog.selectFile(slozka + QStringLiteral("seznam"));
+        UkonciModalne(f, mrOk);
+      });
+      nahled.aExport->trigger();
+      nahled.aZavrit->trigger();
+    });
+    ZobrazReportVNahledu(r, true, 1);
+    EXPECT_EQ(PocetModalnichKroku(), 0);
+    EXPECT_TRUE(QFileInfo::exists(slozka + QStringLiteral("seznam") + QLatin1String(pripona)));
+  }
+  const QJsonObject ods = SpustPythonJson(CteniReportu, {QStringLiteral("ods"), slozka + QStringLiteral("seznam.ods")});
+  EXPECT_EQ(ods[QStringLiteral("radky")].toArray().size(), 4);
+  const QString rtf = SpustPythonJson(CteniReportu, {QStringLiteral("rtf"), slozka + QStringLiteral("seznam.rtf")})
+                          [QStringLiteral("text")]
+                              .toString();
+  EXPECT_TRUE(rtf.contains(QStringLiteral("Řez; \"zmlazovací\"")));
+}
