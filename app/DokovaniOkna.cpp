@@ -1,9 +1,11 @@
 #include "app/DokovaniOkna.h"
 
+#include "app/AkceIkony.h"
 #include "app/MainForm.h"
 #include "core/Zpravy.h"
 
 #include <QDockWidget>
+#include <QIcon>
 
 QDockWidget* tDokovaniOkna::DockPanel(TMainForm& aHlavni) {
   return aHlavni.findChild<QDockWidget*>(QStringLiteral("DockPanel"));
@@ -14,6 +16,12 @@ Boolean tDokovaniOkna::PanelVolny(const QWidget* aOkno) {
   QDockWidget* panel = hlavni ? DockPanel(*hlavni) : nullptr;
   return !panel || !panel->widget() || panel->widget() == aOkno;
 }
+
+QString tDokovaniOkna::SouborIkonyPrepnuti(Boolean aDokovan) {
+  return SlozkaIkon() + (aDokovan ? QStringLiteral("UvolnitZPanelu.svg") : QStringLiteral("DokovatDoPanelu.svg"));
+}
+
+QIcon tDokovaniOkna::IkonaPrepnuti(Boolean aDokovan) { return QIcon(SouborIkonyPrepnuti(aDokovan)); }
 
 void tDokovaniOkna::Prepni(QWidget& aOkno, Integer aVyska) {
   TMainForm* hlavni = TMainForm::Instance();

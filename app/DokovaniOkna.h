@@ -7,6 +7,8 @@
 #include <QRect>
 
 class QDockWidget;
+class QIcon;
+class QString;
 class QWidget;
 class TMainForm;
 
@@ -16,6 +18,10 @@ public:
   static QDockWidget* DockPanel(TMainForm& aHlavni);
   // Whether the panel holds no window (or only aOkno).
   static Boolean PanelVolny(const QWidget* aOkno = nullptr);
+
+  // The picture of the switch: docking while floating, floating while docked.
+  static QIcon IkonaPrepnuti(Boolean aDokovan);
+  static QString SouborIkonyPrepnuti(Boolean aDokovan);
 
   // Docks the window at most aVyska high, or floats it back to its bounds before docking.
   // Docking into a panel that holds another window is refused with the message.

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -37,6 +38,15 @@ namespace {
 
 constexpr int SirkySloupcuPrehledu[8] = {40, 230, 175, 45, 58, 57, 27, 214};
 constexpr int VyskaPaneluPrehledu = 170;
+constexpr int VyskaHlavnihoOknaProPanel = 740;
+
+// A button that shows the action's picture and follows it.
+QToolButton* TlacitkoIkony(QAction* aAkce) {
+  auto* b = new QToolButton;
+  b->setObjectName(QStringLiteral("btn") + aAkce->objectName().mid(1));
+  b->setDefaultAction(aAkce);
+  return b;
+}
 
 }  // namespace
 
@@ -88,8 +98,8 @@ TRostlinyPrehledForm::TRostlinyPrehledForm(QWidget* aParent) : QWidget(aParent, 
   eFiltrovat = PojmenovanyBox(QStringLiteral("eFiltrovat"), QStringLiteral("Filtrovat"));
   aFiltr = VytvorAkci(this, "aFiltr", QStringLiteral("&Filtr"));
   aKopirovat = VytvorAkci(this, "aKopirovat", QStringLiteral("Kopírovat"));
-  aDock = VytvorAkci(this, "aDock", QStringLiteral("Panel"),
-                     QStringLiteral("Přepnout zobrazení (samostatné okno nebo panel)"));
+  aDock = VytvorAkci(this, "aDock", QString(), QStringLiteral("Přepnout zobrazení (samostatné okno nebo panel)"));
+  aDock->setIcon(IkonaPrepnuti(false));
   aZobrazitAktualni = VytvorAkci(this, "aZobrazitAktualni", QStringLiteral("Zobrazit aktuální"));
   aZobrazitVsechny = VytvorAkci(this, "aZobrazitVsechny", QStringLiteral("Zobrazit všechny"));
   aZavrit = VytvorAkci(this, "aZavrit", QStringLiteral("Zavřít"));
@@ -122,7 +132,7 @@ TRostlinyPrehledForm::TRostlinyPrehledForm(QWidget* aParent) : QWidget(aParent, 
   auto* l = new QVBoxLayout(this);
   l->addWidget(Grid, 1);
   l->addWidget(RadekPrvku({eProslo, eFiltrovat, TlacitkoAkce(aFiltr, this), TlacitkoAkce(aKopirovat, this),
-                           TlacitkoAkce(aDock, this), TlacitkoAkce(aZobrazitAktualni, this),
+                           TlacitkoIkony(aDock), TlacitkoAkce(aZobrazitAktualni, this),
                            TlacitkoAkce(aZobrazitVsechny, this), TlacitkoAkce(aZavrit, this)}));
   l->addWidget(RadekPrvku({new QLabel(QStringLiteral("Údaje o aktuální položce:")), new QLabel(QStringLiteral("Věk:")),
                            eVek, new QLabel(QStringLiteral("Obvod kmene:")), eObvodKmene,
@@ -253,7 +263,7 @@ void TRostlinyPrehledForm::aFiltrExecute() {
 
 void TRostlinyPrehledForm::aDockExecute() {
   Prepni(*this, VyskaPaneluPrehledu * logicalDpiY() / 96);
-  aDock->setText(Dokovan ? QStringLiteral("Okno") : QStringLiteral("Panel"));
+  aDock->setIcon(IkonaPrepnuti(Dokovan));
   Grid->setFocus();
 }
 
@@ -261,6 +271,18 @@ void TRostlinyPrehledForm::showEvent(QShowEvent* aUdalost) {
   QWidget::showEvent(aUdalost);
   Grid->setFocus();
   ZobrazPodrobnosti();
+  if (Stavajici) return;
+  Stavajici = true;
+  // Below a tall main window there is room for the list: it docks itself once shown,
+  // unless another window holds the panel by then.
+  const TMainForm* hlavni = TMainForm::Instance();
+  if (hlavni && hlavni->height() > VyskaHlavnihoOknaProPanel * hlavni->logicalDpiY() / 96)
+    QMetaObject::invokeMethod(
+        this,
+        SHlasenimChyb([this] {
+          if (!Dokovan && PanelVolny() && pProjekt) aDockExecute();
+        }),
+        Qt::QueuedConnection);
 }
 
 void TRostlinyPrehledForm::keyPressEvent(QKeyEvent* aUdalost) {

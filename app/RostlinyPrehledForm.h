@@ -46,6 +46,8 @@ public:
   std::vector<tObjektTV*> Vybrane;
   Integer Celkem = 0;
   Integer PosledniOp = -1;
+  // The first showing is done.
+  Boolean Stavajici = false;
 
   QTableView* Grid;
   tPrehledRostlinModel* Model;

@@ -1,5 +1,6 @@
 #include "app/frPodkladyProRozpocet.h"
 
+#include "app/DokovaniOkna.h"
 #include "app/MainForm.h"
 #include "app/ZobrazeniForm.h"
 #include "core/Barvy.h"
@@ -415,7 +416,7 @@ void TfrPodkladyProRozpocetFrame::UkazUzel(QTreeWidgetItem* aUzel) {
 }
 
 void TfrPodkladyProRozpocetFrame::NastavDokovani(Boolean aDokovano) {
-  aDock->setIcon(style()->standardIcon(aDokovano ? QStyle::SP_TitleBarNormalButton : QStyle::SP_ToolBarVerticalExtensionButton));
+  aDock->setIcon(tDokovaniOkna::IkonaPrepnuti(aDokovano));
   fObsah->setDirection(aDokovano ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
   // Beside the tree the pages take the width their options need, above it the whole width.
   Pages->setSizePolicy(aDokovano ? QSizePolicy::Maximum : QSizePolicy::Preferred, QSizePolicy::Maximum);

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,6 +37,20 @@
 namespace {
 
 constexpr int SirkySloupcuDatabanky[sdPocet] = {42, 236, 238, 88, 40, 40, 25};
+// The widest values the narrow columns show: a record number, a width, a height.
+constexpr const char* NejsirsiHodnotyDatabanky[sdPocet] = {"9999", nullptr, nullptr, nullptr, "88,8", "88,88", nullptr};
+
+// The designed width, or more where the heading or the widest value would be cut in the
+// font at hand.
+int SirkaSloupceDatabanky(const QTableView& aMrizka, int aSloupec) {
+  // The delegate's text margins, the grid line and a pixel for the text's rounding.
+  const int okrajBunky =
+      2 * (aMrizka.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &aMrizka) + 1) + 2;
+  int sirka = std::max(SirkySloupcuDatabanky[aSloupec], aMrizka.horizontalHeader()->sectionSizeHint(aSloupec));
+  if (const char* hodnota = NejsirsiHodnotyDatabanky[aSloupec])
+    sirka = std::max(sirka, aMrizka.fontMetrics().horizontalAdvance(QLatin1String(hodnota)) + okrajBunky);
+  return sirka;
+}
 
 QLabel* ObrazekDruhu(const char* aJmeno, tIkonaDatabanky aIkona) {
   auto* l = new QLabel;
@@ -119,7 +134,6 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParen
   DrGrid->verticalHeader()->setDefaultSectionSize(18);
   DrGrid->horizontalHeader()->setHighlightSections(false);
   DrGrid->horizontalHeader()->setMinimumSectionSize(16);
-  for (int s = 0; s < sdPocet; ++s) DrGrid->horizontalHeader()->resizeSection(s, SirkySloupcuDatabanky[s]);
   DrGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
   DrGrid->setSelectionMode(QAbstractItemView::SingleSelection);
   DrGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -127,7 +141,14 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParen
   DrGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
   auto* oddelovac = new QAction(this);
   oddelovac->setSeparator(true);
-  DrGrid->addActions({aUpravit, aPridat, oddelovac, aObrazky, aInformace});
+  // Two entries of the menu are offered by this version only as disabled ones.
+  auto* kopirovatRostliny = new QAction(QStringLiteral("Kopírovat rostliny do schránky"), this);
+  auto* importNazvu = new QAction(QStringLiteral("Import českých (národních) názvů"), this);
+  kopirovatRostliny->setObjectName(QStringLiteral("aKopirovatRostliny"));
+  importNazvu->setObjectName(QStringLiteral("aImportNazvu"));
+  kopirovatRostliny->setEnabled(false);
+  importNazvu->setEnabled(false);
+  DrGrid->addActions({aUpravit, aPridat, oddelovac, aObrazky, aInformace, kopirovatRostliny, importNazvu});
   connect(DrGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
     RestartujCasovac(tmObnovitFotkyDb);
     UpravAkce();
@@ -196,14 +217,22 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParen
     ObnovPoznamku();
   });
 
-  // The window as wide as its columns.
-  int sirka = DrGrid->frameWidth() * 2 + DrGrid->verticalScrollBar()->sizeHint().width() + 24;
-  for (int s : SirkySloupcuDatabanky) sirka += s;
-  resize(sirka, 600);
+  RozvrhniSloupce();
   UpravAkce();
 }
 
 TDbfDrevinyForm::~TDbfDrevinyForm() = default;
+
+void TDbfDrevinyForm::RozvrhniSloupce() {
+  for (int s = 0; s < sdPocet; ++s) DrGrid->horizontalHeader()->resizeSection(s, SirkaSloupceDatabanky(*DrGrid, s));
+  // The window as wide as its columns with the grid's frame, scroll bar and margins.
+  int sirka = DrGrid->frameWidth() * 2 + DrGrid->verticalScrollBar()->sizeHint().width();
+  for (int s = 0; s < sdPocet; ++s) sirka += DrGrid->horizontalHeader()->sectionSize(s);
+  DrGrid->setMinimumWidth(sirka);
+  sirka = sizeHint().width();
+  DrGrid->setMinimumWidth(0);
+  resize(std::max(sirka, isVisible() ? width() : 0), isVisible() ? height() : 600);
+}
 
 Integer TDbfDrevinyForm::VyberRostlinu(tProjekt* aPr, SmallInt aVychozi, Boolean aSmiDreviny, Boolean aSmiTrvalky) {
   vyber = true;
@@ -225,6 +254,11 @@ TModalResult TDbfDrevinyForm::Prochazej() {
 
 void TDbfDrevinyForm::showEvent(QShowEvent* aUdalost) {
   TVzorBezPaneluOkForm::showEvent(aUdalost);
+  // Only a shown window has the fonts its columns are measured in.
+  if (!fSloupceRozvrzeny) {
+    fSloupceRozvrzeny = true;
+    RozvrhniSloupce();
+  }
   UpravAkce();
   eHledat->setFocus();
   eHledat->selectAll();

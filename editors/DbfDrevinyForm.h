@@ -79,6 +79,11 @@ public:
   QPlainTextEdit* ePoznamka;
   QTimer* tmObnovitFotkyDb;
 
+private:
+  // The columns at their widths in the window's fonts, and the window wide enough for them.
+  void RozvrhniSloupce();
+  bool fSloupceRozvrzeny = false;
+
 protected:
   void showEvent(QShowEvent* aUdalost) override;
   void hideEvent(QHideEvent* aUdalost) override;

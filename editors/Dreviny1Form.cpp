@@ -28,6 +28,7 @@
 #include "platform/Vyjimky.h"
 #include "plantlook/ModelStromuDefinice.h"
 #include "plantlook/ModelyStromuCache.h"
+#include "plantlook/NoveKresbyVyberForm.h"
 #include "widgets/AkceFormulare.h"
 #include "widgets/OvladaciPrvky.h"
 
@@ -73,15 +74,22 @@ TDreviny1Form::TDreviny1Form(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
                           QStringLiteral("Zobrazit následující rostlinu"));
   aVratitZmeny = VytvorAkci(this, "aVratitZmeny", QStringLiteral("Vrátit změny"),
                             QStringLiteral("Vzít zpět provedené změny"));
+  aStaraKresbaVybrat = VytvorAkci(this, "aStaraKresbaVybrat", QStringLiteral("Vybrat jinou kresbu..."));
   aStaraKresbaVelkeOkno =
       VytvorAkci(this, "aStaraKresbaVelkeOkno", QStringLiteral("Zobrazit &kresbu rostliny ve větším okně"));
   aStaraKresbaOdstranit = VytvorAkci(this, "aStaraKresbaOdstranit", QStringLiteral("&Odstranit kresbu"));
   aModel3DOdstranit =
       VytvorAkci(this, "aModel3DOdstranit", QStringLiteral("Odstranit 3D model"),
                  QStringLiteral("Odstranit 3D model (je možné použít jen u vlastních 3D modelů)"));
+  aNovaKresbaVybrat = VytvorAkci(this, "aNovaKresbaVybrat", QStringLiteral("Vybrat jinou kresbu..."));
+  aNovaKresbaOdstranit = VytvorAkci(this, "aNovaKresbaOdstranit", QStringLiteral("&Odstranit kresbu"));
+  aTrvalkyVybratVzhled = VytvorAkci(this, "aTrvalkyVybratVzhled", QStringLiteral("Vybrat vlastní vzhled pro 3D"));
+  aTrvalkyOdstranitVzhled =
+      VytvorAkci(this, "aTrvalkyOdstranitVzhled", QStringLiteral("Odstranit vlastní vzhled pro 3D"));
   connect(aPosunNahoru, &QAction::triggered, this, SHlasenimChyb([this] { ZavriAPosun(-1); }));
   connect(aPosunDolu, &QAction::triggered, this, SHlasenimChyb([this] { ZavriAPosun(1); }));
   connect(aVratitZmeny, &QAction::triggered, this, SHlasenimChyb([this] { aVratitZmenyExecute(); }));
+  connect(aStaraKresbaVybrat, &QAction::triggered, this, SHlasenimChyb([this] { VyberStarouKresbu(); }));
   connect(aStaraKresbaVelkeOkno, &QAction::triggered, this, SHlasenimChyb([this] { aStaraKresbaVelkeOknoExecute(); }));
   connect(aStaraKresbaOdstranit, &QAction::triggered, this, SHlasenimChyb([this] { aStaraKresbaOdstranitExecute(); }));
   connect(aModel3DOdstranit, &QAction::triggered, this, SHlasenimChyb([this] { aModel3DOdstranitExecute(); }));
@@ -97,6 +105,7 @@ TDreviny1Form::TDreviny1Form(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   Pages->addTab(StrankaPouziti->Stranka, QStringLiteral("Použití"));
   Pages->addTab(pgTrvZakladni = VytvorTrvZakladni(), QStringLiteral("Základní vlastnosti"));
   Pages->addTab(StrankaOkruhu->Stranka, QStringLiteral("Stanovištní okruhy"));
+  Pages->addTab(pgTrvVzhled = VytvorTrvVzhled(), QStringLiteral("Vzhled ve 3D"));
   Pages->addTab(pgPoznamky = VytvorPoznamky(), QStringLiteral("Vlastní poznámky"));
   // Own photos go to their collection at once, whatever OK or Storno of the editor.
   frVlastniFotka = new TfrVlastniFotkaFrame;
@@ -105,6 +114,7 @@ TDreviny1Form::TDreviny1Form(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   LastPageDr = pgZakladni;
   LastPageTr = pgTrvZakladni;
   PripojKresby();
+  PripojKresby3D();
 
   auto* l = new QVBoxLayout(pHlavni);
   l->addLayout(hlavicka);
@@ -150,7 +160,7 @@ void TDreviny1Form::Nastav(tDrevina& ad, Integer aPoradiVDatabance, Integer aPol
                          static_cast<SmallInt>(w.Zadal & 0x7FFF), w.DejNazevVedecky(), w.DejNazevCesky());
   setWindowTitle(NastavTextVZavorce(windowTitle(), JeDrevina ? QStringLiteral("dřevina") : QStringLiteral("trvalka/tráva")));
   for (int i = 0; i < 4; ++i) Pages->setTabVisible(i, JeDrevina);
-  for (int i = 4; i < 6; ++i) Pages->setTabVisible(i, !JeDrevina);
+  for (int i = 4; i < 7; ++i) Pages->setTabVisible(i, !JeDrevina);
   Pages->setCurrentWidget(JeDrevina ? LastPageDr : LastPageTr);
   NastavAkce();
   ZobrazDrevinu(w);
@@ -278,6 +288,8 @@ void TDreviny1Form::NastavAkce() {
   aPosunNahoru->setEnabled(!fUpravujemeNovouRostlinu);
   aPosunDolu->setEnabled(!fUpravujemeNovouRostlinu);
   aModel3DOdstranit->setEnabled(JeDrevina && d && QFile::exists(DejSouborVlastnihoModelu()));
+  aTrvalkyVybratVzhled->setEnabled(!JeDrevina);
+  aTrvalkyOdstranitVzhled->setEnabled(!JeDrevina && w.TrvKresba.IdKresby != 0);
 }
 
 void TDreviny1Form::aOkExecute() { ZavriAPosun(0); }
@@ -298,6 +310,7 @@ void TDreviny1Form::done(int aVysledek) {
   fUpravujemeNovouRostlinu = false;
   fNastaveno = false;
   GlPlatnoDreviny.reset();
+  GlPlatnoTrvalky.reset();
   TVzorBezPaneluOkForm::done(aVysledek);
 }
 
@@ -306,6 +319,7 @@ void TDreviny1Form::aVratitZmenyExecute() {
   w = kopie;
   ZobrazDrevinu(w);
   PrekresliObrazky();
+  NastavAkce();
 }
 
 void TDreviny1Form::aModel3DOdstranitExecute() {
@@ -319,6 +333,7 @@ void TDreviny1Form::aModel3DOdstranitExecute() {
 
 void TDreviny1Form::showEvent(QShowEvent* aUdalost) {
   TVzorBezPaneluOkForm::showEvent(aUdalost);
+  ObnovNovouKresbu();
   AktTrvBarva = 0;
   PosunVDatabance = 0;
   NastavAkce();

@@ -2,7 +2,8 @@
 // about the plant. The dialog edits copies; OK writes a changed record into the databank
 // and the note into the notes store, and the two moves step to the neighbouring plant.
 // The pages of the record's fields, their painted boxes and the drawings live in
-// Dreviny1FormStranky.cpp and Dreviny1FormKresby.cpp.
+// Dreviny1FormStranky.cpp and Dreviny1FormKresby.cpp, the 3D drawings and their
+// choosers in Dreviny1Form3D.cpp.
 #pragma once
 
 #include "databanks/Drevina.h"
@@ -14,9 +15,11 @@
 #include <vector>
 
 class TfrVlastniFotkaFrame;
+class TNoveKresbyVyberForm;
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
@@ -67,6 +70,13 @@ public:
   void aStaraKresbaVelkeOknoExecute();
   void aStaraKresbaOdstranitExecute();
   void aModel3DOdstranitExecute();
+  // The new drawing of a woody plant: its picture, its chooser and removal.
+  void ObnovNovouKresbu();
+  void aNovaKresbaVybratExecute();
+  void aNovaKresbaOdstranitExecute();
+  // A perennial's own drawing for 3D, chosen from the drawing folder.
+  void aTrvalkyVybratVzhledExecute();
+  void aTrvalkyOdstranitVzhledExecute();
   // Opens the crown editor for the adult (true) or the young crown.
   void UpravKorunu(bool aDospela);
   // Leaving a size edit: ages, height and width into w.
@@ -91,17 +101,20 @@ public:
   Integer PosunVDatabance = 0;
   std::unique_ptr<tGlCanvas> GlPlatnoDreviny;
   Integer GlPlatnoDrevinySirka = 0, GlPlatnoDrevinyVyska = 0;
+  std::unique_ptr<tGlCanvas> GlPlatnoTrvalky;
+  std::unique_ptr<TNoveKresbyVyberForm> fNoveKresbyVyber;
 
   QLineEdit *dLat, *dCes, *dAutor;
   QTabWidget* Pages;
-  QWidget *pgZakladni, *pgStanoviste, *pgTrvZakladni, *pgPoznamky;
+  QWidget *pgZakladni, *pgStanoviste, *pgTrvZakladni, *pgTrvVzhled, *pgPoznamky;
   TfrVlastniFotkaFrame* frVlastniFotka;
   std::unique_ptr<tStrankaVlastnosti> StrankaVlastnosti;
   std::unique_ptr<tStrankaPouziti> StrankaPouziti;
   std::unique_ptr<tStrankaOkruhu> StrankaOkruhu;
   QPlainTextEdit* ePopis;
-  QAction *aPosunNahoru, *aPosunDolu, *aVratitZmeny, *aStaraKresbaVelkeOkno, *aStaraKresbaOdstranit,
-      *aModel3DOdstranit;
+  QAction *aPosunNahoru, *aPosunDolu, *aVratitZmeny, *aStaraKresbaVybrat, *aStaraKresbaVelkeOkno,
+      *aStaraKresbaOdstranit, *aModel3DOdstranit, *aNovaKresbaVybrat, *aNovaKresbaOdstranit, *aTrvalkyVybratVzhled,
+      *aTrvalkyOdstranitVzhled;
 
   // pgZakladni
   QRadioButton *zJehlic, *zList, *zJina, *zStrom, *zKer, *zPop;
@@ -111,6 +124,7 @@ public:
   QComboBox *zRost, *zKvety, *zAtrList, *zAtrKvet, *zAtrPlod;
   tBarva* zKura;
   tKresliciPanel *pxKoruna0, *pxKoruna1, *pxRust, *pxList, *pxKvet, *pxPlod, *pxMesice, *pxTvar;
+  QLabel* imgNovaKresba;
   // pgStanoviste
   QLineEdit *nNadmOd, *nNadmDo, *nTeplOd, *nTeplDo, *nMinTepl, *nSrazOd, *nSrazDo, *nPhOd, *nPhDo;
   QComboBox *nVegOd, *nVegDo;
@@ -124,6 +138,8 @@ public:
   QSlider* eTrvKvetyIntenzita;
   std::vector<QCheckBox*> eKvety;
   tKresliciPanel* pxVse;
+  // pgTrvVzhled: foliage, then with stem and bud, flower and fruit.
+  std::array<tKresliciPanel*, 4> pxTrvalka{};
 
 protected:
   void showEvent(QShowEvent* aUdalost) override;
@@ -138,6 +154,11 @@ private:
   QWidget* VytvorStanoviste();
   QWidget* VytvorTrvZakladni();
   QWidget* VytvorPoznamky();
+  QWidget* VytvorTrvVzhled();
+  // The actions of the drawings and the 3D look, and what clicking their boxes does.
+  void PripojKresby3D();
+  void KresliTrvalku(QPainter& aCanvas, Integer aSlozeneCasti);
+  void PrekresliTrvalky();
   // The painted boxes and what clicking them or leaving a size edit does.
   void PripojKresby();
   void ZobrazZakladni(const tDrevina& r);
@@ -147,6 +168,8 @@ private:
   void ZobrazTrvZakladni(const tDrevina& r);
   void PrevezmiTrvZakladni(tDrevina& r);
   void PrekresliObrazky();
+  // The old drawing's box and the new drawing's picture after a change they show.
+  void PrekresliKresbyDreviny();
   // The record as the controls show it, or w when they hold a bad number.
   tDrevina DejZobrazenou();
   void KresliStarouKresbu(QPainter& aCanvas);

@@ -3,6 +3,7 @@
 // the crown editor and the enlarged drawing they open.
 #include "editors/Dreviny1Form.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPainter>
@@ -82,15 +83,17 @@ void TDreviny1Form::PripojKresby() {
   pxTvar->Kresli = [this](QPainter& g) { KresliStarouKresbu(g); };
   pxTvar->PriKliknuti = [this] { VyberStarouKresbu(); };
   pxTvar->setContextMenuPolicy(Qt::ActionsContextMenu);
-  pxTvar->addActions({aStaraKresbaVelkeOkno, aStaraKresbaOdstranit});
+  auto* oddelovac = new QAction(pxTvar);
+  oddelovac->setSeparator(true);
+  pxTvar->addActions({aStaraKresbaVybrat, oddelovac, aStaraKresbaVelkeOkno, aStaraKresbaOdstranit});
   pxVse->Kresli = [this](QPainter& g) { KresliMix(g); };
 
   zKura->OnChange = [this] {
     if (Nastavuje) return;
     w.Cha.Kura = zKura->Barva();
-    pxTvar->update();
+    PrekresliKresbyDreviny();
   };
-  for (QLineEdit* e : {zVyska, zSirka}) connect(e, &QLineEdit::textChanged, pxTvar, [this] { pxTvar->update(); });
+  for (QLineEdit* e : {zVyska, zSirka}) connect(e, &QLineEdit::textChanged, this, [this] { PrekresliKresbyDreviny(); });
   for (QLineEdit* e : {zVyska, zSirka, zVek, eTrvVyskaOd, eTrvVyskaDo, eTrvKsMOd, eTrvKsMDo})
     connect(e, &QLineEdit::editingFinished, this, SHlasenimChyb([this] { PrevezmiRozmery(); }));
 }
@@ -113,7 +116,7 @@ void TDreviny1Form::UpravKorunu(bool aDospela) {
   editor.NASTAV(upravovany, aDospela ? w.Cha.Koruna0 : w.Cha.Koruna, w.Cha.Vyska, w.Cha.Sirka);
   if (editor.ShowModal() != mrOk) return;
   (aDospela ? pxKoruna1 : pxKoruna0)->update();
-  if (aDospela) pxTvar->update();
+  if (aDospela) PrekresliKresbyDreviny();
 }
 
 void TDreviny1Form::UpravRust() {
@@ -130,7 +133,8 @@ void TDreviny1Form::UpravBarvy() {
     dialog.Nastav(w);
   }
   if (dialog.ShowModal() != mrOk) return;
-  for (QWidget* p : {pxTvar, pxList, pxKvet, pxPlod}) p->update();
+  for (QWidget* p : {pxList, pxKvet, pxPlod}) p->update();
+  PrekresliKresbyDreviny();
 }
 
 void TDreviny1Form::VyberStarouKresbu() {
@@ -144,7 +148,14 @@ void TDreviny1Form::VyberStarouKresbu() {
 }
 
 void TDreviny1Form::PrekresliObrazky() {
-  for (QWidget* p : {pxKoruna0, pxKoruna1, pxRust, pxList, pxKvet, pxPlod, pxTvar, pxVse}) p->update();
+  for (QWidget* p : {pxKoruna0, pxKoruna1, pxRust, pxList, pxKvet, pxPlod, pxVse}) p->update();
+  PrekresliKresbyDreviny();
+  PrekresliTrvalky();
+}
+
+void TDreviny1Form::PrekresliKresbyDreviny() {
+  pxTvar->update();
+  ObnovNovouKresbu();
 }
 
 tDrevina TDreviny1Form::DejZobrazenou() {

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -18,6 +19,7 @@
 #include "core/Format.h"
 #include "editors/HodnotyDrevinyVEditech.h"
 #include "editors/StrankyDrevin.h"
+#include "widgets/AkceFormulare.h"
 #include "widgets/BarevnyVzorek.h"
 #include "widgets/MrizkaBarev.h"
 #include "widgets/OvladaciPrvky.h"
@@ -97,6 +99,10 @@ QWidget* TDreviny1Form::VytvorZakladni() {
   pxKoruna1 = PanelEditoru("pxKoruna1", QStringLiteral("Tvar koruny v dospělosti"), 70, 90);
   pxRust = PanelEditoru("pxRust", QStringLiteral("Růstová křivka"), 150, 90);
   pxTvar = PanelEditoru("pxTvar", QStringLiteral("Stará kresba"), 110, 110);
+  imgNovaKresba = new QLabel;
+  imgNovaKresba->setObjectName(QStringLiteral("imgNovaKresba"));
+  imgNovaKresba->setToolTip(QStringLiteral("Nová kresba"));
+  imgNovaKresba->setFixedSize(110, 110);
   pxMesice = PanelEditoru("pxMesice", {}, 12 * 18, 16);
   pxList = PanelEditoru("pxList", {}, 12 * 18, 16);
   pxKvet = PanelEditoru("pxKvet", {}, 12 * 18, 16);
@@ -124,7 +130,9 @@ QWidget* TDreviny1Form::VytvorZakladni() {
   g->addWidget(SkupinaVoleb(QString(), {zStrom, zKer, zPop}), 1, 0);
   g->addWidget(SkupinaVoleb(QStringLiteral("Sortiment:"), {zSortiment[0], zSortiment[1], zSortiment[2]}), 1, 1);
   g->addLayout(f, 2, 0);
-  g->addWidget(SloupecPrvku({RadekPrvku({pxKoruna0, pxKoruna1, pxRust}), pxTvar}), 2, 1);
+  g->addWidget(SloupecPrvku({RadekPrvku({pxKoruna0, pxKoruna1, pxRust}), RadekPrvku({pxTvar, imgNovaKresba}),
+                             RadekPrvku({TlacitkoAkce(aModel3DOdstranit, s)})}),
+               2, 1);
   g->addLayout(barvy, 3, 0, 1, 2);
   g->setRowStretch(4, 1);
   return s;

@@ -29,6 +29,25 @@ constexpr Integer SirkaCaryMrizky = 1;
 
 }  // namespace
 
+void KresliKvetinuDoBunky(QPainter& aKam, const QRect& aBunka, tGlCanvas& aPlatno, const tVdf2Kresba& aKresba,
+                          Integer aSlozeneCasti, Byte aBarvaListu, Byte aBarvaKvetu, TColor aPozadi) {
+  const QRect cela(0, 0, aBunka.width(), aBunka.height());
+  aPlatno.Vykresli(aKam, aBunka.left(), aBunka.top(), 1, cela, [&](const QRect& aOblast, const QRect& aDlazdice) {
+    NastavProjekciDlazdice(aOblast, aDlazdice, -1, 1, -0.5, 1.5, -5, 5, false);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_STENCIL_TEST);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glClearColor((aPozadi & 0xFF) / 255.0F, ((aPozadi >> 8) & 0xFF) / 255.0F, ((aPozadi >> 16) & 0xFF) / 255.0F, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    aKresba.GlVykresli(aSlozeneCasti, aBarvaListu, aBarvaKvetu, true);
+  });
+}
+
 TVzhledKvetinyForm::TVzhledKvetinyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("VzhledKvetinyForm"));
   setWindowTitle(QStringLiteral("Vzhled květiny"));
@@ -169,24 +188,8 @@ void TVzhledKvetinyForm::Kresli(QPainter& aCanvas) {
       if (i < 0) continue;
       if (!GlPlatno) GlPlatno = std::make_unique<tGlCanvas>(QRect(0, 0, strana, strana));
       const bool vybrana = c == AktSloupec && r == AktRadek;
-      const TColor pozadi = StandardniPaleta[vybrana ? 120 : ePozadi->Barva()];
-      const tVdf2Kresba& kresba = *KresbyKDispozici[size_t(i)];
-      GlPlatno->Vykresli(aCanvas, bunka.left(), bunka.top(), 1, QRect(0, 0, strana, strana),
-                         [&](const QRect& aOblast, const QRect& aDlazdice) {
-                           NastavProjekciDlazdice(aOblast, aDlazdice, -1, 1, -0.5, 1.5, -5, 5, false);
-                           glMatrixMode(GL_MODELVIEW);
-                           glLoadIdentity();
-                           glDisable(GL_STENCIL_TEST);
-                           glDepthMask(GL_TRUE);
-                           glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-                           glDisable(GL_SCISSOR_TEST);
-                           glDisable(GL_DEPTH_TEST);
-                           glClearColor((pozadi & 0xFF) / 255.0F, ((pozadi >> 8) & 0xFF) / 255.0F,
-                                        ((pozadi >> 16) & 0xFF) / 255.0F, 1);
-                           glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-                           glEnable(GL_DEPTH_TEST);
-                           kresba.GlVykresli(3, BarvaListu, BarvaKvetu, true);
-                         });
+      KresliKvetinuDoBunky(aCanvas, bunka, *GlPlatno, *KresbyKDispozici[size_t(i)], 3, BarvaListu, BarvaKvetu,
+                           StandardniPaleta[vybrana ? 120 : ePozadi->Barva()]);
       if (vybrana) {
         QPen pero(Qt::black, 1, Qt::DotLine);
         aCanvas.setPen(pero);

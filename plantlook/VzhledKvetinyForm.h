@@ -17,6 +17,13 @@ class tBarva;
 class tGlCanvas;
 class tKresliciPanel;
 class tVdf2Kresba;
+class QPainter;
+
+// One flower drawing in a square cell: part aSlozeneCasti of the drawing in the leaf and
+// flower colours (palette indexes) over the opaque colour aPozadi, rendered through
+// aPlatno, a canvas of the cell's size.
+void KresliKvetinuDoBunky(QPainter& aKam, const QRect& aBunka, tGlCanvas& aPlatno, const tVdf2Kresba& aKresba,
+                          Integer aSlozeneCasti, Byte aBarvaListu, Byte aBarvaKvetu, TColor aPozadi);
 
 class TVzhledKvetinyForm : public TVzorBezPaneluOkForm {
 public:

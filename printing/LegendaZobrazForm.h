@@ -1,6 +1,8 @@
 // "Seznam rostlin použitých v projektu": the rows of the project's legend with their
-// numbers, names and counts of new, existing and all plants, and the commands that set
-// up, print, copy and save the list. Saving as text or as a workbook goes through the
+// numbers, names and counts of new, existing and all plants, a column that switches the
+// printing of a plant's photos, the strip of the selected plant's photos where single
+// photos are left out of the print, and the commands that set up, print, copy and save
+// the list. Saving as text or as a workbook goes through the
 // project, whose legend the window shows.
 #pragma once
 
@@ -8,7 +10,12 @@
 #include "widgets/VzorBezPaneluOkForm.h"
 
 class QAction;
+class QCheckBox;
+class QSplitter;
 class QTableWidget;
+class QTimer;
+class TfrFotografieRostlinyFrame;
+class tFotka;
 class tLegenda;
 class tProjekt;
 
@@ -33,7 +40,22 @@ public:
   // Writes the scientific names to DodPath and says where they are, or why not.
   void aPredatSeznamExecute();
 
+  // A click into the photo column of data row aRadek switches the plant's photos.
+  void PrepniFotkyRostliny(int aRadek);
+  // The strip loads the photos of the selected plant (none when the strip is hidden).
+  void tmObnovitFotkyDbTimer();
+  void eFotoClick();
+  // A photo of the strip clicked: it is left out of the print, or printed again.
+  void FotkaKliknuti(tFotka* aFotka);
+  // The mark of the left-out photos over the thumbnails of aFotka (every one for nil).
+  void NastavOverlayFotky(tFotka* aFotka);
+
   QTableWidget* Grid;
+  QSplitter* splFoto;
+  QWidget* pFoto;
+  TfrFotografieRostlinyFrame* frFotky;
+  QCheckBox* eFoto;
+  QTimer* tmObnovitFotkyDb;
   QAction *aZavrit, *aTisk, *aExcel, *aVlastnosti, *aUlozit, *aKopirovat, *aPredatSeznam;
 
   tProjekt* Pr = nullptr;
@@ -49,4 +71,6 @@ protected:
 
 private:
   void VyplnRadky();
+  // The plant of the current row; -1 when no row is current.
+  Integer RostlinaAktualnihoRadku() const;
 };

@@ -29,6 +29,11 @@ QString Bunka(const QString& aZnacka, const tBunkaReportu& aBunka, const tSloupe
     atributy += QStringLiteral(" width=\"%1%\"").arg(aSloupec.Sirka);
   if (aBunka.Pozadi >= 0) atributy += QStringLiteral(" bgcolor=\"%1\"").arg(NazevBarvy(aBunka.Pozadi));
   QString text = TextBunky(aBunka.Text);
+  if (!aBunka.Obrazek.isEmpty())
+    text += QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\">")
+                .arg(aBunka.Obrazek.toHtmlEscaped())
+                .arg(aBunka.VelikostObrazku.width())
+                .arg(aBunka.VelikostObrazku.height());
   if (aBunka.Pismo >= 0) text = QStringLiteral("<font color=\"%1\">%2</font>").arg(NazevBarvy(aBunka.Pismo), text);
   const QString znacka = aBunka.Nadpis ? QStringLiteral("th") : aZnacka;
   return QStringLiteral("<%1%2>%3</%1>").arg(znacka, atributy, text);

@@ -5,6 +5,7 @@
 
 #include "core/Barvy.h"
 
+#include <QSizeF>
 #include <QString>
 #include <vector>
 
@@ -27,6 +28,10 @@ struct tBunkaReportu {
   int Sloupcu = 1;
   // Bold like the heading row.
   bool Nadpis = false;
+  // A picture of the document named so, after the text, in layout units (1/96 inch); a
+  // report may stand its own drawing in for it.
+  QString Obrazek;
+  QSizeF VelikostObrazku;
 };
 
 using tRadekReportu = std::vector<tBunkaReportu>;

@@ -7,6 +7,8 @@
 #include "databanks/Drevina.h"
 #include "databanks/Dreviny.h"
 #include "elements/LegendaRostlin.h"
+#include "elements/RostlinaObjSeznamy.h"
+#include "printing/FotkyVSeznamuRostlin.h"
 #include "printing/NahledReportu.h"
 #include "printing/ReportTabulky.h"
 #include "project/Projekt.h"
@@ -64,7 +66,14 @@ tRadekReportu RadekSouctu(const QString& aPopis, const std::array<int64_t, 3>& a
   return radek;
 }
 
+// The share of the table's width that the number column takes, in per cent.
+constexpr int SirkaSloupceCisla = 10;
+
 }  // namespace
+
+TSeznamRostlinRep::TSeznamRostlinRep() : Pasy(std::make_unique<tPasyFotekVDokumentu>()) {}
+
+TSeznamRostlinRep::~TSeznamRostlinRep() = default;
 
 void TSeznamRostlinRep::Priprav(const tLegenda& aLegenda, const tProjekt& aProjekt) {
   Leg = &aLegenda;
@@ -95,13 +104,17 @@ void TSeznamRostlinRep::Priprav(const tLegenda& aLegenda, const tProjekt& aProje
     for (size_t i = 0; i < sloupce.size(); ++i) sloupce[i] = AnoSeznamu(aReport, PromennePoctu[i]);
     const bool soucty = sloupce[0] || sloupce[1] || sloupce[2];
 
-    std::vector<tSloupecReportu> hlavicka{{zkratky ? QStringLiteral("Zkratka") : TextReportu(t.Cislo), !zkratky, 10},
+    std::vector<tSloupecReportu> hlavicka{{zkratky ? QStringLiteral("Zkratka") : TextReportu(t.Cislo), !zkratky, SirkaSloupceCisla},
                                           {TextReportu(t.Nazev), false, 0}};
     const char16_t* nadpisyPoctu[] = {t.Nove, t.Stavajici, t.Celkem};
     for (size_t i = 0; i < sloupce.size(); ++i)
       if (sloupce[i]) hlavicka.push_back({TextReportu(nadpisyPoctu[i]), true, 11});
     const int pocetSloupcu = static_cast<int>(hlavicka.size());
 
+    // The bands lie under the name and count columns, within their cells' padding.
+    const double sirkaPasu =
+        aReport.Rozvrzeni.paintRect(QPageLayout::Millimeter).width() * (100 - SirkaSloupceCisla) / 100.0 - 2;
+    Pasy->Pasy.clear();
     std::vector<tRadekReportu> radky;
     std::array<int64_t, 3> skupina{}, celkem{};
     QString nazevSkupiny;
@@ -131,6 +144,14 @@ void TSeznamRostlinRep::Priprav(const tLegenda& aLegenda, const tProjekt& aProje
         if (sloupce[i]) radek.push_back({Pocet(pocet)});
       }
       radky.push_back(std::move(radek));
+      tPasFotek pas = PridejFotkyRostliny(Leg->Radky[size_t(n)].Rost, sirkaPasu);
+      if (pas.VyskaMm > 0) {
+        tBunkaReportu fotky{QString(), -1, -1, pocetSloupcu - 1};
+        fotky.Obrazek = tPasyFotekVDokumentu::ZnackaPasu(Pasy->Pasy.size());
+        fotky.VelikostObrazku = QSizeF(pas.SirkaMm, pas.VyskaMm) / 25.4 * 96;
+        radky.push_back({{QString()}, fotky});
+        Pasy->Pasy.push_back(std::move(pas));
+      }
     }
     if (skupiny && n > 0 && soucty) radky.push_back(RadekSouctu(TextReportu(t.Soucet), skupina, sloupce));
 
@@ -144,6 +165,7 @@ void TSeznamRostlinRep::Priprav(const tLegenda& aLegenda, const tProjekt& aProje
             HtmlTabulkaReportu(hlavicka, radky, soucty ? RadekSouctu(TextReportu(t.CelkovySoucet), celkem, sloupce) : tRadekReportu{},
                                pismo);
     aReport.Dokument.setHtml(html);
+    Pasy->VlozPasy(aReport.Dokument);
   };
 }
 
@@ -180,4 +202,14 @@ void TSeznamRostlinRep::frxDbSeznamRostlinGetValue(Integer aZaznam, const QStrin
   }
   else if (aPole == QLatin1String("Fotky"))
     aHodnota = QString();
+}
+
+tPasFotek TSeznamRostlinRep::PridejFotkyRostliny(SmallInt aRost, double aSirkaMm) const {
+  if (!Leg || !Pr || !Leg->TisknoutFotky || Leg->FotoPotlacitTaxony->IndexOf(aRost) >= 0) return {};
+  const Integer limitFotek = Leg->FotoTypLimitu == 1 ? Leg->FotoMaxPocetFotek : -1;
+  const Integer limitRadku = Leg->FotoTypLimitu == 2 ? Leg->FotoMaxPocetRadku : -1;
+  const tListOfFotka fotky =
+      DejFotkyRostliny(aRost, Pr->DrevinyMale.get(), Leg->FotoTvl, Leg->FotoJehlicnany, Leg->FotoVlastni,
+                       Leg->DejPovoleneTypyFotek(), Leg->FotoPotlacitFotky.get(), limitFotek);
+  return SestavPasFotek(fotky, Leg->FotoVyskaMm, aSirkaMm, limitFotek, limitRadku, NactiFotkuPasu);
 }

@@ -8,13 +8,17 @@
 
 #include <QString>
 #include <QVariant>
+#include <memory>
 
 class tLegenda;
 class tProjekt;
+class tPasyFotekVDokumentu;
+struct tPasFotek;
 
 class TSeznamRostlinRep {
 public:
-  TSeznamRostlinRep() = default;
+  TSeznamRostlinRep();
+  ~TSeznamRostlinRep();
   TSeznamRostlinRep(const TSeznamRostlinRep&) = delete;
   TSeznamRostlinRep& operator=(const TSeznamRostlinRep&) = delete;
 
@@ -30,10 +34,15 @@ public:
   // "PocetCelkem", "Poznamky" (null without a note) or "Fotky" of record aZaznam; aHodnota
   // stays as it is for another name or a record outside the rows.
   void frxDbSeznamRostlinGetValue(Integer aZaznam, const QString& aPole, QVariant& aHodnota) const;
+  // The photo band printed under the plant's line, aSirkaMm wide; empty when the legend
+  // prints no photos or leaves out this plant's.
+  tPasFotek PridejFotkyRostliny(SmallInt aRost, double aSirkaMm) const;
 
   const tLegenda* Leg = nullptr;
   const tProjekt* Pr = nullptr;
   // The project numbers its plants by groups: the list has group headings and sums.
   Boolean Skupiny = false;
   tReport frxSeznamRostlin;
+  // The photo bands of the document last built.
+  std::unique_ptr<tPasyFotekVDokumentu> Pasy;
 };

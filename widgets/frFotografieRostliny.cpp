@@ -279,7 +279,34 @@ void TfrFotografieRostlinyFrame::FotkaNactena(Integer aPoradi, Integer aIdReader
   if (FotoArea->width() < k * obrazovka) FotoArea->resize(k * obrazovka, FotoArea->height());
   FotkyX = nahled->geometry().right() + 1;
   UpravSipky();
+  if (fOverlayFotky) fOverlayFotky(fotka);
   if (fFotkyAutoKliknoutNaPrvni && FotkyObj.size() == 1 && fFotkyKliknuti) fFotkyKliknuti(fotka);
+}
+
+void TfrFotografieRostlinyFrame::NastavOverlay(Integer aPoradi, const QImage& aOverlay) {
+  if (aPoradi < 0 || aPoradi >= PocetNahledu()) return;
+  QLabel* nahled = Nahled(aPoradi);
+  auto* znacka = nahled->findChild<QLabel*>(QStringLiteral("overlay"), Qt::FindDirectChildrenOnly);
+  if (aOverlay.isNull()) {
+    delete znacka;
+    return;
+  }
+  if (!znacka) {
+    znacka = new QLabel(nahled);
+    znacka->setObjectName(QStringLiteral("overlay"));
+    // Clicks go through to the thumbnail.
+    znacka->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  znacka->setPixmap(QPixmap::fromImage(aOverlay));
+  znacka->resize(aOverlay.size());
+  znacka->move((nahled->width() - aOverlay.width()) / 2, (nahled->height() - aOverlay.height()) / 2);
+  znacka->show();
+}
+
+QImage TfrFotografieRostlinyFrame::Overlay(Integer aPoradi) const {
+  if (aPoradi < 0 || aPoradi >= PocetNahledu()) return {};
+  const auto* znacka = Nahled(aPoradi)->findChild<QLabel*>(QStringLiteral("overlay"), Qt::FindDirectChildrenOnly);
+  return znacka ? znacka->pixmap().toImage() : QImage();
 }
 
 void TfrFotografieRostlinyFrame::KonecNacitani(Integer aIdReaderu) {

@@ -58,6 +58,8 @@ private:
 class TfrFotografieRostlinyFrame : public QWidget {
 public:
   using tKliknutiNaFotku = std::function<void(tFotka*)>;
+  // The host's marks over the thumbnails, asked for each thumbnail as it appears.
+  using tOverlayFotky = std::function<void(tFotka*)>;
 
   explicit TfrFotografieRostlinyFrame(QWidget* aParent = nullptr);
   ~TfrFotografieRostlinyFrame() override;
@@ -65,6 +67,11 @@ public:
   // Once by the host: the reaction to a click on a thumbnail, and whether the first
   // thumbnail is clicked as soon as it appears.
   void Nastav(tKliknutiNaFotku aFotkyKliknuti, bool aAutoKliknoutNaPrvni);
+  void NastavOverlayFotky(tOverlayFotky aOverlayFotky) { fOverlayFotky = std::move(aOverlayFotky); }
+  // Lays aOverlay centred over thumbnail aPoradi; a null picture removes the mark.
+  void NastavOverlay(Integer aPoradi, const QImage& aOverlay);
+  // The mark over the thumbnail; null without one.
+  QImage Overlay(Integer aPoradi) const;
   // The plant's photos from the allowed collections (only the types in aPovoleneTypy,
   // all when it is empty); a negative plant empties the strip.
   void NechNacistFotky(Integer aRostlina, const tProjekt* aProjekt, bool aVynutitNacteniStejneRostliny,
@@ -123,6 +130,7 @@ private:
   tZdrojeFotek fZdroje;
   tTypyFotekSet fPovoleneTypy;
   tKliknutiNaFotku fFotkyKliknuti;
+  tOverlayFotky fOverlayFotky;
   bool fFotkyAutoKliknoutNaPrvni = false;
   Integer OldPanelHeight = 0;
   tNacitaniFotky fNacitani;

@@ -1,4 +1,5 @@
 #include "app/AkceIkony.h"
+#include "app/DokovaniOkna.h"
 #include "app/AkceTabulka.h"
 #include "app/MainForm.h"
 #include "core/Slozky.h"
@@ -117,6 +118,8 @@ TEST_F(AkceIkonyTest, PicturesComeFromTheIconThemeOrFromDrawingsInTheDataFolder)
     EXPECT_EQ(kresba.viewBoxF(), QRectF(0, 0, 24, 24)) << soubor.toStdString();
     pouzite.insert(QFileInfo(soubor).fileName());
   }
+  // The tool windows' switch between a window and the panel has its two drawings.
+  for (const bool dokovan : {false, true}) pouzite.insert(QFileInfo(tDokovaniOkna::SouborIkonyPrepnuti(dokovan)).fileName());
   // No drawing is left behind that no action shows.
   const QStringList kresby = QDir(SlozkaIkon()).entryList({QStringLiteral("*.svg")}, QDir::Files);
   for (const QString& k : kresby) EXPECT_TRUE(pouzite.contains(k)) << k.toStdString();

@@ -78,8 +78,8 @@ TEST_F(PrikazyZavlah, ThePlantListShowsTheLegendOfThePlanAsItIsNow) {
     StiskniEsc(d);
   });
   Plan->ZpracujPrikaz(1038, 0);
-  EXPECT_EQ(radky, (QStringList{"1|Picea abies\nsmrk ztepilý||1|1", "2|Tilia cordata\nlípa srdčitá|2|1|3",
-                                "3|Corylus avellana\nlíska obecná|3||3"}))
+  EXPECT_EQ(radky, (QStringList{"1|Picea abies\nsmrk ztepilý||1|1|", "2|Tilia cordata\nlípa srdčitá|2|1|3|",
+                                "3|Corylus avellana\nlíska obecná|3||3|"}))
       << "numbered on the way, conifers first";
   EXPECT_EQ(PocetModalnichKroku(), 0);
   EXPECT_FALSE(p.Zmeneno());

@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -154,8 +155,14 @@ TEST_F(RostlinyPrehled, ShowsInThePlanOnlyFromAPlanAndDocksOnce) {
   delete tisk;
   Hlavni->NastavAktivniOkno(Plan);
 
+  const auto obrazek = [](const QIcon& aIkona) { return aIkona.pixmap(16).toImage(); };
+  ASSERT_FALSE(obrazek(tDokovaniOkna::IkonaPrepnuti(false)).isNull());
+  ASSERT_FALSE(obrazek(tDokovaniOkna::IkonaPrepnuti(true)).isNull());
+  EXPECT_EQ(obrazek(okno.aDock->icon()), obrazek(tDokovaniOkna::IkonaPrepnuti(false)));
   okno.aDockExecute();
   ASSERT_TRUE(okno.Dokovan);
+  EXPECT_EQ(obrazek(okno.aDock->icon()), obrazek(tDokovaniOkna::IkonaPrepnuti(true)));
+  EXPECT_NE(obrazek(okno.aDock->icon()), obrazek(tDokovaniOkna::IkonaPrepnuti(false)));
   ZaznamDialogu().Vymaz();
   tDokovaniOkna druhe;
   QWidget jine;
@@ -164,4 +171,33 @@ TEST_F(RostlinyPrehled, ShowsInThePlanOnlyFromAPlanAndDocksOnce) {
   EXPECT_EQ(ZaznamDialogu().Texty(), QStringList({QStringLiteral("Jako panel může být zobrazeno nejvýše jedno okno.")}));
   okno.aDockExecute();
   EXPECT_FALSE(okno.Dokovan);
+}
+
+TEST_F(RostlinyPrehled, DocksItselfOnceBelowATallMainWindowWhenThePanelIsFree) {
+  const int hranice = 740 * Hlavni->logicalDpiY() / 96;
+  const struct {
+    int Vyska;
+    bool PanelObsazen, Dokuje;
+  } pripady[] = {{hranice, false, false}, {hranice + 60, false, true}, {hranice + 60, true, false}};
+  for (const auto& p : pripady) {
+    Hlavni->resize(1000, p.Vyska);
+    QWidget jine;
+    tDokovaniOkna druhe;
+    if (p.PanelObsazen) druhe.Prepni(jine, 100);
+    TRostlinyPrehledForm& okno = Otevri();
+    QApplication::processEvents();
+    EXPECT_EQ(okno.Dokovan, p.Dokuje) << p.Vyska;
+    EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty());
+    if (okno.Dokovan && !qEnvironmentVariableIsEmpty("TVL_SNIMEK"))
+      Hlavni->grab().save(qEnvironmentVariable("TVL_SNIMEK") + QStringLiteral("-prehled-panel.png"));
+    // Floated again by the user, it stays a window when shown again.
+    if (okno.Dokovan) okno.aDockExecute();
+    okno.hide();
+    okno.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(okno.Dokovan);
+    okno.aZavrit->trigger();
+    QApplication::processEvents();
+    if (druhe.Dokovan) druhe.Prepni(jine, 100);
+  }
 }

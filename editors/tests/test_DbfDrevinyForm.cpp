@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -57,8 +59,18 @@ protected:
 
 TEST_F(DbfDrevinyOkno, GridShowsNamesSizesAndKinds) {
   f.show();
+  // The designed widths, wider only where the font at hand would cut a heading or a value;
+  // the window shows every column whole.
   const int sirky[] = {42, 236, 238, 88, 40, 40, 25};
-  for (int s = 0; s < sdPocet; ++s) EXPECT_EQ(f.DrGrid->horizontalHeader()->sectionSize(s), sirky[s]) << s;
+  const QHeaderView& zahlavi = *f.DrGrid->horizontalHeader();
+  for (int s = 0; s < sdPocet; ++s) {
+    EXPECT_GE(zahlavi.sectionSize(s), sirky[s]) << s;
+    EXPECT_GE(zahlavi.sectionSize(s), zahlavi.sectionSizeHint(s)) << s;
+  }
+  EXPECT_EQ(zahlavi.sectionSize(sdNazev1), 236);
+  EXPECT_GE(zahlavi.sectionSize(sdVyska), f.DrGrid->fontMetrics().horizontalAdvance(QStringLiteral("12,00")) + 6);
+  QApplication::processEvents();
+  EXPECT_FALSE(f.DrGrid->horizontalScrollBar()->isVisible());
   EXPECT_EQ(QStringList({Hlavicka(0), Hlavicka(1), Hlavicka(2), Hlavicka(3), Hlavicka(4), Hlavicka(5), Hlavicka(6)}),
             QStringList({"Záznam", "Vědecký název", "Český název", "Poznámky", "Šířka", "Výška", "Typ"}));
   ASSERT_EQ(f.Model->rowCount(), roPocet);

@@ -5,15 +5,23 @@
 #include "core/Datumy.h"
 #include "core/Slozky.h"
 #include "plantlook/ModelStromuDefinice.h"
+#include "databanks/Dreviny.h"
+#include "databanks/NoveKresbyCache.h"
 #include "databanks/VlastniUdajeORostlinach.h"
+#include "databanks/tests/KvetinaVd2Testu.h"
 #include "editors/StrankyDrevin.h"
 #include "editors/tests/DatabankaOkna.h"
+#include "plantlook/NoveKresbyVyberForm.h"
+#include "plantlook/VzhledKvetinyForm.h"
+#include "widgets/BarevnyVzorek.h"
+#include "widgets/MrizkaBarev.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -60,9 +68,13 @@ TEST_F(Dreviny1Form, CaptionNamesTheKindOnce) {
   EXPECT_EQ(f.windowTitle(), QStringLiteral("Vlastnosti rostliny (trvalka/tráva)"));
   EXPECT_FALSE(f.Pages->isTabVisible(0));
   EXPECT_TRUE(f.Pages->isTabVisible(4));
+  EXPECT_TRUE(f.Pages->isTabVisible(f.Pages->indexOf(f.pgTrvVzhled)));
+  EXPECT_TRUE(f.aTrvalkyVybratVzhled->isEnabled());
   f.Nastav(drevina, roAcer, -1, false);
   EXPECT_EQ(f.windowTitle(), QStringLiteral("Vlastnosti rostliny (dřevina)"));
   EXPECT_TRUE(f.Pages->isTabVisible(0));
+  EXPECT_FALSE(f.Pages->isTabVisible(f.Pages->indexOf(f.pgTrvVzhled)));
+  EXPECT_FALSE(f.aTrvalkyVybratVzhled->isEnabled());
 }
 
 TEST_F(Dreviny1Form, OkWithNothingChangedWritesNothing) {
@@ -288,4 +300,150 @@ TEST_F(Dreviny1Form, ASavedCopyTakesOverTheModelOfItsPlant) {
         << vzor;
   }
   SlozkaDat = puvodni;
+}
+
+namespace {
+
+// The editor with the shipped new-style drawings registered and two flower drawings,
+// 0x2A and 0x2B, in the drawing folder.
+class Dreviny1Form3D : public Dreviny1Form {
+protected:
+  void SetUp() override {
+    Dreviny1Form::SetUp();
+    NoveKresby().NastavZakladniSlozku(SlozkaDatSestaveni() + QStringLiteral("../Textury/"));
+    NoveKresby().SetNacitatVelikost(256);
+    for (Integer id : IdyDodavanychNovychKreseb()) NoveKresby().DefinujKresbu(id);
+    const QString slozka = DocasnaSlozkaTestu() + QStringLiteral("kvetiny-editoru/");
+    QDir().mkpath(slozka);
+    for (Cardinal id : {0x2Au, 0x2Bu}) ZapisKvetinuVd2(slozka + KodKresbyVdf2(id) + QStringLiteral(".vd2"));
+    KresbyVdf2().NastavSlozku(slozka);
+  }
+  void TearDown() override {
+    KresbyVdf2().NastavSlozku(QString());
+    NoveKresby().SetNacitatVelikost(1024);
+    NoveKresby().OdstranNacteneKresby();
+    Dreviny1Form::TearDown();
+  }
+};
+
+// How many pixels of the widget differ from its top-left one.
+int PixeluMimoPozadi(QWidget& aPrvek) {
+  const QImage obraz = aPrvek.grab().toImage();
+  int pocet = 0;
+  for (int y = 0; y < obraz.height(); ++y)
+    for (int x = 0; x < obraz.width(); ++x) pocet += obraz.pixel(x, y) != obraz.pixel(0, 0);
+  return pocet;
+}
+
+}  // namespace
+
+TEST_F(Dreviny1Form3D, TheNewDrawingIsChosenForThePlantAsShownAndSaved) {
+  const Integer zvolena = IdyDodavanychNovychKreseb()[5];
+  TNoveKresbyVyberForm* vyber = nullptr;
+  Integer vyskaVVyberu = 0;
+  EXPECT_EQ(Uprav(roTilia,
+                  [&](TDreviny1Form& d) {
+                    EXPECT_EQ(PixeluMimoPozadi(*d.imgNovaKresba), 0);
+                    // A crown and leaves for the drawing to show.
+                    d.w.Cha.Koruna = {5, {40, 90, 100, 85, 35}, {3, 20, 40, 60, 72}};
+                    std::fill(std::begin(d.w.Cha.kListy), std::end(d.w.Cha.kListy), Byte(46));
+                    d.zVyska->setText(QStringLiteral("3"));
+                    NaplanujModalniKrok([&](QDialog& v) {
+                      vyber = &dynamic_cast<TNoveKresbyVyberForm&>(v);
+                      vyskaVVyberu = vyber->fDrevinap ? vyber->fDrevinap->Cha.Vyska : -1;
+                      vyber->VyberBunku(0, 1);
+                      vyber->aPouzitExecute();
+                    });
+                    QTest::mouseClick(d.imgNovaKresba, Qt::LeftButton);
+                    EXPECT_EQ(d.w.Tva.NovyLetni3D, zvolena);
+                    EXPECT_GT(PixeluMimoPozadi(*d.imgNovaKresba), 500);
+                    SnimekOkna(d, "-nova-kresba.png");
+                    d.aOkExecute();
+                  }),
+            mrOk);
+  // The chooser shows the plant with the height typed, not yet saved.
+  EXPECT_EQ(vyskaVVyberu, 300);
+  EXPECT_EQ(Ulozena(roTilia).Tva.NovyLetni3D, zvolena);
+
+  // The chooser is kept; Zavřít changes nothing, and removing the drawing is saved.
+  EXPECT_EQ(Uprav(roTilia,
+                  [&](TDreviny1Form& d) {
+                    NaplanujModalniKrok([&](QDialog& v) {
+                      EXPECT_EQ(&v, vyber);
+                      EXPECT_EQ(vyber->NahledBunky(vyber->AktSloupec, vyber->AktRadek)->IdKresby, zvolena);
+                      vyber->aZavrit->trigger();
+                    });
+                    d.aNovaKresbaVybrat->trigger();
+                    EXPECT_EQ(d.w.Tva.NovyLetni3D, zvolena);
+                    d.aNovaKresbaOdstranit->trigger();
+                    EXPECT_EQ(PixeluMimoPozadi(*d.imgNovaKresba), 0);
+                    d.aOkExecute();
+                  }),
+            mrOk);
+  EXPECT_EQ(Ulozena(roTilia).Tva.NovyLetni3D, 0);
+  EXPECT_EQ(PocetModalnichKroku(), 0);
+}
+
+TEST_F(Dreviny1Form3D, APerennialsLookForThe3DViewIsChosenShownAndRemoved) {
+  bool predvybrana = true;
+  Byte barvaListu = 0;
+  EXPECT_EQ(Uprav(roAster,
+                  [&](TDreviny1Form& d) {
+                    d.Pages->setCurrentWidget(d.pgTrvVzhled);
+                    d.eTrvBarvaOlisteni->NastavBarva(46);
+                    // No drawing under the perennial's own id: the boxes stay empty.
+                    EXPECT_EQ(PixeluMimoPozadi(*d.pxTrvalka[0]), 0);
+                    EXPECT_FALSE(d.aTrvalkyOdstranitVzhled->isEnabled());
+                    NaplanujModalniKrok([&](QDialog& v) {
+                      auto& k = dynamic_cast<TVzhledKvetinyForm&>(v);
+                      predvybrana = k.AktualniIndex() >= 0;
+                      barvaListu = k.BarvaListu;
+                      k.VyberIndex(1);
+                      k.aOKExecute();
+                    });
+                    QTest::mouseClick(d.pxTrvalka[2], Qt::LeftButton);
+                    EXPECT_EQ(d.w.TrvKresba.IdKresby, 0x2Bu);
+                    EXPECT_TRUE(d.aTrvalkyOdstranitVzhled->isEnabled());
+                    for (tKresliciPanel* p : d.pxTrvalka) EXPECT_GT(PixeluMimoPozadi(*p), 500);
+                    SnimekOkna(d, "-vzhled-3d.png");
+                    d.aOkExecute();
+                  }),
+            mrOk);
+  EXPECT_FALSE(predvybrana);
+  EXPECT_EQ(barvaListu, 46);
+  EXPECT_EQ(Ulozena(roAster).TrvKresba.IdKresby, 0x2Bu);
+
+  // Next time the chosen drawing is preselected; removing it asks first.
+  Cardinal vychozi = 0;
+  EXPECT_EQ(Uprav(roAster,
+                  [&](TDreviny1Form& d) {
+                    NaplanujModalniKrok([&](QDialog& v) {
+                      auto& k = dynamic_cast<TVzhledKvetinyForm&>(v);
+                      vychozi = k.KresbyId[size_t(std::max(0, k.AktualniIndex()))];
+                      k.aStorno->trigger();
+                    });
+                    d.aTrvalkyVybratVzhled->trigger();
+                    ZaznamDialogu().NastavOdpovedi({tTlacitko::Ne, tTlacitko::Ano});
+                    d.aTrvalkyOdstranitVzhled->trigger();
+                    EXPECT_EQ(d.w.TrvKresba.IdKresby, 0x2Bu);
+                    d.aTrvalkyOdstranitVzhled->trigger();
+                    EXPECT_EQ(d.w.TrvKresba.IdKresby, 0u);
+                    EXPECT_FALSE(d.aTrvalkyOdstranitVzhled->isEnabled());
+                    EXPECT_EQ(PixeluMimoPozadi(*d.pxTrvalka[0]), 0);
+                    d.aOkExecute();
+                  }),
+            mrOk);
+  EXPECT_EQ(vychozi, 0x2Bu);
+  EXPECT_EQ(ZaznamDialogu().Texty(),
+            QStringList(2, QStringLiteral("Opravdu chcete odstranit přiřazený vzhled pro 3D?")));
+  EXPECT_EQ(Ulozena(roAster).TrvKresba.IdKresby, 0u);
+
+  // A woody plant's chooser of new drawings is not offered for a perennial.
+  bool zobrazen = false;
+  Uprav(roAster, [&](TDreviny1Form& d) {
+    NaplanujModalniKrok([&](QDialog&) { zobrazen = true; });
+    d.aNovaKresbaVybrat->trigger();
+    ZrusModalniKroky();
+  });
+  EXPECT_FALSE(zobrazen);
 }

@@ -3,13 +3,12 @@
 #include "databanks/Drevina.h"
 #include "databanks/NoveKresbyCache.h"
 #include "databanks/Vdf2Kresba.h"
+#include "databanks/tests/KvetinaVd2Testu.h"
 #include "plantlook/NahledNoveKresby.h"
 #include "plantlook/NoveKresbyVyberForm.h"
 #include "plantlook/VzhledKvetinyForm.h"
-#include "platform/Proud.h"
 #include "testing/TestSupport.h"
 
-#include <GL/gl.h>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -36,23 +35,6 @@ tDrevina KvetouciDrevina() {
   d.Cha.kPlody[9] = 16;
   d.Tva.NovyLetni3D = 7;
   return d;
-}
-
-void ZapisKvetinuVd2(const QString& aSoubor) {
-  tVdf2Kresba k;
-  k.TvarOlisteni = std::make_unique<tVdf2Tvar>();
-  TMemoryStream g;
-  g.WriteValue<int32_t>(0);
-  g.WriteValue<int32_t>(GL_TRIANGLE_FAN);
-  g.WriteValue<int32_t>(3);
-  for (float f : {-0.5F, 0.0F, 0.5F, 0.0F, 0.0F, 1.0F}) g.WriteValue(f);
-  g.WriteValue<int32_t>(-1);
-  g.WriteValue<int32_t>(-1);
-  k.TvarOlisteni->Barvy[0].SvgCast = 1;
-  k.TvarOlisteni->Data = g.DejByteArray();
-  TMemoryStream s;
-  k.SaveToStream(s);
-  s.SaveToFile(aSoubor);
 }
 
 class VyberKreseb : public ::testing::Test {

@@ -76,7 +76,7 @@ private:
 TEST_F(SeznamRostlin, TheWindowShowsTheRowsByNumberOrAbbreviation) {
   Legenda.Nazvoslovi = nlVedecke;
   Otevri([](TLegendaZobrazForm& o) {
-    EXPECT_EQ(RadkyTabulky(o.Grid), (QStringList{"1|Picea abies||1|1", "2|Tilia cordata|2|1|3", "3|Corylus avellana|3||3"}));
+    EXPECT_EQ(RadkyTabulky(o.Grid), (QStringList{"1|Picea abies||1|1|", "2|Tilia cordata|2|1|3|", "3|Corylus avellana|3||3|"}));
     EXPECT_EQ(o.Grid->horizontalHeaderItem(0)->text(), QStringLiteral("Číslo"));
     EXPECT_TRUE(o.Grid->item(0, 0)->textAlignment() & Qt::AlignRight);
     EXPECT_TRUE(o.aTisk->isEnabled());
@@ -134,7 +134,7 @@ TEST_F(SeznamRostlin, TheSettingsDialogRebuildsTheRowsOnOkOnly) {
       StiskniTlacitko(d, QStringLiteral("btnOk"));
     });
     o.aVlastnosti->trigger();
-    EXPECT_EQ(RadkyTabulky(o.Grid), (QStringList{"1|smrk ztepilý||1|1", "2|lípa srdčitá|2|1|3"}))
+    EXPECT_EQ(RadkyTabulky(o.Grid), (QStringList{"1|smrk ztepilý||1|1|", "2|lípa srdčitá|2|1|3|"}))
         << "the hazels, new only, are left out";
   });
   EXPECT_EQ(Legenda.Nazvoslovi, nlCeske);

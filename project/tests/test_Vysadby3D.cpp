@@ -5,7 +5,7 @@
 #include "databanks/Koruna3D.h"
 #include "databanks/NoveKresbyCache.h"
 #include "databanks/Vdf2Kresba.h"
-#include "platform/Proud.h"
+#include "databanks/tests/KvetinaVd2Testu.h"
 #include "elements/Kvetina.h"
 #include "elements/MulcNaTerenu.h"
 #include "elements/RadovaVysadba.h"
@@ -343,20 +343,8 @@ TEST(Vysadby3D, APerennialStandsAsItsDrawingOrAsABall) {
   EXPECT_GT(Rozsvicenych(koule), 50);
 
   // A thin upright bar in the foliage shape: seen face on, narrower than the ball.
-  tVdf2Kresba kresba;
-  kresba.TvarOlisteni = std::make_unique<tVdf2Tvar>();
-  TMemoryStream g;
-  g.WriteValue<int32_t>(0);
-  g.WriteValue<int32_t>(GL_QUADS);
-  g.WriteValue<int32_t>(4);
-  for (float f : {-0.05F, 0.0F, 0.05F, 0.0F, 0.05F, 1.0F, -0.05F, 1.0F}) g.WriteValue(f);
-  g.WriteValue<int32_t>(-1);
-  g.WriteValue<int32_t>(-1);
-  kresba.TvarOlisteni->Barvy[0].SvgCast = 1;
-  kresba.TvarOlisteni->Data = g.DejByteArray();
-  TMemoryStream s;
-  kresba.SaveToStream(s);
-  s.SaveToFile(slozka + QStringLiteral("Salvia nemorosa.vd2"));
+  ZapisKvetinuVd2(slozka + QStringLiteral("Salvia nemorosa.vd2"), GL_QUADS,
+                  {-0.05F, 0.0F, 0.05F, 0.0F, 0.05F, 1.0F, -0.05F, 1.0F});
   KresbyVdf2().OdstranPolozkyProRostlinu(1);
   const int sloupek = Rozsvicenych(Vykresli(gl, pr, k));
   EXPECT_GT(sloupek, 10);

@@ -149,5 +149,11 @@ I['ArrangeIcons1'] = svg(R(2, 2, 20, 20, INK, '#eef3f7', rx=1), *(R(3.5 + 6.2 * 
 I['InfoOPrvku'] = svg(R(2, 14, 20, 8, INK, '#eef3f7', rx=1), tree(7, 8, 5, n=7), L(10, 17, 19, 17, INK, 1.1), L(10, 19.5, 16, 19.5, GREY, 1.1),
                       C(5, 18, 1.8, ACC, ACC, 1))
 I['HorniPanelIkon'] = svg(R(2, 3, 20, 18, INK, PAPER, rx=1), R(2, 3, 20, 5, INK, '#eef3f7', rx=1), *(R(3.5 + 4.2 * i, 4.3, 2.8, 2.4, None, ACC) for i in range(4)))
+# a tool window's switch between a floating window (shown while floating: dock it at the
+# bottom of the main window) and the bottom panel (shown while docked: float it again)
+I['DokovatDoPanelu'] = svg(R(2, 2.5, 20, 19, INK, PAPER, rx=1), R(2, 2.5, 20, 3, INK, ACC, rx=1), R(2, 15, 20, 6.5, INK, '#cfe2f3', 1.2, 1),
+                           arrow(12, 7.5, 12, 14, ACC, 1.6, 3))
+I['UvolnitZPanelu'] = svg(R(2, 2.5, 20, 19, INK, PAPER, rx=1), R(2, 2.5, 20, 3, INK, ACC, rx=1), R(5, 8, 11, 7, INK, '#cfe2f3', 1.2, 1),
+                          R(5, 8, 11, 2, INK, ACC, 1, 1), arrow(18, 20, 18, 11, ACC, 1.6, 3), R(2, 17.5, 20, 4, INK, '#eef3f7', 1, 1))
 I['PanelVrstvy'] = svg(R(2, 3, 20, 5, INK, '#eef3f7', rx=1), PG([(6, 5.5), (9, 4.2), (12, 5.5), (9, 6.8)], None, ACC),
                        PG([(12, 13), (21, 16.5), (12, 20), (3, 16.5)], INK, '#d9e6f2', 1.2), PG([(12, 9.5), (21, 13), (12, 16.5), (3, 13)], INK, '#b4cfe8', 1.2))
