@@ -249,10 +249,7 @@ TModelStromuForm::TModelStromuForm(QWidget* aParent)
   akce(aJinaRostlina, "aJinaRostlina", "Rostlina...", "Přejít na modelování jiné rostliny",
        [this] { aJinaRostlinaExecute(); });
   akce(aJinyExemplar, "aJinyExemplar", "Jiný",
-       "Jiný exemplář (spočítat jiný exemplář založený na aktuálním modelu)", [this] {
-         Seminko = static_cast<Integer>(Random(1000000000));
-         SpocitejJedince();
-       });
+       "Jiný exemplář (spočítat jiný exemplář založený na aktuálním modelu)", [this] { aJinyExemplarExecute(); });
 
   tmObnov = new QTimer(this);
   tmObnov->setObjectName(QStringLiteral("tmObnov"));

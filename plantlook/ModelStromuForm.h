@@ -100,7 +100,9 @@ public:
 
   // The preview (ModelStromuNahled.cpp).
   void RestartujObnovu();
+  // A failed growth raises out of it and is not tried again until the next change.
   void tmObnovTimer();
+  void aJinyExemplarExecute();
   void SpocitejJedince();
   void PozadejPrekresleni();
   void NastavZoom(double aZoom);

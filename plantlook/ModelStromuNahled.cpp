@@ -167,8 +167,13 @@ void TModelStromuForm::RestartujObnovu() {
 
 void TModelStromuForm::tmObnovTimer() {
   tmObnov->stop();
-  aJinyExemplar->trigger();
+  aJinyExemplarExecute();
   if (!AktModelPripravaJedince || AktModelPripravaJedince->ByloPreruseno) RestartujObnovu();
+}
+
+void TModelStromuForm::aJinyExemplarExecute() {
+  Seminko = static_cast<Integer>(Random(1000000000));
+  SpocitejJedince();
 }
 
 Boolean TModelStromuForm::ZjistiPreruseni(Boolean& aByloPreruseno) {
@@ -201,7 +206,13 @@ void TModelStromuForm::SpocitejJedince() {
   try {
     AktModelPripravaJedince->PripravCelyModel(
         *AktModelDefinice, *AktModelJedinec, TvarKoruny, sirka, vyska, Seminko,
-        [this](Single aProcent) { ePrubeh->setValue(static_cast<int>(std::nearbyint(aProcent * 10))); },
+        [this](Single aProcent) {
+          // The growth holds the event loop, so the gauge shows its steps at once.
+          const int pozice = static_cast<int>(std::nearbyint(aProcent * 10));
+          if (pozice == ePrubeh->value()) return;
+          ePrubeh->setValue(pozice);
+          ePrubeh->repaint();
+        },
         [this](Boolean& aByloPreruseno) { return ZjistiPreruseni(aByloPreruseno); });
   } catch (...) {
     AktModelPripravaJedince.reset();

@@ -23,6 +23,7 @@
 #include <QFileDialog>
 #include <QPushButton>
 #include <QImage>
+#include <QLabel>
 #include <QMap>
 #include <QMenu>
 #include <QMimeData>
@@ -430,4 +431,32 @@ TEST_F(AkceHlavnihoOknaTest, TheUserGuideOpensFromTheProgramFolder) {
   for (const char* s : {"První zahrada krok za krokem", "pravým tlačítkem", "Backspace vrací", "F2 otevře vlastnosti",
                         "Hlaseni.log", "~/.local/state/TVL/"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
+}
+
+// Data > the tree model tools: the editor without a plant (Ctrl+Shift+M), growing its
+// first tree on its own, and the batch preparation; both close with Esc.
+TEST_F(AkceHlavnihoOknaTest, TheTreeModelToolsOpenFromTheDataMenu) {
+  EXPECT_EQ(A("aModelStromu")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+M")));
+  QStringList titulky;
+  bool vyrostl = false;
+  NaplanujModalniKrok([&](QDialog& d) {
+    titulky << d.windowTitle();
+    auto* rostlina = d.findChild<QPushButton*>(QStringLiteral("btnJinaRostlina"));
+    EXPECT_TRUE(rostlina && rostlina->isEnabled());
+    vyrostl = QTest::qWaitFor([&] { return d.findChild<QLabel*>(QStringLiteral("pUkoncil"))->text() != "..."; }, 30000);
+    if (const QByteArray slozka = qgetenv("TVL_GL_SNIMKY"); !slozka.isEmpty())
+      d.grab().save(QString::fromLocal8Bit(slozka) + QStringLiteral("/editor_modelu_z_menu.png"));
+    StiskniEsc(d);
+  });
+  NaplanujModalniKrok([&](QDialog& d) {
+    titulky << d.windowTitle();
+    StiskniEsc(d);
+  });
+  ZaznamDialogu().Vymaz();
+  A("aModelStromu")->trigger();
+  A("aModelStromuPriprava")->trigger();
+  EXPECT_TRUE(vyrostl);
+  EXPECT_EQ(titulky, (QStringList{QStringLiteral("Prostorový model dřeviny"),
+                                  QStringLiteral("Příprava prostorových modelů dřevin")}));
+  EXPECT_TRUE(ZaznamDialogu().Zobrazene.empty());
 }

@@ -381,6 +381,13 @@ TEST_F(ModelStromuForm, RegenerationWaitsForTheLastChangeAndAnyKeyStopsIt) {
   EXPECT_TRUE(f.tmObnov->isActive());
   EXPECT_FALSE(f.ProbihaVypocet);
   EXPECT_TRUE(f.ePrubeh->isHidden());
+
+  // A crown the growth cannot use is told once; the growth waits for the next change.
+  f.TvarKoruny = {};
+  EXPECT_THROW(f.tmObnovTimer(), Exception);
+  EXPECT_FALSE(f.tmObnov->isActive());
+  EXPECT_FALSE(f.AktModelPripravaJedince);
+  EXPECT_FALSE(f.ProbihaVypocet);
 }
 
 TEST_F(ModelStromuForm, FramesWithFoliageAreSteady) {

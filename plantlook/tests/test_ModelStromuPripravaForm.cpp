@@ -132,6 +132,8 @@ TEST_F(PripravaModeluStromu, WoodyPlantsWithModelsGetTheirAdultAndYoungIndividua
   EXPECT_EQ(f.ePocetNovychJedincu->text(), QStringLiteral("3"));
   EXPECT_EQ(f.ePrubehCelkem->value(), 5);
   EXPECT_TRUE(f.aStart->isEnabled());
+  if (const QByteArray slozka = qgetenv("TVL_GL_SNIMKY"); !slozka.isEmpty())
+    f.grab().save(QString::fromLocal8Bit(slozka) + QStringLiteral("/priprava_modelu.png"));
   // The damaged definition is told once, though the plant is met in two passes.
   EXPECT_EQ(ZaznamDialogu().Zobrazene.size(), 1U);
   const QStringList soubory = Jedinci();
