@@ -78,8 +78,11 @@ tTeren* NahodneBody(tProjekt& pr, Integer aPocet, Integer aSeminko = 9) {
   auto* t = static_cast<tTeren*>(pr.Teren->Pridej(std::make_unique<tTeren>(&pr)));
   tGeneratorNahody nahoda(aSeminko);
   std::vector<tBodTerenu*> body;
-  for (Integer i = 0; i < aPocet; ++i)
-    body.push_back(PridejBod(pr, *t, nahoda.Random() * 100, nahoda.Random() * 100, nahoda.Random() * 5));
+  // x, y and z in this order: CGAL below and the joining's golden files take the same.
+  for (Integer i = 0; i < aPocet; ++i) {
+    const Double x = nahoda.Random() * 100, y = nahoda.Random() * 100;
+    body.push_back(PridejBod(pr, *t, x, y, nahoda.Random() * 5));
+  }
   auto u = std::make_unique<tUseckaTerenu>(&pr);
   u->b1 = body[0]->IdPrvku();
   u->b2 = body[1]->IdPrvku();
@@ -108,7 +111,7 @@ void PropojeniNahodnychBodu(benchmark::State& state) {
     state.counters["trojuhelniku"] = trojuhelniku;
   }
 }
-BENCHMARK(PropojeniNahodnychBodu)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(PropojeniNahodnychBodu)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 #ifdef TVL_S_CGAL
 // For comparison: CGAL's Delaunay triangulation of the same random points.
@@ -126,7 +129,7 @@ void DelaunayCgal(benchmark::State& state) {
     state.counters["trojuhelniku"] = static_cast<double>(t.number_of_faces());
   }
 }
-BENCHMARK(DelaunayCgal)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DelaunayCgal)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 #endif
 
 // A point of a joined model of 10,000 moved a little there and back: its lines and

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+#include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
 #include <QTextStream>
@@ -109,13 +114,13 @@ void OverSit(tSitTerenuTestu& s, const QString& aJmeno) {
   EXPECT_EQ(python.readAllStandardOutput(), QByteArray());
 }
 
-std::vector<tBodTerenu*> NahodneBody(tSitTerenuTestu& s, Integer aPocet) {
+std::vector<tBodTerenu*> NahodneBody(tSitTerenuTestu& s, Integer aPocet, const tDialogPropojeni& aVolby = Volby(5)) {
   tGeneratorNahody nahoda(17);
   std::vector<tBodTerenu*> body;
   for (Integer i = 0; i < aPocet; ++i)
     body.push_back(s.Bod(nahoda.Random() * 50, nahoda.Random() * 50, nahoda.Random() * 3));
   s.Spoj(body[0], body[1]);
-  PropojVsechnyBody(s.Pr, nullptr, *s.T, Volby(5), Nikdy);
+  PropojVsechnyBody(s.Pr, nullptr, *s.T, aVolby, Nikdy);
   return body;
 }
 
@@ -142,6 +147,138 @@ TEST(PropojeniBodu, PresunutyBodNechavaSitRovinnou) {
   }
   EXPECT_LT(s.Prvky<tTrojuhelnikTerenu>().size(), trojuhelniku);
   OverSit(s, QStringLiteral("sit_presun.txt"));
+}
+
+// --- the networks kept as golden files: a faster joining must make the same ---
+
+// The network by the points' order of making (from 0): a line "T a b c" for every
+// triangle and "U a b" for every line (with " h" when it is smooth), each sorted.
+QByteArray SitJakoText(const tSitTerenuTestu& s) {
+  std::unordered_map<Integer, int> poradi;
+  for (const tBodTerenu* b : s.Prvky<tBodTerenu>()) poradi.emplace(b->IdPrvku(), static_cast<int>(poradi.size()));
+  const auto bod = [&](Integer aId) {
+    const auto i = poradi.find(aId);
+    return i == poradi.end() ? -1 : i->second;
+  };
+  std::vector<std::array<int, 3>> trojuhelniky;
+  for (const tTrojuhelnikTerenu* t : s.Prvky<tTrojuhelnikTerenu>()) {
+    std::array<int, 3> k{bod(t->Body[0]), bod(t->Body[1]), bod(t->Body[2])};
+    std::sort(k.begin(), k.end());
+    trojuhelniky.push_back(k);
+  }
+  std::vector<std::array<int, 3>> usecky;
+  for (const tUseckaTerenu* u : s.Prvky<tUseckaTerenu>()) {
+    const int a = bod(u->b1), b = bod(u->b2);
+    usecky.push_back({std::min(a, b), std::max(a, b), u->Vyhladit ? 1 : 0});
+  }
+  std::sort(trojuhelniky.begin(), trojuhelniky.end());
+  std::sort(usecky.begin(), usecky.end());
+  QByteArray text;
+  for (const auto& k : trojuhelniky) text += "T " + QByteArray::number(k[0]) + ' ' + QByteArray::number(k[1]) + ' ' + QByteArray::number(k[2]) + '\n';
+  for (const auto& u : usecky) text += "U " + QByteArray::number(u[0]) + ' ' + QByteArray::number(u[1]) + (u[2] ? " h\n" : "\n");
+  return text;
+}
+
+// Compares the network with its file in tests/data/propojeni; with TVL_ZAPSAT_ZLATE set,
+// writes the file instead. Large networks keep their counts and digest only.
+void OverZlatySoubor(const tSitTerenuTestu& s, const QString& aJmeno) {
+  const QByteArray sit = SitJakoText(s);
+  const bool velka = sit.size() > 200'000;
+  const QByteArray obsah =
+      velka ? "radku " + QByteArray::number(sit.count('\n')) + "\nsha256 " +
+                  QCryptographicHash::hash(sit, QCryptographicHash::Sha256).toHex() + '\n'
+            : sit;
+  const QString soubor = SlozkaTestovacichDat() + QStringLiteral("propojeni/") + aJmeno + QStringLiteral(".txt");
+  QFile f(soubor);
+  if (qEnvironmentVariableIsSet("TVL_ZAPSAT_ZLATE")) {
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << soubor.toStdString();
+    f.write(obsah);
+    return;
+  }
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << soubor.toStdString();
+  const QByteArray zlaty = f.readAll();
+  if (zlaty == obsah) return;
+  ADD_FAILURE() << aJmeno.toStdString() << " differs from its golden file";
+  if (!velka) {
+    // The first line that differs tells more than the whole file.
+    const QList<QByteArray> a = zlaty.split('\n'), b = obsah.split('\n');
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+      if (a[i] != b[i]) {
+        ADD_FAILURE() << "line " << i + 1 << ": expected \"" << a[i].toStdString() << "\", got \"" << b[i].toStdString() << '"';
+        break;
+      }
+  }
+}
+
+tDialogPropojeni SVolbami(const tVolbyPropojeni& aVolby) {
+  return [aVolby](Integer, Integer, tVolbyPropojeni& v) {
+    v = aVolby;
+    return true;
+  };
+}
+
+void PropojSVolbami(tSitTerenuTestu& s, const tVolbyPropojeni& aVolby) {
+  PropojVsechnyBody(s.Pr, nullptr, *s.T, SVolbami(aVolby), [] { return false; });
+}
+
+tVolbyPropojeni VolbyUhlu(Double aMinUhel) {
+  tVolbyPropojeni v;
+  v.MinUhel = aMinUhel;
+  return v;
+}
+
+// The small networks of the joining's own tests.
+TEST(PropojeniBoduZlate, MaleSite) {
+  // The unit square A, B, C, D with one diagonal.
+  static const auto ctverec = [](tSitTerenuTestu& s, size_t a, size_t b) {
+    const std::array<tBodTerenu*, 4> v{s.Bod(0, 0), s.Bod(1, 0), s.Bod(1, 1), s.Bod(0, 1)};
+    s.Spoj(v[a], v[b]);
+  };
+  const struct {
+    const char* Jmeno;
+    std::function<void(tSitTerenuTestu&)> Sit;
+    Double MinUhel;
+  } pripady[] = {
+      {"ctverec_ac", [](tSitTerenuTestu& s) { ctverec(s, 0, 2); }, 5},
+      {"ctverec_bd", [](tSitTerenuTestu& s) { ctverec(s, 1, 3); }, 5},
+      {"uhel60", [](tSitTerenuTestu& s) { ctverec(s, 0, 2); }, 60},
+  };
+  for (const auto& p : pripady) {
+    tSitTerenuTestu s;
+    p.Sit(s);
+    PropojSVolbami(s, VolbyUhlu(p.MinUhel));
+    OverZlatySoubor(s, QString::fromLatin1(p.Jmeno));
+  }
+}
+
+// Random points from one line between the first two, under each option: as the
+// joining's own tests make them (60 and 120 over 50 m), and as its benchmark does (1,000
+// and 10,000 over 100 m with heights up to 5 m).
+TEST(PropojeniBoduZlate, NahodneBody) {
+  tVolbyPropojeni vrstevnice, vyhladit;
+  vrstevnice.Vrstevnice = true;
+  vyhladit.Vyhladit = true;
+  const std::pair<const char*, tVolbyPropojeni> volby[] = {
+      {"uhel5", VolbyUhlu(5)}, {"uhel20", VolbyUhlu(20)}, {"vrstevnice", vrstevnice}, {"vyhladit", vyhladit}};
+  for (const auto& [jmeno, v] : volby) {
+    for (const Integer pocet : {60, 120}) {
+      tSitTerenuTestu s;
+      NahodneBody(s, pocet, SVolbami(v));
+      OverZlatySoubor(s, QStringLiteral("test%1_%2").arg(pocet).arg(QString::fromLatin1(jmeno)));
+    }
+    for (const Integer pocet : {1000, 10000}) {
+      tSitTerenuTestu s;
+      tGeneratorNahody nahoda(9);
+      std::vector<tBodTerenu*> body;
+      for (Integer i = 0; i < pocet; ++i) {
+        const Double x = nahoda.Random() * 100, y = nahoda.Random() * 100;
+        body.push_back(s.Bod(x, y, nahoda.Random() * 5));
+      }
+      s.Spoj(body[0], body[1]);
+      PropojSVolbami(s, v);
+      OverZlatySoubor(s, QStringLiteral("bench%1_%2").arg(pocet).arg(QString::fromLatin1(jmeno)));
+    }
+  }
 }
 
 }  // namespace
