@@ -1,11 +1,14 @@
-// A hash table of integer keys in one block of slots (open addressing, linear probing):
-// for indexes that are built afresh for one operation and asked many times, where the
-// node allocations of std::unordered_map would cost more than the questions. Nothing is
-// ever removed; the table doubles when it is half full.
+// A hash table of integer or pointer keys in one block of slots (open addressing, linear
+// probing): for indexes that are built afresh for one operation and asked many times,
+// where the node allocations of std::unordered_map would cost more than the questions.
+// The table doubles when it is half full; a removed key's followers move back, so no
+// marks of removed keys slow the search.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 template <class K, class V>
@@ -20,15 +23,48 @@ public:
   }
 
   size_t Pocet() const { return fPocet; }
+  bool Prazdna() const { return fPocet == 0; }
 
   // The value of the key; nullptr when the key is not there.
   const V* Najdi(K aKlic) const {
-    if (fSloty.empty()) return nullptr;
-    for (size_t i = Domov(aKlic);; i = (i + 1) & Maska()) {
-      const tSlot& s = fSloty[i];
-      if (!s.Obsazeny) return nullptr;
-      if (s.Klic == aKlic) return &s.Hodnota;
+    const size_t i = Misto(aKlic);
+    return i == kNenalezeno ? nullptr : &fSloty[i].Hodnota;
+  }
+  V* Najdi(K aKlic) { return const_cast<V*>(std::as_const(*this).Najdi(aKlic)); }
+  bool Obsahuje(K aKlic) const { return Misto(aKlic) != kNenalezeno; }
+
+  // Puts the key in with the value unless it is there already; whether it was new.
+  bool Vloz(K aKlic, V aHodnota = V{}) {
+    const size_t pred = fPocet;
+    V& v = (*this)[aKlic];
+    if (fPocet == pred) return false;
+    v = std::move(aHodnota);
+    return true;
+  }
+
+  // Takes the key out; whether it was there.
+  bool Odeber(K aKlic) {
+    size_t i = Misto(aKlic);
+    if (i == kNenalezeno) return false;
+    // The keys after it in its run that may sit in its slot move back, so that no search
+    // stops at the gap before reaching them.
+    for (size_t j = (i + 1) & Maska(); fSloty[j].Obsazeny; j = (j + 1) & Maska()) {
+      const size_t domov = Domov(fSloty[j].Klic);
+      const bool mezi = i <= j ? (i < domov && domov <= j) : (i < domov || domov <= j);
+      if (mezi) continue;
+      fSloty[i] = std::move(fSloty[j]);
+      i = j;
     }
+    fSloty[i] = tSlot{};
+    --fPocet;
+    return true;
+  }
+
+  // Calls aAkce(key, value) for every key, in no particular order.
+  template <class F>
+  void ProKazdy(F&& aAkce) const {
+    for (const tSlot& s : fSloty)
+      if (s.Obsazeny) aAkce(s.Klic, s.Hodnota);
   }
 
   // The value of the key, a default one put in first when the key is new.
@@ -46,6 +82,7 @@ public:
   }
 
 private:
+  static constexpr size_t kNenalezeno = SIZE_MAX;
   struct tSlot {
     K Klic{};
     V Hodnota{};
@@ -54,9 +91,23 @@ private:
 
   size_t Maska() const { return fSloty.size() - 1; }
   size_t Domov(K aKlic) const {
-    // Fibonacci hashing: the high bits of the product spread neighbouring ids.
-    const uint64_t h = static_cast<uint64_t>(aKlic) * 0x9E3779B97F4A7C15ull;
+    // Fibonacci hashing: the high bits of the product spread neighbouring ids and the
+    // addresses of objects made one after another.
+    uint64_t k;
+    if constexpr (std::is_pointer_v<K>)
+      k = reinterpret_cast<uintptr_t>(aKlic);
+    else
+      k = static_cast<uint64_t>(aKlic);
+    const uint64_t h = k * 0x9E3779B97F4A7C15ull;
     return static_cast<size_t>(h >> 32) & Maska();
+  }
+  size_t Misto(K aKlic) const {
+    if (fSloty.empty()) return kNenalezeno;
+    for (size_t i = Domov(aKlic);; i = (i + 1) & Maska()) {
+      const tSlot& s = fSloty[i];
+      if (!s.Obsazeny) return kNenalezeno;
+      if (s.Klic == aKlic) return i;
+    }
   }
   void Zvetsi() {
     std::vector<tSlot> stare;

@@ -319,8 +319,9 @@ void tLomenice::ZmenVelikost(Double aKoeficient, Boolean aZmenitIPolohu) {
 void tLomenice::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
   tPrvekPudorysu::Changed(TypZmeny, dx, dy);
   // A move or a turn keeps the direction of every line; finding it means flattening the
-  // curves, which a move of a whole plan would do for every outline.
-  if (TypZmeny != chPresun && TypZmeny != chRotace) OpravSmer();
+  // curves, which a move of a whole plan would do for every outline. A deleted line is
+  // not turned either: its undo gives it back as it was drawn.
+  if (TypZmeny != chPresun && TypZmeny != chRotace && TypZmeny != chMazani) OpravSmer();
 }
 
 void tLomenice::ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) {

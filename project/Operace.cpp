@@ -1,7 +1,6 @@
 #include "project/Operace.h"
 
 #include "elements/KodyPrvku.h"
-#include "elements/Lomenice.h"
 #include "elements/ObjektTV.h"
 #include "platform/Proud.h"
 #include "project/PrekresleniOkno.h"
@@ -41,23 +40,14 @@ std::vector<uint8_t> Zapis(const tObjektTV& p) {
 
 // Whether hearing chMazani leaves the element whole, so that the undo step of its
 // deletion can keep the element itself. Only the plain drawing kinds: the others mend
-// their links or networks on deletion, and a curve turns a closed line marked for it
-// (tLomenice::OpravSmer).
+// their links or networks on deletion.
 Boolean ZustaneCelyPoSmazani(const tObjektTV& p) {
   switch (p.WhoAmI(nullptr, nullptr)) {
     case kpKresleniUsecka:
     case kpKresleniKruznice:
     case kpKresleniKruhovyOblouk:
+    case kpKresleniKrivka:
       return true;
-    case kpKresleniKrivka: {
-      const auto* k = dynamic_cast<const tLomenice*>(&p);
-      if (!k) return false;
-      constexpr Integer otocit = tcEditovatelna | tcOtocitProtiSmeru;
-      if (k->PocetCar() == 0 || !(k->DejLomenouCaru(0).tCary & tcUzavrena)) return true;
-      for (SmallInt c = 0; c < k->PocetCar(); ++c)
-        if ((k->DejLomenouCaru(c).tCary & otocit) == otocit) return false;
-      return true;
-    }
     default:
       return false;
   }
@@ -132,20 +122,20 @@ void tOperace::Zapamatuj(const std::vector<tObjektTV*>& aPrvky, Boolean aZustano
   // Links note their elements one by one, many of them already noted.
   std::vector<tObjektTV*> nove;
   for (tObjektTV* p : aPrvky)
-    if (fZnama.insert(p->IdPrvku()).second) nove.push_back(p);
+    if (fZnama.Vloz(p->IdPrvku())) nove.push_back(p);
   if (nove.empty()) return;
   // Their places in one walk of the list.
-  std::unordered_map<const tObjektTV*, Integer> mista;
-  mista.reserve(nove.size());
-  for (const tObjektTV* p : nove) mista.emplace(p, -1);
+  tPlochaTabulka<const tObjektTV*, Integer> mista;
+  mista.Vycisti(nove.size());
+  for (const tObjektTV* p : nove) mista.Vloz(p, -1);
   for (Integer i = 0; i < fSeznam.GetCount(); ++i)
-    if (auto it = mista.find(fSeznam.GetItem(i)); it != mista.end() && it->second < 0) it->second = i;
+    if (Integer* m = mista.Najdi(fSeznam.GetItem(i)); m && *m < 0) *m = i;
   fPuvodni.reserve(fPuvodni.size() + nove.size());
   for (tObjektTV* p : nove) {
-    const Integer index = mista[p];
+    const Integer index = *mista.Najdi(p);
     // Kept itself only when the list will give it up: one outside it is copied.
     if (!aZustanou && index >= 0 && ZustaneCelyPoSmazani(*p)) {
-      fCekajici.emplace(p, fPuvodni.size());
+      fCekajici.Vloz(p, fPuvodni.size());
       fPuvodni.push_back({p->IdPrvku(), index, nullptr, false});
       continue;
     }
@@ -156,10 +146,10 @@ void tOperace::Zapamatuj(const std::vector<tObjektTV*>& aPrvky, Boolean aZustano
 
 void tOperace::Opousti(std::unique_ptr<tObjektTV>& aPrvek, Boolean aUvolni) {
   for (tOperace* o = this; o && aPrvek; o = o->fPredchozi) {
-    const auto it = o->fCekajici.find(aPrvek.get());
-    if (it == o->fCekajici.end()) continue;
-    tPuvodni& z = o->fPuvodni[it->second];
-    o->fCekajici.erase(it);
+    const size_t* misto = o->fCekajici.Najdi(aPrvek.get());
+    if (!misto) continue;
+    tPuvodni& z = o->fPuvodni[*misto];
+    o->fCekajici.Odeber(aPrvek.get());
     if (!aUvolni) {
       z.Kopie = KopieStavu(*aPrvek);
       return;
@@ -173,13 +163,11 @@ void tOperace::Opousti(std::unique_ptr<tObjektTV>& aPrvek, Boolean aUvolni) {
 }
 
 void tOperace::ZkopirujCekajici() {
-  if (fCekajici.empty()) return;
+  if (fCekajici.Prazdna()) return;
   // Only the list's own are read: an element given up unnoticed may be gone.
-  const std::vector<tObjektTV*> prvky = fSeznam.DejPrvky();
-  const std::unordered_set<const tObjektTV*> vSeznamu(prvky.begin(), prvky.end());
-  for (const auto& [p, i] : fCekajici)
-    if (vSeznamu.contains(p)) fPuvodni[i].Kopie = KopieStavu(*p);
-  fCekajici.clear();
+  for (Integer i = 0; i < fSeznam.GetCount(); ++i)
+    if (const size_t* misto = fCekajici.Najdi(fSeznam.GetItem(i))) fPuvodni[*misto].Kopie = KopieStavu(*fSeznam.GetItem(i));
+  fCekajici.Vycisti(0);
 }
 
 void tOperace::Potvrd() {

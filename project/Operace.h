@@ -11,11 +11,10 @@
 // selection first, checks what it needs, writes, and only then confirms.
 #pragma once
 
+#include "core/PlochaTabulka.h"
 #include "core/Typy.h"
 
 #include <memory>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 class tObjektTV;
@@ -74,10 +73,10 @@ private:
   std::unique_ptr<tInfoOknaObj> fInfoOkna;
   std::vector<tPuvodni> fPuvodni;
   // The ids of fPuvodni.
-  std::unordered_set<Integer> fZnama;
+  tPlochaTabulka<Integer, bool> fZnama;
   // The elements noted by Rusi that are kept themselves, until the list gives them up:
   // their places in fPuvodni.
-  std::unordered_map<const tObjektTV*, size_t> fCekajici;
+  tPlochaTabulka<const tObjektTV*, size_t> fCekajici;
   // The operation that was open on the list before this one.
   tOperace* fPredchozi = nullptr;
   // The ids that an undo of the step takes out of the list, in the order noted.

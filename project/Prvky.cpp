@@ -155,9 +155,18 @@ void tPrvky::Sort(const std::function<bool(const tObjektTV*, const tObjektTV*)>&
 }
 
 void tPrvky::RemoveItemsInList(const tPrvky* aJiny) {
-  if (!aJiny) return;
-  const std::unordered_set<const tObjektTV*> odebrat(aJiny->fPolozky.begin(), aJiny->fPolozky.end());
-  std::erase_if(fPolozky, [&](const tObjektTV* p) { return odebrat.contains(p); });
+  if (aJiny) OdeberPrvky(MnozinaPrvku(*aJiny));
+}
+
+tMnozinaPrvku tPrvky::MnozinaPrvku(const tPrvky& aPrvky) {
+  tMnozinaPrvku m;
+  m.Vycisti(aPrvky.fPolozky.size());
+  for (const tObjektTV* p : aPrvky.fPolozky) m.Vloz(p, false);
+  return m;
+}
+
+void tPrvky::OdeberPrvky(const tMnozinaPrvku& aOdebrat) {
+  std::erase_if(fPolozky, [&](const tObjektTV* p) { return aOdebrat.Obsahuje(p); });
   ZmenilSeSeznam();
 }
 

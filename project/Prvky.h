@@ -9,6 +9,7 @@
 
 #include "core/Typy.h"
 #include "core/Obalka.h"
+#include "core/PlochaTabulka.h"
 #include "elements/DokumentPrvku.h"
 
 #include <QStringList>
@@ -33,6 +34,9 @@ class tZavlahySouhrnVsechSekci;
 
 // Ids from here on are handed out only while a list is being read.
 constexpr Integer PrvniDocasneId = 0x70000000;
+
+// Elements asked about in one pass over a list; the value marks those already taken.
+using tMnozinaPrvku = tPlochaTabulka<const tObjektTV*, bool>;
 
 class tPrvky : public TObject, public iSeznamPrvku {
 public:
@@ -92,7 +96,7 @@ public:
   void Exchange(Integer aIndex1, Integer aIndex2);
   void Sort(const std::function<bool(const tObjektTV*, const tObjektTV*)>& aMensi);
   // One pass over the list, however many elements go.
-  virtual void RemoveItemsInList(const tPrvky* aJiny);
+  void RemoveItemsInList(const tPrvky* aJiny);
 
   // Type code, then the element's data, per element; protected elements only with
   // aZapsatChranene.
@@ -159,6 +163,9 @@ public:
 protected:
   // Takes the project, terrain and layout of aVzor.
   void PrevezmiPuvod(const tPrvky& aVzor);
+  static tMnozinaPrvku MnozinaPrvku(const tPrvky& aPrvky);
+  // Takes every element of the set out of the list.
+  virtual void OdeberPrvky(const tMnozinaPrvku& aOdebrat);
 
   std::vector<tObjektTV*> fPolozky;
   // Every change of which elements the list holds, or of their order, counts here; an

@@ -65,13 +65,15 @@ void tVlastnenePrvky::OdstranVsechny(const tPrvky& aJine) {
 }
 
 std::vector<std::unique_ptr<tObjektTV>> tVlastnenePrvky::VyjmiVsechnyBezOznameni(const tPrvky& aJine) {
-  std::unordered_set<const tObjektTV*> odebrat;
-  odebrat.reserve(static_cast<size_t>(aJine.GetCount()));
-  for (Integer i = 0; i < aJine.GetCount(); ++i) odebrat.insert(aJine.GetItem(i));
+  tMnozinaPrvku odebrat = MnozinaPrvku(aJine);
   std::vector<std::unique_ptr<tObjektTV>> vyjmute;
+  vyjmute.reserve(odebrat.Pocet());
   for (tObjektTV* p : fPolozky)
-    if (p && odebrat.erase(p)) vyjmute.emplace_back(p);
-  RemoveItemsInList(&aJine);
+    if (bool* vyjmuty = p ? odebrat.Najdi(p) : nullptr; vyjmuty && !*vyjmuty) {
+      *vyjmuty = true;
+      vyjmute.emplace_back(p);
+    }
+  OdeberPrvky(odebrat);
   return vyjmute;
 }
 
@@ -298,12 +300,9 @@ void tPrvkyOptimalizovane::ZmenilCisloPrvku(Integer aStareId, tObjektTV* aPrvek)
   ZaradDoIndexu(aPrvek);
 }
 
-void tPrvkyOptimalizovane::RemoveItemsInList(const tPrvky* aJiny) {
-  if (!aJiny) return;
-  tPrvky::RemoveItemsInList(aJiny);
-  std::unordered_set<const tObjektTV*> odebrat;
-  for (Integer i = 0; i < aJiny->GetCount(); ++i) odebrat.insert(aJiny->GetItem(i));
-  std::erase_if(fSerazenySeznam, [&](const tObjektTV* p) { return odebrat.contains(p); });
+void tPrvkyOptimalizovane::OdeberPrvky(const tMnozinaPrvku& aOdebrat) {
+  tPrvky::OdeberPrvky(aOdebrat);
+  std::erase_if(fSerazenySeznam, [&](const tObjektTV* p) { return aOdebrat.Obsahuje(p); });
   fSerazenaId.clear();
   for (const tObjektTV* p : fSerazenySeznam) fSerazenaId.push_back(p->IdPrvku());
 }

@@ -119,7 +119,7 @@ protected:
   void Delete(Integer aIndex) override;
   Integer Remove(tObjektTV* aPrvek) override;
   void Clear() override;
-  void RemoveItemsInList(const tPrvky* aJiny) override;
+  void OdeberPrvky(const tMnozinaPrvku& aOdebrat) override;
 
 private:
   // Position of the id in the index, -1 when absent; aKam: where it would go.

@@ -1,10 +1,14 @@
-// The flat hash table of the terrain's grid: keys that share their home slot, growth past
-// half full, and keys never put in.
+// The flat hash table: keys that share their home slot, growth past half full, keys never
+// put in, and removals.
 #include "core/PlochaTabulka.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <random>
+#include <unordered_map>
+#include <vector>
 
 TEST(PlochaTabulka, KeysSurviveGrowthAndCollisions) {
   tPlochaTabulka<uint64_t, int> t;
@@ -25,4 +29,44 @@ TEST(PlochaTabulka, KeysSurviveGrowthAndCollisions) {
   EXPECT_EQ(prazdna.Najdi(0), nullptr);
   EXPECT_EQ(prazdna[-3], 0);
   EXPECT_EQ(prazdna.Pocet(), 1u);
+}
+
+// Removals among colliding keys, checked against std::unordered_map after every step;
+// pointer keys of objects made one after another.
+TEST(PlochaTabulka, RemovalKeepsEveryOtherKeyFindable) {
+  tPlochaTabulka<int, int> t;
+  std::unordered_map<int, int> vzor;
+  std::mt19937 nahoda(11);
+  for (int krok = 0; krok < 20000; ++krok) {
+    // Multiples of 4096 share their low bits, and few distinct keys make removals hit.
+    const int k = static_cast<int>(nahoda() % 300) * 4096;
+    if (nahoda() % 3 == 0) {
+      ASSERT_EQ(t.Odeber(k), vzor.erase(k) == 1) << krok;
+    } else {
+      ASSERT_EQ(t.Vloz(k, krok), vzor.emplace(k, krok).second) << krok;
+    }
+    ASSERT_EQ(t.Pocet(), vzor.size());
+    if (krok % 97 == 0)
+      for (int i = 0; i < 300; ++i) {
+        const auto it = vzor.find(i * 4096);
+        const int* v = t.Najdi(i * 4096);
+        ASSERT_EQ(v != nullptr, it != vzor.end()) << krok << " " << i;
+        if (v) ASSERT_EQ(*v, it->second);
+      }
+  }
+  size_t prosel = 0;
+  t.ProKazdy([&](int k, int v) {
+    ++prosel;
+    EXPECT_EQ(vzor.at(k), v);
+  });
+  EXPECT_EQ(prosel, vzor.size());
+
+  std::vector<std::unique_ptr<double>> objekty;
+  tPlochaTabulka<const double*, size_t> u;
+  for (size_t i = 0; i < 1000; ++i) {
+    objekty.push_back(std::make_unique<double>(0));
+    u.Vloz(objekty.back().get(), i);
+  }
+  for (size_t i = 0; i < 1000; i += 2) EXPECT_TRUE(u.Odeber(objekty[i].get()));
+  for (size_t i = 0; i < 1000; ++i) EXPECT_EQ(u.Obsahuje(objekty[i].get()), i % 2 == 1) << i;
 }

@@ -334,7 +334,7 @@ TEST(ProjektUndo, DesetTisicKrokuTamAZpetPresne) {
 
 namespace {
 // Plain drawing elements of every kind, and last a closed curve with its line marked to
-// be turned should it run the other way, which the undo step keeps as a copy.
+// be turned should it run the other way.
 std::vector<tObjektTV*> PridejKresleni(tPudorys& t) {
   std::vector<tObjektTV*> prvky;
   for (const Word kod : {kpKresleniUsecka, kpKresleniKruznice, kpKresleniKruhovyOblouk, kpKresleniKrivka,
@@ -358,7 +358,7 @@ std::vector<tObjektTV*> PridejKresleni(tPudorys& t) {
 }  // namespace
 
 // Deleting keeps the plain drawing elements themselves in the undo step and undo puts
-// those very elements back; the marked curve comes back as it was.
+// those very elements back as they were.
 TEST(ProjektUndo, SmazanePrvkyVraciSamyNeboJakByly) {
   tPudorys t;
   const std::vector<tObjektTV*> prvky = PridejKresleni(t);
@@ -370,8 +370,7 @@ TEST(ProjektUndo, SmazanePrvkyVraciSamyNeboJakByly) {
   for (int kolo = 0; kolo < 2; ++kolo) {
     t.Pr.Undo(t.Okno);
     EXPECT_EQ(ZapsanePrvky(*t.Pr.VsechnyPrvky), pred);
-    for (size_t i = 0; i + 1 < prvky.size(); ++i) EXPECT_EQ(t.Pr.VsechnyPrvky->GetItem(static_cast<Integer>(i)), prvky[i]);
-    EXPECT_NE(t.Pr.VsechnyPrvky->GetItem(4), prvky[4]);
+    for (size_t i = 0; i < prvky.size(); ++i) EXPECT_EQ(t.Pr.VsechnyPrvky->GetItem(static_cast<Integer>(i)), prvky[i]);
     t.Pr.Redo(t.Okno);
     EXPECT_EQ(t.Pr.VsechnyPrvky->GetCount(), 0);
   }
