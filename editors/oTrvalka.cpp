@@ -11,6 +11,7 @@
 #include "inventory/PrevodyKmene.h"
 #include "editors/SrafovaniPodleBarvyKvetuForm.h"
 #include "editors/DbfDrevinyForm.h"
+#include "editors/frCena.h"
 #include "editors/frCislovaniUPrvku.h"
 #include "editors/frKoty.h"
 #include "editors/frMulcovani.h"
@@ -114,6 +115,17 @@ TTrvalkaForm::TTrvalkaForm(const QString& aTitulek, const QString& aPopisekVysky
   lc->addWidget(frKotaUpresneni);
   lc->addStretch(1);
   Pages->addTab(cislovani, QStringLiteral("Číslování"));
+  frCena = new TfrCenaFrame;
+  frCena->Priprav();
+  Pages->addTab(frCena, QStringLiteral("Cena"));
+  // The item shown may be stale after the height or taxon changed; a failing lookup
+  // must not stop the user from turning the page.
+  connect(Pages, &QTabWidget::currentChanged, this, [this] {
+    try {
+      frCena->VyhledejVCeniku();
+    } catch (const std::exception&) {
+    }
+  });
   frMulc = new TfrMulcovaniFrame;
   Pages->addTab(frMulc, QStringLiteral("Mulčování"));
   auto* srafovani = new QWidget;
@@ -234,9 +246,11 @@ void TTrvalkaForm::ZobrazTaxon() {
     eLat->clear();
     eCes->clear();
     eVyskaInfo->clear();
+    frCena->xTaxon->clear();
     return;
   }
   eLat->setText(d->DejNazevVedecky());
+  frCena->xTaxon->setText(d->DejNazevVedecky());
   eCes->setText(d->DejNazevCesky());
   const tCharaktTrvalky& c = d->TrvCha;
   eVyskaInfo->setText(c.VyskaOd == c.VyskaDo
@@ -270,6 +284,7 @@ void TTrvalkaForm::AkceNovehoPrvku() {
 
 void TTrvalkaForm::showEvent(QShowEvent* aUdalost) {
   Pages->setCurrentIndex(0);
+  frCena->Nastav(Projekt(), &RostlinaPracovni->Rost, eVyska, false, [this] { ZobrazTaxon(); });
   frKoty->PripojSpendliky(Novy ? Projekt() : nullptr, Novy);
   TVecForm::showEvent(aUdalost);
 }
@@ -320,6 +335,9 @@ void TTrvalkaForm::NastavSpolecne(const tRostlinaObj& a, const tRostlinaObj& b, 
   NastavBitTrvalky(frKoty->eKotaBezPodtrzeni, a.Kota.par, b.Kota.par, 2, false);
   frKoty->eKotaZarovnani->setCurrentIndex(a.Kota.Zarovnani == b.Kota.Zarovnani ? a.Kota.Zarovnani : -1);
   frKotaUpresneni->Nastav(a.KotaUpresneni.get(), b.KotaUpresneni.get(), vice);
+  frCena->Priprav();
+  frCena->VyberSpecifikaci(a.Spec == b.Spec ? a.Spec : -1);
+  frCena->VyberCenik(a.Cenik == b.Cenik ? a.Cenik : -1);
   frMulc->eMulcovaniTloustka->setText(a.MulcovaniTloustka == b.MulcovaniTloustka ? FloatToStr(a.MulcovaniTloustka / 1000.0)
                                                                                  : QString());
   frMulc->eMulcovaniPolomer->setText(a.MulcovaniPolomer == b.MulcovaniPolomer ? FloatToStr(a.MulcovaniPolomer) : QString());
@@ -375,6 +393,8 @@ void TTrvalkaForm::ZapisSpolecne(tRostlinaObj& t, const tRostlinaObj& z, Double&
   if (frKoty->eKotaZarovnani->currentIndex() >= 0)
     t.Kota.Zarovnani = static_cast<Byte>(frKoty->eKotaZarovnani->currentIndex());
   frKotaUpresneni->ZapisNastaveniDoPrvku(t.KotaUpresneni.get());
+  if (frCena->VybranyCenik() >= 0) t.Cenik = static_cast<Byte>(frCena->VybranyCenik());
+  if (frCena->VybranaSpecifikace() >= 0) t.Spec = static_cast<Byte>(frCena->VybranaSpecifikace());
   if (!frMulc->eMulcovaniTloustka->text().isEmpty()) t.MulcovaniTloustka = z.MulcovaniTloustka;
   if (jeden || !z.MulcovaniNazevMaterialu.isEmpty()) t.MulcovaniNazevMaterialu = z.MulcovaniNazevMaterialu;
   if (frMulc->mMulcovaciMaterial->Typ != tmNezadany) t.MulcovaniMaterial->Assign(frMulc->mMulcovaciMaterial.get());

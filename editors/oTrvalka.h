@@ -22,6 +22,7 @@ class QTabWidget;
 class QVBoxLayout;
 class tRostlinaObj;
 class tSrafovaniVPudoryseObj;
+class TfrCenaFrame;
 class TfrCislovaniUPrvkuFrame;
 class TfrKotyFrame;
 class TfrMulcovaniFrame;
@@ -71,6 +72,7 @@ public:
   QLineEdit* eNadTerenem;
   TfrKotyFrame* frKoty;
   TfrCislovaniUPrvkuFrame* frKotaUpresneni;
+  TfrCenaFrame* frCena;
   TfrMulcovaniFrame* frMulc;
   TfrSrafovaniFrame* frSrafovani;
   QPushButton* aSrafovaniPodleBarvyKvetu;

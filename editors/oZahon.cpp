@@ -1,5 +1,6 @@
 #include "editors/oZahon.h"
 
+#include "canvas/Kresleni2DNahoda.h"
 #include "core/CislaZEditu.h"
 #include "core/Format.h"
 #include "editors/frKoty.h"
@@ -17,8 +18,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -32,6 +35,22 @@ QStringList NabidkaKsNaM2() {
 }
 
 Double OmezKsNaM2(Double aHodnota) { return std::clamp(aHodnota, 0.01, 1000.0); }
+
+tNahledSmesiBarev::tNahledSmesiBarev(tZdroj aZdroj, QWidget* aParent) : QWidget(aParent), fZdroj(std::move(aZdroj)) {
+  setFixedSize(96, 40);
+}
+
+void tNahledSmesiBarev::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  std::vector<TAlphaColor> barvy;
+  std::vector<Byte> vahy;
+  if (fZdroj && fZdroj(barvy, vahy)) {
+    PripravPaletuZPodilu(barvy, vahy);
+    KresliNahodnyVzorek(p, rect());
+  } else {
+    p.fillRect(rect(), palette().color(QPalette::Window));
+  }
+}
 
 TZahonForm::TZahonForm(QWidget* aParent) : TTrvalkaForm(QStringLiteral("Květinový záhon"), QStringLiteral("&Výška záhonu:"), aParent) {
   auto* bezTaxonu = new QPushButton(QStringLiteral("Bez taxonu"));
@@ -77,16 +96,44 @@ TZahonForm::TZahonForm(QWidget* aParent) : TTrvalkaForm(QStringLiteral("Květino
     eVahy[i]->setTickInterval(10);
     eVahy[i]->setTickPosition(QSlider::TicksBelow);
     // The first press on a mixed weight shows its thumb again.
-    connect(eVahy[i], &QSlider::sliderPressed, this, [this, i] { ZobrazPosuvnik(eVahy[i], eVahy[i]->value()); });
+    connect(eVahy[i], &QSlider::sliderPressed, this, [this, i] {
+      ZobrazPosuvnik(eVahy[i], eVahy[i]->value());
+      ZmenaBarvy(i);
+    });
     connect(eVahy[i], &QSlider::valueChanged, this, [this, i] {
       if (!Programove && JePosuvnikSkryty(eVahy[i])) ZobrazPosuvnik(eVahy[i], eVahy[i]->value());
+      ZmenaBarvy(i);
     });
+    eBarvy[i]->OnChange = [this, i] { ZmenaBarvy(i); };
     const int radek = static_cast<int>(i) + (list ? 1 : 2);
     g->addWidget(eBarvy[i], radek, 0);
     g->addWidget(eVahy[i], radek, 1);
   }
   g->addWidget(new QLabel(QStringLiteral("Barva olistění:")), 0, 0);
   g->addWidget(new QLabel(QStringLiteral("Barva květů:")), 3, 0);
+  pxListy = new tNahledSmesiBarev([this](auto& b, auto& v) { return SmesBarev(0, 2, b, v); });
+  pxKvety = new tNahledSmesiBarev([this](auto& b, auto& v) { return SmesBarev(2, 7, b, v); });
+  pxVse = new tNahledSmesiBarev([this](auto& b, auto& v) { return SmesBarev(0, 7, b, v); });
+  const std::array<std::pair<tNahledSmesiBarev*, const char*>, 3> nahledy{
+      {{pxListy, "pxListy"}, {pxKvety, "pxKvety"}, {pxVse, "pxVse"}}};
+  const std::array<const char*, 3> popisky{"Jen olistění:", "Jen květy:", "S olistěním:"};
+  for (size_t k = 0; k < 3; ++k) {
+    nahledy[k].first->setObjectName(QString::fromLatin1(nahledy[k].second));
+    g->addWidget(new QLabel(QString::fromUtf8(popisky[k])), static_cast<int>(3 * k), 2);
+    g->addWidget(nahledy[k].first, static_cast<int>(3 * k) + 1, 2, 2, 1, Qt::AlignTop);
+  }
+  TimerListy = new QTimer(this);
+  TimerKvety = new QTimer(this);
+  for (const auto& dvojice : {std::pair{TimerListy, pxListy}, std::pair{TimerKvety, pxKvety}}) {
+    QTimer* timer = dvojice.first;
+    tNahledSmesiBarev* nahled = dvojice.second;
+    timer->setSingleShot(true);
+    timer->setInterval(50);
+    connect(timer, &QTimer::timeout, this, [this, nahled] {
+      nahled->update();
+      pxVse->update();
+    });
+  }
   Obecne->addWidget(barvy);
   Obecne->addStretch(1);
   eNeuvadetMnozstvi = new QCheckBox(QStringLiteral("Neuvádět množství rostlin"));
@@ -98,6 +145,19 @@ TZahonForm::TZahonForm(QWidget* aParent) : TTrvalkaForm(QStringLiteral("Květino
 TZahonForm::~TZahonForm() = default;
 
 tZahon* TZahonForm::Zahon(Integer aIndex) const { return static_cast<tZahon*>(Prvek(aIndex)); }
+
+Boolean TZahonForm::SmesBarev(size_t aOd, size_t aDo, std::vector<TAlphaColor>& aBarvy, std::vector<Byte>& aVahy) const {
+  for (size_t k = aOd; k < aDo; ++k) {
+    if (eBarvy[k]->JeBezBarvy() || JePosuvnikSkryty(eVahy[k])) return false;
+    aBarvy.push_back(eBarvy[k]->BarvaBgra());
+    aVahy.push_back(static_cast<Byte>(eVahy[k]->value()));
+  }
+  return true;
+}
+
+void TZahonForm::ZmenaBarvy(size_t aIndex) {
+  if (!Programove) (aIndex < 2 ? TimerListy : TimerKvety)->start();
+}
 
 void TZahonForm::aOdstranitTaxonExecute() {
   RostlinaPracovni->Rost = -1;
@@ -155,6 +215,7 @@ void TZahonForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
   frKoty->PovolAkce();
   aSrafovaniPodleBarvyKvetu->setEnabled(Pocet() == 1);
   ZjistiDuplicituInvKodu();
+  for (QWidget* w : {pxListy, pxKvety, pxVse}) w->update();
 }
 
 void TZahonForm::PouzijNavrh(const tNavrhTrvalky& n) {
@@ -163,6 +224,7 @@ void TZahonForm::PouzijNavrh(const tNavrhTrvalky& n) {
     ZobrazPosuvnik(eVahy[k], k < 2 ? n.VahyListu[k] : n.VahyKvetu[k - 2]);
   }
   eKsNaM2->setEditText(FloatToStr(n.KsNaM2));
+  for (QWidget* w : {pxListy, pxKvety, pxVse}) w->update();
 }
 
 TAlphaColor TZahonForm::DejHlavniBarvuKvetu() const {

@@ -5,9 +5,29 @@
 
 #include "editors/oTrvalka.h"
 
+#include <QWidget>
+#include <functional>
+#include <vector>
+
 class QSlider;
+class QTimer;
 class tBarva;
 class tZahon;
+
+// A random-dot preview of a colour mixture. Its source gives the colours and their
+// weights, or false while one of them is undetermined: the box then shows only the
+// background.
+class tNahledSmesiBarev : public QWidget {
+public:
+  using tZdroj = std::function<Boolean(std::vector<TAlphaColor>& aBarvy, std::vector<Byte>& aVahy)>;
+  explicit tNahledSmesiBarev(tZdroj aZdroj, QWidget* aParent = nullptr);
+
+protected:
+  void paintEvent(QPaintEvent* aUdalost) override;
+
+private:
+  tZdroj fZdroj;
+};
 
 class TZahonForm : public TTrvalkaForm {
   Q_OBJECT
@@ -27,6 +47,12 @@ public:
   std::array<tBarva*, 7> eBarvy{};
   // A weight in which the elements differ shows no thumb until the user presses it.
   std::array<QSlider*, 7> eVahy{};
+  tNahledSmesiBarev* pxListy;
+  tNahledSmesiBarev* pxKvety;
+  tNahledSmesiBarev* pxVse;
+  // A run of changes repaints the previews once, 50 ms after the last one.
+  QTimer* TimerListy;
+  QTimer* TimerKvety;
 
 protected:
   void OKClick() override;
@@ -37,6 +63,10 @@ protected:
 
 private:
   tZahon* Zahon(Integer aIndex) const;
+  // The colours and weights of the swatches from aOd to aDo (exclusive) when all of
+  // them show a colour and a weight.
+  Boolean SmesBarev(size_t aOd, size_t aDo, std::vector<TAlphaColor>& aBarvy, std::vector<Byte>& aVahy) const;
+  void ZmenaBarvy(size_t aIndex);
 };
 
 // The densities the dialog offers: 1 to 10, then up to 30 in steps of 2 or so, then by 5.

@@ -5,15 +5,22 @@
 #include "editors/oZahon.h"
 
 #include "core/Barvy.h"
+#include "databanks/Ceniky.h"
+#include "databanks/Specifikace.h"
+#include "editors/frCena.h"
 #include "editors/frMulcovani.h"
 #include "editors/tests/RostlinyTestu.h"
 #include "elements/Kvetina.h"
 #include "elements/Zahon.h"
+#include "elements/tests/ZaznamPrvkuTestu.h"
 #include "widgets/BarevnyVzorek.h"
 #include "widgets/OvladaciPrvky.h"
 
 #include <QComboBox>
 #include <QSlider>
+#include <QTabWidget>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -185,4 +192,158 @@ TEST_F(Trvalky, TheFlowerTakesTheDatabankColourThatAClickPicks) {
   EXPECT_EQ(f.eBarvaKvetu->BarvaBgra(), 0xFF010203u);
   f.eKvetyClick(0);
   EXPECT_EQ(f.eBarvaKvetu->BarvaBgra(), StandardniPaletaBgra[12]);
+}
+
+namespace {
+
+// One price list "S - Školka" and a second specification for the page "Cena".
+class tCenikTrvalek {
+public:
+  tCenikTrvalek() {
+    Specifikace().Pridej({QStringLiteral("K9"), QStringLiteral("kontejner"), 0});
+    auto c = std::make_unique<tCenik>(&Ceniky());
+    c->Zkratka = QStringLiteral("S");
+    c->Jmeno = QStringLiteral("Školka");
+    Ceniky().Pridej(std::move(c));
+  }
+  ~tCenikTrvalek() {
+    Ceniky().Clear();
+    Specifikace().Clear();
+    Specifikace().PridejVychoziSpecifikaci();
+  }
+  tCenikTrvalek(const tCenikTrvalek&) = delete;
+  tCenikTrvalek& operator=(const tCenikTrvalek&) = delete;
+};
+
+// Two plantings of the dialog's kind, the first of the maple with the list and the
+// specification set, the second without; the page shows no item while they differ, OK
+// leaves both, and one planting chosen alone takes the choice into its record.
+template <class Prvek, class Form>
+void OverCenuTrvalky(tRostlinyTestu& t, const std::function<Prvek*()>& aPridej) {
+  const tCenikTrvalek cenik;
+  Prvek* a = aPridej();
+  Prvek* b = aPridej();
+  a->r->Rost = b->r->Rost = 0;
+  a->r->Cenik = 1;
+  a->r->Spec = 1;
+  Form f;
+  f.Nastav(&t.Vyber, &t.Okno, false);
+  EXPECT_EQ(f.Pages->tabText(3), QStringLiteral("Cena"));
+  EXPECT_EQ(f.frCena->eCenik->currentIndex(), -1);
+  EXPECT_EQ(f.frCena->eSpecifikace->currentIndex(), -1);
+  EXPECT_EQ(f.frCena->xTaxon->text(), QStringLiteral("Acer platanoides"));
+  EXPECT_EQ(Spust(f,
+                  [](QDialog& d) {
+                    auto& s = dynamic_cast<Form&>(d);
+                    s.Pages->setCurrentIndex(3);
+                    KlikniOk(d);
+                  }),
+            mrOk);
+  EXPECT_EQ(a->r->Cenik, 1);
+  EXPECT_EQ(a->r->Spec, 1);
+  EXPECT_EQ(b->r->Cenik, 0);
+  EXPECT_EQ(b->r->Spec, 0);
+
+  t.Vyber.Clear();
+  t.Vyber.Add(b, false);
+  f.Nastav(&t.Vyber, &t.Okno, false);
+  EXPECT_EQ(Spust(f,
+                  [](QDialog& d) {
+                    auto& s = dynamic_cast<Form&>(d);
+                    s.frCena->VyberCenik(1);
+                    s.frCena->VyberSpecifikaci(1);
+                    KlikniOk(d);
+                  }),
+            mrOk);
+  // The choice travels with the element's record in the project file.
+  TMemoryStream zaznam(ZapisPrvku(*b));
+  Prvek nacteny(nullptr);
+  nacteny.Get(zaznam);
+  EXPECT_EQ(nacteny.r->Cenik, 1);
+  EXPECT_EQ(nacteny.r->Spec, 1);
+}
+
+// Counts the paints of one widget.
+class tPocitadloKresleni : public QObject {
+public:
+  int Pocet = 0;
+  bool eventFilter(QObject*, QEvent* aUdalost) override {
+    if (aUdalost->type() == QEvent::Paint) ++Pocet;
+    return false;
+  }
+};
+
+// The share of the preview's pixels of each colour.
+std::map<QRgb, double> PodilyBarev(QWidget* aNahled) {
+  const QImage obraz = aNahled->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  std::map<QRgb, double> podily;
+  for (int y = 0; y < obraz.height(); ++y)
+    for (int x = 0; x < obraz.width(); ++x) podily[obraz.pixel(x, y) | 0xFF000000u] += 1;
+  for (auto& [barva, podil] : podily) podil /= obraz.width() * obraz.height();
+  return podily;
+}
+
+}  // namespace
+
+TEST_F(Trvalky, ThePricePageOfBedsAndFlowersKeepsWhatDiffersAndWritesAChoice) {
+  {
+    SCOPED_TRACE("záhon");
+    OverCenuTrvalky<tZahon, TZahonForm>(*this, [this] { return PridejPrvek<tZahon>(); });
+  }
+  Vyber.Clear();
+  {
+    SCOPED_TRACE("květina");
+    OverCenuTrvalky<tKvetina, TKvetinaForm>(*this, [this] { return PridejPrvek<tKvetina>(); });
+  }
+}
+
+// The previews draw dots of the set colours only, in their weights' shares, and only
+// while every colour and weight they take is determined.
+TEST_F(Trvalky, ABedsPreviewsMixTheirColoursByWeight) {
+  tZahon* a = PridejPrvek<tZahon>();
+  tZahon* b = PridejPrvek<tZahon>();
+  const std::array<TAlphaColor, 7> barvy{0xFF00FF00, 0xFF008000, 0xFFFF0000, 0xFF0000FF, 0xFFFFFF00, 0xFFFF00FF, 0xFF00FFFF};
+  const std::array<Byte, 7> vahy{75, 25, 40, 30, 20, 10, 0};
+  for (tZahon* z : {a, b}) {
+    std::copy(barvy.begin(), barvy.begin() + 2, z->BarvyListuBgra.begin());
+    std::copy(barvy.begin() + 2, barvy.end(), z->BarvyKvetuBgra.begin());
+    std::copy(vahy.begin(), vahy.begin() + 2, z->ListyV.begin());
+    std::copy(vahy.begin() + 2, vahy.end(), z->KvetyV.begin());
+  }
+  b->KvetyV[1] = 31;
+  TZahonForm f;
+  f.Nastav(&Vyber, &Okno, false);
+  EXPECT_EQ(Spust(f,
+                  [&](QDialog& d) {
+                    QTest::qWait(100);
+                    const QRgb pozadi = f.palette().color(QPalette::Window).rgb();
+                    // The beds differ in one flower weight: only the foliage is drawn.
+                    EXPECT_EQ(PodilyBarev(f.pxKvety), (std::map<QRgb, double>{{pozadi, 1.0}}));
+                    EXPECT_EQ(PodilyBarev(f.pxVse), (std::map<QRgb, double>{{pozadi, 1.0}}));
+                    const std::map<QRgb, double> listy = PodilyBarev(f.pxListy);
+                    EXPECT_EQ(listy.size(), 2u);
+                    EXPECT_NEAR(listy.at(0xFF00FF00), 0.75, 0.03);
+                    EXPECT_NEAR(listy.at(0xFF008000), 0.25, 0.03);
+
+                    // Pressing the weight shows it again; the previews of the flowers follow.
+                    ZobrazPosuvnik(f.eVahy[3], 30);
+                    QTest::qWait(100);
+                    tPocitadloKresleni kresleni;
+                    f.pxKvety->installEventFilter(&kresleni);
+                    for (int i = 0; i < 10; ++i) f.eVahy[2]->setValue(31 + i % 10);
+                    f.eVahy[2]->setValue(40);
+                    QTest::qWait(200);
+                    EXPECT_EQ(kresleni.Pocet, 1) << "a run of changes repaints once";
+                    const std::map<QRgb, double> kvety = PodilyBarev(f.pxKvety);
+                    EXPECT_EQ(kvety.size(), 4u) << "no dots of a colour weighing 0";
+                    const double dily[] = {40, 30, 20, 10};
+                    for (size_t k = 0; k < 4; ++k)
+                      EXPECT_NEAR(kvety.at(barvy[k + 2]), dily[k] / 100, 0.03) << k;
+                    const std::map<QRgb, double> vse = PodilyBarev(f.pxVse);
+                    EXPECT_NEAR(vse.at(0xFF00FF00), 75.0 / 200, 0.03);
+                    EXPECT_NEAR(vse.at(0xFFFF0000), 40.0 / 200, 0.03);
+                    f.grab().save(DocasnaSlozkaTestu() + QStringLiteral("zahon_nahledy.png"));
+                    StiskniEsc(d);
+                  }),
+            mrCancel);
 }
