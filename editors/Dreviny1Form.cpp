@@ -27,6 +27,7 @@
 #include "platform/Aplikace.h"
 #include "platform/Vyjimky.h"
 #include "plantlook/ModelStromuDefinice.h"
+#include "plantlook/ModelStromuForm.h"
 #include "plantlook/ModelyStromuCache.h"
 #include "plantlook/NoveKresbyVyberForm.h"
 #include "widgets/AkceFormulare.h"
@@ -78,6 +79,8 @@ TDreviny1Form::TDreviny1Form(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   aStaraKresbaVelkeOkno =
       VytvorAkci(this, "aStaraKresbaVelkeOkno", QStringLiteral("Zobrazit &kresbu rostliny ve větším okně"));
   aStaraKresbaOdstranit = VytvorAkci(this, "aStaraKresbaOdstranit", QStringLiteral("&Odstranit kresbu"));
+  aModel3D = VytvorAkci(this, "aModel3D", QStringLiteral("3D model"),
+                        QStringLiteral("Upravit či vytvořit 3D model rostliny"));
   aModel3DOdstranit =
       VytvorAkci(this, "aModel3DOdstranit", QStringLiteral("Odstranit 3D model"),
                  QStringLiteral("Odstranit 3D model (je možné použít jen u vlastních 3D modelů)"));
@@ -92,6 +95,7 @@ TDreviny1Form::TDreviny1Form(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   connect(aStaraKresbaVybrat, &QAction::triggered, this, SHlasenimChyb([this] { VyberStarouKresbu(); }));
   connect(aStaraKresbaVelkeOkno, &QAction::triggered, this, SHlasenimChyb([this] { aStaraKresbaVelkeOknoExecute(); }));
   connect(aStaraKresbaOdstranit, &QAction::triggered, this, SHlasenimChyb([this] { aStaraKresbaOdstranitExecute(); }));
+  connect(aModel3D, &QAction::triggered, this, SHlasenimChyb([this] { aModel3DExecute(); }));
   connect(aModel3DOdstranit, &QAction::triggered, this, SHlasenimChyb([this] { aModel3DOdstranitExecute(); }));
 
   StrankaVlastnosti = std::make_unique<tStrankaVlastnosti>();
@@ -319,6 +323,18 @@ void TDreviny1Form::aVratitZmenyExecute() {
   w = kopie;
   ZobrazDrevinu(w);
   PrekresliObrazky();
+  NastavAkce();
+}
+
+void TDreviny1Form::aModel3DExecute() {
+  if (!d) return;
+  if (JsouZmeny()) {
+    if (OtazkaAnoNe(QStringLiteral("Než budete pokračovat, musí být uloženy právě provedené změny. Mohu změny uložit?")) != 1)
+      return;
+    UlozZmeny();
+  }
+  UpravModelStromu(this, d);
+  // The editor may have saved the plant's own model.
   NastavAkce();
 }
 

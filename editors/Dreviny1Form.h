@@ -70,6 +70,8 @@ public:
   void aStaraKresbaVelkeOknoExecute();
   void aStaraKresbaOdstranitExecute();
   void aModel3DOdstranitExecute();
+  // The tree model editor for the saved record, changes saved first when the user agrees.
+  void aModel3DExecute();
   // The new drawing of a woody plant: its picture, its chooser and removal.
   void ObnovNovouKresbu();
   void aNovaKresbaVybratExecute();
@@ -113,7 +115,7 @@ public:
   std::unique_ptr<tStrankaOkruhu> StrankaOkruhu;
   QPlainTextEdit* ePopis;
   QAction *aPosunNahoru, *aPosunDolu, *aVratitZmeny, *aStaraKresbaVybrat, *aStaraKresbaVelkeOkno,
-      *aStaraKresbaOdstranit, *aModel3DOdstranit, *aNovaKresbaVybrat, *aNovaKresbaOdstranit, *aTrvalkyVybratVzhled,
+      *aStaraKresbaOdstranit, *aModel3D, *aModel3DOdstranit, *aNovaKresbaVybrat, *aNovaKresbaOdstranit, *aTrvalkyVybratVzhled,
       *aTrvalkyOdstranitVzhled;
 
   // pgZakladni

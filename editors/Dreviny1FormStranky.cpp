@@ -131,7 +131,7 @@ QWidget* TDreviny1Form::VytvorZakladni() {
   g->addWidget(SkupinaVoleb(QStringLiteral("Sortiment:"), {zSortiment[0], zSortiment[1], zSortiment[2]}), 1, 1);
   g->addLayout(f, 2, 0);
   g->addWidget(SloupecPrvku({RadekPrvku({pxKoruna0, pxKoruna1, pxRust}), RadekPrvku({pxTvar, imgNovaKresba}),
-                             RadekPrvku({TlacitkoAkce(aModel3DOdstranit, s)})}),
+                             RadekPrvku({TlacitkoAkce(aModel3D, s), TlacitkoAkce(aModel3DOdstranit, s)})}),
                2, 1);
   g->addLayout(barvy, 3, 0, 1, 2);
   g->setRowStretch(4, 1);

@@ -11,6 +11,7 @@
 #include "databanks/tests/KvetinaVd2Testu.h"
 #include "editors/StrankyDrevin.h"
 #include "editors/tests/DatabankaOkna.h"
+#include "plantlook/ModelStromuForm.h"
 #include "plantlook/NoveKresbyVyberForm.h"
 #include "plantlook/VzhledKvetinyForm.h"
 #include "widgets/BarevnyVzorek.h"
@@ -300,6 +301,42 @@ TEST_F(Dreviny1Form, ASavedCopyTakesOverTheModelOfItsPlant) {
         << vzor;
   }
   SlozkaDat = puvodni;
+}
+
+TEST_F(Dreviny1Form, The3DModelIsEditedForTheSavedRecordOnly) {
+  // Shown for the plant as saved; with changes only once they are saved.
+  struct {
+    const char* Vyska;
+    tTlacitko Odpoved;
+    bool Editor;
+    SmallInt UlozenaVyska;
+  } const pripady[] = {{"12", tTlacitko::Ne, true, 1200}, {"5", tTlacitko::Ne, false, 1200}, {"5", tTlacitko::Ano, true, 500}};
+  for (const auto& p : pripady) {
+    ZaznamDialogu().Vymaz();
+    bool editor = false;
+    SmallInt vyskaVEditoru = 0;
+    Uprav(roTilia, [&](TDreviny1Form& d) {
+      d.zVyska->setText(QString::fromLatin1(p.Vyska));
+      NaplanujModalniKrok([&](QDialog& m) {
+        auto& e = dynamic_cast<TModelStromuForm&>(m);
+        editor = e.NesmiZmenitRostlinu && e.Drevinap && e.Drevinap->Cislo == Ulozena(roTilia).Cislo;
+        vyskaVEditoru = e.Drevinap ? e.Drevinap->Cha.Vyska : 0;
+        StiskniEsc(m);
+      });
+      ZaznamDialogu().NastavOdpovedi({p.Odpoved});
+      d.aModel3D->trigger();
+      if (!p.Editor) ZrusModalniKroky();
+      ZaznamDialogu().NastavOdpovedi({tTlacitko::Ano});
+      d.aStornoExecute();
+    });
+    EXPECT_EQ(editor, p.Editor) << p.Vyska;
+    EXPECT_EQ(Ulozena(roTilia).Cha.Vyska, p.UlozenaVyska) << p.Vyska;
+    if (p.Editor) EXPECT_EQ(vyskaVEditoru, p.UlozenaVyska) << p.Vyska;
+    EXPECT_EQ(ZaznamDialogu().Texty().contains(QStringLiteral(
+                  "Než budete pokračovat, musí být uloženy právě provedené změny. Mohu změny uložit?")),
+              QByteArray(p.Vyska) == "5")
+        << p.Vyska;
+  }
 }
 
 namespace {
