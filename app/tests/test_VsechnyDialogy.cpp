@@ -8,7 +8,9 @@
 #include "app/ZobrazeniForm.h"
 #include "app/tests/ScenyHlavnihoOkna.h"
 #include "app/tests/VadyDialogu.h"
+#include "editors/ExportJtskForm.h"
 #include "editors/HlaseniOPrubehu.h"
+#include "editors/ImportJtskForm.h"
 #include "editors/ObjektNaZdiForm.h"
 #include "editors/ObjektyNaZdiArchiv.h"
 #include "editors/TiskPudorysuForm.h"
@@ -113,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Sceny, VsechnyDialogyVeScene,
                          ::testing::Values(tScena::BezOkna, tScena::PudorysSVyberem, tScena::Rozvrzeni));
 
 // The dialogs that the scenes above do not reach: those opened from other dialogs, at
-// start-up, while printing or importing.
+// start-up, while printing or importing, and the step-by-step dialogs of the S-JTSK
+// points (every step's labels are there from the start).
 TEST(VsechnyDialogyMimoPrikazy, SeVejdouAPopiskyPojmenujiOvladace) {
   const std::function<std::unique_ptr<QDialog>()> dialogy[] = {
       [] { return std::make_unique<TTiskPudorysuForm>(); },
@@ -126,6 +129,8 @@ TEST(VsechnyDialogyMimoPrikazy, SeVejdouAPopiskyPojmenujiOvladace) {
       [] { return std::make_unique<TNahledReportuForm>(); },
       [] { return std::make_unique<TNovinkyForm>(); },
       [] { return std::make_unique<TPoznamkyKProjektuForm>(); },
+      [] { return std::make_unique<TImportJtskForm>(); },
+      [] { return std::make_unique<TExportJtskForm>(); },
   };
   QStringList vady;
   for (const auto& vytvor : dialogy) {
