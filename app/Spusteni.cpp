@@ -23,6 +23,7 @@
 #include "databanks/VlastniUdajeORostlinach.h"
 #include "databanks/ZavlahyDb.h"
 #include "editors/DbfDrevinyForm.h"
+#include "editors/HlaseniOPrubehu.h"
 #include "editors/ObjektyNaZdiArchiv.h"
 #include "editors/TovarnaEditoru.h"
 #include "editors/TovarnaVsechPrvku.h"
@@ -110,6 +111,7 @@ void PripravBehProgramu() {
   NastavModelyStromu3D(&ModelyStromu3DProgramu());
   NastavTovarnuPripojenychWms(&VytvorWmsPodklady);
   NastavPrevodNaJtsk(&PrevedLokalniSouradniceNaJtsk);
+  InstalujCekaciHlaseni();
   Konfigurace().NactiZeSouboru({SlozkaKonfigurace, SlozkaUzivatelskychDat, SlozkaSdilenychDat, SlozkaProgramu},
                                QStringLiteral("Config.dat"), false);
   NastavSlozkyProgramu();

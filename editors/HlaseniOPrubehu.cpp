@@ -1,5 +1,7 @@
 #include "editors/HlaseniOPrubehu.h"
 
+#include "core/CekaciHlaseni.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -73,4 +75,10 @@ void THlaseniOPrubehuForm::closeEvent(QCloseEvent* aUdalost) { aUdalost->ignore(
 void THlaseniOPrubehuForm::keyPressEvent(QKeyEvent* aUdalost) {
   // Esc would reject the dialog; only its owner may remove it.
   if (aUdalost->key() != Qt::Key_Escape) QDialog::keyPressEvent(aUdalost);
+}
+
+void InstalujCekaciHlaseni() {
+  NastavCekaciHlaseni([](const QString& aText) -> std::shared_ptr<void> {
+    return std::shared_ptr<THlaseniOPrubehuForm>(THlaseniOPrubehuForm::ZobrazHlaseniADejFormular(aText));
+  });
 }

@@ -7,6 +7,9 @@
 
 class QLabel;
 
+// Makes this window the wait message of the lower layers (ZobrazCekaciHlaseni).
+void InstalujCekaciHlaseni();
+
 class THlaseniOPrubehuForm : public QDialog {
 public:
   explicit THlaseniOPrubehuForm(QWidget* aParent = nullptr);

@@ -1,11 +1,11 @@
 #include "editors/PrikazyDxf.h"
 
+#include "core/CekaciHlaseni.h"
 #include "core/Format.h"
 #include "core/Zpravy.h"
 #include "editors/ExportDxfForm.h"
 #include "editors/ExportTerenuDxf.h"
 #include "editors/ExportTerenuForm.h"
-#include "editors/HlaseniOPrubehu.h"
 #include "editors/PrikazyTerenu.h"
 #include "editors/PripojeneDxfFrmForm.h"
 #include "exchange/ExportDxf.h"
@@ -75,8 +75,8 @@ public:
 
 private:
   TKurzor fKurzor = ZobrazPresypaciHodiny();
-  std::unique_ptr<THlaseniOPrubehuForm> fHlaseni = THlaseniOPrubehuForm::ZobrazHlaseniADejFormular(
-      QStringLiteral("Probíhá export do DXF, prosím počkejte na jeho dokončení..."));
+  std::shared_ptr<void> fHlaseni =
+      ZobrazCekaciHlaseni(QStringLiteral("Probíhá export do DXF, prosím počkejte na jeho dokončení..."));
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "canvas/Platno.h"
 #include "canvas/UniCanvas.h"
 #include "core/Barvy.h"
+#include "core/CekaciHlaseni.h"
 #include "core/Format.h"
 #include "core/Obdelnik.h"
 #include "core/PoleZaznamu.h"
@@ -269,16 +270,20 @@ void tObrazekVProjektu::Oprav(Boolean& Opravil, Boolean&) {
   TMetafile* m = VlozenyObrazek.DejMetafileAZamkni();
   if (!m) return;
   tZakodovanyObrazek obrazek;
-  try {
-    Integer w, h;
-    const Integer zw = VlozenyObrazek.ZadanaPuvodniSirka(), zh = VlozenyObrazek.ZadanaPuvodniVyska();
-    if (zw >= 1 && zh >= 1)
-      SpoctiVelikostMetafileZMm(*m, 300, zw / 100.0, zh / 100.0, 8000, w, h);
-    else
-      SpoctiVelikostMetafile(*m, 300, 8000, w, h);
-    obrazek = MetafileNaMensiObrazek(*m, w, h);
-  } catch (const Exception&) {
-    obrazek = {};
+  {
+    const std::shared_ptr<void> hlaseni = ZobrazCekaciHlaseni(QStringLiteral(
+        "Prosím počkejte, probíhá převod vloženého obrázku z formátu Windows Metafile do formátu JPG nebo PNG..."));
+    try {
+      Integer w, h;
+      const Integer zw = VlozenyObrazek.ZadanaPuvodniSirka(), zh = VlozenyObrazek.ZadanaPuvodniVyska();
+      if (zw >= 1 && zh >= 1)
+        SpoctiVelikostMetafileZMm(*m, 300, zw / 100.0, zh / 100.0, 8000, w, h);
+      else
+        SpoctiVelikostMetafile(*m, 300, 8000, w, h);
+      obrazek = MetafileNaMensiObrazek(*m, w, h);
+    } catch (const Exception&) {
+      obrazek = {};
+    }
   }
   VlozenyObrazek.OdemkniMetafile(m);
   if (obrazek.Data.isEmpty()) return;

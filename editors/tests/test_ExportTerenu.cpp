@@ -3,9 +3,11 @@
 // layers, the chosen kinds of entities, local or S-JTSK coordinates, relative heights or
 // altitudes.
 #include "canvas/Platno.h"
+#include "core/tests/CekaciHlaseniTestu.h"
 #include "editors/ExportTerenuDxf.h"
 #include "editors/ExportTerenuForm.h"
 #include "editors/PrikazyDxf.h"
+#include "platform/Vyjimky.h"
 #include "elements/ParametryPohleduCary.h"
 #include "elements/Vykres.h"
 #include "exchange/SouradniceJtsk.h"
@@ -202,6 +204,7 @@ TEST_F(ExportTerenuDxf, TheDialogOffersSJtskOnlyWithThePlotsPositionAndNeedsSome
 // The command hands the dialog's choices to the export, asks for the file, and writes
 // nothing when either dialog is cancelled or the window shows no terrain.
 TEST_F(ExportTerenuDxf, TheCommandAsksForTheOptionsThenTheFile) {
+  tZaznamCekacichHlaseni hlaseni;
   const QString zaklad = DocasnaSlozkaTestu() + QStringLiteral("prikaz");
   const QString soubor = zaklad + QStringLiteral(".dxf");
   QFile::remove(soubor);
@@ -230,6 +233,13 @@ TEST_F(ExportTerenuDxf, TheCommandAsksForTheOptionsThenTheFile) {
   NaplanujModalniKrok(vyberSoubor);
   ExportTerenu(Pr, &Okno);
   ASSERT_TRUE(QFile::exists(soubor));
+  // The wait message came with the writing only and went with it.
+  EXPECT_EQ(hlaseni.Texty, QStringList{QStringLiteral("Probíhá export do DXF, prosím počkejte na jeho dokončení...")});
+  EXPECT_EQ(hlaseni.Otevrena, 0);
+  // A file that cannot be written: the message goes with the failure too.
+  EXPECT_THROW(Export_Teren(Pr, &Okno, QStringLiteral("/neni/slozka/teren.dxf"), {}), Exception);
+  EXPECT_EQ(hlaseni.Texty.size(), 2);
+  EXPECT_EQ(hlaseni.Otevrena, 0);
   const QStringList entity = Retezce(SpustPythonJson(CteniDxf, {soubor})[QStringLiteral("entities")]);
   ASSERT_EQ(entity.size(), 2);
   EXPECT_TRUE(entity[0].startsWith(QStringLiteral("3DFACE Terén_trojúhelníky 256 0.000,0.000,0.500 ")))

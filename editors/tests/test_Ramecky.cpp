@@ -4,10 +4,12 @@
 #include "editors/frKreslitVe3dVyber.h"
 #include "editors/frMulcovani.h"
 
+#include "core/CekaciHlaseni.h"
 #include "databanks/CislovaniRostlin.h"
 #include "editors/tests/RostlinyTestu.h"
 #include "resources/Material.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 
@@ -118,4 +120,22 @@ TEST(Ramecky, HlaseniOPrubehuNejdeZavrit) {
   EXPECT_LE(h->eText->width(), h->width()) << "a long text wraps within the window";
   h->NastavText(QStringLiteral("Prosím počkejte..."));
   EXPECT_EQ(h->eText->text(), QStringLiteral("Prosím počkejte..."));
+}
+
+// The lower layers' wait message is this window once the editors have installed it.
+TEST(Ramecky, HlaseniOPrubehuJeCekacimHlasenimNizsichVrstev) {
+  InstalujCekaciHlaseni();
+  struct tUklid {
+    ~tUklid() { NastavCekaciHlaseni(nullptr); }
+  } uklid;
+  const auto zobrazena = [] {
+    QStringList texty;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* h = dynamic_cast<THlaseniOPrubehuForm*>(w); h && h->isVisible()) texty << h->eText->text();
+    return texty;
+  };
+  std::shared_ptr<void> hlaseni = ZobrazCekaciHlaseni(QStringLiteral("Prosím počkejte..."));
+  EXPECT_EQ(zobrazena(), QStringList{QStringLiteral("Prosím počkejte...")});
+  hlaseni.reset();
+  EXPECT_TRUE(zobrazena().isEmpty());
 }

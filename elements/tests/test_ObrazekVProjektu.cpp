@@ -4,6 +4,7 @@
 #include "canvas/ChybyPriVykreslovani.h"
 #include "canvas/Obrazek.h"
 #include "canvas/tests/MetafileTestu.h"
+#include "core/tests/CekaciHlaseniTestu.h"
 #include "core/Proudy.h"
 #include "elements/ObrazekVProjektu.h"
 #include "elements/tests/AnotaceTestu.h"
@@ -220,6 +221,7 @@ TEST_F(ObrazekVProjektu, DraggingCornersEdgesAndMarkedPoints) {
 }
 
 TEST_F(ObrazekVProjektu, MetafilesAreConvertedAndAnUndecodableOneKeepsItsElement) {
+  tZaznamCekacichHlaseni hlaseni;
   tEmfTestu e(5000, 2500);
   e.Stetec(1, 0x0000FF);
   e.Vyber(1);
@@ -247,6 +249,12 @@ TEST_F(ObrazekVProjektu, MetafilesAreConvertedAndAnUndecodableOneKeepsItsElement
   EXPECT_EQ(Canvas->Useky.size(), 2u) << "the placeholder cross";
   ASSERT_EQ(Platno.ChybyPriVykreslovani->size(), 1);
   EXPECT_EQ(Platno.ChybyPriVykreslovani->at(0), ZpravaNeprevedenyMetafile);
+  // The conversion asked the user to wait and the message went afterwards; the bytes that
+  // no metafile reads from were not converted at all.
+  const QString cekani = QStringLiteral(
+      "Prosím počkejte, probíhá převod vloženého obrázku z formátu Windows Metafile do formátu JPG nebo PNG...");
+  EXPECT_EQ(hlaseni.Texty, QStringList{cekani});
+  EXPECT_EQ(hlaseni.Otevrena, 0);
 }
 
 TEST_F(ObrazekVProjektu, ALinkedPictureIsRefreshedOnlyFromADecodableFileAndSaysFromWhich) {
