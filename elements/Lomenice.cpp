@@ -279,12 +279,15 @@ void tLomenice::OptimalizujStred() {
 }
 
 void tLomenice::OpravSmer() {
+  constexpr Integer otocit = tcEditovatelna | tcOtocitProtiSmeru;
+  const auto otoceni = [](const tLomenaCara& c) { return (c.tCary & otocit) == otocit; };
   if (fCary.empty() || !Uzavrena(fCary[0].tCary)) return;
-  if (SpocitejPlochu() >= 0) return;
+  // The area means flattening the curves: only asked when some line may be turned.
+  if (std::none_of(fCary.begin(), fCary.end(), otoceni) || SpocitejPlochu() >= 0) return;
   iDokumentPrvku* pr = DejProjekt();
   for (SmallInt i = 0; i < PocetCar(); ++i) {
     tLomenaCara& c = fCary[i];
-    if ((c.tCary & (tcEditovatelna | tcOtocitProtiSmeru)) != (tcEditovatelna | tcOtocitProtiSmeru)) continue;
+    if (!otoceni(c)) continue;
     std::reverse(c.Vrcholy.begin(), c.Vrcholy.end());
     SmallInt cara = 0;
     Integer bod = 0;

@@ -366,6 +366,8 @@ public:
   // list is meant. Select keeps Vyber and the elements' Sel flags in step.
   void Select(tObjektTV* Prvek, tOkno* okno, Boolean aSelect);
   void SelectVyber(const tPrvky* Vyber2, tOkno* AktOkno, Boolean aSelect);
+  // Selects each of the elements as Select does; the main window hears once at the end.
+  void SelectVsechny(const std::vector<tObjektTV*>& aPrvky, tOkno* okno);
   // Also forgets the forced mouse action.
   void Deselect(tOkno* AktOkno);
   // Add to the selection; the previous selection stays.

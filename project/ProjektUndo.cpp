@@ -11,7 +11,17 @@
 #include "project/UndoZaznamy.h"
 #include "project/Vyber.h"
 
-#include <unordered_set>
+namespace {
+
+// The ids of the list's elements, asked about one by one.
+tPlochaTabulka<Integer, bool> IdPrvkuSeznamu(const tPrvky& aPrvky) {
+  tPlochaTabulka<Integer, bool> id;
+  id.Vycisti(static_cast<size_t>(aPrvky.GetCount()));
+  for (Integer i = 0; i < aPrvky.GetCount(); ++i) id.Vloz(aPrvky.GetItem(i)->IdPrvku());
+  return id;
+}
+
+}  // namespace
 
 void tProjekt::VymazUndoRedo() { UndoData->VymazUndoRedo(); }
 
@@ -52,13 +62,14 @@ void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
     // Both sides of every link come back as the step noted them.
     const tObnovaStavu obnova(seznam);
     tPrvky odebrane(&seznam);
-    std::unordered_set<const tObjektTV*> videne;
+    tMnozinaPrvku videne;
+    videne.Vycisti(static_cast<size_t>(z.PoOperaci.Count()));
     for (Integer i = 0; i < z.PoOperaci.Count(); ++i)
-      if (tObjektTV* p = seznam.NajdiPrvek(z.PoOperaci.DEJ(i)); p && videne.insert(p).second) odebrane.Add(p, false);
+      if (tObjektTV* p = seznam.NajdiPrvek(z.PoOperaci.DEJ(i)); p && videne.Vloz(p)) odebrane.Add(p, false);
     // A print layout that a window shows cannot go from under it.
     for (iZobrazeniOkna* o : fOkna)
       if (const tInfoOknaObj* info = o->InfoOkna();
-          info && info->TypOkna() == toRozvrzeniTisku && videne.contains(static_cast<tObjektTV*>(info->fRozvrzeniTisku_RT)))
+          info && info->TypOkna() == toRozvrzeniTisku && videne.Obsahuje(static_cast<tObjektTV*>(info->fRozvrzeniTisku_RT)))
         ZobrazZpravuAPrerus(QStringLiteral("Rozvržení tisku, kterého se operace týká, je otevřené v okně. Zavřete "
                                            "prosím nejprve toto okno."));
     // The elements change places with the record's: no copies, so a step of a hundred
@@ -75,11 +86,10 @@ void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
 
     // Only what goes for good hears it is deleted: an element swapped for its other state
     // under the same id must not take others with it (a terrain point its lines).
-    std::unordered_set<Integer> vracenaId;
-    for (Integer i = 0; i < obnovene.GetCount(); ++i) vracenaId.insert(obnovene.GetItem(i)->IdPrvku());
+    const tPlochaTabulka<Integer, bool> vracenaId = IdPrvkuSeznamu(obnovene);
     for (Integer i = 0; i < odebrane.GetCount(); ++i)
-      if (!vracenaId.contains(odebrane.GetItem(i)->IdPrvku())) odebrane.GetItem(i)->Changed(chMazani, 0, 0);
-    if (videne.contains(BodPrvek)) BodPrvek = nullptr;
+      if (!vracenaId.Obsahuje(odebrane.GetItem(i)->IdPrvku())) odebrane.GetItem(i)->Changed(chMazani, 0, 0);
+    if (videne.Obsahuje(BodPrvek)) BodPrvek = nullptr;
     for (std::unique_ptr<tObjektTV>& p : seznam.VyjmiVsechny(odebrane)) z.PredOperaci->Pridej(std::move(p));
     tPrvky vracene(&seznam);
     for (Integer i = 0; i < obnovene.GetCount(); ++i) vracene.Add(obnovene.GetItem(i), false);
@@ -87,14 +97,16 @@ void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
     seznam.OpravDuplicitniId();
     // Likewise only what comes back after it was deleted is put in anew; an element back
     // in its earlier state keeps what it refers to (a terrain point its lines).
-    std::unordered_set<Integer> odebranaId;
-    for (Integer i = 0; i < odebrane.GetCount(); ++i) odebranaId.insert(odebrane.GetItem(i)->IdPrvku());
+    const tPlochaTabulka<Integer, bool> odebranaId = IdPrvkuSeznamu(odebrane);
     for (Integer i = 0; i < vracene.GetCount(); ++i)
-      if (!odebranaId.contains(vracene.GetItem(i)->IdPrvku())) vracene.GetItem(i)->Changed(chVlozil, 0, 0);
+      if (!odebranaId.Obsahuje(vracene.GetItem(i)->IdPrvku())) vracene.GetItem(i)->Changed(chVlozil, 0, 0);
     for (Integer i = 0; i < vracene.GetCount(); ++i) vracene.GetItem(i)->Changed(chPresunBodu, 0, 0);
-    if (!z.Seznam)
+    if (!z.Seznam) {
+      std::vector<tObjektTV*> viditelne;
       for (Integer i = 0; i < vracene.GetCount(); ++i)
-        if (vracene.GetItem(i)->JeViditelny(this, nullptr)) Select(vracene.GetItem(i), &aOkno, true);
+        if (vracene.GetItem(i)->JeViditelny(this, nullptr)) viditelne.push_back(vracene.GetItem(i));
+      SelectVsechny(viditelne, &aOkno);
+    }
 
     z.PoOperaci.Clear();
     for (Integer i = 0; i < vracene.GetCount(); ++i) z.PoOperaci.Pridej(vracene.GetItem(i)->IdPrvku());

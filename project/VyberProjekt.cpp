@@ -24,23 +24,33 @@ tPrvky* SeznamOkna(tProjekt& aProjekt, tOkno* aOkno) {
   return aOkno ? aOkno->Prvky() : aProjekt.VsechnyPrvky.get();
 }
 
-// Select without its last two steps, which the callers do: keeping Vyber and telling
-// the main window how the number of selected elements changed.
-void ZmenVyber(tProjekt& aProjekt, tObjektTV& Prvek, tOkno* okno, Boolean aSelect) {
+// The element's own mark, its active vertex let go when it is deselected.
+void OznacPrvek(tObjektTV& Prvek, tOkno* okno, Boolean aSelect) {
   if (!aSelect && okno && okno->Projekt() && &Prvek == okno->Projekt()->BodPrvek) {
     tProjekt& pr = *okno->Projekt();
     Prvek.AktivujBod(pr.BodCara, pr.BodBod, &pr, false);
   }
   Prvek.Select(okno ? okno->Platno() : nullptr, aSelect);
+}
+
+// The window shows the changed selection; other windows of the same view show it too,
+// when so configured.
+void PrekresliVyber(tProjekt& aProjekt, tOkno* okno, Boolean aIJine) {
   if (!okno) return;
   okno->VyvolejPrekresleni(coPrvkyNevybrane);
-  // Other windows of the same view show the selection too, when so configured.
-  if (Prvek.Sel != aSelect || Konfigurace().DalsiOkna2D != 2) return;
+  if (!aIJine || Konfigurace().DalsiOkna2D != 2) return;
   for (iZobrazeniOkna* o : aProjekt.Okna()) {
     tOkno* jine = DejStavOkna(o);
     if (jine && jine != okno && jine->Ident() == okno->Ident() && jine->Platno() != okno->Platno())
       jine->VyvolejPrekresleni(coPrvkyNevybrane);
   }
+}
+
+// Select without its last two steps, which the callers do: keeping Vyber and telling
+// the main window how the number of selected elements changed.
+void ZmenVyber(tProjekt& aProjekt, tObjektTV& Prvek, tOkno* okno, Boolean aSelect) {
+  OznacPrvek(Prvek, okno, aSelect);
+  PrekresliVyber(aProjekt, okno, Prvek.Sel == aSelect);
 }
 
 // Going from one selected element to two or back changes which actions apply; among
@@ -75,20 +85,39 @@ void tProjekt::SelectVyber(const tPrvky* Vyber2, tOkno* AktOkno, Boolean aSelect
   for (tObjektTV* p : prvky) Select(p, AktOkno, aSelect);
 }
 
+void tProjekt::SelectVsechny(const std::vector<tObjektTV*>& aPrvky, tOkno* okno) {
+  const Integer pred = Vyber->GetCount();
+  Boolean zmena = false, oznaceny = false;
+  for (tObjektTV* p : aPrvky) {
+    if (!p || p->Sel) continue;
+    OznacPrvek(*p, okno, true);
+    oznaceny = oznaceny || p->Sel;
+    if (!Vyber->Obsahuje(p)) Vyber->Add(p, false);
+    zmena = true;
+  }
+  if (!zmena) return;
+  PrekresliVyber(*this, okno, oznaceny);
+  HlavniOkno().ObnovStatus(this, okno);
+  OznamPocetVybranych(pred, Vyber->GetCount());
+}
+
 void tProjekt::Deselect(tOkno* AktOkno) {
   if (tPrvky* s = SeznamOkna(*this, AktOkno)) {
     // Vyber is emptied at the end anyway, so the elements are not taken out one by one
-    // (which would cost the square of their number); the main window still hears of
-    // every step.
-    Integer pocet = Vyber->GetCount();
-    std::unordered_set<const tObjektTV*> odebrane;
-    odebrane.reserve(static_cast<size_t>(pocet));
+    // (which would cost the square of their number); the main window hears once.
+    const Integer pred = Vyber->GetCount();
+    Integer pocet = pred;
+    Boolean zmena = false, odznaceny = false;
     for (Integer i = 0; i < s->GetCount(); ++i) {
       tObjektTV* p = s->GetItem(i);
       if (!p || !p->Sel) continue;
-      ZmenVyber(*this, *p, AktOkno, false);
-      const Integer pred = pocet;
-      if (Vyber->Obsahuje(p) && odebrane.insert(p).second) --pocet;
+      OznacPrvek(*p, AktOkno, false);
+      odznaceny = odznaceny || !p->Sel;
+      if (Vyber->Obsahuje(p)) --pocet;
+      zmena = true;
+    }
+    if (zmena) {
+      PrekresliVyber(*this, AktOkno, odznaceny);
       HlavniOkno().ObnovStatus(this, AktOkno);
       OznamPocetVybranych(pred, pocet);
     }
@@ -100,8 +129,10 @@ void tProjekt::Deselect(tOkno* AktOkno) {
 void tProjekt::Select_Viditelne(tOkno* AktOkno) {
   tPrvky* s = SeznamOkna(*this, AktOkno);
   if (!s) return;
+  std::vector<tObjektTV*> zpusobile;
   for (Integer i = 0; i < s->GetCount(); ++i)
-    if (tObjektTV* p = s->GetItem(i); p && Zpusobily(*this, *p)) Select(p, AktOkno, true);
+    if (tObjektTV* p = s->GetItem(i); p && Zpusobily(*this, *p)) zpusobile.push_back(p);
+  SelectVsechny(zpusobile, AktOkno);
 }
 
 void tProjekt::Select_PracovniVrstvu(tOkno* AktOkno) {

@@ -121,8 +121,9 @@ TEST_F(Vyber, DeselectWithoutAWindowClearsThePlanListAndAlwaysTheSelection) {
   EXPECT_TRUE(rozvrzeny->Sel);
   EXPECT_TRUE(Vybrane().empty());
   EXPECT_EQ(Projekt.VynutitTypAkce, aNic);
-  // 3 -> 2 -> 1 as each plan element goes; the layout's element is dropped with Vyber.
-  EXPECT_EQ(Hlavni.Zaznam, (QStringList{"status", "vrstvy", "status", "menu"}));
+  // Once, 3 -> 1, when the plan elements have gone; the layout's element is dropped with
+  // Vyber.
+  EXPECT_EQ(Hlavni.Zaznam, (QStringList{"status", "menu"}));
 }
 
 TEST_F(Vyber, SelectionCommandsTakeVisibleUnlockedOrWorkingLayerElements) {
