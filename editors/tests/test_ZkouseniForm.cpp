@@ -7,6 +7,7 @@
 #include "core/Nahoda.h"
 #include "databanks/PodobnostNazvu.h"
 #include "databanks/PripojeneFotky.h"
+#include "editors/DbfDrevinyForm.h"
 #include "editors/PrepinaciPanelForm.h"
 #include "editors/tests/DatabankaOkna.h"
 #include "widgets/frFotografieRostliny.h"
@@ -14,6 +15,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -216,6 +219,57 @@ TEST_F(ZkouseniTest, TeachingShowsNamesAndTheLargePhotoZoomsWithinLimits) {
   EXPECT_EQ(f.eLupa->text(), "5,0 %");
   f.close();
   EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(ZkouseniTest, TaxaListTakesPlantsChosenInTheDatabank) {
+  // The picker scripted by typing into its search box and pressing Enter, or by Esc.
+  const auto vyber = [](const char* aHledat, Integer* aNabidnuta = nullptr) {
+    NaplanujModalniKrok([=](QDialog& d) {
+      auto& okno = dynamic_cast<TDbfDrevinyForm&>(d);
+      EXPECT_TRUE(okno.eZobrDreviny->isChecked() && okno.eZobrTrvalky->isChecked());
+      if (aNabidnuta) *aNabidnuta = okno.AktTaxon();
+      if (aHledat) {
+        okno.eHledat->setText(QString::fromUtf8(aHledat));
+        QTest::keyClick(okno.eHledat, Qt::Key_Return);
+      } else {
+        StiskniEsc(d);
+      }
+    });
+  };
+  TZkouseniForm f;
+  f.VybraneTaxony = {"tilia cordata", "Picea*"};
+  QStringList texty;
+  Integer nabidnuta = -1;
+  NaplanujModalniKrok([&](QDialog& d) {
+    auto& taxony = dynamic_cast<TZkouseniTaxonyForm&>(d);
+    const auto pridej = [&] {
+      StiskniTlacitko(d, QStringLiteral("btnPridatZDatabanky"));
+      texty << taxony.eTaxony->toPlainText();
+    };
+    vyber("Tilia c");  // already listed in other letter case
+    pridej();
+    vyber("Aster");  // perennials are offered too
+    pridej();
+    vyber(nullptr, &nabidnuta);
+    pridej();
+    StiskniTlacitko(d, QStringLiteral("btnOk"));
+  });
+  f.aZadatTaxony->trigger();
+  EXPECT_EQ(texty, QStringList({"tilia cordata\nPicea*", "tilia cordata\nPicea*\nAster alpinus",
+                                "tilia cordata\nPicea*\nAster alpinus"}));
+  EXPECT_EQ(nabidnuta, roAster) << "the picker opens on the plant chosen last";
+  EXPECT_EQ(f.VybraneTaxony, QStringList({"tilia cordata", "Picea*", "Aster alpinus"}));
+
+  // Storno of the taxa list keeps the quiz's taxa whatever was picked.
+  NaplanujModalniKrok([&](QDialog& d) {
+    vyber("Acer");
+    StiskniTlacitko(d, QStringLiteral("btnPridatZDatabanky"));
+    EXPECT_TRUE(dynamic_cast<TZkouseniTaxonyForm&>(d).eTaxony->toPlainText().endsWith("\nAcer campestre"));
+    StiskniTlacitko(d, QStringLiteral("btnStorno"));
+  });
+  f.aZadatTaxony->trigger();
+  EXPECT_EQ(f.VybraneTaxony, QStringList({"tilia cordata", "Picea*", "Aster alpinus"}));
+  EXPECT_EQ(PocetModalnichKroku(), 0);
 }
 
 TEST_F(ZkouseniTest, StartPanelOpensWhatWasChosen) {
