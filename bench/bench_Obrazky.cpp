@@ -1,5 +1,6 @@
 // Pictures in the plan: a 24-megapixel photo inserted and shown at 1 : 100 on a full-HD
 // image (decoding included), and 200 metafile pictures played onto one image.
+#include "bench/Fotografie.h"
 #include "bench/SpusteniBenchmarku.h"
 #include "canvas/Metafile.h"
 #include "canvas/Platno.h"
@@ -7,11 +8,9 @@
 #include "canvas/tests/MetafileTestu.h"
 #include "elements/ObrazekVProjektu.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
-#include <random>
 
 namespace {
 
@@ -19,23 +18,9 @@ constexpr int kSirka = 1920, kVyska = 1080;
 // 1 : 100 at 96 dots per inch: a metre is 10 mm, 37.8 pixels.
 constexpr double kPixeluNaMetr = 96 / 25.4 * 10;
 
-// A photo-like picture of 6000 × 4000 pixels: gradients with noise, as JPEG.
+// A photo of 6000 × 4000 pixels.
 std::vector<uint8_t> Fotografie() {
-  QImage o(6000, 4000, QImage::Format_RGB888);
-  std::mt19937 nahoda(26);
-  for (int y = 0; y < o.height(); ++y) {
-    uchar* r = o.scanLine(y);
-    for (int x = 0; x < o.width(); ++x) {
-      const int sum = int(nahoda() % 24);
-      r[3 * x] = uchar((x / 24 + sum) & 0xFF);
-      r[3 * x + 1] = uchar((y / 16 + sum) & 0xFF);
-      r[3 * x + 2] = uchar(((x + y) / 40) & 0xFF);
-    }
-  }
-  QByteArray b;
-  QBuffer buf(&b);
-  buf.open(QIODevice::WriteOnly);
-  o.save(&buf, "JPG", 85);
+  const QByteArray b = FotografieJpg(6000, 4000);
   return {b.begin(), b.end()};
 }
 
