@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,6 +113,20 @@ protected:
 };
 
 }  // namespace
+
+// On a screen scaled by 1.5 or 2 each picture is drawn at that density from its drawing, as
+// sharp as one asked for at the larger size, not a 16-pixel picture blown up.
+TEST_F(ListaFotografiiTest, PhotoTypePicturesStaySharpOnScaledScreens) {
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13})
+    for (const qreal hustota : {1.5, 2.0}) {
+      const int pixelu = qRound(16 * hustota);
+      const QPixmap p = IkonaFotky(i).pixmap(QSize(16, 16), hustota);
+      ASSERT_EQ(p.size(), QSize(pixelu, pixelu)) << i << " at " << hustota;
+      EXPECT_EQ(p.deviceIndependentSize(), QSizeF(16, 16));
+      const QImage vetsi = IkonaFotky(i).pixmap(QSize(pixelu, pixelu), 1.0).toImage();
+      EXPECT_EQ(p.toImage().convertToFormat(vetsi.format()), vetsi) << i << " at " << hustota;
+    }
+}
 
 TEST_F(ListaFotografiiTest, ButtonsGroupOwnProgramConiferThenAtlases) {
   Pridej(*FotkyProgramu, 0, tfHabitus);
