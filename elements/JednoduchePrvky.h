@@ -41,6 +41,7 @@ public:
   Integer DejTypCary(SmallInt Cara) const override { return tcGeometrie | 0x0001; }
   void VratitVychoziTvar() override;
   Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
+  Boolean ZustaneCelyPoSmazani() const override { return true; }
   Integer Param() const override { return prmEditovatelneCary; }
   // A finished vertex drag re-centres the segment on its midpoint.
   void Changed(tTypZmeny TypZmeny, Double dx, Double dy) override;
@@ -80,6 +81,7 @@ public:
   Integer DejTypCary(SmallInt Cara) const override { return tcGeometrie | tcBezDelekHran | 0x0001; }
   void VratitVychoziTvar() override;
   Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
+  Boolean ZustaneCelyPoSmazani() const override { return true; }
   Integer Param() const override { return prmEditovatelneCary; }
   Double SpocitejPlochu() override;
   Double SpocitejDelku(Boolean ProstaDelka) override;
@@ -131,6 +133,7 @@ public:
   void PreklopPrvekSvisle(Double aStredX, Double aStredY) override;
   void VratitVychoziTvar() override;
   Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
+  Boolean ZustaneCelyPoSmazani() const override { return true; }
   Integer Param() const override { return prmEditovatelneCary; }
   void Changed(tTypZmeny TypZmeny, Double dx, Double dy) override;
   void PripravObalku() override;
@@ -164,6 +167,7 @@ public:
   void Zobraz_GL(tPlatno& Kde) override;
   void VratitVychoziTvar() override;
   Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
+  Boolean ZustaneCelyPoSmazani() const override { return true; }
   // A property change closes or opens every line as Uzavrit says.
   void Changed(tTypZmeny TypZmeny, Double dx, Double dy) override;
   void PripravBBox2D() override { PripravBBoxZCar2D(true); }

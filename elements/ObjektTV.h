@@ -180,6 +180,10 @@ public:
   // The element's type code; fills info when given.
   virtual Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const = 0;
   virtual Integer Param() const { return prmBodVlozeni; }
+  // Whether being told it is deleted (chMazani) leaves the element as it was, so that the
+  // undo step of its deletion may keep the element itself instead of a copy. No for every
+  // kind that mends its links or networks when deleted, and so the safe answer.
+  virtual Boolean ZustaneCelyPoSmazani() const { return false; }
   virtual void Changed(tTypZmeny TypZmeny, Double dx, Double dy);
   virtual void UkazFoto(iDokumentPrvku* aProjekt) {}
   // Its own id and the ids it refers to, by the map.

@@ -1,6 +1,5 @@
 #include "project/Operace.h"
 
-#include "elements/KodyPrvku.h"
 #include "elements/ObjektTV.h"
 #include "platform/Proud.h"
 #include "project/PrekresleniOkno.h"
@@ -36,21 +35,6 @@ std::vector<uint8_t> Zapis(const tObjektTV& p) {
   s.WriteValue<Word>(p.WhoAmI(nullptr, nullptr));
   p.Put(s);
   return s.Data();
-}
-
-// Whether hearing chMazani leaves the element whole, so that the undo step of its
-// deletion can keep the element itself. Only the plain drawing kinds: the others mend
-// their links or networks on deletion.
-Boolean ZustaneCelyPoSmazani(const tObjektTV& p) {
-  switch (p.WhoAmI(nullptr, nullptr)) {
-    case kpKresleniUsecka:
-    case kpKresleniKruznice:
-    case kpKresleniKruhovyOblouk:
-    case kpKresleniKrivka:
-      return true;
-    default:
-      return false;
-  }
 }
 
 // What the element's stored fields hold, in a copy that nothing selects: the copy is
@@ -134,7 +118,7 @@ void tOperace::Zapamatuj(const std::vector<tObjektTV*>& aPrvky, Boolean aZustano
   for (tObjektTV* p : nove) {
     const Integer index = *mista.Najdi(p);
     // Kept itself only when the list will give it up: one outside it is copied.
-    if (!aZustanou && index >= 0 && ZustaneCelyPoSmazani(*p)) {
+    if (!aZustanou && index >= 0 && p->ZustaneCelyPoSmazani()) {
       fCekajici.Vloz(p, fPuvodni.size());
       fPuvodni.push_back({p->IdPrvku(), index, nullptr, false});
       continue;
