@@ -197,6 +197,7 @@ void tDxf::Clear() {
   Blocks.Clear();
   Entities.Clear();
   PaperSpace.Clear();
+  fPamet.Uvolni();
   fLoaded = false;
   fErrorLoading = false;
 }
@@ -251,15 +252,23 @@ void tDxf::LoadFromFile(const QString& aFile, QStringList* aNeznameEntity, Boole
     data = f.map(0, velikost);
     if (!data) throw Exception(QStringLiteral("Chyba při mapování souboru s podkladem do paměti."));
   }
-  LoadFromMemory(std::span(reinterpret_cast<const char*>(data), static_cast<size_t>(velikost)), aNeznameEntity,
-                 ObnovitViditelnostVrstev);
+  // The mapping is ours: what was read may leave memory, so that a large file does not
+  // stay resident beside the drawing made from it.
+  Nacti(std::span(reinterpret_cast<const char*>(data), static_cast<size_t>(velikost)), aNeznameEntity,
+        ObnovitViditelnostVrstev, true);
 }
 
 void tDxf::LoadFromMemory(std::span<const char> aData, QStringList* aNeznameEntity,
                           Boolean ObnovitViditelnostVrstev) {
+  Nacti(aData, aNeznameEntity, ObnovitViditelnostVrstev, false);
+}
+
+void tDxf::Nacti(std::span<const char> aData, QStringList* aNeznameEntity, Boolean ObnovitViditelnostVrstev,
+                 Boolean aUvolnovatPrectene) {
   Clear();
   fErrorLoading = true;
   std::unique_ptr<tDxfReader> r = tDxfReader::Vytvor(aData, this);
+  if (aUvolnovatPrectene) r->UvolnujPrectene();
   QString chyba;
   Boolean selhalo = false;
   try {

@@ -7,6 +7,7 @@
 #include "exchange/DxfBloky.h"
 #include "exchange/DxfHladiny.h"
 #include "exchange/DxfLimity.h"
+#include "exchange/DxfPamet.h"
 #include "exchange/DxfTabulky.h"
 #include "exchange/DxfVerze.h"
 #include "exchange/DxfZobrazeni.h"
@@ -108,11 +109,15 @@ public:
   void Get(TStream& s);
 
   Boolean Loaded() const { return fLoaded; }
+  // The memory of the entities read; emptied with the drawing.
+  tDxfPamet& Pamet() { return fPamet; }
   Boolean ErrorLoading() const { return fErrorLoading; }
 
 private:
   // First, as the parts below take their handles from it.
   uint64_t fHandSeed = 1024;
+  // Before the parts whose entities live in it, so that it outlives them.
+  tDxfPamet fPamet;
 
 public:
   tDxfHeader Header;
@@ -134,6 +139,9 @@ public:
   QString pLastLayerVisibility;
 
 private:
+  // aUvolnovatPrectene: aData is a file mapped for reading only (tDxfReader::UvolnujPrectene).
+  void Nacti(std::span<const char> aData, QStringList* aNeznameEntity, Boolean ObnovitViditelnostVrstev,
+             Boolean aUvolnovatPrectene);
   void NactiData(tDxfReader& r, QStringList* aNeznameEntity);
   void CtiSekci(tDxfReader& r, std::string_view aSekce);
   void PoNacteni();

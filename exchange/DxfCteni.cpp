@@ -17,6 +17,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 const std::string_view DxfBinarniZnacka("AutoCAD Binary DXF\r\n\x1a\0", 22);
 
@@ -59,6 +64,13 @@ bool CtiCislo(std::string_view s, Double& aHodnota) {
 }
 
 constexpr SmallInt KodZaKoncem = 10000;
+
+// Read data leaves memory in steps of this size, keeping the last megabyte: values in
+// hand (and a pair pushed back) stay where they are.
+constexpr std::ptrdiff_t KrokUvolneniPrectenych = 8 << 20;
+constexpr std::ptrdiff_t RezervaPredCtenim = 1 << 20;
+
+uintptr_t VelikostStrankyDxf() { return static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE)); }
 
 }  // namespace
 
@@ -103,6 +115,22 @@ tDxfTypHodnoty TypHodnotyDxf(Integer k) {
 
 tDxfReader::tDxfReader(std::span<const char> aData, tDxf* aDxf)
     : fZdroj(aData.data()), fZacatek(aData.data()), fKonec(aData.data() + aData.size()), fDxf(aDxf) {}
+
+void tDxfReader::UvolnujPrectene() {
+  const uintptr_t stranka = VelikostStrankyDxf();
+  fUvolnenoDo = reinterpret_cast<const char*>((reinterpret_cast<uintptr_t>(fZacatek) + stranka - 1) & ~(stranka - 1));
+  fDalsiUvolneni = fZacatek + KrokUvolneniPrectenych;
+}
+
+void tDxfReader::UvolniPrectene() {
+  fDalsiUvolneni = fZdroj + KrokUvolneniPrectenych;
+  if (fZdroj - fZacatek <= RezervaPredCtenim) return;
+  const uintptr_t stranka = VelikostStrankyDxf();
+  const char* po = reinterpret_cast<const char*>(reinterpret_cast<uintptr_t>(fZdroj - RezervaPredCtenim) & ~(stranka - 1));
+  if (po <= fUvolnenoDo) return;
+  ::madvise(const_cast<char*>(fUvolnenoDo), static_cast<size_t>(po - fUvolnenoDo), MADV_DONTNEED);
+  fUvolnenoDo = po;
+}
 
 std::unique_ptr<tDxfReader> tDxfReader::Vytvor(std::span<const char> aData, tDxf* aDxf) {
   if (aData.size() >= DxfBinarniZnacka.size() &&
@@ -171,24 +199,24 @@ tDxfLayer* tDxfReader::ValueAsLayer() {
 std::unique_ptr<tDxfEntity> tDxfReader::CreateEntity(tDxfObject* aParent) {
   if (fTyp != tDxfTypHodnoty::Text) return nullptr;
   const std::string_view n = fText;
-  if (n == "LINE") return std::make_unique<tDxfLine>(aParent, fDxf);
-  if (n == "CIRCLE") return std::make_unique<tDxfCircle>(aParent, fDxf);
-  if (n == "ARC") return std::make_unique<tDxfArc>(aParent, fDxf);
-  if (n == "ELLIPSE") return std::make_unique<tDxfEllipse>(aParent, fDxf);
-  if (n == "SOLID") return std::make_unique<tDxfSolid>(aParent, fDxf);
-  if (n == "POINT") return std::make_unique<tDxfPoint>(aParent, fDxf);
-  if (n == "POLYLINE") return std::make_unique<tDxfPolyLine>(aParent, fDxf);
-  if (n == "LWPOLYLINE") return std::make_unique<tDxfLwPolyLine>(aParent, fDxf);
-  if (n == "INSERT") return std::make_unique<tDxfInsert>(aParent, fDxf);
-  if (n == "DIMENSION") return std::make_unique<tDxfDimension>(aParent, fDxf);
-  if (n == "3DFACE") return std::make_unique<tDxf3DFace>(aParent, fDxf);
-  if (n == "TEXT") return std::make_unique<tDxfText>(aParent, fDxf);
-  if (n == "MTEXT") return std::make_unique<tDxfMtext>(aParent, fDxf);
-  if (n == "ATTRIB") return std::make_unique<tDxfAttrib>(aParent, fDxf);
-  if (n == "ATTDEF") return std::make_unique<tDxfAttDef>(aParent, fDxf);
-  if (n == "MESH") return std::make_unique<tDxfMesh>(aParent, fDxf);
-  if (n == "SPLINE") return std::make_unique<tDxfSpline>(aParent, fDxf);
-  if (n == "HATCH") return std::make_unique<tDxfHatch>(aParent, fDxf);
+  if (n == "LINE") return tDxfEntity::VytvorVeVykresu<tDxfLine>(aParent, fDxf);
+  if (n == "CIRCLE") return tDxfEntity::VytvorVeVykresu<tDxfCircle>(aParent, fDxf);
+  if (n == "ARC") return tDxfEntity::VytvorVeVykresu<tDxfArc>(aParent, fDxf);
+  if (n == "ELLIPSE") return tDxfEntity::VytvorVeVykresu<tDxfEllipse>(aParent, fDxf);
+  if (n == "SOLID") return tDxfEntity::VytvorVeVykresu<tDxfSolid>(aParent, fDxf);
+  if (n == "POINT") return tDxfEntity::VytvorVeVykresu<tDxfPoint>(aParent, fDxf);
+  if (n == "POLYLINE") return tDxfEntity::VytvorVeVykresu<tDxfPolyLine>(aParent, fDxf);
+  if (n == "LWPOLYLINE") return tDxfEntity::VytvorVeVykresu<tDxfLwPolyLine>(aParent, fDxf);
+  if (n == "INSERT") return tDxfEntity::VytvorVeVykresu<tDxfInsert>(aParent, fDxf);
+  if (n == "DIMENSION") return tDxfEntity::VytvorVeVykresu<tDxfDimension>(aParent, fDxf);
+  if (n == "3DFACE") return tDxfEntity::VytvorVeVykresu<tDxf3DFace>(aParent, fDxf);
+  if (n == "TEXT") return tDxfEntity::VytvorVeVykresu<tDxfText>(aParent, fDxf);
+  if (n == "MTEXT") return tDxfEntity::VytvorVeVykresu<tDxfMtext>(aParent, fDxf);
+  if (n == "ATTRIB") return tDxfEntity::VytvorVeVykresu<tDxfAttrib>(aParent, fDxf);
+  if (n == "ATTDEF") return tDxfEntity::VytvorVeVykresu<tDxfAttDef>(aParent, fDxf);
+  if (n == "MESH") return tDxfEntity::VytvorVeVykresu<tDxfMesh>(aParent, fDxf);
+  if (n == "SPLINE") return tDxfEntity::VytvorVeVykresu<tDxfSpline>(aParent, fDxf);
+  if (n == "HATCH") return tDxfEntity::VytvorVeVykresu<tDxfHatch>(aParent, fDxf);
   if (n != "ENDSEC") AddUnknownEntity(Dekoduj(n));
   return nullptr;
 }
@@ -206,8 +234,22 @@ void tDxfReader::ReadWholeObject(tDxfObject& o) {
 std::string_view tDxfAsciiReader::CtiRadek(std::string& aBuffer) {
   const char* zacatek = fZdroj;
   const char* p = fZdroj;
-  // The common line holds only printable bytes and stays a span of the file.
-  while (p < fKonec && static_cast<unsigned char>(*p) >= 32) ++p;
+  // The common line holds only printable bytes and stays a span of the file. Its end
+  // is sought 16 bytes at a time.
+#ifdef __SSE2__
+  const __m128i ridici = _mm_set1_epi8(31);
+  while (fKonec - p >= 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const int maska = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(x, ridici), ridici));
+    if (maska) {
+      p += __builtin_ctz(static_cast<unsigned>(maska));
+      break;
+    }
+    p += 16;
+  }
+  if (fKonec - p < 16)
+#endif
+    while (p < fKonec && static_cast<unsigned char>(*p) >= 32) ++p;
   std::string_view radek(zacatek, static_cast<size_t>(p - zacatek));
   if (p < fKonec && *p != '\r' && *p != '\n') {
     // Control bytes are dropped; Ctrl-Z ends the data.
@@ -244,6 +286,7 @@ void tDxfAsciiReader::ReadNextValue() {
     return;
   }
   if (fEOF) return;
+  PredHodnotou();
   auto konec = [this] {
     fGroupCode = KodZaKoncem;
     fTyp = tDxfTypHodnoty::Text;
@@ -304,10 +347,12 @@ T tDxfBinaryReader::Cti() {
 }
 
 std::string_view tDxfBinaryReader::CtiText() {
-  const void* nula = std::memchr(fZdroj, 0, static_cast<size_t>(fKonec - fZdroj));
-  const char* konec = nula ? static_cast<const char*>(nula) : fKonec;
+  // Texts of a binary file are short (handles, names, markers): a plain loop beats a
+  // call per text.
+  const char* konec = fZdroj;
+  while (konec < fKonec && *konec) ++konec;
   std::string_view s(fZdroj, static_cast<size_t>(konec - fZdroj));
-  fZdroj = nula ? konec + 1 : fKonec;
+  fZdroj = konec < fKonec ? konec + 1 : fKonec;
   return s;
 }
 
@@ -317,6 +362,7 @@ void tDxfBinaryReader::ReadNextValue() {
     return;
   }
   if (fEOF) return;
+  PredHodnotou();
   if (Groupcode2B) {
     fGroupCode = Cti<int16_t>();
   } else {

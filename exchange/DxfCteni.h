@@ -76,10 +76,18 @@ public:
 
   tDxf* Dxf() const { return fDxf; }
 
+  // For data mapped from a file by the caller: what was read leaves the process's
+  // memory as reading goes on (a page touched again comes back from the file).
+  void UvolnujPrectene();
+
 protected:
   tDxfReader(std::span<const char> aData, tDxf* aDxf);
   // Decodes text of the file by the drawing's encoding.
   QString Dekoduj(std::string_view aBajty) const;
+  // Called before each pair.
+  void PredHodnotou() {
+    if (fDalsiUvolneni && fZdroj >= fDalsiUvolneni) UvolniPrectene();
+  }
 
   SmallInt fGroupCode = 0;
   tDxfTypHodnoty fTyp = tDxfTypHodnoty::Text;
@@ -94,6 +102,10 @@ protected:
   tDxf* fDxf;
 
 private:
+  void UvolniPrectene();
+
+  const char* fUvolnenoDo = nullptr;
+  const char* fDalsiUvolneni = nullptr;
   std::set<QString> fUnknownEntities;
   // Entities name the same few layers over and over: those found, by their bytes.
   struct tHashTextu {

@@ -92,21 +92,21 @@ void tDxfInternalReader::ReadAndCheckFileSignature() {
 std::unique_ptr<tDxfEntity> tDxfInternalReader::CreateEntity(Integer aEntityType, tDxfObject* aParent,
                                                              tDxf* aRootDxf) {
   switch (aEntityType) {
-    case 1: return std::make_unique<tDxfLine>(aParent, aRootDxf);
-    case 2: return std::make_unique<tDxfCircle>(aParent, aRootDxf);
-    case 3: return std::make_unique<tDxfEllipse>(aParent, aRootDxf);
-    case 4: return std::make_unique<tDxfSolid>(aParent, aRootDxf);
-    case 5: return std::make_unique<tDxfPoint>(aParent, aRootDxf);
-    case 6: return std::make_unique<tDxfLwPolyLine>(aParent, aRootDxf);
-    case 7: return std::make_unique<tDxfText>(aParent, aRootDxf);
-    case 8: return std::make_unique<tDxfMtext>(aParent, aRootDxf);
-    case 9: return std::make_unique<tDxfAttrib>(aParent, aRootDxf);
-    case 10: return std::make_unique<tDxfInsert>(aParent, aRootDxf);
-    case 11: return std::make_unique<tDxf3DFace>(aParent, aRootDxf);
-    case 12: return std::make_unique<tDxfSpline>(aParent, aRootDxf);
-    case 13: return std::make_unique<tDxfVertex>(aParent, aRootDxf);
-    case 14: return std::make_unique<tDxfPolyLine>(aParent, aRootDxf);
-    case 15: return std::make_unique<tDxfArc>(aParent, aRootDxf);
+    case 1: return tDxfEntity::VytvorVeVykresu<tDxfLine>(aParent, aRootDxf);
+    case 2: return tDxfEntity::VytvorVeVykresu<tDxfCircle>(aParent, aRootDxf);
+    case 3: return tDxfEntity::VytvorVeVykresu<tDxfEllipse>(aParent, aRootDxf);
+    case 4: return tDxfEntity::VytvorVeVykresu<tDxfSolid>(aParent, aRootDxf);
+    case 5: return tDxfEntity::VytvorVeVykresu<tDxfPoint>(aParent, aRootDxf);
+    case 6: return tDxfEntity::VytvorVeVykresu<tDxfLwPolyLine>(aParent, aRootDxf);
+    case 7: return tDxfEntity::VytvorVeVykresu<tDxfText>(aParent, aRootDxf);
+    case 8: return tDxfEntity::VytvorVeVykresu<tDxfMtext>(aParent, aRootDxf);
+    case 9: return tDxfEntity::VytvorVeVykresu<tDxfAttrib>(aParent, aRootDxf);
+    case 10: return tDxfEntity::VytvorVeVykresu<tDxfInsert>(aParent, aRootDxf);
+    case 11: return tDxfEntity::VytvorVeVykresu<tDxf3DFace>(aParent, aRootDxf);
+    case 12: return tDxfEntity::VytvorVeVykresu<tDxfSpline>(aParent, aRootDxf);
+    case 13: return tDxfEntity::VytvorVeVykresu<tDxfVertex>(aParent, aRootDxf);
+    case 14: return tDxfEntity::VytvorVeVykresu<tDxfPolyLine>(aParent, aRootDxf);
+    case 15: return tDxfEntity::VytvorVeVykresu<tDxfArc>(aParent, aRootDxf);
     default: return nullptr;
   }
 }

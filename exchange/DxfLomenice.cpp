@@ -151,7 +151,7 @@ void tDxfVertices::InternalRead(tDxfInternalReader& aReader) {
   Integer n = 0;
   aReader.ReadInteger(n);
   for (Integer i = 0; i < n && !aReader.NaKonci(); ++i) {
-    auto v = std::make_unique<tDxfVertex>(Parent, aReader.Dxf());
+    auto v = tDxfEntity::VytvorVeVykresu<tDxfVertex>(Parent, aReader.Dxf());
     v->InternalRead(aReader);
     fList.push_back(std::move(v));
   }
@@ -193,7 +193,7 @@ void tDxfPolyLine::ProcessValue(tDxfReader& r) {
   // Every group-0 record up to SEQEND is a vertex, whatever its name.
   for (;;) {
     r.ReadNextValue();
-    auto v = std::make_unique<tDxfVertex>(this, r.Dxf());
+    auto v = tDxfEntity::VytvorVeVykresu<tDxfVertex>(this, r.Dxf());
     while (r.GroupCode() != 0 && !r.Eof()) {
       v->ProcessValue(r);
       r.ReadNextValue();
@@ -370,6 +370,9 @@ void tDxfPolyLine::InternalWrite(tDxfInternalWriter& aWriter) const {
   aWriter.WriteInteger(NSmoothCount);
   Vertices.InternalWrite(aWriter);
 }
+
+tDxfLwPolyLine::tDxfLwPolyLine(tDxfObject* aParent, tDxf* aRootDxf)
+    : tDxfEntity(aParent, aRootDxf), Vertices(DxfPametVykresu(aRootDxf)) {}
 
 void tDxfLwPolyLine::ProcessValue(tDxfReader& r) {
   switch (r.GroupCode()) {

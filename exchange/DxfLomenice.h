@@ -77,7 +77,8 @@ struct tDxfPackedVertex {
 // Vertices at z = 0 of the object coordinate system, raised by Elevation.
 class tDxfLwPolyLine : public tDxfEntity {
 public:
-  using tDxfEntity::tDxfEntity;
+  // The vertices live in the drawing's memory.
+  tDxfLwPolyLine(tDxfObject* aParent, tDxf* aRootDxf);
   void ProcessValue(tDxfReader& r) override;
   void Save(tDxfWriter& w) const override;
   Integer GetInternalEntityType() const override { return 6; }
@@ -88,7 +89,7 @@ public:
   void InternalWrite(tDxfInternalWriter& aWriter) const override;
 
   Byte Flags = 0;
-  std::vector<tDxfPackedVertex> Vertices;
+  std::pmr::vector<tDxfPackedVertex> Vertices;
 
 private:
   // The point (in the object coordinate system) and bulge of vertex i.

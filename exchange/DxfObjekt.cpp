@@ -29,6 +29,16 @@ void tDxfObject::Save(tDxfWriter& w) const {
   if (Parent) w.TryWriteHandle(330, HandleVlastnika());
 }
 
+void tDxfEntity::operator delete(tDxfEntity* e, std::destroying_delete_t) {
+  const Boolean vPametiVykresu = e->fVPametiVykresu;
+  e->~tDxfEntity();
+  if (!vPametiVykresu) ::operator delete(e);
+}
+
+std::pmr::memory_resource* DxfPametVykresu(tDxf* aDxf) {
+  return aDxf ? &aDxf->Pamet() : std::pmr::new_delete_resource();
+}
+
 namespace {
 
 Boolean JeHladina0(const tDxfLayer* l) { return l->Name == u'0'; }

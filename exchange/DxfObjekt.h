@@ -10,6 +10,8 @@
 
 #include <QString>
 #include <memory>
+#include <memory_resource>
+#include <new>
 #include <vector>
 
 class tDxf;
@@ -57,6 +59,14 @@ class tDxfEntity : public tDxfObject {
 public:
   tDxfEntity(tDxfObject* aParent, tDxf* aRootDxf) : tDxfObject(aParent, aRootDxf) {}
 
+  // An entity read into the drawing aRootDxf, made in the drawing's memory (tDxfPamet);
+  // without a drawing, on the heap.
+  template <class T>
+  static std::unique_ptr<T> VytvorVeVykresu(tDxfObject* aParent, tDxf* aRootDxf);
+  // Deleting an entity made in a drawing's memory only ends it: the memory goes back
+  // with the drawing's.
+  static void operator delete(tDxfEntity* e, std::destroying_delete_t);
+
   void ProcessValue(tDxfReader& r) override;
   void Save(tDxfWriter& w) const override;
   // The entity's code in the compact cache.
@@ -99,9 +109,26 @@ public:
   tDxfLayer* Layer = nullptr;
   Boolean PaperSpace = false;
   Byte Opacity = 255;
+
+private:
+  Boolean fVPametiVykresu = false;
+
+public:
   Double Elevation = 0;
   tDxfVector Extrusion{0, 0, 1};
 };
+
+// The memory that entities and vertices of aDxf are made in; the heap's without a drawing.
+std::pmr::memory_resource* DxfPametVykresu(tDxf* aDxf);
+
+template <class T>
+std::unique_ptr<T> tDxfEntity::VytvorVeVykresu(tDxfObject* aParent, tDxf* aRootDxf) {
+  static_assert(std::is_base_of_v<tDxfEntity, T>);
+  if (!aRootDxf) return std::make_unique<T>(aParent, aRootDxf);
+  T* e = ::new (DxfPametVykresu(aRootDxf)->allocate(sizeof(T), alignof(T))) T(aParent, aRootDxf);
+  e->fVPametiVykresu = true;
+  return std::unique_ptr<T>(e);
+}
 
 // Model space, paper space, a block's entities. A copy that only refers to entities
 // (a sorted view) does not own them.

@@ -49,7 +49,16 @@ private:
 
 }  // namespace
 
+// g++ 12 takes the deleting destructor's call of the entities' destroying delete for a
+// delete of memory from another allocator; it is not.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 tDxfHatch::~tDxfHatch() = default;
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 void tDxfHatch::ProcessValue(tDxfReader& r) {
   const Integer k = r.GroupCode();

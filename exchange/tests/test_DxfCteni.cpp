@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <cstring>
 
 namespace {
@@ -101,6 +102,80 @@ TEST(DxfCteni, TheEndOfTheDataEndsReadingWithoutLosingWhatCameBefore) {
   EXPECT_EQ(NactiDxf(ctrlZ)->Entities.Count(), 1);
   EXPECT_EQ(PopisCar(*NactiDxf(DxfText(QStringList{"0", "SECTION", "2", "ENTITIES"} + Cara + QStringList{"0"}))),
             "1.5,-2-300,4@V");
+}
+
+TEST(DxfCteni, ControlBytesAnywhereInALongLineAreDropped) {
+  // Line ends are sought 16 bytes at a time: the byte that ends the scan may be the
+  // first, the last or the one after a block.
+  for (int delka : {15, 16, 17, 31, 32, 33, 40})
+    for (int kde : {0, 1, 14, 15, 16, 17, 31, 32, delka - 1}) {
+      if (kde >= delka) continue;
+      QString vrstva(delka, u'v');
+      vrstva[kde] = u'\t';
+      const QStringList pary = SCelymSouborem(QStringList{"0", "LINE", "8", vrstva, "10", "1", "0", "LINE", "8", "V"});
+      QString bez = vrstva;
+      bez.remove(u'\t');
+      EXPECT_EQ(PopisCar(*NactiDxf(DxfText(pary))), QStringLiteral("1,0-0,0@%1;0,0-0,0@V").arg(bez))
+          << "length " << delka << ", tab at " << kde;
+    }
+}
+
+// A file is mapped and what was read leaves memory as reading goes on: a file of some
+// megabytes must read as the same bytes from memory do, up to a fault near its end
+// reported at the same position and line. Its entities live in the drawing's memory,
+// beside an entity made by hand, until the drawing is emptied.
+TEST(DxfCteni, ALargeFileReadsAsItsBytesFromMemory) {
+  constexpr int Car = 200000;
+  QByteArray data = DxfText({"0", "SECTION", "2", "ENTITIES"});
+  for (int i = 0; i < Car; ++i)
+    data += QStringLiteral("0\r\nLINE\r\n8\r\nVrstva%1\r\n10\r\n%2\r\n20\r\n%3\r\n11\r\n%4\r\n21\r\n3\r\n")
+                .arg(i % 7)
+                .arg(i * 0.25, 0, 'f', 2)
+                .arg(-i)
+                .arg(i + 0.125)
+                .toLatin1();
+  data += DxfText({"0", "LWPOLYLINE", "8", "V", "90", "2", "10", "1", "20", "2", "10", "3", "20", "4", "0", "FOO", "x1", "5"});
+  const qsizetype radku = data.count('\n');
+  ASSERT_GT(data.size(), 12 << 20);
+  const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("velky.dxf");
+  {
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(data), data.size());
+  }
+  tDxf zPameti, zeSouboru;
+  QString chybaZPameti, chybaZeSouboru;
+  try {
+    zPameti.LoadFromMemory(std::span(data.constData(), static_cast<size_t>(data.size())), nullptr, false);
+  } catch (const Exception& e) {
+    chybaZPameti = e.Message;
+  }
+  try {
+    zeSouboru.LoadFromFile(soubor, nullptr, false);
+  } catch (const Exception& e) {
+    chybaZeSouboru = e.Message;
+  }
+  EXPECT_TRUE(chybaZPameti.contains(QStringLiteral("řádek %1.").arg(radku - 1))) << chybaZPameti.toStdString();
+  EXPECT_EQ(chybaZeSouboru, chybaZPameti);
+  ASSERT_EQ(zeSouboru.Entities.Count(), Car + 1);
+  EXPECT_EQ(PopisCar(zeSouboru), PopisCar(zPameti));
+  const auto* l = dynamic_cast<const tDxfLine*>(zeSouboru.Entities.GetItem(Car - 1));
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->St.x, (Car - 1) * 0.25);
+  EXPECT_EQ(l->Layer->Name, QStringLiteral("Vrstva%1").arg((Car - 1) % 7));
+  const auto* lw = dynamic_cast<const tDxfLwPolyLine*>(zeSouboru.Entities.GetItem(Car));
+  ASSERT_NE(lw, nullptr);
+  ASSERT_EQ(lw->Vertices.size(), 2u);
+  EXPECT_EQ(lw->Vertices[1].vy, 4);
+
+  EXPECT_GT(zeSouboru.Pamet().VelikostBloku(), size_t{Car} * sizeof(tDxfLine));
+  auto rucne = std::make_unique<tDxfLine>(&zeSouboru.Entities, &zeSouboru);
+  rucne->En = {7, 8, 0};
+  zeSouboru.Entities.Add(std::move(rucne));
+  zeSouboru.Clear();
+  EXPECT_EQ(zeSouboru.Entities.Count(), 0);
+  EXPECT_EQ(zeSouboru.Pamet().VelikostBloku(), 0u);
+  QFile::remove(soubor);
 }
 
 TEST(DxfCteni, AByteOrderMarkFailsAtTheFirstLineWithThePosition) {
