@@ -1,23 +1,32 @@
-// Output of print layouts: an A0 layout to PDF at rising resolutions (time should grow
-// with the pixels, the resident memory stay near one tile), a print area over a tenth
-// of a 50,000-element plan against one over the whole plan, tiles as dense as photographs
-// into one PDF and twenty layouts into one PDF file (memory flat from tile to tile and
-// from layout to layout).
+// Output of print layouts: an A0 layout to PDF at rising resolutions, its tiles
+// compressed on one thread and on all (time should grow with the pixels, the resident
+// memory stay near a tile a thread), a print area over a tenth of a 50,000-element plan
+// against one over the whole plan, tiles as dense as photographs into one PDF, twenty
+// layouts into one PDF file (memory flat from tile to tile and from layout to layout),
+// and a surveyor's DXF drawing attached to a plan printed on an A3 PDF page at 300 dpi
+// beside LibreCAD's dxf2pdf of the same file, when librecad is installed.
 #include "bench/SpusteniBenchmarku.h"
 #include "editors/TovarnaVsechPrvku.h"
 #include "elements/JednoduchePrvky.h"
+#include "exchange/Dxf.h"
+#include "exchange/DxfSeznam.h"
 #include "platform/Proud.h"
 #include "printing/OblastTiskuVTisku.h"
 #include "printing/PdfDokument.h"
 #include "printing/Ramec.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/VystupRozvrzeni.h"
+#include "project/PripojeneDxf.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -83,10 +92,14 @@ struct tZahrada {
   }
 };
 
-// An A0 sheet at 150, 300 and 600 dpi into a PDF file.
+// An A0 sheet at 150, 300 and 600 dpi into a PDF file, its tiles compressed on as many
+// threads as the second argument says (0: the pool's own count, one a core).
 void A0DoPdf(benchmark::State& state) {
   tZahrada z(841, 1189);
   const int dpi = static_cast<int>(state.range(0));
+  QThreadPool& vlakna = *QThreadPool::globalInstance();
+  const int puvodne = vlakna.maxThreadCount();
+  if (state.range(1) > 0) vlakna.setMaxThreadCount(static_cast<int>(state.range(1)));
   QTemporaryDir slozka;
   for (auto _ : state) {
     tPdfDokument pdf({});
@@ -98,6 +111,8 @@ void A0DoPdf(benchmark::State& state) {
   state.counters["ns/px"] = benchmark::Counter(pixelu * state.iterations() / 1e9, benchmark::Counter::kIsRate |
                                                                                    benchmark::Counter::kInvert);
   state.counters["maxRSS_MB"] = PametMB();
+  state.counters["threads"] = vlakna.maxThreadCount();
+  vlakna.setMaxThreadCount(puvodne);
 }
 
 // A print area over the whole plan, over a tenth of it (a frame of a third by a third)
@@ -160,11 +175,117 @@ void HusteDlazdiceDoPdf(benchmark::State& state) {
   }
 }
 
+// A surveyor's drawing of 400 × 280 m (10 k lines, 2 k polylines of 8 vertices, 500
+// circles, 200 texts on 10 layers, 2.7 MB), made once by ezdxf into the temporary folder.
+// LibreCAD takes some 40 s over it and runs out of memory on one ten times larger.
+const char* GeneratorDxf = R"(
+import sys, random, ezdxf
+random.seed(20261215)
+doc = ezdxf.new("R2000")
+for i in range(10):
+    doc.layers.add(f"Vrstva{i}", color=i % 7 + 1)
+msp = doc.modelspace()
+r = random.random
+for i in range(10000):
+    x, y = r() * 400, r() * 280
+    msp.add_line((x, y), (x + r() * 4, y + r() * 4), dxfattribs={"layer": f"Vrstva{i % 10}"})
+for i in range(2000):
+    x, y = r() * 400, r() * 280
+    msp.add_lwpolyline([(x + r() * 8, y + r() * 8) for _ in range(8)], dxfattribs={"layer": f"Vrstva{i % 10}"})
+for i in range(500):
+    msp.add_circle((r() * 400, r() * 280), 0.2 + r() * 2, dxfattribs={"layer": f"Vrstva{i % 10}"})
+for i in range(200):
+    msp.add_text(f"Bod {i}", dxfattribs={"insert": (r() * 400, r() * 280), "height": 1})
+doc.saveas(sys.argv[1])
+)";
+
+QString SouborDxf() { return QDir::tempPath() + QStringLiteral("/tvl-bench-tisk/zamereni.dxf"); }
+
+bool PripravDxf() {
+  if (QFileInfo::exists(SouborDxf())) return true;
+  QDir().mkpath(QFileInfo(SouborDxf()).path());
+  QProcess p;
+  p.setProcessChannelMode(QProcess::ForwardedChannels);
+  p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(GeneratorDxf), SouborDxf()});
+  return p.waitForFinished(-1) && p.exitCode() == 0;
+}
+
+// The whole user action: a plan with the drawing attached as its background (read from
+// the file), a frame round it and an A3 layout whose print area fills the sheet, written
+// as a PDF page at 300 dpi.
+void DxfDoPdfA3(benchmark::State& state) {
+  if (!PripravDxf()) return state.SkipWithError("python3-ezdxf could not make the drawing");
+  QTemporaryDir slozka;
+  for (auto _ : state) {
+    tProjekt projekt;
+    auto d = std::make_unique<tDxf>();
+    d->pFile.Soubor = SouborDxf();
+    dynamic_cast<tDxfList&>(*projekt.PripojeneDXF).Add(std::move(d));
+    auto r = std::make_unique<tRamec>(&projekt);
+    r->X = 0;
+    r->Y = 280;
+    r->Sirka = 400;
+    r->Vyska = 280;
+    r->SetIdPrvku(1);
+    tRamec* ramec = static_cast<tRamec*>(projekt.VsechnyPrvky->Pridej(std::move(r)));
+    auto* rt = static_cast<tRozvrzeniTisku*>(projekt.Rozvrzeni->Pridej(std::make_unique<tRozvrzeniTisku>(&projekt)));
+    rt->SetIdPrvku(1);
+    rt->Sirka = MmNaDelku(420);
+    rt->Vyska = MmNaDelku(297);
+    auto o = std::make_unique<tOblastTiskuVTisku>(&projekt);
+    o->CisloRamce = ramec->IdPrvku();
+    o->TypMeritka = tmAutomatickyMaximalni;
+    o->SirkaMm = 410;
+    o->VyskaMm = 287;
+    o->X = -205;
+    o->Y = 143.5;
+    o->SetIdPrvku(1);
+    rt->Prvky->Pridej(std::move(o));
+    tPdfDokument pdf({});
+    VytiskniRozvrzeniDoPdf(*rt, &projekt, pdf, 0, 0, 0, 0, 300);
+    pdf.Uloz(slozka.filePath(QStringLiteral("dxf.pdf")));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * QFileInfo(SouborDxf()).size()));
+}
+
+// LibreCAD's conversion of the same file, the drawing fitted to the sheet, for
+// comparison. Its dxf2pdf of Debian 12 (2.2.0) takes no values for paper, resolution and
+// output file, so it prints on its own page beside the drawing; that page is not our A3
+// at 300 dpi, and the ratio of the two times is only a rough one.
+void DxfDoPdfA3LibreCad(benchmark::State& state) {
+  const QString librecad = QStandardPaths::findExecutable(QStringLiteral("librecad"));
+  if (librecad.isEmpty()) return state.SkipWithError("librecad is not installed");
+  if (!PripravDxf()) return state.SkipWithError("python3-ezdxf could not make the drawing");
+  for (auto _ : state) {
+    QProcess p;
+    QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+    prostredi.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(prostredi);
+    p.start(librecad, {QStringLiteral("dxf2pdf"), QStringLiteral("-a"), SouborDxf()});
+    if (!p.waitForFinished(-1) || p.exitCode() != 0) return state.SkipWithError("librecad dxf2pdf failed");
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * QFileInfo(SouborDxf()).size()));
+}
+
 }  // namespace
 
-BENCHMARK(A0DoPdf)->Arg(150)->Arg(300)->Arg(600)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(A0DoPdf)
+    ->Args({150, 0})
+    ->Args({300, 1})
+    ->Args({300, 0})
+    ->Args({600, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 BENCHMARK(OblastCastiPlanu)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(HusteDlazdiceDoPdf)->Arg(12)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(DvacetRozvrzeniDoPdf)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(HusteDlazdiceDoPdf)->Arg(12)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(DvacetRozvrzeniDoPdf)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(DxfDoPdfA3)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DxfDoPdfA3LibreCad)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int main(int argc, char** argv) { return SpustBenchmarky(argc, argv, [] { NastavTovarnuPrvku(&TovarnaVsechPrvku()); }); }
+int main(int argc, char** argv) {
+  return SpustBenchmarky(argc, argv, [] {
+    NastavTovarnuPrvku(&TovarnaVsechPrvku());
+    NastavTovarnuPripojenychDxf(&VytvorDxfList);
+  });
+}

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QThreadPool>
 
 #include <hpdf.h>
 #include <hpdf_doc.h>
@@ -17,6 +18,8 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <cstdio>
 #include <unistd.h>
 #include <vector>
@@ -38,29 +41,34 @@ HPDF_STATUS ZapisFiltrDct(HPDF_Dict aDict, HPDF_Stream aProud) {
 }
 
 // One picture's compressed data in the document's spill file, read back when the file
-// is saved; libharu reads it through the callbacks below.
+// is saved; libharu reads it through the callbacks below. Pictures are compressed side
+// by side, so the data of one may lie in several runs of the file, in order.
 struct tUsekOdkladani {
-  int Soubor;
-  off_t Zacatek;
-  HPDF_UINT32 Delka;
+  int Soubor = -1;
+  // Where each run starts in the spill file and where in the picture's data.
+  std::vector<off_t> Zacatky;
+  std::vector<HPDF_UINT32> Od;
+  HPDF_UINT32 Delka = 0;
   HPDF_UINT32 Pozice = 0;
 };
 
 HPDF_STATUS CtiUsek(HPDF_Stream aProud, HPDF_BYTE* aKam, HPDF_UINT* aKolik) {
   auto* u = static_cast<tUsekOdkladani*>(aProud->attr);
   const HPDF_UINT chtel = *aKolik;
-  const HPDF_UINT zbyva = u->Delka - u->Pozice;
-  const HPDF_UINT n = std::min(chtel, zbyva);
+  const HPDF_UINT n = std::min(chtel, u->Delka - u->Pozice);
   HPDF_UINT precteno = 0;
   while (precteno < n) {
-    const ssize_t r = pread(u->Soubor, aKam + precteno, n - precteno, u->Zacatek + u->Pozice + precteno);
+    const size_t i = static_cast<size_t>(std::upper_bound(u->Od.begin(), u->Od.end(), u->Pozice) - u->Od.begin()) - 1;
+    const HPDF_UINT32 konecBehu = i + 1 < u->Od.size() ? u->Od[i + 1] : u->Delka;
+    const HPDF_UINT kolik = std::min<HPDF_UINT>(n - precteno, konecBehu - u->Pozice);
+    const ssize_t r = pread(u->Soubor, aKam + precteno, kolik, u->Zacatky[i] + (u->Pozice - u->Od[i]));
     if (r <= 0) {
       *aKolik = precteno;
       return HPDF_FILE_IO_ERROR;
     }
     precteno += static_cast<HPDF_UINT>(r);
+    u->Pozice += static_cast<HPDF_UINT32>(r);
   }
-  u->Pozice += n;
   *aKolik = n;
   return n < chtel ? HPDF_STREAM_EOF : HPDF_OK;
 }
@@ -109,22 +117,107 @@ struct tPdfDokument::tData {
   HPDF_Doc Pdf = nullptr;
   HPDF_Page Stranka = nullptr;
   // The compressed pictures wait on disk, not in memory, so a document of many large
-  // pages needs no more memory than one tile. Unnamed: it goes when closed.
+  // pages needs no more memory than the tiles being compressed. Unnamed: it goes when
+  // closed.
   std::FILE* Odkladani = nullptr;
   off_t Konec = 0;
   std::vector<std::unique_ptr<tUsekOdkladani>> Useky;
 
+  // Pictures are compressed on the thread pool; the spill file, the runs and the first
+  // failure are shared under the lock.
+  std::mutex Zamek;
+  std::condition_variable Dokonceno;
+  Integer Rozpracovano = 0;
+  QString ChybaKomprese;
+
   ~tData() {
+    Pockej(0);
     if (Odkladani) std::fclose(Odkladani);
   }
-  // Appends to the spill file; raises when the disk refuses.
-  void Odloz(const void* aData, size_t aDelka) {
+  // Waits until no more than aNejvyse pictures are being compressed.
+  void Pockej(Integer aNejvyse) {
+    std::unique_lock zamek(Zamek);
+    Dokonceno.wait(zamek, [&] { return Rozpracovano <= aNejvyse; });
+  }
+  // Raises the first failure of a compression.
+  void OverKompresi() {
+    const std::lock_guard zamek(Zamek);
+    if (!ChybaKomprese.isEmpty()) throw Exception(ChybaKomprese);
+  }
+  // Appends a run of aUsek's data to the spill file; raises when the disk refuses.
+  void Odloz(tUsekOdkladani& aUsek, const void* aData, size_t aDelka) {
+    if (aDelka == 0) return;
+    const std::lock_guard zamek(Zamek);
     if (!Odkladani) Odkladani = std::tmpfile();
     if (!Odkladani || std::fwrite(aData, 1, aDelka, Odkladani) != aDelka)
       throw Exception(QStringLiteral("Obrázek stránky se nepodařilo uložit do dočasného souboru."));
+    if (aUsek.Delka + aDelka > 0x7FFFFFFF) throw Exception(QStringLiteral("Obrázek stránky je pro PDF příliš velký."));
+    aUsek.Soubor = fileno(Odkladani);
+    aUsek.Zacatky.push_back(Konec);
+    aUsek.Od.push_back(aUsek.Delka);
+    aUsek.Delka += static_cast<HPDF_UINT32>(aDelka);
     Konec += static_cast<off_t>(aDelka);
   }
+  void Zkomprimuj(QImage aDilek, Boolean aJpg, Integer aKvalita, tUsekOdkladani& aUsek);
 };
+
+namespace {
+
+// A tile's pixels as the PDF wants them, 8-bit RGB, a band of rows at a time, so that no
+// second copy of the whole tile is made.
+constexpr int RadkuPasu = 32;
+
+QImage PasRgb(const QImage& aDilek, int aOd) {
+  const int n = std::min(RadkuPasu, aDilek.height() - aOd);
+  const QImage pas(aDilek.constScanLine(aOd), aDilek.width(), n, aDilek.bytesPerLine(), aDilek.format());
+  return pas.convertToFormat(QImage::Format_RGB888);
+}
+
+}  // namespace
+
+void tPdfDokument::tData::Zkomprimuj(QImage aDilek, Boolean aJpg, Integer aKvalita, tUsekOdkladani& aUsek) {
+  if (aDilek.colorCount() > 0) aDilek = aDilek.convertToFormat(QImage::Format_RGB888);
+  if (aJpg) {
+    QByteArray jpg;
+    QBuffer buffer(&jpg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!aDilek.convertToFormat(QImage::Format_RGB888).save(&buffer, "JPG", std::clamp(aKvalita, 1, 100)))
+      throw Exception(QStringLiteral("Obrázek stránky se nepodařilo zkomprimovat do JPG."));
+    Odloz(aUsek, jpg.constData(), static_cast<size_t>(jpg.size()));
+    return;
+  }
+  z_stream z{};
+  if (deflateInit(&z, Z_DEFAULT_COMPRESSION) != Z_OK)
+    throw Exception(QStringLiteral("Obrázek stránky se nepodařilo zkomprimovat."));
+  // Written out in runs of 1 MB, so that a tile seldom needs more than one or two.
+  std::vector<Bytef> vystup(1 << 20);
+  size_t plno = 0;
+  try {
+    QImage pas;
+    for (int r = 0; r <= aDilek.height(); ++r) {
+      const bool posledni = r == aDilek.height();
+      if (!posledni && r % RadkuPasu == 0) pas = PasRgb(aDilek, r);
+      z.next_in = posledni ? nullptr : const_cast<Bytef*>(pas.constScanLine(r % RadkuPasu));
+      z.avail_in = posledni ? 0 : static_cast<uInt>(aDilek.width() * 3);
+      int stav;
+      do {
+        z.next_out = vystup.data() + plno;
+        z.avail_out = static_cast<uInt>(vystup.size() - plno);
+        stav = deflate(&z, posledni ? Z_FINISH : Z_NO_FLUSH);
+        plno = vystup.size() - z.avail_out;
+        if (plno == vystup.size() || (posledni && stav == Z_STREAM_END)) {
+          Odloz(aUsek, vystup.data(), plno);
+          plno = 0;
+        }
+      } while (z.avail_out == 0 || (posledni && stav != Z_STREAM_END && stav != Z_STREAM_ERROR));
+      if (stav == Z_STREAM_ERROR) throw Exception(QStringLiteral("Obrázek stránky se nepodařilo zkomprimovat."));
+    }
+  } catch (...) {
+    deflateEnd(&z);
+    throw;
+  }
+  deflateEnd(&z);
+}
 
 tPdfDokument::tPdfDokument(const tNastaveniPdf& aNastaveni) : fData(std::make_unique<tData>()), fNastaveni(aNastaveni) {
   fData->Pdf = HPDF_New(ZaznamenejChybu, &fData->Chyba);
@@ -190,60 +283,48 @@ Double tPdfDokument::VyskaStranky() const {
 
 void tPdfDokument::VlozObrazek(const QImage& aDilek, Double x, Double y, Double w, Double h) {
   if (!fData->Stranka) throw Exception(QStringLiteral("Dokument PDF nemá stránku, na kterou by se kreslilo."));
+  fData->OverKompresi();
   HPDF_Doc pdf = fData->Pdf;
-  const QImage rgb = aDilek.convertToFormat(QImage::Format_RGB888);
-  const off_t zacatek = fData->Konec;
-  if (fNastaveni.JpgPouzit) {
-    QByteArray jpg;
-    QBuffer buffer(&jpg);
-    buffer.open(QIODevice::WriteOnly);
-    if (!rgb.save(&buffer, "JPG", std::clamp(fNastaveni.JpgKvalita, 1, 100)))
-      throw Exception(QStringLiteral("Obrázek stránky se nepodařilo zkomprimovat do JPG."));
-    fData->Odloz(jpg.constData(), static_cast<size_t>(jpg.size()));
-  } else {
-    // Row by row, so no second copy of the whole tile is made.
-    z_stream z{};
-    if (deflateInit(&z, Z_DEFAULT_COMPRESSION) != Z_OK)
-      throw Exception(QStringLiteral("Obrázek stránky se nepodařilo zkomprimovat."));
-    std::vector<Bytef> vystup(1 << 16);
-    const int radek = rgb.width() * 3;
-    try {
-      for (int r = 0; r <= rgb.height(); ++r) {
-        const bool posledni = r == rgb.height();
-        z.next_in = posledni ? nullptr : const_cast<Bytef*>(rgb.constScanLine(r));
-        z.avail_in = posledni ? 0 : static_cast<uInt>(radek);
-        int stav;
-        do {
-          z.next_out = vystup.data();
-          z.avail_out = static_cast<uInt>(vystup.size());
-          stav = deflate(&z, posledni ? Z_FINISH : Z_NO_FLUSH);
-          const size_t hotovo = vystup.size() - z.avail_out;
-          if (hotovo) fData->Odloz(vystup.data(), hotovo);
-        } while (z.avail_out == 0 || (posledni && stav != Z_STREAM_END && stav != Z_STREAM_ERROR));
-      }
-    } catch (...) {
-      deflateEnd(&z);
-      throw;
-    }
-    deflateEnd(&z);
+  tUsekOdkladani* u = fData->Useky.emplace_back(std::make_unique<tUsekOdkladani>()).get();
+  // The tile goes to the pool's threads while the next one is drawn; a tile from
+  // tZasobnikDilku keeps its buffer out until compressed. At most one tile per thread
+  // waits, so that tiles made faster than compressed do not pile up in memory.
+  QThreadPool& vlakna = *QThreadPool::globalInstance();
+  fData->Pockej(std::max(vlakna.maxThreadCount(), 1));
+  {
+    const std::lock_guard zamek(fData->Zamek);
+    ++fData->Rozpracovano;
   }
-  const off_t delka = fData->Konec - zacatek;
-  if (delka > 0x7FFFFFFF) throw Exception(QStringLiteral("Obrázek stránky je pro PDF příliš velký."));
-  auto usek = std::make_unique<tUsekOdkladani>(
-      tUsekOdkladani{fileno(fData->Odkladani), zacatek, static_cast<HPDF_UINT32>(delka)});
+  tData* data = fData.get();
+  vlakna.start([data, dilek = aDilek, jpg = fNastaveni.JpgPouzit, kvalita = fNastaveni.JpgKvalita, u]() mutable {
+    QString chyba;
+    try {
+      data->Zkomprimuj(std::move(dilek), jpg, kvalita, *u);
+    } catch (const Exception& e) {
+      chyba = e.Message;
+    } catch (const std::bad_alloc&) {
+      chyba = QStringLiteral("Pro obrázek stránky není dost paměti.");
+    }
+    dilek = QImage();
+    {
+      const std::lock_guard zamek(data->Zamek);
+      if (!chyba.isEmpty() && data->ChybaKomprese.isEmpty()) data->ChybaKomprese = chyba;
+      --data->Rozpracovano;
+    }
+    data->Dokonceno.notify_all();
+  });
 
   HPDF_Dict d = HPDF_DictStream_New(pdf->mmgr, pdf->xref);
   Over("obrázek");
   HPDF_Stream_Free(d->stream);
-  d->stream = HPDF_CallbackReader_New(pdf->mmgr, CtiUsek, PresunVUseku, PoziceVUseku, DelkaUseku, usek.get());
-  fData->Useky.push_back(std::move(usek));
+  d->stream = HPDF_CallbackReader_New(pdf->mmgr, CtiUsek, PresunVUseku, PoziceVUseku, DelkaUseku, u);
   Over("obrázek");
   d->header.obj_class |= HPDF_OSUBCLASS_XOBJECT;
   HPDF_Dict_AddName(d, "Type", "XObject");
   HPDF_Dict_AddName(d, "Subtype", "Image");
   HPDF_Dict_AddName(d, "ColorSpace", "DeviceRGB");
-  HPDF_Dict_AddNumber(d, "Width", rgb.width());
-  HPDF_Dict_AddNumber(d, "Height", rgb.height());
+  HPDF_Dict_AddNumber(d, "Width", aDilek.width());
+  HPDF_Dict_AddNumber(d, "Height", aDilek.height());
   HPDF_Dict_AddNumber(d, "BitsPerComponent", 8);
   d->write_fn = fNastaveni.JpgPouzit ? ZapisFiltrDct : ZapisFiltrFlate;
   Over("obrázek");
@@ -255,6 +336,8 @@ void tPdfDokument::VlozObrazek(const QImage& aDilek, Double x, Double y, Double 
 
 void tPdfDokument::Uloz(const QString& aSoubor) {
   if (fPocetStranek == 0) throw Exception(QStringLiteral("Dokument PDF nemá žádnou stránku."));
+  fData->Pockej(0);
+  fData->OverKompresi();
   const QString docasny = aSoubor + QStringLiteral(".~tmp");
   const QByteArray jmeno = QFile::encodeName(docasny);
   if (fData->Odkladani && std::fflush(fData->Odkladani) != 0)

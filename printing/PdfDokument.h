@@ -1,8 +1,9 @@
 // A PDF document of layout pages written with libharu: pages of any size in points, the
 // page content as image tiles placed edge to edge, the document information and PDF/A.
-// Tiles are compressed as they come (deflate, or JPEG when asked), so the document
-// holds compressed pictures only; the file is written at the end through a temporary
-// file beside it, and a failed document leaves no file behind.
+// Tiles are compressed on the thread pool as they come (deflate, or JPEG when asked)
+// while the caller draws the next, so the document holds compressed pictures only and
+// its bytes do not depend on the number of threads; the file is written at the end
+// through a temporary file beside it, and a failed document leaves no file behind.
 #pragma once
 
 #include "core/Typy.h"
@@ -31,7 +32,8 @@ public:
   Boolean MaStranku() const;
   // Height of the current page in points; raises without a page.
   Double VyskaStranky() const;
-  // The tile at (x, y) from the page's lower-left corner, w × h points.
+  // The tile at (x, y) from the page's lower-left corner, w × h points. The tile is kept
+  // (shared, not copied) until compressed; a failure to compress raises at a later call.
   void VlozObrazek(const QImage& aDilek, Double x, Double y, Double w, Double h);
   Integer PocetStranek() const { return fPocetStranek; }
   Integer PocetObrazku() const { return fPocetObrazku; }

@@ -4,6 +4,7 @@
 #include "canvas/TvlPainterCanvas.h"
 #include "canvas/UniCanvas.h"
 #include "printing/RozvrzeniTisku.h"
+#include "printing/ZasobnikDilku.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -268,13 +270,19 @@ Boolean ProvedVystupStranky(const tRozvrzeniTisku& aRT, const tInfoOStrance& aSt
   tPlatno& P = *pod.Platno;
   const Integer plusX = P.PlusX, plusY = P.PlusY;
   Boolean ok = true;
-  for (const QRect& d : DejDilkyStranky(pod.CelkovaSirkaPx, pod.CelkovaVyskaPx, pod.MaxVelikostDilku)) {
-    QImage dilek(d.width(), d.height(), QImage::Format_ARGB32_Premultiplied);
+  const Integer t = pod.MaxVelikostDilku > 0 ? pod.MaxVelikostDilku : VychoziDilek;
+  const std::vector<QRect> dilky = DejDilkyStranky(pod.CelkovaSirkaPx, pod.CelkovaVyskaPx, t);
+  tZasobnikDilku zasobnik(std::min(t, pod.CelkovaSirkaPx), std::min(t, pod.CelkovaVyskaPx),
+                          tZasobnikDilku::PocetProVlakna());
+  for (const QRect& d : dilky) {
+    QImage dilek = zasobnik.Vezmi(d.width(), d.height());
     if (dilek.isNull()) {
       ok = false;
       break;
     }
-    dilek.fill(aNastavitBilePozadi ? Qt::white : Qt::transparent);
+    // White and transparent are all ones and all zeros in premultiplied ARGB: a plain
+    // memset is several times faster than QImage::fill on a tile of 64 MB.
+    std::memset(dilek.bits(), aNastavitBilePozadi ? 0xFF : 0x00, static_cast<size_t>(dilek.sizeInBytes()));
     P.PlusX = plusX - d.x();
     P.PlusY = plusY - d.y();
     P.NastavUniCanvas(std::make_unique<tTvlPainterCanvas>(&dilek, &P, QRect(QPoint(0, 0), d.size())));

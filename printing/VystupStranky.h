@@ -1,7 +1,8 @@
 // Page output of a print layout: the drawing context set up for one sheet of a layout
 // cut over several, and the sheet drawn in square tiles, each into a picture of its own
 // that a receiver takes (a printer page, a PDF page, a preview, an exported picture).
-// One tile at a time is kept, whatever the paper size and resolution.
+// Tile pictures are reused from tile to tile: a receiver that passes a tile on to other
+// threads keeps one buffer out for each, whatever the paper size and resolution.
 #pragma once
 
 #include "printing/InfoOStrance.h"

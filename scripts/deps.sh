@@ -47,6 +47,8 @@ PACKAGES=(
   mesa-utils
   # the GIS library's reader that checks the DXF files we write and races our reader
   gdal-bin
+  # LibreCAD, whose dxf2pdf the print benchmark times beside our DXF-to-PDF output
+  librecad
   # gnumeric's converter, which reads our workbooks as they are stored, without computing
   gnumeric
 )

@@ -14,7 +14,10 @@
 #include <QFile>
 #include <QImage>
 #include <QPageSize>
+#include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QThreadPool>
 
 namespace {
 
@@ -187,5 +190,61 @@ TEST(PdfDokument, JpegTilesOfSeveralLayoutsAllReachTheFile) {
     const QImage obraz = Stranka(soubor, strana, 100);
     ASSERT_FALSE(obraz.isNull());
     EXPECT_TRUE(JeTmaveMisto(obraz, MmNaPx(100, 134, 20, 2, 100))) << strana;
+  }
+}
+
+// Tiles are compressed on the pool's threads and their buffers reused once compressed:
+// the file is the same whether one thread or eight compress, and each picture in it
+// holds exactly the pixels of its tile as drawn one by one onto a canvas.
+TEST(PdfDokument, TilesCompressedOnSeveralThreadsGiveTheSameFileAndPixels) {
+  tProjektSPlanem t;
+  constexpr Integer dpi = 600;
+  const QString slozka = DocasnaSlozkaTestu();
+  QThreadPool& vlakna = *QThreadPool::globalInstance();
+  const int puvodne = vlakna.maxThreadCount();
+  QByteArray soubory[2];
+  for (const int pocet : {1, 8}) {
+    vlakna.setMaxThreadCount(pocet);
+    const QString soubor = slozka + QStringLiteral("vlakna%1.pdf").arg(pocet);
+    {
+      tPdfDokument pdf({});
+      VytiskniRozvrzeniDoPdf(*t.RT, &t.Projekt, pdf, 0, 0, 0, 0, dpi);
+      pdf.Uloz(soubor);
+    }
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    // Only the times of creation may differ.
+    soubory[pocet > 1] = QString::fromLatin1(f.readAll())
+                             .replace(QRegularExpression(QStringLiteral("\\(D:\\d+Z[^)]*\\)")), QStringLiteral("()"))
+                             .toLatin1();
+  }
+  vlakna.setMaxThreadCount(puvodne);
+  EXPECT_TRUE(soubory[0] == soubory[1]);
+
+
+  // The canvas puts the sheet where the layout's margins say, the PDF page at its corner;
+  // edge to edge both start at the corner.
+  t.RT->AzKeKrajum = true;
+  tInfoOStrance s;
+  s.PripravInfoOStranceProExport(200, 250, 0, 0, dpi);
+  QImage platno(VelikostStrankyPx(s.StrSirkaMmPresne, dpi), VelikostStrankyPx(s.StrVyskaMmPresne, dpi),
+                QImage::Format_ARGB32_Premultiplied);
+  platno.fill(Qt::black);
+  {
+    QPainter malir(&platno);
+    // The tiles' own pixels, edges drawn half-transparent included.
+    malir.setCompositionMode(QPainter::CompositionMode_Source);
+    ASSERT_TRUE(VytiskniJednuStrankuNaCanvas(*t.RT, malir, 1, s, &t.Projekt, false));
+  }
+  const QString koren = slozka + QStringLiteral("dilek");
+  Spust(QStringLiteral("pdfimages"), {QStringLiteral("-png"), slozka + QStringLiteral("vlakna8.pdf"), koren});
+  const std::vector<QRect> dilky = DejDilkyStranky(platno.width(), platno.height(), 4096);
+  ASSERT_EQ(dilky.size(), 4u);
+  for (size_t i = 0; i < dilky.size(); ++i) {
+    const QImage dilek(koren + QStringLiteral("-%1.png").arg(i, 3, 10, QLatin1Char('0')));
+    ASSERT_EQ(dilek.size(), dilky[i].size()) << i;
+    EXPECT_TRUE(dilek.convertToFormat(QImage::Format_RGB888) ==
+                platno.copy(dilky[i]).convertToFormat(QImage::Format_RGB888))
+        << i;
   }
 }
