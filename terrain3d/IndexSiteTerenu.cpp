@@ -103,7 +103,7 @@ void tIndexSiteTerenu::Zarad(tObjektTV* aPrvek) {
     auto* b = static_cast<tBodTerenu*>(aPrvek);
     // The first point of an id stays, as the list's look-up finds it.
     if (tBodTerenu*& prvni = fBody[b->IdPrvku()]; !prvni) prvni = b;
-    if (!b->Pomocny) fBunky[Bunka(Sloupec(b->X), Radek(b->Y))].Body.push_back(b);
+    if (!b->Pomocny) fBunky[Bunka(Sloupec(b->X), Radek(b->Y))].Body.push_back({b->X, b->Y, b->Z, b});
   } else if (kod == kpUseckaTerenu) {
     auto* u = static_cast<tUseckaTerenu*>(aPrvek);
     const tBodTerenu *p1 = BodUsecky(*u, u->b1), *p2 = BodUsecky(*u, u->b2);
@@ -163,17 +163,35 @@ void tIndexSiteTerenu::ZaradUseckyDoBunek() {
   }
 }
 
+Double tIndexSiteTerenu::Vzdalenost2KBunce(Integer i, Integer j, Double x, Double y) const {
+  // A little nearer than the cell: a place on its border may be filed on either side.
+  const Double okraj = fBunka * 1e-6;
+  const auto mimo = [&](Integer k, Integer aPocet, Double aPoloha, Double aPocatek) {
+    const Double od = aPocatek + k * fBunka - okraj, po = aPocatek + (k + 1) * fBunka + okraj;
+    if (k > 0 && aPoloha < od) return od - aPoloha;
+    if (k < aPocet - 1 && aPoloha > po) return aPoloha - po;
+    return 0.0;
+  };
+  const Double dx = mimo(i, fSloupcu, x, fX0), dy = mimo(j, fRadku, y, fY0);
+  return dx * dx + dy * dy;
+}
+
+Boolean tIndexSiteTerenu::KriziUsecku(Double x1, Double y1, Double x2, Double y2, const std::array<Double, 4>& u) {
+  // Lines wholly to one side are passed over before the exact test.
+  if (std::max(u[0], u[2]) < std::min(x1, x2) || std::min(u[0], u[2]) > std::max(x1, x2) ||
+      std::max(u[1], u[3]) < std::min(y1, y2) || std::min(u[1], u[3]) > std::max(y1, y2))
+    return false;
+  return tUseckaTerenu::Krizi(x1, y1, x2, y2, u[0], u[1], u[2], u[3]);
+}
+
 tUseckaTerenu* tIndexSiteTerenu::CaraKriziUsecku(Double x1, Double y1, Double x2, Double y2,
-                                                 const tBodTerenu* KromeBodu) {
+                                                 const tBodTerenu* KromeBodu, std::array<Double, 4>* aUsecka) {
   const Integer krome = KromeBodu ? KromeBodu->IdPrvku() : -1;
-  const Double xMin = std::min(x1, x2), xMax = std::max(x1, x2), yMin = std::min(y1, y2), yMax = std::max(y1, y2);
   const auto krizi = [&](const tUsecka& u) {
-    // Lines wholly to one side are passed over before the exact test.
-    if (std::max(u.x1, u.x2) < xMin || std::min(u.x1, u.x2) > xMax || std::max(u.y1, u.y2) < yMin ||
-        std::min(u.y1, u.y2) > yMax)
-      return false;
-    return !(KromeBodu && (u.b1 == krome || u.b2 == krome)) &&
-           tUseckaTerenu::Krizi(x1, y1, x2, y2, u.x1, u.y1, u.x2, u.y2);
+    if (KromeBodu && (u.b1 == krome || u.b2 == krome)) return false;
+    if (!KriziUsecku(x1, y1, x2, y2, {u.x1, u.y1, u.x2, u.y2})) return false;
+    if (aUsecka) *aUsecka = {u.x1, u.y1, u.x2, u.y2};
+    return true;
   };
   // Mending the network around one point asks a few times: filing every line would
   // cost more than walking them.

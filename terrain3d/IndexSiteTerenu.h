@@ -6,7 +6,10 @@
 #include "core/PlochaTabulka.h"
 #include "core/Typy.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -33,13 +36,33 @@ public:
     const tRozsah r = Bunky(x1, y1, x2, y2);
     for (Integer j = r.j1; j <= r.j2; ++j)
       for (Integer i = r.i1; i <= r.i2; ++i)
-        for (tBodTerenu* b : fBunky[Bunka(i, j)].Body) aCo(*b);
+        for (const tBodVBunce& b : fBunky[Bunka(i, j)].Body) aCo(*b.Bod);
   }
+
+  // A regular point with its place as filed, read without a look into the point.
+  struct tBodVBunce {
+    Double X, Y, Z;
+    tBodTerenu* Bod;
+  };
+  // The regular points of the cells k steps from the cell of (x, y) along the wider
+  // direction (k = 0: that cell), leaving out the cells that touch none of aKruhy. A point
+  // filed k or more steps away lies more than (k - 1) cell sizes from the place. False
+  // when the ring has no cell in the grid, nor will any wider one.
+  struct tKruh {
+    Double x, y, Polomer;
+  };
+  template <class F>
+  Boolean ProBodyVPrstenci(Double x, Double y, Integer k, std::span<const tKruh> aKruhy, F&& aCo) const;
 
   // The same answers as tTeren's walks over the whole list (of several crossing lines,
   // any one).
   // A few questions walk the lines; from then on the lines are filed over the grid.
-  tUseckaTerenu* CaraKriziUsecku(Double x1, Double y1, Double x2, Double y2, const tBodTerenu* KromeBodu);
+  // aUsecka, when given, gets the ends of the crossing line as the index holds them.
+  tUseckaTerenu* CaraKriziUsecku(Double x1, Double y1, Double x2, Double y2, const tBodTerenu* KromeBodu,
+                                 std::array<Double, 4>* aUsecka = nullptr);
+  // Whether the segment crosses the line (x1, y1, x2, y2 of its ends) as CaraKriziUsecku
+  // tells it.
+  static Boolean KriziUsecku(Double x1, Double y1, Double x2, Double y2, const std::array<Double, 4>& aUsecka);
   Boolean NejakyBodVTrojuhelniku(const tBodTerenu& A, const tBodTerenu& B, const tBodTerenu& C) const;
   tTrojuhelnikTerenu* NajdiTrojuhelnik(Integer b1, Integer b2, Integer b3) const;
   std::vector<tTrojuhelnikTerenu*> TrojuhelnikySUseckou(Integer b1, Integer b2) const;
@@ -68,7 +91,7 @@ private:
     Double x1, y1, x2, y2;
   };
   struct tBunka {
-    std::vector<tBodTerenu*> Body;
+    std::vector<tBodVBunce> Body;
     std::vector<Integer> Usecky;  // positions in fUsecky
   };
   // The triangles on one side in list order: a chain through fTrojuhelnikyStran.
@@ -103,6 +126,8 @@ private:
   Integer Sloupec(Double x) const { return Bunka1D((x - fX0) * fNaBunku, fSloupcu); }
   Integer Radek(Double y) const { return Bunka1D((y - fY0) * fNaBunku, fRadku); }
   tRozsah Bunky(Double x1, Double y1, Double x2, Double y2) const;
+  // The squared distance from the place to the cell; the outer cells reach to infinity.
+  Double Vzdalenost2KBunce(Integer i, Integer j, Double x, Double y) const;
   // Calls aCo with every cell the segment passes through (a little more, never less).
   template <class F>
   void ProBunkyUsecky(Double x1, Double y1, Double x2, Double y2, F&& aCo) const;
@@ -132,6 +157,30 @@ private:
   mutable std::vector<uint32_t> fZnacky;
   mutable uint32_t fZnacka = 0;
 };
+
+template <class F>
+Boolean tIndexSiteTerenu::ProBodyVPrstenci(Double x, Double y, Integer k, std::span<const tKruh> aKruhy,
+                                           F&& aCo) const {
+  const Integer i0 = Sloupec(x), j0 = Radek(y);
+  if (i0 - k < 0 && j0 - k < 0 && i0 + k >= fSloupcu && j0 + k >= fRadku) return false;
+  const auto bunka = [&](Integer i, Integer j) {
+    if (std::none_of(aKruhy.begin(), aKruhy.end(), [&](const tKruh& c) {
+          return Vzdalenost2KBunce(i, j, c.x, c.y) <= c.Polomer * c.Polomer;
+        }))
+      return;
+    for (const tBodVBunce& b : fBunky[Bunka(i, j)].Body) aCo(b);
+  };
+  const Integer i1 = std::max(i0 - k, 0), i2 = std::min(i0 + k, fSloupcu - 1);
+  for (const Integer j : {j0 - k, j0 + k}) {
+    if (j >= 0 && j < fRadku)
+      for (Integer i = i1; i <= i2; ++i) bunka(i, j);
+    if (k == 0) return true;
+  }
+  for (Integer j = std::max(j0 - k + 1, 0), konec = std::min(j0 + k - 1, fRadku - 1); j <= konec; ++j)
+    for (const Integer i : {i0 - k, i0 + k})
+      if (i >= 0 && i < fSloupcu) bunka(i, j);
+  return true;
+}
 
 // While it lives, the terrain's questions about its network go through a grid: the one
 // already in use, or one of its own made now over the terrain as it stands.

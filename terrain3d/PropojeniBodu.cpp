@@ -1,5 +1,6 @@
 #include "terrain3d/PropojeniBodu.h"
 
+#include "core/ChybaVypoctu.h"
 #include "core/Format.h"
 #include "core/Uhly.h"
 #include "core/Vzdalenosti.h"
@@ -14,6 +15,7 @@
 #include "terrain3d/Teren.h"
 #include "terrain3d/TrojuhelnikTerenu.h"
 #include "terrain3d/UseckaTerenu.h"
+#include "terrain3d/ZastineniBodu.h"
 
 #include <algorithm>
 #include <array>
@@ -27,7 +29,9 @@
 
 namespace {
 
-Double Vzdalenost2(const tBodTerenu& a, const tBodTerenu& b) {
+// Of terrain points, or of their places in the grid.
+template <class A, class B>
+Double Vzdalenost2(const A& a, const B& b) {
   return (a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y);
 }
 
@@ -55,23 +59,42 @@ struct tBehPropojeni {
   tIndexSiteTerenu& Index;
   Double f1, f2, UhelRad;
   Double CosF1 = std::cos(f1 * std::numbers::pi), CosF2 = std::cos(f2 * std::numbers::pi);
-  // How much a point's height can shorten its distance in the order along contour lines.
-  Double NejvetsiZkraceni = 1;
+  // The heights of the regular points: along contour lines a key is shortened at most by
+  // the greatest difference from a line's height.
+  Double NejnizsiZ = 0, NejvyssiZ = 0;
   std::priority_queue<tOtevrena, std::vector<tOtevrena>, std::greater<>> Otevrene{};
   uint64_t Pridano = 0;
   std::unordered_set<tUseckaTerenu*> Hotove{};
-  // Sides of the triangles around the ends of the line being closed.
-  std::vector<std::array<Double, 4>> Steny{};
+  // Lines that hide points from P1 and from P2: the sides of their triangles facing them
+  // and the lines found crossing the way to a point tried.
+  tZastineniBodu Zastineni1{}, Zastineni2{};
+  // The ends of the lines of P1 and P2 seen from them, gathered once for all points tried.
+  struct tSmer {
+    Integer Usecka;
+    Double x, y;
+  };
+  std::vector<tSmer> Smery1{}, Smery2{};
+  // A point tried on the line being closed, under its key, with its place as filed in the
+  // grid: most points are refused before a look into the point itself.
+  struct tKandidat {
+    Double Klic;
+    Double X, Y;
+    tBodTerenu* Bod;
+    // Its inner angles were told by their cosines, and lie within the bounds.
+    Boolean UhlyVMezich;
+  };
+  std::vector<tKandidat> Kandidati{};
+  // Heap order: the smallest key on top.
+  static bool Dal(const tKandidat& a, const tKandidat& b) { return a.Klic > b.Klic; }
 
   void Otevri(tUseckaTerenu* u) { Otevrene.push({u->Delka2(), Pridano++, u}); }
 
-  // Whether P may close a triangle on P1-P2 whose missing sides are u1 and u2; the
-  // cheap tests first.
   // The sides facing a point in the triangles around it: a new line from the point that
   // runs into one of its triangles leaves it across such a side, so most points that
   // cannot be joined are refused here before the walk through the grid, which would
   // find the same crossing.
-  void PridejSteny(const tBodTerenu& P, const tIndexSiteTerenu::tUseckyBodu* aUsecky) {
+  void PridejSteny(const tBodTerenu& P, const tIndexSiteTerenu::tUseckyBodu* aUsecky, tZastineniBodu& aZastineni) {
+    aZastineni.Vycisti(P);
     if (!aUsecky) return;
     for (const auto& [druhy, id] : *aUsecky)
       for (tTrojuhelnikTerenu* t : Index.TrojuhelnikySUseckou(P.IdPrvku(), druhy)) {
@@ -80,27 +103,43 @@ struct tBehPropojeni {
         for (const Integer b : t->Body)
           if (b != P.IdPrvku() && n < 2) protejsi[n++] = t->Bod(b);
         if (n == 2 && protejsi[0] && protejsi[1] && Index.IdUsecky(protejsi[0]->IdPrvku(), protejsi[1]->IdPrvku()) >= 0)
-          Steny.push_back({protejsi[0]->X, protejsi[0]->Y, protejsi[1]->X, protejsi[1]->Y});
+          aZastineni.Pridej({protejsi[0]->X, protejsi[0]->Y, protejsi[1]->X, protejsi[1]->Y}, false);
       }
   }
 
-  // Segments whose boxes are apart, by more than any rounding, do not cross.
-  static Boolean Krizi(const tBodTerenu& A, const tBodTerenu& B, const std::array<Double, 4>& s) {
-    constexpr Double Okraj = 1e-6;
-    if (std::max(A.X, B.X) < std::min(s[0], s[2]) - Okraj || std::min(A.X, B.X) > std::max(s[0], s[2]) + Okraj ||
-        std::max(A.Y, B.Y) < std::min(s[1], s[3]) - Okraj || std::min(A.Y, B.Y) > std::max(s[1], s[3]) + Okraj)
-      return false;
-    return tUseckaTerenu::Krizi(A.X, A.Y, B.X, B.Y, s[0], s[1], s[2], s[3]);
+  // As tBodTerenu::DejUhelNejblizsiUsecky over the gathered ends of the point's lines.
+  static void NactiSmery(const tBodTerenu& P, std::vector<tSmer>& aSmery) {
+    aSmery.clear();
+    for (Integer i = 0; i < P.SeznamHran.Count(); ++i) {
+      const Integer id = P.SeznamHran.DEJ(i);
+      const auto* u = dynamic_cast<tUseckaTerenu*>(P.Prvek(id));
+      if (const tBodTerenu* druhy = u ? P.Bod(u->DejDruhyBod(P.IdPrvku())) : nullptr)
+        aSmery.push_back({id, druhy->X - P.X, druhy->Y - P.Y});
+    }
+  }
+  static Double UhelNejblizsiUsecky(const tBodTerenu& P, const std::vector<tSmer>& aSmery, Double aKamX, Double aKamY,
+                                    Integer aKrome) {
+    Double nejmensi = std::numbers::pi / 2;
+    const Double vx = aKamX - P.X, vy = aKamY - P.Y;
+    for (const tSmer& s : aSmery)
+      if (s.Usecka != aKrome && !(vx == 0 && vy == 0) && !(s.x == 0 && s.y == 0))
+        nejmensi = std::min(nejmensi, UhelMeziVektory(vx, vy, s.x, s.y));
+    return nejmensi;
   }
 
-  Boolean Vyhovuje(const tBodTerenu& P1, const tBodTerenu& P2, const tBodTerenu& P, Integer u1, Integer u2) const {
-    for (const std::array<Double, 4>& s : Steny)
-      if (Krizi(P1, P, s) || Krizi(P2, P, s)) return false;
-    if (Teren.CaraKriziUsecku(P1.X, P1.Y, P.X, P.Y, nullptr) || Teren.CaraKriziUsecku(P2.X, P2.Y, P.X, P.Y, nullptr))
-      return false;
+  // Whether P, hidden by none of the lines known to hide, may close a triangle on P1-P2
+  // whose missing sides are u1 and u2: no line crosses its sides, which keep the smallest
+  // angle from the other lines at their ends.
+  Boolean Vyhovuje(const tBodTerenu& P1, const tBodTerenu& P2, const tBodTerenu& P, Integer u1, Integer u2) {
+    std::array<Double, 4> prekazka{};
+    for (auto [Od, zastineni] : {std::pair{&P1, &Zastineni1}, std::pair{&P2, &Zastineni2}})
+      if (Index.CaraKriziUsecku(Od->X, Od->Y, P.X, P.Y, nullptr, &prekazka)) {
+        zastineni->Pridej(prekazka, true);
+        return false;
+      }
     Integer blizka = 0;
-    return P1.DejUhelNejblizsiUsecky(P.X, P.Y, u1, blizka) >= UhelRad &&
-           P2.DejUhelNejblizsiUsecky(P.X, P.Y, u2, blizka) >= UhelRad &&
+    return UhelNejblizsiUsecky(P1, Smery1, P.X, P.Y, u1) >= UhelRad &&
+           UhelNejblizsiUsecky(P2, Smery2, P.X, P.Y, u2) >= UhelRad &&
            P.DejUhelNejblizsiUsecky(P1.X, P1.Y, u1, blizka) >= UhelRad &&
            P.DejUhelNejblizsiUsecky(P2.X, P2.Y, u2, blizka) >= UhelRad;
   }
@@ -109,16 +148,45 @@ struct tBehPropojeni {
     return UhelVMezich(P, P1, P2) && UhelVMezich(P1, P2, P) && UhelVMezich(P2, P1, P);
   }
 
+  template <class A_, class B_, class C_>
+  static Double Kosinus(const A_& A, const B_& B, const C_& C) {
+    const Double x1 = B.X - A.X, y1 = B.Y - A.Y, x2 = C.X - A.X, y2 = C.Y - A.Y;
+    return (x1 * x2 + y1 * y2) / std::sqrt((x1 * x1 + y1 * y1) * (x2 * x2 + y2 * y2));
+  }
+
   // Whether the inner angle at A lies within f1 and f2, told by its cosine: the arc cosine
   // of every candidate was the joining's largest cost.
   Boolean UhelVMezich(const tBodTerenu& A, const tBodTerenu& B, const tBodTerenu& C) const {
-    const Double x1 = B.X - A.X, y1 = B.Y - A.Y, x2 = C.X - A.X, y2 = C.Y - A.Y;
-    const Double c = (x1 * x2 + y1 * y2) / std::sqrt((x1 * x1 + y1 * y1) * (x2 * x2 + y2 * y2));
+    const Double c = Kosinus(A, B, C);
     if (!std::isfinite(c) || c < -1 || c > 1) {
       const Double u = Uhel(A, B, C);
       return u >= f1 && u <= f2;
     }
     return c >= CosF2 && c <= CosF1;
+  }
+
+  // UhlyVMezich while gathering: false when they are not, else aJisteVMezich tells
+  // whether the cosines told it. A point of no cosine stays to be tried, where the angle
+  // raises its error in its turn.
+  Boolean UhlyMohouVyhovet(const tBodTerenu& P1, const tBodTerenu& P2, const tIndexSiteTerenu::tBodVBunce& P,
+                           Boolean& aJisteVMezich) const {
+    aJisteVMezich = true;
+    const auto vMezich = [&](Double c) {
+      if (std::isfinite(c)) return c >= CosF2 && c <= CosF1;
+      aJisteVMezich = false;
+      return true;
+    };
+    return vMezich(Kosinus(P, P1, P2)) && vMezich(Kosinus(P1, P2, P)) && vMezich(Kosinus(P2, P1, P));
+  }
+
+  // The key of P on the line P1-P2 of the mean height h: the farther of its squared
+  // distances to the ends; along contour lines, points at another height than the line
+  // come first.
+  template <class P_>
+  Double Klic(const P_& P, const tBodTerenu& P1, const tBodTerenu& P2, Double h) const {
+    Double klic = std::max(Vzdalenost2(P, P1), Vzdalenost2(P, P2));
+    if (const Double m = 10 * std::abs(P.Z - h); Volby.Vrstevnice && m > 0.1) klic /= m;
+    return klic;
   }
 
   tUseckaTerenu* NovaUsecka(tBodTerenu& Od, tBodTerenu& Do) {
@@ -136,15 +204,112 @@ struct tBehPropojeni {
     return u;
   }
 
+  // The lines at the ends of the line being closed; they stay as they are until a point
+  // is accepted.
+  struct tKonce {
+    tBodTerenu &P1, &P2;
+    const tIndexSiteTerenu::tUseckyBodu *Usecky1, *Usecky2;
+  };
+
+  // Whether P closes a triangle on the line; u1 and u2 get its sides that exist.
+  Boolean Prijatelny(const tKonce& k, const tBodTerenu& P, Integer& u1, Integer& u2) {
+    if (!UhlyVMezich(k.P1, k.P2, P)) return false;
+    u1 = tIndexSiteTerenu::IdUsecky(k.Usecky1, P.IdPrvku());
+    u2 = tIndexSiteTerenu::IdUsecky(k.Usecky2, P.IdPrvku());
+    return !(u1 >= 0 && u2 >= 0) && !Zakryty(P.X, P.Y) && Vyhovuje(k.P1, k.P2, P, u1, u2);
+  }
+  // The same for a gathered point; of the tests that raise no error the cheapest come first.
+  Boolean Prijatelny(const tKonce& k, const tKandidat& c, Integer& u1, Integer& u2) {
+    if (!c.UhlyVMezich) return Prijatelny(k, *c.Bod, u1, u2);
+    if (Zakryty(c.X, c.Y)) return false;
+    u1 = tIndexSiteTerenu::IdUsecky(k.Usecky1, c.Bod->IdPrvku());
+    u2 = tIndexSiteTerenu::IdUsecky(k.Usecky2, c.Bod->IdPrvku());
+    return !(u1 >= 0 && u2 >= 0) && Vyhovuje(k.P1, k.P2, *c.Bod, u1, u2);
+  }
+  Boolean Zakryty(Double x, Double y) const { return Zastineni1.Zakryva(x, y) || Zastineni2.Zakryva(x, y); }
+
   // Tries the points in the order of the farther of their distances to P1 and P2 (along
   // contour lines shortened by the height difference) until one closes a triangle.
-  // The points come from growing circles around the line's middle: a point outside the
-  // circle of radius R is at least R from the farther end, so every point whose key is
-  // below R² / NejvetsiZkraceni has been seen, and those are tried in order before the
-  // circle grows. A point sees the line under the smallest angle allowed only from within
-  // L / (2 tan(angle / 2)) of its middle, so the circles stop there.
+  // The points come ring by ring of grid cells around the line's middle; a point beyond
+  // ring k is more than k cells from the middle, so its key is at least that squared
+  // plus a quarter of the line's squared length (divided by the greatest shortening),
+  // and every point gathered below that bound is tried before the next ring. A point
+  // sees the line under the smallest angle allowed or more only within the two circles
+  // through its ends of radius L / (2 sin angle), so only their cells are gathered, and
+  // the rings stop at their far side, L / (2 tan(angle / 2)) from the middle.
   Boolean PridejTrojuhelnik(tBodTerenu& P1, tBodTerenu& P2) {
     Index.Dohon();
+    const Double h = (P1.Z + P2.Z) / 2;
+    const Double mx = (P1.X + P2.X) / 2, my = (P1.Y + P2.Y) / 2;
+    const Double delka2 = Vzdalenost2(P1, P2), delka = std::sqrt(delka2);
+    const Double nejdal = delka / (2 * std::tan(UhelRad / 2)) * 1.001 + 1e-9;
+    // The centres lie on the axis of the line, L / (2 tan angle) from its middle.
+    const Double osa = 1 / (2 * std::tan(UhelRad)), polomer = delka / (2 * std::sin(UhelRad)) * 1.001 + 1e-9;
+    const Double nx = (P1.Y - P2.Y) * osa, ny = (P2.X - P1.X) * osa;
+    const std::array<tIndexSiteTerenu::tKruh, 2> kruhy{{{mx + nx, my + ny, polomer}, {mx - nx, my - ny, polomer}}};
+    const Double zkraceni = Volby.Vrstevnice ? std::max({1.0, 10 * (NejvyssiZ - h), 10 * (h - NejnizsiZ)}) : 1;
+    const tKonce konce{P1, P2, Index.UseckyBodu(P1.IdPrvku()), Index.UseckyBodu(P2.IdPrvku())};
+    PridejSteny(P1, konce.Usecky1, Zastineni1);
+    PridejSteny(P2, konce.Usecky2, Zastineni2);
+    NactiSmery(P1, Smery1);
+    NactiSmery(P2, Smery2);
+    Kandidati.clear();
+    const Double bunka = Index.VelikostBunky();
+    for (Integer k = 0;; ++k) {
+      const auto sber = [&](const tIndexSiteTerenu::tBodVBunce& P) {
+        Boolean jiste = false;
+        if (P.Bod == &P1 || P.Bod == &P2 || !UhlyMohouVyhovet(P1, P2, P, jiste) || (jiste && Zakryty(P.X, P.Y)))
+          return;
+        Kandidati.push_back({Klic(P, P1, P2, h), P.X, P.Y, P.Bod, jiste});
+        std::push_heap(Kandidati.begin(), Kandidati.end(), Dal);
+      };
+      const Boolean dalsi = (k - 1) * bunka <= nejdal && Index.ProBodyVPrstenci(mx, my, k, kruhy, sber);
+      // Kept a hair lower than exact, for the rounding of the keys.
+      const Double mez = dalsi ? ((k * bunka) * (k * bunka) + delka2 / 4) / zkraceni * (1 - 1e-9)
+                               : std::numeric_limits<Double>::infinity();
+      while (!Kandidati.empty() && Kandidati.front().Klic < mez) {
+        const tKandidat c = Kandidati.front();
+        std::pop_heap(Kandidati.begin(), Kandidati.end(), Dal);
+        Kandidati.pop_back();
+        Integer u1 = -1, u2 = -1;
+        if (!Prijatelny(konce, c, u1, u2)) continue;
+        if (DalsiSeStejnymKlicem(konce, c.Klic)) {
+          Integer v1 = -1, v2 = -1;
+          if (tBodTerenu* P = PrvniPrijatelnyVKruhu(konce, c.Klic, v1, v2)) {
+            Spoj(konce, *P, v1, v2);
+            return true;
+          }
+        }
+        Spoj(konce, *c.Bod, u1, u2);
+        return true;
+      }
+      if (!dalsi) return false;
+    }
+  }
+
+  // Whether another gathered point of the key would close a triangle too.
+  Boolean DalsiSeStejnymKlicem(const tKonce& k, Double aKlic) {
+    while (!Kandidati.empty() && Kandidati.front().Klic == aKlic) {
+      const tKandidat c = Kandidati.front();
+      std::pop_heap(Kandidati.begin(), Kandidati.end(), Dal);
+      Kandidati.pop_back();
+      Integer u1 = -1, u2 = -1;
+      try {
+        if (Prijatelny(k, c, u1, u2)) return true;
+      } catch (const EMathError&) {
+        // The order of trying decides whether this error comes at all.
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // Of points with equal keys, the one that squares around the line's middle, doubled
+  // until they hold the key and tried in the order of a heap over their points gathered
+  // row by row, give first: survey grids tie often, and their networks stay as they were
+  // made by that search.
+  tBodTerenu* PrvniPrijatelnyVKruhu(const tKonce& k, Double aKlic, Integer& u1, Integer& u2) {
+    const tBodTerenu &P1 = k.P1, &P2 = k.P2;
     const Double h = (P1.Z + P2.Z) / 2;
     const Double mx = (P1.X + P2.X) / 2, my = (P1.Y + P2.Y) / 2;
     Double nejdal = std::sqrt(Vzdalenost2(P1, P2)) / (2 * std::tan(UhelRad / 2)) * 1.001 + 1e-9;
@@ -152,50 +317,33 @@ struct tBehPropojeni {
     for (const Double x : {Index.MinX(), Index.MaxX()})
       for (const Double y : {Index.MinY(), Index.MaxY()}) rohy = std::max(rohy, std::hypot(x - mx, y - my));
     nejdal = std::min(nejdal, rohy);
-    struct tKandidat {
-      Double Klic;
-      tBodTerenu* Bod;
-    };
-    std::vector<tKandidat> poradi;
-    // The lines at the ends stay as they are until a point is accepted.
-    const tIndexSiteTerenu::tUseckyBodu *usecky1 = Index.UseckyBodu(P1.IdPrvku()),
-                                        *usecky2 = Index.UseckyBodu(P2.IdPrvku());
-    Steny.clear();
-    PridejSteny(P1, usecky1);
-    PridejSteny(P2, usecky2);
+    const Double nejvetsiZkraceni = Volby.Vrstevnice ? std::max(1.0, 10 * (NejvyssiZ - NejnizsiZ)) : 1;
     Double vyzkouseno = -1;
     for (Double r = std::max(std::sqrt(Vzdalenost2(P1, P2)), Index.VelikostBunky());; r *= 2) {
       const Boolean vse = r >= nejdal;
-      const Double mez = vse ? std::numeric_limits<Double>::infinity() : r * r / NejvetsiZkraceni;
-      poradi.clear();
+      const Double mez = vse ? std::numeric_limits<Double>::infinity() : r * r / nejvetsiZkraceni;
+      if (aKlic > mez) {
+        vyzkouseno = mez;
+        continue;
+      }
+      std::vector<tKandidat> poradi;
       Index.ProBodyVObdelniku(mx - r, my - r, mx + r, my + r, [&](tBodTerenu& P) {
         if (&P == &P1 || &P == &P2) return;
-        Double klic = std::max(Vzdalenost2(P, P1), Vzdalenost2(P, P2));
-        // Points at another height than the line come first along contour lines.
-        if (const Double m = 10 * std::abs(P.Z - h); Volby.Vrstevnice && m > 0.1) klic /= m;
-        if (klic > vyzkouseno && klic <= mez) poradi.push_back({klic, &P});
+        if (const Double klic = Klic(P, P1, P2, h); klic > vyzkouseno && klic <= mez)
+          poradi.push_back({klic, P.X, P.Y, &P, false});
       });
-      // A point is usually accepted among the first few: a heap gives them without
-      // ordering the rest.
-      const auto dal = [](const tKandidat& a, const tKandidat& b) { return a.Klic > b.Klic; };
-      std::make_heap(poradi.begin(), poradi.end(), dal);
+      std::make_heap(poradi.begin(), poradi.end(), Dal);
       for (auto konec = poradi.end(); konec != poradi.begin(); --konec) {
-        std::pop_heap(poradi.begin(), konec, dal);
-        if (Zkus(P1, P2, *(konec - 1)->Bod, usecky1, usecky2)) return true;
+        std::pop_heap(poradi.begin(), konec, Dal);
+        if (Prijatelny(k, *(konec - 1), u1, u2)) return (konec - 1)->Bod;
       }
-      if (vse) return false;
-      vyzkouseno = mez;
+      return nullptr;
     }
   }
 
-  Boolean Zkus(tBodTerenu& P1, tBodTerenu& P2, tBodTerenu& P, const tIndexSiteTerenu::tUseckyBodu* aUsecky1,
-              const tIndexSiteTerenu::tUseckyBodu* aUsecky2) {
-    if (!UhlyVMezich(P1, P2, P)) return false;
-    const Integer u1 = tIndexSiteTerenu::IdUsecky(aUsecky1, P.IdPrvku()),
-                  u2 = tIndexSiteTerenu::IdUsecky(aUsecky2, P.IdPrvku());
-    if (u1 >= 0 && u2 >= 0) return false;
-    if (!Vyhovuje(P1, P2, P, u1, u2)) return false;
-    for (tUseckaTerenu* nova : {u1 < 0 ? NovaUsecka(P1, P) : nullptr, u2 < 0 ? NovaUsecka(P2, P) : nullptr}) {
+  // Joins P to the ends of the line by the sides it lacks.
+  void Spoj(const tKonce& k, tBodTerenu& P, Integer u1, Integer u2) {
+    for (tUseckaTerenu* nova : {u1 < 0 ? NovaUsecka(k.P1, P) : nullptr, u2 < 0 ? NovaUsecka(k.P2, P) : nullptr}) {
       if (!nova) continue;
       nova->SpocitejSousedy();
       if ((nova->Sousedi & 3) == 2)
@@ -203,7 +351,6 @@ struct tBehPropojeni {
       else
         Otevri(nova);
     }
-    return true;
   }
 
   // One step on the shortest open line; false when none is left.
@@ -273,11 +420,10 @@ void PropojVsechnyBody(tProjekt& aProjekt, tOkno* aOkno, tTeren& aTeren, const t
   const tIndexSiteVUzivani pouziti(aTeren);
   tIndexSiteTerenu& index = pouziti.Index();
   tBehPropojeni beh{aProjekt, aTeren, *op, volby, index, a / 180, 1 - a / 180, a * std::numbers::pi / 180};
-  if (volby.Vrstevnice) {
-    const auto [nizky, vysoky] = std::minmax_element(
-        platne.begin(), platne.end(), [](const tBodTerenu* x, const tBodTerenu* y) { return x->Z < y->Z; });
-    beh.NejvetsiZkraceni = std::max(1.0, 10 * ((*vysoky)->Z - (*nizky)->Z));
-  }
+  const auto [nizky, vysoky] = std::minmax_element(
+      platne.begin(), platne.end(), [](const tBodTerenu* x, const tBodTerenu* y) { return x->Z < y->Z; });
+  beh.NejnizsiZ = (*nizky)->Z;
+  beh.NejvyssiZ = (*vysoky)->Z;
   try {
     for (tUseckaTerenu* u : usecky) {
       u->SpocitejSousedy();

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 namespace {
 
 // The grid must give the answers of the walks over the whole list, for every kind of
@@ -68,6 +72,52 @@ TEST(IndexSiteTerenu, OdpovidaProchazeniCelehoSeznamu) {
   const auto pryc = s.T->Prvky->Vyjmi(s.Prvky<tUseckaTerenu>().front());
   index.Dohon();
   porovnej();
+}
+
+// Rings of cells around a place, as the joining gathers points by distance: every regular
+// point comes in exactly one ring, never nearer than the ring promises, and only the
+// cells touching the circles are left out; also for places outside the grid and for
+// points added beyond it after the grid was laid.
+TEST(IndexSiteTerenu, PrstenceBunek) {
+  tSitTerenuTestu s;
+  tGeneratorNahody nahoda(11);
+  std::vector<tBodTerenu*> body;
+  for (Integer i = 0; i < 400; ++i)
+    body.push_back(s.Bod(nahoda.Random() * 40, nahoda.Random() * 25, 0, i % 9 == 0));
+  tIndexSiteTerenu index(*s.T);
+  body.push_back(s.Bod(-30, 60));
+  body.push_back(s.Bod(90, -5));
+  index.Dohon();
+  const Double bunka = index.VelikostBunky();
+  struct tMisto {
+    Double x, y;
+    std::vector<tIndexSiteTerenu::tKruh> Kruhy;
+  };
+  const tMisto mista[] = {
+      {20, 12, {{20, 12, 1e9}}},
+      {0, 0, {{0, 0, 1e9}}},
+      {-50, 80, {{-50, 80, 1e9}}},
+      {31.7, 4.2, {{35, 8, 6}, {28, 1, 3}}},
+  };
+  for (const tMisto& m : mista) {
+    std::map<const tBodTerenu*, Integer> prstenec;
+    for (Integer k = 0; index.ProBodyVPrstenci(m.x, m.y, k, m.Kruhy, [&](const tIndexSiteTerenu::tBodVBunce& b) {
+           EXPECT_TRUE(prstenec.emplace(b.Bod, k).second) << "twice: " << b.X << ' ' << b.Y;
+           EXPECT_EQ(b.X, b.Bod->X);
+           EXPECT_GT(std::hypot(b.X - m.x, b.Y - m.y), (k - 1) * bunka - 1e-9) << k;
+         });
+         ++k)
+      ASSERT_LT(k, 100000);
+    for (const tBodTerenu* b : body) {
+      const bool vKruhu = std::any_of(m.Kruhy.begin(), m.Kruhy.end(), [&](const tIndexSiteTerenu::tKruh& c) {
+        return std::hypot(b->X - c.x, b->Y - c.y) <= c.Polomer;
+      });
+      if (b->Pomocny)
+        EXPECT_FALSE(prstenec.contains(b));
+      else if (vKruhu)
+        EXPECT_TRUE(prstenec.contains(b)) << b->X << ' ' << b->Y << " from " << m.x << ' ' << m.y;
+    }
+  }
 }
 
 }  // namespace

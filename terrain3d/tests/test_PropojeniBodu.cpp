@@ -281,4 +281,21 @@ TEST(PropojeniBoduZlate, NahodneBody) {
   }
 }
 
+// A survey grid, where many points lie at equal distances from a line: of those the
+// joining takes the one it always took.
+TEST(PropojeniBoduZlate, MrizkaZamereni) {
+  tVolbyPropojeni vrstevnice;
+  vrstevnice.Vrstevnice = true;
+  const std::pair<const char*, tVolbyPropojeni> volby[] = {{"uhel5", VolbyUhlu(5)}, {"vrstevnice", vrstevnice}};
+  for (const auto& [jmeno, v] : volby) {
+    tSitTerenuTestu s;
+    std::vector<tBodTerenu*> body;
+    for (Integer j = 0; j < 16; ++j)
+      for (Integer i = 0; i < 25; ++i) body.push_back(s.Bod(i, j, 0.1 * ((i * 7 + j * 3) % 5)));
+    s.Spoj(body[0], body[26]);
+    PropojSVolbami(s, v);
+    OverZlatySoubor(s, QStringLiteral("mrizka_%1").arg(QString::fromLatin1(jmeno)));
+  }
+}
+
 }  // namespace

@@ -1,0 +1,34 @@
+// Lines that hide points from one end of a line the automatic joining is closing. A way
+// from the end to a point crosses such a line only within the angle the line spans seen
+// from the end, so each line is tested exactly only for the points in that angle, widened
+// by far more than any rounding of the crossing test.
+#pragma once
+
+#include "core/Typy.h"
+
+#include <array>
+#include <vector>
+
+class tBodTerenu;
+
+class tZastineniBodu {
+public:
+  // Forgets the lines; aOd is the end the ways start from.
+  void Vycisti(const tBodTerenu& aOd);
+  // A line by the x, y of its ends. aJakoIndex: tested as the grid's crossing query
+  // tests (tIndexSiteTerenu::KriziUsecku), else with a margin of 1 µm around its box.
+  void Pridej(const std::array<Double, 4>& aUsecka, Boolean aJakoIndex);
+  // Whether one of the lines crosses the way from the end to (x, y).
+  Boolean Zakryva(Double x, Double y) const;
+
+private:
+  struct tStena {
+    // The ends seen from the end of the ways, their lengths and the turn from a to b
+    // (0 when the line points at the end: then it is always tested).
+    Double ax, ay, bx, by, DelkaA, DelkaB, Otoceni;
+    std::array<Double, 4> Usecka;
+    Boolean JakoIndex;
+  };
+  Double fX = 0, fY = 0;
+  std::vector<tStena> fSteny;
+};
