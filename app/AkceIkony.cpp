@@ -1,11 +1,8 @@
 #include "app/AkceIkony.h"
 
-#include "core/Slozky.h"
-#include "platform/ZnameSlozky.h"
+#include "core/ObrazkyDat.h"
 
 #include <QAction>
-#include <QFileInfo>
-#include <QHash>
 #include <QIcon>
 
 namespace {
@@ -79,13 +76,6 @@ void PripravMotiv() {
   if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor")) QIcon::setThemeName(breeze);
 }
 
-QIcon NactenaIkona(const QString& aSoubor) {
-  static QHash<QString, QIcon> nactene;
-  auto i = nactene.constFind(aSoubor);
-  if (i == nactene.constEnd()) i = nactene.insert(aSoubor, QFileInfo::exists(aSoubor) ? QIcon(aSoubor) : QIcon());
-  return *i;
-}
-
 }  // namespace
 
 QString MotivIkonyAkce(const QString& aAkce) { return Najdi(std::begin(Motivy), std::end(Motivy), aAkce); }
@@ -96,13 +86,7 @@ QString SouborIkonyAkce(const QString& aAkce) {
   return SlozkaIkon() + (jina.isEmpty() ? aAkce : jina) + QStringLiteral(".svg");
 }
 
-QString SlozkaIkon() {
-  const QString ikony = QStringLiteral("Ikony/");
-  if (!SlozkaDat.isEmpty() && QFileInfo(SlozkaDat + ikony).isDir()) return SlozkaDat + ikony;
-  // Before the program's folders are set (tests), the folder above bin/ all the same.
-  const QString program = SlozkaProgramu.isEmpty() ? ZnamaSlozkaProgramu() + QLatin1Char('/') : SlozkaProgramu;
-  return program + QStringLiteral("Data/") + ikony;
-}
+QString SlozkaIkon() { return SlozkaObrazkuDat(QStringLiteral("Ikony/")); }
 
 QIcon IkonaMotivu(const QString& aJmeno) {
   PripravMotiv();
@@ -114,6 +98,6 @@ void NastavIkonuAkce(QAction& aAkce) {
   if (!motiv.isEmpty()) {
     aAkce.setIcon(IkonaMotivu(motiv));
   } else {
-    aAkce.setIcon(NactenaIkona(SouborIkonyAkce(aAkce.objectName())));
+    aAkce.setIcon(IkonaZeSouboru(SouborIkonyAkce(aAkce.objectName())));
   }
 }

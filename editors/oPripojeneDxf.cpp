@@ -2,6 +2,7 @@
 
 #include "editors/PosunJtsk.h"
 
+#include "canvas/MetafilePrehravac.h"
 #include "core/CislaZEditu.h"
 #include "core/Format.h"
 #include "core/Popisy.h"
@@ -15,6 +16,7 @@
 #include "project/Projekt.h"
 #include "widgets/AkceFormulare.h"
 #include "widgets/BarevnyVzorek.h"
+#include "widgets/HledaniVSeznamu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,11 +27,10 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,7 +44,6 @@
 namespace {
 
 constexpr int RoleIndex = Qt::UserRole;
-constexpr int RoleNazev = Qt::UserRole + 1;
 
 QLabel* Hodnota(QWidget* aRodic) {
   auto* l = new QLabel(QStringLiteral("*"), aRodic);
@@ -63,15 +63,6 @@ QToolButton* Tlacitko(QWidget* aRodic, QAction* aAkce) {
   return b;
 }
 
-QIcon IkonaBarvy(TColor aBarva) {
-  QPixmap p(12, 12);
-  QPainter m(&p);
-  m.fillRect(p.rect(), QColor(aBarva & 0xFF, (aBarva >> 8) & 0xFF, (aBarva >> 16) & 0xFF));
-  m.setPen(Qt::black);
-  m.drawRect(p.rect().adjusted(0, 0, -1, -1));
-  return QIcon(p);
-}
-
 const Double DelitelJednotek[] = {1, 100, 1000};
 
 }  // namespace
@@ -79,6 +70,8 @@ const Double DelitelJednotek[] = {1, 100, 1000};
 ToPripojeneDXFForm::ToPripojeneDXFForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(QStringLiteral("Připojený podklad z CADu (formát DXF)"));
   aSoubor = VytvorAkci(this, "aSoubor", QStringLiteral("..."), QStringLiteral("Připojit podklad v souboru..."));
+  // A tool button drops a trailing "..." from the text it derives, which would leave it blank.
+  aSoubor->setIconText(aSoubor->text());
   aZnovuOtevrit = VytvorAkci(this, "aZnovuOtevrit", QStringLiteral("(Znovu) otevřít podklad"));
   aPosunMedian = VytvorAkci(this, "aPosunMedian", QStringLiteral("Nastavit posun"));
   aPosunPrumer = VytvorAkci(this, "aPosunPrumer", QStringLiteral("Nastavit posun"));
@@ -135,13 +128,17 @@ ToPripojeneDXFForm::ToPripojeneDXFForm(QWidget* aParent) : TVzorBezPaneluOkForm(
   eMetry->setChecked(true);
   eDelitel = Edit(jednotky, "eDelitel", "1");
   eDelitel->setEnabled(false);
+  // Two columns keep the page low enough for the layer page's search, which shares its
+  // height, to show on a small screen.
   auto* j = new QGridLayout(jednotky);
   j->addWidget(eMetry, 0, 0);
   j->addWidget(eCentimetry, 1, 0);
-  j->addWidget(eMilimetry, 2, 0);
-  j->addWidget(eJine, 3, 0);
-  j->addWidget(new QLabel(QStringLiteral("dělitel:"), jednotky), 3, 1);
-  j->addWidget(eDelitel, 3, 2);
+  j->addWidget(eMilimetry, 0, 1, 1, 2);
+  j->addWidget(eJine, 1, 1);
+  auto* delitel = new QHBoxLayout;
+  delitel->addWidget(new QLabel(QStringLiteral("dělitel:"), jednotky));
+  delitel->addWidget(eDelitel);
+  j->addLayout(delitel, 1, 2);
 
   auto* umisteni = new QGroupBox(QStringLiteral("Umístění připojeného podkladu [m]:"), zakladni);
   auto* rada = new QLabel(
@@ -177,7 +174,16 @@ ToPripojeneDXFForm::ToPripojeneDXFForm(QWidget* aParent) : TVzorBezPaneluOkForm(
   p->addWidget(Tlacitko(posun, aPosunDleGps), 3, 0, 1, 2);
   auto* u = new QGridLayout(umisteni);
   u->addWidget(rada, 0, 0, 1, 4);
-  u->addWidget(skupina("Extrémy (min. a max.):", {xMinX, xMaxX, xMinY, xMaxY, xMinZ, xMaxZ}, aPosunExtremy), 1, 0);
+  // Minimum and maximum of an axis side by side, so that the page fits a small screen.
+  auto* extremy = new QGroupBox(QStringLiteral("Extrémy (min. a max.):"), umisteni);
+  auto* ex = new QGridLayout(extremy);
+  const std::pair<QLabel*, QLabel*> osyExtremu[] = {{xMinX, xMaxX}, {xMinY, xMaxY}, {xMinZ, xMaxZ}};
+  for (int i = 0; i < 3; ++i) {
+    ex->addWidget(osyExtremu[i].first, i, 0);
+    ex->addWidget(osyExtremu[i].second, i, 1);
+  }
+  ex->addWidget(Tlacitko(extremy, aPosunExtremy), 3, 0, 1, 2);
+  u->addWidget(extremy, 1, 0);
   u->addWidget(posun, 1, 1);
   u->addWidget(skupina("Průměr:", {xPrumerX, xPrumerY, xPrumerZ}, aPosunPrumer), 1, 2);
   u->addWidget(skupina("Medián:", {xMedianX, xMedianY, xMedianZ}, aPosunMedian), 1, 3);
@@ -186,6 +192,8 @@ ToPripojeneDXFForm::ToPripojeneDXFForm(QWidget* aParent) : TVzorBezPaneluOkForm(
   xNezname = new QPlainTextEdit(nezname);
   xNezname->setObjectName(QStringLiteral("xNezname"));
   xNezname->setReadOnly(true);
+  // It takes the room its neighbour leaves rather than asking for rows of its own.
+  xNezname->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
   xNezname->setToolTip(QStringLiteral("Seznam objektů, které TVL nedokázala importovat; pokud jsou některé v podkladu "
                                       "důležité, kontaktujte prosím autora programu."));
   (new QVBoxLayout(nezname))->addWidget(xNezname);
@@ -207,19 +215,24 @@ ToPripojeneDXFForm::ToPripojeneDXFForm(QWidget* aParent) : TVzorBezPaneluOkForm(
   o->addWidget(new QLabel(QStringLiteral("Doporučené otočení [°]:"), otoceni), 1, 0);
   o->addWidget(eRotaceDoporucena, 1, 1);
   o->addWidget(Tlacitko(otoceni, aPouzitDoporuceneOtoceni), 1, 2);
+  // Each explanation beside the edit it explains.
+  int radek = 0;
   for (const char* t : {"Kladná čísla otočí podklad ve směru hodinových ručiček, záporná proti směru hodinových "
                         "ručiček.",
                         "U podkladů v S-JTSK je vhodné použít doporučené otočení, aby byl sever přesně nahoře."}) {
     auto* l = new QLabel(QString::fromUtf8(t), otoceni);
     l->setWordWrap(true);
-    o->addWidget(l, o->rowCount(), 0, 1, 3);
+    o->addWidget(l, radek++, 3);
   }
+  o->setColumnStretch(3, 1);
+  for (QLineEdit* e : {eRotace, eRotaceDoporucena}) e->setMaximumWidth(110);
   auto* zs = new QGridLayout(zakladni);
   zs->addWidget(jednotky, 0, 0);
   zs->addWidget(zobrazeni, 0, 1);
-  zs->addWidget(umisteni, 1, 0, 1, 2);
-  zs->addWidget(otoceni, 2, 0);
-  zs->addWidget(nezname, 2, 1);
+  zs->addWidget(nezname, 0, 2);
+  zs->addWidget(umisteni, 1, 0, 1, 3);
+  zs->addWidget(otoceni, 2, 0, 1, 3);
+  zs->setColumnStretch(2, 1);
   Stranky->addTab(zakladni, QStringLiteral("Základní nastavení"));
 
   // Layers.
@@ -234,6 +247,8 @@ ToPripojeneDXFForm::ToPripojeneDXFForm(QWidget* aParent) : TVzorBezPaneluOkForm(
   eHledanyNazevHladiny = Edit(hladiny, "eHledanyNazevHladiny", "");
   eHledanyNazevHladiny->setPlaceholderText(QStringLiteral("Hledaný název hladiny (F4)"));
   eHledanyNazevHladiny->setToolTip(QStringLiteral("Hledaný název hladiny (F4)"));
+  eHladiny->setItemDelegate(new tPolozkaHledaniDelegate(HledanyNazevHladiny, eHladiny));
+  NastavF4Hledani(hladiny, eHledanyNazevHladiny);
   eHledanyNazevHladiny->installEventFilter(this);
   auto* hl = new QGridLayout(hladiny);
   hl->addWidget(popisHladin, 0, 0, 1, 8);
@@ -550,9 +565,11 @@ void ToPripojeneDXFForm::NaplnHladiny(Boolean aPodleVrstev) {
   for (Integer i = 0; i < DXF->Layers.Count(); ++i) {
     tDxfLayer* l = DXF->Layers.GetItem(i);
     l->PrepareColor2();
-    auto* polozka = new QListWidgetItem(IkonaBarvy(l->Color2), l->Name + QStringLiteral("  (%1)").arg(l->PocetEntit));
+    auto* polozka = new QListWidgetItem(l->Name);
     polozka->setData(RoleIndex, i);
-    polozka->setData(RoleNazev, l->Name);
+    polozka->setData(rhBarvaVzorku, BarvaGdi(static_cast<Cardinal>(l->Color2)));
+    polozka->setData(rhDoplnek, QStringLiteral("  (%1)").arg(l->PocetEntit));
+    polozka->setData(rhBarvaDoplnku, QColor(Qt::gray));
     polozka->setFlags(polozka->flags() | Qt::ItemIsUserCheckable);
     polozka->setCheckState(aPodleVrstev && l->Visible2D ? Qt::Checked : Qt::Unchecked);
     eHladiny->addItem(polozka);
@@ -563,13 +580,13 @@ void ToPripojeneDXFForm::NaplnHladiny(Boolean aPodleVrstev) {
 }
 
 Boolean ToPripojeneDXFForm::PoziceHledanehoTextu(const QString& aNazev) const {
-  return OdstranDiakritiku(aNazev).toLower().contains(HledanyNazevHladiny.toLower());
+  return NajdiHledany(aNazev, HledanyNazevHladiny).Nalezen();
 }
 
 void ToPripojeneDXFForm::NajdiHladinu(Integer aOd, Boolean aZpet) {
   if (HledanyNazevHladiny.isEmpty()) return;
   for (int i = aOd; i >= 0 && i < eHladiny->count(); i += aZpet ? -1 : 1) {
-    if (!PoziceHledanehoTextu(eHladiny->item(i)->data(RoleNazev).toString())) continue;
+    if (!PoziceHledanehoTextu(eHladiny->item(i)->text())) continue;
     eHladiny->setCurrentRow(i);
     eHladiny->scrollToItem(eHladiny->item(i), QAbstractItemView::PositionAtCenter);
     return;
@@ -587,22 +604,8 @@ void ToPripojeneDXFForm::NastavZaskrtnutiHladin(TColor aBarva, Boolean aZaskrtno
 }
 
 bool ToPripojeneDXFForm::eventFilter(QObject* aObjekt, QEvent* aUdalost) {
-  if (aObjekt == eHledanyNazevHladiny && aUdalost->type() == QEvent::KeyPress) {
-    const int k = static_cast<QKeyEvent*>(aUdalost)->key();
-    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-      eHladiny->setFocus();
-      return true;
-    }
-  }
-  if (aUdalost->type() == QEvent::KeyPress && Stranky && Stranky->currentIndex() == 1) {
-    auto* k = static_cast<QKeyEvent*>(aUdalost);
-    if (k->key() == Qt::Key_F4 && k->modifiers() == Qt::NoModifier) {
-      eHledanyNazevHladiny->setFocus();
-      eHledanyNazevHladiny->selectAll();
-      return true;
-    }
-  }
-  return TVzorBezPaneluOkForm::eventFilter(aObjekt, aUdalost);
+  return EnterZHledaniDoSeznamu(aObjekt, aUdalost, eHledanyNazevHladiny, eHladiny) ||
+         TVzorBezPaneluOkForm::eventFilter(aObjekt, aUdalost);
 }
 
 QString ToPripojeneDXFForm::NastaveniProSchranku() const {

@@ -1,6 +1,7 @@
 #include "editors/oPripojeneWms.h"
 
 #include "core/CislaZEditu.h"
+#include "core/ObrazkyDat.h"
 #include "core/Format.h"
 #include "core/Texty.h"
 #include "core/Zpravy.h"
@@ -12,6 +13,7 @@
 #include "web/WmsServery.h"
 #include "web/WmsUtil.h"
 #include "widgets/AkceFormulare.h"
+#include "widgets/HledaniVSeznamu.h"
 #include "widgets/OvladaciPrvky.h"
 #include "widgets/frKryti.h"
 
@@ -23,6 +25,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
@@ -50,7 +53,26 @@ QString ZbgisPoznamka(const char* aKategorie) {
   return QStringLiteral("Zobrazenie priestorových údajov kategórie %1 zo súboru objektov ZBGIS").arg(QString::fromUtf8(aKategorie));
 }
 
-QString Ano(bool a) { return a ? QStringLiteral("✔") : QStringLiteral("✘"); }
+// The dialog's pictures, drawn by tools/ikony.
+QIcon IkonaWms(const QString& aJmeno) { return IkonaZDat(QStringLiteral("IkonyWms/"), aJmeno); }
+QIcon IkonaWmsServeru(int aCislo) { return IkonaWms(QStringLiteral("Server%1").arg(aCislo)); }
+
+// A layer the program can show: it or its ancestors list one of the systems it knows.
+bool VrstvuLzeZobrazit(const tWmsVrstva& aVrstva) {
+  for (int e = 0; e < PocetWmsEpsg; ++e)
+    if (aVrstva.Podpora(static_cast<tWmsEpsg>(e))) return true;
+  return false;
+}
+
+// Own servers in the list show this picture.
+constexpr int IkonaVlastnihoServeru = 5;
+
+void UkazPodporu(QLabel* aPopisek, const QString& aObrazek) {
+  aPopisek->setPixmap(IkonaWms(aObrazek).pixmap(QSize(16, 16), aPopisek->devicePixelRatioF()));
+}
+
+QString Ano(bool a) { return a ? QStringLiteral("Ano") : QStringLiteral("Ne"); }
+
 
 }  // namespace
 
@@ -163,6 +185,8 @@ ToPripojeneWmsForm::ToPripojeneWmsForm(QWidget* aParent)
   eDoporuceneServery = new QListWidget;
   eDoporuceneServery->setObjectName(QStringLiteral("eDoporuceneServery"));
   eDoporuceneServery->setContextMenuPolicy(Qt::ActionsContextMenu);
+  eDoporuceneServery->setIconSize(QSize(16, 16));
+  eDoporuceneServery->installEventFilter(this);
   eDoporuceneServery->addActions({aPouzitDoporucenyServer, aVlastniWmsPridat, aVlastniWmsUpravit, aVlastniWmsOdebrat});
   m1->addWidget(eDoporuceneServery, 3);
   auto* tlacitka1 = new QHBoxLayout;
@@ -180,7 +204,8 @@ ToPripojeneWmsForm::ToPripojeneWmsForm(QWidget* aParent)
   lAdresa->setBuddy(eWmsServer);
   radekAdresy->addWidget(lAdresa);
   radekAdresy->addWidget(eWmsServer, 1);
-  radekAdresy->addWidget(TlacitkoAkce(aPripojit, str1));
+  btnPripojit = TlacitkoAkce(aPripojit, str1);
+  radekAdresy->addWidget(btnPripojit);
   m1->addLayout(radekAdresy);
   Pages->addTab(str1, QStringLiteral("WMS server"));
 
@@ -330,6 +355,9 @@ ToPripojeneWmsForm::ToPripojeneWmsForm(QWidget* aParent)
   eVrstvy2->setHeaderHidden(true);
   eVrstvy2->setContextMenuPolicy(Qt::ActionsContextMenu);
   eVrstvy2->addActions({aVse, aNic, aObratit});
+  eVrstvy2->setItemDelegate(new tPolozkaHledaniDelegate(HledanyNazevVrstvy, eVrstvy2));
+  NastavF4Hledani(str4, eHledanyNazevVrstvy);
+  eHledanyNazevVrstvy->installEventFilter(this);
   m4->addWidget(eVrstvy2, 1);
   Pages->addTab(str4, QStringLiteral("Vrstvy"));
   resize(760, 620);
@@ -353,8 +381,9 @@ ToPripojeneWmsForm::ToPripojeneWmsForm(QWidget* aParent)
   connect(aObratit, &QAction::triggered, this, [this] { OznacVrstvy(2); });
   connect(eWmsServer, &QLineEdit::textChanged, this, [this] { AktualizujAkce(); });
   connect(eHledanyNazevVrstvy, &QLineEdit::textChanged, this, [this](const QString& aText) {
-    HledanyNazevVrstvy = OdstranDiakritiku(aText).toLower();
+    HledanyNazevVrstvy = OdstranDiakritiku(aText);
     if (!HledanyNazevVrstvy.isEmpty()) NajdiVrstvu(true, true);
+    eVrstvy2->viewport()->update();
     AktualizujAkce();
   });
   connect(eVrstvy2, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* aUzel, int) {
@@ -376,11 +405,13 @@ void ToPripojeneWmsForm::NaplnSeznamServeru() {
   eDoporuceneServery->clear();
   fPolozky.clear();
   for (const tDoporucenyWmsServer& s : DoporuceneWmsServery()) {
-    eDoporuceneServery->addItem(s.Nazev + QStringLiteral("   (") + s.Adresa + u')');
+    eDoporuceneServery->addItem(
+        new QListWidgetItem(IkonaWmsServeru(s.Ikona), s.Nazev + QStringLiteral("   (") + s.Adresa + u')'));
     fPolozky.push_back({s.Adresa, s.Poznamka, s.Format, nullptr});
   }
   for (const auto& s : WmsServeryInfo().Servery) {
-    eDoporuceneServery->addItem(s->Nazev + QStringLiteral("   (") + s->Adresa + u')');
+    eDoporuceneServery->addItem(new QListWidgetItem(IkonaWmsServeru(IkonaVlastnihoServeru),
+                                                    s->Nazev + QStringLiteral("   (") + s->Adresa + u')'));
     fPolozky.push_back({s->Adresa, s->Poznamka, WmsAutomaticky, s.get()});
   }
   if (vybrany >= 0 && vybrany < eDoporuceneServery->count()) eDoporuceneServery->setCurrentRow(vybrany);
@@ -405,6 +436,7 @@ void ToPripojeneWmsForm::PouzitDoporucenyServer() {
   eWmsServer->selectAll();
   (p->Format == WmsPng ? eFormatPng : p->Format == WmsJpeg ? eFormatJpeg : eFormatAutomaticky)->setChecked(true);
   AktualizujAkce();
+  btnPripojit->setFocus();
 }
 
 void ToPripojeneWmsForm::VlastniWmsPridat() {
@@ -566,8 +598,8 @@ void ToPripojeneWmsForm::ZobrazKontakt(const pugi::xml_node& aKoren) {
 }
 
 void ToPripojeneWmsForm::ZobrazPodporu() {
-  ePodporaPng->setText(Ano(PracovniPodklad->PodporaPng()));
-  ePodporaJpeg->setText(Ano(PracovniPodklad->PodporaJpeg()));
+  UkazPodporu(ePodporaPng, Ano(PracovniPodklad->PodporaPng()));
+  UkazPodporu(ePodporaJpeg, Ano(PracovniPodklad->PodporaJpeg()));
   eVerzeWms->setText(QStringLiteral("WMS ") + PracovniPodklad->Version().AsString());
   // The first layer, depth first, that lists systems of its own decides.
   const tWmsVrstva* prvni = nullptr;
@@ -582,7 +614,7 @@ void ToPripojeneWmsForm::ZobrazPodporu() {
   };
   hledej(PracovniPodklad->Vrstvy());
   const tWmsEpsg systemy[4] = {Epsg4326, Epsg32633, Epsg102067, Epsg5514};
-  for (int i = 0; i < 4; ++i) ePodporaEpsg[i]->setText(prvni ? Ano(prvni->Podpora(systemy[i])) : QStringLiteral("?"));
+  for (int i = 0; i < 4; ++i) UkazPodporu(ePodporaEpsg[i], prvni ? Ano(prvni->Podpora(systemy[i])) : QStringLiteral("Nevim"));
 }
 
 void ToPripojeneWmsForm::NaplnStromVrstev() {
@@ -592,14 +624,19 @@ void ToPripojeneWmsForm::NaplnStromVrstev() {
       tWmsVrstva* v = aVrstvy.Items(i);
       QString text = v->Title();
       if (!v->Popis().isEmpty()) text += QStringLiteral("; ") + v->Popis();
-      if (v->SmiZapnout()) text += QStringLiteral(" (") + v->Name() + u')';
       auto* uzel = aRodic ? new QTreeWidgetItem(aRodic, {text}) : new QTreeWidgetItem(eVrstvy2, {text});
       uzel->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(v)));
       uzel->setToolTip(0, v->Popis());
       uzel->setCheckState(0, v->Zapnuto() ? Qt::Checked : Qt::Unchecked);
-      if (!v->SmiZapnout()) {
+      if (v->SmiZapnout()) {
+        // The name is shown beside the title but is not searched.
+        uzel->setData(0, rhDoplnek, QStringLiteral(" (") + v->Name() + u')');
+        uzel->setData(0, rhBarvaDoplnku, QColor(0xC0, 0xC0, 0xC0));
+        uzel->setIcon(0, IkonaWms(VrstvuLzeZobrazit(*v) ? QStringLiteral("Pouzitelna") : QStringLiteral("Nepouzitelna")));
+      } else {
         uzel->setFlags(uzel->flags() & ~Qt::ItemIsUserCheckable);
         uzel->setForeground(0, Qt::gray);
+        uzel->setIcon(0, IkonaWms(QStringLiteral("Kategorie")));
       }
       if (v->PodrizeneVrstvy()) napln(uzel, *v->PodrizeneVrstvy());
     }
@@ -634,7 +671,7 @@ void ToPripojeneWmsForm::NajdiVrstvu(bool aDolu, bool aOdZacatku) {
   int i = aOdZacatku ? 0 : aDolu ? vybrany + 1 : (vybrany < 0 ? n - 1 : vybrany - 1);
   for (; i >= 0 && i < n; i += aDolu ? 1 : -1) {
     QTreeWidgetItem* u = uzly[static_cast<size_t>(i)];
-    if (OdstranDiakritiku(u->text(0)).toLower().contains(HledanyNazevVrstvy)) {
+    if (NajdiHledany(u->text(0), HledanyNazevVrstvy).Nalezen()) {
       eVrstvy2->clearSelection();
       eVrstvy2->setCurrentItem(u);
       u->setSelected(true);
@@ -669,4 +706,16 @@ void ToPripojeneWmsForm::AktualizujAkce() {
   aKopirovatInformace->setEnabled(eServerInfo->topLevelItemCount() > 0);
   aVrstvaNajitPredchozi->setEnabled(!HledanyNazevVrstvy.isEmpty());
   aVrstvaNajitNasledujici->setEnabled(!HledanyNazevVrstvy.isEmpty());
+}
+
+bool ToPripojeneWmsForm::eventFilter(QObject* aObjekt, QEvent* aUdalost) {
+  if (EnterZHledaniDoSeznamu(aObjekt, aUdalost, eHledanyNazevVrstvy, eVrstvy2)) return true;
+  if (aObjekt == eDoporuceneServery && aUdalost->type() == QEvent::KeyPress) {
+    const int k = static_cast<QKeyEvent*>(aUdalost)->key();
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter) && VybranaPolozka()) {
+      PouzitDoporucenyServer();
+      return true;
+    }
+  }
+  return TVzorBezPaneluOkForm::eventFilter(aObjekt, aUdalost);
 }

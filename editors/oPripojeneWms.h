@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
 class QSlider;
 class QTabWidget;
@@ -72,12 +73,16 @@ public:
   QLabel* ePodporaEpsg[4];  // 4326, 32633, 102067, 5514
   QPlainTextEdit* eWmsServerKontakt;
   QTreeWidget *eServerInfo, *eVrstvy2;
+  QPushButton* btnPripojit;
   QAction *aPripojit, *aPouzitDoporucenyServer, *aVyprazdnitCache, *aVlastniWmsPridat, *aVlastniWmsOdebrat,
       *aVlastniWmsUpravit, *aKopirovatInformace, *aVrstvaNajitPredchozi, *aVrstvaNajitNasledujici;
 
   tWmsPodklad* WmsPodklad = nullptr;
   QString WmsPodkladPuvodniVrstvy;
   std::unique_ptr<tWmsPodklad> PracovniPodklad;
+
+protected:
+  bool eventFilter(QObject* aObjekt, QEvent* aUdalost) override;
 
 private:
   struct tPolozkaSeznamu {

@@ -7,6 +7,7 @@
 #include "exchange/DxfCary.h"
 #include "exchange/DxfSeznam.h"
 #include "exchange/SouradniceJtsk.h"
+#include "widgets/HledaniVSeznamu.h"
 #include "platform/ModalniBeh.h"
 #include "project/Projekt.h"
 #include "testing/TestSupport.h"
@@ -20,7 +21,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -52,7 +55,7 @@ protected:
 
   static QListWidgetItem* Hladina(ToPripojeneDXFForm& f, const QString& aNazev) {
     for (int i = 0; i < f.eHladiny->count(); ++i)
-      if (f.eHladiny->item(i)->text().startsWith(aNazev + QLatin1Char(' '))) return f.eHladiny->item(i);
+      if (f.eHladiny->item(i)->text() == aNazev) return f.eHladiny->item(i);
     return nullptr;
   }
 };
@@ -156,6 +159,54 @@ TEST_F(PripojeneDxf, LayersKeepTheirChecksAndAreFoundWithoutDiacritics) {
   f.aSkrytStejnouBarvu->trigger();
   EXPECT_EQ(Hladina(f, QStringLiteral("Cesty"))->checkState(), Qt::Unchecked);
   EXPECT_EQ(Hladina(f, QStringLiteral("ZELEŇ"))->checkState(), Qt::Unchecked);
+}
+
+TEST_F(PripojeneDxf, TheLayerPageSearchesStepsAndKeepsItsKeys) {
+  auto d = Vykres();
+  d->Layers.GetItem(0)->PocetEntit = 3;
+  ToPripojeneDXFForm f;
+  f.Nastav2(d.get(), false, nullptr);
+  // Each item carries its colour square and, after the name, its count.
+  EXPECT_EQ(Hladina(f, QStringLiteral("ZELEŇ"))->data(rhDoplnek).toString(), QStringLiteral("  (3)"));
+  EXPECT_EQ(Hladina(f, QStringLiteral("Budovy"))->data(rhDoplnek).toString(), QStringLiteral("  (0)"));
+  EXPECT_EQ(Hladina(f, QStringLiteral("Budovy"))->data(rhBarvaVzorku).value<QColor>(), QColor(Qt::blue));
+
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  f.Stranky->setCurrentIndex(1);
+  f.eHladiny->setFocus();
+  // F4 with a modifier is not the search key.
+  QTest::keyClick(f.eHladiny, Qt::Key_F4, Qt::ShiftModifier);
+  EXPECT_EQ(f.focusWidget(), f.eHladiny);
+  QTest::keyClick(f.eHladiny, Qt::Key_F4);
+  EXPECT_EQ(f.focusWidget(), f.eHledanyNazevHladiny);
+  QTest::keyClicks(f.eHledanyNazevHladiny, QStringLiteral("E"));
+  EXPECT_EQ(f.eHladiny->currentItem()->text(), QStringLiteral("ZELEŇ"));
+  if (qEnvironmentVariableIsSet("TVL_SNIMEK"))
+    f.grab().save(qEnvironmentVariable("TVL_SNIMEK") + QStringLiteral("-dxf-hladiny.png"));
+  // Forward and back from the selected layer, without wrapping round.
+  const struct {
+    QAction* Akce;
+    const char* Vybrana;
+  } kroky[] = {{f.aNajitNasledujici, "Cesty"}, {f.aNajitNasledujici, "Cesty"}, {f.aNajitPredchozi, "ZELEŇ"},
+               {f.aNajitPredchozi, "ZELEŇ"}};
+  for (const auto& k : kroky) {
+    k.Akce->trigger();
+    EXPECT_EQ(f.eHladiny->currentItem()->text(), QString::fromUtf8(k.Vybrana));
+  }
+  // Enter in the search goes to the list and leaves the dialog open; F4 selects the text again.
+  QTest::keyClick(f.eHledanyNazevHladiny, Qt::Key_Return);
+  EXPECT_EQ(f.focusWidget(), f.eHladiny);
+  EXPECT_EQ(f.ModalResult(), mrNone);
+  EXPECT_TRUE(f.isVisible());
+  QTest::keyClick(f.eHladiny, Qt::Key_F4);
+  EXPECT_EQ(f.eHledanyNazevHladiny->selectedText(), QStringLiteral("E"));
+  // F4 belongs to the layer page only.
+  f.Stranky->setCurrentIndex(0);
+  f.eRotace->setFocus();
+  QTest::keyClick(f.eRotace, Qt::Key_F4);
+  EXPECT_EQ(f.focusWidget(), f.eRotace);
 }
 
 TEST_F(PripojeneDxf, CancellingTheFirstFileChoiceCancelsTheNewBackground) {

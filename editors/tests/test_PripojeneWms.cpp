@@ -1,5 +1,6 @@
 // The dialogs of web map backgrounds: one background's settings and the project's list
 // of them. The server's capabilities wait in the HTTP cache, so no server is asked.
+#include "core/ObrazkyDat.h"
 #include "editors/PripojeneWmsFrmForm.h"
 #include "editors/oPripojeneWms.h"
 #include "elements/StavProgramu.h"
@@ -10,7 +11,9 @@
 #include "project/Projekt.h"
 #include "testing/TestSupport.h"
 #include "web/HttpCache.h"
+#include "web/WmsServery.h"
 #include "web/WmsUtil.h"
+#include "widgets/HledaniVSeznamu.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +28,7 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -38,7 +42,9 @@ const QByteArray Schopnosti = R"(<WMS_Capabilities version="1.3.0"><Service><Tit
  <Layer><Name>KN</Name><Title>Katastrální mapa</Title></Layer>
  <Layer><Name>DEF</Name><Title>Definiční body</Title></Layer>
  <Layer><Name>ZPS</Name><Title>Zájmové prvky</Title></Layer>
-</Layer></Capability></WMS_Capabilities>)";
+</Layer>
+<Layer><Name>SVET</Name><Title>Svět</Title><Abstract>Celý svět</Abstract><CRS>EPSG:3857</CRS></Layer>
+</Capability></WMS_Capabilities>)";
 
 class PripojeneWms : public ::testing::Test {
 protected:
@@ -65,6 +71,15 @@ protected:
   }
   std::unique_ptr<tProjekt> pr;
 };
+
+QIcon Obrazek(const char* aJmeno) { return IkonaZDat(QStringLiteral("IkonyWms/"), QLatin1String(aJmeno)); }
+
+// The picture a label shows is the one named.
+bool Ukazuje(const QLabel* aPopisek, const char* aJmeno) {
+  const QIcon i = Obrazek(aJmeno);
+  return !i.isNull() &&
+         aPopisek->pixmap().toImage() == i.pixmap(QSize(16, 16), aPopisek->devicePixelRatioF()).toImage();
+}
 
 QTreeWidgetItem* Uzel(QTreeWidget* aStrom, const QString& aZacatek) {
   for (QTreeWidgetItemIterator it(aStrom); *it; ++it)
@@ -105,14 +120,41 @@ TEST_F(PripojeneWms, TheBackgroundDialogConnectsOnAWorkingCopyAndWritesOnOk) {
   ToPripojeneWmsForm g;
   g.Nastav(&p);
   g.Pages->setCurrentIndex(3);
-  ASSERT_EQ(g.eVrstvy2->topLevelItemCount(), 1);
+  ASSERT_EQ(g.eVrstvy2->topLevelItemCount(), 2);
   EXPECT_EQ(g.eWmsServerNazev->text(), "Katastr obce");
   EXPECT_EQ(g.eWmsServerKontakt->toPlainText(), "Brno");
-  EXPECT_EQ(g.ePodporaEpsg[3]->text(), "✔");  // EPSG:5514, from the category layer
+  // EPSG:5514 from the category layer, the first to list systems; no JPEG.
+  EXPECT_TRUE(Ukazuje(g.ePodporaEpsg[3], "Ano"));
+  EXPECT_TRUE(Ukazuje(g.ePodporaEpsg[0], "Ne"));
+  EXPECT_TRUE(Ukazuje(g.ePodporaPng, "Ano"));
+  EXPECT_TRUE(Ukazuje(g.ePodporaJpeg, "Ne"));
   EXPECT_FALSE(p.Inicializovan());             // the edited background itself asked nobody
   QTreeWidgetItem* kategorie = Uzel(g.eVrstvy2, QStringLiteral("Mapy"));
   ASSERT_TRUE(kategorie);
   EXPECT_FALSE(kategorie->flags() & Qt::ItemIsUserCheckable);
+  // A category, a layer in a system the program shows and one in none of them; the title and
+  // abstract are the text, the name is shown beside it.
+  const struct {
+    const char* Text;
+    const char* Obrazek;
+    const char* Jmeno;
+  } uzly[] = {{"Mapy", "Kategorie", ""}, {"Katastrální mapa", "Pouzitelna", " (KN)"},
+              {"Svět; Celý svět", "Nepouzitelna", " (SVET)"}};
+  for (const auto& u : uzly) {
+    QTreeWidgetItem* uzel = Uzel(g.eVrstvy2, QString::fromUtf8(u.Text));
+    ASSERT_TRUE(uzel) << u.Text;
+    EXPECT_EQ(uzel->text(0), QString::fromUtf8(u.Text));
+    EXPECT_EQ(uzel->icon(0).cacheKey(), Obrazek(u.Obrazek).cacheKey()) << u.Text;
+    EXPECT_EQ(uzel->data(0, rhDoplnek).toString(), QString::fromUtf8(u.Jmeno));
+  }
+  EXPECT_EQ(kategorie->foreground(0).color(), QColor(Qt::gray));
+  // The name is not searched: "zps" finds nothing and keeps the selection.
+  g.eHledanyNazevVrstvy->setText(QStringLiteral("zajmove"));
+  ASSERT_EQ(g.eVrstvy2->currentItem(), Uzel(g.eVrstvy2, QStringLiteral("Zájmové prvky")));
+  g.eHledanyNazevVrstvy->setText(QStringLiteral("zps"));
+  EXPECT_EQ(g.eVrstvy2->currentItem(), Uzel(g.eVrstvy2, QStringLiteral("Zájmové prvky")));
+  g.eHledanyNazevVrstvy->setText(QStringLiteral("celý SVET"));
+  EXPECT_EQ(g.eVrstvy2->currentItem(), Uzel(g.eVrstvy2, QStringLiteral("Svět")));
   // Found without diacritics and in any case; unchecked, the layer is left out on OK.
   g.eHledanyNazevVrstvy->setText(QStringLiteral("DEFINICNI"));
   ASSERT_EQ(g.eVrstvy2->currentItem(), Uzel(g.eVrstvy2, QStringLiteral("Definiční body")));
@@ -131,6 +173,64 @@ TEST_F(PripojeneWms, TheBackgroundDialogConnectsOnAWorkingCopyAndWritesOnOk) {
   h.ePlatnostOnline->setText(QStringLiteral("x"));
   EXPECT_THROW(h.aOkExecute(), Exception);
   EXPECT_EQ(p.PlatnostCacheOnline, 14);
+}
+
+TEST_F(PripojeneWms, ServersShowTheirPicturesAndEnterUsesTheSelectedOne) {
+  WmsServeryInfo().Servery.push_back(std::make_unique<tWmsServerInfo>(
+      tWmsServerInfo{QStringLiteral("Obec"), QStringLiteral("https://obec.example/wms"), {}}));
+  tWmsPodklad p;
+  ToPripojeneWmsForm f;
+  f.Nastav(&p);
+  const int vlastni = f.eDoporuceneServery->count() - 1;
+  const struct {
+    int Radek;
+    const char* Obrazek;
+  } radky[] = {{0, "Server0"}, {8, "Server8"}, {16, "Server6"}, {18, "Server7"}, {vlastni, "Server5"}};
+  for (const auto& r : radky)
+    EXPECT_EQ(f.eDoporuceneServery->item(r.Radek)->icon().cacheKey(), Obrazek(r.Obrazek).cacheKey()) << r.Obrazek;
+  // Enter with nothing selected does nothing; with an own server it is used with the
+  // automatic format, and the connect button takes the focus.
+  f.eFormatJpeg->setChecked(true);
+  f.eDoporuceneServery->setCurrentRow(-1);
+  QTest::keyClick(f.eDoporuceneServery, Qt::Key_Return);
+  EXPECT_TRUE(f.eWmsServer->text().isEmpty());
+  f.eDoporuceneServery->setCurrentRow(vlastni);
+  QTest::keyClick(f.eDoporuceneServery, Qt::Key_Return);
+  EXPECT_EQ(f.eWmsServer->text(), QStringLiteral("https://obec.example/wms"));
+  EXPECT_TRUE(f.eFormatAutomaticky->isChecked());
+  EXPECT_EQ(f.focusWidget(), f.btnPripojit);
+  EXPECT_EQ(f.ModalResult(), mrNone);
+  WmsServeryInfo().Servery.pop_back();
+}
+
+TEST_F(PripojeneWms, F4GoesToTheLayerSearchAndEnterBackToTheTree) {
+  tWmsPodklad p;
+  p.SetServer(Server);
+  p.SetZapnuteVrstvy(QStringLiteral("*"));
+  ToPripojeneWmsForm f;
+  f.Nastav(&p);
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  f.Pages->setCurrentIndex(3);
+  f.eVrstvy2->setFocus();
+  QTest::keyClick(f.eVrstvy2, Qt::Key_F4);
+  EXPECT_EQ(f.focusWidget(), f.eHledanyNazevVrstvy);
+  QTest::keyClicks(f.eHledanyNazevVrstvy, QStringLiteral("def"));
+  EXPECT_EQ(f.eVrstvy2->currentItem(), Uzel(f.eVrstvy2, QStringLiteral("Definiční body")));
+  if (qEnvironmentVariableIsSet("TVL_SNIMEK")) {
+    f.grab().save(qEnvironmentVariable("TVL_SNIMEK") + QStringLiteral("-wms-vrstvy.png"));
+    f.Pages->setCurrentIndex(2);
+    f.grab().save(qEnvironmentVariable("TVL_SNIMEK") + QStringLiteral("-wms-informace.png"));
+    f.Pages->setCurrentIndex(0);
+    f.grab().save(qEnvironmentVariable("TVL_SNIMEK") + QStringLiteral("-wms-servery.png"));
+    f.Pages->setCurrentIndex(3);
+  }
+  QTest::keyClick(f.eHledanyNazevVrstvy, Qt::Key_Return);
+  EXPECT_EQ(f.focusWidget(), f.eVrstvy2);
+  EXPECT_TRUE(f.isVisible());
+  QTest::keyClick(f.eVrstvy2, Qt::Key_F4);
+  EXPECT_EQ(f.eHledanyNazevVrstvy->selectedText(), QStringLiteral("def"));
 }
 
 TEST_F(PripojeneWms, TheListShowsTheTopBackgroundFirstAndStoresTheSwitchOnClosing) {
