@@ -16,9 +16,11 @@
 #include "widgets/BarevnyVzorek.h"
 #include "widgets/OvladaciPrvky.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <map>
 
@@ -327,7 +329,11 @@ TEST_F(Trvalky, ABedsPreviewsMixTheirColoursByWeight) {
 
                     // Pressing the weight shows it again; the previews of the flowers follow.
                     ZobrazPosuvnik(f.eVahy[3], 30);
+                    // That change's own repaint is over before the counting starts, however
+                    // late a busy machine fires its timer.
                     QTest::qWait(100);
+                    while (f.TimerKvety->isActive()) QTest::qWait(10);
+                    QApplication::processEvents();
                     tPocitadloKresleni kresleni;
                     f.pxKvety->installEventFilter(&kresleni);
                     for (int i = 0; i < 10; ++i) f.eVahy[2]->setValue(31 + i % 10);
