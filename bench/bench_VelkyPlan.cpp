@@ -3,7 +3,8 @@
 // 10,000 to 200,000 elements. Each edit is measured as the user waits for it: the command
 // with its undo step, the upkeep of the index that picking uses (the next element under
 // the mouse) and the redraw request; the paint is measured on its own. Deleting everything,
-// moving everything, undoing that move, loading and saving the project, the full paint
+// moving everything, undoing that move, loading and saving the project (the writing alone
+// and the save command with its backup and flush to the disk), the full paint
 // with nothing and with everything selected, and the element under the mouse.
 #include "app/ZobrazeniForm.h"
 #include "bench/NacteniProjektu.h"
@@ -11,6 +12,7 @@
 #include "bench/SpusteniBenchmarku.h"
 #include "editors/TovarnaVsechPrvku.h"
 #include "platform/Proud.h"
+#include "project/BezpecneUlozeni.h"
 #include "project/ProjektSoubor.h"
 #include "project/Vyber.h"
 
@@ -142,6 +144,17 @@ void Ulozeni(benchmark::State& state) {
   Pocet(state);
 }
 
+// The save command as a whole: written beside the file in blocks, made durable and put in
+// its place, the previous file kept as its backup.
+void UlozeniPrikazem(benchmark::State& state) {
+  auto p = PlanBezOkna(state);
+  QTemporaryDir slozka;
+  const QString nazev = slozka.filePath(QStringLiteral("plan.prj"));
+  for (auto _ : state)
+    BezpecneUloz(nazev, true, VelikostBufferuUkladani, [&](TStream& s) { ZapisProjekt(*p->Projekt, s); });
+  Pocet(state);
+}
+
 void CeleMalovani(benchmark::State& state, bool aVseVybrane) {
   auto p = Plan(state, aVseVybrane);
   for (auto _ : state) p->Cely();
@@ -172,6 +185,7 @@ BENCHMARK(PresunVseho)->Apply(Velikosti)->Iterations(5);
 BENCHMARK(ZpetPresunuVseho)->Apply(Velikosti)->Iterations(5);
 BENCHMARK(Nacteni)->Apply(Velikosti)->Iterations(5);
 BENCHMARK(Ulozeni)->Apply(Velikosti)->Iterations(5);
+BENCHMARK(UlozeniPrikazem)->Apply(Velikosti)->Iterations(5);
 BENCHMARK(CeleMalovaniNicVybrano)->Apply(Velikosti)->Iterations(5);
 BENCHMARK(CeleMalovaniVseVybrano)->Apply(Velikosti)->Iterations(5);
 BENCHMARK(PrvekPodMysi)->Apply(Velikosti)->Unit(benchmark::kMicrosecond);

@@ -30,22 +30,24 @@ QString NazevSouboru(const TStream& aProud) {
                        : QStringLiteral("Chyba při čtení souboru \"%1\": soubor je zkrácený nebo poškozený.").arg(soubor));
 }
 
+[[noreturn]] void ChybaZapisu(const TStream& aProud) {
+  const QString soubor = NazevSouboru(aProud);
+  throw EWriteError(soubor.isEmpty() ? QStringLiteral("Chyba při zápisu dat.")
+                                     : QStringLiteral("Do souboru \"%1\" nelze zapisovat.").arg(soubor));
+}
+
 }  // namespace
 
 void TStream::NeplatneCislo() const { ChybaCteni(*this); }
 
-void TStream::ReadBuffer(void* aBuffer, int64_t aCount) {
+void TStream::ReadBufferVolanim(void* aBuffer, int64_t aCount) {
   if (aCount <= 0) return;
   if (Read(aBuffer, aCount) != aCount) ChybaCteni(*this);
 }
 
-void TStream::WriteBuffer(const void* aBuffer, int64_t aCount) {
+void TStream::WriteBufferVolanim(const void* aBuffer, int64_t aCount) {
   if (aCount <= 0) return;
-  if (Write(aBuffer, aCount) != aCount) {
-    const QString soubor = NazevSouboru(*this);
-    throw EWriteError(soubor.isEmpty() ? QStringLiteral("Chyba při zápisu dat.")
-                                       : QStringLiteral("Do souboru \"%1\" nelze zapisovat.").arg(soubor));
-  }
+  if (Write(aBuffer, aCount) != aCount) ChybaZapisu(*this);
 }
 
 void TStream::OverZbyvajici(int64_t aCount, int64_t aItemSize) {
@@ -127,6 +129,28 @@ void TMemoryStream::SaveToFile(const QString& aFileName) const {
   f.WriteBuffer(fData.data(), static_cast<int64_t>(fData.size()));
 }
 
+TCteniZPameti::TCteniZPameti(TStream& aZdroj)
+    : fData(std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(std::max<int64_t>(aZdroj.Zbyva(), 1)))),
+      fVelikost(std::max<int64_t>(aZdroj.Zbyva(), 0)) {
+  aZdroj.ReadBuffer(fData.get(), fVelikost);
+  fCteni = fData.get();
+  fCteniKonec = fCteni + fVelikost;
+}
+
+int64_t TCteniZPameti::Read(void* aBuffer, int64_t aCount) {
+  const int64_t n = std::clamp<int64_t>(fCteniKonec - fCteni, 0, std::max<int64_t>(aCount, 0));
+  if (n > 0) std::memcpy(aBuffer, fCteni, static_cast<size_t>(n));
+  fCteni += n;
+  return n;
+}
+
+int64_t TCteniZPameti::Seek(int64_t aOffset, TSeekOrigin aOrigin) {
+  const int64_t pozice = NovaPozice(fCteni - fData.get() + fZaKoncem, fVelikost, aOffset, aOrigin);
+  fZaKoncem = std::max<int64_t>(pozice - fVelikost, 0);
+  fCteni = fData.get() + (pozice - fZaKoncem);
+  return pozice;
+}
+
 TFileStream::TFileStream(const QString& aFileName, TRezim aRezim)
     : fFileName(aFileName), fFile(std::make_unique<QFile>(aFileName)) {
   QIODevice::OpenMode mode = aRezim == fmOpenRead   ? QIODevice::ReadOnly
@@ -137,27 +161,58 @@ TFileStream::TFileStream(const QString& aFileName, TRezim aRezim)
                                       : QStringLiteral("Nelze otevřít soubor \"%1\". %2");
     throw EFOpenError(text.arg(aFileName, PopisChybySouboru(*fFile)));
   }
+  if (aRezim != fmOpenRead) {
+    fBlok = std::make_unique_for_overwrite<uint8_t[]>(VelikostBloku);
+    fZapis = fBlok.get();
+    fZapisKonec = fZapis + VelikostBloku;
+  }
 }
 
-TFileStream::~TFileStream() = default;
+TFileStream::~TFileStream() {
+  try {
+    Vyprazdni();
+  } catch (const Exception&) {
+  }
+}
+
+void TFileStream::Vyprazdni() {
+  const int64_t n = Cekajici();
+  if (n == 0) return;
+  fZapis = fBlok.get();
+  if (fFile->write(reinterpret_cast<const char*>(fBlok.get()), n) != n) ChybaZapisu(*this);
+}
 
 int64_t TFileStream::Read(void* aBuffer, int64_t aCount) {
   if (aCount <= 0) return 0;
+  Vyprazdni();
   return std::max<int64_t>(0, fFile->read(static_cast<char*>(aBuffer), aCount));
 }
 
 int64_t TFileStream::Write(const void* aBuffer, int64_t aCount) {
   if (aCount <= 0) return 0;
+  if (fBlok) {
+    // What does not fit in the room left sends the block on; what is smaller than a block waits.
+    if (aCount > fZapisKonec - fZapis) Vyprazdni();
+    if (aCount < VelikostBloku) {
+      std::memcpy(fZapis, aBuffer, static_cast<size_t>(aCount));
+      fZapis += aCount;
+      return aCount;
+    }
+  }
   return std::max<int64_t>(0, fFile->write(static_cast<const char*>(aBuffer), aCount));
 }
 
 int64_t TFileStream::Seek(int64_t aOffset, TSeekOrigin aOrigin) {
-  if (aOrigin == TSeekOrigin::soCurrent && aOffset == 0) return fFile->pos();
+  if (aOrigin == TSeekOrigin::soCurrent && aOffset == 0) return fFile->pos() + Cekajici();
+  Vyprazdni();
   fFile->seek(NovaPozice(fFile->pos(), fFile->size(), aOffset, aOrigin));
   return fFile->pos();
 }
 
-int64_t TFileStream::Size() { return fFile->size(); }
+int64_t TFileStream::Size() {
+  Vyprazdni();
+  return fFile->size();
+}
 
 int64_t TNullStream::Read(void*, int64_t) { return 0; }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -37,8 +38,22 @@ public:
   void NastavVerziSouboru(int32_t aVerze) { fVerzeSouboru = aVerze; }
 
   // Exact transfers: a short read raises EReadError, a short write EWriteError.
-  void ReadBuffer(void* aBuffer, int64_t aCount);
-  void WriteBuffer(const void* aBuffer, int64_t aCount);
+  void ReadBuffer(void* aBuffer, int64_t aCount) {
+    if (aCount > 0 && aCount <= fCteniKonec - fCteni) {
+      std::memcpy(aBuffer, fCteni, static_cast<size_t>(aCount));
+      fCteni += aCount;
+      return;
+    }
+    ReadBufferVolanim(aBuffer, aCount);
+  }
+  void WriteBuffer(const void* aBuffer, int64_t aCount) {
+    if (aCount > 0 && aCount <= fZapisKonec - fZapis) {
+      std::memcpy(fZapis, aBuffer, static_cast<size_t>(aCount));
+      fZapis += aCount;
+      return;
+    }
+    WriteBufferVolanim(aBuffer, aCount);
+  }
 
   // Raises EReadError unless aCount items of aItemSize bytes remain; for counts and
   // lengths read from the stream, before anything is allocated for them.
@@ -71,9 +86,22 @@ public:
     WriteBuffer(&v, sizeof v);
   }
 
+protected:
+  // A stream that holds its bytes in memory lends them to the exact transfers, which then
+  // move a field of a few bytes without a call of Read or Write: the bytes to be read
+  // next are [fCteni, fCteniKonec), the room for the next written ones [fZapis,
+  // fZapisKonec). Empty in streams that lend nothing; a stream that lends keeps its
+  // position in step with them.
+  const uint8_t* fCteni = nullptr;
+  const uint8_t* fCteniKonec = nullptr;
+  uint8_t* fZapis = nullptr;
+  uint8_t* fZapisKonec = nullptr;
+
 private:
   int32_t fVerzeSouboru = AktualniVerzeSouboru;
 
+  void ReadBufferVolanim(void* aBuffer, int64_t aCount);
+  void WriteBufferVolanim(const void* aBuffer, int64_t aCount);
   [[noreturn]] void NeplatneCislo() const;
 
   template <typename T>
@@ -113,10 +141,34 @@ private:
   int64_t fPos = 0;
 };
 
-// A file on disk. Opening failures raise EFOpenError naming the file.
+// The rest of another stream, from its position, read into memory at once for reading
+// only: what a reader of a whole file goes through. The memory is not cleared first, and
+// fields are read without a call each.
+class TCteniZPameti : public TStream {
+public:
+  explicit TCteniZPameti(TStream& aZdroj);
+
+  int64_t Read(void* aBuffer, int64_t aCount) override;
+  int64_t Write(const void*, int64_t) override { return 0; }
+  int64_t Seek(int64_t aOffset, TSeekOrigin aOrigin) override;
+  int64_t Size() override { return fVelikost; }
+
+private:
+  std::unique_ptr<uint8_t[]> fData;
+  int64_t fVelikost;
+  // How far a seek went past the end, which reads nothing, as in TMemoryStream.
+  int64_t fZaKoncem = 0;
+};
+
+// A file on disk. Opening failures raise EFOpenError naming the file. What is written
+// waits in a block of VelikostBloku bytes and goes to the file in one piece; reading,
+// seeking and closing hand it over first. A failure to hand it over raises EWriteError,
+// except on closing, which has no one to tell (as closing the file itself).
 class TFileStream : public TStream {
 public:
   enum TRezim { fmOpenRead, fmCreate, fmOpenReadWrite };
+  static constexpr int64_t VelikostBloku = 1 << 16;
+
   TFileStream(const QString& aFileName, TRezim aRezim);
   ~TFileStream() override;
 
@@ -128,8 +180,14 @@ public:
   const QString& FileName() const { return fFileName; }
 
 private:
+  // The written bytes not yet handed to the file.
+  int64_t Cekajici() const { return fZapis - fBlok.get(); }
+  void Vyprazdni();
+
   QString fFileName;
   std::unique_ptr<QFile> fFile;
+  // Only for a file open for writing.
+  std::unique_ptr<uint8_t[]> fBlok;
 };
 
 // Swallows what is written and counts it; reads nothing. Measures what a writer

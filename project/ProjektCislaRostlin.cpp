@@ -89,11 +89,12 @@ void tProjekt::PrepocitejCislaRostlin() {
   const Boolean vlastni = Cislovani->VlastniCislovani;
   for (Integer i = 0; i < VsechnyPrvky->GetCount(); ++i) {
     tObjektTV* p = VsechnyPrvky->GetItem(i);
-    if (!dynamic_cast<tPrvekPudorysu*>(p)) continue;
+    if (!p) continue;
     tRostlinaObj* r = nullptr;
     Integer pocet = 0;
+    // The cheap question first: most elements of a large plan are no plants.
     const Integer rost = p->DejRostlinu(r, pocet);
-    if (rost < 0 || (r && (r->Par & rpMimoSeznamy))) continue;
+    if (rost < 0 || (r && (r->Par & rpMimoSeznamy)) || !dynamic_cast<tPrvekPudorysu*>(p)) continue;
     const Boolean viditelna = p->JeViditelny(this, nullptr);
     const Integer index = Cisla->NajdiPoradi_Nesetrideno(static_cast<SmallInt>(rost));
     if (index < 0) {

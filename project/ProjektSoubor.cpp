@@ -393,8 +393,7 @@ void NactiProjektZeSouboru(tProjekt& p, const QString& aSoubor, Boolean aObnova)
       NactiProjekt(p, soubor, aObnova);
       return;
     }
-    TMemoryStream kopie;
-    kopie.LoadFromStream(soubor);
+    TCteniZPameti kopie(soubor);
     NactiProjekt(p, kopie, aObnova);
   } catch (const EAbort&) {
     throw;

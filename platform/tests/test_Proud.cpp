@@ -112,3 +112,90 @@ TEST(Proud, NullStreamCountsAndReadsNothing) {
   s.SetPosition(0);
   EXPECT_THROW(s.ReadValue<uint8_t>(), EReadError);
 }
+
+namespace {
+// The same writes, seeks back and reads on any stream; what it read, as bytes.
+std::vector<uint8_t> ZapisASeekyZpet(TStream& s) {
+  std::vector<uint8_t> precteno;
+  const int64_t blok = TFileStream::VelikostBloku;
+  s.WriteValue<int32_t>(0);
+  int64_t celkem = 4;
+  uint8_t n = 0;
+  for (const int64_t velikost : {int64_t{1}, int64_t{7}, blok - 3, int64_t{5}, blok, 2 * blok + 1, int64_t{3}}) {
+    std::vector<uint8_t> data(static_cast<size_t>(velikost));
+    for (uint8_t& b : data) b = n++;
+    s.WriteBuffer(data.data(), velikost);
+    celkem += velikost;
+    EXPECT_EQ(s.Position(), celkem);
+  }
+  // A length patched in afterwards, then more at the end.
+  s.SetPosition(0);
+  s.WriteValue<int32_t>(static_cast<int32_t>(celkem));
+  s.Seek(0, TSeekOrigin::soEnd);
+  s.WriteValue<uint16_t>(0xBEEF);
+  EXPECT_EQ(s.Size(), celkem + 2);
+  // Reading back what is still waiting to be written.
+  s.SetPosition(celkem - 3);
+  precteno.resize(5);
+  s.ReadBuffer(precteno.data(), 5);
+  s.SetPosition(0);
+  EXPECT_EQ(s.ReadValue<int32_t>(), celkem);
+  return precteno;
+}
+}  // namespace
+
+TEST(Proud, FileStreamWritesInBlocksWhatAMemoryStreamHolds) {
+  const QString name = DocasnaSlozkaTestu() + "bloky.bin";
+  TMemoryStream pamet;
+  const std::vector<uint8_t> vPameti = ZapisASeekyZpet(pamet);
+  std::vector<uint8_t> zeSouboru;
+  {
+    TFileStream f(name, TFileStream::fmCreate);
+    zeSouboru = ZapisASeekyZpet(f);
+  }
+  EXPECT_EQ(zeSouboru, vPameti);
+  QFile f(name);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll() == pamet.DejByteArray());
+}
+
+TEST(Proud, FileStreamReportsAFullDiskWhenItsBlockGoes) {
+  if (!QFile::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  TFileStream f("/dev/full", TFileStream::fmOpenReadWrite);
+  // Small writes wait in the block; the one that sends the block on fails.
+  f.WriteValue<int32_t>(1);
+  std::vector<uint8_t> blok(static_cast<size_t>(TFileStream::VelikostBloku));
+  try {
+    f.WriteBuffer(blok.data(), static_cast<int64_t>(blok.size()));
+    FAIL();
+  } catch (const EWriteError& e) {
+    EXPECT_EQ(e.Message, "Do souboru \"/dev/full\" nelze zapisovat.");
+  }
+}
+
+TEST(Proud, ReadingFromMemoryTakesTheRestAndReadsAsAMemoryStream) {
+  TMemoryStream zdroj;
+  for (uint8_t b : {9, 9, 1, 2, 3, 4, 5, 6}) zdroj.WriteValue<uint8_t>(b);
+  zdroj.SetPosition(2);
+  TCteniZPameti s(zdroj);
+  EXPECT_EQ(zdroj.Position(), 8);
+  TMemoryStream vzor(std::vector<uint8_t>{1, 2, 3, 4, 5, 6});
+  for (TStream* p : {static_cast<TStream*>(&s), static_cast<TStream*>(&vzor)}) {
+    SCOPED_TRACE(p == &s ? "TCteniZPameti" : "TMemoryStream");
+    EXPECT_EQ(p->Size(), 6);
+    EXPECT_EQ(p->ReadValue<uint16_t>(), 0x0201);
+    EXPECT_EQ(p->Position(), 2);
+    // A short read takes nothing from the field and fails.
+    p->SetPosition(4);
+    EXPECT_THROW(p->ReadValue<int32_t>(), EReadError);
+    // Past the end: the position stays where it went, nothing remains to read.
+    EXPECT_EQ(p->Seek(3, TSeekOrigin::soEnd), 9);
+    EXPECT_EQ(p->Zbyva(), -3);
+    EXPECT_THROW(p->OverZbyvajici(0), EReadError);
+    uint8_t b = 0;
+    EXPECT_EQ(p->Read(&b, 1), 0);
+    EXPECT_EQ(p->Seek(-4, TSeekOrigin::soCurrent), 5);
+    EXPECT_EQ(p->ReadValue<uint8_t>(), 6);
+  }
+  EXPECT_THROW(s.WriteValue<uint8_t>(1), EWriteError);
+}
