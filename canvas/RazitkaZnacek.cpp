@@ -1,8 +1,10 @@
 #include "canvas/RazitkaZnacek.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -36,7 +38,36 @@ bool tRazitkaZnacek::Kresli(QPainter& aPainter, tTvar aTvar, const QRect& aBox, 
   const tRazitko& r =
       Dej({aTvar, aBox.width(), aBox.height(), aPen.color().rgba(), aPen.widthF(), aPen.capStyle(), aPen.joinStyle()},
           aPen);
-  aPainter.drawImage(aBox.topLeft() - QPoint(r.Okraj, r.Okraj), r.Obraz);
+  const QPoint kam = aBox.topLeft() - QPoint(r.Okraj, r.Okraj);
+  if (!r.Primo || !VtiskniPrimo(aPainter, r, kam)) aPainter.drawImage(kam, r.Obraz);
+  return true;
+}
+
+// Drawing an opaque pixel over another replaces it and a clear one leaves it, in each of
+// the 32-bit formats: the runs are the stamp. The painter draws at once, so its picture is
+// up to date, and it holds the picture unshared since it began.
+bool tRazitkaZnacek::VtiskniPrimo(QPainter& aPainter, const tRazitko& aRazitko, QPoint aKam) {
+  QPaintDevice* zarizeni = aPainter.device();
+  if (!zarizeni || zarizeni->devType() != QInternal::Image) return false;
+  auto& obraz = *static_cast<QImage*>(zarizeni);
+  const QImage::Format f = obraz.format();
+  if ((f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied) ||
+      obraz.devicePixelRatio() != 1 || !obraz.isDetached() || aPainter.hasClipping() || aPainter.opacity() != 1 ||
+      !aPainter.paintEngine() || !aPainter.paintEngine()->systemClip().isEmpty())
+    return false;
+  const QTransform t = aPainter.combinedTransform();
+  if (!PosunPoCelychPixelech(t)) return false;
+  aKam += QPoint(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
+  auto* bity = const_cast<uchar*>(obraz.constBits());
+  const int sirka = obraz.width(), vyska = obraz.height();
+  for (const tUsek& u : aRazitko.Useky) {
+    const int y = aKam.y() + u.Y;
+    if (y < 0 || y >= vyska) continue;
+    const int x1 = std::max(aKam.x() + u.X, 0), x2 = std::min(aKam.x() + u.X + u.Delka, sirka);
+    if (x1 >= x2) continue;
+    auto* radek = reinterpret_cast<QRgb*>(bity + static_cast<qsizetype>(y) * obraz.bytesPerLine());
+    std::fill(radek + x1, radek + x2, u.Pixel);
+  }
   return true;
 }
 
@@ -57,5 +88,21 @@ const tRazitkaZnacek::tRazitko& tRazitkaZnacek::Dej(const tKlic& aKlic, const QP
     else
       KresliObdelnik(p, box);
   }
-  return *fRazitka.insert(aKlic, {std::move(obraz), okraj});
+  tRazitko r{std::move(obraz), okraj, true, {}};
+  for (int y = 0; y < r.Obraz.height() && r.Primo; ++y) {
+    const auto* radek = reinterpret_cast<const QRgb*>(r.Obraz.constScanLine(y));
+    for (int x = 0; x < r.Obraz.width();) {
+      const int alfa = qAlpha(radek[x]);
+      if (alfa != 0 && alfa != 255) {
+        r.Primo = false;
+        break;
+      }
+      int konec = x + 1;
+      while (konec < r.Obraz.width() && radek[konec] == radek[x]) ++konec;
+      if (alfa == 255) r.Useky.push_back({y, x, konec - x, radek[x]});
+      x = konec;
+    }
+  }
+  if (!r.Primo) r.Useky.clear();
+  return *fRazitka.insert(aKlic, std::move(r));
 }

@@ -9,6 +9,8 @@
 #include <QPen>
 #include <QRect>
 
+#include <vector>
+
 class QPainter;
 
 class tRazitkaZnacek {
@@ -44,12 +46,23 @@ private:
     return qHashMulti(seed, static_cast<int>(k.Tvar), k.Sirka, k.Vyska, k.Barva, k.Tloustka, static_cast<int>(k.Konec),
                       static_cast<int>(k.Spoj));
   }
-  // The stamp and the offset of its top-left corner from the box's.
+  // A row's run of opaque pixels of one value.
+  struct tUsek {
+    int Y, X, Delka;
+    QRgb Pixel;
+  };
+  // The stamp and the offset of its top-left corner from the box's; with Primo, its
+  // pixels are opaque or clear only, and the runs of opaque ones are all it draws.
   struct tRazitko {
     QImage Obraz;
     int Okraj;
+    bool Primo;
+    std::vector<tUsek> Useky;
   };
   const tRazitko& Dej(const tKlic& aKlic, const QPen& aPen);
+  // Writes the runs straight into the picture the painter draws on, where that gives what
+  // drawing the stamp over it gives; false when it cannot tell.
+  static bool VtiskniPrimo(QPainter& aPainter, const tRazitko& aRazitko, QPoint aKam);
 
   QHash<tKlic, tRazitko> fRazitka;
 };

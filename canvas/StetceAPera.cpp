@@ -34,6 +34,7 @@ void tPainterBrush::SetHandle(const QBrush& aBrush) {
     FStyle = bsSolid;
   }
   FBrush = aBrush;
+  ++FZmena;
 }
 
 TAlphaColor tPainterBrush::ColorBgra() const {
@@ -42,11 +43,18 @@ TAlphaColor tPainterBrush::ColorBgra() const {
 }
 
 void tPainterBrush::SetColorBgra(TAlphaColor aBarva) {
+  const TAlphaColor puvodni = FColorBgra;
   FColorBgra = aBarva;
-  if (FBrush && JeJednobarevny(*FBrush))
-    FBrush->setColor(PainterColorFromAlphaColor(aBarva));
-  else
+  if (FBrush && JeJednobarevny(*FBrush)) {
+    const QColor barva = PainterColorFromAlphaColor(aBarva);
+    if (FBrush->color() == barva) return;
+    FBrush->setColor(barva);
+  } else {
+    // A brush built from the colour it already had would be the same.
+    if (!FBrush && aBarva == puvodni) return;
     FBrush.reset();
+  }
+  ++FZmena;
 }
 
 void tPainterBrush::SetStyle(TBrushStyle aStyl) {
@@ -56,6 +64,7 @@ void tPainterBrush::SetStyle(TBrushStyle aStyl) {
 void tPainterBrush::SetBitmap(const QImage& aBitmap) {
   FBitmap = aBitmap;
   FBrush.reset();
+  ++FZmena;
 }
 
 void tPainterBrush::Assign(const tPainterBrush& aSource) {
@@ -64,6 +73,7 @@ void tPainterBrush::Assign(const tPainterBrush& aSource) {
   FColorBgra = aSource.FColorBgra;
   FStyle = aSource.FStyle;
   FBrush = aSource.FBrush;
+  ++FZmena;
 }
 
 // --- pen ---
@@ -123,41 +133,48 @@ std::shared_ptr<const tPainterStrokeStyle> tPainterPen::StrokeStyle() {
 
 void tPainterPen::SetStyle(TPenStyle aStyl) {
   if (aStyl == FStyle) return;
+  FPero.reset();
   FStrokeStyle.reset();
   FStyle = aStyl;
 }
 
 void tPainterPen::SetWidth(Single aSirka) {
   if (aSirka == FWidth) return;
+  FPero.reset();
   if (FStyle == psUserStyle || ((FWidth == 1.0f) != (aSirka == 1.0f))) FStrokeStyle.reset();
   FWidth = aSirka;
 }
 
 void tPainterPen::SetLineJoinsRounded(bool aHodnota) {
   if (aHodnota == FLineJoinsRounded) return;
+  FPero.reset();
   FStrokeStyle.reset();
   FLineJoinsRounded = aHodnota;
 }
 
 void tPainterPen::SetDashCapsRounded(bool aHodnota) {
   if (aHodnota == FDashCapsRounded) return;
+  FPero.reset();
   FStrokeStyle.reset();
   FDashCapsRounded = aHodnota;
 }
 
 void tPainterPen::SetUserDashes(const tPainterUserDashes& aCarky) {
   if (aCarky == FUserDashes) return;
+  FPero.reset();
   if (FStyle == psUserStyle) FStrokeStyle.reset();
   FUserDashes = aCarky;
 }
 
 void tPainterPen::SetUserDashesAbsolute(bool aHodnota) {
   if (aHodnota == FUserDashesAbsolute) return;
+  FPero.reset();
   if (FStyle == psUserStyle) FStrokeStyle.reset();
   FUserDashesAbsolute = aHodnota;
 }
 
 QPen tPainterPen::QtPen() {
+  if (FPero && FPeroZmena == FBrush->Zmena()) return *FPero;
   const QBrush* b = FBrush->Handle();
   QPen pero(b ? *b : QBrush(PainterColorFromAlphaColor(FBrush->ColorBgra())), FWidth);
   if (auto s = StrokeStyle()) {
@@ -169,6 +186,8 @@ QPen tPainterPen::QtPen() {
     pero.setCapStyle(Qt::FlatCap);
     pero.setJoinStyle(Qt::MiterJoin);
   }
+  FPero = pero;
+  FPeroZmena = FBrush->Zmena();
   return pero;
 }
 
@@ -181,4 +200,5 @@ void tPainterPen::Assign(const tPainterPen& aSource) {
   FUserDashesAbsolute = aSource.FUserDashesAbsolute;
   FLineJoinsRounded = aSource.FLineJoinsRounded;
   FDashCapsRounded = aSource.FDashCapsRounded;
+  FPero.reset();
 }

@@ -43,7 +43,12 @@ public:
   // its colour and makes the style solid.
   void SetHandle(const QBrush& aBrush);
   bool HasHandle() const { return FBrush.has_value(); }
-  void DiscardHandle() override { FBrush.reset(); }
+  void DiscardHandle() override {
+    FBrush.reset();
+    ++FZmena;
+  }
+  // Counts the changes of what Handle gives, so that a pen knows when to build anew.
+  uint32_t Zmena() const { return FZmena; }
 
   // Raises EPainterException when the brush held is not a solid colour.
   TAlphaColor ColorBgra() const;
@@ -64,6 +69,7 @@ private:
   std::optional<QBrush> FBrush;
   TAlphaColor FColorBgra = 0xFFFFFFFF;
   TBrushStyle FStyle = bsSolid;
+  uint32_t FZmena = 0;
 };
 
 // How the pen's lines are stroked: caps, joins and dashes, widths in multiples of the
@@ -103,7 +109,8 @@ public:
   bool UserDashesAbsolute() const { return FUserDashesAbsolute; }
   void SetUserDashesAbsolute(bool aHodnota);
 
-  // A QPen for drawing with this pen's colour, width and stroke style.
+  // A QPen for drawing with this pen's colour, width and stroke style; the same one until
+  // a setting changes, which the painter recognises without comparing.
   QPen QtPen();
 
   void Assign(const tPainterPen& aSource);
@@ -119,4 +126,7 @@ private:
   bool FUserDashesAbsolute = true;
   std::unique_ptr<tPainterBrush> FBrush;
   std::shared_ptr<const tPainterStrokeStyle> FStrokeStyle;
+  // The last QtPen, built while the brush was at FPeroZmena.
+  std::optional<QPen> FPero;
+  uint32_t FPeroZmena = 0;
 };

@@ -154,8 +154,8 @@ void tTvlPainterCanvas::Line(Double x1, Double y1, Double x2, Double y2) {
 void tTvlPainterCanvas::PolyLine(const tDoublePoint* Body, Integer PocetBodu) {
   if (!fRenderTarget || !Body || PocetBodu < 2 || !PeroKresli(XXPen)) return;
   if (fPlatno->KlasifikujBody(Body, PocetBodu).Celkova() != 0) return;
-  std::vector<QLineF> cary;
-  cary.reserve(static_cast<size_t>(PocetBodu - 1));
+  std::vector<QLineF>& cary = fUsekyCary;
+  cary.clear();
   QPointF a = Dev(Body[0].x, Body[0].y);
   for (Integer i = 1; i < PocetBodu; ++i) {
     const QPointF b = Dev(Body[i].x, Body[i].y);

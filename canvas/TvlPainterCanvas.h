@@ -10,6 +10,7 @@
 #include <QRect>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "canvas/RazitkaZnacek.h"
 #include "canvas/UniCanvas.h"
@@ -197,6 +198,8 @@ private:
   std::unique_ptr<tPainterBrush> fD2Brush;
   std::unique_ptr<tPainterBrush> fD2FontBrush;
   tRazitkaZnacek fRazitka;
+  // The pieces of a polyline, kept between calls: a plan draws one per element.
+  std::vector<QLineF> fUsekyCary;
   std::array<TColor, 2> fPointBufBarvy{};
   std::array<std::array<QPointF, kBodyBufferu>, 2> fPointBuf;
   std::array<Integer, 2> fPointBufPocetBodu{};

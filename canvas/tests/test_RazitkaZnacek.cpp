@@ -58,6 +58,34 @@ TEST(RazitkaZnacek, GivesThePaintersOwnPixels) {
     }
 }
 
+// Stamps land straight in the picture when nothing stands between: in each 32-bit format,
+// moved by the painter, cut by the picture's edges, and drawn over by the painter when a
+// clip is set. All of them must be the painter's own pixels.
+TEST(RazitkaZnacek, StraightIntoThePictureAsThePainterDraws) {
+  const QRect boxy[] = {{-4, 10, 9, 9}, {58, 58, 9, 7}, {20, -3, 6, 6}, {30, 30, 8, 8}};
+  tRazitkaZnacek razitka;
+  for (const QImage::Format format :
+       {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32, QImage::Format_ARGB32})
+    for (const QPoint posun : {QPoint(0, 0), QPoint(5, -2)})
+      for (const bool orez : {false, true}) {
+        QImage prime = Plocha().convertToFormat(format), razene = prime;
+        const QPen pero(QColor(200, 40, 10), 1);
+        for (const tTvar tvar : {tTvar::Elipsa, tTvar::Obdelnik}) {
+          QPainter a(&prime), b(&razene);
+          for (QPainter* p : {&a, &b}) {
+            p->translate(posun);
+            if (orez) p->setClipRect(QRect(-10, -10, 100, 100));
+          }
+          a.setPen(pero);
+          for (const QRect& box : boxy) {
+            KresliPrimo(a, tvar, box);
+            ASSERT_TRUE(razitka.Kresli(b, tvar, box, pero));
+          }
+        }
+        EXPECT_EQ(prime, razene) << "format " << format << ", moved " << posun.x() << ", clip " << orez;
+      }
+}
+
 TEST(RazitkaZnacek, DeclinesWhatItCannotCopy) {
   tRazitkaZnacek razitka;
   QImage obraz = Plocha();

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <functional>
 
 #include "canvas/Pisma.h"
 #include "canvas/StetceAPera.h"
@@ -51,6 +52,40 @@ TEST(PainterPero, StylTahuSeObnoviJenKdyzNaNemZavisi) {
   auto treti = pero.StrokeStyle();
   EXPECT_NE(druhy, treti);
   EXPECT_EQ(treti->Cap, Qt::FlatCap);
+}
+
+// The pen it hands out is kept between calls: after every kind of change it must be the
+// one a pen with the same settings builds anew.
+TEST(PainterPero, QtPenSledujeKazdouZmenu) {
+  QImage obraz(4, 4, QImage::Format_ARGB32_Premultiplied);
+  QPainter cil(&obraz);
+  tPainterPen pero(&cil);
+  tPainterBrush prechod(&cil);
+  prechod.SetHandle(QBrush(QLinearGradient(0, 0, 1, 1)));
+  const std::function<void()> zmeny[] = {
+      [&] { pero.SetColorBgra(0xFF102030); },
+      [&] { pero.SetColorBgra(0xFF102030); },
+      [&] { pero.SetColorBgra(0x80102030); },
+      [&] { pero.SetWidth(2); },
+      [&] { pero.SetStyle(psDash); },
+      [&] { pero.SetDashCapsRounded(false); },
+      [&] { pero.SetLineJoinsRounded(false); },
+      [&] { pero.SetStyle(psUserStyle); },
+      [&] { pero.SetUserDashes({4, 2}); },
+      [&] { pero.SetUserDashesAbsolute(false); },
+      [&] { pero.SetBrush(&prechod); },
+      [&] { pero.SetColorBgra(0xFF0000FF); },
+      [&] { pero.Brush().DiscardHandle(); },
+      [&] { pero.Brush().SetBitmap(QImage(2, 2, QImage::Format_ARGB32_Premultiplied)); },
+      [&] { pero.SetColorBgra(0xFF00FF00); },
+  };
+  for (size_t i = 0; i < std::size(zmeny); ++i) {
+    pero.QtPen();
+    zmeny[i]();
+    tPainterPen nove(&cil);
+    nove.Assign(pero);
+    EXPECT_EQ(pero.QtPen(), nove.QtPen()) << "after change " << i;
+  }
 }
 
 TEST(PainterStetec, VlastnikBarvaAStyl) {
