@@ -122,7 +122,8 @@ void PrvekPodMysiPoPosunuti(benchmark::State& state) {
   }
 }
 
-// The first search after an element was deleted: the index is built again.
+// The first search after an element was deleted and put back at the end (as its undo
+// does): the index moves the others to their new places instead of being built again.
 void PrvekPodMysiPoSmazani(benchmark::State& state) {
   tPlan p(state);
   tPrvky& plan = *p.Projekt.VsechnyPrvky;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
+#include <limits>
 
 namespace {
 
@@ -73,28 +73,76 @@ void tProstorovyIndex::Sestav(const std::vector<tObjektTV*>& aPrvky) {
   ++fPocetSestaveni;
   // Elements that stay as they were keep their boxes: a deletion does not make every
   // element measure itself again.
-  std::unordered_map<const tObjektTV*, const tZaznam*> puvodni;
+  tPlochaTabulka<const tObjektTV*, const tZaznam*> puvodni;
+  puvodni.Vycisti(fZaznamy.size());
   for (const tZaznam& z : fZaznamy)
-    if (z.Prvek && z.Umisteni == umVeStromu) puvodni.emplace(z.Prvek, &z);
+    if (z.Prvek && z.Umisteni == umVeStromu) puvodni.Vloz(z.Prvek, &z);
   std::vector<tZaznam> zaznamy(aPrvky.size());
   fPocetZmenenych = 0;
-  std::vector<std::pair<tObdelnik, Integer>> listy;
-  listy.reserve(aPrvky.size());
   for (size_t i = 0; i < aPrvky.size(); ++i) {
     tZaznam& z = zaznamy[i];
     tObjektTV* p = aPrvky[i];
     if (!p) continue;
-    const auto stary = puvodni.find(p);
-    if (stary != puvodni.end() && Odpovida(*p, *stary->second))
-      z = *stary->second;
+    const tZaznam* const* stary = puvodni.Najdi(p);
+    if (stary && Odpovida(*p, **stary))
+      z = **stary;
     else if (Zaznamenej(*p, z))
       z.Umisteni = umVeStromu;
-    if (z.Umisteni == umVeStromu) listy.push_back({z.Obdelnik, static_cast<Integer>(i)});
   }
   fZaznamy = std::move(zaznamy);
   fSeznam.assign(aPrvky.begin(), aPrvky.end());
-  fPozice.clear();
+  fPozice.Vycisti(0);
   fDvojiPozice = false;
+  PostavStromZeZaznamu();
+}
+
+Boolean tProstorovyIndex::OdeberOdebrane(const std::vector<tObjektTV*>& aPrvky) {
+  const size_t n = aPrvky.size(), m = fSeznam.size();
+  // Where each element of the last query's list stands now, -1 when it left; what is
+  // not found in order counts as appended.
+  std::vector<Integer> nove(m, -1);
+  size_t zustalo = 0;
+  for (size_t j = 0; j < m && zustalo < n; ++j)
+    if (fSeznam[j] == aPrvky[zustalo]) nove[j] = static_cast<Integer>(zustalo++);
+  if (n - zustalo > std::max(static_cast<size_t>(NejvyseZmenenych), n / ZmenenychNaPrvky)) return false;
+
+  // The places only fall, so the records move down in place.
+  for (size_t j = 0; j < m; ++j) {
+    if (nove[j] < 0) {
+      if (fZaznamy[j].Prvek && fZaznamy[j].Umisteni == umZmeneny) --fPocetZmenenych;
+    } else if (static_cast<size_t>(nove[j]) != j) {
+      fZaznamy[static_cast<size_t>(nove[j])] = fZaznamy[j];
+    }
+  }
+  fZaznamy.resize(zustalo);
+  fSeznam.assign(aPrvky.begin(), aPrvky.begin() + static_cast<std::ptrdiff_t>(zustalo));
+  std::erase_if(fVzdy, [&](Integer& i) {
+    i = nove[static_cast<size_t>(i)];
+    return i < 0;
+  });
+  fPozice.Vycisti(0);
+  fDvojiPozice = false;
+  if (fKonceUrovni.empty()) return true;
+  for (size_t list = 0; list < fKonceUrovni[0]; ++list) {
+    Integer& odkaz = fOdkazy[list];
+    if (odkaz < 0) continue;
+    odkaz = nove[static_cast<size_t>(odkaz)];
+    if (odkaz >= 0) continue;
+    // The nodes above keep their boxes: too large now, never too small.
+    constexpr Double nekonecno = std::numeric_limits<Double>::infinity();
+    fUzly[list] = {nekonecno, nekonecno, -nekonecno, -nekonecno};
+    ++fMrtveListy;
+  }
+  if (2 * fMrtveListy > fKonceUrovni[0]) PostavStromZeZaznamu();
+  return true;
+}
+
+void tProstorovyIndex::PostavStromZeZaznamu() {
+  std::vector<std::pair<tObdelnik, Integer>> listy;
+  listy.reserve(fZaznamy.size());
+  for (size_t i = 0; i < fZaznamy.size(); ++i)
+    if (fZaznamy[i].Prvek && fZaznamy[i].Umisteni == umVeStromu)
+      listy.push_back({fZaznamy[i].Obdelnik, static_cast<Integer>(i)});
   PostavStrom(listy);
 }
 
@@ -102,6 +150,7 @@ void tProstorovyIndex::PostavStrom(std::vector<std::pair<tObdelnik, Integer>>& a
   fUzly.clear();
   fOdkazy.clear();
   fKonceUrovni.clear();
+  fMrtveListy = 0;
   if (aListy.empty()) return;
   Double minX = aListy[0].first.x1, minY = aListy[0].first.y1, maxX = minX, maxY = minY;
   for (const auto& [o, i] : aListy) {
@@ -141,14 +190,15 @@ void tProstorovyIndex::PostavStrom(std::vector<std::pair<tObdelnik, Integer>>& a
 }
 
 void tProstorovyIndex::Aktualizuj(const std::vector<tObjektTV*>& aPrvky) {
-  const size_t n = aPrvky.size(), m = fSeznam.size();
+  const size_t n = aPrvky.size();
   const Boolean stejnyZacatek =
-      fPocetSestaveni > 0 && n >= m && std::equal(fSeznam.begin(), fSeznam.end(), aPrvky.begin());
-  if (!stejnyZacatek) {
+      fPocetSestaveni > 0 && n >= fSeznam.size() && std::equal(fSeznam.begin(), fSeznam.end(), aPrvky.begin());
+  if (!stejnyZacatek && !(fPocetSestaveni > 0 && OdeberOdebrane(aPrvky))) {
     fPrecteno = ZmenyPrvku::Konec();
     Sestav(aPrvky);
     ProverVse(aPrvky);
   } else {
+    const size_t m = fSeznam.size();
     if (n > m) {
       // Elements appended since: tested by every query until the next build.
       fZaznamy.resize(n);
@@ -159,7 +209,7 @@ void tProstorovyIndex::Aktualizuj(const std::vector<tObjektTV*>& aPrvky) {
         if (!aPrvky[i]) continue;
         ++fPocetZmenenych;
         fVzdy.push_back(static_cast<Integer>(i));
-        if (!fPozice.empty() && !fPozice.emplace(aPrvky[i], i).second) fDvojiPozice = true;
+        if (!fPozice.Prazdna() && !fPozice.Vloz(aPrvky[i], i)) fDvojiPozice = true;
       }
     }
     std::vector<size_t> zmenene;
@@ -179,14 +229,14 @@ Boolean tProstorovyIndex::PoziceZmenenych(std::vector<size_t>& aKam) {
   fZmenene.clear();
   if (!ZmenyPrvku::Precti(fPrecteno, fZmenene)) return false;
   if (fZmenene.empty()) return true;
-  if (fPozice.empty() && !fDvojiPozice) {
-    fPozice.reserve(fSeznam.size());
+  if (fPozice.Prazdna() && !fDvojiPozice) {
+    fPozice.Vycisti(fSeznam.size());
     for (size_t i = 0; i < fSeznam.size(); ++i)
-      if (fSeznam[i] && !fPozice.emplace(fSeznam[i], i).second) fDvojiPozice = true;
+      if (fSeznam[i] && !fPozice.Vloz(fSeznam[i], i)) fDvojiPozice = true;
   }
   if (fDvojiPozice) return false;
   for (const tObjektTV* p : fZmenene)
-    if (const auto it = fPozice.find(p); it != fPozice.end()) aKam.push_back(it->second);
+    if (const size_t* i = fPozice.Najdi(p)) aKam.push_back(*i);
   return true;
 }
 

@@ -10,17 +10,17 @@
 // callers find exactly what a walk over the whole list finds.
 //
 // Every query first compares the list with the one the index was built from (appended
-// elements join the always-tested ones, any other change rebuilds it), then re-checks
+// elements join the always-tested ones, removed ones leave the tree's leaves, any other
+// change rebuilds it), then re-checks
 // the elements that said they changed (Changed) or were selected or deselected (Select)
 // since the last query, as ZmenyPrvku recorded them. An element that changes without
 // either is not seen: the drawing's culling by BBox2D relies on the same.
 #pragma once
 
+#include "core/PlochaTabulka.h"
 #include "core/Typy.h"
 #include "elements/BoundingBox.h"
 #include "elements/ZmenyPrvku.h"
-
-#include <unordered_map>
 
 #include <vector>
 
@@ -60,6 +60,12 @@ private:
   };
 
   void Sestav(const std::vector<tObjektTV*>& aPrvky);
+  // When the list is the one of the last query with elements taken out and maybe a few
+  // appended, drops the removed ones and moves the others to their new places, leaving
+  // the appended ones to the caller; false (nothing touched) for any other change.
+  Boolean OdeberOdebrane(const std::vector<tObjektTV*>& aPrvky);
+  // The tree again from the records of the elements standing in it.
+  void PostavStromZeZaznamu();
   // Checks every element against its record and lists the always-tested ones again.
   void ProverVse(const std::vector<tObjektTV*>& aPrvky);
   // Checks the element at aIndex and whether it is to be tested always.
@@ -76,7 +82,7 @@ private:
   // The list as it was at the last query.
   std::vector<const tObjektTV*> fSeznam;
   // Where each element stands in it, made when first needed after a build.
-  std::unordered_map<const tObjektTV*, size_t> fPozice;
+  tPlochaTabulka<const tObjektTV*, size_t> fPozice;
   Boolean fDvojiPozice = false;
   ZmenyPrvku::tPozice fPrecteno = 0;
   std::vector<const tObjektTV*> fZmenene;
@@ -90,5 +96,7 @@ private:
   std::vector<Integer> fOdkazy;
   // End of each level in fUzly, leaves first.
   std::vector<size_t> fKonceUrovni;
+  // Leaves of removed elements, left in the tree with a box nothing meets.
+  size_t fMrtveListy = 0;
   Integer fPocetSestaveni = 0;
 };

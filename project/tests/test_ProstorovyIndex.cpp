@@ -245,17 +245,24 @@ TEST(ProstorovyIndex, MeriJenPrvkyPobliz) {
   EXPECT_EQ(index, ocekavany);
 }
 
-// A search after a few elements changed looks at those, not at every element again.
-TEST(ProstorovyIndex, ProveriJenZmenenePrvky) {
-  tNahodnyPlan plan(3, 0, 0);
+// 5,000 elements with boxes, and the index their list keeps built by a first search.
+void NaplnSIndexem(tNahodnyPlan& aPlan) {
   for (Integer i = 0; i < 5000; ++i) {
-    tPrvekIndexu* p = plan.Novy();
+    tPrvekIndexu* p = aPlan.Novy();
     p->MaBox = true;
-    plan.Seznam.Add(p, true);
+    aPlan.Seznam.Add(p, true);
   }
   Integer index = -1;
   Double d = 0;
-  plan.Seznam.NajdiNejblizsi(100, 100, 1, 0, false, false, nullptr, index, d, nullptr);
+  aPlan.Seznam.NajdiNejblizsi(100, 100, 1, 0, false, false, nullptr, index, d, nullptr);
+}
+
+// A search after a few elements changed looks at those, not at every element again.
+TEST(ProstorovyIndex, ProveriJenZmenenePrvky) {
+  tNahodnyPlan plan(3, 0, 0);
+  NaplnSIndexem(plan);
+  Integer index = -1;
+  Double d = 0;
   tPrvekIndexu* posunuty = plan.Nahodny();
   posunuty->Move(posunuty->X + 500, posunuty->Y);
   posunuty->Changed(chPresun, 0, 0);
@@ -264,6 +271,34 @@ TEST(ProstorovyIndex, ProveriJenZmenenePrvky) {
   ASSERT_TRUE(plan.Seznam.NajdiNejblizsi(posunuty->X, posunuty->Y, 1, 0, false, false, nullptr, index, d, nullptr));
   EXPECT_EQ(plan.Seznam.GetItem(index), posunuty);
   EXPECT_LT(PocetDotazuNaPolohu, 20);
+}
+
+// Deleting elements, a few or most of them, moves the others in the index: the next
+// search measures no element again and still finds what a walk over the list finds.
+TEST(ProstorovyIndex, PoSmazaniNemeriPrvkyZnovu) {
+  for (const Integer smazat : {3, 3500}) {
+    SCOPED_TRACE(smazat);
+    tNahodnyPlan plan(9, 0, 0);
+    NaplnSIndexem(plan);
+    Double d = 0;
+    for (Integer i = 0; i < smazat; ++i) {
+      tObjektTV* p = plan.Nahodny();
+      plan.Seznam.Remove(p);
+      delete p;
+    }
+    // A deleted element's undo puts it back at the end.
+    tPrvekIndexu* pridany = plan.Novy();
+    plan.Seznam.Add(pridany, true);
+    for (Integer krok = 0; krok < 50; ++krok) {
+      const Double x = krok == 0 ? pridany->X : plan.Cislo(0, 200), y = krok == 0 ? pridany->Y : plan.Cislo(0, 200);
+      Integer ocekavany = -1, nalezeny = -1;
+      const Boolean ma = NejblizsiCelymSeznamem(plan.Seznam, x, y, 4, 0, nullptr, ocekavany);
+      PocetDotazuNaPolohu = 0;
+      ASSERT_EQ(plan.Seznam.NajdiNejblizsi(x, y, 4, 0, false, false, nullptr, nalezeny, d, nullptr), ma) << krok;
+      EXPECT_LT(PocetDotazuNaPolohu, 300) << krok;
+      ASSERT_EQ(nalezeny, ocekavany) << krok;
+    }
+  }
 }
 
 }  // namespace
