@@ -1,6 +1,7 @@
 // Terrain models: height queries over a large network without a triangle hint, the
 // automatic joining of random points, moving one point of a joined model, the import of
-// a large point list with its lines, and the redraw of a terrain window.
+// a large point list with its lines, cut and fill of two models, a long cross-section,
+// and the redraw of a terrain window.
 #include "bench/SpusteniBenchmarku.h"
 #include "core/Nahoda.h"
 #include "canvas/Platno.h"
@@ -12,6 +13,7 @@
 #include "terrain3d/ImportBodu.h"
 #include "terrain3d/PropojeniBodu.h"
 #include "terrain3d/Teren.h"
+#include "terrain3d/TerenPrurez.h"
 #include "terrain3d/TerenVykopy.h"
 #include "terrain3d/TrojuhelnikTerenu.h"
 #include "terrain3d/UseckaTerenu.h"
@@ -261,6 +263,34 @@ void KresleniVykopu(benchmark::State& state) {
   for (auto _ : state) obraz.PrekresliTeren(m.Pr, m.Novy);
 }
 BENCHMARK(KresleniVykopu)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond);
+
+// A section line of 50 segments zigzagging over 20,000 triangles, cut into its parts and
+// drawn with its table as a print layout draws it, 200 mm across a full-HD picture.
+void PrurezPadesatiUseku(benchmark::State& state) {
+  tProjekt pr;
+  tTeren* t = Mrizka(pr, 100);
+  tObrazFullHd obraz(pr, 200);
+  const tTerenPrurezParametryZobrazeni parametry;
+  for (auto _ : state) {
+    tTerenPrurezCely prurez(t);
+    Double pozice = 0;
+    for (Integer i = 0; i < 50; ++i) {
+      const Double x1 = 1 + 1.96 * i, x2 = x1 + 1.96;
+      const Double y1 = i % 2 ? 80 : 20, y2 = i % 2 ? 20 : 80;
+      pozice += prurez.PridejSegment(i, pozice, x1, y1, x2, y2)->fDelka;
+    }
+    prurez.Casti().Serad();
+    prurez.Casti().SpojStejneSklony();
+    tUniCanvas& c = *obraz.Kde.UniCanvas;
+    c.BeginDraw();
+    c.Clear(0xFFFFFFFF);
+    Double sirka = 0, vyska = 0;
+    prurez.Zobraz(obraz.Kde, 10, -10, 190, -100, parametry, 0xFFFFFFFF, QStringLiteral("A"), sirka, vyska);
+    c.EndDraw();
+    state.counters["casti"] = static_cast<double>(prurez.Casti().size());
+  }
+}
+BENCHMARK(PrurezPadesatiUseku)->Unit(benchmark::kMillisecond);
 
 // A terrain window of full-HD showing 51,200 triangles with their height colours and
 // contours every 0.1 m.

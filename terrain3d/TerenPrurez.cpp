@@ -98,18 +98,19 @@ void tTerenPrurezCasti::Serad() {
 }
 
 void tTerenPrurezCasti::SpojStejneSklony() {
-  size_t i = 0;
-  while (i + 1 < size()) {
-    tTerenPrurezCast& a = *(*this)[i];
-    const tTerenPrurezCast& b = *(*this)[i + 1];
+  // In one pass: a part joins the last one kept when their slopes match.
+  if (empty()) return;
+  size_t posledni = 0;
+  for (size_t i = 1; i < size(); ++i) {
+    tTerenPrurezCast& a = *(*this)[posledni];
+    const tTerenPrurezCast& b = *(*this)[i];
     if (a.fSegmentId == b.fSegmentId && std::abs(a.fSklonProcent - b.fSklonProcent) <= 1e-4 &&
-        a.fSklonZnamenko == b.fSklonZnamenko) {
+        a.fSklonZnamenko == b.fSklonZnamenko)
       a.PripojDalsiCast(&b);
-      erase(begin() + static_cast<std::ptrdiff_t>(i) + 1);
-    } else {
-      ++i;
-    }
+    else
+      (*this)[++posledni] = std::move((*this)[i]);
   }
+  resize(posledni + 1);
 }
 
 void tTerenPrurezCasti::DejNejmensiANejvetsiVysku(Double& aNejmensi, Double& aNejvetsi) const {
@@ -189,10 +190,14 @@ const tTerenPrurezSegment* tTerenPrurezCely::PridejSegment(Integer aSegmentId, D
   segment = std::make_unique<tTerenPrurezSegment>(aSegmentId, aPozicePocatku, x1, y1, x2, y2);
   fCelkovaDelkaSegmentu += segment->fDelka;
   const std::vector<tBod> usecka{{x1, y1}, {x2, y2}};
-  for (Integer i = 0; i < fTeren->Prvky->GetCount(); ++i) {
-    auto* t = dynamic_cast<tTrojuhelnikTerenu*>(fTeren->Prvky->GetItem(i));
-    if (!t) continue;
-    t->PripravRovniciRoviny();
+  // Triangles whose box the segment's box misses are passed over: the cutting accepts
+  // points at most a hair outside either.
+  const Double okraj = 1e-6 + 1e-9 * std::max({std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2)});
+  const Double sx1 = std::min(x1, x2) - okraj, sx2 = std::max(x1, x2) + okraj;
+  const Double sy1 = std::min(y1, y2) - okraj, sy2 = std::max(y1, y2) + okraj;
+  for (const tTrojuhelnikPrurezu& tp : Trojuhelniky()) {
+    if (tp.x1 > sx2 || tp.x2 < sx1 || tp.y1 > sy2 || tp.y2 < sy1) continue;
+    tTrojuhelnikTerenu* t = tp.Trojuhelnik;
     const auto& b = t->BodyCache;
     RozdelCaruTrojuhelnikem(usecka, {tBod{b[0].x, b[0].y}, tBod{b[1].x, b[1].y}, tBod{b[2].x, b[2].y}},
                             [&](const tKusCary& k) {
@@ -205,6 +210,21 @@ const tTerenPrurezSegment* tTerenPrurezCely::PridejSegment(Integer aSegmentId, D
                             });
   }
   return segment.get();
+}
+
+const std::vector<tTerenPrurezCely::tTrojuhelnikPrurezu>& tTerenPrurezCely::Trojuhelniky() {
+  if (fTrojuhelnikyPripraveny) return fTrojuhelniky;
+  fTrojuhelnikyPripraveny = true;
+  for (Integer i = 0; i < fTeren->Prvky->GetCount(); ++i) {
+    auto* t = dynamic_cast<tTrojuhelnikTerenu*>(fTeren->Prvky->GetItem(i));
+    if (!t) continue;
+    t->PripravRovniciRoviny();
+    const auto& b = t->BodyCache;
+    const auto [x1, x2] = std::minmax({b[0].x, b[1].x, b[2].x});
+    const auto [y1, y2] = std::minmax({b[0].y, b[1].y, b[2].y});
+    fTrojuhelniky.push_back({t, x1, y1, x2, y2});
+  }
+  return fTrojuhelniky;
 }
 
 void tTerenPrurezCely::PridejCast(Integer aSegmentId, Double aPoziceOd, Double aVyskaOd, Double aPoziceDo,

@@ -13,6 +13,7 @@
 
 class tPlatno;
 class tTeren;
+class tTrojuhelnikTerenu;
 
 // One straight segment of the section polyline.
 class tTerenPrurezSegment {
@@ -127,7 +128,17 @@ public:
   Double CelkovaDelkaSegmentu() const { return fCelkovaDelkaSegmentu; }
 
 private:
+  // The terrain's triangles with their planes and boxes, prepared for the first segment:
+  // the terrain does not change while a section is made.
+  struct tTrojuhelnikPrurezu {
+    tTrojuhelnikTerenu* Trojuhelnik;
+    Double x1, y1, x2, y2;
+  };
+  const std::vector<tTrojuhelnikPrurezu>& Trojuhelniky();
+
   tTeren* fTeren;
+  std::vector<tTrojuhelnikPrurezu> fTrojuhelniky;
+  Boolean fTrojuhelnikyPripraveny = false;
   tTerenPrurezSegmenty fSegmenty;
   Double fCelkovaDelkaSegmentu = 0;
   tTerenPrurezCasti fCasti;
