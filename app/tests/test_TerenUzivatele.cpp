@@ -1,12 +1,16 @@
 // A designer's way to a terrain: a new model from the manager, surveyed points and one
 // connecting line imported from a PBD and PSP pair, the points joined, contours and
-// height colours shown in the terrain window, a point's height edited in its dialog.
-// The picture is left in the test folder for a look.
+// height colours shown in the terrain window, a point's height edited in its dialog; a
+// copy of the model as the design with a pit, its cut against the survey and its section
+// in a print layout. The pictures are left in the test folder for a look.
 #include "app/MainForm.h"
+#include "app/PosilaniPrikazu.h"
 #include "app/PrikazyZobrazeni.h"
 #include "app/ZobrazeniForm.h"
 #include "core/Slozky.h"
 #include "editors/ImportJtskForm.h"
+#include "editors/RozvrzeniTiskuForm.h"
+#include "editors/oPrurezTerenem.h"
 #include "editors/TerenCfgForm.h"
 #include "editors/TovarnaEditoru.h"
 #include "editors/VecForm.h"
@@ -14,17 +18,26 @@
 #include "elements/Vykres.h"
 #include "platform/ModalniBeh.h"
 #include "platform/Nastaveni.h"
+#include "printing/RozvrzeniTisku.h"
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
 #include "project/VlastnenePrvky.h"
 #include "project/Vyber.h"
 #include "terrain3d/BodTerenu.h"
+#include "terrain3d/PrurezTerenem.h"
+#include "terrain3d/PrurezTerenemVTisku.h"
 #include "terrain3d/Teren.h"
+#include "terrain3d/TerenPrurez.h"
 #include "terrain3d/TrojuhelnikTerenu.h"
 #include "terrain3d/tests/SitTerenuTestu.h"
 #include "testing/TestSupport.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QListWidget>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -69,56 +82,67 @@ protected:
     psp.write(".L\r\n1\r\n2\r\n");
   }
 
+  // A new model of the surveyed knoll from the plan's terrain manager, imported and
+  // joined with the defaults of every dialog.
+  void ZamerenyKopec() {
+    Hlavni->NovyProjekt();
+    Plan = dynamic_cast<TZobrazeniForm*>(Hlavni->SeznamOken.front());
+    tProjekt& pr = *Plan->Projekt();
+
+    // A new model, zero at 300 m above sea level; it opens in a terrain window.
+    NaplanujModalniKrok([](QDialog& d) { StiskniTlacitko(d, QStringLiteral("aPridat")); });
+    NaplanujModalniKrok([](QDialog& d) {
+      d.findChild<QLineEdit*>(QStringLiteral("eNadmorskaVyskaNuly"))->setText(QStringLiteral("300"));
+      StiskniTlacitko(d, QStringLiteral("btnOk"));
+    });
+    Plan->ZpracujPrikaz(1106, 0);
+    ASSERT_EQ(pr.Okna().size(), 2u);
+    Okno = dynamic_cast<TZobrazeniForm*>(pr.Okna().back());
+    ASSERT_TRUE(Okno && Okno->TypOkna() == toTeren);
+    Teren = static_cast<tTeren*>(pr.Teren->GetItem(0));
+
+    // The survey: the defaults of every step, the zero by hand at the file's origin.
+    const QString zaklad = Slozka + QStringLiteral("kopec");
+    Zamereni(zaklad);
+    NaplanujModalniKrok([&](QDialog& d) {
+      auto& w = static_cast<TImportJtskForm&>(d);
+      w.eSoubor->setText(zaklad + QStringLiteral(".pbd"));
+      for (int krok = 0; krok < 3; ++krok) StiskniTlacitko(d, QStringLiteral("btnDalsi"));
+      StiskniTlacitko(d, QStringLiteral("aPocatekNula"));
+      StiskniTlacitko(d, QStringLiteral("btnDalsi"));
+      StiskniTlacitko(d, QStringLiteral("btnDalsi"));
+    });
+    Okno->ZpracujPrikaz(1090, 0);
+    Integer bodu = 0;
+    for (Integer i = 0; i < Teren->Prvky->GetCount(); ++i) bodu += dynamic_cast<tBodTerenu*>(Teren->Prvky->GetItem(i)) != nullptr;
+    EXPECT_EQ(bodu, 121);
+
+    // Joined from the imported line with the options as they come.
+    NaplanujModalniKrok([](QDialog& d) { StiskniTlacitko(d, QStringLiteral("btnOk")); });
+    Okno->ZpracujPrikaz(1082, 0);
+    Integer trojuhelniku = 0;
+    for (Integer i = 0; i < Teren->Prvky->GetCount(); ++i)
+      trojuhelniku += dynamic_cast<tTrojuhelnikTerenu*>(Teren->Prvky->GetItem(i)) != nullptr;
+    // A regular grid has ties the joining breaks its own way; nearly every cell is closed.
+    EXPECT_GE(trojuhelniku, 190);
+    Boolean chyba = true;
+    Teren->SeradTrojuhelniky();
+    EXPECT_NEAR(Teren->ZjistiVysku(11, 9, nullptr, true, chyba), 4, 0.2);
+  }
+
   QString Slozka;
   std::unique_ptr<TMainForm> Hlavni;
+  TZobrazeniForm *Plan = nullptr, *Okno = nullptr;
+  tTeren* Teren = nullptr;
 };
 
 }  // namespace
 
 TEST_F(TerenUzivatele, ImportPropojeniVrstevniceAUpravaBodu) {
-  Hlavni->NovyProjekt();
-  auto* plan = dynamic_cast<TZobrazeniForm*>(Hlavni->SeznamOken.front());
-  tProjekt& pr = *plan->Projekt();
-
-  // A new model, zero at 300 m above sea level; it opens in a terrain window.
-  NaplanujModalniKrok([](QDialog& d) { StiskniTlacitko(d, QStringLiteral("aPridat")); });
-  NaplanujModalniKrok([](QDialog& d) {
-    d.findChild<QLineEdit*>(QStringLiteral("eNadmorskaVyskaNuly"))->setText(QStringLiteral("300"));
-    StiskniTlacitko(d, QStringLiteral("btnOk"));
-  });
-  plan->ZpracujPrikaz(1106, 0);
-  ASSERT_EQ(pr.Okna().size(), 2u);
-  auto* okno = dynamic_cast<TZobrazeniForm*>(pr.Okna().back());
-  ASSERT_TRUE(okno && okno->TypOkna() == toTeren);
-  auto* teren = static_cast<tTeren*>(pr.Teren->GetItem(0));
-
-  // The survey: the defaults of every step, the zero by hand at the file's origin.
-  const QString zaklad = Slozka + QStringLiteral("kopec");
-  Zamereni(zaklad);
-  NaplanujModalniKrok([&](QDialog& d) {
-    auto& w = static_cast<TImportJtskForm&>(d);
-    w.eSoubor->setText(zaklad + QStringLiteral(".pbd"));
-    for (int krok = 0; krok < 3; ++krok) StiskniTlacitko(d, QStringLiteral("btnDalsi"));
-    StiskniTlacitko(d, QStringLiteral("aPocatekNula"));
-    StiskniTlacitko(d, QStringLiteral("btnDalsi"));
-    StiskniTlacitko(d, QStringLiteral("btnDalsi"));
-  });
-  okno->ZpracujPrikaz(1090, 0);
-  Integer bodu = 0;
-  for (Integer i = 0; i < teren->Prvky->GetCount(); ++i) bodu += dynamic_cast<tBodTerenu*>(teren->Prvky->GetItem(i)) != nullptr;
-  EXPECT_EQ(bodu, 121);
-
-  // Joined from the imported line with the options as they come.
-  NaplanujModalniKrok([](QDialog& d) { StiskniTlacitko(d, QStringLiteral("btnOk")); });
-  okno->ZpracujPrikaz(1082, 0);
-  Integer trojuhelniku = 0;
-  for (Integer i = 0; i < teren->Prvky->GetCount(); ++i)
-    trojuhelniku += dynamic_cast<tTrojuhelnikTerenu*>(teren->Prvky->GetItem(i)) != nullptr;
-  // A regular grid has ties the joining breaks its own way; nearly every cell is closed.
-  EXPECT_GE(trojuhelniku, 190);
-  Boolean chyba = true;
-  teren->SeradTrojuhelniky();
-  EXPECT_NEAR(teren->ZjistiVysku(11, 9, nullptr, true, chyba), 4, 0.2);
+  ASSERT_NO_FATAL_FAILURE(ZamerenyKopec());
+  tProjekt& pr = *Plan->Projekt();
+  TZobrazeniForm* okno = Okno;
+  tTeren* teren = Teren;
 
   // Contours every half metre, the view on the whole model.
   okno->ZpracujPrikaz(1071, 0);
@@ -226,4 +250,141 @@ TEST_F(TerenUzivatele, OdkopANasypVOknuTerenu) {
   EXPECT_EQ(kratke2, QStringLiteral("Násyp: 0,000 m3"));
   okno->ZpracujPrikaz(1027, 0);
   okno->PaintBox->grab().toImage().save(Slozka + QStringLiteral("odkop.png"));
+}
+
+// The designer's way from the surveyed ground to a printed section: the joined model
+// copied as the design, a pit lowered in it point by point, the survey set as the base
+// model, the cut shown in the design's terrain window, section A drawn across the pit in
+// the plan and placed in a print layout. The pictures are left in the test folder.
+TEST_F(TerenUzivatele, JamaVNavrhuAJejiPrurezVRozvrzeni) {
+  ASSERT_NO_FATAL_FAILURE(ZamerenyKopec());
+  tProjekt& pr = *Plan->Projekt();
+
+  // The design: a copy of the survey from the manager.
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& f = dynamic_cast<TTerenCfgForm&>(d);
+    f.eSeznam->setCurrentRow(0);
+    EXPECT_TRUE(f.eKopie->isChecked());
+    StiskniTlacitko(d, QStringLiteral("aPridat"));
+  });
+  NaplanujModalniKrok([](QDialog& d) {
+    d.findChild<QLineEdit*>(QStringLiteral("eNazev"))->setText(QStringLiteral("Návrh"));
+    StiskniTlacitko(d, QStringLiteral("btnOk"));
+  });
+  Plan->ZpracujPrikaz(1106, 0);
+  ASSERT_EQ(PocetModalnichKroku(), 0);
+  ASSERT_EQ(pr.Teren->GetCount(), 2);
+  auto* navrh = static_cast<tTeren*>(pr.Teren->GetItem(1));
+  auto* okno = dynamic_cast<TZobrazeniForm*>(pr.Okna().back());
+  ASSERT_TRUE(okno && okno->TypOkna() == toTeren && okno != Okno);
+
+  // A pit 1.5 m deep: the nine points around (10, 8) lowered in their dialogs.
+  for (Integer j = 3; j <= 5; ++j)
+    for (Integer i = 4; i <= 6; ++i) {
+      tBodTerenu* bod = nullptr;
+      for (Integer k = 0; k < navrh->Prvky->GetCount() && !bod; ++k)
+        if (auto* b = dynamic_cast<tBodTerenu*>(navrh->Prvky->GetItem(k)); b && b->CisloBodu == j * 11 + i + 1) bod = b;
+      ASSERT_TRUE(bod);
+      pr.Select(bod, okno, true);
+      NaplanujModalniKrok([&](QDialog& d) {
+        auto& f = static_cast<TBodTerenuForm&>(d);
+        f.eVyska->setText(QString::number(bod->Z - 1.5));
+        f.OK->click();
+      });
+      okno->ZpracujPrikaz(1008, 0);
+      pr.Deselect(okno);
+    }
+  ASSERT_EQ(PocetModalnichKroku(), 0);
+
+  // The survey becomes the base model the design is measured against, and the design
+  // the active model that sections and 3D show.
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& f = dynamic_cast<TTerenCfgForm&>(d);
+    f.eSeznam->setCurrentRow(1);
+    StiskniTlacitko(d, QStringLiteral("aAktivni"));
+    f.eVychozi->setCurrentIndex(0);
+    StiskniTlacitko(d, QStringLiteral("aZavrit"));
+  });
+  Plan->ZpracujPrikaz(1106, 0);
+  ASSERT_EQ(PocetModalnichKroku(), 0);
+  EXPECT_EQ(pr.Vykres->VychoziTerenIndex, 0);
+  EXPECT_EQ(pr.Vykres->AktTerenIndex, 1);
+
+  // Cut and fill in the design's window: only cut, about the nine points' share of the
+  // grid (4 m² each) times the depth.
+  Hlavni->AktivujOkno(okno);
+  okno->ZpracujPrikaz(1112, 0);
+  for (const Integer prikaz : {1064, 1110, 1027}) okno->ZpracujPrikaz(prikaz, 0);
+  Boolean h1, h2, k1, k2;
+  QString t1, t2, odkop, nasyp;
+  okno->DejInformace(h1, h2, k1, k2, t1, t2, odkop, nasyp);
+  ASSERT_TRUE(k1 && k2);
+  EXPECT_EQ(nasyp, QStringLiteral("Násyp: 0,000 m3"));
+  ASSERT_TRUE(odkop.startsWith(QStringLiteral("Odkop: ")) && odkop.endsWith(QStringLiteral(" m3")));
+  const Double objem = QLocale(QLocale::Czech).toDouble(odkop.mid(7).chopped(3));
+  EXPECT_GT(objem, 9 * 1.5 * 2.5);
+  EXPECT_LT(objem, 9 * 1.5 * 6);
+  QApplication::processEvents();
+  okno->PaintBox->grab().toImage().save(Slozka + QStringLiteral("jama-odkop.png"));
+
+  // Section A across the pit in the plan: inserted at the middle of the view, labelled in
+  // its dialog, its ends dragged 10 m either side along y = 8.
+  Hlavni->AktivujOkno(Plan);
+  Plan->Platno()->PosunX = 10;
+  Plan->Platno()->PosunY = 8;
+  NaplanujModalniKrok([](QDialog& d) {
+    d.findChild<QLineEdit*>(QStringLiteral("eOznaceni"))->setText(QStringLiteral("A"));
+    dynamic_cast<TVecForm&>(d).OK->click();
+  });
+  PosliPrikazOknu(Plan, 2056);
+  ASSERT_EQ(PocetModalnichKroku(), 0);
+  tPrurezTerenem* cara = nullptr;
+  for (Integer i = 0; i < pr.VsechnyPrvky->GetCount() && !cara; ++i)
+    cara = dynamic_cast<tPrurezTerenem*>(pr.VsechnyPrvky->GetItem(i));
+  ASSERT_TRUE(cara);
+  EXPECT_EQ(cara->Oznaceni, QStringLiteral("A"));
+  cara->ZmenBodCary(0, 0, {}, {-10 + 10 - cara->X, 8 - cara->Y, 0});
+  cara->ZmenBodCary(0, 1, {}, {10 + 10 - cara->X, 8 - cara->Y, 0});
+  // In the middle of the section, 10 m along, lies the bottom of the pit.
+  const std::unique_ptr<tTerenPrurezCely> prurez = cara->PripravCelyPrurez(navrh);
+  Double dno = -1000;
+  for (const auto& c : prurez->Casti())
+    if (c->fPoziceOd <= 10 && c->fPoziceDo >= 10 && c->fPoziceDo > c->fPoziceOd)
+      dno = c->fVyskaOd + (10 - c->fPoziceOd) * (c->fVyskaDo - c->fVyskaOd) / (c->fPoziceDo - c->fPoziceOd);
+  Boolean chyba = true;
+  EXPECT_NEAR(dno, Teren->ZjistiVysku(10, 8, nullptr, true, chyba) - 1.5, 1e-6);
+
+  // A new A4 layout on its side with the section of line A.
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& f = dynamic_cast<TRozvrzeniTiskuForm&>(d);
+    f.aFormat[4]->trigger();
+    f.aFormatNaSirku->trigger();
+    f.btnOk->click();
+  });
+  PosliPrikazOknu(Plan, 1031);
+  ASSERT_EQ(PocetModalnichKroku(), 0);
+  auto* list = dynamic_cast<TZobrazeniForm*>(Hlavni->AktivniOkno());
+  ASSERT_TRUE(list && list->TypOkna() == toRozvrzeniTisku);
+  auto* rt = static_cast<tRozvrzeniTisku*>(list->Info.fRozvrzeniTisku_RT);
+  list->Platno()->PosunX = 0;
+  list->Platno()->PosunY = 0;
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& f = dynamic_cast<TPrurezTerenemVTiskuForm&>(d);
+    ASSERT_EQ(f.ePrurezTerenem->count(), 1);
+    EXPECT_EQ(f.ePrurezTerenem->itemText(0), QStringLiteral("A"));
+    f.ePrurezTerenem->setCurrentIndex(0);
+    f.OK->click();
+  });
+  PosliPrikazOknu(list, 2057);
+  ASSERT_EQ(PocetModalnichKroku(), 0);
+  ASSERT_EQ(rt->Prvky->GetCount(), 1);
+  auto* polozka = dynamic_cast<tPrurezTerenemVTisku*>(rt->Prvky->GetItem(0));
+  ASSERT_TRUE(polozka);
+  EXPECT_EQ(polozka->CisloPrurezuTerenem, cara->IdPrvku());
+  for (const Integer prikaz : {1064, 1110, 1027}) list->ZpracujPrikaz(prikaz, 0);
+  QApplication::processEvents();
+  const QImage obraz = list->PaintBox->grab().toImage();
+  obraz.save(Slozka + QStringLiteral("jama-prurez-rozvrzeni.png"));
+  EXPECT_GT(polozka->SpocitanaSirka, 0);
+  EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty()) << ZaznamDialogu().Texty().join('\n').toStdString();
 }
