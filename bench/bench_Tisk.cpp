@@ -2,10 +2,12 @@
 // compressed on one thread and on all (time should grow with the pixels, the resident
 // memory stay near a tile a thread), a print area over a tenth of a 50,000-element plan
 // against one over the whole plan, tiles as dense as photographs into one PDF, twenty
-// layouts into one PDF file (memory flat from tile to tile and from layout to layout),
-// and a surveyor's DXF drawing attached to a plan printed on an A3 PDF page at 300 dpi
-// beside LibreCAD's dxf2pdf of the same file, when librecad is installed.
+// layouts into one PDF file (memory flat from tile to tile and from layout to layout), a
+// layout as a 4000 × 3000 transparent PNG, and a surveyor's DXF drawing attached to a
+// plan printed on an A3 PDF page at 300 dpi beside LibreCAD's dxf2pdf of the same file,
+// when librecad is installed.
 #include "bench/SpusteniBenchmarku.h"
+#include "editors/ExportObrazku.h"
 #include "editors/TovarnaVsechPrvku.h"
 #include "elements/JednoduchePrvky.h"
 #include "exchange/Dxf.h"
@@ -137,6 +139,22 @@ void OblastCastiPlanu(benchmark::State& state) {
   for (auto _ : state) ExportujNove(*z.RT, &z.Projekt, obraz, true);
   const char* popisy[] = {"cely plan", "desetina planu", "desetina planu zvetsena"};
   state.SetLabel(popisy[state.range(0)]);
+}
+
+// A layout of 508 × 381 mm exported by the picture command at its 200 dpi, 4000 × 3000
+// pixels: drawn on a transparent bitmap and written as a PNG with its alpha, as after the
+// size dialog's OK.
+void RozvrzeniDoPng(benchmark::State& state) {
+  tZahrada z(508, 381);
+  QTemporaryDir slozka;
+  const QString soubor = slozka.filePath(QStringLiteral("rozvrzeni.png"));
+  for (auto _ : state) {
+    QImage obraz(4000, 3000, QImage::Format_ARGB32_Premultiplied);
+    obraz.fill(Qt::transparent);
+    ExportujNove(*z.RT, &z.Projekt, obraz, false);
+    UlozObrazek(obraz, soubor, 3, 92, false, true);
+  }
+  state.counters["MB"] = QFileInfo(soubor).size() / 1e6;
 }
 
 // Twenty A3 layouts into one PDF at 150 dpi; the resident memory is read after each.
@@ -279,6 +297,7 @@ BENCHMARK(A0DoPdf)
     ->UseRealTime();
 BENCHMARK(OblastCastiPlanu)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(HusteDlazdiceDoPdf)->Arg(12)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(RozvrzeniDoPng)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DvacetRozvrzeniDoPdf)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(DxfDoPdfA3)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DxfDoPdfA3LibreCad)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,6 +1,6 @@
 // The tree inventory commands of a plan window: "Inventarizace..." (1108) shows the
 // project's inventory table, and "Import inventarizačních seznamů..." (1107) imports a
-// workbook of trees into the plan.
+// workbook of trees into the plan, an .xlsx or an old .xls.
 #include "app/tests/HlavniOknoTestu.h"
 #include "inventory/ImportInventarizaceForm.h"
 #include "inventory/InventarizaceZobrazForm.h"
@@ -51,15 +51,26 @@ TEST_F(PrikazyInventarizace, AnImportMarksTheExtendedFunctionsAndRedrawsACancell
   Plan->ZpracujPrikaz(1107, 0);
   EXPECT_FALSE(pr.PouzityRozsireneFunkce) << "closed by the default step's Esc";
   const Integer prvku = pr.VsechnyPrvky->GetCount();
-  NaplanujModalniKrok([&](QDialog& d) {
-    auto& o = dynamic_cast<TImportInventarizaceForm&>(d);
-    o.eSoubor->setText(soubor);
-    o.btnOtevrit->click();
-    StiskniTlacitko(d, QStringLiteral("btnImportovat"));
-    StiskniTlacitko(d, QStringLiteral("btnStorno"));
-  });
-  Plan->ZpracujPrikaz(1107, 0);
+  // The workbook opened, its rows imported and the dialog closed.
+  const auto importuj = [&](const QString& aSoubor) {
+    NaplanujModalniKrok([&](QDialog& d) {
+      auto& o = dynamic_cast<TImportInventarizaceForm&>(d);
+      o.eSoubor->setText(aSoubor);
+      o.btnOtevrit->click();
+      StiskniTlacitko(d, QStringLiteral("btnImportovat"));
+      StiskniTlacitko(d, QStringLiteral("btnStorno"));
+    });
+    Plan->ZpracujPrikaz(1107, 0);
+  };
+  importuj(soubor);
   EXPECT_TRUE(pr.PouzityRozsireneFunkce);
   EXPECT_EQ(pr.VsechnyPrvky->GetCount(), prvku + 1);
   EXPECT_TRUE(pr.Zmeneno());
+
+  // An old .xls workbook goes the same way.
+  const QString xls = DocasnaSlozkaTestu() + QStringLiteral("prikaz.xls");
+  ASSERT_NO_FATAL_FAILURE(VytvorSesitXls(xls, {QJsonArray{"Název", "Kolmice", "Staničení"},
+                                               QJsonArray{"Tilia cordata", 6, 8}}));
+  importuj(xls);
+  EXPECT_EQ(pr.VsechnyPrvky->GetCount(), prvku + 2);
 }

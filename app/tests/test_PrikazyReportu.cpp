@@ -1,23 +1,28 @@
 // The list commands of a plan window: the list of irrigation elements (1121), the
 // marking dialog (1120), whose OK marks the project changed, the plant list (1038) and
-// the plant list saved as text (1037).
+// the plant list saved as text (1037) and from its print preview as ODS and RTF.
 #include "app/tests/HlavniOknoTestu.h"
 #include "editors/ZavlahyOznaceniForm.h"
 #include "elements/PopiskyZavlahy.h"
 #include "platform/ModalniBeh.h"
 #include "printing/LegendaZobrazForm.h"
+#include "printing/NahledReportu.h"
 #include "printing/ZavlahyRep.h"
+#include "printing/tests/CteniReportu.h"
 #include "printing/tests/ProjektSRostlinami.h"
 #include "printing/tests/ProjektSeZavlahou.h"
 #include "printing/tests/TabulkaTestu.h"
+#include "testing/PythonJson.h"
 #include "testing/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QJsonArray>
 #include <QTableWidget>
 
 namespace {
@@ -103,4 +108,45 @@ TEST_F(PrikazyZavlah, ThePlantListIsSavedAsTextWhereTheUserChooses) {
   EXPECT_TRUE(f.readAll().contains("\tTilia cordata\t"));
   EXPECT_EQ(PocetModalnichKroku(), 0);
   EXPECT_FALSE(p.Zmeneno());
+}
+
+// The plant list's print preview saves it as a spreadsheet and as RTF, each read back by
+// its own reader with the plants of the plan.
+TEST_F(PrikazyZavlah, ThePlantListIsSavedAsOdsAndRtfFromItsPreview) {
+  const tTestovaciDatabanka databanka(RostlinySeznamu());
+  tProjektSRostlinami::PridejRostliny(*Plan->Projekt());
+  const QString slozka = DocasnaSlozkaTestu();
+  for (const char* pripona : {".ods", ".rtf"}) {
+    SCOPED_TRACE(pripona);
+    QFile::remove(slozka + QStringLiteral("seznam-rostlin") + QLatin1String(pripona));
+    NaplanujModalniKrok([&](QDialog& d) {
+      NaplanujModalniKrok([&](QDialog& n) {
+        auto& nahled = dynamic_cast<TNahledReportuForm&>(n);
+        NaplanujModalniKrok([&](QDialog& f) {
+          auto& dialog = dynamic_cast<QFileDialog&>(f);
+          for (const QString& filtr : dialog.nameFilters())
+            if (filtr.contains(QLatin1String(pripona))) dialog.selectNameFilter(filtr);
+          dialog.selectFile(slozka + QStringLiteral("seznam-rostlin"));
+          UkonciModalne(f, mrOk);
+        });
+        nahled.aExport->trigger();
+        nahled.aZavrit->trigger();
+      });
+      dynamic_cast<TLegendaZobrazForm&>(d).aTisk->trigger();
+      StiskniEsc(d);
+    });
+    Plan->ZpracujPrikaz(1038, 0);
+    EXPECT_EQ(PocetModalnichKroku(), 0);
+  }
+  const QJsonArray radky =
+      SpustPythonJson(CteniReportu, {QStringLiteral("ods"), slozka + QStringLiteral("seznam-rostlin.ods")})
+          [QStringLiteral("radky")].toArray();
+  QStringList bunky;
+  for (const QJsonValue& r : radky)
+    for (const QJsonValue& b : r.toArray()) bunky << b.toString();
+  EXPECT_TRUE(bunky.join('|').contains(QStringLiteral("Tilia cordata"))) << bunky.join('|').toStdString();
+  const QString rtf =
+      SpustPythonJson(CteniReportu, {QStringLiteral("rtf"), slozka + QStringLiteral("seznam-rostlin.rtf")})
+          [QStringLiteral("text")].toString();
+  EXPECT_TRUE(rtf.contains(QStringLiteral("lípa srdčitá"))) << rtf.toStdString();
 }

@@ -5,6 +5,7 @@
 #include "printing/ExportReportu.h"
 #include "printing/NahledReportu.h"
 #include "printing/Report.h"
+#include "printing/tests/CteniReportu.h"
 #include "testing/PythonJson.h"
 #include "testing/TestSupport.h"
 
@@ -35,42 +36,6 @@ void NaplnReport(tReport& r) {
   for (int i = 0; i < static_cast<int>(RadkyTabulky.size()); ++i)
     for (int s = 0; s < 3; ++s) t->cellAt(i, s).firstCursorPosition().insertText(RadkyTabulky[i][s]);
 }
-
-// Every reader answers {"radky": rows of cells} and, for the workbooks, {"cisla": the
-// numeric cells}; the text documents answer {"text": their plain text}.
-const char* CteniReportu = R"(
-import csv, json, subprocess, sys
-druh, soubor = sys.argv[1], sys.argv[2]
-v = {}
-if druh == "xlsx":
-    import openpyxl
-    ws = openpyxl.load_workbook(soubor).active
-    v["radky"] = [[("" if c.value is None else str(c.value)) for c in r if c.value is not None] for r in ws.iter_rows()]
-    v["cisla"] = [c.value for r in ws.iter_rows() for c in r if isinstance(c.value, (int, float))]
-elif druh == "ods":
-    from odf.opendocument import load
-    from odf.table import TableRow, TableCell
-    from odf import teletype
-    d = load(soubor)
-    v["radky"] = [[teletype.extractText(c) for c in r.getElementsByType(TableCell)] for r in d.spreadsheet.getElementsByType(TableRow)]
-    v["cisla"] = [float(c.getAttribute("value")) for r in d.spreadsheet.getElementsByType(TableRow)
-                  for c in r.getElementsByType(TableCell) if c.getAttribute("valuetype") == "float"]
-elif druh == "csv":
-    with open(soubor, encoding="utf-8-sig", newline="") as f:
-        v["radky"] = list(csv.reader(f, delimiter=";"))
-    v["bom"] = open(soubor, "rb").read(3) == b"\xef\xbb\xbf"
-elif druh == "odt-odf":
-    from odf.opendocument import load
-    from odf.text import P
-    from odf import teletype
-    v["text"] = "\n".join(teletype.extractText(p) for p in load(soubor).getElementsByType(P))
-elif druh == "txt":
-    v["text"] = open(soubor, encoding="utf-8").read()
-else:
-    v["text"] = subprocess.run(["pandoc", "-f", druh, "-t", "plain", "--wrap=none", soubor],
-                               capture_output=True, text=True, check=True).stdout
-print(json.dumps(v))
-)";
 
 QJsonArray Ocekavane(bool aSNadpisem) {
   QJsonArray radky;
