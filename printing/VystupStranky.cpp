@@ -7,6 +7,7 @@
 #include "printing/ZasobnikDilku.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
+#include "project/Vyber.h"
 
 #include <QImage>
 
@@ -123,6 +124,26 @@ void KresliZnackyPresahu(const tRozvrzeniTisku& rt, const tInfoOStrance& s, cons
   KresliZnackuPresahu(c, x1, y2, vlevo, true, true, dolu);
   KresliZnackuPresahu(c, x2, y2, true, vpravo, true, dolu);
 }
+
+// A printed page shows no selection: the selected elements are drawn as they print,
+// then selected again, also when the output fails.
+class tVyberMimoTisk {
+public:
+  explicit tVyberMimoTisk(tProjekt* aProjekt) {
+    if (!aProjekt || !aProjekt->Vyber) return;
+    for (Integer i = 0; i < aProjekt->Vyber->GetCount(); ++i)
+      if (tObjektTV* p = aProjekt->Vyber->GetItem(i); p && p->Sel) fVybrane.push_back(p);
+    for (tObjektTV* p : fVybrane) p->Select(nullptr, false);
+  }
+  ~tVyberMimoTisk() {
+    for (tObjektTV* p : fVybrane) p->Select(nullptr, true);
+  }
+  tVyberMimoTisk(const tVyberMimoTisk&) = delete;
+  tVyberMimoTisk& operator=(const tVyberMimoTisk&) = delete;
+
+private:
+  std::vector<tObjektTV*> fVybrane;
+};
 
 }  // namespace
 
@@ -269,6 +290,7 @@ Boolean ProvedVystupStranky(const tRozvrzeniTisku& aRT, const tInfoOStrance& aSt
                             Boolean aNastavitBilePozadi) {
   tPlatno& P = *pod.Platno;
   const Integer plusX = P.PlusX, plusY = P.PlusY;
+  const tVyberMimoTisk bezVyberu(aRT.Projekt());
   Boolean ok = true;
   const Integer t = pod.MaxVelikostDilku > 0 ? pod.MaxVelikostDilku : VychoziDilek;
   const std::vector<QRect> dilky = DejDilkyStranky(pod.CelkovaSirkaPx, pod.CelkovaVyskaPx, t);

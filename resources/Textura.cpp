@@ -313,6 +313,8 @@ void tTextura::NactiZeZdroje(bool aNahled, int32_t s, const QString& aSouborNahl
     ZobrazZpravu(e.Message);
     fChyba = true;
   }
+  // A picture that could not be read stands in grey, not in the black of no colour yet.
+  if (fChyba && !fNahradniBarvaSpocitana) SpocitejNahradniBarvu(QImage());
 }
 
 void tTextura::NahledZPlnehoObrazku(int32_t s) {

@@ -16,6 +16,7 @@
 #include "resources/SrafovaniSeznam.h"
 #include "testing/TestSupport.h"
 
+#include <QDir>
 #include <QStringList>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ protected:
 
     tConfig konfigurace;
     konfigurace.Slozka_Data = fData;
-    konfigurace.Slozka_Textury = fData;
+    konfigurace.Slozka_Textury = fTexturySestaveni ? QDir(SlozkaDatSestaveni() + QStringLiteral("../Textury")).absolutePath() + u'/' : fData;
     konfigurace.Slozka_AutoSave = fKoren + QStringLiteral("autosave");
     konfigurace.Slozka_Projekty = fKoren + QStringLiteral("projekty");
     konfigurace.UlozDoSouboru(fKoren + QStringLiteral("cfg/"), QStringLiteral("Config.dat"));
@@ -75,6 +76,9 @@ protected:
     DruhyCarSeznam = tDruhyCarSeznam();
   }
 
+  // The build's texture folder instead of the copy's, for a test that looks at the
+  // garden's surfaces as the user sees them.
+  bool fTexturySestaveni = false;
   QString fKoren;
   QString fData;
   std::vector<QString> fPuvodni;

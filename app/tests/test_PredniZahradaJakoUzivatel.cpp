@@ -20,6 +20,8 @@
 #include "editors/oVysadby.h"
 #include "elements/RadovaVysadba.h"
 #include "elements/Rostlina.h"
+#include "elements/RostlinaObj.h"
+#include "elements/RustDrevin.h"
 #include "platform/ModalniBeh.h"
 #include "printing/RozvrzeniTisku.h"
 #include "project/Projekt.h"
@@ -44,6 +46,7 @@ namespace {
 class PredniZahradaJakoUzivatel : public tSpusteniTestu {
 protected:
   void SetUp() override {
+    fTexturySestaveni = true;
     tSpusteniTestu::SetUp();
     fSlozka = qEnvironmentVariableIsEmpty("TVL_SNIMKY") ? DocasnaSlozkaTestu()
                                                          : qEnvironmentVariable("TVL_SNIMKY") + u'/';
@@ -147,6 +150,50 @@ protected:
     return n;
   }
 
+  // Pixels of the picture for which aPlati holds.
+  template <class F>
+  static int Pixelu(const QImage& aObraz, F aPlati) {
+    int n = 0;
+    for (int y = 0; y < aObraz.height(); ++y)
+      for (int x = 0; x < aObraz.width(); ++x) n += aPlati(aObraz.pixel(x, y));
+    return n;
+  }
+
+  // The A3 sheet's point (x, y) mm, from its middle, as a pixel of its page at 600 dpi.
+  static QPoint StrankaPx(Double x, Double y) {
+    return QPoint(static_cast<int>((x + 210) / 25.4 * 600), static_cast<int>((148.5 - y) / 25.4 * 600));
+  }
+
+  // The page's pixels from aOd to aDo rendered at 600 dpi by poppler's pdftoppm.
+  QImage VyrezStranky(const QString& aPdf, QPoint aOd, QPoint aDo, bool aSede) const {
+    const QString koren = fSlozka + QStringLiteral("vyrez");
+    QStringList parametry = {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-singlefile"),
+                             QStringLiteral("-x"), QString::number(aOd.x()), QStringLiteral("-y"),
+                             QString::number(aOd.y()), QStringLiteral("-W"), QString::number(aDo.x() - aOd.x()),
+                             QStringLiteral("-H"), QString::number(aDo.y() - aOd.y())};
+    if (aSede) parametry << QStringLiteral("-gray");
+    ::Spust(QStringLiteral("pdftoppm"), parametry << aPdf << koren);
+    return QImage(koren + (aSede ? QStringLiteral(".pgm") : QStringLiteral(".ppm")));
+  }
+
+  // Rows from aOd to aDo where the columns round page column x differ from the equal
+  // columns three pixels either side of it: a thin vertical line drawn over the page.
+  int SvislychCar(const QString& aPdf, int x, int aOd, int aDo) const {
+    const QImage pruh = VyrezStranky(aPdf, QPoint(x - 4, aOd), QPoint(x + 4, aDo), true);
+    EXPECT_EQ(pruh.width(), 8);
+    int n = 0;
+    for (int y = 0; y < pruh.height(); ++y) {
+      const QRgb okoli = pruh.pixel(0, y);
+      if (pruh.pixel(7, y) != okoli) continue;
+      for (int i = 2; i <= 5; ++i)
+        if (pruh.pixel(i, y) != okoli) {
+          ++n;
+          break;
+        }
+    }
+    return n;
+  }
+
   std::unique_ptr<TMainForm> fHlavni;
   QString fSlozka;
 };
@@ -180,6 +227,8 @@ TEST_F(PredniZahradaJakoUzivatel, AFrontGardenFromPlotToPdfAnd3DSavedAndReopened
     f.eTypVysadby->setCurrentText(QStringLiteral("stříhaný živý plot"));
     typVysadby = f.eTypVysadby->currentIndex();
     f.eOmezSirka->setText(QStringLiteral("0,6"));
+    // Clipped to 0.84 m: the limit of its growth on the page of details.
+    f.eMaxVyska->setText(QStringLiteral("0,84"));
   });
   EXPECT_GE(typVysadby, 0);
   // A dimension across the plot and a text naming the garden.
@@ -196,6 +245,13 @@ TEST_F(PredniZahradaJakoUzivatel, AFrontGardenFromPlotToPdfAnd3DSavedAndReopened
       plotu += 1;
       EXPECT_EQ(r->Typ, 3) << "a clipped hedge";
       EXPECT_EQ(r->OmezSirka, 60);
+      // In 3D a block of foliage of the height typed, whatever size the drawing shows its
+      // plants at.
+      Single vyska = 0, sirka = 0;
+      ASSERT_NE(r->DejDrevinu(), nullptr);
+      SpoctiRozmery(*r->DejDrevinu(), r->r->Vek, r->r->Vyska, r->r->Sirka, r->r->OmezenaVyska,
+                    r->r->KoeficientRustu, &pr, vyska, sirka);
+      EXPECT_NEAR(vyska, 0.84, 0.005);
     }
   }
   EXPECT_EQ(rostlin, 7);
@@ -218,8 +274,17 @@ TEST_F(PredniZahradaJakoUzivatel, AFrontGardenFromPlotToPdfAnd3DSavedAndReopened
   ASSERT_EQ(list->TypOkna(), toRozvrzeniTisku);
   auto* rt = static_cast<tRozvrzeniTisku*>(list->Info.fRozvrzeniTisku_RT);
   ASSERT_NE(rt, nullptr);
-  Vloz(*list, 2022, 0, 0);
-  Vloz(*list, 2053, 0, 0);
+  // A new element lands at the middle of the view: the user scrolls to the sheet's upper
+  // right corner for the north arrow and to its upper left for the legend.
+  Vloz(*list, 2022, 170, 100);
+  Vloz(*list, 2053, -190, 125);
+  ASSERT_EQ(rt->Prvky->GetCount(), 2);
+  tObjektTV* severka = rt->Prvky->GetItem(0);
+  tObjektTV* legenda = rt->Prvky->GetItem(1);
+  severka->PripravObalku();
+  legenda->PripravObalku();
+  EXPECT_FALSE(severka->Obalka.ObalkySeProtinaji(legenda->Obalka)) << "the north arrow stands clear of the legend";
+  EXPECT_TRUE(legenda->Sel) << "exported with the legend still selected, as after its insertion";
   const QString pdf = fSlozka + QStringLiteral("predni-zahrada.pdf");
   QFile::remove(pdf);
   NaplanujModalniKrok([](QDialog& d) {
@@ -236,6 +301,15 @@ TEST_F(PredniZahradaJakoUzivatel, AFrontGardenFromPlotToPdfAnd3DSavedAndReopened
   EXPECT_TRUE(stranka == QStringLiteral("1190.55 x 841.89 pts (A3)") ||
               stranka == QStringLiteral("841.89 x 1190.55 pts (A3)"))
       << stranka.toStdString();
+  // The legend prints in black with no frame of its selection, and no line runs down
+  // the page where the page's tiles meet or along the legend's left edge.
+  const QImage listLegendy = VyrezStranky(pdf, StrankaPx(-190, 125), StrankaPx(-10, 60), false);
+  ASSERT_FALSE(listLegendy.isNull());
+  EXPECT_EQ(Pixelu(listLegendy, [](QRgb c) { return qRed(c) > 150 && qGreen(c) < 120; }), 0);
+  EXPECT_GT(Pixelu(listLegendy, [](QRgb c) { return qGray(c) < 80; }), 500) << "its text";
+  const QPoint levyOkraj = StrankaPx(-190, 0);
+  EXPECT_EQ(SvislychCar(pdf, levyOkraj.x(), StrankaPx(0, 90).y(), levyOkraj.y()), 0);
+  EXPECT_EQ(SvislychCar(pdf, 4096, 0, StrankaPx(0, -148).y()), 0);
 
   // The garden in axonometry and in perspective from the plan, both as pictures.
   fHlavni->AktivujOkno(plan);
@@ -246,6 +320,8 @@ TEST_F(PredniZahradaJakoUzivatel, AFrontGardenFromPlotToPdfAnd3DSavedAndReopened
   const QImage axonometrie = ExportujObrazek(*axon, QStringLiteral("predni-zahrada-axonometrie"));
   ASSERT_FALSE(axonometrie.isNull());
   EXPECT_GT(PixeluZahrady(axonometrie), axonometrie.width() * axonometrie.height() / 20);
+  EXPECT_GT(Pixelu(axonometrie, [](QRgb c) { return qBlue(c) > qRed(c) + 40 && qBlue(c) > qGreen(c) + 10; }), 2000)
+      << "the pond's water";
   fHlavni->AktivujOkno(plan);
   QApplication::processEvents();
   PosliPrikazOknu(plan, 1092);

@@ -4,6 +4,7 @@
 #include "printing/VystupRozvrzeni.h"
 #include "printing/VystupStranky.h"
 #include "printing/tests/ProjektSPlanem.h"
+#include "project/Vyber.h"
 
 #include <gtest/gtest.h>
 
@@ -93,4 +94,21 @@ TEST(VystupStranky, ExportedPictureShowsTheFrameAndThePlanThroughTheArea) {
   ExportujNove(*t.RT, &t.Projekt, orezany, true);
   EXPECT_TRUE(JeTmaveMisto(orezany, MmNaPx(120, 124, 20, 2, 8)));
   EXPECT_FALSE(JeKreslenoMisto(orezany, MmNaPx(155, 115, 20, 20, 8)));
+}
+
+TEST(VystupStranky, SelectedElementsPrintAsTheyAreAndStaySelected) {
+  tProjektSPlanem t;
+  QImage nevybrane(1600, 2000, QImage::Format_ARGB32_Premultiplied);
+  ExportujNove(*t.RT, &t.Projekt, nevybrane, true);
+  // The plan's line and the layout's print area selected, as the last one inserted is.
+  for (tObjektTV* p : {static_cast<tObjektTV*>(t.Cara), static_cast<tObjektTV*>(t.Oblast)}) {
+    t.Projekt.Vyber->Add(p, false);
+    p->Select(nullptr, true);
+  }
+  QImage vybrane(1600, 2000, QImage::Format_ARGB32_Premultiplied);
+  ExportujNove(*t.RT, &t.Projekt, vybrane, true);
+  EXPECT_TRUE(vybrane == nevybrane) << "no selection colour, frame or handles on paper";
+  EXPECT_TRUE(t.Cara->Sel);
+  EXPECT_TRUE(t.Oblast->Sel);
+  EXPECT_EQ(t.Projekt.Vyber->GetCount(), 2);
 }

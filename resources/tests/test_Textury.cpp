@@ -126,6 +126,8 @@ TEST_F(Textury, MissingPicturesFallBackToWebpThenJpg) {
   ASSERT_NE(t.Dej(4)->DejNahled(), nullptr);
   EXPECT_EQ(t.Dej(6)->DejNahled(), nullptr);
   EXPECT_TRUE(t.Dej(6)->ChybaPriNacitani());
+  // A 3D surface in the missing texture is drawn in its substitute colour.
+  EXPECT_EQ(t.Dej(6)->NahradniBarva(), 0x808080) << "grey, not black";
   EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty());  // a missing picture says nothing
 }
 
