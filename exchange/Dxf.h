@@ -7,7 +7,7 @@
 #include "exchange/DxfBloky.h"
 #include "exchange/DxfHladiny.h"
 #include "exchange/DxfLimity.h"
-#include "exchange/DxfPamet.h"
+#include "core/BlokovaPamet.h"
 #include "exchange/DxfTabulky.h"
 #include "exchange/DxfVerze.h"
 #include "exchange/DxfZobrazeni.h"
@@ -110,14 +110,14 @@ public:
 
   Boolean Loaded() const { return fLoaded; }
   // The memory of the entities read; emptied with the drawing.
-  tDxfPamet& Pamet() { return fPamet; }
+  tBlokovaPamet& Pamet() { return fPamet; }
   Boolean ErrorLoading() const { return fErrorLoading; }
 
 private:
   // First, as the parts below take their handles from it.
   uint64_t fHandSeed = 1024;
   // Before the parts whose entities live in it, so that it outlives them.
-  tDxfPamet fPamet;
+  tBlokovaPamet fPamet;
 
 public:
   tDxfHeader Header;

@@ -59,7 +59,7 @@ class tDxfEntity : public tDxfObject {
 public:
   tDxfEntity(tDxfObject* aParent, tDxf* aRootDxf) : tDxfObject(aParent, aRootDxf) {}
 
-  // An entity read into the drawing aRootDxf, made in the drawing's memory (tDxfPamet);
+  // An entity read into the drawing aRootDxf, made in the drawing's memory (tBlokovaPamet);
   // without a drawing, on the heap.
   template <class T>
   static std::unique_ptr<T> VytvorVeVykresu(tDxfObject* aParent, tDxf* aRootDxf);

@@ -71,19 +71,49 @@ void Rozsir(Double& aMin, Double& aMax, Double v, Boolean aPrvni) {
   if (aPrvni || v > aMax) aMax = v;
 }
 
+// Little-endian values of the file straight into an array of the same layout.
+template <class T>
+void NactiPole(TStream& s, T* aCil, size_t aPocet) {
+  if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+    s.ReadBuffer(aCil, static_cast<int64_t>(aPocet * sizeof(T)));
+  } else {
+    for (size_t i = 0; i < aPocet; ++i) aCil[i] = s.ReadValue<T>();
+  }
+}
+
+template <class T>
+void ZapisPole(TStream& s, const T* aZdroj, size_t aPocet) {
+  if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+    s.WriteBuffer(aZdroj, static_cast<int64_t>(aPocet * sizeof(T)));
+  } else {
+    for (size_t i = 0; i < aPocet; ++i) s.WriteValue<T>(aZdroj[i]);
+  }
+}
+
+// Plain X, Y points are laid out as in the file.
+static_assert(sizeof(tEsriXYPoint) == 2 * sizeof(Double));
+
 template <class TBod>
-void NactiXY(TStream& s, std::vector<TBod>& aBody) {
-  for (TBod& b : aBody) {
-    b.X = s.ReadValue<Double>();
-    b.Y = s.ReadValue<Double>();
+void NactiXY(TStream& s, std::pmr::vector<TBod>& aBody) {
+  if constexpr (std::is_same_v<TBod, tEsriXYPoint>) {
+    NactiPole(s, reinterpret_cast<Double*>(aBody.data()), 2 * aBody.size());
+  } else {
+    for (TBod& b : aBody) {
+      b.X = s.ReadValue<Double>();
+      b.Y = s.ReadValue<Double>();
+    }
   }
 }
 
 template <class TBod>
-void ZapisXY(TStream& s, const std::vector<TBod>& aBody) {
-  for (const TBod& b : aBody) {
-    s.WriteValue<Double>(b.X);
-    s.WriteValue<Double>(b.Y);
+void ZapisXY(TStream& s, const std::pmr::vector<TBod>& aBody) {
+  if constexpr (std::is_same_v<TBod, tEsriXYPoint>) {
+    ZapisPole(s, reinterpret_cast<const Double*>(aBody.data()), 2 * aBody.size());
+  } else {
+    for (const TBod& b : aBody) {
+      s.WriteValue<Double>(b.X);
+      s.WriteValue<Double>(b.Y);
+    }
   }
 }
 
@@ -98,18 +128,37 @@ void ZapisBox(TStream& s, Double x1, Double y1, Double x2, Double y2) {
   for (Double d : {x1, y1, x2, y2}) s.WriteValue<Double>(d);
 }
 
-std::unique_ptr<tEsriObject> VytvorTvar(Integer aTyp, Integer n) {
-  switch (aTyp) {
-    case 1: return std::make_unique<tEsriPoint>(n);
-    case 3: return std::make_unique<tEsriPolyline>(n);
-    case 5: return std::make_unique<tEsriPolygon>(n);
-    case 13: return std::make_unique<tEsriPolylineZ>(n);
-    case 18: return std::make_unique<tEsriMultiPointZ>(n);
-    default: return nullptr;
-  }
+// A shape in aPamet, with its points and part starts.
+template <class T>
+T* VytvorV(std::pmr::memory_resource* aPamet, Integer n) {
+  void* misto = aPamet->allocate(sizeof(T), alignof(T));
+  if constexpr (std::is_constructible_v<T, Integer, std::pmr::memory_resource*>)
+    return ::new (misto) T(n, aPamet);
+  else
+    return ::new (misto) T(n);
 }
 
 }  // namespace
+
+void tEsriObject::operator delete(tEsriObject* o, std::destroying_delete_t) {
+  const Boolean vPametiModelu = o->fVPametiModelu;
+  o->~tEsriObject();
+  if (!vPametiModelu) ::operator delete(o);
+}
+
+std::unique_ptr<tEsriObject> tEsriObject::Vytvor(Integer aTyp, Integer n, std::pmr::memory_resource* aPamet) {
+  tEsriObject* o = nullptr;
+  switch (aTyp) {
+    case 1: o = VytvorV<tEsriPoint>(aPamet, n); break;
+    case 3: o = VytvorV<tEsriPolyline>(aPamet, n); break;
+    case 5: o = VytvorV<tEsriPolygon>(aPamet, n); break;
+    case 13: o = VytvorV<tEsriPolylineZ>(aPamet, n); break;
+    case 18: o = VytvorV<tEsriMultiPointZ>(aPamet, n); break;
+    default: return nullptr;
+  }
+  o->fVPametiModelu = true;
+  return std::unique_ptr<tEsriObject>(o);
+}
 
 tEsriMatrix EsriJednotkovaMatice() {
   tEsriMatrix m{};
@@ -244,10 +293,15 @@ void tEsriCasti<TBod>::NactiCasti(TStream& s) {
   NumPoints = NactiPocet(s);
   OverPolozky(s, NumParts, 4);
   PartsStart.resize(static_cast<size_t>(NumParts));
-  for (Integer& z : PartsStart) z = s.ReadValue<Integer>();
+  NactiPole(s, PartsStart.data(), PartsStart.size());
   OverPolozky(s, NumPoints, 16);
-  Points.assign(static_cast<size_t>(NumPoints), TBod{});
+  Points.resize(static_cast<size_t>(NumPoints));
   NactiXY(s, Points);
+}
+
+template <class TBod>
+int64_t tEsriCasti<TBod>::DelkaCasti() const {
+  return 44 + 4 * static_cast<int64_t>(PartsStart.size()) + 16 * static_cast<int64_t>(Points.size());
 }
 
 template <class TBod>
@@ -256,14 +310,14 @@ void tEsriCasti<TBod>::ZapisCasti(TStream& s) const {
   ZapisBox(s, XMin, YMin, XMax, YMax);
   s.WriteValue<Integer>(static_cast<Integer>(PartsStart.size()));
   s.WriteValue<Integer>(static_cast<Integer>(Points.size()));
-  for (Integer z : PartsStart) s.WriteValue<Integer>(z);
+  ZapisPole(s, PartsStart.data(), PartsStart.size());
   ZapisXY(s, Points);
 }
 
 template class tEsriCasti<tEsriXYPoint>;
 template class tEsriCasti<tEsriXYZMPoint>;
 
-void NactiBlokZM(TStream& s, int64_t aKonecZaznamu, Double& aMin, Double& aMax, std::vector<tEsriXYZMPoint>& aBody,
+void NactiBlokZM(TStream& s, int64_t aKonecZaznamu, Double& aMin, Double& aMax, std::pmr::vector<tEsriXYZMPoint>& aBody,
                  Double tEsriXYZMPoint::*aPole) {
   // A record without the block (M is optional) leaves the values at 0.
   const int64_t potreba = 16 + 8 * static_cast<int64_t>(aBody.size());
@@ -273,7 +327,7 @@ void NactiBlokZM(TStream& s, int64_t aKonecZaznamu, Double& aMin, Double& aMax, 
   for (tEsriXYZMPoint& b : aBody) b.*aPole = s.ReadValue<Double>();
 }
 
-void ZapisBlokZM(TStream& s, Double aMin, Double aMax, const std::vector<tEsriXYZMPoint>& aBody,
+void ZapisBlokZM(TStream& s, Double aMin, Double aMax, const std::pmr::vector<tEsriXYZMPoint>& aBody,
                  Double tEsriXYZMPoint::*aPole) {
   s.WriteValue<Double>(aMin);
   s.WriteValue<Double>(aMax);
@@ -338,7 +392,7 @@ void tEsriMultiPointZ::Get(TStream& s, int64_t aKonecZaznamu) {
   NactiZacatek(s, 40, XMin, YMin, XMax, YMax);
   NumPoints = NactiPocet(s);
   OverPolozky(s, NumPoints, 16);
-  Points.assign(static_cast<size_t>(NumPoints), tEsriXYZMPoint{});
+  Points.resize(static_cast<size_t>(NumPoints));
   NactiXY(s, Points);
   NactiBlokZM(s, aKonecZaznamu, ZMin, ZMax, Points, &tEsriXYZMPoint::Z);
   NactiBlokZM(s, aKonecZaznamu, MMin, MMax, Points, &tEsriXYZMPoint::M);
@@ -373,8 +427,8 @@ tEsriShp::~tEsriShp() = default;
 
 void tEsriShp::NactiZeSouboru(const QString& aSoubor) {
   fNactenoZeSouboru = aSoubor;
-  TMemoryStream s;
-  s.LoadFromFile(aSoubor);
+  TFileStream soubor(aSoubor, TFileStream::fmOpenRead);
+  TCteniZPameti s(soubor);
   try {
     Get(s);
   } catch (const Exception& e) {
@@ -389,6 +443,7 @@ void tEsriShp::Get(TStream& s) {
   Integer typ = s.ReadValue<Integer>();
   std::array<Double, 8> rozsahy{};
   for (Double& d : rozsahy) d = s.ReadValue<Double>();
+  auto pamet = std::make_unique<tBlokovaPamet>();
   std::vector<std::unique_ptr<tEsriObject>> tvary;
   Integer n = 0;
   const int64_t konec = s.Size();
@@ -402,7 +457,7 @@ void tEsriShp::Get(TStream& s) {
     typ = s.ReadValue<Integer>();
     s.Seek(-4, TSeekOrigin::soCurrent);
     const int64_t dalsi = p + 8 + 2 * static_cast<int64_t>(delka);
-    if (std::unique_ptr<tEsriObject> tvar = VytvorTvar(typ, n)) {
+    if (std::unique_ptr<tEsriObject> tvar = tEsriObject::Vytvor(typ, n, pamet.get())) {
       tvar->Get(s, dalsi);
       tvary.push_back(std::move(tvar));
     }
@@ -421,6 +476,7 @@ void tEsriShp::Get(TStream& s) {
   MMax = rozsahy[7];
   ExtremyVyplneny = true;
   fShapes = std::move(tvary);
+  fPamet = std::move(pamet);
   fCaryCachePripravena = false;
 }
 
@@ -441,18 +497,18 @@ void tEsriShp::Put(TStream& sMain, TStream& sIndex, TStream* sPrj) const {
   Integer typ = ShapeType;
   ZapisHlavicku(sMain, 0, typ, *this);
   ZapisHlavicku(sIndex, 0, typ, *this);
+  // Records go straight to the file, their length known beforehand.
+  int64_t pozice = DelkaHlavicky;
   for (size_t i = 0; i < fShapes.size(); ++i) {
     const tEsriObject& tvar = *fShapes[i];
     if (typ == 0) typ = tvar.ShapeType();
-    TMemoryStream obsah;
-    tvar.Put(obsah);
-    const Integer slova = static_cast<Integer>(obsah.Size() / 2);
-    const int64_t pozice = sMain.Position() - zacatekMain;
+    const Integer slova = static_cast<Integer>(tvar.DelkaObsahu() / 2);
     ZapisBigEndian(sMain, static_cast<Integer>(i + 1));
     ZapisBigEndian(sMain, slova);
-    sMain.WriteBuffer(obsah.Memory(), obsah.Size());
+    tvar.Put(sMain);
     ZapisBigEndian(sIndex, static_cast<Integer>(pozice / 2));
     ZapisBigEndian(sIndex, slova);
+    pozice += 8 + 2 * static_cast<int64_t>(slova);
   }
   for (auto [s, zacatek] : {std::pair<TStream*, int64_t>{&sMain, zacatekMain}, {&sIndex, zacatekIndex}}) {
     const int64_t konec = s->Position();

@@ -5,6 +5,7 @@
 // name and reloads it when needed.
 #pragma once
 
+#include "core/BlokovaPamet.h"
 #include "core/Obalka.h"
 #include "core/Typy.h"
 
@@ -14,6 +15,8 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <memory_resource>
+#include <new>
 #include <vector>
 
 class TStream;
@@ -100,6 +103,11 @@ class tEsriObject {
 public:
   explicit tEsriObject(Integer aPoradiVSouboru) : fPoradiVSouboru(aPoradiVSouboru) {}
   virtual ~tEsriObject() = default;
+  // A shape read from a file lives in its model's memory (tEsriShp::NactiZeSouboru):
+  // deleting it only ends it, the memory goes with the model's.
+  static void operator delete(tEsriObject* o, std::destroying_delete_t);
+  // A shape of the type in aPamet; nullptr for a type the model does not know.
+  static std::unique_ptr<tEsriObject> Vytvor(Integer aTyp, Integer aPoradiVSouboru, std::pmr::memory_resource* aPamet);
 
   // Its record in the file (0 for the first); selects its row of the attribute table.
   Integer fPoradiVSouboru = 0;
@@ -112,6 +120,8 @@ public:
   // record ends by its header (optional trailing blocks are read only before it).
   virtual void Get(TStream& s, int64_t aKonecZaznamu) {}
   virtual void Put(TStream& s) const {}
+  // The bytes Put writes.
+  virtual int64_t DelkaObsahu() const { return 0; }
   virtual void Zobraz(tPlatno& Kde, const tEsriZobrazeni& z, Double r) const {}
   virtual void Zobraz_GL(tPlatno& Kde, const tEsriZobrazeni& z) const {}
   virtual Double HowFar(Double ax, Double ay, const tEsriMatrix& m) const { return 1e20; }
@@ -124,6 +134,9 @@ public:
   virtual Boolean ProImportPoskytujeBody() const { return false; }
   virtual Boolean ProImportPoskytujeUsecky() const { return false; }
   virtual void PoskytniBody(tEsriPoskytnuteBodyZaklad& aCil, const tEsriZobrazeni& z) const {}
+
+private:
+  Boolean fVPametiModelu = false;
 };
 
 class tEsriPoint : public tEsriObject {
@@ -134,6 +147,7 @@ public:
   Integer ShapeType() const override { return 1; }
   void Get(TStream& s, int64_t aKonecZaznamu) override;
   void Put(TStream& s) const override;
+  int64_t DelkaObsahu() const override { return 20; }
   void Zobraz(tPlatno& Kde, const tEsriZobrazeni& z, Double r) const override;
   void Zobraz_GL(tPlatno& Kde, const tEsriZobrazeni& z) const override;
   Double HowFar(Double ax, Double ay, const tEsriMatrix& m) const override;
@@ -147,11 +161,13 @@ public:
 template <class TBod>
 class tEsriCasti : public tEsriObject {
 public:
-  using tEsriObject::tEsriObject;
+  // The part starts and points take their memory from aPamet.
+  explicit tEsriCasti(Integer aPoradiVSouboru, std::pmr::memory_resource* aPamet = std::pmr::get_default_resource())
+      : tEsriObject(aPoradiVSouboru), PartsStart(aPamet), Points(aPamet) {}
   Double XMin = 0, YMin = 0, XMax = 0, YMax = 0;
   Integer NumParts = 0, NumPoints = 0;
-  std::vector<Integer> PartsStart;
-  std::vector<TBod> Points;
+  std::pmr::vector<Integer> PartsStart;
+  std::pmr::vector<TBod> Points;
 
   // Fewer than two points add nothing.
   void PridejBody(const std::vector<TBod>& aBody);
@@ -173,6 +189,7 @@ protected:
   // The box, counts, part starts and X, Y of every point.
   void NactiCasti(TStream& s);
   void ZapisCasti(TStream& s) const;
+  int64_t DelkaCasti() const;
 };
 
 class tEsriPolygon : public tEsriCasti<tEsriXYPoint> {
@@ -181,6 +198,7 @@ public:
   Integer ShapeType() const override { return 5; }
   void Get(TStream& s, int64_t aKonecZaznamu) override { NactiCasti(s); }
   void Put(TStream& s) const override { ZapisCasti(s); }
+  int64_t DelkaObsahu() const override { return DelkaCasti(); }
   void Zobraz_GL(tPlatno& Kde, const tEsriZobrazeni& z) const override;
 };
 
@@ -198,6 +216,8 @@ public:
   Integer ShapeType() const override { return 13; }
   void Get(TStream& s, int64_t aKonecZaznamu) override;
   void Put(TStream& s) const override;
+  // The parts, then the Z and M blocks.
+  int64_t DelkaObsahu() const override { return DelkaCasti() + 32 + 16 * static_cast<int64_t>(Points.size()); }
   Boolean ProImportPoskytujeBody() const override { return true; }
   Boolean ProImportPoskytujeUsecky() const override { return true; }
   void PoskytniBody(tEsriPoskytnuteBodyZaklad& aCil, const tEsriZobrazeni& z) const override;
@@ -208,15 +228,19 @@ protected:
 
 class tEsriMultiPointZ : public tEsriObject {
 public:
-  using tEsriObject::tEsriObject;
+  explicit tEsriMultiPointZ(Integer aPoradiVSouboru,
+                            std::pmr::memory_resource* aPamet = std::pmr::get_default_resource())
+      : tEsriObject(aPoradiVSouboru), Points(aPamet) {}
   Double XMin = 0, YMin = 0, XMax = 0, YMax = 0, ZMin = 0, ZMax = 0, MMin = 0, MMax = 0;
   Integer NumPoints = 0;
-  std::vector<tEsriXYZMPoint> Points;
+  std::pmr::vector<tEsriXYZMPoint> Points;
 
   void PridejBody(const std::vector<tEsriXYZMPoint>& aBody);
   Integer ShapeType() const override { return 18; }
   void Get(TStream& s, int64_t aKonecZaznamu) override;
   void Put(TStream& s) const override;
+  // Type, box, count, X and Y, then the Z and M blocks.
+  int64_t DelkaObsahu() const override { return 40 + 32 + 32 * static_cast<int64_t>(Points.size()); }
   void Zobraz(tPlatno& Kde, const tEsriZobrazeni& z, Double r) const override;
   Double HowFar(Double ax, Double ay, const tEsriMatrix& m) const override;
   Integer DejPocetCar() const override { return 1; }
@@ -226,9 +250,9 @@ public:
 };
 
 // The Z and M blocks of a record: the range, then one value per point.
-void NactiBlokZM(TStream& s, int64_t aKonecZaznamu, Double& aMin, Double& aMax, std::vector<tEsriXYZMPoint>& aBody,
+void NactiBlokZM(TStream& s, int64_t aKonecZaznamu, Double& aMin, Double& aMax, std::pmr::vector<tEsriXYZMPoint>& aBody,
                  Double tEsriXYZMPoint::*aPole);
-void ZapisBlokZM(TStream& s, Double aMin, Double aMax, const std::vector<tEsriXYZMPoint>& aBody,
+void ZapisBlokZM(TStream& s, Double aMin, Double aMax, const std::pmr::vector<tEsriXYZMPoint>& aBody,
                  Double tEsriXYZMPoint::*aPole);
 
 // The model of one shapefile.
@@ -292,6 +316,9 @@ private:
   void PripravCaryCache() const;
   tEsriDbf* OtevriDbf();
 
+  // The memory of the shapes read from the file, given back with them at once; before
+  // the list, so that it outlives them.
+  std::unique_ptr<tBlokovaPamet> fPamet;
   std::vector<std::unique_ptr<tEsriObject>> fShapes;
   QString fNactenoZeSouboru;
   Double fMatrixPosunX = 0, fMatrixPosunY = 0, fMatrixPosunZ = 0, fMatrixRotace = 0;

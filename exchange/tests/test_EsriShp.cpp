@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QtEndian>
 #include <shapefil.h>
@@ -136,6 +137,39 @@ TEST(EsriShp, MixedShapesRoundTripThroughFilesAndGdalReadsThem) {
   EXPECT_TRUE(vystup.contains(QStringLiteral("Feature Count: 1"))) << vystup.toStdString();
   EXPECT_TRUE(vystup.contains(QStringLiteral("MULTILINESTRING ZM ((1 2 3 0,4 5 6 0),(7 8 9 0,7 9 9 0))"))) << vystup.toStdString();
   EXPECT_TRUE(vystup.contains(QStringLiteral("S-JTSK / Krovak East North"))) << "the projection file is read";
+}
+
+QByteArray Obsah(const QString& aSoubor) {
+  QFile f(aSoubor);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every shape type in one file: the .shp and .shx have the bytes the export has always
+// written, and a model read back from them writes the same bytes again.
+TEST(EsriShp, WrittenFilesKeepTheirBytesAndTheModelReadBackWritesThemAgain) {
+  tEsriShp m;
+  NaplnSmisene(m);
+  auto c = std::make_unique<tEsriPolyline>(3);
+  c->PridejBody({{-1.5, 2.25}, {3, 4}, {5, 6}});
+  m.Pridej(std::move(c), true);
+  auto v = std::make_unique<tEsriMultiPointZ>(4);
+  v->PridejBody({{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 1, 2, 3}});
+  m.Pridej(std::move(v), true);
+  // The last record's type is the model's when read back, and the header's when written.
+  auto p = std::make_unique<tEsriPolygon>(5);
+  p->PridejBody({{0, 0}, {1, 0}, {0, 1}, {0, 0}});
+  m.Pridej(std::move(p), true);
+  const QString soubor = Soubor(QStringLiteral("vsechny.shp")), index = Soubor(QStringLiteral("vsechny.shx"));
+  m.ZapisDoSouboru(soubor, {});
+  auto sha1 = [](const QByteArray& b) { return QCryptographicHash::hash(b, QCryptographicHash::Sha1).toHex(); };
+  EXPECT_EQ(sha1(Obsah(soubor)), "02059da3f146a4155df7a30a6f5e6f3c7166ef9b");
+  EXPECT_EQ(sha1(Obsah(index)), "e80aef260605294f75860365109924a0da528ba1");
+
+  tEsriShp zpet;
+  zpet.NactiZeSouboru(soubor);
+  zpet.ZapisDoSouboru(Soubor(QStringLiteral("znovu.shp")), {});
+  EXPECT_EQ(Obsah(Soubor(QStringLiteral("znovu.shp"))), Obsah(soubor));
+  EXPECT_EQ(Obsah(Soubor(QStringLiteral("znovu.shx"))), Obsah(index));
 }
 
 TEST(EsriShp, AttributeTableColumnsAsGdalSeesThemAndRowsShownBeside) {
@@ -440,7 +474,7 @@ TEST(EsriShp, TerrainImportLearnsWherePartsBeginAndGetsEveryPointOnceFromDamaged
   for (const auto& p : pripady) {
     tEsriPolylineZ c(0);
     c.PridejBody({{0, 0, 1, 0}, {1, 0, 1, 0}, {2, 0, 1, 0}, {3, 0, 1, 0}, {4, 0, 1, 0}});
-    c.PartsStart = p.Zacatky;
+    c.PartsStart.assign(p.Zacatky.begin(), p.Zacatky.end());
     c.NumParts = static_cast<Integer>(p.Zacatky.size());
     tZaznamCastiEsri zaznam;
     c.PoskytniBody(zaznam, zobr);

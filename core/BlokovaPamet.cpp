@@ -1,4 +1,4 @@
-#include "exchange/DxfPamet.h"
+#include "core/BlokovaPamet.h"
 
 #include <sys/mman.h>
 
@@ -16,16 +16,16 @@ constexpr size_t BlokPametiSVelkymiStrankami = size_t{4} << 20;
 
 }  // namespace
 
-tDxfPamet::~tDxfPamet() { Uvolni(); }
+tBlokovaPamet::~tBlokovaPamet() { Uvolni(); }
 
-void tDxfPamet::Uvolni() {
+void tBlokovaPamet::Uvolni() {
   for (const tBlok& b : fBloky) ::munmap(b.Zacatek, b.Velikost);
   fBloky.clear();
   fVolne = fKonec = nullptr;
   fVelikostBloku = 0;
 }
 
-void* tDxfPamet::do_allocate(size_t aBajtu, size_t aZarovnani) {
+void* tBlokovaPamet::do_allocate(size_t aBajtu, size_t aZarovnani) {
   auto zarovnej = [aZarovnani](char* p) {
     const uintptr_t a = reinterpret_cast<uintptr_t>(p);
     return reinterpret_cast<char*>((a + aZarovnani - 1) & ~(uintptr_t(aZarovnani) - 1));

@@ -1,20 +1,21 @@
-// The memory of one drawing's entities and vertices. A surveyor's drawing brings
-// millions of small objects that are made together and freed together: they are cut
-// one after another from large blocks instead of one allocation each, and the blocks
-// go back to the system in one step when the drawing is emptied or freed. Large blocks
-// ask the system for huge pages, so a big drawing costs few page faults.
+// The memory of many small objects that are made together and freed together, such as
+// the millions of entities and vertices of a surveyor's DXF drawing or the shapes of a
+// shapefile: they are cut one after another from large blocks instead of one
+// allocation each, and the blocks go back to the system in one step when the owner is
+// emptied or freed. Large blocks ask the system for huge pages, so a big file costs
+// few page faults.
 #pragma once
 
 #include <cstddef>
 #include <memory_resource>
 #include <vector>
 
-class tDxfPamet : public std::pmr::memory_resource {
+class tBlokovaPamet : public std::pmr::memory_resource {
 public:
-  tDxfPamet() = default;
-  ~tDxfPamet() override;
-  tDxfPamet(const tDxfPamet&) = delete;
-  tDxfPamet& operator=(const tDxfPamet&) = delete;
+  tBlokovaPamet() = default;
+  ~tBlokovaPamet() override;
+  tBlokovaPamet(const tBlokovaPamet&) = delete;
+  tBlokovaPamet& operator=(const tBlokovaPamet&) = delete;
 
   // Gives every block back; nothing cut from them may be used after.
   void Uvolni();
