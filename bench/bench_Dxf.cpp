@@ -1,6 +1,6 @@
-// Reading and drawing a surveyor-size DXF drawing: a 150 MB R2000 file made by ezdxf
+// Reading and drawing a surveyor-size DXF drawing: a 270 MB R2000 file made by ezdxf
 // (1 M lines, 200 k lightweight polylines, 50 k inserts of 2 k blocks, 20 k texts),
-// read as text and as binary DXF, drawn whole onto a full-HD image, and the extents
+// read as text and as binary DXF (170 MB), drawn whole onto a full-HD image, and the extents
 // of 5 M points with their median. The file is made once into the temporary folder
 // (that takes minutes); with gdal-bin installed GDAL's reading of the same file is
 // timed too, for comparison.
@@ -172,9 +172,10 @@ void NacteniGdal(benchmark::State& aStav) {
 
 }  // namespace
 
-BENCHMARK(NacteniTextu)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(NacteniBinarni)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(NacteniGdal)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Wall-clock times, as GDAL's runs in a process of its own.
+BENCHMARK(NacteniTextu)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(NacteniBinarni)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(NacteniGdal)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(PrekresleniVykresu)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(LimityAMedian)->Unit(benchmark::kMillisecond);
 

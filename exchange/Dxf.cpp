@@ -372,6 +372,8 @@ void tDxf::CtiSekci(tDxfReader& r, std::string_view aSekce) {
       if (Je(r, "ENDSEC")) break;
     }
   } else if (aSekce == "ENTITIES") {
+    // No entity takes fewer than 32 bytes of a file.
+    Entities.Rezervuj(static_cast<size_t>(r.ZbyvaBajtu() / 32));
     while (dalsi()) {
       if (r.GroupCode() != 0) continue;
       std::unique_ptr<tDxfEntity> e = r.CreateEntity(&Entities);

@@ -14,6 +14,7 @@
 #include "exchange/DxfText.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -74,7 +75,9 @@ uintptr_t VelikostStrankyDxf() { return static_cast<uintptr_t>(::sysconf(_SC_PAG
 
 }  // namespace
 
-tDxfTypHodnoty TypHodnotyDxf(Integer k) {
+namespace {
+
+constexpr tDxfTypHodnoty TypPodleKodu(Integer k) {
   using T = tDxfTypHodnoty;
   if (k < 0) return T::Jedna;
   if (k <= 9) return T::Text;
@@ -111,6 +114,21 @@ tDxfTypHodnoty TypHodnotyDxf(Integer k) {
   if (k <= 1059) return T::Cislo;
   if (k <= 1071) return T::Cele;
   return T::Jedna;
+}
+
+// Codes past the last range are all of one kind.
+constexpr Integer PocetKoduSTypem = 1072;
+
+}  // namespace
+
+tDxfTypHodnoty TypHodnotyDxf(Integer k) {
+  // Every pair asks: the answer of the ranges above, looked up.
+  static constexpr auto tabulka = [] {
+    std::array<tDxfTypHodnoty, PocetKoduSTypem> t{};
+    for (Integer i = 0; i < PocetKoduSTypem; ++i) t[static_cast<size_t>(i)] = TypPodleKodu(i);
+    return t;
+  }();
+  return k >= 0 && k < PocetKoduSTypem ? tabulka[static_cast<size_t>(k)] : tDxfTypHodnoty::Jedna;
 }
 
 tDxfReader::tDxfReader(std::span<const char> aData, tDxf* aDxf)

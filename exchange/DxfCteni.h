@@ -46,6 +46,7 @@ public:
   SmallInt GroupCode() const { return fGroupCode; }
   // Byte offset of the next unread byte.
   Integer Position() const { return static_cast<Integer>(fZdroj - fZacatek); }
+  int64_t ZbyvaBajtu() const { return fKonec - fZdroj; }
 
   tDxfTypHodnoty TypHodnoty() const { return fTyp; }
   QString ValueAsString() const;

@@ -138,6 +138,9 @@ public:
   ~tDxfEntities() override;
 
   void Add(std::unique_ptr<tDxfEntity> aEntity);
+  // Room for aPocet entities more: a list filled without moving, whose unused room
+  // never takes memory of the system's (it is reserved, not touched).
+  void Rezervuj(size_t aPocet) { fList.reserve(fList.size() + aPocet); }
   // Appends the entities of aSource without taking them over.
   void CopyFrom(const tDxfEntities& aSource);
   // By the sort handles of the table, the own handle where it has none.
