@@ -271,24 +271,27 @@ void PrurezPadesatiUseku(benchmark::State& state) {
   tTeren* t = Mrizka(pr, 100);
   tObrazFullHd obraz(pr, 200);
   const tTerenPrurezParametryZobrazeni parametry;
-  for (auto _ : state) {
-    tTerenPrurezCely prurez(t);
+  const auto prurez = [&] {
+    tTerenPrurezCely p(t);
     Double pozice = 0;
     for (Integer i = 0; i < 50; ++i) {
       const Double x1 = 1 + 1.96 * i, x2 = x1 + 1.96;
       const Double y1 = i % 2 ? 80 : 20, y2 = i % 2 ? 20 : 80;
-      pozice += prurez.PridejSegment(i, pozice, x1, y1, x2, y2)->fDelka;
+      pozice += p.PridejSegment(i, pozice, x1, y1, x2, y2)->fDelka;
     }
-    prurez.Casti().Serad();
-    prurez.Casti().SpojStejneSklony();
+    p.Casti().Serad();
+    p.Casti().SpojStejneSklony();
     tUniCanvas& c = *obraz.Kde.UniCanvas;
     c.BeginDraw();
     c.Clear(0xFFFFFFFF);
     Double sirka = 0, vyska = 0;
-    prurez.Zobraz(obraz.Kde, 10, -10, 190, -100, parametry, 0xFFFFFFFF, QStringLiteral("A"), sirka, vyska);
+    p.Zobraz(obraz.Kde, 10, -10, 190, -100, parametry, 0xFFFFFFFF, QStringLiteral("A"), sirka, vyska);
     c.EndDraw();
-    state.counters["casti"] = static_cast<double>(prurez.Casti().size());
-  }
+    return p.Casti().size();
+  };
+  // The fonts are read once a run, before the first drawing.
+  prurez();
+  for (auto _ : state) state.counters["casti"] = static_cast<double>(prurez());
 }
 BENCHMARK(PrurezPadesatiUseku)->Unit(benchmark::kMillisecond);
 

@@ -55,6 +55,25 @@ TEST(PropojeniBodu, UhelNad45StupnuNicNepridava) {
   EXPECT_TRUE(u->Sousedi & 8);
 }
 
+// The point nearest to the line A-B lies behind the line C-D, which hides it from both
+// ends: A-B closes its triangle with C or D, and no line of the network crosses another.
+TEST(PropojeniBodu, BodZaZnamouUseckouSeNespoji) {
+  tSitTerenuTestu s;
+  tBodTerenu *A = s.Bod(0, 0), *B = s.Bod(4, 0), *C = s.Bod(1, 1), *D = s.Bod(3, 1), *P = s.Bod(2, 1.5);
+  s.Spoj(A, B);
+  s.Spoj(C, D);
+  PropojVsechnyBody(s.Pr, nullptr, *s.T, Volby(5), Nikdy);
+  const auto usecky = s.Prvky<tUseckaTerenu>();
+  for (const tUseckaTerenu* u : usecky) {
+    EXPECT_FALSE(u->JsemToJa(A->IdPrvku(), P->IdPrvku()) || u->JsemToJa(B->IdPrvku(), P->IdPrvku()));
+    for (const tUseckaTerenu* v : usecky)
+      EXPECT_FALSE(tUseckaTerenu::Krizi(u->Bod1()->X, u->Bod1()->Y, u->Bod2()->X, u->Bod2()->Y, v->Bod1()->X,
+                                        v->Bod1()->Y, v->Bod2()->X, v->Bod2()->Y))
+          << u->b1 << '-' << u->b2 << " crosses " << v->b1 << '-' << v->b2;
+  }
+  EXPECT_EQ(s.Prvky<tTrojuhelnikTerenu>().size(), 3u) << "C-D-P, and A-B with the wall below";
+}
+
 TEST(PropojeniBodu, Zpravy) {
   struct tPripad {
     const char* Nazev;
