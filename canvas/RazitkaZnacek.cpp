@@ -11,7 +11,7 @@ namespace {
 
 // The cache is cleared rather than grown past this: a view uses two or three
 // marks.
-constexpr qsizetype kNejvicRazitek = 64;
+constexpr size_t kNejvicRazitek = 64;
 
 bool PosunPoCelychPixelech(const QTransform& t) {
   return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
@@ -30,9 +30,13 @@ void tRazitkaZnacek::KresliObdelnik(QPainter& aPainter, const QRectF& aBox) {
 bool tRazitkaZnacek::Kresli(QPainter& aPainter, tTvar aTvar, const QRect& aBox, const QPen& aPen) {
   if (aBox.width() <= 0 || aBox.height() <= 0 || aBox.width() > kNejvetsiStrana || aBox.height() > kNejvetsiStrana)
     return false;
-  if (aPen.style() != Qt::SolidLine || aPen.brush().style() != Qt::SolidPattern || !aPen.brush().isOpaque() ||
-      aPen.widthF() > 4 || aPainter.testRenderHint(QPainter::Antialiasing) ||
-      !PosunPoCelychPixelech(aPainter.transform()) ||
+  if (!fPero || !(*fPero == aPen)) {
+    const QBrush stetec = aPen.brush();
+    fPero = aPen;
+    fPeroRazi = aPen.style() == Qt::SolidLine && stetec.style() == Qt::SolidPattern && stetec.isOpaque() &&
+                aPen.widthF() <= 4;
+  }
+  if (!fPeroRazi || aPainter.testRenderHint(QPainter::Antialiasing) || !PosunPoCelychPixelech(aPainter.transform()) ||
       aPainter.compositionMode() != QPainter::CompositionMode_SourceOver)
     return false;
   const tRazitko& r =
@@ -55,24 +59,27 @@ bool tRazitkaZnacek::VtiskniPrimo(QPainter& aPainter, const tRazitko& aRazitko, 
       obraz.devicePixelRatio() != 1 || !obraz.isDetached() || aPainter.hasClipping() || aPainter.opacity() != 1 ||
       !aPainter.paintEngine() || !aPainter.paintEngine()->systemClip().isEmpty())
     return false;
-  const QTransform t = aPainter.combinedTransform();
+  // Where the painter's own drawing lands on the picture.
+  const QTransform& t = aPainter.deviceTransform();
   if (!PosunPoCelychPixelech(t)) return false;
   aKam += QPoint(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
   auto* bity = const_cast<uchar*>(obraz.constBits());
   const int sirka = obraz.width(), vyska = obraz.height();
+  const qsizetype radky = obraz.bytesPerLine();
   for (const tUsek& u : aRazitko.Useky) {
     const int y = aKam.y() + u.Y;
     if (y < 0 || y >= vyska) continue;
     const int x1 = std::max(aKam.x() + u.X, 0), x2 = std::min(aKam.x() + u.X + u.Delka, sirka);
     if (x1 >= x2) continue;
-    auto* radek = reinterpret_cast<QRgb*>(bity + static_cast<qsizetype>(y) * obraz.bytesPerLine());
+    auto* radek = reinterpret_cast<QRgb*>(bity + static_cast<qsizetype>(y) * radky);
     std::fill(radek + x1, radek + x2, u.Pixel);
   }
   return true;
 }
 
 const tRazitkaZnacek::tRazitko& tRazitkaZnacek::Dej(const tKlic& aKlic, const QPen& aPen) {
-  if (auto i = fRazitka.constFind(aKlic); i != fRazitka.cend()) return *i;
+  for (const auto& [klic, razitko] : fRazitka)
+    if (klic == aKlic) return razitko;
   if (fRazitka.size() >= kNejvicRazitek) fRazitka.clear();
   // Room for the pen's width outside the box and the pixel the outline ends on.
   const int okraj = static_cast<int>(std::ceil(aKlic.Tloustka)) + 1;
@@ -104,5 +111,5 @@ const tRazitkaZnacek::tRazitko& tRazitkaZnacek::Dej(const tKlic& aKlic, const QP
     }
   }
   if (!r.Primo) r.Useky.clear();
-  return *fRazitka.insert(aKlic, std::move(r));
+  return fRazitka.emplace_back(aKlic, std::move(r)).second;
 }

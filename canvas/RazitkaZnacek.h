@@ -4,11 +4,12 @@
 // of rasterising its outline span by span.
 #pragma once
 
-#include <QHash>
 #include <QImage>
 #include <QPen>
 #include <QRect>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -42,10 +43,6 @@ private:
     Qt::PenJoinStyle Spoj;
     bool operator==(const tKlic&) const = default;
   };
-  friend size_t qHash(const tKlic& k, size_t seed) {
-    return qHashMulti(seed, static_cast<int>(k.Tvar), k.Sirka, k.Vyska, k.Barva, k.Tloustka, static_cast<int>(k.Konec),
-                      static_cast<int>(k.Spoj));
-  }
   // A row's run of opaque pixels of one value.
   struct tUsek {
     int Y, X, Delka;
@@ -64,5 +61,10 @@ private:
   // drawing the stamp over it gives; false when it cannot tell.
   static bool VtiskniPrimo(QPainter& aPainter, const tRazitko& aRazitko, QPoint aKam);
 
-  QHash<tKlic, tRazitko> fRazitka;
+  // A view uses a handful of stamps: looking through them beats hashing the key.
+  std::vector<std::pair<tKlic, tRazitko>> fRazitka;
+  // The pen last asked with and whether it can stamp: the marks of a selection come one
+  // after another with the same pen, which compares as the same at once.
+  std::optional<QPen> fPero;
+  bool fPeroRazi = false;
 };

@@ -173,7 +173,7 @@ void tPainterPen::SetUserDashesAbsolute(bool aHodnota) {
   FUserDashesAbsolute = aHodnota;
 }
 
-QPen tPainterPen::QtPen() {
+const QPen& tPainterPen::QtPen() {
   if (FPero && FPeroZmena == FBrush->Zmena()) return *FPero;
   const QBrush* b = FBrush->Handle();
   QPen pero(b ? *b : QBrush(PainterColorFromAlphaColor(FBrush->ColorBgra())), FWidth);
@@ -186,9 +186,9 @@ QPen tPainterPen::QtPen() {
     pero.setCapStyle(Qt::FlatCap);
     pero.setJoinStyle(Qt::MiterJoin);
   }
-  FPero = pero;
+  FPero = std::move(pero);
   FPeroZmena = FBrush->Zmena();
-  return pero;
+  return *FPero;
 }
 
 void tPainterPen::Assign(const tPainterPen& aSource) {

@@ -110,8 +110,9 @@ public:
   void SetUserDashesAbsolute(bool aHodnota);
 
   // A QPen for drawing with this pen's colour, width and stroke style; the same one until
-  // a setting changes, which the painter recognises without comparing.
-  QPen QtPen();
+  // a setting changes, which the painter recognises without comparing. Valid until the
+  // next call or change.
+  const QPen& QtPen();
 
   void Assign(const tPainterPen& aSource);
   // Drops the brush's handle; the stroke style does not depend on the painter.

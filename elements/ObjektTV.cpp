@@ -414,56 +414,87 @@ void ZobrazDelkuHrany(tPlatno& Kde, const tBod& a, const tBod& b, Double k) {
 }
 }  // namespace
 
+namespace {
+
+// What the vertex marks of one element share.
+struct tZnackyBodu {
+  tPlatno& Kde;
+  // The element's turn with the drawing's.
+  Double Cos, Sin;
+  // The pen's width: a pixel of a 96 dpi screen.
+  Double Tloustka;
+  const iDokumentPrvku* Projekt;
+  // The project's active vertex when it is one of the element's.
+  Boolean MaAktivni = false;
+  SmallInt AktivniCara = 0;
+  Integer AktivniBod = 0;
+
+  tZnackyBodu(tPlatno& aKde, tObjektTV& aPrvek, Double au)
+      : Kde(aKde),
+        Cos(std::cos(aPrvek.GetU() + au)),
+        Sin(std::sin(aPrvek.GetU() + au)),
+        Tloustka(aKde.MatOkno ? aKde.dpiX / 96.0 : 1.0),
+        Projekt(DokumentPrvku(aKde)) {
+    MaAktivni = Projekt && Projekt->DejAktivniBod(AktivniCara, AktivniBod) == &aPrvek;
+  }
+
+  void Zobraz(tObjektTV& aPrvek, SmallInt Cara, Integer Bod, Double ax, Double ay) const {
+    tUniCanvas& uc = *Kde.UniCanvas;
+    const tBodCary bc = aPrvek.DejBodCary(Cara, Bod);
+    const tBod v{ax + bc.v.xx * Cos - bc.v.yy * Sin, ay + bc.v.xx * Sin + bc.v.yy * Cos};
+    uc.XXPen.SetWidth(static_cast<Single>(Tloustka));
+    uc.Brush.SetStyle(bsClear);
+    const Boolean aktivni = MaAktivni && Cara == AktivniCara && Bod == AktivniBod;
+    uc.XXPen.SetColor(aktivni ? Kde.VybranyBod : bc.kat != 0 ? Kde.Body1 : Kde.Body);
+
+    const Double z = Kde.ZakladniVelikostSymbolu;
+    auto kruh = [&](Double r) { uc.Ellipse(v.xx - r, v.yy - r, v.xx + r, v.yy + r); };
+    auto ctverec = [&](Double r) { uc.Rectangle(v.xx - r, v.yy - r, v.xx + r, v.yy + r); };
+    // Marks a few pixels across gain nothing from smoothing, and a large selection has
+    // tens of thousands of them: drawn sharp they cost a fraction of the time.
+    const Boolean vyhlazovani = uc.VyhlazovaniVypnout();
+    switch (bc.kat) {
+      case 0:
+        kruh(z);
+        if (Bod == 0) kruh(0.6 * z);
+        break;
+      case 1:
+        ctverec(0.8 * z);
+        if (Bod == 0) ctverec(0.4 * z);
+        break;
+      case 2: ctverec(0.4 * z); break;
+      default: break;
+    }
+    uc.VyhlazovaniNastavit(vyhlazovani);
+    if (bc.kat != 0 && bc.kat != 1) return;
+
+    // The lengths of the two edges show only while the vertex is being dragged.
+    if (!aktivni || !Projekt->TahneSeBod() || !Projekt->DejVykres().DelkyPriNavrhu ||
+        (aPrvek.DejTypCary(Cara) & tcBezDelekHran))
+      return;
+    const Integer pocet = aPrvek.DejPocetBodu(Cara);
+    const Boolean dokola = (aPrvek.DejTypCary(Cara) & tcUzavrena) && pocet > 2;
+    for (const Integer soused : {Bod - 1, Bod + 1}) {
+      Integer i = soused;
+      if (dokola) i = (i + pocet) % pocet;
+      if (i < 0 || i >= pocet) continue;
+      const tVrchol w = aPrvek.DejBodCary(Cara, i).v;
+      ZobrazDelkuHrany(Kde, v, {ax + w.xx * Cos - w.yy * Sin, ay + w.xx * Sin + w.yy * Cos}, Tloustka);
+    }
+  }
+};
+
+}  // namespace
+
 void tObjektTV::ZobrazBodCary(tPlatno& Kde, SmallInt Cara, Integer Bod, Double ax, Double ay,
                               Double au) {
+  if (Kde.UniCanvas) tZnackyBodu(Kde, *this, au).Zobraz(*this, Cara, Bod, ax, ay);
+}
+
+void tObjektTV::ZobrazBodyCar(tPlatno& Kde, Double ax, Double ay, Double au) {
   if (!Kde.UniCanvas) return;
-  tUniCanvas& uc = *Kde.UniCanvas;
-  const tBodCary bc = DejBodCary(Cara, Bod);
-  const Double u = GetU() + au;
-  const Double c = std::cos(u), s = std::sin(u);
-  const tBod v{ax + bc.v.xx * c - bc.v.yy * s, ay + bc.v.xx * s + bc.v.yy * c};
-
-  const Double k = Kde.MatOkno ? Kde.dpiX / 96.0 : 1.0;
-  uc.XXPen.SetWidth(static_cast<Single>(k));
-  uc.Brush.SetStyle(bsClear);
-  const iDokumentPrvku* pr = DokumentPrvku(Kde);
-  SmallInt aktivniCara = 0;
-  Integer aktivniBod = 0;
-  const Boolean aktivni =
-      pr && pr->DejAktivniBod(aktivniCara, aktivniBod) == this && aktivniCara == Cara && aktivniBod == Bod;
-  uc.XXPen.SetColor(aktivni ? Kde.VybranyBod : bc.kat != 0 ? Kde.Body1 : Kde.Body);
-
-  const Double z = Kde.ZakladniVelikostSymbolu;
-  auto kruh = [&](Double r) { uc.Ellipse(v.xx - r, v.yy - r, v.xx + r, v.yy + r); };
-  auto ctverec = [&](Double r) { uc.Rectangle(v.xx - r, v.yy - r, v.xx + r, v.yy + r); };
-  // Marks a few pixels across gain nothing from smoothing, and a large selection has
-  // tens of thousands of them: drawn sharp they cost a fraction of the time.
-  const Boolean vyhlazovani = uc.VyhlazovaniVypnout();
-  switch (bc.kat) {
-    case 0:
-      kruh(z);
-      if (Bod == 0) kruh(0.6 * z);
-      break;
-    case 1:
-      ctverec(0.8 * z);
-      if (Bod == 0) ctverec(0.4 * z);
-      break;
-    case 2: ctverec(0.4 * z); break;
-    default: break;
-  }
-  uc.VyhlazovaniNastavit(vyhlazovani);
-  if (bc.kat != 0 && bc.kat != 1) return;
-
-  // The lengths of the two edges show only while the vertex is being dragged.
-  if (!aktivni || !pr->TahneSeBod() || !pr->DejVykres().DelkyPriNavrhu || (DejTypCary(Cara) & tcBezDelekHran))
-    return;
-  const Integer pocet = DejPocetBodu(Cara);
-  const Boolean dokola = (DejTypCary(Cara) & tcUzavrena) && pocet > 2;
-  for (const Integer soused : {Bod - 1, Bod + 1}) {
-    Integer i = soused;
-    if (dokola) i = (i + pocet) % pocet;
-    if (i < 0 || i >= pocet) continue;
-    const tVrchol w = DejBodCary(Cara, i).v;
-    ZobrazDelkuHrany(Kde, v, {ax + w.xx * c - w.yy * s, ay + w.xx * s + w.yy * c}, k);
-  }
+  // A large selection shows hundreds of thousands of marks: what they share is found once.
+  const tZnackyBodu znacky(Kde, *this, au);
+  for (SmallInt c = 0; c < DejPocetCar(); ++c)
+    for (Integer b = 0; b < DejPocetBodu(c); ++b) znacky.Zobraz(*this, c, b, ax, ay);
 }

@@ -160,6 +160,8 @@ public:
   virtual Boolean PovolenoOrto(SmallInt Cara, Integer Poradi) const { return true; }
   virtual void ZobrazBodCary(tPlatno& Kde, SmallInt Cara, Integer Bod, Double ax, Double ay,
                              Double au);
+  // The marks of every vertex of every line, as ZobrazBodCary draws each.
+  void ZobrazBodyCar(tPlatno& Kde, Double ax, Double ay, Double au);
   // Makes the vertex the project's active vertex (ak) or clears it; bad indexes do nothing.
   virtual void AktivujBod(SmallInt Cara, Integer Bod, iDokumentPrvku* aProjekt, Boolean ak);
   virtual void PridejBod(Double nx, Double ny, SmallInt& nCara, Integer& nBod) {}

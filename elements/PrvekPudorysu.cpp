@@ -59,8 +59,7 @@ void tPrvekPudorysu::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
     Boolean hodnota;
     ~Obnova() { uc.VyhlazovaniNastavit(hodnota); }
   } obnova{uc, vyhlazovani};
-  for (SmallInt c = 0; c < DejPocetCar(); ++c)
-    for (Integer b = 0; b < DejPocetBodu(c); ++b) ZobrazBodCary(Kde, c, b, ax, ay, au);
+  ZobrazBodyCar(Kde, ax, ay, au);
 }
 
 void tPrvekPudorysu::Move(Double KamX, Double KamY) {
