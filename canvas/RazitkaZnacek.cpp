@@ -30,13 +30,7 @@ void tRazitkaZnacek::KresliObdelnik(QPainter& aPainter, const QRectF& aBox) {
 bool tRazitkaZnacek::Kresli(QPainter& aPainter, tTvar aTvar, const QRect& aBox, const QPen& aPen) {
   if (aBox.width() <= 0 || aBox.height() <= 0 || aBox.width() > kNejvetsiStrana || aBox.height() > kNejvetsiStrana)
     return false;
-  if (!fPero || !(*fPero == aPen)) {
-    const QBrush stetec = aPen.brush();
-    fPero = aPen;
-    fPeroRazi = aPen.style() == Qt::SolidLine && stetec.style() == Qt::SolidPattern && stetec.isOpaque() &&
-                aPen.widthF() <= 4;
-  }
-  if (!fPeroRazi || aPainter.testRenderHint(QPainter::Antialiasing) || !PosunPoCelychPixelech(aPainter.transform()) ||
+  if (!Razi(aPen) || aPainter.testRenderHint(QPainter::Antialiasing) || !PosunPoCelychPixelech(aPainter.transform()) ||
       aPainter.compositionMode() != QPainter::CompositionMode_SourceOver)
     return false;
   const tRazitko& r =
@@ -45,6 +39,22 @@ bool tRazitkaZnacek::Kresli(QPainter& aPainter, tTvar aTvar, const QRect& aBox, 
   const QPoint kam = aBox.topLeft() - QPoint(r.Okraj, r.Okraj);
   if (!r.Primo || !VtiskniPrimo(aPainter, r, kam)) aPainter.drawImage(kam, r.Obraz);
   return true;
+}
+
+bool tRazitkaZnacek::Razi(const QPen& aPen) {
+  // A pen's data never changes while a copy shares it, so the same data is the same pen.
+  const auto data = [](const QPen& p) { return const_cast<QPen&>(p).data_ptr(); };
+  for (const tZnamePero& z : fPera)
+    if (data(z.Pero) == data(aPen)) return z.Razi;
+  const QBrush stetec = aPen.brush();
+  tZnamePero nove{aPen, aPen.style() == Qt::SolidLine && stetec.style() == Qt::SolidPattern && stetec.isOpaque() &&
+                            aPen.widthF() <= 4};
+  constexpr size_t kZnamych = 4;
+  if (fPera.size() < kZnamych)
+    fPera.push_back(nove);
+  else
+    fPera[fDalsiNahrazovane++ % kZnamych] = nove;
+  return nove.Razi;
 }
 
 // Drawing an opaque pixel over another replaces it and a clear one leaves it, in each of

@@ -8,7 +8,6 @@
 #include <QPen>
 #include <QRect>
 
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -63,8 +62,13 @@ private:
 
   // A view uses a handful of stamps: looking through them beats hashing the key.
   std::vector<std::pair<tKlic, tRazitko>> fRazitka;
-  // The pen last asked with and whether it can stamp: the marks of a selection come one
-  // after another with the same pen, which compares as the same at once.
-  std::optional<QPen> fPero;
-  bool fPeroRazi = false;
+  // The pens last asked with, kept so that no other pen gets their data, and whether
+  // each can stamp: the marks of a selection come with the same few pens over and over.
+  struct tZnamePero {
+    QPen Pero;
+    bool Razi;
+  };
+  bool Razi(const QPen& aPen);
+  std::vector<tZnamePero> fPera;
+  size_t fDalsiNahrazovane = 0;
 };

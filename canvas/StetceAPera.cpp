@@ -34,7 +34,7 @@ void tPainterBrush::SetHandle(const QBrush& aBrush) {
     FStyle = bsSolid;
   }
   FBrush = aBrush;
-  ++FZmena;
+  ZmenaDruhu();
 }
 
 TAlphaColor tPainterBrush::ColorBgra() const {
@@ -49,10 +49,12 @@ void tPainterBrush::SetColorBgra(TAlphaColor aBarva) {
     const QColor barva = PainterColorFromAlphaColor(aBarva);
     if (FBrush->color() == barva) return;
     FBrush->setColor(barva);
-  } else {
+  } else if (!FBrush) {
     // A brush built from the colour it already had would be the same.
-    if (!FBrush && aBarva == puvodni) return;
+    if (aBarva == puvodni) return;
+  } else {
     FBrush.reset();
+    ++FZmenaKromeBarvy;
   }
   ++FZmena;
 }
@@ -64,7 +66,7 @@ void tPainterBrush::SetStyle(TBrushStyle aStyl) {
 void tPainterBrush::SetBitmap(const QImage& aBitmap) {
   FBitmap = aBitmap;
   FBrush.reset();
-  ++FZmena;
+  ZmenaDruhu();
 }
 
 void tPainterBrush::Assign(const tPainterBrush& aSource) {
@@ -73,7 +75,7 @@ void tPainterBrush::Assign(const tPainterBrush& aSource) {
   FColorBgra = aSource.FColorBgra;
   FStyle = aSource.FStyle;
   FBrush = aSource.FBrush;
-  ++FZmena;
+  ZmenaDruhu();
 }
 
 // --- pen ---
@@ -173,8 +175,27 @@ void tPainterPen::SetUserDashesAbsolute(bool aHodnota) {
   FUserDashesAbsolute = aHodnota;
 }
 
+tPainterPen::tNastaveni tPainterPen::Nastaveni() const {
+  // Without a brush of its own, the colour is all the brush gives.
+  return {FStyle,
+          FWidth,
+          FLineJoinsRounded,
+          FDashCapsRounded,
+          FUserDashesAbsolute,
+          FUserDashes,
+          FBrush->ZmenaKromeBarvy(),
+          FBrush->HasHandle() && FBrush->Handle()->style() != Qt::SolidPattern ? 0 : FBrush->ColorBgra()};
+}
+
 const QPen& tPainterPen::QtPen() {
   if (FPero && FPeroZmena == FBrush->Zmena()) return *FPero;
+  const tNastaveni nastaveni = Nastaveni();
+  for (const auto& [n, pero] : FNedavnaPera)
+    if (n == nastaveni) {
+      FPero = pero;
+      FPeroZmena = FBrush->Zmena();
+      return *FPero;
+    }
   const QBrush* b = FBrush->Handle();
   QPen pero(b ? *b : QBrush(PainterColorFromAlphaColor(FBrush->ColorBgra())), FWidth);
   if (auto s = StrokeStyle()) {
@@ -186,6 +207,11 @@ const QPen& tPainterPen::QtPen() {
     pero.setCapStyle(Qt::FlatCap);
     pero.setJoinStyle(Qt::MiterJoin);
   }
+  constexpr size_t kNedavnych = 4;
+  if (FNedavnaPera.size() < kNedavnych)
+    FNedavnaPera.emplace_back(nastaveni, pero);
+  else
+    FNedavnaPera[FDalsiNahrazovane++ % kNedavnych] = {nastaveni, pero};
   FPero = std::move(pero);
   FPeroZmena = FBrush->Zmena();
   return *FPero;

@@ -45,10 +45,12 @@ public:
   bool HasHandle() const { return FBrush.has_value(); }
   void DiscardHandle() override {
     FBrush.reset();
-    ++FZmena;
+    ZmenaDruhu();
   }
   // Counts the changes of what Handle gives, so that a pen knows when to build anew.
   uint32_t Zmena() const { return FZmena; }
+  // Counts the changes other than a new colour of a brush that the colour alone makes.
+  uint32_t ZmenaKromeBarvy() const { return FZmenaKromeBarvy; }
 
   // Raises EPainterException when the brush held is not a solid colour.
   TAlphaColor ColorBgra() const;
@@ -70,6 +72,11 @@ private:
   TAlphaColor FColorBgra = 0xFFFFFFFF;
   TBrushStyle FStyle = bsSolid;
   uint32_t FZmena = 0;
+  uint32_t FZmenaKromeBarvy = 0;
+  void ZmenaDruhu() {
+    ++FZmena;
+    ++FZmenaKromeBarvy;
+  }
 };
 
 // How the pen's lines are stroked: caps, joins and dashes, widths in multiples of the
@@ -130,4 +137,18 @@ private:
   // The last QtPen, built while the brush was at FPeroZmena.
   std::optional<QPen> FPero;
   uint32_t FPeroZmena = 0;
+  // The last few QtPens with what they were built from: a canvas going back and forth
+  // between a few pens (an element's and its vertex marks') builds none of them again.
+  struct tNastaveni {
+    TPenStyle Style;
+    Single Width;
+    bool LineJoinsRounded, DashCapsRounded, UserDashesAbsolute;
+    tPainterUserDashes UserDashes;
+    uint32_t ZmenaStetce;
+    TAlphaColor Barva;
+    bool operator==(const tNastaveni&) const = default;
+  };
+  tNastaveni Nastaveni() const;
+  std::vector<std::pair<tNastaveni, QPen>> FNedavnaPera;
+  size_t FDalsiNahrazovane = 0;
 };

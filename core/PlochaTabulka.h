@@ -22,6 +22,12 @@ public:
     fPocet = 0;
   }
 
+  // Room for aPocet keys in all, made at once instead of by doubling on the way: a
+  // large operation knows how many keys it is about to put in.
+  void Rezervuj(size_t aPocet) {
+    if (2 * aPocet > fSloty.size()) Prestav(aPocet);
+  }
+
   size_t Pocet() const { return fPocet; }
   bool Prazdna() const { return fPocet == 0; }
 
@@ -109,10 +115,12 @@ private:
       if (s.Klic == aKlic) return i;
     }
   }
-  void Zvetsi() {
+  void Zvetsi() { Prestav(fSloty.empty() ? 8 : fSloty.size()); }
+  // The keys again in a table with room for aOcekavano.
+  void Prestav(size_t aOcekavano) {
     std::vector<tSlot> stare;
     stare.swap(fSloty);
-    Vycisti(stare.empty() ? 8 : stare.size());
+    Vycisti(aOcekavano);
     for (const tSlot& s : stare)
       if (s.Obsazeny) (*this)[s.Klic] = s.Hodnota;
   }

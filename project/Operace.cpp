@@ -105,6 +105,7 @@ void tOperace::MeniPoradi() {
 void tOperace::Zapamatuj(const std::vector<tObjektTV*>& aPrvky, Boolean aZustanou) {
   // Links note their elements one by one, many of them already noted.
   std::vector<tObjektTV*> nove;
+  fZnama.Rezervuj(fZnama.Pocet() + aPrvky.size());
   for (tObjektTV* p : aPrvky)
     if (fZnama.Vloz(p->IdPrvku())) nove.push_back(p);
   if (nove.empty()) return;
@@ -115,6 +116,7 @@ void tOperace::Zapamatuj(const std::vector<tObjektTV*>& aPrvky, Boolean aZustano
   for (Integer i = 0; i < fSeznam.GetCount(); ++i)
     if (Integer* m = mista.Najdi(fSeznam.GetItem(i)); m && *m < 0) *m = i;
   fPuvodni.reserve(fPuvodni.size() + nove.size());
+  if (!aZustanou) fCekajici.Rezervuj(fCekajici.Pocet() + nove.size());
   for (tObjektTV* p : nove) {
     const Integer index = *mista.Najdi(p);
     // Kept itself only when the list will give it up: one outside it is copied.

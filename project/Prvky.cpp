@@ -17,7 +17,6 @@
 #include <cmath>
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace {
 // Smaller lists are walked whole: keeping an index would not pay for itself.
@@ -134,13 +133,13 @@ void tPrvky::PrevedRostliny(tPrevodDrevin& aPrevod) {
 }
 
 void tPrvky::OpravDuplicitniId() {
-  std::unordered_set<Integer> videne;
-  videne.reserve(static_cast<size_t>(GetCount() / 3 * 4 + 10));
+  tPlochaTabulka<Integer, bool> videne;
+  videne.Vycisti(fPolozky.size());
   for (Integer i = GetCount() - 1; i >= 0; --i) {
     tObjektTV* p = fPolozky[static_cast<size_t>(i)];
-    if (!p) continue;
-    if (videne.contains(p->IdPrvku())) p->SetIdPrvku(DejVolneIdPrvku());
-    videne.insert(p->IdPrvku());
+    if (!p || videne.Vloz(p->IdPrvku())) continue;
+    p->SetIdPrvku(DejVolneIdPrvku());
+    videne.Vloz(p->IdPrvku());
   }
 }
 

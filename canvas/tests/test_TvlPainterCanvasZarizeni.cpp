@@ -66,6 +66,11 @@ TEST(PainterPero, QtPenSledujeKazdouZmenu) {
       [&] { pero.SetColorBgra(0xFF102030); },
       [&] { pero.SetColorBgra(0xFF102030); },
       [&] { pero.SetColorBgra(0x80102030); },
+      // Back and forth between pens built before, as an element and its vertex marks go.
+      [&] { pero.SetColorBgra(0xFF102030); },
+      [&] { pero.SetWidth(2); },
+      [&] { pero.SetWidth(1); },
+      [&] { pero.SetColorBgra(0x80102030); },
       [&] { pero.SetWidth(2); },
       [&] { pero.SetStyle(psDash); },
       [&] { pero.SetDashCapsRounded(false); },
@@ -76,6 +81,8 @@ TEST(PainterPero, QtPenSledujeKazdouZmenu) {
       [&] { pero.SetBrush(&prechod); },
       [&] { pero.SetColorBgra(0xFF0000FF); },
       [&] { pero.Brush().DiscardHandle(); },
+      [&] { pero.SetBrush(&prechod); },
+      [&] { pero.SetColorBgra(0xFF0000FF); },
       [&] { pero.Brush().SetBitmap(QImage(2, 2, QImage::Format_ARGB32_Premultiplied)); },
       [&] { pero.SetColorBgra(0xFF00FF00); },
   };

@@ -25,6 +25,12 @@ TEST(PlochaTabulka, KeysSurviveGrowthAndCollisions) {
     EXPECT_EQ(*v, static_cast<int>(i) + 1 + (i == 7 ? 100 : 0));
   }
   for (uint64_t i = 5000; i < 5100; ++i) EXPECT_EQ(t.Najdi(klic(i)), nullptr);
+  // Room made for more keeps every key, and a reserve smaller than the table does nothing.
+  for (const size_t rezerva : {size_t{100}, size_t{40000}}) {
+    t.Rezervuj(rezerva);
+    EXPECT_EQ(t.Pocet(), 5000u);
+    for (uint64_t i = 0; i < 5000; ++i) ASSERT_NE(t.Najdi(klic(i)), nullptr) << rezerva << " " << i;
+  }
   tPlochaTabulka<int, int> prazdna;
   EXPECT_EQ(prazdna.Najdi(0), nullptr);
   EXPECT_EQ(prazdna[-3], 0);
