@@ -88,6 +88,8 @@ protected:
   // Called before each pair.
   void PredHodnotou() {
     if (fDalsiUvolneni && fZdroj >= fDalsiUvolneni) UvolniPrectene();
+    // The processor's own fetching ahead stops at the end of a memory page.
+    __builtin_prefetch(fZdroj + 1024);
   }
 
   SmallInt fGroupCode = 0;
