@@ -53,10 +53,13 @@ Boolean KresliNovouKresbu(tPlatno& Kde, const tRostlinaObj& r, const tDrevina& d
   const tVykres* v = VykresKontextu(Kde);
   const Boolean kvetyAPlody = !v || !v->Realna || r.Vek + v->Stari >= d.Cha.KvetyOd;
   glPushMatrix();
-  OtocKPozorovateli();
-  const Boolean hotovo =
-      kresba->GlZobrazDrevinu(&Kde, aTvar, H, W, IndexMesice(d.Cha.kListy, aMesic), IndexMesice(d.Cha.kKvety, aMesic),
-                              IndexMesice(d.Cha.kPlody, aMesic), d.Cha.Kura, kvetyAPlody);
+  Boolean hotovo = false;
+  {
+    const tOtoceniKPozorovateli otoceni(Kde);
+    hotovo = kresba->GlZobrazDrevinu(&Kde, aTvar, H, W, IndexMesice(d.Cha.kListy, aMesic),
+                                     IndexMesice(d.Cha.kKvety, aMesic), IndexMesice(d.Cha.kPlody, aMesic), d.Cha.Kura,
+                                     kvetyAPlody);
+  }
   glPopMatrix();
   return hotovo;
 }

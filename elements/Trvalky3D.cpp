@@ -78,7 +78,7 @@ void tKvetina::Zobraz_GL(tPlatno& Kde) {
   if (const tVdf2Kresba* kresba = KresbaTrvalky(Kde, *r)) {
     const Integer zpusob = ZpusobKresbyTrvalky(Kde, d, Stalezeleny);
     if (Kde.Dratene3D_obrysy || zpusob == 0) return;
-    OtocKPozorovateli();
+    const tOtoceniKPozorovateli otoceni(Kde);
     glScaled(h * s, h * s, h * s);
     kresba->GlVykresliBgra(zpusob, TransformujBarvuGl(Kde, BarvaListuBgra), TransformujBarvuGl(Kde, BarvaKvetuBgra), true);
     return;
@@ -129,11 +129,13 @@ void tZahon::Zobraz_GL(tPlatno& Kde) {
                    glTranslated(t.x, t.z + NadTerenem, -t.y);
                    if (kresba) {
                      // Each plant a little tilted, mirrored or narrower, so a bed is no row of copies.
-                     OtocKPozorovateli();
-                     glRotated(t.Naklon, 0, 0, 1);
-                     glScaled((t.Zrcadlit ? -t.SkalaX : t.SkalaX) * t.Velikost, t.Velikost, t.Velikost);
-                     kresba->GlVykresliBgra(zpusob, TransformujBarvuGl(Kde, t.BarvaListuBgra),
-                                            TransformujBarvuGl(Kde, t.BarvaKvetuBgra), true);
+                     {
+                       const tOtoceniKPozorovateli otoceni(Kde);
+                       glRotated(t.Naklon, 0, 0, 1);
+                       glScaled((t.Zrcadlit ? -t.SkalaX : t.SkalaX) * t.Velikost, t.Velikost, t.Velikost);
+                       kresba->GlVykresliBgra(zpusob, TransformujBarvuGl(Kde, t.BarvaListuBgra),
+                                              TransformujBarvuGl(Kde, t.BarvaKvetuBgra), true);
+                     }
                      glPopMatrix();
                      return;
                    }

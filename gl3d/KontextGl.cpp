@@ -1,5 +1,6 @@
 #include "gl3d/KontextGl.h"
 
+#include "canvas/Platno.h"
 #include "core/Zpravy.h"
 
 #include <QOffscreenSurface>
@@ -176,11 +177,46 @@ tSmerKPozorovateli SmerKPozorovateli() {
           mv[8] * e[0] + mv[9] * e[1] + mv[10] * e[2]};
 }
 
-}  // namespace
-
 double OtocKPozorovateli() {
   constexpr double stupen = std::numbers::pi / 180;
   const tSmerKPozorovateli s = SmerKPozorovateli();
   glRotated(std::atan2(s.x, s.z) / stupen, 0, 1, 0);
   return std::clamp(std::atan2(s.y, std::hypot(s.x, s.z)) / stupen, 0.0, 90.0);
+}
+
+}  // namespace
+
+tOtoceniKPozorovateli::tOtoceniKPozorovateli(const tPlatno& Kde) : fNadhled(OtocKPozorovateli()) {
+  double mv[16], pr[16];
+  glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+  glGetDoublev(GL_PROJECTION_MATRIX, pr);
+  if (pr[15] != 0 || Kde.Co.Contains(zcStin)) return;
+  // In eye space: the plane through the origin q spanned by the screen's x axis and the
+  // picture's up direction u, normal n = (1, 0, 0) × u. A point p moves along its ray from
+  // the eye onto the plane, p·(n·q)/(n·p); as a matrix before the projection the eye-space
+  // position that lighting, fog and clip planes see stays as it was.
+  // Pictures whose origins lie equally deep would fight for each pixel they share; a
+  // millimetre per metre of the origin's x puts the one more to the right in front.
+  const double n[3] = {0, -mv[6], mv[5]};
+  const double nq = n[1] * mv[13] + n[2] * mv[14] + 1e-3 * mv[12] * std::hypot(n[1], n[2]);
+  // An origin behind the eye or level with it keeps the plain turn.
+  if (!(mv[14] < 0) || !(std::fabs(nq) > 1e-9)) return;
+  const double a = std::fabs(nq), z = nq > 0 ? 1 : -1;
+  const double m[16] = {a, 0, 0, z * n[0], 0, a, 0, z * n[1], 0, 0, a, z * n[2], 0, 0, 0, 0};
+  GLint rezim = GL_MODELVIEW;
+  glGetIntegerv(GL_MATRIX_MODE, &rezim);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glMultMatrixd(m);
+  glMatrixMode(GLenum(rezim));
+  fProjekce = true;
+}
+
+tOtoceniKPozorovateli::~tOtoceniKPozorovateli() {
+  if (!fProjekce) return;
+  GLint rezim = GL_MODELVIEW;
+  glGetIntegerv(GL_MATRIX_MODE, &rezim);
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GLenum(rezim));
 }

@@ -73,6 +73,25 @@ private:
 
 // The same with the matrices current at the call.
 void ProjektujBodGl(double x, double y, double z, double& wx, double& wy, double& wz);
+class tPlatno;
+
 // Turns the current origin about the vertical axis to face the viewer (the eye point in
-// perspective, the view axis otherwise) and answers the elevation in degrees, 0..90.
-double OtocKPozorovateli();
+// perspective, the view axis otherwise) for a flat picture standing there, for as long as
+// the object lives. In perspective pictures turned each to the eye stand at angles to each
+// other, and where two of them overlap the depth test cut them along a straight line:
+// here every point keeps its place on screen but gets the depth of the upright plane
+// through the origin parallel to the screen, so neighbouring pictures lie one behind the
+// other. The shadow pass keeps the plain turn.
+class tOtoceniKPozorovateli {
+public:
+  explicit tOtoceniKPozorovateli(const tPlatno& Kde);
+  ~tOtoceniKPozorovateli();
+  tOtoceniKPozorovateli(const tOtoceniKPozorovateli&) = delete;
+  tOtoceniKPozorovateli& operator=(const tOtoceniKPozorovateli&) = delete;
+  // The elevation toward the viewer in degrees, 0..90.
+  double Nadhled() const { return fNadhled; }
+
+private:
+  double fNadhled = 0;
+  bool fProjekce = false;
+};

@@ -87,7 +87,8 @@ tVysledekModelu3D tModelyStromu3D::Kresli(tPlatno& Kde, const tDrevina& d, const
     struct tKonec {
       ~tKonec() { glPopMatrix(); }
     } konec;
-    const Double E = OtocKPozorovateli();
+    const tOtoceniKPozorovateli otoceni(Kde);
+    const Double E = otoceni.Nadhled();
     tParametrySnimku p;
     p.Definice = &def;
     p.DefiniceHash = polozka->DefiniceHash;

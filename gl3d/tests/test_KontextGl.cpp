@@ -88,3 +88,57 @@ TEST(KontextGl, InformationOfTheCurrentContext) {
   EXPECT_TRUE(p.D3_OpenGlAktSw);
   EXPECT_FALSE(p.D3_HwGenerovaniNpotMipmap);
 }
+
+// Two upright pictures 8 m wide overlapping before the eye, each turned to the viewer:
+// the one in front covers the other wherever they overlap, also where their origins lie
+// equally deep, left and right of the view's middle alike; turned each to the eye and
+// cut by the depth test, the middle of the view showed the left picture on its left and
+// the right one on its right.
+TEST(OtoceniKPozorovateli, OverlappingPicturesLieOneBehindTheOther) {
+  struct tPripad {
+    Double LevaZ, PravaZ;
+    bool VpreduLeva;
+  };
+  const tPripad pripady[] = {{-24, -24, false}, {-20, -24, true}, {-24, -20, false}, {-24, -23.9, false}};
+  const QColor leva(0, 0, 255), prava(255, 0, 0);
+  for (const tPripad& c : pripady) {
+    for (const bool pravaPrvni : {false, true}) {
+      tObjektOpengl gl(240, 120);
+      ASSERT_TRUE(gl.Pripraveno());
+      tPlatno p;
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      glEnable(GL_DEPTH_TEST);
+      glDepthFunc(GL_LEQUAL);
+      glMatrixMode(GL_PROJECTION);
+      glLoadIdentity();
+      glFrustum(-0.2, 0.2, -0.1, 0.1, 0.8, 50000);
+      glMatrixMode(GL_MODELVIEW);
+      glLoadIdentity();
+      const auto obrazek = [&](Double x, Double z, const QColor& aBarva) {
+        glPushMatrix();
+        glTranslated(x, -1.8, z);
+        const tOtoceniKPozorovateli otoceni(p);
+        glColor3ub(GLubyte(aBarva.red()), GLubyte(aBarva.green()), GLubyte(aBarva.blue()));
+        glBegin(GL_QUADS);
+        glVertex3d(-4, 0, 0);
+        glVertex3d(4, 0, 0);
+        glVertex3d(4, 8, 0);
+        glVertex3d(-4, 8, 0);
+        glEnd();
+        glPopMatrix();
+      };
+      if (pravaPrvni) obrazek(2.5, c.PravaZ, prava);
+      obrazek(-2.5, c.LevaZ, leva);
+      if (!pravaPrvni) obrazek(2.5, c.PravaZ, prava);
+      QImage o;
+      gl.StahniVysledekRgba(o, false);
+      const QColor vpredu = c.VpreduLeva ? leva : prava;
+      for (const int y : {50, 70})
+        for (int x = 100; x < 140; ++x)
+          ASSERT_EQ(o.pixelColor(x, y).rgb(), vpredu.rgb())
+              << "x " << x << " y " << y << ", origins at " << c.LevaZ << " and " << c.PravaZ
+              << (pravaPrvni ? ", right first" : "");
+    }
+  }
+}
