@@ -192,15 +192,17 @@ tOtoceniKPozorovateli::tOtoceniKPozorovateli(const tPlatno& Kde) : fNadhled(Otoc
   glGetDoublev(GL_PROJECTION_MATRIX, pr);
   if (pr[15] != 0 || Kde.Co.Contains(zcStin)) return;
   // In eye space: the plane through the origin q spanned by the screen's x axis and the
-  // picture's up direction u, normal n = (1, 0, 0) × u. A point p moves along its ray from
-  // the eye onto the plane, p·(n·q)/(n·p); as a matrix before the projection the eye-space
-  // position that lighting, fog and clip planes see stays as it was.
+  // picture's up direction, its normal n the view axis tilted with the view, by 45° at
+  // most so that a look from above does not see it edge-on. A point p moves along its ray
+  // from the eye onto the plane, p·(n·q)/(n·p); as a matrix before the projection the
+  // eye-space position that lighting, fog and clip planes see stays as it was.
   // Pictures whose origins lie equally deep would fight for each pixel they share; a
   // millimetre per metre of the origin's x puts the one more to the right in front.
-  const double n[3] = {0, -mv[6], mv[5]};
-  const double nq = n[1] * mv[13] + n[2] * mv[14] + 1e-3 * mv[12] * std::hypot(n[1], n[2]);
-  // An origin behind the eye or level with it keeps the plain turn.
-  if (!(mv[14] < 0) || !(std::fabs(nq) > 1e-9)) return;
+  const double sklon = std::clamp(std::atan2(mv[6], mv[5]), -std::numbers::pi / 4, std::numbers::pi / 4);
+  const double n[3] = {0, -std::sin(sklon), std::cos(sklon)};
+  const double nq = n[1] * mv[13] + n[2] * mv[14] + 1e-3 * mv[12];
+  // An origin behind the eye, or seen at a steep angle to the plane, keeps the plain turn.
+  if (!(mv[14] < 0) || !(std::fabs(nq) >= 0.5 * std::hypot(mv[12], mv[13], mv[14]))) return;
   const double a = std::fabs(nq), z = nq > 0 ? 1 : -1;
   const double m[16] = {a, 0, 0, z * n[0], 0, a, 0, z * n[1], 0, 0, a, z * n[2], 0, 0, 0, 0};
   GLint rezim = GL_MODELVIEW;
