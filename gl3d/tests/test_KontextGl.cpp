@@ -8,6 +8,8 @@
 #include <QOpenGLContext>
 #include <GL/gl.h>
 
+#include <optional>
+
 TEST_F(GlSnimek, PictureComesBackUprightAndStencilDecidesTransparency) {
   glClearColor(0, 1, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -89,6 +91,46 @@ TEST(KontextGl, InformationOfTheCurrentContext) {
   EXPECT_FALSE(p.D3_HwGenerovaniNpotMipmap);
 }
 
+namespace {
+
+// A 240 × 120 frame in perspective, 2 × aPolovinaSirky wide at the near distance 0.8, cleared
+// to black with depth testing as the 3D views have it; the eye at the origin.
+void PripravPerspektivu(Double aPolovinaSirky) {
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glFrustum(-aPolovinaSirky, aPolovinaSirky, -aPolovinaSirky / 2, aPolovinaSirky / 2, 0.8, 50000);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+}
+
+// An upright picture aSirka wide and high of one colour standing at (x, y, z), turned to
+// the viewer as the plants are, or left as it stands.
+void KresliObrazek(const tPlatno& p, Double x, Double y, Double z, Double aSirka, const QColor& aBarva,
+                   bool aOtocit = true) {
+  glPushMatrix();
+  glTranslated(x, y, z);
+  {
+    std::optional<tOtoceniKPozorovateli> otoceni;
+    if (aOtocit) otoceni.emplace(p);
+    glColor3ub(GLubyte(aBarva.red()), GLubyte(aBarva.green()), GLubyte(aBarva.blue()));
+    glBegin(GL_QUADS);
+    glVertex3d(-aSirka / 2, 0, 0);
+    glVertex3d(aSirka / 2, 0, 0);
+    glVertex3d(aSirka / 2, aSirka, 0);
+    glVertex3d(-aSirka / 2, aSirka, 0);
+    glEnd();
+  }
+  glPopMatrix();
+}
+
+const QColor BarvaLeva(0, 0, 255), BarvaPrava(255, 0, 0);
+
+}  // namespace
+
 // Two upright pictures 8 m wide overlapping before the eye, each turned to the viewer:
 // the one in front covers the other wherever they overlap, also where their origins lie
 // equally deep, left and right of the view's middle alike; turned each to the eye and
@@ -100,45 +142,50 @@ TEST(OtoceniKPozorovateli, OverlappingPicturesLieOneBehindTheOther) {
     bool VpreduLeva;
   };
   const tPripad pripady[] = {{-24, -24, false}, {-20, -24, true}, {-24, -20, false}, {-24, -23.9, false}};
-  const QColor leva(0, 0, 255), prava(255, 0, 0);
   for (const tPripad& c : pripady) {
     for (const bool pravaPrvni : {false, true}) {
       tObjektOpengl gl(240, 120);
       ASSERT_TRUE(gl.Pripraveno());
       tPlatno p;
-      glClearColor(0, 0, 0, 1);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      glEnable(GL_DEPTH_TEST);
-      glDepthFunc(GL_LEQUAL);
-      glMatrixMode(GL_PROJECTION);
-      glLoadIdentity();
-      glFrustum(-0.2, 0.2, -0.1, 0.1, 0.8, 50000);
-      glMatrixMode(GL_MODELVIEW);
-      glLoadIdentity();
-      const auto obrazek = [&](Double x, Double z, const QColor& aBarva) {
-        glPushMatrix();
-        glTranslated(x, -1.8, z);
-        const tOtoceniKPozorovateli otoceni(p);
-        glColor3ub(GLubyte(aBarva.red()), GLubyte(aBarva.green()), GLubyte(aBarva.blue()));
-        glBegin(GL_QUADS);
-        glVertex3d(-4, 0, 0);
-        glVertex3d(4, 0, 0);
-        glVertex3d(4, 8, 0);
-        glVertex3d(-4, 8, 0);
-        glEnd();
-        glPopMatrix();
-      };
-      if (pravaPrvni) obrazek(2.5, c.PravaZ, prava);
-      obrazek(-2.5, c.LevaZ, leva);
-      if (!pravaPrvni) obrazek(2.5, c.PravaZ, prava);
+      PripravPerspektivu(0.2);
+      if (pravaPrvni) KresliObrazek(p, 2.5, -1.8, c.PravaZ, 8, BarvaPrava);
+      KresliObrazek(p, -2.5, -1.8, c.LevaZ, 8, BarvaLeva);
+      if (!pravaPrvni) KresliObrazek(p, 2.5, -1.8, c.PravaZ, 8, BarvaPrava);
       QImage o;
       gl.StahniVysledekRgba(o, false);
-      const QColor vpredu = c.VpreduLeva ? leva : prava;
+      const QColor vpredu = c.VpreduLeva ? BarvaLeva : BarvaPrava;
       for (const int y : {50, 70})
         for (int x = 100; x < 140; ++x)
           ASSERT_EQ(o.pixelColor(x, y).rgb(), vpredu.rgb())
               << "x " << x << " y " << y << ", origins at " << c.LevaZ << " and " << c.PravaZ
               << (pravaPrvni ? ", right first" : "");
     }
+  }
+}
+
+// Seen from 12 m up and 60 degrees down, both pictures show about as large as unturned,
+// in front of the eye and not flattened through it.
+TEST(OtoceniKPozorovateli, PicturesSeenSteeplyFromAboveStillShow) {
+  int pixelu[2][2] = {};
+  for (const bool otocit : {false, true}) {
+    tObjektOpengl gl(240, 120);
+    ASSERT_TRUE(gl.Pripraveno());
+    tPlatno p;
+    PripravPerspektivu(0.4);
+    glRotated(60, 1, 0, 0);
+    glTranslated(0, -12, 0);
+    KresliObrazek(p, -2, 0, -7, 6, BarvaLeva, otocit);
+    KresliObrazek(p, 2, 0, -7, 6, BarvaPrava, otocit);
+    QImage obraz;
+    gl.StahniVysledekRgba(obraz, false);
+    for (int y = 0; y < obraz.height(); ++y)
+      for (int x = 0; x < obraz.width(); ++x) {
+        pixelu[otocit][0] += obraz.pixelColor(x, y).rgb() == BarvaLeva.rgb();
+        pixelu[otocit][1] += obraz.pixelColor(x, y).rgb() == BarvaPrava.rgb();
+      }
+  }
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_GT(pixelu[0][i], 1000);
+    EXPECT_GT(pixelu[1][i], pixelu[0][i] * 4 / 5) << i;
   }
 }
