@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QWindow>
 #include <cmath>
 
 namespace {
@@ -474,6 +475,10 @@ void TZkouseniForm::Nastav(bool aZkouseni) { (aZkouseni ? eRezimZkouseni : eRezi
 
 void TZkouseniForm::showEvent(QShowEvent* aUdalost) {
   QDialog::showEvent(aUdalost);
+  if (QWindow* okno = windowHandle()) {
+    if (fVelikostObrazovky.isEmpty() && okno->screen()) fVelikostObrazovky = okno->screen()->geometry().size();
+    connect(okno, &QWindow::screenChanged, this, &TZkouseniForm::ObrazovkaZmenena, Qt::UniqueConnection);
+  }
   pZkouseniSkupina->setVisible(eRezimZkouseni->isChecked());
   UpravOvladani();
 }
@@ -717,6 +722,15 @@ void TZkouseniForm::ZvetsiOkno() {
   } else if (screen()) {
     setGeometry(screen()->availableGeometry());
   }
+}
+
+void TZkouseniForm::ObrazovkaZmenena(QScreen* aObrazovka) {
+  if (!aObrazovka) return;
+  const QSize velikost = aObrazovka->geometry().size();
+  const bool jinaVelikost = velikost != fVelikostObrazovky;
+  fVelikostObrazovky = velikost;
+  // A monitor of another resolution: the quiz takes its room there as at the start.
+  if (jinaVelikost && Faze > 0) ZvetsiOkno();
 }
 
 bool TZkouseniForm::eventFilter(QObject* aObjekt, QEvent* aUdalost) {

@@ -16,6 +16,7 @@ class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QRadioButton;
+class QScreen;
 class QScrollArea;
 class QSlider;
 class QSpinBox;
@@ -125,6 +126,7 @@ private:
   void ZobrazPolozku();
   void ZobrazFotku(tFotka* aFotka);
   void ZvetsiOkno();
+  void ObrazovkaZmenena(QScreen* aObrazovka);
   tPodminkyZkouseni Podminky() const;
   QString NazevRostliny(Integer aRostlina) const;
 
@@ -132,6 +134,7 @@ private:
   bool AktJizOdpovezena = false;
   bool Programove = false;
   tFotka* MinulaFotka = nullptr;
+  QSize fVelikostObrazovky;  // of the monitor the quiz was last on
 };
 
 // The quiz as the start panel and the Data menu open it: modal, in the given mode.

@@ -14,10 +14,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -191,6 +193,44 @@ TEST_F(ZkouseniTest, ImmediateEvaluationLocksGivenAnswers) {
   EXPECT_EQ(f.AktPolozka, 0);
   for (QRadioButton* r : f.fOdpovediRadio) EXPECT_FALSE(r->isEnabled());
   EXPECT_TRUE(f.fOdpovediRadio[static_cast<size_t>(RadekVarianty(f, prvni))]->isChecked());
+  ZaznamDialogu().NastavOdpovedi({tTlacitko::Ano, tTlacitko::Ano});
+  f.close();
+}
+
+// Needs monitors of two resolutions: ctest runs it on Qt's offscreen platform with the
+// three monitors of tests/data/tri-monitory.json (tvl_editors_tests_monitory).
+TEST_F(ZkouseniTest, AnExamMovedToAMonitorOfAnotherResolutionTakesItsRoomAgain) {
+  const QList<QScreen*> monitory = QGuiApplication::screens();
+  if (monitory.size() < 3 || monitory[0]->size() == monitory[1]->size() || monitory[1]->size() != monitory[2]->size())
+    GTEST_SKIP() << "needs a monitor and two others of another resolution";
+  QScreen *a = monitory[0], *b = monitory[1], *c = monitory[2];
+  QWidget hlavni;
+  hlavni.setGeometry(QRect(a->availableGeometry().topLeft() + QPoint(100, 80), QSize(1200, 800)));
+  hlavni.show();
+  TZkouseniForm f(&hlavni);
+  const auto presun = [&](QScreen* aKam) {
+    f.move(aKam->availableGeometry().topLeft() + QPoint(40, 40));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.screen() == aKam; }, 5000));
+  };
+  f.show();
+  const QSize mala = f.minimumSize();
+  f.resize(mala);
+  presun(b);
+  EXPECT_EQ(f.size(), mala) << "the settings page keeps its size";
+  presun(a);
+
+  SpustZkouseni(f, {"Tilia*"});
+  ASSERT_EQ(f.Faze, 2);
+  const QRect uHlavniho(hlavni.x() + 25, hlavni.y() + 25, hlavni.width() - 50, hlavni.height() - 50);
+  EXPECT_EQ(f.geometry(), uHlavniho);
+  presun(b);
+  EXPECT_EQ(f.geometry(), b->availableGeometry()) << "another monitor: its whole work area";
+  f.resize(f.minimumSize());
+  const QSize zmenseny = f.size();
+  presun(c);
+  EXPECT_EQ(f.size(), zmenseny) << "the same resolution changes nothing";
+  presun(a);
+  EXPECT_EQ(f.geometry(), uHlavniho) << "back beside the main window, narrower and lower than it";
   ZaznamDialogu().NastavOdpovedi({tTlacitko::Ano, tTlacitko::Ano});
   f.close();
 }
