@@ -44,7 +44,11 @@ const QImage* tFotoCache::DejNactenouFotku(const QString& aSoubor) {
   auto i = fData.find(aSoubor);
   if (i == fData.end()) {
     int32_t w = 0, h = 0;
-    i = fData.insert(aSoubor, NactiZmensenouFotku(aSoubor, fPozadovanaSirka, fPozadovanaVyska, fZmensovat, w, h));
+    QImage foto = NactiZmensenouFotku(aSoubor, fPozadovanaSirka, fPozadovanaVyska, fZmensovat, w, h);
+    // Kept in the format painting takes without a conversion: lists redraw from it often.
+    if (!foto.isNull())
+      foto.convertTo(foto.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    i = fData.insert(aSoubor, std::move(foto));
   }
   return i->isNull() ? nullptr : &*i;
 }
