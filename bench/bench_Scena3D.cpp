@@ -3,6 +3,7 @@
 // axonometry, and an export of 8000 × 6000 pixels put together from screen-sized tiles
 // (its peak memory reported as the process's maximum resident size).
 #include "bench/SpusteniBenchmarku.h"
+#include "bench/StromyVRadach.h"
 #include "canvas/ParAxonometrie.h"
 #include "canvas/ParPerspektiva.h"
 #include "canvas/Platno.h"
@@ -13,7 +14,6 @@
 #include "databanks/Koruna3D.h"
 #include "elements/Cesta.h"
 #include "elements/Lomenice.h"
-#include "elements/Rostlina.h"
 #include "elements/RostlinaObj.h"
 #include "elements/Vykres.h"
 #include "gl3d/KontextGl.h"
@@ -63,14 +63,7 @@ std::unique_ptr<tProjekt> Zahrada() {
   p->Stiny.Cas = {10, 0};
   Boolean ok = false;
   auto pridej = [&](tObjektTV* aPrvek) { p->PridejPrvek(*p->VsechnyPrvky, std::unique_ptr<tObjektTV>(aPrvek), true, ok); };
-  for (int i = 0; i < 500; ++i) {
-    auto* r = new tRostlina(p.get());
-    r->r->Rost = 0;
-    r->r->Vek = 20;
-    r->SetX((i % 20) * 5.0 - 50);
-    r->SetY((i / 20) * 5.0 - 60);
-    pridej(r);
-  }
+  VysadStromyVRadach(*p);
   for (int i = 0; i < 200; ++i) {
     auto* c = new tCesta(p.get());
     const Double k = (i % 100) * 1.25 - 62;
