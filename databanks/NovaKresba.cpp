@@ -2,14 +2,13 @@
 
 #include "core/Format.h"
 #include "platform/Proud.h"
+#include "resources/PngPoRadcich.h"
 #include "resources/VopaBitmap.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImage>
-#include <QImageReader>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 void tNovaKresbaParametry::Clear() {
   KmenX = 0.5F;
@@ -95,56 +94,73 @@ void tNovaKresba::Nacti(const QString& aVstupniSoubor, Integer aPozadovanyRozmer
 
 void tNovaKresba::NactiZDat(const QByteArray& aData) {
   Clear();
-  QBuffer buffer;
-  buffer.setData(aData);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader cteni(&buffer, "png");
-  const QSize velikost = cteni.size();
-  if (velikost.width() > MaxSirkaNoveKresby)
-    throw Exception(Format(QStringLiteral("Kresba je široká %d bodů, více než %d."),
-                           {velikost.width(), MaxSirkaNoveKresby}));
-  QImage obraz;
-  if (!cteni.read(&obraz)) throw Exception(QStringLiteral("Kresba není obrázek ve formátu PNG."));
-  tVopaBitmap bitmapa;
-  bitmapa.LoadFromPngImage(&obraz);
-  obraz = QImage();
-  NactiZBitmapy(bitmapa);
-}
-
-void tNovaKresba::NactiZBitmapy(const tVopaBitmap& aBitmapa) {
-  Clear();
-  const Integer w = aBitmapa.Width(), h = aBitmapa.Height();
-  if (w < 1 || h < 1) return;
   try {
-    fSirka = w;
-    fVyska = h;
-    fVyskaSlozky = w;
-    fPocetSlozek = h / w;
-    fObrazoveRadky.assign(size_t(h), tNovaKresbaObrazovyRadek{0, 0, 0});
-    int64_t celkem = 0;
-    for (Integer y = 0; y < h; ++y) {
-      const tVopaRGBA* radek = aBitmapa.GetScanline(y);
-      Integer prvni = 0, posledni = w - 1;
-      while (prvni < w && radek[prvni].rgbAlpha == 0) ++prvni;
-      if (prvni == w) continue;
-      while (radek[posledni].rgbAlpha == 0) --posledni;
-      tNovaKresbaObrazovyRadek& r = fObrazoveRadky[size_t(y)];
-      r.PrvniPixel = Word(prvni);
-      r.PocetPixelu = Word(posledni - prvni + 1);
-      r.OdkazNaData = int32_t(celkem);
-      celkem += r.PocetPixelu;
-    }
-    fObrazovaData.resize(size_t(celkem));
-    for (Integer y = 0; y < h; ++y) {
-      const tNovaKresbaObrazovyRadek& r = fObrazoveRadky[size_t(y)];
-      const tVopaRGBA* radek = aBitmapa.GetScanline(y) + r.PrvniPixel;
-      tNovaKresbaPixel* cil = fObrazovaData.data() + r.OdkazNaData;
-      for (Integer x = 0; x < r.PocetPixelu; ++x) cil[x] = {radek[x].rgbBlue, radek[x].rgbAlpha};
-    }
+    // Row by row: a drawing of 1024 × 5120 pixels is mostly transparent, and only its
+    // visible pixels are kept.
+    const bool ok = CtiPngPoRadcich(
+        aData,
+        [this](int32_t w, int32_t h) {
+          if (w > MaxSirkaNoveKresby)
+            throw Exception(Format(QStringLiteral("Kresba je široká %d bodů, více než %d."), {w, MaxSirkaNoveKresby}));
+          ZacniObraz(w, h);
+        },
+        [this](int32_t y, const uint8_t* aRgba) { PridejRadek(fVyska - 1 - y, aRgba, 4, 2); });
+    if (!ok) throw Exception(QStringLiteral("Kresba není obrázek ve formátu PNG."));
   } catch (...) {
     Clear();
     throw;
   }
+  DokonciObraz();
+}
+
+void tNovaKresba::NactiZBitmapy(const tVopaBitmap& aBitmapa) {
+  Clear();
+  if (aBitmapa.Width() < 1 || aBitmapa.Height() < 1) return;
+  try {
+    ZacniObraz(aBitmapa.Width(), aBitmapa.Height());
+    for (Integer y = 0; y < fVyska; ++y)
+      PridejRadek(y, reinterpret_cast<const uint8_t*>(aBitmapa.GetScanline(y)), sizeof(tVopaRGBA),
+                  offsetof(tVopaRGBA, rgbBlue));
+  } catch (...) {
+    Clear();
+    throw;
+  }
+  DokonciObraz();
+}
+
+void tNovaKresba::ZacniObraz(Integer w, Integer h) {
+  fSirka = w;
+  fVyska = h;
+  fVyskaSlozky = w;
+  fPocetSlozek = w > 0 ? h / w : 0;
+  fObrazoveRadky.assign(size_t(std::max(h, 0)), tNovaKresbaObrazovyRadek{0, 0, 0});
+}
+
+void tNovaKresba::PridejRadek(Integer y, const uint8_t* aPixely, Integer aBajtuNaPixel, Integer aSeda) {
+  // Alpha is the last byte of a pixel in both layouts taken.
+  const auto alfa = [&](Integer x) { return aPixely[x * aBajtuNaPixel + aBajtuNaPixel - 1]; };
+  Integer prvni = 0, posledni = fSirka - 1;
+  while (prvni < fSirka && alfa(prvni) == 0) ++prvni;
+  if (prvni == fSirka) return;
+  while (alfa(posledni) == 0) --posledni;
+  tNovaKresbaObrazovyRadek& r = fObrazoveRadky[size_t(y)];
+  r.PrvniPixel = Word(prvni);
+  r.PocetPixelu = Word(posledni - prvni + 1);
+  r.OdkazNaData = int32_t(fObrazovaData.size());
+  for (Integer x = prvni; x <= posledni; ++x) fObrazovaData.push_back({aPixely[x * aBajtuNaPixel + aSeda], alfa(x)});
+}
+
+void tNovaKresba::DokonciObraz() {
+  // The data lie bottom row first, whatever order the rows came in.
+  tNovaKresbaObrazovaData data;
+  data.reserve(fObrazovaData.size());
+  for (tNovaKresbaObrazovyRadek& r : fObrazoveRadky) {
+    if (r.PocetPixelu == 0) continue;
+    const auto od = fObrazovaData.begin() + r.OdkazNaData;
+    r.OdkazNaData = int32_t(data.size());
+    data.insert(data.end(), od, od + r.PocetPixelu);
+  }
+  fObrazovaData = std::move(data);
   // The layer the callers need last tells whether the picture has all five.
   PrvniRadekSlozky(PocetSlozekNoveKresby - 1);
   NormalizujSlozky({0, 2});

@@ -94,6 +94,12 @@ public:
   void Clear();
 
 private:
+  void ZacniObraz(Integer w, Integer h);
+  // Row y (0 at the bottom) of aPixely, aBajtuNaPixel bytes a pixel with alpha last and
+  // the grey at byte aSeda; only its span between the first and the last visible pixel.
+  void PridejRadek(Integer y, const uint8_t* aPixely, Integer aBajtuNaPixel, Integer aSeda);
+  // Lays the data bottom row first, checks for all five layers and normalises them.
+  void DokonciObraz();
   void NormalizujSlozky(std::initializer_list<Integer> aSlozky);
 
   Integer fSirka = 0;

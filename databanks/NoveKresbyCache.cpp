@@ -3,7 +3,10 @@
 #include "core/Format.h"
 
 #include <QDir>
+#include <QThread>
+#include <QThreadPool>
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -102,6 +105,21 @@ void tNoveKresbyCache::SetNacitatVelikost(Integer aValue) {
 
 void tNoveKresbyCache::OdstranNacteneKresby() {
   for (const auto& p : fSeznam) p->Clear();
+}
+
+void tNoveKresbyCache::NactiVsechnyKresby() {
+  std::vector<tNovaKresbaCache*> nacist;
+  for (const auto& p : fSeznam)
+    if (!p->Ok() && !p->Chyba()) nacist.push_back(p.get());
+  // Each entry reads only its own files and keeps its own failure.
+  std::atomic<size_t> dalsi{0};
+  const auto nacitej = [&] {
+    for (size_t i = dalsi++; i < nacist.size(); i = dalsi++) nacist[i]->NactiKresbu();
+  };
+  QThreadPool vlakna;
+  for (int i = 1; i < std::min<int>(QThread::idealThreadCount(), int(nacist.size())); ++i) vlakna.start(nacitej);
+  nacitej();
+  vlakna.waitForDone();
 }
 
 tNoveKresbyCache& NoveKresby() {

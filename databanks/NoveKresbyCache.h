@@ -68,6 +68,8 @@ public:
   // Only 256, 512, 1024 and 2048 are taken.
   void SetNacitatVelikost(Integer aValue);
   void OdstranNacteneKresby();
+  // Loads every registered drawing not tried yet, several at once.
+  void NactiVsechnyKresby();
 
 private:
   QString fZakladniSlozka;

@@ -74,9 +74,9 @@ void TNoveKresbyVyberForm::PripravNahledy() {
     const tSlozkyNahledu slozky = SlozkyNahleduRostliny(*d, true, true, true, true, false);
     const QSize velikost(VelikostBunky - 8, VelikostBunky - 8);
     const Integer strana = std::max(2, std::min(velikost.width(), velikost.height()) - 2);
+    NoveKresby().NactiVsechnyKresby();
     for (Integer i = 0; i < NoveKresby().Count(); ++i) {
       tNovaKresbaCache* k = NoveKresby().Items(i);
-      k->NactiKresbu();
       if (!k->Ok()) continue;
       try {
         Nahledy.push_back({NahledNoveKresby(*k->Kresba(), *k->KresbaParametry(), *d, slozky, velikost, strana, pozadi),

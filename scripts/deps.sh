@@ -27,7 +27,7 @@ PACKAGES=(
   # XML documents of web map servers
   libpugixml-dev
   # images and pictures
-  libfreeimage-dev zlib1g-dev libjpeg62-turbo-dev libwebp-dev libexif-dev
+  libfreeimage-dev zlib1g-dev libjpeg62-turbo-dev libpng-dev libwebp-dev libexif-dev
   # PDF output of print layouts, and PDF pages rendered as pictures (Qt PDF, LGPL, rather
   # than poppler's GPL)
   libhpdf-dev qt6-pdf-dev
