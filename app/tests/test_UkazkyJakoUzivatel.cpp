@@ -32,6 +32,10 @@ class UkazkyJakoUzivatel : public tSpusteniTestu {
 protected:
   void SetUp() override {
     tSpusteniTestu::SetUp();
+    // A new user has opened no project yet, whatever the tests before saved.
+    tNastaveni n;
+    n.SmazKlic(QStringLiteral("SOFTWARE\\TVL\\RecentFiles"));
+    n.Uloz();
     fZdroj = TUvodniObrazovkaForm::ZdrojUkazek;
     TUvodniObrazovkaForm::ZdrojUkazek = ArchivUkazek();
     fObrazky = SlozkaDatSestaveni() + QStringLiteral("../snimky-uzivatele/");
