@@ -11,6 +11,20 @@ Boolean VelikostPodleMeritka(Integer aPxSirka, Integer aPxVyska, Double aPxNaCmX
   return true;
 }
 
+Boolean VelikostStranky(Double aSirkaMm, Double aVyskaMm, Boolean aNaListu, Double aMeritko, Double aUprava,
+                        Double& aSirka, Double& aVyska) {
+  if (!(aSirkaMm > 0 && aVyskaMm > 0)) return false;
+  if (aNaListu) {
+    aSirka = aSirkaMm;
+    aVyska = aVyskaMm;
+    return true;
+  }
+  if (!(aMeritko > 0 && aUprava > 0)) return false;
+  aSirka = aSirkaMm / 1000 * aMeritko / aUprava;
+  aVyska = aVyskaMm / 1000 * aMeritko / aUprava;
+  return true;
+}
+
 Boolean VelikostPodleVzdalenosti(Double aVzdalenost, Integer aPxSirka, Integer aPxVyska, const tBod& aBod1,
                                  const tBod& aBod2, Double& aSirka, Double& aVyska) {
   if (!(aVzdalenost > 0) || aPxSirka <= 0 || aPxVyska <= 0) return false;

@@ -1,6 +1,6 @@
-// The two ways the inserted-picture dialog gives a picture its real size: from the
-// scanned drawing's scale and the picture's resolution, and from the real distance of
-// two marked points.
+// The ways the inserted-picture dialog gives a picture its real size: from the scanned
+// drawing's scale and the picture's resolution, from a page's size in millimetres, and
+// from the real distance of two marked points.
 #pragma once
 
 #include "core/Typy.h"
@@ -10,6 +10,11 @@
 // height in metres. False, with nothing set, when any input is not positive.
 Boolean VelikostPodleMeritka(Integer aPxSirka, Integer aPxVyska, Double aPxNaCmX, Double aPxNaCmY, Double aMeritko,
                              Double aUprava, Double& aSirka, Double& aVyska);
+// A printed page of aSirkaMm × aVyskaMm in a view: on a print-layout sheet its own size in
+// millimetres, on the plan in metres at the drawing's scale 1:N with the size correction.
+// False, with nothing set, when any input is not positive.
+Boolean VelikostStranky(Double aSirkaMm, Double aVyskaMm, Boolean aNaListu, Double aMeritko, Double aUprava,
+                        Double& aSirka, Double& aVyska);
 // The size at which the two points (fractions of the picture's width and height) lie
 // aVzdalenost apart. False, with nothing set, when the points coincide or an input is
 // missing.

@@ -383,7 +383,17 @@ void TObrazekVProjektuForm::AkceNovehoPrvku() {
   if (DalsiParametryPrvku->VlozitZeSchranky) frObrazek->aVlozitExecute();
   if (const auto* stranka = dynamic_cast<const tObrazekStrankyPdf*>(DalsiParametryPrvku->TmpObject.get())) {
     const tPresypaciHodiny hodiny;
-    frObrazek->VlozGraphic(stranka->Obrazek, DalsiParametryPrvku->PuvodniSirkaMm, DalsiParametryPrvku->PuvodniVyskaMm);
+    const Double sirkaMm = DalsiParametryPrvku->PuvodniSirkaMm, vyskaMm = DalsiParametryPrvku->PuvodniVyskaMm;
+    frObrazek->VlozGraphic(stranka->Obrazek, sirkaMm, vyskaMm);
+    // The new element takes the page's own proportions, so its frame and its hit area are
+    // the page rather than the default box the page would be fitted into.
+    Double w = 0, h = 0;
+    if (VelikostStranky(sirkaMm, vyskaMm, Okno && Okno->TypOkna() == toRozvrzeniTisku,
+                        DesetinneCisloZEditu(eMeritkoProVypocet), DesetinneCisloZEditu(eUpravaVelikostiProVypocet) / 100,
+                        w, h)) {
+      eSirka->setText(Format(QStringLiteral("%.5n"), {w}));
+      eVyska->setText(Format(QStringLiteral("%.5n"), {h}));
+    }
   }
 }
 

@@ -208,7 +208,31 @@ TEST_F(ObrazkyALegenda, ThePageOfAPdfChosenInItsDialogIsInsertedAsAPicture) {
   const QByteArray data(reinterpret_cast<const char*>(o.RawData().data()), static_cast<qsizetype>(o.RawData().size()));
   EXPECT_TRUE(data.startsWith("\xFF\xD8"));
   EXPECT_EQ(QImage::fromData(data).size(), QSize(2480, 3508));
+  // The element is the portrait page at the dialog's 1:100, not the default landscape box
+  // the page was fitted into: nothing of it lies where that box's sides were.
+  EXPECT_NEAR(stranka->Sirka, 21, 1e-3);
+  EXPECT_NEAR(stranka->Vyska, 29.7, 1e-3);
+  EXPECT_GT(stranka->HowFar(stranka->X + 3, stranka->Y), 1);
+  EXPECT_LT(stranka->HowFar(stranka->X + 10.5, stranka->Y), 1e-6);
+  // Zoomed out, so that the whole page shows with a margin.
+  t.Okno->NastavMeritko(200);
   t.Okno->VyvolejPrekresleni(coPozadi);
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   t.Okno->PaintBox->grab().save(DocasnaSlozkaTestu() + "plan_se_strankou_pdf.png");
+  // Drawn, the page covers its frame's rectangle and nothing beside it.
+  t.Pr().Deselect(t.Okno);
+  t.Okno->VyvolejPrekresleni(coPozadi);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  const QImage plan = t.Okno->PaintBox->grab().toImage();
+  const QColor pozadi = plan.pixelColor(2, 2);
+  QRect kresba;
+  for (int y = 0; y < plan.height(); ++y)
+    for (int x = 0; x < plan.width(); ++x)
+      if (plan.pixelColor(x, y) != pozadi) kresba |= QRect(x, y, 1, 1);
+  const QRect ramecek = QRect(t.Pixel(stranka->X - stranka->Sirka / 2, stranka->Y + stranka->Vyska / 2),
+                              t.Pixel(stranka->X + stranka->Sirka / 2, stranka->Y - stranka->Vyska / 2));
+  EXPECT_LE(std::abs(kresba.left() - ramecek.left()), 1);
+  EXPECT_LE(std::abs(kresba.right() - ramecek.right()), 1);
+  EXPECT_LE(std::abs(kresba.top() - ramecek.top()), 1);
+  EXPECT_LE(std::abs(kresba.bottom() - ramecek.bottom()), 1);
 }

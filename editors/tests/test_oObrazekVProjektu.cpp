@@ -7,9 +7,11 @@
 #include "editors/tests/RostlinyTestu.h"
 #include "elements/KodyPrvku.h"
 #include "elements/ObrazekVProjektu.h"
+#include "exchange/StrankyPdf.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
@@ -138,6 +140,51 @@ TEST_F(ObrazekVProjektuForm, APictureChosenSizedByScaleThenByTwoMarkersIsWritten
   EXPECT_EQ(p->JasMinimalni, 51);
   EXPECT_EQ(p->JasMaximalni, 204);
   EXPECT_EQ(p->VlozenyObrazek.PuvodniSirka(), 1000) << "the chosen picture went to the element";
+}
+
+// A page handed over by the PDF import makes the new element the page's size: on the plan
+// at the drawing's scale, on a sheet in millimetres, portrait or landscape as the page is.
+TEST_F(ObrazekVProjektuForm, ANewPictureOfAPdfPageTakesThePagesSize) {
+  tTestOknoProjektu list(*Projekt, Projekt->VsechnyPrvky.get(), toRozvrzeniTisku, Zaznam, QStringLiteral("list"));
+  struct {
+    tTestOknoProjektu* Kde;
+    Double SirkaMm, VyskaMm, Meritko;
+    Double Sirka, Vyska;
+  } const pripady[] = {
+      {&Okno, 210, 297, 100, 21, 29.7},
+      {&Okno, 297, 210, 50, 14.85, 10.5},
+      {&list, 210, 297, 100, 210, 297},
+  };
+  for (const auto& c : pripady) {
+    Vyber.Clear();
+    tObrazekVProjektu* p = Pridej();
+    p->ZadaneMeritko = c.Meritko;
+    // The page's bitmap at 30 dpi, as the import encodes it.
+    QImage stranka(static_cast<int>(std::nearbyint(c.SirkaMm / 25.4 * 30)),
+                   static_cast<int>(std::nearbyint(c.VyskaMm / 25.4 * 30)), QImage::Format_RGB32);
+    stranka.fill(Qt::darkGreen);
+    tZakodovanyObrazek kod;
+    QBuffer b(&kod.Data);
+    b.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(stranka.save(&b, "PNG"));
+    tDalsiParametryPrvku parametry;
+    parametry.TmpObject = std::make_unique<tObrazekStrankyPdf>(kod);
+    parametry.PuvodniSirkaMm = c.SirkaMm;
+    parametry.PuvodniVyskaMm = c.VyskaMm;
+    TObrazekVProjektuForm f;
+    f.Nastav(&Vyber, c.Kde, true);
+    f.NastavDalsiParametryPrvku(&parametry);
+    EXPECT_EQ(Spust(f,
+                    [&](QDialog& d) {
+                      for (int i = 0; i < 50 && !f.frObrazek->Obrazek().MaRawData(); ++i) QApplication::processEvents();
+                      KlikniOk(d);
+                    }),
+              mrOk);
+    EXPECT_NEAR(p->Sirka, c.Sirka, 1e-9) << c.SirkaMm << " x " << c.VyskaMm;
+    EXPECT_NEAR(p->Vyska, c.Vyska, 1e-9) << c.SirkaMm << " x " << c.VyskaMm;
+    EXPECT_EQ(p->VlozenyObrazek.ZadanaPuvodniSirka(), c.SirkaMm * 100);
+    EXPECT_EQ(p->VlozenyObrazek.PuvodniSirka(), stranka.width());
+  }
 }
 
 TEST_F(ObrazekVProjektuForm, SeveralPicturesShowWhatTheyShareAndKeepTheirPictures) {
