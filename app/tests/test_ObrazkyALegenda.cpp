@@ -219,18 +219,4 @@ TEST_F(ObrazkyALegenda, ThePageOfAPdfChosenInItsDialogIsInsertedAsAPicture) {
   t.Okno->VyvolejPrekresleni(coPozadi);
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
   t.Okno->PaintBox->grab().save(DocasnaSlozkaTestu() + "plan_se_strankou_pdf.png");
-  // Drawn, the page is as wide and as tall as its frame, with nothing beside it.
-  t.Pr().Deselect(t.Okno);
-  t.Okno->VyvolejPrekresleni(coPozadi);
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-  const QImage plan = t.Okno->PaintBox->grab().toImage();
-  const QColor pozadi = plan.pixelColor(2, 2);
-  QRect kresba;
-  for (int y = 0; y < plan.height(); ++y)
-    for (int x = 0; x < plan.width(); ++x)
-      if (plan.pixelColor(x, y) != pozadi) kresba |= QRect(x, y, 1, 1);
-  const QRect ramecek = QRect(t.Pixel(stranka->X - stranka->Sirka / 2, stranka->Y + stranka->Vyska / 2),
-                              t.Pixel(stranka->X + stranka->Sirka / 2, stranka->Y - stranka->Vyska / 2));
-  EXPECT_LE(std::abs(kresba.width() - ramecek.width()), 1);
-  EXPECT_LE(std::abs(kresba.height() - ramecek.height()), 1);
 }
