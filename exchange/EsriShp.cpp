@@ -426,7 +426,6 @@ tEsriShp::tEsriShp() = default;
 tEsriShp::~tEsriShp() = default;
 
 void tEsriShp::NactiZeSouboru(const QString& aSoubor) {
-  fNactenoZeSouboru = aSoubor;
   TFileStream soubor(aSoubor, TFileStream::fmOpenRead);
   TCteniZPameti s(soubor);
   try {
@@ -434,6 +433,8 @@ void tEsriShp::NactiZeSouboru(const QString& aSoubor) {
   } catch (const Exception& e) {
     throw EReadError(QStringLiteral("Soubor \"%1\" nelze načíst: %2").arg(aSoubor, e.Message));
   }
+  // Only a file read whole names the model, so a failed read leaves it as it was.
+  fNactenoZeSouboru = aSoubor;
 }
 
 void tEsriShp::Get(TStream& s) {

@@ -334,13 +334,14 @@ TEST(EsriShp, DamagedFilesAreRefusedAndLeaveTheModelAsItWas) {
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write(Hlavicka(1).left(50));
   f.close();
+  tEsriShp m;
   try {
-    tEsriShp m;
     m.NactiZeSouboru(soubor);
     FAIL();
   } catch (const Exception& e) {
     EXPECT_TRUE(e.Message.contains(soubor)) << "the message names the file: " << e.what();
   }
+  EXPECT_TRUE(m.NactenoZeSouboru().isEmpty()) << "a file that failed to read does not name the model";
   EXPECT_THROW(tEsriShp().NactiZeSouboru(Soubor(QStringLiteral("neni.shp"))), EFOpenError);
 }
 
