@@ -3,6 +3,7 @@
 #include "core/Format.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
@@ -13,6 +14,22 @@ namespace {
 QString SouborKresbyProVelikost(const QString& aZakladniSlozka, Integer aIdKresby, Integer aVelikost) {
   return aZakladniSlozka + tNoveKresbyCache::SlozkaDleVelikosti(aVelikost) + QLatin1Char('/') +
          Format(QStringLiteral("n%.2d.png"), {aIdKresby});
+}
+
+// The picture and its parameter file together, or neither; a failure is silent.
+bool NactiKresbuAParametry(const QString& aSouborKresba, const QString& aSouborParametry, Integer aVelikost,
+                           std::unique_ptr<tNovaKresba>& aKresba, std::unique_ptr<tNovaKresbaParametry>& aParametry) {
+  try {
+    auto kresba = std::make_unique<tNovaKresba>();
+    kresba->Nacti(aSouborKresba, aVelikost);
+    auto parametry = std::make_unique<tNovaKresbaParametry>();
+    parametry->NactiZeSouboru(aSouborParametry);
+    aKresba = std::move(kresba);
+    aParametry = std::move(parametry);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 }  // namespace
@@ -37,23 +54,30 @@ void tNovaKresbaCache::Clear() {
   fChyba = false;
   fKresba.reset();
   fKresbaParametry.reset();
+  fNahledZkousen = false;
+  fKresbaNahledu.reset();
+  fParametryNahledu.reset();
 }
 
 void tNovaKresbaCache::NactiKresbu() {
   if (fOk || fChyba) return;
-  Clear();
-  try {
-    auto kresba = std::make_unique<tNovaKresba>();
-    kresba->Nacti(fNacistSouborKresba, fNacistVelikost);
-    auto parametry = std::make_unique<tNovaKresbaParametry>();
-    parametry->NactiZeSouboru(fNacistSouborParametry);
-    fKresba = std::move(kresba);
-    fKresbaParametry = std::move(parametry);
-    fOk = true;
-  } catch (const std::exception&) {
-    // The plant is drawn another way; nothing to tell the user.
-    fChyba = true;
+  // A drawing that fails is drawn another way; nothing to tell the user.
+  fOk = NactiKresbuAParametry(fNacistSouborKresba, fNacistSouborParametry, fNacistVelikost, fKresba, fKresbaParametry);
+  fChyba = !fOk;
+}
+
+Boolean tNovaKresbaCache::NactiNahled() {
+  if (!fNahledZkousen) {
+    fNahledZkousen = true;
+    constexpr Integer maly = tNoveKresbyCache::VelikostNahledu;
+    const QString souborMaly = SouborKresbyProVelikost(fZakladniSlozka, fIdKresby, maly);
+    // A preview is only offered for a drawing whose own file is there for the 3D view.
+    if (fNacistVelikost > maly && !fChyba && QFileInfo::exists(fNacistSouborKresba) && QFileInfo::exists(souborMaly))
+      NactiKresbuAParametry(souborMaly, fNacistSouborParametry, maly, fKresbaNahledu, fParametryNahledu);
   }
+  if (fKresbaNahledu) return true;
+  NactiKresbu();
+  return fOk;
 }
 
 QString tNovaKresbaCache::SestavHash(const tNovaKresbaPovoleneSlozky& PovoleneSlozky,
@@ -107,14 +131,14 @@ void tNoveKresbyCache::OdstranNacteneKresby() {
   for (const auto& p : fSeznam) p->Clear();
 }
 
-void tNoveKresbyCache::NactiVsechnyKresby() {
+void tNoveKresbyCache::NactiVsechnyNahledy() {
   std::vector<tNovaKresbaCache*> nacist;
   for (const auto& p : fSeznam)
-    if (!p->Ok() && !p->Chyba()) nacist.push_back(p.get());
+    if (!p->NahledZkousen()) nacist.push_back(p.get());
   // Each entry reads only its own files and keeps its own failure.
   std::atomic<size_t> dalsi{0};
   const auto nacitej = [&] {
-    for (size_t i = dalsi++; i < nacist.size(); i = dalsi++) nacist[i]->NactiKresbu();
+    for (size_t i = dalsi++; i < nacist.size(); i = dalsi++) nacist[i]->NactiNahled();
   };
   QThreadPool vlakna;
   for (int i = 1; i < std::min<int>(QThread::idealThreadCount(), int(nacist.size())); ++i) vlakna.start(nacitej);

@@ -30,6 +30,18 @@ public:
   void Clear();
   // Nothing when loaded or failed before; a failure is silent and kept until Clear.
   void NactiKresbu();
+  // Loads, once until Clear, the drawing a preview shows: the smallest size's when the
+  // entry loads a larger one, held apart so that the entry itself stays unloaded; the
+  // entry's own drawing when it is that small or the smaller file is missing. False when
+  // the entry's drawing cannot be shown, whatever the smaller file holds.
+  Boolean NactiNahled();
+  // True once NactiNahled reads no file any more.
+  Boolean NahledZkousen() const { return fNahledZkousen && (fKresbaNahledu || fOk || fChyba); }
+  // The drawing and its parameters after NactiNahled answered true.
+  const tNovaKresba* KresbaNahledu() const { return fKresbaNahledu ? fKresbaNahledu.get() : fKresba.get(); }
+  const tNovaKresbaParametry* ParametryNahledu() const {
+    return fKresbaNahledu ? fParametryNahledu.get() : fKresbaParametry.get();
+  }
   QString SestavHash(const tNovaKresbaPovoleneSlozky& PovoleneSlozky, const tNovaKresbaBarvySlozek& BarvySlozek) const;
   // Binds the composed texture, composing it only for a key the texture cache lacks.
   Boolean GlNahrajTexturu(const tPlatno& Kde, const tNovaKresbaPovoleneSlozky& PovoleneSlozky,
@@ -45,6 +57,9 @@ private:
   Boolean fChyba = false;
   std::unique_ptr<tNovaKresba> fKresba;
   std::unique_ptr<tNovaKresbaParametry> fKresbaParametry;
+  Boolean fNahledZkousen = false;
+  std::unique_ptr<tNovaKresba> fKresbaNahledu;
+  std::unique_ptr<tNovaKresbaParametry> fParametryNahledu;
   QString fZakladniSlozka;
   QString fNacistSouborKresba;
   QString fNacistSouborParametry;
@@ -53,6 +68,8 @@ private:
 
 class tNoveKresbyCache {
 public:
+  // The size previews are read at: the smallest, still larger than a chooser's cell.
+  static constexpr Integer VelikostNahledu = 256;
   static QString SlozkaDleVelikosti(Integer aVelikost);
 
   const QString& ZakladniSlozka() const { return fZakladniSlozka; }
@@ -68,8 +85,8 @@ public:
   // Only 256, 512, 1024 and 2048 are taken.
   void SetNacitatVelikost(Integer aValue);
   void OdstranNacteneKresby();
-  // Loads every registered drawing not tried yet, several at once.
-  void NactiVsechnyKresby();
+  // Loads the preview of every registered drawing not tried yet, several at once.
+  void NactiVsechnyNahledy();
 
 private:
   QString fZakladniSlozka;

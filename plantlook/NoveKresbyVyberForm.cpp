@@ -74,12 +74,13 @@ void TNoveKresbyVyberForm::PripravNahledy() {
     const tSlozkyNahledu slozky = SlozkyNahleduRostliny(*d, true, true, true, true, false);
     const QSize velikost(VelikostBunky - 8, VelikostBunky - 8);
     const Integer strana = std::max(2, std::min(velikost.width(), velikost.height()) - 2);
-    NoveKresby().NactiVsechnyKresby();
+    NoveKresby().NactiVsechnyNahledy();
     for (Integer i = 0; i < NoveKresby().Count(); ++i) {
       tNovaKresbaCache* k = NoveKresby().Items(i);
-      if (!k->Ok()) continue;
+      if (!k->NactiNahled()) continue;
       try {
-        Nahledy.push_back({NahledNoveKresby(*k->Kresba(), *k->KresbaParametry(), *d, slozky, velikost, strana, pozadi),
+        Nahledy.push_back({NahledNoveKresby(*k->KresbaNahledu(), *k->ParametryNahledu(), *d, slozky, velikost, strana,
+                                            pozadi),
                            k->IdKresby()});
       } catch (const std::exception&) {
         // A drawing that cannot be shown is left out.

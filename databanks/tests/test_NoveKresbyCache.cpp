@@ -20,8 +20,8 @@ const tTvar KulovitaKoruna{5, {40, 90, 100, 85, 35}, {3, 20, 40, 60, 72}};
 // A drawing whose every layer is an opaque white square, except that layer 2 (front
 // foliage) covers only the left half and layer 3 (flowers) only the right quarter, so
 // each layer shows somewhere.
-void ZapisKresbu(const QString& aZaklad, int aId, int aVelikost, const tNovaKresbaParametry& aParametry = {}) {
-  const int w = 32;
+void ZapisKresbu(const QString& aZaklad, int aId, int aVelikost, const tNovaKresbaParametry& aParametry = {},
+                 int w = 32) {
   QImage o(w, 5 * w, QImage::Format_ARGB32);
   for (int y = 0; y < o.height(); ++y)
     for (int x = 0; x < w; ++x) {
@@ -77,6 +77,50 @@ TEST(NoveKresbyCache, EntriesNameTheirFilesAndLoadOnDemandSilently) {
   ZapisKresbu(zaklad + QLatin1Char('/'), 7, 512);
   c.OdstranNacteneKresby();
   EXPECT_EQ(c.DejKresbu(7, true), sedm);
+}
+
+TEST(NoveKresbyCache, PreviewsReadTheSmallestSizeApartFromTheDrawingThe3DViewLoads) {
+  const QString zaklad = DocasnaSlozkaTestu() + QStringLiteral("nahledy");
+  tNoveKresbyCache c;
+  c.NastavZakladniSlozku(zaklad);
+  for (int id : {1, 2, 3}) c.DefinujKresbu(id);
+  // 1 at both sizes, 2 at the loading size only, 3 at the preview size only; the
+  // preview size is told by its width.
+  ZapisKresbu(zaklad + QLatin1Char('/'), 1, 1024);
+  ZapisKresbu(zaklad + QLatin1Char('/'), 1, 256, {}, 16);
+  ZapisKresbu(zaklad + QLatin1Char('/'), 2, 1024);
+  ZapisKresbu(zaklad + QLatin1Char('/'), 3, 256, {}, 16);
+  c.NactiVsechnyNahledy();
+  tNovaKresbaCache *oba = c.Items(0), *velka = c.Items(1), *mala = c.Items(2);
+  ASSERT_TRUE(oba->NahledZkousen() && velka->NahledZkousen() && mala->NahledZkousen());
+  ASSERT_TRUE(oba->NactiNahled());
+  EXPECT_EQ(oba->KresbaNahledu()->Sirka(), 16);
+  EXPECT_NE(oba->ParametryNahledu(), nullptr);
+  EXPECT_FALSE(oba->Ok() || oba->Chyba());
+  ASSERT_TRUE(velka->NactiNahled());
+  EXPECT_EQ(velka->KresbaNahledu(), velka->Kresba());
+  EXPECT_EQ(velka->ParametryNahledu(), velka->KresbaParametry());
+  // Not offered when the 3D view could not load it, and not tried again until Clear.
+  EXPECT_FALSE(mala->NactiNahled());
+  EXPECT_TRUE(mala->Chyba());
+  ZapisKresbu(zaklad + QLatin1Char('/'), 3, 1024);
+  EXPECT_FALSE(mala->NactiNahled());
+
+  // The 3D view still loads its own size, and the preview stays.
+  ASSERT_EQ(c.DejKresbu(1, true), oba);
+  EXPECT_EQ(oba->Kresba()->Sirka(), 32);
+  EXPECT_EQ(oba->KresbaNahledu()->Sirka(), 16);
+  c.OdstranNacteneKresby();
+  EXPECT_FALSE(oba->NahledZkousen());
+  ASSERT_TRUE(mala->NactiNahled());
+  EXPECT_EQ(mala->KresbaNahledu()->Sirka(), 16);
+  EXPECT_FALSE(mala->Ok());
+
+  // Loading at the preview size already, the entry's own drawing is the preview.
+  c.SetNacitatVelikost(256);
+  ASSERT_TRUE(oba->NactiNahled());
+  EXPECT_EQ(oba->KresbaNahledu(), oba->Kresba());
+  EXPECT_TRUE(oba->Ok());
 }
 
 TEST(NoveKresbyCache, KeysDifferInEveryLayerChoiceAndColourBit) {
