@@ -185,13 +185,11 @@ Boolean tIndexSiteTerenu::KriziUsecku(Double x1, Double y1, Double x2, Double y2
 }
 
 tUseckaTerenu* tIndexSiteTerenu::CaraKriziUsecku(Double x1, Double y1, Double x2, Double y2,
-                                                 const tBodTerenu* KromeBodu, std::array<Double, 4>* aUsecka) {
+                                                 const tBodTerenu* KromeBodu) {
   const Integer krome = KromeBodu ? KromeBodu->IdPrvku() : -1;
   const auto krizi = [&](const tUsecka& u) {
     if (KromeBodu && (u.b1 == krome || u.b2 == krome)) return false;
-    if (!KriziUsecku(x1, y1, x2, y2, {u.x1, u.y1, u.x2, u.y2})) return false;
-    if (aUsecka) *aUsecka = {u.x1, u.y1, u.x2, u.y2};
-    return true;
+    return KriziUsecku(x1, y1, x2, y2, {u.x1, u.y1, u.x2, u.y2});
   };
   // Mending the network around one point asks a few times: filing every line would
   // cost more than walking them.

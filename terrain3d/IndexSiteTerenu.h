@@ -57,9 +57,7 @@ public:
   // The same answers as tTeren's walks over the whole list (of several crossing lines,
   // any one).
   // A few questions walk the lines; from then on the lines are filed over the grid.
-  // aUsecka, when given, gets the ends of the crossing line as the index holds them.
-  tUseckaTerenu* CaraKriziUsecku(Double x1, Double y1, Double x2, Double y2, const tBodTerenu* KromeBodu,
-                                 std::array<Double, 4>* aUsecka = nullptr);
+  tUseckaTerenu* CaraKriziUsecku(Double x1, Double y1, Double x2, Double y2, const tBodTerenu* KromeBodu);
   // Whether the segment crosses the line (x1, y1, x2, y2 of its ends) as CaraKriziUsecku
   // tells it.
   static Boolean KriziUsecku(Double x1, Double y1, Double x2, Double y2, const std::array<Double, 4>& aUsecka);

@@ -12,6 +12,7 @@
 #include "project/Vyber.h"
 #include "terrain3d/BodTerenu.h"
 #include "terrain3d/IndexSiteTerenu.h"
+#include "terrain3d/SitPropojeni.h"
 #include "terrain3d/Teren.h"
 #include "terrain3d/TrojuhelnikTerenu.h"
 #include "terrain3d/UseckaTerenu.h"
@@ -20,11 +21,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <numbers>
 #include <numeric>
 #include <queue>
-#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -35,8 +36,10 @@ Double Vzdalenost2(const A& a, const B& b) {
   return (a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y);
 }
 
+using tBodSite = tSitPropojeni::tBod;
+
 // The inner angle at A of the triangle A, B, C as a fraction of a straight angle.
-Double Uhel(const tBodTerenu& A, const tBodTerenu& B, const tBodTerenu& C) {
+Double Uhel(const tBodSite& A, const tBodSite& B, const tBodSite& C) {
   return UhelMeziVektory(B.X - A.X, B.Y - A.Y, C.X - A.X, C.Y - A.Y) / std::numbers::pi;
 }
 
@@ -47,16 +50,14 @@ constexpr Byte HotovaUsecka = 8;
 struct tOtevrena {
   Double Delka2;
   uint64_t Poradi;
-  tUseckaTerenu* Usecka;
+  Integer Usecka;
   bool operator>(const tOtevrena& o) const { return Delka2 != o.Delka2 ? Delka2 > o.Delka2 : Poradi > o.Poradi; }
 };
 
 struct tBehPropojeni {
-  tProjekt& Projekt;
-  tTeren& Teren;
-  tOperace& Operace;
+  tSitPropojeni& Sit;
   const tVolbyPropojeni& Volby;
-  tIndexSiteTerenu& Index;
+  const tIndexSiteTerenu& Index;
   Double f1, f2, UhelRad;
   Double CosF1 = std::cos(f1 * std::numbers::pi), CosF2 = std::cos(f2 * std::numbers::pi);
   // The heights of the regular points: along contour lines a key is shortened at most by
@@ -64,22 +65,16 @@ struct tBehPropojeni {
   Double NejnizsiZ = 0, NejvyssiZ = 0;
   std::priority_queue<tOtevrena, std::vector<tOtevrena>, std::greater<>> Otevrene{};
   uint64_t Pridano = 0;
-  std::unordered_set<tUseckaTerenu*> Hotove{};
+  std::vector<Boolean> Hotove{};
   // Lines that hide points from P1 and from P2: the sides of their triangles facing them
   // and the lines found crossing the way to a point tried.
   tZastineniBodu Zastineni1{}, Zastineni2{};
-  // The ends of the lines of P1 and P2 seen from them, gathered once for all points tried.
-  struct tSmer {
-    Integer Usecka;
-    Double x, y;
-  };
-  std::vector<tSmer> Smery1{}, Smery2{};
   // A point tried on the line being closed, under its key, with its place as filed in the
   // grid: most points are refused before a look into the point itself.
   struct tKandidat {
     Double Klic;
     Double X, Y;
-    tBodTerenu* Bod;
+    const tBodTerenu* Bod;
     // Its inner angles were told by their cosines, and lie within the bounds.
     Boolean UhlyVMezich;
   };
@@ -87,64 +82,56 @@ struct tBehPropojeni {
   // Heap order: the smallest key on top.
   static bool Dal(const tKandidat& a, const tKandidat& b) { return a.Klic > b.Klic; }
 
-  void Otevri(tUseckaTerenu* u) { Otevrene.push({u->Delka2(), Pridano++, u}); }
+  void Otevri(Integer u) { Otevrene.push({Sit.Delka2(u), Pridano++, u}); }
 
   // The sides facing a point in the triangles around it: a new line from the point that
   // runs into one of its triangles leaves it across such a side, so most points that
   // cannot be joined are refused here before the walk through the grid, which would
   // find the same crossing.
-  void PridejSteny(const tBodTerenu& P, const tIndexSiteTerenu::tUseckyBodu* aUsecky, tZastineniBodu& aZastineni) {
-    aZastineni.Vycisti(P);
-    if (!aUsecky) return;
-    for (const auto& [druhy, id] : *aUsecky)
-      for (tTrojuhelnikTerenu* t : Index.TrojuhelnikySUseckou(P.IdPrvku(), druhy)) {
-        const tBodTerenu* protejsi[2] = {};
+  void PridejSteny(const tBodSite& P, tZastineniBodu& aZastineni) {
+    aZastineni.Vycisti(*P.Prvek);
+    for (const tSitPropojeni::tHrana& h : P.Hrany) {
+      if (!h.MaSmer || !Sit.DejUsecku(h.Usecka).Zarazena) continue;
+      const tSitPropojeni::tUsecka& u = Sit.DejUsecku(h.Usecka);
+      Sit.ProTrojuhelnikySeStranou(P.Id, u.b1 == P.Id ? u.b2 : u.b1, [&](Integer t) {
+        Integer protejsi[2] = {-1, -1};
         Integer n = 0;
-        for (const Integer b : t->Body)
-          if (b != P.IdPrvku() && n < 2) protejsi[n++] = t->Bod(b);
-        if (n == 2 && protejsi[0] && protejsi[1] && Index.IdUsecky(protejsi[0]->IdPrvku(), protejsi[1]->IdPrvku()) >= 0)
-          aZastineni.Pridej({protejsi[0]->X, protejsi[0]->Y, protejsi[1]->X, protejsi[1]->Y}, false);
-      }
-  }
-
-  // As tBodTerenu::DejUhelNejblizsiUsecky over the gathered ends of the point's lines.
-  static void NactiSmery(const tBodTerenu& P, std::vector<tSmer>& aSmery) {
-    aSmery.clear();
-    for (Integer i = 0; i < P.SeznamHran.Count(); ++i) {
-      const Integer id = P.SeznamHran.DEJ(i);
-      const auto* u = dynamic_cast<tUseckaTerenu*>(P.Prvek(id));
-      if (const tBodTerenu* druhy = u ? P.Bod(u->DejDruhyBod(P.IdPrvku())) : nullptr)
-        aSmery.push_back({id, druhy->X - P.X, druhy->Y - P.Y});
+        for (const Integer b : Sit.Vrcholy(t))
+          if (b != P.Id && n < 2) protejsi[n++] = Sit.Bod(b);
+        if (n == 2 && protejsi[0] >= 0 && protejsi[1] >= 0) {
+          const tBodSite &A = Sit.DejBod(protejsi[0]), &B = Sit.DejBod(protejsi[1]);
+          if (Sit.IdUsecky(A.Id, B.Id) >= 0) aZastineni.Pridej({A.X, A.Y, B.X, B.Y}, false);
+        }
+        return true;
+      });
     }
   }
-  static Double UhelNejblizsiUsecky(const tBodTerenu& P, const std::vector<tSmer>& aSmery, Double aKamX, Double aKamY,
-                                    Integer aKrome) {
+
+  // As tBodTerenu::DejUhelNejblizsiUsecky.
+  static Double UhelNejblizsiUsecky(const tBodSite& P, Double aKamX, Double aKamY, Integer aKrome) {
     Double nejmensi = std::numbers::pi / 2;
     const Double vx = aKamX - P.X, vy = aKamY - P.Y;
-    for (const tSmer& s : aSmery)
-      if (s.Usecka != aKrome && !(vx == 0 && vy == 0) && !(s.x == 0 && s.y == 0))
-        nejmensi = std::min(nejmensi, UhelMeziVektory(vx, vy, s.x, s.y));
+    for (const tSitPropojeni::tHrana& s : P.Hrany)
+      if (s.MaSmer && s.Id != aKrome && !(vx == 0 && vy == 0) && !(s.dx == 0 && s.dy == 0))
+        nejmensi = std::min(nejmensi, UhelMeziVektory(vx, vy, s.dx, s.dy));
     return nejmensi;
   }
 
   // Whether P, hidden by none of the lines known to hide, may close a triangle on P1-P2
   // whose missing sides are u1 and u2: no line crosses its sides, which keep the smallest
   // angle from the other lines at their ends.
-  Boolean Vyhovuje(const tBodTerenu& P1, const tBodTerenu& P2, const tBodTerenu& P, Integer u1, Integer u2) {
+  Boolean Vyhovuje(const tBodSite& P1, const tBodSite& P2, const tBodSite& P, Integer u1, Integer u2) {
     std::array<Double, 4> prekazka{};
     for (auto [Od, zastineni] : {std::pair{&P1, &Zastineni1}, std::pair{&P2, &Zastineni2}})
-      if (Index.CaraKriziUsecku(Od->X, Od->Y, P.X, P.Y, nullptr, &prekazka)) {
+      if (Sit.CaraKrizi(Od->X, Od->Y, P.X, P.Y, prekazka)) {
         zastineni->Pridej(prekazka, true);
         return false;
       }
-    Integer blizka = 0;
-    return UhelNejblizsiUsecky(P1, Smery1, P.X, P.Y, u1) >= UhelRad &&
-           UhelNejblizsiUsecky(P2, Smery2, P.X, P.Y, u2) >= UhelRad &&
-           P.DejUhelNejblizsiUsecky(P1.X, P1.Y, u1, blizka) >= UhelRad &&
-           P.DejUhelNejblizsiUsecky(P2.X, P2.Y, u2, blizka) >= UhelRad;
+    return UhelNejblizsiUsecky(P1, P.X, P.Y, u1) >= UhelRad && UhelNejblizsiUsecky(P2, P.X, P.Y, u2) >= UhelRad &&
+           UhelNejblizsiUsecky(P, P1.X, P1.Y, u1) >= UhelRad && UhelNejblizsiUsecky(P, P2.X, P2.Y, u2) >= UhelRad;
   }
 
-  Boolean UhlyVMezich(const tBodTerenu& P1, const tBodTerenu& P2, const tBodTerenu& P) const {
+  Boolean UhlyVMezich(const tBodSite& P1, const tBodSite& P2, const tBodSite& P) const {
     return UhelVMezich(P, P1, P2) && UhelVMezich(P1, P2, P) && UhelVMezich(P2, P1, P);
   }
 
@@ -156,7 +143,7 @@ struct tBehPropojeni {
 
   // Whether the inner angle at A lies within f1 and f2, told by its cosine: the arc cosine
   // of every candidate was the joining's largest cost.
-  Boolean UhelVMezich(const tBodTerenu& A, const tBodTerenu& B, const tBodTerenu& C) const {
+  Boolean UhelVMezich(const tBodSite& A, const tBodSite& B, const tBodSite& C) const {
     const Double c = Kosinus(A, B, C);
     if (!std::isfinite(c) || c < -1 || c > 1) {
       const Double u = Uhel(A, B, C);
@@ -168,7 +155,7 @@ struct tBehPropojeni {
   // UhlyVMezich while gathering: false when they are not, else aJisteVMezich tells
   // whether the cosines told it. A point of no cosine stays to be tried, where the angle
   // raises its error in its turn.
-  Boolean UhlyMohouVyhovet(const tBodTerenu& P1, const tBodTerenu& P2, const tIndexSiteTerenu::tBodVBunce& P,
+  Boolean UhlyMohouVyhovet(const tBodSite& P1, const tBodSite& P2, const tIndexSiteTerenu::tBodVBunce& P,
                            Boolean& aJisteVMezich) const {
     aJisteVMezich = true;
     const auto vMezich = [&](Double c) {
@@ -183,48 +170,34 @@ struct tBehPropojeni {
   // distances to the ends; along contour lines, points at another height than the line
   // come first.
   template <class P_>
-  Double Klic(const P_& P, const tBodTerenu& P1, const tBodTerenu& P2, Double h) const {
+  Double Klic(const P_& P, const tBodSite& P1, const tBodSite& P2, Double h) const {
     Double klic = std::max(Vzdalenost2(P, P1), Vzdalenost2(P, P2));
     if (const Double m = 10 * std::abs(P.Z - h); Volby.Vrstevnice && m > 0.1) klic /= m;
     return klic;
   }
 
-  tUseckaTerenu* NovaUsecka(tBodTerenu& Od, tBodTerenu& Do) {
-    auto nova = std::make_unique<tUseckaTerenu>(&Projekt);
-    nova->b1 = Od.IdPrvku();
-    nova->b2 = Do.IdPrvku();
-    nova->Vyhladit = Volby.Vyhladit;
-    Boolean ok = false;
-    auto* u = static_cast<tUseckaTerenu*>(Projekt.PridejPrvek(*Teren.Prvky, std::move(nova), true, ok));
-    if (!ok || !u) throw EAbort();
-    Operace.Pridal(u);
-    Od.PridejUseckuDoSeznamu(u->IdPrvku(), true);
-    Do.PridejUseckuDoSeznamu(u->IdPrvku(), true);
-    u->DoplnTrojuhelniky();
-    return u;
-  }
-
   // The lines at the ends of the line being closed; they stay as they are until a point
   // is accepted.
   struct tKonce {
-    tBodTerenu &P1, &P2;
-    const tIndexSiteTerenu::tUseckyBodu *Usecky1, *Usecky2;
+    Integer i1, i2;
+    const tBodSite &P1, &P2;
   };
 
   // Whether P closes a triangle on the line; u1 and u2 get its sides that exist.
-  Boolean Prijatelny(const tKonce& k, const tBodTerenu& P, Integer& u1, Integer& u2) {
+  Boolean Prijatelny(const tKonce& k, const tBodSite& P, Integer& u1, Integer& u2) {
     if (!UhlyVMezich(k.P1, k.P2, P)) return false;
-    u1 = tIndexSiteTerenu::IdUsecky(k.Usecky1, P.IdPrvku());
-    u2 = tIndexSiteTerenu::IdUsecky(k.Usecky2, P.IdPrvku());
+    u1 = Sit.IdUsecky(k.P1.Id, P.Id);
+    u2 = Sit.IdUsecky(k.P2.Id, P.Id);
     return !(u1 >= 0 && u2 >= 0) && !Zakryty(P.X, P.Y) && Vyhovuje(k.P1, k.P2, P, u1, u2);
   }
   // The same for a gathered point; of the tests that raise no error the cheapest come first.
   Boolean Prijatelny(const tKonce& k, const tKandidat& c, Integer& u1, Integer& u2) {
-    if (!c.UhlyVMezich) return Prijatelny(k, *c.Bod, u1, u2);
+    const tBodSite& P = Sit.DejBod(Sit.BodPrvku(c.Bod));
+    if (!c.UhlyVMezich) return Prijatelny(k, P, u1, u2);
     if (Zakryty(c.X, c.Y)) return false;
-    u1 = tIndexSiteTerenu::IdUsecky(k.Usecky1, c.Bod->IdPrvku());
-    u2 = tIndexSiteTerenu::IdUsecky(k.Usecky2, c.Bod->IdPrvku());
-    return !(u1 >= 0 && u2 >= 0) && Vyhovuje(k.P1, k.P2, *c.Bod, u1, u2);
+    u1 = Sit.IdUsecky(k.P1.Id, P.Id);
+    u2 = Sit.IdUsecky(k.P2.Id, P.Id);
+    return !(u1 >= 0 && u2 >= 0) && Vyhovuje(k.P1, k.P2, P, u1, u2);
   }
   Boolean Zakryty(Double x, Double y) const { return Zastineni1.Zakryva(x, y) || Zastineni2.Zakryva(x, y); }
 
@@ -237,8 +210,8 @@ struct tBehPropojeni {
   // sees the line under the smallest angle allowed or more only within the two circles
   // through its ends of radius L / (2 sin angle), so only their cells are gathered, and
   // the rings stop at their far side, L / (2 tan(angle / 2)) from the middle.
-  Boolean PridejTrojuhelnik(tBodTerenu& P1, tBodTerenu& P2) {
-    Index.Dohon();
+  Boolean PridejTrojuhelnik(Integer i1, Integer i2) {
+    const tBodSite &P1 = Sit.DejBod(i1), &P2 = Sit.DejBod(i2);
     const Double h = (P1.Z + P2.Z) / 2;
     const Double mx = (P1.X + P2.X) / 2, my = (P1.Y + P2.Y) / 2;
     const Double delka2 = Vzdalenost2(P1, P2), delka = std::sqrt(delka2);
@@ -248,17 +221,15 @@ struct tBehPropojeni {
     const Double nx = (P1.Y - P2.Y) * osa, ny = (P2.X - P1.X) * osa;
     const std::array<tIndexSiteTerenu::tKruh, 2> kruhy{{{mx + nx, my + ny, polomer}, {mx - nx, my - ny, polomer}}};
     const Double zkraceni = Volby.Vrstevnice ? std::max({1.0, 10 * (NejvyssiZ - h), 10 * (h - NejnizsiZ)}) : 1;
-    const tKonce konce{P1, P2, Index.UseckyBodu(P1.IdPrvku()), Index.UseckyBodu(P2.IdPrvku())};
-    PridejSteny(P1, konce.Usecky1, Zastineni1);
-    PridejSteny(P2, konce.Usecky2, Zastineni2);
-    NactiSmery(P1, Smery1);
-    NactiSmery(P2, Smery2);
+    const tKonce konce{i1, i2, P1, P2};
+    PridejSteny(P1, Zastineni1);
+    PridejSteny(P2, Zastineni2);
     Kandidati.clear();
     const Double bunka = Index.VelikostBunky();
     for (Integer k = 0;; ++k) {
       const auto sber = [&](const tIndexSiteTerenu::tBodVBunce& P) {
         Boolean jiste = false;
-        if (P.Bod == &P1 || P.Bod == &P2 || !UhlyMohouVyhovet(P1, P2, P, jiste) || (jiste && Zakryty(P.X, P.Y)))
+        if (P.Bod == P1.Prvek || P.Bod == P2.Prvek || !UhlyMohouVyhovet(P1, P2, P, jiste) || (jiste && Zakryty(P.X, P.Y)))
           return;
         Kandidati.push_back({Klic(P, P1, P2, h), P.X, P.Y, P.Bod, jiste});
         std::push_heap(Kandidati.begin(), Kandidati.end(), Dal);
@@ -275,12 +246,12 @@ struct tBehPropojeni {
         if (!Prijatelny(konce, c, u1, u2)) continue;
         if (DalsiSeStejnymKlicem(konce, c.Klic)) {
           Integer v1 = -1, v2 = -1;
-          if (tBodTerenu* P = PrvniPrijatelnyVKruhu(konce, c.Klic, v1, v2)) {
-            Spoj(konce, *P, v1, v2);
+          if (const tBodTerenu* P = PrvniPrijatelnyVKruhu(konce, c.Klic, v1, v2)) {
+            Spoj(konce, Sit.BodPrvku(P), v1, v2);
             return true;
           }
         }
-        Spoj(konce, *c.Bod, u1, u2);
+        Spoj(konce, Sit.BodPrvku(c.Bod), u1, u2);
         return true;
       }
       if (!dalsi) return false;
@@ -308,8 +279,8 @@ struct tBehPropojeni {
   // until they hold the key and tried in the order of a heap over their points gathered
   // row by row, give first: survey grids tie often, and their networks stay as they were
   // made by that search.
-  tBodTerenu* PrvniPrijatelnyVKruhu(const tKonce& k, Double aKlic, Integer& u1, Integer& u2) {
-    const tBodTerenu &P1 = k.P1, &P2 = k.P2;
+  const tBodTerenu* PrvniPrijatelnyVKruhu(const tKonce& k, Double aKlic, Integer& u1, Integer& u2) {
+    const tBodSite &P1 = k.P1, &P2 = k.P2;
     const Double h = (P1.Z + P2.Z) / 2;
     const Double mx = (P1.X + P2.X) / 2, my = (P1.Y + P2.Y) / 2;
     Double nejdal = std::sqrt(Vzdalenost2(P1, P2)) / (2 * std::tan(UhelRad / 2)) * 1.001 + 1e-9;
@@ -328,7 +299,7 @@ struct tBehPropojeni {
       }
       std::vector<tKandidat> poradi;
       Index.ProBodyVObdelniku(mx - r, my - r, mx + r, my + r, [&](tBodTerenu& P) {
-        if (&P == &P1 || &P == &P2) return;
+        if (&P == P1.Prvek || &P == P2.Prvek) return;
         if (const Double klic = Klic(P, P1, P2, h); klic > vyzkouseno && klic <= mez)
           poradi.push_back({klic, P.X, P.Y, &P, false});
       });
@@ -342,12 +313,13 @@ struct tBehPropojeni {
   }
 
   // Joins P to the ends of the line by the sides it lacks.
-  void Spoj(const tKonce& k, tBodTerenu& P, Integer u1, Integer u2) {
-    for (tUseckaTerenu* nova : {u1 < 0 ? NovaUsecka(k.P1, P) : nullptr, u2 < 0 ? NovaUsecka(k.P2, P) : nullptr}) {
-      if (!nova) continue;
-      nova->SpocitejSousedy();
-      if ((nova->Sousedi & 3) == 2)
-        nova->Sousedi |= HotovaUsecka;
+  void Spoj(const tKonce& k, Integer P, Integer u1, Integer u2) {
+    for (const Integer nova : {u1 < 0 ? Sit.NovaUsecka(k.i1, P, Volby.Vyhladit) : -1,
+                               u2 < 0 ? Sit.NovaUsecka(k.i2, P, Volby.Vyhladit) : -1}) {
+      if (nova < 0) continue;
+      Sit.SpocitejSousedy(nova);
+      if ((Sit.DejUsecku(nova).Sousedi & 3) == 2)
+        Sit.DejUsecku(nova).Sousedi |= HotovaUsecka;
       else
         Otevri(nova);
     }
@@ -355,25 +327,27 @@ struct tBehPropojeni {
 
   // One step on the shortest open line; false when none is left.
   Boolean Krok() {
-    while (!Otevrene.empty() && Hotove.contains(Otevrene.top().Usecka)) Otevrene.pop();
+    while (!Otevrene.empty() && JeHotova(Otevrene.top().Usecka)) Otevrene.pop();
     if (Otevrene.empty()) return false;
-    tUseckaTerenu* u = Otevrene.top().Usecka;
-    u->SpocitejSousedy();
-    tBodTerenu *P1 = u->Bod1(), *P2 = u->Bod2();
-    if ((u->Sousedi & 3) == 2 || !P1 || !P2 || !PridejTrojuhelnik(*P1, *P2)) {
+    const Integer u = Otevrene.top().Usecka;
+    Sit.SpocitejSousedy(u);
+    const Integer P1 = Sit.Bod(Sit.DejUsecku(u).b1), P2 = Sit.Bod(Sit.DejUsecku(u).b2);
+    if ((Sit.DejUsecku(u).Sousedi & 3) == 2 || P1 < 0 || P2 < 0 || !PridejTrojuhelnik(P1, P2)) {
       Hotova(u);
       return true;
     }
-    u->SpocitejSousedy();
-    if ((u->Sousedi & 3) == 2) Hotova(u);
+    Sit.SpocitejSousedy(u);
+    if ((Sit.DejUsecku(u).Sousedi & 3) == 2) Hotova(u);
     return true;
   }
 
   // The line leaves the queue when it comes to the top again.
-  void Hotova(tUseckaTerenu* u) {
-    u->Sousedi |= HotovaUsecka;
-    Hotove.insert(u);
+  void Hotova(Integer u) {
+    Sit.DejUsecku(u).Sousedi |= HotovaUsecka;
+    if (Hotove.size() <= static_cast<size_t>(u)) Hotove.resize(static_cast<size_t>(Sit.PocetUsecek()) * 2, false);
+    Hotove[static_cast<size_t>(u)] = true;
   }
+  Boolean JeHotova(Integer u) const { return static_cast<size_t>(u) < Hotove.size() && Hotove[static_cast<size_t>(u)]; }
 };
 
 // Of two points closer than 0.1 mm in both directions, the later in the list; nullptr
@@ -419,16 +393,19 @@ void PropojVsechnyBody(tProjekt& aProjekt, tOkno* aOkno, tTeren& aTeren, const t
       aOkno ? std::make_unique<tOperace>(aProjekt, aOkno) : std::make_unique<tOperace>(aProjekt, seznam);
   const tIndexSiteVUzivani pouziti(aTeren);
   tIndexSiteTerenu& index = pouziti.Index();
-  tBehPropojeni beh{aProjekt, aTeren, *op, volby, index, a / 180, 1 - a / 180, a * std::numbers::pi / 180};
+  index.Dohon();
+  tSitPropojeni sit(aTeren, index);
+  tBehPropojeni beh{sit, volby, index, a / 180, 1 - a / 180, a * std::numbers::pi / 180};
   const auto [nizky, vysoky] = std::minmax_element(
       platne.begin(), platne.end(), [](const tBodTerenu* x, const tBodTerenu* y) { return x->Z < y->Z; });
   beh.NejnizsiZ = (*nizky)->Z;
   beh.NejvyssiZ = (*vysoky)->Z;
+  std::exception_ptr chyba;
   try {
-    for (tUseckaTerenu* u : usecky) {
-      u->SpocitejSousedy();
-      if ((u->Sousedi & 3) == 2)
-        u->Sousedi |= HotovaUsecka;
+    for (Integer u = 0; u < sit.PocetUsecek(); ++u) {
+      sit.SpocitejSousedy(u);
+      if ((sit.DejUsecku(u).Sousedi & 3) == 2)
+        sit.DejUsecku(u).Sousedi |= HotovaUsecka;
       else
         beh.Otevri(u);
     }
@@ -443,17 +420,19 @@ void PropojVsechnyBody(tProjekt& aProjekt, tOkno* aOkno, tTeren& aTeren, const t
     if (!blizko)
       while (beh.Krok())
         if (preruseno()) break;
-  } catch (const EAbort&) {
-    // The new line could not join the terrain: what was made so far stays.
   } catch (...) {
-    op->Potvrd();
-    aProjekt.SetZmeneno(true);
-    NastavKurzorObrazovky(kurzor);
-    aProjekt.PrekresliVsechny(false);
-    throw;
+    chyba = std::current_exception();
+  }
+  // What was made before an error, or before a line the project refused, stays.
+  try {
+    sit.Zapis(aProjekt, aTeren, *op);
+  } catch (const EAbort&) {
+  } catch (...) {
+    if (!chyba) chyba = std::current_exception();
   }
   op->Potvrd();
   aProjekt.SetZmeneno(true);
   NastavKurzorObrazovky(kurzor);
   aProjekt.PrekresliVsechny(false);
+  if (chyba) std::rethrow_exception(chyba);
 }

@@ -1,5 +1,8 @@
 #include "core/Format.h"
+#include "core/Uhly.h"
 #include "core/Nahoda.h"
+#include "project/UndoZaznamy.h"
+#include "project/tests/ProjektTestu.h"
 #include "terrain3d/PropojeniBodu.h"
 #include "terrain3d/tests/SitTerenuTestu.h"
 #include "testing/TestSupport.h"
@@ -151,6 +154,64 @@ TEST(PropojeniBodu, NahodnaSitJeRovinna) {
   EXPECT_EQ(s.Prvky<tTrojuhelnikTerenu>().size(), 91u);
   EXPECT_EQ(s.Prvky<tUseckaTerenu>().size(), 152u);
   OverSit(s, QStringLiteral("sit.txt"));
+}
+
+// The lines and triangles of a run come into the terrain together at its end: each point
+// lists exactly its lines, clockwise, each line knows its triangles and they know it, and
+// one undo step takes the whole run back, also when the run was stopped on its way.
+TEST(PropojeniBodu, SitPrvkuPoBehuAJedenKrokZpet) {
+  for (const Integer kroku : {1, 25, 1000}) {
+    tSitTerenuTestu s;
+    QStringList zaznam;
+    tTestOknoProjektu okno(s.Pr, s.T->Prvky.get(), toTeren, zaznam, QStringLiteral("teren"));
+    tGeneratorNahody nahoda(17);
+    for (Integer i = 0; i < 60; ++i) s.Bod(nahoda.Random() * 50, nahoda.Random() * 50, nahoda.Random() * 3);
+    const std::vector<tBodTerenu*> body = s.Prvky<tBodTerenu>();
+    s.Spoj(body[0], body[1]);
+    const Integer krokuZpetPred = s.Pr.UndoData->Count();
+    Integer zbyva = kroku;
+    PropojVsechnyBody(s.Pr, &okno, *s.T, Volby(5), [&] { return --zbyva <= 0; });
+    const std::vector<tUseckaTerenu*> usecky = s.Prvky<tUseckaTerenu>();
+    const std::vector<tTrojuhelnikTerenu*> trojuhelniky = s.Prvky<tTrojuhelnikTerenu>();
+    EXPECT_GT(usecky.size(), 1u) << kroku;
+    if (kroku == 1000) EXPECT_EQ(trojuhelniky.size(), 91u);
+    for (tBodTerenu* b : body) {
+      std::vector<Integer> ocekavane, seznam;
+      for (const tUseckaTerenu* u : usecky)
+        if (u->ObsahujeBod(b->IdPrvku())) ocekavane.push_back(u->IdPrvku());
+      for (Integer i = 0; i < b->SeznamHran.Count(); ++i) seznam.push_back(b->SeznamHran.DEJ(i));
+      std::vector<Integer> serazeny = seznam;
+      std::sort(serazeny.begin(), serazeny.end());
+      EXPECT_EQ(serazeny, ocekavane) << kroku << " point " << b->IdPrvku();
+      const auto uhel = [&](Integer aId) {
+        const tBodTerenu* d = static_cast<tUseckaTerenu*>(s.T->Prvky->NajdiPrvek(aId))->DejDruhyBodp(b->IdPrvku());
+        return UhelVektoru(d->X - b->X, d->Y - b->Y);
+      };
+      EXPECT_TRUE(std::is_sorted(seznam.begin(), seznam.end(), [&](Integer x, Integer y) { return uhel(x) > uhel(y); }))
+          << kroku << " point " << b->IdPrvku();
+    }
+    for (tUseckaTerenu* u : usecky) {
+      const auto strana = std::count_if(trojuhelniky.begin(), trojuhelniky.end(),
+                                        [&](const tTrojuhelnikTerenu* t) { return t->JsemToJa2(u->b1, u->b2); });
+      if (kroku == 1000) {
+        EXPECT_EQ(u->Sousedi & 3, std::min<decltype(strana)>(strana, 2)) << u->b1 << '-' << u->b2;
+        EXPECT_TRUE(u->Sousedi & 8) << u->b1 << '-' << u->b2;
+      }
+      for (Integer i = 0; i < (u->Sousedi & 3); ++i) {
+        tTrojuhelnikTerenu* t = u->SousedniTrojuhelniky[static_cast<size_t>(i)];
+        ASSERT_NE(t, nullptr);
+        EXPECT_TRUE(t->JsemToJa2(u->b1, u->b2));
+        EXPECT_GE(t->UseckyTrojuhelnika().IndexUsecky(u), 0);
+      }
+    }
+    EXPECT_EQ(s.Pr.UndoData->Count(), krokuZpetPred + 1) << kroku;
+    s.Pr.Undo(okno);
+    EXPECT_EQ(s.Prvky<tUseckaTerenu>().size(), 1u) << kroku;
+    EXPECT_TRUE(s.Prvky<tTrojuhelnikTerenu>().empty()) << kroku;
+    s.Pr.Redo(okno);
+    EXPECT_EQ(s.Prvky<tUseckaTerenu>().size(), usecky.size()) << kroku;
+    EXPECT_EQ(s.Prvky<tTrojuhelnikTerenu>().size(), trojuhelniky.size()) << kroku;
+  }
 }
 
 // A point dragged far across the network, and one dragged over its neighbours so that
