@@ -1,5 +1,5 @@
 // A woody plant drawn in 3D from its new-style drawing: the composed layers as a texture
-// on sixteen vertical strips whose rows follow the crown outline.
+// on one strip whose rows follow the crown outline.
 #include "databanks/NoveKresbyCache.h"
 
 #include "canvas/Platno.h"
@@ -17,8 +17,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr Integer PocetSvislychPruhu = 16;
 
 // The composed bitmap (bytes red, green, blue, alpha; bottom row first) as a picture.
 QImage ObrazekNoveKresby(const tVopaBitmap& aBitmapa) {
@@ -111,19 +109,21 @@ Boolean tNovaKresbaCache::GlZobrazDrevinu(const tPlatno* Kde, const tTvar& aTvar
   if (!GlNahrajTexturu(*Kde, povolene, barvy)) return false;
   ZacniVyrezovouTexturu(GL_CLAMP);
   glDisable(GL_CULL_FACE);
-  const Double posunKmene = p.KmenX - 0.5;
-  for (Integer j = 0; j < PocetSvislychPruhu; ++j) {
-    const Double s0 = Double(j) / PocetSvislychPruhu, s1 = Double(j + 1) / PocetSvislychPruhu;
-    const Double q0 = s0 - 0.5 - posunKmene, q1 = s1 - 0.5 - posunKmene;
-    glBegin(GL_TRIANGLE_STRIP);
-    for (const tRadekNoveKresby& r : *radky) {
-      glTexCoord2d(s0, r.TexturaV);
-      glVertex3d(r.Meritko * q0, r.Vyska, 0);
-      glTexCoord2d(s1, r.TexturaV);
-      glVertex3d(r.Meritko * q1, r.Vyska, 0);
-    }
-    glEnd();
+  // A row is the picture's row scaled about the trunk, so within a band a column lies at
+  // its offset from the trunk divided by a scale that changes linearly with the height.
+  // Handing the scale to GL as the texture's q divides by it per pixel: one strip a band
+  // keeps every column straight, where plain coordinates shear each band along the
+  // diagonals of its triangles unless it is cut into many narrow strips.
+  const Double vlevo = -p.KmenX, vpravo = 1 - p.KmenX;
+  glBegin(GL_TRIANGLE_STRIP);
+  for (const tRadekNoveKresby& r : *radky) {
+    const Double q = r.Meritko;
+    glTexCoord4d(0, q * r.TexturaV, 0, q);
+    glVertex3d(q * vlevo, r.Vyska, 0);
+    glTexCoord4d(q, q * r.TexturaV, 0, q);
+    glVertex3d(q * vpravo, r.Vyska, 0);
   }
+  glEnd();
   UkonciVyrezovouTexturu();
   return true;
 }

@@ -17,24 +17,38 @@ namespace {
 
 const tTvar KulovitaKoruna{5, {40, 90, 100, 85, 35}, {3, 20, 40, 60, 72}};
 
-// A drawing whose every layer is an opaque white square, except that layer 2 (front
-// foliage) covers only the left half and layer 3 (flowers) only the right quarter, so
-// each layer shows somewhere.
+// Whether pixel x of row y (from the layer's top) of layer aSlozka of a drawing w pixels
+// wide is opaque white.
+using tViditelnost = bool (*)(int aSlozka, int x, int y, int w);
+
+// Every layer is an opaque white square, except that layer 2 (front foliage) covers only
+// the left half and layer 3 (flowers) only the right quarter, so each layer shows somewhere.
+bool KazdaSlozkaNekde(int aSlozka, int x, int y, int w) {
+  return (aSlozka == 2 && x < w / 2) || (aSlozka == 3 && x >= 3 * w / 4) || (aSlozka == 4 && y < 4) || aSlozka == 0 ||
+         aSlozka == 1;
+}
+
 void ZapisKresbu(const QString& aZaklad, int aId, int aVelikost, const tNovaKresbaParametry& aParametry = {},
-                 int w = 32) {
+                 int w = 32, tViditelnost aViditelny = KazdaSlozkaNekde) {
   QImage o(w, 5 * w, QImage::Format_ARGB32);
   for (int y = 0; y < o.height(); ++y)
-    for (int x = 0; x < w; ++x) {
-      const int slozka = y / w;
-      const bool viditelny = (slozka == 2 && x < w / 2) || (slozka == 3 && x >= 3 * w / 4) ||
-                             (slozka == 4 && y % w < 4) || slozka == 0 || slozka == 1;
-      o.setPixel(x, y, qRgba(255, 255, 255, viditelny ? 255 : 0));
-    }
+    for (int x = 0; x < w; ++x) o.setPixel(x, y, qRgba(255, 255, 255, aViditelny(y / w, x, y % w, w) ? 255 : 0));
   const QString slozka = aZaklad + tNoveKresbyCache::SlozkaDleVelikosti(aVelikost) + QLatin1Char('/');
   QDir().mkpath(slozka);
   QDir().mkpath(aZaklad + QStringLiteral("Vdn"));
   ASSERT_TRUE(o.save(slozka + QStringLiteral("n%1.png").arg(aId, 2, 10, QLatin1Char('0'))));
   aParametry.ZapisDoSouboru(aZaklad + QStringLiteral("Vdn/n%1.dat").arg(aId, 2, 10, QLatin1Char('0')));
+}
+
+// A black picture looking straight at the plane z = 0 over the given area.
+void ZacniPohledZepredu(Double aVlevo, Double aVpravo, Double aDole, Double aNahore) {
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(aVlevo, aVpravo, aDole, aNahore, -10, 10);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
 }
 
 }  // namespace
@@ -186,13 +200,7 @@ TEST(NoveKresbyCache, APlantShowsTheLayersItsColoursAndAgeAllow) {
     int Listi = 0, Kura = 0, Kvety = 0, Plody = 0;
   };
   auto kresli = [&](tNovaKresbaCache* k, Byte aListi, Boolean aKvety, Boolean& aVysledek) {
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-2.5, 2.5, -0.5, 6.5, -10, 10);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    ZacniPohledZepredu(-2.5, 2.5, -0.5, 6.5);
     tPlatno p;
     aVysledek = k->GlZobrazDrevinu(&p, KulovitaKoruna, 6, 4, aListi, kvety, plody, kura, aKvety);
     QImage o;
@@ -241,4 +249,53 @@ TEST(NoveKresbyCache, APlantShowsTheLayersItsColoursAndAgeAllow) {
   tNovaKresbaCache nenactena(5, zaklad, 1024);
   EXPECT_FALSE(nenactena.GlZobrazDrevinu(&drat, KulovitaKoruna, 6, 4, listi, 0, 0, kura, true));
   MglTexturyCache().DeleteTextures();
+}
+
+TEST(NoveKresbyCache, ColumnsOfTheDrawingStayStraightWhereTheCrownWidens) {
+  // A trunk column of the picture above the crown's top, where the drawing widens from
+  // the top row's scale to the crown's within one band 6 m high.
+  const QString zaklad = DocasnaSlozkaTestu() + QStringLiteral("sloupec/");
+  tNovaKresbaParametry p;
+  p.KorunaVrsek = 0.5F;
+  p.PasyKoruny[0] = 0.04F;
+  ZapisKresbu(zaklad, 7, 1024, p, 32, [](int aSlozka, int x, int, int) { return aSlozka == 1 && x >= 22 && x < 26; });
+  const auto radky = SpoctiRadkyNoveKresby(p, KulovitaKoruna, 6, 4);
+  ASSERT_TRUE(radky);
+  const tRadekNoveKresby horni = (*radky)[0], koruna = (*radky)[1];
+  ASSERT_FLOAT_EQ(horni.Vyska, 12);
+  ASSERT_GT(koruna.Meritko, 3 * horni.Meritko) << "a band that widens";
+
+  tNoveKresbyCache c;
+  c.NastavZakladniSlozku(zaklad);
+  c.DefinujKresbu(7);
+  tNovaKresbaCache* k = c.DejKresbu(7, true);
+  ASSERT_NE(k, nullptr);
+  const int n = 128;
+  tObjektOpengl gl(n, n);
+  ASSERT_TRUE(gl.Pripraveno());
+  MglTexturyCache().GenTextures();
+  const Double sirka = koruna.Meritko * 0.35;
+  ZacniPohledZepredu(-sirka, sirka, 5, 13);
+  tPlatno Kde;
+  EXPECT_TRUE(k->GlZobrazDrevinu(&Kde, KulovitaKoruna, 6, 4, 46, 0, 0, 136, false));
+  QImage o;
+  gl.StahniVysledekRgba(o, false);
+  MglTexturyCache().DeleteTextures();
+
+  // Columns 22 to 25 of 32 lie 0.1875 to 0.3125 of a row's scale right of the trunk.
+  auto sloupec = [&](Double aMetru) { return (aMetru + sirka) / (2 * sirka) * n; };
+  int radku = 0;
+  for (int y = 0; y < n; ++y) {
+    const Double vyska = 13 - (y + 0.5) * 8 / n;
+    if (vyska < 6.2 || vyska > 11.8) continue;
+    const Double meritko = koruna.Meritko + (vyska - 6) / 6 * (horni.Meritko - koruna.Meritko);
+    int prvni = n, posledni = -1;
+    for (int x = 0; x < n; ++x)
+      if (qRed(o.pixel(x, y)) > 0) prvni = std::min(prvni, x), posledni = std::max(posledni, x);
+    ASSERT_GE(posledni, 0) << "height " << vyska;
+    EXPECT_NEAR(prvni + 0.5, sloupec(0.1875 * meritko), 1.5) << "height " << vyska;
+    EXPECT_NEAR(posledni + 0.5, sloupec(0.3125 * meritko), 1.5) << "height " << vyska;
+    ++radku;
+  }
+  EXPECT_GT(radku, 80);
 }
