@@ -1,8 +1,10 @@
 #include "widgets/BarevnyVzorek.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <algorithm>
 
 #include "widgets/VyberBarvyForm.h"
 
@@ -77,6 +79,13 @@ void tBarva::VyberBarvu() {
     fBarvaBgra = StandardniPaletaBgra[kopie];
   }
   Zmenil = true;
+}
+
+QSize tBarva::sizeHint() const {
+  const QFontMetrics fm(font());
+  const int text = fm.horizontalAdvance(QString(fCaption).remove(QLatin1Char('&')));
+  const int okraj = 2 * frameWidth();
+  return {std::max(text, 4 * fm.averageCharWidth()) + 4 * fm.averageCharWidth() + okraj, fm.height() + 8 + okraj};
 }
 
 void tBarva::mouseReleaseEvent(QMouseEvent* aUdalost) {

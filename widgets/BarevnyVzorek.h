@@ -37,6 +37,9 @@ public:
   // Opens the picker for the swatch's colour, as a click does.
   void VyberBarvu();
 
+  // The room of a button with the caption, so that a row with a stretch keeps it visible.
+  QSize sizeHint() const override;
+
 protected:
   void paintEvent(QPaintEvent* aUdalost) override;
   void mouseReleaseEvent(QMouseEvent* aUdalost) override;

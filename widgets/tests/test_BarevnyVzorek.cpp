@@ -1,5 +1,6 @@
 #include "widgets/BarevnyVzorek.h"
 
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -74,6 +75,21 @@ TEST_F(tVzorek, NoColourShowsTheCheckerboardOnlyWhereAllowed) {
   EXPECT_EQ(barvy().size(), 1) << "plain white";
   Vzorek.SmiBezBarvy = true;
   EXPECT_GT(barvy().size(), 1) << "checkerboard";
+}
+
+// A swatch in a row of buttons after a stretch, as a dialog's bottom panel lays it.
+TEST(Vzorek, ARowWithAStretchKeepsTheSwatchAndItsCaptionVisible) {
+  QWidget radek;
+  auto* l = new QHBoxLayout(&radek);
+  auto* vzorek = new tBarva;
+  vzorek->NastavCaption(QStringLiteral("Po&zadí"));
+  l->addWidget(vzorek);
+  l->addStretch(1);
+  l->addWidget(new QPushButton(QStringLiteral("Zavřít")));
+  radek.resize(500, 40);
+  radek.show();
+  EXPECT_GT(vzorek->width(), vzorek->fontMetrics().horizontalAdvance(QStringLiteral("Pozadí")));
+  EXPECT_GT(vzorek->height(), vzorek->fontMetrics().height());
 }
 
 TEST_F(tVzorek, ClickOpensThePickerAndOnlyOkChangesTheColour) {
