@@ -61,6 +61,7 @@ void tIndexSiteTerenu::Sestav() {
   fSloupcu = std::max<Integer>(1, static_cast<Integer>(std::ceil(sirka / fBunka)));
   fRadku = std::max<Integer>(1, static_cast<Integer>(std::ceil(vyska / fBunka)));
   fBunky.assign(static_cast<size_t>(fSloupcu) * static_cast<size_t>(fRadku), {});
+  fRadkyVKruzich.assign(static_cast<size_t>(fRadku), {});
   fUsecky.clear();
   fUseckyVBunkach = 0;
   // Inner sides have two triangles.
@@ -163,17 +164,21 @@ void tIndexSiteTerenu::ZaradUseckyDoBunek() {
   }
 }
 
-Double tIndexSiteTerenu::Vzdalenost2KBunce(Integer i, Integer j, Double x, Double y) const {
-  // A little nearer than the cell: a place on its border may be filed on either side.
+Double tIndexSiteTerenu::OdstupOdBunky(Integer k, Integer aPocet, Double aPoloha, Double aPocatek) const {
   const Double okraj = fBunka * 1e-6;
-  const auto mimo = [&](Integer k, Integer aPocet, Double aPoloha, Double aPocatek) {
-    const Double od = aPocatek + k * fBunka - okraj, po = aPocatek + (k + 1) * fBunka + okraj;
-    if (k > 0 && aPoloha < od) return od - aPoloha;
-    if (k < aPocet - 1 && aPoloha > po) return aPoloha - po;
-    return 0.0;
-  };
-  const Double dx = mimo(i, fSloupcu, x, fX0), dy = mimo(j, fRadku, y, fY0);
-  return dx * dx + dy * dy;
+  const Double od = aPocatek + k * fBunka - okraj, po = aPocatek + (k + 1) * fBunka + okraj;
+  if (k > 0 && aPoloha < od) return od - aPoloha;
+  if (k < aPocet - 1 && aPoloha > po) return aPoloha - po;
+  return 0.0;
+}
+
+std::pair<Integer, Integer> tIndexSiteTerenu::SloupceVKruhu(Integer j, const tKruh& aKruh) const {
+  const Double dy = OdstupOdBunky(j, fRadku, aKruh.y, fY0);
+  if (!(dy * dy <= aKruh.Polomer * aKruh.Polomer)) return {0, -1};
+  // Half the chord at the row's nearest edge, widened past the rounding of the columns'
+  // borders: a cell more is only more points for the caller to pass over.
+  const Double w = std::sqrt(aKruh.Polomer * aKruh.Polomer - dy * dy) + 2e-6 * fBunka;
+  return {Sloupec(aKruh.x - w), Sloupec(aKruh.x + w)};
 }
 
 Boolean tIndexSiteTerenu::KriziUsecku(Double x1, Double y1, Double x2, Double y2, const std::array<Double, 4>& u) {

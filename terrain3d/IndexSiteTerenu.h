@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <span>
 #include <unordered_map>
@@ -45,12 +46,14 @@ public:
     tBodTerenu* Bod;
   };
   // The regular points of the cells k steps from the cell of (x, y) along the wider
-  // direction (k = 0: that cell), leaving out the cells that touch none of aKruhy. A point
-  // filed k or more steps away lies more than (k - 1) cell sizes from the place. False
-  // when the ring has no cell in the grid, nor will any wider one.
+  // direction (k = 0: that cell), leaving out the cells that touch none of aKruhy (at most
+  // MaxKruhu). A point filed k or more steps away lies more than (k - 1) cell sizes from
+  // the place. False when the ring has no cell in the grid, nor will any wider one. A walk
+  // begins at k = 0 and goes out ring by ring with the same circles.
   struct tKruh {
     Double x, y, Polomer;
   };
+  static constexpr size_t MaxKruhu = 2;
   template <class F>
   Boolean ProBodyVPrstenci(Double x, Double y, Integer k, std::span<const tKruh> aKruhy, F&& aCo) const;
 
@@ -124,8 +127,23 @@ private:
   Integer Sloupec(Double x) const { return Bunka1D((x - fX0) * fNaBunku, fSloupcu); }
   Integer Radek(Double y) const { return Bunka1D((y - fY0) * fNaBunku, fRadku); }
   tRozsah Bunky(Double x1, Double y1, Double x2, Double y2) const;
-  // The squared distance from the place to the cell; the outer cells reach to infinity.
-  Double Vzdalenost2KBunce(Integer i, Integer j, Double x, Double y) const;
+  // How far the place lies from the cell k along a row or column: a little nearer than
+  // the cell, as a place on its border may be filed on either side; the outer cells reach
+  // to infinity.
+  Double OdstupOdBunky(Integer k, Integer aPocet, Double aPoloha, Double aPocatek) const;
+  // The columns of row j whose cells come within the circle; none when the first is past
+  // the last.
+  std::pair<Integer, Integer> SloupceVKruhu(Integer j, const tKruh& aKruh) const;
+  using tSloupceRadku = std::array<std::pair<Integer, Integer>, MaxKruhu>;
+  // Those of each circle, for row j of the walk through the rings going on.
+  const tSloupceRadku& SloupceRadku(Integer j, std::span<const tKruh> aKruhy) const {
+    tRadekVKruzich& r = fRadkyVKruzich[static_cast<size_t>(j)];
+    if (r.Prstence != fPrstence) {
+      for (size_t n = 0; n < aKruhy.size(); ++n) r.Sloupce[n] = SloupceVKruhu(j, aKruhy[n]);
+      r.Prstence = fPrstence;
+    }
+    return r.Sloupce;
+  }
   // Calls aCo with every cell the segment passes through (a little more, never less).
   template <class F>
   void ProBunkyUsecky(Double x1, Double y1, Double x2, Double y2, F&& aCo) const;
@@ -151,6 +169,13 @@ private:
   // Crossing questions asked, and how many lines are filed over the grid.
   Integer fDotazuNaKrizeni = 0;
   size_t fUseckyVBunkach = 0;
+  // The rows' columns within the circles of the walk through the rings going on.
+  struct tRadekVKruzich {
+    uint32_t Prstence = 0;
+    tSloupceRadku Sloupce;
+  };
+  mutable std::vector<tRadekVKruzich> fRadkyVKruzich;
+  mutable uint32_t fPrstence = 0;
   // Marks of the lines a crossing query has looked at.
   mutable std::vector<uint32_t> fZnacky;
   mutable uint32_t fZnacka = 0;
@@ -161,22 +186,31 @@ Boolean tIndexSiteTerenu::ProBodyVPrstenci(Double x, Double y, Integer k, std::s
                                            F&& aCo) const {
   const Integer i0 = Sloupec(x), j0 = Radek(y);
   if (i0 - k < 0 && j0 - k < 0 && i0 + k >= fSloupcu && j0 + k >= fRadku) return false;
-  const auto bunka = [&](Integer i, Integer j) {
-    if (std::none_of(aKruhy.begin(), aKruhy.end(), [&](const tKruh& c) {
-          return Vzdalenost2KBunce(i, j, c.x, c.y) <= c.Polomer * c.Polomer;
-        }))
-      return;
-    for (const tBodVBunce& b : fBunky[Bunka(i, j)].Body) aCo(b);
+  assert(aKruhy.size() <= MaxKruhu);
+  // Each walk goes out from its first ring, and works out each row's columns once.
+  if (k == 0 && ++fPrstence == 0) {
+    for (tRadekVKruzich& r : fRadkyVKruzich) r.Prstence = 0;
+    fPrstence = 1;
+  }
+  // The cells od..po of row j within a circle, each once: of a later circle, the columns an
+  // earlier one took are passed over.
+  const auto bunky = [&](Integer j, Integer od, Integer po) {
+    const tSloupceRadku& sloupce = SloupceRadku(j, aKruhy);
+    for (size_t n = 0; n < aKruhy.size(); ++n) {
+      for (Integer i = std::max(sloupce[n].first, od), konec = std::min(sloupce[n].second, po); i <= konec; ++i)
+        if (std::none_of(sloupce.begin(), sloupce.begin() + static_cast<std::ptrdiff_t>(n),
+                         [i](const auto& r) { return r.first <= i && i <= r.second; }))
+          for (const tBodVBunce& p : fBunky[Bunka(i, j)].Body) aCo(p);
+    }
   };
   const Integer i1 = std::max(i0 - k, 0), i2 = std::min(i0 + k, fSloupcu - 1);
   for (const Integer j : {j0 - k, j0 + k}) {
-    if (j >= 0 && j < fRadku)
-      for (Integer i = i1; i <= i2; ++i) bunka(i, j);
+    if (j >= 0 && j < fRadku) bunky(j, i1, i2);
     if (k == 0) return true;
   }
   for (Integer j = std::max(j0 - k + 1, 0), konec = std::min(j0 + k - 1, fRadku - 1); j <= konec; ++j)
     for (const Integer i : {i0 - k, i0 + k})
-      if (i >= 0 && i < fSloupcu) bunka(i, j);
+      if (i >= 0 && i < fSloupcu) bunky(j, i, i);
   return true;
 }
 
