@@ -19,6 +19,51 @@ constexpr int32_t KonecVdf2 = -1;
 // The modes glDrawArrays takes, GL_POINTS to GL_POLYGON.
 bool PlatnyRezimVdf2(int32_t aRezim) { return aRezim >= 0 && aRezim <= 9; }
 
+// What a primitive of mode aRezim is drawn as once joined with others.
+GLenum DruhPrimitivu(int32_t aRezim) {
+  return aRezim == GL_POINTS ? GL_POINTS : aRezim <= GL_LINE_STRIP ? GL_LINES : GL_TRIANGLES;
+}
+
+// Appends the indexes drawing aPocet vertices from aPrvni in mode aRezim as separate
+// triangles, lines or points, in the order and winding the mode gives.
+void PridejIndexy(int32_t aRezim, uint32_t aPrvni, uint32_t aPocet, std::vector<uint32_t>& aIndexy) {
+  auto pridej = [&](std::initializer_list<uint32_t> aKtere) {
+    for (uint32_t i : aKtere) aIndexy.push_back(aPrvni + i);
+  };
+  switch (aRezim) {
+    case GL_POINTS:
+      for (uint32_t i = 0; i < aPocet; ++i) pridej({i});
+      break;
+    case GL_LINES:
+      for (uint32_t i = 0; i + 1 < aPocet; i += 2) pridej({i, i + 1});
+      break;
+    case GL_LINE_LOOP:
+    case GL_LINE_STRIP:
+      for (uint32_t i = 0; i + 1 < aPocet; ++i) pridej({i, i + 1});
+      if (aRezim == GL_LINE_LOOP && aPocet > 1) pridej({aPocet - 1, 0});
+      break;
+    case GL_TRIANGLES:
+      for (uint32_t i = 0; i + 2 < aPocet; i += 3) pridej({i, i + 1, i + 2});
+      break;
+    case GL_TRIANGLE_STRIP:
+      for (uint32_t i = 0; i + 2 < aPocet; ++i)
+        if (i % 2 == 0)
+          pridej({i, i + 1, i + 2});
+        else
+          pridej({i + 1, i, i + 2});
+      break;
+    case GL_QUADS:
+      for (uint32_t i = 0; i + 3 < aPocet; i += 4) pridej({i, i + 1, i + 2, i, i + 2, i + 3});
+      break;
+    case GL_QUAD_STRIP:
+      for (uint32_t i = 0; i + 3 < aPocet; i += 2) pridej({i, i + 1, i + 3, i, i + 3, i + 2});
+      break;
+    default:  // a fan or a convex polygon
+      for (uint32_t i = 1; i + 1 < aPocet; ++i) pridej({0, i, i + 1});
+      break;
+  }
+}
+
 template <typename T>
 T PrectiZDat(const QByteArray& aData, qsizetype& aPozice) {
   if (aPozice + qsizetype(sizeof(T)) > aData.size()) throw eChybaVdf2();
@@ -116,11 +161,19 @@ void tVdf2Tvar::Rozloz() {
       if (rezim == KonecVdf2) break;
       const int32_t pocet = PrectiZDat<int32_t>(Data, i);
       if (!PlatnyRezimVdf2(rezim) || pocet < 0 || qsizetype(pocet) * 8 > Data.size() - i) throw eChybaVdf2();
-      skupina.Primitivy.push_back({rezim, int32_t(fVrcholy.size() / 2), pocet});
+      const uint32_t prvni = uint32_t(fVrcholy.size() / 2);
       const size_t od = fVrcholy.size();
       fVrcholy.resize(od + size_t(pocet) * 2);
       std::memcpy(fVrcholy.data() + od, Data.constData() + i, size_t(pocet) * 8);
       i += qsizetype(pocet) * 8;
+      // A primitive of the kind the last run draws joins it, so the group keeps its order.
+      const GLenum druh = DruhPrimitivu(rezim);
+      if (skupina.Davky.empty() || skupina.Davky.back().Rezim != druh) skupina.Davky.push_back({druh, prvni, prvni, {}});
+      tDavka& davka = skupina.Davky.back();
+      const size_t predtim = davka.Indexy.size();
+      PridejIndexy(rezim, prvni, uint32_t(pocet), davka.Indexy);
+      if (davka.Indexy.size() > predtim) davka.Do = prvni + uint32_t(pocet) - 1;
+      else if (davka.Indexy.empty()) skupina.Davky.pop_back();
     }
     fSkupiny.push_back(std::move(skupina));
   }
@@ -134,32 +187,79 @@ void tVdf2Tvar::SaveToStream(TStream& s) const {
   s.WriteBuffer(Data.constData(), Data.size());
 }
 
-void tVdf2Tvar::GlVykresli(TColor aBarvaListu, TColor aBarvaKvetu, Boolean aNastavovatBarvu) const {
-  if (fSkupiny.empty()) return;
-  const tUlozeneAtributyVdf2 atributy;
+void tVdf2Tvar::NastavStavGl() {
   glDisable(GL_LIGHTING);
   glDisable(GL_CULL_FACE);
   // The shape's parts lie in one plane: later groups cover earlier ones.
   glDepthFunc(GL_LEQUAL);
-  std::vector<TColor> barvy;
-  if (aNastavovatBarvu)
-    for (const tVdf2Barva& b : Barvy) barvy.push_back(PosunutaBarvaVdf2(b, aBarvaListu, aBarvaKvetu));
+}
+
+void tVdf2Tvar::NastavVrcholyGl() const {
   glEnableClientState(GL_VERTEX_ARRAY);
-  for (const tSkupina& g : fSkupiny) {
+  glVertexPointer(2, GL_FLOAT, 0, fVrcholy.data());
+}
+
+void tVdf2Tvar::KresliSkupinuGl(size_t aSkupina) const {
+  for (const tDavka& d : fSkupiny[aSkupina].Davky)
+    glDrawRangeElements(d.Rezim, d.Od, d.Do, GLsizei(d.Indexy.size()), GL_UNSIGNED_INT, d.Indexy.data());
+}
+
+void tVdf2Tvar::KresliSkupinyGl(TColor aBarvaListu, TColor aBarvaKvetu, Boolean aNastavovatBarvu, uint32_t aSeznamy) const {
+  for (size_t g = 0; g < fSkupiny.size(); ++g) {
     if (aNastavovatBarvu) {
-      const TColor c = barvy[size_t(g.Barva)];
+      const TColor c = PosunutaBarvaVdf2(Barvy[size_t(fSkupiny[g].Barva)], aBarvaListu, aBarvaKvetu);
       glColor3ub(GLubyte(c & 0xFF), GLubyte((c >> 8) & 0xFF), GLubyte((c >> 16) & 0xFF));
     }
-    for (const tPrimitiv& p : g.Primitivy) {
-      glVertexPointer(2, GL_FLOAT, 0, fVrcholy.data() + size_t(p.Prvni) * 2);
-      glDrawArrays(GLenum(p.Rezim), 0, p.Pocet);
-    }
+    if (aSeznamy)
+      glCallList(GLuint(aSeznamy + g));
+    else
+      KresliSkupinuGl(g);
   }
-  glDisableClientState(GL_VERTEX_ARRAY);
+}
+
+void tVdf2Tvar::GlVykresli(TColor aBarvaListu, TColor aBarvaKvetu, Boolean aNastavovatBarvu) const {
+  if (fSkupiny.empty()) return;
+  const tUlozeneAtributyVdf2 atributy;
+  NastavStavGl();
+  NastavVrcholyGl();
+  KresliSkupinyGl(aBarvaListu, aBarvaKvetu, aNastavovatBarvu, 0);
 }
 
 void tVdf2Tvar::GlVykresliBgra(TAlphaColor aBarvaListu, TAlphaColor aBarvaKvetu, Boolean aNastavovatBarvu) const {
   GlVykresli(PrevedBgraNaBarvu(aBarvaListu), PrevedBgraNaBarvu(aBarvaKvetu), aNastavovatBarvu);
+}
+
+tVdf2KresleniOpakovane::tVdf2KresleniOpakovane(const tVdf2Tvar* aTvar) : fTvar(aTvar && !aTvar->fSkupiny.empty() ? aTvar : nullptr) {
+  if (!fTvar) return;
+  glPushAttrib(GL_DEPTH_BUFFER_BIT | GL_LIGHTING_BIT | GL_POLYGON_BIT | GL_ENABLE_BIT);
+  tVdf2Tvar::NastavStavGl();
+  // Lists cannot be compiled inside a list being compiled; then each plant draws directly.
+  GLint kompilovany = 0;
+  glGetIntegerv(GL_LIST_INDEX, &kompilovany);
+  if (kompilovany) return;
+  const GLsizei pocet = GLsizei(fTvar->fSkupiny.size());
+  fSeznamy = glGenLists(pocet);
+  if (!fSeznamy) return;
+  glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+  fTvar->NastavVrcholyGl();
+  for (GLsizei g = 0; g < pocet; ++g) {
+    glNewList(fSeznamy + GLuint(g), GL_COMPILE);
+    fTvar->KresliSkupinuGl(size_t(g));
+    glEndList();
+  }
+  glPopClientAttrib();
+}
+
+tVdf2KresleniOpakovane::~tVdf2KresleniOpakovane() {
+  if (!fTvar) return;
+  if (fSeznamy) glDeleteLists(fSeznamy, GLsizei(fTvar->fSkupiny.size()));
+  glPopAttrib();
+}
+
+void tVdf2KresleniOpakovane::GlVykresliBgra(TAlphaColor aBarvaListu, TAlphaColor aBarvaKvetu) const {
+  if (!fTvar) return;
+  if (!fSeznamy) return fTvar->GlVykresliBgra(aBarvaListu, aBarvaKvetu, true);
+  fTvar->KresliSkupinyGl(PrevedBgraNaBarvu(aBarvaListu), PrevedBgraNaBarvu(aBarvaKvetu), true, fSeznamy);
 }
 
 void tVdf2Kresba::Clear() {

@@ -65,19 +65,44 @@ public:
   void GlVykresliBgra(TAlphaColor aBarvaListu, TAlphaColor aBarvaKvetu, Boolean aNastavovatBarvu) const;
 
 private:
-  struct tPrimitiv {
-    int32_t Rezim;
-    int32_t Prvni;  // index of the first vertex in fVrcholy (pairs of floats)
-    int32_t Pocet;
+  // The primitives of a group joined by kind into triangles, lines or points, each run
+  // drawn by one call: a bed draws thousands of shapes of hundreds of small primitives.
+  struct tDavka {
+    uint32_t Rezim;
+    uint32_t Od, Do;  // the lowest and highest vertex the indexes name
+    std::vector<uint32_t> Indexy;
   };
   struct tSkupina {
     int32_t Barva;
-    std::vector<tPrimitiv> Primitivy;
+    std::vector<tDavka> Davky;
   };
+  friend class tVdf2KresleniOpakovane;
   void Rozloz();
+  static void NastavStavGl();
+  void NastavVrcholyGl() const;
+  void KresliSkupinuGl(size_t aSkupina) const;
+  // Each group in its colour, from the display lists from aSeznamy on when not 0.
+  void KresliSkupinyGl(TColor aBarvaListu, TColor aBarvaKvetu, Boolean aNastavovatBarvu, uint32_t aSeznamy) const;
 
   std::vector<tSkupina> fSkupiny;
   std::vector<float> fVrcholy;
+};
+
+// One shape drawn many times in a row in the current OpenGL context, as the plants of a
+// bed: its groups are compiled once into display lists and the attributes set once, so
+// each plant only sets its colours and calls the lists. The lists go with the object.
+class tVdf2KresleniOpakovane {
+public:
+  explicit tVdf2KresleniOpakovane(const tVdf2Tvar* aTvar);
+  ~tVdf2KresleniOpakovane();
+  tVdf2KresleniOpakovane(const tVdf2KresleniOpakovane&) = delete;
+  tVdf2KresleniOpakovane& operator=(const tVdf2KresleniOpakovane&) = delete;
+  // Draws the shape, nothing without one, in these BGRA leaf and flower colours.
+  void GlVykresliBgra(TAlphaColor aBarvaListu, TAlphaColor aBarvaKvetu) const;
+
+private:
+  const tVdf2Tvar* fTvar;
+  uint32_t fSeznamy = 0;
 };
 
 class tVdf2Kresba {

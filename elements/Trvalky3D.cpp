@@ -121,6 +121,7 @@ void tZahon::Zobraz_GL(tPlatno& Kde) {
   const tVdf2Kresba* kresba = KresbaTrvalky(Kde, *r);
   const Integer zpusob = ZpusobKresbyTrvalky(Kde, d, Stalezeleny);
   if (kresba && (Kde.Dratene3D_obrysy || zpusob == 0)) return;
+  const tVdf2KresleniOpakovane tvar(kresba ? kresba->DejTvar(zpusob) : nullptr);
   RozptylTrvalky(vyska, kresba != nullptr,
                  teren ? tVyskaTerenu([teren](Double x, Double y, Double& z) { return teren->ZjistiVysku(x, y, z); })
                        : tVyskaTerenu(),
@@ -133,8 +134,7 @@ void tZahon::Zobraz_GL(tPlatno& Kde) {
                        const tOtoceniKPozorovateli otoceni(Kde);
                        glRotated(t.Naklon, 0, 0, 1);
                        glScaled((t.Zrcadlit ? -t.SkalaX : t.SkalaX) * t.Velikost, t.Velikost, t.Velikost);
-                       kresba->GlVykresliBgra(zpusob, TransformujBarvuGl(Kde, t.BarvaListuBgra),
-                                              TransformujBarvuGl(Kde, t.BarvaKvetuBgra), true);
+                       tvar.GlVykresliBgra(TransformujBarvuGl(Kde, t.BarvaListuBgra), TransformujBarvuGl(Kde, t.BarvaKvetuBgra));
                      }
                      glPopMatrix();
                      return;

@@ -15,6 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <algorithm>
+#include <functional>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace {
@@ -141,6 +144,94 @@ TEST(Vdf2Kresba, AShapeIsChosenByTheWayOfDrawingAndRoundTrips) {
   const auto p = PrectiVdf2(s.DejByteArray());
   EXPECT_TRUE(p->TvarOlisteni->Data.isEmpty());
   EXPECT_EQ(svetlych(1, *p), 0);
+}
+
+// Primitives are joined into triangles, lines or points for drawing; every mode must
+// still cover the pixels OpenGL covers drawing it as it stands, drawn once or many times
+// from display lists, and a later group must still cover an earlier one.
+TEST(Vdf2Kresba, EveryPrimitiveModeCoversWhatOpenGlCovers) {
+  const std::vector<float> pas = {-0.8F, 0, -0.8F, 1, -0.3F, 0.1F, -0.3F, 0.9F, 0.2F, 0, 0.3F, 1, 0.8F, 0.2F, 0.7F, 0.9F};
+  const std::vector<float> kruh = {0, 0, 0.8F, 0.3F, 0.7F, 0.9F, 0, 1.2F, -0.6F, 1, -0.8F, 0.4F, -0.5F, -0.1F};
+  const std::vector<float> ctyruhelniky = {-0.8F, 0, -0.2F, 0.1F, -0.3F, 0.8F, -0.9F, 0.7F,
+                                           0.1F, 0.2F, 0.8F, 0, 0.9F, 1, 0.2F, 0.9F, 0.5F, 0.5F};
+  const struct {
+    GLenum Rezim;
+    const std::vector<float>& Body;
+  } pripady[] = {{GL_POINTS, pas},       {GL_LINES, pas},          {GL_LINE_LOOP, kruh},      {GL_LINE_STRIP, pas},
+                 {GL_TRIANGLES, pas},    {GL_TRIANGLE_STRIP, pas}, {GL_TRIANGLE_FAN, kruh},   {GL_QUADS, ctyruhelniky},
+                 {GL_QUAD_STRIP, pas},   {GL_POLYGON, kruh}};
+  tObjektOpengl gl(64, 64);
+  ASSERT_TRUE(gl.Pripraveno());
+  auto vykresli = [&](const std::function<void()>& aKresli) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-1, 1, -0.2, 1.3, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    aKresli();
+    QImage o;
+    gl.StahniVysledekRgba(o, false);
+    return o;
+  };
+  // Red in the mode, then a green triangle over the middle: the later group covers it.
+  const std::vector<float> pres = {-0.2F, 0.2F, 0.2F, 0.2F, 0, 0.6F};
+  for (const auto& p : pripady) {
+    TMemoryStream g;
+    for (const auto& [barva, rezim, body] : {std::tuple{0, p.Rezim, &p.Body}, std::tuple{1, GLenum(GL_TRIANGLES), &pres}}) {
+      g.WriteValue<int32_t>(barva);
+      // The mode twice, so that joined primitives must not run into each other.
+      for (int kolikrat = 0; kolikrat < (barva ? 1 : 2); ++kolikrat) {
+        g.WriteValue<int32_t>(int32_t(rezim));
+        g.WriteValue<int32_t>(int32_t(body->size() / 2));
+        for (float f : *body) g.WriteValue(kolikrat ? -f : f);
+      }
+      g.WriteValue<int32_t>(-1);
+    }
+    g.WriteValue<int32_t>(-1);
+    tVdf2Kresba k;
+    k.TvarOlisteni = TvarVdf2(0, g.DejByteArray());
+    k.TvarOlisteni->Barvy[0].Barva = 0x0000FF;
+    k.TvarOlisteni->Barvy.push_back(k.TvarOlisteni->Barvy[0]);
+    k.TvarOlisteni->Barvy[1].Barva = 0x00FF00;
+    const auto nacteny = PrectiVdf2([&] {
+      TMemoryStream s;
+      k.SaveToStream(s);
+      return s.DejByteArray();
+    }());
+    const QImage vzor = vykresli([&] {
+      glDepthFunc(GL_LEQUAL);
+      glEnableClientState(GL_VERTEX_ARRAY);
+      const std::vector<float> zrcadlo = [&] {
+        std::vector<float> z(p.Body.size());
+        std::transform(p.Body.begin(), p.Body.end(), z.begin(), [](float f) { return -f; });
+        return z;
+      }();
+      glColor3ub(255, 0, 0);
+      for (const std::vector<float>* b : {&p.Body, &zrcadlo}) {
+        glVertexPointer(2, GL_FLOAT, 0, b->data());
+        glDrawArrays(p.Rezim, 0, GLsizei(b->size() / 2));
+      }
+      glColor3ub(0, 255, 0);
+      glVertexPointer(2, GL_FLOAT, 0, pres.data());
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+      glDisableClientState(GL_VERTEX_ARRAY);
+    });
+    const QImage primo = vykresli([&] { nacteny->GlVykresli(1, 0, 0, true); });
+    const QImage opakovane = vykresli([&] {
+      const tVdf2KresleniOpakovane tvar(nacteny->DejTvar(1));
+      tvar.GlVykresliBgra(0xFF000000, 0xFF000000);
+      tvar.GlVykresliBgra(0xFF000000, 0xFF000000);
+    });
+    int cervenych = 0;
+    for (int y = 0; y < vzor.height(); ++y)
+      for (int x = 0; x < vzor.width(); ++x) cervenych += qRed(vzor.pixel(x, y)) > 128;
+    EXPECT_GT(cervenych, 4) << p.Rezim;
+    EXPECT_EQ(primo, vzor) << p.Rezim;
+    EXPECT_EQ(opakovane, vzor) << p.Rezim;
+  }
 }
 
 TEST(Vdf2Kresba, ColoursFollowTheLeafAndFlowerColoursByTheirShifts) {
