@@ -265,12 +265,16 @@ void KresleniVykopu(benchmark::State& state) {
 BENCHMARK(KresleniVykopu)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond);
 
 // A section line of 50 segments zigzagging over 20,000 triangles, cut into its parts and
-// drawn with its table as a print layout draws it, 200 mm across a full-HD picture.
+// drawn with its table as a print layout draws it, 200 mm across a full-HD picture. With
+// argument 0 the defaults' fixed scales make the section about 15 m long, so the picture
+// shows its start as a zoomed layout window does; with 1 the section fits 180 mm and
+// every one of its labels lands in the picture.
 void PrurezPadesatiUseku(benchmark::State& state) {
   tProjekt pr;
   tTeren* t = Mrizka(pr, 100);
   tObrazFullHd obraz(pr, 200);
-  const tTerenPrurezParametryZobrazeni parametry;
+  tTerenPrurezParametryZobrazeni parametry;
+  parametry.PevneMeritkoDelka = state.range(0) == 0;
   const auto prurez = [&] {
     tTerenPrurezCely p(t);
     Double pozice = 0;
@@ -285,7 +289,7 @@ void PrurezPadesatiUseku(benchmark::State& state) {
     c.BeginDraw();
     c.Clear(0xFFFFFFFF);
     Double sirka = 0, vyska = 0;
-    p.Zobraz(obraz.Kde, 10, -10, 190, -100, parametry, 0xFFFFFFFF, QStringLiteral("A"), sirka, vyska);
+    p.Zobraz(obraz.Kde, 10, 100, 190, 10, parametry, 0xFFFFFFFF, QStringLiteral("A"), sirka, vyska);
     c.EndDraw();
     return p.Casti().size();
   };
@@ -293,7 +297,7 @@ void PrurezPadesatiUseku(benchmark::State& state) {
   prurez();
   for (auto _ : state) state.counters["casti"] = static_cast<double>(prurez());
 }
-BENCHMARK(PrurezPadesatiUseku)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrurezPadesatiUseku)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A terrain window of full-HD showing 51,200 triangles with their height colours and
 // contours every 0.1 m.

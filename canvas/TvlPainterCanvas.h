@@ -146,6 +146,8 @@ public:
       Boolean Podtrzene, Boolean Skrtnute, const QString& Text, Boolean aOriznout,
       tZalamovaniTextu aZalamovani, Double aRadkovaniKoeficient) override;
   void DrawTextLayout(tUniCanvasTextLayout* aTextLayout, TColor Barva, Double aXScale) override;
+  // Outside the limits of the drawing context, as every primitive of this canvas is culled.
+  Boolean ObdelnikJeMimo(Double MinX, Double MinY, Double MaxX, Double MaxY) const override;
 
   std::unique_ptr<tUniCanvasLinearGradientBrush> CreateLinearGradientBrush(
       Double StartX, Double StartY, Double EndX, Double EndY,

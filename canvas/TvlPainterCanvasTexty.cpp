@@ -161,6 +161,10 @@ void tTvlPainterCanvas::DrawTextLayout(tUniCanvasTextLayout* aTextLayout, TColor
   fRenderTarget->setTransform(ulozena);
 }
 
+Boolean tTvlPainterCanvas::ObdelnikJeMimo(Double MinX, Double MinY, Double MaxX, Double MaxY) const {
+  return fPlatno->ObdelnikMinMaxJeMimoLimity(MinX, MinY, MaxX, MaxY);
+}
+
 // --- gradients ---
 
 tUniCanvasLinearGradientBrush_Qt::tUniCanvasLinearGradientBrush_Qt(

@@ -99,6 +99,10 @@ public:
       Boolean aOriznout, tZalamovaniTextu aZalamovani, Double aRadkovaniKoeficient) = 0;
   virtual void DrawTextLayout(tUniCanvasTextLayout* aTextLayout, TColor Barva,
                               Double aXScale) = 0;
+  // Whether the box (world coordinates) lies wholly outside what the back end shows, so
+  // that a caller may skip laying out the texts it would put there. Back ends that keep
+  // everything (recorders, DXF) show all.
+  virtual Boolean ObdelnikJeMimo(Double MinX, Double MinY, Double MaxX, Double MaxY) const { return false; }
   virtual std::unique_ptr<tUniCanvasGradientStopCollection> CreateGradientStopCollection(
       const tUniCanvasGradientStops& GradientStops);
   virtual std::unique_ptr<tUniCanvasLinearGradientBrush> CreateLinearGradientBrush(

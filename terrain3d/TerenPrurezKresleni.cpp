@@ -100,9 +100,10 @@ public:
     }
   }
 
-  // Rotated labels centred in the row (chainage, or terrain heights with aVysky); a label
-  // too close to the one before is left out and its key remembered.
-  void Popisky(Double aStred, Boolean aVysky, std::set<Integer>& aVynechane) {
+  // Rotated labels centred in the row aVyskaRadku high (chainage, or terrain heights with
+  // aVysky); a label too close to the one before is left out and its key remembered. A
+  // label the canvas would not show is not laid out, though it counts as drawn.
+  void Popisky(Double aStred, Double aVyskaRadku, Boolean aVysky, std::set<Integer>& aVynechane) {
     Double posledniC = -1000, posledniX = -1000;
     ProKoncichCasti([&](Integer klic, Double staniceni, Double vyska) {
       if (aVynechane.contains(klic) || std::abs(staniceni - posledniC) <= 0.001) return;
@@ -111,7 +112,8 @@ public:
         aVynechane.insert(klic);
         return;
       }
-      Kresli(Text(CisloPrurezu(aVysky ? vyska + Z0 : staniceni), x, aStred, 0, 0, fs, kSvisle, 1, 2));
+      if (!c.ObdelnikJeMimo(x - lh, aStred - aVyskaRadku, x + lh, aStred + aVyskaRadku))
+        Kresli(Text(CisloPrurezu(aVysky ? vyska + Z0 : staniceni), x, aStred, 0, 0, fs, kSvisle, 1, 2));
       posledniC = staniceni;
       posledniX = x;
     });
@@ -300,9 +302,12 @@ void tTerenPrurezCely::Zobraz(tPlatno& Kde, Double x1, Double y1, Double x2, Dou
       if (5 * w >= fs)
         for (tRadek* r : {&delky, &sklony}) {
           if (!r->Zobrazit) continue;
-          auto t = k.Text(CisloPrurezu(r == &delky ? p.Cast->fDelka : p.Cast->fSklonProcent), p.xa, radek + lh, w, lh,
-                          fs, 0, 1, 2, true);
-          if (t && t->Metrics().Width <= 1.02 * w) k.Kresli(t);
+          // The text is clipped to its box, so one the canvas does not show draws nothing.
+          if (!c.ObdelnikJeMimo(p.xa, radek, p.xb, radek + lh)) {
+            auto t = k.Text(CisloPrurezu(r == &delky ? p.Cast->fDelka : p.Cast->fSklonProcent), p.xa, radek + lh, w,
+                            lh, fs, 0, 1, 2, true);
+            if (t && t->Metrics().Width <= 1.02 * w) k.Kresli(t);
+          }
           radek += lh;
         }
       c.Line(p.xa, TBot, p.xa, zaklad);
@@ -313,7 +318,7 @@ void tTerenPrurezCely::Zobraz(tPlatno& Kde, Double x1, Double y1, Double x2, Dou
   // 5. Chainage.
   if (P.ZobrazitStaniceni) {
     popisek(staniceni, zaklad, zaklad + hS, false);
-    k.Popisky(zaklad + hS / 2, false, vynechane);
+    k.Popisky(zaklad + hS / 2, hS, false, vynechane);
     zaklad += hS;
   }
   const Boolean tabulka = P.ZobrazitKotyTerenu || P.ZobrazitStaniceni || P.ZobrazitSklonVProcentech ||
@@ -342,7 +347,7 @@ void tTerenPrurezCely::Zobraz(tPlatno& Kde, Double x1, Double y1, Double x2, Dou
   // 7. Terrain heights.
   if (P.ZobrazitKotyTerenu) {
     popisek(koty, zaklad, zaklad + hK, false);
-    k.Popisky(zaklad + hK / 2, true, vynechane);
+    k.Popisky(zaklad + hK / 2, hK, true, vynechane);
     zaklad += hK;
   }
   // 8. Ordinates.
