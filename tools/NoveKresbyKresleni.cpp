@@ -29,7 +29,9 @@ public:
     for (const TVector3f& b : body) fBody.push_back({(1 - b.y) / std::max(spodek, 1e-6), double(b.x)});
     fVrsek = aDruh.Vrsek * Jednotka;
     fKmen = aDruh.Kmen * Jednotka;
-    fSpodek = fVrsek + (fKmen - fVrsek) * std::clamp(double(int8_t(aDruh.Koruna.y[std::min<int>(aDruh.Koruna.Pocet, 5) - 1])), 5.0, 100.0) / 100;
+    // A crown reaching the foot would leave no rows for the stem: a plant whose outline ends
+    // above the ground stretches the rows below the crown down its trunk.
+    fSpodek = fVrsek + (fKmen - fVrsek) * std::clamp(double(int8_t(aDruh.Koruna.y[std::min<int>(aDruh.Koruna.Pocet, 5) - 1])), 5.0, 90.0) / 100;
     fSirka = aDruh.Sirka * Jednotka;
   }
   double Vrsek() const { return fVrsek; }

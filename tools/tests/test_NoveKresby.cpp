@@ -5,6 +5,7 @@
 
 #include "databanks/Dreviny.h"
 #include "databanks/NoveKresbyCache.h"
+#include "databanks/TvarKorunyVdf.h"
 #include "platform/Vyjimky.h"
 #include "resources/VopaBitmap.h"
 #include "testing/TestSupport.h"
@@ -79,6 +80,16 @@ TEST(NoveKresby, EveryWoodyPlantGetsTheDrawingOfItsKind) {
     pouzite.insert(id);
   }
   EXPECT_EQ(pouzite.size(), qsizetype(IdyDodavanychNovychKreseb().size()));
+  // Below a crown that ends above the ground the drawing's rows from its crown's bottom to
+  // its trunk's foot stand up the trunk: a drawing whose crown reaches its foot would
+  // stretch one picture row down the whole trunk.
+  for (const tVychoziDrevina& v : dreviny) {
+    if (v.Drevina.JeTrvalka() || PosledniVyskaObrysu(v.Drevina.Cha.Koruna) >= 100) continue;
+    tNovaKresbaParametry p;
+    p.NactiZeSouboru(SlozkaDodanychKreseb() + QStringLiteral("Vdn/n%1.dat").arg(v.Drevina.Tva.NovyLetni3D, 2, 10, QLatin1Char('0')));
+    EXPECT_LT(p.KorunaSpodek, p.KmenY - 0.02) << v.Radek << " " << v.Drevina.DejNazevVedecky().toStdString() << " drawing "
+                                                << int(v.Drevina.Tva.NovyLetni3D);
+  }
   struct tPripad {
     const char* Nazev;
     Integer Id;
