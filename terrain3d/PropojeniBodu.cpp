@@ -331,7 +331,7 @@ struct tBehPropojeni {
     if (Otevrene.empty()) return false;
     const Integer u = Otevrene.top().Usecka;
     Sit.SpocitejSousedy(u);
-    const Integer P1 = Sit.Bod(Sit.DejUsecku(u).b1), P2 = Sit.Bod(Sit.DejUsecku(u).b2);
+    const Integer P1 = Sit.DejUsecku(u).i1, P2 = Sit.DejUsecku(u).i2;
     if ((Sit.DejUsecku(u).Sousedi & 3) == 2 || P1 < 0 || P2 < 0 || !PridejTrojuhelnik(P1, P2)) {
       Hotova(u);
       return true;

@@ -69,11 +69,12 @@ tSitPropojeni::tSitPropojeni(const tTeren& aTeren, const tIndexSiteTerenu& aInde
   fUseckyPodleId.Vycisti(usecek);
   fUseckyMeziBody.Vycisti(usecek);
   fUsecky.reserve(usecek);
+  fKonce.reserve(usecek);
   for (tUseckaTerenu* u : usecky) {
     const auto poradi = static_cast<Integer>(fUsecky.size());
     fUsecky.push_back({u->b1, u->b2, u->IdPrvku(), u, u->Vyhladit, Bod(u->b1) >= 0 && Bod(u->b2) >= 0});
     fUseckyPodleId.Vloz(u->IdPrvku(), poradi);
-    PridejUsecku(fUsecky.back());
+    ZaradUsecku();
   }
   for (tBod& P : fBody) {
     const tSeznamIDs& hrany = P.Prvek->SeznamHran;
@@ -115,9 +116,8 @@ Integer tSitPropojeni::DruhyBod(const tUsecka& u, Integer aId) {
 
 Double tSitPropojeni::Delka2(Integer u) const {
   const tUsecka& l = fUsecky[static_cast<size_t>(u)];
-  const Integer a = Bod(l.b1), b = Bod(l.b2);
-  if (a < 0 || b < 0) return 0;
-  const tBod &P1 = DejBod(a), &P2 = DejBod(b);
+  if (l.i1 < 0 || l.i2 < 0) return 0;
+  const tBod &P1 = DejBod(l.i1), &P2 = DejBod(l.i2);
   return (P2.X - P1.X) * (P2.X - P1.X) + (P2.Y - P1.Y) * (P2.Y - P1.Y);
 }
 
@@ -126,9 +126,14 @@ Integer tSitPropojeni::IdUsecky(Integer b1, Integer b2) const {
   return u ? fUsecky[static_cast<size_t>(*u)].Id : -1;
 }
 
-void tSitPropojeni::PridejUsecku(const tUsecka& u) {
+void tSitPropojeni::ZaradUsecku() {
+  tUsecka& u = fUsecky.back();
+  u.i1 = Bod(u.b1);
+  u.i2 = Bod(u.b2);
+  fKonce.push_back({});
   if (!u.Zarazena) return;
-  const auto poradi = static_cast<Integer>(&u - fUsecky.data());
+  fKonce.back() = {DejBod(u.i1).X, DejBod(u.i1).Y, DejBod(u.i2).X, DejBod(u.i2).Y};
+  const auto poradi = static_cast<Integer>(fUsecky.size() - 1);
   fUseckyMeziBody.Vloz(Strana(u.b1, u.b2), poradi);
   ZaradDoMrizky(poradi);
 }
@@ -146,10 +151,9 @@ Integer tSitPropojeni::Radek(Double y) const {
 }
 
 void tSitPropojeni::ZaradDoMrizky(Integer u) {
-  const tUsecka& l = fUsecky[static_cast<size_t>(u)];
-  const tBod &P1 = DejBod(Bod(l.b1)), &P2 = DejBod(Bod(l.b2));
-  for (Integer j = Radek(std::min(P1.Y, P2.Y)), j2 = Radek(std::max(P1.Y, P2.Y)); j <= j2; ++j)
-    for (Integer i = Sloupec(std::min(P1.X, P2.X)), i2 = Sloupec(std::max(P1.X, P2.X)); i <= i2; ++i)
+  const auto& [x1, y1, x2, y2] = fKonce[static_cast<size_t>(u)];
+  for (Integer j = Radek(std::min(y1, y2)), j2 = Radek(std::max(y1, y2)); j <= j2; ++j)
+    for (Integer i = Sloupec(std::min(x1, x2)), i2 = Sloupec(std::max(x1, x2)); i <= i2; ++i)
       fBunky[static_cast<size_t>(j) * static_cast<size_t>(fSloupcu) + static_cast<size_t>(i)].push_back(u);
 }
 
@@ -165,9 +169,7 @@ Boolean tSitPropojeni::CaraKrizi(Double x1, Double y1, Double x2, Double y2, std
         uint32_t& znacka = fZnacky[static_cast<size_t>(u)];
         if (znacka == fZnacka) continue;
         znacka = fZnacka;
-        const tUsecka& l = fUsecky[static_cast<size_t>(u)];
-        const tBod &P1 = DejBod(Bod(l.b1)), &P2 = DejBod(Bod(l.b2));
-        const std::array<Double, 4> konce{P1.X, P1.Y, P2.X, P2.Y};
+        const std::array<Double, 4>& konce = fKonce[static_cast<size_t>(u)];
         if (tIndexSiteTerenu::KriziUsecku(x1, y1, x2, y2, konce)) {
           aUsecka = konce;
           return true;
@@ -302,7 +304,7 @@ Integer tSitPropojeni::NovaUsecka(Integer aOd, Integer aDo, Boolean aVyhladit) {
   const Integer id = fPrvniNoveId + fNovychUsecek++;
   fUsecky.push_back({DejBod(aOd).Id, DejBod(aDo).Id, id, nullptr, aVyhladit, true});
   fUseckyPodleId.Vloz(id, u);
-  PridejUsecku(fUsecky.back());
+  ZaradUsecku();
   fUdalosti.push_back(u);
   PridejHranu(fBody[static_cast<size_t>(aOd)], u);
   PridejHranu(fBody[static_cast<size_t>(aDo)], u);

@@ -48,6 +48,8 @@ public:
     Byte Sousedi = 0;
     std::array<Integer, 2> Trojuhelniky{-1, -1};
     Boolean Spocitano = false;
+    // The points of the ends; -1 when an end is none.
+    Integer i1 = -1, i2 = -1;
   };
 
   // The terrain's elements as they stand; the index answers for the regular points.
@@ -113,7 +115,8 @@ private:
   Boolean Existuje(Integer bb1, Integer bb2, Integer bb3) const;
   void DoplnTrojuhelniky(Integer u);
   void PridejTrojuhelnik(const std::array<Integer, 3>& aBody, tTrojuhelnikTerenu* aPrvek);
-  void PridejUsecku(const tUsecka& u);
+  // Files the line last put into fUsecky.
+  void ZaradUsecku();
   tHrana Hrana(const tBod& P, Integer aUsecka) const;
   // Puts the line into the point's list as tBodTerenu::PridejUseckuDoSeznamu with sorting.
   void PridejHranu(tBod& P, Integer aUsecka);
@@ -124,6 +127,8 @@ private:
   const tIndexSiteTerenu& fIndex;
   std::vector<tBod> fBody;
   std::vector<tUsecka> fUsecky;
+  // The x, y of the ends of each line that has both.
+  std::vector<std::array<Double, 4>> fKonce;
   std::vector<tTroj> fTrojuhelniky;
   tPlochaTabulka<Integer, Integer> fBodyPodleId, fUseckyPodleId;
   tPlochaTabulka<const tBodTerenu*, Integer> fBodyPodlePrvku;

@@ -33,17 +33,49 @@ void tZastineniBodu::Vycisti(const tBodTerenu& aOd) {
 void tZastineniBodu::Pridej(const std::array<Double, 4>& aUsecka, Boolean aJakoIndex) {
   const Double ax = aUsecka[0] - fX, ay = aUsecka[1] - fY, bx = aUsecka[2] - fX, by = aUsecka[3] - fY;
   const Double otoceni = ax * by - ay * bx;
+  const Double wx = bx - ax, wy = by - ay;
+  const Double nejvetsi = std::max({std::abs(fX), std::abs(fY), std::abs(aUsecka[0]), std::abs(aUsecka[1]),
+                                    std::abs(aUsecka[2]), std::abs(aUsecka[3])});
   fSteny.push_back({ax, ay, bx, by, std::sqrt(ax * ax + ay * ay), std::sqrt(bx * bx + by * by),
-                    std::isfinite(otoceni) ? (otoceni > 0) - (otoceni < 0) : 0.0, aUsecka, aJakoIndex});
+                    std::isfinite(otoceni) ? (otoceni > 0) - (otoceni < 0) : 0.0, wx, wy,
+                    std::sqrt(wx * wx + wy * wy), wy * ax - wx * ay, nejvetsi, aUsecka, aJakoIndex});
+}
+
+Integer tZastineniBodu::ZjevneKrizi(const tStena& s, Double vx, Double vy, Double aDelkaCesty) {
+  // The exact test finds the crossing of the two lines from their equations in plain
+  // coordinates: far from the origin it rounds by up to about 1e-15 m^2 over the sine of
+  // their angle. The answer here holds only where that stays a thousandth of the shorter
+  // one, well inside the margins below.
+  const Double d = vx * s.wy - vy * s.wx;
+  const Double m = s.NejvetsiSouradnice + aDelkaCesty;
+  const Double kratsi = std::min(aDelkaCesty, s.Delka);
+  if (!(kratsi > 1e-3 && std::abs(d) > 1e-4 && 1e-15 * m * m * (aDelkaCesty + s.Delka) < 1e-3 * kratsi * std::abs(d)))
+    return -1;
+  // The turns of the end and of the place from the line.
+  const Double od = s.OtoceniOdKonce, kam = s.wx * (vy - s.ay) - s.wy * (vx - s.ax);
+  if (od * kam > 0) {
+    // On one side: the ways meet the line's line at least a hundredth of the way off.
+    const Double r = kam / od;
+    return r >= 0.01 && r <= 100 ? 0 : -1;
+  }
+  if (!(od * kam < 0)) return -1;
+  // Where the way crosses the line's line, along each.
+  const Double t1 = od / (od - kam), t2 = (s.ax * vy - s.ay * vx) / d;
+  return t1 >= 0.01 && t1 <= 0.99 && t2 >= 0.01 && t2 <= 0.99 ? 1 : -1;
 }
 
 Boolean tZastineniBodu::Zakryva(Double x, Double y) const {
   const Double vx = x - fX, vy = y - fY;
-  const Double delka = std::sqrt(vx * vx + vy * vy) * RozsireniZastineni;
+  const Double delkaCesty = std::sqrt(vx * vx + vy * vy), delka = delkaCesty * RozsireniZastineni;
   for (const tStena& s : fSteny) {
     if (s.Otoceni != 0 && ((s.ax * vy - s.ay * vx) * s.Otoceni < -delka * s.DelkaA ||
                            (vx * s.by - vy * s.bx) * s.Otoceni < -delka * s.DelkaB))
       continue;
+    const Integer zjevne = ZjevneKrizi(s, vx, vy, delkaCesty);
+    if (zjevne >= 0) {
+      if (zjevne == 1) return true;
+      continue;
+    }
     if (s.JakoIndex ? tIndexSiteTerenu::KriziUsecku(fX, fY, x, y, s.Usecka) : KriziSOkrajem(fX, fY, x, y, s.Usecka))
       return true;
   }

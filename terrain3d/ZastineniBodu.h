@@ -26,9 +26,16 @@ private:
     // The ends seen from the end of the ways, their lengths and the turn from a to b
     // (0 when the line points at the end: then it is always tested).
     Double ax, ay, bx, by, DelkaA, DelkaB, Otoceni;
+    // The line's direction and length, the turn from it to the end of the ways, and the
+    // largest coordinate of the line and the end.
+    Double wx, wy, Delka, OtoceniOdKonce, NejvetsiSouradnice;
     std::array<Double, 4> Usecka;
     Boolean JakoIndex;
   };
+  // Whether the way to (x, y), v from the end, crosses the line, when the turns tell it
+  // so clearly that the exact test would say the same: 1 yes, 0 no, -1 left to the exact
+  // test.
+  static Integer ZjevneKrizi(const tStena& s, Double vx, Double vy, Double aDelkaCesty);
   Double fX = 0, fY = 0;
   std::vector<tStena> fSteny;
 };
