@@ -134,28 +134,6 @@ tIndexSiteTerenu::tRozsah tIndexSiteTerenu::Bunky(Double x1, Double y1, Double x
   return {Sloupec(std::min(x1, x2)), Radek(std::min(y1, y2)), Sloupec(std::max(x1, x2)), Radek(std::max(y1, y2))};
 }
 
-template <class F>
-void tIndexSiteTerenu::ProBunkyUsecky(Double x1, Double y1, Double x2, Double y2, F&& aCo) const {
-  // Row by row: the part of the segment within the row's band, widened a little so that
-  // rounding never loses a cell the segment touches. The outer rows reach to infinity,
-  // as the clamping of places outside the grid does.
-  const Double okraj = fBunka * 1e-6;
-  const Double ymin = std::min(y1, y2), ymax = std::max(y1, y2);
-  const Integer j1 = Radek(ymin - okraj), j2 = Radek(ymax + okraj);
-  for (Integer j = j1; j <= j2; ++j) {
-    const Double dole = j == 0 ? -std::numeric_limits<Double>::infinity() : fY0 + j * fBunka - okraj;
-    const Double nahore = j == fRadku - 1 ? std::numeric_limits<Double>::infinity() : fY0 + (j + 1) * fBunka + okraj;
-    const Double ya = std::max(ymin, dole), yb = std::min(ymax, nahore);
-    Double xa = std::min(x1, x2), xb = std::max(x1, x2);
-    if (y1 != y2) {
-      const auto x = [&](Double y) { return x1 + (y - y1) * (x2 - x1) / (y2 - y1); };
-      xa = std::min(x(ya), x(yb));
-      xb = std::max(x(ya), x(yb));
-    }
-    for (Integer i = Sloupec(xa - okraj), konec = Sloupec(xb + okraj); i <= konec; ++i) aCo(Bunka(i, j));
-  }
-}
-
 void tIndexSiteTerenu::ZaradUseckyDoBunek() {
   for (; fUseckyVBunkach < fUsecky.size(); ++fUseckyVBunkach) {
     const tUsecka& u = fUsecky[fUseckyVBunkach];

@@ -10,6 +10,7 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -78,6 +79,12 @@ public:
   // The id of the line joining the two points, -1 when none does.
   Integer IdUsecky(Integer b1, Integer b2) const { return IdUsecky(UseckyBodu(b1), b2); }
 
+  // Calls aCo with the number of every cell the segment passes through (a little more,
+  // never less), of PocetBunek.
+  template <class F>
+  void ProBunkyUsecky(Double x1, Double y1, Double x2, Double y2, F&& aCo) const;
+  size_t PocetBunek() const { return fBunky.size(); }
+
   // The extent of the points when the grid was laid.
   Double MinX() const { return fX0; }
   Double MinY() const { return fY0; }
@@ -144,9 +151,6 @@ private:
     }
     return r.Sloupce;
   }
-  // Calls aCo with every cell the segment passes through (a little more, never less).
-  template <class F>
-  void ProBunkyUsecky(Double x1, Double y1, Double x2, Double y2, F&& aCo) const;
 
   const tTeren& fTeren;
   Double fX0 = 0, fY0 = 0, fBunka = 1, fNaBunku = 1;
@@ -212,6 +216,28 @@ Boolean tIndexSiteTerenu::ProBodyVPrstenci(Double x, Double y, Integer k, std::s
     for (const Integer i : {i0 - k, i0 + k})
       if (i >= 0 && i < fSloupcu) bunky(j, i, i);
   return true;
+}
+
+template <class F>
+void tIndexSiteTerenu::ProBunkyUsecky(Double x1, Double y1, Double x2, Double y2, F&& aCo) const {
+  // Row by row: the part of the segment within the row's band, widened a little so that
+  // rounding never loses a cell the segment touches. The outer rows reach to infinity,
+  // as the clamping of places outside the grid does.
+  const Double okraj = fBunka * 1e-6;
+  const Double ymin = std::min(y1, y2), ymax = std::max(y1, y2);
+  const Integer j1 = Radek(ymin - okraj), j2 = Radek(ymax + okraj);
+  for (Integer j = j1; j <= j2; ++j) {
+    const Double dole = j == 0 ? -std::numeric_limits<Double>::infinity() : fY0 + j * fBunka - okraj;
+    const Double nahore = j == fRadku - 1 ? std::numeric_limits<Double>::infinity() : fY0 + (j + 1) * fBunka + okraj;
+    const Double ya = std::max(ymin, dole), yb = std::min(ymax, nahore);
+    Double xa = std::min(x1, x2), xb = std::max(x1, x2);
+    if (y1 != y2) {
+      const auto x = [&](Double y) { return x1 + (y - y1) * (x2 - x1) / (y2 - y1); };
+      xa = std::min(x(ya), x(yb));
+      xb = std::max(x(ya), x(yb));
+    }
+    for (Integer i = Sloupec(xa - okraj), konec = Sloupec(xb + okraj); i <= konec; ++i) aCo(Bunka(i, j));
+  }
 }
 
 // While it lives, the terrain's questions about its network go through a grid: the one

@@ -16,13 +16,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// The lines' grid is coarser than the points': a line crosses few of its cells.
-constexpr Double BunkaUsecekVBunkachBodu = 2;
-
-}  // namespace
-
 uint64_t tSitPropojeni::Strana(Integer a, Integer b) {
   if (a > b) std::swap(a, b);
   return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
@@ -55,14 +48,7 @@ tSitPropojeni::tSitPropojeni(const tTeren& aTeren, const tIndexSiteTerenu& aInde
       trojuhelniky.push_back(static_cast<tTrojuhelnikTerenu*>(p));
     }
   }
-  // The lines' grid over the extent of the points' grid.
-  const Double bunka = fIndex.VelikostBunky() * BunkaUsecekVBunkachBodu;
-  fNaBunku = 1 / bunka;
-  fX0 = fIndex.MinX();
-  fY0 = fIndex.MinY();
-  fSloupcu = std::max<Integer>(1, static_cast<Integer>(std::ceil((fIndex.MaxX() - fX0) * fNaBunku)));
-  fRadku = std::max<Integer>(1, static_cast<Integer>(std::ceil((fIndex.MaxY() - fY0) * fNaBunku)));
-  fBunky.assign(static_cast<size_t>(fSloupcu) * static_cast<size_t>(fRadku), {});
+  fBunky.assign(fIndex.PocetBunek(), {});
 
   // A joined network has about three lines and two triangles a point.
   const size_t usecek = usecky.size() + 3 * fBody.size(), trojuhelniku = trojuhelniky.size() + 2 * fBody.size();
@@ -138,23 +124,9 @@ void tSitPropojeni::ZaradUsecku() {
   ZaradDoMrizky(poradi);
 }
 
-Integer tSitPropojeni::Sloupec(Double x) const {
-  const Double i = (x - fX0) * fNaBunku;
-  if (!(i >= 0)) return 0;
-  return i >= fSloupcu - 1 ? fSloupcu - 1 : static_cast<Integer>(i);
-}
-
-Integer tSitPropojeni::Radek(Double y) const {
-  const Double j = (y - fY0) * fNaBunku;
-  if (!(j >= 0)) return 0;
-  return j >= fRadku - 1 ? fRadku - 1 : static_cast<Integer>(j);
-}
-
 void tSitPropojeni::ZaradDoMrizky(Integer u) {
   const auto& [x1, y1, x2, y2] = fKonce[static_cast<size_t>(u)];
-  for (Integer j = Radek(std::min(y1, y2)), j2 = Radek(std::max(y1, y2)); j <= j2; ++j)
-    for (Integer i = Sloupec(std::min(x1, x2)), i2 = Sloupec(std::max(x1, x2)); i <= i2; ++i)
-      fBunky[static_cast<size_t>(j) * static_cast<size_t>(fSloupcu) + static_cast<size_t>(i)].push_back(u);
+  fIndex.ProBunkyUsecky(x1, y1, x2, y2, [&](size_t aBunka) { fBunky[aBunka].push_back(u); });
 }
 
 Boolean tSitPropojeni::CaraKrizi(Double x1, Double y1, Double x2, Double y2, std::array<Double, 4>& aUsecka) {
@@ -163,19 +135,22 @@ Boolean tSitPropojeni::CaraKrizi(Double x1, Double y1, Double x2, Double y2, std
     std::fill(fZnacky.begin(), fZnacky.end(), 0);
     fZnacka = 1;
   }
-  for (Integer j = Radek(std::min(y1, y2)), j2 = Radek(std::max(y1, y2)); j <= j2; ++j)
-    for (Integer i = Sloupec(std::min(x1, x2)), i2 = Sloupec(std::max(x1, x2)); i <= i2; ++i)
-      for (const Integer u : fBunky[static_cast<size_t>(j) * static_cast<size_t>(fSloupcu) + static_cast<size_t>(i)]) {
-        uint32_t& znacka = fZnacky[static_cast<size_t>(u)];
-        if (znacka == fZnacka) continue;
-        znacka = fZnacka;
-        const std::array<Double, 4>& konce = fKonce[static_cast<size_t>(u)];
-        if (tIndexSiteTerenu::KriziUsecku(x1, y1, x2, y2, konce)) {
-          aUsecka = konce;
-          return true;
-        }
+  Boolean nalezena = false;
+  fIndex.ProBunkyUsecky(x1, y1, x2, y2, [&](size_t aBunka) {
+    if (nalezena) return;
+    for (const Integer u : fBunky[aBunka]) {
+      uint32_t& znacka = fZnacky[static_cast<size_t>(u)];
+      if (znacka == fZnacka) continue;
+      znacka = fZnacka;
+      const std::array<Double, 4>& konce = fKonce[static_cast<size_t>(u)];
+      if (tIndexSiteTerenu::KriziUsecku(x1, y1, x2, y2, konce)) {
+        aUsecka = konce;
+        nalezena = true;
+        return;
       }
-  return false;
+    }
+  });
+  return nalezena;
 }
 
 void tSitPropojeni::PridejTrojuhelnik(const std::array<Integer, 3>& aBody, tTrojuhelnikTerenu* aPrvek) {

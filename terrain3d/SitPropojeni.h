@@ -121,8 +121,6 @@ private:
   // Puts the line into the point's list as tBodTerenu::PridejUseckuDoSeznamu with sorting.
   void PridejHranu(tBod& P, Integer aUsecka);
   void ZaradDoMrizky(Integer u);
-  Integer Sloupec(Double x) const;
-  Integer Radek(Double y) const;
 
   const tIndexSiteTerenu& fIndex;
   std::vector<tBod> fBody;
@@ -141,9 +139,7 @@ private:
   std::vector<std::pair<Integer, Integer>> fUseckyTrojuhelniku;
   // The first id a new line gets while the run lasts; the list gives it its own later.
   Integer fPrvniNoveId = 0, fNovychUsecek = 0;
-  // The lines over a grid of their boxes, for the crossing query.
-  Double fX0 = 0, fY0 = 0, fNaBunku = 1;
-  Integer fSloupcu = 1, fRadku = 1;
+  // The lines over the cells of the points' grid they pass through, for the crossing query.
   std::vector<std::vector<Integer>> fBunky;
   std::vector<uint32_t> fZnacky;
   uint32_t fZnacka = 0;

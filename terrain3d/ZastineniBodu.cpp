@@ -59,8 +59,10 @@ Integer tZastineniBodu::ZjevneKrizi(const tStena& s, Double vx, Double vy, Doubl
     return r >= 0.01 && r <= 100 ? 0 : -1;
   }
   if (!(od * kam < 0)) return -1;
-  // Where the way crosses the line's line, along each.
+  // Where the way crosses the line's line, along each; past an end of the line by a
+  // hundredth it misses it.
   const Double t1 = od / (od - kam), t2 = (s.ax * vy - s.ay * vx) / d;
+  if (t2 < -0.01 || t2 > 1.01) return 0;
   return t1 >= 0.01 && t1 <= 0.99 && t2 >= 0.01 && t2 <= 0.99 ? 1 : -1;
 }
 
