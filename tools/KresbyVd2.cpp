@@ -53,24 +53,35 @@ public:
       fMinY = std::min(fMinY, aBody[i + 1]), fMaxY = std::max(fMaxY, aBody[i + 1]);
     }
   }
-  // An ellipse of radii rx, ry turned by u radians.
-  void Elipsa(float x, float y, float rx, float ry, float u) {
-    std::vector<float> b{x, y};
-    for (int i = 0; i <= 12; ++i) {
-      const float t = float(i * 2 * std::numbers::pi / 12);
+  // An ellipse of radii rx, ry turned by u radians, as a polygon of aBodu corners: a leaf
+  // or a petal is a few pixels in a bed of thousands, four corners give its pointed ends.
+  void Elipsa(float x, float y, float rx, float ry, float u, int aBodu) {
+    std::vector<float> b;
+    for (int i = 0; i < aBodu; ++i) {
+      const float t = float(i * 2 * std::numbers::pi / aBodu);
       const float ex = rx * std::cos(t), ey = ry * std::sin(t);
       b.push_back(x + ex * std::cos(u) - ey * std::sin(u));
       b.push_back(y + ex * std::sin(u) + ey * std::cos(u));
     }
     Primitiv(GL_TRIANGLE_FAN, b);
   }
-  // A stalk or blade from (x0, y0) to (x1, y1), w0 wide at its foot and w1 at its tip.
-  void Pruh(float x0, float y0, float x1, float y1, float w0, float w1) {
-    const float dx = x1 - x0, dy = y1 - y0, d = std::max(std::hypot(dx, dy), 1e-6F);
-    const float nx = -dy / d, ny = dx / d;
-    Primitiv(GL_TRIANGLE_STRIP, {x0 - nx * w0 / 2, y0 - ny * w0 / 2, x0 + nx * w0 / 2, y0 + ny * w0 / 2,
-                                 x1 - nx * w1 / 2, y1 - ny * w1 / 2, x1 + nx * w1 / 2, y1 + ny * w1 / 2});
+  void List(float x, float y, float rx, float ry, float u) { Elipsa(x, y, rx, ry, u, 4); }
+  void Kulicka(float x, float y, float rx, float ry, float u = 0) { Elipsa(x, y, rx, ry, u, 6); }
+  // A line of points as one strip w0 wide at its first point and w1 at its last.
+  void Pruh(const std::vector<float>& aBody, float w0, float w1) {
+    std::vector<float> b;
+    const size_t n = aBody.size() / 2;
+    for (size_t i = 0; i < n; ++i) {
+      const size_t a = i ? i - 1 : 0, c = std::min(i + 1, n - 1);
+      const float dx = aBody[2 * c] - aBody[2 * a], dy = aBody[2 * c + 1] - aBody[2 * a + 1];
+      const float d = std::max(std::hypot(dx, dy), 1e-6F), w = (w0 + (w1 - w0) * float(i) / float(n - 1)) / 2;
+      const float nx = -dy / d * w, ny = dx / d * w;
+      b.insert(b.end(), {aBody[2 * i] - nx, aBody[2 * i + 1] - ny, aBody[2 * i] + nx, aBody[2 * i + 1] + ny});
+    }
+    Primitiv(GL_TRIANGLE_STRIP, b);
   }
+  // A stalk or blade from (x0, y0) to (x1, y1), w0 wide at its foot and w1 at its tip.
+  void Pruh(float x0, float y0, float x1, float y1, float w0, float w1) { Pruh({x0, y0, x1, y1}, w0, w1); }
   std::unique_ptr<tVdf2Tvar> Tvar() {
     Ukonci();
     fData.WriteValue<int32_t>(-1);
@@ -114,13 +125,13 @@ private:
   float R() { return float(fGen.Random()); }
   float Mezi(float a, float b) { return a + (b - a) * R(); }
 
-  // Leaves as ellipses in a mound up to aVyska, dark ones behind light ones.
+  // Leaves in a mound up to aVyska, dark ones behind light ones.
   void Kupa(float aVyska, int aListu) {
     for (tBarvaVd2 barva : {bvTmavyList, bvSvetlyList}) {
       fS.Barva(barva);
       for (int i = 0; i < aListu; ++i) {
         const float x = Mezi(-fSirka, fSirka), h = aVyska * (1 - (x / fSirka) * (x / fSirka)) * Mezi(0.3F, 1.0F);
-        fS.Elipsa(x, h, Mezi(0.05F, 0.09F), Mezi(0.02F, 0.035F), Mezi(-1.2F, 1.2F));
+        fS.List(x, h, Mezi(0.08F, 0.14F), Mezi(0.035F, 0.055F), Mezi(-1.2F, 1.2F));
       }
     }
   }
@@ -135,21 +146,21 @@ private:
       case tCastKvetu::Olisteni: return;
       case tCastKvetu::Poupe:
         fS.Barva(bvStinKvetu);
-        for (const auto& [x, y] : aHlavy) fS.Elipsa(x, y + r * 0.3F, r * 0.35F, r * 0.6F, 0);
+        for (const auto& [x, y] : aHlavy) fS.Kulicka(x, y + r * 0.3F, r * 0.35F, r * 0.6F);
         return;
       case tCastKvetu::Kvet:
         fS.Barva(bvKvet);
         for (const auto& [x, y] : aHlavy)
           for (int k = 0; k < 6; ++k) {
             const float u = float(k * std::numbers::pi / 3);
-            fS.Elipsa(x + std::cos(u) * r * 0.6F, y + std::sin(u) * r * 0.6F, r * 0.55F, r * 0.25F, u);
+            fS.List(x + std::cos(u) * r * 0.6F, y + std::sin(u) * r * 0.6F, r * 0.55F, r * 0.25F, u);
           }
         fS.Barva(bvStredKvetu);
-        for (const auto& [x, y] : aHlavy) fS.Elipsa(x, y, r * 0.3F, r * 0.3F, 0);
+        for (const auto& [x, y] : aHlavy) fS.Kulicka(x, y, r * 0.3F, r * 0.3F);
         return;
       case tCastKvetu::Plod:
         fS.Barva(bvPlod);
-        for (const auto& [x, y] : aHlavy) fS.Elipsa(x, y, r * 0.4F, r * 0.5F, 0);
+        for (const auto& [x, y] : aHlavy) fS.Kulicka(x, y, r * 0.4F, r * 0.5F);
         return;
     }
   }
@@ -162,7 +173,7 @@ private:
   void Trvalka() {
     const auto hlavy = RozmistiHlavy(9, 0.75F, 1.0F);
     Stonky(hlavy, 0.012F);
-    Kupa(0.6F, 70);
+    Kupa(0.6F, 32);
     Hlavy(hlavy, 0.07F);
   }
   // Blades fanning from the ground; plumes on thin stalks.
@@ -178,7 +189,7 @@ private:
     }
     if (fCast == tCastKvetu::Olisteni) return;
     fS.Barva(fCast == tCastKvetu::Plod ? bvPlod : fCast == tCastKvetu::Poupe ? bvStinKvetu : bvKvet);
-    for (const auto& [x, y] : hlavy) fS.Elipsa(x, y - 0.06F, 0.025F, 0.09F, x * 0.3F);
+    for (const auto& [x, y] : hlavy) fS.Kulicka(x, y - 0.06F, 0.025F, 0.09F, x * 0.3F);
   }
   // Strap leaves and a few tall stalks with cups.
   void Cibulovina() {
@@ -193,11 +204,11 @@ private:
     }
     if (fCast != tCastKvetu::Kvet) return Hlavy(hlavy, 0.08F);
     fS.Barva(bvStinKvetu);
-    for (const auto& [x, y] : hlavy) fS.Elipsa(x, y, 0.055F, 0.08F, 0);
+    for (const auto& [x, y] : hlavy) fS.Kulicka(x, y, 0.055F, 0.08F);
     fS.Barva(bvKvet);
     for (const auto& [x, y] : hlavy) {
-      fS.Elipsa(x - 0.03F, y + 0.01F, 0.03F, 0.08F, 0.2F);
-      fS.Elipsa(x + 0.03F, y + 0.01F, 0.03F, 0.08F, -0.2F);
+      fS.List(x - 0.03F, y + 0.01F, 0.03F, 0.08F, 0.2F);
+      fS.List(x + 0.03F, y + 0.01F, 0.03F, 0.08F, -0.2F);
     }
   }
   // Arching fronds of leaflets; a fern neither flowers nor fruits.
@@ -206,15 +217,17 @@ private:
       fS.Barva(barva);
       for (int i = 0; i < 7; ++i) {
         const float smer = Mezi(-1.0F, 1.0F), vyska = Mezi(0.7F, 1.0F);
-        float px = 0, py = 0;
+        std::vector<float> osa{0, 0};
         for (int k = 1; k <= 10; ++k) {
           const float t = k / 10.0F;
           const float x = smer * fSirka * t, y = vyska * std::sin(t * 2.2F) / std::sin(2.2F) * (1 - 0.3F * t);
-          fS.Pruh(px, py, x, y, 0.012F, 0.01F);
-          const float delka = 0.08F * (1 - t * 0.7F);
-          fS.Elipsa(x - delka * 0.5F, y + 0.01F, delka * 0.6F, 0.012F, 0.5F);
-          fS.Elipsa(x + delka * 0.5F, y + 0.01F, delka * 0.6F, 0.012F, -0.5F);
-          px = x, py = y;
+          osa.insert(osa.end(), {x, y});
+        }
+        fS.Pruh(osa, 0.012F, 0.01F);
+        for (int k = 1; k <= 10; ++k) {
+          const float x = osa[2 * size_t(k)], y = osa[2 * size_t(k) + 1], delka = 0.08F * (1 - k / 10.0F * 0.7F);
+          fS.List(x - delka * 0.5F, y + 0.01F, delka * 0.6F, 0.012F, 0.5F);
+          fS.List(x + delka * 0.5F, y + 0.01F, delka * 0.6F, 0.012F, -0.5F);
         }
       }
     }
@@ -236,11 +249,11 @@ private:
   void Klas() {
     const auto hlavy = RozmistiHlavy(4, 0.65F, 0.8F);
     Stonky(hlavy, 0.014F);
-    Kupa(0.35F, 45);
+    Kupa(0.35F, 22);
     if (fCast == tCastKvetu::Olisteni) return;
     fS.Barva(fCast == tCastKvetu::Plod ? bvPlod : fCast == tCastKvetu::Poupe ? bvStinKvetu : bvKvet);
     for (const auto& [x, y] : hlavy)
-      for (int k = 0; k < 8; ++k) fS.Elipsa(x + (k % 2 ? 0.015F : -0.015F), y + k * 0.035F, 0.028F, 0.02F, 0);
+      for (int k = 0; k < 8; ++k) fS.List(x + (k % 2 ? 0.015F : -0.015F), y + k * 0.035F, 0.028F, 0.02F, 0);
   }
 
   const tDruhKresbyVd2& fDruh;
