@@ -19,6 +19,8 @@ namespace {
 
 constexpr double Jednotka = 1024;
 enum tSlozkaKresby { skZadniListy, skKmen, skPredniListy, skKvety, skPlody };
+// How far above the stem's foot the crown's layers end, as a fraction of the picture.
+constexpr double MezeraNadPatouKmene = 0.015;
 
 // The crown as the drawing shows it: half-width in units at a depth below its top.
 class tSiluetaKoruny {
@@ -99,14 +101,22 @@ private:
   // A painter on one layer in drawing units.
   struct tStetec {
     QPainter p;
-    tStetec(QImage& aObraz, Integer aVelikost, double aVrsek) : p(&aObraz) {
+    tStetec(QImage& aObraz, Integer aVelikost, double aVrsek, double aSpodek) : p(&aObraz) {
       p.setRenderHint(QPainter::Antialiasing);
       p.scale(aVelikost / Jednotka, aVelikost / Jednotka);
       p.setPen(Qt::NoPen);
       // Nothing above the crown's top: those rows stand above the plant in 3D.
-      p.setClipRect(QRectF(0, aVrsek, Jednotka, Jednotka));
+      p.setClipRect(QRectF(0, aVrsek, Jednotka, aSpodek - aVrsek));
     }
   };
+
+  // Leaves, flowers and fruit end a little above the stem's foot: the rows between the
+  // crown's bottom and the foot are stretched down the plant's stem, and a leaf in them
+  // would draw a streak down to the ground.
+  tStetec Stetec(size_t aSlozka) {
+    const double spodek = aSlozka == skKmen ? Jednotka : fSilueta.Kmen() - MezeraNadPatouKmene * Jednotka;
+    return tStetec(fSlozky[aSlozka], fVelikost, fSilueta.Vrsek(), spodek);
+  }
 
   double R() { return fGenerator.Random(); }
   double Mezi(double a, double b) { return a + (b - a) * R(); }
@@ -138,7 +148,7 @@ private:
   }
 
   void Kmen(double aVrchol, double aSirka) {
-    tStetec s(fSlozky[skKmen], fVelikost, fSilueta.Vrsek());
+    tStetec s = Stetec(skKmen);
     const double x = Jednotka / 2, pata = fSilueta.Kmen();
     QPainterPath kmen;
     kmen.moveTo(x - aSirka * 1.5, pata);
@@ -178,11 +188,11 @@ private:
 
   void Olisteni(int aTrsuVzadu, int aTrsuVpredu, double aPolomer) {
     {
-      tStetec s(fSlozky[skZadniListy], fVelikost, fSilueta.Vrsek());
+      tStetec s = Stetec(skZadniListy);
       for (int i = 0; i < aTrsuVzadu; ++i)
         Trs(s.p, fSilueta.NahodnyBod(fGenerator, aPolomer * 0.6), aPolomer, 14, 70, 110);
     }
-    tStetec s(fSlozky[skPredniListy], fVelikost, fSilueta.Vrsek());
+    tStetec s = Stetec(skPredniListy);
     for (int i = 0; i < aTrsuVpredu; ++i) {
       const QPointF b = fSilueta.NahodnyBod(fGenerator, aPolomer * 0.5);
       // The middle stays thinner, so the trunk and branches show through.
@@ -192,7 +202,7 @@ private:
   }
 
   void Vetve(int aPocet, double aSirka, double aOd, double aDo) {
-    tStetec s(fSlozky[skKmen], fVelikost, fSilueta.Vrsek());
+    tStetec s = Stetec(skKmen);
     for (int i = 0; i < aPocet; ++i) {
       const double y0 = Mezi(aOd, aDo);
       const QPointF a(Jednotka / 2, y0);
@@ -250,10 +260,10 @@ private:
     Kmen(vrsek + 8, 10 + fSilueta.Sirka() * 0.02);
     const int pater = std::max(8, int((spodek - vrsek) / 22));
     {
-      tStetec s(fSlozky[skZadniListy], fVelikost, fSilueta.Vrsek());
+      tStetec s = Stetec(skZadniListy);
       Patra(s.p, vrsek + 4, spodek - 8, pater, 60, 100, false);
     }
-    tStetec s(fSlozky[skPredniListy], fVelikost, fSilueta.Vrsek());
+    tStetec s = Stetec(skPredniListy);
     Patra(s.p, vrsek + 14, spodek - 4, pater, 110, 140, true);
   }
 
@@ -264,7 +274,7 @@ private:
     Kmen(vrsek + (spodek - vrsek) * 0.35, sirka);
     std::vector<QPointF> podusky;
     {
-      tStetec s(fSlozky[skKmen], fVelikost, fSilueta.Vrsek());
+      tStetec s = Stetec(skKmen);
       for (int i = 0; i < 15; ++i) {
         const double y0 = Mezi(vrsek + (spodek - vrsek) * 0.35, spodek + 20);
         const double strana = i % 2 == 0 ? -1 : 1;
@@ -276,7 +286,7 @@ private:
       }
     }
     for (int vrstva : {skZadniListy, skPredniListy}) {
-      tStetec s(fSlozky[size_t(vrstva)], fVelikost, fSilueta.Vrsek());
+      tStetec s = Stetec(size_t(vrstva));
       const bool vpredu = vrstva == skPredniListy;
       for (const QPointF& k : podusky)
         for (int i = 0; i < (vpredu ? 9 : 14); ++i) {
@@ -303,7 +313,7 @@ private:
     if (strom) Kmen(vrchol, sirka);
     std::vector<std::pair<QPointF, QPointF>> oblouky;
     {
-      tStetec s(fSlozky[skKmen], fVelikost, fSilueta.Vrsek());
+      tStetec s = Stetec(skKmen);
       for (int i = 0; i < 12; ++i) {
         const double strana = i % 2 == 0 ? -1 : 1;
         const QPointF a(Jednotka / 2 + (strom ? 0 : strana * Mezi(0, 30)), strom ? Mezi(vrchol, vrchol + 60) : pata);
@@ -313,7 +323,7 @@ private:
       }
     }
     for (int vrstva : {skZadniListy, skPredniListy}) {
-      tStetec s(fSlozky[size_t(vrstva)], fVelikost, fSilueta.Vrsek());
+      tStetec s = Stetec(size_t(vrstva));
       const bool vpredu = vrstva == skPredniListy;
       for (int i = 0; i < (vpredu ? 70 : 110); ++i) {
         const double x = Jednotka / 2 + (R() * 2 - 1) * fSilueta.Sirka();
@@ -341,7 +351,7 @@ private:
   void MalujKer() {
     const double vrsek = fSilueta.Vrsek(), pata = fSilueta.Kmen();
     {
-      tStetec s(fSlozky[skKmen], fVelikost, fSilueta.Vrsek());
+      tStetec s = Stetec(skKmen);
       for (int i = 0; i < 11; ++i) {
         const QPointF a(Jednotka / 2 + Mezi(-18, 18), pata);
         const double yk = Mezi(vrsek + 25, (vrsek + pata) / 2);
@@ -357,7 +367,7 @@ private:
     const double vrsek = fSilueta.Vrsek(), pata = fSilueta.Kmen();
     const bool jehlice = fDruh.Kvety == false;
     {
-      tStetec s(fSlozky[skKmen], fVelikost, fSilueta.Vrsek());
+      tStetec s = Stetec(skKmen);
       for (int i = 0; i < 10; ++i) {
         const double strana = i % 2 == 0 ? -1 : 1;
         const QPointF a(Jednotka / 2 + Mezi(-20, 20), pata);
@@ -366,7 +376,7 @@ private:
       }
     }
     for (int vrstva : {skZadniListy, skPredniListy}) {
-      tStetec s(fSlozky[size_t(vrstva)], fVelikost, fSilueta.Vrsek());
+      tStetec s = Stetec(size_t(vrstva));
       const bool vpredu = vrstva == skPredniListy;
       for (int i = 0; i < (vpredu ? 700 : 1100); ++i) {
         const QPointF b = fSilueta.NahodnyBod(fGenerator, 4);
@@ -388,7 +398,7 @@ private:
   void MalujPopinavy() {
     const double vrsek = fSilueta.Vrsek(), pata = fSilueta.Kmen();
     {
-      tStetec s(fSlozky[skKmen], fVelikost, fSilueta.Vrsek());
+      tStetec s = Stetec(skKmen);
       s.p.setBrush(Seda(170));
       s.p.drawRect(QRectF(Jednotka / 2 - 6, vrsek, 12, pata - vrsek));
       for (int i = 0; i < 4; ++i) {
@@ -407,7 +417,7 @@ private:
   }
 
   void MalujKvety() {
-    tStetec s(fSlozky[skKvety], fVelikost, fSilueta.Vrsek());
+    tStetec s = Stetec(skKvety);
     const bool jehlice = fDruh.Styl == tStylNoveKresby::Jehlican || fDruh.Styl == tStylNoveKresby::Borovice;
     const double hustota = fDruh.Styl == tStylNoveKresby::Plazivy ? 0.35 : 1.0;
     const int pocet = int(fSilueta.Sirka() * (fDruh.Kvety ? 0.9 : 0.3) * hustota);
@@ -425,7 +435,7 @@ private:
   }
 
   void MalujPlody() {
-    tStetec s(fSlozky[skPlody], fVelikost, fSilueta.Vrsek());
+    tStetec s = Stetec(skPlody);
     const bool sisky = fDruh.Styl == tStylNoveKresby::Jehlican || fDruh.Styl == tStylNoveKresby::Borovice;
     const int pocet = fDruh.Plody ? int(fSilueta.Sirka() * 0.28) : int(fSilueta.Sirka() * 0.1);
     for (int i = 0; i < pocet; ++i) {
@@ -490,12 +500,24 @@ double PolosirkaMalby(const QImage& aObraz, double aRadek) {
   return double(nejdal) / w;
 }
 
+// The first row below every leaf, flower and fruit, as a fraction of the height: clusters
+// reach past the outline's bottom, and the crown must hold them all.
+double SpodekMalbyKoruny(const QImage& aObraz) {
+  const int w = aObraz.width();
+  for (int y = w - 1; y >= 0; --y)
+    for (int slozka : {skZadniListy, skPredniListy, skKvety, skPlody}) {
+      const QRgb* r = reinterpret_cast<const QRgb*>(aObraz.constScanLine(slozka * w + y));
+      if (std::any_of(r, r + w, [](QRgb c) { return qAlpha(c) > 64; })) return double(y + 1) / w;
+    }
+  return 0;
+}
+
 tNovaKresbaParametry ParametryNoveKresby(const tDruhNoveKresby& aDruh, const tSiluetaKoruny& s, const QImage& aObraz) {
   tNovaKresbaParametry p;
   p.KmenX = 0.5F;
   p.KmenY = aDruh.Kmen;
   p.KorunaVrsek = aDruh.Vrsek;
-  p.KorunaSpodek = Single(s.Spodek() / Jednotka);
+  p.KorunaSpodek = Single(std::max(s.Spodek() / Jednotka, SpodekMalbyKoruny(aObraz)));
   // A band of no width would stretch its row without end.
   constexpr double nejmene = 0.02;
   for (Integer i = 0; i < tNovaKresbaParametry::PocetHodnotPasu; ++i) {

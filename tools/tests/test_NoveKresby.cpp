@@ -1,6 +1,7 @@
 // The shipped new-style drawings: every registered id is painted at its four sizes and
 // loads, the files are what a fresh run paints, every woody plant of the databank gets
-// the drawing of its kind, and a contact sheet of them coloured as plants shows each.
+// the drawing of its kind, and a contact sheet of them coloured as plants shows each,
+// with no crown between the crown's bottom and the stem's foot.
 #include "tools/NoveKresby.h"
 
 #include "databanks/Dreviny.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -142,21 +144,32 @@ TEST(NoveKresby, ContactSheetShowsEachDrawingAsThePlantItNames) {
     bmp->Draw(p, kam);
     p.setPen(Qt::black);
     p.drawText(QRect(kam.left(), kam.bottom(), bunka, 20), Qt::AlignCenter, QStringLiteral("%1 %2").arg(d.Id).arg(d.Druh));
-    int zelenych = 0, ruzovych = 0, cervenych = 0, hnedychDole = 0;
+    // The rows between the crown's bottom and the stem's foot are stretched down the
+    // plant's stem: a leaf, flower or fruit in them would streak to the ground.
+    tNovaKresbaParametry par;
+    par.NactiZeSouboru(SlozkaDodanychKreseb() + QStringLiteral("Vdn/n%1.dat").arg(d.Id, 2, 10, QLatin1Char('0')));
+    const int podKorunou = int(std::ceil(par.KorunaSpodek * 256)), pata = int(par.KmenY * 256);
+    int zelenych = 0, ruzovych = 0, cervenych = 0, hnedychDole = 0, korunyNadPatou = 0;
     for (int y = 0; y < 256; ++y)
       for (int x = 0; x < 256; ++x) {
         tVopaRGBA c;
         bmp->GetPixel(x, y, c);
         if (c.rgbAlpha < 128) continue;
-        zelenych += c.rgbGreen > c.rgbRed + 20 && c.rgbGreen > c.rgbBlue + 20;
-        ruzovych += c.rgbRed > 120 && c.rgbBlue > 120 && c.rgbGreen < c.rgbRed - 40;
-        cervenych += c.rgbRed > 120 && c.rgbGreen < 60 && c.rgbBlue < 60;
+        const bool zeleny = c.rgbGreen > c.rgbRed + 20 && c.rgbGreen > c.rgbBlue + 20;
+        const bool ruzovy = c.rgbRed > 120 && c.rgbBlue > 120 && c.rgbGreen < c.rgbRed - 40;
+        const bool cerveny = c.rgbRed > 120 && c.rgbGreen < 60 && c.rgbBlue < 60;
+        zelenych += zeleny;
+        ruzovych += ruzovy;
+        cervenych += cerveny;
         hnedychDole += y < 40 && std::abs(x - 128) < 40 && c.rgbRed > c.rgbBlue + 20 && c.rgbRed > c.rgbGreen;
+        const int radekShora = 255 - y;
+        korunyNadPatou += radekShora >= podKorunou && radekShora <= pata && (zeleny || ruzovy || cerveny);
       }
     EXPECT_GT(zelenych, 256 * 256 / 25) << d.Druh.toStdString();
     EXPECT_GT(ruzovych, 20) << d.Druh.toStdString();
     EXPECT_GT(cervenych, 20) << d.Druh.toStdString();
     EXPECT_GT(hnedychDole, 10) << d.Druh.toStdString();
+    EXPECT_EQ(korunyNadPatou, 0) << d.Druh.toStdString();
   }
   p.end();
   const QByteArray snimky = qgetenv("TVL_GL_SNIMKY");
