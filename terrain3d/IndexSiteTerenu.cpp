@@ -72,6 +72,8 @@ void tIndexSiteTerenu::Sestav() {
   fUseckyBoduZarazeno = 0;
   fBody.Vycisti(fBoduPriSestaveni);
   fZnacky.clear();
+  fBoduVBunkach = 0;
+  fBlokProBodu = SIZE_MAX;
   fZarazeno = 0;
   fPosledni = nullptr;
   Dohon();
@@ -104,7 +106,10 @@ void tIndexSiteTerenu::Zarad(tObjektTV* aPrvek) {
     auto* b = static_cast<tBodTerenu*>(aPrvek);
     // The first point of an id stays, as the list's look-up finds it.
     if (tBodTerenu*& prvni = fBody[b->IdPrvku()]; !prvni) prvni = b;
-    if (!b->Pomocny) fBunky[Bunka(Sloupec(b->X), Radek(b->Y))].Body.push_back({b->X, b->Y, b->Z, b});
+    if (!b->Pomocny) {
+      fBunky[Bunka(Sloupec(b->X), Radek(b->Y))].Body.push_back({b->X, b->Y, b->Z, b});
+      ++fBoduVBunkach;
+    }
   } else if (kod == kpUseckaTerenu) {
     auto* u = static_cast<tUseckaTerenu*>(aPrvek);
     const tBodTerenu *p1 = BodUsecky(*u, u->b1), *p2 = BodUsecky(*u, u->b2);
@@ -132,6 +137,18 @@ void tIndexSiteTerenu::Zarad(tObjektTV* aPrvek) {
 
 tIndexSiteTerenu::tRozsah tIndexSiteTerenu::Bunky(Double x1, Double y1, Double x2, Double y2) const {
   return {Sloupec(std::min(x1, x2)), Radek(std::min(y1, y2)), Sloupec(std::max(x1, x2)), Radek(std::max(y1, y2))};
+}
+
+void tIndexSiteTerenu::SestavBlokBodu() const {
+  fZacatkyBunek.resize(fBunky.size() + 1);
+  fBlokBodu.clear();
+  fBlokBodu.reserve(fBoduVBunkach);
+  for (size_t i = 0; i < fBunky.size(); ++i) {
+    fZacatkyBunek[i] = static_cast<uint32_t>(fBlokBodu.size());
+    fBlokBodu.insert(fBlokBodu.end(), fBunky[i].Body.begin(), fBunky[i].Body.end());
+  }
+  fZacatkyBunek[fBunky.size()] = static_cast<uint32_t>(fBlokBodu.size());
+  fBlokProBodu = fBoduVBunkach;
 }
 
 void tIndexSiteTerenu::ZaradUseckyDoBunek() {

@@ -173,6 +173,14 @@ private:
   // Crossing questions asked, and how many lines are filed over the grid.
   Integer fDotazuNaKrizeni = 0;
   size_t fUseckyVBunkach = 0;
+  // The regular points filed, and the same cell by cell in one block for the walks through
+  // the rings (fZacatkyBunek: where each cell's begin), laid out again when points were
+  // filed since.
+  size_t fBoduVBunkach = 0;
+  mutable std::vector<tBodVBunce> fBlokBodu;
+  mutable std::vector<uint32_t> fZacatkyBunek;
+  mutable size_t fBlokProBodu = SIZE_MAX;
+  void SestavBlokBodu() const;
   // The rows' columns within the circles of the walk through the rings going on.
   struct tRadekVKruzich {
     uint32_t Prstence = 0;
@@ -192,6 +200,7 @@ Boolean tIndexSiteTerenu::ProBodyVPrstenci(Double x, Double y, Integer k, std::s
   if (i0 - k < 0 && j0 - k < 0 && i0 + k >= fSloupcu && j0 + k >= fRadku) return false;
   assert(aKruhy.size() <= MaxKruhu);
   // Each walk goes out from its first ring, and works out each row's columns once.
+  if (k == 0 && fBlokProBodu != fBoduVBunkach) SestavBlokBodu();
   if (k == 0 && ++fPrstence == 0) {
     for (tRadekVKruzich& r : fRadkyVKruzich) r.Prstence = 0;
     fPrstence = 1;
@@ -204,7 +213,8 @@ Boolean tIndexSiteTerenu::ProBodyVPrstenci(Double x, Double y, Integer k, std::s
       for (Integer i = std::max(sloupce[n].first, od), konec = std::min(sloupce[n].second, po); i <= konec; ++i)
         if (std::none_of(sloupce.begin(), sloupce.begin() + static_cast<std::ptrdiff_t>(n),
                          [i](const auto& r) { return r.first <= i && i <= r.second; }))
-          for (const tBodVBunce& p : fBunky[Bunka(i, j)].Body) aCo(p);
+          for (uint32_t b = fZacatkyBunek[Bunka(i, j)], konec = fZacatkyBunek[Bunka(i, j) + 1]; b < konec; ++b)
+            aCo(fBlokBodu[b]);
     }
   };
   const Integer i1 = std::max(i0 - k, 0), i2 = std::min(i0 + k, fSloupcu - 1);
