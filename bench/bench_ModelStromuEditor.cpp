@@ -70,8 +70,9 @@ struct tDatabankaModelu {
     for (Word i = 0; i < 16; ++i) {
       const tDrevina d = StromProMereni(static_cast<Word>(100 + i));
       Dreviny->WStrom(i, d);
+      // The default model, each a little apart so that no two individuals are alike.
       tModelStromuDefinice m;
-      m.SetAtraktoryPocet(600 + i);
+      m.SetAtraktoryPocet(1000 + i);
       m.UlozDoSouboru(SlozkaDat + QStringLiteral("Modely01/") + tModelStromuDefinice::NazevSouboruSModelem(d));
     }
   }
@@ -93,7 +94,9 @@ void SestnactJedincu(benchmark::State& state) {
     state.ResumeTiming();
     mezera.start();
     f.aStartExecute();
-    while (f.NejakeVlaknoBezi()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    // Sleeps between events as the program's event loop does: polling would keep a core
+    // the workers need.
+    while (f.NejakeVlaknoBezi()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (f.PocetNovych != 16) state.SkipWithError("not 16 individuals");
   }
   state.counters["timer_max_ms"] = nejdelsiMezera;
