@@ -139,7 +139,7 @@ void tPodezdenyPlot::ZobrazUseky(tPlatno* Kde, Boolean Srafovat, const tPodezden
           p.typ = 1;
           const tBod Qo = v > Pi ? 2.0 * B - Q : Q;
           const tBod b = Jednotkovy(Qo - B), c = Vlevo(b);
-          const tBod F1 = B + (w / 2) * c, F2 = B - (w / 2) * c;
+          const tBod F1 = B + (w / 2) * c;
           const tBod L1 = A + (SirkaPodezdivky / 2) * Vlevo(u), L2 = B + (SirkaPodezdivky / 2) * Vlevo(u);
           tBod X1;
           p.ex = Prusecik(F1, F1 + b, L1, L2, X1);

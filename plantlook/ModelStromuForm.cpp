@@ -130,13 +130,6 @@ QString CestaModelu(const QString& aSlozka, const QString& aPodslozka, const tDr
   return QDir(aSlozka).filePath(aPodslozka + u'/' + tModelStromuDefinice::NazevSouboruSModelem(d));
 }
 
-QLabel* PopisekStavu(const char* aJmeno, const QString& aNapoveda = {}) {
-  auto* l = new QLabel;
-  l->setObjectName(QLatin1String(aJmeno));
-  l->setToolTip(aNapoveda);
-  return l;
-}
-
 void NastavBarvuStavu(QLabel* aPopisek, const QString& aText, const char* aBarva) {
   aPopisek->setText(aText);
   aPopisek->setStyleSheet(QStringLiteral("color: %1").arg(QLatin1String(aBarva)));

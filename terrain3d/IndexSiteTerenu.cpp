@@ -114,7 +114,6 @@ void tIndexSiteTerenu::Zarad(tObjektTV* aPrvek) {
     auto* u = static_cast<tUseckaTerenu*>(aPrvek);
     const tBodTerenu *p1 = BodUsecky(*u, u->b1), *p2 = BodUsecky(*u, u->b2);
     if (!p1 || !p2) return;
-    const auto pozice = static_cast<Integer>(fUsecky.size());
     const Boolean vMrizce = fUseckyVBunkach == fUsecky.size() && fDotazuNaKrizeni > MaloDotazu;
     fUsecky.push_back({u, u->b1, u->b2, p1->X, p1->Y, p2->X, p2->Y});
     if (vMrizce) ZaradUseckyDoBunek();
