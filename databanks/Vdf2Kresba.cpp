@@ -73,9 +73,12 @@ T PrectiZDat(const QByteArray& aData, qsizetype& aPozice) {
   return v;
 }
 
+// What drawing a shape changes of the GL state, kept and given back around it.
+constexpr GLbitfield AtributyVdf2 = GL_DEPTH_BUFFER_BIT | GL_LIGHTING_BIT | GL_POLYGON_BIT | GL_ENABLE_BIT;
+
 struct tUlozeneAtributyVdf2 {
   tUlozeneAtributyVdf2() {
-    glPushAttrib(GL_DEPTH_BUFFER_BIT | GL_LIGHTING_BIT | GL_POLYGON_BIT | GL_ENABLE_BIT);
+    glPushAttrib(AtributyVdf2);
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
   }
   ~tUlozeneAtributyVdf2() {
@@ -231,7 +234,7 @@ void tVdf2Tvar::GlVykresliBgra(TAlphaColor aBarvaListu, TAlphaColor aBarvaKvetu,
 
 tVdf2KresleniOpakovane::tVdf2KresleniOpakovane(const tVdf2Tvar* aTvar) : fTvar(aTvar && !aTvar->fSkupiny.empty() ? aTvar : nullptr) {
   if (!fTvar) return;
-  glPushAttrib(GL_DEPTH_BUFFER_BIT | GL_LIGHTING_BIT | GL_POLYGON_BIT | GL_ENABLE_BIT);
+  glPushAttrib(AtributyVdf2);
   tVdf2Tvar::NastavStavGl();
   // Lists cannot be compiled inside a list being compiled; then each plant draws directly.
   GLint kompilovany = 0;

@@ -71,7 +71,7 @@ void tIndexSiteTerenu::Sestav() {
   fUseckyBodu.clear();
   fUseckyBoduZarazeno = 0;
   fBody.Vycisti(fBoduPriSestaveni);
-  fZnacky.clear();
+  fZnacky.Vymaz();
   fBoduVBunkach = 0;
   fBlokProBodu = SIZE_MAX;
   fZarazeno = 0;
@@ -198,18 +198,12 @@ tUseckaTerenu* tIndexSiteTerenu::CaraKriziUsecku(Double x1, Double y1, Double x2
     return nullptr;
   }
   ZaradUseckyDoBunek();
-  if (fZnacky.size() < fUsecky.size()) fZnacky.resize(fUsecky.size(), fZnacka);
-  if (++fZnacka == 0) {
-    std::fill(fZnacky.begin(), fZnacky.end(), 0);
-    fZnacka = 1;
-  }
+  fZnacky.Zacni(fUsecky.size());
   tUseckaTerenu* nalezena = nullptr;
   ProBunkyUsecky(x1, y1, x2, y2, [&](size_t aBunka) {
     if (nalezena) return;
     for (const Integer i : fBunky[aBunka].Usecky) {
-      uint32_t& znacka = fZnacky[static_cast<size_t>(i)];
-      if (znacka == fZnacka) continue;
-      znacka = fZnacka;
+      if (!fZnacky.Poprve(static_cast<size_t>(i))) continue;
       const tUsecka& u = fUsecky[static_cast<size_t>(i)];
       if (krizi(u)) {
         nalezena = u.Prvek;

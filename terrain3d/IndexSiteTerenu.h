@@ -5,6 +5,7 @@
 
 #include "core/PlochaTabulka.h"
 #include "core/Typy.h"
+#include "terrain3d/ZnackyDotazu.h"
 
 #include <algorithm>
 #include <array>
@@ -189,8 +190,7 @@ private:
   mutable std::vector<tRadekVKruzich> fRadkyVKruzich;
   mutable uint32_t fPrstence = 0;
   // Marks of the lines a crossing query has looked at.
-  mutable std::vector<uint32_t> fZnacky;
-  mutable uint32_t fZnacka = 0;
+  mutable tZnackyDotazu fZnacky;
 };
 
 template <class F>

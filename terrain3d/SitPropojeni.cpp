@@ -130,18 +130,12 @@ void tSitPropojeni::ZaradDoMrizky(Integer u) {
 }
 
 Boolean tSitPropojeni::CaraKrizi(Double x1, Double y1, Double x2, Double y2, std::array<Double, 4>& aUsecka) {
-  if (fZnacky.size() < fUsecky.size()) fZnacky.resize(fUsecky.capacity(), fZnacka);
-  if (++fZnacka == 0) {
-    std::fill(fZnacky.begin(), fZnacky.end(), 0);
-    fZnacka = 1;
-  }
+  fZnacky.Zacni(fUsecky.capacity());
   Boolean nalezena = false;
   fIndex.ProBunkyUsecky(x1, y1, x2, y2, [&](size_t aBunka) {
     if (nalezena) return;
     for (const Integer u : fBunky[aBunka]) {
-      uint32_t& znacka = fZnacky[static_cast<size_t>(u)];
-      if (znacka == fZnacka) continue;
-      znacka = fZnacka;
+      if (!fZnacky.Poprve(static_cast<size_t>(u))) continue;
       const std::array<Double, 4>& konce = fKonce[static_cast<size_t>(u)];
       if (tIndexSiteTerenu::KriziUsecku(x1, y1, x2, y2, konce)) {
         aUsecka = konce;

@@ -7,6 +7,7 @@
 
 #include "core/PlochaTabulka.h"
 #include "core/Typy.h"
+#include "terrain3d/ZnackyDotazu.h"
 
 #include <array>
 #include <cstdint>
@@ -141,8 +142,7 @@ private:
   Integer fPrvniNoveId = 0, fNovychUsecek = 0;
   // The lines over the cells of the points' grid they pass through, for the crossing query.
   std::vector<std::vector<Integer>> fBunky;
-  std::vector<uint32_t> fZnacky;
-  uint32_t fZnacka = 0;
+  tZnackyDotazu fZnacky;
 };
 
 template <class F>
