@@ -65,6 +65,8 @@ public:
   // itself may change (the selection while elements are deselected).
   std::vector<tObjektTV*> DejPrvky() const override;
 
+  // Room for aPocet more elements made at once: a command adding many knows how many.
+  virtual void Rezervuj(size_t aPocet) { fPolozky.reserve(fPolozky.size() + aPocet); }
   // Refuses nullptr with -1; attached maps go below every other element.
   virtual Integer Add(tObjektTV* aPrvek, Boolean PridelitRodice);
   virtual void Insert(Integer aIndex, tObjektTV* aPrvek);

@@ -249,6 +249,12 @@ void tPrvkyOptimalizovane::VyradZIndexu(Integer aId) {
   if (const Integer i = Hledej(aId); i >= 0) VyradZPozice(i);
 }
 
+void tPrvkyOptimalizovane::Rezervuj(size_t aPocet) {
+  tVlastnenePrvky::Rezervuj(aPocet);
+  fSerazenySeznam.reserve(fSerazenySeznam.size() + aPocet);
+  fSerazenaId.reserve(fSerazenaId.size() + aPocet);
+}
+
 Integer tPrvkyOptimalizovane::Add(tObjektTV* aPrvek, Boolean PridelitRodice) {
   const Integer i = tPrvky::Add(aPrvek, PridelitRodice);
   if (i >= 0) ZaradDoIndexu(aPrvek);

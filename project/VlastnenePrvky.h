@@ -112,6 +112,7 @@ public:
   void ZmenilCisloPrvku(Integer aStareId, tObjektTV* aPrvek) override;
   // Of several elements with one id, the earliest keeps it.
   void OpravDuplicitniId() override;
+  void Rezervuj(size_t aPocet) override;
 
 protected:
   Integer Add(tObjektTV* aPrvek, Boolean PridelitRodice) override;

@@ -28,6 +28,7 @@ tSitPropojeni::tSitPropojeni(const tTeren& aTeren, const tIndexSiteTerenu& aInde
   std::vector<tTrojuhelnikTerenu*> trojuhelniky;
   fBodyPodleId.Vycisti(static_cast<size_t>(pocet));
   fBodyPodlePrvku.Vycisti(static_cast<size_t>(pocet));
+  fBody.reserve(static_cast<size_t>(pocet));
   Integer nejvyssiId = 0;
   for (Integer i = 0; i < pocet; ++i) {
     tObjektTV* p = seznam.GetItem(i);
@@ -52,8 +53,8 @@ tSitPropojeni::tSitPropojeni(const tTeren& aTeren, const tIndexSiteTerenu& aInde
 
   // A joined network has about three lines and two triangles a point.
   const size_t usecek = usecky.size() + 3 * fBody.size(), trojuhelniku = trojuhelniky.size() + 2 * fBody.size();
-  fUseckyPodleId.Vycisti(usecek);
-  fUseckyMeziBody.Vycisti(usecek);
+  fUseckyPodleId.Vycisti(usecky.size());
+  fStrany.Vycisti(usecek);
   fUsecky.reserve(usecek);
   fKonce.reserve(usecek);
   for (tUseckaTerenu* u : usecky) {
@@ -73,7 +74,8 @@ tSitPropojeni::tSitPropojeni(const tTeren& aTeren, const tIndexSiteTerenu& aInde
     }
   }
   fPrvniNoveId = nejvyssiId + 1;
-  fStrany.Vycisti(usecek);
+  fPuvodnichUsecek = static_cast<Integer>(fUsecky.size());
+  fUdalosti.reserve(3 * fBody.size() + trojuhelniku);
   fTrojuhelniky.reserve(trojuhelniku);
   fNaStranach.reserve(3 * trojuhelniku);
   for (tTrojuhelnikTerenu* t : trojuhelniky) PridejTrojuhelnik(t->Body, t);
@@ -90,6 +92,8 @@ Integer tSitPropojeni::BodPrvku(const tBodTerenu* aPrvek) const {
 }
 
 Integer tSitPropojeni::Usecka(Integer aId) const {
+  // All ids of the terrain lie below those of the new lines.
+  if (aId >= fPrvniNoveId) return aId - fPrvniNoveId < fNovychUsecek ? fPuvodnichUsecek + (aId - fPrvniNoveId) : -1;
   const Integer* i = fUseckyPodleId.Najdi(aId);
   return i ? *i : -1;
 }
@@ -108,8 +112,8 @@ Double tSitPropojeni::Delka2(Integer u) const {
 }
 
 Integer tSitPropojeni::IdUsecky(Integer b1, Integer b2) const {
-  const Integer* u = fUseckyMeziBody.Najdi(Strana(b1, b2));
-  return u ? fUsecky[static_cast<size_t>(*u)].Id : -1;
+  const tStrana* s = fStrany.Najdi(Strana(b1, b2));
+  return s && s->Usecka >= 0 ? fUsecky[static_cast<size_t>(s->Usecka)].Id : -1;
 }
 
 void tSitPropojeni::ZaradUsecku() {
@@ -120,7 +124,7 @@ void tSitPropojeni::ZaradUsecku() {
   if (!u.Zarazena) return;
   fKonce.back() = {DejBod(u.i1).X, DejBod(u.i1).Y, DejBod(u.i2).X, DejBod(u.i2).Y};
   const auto poradi = static_cast<Integer>(fUsecky.size() - 1);
-  fUseckyMeziBody.Vloz(Strana(u.b1, u.b2), poradi);
+  if (tStrana& s = fStrany[Strana(u.b1, u.b2)]; s.Usecka < 0) s.Usecka = poradi;
   ZaradDoMrizky(poradi);
 }
 
@@ -168,7 +172,7 @@ void tSitPropojeni::SpocitejSousedy(Integer u) {
   l.Spocitano = true;
   ProTrojuhelnikySeStranou(l.b1, l.b2, [&](Integer t) {
     l.Trojuhelniky[l.Sousedi++] = t;
-    fUseckyTrojuhelniku.emplace_back(t, u);
+    PotkalTrojuhelnik(t, u);
     return l.Sousedi < 2;
   });
   if (l.Sousedi == 1) {
@@ -176,6 +180,17 @@ void tSitPropojeni::SpocitejSousedy(Integer u) {
     if ((l.b1 == B[0] && l.b2 == B[2]) || (l.b1 == B[1] && l.b2 == B[0]) || (l.b1 == B[2] && l.b2 == B[1]))
       l.Sousedi += 4;
   }
+}
+
+void tSitPropojeni::PotkalTrojuhelnik(Integer t, Integer u) {
+  for (Integer& v : fTrojuhelniky[static_cast<size_t>(t)].Usecky) {
+    if (v == u) return;
+    if (v < 0) {
+      v = u;
+      return;
+    }
+  }
+  fUseckyTrojuhelniku.emplace_back(t, u);
 }
 
 tSitPropojeni::tHrana tSitPropojeni::Hrana(const tBod& P, Integer aUsecka) const {
@@ -272,7 +287,6 @@ Integer tSitPropojeni::NovaUsecka(Integer aOd, Integer aDo, Boolean aVyhladit) {
   const auto u = static_cast<Integer>(fUsecky.size());
   const Integer id = fPrvniNoveId + fNovychUsecek++;
   fUsecky.push_back({DejBod(aOd).Id, DejBod(aDo).Id, id, nullptr, aVyhladit, true});
-  fUseckyPodleId.Vloz(id, u);
   ZaradUsecku();
   fUdalosti.push_back(u);
   PridejHranu(fBody[static_cast<size_t>(aOd)], u);
@@ -288,6 +302,7 @@ void tSitPropojeni::Zapis(tProjekt& aProjekt, tTeren& aTeren, tOperace& aOperace
   std::vector<tTrojuhelnikTerenu*> trojuhelniky(fTrojuhelniky.size());
   for (size_t i = 0; i < fTrojuhelniky.size(); ++i) trojuhelniky[i] = fTrojuhelniky[i].Prvek;
   Boolean odmitnuto = false;
+  seznam.Rezervuj(fUdalosti.size());
   for (const Integer k : fUdalosti) {
     if (k >= 0) {
       const tUsecka& l = fUsecky[static_cast<size_t>(k)];
@@ -323,9 +338,16 @@ void tSitPropojeni::Zapis(tProjekt& aProjekt, tTeren& aTeren, tOperace& aOperace
       hrany.Pridej(u && !fUsecky[static_cast<size_t>(h.Usecka)].Prvek ? u->IdPrvku() : h.Id);
     }
   }
-  for (const auto& [t, u] : fUseckyTrojuhelniku)
+  // Each triangle takes its lines in the order they were met: those of its record come
+  // before the ones past it.
+  const auto pridej = [&](Integer t, Integer u) {
     if (trojuhelniky[static_cast<size_t>(t)] && usecky[static_cast<size_t>(u)])
       trojuhelniky[static_cast<size_t>(t)]->UseckyTrojuhelnika().PridejUsecku(usecky[static_cast<size_t>(u)]);
+  };
+  for (size_t t = 0; t < fTrojuhelniky.size(); ++t)
+    for (const Integer u : fTrojuhelniky[t].Usecky)
+      if (u >= 0) pridej(static_cast<Integer>(t), u);
+  for (const auto& [t, u] : fUseckyTrojuhelniku) pridej(t, u);
   for (size_t i = 0; i < fUsecky.size(); ++i) {
     const tUsecka& l = fUsecky[i];
     if (!l.Spocitano || !usecky[i]) continue;

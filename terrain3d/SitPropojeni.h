@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 class tBodTerenu;
@@ -91,10 +92,13 @@ private:
   struct tTroj {
     std::array<Integer, 3> Body;
     tTrojuhelnikTerenu* Prvek;
+    // The lines the neighbour computations met in it, first met first, for its own list.
+    std::array<Integer, 3> Usecky{-1, -1, -1};
   };
-  // The triangles on one side: a chain through fNaStranach in the order they were made.
+  // Between two points: the first line joining them, and the triangles having both as
+  // vertices, a chain through fNaStranach in the order they were made.
   struct tStrana {
-    Integer Prvni = -1, Posledni = -1;
+    Integer Usecka = -1, Prvni = -1, Posledni = -1;
   };
   struct tNaStrane {
     Integer Trojuhelnik, Dalsi;
@@ -116,6 +120,8 @@ private:
   Boolean Existuje(Integer bb1, Integer bb2, Integer bb3) const;
   void DoplnTrojuhelniky(Integer u);
   void PridejTrojuhelnik(const std::array<Integer, 3>& aBody, tTrojuhelnikTerenu* aPrvek);
+  // Notes that a neighbour computation of line u met triangle t.
+  void PotkalTrojuhelnik(Integer t, Integer u);
   // Files the line last put into fUsecky.
   void ZaradUsecku();
   tHrana Hrana(const tBod& P, Integer aUsecka) const;
@@ -129,17 +135,16 @@ private:
   // The x, y of the ends of each line that has both.
   std::vector<std::array<Double, 4>> fKonce;
   std::vector<tTroj> fTrojuhelniky;
+  // The lines by id: those of the terrain here, the new ones follow them in id order.
   tPlochaTabulka<Integer, Integer> fBodyPodleId, fUseckyPodleId;
   tPlochaTabulka<const tBodTerenu*, Integer> fBodyPodlePrvku;
-  // The first line between two points.
-  tPlochaTabulka<uint64_t, Integer> fUseckyMeziBody;
   tPlochaTabulka<uint64_t, tStrana> fStrany;
   std::vector<tNaStrane> fNaStranach;
-  // The lines each neighbour computation met in their triangles, for the triangles' own
-  // lists: (triangle, line).
+  // Lines met in a triangle past the three its own record holds (only where lines lie
+  // on one another): (triangle, line).
   std::vector<std::pair<Integer, Integer>> fUseckyTrojuhelniku;
   // The first id a new line gets while the run lasts; the list gives it its own later.
-  Integer fPrvniNoveId = 0, fNovychUsecek = 0;
+  Integer fPrvniNoveId = std::numeric_limits<Integer>::max(), fNovychUsecek = 0, fPuvodnichUsecek = 0;
   // The lines over the cells of the points' grid they pass through, for the crossing query.
   std::vector<std::vector<Integer>> fBunky;
   tZnackyDotazu fZnacky;
