@@ -12,6 +12,7 @@
 #include "project/Vyber.h"
 #include "terrain3d/BodTerenu.h"
 #include "terrain3d/IndexSiteTerenu.h"
+#include "terrain3d/PokrytiSmeru.h"
 #include "terrain3d/SitPropojeni.h"
 #include "terrain3d/Teren.h"
 #include "terrain3d/TrojuhelnikTerenu.h"
@@ -79,6 +80,8 @@ struct tBehPropojeni {
     Boolean UhlyVMezich;
   };
   std::vector<tKandidat> Kandidati{};
+  // The directions ruled out around P1 and P2.
+  tPokrytiSmeru Pokryti1{}, Pokryti2{};
   // Heap order: the smallest key on top.
   static bool Dal(const tKandidat& a, const tKandidat& b) { return a.Klic > b.Klic; }
 
@@ -96,8 +99,9 @@ struct tBehPropojeni {
       Sit.ProTrojuhelnikySeStranou(P.Id, u.b1 == P.Id ? u.b2 : u.b1, [&](Integer t) {
         Integer protejsi[2] = {-1, -1};
         Integer n = 0;
-        for (const Integer b : Sit.Vrcholy(t))
-          if (b != P.Id && n < 2) protejsi[n++] = Sit.Bod(b);
+        const std::array<Integer, 3>& vrcholy = Sit.Vrcholy(t);
+        for (size_t i = 0; i < 3; ++i)
+          if (vrcholy[i] != P.Id && n < 2) protejsi[n++] = Sit.BodyVrcholu(t)[i];
         if (n == 2 && protejsi[0] >= 0 && protejsi[1] >= 0) {
           const tBodSite &A = Sit.DejBod(protejsi[0]), &B = Sit.DejBod(protejsi[1]);
           if (Sit.IdUsecky(A.Id, B.Id) >= 0) aZastineni.Pridej({A.X, A.Y, B.X, B.Y}, false);
@@ -129,6 +133,48 @@ struct tBehPropojeni {
       }
     return UhelNejblizsiUsecky(P1, P.X, P.Y, u1) >= UhelRad && UhelNejblizsiUsecky(P2, P.X, P.Y, u2) >= UhelRad &&
            UhelNejblizsiUsecky(P, P1.X, P1.Y, u1) >= UhelRad && UhelNejblizsiUsecky(P, P2.X, P2.Y, u2) >= UhelRad;
+  }
+
+  // The directions from E in which no point far enough away closes a triangle on E-F: the
+  // way from E to it leaves E too close to a line of E or to F or away from F. None when a
+  // line of E is too short or too long for its angle to be told.
+  void VyloucitSmery(const tBodSite& E, const tBodSite& F, tPokrytiSmeru& aPokryti) {
+    aPokryti.Vycisti();
+    // A hair narrower than the angle, for the rounding of the angles compared.
+    const Double w = UhelRad * (1 - 1e-3);
+    for (const tSitPropojeni::tHrana& h : E.Hrany) {
+      if (!h.MaSmer) continue;
+      const Double d2 = h.dx * h.dx + h.dy * h.dy;
+      if (!(d2 > 1e-150 && d2 < 1e150)) {
+        aPokryti.OtevriVse();
+        return;
+      }
+      const Double u = std::atan2(h.dy, h.dx);
+      aPokryti.Pridej(u - w, u + w, 1.01 * std::sqrt(d2));
+    }
+    const Double u = std::atan2(F.Y - E.Y, F.X - E.X);
+    aPokryti.Pridej(u - w, u + w, 0);
+    aPokryti.Pridej(u + std::numbers::pi - w, u + std::numbers::pi + w, 0);
+  }
+  // And those in which the way crosses one of the lines known to hide from E, from the
+  // aOd-th on.
+  static void VyloucitZakryte(const tBodSite& E, const tZastineniBodu& aZastineni, size_t aOd,
+                              tPokrytiSmeru& aPokryti) {
+    for (size_t i = aOd; i < aZastineni.PocetCar(); ++i) {
+      const std::array<Double, 4>& c = aZastineni.Cara(i);
+      aPokryti.PridejZakryti(c[0] - E.X, c[1] - E.Y, c[2] - E.X, c[3] - E.Y);
+    }
+    aPokryti.Uzavri();
+  }
+
+  // Whether every point farther than aDal from both P1 and P2 is ruled out: in every
+  // direction from one end or the other, as the directions to a point from the two ends
+  // differ by the angle under which it sees the line.
+  Boolean VylouceneDal(Double aDal, Double aDelka) const {
+    if (Pokryti1.Uplne() && aDal > Pokryti1.Dosah()) return true;
+    if (Pokryti2.Uplne() && aDal > Pokryti2.Dosah()) return true;
+    if (!(aDal > std::max({Pokryti1.Dosah(), Pokryti2.Dosah(), aDelka}))) return false;
+    return Pokryti1.MezeryDalOd(Pokryti2, 1.01 * std::asin(aDelka / aDal) + 1e-9);
   }
 
   Boolean UhlyVMezich(const tBodSite& P1, const tBodSite& P2, const tBodSite& P) const {
@@ -209,7 +255,8 @@ struct tBehPropojeni {
   // and every point gathered below that bound is tried before the next ring. A point
   // sees the line under the smallest angle allowed or more only within the two circles
   // through its ends of radius L / (2 sin angle), so only their cells are gathered, and
-  // the rings stop at their far side, L / (2 tan(angle / 2)) from the middle.
+  // the rings stop at their far side, L / (2 tan(angle / 2)) from the middle, or sooner
+  // where the lines around an end rule out every direction from it past some distance.
   Boolean PridejTrojuhelnik(Integer i1, Integer i2) {
     const tBodSite &P1 = Sit.DejBod(i1), &P2 = Sit.DejBod(i2);
     const Double h = (P1.Z + P2.Z) / 2;
@@ -226,6 +273,12 @@ struct tBehPropojeni {
     PridejSteny(P2, Zastineni2);
     Kandidati.clear();
     const Double bunka = Index.VelikostBunky();
+    // The directions ruled out around the ends, worked out once the rings have gone past
+    // twice the line's length (most lines are closed before, and no end rules out less
+    // than its own length), taking in the lines found hiding from an end since: how many
+    // of those lines they know.
+    Boolean vylouceni = false;
+    size_t cary1 = 0, cary2 = 0;
     for (Integer k = 0;; ++k) {
       const auto sber = [&](const tIndexSiteTerenu::tBodVBunce& P) {
         Boolean jiste = false;
@@ -234,7 +287,25 @@ struct tBehPropojeni {
         Kandidati.push_back({Klic(P, P1, P2, h), P.X, P.Y, P.Bod, jiste});
         std::push_heap(Kandidati.begin(), Kandidati.end(), Dal);
       };
-      const Boolean dalsi = (k - 1) * bunka <= nejdal && Index.ProBodyVPrstenci(mx, my, k, kruhy, sber);
+      Boolean dalsi = (k - 1) * bunka <= nejdal && Index.ProBodyVPrstenci(mx, my, k, kruhy, sber);
+      // The points beyond ring k lie more than k cells from the middle.
+      const Double zaPrstencem = k * bunka * (1 - 1e-5) - delka / 2;
+      if (dalsi && zaPrstencem > 2 * delka && Sit.SmeryLzeVyloucit()) {
+        if (!vylouceni) {
+          VyloucitSmery(P1, P2, Pokryti1);
+          VyloucitSmery(P2, P1, Pokryti2);
+          vylouceni = true;
+        }
+        if (cary1 != Zastineni1.PocetCar() || !Pokryti1.Uzavreno()) {
+          VyloucitZakryte(P1, Zastineni1, cary1, Pokryti1);
+          cary1 = Zastineni1.PocetCar();
+        }
+        if (cary2 != Zastineni2.PocetCar() || !Pokryti2.Uzavreno()) {
+          VyloucitZakryte(P2, Zastineni2, cary2, Pokryti2);
+          cary2 = Zastineni2.PocetCar();
+        }
+        if (VylouceneDal(zaPrstencem, delka)) dalsi = false;
+      }
       // Kept a hair lower than exact, for the rounding of the keys.
       const Double mez = dalsi ? ((k * bunka) * (k * bunka) + delka2 / 4) / zkraceni * (1 - 1e-9)
                                : std::numeric_limits<Double>::infinity();

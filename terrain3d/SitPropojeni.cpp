@@ -40,6 +40,7 @@ tSitPropojeni::tSitPropojeni(const tTeren& aTeren, const tIndexSiteTerenu& aInde
       auto* b = static_cast<tBodTerenu*>(p);
       const auto poradi = static_cast<Integer>(fBody.size());
       fBody.push_back({b->X, b->Y, b->Z, b->IdPrvku(), b, {}});
+      if (!(std::abs(b->X) < 1e100 && std::abs(b->Y) < 1e100)) fSmeryLzeVyloucit = false;
       // The first point of an id stays, as the list's look-up finds it.
       fBodyPodleId.Vloz(b->IdPrvku(), poradi);
       fBodyPodlePrvku.Vloz(b, poradi);
@@ -60,7 +61,7 @@ tSitPropojeni::tSitPropojeni(const tTeren& aTeren, const tIndexSiteTerenu& aInde
   for (tUseckaTerenu* u : usecky) {
     const auto poradi = static_cast<Integer>(fUsecky.size());
     fUsecky.push_back({u->b1, u->b2, u->IdPrvku(), u, u->Vyhladit, Bod(u->b1) >= 0 && Bod(u->b2) >= 0});
-    fUseckyPodleId.Vloz(u->IdPrvku(), poradi);
+    if (!fUseckyPodleId.Vloz(u->IdPrvku(), poradi)) fSmeryLzeVyloucit = false;
     ZaradUsecku();
   }
   for (tBod& P : fBody) {
@@ -153,7 +154,7 @@ Boolean tSitPropojeni::CaraKrizi(Double x1, Double y1, Double x2, Double y2, std
 
 void tSitPropojeni::PridejTrojuhelnik(const std::array<Integer, 3>& aBody, tTrojuhelnikTerenu* aPrvek) {
   const auto t = static_cast<Integer>(fTrojuhelniky.size());
-  fTrojuhelniky.push_back({aBody, aPrvek});
+  fTrojuhelniky.push_back({aBody, {Bod(aBody[0]), Bod(aBody[1]), Bod(aBody[2])}, aPrvek});
   for (size_t i = 0; i < 3; ++i) {
     tStrana& s = fStrany[Strana(aBody[i], aBody[(i + 1) % 3])];
     // A triangle with two equal vertices has one side twice: it comes once.

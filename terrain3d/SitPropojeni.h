@@ -63,6 +63,9 @@ public:
   const tBod& DejBod(Integer i) const { return fBody[static_cast<size_t>(i)]; }
   tUsecka& DejUsecku(Integer u) { return fUsecky[static_cast<size_t>(u)]; }
   Integer PocetUsecek() const { return static_cast<Integer>(fUsecky.size()); }
+  // Whether the places are finite and far from overflow and the lines' ids differ, so
+  // that a point may be ruled out by the directions around a line's end alone.
+  Boolean SmeryLzeVyloucit() const { return fSmeryLzeVyloucit; }
   // The squared length; 0 when an end is missing.
   Double Delka2(Integer u) const;
 
@@ -73,6 +76,8 @@ public:
   template <class F>
   void ProTrojuhelnikySeStranou(Integer b1, Integer b2, F&& aCo) const;
   const std::array<Integer, 3>& Vrcholy(Integer t) const { return fTrojuhelniky[static_cast<size_t>(t)].Body; }
+  // The points of its vertices (as Bod finds them), -1 for an id naming none.
+  const std::array<Integer, 3>& BodyVrcholu(Integer t) const { return fTrojuhelniky[static_cast<size_t>(t)].Indexy; }
   // Whether a line crosses the segment as the grid's crossing query tells it; aUsecka gets
   // the ends of the one found.
   Boolean CaraKrizi(Double x1, Double y1, Double x2, Double y2, std::array<Double, 4>& aUsecka);
@@ -90,7 +95,7 @@ public:
 
 private:
   struct tTroj {
-    std::array<Integer, 3> Body;
+    std::array<Integer, 3> Body, Indexy;
     tTrojuhelnikTerenu* Prvek;
     // The lines the neighbour computations met in it, first met first, for its own list.
     std::array<Integer, 3> Usecky{-1, -1, -1};
@@ -145,6 +150,7 @@ private:
   std::vector<std::pair<Integer, Integer>> fUseckyTrojuhelniku;
   // The first id a new line gets while the run lasts; the list gives it its own later.
   Integer fPrvniNoveId = std::numeric_limits<Integer>::max(), fNovychUsecek = 0, fPuvodnichUsecek = 0;
+  Boolean fSmeryLzeVyloucit = true;
   // The lines over the cells of the points' grid they pass through, for the crossing query.
   std::vector<std::vector<Integer>> fBunky;
   tZnackyDotazu fZnacky;

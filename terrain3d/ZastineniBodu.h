@@ -20,6 +20,9 @@ public:
   void Pridej(const std::array<Double, 4>& aUsecka, Boolean aJakoIndex);
   // Whether one of the lines crosses the way from the end to (x, y).
   Boolean Zakryva(Double x, Double y) const;
+  // The lines in the order they came, by the x, y of their ends.
+  size_t PocetCar() const { return fSteny.size(); }
+  const std::array<Double, 4>& Cara(size_t i) const { return fSteny[i].Usecka; }
 
 private:
   struct tStena {
