@@ -349,10 +349,11 @@ void tSitPropojeni::Zapis(tProjekt& aProjekt, tTeren& aTeren, tOperace& aOperace
     for (const Integer u : fTrojuhelniky[t].Usecky)
       if (u >= 0) pridej(static_cast<Integer>(t), u);
   for (const auto& [t, u] : fUseckyTrojuhelniku) pridej(t, u);
+  std::vector<tTrojuhelnikTerenu*> sousedni;
   for (size_t i = 0; i < fUsecky.size(); ++i) {
     const tUsecka& l = fUsecky[i];
     if (!l.Spocitano || !usecky[i]) continue;
-    std::vector<tTrojuhelnikTerenu*> sousedni;
+    sousedni.clear();
     for (Integer n = 0; n < (l.Sousedi & 3); ++n)
       if (tTrojuhelnikTerenu* t = trojuhelniky[static_cast<size_t>(l.Trojuhelniky[static_cast<size_t>(n)])])
         sousedni.push_back(t);

@@ -66,6 +66,16 @@ Integer tZastineniBodu::ZjevneKrizi(const tStena& s, Double vx, Double vy, Doubl
   return t1 >= 0.01 && t1 <= 0.99 && t2 >= 0.01 && t2 <= 0.99 ? 1 : -1;
 }
 
+Boolean tZastineniBodu::KonciNaKonci(const tStena& s, Double x, Double y, Double vx, Double vy, Double aDelkaCesty) {
+  if (!((x == s.Usecka[0] && y == s.Usecka[1]) || (x == s.Usecka[2] && y == s.Usecka[3]))) return false;
+  // As in ZjevneKrizi, with the crossing's rounding kept below a ten-millionth of the
+  // shorter, far inside the exact test's margin at the ends.
+  const Double d = vx * s.wy - vy * s.wx;
+  const Double m = s.NejvetsiSouradnice + aDelkaCesty;
+  const Double kratsi = std::min(aDelkaCesty, s.Delka);
+  return kratsi > 1e-3 && std::abs(d) > 1e-4 && 1e-14 * m * m * (aDelkaCesty + s.Delka) < 1e-7 * kratsi * std::abs(d);
+}
+
 Boolean tZastineniBodu::Zakryva(Double x, Double y) const {
   const Double vx = x - fX, vy = y - fY;
   const Double delkaCesty = std::sqrt(vx * vx + vy * vy), delka = delkaCesty * RozsireniZastineni;
@@ -78,6 +88,8 @@ Boolean tZastineniBodu::Zakryva(Double x, Double y) const {
       if (zjevne == 1) return true;
       continue;
     }
+    // The ends of the lines are points the joining tries: most exact tests would be those.
+    if (KonciNaKonci(s, x, y, vx, vy, delkaCesty)) continue;
     if (s.JakoIndex ? tIndexSiteTerenu::KriziUsecku(fX, fY, x, y, s.Usecka) : KriziSOkrajem(fX, fY, x, y, s.Usecka))
       return true;
   }

@@ -39,6 +39,9 @@ private:
   // so clearly that the exact test would say the same: 1 yes, 0 no, -1 left to the exact
   // test.
   static Integer ZjevneKrizi(const tStena& s, Double vx, Double vy, Double aDelkaCesty);
+  // Whether the way ends on an end of the line, under an angle clear enough that the exact
+  // test finds the crossing at the very end of the way and so none.
+  static Boolean KonciNaKonci(const tStena& s, Double x, Double y, Double vx, Double vy, Double aDelkaCesty);
   Double fX = 0, fY = 0;
   std::vector<tStena> fSteny;
 };

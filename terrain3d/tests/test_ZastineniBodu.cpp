@@ -14,7 +14,7 @@ namespace {
 
 // The angle a line spans seen from the end only spares the exact tests: the answer is
 // that of testing every line, near the origin and as far out as surveyed coordinates go,
-// for lines pointing at the end and for points on the lines' own rays.
+// for lines pointing at the end, for points on the lines' own rays and on their ends.
 TEST(ZastineniBodu, OdpovidaZkouseniVsechUsecek) {
   for (const Double posun : {0.0, -1.1e6}) {
     tSitTerenuTestu s;
@@ -41,6 +41,11 @@ TEST(ZastineniBodu, OdpovidaZkouseniVsechUsecek) {
         const auto& u = usecky[static_cast<size_t>(i / 10) % usecky.size()].first;
         x = od.X + (u[0] - od.X) * 1.5;
         y = od.Y + (u[1] - od.Y) * 1.5;
+      } else if (i % 10 == 1) {
+        // On an end of a line, as the joining tries the points its lines end at.
+        const auto& u = usecky[static_cast<size_t>(i / 10) % usecky.size()].first;
+        x = u[(i / 10) % 2 * 2];
+        y = u[(i / 10) % 2 * 2 + 1];
       }
       const Boolean ocekavano = std::any_of(usecky.begin(), usecky.end(), [&](const auto& u) {
         const auto& [a, jakoIndex] = u;
