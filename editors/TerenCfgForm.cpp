@@ -194,8 +194,8 @@ void TTerenCfgForm::aPridatExecute() {
   NaplnSeznamy();
   const Integer posledni = eSeznam->count() - 1;
   eSeznam->setCurrentRow(posledni);
-  // The only model is the active one.
-  if (posledni == 0) eSeznam->item(0)->setCheckState(Qt::Checked);
+  // The new model is the active one when the dialog asked so; the only model always is.
+  if (posledni == 0 || novy.vyb_NastavitAktivni) eSeznam->item(posledni)->setCheckState(Qt::Checked);
   if (fOtevri) fOtevri(posledni);
   Zavri(mrOk);
 }

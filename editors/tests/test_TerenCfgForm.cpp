@@ -40,16 +40,23 @@ TEST_F(SpravceTerenu, NovyModelAKopie) {
   EXPECT_EQ(Otevrene, std::vector<Integer>{0});
 
   static_cast<tTeren*>(Pr.Teren->GetItem(0))->Nazev = QStringLiteral("Stav");
-  TTerenCfgForm g;
-  g.NASTAV(&Pr, {});
-  g.eSeznam->setCurrentRow(0);
-  NaplanujModalniKrok([](QDialog& d) {
-    EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("eNazev"))->text(), QStringLiteral("Stav - kopie"));
-    StiskniTlacitko(d, QStringLiteral("btnOk"));
-  });
-  g.aPridatExecute();
-  ASSERT_EQ(Pr.Teren->GetCount(), 2);
-  EXPECT_EQ(static_cast<tTeren*>(Pr.Teren->GetItem(1))->Nazev, QStringLiteral("Stav - kopie"));
+  // A copy becomes the active model only with "Nastavit tento model terénu jako aktivní" ticked.
+  for (const bool aktivni : {false, true}) {
+    TTerenCfgForm g;
+    g.NASTAV(&Pr, {});
+    g.eSeznam->setCurrentRow(0);
+    NaplanujModalniKrok([aktivni](QDialog& d) {
+      EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("eNazev"))->text(), QStringLiteral("Stav - kopie"));
+      auto* zaskrtnuto = d.findChild<QCheckBox*>(QStringLiteral("eNastavitAktivni"));
+      EXPECT_TRUE(zaskrtnuto->isChecked());
+      zaskrtnuto->setChecked(aktivni);
+      StiskniTlacitko(d, QStringLiteral("btnOk"));
+    });
+    g.aPridatExecute();
+    ASSERT_EQ(Pr.Teren->GetCount(), aktivni ? 3 : 2);
+    EXPECT_EQ(static_cast<tTeren*>(Pr.Teren->GetItem(Pr.Teren->GetCount() - 1))->Nazev, QStringLiteral("Stav - kopie"));
+    EXPECT_EQ(Pr.Vykres->AktTerenIndex, aktivni ? 2 : 0);
+  }
 }
 
 TEST_F(SpravceTerenu, NulovaNadmorskaVyskaJeOdmitnuta) {
