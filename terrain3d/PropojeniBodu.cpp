@@ -5,6 +5,7 @@
 #include "core/Uhly.h"
 #include "core/Vzdalenosti.h"
 #include "core/Zpravy.h"
+#include "elements/KodyPrvku.h"
 #include "platform/PreruseniVstupu.h"
 #include "project/Operace.h"
 #include "project/Projekt.h"
@@ -443,8 +444,10 @@ void PropojVsechnyBody(tProjekt& aProjekt, tOkno* aOkno, tTeren& aTeren, const t
   std::vector<tUseckaTerenu*> usecky;
   std::vector<tBodTerenu*> platne;
   for (tObjektTV* p : seznam.DejPrvky()) {
-    if (auto* u = dynamic_cast<tUseckaTerenu*>(p)) usecky.push_back(u);
-    if (auto* b = dynamic_cast<tBodTerenu*>(p); b && !b->Pomocny) platne.push_back(b);
+    // Told apart by their codes: the casts of every element cost more than the sorting.
+    const Word kod = p->WhoAmI(nullptr, nullptr);
+    if (kod == kpUseckaTerenu) usecky.push_back(static_cast<tUseckaTerenu*>(p));
+    if (kod == kpBodTerenu && !static_cast<tBodTerenu*>(p)->Pomocny) platne.push_back(static_cast<tBodTerenu*>(p));
   }
   if (usecky.empty()) {
     ZobrazZpravu(QStringLiteral("Před tím, než spustíte automatické propojení bodů, vytvořte ručně alespoň jednu úsečku."));
