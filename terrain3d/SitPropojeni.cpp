@@ -79,7 +79,8 @@ tSitPropojeni::tSitPropojeni(const tTeren& aTeren, const tIndexSiteTerenu& aInde
   fUdalosti.reserve(3 * fBody.size() + trojuhelniku);
   fTrojuhelniky.reserve(trojuhelniku);
   fNaStranach.reserve(3 * trojuhelniku);
-  for (tTrojuhelnikTerenu* t : trojuhelniky) PridejTrojuhelnik(t->Body, t);
+  for (tTrojuhelnikTerenu* t : trojuhelniky)
+    PridejTrojuhelnik(t->Body, {Bod(t->Body[0]), Bod(t->Body[1]), Bod(t->Body[2])}, t);
 }
 
 Integer tSitPropojeni::Bod(Integer aId) const {
@@ -103,6 +104,13 @@ Integer tSitPropojeni::DruhyBod(const tUsecka& u, Integer aId) {
   if (aId == u.b1) return u.b2;
   if (aId == u.b2) return u.b1;
   return -1;
+}
+
+Integer tSitPropojeni::DruhyBodIndex(const tUsecka& u, Integer aId) const {
+  // The ends' points were looked up when the line was filed.
+  if (aId == u.b1) return u.i2;
+  if (aId == u.b2) return u.i1;
+  return Bod(-1);
 }
 
 Double tSitPropojeni::Delka2(Integer u) const {
@@ -152,9 +160,10 @@ Boolean tSitPropojeni::CaraKrizi(Double x1, Double y1, Double x2, Double y2, std
   return nalezena;
 }
 
-void tSitPropojeni::PridejTrojuhelnik(const std::array<Integer, 3>& aBody, tTrojuhelnikTerenu* aPrvek) {
+void tSitPropojeni::PridejTrojuhelnik(const std::array<Integer, 3>& aBody, const std::array<Integer, 3>& aIndexy,
+                                      tTrojuhelnikTerenu* aPrvek) {
   const auto t = static_cast<Integer>(fTrojuhelniky.size());
-  fTrojuhelniky.push_back({aBody, {Bod(aBody[0]), Bod(aBody[1]), Bod(aBody[2])}, aPrvek});
+  fTrojuhelniky.push_back({aBody, aIndexy, aPrvek});
   for (size_t i = 0; i < 3; ++i) {
     tStrana& s = fStrany[Strana(aBody[i], aBody[(i + 1) % 3])];
     // A triangle with two equal vertices has one side twice: it comes once.
@@ -195,8 +204,11 @@ void tSitPropojeni::PotkalTrojuhelnik(Integer t, Integer u) {
 }
 
 tSitPropojeni::tHrana tSitPropojeni::Hrana(const tBod& P, Integer aUsecka) const {
-  tHrana h{aUsecka >= 0 ? fUsecky[static_cast<size_t>(aUsecka)].Id : -1, aUsecka, 0, 0, 0, false};
-  const Integer druhy = aUsecka >= 0 ? Bod(DruhyBod(fUsecky[static_cast<size_t>(aUsecka)], P.Id)) : -1;
+  tHrana h{aUsecka >= 0 ? fUsecky[static_cast<size_t>(aUsecka)].Id : -1, aUsecka, 0, 0, 0, false, -1};
+  if (aUsecka < 0) return h;
+  const tUsecka& u = fUsecky[static_cast<size_t>(aUsecka)];
+  h.Druhy = DruhyBod(u, P.Id);
+  const Integer druhy = DruhyBodIndex(u, P.Id);
   if (druhy < 0) return h;
   h.dx = DejBod(druhy).X - P.X;
   h.dy = DejBod(druhy).Y - P.Y;
@@ -233,12 +245,11 @@ Integer tSitPropojeni::IdVlevo(const tBod& P, Integer aPozice) {
 
 Integer tSitPropojeni::IdUseckyKBodu(const tBod& P, Integer aDruhy) const {
   for (const tHrana& h : P.Hrany)
-    if (h.Usecka >= 0 && DruhyBod(fUsecky[static_cast<size_t>(h.Usecka)], P.Id) == aDruhy) return h.Id;
+    if (h.Usecka >= 0 && h.Druhy == aDruhy) return h.Id;
   return -1;
 }
 
-Integer tSitPropojeni::Uzavren(Integer bb1, Integer bb2) const {
-  const Integer i1 = Bod(bb1), i2 = Bod(bb2);
+Integer tSitPropojeni::Uzavren(Integer bb1, Integer bb2, Integer i1, Integer i2, Integer& i3) const {
   if (i1 < 0 || i2 < 0) return -1;
   const tBod &P1 = DejBod(i1), &P2 = DejBod(i2);
   const Integer u = IdUseckyKBodu(P2, bb1);
@@ -248,7 +259,7 @@ Integer tSitPropojeni::Uzavren(Integer bb1, Integer bb2) const {
   const Integer U2 = Usecka(u2);
   if (U2 < 0) return -1;
   const Integer b3 = DruhyBod(fUsecky[static_cast<size_t>(U2)], bb2);
-  const Integer i3 = Bod(b3);
+  i3 = DruhyBodIndex(fUsecky[static_cast<size_t>(U2)], bb2);
   if (i3 < 0) return -1;
   const tBod& P3 = DejBod(i3);
   const Integer u3 = IdVlevo(P3, PoziceId(P3, u2));
@@ -257,8 +268,7 @@ Integer tSitPropojeni::Uzavren(Integer bb1, Integer bb2) const {
   return b3;
 }
 
-Boolean tSitPropojeni::Prazdny(Integer bb1, Integer bb2, Integer bb3) const {
-  const Integer a = Bod(bb1), b = Bod(bb2), c = Bod(bb3);
+Boolean tSitPropojeni::Prazdny(Integer a, Integer b, Integer c) const {
   if (a < 0 || b < 0 || c < 0) return true;
   return !fIndex.NejakyBodVTrojuhelniku(*DejBod(a).Prvek, *DejBod(b).Prvek, *DejBod(c).Prvek);
 }
@@ -275,12 +285,14 @@ Boolean tSitPropojeni::Existuje(Integer bb1, Integer bb2, Integer bb3) const {
 }
 
 void tSitPropojeni::DoplnTrojuhelniky(Integer u) {
-  const Integer b1 = fUsecky[static_cast<size_t>(u)].b1, b2 = fUsecky[static_cast<size_t>(u)].b2;
-  for (const auto& [od, po] : {std::pair{b1, b2}, std::pair{b2, b1}}) {
-    const Integer b3 = Uzavren(od, po);
-    if (b3 < 0 || !Prazdny(od, po, b3) || Existuje(b1, b2, b3)) continue;
+  const tUsecka& l = fUsecky[static_cast<size_t>(u)];
+  const Integer b1 = l.b1, b2 = l.b2, i1 = l.i1, i2 = l.i2;
+  for (const auto& [od, po, iOd, iPo] : {std::array{b1, b2, i1, i2}, std::array{b2, b1, i2, i1}}) {
+    Integer i3 = -1;
+    const Integer b3 = Uzavren(od, po, iOd, iPo, i3);
+    if (b3 < 0 || !Prazdny(iOd, iPo, i3) || Existuje(b1, b2, b3)) continue;
     fUdalosti.push_back(-1 - static_cast<Integer>(fTrojuhelniky.size()));
-    PridejTrojuhelnik({od, po, b3}, nullptr);
+    PridejTrojuhelnik({od, po, b3}, {iOd, iPo, i3}, nullptr);
   }
 }
 

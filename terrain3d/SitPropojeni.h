@@ -30,6 +30,8 @@ public:
     Integer Id, Usecka;
     Double dx, dy, Uhel;
     Boolean MaSmer;
+    // The id at the line's other end, -1 when the point is no end of it or none.
+    Integer Druhy;
   };
   struct tBod {
     Double X, Y, Z;
@@ -118,13 +120,18 @@ private:
   static Integer IdVlevo(const tBod& P, Integer aPozice);
   Integer Usecka(Integer aId) const;
   static Integer DruhyBod(const tUsecka& u, Integer aId);
+  // The point of DruhyBod, as Bod finds it.
+  Integer DruhyBodIndex(const tUsecka& u, Integer aId) const;
   // As tUseckaTerenu::TER_UZAVREN: the id of the point closing the triangle on the left
-  // of bb1 -> bb2, -1 when none does.
-  Integer Uzavren(Integer bb1, Integer bb2) const;
-  Boolean Prazdny(Integer bb1, Integer bb2, Integer bb3) const;
+  // of bb1 -> bb2 (the points i1, i2), -1 when none does; i3 gets its point.
+  Integer Uzavren(Integer bb1, Integer bb2, Integer i1, Integer i2, Integer& i3) const;
+  // Whether no regular point lies within the triangle of the points.
+  Boolean Prazdny(Integer i1, Integer i2, Integer i3) const;
   Boolean Existuje(Integer bb1, Integer bb2, Integer bb3) const;
   void DoplnTrojuhelniky(Integer u);
-  void PridejTrojuhelnik(const std::array<Integer, 3>& aBody, tTrojuhelnikTerenu* aPrvek);
+  // aIndexy: the points of the ids, as Bod finds them.
+  void PridejTrojuhelnik(const std::array<Integer, 3>& aBody, const std::array<Integer, 3>& aIndexy,
+                         tTrojuhelnikTerenu* aPrvek);
   // Notes that a neighbour computation of line u met triangle t.
   void PotkalTrojuhelnik(Integer t, Integer u);
   // Files the line last put into fUsecky.
