@@ -32,6 +32,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -191,7 +192,7 @@ TEST_F(ObrazkyALegenda, ThePageOfAPdfChosenInItsDialogIsInsertedAsAPicture) {
   NaplanujModalniKrok([](QDialog& d) {
     // The dialog takes the page once it is on screen.
     auto& f = dynamic_cast<TObrazekVProjektuForm&>(d);
-    for (int i = 0; i < 50 && !f.frObrazek->Obrazek().MaRawData(); ++i) QApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.frObrazek->Obrazek().MaRawData(); }, 10000));
     f.OK->click();
   });
   PosliPrikazOknu(t.Okno, 2063);

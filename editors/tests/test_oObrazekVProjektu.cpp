@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 TEST(oObrazekVProjektu, SizeByScaleAndByTheDistanceOfTwoMarkedPoints) {
@@ -176,7 +177,8 @@ TEST_F(ObrazekVProjektuForm, ANewPictureOfAPdfPageTakesThePagesSize) {
     f.NastavDalsiParametryPrvku(&parametry);
     EXPECT_EQ(Spust(f,
                     [&](QDialog& d) {
-                      for (int i = 0; i < 50 && !f.frObrazek->Obrazek().MaRawData(); ++i) QApplication::processEvents();
+                      // The page is decoded in the background: on a loaded machine it takes a while.
+                      EXPECT_TRUE(QTest::qWaitFor([&] { return f.frObrazek->Obrazek().MaRawData(); }, 10000));
                       KlikniOk(d);
                     }),
               mrOk);
