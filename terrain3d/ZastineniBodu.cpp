@@ -41,16 +41,21 @@ void tZastineniBodu::Pridej(const std::array<Double, 4>& aUsecka, Boolean aJakoI
                     std::sqrt(wx * wx + wy * wy), wy * ax - wx * ay, nejvetsi, aUsecka, aJakoIndex});
 }
 
+Boolean tZastineniBodu::KrizeniZretelne(const tStena& s, Double vx, Double vy, Double aDelkaCesty, Double aChyba,
+                                        Double aPodil, Double& d) {
+  d = vx * s.wy - vy * s.wx;
+  const Double m = s.NejvetsiSouradnice + aDelkaCesty;
+  const Double kratsi = std::min(aDelkaCesty, s.Delka);
+  return kratsi > 1e-3 && std::abs(d) > 1e-4 && aChyba * m * m * (aDelkaCesty + s.Delka) < aPodil * kratsi * std::abs(d);
+}
+
 Integer tZastineniBodu::ZjevneKrizi(const tStena& s, Double vx, Double vy, Double aDelkaCesty) {
   // The exact test finds the crossing of the two lines from their equations in plain
   // coordinates: far from the origin it rounds by up to about 1e-15 m^2 over the sine of
   // their angle. The answer here holds only where that stays a thousandth of the shorter
   // one, well inside the margins below.
-  const Double d = vx * s.wy - vy * s.wx;
-  const Double m = s.NejvetsiSouradnice + aDelkaCesty;
-  const Double kratsi = std::min(aDelkaCesty, s.Delka);
-  if (!(kratsi > 1e-3 && std::abs(d) > 1e-4 && 1e-15 * m * m * (aDelkaCesty + s.Delka) < 1e-3 * kratsi * std::abs(d)))
-    return -1;
+  Double d = 0;
+  if (!KrizeniZretelne(s, vx, vy, aDelkaCesty, 1e-15, 1e-3, d)) return -1;
   // The turns of the end and of the place from the line.
   const Double od = s.OtoceniOdKonce, kam = s.wx * (vy - s.ay) - s.wy * (vx - s.ax);
   if (od * kam > 0) {
@@ -70,10 +75,8 @@ Boolean tZastineniBodu::KonciNaKonci(const tStena& s, Double x, Double y, Double
   if (!((x == s.Usecka[0] && y == s.Usecka[1]) || (x == s.Usecka[2] && y == s.Usecka[3]))) return false;
   // As in ZjevneKrizi, with the crossing's rounding kept below a ten-millionth of the
   // shorter, far inside the exact test's margin at the ends.
-  const Double d = vx * s.wy - vy * s.wx;
-  const Double m = s.NejvetsiSouradnice + aDelkaCesty;
-  const Double kratsi = std::min(aDelkaCesty, s.Delka);
-  return kratsi > 1e-3 && std::abs(d) > 1e-4 && 1e-14 * m * m * (aDelkaCesty + s.Delka) < 1e-7 * kratsi * std::abs(d);
+  Double d = 0;
+  return KrizeniZretelne(s, vx, vy, aDelkaCesty, 1e-14, 1e-7, d);
 }
 
 Boolean tZastineniBodu::Zakryva(Double x, Double y) const {

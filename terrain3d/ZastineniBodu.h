@@ -35,6 +35,11 @@ private:
     std::array<Double, 4> Usecka;
     Boolean JakoIndex;
   };
+  // Whether the way v and the line are long enough and far enough from parallel that the
+  // exact test's rounding of their crossing (aChyba per square metre of coordinates, over
+  // the sine of their angle) stays below aPodil of the shorter; d gets their cross product.
+  static Boolean KrizeniZretelne(const tStena& s, Double vx, Double vy, Double aDelkaCesty, Double aChyba,
+                                 Double aPodil, Double& d);
   // Whether the way to (x, y), v from the end, crosses the line, when the turns tell it
   // so clearly that the exact test would say the same: 1 yes, 0 no, -1 left to the exact
   // test.
