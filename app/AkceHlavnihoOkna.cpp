@@ -33,6 +33,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
+#include <QShortcut>
 #include <QToolButton>
 
 namespace {
@@ -74,6 +75,31 @@ tAkceHlavnihoOkna::tAkceHlavnihoOkna(TMainForm& aHlavni)
   if (auto* jazyky = qobject_cast<QMenu*>(fHlavni.Ovladac(QStringLiteral("Jazyky"))))
     NaplnMenuJazyku(*jazyky, QCoreApplication::applicationFilePath());
   NastavDostupnostVkladani(LzeVytvoritPrvek);
+  // The 3D keys work wherever the focus is in the main window, and only without Shift,
+  // Ctrl or Alt: F9 switches into 3D or out of it, F8 sets the 3D view up, F4 the views.
+  for (const int klavesa : {Qt::Key_F9, Qt::Key_F8, Qt::Key_F4}) {
+    auto* zkratka = new QShortcut(QKeySequence(klavesa), &fHlavni);
+    zkratka->setObjectName(QStringLiteral("Klavesa") + QKeySequence(klavesa).toString());
+    connect(zkratka, &QShortcut::activated, this, SHlasenimChyb([this, klavesa] { KlavesaF(klavesa); }));
+  }
+}
+
+void tAkceHlavnihoOkna::KlavesaF(int aKlavesa) {
+  const auto viditelna = [this](const char* aJmeno) {
+    const QAction* a = fHlavni.Akce(QLatin1String(aJmeno));
+    return a && a->isVisible();
+  };
+  switch (aKlavesa) {
+    case Qt::Key_F9:
+      if (viditelna("a3DOn"))
+        Posli(1042);
+      else if (viditelna("a3DOff"))
+        Posli(1051);
+      break;
+    case Qt::Key_F8: Posli(1095); break;
+    case Qt::Key_F4: Posli(1096); break;
+    default: break;
+  }
 }
 
 tAkceHlavnihoOkna* tAkceHlavnihoOkna::Okna(const TMainForm& aHlavni) {

@@ -49,6 +49,8 @@ private:
   void OtevriSouborProgramu(const QString& aSoubor);
   void NastavTiskarnu();
   void PrepniPanelCislovani(Boolean aZobrazit);
+  // F9, F8 or F4 pressed without modifiers.
+  void KlavesaF(int aKlavesa);
 
   TMainForm& fHlavni;
   std::function<Boolean(SmallInt)> fLzeVytvorit;

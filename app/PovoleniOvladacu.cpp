@@ -27,6 +27,7 @@
 #include "project/Vyber.h"
 #include "resources/Vrstvy.h"
 #include "resources/VrstvySerazene.h"
+#include "terrain3d/Teren.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -36,6 +37,8 @@
 #include <QMimeData>
 #include <QSignalBlocker>
 #include <QToolButton>
+
+#include <cstring>
 
 namespace {
 
@@ -169,6 +172,13 @@ Boolean PosilaPrikaz(tDruhAkce aDruh) {
          aDruh == tDruhAkce::VstupTerenu || aDruh == tDruhAkce::VlozitText;
 }
 
+Boolean MaPravidlo(const char* aJmeno) {
+  for (const tPravidloPovoleni& pravidlo : PravidlaPovoleni())
+    for (const char* jmeno : pravidlo.Akce)
+      if (std::strcmp(jmeno, aJmeno) == 0) return true;
+  return false;
+}
+
 void NastavVlastnost(QWidget* aOvladac, bool aViditelny) {
   if (aOvladac) aOvladac->setVisible(aViditelny);
 }
@@ -197,7 +207,12 @@ void TMainForm::NastavOvladaciPrvky(tOkno* aOkno) {
   s.Teren3D = p && p->Vykres->Teren3D;
   s.Schranka = s.W && SchrankaMaCoVlozit();
 
-  // 2. Enabled states.
+  // 2. Enabled states. An action no rule names is enabled by its own right, as far as the
+  // window runs its command (2b).
+  for (const tSkupinaAkci& skupina : SkupinyAkci())
+    for (const tRadekAkce& radek : skupina.Radky)
+      if (PosilaPrikaz(radek.Druh) && radek.Cislo != 0 && !(radek.Priznaky & pzVypnuta) && !MaPravidlo(radek.Jmeno))
+        if (QAction* a = Akce(QLatin1String(radek.Jmeno))) a->setEnabled(true);
   for (const tPravidloPovoleni& pravidlo : PravidlaPovoleni()) {
     const Boolean povolit = pravidlo.Plati(s);
     for (const char* jmeno : pravidlo.Akce)
@@ -248,6 +263,14 @@ void TMainForm::NastavOvladaciPrvky(tOkno* aOkno) {
       a->setChecked(s.Teren3D);
       a->setVisible(Mezi(s.K, {3, 4}));
     }
+    // The input tools show the mode a left press enters in.
+    const tTeren* teren = TerenOkna(*p, aOkno);
+    for (const auto& [jmeno, rezim] : {std::pair{"aTerenBod", ztBod}, {"aTerenUseckaHrana", ztUseckaHrana},
+                                       {"aTerenUseckaOblouk", ztUseckaOblouk}})
+      if (QAction* a = Akce(QLatin1String(jmeno))) {
+        a->setChecked(teren && teren->Zadavani == rezim);
+        a->setVisible(s.K == 2);
+      }
   }
   // A terrain window always has its terrain; a 3D view has one when the project does.
   NastavVlastnost(Ovladac(QStringLiteral("Ikony4")),

@@ -245,6 +245,12 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1142, +[](TZobrazeniForm& o, tProjekt& pr) { PosunCelyTeren(pr, &o); }},
       {1116, +[](TZobrazeniForm& o, tProjekt& pr) { PomocneBodyNaPlatneOkna(pr, &o); }},
       {1117, +[](TZobrazeniForm& o, tProjekt& pr) { HromadnaZmenaVysky(pr, &o); }},
+      {1700, +[](TZobrazeniForm& o, tProjekt& pr) { ZadavaniPrvkuTerenu(pr, &o, ztNic); }},
+      {1701, +[](TZobrazeniForm& o, tProjekt& pr) { ZadavaniPrvkuTerenu(pr, &o, ztBod); }},
+      {1702, +[](TZobrazeniForm& o, tProjekt& pr) { ZadavaniPrvkuTerenu(pr, &o, ztUseckaHrana); }},
+      {1703, +[](TZobrazeniForm& o, tProjekt& pr) { ZadavaniPrvkuTerenu(pr, &o, ztUseckaOblouk); }},
+      {1710, +[](TZobrazeniForm& o, tProjekt& pr) { ZmenUseckuTerenu(pr, &o, false); }},
+      {1711, +[](TZobrazeniForm& o, tProjekt& pr) { ZmenUseckuTerenu(pr, &o, true); }},
       {1097,
        +[](TZobrazeniForm& o, tProjekt&) {
          if (TMainForm* hlavni = TMainForm::Instance()) hlavni->NastavOvladaciPrvky(&o);
@@ -471,6 +477,8 @@ const std::vector<tPodminkaPrikazu>& PodminkyPrikazu() {
       {1215, +[](TZobrazeniForm&, tProjekt& pr) { return pr.PripojeneWms && pr.PripojeneWms->PocetPodkladu() > 0; }},
       // No element keeps photos of its own yet: only a saved view has something to show.
       {1606, +[](TZobrazeniForm&, tProjekt& pr) { return VybranyPohled(pr) != nullptr; }},
+      {1710, +[](TZobrazeniForm&, tProjekt& pr) { return pr.Vyber->GetCount() > 0; }},
+      {1711, +[](TZobrazeniForm&, tProjekt& pr) { return pr.Vyber->GetCount() > 0; }},
       {1600, +[](TZobrazeniForm&, tProjekt& pr) { return pr.LzeZmenitAktivniBod(-1); }},
       {1601, +[](TZobrazeniForm&, tProjekt& pr) { return pr.LzeZmenitAktivniBod(1); }},
       {1602, +[](TZobrazeniForm&, tProjekt& pr) { return pr.LzeZmenitAktivniBod(0); }},
@@ -504,7 +512,7 @@ tTridaObsluhy TridaNastroje(Integer aCislo, tTypOkna aTyp) {
 
 // Commands on the terrain a terrain window shows.
 Boolean JePrikazTerenu(Integer aCislo) {
-  for (const Integer c : {1082, 1090, 1103, 1116, 1117, 1141, 1142, 1202})
+  for (const Integer c : {1082, 1090, 1103, 1116, 1117, 1141, 1142, 1202, 1700, 1701, 1702, 1703, 1710, 1711})
     if (c == aCislo) return true;
   return false;
 }

@@ -3,6 +3,7 @@
 #include "app/InfoPanel.h"
 #include "app/PosilaniPrikazu.h"
 #include "app/StavovyRadekPanely.h"
+#include "app/PrepinacePanelu.h"
 #include "app/VrstvaBox.h"
 #include "core/Format.h"
 #include "core/NazvyMesicu.h"
@@ -151,7 +152,7 @@ TStavovyRadek::TStavovyRadek(TMainForm& aHlavni) : QStatusBar(&aHlavni), fHlavni
       if (aHlavni.toolBarArea(lista) == Qt::TopToolBarArea) lista->setVisible(aZobrazit);
   });
   aHlavni.PridejAkci(horniPanel);
-  VytvorAkciPanelVrstvy(aHlavni);
+  VytvorPrepinacePanelu(aHlavni);
   VytvorPanelyHlavnihoOkna(aHlavni);
 
   PripojAkce();
@@ -173,7 +174,7 @@ void TStavovyRadek::PripojAkce() {
     if (b->defaultAction()) continue;
     if (QAction* a = fHlavni.Akce(b->property("Akce").toString())) b->setDefaultAction(a);
   }
-  SledujPanelVrstvy(fHlavni);
+  SledujPrepinacePanelu(fHlavni);
 }
 
 void TStavovyRadek::showEvent(QShowEvent* aUdalost) {

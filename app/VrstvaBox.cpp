@@ -7,14 +7,12 @@
 
 #include <QAbstractItemView>
 #include <QGuiApplication>
-#include <QAction>
 #include <QPainter>
 #include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
 #include <QTimer>
-#include <QToolBar>
 
 #include <algorithm>
 #include <array>
@@ -212,28 +210,4 @@ Integer VybranaVrstva(const TMainForm& aHlavni) {
   const QComboBox* box = aHlavni.eVrstvy;
   if (!box || box->currentIndex() < 0) return -1;
   return box->currentData().toInt();
-}
-
-QAction* VytvorAkciPanelVrstvy(TMainForm& aHlavni) {
-  auto* akce = new QAction(QStringLiteral("Panel Vrstvy"), &aHlavni);
-  akce->setObjectName(QStringLiteral("PanelVrstvy"));
-  akce->setCheckable(true);
-  akce->setChecked(true);
-  QObject::connect(akce, &QAction::triggered, &aHlavni, [&aHlavni](bool aZaskrtnuto) {
-    if (QWidget* panel = aHlavni.Ovladac(QStringLiteral("tbVrstvy"))) panel->setVisible(aZaskrtnuto);
-  });
-  aHlavni.PridejAkci(akce);
-  return akce;
-}
-
-void SledujPanelVrstvy(TMainForm& aHlavni) {
-  auto* panel = qobject_cast<QToolBar*>(aHlavni.Ovladac(QStringLiteral("tbVrstvy")));
-  QAction* akce = aHlavni.Akce(QStringLiteral("PanelVrstvy"));
-  if (!panel || !akce || panel->property("SledujePanelVrstvy").toBool()) return;
-  panel->setProperty("SledujePanelVrstvy", true);
-  akce->setChecked(panel->isVisibleTo(&aHlavni));
-  QObject::connect(panel, &QToolBar::visibilityChanged, akce, [akce, panel, &aHlavni] {
-    // Hidden with the whole window is no choice of the user.
-    if (aHlavni.isVisible()) akce->setChecked(panel->isVisibleTo(&aHlavni));
-  });
 }

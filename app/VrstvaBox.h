@@ -69,9 +69,3 @@ private:
 
 // The layer number of the chosen item, -1 when none is chosen.
 Integer VybranaVrstva(const TMainForm& aHlavni);
-
-// The menu item "Panel Vrstvy": shows or hides the layer tool bar and follows it when the
-// tool bar is closed by other means. Registered with the main window.
-QAction* VytvorAkciPanelVrstvy(TMainForm& aHlavni);
-// Once the tool bar exists: the menu item follows its visibility.
-void SledujPanelVrstvy(TMainForm& aHlavni);

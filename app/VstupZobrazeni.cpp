@@ -6,9 +6,11 @@
 #include "app/PosilaniPrikazu.h"
 #include "app/SouradniceProjektu.h"
 #include "app/StavovyRadek.h"
+#include "app/VstupTerenu.h"
 #include "app/ZobrazeniForm.h"
 #include "canvas/Platno.h"
 #include "core/Konfigurace.h"
+#include "core/Zpravy.h"
 #include "elements/ObjektTV.h"
 #include "elements/Prichytavani.h"
 #include "project/NastaveniProjektu.h"
@@ -18,6 +20,8 @@
 #include "project/RozhraniHlavnihoOkna.h"
 #include "project/Tazeni.h"
 #include "project/Vyber.h"
+#include "terrain3d/BodTerenu.h"
+#include "terrain3d/Teren.h"
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -253,6 +257,13 @@ void tVstupZobrazeni::StiskLevy(Qt::KeyboardModifiers Shift, Double x, Double y,
                                 Qt::MouseButton aTlacitko, Qt::MouseButtons, Integer X, Integer Y) {
   tProjekt& pr = *fOkno.Projekt();
   if (pr.Vyber->GetCount() == 0) {
+    if (tTeren* t = TerenZadavani(fOkno)) {
+      if (t->Zadavani == ztBod)
+        VlozBodTerenu(fOkno, *t, x, y, VzdalenostPrichyceni());
+      else
+        ZacniUseckuTerenu(Shift, *t, x, y);
+      return;
+    }
     fOkno.NastavObsluhu({});
     PredejStiskObsluze(aTlacitko, Shift, x, y, X, Y);
     return;
@@ -325,6 +336,19 @@ void tVstupZobrazeni::StiskLevy(Qt::KeyboardModifiers Shift, Double x, Double y,
     }
     default: break;
   }
+}
+
+void tVstupZobrazeni::ZacniUseckuTerenu(Qt::KeyboardModifiers Shift, tTeren& aTeren, Double x, Double y) {
+  tBodTerenu* bod = nullptr;
+  Double vzdalenost = 0;
+  if (aTeren.NajdiBod(x, y, bod, vzdalenost) <= 0) {
+    Pipni();
+    return;
+  }
+  Tazeni.Tahne = aTeren.Zadavani == ztUseckaHrana ? taTvoriUseckuHrana : taTvoriUseckuOblouk;
+  Tazeni.TvorbaUseckyZacala(bod->X, bod->Y);
+  ZacniTazeni(Shift, kzPresunAkt);
+  Tazeni.TvorbaUseckyProbiha(x, y);
 }
 
 void tVstupZobrazeni::Pohyb(Qt::KeyboardModifiers Shift, Qt::MouseButtons, Integer X, Integer Y) {
@@ -431,6 +455,11 @@ void tVstupZobrazeni::Uvolneni(Qt::MouseButton aTlacitko, Qt::KeyboardModifiers 
       if (Tazeni.Pohnul) Tazeni.OtaceniDokonceno();
       break;
     case taTahneBod: Tazeni.PresunBoduDokoncen(); break;
+    case taTvoriUseckuHrana:
+    case taTvoriUseckuOblouk:
+      DokonciUseckuTerenu(fOkno, Tazeni.StartX(), Tazeni.StartY(), Tazeni.LastX(), Tazeni.LastY(),
+                          Tazeni.Tahne == taTvoriUseckuOblouk);
+      break;
     default: break;
   }
   if (operace) operace->Potvrd();
@@ -539,6 +568,9 @@ Boolean tVstupZobrazeni::KlavesaUvolnena(QKeyEvent& e) {
 }
 
 Boolean tVstupZobrazeni::ZnakKlavesy(QKeyEvent& e) {
+  // A letter with Alt belongs to the menus (Alt+D the "Data" menu, Alt+X quits), one
+  // with Ctrl to the actions' keys.
+  if (e.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return false;
   const QString text = e.text().toUpper();
   if (text.size() != 1) return false;
   tProjekt* pr = fOkno.Projekt();

@@ -15,6 +15,7 @@ class QMouseEvent;
 class QWheelEvent;
 class tObjektTV;
 class tOperace;
+class tTeren;
 class TZobrazeniForm;
 
 // The program's cursors: a vertex can be moved, a vertex can be added, a vertex is being
@@ -60,6 +61,8 @@ private:
   void PredejStiskObsluze(Qt::MouseButton aTlacitko, Qt::KeyboardModifiers Shift, Double x, Double y, Integer X,
                           Integer Y);
   void ZacniOtaceni(Qt::KeyboardModifiers Shift, Double x, Double y);
+  // A terrain line drag from the terrain's point nearest to (x, y); a beep without points.
+  void ZacniUseckuTerenu(Qt::KeyboardModifiers Shift, tTeren& aTeren, Double x, Double y);
   // The drag's start bookkeeping with the cursor shown at once.
   void ZacniTazeni(Qt::KeyboardModifiers Shift, tKurzorZobrazeni aKurzor);
   void NastavKurzorOkna(tKurzorZobrazeni aKurzor);

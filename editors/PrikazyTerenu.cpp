@@ -10,13 +10,16 @@
 #include "platform/ModalniBeh.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
+#include "project/Operace.h"
 #include "project/ProjektSoubor.h"
+#include "project/RozhraniHlavnihoOkna.h"
 #include "project/TerenOkna.h"
 #include "project/Vyber.h"
 #include "project/VlastnenePrvky.h"
 #include "terrain3d/PropojeniBodu.h"
 #include "terrain3d/UpravyBoduTerenu.h"
 #include "terrain3d/Teren.h"
+#include "terrain3d/UseckaTerenu.h"
 
 #include <numbers>
 
@@ -126,6 +129,35 @@ void HromadnaZmenaVysky(tProjekt& aProjekt, tOkno* aOkno) {
     aProjekt.PrekresliVsechny(false);
   }
   NastavKurzorObrazovky(kurzor);
+}
+
+void ZadavaniPrvkuTerenu(tProjekt& aProjekt, tOkno* aOkno, tZadavaniTerenu aZadavat) {
+  tTeren* t = TerenOkna(aProjekt, aOkno);
+  if (!t || t->Zadavani == aZadavat) return;
+  t->Zadavani = aZadavat;
+  aProjekt.Deselect(aOkno);
+}
+
+void ZmenUseckuTerenu(tProjekt& aProjekt, tOkno* aOkno, Boolean aOblouk) {
+  if (!aOkno || aProjekt.Vyber->GetCount() == 0) return;
+  // The picture and the status follow also when a line fails to take the change.
+  struct tObnova {
+    tProjekt& Projekt;
+    tOkno& Okno;
+    ~tObnova() {
+      Okno.VyvolejPrekresleni(coPrvkyVybrane);
+      HlavniOkno().ObnovStatus(&Projekt, &Okno);
+    }
+  } obnova{aProjekt, *aOkno};
+  tOperace operace(aProjekt, aOkno);
+  operace.Meni(*aProjekt.Vyber);
+  for (Integer i = 0; i < aProjekt.Vyber->GetCount(); ++i)
+    if (auto* u = dynamic_cast<tUseckaTerenu*>(aProjekt.Vyber->GetItem(i))) {
+      u->Vyhladit = aOblouk;
+      u->Changed(chVlastnosti, 0, 0);
+    }
+  aProjekt.SetZmeneno(true);
+  operace.Potvrd();
 }
 
 namespace {

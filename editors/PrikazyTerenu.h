@@ -31,6 +31,11 @@ void PropojVsechnyBodyOkna(tProjekt& aProjekt, tOkno* aOkno);
 void PomocneBodyNaPlatneOkna(tProjekt& aProjekt, tOkno* aOkno);
 // All points or the selected ones; no undo step, every window redraws after a change.
 void HromadnaZmenaVysky(tProjekt& aProjekt, tOkno* aOkno);
+// What a left press on an empty place of a terrain window enters: nothing, points,
+// straight or rounded lines. A new mode clears the selection.
+void ZadavaniPrvkuTerenu(tProjekt& aProjekt, tOkno* aOkno, tZadavaniTerenu aZadavat);
+// The selected terrain lines become rounded (aOblouk) or straight, as one undo step.
+void ZmenUseckuTerenu(tProjekt& aProjekt, tOkno* aOkno, Boolean aOblouk);
 
 // The display switches of a terrain in pairs of command numbers (off, on): a terrain
 // window switches its terrain's own flags, a 3D view those of the terrain it shows.

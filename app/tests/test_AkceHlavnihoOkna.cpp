@@ -172,7 +172,9 @@ TEST_F(AkceHlavnihoOknaTest, EveryKeyCombinationBelongsToOneActionAndReachesTheV
         for (qsizetype i = 0; i < texty.size(); ++i)
           EXPECT_EQ(klavesy[i].toString(QKeySequence::PortableText), texty[i]) << r.Jmeno;
       }
-  EXPECT_EQ(vlastnik.value(QStringLiteral("Ctrl+Shift+Z")), QStringLiteral("aSeznamZavlah"));
+  // The desktop's keys for undo and redo, beside the program's own.
+  EXPECT_EQ(vlastnik.value(QStringLiteral("Ctrl+Z")), QStringLiteral("aUndo"));
+  EXPECT_EQ(vlastnik.value(QStringLiteral("Ctrl+Shift+Z")), QStringLiteral("aRedo"));
   EXPECT_EQ(vlastnik.value(QStringLiteral("Ctrl+Shift+R")), QStringLiteral("aVybratStejneRostliny"));
   EXPECT_EQ(vlastnik.value(QStringLiteral("Alt+Return")), QStringLiteral("aUpravitVlastnosti"));
 
@@ -180,8 +182,9 @@ TEST_F(AkceHlavnihoOknaTest, EveryKeyCombinationBelongsToOneActionAndReachesTheV
   Zobraz();
   QTest::keySequence(Hlavni.get(), QKeySequence(QStringLiteral("Ctrl+S")));
   QTest::keySequence(Hlavni.get(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+  QTest::keySequence(Hlavni.get(), QKeySequence(QStringLiteral("Ctrl+Z")));
   QTest::keySequence(Hlavni.get(), QKeySequence(QStringLiteral("F12")));
-  const std::vector<std::pair<Integer, Integer>> ocekavano = {{1020, 0}, {1121, 0}, {1021, 0}};
+  const std::vector<std::pair<Integer, Integer>> ocekavano = {{1020, 0}, {1076, 0}, {1075, 0}, {1021, 0}};
   EXPECT_EQ(o->Prikazy, ocekavano);
 }
 

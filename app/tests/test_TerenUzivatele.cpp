@@ -2,7 +2,8 @@
 // connecting line imported from a PBD and PSP pair, the points joined, contours and
 // height colours shown in the terrain window, a point's height edited in its dialog; a
 // copy of the model as the design with a pit, its cut against the survey and its section
-// in a print layout. The pictures are left in the test folder for a look.
+// in a print layout; a model drawn point by point with the mouse. The pictures are left
+// in the test folder for a look.
 #include "app/MainForm.h"
 #include "app/PosilaniPrikazu.h"
 #include "app/PrikazyZobrazeni.h"
@@ -21,6 +22,8 @@
 #include "printing/RozvrzeniTisku.h"
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
+#include "project/Tazeni.h"
+#include "project/UndoZaznamy.h"
 #include "project/VlastnenePrvky.h"
 #include "project/Vyber.h"
 #include "terrain3d/BodTerenu.h"
@@ -29,9 +32,11 @@
 #include "terrain3d/Teren.h"
 #include "terrain3d/TerenPrurez.h"
 #include "terrain3d/TrojuhelnikTerenu.h"
+#include "terrain3d/UseckaTerenu.h"
 #include "terrain3d/tests/SitTerenuTestu.h"
 #include "testing/TestSupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,6 +45,7 @@
 #include <QLocale>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -61,6 +67,7 @@ protected:
     Hlavni->show();
   }
   void TearDown() override {
+    Tazeni.Tahne = taNic;
     Hlavni.reset();
     NastavTovarnuEditoruPrvku(nullptr);
     ZrusModalniKroky();
@@ -128,6 +135,59 @@ protected:
     Boolean chyba = true;
     Teren->SeradTrojuhelniky();
     EXPECT_NEAR(Teren->ZjistiVysku(11, 9, nullptr, true, chyba), 4, 0.2);
+  }
+
+  QAction* Akce(const char* aJmeno) const { return Hlavni->Akce(QLatin1String(aJmeno)); }
+
+  // A new empty model from the plan's manager, in its own terrain window at 1:100 round
+  // (5, 5).
+  void PrazdnyModel() {
+    Hlavni->NovyProjekt();
+    NaplanujModalniKrok([](QDialog& d) { StiskniTlacitko(d, QStringLiteral("aPridat")); });
+    NaplanujModalniKrok([](QDialog& d) {
+      d.findChild<QLineEdit*>(QStringLiteral("eNadmorskaVyskaNuly"))->setText(QStringLiteral("250"));
+      StiskniTlacitko(d, QStringLiteral("btnOk"));
+    });
+    Akce("aTeren")->trigger();
+    ASSERT_EQ(PocetModalnichKroku(), 0);
+    QApplication::processEvents();
+    Okno = dynamic_cast<TZobrazeniForm*>(Hlavni->AktivniOkno());
+    ASSERT_TRUE(Okno && Okno->TypOkna() == toTeren);
+    Teren = static_cast<tTeren*>(Okno->Projekt()->Teren->GetItem(0));
+    Okno->NastavMeritko(100);
+    Okno->Platno()->PosunX = 5;
+    Okno->Platno()->PosunY = 5;
+    QApplication::processEvents();
+  }
+  QPoint Pixel(Double x, Double y) const {
+    Integer px = 0, py = 0;
+    Okno->ProjektNaPixel(x, y, px, py);
+    return {px, py};
+  }
+  template <class T>
+  Integer Pocet() const {
+    Integer n = 0;
+    for (Integer i = 0; i < Teren->Prvky->GetCount(); ++i) n += dynamic_cast<T*>(Teren->Prvky->GetItem(i)) != nullptr;
+    return n;
+  }
+  // A click that enters a point; its dialog asks for the height, and aVDialogu may set
+  // more before OK.
+  void KlikniBod(Double x, Double y, Double z, const std::function<void(TBodTerenuForm&)>& aVDialogu = nullptr) {
+    NaplanujModalniKrok([=](QDialog& d) {
+      auto& f = dynamic_cast<TBodTerenuForm&>(d);
+      f.eVyska->setText(QString::number(z));
+      if (aVDialogu) aVDialogu(f);
+      f.OK->click();
+    });
+    QTest::mouseClick(Okno->PaintBox, Qt::LeftButton, {}, Pixel(x, y));
+    EXPECT_EQ(PocetModalnichKroku(), 0);
+  }
+  void Tahni(Double x1, Double y1, Double x2, Double y2) {
+    QTest::mousePress(Okno->PaintBox, Qt::LeftButton, {}, Pixel(x1, y1));
+    for (int i = 1; i <= 4; ++i)
+      QTest::mouseEvent(QTest::MouseMove, Okno->PaintBox, Qt::NoButton, {},
+                        Pixel(x1 + (x2 - x1) * i / 4, y1 + (y2 - y1) * i / 4));
+    QTest::mouseRelease(Okno->PaintBox, Qt::LeftButton, {}, Pixel(x2, y2));
   }
 
   QString Slozka;
@@ -387,4 +447,107 @@ TEST_F(TerenUzivatele, JamaVNavrhuAJejiPrurezVRozvrzeni) {
   obraz.save(Slozka + QStringLiteral("jama-prurez-rozvrzeni.png"));
   EXPECT_GT(polozka->SpocitanaSirka, 0);
   EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty()) << ZaznamDialogu().Texty().join('\n').toStdString();
+}
+
+// A terrain drawn with the mouse in its own window: the tools of the terrain panel,
+// points clicked in with their height typed into the point's dialog, a seed line dragged
+// from one point to another, and the joining of the points from it.
+TEST_F(TerenUzivatele, BodyKliknutimSpojnicePretazenimAPropojeni) {
+  ASSERT_NO_FATAL_FAILURE(PrazdnyModel());
+  tProjekt& pr = *Okno->Projekt();
+  QAction* bod = Akce("aTerenBod");
+  ASSERT_TRUE(bod->isEnabled() && bod->isVisible());
+  bod->trigger();
+  EXPECT_EQ(Teren->Zadavani, ztBod);
+  EXPECT_TRUE(bod->isChecked());
+
+  // The corners of a square 10 m wide; the last one stays where it was clicked.
+  const Double rohy[4][3] = {{0, 0, 1}, {10, 0, 2}, {10, 10, 3}, {0, 10, 2.5}};
+  for (const auto& r : rohy) KlikniBod(r[0], r[1], r[2]);
+  ASSERT_EQ(Pocet<tBodTerenu>(), 4);
+  EXPECT_EQ(Pocet<tUseckaTerenu>(), 0) << "points join only when asked";
+  const auto* posledni = dynamic_cast<tBodTerenu*>(pr.Teren->GetCount() ? Teren->Prvky->NajdiPrvek(Teren->MinulyBod) : nullptr);
+  ASSERT_TRUE(posledni);
+  EXPECT_NEAR(posledni->X, 0, 0.02);
+  EXPECT_NEAR(posledni->Y, 10, 0.02);
+  EXPECT_EQ(posledni->Z, 2.5);
+
+  // Joining needs a line to grow from.
+  Akce("aTerenPropojitBody")->trigger();
+  EXPECT_EQ(ZaznamDialogu().Texty().value(0),
+            QStringLiteral("Před tím, než spustíte automatické propojení bodů, vytvořte ručně alespoň jednu úsečku."));
+  ZaznamDialogu().Vymaz();
+
+  // The diagonal dragged from near one corner to near the other.
+  QAction* hrana = Akce("aTerenUseckaHrana");
+  ASSERT_TRUE(hrana->isEnabled());
+  hrana->trigger();
+  EXPECT_TRUE(hrana->isChecked());
+  EXPECT_FALSE(bod->isChecked());
+  const Integer krokuZpet = pr.UndoData->Count();
+  Tahni(0.3, 0.2, 9.8, 9.7);
+  ASSERT_EQ(Pocet<tUseckaTerenu>(), 1);
+  EXPECT_EQ(Pocet<tBodTerenu>(), 4) << "a line drag enters no point";
+  EXPECT_EQ(pr.UndoData->Count(), krokuZpet + 1);
+  // A drag that ends where it started makes no line, only a beep.
+  const Integer pipnuti = ZaznamDialogu().Pipnuti;
+  Tahni(10, 0, 10.1, 0.1);
+  EXPECT_EQ(Pocet<tUseckaTerenu>(), 1);
+  EXPECT_EQ(ZaznamDialogu().Pipnuti, pipnuti + 1);
+
+  // Now the joining closes the square: four sides and two triangles.
+  NaplanujModalniKrok([](QDialog& d) { StiskniTlacitko(d, QStringLiteral("btnOk")); });
+  Akce("aTerenPropojitBody")->trigger();
+  EXPECT_EQ(PocetModalnichKroku(), 0);
+  EXPECT_EQ(Pocet<tUseckaTerenu>(), 5);
+  EXPECT_EQ(Pocet<tTrojuhelnikTerenu>(), 2);
+  Teren->SeradTrojuhelniky();
+  Boolean chyba = true;
+  EXPECT_NEAR(Teren->ZjistiVysku(6, 3, nullptr, true, chyba), 1.9, 0.01);
+
+  // The checked tool pressed again ends the input: a left press selects a tool again.
+  hrana->trigger();
+  EXPECT_EQ(Teren->Zadavani, ztNic);
+  EXPECT_FALSE(hrana->isChecked());
+  EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty()) << ZaznamDialogu().Texty().join('\n').toStdString();
+}
+
+TEST_F(TerenUzivatele, BodySeSpojujiJakPribyvaji) {
+  ASSERT_NO_FATAL_FAILURE(PrazdnyModel());
+  Akce("aTerenBod")->trigger();
+  // The first point's dialog turns on the joining: the point itself has nothing to join to.
+  const Integer pipnuti = ZaznamDialogu().Pipnuti;
+  KlikniBod(0, 0, 0, [](TBodTerenuForm& f) {
+    f.eAutoPropojit->setChecked(true);
+    f.ePtatNaVysku->setChecked(false);
+  });
+  EXPECT_TRUE(Teren->AutoPropojit);
+  EXPECT_FALSE(Teren->PtatNaVysku);
+  EXPECT_EQ(ZaznamDialogu().Pipnuti, pipnuti + 1);
+  // Without the question no dialog shows: each point joins the one before it.
+  for (const Double x : {4.0, 8.0}) QTest::mouseClick(Okno->PaintBox, Qt::LeftButton, {}, Pixel(x, x / 2));
+  QTest::mouseClick(Okno->PaintBox, Qt::LeftButton, {}, Pixel(0, 6));
+  EXPECT_EQ(Pocet<tBodTerenu>(), 4);
+  EXPECT_EQ(Pocet<tUseckaTerenu>(), 3);
+  EXPECT_EQ(Pocet<tTrojuhelnikTerenu>(), 0) << "the chain closes no triangle";
+  EXPECT_EQ(ZaznamDialogu().Pipnuti, pipnuti + 1);
+
+  // The key B of the window turns the point input on as the tool does; with the line
+  // from (0, 0) to (4, 2) selected by a right click, O rounds it and H straightens it.
+  Akce("aTerenBod")->trigger();
+  EXPECT_EQ(Teren->Zadavani, ztNic);
+  QTest::keyClick(Okno, Qt::Key_B);
+  EXPECT_EQ(Teren->Zadavani, ztBod);
+  EXPECT_TRUE(Akce("aTerenBod")->isChecked());
+  QTest::mouseClick(Okno->PaintBox, Qt::RightButton, {}, Pixel(2, 1));
+  tProjekt& pr = *Okno->Projekt();
+  ASSERT_EQ(pr.Vyber->GetCount(), 1);
+  auto* cara = dynamic_cast<tUseckaTerenu*>(pr.Vyber->GetItem(0));
+  ASSERT_TRUE(cara);
+  QTest::keyClick(Okno, Qt::Key_O);
+  EXPECT_TRUE(cara->Vyhladit);
+  QTest::keyClick(Okno, Qt::Key_H);
+  EXPECT_FALSE(cara->Vyhladit);
+  Akce("aUndo")->trigger();
+  EXPECT_TRUE(dynamic_cast<tUseckaTerenu*>(Teren->Prvky->NajdiPrvek(cara->IdPrvku()))->Vyhladit);
 }

@@ -1,6 +1,7 @@
 #include "app/VrstvaBox.h"
 
 #include "app/PovoleniOvladacu.h"
+#include "app/PrepinacePanelu.h"
 #include "app/tests/StavovyRadekTestu.h"
 #include "project/Projekt.h"
 #include "resources/Vrstvy.h"
@@ -163,7 +164,7 @@ TEST_F(VrstvaBox, TheListIsSizedWhenItOpensAndTheMenuItemTogglesTheToolBar) {
   lista->setObjectName(QStringLiteral("tbVrstvy"));
   h.Hlavni.PridejOvladac(lista);
   lista->show();
-  SledujPanelVrstvy(h.Hlavni);
+  SledujPrepinacePanelu(h.Hlavni);
   EXPECT_TRUE(panel->isChecked());
   panel->trigger();
   EXPECT_FALSE(lista->isVisible());

@@ -157,3 +157,12 @@ I['UvolnitZPanelu'] = svg(R(2, 2.5, 20, 19, INK, PAPER, rx=1), R(2, 2.5, 20, 3, 
                           R(5, 8, 11, 2, INK, ACC, 1, 1), arrow(18, 20, 18, 11, ACC, 1.6, 3), R(2, 17.5, 20, 4, INK, '#eef3f7', 1, 1))
 I['PanelVrstvy'] = svg(R(2, 3, 20, 5, INK, '#eef3f7', rx=1), PG([(6, 5.5), (9, 4.2), (12, 5.5), (9, 6.8)], None, ACC),
                        PG([(12, 13), (21, 16.5), (12, 20), (3, 16.5)], INK, '#d9e6f2', 1.2), PG([(12, 9.5), (21, 13), (12, 16.5), (3, 13)], INK, '#b4cfe8', 1.2))
+# the other optional tool bars: the strip of the tool bar over what its buttons work with
+I['PanelPraceSPrvky'] = svg(R(2, 3, 20, 5, INK, '#eef3f7', rx=1), *(R(4 + 5.5 * i, 4.3, 3, 2.4, None, ACC) for i in range(3)),
+                            R(5, 11, 10, 8, INK, '#c8e3a9', 1.2, 1), points([(5, 11), (15, 11), (15, 19), (5, 19)], INK, 1.6),
+                            arrow(15, 15, 21.5, 15, ACC, 1.4, 2.6))
+I['PanelZobrazeni'] = svg(R(2, 3, 20, 5, INK, '#eef3f7', rx=1), R(4, 4.3, 3, 2.4, None, ACC), R(9, 4.3, 3, 2.4, None, INK),
+                          R(3, 10.5, 8.5, 10, INK, '#fdfdf7', 1.2, 1), R(12.5, 10.5, 8.5, 10, INK, '#3a4650', 1.2, 1),
+                          P('M4 19L10.5 12.5M6.5 19.5L10.5 15.5', GREY, None, 1))
+I['PanelZobrazeni2'] = svg(R(2, 3, 20, 5, INK, '#eef3f7', rx=1), *(R(4 + 5.5 * i, 4.3, 3, 2.4, None, ACC) for i in range(3)),
+                           tree(8, 15, 4.5, n=7), tag(12, 11, 8, 6.5), glyph('2', 16, 14.3, 0.5, INK, 1.2))

@@ -1,0 +1,84 @@
+// The main window's keys as the user presses them with the focus in a plan: a letter with
+// Alt opens its menu or runs its action instead of the view's letter command, F9 switches
+// into 3D and out again, F4 opens the views and F8 the 3D settings, Ctrl+Z and
+// Ctrl+Shift+Z undo and redo as on the desktop.
+#include "app/tests/ScenyHlavnihoOkna.h"
+#include "project/VlastnenePrvky.h"
+
+#include <QMenu>
+#include <QTest>
+
+namespace {
+
+class KlavesyHlavnihoOkna : public tScenyHlavnihoOkna {
+protected:
+  void SetUp() override {
+    tScenyHlavnihoOkna::SetUp();
+    SpustHlavni();
+    PripravScenu(tScena::Pudorys);
+    Pohled()->PaintBox->setFocus();
+    QApplication::setActiveWindow(Hlavni.get());
+    ZpracujUdalosti();
+  }
+  // Through the window system, as the X server delivers the key to the focused window.
+  void Stiskni(int aKlavesa, Qt::KeyboardModifiers aModifikatory = {}) {
+    QTest::keyClick(Hlavni->windowHandle(), static_cast<Qt::Key>(aKlavesa), aModifikatory);
+    ZpracujUdalosti();
+  }
+};
+
+}  // namespace
+
+TEST_F(KlavesyHlavnihoOkna, AltSPismenemPatriNabidkam) {
+  // Alt+D opens the "Data" menu; the guide circle of D is not asked for.
+  QMenu* data = qobject_cast<QMenu*>(Hlavni->Ovladac(QStringLiteral("mData")));
+  ASSERT_TRUE(data);
+  Stiskni(Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(QApplication::activePopupWidget(), data);
+  ZavriNabidky();
+  EXPECT_EQ(fDialogy, 0);
+  // The plain letter still is the view's.
+  Pohled()->PaintBox->setFocus();
+  Stiskni(Qt::Key_D);
+  EXPECT_EQ(fDialogy, 1);
+  // Alt+X quits.
+  Pohled()->PaintBox->setFocus();
+  Stiskni(Qt::Key_X, Qt::AltModifier);
+  EXPECT_FALSE(Hlavni->isVisible());
+  EXPECT_EQ(fDialogy, 1);
+}
+
+TEST_F(KlavesyHlavnihoOkna, F9DoProstoruAZpetF4PohledyF8Nastaveni) {
+  const size_t oken = Hlavni->SeznamOken.size();
+  Stiskni(Qt::Key_F9, Qt::ShiftModifier);
+  EXPECT_EQ(Hlavni->SeznamOken.size(), oken) << "Shift+F9 does nothing";
+  Stiskni(Qt::Key_F9);
+  ASSERT_EQ(Hlavni->SeznamOken.size(), oken + 1);
+  ASSERT_TRUE(Pohled());
+  const tTypOkna typ = Pohled()->TypOkna();
+  EXPECT_TRUE(typ == toAxonometrie || typ == toPerspektiva);
+  // F8 opens the settings of the 3D view, F9 closes it.
+  fDialogy = 0;
+  Stiskni(Qt::Key_F8);
+  EXPECT_EQ(fDialogy, 1);
+  Stiskni(Qt::Key_F9);
+  EXPECT_EQ(Hlavni->SeznamOken.size(), oken);
+  // F4 in the plan: the views.
+  fDialogy = 0;
+  Pohled()->PaintBox->setFocus();
+  Stiskni(Qt::Key_F4);
+  EXPECT_EQ(fDialogy, 1);
+}
+
+TEST_F(KlavesyHlavnihoOkna, CtrlZVraciACtrlShiftZOpakuje) {
+  PripravScenu(tScena::PudorysSVyberem);
+  Pohled()->PaintBox->setFocus();
+  tProjekt& p = *Pohled()->Projekt();
+  ASSERT_EQ(p.VsechnyPrvky->GetCount(), 2);
+  Stiskni(Qt::Key_Delete);
+  ASSERT_EQ(p.VsechnyPrvky->GetCount(), 0);
+  Stiskni(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(p.VsechnyPrvky->GetCount(), 2);
+  Stiskni(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(p.VsechnyPrvky->GetCount(), 0);
+}
