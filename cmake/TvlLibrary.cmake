@@ -176,6 +176,7 @@ function(tvl_library name)
     tvl_unity(tvl_${name}_tests)
     tvl_check_headers(tvl_${name}_tests ${folder}/tests tvl_${name} tvl_testmain)
     set(environment TVL_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data TVL_SLOZKA_DAT=${CMAKE_BINARY_DIR}/Data
+      TVL_FUZZ_REGRESE=${PROJECT_SOURCE_DIR}/fuzz/regrese
       LIBGL_ALWAYS_SOFTWARE=1 ${TVL_SANITIZER_ENV})
     # A long test program runs as SHARDS tests, each taking every SHARDS-th of its tests,
     # so that they run side by side.

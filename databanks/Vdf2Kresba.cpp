@@ -167,7 +167,8 @@ void tVdf2Tvar::Rozloz() {
       const uint32_t prvni = uint32_t(fVrcholy.size() / 2);
       const size_t od = fVrcholy.size();
       fVrcholy.resize(od + size_t(pocet) * 2);
-      std::memcpy(fVrcholy.data() + od, Data.constData() + i, size_t(pocet) * 8);
+      // An empty run with no vertices yet leaves the data pointer null, which memcpy must not get.
+      if (pocet > 0) std::memcpy(fVrcholy.data() + od, Data.constData() + i, size_t(pocet) * 8);
       i += qsizetype(pocet) * 8;
       // A primitive of the kind the last run draws joins it, so the group keeps its order.
       const GLenum druh = DruhPrimitivu(rezim);

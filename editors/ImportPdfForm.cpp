@@ -71,6 +71,7 @@ TImportPdfForm::TImportPdfForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent)
   imgNahled = new QLabel(pNahled);
   imgNahled->setObjectName(QStringLiteral("imgNahled"));
   imgNahled->setAlignment(Qt::AlignCenter);
+  imgNahled->setWordWrap(true);
   QSizePolicy velikost(QSizePolicy::Ignored, QSizePolicy::Ignored);
   // Hidden while the panel is resized, without giving up its place.
   velikost.setRetainSizeWhenHidden(true);
@@ -116,7 +117,6 @@ TImportPdfForm::TImportPdfForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent)
   m->setColumnStretch(2, 1);
   m->setRowStretch(r, 1);
 
-  fVlakna.setMaxThreadCount(1);
   connect(aOtevrit, &QAction::triggered, this, SHlasenimChyb([this] { aOtevritExecute(); }));
   connect(btnOtevrit, &QPushButton::clicked, aOtevrit, &QAction::trigger);
   connect(aOK, &QAction::triggered, this, [this] {
@@ -133,12 +133,7 @@ TImportPdfForm::TImportPdfForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent)
   AktualizujAkce();
 }
 
-TImportPdfForm::~TImportPdfForm() {
-  // Jobs not started are dropped; one that renders finishes and delivers to no one.
-  *fZavira = true;
-  fVlakna.clear();
-  fVlakna.waitForDone();
-}
+TImportPdfForm::~TImportPdfForm() = default;
 
 void TImportPdfForm::showEvent(QShowEvent* aUdalost) {
   TVzorBezPaneluOkForm::showEvent(aUdalost);
@@ -185,12 +180,13 @@ void TImportPdfForm::OtevriSoubor(const QString& aSoubor) {
   const tPresypaciHodiny hodiny;
   eSoubor->setText(aSoubor);
   Pdf.reset();
+  ZrusNahled();
   imgNahled->clear();
   AktualniNahled = -1;
   PotrebujiNahled = -2;
   ZobrazInformace();
   try {
-    auto dokument = std::make_shared<tPdfSoubor>();
+    auto dokument = std::make_unique<tPdfVProcesu>();
     dokument->Otevri(aSoubor);
     Pdf = std::move(dokument);
     ZobrazInformace();
@@ -247,44 +243,46 @@ void TImportPdfForm::PripravNahledVybraneStranky() {
   if (stranka == AktualniNahled) return AktualizujAkce();
   imgNahled->clear();
   AktualniNahled = -1;
-  if (!PripravujiSeStranky.contains(stranka)) {
-    PripravujiSeStranky.insert(stranka);
+  if (PripravujeSeStranka != stranka) {
+    // A page asked for before and no longer wanted stops rendering.
+    ZrusNahled();
+    PripravujeSeStranka = stranka;
     const Integer dpi = std::clamp(Pdf->DejDpiProRozmer(stranka, imgNahled->width(), imgNahled->height()),
                                    MinDpiNahledu, MaxDpiNahledu);
-    fVlakna.start([this, dokument = Pdf, zavira = fZavira, stranka, dpi] {
-      if (*zavira) return;
-      QImage bitmapa;
-      try {
-        bitmapa = dokument->DejBitmapuStranky(stranka, dpi);
-      } catch (...) {
-        // A page that cannot be rendered has no preview; OK reports why.
-      }
-      if (*zavira) return;
-      QMetaObject::invokeMethod(
-          this, [this, dokument, stranka, bitmapa] { DokonciNahled(stranka, dokument.get(), bitmapa); },
-          Qt::QueuedConnection);
-    });
+    fNahled.reset(Pdf->UlohaBitmapy(stranka, dpi, nullptr));
+    connect(fNahled.get(), &tPracovniUloha::Hotovo, this,
+            [this](const QByteArray& aOdpoved) { DokonciNahled(tPdfVProcesu::BitmapaZOdpovedi(aOdpoved), {}); });
+    connect(fNahled.get(), &tPracovniUloha::Selhala, this,
+            [this](const QString& aZprava) { DokonciNahled({}, aZprava); });
+    fNahled->Spust();
   }
   AktualizujAkce();
 }
 
-void TImportPdfForm::DokonciNahled(Integer aStranka, const tPdfSoubor* aDokument, const QImage& aBitmapa) {
-  PripravujiSeStranky.remove(aStranka);
-  if (aDokument != Pdf.get()) {
-    // A page of the file open before: the page of this file gets its own job.
-    PripravNahledVybraneStranky();
-    return;
-  }
-  if (!aBitmapa.isNull() && aStranka == PotrebujiNahled && aStranka != AktualniNahled) {
+void TImportPdfForm::ZrusNahled() {
+  fNahled.reset();
+  PripravujeSeStranka = -1;
+}
+
+void TImportPdfForm::DokonciNahled(const QImage& aBitmapa, const QString& aChyba) {
+  const Integer stranka = PripravujeSeStranka;
+  // Deleted once its signal has returned.
+  fNahled.release()->deleteLater();
+  PripravujeSeStranka = -1;
+  if (stranka != PotrebujiNahled) return;
+  if (!aBitmapa.isNull()) {
     imgNahled->setPixmap(QPixmap::fromImage(aBitmapa));
-    AktualniNahled = aStranka;
+    AktualniNahled = stranka;
+  } else {
+    // The page cannot be shown, nor inserted: the window says why.
+    imgNahled->setText(aChyba.isEmpty() ? QStringLiteral("Stránku %1 se nepodařilo vykreslit.").arg(stranka) : aChyba);
   }
   AktualizujAkce();
   if (PrvniNacteni && AktualniNahled == PotrebujiNahled) NastavFokusBezChyby(btnOk);
   PrvniNacteni = false;
 }
 
-int TImportPdfForm::BeziciNahledy() const { return static_cast<int>(PripravujiSeStranky.size()); }
+int TImportPdfForm::BeziciNahledy() const { return fNahled ? 1 : 0; }
 
 void TImportPdfForm::aOkExecute() {
   if (!Pdf) return;
@@ -294,9 +292,10 @@ void TImportPdfForm::aOkExecute() {
   int dpi = ePouzitRozliseni->currentText().trimmed().toInt(&ok);
   dpi = std::clamp(ok ? dpi : VychoziDpiVystupu, MinDpiVystupu, MaxDpiVystupu);
   const tPresypaciHodiny hodiny;
-  tZakodovanyObrazek obrazek = eFormatPng->isChecked()           ? Pdf->DejPngStranky(stranka, dpi)
-                                     : eFormatAutomaticky->isChecked() ? Pdf->DejMensiStranku(stranka, dpi)
-                                                                       : Pdf->DejJpgStranky(stranka, dpi);
+  const tFormatStrankyPdf format = eFormatPng->isChecked()           ? tFormatStrankyPdf::Png
+                                   : eFormatAutomaticky->isChecked() ? tFormatStrankyPdf::Mensi
+                                                                     : tFormatStrankyPdf::Jpg;
+  tZakodovanyObrazek obrazek = Pdf->DejStranku(stranka, dpi, format);
   vyb_Vystup = std::make_unique<tObrazekStrankyPdf>(std::move(obrazek));
   NastavModalResult(mrOk);
 }

@@ -1,16 +1,14 @@
 // "Vložení souboru ve formátu PDF": a page of a PDF file chosen by its number, shown in a
-// preview rendered in the background at the resolution that fits the preview, and made
-// on OK into a JPEG or PNG picture at the chosen resolution (or the smaller of the two).
+// preview rendered by the worker process at the resolution that fits the preview, and
+// made on OK into a JPEG or PNG picture at the chosen resolution (or the smaller of the
+// two). The window answers while a page renders; a page that fails shows why instead.
 #pragma once
 
 #include "exchange/StrankyPdf.h"
+#include "exchange/StrankyPdfProces.h"
 #include "widgets/VzorBezPaneluOkForm.h"
 
-#include <QSet>
-#include <QThreadPool>
-#include <atomic>
 #include <memory>
-#include <optional>
 
 class QAction;
 class QComboBox;
@@ -24,7 +22,7 @@ class TImportPdfForm : public TVzorBezPaneluOkForm {
   Q_OBJECT
 public:
   explicit TImportPdfForm(QWidget* aParent = nullptr);
-  // Waits for the preview jobs that run; those not started yet never run.
+  // A preview still rendering is killed, not waited for.
   ~TImportPdfForm() override;
 
   QLabel* eSoubor;
@@ -42,11 +40,11 @@ public:
   QAction* aOtevrit;
   QTimer* tmZobrazitNahled;
 
-  std::shared_ptr<tPdfSoubor> Pdf;
+  std::unique_ptr<tPdfVProcesu> Pdf;
   // The page the preview should show and the one it shows (-1 none).
   Integer PotrebujiNahled = -1, AktualniNahled = -1;
-  // Pages whose preview is being rendered.
-  QSet<Integer> PripravujiSeStranky;
+  // The page whose preview is being rendered (-1 none); only the wanted page renders.
+  Integer PripravujeSeStranka = -1;
   Boolean PrvniNacteni = true;
 
   // After OK: the picture and the page's size in millimetres.
@@ -60,7 +58,7 @@ public:
   void ZobrazInformace();
   void AktualizujAkce();
   void PripravNahledVybraneStranky();
-  // The preview jobs not finished yet.
+  // The preview runs not finished yet (0 or 1).
   int BeziciNahledy() const;
 
 protected:
@@ -70,10 +68,10 @@ protected:
 private:
   // The page number of the edit, or -1 when its text is no page of the document.
   Integer VybranaStranka() const;
-  void DokonciNahled(Integer aStranka, const tPdfSoubor* aDokument, const QImage& aBitmapa);
+  void DokonciNahled(const QImage& aBitmapa, const QString& aChyba);
+  void ZrusNahled();
 
-  QThreadPool fVlakna;
-  std::shared_ptr<std::atomic<bool>> fZavira = std::make_shared<std::atomic<bool>>(false);
+  std::unique_ptr<tPracovniUloha> fNahled;
   Boolean fPrvniZobrazeni = true;
 };
 

@@ -1,8 +1,11 @@
 #include "exchange/StrankyPdf.h"
 
+#include "exchange/StrukturaPdf.h"
 #include "platform/Vyjimky.h"
 #include "resources/Obrazky.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfDocument>
@@ -34,13 +37,26 @@ void tPdfSoubor::Otevri(const QString& aSoubor) {
   // Qt PDF takes a folder for a file it cannot find.
   if (!QFileInfo(aSoubor).isFile())
     throw EFOpenError(QStringLiteral("Soubor \"%1\" nebyl nalezen.").arg(aSoubor));
+  QFile soubor(aSoubor);
+  if (!soubor.open(QIODevice::ReadOnly))
+    throw EFOpenError(QStringLiteral("Soubor \"%1\" nebyl nalezen nebo jej nelze číst.").arg(aSoubor));
+  if (soubor.size() > 0) {
+    const uchar* obsah = soubor.map(0, soubor.size());
+    if (!obsah) throw EFOpenError(QStringLiteral("Soubor \"%1\" nelze číst.").arg(aSoubor));
+    KontrolujStrukturuPdf(QByteArrayView(obsah, soubor.size()), aSoubor);
+  }
   PoOtevreni(static_cast<int>(fDokument->load(aSoubor)), aSoubor);
 }
 
-void tPdfSoubor::Otevri(QIODevice* aZdroj) {
+void tPdfSoubor::Otevri(const QByteArray& aData) {
   fDokument->close();
-  fDokument->load(aZdroj);
-  PoOtevreni(static_cast<int>(fDokument->error()), QStringLiteral("(data)"));
+  const QString nazev = QStringLiteral("(data)");
+  KontrolujStrukturuPdf(aData, nazev);
+  fData = std::make_unique<QBuffer>();
+  fData->setData(aData);
+  fData->open(QIODevice::ReadOnly);
+  fDokument->load(fData.get());
+  PoOtevreni(static_cast<int>(fDokument->error()), nazev);
 }
 
 void tPdfSoubor::PoOtevreni(int aChyba, const QString& aNazev) {
@@ -84,10 +100,13 @@ QImage tPdfSoubor::DejBitmapuStranky(Integer aStranka, Integer aDpi) const {
                          .arg(h, 0, 'f', 0)
                          .arg(MaxPixeluStranky / 1000000));
   const QSize rozmer(static_cast<int>(w), static_cast<int>(h));
-  const QImage vykreslena = fDokument->render(aStranka - 1, rozmer);
-  if (vykreslena.isNull()) throw EReadError(QStringLiteral("Stránku %1 se nepodařilo vykreslit.").arg(aStranka));
+  // The result first: without memory for it the page is refused as such, not as a failed render.
   QImage bitmapa(rozmer, QImage::Format_RGB888);
   if (bitmapa.isNull()) throw Exception(QStringLiteral("Pro stránku %1 není dost paměti.").arg(aStranka));
+  const QImage vykreslena = fDokument->render(aStranka - 1, rozmer);
+  if (vykreslena.isNull())
+    throw EReadError(QStringLiteral("Stránku %1 se nepodařilo vykreslit (je poškozená, nebo pro ni není dost paměti).")
+                         .arg(aStranka));
   bitmapa.fill(Qt::white);
   QPainter p(&bitmapa);
   p.drawImage(0, 0, vykreslena);
@@ -108,7 +127,10 @@ tZakodovanyObrazek tPdfSoubor::DejMensiStranku(Integer aStranka, Integer aDpi) c
 }
 
 Integer tPdfSoubor::DejDpiProRozmer(Integer aStranka, Integer aSirka, Integer aVyska) const {
-  const QSizeF body = VelikostStranky(aStranka);
-  if (body.width() <= 0 || body.height() <= 0) return 96;
-  return RoundPdf(std::min(aSirka / (body.width() / 72), aVyska / (body.height() / 72)));
+  return DpiProRozmer(VelikostStranky(aStranka), aSirka, aVyska);
+}
+
+Integer DpiProRozmer(QSizeF aBody, Integer aSirka, Integer aVyska) {
+  if (aBody.width() <= 0 || aBody.height() <= 0) return 96;
+  return RoundPdf(std::min(aSirka / (aBody.width() / 72), aVyska / (aBody.height() / 72)));
 }

@@ -1,6 +1,8 @@
 // Pages of a PDF file as raster pictures: the document opened through Qt PDF (whose
 // renderer is thread-safe behind its own lock), a page's size, its bitmap at a
-// resolution, and its JPEG or PNG with that resolution stored in the file.
+// resolution, and its JPEG or PNG with that resolution stored in the file. The program
+// itself reads PDF files through the worker process (StrankyPdfProces.h); this is what
+// the worker runs.
 #pragma once
 
 #include "canvas/MetafileUtil.h"
@@ -11,7 +13,7 @@
 #include <QSizeF>
 #include <memory>
 
-class QIODevice;
+class QBuffer;
 class QPdfDocument;
 
 // An encoded page, which a new picture element takes from the parameters of its insertion.
@@ -28,10 +30,11 @@ public:
   tPdfSoubor& operator=(const tPdfSoubor&) = delete;
 
   // A file that is missing, no PDF, damaged, locked by a password or of an unknown
-  // security scheme raises an error naming the case; the document then has no pages.
+  // security scheme, or one whose structure KontrolujStrukturuPdf refuses, raises an
+  // error naming the case; the document then has no pages.
   void Otevri(const QString& aSoubor);
-  // The same from bytes (aZdroj must outlive the document).
-  void Otevri(QIODevice* aZdroj);
+  // The same from bytes.
+  void Otevri(const QByteArray& aData);
   Integer PocetStranek() const;
   // Points (1/72 inch) of the page counted from 1.
   QSizeF VelikostStranky(Integer aStranka) const;
@@ -53,5 +56,10 @@ public:
 private:
   void PoOtevreni(int aChyba, const QString& aNazev);
 
+  // The bytes outlive the document that reads them.
+  std::unique_ptr<QBuffer> fData;
   std::unique_ptr<QPdfDocument> fDokument;
 };
+
+// The resolution at which a page of aBody points fits the box; 96 for a page without a size.
+Integer DpiProRozmer(QSizeF aBody, Integer aSirka, Integer aVyska);

@@ -1,8 +1,11 @@
 #include "inventory/XlsImport.h"
 
 #include "core/Format.h"
+#include "inventory/StrukturaXls.h"
+#include "platform/PracovniProces.h"
 #include "platform/Vyjimky.h"
 
+#include <QDataStream>
 #include <QDateTime>
 #include <QFile>
 
@@ -13,9 +16,7 @@ namespace {
 // As many cells as the reader of the newer formats takes from a sheet.
 constexpr int64_t MaxBunekXls = 2 * 1024 * 1024;
 
-[[noreturn]] void NelzePrecistXls(const QString& aSoubor, const QString& aCo) {
-  throw EReadError(QStringLiteral("Sešit \"%1\" nelze přečíst: %2.").arg(aSoubor, aCo));
-}
+const QString UlohaXls = QStringLiteral("xls");
 
 class tSesitXls {
 public:
@@ -43,32 +44,56 @@ private:
   const void* fSesit = nullptr;
 };
 
-QString TextBunkyXls(const FreeXL_CellValue& c) {
-  const auto text = [&] { return QString::fromUtf8(c.value.text_value ? c.value.text_value : ""); };
-  switch (c.type) {
-    case FREEXL_CELL_INT: return QString::number(c.value.int_value);
-    case FREEXL_CELL_DOUBLE: return FloatToStr(c.value.double_value);
+// A cell as FreeXL gives it: the worker sends it so, and the program makes it text in
+// the user's formats.
+struct tHodnotaXls {
+  quint8 Typ = 0;
+  qint64 Cele = 0;
+  double Cislo = 0;
+  QString Text;
+};
+
+tHodnotaXls HodnotaXls(const FreeXL_CellValue& c) {
+  tHodnotaXls h{c.type};
+  if (c.type == FREEXL_CELL_INT) h.Cele = c.value.int_value;
+  else if (c.type == FREEXL_CELL_DOUBLE) h.Cislo = c.value.double_value;
+  else if (c.type != FREEXL_CELL_NULL) h.Text = QString::fromUtf8(c.value.text_value ? c.value.text_value : "");
+  return h;
+}
+
+QString TextBunkyXls(const tHodnotaXls& c) {
+  switch (c.Typ) {
+    case FREEXL_CELL_INT: return QString::number(c.Cele);
+    case FREEXL_CELL_DOUBLE: return FloatToStr(c.Cislo);
     case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT: return text();
+    case FREEXL_CELL_SST_TEXT: return c.Text;
     case FREEXL_CELL_DATE: {
-      const QDate d = QDate::fromString(text(), QStringLiteral("yyyy-MM-dd"));
-      return d.isValid() ? DateToStr(d) : text();
+      const QDate d = QDate::fromString(c.Text, QStringLiteral("yyyy-MM-dd"));
+      return d.isValid() ? DateToStr(d) : c.Text;
     }
     case FREEXL_CELL_DATETIME: {
-      const QDateTime d = QDateTime::fromString(text(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-      return d.isValid() ? DateTimeToStr(d) : text();
+      const QDateTime d = QDateTime::fromString(c.Text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+      return d.isValid() ? DateTimeToStr(d) : c.Text;
     }
     case FREEXL_CELL_TIME: {
-      const QTime t = QTime::fromString(text(), QStringLiteral("HH:mm:ss"));
-      return t.isValid() ? TimeToStr(t) : text();
+      const QTime t = QTime::fromString(c.Text, QStringLiteral("HH:mm:ss"));
+      return t.isValid() ? TimeToStr(t) : c.Text;
     }
     default: return {};
   }
 }
 
-}  // namespace
-
-void NactiXls(const QString& aSoubor, tXlsxImport::tBunky& aBunky, Integer& aPocetRadku, Integer& aPocetSloupcu) {
+// The cells of the first sheet that hold anything, by (row - 1) * MaxSloupcu + column - 1.
+template <class FBunka>
+void CtiXls(const QString& aSoubor, FBunka aBunka) {
+  {
+    QFile soubor(aSoubor);
+    if (!soubor.open(QIODevice::ReadOnly))
+      throw EFOpenError(QStringLiteral("Soubor \"%1\" nelze otevřít.").arg(aSoubor));
+    const uchar* obsah = soubor.size() > 0 ? soubor.map(0, soubor.size()) : nullptr;
+    if (!obsah) NelzePrecistXls(aSoubor, QStringLiteral("soubor je poškozený nebo neúplný"));
+    KontrolujStrukturuXls(QByteArrayView(obsah, soubor.size()), aSoubor);
+  }
   tSesitXls sesit(aSoubor);
   // FreeXL opens an encrypted workbook but gives its cells as scrambled bytes.
   if (sesit.Info(FREEXL_BIFF_PASSWORD) == FREEXL_BIFF_OBFUSCATED)
@@ -86,12 +111,62 @@ void NactiXls(const QString& aSoubor, tXlsxImport::tBunky& aBunky, Integer& aPoc
   for (unsigned int r = 0; r < radku; ++r)
     for (unsigned short s = 0; s < sloupcu; ++s) {
       FreeXL_CellValue c;
-      if (freexl_get_cell_value(sesit.Handle(), r, s, &c) != FREEXL_OK) continue;
-      const QString text = TextBunkyXls(c);
-      if (text.isEmpty()) continue;
+      if (freexl_get_cell_value(sesit.Handle(), r, s, &c) != FREEXL_OK || c.type == FREEXL_CELL_NULL) continue;
       if (++bunek > MaxBunekXls) NelzePrecistXls(aSoubor, QStringLiteral("list má příliš mnoho buněk"));
-      aBunky[static_cast<int64_t>(r) * tXlsxImport::MaxSloupcu + s] = text;
-      aPocetRadku = std::max<Integer>(aPocetRadku, static_cast<Integer>(r + 1));
-      aPocetSloupcu = std::max<Integer>(aPocetSloupcu, static_cast<Integer>(s + 1));
+      aBunka(static_cast<int64_t>(r) * tXlsxImport::MaxSloupcu + s, HodnotaXls(c));
     }
+}
+
+void UlozBunkuXls(int64_t aKlic, const tHodnotaXls& aHodnota, tXlsxImport::tBunky& aBunky, Integer& aPocetRadku,
+                  Integer& aPocetSloupcu) {
+  const QString text = TextBunkyXls(aHodnota);
+  if (text.isEmpty()) return;
+  aBunky[aKlic] = text;
+  aPocetRadku = std::max<Integer>(aPocetRadku, static_cast<Integer>(aKlic / tXlsxImport::MaxSloupcu + 1));
+  aPocetSloupcu = std::max<Integer>(aPocetSloupcu, static_cast<Integer>(aKlic % tXlsxImport::MaxSloupcu + 1));
+}
+
+}  // namespace
+
+void NactiXls(const QString& aSoubor, tXlsxImport::tBunky& aBunky, Integer& aPocetRadku, Integer& aPocetSloupcu) {
+  // The cells of the largest sheet read, with their texts, fit a quarter of the memory.
+  const tMezePracovnika meze{int64_t{1536} << 20, 60000, int64_t{512} << 20};
+  const QByteArray odpoved =
+      SpustPracovnika({UlohaXls, aSoubor}, meze, QStringLiteral("Načítá se sešit \"%1\"...").arg(aSoubor), aSoubor);
+  QDataStream s(odpoved);
+  quint32 bunek = 0;
+  s >> bunek;
+  if (bunek > MaxBunekXls) s.setStatus(QDataStream::ReadCorruptData);
+  tXlsxImport::tBunky bunky;
+  Integer radku = 0, sloupcu = 0;
+  for (quint32 i = 0; i < bunek && s.status() == QDataStream::Ok; ++i) {
+    qint64 klic = 0;
+    tHodnotaXls h;
+    s >> klic >> h.Typ >> h.Cele >> h.Cislo >> h.Text;
+    if (klic < 0 || klic >= int64_t{tXlsxImport::MaxRadku} * tXlsxImport::MaxSloupcu) s.setStatus(QDataStream::ReadCorruptData);
+    UlozBunkuXls(klic, h, bunky, radku, sloupcu);
+  }
+  if (s.status() != QDataStream::Ok) NelzePrecistXls(aSoubor, QStringLiteral("pomocný program vrátil neúplnou odpověď"));
+  aBunky = std::move(bunky);
+  aPocetRadku = std::max(aPocetRadku, radku);
+  aPocetSloupcu = std::max(aPocetSloupcu, sloupcu);
+}
+
+bool JeUlohaXls(const QStringList& aParametry) { return aParametry.value(0) == UlohaXls; }
+
+QByteArray ProvedUlohuXls(const QStringList& aParametry) {
+  QByteArray bunky;
+  QDataStream s(&bunky, QIODevice::WriteOnly);
+  quint32 bunek = 0;
+  CtiXls(aParametry.value(1), [&](int64_t aKlic, const tHodnotaXls& h) {
+    s << qint64{aKlic} << h.Typ << h.Cele << h.Cislo << h.Text;
+    ++bunek;
+  });
+  QByteArray odpoved;
+  QDataStream(&odpoved, QIODevice::WriteOnly) << bunek;
+  return odpoved + bunky;
+}
+
+void NactiXlsPrimo(const QString& aSoubor, tXlsxImport::tBunky& aBunky, Integer& aPocetRadku, Integer& aPocetSloupcu) {
+  CtiXls(aSoubor, [&](int64_t aKlic, const tHodnotaXls& h) { UlozBunkuXls(aKlic, h, aBunky, aPocetRadku, aPocetSloupcu); });
 }

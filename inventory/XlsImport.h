@@ -6,5 +6,13 @@
 
 #include "inventory/XlsxImport.h"
 
-// Refuses an encrypted, damaged or foreign file with EReadError naming it.
+// Refuses an encrypted, damaged or foreign file with EReadError naming it. FreeXL reads
+// the file in the worker process, under its limits; the interface keeps painting and a
+// window with Storno shows while it takes long (EAbort).
 void NactiXls(const QString& aSoubor, tXlsxImport::tBunky& aBunky, Integer& aPocetRadku, Integer& aPocetSloupcu);
+
+// What the worker runs: the structure checked (StrukturaXls.h), then FreeXL.
+void NactiXlsPrimo(const QString& aSoubor, tXlsxImport::tBunky& aBunky, Integer& aPocetRadku, Integer& aPocetSloupcu);
+// The worker's side of the task "xls".
+bool JeUlohaXls(const QStringList& aParametry);
+QByteArray ProvedUlohuXls(const QStringList& aParametry);

@@ -106,6 +106,10 @@ QString SlozkaTestovacichDat() { return SlozkaZProstredi("TVL_TEST_DATA", QStrin
 
 QString SlozkaDatSestaveni() { return SlozkaZProstredi("TVL_SLOZKA_DAT", QStringLiteral("../Data")); }
 
+QString VstupRegreseFuzz(const QString& aCesta) {
+  return SlozkaZProstredi("TVL_FUZZ_REGRESE", QStringLiteral("../fuzz/regrese")) + aCesta;
+}
+
 QJsonObject PrectiXlsx(const QString& aSoubor) {
   static const char* skript = R"(
 import json, sys, openpyxl

@@ -21,6 +21,9 @@ QString DocasnaSlozkaTestu();
 QString SlozkaTestovacichDat();
 // The data folder the build made from data/ (build/Data), ends with "/".
 QString SlozkaDatSestaveni();
+// An input kept in fuzz/regrese, by its path there ("pdf/proud-obsahu-bomba"); the
+// hostile files of the readers' tests live there, where the fuzz targets replay them too.
+QString VstupRegreseFuzz(const QString& aCesta);
 
 // Stands in for the message boxes in every test: records each box and answers with the
 // scripted buttons in turn; with none scripted the box counts as closed by Esc.

@@ -1,6 +1,7 @@
 // The PDF page dialog as the user meets it: the file dialog at once, the page's size and
 // preview, OK only with the wanted page's preview shown, the resolution typed, a page
-// beyond the document, bad files, and a close while previews are being rendered.
+// beyond the document, bad and hostile files, and a close while previews are being
+// rendered, which never waits for them.
 #include "core/Zpravy.h"
 #include "editors/ImportPdfForm.h"
 #include "exchange/tests/PdfTestu.h"
@@ -127,9 +128,11 @@ TEST_F(ImportPdfForm, ABadFileLeavesNoPagesAndAClosePendingPreviewsEnds) {
     TImportPdfForm f;
     f.show();
     f.OtevriSoubor(sest);
-    // Five more pages asked for before any preview arrives.
+    // Five more pages asked for before any preview arrives: only the last one wanted renders.
     for (const char* s : {"2", "4", "5", "6", "1"}) f.eStranka->setText(QString::fromLatin1(s));
-    EXPECT_GE(f.BeziciNahledy(), 5);
+    EXPECT_EQ(f.BeziciNahledy(), 1);
+    ASSERT_TRUE(PockejNaNahled(f));
+    EXPECT_EQ(f.AktualniNahled, 1);
     NaplanujModalniKrok([&](QDialog& o) {
       dynamic_cast<QFileDialog&>(o).selectFile(spatny);
       UkonciModalne(o, mrOk);
@@ -145,4 +148,32 @@ TEST_F(ImportPdfForm, ABadFileLeavesNoPagesAndAClosePendingPreviewsEnds) {
   // Closed with the previews pending: nothing hangs, nothing is delivered to the closed window.
   QApplication::processEvents();
   SUCCEED();
+}
+
+TEST_F(ImportPdfForm, AHostileFileIsRefusedAndAPageRenderingForMinutesNeitherBlocksNorHoldsTheClose) {
+  auto f = std::make_unique<TImportPdfForm>();
+  f->show();
+  const QString smycka = VstupRegreseFuzz(QStringLiteral("pdf/strom-stranek-obsahuje-sam-sebe"));
+  NaplanujModalniKrok([&](QDialog& o) {
+    dynamic_cast<QFileDialog&>(o).selectFile(smycka);
+    UkonciModalne(o, mrOk);
+  });
+  f->aOtevrit->trigger();
+  ASSERT_EQ(ZaznamDialogu().Texty().size(), 1);
+  EXPECT_TRUE(ZaznamDialogu().Texty()[0].contains(QStringLiteral("obsahuje sám sebe")));
+  EXPECT_EQ(f->ePocetStranek->text(), QStringLiteral("-"));
+
+  f->OtevriSoubor(PdfVnorenychFormularu());
+  EXPECT_EQ(f->ePocetStranek->text(), QStringLiteral("1"));
+  EXPECT_EQ(f->BeziciNahledy(), 1);
+  // The window answers while the page renders.
+  QElapsedTimer cas;
+  cas.start();
+  while (cas.elapsed() < 500) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_EQ(f->BeziciNahledy(), 1);
+  EXPECT_FALSE(f->btnOk->isEnabled());
+  f->eStranka->setFocus();
+  cas.restart();
+  f.reset();
+  EXPECT_LT(cas.elapsed(), 500) << "the close waited for the preview";
 }

@@ -1,11 +1,12 @@
 // PDF files for the tests of the page import, written by the program's own PDF export:
 // an A4 drawing (black lines on white), an A4 photo (a noisy gradient), a 1 cm square
-// and more A4 drawings up to aStranek pages.
+// and more A4 drawings up to aStranek pages; and one hostile page written by hand.
 #pragma once
 
 #include "printing/PdfDokument.h"
 #include "testing/TestSupport.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -49,5 +50,40 @@ inline QString VytvorTestovaciPdf(const QString& aNazev, Integer aStranek = 3) {
   }
   const QString soubor = DocasnaSlozkaTestu() + aNazev;
   pdf.Uloz(soubor);
+  return soubor;
+}
+
+// Forms that each draw the next one 16 times over six levels: 16 million small drawings
+// for one page, which the structure check cannot see and the library renders for minutes.
+inline QString PdfVnorenychFormularu() {
+  QByteArray pdf = "%PDF-1.4\n";
+  QList<qsizetype> pozice;
+  const auto objekt = [&](const QByteArray& aObsah) {
+    pozice.append(pdf.size());
+    pdf += QByteArray::number(pozice.size()) + " 0 obj\n" + aObsah + "\nendobj\n";
+  };
+  const auto proud = [](const QByteArray& aSlovnik, const QByteArray& aData) {
+    return "<< " + aSlovnik + " /Length " + QByteArray::number(aData.size()) + " >>\nstream\n" + aData + "\nendstream";
+  };
+  QByteArray kresliDalsi;
+  for (int i = 0; i < 16; ++i) kresliDalsi += "q 1 0 0 1 " + QByteArray::number(i) + " 0 cm /X Do Q\n";
+  objekt("<< /Type /Catalog /Pages 2 0 R >>");
+  objekt("<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
+  objekt("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /XObject << /X 5 0 R >> >> "
+         "/Contents 4 0 R >>");
+  objekt(proud({}, kresliDalsi));
+  const QByteArray formular = "/Type /XObject /Subtype /Form /BBox [0 0 595 842]";
+  for (int uroven = 0; uroven < 5; ++uroven)
+    objekt(proud(formular + " /Resources << /XObject << /X " + QByteArray::number(6 + uroven) + " 0 R >> >>",
+                 kresliDalsi));
+  objekt(proud(formular, QByteArray("0 0 m 595 842 l 0 842 m 595 0 l S\n").repeated(8)));
+  const qsizetype xref = pdf.size();
+  pdf += "xref\n0 " + QByteArray::number(pozice.size() + 1) + "\n0000000000 65535 f \n";
+  for (const qsizetype p : pozice) pdf += QByteArray::number(p).rightJustified(10, '0') + " 00000 n \n";
+  pdf += "trailer\n<< /Size " + QByteArray::number(pozice.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+         QByteArray::number(xref) + "\n%%EOF\n";
+  const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("formulare.pdf");
+  QFile f(soubor);
+  if (f.open(QIODevice::WriteOnly)) f.write(pdf);
   return soubor;
 }

@@ -1,21 +1,19 @@
-// Feeds arbitrary bytes to the workbook reader as an old binary workbook (.xls, read by
-// FreeXL from a file) and reads every cell it gives.
+// Feeds arbitrary bytes to the reader of old binary workbooks (.xls) as the worker
+// process runs it: the structure checked, then FreeXL reading every cell from a file.
 #include "fuzz/cile/CileFuzz.h"
 #include "fuzz/cile/ProstrediFuzz.h"
 
-#include "inventory/XlsxImport.h"
+#include "inventory/XlsImport.h"
 #include "platform/Vyjimky.h"
 
 void FuzzXls(std::span<const uint8_t> aData) {
   PripravProstrediFuzz();
   const QString soubor = UlozVstupFuzz(aData, QStringLiteral("sesit.xls"));
   if (soubor.isEmpty()) return;
-  tXlsxImport t(soubor);
+  tXlsxImport::tBunky bunky;
+  Integer radku = 0, sloupcu = 0;
   try {
-    t.Pripoj();
+    NactiXlsPrimo(soubor, bunky, radku, sloupcu);
   } catch (const Exception&) {
-    return;
   }
-  QStringList radek;
-  for (Integer r = 1; r <= t.PocetRadku(); ++r) t.NactiHodnoty(r, t.PocetSloupcu(), radek);
 }

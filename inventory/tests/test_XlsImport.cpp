@@ -1,11 +1,13 @@
 // The old binary workbook (.xls) through the workbook reader: the cells of its first
-// sheet as an .xlsx gives them, and encrypted, cut and foreign files refused by name.
+// sheet as an .xlsx gives them, and encrypted, cut, foreign and hostile files refused by
+// name, the hostile ones before FreeXL sees them.
 #include "core/tests/CeskeNastaveni.h"
 #include "inventory/XlsxImport.h"
 #include "inventory/tests/InventarizaceTestu.h"
 #include "platform/Vyjimky.h"
 #include "testing/TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
 
@@ -66,6 +68,12 @@ TEST_F(XlsImport, EncryptedCutAndForeignFilesAreRefusedByName) {
       {"pulka.xls", data.left(data.size() / 2), "nelze přečíst"},
       {"hlavicka.xls", data.left(512), "nelze přečíst"},
       {"dokument.xls", bezListu, "nelze přečíst"},
+      // FreeXL reads past its buffers on records longer than the format allows...
+      {"zaznam.xls", ObsahSouboru(VstupRegreseFuzz(QStringLiteral("xls/zaznam-delsi-nez-format"))),
+       "delší, než formát dovoluje"},
+      // ...and allocates every cell a sheet declares: 5.6 KB declaring 16.7 million cells.
+      {"rozmery.xls", ObsahSouboru(VstupRegreseFuzz(QStringLiteral("xls/rozmery-65536x256"))),
+       "list udává 65536 × 256 buněk"},
   };
   for (const auto& p : pripady) {
     const QString soubor = slozka + QStringLiteral("spatny-") + QString::fromLatin1(p.Nazev);
@@ -73,7 +81,10 @@ TEST_F(XlsImport, EncryptedCutAndForeignFilesAreRefusedByName) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(p.Obsah);
     f.close();
+    ASSERT_FALSE(p.Obsah.isEmpty()) << p.Nazev;
     tXlsxImport t(soubor);
+    QElapsedTimer cas;
+    cas.start();
     try {
       t.Pripoj();
       ADD_FAILURE() << p.Nazev << " was read";
@@ -82,5 +93,6 @@ TEST_F(XlsImport, EncryptedCutAndForeignFilesAreRefusedByName) {
       EXPECT_TRUE(e.Message.contains(QString::fromUtf8(p.Zprava))) << e.what();
     }
     EXPECT_EQ(t.PocetRadku(), 0) << p.Nazev;
+    EXPECT_LT(cas.elapsed(), 5000) << p.Nazev;
   }
 }

@@ -1,0 +1,209 @@
+#include "platform/PracovniProces.h"
+
+#include "platform/Vyjimky.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// The sanitizers reserve terabytes of address space: under them only time limits the worker.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool OmezitPamet = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool OmezitPamet = false;
+#else
+constexpr bool OmezitPamet = true;
+#endif
+#else
+constexpr bool OmezitPamet = true;
+#endif
+
+// How long the work may go before its window shows.
+constexpr int ZobrazitOknoPoMs = 400;
+
+QString CestaPracovnika() { return QCoreApplication::applicationDirPath() + QStringLiteral("/tvl_pracovnik"); }
+
+void Omez(int aCo, rlim_t aHodnota) {
+  const rlimit r{aHodnota, aHodnota};
+  ::setrlimit(aCo, &r);
+}
+
+}  // namespace
+
+tPracovniUloha::tPracovniUloha(QStringList aParametry, const tMezePracovnika& aMeze, QString aSoubor, QObject* aRodic)
+    : QObject(aRodic), fParametry(std::move(aParametry)), fMeze(aMeze), fSoubor(std::move(aSoubor)) {}
+
+tPracovniUloha::~tPracovniUloha() { Zrus(); }
+
+bool tPracovniUloha::Bezi() const { return fProces != nullptr; }
+
+void tPracovniUloha::Spust() {
+  fOdpoved.clear();
+  fDuvod.clear();
+  fProces = new QProcess(this);
+  fProces->setProgram(CestaPracovnika());
+  fProces->setArguments(fParametry);
+  fProces->setStandardInputFile(QProcess::nullDevice());
+  fProces->setStandardErrorFile(QProcess::nullDevice());
+  QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+  prostredi.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  fProces->setProcessEnvironment(prostredi);
+  const rlim_t pamet = static_cast<rlim_t>(fMeze.Pamet), cpu = static_cast<rlim_t>(fMeze.CasMs / 1000 + 2);
+  // Runs in the child between fork and exec: only calls safe there.
+  fProces->setChildProcessModifier([pamet, cpu] {
+    if (OmezitPamet) Omez(RLIMIT_AS, pamet);
+    Omez(RLIMIT_CPU, cpu);
+    Omez(RLIMIT_CORE, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  });
+  connect(fProces, &QProcess::readyReadStandardOutput, this, [this] {
+    fOdpoved += fProces->readAllStandardOutput();
+    if (fOdpoved.size() > fMeze.Odpoved)
+      Ukonci(QStringLiteral("Soubor \"%1\" dává příliš mnoho dat (přes %2 MB), program jej nezpracuje.")
+                 .arg(fSoubor)
+                 .arg(fMeze.Odpoved >> 20));
+  });
+  connect(fProces, &QProcess::finished, this, [this] { PoSkonceni(); });
+  connect(fProces, &QProcess::errorOccurred, this, [this](QProcess::ProcessError aChyba) {
+    if (aChyba != QProcess::FailedToStart) return;
+    fDuvod = QStringLiteral("Soubor \"%1\" nelze zpracovat: pomocný program \"%2\" nelze spustit.")
+                 .arg(fSoubor, CestaPracovnika());
+    PoSkonceni();
+  });
+  fCasovac = new QTimer(this);
+  fCasovac->setSingleShot(true);
+  connect(fCasovac, &QTimer::timeout, this, [this] {
+    Ukonci(QStringLiteral("Soubor \"%1\" se nepodařilo zpracovat do %2 s; je zřejmě poškozený nebo příliš náročný.")
+               .arg(fSoubor)
+               .arg((fMeze.CasMs + 999) / 1000));
+  });
+  fCasovac->start(fMeze.CasMs);
+  fProces->start();
+}
+
+void tPracovniUloha::Ukonci(const QString& aDuvod) {
+  if (!fProces || !fDuvod.isEmpty()) return;
+  fDuvod = aDuvod;
+  fProces->kill();
+}
+
+void tPracovniUloha::Zrus() {
+  if (!fProces) return;
+  QProcess* proces = fProces;
+  fProces = nullptr;
+  proces->disconnect(this);
+  // Killed, and reaped as soon as it has gone: the caller does not wait for it.
+  if (proces->state() != QProcess::NotRunning) {
+    proces->setParent(nullptr);
+    connect(proces, &QProcess::finished, proces, &QObject::deleteLater);
+    proces->kill();
+  } else {
+    proces->deleteLater();
+  }
+  delete fCasovac;
+  fCasovac = nullptr;
+}
+
+void tPracovniUloha::PoSkonceni() {
+  if (!fProces) return;
+  fOdpoved += fProces->readAllStandardOutput();
+  const bool normalne = fProces->exitStatus() == QProcess::NormalExit && fProces->error() != QProcess::FailedToStart;
+  const auto konec = static_cast<tKonecPracovnika>(fProces->exitCode());
+  QString duvod = fDuvod;
+  const QByteArray odpoved = std::exchange(fOdpoved, {});
+  Zrus();
+  if (duvod.isEmpty() && normalne) {
+    switch (konec) {
+      case tKonecPracovnika::Hotovo: emit Hotovo(odpoved); return;
+      case tKonecPracovnika::ChybaCteni: emit Selhala(QString::fromUtf8(odpoved), false); return;
+      case tKonecPracovnika::ChybaOtevreni: emit Selhala(QString::fromUtf8(odpoved), true); return;
+      case tKonecPracovnika::NedostatekPameti:
+        duvod = QStringLiteral("Soubor \"%1\" nelze zpracovat: potřeboval by více než %2 MB paměti.")
+                    .arg(fSoubor)
+                    .arg(fMeze.Pamet >> 20);
+        break;
+    }
+  }
+  if (duvod.isEmpty())
+    duvod = QStringLiteral("Soubor \"%1\" nelze zpracovat: jeho čtení skončilo chybou (soubor je zřejmě poškozený "
+                           "nebo příliš náročný).")
+                .arg(fSoubor);
+  emit Selhala(duvod, false);
+}
+
+QByteArray SpustPracovnika(const QStringList& aParametry, const tMezePracovnika& aMeze, const QString& aText,
+                           const QString& aSoubor) {
+  tPracovniUloha uloha(aParametry, aMeze, aSoubor);
+  QEventLoop smycka;
+  bool hotovo = false, storno = false, otevreni = false;
+  QByteArray odpoved;
+  std::optional<QString> chyba;
+  QObject::connect(&uloha, &tPracovniUloha::Hotovo, &smycka, [&](const QByteArray& aOdpoved) {
+    odpoved = aOdpoved;
+    hotovo = true;
+    smycka.quit();
+  });
+  QObject::connect(&uloha, &tPracovniUloha::Selhala, &smycka, [&](const QString& aZprava, bool aOtevreni) {
+    chyba = aZprava;
+    otevreni = aOtevreni;
+    hotovo = true;
+    smycka.quit();
+  });
+  uloha.Spust();
+  // A short run keeps the user's clicks for afterwards; a longer one gets its window,
+  // which holds the other windows while it shows.
+  QTimer::singleShot(ZobrazitOknoPoMs, &smycka, [&] { smycka.quit(); });
+  if (!hotovo) smycka.exec(QEventLoop::ExcludeUserInputEvents);
+  std::unique_ptr<QProgressDialog> okno;
+  if (!hotovo) {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+      okno = std::make_unique<QProgressDialog>(aText, QStringLiteral("Storno"), 0, 0, QApplication::activeWindow());
+      okno->setObjectName(QStringLiteral("PrubehPracovnika"));
+      okno->setWindowTitle(QCoreApplication::applicationName());
+      okno->setWindowModality(Qt::ApplicationModal);
+      okno->setMinimumDuration(0);
+      okno->setAutoClose(false);
+      okno->setAutoReset(false);
+      QObject::connect(okno.get(), &QProgressDialog::canceled, &smycka, [&] {
+        uloha.Zrus();
+        storno = hotovo = true;
+        smycka.quit();
+      });
+      okno->show();
+    }
+    if (!hotovo) smycka.exec();
+  }
+  okno.reset();
+  if (storno) Abort();
+  if (chyba) {
+    if (otevreni) throw EFOpenError(*chyba);
+    throw EReadError(*chyba);
+  }
+  return odpoved;
+}
+
+void UkonciPracovnika(tKonecPracovnika aKonec, const QByteArray& aOdpoved) {
+  for (qsizetype zapsano = 0; zapsano < aOdpoved.size();) {
+    const ssize_t n = ::write(STDOUT_FILENO, aOdpoved.constData() + zapsano, static_cast<size_t>(aOdpoved.size() - zapsano));
+    if (n <= 0) break;
+    zapsano += n;
+  }
+  // No destructors of the libraries: what the file left in them stays unread.
+  std::_Exit(static_cast<int>(aKonec));
+}
