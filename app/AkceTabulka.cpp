@@ -148,27 +148,26 @@ const std::vector<tSkupinaAkci>& SkupinyAkci() {
            {"aNoveOknoAxonometrie", "Nové okno s &axonometrií", 1043, "Ctrl+A"},
            {"aNoveOknoPerspektiva", "Nové okno s &perspektivou", 1092, "Ctrl+P"},
        }},
-      // The view decides by its kind what 1096 does; the views dialog and the
-      // 3D views are not part of this build yet.
+      // The view decides by its kind what 1096 does.
       {S::PrvkyVelikost2,
        nullptr,
        {
-           {"a3DOn", "Přepnout do 3D", 1042, nullptr, nullptr, D::Posli, V},
+           {"a3DOn", "Přepnout do 3D", 1042},
            {"a3DOff", "Zavřít 3D", 1051},
-           {"aNastaveni3D", "Nastavení prostorového zobrazení", 1095, nullptr, nullptr, D::Posli, V},
+           {"aNastaveni3D", "Nastavení prostorového zobrazení", 1095},
            {"aPohledyPudorys", "", 1096, nullptr,
             "Pohledy v prostorovém zobrazení - vytvoření nového pohledu nebo "
             "zobrazení pohledu již existujícího (F4)",
-            D::Posli, V},
+            D::Posli},
            {"aPohledy3D", "", 1096, nullptr,
             "Pohledy v prostorovém zobrazení - uložení aktuálního pohledu nebo "
             "zobrazení pohledu již existujícího (F4)",
-            D::Posli, V},
-           {"aPohledyTeren", "", 1096, nullptr, "Zobrazení existujícího pohledu (F4)", D::Posli, V},
+            D::Posli},
+           {"aPohledyTeren", "", 1096, nullptr, "Zobrazení existujícího pohledu (F4)", D::Posli},
            {"aPohledyRozvrzeni", "", 1096, nullptr,
             "Vložit do rozvržení tisku některý z připravených pohledů v "
             "prostorovém zobrazení",
-            D::Posli, V},
+            D::Posli},
        }},
       {S::HlavniMenu,
        "ZmenaDatumu",
@@ -273,7 +272,7 @@ const std::vector<tSkupinaAkci>& SkupinyAkci() {
            {"aTerenPosunoutCely", "Posunout celý terén", 1142, nullptr, nullptr, D::Posli},
            {"aTerenOtocitCely", "Otočit všechny body terénu", 1141, nullptr, nullptr, D::Posli},
            {"aTerenUkazTeren", "Zapnout / vypnout zobrazení terénu v prostorovém zobrazení", 1080, nullptr, nullptr,
-            D::PrepniAPosli, Z | V},
+            D::PrepniAPosli, Z},
            {"aTerenZobrazitBody", "Zapnout / vypnout zobrazení bodů", 1058, nullptr, nullptr, D::PodleZaskrtnuti,
             Z | V},
            {"aTerenZobrazitUsecky", "Zapnout / vypnout zobrazení úseček", 1060, nullptr, nullptr, D::PodleZaskrtnuti,
@@ -388,7 +387,7 @@ const std::vector<tSkupinaAkci>& SkupinyAkci() {
            {"aNovinky", "&Novinky v programu", 0, nullptr, nullptr, D::Novinky},
            {"aPriruckaPDF", "Příručka k programu (ve formátu PDF)", 0, nullptr, nullptr, D::Prirucka},
            {"aPrepinaciPanel", "Přepínací panel", 0, "Ctrl+Shift+H", nullptr, D::PrepinaciPanel},
-           {"aOpenGLInfo", "O rozhraní Open&GL...", 1091, nullptr, nullptr, D::Posli, V},
+           {"aOpenGLInfo", "O rozhraní Open&GL...", 1091},
            {"HelpContentsItem", "&Obsah nápovědy", 0, nullptr, nullptr, D::Napoveda, 0, 0},
            {"HelpSearchItem", "&Rejstřík nápovědy", 0, nullptr, nullptr, D::Napoveda, 0, 1},
            {"HelpHowToUseItem", "&Jak používat nápovědu", 0, nullptr, nullptr, D::Napoveda, 0, 2},

@@ -21,6 +21,7 @@
 #include "project/PrekresleniOkno.h"
 #include "project/PripojeneDxf.h"
 #include "project/PripojeneWms.h"
+#include "project/TerenOkna.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 #include "project/VodiciCary.h"
@@ -113,6 +114,13 @@ const std::vector<tPravidloPovoleni>& PravidlaPovoleni() {
       // The view command decides whether there is a position to go to (see ZnaPrikaz).
       {+[](const S& s) { return Mezi(s.K, {0, 2}); }, {"aGpsMojePozice"}},
       {+[](const S& s) { return s.S && Mezi(s.K, {0, 2}); }, {"aGpsPresunoutPrvek"}},
+      // The 3D commands: a plan or a terrain goes to 3D, a 3D view closes or sets its
+      // display, and every view has its saved views and its OpenGL facts (the window
+      // tells which).
+      {+[](const S& s) { return s.W && Mezi(s.K, {0, 2}); }, {"a3DOn"}},
+      {+[](const S& s) { return s.W && Mezi(s.K, {3, 4}); }, {"a3DOff", "aNastaveni3D"}},
+      {+[](const S& s) { return s.W; },
+       {"aPohledyPudorys", "aPohledy3D", "aPohledyTeren", "aPohledyRozvrzeni", "aOpenGLInfo"}},
       {+[](const S&) { return false; }, {"aImportovatPodkladyRuian", "aNajitPodleId", "aDebugExportSrafovaniZPudorysu"}},
       // Terrain actions change only in terrain and 3D windows (see NastavOvladaciPrvky).
   };
@@ -262,6 +270,8 @@ void TMainForm::NastavOvladaciPrvky(tOkno* aOkno) {
     if (QAction* a = Akce(QStringLiteral("aTerenUkazTeren"))) {
       a->setChecked(s.Teren3D);
       a->setVisible(Mezi(s.K, {3, 4}));
+      // The switch shows the active model, which a project may not have.
+      a->setEnabled(Mezi(s.K, {3, 4}) && DejAktTeren(*p));
     }
     // The input tools show the mode a left press enters in.
     const tTeren* teren = TerenOkna(*p, aOkno);

@@ -231,9 +231,7 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1104, +[](TZobrazeniForm& o, tProjekt& pr) { AktualizujNahledy3D(pr, o); }},
       {1124, +[](TZobrazeniForm& o, tProjekt& pr) { EditPodkladyWms(pr, &o); }},
       {1089, +[](TZobrazeniForm& o, tProjekt& pr) { EditUhel(pr, &o); }},
-      {1091, +[](TZobrazeniForm& o, tProjekt&) {
-         if (auto* okno = dynamic_cast<TZobrazeniForm3D*>(&o)) okno->OpenGl_Info();
-       }},
+      {1091, +[](TZobrazeniForm& o, tProjekt&) { o.OpenGl_Info(); }},
       {1092, +[](TZobrazeniForm&, tProjekt& pr) { VytvorNoveOkno3D(pr, true); }},
       {1036, +[](TZobrazeniForm& o, tProjekt& pr) { Edit_Teren(pr, &o); }},
       {1082, +[](TZobrazeniForm& o, tProjekt& pr) { PropojVsechnyBodyOkna(pr, &o); }},
@@ -448,7 +446,6 @@ const std::vector<tPodminkaPrikazu>& PodminkyPrikazu() {
        +[](TZobrazeniForm& o, tProjekt&) {
          return RozvrzeniTiskuOkna(o) != nullptr || dynamic_cast<TZobrazeniForm3D*>(&o) != nullptr;
        }},
-      {1091, +[](TZobrazeniForm& o, tProjekt&) { return dynamic_cast<TZobrazeniForm3D*>(&o) != nullptr; }},
       {1073, +[](TZobrazeniForm& o, tProjekt&) { return PoradiSeZmeni(o, true); }},
       {1074, +[](TZobrazeniForm& o, tProjekt&) { return PoradiSeZmeni(o, false); }},
       {1075, +[](TZobrazeniForm&, tProjekt& pr) { return pr.UndoData->AktPozice > 0; }},

@@ -13,11 +13,13 @@
 #include "core/Slozky.h"
 #include "elements/Vykres.h"
 #include "platform/Aplikace.h"
+#include "platform/ModalniBeh.h"
 #include "printing/RozvrzeniTisku.h"
 #include "project/NastaveniProjektu.h"
 #include "project/Projekt.h"
 #include "project/TerenOkna.h"
 #include "project/VlastnenePrvky.h"
+#include "widgets/OpenGLInfoForm.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -242,6 +244,11 @@ void TZobrazeniForm::NastavBarevneSchema(Boolean aSvetle) {
   }
   if (Konfigurace().AutoSaveCfg)
     Konfigurace().UlozDoSouboru(SlozkaUlozeniKonfigurace(), QStringLiteral("Config.dat"));
+}
+
+void TZobrazeniForm::OpenGl_Info() {
+  TOpenGLInfoForm f(this);
+  SpustModalne(f);
 }
 
 void TZobrazeniForm::NastavBarvuPozadi() {

@@ -105,6 +105,9 @@ public:
   virtual void CentrClick();
 
   virtual void NastavBarvuPozadi();
+  // The OpenGL information dialog; a view drawn without OpenGL has no facts to hand it,
+  // so the dialog says where to ask.
+  virtual void OpenGl_Info();
   // Brings the picture the paint box shows up to date; false when input cut it short.
   virtual Boolean Vykresli();
   // The picture as it is now; null before the first paint.

@@ -26,7 +26,7 @@ public:
   // The window's colour is the drawing's ground of the season.
   void NastavBarvuPozadi() override;
   // The OpenGL information dialog with this window's context.
-  void OpenGl_Info();
+  void OpenGl_Info() override;
 
   tOpenGlInfo OpenGlInfo;
   Boolean ChybaPriKresleni = false;

@@ -1,9 +1,7 @@
 // A garden seen in 3D as a user sees it: a project with trees, a path and a house is
 // saved, opened in the main window, and its axonometric and perspective windows are
-// opened with the main window's commands, walked through with keys and drawn.
+// opened with the main window's actions, walked through with keys and drawn.
 #include "app/MainForm.h"
-#include "app/PosilaniPrikazu.h"
-#include "app/tests/OknoRozvrzeniTestu.h"
 #include "app/ZobrazeniForm3D.h"
 #include "canvas/ParAxonometrie.h"
 #include "canvas/ParPerspektiva.h"
@@ -30,11 +28,16 @@
 #include "project/Vyber.h"
 #include "terrain3d/Pohled.h"
 #include "testing/TestSupport.h"
+#include "widgets/OpenGLInfoForm.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QDir>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -88,6 +91,21 @@ protected:
   }
 
   TZobrazeniForm* Aktivni() const { return dynamic_cast<TZobrazeniForm*>(Hlavni->AktivniOkno()); }
+  // An action as the user reaches it in the active window: offered, then chosen.
+  void Spust(const char* aJmeno) {
+    Hlavni->UpravMenu();
+    QAction* a = Hlavni->Akce(QLatin1String(aJmeno));
+    ASSERT_TRUE(a && a->isEnabled() && a->isVisible()) << aJmeno;
+    a->trigger();
+  }
+  // The views button of the tool bar, which takes the views action of the window's kind.
+  void KlikniNaPohledy(const char* aAkce) {
+    Hlavni->UpravMenu();
+    auto* b = qobject_cast<QToolButton*>(Hlavni->Ovladac(QStringLiteral("btnPohledy")));
+    ASSERT_TRUE(b && b->isVisible() && b->isEnabled());
+    EXPECT_EQ(b->defaultAction()->objectName(), QLatin1String(aAkce));
+    b->click();
+  }
   // A closed window goes with the event loop, which may take its time on a busy machine.
   void CekejNaAktivni(TZobrazeniForm* aOkno) const {
     for (int i = 0; i < 500 && Aktivni() != aOkno; ++i) QTest::qWait(10);
@@ -137,7 +155,7 @@ TEST_F(Zahrada3D, AxonometrieAPerspektivaZahrady) {
   p.Vykres->PodkladLetoBarvaBgra = 0xFF40A040;
   p.Vykres->OblohaBarvaBgra = 0xFF3070E0;
 
-  PosliPrikazOknu(Aktivni(), 1043);
+  Spust("aNoveOknoAxonometrie");
   auto* axon = dynamic_cast<TZobrazeniAxonForm*>(Aktivni());
   ASSERT_NE(axon, nullptr);
   axon->resize(480, 360);
@@ -158,7 +176,7 @@ TEST_F(Zahrada3D, AxonometrieAPerspektivaZahrady) {
   EXPECT_GT(otocene.Cesta, 1000) << "the trees hide a part of the path";
   EXPECT_NEAR(otocene.Koruny, v.Koruny, v.Koruny / 3);
 
-  PosliPrikazOknu(Aktivni(), 1092);
+  Spust("aNoveOknoPerspektiva");
   auto* persp = dynamic_cast<TZobrazeniPerspForm*>(Aktivni());
   ASSERT_NE(persp, nullptr);
   persp->resize(480, 360);
@@ -184,7 +202,8 @@ TEST_F(Zahrada3D, AxonometrieAPerspektivaZahrady) {
 
 // A view walked to in a perspective window is saved from the views dialog, drawn on the
 // plan as its arrow, and shown again from the plan: by the views dialog and by the 3D
-// command on the selected view.
+// action on the selected view. The plan's views dialog makes a second view, and a print
+// layout offers both and shows the one chosen.
 TEST_F(Zahrada3D, UlozenyPohled) {
   Hlavni->FileOpen0(UlozZahradu(), false);
   ASSERT_NE(Aktivni(), nullptr);
@@ -193,7 +212,7 @@ TEST_F(Zahrada3D, UlozenyPohled) {
   p.Vykres->PodkladLetoBarvaBgra = 0xFF40A040;
   p.Vykres->OblohaBarvaBgra = 0xFF3070E0;
 
-  PosliPrikazOknu(Aktivni(), 1092);
+  Spust("aNoveOknoPerspektiva");
   auto* persp = dynamic_cast<TZobrazeniPerspForm*>(Aktivni());
   ASSERT_NE(persp, nullptr);
   persp->resize(480, 360);
@@ -217,7 +236,7 @@ TEST_F(Zahrada3D, UlozenyPohled) {
     f.eJmeno->setText(QStringLiteral("Od cesty"));
     f.OK->click();
   });
-  PosliPrikazOknu(persp, 1096);
+  KlikniNaPohledy("aPohledy3D");
   EXPECT_EQ(PocetModalnichKroku(), 0);
   tPohledPerspektiva* pohled = nullptr;
   for (Integer i = 0; i < p.VsechnyPrvky->GetCount(); ++i)
@@ -228,7 +247,9 @@ TEST_F(Zahrada3D, UlozenyPohled) {
   EXPECT_EQ(pohled->DataPohledu.StredZ, 3);
   EXPECT_EQ(pohled->Jmeno, QStringLiteral("Od cesty"));
   EXPECT_TRUE(p.Zmeneno());
-  PosliPrikazOknu(persp, 1051);
+  // The new view is selected on the plan; the user goes back to the perspective to close it.
+  Hlavni->AktivujOkno(persp);
+  Spust("a3DOff");
   CekejNaAktivni(plan);
 
   // On the plan the view is its arrow from the observer.
@@ -253,7 +274,7 @@ TEST_F(Zahrada3D, UlozenyPohled) {
     f.VyberPohled(f.SeznamPohledu[0]);
     f.aZobrazit->trigger();
   });
-  PosliPrikazOknu(plan, 1096);
+  KlikniNaPohledy("aPohledyPudorys");
   auto* znovu = dynamic_cast<TZobrazeniPerspForm*>(Aktivni());
   ASSERT_NE(znovu, nullptr);
   znovu->resize(480, 360);
@@ -265,44 +286,74 @@ TEST_F(Zahrada3D, UlozenyPohled) {
   EXPECT_EQ(po.Strecha, pred.Strecha);
   EXPECT_EQ(po.Koruny, pred.Koruny);
   EXPECT_TRUE(znovu->Obraz() == puvodni);
-  PosliPrikazOknu(znovu, 1051);
+  Spust("a3DOff");
   CekejNaAktivni(plan);
 
-  // The 3D command on the selected view does the same.
+  // The 3D action on the selected view does the same.
   ASSERT_EQ(Aktivni(), plan);
   p.Select(pohled, plan, true);
   ASSERT_TRUE(plan->Vykresli());
   UlozSnimek(plan->Obraz(), "pudorys-vybrany-pohled");
-  PosliPrikazOknu(plan, 1042);
+  Spust("a3DOn");
   auto* treti = dynamic_cast<TZobrazeniPerspForm*>(Aktivni());
   ASSERT_NE(treti, nullptr);
   EXPECT_EQ(treti->Persp().StredZ, 3);
   EXPECT_EQ(p.Vyber->GetCount(), 0);
-  PosliPrikazOknu(treti, 1051);
+  Spust("a3DOff");
   CekejNaAktivni(plan);
 
-  // So does the photo-or-view command of the element toolbar, on the last selected one.
+  // So does the photo-or-view action of the element toolbar, on the last selected one.
   ASSERT_EQ(Aktivni(), plan);
   p.Select(pohled, plan, true);
-  PosliPrikazOknu(plan, 1606);
+  Spust("aFotoNeboPohled");
   auto* ctvrty = dynamic_cast<TZobrazeniPerspForm*>(Aktivni());
   ASSERT_NE(ctvrty, nullptr);
   EXPECT_EQ(ctvrty->Persp().StredZ, 3);
   EXPECT_EQ(p.Vyber->GetCount(), 0);
-  PosliPrikazOknu(ctvrty, 1051);
+  Spust("a3DOff");
   CekejNaAktivni(plan);
 
-  // A print layout places the view: the views command asks which one, and the sheet
+  // The plan's views dialog makes a new view in axonometry where the plan's view is,
+  // named in its property dialog.
+  ASSERT_EQ(Aktivni(), plan);
+  p.Deselect(plan);
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& f = static_cast<TPohledyForm&>(d);
+    EXPECT_FALSE(f.aNovyAktualniPerspektiva->isVisible());
+    f.aNovyAxonometrie->trigger();
+  });
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& f = static_cast<TPohledAxonometrieForm&>(d);
+    f.eJmeno->setText(QStringLiteral("Nad domem"));
+    f.OK->click();
+  });
+  KlikniNaPohledy("aPohledyPudorys");
+  EXPECT_EQ(PocetModalnichKroku(), 0);
+  tPohledAxonometrie* druhy = nullptr;
+  for (Integer i = 0; i < p.VsechnyPrvky->GetCount(); ++i)
+    if (auto* v = dynamic_cast<tPohledAxonometrie*>(p.VsechnyPrvky->GetItem(i))) druhy = v;
+  ASSERT_NE(druhy, nullptr);
+  EXPECT_EQ(druhy->Jmeno, QStringLiteral("Nad domem"));
+  p.Deselect(plan);
+
+  // A print layout places the view: the views button asks which one, and the sheet
   // shows its picture in the element's rectangle.
-  tRozvrzeniTisku* rt = nullptr;
-  TZobrazeniForm* list = OtevriNoveRozvrzeni(p, rt);
+  NaplanujModalniKrok([](QDialog& d) { UkonciModalne(d, mrOk); });
+  Spust("aRTNove");
+  TZobrazeniForm* list = Aktivni();
+  ASSERT_TRUE(list && list->TypOkna() == toRozvrzeniTisku);
+  auto* rt = static_cast<tRozvrzeniTisku*>(list->Info.fRozvrzeniTisku_RT);
+  list->resize(900, 700);
+  list->NastavMeritko(1);
   NaplanujModalniKrok([](QDialog& d) {
     auto& f = static_cast<TPohledVTiskuForm&>(d);
-    ASSERT_EQ(f.ePohled->count(), 1);
+    ASSERT_EQ(f.ePohled->count(), 2);
+    EXPECT_EQ(f.ePohled->itemText(0), QStringLiteral("Persp. - Od cesty"));
+    EXPECT_EQ(f.ePohled->itemText(1), QStringLiteral("Axon. - Nad domem"));
     f.ePohled->setCurrentIndex(0);
     f.OK->click();
   });
-  PosliPrikazOknu(list, 1096);
+  KlikniNaPohledy("aPohledyRozvrzeni");
   EXPECT_EQ(PocetModalnichKroku(), 0);
   ASSERT_EQ(rt->Prvky->GetCount(), 1);
   auto* vTisku = dynamic_cast<tPohledVTisku*>(rt->Prvky->GetItem(0));
@@ -314,5 +365,57 @@ TEST_F(Zahrada3D, UlozenyPohled) {
   Integer lx = 0, ly = 0;
   list->ProjektNaPixel(vTisku->X + vTisku->Sirka / 2, vTisku->Y - 3, lx, ly);
   EXPECT_EQ(list->Obraz().pixelColor(lx, ly), Nebe);
-  delete list;
+}
+
+// The 3D windows' settings and the OpenGL facts, from their actions: each 3D view edits
+// its own view, and the OpenGL dialog shows the facts of the 3D window's context or,
+// from the plan, where to ask for them.
+TEST_F(Zahrada3D, NastaveniPohleduAInformaceOOpenGl) {
+  Hlavni->FileOpen0(UlozZahradu(), false);
+  TZobrazeniForm* plan = Aktivni();
+  ASSERT_NE(plan, nullptr);
+  Hlavni->UpravMenu();
+  EXPECT_FALSE(Hlavni->Akce(QStringLiteral("aNastaveni3D"))->isEnabled()) << "a plan has no 3D view to set";
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& f = dynamic_cast<TOpenGLInfoForm&>(d);
+    EXPECT_TRUE(f.ChybaGL->isVisible());
+    EXPECT_FALSE(f.gVseobecne->isVisible());
+    f.btnOk->click();
+  });
+  Spust("aOpenGLInfo");
+  EXPECT_EQ(PocetModalnichKroku(), 0);
+
+  Spust("aNoveOknoAxonometrie");
+  auto* axon = dynamic_cast<TZobrazeniAxonForm*>(Aktivni());
+  ASSERT_NE(axon, nullptr);
+  ASSERT_TRUE(axon->Vykresli());
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& f = dynamic_cast<TOpenGLInfoForm&>(d);
+    EXPECT_FALSE(f.ChybaGL->isVisible());
+    EXPECT_TRUE(f.gVseobecne->isVisible());
+    EXPECT_FALSE(f.eVerze->text().isEmpty());
+    EXPECT_TRUE(f.eDepthBit->text().endsWith(QStringLiteral(" b")));
+    f.btnOk->click();
+  });
+  Spust("aOpenGLInfo");
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& f = dynamic_cast<TPohledAxonometrieForm&>(d);
+    f.eOtoceni->setText(QStringLiteral("45"));
+    f.OK->click();
+  });
+  Spust("aNastaveni3D");
+  EXPECT_EQ(axon->Axon().Otoceni, 45);
+
+  Hlavni->AktivujOkno(plan);
+  Spust("aNoveOknoPerspektiva");
+  auto* persp = dynamic_cast<TZobrazeniPerspForm*>(Aktivni());
+  ASSERT_NE(persp, nullptr);
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& f = dynamic_cast<TPohledPerspektivaForm&>(d);
+    f.eVyska->setText(QStringLiteral("4"));
+    f.OK->click();
+  });
+  Spust("aNastaveni3D");
+  EXPECT_EQ(persp->Persp().StredZ, 4);
+  EXPECT_EQ(PocetModalnichKroku(), 0);
 }
