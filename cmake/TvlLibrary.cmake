@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/ClangSyntaxe.cmake)
+
 # One static library per subsystem folder, named tvl_<folder>, with every .cpp of the
 # folder (tests excluded) and one GoogleTest program built from <folder>/tests/*.cpp.
 
@@ -29,7 +31,7 @@ else()
   set(TVL_TEST_TIMEOUT 900)
 endif()
 
-option(TVL_CHECK_HEADERS "Test that every header compiles on its own (ctest tvl_hlavicky)" ON)
+option(TVL_CHECK_HEADERS "Check in the build that every header compiles on its own" ON)
 
 # Each test program runs on an X display of its own (testing/own-display.sh), so programs
 # running at once share neither clipboard nor screen; without Xvfb they run on the
@@ -62,16 +64,10 @@ target_compile_options(tvl_pch_tests PRIVATE ${TVL_TEST_COMPILE_OPTIONS})
 
 # Every header compiled on its own, with the include paths and definitions of its
 # library and no precompiled header, so one that leans on what its users include first
-# fails. One source per header including only it; the objects are compiled unoptimised
-# (only the front end matters), never linked, and only by the test tvl_hlavicky.
-if(TVL_CHECK_HEADERS)
-  add_custom_target(tvl_hlavicky)
-  # Ninja goes on after a failure, so one run names every header that fails.
-  if(CMAKE_GENERATOR MATCHES "Ninja")
-    set(dalsi -- -k 0)
-  endif()
-  add_test(NAME tvl_hlavicky COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target tvl_hlavicky ${dalsi})
-endif()
+# fails the build. One source per header including only it; the objects are compiled
+# unoptimised (only the front end matters) and never linked. They are ordinary build
+# steps: ninja compiles a header's source again only when the header or what it
+# includes changes, and the compiler cache keeps them for other clones.
 function(tvl_check_headers aTarget aFolder)
   if(NOT TVL_CHECK_HEADERS)
     return()
@@ -86,11 +82,10 @@ function(tvl_check_headers aTarget aFolder)
     list(APPEND sources ${source})
   endforeach()
   if(sources)
-    add_library(${aTarget}_hlavicky OBJECT EXCLUDE_FROM_ALL ${sources})
+    add_library(${aTarget}_hlavicky OBJECT ${sources})
     set_target_properties(${aTarget}_hlavicky PROPERTIES AUTOMOC OFF)
     target_compile_options(${aTarget}_hlavicky PRIVATE -O0 -g0)
     target_link_libraries(${aTarget}_hlavicky PRIVATE ${ARGN})
-    add_dependencies(tvl_hlavicky ${aTarget}_hlavicky)
   endif()
 endfunction()
 
@@ -164,6 +159,7 @@ function(tvl_library name)
   target_link_libraries(tvl_${name} PUBLIC ${ARG_DEPENDS})
   target_precompile_headers(tvl_${name} REUSE_FROM tvl_pch)
   tvl_unity(tvl_${name})
+  tvl_clang_syntaxe(tvl_${name})
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   tvl_check_headers(tvl_${name} ${folder} tvl_${name})
 
