@@ -273,6 +273,11 @@ void tDxf::Nacti(std::span<const char> aData, QStringList* aNeznameEntity, Boole
   Boolean selhalo = false;
   try {
     NactiData(*r, aNeznameEntity);
+  } catch (const EVnoreniBloku&) {
+    // Refused as a whole at its first block too deep: nothing of it stays.
+    Clear();
+    fErrorLoading = true;
+    throw;
   } catch (const std::exception& e) {
     selhalo = true;
     chyba = TextChyby(e);
@@ -359,6 +364,7 @@ void tDxf::CtiSekci(tDxfReader& r, std::string_view aSekce) {
       }
     }
   } else if (aSekce == "BLOCKS") {
+    tHlidacVnoreniBloku hlidac;
     while (dalsi()) {
       if (!Je(r, "BLOCK")) continue;
       auto b = std::make_unique<tDxfBlock>(&Blocks, this);
@@ -368,6 +374,7 @@ void tDxf::CtiSekci(tDxfReader& r, std::string_view aSekce) {
         b->ProcessValue(r);
         if (Je(r, "ENDBLK") || Je(r, "ENDSEC")) break;
       }
+      hlidac.PoBloku(*b);
       Blocks.Add(std::move(b));
       if (Je(r, "ENDSEC")) break;
     }

@@ -166,6 +166,26 @@ void SectiEntity(const tDxfEntities& aEntity, const std::unordered_map<const tDx
 
 }  // namespace
 
+EVnoreniBloku::EVnoreniBloku()
+    : Exception(Format(QStringLiteral("Bloky výkresu jsou vnořeny do sebe ve více než %d úrovních."),
+                       {DxfNejvetsiVnoreniBloku})) {}
+
+void tHlidacVnoreniBloku::PoBloku(const tDxfBlock& aBlok) {
+  Integer pod = 0;
+  for (const tDxfEntity* e : aBlok.Entities)
+    if (const auto* v = dynamic_cast<const tDxfInsert*>(e))
+      if (const auto d = fPod.constFind(v->Name); d != fPod.cend()) pod = std::max(pod, *d + 1);
+  const Integer nad = fNad.value(aBlok.Name, 0);
+  if (nad + pod > DxfNejvetsiVnoreniBloku) throw EVnoreniBloku();
+  // The first block of a name is the one inserts find.
+  if (!fPod.contains(aBlok.Name)) fPod.insert(aBlok.Name, pod);
+  for (const tDxfEntity* e : aBlok.Entities)
+    if (const auto* v = dynamic_cast<const tDxfInsert*>(e)) {
+      Integer& n = fNad[v->Name];
+      n = std::max(n, nad + 1);
+    }
+}
+
 void tDxfBlocks::OverVnoreni(const tDxfEntities& aModel) {
   std::unordered_map<const tDxfBlock*, tStavBloku> stav;
   struct tKrok {
@@ -209,9 +229,7 @@ void tDxfBlocks::OverVnoreni(const tDxfEntities& aModel) {
   Integer hloubka = 0;
   int64_t pocet = 0;
   SectiEntity(aModel, stav, hloubka, pocet);
-  if (hloubka > DxfNejvetsiVnoreniBloku)
-    throw Exception(Format(QStringLiteral("Bloky výkresu jsou vnořeny do sebe ve více než %d úrovních."),
-                           {DxfNejvetsiVnoreniBloku}));
+  if (hloubka > DxfNejvetsiVnoreniBloku) throw EVnoreniBloku();
   if (pocet > DxfNejviceEntitPoRozlozeni)
     throw Exception(Format(QStringLiteral("Výkres by po rozložení bloků měl více než %d objektů."),
                            {static_cast<Integer>(DxfNejviceEntitPoRozlozeni)}));

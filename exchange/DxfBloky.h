@@ -8,6 +8,7 @@
 #pragma once
 
 #include "exchange/DxfObjekt.h"
+#include "platform/Vyjimky.h"
 
 #include <QHash>
 
@@ -15,6 +16,29 @@
 constexpr Integer DxfNejvetsiVnoreniBloku = 256;
 // The most entities a loaded drawing may have with every insert replaced by its block.
 constexpr int64_t DxfNejviceEntitPoRozlozeni = 5'000'000;
+
+class tDxfBlock;
+
+// A drawing refused for the nesting of its blocks while it is being read.
+class EVnoreniBloku : public Exception {
+public:
+  EVnoreniBloku();
+};
+
+// Watches the nesting of the blocks as the BLOCKS section is read, so that a drawing
+// nested far too deep is refused at its first block past DxfNejvetsiVnoreniBloku, not
+// after the whole file. Blocks defined top-down (each inserting one defined later) count
+// the levels above them, blocks defined bottom-up those below; drawings mixing the
+// orders are left to tDxfBlocks::OverVnoreni after the reading.
+class tHlidacVnoreniBloku {
+public:
+  // Raises EVnoreniBloku when the chain through the block just read is too deep.
+  void PoBloku(const tDxfBlock& aBlok);
+
+private:
+  // Levels of inserts above a block name among the blocks read, and below a block read.
+  QHash<QString, Integer> fNad, fPod;
+};
 
 class tDxfBlock : public tDxfObject {
 public:

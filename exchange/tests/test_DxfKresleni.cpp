@@ -149,40 +149,53 @@ TEST(DxfKresleni, ABlockThatInsertsItselfEnds) {
 
 // Hostile nesting: a chain of blocks far deeper than any drawing needs once overflowed
 // the stack, and blocks each inserting the next twice once expanded for ever. Both are
-// refused with a message; a deep chain within the limit loads and draws.
+// refused with a message, a chain too deep at its first block past the limit, whichever
+// way its blocks are ordered and even unused; a deep chain within the limit loads and
+// draws.
 TEST(DxfKresleni, DeepOrExplodingBlockNestingIsRefused) {
-  // Block i inserts block i + 1 aPocetVlozeni times; the last holds a line.
-  auto retez = [](Integer aBloku, Integer aPocetVlozeni) {
+  // Block i inserts block i + 1 (i - 1 from the bottom up) aPocetVlozeni times; the
+  // innermost holds a line; the model inserts the outermost unless it is unused.
+  auto retez = [](Integer aBloku, Integer aPocetVlozeni, Boolean aZdola = false, Boolean aNepouzity = false) {
     QStringList bloky = {"0", "SECTION", "2", "BLOCKS"};
     for (Integer i = 0; i < aBloku; ++i) {
       bloky << "0" << "BLOCK" << "2" << QString::number(i);
-      if (i + 1 < aBloku)
-        for (Integer j = 0; j < aPocetVlozeni; ++j) bloky << "0" << "INSERT" << "8" << "V" << "2" << QString::number(i + 1);
+      const Integer vlozeny = aZdola ? i - 1 : i + 1;
+      if (vlozeny >= 0 && vlozeny < aBloku)
+        for (Integer j = 0; j < aPocetVlozeni; ++j) bloky << "0" << "INSERT" << "8" << "V" << "2" << QString::number(vlozeny);
       else
         bloky << "0" << "LINE" << "8" << "V" << "11" << "1";
       bloky << "0" << "ENDBLK";
     }
     bloky << "0" << "ENDSEC";
-    QByteArray data = DxfSEntitami({"0", "INSERT", "8", "V", "2", "0"});
+    QByteArray data = DxfSEntitami({"0", "INSERT", "8", "V", "2",
+                                    aNepouzity ? QStringLiteral("nic") : QString::number(aZdola ? aBloku - 1 : 0)});
     data.insert(data.indexOf("0\r\nSECTION\r\n2\r\nENTITIES"), DxfText(bloky));
     return data;
   };
+  // Refused before the reading gets to the rest: a file that breaks off after block 300
+  // of its 100,000 says what is wrong with it, not that it is cut short.
+  QByteArray useknuty = retez(100000, 1);
+  useknuty.truncate(useknuty.indexOf("BLOCK\r\n2\r\n300\r\n") + 7);
   struct {
     const char* Nazev;
-    Integer Bloku, PocetVlozeni;
+    QByteArray Data;
     const char* Zprava;
   } pripady[] = {
-      {"100,000 levels", 100000, 1, "Bloky výkresu jsou vnořeny do sebe ve více než 256 úrovních."},
-      {"2^30 inserts", 31, 2, "Výkres by po rozložení bloků měl více než 5000000 objektů."},
-      {"256 levels", 256, 1, nullptr},
-      {"2^20 inserts", 21, 2, nullptr},
+      {"100,000 levels", retez(100000, 1), "Bloky výkresu jsou vnořeny do sebe ve více než 256 úrovních."},
+      {"100,000 levels from the bottom", retez(100000, 1, true), "Bloky výkresu jsou vnořeny do sebe ve více než 256 úrovních."},
+      {"300 levels unused", retez(300, 1, false, true), "Bloky výkresu jsou vnořeny do sebe ve více než 256 úrovních."},
+      {"cut after 300 levels", useknuty, "Bloky výkresu jsou vnořeny do sebe ve více než 256 úrovních."},
+      {"2^30 inserts", retez(31, 2), "Výkres by po rozložení bloků měl více než 5000000 objektů."},
+      {"256 levels", retez(256, 1), nullptr},
+      {"256 levels from the bottom", retez(256, 1, true), nullptr},
+      {"2^20 inserts", retez(21, 2), nullptr},
   };
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.Nazev);
     tDxf d;
     QString zprava;
     try {
-      d.LoadFromMemory(retez(p.Bloku, p.PocetVlozeni), nullptr, false);
+      d.LoadFromMemory(p.Data, nullptr, false);
     } catch (const Exception& e) {
       zprava = e.Message;
     }
@@ -194,7 +207,7 @@ TEST(DxfKresleni, DeepOrExplodingBlockNestingIsRefused) {
       continue;
     }
     ASSERT_EQ(zprava, QString());
-    if (p.PocetVlozeni > 1) continue;
+    if (QByteArray(p.Nazev).startsWith("2^")) continue;
     tKresbaDxf k;
     Nakresli(d, k);
     EXPECT_EQ(k.Zaznam->Useky.size(), 1u);
