@@ -67,8 +67,7 @@ tVfrDokument::tVfrDokument(const QByteArray& aData) {
     throw EReadError(QStringLiteral("Na načtení souboru není dost paměti."));
   }
   if (!r)
-    throw EReadError(Format(QStringLiteral("Chyba v XML na pozici %d: %s"),
-                            {static_cast<long long>(r.offset), QString::fromUtf8(r.description())}));
+    throw EReadError(QStringLiteral("Chyba v XML: %1.").arg(PopisChybyXml(r)));
   if (!dokument->document_element()) throw EReadError(QStringLiteral("Dokument nemá kořenový prvek."));
   fDokument = std::move(dokument);
 }

@@ -158,3 +158,26 @@ void NahradRidiciZnaky(QByteArray& aData) {
   for (char& c : aData)
     if (static_cast<unsigned char>(c) < 32 && c != 10 && c != 13) c = ' ';
 }
+
+QString PopisChybyXml(const pugi::xml_parse_result& aVysledek) {
+  QString co;
+  switch (aVysledek.status) {
+    case pugi::status_ok: co = QStringLiteral("bez chyby"); break;
+    case pugi::status_file_not_found: co = QStringLiteral("soubor nebyl nalezen"); break;
+    case pugi::status_io_error: co = QStringLiteral("chyba při čtení"); break;
+    case pugi::status_out_of_memory: co = QStringLiteral("nedostatek paměti"); break;
+    case pugi::status_unrecognized_tag: co = QStringLiteral("nerozpoznaná značka"); break;
+    case pugi::status_bad_pi: co = QStringLiteral("chybná instrukce pro zpracování"); break;
+    case pugi::status_bad_comment: co = QStringLiteral("chybný komentář"); break;
+    case pugi::status_bad_cdata: co = QStringLiteral("chybná sekce CDATA"); break;
+    case pugi::status_bad_doctype: co = QStringLiteral("chybná deklarace typu dokumentu"); break;
+    case pugi::status_bad_pcdata: co = QStringLiteral("chybný text prvku"); break;
+    case pugi::status_bad_start_element: co = QStringLiteral("chybná počáteční značka prvku"); break;
+    case pugi::status_bad_attribute: co = QStringLiteral("chybný atribut"); break;
+    case pugi::status_bad_end_element: co = QStringLiteral("chybná koncová značka prvku"); break;
+    case pugi::status_end_element_mismatch: co = QStringLiteral("koncová značka neodpovídá počáteční"); break;
+    case pugi::status_no_document_element: co = QStringLiteral("dokument neobsahuje žádný prvek"); break;
+    default: co = QStringLiteral("vnitřní chyba čtení"); break;
+  }
+  return QStringLiteral("%1 (pozice %2)").arg(co).arg(static_cast<qint64>(aVysledek.offset));
+}

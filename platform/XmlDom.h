@@ -9,6 +9,7 @@
 
 namespace pugi {
 class xml_node;
+struct xml_parse_result;
 }
 class TStream;
 
@@ -38,3 +39,6 @@ int32_t ZjistiKodovaniXml(TStream& aProud, bool& aZTabulky);
 // Every control byte but line feed and carriage return becomes a space, so that a
 // document with stray control characters still parses.
 void NahradRidiciZnaky(QByteArray& aData);
+// Why the parser refused a document, in Czech, with the byte where it stopped:
+// "chybná koncová značka prvku (pozice 120)".
+QString PopisChybyXml(const pugi::xml_parse_result& aVysledek);

@@ -245,7 +245,7 @@ std::unique_ptr<pugi::xml_document> tWmsPodklad::NactiSchopnosti(const QByteArra
   auto dokument = std::make_unique<pugi::xml_document>();
   try {
     const pugi::xml_parse_result r = dokument->load_buffer(aOdpoved.constData(), static_cast<size_t>(aOdpoved.size()));
-    if (!r) throw EReadError(QString::fromUtf8(r.description()));
+    if (!r) throw EReadError(QStringLiteral("Odpověď serveru není platný dokument XML: %1.").arg(PopisChybyXml(r)));
     const pugi::xml_node koren = dokument->document_element();
     if (!koren) throw EReadError(QStringLiteral("Dokument nemá kořenový prvek."));
     fNazev = HodnotaUzluXml(koren, "Service\\Title");

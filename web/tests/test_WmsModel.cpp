@@ -156,6 +156,15 @@ TEST(WmsModel, UnreadableAnswersRaiseWithAPreviewAndLeaveTheBackgroundNotReady) 
     EXPECT_FALSE(p.Pripraven());
     EXPECT_EQ(p.Vrstvy().Count(), 0);
   }
+  // The parser's own words stay out of the message: it says in Czech what is wrong.
+  try {
+    p.NactiSchopnosti(QByteArray(" "));
+    ADD_FAILURE() << "an empty answer was read";
+  } catch (const Exception& e) {
+    EXPECT_TRUE(e.Message.contains(QStringLiteral("není platný dokument XML: dokument neobsahuje žádný prvek (pozice")))
+        << e.Message.toStdString();
+    EXPECT_FALSE(e.Message.contains(QStringLiteral("No document element"))) << e.Message.toStdString();
+  }
   try {
     p.NactiSchopnosti("<html><body>Služba není dostupná</body>");
   } catch (const Exception& e) {
