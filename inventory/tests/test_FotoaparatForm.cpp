@@ -21,11 +21,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QTest>
 #include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <thread>
@@ -176,9 +178,24 @@ TEST(Kamera, OneFrameAtATimeAndNoneAfterAStop) {
   okno->eRozliseni->setCurrentIndex(2);
   okno->NastavRozliseni();
   ASSERT_TRUE(QTest::qWaitFor([&] { return okno->aOk->isEnabled(); }, 3000));
-  QTest::qWait(100);
-  // The camera pushed far more frames than the window took: the rest were dropped.
-  EXPECT_GT(k->Odeslano.load(), 2 * okno->PocetSnimku);
+  // While the interface is held up the camera pushes on, and the window takes at most the
+  // one frame on its way each time it gets to run: the rest were dropped. Counted in rounds
+  // held up long enough for several frames however loaded the machine is.
+  int odeslanoVKolech = 0, prijatoVKolech = 0;
+  for (int kolo = 0; kolo < 3; ++kolo) {
+    const int odeslano = k->Odeslano.load(), prijato = okno->PocetSnimku;
+    QElapsedTimer drzeno;
+    drzeno.start();
+    while (k->Odeslano.load() - odeslano < 5 || drzeno.elapsed() < 50)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // Only what was posted before this call runs in it.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_LE(okno->PocetSnimku - prijato, 1) << "round " << kolo;
+    odeslanoVKolech += k->Odeslano.load() - odeslano;
+    prijatoVKolech += okno->PocetSnimku - prijato;
+  }
+  EXPECT_GE(prijatoVKolech, 1);
+  EXPECT_GE(odeslanoVKolech, 15);
   okno->aOkExecute();
   const int prijato = okno->PocetSnimku;
   okno->MinulySnimek = QImage();
