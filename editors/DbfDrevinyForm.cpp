@@ -273,6 +273,9 @@ void TDbfDrevinyForm::showEvent(QShowEvent* aUdalost) {
   PrepniFiltryDatabanky();
   PovolFiltry();
   NastavGrid();
+  // The first row is the current one, not only highlighted.
+  if (Radek() == 0) NastavRadek(1);
+  UpravAkce();
   eNazvoslovi->setCurrentIndex(Dreviny && Dreviny->RaditCes() ? 1 : 0);
   if (IhnedNajit >= 0) {
     NajdiTaxon(IhnedNajit, true);
@@ -443,8 +446,11 @@ void TDbfDrevinyForm::aUpravitExecute() {
     NastavRadek(std::clamp(Radek() + posun, 1, Model->rowCount()));
     UpravAkce();
   }
+  // The edited plant stays the current one.
+  const SmallInt r = AktTaxon();
   Model->Obnov();
-  NastavRadek(Radek());
+  NajdiTaxon(r, false);
+  UpravAkce();
   eHledat->selectAll();
   eHledat->setFocus();
 }
@@ -484,10 +490,15 @@ void TDbfDrevinyForm::aPridatExecute() {
     case 1: d = VychoziDrevina(tpDrevina); break;
     default: d = VychoziDrevina(tpTrvalka); break;
   }
-  fDr->Nastav(d, Dreviny->PocetPolozekCelkem(), zkopirovano, true);
+  const Integer pocet = Dreviny->PocetPolozekCelkem();
+  fDr->Nastav(d, pocet, zkopirovano, true);
   fDr->ShowModal();
+  // The new plant becomes the current one; without it the plant that was.
+  const SmallInt aktualni = Dreviny->PocetPolozekCelkem() > pocet ? static_cast<SmallInt>(pocet) : vzor;
   Dreviny->Serad();
   ZmenaZobrazeni();
+  NajdiTaxon(aktualni, false);
+  UpravAkce();
   eHledat->selectAll();
   eHledat->setFocus();
 }

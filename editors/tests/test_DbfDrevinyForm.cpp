@@ -329,6 +329,45 @@ TEST_F(DbfDrevinyOkno, EditingStepsThroughThePlantsAndEnterEdits) {
   EXPECT_EQ(upravene, QStringList({"Tilia cordata", "Tilia cordata 'Greenspire'", "Tilia cordata"}));
 }
 
+// The plant stays current through its record editor: edited again, by Enter and as the
+// copy offered by "Přidat...". The window opens with its first row current.
+TEST_F(DbfDrevinyOkno, ThePlantStaysCurrentAfterItsEditorCloses) {
+  QStringList upravene;
+  QString kopie;
+  bool upravitNaZacatku = false;
+  Integer prvniRadek = -1;
+  const auto uprav = [&] {
+    NaplanujModalniKrok([&](QDialog& d) {
+      auto& e = dynamic_cast<TDreviny1Form&>(d);
+      upravene << e.dLat->text();
+      e.btnOk->click();
+    });
+  };
+  NaplanujModalniKrok([&](QDialog&) {
+    prvniRadek = f.DrGrid->currentIndex().row();
+    upravitNaZacatku = f.aUpravit->isEnabled();
+    f.NajdiTaxon(roTilia, false);
+    uprav();
+    f.aUpravit->trigger();
+    uprav();
+    f.aUpravit->trigger();
+    uprav();
+    QTest::keyClick(f.DrGrid, Qt::Key_Return);
+    NaplanujModalniKrok([&](QDialog& d) {
+      auto& v = dynamic_cast<TDrevinyVyberTypuPolozkyForm&>(d);
+      if (v.aKopie->isEnabled()) kopie = v.aKopie->text();
+      StiskniEsc(d);
+    });
+    f.aPridat->trigger();
+    f.btnOk->click();
+  });
+  f.Prochazej();
+  EXPECT_EQ(prvniRadek, 0);
+  EXPECT_TRUE(upravitNaZacatku);
+  EXPECT_EQ(upravene, QStringList({"Tilia cordata", "Tilia cordata", "Tilia cordata"}));
+  EXPECT_EQ(kopie, QStringLiteral("Kopii označené položky \n(Tilia cordata)"));
+}
+
 TEST_F(DbfDrevinyOkno, AddingOffersACopyOfTheMarkedPlantOnly) {
   QString textKopie[2];
   bool kopiePovolena = true;
