@@ -3,7 +3,6 @@
 #include "app/AboutForm.h"
 #include "app/AdresareFotekForm.h"
 #include "app/ConfigForm.h"
-#include "app/MenuJazyku.h"
 #include "app/GpsPanel.h"
 #include "app/MainForm.h"
 #include "app/MenuHlavni.h"
@@ -72,8 +71,6 @@ tAkceHlavnihoOkna::tAkceHlavnihoOkna(TMainForm& aHlavni)
     if (QAction* a = fHlavni.Akce(QStringLiteral("RecFile%1").arg(i)))
       connect(a, &QAction::triggered, this, [this, a] { OtevriNedavny(*a); });
   VytvorNabidkyAPanely(fHlavni);
-  if (auto* jazyky = qobject_cast<QMenu*>(fHlavni.Ovladac(QStringLiteral("Jazyky"))))
-    NaplnMenuJazyku(*jazyky, QCoreApplication::applicationFilePath());
   NastavDostupnostVkladani(LzeVytvoritPrvek);
   // The 3D keys work wherever the focus is in the main window, and only without Shift,
   // Ctrl or Alt: F9 switches into 3D or out of it, F8 sets the 3D view up, F4 the views.

@@ -3,6 +3,7 @@
 #include "app/AkceHlavnihoOkna.h"
 
 #include "app/MainForm.h"
+#include "app/NapovedaOkno.h"
 #include "canvas/TiskarnaProgramu.h"
 #include "core/Format.h"
 #include "core/Konfigurace.h"
@@ -83,13 +84,20 @@ void tAkceHlavnihoOkna::OtevriNapovedu(Integer aStranka) {
 }
 
 void tAkceHlavnihoOkna::OtevriSouborProgramu(const QString& aSoubor) {
-  // A missing viewer is the desktop's to report; a missing file is ours.
   const QString soubor = SlozkaProgramu + aSoubor;
   if (!QFileInfo::exists(soubor)) {
     ZobrazZpravu(Format(QStringLiteral("Soubor %s nebyl nalezen."), {soubor}));
     return;
   }
-  SpousteniProgramu().OtevriUrl(QUrl::fromLocalFile(soubor));
+  if (SpousteniProgramu().OtevriUrl(QUrl::fromLocalFile(soubor))) return;
+  // A desktop without a browser: the help pages show in a window of the program's own.
+  if (soubor.endsWith(QLatin1String(".html"))) {
+    UkazStrankuNapovedy(&fHlavni, soubor);
+    return;
+  }
+  ZobrazZpravu(Format(QStringLiteral("Soubor %s nelze otevřít: v systému není nastaven program, který by jej "
+                                     "zobrazil."),
+                      {soubor}));
 }
 
 void tAkceHlavnihoOkna::NastavTiskarnu() {

@@ -89,6 +89,7 @@ void TGpsPanel::PripojAkce() {
 void TGpsPanel::showEvent(QShowEvent* aUdalost) {
   // The actions are made after the panels.
   PripojAkce();
+  PripravZobrazeni(fHlavni, fUmisten);
   QFrame::showEvent(aUdalost);
 }
 
@@ -107,10 +108,7 @@ void TGpsPanel::aGpsPanelExecute(Boolean aZaskrtnuto) {
     ZobrazZpravu(e.Message);
   }
   fHlavni.UpravMenu();
-  if (isVisible()) {
-    UpravPoziciPaneluDleHlavnihoOkna(this);
-    raise();
-  }
+  if (isVisible()) PripravZobrazeni(fHlavni, fUmisten);
 }
 
 void TGpsPanel::aGpsPanelZavritExecute() {

@@ -47,6 +47,8 @@ private:
   void PripojAkce();
 
   TMainForm& fHlavni;
+  // 0 until the panel is placed for the first time.
+  Integer fUmisten = 0;
   QHBoxLayout* fHlava;
   QHBoxLayout* fTlacitka;
 };

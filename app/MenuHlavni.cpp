@@ -1,9 +1,11 @@
 #include "app/MenuHlavni.h"
 
 #include "app/MainForm.h"
+#include "app/MenuJazyku.h"
 #include "app/VkladaniAkce.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QGridLayout>
@@ -296,10 +298,14 @@ void NaplnNabidku(QMenu& aNabidka, const tPopisNabidky& aPopis, TMainForm& aHlav
       if (const tPopisNabidky* pod = NajdiPopis(HlavniNabidka(), jmeno.mid(1))) {
         QMenu* podnabidka = aNabidka.addMenu(Text(pod->Titulek));
         podnabidka->setObjectName(jmeno.mid(1));
-        NaplnNabidku(*podnabidka, *pod, aHlavni);
-        // A submenu with nothing in it (the language list of a build without
-        // translations) is left out.
-        podnabidka->menuAction()->setVisible(!podnabidka->isEmpty());
+        if (jmeno == QLatin1String(">Jazyky")) {
+          // The translations beside the program; without any the item shows disabled.
+          NaplnMenuJazyku(*podnabidka, QCoreApplication::applicationFilePath());
+        } else {
+          NaplnNabidku(*podnabidka, *pod, aHlavni);
+          // An empty list of recent files is left out.
+          podnabidka->menuAction()->setVisible(!podnabidka->isEmpty());
+        }
       }
     } else if (QAction* a = aHlavni.Akce(jmeno)) {
       aNabidka.addAction(a);

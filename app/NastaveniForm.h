@@ -76,7 +76,7 @@ public:
   // A sample of colours as the group's mode shows them, and the group's profile menu.
   std::array<QLabel*, 3> eNahledBarev{};
   std::array<QPushButton*, 3> btnProfil{};
-  QPushButton *btnDratene3D, *btnStandardni3D;
+  QPushButton *btnDratene3D, *btnStandardni3D, *btnOblohaAZeme;
   // Sky: one colour or a picture; ground: one colour or the season's texture.
   QRadioButton *eOblohaTyp0, *eOblohaTyp1, *eZemeTyp0, *eZemeTyp1;
   tBarva *xOblohaBarva, *xPodkladLeto, *xPodkladZima;

@@ -54,14 +54,19 @@ void TNastaveniForm::VytvorProfily(QFormLayout* f) {
   btnDratene3D->setObjectName(QStringLiteral("btnDratene3D"));
   btnStandardni3D = new QPushButton(QStringLiteral("Standardní 3D"), presety);
   btnStandardni3D->setObjectName(QStringLiteral("btnStandardni3D"));
+  // The sky and the ground have a page of their own; the button leads there.
+  btnOblohaAZeme = new QPushButton(QStringLiteral("Nastavení oblohy a země..."), presety);
+  btnOblohaAZeme->setObjectName(QStringLiteral("btnOblohaAZeme"));
   auto* radek = new QHBoxLayout(presety);
   radek->setContentsMargins(0, 0, 0, 0);
   radek->addWidget(btnDratene3D);
   radek->addWidget(btnStandardni3D);
   radek->addStretch(1);
+  radek->addWidget(btnOblohaAZeme);
   f->addRow(presety);
   connect(btnDratene3D, &QPushButton::clicked, this, [this] { aDratene3DExecute(); });
   connect(btnStandardni3D, &QPushButton::clicked, this, [this] { aStandardni3DExecute(); });
+  connect(btnOblohaAZeme, &QPushButton::clicked, this, [this] { pg->setCurrentWidget(pgObloha); });
 
   for (int i = 0; i < 3; ++i) {
     auto* skupina = qobject_cast<QFormLayout*>(eBarvy[i]->parentWidget()->layout());

@@ -166,12 +166,14 @@ Boolean SchrankaMaCoVlozit() {
          data->hasImage() || data->hasText();
 }
 
-// The properties command opens a dialog only for a selection of one kind that has one.
+// The properties command opens a dialog for a selection of one kind that has one; of
+// several kinds the user first picks the kind to edit.
 Boolean MaDialogVlastnosti(tProjekt& aProjekt) {
-  if (aProjekt.Vyber->GetCount() == 0) return false;
+  const Integer pocet = aProjekt.Vyber->GetCount();
+  if (pocet == 0) return false;
   const Word kod = aProjekt.Vyber->GetItem(0)->WhoAmI(nullptr, &aProjekt);
-  for (Integer i = 1; i < aProjekt.Vyber->GetCount(); ++i)
-    if (aProjekt.Vyber->GetItem(i)->WhoAmI(nullptr, &aProjekt) != kod) return false;
+  for (Integer i = 1; i < pocet; ++i)
+    if (aProjekt.Vyber->GetItem(i)->WhoAmI(nullptr, &aProjekt) != kod) return true;
   return VytvorEditorPrvku(static_cast<SmallInt>(kod)) != nullptr;
 }
 

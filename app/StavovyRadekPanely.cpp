@@ -209,39 +209,51 @@ void TCislovaniRostlinPanel::CislovaniRostlinSmerVyneseniEnabled(Boolean aEnable
   for (QPushButton* t : TlacitkaSmeru) t->setEnabled(aEnabled);
 }
 
-void TCislovaniRostlinPanel::UmistiPoprve() {
-  const QWidget* stred = fHlavni.centralWidget();
-  if (!stred) return;
-  const QRect plocha = stred->geometry();
-  int nahore = plocha.top();
-  for (const QTabBar* zalozky : stred->findChildren<QTabBar*>())
-    if (zalozky->isVisible()) nahore += zalozky->height();
-  int posuvnik = 0;
-  if (const QMdiArea* oblast = fHlavni.Oblast(); oblast && !oblast->subWindowList().isEmpty()) {
-    const QWidget* prvni = oblast->subWindowList().constFirst()->widget();
-    if (dynamic_cast<const iZobrazeniOkna*>(prvni))
-      for (const QScrollBar* s : prvni->findChildren<QScrollBar*>())
-        if (s->orientation() == Qt::Vertical && s->isVisible()) posuvnik = s->width();
-  }
-  move(plocha.left() + plocha.width() - width() - posuvnik - 2, nahore + 2);
-}
 
 void TCislovaniRostlinPanel::showEvent(QShowEvent* aUdalost) {
   PripojAkce();
-  layout()->activate();
-  adjustSize();
-  if (Tag == 0) {
-    Tag = 1;
-    UmistiPoprve();
-  }
-  UpravPoziciPaneluDleHlavnihoOkna(this);
-  raise();
+  PripravZobrazeni(fHlavni, Tag);
   QFrame::showEvent(aUdalost);
 }
 
 bool TCislovaniRostlinPanel::eventFilter(QObject* aObjekt, QEvent* aUdalost) {
   if (aObjekt == &fHlavni && aUdalost->type() == QEvent::Resize && Tag > 0) UpravPoziciPaneluDleHlavnihoOkna(this);
   return QFrame::eventFilter(aObjekt, aUdalost);
+}
+
+void TPlovouciPanel::PripravZobrazeni(const TMainForm& aHlavni, Integer& aUmisten) {
+  // The buttons' sizes count only once they are polished.
+  ensurePolished();
+  layout()->activate();
+  adjustSize();
+  if (aUmisten == 0 && aHlavni.centralWidget()) {
+    aUmisten = 1;
+    // The top right of the work area, inside the views' tabs and scroll bar.
+    const QWidget* stred = aHlavni.centralWidget();
+    const QRect plocha = stred->geometry();
+    int nahore = plocha.top();
+    for (const QTabBar* zalozky : stred->findChildren<QTabBar*>())
+      if (zalozky->isVisible()) nahore += zalozky->height();
+    int posuvnik = 0;
+    if (const QMdiArea* oblast = aHlavni.Oblast(); oblast && !oblast->subWindowList().isEmpty()) {
+      const QWidget* prvni = oblast->subWindowList().constFirst()->widget();
+      if (dynamic_cast<const iZobrazeniOkna*>(prvni))
+        for (const QScrollBar* s : prvni->findChildren<QScrollBar*>())
+          if (s->orientation() == Qt::Vertical && s->isVisible()) posuvnik = s->width();
+    }
+    move(plocha.left() + plocha.width() - width() - posuvnik - 2, nahore + 2);
+  }
+  UpravPoziciPaneluDleHlavnihoOkna(this);
+  raise();
+}
+
+bool TPlovouciPanel::event(QEvent* aUdalost) {
+  const bool vysledek = QFrame::event(aUdalost);
+  if (aUdalost->type() == QEvent::LayoutRequest && isVisible() && size() != sizeHint().expandedTo(size())) {
+    resize(sizeHint().expandedTo(size()));
+    UpravPoziciPaneluDleHlavnihoOkna(this);
+  }
+  return vysledek;
 }
 
 void TPlovouciPanel::mousePressEvent(QMouseEvent* aUdalost) {

@@ -31,6 +31,12 @@ public:
 protected:
   void mousePressEvent(QMouseEvent* aUdalost) override;
   void mouseMoveEvent(QMouseEvent* aUdalost) override;
+  // Contents that grow later (buttons polished, a longer position) grow the panel.
+  bool event(QEvent* aUdalost) override;
+  // As the panel shows: sized to its contents, on its first showing (aUmisten 0, then 1)
+  // at the top right of the main window's work area, and kept inside the window, above
+  // the views.
+  void PripravZobrazeni(const TMainForm& aHlavni, Integer& aUmisten);
 
 private:
   QPoint fTazeniOd;
@@ -58,8 +64,6 @@ protected:
 
 private:
   void CislovaniRostlinSmerVyneseniClick(QPushButton* aTlacitko);
-  // The first showing goes to the top right of the work area.
-  void UmistiPoprve();
 
   TMainForm& fHlavni;
   QWidget* fOblastSmeru;

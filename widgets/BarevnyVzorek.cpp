@@ -88,6 +88,11 @@ QSize tBarva::sizeHint() const {
   return {std::max(text, 4 * fm.averageCharWidth()) + 4 * fm.averageCharWidth() + okraj, fm.height() + 8 + okraj};
 }
 
+QSize tBarva::minimumSizeHint() const {
+  const QFontMetrics fm(font());
+  return {4 * fm.averageCharWidth(), sizeHint().height()};
+}
+
 void tBarva::mouseReleaseEvent(QMouseEvent* aUdalost) {
   if (aUdalost->button() == Qt::LeftButton && rect().contains(aUdalost->position().toPoint())) VyberBarvu();
   QFrame::mouseReleaseEvent(aUdalost);

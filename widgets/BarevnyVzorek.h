@@ -39,6 +39,8 @@ public:
 
   // The room of a button with the caption, so that a row with a stretch keeps it visible.
   QSize sizeHint() const override;
+  // A crowded layout never squeezes the swatch below the height of its caption.
+  QSize minimumSizeHint() const override;
 
 protected:
   void paintEvent(QPaintEvent* aUdalost) override;

@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLabel>
+#include <QApplication>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -61,6 +63,13 @@ TEST_F(GpsPanel, ThePanelShowsThePositionAndClosingItLeavesTheServiceOn) {
   EXPECT_TRUE(A("aGpsPanel")->isChecked());
   EXPECT_TRUE(Panel->LocationObject->Active());
   EXPECT_TRUE(Panel->isVisible());
+  // Its contents whole, over the work area and not over the menus and tool bars.
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  EXPECT_GE(Panel->width(), Panel->sizeHint().width());
+  EXPECT_GE(Panel->height(), Panel->sizeHint().height());
+  EXPECT_GE(Panel->y(), Hlavni->centralWidget()->y());
+  EXPECT_TRUE(Hlavni->rect().contains(Panel->geometry()));
+  EXPECT_TRUE(Panel->findChild<QToolButton*>(QStringLiteral("btnGpsMojePozice"))->isVisible());
   EXPECT_EQ(Panel->eGpsPozice->text(), QStringLiteral("..."));
   const QDeadlineTimer limit(10000);
   while (!DejAktualniGpsLocation(*Hlavni).IsSet() && !limit.hasExpired())

@@ -1,9 +1,10 @@
 // The main window's keys as the user presses them with the focus in a plan: a letter with
 // Alt opens its menu or runs its action instead of the view's letter command, F9 switches
 // into 3D and out again, F4 opens the views and F8 the 3D settings, Ctrl+Z and
-// Ctrl+Shift+Z undo and redo as on the desktop.
+// Ctrl+Shift+Z undo and redo as on the desktop, F2 edits a selection of several kinds.
 #include "app/tests/ScenyHlavnihoOkna.h"
 #include "project/VlastnenePrvky.h"
+#include "project/Vyber.h"
 
 #include <QMenu>
 #include <QTest>
@@ -20,11 +21,13 @@ protected:
     QApplication::setActiveWindow(Hlavni.get());
     ZpracujUdalosti();
   }
+  void PriDialogu(QDialog& d) override { Dialogy << d.windowTitle(); }
   // Through the window system, as the X server delivers the key to the focused window.
   void Stiskni(int aKlavesa, Qt::KeyboardModifiers aModifikatory = {}) {
     QTest::keyClick(Hlavni->windowHandle(), static_cast<Qt::Key>(aKlavesa), aModifikatory);
     ZpracujUdalosti();
   }
+  QStringList Dialogy;
 };
 
 }  // namespace
@@ -81,4 +84,23 @@ TEST_F(KlavesyHlavnihoOkna, CtrlZVraciACtrlShiftZOpakuje) {
   EXPECT_EQ(p.VsechnyPrvky->GetCount(), 2);
   Stiskni(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(p.VsechnyPrvky->GetCount(), 0);
+}
+
+TEST_F(KlavesyHlavnihoOkna, F2SeSmisenymVyberemNabidneDruhKUprave) {
+  PripravScenu(tScena::PudorysSVyberem);
+  TZobrazeniForm* o = Pohled();
+  tProjekt& p = *o->Projekt();
+  // A line beside the two circles.
+  auto* cara = new tKresleniUsecka(&p);
+  Boolean ok = false;
+  p.PridejPrvek(*p.VsechnyPrvky, std::unique_ptr<tObjektTV>(cara), true, ok);
+  p.Select(cara, o, true);
+  p.EndOp();
+  ZpracujUdalosti();
+  ASSERT_EQ(p.Vyber->GetCount(), 3);
+  EXPECT_TRUE(Hlavni->Akce(QStringLiteral("aUpravitVlastnosti"))->isEnabled());
+  o->PaintBox->setFocus();
+  Dialogy.clear();
+  Stiskni(Qt::Key_F2);
+  EXPECT_EQ(Dialogy.value(0), QStringLiteral("Výběr prvků pro úpravu"));
 }

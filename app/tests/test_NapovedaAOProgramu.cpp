@@ -27,6 +27,8 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBrowser>
+#include <QApplication>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -120,6 +122,46 @@ TEST_F(NapovedaAOProgramu, HelpItemsOpenTheProgramsOwnPages) {
   EXPECT_TRUE(spousteni.Otevrene.isEmpty());
   EXPECT_EQ(ZaznamDialogu().Texty(),
             QStringList{QStringLiteral("Soubor %1Napoveda/obsah.html nebyl nalezen.").arg(SlozkaProgramu)});
+}
+
+// A desktop without a browser: the help contents show in the program's own window, the
+// manual that only another program can show is reported.
+TEST_F(NapovedaAOProgramu, WithoutABrowserTheHelpShowsInItsOwnWindow) {
+  tZaznamSpousteniVeHre spousteni;
+  spousteni.Uspech = false;
+  SlozkaProgramu = SlozkaDatSestaveni() + QStringLiteral("../");
+  Spust("HelpContentsItem");
+  QTextBrowser* stranka = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("NapovedaOkno") && w->isVisible()) stranka = w->findChild<QTextBrowser*>();
+  ASSERT_TRUE(stranka);
+  EXPECT_EQ(QFileInfo(stranka->source().toLocalFile()).fileName(), QStringLiteral("obsah.html"));
+  EXPECT_FALSE(stranka->toPlainText().isEmpty());
+  EXPECT_TRUE(ZaznamDialogu().Zobrazene.empty());
+  stranka->window()->close();
+
+  const QString prirucka = SlozkaProgramu + QStringLiteral("tvl.pdf");
+  ASSERT_TRUE(QFileInfo::exists(prirucka));
+  Spust("aPriruckaPDF");
+  EXPECT_EQ(ZaznamDialogu().Texty(),
+            QStringList{QStringLiteral("Soubor %1 nelze otevřít: v systému není nastaven program, který by jej "
+                                       "zobrazil.")
+                            .arg(prirucka)});
+}
+
+// The "Nástroje" menu names "Jazyk" as the manual says; without a translation beside the
+// program it is there, disabled.
+TEST_F(NapovedaAOProgramu, TheToolsMenuShowsTheLanguageItemDisabledWithoutTranslations) {
+  auto* nastroje = qobject_cast<QMenu*>(Hlavni->Ovladac(QStringLiteral("mNastroje")));
+  ASSERT_TRUE(nastroje);
+  emit nastroje->aboutToShow();
+  QAction* jazyk = nullptr;
+  for (QAction* a : nastroje->actions())
+    if (a->menu() && a->menu()->objectName() == QLatin1String("Jazyky")) jazyk = a;
+  ASSERT_TRUE(jazyk);
+  EXPECT_EQ(jazyk->text(), QStringLiteral("&Jazyk"));
+  EXPECT_TRUE(jazyk->isVisible());
+  EXPECT_FALSE(jazyk->isEnabled());
 }
 
 // Every link of the help pages leads to a page and a place that exist.

@@ -12,6 +12,7 @@
 #include "project/Projekt.h"
 #include "testing/TestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -289,6 +290,22 @@ TEST_F(NastaveniForm, Presety3D) {
       StiskniEsc(f);
     });
   }
+}
+
+// The 3D page as the dialog opens on it: the line colour swatch as tall as its caption,
+// and the button that leads to the sky and ground page.
+TEST_F(NastaveniForm, StrankaProstoruUkazeVzorekATlacitkoOblohy) {
+  Spust(1012, toPerspektiva, [](TNastaveniForm& f) {
+    QApplication::processEvents();
+    EXPECT_GE(f.xBarvaObrysu3D->height(), f.xBarvaObrysu3D->fontMetrics().height());
+    auto* obloha = f.findChild<QPushButton*>(QStringLiteral("btnOblohaAZeme"));
+    ASSERT_TRUE(obloha);
+    EXPECT_EQ(obloha->text(), QStringLiteral("Nastavení oblohy a země..."));
+    EXPECT_TRUE(obloha->isVisible());
+    obloha->click();
+    EXPECT_EQ(f.pg->currentWidget(), f.pgObloha);
+    StiskniEsc(f);
+  });
 }
 
 // Each colour group has a menu of five profiles; its sample shows the colours as the
