@@ -1,5 +1,7 @@
 #include "platform/DialogovaSluzba.h"
 
+#include "platform/BezUzivatele.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -42,6 +44,8 @@ QWidget* Vlastnik() {
 class tDialogyNaObrazovce : public iDialogovaSluzba {
 public:
   tTlacitko Zobraz(const tZpravaDialogu& aZprava) override {
+    if (BezUzivatele())
+      UkonciBezUzivatele(aZprava.Titulek.isEmpty() ? aZprava.Text : aZprava.Titulek + QStringLiteral(": ") + aZprava.Text);
     QMessageBox box(IkonaQt(aZprava.Ikona), aZprava.Titulek, aZprava.Text, QMessageBox::NoButton, Vlastnik());
     box.setWindowModality(Qt::ApplicationModal);
     for (tTlacitko t : aZprava.Tlacitka)

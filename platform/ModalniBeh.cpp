@@ -10,6 +10,7 @@
 #include <exception>
 #include <memory>
 
+#include "platform/BezUzivatele.h"
 #include "platform/Vyjimky.h"
 
 namespace {
@@ -44,6 +45,8 @@ TModalResult SpustModalne(QDialog& aDialog) {
       }
       if (dialog && dialog->isVisible()) UkonciModalne(*dialog, mrCancel);
     });
+  } else if (BezUzivatele()) {
+    UkonciBezUzivatele(QStringLiteral("dialog \"%1\" čeká na uživatele").arg(aDialog.windowTitle()));
   }
   int vysledek = aDialog.exec();
   if (*chyba) std::rethrow_exception(*chyba);
