@@ -185,7 +185,11 @@ void TPripojeneWmsFrmForm::Pridat() {
   }
   pr->PouzityRozsireneFunkce = true;
   ePovolitZobrazeni->setChecked(true);
-  p->InicializujSHlasenim();
+  try {
+    p->InicializujSOknemSHlasenim();
+  } catch (const EAbort&) {
+    // Stopped while asking: the background is added as after a failed answer.
+  }
   PrWms->Podklady.push_back(std::move(p));
   Zmeneno = true;
   ObnovSeznam();

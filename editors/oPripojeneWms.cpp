@@ -550,7 +550,14 @@ void ToPripojeneWmsForm::Pripoj() {
   if (adresa.isEmpty()) return;
   PracovniPodklad = std::make_unique<tWmsPodklad>();
   PracovniPodklad->SetServer(adresa);
-  const std::unique_ptr<pugi::xml_document> dokument = PracovniPodklad->Inicializuj();
+  std::unique_ptr<pugi::xml_document> dokument;
+  try {
+    dokument = PracovniPodklad->InicializujSOknem();
+  } catch (const EAbort&) {
+    // Stopped by the user: the next visit to the layers asks the server again.
+    PracovniPodklad = std::make_unique<tWmsPodklad>();
+    throw;
+  }
   if (!PracovniPodklad->Inicializovan()) return;
   eServerInfoAdresa->setText(adresa);
   const pugi::xml_node koren = dokument ? dokument->document_element() : pugi::xml_node();

@@ -1,17 +1,14 @@
 #include "platform/PracovniProces.h"
 
+#include "platform/CekaniSOknem.h"
 #include "platform/Vyjimky.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QProcess>
-#include <QProgressDialog>
 #include <QTimer>
 
 #include <csignal>
 #include <cstdlib>
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -33,9 +30,6 @@ constexpr bool OmezitPamet = true;
 #else
 constexpr bool OmezitPamet = true;
 #endif
-
-// How long the work may go before its window shows.
-constexpr int ZobrazitOknoPoMs = 400;
 
 QString CestaPracovnika() { return QCoreApplication::applicationDirPath() + QStringLiteral("/tvl_pracovnik"); }
 
@@ -150,47 +144,22 @@ void tPracovniUloha::PoSkonceni() {
 QByteArray SpustPracovnika(const QStringList& aParametry, const tMezePracovnika& aMeze, const QString& aText,
                            const QString& aSoubor) {
   tPracovniUloha uloha(aParametry, aMeze, aSoubor);
-  QEventLoop smycka;
-  bool hotovo = false, storno = false, otevreni = false;
+  tCekaniSOknem cekani(aText);
   QByteArray odpoved;
   std::optional<QString> chyba;
-  QObject::connect(&uloha, &tPracovniUloha::Hotovo, &smycka, [&](const QByteArray& aOdpoved) {
+  bool otevreni = false;
+  QObject::connect(&uloha, &tPracovniUloha::Hotovo, [&](const QByteArray& aOdpoved) {
     odpoved = aOdpoved;
-    hotovo = true;
-    smycka.quit();
+    cekani.Skonci();
   });
-  QObject::connect(&uloha, &tPracovniUloha::Selhala, &smycka, [&](const QString& aZprava, bool aOtevreni) {
+  QObject::connect(&uloha, &tPracovniUloha::Selhala, [&](const QString& aZprava, bool aOtevreni) {
     chyba = aZprava;
     otevreni = aOtevreni;
-    hotovo = true;
-    smycka.quit();
+    cekani.Skonci();
   });
+  cekani.PriStornu = [&] { uloha.Zrus(); };
   uloha.Spust();
-  // A short run keeps the user's clicks for afterwards; a longer one gets its window,
-  // which holds the other windows while it shows.
-  QTimer::singleShot(ZobrazitOknoPoMs, &smycka, [&] { smycka.quit(); });
-  if (!hotovo) smycka.exec(QEventLoop::ExcludeUserInputEvents);
-  std::unique_ptr<QProgressDialog> okno;
-  if (!hotovo) {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-      okno = std::make_unique<QProgressDialog>(aText, QStringLiteral("Storno"), 0, 0, QApplication::activeWindow());
-      okno->setObjectName(QStringLiteral("PrubehPracovnika"));
-      okno->setWindowTitle(QCoreApplication::applicationName());
-      okno->setWindowModality(Qt::ApplicationModal);
-      okno->setMinimumDuration(0);
-      okno->setAutoClose(false);
-      okno->setAutoReset(false);
-      QObject::connect(okno.get(), &QProgressDialog::canceled, &smycka, [&] {
-        uloha.Zrus();
-        storno = hotovo = true;
-        smycka.quit();
-      });
-      okno->show();
-    }
-    if (!hotovo) smycka.exec();
-  }
-  okno.reset();
-  if (storno) Abort();
+  if (!cekani.Cekej()) Abort();
   if (chyba) {
     if (otevreni) throw EFOpenError(*chyba);
     throw EReadError(*chyba);

@@ -2,6 +2,7 @@
 
 #include "core/Konfigurace.h"
 #include "core/Slozky.h"
+#include "platform/CekaniSOknem.h"
 #include "web/HttpCacheFronta.h"
 
 #include <QCoreApplication>
@@ -79,6 +80,14 @@ std::optional<QByteArray> StahniUrlZde(const QUrl& aUrl, const tNastaveniProxy& 
   termin.setSingleShot(true);
   QObject::connect(&termin, &QTimer::timeout, odpoved.get(), &QNetworkReply::abort);
   termin.start(LimitCelkemMs.load());
+  // A download the user waits for in a window ends on its Storno.
+  QTimer hlidac;
+  if (const std::atomic<bool>* zrusit = PriznakZruseniVlakna()) {
+    QObject::connect(&hlidac, &QTimer::timeout, odpoved.get(), [&odpoved, zrusit] {
+      if (*zrusit) odpoved->abort();
+    });
+    hlidac.start(50);
+  }
   if (!odpoved->isFinished()) smycka.exec();
   if (odpoved->error() != QNetworkReply::NoError || data.size() > nejdelsi) return std::nullopt;
   const int stav = odpoved->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -5,6 +5,7 @@
 #include "core/Zpravy.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
+#include "platform/CekaniSOknem.h"
 #include "platform/XmlDom.h"
 #include "web/HttpCache.h"
 
@@ -227,17 +228,34 @@ std::unique_ptr<pugi::xml_document> tWmsPodklad::Inicializuj(tHttpCacheZdroj aZd
   return NactiSchopnosti(odpoved);
 }
 
-void tWmsPodklad::InicializujSHlasenim() { InicializujSHlasenim(HttpcAutomaticky); }
+std::unique_ptr<pugi::xml_document> tWmsPodklad::InicializujSOknem() {
+  std::unique_ptr<pugi::xml_document> dokument;
+  CekejNaVlakno(QStringLiteral("Zjišťují se informace o mapách WMS serveru %1...").arg(fServer),
+                [&] { dokument = Inicializuj(HttpcAutomaticky); });
+  return dokument;
+}
 
-void tWmsPodklad::InicializujSHlasenim(tHttpCacheZdroj aZdroj) {
+namespace {
+
+// The failure of aInicializace shown to the user; Storno goes on as the silent abort.
+template <class F>
+void SHlasenim(F aInicializace) {
   try {
-    Inicializuj(aZdroj);
+    aInicializace();
   } catch (const EAbort&) {
     throw;
   } catch (const Exception& e) {
     ZobrazZpravu(e.Message);
   }
 }
+
+}  // namespace
+
+void tWmsPodklad::InicializujSHlasenim() { InicializujSHlasenim(HttpcAutomaticky); }
+
+void tWmsPodklad::InicializujSHlasenim(tHttpCacheZdroj aZdroj) { SHlasenim([&] { Inicializuj(aZdroj); }); }
+
+void tWmsPodklad::InicializujSOknemSHlasenim() { SHlasenim([&] { InicializujSOknem(); }); }
 
 std::unique_ptr<pugi::xml_document> tWmsPodklad::NactiSchopnosti(const QByteArray& aOdpoved) {
   ZrusInicializaci();

@@ -147,9 +147,13 @@ public:
   // StahniSoubor takes it (the cache only: no waiting for the network).
   std::unique_ptr<pugi::xml_document> Inicializuj(tHttpCacheZdroj aZdroj);
   std::unique_ptr<pugi::xml_document> Inicializuj();
-  // The same, a failure shown to the user instead of raised.
+  // Asks the server on a thread of its own while the interface waits in a window with
+  // Storno, which raises EAbort and leaves the background as a failure would.
+  std::unique_ptr<pugi::xml_document> InicializujSOknem();
+  // The same, a failure shown to the user instead of raised (Storno still raises).
   void InicializujSHlasenim(tHttpCacheZdroj aZdroj);
   void InicializujSHlasenim();
+  void InicializujSOknemSHlasenim();
   // Reads a capabilities document; what Inicializuj does with the server's answer.
   std::unique_ptr<pugi::xml_document> NactiSchopnosti(const QByteArray& aOdpoved);
   void ZrusInicializaci();

@@ -160,7 +160,8 @@ TEST_F(ImportPdfForm, AHostileFileIsRefusedAndAPageRenderingForMinutesNeitherBlo
   });
   f->aOtevrit->trigger();
   ASSERT_EQ(ZaznamDialogu().Texty().size(), 1);
-  EXPECT_TRUE(ZaznamDialogu().Texty()[0].contains(QStringLiteral("obsahuje sám sebe")));
+  EXPECT_TRUE(ZaznamDialogu().Texty()[0].contains(QStringLiteral("obsahuje sám sebe")))
+      << ZaznamDialogu().Texty()[0].toStdString();
   EXPECT_EQ(f->ePocetStranek->text(), QStringLiteral("-"));
 
   f->OtevriSoubor(PdfVnorenychFormularu());

@@ -18,6 +18,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -301,4 +306,62 @@ TEST_F(PripojeneWms, AddingGoesThroughTheBackgroundDialog) {
   EXPECT_TRUE(f.Grid->item(1, 0)->text().endsWith(QStringLiteral("Katastr obce")));
   f.done(mrOk);
   EXPECT_TRUE(Podklady().ZobrazitPodklady());
+}
+
+// A server that answers one byte now and then: the dialog keeps painting while it waits,
+// shows a window with Storno, and Storno ends the wait at once without a message; the
+// next visit to the layers asks again.
+TEST_F(PripojeneWms, ASlowServerNeitherFreezesTheDialogNorOutlastsStorno) {
+  QTcpServer server;
+  ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+  std::vector<QTcpSocket*> spojeni;
+  QObject::connect(&server, &QTcpServer::newConnection, [&] {
+    while (QTcpSocket* s = server.nextPendingConnection()) {
+      spojeni.push_back(s);
+      QObject::connect(s, &QTcpSocket::readyRead, s, [s] {
+        s->readAll();
+        s->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: 100000\r\n\r\n<");
+      });
+    }
+  });
+  QTimer kapka;
+  QObject::connect(&kapka, &QTimer::timeout, [&] {
+    for (QTcpSocket* s : spojeni)
+      if (s->state() == QAbstractSocket::ConnectedState) s->write(" ");
+  });
+  kapka.start(200);
+
+  ZaznamDialogu().Vymaz();
+  tWmsPodklad p;
+  ToPripojeneWmsForm f;
+  f.Nastav(&p);
+  f.show();
+  const QString adresa = QStringLiteral("http://127.0.0.1:%1/wms").arg(server.serverPort());
+  f.eWmsServer->setText(adresa);
+  int tiku = 0;
+  QTimer tik;
+  QObject::connect(&tik, &QTimer::timeout, [&] { ++tiku; });
+  tik.start(50);
+  QElapsedTimer cas;
+  cas.start();
+  QString textOkna;
+  QTimer hledej;
+  QObject::connect(&hledej, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* okno = qobject_cast<QProgressDialog*>(w); okno && okno->isVisible() && cas.elapsed() > 1500) {
+        textOkna = okno->labelText();
+        okno->findChild<QPushButton*>()->click();
+      }
+  });
+  hledej.start(100);
+  f.Pages->setCurrentIndex(3);
+  const qint64 cekano = cas.elapsed();
+  EXPECT_GE(cekano, 1500);
+  EXPECT_LT(cekano, 4000) << "Storno did not end the wait";
+  EXPECT_TRUE(textOkna.contains(adresa)) << textOkna.toStdString();
+  EXPECT_GT(tiku, 20) << "the interface did not run while waiting";
+  EXPECT_TRUE(ZaznamDialogu().Texty().empty());
+  EXPECT_EQ(f.eVrstvy2->topLevelItemCount(), 0);
+  EXPECT_NE(f.PracovniPodklad->Server(), adresa) << "asked again on the next visit";
+  hledej.stop();
 }
