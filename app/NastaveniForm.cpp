@@ -1,5 +1,6 @@
 #include "app/NastaveniForm.h"
 
+#include "core/VlastniData.h"
 #include "core/CislaZEditu.h"
 #include "core/Format.h"
 #include "core/NazvyMesicu.h"
@@ -45,7 +46,7 @@ QLineEdit* Edit(QWidget* aRodic, const char* aJmeno) {
   return e;
 }
 
-QString ProjektDat() { return SlozkaDat + QStringLiteral("Projekt.dat"); }
+const QString ProjektDat = QStringLiteral("Projekt.dat");
 
 // Empty for 0, which the drawing parameters read as "not given".
 QString CisloNeboNic(Double aHodnota) { return aHodnota == 0 ? QString() : FloatToStr(aHodnota); }
@@ -352,12 +353,12 @@ void TNastaveniForm::aUlozitVychoziExecute() {
     return;
   tVykres vychozi;
   Zapis(vychozi);
-  vychozi.SaveToFile(ProjektDat());
+  vychozi.SaveToFile(DataKUlozeni(ProjektDat));
 }
 
 void TNastaveniForm::aNacistVychoziExecute() {
   tVykres vychozi;
-  if (!vychozi.TryToRead(ProjektDat())) {
+  if (!vychozi.TryToRead(DataKeCteni(ProjektDat))) {
     ZobrazZpravu(QStringLiteral("Žádné výchozí nastavení dosud nebylo uloženo."));
     return;
   }

@@ -1,6 +1,7 @@
 // The what's-new window at start-up, once per version of the program.
 #include "app/MainForm.h"
 
+#include "core/VlastniData.h"
 #include "core/Slozky.h"
 #include "core/TvlIni.h"
 #include "platform/ModalniBeh.h"
@@ -15,7 +16,8 @@ namespace {
 constexpr Integer VerzeProgramu = 625;
 
 QString SouborVerze() {
-  return (NastaveniIni.VersionInfoInProjectDir ? SlozkaProjektu : SlozkaDat) + QStringLiteral("TVL.VER");
+  const QString nazev = QStringLiteral("TVL.VER");
+  return NastaveniIni.VersionInfoInProjectDir ? SlozkaProjektu + nazev : DataKUlozeni(nazev);
 }
 
 Integer PosledniVidenaVerze() {

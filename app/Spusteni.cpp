@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/Format.h"
+#include "core/VlastniData.h"
 #include "core/Konfigurace.h"
 #include "core/Nahoda.h"
 #include "core/PouziteBarvy.h"
@@ -132,7 +133,7 @@ void NactiDatabankyAKatalogy() {
   NactiSeznam(SouborSpecifikaci(), [](const QString& aSoubor) { Specifikace().Nacti(aSoubor); });
   NactiSeznam(SouborCeniku(), [](const QString& aSoubor) { Ceniky().NactiCeniky(aSoubor); });
   ArchivObjektuNaZdi().NactiZeSouboru(SlozkaDat + QStringLiteral("Onz1.dat"));
-  SlozkyTextur = {SlozkaTextur, SlozkaDat};
+  SlozkyTextur = {SlozkaTextur, UmisteniDat().Vlastni, SlozkaMistnichDat()};
   NastavKodovaniTextur(tNastaveniKodovani::Nacti(SlozkaTextur + QLatin1String(SouborNastaveniKodovani)));
   NaplnVestaveneTextury(Textury());
   NactiSeznam(SlozkyTextur.VlastniTextury() + QLatin1String(SouborVlastnichTextur), [](const QString& aSoubor) {
@@ -154,7 +155,7 @@ void NactiDatabankyAKatalogy() {
   NoveKresby().SetNacitatVelikost(Konfigurace().NoveKresbyVelikostPx());
   for (Integer id : IdyDodavanychNovychKreseb()) NoveKresby().DefinujKresbu(id);
   NactiZakladniDruhyCar(DruhyCarSeznam);
-  NactiSeznam(CestaZavlahyDb(SouborZavlahyDb), [](const QString& aSoubor) { ZavlahyDb().Nacti(aSoubor); });
+  NactiSeznam(DataKeCteni(SouborZavlahyDb), [](const QString& aSoubor) { ZavlahyDb().Nacti(aSoubor); });
   NactiSeznam(SeznamKeCteni(QStringLiteral("Barvy.dat")),
               [](const QString& aSoubor) { SeznamPouzitychBarev().TryToRead(aSoubor); });
   NactiSeznam(SeznamKeCteni(QStringLiteral("Srafy.dat")),

@@ -4,6 +4,7 @@
 #include "app/MenuJazyku.h"
 #include "app/Spusteni.h"
 #include "core/SystemoveSluzby.h"
+#include "core/VlastniData.h"
 #include "elements/StavProgramu.h"
 #include "platform/Aplikace.h"
 #include "platform/Vyjimky.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
 
   InicializujStavProgramu(parametry);
   PripravBehProgramu();
+  PrevezmiVlastniDataZeSlozkyDat();
   TMainForm hlavni;
   try {
     NactiDatabankyAKatalogy();

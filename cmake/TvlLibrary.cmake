@@ -182,11 +182,13 @@ function(tvl_library name)
         math(EXPR cislo "${i} + 1")
         add_test(NAME tvl_${name}_tests_${cislo} COMMAND ${TVL_TEST_RUNNER} $<TARGET_FILE:tvl_${name}_tests>)
         set_tests_properties(tvl_${name}_tests_${cislo} PROPERTIES TIMEOUT ${TVL_TEST_TIMEOUT}
-          ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${i}")
+          ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${i}"
+          FIXTURES_REQUIRED tvl_data_jen_ke_cteni)
       endforeach()
     else()
       add_test(NAME tvl_${name}_tests COMMAND ${TVL_TEST_RUNNER} $<TARGET_FILE:tvl_${name}_tests>)
-      set_tests_properties(tvl_${name}_tests PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${TVL_TEST_TIMEOUT})
+      set_tests_properties(tvl_${name}_tests PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${TVL_TEST_TIMEOUT}
+        FIXTURES_REQUIRED tvl_data_jen_ke_cteni)
     endif()
   endif()
 endfunction()

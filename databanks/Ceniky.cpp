@@ -1,5 +1,6 @@
 #include "databanks/Ceniky.h"
 
+#include "core/VlastniData.h"
 #include "core/Format.h"
 #include "core/Proudy.h"
 #include "core/Slozky.h"
@@ -201,7 +202,7 @@ tCeniky& Ceniky() {
   return seznam;
 }
 
-QString SouborCeniku() { return SlozkaDat + QStringLiteral("Ceniky.dat"); }
+QString SouborCeniku() { return DataKUlozeni(QStringLiteral("Ceniky.dat")); }
 
 QString MenaUzivatele() { return QLocale().currencySymbol(QLocale::CurrencySymbol); }
 

@@ -113,7 +113,7 @@ tCeniky& Ceniky();
 // Saves the catalogue when it holds changes; a failure is shown and the flag stays set,
 // so the next try (at exit) saves again.
 void UlozCenikyJsouLiZmeny();
-QString SouborCeniku();  // SlozkaDat + "Ceniky.dat"
+QString SouborCeniku();  // "Ceniky.dat" in the user's data (DataKUlozeni)
 
 // aUloz when aUlozit; its failure is shown, not passed on.
 void UlozZmeneneSeZpravou(Boolean aUlozit, const std::function<void()>& aUloz);

@@ -38,9 +38,16 @@ void ZalozDatabankuDrevin(const QString& aSoubor, Byte aJazyk) {
   soubor.WriteBuffer(&h, sizeof h);
 }
 
-tDreviny::tDreviny() : tDreviny(SlozkaDat + QStringLiteral("Dreviny.dat")) {}
+tDreviny::tDreviny() : tDreviny(UmisteniDat(), QStringLiteral("Dreviny.dat")) {}
 
-tDreviny::tDreviny(const QString& aSoubor) : fNazevSouboru(aSoubor) { OtevriDatabanku(); }
+tDreviny::tDreviny(const QString& aSoubor)
+    : tDreviny(UmisteniVeSlozce(QFileInfo(aSoubor).path() + u'/'), QFileInfo(aSoubor).fileName()) {}
+
+tDreviny::tDreviny(tUmisteniDat aUmisteni, QString aNazev) : fUmisteni(std::move(aUmisteni)), fNazev(std::move(aNazev)) {
+  OtevriDatabanku();
+}
+
+QString tDreviny::NazevSouboru() const { return fSoubor ? fSoubor->Cesta() : fUmisteni.KeCteni(fNazev); }
 
 tDreviny::~tDreviny() {
   try {
@@ -60,12 +67,13 @@ void tDreviny::OtevriDatabanku() {
   UseKey = &LatKey;
   try {
     // Opening for writing would create a missing file and leave an empty databank behind.
-    if (!QFileInfo(fNazevSouboru).isFile()) {
-      throw EFOpenError(QStringLiteral("Nelze otevřít soubor \"%1\".").arg(fNazevSouboru));
+    if (!QFileInfo(NazevSouboru()).isFile()) {
+      throw EFOpenError(QStringLiteral("Nelze otevřít soubor \"%1\".").arg(NazevSouboru()));
     }
-    fSoubor = std::make_unique<TFileStream>(fNazevSouboru, TFileStream::fmOpenReadWrite);
-    fSoubor->SetPosition(0);
-    fSoubor->ReadBuffer(&fZaznam, sizeof fZaznam);
+    fSoubor = std::make_unique<tSouborDatNaMiste>(fUmisteni, fNazev);
+    TFileStream& soubor = fSoubor->Cteni();
+    soubor.SetPosition(0);
+    soubor.ReadBuffer(&fZaznam, sizeof fZaznam);
     // Records of another size would be cut or overrun in memory, and a size of 0 would
     // divide by zero: such a file is not a databank this program can use.
     if (fZaznam.RecordSize != VelikostDreviny) {
@@ -73,7 +81,7 @@ void tDreviny::OtevriDatabanku() {
                               {fZaznam.RecordSize, VelikostDreviny}));
     }
     const Word puvodniVerze = fZaznam.VerzeDatabanky;
-    const qint64 data = fSoubor->Size() - VelikostHlavickyDrevin;
+    const qint64 data = soubor.Size() - VelikostHlavickyDrevin;
     qint64 n = data / VelikostDreviny;
     const qint64 zbytek = data % VelikostDreviny;
     if (n > MaxDrevin) {
@@ -86,13 +94,14 @@ void tDreviny::OtevriDatabanku() {
             Format(QStringLiteral("Databanka obsahuje příliš mnoho rostlin (více než %d)."), {MaxDrevin}));
       }
       n = MaxDrevin;
-      if (!QFile::resize(fNazevSouboru, PoziceZaznamu(MaxDrevin))) {
-        throw EWriteError(Format(QStringLiteral("Soubor %s nelze zkrátit."), {fNazevSouboru}));
+      fSoubor->Zapis();
+      if (!QFile::resize(NazevSouboru(), PoziceZaznamu(MaxDrevin))) {
+        throw EWriteError(Format(QStringLiteral("Soubor %s nelze zkrátit."), {NazevSouboru()}));
       }
     } else if (zbytek != 0) {
       ZobrazZpravu(Format(QStringLiteral("Databanka rostlin %s je neúplná: načteno %d celých záznamů, "
                                          "neúplný konec souboru (%d B) byl vynechán."),
-                          {fNazevSouboru, n, zbytek}));
+                          {NazevSouboru(), n, zbytek}));
     }
     NactiZaznamy(n);
     OdstranDuplicity();
@@ -109,11 +118,12 @@ void tDreviny::OtevriDatabanku() {
 }
 
 void tDreviny::NactiZaznamy(qint64 aPocet) {
-  fSoubor->SetPosition(VelikostHlavickyDrevin);
+  TFileStream& soubor = fSoubor->Cteni();
+  soubor.SetPosition(VelikostHlavickyDrevin);
   fList.reserve(static_cast<size_t>(aPocet));
   for (qint64 i = 0; i < aPocet; ++i) {
     auto d = std::make_unique<tDrevina>();
-    fSoubor->ReadBuffer(d.get(), VelikostDreviny);
+    soubor.ReadBuffer(d.get(), VelikostDreviny);
     fList.push_back(std::move(d));
   }
 }
@@ -127,8 +137,9 @@ void tDreviny::ZavriDatabanku() {
 void tDreviny::ZapisHlavickuDatabanky() {
   if (!fSoubor) return;
   fZaznam.VerzeDatabanky = VerzeDatabankyDrevin;
-  fSoubor->SetPosition(0);
-  fSoubor->WriteBuffer(&fZaznam, sizeof fZaznam);
+  TFileStream& soubor = fSoubor->Zapis();
+  soubor.SetPosition(0);
+  soubor.WriteBuffer(&fZaznam, sizeof fZaznam);
 }
 
 void tDreviny::RStrom(Integer aIndex, tDrevina& aDrevina, const tDrevinyMale* aMale) const {
@@ -164,8 +175,9 @@ void tDreviny::WStrom(Integer aIndex, const tDrevina& aDrevina) {
   kopie->ZmenilDne = DnesniDatum();
   kopie->Zmenil = Konfigurace().usernr & 0x7FFF;
   // The file first: a failed write leaves the records in memory as they are on disk.
-  fSoubor->SetPosition(PoziceZaznamu(aIndex));
-  fSoubor->WriteBuffer(kopie.get(), VelikostDreviny);
+  TFileStream& soubor = fSoubor->Zapis();
+  soubor.SetPosition(PoziceZaznamu(aIndex));
+  soubor.WriteBuffer(kopie.get(), VelikostDreviny);
   if (aIndex == n) {
     fList.push_back(std::move(kopie));
   } else {

@@ -7,6 +7,7 @@
 // low 15 bits of Cislo and Zadal; an index is valid only while the databank is open.
 #pragma once
 
+#include "core/VlastniData.h"
 #include "databanks/Drevina.h"
 #include "databanks/DrevinaFiltr.h"
 #include "platform/Vyjimky.h"
@@ -54,8 +55,10 @@ void ZalozDatabankuDrevin(const QString& aSoubor, Byte aJazyk);
 
 class tDreviny {
 public:
-  // Opens SlozkaDat + "Dreviny.dat".
+  // Opens the program's "Dreviny.dat": the user's copy, else the shipped one, which the
+  // first change copies into the user's folder.
   tDreviny();
+  // Opens and changes aSoubor itself.
   explicit tDreviny(const QString& aSoubor);
   ~tDreviny();
   tDreviny(const tDreviny&) = delete;
@@ -79,7 +82,10 @@ public:
   Integer Najdi2(Word aZadal, Word aCislo) const;
   Integer PocetPolozekCelkem() const { return static_cast<Integer>(fList.size()); }
 
-  const QString& NazevSouboru() const { return fNazevSouboru; }
+  // The file open now (the shipped one until the first change made the user's copy).
+  QString NazevSouboru() const;
+  // Where the databank and the files beside it are read and saved.
+  const tUmisteniDat& Umisteni() const { return fUmisteni; }
   const tSDrevin& Hlavicka() const { return fZaznam; }
   // Language of the national names held in the records.
   Byte Jazyk() const { return fZaznam.Jazyk; }
@@ -134,10 +140,13 @@ private:
   void DoplnKresbyZeSouboru(const QString& aSoubor);
   void NabidniDoplneniRostlin();
 
-  QString fNazevSouboru;
+  tDreviny(tUmisteniDat aUmisteni, QString aNazev);
+
+  tUmisteniDat fUmisteni;
+  QString fNazev;
   tSDrevin fZaznam{};
   std::vector<std::unique_ptr<tDrevina>> fList;
-  std::unique_ptr<TFileStream> fSoubor;
+  std::unique_ptr<tSouborDatNaMiste> fSoubor;
   bool fSeradit = true;
   bool fZapsal = false;
   bool fRaditCes = false;

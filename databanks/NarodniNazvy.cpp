@@ -23,13 +23,16 @@ QString KodJazyka(tTvlJazyk aJazyk) {
   return QStringLiteral("cssk").mid(2 * aJazyk, 2);
 }
 
-tNarodniUdaje::tNarodniUdaje(const QString& aSlozka) : fSlozka(aSlozka.isEmpty() ? SlozkaDat : aSlozka) {}
+tNarodniUdaje::tNarodniUdaje(const QString& aSlozka)
+    : tNarodniUdaje(aSlozka.isEmpty() ? UmisteniDat() : UmisteniVeSlozce(aSlozka)) {}
+
+tNarodniUdaje::tNarodniUdaje(tUmisteniDat aUmisteni) : fUmisteni(std::move(aUmisteni)) {}
 
 tNarodniUdaje::~tNarodniUdaje() { Zavri(); }
 
-QString tNarodniUdaje::NazevSouboru(tTvlJazyk aJazyk) const {
-  return fSlozka + QStringLiteral("Dreviny-") + KodJazyka(aJazyk) + QStringLiteral(".dat");
-}
+QString tNarodniUdaje::Nazev(tTvlJazyk aJazyk) { return QStringLiteral("Dreviny-") + KodJazyka(aJazyk) + QStringLiteral(".dat"); }
+
+QString tNarodniUdaje::NazevSouboru(tTvlJazyk aJazyk) const { return fUmisteni.KeCteni(Nazev(aJazyk)); }
 
 void tNarodniUdaje::NastavJazyk(tTvlJazyk aJazyk) {
   Zavri();
@@ -44,9 +47,9 @@ void tNarodniUdaje::ZajistiJazyk(tTvlJazyk aJazyk) {
 
 void tNarodniUdaje::Otevri() {
   if (fSoubor || !fJazykPrirazen) throw Exception(ChybaNarodnichUdaju());
-  const QString soubor = NazevSouboru(fAktJazyk);
-  if (!QFileInfo::exists(soubor)) {
-    TFileStream novy(soubor, TFileStream::fmCreate);
+  const QString nazev = Nazev(fAktJazyk);
+  if (!QFileInfo::exists(fUmisteni.KeCteni(nazev))) {
+    TFileStream novy(fUmisteni.KUlozeni(nazev), TFileStream::fmCreate);
     const Byte podpis[3] = {'D', '3', 0x1A};
     novy.WriteBuffer(podpis, sizeof podpis);
     novy.WriteValue<Word>(VerzeNarodnichUdaju);
@@ -54,13 +57,14 @@ void tNarodniUdaje::Otevri() {
     const Byte nuly[3] = {};
     novy.WriteBuffer(nuly, sizeof nuly);
   }
-  fSoubor = std::make_unique<TFileStream>(soubor, TFileStream::fmOpenReadWrite);
+  fSoubor = std::make_unique<tSouborDatNaMiste>(fUmisteni, nazev);
+  TFileStream& soubor = fSoubor->Cteni();
   // The header is not read; a piece of a record at the end is left out.
-  const qint64 pocet = std::max<qint64>(0, (fSoubor->Size() - VelikostHlavickyNarodnichUdaju) / VelikostNarodnichUdaju);
+  const qint64 pocet = std::max<qint64>(0, (soubor.Size() - VelikostHlavickyNarodnichUdaju) / VelikostNarodnichUdaju);
   fList.resize(static_cast<size_t>(pocet));
   if (pocet > 0) {
-    fSoubor->SetPosition(VelikostHlavickyNarodnichUdaju);
-    fSoubor->ReadBuffer(fList.data(), pocet * VelikostNarodnichUdaju);
+    soubor.SetPosition(VelikostHlavickyNarodnichUdaju);
+    soubor.ReadBuffer(fList.data(), pocet * VelikostNarodnichUdaju);
   }
   SestavIndex();
 }
@@ -113,13 +117,13 @@ void tNarodniUdaje::ZapisUdaje(const tNarodniUdajeRec& aUdaje) {
   } else {
     fList[static_cast<size_t>(pozice)] = aUdaje;
   }
-  fSoubor->SetPosition(VelikostHlavickyNarodnichUdaju + qint64{VelikostNarodnichUdaju} * pozice);
-  fSoubor->WriteBuffer(&aUdaje, VelikostNarodnichUdaju);
+  TFileStream& soubor = fSoubor->Zapis();
+  soubor.SetPosition(VelikostHlavickyNarodnichUdaju + qint64{VelikostNarodnichUdaju} * pozice);
+  soubor.WriteBuffer(&aUdaje, VelikostNarodnichUdaju);
 }
 
 void ZmenJazykDatabanky(tDreviny& aDreviny, tTvlJazyk aNovyJazyk) {
   if (aNovyJazyk == aDreviny.Jazyk()) return;
-  const QString slozka = QFileInfo(aDreviny.NazevSouboru()).absolutePath() + u'/';
   const TKurzor kurzor = ZobrazPresypaciHodiny();
   struct tObnovKurzor {
     TKurzor k;
@@ -128,7 +132,7 @@ void ZmenJazykDatabanky(tDreviny& aDreviny, tTvlJazyk aNovyJazyk) {
 
   const Integer n = aDreviny.PocetPolozekCelkem();
   {
-    tNarodniUdaje stare(slozka);
+    tNarodniUdaje stare(aDreviny.Umisteni());
     stare.NastavJazyk(static_cast<tTvlJazyk>(aDreviny.Jazyk()));
     for (Integer i = 0; i < n; ++i) {
       const tDrevina* d = aDreviny.RStrom_P(i);
@@ -141,7 +145,7 @@ void ZmenJazykDatabanky(tDreviny& aDreviny, tTvlJazyk aNovyJazyk) {
     }
   }
   {
-    tNarodniUdaje nove(slozka);
+    tNarodniUdaje nove(aDreviny.Umisteni());
     nove.NastavJazyk(aNovyJazyk);
     for (Integer i = 0; i < n; ++i) {
       tDrevina d;

@@ -3,13 +3,13 @@
 // databank, "Dreviny-cs.dat" or "Dreviny-sk.dat", keyed by the plant's id words.
 #pragma once
 
+#include "core/VlastniData.h"
 #include "databanks/Drevina.h"
 
 #include <QString>
 #include <memory>
 #include <vector>
 
-class TFileStream;
 class tDreviny;
 
 enum tTvlJazyk : Byte { tvlCestina = 0, tvlSlovenstina = 1 };
@@ -35,18 +35,21 @@ static_assert(sizeof(tNarodniUdajeRec) == VelikostNarodnichUdaju);
 // memory, found by id through a sorted index.
 class tNarodniUdaje {
 public:
-  // aSlozka ends with a path delimiter: the data folder by default.
+  // aSlozka ends with a path delimiter: the program's data by default.
   explicit tNarodniUdaje(const QString& aSlozka = QString());
+  explicit tNarodniUdaje(tUmisteniDat aUmisteni);
   ~tNarodniUdaje();
   tNarodniUdaje(const tNarodniUdaje&) = delete;
   tNarodniUdaje& operator=(const tNarodniUdaje&) = delete;
 
-  // Closes, assigns the language and opens its file, creating it when missing.
+  // Closes, assigns the language and opens its file, creating it in the user's folder
+  // when missing.
   void NastavJazyk(tTvlJazyk aJazyk);
   // NastavJazyk unless that language is assigned already.
   void ZajistiJazyk(tTvlJazyk aJazyk);
   void Zavri();
 
+  // The file of that language read now: the user's copy, else the shipped one.
   QString NazevSouboru(tTvlJazyk aJazyk) const;
   Integer Pocet() const { return static_cast<Integer>(fList.size()); }
 
@@ -63,14 +66,15 @@ private:
     Integer Pozice;
   };
 
+  static QString Nazev(tTvlJazyk aJazyk);
   void Otevri();
   void SestavIndex();
   Integer NajdiPolozku(Word aCislo, Word aZadal) const;
 
-  QString fSlozka;
+  tUmisteniDat fUmisteni;
   bool fJazykPrirazen = false;
   tTvlJazyk fAktJazyk = tvlCestina;
-  std::unique_ptr<TFileStream> fSoubor;
+  std::unique_ptr<tSouborDatNaMiste> fSoubor;
   std::vector<tNarodniUdajeRec> fList;
   std::vector<tPolozkaIndexu> fIndex;
 };

@@ -4,6 +4,7 @@
 #include "core/Konfigurace.h"
 #include "core/Proudy.h"
 #include "core/Slozky.h"
+#include "core/VlastniData.h"
 #include "core/Soubory.h"
 #include "core/TvlIni.h"
 #include "core/Zpravy.h"
@@ -232,15 +233,20 @@ Integer tPripojeneFotky::DejPocetFotografii(Byte aSkupina, Word aCislo, Word aZa
   }));
 }
 
+QString tPripojeneFotky::SouborDat(const QString& aPripona, bool aKUlozeni) const {
+  if (SlozkaDat.isEmpty()) return {};
+  return aKUlozeni ? DataKUlozeni(fSoubor + aPripona) : DataKeCteni(fSoubor + aPripona);
+}
+
 void tFotkyJehlicnany::Load() {
-  if (SlozkaDat.isEmpty()) return;
-  const QString souborA = SlozkaDat + fSoubor + QStringLiteral("A.DAT");
+  const QString souborA = SouborDat(QStringLiteral("A.DAT"), false);
+  if (souborA.isEmpty()) return;
   // The atlas is an optional add-on: without its index there is nothing to tell.
   if (!QFileInfo::exists(souborA)) return;
   try {
     TFileStream a(souborA, TFileStream::fmOpenRead);
     Adresare.Get(a);
-    const QString souborB = SlozkaDat + fSoubor + QStringLiteral("B.DAT");
+    const QString souborB = SouborDat(QStringLiteral("B.DAT"), false);
     if (!QFileInfo::exists(souborB)) return;
     TFileStream b(souborB, TFileStream::fmOpenRead);
     if (!NactiPodpisIndexu(b, '2')) return;
@@ -260,21 +266,20 @@ void tFotkyJehlicnany::Load() {
 }
 
 void tFotkyJehlicnany::Save() {
-  if (SlozkaDat.isEmpty()) return;
+  const QString soubor = SouborDat(QStringLiteral("A.DAT"), true);
+  if (soubor.isEmpty()) return;
   TMemoryStream proud;
   Adresare.Put(proud);
-  if (UlozIndexFotek(SlozkaDat + fSoubor + QStringLiteral("A.DAT"), proud)) fUlozit = false;
+  if (UlozIndexFotek(soubor, proud)) fUlozit = false;
 }
 
 tFotkyVlastni::tFotkyVlastni(const QString& aJmeno, const QString& aSoubor, const QString& aCesta)
     : tPripojeneFotky(aJmeno, aSoubor, QString()), fCesta(aCesta) {}
 
-QString tFotkyVlastni::SouborKZapisu() const {
-  return SlozkaDat.isEmpty() ? QString() : SlozkaDat + fSoubor + QStringLiteral(".dat");
-}
+QString tFotkyVlastni::SouborKZapisu() const { return SouborDat(QStringLiteral(".dat"), true); }
 
 QString tFotkyVlastni::SouborKCteni() const {
-  const QString vDatech = SouborKZapisu();
+  const QString vDatech = SouborDat(QStringLiteral(".dat"), false);
   if (!vDatech.isEmpty() && QFileInfo::exists(vDatech)) return vDatech;
   return SlozkaProgramu + fSoubor + QStringLiteral(".dat");
 }
@@ -338,13 +343,11 @@ void tFotkyVlastni::DeleteItem(tFotka* aFotka) {
 tFotkyIE::tFotkyIE(const QString& aJmeno, const QString& aSoubor, const QString& aCopyright, const QString& aMaska)
     : tPripojeneFotky(aJmeno, aSoubor, aCopyright), Maska(aMaska) {}
 
-QString tFotkyIE::SouborIndexuAtlasu() const {
-  return SlozkaDat.isEmpty() ? QString() : SlozkaDat + fSoubor + QStringLiteral("A.DAT");
-}
+QString tFotkyIE::SouborIndexuAtlasu() const { return SouborDat(QStringLiteral("A.DAT"), true); }
 
 void tFotkyIE::Load() {
   try {
-    TFileStream proud(SouborIndexuAtlasu(), TFileStream::fmOpenRead);
+    TFileStream proud(SouborDat(QStringLiteral("A.DAT"), false), TFileStream::fmOpenRead);
     Adresar = NactiAnsiString(proud);
   } catch (const Exception&) {
     // No atlas linked yet: the installation's folder when it names one, else none.

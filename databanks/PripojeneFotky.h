@@ -117,6 +117,10 @@ public:
   bool Zobrazovat = true;
 
 protected:
+  // The index file with that ending in the program's data: the user's copy or the shipped
+  // one to read, the user's to save; empty while there is no data folder.
+  QString SouborDat(const QString& aPripona, bool aKUlozeni) const;
+
   std::vector<std::unique_ptr<tFotka>> fList;
   bool fUlozit = false;
   QString fJmeno;
@@ -139,8 +143,8 @@ public:
   tFotkyVlastni(const QString& aJmeno, const QString& aSoubor, const QString& aCesta);
 
   QString Cesta() const override { return fCesta; }
-  // The data folder's index when there is one (it holds what was saved), else the
-  // program folder's. A missing index is an empty collection.
+  // The data's index when there is one (it holds what was saved), else the program
+  // folder's. A missing index is an empty collection.
   void Load() override;
   void Save() override;
   void AddItem(std::unique_ptr<tFotkaVlastni> aFotka);
@@ -165,6 +169,7 @@ public:
   // none.
   void Load() override;
   void Save() override;
+  // Where Save writes the atlas folder.
   QString SouborIndexuAtlasu() const;
   // The page of the species; empty outside the mask or, with aMusiExistovat, when no page
   // exists. Folder and file names of copies are found without regard to letter case.

@@ -1,5 +1,6 @@
 #include "databanks/Specifikace.h"
 
+#include "core/VlastniData.h"
 #include "core/Format.h"
 #include "core/Proudy.h"
 #include "core/Slozky.h"
@@ -116,7 +117,7 @@ tSpecifikaceList& Specifikace() {
   return seznam;
 }
 
-QString SouborSpecifikaci() { return SlozkaDat + QStringLiteral("Specifikace.dat"); }
+QString SouborSpecifikaci() { return DataKUlozeni(QStringLiteral("Specifikace.dat")); }
 
 void UlozSpecifikaceJsouLiZmeny() {
   UlozZmeneneSeZpravou(Specifikace().Ulozit, [] { Specifikace().Uloz(SouborSpecifikaci()); });

@@ -68,4 +68,4 @@ private:
 tSpecifikaceList& Specifikace();
 // Saves the list when it holds changes; a failure is shown and the flag stays set.
 void UlozSpecifikaceJsouLiZmeny();
-QString SouborSpecifikaci();  // SlozkaDat + "Specifikace.dat"
+QString SouborSpecifikaci();  // "Specifikace.dat" in the user's data (DataKUlozeni)

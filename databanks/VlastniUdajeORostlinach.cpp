@@ -2,6 +2,7 @@
 
 #include "databanks/KresleniDrevin.h"
 
+#include "core/VlastniData.h"
 #include "core/Format.h"
 #include "core/Proudy.h"
 #include "core/Slozky.h"
@@ -26,7 +27,7 @@ constexpr int32_t NejvicePoznamek = 10000;
 
 std::unique_ptr<tVlastniUdajeORostlinach> VlastniUdajeORostlinach;
 
-QString SouborPoznamekKRostlinam() { return SlozkaDat + QStringLiteral("Poznamky.dat"); }
+QString SouborPoznamekKRostlinam() { return DataKUlozeni(QStringLiteral("Poznamky.dat")); }
 
 const tVlastniUdajORostline* tVlastniUdajeORostlinach::GetItem(Byte aSkupina, SmallInt aCislo,
                                                                SmallInt aZadal) const {

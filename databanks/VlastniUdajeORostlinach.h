@@ -43,7 +43,7 @@ private:
   Boolean fZmeneno = false;
 };
 
-// The notes' file: "Poznamky.dat" in the data folder.
+// The notes' file: "Poznamky.dat" in the user's data (DataKUlozeni).
 QString SouborPoznamekKRostlinam();
 
 // The program's store; none until the program has loaded it.

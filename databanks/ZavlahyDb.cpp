@@ -2,14 +2,13 @@
 
 #include "core/Format.h"
 #include "core/Proudy.h"
-#include "core/Slozky.h"
+#include "core/VlastniData.h"
 #include "core/Soubory.h"
 #include "core/VerzeSouboru.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "resources/Katalogy.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
@@ -28,6 +27,8 @@ Boolean Obsahuje(const QString& aKde, const QString& aCo) {
   const QLocale lokal;
   return lokal.toUpper(aKde).contains(lokal.toUpper(aCo));
 }
+
+bool JeBezSlozky(const QString& aSoubor) { return QFileInfo(aSoubor).fileName() == aSoubor; }
 
 }  // namespace
 
@@ -73,13 +74,10 @@ Integer tZavlahyDbPostrikovace::IndexOf(const tZavlahyDbPostrikovac* aPostrikova
   return -1;
 }
 
-QString CestaZavlahyDb(const QString& aSoubor) {
-  return QFileInfo(aSoubor).fileName() == aSoubor ? QDir(SlozkaDat).filePath(aSoubor) : aSoubor;
-}
 
 void tZavlahyDbPostrikovace::Nacti(const QString& aSoubor) {
   Polozky.clear();
-  const QString cesta = CestaZavlahyDb(aSoubor);
+  const QString cesta = JeBezSlozky(aSoubor) ? DataKeCteni(aSoubor) : aSoubor;
   if (!QFileInfo::exists(cesta)) return;
   TFileStream s(cesta, TFileStream::fmOpenRead);
   std::array<char, 10> hlavicka{};
@@ -92,7 +90,7 @@ void tZavlahyDbPostrikovace::Nacti(const QString& aSoubor) {
 }
 
 void tZavlahyDbPostrikovace::Uloz(const QString& aSoubor) const {
-  const QString cesta = CestaZavlahyDb(aSoubor);
+  const QString cesta = JeBezSlozky(aSoubor) ? DataKUlozeni(aSoubor) : aSoubor;
   ZalohujSoubor(cesta, false, false);
   TMemoryStream obsah;
   ZapisSoubor(obsah);

@@ -65,8 +65,9 @@ public:
   // -1 for a model not in the databank.
   Integer IndexOf(const tZavlahyDbPostrikovac* aPostrikovac) const;
 
-  // A name without a folder is taken in the data folder. A missing file gives an empty
-  // databank; a foreign or damaged one raises its message and leaves it empty.
+  // A name without a folder is the program's data: read from the user's copy, else the
+  // shipped file, and saved into the user's copy. A missing file gives an empty databank;
+  // a foreign or damaged one raises its message and leaves it empty.
   void Nacti(const QString& aSoubor);
   // The former file is copied to ".bak" first; the new one is written whole or not at
   // all, and a failure raises its message.
@@ -84,9 +85,6 @@ public:
   // By manufacturer, then model, letter case ignored, empty ones first.
   static void SeradVyber(std::vector<tZavlahyDbPostrikovac*>& aVyber);
 };
-
-// The file name in the data folder unless it names a folder itself.
-QString CestaZavlahyDb(const QString& aSoubor);
 
 // The one databank of the program.
 tZavlahyDbPostrikovace& ZavlahyDb();

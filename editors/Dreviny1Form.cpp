@@ -272,9 +272,8 @@ void TDreviny1Form::UlozZmeny() {
       Dreviny->RStrom(PolozkaZkopirovanaZPoradi, zdroj);
       tModelyStromuDefiniceCachePolozka polozka(zdroj.Zadal & 0x7FFF, zdroj.Cislo & 0x7FFF, nullptr);
       if (polozka.NactiZeSouboru(true) && polozka.Definice) {
-        const QString slozka = SlozkaDat + QStringLiteral("Modely01/");
-        QDir().mkpath(slozka);
-        polozka.Definice->UlozDoSouboru(slozka + tModelStromuDefinice::NazevSouboruSModelem(*d));
+        polozka.Definice->UlozDoSouboru(
+            tModelStromuDefinice::SouborVlastnihoModelu(tModelStromuDefinice::NazevSouboruSModelem(*d)));
       }
     }
   } catch (...) {
@@ -285,7 +284,7 @@ void TDreviny1Form::UlozZmeny() {
 }
 
 QString TDreviny1Form::DejSouborVlastnihoModelu() const {
-  return SlozkaDat + QStringLiteral("Modely01/") + tModelStromuDefinice::NazevSouboruSModelem(d ? *d : w);
+  return tModelStromuDefinice::SouborVlastnihoModelu(tModelStromuDefinice::NazevSouboruSModelem(d ? *d : w));
 }
 
 void TDreviny1Form::NastavAkce() {

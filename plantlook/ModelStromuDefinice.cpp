@@ -2,13 +2,16 @@
 
 #include "core/Bajty.h"
 #include "core/Format.h"
+#include "core/Slozky.h"
 #include "core/Soubory.h"
+#include "core/VlastniData.h"
 #include "core/Zpravy.h"
 #include "databanks/Drevina.h"
 #include "plantlook/ModelStromuJedinec.h"
 #include "platform/Proud.h"
 #include "resources/Material.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -239,6 +242,15 @@ QString tModelStromuDefinice::NazevSouboruSModelem(const tDrevina& aDrevina) {
 
 QString tModelStromuDefinice::NazevSouboruSModelem(Word aZadal, Word aCislo) {
   return DejKodRostliny(aZadal, aCislo) + QStringLiteral(".dat");
+}
+
+QString tModelStromuDefinice::SouborVlastnihoModelu(const QString& aNazev) {
+  return DataKUlozeni(QStringLiteral("Modely01/") + aNazev);
+}
+
+QString tModelStromuDefinice::SouborModeluKeCteni(const QString& aNazev) {
+  const QString soubor = DataKeCteni(QStringLiteral("Modely01/") + aNazev);
+  return QFileInfo::exists(soubor) ? soubor : SlozkaProgramu + QStringLiteral("Modely00/") + aNazev;
 }
 
 void tModelStromuDefinice::NastavVykreslovaniListu(tModelStromuVykreslovani& v, Single aDelitel) const {

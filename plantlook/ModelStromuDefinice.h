@@ -86,6 +86,11 @@ public:
   void UlozDoSouboru(const QString& aSoubor) const;
   static QString NazevSouboruSModelem(const tDrevina& aDrevina);
   static QString NazevSouboruSModelem(Word aZadal, Word aCislo);
+  // Where the user's model of that name is saved: "Modely01" of the user's data.
+  static QString SouborVlastnihoModelu(const QString& aNazev);
+  // The model of that name to load: from "Modely01" (the user's, else the data folder's),
+  // else the one shipped in the program's "Modely00", whether it exists or not.
+  static QString SouborModeluKeCteni(const QString& aNazev);
 
   // Copies the leaf settings into a drawing context scaled by aDelitel (0 counts as 1);
   // the context's size limit must be set before.

@@ -126,10 +126,6 @@ QString TextHodnotyZPosuvniku(const tParametrModelu& p, double v) {
   return FloatToStrF(v, ffGeneral, p.Presnost, 0);
 }
 
-QString CestaModelu(const QString& aSlozka, const QString& aPodslozka, const tDrevina& d) {
-  return QDir(aSlozka).filePath(aPodslozka + u'/' + tModelStromuDefinice::NazevSouboruSModelem(d));
-}
-
 void NastavBarvuStavu(QLabel* aPopisek, const QString& aText, const char* aBarva) {
   aPopisek->setText(aText);
   aPopisek->setStyleSheet(QStringLiteral("color: %1").arg(QLatin1String(aBarva)));
@@ -656,14 +652,15 @@ void TModelStromuForm::ZobrazInfoORostline() {
 }
 
 QString TModelStromuForm::SouborModelu() const {
-  return Drevinap ? CestaModelu(SlozkaDat, QStringLiteral("Modely01"), *Drevinap) : QString();
+  return Drevinap ? tModelStromuDefinice::SouborVlastnihoModelu(tModelStromuDefinice::NazevSouboruSModelem(*Drevinap))
+                  : QString();
 }
 
 Boolean TModelStromuForm::NactiModelZDatabanky() {
   if (!Drevinap) return false;
   const tPresypaciHodiny hodiny;
-  QString soubor = SouborModelu();
-  if (!QFileInfo::exists(soubor)) soubor = CestaModelu(SlozkaProgramu, QStringLiteral("Modely00"), *Drevinap);
+  const QString soubor =
+      tModelStromuDefinice::SouborModeluKeCteni(tModelStromuDefinice::NazevSouboruSModelem(*Drevinap));
   if (!QFileInfo::exists(soubor)) {
     NastavBarvuStavu(eStavModelu, QStringLiteral("Model nenalezen."), "red");
     return false;

@@ -84,7 +84,7 @@ public:
   void FormularDoDefinice(tModelStromuDefinice& aDefinice);
   void DefiniceDoFormulare(const tModelStromuDefinice& aDefinice);
   void AktualizujAkce();
-  // "Modely01" of the data folder; loading falls back to "Modely00" of the program.
+  // The user's model in "Modely01"; loading falls back to the shipped ones.
   QString SouborModelu() const;
   Boolean NactiModelZDatabanky();
   // False when the user cancelled: the calling operation stops.

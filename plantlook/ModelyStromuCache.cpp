@@ -1,5 +1,6 @@
 #include "plantlook/ModelyStromuCache.h"
 
+#include "core/VlastniData.h"
 #include "core/Bajty.h"
 #include "core/Slozky.h"
 #include "plantlook/ModelStromuDefinice.h"
@@ -61,8 +62,7 @@ Boolean tModelyStromuDefiniceCachePolozka::NactiZeSouboru(Boolean aVynutit) {
   Definice.reset();
   DefiniceHash.clear();
   const QString nazev = tModelStromuDefinice::NazevSouboruSModelem(Zadal, Cislo);
-  QString soubor = QDir(SlozkaDat).filePath(QStringLiteral("Modely01/") + nazev);
-  if (!QFileInfo::exists(soubor)) soubor = QDir(SlozkaProgramu).filePath(QStringLiteral("Modely00/") + nazev);
+  const QString soubor = tModelStromuDefinice::SouborModeluKeCteni(nazev);
   if (!QFileInfo::exists(soubor)) {
     Stav = msNeexistuje;
     return false;
@@ -129,7 +129,7 @@ tModelyStromuJedinecCachePolozka::tModelyStromuJedinecCachePolozka(const tPozada
 tModelyStromuJedinecCachePolozka::~tModelyStromuJedinecCachePolozka() = default;
 
 QString tModelyStromuJedinecCachePolozka::CestaKSouboru(const tPozadavekJedince& p) {
-  return QDir(SlozkaDat).filePath(
+  return QDir(SlozkaMistnichDat()).filePath(
       QStringLiteral("Modely-c/%1/%2.dat")
           .arg(HashNaText(p.DefiniceHash), HashNaText(tModelStromuJedinec::SpocitejHash(p.Seminko, p.PomerStran, p.TvarKoruny))));
 }

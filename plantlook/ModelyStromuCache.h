@@ -1,8 +1,8 @@
 // The caches between the plants of a project and their grown trees. The definition
-// cache finds and loads a plant's model definition once ("Modely01" in the data folder
-// first, the user's; then "Modely00" of the program, those shipped) and remembers a
+// cache finds and loads a plant's model definition once ("Modely01" of the user's data
+// first, then of the data folder; then "Modely00" of the program, those shipped) and remembers a
 // plant that has none. The individual cache keeps grown trees in memory and in "MC0"
-// files of "Modely-c", keyed by everything that decides their shape; growing one takes
+// files of "Modely-c" in the caches' folder, keyed by everything that decides their shape; growing one takes
 // seconds. The interface thread and worker threads share each cache under its lock.
 #pragma once
 
@@ -85,7 +85,7 @@ public:
   ~tModelyStromuJedinecCachePolozka();
 
   QString CestaKSouboru() const;
-  // Modely-c / definition hash / hash of seed, ratio and crown ".dat" in the data folder.
+  // Modely-c / definition hash / hash of seed, ratio and crown ".dat" in the caches' folder.
   static QString CestaKSouboru(const tPozadavekJedince& p);
   // False for a missing file, a foreign or damaged one (which is then grown again and
   // overwritten, so it costs one growth, not a message at every request).

@@ -1,5 +1,6 @@
 #include "plantlook/SnimkyModeluStromuCache.h"
 
+#include "core/VlastniData.h"
 #include "core/Proudy.h"
 #include "core/Slozky.h"
 
@@ -21,7 +22,7 @@ const tModelStromuSnimek* tModelStromuSnimkyCache::DejSnimek(const tParametrySni
   const auto misto = std::lower_bound(fPolozky.begin(), fPolozky.end(), hash, Mensi);
   if (misto != fPolozky.end() && (*misto)->Hash == hash) return misto->get();
   auto snimek = std::make_unique<tModelStromuSnimek>();
-  const QString soubor = tModelStromuSnimek::NazevSouboru(fSlozkaDat.isEmpty() ? SlozkaDat : fSlozkaDat, hash);
+  const QString soubor = tModelStromuSnimek::NazevSouboru(fSlozkaDat.isEmpty() ? SlozkaMistnichDat() : fSlozkaDat, hash);
   // A file of another key (a digest collision or a foreign file) counts as damaged.
   if (!snimek->Nacti(soubor) || snimek->Hash != hash) {
     *snimek = tModelStromuSnimek{};

@@ -18,7 +18,7 @@ public:
   // Renders the snapshot of rounded parameters into aSnimek; false when it cannot.
   using tVykresleni = std::function<Boolean(const tParametrySnimku& p, tModelStromuSnimek& aSnimek)>;
 
-  // An empty folder stands for the program's data folder at each request.
+  // An empty folder stands for the program's folder of caches at each request.
   tModelStromuSnimkyCache(QString aSlozkaDat, tVykresleni aVykresleni);
 
   // The snapshot of the parameters rounded, or nullptr; the cache owns it.

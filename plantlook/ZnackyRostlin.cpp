@@ -1,7 +1,7 @@
 #include "plantlook/ZnackyRostlin.h"
 
-#include "core/Slozky.h"
 #include "core/Vzdalenosti.h"
+#include "plantlook/ZnackySoubor.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 
@@ -390,7 +390,7 @@ void tObrazkovaZnacka::NactiObrazek() {
   // Only a name inside the symbol folder: a stored "../" cannot reach other files.
   const QString nazev = QFileInfo(fSouborSObrazkem).fileName();
   if (nazev.isEmpty()) return;
-  QFile f(SlozkaDat + QStringLiteral("Znacky/") + nazev);
+  QFile f(SlozkaZnacek() + nazev);
   if (!f.open(QIODevice::ReadOnly)) return;
   fPngRawData = f.readAll();
   auto obrazek = std::make_unique<QImage>();

@@ -1,5 +1,6 @@
 #include "plantlook/ZnackySoubor.h"
 
+#include "core/VlastniData.h"
 #include "core/Bajty.h"
 #include "core/Format.h"
 #include "core/Slozky.h"
@@ -24,8 +25,8 @@ constexpr int DelkaHlavickyZnacek = 10;
 
 }  // namespace
 
-QString SouborZnacek() { return SlozkaDat + QStringLiteral("Znacky.dat"); }
-QString SlozkaZnacek() { return SlozkaDat + QStringLiteral("Znacky/"); }
+QString SouborZnacek() { return DataKUlozeni(QStringLiteral("Znacky.dat")); }
+QString SlozkaZnacek() { return UmisteniDat().Vlastni + QStringLiteral("Znacky/"); }
 
 void PutZnacky(const tZnacky& aZnacky, TStream& s) {
   s.WriteValue<Integer>(aZnacky.Pocet());

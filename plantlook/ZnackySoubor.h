@@ -15,8 +15,8 @@ class tZnacky;
 
 constexpr Word VerzeSouboruZnacek = 625;
 
-QString SouborZnacek();  // SlozkaDat + "Znacky.dat"
-QString SlozkaZnacek();  // SlozkaDat + "Znacky/"
+QString SouborZnacek();  // "Znacky.dat" in the user's data (DataKUlozeni)
+QString SlozkaZnacek();  // "Znacky/" in the user's data
 
 // The list without the header; aVerze is the file version × 10 + the sub-version.
 void PutZnacky(const tZnacky& aZnacky, TStream& s);

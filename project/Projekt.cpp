@@ -2,6 +2,7 @@
 
 #include "canvas/ParAxonometrie.h"
 #include "canvas/ParPerspektiva.h"
+#include "core/VlastniData.h"
 #include "core/Barvy.h"
 #include "core/Format.h"
 #include "core/Konfigurace.h"
@@ -91,7 +92,7 @@ tProjekt::tProjekt()
       DrevinyMale(std::make_unique<tDrevinyMale>()),
       VlastniTextury(std::make_unique<tDefiniceVlastnichTextur>(true)) {
   // A missing defaults file leaves the built-in defaults; a bad one is reported.
-  if (!SlozkaDat.isEmpty()) Vykres->TryToRead(SlozkaDat + QStringLiteral("Projekt.dat"));
+  if (!SlozkaDat.isEmpty()) Vykres->TryToRead(DataKeCteni(QStringLiteral("Projekt.dat")));
   auto zakladni = std::make_unique<tVrstvaObj>();
   zakladni->Nazev = QStringLiteral("Základní vrstva");
   Vrstvy->Add(std::move(zakladni));

@@ -2,7 +2,7 @@
 // materials store (built-in pictures of the texture folder, leaf and bark pictures of
 // the tree models, manufacturers' textures, the user's own textures from 512 on).
 // Pictures are loaded when first needed and only at the size needed; reduced previews
-// are kept as lossless WebP files in the folder "Textury-c" of the data folder.
+// are kept as lossless WebP files in the folder "Textury-c" of the caches' folder.
 //
 // Loaded pictures are in the order OpenGL takes: 24-bit Format_RGB888, 32-bit
 // Format_RGBA8888.
@@ -22,12 +22,13 @@ class tDefiniceVlastnichTextur;
 class tTextury;
 
 // The folders bare file names are resolved in, each ending with "/"; start-up sets
-// them from the program's texture and data folders.
+// them from the program's texture folder and the user's data and caches folders.
 struct tSlozkyTextur {
   QString Textury;
   QString Dat;
+  QString Mistni;  // the previews' folder; Dat when empty
   QString VlastniTextury() const { return Dat + QStringLiteral("Textury2/"); }
-  QString Nahledy() const { return Dat + QStringLiteral("Textury-c/"); }
+  QString Nahledy() const { return (Mistni.isEmpty() ? Dat : Mistni) + QStringLiteral("Textury-c/"); }
   // A name with a folder is taken as it is; a bare one is resolved in these folders.
   static bool MaSlozku(const QString& aSoubor) { return aSoubor.contains(QLatin1Char('/')); }
 };

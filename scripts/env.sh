@@ -13,6 +13,10 @@ tvl_build() {
     echo "First build in $TVL_BUILD on $(nproc) cores: with an empty compiler cache it takes about" \
       "$((180 / $(nproc) + 5)) minutes, with the cache of an earlier build a few." >&2
   fi
+  # A test run cut short leaves the shipped data read only; the build writes it anew.
+  if [ -f "$TVL_BUILD/Testing/DataJenKeCteni.txt" ]; then
+    cmake -DKROK=odemkni -DPROGRAM="$TVL_BUILD" -P "$TVL_ROOT/cmake/DataJenKeCteni.cmake"
+  fi
   cmake -S "$TVL_ROOT" -B "$TVL_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$TVL_BUILD" -j "$(nproc)"
 }

@@ -1,5 +1,6 @@
 #include "web/DmUdrzba.h"
 
+#include "core/VlastniData.h"
 #include "core/Datumy.h"
 #include "core/Konfigurace.h"
 #include "core/Slozky.h"
@@ -44,25 +45,26 @@ QString KlicMinulehoUklidu(TdmUdrzba::tDruh aDruh) {
 
 // 0 (long ago) when missing or unreadable.
 double MinulyUklid(TdmUdrzba::tDruh aDruh) {
-  if (SlozkaDat.isEmpty()) return 0;
+  if (SlozkaMistnichDat().isEmpty()) return 0;
   const QSettings ini(SouborUdrzby(), QSettings::IniFormat);
   const QDateTime cas = QDateTime::fromString(ini.value(KlicMinulehoUklidu(aDruh)).toString(), FormatCasuUdrzby);
   return cas.isValid() ? DatumCasNaDny(cas) : 0;
 }
 
 void ZapisMinulyUklid(TdmUdrzba::tDruh aDruh) {
-  if (SlozkaDat.isEmpty()) return;
+  if (SlozkaMistnichDat().isEmpty()) return;
   QSettings ini(SouborUdrzby(), QSettings::IniFormat);
   ini.setValue(KlicMinulehoUklidu(aDruh), QDateTime::currentDateTime().toString(FormatCasuUdrzby));
   ini.sync();
 }
 
-// The kind's folder when it exists as a folder of its own directly in the data folder;
-// empty otherwise (missing, a link, or leading elsewhere).
+// The kind's folder when it exists as a folder of its own directly in the folder of the
+// caches; empty otherwise (missing, a link, or leading elsewhere).
 QString SlozkaKUklidu(TdmUdrzba::tDruh aDruh) {
-  const QFileInfo slozka(SlozkaDat + QLatin1String(PopisyDruhu[aDruh].Slozka));
+  const QString mistni = SlozkaMistnichDat();
+  const QFileInfo slozka(mistni + QLatin1String(PopisyDruhu[aDruh].Slozka));
   if (!slozka.exists() || !slozka.isDir() || slozka.isSymLink()) return {};
-  const QString data = QFileInfo(SlozkaDat).canonicalFilePath();
+  const QString data = QFileInfo(mistni).canonicalFilePath();
   if (data.isEmpty() || QFileInfo(slozka.canonicalFilePath()).path() != data) return {};
   return slozka.filePath();
 }
@@ -116,7 +118,7 @@ std::unique_ptr<tUklidCacheVlakno> TdmUdrzba::VytvorUklid(tDruh aDruh, const QSt
 }
 
 void TdmUdrzba::ProvedUdrzbu(bool aProvestIhned) {
-  if (SlozkaDat.isEmpty() || UkoncujeSe) return;
+  if (SlozkaMistnichDat().isEmpty() || UkoncujeSe) return;
   const double ted = TedJakoTDateTime();
   const bool naBaterii = BeziNaBaterii();
   for (int d = 0; d < PocetDruhu; ++d) {
@@ -146,7 +148,7 @@ void TdmUdrzba::UklidSkoncil(tDruh aDruh) {
   SpocitejPristiUklid(aDruh);
 }
 
-QString SouborUdrzby() { return SlozkaDat + QStringLiteral("Udrzba.ini"); }
+QString SouborUdrzby() { return SlozkaMistnichDat() + QStringLiteral("Udrzba.ini"); }
 
 void VytvorUdrzbuProgramu() {
   UdrzbaProgramu = std::make_unique<TdmUdrzba>();

@@ -1,4 +1,4 @@
-// The upkeep of the three disk caches in the data folder: HTTP answers ("Http-c"),
+// The upkeep of the three disk caches in the caches' folder (SlozkaMistnichDat): HTTP answers ("Http-c"),
 // thumbnails ("Img-c") and tree snapshots ("Snimky-c"). Each kind is cleaned on a thread
 // of lower priority when it is due; when each last ran is kept in "Udrzba.ini". Made at
 // start right after the HTTP cache; the main window's timer asks every minute.
@@ -54,7 +54,7 @@ private:
   std::array<tStavDruhu, PocetDruhu> fDruhy;
 };
 
-// "Udrzba.ini" in the data folder.
+// "Udrzba.ini" in the caches' folder (SlozkaMistnichDat).
 QString SouborUdrzby();
 // The maintenance of the program: made by VytvorUdrzbuProgramu and installed as Udrzba();
 // UkonciUdrzbuProgramu stops it at exit.

@@ -1,5 +1,6 @@
 #include "web/HttpCache.h"
 
+#include "core/VlastniData.h"
 #include "core/Konfigurace.h"
 #include "core/Slozky.h"
 #include "platform/CekaniSOknem.h"
@@ -309,7 +310,8 @@ void OznamStazeniNaPozadi() {
 
 tHttpCache* HttpCacheProgramu() {
   // Made on first use, so that a program that never shows a web map adds no folder.
-  if (!CacheProgramu && !SlozkaDat.isEmpty()) CacheProgramu = std::make_unique<tHttpCache>(SlozkaDat + QStringLiteral("Http-c"));
+  if (!CacheProgramu && !SlozkaMistnichDat().isEmpty())
+    CacheProgramu = std::make_unique<tHttpCache>(SlozkaMistnichDat() + QStringLiteral("Http-c"));
   return CacheProgramu.get();
 }
 

@@ -99,7 +99,7 @@ private:
 void NastavPoStazeniNaPozadi(std::function<void()> aPoStazeni);
 void OznamStazeniNaPozadi();
 
-// The program's one cache, over SlozkaDat + "Http-c" unless one was set; none without a
-// data folder.
+// The program's one cache, over "Http-c" of the caches' folder (SlozkaMistnichDat) unless
+// one was set; none without a data folder.
 tHttpCache* HttpCacheProgramu();
 void NastavHttpCacheProgramu(std::unique_ptr<tHttpCache> aCache);

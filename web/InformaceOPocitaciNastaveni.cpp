@@ -1,5 +1,6 @@
 #include "web/InformaceOPocitaciNastaveni.h"
 
+#include "core/VlastniData.h"
 #include "core/Datumy.h"
 #include "core/Slozky.h"
 #include "platform/Proud.h"
@@ -59,4 +60,4 @@ bool tInformaceOPocitaciNastaveni::JePristiOdeslaniZakazano() const {
   return fPristiOdeslani >= DenJakoDny(PrvniZakazanyDen);
 }
 
-QString SouborDiagnostiky() { return SlozkaDat + QStringLiteral("Diagnostika.dat"); }
+QString SouborDiagnostiky() { return DataKUlozeni(QStringLiteral("Diagnostika.dat")); }

@@ -1,5 +1,5 @@
 // When the diagnostics report is offered next: the date kept in "Diagnostika.dat" in the
-// data folder as year, month and day, 16-bit little-endian each. No file, a short one or
+// user's data as year, month and day, 16-bit little-endian each. No file, a short one or
 // no valid date means the offer is due now; a date in 2999 or later means never.
 #pragma once
 

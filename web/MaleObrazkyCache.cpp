@@ -1,6 +1,7 @@
 #include "web/MaleObrazkyCache.h"
 
 #include "canvas/FiBitmapa.h"
+#include "core/VlastniData.h"
 #include "core/Datumy.h"
 #include "core/Slozky.h"
 #include "web/HttpCache.h"
@@ -64,8 +65,9 @@ QString tMalyObrazekCache::DejNazevMiniatury(const QString& aPuvodniSoubor, int 
 
 QString tMalyObrazekCache::DejCestuKMiniature(const QString& aPuvodniSoubor, int aPozadovanaVelikost) {
   const QString nazev = DejNazevMiniatury(aPuvodniSoubor, aPozadovanaVelikost);
-  if (nazev.isEmpty() || SlozkaDat.isEmpty()) return {};
-  return SlozkaDat + QStringLiteral("Img-c/") + nazev + QStringLiteral(".bmp");
+  const QString mistni = SlozkaMistnichDat();
+  if (nazev.isEmpty() || mistni.isEmpty()) return {};
+  return mistni + QStringLiteral("Img-c/") + nazev + QStringLiteral(".bmp");
 }
 
 void tMalyObrazekCache::NactiMalyObrazek() {

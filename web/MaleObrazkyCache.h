@@ -1,5 +1,5 @@
 // Thumbnails of picture files: each made once at a requested size, stored as a BMP file
-// in the data folder's "Img-c" and kept in memory while the program runs. Pictures are
+// in "Img-c" of the caches' folder (SlozkaMistnichDat) and kept in memory while the program runs. Pictures are
 // read, scaled and written through FreeImage. Used on the user-interface thread only.
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "web/WmsServery.h"
 
+#include "core/VlastniData.h"
 #include "core/Proudy.h"
 #include "core/Slozky.h"
 #include "core/Soubory.h"
@@ -80,6 +81,6 @@ void tWmsServeryInfo::UlozDoSouboru() const {
 }
 
 tWmsServeryInfo& WmsServeryInfo() {
-  static tWmsServeryInfo seznam(SlozkaDat + QStringLiteral("WmsSrvrs.dat"));
+  static tWmsServeryInfo seznam(DataKUlozeni(QStringLiteral("WmsSrvrs.dat")));
   return seznam;
 }

@@ -1,5 +1,5 @@
 // The user's own list of WMS servers (name, address, note), kept in WmsSrvrs.dat in
-// the data folder and offered after the suggested servers in the background dialog.
+// the user's data (DataKUlozeni) and offered after the suggested servers in the background dialog.
 #pragma once
 
 #include <QString>
@@ -32,5 +32,5 @@ private:
   QString fSoubor;
 };
 
-// The program's list over SlozkaDat + "WmsSrvrs.dat", read at its first use.
+// The program's list over "WmsSrvrs.dat" of the user's data, read at its first use.
 tWmsServeryInfo& WmsServeryInfo();

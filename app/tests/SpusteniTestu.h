@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QProcess>
 
 class tSpusteniTestu : public tSlozkaProgramuTestu {
 protected:
@@ -46,5 +47,19 @@ protected:
     while (!aHlavni.PlneInicializovano && !limit.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 50);
     ASSERT_TRUE(aHlavni.PlneInicializovano);
     QApplication::processEvents();
+  }
+
+  // Starts the disabled test aTest ("Suite.DISABLED_Name") of this test program as a
+  // process of its own, with the test's program folder in the variable aPromenna.
+  void SpustPotomka(QProcess& aPotomek, const char* aPromenna, const QString& aTest) {
+    QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+    prostredi.insert(QString::fromLatin1(aPromenna), fKoren);
+    // Run as one shard of several, this program would hand its share to the child too, and
+    // the child's one test might not be in it.
+    prostredi.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    prostredi.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+    aPotomek.setProcessEnvironment(prostredi);
+    aPotomek.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=") + aTest});
   }
 };

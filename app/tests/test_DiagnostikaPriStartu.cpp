@@ -5,6 +5,7 @@
 #include "app/OdeslaniInformaciOPocitaciForm.h"
 #include "app/tests/SpusteniTestu.h"
 #include "core/TvlIni.h"
+#include "core/VlastniData.h"
 #include "testing/CasSouboru.h"
 #include "testing/ServerHttpTestu.h"
 #include "web/DmUdrzba.h"
@@ -87,9 +88,10 @@ TEST_F(DiagnostikaPriStartu, TheReportIsOfferedOnceSentAndTheCachesCleaned) {
   EXPECT_FALSE(nabidnuto);
   EXPECT_EQ(server.Prijato().size(), 1u);
 
-  // "Spustit úklid dočasných souborů" in the settings removes old cache files.
-  const QString http = SlozkaDat + QStringLiteral("Http-c/server/stary.dat");
-  const QString miniatura = SlozkaDat + QStringLiteral("Img-c/stara.bmp");
+  // "Spustit úklid dočasných souborů" in the settings removes old cache files, kept in the
+  // user's local folder beside the installed data.
+  const QString http = SlozkaMistnichDat() + QStringLiteral("Http-c/server/stary.dat");
+  const QString miniatura = SlozkaMistnichDat() + QStringLiteral("Img-c/stara.bmp");
   StaryCacheSoubor(http);
   StaryCacheSoubor(miniatura);
   ASSERT_NE(Udrzba(), nullptr);

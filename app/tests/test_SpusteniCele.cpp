@@ -263,17 +263,8 @@ TEST(AutomatickeUkladaniPotomek, DISABLED_KruzniceUlozenaACekaNaSmrt) {
 
 TEST_F(SpusteniCele, PoZabitiProgramuNabidneObnovuAKresbaJeZpet) {
   QProcess potomek;
-  QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
-  prostredi.insert(QString::fromLatin1(PromennaKorene), fKoren);
-  // Run as one shard of several, this program would hand its share to the child too, and the
-  // child's one test might not be in it.
-  prostredi.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-  prostredi.remove(QStringLiteral("GTEST_SHARD_INDEX"));
-  potomek.setProcessEnvironment(prostredi);
   potomek.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  potomek.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=AutomatickeUkladaniPotomek.DISABLED_KruzniceUlozenaACekaNaSmrt")});
+  SpustPotomka(potomek, PromennaKorene, QStringLiteral("AutomatickeUkladaniPotomek.DISABLED_KruzniceUlozenaACekaNaSmrt"));
   ASSERT_TRUE(potomek.waitForStarted());
   QByteArray vystup;
   const QDeadlineTimer limit(180000);
