@@ -474,6 +474,9 @@ const std::vector<tPodminkaPrikazu>& PodminkyPrikazu() {
       {1215, +[](TZobrazeniForm&, tProjekt& pr) { return pr.PripojeneWms && pr.PripojeneWms->PocetPodkladu() > 0; }},
       // No element keeps photos of its own yet: only a saved view has something to show.
       {1606, +[](TZobrazeniForm&, tProjekt& pr) { return VybranyPohled(pr) != nullptr; }},
+      // A perspective has no scale to zoom.
+      {1003, +[](TZobrazeniForm& o, tProjekt&) { return o.TypOkna() != toPerspektiva; }},
+      {1004, +[](TZobrazeniForm& o, tProjekt&) { return o.TypOkna() != toPerspektiva; }},
       {1710, +[](TZobrazeniForm&, tProjekt& pr) { return pr.Vyber->GetCount() > 0; }},
       {1711, +[](TZobrazeniForm&, tProjekt& pr) { return pr.Vyber->GetCount() > 0; }},
       {1600, +[](TZobrazeniForm&, tProjekt& pr) { return pr.LzeZmenitAktivniBod(-1); }},
@@ -536,6 +539,8 @@ Boolean tPrikazyZobrazeni::LzeProvest(Integer aCislo) const {
   if (!ZnaPrikaz(aCislo, fOkno.TypOkna())) return false;
   tProjekt* pr = fOkno.Projekt();
   if (JePrikazPopisku(aCislo)) return pr && pr->MaVyberPopiskyRostlin();
+  // A display switch needs the terrain it switches.
+  if (JePrepinacZobrazeniTerenu(aCislo)) return pr && TerenVlastnostiOkna(*pr, &fOkno);
   for (const tPodminkaPrikazu& p : PodminkyPrikazu())
     if (p.Cislo == aCislo) return pr && p.Lze(fOkno, *pr);
   return true;

@@ -99,6 +99,8 @@ TStavovyRadek::TStavovyRadek(TMainForm& aHlavni) : QStatusBar(&aHlavni), fHlavni
     panel->setMinimumWidth(p.Sirka);
     panel->installEventFilter(this);
     this->*p.Pole = panel;
+    // The main window reads the pointer's coordinates from it by name.
+    aHlavni.PridejOvladac(panel);
   }
 
   auto* radek = new QHBoxLayout(Panel1);

@@ -512,7 +512,10 @@ Boolean tVstupZobrazeni::KlavesaStisknuta(QKeyEvent& e) {
   fMinuleKlavesy = fOkno.LastSState = Shift;
   const Boolean jenShift = (Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ShiftModifier;
   const Boolean zadny = (Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
+  // A key whose command the window has nothing to run for (zooming a perspective) is
+  // left alone.
   const auto posli = [&](Integer n) {
+    if (!fOkno.ZnaPrikaz(n)) return false;
     PosliPrikazOknu(&fOkno, n);
     return true;
   };

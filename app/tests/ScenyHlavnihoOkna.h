@@ -1,5 +1,6 @@
 // The started program in the scenes a user works in: no window, an empty plan, a plan
-// with two selected circles, a print layout; each made afresh, as the program opened it.
+// with two selected circles, a print layout, a new terrain model in its window, the
+// axonometry and the perspective of a plan; each made afresh, as the program opened it.
 // The program's dialogs close as by Esc once they are looked at; Qt's own modal dialogs
 // (files, printing) are closed as they show.
 #pragma once
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 
@@ -26,7 +28,7 @@
 #include <utility>
 #include <vector>
 
-enum class tScena { BezOkna, Pudorys, PudorysSVyberem, Rozvrzeni };
+enum class tScena { BezOkna, Pudorys, PudorysSVyberem, Rozvrzeni, Teren, Axonometrie, Perspektiva };
 
 inline const char* NazevSceny(tScena s) {
   switch (s) {
@@ -34,6 +36,9 @@ inline const char* NazevSceny(tScena s) {
     case tScena::Pudorys: return "prázdný půdorys";
     case tScena::PudorysSVyberem: return "půdorys s výběrem";
     case tScena::Rozvrzeni: return "rozvržení tisku";
+    case tScena::Teren: return "modelace terénu";
+    case tScena::Axonometrie: return "axonometrie";
+    case tScena::Perspektiva: return "perspektiva";
   }
   return "";
 }
@@ -130,6 +135,24 @@ protected:
         PosliPrikazOknu(o, 1031);
         ZpracujUdalosti();
         ASSERT_EQ(Pohled()->TypOkna(), toRozvrzeniTisku);
+      }
+      if (aScena == tScena::Teren) {
+        // A new model from the manager, zero at 250 m above sea level.
+        NaplanujModalniKrok([](QDialog& d) { StiskniTlacitko(d, QStringLiteral("aPridat")); });
+        NaplanujModalniKrok([](QDialog& d) {
+          d.findChild<QLineEdit*>(QStringLiteral("eNadmorskaVyskaNuly"))->setText(QStringLiteral("250"));
+          StiskniTlacitko(d, QStringLiteral("btnOk"));
+        });
+        PosliPrikazOknu(o, 1106);
+        ZpracujUdalosti();
+        ASSERT_EQ(Pohled()->TypOkna(), toTeren);
+        // As saved with its new model.
+        p.SetZmeneno(false);
+      }
+      if (aScena == tScena::Axonometrie || aScena == tScena::Perspektiva) {
+        PosliPrikazOknu(o, aScena == tScena::Axonometrie ? 1043 : 1092);
+        ZpracujUdalosti();
+        ASSERT_EQ(Pohled()->TypOkna(), aScena == tScena::Axonometrie ? toAxonometrie : toPerspektiva);
       }
     }
     // The user has looked around: no view is at the origin.

@@ -2,7 +2,9 @@
 // main window (its menu item, its button and its key), every button of its own and every
 // key a view takes, in each kind of window, with and without a selection. Each is tried
 // on a fresh scene; what the user can see before and after must differ: a dialog, a
-// message, a text on screen, a check mark, a window, the drawing, the clipboard.
+// message, a text on screen, a check mark, a window, the drawing, the clipboard. And no
+// action of the table stays disabled in every scene but those named with their reason.
+#include "app/AkceTabulka.h"
 #include "app/MainForm.h"
 #include "app/PosilaniPrikazu.h"
 #include "app/ZobrazeniForm.h"
@@ -27,12 +29,15 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QSet>
 #include <QStatusBar>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
 
@@ -160,6 +165,9 @@ TEST_P(VsechnyAkceVeScene, ZadnaDostupnaAkceNeskonciBezeSlova) {
                                     Qt::Key_P, Qt::Key_B, Qt::Key_I, Qt::Key_Q,    Qt::Key_W,   Qt::Key_S,  Qt::Key_H,
                                     Qt::Key_O, Qt::Key_R, Qt::Key_T, Qt::Key_Home, Qt::Key_End, Qt::Key_F5, Qt::Key_Left};
   for (const int klavesa : scena == tScena::BezOkna ? std::vector<int>() : klavesy) {
+    // In a perspective they widen or narrow the field of view, which an empty garden
+    // does not show.
+    if (scena == tScena::Perspektiva && (klavesa == Qt::Key_Home || klavesa == Qt::Key_End)) continue;
     PripravScenu(scena);
     const QString text = klavesa < 0x100 ? QString(QChar(klavesa)).toLower() : QString();
     Boolean prijata = false;
@@ -180,4 +188,74 @@ TEST_P(VsechnyAkceVeScene, ZadnaDostupnaAkceNeskonciBezeSlova) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sceny, VsechnyAkceVeScene,
-                         ::testing::Values(tScena::BezOkna, tScena::Pudorys, tScena::PudorysSVyberem, tScena::Rozvrzeni));
+                         ::testing::Values(tScena::BezOkna, tScena::Pudorys, tScena::PudorysSVyberem, tScena::Rozvrzeni,
+                                           tScena::Teren, tScena::Axonometrie, tScena::Perspektiva));
+
+// Every action of the table is offered somewhere: in one scene or another, or after the
+// first steps a user takes in it, the user finds it enabled and shown. The rest are named
+// with what they wait for: the design keeps a few disabled everywhere, others need
+// something these scenes do not have.
+TEST_F(VsechnyAkce, KazdaAkceJeNekdeKDispozici) {
+  SpustHlavni();
+  QSet<QString> nekde;
+  const auto sesbirej = [&] {
+    ZpracujUdalosti();
+    for (const QString& jmeno : DostupneAkce(*Hlavni)) nekde << jmeno;
+  };
+  for (const tScena scena : {tScena::BezOkna, tScena::Pudorys, tScena::PudorysSVyberem, tScena::Rozvrzeni,
+                             tScena::Teren, tScena::Axonometrie, tScena::Perspektiva}) {
+    PripravScenu(scena);
+    if (HasFatalFailure()) return;
+    sesbirej();
+  }
+  // In the plan: the pointer over the drawing, the circles copied, duplicated, the copies
+  // sent to the back, and that undone.
+  PripravScenu(tScena::PudorysSVyberem);
+  QWidget* plocha = Pohled()->PaintBox;
+  QMouseEvent pohyb(QEvent::MouseMove, plocha->rect().center(), plocha->mapToGlobal(plocha->rect().center()),
+                    Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(plocha, &pohyb);
+  for (const char* krok : {"aKopirovat", "aDuplikovat", "aPrenestDoPozadi", "aUndo"}) {
+    Hlavni->Akce(QLatin1String(krok))->trigger();
+    sesbirej();
+  }
+  const QMap<QString, QStringList> ceka = {
+      // The design's own: no window finds elements by number, the hatch exports are a
+      // developer's, the cadastre import is not offered and 1040 has no command behind it.
+      {"nikdy", {"aNajitPodleId", "aDebugExportSrafovaniZPudorysu", "aDebugExportSrafovaniZDxfPodkladu",
+                 "aImportovatPodkladyRuian", "aPripojeneMapy"}},
+      {"poloha GPS", {"aGpsMojePozice", "aGpsPresunoutPrvek"}},
+      {"otevřený plovoucí panel", {"aCislovaniRostlinPanelZavrit", "aGpsPanelZavrit"}},
+      {"rostliny ve výkresu, vybraná rostlina nebo uložený pohled",
+       {"aPrekreslit", "aPrecislovat", "aRucneZadatCislo", "aFotoNeboPohled", "aCislovaniRostlinKotaAutomaticky",
+        "aCislovaniRostlinKotaVynesenaSCarami", "aCislovaniRostlinKotaVynesenaBezCar",
+        "aCislovaniRostlinPodtrzeniZapnout", "aCislovaniRostlinPodtrzeniVypnout",
+        "aCislovaniRostlinVynaseciCaraZapnout", "aCislovaniRostlinVynaseciCaraVypnout",
+        "aCislovaniRostlinVyneseniDelka1", "aCislovaniRostlinVyneseniDelka2", "aCislovaniRostlinVyneseniDelka3",
+        "aCislovaniRostlinVyneseniDelka4", "aCislovaniRostlinVyneseniDelka5", "aCislovaniRostlinVyneseniDelka6",
+        "aCislovaniRostlinVyneseniDelkaZmensit", "aCislovaniRostlinVyneseniDelkaZvetsit",
+        "aCislovaniRostlinZarovnaniAutomaticky", "aCislovaniRostlinZarovnaniVlevo",
+        "aCislovaniRostlinZarovnaniNaStred", "aCislovaniRostlinZarovnaniVpravo", "aCislovaniRostlinVzdyDovnitr0",
+        "aCislovaniRostlinVzdyDovnitr1", "aCislovaniRostlinPresKmen0", "aCislovaniRostlinPresKmen1",
+        "aCislovaniRostlinOtocitDolevaHodne", "aCislovaniRostlinOtocitDolevaMalo",
+        "aCislovaniRostlinOtocitDopravaMalo", "aCislovaniRostlinOtocitDopravaHodne"}},
+      {"aktivní bod prvku", {"aPrvekVymazatBod", "aPrvekBodOblouk", "aPrvekBodVrchol", "aPrvekNuzky"}},
+      {"šrafovaný prvek", {"aVybratStejneSrafovane", "aPrvekSrafovaniOtocit", "aPrvekSrafovaniPodleHrany"}},
+      {"vodicí čáry", {"aVodiciCaryV", "aVodiciCaryNic"}},
+      {"ochranná pásma, podklady WMS, 3D pohledy v rozvržení, vybraný prvek rozvržení",
+       {"aOchrannaPasmaZkontrolovat", "aZobrazeniWms", "aRTAktualizovat3DPohledy", "aZarovnatPrvek"}},
+      // The 3D windows' own tools and their terrain switch come with their work.
+      {"prostorová okna", {"aObsluhaOtaceniAxon", "aObsluhaPersp", "aTerenUkazTeren"}},
+  };
+  QSet<QString> vyjmenovane;
+  for (const QStringList& jmena : ceka) vyjmenovane.unite(QSet<QString>(jmena.begin(), jmena.end()));
+  QStringList nikde;
+  for (const std::vector<tSkupinaAkci>* skupiny : {&SkupinyAkci(), &SkupinyVkladani()})
+    for (const tSkupinaAkci& skupina : *skupiny)
+      for (const tRadekAkce& radek : skupina.Radky) {
+        const QString jmeno = QLatin1String(radek.Jmeno);
+        if (!nekde.contains(jmeno) && !vyjmenovane.contains(jmeno) && jmeno != QLatin1String("aKonec")) nikde << jmeno;
+      }
+  EXPECT_TRUE(nikde.isEmpty()) << nikde.size() << " disabled in every scene:\n" << nikde.join('\n').toStdString();
+  for (const QString& jmeno : ceka.value(QStringLiteral("nikdy"))) EXPECT_FALSE(nekde.contains(jmeno)) << jmeno.toStdString();
+}
