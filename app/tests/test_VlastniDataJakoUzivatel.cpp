@@ -1,6 +1,6 @@
 // The program at work with its installed data folder read only: a user edits and adds a
-// plant, writes a note, a price list and a specification, adds a WMS server, saves a
-// tree model, sees the news and lets the caches be kept. The data folder stays exactly
+// plant, writes a note, a price list and a specification, adds a sprinkler model and a
+// WMS server, saves a tree model, sees the news and lets the caches be kept. The data folder stays exactly
 // as installed, and the next start finds all of it in the user's own folders.
 //
 // Each start runs as a process of its own, as the program does, so that nothing the
@@ -14,6 +14,7 @@
 #include "databanks/KresleniDrevin.h"
 #include "databanks/Specifikace.h"
 #include "databanks/VlastniUdajeORostlinach.h"
+#include "databanks/ZavlahyDb.h"
 #include "plantlook/ModelStromuForm.h"
 #include "plantlook/ModelyStromuCache.h"
 #include "web/DmUdrzba.h"
@@ -143,6 +144,15 @@ TEST(VlastniDataPotomek, DISABLED_PraceUzivatele) {
   Specifikace().Pridej({QStringLiteral("K10"), QStringLiteral("Kontejner 10 l"), 300});
   Specifikace().Ulozit = true;
 
+  // A sprinkler added to the installed sprinkler databank, saved as its editor does.
+  const Integer postrikovacu = ZavlahyDb().Count();
+  ASSERT_GT(postrikovacu, 0);
+  auto postrikovac = std::make_unique<tZavlahyDbPostrikovac>();
+  postrikovac->Vyrobce = QStringLiteral("Vlastní");
+  postrikovac->Model = QStringLiteral("Kapka 2");
+  ZavlahyDb().Polozky.push_back(std::move(postrikovac));
+  ZavlahyDb().Uloz(SouborZavlahyDb);
+
   WmsServeryInfo().Servery.push_back(std::make_unique<tWmsServerInfo>(
       tWmsServerInfo{QStringLiteral("Obec"), QStringLiteral("https://mapy.example.cz/wms"), QString()}));
 
@@ -181,6 +191,8 @@ TEST(VlastniDataPotomek, DISABLED_DalsiStart) {
   ASSERT_EQ(Ceniky().Count(), 1);
   EXPECT_EQ(Ceniky()[0].Jmeno, QStringLiteral("Školka Rovina"));
   EXPECT_EQ(Specifikace().DejZkratku(Specifikace().Count() - 1), QStringLiteral("K10"));
+  ASSERT_GT(ZavlahyDb().Count(), 1);
+  EXPECT_EQ(ZavlahyDb().Polozky.back()->Model, QStringLiteral("Kapka 2"));
   ASSERT_EQ(WmsServeryInfo().Servery.size(), 1u);
   EXPECT_EQ(WmsServeryInfo().Servery[0]->Nazev, QStringLiteral("Obec"));
   tModelyStromuDefiniceCachePolozka model(d.Zadal & 0x7FFF, d.Cislo & 0x7FFF, nullptr);
@@ -210,7 +222,8 @@ TEST_F(VlastniDataJakoUzivatel, DodanaDataZustanouZmenyJsouVeSlozceUzivatele) {
             QStringList());
 
   const QString uzivatel = fKoren + QStringLiteral("uzivatel/");
-  for (const char* soubor : {"Dreviny.dat", "Poznamky.dat", "Ceniky.dat", "Specifikace.dat", "WmsSrvrs.dat", "TVL.VER"})
+  for (const char* soubor :
+       {"Dreviny.dat", "Poznamky.dat", "Ceniky.dat", "Specifikace.dat", "Zavlahy1.dat", "WmsSrvrs.dat", "TVL.VER"})
     EXPECT_TRUE(QFileInfo::exists(uzivatel + QLatin1String(soubor))) << soubor;
   EXPECT_FALSE(QDir(uzivatel + QStringLiteral("Modely01")).isEmpty());
   EXPECT_TRUE(QFileInfo::exists(fKoren + QStringLiteral("mistni/Udrzba.ini")));

@@ -1,10 +1,13 @@
 #include "databanks/NarodniNazvy.h"
 
+#include "core/Slozky.h"
 #include "databanks/tests/DatabankaProHledani.h"
 #include "databanks/tests/SouboryTestu.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
+#include "testing/TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -130,6 +133,54 @@ TEST(NarodniNazvy, PrepinaniJazykaDatabanky) {
   const QString databanka = dreviny->NazevSouboru();
   dreviny.reset();
   EXPECT_EQ(Obsah(databanka).at(9), char(tvlSlovenstina));
+}
+
+// With the databank and its names installed read only, switching the language reads the
+// installed names and keeps what it writes in the user's copies.
+TEST(NarodniNazvy, PrepinaniJazykaNadDodanouDatabankou) {
+  auto dreviny = DatabankaSRostlinami({RostlinaHledani("Abies alba", "jedle bělokorá")});
+  const QString sestaveni = QFileInfo(dreviny->NazevSouboru()).absolutePath() + u'/';
+  // The build gives the databank Slovak names beside the Czech ones.
+  ZmenJazykDatabanky(*dreviny, tvlSlovenstina);
+  tDrevina d;
+  dreviny->RStrom(0, d);
+  d.NastavNazevCesky(QStringLiteral("jedľa biela"));
+  dreviny->WStrom(0, d);
+  ZmenJazykDatabanky(*dreviny, tvlCestina);
+  dreviny.reset();
+
+  struct tObnovSlozky {
+    QString Program = SlozkaProgramu, Dat = SlozkaDat, Uzivatel = SlozkaUzivatele;
+    ~tObnovSlozky() {
+      SlozkaProgramu = Program;
+      SlozkaDat = Dat;
+      SlozkaUzivatele = Uzivatel;
+    }
+  } obnov;
+  const QString koren = DocasnaSlozkaTestu();
+  SlozkaProgramu = koren + QStringLiteral("program/");
+  SlozkaDat = SlozkaProgramu + QStringLiteral("Data/");
+  SlozkaUzivatele = koren + QStringLiteral("uzivatel/");
+  QDir().mkpath(SlozkaDat);
+  QByteArray dodana;
+  for (const char* n : {"Dreviny.dat", "Dreviny-cs.dat", "Dreviny-sk.dat"}) {
+    ASSERT_TRUE(QFile::copy(sestaveni + QLatin1String(n), SlozkaDat + QLatin1String(n)));
+    dodana += Obsah(SlozkaDat + QLatin1String(n));
+  }
+
+  auto instalovana = std::make_unique<tDreviny>();
+  ZmenJazykDatabanky(*instalovana, tvlSlovenstina);
+  EXPECT_EQ(Nazev(*instalovana, 0), QStringLiteral("jedľa biela"));
+  EXPECT_EQ(instalovana->NazevSouboru(), SlozkaUzivatele + QStringLiteral("Dreviny.dat"));
+  instalovana.reset();
+  EXPECT_EQ(Obsah(SlozkaDat + QStringLiteral("Dreviny.dat")) + Obsah(SlozkaDat + QStringLiteral("Dreviny-cs.dat")) +
+                Obsah(SlozkaDat + QStringLiteral("Dreviny-sk.dat")),
+            dodana);
+  // The next start opens the user's databank, Slovak now, and can switch back.
+  instalovana = std::make_unique<tDreviny>();
+  EXPECT_EQ(instalovana->Jazyk(), tvlSlovenstina);
+  ZmenJazykDatabanky(*instalovana, tvlCestina);
+  EXPECT_EQ(Nazev(*instalovana, 0), QStringLiteral("jedle bělokorá"));
 }
 
 TEST(NarodniNazvy, KratkeNazvy) {
