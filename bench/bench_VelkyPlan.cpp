@@ -5,7 +5,9 @@
 // the mouse) and the redraw request; the paint is measured on its own. Deleting everything,
 // moving everything, undoing that move, loading and saving the project (the writing alone
 // and the save command with its backup and flush to the disk), the full paint
-// with nothing and with everything selected, and the element under the mouse.
+// with nothing and with everything selected, and the element under the mouse. Moving
+// everything is also measured as the mouse does it (select all, drag, release), and the
+// first element under the mouse right after opening.
 #include "app/ZobrazeniForm.h"
 #include "bench/NacteniProjektu.h"
 #include "bench/PlanVOkne.h"
@@ -14,9 +16,11 @@
 #include "platform/Proud.h"
 #include "project/BezpecneUlozeni.h"
 #include "project/ProjektSoubor.h"
+#include "project/UndoZaznamy.h"
 #include "project/Vyber.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <map>
@@ -102,6 +106,37 @@ void ZpetPresunuVseho(benchmark::State& state) {
   Pocet(state);
 }
 
+// The mouse as the window system gives it to the view.
+void Mys(const tPlanVOkne& aPlan, QEvent::Type aTyp, QPoint aKde, Qt::MouseButtons aDrzena) {
+  QWidget* plocha = aPlan.Okno->PaintBox;
+  QMouseEvent udalost(aTyp, QPointF(aKde), QPointF(plocha->mapToGlobal(aKde)),
+                      aTyp == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, aDrzena, Qt::NoModifier);
+  QCoreApplication::sendEvent(plocha, &udalost);
+}
+
+// Everything selected, pressed on an element, dragged in four steps and released, the
+// undo step included; the move is taken back between the runs, unmeasured.
+void TazeniVseho(benchmark::State& state) {
+  auto p = Plan(state, false);
+  for (auto _ : state) {
+    p->Projekt->Select_Viditelne(p->Okno);
+    // The undo put copies in the place of the elements: the grip is looked up each time.
+    const tObjektTV* uchopeny = p->Projekt->VsechnyPrvky->GetItem(0);
+    Integer x = 0, y = 0;
+    p->Okno->ProjektNaPixel(uchopeny->GetX(), uchopeny->GetY(), x, y);
+    const QPoint od(x, y);
+    Mys(*p, QEvent::MouseButtonPress, od, Qt::LeftButton);
+    for (int i = 1; i <= 4; ++i) Mys(*p, QEvent::MouseMove, od + QPoint(10 * i, 5 * i), Qt::LeftButton);
+    Mys(*p, QEvent::MouseButtonRelease, od + QPoint(40, 20), Qt::NoButton);
+    state.PauseTiming();
+    if (p->Projekt->UndoData->AktPozice < 1) state.SkipWithError("no undo step");
+    p->Projekt->Undo(*p->Okno);
+    p->Projekt->Deselect(p->Okno);
+    state.ResumeTiming();
+  }
+  Pocet(state);
+}
+
 // The plan without its window: a project file keeps its windows only with the main
 // window's help.
 std::unique_ptr<tPlanVOkne> PlanBezOkna(const benchmark::State& state) {
@@ -173,6 +208,28 @@ void PrvekPodMysi(benchmark::State& state) {
   state.counters["nalezeno"] = static_cast<double>(nalezeno) / static_cast<double>(state.iterations());
 }
 
+// The first element under the mouse in a plan just opened, which must not wait for the
+// index that picking uses.
+void PrvniPrvekPodMysi(benchmark::State& state) {
+  const QString& nazev = SouborPlanu(state);
+  int64_t nalezeno = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto p = std::make_unique<tProjekt>();
+    NactiProjektZeSouboru(*p, nazev, false);
+    const tObjektTV* prvek = p->VsechnyPrvky->GetItem(p->VsechnyPrvky->GetCount() / 2);
+    Integer index = -1;
+    Double d = 0;
+    state.ResumeTiming();
+    nalezeno += p->NajdiNejblizsi(prvek->GetX(), prvek->GetY(), 0.5, 0, true, true, index, p->VsechnyPrvky.get(), d,
+                                  nullptr);
+    state.PauseTiming();
+    p.reset();
+    state.ResumeTiming();
+  }
+  state.counters["nalezeno"] = static_cast<double>(nalezeno) / static_cast<double>(state.iterations());
+}
+
 void Velikosti(benchmark::internal::Benchmark* b) {
   for (const int n : {10'000, 50'000, 100'000, 200'000}) b->Arg(n);
   b->Unit(benchmark::kMillisecond);
@@ -183,11 +240,13 @@ void Velikosti(benchmark::internal::Benchmark* b) {
 BENCHMARK(SmazaniVseho)->Apply(Velikosti)->Iterations(3);
 BENCHMARK(PresunVseho)->Apply(Velikosti)->Iterations(5);
 BENCHMARK(ZpetPresunuVseho)->Apply(Velikosti)->Iterations(5);
+BENCHMARK(TazeniVseho)->Apply(Velikosti)->Iterations(3);
 BENCHMARK(Nacteni)->Apply(Velikosti)->Iterations(5);
 BENCHMARK(Ulozeni)->Apply(Velikosti)->Iterations(5);
 BENCHMARK(UlozeniPrikazem)->Apply(Velikosti)->Iterations(5);
 BENCHMARK(CeleMalovaniNicVybrano)->Apply(Velikosti)->Iterations(5);
 BENCHMARK(CeleMalovaniVseVybrano)->Apply(Velikosti)->Iterations(5);
+BENCHMARK(PrvniPrvekPodMysi)->Apply(Velikosti)->Iterations(3);
 BENCHMARK(PrvekPodMysi)->Apply(Velikosti)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {

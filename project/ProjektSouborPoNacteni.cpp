@@ -52,5 +52,7 @@ void KrokyPoNacteniProjektu(tProjekt& p) {
   p.ZkontrolujVsechnyPrvky();
   for (tVlastnenePrvky* seznam : {static_cast<tVlastnenePrvky*>(p.VsechnyPrvky.get()), p.Rozvrzeni.get(), p.Teren.get()})
     seznam->AktualizovatSeznamRostlin();
+  // Part of the opening: the first move of the mouse over a large plan finds it ready.
+  p.VsechnyPrvky->PripravProstorovyIndex();
   if (tTovarnaOkenProjektu* tovarna = TovarnaOkenProjektu()) PripravOkna(p, *tovarna);
 }

@@ -357,14 +357,19 @@ void tPrvky::ChangedAll(Byte aTypZmeny, Double dx, Double dy) {
 }
 
 
-Boolean tPrvky::DejKandidaty(Double x1, Double y1, Double x2, Double y2, std::vector<Integer>& aKam) const {
+void tPrvky::PripravProstorovyIndex() const {
   if (GetCount() < NejmensiSeznamSIndexem) {
     fProstorovyIndex.reset();
-    return false;
+    return;
   }
-  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return false;
   if (!fProstorovyIndex) fProstorovyIndex = std::make_unique<tProstorovyIndex>();
   fProstorovyIndex->Aktualizuj(fPolozky);
+}
+
+Boolean tPrvky::DejKandidaty(Double x1, Double y1, Double x2, Double y2, std::vector<Integer>& aKam) const {
+  PripravProstorovyIndex();
+  if (!fProstorovyIndex) return false;
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return false;
   fProstorovyIndex->Kandidati(x1, y1, x2, y2, aKam);
   return true;
 }

@@ -162,6 +162,10 @@ public:
                           Boolean MusiBytNezamceny, tProjekt* aProjekt,
                           Boolean aVybratCastecneObsazene, tPrvky* aVysledek) const;
 
+  // Builds the index that picking and rectangle selection use for a large list, or brings
+  // it in step; done with an opened plan, so that the first pick does not wait for it.
+  void PripravProstorovyIndex() const;
+
 protected:
   // Takes the project, terrain and layout of aVzor.
   void PrevezmiPuvod(const tPrvky& aVzor);
