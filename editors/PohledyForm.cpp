@@ -36,6 +36,7 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -105,8 +106,12 @@ void TPohledyForm::VytvorOvladaciPrvky() {
   Grid = new tMrizkaSPresouvanim(0, 3, pHlavni);
   Grid->setObjectName(QStringLiteral("Grid"));
   Grid->setHorizontalHeaderLabels({QStringLiteral("Číslo"), QStringLiteral("Typ"), QStringLiteral("Jméno pohledu")});
-  const int sirky[] = {40, 37, 341};
+  // The type column fits its texts in this desktop's font, and the grid shows its columns
+  // whole beside its scroll bar.
+  const int sirky[] = {40, std::max(37, Grid->fontMetrics().horizontalAdvance(QStringLiteral("Persp.")) + 8), 341};
   for (int i = 0; i < 3; ++i) Grid->setColumnWidth(i, sirky[i]);
+  Grid->setMinimumWidth(sirky[0] + sirky[1] + sirky[2] + Grid->verticalScrollBar()->sizeHint().width() +
+                        2 * Grid->frameWidth());
   Grid->verticalHeader()->hide();
   Grid->verticalHeader()->setDefaultSectionSize(19);
   Grid->setSelectionBehavior(QAbstractItemView::SelectRows);

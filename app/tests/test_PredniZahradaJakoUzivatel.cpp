@@ -9,6 +9,7 @@
 #include "app/PosilaniPrikazu.h"
 #include "app/PrikazyPohledu.h"
 #include "app/ZobrazeniForm3D.h"
+#include "app/tests/PixelyObrazu.h"
 #include "app/tests/SpusteniTestu.h"
 #include "canvas/Platno.h"
 #include "editors/ExportPdfForm.h"
@@ -150,14 +151,6 @@ protected:
     return n;
   }
 
-  // Pixels of the picture for which aPlati holds.
-  template <class F>
-  static int Pixelu(const QImage& aObraz, F aPlati) {
-    int n = 0;
-    for (int y = 0; y < aObraz.height(); ++y)
-      for (int x = 0; x < aObraz.width(); ++x) n += aPlati(aObraz.pixel(x, y));
-    return n;
-  }
 
   // The A3 sheet's point (x, y) mm, from its middle, as a pixel of its page at 600 dpi.
   static QPoint StrankaPx(Double x, Double y) {

@@ -8,6 +8,8 @@
 #include "app/PosilaniPrikazu.h"
 #include "app/PrikazyZobrazeni.h"
 #include "app/ZobrazeniForm.h"
+#include "app/tests/ZamereniTestu.h"
+#include "canvas/Platno.h"
 #include "core/Slozky.h"
 #include "editors/ImportJtskForm.h"
 #include "editors/RozvrzeniTiskuForm.h"
@@ -40,7 +42,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QListWidget>
 #include <QLocale>
 #include <QLineEdit>
@@ -73,22 +74,6 @@ protected:
     ZrusModalniKroky();
   }
 
-  // A knoll of 11 x 11 points, 2 m apart, 4 m high in its middle, as surveyed with
-  // heights above sea level; the first two points joined.
-  void Zamereni(const QString& aZaklad) {
-    QByteArray body;
-    for (int j = 0; j <= 10; ++j)
-      for (int i = 0; i <= 10; ++i) {
-        const double x = i * 2.0, y = j * 2.0, r2 = (x - 11) * (x - 11) + (y - 9) * (y - 9);
-        body += QByteArray::number(j * 11 + i + 1) + ' ' + QByteArray::number(x) + ' ' + QByteArray::number(y) + ' ' +
-                QByteArray::number(300 + 4 * std::exp(-r2 / 60), 'f', 3) + "\r\n";
-      }
-    QFile pbd(aZaklad + QStringLiteral(".pbd")), psp(aZaklad + QStringLiteral(".psp"));
-    ASSERT_TRUE(pbd.open(QIODevice::WriteOnly) && psp.open(QIODevice::WriteOnly));
-    pbd.write(body);
-    psp.write(".L\r\n1\r\n2\r\n");
-  }
-
   // A new model of the surveyed knoll from the plan's terrain manager, imported and
   // joined with the defaults of every dialog.
   void ZamerenyKopec() {
@@ -97,28 +82,18 @@ protected:
     tProjekt& pr = *Plan->Projekt();
 
     // A new model, zero at 300 m above sea level; it opens in a terrain window.
-    NaplanujModalniKrok([](QDialog& d) { StiskniTlacitko(d, QStringLiteral("aPridat")); });
-    NaplanujModalniKrok([](QDialog& d) {
-      d.findChild<QLineEdit*>(QStringLiteral("eNadmorskaVyskaNuly"))->setText(QStringLiteral("300"));
-      StiskniTlacitko(d, QStringLiteral("btnOk"));
-    });
+    NaplanujNovyModelTerenu();
     Plan->ZpracujPrikaz(1106, 0);
     ASSERT_EQ(pr.Okna().size(), 2u);
     Okno = dynamic_cast<TZobrazeniForm*>(pr.Okna().back());
     ASSERT_TRUE(Okno && Okno->TypOkna() == toTeren);
     Teren = static_cast<tTeren*>(pr.Teren->GetItem(0));
 
-    // The survey: the defaults of every step, the zero by hand at the file's origin.
+    // The survey: a knoll of 11 x 11 points 4 m high, imported with the defaults of every
+    // step, the zero by hand at the file's origin.
     const QString zaklad = Slozka + QStringLiteral("kopec");
-    Zamereni(zaklad);
-    NaplanujModalniKrok([&](QDialog& d) {
-      auto& w = static_cast<TImportJtskForm&>(d);
-      w.eSoubor->setText(zaklad + QStringLiteral(".pbd"));
-      for (int krok = 0; krok < 3; ++krok) StiskniTlacitko(d, QStringLiteral("btnDalsi"));
-      StiskniTlacitko(d, QStringLiteral("aPocatekNula"));
-      StiskniTlacitko(d, QStringLiteral("btnDalsi"));
-      StiskniTlacitko(d, QStringLiteral("btnDalsi"));
-    });
+    ASSERT_NO_FATAL_FAILURE(ZapisZamereniKopce(zaklad, 11, 11, 0, 0, 11, 9, 4));
+    NaplanujModalniKrok([&](QDialog& d) { ProjdiImportZamereni(d, zaklad); });
     Okno->ZpracujPrikaz(1090, 0);
     Integer bodu = 0;
     for (Integer i = 0; i < Teren->Prvky->GetCount(); ++i) bodu += dynamic_cast<tBodTerenu*>(Teren->Prvky->GetItem(i)) != nullptr;

@@ -28,11 +28,13 @@
 #include "project/Vyber.h"
 #include "terrain3d/Pohled.h"
 #include "testing/TestSupport.h"
+#include "widgets/MrizkaSPresouvanim.h"
 #include "widgets/OpenGLInfoForm.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QDir>
@@ -271,6 +273,9 @@ TEST_F(Zahrada3D, UlozenyPohled) {
     auto& f = static_cast<TPohledyForm&>(d);
     ASSERT_EQ(f.SeznamPohledu.size(), 1u);
     EXPECT_TRUE(f.aNovyPerspektiva->isVisible());
+    // The list shows its columns whole, the view's kind unabridged.
+    EXPECT_LE(f.Grid->horizontalHeader()->length(), f.Grid->viewport()->width());
+    EXPECT_GE(f.Grid->columnWidth(1), f.Grid->fontMetrics().horizontalAdvance(f.Grid->item(0, 1)->text()));
     f.VyberPohled(f.SeznamPohledu[0]);
     f.aZobrazit->trigger();
   });
