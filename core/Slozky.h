@@ -16,7 +16,9 @@ extern QString SlozkaKonfigurace;      // switch /C, empty without it
 inline QString& SlozkaUzivatelskychDat = SlozkaUzivatele;
 inline QString& SlozkaSdilenychDat = SlozkaSpolecnychDat;
 
-// Set by NastavSlozkyProgramu once the configuration is loaded.
+// Set by NastavSlozkyProgramu once the configuration is loaded. The installed texture
+// and data folders are only read: the user's changes and the caches find their place
+// through core/VlastniData.h.
 extern QString SlozkaTextur;
 extern QString SlozkaDat;
 extern QString SlozkaAutomatickehoUkladani;
