@@ -387,7 +387,8 @@ void TMainForm::NastavOvladaciPrvky(tOkno* aOkno) {
   auto* pohled = dynamic_cast<TZobrazeniForm*>(aOkno);
   const Integer nastroj = pohled ? pohled->Prikazy().PrikazNastroje() : 0;
   for (const auto& [jmeno, cislo] : {std::pair{"aObsluhaZvetseni", 1084}, {"aObsluhaMereniVzdalenosti", 1085},
-                                     {"aObsluhaPosunVykresu", 1086}, {"aObsluhaObdelnikovyVyber", 1118}})
+                                     {"aObsluhaPosunVykresu", 1086}, {"aObsluhaObdelnikovyVyber", 1118},
+                                     {"aObsluhaOtaceniAxon", 1087}, {"aObsluhaPersp", 1093}})
     zaskrtni(jmeno, nastroj == cislo);
 }
 

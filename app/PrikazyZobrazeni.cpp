@@ -3,6 +3,7 @@
 #include "app/GpsPanel.h"
 #include "app/MainForm.h"
 #include "app/Obsluha.h"
+#include "app/Obsluha3D.h"
 #include "app/ObsluhaNastroje.h"
 #include "app/PodkladyProRozpocetForm.h"
 #include "app/RostlinyPrehledForm.h"
@@ -498,9 +499,18 @@ const tPrikazPohledu* NajdiPrikaz(Integer aCislo) {
   return nullptr;
 }
 
-// The mouse tools a number chooses in the windows drawn in two dimensions.
+// The mouse tools a number chooses: an axonometry zooms, pans and turns with its own,
+// a perspective only turns, the windows drawn in two dimensions have the rest.
 tTridaObsluhy TridaNastroje(Integer aCislo, tTypOkna aTyp) {
-  if (aTyp != toPudorys && aTyp != toRozvrzeniTisku && aTyp != toTeren) return {};
+  if (aTyp == toAxonometrie) {
+    switch (aCislo) {
+      case 1084: return &VytvorObsluhu<tZmenaMeritkaAxonometrie>;
+      case 1086: return &VytvorObsluhu<tPosunVykresuAxonometrie>;
+      case 1087: return &VytvorObsluhu<tOtaceniAxonometrie>;
+      default: return {};
+    }
+  }
+  if (aTyp == toPerspektiva) return aCislo == 1093 ? &VytvorObsluhu<tOtaceniPerspektiva> : tTridaObsluhy();
   switch (aCislo) {
     case 1084: return &VytvorObsluhu<tZmenaMeritka>;
     case 1085: return &VytvorObsluhu<tMereniVzdalenosti>;
@@ -528,7 +538,7 @@ Boolean tPrikazyZobrazeni::ZnaPrikaz(Integer aCislo, tTypOkna aTyp) {
 Integer tPrikazyZobrazeni::PrikazNastroje() const {
   using tVytvor = std::unique_ptr<tObsluha> (*)(TZobrazeniForm&);
   const auto* vytvor = fOkno.NovaObsluha.target<tVytvor>();
-  for (const Integer cislo : {1084, 1085, 1086, 1118}) {
+  for (const Integer cislo : {1084, 1085, 1086, 1087, 1093, 1118}) {
     const tTridaObsluhy trida = TridaNastroje(cislo, fOkno.TypOkna());
     if (const auto* t = trida.target<tVytvor>(); vytvor && t && *t == *vytvor) return cislo;
   }

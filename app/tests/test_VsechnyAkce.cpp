@@ -8,7 +8,9 @@
 #include "app/MainForm.h"
 #include "app/PosilaniPrikazu.h"
 #include "app/ZobrazeniForm.h"
+#include "app/ZobrazeniForm3D.h"
 #include "app/tests/ScenyHlavnihoOkna.h"
+#include "canvas/ParAxonometrie.h"
 #include "canvas/Platno.h"
 #include "elements/JednoduchePrvky.h"
 #include "platform/Vyjimky.h"
@@ -38,6 +40,7 @@
 #include <QSet>
 #include <QStatusBar>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -244,8 +247,8 @@ TEST_F(VsechnyAkce, KazdaAkceJeNekdeKDispozici) {
       {"vodicí čáry", {"aVodiciCaryV", "aVodiciCaryNic"}},
       {"ochranná pásma, podklady WMS, 3D pohledy v rozvržení, vybraný prvek rozvržení",
        {"aOchrannaPasmaZkontrolovat", "aZobrazeniWms", "aRTAktualizovat3DPohledy", "aZarovnatPrvek"}},
-      // The 3D windows' own tools and their terrain switch come with their work.
-      {"prostorová okna", {"aObsluhaOtaceniAxon", "aObsluhaPersp", "aTerenUkazTeren"}},
+      // The terrain switch of the 3D windows comes with their work.
+      {"prostorová okna", {"aTerenUkazTeren"}},
   };
   QSet<QString> vyjmenovane;
   for (const QStringList& jmena : ceka) vyjmenovane.unite(QSet<QString>(jmena.begin(), jmena.end()));
@@ -258,4 +261,36 @@ TEST_F(VsechnyAkce, KazdaAkceJeNekdeKDispozici) {
       }
   EXPECT_TRUE(nikde.isEmpty()) << nikde.size() << " disabled in every scene:\n" << nikde.join('\n').toStdString();
   for (const QString& jmeno : ceka.value(QStringLiteral("nikdy"))) EXPECT_FALSE(nekde.contains(jmeno)) << jmeno.toStdString();
+}
+
+// The left button's tools of an axonometry from the tool menu: panning moves the picture's
+// centre, turning turns it, and the chosen tool shows checked.
+TEST_F(VsechnyAkce, NastrojeAxonometrieZNabidky) {
+  SpustHlavni();
+  PripravScenu(tScena::Axonometrie);
+  auto* okno = dynamic_cast<TZobrazeniAxonForm*>(Pohled());
+  ASSERT_TRUE(okno);
+  QWidget* plocha = okno->PaintBox;
+  const QPoint stred = plocha->rect().center();
+  const auto tahni = [&] {
+    QTest::mousePress(plocha, Qt::LeftButton, {}, stred);
+    for (int i = 1; i <= 4; ++i) QTest::mouseEvent(QTest::MouseMove, plocha, Qt::NoButton, {}, stred + QPoint(20 * i, 0));
+    QTest::mouseRelease(plocha, Qt::LeftButton, {}, stred + QPoint(80, 0));
+    ZpracujUdalosti();
+  };
+  QAction* posun = Hlavni->Akce(QStringLiteral("aObsluhaPosunVykresu"));
+  QAction* otaceni = Hlavni->Akce(QStringLiteral("aObsluhaOtaceniAxon"));
+  ASSERT_TRUE(posun->isEnabled() && otaceni->isEnabled() && otaceni->isVisible());
+  posun->trigger();
+  EXPECT_TRUE(posun->isChecked());
+  EXPECT_FALSE(otaceni->isChecked());
+  const Double x = okno->Axon().StredX, y = okno->Axon().StredY, u = okno->Axon().Otoceni;
+  tahni();
+  EXPECT_TRUE(okno->Axon().StredX != x || okno->Axon().StredY != y);
+  EXPECT_EQ(okno->Axon().Otoceni, u);
+  otaceni->trigger();
+  EXPECT_TRUE(otaceni->isChecked());
+  EXPECT_FALSE(posun->isChecked());
+  tahni();
+  EXPECT_NE(okno->Axon().Otoceni, u);
 }
