@@ -1,6 +1,7 @@
 #include "canvas/StetceAPera.h"
 
 #include <QColor>
+#include <algorithm>
 
 #include "canvas/Zarizeni.h"
 
@@ -9,6 +10,20 @@ namespace {
 const QString kStejnyVlastnik = QStringLiteral("Zdroj i cíl požaduje stejného vlastníka");
 
 bool JeJednobarevny(const QBrush& aBrush) { return aBrush.style() == Qt::SolidPattern; }
+
+// A dot is a dash of no length. Flat caps leave nothing of it to see, and Qt drops a
+// pattern of nothing but such dots even with round caps. So each dot takes a little of
+// the gap after it, one width with flat caps (a square dot), a sliver with round ones
+// (the caps make it round), and the pattern keeps its period.
+void ViditelneTecky(QList<qreal>& aCarky, bool aPlocheZakonceni) {
+  const qreal delka = aPlocheZakonceni ? 1.0 : 1.0 / 64;
+  for (qsizetype i = 0; i + 1 < aCarky.size(); i += 2) {
+    if (aCarky[i] > 0) continue;
+    const qreal tecka = std::min<qreal>(delka, aCarky[i + 1] / 2);
+    aCarky[i] = tecka;
+    aCarky[i + 1] -= tecka;
+  }
+}
 
 }  // namespace
 
@@ -129,6 +144,7 @@ std::shared_ptr<const tPainterStrokeStyle> tPainterPen::StrokeStyle() {
     default:  // alternate: no style of its own
       return nullptr;
   }
+  ViditelneTecky(s->Dashes, s->Cap == Qt::FlatCap);
   FStrokeStyle = std::move(s);
   return FStrokeStyle;
 }

@@ -54,6 +54,34 @@ TEST(PainterPero, StylTahuSeObnoviJenKdyzNaNemZavisi) {
   EXPECT_EQ(treti->Cap, Qt::FlatCap);
 }
 
+// Every dashed style shows its dots and gaps on a long line, with round caps and flat.
+TEST(PainterPero, TeckyJsouVidetPriKazdemZakonceni) {
+  struct {
+    TPenStyle styl;
+    tPainterUserDashes carky;
+  } pripady[] = {{psDot, {}}, {psDashDot, {}}, {psDashDotDot, {}}, {psDash, {}}, {psUserStyle, {0, 6, 8, 4}}};
+  for (const bool kulate : {true, false})
+    for (const auto& p : pripady) {
+      QImage obraz(200, 10, QImage::Format_ARGB32_Premultiplied);
+      obraz.fill(Qt::transparent);
+      {
+        QPainter cil(&obraz);
+        tPainterPen pero(&cil);
+        pero.SetWidth(2);
+        pero.SetStyle(p.styl);
+        pero.SetUserDashes(p.carky);
+        pero.SetDashCapsRounded(kulate);
+        cil.setPen(pero.QtPen());
+        cil.drawLine(QPointF(0, 5), QPointF(200, 5));
+      }
+      int barevnych = 0;
+      for (int x = 0; x < obraz.width(); ++x) barevnych += qAlpha(obraz.pixel(x, 5)) > 128;
+      SCOPED_TRACE(testing::Message() << "styl " << int(p.styl) << (kulate ? " kulate" : " ploche"));
+      EXPECT_GT(barevnych, 30);  // dots or dashes are there...
+      EXPECT_LT(barevnych, 170);  // ...with gaps between them
+    }
+}
+
 // The pen it hands out is kept between calls: after every kind of change it must be the
 // one a pen with the same settings builds anew.
 TEST(PainterPero, QtPenSledujeKazdouZmenu) {
