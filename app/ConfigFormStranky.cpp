@@ -3,6 +3,7 @@
 
 #include "app/AkceIkony.h"
 #include "core/Format.h"
+#include "core/SeznamPisem.h"
 #include "core/TvlIni.h"
 #include "widgets/AkceFormulare.h"
 #include "widgets/OvladaciPrvky.h"
@@ -14,7 +15,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -149,7 +149,7 @@ QWidget* TConfigForm::StrankaBarvy() {
 }
 
 QWidget* TConfigForm::StrankaPisma() {
-  const QStringList pisma = QFontDatabase::families();
+  const QStringList pisma = SeznamPisem();
   ePismoText = CfgSeznam("ePismoText", pisma, true);
   ePismoMeritko = CfgSeznam("ePismoMeritko", pisma, true);
   ePismoPopisovePole = CfgSeznam("ePismoPopisovePole", pisma, true);

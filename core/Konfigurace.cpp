@@ -3,6 +3,7 @@
 #include "core/Datumy.h"
 #include "core/Format.h"
 #include "core/PoleZaznamu.h"
+#include "core/SeznamPisem.h"
 #include "core/TvlIni.h"
 #include "core/UlozisteHesel.h"
 #include "core/Zpravy.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <algorithm>
@@ -27,13 +27,13 @@ const QString KlicHeslaProxy = QStringLiteral("HttpProxyPassword");
 bool KlicenkaMaHeslo = false;
 
 
-// "Arial" where the font list has it (fontconfig answers its metric twin), else the
+// "Arial", or the face fontconfig draws for it (its metric twin Liberation Sans), else the
 // first font of the list.
 QString VychoziPismo() {
   const QString arial = QStringLiteral("Arial");
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return arial;
-  if (QFontDatabase::hasFamily(arial)) return arial;
-  const QStringList rodiny = QFontDatabase::families();
+  if (const QString pismo = NainstalovanePismo(arial); !pismo.isEmpty()) return pismo;
+  const QStringList rodiny = SeznamPisem();
   return rodiny.isEmpty() ? arial : rodiny.first();
 }
 

@@ -2,12 +2,12 @@
 
 #include "core/CislaZEditu.h"
 #include "core/Popisy.h"
+#include "core/SeznamPisem.h"
 #include "editors/NastaveniBarevTerenuForm.h"
 #include "widgets/BarevnyVzorek.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -66,7 +66,7 @@ tPismoTerenuOvladani PismoOvladani(const QString& aPredpona, const QString& aNad
   o.Pismo = new QComboBox(g);
   o.Pismo->setObjectName(QStringLiteral("e%1Pismo").arg(aPredpona));
   o.Pismo->setEditable(true);
-  o.Pismo->addItems(QFontDatabase::families());
+  o.Pismo->addItems(SeznamPisem());
   o.Velikost = new QLineEdit(g);
   o.Velikost->setObjectName(QStringLiteral("e%1Velikost").arg(aPredpona));
   Radek(m, QStringLiteral("&Písmo:"), o.Pismo);

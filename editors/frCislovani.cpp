@@ -3,6 +3,7 @@
 #include "core/CislaZEditu.h"
 #include "core/Format.h"
 #include "core/SchrankaProudy.h"
+#include "core/SeznamPisem.h"
 #include "databanks/CislovaniRostlin.h"
 #include "elements/NazvyKategorii.h"
 #include "elements/StavProgramu.h"
@@ -15,7 +16,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -138,7 +138,7 @@ void TfrCislovaniFrame::Init() {
   if (ePismo->count() > 0) return;
   // Filling the list picks its first font: the style's font stays shown.
   const QString pismo = ePismo->currentText();
-  ePismo->addItems(QFontDatabase::families());
+  ePismo->addItems(SeznamPisem());
   ePismo->setEditText(pismo);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/CislaZEditu.h"
 #include "core/Format.h"
+#include "core/SeznamPisem.h"
 #include "databanks/CislovaniRostlin.h"
 #include "editors/SrafovaniPorovnani.h"
 #include "editors/VecForm.h"
@@ -10,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -81,7 +81,7 @@ TfrCislovaniUPrvkuFrame::TfrCislovaniUPrvkuFrame(QWidget* aParent)
 TfrCislovaniUPrvkuFrame::~TfrCislovaniUPrvkuFrame() = default;
 
 void TfrCislovaniUPrvkuFrame::Init() {
-  if (ePismo->count() == 0) ePismo->addItems(QFontDatabase::families());
+  if (ePismo->count() == 0) ePismo->addItems(SeznamPisem());
 }
 
 void TfrCislovaniUPrvkuFrame::Nastav(const tCislovaniRostlinUPrvku* aData1, const tCislovaniRostlinUPrvku* aData2,

@@ -1,11 +1,11 @@
 #include "editors/oKotaVykresu.h"
 
 #include "core/CislaZEditu.h"
+#include "core/SeznamPisem.h"
 #include "editors/SmiseneHodnoty.h"
 #include "elements/KotaVykresu.h"
 #include "widgets/VyberCaryZakonceni.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -46,7 +46,7 @@ TKotaVykresuForm::TKotaVykresuForm(QWidget* aParent) : TVecForm(QStringLiteral("
   ePismo = new QComboBox(pHlavni);
   ePismo->setObjectName(QStringLiteral("ePismo"));
   ePismo->setEditable(true);
-  ePismo->addItems(QFontDatabase::families());
+  ePismo->addItems(SeznamPisem());
   eVelikostPisma = edit("eVelikostPisma");
   ePredponaTextu = edit("ePredponaTextu", "Text, který bude vytištěn před číselným údajem kóty");
   ePriponaTextu = edit("ePriponaTextu", "Text, který bude vytištěn za číselným údajem kóty");

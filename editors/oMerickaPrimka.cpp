@@ -1,13 +1,13 @@
 #include "editors/oMerickaPrimka.h"
 
 #include "core/CislaZEditu.h"
+#include "core/SeznamPisem.h"
 #include "core/Zpravy.h"
 #include "editors/SmiseneHodnoty.h"
 #include "elements/MerickaPrimka.h"
 #include "widgets/AkceFormulare.h"
 
 #include <QAction>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -65,7 +65,7 @@ TMerickaPrimkaForm::TMerickaPrimkaForm(QWidget* aParent) : TVecForm(QStringLiter
   ePismo = new QComboBox(pHlavni);
   ePismo->setObjectName(QStringLiteral("ePismo"));
   ePismo->setEditable(true);
-  ePismo->addItems(QFontDatabase::families());
+  ePismo->addItems(SeznamPisem());
   eVelikostPisma = edit("eVelikostPisma");
   ePocetDesetinnychMist = edit("ePocetDesetinnychMist");
   auto* gMetoda = new QGroupBox(QStringLiteral("Způsob zaměření:"), pHlavni);

@@ -1,13 +1,13 @@
 #include "editors/oMeritko.h"
 
 #include "core/CislaZEditu.h"
+#include "core/SeznamPisem.h"
 #include "core/Texty.h"
 #include "editors/SmiseneHodnoty.h"
 #include "elements/Anotace.h"
 #include "elements/MeritkoVykresu.h"
 
 #include <QButtonGroup>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,7 +27,7 @@ TMeritkoForm::TMeritkoForm(QWidget* aParent) : TVecForm(QStringLiteral("Měřít
   ePismo = new QComboBox(pHlavni);
   ePismo->setObjectName(QStringLiteral("ePismo"));
   ePismo->setEditable(true);
-  ePismo->addItems(QFontDatabase::families());
+  ePismo->addItems(SeznamPisem());
   QGroupBox* gUmisteni =
       VytvorVolby(pHlavni, QStringLiteral("Umístění popisu:"), {"&nahoře", "&dole"}, "eUmisteni", true, eUmisteni);
   lNejmensiDilek = new QLabel(QStringLiteral("&Nejmenší dílek měřítka:"), pHlavni);

@@ -3,6 +3,7 @@
 #include "core/CislaZEditu.h"
 #include "core/Format.h"
 #include "core/KrokyMeritek.h"
+#include "core/SeznamPisem.h"
 #include "editors/SmiseneHodnoty.h"
 #include "elements/KodyPrvku.h"
 #include "core/Zpravy.h"
@@ -16,7 +17,6 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -37,7 +37,7 @@ QComboBox* PismaPrurezu(QWidget* aRodic) {
   auto* c = new QComboBox(aRodic);
   c->setObjectName(QStringLiteral("ePismo"));
   c->setEditable(true);
-  c->addItems(QFontDatabase::families());
+  c->addItems(SeznamPisem());
   return c;
 }
 

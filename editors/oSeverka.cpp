@@ -3,6 +3,7 @@
 #include "canvas/Platno.h"
 #include "canvas/UniCanvas.h"
 #include "core/CislaZEditu.h"
+#include "core/SeznamPisem.h"
 #include "core/Texty.h"
 #include "editors/SmiseneHodnoty.h"
 #include "elements/Anotace.h"
@@ -10,7 +11,6 @@
 #include "elements/Vykres.h"
 #include "project/Projekt.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QIcon>
 #include <QImage>
@@ -64,7 +64,7 @@ TSeverkaForm::TSeverkaForm(QWidget* aParent) : TVecForm(QStringLiteral("Severka"
   ePismo = new QComboBox(pHlavni);
   ePismo->setObjectName(QStringLiteral("ePismo"));
   ePismo->setEditable(true);
-  ePismo->addItems(QFontDatabase::families());
+  ePismo->addItems(SeznamPisem());
   eZobrazitOznaceniSeveru = new QCheckBox(QStringLiteral("Zobrazit označení severu"), pHlavni);
   eZobrazitOznaceniSeveru->setObjectName(QStringLiteral("eZobrazitOznaceniSeveru"));
   eOznaceniSeveru = edit("eOznaceniSeveru");

@@ -2,6 +2,7 @@
 
 #include "core/CislaZEditu.h"
 #include "core/Format.h"
+#include "core/SeznamPisem.h"
 #include "core/Vyrazy.h"
 #include "editors/SmiseneHodnoty.h"
 #include "elements/VolnyText.h"
@@ -15,7 +16,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -133,7 +133,7 @@ TTextForm::TTextForm(QWidget* aParent) : TVecForm(QStringLiteral("Text"), aParen
   ePismo = new QComboBox(pHlavni);
   ePismo->setObjectName(QStringLiteral("ePismo"));
   ePismo->setEditable(true);
-  ePismo->addItems(QFontDatabase::families());
+  ePismo->addItems(SeznamPisem());
   eVelikost = edit("eVelikost");
   eMaxSirka = edit("eMaxSirka");
   eMaxVyska = edit("eMaxVyska");

@@ -2,6 +2,7 @@
 
 #include "core/CislaZEditu.h"
 #include "core/Format.h"
+#include "core/SeznamPisem.h"
 #include "databanks/Drevina.h"
 #include "elements/VlozenaLegenda.h"
 #include "project/Prvky.h"
@@ -10,7 +11,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -52,7 +52,7 @@ TVlozenaLegendaForm::TVlozenaLegendaForm(QWidget* aParent)
     auto* c = new QComboBox(pHlavni);
     c->setObjectName(QString::fromLatin1(aJmeno));
     c->setEditable(true);
-    c->addItems(QFontDatabase::families());
+    c->addItems(SeznamPisem());
     return c;
   };
   const auto akce = [this](const char* aJmeno, const char* aText, const char* aTip) {

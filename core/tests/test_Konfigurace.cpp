@@ -1,6 +1,7 @@
 #include "core/Konfigurace.h"
 
 #include "core/Proudy.h"
+#include "core/SeznamPisem.h"
 #include "core/TvlIni.h"
 #include "core/UlozisteHesel.h"
 #include "core/tests/PametHesel.h"
@@ -9,6 +10,7 @@
 #include "testing/TestSupport.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -272,6 +274,20 @@ protected:
 };
 
 }  // namespace
+
+// Arial is not installed on a Linux desktop: the default fonts are its metric twin, which
+// the font lists offer under its plain name, never a serif face from the top of the list.
+TEST_F(Konfigurace, DefaultFontsAreArialOrItsSubstituteByPlainName) {
+  const tConfig c;
+  QStringList seznam = SeznamPisem();
+  for (const QString& pismo : {c.PismoText, c.PismoMeritko, c.PismoPopisovePole, c.PismoPrurezTerenem}) {
+    EXPECT_TRUE(pismo == "Arial" || pismo == "Liberation Sans") << pismo.toStdString();
+    EXPECT_TRUE(seznam.contains(pismo)) << pismo.toStdString();
+  }
+  EXPECT_TRUE(std::none_of(seznam.begin(), seznam.end(), [](const QString& r) { return r.contains(u'['); }));
+  EXPECT_EQ(seznam.removeDuplicates(), 0);
+  EXPECT_EQ(NainstalovanePismo(QStringLiteral("Liberation Serif")), "Liberation Serif");
+}
 
 TEST_F(Konfigurace, DefaultsTakeSchemesFromThePaletteAndFoldersFromTheIni) {
   tConfig c;
