@@ -102,6 +102,9 @@ public:
   bool fNastaveno = false;
   Integer PosunVDatabance = 0;
   std::unique_ptr<tGlCanvas> GlPlatnoDreviny;
+  // The old drawing's preview failed (no OpenGL): its message was told once and the
+  // preview stays blank.
+  bool fBezOpenGl = false;
   Integer GlPlatnoDrevinySirka = 0, GlPlatnoDrevinyVyska = 0;
   std::unique_ptr<tGlCanvas> GlPlatnoTrvalky;
   std::unique_ptr<TNoveKresbyVyberForm> fNoveKresbyVyber;

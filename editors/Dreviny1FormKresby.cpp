@@ -170,11 +170,21 @@ tDrevina TDreviny1Form::DejZobrazenou() {
 
 void TDreviny1Form::KresliStarouKresbu(QPainter& aCanvas) {
   aCanvas.fillRect(pxTvar->rect(), Qt::white);
-  if (!fNastaveno) return;
+  if (!fNastaveno || fBezOpenGl) return;
   const tDrevina c = DejZobrazenou();
   tDrevinaVdfNahledDataObj nahled(VDFtvary().DejTvar(c.Tva.Letni3D), c.Cha.Koruna, static_cast<Single>(c.Cha.Sirka / 100.0),
                                   static_cast<Single>(c.Cha.Vyska / 100.0), c.Cha.kListy[5], c.Cha.Kura);
-  nahled.ZobrazNahled(aCanvas, pxTvar->rect(), 0xFFFFFFFF, GlPlatnoDreviny, GlPlatnoDrevinySirka, GlPlatnoDrevinyVyska);
+  // Without OpenGL the preview tells its failure in a message and gives up. The message is
+  // shown while the panel paints, and its box repaints the panel beneath it: the panel
+  // stays blank from the first try on, so the failure is told once and not again at
+  // every paint.
+  fBezOpenGl = true;
+  try {
+    nahled.ZobrazNahled(aCanvas, pxTvar->rect(), 0xFFFFFFFF, GlPlatnoDreviny, GlPlatnoDrevinySirka, GlPlatnoDrevinyVyska);
+  } catch (const EAbort&) {
+    return;
+  }
+  fBezOpenGl = false;
 }
 
 void TDreviny1Form::aStaraKresbaVelkeOknoExecute() {

@@ -11,6 +11,7 @@
 #include "databanks/tests/KvetinaVd2Testu.h"
 #include "editors/StrankyDrevin.h"
 #include "editors/tests/DatabankaOkna.h"
+#include "gl3d/KontextGl.h"
 #include "plantlook/ModelStromuForm.h"
 #include "plantlook/NoveKresbyVyberForm.h"
 #include "plantlook/VzhledKvetinyForm.h"
@@ -253,6 +254,22 @@ TEST_F(Dreviny1Form, AgeSetsTheGrowthCurvesAges) {
     ZaznamDialogu().NastavOdpovedi({tTlacitko::Ano});
     d.aStornoExecute();
   });
+}
+
+// Without OpenGL (ctest runs this once more on Qt's offscreen platform without GLX) the
+// old drawing's preview cannot be drawn: the editor tells so once, and painting it again
+// tells nothing more, where every paint used to raise the message anew, each box
+// repainting the preview beneath it and raising the next.
+TEST_F(Dreviny1Form, WithoutOpenGlThePreviewTellsItsFailureOnce) {
+  if (tObjektOpengl(1, 1).Pripraveno()) GTEST_SKIP() << "OpenGL works here";
+  Dreviny->RStrom(roAcer, fZaznam);
+  f.Nastav(fZaznam, roAcer, -1, false);
+  f.setAttribute(Qt::WA_DontShowOnScreen);
+  f.show();
+  for (int i = 0; i < 3; ++i) f.grab();
+  f.hide();
+  ASSERT_EQ(ZaznamDialogu().Zobrazene.size(), 1u);
+  EXPECT_TRUE(ZaznamDialogu().Zobrazene[0].Text.contains(QStringLiteral("OpenGL")));
 }
 
 TEST(MixBarevTrvalky, SharesFollowTheIntensity) {
