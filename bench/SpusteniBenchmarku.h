@@ -1,19 +1,19 @@
-// The main of the benchmark programs: a Qt application on the offscreen platform (unless
-// QT_QPA_PLATFORM names another), the program's own preparation, then the benchmarks asked
-// for. OpenGL off screen goes through GLX, which needs an X server but no screen of the
-// user's: bench/run-all.sh gives every program an Xvfb of its own; without one the 3D
-// benchmarks report that there is no context and the rest run.
+// The main of the benchmark programs: a Qt application with widgets (the 3D export and the
+// editors make windows) on the offscreen platform unless QT_QPA_PLATFORM names another,
+// the program's own preparation, then the benchmarks asked for. OpenGL off screen goes
+// through GLX, which needs an X server but no screen of the user's: bench/run-all.sh
+// gives every program an Xvfb of its own; without one the 3D benchmarks report that
+// there is no context and the rest run.
 #pragma once
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <functional>
 
-template <class A = QGuiApplication>
-int SpustBenchmarky(int argc, char** argv, const std::function<void()>& aPriprava = {}) {
+inline int SpustBenchmarky(int argc, char** argv, const std::function<void()>& aPriprava = {}) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  A app(argc, argv);
+  QApplication app(argc, argv);
   if (aPriprava) aPriprava();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

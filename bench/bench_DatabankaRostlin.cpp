@@ -7,6 +7,7 @@
 #include "editors/DbfDrevinyForm.h"
 #include "editors/DbfDrevinyMrizka.h"
 #include "editors/Dreviny1Form.h"
+#include "gl3d/KontextGl.h"
 #include "elements/Rostlina.h"
 #include "elements/RostlinaObj.h"
 #include "project/NastaveniProjektu.h"
@@ -81,6 +82,8 @@ void PrepnutiFiltru(benchmark::State& state) {
 }
 
 void OtevreniEditoru(benchmark::State& state) {
+  // The editor draws the plant's old drawing through OpenGL.
+  if (!tObjektOpengl(1, 1).Pripraveno()) return state.SkipWithError("no OpenGL context");
   tOknoDatabanky o;
   TDreviny1Form editor;
   editor.setAttribute(Qt::WA_DontShowOnScreen);
@@ -128,7 +131,7 @@ BENCHMARK(OtevreniEditoru)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrehledProjektu)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  return SpustBenchmarky<QApplication>(argc, argv, [] {
+  return SpustBenchmarky(argc, argv, [] {
     // Plant names sort as a Czech user sees them.
     QLocale::setDefault(QLocale(QStringLiteral("cs_CZ")));
   });

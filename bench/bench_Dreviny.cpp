@@ -68,7 +68,7 @@ BENCHMARK(OtevreniASerazeni)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrirazeniNazvuInventare)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  return SpustBenchmarky<QApplication>(argc, argv, [] {
+  return SpustBenchmarky(argc, argv, [] {
     // Plant names sort as a Czech user sees them.
     QLocale::setDefault(QLocale(QStringLiteral("cs_CZ")));
   });

@@ -1,9 +1,10 @@
-// Reading and drawing a surveyor-size DXF drawing: a 270 MB R2000 file made by ezdxf
+// Reading and drawing a surveyor-size DXF drawing: a 270 MB R2000 file
 // (1 M lines, 200 k lightweight polylines, 50 k inserts of 2 k blocks, 20 k texts),
 // read as text and as binary DXF (170 MB), drawn whole onto a full-HD image, and the extents
-// of 5 M points with their median. The file is made once into the temporary folder
-// (that takes minutes); with gdal-bin installed GDAL's reading of the same file is
-// timed too, for comparison.
+// of 5 M points with their median. The files are made once into the temporary folder
+// (half a minute), each under a temporary name until it is whole, so a run stopped
+// meanwhile leaves nothing half-written; with gdal-bin installed GDAL's reading of the
+// same file is timed too, for comparison.
 #include "bench/SpusteniBenchmarku.h"
 #include "canvas/Platno.h"
 #include "canvas/PreruseniKresleni.h"
@@ -29,7 +30,7 @@
 namespace {
 
 const char* Generator = R"(
-import sys, random, ezdxf
+import io, os, random, struct, sys, ezdxf
 random.seed(20261214)
 doc = ezdxf.new("R2000")
 for i in range(20):
@@ -38,20 +39,64 @@ for b in range(2000):
     blk = doc.blocks.new(f"B{b}")
     blk.add_circle((0, 0), 0.5)
     blk.add_line((-0.5, 0), (0.5, 0))
-msp = doc.modelspace()
+vlastnik = doc.modelspace().block_record_handle
+# The model space is written here, tag by tag into both files, not built as ezdxf's
+# objects: that would take minutes. Its handles are taken from ezdxf's counter.
+pocet = 1000000 + 200000 + 50000 + 20000
+handle = int(doc.entitydb.handles.next(), 16)
+doc.entitydb.handles.reset(f"{handle + pocet:X}")
+asc = io.StringIO()
+doc.write(asc)
+binar = io.BytesIO()
+doc.write(binar, fmt="bin")
+asc, binar = asc.getvalue(), binar.getvalue()
+ka = asc.index("ENTITIES\n") + len("ENTITIES\n")
+kb = binar.index(b"ENTITIES\x00") + len(b"ENTITIES\x00")
+t = open(sys.argv[1] + ".part", "w", newline="\n")
+b = open(sys.argv[2] + ".part", "wb")
+t.write(asc[:ka])
+b.write(binar[:kb])
+T, B = [], []
+def s(k, v):
+    T.append(f"{k:>3}\n{v}\n")
+    B.append(struct.pack("<h", k) + v.encode() + b"\0")
+def d(k, v):
+    T.append(f"{k:>3}\n{v}\n")
+    B.append(struct.pack("<hd", k, v))
+def n(k, v, f):
+    T.append(f"{k:>3}\n{v}\n")
+    B.append(struct.pack(f, k, v))
+def entita(typ, vrstva, trida):
+    global handle
+    s(0, typ); s(5, f"{handle:X}"); s(330, vlastnik); s(100, "AcDbEntity"); s(8, vrstva); s(100, trida)
+    handle += 1
+def vypis():
+    t.write("".join(T)); b.write(b"".join(B)); T.clear(); B.clear()
 r = random.random
 for i in range(1000000):
     x, y = r() * 5000, r() * 5000
-    msp.add_line((x, y), (x + r() * 10, y + r() * 10), dxfattribs={"layer": f"Vrstva{i % 20}"})
+    entita("LINE", f"Vrstva{i % 20}", "AcDbLine")
+    d(10, x); d(20, y); d(30, 0.0); d(11, x + r() * 10); d(21, y + r() * 10); d(31, 0.0)
+    if i % 10000 == 0: vypis()
 for i in range(200000):
     x, y = r() * 5000, r() * 5000
-    msp.add_lwpolyline([(x + r() * 20, y + r() * 20) for _ in range(8)], dxfattribs={"layer": f"Vrstva{i % 20}"})
+    entita("LWPOLYLINE", f"Vrstva{i % 20}", "AcDbPolyline")
+    n(90, 8, "<hi"); n(70, 0, "<hh")
+    for _ in range(8):
+        d(10, x + r() * 20); d(20, y + r() * 20)
+    if i % 10000 == 0: vypis()
 for i in range(50000):
-    msp.add_blockref(f"B{i % 2000}", (r() * 5000, r() * 5000), dxfattribs={"rotation": r() * 360})
+    entita("INSERT", "0", "AcDbBlockReference")
+    s(2, f"B{i % 2000}"); d(10, r() * 5000); d(20, r() * 5000); d(30, 0.0); d(50, r() * 360)
 for i in range(20000):
-    msp.add_text(f"Bod {i}", dxfattribs={"insert": (r() * 5000, r() * 5000), "height": 1})
-doc.saveas(sys.argv[1])
-doc.saveas(sys.argv[2], fmt="bin")
+    entita("TEXT", "0", "AcDbText")
+    d(10, r() * 5000); d(20, r() * 5000); d(30, 0.0); d(40, 1.0); s(1, f"Bod {i}"); s(100, "AcDbText")
+vypis()
+t.write(asc[ka:])
+b.write(binar[kb:])
+t.close(); b.close()
+os.replace(sys.argv[1] + ".part", sys.argv[1])
+os.replace(sys.argv[2] + ".part", sys.argv[2])
 )";
 
 QString SlozkaDat() { return QDir::tempPath() + QStringLiteral("/tvl-bench-dxf/"); }
@@ -61,7 +106,7 @@ QString BinarniSoubor() { return SlozkaDat() + QStringLiteral("velky-r2000-bin.d
 bool PripravSoubory() {
   if (QFileInfo::exists(TextovySoubor()) && QFileInfo::exists(BinarniSoubor())) return true;
   QDir().mkpath(SlozkaDat());
-  std::fprintf(stderr, "Making the 150 MB drawing with ezdxf (minutes)...\n");
+  std::fprintf(stderr, "Making the 270 MB drawing...\n");
   QProcess p;
   p.setProcessChannelMode(QProcess::ForwardedChannels);
   p.start(QStringLiteral("/usr/bin/python3"),

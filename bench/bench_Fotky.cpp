@@ -199,5 +199,5 @@ int main(int argc, char** argv) {
   const QString nastaveni = Slozka().filePath(QStringLiteral("config"));
   QDir().mkpath(nastaveni);
   setenv("XDG_CONFIG_HOME", nastaveni.toLocal8Bit().constData(), 1);
-  return SpustBenchmarky<QApplication>(argc, argv);
+  return SpustBenchmarky(argc, argv);
 }

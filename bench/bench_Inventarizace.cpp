@@ -106,4 +106,4 @@ BENCHMARK(CteniXlsDesetiTisicRadku)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return SpustBenchmarky<QApplication>(argc, argv); }
+int main(int argc, char** argv) { return SpustBenchmarky(argc, argv); }

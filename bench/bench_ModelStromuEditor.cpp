@@ -105,4 +105,4 @@ BENCHMARK(SestnactJedincu)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRe
 
 }  // namespace
 
-int main(int argc, char** argv) { return SpustBenchmarky<QApplication>(argc, argv); }
+int main(int argc, char** argv) { return SpustBenchmarky(argc, argv); }

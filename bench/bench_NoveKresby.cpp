@@ -180,7 +180,7 @@ BENCHMARK(NahledyVyberu)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseReal
 }  // namespace
 
 int main(int argc, char** argv) {
-  return SpustBenchmarky<QApplication>(argc, argv, [] {
+  return SpustBenchmarky(argc, argv, [] {
     const QString sestaveni = QCoreApplication::applicationDirPath() + QStringLiteral("/../");
     SlozkaDat = sestaveni + QStringLiteral("Data/");
     SlozkaTextur = sestaveni + QStringLiteral("Textury/");

@@ -109,4 +109,4 @@ BENCHMARK(NacteniZeSouboru)->Arg(25'000)->Arg(100'000)->Unit(benchmark::kMillise
 
 }  // namespace
 
-int main(int argc, char** argv) { return SpustBenchmarky<QApplication>(argc, argv, [] { NastavTovarnuPrvku(&TovarnaVsechPrvku()); }); }
+int main(int argc, char** argv) { return SpustBenchmarky(argc, argv, [] { NastavTovarnuPrvku(&TovarnaVsechPrvku()); }); }

@@ -122,6 +122,7 @@ void SnimekAxonometrie(benchmark::State& state) { Snimek(state, false); }
 BENCHMARK(SnimekAxonometrie)->Unit(benchmark::kMillisecond);
 
 void Export8000x6000(benchmark::State& state) {
+  if (!tObjektOpengl(1, 1).Pripraveno()) return state.SkipWithError("no OpenGL context");
   tScena s;
   for (auto _ : state) {
     QImage obraz(8000, 6000, QImage::Format_RGB32);

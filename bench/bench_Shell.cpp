@@ -135,7 +135,7 @@ BENCHMARK(OtevreniUkazky)->Unit(benchmark::kMillisecond);
 BENCHMARK(KodovaniXml)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  return SpustBenchmarky<QApplication>(argc, argv, [] {
+  return SpustBenchmarky(argc, argv, [] {
     SlozkaDat = SlozkaSestaveni() + QStringLiteral("Data/");
     SlozkaTextur = SlozkaDat;
     NastavTovarnuPrvku(&TovarnaVsechPrvku());

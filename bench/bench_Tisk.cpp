@@ -4,8 +4,8 @@
 // against one over the whole plan, tiles as dense as photographs into one PDF, twenty
 // layouts into one PDF file (memory flat from tile to tile and from layout to layout), a
 // layout as a 4000 × 3000 transparent PNG, and a surveyor's DXF drawing attached to a
-// plan printed on an A3 PDF page at 300 dpi beside LibreCAD's dxf2pdf of the same file,
-// when librecad is installed.
+// plan printed on an A3 PDF page at 300 dpi beside LibreCAD's dxf2pdf of the same lines
+// in millimetres, when librecad is installed.
 #include "bench/SpusteniBenchmarku.h"
 #include "editors/ExportObrazku.h"
 #include "editors/TovarnaVsechPrvku.h"
@@ -194,8 +194,8 @@ void HusteDlazdiceDoPdf(benchmark::State& state) {
 }
 
 // A surveyor's drawing of 400 × 280 m (10 k lines, 2 k polylines of 8 vertices, 500
-// circles, 200 texts on 10 layers, 2.7 MB), made once by ezdxf into the temporary folder.
-// LibreCAD takes some 40 s over it and runs out of memory on one ten times larger.
+// circles, 200 texts on 10 layers, 2.7 MB), made once by ezdxf into the temporary folder,
+// and the same lines with millimetres for their unit for LibreCAD (below).
 const char* GeneratorDxf = R"(
 import sys, random, ezdxf
 random.seed(20261215)
@@ -215,16 +215,20 @@ for i in range(500):
 for i in range(200):
     msp.add_text(f"Bod {i}", dxfattribs={"insert": (r() * 400, r() * 280), "height": 1})
 doc.saveas(sys.argv[1])
+doc.header["$INSUNITS"] = 4
+doc.header["$MEASUREMENT"] = 1
+doc.saveas(sys.argv[2])
 )";
 
 QString SouborDxf() { return QDir::tempPath() + QStringLiteral("/tvl-bench-tisk/zamereni.dxf"); }
+QString SouborDxfMm() { return QDir::tempPath() + QStringLiteral("/tvl-bench-tisk/zamereni-mm.dxf"); }
 
 bool PripravDxf() {
-  if (QFileInfo::exists(SouborDxf())) return true;
+  if (QFileInfo::exists(SouborDxf()) && QFileInfo::exists(SouborDxfMm())) return true;
   QDir().mkpath(QFileInfo(SouborDxf()).path());
   QProcess p;
   p.setProcessChannelMode(QProcess::ForwardedChannels);
-  p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(GeneratorDxf), SouborDxf()});
+  p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(GeneratorDxf), SouborDxf(), SouborDxfMm()});
   return p.waitForFinished(-1) && p.exitCode() == 0;
 }
 
@@ -266,10 +270,11 @@ void DxfDoPdfA3(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * QFileInfo(SouborDxf()).size()));
 }
 
-// LibreCAD's conversion of the same file, the drawing fitted to the sheet, for
-// comparison. Its dxf2pdf of Debian 12 (2.2.0) takes no values for paper, resolution and
-// output file, so it prints on its own page beside the drawing; that page is not our A3
-// at 300 dpi, and the ratio of the two times is only a rough one.
+// LibreCAD's conversion of the same lines, for comparison. Its dxf2pdf of Debian 12
+// (2.2.0) takes no values for paper, resolution and output file: it prints on a page of
+// the drawing's size in the drawing's unit, which for the file in metres is a page of
+// 420 m and a PDF of 114 MB. The copy in millimetres prints on about A3 like ours, though
+// not at our 300 dpi, so the ratio of the two times is only a rough one.
 void DxfDoPdfA3LibreCad(benchmark::State& state) {
   const QString librecad = QStandardPaths::findExecutable(QStringLiteral("librecad"));
   if (librecad.isEmpty()) return state.SkipWithError("librecad is not installed");
@@ -279,7 +284,7 @@ void DxfDoPdfA3LibreCad(benchmark::State& state) {
     QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
     prostredi.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p.setProcessEnvironment(prostredi);
-    p.start(librecad, {QStringLiteral("dxf2pdf"), QStringLiteral("-a"), SouborDxf()});
+    p.start(librecad, {QStringLiteral("dxf2pdf"), QStringLiteral("-a"), SouborDxfMm()});
     if (!p.waitForFinished(-1) || p.exitCode() != 0) return state.SkipWithError("librecad dxf2pdf failed");
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * QFileInfo(SouborDxf()).size()));

@@ -250,5 +250,5 @@ BENCHMARK(PrvniPrvekPodMysi)->Apply(Velikosti)->Iterations(3);
 BENCHMARK(PrvekPodMysi)->Apply(Velikosti)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-  return SpustBenchmarky<QApplication>(argc, argv, [] { NastavTovarnuPrvku(&TovarnaVsechPrvku()); });
+  return SpustBenchmarky(argc, argv, [] { NastavTovarnuPrvku(&TovarnaVsechPrvku()); });
 }

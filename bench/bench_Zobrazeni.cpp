@@ -84,7 +84,7 @@ BENCHMARK(KlavesaPreruseniMalovani)->Arg(5'000)->Arg(20'000)->UseManualTime()->I
 }  // namespace
 
 int main(int argc, char** argv) {
-  return SpustBenchmarky<QApplication>(argc, argv, [] {
+  return SpustBenchmarky(argc, argv, [] {
     NastavTovarnuPrvku(&TovarnaVsechPrvku());
     ZapniSledovaniVstupu();
   });

@@ -9,8 +9,8 @@
 #   TVL_BENCH_TIMEOUT=240     seconds a program may run before it is stopped
 #   TVL_BENCH_FILTER=regex    only the cases whose name matches
 #
-# The programs run under nice. bench_Dxf makes its 150 MB drawing with ezdxf once into
-# the temporary folder; that first run takes minutes more.
+# The programs run under nice. bench_Dxf makes its 270 MB drawing once into the temporary
+# folder; that first run takes half a minute more.
 set -uo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build}"
@@ -67,7 +67,11 @@ for f in sorted(os.listdir(out)):
     rc = int(open(os.path.join(out, f)).read())
     seconds = open(os.path.join(out, name + ".s")).read().strip()
     path = os.path.join(out, name + ".json")
-    benchmarks = json.load(open(path)).get("benchmarks", []) if os.path.exists(path) and os.path.getsize(path) else []
+    try:
+        benchmarks = json.load(open(path)).get("benchmarks", [])
+    except (OSError, ValueError):
+        # None written, or cut off by the program's end (a stopped program).
+        benchmarks = []
     for b in benchmarks:
         if b.get("error_occurred"):
             rows.append((name, b["name"], "-", "", "error: " + b.get("error_message", "")))
