@@ -10,8 +10,10 @@ TVL_BUILD="${TVL_BUILD:-$TVL_ROOT/build}"
 tvl_build() {
   "$TVL_ROOT/scripts/deps.sh"
   if [ ! -f "$TVL_BUILD/build.ninja" ]; then
+    # An empty cache costs some 60 minutes of one core, two fifths of them the check that
+    # every header compiles on its own, and a few minutes that run one after another.
     echo "First build in $TVL_BUILD on $(nproc) cores: with an empty compiler cache it takes about" \
-      "$((180 / $(nproc) + 5)) minutes, with the cache of an earlier build a few." >&2
+      "$((60 / $(nproc) + 3)) minutes, with the cache of an earlier build a few." >&2
   fi
   # A test run cut short leaves the shipped data read only; the build writes it anew.
   if [ -f "$TVL_BUILD/Testing/DataJenKeCteni.txt" ]; then
