@@ -1,7 +1,8 @@
 // A designer numbers the plants of his plan in the whole program: three trees of the
 // shipped databank, "Číslování rostlin" from the Projekt menu with the numbers switched
 // on and a larger font, the numbers drawn beside the trees; then the garden values of the
-// last selected tree. With TVL_SNIMEK set the dialogs and the plan are saved as pictures.
+// last selected tree, and its number placed with the numbering panel's actions. With
+// TVL_SNIMEK set the dialogs and the plan are saved as pictures.
 #include "app/MainForm.h"
 #include "app/PosilaniPrikazu.h"
 #include "app/ZobrazeniForm.h"
@@ -14,6 +15,7 @@
 #include "elements/ParametryPohleduCary.h"
 #include "elements/Rostlina.h"
 #include "elements/RostlinaObj.h"
+#include "elements/SymbolyRostlin.h"
 #include "inventory/SadHodnotyForm.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
@@ -101,4 +103,18 @@ TEST_F(CislovaniJakoUzivatel, CislaNaPlanuASadovnickeHodnoty) {
   hlavni.findChild<QAction*>(QStringLiteral("aSadovnickeHodnoty"))->trigger();
   EXPECT_EQ(radek, 4);
   EXPECT_TRUE(pr.SadHodnotyObj->Zobrazit);
+
+  // The placement of the selected tree's number from the numbering panel's actions: over
+  // the trunk and always inside its crown, then beside the tree aligned to the left.
+  const tRostlinaObj& r = *stromy[1]->r;
+  for (const char* jmeno : {"aCislovaniRostlinPresKmen1", "aCislovaniRostlinVzdyDovnitr1",
+                            "aCislovaniRostlinKotaVynesenaSCarami", "aCislovaniRostlinZarovnaniVlevo"}) {
+    QAction* a = hlavni.Akce(QLatin1String(jmeno));
+    ASSERT_TRUE(a && a->isEnabled()) << jmeno;
+    a->trigger();
+  }
+  EXPECT_TRUE(r.KotaPresKmen);
+  EXPECT_TRUE(r.KotaVzdyDovnitr);
+  EXPECT_TRUE(r.Par & rpVynesenaKota);
+  EXPECT_EQ(r.Kota.Zarovnani, 1);
 }
