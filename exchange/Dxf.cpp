@@ -104,6 +104,10 @@ void tDxfHeader::Save(tDxfWriter& w) const {
     w.WriteString(9, "$DWGCODEPAGE");
     w.WriteString(3, "ANSI_1250");
   }
+  if (InsUnits != 0 && w.DxfVersion() >= Dxf2000) {
+    w.WriteString(9, "$INSUNITS");
+    w.WriteInteger(70, InsUnits);
+  }
   if (w.DxfVersion() >= DxfR13) {
     w.WriteString(9, "$HANDSEED");
     w.WriteString(5, "989680");

@@ -39,6 +39,10 @@ public:
   tDxfVersion DxfVersion() const { return fDxfVersion; }
   Double AngBase = 0;
   SmallInt AngDir = 0;
+  // $INSUNITS: the unit of the drawing's coordinates for readers that scale what they
+  // insert (kDxfMetry); 0 leaves it unsaid. Written from 2000 on, which knows it.
+  SmallInt InsUnits = 0;
+  static constexpr SmallInt kDxfMetry = 6;
 
 private:
   QString fAcadVer, fAcadName;

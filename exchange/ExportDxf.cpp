@@ -12,6 +12,7 @@
 #include "printing/VystupStranky.h"
 #include "project/PripojeneDxf.h"
 #include "project/Projekt.h"
+#include "project/TerenOkna.h"
 #include "project/VlastnenePrvky.h"
 #include "resources/Vrstvy.h"
 
@@ -57,6 +58,9 @@ tDxfCanvas* PripravPlatnoExportuDxf(tPlatno& P, tProjekt& aProjekt, tDxf& aDxf, 
   P.LimX2 = P.LimY2 = 1000000;
   P.NastavBarvyBgra(0xFFFFFFFFu);
   P.RastrKrat = 1;
+  // The plan's coordinates go out as they are, in metres; readers scale what they
+  // insert by the unit named.
+  if (aKoef == 1000) aDxf.Header.InsUnits = tDxfHeader::kDxfMetry;
   auto* canvas = new tDxfCanvas(&aDxf, &P);
   P.NastavUniCanvas(std::unique_ptr<tUniCanvas>(canvas));
   return canvas;
@@ -111,6 +115,9 @@ std::unique_ptr<tDxf> NakresliDoDxf(tProjekt& aProjekt, const tVolbyExportuDxf& 
   } else {
     P.SpocitejTloustkyCar(true, 0);
     KresliPripojeneDxf(aProjekt, aVolby, P, false);
+    if (aVolby.ExportovatPrvkyTerenu)
+      for (const tCastiObrazu cast : {coTerenTrojuhelniky, coTerenVrstevnice, coTerenBody})
+        KresliPrubehTerenu(aProjekt, P, cast);
     const tVlastnenePrvky& prvky = *aProjekt.VsechnyPrvky;
     for (Integer i = 0; i < prvky.GetCount(); ++i) {
       tObjektTV* p = prvky.GetItem(i);

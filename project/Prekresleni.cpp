@@ -196,6 +196,11 @@ void VykresliCastSeZnackou(tProjekt& Projekt, tPlatno& Kde, tCastiObrazu aCast, 
         Projekt.PripojeneWms->KresliWmsPodklady(Kde, *Projekt.Vykres, Rect, k.Prerusovat ? &k.ZnackaVstupu : nullptr,
                                                 Prerusil);
       break;
+    case coTerenTrojuhelniky:
+    case coTerenVrstevnice:
+    case coTerenBody:
+      KresliPrubehTerenu(Projekt, Kde, aCast);
+      break;
     case coPrvkyPodTerenem:
       k.PrvkyPodTerenem();
       break;

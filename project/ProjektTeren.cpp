@@ -51,6 +51,24 @@ void NastavTerenProZobrazeni(const tProjekt& aProjekt, tPlatno& Kde) {
     Kde.AktTeren = DejAktTeren(aProjekt);
 }
 
+void KresliPrubehTerenu(const tProjekt& aProjekt, tPlatno& Kde, tCastiObrazu aCast) {
+  const tVykres& v = *aProjekt.Vykres;
+  const Boolean zobrazit = (aCast == coTerenTrojuhelniky && v.PrubehTerenuTroj) ||
+                           (aCast == coTerenVrstevnice && v.PrubehTerenuVrst) ||
+                           (aCast == coTerenBody && v.PrubehTerenuBody);
+  auto* t = dynamic_cast<iTerenOkna*>(DejAktTeren(aProjekt));
+  if (!zobrazit || !t || !Kde.UniCanvas) return;
+  // The contours are drawn at the steps of this terrain.
+  TObject* predchozi = Kde.AktTeren;
+  Kde.AktTeren = DejAktTeren(aProjekt);
+  struct tObnov {
+    tPlatno& Kde;
+    TObject* Teren;
+    ~tObnov() { Kde.AktTeren = Teren; }
+  } obnov{Kde, predchozi};
+  t->KresliPrubehVPudoryse(Kde, aCast);
+}
+
 TObject* NajdiTeren(const tProjekt& aProjekt, Integer aCislo, Integer* aIndex) {
   if (!aProjekt.Teren) return nullptr;
   for (Integer i = 0; i < aProjekt.Teren->GetCount(); ++i)

@@ -28,6 +28,9 @@ public:
   // The cut and fill against the project's base model, when the window shows it; with
   // aZnacka input stops the drawing after any wedge and sets Prerusil.
   virtual void KresliVykopy(tProjekt& aProjekt, tPlatno& Kde, const uint64_t* aZnacka, Boolean& Prerusil) = 0;
+  // The terrain's course as a plan shows it: its lines for coTerenTrojuhelniky, the
+  // contour pieces of its triangles for coTerenVrstevnice, its points for coTerenBody.
+  virtual void KresliPrubehVPudoryse(tPlatno& Kde, tCastiObrazu aCast) = 0;
 };
 
 // The terrain at the drawing's active index, nullptr when the index names none.
@@ -37,6 +40,9 @@ TObject* DejAktTeren(const tProjekt& aProjekt);
 TObject* DejTerenOkna(const tProjekt& aProjekt, const tOkno* aOkno);
 // The context's terrain for a 3D view: the active one when 3D shows it and it has elements.
 void NastavTerenProZobrazeni(const tProjekt& aProjekt, tPlatno& Kde);
+// The course of the active terrain that the drawing shows for aCast (network, contours
+// or points), drawn in plan; nothing when the drawing hides it or names no terrain.
+void KresliPrubehTerenu(const tProjekt& aProjekt, tPlatno& Kde, tCastiObrazu aCast);
 // The terrain model whose element id is aCislo, and its position in the project's list.
 TObject* NajdiTeren(const tProjekt& aProjekt, Integer aCislo, Integer* aIndex = nullptr);
 

@@ -124,6 +124,7 @@ public:
   tVlastnenePrvky* PrvkyTerenu() const override;
   void PripravKresleni(tPlatno& Kde) override;
   void KresliVykopy(tProjekt& aProjekt, tPlatno& Kde, const uint64_t* aZnacka, Boolean& Prerusil) override;
+  void KresliPrubehVPudoryse(tPlatno& Kde, tCastiObrazu aCast) override;
   QString DejNazevObsahu() const override { return Nazev; }
   Boolean ZobrazitPrvkyPudorysu() const override { return Zobrazit2D.ZobrazitPrvkyVykresu; }
   void NastavPrevodBarevPrvku(tPlatno& Kde) const override;

@@ -4,8 +4,11 @@
 #include "core/PixelyBarvy.h"
 #include "canvas/Platno.h"
 #include "project/VlastnenePrvky.h"
+#include "terrain3d/BodTerenu.h"
 #include "terrain3d/Teren.h"
 #include "terrain3d/TerenVykopy.h"
+#include "terrain3d/TrojuhelnikTerenu.h"
+#include "terrain3d/UseckaTerenu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -119,6 +122,18 @@ void tTeren::PripravKresleni(tPlatno& Kde) {
   }
   PripravPaletuTerenu(BarvyListy, nullptr, TexturaTerenu, &GradientVysek, &GradientVykopu);
   if (Kde.UniCanvas) Kde.PripravKresleniGradientu(GradientVysek);
+}
+
+void tTeren::KresliPrubehVPudoryse(tPlatno& Kde, tCastiObrazu aCast) {
+  for (tObjektTV* p : Prvky->DejPrvky()) {
+    if (aCast == coTerenTrojuhelniky) {
+      if (auto* u = dynamic_cast<tUseckaTerenu*>(p)) u->ZobrazVPudoryse(Kde);
+    } else if (aCast == coTerenVrstevnice) {
+      if (auto* t = dynamic_cast<tTrojuhelnikTerenu*>(p)) t->ZobrazVPudoryse(Kde);
+    } else if (aCast == coTerenBody) {
+      if (auto* b = dynamic_cast<tBodTerenu*>(p)) b->ZobrazVPudoryse(Kde);
+    }
+  }
 }
 
 void tTeren::NastavPrevodBarevPrvku(tPlatno& Kde) const {

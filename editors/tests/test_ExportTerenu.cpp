@@ -7,6 +7,7 @@
 #include "editors/ExportTerenuDxf.h"
 #include "editors/ExportTerenuForm.h"
 #include "editors/PrikazyDxf.h"
+#include "exchange/ExportDxf.h"
 #include "platform/Vyjimky.h"
 #include "elements/ParametryPohleduCary.h"
 #include "elements/Vykres.h"
@@ -163,6 +164,34 @@ TEST_F(ExportTerenuDxf, TheFileHoldsTheChosenPartsWhereTheyBelong) {
               "Terén_body 7|Terén_úsečky 1|Terén_vrstevnice 5|Terén_trojúhelníky 253");
     EXPECT_TRUE(hladiny.contains(QStringLiteral("0 7"))) << hladiny.join(u'|').toStdString();
   }
+}
+
+// The plan's export carries the terrain's course as the drawing shows it when the dialog
+// asks for the terrain, and names metres as the unit of its coordinates.
+TEST_F(ExportTerenuDxf, ThePlanExportDrawsTheTerrainTheDrawingShowsInMetres) {
+  const char* const Obsah = R"(
+import json, sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+print(json.dumps({"units": doc.header.get("$INSUNITS", -1),
+                  "kinds": sorted(set(e.dxftype() for e in doc.modelspace())), "count": len(doc.modelspace())}))
+)";
+  const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("plan.dxf");
+  auto export_ = [&](Boolean aTeren, Boolean aSit, Boolean aBody, tDxfVersion aVerze) {
+    Pr.Vykres->PrubehTerenuTroj = aSit;
+    Pr.Vykres->PrubehTerenuBody = aBody;
+    ExportujDoDxf(Pr, {.ExportovatPrvkyTerenu = aTeren}, nullptr, nullptr, soubor, aVerze);
+    return SpustPythonJson(Obsah, {soubor});
+  };
+  const QJsonObject nic = export_(true, false, false, Dxf2004);
+  EXPECT_EQ(nic[QStringLiteral("count")].toInt(), 0);
+  EXPECT_EQ(nic[QStringLiteral("units")].toInt(), 6);
+  EXPECT_EQ(export_(false, true, true, Dxf2004)[QStringLiteral("count")].toInt(), 0);
+  const QJsonObject sit = export_(true, true, false, Dxf2004);
+  EXPECT_GE(sit[QStringLiteral("count")].toInt(), 5);  // the five lines at least
+  const QJsonObject oboji = export_(true, true, true, Dxf2004);
+  EXPECT_GT(oboji[QStringLiteral("count")].toInt(), sit[QStringLiteral("count")].toInt());
+  // R12 knows no unit variable.
+  EXPECT_EQ(export_(true, true, true, DxfR12)[QStringLiteral("units")].toInt(), -1);
 }
 
 // Whether the plot's position allows S-JTSK decides the choice and the notes; OK is
