@@ -17,6 +17,7 @@
 #include <map>
 #include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -33,6 +34,26 @@ int DelkaBunky(const tBunkaTabulky& aBunka) {
   return 0;
 }
 
+// Texts break their lines where a spreadsheet does: at "\n", in a cell that wraps.
+bool ZalomitText(QString& aText) {
+  const qsizetype n = aText.size();
+  aText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+      .replace(u'\r', u'\n')
+      .replace(QChar::LineSeparator, u'\n')
+      .replace(QChar::ParagraphSeparator, u'\n');
+  return aText.size() != n || aText.contains(u'\n');
+}
+
+// What a cell's format is made of: the look asked for, on a text column's or the
+// header's base, wrapping or not.
+enum tZakladFormatu : uint8_t { zfZadny, zfText, zfZahlavi };
+struct tDruhFormatu {
+  tFormatBunky Bunka;
+  tZakladFormatu Zaklad = zfZadny;
+  bool Zalomit = false;
+  auto operator<=>(const tDruhFormatu&) const = default;
+};
+
 }  // namespace
 
 struct tXlsxExport::tStav {
@@ -44,17 +65,23 @@ struct tXlsxExport::tStav {
   std::unique_ptr<QTemporaryFile> Docasny;
   lxw_workbook* Sesit = nullptr;
   lxw_worksheet* List = nullptr;
-  lxw_format* FormatZahlavi = nullptr;
-  lxw_format* FormatTextu = nullptr;
   int Radek = 0;
   // The longest content of each column, for fitting the widths.
   std::vector<int> Delky;
-  std::map<tFormatBunky, lxw_format*> Formaty;
+  std::map<tDruhFormatu, lxw_format*> Formaty;
 
-  lxw_format* Format(const tFormatBunky& aFormat) {
-    lxw_format*& f = Formaty[aFormat];
+  lxw_format* Format(const tDruhFormatu& aDruh) {
+    if (aDruh == tDruhFormatu{}) return nullptr;
+    lxw_format*& f = Formaty[aDruh];
     if (f) return f;
     f = workbook_add_format(Sesit);
+    const tFormatBunky& aFormat = aDruh.Bunka;
+    if (aDruh.Zaklad != zfZadny) format_set_num_format(f, "@");
+    if (aDruh.Zaklad == zfZahlavi) {
+      format_set_bg_color(f, LXW_COLOR_YELLOW);
+      format_set_pattern(f, LXW_PATTERN_SOLID);
+    }
+    if (aDruh.Zalomit) format_set_text_wrap(f);
     const auto barva = [](TAlphaColor c) { return static_cast<lxw_color_t>(c & 0xFFFFFF); };
     if (aFormat.Pozadi != 0) {
       format_set_bg_color(f, barva(aFormat.Pozadi));
@@ -76,10 +103,16 @@ struct tXlsxExport::tStav {
     if (aFormat.Tucne) format_set_bold(f);
     return f;
   }
-  void ZapisBunku(int s, const tBunkaTabulky& b, lxw_format* format) {
-    if (const auto* t = std::get_if<QString>(&b))
-      worksheet_write_string(List, static_cast<lxw_row_t>(Radek), static_cast<lxw_col_t>(s), Utf8(*t).constData(), format);
-    else if (const auto* c = std::get_if<double>(&b))
+  void ZapisBunku(int s, const tBunkaTabulky& b, tDruhFormatu aDruh) {
+    lxw_format* format = Format(aDruh);
+    if (const auto* t = std::get_if<QString>(&b)) {
+      QString text = *t;
+      if (ZalomitText(text)) {
+        aDruh.Zalomit = true;
+        format = Format(aDruh);
+      }
+      worksheet_write_string(List, static_cast<lxw_row_t>(Radek), static_cast<lxw_col_t>(s), Utf8(text).constData(), format);
+    } else if (const auto* c = std::get_if<double>(&b))
       worksheet_write_number(List, static_cast<lxw_row_t>(Radek), static_cast<lxw_col_t>(s), *c, format);
     else if (const auto* v = std::get_if<tVzorecBunky>(&b))
       worksheet_write_formula_num(List, static_cast<lxw_row_t>(Radek), static_cast<lxw_col_t>(s),
@@ -88,14 +121,16 @@ struct tXlsxExport::tStav {
       worksheet_write_blank(List, static_cast<lxw_row_t>(Radek), static_cast<lxw_col_t>(s), format);
     Delky[static_cast<size_t>(s)] = std::max(Delky[static_cast<size_t>(s)], DelkaBunky(b));
   }
+  lxw_format* FormatSloupce(int aSloupec) { return TextovySloupec(aSloupec) ? Format({.Zaklad = zfText}) : nullptr; }
 
   bool TextovySloupec(int aSloupec) const {
     const QChar t = TypyPoli.at(aSloupec);
     return t == u'T' || t == u'C';
   }
-  void Zapis(const tRadekBunek& aBunky, lxw_format* aFormat) {
+  void Zapis(const tRadekBunek& aBunky, bool aZahlavi) {
     for (int s = 0; s < PocetPoli && s < static_cast<int>(aBunky.size()); ++s)
-      ZapisBunku(s, aBunky[static_cast<size_t>(s)], aFormat ? aFormat : TextovySloupec(s) ? FormatTextu : nullptr);
+      ZapisBunku(s, aBunky[static_cast<size_t>(s)],
+                 {.Zaklad = aZahlavi ? zfZahlavi : TextovySloupec(s) ? zfText : zfZadny});
     ++Radek;
   }
 };
@@ -127,27 +162,22 @@ void tXlsxExport::Pripoj() {
   f->Sesit = workbook_new(Utf8(f->Docasny->fileName()).constData());
   if (!f->Sesit) throw EWriteError(QStringLiteral("Tabulku nelze vytvořit."));
   f->List = workbook_add_worksheet(f->Sesit, nullptr);
-  f->FormatTextu = workbook_add_format(f->Sesit);
-  format_set_num_format(f->FormatTextu, "@");
-  f->FormatZahlavi = workbook_add_format(f->Sesit);
-  format_set_bg_color(f->FormatZahlavi, LXW_COLOR_YELLOW);
-  format_set_pattern(f->FormatZahlavi, LXW_PATTERN_SOLID);
-  format_set_num_format(f->FormatZahlavi, "@");
   for (int s = 0; s < f->PocetPoli; ++s)
     if (f->TextovySloupec(s))
-      worksheet_set_column(f->List, static_cast<lxw_col_t>(s), static_cast<lxw_col_t>(s), LXW_DEF_COL_WIDTH, f->FormatTextu);
+      worksheet_set_column(f->List, static_cast<lxw_col_t>(s), static_cast<lxw_col_t>(s), LXW_DEF_COL_WIDTH,
+                           f->FormatSloupce(s));
   if (f->Zahlavi.empty()) return;
-  f->Zapis(f->Zahlavi, f->FormatZahlavi);
+  f->Zapis(f->Zahlavi, true);
   worksheet_repeat_rows(f->List, 0, 0);
   worksheet_freeze_panes(f->List, 1, 0);
 }
 
 void tXlsxExport::ZapisRadek(const tRadekBunek& aBunky) {
-  if (f->List) f->Zapis(aBunky, nullptr);
+  if (f->List) f->Zapis(aBunky, false);
 }
 
 void tXlsxExport::ZapisBunku(int aSloupec, const tBunkaTabulky& aHodnota, const tFormatBunky& aFormat) {
-  if (f->List && aSloupec >= 1 && aSloupec <= f->PocetPoli) f->ZapisBunku(aSloupec - 1, aHodnota, f->Format(aFormat));
+  if (f->List && aSloupec >= 1 && aSloupec <= f->PocetPoli) f->ZapisBunku(aSloupec - 1, aHodnota, {.Bunka = aFormat});
 }
 
 void tXlsxExport::DalsiRadek() { ++f->Radek; }
@@ -165,7 +195,7 @@ void tXlsxExport::AutoSirkySloupcu(int aOd, int aDo) {
   for (int s = std::max(aOd, 1); s <= std::min(aDo, f->PocetPoli); ++s) {
     const double sirka = std::clamp(f->Delky[static_cast<size_t>(s - 1)] * 1.1 + 2, NejmensiSirka, NejvetsiSirka);
     worksheet_set_column(f->List, static_cast<lxw_col_t>(s - 1), static_cast<lxw_col_t>(s - 1), sirka,
-                         f->TextovySloupec(s - 1) ? f->FormatTextu : nullptr);
+                         f->FormatSloupce(s - 1));
   }
 }
 
@@ -185,6 +215,11 @@ QString tXlsxExport::Odpoj() {
                              {QDir::toNativeSeparators(docasny)}));
     return docasny;
   }
+  // The temporary file is the user's alone; the workbook gets the mode of any file the
+  // user saves, as the umask leaves it.
+  const mode_t maska = ::umask(0);
+  ::umask(maska);
+  ::chmod(QFile::encodeName(docasny).constData(), 0666 & ~maska);
   // Renaming over the old file replaces it in one step: it is never lost half-way.
   if (std::rename(QFile::encodeName(docasny).constData(), QFile::encodeName(f->Soubor).constData()) != 0)
     throw EWriteError(Format(QStringLiteral("Soubor %s nelze zapsat: %s"),

@@ -28,19 +28,20 @@ using R = tRadekInventarizace;
 struct tSloupecRadku {
   const char16_t* Hlavicka;
   QString R::*Bunka;  // nullptr: the new-planting column
+  bool Cislo = false;  // a spreadsheet gets the value as a number it can sum
 };
 
 const std::array<tSloupecRadku, tRadkyInventarizace::PocetSloupcu> Sloupce = {{
     {u"Kód", &R::Kod},
     {u"Vědecký název", &R::Lat},
     {u"Národní název", &R::Ces},
-    {u"Výška [m]", &R::Vyska},
-    {u"Šířka [m]", &R::Sirka},
-    {u"Věk [r]", &R::Vek},
-    {u"Obvod kmene [cm]", &R::ObvodKmene},
-    {u"Průměr kmene [m]", &R::PrumerKmene},
-    {u"Nasazení koruny [m]", &R::NasazeniKoruny},
-    {u"Průměr koruny [m]", &R::PrumerKorunyM},
+    {u"Výška [m]", &R::Vyska, true},
+    {u"Šířka [m]", &R::Sirka, true},
+    {u"Věk [r]", &R::Vek, true},
+    {u"Obvod kmene [cm]", &R::ObvodKmene, true},
+    {u"Průměr kmene [m]", &R::PrumerKmene, true},
+    {u"Nasazení koruny [m]", &R::NasazeniKoruny, true},
+    {u"Průměr koruny [m]", &R::PrumerKorunyM, true},
     {u"Fyziologické stáří", &R::FyziologickeStari},
     {u"Sadovnická hodnota", &R::SadHodnota},
     {u"Didaktická hodnota", &R::DidHodnota},
@@ -53,12 +54,23 @@ const std::array<tSloupecRadku, tRadkyInventarizace::PocetSloupcu> Sloupce = {{
     {u"Poznámka", &R::PoznamkaKInventarizaci},
     {u"Navrhované zásahy a ošetření", &R::Zasahy},
     {u"Doporučený zásah", &R::DoporucenyZasah},
-    {u"GPS šířka", &R::GpsPoziceSirka},
-    {u"GPS délka", &R::GpsPoziceDelka},
-    {u"JTSK Y", &R::PoziceJtskY},
-    {u"JTSK X", &R::PoziceJtskX},
+    {u"GPS šířka", &R::GpsPoziceSirka, true},
+    {u"GPS délka", &R::GpsPoziceDelka, true},
+    {u"JTSK Y", &R::PoziceJtskY, true},
+    {u"JTSK X", &R::PoziceJtskX, true},
     {u"Nová výsadba", nullptr},
 }};
+
+// A number as the list shows it ("1 234,50") goes to the spreadsheet as its value; a
+// text column, or a value that is no one number (several stems "60;45"), as text.
+tBunkaTabulky BunkaXls(const QString& aText, bool aCislo) {
+  if (aText.isEmpty()) return std::monostate{};
+  double x = 0;
+  QString t = aText;
+  t.remove(FormatSettings().ThousandSeparator).remove(QChar(0x00A0));
+  if (aCislo && TryStrToFloat(t, x)) return x;
+  return aText;
+}
 
 // A garden or didactic value beyond its catalogue shows nothing.
 QString RadekSeznamu(const QStringList& aSeznam, Byte aIndex) { return aIndex < aSeznam.size() ? aSeznam[aIndex] : QString(); }
@@ -183,12 +195,16 @@ QString tRadkyInventarizace::DejText(Boolean IHlavicky) const {
 
 QString tRadkyInventarizace::ExportXls(const QString& aSoubor) const {
   tRadekBunek hlavicka;
-  for (Integer s = 0; s < PocetSloupcu; ++s) hlavicka.emplace_back(DejHodnotu(-1, s));
-  tXlsxExport e(aSoubor, PocetSloupcu, QString(PocetSloupcu, u'T'), std::move(hlavicka));
+  QString typy;
+  for (Integer s = 0; s < PocetSloupcu; ++s) {
+    hlavicka.emplace_back(DejHodnotu(-1, s));
+    typy += Sloupce[static_cast<size_t>(s)].Cislo ? u'.' : u'T';
+  }
+  tXlsxExport e(aSoubor, PocetSloupcu, typy, std::move(hlavicka));
   e.Pripoj();
   for (Integer r = 0; r < Count(); ++r) {
     tRadekBunek bunky;
-    for (Integer s = 0; s < PocetSloupcu; ++s) bunky.emplace_back(DejHodnotu(r, s));
+    for (Integer s = 0; s < PocetSloupcu; ++s) bunky.push_back(BunkaXls(DejHodnotu(r, s), Sloupce[static_cast<size_t>(s)].Cislo));
     e.ZapisRadek(bunky);
   }
   return e.Odpoj();

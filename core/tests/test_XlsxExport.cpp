@@ -4,6 +4,7 @@
 #include "core/tests/ZaznamSpousteni.h"
 #include "core/XlsxExport.h"
 #include "platform/Vyjimky.h"
+#include "testing/PythonJson.h"
 #include "testing/TestSupport.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QJsonObject>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -49,6 +51,34 @@ TEST(XlsxExport, TheSheetHoldsTheHeaderTextsNumbersAndEmptyCells) {
   const QJsonArray sirky = x[QStringLiteral("widths")].toArray();
   EXPECT_GT(sirky[0].toDouble(), 40) << "fitted to the long name";
   EXPECT_LT(sirky[1].toDouble(), 10);
+}
+
+// A workbook is a file like any other the user saves: readable by others as the umask
+// allows, not private like the scratch file it was written as. A name of two lines breaks
+// where the spreadsheet breaks lines, in a cell that wraps.
+TEST(XlsxExport, TheWorkbookHasTheUsualModeAndBreaksLinesInWrappingCells) {
+  const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("radky.xlsx");
+  const mode_t maska = ::umask(022);
+  {
+    tXlsxExport e(soubor, 2, QStringLiteral("T."), {QStringLiteral("Název")});
+    e.Pripoj();
+    e.ZapisRadek({QStringLiteral("Tilia cordata") + QChar::LineSeparator + QStringLiteral("lípa srdčitá"), 2.0});
+    e.ZapisRadek({QStringLiteral("Acer\r\njavor")});
+    e.ZapisRadek({QStringLiteral("Buk")});
+    e.Odpoj();
+  }
+  ::umask(maska);
+  struct stat udaje {};
+  ASSERT_EQ(::stat(QFile::encodeName(soubor).constData(), &udaje), 0);
+  EXPECT_EQ(udaje.st_mode & 07777, 0644u);
+  const QJsonObject x = SpustPythonJson(R"(
+import json, sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).active
+print(json.dumps({"cells": [[ws.cell(r, 1).value, bool(ws.cell(r, 1).alignment.wrap_text)] for r in (2, 3, 4)]}))
+)", {soubor});
+  EXPECT_EQ(x[QStringLiteral("cells")].toArray(),
+            (QJsonArray{QJsonArray{QStringLiteral("Tilia cordata\nlípa srdčitá"), true},
+                        QJsonArray{QStringLiteral("Acer\njavor"), true}, QJsonArray{QStringLiteral("Buk"), false}}));
 }
 
 TEST(XlsxExport, AFailedWriteKeepsTheOldFileAndAnUnfinishedExportWritesNothing) {

@@ -1,6 +1,7 @@
 // The inventory table of a plan: which plants it lists, what every cell shows, both
 // orders, the text for the clipboard, the workbook read back by openpyxl and the stem
 // conversions it shares with the plant dialogs and the import.
+#include "core/Format.h"
 #include "core/tests/CeskeNastaveni.h"
 #include "elements/RostlinaObjSeznamy.h"
 #include "elements/SymbolyRostlin.h"
@@ -133,7 +134,8 @@ TEST_F(RadkyInventarizace, TextForTheClipboardKeepsEveryColumn) {
   EXPECT_TRUE(Radky.DejText(false).isEmpty());
 }
 
-TEST_F(RadkyInventarizace, TheWorkbookHoldsTheTableAsText) {
+// Sizes and ages go as numbers a spreadsheet can sum; codes, names and several stems as text.
+TEST_F(RadkyInventarizace, TheWorkbookHoldsNumbersAsNumbersAndTheRestAsText) {
   Radky.SestavInventarizaci(&Pr);
   const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("inventarizace.xlsx");
   EXPECT_EQ(Radky.ExportXls(soubor), soubor);
@@ -146,10 +148,23 @@ TEST_F(RadkyInventarizace, TheWorkbookHoldsTheTableAsText) {
       const QJsonArray b = bunky[s].toArray();
       const QString text = Radky.DejHodnotu(r - 1, s);
       if (text.isEmpty()) continue;
+      if (r > 0 && b[0].toString() == QStringLiteral("n")) {
+        EXPECT_DOUBLE_EQ(b[1].toDouble(), StrToFloat(QString(text).remove(FormatSettings().ThousandSeparator)))
+            << r << "," << s;
+        continue;
+      }
       EXPECT_EQ(b[0].toString(), QStringLiteral("s")) << r << "," << s;
       EXPECT_EQ(b[1].toString(), text) << r << "," << s;
     }
   }
+  // The lime's row: height, width and age are numbers, the two stems stay text.
+  const QJsonArray lipa = rows[2].toArray();
+  EXPECT_EQ(lipa[0].toArray()[1].toString(), QStringLiteral("10"));
+  EXPECT_EQ(lipa[3].toArray(), (QJsonArray{QStringLiteral("n"), 12.5}));
+  EXPECT_EQ(lipa[4].toArray(), (QJsonArray{QStringLiteral("n"), 8}));
+  EXPECT_EQ(lipa[5].toArray(), (QJsonArray{QStringLiteral("n"), 45}));
+  EXPECT_EQ(lipa[6].toArray(), (QJsonArray{QStringLiteral("s"), QStringLiteral("64;80")}));
+  EXPECT_EQ(lipa[9].toArray(), (QJsonArray{QStringLiteral("n"), 7}));
 }
 
 TEST_F(RadkyInventarizace, StemGirthsAndDiameters) {
