@@ -271,7 +271,11 @@ void TImportPdfForm::DokonciNahled(const QImage& aBitmapa, const QString& aChyba
   PripravujeSeStranka = -1;
   if (stranka != PotrebujiNahled) return;
   if (!aBitmapa.isNull()) {
-    imgNahled->setPixmap(QPixmap::fromImage(aBitmapa));
+    // The whole page, also where even the least resolution makes it larger than the panel.
+    const QSize misto = imgNahled->contentsRect().size();
+    imgNahled->setPixmap(QPixmap::fromImage(aBitmapa.width() > misto.width() || aBitmapa.height() > misto.height()
+                                                ? aBitmapa.scaled(misto, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                                : aBitmapa));
     AktualniNahled = stranka;
   } else {
     // The page cannot be shown, nor inserted: the window says why.

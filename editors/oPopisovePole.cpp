@@ -71,7 +71,13 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget* aParent) : TVecForm(QStringLiteral
   eVnejsiOkrajSirka = edit(QStringLiteral("eVnejsiOkrajSirka"));
   eVnejsiOkrajSirka->setToolTip(QStringLiteral("Šířka vnějšího okraje (pro optické oddělení od pozadí)"));
 
-  auto* m = new QGridLayout(pHlavni);
+  // The title block's settings on the left; its fields, the one being edited included, on
+  // the right, so that the whole editor fits a laptop's screen.
+  auto* obal = new QHBoxLayout(pHlavni);
+  auto* m = new QGridLayout;
+  obal->addLayout(m, 1);
+  auto* vpravo = new QVBoxLayout;
+  obal->addLayout(vpravo, 1);
   int r = 0;
   const auto radek = [&](const char* aPopis, QWidget* aPrvek, int aSloupec) {
     m->addWidget(new QLabel(QString::fromUtf8(aPopis), pHlavni), r, aSloupec);
@@ -102,13 +108,15 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget* aParent) : TVecForm(QStringLiteral
   m->addLayout(pSloupce, r++, 0, 1, 4);
   pPoziceRadku = new QWidget(pHlavni);
   pPoziceRadku->setObjectName(QStringLiteral("pPoziceRadku"));
-  auto* lRadky = new QHBoxLayout(pPoziceRadku);
-  lRadky->addWidget(new QLabel(QStringLiteral("Pozice řádků:"), pPoziceRadku));
+  // Five positions a line, under those of the columns.
+  auto* lRadky = new QGridLayout(pPoziceRadku);
+  lRadky->setContentsMargins(0, 0, 0, 0);
+  lRadky->addWidget(new QLabel(QStringLiteral("Pozice řádků:"), pPoziceRadku), 0, 0);
   for (int i = 1; i <= 9; ++i) {
     ePoziceRadku[static_cast<size_t>(i)] = edit(QStringLiteral("ePoziceRadku%1").arg(i), pPoziceRadku);
     ePoziceRadku[static_cast<size_t>(i)]->setToolTip(QStringLiteral("Pozice v procentech z celkové výšky"));
-    lRadky->addWidget(new QLabel(QStringLiteral("%1.:").arg(i), pPoziceRadku));
-    lRadky->addWidget(ePoziceRadku[static_cast<size_t>(i)]);
+    lRadky->addWidget(new QLabel(QStringLiteral("%1.:").arg(i), pPoziceRadku), (i - 1) / 5, 1 + (i - 1) % 5 * 2);
+    lRadky->addWidget(ePoziceRadku[static_cast<size_t>(i)], (i - 1) / 5, 2 + (i - 1) % 5 * 2);
   }
   m->addWidget(pPoziceRadku, r++, 0, 1, 4);
   aSloupceStejneSiroke = VytvorAkci(this, "aSloupceStejneSiroke", QStringLiteral("Sloupce stejně široké"),
@@ -125,20 +133,29 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget* aParent) : TVecForm(QStringLiteral
     tlacitka->addWidget(b);
   }
   m->addLayout(tlacitka, r++, 0, 1, 4);
-  m->addWidget(ePozadiBarva, r, 0);
-  m->addWidget(eVnejsiOkrajBarva, r, 1);
-  radek("Šířka vnějšího okraje:", eVnejsiOkrajSirka, 2);
-  ++r;
+  auto* barvy = new QHBoxLayout;
+  barvy->addWidget(ePozadiBarva);
+  barvy->addWidget(eVnejsiOkrajBarva);
+  barvy->addWidget(new QLabel(QStringLiteral("Šířka vnějšího okraje:"), pHlavni));
+  barvy->addWidget(eVnejsiOkrajSirka);
+  m->addLayout(barvy, r, 0, 1, 4);
+  m->setRowStretch(++r, 1);
+  // Room for a size in millimetres with its decimals.
+  const int sirkaCisla = fontMetrics().horizontalAdvance(QStringLiteral("0000,000")) + 16;
+  for (int sloupec : {1, 3}) {
+    m->setColumnStretch(sloupec, 1);
+    m->setColumnMinimumWidth(sloupec, sirkaCisla);
+  }
 
   auto* gNahled = new QGroupBox(QStringLiteral("Náhled - umístění polí:"), pHlavni);
   auto* ln = new QVBoxLayout(gNahled);
   ln->addWidget(new QLabel(QStringLiteral("Kliknutím můžete pole vybrat:"), gNahled));
   eNahled = new QWidget(gNahled);
   eNahled->setObjectName(QStringLiteral("eNahled"));
-  eNahled->setMinimumSize(240, 140);
+  eNahled->setMinimumSize(240, 110);
   eNahled->installEventFilter(this);
   ln->addWidget(eNahled);
-  m->addWidget(gNahled, r, 0, 1, 2);
+  vpravo->addWidget(gNahled);
 
   Grid1 = new QTableWidget(PocetBunekPopPole, 3, pHlavni);
   Grid1->setObjectName(QStringLiteral("Grid1"));
@@ -149,7 +166,7 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget* aParent) : TVecForm(QStringLiteral
   Grid1->setColumnWidth(0, 100);
   Grid1->setColumnWidth(1, 175);
   Grid1->setColumnWidth(2, 175);
-  m->addWidget(Grid1, r++, 2, 1, 2);
+  vpravo->addWidget(Grid1, 1);
 
   auto* gPole = new QGroupBox(QStringLiteral("Úprava označeného pole:"), pHlavni);
   auto* lp = new QGridLayout(gPole);
@@ -171,25 +188,35 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget* aParent) : TVecForm(QStringLiteral
   lf->addWidget(new QLabel(QStringLiteral("Velikost písma:"), pFormatovani), 0, 0);
   lf->addWidget(ePoleVelikostPisma, 0, 1);
   lf->addWidget(new QLabel(QStringLiteral("(můžete použít %)"), pFormatovani), 0, 2);
-  auto* styly = new QHBoxLayout;
+  // The styles, the horizontal and the vertical alignments a line each.
+  auto* styly = new QVBoxLayout;
+  QHBoxLayout* radekStylu = nullptr;
+  const auto novyRadekStylu = [&] {
+    radekStylu = new QHBoxLayout;
+    radekStylu->addStretch();
+    styly->addLayout(radekStylu);
+  };
   const auto akce = [&](const char* aJmeno, const char* aText, QActionGroup* aSkupina) {
     QAction* a = VytvorAkci(this, aJmeno, QString::fromUtf8(aText), QString::fromUtf8(aText));
     a->setCheckable(true);
     if (aSkupina) aSkupina->addAction(a);
     auto* b = new QToolButton(pFormatovani);
     b->setDefaultAction(a);
-    styly->addWidget(b);
+    radekStylu->insertWidget(radekStylu->count() - 1, b);
     return a;
   };
+  novyRadekStylu();
   aFormatovani = {akce("aFormatovaniTucne", "Tučné písmo", nullptr), akce("aFormatovaniKurziva", "Kurzíva", nullptr),
                   akce("aFormatovaniPodtrzene", "Podtržení", nullptr),
                   akce("aFormatovaniSkrtnute", "Přeškrtnuté písmo", nullptr)};
   auto* skupinaX = new QActionGroup(this);
+  novyRadekStylu();
   aZarovnaniX = {akce("aZarovnaniXVlevo", "Zarovnat doleva", skupinaX),
                  akce("aZarovnaniXNaStred", "Zarovnat vodorovně na střed", skupinaX),
                  akce("aZarovnaniXVpravo", "Zarovnat doprava", skupinaX),
                  akce("aZarovnaniXDoBloku", "Zarovnat do bloku", skupinaX)};
   auto* skupinaY = new QActionGroup(this);
+  novyRadekStylu();
   // In the order of AlignY: top 0, bottom 1, centre 2.
   aZarovnaniY = {akce("aZarovnaniYNahoru", "Zarovnat nahoru", skupinaY), akce("aZarovnaniYDolu", "Zarovnat dolů", skupinaY),
                  akce("aZarovnaniYNaStred", "Zarovnat svisle na střed", skupinaY)};
@@ -198,16 +225,16 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget* aParent) : TVecForm(QStringLiteral
       UlozEditorPole();
       eNahled->update();
     });
-  lf->addLayout(styly, 1, 0, 1, 3);
+  lf->addLayout(styly, 1, 0, 1, 5);
   ePoleBarvaPozadi = new tBarva(pFormatovani);
   ePoleBarvaPozadi->setObjectName(QStringLiteral("ePoleBarvaPozadi"));
   ePoleBarvaPozadi->NastavCaption(QStringLiteral("Barva pozadí"));
   ePoleBarvaPozadi->PrepniDoBgra();
   ePoleBarvaPozadi->SmiBezBarvy = true;
-  lf->addWidget(new QLabel(QStringLiteral("Pozadí:"), pFormatovani), 2, 0);
-  lf->addWidget(ePoleBarvaPozadi, 2, 1);
+  lf->addWidget(new QLabel(QStringLiteral("Pozadí:"), pFormatovani), 0, 3);
+  lf->addWidget(ePoleBarvaPozadi, 0, 4);
   lp->addWidget(pFormatovani, 2, 0, 1, 2);
-  m->addWidget(gPole, r++, 0, 1, 4);
+  vpravo->addWidget(gPole);
 
   connect(eTyp, &QButtonGroup::idClicked, this, [this] { eTypClick(); });
   connect(Grid1, &QTableWidget::currentCellChanged, this, [this](int aRadek, int aSloupec) {

@@ -1,6 +1,7 @@
 #include "platform/Aplikace.h"
 
 #include "platform/DialogovaSluzba.h"
+#include "platform/DialogyNaObrazovce.h"
 #include "platform/PopiskyKlaves.h"
 #include "platform/PreruseniVstupu.h"
 #include "platform/Vyjimky.h"
@@ -61,6 +62,7 @@ TTvlApplication::TTvlApplication(int& argc, char** argv) : QApplication(argc, ar
   NastavCeskyLokal();
   NactiCeskePrekladyQt();
   SledujPopiskyOken();
+  HlidejDialogyNaObrazovce();
 }
 
 bool TTvlApplication::notify(QObject* aPrijemce, QEvent* aUdalost) {

@@ -1,11 +1,16 @@
 // What a user meets in a dialog: one whose smallest size does not fit the work area of a
-// 1366 × 768 screen (its OK and Storno are off the screen), or a label that shows an
-// ampersand instead of underlining the access key of the control it names.
+// 1366 × 768 screen (its OK and Storno are off the screen), a shown dialog that reaches
+// past its screen's work area or whose buttons need scrolling to reach, or a label that
+// shows an ampersand instead of underlining the access key of the control it names.
 #pragma once
 
 #include "platform/PopiskyKlaves.h"
 
+#include <QAbstractScrollArea>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QLabel>
 #include <QLayout>
 #include <QStringList>
@@ -13,6 +18,35 @@
 // The work area of a 1366 × 768 screen with a desktop panel, less the title bar.
 inline constexpr int NejvyssiDialog = 768 - 40 - 30;
 inline constexpr int NejsirsiDialog = 1366;
+
+// The button lies whole in every widget around it up to the dialog and in no scrolled area.
+inline bool ViditelneBezPosunu(const QWidget& aTlacitko, const QWidget& aDialog) {
+  QRect kde = aTlacitko.rect();
+  for (const QWidget* w = &aTlacitko; w != &aDialog; w = w->parentWidget()) {
+    const QWidget* rodic = w->parentWidget();
+    if (!rodic) return false;
+    if (qobject_cast<const QAbstractScrollArea*>(rodic->parentWidget()) &&
+        static_cast<const QAbstractScrollArea*>(rodic->parentWidget())->viewport() == rodic)
+      return false;
+    kde.translate(w->pos());
+    if (!rodic->rect().contains(kde)) return false;
+  }
+  return true;
+}
+
+// The buttons that close a dialog: its button boxes and the OK, Storno and Zavřít buttons.
+inline QList<QWidget*> TlacitkaDialogu(QWidget& aDialog) {
+  QList<QWidget*> tlacitka;
+  for (QDialogButtonBox* b : aDialog.findChildren<QDialogButtonBox*>())
+    if (b->isVisibleTo(&aDialog)) tlacitka << b;
+  for (QPushButton* b : aDialog.findChildren<QPushButton*>()) {
+    const QString text = QString(b->text()).remove(u'&');
+    if (b->isVisibleTo(&aDialog) && !qobject_cast<QDialogButtonBox*>(b->parentWidget()) &&
+        (text == QStringLiteral("OK") || text == QStringLiteral("Storno") || text == QStringLiteral("Zavřít")))
+      tlacitka << b;
+  }
+  return tlacitka;
+}
 
 inline QStringList VadyDialogu(QWidget& aDialog) {
   QStringList vady;
@@ -22,6 +56,17 @@ inline QStringList VadyDialogu(QWidget& aDialog) {
   const QSize nejmensi = aDialog.minimumSizeHint().expandedTo(aDialog.minimumSize());
   if (nejmensi.width() > NejsirsiDialog || nejmensi.height() > NejvyssiDialog)
     vady << kde + QStringLiteral(": nejmenší velikost %1 × %2").arg(nejmensi.width()).arg(nejmensi.height());
+  if (aDialog.isVisible() && aDialog.screen()) {
+    const QRect plocha = aDialog.screen()->availableGeometry();
+    if (!plocha.contains(aDialog.frameGeometry()))
+      vady << kde + QStringLiteral(": okno %1,%2 %3 × %4 mimo plochu %5 × %6")
+                        .arg(aDialog.frameGeometry().x()).arg(aDialog.frameGeometry().y())
+                        .arg(aDialog.frameGeometry().width()).arg(aDialog.frameGeometry().height())
+                        .arg(plocha.width()).arg(plocha.height());
+    for (const QWidget* t : TlacitkaDialogu(aDialog))
+      if (!ViditelneBezPosunu(*t, aDialog))
+        vady << kde + QStringLiteral(": tlačítka %1 nejsou vidět bez posouvání").arg(t->objectName());
+  }
   for (const QLabel* l : aDialog.findChildren<QLabel*>())
     if (!l->buddy() && l->textFormat() != Qt::RichText && !Qt::mightBeRichText(l->text()) &&
         MaKlavesuPristupu(l->text()))

@@ -58,6 +58,10 @@ TEST_F(ImportPdfForm, APageShowsItsSizeAndPreviewAndOkMakesItAtTheTypedResolutio
   ASSERT_TRUE(PockejNaNahled(f));
   EXPECT_TRUE(f.btnOk->isEnabled());
   EXPECT_FALSE(f.imgNahled->pixmap().isNull());
+  // The whole A4 page, though the least resolution of a preview makes it taller.
+  EXPECT_LE(f.imgNahled->pixmap().height(), f.imgNahled->contentsRect().height());
+  EXPECT_LE(f.imgNahled->pixmap().width(), f.imgNahled->contentsRect().width());
+  EXPECT_GT(f.imgNahled->pixmap().height(), f.imgNahled->contentsRect().height() * 9 / 10);
   f.grab().save(DocasnaSlozkaTestu() + QStringLiteral("dialog_pdf.png"));
 
   // Beyond the document: the preview stays, the size is unknown and OK does nothing.
