@@ -39,6 +39,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -808,6 +809,10 @@ TModalResult UpravModelStromu(QWidget* aVlastnik, const tDrevina* aDrevina, std:
   TModelStromuForm f(aVlastnik);
   f.VyberRostlinuDrevin = std::move(aVyberRostliny);
   f.Nastav(aDrevina);
+  // At the size of the work area from the start: the first model is computed without a
+  // break once the window shows, and a window manager maximising it later would have it
+  // laid out again only when that is done.
+  if (const QScreen* obrazovka = f.screen()) f.resize(obrazovka->availableGeometry().size());
   f.setWindowState(f.windowState() | Qt::WindowMaximized);
   return f.ShowModal();
 }

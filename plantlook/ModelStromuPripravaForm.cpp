@@ -153,14 +153,15 @@ TModelStromuPripravaForm::TModelStromuPripravaForm(QWidget* aParent, int aPocetP
   eProbihaVypocet->setObjectName(QStringLiteral("eProbihaVypocet"));
   eProbihaVypocet->hide();
   f->addRow(eProbihaVypocet);
+  // The overall progress above the list of the finished taxa, which grows.
+  ePrubehCelkem = new QProgressBar;
+  ePrubehCelkem->setObjectName(QStringLiteral("ePrubehCelkem"));
+  f->addRow(QStringLiteral("Celkový průběh výpočtů:"), ePrubehCelkem);
   eDokonceno = new QPlainTextEdit;
   eDokonceno->setObjectName(QStringLiteral("eDokonceno"));
   eDokonceno->setReadOnly(true);
   f->addRow(QStringLiteral("Dokončeno:"), eDokonceno);
-  ePrubehCelkem = new QProgressBar;
-  ePrubehCelkem->setObjectName(QStringLiteral("ePrubehCelkem"));
-  f->addRow(QStringLiteral("Celkový průběh výpočtů:"), ePrubehCelkem);
-  l->addLayout(f);
+  l->addLayout(f, 1);
 
   aStart = VytvorAkci(this, "aStart", QStringLiteral("Start"), QStringLiteral("Zahájit přípravu prostorových modelů"));
   aPrerusit = VytvorAkci(this, "aPrerusit", QStringLiteral("Přerušit"));

@@ -8,17 +8,22 @@
 #include "app/ZobrazeniForm.h"
 #include "app/tests/ScenyHlavnihoOkna.h"
 #include "app/tests/VadyDialogu.h"
+#include "editors/Dreviny1Form.h"
 #include "editors/ExportJtskForm.h"
 #include "editors/HlaseniOPrubehu.h"
 #include "editors/ImportJtskForm.h"
 #include "editors/ObjektNaZdiForm.h"
 #include "editors/ObjektyNaZdiArchiv.h"
 #include "editors/TiskPudorysuForm.h"
+#include "editors/VlastniFotkaForm.h"
+#include "editors/WmsServerDetForm.h"
+#include "editors/oPripojeneWms.h"
 #include "elements/KodyPrvku.h"
 #include "inventory/ImportInventarizaceForm.h"
 #include "inventory/InventarizaceZobrazForm.h"
 #include "elements/ObjektTV.h"
 #include "elements/TovarnaPrvku.h"
+#include "plantlook/ModelStromuPripravaForm.h"
 #include "platform/Vyjimky.h"
 #include "project/Projekt.h"
 #include "printing/NahledReportu.h"
@@ -114,9 +119,11 @@ TEST_P(VsechnyDialogyVeScene, SeVejdouAPopiskyPojmenujiOvladace) {
 INSTANTIATE_TEST_SUITE_P(Sceny, VsechnyDialogyVeScene,
                          ::testing::Values(tScena::BezOkna, tScena::PudorysSVyberem, tScena::Rozvrzeni));
 
-// The dialogs that the scenes above do not reach: those opened from other dialogs, at
-// start-up, while printing or importing, and the step-by-step dialogs of the S-JTSK
-// points (every step's labels are there from the start).
+// The dialogs that the scenes above do not reach: those opened from other dialogs (the
+// record editor of the databank on its own photos' page, the WMS server's settings and
+// the address of a server of one's own), at start-up, while printing or importing, the
+// preparation of all tree models at once with a gauge for each of eight threads, and the
+// step-by-step dialogs of the S-JTSK points (every step's labels are there from the start).
 TEST(VsechnyDialogyMimoPrikazy, SeVejdouAPopiskyPojmenujiOvladace) {
   const std::function<std::unique_ptr<QDialog>()> dialogy[] = {
       [] { return std::make_unique<TTiskPudorysuForm>(); },
@@ -131,6 +138,14 @@ TEST(VsechnyDialogyMimoPrikazy, SeVejdouAPopiskyPojmenujiOvladace) {
       [] { return std::make_unique<TPoznamkyKProjektuForm>(); },
       [] { return std::make_unique<TImportJtskForm>(); },
       [] { return std::make_unique<TExportJtskForm>(); },
+      []() -> std::unique_ptr<QDialog> {
+        auto editor = std::make_unique<TDreviny1Form>();
+        editor->Pages->setCurrentWidget(editor->frVlastniFotka);
+        return editor;
+      },
+      [] { return std::make_unique<ToPripojeneWmsForm>(); },
+      [] { return std::make_unique<TWmsServerDetForm>(); },
+      [] { return std::make_unique<TModelStromuPripravaForm>(nullptr, 8); },
   };
   QStringList vady;
   for (const auto& vytvor : dialogy) {
