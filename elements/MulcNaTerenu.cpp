@@ -38,19 +38,21 @@ void KresliPlochuNaTerenu_GL(tPlatno& Kde, const tArrayOfBod& aObrys, Double Pos
   if (PosunY == 0) return;
   std::vector<tBod> okraj(aObrys.begin(), aObrys.end());
   okraj.push_back(aObrys.front());
-  glBegin(GL_QUADS);
   PolozCaruNaTeren(Kde, okraj, [&](const tKusCary& k) {
     Boolean nasel1 = false, nasel2 = false;
     const Double z1 = VyskaTerenu(teren, k.x1, k.y1, nasel1), z2 = VyskaTerenu(teren, k.x2, k.y2, nasel2);
     const Double dx = k.x2 - k.x1, dy = k.y2 - k.y1, d = std::hypot(dx, dy);
     if (!nasel1 || !nasel2 || d == 0) return;
+    // The texture runs along each piece of the edge; GL takes it only outside a batch.
+    NastavTexturuSvisle(Single(dx), Single(dy), 1, 0);
+    glBegin(GL_QUADS);
     glNormal3d(dy / d, 0, dx / d);
     glVertex3d(k.x1, z1, -k.y1);
     glVertex3d(k.x2, z2, -k.y2);
     glVertex3d(k.x2, z2 + PosunY, -k.y2);
     glVertex3d(k.x1, z1 + PosunY, -k.y1);
+    glEnd();
   });
-  glEnd();
 }
 
 tArrayOfBod BodyKruhuMulce(Double x, Double y, Double aPolomer) {

@@ -18,11 +18,13 @@
 #include "elements/tests/RostlinaTestovaciData.h"
 #include "gl3d/KontextGl.h"
 #include "gl3d/TexturyCacheGl.h"
+#include "gl3d/TexturyGl.h"
 #include "project/Projekt.h"
 #include "testing/TestSupport.h"
 
 #include <GL/gl.h>
 #include <QDir>
+#include <cmath>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -119,6 +121,52 @@ TEST(Vysadby3D, AMulchDiscHasMorePointsAboveHalfAMetre) {
   const tArrayOfBod b = BodyKruhuMulce(2, 3, 1);
   EXPECT_NEAR(b.back().xx, 3, 1e-12);
   EXPECT_NEAR(b.back().yy, 3, 1e-12);
+}
+
+// The mulch's edge is textured along each piece from the ground up: the two vertices of a
+// piece's end, one on the ground and one on top, get texture coordinates apart by the
+// thickness, and the ground vertices of a piece apart by its length.
+TEST(Vysadby3D, AMulchDiscsEdgeIsTexturedUpright) {
+  tObjektOpengl gl(Velikost, Velikost);
+  ASSERT_TRUE(gl.Pripraveno());
+  tProjekt pr;
+  tPlatno kde;
+  kde.Projekt = &pr;
+  PripravPohled();
+  // GL generates coordinates only for a complete texture.
+  GLuint textura = 0;
+  const GLubyte bila[4] = {255, 255, 255, 255};
+  glGenTextures(1, &textura);
+  glBindTexture(GL_TEXTURE_2D, textura);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, bila);
+  PovolTexturovani(true);
+  std::vector<GLfloat> b(1 << 16);
+  glFeedbackBuffer(GLsizei(b.size()), GL_3D_COLOR_TEXTURE, b.data());
+  glRenderMode(GL_FEEDBACK);
+  KresliKruhNaTerenu_GL(kde, 0, 0, 0.4, 1);
+  const GLint n = glRenderMode(GL_RENDER);
+  PovolTexturovani(false);
+  glDeleteTextures(1, &textura);
+  // x, y, z, RGBA, STRQ of each vertex.
+  constexpr int Vrchol = 3 + 4 + 4;
+  int svislych = 0;
+  for (GLint i = 0; i < n;) {
+    const int k = b[size_t(i)] == GL_POLYGON_TOKEN ? int(b[size_t(i) + 1]) : 0;
+    if (k == 0) break;
+    const GLfloat* v = &b[size_t(i) + 2];
+    i += 2 + Vrchol * k;
+    // A wall piece comes as triangles; a pair of vertices above each other marks it.
+    for (int p = 0; p < k; ++p)
+      for (int q = 0; q < k; ++q) {
+        const GLfloat *a = v + Vrchol * p, *c = v + Vrchol * q;
+        if (std::abs(a[0] - c[0]) > 1e-3F || a[1] - c[1] < 1) continue;
+        ++svislych;
+        // 0.4 m up the wall is 0.4 of a texture repeat.
+        EXPECT_NEAR(std::hypot(a[7] - c[7], a[8] - c[8]), 0.4, 1e-3);
+      }
+  }
+  EXPECT_GT(svislych, 0);
 }
 
 TEST(Vysadby3D, APlantingCompilesItsCrownOnceForAllItsPlants) {
