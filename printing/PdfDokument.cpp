@@ -110,6 +110,39 @@ HPDF_Date DatumPdf(const QDateTime& aCas) {
   return d;
 }
 
+// The document information once more as XMP, which is what PDF/A readers take: the same
+// title, author, subject, keywords, program and dates, and the part and level it keeps.
+QByteArray XmpPdfA(const tNastaveniPdf& n, const QString& aProgram, const QDateTime& aCas) {
+  const auto xml = [](const QString& aText) { return aText.toHtmlEscaped(); };
+  const auto vychozi = [&](const char* aPole, const QString& aText) {
+    return aText.isEmpty() ? QString()
+                           : QStringLiteral("<dc:%1><rdf:Alt><rdf:li xml:lang=\"x-default\">%2</rdf:li></rdf:Alt></dc:%1>")
+                                 .arg(QLatin1String(aPole), xml(aText));
+  };
+  QString dc = QStringLiteral("<dc:format>application/pdf</dc:format>") + vychozi("title", n.Titul) +
+               vychozi("description", n.Predmet);
+  if (!n.Autor.isEmpty())
+    dc += QStringLiteral("<dc:creator><rdf:Seq><rdf:li>%1</rdf:li></rdf:Seq></dc:creator>").arg(xml(n.Autor));
+  const QString klicova =
+      n.KlicovaSlova.isEmpty() ? QString() : QStringLiteral("<pdf:Keywords>%1</pdf:Keywords>").arg(xml(n.KlicovaSlova));
+  const QString cas = aCas.toString(Qt::ISODate);
+  return QStringLiteral(
+             "<?xpacket begin=\"\uFEFF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+             "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+             "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+             "<rdf:Description rdf:about=\"\" xmlns:pdfaid=\"http://www.aiim.org/pdfa/ns/id/\">"
+             "<pdfaid:part>1</pdfaid:part><pdfaid:conformance>B</pdfaid:conformance></rdf:Description>\n"
+             "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">%1</rdf:Description>\n"
+             "<rdf:Description rdf:about=\"\" xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\">"
+             "<pdf:Producer>%2</pdf:Producer>%3</rdf:Description>\n"
+             "<rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">"
+             "<xmp:CreatorTool>%2</xmp:CreatorTool><xmp:CreateDate>%4</xmp:CreateDate>"
+             "<xmp:ModifyDate>%4</xmp:ModifyDate></rdf:Description>\n"
+             "</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end=\"w\"?>")
+      .arg(dc, xml(aProgram), klicova, cas)
+      .toUtf8();
+}
+
 }  // namespace
 
 struct tPdfDokument::tData {
@@ -228,8 +261,9 @@ tPdfDokument::tPdfDokument(const tNastaveniPdf& aNastaveni) : fData(std::make_un
   HPDF_SetCompressionMode(pdf, HPDF_COMP_TEXT | HPDF_COMP_METADATA);
   HPDF_SetPageMode(pdf, HPDF_PAGE_MODE_USE_NONE);
   HPDF_SetViewerPreference(pdf, HPDF_FIT_WINDOW);
-  HPDF_SetInfoAttr(pdf, HPDF_INFO_CREATOR, "Tarvolin 6.25");
-  HPDF_SetInfoAttr(pdf, HPDF_INFO_PRODUCER, "Tarvolin 6.25");
+  const char* const program = "Tarvolin 6.25";
+  HPDF_SetInfoAttr(pdf, HPDF_INFO_CREATOR, program);
+  HPDF_SetInfoAttr(pdf, HPDF_INFO_PRODUCER, program);
   const QDateTime ted = QDateTime::currentDateTimeUtc();
   HPDF_SetInfoDateAttr(pdf, HPDF_INFO_CREATION_DATE, DatumPdf(ted));
   HPDF_SetInfoDateAttr(pdf, HPDF_INFO_MOD_DATE, DatumPdf(ted));
@@ -249,6 +283,15 @@ tPdfDokument::tPdfDokument(const tNastaveniPdf& aNastaveni) : fData(std::make_un
     HPDF_Stream_Write(profil->stream, reinterpret_cast<const HPDF_BYTE*>(icc.constData()),
                       static_cast<HPDF_UINT>(icc.size()));
     HPDF_PDFA_AppendOutputIntents(pdf, "sRGB IEC61966-2.1", profil);
+    // Readers find the metadata as plain XML: PDF/A-1 allows no filter on it.
+    const QByteArray xmp = XmpPdfA(aNastaveni, QString::fromLatin1(program), ted);
+    HPDF_Dict metadata = HPDF_DictStream_New(pdf->mmgr, pdf->xref);
+    HPDF_Dict_AddName(metadata, "Type", "Metadata");
+    HPDF_Dict_AddName(metadata, "Subtype", "XML");
+    metadata->filter = HPDF_STREAM_FILTER_NONE;
+    HPDF_Stream_Write(metadata->stream, reinterpret_cast<const HPDF_BYTE*>(xmp.constData()),
+                      static_cast<HPDF_UINT>(xmp.size()));
+    HPDF_Dict_Add(pdf->catalog, "Metadata", metadata);
   }
   Over("nastavení");
 }

@@ -6,6 +6,7 @@
 #include "testing/NastrojePdf.h"
 #include "printing/tests/ProjektSPlanem.h"
 #include "project/VlastnenePrvky.h"
+#include "testing/PythonJson.h"
 #include "testing/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonObject>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
@@ -81,6 +83,74 @@ TEST(PdfDokument, LayoutPageHasTheSizeTheInformationAndTheTilesOfThePlan) {
     EXPECT_FALSE(JeKreslenoMisto(obraz, MmNaPx(100, 40, 20, 20, 300))) << strana;
     EXPECT_FALSE(JeKreslenoMisto(obraz, MmNaPx(0, 0, 8, 8, 300))) << strana;
   }
+}
+
+// PDF/A names itself and repeats the document information in XMP metadata, which qpdf
+// finds through the catalogue as a stream without a filter; without PDF/A there is none.
+TEST(PdfDokument, PdfAHasXmpMetadataMatchingTheDocumentInformation) {
+  const char* const Cteni = R"(
+import base64, json, subprocess, sys
+import xml.etree.ElementTree as ET
+j = json.loads(subprocess.run(["qpdf", "--json=2", "--json-stream-data=inline", "--decode-level=none", sys.argv[1]],
+                              check=True, capture_output=True).stdout)["qpdf"][1]
+koren = j["trailer"]["value"]["/Root"]
+katalog = j["obj:" + koren]["value"]
+if "/Metadata" not in katalog:
+    print(json.dumps({"xmp": False})); sys.exit()
+proud = j["obj:" + katalog["/Metadata"]]["stream"]
+x = ET.fromstring(base64.b64decode(proud["data"]))
+ns = {"rdf": "http://www.w3.org/1999/02/22-rdf-syntax-ns#", "dc": "http://purl.org/dc/elements/1.1/",
+      "pdf": "http://ns.adobe.com/pdf/1.3/", "xmp": "http://ns.adobe.com/xap/1.0/",
+      "pdfaid": "http://www.aiim.org/pdfa/ns/id/"}
+def t(cesta):
+    u = x.find(".//" + cesta, ns)
+    return u.text if u is not None else None
+info = j["obj:" + j["trailer"]["value"]["/Info"]]["value"]
+datum = info["/CreationDate"]
+datum = datum[2:] if datum.startswith("u:") else datum
+print(json.dumps({"xmp": True, "filter": "/Filter" in proud["dict"], "type": proud["dict"].get("/Type"),
+                  "part": t("pdfaid:part"), "conformance": t("pdfaid:conformance"),
+                  "title": t("dc:title/rdf:Alt/rdf:li"), "creator": t("dc:creator/rdf:Seq/rdf:li"),
+                  "description": t("dc:description/rdf:Alt/rdf:li"), "keywords": t("pdf:Keywords"),
+                  "producer": t("pdf:Producer"), "tool": t("xmp:CreatorTool"), "created": t("xmp:CreateDate"),
+                  "modified": t("xmp:ModifyDate"), "infoCreated": datum}))
+)";
+  tNastaveniPdf n;
+  n.Titul = QStringLiteral("Zahrada <Nováků> & spol.");
+  n.Autor = QStringLiteral("Jiří Šťastný");
+  n.Predmet = QStringLiteral("Plán");
+  n.KlicovaSlova = QStringLiteral("osázení, trávník");
+  const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("pdfa.pdf");
+  auto uloz = [&](Boolean aPdfA) {
+    n.PdfA = aPdfA;
+    tPdfDokument pdf(n);
+    pdf.PridejStranku(100, 100);
+    QImage dilek(8, 8, QImage::Format_RGB32);
+    dilek.fill(Qt::green);
+    pdf.VlozObrazek(dilek, 0, 0, 100, 100);
+    pdf.Uloz(soubor);
+    return SpustPythonJson(Cteni, {soubor});
+  };
+  EXPECT_FALSE(uloz(false)[QStringLiteral("xmp")].toBool());
+  const QJsonObject x = uloz(true);
+  ASSERT_TRUE(x[QStringLiteral("xmp")].toBool());
+  EXPECT_FALSE(x[QStringLiteral("filter")].toBool());
+  EXPECT_EQ(x[QStringLiteral("type")].toString(), QStringLiteral("/Metadata"));
+  EXPECT_EQ(x[QStringLiteral("part")].toString(), QStringLiteral("1"));
+  EXPECT_EQ(x[QStringLiteral("conformance")].toString(), QStringLiteral("B"));
+  EXPECT_EQ(x[QStringLiteral("title")].toString(), n.Titul);
+  EXPECT_EQ(x[QStringLiteral("creator")].toString(), n.Autor);
+  EXPECT_EQ(x[QStringLiteral("description")].toString(), n.Predmet);
+  EXPECT_EQ(x[QStringLiteral("keywords")].toString(), n.KlicovaSlova);
+  EXPECT_EQ(x[QStringLiteral("producer")].toString(), QStringLiteral("Tarvolin 6.25"));
+  EXPECT_EQ(x[QStringLiteral("tool")].toString(), QStringLiteral("Tarvolin 6.25"));
+  // "D:20261216071258Z" and "2026-12-16T07:12:58Z" name the same second.
+  const QString datum = x[QStringLiteral("created")].toString();
+  EXPECT_EQ(x[QStringLiteral("modified")].toString(), datum);
+  EXPECT_EQ(QString(datum).remove(QRegularExpression(QStringLiteral("[-:T]"))),
+            x[QStringLiteral("infoCreated")].toString().mid(2, 14) + QLatin1Char('Z'))
+      << x[QStringLiteral("infoCreated")].toString().toStdString();
+  Spust(QStringLiteral("qpdf"), {QStringLiteral("--check"), soubor});
 }
 
 TEST(PdfDokument, FailuresLeaveNoFileAndAnEmptyDocumentIsRefused) {
