@@ -97,7 +97,7 @@ void TImportRuianForm::aNajitSouborExecute() {
   const QFileInfo dosavadni(text);
   QFileDialog dialog(this, QStringLiteral("Otevřít"), text.isEmpty() ? SlozkaProjektu : dosavadni.path());
   dialog.setObjectName(QStringLiteral("dlgOpen"));
-  dialog.setNameFilters({QStringLiteral("Soubory XML (*.xml)"), QStringLiteral("Všechny soubory (*)")});
+  dialog.setNameFilters({QStringLiteral("Soubory XML (*.xml *.xml.gz)"), QStringLiteral("Všechny soubory (*)")});
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (!text.isEmpty()) dialog.selectFile(dosavadni.fileName());
   if (SpustModalne(dialog) != mrOk || dialog.selectedFiles().isEmpty()) return;

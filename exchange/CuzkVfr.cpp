@@ -1,6 +1,7 @@
 #include "exchange/CuzkVfr.h"
 
 #include "core/Format.h"
+#include "exchange/Gzip.h"
 #include "platform/ChybySouboru.h"
 #include "platform/Vyjimky.h"
 #include "platform/XmlDom.h"
@@ -59,10 +60,13 @@ tVfrDokument::tVfrDokument() = default;
 tVfrDokument::~tVfrDokument() = default;
 
 tVfrDokument::tVfrDokument(const QByteArray& aData) {
+  // The registry ships its exchange files gzipped; they are read as they come.
+  constexpr qsizetype kNejvetsiRozbaleny = qsizetype{512} << 20;
+  const QByteArray xml = JeGzip(aData) ? RozbalGzip(aData, kNejvetsiRozbaleny) : aData;
   auto dokument = std::make_unique<pugi::xml_document>();
   pugi::xml_parse_result r;
   try {
-    r = dokument->load_buffer(aData.constData(), static_cast<size_t>(aData.size()));
+    r = dokument->load_buffer(xml.constData(), static_cast<size_t>(xml.size()));
   } catch (const std::bad_alloc&) {
     throw EReadError(QStringLiteral("Na načtení souboru není dost paměti."));
   }

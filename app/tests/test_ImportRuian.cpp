@@ -137,7 +137,7 @@ TEST_F(ImportRuian, ParcelsLandAtTheirPlacesAsOneStepAreDrawnAndKeptInTheProject
     NaplanujModalniKrok([&](QDialog& o) {
       auto& dialog = dynamic_cast<QFileDialog&>(o);
       EXPECT_EQ(dialog.nameFilters(),
-                (QStringList{QStringLiteral("Soubory XML (*.xml)"), QStringLiteral("Všechny soubory (*)")}));
+                (QStringList{QStringLiteral("Soubory XML (*.xml *.xml.gz)"), QStringLiteral("Všechny soubory (*)")}));
       dialog.selectFile(soubor);
       UkonciModalne(o, mrOk);
     });

@@ -1,6 +1,7 @@
 // The readers of the cadastral exchange files: coordinate texts, points, parcels, the
 // lists of municipalities and areas, damaged files, and the way from the grid to the plan.
 #include "exchange/CuzkVfr.h"
+#include "exchange/Gzip.h"
 
 #include "core/Format.h"
 #include "elements/Vykres.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cmath>
 
@@ -176,6 +178,70 @@ TEST(CuzkVfr, DamagedFilesAreRefusedWithAMessage) {
   f.write(dobry);
   f.close();
   EXPECT_EQ(tVfrDokument::ZeSouboru(soubor)->Parcely().size(), 1u);
+}
+
+namespace {
+
+// aData packed as gzip packs it, in aClenu members one after another.
+QByteArray Gzip(const QByteArray& aData, int aClenu = 1) {
+  QByteArray vysledek;
+  const qsizetype dil = (aData.size() + aClenu - 1) / aClenu;
+  for (qsizetype od = 0; od < aData.size(); od += dil) {
+    z_stream z{};
+    EXPECT_EQ(deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    QByteArray clen(static_cast<qsizetype>(deflateBound(&z, static_cast<uLong>(dil))) + 32, '\0');
+    const QByteArray kus = aData.mid(od, dil);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(kus.constData()));
+    z.avail_in = static_cast<uInt>(kus.size());
+    z.next_out = reinterpret_cast<Bytef*>(clen.data());
+    z.avail_out = static_cast<uInt>(clen.size());
+    EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+    clen.resize(static_cast<qsizetype>(z.total_out));
+    deflateEnd(&z);
+    vysledek += clen;
+  }
+  return vysledek;
+}
+
+}  // namespace
+
+// The registry ships its files gzipped: they read as they come, in one member or several;
+// damaged packing and more unpacked data than allowed are refused with a message.
+TEST(CuzkVfr, GzippedFilesReadAsTheyCome) {
+  const QByteArray xml = Vfr(Parcela("1", "-1 -2") + Parcela("2", "-3 -4"));
+  const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("parcely.xml.gz");
+  QFile f(soubor);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(Gzip(xml));
+  f.close();
+  EXPECT_EQ(tVfrDokument::ZeSouboru(soubor)->Parcely().size(), 2u);
+  EXPECT_EQ(tVfrDokument(Gzip(xml, 3)).Parcely().size(), 2u);
+
+  const QByteArray gz = Gzip(xml);
+  const struct {
+    const char* Nazev;
+    QByteArray Data;
+  } vadne[] = {
+      {"cut short", gz.left(gz.size() / 2)},
+      {"header only", gz.left(10)},
+      {"damaged inside", QByteArray(gz).replace(12, 8, QByteArray(8, '\xFF'))},
+      {"wrong check sum", gz.left(gz.size() - 8) + QByteArray(8, '\x01')},
+  };
+  for (const auto& v : vadne) {
+    try {
+      tVfrDokument d(v.Data);
+      ADD_FAILURE() << v.Nazev;
+    } catch (const EReadError& e) {
+      EXPECT_FALSE(e.Message.isEmpty()) << v.Nazev;
+    }
+  }
+  EXPECT_EQ(RozbalGzip(gz, xml.size()), xml);
+  try {
+    RozbalGzip(Gzip(QByteArray(3 << 20, ' ')), 2 << 20);
+    ADD_FAILURE();
+  } catch (const EReadError& e) {
+    EXPECT_EQ(e.Message, QStringLiteral("Rozbalený soubor by byl větší než 2 MB."));
+  }
 }
 
 // The file's negative grid values go to metres east and north of the plot's position;
