@@ -62,7 +62,7 @@ const char* const Komponenty =
 QString TextVerzeProgramu() {
   return Format(QStringLiteral("verze %s"), {QStringLiteral("6.25") + QStringLiteral(" (") + QStringLiteral("64bit") +
                                                  QStringLiteral(")")}) +
-         Format(QStringLiteral(" z %0:d. %1:d. %2:d"), {30, 6, 2025});
+         Format(QStringLiteral(" z %0:d. %1:d. %2:d"), {DatumVerze().day(), DatumVerze().month(), DatumVerze().year()});
 }
 
 TAboutForm::TAboutForm(QWidget* aParent) : QDialog(aParent) {

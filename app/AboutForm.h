@@ -20,5 +20,5 @@ public:
   QPushButton* btnZavrit;
 };
 
-// "verze 6.25 (64bit) z 30. 6. 2025".
+// "verze 6.25 (64bit) z 15. 12. 2026", dated as the build (DatumVerze).
 QString TextVerzeProgramu();

@@ -39,6 +39,7 @@
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
 #include "project/RozhraniOkna.h"
+#include "project/VlastnenePrvky.h"
 
 #include <QAction>
 #include <QApplication>
@@ -347,14 +348,17 @@ Boolean TMainForm::JeSouborJizOtevren(const QString& aSoubor, Boolean aPrepnout)
   return false;
 }
 
-void TMainForm::FileOpen0(const QString& aSoubor, Boolean aObnova, const QByteArray& aNacistData) {
+void TMainForm::FileOpen0(const QString& aSoubor, Boolean aObnova, const QByteArray& aNacistData,
+                          const QString& aNazevDat) {
   if (aNacistData.isEmpty() && (aSoubor.isEmpty() || !QFileInfo(aSoubor).isFile()))
     throw Exception(Format(QStringLiteral("Soubor %s nebyl nalezen."), {aSoubor}));
   const tPresypaciHodiny hodiny;
   tProjekt* p = &PridejProjekt(std::make_unique<tProjekt>());
   ++PocetNovychProjektu;
   try {
-    p->NazevSouboru = aSoubor.isEmpty() ? QStringLiteral("Projekt %1").arg(PocetNovychProjektu) : aSoubor;
+    // An example keeps its own name; saving it asks where all the same.
+    const QString nazev = !aSoubor.isEmpty() ? aSoubor : aNazevDat;
+    p->NazevSouboru = nazev.isEmpty() ? QStringLiteral("Projekt %1").arg(PocetNovychProjektu) : nazev;
     p->ZadalNazevSouboru = !aSoubor.isEmpty();
     if (aSoubor.isEmpty()) p->SetZmeneno(true);
     p->Loading = true;
@@ -378,6 +382,8 @@ void TMainForm::FileOpen0(const QString& aSoubor, Boolean aObnova, const QByteAr
       return;
     }
     ZavriNepotrebneProjekty();
+    // Changed only while the untouched projects give way: an example is as it came.
+    if (aSoubor.isEmpty() && !aNazevDat.isEmpty()) p->SetZmeneno(false);
 
     fAktivniOkno = nullptr;
     // Copied: closing a window changes the list.
@@ -445,7 +451,9 @@ void TMainForm::ZavriNepotrebneProjekty() {
   while (i < SeznamOken.size()) {
     iZobrazeniOkna* o = SeznamOken[i];
     tProjekt* p = ProjektOkna(o);
-    if (p && !p->ZadalNazevSouboru && !p->Zmeneno()) {
+    // An untouched new project gives way; an example just opened, unchanged too, holds a
+    // drawing and stays.
+    if (p && !p->ZadalNazevSouboru && !p->Zmeneno() && p->VsechnyPrvky->GetCount() == 0) {
       const size_t pred = SeznamOken.size();
       o->Uvolni();
       if (SeznamOken.size() < pred) continue;

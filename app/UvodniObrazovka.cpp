@@ -11,7 +11,7 @@ void TMainForm::UkazUvodniObrazovku(Boolean aSmiNovy, Boolean aSmiNedavne, Boole
     case uoOtevritProjekt:
       if (!JeSouborJizOtevren(uvodni.VysledekSoubor, false)) FileOpen0(uvodni.VysledekSoubor, false);
       break;
-    case uoOtevritUkazku: FileOpen0({}, false, uvodni.VysledekData); break;
+    case uoOtevritUkazku: FileOpen0({}, false, uvodni.VysledekData, uvodni.VysledekSoubor); break;
     // The empty project of the start is there already.
     case uoNovyProjekt: break;
   }

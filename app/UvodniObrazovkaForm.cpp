@@ -206,7 +206,9 @@ void TUvodniObrazovkaForm::Napln() {
       connect(PridejPolozku(QStringLiteral("Otevřít ukázku"), QFileInfo(u.Soubor).fileName(), u.Popis,
                             QStringLiteral("folder-documents")),
               &QPushButton::clicked, this,
-              SHlasenimChyb([this, i = u.PoradiVZipu] { Zvol(uoOtevritUkazku, {}, i); }));
+              SHlasenimChyb([this, i = u.PoradiVZipu, nazev = QFileInfo(u.Soubor).fileName()] {
+                Zvol(uoOtevritUkazku, nazev, i);
+              }));
   }
   fPolozky->addStretch(1);
 }

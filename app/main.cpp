@@ -3,6 +3,7 @@
 #include "app/MainForm.h"
 #include "app/MenuJazyku.h"
 #include "app/Spusteni.h"
+#include "core/PrikazovyRadek.h"
 #include "core/SystemoveSluzby.h"
 #include "core/VlastniData.h"
 #include "elements/StavProgramu.h"
@@ -18,7 +19,9 @@ int main(int argc, char** argv) {
   TTvlApplication aplikace(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("TVL"));
   QApplication::setApplicationName(QStringLiteral("Tarvolin"));
-  const QStringList parametry = QCoreApplication::arguments().mid(1);
+  // Before anything changes the working folder, and before a running instance with a
+  // folder of its own is given the names.
+  const QStringList parametry = SouboryZPracovniSlozky(QCoreApplication::arguments().mid(1));
   NactiZvolenyPreklad(QCoreApplication::applicationFilePath());
 
   // A second start hands its files to the first one and ends before reading anything.

@@ -1,5 +1,10 @@
 #include "core/PrikazovyRadek.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+#include <vector>
+
 QStringList ParametryProgramu;
 
 namespace {
@@ -59,8 +64,11 @@ bool JePrepinac(const QStringList& aParametry, const QString& aPrepinac) {
   return false;
 }
 
-QStringList SouboryZPrikazoveRadky(const QStringList& aParametry) {
-  QStringList soubory;
+namespace {
+
+// Where the files are among the parameters.
+std::vector<qsizetype> PoradiSouboru(const QStringList& aParametry) {
+  std::vector<qsizetype> soubory;
   for (qsizetype i = 0; i < aParametry.size(); ++i) {
     const QString& parametr = aParametry[i];
     QString pripojena;
@@ -75,7 +83,25 @@ QStringList SouboryZPrikazoveRadky(const QStringList& aParametry) {
       // The value follows as the next parameter unless it was appended.
       if (shoda == tShoda::Samotny || pripojena.trimmed().isEmpty()) ++i;
     }
-    if (!prepinac) soubory << parametr;
+    if (!prepinac) soubory.push_back(i);
   }
   return soubory;
+}
+
+}  // namespace
+
+QStringList SouboryZPrikazoveRadky(const QStringList& aParametry) {
+  QStringList soubory;
+  for (const qsizetype i : PoradiSouboru(aParametry)) soubory << aParametry[i];
+  return soubory;
+}
+
+QStringList SouboryZPracovniSlozky(const QStringList& aParametry) {
+  QStringList parametry = aParametry;
+  for (const qsizetype i : PoradiSouboru(aParametry)) {
+    const QString nazev = aParametry[i].trimmed();
+    if (nazev.isEmpty() || QDir::isAbsolutePath(nazev)) continue;
+    if (const QFileInfo soubor(QDir::current(), nazev); soubor.exists()) parametry[i] = soubor.absoluteFilePath();
+  }
+  return parametry;
 }

@@ -18,3 +18,7 @@ bool HodnotaPrepinace(const QStringList& aParametry, const QString& aPrepinac, Q
 bool JePrepinac(const QStringList& aParametry, const QString& aPrepinac);
 // The parameters that are neither a switch nor a switch's value.
 QStringList SouboryZPrikazoveRadky(const QStringList& aParametry);
+// aParametry with each relative file name that names a file in the working folder made
+// absolute, as a user who types it in a shell means it; other names stay as they are and
+// are looked for in the projects folder.
+QStringList SouboryZPracovniSlozky(const QStringList& aParametry);

@@ -67,7 +67,12 @@ TEST_F(NapovedaAOProgramu, TheAboutWindowShowsTheVersionTheFoldersAndTheLibrarie
   TAboutForm f;
   SlozkaDat = data;
   EXPECT_EQ(f.windowTitle(), QStringLiteral("O programu"));
-  EXPECT_EQ(f.nVerze->text(), QStringLiteral("verze 6.25 (64bit) z 30. 6. 2025"));
+  // One date for this version wherever it shows: the build's, also in the list of changes.
+  const QString datum = QStringLiteral("%1. %2. %3").arg(DatumVerze().day()).arg(DatumVerze().month()).arg(DatumVerze().year());
+  EXPECT_EQ(f.nVerze->text(), QStringLiteral("verze 6.25 (64bit) z ") + datum);
+  QFile novinky(SlozkaDatSestaveni() + QStringLiteral("../Novinky.txt"));
+  ASSERT_TRUE(novinky.open(QIODevice::ReadOnly | QIODevice::Text));
+  EXPECT_EQ(QString::fromUtf8(novinky.readLine()).trimmed(), QStringLiteral("$625\t") + datum);
   EXPECT_EQ(f.eProdukt1->text(), QStringLiteral("Tarvolin"));
   EXPECT_EQ(f.eProdukt2->text(), QStringLiteral("Tarvolin"));
   EXPECT_NE(f.eProdukt1->palette().color(QPalette::WindowText), f.eProdukt2->palette().color(QPalette::WindowText));

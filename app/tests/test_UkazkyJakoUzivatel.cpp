@@ -81,7 +81,10 @@ TEST_F(UkazkyJakoUzivatel, ANewUserOpensAnExampleLightensThePlanAndReadsAboutAnd
   auto* plan = dynamic_cast<TZobrazeniForm*>(hlavni.AktivniOkno());
   ASSERT_NE(plan, nullptr);
   tProjekt* ukazka = plan->Projekt();
+  // Under its own name, as it was: closing it asks nothing, saving it asks where.
   EXPECT_FALSE(ukazka->ZadalNazevSouboru);
+  EXPECT_EQ(ukazka->NazevSouboru, QStringLiteral("Ukázka C.prj"));
+  EXPECT_EQ(plan->windowTitle(), QStringLiteral("Ukázka C - půdorys"));
   EXPECT_GT(ukazka->VsechnyPrvky->GetCount(), 8);
   EXPECT_EQ(ukazka->Rozvrzeni->GetCount(), 1);
   EXPECT_EQ(ukazka->Teren->GetCount(), 1);
@@ -112,7 +115,7 @@ TEST_F(UkazkyJakoUzivatel, ANewUserOpensAnExampleLightensThePlanAndReadsAboutAnd
   hlavni.Akce(QStringLiteral("HelpContentsItem"))->trigger();
   ASSERT_EQ(spousteni.Otevrene.size(), 1);
   EXPECT_TRUE(spousteni.Otevrene.constFirst().endsWith(QStringLiteral("/Napoveda/obsah.html")));
-  ukazka->SetZmeneno(false);
+  EXPECT_FALSE(ukazka->Zmeneno());
   EXPECT_TRUE(hlavni.close());
 }
 

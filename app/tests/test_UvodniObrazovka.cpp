@@ -193,8 +193,8 @@ TEST_F(UvodniObrazovka, ReportsTheChoice) {
     QByteArray Data;
   } pripady[] = {{0, uoNovyProjekt, "", {}},
                  {1, uoOtevritProjekt, "/zahrady/dvur.prj", {}},
-                 {2, uoOtevritUkazku, "", "A"},
-                 {4, uoOtevritUkazku, "", "c"}};
+                 {2, uoOtevritUkazku, "Ukázka A.prj", "A"},
+                 {4, uoOtevritUkazku, "ukázka c.PRJ", "c"}};
   for (const auto& p : pripady) {
     TUvodniObrazovkaForm f;
     const TModalResult r = Spust(f, [&](TUvodniObrazovkaForm& d) { d.Tlacitka.at(p.Tlacitko)->click(); });
@@ -205,8 +205,9 @@ TEST_F(UvodniObrazovka, ReportsTheChoice) {
   }
 }
 
-// The main window opens what the screen reports: an example as a new, unnamed project
-// that is already changed; a recent project already open is only said to be open.
+// The main window opens what the screen reports: an example under its own name, unchanged
+// and closed without a question, though saving it asks where; a recent project already
+// open is only said to be open.
 TEST_F(UvodniObrazovka, TheMainWindowOpensTheChoice) {
   NastavVychoziModalniKrok([](QDialog& d) { StiskniEsc(d); });
   TMainForm hlavni;
@@ -227,8 +228,9 @@ TEST_F(UvodniObrazovka, TheMainWindowOpensTheChoice) {
   tProjekt* ukazka = DejStavOkna(hlavni.AktivniOkno())->Projekt();
   EXPECT_NE(ukazka, prvni);
   EXPECT_FALSE(ukazka->ZadalNazevSouboru);
-  EXPECT_TRUE(ukazka->Zmeneno());
-  EXPECT_TRUE(ukazka->NazevSouboru.startsWith(QStringLiteral("Projekt ")));
+  EXPECT_FALSE(ukazka->Zmeneno());
+  EXPECT_EQ(ukazka->NazevSouboru, QStringLiteral("Ukázka A.prj"));
+  EXPECT_EQ(dynamic_cast<QWidget*>(hlavni.AktivniOkno())->windowTitle(), QStringLiteral("Ukázka A - půdorys"));
 
   hlavni.FileOpen0(soubor, false);
   tRecentFiles nedavne(QStringLiteral("SOFTWARE\\TVL\\RecentFiles"), 9);

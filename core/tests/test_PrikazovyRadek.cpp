@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 // Switches are whole words; absolute paths are files.
 TEST(PrikazovyRadek, SwitchesAndFiles) {
   struct {
@@ -34,4 +38,25 @@ TEST(PrikazovyRadek, SwitchesAndFiles) {
     EXPECT_EQ(JePrepinac(p.Parametry, "Potlacit3D"), p.Potlacit3D) << popis;
     EXPECT_EQ(SouboryZPrikazoveRadky(p.Parametry), p.Soubory) << popis;
   }
+}
+
+// A relative name that names a file in the working folder becomes its absolute path; a
+// switch's value, an absolute path and a name found nowhere here stay as they are.
+TEST(PrikazovyRadek, RelativeFilesAreTakenFromTheWorkingFolder) {
+  const QString slozka = DocasnaSlozkaTestu();
+  QDir(slozka).mkpath(QStringLiteral("plany"));
+  for (const char* soubor : {"a.prj", "plany/b.prj", "konf"}) {
+    QFile f(slozka + QString::fromUtf8(soubor));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  const QString puvodni = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(slozka));
+  const QStringList parametry = SouboryZPracovniSlozky(
+      {QStringLiteral("a.prj"), QStringLiteral("plany/b.prj"), QStringLiteral("/C"), QStringLiteral("konf"),
+       QStringLiteral("zahrada.prj"), QStringLiteral("/srv/c.prj")});
+  QDir::setCurrent(puvodni);
+  const QString koren = QFileInfo(slozka).canonicalFilePath() + QLatin1Char('/');
+  EXPECT_EQ(parametry, (QStringList{koren + QStringLiteral("a.prj"), koren + QStringLiteral("plany/b.prj"),
+                                    QStringLiteral("/C"), QStringLiteral("konf"), QStringLiteral("zahrada.prj"),
+                                    QStringLiteral("/srv/c.prj")}));
 }
