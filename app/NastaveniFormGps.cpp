@@ -5,6 +5,7 @@
 #include "app/NastaveniForm.h"
 
 #include "core/Format.h"
+#include "core/SystemoveSluzby.h"
 #include "core/Typy.h"
 #include "editors/frGps.h"
 #include "elements/Vykres.h"
@@ -63,7 +64,8 @@ void TNastaveniForm::VytvorSkupinuGps(QFormLayout* f) {
 
   for (QLineEdit* e : {eGpsPoziceSirka, eGpsPoziceDelka})
     connect(e, &QLineEdit::textChanged, this, [this] { PrepocitejJtsk(); });
-  PripojTlacitkaGps(eGpsPoziceSirka, eGpsPoziceDelka, aVlozitSouradnice, aUkazatNaMapyCz, aUkazatNaGoogleCz);
+  PripojTlacitkaGps(eGpsPoziceSirka, eGpsPoziceDelka, aVlozitSouradnice, aUkazatNaMapyCz, &OtevriMapyCzNaPozici,
+                    aUkazatNaGoogleCz, &OtevriMapyGoogleNaPozici);
 }
 
 void TNastaveniForm::NaplnGps(const tVykres& v) {

@@ -35,8 +35,16 @@ void Otevri(const QUrl& aUrl, const QString& aCo) {
 const QString AdresaMapy1 = QStringLiteral("https://www.google.com/");
 const QString AdresaMapy2 = QStringLiteral("https://mapy.cz/");
 
-void OtevriMapu(QString aAdresa) {
-  Otevri(QUrl(aAdresa), aAdresa);
+// The base address alone, or followed by the query when both coordinates are non-zero:
+// aDotaz is a Format pattern that takes the latitude and the longitude as texts, each
+// written with "." and aDesetin decimals whatever the user's number format.
+void OtevriMapu(const QString& aZaklad, const QString& aDotaz, int aDesetin, double aSirka, double aDelka) {
+  QString adresa = aZaklad;
+  if (aSirka != 0 && aDelka != 0) {
+    const QString cislo = QStringLiteral("%.%1f").arg(aDesetin);
+    adresa += Format(aDotaz, {FormatujCisloSTeckou(cislo, aSirka), FormatujCisloSTeckou(cislo, aDelka)});
+  }
+  Otevri(QUrl(adresa), adresa);
 }
 
 // Lower-case letters and digits, every other run one "-".
@@ -105,18 +113,19 @@ void SpustProgram(const QString& aSoubor, const QString& aParametry, const QStri
 }
 
 void OtevriWebovouMapu1(double aSirka, double aDelka) {
-  QString adresa = AdresaMapy1;
-  if (aSirka != 0 && aDelka != 0)
-    adresa += Format(QStringLiteral("maps?q=N+%s+E+%s"),
-                     {FormatujCisloSTeckou(QStringLiteral("%.8f"), aSirka), FormatujCisloSTeckou(QStringLiteral("%.8f"), aDelka)},
-                     FormatCiselInvariantni);
-  OtevriMapu(adresa);
+  OtevriMapu(AdresaMapy1, QStringLiteral("maps?q=N+%s+E+%s"), 8, aSirka, aDelka);
 }
 
 void OtevriWebovouMapu2(double aSirka, double aDelka) {
-  QString adresa = AdresaMapy2;
-  if (aSirka != 0 && aDelka != 0) adresa += Format(QStringLiteral("?st=search&fr=%.8f+%.8f"), {aSirka, aDelka});
-  OtevriMapu(adresa);
+  OtevriMapu(AdresaMapy2, QStringLiteral("?st=search&fr=%s+%s"), 8, aSirka, aDelka);
+}
+
+void OtevriMapyCzNaPozici(double aSirka, double aDelka) {
+  OtevriMapu(AdresaMapy2, QStringLiteral("?x=%1:s&y=%0:s&z=15&q=%0:sN%%2C%%20%1:sE"), 7, aSirka, aDelka);
+}
+
+void OtevriMapyGoogleNaPozici(double aSirka, double aDelka) {
+  OtevriMapu(AdresaMapy1, QStringLiteral("maps?q=N+%s+E+%s+(TVL)"), 6, aSirka, aDelka);
 }
 
 void RegistrujTypSouboru(const QString& aPripona, const QString& aIdProgramu, const QString& aPopis,

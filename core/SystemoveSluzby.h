@@ -28,10 +28,14 @@ void NastavSpousteniProgramu(iSpousteniProgramu* aSpousteni);
 void SpustProgram(const QString& aSoubor, const QString& aParametry, const QString& aSlozka);
 
 // Opens the web map services in the browser, at the position when both coordinates
-// are non-zero: the first with the numbers always written with ".", the second in
-// the user's number format.
+// are non-zero (the numbers in the links always written with "."): Google Maps and
+// Mapy.cz searching for the place.
 void OtevriWebovouMapu1(double aSirka, double aDelka);
 void OtevriWebovouMapu2(double aSirka, double aDelka);
+// The plot's position of the project settings: Mapy.cz centred on it at zoom 15 with a
+// search for it, and Google Maps with a pin labelled with the program.
+void OtevriMapyCzNaPozici(double aSirka, double aDelka);
+void OtevriMapyGoogleNaPozici(double aSirka, double aDelka);
 
 // Offers the file type (".prj") to the desktop for this program: a MIME type in the
 // user's MIME database and a .desktop file that opens it. Nothing is written when an

@@ -13,6 +13,8 @@
 #include <QMimeData>
 #include <QPushButton>
 
+#include <utility>
+
 TfrGpsFrame::TfrGpsFrame(QWidget* aParent) : QWidget(aParent) {
   eGpsSirka = PojmenovanyEdit(QStringLiteral("eGpsSirka"));
   eGpsDelka = PojmenovanyEdit(QStringLiteral("eGpsDelka"));
@@ -34,18 +36,17 @@ TfrGpsFrame::TfrGpsFrame(QWidget* aParent) : QWidget(aParent) {
   l->addWidget(aGpsUkazatGoogle, 1, 3);
   aGpsVlozit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
-  PripojTlacitkaGps(eGpsSirka, eGpsDelka, aGpsVlozit, aGpsUkazatMapy, aGpsUkazatGoogle);
+  PripojTlacitkaGps(eGpsSirka, eGpsDelka, aGpsVlozit, aGpsUkazatMapy, &OtevriWebovouMapu2, aGpsUkazatGoogle,
+                    &OtevriWebovouMapu1);
 }
 
 void PripojTlacitkaGps(QLineEdit* aSirka, QLineEdit* aDelka, QPushButton* aVlozit, QPushButton* aMapy,
-                       QPushButton* aGoogle) {
+                       tOtevreniMapy aOtevriMapy, QPushButton* aGoogle, tOtevreniMapy aOtevriGoogle) {
   QObject::connect(aVlozit, &QPushButton::clicked, aSirka, [=] { VlozGpsSouradniceZeSchranky(aSirka, aDelka); });
-  QObject::connect(aMapy, &QPushButton::clicked, aSirka, [=] {
-    OtevriWebovouMapu2(PrevedTextNaStupne(aSirka->text()), PrevedTextNaStupne(aDelka->text()));
-  });
-  QObject::connect(aGoogle, &QPushButton::clicked, aSirka, [=] {
-    OtevriWebovouMapu1(PrevedTextNaStupne(aSirka->text()), PrevedTextNaStupne(aDelka->text()));
-  });
+  for (const auto& [tlacitko, otevri] : {std::pair{aMapy, aOtevriMapy}, std::pair{aGoogle, aOtevriGoogle}})
+    QObject::connect(tlacitko, &QPushButton::clicked, aSirka, [aSirka, aDelka, otevri = otevri] {
+      otevri(PrevedTextNaStupne(aSirka->text()), PrevedTextNaStupne(aDelka->text()));
+    });
 }
 
 void VlozGpsSouradniceZeSchranky(QLineEdit* aSirka, QLineEdit* aDelka) {

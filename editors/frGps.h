@@ -10,9 +10,11 @@ class QPushButton;
 // A latitude and longitude pair from the clipboard's text into the edits that are not
 // read-only; a text that is no pair shows why and changes nothing.
 void VlozGpsSouradniceZeSchranky(QLineEdit* aSirka, QLineEdit* aDelka);
-// The paste button and the two web-map buttons work on the latitude and longitude edits.
+// The paste button and the two web-map buttons work on the latitude and longitude edits;
+// each map button opens its map at the parsed position.
+using tOtevreniMapy = void (*)(double aSirka, double aDelka);
 void PripojTlacitkaGps(QLineEdit* aSirka, QLineEdit* aDelka, QPushButton* aVlozit, QPushButton* aMapy,
-                       QPushButton* aGoogle);
+                       tOtevreniMapy aOtevriMapy, QPushButton* aGoogle, tOtevreniMapy aOtevriGoogle);
 
 class TfrGpsFrame : public QWidget {
 public:

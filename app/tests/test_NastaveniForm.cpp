@@ -6,6 +6,7 @@
 #include "widgets/frMaterial.h"
 #include "widgets/BarevnyVzorek.h"
 #include "core/Slozky.h"
+#include "core/tests/ZaznamSpousteni.h"
 #include "elements/NastaveniRostlinAPasem.h"
 #include "elements/Vykres.h"
 #include "platform/ModalniBeh.h"
@@ -212,6 +213,28 @@ TEST_F(NastaveniForm, PolohaPozemkuVeStupnichAJtsk) {
   EXPECT_EQ(ZaznamDialogu().Zobrazene.size(), 1u);
   EXPECT_NEAR(Pr.Vykres->GpsPoziceSirka, 49 + 12 / 60.0 + 30.5 / 3600, 1e-9);
   EXPECT_NEAR(Pr.Vykres->GpsPoziceDelka, 16.5, 1e-9);
+}
+
+// The two map buttons show the typed place on Mapy.cz (centred, with a search for it) and
+// on Google Maps (a labelled pin), with "." in the numbers under Czech settings; without
+// a position they open the portals' front pages.
+TEST_F(NastaveniForm, PolohaNaWebovychMapach) {
+  tZaznamSpousteniVeHre prohlizec;
+  Spust(1012, toRozvrzeniTisku, [&](TNastaveniForm& f) {
+    f.eGpsPoziceSirka->setText(QStringLiteral("N 50° 4' 48\""));
+    f.eGpsPoziceDelka->setText(QStringLiteral("E 14,42"));
+    f.aUkazatNaMapyCz->click();
+    f.aUkazatNaGoogleCz->click();
+    f.eGpsPoziceDelka->clear();
+    f.aUkazatNaMapyCz->click();
+    f.aUkazatNaGoogleCz->click();
+    f.aStornoExecute();
+  });
+  ASSERT_EQ(prohlizec.Otevrene.size(), 4);
+  EXPECT_EQ(QUrl(prohlizec.Otevrene[0]),
+            QUrl(QStringLiteral("https://mapy.cz/?x=14.4200000&y=50.0800000&z=15&q=50.0800000N%2C%2014.4200000E")));
+  EXPECT_EQ(prohlizec.Otevrene[1], QStringLiteral("https://www.google.com/maps?q=N+50.080000+E+14.420000+(TVL)"));
+  EXPECT_EQ(prohlizec.Otevrene.mid(2), (QStringList{"https://mapy.cz/", "https://www.google.com/"}));
 }
 
 // Each season's ground texture is chosen in the material picker, which also switches the

@@ -55,7 +55,7 @@ TEST_F(SystemoveSluzby, WeboveMapy) {
   OtevriWebovouMapu2(50.5, 0);
   FormatSettings() = puvodni;
   EXPECT_EQ(fZaznam.Otevrene, (QStringList{"https://www.google.com/maps?q=N+50.50000000+E+-14.25000000",
-                                           "https://www.google.com/", "https://mapy.cz/?st=search&fr=50,12345679+14,50000000",
+                                           "https://www.google.com/", "https://mapy.cz/?st=search&fr=50.12345679+14.50000000",
                                            "https://mapy.cz/"}));
 }
 
