@@ -37,6 +37,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -421,7 +422,16 @@ void TZkouseniForm::VytvorVyuku() {
                  eVysledekIkona);
   pHodnoceniProcenta = new QLabel;
   pHodnoceniProcenta->setObjectName(QStringLiteral("pHodnoceniProcenta"));
-  static_cast<QFormLayout*>(pProhlizeniVysledku->layout())->addRow(QStringLiteral("Úspěšnost:"), pHodnoceniProcenta);
+  // The settings the test ran with, beside its score.
+  auto* vysledky = static_cast<QFormLayout*>(pProhlizeniVysledku->layout());
+  vysledky->addRow(QStringLiteral("Úspěšnost:"), pHodnoceniProcenta);
+  for (auto [popis, jmeno, stitek] : {std::tuple{"Obtížnost:", "eObtiznostVysl", &eObtiznostVysl},
+                                      std::tuple{"Počet rostlin:", "ePocetVysl", &ePocetVysl},
+                                      std::tuple{"Čas (minuty):", "eCasVysl", &eCasVysl}}) {
+    *stitek = new QLabel;
+    (*stitek)->setObjectName(QString::fromLatin1(jmeno));
+    vysledky->addRow(QString::fromUtf8(popis), *stitek);
+  }
 
   imgVelkeFoto = new tVelkeFoto;
   eLupa = new QLabel(QStringLiteral("-"));
@@ -701,6 +711,9 @@ void TZkouseniForm::Vyhodnot() {
   const auto pocet = static_cast<Integer>(VybraneRostliny.size());
   Uspesnost = spravne * 100.0 / pocet;
   pHodnoceniProcenta->setText(Format(QStringLiteral("%.1n %%"), {Uspesnost}));
+  eObtiznostVysl->setNum(eObtiznost->value());
+  ePocetVysl->setNum(pocet);
+  eCasVysl->setNum(eCas->value());
   ZobrazZpravu(Format(QStringLiteral("Úspěšnost při poznávání rostlin: %0:.1n %%\r\rPočet správných odpovědí: "
                                      "%1:d\r\rPočet špatných odpovědí: %2:d"),
                       {Uspesnost, spravne, pocet - spravne}));

@@ -103,7 +103,7 @@ public:
   QWidget *pZkouseniSkupina, *pUceni, *pZkouseni, *pHodnoceniMinuleho, *pProhlizeniVysledku;
   QLabel *ePozice, *eZbyvajiciCas, *eVedecky, *eNarodni, *eLupa, *lObtiznost;
   QLabel *eMinulaZadani, *eMinulaOdpoved, *eMinulaIkona, *eVysledekZadani, *eVysledekOdpoved, *eVysledekIkona;
-  QLabel* pHodnoceniProcenta;
+  QLabel *pHodnoceniProcenta, *eObtiznostVysl, *ePocetVysl, *eCasVysl;
   std::vector<QRadioButton*> fOdpovediRadio;
   std::vector<QLabel*> fOdpovediLabel;
   QAction *aStart, *aStorno, *aDalsiRostlina, *aPredchoziRostlina, *aKonecZkouseni, *aZadatTaxony;

@@ -130,6 +130,8 @@ TEST_F(ZkouseniTest, OnePlantScoresAllOrNothing) {
     ZaznamDialogu().Vymaz();
     TZkouseniForm f;
     f.ePocetVariant->setValue(3);
+    f.eObtiznost->setValue(7);
+    f.eCas->setValue(25);
     SpustZkouseni(f, {"acer campestre"});
     ASSERT_EQ(f.Faze, 2);
     ASSERT_EQ(f.VybraneRostliny.size(), 1u);
@@ -150,6 +152,11 @@ TEST_F(ZkouseniTest, OnePlantScoresAllOrNothing) {
                       : "Úspěšnost při poznávání rostlin: 0,0 %\r\rPočet správných odpovědí: 0\r\rPočet špatných "
                         "odpovědí: 1");
     EXPECT_FALSE(f.fOdpovediRadio[0]->isEnabled()) << "results are only browsed";
+    // The results panel shows the settings the test ran with: difficulty, plants, minutes.
+    EXPECT_TRUE(f.pProhlizeniVysledku->isVisibleTo(&f));
+    EXPECT_EQ(f.pHodnoceniProcenta->text(), spravne ? "100,0 %" : "0,0 %");
+    EXPECT_EQ((QStringList{f.eObtiznostVysl->text(), f.ePocetVysl->text(), f.eCasVysl->text()}),
+              (QStringList{"7", "1", "25"}));
     ZaznamDialogu().NastavOdpovedi({tTlacitko::Ano});
     f.close();
   }
