@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QButtonGroup>
+#include <QFrame>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -233,6 +234,19 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget* aParent) : TVecForm(QStringLiteral
   ePoleBarvaPozadi->SmiBezBarvy = true;
   lf->addWidget(new QLabel(QStringLiteral("Pozadí:"), pFormatovani), 0, 3);
   lf->addWidget(ePoleBarvaPozadi, 0, 4);
+  pMinulaBarva = new QFrame(pFormatovani);
+  pMinulaBarva->setObjectName(QStringLiteral("pMinulaBarva"));
+  pMinulaBarva->setToolTip(QStringLiteral("Naposledy vybraná barva - kliknutím lze aplikovat na vybrané pole"));
+  pMinulaBarva->setFrameShape(QFrame::Box);
+  pMinulaBarva->setFixedSize(ePoleBarvaPozadi->sizeHint().height(), ePoleBarvaPozadi->sizeHint().height());
+  pMinulaBarva->setAutoFillBackground(true);
+  pMinulaBarva->installEventFilter(this);
+  NastavMinulouBarvu(0xFFFFFFFF);
+  lf->addWidget(pMinulaBarva, 0, 5, Qt::AlignLeft);
+  // A colour the user gives a cell is kept at hand for the next cells.
+  ePoleBarvaPozadi->OnChange = [this] {
+    if (!fProgramove && ePoleBarvaPozadi->BarvaBgra() != 0) NastavMinulouBarvu(ePoleBarvaPozadi->BarvaBgra());
+  };
   lp->addWidget(pFormatovani, 2, 0, 1, 2);
   vpravo->addWidget(gPole);
 
@@ -453,9 +467,20 @@ void TPopisovePoleForm::KresliNahled() {
   p.drawRect(r.adjusted(2, 2, -3, -3));
 }
 
+void TPopisovePoleForm::NastavMinulouBarvu(TAlphaColor aBarvaBgra) {
+  fMinulaBarvaBgra = aBarvaBgra | 0xFF000000u;
+  QPalette p = pMinulaBarva->palette();
+  p.setColor(QPalette::Window, QColor::fromRgba(fMinulaBarvaBgra));
+  pMinulaBarva->setPalette(p);
+}
+
 Boolean TPopisovePoleForm::eventFilter(QObject* aObjekt, QEvent* aUdalost) {
   if (aObjekt == eNahled && aUdalost->type() == QEvent::Paint) {
     KresliNahled();
+    return true;
+  }
+  if (aObjekt == pMinulaBarva && aUdalost->type() == QEvent::MouseButtonRelease) {
+    ePoleBarvaPozadi->NastavBarvaBgra(fMinulaBarvaBgra);
     return true;
   }
   if (aObjekt == eNahled && aUdalost->type() == QEvent::MouseButtonPress) {

@@ -14,6 +14,7 @@ class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -69,6 +70,8 @@ public:
   std::array<QAction*, 4> aZarovnaniX{};
   std::array<QAction*, 3> aZarovnaniY{};
   tBarva* ePoleBarvaPozadi;
+  // The cell colour chosen last; a click gives it to the selected cell.
+  QFrame* pMinulaBarva;
   QAction* aVychoziFormatPoli;
   QAction* aSloupceStejneSiroke;
   QAction* aRadkyStejneVysoke;
@@ -89,4 +92,6 @@ private:
   // The types of the first and every other block agree: the common type, else -1.
   Integer fSpolecnyTyp = -1;
   Boolean fProgramove = false;
+  void NastavMinulouBarvu(TAlphaColor aBarvaBgra);
+  TAlphaColor fMinulaBarvaBgra = 0xFFFFFFFF;
 };

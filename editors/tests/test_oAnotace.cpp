@@ -28,6 +28,7 @@
 #include <vector>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -176,6 +177,32 @@ TEST_F(Anotace, TitleBlockEditorChecksLineRangesAndReadsPercentSizes) {
   f.frLogo->OtevriSoubor(QStringLiteral("/tmp/logo.png"));
   EXPECT_EQ(f.eTyp->checkedId(), 2);
   EXPECT_TRUE(f.pPoziceRadku->isHidden()) << "another type than the block's";
+}
+
+// A background picked for one cell is kept in the small panel beside the swatch, which a
+// click gives, opaque, to the next selected cell; moving between cells does not change it.
+TEST_F(Anotace, TitleBlockLastChosenColourGoesToTheNextCell) {
+  tPopisovePole* p = Pridej<tPopisovePole>();
+  TPopisovePoleForm f;
+  f.Nastav(&Vyber, &Okno, false);
+  const auto panel = [&] { return f.pMinulaBarva->palette().color(QPalette::Window).rgba(); };
+  EXPECT_EQ(panel(), 0xFFFFFFFFu);
+  EXPECT_FALSE(f.pMinulaBarva->toolTip().isEmpty());
+  EXPECT_EQ(Spust(f,
+                  [&](QDialog& d) {
+                    f.VyberBunku(3, 2);
+                    f.ePoleBarvaPozadi->NastavBarvaBgra(0x80123456);  // as the colour picker leaves it
+                    f.VyberBunku(4, 2);
+                    EXPECT_EQ(f.ePoleBarvaPozadi->BarvaBgra(), 0u);
+                    EXPECT_EQ(panel(), 0xFF123456u);
+                    QTest::mouseClick(f.pMinulaBarva, Qt::LeftButton);
+                    EXPECT_EQ(f.ePoleBarvaPozadi->BarvaBgra(), 0xFF123456u);
+                    KlikniOk(d);
+                  }),
+            mrOk);
+  EXPECT_EQ(p->BunkyObj.Bunka(3, 2).BarvaPozadiBgra, 0x80123456u);
+  EXPECT_EQ(p->BunkyObj.Bunka(4, 2).BarvaPozadiBgra, 0xFF123456u);
+  EXPECT_EQ(p->BunkyObj.Bunka(5, 2).BarvaPozadiBgra, 0u);
 }
 
 TEST_F(Anotace, MeasuringLineCancelGivesBackThePoints) {
