@@ -197,7 +197,8 @@ void tTerenPrurezCely::Zobraz(tPlatno& Kde, Double x1, Double y1, Double x2, Dou
     if (P.ZobrazitSrovnavaciRovinu) wl = std::max(wl, k.ZmerSirkuTextu(CisloPrurezu(k.hmin + k.Z0)));
     ML = k.b + k.a + wl;
     if (!fCasti.empty()) MR = k.b + k.a + k.ZmerSirkuTextu(CisloPrurezu(fCasti.back()->fVyskaDo + k.Z0));
-    TT = std::max(TT, k.a + fs);
+    // The end marks' texts stand above the terrain line: their band lies under the title.
+    TT += k.a + fs;
   }
   const Double M = P.VnitrniOkraj;
   x1 += M;

@@ -1,5 +1,5 @@
 // A canvas for the tests that keeps what is drawn: lines with their pen colour, circles,
-// polygons with their brush colour and the texts of the layouts drawn.
+// polygons with their brush colour and the texts of the layouts drawn with their extents.
 #pragma once
 
 #include "canvas/TestCanvas.h"
@@ -23,6 +23,8 @@ public:
   // The brush's colour of each polygon.
   std::vector<TColor> BarvyVyplne;
   QStringList Texty;
+  // Where each of Texty was drawn.
+  std::vector<tUniCanvasTextMetrics> Rozmery;
 
   void Line(Double x1, Double y1, Double x2, Double y2) override {
     Cary.push_back({x1, y1, x2, y2, XXPen.Color()});
@@ -46,6 +48,7 @@ public:
   }
   void DrawTextLayout(tUniCanvasTextLayout* aTextLayout, TColor Barva, Double aXScale) override {
     Texty.push_back(fTexty[aTextLayout]);
+    Rozmery.push_back(aTextLayout->Metrics());
   }
 
 private:

@@ -222,6 +222,30 @@ TEST(TerenPrurez, KresleniVeZvolenemMeritku) {
   EXPECT_TRUE(t.Canvas->Texty.contains(QStringLiteral("Průřez A-A'")));
 }
 
+// The height of a section's start, written above its highest point, stands under the
+// title, whichever way the title is aligned; without a title the band stays as small.
+TEST(TerenPrurez, VyskaNaZacatkuPodNadpisem) {
+  for (const Byte zarovnani : {0, 1, 2}) {
+    tKresbaPrurezuTestu t;
+    t.P.NadpisZarovnani = zarovnani;
+    t.Prurez.PridejSegment(0, 0, 0, 0, 6, 0);
+    t.Prurez.PridejCast(0, 0, 3, 6, 1, 0, 0, 6, 0);
+    t.Zobraz();
+    const QStringList& texty = t.Canvas->Texty;
+    const auto& nadpis = t.Canvas->Rozmery[static_cast<size_t>(texty.indexOf(QStringLiteral("Průřez A-A'")))];
+    const auto& vyska = t.Canvas->Rozmery[static_cast<size_t>(texty.lastIndexOf(QStringLiteral("3,00")))];
+    EXPECT_LE(vyska.Top, nadpis.Top - nadpis.Height) << int(zarovnani);
+  }
+  tKresbaPrurezuTestu bezNadpisu;
+  bezNadpisu.P.Nadpis.clear();
+  bezNadpisu.Prurez.PridejSegment(0, 0, 0, 0, 6, 0);
+  bezNadpisu.Prurez.PridejCast(0, 0, 3, 6, 1, 0, 0, 6, 0);
+  bezNadpisu.Zobraz();
+  const Double pas = 1.236 * 2.5 + 2.5, terenANadpis = 2 * 1000 / 50.0 + pas + 2 * 2;
+  EXPECT_GT(bezNadpisu.Vyska, terenANadpis);
+  EXPECT_LT(bezNadpisu.Vyska, terenANadpis + 40) << "table only";
+}
+
 TEST(TerenPrurez, NulovaDelkaNekresliNic) {
   tKresbaPrurezuTestu t;
   t.Prurez.PridejSegment(0, 0, 5, 5, 5, 5);
