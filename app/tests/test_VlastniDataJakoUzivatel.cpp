@@ -1,5 +1,5 @@
 // The program at work with its installed data folder read only: a user edits and adds a
-// plant, writes a note, a price list and a specification, adds a sprinkler model and a
+// plant, writes a note, a price list and a bill of quantities (Specifikace.dat), adds a sprinkler model and a
 // WMS server, saves a tree model, sees the news and lets the caches be kept. The data folder stays exactly
 // as installed, and the next start finds all of it in the user's own folders.
 //
