@@ -413,8 +413,24 @@ void TZkouseniForm::VytvorVyuku() {
   pHodnoceniMinuleho = new QWidget;
   pHodnoceniMinuleho->setObjectName(QStringLiteral("pHodnoceniMinuleho"));
   pHodnoceniMinuleho->setToolTip(QStringLiteral("Klepnutím zobrazíte minule vyhodnocenou rostlinu"));
-  radekHodnoceni(pHodnoceniMinuleho, QStringLiteral("Na zadání byla rostlina:"), eMinulaZadani, eMinulaOdpoved,
-                 eMinulaIkona);
+  {
+    // The panel's heading stands in two lines at its left.
+    auto* nadpis = new QVBoxLayout;
+    for (const QString& radek : {QStringLiteral("Minulá"), QStringLiteral("odpověď:")}) {
+      auto* l = new QLabel(radek);
+      QFont f = l->font();
+      f.setBold(true);
+      l->setFont(f);
+      nadpis->addWidget(l);
+    }
+    nadpis->addStretch();
+    auto* udaje = new QWidget;
+    radekHodnoceni(udaje, QStringLiteral("Na zadání byla rostlina:"), eMinulaZadani, eMinulaOdpoved, eMinulaIkona);
+    auto* l = new QHBoxLayout(pHodnoceniMinuleho);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addLayout(nadpis);
+    l->addWidget(udaje, 1);
+  }
   pHodnoceniMinuleho->installEventFilter(this);
   pProhlizeniVysledku = new QWidget;
   pProhlizeniVysledku->setObjectName(QStringLiteral("pProhlizeniVysledku"));
@@ -456,6 +472,17 @@ void TZkouseniForm::VytvorVyuku() {
   connect(aLupa100, &QAction::triggered, this, [this] { imgVelkeFoto->NastavMeritko(1); });
   connect(aDalsiFotka, &QAction::triggered, this, [this] { frFotky->KlikniNaDalsiFotku(MinulaFotka, 1); });
   connect(aPredchoziFotka, &QAction::triggered, this, [this] { frFotky->KlikniNaDalsiFotku(MinulaFotka, -1); });
+  // The arrows scroll a tenth of the view: the left arrow brings the picture's left part in.
+  for (auto [akce, jmeno, text, klavesa, x, y] :
+       {std::tuple{&aPosunVlevo, "aPosunVlevo", "Posunout vlevo", Qt::Key_Left, 1, 0},
+        std::tuple{&aPosunVpravo, "aPosunVpravo", "Posunout vpravo", Qt::Key_Right, -1, 0},
+        std::tuple{&aPosunNahoru, "aPosunNahoru", "Posunout nahoru", Qt::Key_Up, 0, 1},
+        std::tuple{&aPosunDolu, "aPosunDolu", "Posunout dolů", Qt::Key_Down, 0, -1}}) {
+    *akce = VytvorAkci(this, jmeno, QString::fromUtf8(text), {}, QKeySequence(klavesa));
+    connect(*akce, &QAction::triggered, this, [this, dx = x, dy = y] {
+      imgVelkeFoto->Posun(dx * imgVelkeFoto->width() / 10, dy * imgVelkeFoto->height() / 10);
+    });
+  }
   for (QAction* a : {aZvetsit, aZmensit, aLupaAkorat, aLupa100}) imgVelkeFoto->addAction(a);
   imgVelkeFoto->setContextMenuPolicy(Qt::ActionsContextMenu);
 
@@ -499,7 +526,8 @@ void TZkouseniForm::UpravOvladani() {
   Pages->setTabVisible(1, Faze > 0);
   Pages->setCurrentIndex(Faze == 0 ? 0 : 1);
   const bool obrazek = Faze > 0 && imgVelkeFoto->MaObrazek();
-  for (QAction* a : {aZvetsit, aZmensit, aLupaAkorat, aLupa100}) a->setEnabled(obrazek);
+  for (QAction* a : {aZvetsit, aZmensit, aLupaAkorat, aLupa100, aPosunVlevo, aPosunVpravo, aPosunNahoru, aPosunDolu})
+    a->setEnabled(obrazek);
   const auto pocet = static_cast<Integer>(VybraneRostliny.size());
   aDalsiRostlina->setEnabled(Faze > 0 && AktPolozka < pocet - 1);
   aPredchoziRostlina->setEnabled(Faze > 0 && AktPolozka > 0);

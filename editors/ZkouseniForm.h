@@ -36,6 +36,7 @@ public:
   void Prizpusob();
   void Posun(int aDx, int aDy);
   double Meritko() const { return fMeritko; }
+  QPointF Poloha() const { return fPosun; }
   bool MaObrazek() const { return !fObrazek.isNull(); }
   std::function<void()> PriZmene;
 
@@ -108,6 +109,7 @@ public:
   std::vector<QLabel*> fOdpovediLabel;
   QAction *aStart, *aStorno, *aDalsiRostlina, *aPredchoziRostlina, *aKonecZkouseni, *aZadatTaxony;
   QAction *aZvetsit, *aZmensit, *aLupaAkorat, *aLupa100, *aDalsiFotka, *aPredchoziFotka;
+  QAction *aPosunVlevo, *aPosunVpravo, *aPosunNahoru, *aPosunDolu;
   tVelkeFoto* imgVelkeFoto;
   TfrFotografieRostlinyFrame* frFotky;
   QTimer *tmNactiPolozku, *tmOdpocetCasu;

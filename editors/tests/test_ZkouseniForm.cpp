@@ -1,6 +1,6 @@
 // The plant identification quiz and the start panel: which plants and names are drawn,
 // the score, the time limit, closing during an exam, answers locked by immediate
-// evaluation, the large photo's zoom, and what the start panel opens.
+// evaluation, the large photo's zoom and scrolling, and what the start panel opens.
 #include "editors/ZkouseniForm.h"
 
 #include "core/Konfigurace.h"
@@ -264,6 +264,20 @@ TEST_F(ZkouseniTest, TeachingShowsNamesAndTheLargePhotoZoomsWithinLimits) {
     EXPECT_NEAR(f.imgVelkeFoto->Meritko(), k.Ocekavano, 1e-9);
   }
   EXPECT_EQ(f.eLupa->text(), "5,0 %");
+
+  // A picture larger than the view: the arrows scroll it by a tenth of the view, never past its edges.
+  f.imgVelkeFoto->setFixedSize(100, 80);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.imgVelkeFoto->size() == QSize(100, 80); }, 2000));
+  f.aLupa100->trigger();
+  f.activateWindow();
+  f.imgVelkeFoto->setFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  for (auto [klavesa, poloha] : {std::pair{Qt::Key_Left, QPointF(0, -5)}, std::pair{Qt::Key_Right, QPointF(-10, -5)},
+                                 std::pair{Qt::Key_Right, QPointF(-20, -5)}, std::pair{Qt::Key_Up, QPointF(-20, 0)},
+                                 std::pair{Qt::Key_Down, QPointF(-20, -8)}, std::pair{Qt::Key_Down, QPointF(-20, -10)}}) {
+    QTest::keyClick(f.imgVelkeFoto, klavesa);
+    EXPECT_EQ(f.imgVelkeFoto->Poloha(), poloha) << klavesa;
+  }
   f.close();
   EXPECT_FALSE(f.isVisible());
 }
