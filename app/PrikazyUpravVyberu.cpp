@@ -11,7 +11,9 @@
 #include "exchange/SouradniceGps.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
+#include "project/VlastnenePrvky.h"
 #include "project/Vyber.h"
+#include "terrain3d/Teren.h"
 #include "widgets/CekaciKurzor.h"
 #include "widgets/MnohoUhelnikForm.h"
 #include "widgets/PosunOtoceniPrvkuForm.h"
@@ -40,17 +42,30 @@ void SDialogemVyberu(tProjekt& aProjekt, P aProvedeni) {
   if (dialog.ShowModal() == mrOk) aProvedeni(dialog);
 }
 
+// Whole terrain models go along with the elements when the user asks; their points are
+// not part of the selection's undo step, as the dialogs warn.
+template <class F>
+void STereny(tProjekt& aProjekt, Boolean aZaroven, F aUprava) {
+  if (!aZaroven || !aProjekt.Teren || aProjekt.Teren->GetCount() == 0) return;
+  for (Integer i = 0; i < aProjekt.Teren->GetCount(); ++i)
+    if (auto* t = dynamic_cast<tTeren*>(aProjekt.Teren->GetItem(i))) aUprava(*t);
+  aProjekt.PrekresliVsechny(false);
+}
+
 }  // namespace
 
 void PosunPrvku(tProjekt& aProjekt, tOkno* aOkno) {
   SDialogemVyberu<TPosunPrvkuForm>(aProjekt, [&](const TPosunPrvkuForm& d) {
     aProjekt.PosunPrvku(aOkno, d.PosunX, d.PosunY, d.PosunoutDxf);
+    STereny(aProjekt, d.PosunoutTeren, [&](tTeren& t) { t.PosunCelyTeren0(d.PosunX, d.PosunY); });
   });
 }
 
 void OtoceniPrvku(tProjekt& aProjekt, tOkno* aOkno) {
   SDialogemVyberu<TOtoceniPrvkuForm>(aProjekt, [&](const TOtoceniPrvkuForm& d) {
     aProjekt.OtoceniPrvku(aOkno, d.UhelStupnu, d.StredX, d.StredY);
+    STereny(aProjekt, d.OtocitTeren,
+            [&](tTeren& t) { t.OtocCelyTeren0(d.StredX, d.StredY, d.UhelStupnu * M_PI / 180); });
   });
 }
 
@@ -63,6 +78,7 @@ void TextKPrvkum(tProjekt& aProjekt, tOkno* aOkno) {
 void ZmenaVelikostiPrvku(tProjekt& aProjekt, tOkno* aOkno) {
   SDialogemVyberu<TZmenaVelikostiPrvkuForm>(aProjekt, [&](const TZmenaVelikostiPrvkuForm& d) {
     aProjekt.ZmenaVelikostiPrvku(aOkno, d.Koeficient, d.ZmenaVelikostiDxf);
+    STereny(aProjekt, d.ZmenaVelikostiTeren, [&](tTeren& t) { t.ZmenaVelikostiCelyTeren0(d.Koeficient); });
   });
 }
 

@@ -42,6 +42,11 @@ QCheckBox* Volba(QWidget* aRodic, const char* aJmeno, const char* aText) {
   return c;
 }
 
+void SkupinaVoleb(QGroupBox* aSkupina, std::initializer_list<QCheckBox*> aVolby) {
+  auto* sloupec = new QVBoxLayout(aSkupina);
+  for (QCheckBox* c : aVolby) sloupec->addWidget(c);
+}
+
 // Six decimal places, ties to even, in the user's notation.
 void ZobrazZaokrouhlene(QLineEdit* aEdit, Double aHodnota) {
   aEdit->setText(FloatToStr(std::nearbyint(aHodnota * 1e6) / 1e6));
@@ -69,7 +74,8 @@ TPosunPrvkuForm::TPosunPrvkuForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParen
   auto* skupina = new QGroupBox(
       QStringLiteral("Zároveň s prvky posunout i další objekty (posun nepůjde případně vrátit funkcí Zpět):"), pHlavni);
   ePosunoutDxf = Volba(skupina, "ePosunoutDxf", "Posunout připojené podklady z CADu (.DXF)");
-  (new QVBoxLayout(skupina))->addWidget(ePosunoutDxf);
+  ePosunoutTeren = Volba(skupina, "ePosunoutTeren", "Posunout všechny terénní modelace");
+  SkupinaVoleb(skupina, {ePosunoutDxf, ePosunoutTeren});
   auto* f = new QFormLayout(pHlavni);
   f->addRow(QStringLiteral("Posun X (vodorovně):"), ePosunX);
   f->addRow(new QLabel(QStringLiteral("Kladné hodnoty posunou prvky doprava, záporné doleva."), pHlavni));
@@ -91,6 +97,7 @@ void TPosunPrvkuForm::aOkExecute() {
   PosunX = DesetinneCisloZEdituSUpravou(ePosunX, true);
   PosunY = DesetinneCisloZEdituSUpravou(ePosunY, true);
   PosunoutDxf = ePosunoutDxf->isChecked();
+  PosunoutTeren = ePosunoutTeren->isChecked();
   NastavModalResult(mrOk);
 }
 
@@ -115,6 +122,10 @@ TOtoceniPrvkuForm::TOtoceniPrvkuForm(QWidget* aParent) : TVzorBezPaneluOkForm(aP
   poznamka->setWordWrap(true);
   f->addRow(poznamka);
   f->addRow(stred);
+  auto* skupina = new QGroupBox(QStringLiteral("Zároveň s prvky otočit (nepůjde vrátit funkcí Zpět):"), pHlavni);
+  eOtocitTeren = Volba(skupina, "eOtocitTeren", "Otočit všechny terénní modelace");
+  SkupinaVoleb(skupina, {eOtocitTeren});
+  f->addRow(skupina);
 }
 
 void TOtoceniPrvkuForm::showEvent(QShowEvent* aUdalost) {
@@ -130,6 +141,7 @@ void TOtoceniPrvkuForm::aOkExecute() {
   StredX = DesetinneCisloZEdituSUpravou(eStredX, true);
   StredY = DesetinneCisloZEdituSUpravou(eStredY, true);
   UhelStupnu = DesetinneCisloZEdituSUpravou(eUhel, true);
+  OtocitTeren = eOtocitTeren->isChecked();
   NastavModalResult(mrOk);
 }
 
@@ -144,7 +156,8 @@ TZmenaVelikostiPrvkuForm::TZmenaVelikostiPrvkuForm(QWidget* aParent) : TVzorBezP
                                                "nepůjde případně vrátit funkcí Zpět):"),
                                 pHlavni);
   eZmenaVelikostiDxf = Volba(skupina, "eZmenaVelikostiDxf", "Změnit velikost připojených podkladů z CADu (.DXF)");
-  (new QVBoxLayout(skupina))->addWidget(eZmenaVelikostiDxf);
+  eZmenaVelikostiTeren = Volba(skupina, "eZmenaVelikostiTeren", "Změnit velikost všech terénních modelací");
+  SkupinaVoleb(skupina, {eZmenaVelikostiDxf, eZmenaVelikostiTeren});
   auto* f = new QFormLayout(pHlavni);
   f->addRow(QStringLiteral("Původní velikost:"), eVelikostPuvodni);
   f->addRow(QStringLiteral("Nová velikost:"), eVelikostNova);
@@ -187,6 +200,7 @@ void TZmenaVelikostiPrvkuForm::aOkExecute() {
   }
   Koeficient = nova / puvodni;
   ZmenaVelikostiDxf = eZmenaVelikostiDxf->isChecked();
+  ZmenaVelikostiTeren = eZmenaVelikostiTeren->isChecked();
   NastavModalResult(mrOk);
 }
 

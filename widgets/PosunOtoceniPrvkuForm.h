@@ -21,10 +21,10 @@ public:
   void aPosunAutomatickyExecute();
 
   QLineEdit *ePosunX, *ePosunY;
-  QCheckBox* ePosunoutDxf;
+  QCheckBox *ePosunoutDxf, *ePosunoutTeren;
   QAction* aPosunAutomaticky;
   Double PosunX = 0, PosunY = 0;
-  Boolean PosunoutDxf = false;
+  Boolean PosunoutDxf = false, PosunoutTeren = false;
 
 protected:
   void showEvent(QShowEvent* aUdalost) override;
@@ -43,8 +43,10 @@ public:
   void aStredDlePrvkuExecute();
 
   QLineEdit *eUhel, *eStredX, *eStredY;
+  QCheckBox* eOtocitTeren;
   QAction* aStredDlePrvku;
   Double UhelStupnu = 0, StredX = 0, StredY = 0;
+  Boolean OtocitTeren = false;
 
 protected:
   void showEvent(QShowEvent* aUdalost) override;
@@ -63,9 +65,9 @@ public:
   void aOkExecute() override;
 
   QLineEdit *eVelikostPuvodni, *eVelikostNova, *eKoeficient;
-  QCheckBox* eZmenaVelikostiDxf;
+  QCheckBox *eZmenaVelikostiDxf, *eZmenaVelikostiTeren;
   Double Koeficient = 1;
-  Boolean ZmenaVelikostiDxf = false;
+  Boolean ZmenaVelikostiDxf = false, ZmenaVelikostiTeren = false;
 
 protected:
   void showEvent(QShowEvent* aUdalost) override;

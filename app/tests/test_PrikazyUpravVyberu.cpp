@@ -9,6 +9,8 @@
 #include "elements/Vykres.h"
 #include "platform/ModalniBeh.h"
 #include "platform/Vyjimky.h"
+#include "terrain3d/BodTerenu.h"
+#include "terrain3d/Teren.h"
 #include "testing/TestSupport.h"
 #include "widgets/MnohoUhelnikForm.h"
 #include "widgets/PosunOtoceniPrvkuForm.h"
@@ -82,6 +84,56 @@ TEST_F(PrikazyUpravVyberu, PosunKPocatkuAOtoceniKolemStreduVyberu) {
   });
   EXPECT_NEAR(Kruznice[1]->GetX(), 1011, 1e-9);
   EXPECT_EQ(T.PocetUndo(), 2);
+}
+
+// The terrain models go along only when their box is ticked, every one of them.
+TEST_F(PrikazyUpravVyberu, TerenySePosunouOtociAZmeniJenSeZaskrtnutim) {
+  std::vector<tBodTerenu*> body;
+  for (Integer i = 0; i < 2; ++i) {
+    auto* t = static_cast<tTeren*>(T.Pr().Teren->Pridej(std::make_unique<tTeren>(&T.Pr())));
+    auto b = std::make_unique<tBodTerenu>(&T.Pr());
+    b->X = 10;
+    b->Y = 20;
+    b->Z = 3;
+    b->SetIdPrvku(t->Prvky->DejVolneIdPrvku());
+    body.push_back(static_cast<tBodTerenu*>(t->Prvky->Pridej(std::move(b))));
+  }
+  const auto bodyJsou = [&](Double x, Double y) {
+    for (const tBodTerenu* b : body) {
+      EXPECT_NEAR(b->X, x, 1e-9);
+      EXPECT_NEAR(b->Y, y, 1e-9);
+      EXPECT_DOUBLE_EQ(b->Z, 3);
+    }
+  };
+  Dialog<TPosunPrvkuForm>(1147, [](TPosunPrvkuForm& f) {
+    f.ePosunX->setText(QStringLiteral("5"));
+    f.ePosunY->setText(QStringLiteral("-1"));
+    QTest::mouseClick(f.ePosunoutTeren, Qt::LeftButton, {}, QPoint(5, f.ePosunoutTeren->height() / 2));
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+  });
+  EXPECT_NEAR(Kruznice[0]->GetX(), 1006, 1e-9);
+  bodyJsou(15, 19);
+  Dialog<TOtoceniPrvkuForm>(1158, [](TOtoceniPrvkuForm& f) {
+    f.eUhel->setText(QStringLiteral("90"));
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+  });
+  bodyJsou(15, 19);
+  Dialog<TOtoceniPrvkuForm>(1158, [](TOtoceniPrvkuForm& f) {
+    f.eUhel->setText(QStringLiteral("90"));
+    f.eStredX->setText(QStringLiteral("0"));
+    f.eStredY->setText(QStringLiteral("0"));
+    f.eOtocitTeren->setChecked(true);
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+  });
+  bodyJsou(-19, 15);
+  Dialog<TZmenaVelikostiPrvkuForm>(1151, [](TZmenaVelikostiPrvkuForm& f) {
+    f.eVelikostNova->setText(QStringLiteral("200"));
+    f.eZmenaVelikostiTeren->setChecked(true);
+    QTest::mouseClick(f.btnOk, Qt::LeftButton);
+  });
+  bodyJsou(-38, 30);
+  // Undo takes back the elements' last change; the terrain keeps its own.
+  EXPECT_EQ(T.PocetUndo(), 4);
 }
 
 TEST_F(PrikazyUpravVyberu, ZmenaVelikostiKoeficientZVelikosti) {
