@@ -181,12 +181,19 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1046, +[](TZobrazeniForm&, tProjekt& pr) { ZmenDatum(pr, 0, 1); }},
       {1047, +[](TZobrazeniForm&, tProjekt& pr) { ZmenDatum(pr, 0, -1); }},
       {1048, +[](TZobrazeniForm& o, tProjekt& pr) { ZmenNastaveni(pr, 1048, o); }},
+      {1033, +[](TZobrazeniForm& o, tProjekt& pr) { SRozvrzenim(o, [&](tRozvrzeniTisku& rt) { Tisk_RT(pr, &o, rt, false); }); }},
       {1049,
-       +[](TZobrazeniForm& o, tProjekt& pr) {
+       +[](TZobrazeniForm& o, tProjekt&) {
          if (dynamic_cast<TZobrazeniForm3D*>(&o))
-           Tisk3D(pr, o);
+           PosliPrikazOknu(&o, 1050);
+         else if (RozvrzeniTiskuOkna(o))
+           PosliPrikazOknu(&o, 1033);
          else
-           SRozvrzenim(o, [&](tRozvrzeniTisku& rt) { Tisk_RT(pr, &o, rt, false); });
+           ZobrazZpravu(QStringLiteral(
+               "Půdorys ani modelace terénu není možné tisknout přímo - nejprve musíte do půdorysu umístit prvek "
+               "\"Oblast pro tisk\", potom např. příkazem Rozvržení tisku, Nové rozvržení tisku vytvořit rozvržení "
+               "tisku a do něj přidat oblast tisku příkazem Rozvržení tisku, Přidat oblast tisku.\n\n"
+               "Podrobnější vysvětlení naleznete v nápovědě."));
        }},
       {1050, +[](TZobrazeniForm& o, tProjekt& pr) { Tisk3D(pr, o); }},
       {1051, +[](TZobrazeniForm& o, tProjekt&) { RamecOkna(o).close(); }},
@@ -435,10 +442,7 @@ const std::vector<tPodminkaPrikazu>& PodminkyPrikazu() {
   static const std::vector<tPodminkaPrikazu> podminky = {
       {1064, +[](TZobrazeniForm& o, tProjekt& pr) { return pr.MaCoPridatDoVyberu(&o, false); }},
       {1065, +[](TZobrazeniForm& o, tProjekt& pr) { return pr.MaCoPridatDoVyberu(&o, true); }},
-      {1049,
-       +[](TZobrazeniForm& o, tProjekt&) {
-         return RozvrzeniTiskuOkna(o) != nullptr || dynamic_cast<TZobrazeniForm3D*>(&o) != nullptr;
-       }},
+      {1033, +[](TZobrazeniForm& o, tProjekt&) { return RozvrzeniTiskuOkna(o) != nullptr; }},
       {1050, +[](TZobrazeniForm& o, tProjekt&) { return dynamic_cast<TZobrazeniForm3D*>(&o) != nullptr; }},
       {1104, +[](TZobrazeniForm& o, tProjekt&) { return o.TypOkna() == toRozvrzeniTisku && MaNahledy3D(o); }},
       {1095, +[](TZobrazeniForm& o, tProjekt&) { return dynamic_cast<TZobrazeniForm3D*>(&o) != nullptr; }},

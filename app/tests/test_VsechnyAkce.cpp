@@ -294,3 +294,28 @@ TEST_F(VsechnyAkce, NastrojeAxonometrieZNabidky) {
   tahni();
   EXPECT_NE(okno->Axon().Otoceni, u);
 }
+
+// Printing from a plan or a terrain explains the way through a print layout; a layout
+// goes to its own printing, which finds an empty one has nothing to print.
+TEST_F(VsechnyAkce, TiskPudorysuVysvetliCestuPresRozvrzeni) {
+  SpustHlavni();
+  for (const tScena scena : {tScena::Pudorys, tScena::Teren}) {
+    PripravScenu(scena);
+    if (HasFatalFailure()) return;
+    QAction* tisk = Hlavni->Akce(QStringLiteral("aTisk"));
+    ASSERT_TRUE(tisk->isEnabled()) << NazevSceny(scena);
+    tisk->trigger();
+    ASSERT_EQ(ZaznamDialogu().Texty().size(), 1) << NazevSceny(scena);
+    EXPECT_TRUE(ZaznamDialogu().Texty().first().startsWith(
+        QStringLiteral("Půdorys ani modelace terénu není možné tisknout přímo - nejprve musíte do půdorysu umístit "
+                       "prvek \"Oblast pro tisk\"")));
+    EXPECT_TRUE(ZaznamDialogu().Texty().first().endsWith(
+        QStringLiteral("Přidat oblast tisku.\n\nPodrobnější vysvětlení naleznete v nápovědě.")));
+    EXPECT_EQ(fDialogy, 0);
+  }
+  PripravScenu(tScena::Rozvrzeni);
+  Hlavni->Akce(QStringLiteral("aTisk"))->trigger();
+  ZpracujUdalosti();
+  ASSERT_EQ(ZaznamDialogu().Texty().size(), 1);
+  EXPECT_TRUE(ZaznamDialogu().Texty().first().startsWith(QStringLiteral("Rozvržení tisku je prázdné")));
+}
