@@ -194,6 +194,7 @@ private:
   void OtevriAutomatickaUlozeni();
   void OtevriZPrikazoveRadky(const QStringList& aArgumenty, Boolean& aUvodniObrazovka);
   void VytvorAkceOken();
+  void UkazNastrojLevehoTlacitka(QAction* aNastroj);
   iZobrazeniOkna* OknoPodokna(QMdiSubWindow* aPodokno) const;
   QMdiSubWindow* PodoknoOkna(iZobrazeniOkna* aOkno) const;
 

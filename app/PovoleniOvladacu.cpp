@@ -386,10 +386,27 @@ void TMainForm::NastavOvladaciPrvky(tOkno* aOkno) {
   // The tool chosen for the left button shows as checked.
   auto* pohled = dynamic_cast<TZobrazeniForm*>(aOkno);
   const Integer nastroj = pohled ? pohled->Prikazy().PrikazNastroje() : 0;
+  QAction* akceNastroje = nullptr;
   for (const auto& [jmeno, cislo] : {std::pair{"aObsluhaZvetseni", 1084}, {"aObsluhaMereniVzdalenosti", 1085},
                                      {"aObsluhaPosunVykresu", 1086}, {"aObsluhaObdelnikovyVyber", 1118},
-                                     {"aObsluhaOtaceniAxon", 1087}, {"aObsluhaPersp", 1093}})
+                                     {"aObsluhaOtaceniAxon", 1087}, {"aObsluhaPersp", 1093}}) {
     zaskrtni(jmeno, nastroj == cislo);
+    if (nastroj == cislo) akceNastroje = Akce(QLatin1String(jmeno));
+  }
+  UkazNastrojLevehoTlacitka(akceNastroje);
+}
+
+// The tool bar's mouse button shows the left button's tool and runs it when clicked; it
+// never stays pressed, since the tool menu shows the check.
+void TMainForm::UkazNastrojLevehoTlacitka(QAction* aNastroj) {
+  auto* tlacitko = qobject_cast<QToolButton*>(Ovladac(QStringLiteral("btObsluha")));
+  if (!tlacitko) return;
+  if (tlacitko->defaultAction() != aNastroj) tlacitko->setDefaultAction(aNastroj);
+  tlacitko->setCheckable(false);
+  tlacitko->setEnabled(aNastroj != nullptr);
+  tlacitko->setToolTip(aNastroj ? QStringLiteral("Funkce levého tlačítka myši (když není vybraný žádný prvek):\n") +
+                                      aNastroj->toolTip()
+                                : QString());
 }
 
 void TMainForm::UkazVrstvy() {

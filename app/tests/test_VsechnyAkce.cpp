@@ -264,7 +264,7 @@ TEST_F(VsechnyAkce, KazdaAkceJeNekdeKDispozici) {
 }
 
 // The left button's tools of an axonometry from the tool menu: panning moves the picture's
-// centre, turning turns it, and the chosen tool shows checked.
+// centre, turning turns it, and the chosen tool shows checked and on the tool bar.
 TEST_F(VsechnyAkce, NastrojeAxonometrieZNabidky) {
   SpustHlavni();
   PripravScenu(tScena::Axonometrie);
@@ -281,9 +281,20 @@ TEST_F(VsechnyAkce, NastrojeAxonometrieZNabidky) {
   QAction* posun = Hlavni->Akce(QStringLiteral("aObsluhaPosunVykresu"));
   QAction* otaceni = Hlavni->Akce(QStringLiteral("aObsluhaOtaceniAxon"));
   ASSERT_TRUE(posun->isEnabled() && otaceni->isEnabled() && otaceni->isVisible());
+  // The tool bar's mouse button follows the chosen tool and is never shown pressed.
+  auto* tlacitko = qobject_cast<QToolButton*>(Hlavni->Ovladac(QStringLiteral("btObsluha")));
+  ASSERT_TRUE(tlacitko);
+  const auto tlacitkoUkazuje = [&](QAction* aNastroj) {
+    ZpracujUdalosti();
+    EXPECT_EQ(tlacitko->defaultAction(), aNastroj);
+    EXPECT_FALSE(tlacitko->isChecked());
+    EXPECT_EQ(tlacitko->toolTip(),
+              QStringLiteral("Funkce levého tlačítka myši (když není vybraný žádný prvek):\n") + aNastroj->toolTip());
+  };
   posun->trigger();
   EXPECT_TRUE(posun->isChecked());
   EXPECT_FALSE(otaceni->isChecked());
+  tlacitkoUkazuje(posun);
   const Double x = okno->Axon().StredX, y = okno->Axon().StredY, u = okno->Axon().Otoceni;
   tahni();
   EXPECT_TRUE(okno->Axon().StredX != x || okno->Axon().StredY != y);
@@ -291,6 +302,7 @@ TEST_F(VsechnyAkce, NastrojeAxonometrieZNabidky) {
   otaceni->trigger();
   EXPECT_TRUE(otaceni->isChecked());
   EXPECT_FALSE(posun->isChecked());
+  tlacitkoUkazuje(otaceni);
   tahni();
   EXPECT_NE(okno->Axon().Otoceni, u);
 }
