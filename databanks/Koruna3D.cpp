@@ -119,6 +119,12 @@ private:
   Boolean fNahrava = false;
 };
 
+// The flowers and fruits of the month that a crown's texture shows.
+tKveteniKoruny KveteniMesice(const tDrevina& d, Integer aMesic, const tVolbyKoruny& aVolby) {
+  return {aVolby.Kvety, d.Cha.aKvety, DejBarvuPalety(Index(d.Cha.kKvety, aMesic)), aVolby.Plody, d.Cha.aPlody,
+          DejBarvuPalety(Index(d.Cha.kPlody, aMesic))};
+}
+
 void ZacniPovrch(const tPlatno& Kde, Boolean aTexturovat, TAlphaColor aZakladni) {
   if (aTexturovat) {
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -264,9 +270,7 @@ void KresliKorunu_GL(tPlatno& Kde, const tTvar& aTvar, Integer aMesic, Double R,
   // load it again.
   tTexturaKoruny textura(texturovat, p.Textura);
   if (textura.Potreba()) {
-    VytvorTexturuKoruny(p.Textura, o, svetlost, d.Cha.Plnost,
-                        {aVolby.Kvety, d.Cha.aKvety, DejBarvuPalety(Index(d.Cha.kKvety, aMesic)), aVolby.Plody,
-                         d.Cha.aPlody, DejBarvuPalety(Index(d.Cha.kPlody, aMesic))});
+    VytvorTexturuKoruny(p.Textura, o, svetlost, d.Cha.Plnost, KveteniMesice(d, aMesic, aVolby));
     textura.Nacti();
   }
   const tZaznamSdilene zaznam;
@@ -325,6 +329,22 @@ void KresliKorunu_GL(tPlatno& Kde, const tTvar& aTvar, Integer aMesic, Double R,
     gluDeleteQuadric(q);
   }
 }
+
+void ZacniOlisteniSteny_GL(tPlatno& Kde, Integer aMesic, const tDrevina& d, const tVolbyKoruny& aVolby) {
+  // Outlines keep the colour of their pass.
+  if (Kde.Dratene3D_obrysy) return;
+  const Byte listy = Index(d.Cha.kListy, aMesic);
+  Integer svetlost = d.Cha.Svetlost;
+  const tOdstinyKoruny o = SpoctiOdstinyKoruny(DejBarvuPalety(listy != 0 ? listy : d.Cha.Kura), aVolby.Zima, svetlost);
+  tTexturaKoruny textura(aVolby.Texturovat, 64);
+  if (textura.Potreba()) {
+    VytvorTexturuKoruny(64, o, svetlost, d.Cha.Plnost, KveteniMesice(d, aMesic, aVolby));
+    textura.Nacti();
+  }
+  ZacniPovrch(Kde, aVolby.Texturovat, o.Zakladni);
+}
+
+void UkonciOlisteniSteny_GL() { UkonciPovrch(); }
 
 void KresliKouliRostliny_GL(tPlatno& Kde, Integer aMesic, TAlphaColor aListy, TAlphaColor aKvety, const tDrevina* d,
                             const tVolbyKoruny& aVolby) {

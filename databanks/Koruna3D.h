@@ -65,6 +65,11 @@ struct tVolbyKoruny {
 // Crown and trunk with the foot at the current origin; R and H in metres.
 void KresliKorunu_GL(tPlatno& Kde, const tTvar& aTvar, Integer aMesic, Double R, Double H, const tDrevina& d,
                      const tVolbyKoruny& aVolby);
+// The foliage of a wall of climbing plants as the crowns have it: the month's shades (the
+// bark's in a month without leaves) under a 64 × 64 texture of the crowns' kind when the
+// view allows textures, else the base shade; UkonciOlisteniSteny_GL ends it.
+void ZacniOlisteniSteny_GL(tPlatno& Kde, Integer aMesic, const tDrevina& d, const tVolbyKoruny& aVolby);
+void UkonciOlisteniSteny_GL();
 // A ball of radius 0.5 textured with the foliage and, in a flowering month of the record
 // (any month without one), the flower colour.
 void KresliKouliRostliny_GL(tPlatno& Kde, Integer aMesic, TAlphaColor aListy, TAlphaColor aKvety,

@@ -16,6 +16,8 @@
 #include "elements/SymbolyRostlin.h"
 #include "elements/Vykres.h"
 #include "gl3d/BarvyGl.h"
+#include "gl3d/DrapovaniCar.h"
+#include "gl3d/PolygonyGl.h"
 #include "gl3d/VyskaTerenu.h"
 
 #include <GL/gl.h>
@@ -64,6 +66,16 @@ tArrayOfBod PasKolemCary(const tRadovaVysadba& aRada, Double aPolovina) {
   return pas;
 }
 
+// The row's line as the wall of climbers follows it, its curves flattened coarsely: the
+// wall is drawn in every 3D frame.
+tArrayOfBod CaraSteny(const tRadovaVysadba& aRada) {
+  const tLomenaCara& c = aRada.DejLomenouCaru(0);
+  tArrayOfBod body;
+  ProjdiCaru(nullptr, &body, 0, aRada.X, aRada.Y, aRada.Uhel, c.PocetVrcholu(), c.Vrcholy.data(), c.tCary, 0, false,
+             true, PridejUsekDoBodu, 0.0009);
+  return body;
+}
+
 }  // namespace
 
 tArrayOfBod tVysadba::DejObrys() const {
@@ -93,20 +105,19 @@ void tRadovaVysadba::Zobraz_GL(tPlatno& Kde) {
   SpoctiRozmery(*d, r->Vek, r->Vyska, r->Sirka, r->OmezenaVyska, r->KoeficientRustu, pr, vyska, sirka);
   const iVyskaTerenu* teren = VyskaTerenu(&Kde);
   if (Typ == 4) {
-    // Climbers: an upright wall of the plant's height along the line.
-    BarvaOlisteni(Kde, *d);
-    const tArrayOfBod cara = DejObrys();
-    glBegin(GL_QUADS);
-    for (size_t i = 1; i < cara.size(); ++i) {
+    // Climbers: an upright wall of the plant's height along the line, laid over the ground.
+    NastavRezimBarevGl(Kde, 0, true);
+    ZacniOlisteniSteny_GL(Kde, Mesic(Kde), *d, VolbyKorunyProjektu(Kde));
+    PolozCaruNaTeren(Kde, CaraSteny(*this), [&](const tKusCary& k) {
       Double z1 = 0, z2 = 0;
-      if (teren && (!teren->ZjistiVysku(cara[i - 1].xx, cara[i - 1].yy, z1) || !teren->ZjistiVysku(cara[i].xx, cara[i].yy, z2)))
-        continue;
-      glVertex3d(cara[i - 1].xx, z1 + NadTerenem, -cara[i - 1].yy);
-      glVertex3d(cara[i].xx, z2 + NadTerenem, -cara[i].yy);
-      glVertex3d(cara[i].xx, z2 + NadTerenem + vyska, -cara[i].yy);
-      glVertex3d(cara[i - 1].xx, z1 + NadTerenem + vyska, -cara[i - 1].yy);
-    }
-    glEnd();
+      if (teren && (!teren->ZjistiVysku(k.x1, k.y1, z1) || !teren->ZjistiVysku(k.x2, k.y2, z2))) return;
+      z1 += NadTerenem;
+      z2 += NadTerenem;
+      const auto gl = [](Double x, Double y, Double z) { return TVector3f{Single(x), Single(z), Single(-y)}; };
+      KresliPolygonF(Kde, {gl(k.x1, k.y1, z1), gl(k.x2, k.y2, z2), gl(k.x2, k.y2, z2 + vyska), gl(k.x1, k.y1, z1 + vyska)},
+                     false);
+    });
+    UkonciOlisteniSteny_GL();
   } else if (Typ == 3) {
     // A clipped hedge is one block of foliage of its clipped width and height.
     const Double w = OmezSirka > 0 ? std::min<Double>(sirka, OmezSirka / 100.0) : sirka;
