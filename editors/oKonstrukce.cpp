@@ -11,17 +11,29 @@
 #include "platform/Vyjimky.h"
 #include "resources/Material.h"
 #include "widgets/BarevnyVzorek.h"
-#include "widgets/frMaterial.h"
+#include "widgets/MaterialVyberForm.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 
 TKonstrukceForm::TKonstrukceForm(const QString& aTitulek, QWidget* aParent)
-    : TVecForm(aTitulek, aParent), fMrizka(new QGridLayout(pHlavni)) {}
+    : TVecForm(aTitulek, aParent), fSloupce(new QHBoxLayout(pHlavni)) {
+  DalsiSloupec();
+}
+
+void TKonstrukceForm::DalsiSloupec() {
+  auto* sloupec = new QWidget(pHlavni);
+  fMrizka = new QGridLayout(sloupec);
+  fMrizka->setContentsMargins(0, 0, 0, 0);
+  fRadek = 0;
+  fSloupce->addWidget(sloupec, 1, Qt::AlignTop);
+}
 
 TKonstrukceForm::~TKonstrukceForm() = default;
 
@@ -44,13 +56,14 @@ QCheckBox* TKonstrukceForm::Zaskrtavatko(const char* aJmeno, const char* aText, 
   return c;
 }
 
-TfrMaterialFrame* TKonstrukceForm::PridejMaterial(const char* aJmeno, const char* aPopis, tMaterial*& aMaterial) {
+TfrMaterialUkazkaFrame* TKonstrukceForm::PridejMaterial(const char* aJmeno, const char* aPopis, tMaterial*& aMaterial) {
   fMaterialy.push_back(std::make_unique<tMaterial>());
   aMaterial = fMaterialy.back().get();
-  auto* f = new TfrMaterialFrame(pHlavni);
+  auto* f = new TfrMaterialUkazkaFrame(pHlavni);
   f->setObjectName(QString::fromLatin1(aJmeno));
-  fMrizka->addWidget(new QLabel(QString::fromUtf8(aPopis), pHlavni), fRadek, 0);
-  fMrizka->addWidget(f, fRadek++, 1);
+  f->btnMaterial->setText(QString::fromUtf8(aPopis));
+  f->Nastav(aMaterial);
+  fMrizka->addWidget(f, fRadek++, 0, 1, 2);
   return f;
 }
 
@@ -99,12 +112,12 @@ void KombinujMaterial(tMaterial& aMaterial, const tMaterial& aDalsi, Boolean aPr
     aMaterial.Kombinuj(&aDalsi);
 }
 
-void NastavMaterialRamce(tMaterial& aMaterial, TfrMaterialFrame* aRamec) { aRamec->Nastav(&aMaterial); }
-
-Boolean PrevezmiMaterial(tMaterial& aMaterial, TfrMaterialFrame* aRamec) {
-  aRamec->PrevezmiData();
-  return aMaterial.Typ != tmNezadany;
+void NastavMaterialRamce(tMaterial& aMaterial, TfrMaterialUkazkaFrame* aRamec) {
+  aRamec->Nastav(&aMaterial);
+  aRamec->Prekresli();
 }
+
+Boolean JeMaterialZadan(const tMaterial& aMaterial) { return aMaterial.Typ != tmNezadany; }
 
 void PriradMaterial(tMaterial& aCil, const tMaterial& aZdroj) { aCil.Assign(&aZdroj); }
 

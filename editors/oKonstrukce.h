@@ -17,8 +17,9 @@
 class QButtonGroup;
 class QCheckBox;
 class QGridLayout;
+class QHBoxLayout;
 class QLineEdit;
-class TfrMaterialFrame;
+class TfrMaterialUkazkaFrame;
 class TfrSrafovaniFrame;
 class tBarva;
 class tMaterial;
@@ -32,16 +33,24 @@ public:
 protected:
   QLineEdit* Edit(const char* aJmeno, const char* aPopis, const char* aTip = nullptr);
   QCheckBox* Zaskrtavatko(const char* aJmeno, const char* aText, const char* aTip = nullptr);
-  // A frame editing a material of the dialog's own, made here.
-  TfrMaterialFrame* PridejMaterial(const char* aJmeno, const char* aPopis, tMaterial*& aMaterial);
+  // A material of the dialog's own, made here, shown by a sample whose button (with the
+  // caption aPopis) opens the material chooser.
+  TfrMaterialUkazkaFrame* PridejMaterial(const char* aJmeno, const char* aPopis, tMaterial*& aMaterial);
   tBarva* PridejBarvu(const char* aJmeno, const char* aPopis);
   TfrSrafovaniFrame* PridejSrafovani(const char* aJmeno, const char* aNadpis = nullptr);
   QButtonGroup* PridejVolby(const char* aJmeno, const char* aNadpis, std::initializer_list<const char*> aVolby);
   void PridejNadpis(const char* aText);
+  // What follows goes into a new column to the right, so that a dialog with many boxes
+  // fits a laptop's screen without scrolling.
+  void DalsiSloupec();
 
-  QGridLayout* fMrizka;
+  // The grid of the current column.
+  QGridLayout* fMrizka = nullptr;
   int fRadek = 0;
   std::vector<std::unique_ptr<tMaterial>> fMaterialy;
+
+private:
+  QHBoxLayout* fSloupce;
 };
 
 // A number box of a field: aMin..aMax is where a filled value is stored.
@@ -95,19 +104,20 @@ void CtiCisla(std::vector<tCisloKonstrukce<T>>& aCisla) {
 
 // The dialog's material as the first element's, unset where the elements differ.
 template <class T, class F>
-void NastavMaterial(const tSmiseneHodnoty<T>& h, tMaterial& aMaterial, TfrMaterialFrame* aRamec, F aPole);
-void NastavMaterialRamce(tMaterial& aMaterial, TfrMaterialFrame* aRamec);
+void NastavMaterial(const tSmiseneHodnoty<T>& h, tMaterial& aMaterial, TfrMaterialUkazkaFrame* aRamec, F aPole);
+void NastavMaterialRamce(tMaterial& aMaterial, TfrMaterialUkazkaFrame* aRamec);
 void KombinujMaterial(tMaterial& aMaterial, const tMaterial& aDalsi, Boolean aPrvni);
 
 template <class T, class F>
-void NastavMaterial(const tSmiseneHodnoty<T>& h, tMaterial& aMaterial, TfrMaterialFrame* aRamec, F aPole) {
+void NastavMaterial(const tSmiseneHodnoty<T>& h, tMaterial& aMaterial, TfrMaterialUkazkaFrame* aRamec, F aPole) {
   Boolean prvni = true;
   for (const T* p : h.Prvky) KombinujMaterial(aMaterial, aPole(*p), prvni), prvni = false;
   NastavMaterialRamce(aMaterial, aRamec);
 }
 
-// The frame's controls into the dialog's material; true when it is set and so written.
-Boolean PrevezmiMaterial(tMaterial& aMaterial, TfrMaterialFrame* aRamec);
+// True when the dialog's material is set and so written; a material that differs over the
+// selection stays unset until the user chooses one.
+Boolean JeMaterialZadan(const tMaterial& aMaterial);
 void PriradMaterial(tMaterial& aCil, const tMaterial& aZdroj);
 
 // The hatching frame of the selection: the first element's and the combination of all.

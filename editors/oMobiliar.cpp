@@ -8,7 +8,7 @@
 #include "elements/SrafovaniVPudorysu.h"
 #include "resources/Material.h"
 #include "widgets/BarevnyVzorek.h"
-#include "widgets/frMaterial.h"
+#include "widgets/MaterialVyberForm.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -101,7 +101,7 @@ void TLavickaForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
 
 void TLavickaForm::OKClick() {
   CtiCisla(fCisla);
-  const Boolean sedatko = PrevezmiMaterial(*mSedatko, matSedatko), nozicky = PrevezmiMaterial(*mNozicky, matNozicky);
+  const Boolean sedatko = JeMaterialZadan(*mSedatko), nozicky = JeMaterialZadan(*mNozicky);
   ZapisKonstrukce<tLavicka>(*this, [&](tLavicka& p) {
     ZapisCisla(p, fCisla);
     PrevezmiZaskrtnuti(eOperatko, p.Operatko);

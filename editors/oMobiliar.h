@@ -34,7 +34,7 @@ public:
 
   QCheckBox* eOperatko;
   tMaterial *mSedatko, *mNozicky;
-  TfrMaterialFrame *matSedatko, *matNozicky;
+  TfrMaterialUkazkaFrame *matSedatko, *matNozicky;
   TfrSrafovaniFrame* frSrafovani;
 
 protected:

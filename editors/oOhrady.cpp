@@ -9,7 +9,7 @@
 #include "project/Projekt.h"
 #include "resources/Material.h"
 #include "widgets/BarevnyVzorek.h"
-#include "widgets/frMaterial.h"
+#include "widgets/MaterialVyberForm.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -101,7 +101,7 @@ void TPalisadaForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
 
 void TPalisadaForm::OKClick() {
   CtiCisla(fCisla);
-  const Boolean material = PrevezmiMaterial(*mMaterial, Mat);
+  const Boolean material = JeMaterialZadan(*mMaterial);
   ZapisKonstrukce<tPalisada>(*this, [&](tPalisada& p) {
     ZapisCisla(p, fCisla);
     PrevezmiZaskrtnuti(eVyskyNadTerenem, p.VyskyNadTerenem);
@@ -199,7 +199,7 @@ void TZidkaForm::OKClick() {
   CtiCisla(fCisla);
   KontrolaSklonu(eSklonL, fCisla[3].Hodnota);
   KontrolaSklonu(eSklonP, fCisla[4].Hodnota);
-  const Boolean zidky = PrevezmiMaterial(*MaterialZidky, MatZidky), vrsku = PrevezmiMaterial(*MaterialVrsku, MatVrsku);
+  const Boolean zidky = JeMaterialZadan(*MaterialZidky), vrsku = JeMaterialZadan(*MaterialVrsku);
   // The next new wall of the project starts with what this new one got.
   struct tVychozi {
     TZidkaForm& f;
@@ -236,7 +236,7 @@ void TTrelazForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
 
 void TTrelazForm::OKClick() {
   CtiCisla(fCisla);
-  const Boolean material = PrevezmiMaterial(*Material, Mat);
+  const Boolean material = JeMaterialZadan(*Material);
   ZapisKonstrukce<tTrelaz>(*this, [&](tTrelaz& p) {
     ZapisCisla(p, fCisla);
     if (material) PriradMaterial(*p.Material, *Material);
@@ -257,6 +257,7 @@ TPodezdenyPlotForm::TPodezdenyPlotForm(QWidget* aParent) : TKonstrukceForm(QStri
   fCisla.push_back(CisloPole<P>(Edit("eVyskaPodezdivky", "Výška:"), &P::VyskaPodezdivky));
   fCisla.push_back(CisloPole<P>(Edit("eSirkaPodezdivky", "Šířka:"), &P::SirkaPodezdivky));
   eSikmo = Zaskrtavatko("eSikmo", "Šikmá podezdívka (na svahu)");
+  DalsiSloupec();
   PridejNadpis("Sloupky:");
   fCisla.push_back(CisloPole<P>(Edit("eVyskaSloupku", "Výška:"), &P::VyskaSloupku));
   fCisla.push_back(CisloPole<P>(Edit("eSirkaSloupku", "Šířka:"), &P::SirkaSloupku));
@@ -296,9 +297,8 @@ void TPodezdenyPlotForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
 void TPodezdenyPlotForm::OKClick() {
   CtiCisla(fCisla);
   tMaterial* materialy[4] = {MaterialZdi, VrsekZdi, MaterialSloupku, VrsekSloupku};
-  TfrMaterialFrame* ramce[4] = {MatZdi, VrZdi, MatSloupku, VrSloupku};
   Boolean zadano[4];
-  for (int i = 0; i < 4; ++i) zadano[i] = PrevezmiMaterial(*materialy[i], ramce[i]);
+  for (int i = 0; i < 4; ++i) zadano[i] = JeMaterialZadan(*materialy[i]);
   // The next new fence of the project starts with what this new one got.
   struct tVychozi {
     TPodezdenyPlotForm& f;

@@ -34,7 +34,7 @@ public:
 
   QCheckBox* eVyskyNadTerenem;
   tMaterial* mMaterial;
-  TfrMaterialFrame* Mat;
+  TfrMaterialUkazkaFrame* Mat;
 
 protected:
   void OKClick() override;
@@ -68,7 +68,7 @@ public:
 
   QLineEdit *eVyskaNaZacatku, *eVyskaNaKonci, *eBase, *eBaseNaKonci, *eSklonL, *eSklonP;
   tMaterial *MaterialZidky, *MaterialVrsku;
-  TfrMaterialFrame *MatZidky, *MatVrsku;
+  TfrMaterialUkazkaFrame *MatZidky, *MatVrsku;
   TfrSrafovaniFrame* frSrafovani;
 
   void aVyskaKopirovatExecute();
@@ -88,7 +88,7 @@ public:
   void Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) override;
 
   tMaterial* Material;
-  TfrMaterialFrame* Mat;
+  TfrMaterialUkazkaFrame* Mat;
 
 protected:
   void OKClick() override;
@@ -107,7 +107,7 @@ public:
   tBarva* eBarvaPole;
   QCheckBox *eSikmo, *eRovnomerne, *eSloupkyAzKZemi;
   tMaterial *MaterialZdi, *VrsekZdi, *MaterialSloupku, *VrsekSloupku;
-  TfrMaterialFrame *MatZdi, *VrZdi, *MatSloupku, *VrSloupku;
+  TfrMaterialUkazkaFrame *MatZdi, *VrZdi, *MatSloupku, *VrSloupku;
   TfrSrafovaniFrame *frSrafovaniPodezdivka, *frSrafovaniSloupek;
 
 protected:

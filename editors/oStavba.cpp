@@ -14,7 +14,7 @@
 #include "resources/Material.h"
 #include "terrain3d/Teren.h"
 #include "widgets/BarevnyVzorek.h"
-#include "widgets/frMaterial.h"
+#include "widgets/MaterialVyberForm.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -61,7 +61,7 @@ void NastavMaterialy(const tSmiseneHodnoty<T>& h, std::vector<tMaterialStavby<T>
 
 template <class T>
 void PrevezmiMaterialy(std::vector<tMaterialStavby<T>>& aMaterialy) {
-  for (tMaterialStavby<T>& m : aMaterialy) m.Prevzato = PrevezmiMaterial(*m.Material, m.Ramec);
+  for (tMaterialStavby<T>& m : aMaterialy) m.Prevzato = JeMaterialZadan(*m.Material);
 }
 
 template <class T>
@@ -214,6 +214,7 @@ TJinaStavbaForm::TJinaStavbaForm(QWidget* aParent) : TStavbaSObjektyForm(QString
       CisloPole<tJinaStavba>(Edit("eTloustkaStrechy", "Tloušťka podbití (střechy):"), &tJinaStavba::TloustkaStrechy, 0),
       CisloPole<tJinaStavba>(Edit("eNadTerenem", "Nad terénem:", TipNadTerenem), &tJinaStavba::NadTerenem),
   };
+  DalsiSloupec();
   eTyp = PridejVolby("eTyp", "&Typ střechy:",
                      {"pultová", "sedlová", "žádná", "zaoblená - poloviční elipsa", "zaoblená - část kružnice"});
   eZobrazitPresahVPudorysu = Zaskrtavatko("eZobrazitPresahVPudorysu", "Zobrazit přesah střechy v půdorysu");

@@ -19,13 +19,13 @@ class tPergola;
 
 // What the dialogs with wall objects share: the working copy of the objects of the one
 // element edited, and the command that opens their editor.
-// A material of the edited class shown in the dialog: read over the selection, taken
-// from its frame on OK, written where it was set.
+// A material of the edited class shown in the dialog: read over the selection, shown by
+// its sample, written where it was set.
 template <class T>
 struct tMaterialStavby {
   tSoucast<tMaterial> T::*Pole;
   tMaterial* Material;
-  TfrMaterialFrame* Ramec;
+  TfrMaterialUkazkaFrame* Ramec;
   Boolean Prevzato = false;
 };
 
@@ -61,7 +61,7 @@ public:
   QLineEdit* eSklonStrechy;
   QButtonGroup* eTypStrechy;
   tMaterial *MaterialSten, *MaterialStrechy, *MaterialPodbiti, *MaterialPodlahy;
-  TfrMaterialFrame *MatSten, *MatStrechy, *MatPodbiti, *MatPodlahy;
+  TfrMaterialUkazkaFrame *MatSten, *MatStrechy, *MatPodbiti, *MatPodlahy;
   TfrSrafovaniFrame* frSrafovani;
 
 protected:
@@ -98,7 +98,7 @@ public:
   QButtonGroup* eTyp;
   QCheckBox* eZobrazitPresahVPudorysu;
   tMaterial *MaterialSten, *MaterialStrechy, *MaterialPodbiti, *MaterialPodlahy;
-  TfrMaterialFrame *MatSten, *MatStrechy, *MatPodbiti, *MatPodlahy;
+  TfrMaterialUkazkaFrame *MatSten, *MatStrechy, *MatPodbiti, *MatPodlahy;
   TfrSrafovaniFrame* frSrafovani;
 
 protected:
@@ -117,7 +117,7 @@ public:
   void Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) override;
 
   tMaterial *MaterialSten, *MaterialStrechy, *MaterialPodlahy;
-  TfrMaterialFrame *MatSten, *MatStrechy, *MatPodlahy;
+  TfrMaterialUkazkaFrame *MatSten, *MatStrechy, *MatPodlahy;
 
 protected:
   void OKClick() override;

@@ -4,7 +4,7 @@
 #include "constructions/ZahradniDoplnky.h"
 #include "resources/Material.h"
 #include "widgets/BarevnyVzorek.h"
-#include "widgets/frMaterial.h"
+#include "widgets/MaterialVyberForm.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -56,7 +56,7 @@ void TSusakForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
 
 void TSusakForm::OKClick() {
   CtiCisla(fCisla);
-  const Boolean material = PrevezmiMaterial(*Material, Mat);
+  const Boolean material = JeMaterialZadan(*Material);
   ZapisKonstrukce<tSusak>(*this, [&](tSusak& p) {
     ZapisCisla(p, fCisla);
     if (material) PriradMaterial(*p.Material, *Material);
@@ -108,9 +108,9 @@ void TSlunecnikForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
 void TSlunecnikForm::OKClick() {
   CtiCisla(fCisla);
   const std::array<std::pair<tMaterial*, Boolean>, 3> materialy = {
-      std::pair{mSlunecnik, PrevezmiMaterial(*mSlunecnik, MatSlunecniku)},
-      std::pair{mSloupek, PrevezmiMaterial(*mSloupek, MatSloupku)},
-      std::pair{mPodstavec, PrevezmiMaterial(*mPodstavec, MatPodstavce)}};
+      std::pair{mSlunecnik, JeMaterialZadan(*mSlunecnik)},
+      std::pair{mSloupek, JeMaterialZadan(*mSloupek)},
+      std::pair{mPodstavec, JeMaterialZadan(*mPodstavec)}};
   ZapisKonstrukce<tSlunecnik>(*this, [&](tSlunecnik& p) {
     ZapisCisla(p, fCisla);
     PrevezmiZaskrtnuti(eKulatyPodstavec, p.KulatyPodstavec);
@@ -146,8 +146,8 @@ void TPraporekForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
 void TPraporekForm::OKClick() {
   CtiCisla(fCisla);
   const std::array<std::pair<tMaterial*, Boolean>, 2> materialy = {
-      std::pair{mMaterialTyce, PrevezmiMaterial(*mMaterialTyce, MatTyce)},
-      std::pair{mMaterialPraporku, PrevezmiMaterial(*mMaterialPraporku, MatPraporku)}};
+      std::pair{mMaterialTyce, JeMaterialZadan(*mMaterialTyce)},
+      std::pair{mMaterialPraporku, JeMaterialZadan(*mMaterialPraporku)}};
   ZapisKonstrukce<tPraporek>(*this, [&](tPraporek& p) {
     ZapisCisla(p, fCisla);
     ZapisMaterialy<tPraporek, 2>(p, materialy, {&tPraporek::MaterialTyce, &tPraporek::MaterialPraporku});
@@ -208,9 +208,9 @@ void TObloukProRostlinyForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
 void TObloukProRostlinyForm::OKClick() {
   CtiCisla(fCisla);
   const std::array<std::pair<tMaterial*, Boolean>, 3> materialy = {
-      std::pair{mMaterialKrajnichTrubek, PrevezmiMaterial(*mMaterialKrajnichTrubek, MatMaterialKrajnichTrubek)},
-      std::pair{mMaterialVnitrnichTrubek, PrevezmiMaterial(*mMaterialVnitrnichTrubek, MatMaterialVnitrnichTrubek)},
-      std::pair{mMaterialPricek, PrevezmiMaterial(*mMaterialPricek, MatMaterialPricek)}};
+      std::pair{mMaterialKrajnichTrubek, JeMaterialZadan(*mMaterialKrajnichTrubek)},
+      std::pair{mMaterialVnitrnichTrubek, JeMaterialZadan(*mMaterialVnitrnichTrubek)},
+      std::pair{mMaterialPricek, JeMaterialZadan(*mMaterialPricek)}};
   ZapisKonstrukce<tObloukProRostliny>(*this, [&](tObloukProRostliny& p) {
     ZapisCisla(p, fCisla);
     ZapisMaterialy<tObloukProRostliny, 3>(p, materialy,

@@ -16,7 +16,7 @@ public:
   void Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) override;
 
   tMaterial* Material;
-  TfrMaterialFrame* Mat;
+  TfrMaterialUkazkaFrame* Mat;
   tBarva* eBarvaDratu;
 
 protected:
@@ -34,7 +34,7 @@ public:
 
   QCheckBox* eKulatyPodstavec;
   tMaterial *mSlunecnik, *mSloupek, *mPodstavec;
-  TfrMaterialFrame *MatSlunecniku, *MatSloupku, *MatPodstavce;
+  TfrMaterialUkazkaFrame *MatSlunecniku, *MatSloupku, *MatPodstavce;
 
 protected:
   void OKClick() override;
@@ -50,7 +50,7 @@ public:
   void Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) override;
 
   tMaterial *mMaterialTyce, *mMaterialPraporku;
-  TfrMaterialFrame *MatTyce, *MatPraporku;
+  TfrMaterialUkazkaFrame *MatTyce, *MatPraporku;
 
 protected:
   void OKClick() override;
@@ -66,7 +66,7 @@ public:
   void Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) override;
 
   tMaterial *mMaterialKrajnichTrubek, *mMaterialVnitrnichTrubek, *mMaterialPricek;
-  TfrMaterialFrame *MatMaterialKrajnichTrubek, *MatMaterialVnitrnichTrubek, *MatMaterialPricek;
+  TfrMaterialUkazkaFrame *MatMaterialKrajnichTrubek, *MatMaterialVnitrnichTrubek, *MatMaterialPricek;
 
 protected:
   void OKClick() override;

@@ -13,7 +13,7 @@
 #include "elements/KodyPrvku.h"
 #include "elements/tests/AnotaceTestu.h"
 #include "resources/Material.h"
-#include "widgets/frMaterial.h"
+#include "widgets/MaterialVyberForm.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

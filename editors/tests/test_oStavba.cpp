@@ -16,11 +16,16 @@
 #include "platform/Schranka.h"
 #include "platform/Vyjimky.h"
 #include "testing/TestSupport.h"
+#include "resources/Material.h"
 #include "widgets/BarevnyVzorek.h"
+#include "widgets/MaterialVyberForm.h"
+#include "widgets/frMaterial.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QTest>
@@ -158,6 +163,48 @@ TEST_F(DialogyStaveb, RoofPitchGazeboWallsAndShedSizesAreWrittenAsDesigned) {
             mrOk);
   EXPECT_EQ(j->Sirka, 1234.5);
   EXPECT_EQ(j->TloustkaStrechy, 0.0);
+}
+
+// A material is chosen through its button's "Výběr materiálu": its OK gives the material
+// to every selected building on the dialog's OK, its Storno leaves buildings of different
+// walls with their own, and the materials not chosen stay as they were.
+TEST_F(DialogyStaveb, AMaterialButtonOpensTheChooserWhoseChoiceReachesEveryBuilding) {
+  tStavba* a = Pridej<tStavba>();
+  tStavba* b = Pridej<tStavba>();
+  a->MaterialSten->SetTextInt(3);
+  b->MaterialSten->SetTextInt(5);
+  const TAlphaColor strecha = a->MaterialStrechy->Barva1Bgra;
+  for (const bool vybrat : {false, true}) {
+    SCOPED_TRACE(vybrat);
+    TStavbaForm f;
+    f.Nastav(&Vyber, &Okno, false);
+    EXPECT_EQ(Spust(f, [&](QDialog& d) {
+                NaplanujModalniKrok([&](QDialog& vyber) {
+                  EXPECT_EQ(vyber.windowTitle(), QStringLiteral("Výběr materiálu"));
+                  if (!vybrat) return StiskniEsc(vyber);
+                  TfrMaterialFrame& ramec = *static_cast<TMaterialVyberForm&>(vyber).MatFrame;
+                  ramec.MatBarva->click();
+                  ramec.tBarva1->NastavBarvaBgra(0xFF204080u);
+                  QTest::mouseClick(vyber.findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+                });
+                auto* tlacitko = d.findChild<TfrMaterialUkazkaFrame*>(QStringLiteral("MatSten"))->btnMaterial;
+                EXPECT_EQ(tlacitko->text(), QStringLiteral("Materiál stěn..."));
+                QTest::mouseClick(tlacitko, Qt::LeftButton);
+                KlikniOk(d);
+              }),
+              mrOk);
+    for (const tStavba* s : {a, b}) {
+      EXPECT_EQ(s->MaterialSten->Typ, vybrat ? tmBarva : tmTextInt);
+      EXPECT_EQ(s->MaterialStrechy->Barva1Bgra, strecha);
+    }
+    if (vybrat) {
+      EXPECT_EQ(a->MaterialSten->Barva1Bgra, 0xFF204080u);
+      EXPECT_EQ(b->MaterialSten->Barva1Bgra, 0xFF204080u);
+    } else {
+      EXPECT_EQ(a->MaterialSten->TextInt, 3);
+      EXPECT_EQ(b->MaterialSten->TextInt, 5);
+    }
+  }
 }
 
 TEST_F(DialogyStaveb, PergolasOfDifferentColoursKeepThem) {
