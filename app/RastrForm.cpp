@@ -10,6 +10,7 @@
 #include "widgets/frKryti.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFormLayout>
@@ -163,6 +164,17 @@ TRastrForm::TRastrForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   connect(aPosunPodlePrvku, &QAction::triggered, this, [this] { aPosunPodlePrvkuExecute(); });
   connect(aPodlePrvku0, &QAction::triggered, this, [this] { aPodlePrvkuExecute(0); });
   connect(aPodlePrvku1, &QAction::triggered, this, [this] { aPodlePrvkuExecute(1); });
+}
+
+bool TRastrForm::eventFilter(QObject* aObjekt, QEvent* aUdalost) {
+  if (aUdalost->type() == QEvent::MouseButtonDblClick)
+    for (QRadioButton* r : {Zobr0, Zobr1, Zobr2, Zobr3})
+      if (aObjekt == r) {
+        r->setChecked(true);
+        aOkExecute();
+        return true;
+      }
+  return TVzorBezPaneluOkForm::eventFilter(aObjekt, aUdalost);
 }
 
 void TRastrForm::BarvaRastru() {

@@ -40,6 +40,8 @@ public:
 
 protected:
   void showEvent(QShowEvent* aUdalost) override;
+  // A double click on a way of showing the grid chooses it and confirms the dialog.
+  bool eventFilter(QObject* aObjekt, QEvent* aUdalost) override;
 
 private:
   void BarvaRastru();

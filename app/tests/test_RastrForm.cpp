@@ -59,6 +59,13 @@ TEST(RastrForm, MezeHodnotABarvaZapneRastr) {
   EXPECT_EQ(g.ShowModal(), mrOk);
   EXPECT_DOUBLE_EQ(r.OtoceniStupne, -360);
   EXPECT_DOUBLE_EQ(r.Velikost, 2);
+
+  // A double click on a way of showing the grid takes it and closes the dialog.
+  TRastrForm h;
+  h.Nastav(&t.Pr());
+  NaplanujModalniKrok([&](QDialog&) { QTest::mouseDClick(h.Zobr3, Qt::LeftButton); });
+  EXPECT_EQ(h.ShowModal(), mrOk);
+  EXPECT_EQ(r.Zobr, 3);
 }
 
 TEST(RastrForm, OtoceniAPosunPodleVybranehoPrvku) {
