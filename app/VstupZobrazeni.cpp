@@ -1,5 +1,6 @@
 #include "app/VstupZobrazeni.h"
 
+#include "app/GpsPanel.h"
 #include "app/MainForm.h"
 #include "app/Obsluha.h"
 #include "app/ObsluhaNastroje.h"
@@ -570,6 +571,16 @@ Boolean tVstupZobrazeni::KlavesaUvolnena(QKeyEvent& e) {
   return false;
 }
 
+namespace {
+
+Boolean GpsPanelViditelny() {
+  TMainForm* hlavni = TMainForm::Instance();
+  const TGpsPanel* panel = hlavni ? TGpsPanel::Panel(*hlavni) : nullptr;
+  return panel && panel->isVisible();
+}
+
+}  // namespace
+
 Boolean tVstupZobrazeni::ZnakKlavesy(QKeyEvent& e) {
   // A letter with Alt belongs to the menus (Alt+D the "Data" menu, Alt+X quits), one
   // with Ctrl to the actions' keys.
@@ -642,6 +653,10 @@ Boolean tVstupZobrazeni::ZnakKlavesy(QKeyEvent& e) {
       break;
     case 'O':
       if (T) return posli(pr->Vyber->GetCount() > 0 ? 1711 : 1703);
+      break;
+    case 'G':
+      // The selected element to where the GPS says the user stands, while its panel shows.
+      if ((P || T) && GpsPanelViditelny()) return posli(1205);
       break;
     default: break;
   }

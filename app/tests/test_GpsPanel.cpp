@@ -4,6 +4,7 @@
 #include "app/tests/PrijemcePrikazuTestu.h"
 #include "app/tests/PudorysTestu.h"
 #include "canvas/Platno.h"
+#include "elements/JednoduchePrvky.h"
 #include "elements/Vykres.h"
 #include "core/tests/PrehravanyPrijimac.h"
 #include "testing/TestSupport.h"
@@ -13,6 +14,7 @@
 #include <QDeadlineTimer>
 #include <QLabel>
 #include <QApplication>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -119,4 +121,28 @@ TEST_F(GpsPanel, TheViewMovesToThePositionOfAPlotWithAKnownPlace) {
   PosliPrikazOknu(T.Okno, 1204);
   EXPECT_NEAR(T.Okno->Platno()->PosunY, 110.98, 0.01);
   EXPECT_NEAR(T.Okno->Platno()->PosunX, 0, 1e-6);
+}
+
+// While the GPS panel shows, G in a plan moves the selected element to the position.
+TEST_F(GpsPanel, KlavesaGPresuneVybranyPrvekNaPoziciJenSPanelem) {
+  A("aGpsPanel")->trigger();
+  const QDeadlineTimer limit(10000);
+  while (!DejAktualniGpsLocation(*Hlavni).IsSet() && !limit.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  ASSERT_TRUE(DejAktualniGpsLocation(*Hlavni).IsSet());
+  tPudorysTestu T;
+  T.Pr().Vykres->GpsPoziceSirka = -12.5 - 0.001;
+  T.Pr().Vykres->GpsPoziceDelka = -70.25;
+  auto* k = T.Pridej(new tKresleniKruznice(&T.Pr()), 3, 4);
+  T.Pr().Select(k, T.Okno, true);
+  A("aGpsPanelZavrit")->trigger();
+  QTest::keyClick(T.Okno, Qt::Key_G);
+  EXPECT_DOUBLE_EQ(k->GetX(), 3);
+  EXPECT_EQ(T.PocetUndo(), 0);
+  A("aGpsPanel")->trigger();
+  ASSERT_TRUE(Panel->isVisible());
+  QTest::keyClick(T.Okno, Qt::Key_G);
+  EXPECT_NEAR(k->GetX(), 0, 1e-6);
+  EXPECT_NEAR(k->GetY(), 110.98, 0.01);
+  EXPECT_EQ(T.PocetUndo(), 1);
 }
