@@ -125,15 +125,28 @@ tKveteniKoruny KveteniMesice(const tDrevina& d, Integer aMesic, const tVolbyKoru
           DejBarvuPalety(Index(d.Cha.kPlody, aMesic))};
 }
 
+// A slab laid over the terrain takes its texture coordinates from the repeats of the
+// materials: one texture a metre, upright and unturned.
+void MeritkoPokryvu() {
+  KoefTextury = 1;
+  PomerStranTextury = 1;
+  UhelTextury = 0;
+}
+
+// The crowns' texture on, white modulated by it, its transparent texels dropped.
+void ZapniTexturuKoruny() {
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glEnable(GL_ALPHA_TEST);
+  glAlphaFunc(GL_GREATER, 0.5F);
+  glColor3ub(255, 255, 255);
+  glEnable(GL_TEXTURE_2D);
+  glEnable(GL_TEXTURE_GEN_S);
+  glEnable(GL_TEXTURE_GEN_T);
+}
+
 void ZacniPovrch(const tPlatno& Kde, Boolean aTexturovat, TAlphaColor aZakladni) {
   if (aTexturovat) {
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_GREATER, 0.5F);
-    glColor3ub(255, 255, 255);
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_TEXTURE_GEN_S);
-    glEnable(GL_TEXTURE_GEN_T);
+    ZapniTexturuKoruny();
   } else if (Kde.Dratene3D_obrysy) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
@@ -340,8 +353,18 @@ void ZacniOlisteniSteny_GL(tPlatno& Kde, Integer aMesic, const tDrevina& d, cons
   if (textura.Potreba()) {
     VytvorTexturuKoruny(64, o, svetlost, d.Cha.Plnost, KveteniMesice(d, aMesic, aVolby));
     textura.Nacti();
+    MeritkoPokryvu();
   }
   ZacniPovrch(Kde, aVolby.Texturovat, o.Zakladni);
+}
+
+void ZacniTexturuPokryvu_GL(const std::vector<TAlphaColor>& aTexely) {
+  const size_t n = std::min(aTexely.size(), Textura.size());
+  for (size_t i = 0; i < n; ++i) Textura[i] = Texel(aTexely[i]);
+  tTexturaKoruny textura(true, 64);
+  textura.Nacti();
+  MeritkoPokryvu();
+  ZapniTexturuKoruny();
 }
 
 void UkonciOlisteniSteny_GL() { UkonciPovrch(); }

@@ -68,7 +68,10 @@ void KresliKorunu_GL(tPlatno& Kde, const tTvar& aTvar, Integer aMesic, Double R,
 // The foliage of a wall of climbing plants as the crowns have it: the month's shades (the
 // bark's in a month without leaves) under a 64 × 64 texture of the crowns' kind when the
 // view allows textures, else the base shade; UkonciOlisteniSteny_GL ends it.
+// The texture also covers a ground-cover slab drawn over the terrain, at 64 texels a metre.
 void ZacniOlisteniSteny_GL(tPlatno& Kde, Integer aMesic, const tDrevina& d, const tVolbyKoruny& aVolby);
+// A slab of a bed under the 64 × 64 BGRA texels given, 64 texels a metre.
+void ZacniTexturuPokryvu_GL(const std::vector<TAlphaColor>& aTexely);
 void UkonciOlisteniSteny_GL();
 // A ball of radius 0.5 textured with the foliage and, in a flowering month of the record
 // (any month without one), the flower colour.

@@ -110,8 +110,14 @@ void tZahon::Zobraz_GL(tPlatno& Kde) {
   }
   if (tloustka > 0 && vyska <= tloustka) return;
   if (Pokryv || !d) {
-    if (!Kde.Dratene3D_obrysy) GlBarvaAlfa(Kde, zima ? DejBarvuPalety(4) : VylosujBarvuListuBgra(0));
+    // A slab: speckled by the colours' weights where the view allows textures.
+    const iDokumentPrvku* pr = DokumentPrvku(Kde);
+    if (!Kde.Dratene3D_obrysy && volby.Texturovat)
+      ZacniTexturuPokryvu_GL(TexturaPokryvu(zima, d ? kvety : !pr || pr->DejVykres().ZobrazitKvety));
+    else if (!Kde.Dratene3D_obrysy)
+      GlBarvaAlfa(Kde, zima ? DejBarvuPalety(4) : VylosujBarvuListuBgra(0));
     KresliPlochuNaTerenu_GL(Kde, DejObrys(), vyska);
+    UkonciOlisteniSteny_GL();
     return;
   }
   glTranslated(0, -NadTerenem, 0);

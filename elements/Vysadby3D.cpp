@@ -157,8 +157,9 @@ void tSkupina::Zobraz_GL(tPlatno& Kde) {
     Single vyska = 0, sirka = 0;
     SpoctiRozmery(*d, r->Vek, r->Vyska, r->Sirka, r->OmezenaVyska, r->KoeficientRustu, DokumentPrvku(Kde), vyska, sirka);
     NastavRezimBarevGl(Kde, 0, true);
-    BarvaOlisteni(Kde, *d);
+    ZacniOlisteniSteny_GL(Kde, Mesic(Kde), *d, VolbyKorunyProjektu(Kde));
     if (vyska > 0) KresliPlochuNaTerenu_GL(Kde, DejObrys(), vyska);
+    UkonciOlisteniSteny_GL();
     return;
   }
   glTranslated(0, -NadTerenem, 0);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 // One perennial of the 3D scatter: its place, ground height, colours and size, and for
 // a drawn perennial its tilt (degrees), mirroring and width factor.
@@ -85,6 +86,11 @@ public:
   // drawing; the sequence is put back afterwards. Without aTeren the ground is at 0.
   void RozptylTrvalky(Double aVyska, Boolean aKresba, const tVyskaTerenu& aTeren,
                       const std::function<void(const tTrvalkaZahonu&)>& aTrvalka) const;
+
+  // The 64 × 64 texels of the bed's slab: its leaf colours, and its flower colours when
+  // they show, drawn by their weights from the same seeded sequence, so that the slab
+  // keeps its speckle; in winter dark red and white.
+  std::vector<TAlphaColor> TexturaPokryvu(Boolean aZima, Boolean aKvety) const;
 
   template <class P>
   void Pole(P& p);

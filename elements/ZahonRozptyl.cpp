@@ -1,5 +1,7 @@
-// The scatter of a bed's perennials for the 3D views.
+// The scatter of a bed's perennials and the speckle of its slab for the 3D views.
+#include "canvas/Kresleni2DNahoda.h"
 #include "core/Nahoda.h"
+#include "databanks/KresleniDrevin.h"
 #include "elements/Zahon.h"
 
 #include <bit>
@@ -17,13 +19,17 @@ public:
 private:
   int32_t fPuvodni;
 };
+
+// The low half of the bits of the place's mean.
+int32_t SeminkoMista(const tZahon& aZahon) {
+  const Double misto = (aZahon.X + aZahon.Y + aZahon.Uhel) / 3;
+  return static_cast<int32_t>(static_cast<uint32_t>(std::bit_cast<uint64_t>(misto)));
+}
 }  // namespace
 
 void tZahon::RozptylTrvalky(Double aVyska, Boolean aKresba, const tVyskaTerenu& aTeren,
                             const std::function<void(const tTrvalkaZahonu&)>& aTrvalka) const {
-  // The low half of the bits of the place's mean.
-  const Double misto = (X + Y + Uhel) / 3;
-  const tUlozeneSeminko seminko(static_cast<int32_t>(static_cast<uint32_t>(std::bit_cast<uint64_t>(misto))));
+  const tUlozeneSeminko seminko(SeminkoMista(*this));
   if (!(KsNaM2 > 0)) return;
   const Double e = 1 / std::sqrt(KsNaM2);
   const Integer vahyListu = SoucetVahListy(), vahyKvetu = SoucetVahKvety();
@@ -42,4 +48,22 @@ void tZahon::RozptylTrvalky(Double aVyska, Boolean aKresba, const tVyskaTerenu& 
     }
     aTrvalka(t);
   });
+}
+
+std::vector<TAlphaColor> tZahon::TexturaPokryvu(Boolean aZima, Boolean aKvety) const {
+  const tUlozeneSeminko seminko(SeminkoMista(*this));
+  if (aZima) {
+    PripravNahodnouPaletu4(DejBarvuPalety(4), DejBarvuPalety(15), DejBarvuPalety(15), DejBarvuPalety(15), 0);
+  } else {
+    std::vector<TAlphaColor> barvy(BarvyListuBgra.begin(), BarvyListuBgra.end());
+    std::vector<Byte> vahy(ListyV.begin(), ListyV.end());
+    if (aKvety) {
+      barvy.insert(barvy.end(), BarvyKvetuBgra.begin(), BarvyKvetuBgra.end());
+      vahy.insert(vahy.end(), KvetyV.begin(), KvetyV.end());
+    }
+    PripravPaletuZPodilu(barvy, vahy);
+  }
+  std::vector<TAlphaColor> texely(64 * 64);
+  for (TAlphaColor& t : texely) t = NahodnaData.ColTabBgra[static_cast<size_t>(Random(256))];
+  return texely;
 }
