@@ -12,4 +12,6 @@ public:
   virtual Double SilneCaryNepouzivatPod() const = 0;
   // The colour mode of a category of 3D objects: 0 plants, 1 terrain, other values the rest.
   virtual void RezimBarev3D(Integer aKategorie, tRezimBarev0& aRezim, Byte& aMin, Byte& aMax) const = 0;
+  // The direction of north on the plan, degrees.
+  virtual Double DejSever() const = 0;
 };

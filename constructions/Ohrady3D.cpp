@@ -116,13 +116,15 @@ void tPlot::Zobraz_GL(tPlatno& Kde) {
 void tZidka::Zobraz_GL(tPlatno& Kde) {
   if (!JePruchodTeles(Kde) || DejPocetCar() < 1 || DejLomenouCaru(0).PocetVrcholu() < 2) return;
   tStav3D stav(Kde);
-  const Boolean teren = VyskaTerenu(Kde) != nullptr;
-  const Double zem = NejnizsiVyskaTerenu(Kde);
   glTranslated(X, 0, -Y);
-  const std::vector<tKusZidky> kusy = Kusy(teren);
+  const std::vector<tKusZidky> kusy = Kusy(VyskaTerenu(Kde) != nullptr);
   if (kusy.empty()) return;
-  Double dL = 0, dR = 0;
-  Odsazeni(dL, dR);
+  tZidkaGl z;
+  // The sides keep the slope of their insets over the wall's nominal height down to the base.
+  z.VyskaVztazna = VyskaNaZacatku;
+  z.Sirka = Sirka;
+  // Scaled to fit already, so that the top drawn alone meets the faces drawn before it.
+  Odsazeni(z.OdsazeniA, z.OdsazeniB);
   // The corners of every piece: offset edges meeting where consecutive pieces' edges cross.
   struct tRohy {
     tBod L1, L2, P1, P2;
@@ -147,33 +149,17 @@ void tZidka::Zobraz_GL(tPlatno& Kde) {
       if (PrusecikUsecek(a1.xx, a1.yy, konec.xx, konec.yy, zacatek.xx, zacatek.yy, b2.xx, b2.yy, x, y, nullptr, nullptr, true))
         konec = zacatek = {x, y};
     }
-  // Top edges inside the footprint by the insets: the left edge towards the right by dR,
-  // the right edge towards the left by dL.
-  const auto dovnitr = [&](const tBod& A, const tBod& B, Double d) {
-    const Double l = std::hypot(B.xx - A.xx, B.yy - A.yy);
-    return l > 0 ? tBod{A.xx + (B.xx - A.xx) / l * d, A.yy + (B.yy - A.yy) / l * d} : A;
-  };
+  // The faces first, then the top in its own material.
   for (const Boolean vrsek : {false, true}) {
-    const tMaterial& m = vrsek ? *MaterialVrsku : *MaterialZidky;
-    mglPriprav(m, Kde);
+    mglPriprav(vrsek ? *MaterialVrsku : *MaterialZidky, Kde);
     for (size_t i = 0; i < kusy.size(); ++i) {
-      const tRohy& r = rohy[i];
-      const tBod hL1 = dovnitr(r.L1, r.P1, dR), hL2 = dovnitr(r.L2, r.P2, dR);
-      const tBod hP1 = dovnitr(r.P1, r.L1, dL), hP2 = dovnitr(r.P2, r.L2, dL);
-      const Double v1 = kusy[i].VyskaA, v2 = kusy[i].VyskaB;
-      if (vrsek) {
-        NastavTexturuVodorovne(Single(r.L2.xx - r.L1.xx), Single(r.L2.yy - r.L1.yy), 1, 0);
-        KresliPolygonF(Kde, {Gl(hL1.xx, hL1.yy, v1), Gl(hL2.xx, hL2.yy, v2), Gl(hP2.xx, hP2.yy, v2), Gl(hP1.xx, hP1.yy, v1)}, true);
-        continue;
-      }
-      const auto stena = [&](const tBod& A, const tBod& hA, Double vA, const tBod& B, const tBod& hB, Double vB) {
-        NastavTexturuSvisle(Single(B.xx - A.xx), Single(B.yy - A.yy), 1, 0);
-        KresliPolygonF(Kde, {Gl(A.xx, A.yy, zem), Gl(B.xx, B.yy, zem), Gl(hB.xx, hB.yy, vB), Gl(hA.xx, hA.yy, vA)}, true);
-      };
-      stena(r.L2, hL2, v2, r.L1, hL1, v1);
-      stena(r.P1, hP1, v1, r.P2, hP2, v2);
-      if (i == 0) stena(r.L1, hL1, v1, r.P1, hP1, v1);
-      if (i + 1 == kusy.size()) stena(r.P2, hP2, v2, r.L2, hL2, v2);
+      z.P1 = rohy[i].L1, z.P2 = rohy[i].L2, z.P3 = rohy[i].P2, z.P4 = rohy[i].P1;
+      z.VyskaA = kusy[i].VyskaA, z.VyskaB = kusy[i].VyskaB;
+      z.Horni = vrsek;
+      z.StranaA = z.StranaB = !vrsek;
+      z.CeloA = !vrsek && i == 0;
+      z.CeloB = !vrsek && i + 1 == kusy.size();
+      KresliZidku(Kde, z, true);
     }
     PovolTexturovani(false);
   }

@@ -1,5 +1,8 @@
 #include "gl3d/KontextGl.h"
 
+#include "canvas/DokumentPlatna.h"
+#include "canvas/ParAxonometrie.h"
+#include "canvas/ParPerspektiva.h"
 #include "canvas/Platno.h"
 #include "core/Zpravy.h"
 
@@ -186,11 +189,33 @@ double OtocKPozorovateli() {
 
 }  // namespace
 
-tOtoceniKPozorovateli::tOtoceniKPozorovateli(const tPlatno& Kde) : fNadhled(OtocKPozorovateli()) {
+void OtocPodleSeveru(const tPlatno& Kde) {
+  const tSlunce* slunce = nullptr;
+  if (Kde.Perspektiva) {
+    if (const auto* p = dynamic_cast<const tParPerspektivaObj*>(Kde.Par3D)) slunce = &p->Slunce;
+  } else if (const auto* a = dynamic_cast<const tParAxonometrieObj*>(Kde.Par3D)) {
+    slunce = &a->Slunce;
+  }
+  const double azimut = slunce ? slunce->HorUhel : 0;
+  glRotated(azimut * 180 / std::numbers::pi - (Kde.Projekt ? Kde.Projekt->DejSever() : 0), 0, 1, 0);
+}
+
+tOtoceniKPozorovateli::tOtoceniKPozorovateli(const tPlatno& Kde) {
+  if (Kde.Co.Contains(zcStin)) {
+    OtocPodleSeveru(Kde);
+    double nadhled = 0;
+    if (const auto* a = dynamic_cast<const tParAxonometrie0Obj*>(Kde.Par3D))
+      nadhled = a->Nadhled();
+    else if (const auto* p = dynamic_cast<const tParPerspektiva0Obj*>(Kde.Par3D))
+      nadhled = p->fSklonPohledu;
+    fNadhled = std::clamp(nadhled, 0.0, 90.0);
+    return;
+  }
+  fNadhled = OtocKPozorovateli();
   double mv[16], pr[16];
   glGetDoublev(GL_MODELVIEW_MATRIX, mv);
   glGetDoublev(GL_PROJECTION_MATRIX, pr);
-  if (pr[15] != 0 || Kde.Co.Contains(zcStin)) return;
+  if (pr[15] != 0) return;
   // In eye space: the plane through the origin q spanned by the screen's x axis and the
   // picture's up direction, its normal n the view axis tilted with the view, by 45° at
   // most so that a look from above does not see it edge-on. A point p moves along its ray

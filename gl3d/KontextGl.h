@@ -75,20 +75,25 @@ private:
 void ProjektujBodGl(double x, double y, double z, double& wx, double& wy, double& wz);
 class tPlatno;
 
+// Turns the model-view about the vertical axis by the sun's azimuth of the view drawn
+// less the plan's north, so that a flat picture faces the sun.
+void OtocPodleSeveru(const tPlatno& Kde);
+
 // Turns the current origin about the vertical axis to face the viewer (the eye point in
 // perspective, the view axis otherwise) for a flat picture standing there, for as long as
 // the object lives. In perspective pictures turned each to the eye stand at angles to each
 // other, and where two of them overlap the depth test cut them along a straight line:
 // here every point keeps its place on screen but gets the depth of the upright plane
 // through the origin parallel to the screen, so neighbouring pictures lie one behind the
-// other. The shadow pass keeps the plain turn.
+// other. In the shadow pass the picture faces the sun instead, so that its shadow is cast
+// by its whole face whichever way the view looks.
 class tOtoceniKPozorovateli {
 public:
   explicit tOtoceniKPozorovateli(const tPlatno& Kde);
   ~tOtoceniKPozorovateli();
   tOtoceniKPozorovateli(const tOtoceniKPozorovateli&) = delete;
   tOtoceniKPozorovateli& operator=(const tOtoceniKPozorovateli&) = delete;
-  // The elevation toward the viewer in degrees, 0..90.
+  // The elevation toward the viewer in degrees, 0..90; in the shadow pass the view's.
   double Nadhled() const { return fNadhled; }
 
 private:

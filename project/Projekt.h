@@ -180,6 +180,7 @@ public:
   Boolean SilneCaryZapnute(Boolean aTisk) const override;
   Double SilneCaryNepouzivatPod() const override;
   void RezimBarev3D(Integer aKategorie, tRezimBarev0& aRezim, Byte& aMin, Byte& aMax) const override;
+  Double DejSever() const override;
   tVrstvySeznam& DejVrstvy() const override { return *Vrstvy; }
   SmallInt DejPracovniVrstvu() const override { return PracovniVrstva; }
   const tCaryKategoriiObj& DejCaryKategorii() const override { return *CaryObj; }

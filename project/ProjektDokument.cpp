@@ -26,6 +26,8 @@ void tProjekt::RezimBarev3D(Integer aKategorie, tRezimBarev0& aRezim, Byte& aMin
   aMax = r.Max;
 }
 
+Double tProjekt::DejSever() const { return Vykres->Sever; }
+
 tObjektTV* tProjekt::DejAktivniBod(SmallInt& aCara, Integer& aBod) const {
   aCara = BodCara;
   aBod = BodBod;

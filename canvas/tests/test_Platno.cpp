@@ -38,6 +38,7 @@ struct tDokumentTestu : iDokumentPlatna {
   void RezimBarev3D(Integer, tRezimBarev0& aRezim, Byte& aMin, Byte& aMax) const override {
     aRezim = trbStandardni, aMin = 0, aMax = 255;
   }
+  Double DejSever() const override { return 0; }
 };
 
 }  // namespace

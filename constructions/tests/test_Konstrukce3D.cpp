@@ -10,6 +10,7 @@
 #include "constructions/ZahradniDoplnky.h"
 #include "gl3d/KontextGl.h"
 #include "gl3d/TexturyCacheGl.h"
+#include "resources/Material.h"
 #include "testing/TestSupport.h"
 
 #include <GL/gl.h>
@@ -40,21 +41,27 @@ bool NecoVidet(const QImage& o, double x, double y, double h) {
   return false;
 }
 
+// Plan 0..aSirka × 0..aVyska metres on a fuchsia ground, looking down at aSklon degrees
+// from the horizon.
+void PripravPohled(double aSirka, double aVyska, double aSklon) {
+  MglTexturyCache().GenTextures();
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, aSirka, 0, aVyska, -100, 100);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glRotated(aSklon, 1, 0, 0);
+  glClearColor(1, 0, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+}
+
 }  // namespace
 
 TEST(Konstrukce3D, EveryConstructionStandsWhereItIsPlaced) {
   tObjektOpengl gl(Sirka, Vyska);
   ASSERT_TRUE(gl.Pripraveno());
-  MglTexturyCache().GenTextures();
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, 32, 0, 24, -100, 100);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glRotated(60, 1, 0, 0);
-  glClearColor(1, 0, 1, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_DEPTH_TEST);
+  PripravPohled(32, 24, 60);
   tPlatno kde;
   kde.Co = tZobrazitCasti{zc3D, zcPovrch};
 
@@ -117,5 +124,43 @@ TEST(Konstrukce3D, EveryConstructionStandsWhereItIsPlaced) {
   bezBarev.Zobraz_GL(kde);
   gl.StahniVysledekRgba(obraz, false);
   EXPECT_FALSE(NecoVidet(obraz, 30.5, 5, 0));
+  MglTexturyCache().DeleteTextures();
+}
+
+// An L-shaped low wall seen from straight above: its sides slope in by 0.2 m on each
+// side of a wall 0.6 m wide, the top in its own colour between them, and at the corner
+// the top's edges stay parallel to the wall's.
+TEST(Konstrukce3D, LowWallShowsItsTopInsideItsSlopedFacesWithinItsOutline) {
+  constexpr int Px = 100;  // per metre
+  tObjektOpengl gl(6 * Px, 5 * Px);
+  ASSERT_TRUE(gl.Pripraveno());
+  PripravPohled(6, 5, 90);
+  tPlatno kde;
+  kde.Co = tZobrazitCasti{zc3D};
+  tZidka z(nullptr);
+  Cara(z, {{1, 1, 0}, {5, 1, 0}, {5, 4, 0}});
+  z.Sirka = 0.6;
+  z.VyskaNaZacatku = z.VyskaNaKonci = 1;
+  z.SklonL = z.SklonP = std::atan(1 / 0.2) * 180 / M_PI;
+  z.MaterialZidky->SetBarvaBgra(0xFF0000FFu, 0, 0);
+  z.MaterialVrsku->SetBarvaBgra(0xFFFF0000u, 0, 0);
+  z.Zobraz_GL(kde);
+  QImage obraz;
+  gl.StahniVysledekRgba(obraz, false);
+  enum tCo { Nic, Bok, Vrch };
+  const auto co = [&](double x, double y) {
+    const QColor c = obraz.pixelColor(int(x * Px), 5 * Px - 1 - int(y * Px));
+    if (c.red() > 200 && c.blue() > 200) return Nic;
+    return c.red() > c.blue() ? Vrch : Bok;
+  };
+  struct tBod {
+    double x, y;
+    tCo Cekane;
+  };
+  for (const tBod& b : {tBod{3, 1.0, Vrch}, tBod{3, 1.2, Bok}, tBod{3, 0.8, Bok}, tBod{3, 1.4, Nic},
+                         tBod{3, 0.6, Nic}, tBod{1.05, 1.0, Vrch}, tBod{0.95, 1.0, Nic}, tBod{5, 3.95, Vrch},
+                         tBod{5, 4.05, Nic}, tBod{5.0, 1.0, Vrch}, tBod{5.25, 0.75, Bok}, tBod{5.35, 0.65, Nic},
+                         tBod{5.14, 0.86, Bok}, tBod{5.06, 0.94, Vrch}, tBod{4.75, 1.25, Bok}})
+    EXPECT_EQ(co(b.x, b.y), b.Cekane) << b.x << " " << b.y;
   MglTexturyCache().DeleteTextures();
 }

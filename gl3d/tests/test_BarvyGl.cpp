@@ -20,6 +20,7 @@ struct tDokumentBarev : iDokumentPlatna {
     const tRezim& r = aKategorie == 0 ? Rostliny : aKategorie == 1 ? Teren : Ostatni;
     aRezim = r.Rezim, aMin = r.Min, aMax = r.Max;
   }
+  Double DejSever() const override { return 0; }
 };
 
 }  // namespace

@@ -2,12 +2,17 @@
 #include "gl3d/KontextGl.h"
 #include "gl3d/OpenGlInfo.h"
 
+#include "canvas/DokumentPlatna.h"
+#include "canvas/ParAxonometrie.h"
+#include "canvas/ParPerspektiva.h"
 #include "canvas/Platno.h"
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <GL/gl.h>
 
+#include <cmath>
+#include <numbers>
 #include <optional>
 
 TEST_F(GlSnimek, PictureComesBackUprightAndStencilDecidesTransparency) {
@@ -187,5 +192,83 @@ TEST(OtoceniKPozorovateli, PicturesSeenSteeplyFromAboveStillShow) {
   for (int i = 0; i < 2; ++i) {
     EXPECT_GT(pixelu[0][i], 1000);
     EXPECT_GT(pixelu[1][i], pixelu[0][i] * 4 / 5) << i;
+  }
+}
+
+namespace {
+
+struct tDokumentSeveru : iDokumentPlatna {
+  Double Sever = 0;
+  Boolean SilneCaryZapnute(Boolean) const override { return false; }
+  Double SilneCaryNepouzivatPod() const override { return 50; }
+  void RezimBarev3D(Integer, tRezimBarev0& aRezim, Byte& aMin, Byte& aMax) const override {
+    aRezim = trbStandardni, aMin = 0, aMax = 255;
+  }
+  Double DejSever() const override { return Sever; }
+};
+
+}  // namespace
+
+// A flat plant picture 1 m wide and high in the shadow pass, its shadow thrown by a sun
+// 45° high onto the ground and seen from above: turned to the sun's azimuth less the
+// plan's north, the whole face casts a shadow of 1 m² on the side away from the sun,
+// whichever way north points and in axonometry and perspective alike.
+TEST(OtoceniKPozorovateli, AFlatPictureCastsItsShadowWithItsWholeFaceTurnedByNorth) {
+  constexpr int Px = 50;  // per metre
+  struct tPripad {
+    Double HorUhel, Sever;
+    bool Perspektiva;
+  };
+  for (const tPripad& c : {tPripad{std::numbers::pi / 2, 0, false}, tPripad{std::numbers::pi / 2, 90, false},
+                           tPripad{0.3, -40, false}, tPripad{-1.0, 25, true}}) {
+    tObjektOpengl gl(4 * Px, 4 * Px);
+    ASSERT_TRUE(gl.Pripraveno());
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-2, 2, -2, 2, -100, 100);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotated(90, 1, 0, 0);
+    // The sun in GL axes lies towards (sin a, ·, cos a), a its azimuth less north; every
+    // point goes along that line down to the ground.
+    const Double a = c.HorUhel - c.Sever * std::numbers::pi / 180;
+    const GLdouble stin[16] = {1, 0, 0, 0, -std::sin(a), 0, -std::cos(a), 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    glMultMatrixd(stin);
+    tDokumentSeveru d;
+    d.Sever = c.Sever;
+    tParAxonometrieObj axon;
+    tParPerspektivaObj persp;
+    // The other view's sun elsewhere: only the one shown counts.
+    axon.Slunce.HorUhel = c.Perspektiva ? c.HorUhel + 1 : c.HorUhel;
+    persp.Slunce.HorUhel = c.Perspektiva ? c.HorUhel : c.HorUhel + 1;
+    tPlatno p;
+    p.Projekt = &d;
+    p.Perspektiva = c.Perspektiva;
+    p.Par3D = c.Perspektiva ? static_cast<tPar3D0Obj*>(&persp) : &axon;
+    p.Co = tZobrazitCasti{zcStin};
+    {
+      const tOtoceniKPozorovateli otoceni(p);
+      glColor3ub(255, 255, 255);
+      glBegin(GL_QUADS);
+      glVertex3d(-0.5, 0, 0);
+      glVertex3d(0.5, 0, 0);
+      glVertex3d(0.5, 1, 0);
+      glVertex3d(-0.5, 1, 0);
+      glEnd();
+    }
+    QImage o;
+    gl.StahniVysledekRgba(o, false);
+    double pocet = 0, sx = 0, sy = 0;
+    for (int y = 0; y < o.height(); ++y)
+      for (int x = 0; x < o.width(); ++x)
+        if (o.pixelColor(x, y).red() > 128) ++pocet, sx += x, sy += y;
+    const std::string pripad = "azimuth " + std::to_string(c.HorUhel) + ", north " + std::to_string(c.Sever);
+    EXPECT_NEAR(pocet / (Px * Px), 1, 0.08) << pripad;
+    ASSERT_GT(pocet, 0) << pripad;
+    // Its middle half a metre from the foot away from the sun: plan (−sin a, cos a) / 2.
+    EXPECT_NEAR((sx / pocet + 0.5) / Px - 2, -0.5 * std::sin(a), 0.05) << pripad;
+    EXPECT_NEAR(2 - (sy / pocet + 0.5) / Px, 0.5 * std::cos(a), 0.05) << pripad;
   }
 }
