@@ -2,6 +2,7 @@
 // pass, draped over the terrain, raised ones as slabs on it in the body and shadow
 // passes. Without a terrain they lie flat at the ground's level.
 #include "canvas/Platno.h"
+#include "core/Geometrie3D.h"
 #include "elements/Cesta.h"
 #include "elements/KodyPrvku.h"
 #include "elements/Krizovatka.h"
@@ -9,7 +10,12 @@
 #include "elements/Plocha0.h"
 #include "elements/Plochy3D.h"
 #include "elements/ProchazeniCar.h"
+#include "gl3d/PolygonyGl.h"
+#include "gl3d/VyskaTerenu.h"
 #include "resources/Material.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -36,7 +42,17 @@ void KresliSlapak_GL(tPlatno*, void* Data, Integer, Double x1, Double y1, Double
   Double sx, sy;
   Integer n;
   d.Cesta->PripravSlapak(x1, y1, x2, y2, true, body, sx, sy, n, d.Pocitadlo);
-  KresliPovrch(*d.Kde, tArrayOfBod(body, body + n), d.Cesta->Vyska);
+  if (d.Cesta->Vyska > 0 || VyskaTerenu(*d.Kde)) return KresliPovrch(*d.Kde, tArrayOfBod(body, body + n), d.Cesta->Vyska);
+  // On flat ground every stone is convex about its centre: a fan round it, facing up.
+  std::vector<TVector3f> kruh;
+  for (Integer i = n - 1; i >= 0; --i) kruh.push_back({Single(body[i].xx), Single(NadZemi), Single(-body[i].yy)});
+  const TVector3f stred(Single(sx), Single(NadZemi), Single(-sy));
+  if (kruh.size() >= 2) {
+    TVector3f normala;
+    NormalaTrojuhelnikuF(normala, stred, kruh[1], kruh[0]);
+    if (normala.y < 0) std::reverse(kruh.begin(), kruh.end());
+  }
+  KresliVejirF(*d.Kde, stred, kruh, true);
 }
 
 }  // namespace

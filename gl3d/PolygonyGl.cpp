@@ -35,28 +35,61 @@ struct tUlozenePolygony {
 
 }  // namespace
 
+namespace {
+
+// In outlines only the outer edges of a flat polygon show.
+void ObrysPolygonuF(const tPlatno& Kde, const std::vector<TVector3f>& Body) {
+  tmglDynAxyz_D obrys;
+  for (const TVector3f& b : Body) obrys.PridejBod_Single(b);
+  TVector3f n;
+  NormalaTrojuhelnikuF(n, Body[2], Body[1], Body[0]);
+  KresliPolygonTeselaci(Kde, obrys, n, {}, false);
+}
+
+// Only the culling changes, and only for a two-sided polygon: saving the whole polygon
+// state around each of thousands of small faces costs more than drawing them.
+struct tBezOrezani {
+  explicit tBezOrezani(Boolean Jednostranne) : Vypnuto(!Jednostranne && glIsEnabled(GL_CULL_FACE)) {
+    if (Vypnuto) glDisable(GL_CULL_FACE);
+  }
+  ~tBezOrezani() {
+    if (Vypnuto) glEnable(GL_CULL_FACE);
+  }
+  tBezOrezani(const tBezOrezani&) = delete;
+  tBezOrezani& operator=(const tBezOrezani&) = delete;
+  const bool Vypnuto;
+};
+
+}  // namespace
+
 void KresliPolygonF(const tPlatno& Kde, const std::vector<TVector3f>& Body, Boolean Jednostranne) {
   if (Body.size() < 3) return;
-  if (Kde.Dratene3D_obrysy) {
-    // Only the outer edges show in outlines.
-    tmglDynAxyz_D obrys;
-    for (const TVector3f& b : Body) obrys.PridejBod_Single(b);
-    TVector3f n;
-    NormalaTrojuhelnikuF(n, Body[2], Body[1], Body[0]);
-    KresliPolygonTeselaci(Kde, obrys, n, {}, false);
-    return;
-  }
-  // Only the culling changes, and only for a two-sided polygon: saving the whole polygon
-  // state around each of thousands of small faces costs more than drawing them.
-  const bool vypnoutOrezani = !Jednostranne && glIsEnabled(GL_CULL_FACE);
-  if (vypnoutOrezani) glDisable(GL_CULL_FACE);
+  if (Kde.Dratene3D_obrysy) return ObrysPolygonuF(Kde, Body);
+  const tBezOrezani orezani(Jednostranne);
   TVector3f n;
   NormalaTrojuhelnikuF(n, Body[2], Body[1], Body[0]);
   glBegin(GL_TRIANGLE_FAN);
   glNormal3f(n.x, n.y, n.z);
   for (auto i = Body.rbegin(); i != Body.rend(); ++i) glVertex3f(i->x, i->y, i->z);
   glEnd();
-  if (vypnoutOrezani) glEnable(GL_CULL_FACE);
+}
+
+void KresliVejirF(const tPlatno& Kde, const TVector3f& Stred, const std::vector<TVector3f>& Body,
+                  Boolean Jednostranne) {
+  if (Body.size() < 2) return;
+  if (Kde.Dratene3D_obrysy) {
+    if (Body.size() >= 3) ObrysPolygonuF(Kde, Body);
+    return;
+  }
+  const tBezOrezani orezani(Jednostranne);
+  TVector3f n;
+  NormalaTrojuhelnikuF(n, Stred, Body[1], Body[0]);
+  glBegin(GL_TRIANGLE_FAN);
+  glNormal3f(n.x, n.y, n.z);
+  glVertex3f(Stred.x, Stred.y, Stred.z);
+  for (auto i = Body.rbegin(); i != Body.rend(); ++i) glVertex3f(i->x, i->y, i->z);
+  glVertex3f(Body.back().x, Body.back().y, Body.back().z);
+  glEnd();
 }
 
 namespace {

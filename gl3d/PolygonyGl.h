@@ -17,6 +17,9 @@ class tmglDynAxyz_D;
 
 // Nothing below 3 points; one-sided unless Jednostranne is false (culling off for it alone).
 void KresliPolygonF(const tPlatno& Kde, const std::vector<TVector3f>& Body, Boolean Jednostranne);
+// A fan from the centre over a ring (a convex outline round it); nothing below 2 ring points.
+void KresliVejirF(const tPlatno& Kde, const TVector3f& Stred, const std::vector<TVector3f>& Body,
+                  Boolean Jednostranne);
 
 // A possibly concave polygon with holes; with PrunikDvou only where two contours
 // overlap (winding at least two), else by the odd rule.

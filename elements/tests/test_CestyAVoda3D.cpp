@@ -31,6 +31,8 @@ struct tPohled {
   Double Rozsah = 4;
   float Uhel = 90;
   TObject* Teren = nullptr;
+  // Back faces culled as the 3D views have them; wireframe outlines.
+  bool Orezani = false, Obrysy = false;
 };
 
 // Lit pixels in the square of half-size aPulka around (x, y) in picture coordinates.
@@ -49,10 +51,15 @@ QImage Vykresli(tObjektOpengl& aGl, tObjektTV& aPrvek, tZobrazitCast aPruchod, c
   kde.Co = tZobrazitCasti{aPruchod};
   kde.AktTeren = aPohled.Teren;
   kde.BezierNLQ0 = kde.BezierNLQ1 = 1e-4;
+  kde.Dratene3D_obrysy = aPohled.Obrysy;
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glDisable(GL_LIGHTING);
-  glDisable(GL_CULL_FACE);
+  if (aPohled.Orezani)
+    glEnable(GL_CULL_FACE);
+  else
+    glDisable(GL_CULL_FACE);
+  glPolygonMode(GL_FRONT_AND_BACK, aPohled.Obrysy ? GL_LINE : GL_FILL);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   const Double r = aPohled.Rozsah;
@@ -61,6 +68,7 @@ QImage Vykresli(tObjektOpengl& aGl, tObjektTV& aPrvek, tZobrazitCast aPruchod, c
   glLoadIdentity();
   glRotatef(aPohled.Uhel, 1, 0, 0);
   aPrvek.Zobraz_GL(kde);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
   EXPECT_FALSE(TexturovaniZapnuto);
   EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
   QImage obraz;
@@ -210,3 +218,27 @@ TEST(CestyAVoda3D, WaysAndAreasLieOnTheTerrainAcrossItsRidge) {
   EXPECT_EQ(Rozsvicenych(obraz, 0, 0, pohled, 0.1), 0);
 }
 
+
+// Stones of every shape on flat ground face up, so the 3D views' culling keeps them,
+// and in wireframe outlines show their edge alone, nothing across their middle.
+TEST(CestyAVoda3D, SteppingStonesOnFlatGroundFaceUpAndOutlineTheirEdgeAlone) {
+  tPohled pohled{.Velikost = 512, .Orezani = true};
+  tObjektOpengl gl(pohled.Velikost, pohled.Velikost);
+  ASSERT_TRUE(gl.Pripraveno());
+  for (const Byte typ : {tcSlapakyObdelnikove, tcSlapakyKulate, tcSlapakyNepravidelne}) {
+    tCesta c(nullptr);
+    c.DejLomenouCaru(0).Vrcholy = {{-3, 0, 0}, {3, 0, 0}};
+    c.Typ = typ;
+    c.SlapSirka = c.SlapDelka = 0.5;
+    // The first stone's middle: half a pitch along, shifted right of the way.
+    const Double x = -3 + c.SlapRoztec / 2, y = -c.SlapVyoseni / 2;
+    pohled.Obrysy = false;
+    const QImage plne = Vykresli(gl, c, zcPovrch, pohled);
+    EXPECT_GT(Rozsvicenych(plne, x, y, pohled, 0.08), 90) << int(typ);
+    EXPECT_EQ(Rozsvicenych(plne, x, y + 0.4, pohled, 0.05), 0) << int(typ);
+    pohled.Obrysy = true;
+    const QImage obrysy = Vykresli(gl, c, zcPovrch, pohled);
+    EXPECT_EQ(Rozsvicenych(obrysy, x, y, pohled, 0.08), 0) << int(typ);
+    EXPECT_GT(Rozsvicenych(obrysy, x, y, pohled, 0.3), 20) << int(typ);
+  }
+}
