@@ -28,6 +28,7 @@
 #include "elements/PouziteSrafy.h"
 #include "elements/SymbolyRostlinZnacky.h"
 #include "elements/StavProgramu.h"
+#include "editors/RozvrzeniForm.h"
 #include "exchange/DxfHotoveObjekty.h"
 #include "platform/Aplikace.h"
 #include "platform/ModalniBeh.h"
@@ -334,6 +335,16 @@ Boolean TMainForm::VyberSouborProUlozeni(const QString& aSlozka, const QString& 
 void TMainForm::PridejNaposledyOtevreny(const QString& aNazevSouboru) { RecentFiles->InsertFile(aNazevSouboru); }
 
 Integer TMainForm::VyberDruhProUpravu(const tSeznamKategoriiPrvku& aDruhy) { return ::VyberDruhProUpravu(aDruhy, this); }
+
+tObjektTV* TMainForm::VyberRozvrzeniTisku(tProjekt& aProjekt) {
+  TRozvrzeniForm f(QApplication::activeWindow());
+  {
+    const tPresypaciHodiny hodiny;
+    f.Nastav(&aProjekt, true);
+  }
+  if (f.ShowModal() != mrOk || f.vyb_Rozvrzeni < 0 || f.vyb_Rozvrzeni >= aProjekt.Rozvrzeni->GetCount()) return nullptr;
+  return aProjekt.Rozvrzeni->GetItem(f.vyb_Rozvrzeni);
+}
 
 // ---- projects
 

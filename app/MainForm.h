@@ -120,6 +120,7 @@ public:
   Boolean VyberSouborProUlozeni(const QString& aSlozka, const QString& aNazev, QString& aVybrany) override;
   void PridejNaposledyOtevreny(const QString& aNazevSouboru) override;
   Integer VyberDruhProUpravu(const tSeznamKategoriiPrvku& aDruhy) override;
+  tObjektTV* VyberRozvrzeniTisku(tProjekt& aProjekt) override;
   void OdstranZbytecneInterniDxfZCache() override;
 
   // The open projects belong to the main window; their windows only refer to them.

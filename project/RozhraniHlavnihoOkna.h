@@ -8,6 +8,7 @@
 
 #include <QString>
 
+class tObjektTV;
 class tProjekt;
 class tOkno;
 class tSeznamKategoriiPrvku;
@@ -37,8 +38,23 @@ public:
   // Which kind of a selection of several kinds to edit: the chosen type code, -1 when
   // the user cancels (and always without a main window).
   virtual Integer VyberDruhProUpravu(const tSeznamKategoriiPrvku& aDruhy) { return -1; }
+  // The print-layout chooser on the project's layouts: the layout chosen, nullptr when
+  // the user cancels (and always without a main window).
+  virtual tObjektTV* VyberRozvrzeniTisku(tProjekt& aProjekt) { return nullptr; }
   // Frees the makers' drawings that no open project places any more.
   virtual void OdstranZbytecneInterniDxfZCache() {}
+};
+
+// The main window that does nothing; tests override what they play.
+class tBezHlavnihoOkna : public iHlavniOkno {
+public:
+  void UkazZmeneno(Boolean) override {}
+  void UpravMenu() override {}
+  void UkazVrstvy() override {}
+  void ObnovStatus(tProjekt*, tOkno*) override {}
+  tProjekt* InfoPrj() const override { return nullptr; }
+  Boolean VyberSouborProUlozeni(const QString&, const QString&, QString&) override { return false; }
+  void PridejNaposledyOtevreny(const QString&) override {}
 };
 
 // The installed main window, or the one that does nothing.

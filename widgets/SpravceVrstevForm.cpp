@@ -148,7 +148,7 @@ void TVrstvyForm::VytvorOvladaciPrvky() {
                       oddelovac(), aNastavitPracovni, aZadnaPracovni, oddelovac()});
   for (QAction* a : aBarvy) Mrizka->addAction(a);
   Mrizka->addActions({oddelovac(), aPosunoutNahoru, aPosunoutDolu, aSeraditAbecedneAZ, aSeraditUspaneNakonec,
-                      oddelovac(), aZobrazitVse, aSkrytVse, aZobrazeniPodleProjektu, oddelovac(), aZamknoutVse,
+                      oddelovac(), aZobrazitVse, aSkrytVse, aZobrazeniPodleProjektu, aZobrazeniPodleRozvrzeni, oddelovac(), aZamknoutVse,
                       aOdemknoutVse});
   // Actions outside the menu still need the window for their keys.
   addActions({aSeraditAbecedneZA, aPoradiPrvkuPrvniDospod, aPoradiPrvkuPrvniNavrch, aNajitPredchozi,
@@ -357,6 +357,7 @@ void TVrstvyForm::UpravAkce() {
   aZobrazeniPodleProjektu->setEnabled(mnozina);
   aZobrazeniPodleProjektu->setVisible(mnozina);
   for (QAction* a : {aZobrazitVse, aSkrytVse}) a->setEnabled(SmiMenitZobrazeni);
+  aZobrazeniPodleRozvrzeni->setVisible(SmiMenitZobrazeni);
   for (size_t i = 0; i < aBarvy.size(); ++i) {
     aBarvy[i]->setEnabled(SmiMenit);
     aBarvy[i]->setChecked(v && v->BarevneOdliseni == BarvyZvyrazneniVrstev[i]);

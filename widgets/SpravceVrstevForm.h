@@ -60,6 +60,8 @@ public:
   void PoradiPrvku(Boolean aPrvniNavrch);
   void NastavVsem(Boolean aViditelnost, Boolean aHodnota);
   void ZobrazeniPodleProjektu();
+  // The layers shown as the print layout the user chooses shows them.
+  void ZobrazeniPodleRozvrzeni();
   void Hledej(Integer aOd, Integer aKrok);
   // "Zavřít" of the manager: a hidden working layer stops being the working layer.
   void Zavrit();
@@ -99,6 +101,7 @@ public:
   QAction* aNastavitPracovni;
   QAction* aZadnaPracovni;
   QAction* aZobrazeniPodleProjektu;
+  QAction* aZobrazeniPodleRozvrzeni;
   // None, red, orange, yellow, green, blue, violet, grey.
   std::array<QAction*, 8> aBarvy;
   QAction* aPosunoutNahoru;

@@ -7,6 +7,7 @@
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 #include "project/PrvkyVrstvy.h"
+#include "project/RozhraniHlavnihoOkna.h"
 #include "project/RozvrzeniVrstvy.h"
 #include "project/Vyber.h"
 #include "resources/Vrstvy.h"
@@ -52,6 +53,9 @@ void TVrstvyForm::VytvorAkce() {
   aZobrazeniPodleProjektu =
       Akce(this, "aZobrazeniPodleProjektu", QStringLiteral("Zobrazení podle projektu"),
            QStringLiteral("Povolit / zakázat zobrazení vrstev stejně, jako je nastaveno u celého projektu"));
+  aZobrazeniPodleRozvrzeni =
+      Akce(this, "aZobrazeniPodleRozvrzeni", QStringLiteral("Zobrazení podle tisku..."),
+           QStringLiteral("Povolit / zakázat zobrazení vrstev stejně, jako je nastaveno u některého rozvržení tisku"));
   const char* jmena[] = {"aBarvaZadna", "aBarvaCervena", "aBarvaOranzova", "aBarvaZluta",
                          "aBarvaZelena", "aBarvaModra", "aBarvaFialova", "aBarvaSeda"};
   const char* barvy[] = {"", "červená", "oranžová", "žlutá", "zelená", "modrá", "fialová", "šedá"};
@@ -105,6 +109,7 @@ void TVrstvyForm::VytvorAkce() {
   });
   connect(aZadnaPracovni, &QAction::triggered, this, [this] { NastavPracovni(-1); });
   connect(aZobrazeniPodleProjektu, &QAction::triggered, this, &TVrstvyForm::ZobrazeniPodleProjektu);
+  connect(aZobrazeniPodleRozvrzeni, &QAction::triggered, this, &TVrstvyForm::ZobrazeniPodleRozvrzeni);
   connect(aPosunoutNahoru, &QAction::triggered, this, [this] { Posun(Mrizka->currentRow(), Mrizka->currentRow() - 1); });
   connect(aPosunoutDolu, &QAction::triggered, this, [this] { Posun(Mrizka->currentRow(), Mrizka->currentRow() + 1); });
   connect(aSeraditAbecedneAZ, &QAction::triggered, this, [this] { SeraditAbecedne(false); });
@@ -178,6 +183,27 @@ void TVrstvyForm::ZobrazeniPodleProjektu() {
   for (Integer i = 0; i < pr->Vrstvy->Count(); ++i)
     if (pr->Vrstvy->GetItem(i)->Vis) TempViditelnostVrstev->NastavViditelnost(i, true);
   MaPrekreslit = true;
+  Obnov();
+}
+
+void TVrstvyForm::ZobrazeniPodleRozvrzeni() {
+  if (!SmiMenitZobrazeni) return;
+  iRozvrzeniVrstvy* rozvrzeni = DejRozvrzeniVrstvy(HlavniOkno().VyberRozvrzeniTisku(*pr));
+  if (!rozvrzeni) return;
+  if (!rozvrzeni->PouzivaVlastniVrstvy())
+    ZobrazZpravuAPrerus(QStringLiteral("Vybrané rozvržení tisku nemá nastaveno, které vrstvy jsou viditelné (používá "
+                                       "nastavení platné pro celý projekt)."));
+  const tViditelnostVrstev& podle = rozvrzeni->VlastniViditelnostVrstev();
+  for (Integer i = 0; i < pr->Vrstvy->Count(); ++i) {
+    if (TempViditelnostVrstev)
+      TempViditelnostVrstev->NastavViditelnost(i, podle.JeViditelna(i));
+    else
+      pr->Vrstvy->GetItem(i)->Vis = podle.JeViditelna(i);
+  }
+  if (TempViditelnostVrstev)
+    MaPrekreslit = true;
+  else
+    ZmenaVrstev();
   Obnov();
 }
 

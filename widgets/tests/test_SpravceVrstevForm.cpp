@@ -3,11 +3,13 @@
 #include "elements/tests/TestovaciPrvek.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
+#include "project/RozhraniHlavnihoOkna.h"
 #include "project/RozvrzeniVrstvy.h"
 #include "project/UndoZaznamy.h"
 #include "project/Vyber.h"
 #include "resources/Vrstvy.h"
 #include "resources/VrstvyViditelnost.h"
+#include "platform/Vyjimky.h"
 #include "testing/TestSupport.h"
 #include "widgets/NastaveniVrstvyForm.h"
 #include "widgets/SmazaniVrstvyForm.h"
@@ -29,7 +31,8 @@ class tTestovaciRozvrzeni : public tTestovaciPrvek, public iRozvrzeniVrstvy {
 public:
   using tTestovaciPrvek::tTestovaciPrvek;
   tViditelnostVrstev Viditelnost;
-  bool PouzivaVlastniVrstvy() const override { return true; }
+  bool Vlastni = true;
+  bool PouzivaVlastniVrstvy() const override { return Vlastni; }
   tViditelnostVrstev& VlastniViditelnostVrstev() override { return Viditelnost; }
   void OdstranVrstvuZViditelnosti(int32_t aCisloVrstvy) override { Viditelnost.NastavViditelnost(aCisloVrstvy, false); }
   void NahradVrstvu(Integer aPuvodni, Integer aNova) override {
@@ -546,4 +549,68 @@ TEST_F(SpravceVrstev, SearchMarksTheMatchAndKeysMoveTheFocus) {
     StiskniEsc(f);
   });
   EXPECT_EQ(f.ShowModal(), mrCancel);
+}
+
+namespace {
+
+// The main window's print-layout chooser, answering the layout set here.
+struct tVolbaRozvrzeni : tBezHlavnihoOkna {
+  tVolbaRozvrzeni() { NastavHlavniOkno(this); }
+  ~tVolbaRozvrzeni() override { NastavHlavniOkno(nullptr); }
+  tObjektTV* VyberRozvrzeniTisku(tProjekt&) override {
+    ++Otevreno;
+    return Vybrane;
+  }
+  tObjektTV* Vybrane = nullptr;
+  int Otevreno = 0;
+};
+
+}  // namespace
+
+// "Zobrazení podle tisku..." shows the layers the chosen layout shows (layers 2 and 4),
+// in the project or in the set being edited; a layout without its own visibility is
+// only reported, and a cancelled choice changes nothing.
+TEST_F(SpravceVrstev, VisibilityFromAPrintLayoutTakesTheLayoutsLayers) {
+  tVolbaRozvrzeni volba;
+  const auto viditelne = [](auto aJe) {
+    std::vector<bool> v;
+    for (int i = 0; i < 5; ++i) v.push_back(aJe(i));
+    return v;
+  };
+  const auto vProjektu = [&] { return viditelne([&](int i) { return bool(pr.Vrstvy->GetItem(i)->Vis); }); };
+  const std::vector<bool> vse(5, true), podleRozvrzeni{false, false, true, false, true};
+  {
+    TVrstvyForm f;
+    Sprava(f);
+    EXPECT_TRUE(f.aZobrazeniPodleRozvrzeni->isVisible());
+    EXPECT_TRUE(f.Mrizka->actions().contains(f.aZobrazeniPodleRozvrzeni)) << "in the popup menu";
+    f.aZobrazeniPodleRozvrzeni->trigger();
+    EXPECT_EQ(volba.Otevreno, 1);
+    EXPECT_EQ(vProjektu(), vse) << "cancelled";
+    volba.Vybrane = rozvrzeni;
+    rozvrzeni->Vlastni = false;
+    EXPECT_THROW(f.aZobrazeniPodleRozvrzeni->trigger(), EAbort);
+    EXPECT_EQ(ZaznamDialogu().Texty(),
+              QStringList{QStringLiteral("Vybrané rozvržení tisku nemá nastaveno, které vrstvy jsou viditelné (používá "
+                                         "nastavení platné pro celý projekt).")});
+    EXPECT_EQ(vProjektu(), vse);
+    EXPECT_FALSE(pr.Zmeneno());
+    rozvrzeni->Vlastni = true;
+    f.aZobrazeniPodleRozvrzeni->trigger();
+    EXPECT_EQ(vProjektu(), podleRozvrzeni);
+    EXPECT_EQ(Sloupec(f, 1), (QStringList{"Ne", "Ne", "Ano", "Ne", "Ano"}));
+    EXPECT_TRUE(pr.Zmeneno());
+  }
+  for (tVrstvaObj* v : {pr.Vrstvy->GetItem(2), pr.Vrstvy->GetItem(4)}) v->Vis = false;
+  tViditelnostVrstev sada;
+  TVrstvyForm f;
+  f.Nastav(&pr, false, true, -1, &sada);
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& f = static_cast<TVrstvyForm&>(d);
+    f.aZobrazeniPodleRozvrzeni->trigger();
+    StiskniTlacitko(f, QStringLiteral("btnOk"));
+  });
+  EXPECT_EQ(f.ShowModal(), mrOk);
+  EXPECT_EQ(viditelne([&](int i) { return sada.JeViditelna(i); }), podleRozvrzeni);
+  EXPECT_EQ(vProjektu(), (std::vector<bool>(5, false))) << "the project's own visibility stays";
 }
