@@ -13,14 +13,6 @@ constexpr uint32_t KonecRetezu = 0xFFFFFFFE, VolnySektor = 0xFFFFFFFF;
 constexpr int MaxDelkaZaznamu = 8224;
 constexpr uint16_t ZaznamDimension = 0x0200;
 
-uint32_t U32(QByteArrayView aData, qsizetype aOd) {
-  const auto* b = reinterpret_cast<const uint8_t*>(aData.data()) + aOd;
-  return b[0] | b[1] << 8 | b[2] << 16 | static_cast<uint32_t>(b[3]) << 24;
-}
-uint16_t U16(QByteArrayView aData, qsizetype aOd) {
-  const auto* b = reinterpret_cast<const uint8_t*>(aData.data()) + aOd;
-  return static_cast<uint16_t>(b[0] | b[1] << 8);
-}
 
 // The compound file around the workbook stream, read only as far as finding that stream.
 class tSlozenySoubor {
@@ -29,36 +21,36 @@ public:
     if (!aData.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
       throw EReadError(QStringLiteral("Soubor \"%1\" není sešit ve formátu .xls, .xlsx ani .ods.").arg(aNazev));
     if (aData.size() < 512) Poskozeny();
-    const uint16_t posun = U16(aData, 0x1E);
-    if ((posun != 9 && posun != 12) || U16(aData, 0x20) != 6) Poskozeny();
+    const uint16_t posun = CtiU16Xls(aData, 0x1E);
+    if ((posun != 9 && posun != 12) || CtiU16Xls(aData, 0x20) != 6) Poskozeny();
     fSektor = qsizetype{1} << posun;
     fPocetSektoru = static_cast<uint32_t>((aData.size() - 1) / fSektor);
     std::vector<uint32_t> sektoryFat;
-    for (int i = 0; i < 109; ++i) PridejSektorFat(sektoryFat, U32(aData, 0x4C + 4 * i));
-    uint32_t difat = U32(aData, 0x44);
+    for (int i = 0; i < 109; ++i) PridejSektorFat(sektoryFat, CtiU32Xls(aData, 0x4C + 4 * i));
+    uint32_t difat = CtiU32Xls(aData, 0x44);
     for (uint32_t n = 0; difat != KonecRetezu && difat != VolnySektor; ++n) {
       const QByteArrayView s = Sektor(difat);
       if (n > fPocetSektoru) Poskozeny();
-      for (qsizetype o = 0; o + 4 < fSektor; o += 4) PridejSektorFat(sektoryFat, U32(s, o));
-      difat = U32(s, fSektor - 4);
+      for (qsizetype o = 0; o + 4 < fSektor; o += 4) PridejSektorFat(sektoryFat, CtiU32Xls(s, o));
+      difat = CtiU32Xls(s, fSektor - 4);
     }
     for (const uint32_t id : sektoryFat) {
       const QByteArrayView s = Sektor(id);
-      for (qsizetype o = 0; o < fSektor; o += 4) fFat.push_back(U32(s, o));
+      for (qsizetype o = 0; o < fSektor; o += 4) fFat.push_back(CtiU32Xls(s, o));
     }
   }
 
   // The stream of the first entry of that name; empty when there is none.
   QByteArray Proud(std::initializer_list<QStringView> aJmena) const {
-    const QByteArray adresar = Retez(fFat, U32(fData, 0x30), [this](uint32_t s) { return Sektor(s); });
+    const QByteArray adresar = Retez(fFat, CtiU32Xls(fData, 0x30), [this](uint32_t s) { return Sektor(s); });
     for (qsizetype o = 0; o + 128 <= adresar.size(); o += 128) {
       const QByteArrayView z = QByteArrayView(adresar).sliced(o, 128);
-      const int delkaJmena = std::min<int>(U16(z, 64), 64) / 2 - 1;
+      const int delkaJmena = std::min<int>(CtiU16Xls(z, 64), 64) / 2 - 1;
       if (delkaJmena < 1 || z[66] != 2) continue;
       const QString jmeno = QString::fromUtf16(reinterpret_cast<const char16_t*>(z.data()), delkaJmena);
       bool hledany = false;
       for (const QStringView j : aJmena) hledany |= jmeno.compare(j, Qt::CaseInsensitive) == 0;
-      if (hledany) return Obsah(adresar, U32(z, 116), U32(z, 120));
+      if (hledany) return Obsah(adresar, CtiU32Xls(z, 116), CtiU32Xls(z, 120));
     }
     return {};
   }
@@ -93,12 +85,12 @@ private:
   QByteArray Obsah(const QByteArray& aAdresar, uint32_t aPrvni, uint32_t aVelikost) const {
     if (aVelikost > fData.size()) Poskozeny();
     QByteArray obsah;
-    if (aVelikost < U32(fData, 0x38)) {
+    if (aVelikost < CtiU32Xls(fData, 0x38)) {
       // Small streams live in the mini stream, the root entry's stream, in 64-byte pieces.
-      const QByteArray tabulka = Retez(fFat, U32(fData, 0x3C), [this](uint32_t s) { return Sektor(s); });
+      const QByteArray tabulka = Retez(fFat, CtiU32Xls(fData, 0x3C), [this](uint32_t s) { return Sektor(s); });
       std::vector<uint32_t> miniFat(static_cast<size_t>(tabulka.size() / 4));
-      for (size_t i = 0; i < miniFat.size(); ++i) miniFat[i] = U32(tabulka, static_cast<qsizetype>(4 * i));
-      const QByteArray miniProud = Retez(fFat, U32(aAdresar, 116), [this](uint32_t s) { return Sektor(s); });
+      for (size_t i = 0; i < miniFat.size(); ++i) miniFat[i] = CtiU32Xls(tabulka, static_cast<qsizetype>(4 * i));
+      const QByteArray miniProud = Retez(fFat, CtiU32Xls(aAdresar, 116), [this](uint32_t s) { return Sektor(s); });
       obsah = Retez(miniFat, aPrvni, [&](uint32_t s) {
         if ((qsizetype{s} + 1) * 64 > miniProud.size()) Poskozeny();
         return QByteArrayView(miniProud).sliced(qsizetype{s} * 64, 64);
@@ -124,21 +116,22 @@ void NelzePrecistXls(const QString& aSoubor, const QString& aCo) {
   throw EReadError(QStringLiteral("Sešit \"%1\" nelze přečíst: %2.").arg(aSoubor, aCo));
 }
 
-void KontrolujStrukturuXls(QByteArrayView aData, const QString& aNazev) {
+QByteArray KontrolujStrukturuXls(QByteArrayView aData, const QString& aNazev) {
   const QByteArray sesit = tSlozenySoubor(aData, aNazev).Proud({u"Workbook", u"Book"});
   if (sesit.isEmpty()) NelzePrecistXls(aNazev, QStringLiteral("soubor neobsahuje sešit"));
   for (qsizetype o = 0; o + 4 <= sesit.size();) {
-    const uint16_t typ = U16(sesit, o), delka = U16(sesit, o + 2);
+    const uint16_t typ = CtiU16Xls(sesit, o), delka = CtiU16Xls(sesit, o + 2);
     const qsizetype data = o + 4;
     if (delka > MaxDelkaZaznamu || data + delka > sesit.size())
       NelzePrecistXls(aNazev, QStringLiteral("záznam na pozici %1 je delší, než formát dovoluje").arg(o));
     if (typ == ZaznamDimension && (delka == 14 || delka == 10)) {
       // The used range's last row and column, each one past the end.
-      const int64_t radku = delka == 14 ? U32(sesit, data + 4) : U16(sesit, data + 2);
-      const int64_t sloupcu = U16(sesit, data + (delka == 14 ? 10 : 6));
+      const int64_t radku = delka == 14 ? CtiU32Xls(sesit, data + 4) : CtiU16Xls(sesit, data + 2);
+      const int64_t sloupcu = CtiU16Xls(sesit, data + (delka == 14 ? 10 : 6));
       if (radku * sloupcu > MaxDeklarovanychBunekXls)
         NelzePrecistXls(aNazev, QStringLiteral("list udává %1 × %2 buněk, víc, než program přečte").arg(radku).arg(sloupcu));
     }
     o = data + delka;
   }
+  return sesit;
 }

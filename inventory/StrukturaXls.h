@@ -4,10 +4,21 @@
 // cells than the program reads (FreeXL allocates them all at once) is refused at once.
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
 #include <cstdint>
+
+// The file's little-endian numbers at aOd (the caller checks that they are there).
+inline uint16_t CtiU16Xls(QByteArrayView aData, qsizetype aOd) {
+  const auto* b = reinterpret_cast<const uint8_t*>(aData.data()) + aOd;
+  return static_cast<uint16_t>(b[0] | b[1] << 8);
+}
+inline uint32_t CtiU32Xls(QByteArrayView aData, qsizetype aOd) {
+  const auto* b = reinterpret_cast<const uint8_t*>(aData.data()) + aOd;
+  return b[0] | b[1] << 8 | b[2] << 16 | static_cast<uint32_t>(b[3]) << 24;
+}
 
 // Cells a sheet's dimensions may declare: the rows and columns of its used range.
 constexpr int64_t MaxDeklarovanychBunekXls = int64_t{4} << 20;
@@ -15,5 +26,6 @@ constexpr int64_t MaxDeklarovanychBunekXls = int64_t{4} << 20;
 // "Sešit ... nelze přečíst: aCo." as EReadError.
 [[noreturn]] void NelzePrecistXls(const QString& aSoubor, const QString& aCo);
 
-// Raises EReadError naming aNazev when the structure is refused.
-void KontrolujStrukturuXls(QByteArrayView aData, const QString& aNazev);
+// Raises EReadError naming aNazev when the structure is refused; answers the workbook
+// stream whose records were checked.
+QByteArray KontrolujStrukturuXls(QByteArrayView aData, const QString& aNazev);

@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "inventory/StrukturaXls.h"
+#include "inventory/VzorceXls.h"
 #include "platform/PracovniProces.h"
 #include "platform/Vyjimky.h"
 
@@ -86,13 +87,14 @@ QString TextBunkyXls(const tHodnotaXls& c) {
 // The cells of the first sheet that hold anything, by (row - 1) * MaxSloupcu + column - 1.
 template <class FBunka>
 void CtiXls(const QString& aSoubor, FBunka aBunka) {
+  QByteArray proud;
   {
     QFile soubor(aSoubor);
     if (!soubor.open(QIODevice::ReadOnly))
       throw EFOpenError(QStringLiteral("Soubor \"%1\" nelze otevřít.").arg(aSoubor));
     const uchar* obsah = soubor.size() > 0 ? soubor.map(0, soubor.size()) : nullptr;
     if (!obsah) NelzePrecistXls(aSoubor, QStringLiteral("soubor je poškozený nebo neúplný"));
-    KontrolujStrukturuXls(QByteArrayView(obsah, soubor.size()), aSoubor);
+    proud = KontrolujStrukturuXls(QByteArrayView(obsah, soubor.size()), aSoubor);
   }
   tSesitXls sesit(aSoubor);
   // FreeXL opens an encrypted workbook but gives its cells as scrambled bytes.
@@ -108,13 +110,25 @@ void CtiXls(const QString& aSoubor, FBunka aBunka) {
   if (radku > static_cast<unsigned>(tXlsxImport::MaxRadku) || sloupcu > tXlsxImport::MaxSloupcu)
     NelzePrecistXls(aSoubor, QStringLiteral("list je větší, než jaký program přečte"));
   int64_t bunek = 0;
+  const auto bunka = [&](int64_t aRadek, int64_t aSloupec, const tHodnotaXls& aHodnota) {
+    if (++bunek > MaxBunekXls) NelzePrecistXls(aSoubor, QStringLiteral("list má příliš mnoho buněk"));
+    aBunka(aRadek * tXlsxImport::MaxSloupcu + aSloupec, aHodnota);
+  };
   for (unsigned int r = 0; r < radku; ++r)
     for (unsigned short s = 0; s < sloupcu; ++s) {
       FreeXL_CellValue c;
       if (freexl_get_cell_value(sesit.Handle(), r, s, &c) != FREEXL_OK || c.type == FREEXL_CELL_NULL) continue;
-      if (++bunek > MaxBunekXls) NelzePrecistXls(aSoubor, QStringLiteral("list má příliš mnoho buněk"));
-      aBunka(static_cast<int64_t>(r) * tXlsxImport::MaxSloupcu + s, HodnotaXls(c));
+      bunka(r, s, HodnotaXls(c));
     }
+  // FreeXL leaves formula cells empty.
+  for (const tVzorecXls& v : VzorceXls(proud)) {
+    if (v.Radek >= static_cast<uint32_t>(tXlsxImport::MaxRadku) || v.Sloupec >= tXlsxImport::MaxSloupcu) continue;
+    tHodnotaXls h;
+    h.Typ = v.JeCislo ? FREEXL_CELL_DOUBLE : FREEXL_CELL_TEXT;
+    h.Cislo = v.Cislo;
+    h.Text = v.Text;
+    bunka(v.Radek, v.Sloupec, h);
+  }
 }
 
 void UlozBunkuXls(int64_t aKlic, const tHodnotaXls& aHodnota, tXlsxImport::tBunky& aBunky, Integer& aPocetRadku,

@@ -1,7 +1,7 @@
 // The first worksheet of an old binary MS Excel workbook (.xls, BIFF) read through
 // FreeXL, into the cells the workbook reader keeps. Numbers come with the user's decimal
-// separator and dates and times in the user's short forms, as from an .xlsx; a formula
-// cell gives the value the workbook stored with it, since FreeXL reads no formula text.
+// separator and dates and times in the user's short forms, as from an .xlsx; formula
+// cells, which FreeXL leaves empty, come from VzorceXls.h.
 #pragma once
 
 #include "inventory/XlsxImport.h"
@@ -11,7 +11,8 @@
 // window with Storno shows while it takes long (EAbort).
 void NactiXls(const QString& aSoubor, tXlsxImport::tBunky& aBunky, Integer& aPocetRadku, Integer& aPocetSloupcu);
 
-// What the worker runs: the structure checked (StrukturaXls.h), then FreeXL.
+// What the worker runs: the structure checked (StrukturaXls.h), then FreeXL and the
+// formulas.
 void NactiXlsPrimo(const QString& aSoubor, tXlsxImport::tBunky& aBunky, Integer& aPocetRadku, Integer& aPocetSloupcu);
 // The worker's side of the task "xls".
 bool JeUlohaXls(const QStringList& aParametry);

@@ -2,7 +2,7 @@
 // LibreOffice, the old binary .xls) as the user's spreadsheet shows them: texts as typed,
 // numbers with the user's decimal separator, dates and times in the user's short forms
 // ("17.05.2024" under Czech settings) whichever format holds them, formulas as their
-// formula text (an .xls gives the formula's stored value instead).
+// formula text (an .xls gives the stored value of a formula it cannot write, VzorceXls.h).
 // The workbook is read whole on connecting; a file that is no such workbook, a damaged
 // one, or one whose parts would take too much memory, is refused with EReadError and
 // leaves the reader empty.

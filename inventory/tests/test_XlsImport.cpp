@@ -1,5 +1,5 @@
 // The old binary workbook (.xls) through the workbook reader: the cells of its first
-// sheet as an .xlsx gives them, and encrypted, cut, foreign and hostile files refused by
+// sheet as an .xlsx gives them, formulas as their text, and encrypted, cut, foreign and hostile files refused by
 // name, the hostile ones before FreeXL sees them.
 #include "core/tests/CeskeNastaveni.h"
 #include "inventory/XlsxImport.h"
@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,70 @@ const QJsonArray RadkyXls{
     QJsonArray{"Javor mléč", 1.5, QJsonObject{{"datum", "2024-05-17"}}, QJsonObject{{"vzorec", "B2*2"}}},
     QJsonArray{"Lípa; \"srdčitá\"", 120, QJsonValue(), -0.25},
 };
+
+// A sheet whose formulas are as Excel leaves them: with their stored values, one shared
+// down column D (its first cell holds the tokens, the next points to them), and three in
+// column E that name a defined name, so that only their stored number, text and truth
+// value can be read.
+void VytvorSesitSeVzorci(const QString& aSoubor) {
+  static const char* skript = R"(
+import io, struct, sys, xlwt
+from xlwt import CompoundDoc
+wb = xlwt.Workbook(encoding="utf-8")
+ws = wb.add_sheet("Stromy")
+for r, radek in enumerate([["Název", "Obvod", "Popis", "Dvojnásobek", "Jinde"], ["Javor mléč", 1.5], ["Lípa", 120]]):
+    for s, v in enumerate(radek):
+        ws.write(r, s, v)
+ws.write(1, 2, xlwt.Formula('ROUND(SUM($B$2:B3)/-2,1)&" cm ""x"""'))
+ws.write(1, 3, xlwt.Formula("B2*2"))
+ws.write(2, 3, xlwt.Formula("B3*2"))
+for r in (1, 2, 3):
+    ws.write(r, 4, xlwt.Formula("B%d+1" % (r + 1)))
+biff = bytes(wb.get_biff_data())
+zaznamy, i = [], 0
+while i + 4 <= len(biff):
+    kod, n = struct.unpack_from("<HH", biff, i)
+    zaznamy.append((kod, bytearray(biff[i + 4:i + 4 + n])))
+    i += 4 + n
+odkazNaSdileny = struct.pack("<HBHH", 5, 0x01, 1, 3)
+vystup = []
+for kod, d in zaznamy:
+    if kod == 0x020B:
+        continue  # the sheet's row index would point past the records added
+    if kod == 0x06:
+        r, s = struct.unpack_from("<HH", d, 0)
+        if s == 3:
+            d[6:14] = struct.pack("<d", 3.0 if r == 1 else 240.0)
+            d[20:] = odkazNaSdileny
+        if s == 4:
+            d[22] = 0x43
+            d[6:14] = {1: struct.pack("<d", 2.5), 2: bytes([0, 0, 0, 0, 0, 0, 0xFF, 0xFF]),
+                       3: bytes([1, 0, 1, 0, 0, 0, 0xFF, 0xFF])}[r]
+    vystup.append((kod, d))
+    if kod == 0x06 and (r, s) == (1, 3):
+        # B of the row times 2: the reference's column two to the left, its row the cell's.
+        tokeny = struct.pack("<BHH", 0x4C, 0, 0xC000 | 0xFE) + struct.pack("<BH", 0x1E, 2) + b"\x05"
+        vystup.append((0x04BC, struct.pack("<HHBBBBH", 1, 2, 3, 3, 0, 2, len(tokeny)) + tokeny))
+    if kod == 0x06 and (r, s) == (2, 4):
+        vystup.append((0x0207, struct.pack("<HB", 12, 1) + "mnoho stromů".encode("utf-16-le")))
+data = bytearray(b"".join(struct.pack("<HH", k, len(d)) + bytes(d) for k, d in vystup))
+o, bofy = 0, []
+while o + 4 <= len(data):
+    k, n = struct.unpack_from("<HH", data, o)
+    if k == 0x0809:
+        bofy.append(o)
+    if k == 0x85:
+        listy = o
+    o += 4 + n
+struct.pack_into("<I", data, listy + 4, bofy[1])
+f = io.BytesIO()
+CompoundDoc.XlsDoc().save(f, bytes(data))
+open(sys.argv[1], "wb").write(f.getvalue())
+)";
+  QProcess p;
+  p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(skript), aSoubor});
+  ASSERT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0) << p.readAllStandardError().toStdString();
+}
 
 QByteArray ObsahSouboru(const QString& aSoubor) {
   QFile f(aSoubor);
@@ -42,10 +107,27 @@ TEST_F(XlsImport, FirstSheetCellsAsFromAnXlsx) {
     const char* Text;
   } bunky[] = {
       {1, 1, "Název"}, {1, 2, "Javor mléč"}, {2, 2, "1,5"}, {3, 2, "17.05.2024"},
-      // xlwt stores no computed value with its formulas: the cell gives what the file holds, never the formula.
-      {4, 2, ""},      {1, 3, "Lípa; \"srdčitá\""}, {2, 3, "120"}, {3, 3, ""}, {4, 3, "-0,25"}, {5, 1, ""}, {1, 4, ""},
+      {4, 2, "=B2*2"}, {1, 3, "Lípa; \"srdčitá\""}, {2, 3, "120"}, {3, 3, ""}, {4, 3, "-0,25"}, {5, 1, ""}, {1, 4, ""},
   };
   for (const auto& b : bunky) EXPECT_EQ(t.Bunka(b.Sloupec, b.Radek), QString::fromUtf8(b.Text)) << b.Sloupec << ":" << b.Radek;
+}
+
+TEST_F(XlsImport, FormulaCellsGiveTheirFormulaOrElseTheirStoredValue) {
+  const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("vzorce.xls");
+  ASSERT_NO_FATAL_FAILURE(VytvorSesitSeVzorci(soubor));
+  tXlsxImport t(soubor);
+  t.Pripoj();
+  EXPECT_EQ(t.PocetRadku(), 4);
+  EXPECT_EQ(t.PocetSloupcu(), 5);
+  QStringList radek;
+  t.NactiHodnoty(2, 5, radek);
+  EXPECT_EQ(radek, (QStringList{QStringLiteral("Javor mléč"), QStringLiteral("1,5"),
+                                QStringLiteral("=ROUND(SUM($B$2:B3)/-2,1)&\" cm \"\"x\"\"\""), QStringLiteral("=B2*2"),
+                                QStringLiteral("2,5")}));
+  EXPECT_EQ(t.Bunka(4, 3), QStringLiteral("=B3*2"));
+  EXPECT_EQ(t.Bunka(5, 3), QStringLiteral("mnoho stromů"));
+  EXPECT_EQ(t.Bunka(5, 4), QStringLiteral("PRAVDA"));
+  EXPECT_EQ(t.Bunka(4, 4), QString());
 }
 
 TEST_F(XlsImport, EncryptedCutAndForeignFilesAreRefusedByName) {
