@@ -24,6 +24,19 @@ public:
   bool Spust(const QString& aProgram, const QStringList& aParametry, const QString& aSlozka) override {
     return QProcess::startDetached(aProgram, aParametry, aSlozka);
   }
+  // The desktop's default program for the file's MIME type, as xdg-open finds it; without
+  // xdg-utils, or when it does not answer, opening the file decides.
+  bool MaProgramPro(const QString& aSoubor) override {
+    QProcess dotaz;
+    dotaz.start(QStringLiteral("xdg-mime"),
+                {QStringLiteral("query"), QStringLiteral("default"), QMimeDatabase().mimeTypeForFile(aSoubor).name()});
+    if (!dotaz.waitForFinished(5000) || dotaz.exitStatus() != QProcess::NormalExit) {
+      dotaz.kill();
+      dotaz.waitForFinished(1000);
+      return true;
+    }
+    return !dotaz.readAllStandardOutput().trimmed().isEmpty();
+  }
 };
 
 iSpousteniProgramu* gSpousteni = nullptr;

@@ -16,6 +16,9 @@ public:
   virtual bool OtevriUrl(const QUrl& aUrl) = 0;
   // Starts a program detached, without a shell; false when it could not start.
   virtual bool Spust(const QString& aProgram, const QStringList& aParametry, const QString& aSlozka) = 0;
+  // False when the desktop is known to have no program for files of this kind (the
+  // desktop's opener starts and only then finds none).
+  virtual bool MaProgramPro(const QString& aSoubor) { return !aSoubor.isEmpty(); }
 };
 
 iSpousteniProgramu& SpousteniProgramu();

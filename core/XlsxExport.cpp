@@ -3,11 +3,15 @@
 #include "core/Format.h"
 #include "core/SystemoveSluzby.h"
 #include "platform/ChybySouboru.h"
+#include "platform/ModalniBeh.h"
 #include "platform/Vyjimky.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUrl>
 
@@ -53,6 +57,34 @@ struct tDruhFormatu {
   bool Zalomit = false;
   auto operator<=>(const tDruhFormatu&) const = default;
 };
+
+// Asks where to save a workbook the desktop cannot open; empty when the user declines.
+QString SouborProTabulku() {
+  QFileDialog dialog(QApplication::activeWindow(),
+                     QStringLiteral("Uložení tabulky (tabulkový program není k dispozici)"),
+                     QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  dialog.setObjectName(QStringLiteral("SaveTabulka"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilter(QStringLiteral("Sešit MS Excel (*.xlsx)"));
+  dialog.setDefaultSuffix(QStringLiteral("xlsx"));
+  if (SpustModalne(dialog) != mrOk || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+QString SlozkaNezapisu(const QString& aSlozka) {
+  return Format(QStringLiteral("Do složky %s nelze zapsat tabulku."), {QDir::toNativeSeparators(aSlozka)});
+}
+
+// A temporary copy of the file in the folder.
+std::unique_ptr<QTemporaryFile> KopieVeSlozce(const QString& aSoubor, const QString& aSlozka) {
+  auto kopie = std::make_unique<QTemporaryFile>(aSlozka + QStringLiteral("/Tarvolin-XXXXXX.xlsx"));
+  QFile zdroj(aSoubor);
+  if (!kopie->open() || !zdroj.open(QIODevice::ReadOnly)) throw EWriteError(SlozkaNezapisu(aSlozka));
+  const QByteArray obsah = zdroj.readAll();
+  if (kopie->write(obsah) != obsah.size() || !kopie->flush()) throw EWriteError(SlozkaNezapisu(aSlozka));
+  kopie->close();
+  return kopie;
+}
 
 }  // namespace
 
@@ -156,8 +188,7 @@ tXlsxExport::~tXlsxExport() {
 void tXlsxExport::Pripoj() {
   const QString slozka = f->Soubor.isEmpty() ? QDir::tempPath() : QFileInfo(f->Soubor).absolutePath();
   f->Docasny = std::make_unique<QTemporaryFile>(slozka + QStringLiteral("/Tarvolin-XXXXXX.xlsx"));
-  if (!f->Docasny->open())
-    throw EWriteError(Format(QStringLiteral("Do složky %s nelze zapsat tabulku."), {QDir::toNativeSeparators(slozka)}));
+  if (!f->Docasny->open()) throw EWriteError(SlozkaNezapisu(slozka));
   f->Docasny->close();
   f->Sesit = workbook_new(Utf8(f->Docasny->fileName()).constData());
   if (!f->Sesit) throw EWriteError(QStringLiteral("Tabulku nelze vytvořit."));
@@ -204,16 +235,21 @@ QString tXlsxExport::Odpoj() {
   if (PriZavreniAutoSirkySloupcu) AutoSirkySloupcu(1, f->PocetPoli);
   lxw_workbook* sesit = f->Sesit;
   f->Sesit = nullptr;
-  const QString docasny = f->Docasny->fileName();
+  QString docasny = f->Docasny->fileName();
   if (const lxw_error chyba = workbook_close(sesit); chyba != LXW_NO_ERROR)
     throw EWriteError(Format(QStringLiteral("Tabulku nelze zapsat: %s"), {QString::fromUtf8(lxw_strerror(chyba))}));
   if (f->Soubor.isEmpty()) {
-    // The desktop's program reads the file after we are gone; it stays in the temporary folder.
-    f->Docasny->setAutoRemove(false);
-    if (!SpousteniProgramu().OtevriUrl(QUrl::fromLocalFile(docasny)))
-      throw Exception(Format(QStringLiteral("Tabulku %s se nepodařilo otevřít v tabulkovém programu."),
-                             {QDir::toNativeSeparators(docasny)}));
-    return docasny;
+    if (SpousteniProgramu().MaProgramPro(docasny) && SpousteniProgramu().OtevriUrl(QUrl::fromLocalFile(docasny))) {
+      // The desktop's program reads the file after we are gone; it stays in the temporary folder.
+      f->Docasny->setAutoRemove(false);
+      return docasny;
+    }
+    // No spreadsheet program here: the table is offered as a file instead, moved beside
+    // it first so that the rename below stays within one file system.
+    f->Soubor = SouborProTabulku();
+    if (f->Soubor.isEmpty()) return {};
+    f->Docasny = KopieVeSlozce(docasny, QFileInfo(f->Soubor).absolutePath());
+    docasny = f->Docasny->fileName();
   }
   // The temporary file is the user's alone; the workbook gets the mode of any file the
   // user saves, as the umask leaves it.

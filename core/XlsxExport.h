@@ -1,7 +1,8 @@
 // Tables for the user's spreadsheet program: one sheet with a yellow header row that
 // repeats on printed pages and stays in view, text columns kept as text, then rows of
 // texts and numbers. The workbook goes to the given file, or to a temporary file that the
-// desktop opens in the spreadsheet program.
+// desktop opens in the spreadsheet program (or to a file the user chooses when there is
+// none).
 #pragma once
 
 #include "core/Barvy.h"
@@ -57,8 +58,9 @@ public:
   // Fits every column when finishing; true from the start.
   bool PriZavreniAutoSirkySloupcu = true;
   // Writes the workbook whole (an existing file is replaced only by a complete one) and,
-  // without a file name, opens it on the desktop. Answers the file written; a file that
-  // cannot be written raises EWriteError, one the desktop cannot open an Exception.
+  // without a file name, opens it on the desktop; where no program opens it, the user is
+  // asked where to save it. Answers the file written, empty when the user declined; a file
+  // that cannot be written raises EWriteError.
   QString Odpoj();
 
 private:

@@ -166,6 +166,25 @@ QString tLegenda::GetAsString(const iDokumentPrvku& aProjekt, Integer aDruh) con
   return text;
 }
 
+namespace {
+
+// The row under the plants: the sums of the three counts over the whole list (with their
+// values, as every total goes), in bold, as the printed list ends.
+void ZapisCelkovySoucetXls(tXlsxExport& aXls, int aPosledniRadek, double aNove, double aStavajici) {
+  const tFormatBunky tucne{.Tucne = true};
+  aXls.ZapisBunku(2, Konfigurace().JazykSestavy == 1 ? QStringLiteral("Celková suma:") : QStringLiteral("Celkový součet:"),
+                  tucne);
+  const double soucty[] = {aNove, aStavajici, aNove + aStavajici};
+  for (int i = 0; i < 3; ++i) {
+    const QChar sloupec(u'D' + i);
+    aXls.ZapisBunku(4 + i, tVzorecBunky{QStringLiteral("=SUM(%1%2:%1%3)").arg(sloupec).arg(2).arg(aPosledniRadek), soucty[i]},
+                    tucne);
+  }
+  aXls.DalsiRadek();
+}
+
+}  // namespace
+
 QString tLegenda::ExportXls(const iDokumentPrvku& aProjekt, const QString& aSoubor) const {
   const tPresypaciHodiny hodiny;
   const int sloupcu = Popisy ? PocetSloupcuLegendy + 1 : PocetSloupcuLegendy;
@@ -177,7 +196,10 @@ QString tLegenda::ExportXls(const iDokumentPrvku& aProjekt, const QString& aSoub
   const Boolean zkratky = PouzivaZkratky(aProjekt);
   // The heading takes the first row.
   int radekListu = 2;
+  double noveCelkem = 0, stavajiciCelkem = 0;
   for (const tRadekLegendyObj& r : Radky) {
+    noveCelkem += static_cast<Integer>(r.Nove);
+    stavajiciCelkem += static_cast<Integer>(r.Stavajici);
     tRadekBunek b;
     if (zkratky)
       b.emplace_back(r.Zkratka);
@@ -194,6 +216,7 @@ QString tLegenda::ExportXls(const iDokumentPrvku& aProjekt, const QString& aSoub
     xls.ZapisRadek(b);
     ++radekListu;
   }
+  if (!Radky.empty()) ZapisCelkovySoucetXls(xls, radekListu - 1, noveCelkem, stavajiciCelkem);
   return xls.Odpoj();
 }
 

@@ -18,8 +18,11 @@ public:
     Spustene << (QStringList{aProgram, aSlozka} + aParametry).join(u'|');
     return Uspech;
   }
+  bool MaProgramPro(const QString&) override { return MaProgram; }
   QStringList Otevrene, Spustene;
   bool Uspech = true;
+  // Whether the desktop has a program for the files opened.
+  bool MaProgram = true;
 };
 
 // Puts the recorder in place for its lifetime.

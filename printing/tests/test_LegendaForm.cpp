@@ -243,8 +243,13 @@ TEST_F(LegendaForm, SaveAsWorkbookOpensItInTheSpreadsheetProgram) {
   const QString soubor = QUrl(spousteni.Otevrene.front()).toLocalFile();
   const QJsonArray radky = PrectiXlsx(soubor)[QStringLiteral("rows")].toArray();
   QFile::remove(soubor);
-  ASSERT_EQ(radky.size(), 4);
+  ASSERT_EQ(radky.size(), 5) << "the heading, three plants and their total";
   EXPECT_EQ(radky[2].toArray()[0].toArray(), (QJsonArray{QStringLiteral("n"), 2}));
   EXPECT_EQ(radky[2].toArray()[1].toArray()[1].toString(), QStringLiteral("Tilia cordata"));
   EXPECT_EQ(radky[2].toArray()[5].toArray()[1].toString(), QStringLiteral("=D3+E3"));
+  const QJsonArray celkem = radky[4].toArray();
+  EXPECT_EQ(celkem[1].toArray()[1].toString(), QStringLiteral("Celkový součet:"));
+  EXPECT_EQ(celkem[3].toArray()[1].toString(), QStringLiteral("=SUM(D2:D4)"));
+  EXPECT_EQ(celkem[4].toArray()[1].toString(), QStringLiteral("=SUM(E2:E4)"));
+  EXPECT_EQ(celkem[5].toArray()[1].toString(), QStringLiteral("=SUM(F2:F4)"));
 }

@@ -32,6 +32,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace {
 
 class SeznamRostlin : public ::testing::Test, public tProjektSRostlinami {
@@ -159,8 +161,45 @@ TEST_F(SeznamRostlin, TheProjectsLegendSavesAsTextOrAsAWorkbook) {
   EXPECT_EQ(dialog, QStringLiteral("SaveLegenda"));
   ASSERT_EQ(spousteni.Otevrene.size(), 1);
   const QString sesit = QUrl(spousteni.Otevrene.front()).toLocalFile();
-  EXPECT_EQ(PrectiXlsx(sesit)[QStringLiteral("rows")].toArray().size(), 4) << "the heading and three plants";
+  EXPECT_EQ(PrectiXlsx(sesit)[QStringLiteral("rows")].toArray().size(), 5) << "the heading, three plants, the total";
   QFile::remove(sesit);
+}
+
+// Where no program opens workbooks, "Excel..." asks where to save the workbook instead;
+// declining leaves nothing behind and says nothing.
+TEST_F(SeznamRostlin, WithoutASpreadsheetProgramTheWorkbookIsSavedWhereTheUserSays) {
+  Legenda.Popisy = false;
+  const QString slozka = DocasnaSlozkaTestu() + QStringLiteral("bez-tabulkoveho-programu/");
+  QDir(slozka).removeRecursively();
+  QDir().mkpath(slozka);
+  tZaznamSpousteniVeHre spousteni;
+  spousteni.MaProgram = false;
+  ZaznamDialogu().Vymaz();
+  QString titulek;
+  Otevri([&](TLegendaZobrazForm& o) {
+    NaplanujModalniKrok([&](QDialog& d) {
+      titulek = d.windowTitle();
+      dynamic_cast<QFileDialog&>(d).selectFile(slozka + QStringLiteral("seznam"));
+      UkonciModalne(d, mrOk);
+    });
+    o.aExcel->trigger();
+    NaplanujModalniKrok([](QDialog& d) { StiskniEsc(d); });
+    o.aExcel->trigger();
+  });
+  EXPECT_TRUE(spousteni.Otevrene.isEmpty());
+  EXPECT_TRUE(titulek.contains(QStringLiteral("tabulkový program není k dispozici"))) << titulek.toStdString();
+  EXPECT_TRUE(ZaznamDialogu().Zobrazene.empty());
+  EXPECT_EQ(QDir(slozka).entryList(QDir::Files), QStringList{QStringLiteral("seznam.xlsx")});
+  const QJsonArray radky = PrectiXlsx(slozka + QStringLiteral("seznam.xlsx"))[QStringLiteral("rows")].toArray();
+  ASSERT_EQ(radky.size(), 5);
+  const QJsonArray celkem = radky[4].toArray();
+  EXPECT_EQ(celkem[1].toArray()[1].toString(), QStringLiteral("Celkový součet:"));
+  EXPECT_EQ(celkem[5].toArray()[1].toString(), QStringLiteral("=SUM(F2:F4)"));
+  struct stat udaje {};
+  ASSERT_EQ(::stat(QFile::encodeName(slozka + QStringLiteral("seznam.xlsx")).constData(), &udaje), 0);
+  const mode_t maska = ::umask(0);
+  ::umask(maska);
+  EXPECT_EQ(udaje.st_mode & 0777, 0666 & ~maska) << "a file the user saves, not a private temporary one";
 }
 
 TEST_F(SeznamRostlin, CopyPutsTheTabSeparatedListOnTheClipboard) {

@@ -254,7 +254,7 @@ TEST(LegendaRostlin, AbbreviationsTakeTheNumberColumnInTextAndWorkbook) {
   const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("zkratky.xlsx");
   l.ExportXls(t.Pr, soubor);
   const QJsonArray radky = PrectiXlsx(soubor)[QStringLiteral("rows")].toArray();
-  ASSERT_EQ(radky.size(), 3);
+  ASSERT_EQ(radky.size(), 4) << "the heading, two plants, the total";
   EXPECT_EQ(radky[2].toArray()[0].toArray(), (QJsonArray{QStringLiteral("s"), zkratka}));
 }
 
@@ -267,7 +267,7 @@ TEST(LegendaRostlin, WorkbookHoldsNumbersNamesATotalFormulaAndNotesCut) {
   EXPECT_EQ(l.ExportXls(t.Pr, soubor), soubor);
   const QJsonObject xlsx = PrectiXlsx(soubor);
   const QJsonArray radky = xlsx[QStringLiteral("rows")].toArray();
-  ASSERT_EQ(radky.size(), 3);
+  ASSERT_EQ(radky.size(), 4);
   const auto bunka = [&](int r, int s) { return radky[r].toArray()[s].toArray(); };
   const QStringList nadpisy{QStringLiteral("Číslo"),  QStringLiteral("Vědecký název rostliny"),
                             QStringLiteral("Národní název rostliny"), QStringLiteral("Nové"),
@@ -281,16 +281,21 @@ TEST(LegendaRostlin, WorkbookHoldsNumbersNamesATotalFormulaAndNotesCut) {
   EXPECT_EQ(bunka(1, 5), (QJsonArray{QStringLiteral("f"), QStringLiteral("=D2+E2")}));
   EXPECT_EQ(bunka(2, 5), (QJsonArray{QStringLiteral("f"), QStringLiteral("=D3+E3")}));
   EXPECT_EQ(bunka(2, 6)[1].toString(), QString(900, u'x'));
+  // The list ends with the sums of its three counts.
+  EXPECT_EQ(bunka(3, 1), (QJsonArray{QStringLiteral("s"), QStringLiteral("Celkový součet:")}));
+  EXPECT_EQ(bunka(3, 3), (QJsonArray{QStringLiteral("f"), QStringLiteral("=SUM(D2:D3)")}));
+  EXPECT_EQ(bunka(3, 4), (QJsonArray{QStringLiteral("f"), QStringLiteral("=SUM(E2:E3)")}));
+  EXPECT_EQ(bunka(3, 5), (QJsonArray{QStringLiteral("f"), QStringLiteral("=SUM(F2:F3)")}));
   EXPECT_EQ(xlsx[QStringLiteral("freeze")].toString(), QStringLiteral("A2"));
 }
 
 // Readers that take a formula's stored value as it stands, without computing (GDAL, gnumeric
-// without recalculation, viewers), see each row's total.
+// without recalculation, viewers), see each row's total and the list's.
 TEST(LegendaRostlin, WorkbookTotalsShowWithoutRecalculation) {
   tDvaTaxony t;
   const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("celkem.xlsx");
   t.Leg().ExportXls(t.Pr, soubor);
-  const QStringList ocekavane{QStringLiteral("1"), QStringLiteral("2")};
+  const QStringList ocekavane{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
 
   QString gdal;
   int kod = -1;
