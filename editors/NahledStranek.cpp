@@ -15,8 +15,10 @@ constexpr Double Mezera = 12;
 
 class tStrankaNahledu : public QGraphicsItem {
 public:
-  tStrankaNahledu(QPicture aObraz, QSizeF aVelikost, Integer aCislo, const Boolean& aCisla)
-      : fObraz(std::move(aObraz)), fVelikost(aVelikost), fCislo(aCislo), fCisla(aCisla) {}
+  tStrankaNahledu(QPicture aObraz, QSizeF aVelikost, Integer aCislo, const Boolean& aCisla, const Boolean& aOkraje,
+                  const QRectF& aPlocha)
+      : fObraz(std::move(aObraz)), fVelikost(aVelikost), fCislo(aCislo), fCisla(aCisla), fOkraje(aOkraje),
+        fPlocha(aPlocha) {}
 
   QRectF boundingRect() const override { return QRectF(QPointF(0, 0), fVelikost); }
 
@@ -30,6 +32,10 @@ public:
     aMalir->setPen(QPen(Qt::darkGray, 0));
     aMalir->setBrush(Qt::NoBrush);
     aMalir->drawRect(list);
+    if (fOkraje && !fPlocha.isEmpty()) {
+      aMalir->setPen(QPen(Qt::gray, 0, Qt::DashLine));
+      aMalir->drawRect(fPlocha);
+    }
     if (!fCisla) return;
     QFont pismo(QStringLiteral("Arial"));
     pismo.setPixelSize(std::max(1, static_cast<int>(std::min(list.width(), list.height()) / 8)));
@@ -43,6 +49,8 @@ private:
   QSizeF fVelikost;
   Integer fCislo;
   const Boolean& fCisla;
+  const Boolean& fOkraje;
+  const QRectF& fPlocha;
 };
 
 }  // namespace
@@ -69,7 +77,7 @@ void tNahledStranek::Nastav(Integer aPocet, Integer aSloupcu, QSizeF aVelikost, 
       QPainter malir(&obraz);
       aKresli(n, malir);
     }
-    auto* stranka = new tStrankaNahledu(std::move(obraz), aVelikost, n, fCisla);
+    auto* stranka = new tStrankaNahledu(std::move(obraz), aVelikost, n, fCisla, fOkraje, fPlocha);
     scene()->addItem(stranka);
     fStranky.push_back(stranka);
   }
@@ -135,6 +143,16 @@ QRect tNahledStranek::MistoStranky(Integer aIndex) const {
 
 void tNahledStranek::ZobrazitCisla(Boolean aZobrazit) {
   fCisla = aZobrazit;
+  scene()->update();
+}
+
+void tNahledStranek::NastavPotisknutelnouPlochu(const QRectF& aPlocha) {
+  fPlocha = aPlocha;
+  scene()->update();
+}
+
+void tNahledStranek::ZobrazitOkraje(Boolean aZobrazit) {
+  fOkraje = aZobrazit;
   scene()->update();
 }
 

@@ -7,6 +7,7 @@
 #include "core/Typy.h"
 
 #include <QGraphicsView>
+#include <QRectF>
 #include <functional>
 #include <vector>
 
@@ -37,6 +38,10 @@ public:
   QRect MistoStranky(Integer aIndex) const;
   // The sheet numbers are drawn over the sheets.
   void ZobrazitCisla(Boolean aZobrazit);
+  // The printable area of every sheet (in sheet pixels), outlined when the margins show.
+  void NastavPotisknutelnouPlochu(const QRectF& aPlocha);
+  void ZobrazitOkraje(Boolean aZobrazit);
+  Boolean ZobrazujeOkraje() const { return fOkraje; }
 
 protected:
   void resizeEvent(QResizeEvent* aUdalost) override;
@@ -54,4 +59,6 @@ private:
   Integer fAktualni = 0;
   tRezim fRezim = rzCelaStranka;
   Boolean fCisla = false;
+  Boolean fOkraje = false;
+  QRectF fPlocha;
 };

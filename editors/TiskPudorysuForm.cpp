@@ -59,8 +59,10 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget* aParent) : QDialog(aParent), fTisk
   aNahledSkalovani = VytvorAkci(this, "aNahledSkalovani", QStringLiteral("Zobrazit zvětšenou stránku"));
   aZvetsit = VytvorAkci(this, "aZvetsit", QStringLiteral("Zvětšit"));
   aZmensit = VytvorAkci(this, "aZmensit", QStringLiteral("Zmenšit"));
+  aZobrazitOkraje = VytvorAkci(this, "aZobrazitOkraje", QStringLiteral("Zobrazit okraje potisknutelné plochy"));
   aZobrazitCisla = VytvorAkci(this, "aZobrazitCisla", QStringLiteral("Zobrazit v náhledu pořadová čísla stránek"));
-  for (QAction* a : {aNahledViceStranek, aNahledCelaStranka, aNahledSirkaStranky, aNahledSkalovani, aZobrazitCisla})
+  for (QAction* a :
+       {aNahledViceStranek, aNahledCelaStranka, aNahledSirkaStranky, aNahledSkalovani, aZobrazitOkraje, aZobrazitCisla})
     a->setCheckable(true);
 
   auto popisek = [this](const char* aJmeno) {
@@ -147,7 +149,7 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget* aParent) : QDialog(aParent), fTisk
   nastroje->setObjectName(QStringLiteral("tbNahled"));
   nastroje->setToolButtonStyle(Qt::ToolButtonTextOnly);
   nastroje->addActions({aNahledViceStranek, aNahledCelaStranka, aNahledSirkaStranky, aNahledSkalovani, aZvetsit, aZmensit,
-                        aZobrazitCisla});
+                        aZobrazitOkraje, aZobrazitCisla});
   auto* vpravo = new QVBoxLayout;
   vpravo->addWidget(nastroje);
   vpravo->addWidget(JvNahled, 1);
@@ -207,8 +209,13 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget* aParent) : QDialog(aParent), fTisk
     JvNahled->Zvetsi(1 / 1.1);
     AktualizujAkce();
   });
+  connect(aZobrazitOkraje, &QAction::triggered, this, [this] {
+    JvNahled->ZobrazitOkraje(!JvNahled->ZobrazujeOkraje());
+    AktualizujAkce();
+  });
   connect(aZobrazitCisla, &QAction::triggered, this, [this] {
     JvNahled->ZobrazitCisla(aZobrazitCisla->isChecked());
+    AktualizujAkce();
   });
 }
 
@@ -319,6 +326,8 @@ void TTiskPudorysuForm::Nahled() {
     AktualizujAkce();
     throw;
   }
+  JvNahled->NastavPotisknutelnouPlochu(QRectF(s.xOffsetPx * kx, s.yOffsetPx * ky, s.PotisknutelnaSirkaPx * kx,
+                                               s.PotisknutelnaVyskaPx * ky));
   JvNahled->NastavRezim(pocet < 2 ? tNahledStranek::rzCelaStranka : tNahledStranek::rzViceStranek);
   NastavKurzorObrazovky(kurzor);
   AktualizujAkce();
@@ -349,8 +358,9 @@ void TTiskPudorysuForm::AktualizujAkce() {
   aNahled->setEnabled(stranky);
   const Boolean nahled = JvNahled->PocetStranek() > 0;
   for (QAction* a : {aNahledViceStranek, aNahledCelaStranka, aNahledSirkaStranky, aNahledSkalovani, aZvetsit, aZmensit,
-                     aZobrazitCisla})
+                     aZobrazitOkraje, aZobrazitCisla})
     a->setEnabled(nahled);
+  aZobrazitOkraje->setChecked(JvNahled->ZobrazujeOkraje());
   aNahledViceStranek->setChecked(JvNahled->Rezim() == tNahledStranek::rzViceStranek);
   aNahledCelaStranka->setChecked(JvNahled->Rezim() == tNahledStranek::rzCelaStranka);
   aNahledSirkaStranky->setChecked(JvNahled->Rezim() == tNahledStranek::rzSirkaStranky);

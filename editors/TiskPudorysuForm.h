@@ -44,7 +44,7 @@ public:
   tNahledStranek* JvNahled;
   QAction *aTisk, *aNastavitTiskarnu, *aNahled, *aStorno, *aParametryRozvrzeni;
   QAction *aNahledViceStranek, *aNahledCelaStranka, *aNahledSirkaStranky, *aNahledSkalovani, *aZvetsit, *aZmensit,
-      *aZobrazitCisla;
+      *aZobrazitOkraje, *aZobrazitCisla;
 
 private:
   void ZobrazRozvrzeni();

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -72,6 +74,16 @@ protected:
     u->KonecY = dy;
     u->SetIdPrvku(rt.Prvky->DejVolneIdPrvku());
     return static_cast<tKresleniUsecka*>(rt.Prvky->Pridej(std::move(u)));
+  }
+  // The print dialog on an A4 PDF printer with 5 mm margins, shown large.
+  void ZobrazTisk(TTiskPudorysuForm& f, tRozvrzeniTisku* rt) {
+    f.Tiskarna().setOutputFormat(QPrinter::PdfFormat);
+    f.Tiskarna().setPageSize(QPageSize(QPageSize::A4));
+    f.Tiskarna().setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+    f.Nastav(rt, Pr.get(), false);
+    f.resize(1100, 700);
+    f.show();
+    QApplication::processEvents();
   }
   QStringList Nazvy() const {
     QStringList n;
@@ -301,13 +313,7 @@ TEST_F(Rozvrzeni, PreviewLaysTheSheetsAsTheyGoTogetherAndOffersEveryMode) {
   rt->Vyska = MmNaDelku(500);
   PridejCaru(*rt, -150, 0, 300, 0);
   TTiskPudorysuForm f;
-  f.Tiskarna().setOutputFormat(QPrinter::PdfFormat);
-  f.Tiskarna().setPageSize(QPageSize(QPageSize::A4));
-  f.Tiskarna().setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
-  f.Nastav(rt, Pr.get(), false);
-  f.resize(1100, 700);
-  f.show();
-  QApplication::processEvents();
+  ZobrazTisk(f, rt);
   const Integer x = f.Stranka().PocetX, y = f.Stranka().PocetY;
   ASSERT_EQ(x, 3);
   ASSERT_GE(y, 2);
@@ -357,6 +363,36 @@ TEST_F(Rozvrzeni, PreviewLaysTheSheetsAsTheyGoTogetherAndOffersEveryMode) {
   f.aZmensit->trigger();
   EXPECT_TRUE(f.aNahledSkalovani->isChecked());
   EXPECT_GT(n.MistoStranky(1).top(), n.MistoStranky(0).bottom());
+}
+
+// The printer's unprintable margins, 5 mm on each side of an A4 sheet, outlined on request.
+TEST_F(Rozvrzeni, PreviewOutlinesThePrintableAreaOnRequest) {
+  tRozvrzeniTisku* rt = Pridej(QStringLiteral("Plán"));
+  PridejCaru(*rt, -50, 0, 50, 0);
+  TTiskPudorysuForm f;
+  ZobrazTisk(f, rt);
+  f.aNahled->trigger();
+  tNahledStranek& n = *f.JvNahled;
+  ASSERT_EQ(n.PocetStranek(), 1);
+  EXPECT_TRUE(f.aZobrazitOkraje->isEnabled());
+  EXPECT_FALSE(f.aZobrazitOkraje->isChecked());
+  const QImage bez = n.viewport()->grab().toImage();
+  f.aZobrazitOkraje->trigger();
+  EXPECT_TRUE(f.aZobrazitOkraje->isChecked());
+  const QImage s = n.viewport()->grab().toImage();
+  const QRect list = n.MistoStranky(0);
+  // Changed pixels down a column: the left edge of the printable area, the sheet's middle.
+  const auto zmenenych = [&](Integer aX) {
+    Integer pocet = 0;
+    for (Integer y = list.top(); y <= list.bottom(); ++y)
+      for (Integer x = aX - 1; x <= aX + 1; ++x) pocet += bez.pixel(x, y) != s.pixel(x, y);
+    return pocet;
+  };
+  EXPECT_GT(zmenenych(list.left() + static_cast<Integer>(std::lround(list.width() * 5 / 210.0))), list.height() / 4);
+  EXPECT_LT(zmenenych(list.center().x()), 20) << "only where the top and bottom edges cross it";
+  f.aZobrazitOkraje->trigger();
+  EXPECT_FALSE(f.aZobrazitOkraje->isChecked());
+  EXPECT_EQ(n.viewport()->grab().toImage(), bez);
 }
 
 TEST_F(Rozvrzeni, PropertiesRecogniseFormatsAndRefuseAnEmptySheet) {
