@@ -2,6 +2,7 @@
 
 #include "canvas/BodoveBuffery.h"
 #include "canvas/Platno.h"
+#include "elements/RostlinaObj.h"
 #include "gl3d/BarvyGl.h"
 #include "gl3d/DrapovaniCar.h"
 #include "gl3d/MaterialGl.h"
@@ -77,4 +78,11 @@ void PripravMaterialMulce(tPlatno& Kde, const tMaterial* aMaterial) {
   tMaterial kura;
   kura.SetTextInt(TexturaMulce);
   mglPriprav(kura, Kde);
+}
+
+void KresliMulcRostliny_GL(tPlatno& Kde, const tRostlinaObj& r, Double x, Double y) {
+  if (r.MulcovaniTloustka <= 0) return;
+  PripravMaterialMulce(Kde, r.MulcovaniMaterial.get());
+  KresliKruhNaTerenu_GL(Kde, x, y, r.MulcovaniTloustka / 1000.0, r.MulcovaniPolomer);
+  PovolTexturovani(false);
 }

@@ -9,6 +9,7 @@
 
 class tPlatno;
 class tMaterial;
+class tRostlinaObj;
 
 // The area of the plan outline raised by PosunY metres; its edge walls from the ground
 // up to PosunY when PosunY is not 0 and the outline has at least 3 points.
@@ -19,3 +20,6 @@ tArrayOfBod BodyKruhuMulce(Double x, Double y, Double aPolomer);
 void KresliKruhNaTerenu_GL(tPlatno& Kde, Double x, Double y, Double aTloustka, Double aPolomer);
 // The material prepared for GL, the built-in bark mulch texture without one.
 void PripravMaterialMulce(tPlatno& Kde, const tMaterial* aMaterial);
+// The mulch disc of one plant at (x, y) when it has mulch, in its material; texturing is
+// off afterwards, so that the plant drawn next does not take the mulch's texture.
+void KresliMulcRostliny_GL(tPlatno& Kde, const tRostlinaObj& r, Double x, Double y);

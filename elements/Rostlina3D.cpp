@@ -11,6 +11,7 @@
 #include "elements/SymbolyRostlin.h"
 #include "elements/Vykres.h"
 #include "elements/Kvetina.h"
+#include "elements/MulcNaTerenu.h"
 #include "elements/Plochy3D.h"
 #include "elements/Rostlina.h"
 #include "elements/RostlinaModel3D.h"
@@ -154,10 +155,14 @@ void NastavModelyStromu3D(iModelyStromu3D* aModely) { ModelyStromu = aModely; }
 iModelyStromu3D* ModelyStromu3D() { return ModelyStromu; }
 
 void tRostlina::Zobraz_GL(tPlatno& Kde) {
-  if (!JePruchod(Kde, true) || JeVykacena(DokumentPrvku(Kde), *r)) return;
+  if (!JePruchod(Kde, true) || JeVykacena(DokumentPrvku(Kde), *r) || r->Rost < 0) return;
+  Double z = 0;
+  if (const iVyskaTerenu* teren = VyskaTerenu(&Kde); teren && !teren->ZjistiVysku(X, Y, z)) return;
+  const tKresleni3D kresleni(Kde);
+  // The mulch lies round the trunk also where the databank lacks the plant.
+  KresliMulcRostliny_GL(Kde, *r, X, Y);
   const tDrevina* d = DejDrevinu();
   if (!d) return;
-  const tKresleni3D kresleni(Kde);
   const iDokumentPrvku* pr = DokumentPrvku(Kde);
   KresliRostlinuNaMiste3D(Kde, *r, *d, X, Y, NadTerenem, Kreslit, pr ? pr->DejVykres().KreslitSolitery : kr_Stinovane, 0);
 }

@@ -64,10 +64,7 @@ void tKvetina::Zobraz_GL(tPlatno& Kde) {
   Double z = 0;
   if (const iVyskaTerenu* teren = VyskaTerenu(&Kde); teren && !teren->ZjistiVysku(X, Y, z)) return;
   const tKresleni3D kresleni(Kde);
-  if (r->MulcovaniTloustka > 0) {
-    PripravMaterialMulce(Kde, r->MulcovaniMaterial.get());
-    KresliKruhNaTerenu_GL(Kde, X, Y, r->MulcovaniTloustka / 1000.0, r->MulcovaniPolomer);
-  }
+  KresliMulcRostliny_GL(Kde, *r, X, Y);
   const Integer mesic = Mesic(Kde);
   if (!JeVidetVMesici(static_cast<Word>(mesic))) return;
   const tDrevina* d = DejDrevinu();

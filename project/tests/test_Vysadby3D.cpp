@@ -1,6 +1,7 @@
 // Plantings in the 3D views, rendered off screen from the side (plan x to the right,
-// height up): the kind a plant is drawn as, the detail of shaded crowns, mulch discs,
-// the shared crown drawing of a planting, and perennials through the year.
+// height up) or from above: the kind a plant is drawn as, the detail of shaded crowns,
+// mulch discs, the shared crown drawing of a planting, perennials through the year, a
+// wall of climbers over a crest, and the speckle of beds and ground covers.
 #include "canvas/Platno.h"
 #include "databanks/Koruna3D.h"
 #include "databanks/NoveKresbyCache.h"
@@ -12,6 +13,7 @@
 #include "elements/Rostlina.h"
 #include "elements/Rostlina3D.h"
 #include "elements/RostlinaObj.h"
+#include "elements/RustDrevin.h"
 #include "elements/Skupina.h"
 #include "elements/Vykres.h"
 #include "elements/Zahon.h"
@@ -19,6 +21,8 @@
 #include "gl3d/KontextGl.h"
 #include "gl3d/TexturyCacheGl.h"
 #include "gl3d/TexturyGl.h"
+#include "gl3d/VyskaTerenu.h"
+#include "gl3d/DrapovaniCar.h"
 #include "project/Projekt.h"
 #include "testing/TestSupport.h"
 
@@ -26,6 +30,7 @@
 #include <QDir>
 #include <cmath>
 #include <QImage>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,16 +70,49 @@ void PripravPohled(Double aPolovina = 4) {
   glLoadIdentity();
 }
 
-QImage Vykresli(tObjektOpengl& aGl, tProjekt& aProjekt, tObjektTV& aPrvek) {
+// The element seen from the side, or turned by aUhel degrees about the x axis (90: from
+// above, the picture's y the plan's y), on the terrain given.
+QImage Vykresli(tObjektOpengl& aGl, tProjekt& aProjekt, tObjektTV& aPrvek, TObject* aTeren = nullptr,
+                float aUhel = 0) {
   tPlatno kde;
   kde.Projekt = &aProjekt;
   kde.Co = tZobrazitCasti{zc3D};
+  kde.AktTeren = aTeren;
   PripravPohled();
+  glRotatef(aUhel, 1, 0, 0);
   aPrvek.Zobraz_GL(kde);
+  // Whatever the element turned on for its textures it turns off again.
+  EXPECT_FALSE(TexturovaniZapnuto || glIsEnabled(GL_TEXTURE_2D));
   QImage obraz;
   aGl.StahniVysledekRgba(obraz, false);
   return obraz;
 }
+
+// Lit pixels within 0.25 m of the point (x, v) of the frame, which shows −4 to 4 both ways.
+int RozsvicenychU(const QImage& aObraz, Double x, Double v) {
+  const auto px = [&](Double c) { return static_cast<int>((c + 4) / 8 * Velikost); };
+  int n = 0;
+  for (int i = px(x - 0.25); i < px(x + 0.25); ++i)
+    for (int j = px(v - 0.25); j < px(v + 0.25); ++j) n += qGray(aObraz.pixel(i, Velikost - 1 - j)) > 0;
+  return n;
+}
+
+// Ground with a crest along the plan's y axis, 2 m high there and falling a metre per metre
+// to either side, over plan −3..3 in four triangles.
+class tHreben : public TObject, public iTerenTrojuhelniky, public iVyskaTerenu {
+public:
+  Integer PocetTrojuhelniku() const override { return static_cast<Integer>(fRohy.size()); }
+  const std::array<tBod, 3>* RohyTrojuhelniku(Integer i) const override { return &fRohy[static_cast<size_t>(i)]; }
+  Double ZjistiVysku(Double x, Double y, Integer&, Boolean& Chyba) const override {
+    Chyba = std::abs(x) > 3 || std::abs(y) > 3;
+    return 2 - std::abs(x);
+  }
+  Double DejMinZ() const override { return 0; }
+
+private:
+  std::vector<std::array<tBod, 3>> fRohy{{tBod{-3, -3}, tBod{0, -3}, tBod{0, 3}}, {tBod{-3, -3}, tBod{0, 3}, tBod{-3, 3}},
+                                         {tBod{0, -3}, tBod{3, -3}, tBod{3, 3}}, {tBod{0, -3}, tBod{3, 3}, tBod{0, 3}}};
+};
 
 }  // namespace
 
@@ -400,4 +438,96 @@ TEST(Vysadby3D, APerennialStandsAsItsDrawingOrAsABall) {
   EXPECT_GT(Rozsvicenych(Vykresli(gl, pr, z)), 10);
   KresbyVdf2().OdstranPolozkyProRostlinu(1);
   KresbyVdf2().NastavSlozku(QString());
+}
+
+// The wall across the crest stands on it instead of running straight from end to end
+// through it.
+TEST(Vysadby3D, AWallOfClimbersStandsOnTheGroundAcrossACrest) {
+  tDrevina brectan = RostlinaZeVzoru({"Hedera helix", tpDrevina, 1, 2, 100, 50, 10}, 1);
+  for (Byte& b : brectan.Cha.kListy) b = 10;
+  const tTestovaciDatabanka db({brectan});
+  tProjekt pr;
+  tRadovaVysadba rada(&pr);
+  rada.Typ = 4;
+  rada.r->Rost = 0;
+  rada.r->Vek = 10;
+  rada.DejLomenouCaru(0).Vrcholy = {{-2.5, 0, 0}, {2.5, 0, 0}};
+  Single vyska = 0, sirka = 0;
+  SpoctiRozmery(brectan, rada.r->Vek, rada.r->Vyska, rada.r->Sirka, rada.r->OmezenaVyska, rada.r->KoeficientRustu, &pr,
+                vyska, sirka);
+  ASSERT_GT(vyska, 0.2);
+  ASSERT_LT(vyska, 1.4);
+  tObjektOpengl gl(Velikost, Velikost);
+  ASSERT_TRUE(gl.Pripraveno());
+  tHreben hreben;
+  const QImage obraz = Vykresli(gl, pr, rada, &hreben);
+  // On the crest (2 m) and 1.5 m off it (0.5 m); the ground falls 0.25 m within a probe.
+  for (const auto& [x, zem] : {std::pair{0.0, 2.0}, std::pair{1.5, 0.5}, std::pair{-1.5, 0.5}}) {
+    EXPECT_GT(RozsvicenychU(obraz, x, zem + vyska / 2), 0) << x;
+    EXPECT_EQ(RozsvicenychU(obraz, x, zem - 0.6), 0) << x;
+    EXPECT_EQ(RozsvicenychU(obraz, x, zem + vyska + 0.6), 0) << x;
+  }
+}
+
+// A bed drawn as a slab, seen from above, shows its leaf and flower colours side by side
+// about in the shares of their weights, and the same speckle in every drawing.
+TEST(Vysadby3D, ABedsSlabIsSpeckledWithItsColoursByTheirWeights) {
+  tProjekt pr;
+  pr.Vykres->ZobrazitKvety = true;
+  tZahon zahon(&pr);
+  zahon.Pokryv = true;
+  zahon.BarvyListuBgra = {0xFF00C000u, 0xFF00C000u};
+  zahon.ListyV = {50, 50};
+  zahon.BarvyKvetuBgra = {0xFFE00000u, 0, 0, 0, 0};
+  zahon.KvetyV = {50, 0, 0, 0, 0};
+  tObjektOpengl gl(Velikost, Velikost);
+  ASSERT_TRUE(gl.Pripraveno());
+  const QImage obraz = Vykresli(gl, pr, zahon, nullptr, 90);
+  int zelenych = 0, cervenych = 0;
+  for (int x = 0; x < Velikost; ++x)
+    for (int y = 0; y < Velikost; ++y) {
+      const QColor c = obraz.pixelColor(x, y);
+      zelenych += c.green() > 100 && c.red() < 50;
+      cervenych += c.red() > 100 && c.green() < 50;
+    }
+  // The bed of 3 m across covers about a tenth of the frame.
+  EXPECT_GT(zelenych + cervenych, Velikost * Velikost / 14);
+  EXPECT_NEAR(cervenych, (zelenych + cervenych) / 3.0, (zelenych + cervenych) / 10.0);
+  EXPECT_EQ(Vykresli(gl, pr, zahon, nullptr, 90), obraz);
+}
+
+// A ground cover seen from above is its foliage in several shades, not one flat colour.
+TEST(Vysadby3D, AGroundCoverShowsTheShadesOfItsFoliage) {
+  const tTestovaciDatabanka db(Databanka());
+  tProjekt pr;
+  tSkupina skupina(&pr);
+  skupina.Pokryv = true;
+  skupina.r->Rost = 0;
+  skupina.r->Vek = 10;
+  tObjektOpengl gl(Velikost, Velikost);
+  ASSERT_TRUE(gl.Pripraveno());
+  const QImage obraz = Vykresli(gl, pr, skupina, nullptr, 90);
+  std::set<QRgb> barvy;
+  for (int x = 0; x < Velikost; ++x)
+    for (int y = 0; y < Velikost; ++y)
+      if (qGray(obraz.pixel(x, y)) > 0) barvy.insert(obraz.pixel(x, y));
+  EXPECT_GE(barvy.size(), 3u);
+}
+
+// A single plant's mulch lies round it on the ground, also for a plant the databank lacks.
+TEST(Vysadby3D, ASinglePlantLiesInItsMulch) {
+  const tTestovaciDatabanka db(Databanka());
+  tProjekt pr;
+  tRostlina strom(&pr);
+  strom.r->Rost = 7;
+  strom.r->MulcovaniTloustka = 250;
+  strom.r->MulcovaniPolomer = 1.5;
+  tObjektOpengl gl(Velikost, Velikost);
+  ASSERT_TRUE(gl.Pripraveno());
+  const QImage obraz = Vykresli(gl, pr, strom);
+  EXPECT_GT(RozsvicenychU(obraz, -1, 0.1), 0);
+  EXPECT_GT(RozsvicenychU(obraz, 1, 0.1), 0);
+  EXPECT_EQ(RozsvicenychU(obraz, 1, 0.6), 0);
+  strom.r->MulcovaniTloustka = 0;
+  EXPECT_EQ(Rozsvicenych(Vykresli(gl, pr, strom)), 0);
 }
