@@ -214,6 +214,8 @@ void TVrstvyForm::VytvorOvladaciPrvky() {
   rozlozeni->addWidget(pPracovniVrstva, 2, 0, 1, 2);
   rozlozeni->addLayout(hledani, 3, 0, 1, 2);
   rozlozeni->setRowStretch(0, 1);
+  // The grid takes the window's width; the buttons keep theirs.
+  rozlozeni->setColumnStretch(0, 1);
 
   btnOk->setText(QStringLiteral("&OK"));
   resize(900, 420);

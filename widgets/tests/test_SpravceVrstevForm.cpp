@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -613,4 +615,17 @@ TEST_F(SpravceVrstev, VisibilityFromAPrintLayoutTakesTheLayoutsLayers) {
   EXPECT_EQ(f.ShowModal(), mrOk);
   EXPECT_EQ(viditelne([&](int i) { return sada.JeViditelna(i); }), podleRozvrzeni);
   EXPECT_EQ(vProjektu(), (std::vector<bool>(5, false))) << "the project's own visibility stays";
+}
+
+// At the window's first size the grid shows all its columns: the buttons beside it keep
+// their own width.
+TEST_F(SpravceVrstev, TheGridShowsAllItsColumnsBesideTheButtons) {
+  TVrstvyForm f;
+  Sprava(f);
+  f.show();
+  QApplication::processEvents();
+  int sirka = 0;
+  for (int i = 0; i < f.Mrizka->columnCount(); ++i) sirka += f.Mrizka->columnWidth(i);
+  EXPECT_GE(f.Mrizka->viewport()->width(), sirka);
+  EXPECT_FALSE(f.Mrizka->horizontalScrollBar()->isVisible());
 }
