@@ -156,11 +156,14 @@ iModelyStromu3D* ModelyStromu3D() { return ModelyStromu; }
 
 void tRostlina::Zobraz_GL(tPlatno& Kde) {
   if (!JePruchod(Kde, true) || JeVykacena(DokumentPrvku(Kde), *r) || r->Rost < 0) return;
-  Double z = 0;
-  if (const iVyskaTerenu* teren = VyskaTerenu(&Kde); teren && !teren->ZjistiVysku(X, Y, z)) return;
   const tKresleni3D kresleni(Kde);
-  // The mulch lies round the trunk also where the databank lacks the plant.
-  KresliMulcRostliny_GL(Kde, *r, X, Y);
+  if (r->MulcovaniTloustka > 0) {
+    // Off the terrain neither the plant nor its mulch shows; the mulch lies round the
+    // trunk also where the databank lacks the plant.
+    Double z = 0;
+    if (const iVyskaTerenu* teren = VyskaTerenu(&Kde); teren && !teren->ZjistiVysku(X, Y, z)) return;
+    KresliMulcRostliny_GL(Kde, *r, X, Y);
+  }
   const tDrevina* d = DejDrevinu();
   if (!d) return;
   const iDokumentPrvku* pr = DokumentPrvku(Kde);
