@@ -31,6 +31,7 @@
 #include "editors/RozvrzeniForm.h"
 #include "exchange/DxfHotoveObjekty.h"
 #include "platform/Aplikace.h"
+#include "platform/MaximalizaceOkna.h"
 #include "platform/ModalniBeh.h"
 #include "platform/Nastaveni.h"
 #include "platform/Proud.h"
@@ -501,7 +502,7 @@ void TMainForm::MelByMaximalizovat() {
                                      "maximalizovat?"))) {
     case 1:
       HlasilMaximalizaci = true;
-      showMaximized();
+      Maximalizuj(*this);
       repaint();
       break;
     case 0: HlasilMaximalizaci = true; break;
@@ -547,11 +548,11 @@ void TMainForm::NactiUmisteni() {
                                  QStringLiteral("Width"), QStringLiteral("Height")};
     if (!std::all_of(hodnoty.begin(), hodnoty.end(),
                      [&](const QString& h) { return nastaveni.ExistujeHodnota(KlicUmisteni, h); })) {
-      setWindowState(Qt::WindowMaximized);
+      Maximalizuj(*this);
       return;
     }
     if (nastaveni.CtiCislo(KlicUmisteni, QStringLiteral("Maximized")) == 1) {
-      setWindowState(Qt::WindowMaximized);
+      Maximalizuj(*this);
       return;
     }
     setWindowState(Qt::WindowNoState);
@@ -560,7 +561,7 @@ void TMainForm::NactiUmisteni() {
                 nastaveni.CtiCislo(KlicUmisteni, QStringLiteral("Width")),
                 nastaveni.CtiCislo(KlicUmisteni, QStringLiteral("Height")));
   } catch (const Exception&) {
-    setWindowState(Qt::WindowMaximized);
+    Maximalizuj(*this);
   }
 }
 

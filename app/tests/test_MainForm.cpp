@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 #include "app/tests/OknaTestu.h"
 #include "core/Slozky.h"
+#include "platform/MaximalizaceOkna.h"
 #include "platform/ModalniBeh.h"
 #include "platform/Nastaveni.h"
 #include "platform/Proud.h"
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 
 #include <memory>
 
@@ -84,8 +86,10 @@ TEST_F(MainFormTest, StartWithNothingMakesProjekt1AndAsksForWelcome) {
   EXPECT_TRUE(Hlavni->ZobrazitUvodniObrazovku);
   EXPECT_TRUE(Hlavni->PlneInicializovano);
   EXPECT_FALSE(DejStavOkna(Hlavni->SeznamOken.front())->Projekt()->Zmeneno());
-  // No stored placement: maximised.
+  // No stored placement: maximised, also where no window manager makes it so (the bare
+  // X server of the tests).
   EXPECT_TRUE(Hlavni->windowState() & Qt::WindowMaximized);
+  if (!BeziSpravceOken()) EXPECT_EQ(Hlavni->geometry(), Hlavni->screen()->availableGeometry());
 }
 
 TEST_F(MainFormTest, CommandLineFileOpensWithoutEmptyProjectAndSkipsSwitchValues) {
