@@ -253,3 +253,34 @@ TEST(PrurezTerenemVTisku, StarsiVerzeJenSCarouAVelikosti) {
 }
 
 }  // namespace
+
+// A section over five terrain points, each stretch between two of them of its own slope,
+// running along the edges the triangles share: every stretch shows its length and slope.
+TEST(PrurezTerenem, KazdyUsekUkazujeSvujSklon) {
+  tSitTerenuTestu s;
+  const Double z[5] = {0, 1.2, 3.7, 3.0, 3.25};
+  std::vector<tBodTerenu*> stred, nahore, dole;
+  for (Integer i = 0; i < 5; ++i) {
+    stred.push_back(s.Bod(10 * i, 0, z[i]));
+    nahore.push_back(s.Bod(10 * i, 10, z[i]));
+    dole.push_back(s.Bod(10 * i, -10, z[i]));
+  }
+  for (size_t i = 0; i < 4; ++i) {
+    s.Uzavri(stred[i], stred[i + 1], nahore[i]);
+    s.Uzavri(stred[i + 1], nahore[i + 1], nahore[i]);
+    s.Uzavri(stred[i], dole[i], stred[i + 1]);
+    s.Uzavri(stred[i + 1], dole[i], dole[i + 1]);
+  }
+  tPrurezTerenem cara(&s.Pr);
+  cara.OdstranCary();
+  const tVrchol v[5] = {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}, {30, 0, 0}, {40, 0, 0}};
+  cara.VytvorCaru(5, v, 0xF001);
+  const std::unique_ptr<tTerenPrurezCely> prurez = cara.PripravCelyPrurez(s.T);
+  tKresbaCaryTestu k;
+  const tTerenPrurezParametryZobrazeni P;
+  Double sirka = 0, vyska = 0;
+  prurez->Zobraz(k.Kde, 0, 0, 300, -200, P, 0, QStringLiteral("A"), sirka, vyska);
+  for (const char* sklon : {"12,00", "25,00", "7,00", "2,50"})
+    EXPECT_EQ(k.Canvas->Texty.count(QString::fromLatin1(sklon)), 1) << sklon << " in " << k.Canvas->Texty.join(u'|').toStdString();
+  EXPECT_EQ(k.Canvas->Texty.count(QStringLiteral("10,00")), 4 + 1) << "four lengths and the chainage at 10 m";
+}
