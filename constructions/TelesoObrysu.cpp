@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr Double ToleranceObrysu = 0.0009;
+
 struct tUsekObrysu {
   Integer Vrchol;
   tBod A, B;
@@ -93,7 +95,7 @@ void Sloupky(const tPlatno& Kde, const tLomenice& p, const tTelesoObrysu& t, con
     glPushMatrix();
     glTranslated(b.xx, tr.Vyska, -b.yy);
     KresliValec(Kde, t.PrumerSloupku / 2, t.PrumerSloupku / 2, t.VyskaStrechy - tr.Vyska, false,
-                t.MaterialSloupku->JeTextura(), 12, 1);
+                t.MaterialSloupku->JeTextura(), 16, 1);
     glPopMatrix();
   }
   PovolTexturovani(false);
@@ -133,9 +135,11 @@ void KresliTelesoObrysu_GL(tPlatno& Kde, const tLomenice& Prvek, const tTelesoOb
   if (Prvek.DejPocetCar() < 1) return;
   const tLomenaCara& c = Prvek.DejLomenouCaru(0);
   if (c.PocetVrcholu() < 3) return;
+  // Flattened coarsely and the same at every zoom: bodies are drawn in every 3D frame, and
+  // a post stands at every point.
   std::vector<tUsekObrysu> useky;
   ProjdiCaru(&Kde, &useky, 0, 0, 0, Prvek.Uhel, c.PocetVrcholu(), c.Vrcholy.data(), c.tCary | tcUzavrena, 0, false,
-             true, PridejUsek);
+             true, PridejUsek, ToleranceObrysu);
   tArrayOfBod body;
   for (const tUsekObrysu& u : useky) body.push_back(u.A);
   const Boolean sOblouky = std::any_of(c.Vrcholy.begin(), c.Vrcholy.end(), [](const tVrchol& v) { return v.zp != 0; });

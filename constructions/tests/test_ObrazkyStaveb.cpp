@@ -1,6 +1,7 @@
 // A house with windows, a door and a hipped roof, a pergola, a gazebo and a shed with a
 // gable roof: on one plan picture and in one off-screen 3D frame, both left in the test
-// folder for a look and probed at a few places.
+// folder for a look and probed at a few places; a curved pergola keeps its body at every
+// zoom.
 #include "canvas/Platno.h"
 #include "canvas/UniCanvas.h"
 #include "constructions/JinaStavba.h"
@@ -12,6 +13,7 @@
 
 #include <GL/gl.h>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -147,5 +149,49 @@ TEST(ObrazkyStaveb, BuildingsIn3D) {
   EXPECT_FALSE(pozadi(20.0, 11.0, 3.0));
   EXPECT_FALSE(pozadi(12.0, 3.5, 2.8));
   EXPECT_TRUE(pozadi(16.5, 3.0, 0));
+  MglTexturyCache().DeleteTextures();
+}
+
+// A curved pergola's posts and top stand on its outline flattened once and coarsely, so
+// its body is the same at any zoom of the view.
+TEST(ObrazkyStaveb, ACurvedPergolaIsTheSameBodyAtEveryZoom) {
+  constexpr int Velikost = 200;
+  tObjektOpengl gl(Velikost, Velikost);
+  ASSERT_TRUE(gl.Pripraveno());
+  MglTexturyCache().GenTextures();
+  tPergola pergola(nullptr);
+  const tVrchol v[4] = {{-2, -2, 1}, {-2, 2, 1}, {2, 2, 1}, {2, -2, 1}};
+  const Integer typ = pergola.DejTypCary(0);
+  pergola.OdstranCary();
+  pergola.VytvorCaru(4, v, typ);
+  const auto zShora = [&](Double aTolerance) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-3, 3, -3, 3, -100, 100);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotated(90, 1, 0, 0);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    // Outlines show the faces alone, without the pattern of the roof's cover.
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    tPlatno kde;
+    kde.Co = tZobrazitCasti{zc3D};
+    kde.Dratene3D_obrysy = true;
+    kde.BezierNLQ0 = kde.BezierNLQ1 = aTolerance;
+    pergola.Zobraz_GL(kde);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    QImage obraz;
+    gl.StahniVysledekRgba(obraz, false);
+    return obraz;
+  };
+  const QImage jemne = zShora(1e-8);
+  EXPECT_GT(std::count_if(reinterpret_cast<const QRgb*>(jemne.constBits()),
+                          reinterpret_cast<const QRgb*>(jemne.constBits()) + jemne.width() * jemne.height(),
+                          [](QRgb c) { return qGray(c) > 0; }),
+            Velikost * 4);
+  const QImage hrube = zShora(1e-3);
+  EXPECT_TRUE(hrube == jemne);
   MglTexturyCache().DeleteTextures();
 }
