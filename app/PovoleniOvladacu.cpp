@@ -18,6 +18,7 @@
 #include "elements/StavProgramu.h"
 #include "elements/Vykres.h"
 #include "platform/Schranka.h"
+#include "printing/RozvrzeniTisku.h"
 #include "project/PrekresleniOkno.h"
 #include "project/PripojeneDxf.h"
 #include "project/PripojeneWms.h"
@@ -367,6 +368,10 @@ void TMainForm::NastavOvladaciPrvky(tOkno* aOkno) {
   zaskrtni("aZobrazeniDxf", p && p->PripojeneDXF && p->PripojeneDXF->PovolitZobrazeni());
   zaskrtni("aZobrazeniWms", p && p->PripojeneWms && p->PripojeneWms->ZobrazitPodklady());
   zaskrtni("aZobrazeniCiselRostlin", p && p->Cislovani->PovolitZobrazeni);
+  if (s.L)
+    if (const auto* f = dynamic_cast<iZobrazeniOkna*>(aOkno); f && f->InfoOkna())
+      if (const auto* rt = dynamic_cast<const tRozvrzeniTisku*>(f->InfoOkna()->fRozvrzeniTisku_RT))
+        zaskrtni("aRTZobrazitPrvkyPudorysu", rt->ZobrazitPrvkyVykresu);
 
   // 9. Floating panels.
   const auto zaskrtnuto = [this](const char* aJmeno) {

@@ -103,6 +103,15 @@ void SRozvrzenim(TZobrazeniForm& o, F aPrikaz) {
   if (tRozvrzeniTisku* rt = RozvrzeniTiskuOkna(o)) aPrikaz(*rt);
 }
 
+// Whether a layout's print areas show the plan's elements; the menu's tick follows at the
+// next refresh of the main window's actions.
+void ZobrazPrvkyVykresu(TZobrazeniForm& o, Boolean aZobrazit) {
+  SRozvrzenim(o, [&](tRozvrzeniTisku& rt) {
+    rt.ZobrazitPrvkyVykresu = aZobrazit;
+    o.VyvolejPrekresleni(coPrvkyNevybrane);
+  });
+}
+
 // The current GPS position in the plan's coordinates, when the service has one and the
 // drawing knows where the plot lies.
 tMyLocationData AktualniGpsPoloha() {
@@ -199,12 +208,8 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1051, +[](TZobrazeniForm& o, tProjekt&) { RamecOkna(o).close(); }},
       {1052, +[](TZobrazeniForm&, tProjekt& pr) { InfoOProjektu(pr); }},
       {1053, +[](TZobrazeniForm&, tProjekt& pr) { NastavStiny(pr); }},
-      {1055, +[](TZobrazeniForm& o, tProjekt&) {
-         SRozvrzenim(o, [&](tRozvrzeniTisku& rt) {
-           rt.ZobrazitPrvkyVykresu = !rt.ZobrazitPrvkyVykresu;
-           o.Prekresli();
-         });
-       }},
+      {1054, +[](TZobrazeniForm& o, tProjekt&) { ZobrazPrvkyVykresu(o, false); }},
+      {1055, +[](TZobrazeniForm& o, tProjekt&) { ZobrazPrvkyVykresu(o, true); }},
       {1064, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Select_Viditelne(&o); }},
       {1065, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Select_PracovniVrstvu(&o); }},
       {1072, +[](TZobrazeniForm& o, tProjekt& pr) { NajitText(pr, o); }},

@@ -14,6 +14,7 @@
 #include "canvas/Platno.h"
 #include "elements/JednoduchePrvky.h"
 #include "platform/Vyjimky.h"
+#include "printing/RozvrzeniTisku.h"
 #include "project/NastaveniProjektu.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
@@ -330,4 +331,29 @@ TEST_F(VsechnyAkce, TiskPudorysuVysvetliCestuPresRozvrzeni) {
   ZpracujUdalosti();
   ASSERT_EQ(ZaznamDialogu().Texty().size(), 1);
   EXPECT_TRUE(ZaznamDialogu().Texty().first().startsWith(QStringLiteral("Rozvržení tisku je prázdné")));
+}
+
+// The layout's "Zobrazit prvky výkresu" shows whether its print areas show the plan, and
+// turns that off and on again.
+TEST_F(VsechnyAkce, PrvkyVykresuVRozvrzeniVypnoutAZapnout) {
+  SpustHlavni();
+  PripravScenu(tScena::Rozvrzeni);
+  if (HasFatalFailure()) return;
+  auto* rt = dynamic_cast<tRozvrzeniTisku*>(Pohled()->Info.fRozvrzeniTisku_RT);
+  ASSERT_TRUE(rt);
+  QAction* prepinac = Hlavni->Akce(QStringLiteral("aRTZobrazitPrvkyPudorysu"));
+  Hlavni->UpravMenu();
+  ASSERT_TRUE(prepinac->isEnabled());
+  EXPECT_TRUE(rt->ZobrazitPrvkyVykresu);
+  EXPECT_TRUE(prepinac->isChecked());
+  prepinac->trigger();
+  EXPECT_FALSE(rt->ZobrazitPrvkyVykresu);
+  EXPECT_FALSE(prepinac->isChecked());
+  prepinac->trigger();
+  EXPECT_TRUE(rt->ZobrazitPrvkyVykresu);
+  EXPECT_TRUE(prepinac->isChecked());
+  // A layout saved without the plan's elements shows the switch off when its window is active.
+  rt->ZobrazitPrvkyVykresu = false;
+  Hlavni->UpravMenu();
+  EXPECT_FALSE(prepinac->isChecked());
 }
