@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QTimer>
 #include <QtEndian>
 #include <sys/socket.h>
@@ -151,7 +152,7 @@ QStringList SouboryZPredanychParametru(const QStringList& aParametry) {
 }
 
 struct tPrijemceParametru::tSpojeni {
-  QLocalSocket* Socket = nullptr;
+  QPointer<QLocalSocket> Socket;
   QByteArray Data;
   bool Vyrizeno = false;
 };
@@ -193,8 +194,15 @@ void tPrijemceParametru::PrijmiSpojeni() {
       socket->deleteLater();
       continue;
     }
+    std::erase_if(fNevyrizena, [](const auto& s) { return s->Vyrizeno || !s->Socket; });
+    if (fNevyrizena.size() >= MaxNevyrizenychSpojeni) {
+      fNevyrizena.front()->Vyrizeno = true;
+      fNevyrizena.front()->Socket->abort();
+      fNevyrizena.pop_front();
+    }
     auto spojeni = std::make_shared<tSpojeni>();
     spojeni->Socket = socket;
+    fNevyrizena.push_back(spojeni);
     // A sender that stalls must not keep the socket forever.
     QTimer::singleShot(CasPredaniMs, socket, [spojeni] {
       if (!spojeni->Vyrizeno) spojeni->Socket->abort();

@@ -29,6 +29,10 @@ constexpr uint32_t ZnackaPredaniParametru = 0x6D2AC478;
 constexpr uint32_t MaxDelkaPredani = 256 * 1024;
 // Hand-overs kept while the program starts; more are refused (the sender is told).
 constexpr size_t MaxOdlozenychPredani = 32;
+// Connections whose hand-over has not come yet are kept up to this many; a new one
+// closes the oldest, so a crowd of stalled connections cannot use up the program's file
+// handles (after which nothing could reach it).
+constexpr size_t MaxNevyrizenychSpojeni = 16;
 // How long either side waits for the other, in milliseconds.
 constexpr int CasPredaniMs = 10000;
 
@@ -90,4 +94,5 @@ private:
   uid_t fUzivatel;
   tOtevri fOtevri;
   std::deque<QStringList> fOdlozene;
+  std::deque<std::shared_ptr<tSpojeni>> fNevyrizena;
 };

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 #include "core/Slozky.h"
 #include "testing/TestSupport.h"
@@ -206,6 +207,32 @@ TEST_F(JedinaInstance, CiziZpravuOdmitne) {
     }
     fOtevrene.clear();
   }
+}
+
+// Connections that never send anything are bounded: two hundred of them neither use up
+// the program's file handles nor hold up the hand-over of a second start.
+TEST_F(JedinaInstance, StojiciSpojeniNeblokujiPredani) {
+  auto prijemce = Prijemce(true);
+  const QByteArray cesta = QFile::encodeName(NazevKanaluInstance(fNazev));
+  sockaddr_un adresa{};
+  adresa.sun_family = AF_UNIX;
+  ASSERT_LT(static_cast<size_t>(cesta.size()), sizeof(adresa.sun_path));
+  std::memcpy(adresa.sun_path, cesta.constData(), cesta.size());
+  std::vector<int> stojici;
+  for (int i = 0; i < 200; ++i) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&adresa), sizeof(adresa)), 0) << i;
+    stojici.push_back(fd);
+    QCoreApplication::processEvents();
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_LE(prijemce->findChildren<QLocalSocket*>().size(), static_cast<qsizetype>(MaxNevyrizenychSpojeni));
+
+  const auto zacatek = std::chrono::steady_clock::now();
+  EXPECT_TRUE(Posli({QStringLiteral("a.prj")}));
+  EXPECT_LT(std::chrono::steady_clock::now() - zacatek, std::chrono::seconds(2));
+  EXPECT_EQ(fOtevrene.size(), 1u);
+  for (int fd : stojici) ::close(fd);
 }
 
 TEST_F(JedinaInstance, UzivatelProtistranyJeTentyz) {
