@@ -566,6 +566,22 @@ void tDxf::GetLimitsWithSum(tDxfLimitsWithSum& Limits) const {
   Limits.MedianZ = m.z;
 }
 
+Boolean tHlidacPreruseniDxf::Preruseno() {
+  if (fPreruseno || !fZnacka || (++fPocet & 4095) != 0) return fPreruseno;
+  return ZjistiPreruseniKresleni(*fZnacka, fPreruseno);
+}
+
+namespace {
+
+// After each entity of the drawing: stopped inside a block, or input seen at a poll.
+Boolean PrerusenoKresleni(const tHlidacPreruseniDxf& aHlidac, Boolean aPoll, const uint64_t* aZnacka,
+                          Boolean& Prerusil) {
+  if (aHlidac.Zastaveno()) return Prerusil = true;
+  return aPoll && aZnacka && ZjistiPreruseniKresleni(*aZnacka, Prerusil);
+}
+
+}  // namespace
+
 tDxfMatrix tDxf::CreateMatrix() const {
   tDxfMatrix m = IdentityMatrix;
   const tDxfZobrazeni& z = pZobrazeni;
@@ -583,12 +599,14 @@ void tDxf::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au, const uint64_t*
   tDxfMatrix m = CreateMatrix();
   if (au != 0) m = MultiplyMatrix(m, RotationMatrixZ(au));
   if (ax != 0 || ay != 0) m = MultiplyMatrix(m, TranslationMatrix(ax, ay, 0));
-  const tDxfDisplayInfo info;
+  tHlidacPreruseniDxf hlidac(aZnackaPreruseni);
+  tDxfDisplayInfo info;
+  info.Preruseni = &hlidac;
   const Integer maska = DejMaskuTestuPreruseni(EntitiesSorted().Count());
   Integer i = 0;
   for (const tDxfEntity* e : EntitiesSorted()) {
     e->Zobraz(&info, m, Kde);
-    if ((i++ & maska) == 0 && aZnackaPreruseni && ZjistiPreruseniKresleni(*aZnackaPreruseni, Prerusil)) return;
+    if (PrerusenoKresleni(hlidac, (i++ & maska) == 0, aZnackaPreruseni, Prerusil)) return;
   }
 }
 
@@ -606,12 +624,14 @@ void tDxf::Zobraz_GL(tPlatno& Kde, const uint64_t* aZnackaPreruseni, Boolean& Pr
     }
     ~tStavGl() { glPopAttrib(); }
   } stav;
-  const tDxfDisplayInfo info;
+  tHlidacPreruseniDxf hlidac(aZnackaPreruseni);
+  tDxfDisplayInfo info;
+  info.Preruseni = &hlidac;
   const Integer maska = DejMaskuTestuPreruseni(Entities.Count());
   Integer i = 0;
   for (const tDxfEntity* e : Entities) {
     e->Zobraz_GL(&info, Kde, m);
-    if ((i++ & maska) == 0 && aZnackaPreruseni && ZjistiPreruseniKresleni(*aZnackaPreruseni, Prerusil)) return;
+    if (PrerusenoKresleni(hlidac, (i++ & maska) == 0, aZnackaPreruseni, Prerusil)) return;
   }
 }
 

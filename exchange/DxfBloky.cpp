@@ -383,7 +383,10 @@ void tDxfInsert::Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix&
   const tNavsteva n(*Block);
   const tDxfDisplayInfo info = ZaznamBloku(DxfDisplayInfo);
   const tDxfMatrix m = InsertionMatrix(Matrix);
-  for (const tDxfEntity* e : Block->EntitiesSorted()) e->Zobraz(&info, m, Kde);
+  for (const tDxfEntity* e : Block->EntitiesSorted()) {
+    if (info.Preruseni && info.Preruseni->Preruseno()) return;
+    e->Zobraz(&info, m, Kde);
+  }
   for (const tDxfEntity* a : Attributes) a->Zobraz(&info, Matrix, Kde);
 }
 
@@ -392,7 +395,10 @@ void tDxfInsert::Zobraz_GL(const tDxfDisplayInfo* DxfDisplayInfo, tPlatno& Kde, 
   const tNavsteva n(*Block);
   const tDxfDisplayInfo info = ZaznamBloku(DxfDisplayInfo);
   const tDxfMatrix m = InsertionMatrix(Matrix);
-  for (const tDxfEntity* e : Block->Entities) e->Zobraz_GL(&info, Kde, m);
+  for (const tDxfEntity* e : Block->Entities) {
+    if (info.Preruseni && info.Preruseni->Preruseno()) return;
+    e->Zobraz_GL(&info, Kde, m);
+  }
 }
 
 void tDxfInsert::ZapocitejDoHladiny() {

@@ -9,6 +9,7 @@
 #include "exchange/DxfGeometrie.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <memory_resource>
 #include <new>
@@ -46,13 +47,31 @@ public:
   uint64_t Handle = 0;
 };
 
+// Asks, while a drawing is drawn, whether the user has pressed a key or a button since
+// it began, inside its blocks too: one insert can unfold into millions of entities.
+class tHlidacPreruseniDxf {
+public:
+  // Without a mark (nullptr) the drawing is never stopped.
+  explicit tHlidacPreruseniDxf(const uint64_t* aZnacka) : fZnacka(aZnacka) {}
+  // Asks the input service every 4,096 calls; once stopped, stays stopped.
+  Boolean Preruseno();
+  Boolean Zastaveno() const { return fPreruseno; }
+
+private:
+  const uint64_t* fZnacka;
+  uint32_t fPocet = 0;
+  Boolean fPreruseno = false;
+};
+
 // Handed down while a drawing is drawn: the insert whose block is being drawn, the
-// layer that entities on layer "0" follow and the colour that BYBLOCK takes.
+// layer that entities on layer "0" follow, the colour that BYBLOCK takes and who asks
+// for the user's interruption.
 struct tDxfDisplayInfo {
   const tDxfDisplayInfo* ParentDxfDisplayInfo = nullptr;
   const tDxfInsert* CurrentDxfInsert = nullptr;
   tDxfLayer* Layer = nullptr;
   TColor Color = 0;
+  tHlidacPreruseniDxf* Preruseni = nullptr;
 };
 
 class tDxfEntity : public tDxfObject {

@@ -1,7 +1,12 @@
 #include "DxfTestu.h"
 #include "exchange/DxfBloky.h"
 #include "exchange/DxfLimity.h"
+#include "platform/PreruseniVstupu.h"
 #include "platform/Vyjimky.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +19,26 @@ tDxfVector Posun(const tDxf& d, tDxfVector p) { return TransformPoint(p, d.Creat
 void Nakresli(tDxf& d, tKresbaDxf& k) {
   Boolean prerusil = false;
   d.Zobraz(k.Platno, 0, 0, 0, nullptr, prerusil);
+}
+
+// Block i inserts block i + 1 (i - 1 from the bottom up) aPocetVlozeni times; the
+// innermost holds a line; the model inserts the outermost unless it is unused.
+QByteArray RetezBloku(Integer aBloku, Integer aPocetVlozeni, Boolean aZdola = false, Boolean aNepouzity = false) {
+  QStringList bloky = {"0", "SECTION", "2", "BLOCKS"};
+  for (Integer i = 0; i < aBloku; ++i) {
+    bloky << "0" << "BLOCK" << "2" << QString::number(i);
+    const Integer vlozeny = aZdola ? i - 1 : i + 1;
+    if (vlozeny >= 0 && vlozeny < aBloku)
+      for (Integer j = 0; j < aPocetVlozeni; ++j) bloky << "0" << "INSERT" << "8" << "V" << "2" << QString::number(vlozeny);
+    else
+      bloky << "0" << "LINE" << "8" << "V" << "11" << "1";
+    bloky << "0" << "ENDBLK";
+  }
+  bloky << "0" << "ENDSEC";
+  QByteArray data = DxfSEntitami({"0", "INSERT", "8", "V", "2",
+                                  aNepouzity ? QStringLiteral("nic") : QString::number(aZdola ? aBloku - 1 : 0)});
+  data.insert(data.indexOf("0\r\nSECTION\r\n2\r\nENTITIES"), DxfText(bloky));
+  return data;
 }
 
 }  // namespace
@@ -153,42 +178,23 @@ TEST(DxfKresleni, ABlockThatInsertsItselfEnds) {
 // way its blocks are ordered and even unused; a deep chain within the limit loads and
 // draws.
 TEST(DxfKresleni, DeepOrExplodingBlockNestingIsRefused) {
-  // Block i inserts block i + 1 (i - 1 from the bottom up) aPocetVlozeni times; the
-  // innermost holds a line; the model inserts the outermost unless it is unused.
-  auto retez = [](Integer aBloku, Integer aPocetVlozeni, Boolean aZdola = false, Boolean aNepouzity = false) {
-    QStringList bloky = {"0", "SECTION", "2", "BLOCKS"};
-    for (Integer i = 0; i < aBloku; ++i) {
-      bloky << "0" << "BLOCK" << "2" << QString::number(i);
-      const Integer vlozeny = aZdola ? i - 1 : i + 1;
-      if (vlozeny >= 0 && vlozeny < aBloku)
-        for (Integer j = 0; j < aPocetVlozeni; ++j) bloky << "0" << "INSERT" << "8" << "V" << "2" << QString::number(vlozeny);
-      else
-        bloky << "0" << "LINE" << "8" << "V" << "11" << "1";
-      bloky << "0" << "ENDBLK";
-    }
-    bloky << "0" << "ENDSEC";
-    QByteArray data = DxfSEntitami({"0", "INSERT", "8", "V", "2",
-                                    aNepouzity ? QStringLiteral("nic") : QString::number(aZdola ? aBloku - 1 : 0)});
-    data.insert(data.indexOf("0\r\nSECTION\r\n2\r\nENTITIES"), DxfText(bloky));
-    return data;
-  };
   // Refused before the reading gets to the rest: a file that breaks off after block 300
   // of its 100,000 says what is wrong with it, not that it is cut short.
-  QByteArray useknuty = retez(100000, 1);
+  QByteArray useknuty = RetezBloku(100000, 1);
   useknuty.truncate(useknuty.indexOf("BLOCK\r\n2\r\n300\r\n") + 7);
   struct {
     const char* Nazev;
     QByteArray Data;
     const char* Zprava;
   } pripady[] = {
-      {"100,000 levels", retez(100000, 1), "Bloky výkresu jsou vnořeny do sebe ve více než 256 úrovních."},
-      {"100,000 levels from the bottom", retez(100000, 1, true), "Bloky výkresu jsou vnořeny do sebe ve více než 256 úrovních."},
-      {"300 levels unused", retez(300, 1, false, true), "Bloky výkresu jsou vnořeny do sebe ve více než 256 úrovních."},
+      {"100,000 levels", RetezBloku(100000, 1), "Bloky výkresu jsou vnořeny do sebe ve více než 256 úrovních."},
+      {"100,000 levels from the bottom", RetezBloku(100000, 1, true), "Bloky výkresu jsou vnořeny do sebe ve více než 256 úrovních."},
+      {"300 levels unused", RetezBloku(300, 1, false, true), "Bloky výkresu jsou vnořeny do sebe ve více než 256 úrovních."},
       {"cut after 300 levels", useknuty, "Bloky výkresu jsou vnořeny do sebe ve více než 256 úrovních."},
-      {"2^30 inserts", retez(31, 2), "Výkres by po rozložení bloků měl více než 5000000 objektů."},
-      {"256 levels", retez(256, 1), nullptr},
-      {"256 levels from the bottom", retez(256, 1, true), nullptr},
-      {"2^20 inserts", retez(21, 2), nullptr},
+      {"2^30 inserts", RetezBloku(31, 2), "Výkres by po rozložení bloků měl více než 5000000 objektů."},
+      {"256 levels", RetezBloku(256, 1), nullptr},
+      {"256 levels from the bottom", RetezBloku(256, 1, true), nullptr},
+      {"2^20 inserts", RetezBloku(21, 2), nullptr},
   };
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.Nazev);
@@ -259,4 +265,22 @@ TEST(DxfKresleni, BlocksAreFoundByNameThroughChanges) {
   d.Blocks.RemoveUnusedBlocks();
   EXPECT_EQ(d.Blocks.GetBlockNr("A"), 1) << "the second A, after the first went";
   EXPECT_EQ(d.Blocks.GetBlockNr("C"), 2);
+}
+
+// One insert can unfold into a million lines; a key pressed while they are drawn stops
+// the drawing inside the blocks too, so the plan answers at once.
+TEST(DxfKresleni, AKeyStopsTheDrawingInsideItsBlocks) {
+  ZapniSledovaniVstupu();
+  tDxf d;
+  d.LoadFromMemory(RetezBloku(21, 2), nullptr, false);
+  const uint64_t znacka = ZnackaVstupu();
+  QWidget okno;
+  QKeyEvent klavesa(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(&okno, &klavesa);
+  tKresbaDxf k;
+  Boolean prerusil = false;
+  d.Zobraz(k.Platno, 0, 0, 0, &znacka, prerusil);
+  EXPECT_TRUE(prerusil);
+  EXPECT_GT(k.Zaznam->Useky.size(), 0u);
+  EXPECT_LT(k.Zaznam->Useky.size(), 10000u) << "of 1,048,576";
 }
