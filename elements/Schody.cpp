@@ -18,6 +18,8 @@ namespace {
 
 constexpr Integer TypCarySchodu = 0xF003;
 constexpr Double JemneDeleni = 0.01;
+// Far more steps than any garden stair has.
+constexpr Double NejvicStupnu = 10000;
 
 void KresliDilSchodu2D(tPlatno* Kde, const tDilSchodu& d) {
   KresliUsecku(*Kde, d.VnitrniLevyZ, d.VnitrniLevyK);
@@ -112,10 +114,12 @@ Boolean tSchody::ProjdiDily(tPlatno* Kde, const tKresliDilSchodu& aKresli, Byte 
   const Integer k = PodestaPo;
   d.L = (pocet - 1) * JemneDeleni;
   d.H = std::abs(d.VyskaKonce - d.VyskaZacatku);
-  if (k == 0) {
-    d.n = static_cast<Integer>(std::nearbyint((d.L + 2 * d.H) / D));
-  } else {
-    d.n = static_cast<Integer>(std::nearbyint((d.L + 2 * d.H + D) / (D + D / k)));
+  // A step length or landing spacing from a damaged file must not make the number of
+  // steps unbounded: such stairs are not drawn.
+  const Double kroky = k == 0 ? (d.L + 2 * d.H) / D : (d.L + 2 * d.H + D) / (D + D / k);
+  if (!(D > 0) || !std::isfinite(kroky) || kroky > NejvicStupnu) return false;
+  d.n = static_cast<Integer>(std::nearbyint(kroky));
+  if (k != 0) {
     d.m = std::clamp<Integer>(static_cast<Integer>(std::nearbyint(static_cast<Double>(d.n) / k)) - 1, 0,
                               static_cast<Integer>(std::trunc(d.L / D)));
   }
