@@ -5,10 +5,13 @@
 
 #include "core/Konfigurace.h"
 #include "core/PouziteBarvy.h"
+#include "elements/ParametryPohleduCary.h"
 #include "elements/PouziteSrafy.h"
 #include "elements/SrafovaniVPudorysu.h"
 #include "elements/Vykres.h"
+#include "platform/Proud.h"
 #include "resources/KodovaniDat.h"
+#include "widgets/KategorieForm.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -61,6 +64,10 @@ int main(int argc, char** argv) {
     k.KlicTextur = "klic";
     k.KonstantaMichani = 12345;
     k.Uloz(s);
+  });
+  Uloz(slozka, QStringLiteral("Cary.sch"), 6, [](const QString& s) {
+    TFileStream proud(s, TFileStream::fmCreate);
+    TKategorieForm::UlozSchema(tCaryKategoriiObj(), proud);
   });
   return 0;
 }

@@ -1,18 +1,21 @@
 // Feeds arbitrary bytes to the readers of the settings files, each from a file of its
 // own name, as the program reads them: the configuration Config.dat, the defaults of
 // new projects Projekt.dat, the recent colours Barvy.dat and hatches Srafy.dat, the
-// start-up INI Tvl.ini and the settings of the scrambled files Kodovani.ini. The first
-// byte chooses the file.
+// start-up INI Tvl.ini, the settings of the scrambled files Kodovani.ini and a line
+// scheme of the element categories (.sch). The first byte chooses the file.
 #include "fuzz/cile/CileFuzz.h"
 #include "fuzz/cile/ProstrediFuzz.h"
 
 #include "core/Konfigurace.h"
 #include "core/PouziteBarvy.h"
 #include "core/TvlIni.h"
+#include "elements/ParametryPohleduCary.h"
 #include "elements/PouziteSrafy.h"
 #include "elements/Vykres.h"
 #include "platform/Vyjimky.h"
+#include "platform/Proud.h"
 #include "resources/KodovaniDat.h"
+#include "widgets/KategorieForm.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +23,8 @@
 namespace {
 
 const QString Soubory[] = {QStringLiteral("Config.dat"), QStringLiteral("Projekt.dat"), QStringLiteral("Barvy.dat"),
-                           QStringLiteral("Srafy.dat"),  QStringLiteral("Tvl.ini"),     QStringLiteral("Kodovani.ini")};
+                           QStringLiteral("Srafy.dat"),  QStringLiteral("Tvl.ini"),     QStringLiteral("Kodovani.ini"),
+                           QStringLiteral("Cary.sch")};
 
 }  // namespace
 
@@ -47,6 +51,12 @@ void FuzzNastaveni(std::span<const uint8_t> aData) {
       case 3: tPouziteSrafy().TryToRead(soubor); break;
       case 4: tTvlIni().NactiZIniSouboru(soubor); break;
       case 5: tNastaveniKodovani::Nacti(soubor); break;
+      case 6: {
+        TFileStream s(soubor, TFileStream::fmOpenRead);
+        tCaryKategoriiObj cary;
+        TKategorieForm::NactiSchema(cary, s, soubor);
+        break;
+      }
     }
   } catch (const Exception&) {
     // Refused with a message: what a reader must do with a bad file.
