@@ -88,6 +88,8 @@ void TSeznamPodkladuForm::AktualizujAkce() {
 
 void TSeznamPodkladuForm::PripravRadky(const QStringList& aHlavicka) {
   PripravMrizkuSeznamu(*Grid, aHlavicka, PocetPodkladu());
+  // The narrow switch columns break their headings ("Zobraz 2D") rather than cut them.
+  Grid->resizeRowToContents(0);
 }
 
 void TSeznamPodkladuForm::ZobrazPrepinace(Integer aRadek) {

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -311,6 +313,14 @@ TEST_F(PodkladyGis, ListAddsSetsSwitchesAndRemovesBackgrounds) {
   TPripojeneGisFrmForm f;
   f.Nastav(&P, nullptr);
   EXPECT_EQ(f.Grid->rowCount(), 2);
+  // The headings of the narrow switch columns show whole, on two lines where they need them.
+  const QFontMetrics pismo(f.Grid->font());
+  for (const int s : {1, 2}) {
+    const QString nadpis = f.Grid->item(0, s)->text();
+    EXPECT_GE(f.Grid->rowHeight(0),
+              pismo.boundingRect(QRect(0, 0, f.Grid->columnWidth(s) - 8, 1000), Qt::TextWordWrap, nadpis).height())
+        << nadpis.toStdString();
+  }
   for (QAction* a : {f.aNastavit, f.aOdstranit, f.aZobrazit2D, f.aZobrazit3D, f.aZobrazitVse2D, f.aNezobrazitNic3D})
     EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
   EXPECT_TRUE(f.aPridat->isEnabled());
