@@ -58,7 +58,9 @@ TVodiciCaraForm::TVodiciCaraForm(const QString& aTitulek, const QString& aNastav
   svisle->addWidget(gNastaveni);
   svisle->addWidget(gVychoziBod);
   btnOk->setText(QStringLiteral("&OK"));
-  resize(440, sizeHint().height());
+  // Only the width: the layout gives the height once each dialog has added its rows, which
+  // a size asked for here would miss.
+  resize(440, 0);
 }
 
 QLineEdit* TVodiciCaraForm::PridejEdit(QVBoxLayout* aSkupina, const QString& aPopisek, const QString& aJmeno) {

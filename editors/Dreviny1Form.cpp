@@ -32,6 +32,7 @@
 #include "plantlook/NoveKresbyVyberForm.h"
 #include "widgets/AkceFormulare.h"
 #include "widgets/OvladaciPrvky.h"
+#include "widgets/PosuvnaPlocha.h"
 
 namespace {
 
@@ -104,11 +105,13 @@ TDreviny1Form::TDreviny1Form(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   Pages = new QTabWidget;
   Pages->setObjectName(QStringLiteral("Pages"));
   Pages->addTab(pgZakladni = VytvorZakladni(), QStringLiteral("Základní vlastnosti"));
-  Pages->addTab(pgStanoviste = VytvorStanoviste(), QStringLiteral("Stanovištní nároky"));
+  // The tallest pages scroll on their own, so that every page, the own photos' buttons
+  // too, shows whole on a laptop's screen.
+  Pages->addTab(PosuvnaStranka(pgStanoviste = VytvorStanoviste()), QStringLiteral("Stanovištní nároky"));
   Pages->addTab(StrankaVlastnosti->Stranka, QStringLiteral("Vlastnosti"));
   Pages->addTab(StrankaPouziti->Stranka, QStringLiteral("Použití"));
   Pages->addTab(pgTrvZakladni = VytvorTrvZakladni(), QStringLiteral("Základní vlastnosti"));
-  Pages->addTab(StrankaOkruhu->Stranka, QStringLiteral("Stanovištní okruhy"));
+  Pages->addTab(PosuvnaStranka(StrankaOkruhu->Stranka), QStringLiteral("Stanovištní okruhy"));
   Pages->addTab(pgTrvVzhled = VytvorTrvVzhled(), QStringLiteral("Vzhled ve 3D"));
   Pages->addTab(pgPoznamky = VytvorPoznamky(), QStringLiteral("Vlastní poznámky"));
   // Own photos go to their collection at once, whatever OK or Storno of the editor.

@@ -30,7 +30,8 @@
 
 namespace {
 
-QButtonGroup* Volby(QWidget* aRodic, QGridLayout* aMrizka, Integer aRadek, const QString& aNadpis,
+// A group of options in the grid at aRadek, over two of its four columns from aSloupec.
+QButtonGroup* Volby(QWidget* aRodic, QGridLayout* aMrizka, Integer aRadek, Integer aSloupec, const QString& aNadpis,
                     std::initializer_list<const char*> aVolby) {
   auto* g = new QGroupBox(aNadpis, aRodic);
   auto* l = new QVBoxLayout(g);
@@ -41,7 +42,7 @@ QButtonGroup* Volby(QWidget* aRodic, QGridLayout* aMrizka, Integer aRadek, const
     skupina->addButton(r, i++);
     l->addWidget(r);
   }
-  aMrizka->addWidget(g, aRadek, 0, 1, 4);
+  aMrizka->addWidget(g, aRadek, aSloupec, 1, 2);
   return skupina;
 }
 
@@ -119,8 +120,9 @@ TOblastTiskuForm::TOblastTiskuForm(QWidget* aParent)
   m->addWidget(eSirka, r, 1);
   m->addWidget(new QLabel(QStringLiteral("Výška [m]:"), pHlavni), r, 2);
   m->addWidget(eVyska, r++, 3);
-  eObsah = Volby(pHlavni, m, r++, QStringLiteral("Zdroj dat pro tisk:"), {"půdorys", "terénní modelace"});
-  eTypMeritka = Volby(pHlavni, m, r++, QStringLiteral("Měřítko a velikost:"),
+  // The groups of options go in pairs side by side, so that the dialog fits a laptop's screen.
+  eObsah = Volby(pHlavni, m, r, 0, QStringLiteral("Zdroj dat pro tisk:"), {"půdorys", "terénní modelace"});
+  eTypMeritka = Volby(pHlavni, m, r++, 2, QStringLiteral("Měřítko a velikost:"),
                       {"zadat měřítko, velikost se automaticky přizpůsobí",
                        "zadat velikost, měřítko se automaticky přizpůsobí a zaokrouhlí",
                        "zadat velikost, měřítko se automaticky přizpůsobí (bez zaokrouhlení)"});
@@ -161,14 +163,14 @@ TOblastTiskuForm::TOblastTiskuForm(QWidget* aParent)
   m->addWidget(eTisknoutCislovaniRostlin, r++, 1);
   m->addWidget(new QLabel(QStringLiteral("Pozadí:"), pHlavni), r, 0);
   m->addWidget(ePozadiBarva, r++, 1);
-  eVrstvy = Volby(pHlavni, m, r++, QStringLiteral("Vrstvy:"),
+  eVrstvy = Volby(pHlavni, m, r, 0, QStringLiteral("Vrstvy:"),
                   {"použít podle rozvržení nebo projektu", "nastavit viditelnost vrstev pro tuto oblast tisku"});
   auto* bVrstvy = new QToolButton(pHlavni);
   bVrstvy->setDefaultAction(aVrstvy);
-  m->addWidget(bVrstvy, r++, 0);
-  eSrafovani = Volby(pHlavni, m, r++, QStringLiteral("Šrafování:"),
+  eSrafovani = Volby(pHlavni, m, r++, 2, QStringLiteral("Šrafování:"),
                      {"použít podle projektu", "nastavit pro tuto oblast tisku"});
-  m->addWidget(eSrafovaniIndividualniHodnota, r++, 0, 1, 2);
+  m->addWidget(bVrstvy, r, 0);
+  m->addWidget(eSrafovaniIndividualniHodnota, r++, 2, 1, 2);
 
   connect(eRamec, &QComboBox::currentIndexChanged, this, [this] { eRamecChange(); });
   for (QLineEdit* e : {eMeritko, eSirkaMm, eVyskaMm}) connect(e, &QLineEdit::textEdited, this, [this] { eRamecChange(); });

@@ -172,8 +172,10 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget* aParent)
   mrizka->addWidget(ePresahZnacky, r, 0, 1, 3);
   mrizka->addWidget(ePresahZnackyBarva, r++, 3);
   mrizka->addWidget(eZobrazovatHraniceA4, r++, 0, 1, 4);
-  mrizka->addWidget(gX, r, 0, 1, 2);
-  mrizka->addWidget(gY, r++, 2, 1, 2);
+  // The alignments and the layers side by side, so that the dialog fits a laptop's screen.
+  auto* skupiny = new QHBoxLayout;
+  for (QGroupBox* g : {gX, gY, gVrstvy}) skupiny->addWidget(g, 1);
+  mrizka->addLayout(skupiny, r++, 0, 1, 4);
   auto* presahy = new QLabel(QStringLiteral("Přesah stránek [mm]:"), pHlavni);
   presahy->setToolTip(QStringLiteral("Přesah sousedních stránek (při rozdělení výkresu na více listů papíru)"));
   mrizka->addWidget(presahy, r++, 0);
@@ -181,7 +183,6 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget* aParent)
   mrizka->addWidget(ePresahX, r, 1);
   mrizka->addWidget(new QLabel(QStringLiteral("Svisle:"), pHlavni), r, 2);
   mrizka->addWidget(ePresahY, r++, 3);
-  mrizka->addWidget(gVrstvy, r++, 0, 1, 4);
 
   for (QLineEdit* e : {eSirka, eVyska})
     connect(e, &QLineEdit::textChanged, this, [this] {
@@ -216,6 +217,9 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget* aParent)
     f.ShowModal();
     ObnovitNahledy = true;
   });
+  // As tall as the note wrapped at the dialog's width asks, which the window system's
+  // first size of two thirds of the screen would cut.
+  resize(sizeHint());
 }
 
 TRozvrzeniTiskuForm::~TRozvrzeniTiskuForm() = default;

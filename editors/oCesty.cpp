@@ -75,6 +75,7 @@ TCestaForm::TCestaForm(QWidget* aParent) : TStavbyForm(QStringLiteral("Cesta"), 
   }
   PridejRadek(slapaky);
   connect(eTyp0, &QRadioButton::toggled, this, [this] { eTyp0Click(); });
+  DalsiSloupec();
   eVyska = Edit("eVyska", "Výška (tloušťka) cesty:", "Pokud zadáte 0, bude cesta v úrovni terénu");
   Material = PridejMaterial("Mat", "&Povrch...");
   frSrafovani = PridejSrafovani();

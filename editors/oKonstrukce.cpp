@@ -16,23 +16,19 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 
 TKonstrukceForm::TKonstrukceForm(const QString& aTitulek, QWidget* aParent)
-    : TVecForm(aTitulek, aParent), fSloupce(new QHBoxLayout(pHlavni)) {
+    : TVecForm(aTitulek, aParent), fSloupce(pHlavni) {
   DalsiSloupec();
 }
 
 void TKonstrukceForm::DalsiSloupec() {
-  auto* sloupec = new QWidget(pHlavni);
-  fMrizka = new QGridLayout(sloupec);
-  fMrizka->setContentsMargins(0, 0, 0, 0);
+  fMrizka = fSloupce.Dalsi();
   fRadek = 0;
-  fSloupce->addWidget(sloupec, 1, Qt::AlignTop);
 }
 
 TKonstrukceForm::~TKonstrukceForm() = default;

@@ -6,6 +6,7 @@
 
 #include "editors/SmiseneHodnoty.h"
 #include "editors/VecForm.h"
+#include "widgets/SloupceStranky.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,6 @@
 class QButtonGroup;
 class QCheckBox;
 class QGridLayout;
-class QHBoxLayout;
 class QLineEdit;
 class TfrMaterialUkazkaFrame;
 class TfrSrafovaniFrame;
@@ -50,7 +50,7 @@ protected:
   std::vector<std::unique_ptr<tMaterial>> fMaterialy;
 
 private:
-  QHBoxLayout* fSloupce;
+  tSloupceStranky fSloupce;
 };
 
 // A number box of a field: aMin..aMax is where a filled value is stored.

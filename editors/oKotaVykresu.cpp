@@ -100,7 +100,8 @@ TKotaVykresuForm::TKotaVykresuForm(QWidget* aParent) : TVecForm(QStringLiteral("
   for (QCheckBox* b : {eVynaseciCara1, eVynaseciCara2, eKotovaciCara}) c->addWidget(b, rc++, 1);
   radek(c, rc, "Přesah vynášecích čár:", ePresahVynaseciCary);
   radek(c, rc, "Odsazení vynášecích čar:", eOdsazeniVynaseciCary);
-  m->addWidget(gCary, r++, 0, 1, 2);
+  // Beside the rest, so that the dialog fits a laptop's screen.
+  m->addWidget(gCary, 0, 2, r, 1, Qt::AlignTop);
 
   for (QComboBox* s : {eDruh, eZarovnaniHorizontalni, eZarovnaniVertikalni})
     connect(s, &QComboBox::activated, this, [this] { eDruhChange(); });

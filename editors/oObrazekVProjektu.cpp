@@ -271,7 +271,7 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget* aParent)
   scrNahled = new QScrollArea(gNahled);
   scrNahled->setObjectName(QStringLiteral("scrNahled"));
   scrNahled->setWidgetResizable(false);
-  scrNahled->setMinimumSize(360, 300);
+  scrNahled->setMinimumSize(360, 200);
   pNahled = new tNahledObrazku(*this, scrNahled);
   scrNahled->setWidget(pNahled);
   pZadaniVzdalenosti = new QWidget(gNahled);
@@ -300,12 +300,15 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget* aParent)
   auto* vlevo = new QVBoxLayout;
   vlevo->addWidget(frObrazek);
   vlevo->addWidget(gVlastnosti);
-  vlevo->addWidget(gZmenaMeritka);
   vlevo->addStretch(1);
+  // The scale settings under the preview, so that the dialog fits a laptop's screen.
+  auto* vpravo = new QVBoxLayout;
+  vpravo->addWidget(gNahled, 1);
+  vpravo->addWidget(gZmenaMeritka);
   auto* hlavni = new QHBoxLayout(pHlavni);
   hlavni->setContentsMargins(0, 0, 0, 0);
   hlavni->addLayout(vlevo);
-  hlavni->addWidget(gNahled, 1);
+  hlavni->addLayout(vpravo, 1);
   setWindowFlags(windowFlags() & ~Qt::MSWindowsFixedSizeDialogHint);
 
   connect(eZvetseni, &QSlider::valueChanged, this, [this] {

@@ -15,6 +15,7 @@
 #include "widgets/AkceFormulare.h"
 #include "widgets/HledaniVSeznamu.h"
 #include "widgets/OvladaciPrvky.h"
+#include "widgets/PosuvnaPlocha.h"
 #include "widgets/frKryti.h"
 
 #include <QAction>
@@ -277,7 +278,9 @@ ToPripojeneWmsForm::ToPripojeneWmsForm(QWidget* aParent)
   frKryti->PripravPosuvnik(clBlack);
   (new QVBoxLayout(gKryti))->addWidget(frKryti);
   m2->addWidget(gKryti);
-  Pages->addTab(str2, QStringLiteral("Upřesnění"));
+  // The tall pages scroll on their own, so that the first keeps the server's address with
+  // "Připojit" in sight on a laptop's screen.
+  Pages->addTab(PosuvnaStranka(str2), QStringLiteral("Upřesnění"));
 
   // Page 3: what the server tells about itself.
   auto* str3 = new QWidget;
@@ -328,7 +331,7 @@ ToPripojeneWmsForm::ToPripojeneWmsForm(QWidget* aParent)
   m3->addWidget(eServerInfo, r, 0, 1, 4);
   m3->setRowStretch(r, 1);
   m3->setColumnStretch(3, 1);
-  Pages->addTab(str3, QStringLiteral("Informace o serveru"));
+  Pages->addTab(PosuvnaStranka(str3), QStringLiteral("Informace o serveru"));
 
   // Page 4: layers.
   auto* str4 = new QWidget;
@@ -360,7 +363,9 @@ ToPripojeneWmsForm::ToPripojeneWmsForm(QWidget* aParent)
   eHledanyNazevVrstvy->installEventFilter(this);
   m4->addWidget(eVrstvy2, 1);
   Pages->addTab(str4, QStringLiteral("Vrstvy"));
-  resize(760, 620);
+  // Tall enough for the first page at its width, with the explanation wrapped and the
+  // address with "Připojit" below the lists.
+  resize(760, 670);
 
   connect(aPripojit, &QAction::triggered, this, SHlasenimChyb([this] { Pripoj(); }));
   connect(aPouzitDoporucenyServer, &QAction::triggered, this, [this] { PouzitDoporucenyServer(); });

@@ -12,6 +12,7 @@
 #include "terrain3d/PrurezTerenem.h"
 #include "terrain3d/PrurezTerenemVTisku.h"
 #include "widgets/BarevnyVzorek.h"
+#include "widgets/SloupceStranky.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -191,9 +193,14 @@ TPrurezTerenemVTiskuForm::TPrurezTerenemVTiskuForm(QWidget* aParent)
   aNadpisZarovnaniNaStred = akceZarovnani("aNadpisZarovnaniNaStred", "Na střed", "Zarovnat nadpis na střed");
   aNadpisZarovnaniVpravo = akceZarovnani("aNadpisZarovnaniVpravo", "Vpravo", "Zarovnat nadpis vpravo");
 
-  auto* m = new QGridLayout(r);
-  int radek = 0;
+  // Two columns, each a grid of its own, so that the dialog fits a laptop's screen.
+  tSloupceStranky sloupce(r);
+  QGridLayout* const vlevo = sloupce.Dalsi();
+  QGridLayout* const vpravo = sloupce.Dalsi();
+  QGridLayout* m = vlevo;
+  int radky[2] = {0, 0};
   const auto pridej = [&](const QString& aPopis, QWidget* w, QWidget* w2 = nullptr) {
+    int& radek = radky[m == vpravo];
     if (!aPopis.isEmpty()) m->addWidget(new QLabel(aPopis, r), radek, 0);
     m->addWidget(w, radek, 1);
     if (w2) m->addWidget(w2, radek, 2);
@@ -207,17 +214,20 @@ TPrurezTerenemVTiskuForm::TPrurezTerenemVTiskuForm(QWidget* aParent)
   pridej(QStringLiteral("Vnější okraj:"), eVnejsiOkrajBarva);
   pridej(QStringLiteral("Šířka:"), eVnejsiOkrajSirka);
   pridej(QStringLiteral("Vnitřní okraj:"), eVnitrniOkraj);
+  m = vpravo;
   pridej({}, ePouzitNadmorskouVysku);
   pridej({}, gDelka, eMeritkoDelka);
   pridej({}, gVyska, eMeritkoVyska);
-  m->addLayout(nasobky, radek++, 1, 1, 2);
+  m->addLayout(nasobky, radky[1]++, 1, 1, 2);
+  m = vlevo;
   pridej(QStringLiteral("Písmo:"), ePismo);
   pridej(QStringLiteral("Základní &velikost písma:"), eVelikostPisma);
   pridej({}, eTucne, eKurziva);
   pridej({}, eBarvaPismaBgra);
   pridej(QStringLiteral("Nadpis:"), eNadpis);
   pridej(QStringLiteral("Velikost písma nadpisu:"), eNadpisVelikostPisma);
-  m->addLayout(tlacitkaNadpisu, radek++, 1, 1, 2);
+  m->addLayout(tlacitkaNadpisu, radky[0]++, 1, 1, 2);
+  m = vpravo;
   for (const auto& [c, e] : {std::pair{eZobrazitKotyTerenu, ePopisKotaTerenu},
                              std::pair{eZobrazitSrovnavaciRovinu, ePopisSrovnavaciRovina},
                              std::pair{eZobrazitStaniceni, ePopisStaniceni},
@@ -226,8 +236,14 @@ TPrurezTerenemVTiskuForm::TPrurezTerenemVTiskuForm(QWidget* aParent)
     pridej({}, c, e);
   pridej({}, eZobrazitVyskuNaKoncich);
   pridej({}, eZobrazitBarevnyPrechod);
-  pridej(QStringLiteral("Krytí barevných přechodů [%]:"), ePrechodKryti);
+  // The cover beside its label under the switch it belongs to, and the descriptions as
+  // wide as they ask, however narrow the dialog opens.
+  auto* kryti = new QHBoxLayout;
+  kryti->addWidget(new QLabel(QStringLiteral("Krytí barevných přechodů [%]:"), r));
+  kryti->addWidget(ePrechodKryti, 1);
+  m->addLayout(kryti, radky[1]++, 1, 1, 2);
   pridej({}, eHlavniCaraBarvaBgra, eOstatniCaryBarvaBgra);
+  m->setColumnMinimumWidth(2, ePopisKotaTerenu->sizeHint().width());
 
   connect(ePevneMeritkoDelka, &QButtonGroup::idClicked, this, [this] { ObnovAkceMeritek(); });
   connect(eMeritkoDelka, &QComboBox::editTextChanged, this, [this] {

@@ -9,7 +9,14 @@
 #include <QPushButton>
 
 TStavbyForm::TStavbyForm(const QString& aTitulek, QWidget* aParent)
-    : TVecForm(aTitulek, aParent), fMrizka(new QGridLayout(pHlavni)) {}
+    : TVecForm(aTitulek, aParent), fSloupce(pHlavni) {
+  DalsiSloupec();
+}
+
+void TStavbyForm::DalsiSloupec() {
+  fMrizka = fSloupce.Dalsi();
+  fRadek = 0;
+}
 
 TStavbyForm::~TStavbyForm() = default;
 

@@ -8,6 +8,7 @@
 #include "editors/frSrafovani.h"
 #include "elements/SrafovaniVPudorysu.h"
 #include "resources/Material.h"
+#include "widgets/SloupceStranky.h"
 
 #include <memory>
 #include <vector>
@@ -31,6 +32,9 @@ protected:
   TfrSrafovaniFrame* PridejSrafovani();
   // A whole row of the grid.
   void PridejRadek(QWidget* aPrvek);
+  // What follows goes into a new column to the right, so that a dialog with many boxes
+  // fits a laptop's screen without scrolling.
+  void DalsiSloupec();
   // Writes through aZapis, tells the elements also when it failed, then closes with OK.
   template <class F>
   void ZapisAUkonci(F aZapis) {
@@ -44,11 +48,13 @@ protected:
     UkonciOK();
   }
 
-  QGridLayout* fMrizka;
+  // The grid of the current column.
+  QGridLayout* fMrizka = nullptr;
   int fRadek = 0;
 
 private:
   std::vector<std::unique_ptr<tMaterial>> fMaterialy;
+  tSloupceStranky fSloupce;
 };
 
 // The material of the first element combined with every other one's.

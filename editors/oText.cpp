@@ -26,7 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
-#include <QVBoxLayout>
+#include <QHBoxLayout>
 #include <cmath>
 #include <numbers>
 
@@ -195,25 +195,31 @@ TTextForm::TTextForm(QWidget* aParent) : TVecForm(QStringLiteral("Text"), aParen
   radek("&Šířka:", eMaxSirka, 0);
   radek("V&ýška:", eMaxVyska, 2);
   ++r;
+  // The angle's dial beside the angle and the spacings, the groups of options side by
+  // side and the switches in two columns, so that the dialog fits a laptop's screen.
   radek("Ú&hel:", eUhel, 0);
-  m->addWidget(Rotace, r++, 2, 1, 2);
+  m->addWidget(Rotace, r++, 2, 3, 2);
   radek("&Řádkování (%):", eRadkovani, 0);
-  radek("&Mezera (%):", eOdsazeniRameckuProcent, 2);
   ++r;
-  auto* sloupec = new QVBoxLayout;
-  sloupec->addWidget(VytvorVolby(pHlavni, QStringLiteral("&Zarovnání vodorovně:"),
+  radek("&Mezera (%):", eOdsazeniRameckuProcent, 0);
+  ++r;
+  auto* skupiny = new QHBoxLayout;
+  skupiny->addWidget(VytvorVolby(pHlavni, QStringLiteral("&Zarovnání vodorovně:"),
                                  {"doleva", "na střed", "doprava", "do bloku"}, "eZarovnaniX", false, eZarovnaniX));
-  sloupec->addWidget(VytvorVolby(pHlavni, QStringLiteral("&Zarovnání svisle:"), {"nahoru", "na střed", "dolů"},
-                                 "eZarovnaniY", false, eZarovnaniY));
-  m->addLayout(sloupec, r, 0, 1, 2);
+  skupiny->addWidget(VytvorVolby(pHlavni, QStringLiteral("&Zarovnání svisle:"), {"nahoru", "na střed", "dolů"},
+                                 "eZarovnaniY", false, eZarovnaniY), 0, Qt::AlignTop);
   auto* styl = new QGroupBox(QStringLiteral("&Styl:"), pHlavni);
-  auto* ls = new QVBoxLayout(styl);
-  for (QCheckBox* c : {eTucne, eKurziva, ePodtrzene, eSkrtnute, eVsechnaVelka}) ls->addWidget(c);
-  m->addWidget(styl, r++, 2, 1, 2);
-  for (QCheckBox* c : {eZalomit, eOriznout, eRamecek, eRamecekTesneKolemTextu, eVynaseci}) m->addWidget(c, r++, 0, 1, 2);
+  auto* ls = new QGridLayout(styl);
+  QCheckBox* const stylPisma[] = {eTucne, eKurziva, ePodtrzene, eSkrtnute, eVsechnaVelka};
+  for (int i = 0; i < 5; ++i) ls->addWidget(stylPisma[i], i % 3, i / 3);
+  skupiny->addWidget(styl, 1);
+  m->addLayout(skupiny, r++, 0, 1, 4);
+  QCheckBox* const volby[] = {eZalomit, eOriznout, eRamecek, eRamecekTesneKolemTextu, eVynaseci};
+  for (int i = 0; i < 5; ++i) m->addWidget(volby[i], r + i % 3, i / 3 * 2, 1, 2);
+  r += 3;
   m->addWidget(new QLabel(QStringLiteral("Značka na konci čáry:"), pHlavni), r, 0);
-  m->addWidget(frZnackaNaKonciCary, r++, 1);
-  radek("Velikost značky:", eVelikostZnacky, 0);
+  m->addWidget(frZnackaNaKonciCary, r, 1);
+  radek("Velikost značky:", eVelikostZnacky, 2);
   ++r;
   m->addWidget(ePozadiBarva, r, 0);
   m->addWidget(bBarva, r++, 1);

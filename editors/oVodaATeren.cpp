@@ -299,6 +299,7 @@ TKamenForm::TKamenForm(QWidget* aParent) : TStavbyForm(QStringLiteral("Kámen"),
   ePovolitDratene3D = Zaskrtavatko(
       "ePovolitDratene3D",
       "Povolit pro tento prvek obtažení hran ve 3D? (Velké množství čar obvykle nevypadá dobře.)");
+  DalsiSloupec();
   frSrafovani = PridejSrafovani();
 }
 

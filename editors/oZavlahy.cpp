@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -124,7 +125,12 @@ TZavlahaPostrikovacForm::TZavlahaPostrikovacForm(QWidget* aParent)
   Pages->setObjectName(QStringLiteral("Pages"));
   auto* pgZakladni = new QWidget;
   pgZakladni->setObjectName(QStringLiteral("pgZakladni"));
-  auto* f = new QFormLayout(pgZakladni);
+  // Two columns, so that the dialog fits a laptop's screen.
+  auto* sloupce = new QHBoxLayout(pgZakladni);
+  auto* f = new QFormLayout;
+  auto* f2 = new QFormLayout;
+  sloupce->addLayout(f);
+  sloupce->addLayout(f2);
   eVyrobce = new QComboBox;
   eVyrobce->setObjectName(QStringLiteral("eVyrobce"));
   eVyrobce->setEditable(true);
@@ -165,16 +171,16 @@ TZavlahaPostrikovacForm::TZavlahaPostrikovacForm(QWidget* aParent)
   eDelka = Edit(obdelnik, "eDelka", QStringLiteral("Délka [m]:"));
   pVlastnostiPostrikovace->addTab(pgKruh, QStringLiteral("Vlastnosti kruhového postřikovače"));
   pVlastnostiPostrikovace->addTab(pgObdelnik, QStringLiteral("Vlastnosti obdélníkového postřikovače"));
-  f->addRow(pVlastnostiPostrikovace);
-  eDosah = Edit(f, "eDosah", QStringLiteral("Vzdálenost pro připojování potrubí [m]:"));
-  eVelikostVPudoryse = Edit(f, "eVelikostVPudoryse", QStringLiteral("Velikost postřikovače v půdorysu [m]:"));
+  f2->addRow(pVlastnostiPostrikovace);
+  eDosah = Edit(f2, "eDosah", QStringLiteral("Vzdálenost pro připojování potrubí [m]:"));
+  eVelikostVPudoryse = Edit(f2, "eVelikostVPudoryse", QStringLiteral("Velikost postřikovače v půdorysu [m]:"));
   eSekce = SeznamSekci();
-  f->addRow(QStringLiteral("&Sekce:"), eSekce);
+  f2->addRow(QStringLiteral("&Sekce:"), eSekce);
   auto* prevzit = new QPushButton(QStringLiteral("Načíst z databáze..."));
   prevzit->setObjectName(QStringLiteral("AdvGlowButton4"));
   prevzit->setToolTip(QStringLiteral("Načíst parametry z databáze postřikovačů..."));
   connect(prevzit, &QPushButton::clicked, this, SHlasenimChyb([this] { aPrevzitExecute(); }));
-  f->addRow(prevzit);
+  f2->addRow(prevzit);
   frKoty = RamecPopisku();
   Pages->addTab(pgZakladni, QStringLiteral("Základní vlastnosti"));
   Pages->addTab(frKoty, QStringLiteral("Popisky"));

@@ -8,8 +8,10 @@
 
 namespace {
 
-// Title bar, button panel and margins that the page area leaves room for.
-constexpr int RezervaDialogu = 168;
+// The desktop's panel that the work area of a 1366 × 768 screen leaves out, and the title
+// bar, button panel and margins that the page area leaves room for within the work area.
+constexpr int PanelPlochy = 40;
+constexpr int RezervaDialogu = 100;
 
 class tPosuvnaPlocha : public QScrollArea {
 public:
@@ -31,10 +33,19 @@ private:
   }
 };
 
+// The frameless scroll area holding aObsah, which it stretches to its viewport.
+QScrollArea* Drz(QScrollArea* aPlocha, QWidget* aObsah) {
+  aPlocha->setObjectName(aObsah->objectName() + QStringLiteral("Plocha"));
+  aPlocha->setFrameShape(QFrame::NoFrame);
+  aPlocha->setWidgetResizable(true);
+  aPlocha->setWidget(aObsah);
+  return aPlocha;
+}
+
 }  // namespace
 
 QSize NejvetsiPlochaDialogu() {
-  QSize max(1366 - 66, 768 - RezervaDialogu);
+  QSize max(1366 - 66, 768 - PanelPlochy - RezervaDialogu);
   if (const QScreen* obrazovka = QGuiApplication::primaryScreen()) {
     const QSize volno = obrazovka->availableGeometry().size();
     max = max.boundedTo(QSize(volno.width() - 66, volno.height() - RezervaDialogu));
@@ -42,11 +53,6 @@ QSize NejvetsiPlochaDialogu() {
   return max.expandedTo(QSize(200, 200));
 }
 
-QScrollArea* PosuvnaPlocha(QWidget* aObsah, QWidget* aRodic) {
-  auto* plocha = new tPosuvnaPlocha(aRodic);
-  plocha->setObjectName(aObsah->objectName() + QStringLiteral("Plocha"));
-  plocha->setFrameShape(QFrame::NoFrame);
-  plocha->setWidgetResizable(true);
-  plocha->setWidget(aObsah);
-  return plocha;
-}
+QScrollArea* PosuvnaPlocha(QWidget* aObsah, QWidget* aRodic) { return Drz(new tPosuvnaPlocha(aRodic), aObsah); }
+
+QScrollArea* PosuvnaStranka(QWidget* aStranka) { return Drz(new QScrollArea, aStranka); }

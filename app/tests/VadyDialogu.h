@@ -1,11 +1,13 @@
 // What a user meets in a dialog: one whose smallest size does not fit the work area of a
 // 1366 × 768 screen (its OK and Storno are off the screen), a shown dialog that reaches
-// past its screen's work area or whose buttons need scrolling to reach, or a label that
-// shows an ampersand instead of underlining the access key of the control it names.
+// past its screen's work area or has a button (its OK and Storno or any other) that needs
+// scrolling to reach, or a label that shows an ampersand instead of underlining the access
+// key of the control it names.
 #pragma once
 
 #include "platform/PopiskyKlaves.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -19,19 +21,32 @@
 inline constexpr int NejvyssiDialog = 768 - 40 - 30;
 inline constexpr int NejsirsiDialog = 1366;
 
-// The button lies whole in every widget around it up to the dialog and in no scrolled area.
-inline bool ViditelneBezPosunu(const QWidget& aTlacitko, const QWidget& aDialog) {
+// The widget around the button, up to the dialog, that hides part of it: the dialog, a
+// scroll area's viewport whose visible part the button leaves, or any other; none where
+// the button lies whole in sight.
+inline const QWidget* CoZakryva(const QWidget& aTlacitko, const QWidget& aDialog) {
   QRect kde = aTlacitko.rect();
   for (const QWidget* w = &aTlacitko; w != &aDialog; w = w->parentWidget()) {
     const QWidget* rodic = w->parentWidget();
-    if (!rodic) return false;
-    if (qobject_cast<const QAbstractScrollArea*>(rodic->parentWidget()) &&
-        static_cast<const QAbstractScrollArea*>(rodic->parentWidget())->viewport() == rodic)
-      return false;
+    if (!rodic) return w;
     kde.translate(w->pos());
-    if (!rodic->rect().contains(kde)) return false;
+    if (!rodic->rect().contains(kde)) return rodic;
   }
-  return true;
+  return nullptr;
+}
+
+// The button lies in a scroll area's viewport, which could scroll it away.
+inline bool VPosuvnePlose(const QWidget& aTlacitko, const QWidget& aDialog) {
+  for (const QWidget* w = aTlacitko.parentWidget(); w && w != &aDialog; w = w->parentWidget()) {
+    const auto* plocha = qobject_cast<const QAbstractScrollArea*>(w->parentWidget());
+    if (plocha && plocha->viewport() == w) return true;
+  }
+  return false;
+}
+
+// The button lies whole in every widget around it up to the dialog and in no scrolled area.
+inline bool ViditelneBezPosunu(const QWidget& aTlacitko, const QWidget& aDialog) {
+  return !VPosuvnePlose(aTlacitko, aDialog) && !CoZakryva(aTlacitko, aDialog);
 }
 
 // The buttons that close a dialog: its button boxes and the OK, Storno and Zavřít buttons.
@@ -66,6 +81,15 @@ inline QStringList VadyDialogu(QWidget& aDialog) {
     for (const QWidget* t : TlacitkaDialogu(aDialog))
       if (!ViditelneBezPosunu(*t, aDialog))
         vady << kde + QStringLiteral(": tlačítka %1 nejsou vidět bez posouvání").arg(t->objectName());
+    // Every button a user may press is in sight as the dialog opens, none below a scroll
+    // bar or past the dialog's edge.
+    for (const QAbstractButton* b : aDialog.findChildren<QAbstractButton*>()) {
+      const QWidget* zakryva = b->isVisibleTo(&aDialog) ? CoZakryva(*b, aDialog) : nullptr;
+      if (zakryva)
+        vady << kde + QStringLiteral(": tlačítko \"%1\" (%2) skrývá %3 %4")
+                          .arg(b->text(), b->objectName(), QString::fromLatin1(zakryva->metaObject()->className()),
+                               zakryva->objectName());
+    }
   }
   for (const QLabel* l : aDialog.findChildren<QLabel*>())
     if (!l->buddy() && l->textFormat() != Qt::RichText && !Qt::mightBeRichText(l->text()) &&

@@ -27,8 +27,10 @@
 #include "platform/Vyjimky.h"
 #include "project/Projekt.h"
 #include "printing/NahledReportu.h"
+#include "resources/Material.h"
 #include "project/VlastnenePrvky.h"
 #include "widgets/InfoProjektuForm.h"
+#include "widgets/MaterialVyberForm.h"
 #include "widgets/NovinkyForm.h"
 
 #include <gtest/gtest.h>
@@ -117,13 +119,16 @@ TEST_P(VsechnyDialogyVeScene, SeVejdouAPopiskyPojmenujiOvladace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sceny, VsechnyDialogyVeScene,
-                         ::testing::Values(tScena::BezOkna, tScena::PudorysSVyberem, tScena::Rozvrzeni));
+                         ::testing::Values(tScena::BezOkna, tScena::PudorysSVyberem, tScena::Rozvrzeni, tScena::Teren));
 
 // The dialogs that the scenes above do not reach: those opened from other dialogs (the
 // record editor of the databank on its own photos' page, the WMS server's settings and
-// the address of a server of one's own), at start-up, while printing or importing, the
-// preparation of all tree models at once with a gauge for each of eight threads, and the
-// step-by-step dialogs of the S-JTSK points (every step's labels are there from the start).
+// the address of a server of one's own, the material chooser of a construction's material
+// button), at start-up, while printing or importing, the preparation of all tree models at
+// once with a gauge for each of eight threads, and the step-by-step dialogs of the S-JTSK
+// points (every step's labels are there from the start). The camera's window "Fotografie"
+// of the tree inventory is reached by neither: it opens only on a camera that the platform
+// offers, and a test machine has none.
 TEST(VsechnyDialogyMimoPrikazy, SeVejdouAPopiskyPojmenujiOvladace) {
   const std::function<std::unique_ptr<QDialog>()> dialogy[] = {
       [] { return std::make_unique<TTiskPudorysuForm>(); },
@@ -144,6 +149,12 @@ TEST(VsechnyDialogyMimoPrikazy, SeVejdouAPopiskyPojmenujiOvladace) {
         return editor;
       },
       [] { return std::make_unique<ToPripojeneWmsForm>(); },
+      []() -> std::unique_ptr<QDialog> {
+        static tMaterial material;
+        auto vyber = std::make_unique<TMaterialVyberForm>();
+        vyber->Nastav(&material);
+        return vyber;
+      },
       [] { return std::make_unique<TWmsServerDetForm>(); },
       [] { return std::make_unique<TModelStromuPripravaForm>(nullptr, 8); },
   };
