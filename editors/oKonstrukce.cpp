@@ -133,6 +133,7 @@ std::unique_ptr<iEditorPrvku> VytvorEditorKonstrukce(Word aKod) {
     case kpZidka: return std::make_unique<TZidkaForm>();
     case kpTrelaz: return std::make_unique<TTrelazForm>();
     case kpPodezdenyPlot: return std::make_unique<TPodezdenyPlotForm>();
+    case kpKos: return std::make_unique<TKosForm>();
     case kpLampa: return std::make_unique<TLampaForm>();
     case kpLavicka: return std::make_unique<TLavickaForm>();
     case kpHoupacka: return std::make_unique<THoupackaForm>();

@@ -20,6 +20,9 @@ namespace {
 
 constexpr const char* TipNadTerenemMobiliare =
     "Zadejte, jak vysoko nad terénem má být prvek zobrazen (např. pro jeho umístění na střešní zahradě apod.)";
+// The lamp and the bin say "její".
+constexpr const char* TipNadTerenemJeji =
+    "Zadejte, jak vysoko nad terénem má být prvek zobrazen (např. pro její umístění na střešní zahradě apod.)";
 
 }  // namespace
 
@@ -28,15 +31,62 @@ SmallInt OmezPocetStranKolotoce(Integer aPocet) {
   return static_cast<SmallInt>(std::min(aPocet, 100));
 }
 
+// ---- waste bin
+
+TKosForm::TKosForm(QWidget* aParent) : TKonstrukceForm(QStringLiteral("Odpadkový koš"), aParent) {
+  eVyska = Edit("eVyska", "&Výška:");
+  eSirka = Edit("eSirka", "&Šířka:");
+  eDelka = Edit("eDelka", "&Délka:");
+  // The boxes are read in this order, so a bad width is the one reported first.
+  fCisla = {CisloPole<tKos>(eSirka, &tKos::Sirka), CisloPole<tKos>(eVyska, &tKos::Vyska),
+            CisloPole<tKos>(eDelka, &tKos::Delka),
+            CisloPole<tKos>(Edit("eNadTerenem", "Nad terénem:", TipNadTerenemJeji), &tKos::NadTerenem)};
+  eKulaty = PridejVolby("eKulaty", "Tvar:", {"obdélníkový", "kulatý"});
+  Mat = PridejMaterial("Mat", "&Materiál...", mMaterial);
+  frSrafovani = PridejSrafovani("frSrafovani");
+  connect(eKulaty, &QButtonGroup::idClicked, this, [this] { PovolDelku(); });
+  eVyska->setFocus();
+}
+
+// A round bin has no length; a mixed shape keeps it editable.
+void TKosForm::PovolDelku() { eDelka->setEnabled(eKulaty->checkedId() != 1); }
+
+void TKosForm::showEvent(QShowEvent* e) {
+  TKonstrukceForm::showEvent(e);
+  PovolDelku();
+}
+
+void TKosForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
+  TVecForm::Nastav(av, aOkno, aNovy);
+  const tSmiseneHodnoty<tKos> h(*this);
+  if (!h.Prvni()) return;
+  NastavCisla(h, fCisla);
+  VyberVolbu(eKulaty, h.Shodne([](auto& p) { return p.Kulaty; }) ? static_cast<int>(h.Prvni()->Kulaty) : -1);
+  NastavMaterial(h, *mMaterial, Mat, [](auto& p) -> const tMaterial& { return *p.Material; });
+  std::vector<const tSrafovaniVPudoryseObj*> s;
+  for (const tKos* p : h.Prvky) s.push_back(p->Srafovani.get());
+  NastavSrafovaniRamce(frSrafovani, s);
+  PovolDelku();
+}
+
+void TKosForm::OKClick() {
+  CtiCisla(fCisla);
+  const Boolean material = JeMaterialZadan(*mMaterial);
+  ZapisKonstrukce<tKos>(*this, [&](tKos& p) {
+    ZapisCisla(p, fCisla);
+    if (eKulaty->checkedId() >= 0) p.Kulaty = eKulaty->checkedId() == 1;
+    if (material) PriradMaterial(*p.Material, *mMaterial);
+    frSrafovani->ZapisNastaveniDoPrvku(p.Srafovani.get());
+  });
+  UkonciOK();
+}
+
 // ---- lamp
 
 TLampaForm::TLampaForm(QWidget* aParent) : TKonstrukceForm(QStringLiteral("Lampa, osvětlení"), aParent) {
   fCisla = {CisloPole<tLampa>(Edit("eVyska", "&Výška:"), &tLampa::Vyska),
             CisloPole<tLampa>(Edit("ePrumer", "&Průměr:"), &tLampa::Prumer),
-            CisloPole<tLampa>(Edit("eNadTerenem", "Nad terénem:",
-                                   "Zadejte, jak vysoko nad terénem má být prvek zobrazen (např. pro její umístění na "
-                                   "střešní zahradě apod.)"),
-                              &tLampa::NadTerenem)};
+            CisloPole<tLampa>(Edit("eNadTerenem", "Nad terénem:", TipNadTerenemJeji), &tLampa::NadTerenem)};
   eTyp = PridejVolby("eTyp", "Typ:", {"uliční", "parková"});
   eSpodek = Zaskrtavatko("eSpodek", "Kryt patky");
 }

@@ -4,11 +4,34 @@
 
 #include "editors/oKonstrukce.h"
 
+class tKos;
 class tLampa;
 class tLavicka;
 class tHoupacka;
 class tKolotoc;
 class tProlezacka;
+
+class TKosForm : public TKonstrukceForm {
+  Q_OBJECT
+public:
+  explicit TKosForm(QWidget* aParent = nullptr);
+  void Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) override;
+
+  QLineEdit *eVyska, *eSirka, *eDelka;
+  QButtonGroup* eKulaty;
+  tMaterial* mMaterial;
+  TfrMaterialUkazkaFrame* Mat;
+  TfrSrafovaniFrame* frSrafovani;
+
+protected:
+  void OKClick() override;
+  void showEvent(QShowEvent* e) override;
+
+private:
+  void PovolDelku();
+
+  std::vector<tCisloKonstrukce<tKos>> fCisla;
+};
 
 class TLampaForm : public TKonstrukceForm {
   Q_OBJECT

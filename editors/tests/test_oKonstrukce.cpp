@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,7 +36,7 @@ protected:
 }  // namespace
 
 TEST_F(DialogyKonstrukci, EveryConstructionHasItsDialogWithItsCaption) {
-  for (const Word kod : {kpHranice, kpPalisada, kpPlot, kpZidka, kpTrelaz, kpPodezdenyPlot, kpLampa, kpLavicka, kpHoupacka,
+  for (const Word kod : {kpHranice, kpPalisada, kpPlot, kpZidka, kpTrelaz, kpPodezdenyPlot, kpKos, kpLampa, kpLavicka, kpHoupacka,
                          kpKolotoc, kpProlezacka, kpSusak, kpSlunecnik, kpPraporek, kpObloukProRostliny, kpIngSite,
                          kpZavlahaPostrikovac, kpZavlahaPotrubi, kpZavlahaSpojka}) {
     SCOPED_TRACE(kod);
@@ -194,4 +195,51 @@ TEST_F(DialogyKonstrukci, SeveralBenchesKeepWhatDiffersUnlessItIsFilledIn) {
     EXPECT_TRUE(a->Operatko);
     EXPECT_FALSE(b->Operatko);
   }
+}
+
+// Three waste bins opened with the properties command: what differs stays as each bin
+// has it unless the user fills it in, and a round shape leaves no length to type.
+TEST_F(DialogyKonstrukci, WasteBinsOpenFromThePropertiesCommandAndKeepWhatDiffers) {
+  const tTestHlavniOkno hlavni;
+  NastavTovarnuEditoruPrvku(&TovarnaVsechEditoru());
+  tKos* kose[] = {Pridej<tKos>(), Pridej<tKos>(), Pridej<tKos>()};
+  kose[0]->Vyska = kose[1]->Vyska = 1, kose[2]->Vyska = 1.2;
+  kose[0]->Kulaty = false;
+  kose[1]->Material->SetTextInt(9);
+  for (tKos* k : kose) Projekt->Select(k, &Okno, true);
+  const auto upravit = [&](std::function<void(QDialog&)> aKrok) {
+    NaplanujModalniKrok([aKrok](QDialog& d) {
+      ASSERT_TRUE(dynamic_cast<TKosForm*>(&d));
+      aKrok(d);
+    });
+    Projekt->EDIT(&Okno);
+  };
+  upravit([](QDialog& d) {
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Odpadkový koš [3]"));
+    EXPECT_TRUE(Edit(d, "eVyska")->text().isEmpty());
+    EXPECT_EQ(Edit(d, "eSirka")->text(), QStringLiteral("0,4"));
+    for (const char* tvar : {"eKulaty0", "eKulaty1"})
+      EXPECT_FALSE(d.findChild<QRadioButton*>(QString::fromLatin1(tvar))->isChecked()) << tvar;
+    EXPECT_TRUE(Edit(d, "eDelka")->isEnabled());
+    KlikniOk(d);
+  });
+  EXPECT_EQ(kose[0]->Vyska, 1);
+  EXPECT_EQ(kose[2]->Vyska, 1.2);
+  EXPECT_FALSE(kose[0]->Kulaty);
+  EXPECT_TRUE(kose[1]->Kulaty);
+  EXPECT_EQ(kose[1]->Material->TextInt, 9);
+  EXPECT_NE(kose[0]->Material->TextInt, 9);
+  upravit([](QDialog& d) {
+    Edit(d, "eVyska")->setText(QStringLiteral("0,8"));
+    d.findChild<QRadioButton*>(QStringLiteral("eKulaty1"))->click();
+    EXPECT_FALSE(Edit(d, "eDelka")->isEnabled());
+    KlikniOk(d);
+  });
+  NastavTovarnuEditoruPrvku(nullptr);
+  for (tKos* k : kose) {
+    EXPECT_EQ(k->Vyska, 0.8);
+    EXPECT_TRUE(k->Kulaty);
+  }
+  EXPECT_EQ(kose[1]->Material->TextInt, 9);
+  EXPECT_EQ(PocetModalnichKroku(), 0);
 }
