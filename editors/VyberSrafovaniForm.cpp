@@ -9,10 +9,12 @@
 #include "elements/PouziteSrafy.h"
 #include "elements/SrafovaniVPudorysu.h"
 #include "resources/SrafovaniSeznam.h"
+#include "widgets/AkceFormulare.h"
 #include "widgets/BarevnyVzorek.h"
 #include "widgets/OvladaciPrvky.h"
 #include "widgets/frKryti.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,6 +51,26 @@ QSlider* Posuvnik(const QString& aJmeno, const QString& aNapoveda, int aPozice) 
   s->setPageStep(5);
   s->setValue(aPozice);
   return s;
+}
+
+// A button on each side of the track bar that moves it by a page.
+QHBoxLayout* PosuvnikSTlacitky(QSlider* aPosuvnik, QAction* aMensi, QAction* aVetsi) {
+  auto* l = new QHBoxLayout;
+  const auto tlacitko = [&](QAction* aAkce, const QString& aZnak, int aSmer) {
+    auto* b = new QToolButton;
+    b->setObjectName(QLatin1String("b") + aAkce->objectName().mid(1));
+    b->setText(aZnak);
+    b->setToolTip(aAkce->text());
+    b->setAutoRaise(true);
+    QObject::connect(b, &QToolButton::clicked, aAkce, &QAction::trigger);
+    QObject::connect(aAkce, &QAction::triggered, aPosuvnik,
+                     [aPosuvnik, aSmer] { aPosuvnik->setValue(aPosuvnik->value() + aSmer * aPosuvnik->pageStep()); });
+    return b;
+  };
+  l->addWidget(tlacitko(aMensi, QStringLiteral("−"), -1));
+  l->addWidget(aPosuvnik, 1);
+  l->addWidget(tlacitko(aVetsi, QStringLiteral("+"), 1));
+  return l;
 }
 
 // Checked or unchecked for agreeing values, grey for differing ones.
@@ -183,9 +205,13 @@ TVyberSrafovaniForm::TVyberSrafovaniForm(QWidget* aParent)
   auto* srafy = new QVBoxLayout;
   srafy->addWidget(new QLabel(QStringLiteral("Šrafy v kategorii:")));
   srafy->addWidget(grSrafy, 1);
+  aZmensit = VytvorAkci(this, "aZmensit", QStringLiteral("Zmenšit šrafy v náhledech"));
+  aZvetsit = VytvorAkci(this, "aZvetsit", QStringLiteral("Zvětšit šrafy v náhledech"));
+  aCtvereckyMensi = VytvorAkci(this, "aCtvereckyMensi", QStringLiteral("Zmenšit políčka se šrafami"));
+  aCtvereckyVetsi = VytvorAkci(this, "aCtvereckyVetsi", QStringLiteral("Zvětšit políčka se šrafami"));
   auto* posuvniky = new QHBoxLayout;
-  posuvniky->addWidget(eZvetseniUkazek);
-  posuvniky->addWidget(eVelikostCtverecku);
+  posuvniky->addLayout(PosuvnikSTlacitky(eZvetseniUkazek, aZmensit, aZvetsit));
+  posuvniky->addLayout(PosuvnikSTlacitky(eVelikostCtverecku, aCtvereckyMensi, aCtvereckyVetsi));
   srafy->addLayout(posuvniky);
 
   auto* gMinule = new QGroupBox(QStringLiteral("Naposledy použité:"));

@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
+class QAction;
 class QSlider;
 class QToolButton;
 class QTreeWidget;
@@ -63,6 +64,7 @@ public:
   QListWidget* grMinule;
   QSlider* eZvetseniUkazek;
   QSlider* eVelikostCtverecku;
+  QAction *aZmensit, *aZvetsit, *aCtvereckyMensi, *aCtvereckyVetsi;
 
   // The chosen pattern; empty when none is chosen or the settings differ in it.
   QString fNazevSrafy;

@@ -8,7 +8,10 @@
 #include "resources/SrafovaniSeznam.h"
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QRadioButton>
+#include <QSlider>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -139,4 +142,22 @@ TEST_F(Srafovani, TloustkaCary) {
   }
   t.Nastav(0, 100);
   EXPECT_EQ(t.eTloustkaCary->currentText(), QStringLiteral("vlasová"));
+}
+
+// The buttons beside the two track bars step them by a page and lay the cells out anew.
+TEST_F(Srafovani, TlacitkaUPosuvnikuMeniVelikostPolicekAUkazek) {
+  TVyberSrafovaniForm f;
+  const int bunka = f.grSrafy->gridSize().width();
+  f.findChild<QToolButton*>(QStringLiteral("bCtvereckyVetsi"))->click();
+  EXPECT_EQ(f.eVelikostCtverecku->value(), 55);
+  EXPECT_GT(f.grSrafy->gridSize().width(), bunka);
+  f.findChild<QToolButton*>(QStringLiteral("bCtvereckyMensi"))->click();
+  f.findChild<QToolButton*>(QStringLiteral("bCtvereckyMensi"))->click();
+  EXPECT_EQ(f.eVelikostCtverecku->value(), 45);
+  EXPECT_LT(f.grSrafy->gridSize().width(), bunka);
+  f.findChild<QToolButton*>(QStringLiteral("bZmensit"))->click();
+  EXPECT_EQ(f.eZvetseniUkazek->value(), 47);
+  f.findChild<QToolButton*>(QStringLiteral("bZvetsit"))->click();
+  f.findChild<QToolButton*>(QStringLiteral("bZvetsit"))->click();
+  EXPECT_EQ(f.eZvetseniUkazek->value(), 57);
 }
