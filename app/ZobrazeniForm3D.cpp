@@ -220,6 +220,10 @@ void TZobrazeniForm3D::keyPressEvent(QKeyEvent* aUdalost) {
 // ---- axonometry
 
 TZobrazeniAxonForm::TZobrazeniAxonForm(tProjekt& aProjekt, QWidget* aParent) : TZobrazeniForm3D(aProjekt, aParent) {
+  NastavVychoziObsluhu();
+}
+
+void TZobrazeniAxonForm::NastavVychoziObsluhu() {
   switch (Konfigurace().Leve3D) {
     case 1: NovaObsluha = &VytvorObsluhu<tZmenaMeritkaAxonometrie>; break;
     case 2: NovaObsluha = &VytvorObsluhu<tPosunVykresuAxonometrie>; break;
@@ -310,6 +314,12 @@ tTridaObsluhy TZobrazeniAxonForm::ObsluhaTlacitka(Qt::MouseButton aTlacitko) con
 }
 
 Boolean TZobrazeniAxonForm::KlavesaOkna(const QKeyEvent& aUdalost) {
+  // Esc gives the left button back its tool from the settings, and the tool menu shows it.
+  if (aUdalost.key() == Qt::Key_Escape) {
+    NastavVychoziObsluhu();
+    if (TMainForm* hlavni = TMainForm::Instance()) hlavni->NastavOvladaciPrvky(this);
+    return true;
+  }
   const std::optional<Integer> otoc = NajdiKlavesu(aUdalost, {{Qt::Key_Left, Ctrl, -10},
                                                    {Qt::Key_Right, Ctrl, 10},
                                                    {Qt::Key_Left, Ctrl | Shift, -1},

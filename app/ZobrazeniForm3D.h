@@ -69,6 +69,8 @@ public:
   void PosunZobrazeni(Double dx, Double dy) override;
   void CentrClick() override;
   void PrepocitejPlatno(Boolean aPrekreslit) override;
+  // The left button's tool the settings choose for axonometries.
+  void NastavVychoziObsluhu();
 
 protected:
   void VykresliGl(const QRect& aRect, Boolean& aPrerusil) override;

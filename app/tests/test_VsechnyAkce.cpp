@@ -12,6 +12,7 @@
 #include "app/tests/ScenyHlavnihoOkna.h"
 #include "canvas/ParAxonometrie.h"
 #include "canvas/Platno.h"
+#include "core/Konfigurace.h"
 #include "elements/JednoduchePrvky.h"
 #include "platform/Vyjimky.h"
 #include "printing/RozvrzeniTisku.h"
@@ -306,6 +307,18 @@ TEST_F(VsechnyAkce, NastrojeAxonometrieZNabidky) {
   tlacitkoUkazuje(otaceni);
   tahni();
   EXPECT_NE(okno->Axon().Otoceni, u);
+  // Esc gives the left button back the tool the settings choose for 3D.
+  posun->trigger();
+  const auto leve3D = Konfigurace().Leve3D;
+  Konfigurace().Leve3D = 0;
+  QTest::keyClick(okno, Qt::Key_Escape);
+  EXPECT_TRUE(otaceni->isChecked());
+  tlacitkoUkazuje(otaceni);
+  Konfigurace().Leve3D = 2;
+  QTest::keyClick(okno, Qt::Key_Escape);
+  EXPECT_TRUE(posun->isChecked());
+  tlacitkoUkazuje(posun);
+  Konfigurace().Leve3D = leve3D;
 }
 
 // Printing from a plan or a terrain explains the way through a print layout; a layout
