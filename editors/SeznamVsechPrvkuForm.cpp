@@ -7,6 +7,7 @@
 #include "platform/Aplikace.h"
 #include "project/NastaveniProjektu.h"
 #include "project/Projekt.h"
+#include "widgets/MrizkaSeznamu.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -97,6 +98,7 @@ TSeznamVsechPrvkuForm::TSeznamVsechPrvkuForm(QWidget* aParent)
   for (int i = 0; i < static_cast<int>(std::size(Sloupce)); ++i) {
     GrSeznamVsechPrvku->setHorizontalHeaderItem(i, new QTableWidgetItem(QString::fromUtf16(Sloupce[i].Nadpis)));
     GrSeznamVsechPrvku->setColumnWidth(i, Sloupce[i].Sirka);
+    RozsirSloupecNaNadpis(*GrSeznamVsechPrvku, i);
   }
   hlavni->addWidget(GrSeznamVsechPrvku, 1);
 

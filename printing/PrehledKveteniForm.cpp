@@ -12,6 +12,7 @@
 #include "project/PrehledKveteni.h"
 #include "project/Projekt.h"
 #include "widgets/BarevnyVzorek.h"
+#include "widgets/MrizkaSeznamu.h"
 #include "widgets/OvladaciPrvky.h"
 
 #include <QCheckBox>
@@ -234,6 +235,7 @@ void TPrehledKveteniForm::ObnovPrehled() {
   GrPrehledKveteni->setHorizontalHeaderLabels({ZobrazitZkratky ? QStringLiteral("Zkratka") : QStringLiteral("Číslo"),
                                                QStringLiteral("Název"), QStringLiteral("Výška"),
                                                QStringLiteral("Stanovištní okruhy"), QStringLiteral("Kvetení (1. - 12.)")});
+  for (int s = 0; s < 4; ++s) RozsirSloupecNaNadpis(*GrPrehledKveteni, s);
   // Columns that will not print show grey.
   const bool tisknout[] = {n.UvadetCislo, true, n.UvadetVysku, n.UvadetStanovistniOkruhy};
   for (int r = 0; r < pocet; ++r) {

@@ -40,3 +40,10 @@ inline void PripravMrizkuSeznamu(QTableWidget& aGrid, const QStringList& aHlavic
   for (int r = 1; r < aGrid.rowCount(); ++r)
     for (int s = 0; s < aHlavicka.size(); ++s) BunkaSeznamu(aGrid, r, s, QString());
 }
+
+// Widens a column narrower than its heading: widths chosen for another font never cut a
+// heading.
+inline void RozsirSloupecNaNadpis(QTableWidget& aGrid, int aSloupec) {
+  const int nadpis = aGrid.horizontalHeader()->sectionSizeHint(aSloupec);
+  if (aGrid.columnWidth(aSloupec) < nadpis) aGrid.setColumnWidth(aSloupec, nadpis);
+}

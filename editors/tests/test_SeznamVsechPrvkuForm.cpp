@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -62,6 +63,9 @@ TEST_F(SeznamVsechPrvkuForm, ShowsTheRowsOfTheProjectsChoiceWithTheirFormats) {
     EXPECT_TRUE(Text(t, 2, 11).isEmpty()) << "a sprinkler has no area";
     EXPECT_TRUE(Text(t, 0, 5).isEmpty()) << "no geographic position";
     EXPECT_EQ(t->item(0, 1)->textAlignment() & Qt::AlignRight, Qt::AlignRight);
+    // Every heading shows whole, "X (lokální)" and "Zeměpisná šířka" too.
+    for (int s = 0; s < t->columnCount(); ++s)
+      EXPECT_GE(t->columnWidth(s), t->horizontalHeader()->sectionSizeHint(s)) << t->horizontalHeaderItem(s)->text().toStdString();
     StiskniEsc(o);
   });
   Konfigurace().DesMistaSouradnic = mista;

@@ -22,6 +22,8 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
+
 namespace {
 
 using N = tPrehledKveteni_Nastaveni;
@@ -74,6 +76,9 @@ TEST_F(PrehledKveteniForm, ThePlantChoiceRebuildsTheRowsAndOkKeepsTheSettings) {
               EXPECT_TRUE(o.eZpracovatVsechny->isChecked());
               ASSERT_EQ(o.GrPrehledKveteni->rowCount(), 1);
               EXPECT_EQ(o.GrPrehledKveteni->item(0, 1)->text(), QStringLiteral("Aster amellus"));
+              // The headings show whole, "Stanovištní okruhy" too.
+              for (int s = 0; s < 4; ++s)
+                EXPECT_GE(o.GrPrehledKveteni->columnWidth(s), o.GrPrehledKveteni->horizontalHeader()->sectionSizeHint(s)) << s;
               o.eZahrnoutDreviny->click();
               EXPECT_EQ(o.GrPrehledKveteni->rowCount(), 2);
               o.eZahrnoutKvetiny->click();
