@@ -104,6 +104,7 @@ TOblohaVyberForm::TOblohaVyberForm(QWidget* aParent)
   grOblohy->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grOblohy->setItemDelegate(new tBunkaOblohy(*this));
   connect(grOblohy, &QTableWidget::cellDoubleClicked, this, [this] { aOkExecute(); });
+  btnOk->setShortcut(Qt::Key_F9);
   auto* sloupec = new QVBoxLayout(pHlavni);
   sloupec->setContentsMargins(0, 0, 0, 0);
   sloupec->addWidget(grOblohy);

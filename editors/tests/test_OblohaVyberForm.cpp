@@ -100,4 +100,13 @@ TEST_F(OblohaVyber, DvojklikVybereEscNechaVyber) {
   QTest::keyClick(&f, Qt::Key_Escape);
   EXPECT_EQ(f.ModalResult(), mrCancel);
   EXPECT_EQ(f.vyb_CisloOblohy, 10);
+  // F9 chooses the current picture as OK does.
+  f.show();
+  QApplication::setActiveWindow(&f);
+  f.grOblohy->setCurrentCell(5, 2);
+  QTest::keyClick(f.windowHandle(), Qt::Key_F9);
+  // The button's shortcut presses it the way a click does, a moment later.
+  QTest::qWait(200);
+  EXPECT_EQ(f.ModalResult(), mrOk);
+  EXPECT_EQ(f.vyb_CisloOblohy, 17);
 }
