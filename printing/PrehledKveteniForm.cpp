@@ -104,7 +104,8 @@ TPrehledKveteniForm::TPrehledKveteniForm(QWidget* aParent)
   eBarvaTabulky->NastavCaption(QStringLiteral("Barva tabulky"));
   eBarvaOhraniceni = new tBarva;
   eBarvaOhraniceni->NastavCaption(QStringLiteral("Ohraničení barev kvetení"));
-  for (tBarva* b : {eBarvaTabulky, eBarvaOhraniceni}) b->setMinimumHeight(24);
+  // Both swatches keep their captions whole, "Ohraničení barev kvetení" too.
+  for (tBarva* b : {eBarvaTabulky, eBarvaOhraniceni}) b->setMinimumSize(b->sizeHint().width(), 24);
   eZnakKveteni = new QComboBox;
   eZnakKveteni->setObjectName(QStringLiteral("eZnakKveteni"));
   eZnakKveteni->setEditable(true);

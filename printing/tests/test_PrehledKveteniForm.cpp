@@ -15,6 +15,7 @@
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 #include "testing/TestSupport.h"
+#include "widgets/BarevnyVzorek.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,6 +77,7 @@ TEST_F(PrehledKveteniForm, ThePlantChoiceRebuildsTheRowsAndOkKeepsTheSettings) {
               EXPECT_TRUE(o.eZpracovatVsechny->isChecked());
               ASSERT_EQ(o.GrPrehledKveteni->rowCount(), 1);
               EXPECT_EQ(o.GrPrehledKveteni->item(0, 1)->text(), QStringLiteral("Aster amellus"));
+              EXPECT_GE(o.eBarvaOhraniceni->width(), o.eBarvaOhraniceni->sizeHint().width()) << "the swatch's caption whole";
               // The headings show whole, "Stanovištní okruhy" too.
               for (int s = 0; s < 4; ++s)
                 EXPECT_GE(o.GrPrehledKveteni->columnWidth(s), o.GrPrehledKveteni->horizontalHeader()->sectionSizeHint(s)) << s;
