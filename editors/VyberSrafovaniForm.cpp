@@ -284,6 +284,12 @@ TVyberSrafovaniForm::TVyberSrafovaniForm(QWidget* aParent)
 
 TVyberSrafovaniForm::~TVyberSrafovaniForm() = default;
 
+void TVyberSrafovaniForm::showEvent(QShowEvent* aUdalost) {
+  TVzorBezPaneluOkForm::showEvent(aUdalost);
+  NastavFokusBezChyby(eMeritko);
+  eMeritko->lineEdit()->selectAll();
+}
+
 Integer TVyberSrafovaniForm::IdVybraneKategorie() const {
   const QTreeWidgetItem* uzel = eKategorie->currentItem();
   return uzel ? uzel->data(0, RoleIndex).toInt() : -1;

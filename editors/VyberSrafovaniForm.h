@@ -76,6 +76,8 @@ public:
 protected:
   // A double click on a kind button confirms it.
   bool eventFilter(QObject* aObjekt, QEvent* aUdalost) override;
+  // The scale is what one types first.
+  void showEvent(QShowEvent* aUdalost) override;
 
 private:
   void VyberKategorii(Integer aId);

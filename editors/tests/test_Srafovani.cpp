@@ -8,6 +8,7 @@
 #include "resources/SrafovaniSeznam.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSlider>
@@ -160,4 +161,14 @@ TEST_F(Srafovani, TlacitkaUPosuvnikuMeniVelikostPolicekAUkazek) {
   f.findChild<QToolButton*>(QStringLiteral("bZvetsit"))->click();
   f.findChild<QToolButton*>(QStringLiteral("bZvetsit"))->click();
   EXPECT_EQ(f.eZvetseniUkazek->value(), 57);
+}
+
+// The picker opens with the scale ready to be typed over.
+TEST_F(Srafovani, VyberOtevreMeritkoSOznacenymTextem) {
+  TVyberSrafovaniForm f;
+  tSrafovaniVPudoryseObj s = Vzor(srVzor);
+  f.Nastav(&s, nullptr);
+  f.show();
+  EXPECT_EQ(f.focusWidget(), f.eMeritko);
+  EXPECT_EQ(f.eMeritko->lineEdit()->selectedText(), QStringLiteral("2"));
 }
