@@ -6,6 +6,7 @@
 #include "inventory/frKodInventarizace.h"
 #include "widgets/OvladaciPrvky.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -141,9 +142,20 @@ TfrZasahyFrame::TfrZasahyFrame(QWidget* aParent)
   l->addWidget(new QLabel(QStringLiteral("Navrhované zásahy a ošetření:")));
   l->addWidget(grZasahy, 1);
   l->addLayout(tlacitka);
-  connect(aPridat, &QPushButton::clicked, this, [this] { aPridatExecute(); });
-  connect(aUpravit, &QPushButton::clicked, this, [this] { aUpravitExecute(); });
-  connect(aOdstranit, &QPushButton::clicked, this, [this] { aOdstranitExecute(); });
+  // The grid's popup menu offers what the buttons below it do, enabled alike.
+  grZasahy->setContextMenuPolicy(Qt::ActionsContextMenu);
+  const auto prikaz = [this](QPushButton* aTlacitko, void (TfrZasahyFrame::*aProvedeni)()) {
+    auto* a = new QAction(aTlacitko->text(), grZasahy);
+    a->setObjectName(aTlacitko->objectName());
+    a->setToolTip(aTlacitko->toolTip());
+    grZasahy->addAction(a);
+    connect(a, &QAction::triggered, this, [this, aProvedeni] { (this->*aProvedeni)(); });
+    connect(aTlacitko, &QPushButton::clicked, this, [this, aProvedeni] { (this->*aProvedeni)(); });
+    fPolozkyMenu.push_back({aTlacitko, a});
+  };
+  prikaz(aPridat, &TfrZasahyFrame::aPridatExecute);
+  prikaz(aUpravit, &TfrZasahyFrame::aUpravitExecute);
+  prikaz(aOdstranit, &TfrZasahyFrame::aOdstranitExecute);
   connect(grZasahy, &QTableWidget::cellDoubleClicked, this, [this] {
     if (aUpravit->isEnabled()) aUpravitExecute();
   });
@@ -181,6 +193,7 @@ void TfrZasahyFrame::Zobraz(Integer aVybranyRadek) {
   if (aVybranyRadek >= 0) grZasahy->selectRow(aVybranyRadek);
   aUpravit->setEnabled(pocet > 0);
   aOdstranit->setEnabled(pocet > 0);
+  for (const auto& [tlacitko, akce] : fPolozkyMenu) akce->setEnabled(tlacitko->isEnabled());
 }
 
 Integer TfrZasahyFrame::VybranaPolozka() const {

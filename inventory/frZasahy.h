@@ -8,7 +8,10 @@
 
 #include <QWidget>
 #include <memory>
+#include <utility>
+#include <vector>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -74,4 +77,6 @@ private:
   Integer VybranaPolozka() const;
 
   TInventarizaceZasahDetForm* fDet = nullptr;
+  // Each button with its item in the grid's popup menu.
+  std::vector<std::pair<QPushButton*, QAction*>> fPolozkyMenu;
 };

@@ -6,6 +6,7 @@
 #include "platform/ModalniBeh.h"
 #include "testing/TestSupport.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,6 +145,46 @@ TEST_F(Zasahy, PridatUpravitOdstranit) {
   f.DejData(&cil);
   EXPECT_EQ(cil.Count(), 0);
   EXPECT_EQ(prazdne.Count(), 0) << "the source was never touched";
+}
+
+// The grid's popup menu adds, edits and removes as the buttons do.
+TEST_F(Zasahy, NabidkaSeznamu) {
+  TfrZasahyFrame f;
+  const auto akce = [&](const char* aJmeno) {
+    for (QAction* a : f.grZasahy->actions())
+      if (a->objectName() == QLatin1String(aJmeno)) return a;
+    return static_cast<QAction*>(nullptr);
+  };
+  ASSERT_EQ(f.grZasahy->contextMenuPolicy(), Qt::ActionsContextMenu);
+  ASSERT_TRUE(akce("aPridat") && akce("aUpravit") && akce("aOdstranit"));
+  EXPECT_EQ(akce("aUpravit")->text(), QStringLiteral("Upravit..."));
+  EXPECT_FALSE(akce("aUpravit")->isEnabled());
+  EXPECT_FALSE(akce("aOdstranit")->isEnabled());
+
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& det = dynamic_cast<TInventarizaceZasahDetForm&>(d);
+    det.tvZasahy->setCurrentItem(Polozka(det.tvZasahy, 3));
+    StiskniTlacitko(d, QStringLiteral("btnOk"));
+  });
+  akce("aPridat")->trigger();
+  ASSERT_EQ(f.ZasahyPracovni->Count(), 1);
+  EXPECT_EQ(f.ZasahyPracovni->GetItem(0)->ZasahKod, 3);
+  EXPECT_TRUE(akce("aUpravit")->isEnabled());
+
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& det = dynamic_cast<TInventarizaceZasahDetForm&>(d);
+    det.tvZasahy->setCurrentItem(Polozka(det.tvZasahy, 4));
+    StiskniTlacitko(d, QStringLiteral("btnOk"));
+  });
+  f.grZasahy->setCurrentCell(0, 0);
+  akce("aUpravit")->trigger();
+  EXPECT_EQ(f.ZasahyPracovni->GetItem(0)->ZasahKod, 4);
+
+  ZaznamDialogu().NastavOdpovedi({tTlacitko::Ano});
+  f.grZasahy->setCurrentCell(0, 0);
+  akce("aOdstranit")->trigger();
+  EXPECT_EQ(f.ZasahyPracovni->Count(), 0);
+  EXPECT_FALSE(akce("aOdstranit")->isEnabled());
 }
 
 TEST_F(Zasahy, NeznamyKodNicNevybere) {
