@@ -7,6 +7,8 @@
 #include "platform/Vyjimky.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 tDxfList::tDxfList() = default;
 
@@ -68,8 +70,13 @@ void tDxfList::ZOBRAZ_GL(tPlatno& Kde, const uint64_t* aZnackaPreruseni, Boolean
 
 void tDxfList::Posun(Double dx, Double dy) {
   for (auto& d : fList) {
-    d->pZobrazeni.PosunX -= dx;
-    d->pZobrazeni.PosunY -= dy;
+    // The offset is taken before the drawing is turned, so a turned drawing (any one in
+    // S-JTSK) needs the move turned back into its own axes to follow the elements.
+    tDxfZobrazeni& z = d->pZobrazeni;
+    const Double u = z.Rotace * std::numbers::pi / 180;
+    const Double c = z.Rotace != 0 ? std::cos(u) : 1, s = z.Rotace != 0 ? std::sin(u) : 0;
+    z.PosunX -= dx * c - dy * s;
+    z.PosunY -= dx * s + dy * c;
   }
 }
 

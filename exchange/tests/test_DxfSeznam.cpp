@@ -165,6 +165,17 @@ TEST(DxfSeznam, DrawingsFollowMovingAndScalingOfTheElements) {
   const tDxfVector po = TransformPoint({5000, 3000, 0}, vykres->CreateMatrix());
   EXPECT_DOUBLE_EQ(po.x, 2 * pred.x + 3);
   EXPECT_DOUBLE_EQ(po.y, 2 * pred.y + 1);
+
+  // A drawing in S-JTSK is turned so that north is up: it still moves with the elements,
+  // not along its own turned axes.
+  for (Double rotace : {-8.25, 90.0, 180.0}) {
+    vykres->pZobrazeni.Rotace = rotace;
+    const tDxfVector a = TransformPoint({5000, 3000, 0}, vykres->CreateMatrix());
+    l.Posun(3, 1);
+    const tDxfVector b = TransformPoint({5000, 3000, 0}, vykres->CreateMatrix());
+    EXPECT_NEAR(b.x, a.x + 3, 1e-9) << rotace;
+    EXPECT_NEAR(b.y, a.y + 1, 1e-9) << rotace;
+  }
 }
 
 TEST(DxfSeznam, AProjectKeepsItsDrawingsAndDrawsThemUnderTheElements) {
