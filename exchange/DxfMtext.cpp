@@ -195,12 +195,26 @@ void tDxfMtext::InternalWrite(tDxfInternalWriter& aWriter) const {
 }
 
 void tDxfAttrib::ProcessValue(tDxfReader& r) {
-  if (r.GroupCode() == 2)
-    Tag = r.ValueAsString();
-  else if (r.GroupCode() == 70)
-    Flag = static_cast<Byte>(r.ValueAsInteger() & 0xFF);
-  else
-    tDxfMtext::ProcessValue(r);
+  if (DxfCtiBod(r, 11, AlignmentPoint)) return;
+  switch (r.GroupCode()) {
+    case 2:
+      Tag = r.ValueAsString();
+      break;
+    case 70:
+      Flag = static_cast<Byte>(r.ValueAsInteger() & 0xFF);
+      break;
+    case 41:
+      XScaleFactor = r.ValueAsDouble();
+      break;
+    case 72:
+      JustHor = static_cast<Byte>(r.ValueAsInteger());
+      break;
+    case 74:
+      JustVert = static_cast<Byte>(r.ValueAsInteger());
+      break;
+    default:
+      tDxfMtext::ProcessValue(r);
+  }
 }
 
 void tDxfAttrib::UlozAtribut(tDxfWriter& w, const char* aTyp, const char* aZnacka, const QString* aPrompt) const {
@@ -212,17 +226,28 @@ void tDxfAttrib::UlozAtribut(tDxfWriter& w, const char* aTyp, const char* aZnack
   w.WriteString(1, Text);
   if (AxisDirection.x != 0 || AxisDirection.y != 0)
     w.WriteDouble(50, UhelVektoru(AxisDirection.x, AxisDirection.y) * 180 / std::numbers::pi);
+  if (XScaleFactor != 1) w.WriteDouble(41, XScaleFactor);
   if (!StyleName.isEmpty()) w.WriteString(7, StyleName);
+  if (JustHor != 0) w.WriteInteger(72, JustHor);
+  if (JustHor != 0 || JustVert != 0) DxfZapisBod(w, 11, AlignmentPoint);
   w.TryWriteSubclassMarker(aZnacka);
   if (aPrompt) w.WriteString(3, *aPrompt);
   w.WriteString(2, Tag);
   w.WriteInteger(70, Flag);
+  if (JustVert != 0) w.WriteInteger(74, JustVert);
 }
 
 uint64_t tDxfAttrib::HandleVlastnika() const { return Parent && Parent->Parent ? Parent->Parent->Handle : 0; }
 
 void tDxfAttrib::Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Matrix, tPlatno& Kde) const {
-  if (!(Flag & 1)) tDxfMtext::Zobraz(DxfDisplayInfo, Matrix, Kde);
+  if ((Flag & 1) || !IsVisible2D(DxfDisplayInfo)) return;
+  _BARVA(Kde, DxfDisplayInfo);
+  Kde.UniCanvas->Brush.SetStyle(bsClear);
+  const Double otoceni = AxisDirection.x != 0 || AxisDirection.y != 0
+                             ? UhelVektoru(AxisDirection.x, AxisDirection.y) * 180 / std::numbers::pi
+                             : 0;
+  ZobrazRadekTextu(Kde, GetExtrudedMatrix(Matrix, 0),
+                   {InsertionPoint, AlignmentPoint, Height, XScaleFactor, otoceni, JustHor, JustVert, Text, StyleName});
 }
 
 void tDxfAttrib::InternalRead(tDxfInternalReader& aReader) {

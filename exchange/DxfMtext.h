@@ -43,7 +43,9 @@ public:
   Double LineSpacingFactor = 0;
 };
 
-// The groups of an attribute take their MTEXT meanings; Tag and Flag are its own.
+// An attribute is one line of text placed as a TEXT is: its width factor (41),
+// justification (72, 74) and alignment point (11) are its own, as are Tag and Flag; the
+// other groups take their MTEXT meanings.
 class tDxfAttrib : public tDxfMtext {
 public:
   using tDxfMtext::tDxfMtext;
@@ -59,6 +61,11 @@ public:
   QString Tag;
   // Bit 0: invisible.
   Byte Flag = 0;
+  // The justification as a TEXT's; the cache keeps none of these, so a cached
+  // attribute stands left on its insertion point.
+  tDxfVector AlignmentPoint;
+  Double XScaleFactor = 1;
+  Byte JustHor = 0, JustVert = 0;
 
 protected:
   // As a TEXT of the attribute's direction, then tag and flags; with a prompt for a

@@ -187,25 +187,22 @@ void tDxfText::GetLimits(tDxfLimits* Limits, tDxfMatrixp Matrix) const {
   if (JustHor != 0 || JustVert != 0) Limits->PridejSouradnice(En, &m);
 }
 
-void tDxfText::Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Matrix, tPlatno& Kde) const {
-  if (!IsVisible2D(DxfDisplayInfo)) return;
-  _BARVA(Kde, DxfDisplayInfo);
-  Kde.UniCanvas->Brush.SetStyle(bsClear);
-  const tDxfMatrix m = GetExtrudedMatrix(Matrix, 0);
-  const tDxfVector& A = (JustHor == 0 && JustVert == 0) || JustHor == 3 || JustHor == 5 ? St : En;
-  const Double r = Rotation * std::numbers::pi / 180;
+void ZobrazRadekTextu(tPlatno& Kde, const tDxfMatrix& m, const tDxfRadekTextu& t) {
+  const Byte JustHor = t.JustHor, JustVert = t.JustVert;
+  const tDxfVector& A = (JustHor == 0 && JustVert == 0) || JustHor == 3 || JustHor == 5 ? t.St : t.En;
+  const Double r = t.Rotation * std::numbers::pi / 180;
   const tDxfVector a = TransformPoint(A, m);
-  const tDxfVector u = TransformPoint({A.x - Height * std::sin(r), A.y + Height * std::cos(r), A.z}, m);
+  const tDxfVector u = TransformPoint({A.x - t.Height * std::sin(r), A.y + t.Height * std::cos(r), A.z}, m);
   const Double h = std::hypot(u.x - a.x, u.y - a.y);
   const Double fi = UhelVektoru(u.x - a.x, u.y - a.y) - std::numbers::pi / 2;
   const Byte zarovnani = JustHor == 1 || JustHor == 4 ? 1 : JustHor == 2 ? 2 : 0;
-  QString t = Text;
-  t.replace(QLatin1String("%%c"), QLatin1String("O"));
-  t.remove(QLatin1String("%%u"));
-  t.replace(QLatin1String("%%p"), QStringLiteral("±"));
-  t.replace(QLatin1String("%%d"), QStringLiteral("°"));
+  QString text = t.Text;
+  text.replace(QLatin1String("%%c"), QLatin1String("O"));
+  text.remove(QLatin1String("%%u"));
+  text.replace(QLatin1String("%%p"), QStringLiteral("±"));
+  text.replace(QLatin1String("%%d"), QStringLiteral("°"));
   tDxfPismo pismo;
-  pismo.PodleStylu(DxfStylKresby(Kde, StyleName));
+  pismo.PodleStylu(DxfStylKresby(Kde, t.StyleName));
   // The top of the layout lies so far above the anchor that the line the
   // justification names passes through it.
   Double s = h, v = 0;
@@ -232,8 +229,16 @@ void tDxfText::Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& M
   OtocBod(dx, dy, fi);
   tUniCanvas& c = *Kde.UniCanvas;
   if (auto l = c.CreateTextLayout(a.x + dx, a.y + dy, 0, 0, s, fi, zarovnani, 0, pismo.Nazev, pismo.Tucne,
-                                  pismo.Kurziva, false, false, t, false, zlNezalamovat, 1))
-    c.DrawTextLayout(l.get(), c.XXPen.Color(), XScaleFactor);
+                                  pismo.Kurziva, false, false, text, false, zlNezalamovat, 1))
+    c.DrawTextLayout(l.get(), c.XXPen.Color(), t.XScaleFactor);
+}
+
+void tDxfText::Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Matrix, tPlatno& Kde) const {
+  if (!IsVisible2D(DxfDisplayInfo)) return;
+  _BARVA(Kde, DxfDisplayInfo);
+  Kde.UniCanvas->Brush.SetStyle(bsClear);
+  ZobrazRadekTextu(Kde, GetExtrudedMatrix(Matrix, 0),
+                   {St, En, Height, XScaleFactor, Rotation, JustHor, JustVert, Text, StyleName});
 }
 
 void tDxfText::InternalRead(tDxfInternalReader& aReader) {

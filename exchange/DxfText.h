@@ -36,6 +36,22 @@ struct tDxfPismo {
 // The style of the drawing being drawn on Kde; nullptr when it has none of the name.
 const tDxfStyle* DxfStylKresby(const tPlatno& Kde, const QString& aStyleName);
 
+// One line of text as TEXT and ATTRIB place it: from the first point, or from the
+// alignment point when justified, at a height of capital letters.
+struct tDxfRadekTextu {
+  const tDxfVector& St;
+  const tDxfVector& En;
+  Double Height, XScaleFactor;
+  // Degrees counter-clockwise.
+  Double Rotation;
+  Byte JustHor, JustVert;
+  const QString& Text;
+  const QString& StyleName;
+};
+
+// Drawn with the pen as set, through the OCS matrix m.
+void ZobrazRadekTextu(tPlatno& Kde, const tDxfMatrix& m, const tDxfRadekTextu& t);
+
 class tDxfText : public tDxfEntity {
 public:
   using tDxfEntity::tDxfEntity;

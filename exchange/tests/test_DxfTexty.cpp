@@ -179,7 +179,64 @@ TEST(DxfTexty, AttributesOfABlockAreDrawnWhereTheyLie) {
   EXPECT_EQ(t[0].x, 101);
   EXPECT_EQ(t[1].Text, QStringLiteral("Javor"));
   EXPECT_EQ(t[1].x, 7);
-  EXPECT_EQ(t[1].y, 8);
+  // Its baseline through its point, as a TEXT's.
+  tKresbaDxf text;
+  NakresliPary({"0", "TEXT", "1", "Javor", "10", "7", "20", "8", "40", "1"}, text);
+  ASSERT_EQ(text.Zaznam->Texty.size(), 1u);
+  EXPECT_DOUBLE_EQ(t[1].y, text.Zaznam->Texty[0].y);
+  EXPECT_NE(t[1].y, 8);
+}
+
+// Surveyors' blocks carry the tree's number and species as attributes, centred under
+// the symbol and with the usual width factor of 1.
+TEST(DxfTexty, AnAttributeIsOneLineJustifiedAsAText) {
+  const QStringList atributy[] = {
+      {"1", "Jasan ztepilý", "10", "7", "20", "8", "40", "0.5", "41", "1"},
+      {"1", "Lípa 12", "10", "18", "20", "20", "40", "1", "50", "0", "41", "0.8", "72", "1", "11", "20", "21", "20",
+       "31", "0", "74", "2"}};
+  QStringList pary = {"0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "B", "10", "0", "20", "0", "0", "ENDBLK",
+                      "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES", "0", "INSERT", "2", "B", "10", "0", "20", "0",
+                      "66", "1"};
+  for (const QStringList& a : atributy) pary << QStringList{"0", "ATTRIB", "2", "T"} << a;
+  pary << QStringList{"0", "SEQEND"};
+  // The same lines as TEXT, whose vertical justification is group 73.
+  for (QStringList a : atributy) {
+    if (const qsizetype i = a.indexOf(QStringLiteral("74")); i >= 0 && i % 2 == 0) a[i] = QStringLiteral("73");
+    pary << QStringList{"0", "TEXT"} << a;
+  }
+  pary << QStringList{"0", "ENDSEC", "0", "EOF"};
+  auto d = NactiDxf(DxfText(pary));
+  tKresbaDxf k;
+  Boolean prerusil = false;
+  d->Zobraz(k.Platno, 0, 0, 0, nullptr, prerusil);
+  const auto& t = k.Zaznam->Texty;
+  ASSERT_EQ(t.size(), 4u);
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(t[i].Text.toStdString());
+    const auto& a = t[i];
+    const auto& b = t[i + 2];
+    EXPECT_EQ(a.Text, b.Text);
+    EXPECT_EQ(a.Zalamovani, zlNezalamovat) << "one line, not wrapped at one drawing unit";
+    EXPECT_DOUBLE_EQ(a.Uhel, 0) << "the alignment point is no direction";
+    EXPECT_DOUBLE_EQ(a.x, b.x);
+    EXPECT_DOUBLE_EQ(a.y, b.y);
+    EXPECT_DOUBLE_EQ(a.Velikost, b.Velikost);
+    EXPECT_EQ(a.AlignX, b.AlignX);
+    EXPECT_EQ(a.AlignY, b.AlignY);
+    EXPECT_DOUBLE_EQ(a.XScale, b.XScale);
+  }
+  EXPECT_EQ(t[1].AlignX, 1);
+  EXPECT_DOUBLE_EQ(t[1].x, 20);
+  EXPECT_DOUBLE_EQ(t[1].XScale, 0.8);
+
+  // Written and read again, the centred attribute keeps its place.
+  auto znovu = NactiDxf(Radky(*d, Dxf2000).join(QStringLiteral("\r\n")).toUtf8());
+  tKresbaDxf k2;
+  znovu->Zobraz(k2.Platno, 0, 0, 0, nullptr, prerusil);
+  ASSERT_EQ(k2.Zaznam->Texty.size(), 4u);
+  EXPECT_DOUBLE_EQ(k2.Zaznam->Texty[1].x, t[1].x);
+  EXPECT_DOUBLE_EQ(k2.Zaznam->Texty[1].y, t[1].y);
+  EXPECT_DOUBLE_EQ(k2.Zaznam->Texty[1].XScale, 0.8);
 }
 
 TEST(DxfTexty, CzechTextComesBackInEveryVersion) {
