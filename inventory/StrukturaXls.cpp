@@ -24,7 +24,13 @@ public:
     const uint16_t posun = CtiU16Xls(aData, 0x1E);
     if ((posun != 9 && posun != 12) || CtiU16Xls(aData, 0x20) != 6) Poskozeny();
     fSektor = qsizetype{1} << posun;
-    fPocetSektoru = static_cast<uint32_t>((aData.size() - 1) / fSektor);
+    // A last sector the writer cut short reads as if filled up with zeros.
+    if (const qsizetype zbytek = aData.size() % fSektor; zbytek != 0) {
+      fDoplneno = aData.toByteArray();
+      fDoplneno.append(fSektor - zbytek, '\0');
+      fData = fDoplneno;
+    }
+    fPocetSektoru = static_cast<uint32_t>(fData.size() / fSektor - 1);
     std::vector<uint32_t> sektoryFat;
     for (int i = 0; i < 109; ++i) PridejSektorFat(sektoryFat, CtiU32Xls(aData, 0x4C + 4 * i));
     uint32_t difat = CtiU32Xls(aData, 0x44);
@@ -103,6 +109,7 @@ private:
     return obsah;
   }
 
+  QByteArray fDoplneno;
   QByteArrayView fData;
   QString fNazev;
   qsizetype fSektor = 512;
