@@ -62,6 +62,7 @@ TMerickaPrimkaForm::TMerickaPrimkaForm(QWidget* aParent) : TVecForm(QStringLiter
     return e;
   };
   eNazev = edit("eNazev");
+  eNazev->setFocus();
   ePismo = new QComboBox(pHlavni);
   ePismo->setObjectName(QStringLiteral("ePismo"));
   ePismo->setEditable(true);

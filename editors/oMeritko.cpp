@@ -22,6 +22,7 @@ TMeritkoForm::TMeritkoForm(QWidget* aParent) : TVecForm(QStringLiteral("Měřít
   };
   lSirka = new QLabel(QStringLiteral("&Šířka měřítka:"), pHlavni);
   eSirka = edit("eSirka");
+  eSirka->setFocus();
   lVelikostPisma = new QLabel(QStringLiteral("&Velikost písma:"), pHlavni);
   eVelikostPisma = edit("eVelikostPisma");
   ePismo = new QComboBox(pHlavni);

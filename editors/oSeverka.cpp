@@ -54,6 +54,7 @@ TSeverkaForm::TSeverkaForm(QWidget* aParent) : TVecForm(QStringLiteral("Severka"
   lVelikost = new QLabel(QStringLiteral("&Velikost:"), pHlavni);
   ePrumer = edit("ePrumer");
   ePrumer->setToolTip(QStringLiteral("V půdorysu zadejte velikost v metrech, v rozvržení tisku v milimetrech"));
+  ePrumer->setFocus();
   eTyp = new QComboBox(pHlavni);
   eTyp->setObjectName(QStringLiteral("eTyp"));
   eTyp->setIconSize(QSize(kStranaObrazkuTypu, kStranaObrazkuTypu));

@@ -6,9 +6,12 @@
 #include "editors/oSeverka.h"
 #include "editors/frObrazek.h"
 #include "editors/oText.h"
+#include "editors/TovarnaEditoru.h"
 #include "editors/tests/RostlinyTestu.h"
 #include "elements/JednoduchePrvky.h"
+#include "elements/KodyPrvku.h"
 #include "elements/KotaVykresu.h"
+#include "elements/MeritkoVykresu.h"
 #include "elements/MerickaPrimka.h"
 #include "elements/PopisovePole.h"
 #include "elements/Severka.h"
@@ -307,4 +310,31 @@ TEST_F(Anotace, NovyTextZeSchrankyPrevezmeJehoText) {
   f.NastavDalsiParametryPrvku(&parametry);
   EXPECT_EQ(Spust(f, [](QDialog& d) { KlikniOk(d); }), mrOk);
   EXPECT_EQ(t->Text, QStringLiteral("Z mé schránky"));
+}
+
+// A new north arrow, scale bar or measuring line opens with its first box ready to type
+// in: the size, the width and the name.
+TEST_F(Anotace, DialogsOpenWithTheFocusInTheirFirstBox) {
+  const struct {
+    Word Kod;
+    tObjektTV* Prvek;
+    const char* Pole;
+  } pripady[] = {{kpSeverka, new tSeverka(Projekt), "ePrumer"},
+                 {kpMeritko, new tMeritko(Projekt), "eSirka"},
+                 {kpMerickaPrimka, new tMerickaPrimka(Projekt), "eNazev"}};
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.Pole);
+    Vyber.Clear();
+    PridejDoVyberu(p.Prvek);
+    std::unique_ptr<iEditorPrvku> e = TovarnaVsechEditoru().VytvorEditor(p.Kod);
+    auto* f = dynamic_cast<TVecForm*>(e.get());
+    ASSERT_TRUE(f);
+    f->Nastav(&Vyber, &Okno, true);
+    QString fokus;
+    Spust(*f, [&](QDialog& d) {
+      fokus = d.focusWidget() ? d.focusWidget()->objectName() : QString();
+      StiskniEsc(d);
+    });
+    EXPECT_EQ(fokus, QString::fromLatin1(p.Pole));
+  }
 }
