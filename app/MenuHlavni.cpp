@@ -3,11 +3,13 @@
 #include "app/MainForm.h"
 #include "app/MenuJazyku.h"
 #include "app/VkladaniAkce.h"
+#include "core/Slozky.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -26,7 +28,9 @@ namespace {
 
 const QString Okna = QStringLiteral("mOkno");
 
-QString Text(const char* aUtf8) { return QString::fromUtf8(aUtf8); }
+// Titles are marked for lupdate in the context "MenuHlavni" and translated when used; with
+// no translation loaded they read as written.
+QString Text(const char* aTitulek) { return QCoreApplication::translate("MenuHlavni", aTitulek); }
 
 // The window menu lists the view windows after its commands; choosing one brings it
 // forward.
@@ -150,75 +154,85 @@ QMenu* VytvorNabidku(TMainForm& aHlavni, const tPopisNabidky& aPopis, QWidget* a
 const std::vector<tPopisNabidky>& HlavniNabidka() {
   static const std::vector<tPopisNabidky> nabidky = {
       {"mSoubor",
-       "&Soubor",
+       QT_TRANSLATE_NOOP("MenuHlavni", "&Soubor"),
        {"aNovyProjekt", "aOtevrit", ">mZnovuOtevrit", "aUlozit", "aUlozitJako", "aZavrit", "-", "aSeznamRostlin",
         "aPrehledKveteni", "aPodkladyProRozpocet", "aInventarizaceZobraz", "aSeznamZavlah", "aSeznamVsechPrvku", "-",
         "aExportObrazku", "aExportDxf", "aExportGis", "aExportPdf", "-", "aTisk", "aNahled", "FilePrintSetupItem",
         "-", "aOtevritUkazku", "aKonec"}},
       {"mUpravy",
-       "Úpr&avy",
+       QT_TRANSLATE_NOOP("MenuHlavni", "Úpr&avy"),
        {"aUndo", "aRedo", "-", "aVyjmout", "aKopirovat", "aVlozit", "-", "aOdstranit", "aDuplikovat", "-",
         "aVybratVse", "aVybratPracovni", "aVybratStejneRostliny", "aVybratStejneSrafovane", "aVybratPodleKategorie",
         "-", "aVybratNic", "aZobrazitVybrane", "-", "aNajitText", "-", "aVynutitPresun", "aVynutitPresunBodu",
         "aVynutitPridaniBodu"}},
       {"mPrvek",
-       "P&rvek",
+       QT_TRANSLATE_NOOP("MenuHlavni", "P&rvek"),
        {"aBarvaCara", "aVrstva", "aPrvekUhel", "-", "aPosunPrvku", "aOtoceniPrvku", "aZmenaVelikostiPrvku", "-",
         "aPrenestDoPopredi", "aPrenestDoPozadi", "-", ZAROVNANI, "-", "aUpravitVlastnosti", "aRucneZadatCislo",
         "aTextKPrvkum", "aSrafovaniPodleBarvyKvetu"}},
       {"mRozvrzeni",
-       "&Rozvržení tisku",
+       QT_TRANSLATE_NOOP("MenuHlavni", "&Rozvržení tisku"),
        {"aRTPrace", "aRTNove", "-", "aRTUpravitParametry", "aRTPrizpusobitRozmery", "-", "aRTPridatOblastTisku",
         "aRTPridat3DPohled", "-", "aZarovnatPrvek", "aRTZobrazitPrvkyPudorysu", "-", "aRTAktualizovat3DPohledy"}},
       {"mProjekt",
-       "&Projekt",
+       QT_TRANSLATE_NOOP("MenuHlavni", "&Projekt"),
        {"aRastr", "aVrstvy", "-", "aCislovani", "aPrecislovat", "aZavlahyOznaceni", "-", "aBarvyCary", "aStdZnacky",
         "aSadovnickeHodnoty", "-", "aOchrannaPasma", "aOchrannaPasmaZkontrolovat", "-", "aNastaveniProjektu",
         "aInfoProjektu", "aRostlinyPrehled", "-", "aTeren", "aStiny", "-", "aPripojenePodkladyDxf",
         "aPripojenePodkladyGis", "aPripojenePodkladyWms", "aImportovatPodkladyRuian", "aVlozitObrazek", "aVlozitPdf",
         "-", "aImportJtsk", "aExportJtsk", "aExportTerenu", "aImportInventarizace"}},
       {"mZobrazeni",
-       "&Zobrazení",
+       QT_TRANSLATE_NOOP("MenuHlavni", "&Zobrazení"),
        {"aZobrazeniZvetsit", "aZobrazeniZmensit", "aZobrazeniMeritkoZadat", "-", "aPozadiTmave", "aPozadiSvetle",
         "-", "aZobrazeniSrafovani", "aZobrazeniBezpecnostnichZon", "-", "aPrekreslit", "-", "aNoveOknoPudorys",
         "aNoveOknoAxonometrie", "aNoveOknoPerspektiva", "-", "HorniPanelIkon", "InfoOPrvku", "PanelVrstvy",
         "PanelPraceSPrvky", "PanelZobrazeni", "PanelZobrazeni2"}},
       {"mData",
-       "&Data",
+       QT_TRANSLATE_NOOP("MenuHlavni", "&Data"),
        {"aDatabankaRostlin", "aUzivatelskeZnacky", "aPoznavaniRostlin", "-", "aVlastniTextury", "aModelStromu",
         "aModelStromuPriprava", "-", "aSpecifikace", "aCeniky", "-", "aDatabankaZavlahy", "-", "aAtlasJehlicnanu",
         "aAtlasJavoru", "aLesvir"}},
       {"mNastroje",
-       "&Nástroje",
+       QT_TRANSLATE_NOOP("MenuHlavni", "&Nástroje"),
        {"aMoznosti", ">Jazyky", "-", "aGpsPanel", "-", "aOdeslaniInformaciOPocitaci", "-", "UlozKonfiguraci"}},
-      {"mOkno", "&Okno", {"Tile2", "Tile1", "Cascade1", "ArrangeIcons1"}},
+      {"mOkno", QT_TRANSLATE_NOOP("MenuHlavni", "&Okno"), {"Tile2", "Tile1", "Cascade1", "ArrangeIcons1"}},
       {"mNapoveda",
-       "Nápo&věda",
+       QT_TRANSLATE_NOOP("MenuHlavni", "Nápo&věda"),
        {"aNovinky", "aPriruckaPDF", "aPrepinaciPanel", "-", "HelpContentsItem", "HelpSearchItem", "HelpHowToUseItem",
         "-", "aOpenGLInfo", "HelpAboutItem"}},
-      {"mZnovuOtevrit", "Znovu otevřít", {"RecFile1", "RecFile2", "RecFile3", "RecFile4", "RecFile5"}},
-      {"Jazyky", "&Jazyk", {}},
+      {"mZnovuOtevrit",
+       QT_TRANSLATE_NOOP("MenuHlavni", "Znovu otevřít"),
+       {"RecFile1", "RecFile2", "RecFile3", "RecFile4", "RecFile5"}},
+      {"Jazyky", QT_TRANSLATE_NOOP("MenuHlavni", "&Jazyk"), {}},
   };
   return nabidky;
 }
 
 const std::vector<tPopisNabidky>& PanelyNastroju() {
   static const std::vector<tPopisNabidky> panely = {
-      {"tbProjekt", "Projekt", {"aOtevrit", "aUlozit", "aNovyProjekt"}},
-      {"tbUpravy", "Úpravy", {"aKopirovat", "aVlozit", "aRedo", "aVyjmout", "aUndo"}},
-      {"tbMeritko", "Měřítko a vlastnosti", {"aZobrazeniZmensit", "btObsluha", "aZobrazeniZvetsit", "aUpravitVlastnosti"}},
+      {"tbProjekt", QT_TRANSLATE_NOOP("MenuHlavni", "Projekt"), {"aOtevrit", "aUlozit", "aNovyProjekt"}},
+      {"tbUpravy", QT_TRANSLATE_NOOP("MenuHlavni", "Úpravy"), {"aKopirovat", "aVlozit", "aRedo", "aVyjmout", "aUndo"}},
+      {"tbMeritko",
+       QT_TRANSLATE_NOOP("MenuHlavni", "Měřítko a vlastnosti"),
+       {"aZobrazeniZmensit", "btObsluha", "aZobrazeniZvetsit", "aUpravitVlastnosti"}},
       {"tbEditacePrvku",
-       "Úpravy prvku",
+       QT_TRANSLATE_NOOP("MenuHlavni", "Úpravy prvku"),
        {"aPrvekVymazatBod", "aPrvekBodOblouk", "aPrvekBodVrchol", "aPrvekOblouky", "aPrvekVrcholy",
         "aPrvekZmenaVelikosti", "aPravidelnyTvar", "aPrvekNuzky", "aPrvekObraceniCary", "aPrvekPreklopitVodorovne",
         "aPrvekPreklopitSvisle", "aPrvekVratitVychoziTvar", "aFotoNeboPohled", "aCislovaniRostlinPanel",
         "aPrvekSrafovaniPodleHrany", "aPrvekSrafovaniOtocit"}},
       // A second row, so that a small main window still shows every tool bar.
       {"|", "", {}},
-      {"tbVrstvy", "Vrstvy", {"aVrstvy", "eVrstvy"}},
-      {"tbPraceSPrvky", "Práce s prvky", {"aVynutitPridaniBodu", "aVynutitPresunBodu", "aVynutitPresun"}},
-      {"tbZobrazeni", "Zobrazení", {"aZobrazeniBezpecnostnichZon", "aPozadiSvetle", "aPozadiTmave", "aZobrazeniSrafovani"}},
-      {"tbZobrazeni2", "Zobrazení 2", {"aZobrazeniCiselRostlin", "aZobrazeniDxf", "aZobrazeniWms"}},
+      {"tbVrstvy", QT_TRANSLATE_NOOP("MenuHlavni", "Vrstvy"), {"aVrstvy", "eVrstvy"}},
+      {"tbPraceSPrvky",
+       QT_TRANSLATE_NOOP("MenuHlavni", "Práce s prvky"),
+       {"aVynutitPridaniBodu", "aVynutitPresunBodu", "aVynutitPresun"}},
+      {"tbZobrazeni",
+       QT_TRANSLATE_NOOP("MenuHlavni", "Zobrazení"),
+       {"aZobrazeniBezpecnostnichZon", "aPozadiSvetle", "aPozadiTmave", "aZobrazeniSrafovani"}},
+      {"tbZobrazeni2",
+       QT_TRANSLATE_NOOP("MenuHlavni", "Zobrazení 2"),
+       {"aZobrazeniCiselRostlin", "aZobrazeniDxf", "aZobrazeniWms"}},
   };
   return panely;
 }
@@ -299,8 +313,10 @@ void NaplnNabidku(QMenu& aNabidka, const tPopisNabidky& aPopis, TMainForm& aHlav
         QMenu* podnabidka = aNabidka.addMenu(Text(pod->Titulek));
         podnabidka->setObjectName(jmeno.mid(1));
         if (jmeno == QLatin1String(">Jazyky")) {
-          // The translations beside the program; without any the item shows disabled.
-          NaplnMenuJazyku(*podnabidka, QCoreApplication::applicationFilePath());
+          // The translations beside the program file in the program folder; without any the
+          // item shows disabled.
+          NaplnMenuJazyku(*podnabidka, SlozkaProgramu + QStringLiteral("bin/") +
+                                           QFileInfo(QCoreApplication::applicationFilePath()).fileName());
         } else {
           NaplnNabidku(*podnabidka, *pod, aHlavni);
           // An empty list of recent files is left out.

@@ -11,48 +11,51 @@
 #include <QLocale>
 #include <QMenu>
 #include <QTranslator>
-#include <memory>
 
 namespace {
 
 const QString KlicJazyka = QStringLiteral("Software\\Borland\\Locales");
+const QString Pripona = QStringLiteral(".qm");
 
-// The program file's name up to and including the dot before its extension; a program
-// without an extension ("tvl") takes one.
+// The program file's folder and name without its extension, followed by "_": the
+// translations are this plus the language's abbreviation and ".qm".
 QString ZakladPrekladu(const QString& aProgram) {
   const QFileInfo program(aProgram);
-  return program.absolutePath() + u'/' + program.completeBaseName() + u'.';
+  return program.absolutePath() + u'/' + program.completeBaseName() + u'_';
 }
 
-QLocale::Language JazykZkratky(const QString& aZkratka) {
-  return QLocale::codeToLanguage(aZkratka.toLower(), QLocale::ISO639Part2 | QLocale::ISO639Part3);
-}
-
-QString NazevJazyka(QLocale::Language aJazyk) {
-  const QString nazev = QLocale(aJazyk).nativeLanguageName();
-  return nazev.isEmpty() ? QLocale::languageToString(aJazyk) : nazev;
+// The menu's caption of a translation: the language's name as the system gives it, and
+// the country in brackets when the abbreviation names one; empty when the abbreviation
+// names no language.
+QString NazevJazyka(const QString& aZkratka) {
+  const QLocale lokal(aZkratka);
+  if (lokal.language() == QLocale::C || lokal.language() == QLocale::AnyLanguage) return {};
+  QString nazev = QLocale::languageToString(lokal.language());
+  nazev = nazev.left(nazev.indexOf(u'(')).trimmed();
+  if (aZkratka.contains(u'_')) nazev += QStringLiteral(" (%1)").arg(QLocale::territoryToString(lokal.territory()));
+  return nazev;
 }
 
 }  // namespace
 
 void NaplnMenuJazyku(QMenu& aMenu, const QString& aProgram) {
   aMenu.clear();
-  const QString zaklad = ZakladPrekladu(aProgram);
-  const QFileInfo vzor(zaklad);
-  const QStringList soubory = QDir(vzor.absolutePath())
-                                  .entryList({vzor.fileName() + QStringLiteral("???")}, QDir::Files, QDir::Name);
-  QStringList zkratky;
+  const QFileInfo zaklad(ZakladPrekladu(aProgram));
+  const QStringList soubory =
+      QDir(zaklad.absolutePath()).entryList({zaklad.fileName() + u'*' + Pripona}, QDir::Files, QDir::Name);
+  bool nejaky = false;
   for (const QString& soubor : soubory) {
-    const QString zkratka = soubor.mid(vzor.fileName().size());
-    const QLocale::Language jazyk = JazykZkratky(zkratka);
-    if (jazyk == QLocale::AnyLanguage || zkratky.contains(zkratka, Qt::CaseInsensitive)) continue;
-    zkratky << zkratka;
-    QAction* a = aMenu.addAction(NazevJazyka(jazyk));
+    const QString zkratka = soubor.mid(zaklad.fileName().size()).chopped(Pripona.size());
+    const QString nazev = NazevJazyka(zkratka);
+    if (nazev.isEmpty()) continue;
+    nejaky = true;
+    QAction* a = aMenu.addAction(nazev);
     a->setObjectName(zkratka + u'1');
-    QObject::connect(a, &QAction::triggered, &aMenu, SHlasenimChyb([aProgram, zkratka] { ZvolJazyk(aProgram, zkratka); }));
+    QObject::connect(a, &QAction::triggered, &aMenu,
+                     SHlasenimChyb([aProgram, zkratka] { ZvolJazyk(aProgram, zkratka); }));
   }
-  aMenu.menuAction()->setEnabled(!zkratky.isEmpty());
-  if (zkratky.isEmpty()) return;
+  aMenu.menuAction()->setEnabled(nejaky);
+  if (!nejaky) return;
   auto* vychozi = new QAction(QStringLiteral("[výchozí/default]"), &aMenu);
   vychozi->setObjectName(QStringLiteral("Dflt1"));
   QObject::connect(vychozi, &QAction::triggered, &aMenu, SHlasenimChyb([aProgram] { ZvolJazyk(aProgram, {}); }));
@@ -69,9 +72,13 @@ void ZvolJazyk(const QString& aProgram, const QString& aZkratka) {
 }
 
 bool NactiZvolenyPreklad(const QString& aProgram) {
+  static QTranslator preklad;
+  QCoreApplication::removeTranslator(&preklad);
   const QString zkratka = tNastaveni().CtiRetezec(KlicJazyka, aProgram);
-  if (zkratka.isEmpty()) return false;
-  auto preklad = std::make_unique<QTranslator>(QCoreApplication::instance());
-  if (!preklad->load(ZakladPrekladu(aProgram) + zkratka)) return false;
-  return QCoreApplication::installTranslator(preklad.release());
+  // An exact file only: QTranslator would fall back from "tvl_pt_BR" to "tvl_pt" or "tvl".
+  const QString soubor = ZakladPrekladu(aProgram) + zkratka + Pripona;
+  const bool nacten = !zkratka.isEmpty() && QFileInfo(soubor).isFile() && preklad.load(soubor) &&
+                      QCoreApplication::installTranslator(&preklad);
+  NactiPrekladyQt(nacten ? zkratka : QStringLiteral("cs"));
+  return nacten;
 }

@@ -1,7 +1,7 @@
 // The language of the user interface: the menu "&Jazyk" lists the translations that lie
-// beside the program (Qt translation files named like the program with a three-letter
-// language code as their extension, "tvl.deu"), the choice is stored in the user's
-// settings and the translation is loaded at the next start.
+// beside the program (Qt translation files named like the program with the language's
+// abbreviation, "tvl_de.qm", "tvl_pt_BR.qm"), the choice is stored in the user's settings
+// and the translation is loaded at the next start.
 #pragma once
 
 class QMenu;
@@ -12,6 +12,7 @@ class QString;
 void NaplnMenuJazyku(QMenu& aMenu, const QString& aProgram);
 // Stores the language for the next start (empty: the program's own) and says so.
 void ZvolJazyk(const QString& aProgram, const QString& aZkratka);
-// At start-up: installs the translation chosen last; false for the program's own
-// language or a translation that is gone or cannot be read.
+// At start-up: installs the translation chosen last with Qt's own translations of the
+// same language; false for the program's own language or a translation that is gone or
+// cannot be read, which leave the program in its own language.
 bool NactiZvolenyPreklad(const QString& aProgram);

@@ -48,19 +48,21 @@ void NastavCeskyLokal() {
   QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
 }
 
-void NactiCeskePrekladyQt() {
+void NactiPrekladyQt(const QString& aJazyk) {
   // Qt's own buttons and dialogs speak the program's language, whatever the system's.
   static QTranslator preklad;
-  if (!preklad.isEmpty() ||
-      !preklad.load(QStringLiteral("qt_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    return;
-  QCoreApplication::installTranslator(&preklad);
+  static QString jazyk;
+  if (aJazyk == jazyk) return;
+  QCoreApplication::removeTranslator(&preklad);
+  jazyk = aJazyk;
+  if (preklad.load(QStringLiteral("qt_") + aJazyk, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&preklad);
 }
 
 TTvlApplication::TTvlApplication(int& argc, char** argv) : QApplication(argc, argv) {
   ZapniSledovaniVstupu();
   NastavCeskyLokal();
-  NactiCeskePrekladyQt();
+  NactiPrekladyQt(QStringLiteral("cs"));
   SledujPopiskyOken();
   HlidejDialogyNaObrazovce();
 }

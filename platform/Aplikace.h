@@ -8,9 +8,10 @@
 
 // The Czech locale as the default of every locale-aware part of the program.
 void NastavCeskyLokal();
-// Installs Qt's Czech translations once (Debian's qt6-translations-l10n); without them
-// Qt's own texts stay as they are.
-void NactiCeskePrekladyQt();
+// Installs Qt's own translations of the language ("cs", "pt_BR"; Debian's
+// qt6-translations-l10n) in place of those installed before; without them Qt's own texts
+// stay in its English.
+void NactiPrekladyQt(const QString& aJazyk);
 
 class TTvlApplication : public QApplication {
 public:

@@ -13,6 +13,8 @@ PACKAGES=(
   # Qt 6
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libglu1-mesa-dev
   libgl1-mesa-dri qtkeychain-qt6-dev libxcb1-dev
+  # translations of the interface: lupdate and lrelease, and CMake's package of them
+  qt6-l10n-tools qt6-tools-dev
   # SVG pictures: the library with its image and icon plugins, and the icon theme that
   # stands in where the desktop has none
   qt6-svg-dev libqt6svg6 breeze-icon-theme

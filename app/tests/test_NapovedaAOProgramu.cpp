@@ -2,14 +2,12 @@
 // clipboard watch of the main window.
 #include "app/AboutForm.h"
 #include "app/MainForm.h"
-#include "app/MenuJazyku.h"
 #include "app/tests/PrijemcePrikazuTestu.h"
 #include "canvas/TiskarnaProgramu.h"
 #include "core/Slozky.h"
 #include "core/tests/ZaznamSpousteni.h"
 #include "editors/TiskPudorysuForm.h"
 #include "platform/ModalniBeh.h"
-#include "platform/Nastaveni.h"
 #include "project/PrekresleniOkno.h"
 #include "project/RozhraniOkna.h"
 #include "testing/TestSupport.h"
@@ -226,59 +224,6 @@ TEST_F(NapovedaAOProgramu, AClipboardChangeRefreshesTheActiveView) {
   ASSERT_FALSE(prijemce.Prikazy.empty());
   EXPECT_EQ(prijemce.Prikazy.back().first, 1097);
   Hlavni->NastavAktivniOkno(plan);
-}
-
-class MenuJazyku : public ::testing::Test {
-protected:
-  void SetUp() override {
-    ZaznamDialogu().Vymaz();
-    fSlozka = DocasnaSlozkaTestu();
-    fProgram = fSlozka + QStringLiteral("tvl");
-    QFile(fProgram).open(QIODevice::WriteOnly);
-  }
-  void TearDown() override { tNastaveni().SmazKlic(QStringLiteral("Software\\Borland")); }
-  void Preklad(const QString& aZkratka) {
-    QFile f(fSlozka + QStringLiteral("tvl.") + aZkratka);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    // A Qt translation file of one message: its magic number, then the block of messages
-    // (tag, length) with one translation "A" and its end mark.
-    f.write(QByteArray::fromHex("3cb86418caef9c95cd211cbf60a1bddd" "6900000008" "0300000002004101"));
-  }
-  QString Ulozeny() const {
-    return tNastaveni().CtiRetezec(QStringLiteral("Software\\Borland\\Locales"), fProgram, QStringLiteral("?"));
-  }
-  QString fSlozka, fProgram;
-};
-
-TEST_F(MenuJazyku, WithoutTranslationsTheMenuIsDisabled) {
-  QMenu menu(QStringLiteral("&Jazyk"));
-  NaplnMenuJazyku(menu, fProgram);
-  EXPECT_TRUE(menu.actions().isEmpty());
-  EXPECT_FALSE(menu.menuAction()->isEnabled());
-  EXPECT_FALSE(NactiZvolenyPreklad(fProgram));
-}
-
-TEST_F(MenuJazyku, TranslationsBesideTheProgramAreOfferedAndTheChoiceIsStored) {
-  for (const char* zkratka : {"deu", "slk", "xyz", "de"}) Preklad(QLatin1String(zkratka));
-  QMenu menu(QStringLiteral("&Jazyk"));
-  NaplnMenuJazyku(menu, fProgram);
-  QStringList polozky;
-  for (QAction* a : menu.actions()) polozky << a->objectName() + u'=' + a->text();
-  EXPECT_EQ(polozky, (QStringList{QStringLiteral("Dflt1=[výchozí/default]"), QStringLiteral("deu1=Deutsch"),
-                                  QStringLiteral("slk1=slovenčina")}));
-  EXPECT_TRUE(menu.menuAction()->isEnabled());
-
-  menu.findChild<QAction*>(QStringLiteral("deu1"))->trigger();
-  EXPECT_EQ(Ulozeny(), QStringLiteral("deu"));
-  ASSERT_EQ(ZaznamDialogu().Texty().size(), 1);
-  EXPECT_EQ(ZaznamDialogu().Texty().constFirst(),
-            QStringLiteral("Změna se projeví při příštím spuštění programu.\n\nThis change will take effect when "
-                           "you next time start the program."));
-  EXPECT_TRUE(NactiZvolenyPreklad(fProgram));
-
-  menu.findChild<QAction*>(QStringLiteral("Dflt1"))->trigger();
-  EXPECT_EQ(Ulozeny(), QString());
-  EXPECT_FALSE(NactiZvolenyPreklad(fProgram));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -79,10 +80,16 @@ TEST_F(Aplikace, FailingLogIsIgnoredAfterTheMessage) {
   EXPECT_EQ(ZaznamDialogu().Texty(), QStringList{"Chyba"});
 }
 
-// Qt's own buttons speak Czech under any system language.
+// Qt's own buttons speak Czech under any system language; another language of the
+// program replaces the Czech, and one Qt has no translation of leaves Qt's English.
 TEST(AplikaceCesky, QtTextsAreCzech) {
-  NactiCeskePrekladyQt();
+  NactiPrekladyQt(QStringLiteral("cs"));
   QDialogButtonBox tlacitka(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel);
   EXPECT_EQ(tlacitka.button(QDialogButtonBox::Yes)->text(), "&Ano");
   EXPECT_EQ(tlacitka.button(QDialogButtonBox::Cancel)->text(), "Zrušit");
+  for (const auto& [jazyk, ano] : {std::pair{"de", "&Ja"}, {"xx", "&Yes"}, {"cs", "&Ano"}}) {
+    NactiPrekladyQt(QLatin1String(jazyk));
+    QDialogButtonBox dalsi(QDialogButtonBox::Yes);
+    EXPECT_EQ(dalsi.button(QDialogButtonBox::Yes)->text(), QString::fromUtf8(ano)) << jazyk;
+  }
 }

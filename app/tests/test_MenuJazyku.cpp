@@ -1,0 +1,165 @@
+// The language menu: the translations beside the program, the choice for the next start,
+// and a start in the chosen language. The translation is the test one the build makes,
+// which turns a few menu titles German.
+#include "app/MainForm.h"
+#include "app/MenuJazyku.h"
+#include "core/Slozky.h"
+#include "platform/ModalniBeh.h"
+#include "platform/Nastaveni.h"
+#include "testing/TestSupport.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString Zprava = QStringLiteral(
+    "Změna se projeví při příštím spuštění programu.\n\n"
+    "This change will take effect when you next time start the program.");
+
+class MenuJazyku : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ZrusModalniKroky();
+    NastavVychoziModalniKrok([](QDialog& d) { StiskniEsc(d); });
+    fSlozkaProgramu = SlozkaProgramu;
+    SlozkaProgramu = DocasnaSlozkaTestu();
+    ASSERT_TRUE(QDir().mkpath(SlozkaProgramu + QStringLiteral("bin")));
+    fProgram = SlozkaProgramu + QStringLiteral("bin/") + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    Hlavni = std::make_unique<TMainForm>();
+  }
+  void TearDown() override {
+    Hlavni.reset();
+    tNastaveni n;
+    n.SmazKlic(QStringLiteral("Software\\Borland"));
+    n.Uloz();
+    // Back to the program's own language for the tests after.
+    NactiZvolenyPreklad(fProgram);
+    SlozkaProgramu = fSlozkaProgramu;
+    ZrusModalniKroky();
+    NastavVychoziModalniKrok(nullptr);
+  }
+  void Soubor(const QString& aJmeno) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TVL_TESTOVACI_PREKLAD), SlozkaProgramu + QStringLiteral("bin/") + aJmeno));
+  }
+  void Preklad(const QString& aZkratka) {
+    Soubor(QFileInfo(fProgram).fileName() + u'_' + aZkratka + QStringLiteral(".qm"));
+  }
+  // The item "&Jazyk" of the main window's Tools menu, as the user opens the menu.
+  QMenu* Jazyk() {
+    auto* nastroje = qobject_cast<QMenu*>(Hlavni->Ovladac(QStringLiteral("mNastroje")));
+    if (!nastroje) return nullptr;
+    emit nastroje->aboutToShow();
+    for (QAction* a : nastroje->actions())
+      if (a->menu() && a->menu()->objectName() == QLatin1String("Jazyky")) return a->menu();
+    return nullptr;
+  }
+  void Zvol(const char* aPolozka) {
+    QMenu* jazyk = Jazyk();
+    ASSERT_TRUE(jazyk);
+    auto* a = jazyk->findChild<QAction*>(QLatin1String(aPolozka));
+    ASSERT_TRUE(a) << aPolozka;
+    a->trigger();
+  }
+  QString Ulozeny() const {
+    return tNastaveni().CtiRetezec(QStringLiteral("Software\\Borland\\Locales"), fProgram, QStringLiteral("?"));
+  }
+  // A new start: the chosen translation loaded, then the main window built.
+  bool NovyStart() {
+    Hlavni.reset();
+    const bool nacten = NactiZvolenyPreklad(fProgram);
+    Hlavni = std::make_unique<TMainForm>();
+    return nacten;
+  }
+  QStringList Nabidky() const {
+    QStringList texty;
+    for (QAction* a : Hlavni->menuBar()->actions()) texty << a->text();
+    return texty;
+  }
+  static QString Zrusit() {
+    QDialogButtonBox tlacitka(QDialogButtonBox::Cancel);
+    return tlacitka.button(QDialogButtonBox::Cancel)->text();
+  }
+
+  std::unique_ptr<TMainForm> Hlavni;
+  QString fSlozkaProgramu, fProgram;
+};
+
+TEST_F(MenuJazyku, TheMenuListsTheTranslationsBesideTheProgramAndStoresTheChoice) {
+  // Neither a file whose abbreviation names no language nor another program's translation.
+  Soubor(QFileInfo(fProgram).fileName() + QStringLiteral("_xyz.qm"));
+  Soubor(QStringLiteral("jiny_de.qm"));
+  ASSERT_TRUE(Jazyk());
+  EXPECT_TRUE(Jazyk()->actions().isEmpty());
+  EXPECT_FALSE(Jazyk()->menuAction()->isEnabled());
+
+  Preklad(QStringLiteral("pt_BR"));
+  Preklad(QStringLiteral("de"));
+  QMenu* jazyk = Jazyk();
+  ASSERT_TRUE(jazyk);
+  QStringList polozky;
+  for (QAction* a : jazyk->actions()) polozky << a->objectName() + u'=' + a->text();
+  EXPECT_EQ(polozky, (QStringList{QStringLiteral("Dflt1=[výchozí/default]"), QStringLiteral("de1=German"),
+                                  QStringLiteral("pt_BR1=Portuguese (Brazil)")}));
+  EXPECT_TRUE(jazyk->menuAction()->isEnabled());
+
+  Zvol("pt_BR1");
+  EXPECT_EQ(Ulozeny(), QStringLiteral("pt_BR"));
+  EXPECT_EQ(ZaznamDialogu().Texty(), QStringList{Zprava});
+  Zvol("Dflt1");
+  EXPECT_EQ(Ulozeny(), QString());
+  EXPECT_EQ(ZaznamDialogu().Texty(), (QStringList{Zprava, Zprava}));
+}
+
+// The choice takes effect at the next start: the program's texts and Qt's own come in the
+// chosen language, texts the translation leaves out stay Czech; the default brings the
+// Czech back.
+TEST_F(MenuJazyku, TheNextStartSpeaksTheChosenLanguage) {
+  Preklad(QStringLiteral("de"));
+  Zvol("de1");
+  EXPECT_EQ(Nabidky().mid(0, 3), (QStringList{QStringLiteral("&Soubor"), QStringLiteral("Úpr&avy"),
+                                              QStringLiteral("P&rvek")}));
+
+  ASSERT_TRUE(NovyStart());
+  EXPECT_EQ(Nabidky().mid(0, 3), (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Bearbeiten"),
+                                              QStringLiteral("P&rvek")}));
+  EXPECT_TRUE(Nabidky().contains(QStringLiteral("&Hilfe")));
+  ASSERT_TRUE(Jazyk());
+  EXPECT_EQ(Jazyk()->title(), QStringLiteral("&Sprache"));
+  auto* panel = Hlavni->findChild<QToolBar*>(QStringLiteral("tbEditacePrvku"));
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->windowTitle(), QStringLiteral("Element bearbeiten"));
+  EXPECT_EQ(Zrusit(), QStringLiteral("Abbrechen"));
+
+  Zvol("Dflt1");
+  EXPECT_FALSE(NovyStart());
+  EXPECT_EQ(Nabidky().mid(0, 2), (QStringList{QStringLiteral("&Soubor"), QStringLiteral("Úpr&avy")}));
+  EXPECT_EQ(Zrusit(), QStringLiteral("Zrušit"));
+}
+
+// A translation chosen once and deleted since: the program starts in its own language,
+// without a word about it.
+TEST_F(MenuJazyku, AChosenTranslationThatIsGoneFallsBackToTheDefault) {
+  Preklad(QStringLiteral("de"));
+  Zvol("de1");
+  ASSERT_TRUE(QFile::remove(fProgram + QStringLiteral("_de.qm")));
+  ZaznamDialogu().Vymaz();
+  EXPECT_FALSE(NovyStart());
+  EXPECT_EQ(Nabidky().constFirst(), QStringLiteral("&Soubor"));
+  EXPECT_EQ(Zrusit(), QStringLiteral("Zrušit"));
+  EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty());
+  EXPECT_FALSE(Jazyk()->menuAction()->isEnabled());
+}
+
+}  // namespace
