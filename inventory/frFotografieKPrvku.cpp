@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -41,6 +42,9 @@ TfrFotografieKPrvkuFrame::TfrFotografieKPrvkuFrame(QWidget* aParent) : QWidget(a
   eFotky->setIconSize(QSize(SirkaNahledu - 12, VyskaRadku - 8));
   eFotky->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   eFotky->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // The hand over a thumbnail tells that a click shows the photo at full size.
+  eFotky->setMouseTracking(true);
+  eFotky->viewport()->installEventFilter(this);
   btnPridatZFotoaparatu = new QPushButton(QStringLiteral("Vyfotit..."), this);
   btnPridatZFotoaparatu->setObjectName(QStringLiteral("aPridatZFotoaparatu"));
   btnPridatZFotoaparatu->setToolTip(QStringLiteral("Vyfotit (máte-li v počítači k dispozici kameru / fotoaparát)"));
@@ -68,6 +72,17 @@ TfrFotografieKPrvkuFrame::TfrFotografieKPrvkuFrame(QWidget* aParent) : QWidget(a
   l->addWidget(eFotky, 1);
   l->addLayout(tlacitka);
   PovolAkce();
+}
+
+bool TfrFotografieKPrvkuFrame::eventFilter(QObject* aObjekt, QEvent* aUdalost) {
+  if (aObjekt == eFotky->viewport() && aUdalost->type() == QEvent::MouseMove) {
+    const QPoint misto = static_cast<QMouseEvent*>(aUdalost)->position().toPoint();
+    if (eFotky->itemAt(misto) && eFotky->columnAt(misto.x()) == 0)
+      eFotky->viewport()->setCursor(Qt::PointingHandCursor);
+    else
+      eFotky->viewport()->unsetCursor();
+  }
+  return QWidget::eventFilter(aObjekt, aUdalost);
 }
 
 void TfrFotografieKPrvkuFrame::Nastav(tProjekt* aProjekt, tFotografieKPrvkuSeznam* aSeznam, tDejPrefix aDejPrefix,

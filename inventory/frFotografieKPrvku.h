@@ -42,6 +42,9 @@ public:
   QPushButton* btnPridatZeSouboru;
   QPushButton* btnOdstranit;
 
+protected:
+  bool eventFilter(QObject* aObjekt, QEvent* aUdalost) override;
+
 private:
   void Obnov();
   void PovolAkce();

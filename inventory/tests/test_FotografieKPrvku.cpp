@@ -11,10 +11,12 @@
 #include "project/VlastnenePrvky.h"
 #include "testing/TestSupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -123,8 +125,21 @@ TEST_F(FotografieKPrvkuFrame, PhotosAreAddedFromFilesAndRemovedWithTheirLastRefe
   EXPECT_TRUE(Pr.Zmeneno());
   const QString soubor = slozkaProjektu + QStringLiteral("zahrada_foto/Tx12_1.jpg");
   ASSERT_TRUE(QFileInfo::exists(soubor));
+  // The hand over a thumbnail tells that a click shows the photo; not over the texts.
+  f.resize(640, 420);
+  f.show();
+  const auto kurzorNad = [&](QPoint aMisto) {
+    QMouseEvent pohyb(QEvent::MouseMove, aMisto, f.eFotky->viewport()->mapToGlobal(aMisto), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(f.eFotky->viewport(), &pohyb);
+    return f.eFotky->viewport()->cursor().shape();
+  };
+  const int stredRadku = f.eFotky->visualItemRect(f.eFotky->topLevelItem(0)).center().y();
+  EXPECT_EQ(kurzorNad({20, stredRadku}), Qt::PointingHandCursor);
+  EXPECT_EQ(kurzorNad({f.eFotky->columnViewportPosition(1) + 20, stredRadku}), Qt::ArrowCursor);
+  EXPECT_EQ(kurzorNad({20, stredRadku}), Qt::PointingHandCursor);
+  EXPECT_EQ(kurzorNad({20, f.eFotky->viewport()->height() - 2}), Qt::ArrowCursor) << "below the last row";
   if (!qEnvironmentVariableIsEmpty("TVL_SNIMEK")) {
-    f.resize(640, 360);
     f.grab().save(qEnvironmentVariable("TVL_SNIMEK") + QStringLiteral("-fotografie.png"));
   }
 
