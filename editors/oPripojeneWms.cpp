@@ -188,7 +188,10 @@ ToPripojeneWmsForm::ToPripojeneWmsForm(QWidget* aParent)
   eDoporuceneServery->setContextMenuPolicy(Qt::ActionsContextMenu);
   eDoporuceneServery->setIconSize(QSize(16, 16));
   eDoporuceneServery->installEventFilter(this);
-  eDoporuceneServery->addActions({aPouzitDoporucenyServer, aVlastniWmsPridat, aVlastniWmsUpravit, aVlastniWmsOdebrat});
+  auto* oddelovac = new QAction(eDoporuceneServery);
+  oddelovac->setSeparator(true);
+  eDoporuceneServery->addActions(
+      {aPouzitDoporucenyServer, oddelovac, aVlastniWmsPridat, aVlastniWmsUpravit, aVlastniWmsOdebrat});
   m1->addWidget(eDoporuceneServery, 3);
   auto* tlacitka1 = new QHBoxLayout;
   for (QAction* a : {aVlastniWmsPridat, aVlastniWmsUpravit, aVlastniWmsOdebrat, aPouzitDoporucenyServer})
@@ -447,9 +450,19 @@ void ToPripojeneWmsForm::PouzitDoporucenyServer() {
 void ToPripojeneWmsForm::VlastniWmsPridat() {
   TWmsServerDetForm f(this);
   f.Nastav({}, {}, {});
-  if (f.ShowModal() == mrOk) {
+  if (f.ShowModal() == mrOk)
     WmsServeryInfo().Servery.push_back(std::make_unique<tWmsServerInfo>(tWmsServerInfo{f.fvyb_Nazev, f.fvyb_Adresa, f.fvyb_Poznamka}));
+  UlozVlastniServery();
+}
+
+void ToPripojeneWmsForm::UlozVlastniServery() {
+  // The entries point at the servers of the list: they are made anew also when saving
+  // fails, so none is left pointing at a server already removed.
+  try {
     WmsServeryInfo().UlozDoSouboru();
+  } catch (...) {
+    NaplnSeznamServeru();
+    throw;
   }
   NaplnSeznamServeru();
 }
@@ -460,11 +473,8 @@ void ToPripojeneWmsForm::VlastniWmsUpravit() {
   tWmsServerInfo* s = p->Vlastni;
   TWmsServerDetForm f(this);
   f.Nastav(s->Nazev, s->Adresa, s->Poznamka);
-  if (f.ShowModal() == mrOk) {
-    *s = {f.fvyb_Nazev, f.fvyb_Adresa, f.fvyb_Poznamka};
-    WmsServeryInfo().UlozDoSouboru();
-  }
-  NaplnSeznamServeru();
+  if (f.ShowModal() == mrOk) *s = {f.fvyb_Nazev, f.fvyb_Adresa, f.fvyb_Poznamka};
+  UlozVlastniServery();
 }
 
 void ToPripojeneWmsForm::VlastniWmsOdebrat() {
@@ -477,8 +487,7 @@ void ToPripojeneWmsForm::VlastniWmsOdebrat() {
                          {(*it)->Nazev, (*it)->Adresa})) != 1)
     return;
   servery.erase(it);
-  WmsServeryInfo().UlozDoSouboru();
-  NaplnSeznamServeru();
+  UlozVlastniServery();
 }
 
 void ToPripojeneWmsForm::VyprazdnitCache() {

@@ -54,6 +54,8 @@ public:
   void VlastniWmsPridat();
   void VlastniWmsUpravit();
   void VlastniWmsOdebrat();
+  // Saves the own servers and shows the list anew, also when saving fails.
+  void UlozVlastniServery();
   void VyprazdnitCache();
   void KopirovatInformace();
   // Searches the layer tree downward from the node after the selected one, or upward.

@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QTcpServer>
@@ -206,6 +208,36 @@ TEST_F(PripojeneWms, ServersShowTheirPicturesAndEnterUsesTheSelectedOne) {
   EXPECT_EQ(f.focusWidget(), f.btnPripojit);
   EXPECT_EQ(f.ModalResult(), mrNone);
   WmsServeryInfo().Servery.pop_back();
+}
+
+// Removing an own server whose list cannot be saved says why and shows the list as it
+// now is: no entry is left pointing at the removed server.
+TEST_F(PripojeneWms, AFailedSaveOfOwnServersStillShowsTheListAsItIs) {
+  tWmsServeryInfo& info = WmsServeryInfo();
+  const size_t vlastnich = info.Servery.size();
+  info.Servery.push_back(std::make_unique<tWmsServerInfo>(
+      tWmsServerInfo{QStringLiteral("Obec"), QStringLiteral("https://obec.example/wms"), {}}));
+  const QString soubor = info.Soubor();
+  const QString zaloha = soubor + QStringLiteral(".test");
+  QFile::remove(zaloha);
+  QFile::rename(soubor, zaloha);
+  // A folder in the file's place: the save fails.
+  ASSERT_TRUE(QDir().mkpath(soubor));
+  tWmsPodklad p;
+  ToPripojeneWmsForm f;
+  f.Nastav(&p);
+  const int pocet = f.eDoporuceneServery->count();
+  f.eDoporuceneServery->setCurrentRow(pocet - 1);
+  ZaznamDialogu().Vymaz();
+  ZaznamDialogu().NastavOdpovedi({tTlacitko::Ano});
+  f.aVlastniWmsOdebrat->trigger();
+  QDir(soubor).removeRecursively();
+  QFile::rename(zaloha, soubor);
+  EXPECT_EQ(ZaznamDialogu().Texty().size(), 2) << "the question and the failure";
+  EXPECT_EQ(info.Servery.size(), vlastnich);
+  EXPECT_EQ(f.eDoporuceneServery->count(), pocet - 1);
+  EXPECT_FALSE(f.eDoporuceneServery->findItems(QStringLiteral("Obec"), Qt::MatchStartsWith).size());
+  EXPECT_FALSE(f.aVlastniWmsUpravit->isEnabled());
 }
 
 TEST_F(PripojeneWms, F4GoesToTheLayerSearchAndEnterBackToTheTree) {
