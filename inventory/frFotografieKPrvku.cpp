@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -122,7 +123,11 @@ void TfrFotografieKPrvkuFrame::Obnov() {
       radek->setForeground(0, Qt::red);
       radek->setTextAlignment(0, Qt::AlignCenter);
     } else {
-      radek->setIcon(0, QIcon(QPixmap::fromImage(nahled)));
+      // Centred in its cell, a tall photo as well as a wide one.
+      QImage bunka(eFotky->iconSize(), QImage::Format_ARGB32_Premultiplied);
+      bunka.fill(Qt::transparent);
+      QPainter(&bunka).drawImage((bunka.width() - nahled.width()) / 2, (bunka.height() - nahled.height()) / 2, nahled);
+      radek->setIcon(0, QIcon(QPixmap::fromImage(bunka)));
     }
     QStringList radky{f.NazevSouboru, DatumNaText(f.Datum)};
     if (!f.Popis.isEmpty()) radky << f.Popis;

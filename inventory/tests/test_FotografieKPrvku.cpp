@@ -125,6 +125,11 @@ TEST_F(FotografieKPrvkuFrame, PhotosAreAddedFromFilesAndRemovedWithTheirLastRefe
   EXPECT_TRUE(Pr.Zmeneno());
   const QString soubor = slozkaProjektu + QStringLiteral("zahrada_foto/Tx12_1.jpg");
   ASSERT_TRUE(QFileInfo::exists(soubor));
+  // A thumbnail smaller than its cell sits in the middle of it.
+  const QImage ikona = f.eFotky->topLevelItem(0)->icon(0).pixmap(f.eFotky->iconSize()).toImage();
+  const QColor stred = ikona.pixelColor(ikona.width() / 2, ikona.height() / 2);
+  EXPECT_GT(stred.green(), stred.red() + 60) << "the photo in the middle";
+  EXPECT_EQ(ikona.pixelColor(2, ikona.height() / 2).alpha(), 0) << "nothing at the cell's left edge";
   // The hand over a thumbnail tells that a click shows the photo; not over the texts.
   f.resize(640, 420);
   f.show();
