@@ -193,6 +193,24 @@ void tDxfHatch::GetLimits(tDxfLimits* Limits, tDxfMatrixp Matrix) const {
     if (b) b->GetLimits(Limits, &m);
 }
 
+namespace {
+
+// The paths of a hatch as one outline for the even-odd hatching: each path closed, and
+// from the second on entered from the first path's start and left back to it, so the
+// two bridges cross every hatch line at the same place and cancel; islands stay bare.
+std::vector<tDoublePoint> ObrysSOstrovy(const std::vector<std::vector<tDoublePoint>>& aObrysy) {
+  std::vector<tDoublePoint> r;
+  for (const std::vector<tDoublePoint>& o : aObrysy) {
+    if (o.size() < 2) continue;
+    if (!r.empty()) r.push_back(r.front());
+    r.insert(r.end(), o.begin(), o.end());
+    r.push_back(o.front());
+  }
+  return r;
+}
+
+}  // namespace
+
 void tDxfHatch::Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Matrix, tPlatno& Kde) const {
   if (!IsVisible2D(DxfDisplayInfo) || Boundaries.empty()) return;
   for (const auto& b : Boundaries)
@@ -203,8 +221,7 @@ void tDxfHatch::Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& 
   _BARVA(Kde, DxfDisplayInfo);
   tUniCanvas& c = *Kde.UniCanvas;
   if (!SolidFill) {
-    // Islands are not hatched around: a pattern with several paths draws nothing.
-    if (obrysy.size() == 1) ZobrazVzor(Kde, Matrix, obrysy.front());
+    ZobrazVzor(Kde, Matrix, ObrysSOstrovy(obrysy));
     return;
   }
   const tObnovaStetce obnova(c);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -114,14 +115,32 @@ TEST(DxfPlochy, HatchPathsAndFills) {
          ASSERT_EQ(z.PolygonySDirami[0].size(), 2u);
          EXPECT_EQ(z.PolygonySDirami[0][1].size(), 4u);
        }},
-      {"a pattern around an island draws nothing",
-       {"0", "HATCH", "8", "V", "70", "0", "91", "2", "92", "2", "73", "1", "93", "3", "10", "0", "20", "0", "10",
+      {"a pattern hatches around its islands, a lawn around a pond and a bed",
+       {"0", "HATCH", "8", "V", "70", "0", "91", "3", "92", "2", "73", "1", "93", "3", "10", "0", "20", "0", "10",
         "10", "20", "0", "10", "0", "20", "10", "97", "0", "92", "2", "73", "1", "93", "3", "10", "1", "20", "1",
-        "10", "2", "20", "1", "10", "1", "20", "2", "97", "0", "78", "1", "53", "0", "43", "0", "44", "0", "45", "0",
-        "46", "1"},
+        "10", "2", "20", "1", "10", "1", "20", "2", "97", "0", "92", "2", "73", "1", "93", "4", "10", "4", "20", "1",
+        "10", "5", "20", "1", "10", "5", "20", "4", "10", "4", "20", "4", "97", "0", "78", "1", "53", "0", "43",
+        "0", "44", "0.5", "45", "0", "46", "1"},
        [](const tZaznamDxf& z) {
-         EXPECT_TRUE(z.Useky.empty());
          EXPECT_TRUE(z.Polygony.empty());
+         // Every line lies inside the triangle and outside both islands, and together
+         // they cover each hatch line's whole length less the islands.
+         std::map<Double, Double> delky;
+         for (const auto& u : z.Useky) {
+           EXPECT_DOUBLE_EQ(u.y1, u.y2);
+           const Double y = u.y1, x = (u.x1 + u.x2) / 2;
+           EXPECT_LE(std::max(u.x1, u.x2), 10 - y + 1e-9);
+           EXPECT_FALSE(y > 1 && y < 2 && x > 1 && x < 3 - y) << "in the triangular island at y " << y;
+           EXPECT_FALSE(y > 1 && y < 4 && x > 4 && x < 5) << "in the square island at y " << y;
+           delky[y] += std::abs(u.x2 - u.x1);
+         }
+         ASSERT_EQ(delky.size(), 10u);
+         for (const auto& [y, d] : delky) {
+           Double ocekavana = 10 - y;
+           if (y > 1 && y < 2) ocekavana -= 2 - y;
+           if (y > 1 && y < 4) ocekavana -= 1;
+           EXPECT_NEAR(d, ocekavana, 1e-9) << "at y " << y;
+         }
        }},
       {"a pattern of spacing -2 hatches every 2 units",
        Srafa(false, {{"0", "0", "0"}, {"10", "0", "0"}, {"10", "9", "0"}, {"0", "9", "0"}}) +
