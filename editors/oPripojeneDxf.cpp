@@ -451,11 +451,23 @@ Boolean ToPripojeneDXFForm::VyberSoubor() {
 
 void ToPripojeneDXFForm::ZnovuOtevrit() {
   const Boolean bylNacten = DXF->Loaded();
+  ZapamatujViditelnostVrstev();
   DXF->Clear();
   Nacti(!bylNacten);
 }
 
+void ToPripojeneDXFForm::ZapamatujViditelnostVrstev() {
+  if (!NacetlSoubor && DXF->Layers.Count() > 0) DXF->pLastLayerVisibility = DXF->Layers.GetVisibilityString();
+}
+
+void ToPripojeneDXFForm::aStornoExecute() {
+  if (NacetlSoubor && !Novy) DXF->Clear();
+  TVzorBezPaneluOkForm::aStornoExecute();
+}
+
 void ToPripojeneDXFForm::Nacti(Boolean aObnovitViditelnostVrstev) {
+  ZapamatujViditelnostVrstev();
+  NacetlSoubor = true;
   const TKurzor kurzor = ZobrazPresypaciHodiny();
   QStringList nezname;
   // What was read before a failure is shown too, before the error goes on.

@@ -31,6 +31,9 @@ public:
   // The drawing is the caller's. With aNovy the file dialog opens as the form shows.
   void Nastav2(tDxf* aPodklad, Boolean aNovy, tProjekt* aProjekt);
   void aOkExecute() override;
+  // A file loaded here is dropped again, so that the drawing shows its own file with
+  // its layers as they were the next time it is drawn.
+  void aStornoExecute() override;
 
   // The file dialog; false when the user cancelled it.
   Boolean VyberSoubor();
@@ -73,6 +76,8 @@ public:
   Double PosunX = 0, PosunY = 0;
   tProjekt* Pr = nullptr;
   QString HledanyNazevHladiny;
+  // A file was loaded into the drawing by this dialog.
+  Boolean NacetlSoubor = false;
 
 protected:
   void showEvent(QShowEvent* aUdalost) override;
@@ -81,6 +86,8 @@ protected:
 private:
   // Loads the file of eSoubor with the wait cursor.
   void Nacti(Boolean aObnovitViditelnostVrstev);
+  // Before the first load here: the layers shown so far, for Storno to bring back.
+  void ZapamatujViditelnostVrstev();
   // Extents, labels and the memo of what was not read, after a load.
   void PoNacteni(const QStringList& aNezname);
   void ZjistiLimity();

@@ -20,6 +20,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -231,6 +232,57 @@ TEST_F(PripojeneDxf, CancellingTheFirstFileChoiceCancelsTheNewBackground) {
   NaplanujModalniKrok([](QDialog& dialog) { StiskniEsc(dialog); });
   EXPECT_FALSE(g.VyberSoubor());
   EXPECT_EQ(g.ModalResult(), mrNone);
+}
+
+// Another file tried in the dialog of an attached drawing and given up with Storno:
+// the plan shows the drawing's own file again, with the layers the user had hidden.
+TEST_F(PripojeneDxf, StornoAfterTryingAnotherFileKeepsTheDrawingsOwnFile) {
+  const QString vlastni = DocasnaSlozkaTestu() + QStringLiteral("vlastni.dxf");
+  const QString jiny = DocasnaSlozkaTestu() + QStringLiteral("jiny.dxf");
+  Vykres()->SaveToFile(vlastni, Dxf2000);
+  {
+    tDxf j;
+    j.CreateStandardValues();
+    auto p = std::make_unique<tDxfPoint>(&j.Entities, &j);
+    p->Center = {-5, -5, 0};
+    p->Layer = j.Layers.DejNeboVytvor(QStringLiteral("Jiná"));
+    j.Entities.Add(std::move(p));
+    j.SaveToFile(jiny, Dxf2000);
+  }
+  tDxf d;
+  d.pFile.Soubor = vlastni;
+  d.NeedLoadedFile();
+  ASSERT_TRUE(d.Loaded());
+  d.Layers.GetItem(d.Layers.GetLayerNr(QStringLiteral("Cesty")))->Visible2D = false;
+
+  for (const bool znovu : {false, true}) {
+    SCOPED_TRACE(znovu ? "reopened" : "another file");
+    ToPripojeneDXFForm f;
+    f.Nastav2(&d, false, nullptr);
+    if (znovu) {
+      f.aZnovuOtevrit->trigger();
+    } else {
+      NaplanujModalniKrok([&](QDialog& dialog) {
+        static_cast<QFileDialog&>(dialog).selectFile(jiny);
+        UkonciModalne(dialog, mrOk);
+      });
+      f.aSoubor->trigger();
+      ASSERT_NE(Hladina(f, QStringLiteral("Jiná")), nullptr);
+    }
+    f.btnStorno->click();
+    EXPECT_EQ(f.ModalResult(), mrCancel);
+    EXPECT_EQ(d.pFile.Soubor, vlastni);
+
+    d.NeedLoadedFile();
+    tDxfLimitsWithSum l;
+    d.GetLimits(l);
+    EXPECT_EQ(l.x1, 1234000) << "the drawing's own points";
+    EXPECT_EQ(d.Layers.GetLayerNr(QStringLiteral("Jiná")), -1);
+    const Integer cesty = d.Layers.GetLayerNr(QStringLiteral("Cesty"));
+    ASSERT_GE(cesty, 0);
+    EXPECT_FALSE(d.Layers.GetItem(cesty)->Visible2D);
+    EXPECT_TRUE(d.Layers.GetItem(d.Layers.GetLayerNr(QStringLiteral("Budovy")))->Visible2D);
+  }
 }
 
 TEST_F(PripojeneDxf, TheListSwitchesCopiesAndPastesBackgrounds) {
