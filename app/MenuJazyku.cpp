@@ -26,14 +26,16 @@ QString ZakladPrekladu(const QString& aProgram) {
 
 // The menu's caption of a translation: the language's name as the system gives it, and
 // the country in brackets when the abbreviation names one; empty when the abbreviation
-// names no language.
+// names no language, or a country the system does not know.
 QString NazevJazyka(const QString& aZkratka) {
   const QLocale lokal(aZkratka);
   if (lokal.language() == QLocale::C || lokal.language() == QLocale::AnyLanguage) return {};
   QString nazev = QLocale::languageToString(lokal.language());
   nazev = nazev.left(nazev.indexOf(u'(')).trimmed();
-  if (aZkratka.contains(u'_')) nazev += QStringLiteral(" (%1)").arg(QLocale::territoryToString(lokal.territory()));
-  return nazev;
+  if (!aZkratka.contains(u'_')) return nazev;
+  // QLocale takes "de_XX" for German of Germany.
+  if (QLocale::territoryToCode(lokal.territory()) != aZkratka.section(u'_', -1)) return {};
+  return nazev + QStringLiteral(" (%1)").arg(QLocale::territoryToString(lokal.territory()));
 }
 
 }  // namespace

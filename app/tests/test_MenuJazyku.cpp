@@ -97,8 +97,10 @@ protected:
 };
 
 TEST_F(MenuJazyku, TheMenuListsTheTranslationsBesideTheProgramAndStoresTheChoice) {
-  // Neither a file whose abbreviation names no language nor another program's translation.
+  // Neither a file whose abbreviation names no language or an unknown country, nor another
+  // program's translation.
   Soubor(QFileInfo(fProgram).fileName() + QStringLiteral("_xyz.qm"));
+  Soubor(QFileInfo(fProgram).fileName() + QStringLiteral("_de_XY.qm"));
   Soubor(QStringLiteral("jiny_de.qm"));
   ASSERT_TRUE(Jazyk());
   EXPECT_TRUE(Jazyk()->actions().isEmpty());
