@@ -1,6 +1,7 @@
 #include "canvas/BodoveBuffery.h"
 
 #include "canvas/Platno.h"
+#include "core/OmezenePocty.h"
 #include "core/Primka.h"
 #include "core/Zpravy.h"
 
@@ -230,9 +231,9 @@ void tDynAxyF::Rozdel(tDynAxyF& aCil, Double aPozadovanyRozestup, Integer aPozad
   } else {
     if (aPozadovanyRozestup <= 1e-6) return;
     if (aPozadujeSudyPocetDilku)
-      n = std::max(2, 2 * static_cast<Integer>(std::nearbyint(delka / (2 * aPozadovanyRozestup))));
+      n = std::max(2, 2 * OmezenyPocet(std::nearbyint(delka / (2 * aPozadovanyRozestup))));
     else
-      n = std::max(1, static_cast<Integer>(std::nearbyint(delka / aPozadovanyRozestup)));
+      n = std::max(1, OmezenyPocet(std::nearbyint(delka / aPozadovanyRozestup)));
   }
   aCil.LineTo(fBody.front().xx, fBody.front().yy);
   size_t usek = 1;

@@ -1,5 +1,7 @@
 #include "canvas/VlnLine.h"
 
+#include "core/OmezenePocty.h"
+
 #include <cmath>
 
 void tVlnLine::Init(tPlatno* aKde, Boolean aZadanStart, Double aAktX, Double aAktY, tLine aLine,
@@ -88,7 +90,7 @@ void tVlnLine::LineTo(Double x2, Double y2) {
     DelkaProUsek = L;
     n = 1;
   } else if (PocetUsecek == 0) {
-    Integer k = static_cast<Integer>(std::trunc(L / Delka));
+    Integer k = OmezenyPocet(std::trunc(L / Delka));
     if (std::fabs(L - (k + 1) * Delka) < std::fabs(L - k * Delka)) ++k;
     n = k;
     DelkaProUsek = L / n;
@@ -96,7 +98,7 @@ void tVlnLine::LineTo(Double x2, Double y2) {
   } else {
     // Whole pieces inside, half pieces at the joints with the neighbouring segments.
     const Integer e = (PoradiUsecky == 1 ? 1 : 0) + (PoradiUsecky == PocetUsecek ? 1 : 0);
-    Integer k = static_cast<Integer>(std::trunc(L / (2 * Delka)));
+    Integer k = OmezenyPocet(std::trunc(L / (2 * Delka)));
     if (std::fabs(L - (k + e / 2.0 + 2) * 2 * Delka) < std::fabs(L - (k + e / 2.0) * 2 * Delka)) k += 2;
     const Double g = 2 * k + e / 2.0;
     if (g == 0) {

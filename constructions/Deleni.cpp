@@ -1,5 +1,7 @@
 #include "constructions/Deleni.h"
 
+#include "core/OmezenePocty.h"
+
 #include <cmath>
 
 std::vector<tBod> DeliciBodyTetivami(const std::vector<tBod>& Cara, Double aKrok) {
@@ -11,7 +13,9 @@ std::vector<tBod> DeliciBodyTetivami(const std::vector<tBod>& Cara, Double aKrok
   const Double tolerance = aKrok * 1e-9;
   size_t i = 0;
   Double t0 = 0;  // where on run i the search goes on
-  while (i + 1 < Cara.size()) {
+  // A step far too short for the line (a damaged file) stops at the most points a line
+  // could ever show apart.
+  while (i + 1 < Cara.size() && o.size() < static_cast<size_t>(NejvicOpakovani)) {
     const tBod A = Cara[i], B = Cara[i + 1];
     const Double dx = B.xx - A.xx, dy = B.yy - A.yy, a = dx * dx + dy * dy;
     if (a <= 0) {
@@ -46,7 +50,7 @@ std::vector<tPoleRuseku> RozdelUseky(const std::vector<tBod>& Cara, Double aSirk
     const Double b = std::hypot(B.xx - A.xx, B.yy - A.yy);
     if (b <= 0) continue;
     Integer n = 1;
-    if (aSirka > 0) n = std::max<Integer>(1, static_cast<Integer>(std::ceil(b / aSirka - 0.5)));
+    if (aSirka > 0) n = std::max<Integer>(1, OmezenyPocet(std::ceil(b / aSirka - 0.5)));
     for (Integer k = 0; k < n; ++k) {
       const Double t1 = Double(k) / n, t2 = Double(k + 1) / n;
       o.push_back({{A.xx + (B.xx - A.xx) * t1, A.yy + (B.yy - A.yy) * t1},

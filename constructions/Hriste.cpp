@@ -7,6 +7,7 @@
 #include "core/Barvy.h"
 #include "core/Format.h"
 #include "core/Geometrie.h"
+#include "core/OmezenePocty.h"
 #include "core/PoleZaznamu.h"
 #include "core/Proudy.h"
 #include "core/VerzeSouboru.h"
@@ -255,7 +256,7 @@ void tProlezacka::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
   Cara(c, ax, ay, u, S, D, -S, D);
   Cara(c, ax, ay, u, -S, D, -S, -D);
   Cara(c, ax, ay, u, -S, 0, S, 0);
-  const Integer m = static_cast<Integer>(std::trunc(Sirka / 0.5));
+  const Integer m = OmezenyPocet(std::trunc(Sirka / 0.5));
   for (Integer i = 1; i <= m; ++i) {
     const Double x = -S + Sirka * i / (m + 1);
     Cara(c, ax, ay, u, x, -D, x, D);

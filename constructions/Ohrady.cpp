@@ -6,6 +6,7 @@
 #include "core/Format.h"
 #include "core/Geometrie.h"
 #include "core/Konfigurace.h"
+#include "core/OmezenePocty.h"
 #include "core/PoleZaznamu.h"
 #include "core/VerzeSouboru.h"
 #include "elements/KodyPrvku.h"
@@ -124,7 +125,7 @@ void tPalisada::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
   tLomenice::Changed(TypZmeny, dx, dy);
   if (TypZmeny == chMazani || TypZmeny == chZacinaMenit) return;
   const Double podil = SpocitejDelku(false) / Prumer;
-  Pocet = std::isfinite(podil) ? static_cast<Integer>(std::trunc(podil)) + 1 : 1;
+  Pocet = std::isfinite(podil) ? OmezenyPocet(std::trunc(podil)) + 1 : 1;
 }
 
 void tPalisada::ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) {
@@ -143,7 +144,7 @@ void tPalisada::ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) {
 
 void tPalisada::ImportZeStareVerze_Loading() {
   const Double podil = SpocitejDelku(false) / Prumer;
-  Pocet = std::isfinite(podil) ? static_cast<Integer>(std::trunc(podil)) + 1 : 1;
+  Pocet = std::isfinite(podil) ? OmezenyPocet(std::trunc(podil)) + 1 : 1;
 }
 
 // ---- plain fence ----
@@ -186,7 +187,7 @@ void tPlot::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
     c.Line(p.S.xx, p.S.yy, p.E.xx, p.E.yy);
     const Double lambda = std::hypot(p.E.xx - p.S.xx, p.E.yy - p.S.yy);
     if (lambda <= 0 || MaterialPole >= 2) continue;
-    const Integer m = std::max<Integer>(static_cast<Integer>(std::nearbyint(lambda)), 2);
+    const Integer m = std::max<Integer>(OmezenyPocet(std::nearbyint(lambda)), 2);
     const Double ux = 0.1 * (p.E.xx - p.S.xx) / lambda, uy = 0.1 * (p.E.yy - p.S.yy) / lambda, vx = -uy, vy = ux;
     for (Integer j = 1; j < m; ++j) {
       const Double x = p.S.xx + (p.E.xx - p.S.xx) * j / m, y = p.S.yy + (p.E.yy - p.S.yy) * j / m;

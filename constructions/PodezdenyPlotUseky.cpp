@@ -3,6 +3,7 @@
 #include "constructions/PodezdenyPlot.h"
 
 #include "canvas/Platno.h"
+#include "core/OmezenePocty.h"
 #include "gl3d/VyskaTerenu.h"
 
 #include <cmath>
@@ -193,7 +194,7 @@ void tPodezdenyPlot::PoleUseku(tPlatno* Kde, Boolean Srafovat, const tPodezdenyP
   Double lambda = Delka(E - S);
   Integer N = 0;
   if (Rovnomerne) {
-    const Integer k = static_cast<Integer>(std::trunc((lambda - SirkaPole) / (SirkaPole + w)));
+    const Integer k = OmezenyPocet(std::trunc((lambda - SirkaPole) / (SirkaPole + w)));
     N = std::fabs((lambda - (k + 1) * w) / (k + 2) - SirkaPole) > std::fabs((lambda - k * w) / (k + 1) - SirkaPole) ? k : k + 1;
   }
   Double D = 0;

@@ -4,6 +4,7 @@
 #include "canvas/UniCanvas.h"
 #include "canvas/VlnLine.h"
 #include "core/Format.h"
+#include "core/OmezenePocty.h"
 #include "core/PoleZaznamu.h"
 #include "core/Primka.h"
 #include "elements/KodyPrvku.h"
@@ -149,7 +150,7 @@ void tMustek::ProjdiDily(tPlatno* Kde, const tKresliDilLavky& aKresli, Byte aCas
     if ((aCasti & cast) == 0) continue;
     d.Cast = cast;
     const Integer sloupku =
-        RoztecZabradli <= 0 ? 0 : static_cast<Integer>(std::nearbyint((N - 3) * krok / RoztecZabradli)) + 1;
+        RoztecZabradli <= 0 ? 0 : OmezenyPocet(std::nearbyint((N - 3) * krok / RoztecZabradli)) + 1;
     tRozvrhSloupku rozvrh(sloupku, N - 1, 2);
     d.PrvniDil = true;
     tBod mitreZ{};

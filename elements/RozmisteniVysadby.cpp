@@ -1,6 +1,7 @@
 #include "elements/RozmisteniVysadby.h"
 
 #include "canvas/Kresleni2DSrafovani.h"
+#include "core/OmezenePocty.h"
 #include "elements/Lomenice.h"
 #include "elements/ProchazeniCar.h"
 
@@ -28,7 +29,11 @@ void RozmistiVRadku(Integer k, Double x1, Double x2, Double ax, Double e, Boolea
   const Double posun = aTrojspon && (k % 2 != 0) ? -e / 2 : 0;
   const Double od = x1 <= x2 ? x1 : x2, po = x1 <= x2 ? x2 : x1;
   // Counted from the origin, so that neighbouring spans of one row keep one grid.
-  for (Double j = std::ceil((od - ax - posun) / e); ; j += 1) {
+  const Double prvni = std::ceil((od - ax - posun) / e);
+  // A spacing far too fine for the span (a damaged file) leaves the row empty: past
+  // 2^53 the count would no longer even move on.
+  if (!((po - od) / e < NejvicOpakovani) || !(std::fabs(prvni) < 0x1p53)) return;
+  for (Double j = prvni; ; j += 1) {
     const Double x = ax + j * e + posun;
     if (x > po) break;
     if (x >= od) aRostlina(x);

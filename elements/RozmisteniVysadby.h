@@ -19,6 +19,7 @@ using tRadekVysadby = std::function<void(Integer k, Double x1, Double x2, Double
 void RozmistiRady(tPlatno* Kde, const tLomenice& aPrvek, Double ax, Double ay, Double aUhel, Double aRozestupRad,
                   const tRadekVysadby& aRadek);
 // Calls aRostlina with x = ax + j × e for every whole j with x within [x1, x2], shifted
-// by −e / 2 in odd rows when aTrojspon.
+// by −e / 2 in odd rows when aTrojspon. None when the span would hold more plants than
+// any bed could show, or its first one lies past the whole numbers a double counts.
 void RozmistiVRadku(Integer k, Double x1, Double x2, Double ax, Double e, Boolean aTrojspon,
                     const std::function<void(Double x)>& aRostlina);

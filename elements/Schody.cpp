@@ -4,6 +4,7 @@
 #include "canvas/UniCanvas.h"
 #include "canvas/VlnLine.h"
 #include "core/Format.h"
+#include "core/OmezenePocty.h"
 #include "core/PoleZaznamu.h"
 #include "elements/KodyPrvku.h"
 #include "elements/ProchazeniCar.h"
@@ -142,7 +143,7 @@ Boolean tSchody::ProjdiDily(tPlatno* Kde, const tKresliDilSchodu& aKresli, Byte 
     const Integer Q = pocet - 1 - i;
     const Double zbyva = zbyvaStupnu * d.t + zbyvaPodest * d.s;
     const Integer rozpeti =
-        zbyva > 0 ? static_cast<Integer>(std::nearbyint(Q * (podesta ? d.s : d.t) / zbyva)) : 0;
+        zbyva > 0 ? OmezenyPocet(std::nearbyint(Q * (podesta ? d.s : d.t) / zbyva)) : 0;
     if (rozpeti > 0) {
       i = std::min(i + rozpeti, pocet - 1);
       Dp.push_back(B[i]);
@@ -166,9 +167,9 @@ Boolean tSchody::ProjdiDily(tPlatno* Kde, const tKresliDilSchodu& aKresli, Byte 
     if ((aCasti & cast) == 0) continue;
     d.Cast = cast;
     d.VyskaStupne = d.VyskaZacatku;
-    const Integer sloupku = RoztecZabradli <= 0 ? 0
-                                                : static_cast<Integer>(std::nearbyint((d.n * d.t + d.m * d.s) /
-                                                                                      RoztecZabradli)) + 1;
+    const Integer sloupku = RoztecZabradli <= 0
+                              ? 0
+                              : OmezenyPocet(std::nearbyint((d.n * d.t + d.m * d.s) / RoztecZabradli)) + 1;
     tRozvrhSloupku rozvrh(sloupku, d.n + d.m, 1);
     Double W = SirkaSchoduNaZacatku;
     Integer podestDosud = 0;

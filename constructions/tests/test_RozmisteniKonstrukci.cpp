@@ -8,6 +8,7 @@
 #include "constructions/PodezdenyPlot.h"
 #include "constructions/TrelazHranice.h"
 #include "constructions/ZahradniDoplnky.h"
+#include "core/OmezenePocty.h"
 #include "elements/KodyPrvku.h"
 #include "elements/tests/AnotaceTestu.h"
 #include "gl3d/TelesaGl.h"
@@ -165,6 +166,27 @@ TEST(RozmisteniKonstrukci, PlainFenceRunsAreDividedIntoTheNearestNumberOfEqualFi
     ASSERT_EQ(pole.size(), c.Poli);
     for (const tPoleRuseku& p : pole) EXPECT_NEAR(p.E.xx - p.S.xx, c.Sirka, 1e-12);
   }
+}
+
+// A diameter or field width read from a damaged file can be any tiny number: the
+// counts stay bounded instead of hanging or overflowing.
+TEST(RozmisteniKonstrukci, AFarTooFineSpacingGivesABoundedNumberOfStakesFieldsAndPosts) {
+  tPalisada p(nullptr);
+  NastavCaru(p, {{0, 0, 0}, {10, 0, 0}});
+  p.Prumer = 1e-300;
+  p.Changed(chVlastnosti, 0, 0);
+  EXPECT_EQ(p.Pocet, NejvicOpakovani + 1);
+  EXPECT_EQ(p.Kuly(nullptr, 0, 0, 0).size(), size_t(NejvicOpakovani));
+
+  EXPECT_EQ(RozdelUseky({{0, 0}, {10, 0}}, 1e-300).size(), size_t(NejvicOpakovani));
+
+  tPodezdenyPlot plot(nullptr);
+  plot.Rovnomerne = true;
+  plot.SirkaPole = 1e-300;
+  NastavCaru(plot, {{0, 0, 0}, {10, 0, 0}});
+  const tRozlozeni r = Rozloz(plot);
+  EXPECT_GT(r.Pole.size(), 1u);
+  EXPECT_LE(r.Pole.size(), size_t(NejvicOpakovani) + 1);
 }
 
 TEST(RozmisteniKonstrukci, LowWallTopRisesWithTheDistanceAndWideInsetsShrinkTo99Percent) {

@@ -150,6 +150,16 @@ TEST(StavbyCest, AFootbridgeIsCutIntoPlanksWithPostsSpreadBetweenItsEnds) {
   EXPECT_NEAR(p.VnejsiLevyK.xx - p.VnejsiLevyZ.xx, 0.25, 1e-9);
 }
 
+TEST(StavbyCest, ARailSpacingFarTooFineForTheBridgePutsAPostOnEveryPlank) {
+  auto m = Mustek(3.1);
+  m->RoztecZabradli = 1e-300;
+  const tDilyLavky d = Dily(*m, false);
+  ASSERT_EQ(d.Prkna.size(), 16u);
+  size_t sloupku = 0;
+  for (const tDilLavky& dil : d.Sloupky) sloupku += dil.Sloupek ? 1 : 0;
+  EXPECT_EQ(sloupku, 15u);
+}
+
 TEST(StavbyCest, ASaggingFootbridgeStaysAboveGroundWithoutATerrain) {
   auto m = Mustek(4);
   m->VyskaOblouku = -0.5;

@@ -9,6 +9,7 @@
 #include "elements/RadovaVysadba.h"
 #include "elements/Rostlina.h"
 #include "elements/RostlinaObj.h"
+#include "elements/RozmisteniVysadby.h"
 #include "elements/Skupina.h"
 #include "elements/SrafovaniVPudorysu.h"
 #include "elements/SymbolyRostlin.h"
@@ -244,6 +245,28 @@ TEST(Vysadby, ABedSpacesItsPlantsByTheDensity) {
   Integer pocet = 0;
   z.Rozmisti(nullptr, 0, 0, 0, [&](const tBod&) { ++pocet; });
   EXPECT_EQ(pocet, 0);
+}
+
+TEST(Vysadby, ARowHoldsThePlantsOfItsGridAndNoneForASpacingFromADamagedFile) {
+  struct {
+    Integer Rada;
+    Double x1, x2, Pocatek, Spon;
+    std::vector<Double> Rostliny;
+  } const pripady[] = {
+      {0, 1, 0, 0.1, 0.5, {0.1, 0.6}},
+      {1, 1, 0, 0.1, 0.5, {0.35, 0.85}},
+      // Far too fine a spacing, and a span so far from the origin that adding one no
+      // longer moves the count: both would never end.
+      {0, 0, 1, 0, 1e-300, {}},
+      {0, 1e17, 1e17 + 1, 0, 0.5, {}},
+  };
+  for (const auto& c : pripady) {
+    SCOPED_TRACE(c.Spon);
+    std::vector<Double> rostliny;
+    RozmistiVRadku(c.Rada, c.x1, c.x2, c.Pocatek, c.Spon, true, [&](Double x) { rostliny.push_back(x); });
+    ASSERT_EQ(rostliny.size(), c.Rostliny.size());
+    for (size_t i = 0; i < rostliny.size(); ++i) EXPECT_NEAR(rostliny[i], c.Rostliny[i], 1e-12) << i;
+  }
 }
 
 TEST(Vysadby, BedColoursArePickedByTheirWeights) {
