@@ -3,6 +3,7 @@
 #include "canvas/Platno.h"
 #include "canvas/UniCanvas.h"
 #include "core/Format.h"
+#include "core/OmezenePocty.h"
 #include "core/Geometrie.h"
 #include "core/PoleZaznamu.h"
 #include "elements/KodyPrvku.h"
@@ -13,8 +14,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr Double NejviceDlouhychSraf = 100000;
 
 // aPocet + 1 points at equal arc-length steps along the polyline, both ends included;
 // a line of no length gives its one point.
@@ -94,12 +93,11 @@ void tSrafovaniSvahu::PripravCache(Double ax, Double ay, Double au) {
   for (SmallInt c = 0; c < 2 && c < DejPocetCar(); ++c)
     if (hrany[c].empty() && DejPocetBodu(c) == 1) hrany[c].push_back(DejAbsBodCary(c, 0));
 
-  // A spacing far too fine for the edge's length (a damaged file) draws no more strokes
-  // than a slope could ever show apart.
+  // A spacing far too fine for the edge's length (a damaged file) draws a bounded number
+  // of strokes.
   const Double pocetDlouhych = RozestupDlouhychSraf > 1e-6 ? DelkaCary(hrany[0]) / RozestupDlouhychSraf : 0;
   if (RozestupDlouhychSraf > 1e-6 && std::isfinite(pocetDlouhych) && !hrany[0].empty()) {
-    const Integer kusu = std::max<Integer>(
-        2, 2 * static_cast<Integer>(std::nearbyint(std::min(pocetDlouhych, NejviceDlouhychSraf))));
+    const Integer kusu = std::max<Integer>(2, 2 * OmezenyPocet(std::nearbyint(pocetDlouhych)));
     const tArrayOfBod U = Rozdel(hrany[0], kusu), D = Rozdel(hrany[1], kusu);
     const size_t n = std::min(U.size(), D.size());
     for (size_t i = 0; i < n; ++i) {

@@ -41,6 +41,13 @@ protected:
     tMyLocationObject::NastavZdroj(nullptr);
   }
   QAction* A(const char* aJmeno) const { return Hlavni->Akce(QLatin1String(aJmeno)); }
+  // Waits up to 10 s for the replayed receiver's first position; true when it came.
+  bool CekejNaPolohu() const {
+    const QDeadlineTimer limit(10000);
+    while (!DejAktualniGpsLocation(*Hlavni).IsSet() && !limit.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return DejAktualniGpsLocation(*Hlavni).IsSet();
+  }
 
   std::unique_ptr<TMainForm> Hlavni;
   TGpsPanel* Panel = nullptr;
@@ -73,10 +80,7 @@ TEST_F(GpsPanel, ThePanelShowsThePositionAndClosingItLeavesTheServiceOn) {
   EXPECT_TRUE(Hlavni->rect().contains(Panel->geometry()));
   EXPECT_TRUE(Panel->findChild<QToolButton*>(QStringLiteral("btnGpsMojePozice"))->isVisible());
   EXPECT_EQ(Panel->eGpsPozice->text(), QStringLiteral("..."));
-  const QDeadlineTimer limit(10000);
-  while (!DejAktualniGpsLocation(*Hlavni).IsSet() && !limit.hasExpired())
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  ASSERT_TRUE(DejAktualniGpsLocation(*Hlavni).IsSet());
+  ASSERT_TRUE(CekejNaPolohu());
   EXPECT_EQ(Panel->eGpsPozice->text(), tMyLocationData::FormatLocation(-12.5, -70.25, 7));
   EXPECT_TRUE(Panel->eGpsPozice->text().contains(QStringLiteral(" S, ")));
   EXPECT_TRUE(Panel->eGpsPresnost->text().startsWith(QStringLiteral("± ")));
@@ -109,10 +113,7 @@ TEST_F(GpsPanel, WithoutALocationServiceTheUserIsToldAndTheCheckGoesOff) {
 // knows; the view's centre then lies at the position's offsets from the plot.
 TEST_F(GpsPanel, TheViewMovesToThePositionOfAPlotWithAKnownPlace) {
   A("aGpsPanel")->trigger();
-  const QDeadlineTimer limit(10000);
-  while (!DejAktualniGpsLocation(*Hlavni).IsSet() && !limit.hasExpired())
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  ASSERT_TRUE(DejAktualniGpsLocation(*Hlavni).IsSet());
+  ASSERT_TRUE(CekejNaPolohu());
   tPudorysTestu T;
   EXPECT_FALSE(T.Okno->ZnaPrikaz(1204)) << "the drawing does not know where the plot lies";
   T.Pr().Vykres->GpsPoziceSirka = -12.5 - 0.001;
@@ -126,10 +127,7 @@ TEST_F(GpsPanel, TheViewMovesToThePositionOfAPlotWithAKnownPlace) {
 // While the GPS panel shows, G in a plan moves the selected element to the position.
 TEST_F(GpsPanel, KlavesaGPresuneVybranyPrvekNaPoziciJenSPanelem) {
   A("aGpsPanel")->trigger();
-  const QDeadlineTimer limit(10000);
-  while (!DejAktualniGpsLocation(*Hlavni).IsSet() && !limit.hasExpired())
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  ASSERT_TRUE(DejAktualniGpsLocation(*Hlavni).IsSet());
+  ASSERT_TRUE(CekejNaPolohu());
   tPudorysTestu T;
   T.Pr().Vykres->GpsPoziceSirka = -12.5 - 0.001;
   T.Pr().Vykres->GpsPoziceDelka = -70.25;
