@@ -3,6 +3,7 @@
 // libraries the program is built on with their licences. Enter and Esc close it.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QLabel;
@@ -11,6 +12,7 @@ class QPushButton;
 class tOdkazPopisek;
 
 class TAboutForm : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(TAboutForm)
 public:
   explicit TAboutForm(QWidget* aParent = nullptr);
 

@@ -46,7 +46,7 @@ QString ZacatekSlozkyFotek(const QString& aCesta) {
 
 TAdresarFotekForm::TAdresarFotekForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("AdresarFotekForm"));
-  setWindowTitle(QStringLiteral("Složka s fotografiemi"));
+  setWindowTitle(tr("Složka s fotografiemi"));
   eSlozka = PojmenovanyEdit(QStringLiteral("eSlozka"));
   eTyp = new QComboBox;
   eTyp->setObjectName(QStringLiteral("eTyp"));
@@ -54,8 +54,8 @@ TAdresarFotekForm::TAdresarFotekForm(QWidget* aParent) : TVzorBezPaneluOkForm(aP
   eTyp->setMaxVisibleItems(20);
   auto* f = new QFormLayout(pHlavni);
   f->setRowWrapPolicy(QFormLayout::WrapAllRows);
-  f->addRow(QStringLiteral("Složka s fotografiemi:"), eSlozka);
-  f->addRow(QStringLiteral("Typ fotografií, které jsou v této složce uloženy:"), eTyp);
+  f->addRow(tr("Složka s fotografiemi:"), eSlozka);
+  f->addRow(tr("Typ fotografií, které jsou v této složce uloženy:"), eTyp);
   resize(420, sizeHint().height());
 }
 
@@ -83,13 +83,13 @@ void TAdresarFotekForm::aOkExecute() {
 
 TAdresareFotekZamenaForm::TAdresareFotekZamenaForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("AdresareFotekZamenaForm"));
-  setWindowTitle(QStringLiteral("Hromadná změna umístění složek s fotografiemi"));
+  setWindowTitle(tr("Hromadná změna umístění složek s fotografiemi"));
   Puvodni = PojmenovanyEdit(QStringLiteral("Puvodni"));
   Novy = PojmenovanyEdit(QStringLiteral("Novy"));
   auto* f = new QFormLayout(pHlavni);
   f->setRowWrapPolicy(QFormLayout::WrapAllRows);
-  f->addRow(QStringLiteral("Původní složka nebo disk s fotografiemi:"), Puvodni);
-  f->addRow(QStringLiteral("Nová složka nebo disk s fotografiemi:"), Novy);
+  f->addRow(tr("Původní složka nebo disk s fotografiemi:"), Puvodni);
+  f->addRow(tr("Nová složka nebo disk s fotografiemi:"), Novy);
   resize(420, sizeHint().height());
 }
 
@@ -97,21 +97,21 @@ TAdresareFotekZamenaForm::TAdresareFotekZamenaForm(QWidget* aParent) : TVzorBezP
 
 TAdresareFotekForm::TAdresareFotekForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("AdresareFotekForm"));
-  setWindowTitle(QStringLiteral("Složky s fotografiemi rostlin"));
+  setWindowTitle(tr("Složky s fotografiemi rostlin"));
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
   setMinimumSize(485, 315);
   Grid = new QTableWidget(this);
   Grid->setObjectName(QStringLiteral("Grid"));
   Grid->setColumnCount(3);
-  Grid->setHorizontalHeaderLabels({QString(), QStringLiteral("Složka s fotografiemi"), QStringLiteral("Obsah")});
+  Grid->setHorizontalHeaderLabels({QString(), tr("Složka s fotografiemi"), tr("Obsah")});
   Grid->verticalHeader()->hide();
   Grid->verticalHeader()->setDefaultSectionSize(20);
   Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   Grid->setSelectionMode(QAbstractItemView::SingleSelection);
   Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   for (int s = 0; s < 3; ++s) Grid->setColumnWidth(s, std::array{30, 265, 139}[static_cast<size_t>(s)]);
-  aUpravit = VytvorAkci(this, "aUpravit", QStringLiteral("&Upravit..."));
-  aZmenitSlozky = VytvorAkci(this, "aZmenitSlozky", QStringLiteral("Z&měnit všechny složky..."));
+  aUpravit = VytvorAkci(this, "aUpravit", tr("&Upravit..."));
+  aZmenitSlozky = VytvorAkci(this, "aZmenitSlozky", tr("Z&měnit všechny složky..."));
   connect(aUpravit, &QAction::triggered, this, SHlasenimChyb([this] { aUpravitExecute(); }));
   connect(aZmenitSlozky, &QAction::triggered, this, SHlasenimChyb([this] { aZmenitSlozkyExecute(); }));
   auto* oddelovac = new QAction(this);
@@ -191,7 +191,7 @@ void UpravSlozkuAtlasu(QWidget& aRodic, const QAction& aAkce, bool aLesvir) {
   tFotkyIE* atlas = aLesvir ? FotkyAtlasLesvir.get() : FotkyAtlasJavoru.get();
   if (!atlas) return;
   QString slozka = atlas->Adresar;
-  const QString vyzva = QStringLiteral("Zadejte cestu k souborům CD-ROM ") +
+  const QString vyzva = QCoreApplication::translate("TAdresareFotekForm", "Zadejte cestu k souborům CD-ROM ") +
                         (aLesvir ? QStringLiteral("Lesvir") : atlas->Jmeno());
   if (!VstupniDotaz(&aRodic, QString(aAkce.text()).remove(u'&'), vyzva, slozka)) return;
   slozka = slozka.trimmed();

@@ -6,12 +6,15 @@
 #include "databanks/PripojeneFotky.h"
 #include "widgets/VzorBezPaneluOkForm.h"
 
+#include <QCoreApplication>
+
 class QAction;
 class QComboBox;
 class QLineEdit;
 class QTableWidget;
 
 class TAdresarFotekForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TAdresarFotekForm)
 public:
   explicit TAdresarFotekForm(QWidget* aParent = nullptr);
   void Nastav(tAdresarFotekObj* pAdresar);
@@ -29,12 +32,14 @@ private:
 };
 
 class TAdresareFotekZamenaForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TAdresareFotekZamenaForm)
 public:
   explicit TAdresareFotekZamenaForm(QWidget* aParent = nullptr);
   QLineEdit *Puvodni, *Novy;
 };
 
 class TAdresareFotekForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TAdresareFotekForm)
 public:
   explicit TAdresareFotekForm(QWidget* aParent = nullptr);
   void Nastav(tAdresareFotek* aAdresare);

@@ -27,6 +27,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -49,7 +50,10 @@ void UkazOknoSeznamu(QWidget& aHlavni, QAction& aAkce) {
 constexpr Integer VstupTerenuVypnout = 1700;
 constexpr Integer TextProRostliny = 2066;
 
-QString Utf8(const char* aText) { return aText ? QString::fromUtf8(aText) : QString(); }
+// A caption or hint of the action tables, in the interface's language.
+QString TextAkce(const char* aText) {
+  return aText && *aText ? QCoreApplication::translate("AkceTabulka", aText) : QString();
+}
 
 // The button that shows the action where the user pressed it: a visible tool button of
 // the action, else the button named after it.
@@ -106,8 +110,8 @@ tAkceHlavnihoOkna* tAkceHlavnihoOkna::Okna(const TMainForm& aHlavni) {
 void tAkceHlavnihoOkna::VytvorAkci(const tRadekAkce& aRadek, const tSkupinaAkci& aSkupina) {
   auto* a = new QAction(&fHlavni);
   a->setObjectName(QLatin1String(aRadek.Jmeno));
-  a->setText(Utf8(aRadek.Titulek));
-  const QString napoveda = aRadek.Napoveda ? Utf8(aRadek.Napoveda) : a->text().remove(QLatin1Char('&'));
+  a->setText(TextAkce(aRadek.Titulek));
+  const QString napoveda = aRadek.Napoveda ? TextAkce(aRadek.Napoveda) : a->text().remove(QLatin1Char('&'));
   a->setToolTip(napoveda);
   a->setStatusTip(napoveda);
   if (aRadek.Klavesy)
@@ -116,7 +120,7 @@ void tAkceHlavnihoOkna::VytvorAkci(const tRadekAkce& aRadek, const tSkupinaAkci&
   a->setChecked(aRadek.Priznaky & pzZaskrtnuta);
   a->setEnabled(aRadek.Druh != tDruhAkce::Zadna && !(aRadek.Priznaky & pzVypnuta));
   a->setProperty("Seznam", static_cast<int>(aSkupina.Seznam));
-  if (aSkupina.Kategorie) a->setProperty("Kategorie", Utf8(aSkupina.Kategorie));
+  if (aSkupina.Kategorie) a->setProperty("Kategorie", QString::fromUtf8(aSkupina.Kategorie));
   // Keys work wherever the action is placed, also in a hidden panel.
   fHlavni.addAction(a);
   fHlavni.PridejAkci(a);

@@ -5,6 +5,7 @@
 
 #include "app/AkceTabulka.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -14,6 +15,7 @@ class QMimeData;
 class TMainForm;
 
 class tAkceHlavnihoOkna : public QObject {
+  Q_DECLARE_TR_FUNCTIONS(tAkceHlavnihoOkna)
 public:
   // Makes every action, the menus, tool bars and side panels of the main window.
   explicit tAkceHlavnihoOkna(TMainForm& aHlavni);

@@ -29,8 +29,8 @@ void tAkceHlavnihoOkna::Otevrit() {
   // The first opening of a run starts in the projects folder, later ones where the
   // last file was chosen.
   if (fSlozkaOtevreni.isEmpty()) fSlozkaOtevreni = SlozkaProjektu;
-  QFileDialog dialog(&fHlavni, QStringLiteral("Otevření výkresu"), fSlozkaOtevreni,
-                     QStringLiteral("Projekty Tarvolin (*.prj);;Záložní soubory (*.bak)"));
+  QFileDialog dialog(&fHlavni, tr("Otevření výkresu"), fSlozkaOtevreni,
+                     tr("Projekty Tarvolin (*.prj);;Záložní soubory (*.bak)"));
   dialog.setObjectName(QStringLiteral("OpenDialog"));
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -69,9 +69,10 @@ void tAkceHlavnihoOkna::KopirovatSouradnice() {
 void tAkceHlavnihoOkna::UlozitNastaveni() {
   const QString slozka = SlozkaUlozeniKonfigurace();
   const QString soubor = QStringLiteral("Config.dat");
-  if (OtazkaAnoNe(Format(QStringLiteral("Chcete uložit nastavení programu (do souboru %s)?"), {slozka + soubor}) +
-                  QStringLiteral("\r\rJestliže nastavení uložíte, bude automaticky načteno při každém příštím "
-                                 "spuštění programu.")) == 1)
+  if (OtazkaAnoNe(Format(tr("Chcete uložit nastavení programu (do souboru %s)?"), {slozka + soubor}) +
+                  QStringLiteral("\r\r") +
+                  tr("Jestliže nastavení uložíte, bude automaticky načteno při každém příštím "
+                     "spuštění programu.")) == 1)
     Konfigurace().UlozDoSouboru(slozka, soubor);
 }
 
@@ -86,7 +87,7 @@ void tAkceHlavnihoOkna::OtevriNapovedu(Integer aStranka) {
 void tAkceHlavnihoOkna::OtevriSouborProgramu(const QString& aSoubor) {
   const QString soubor = SlozkaProgramu + aSoubor;
   if (!QFileInfo::exists(soubor)) {
-    ZobrazZpravu(Format(QStringLiteral("Soubor %s nebyl nalezen."), {soubor}));
+    ZobrazZpravu(Format(tr("Soubor %s nebyl nalezen."), {soubor}));
     return;
   }
   if (SpousteniProgramu().OtevriUrl(QUrl::fromLocalFile(soubor))) return;
@@ -95,8 +96,8 @@ void tAkceHlavnihoOkna::OtevriSouborProgramu(const QString& aSoubor) {
     UkazStrankuNapovedy(&fHlavni, soubor);
     return;
   }
-  ZobrazZpravu(Format(QStringLiteral("Soubor %s nelze otevřít: v systému není nastaven program, který by jej "
-                                     "zobrazil."),
+  ZobrazZpravu(Format(tr("Soubor %s nelze otevřít: v systému není nastaven program, který by jej "
+                         "zobrazil."),
                       {soubor}));
 }
 
@@ -104,7 +105,7 @@ void tAkceHlavnihoOkna::NastavTiskarnu() {
   // Qt's print dialog serves as the printer setup: accepting it keeps the choice in the
   // program's printer and prints nothing.
   QPrintDialog dialog(&TiskarnaProgramu(), &fHlavni);
-  dialog.setWindowTitle(QStringLiteral("Nastavení tiskárny"));
+  dialog.setWindowTitle(tr("Nastavení tiskárny"));
   dialog.setOptions(QAbstractPrintDialog::PrintToFile);
   if (auto* tlacitka = dialog.findChild<QDialogButtonBox*>())
     if (QPushButton* ok = tlacitka->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));

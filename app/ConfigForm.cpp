@@ -21,7 +21,7 @@
 
 TConfigForm::TConfigForm(TMainForm* aHlavni, QWidget* aParent) : TVzorBezPaneluOkForm(aParent), fHlavni(aHlavni) {
   setObjectName(QStringLiteral("ConfigForm"));
-  setWindowTitle(QStringLiteral("Nastavení programu"));
+  setWindowTitle(tr("Nastavení programu"));
   pg = new QTabWidget(pHlavni);
   pg->setObjectName(QStringLiteral("pg"));
   const struct {
@@ -29,16 +29,22 @@ TConfigForm::TConfigForm(TMainForm* aHlavni, QWidget* aParent) : TVzorBezPaneluO
     const char* Jmeno;
     const char* Titulek;
   } stranky[] = {
-      {StrankaZobrazeni(), "pgZobrazeni", "&Zobrazení"},  {StrankaBarvy(), "pgBarvy", "&Barvy"},
-      {StrankaPisma(), "pgPisma", "Písma"},               {StrankaUpravy(), "pgUpravy", "Úp&ravy"},
-      {StrankaVodiciCary(), "pgVodiciCary", "Vodicí čáry"}, {StrankaRuzne(), "pgRuzne", "Různé"},
-      {StrankaUmisteni(), "pgUmisteni", "&Umístění souborů"}, {StrankaPropojeni(), "pgPropojeni", "Propojení"},
-      {StrankaOpenGL(), "pgOpenGL", "OpenGL"},             {Stranka3D(), "pg3D", "3D"},
-      {StrankaJazyky(), "pgJazyky", "Jazyky"},             {StrankaWeb(), "pgWeb", "Web"},
+      {StrankaZobrazeni(), "pgZobrazeni", QT_TR_NOOP("&Zobrazení")},
+      {StrankaBarvy(), "pgBarvy", QT_TR_NOOP("&Barvy")},
+      {StrankaPisma(), "pgPisma", QT_TR_NOOP("Písma")},
+      {StrankaUpravy(), "pgUpravy", QT_TR_NOOP("Úp&ravy")},
+      {StrankaVodiciCary(), "pgVodiciCary", QT_TR_NOOP("Vodicí čáry")},
+      {StrankaRuzne(), "pgRuzne", QT_TR_NOOP("Různé")},
+      {StrankaUmisteni(), "pgUmisteni", QT_TR_NOOP("&Umístění souborů")},
+      {StrankaPropojeni(), "pgPropojeni", QT_TR_NOOP("Propojení")},
+      {StrankaOpenGL(), "pgOpenGL", QT_TR_NOOP("OpenGL")},
+      {Stranka3D(), "pg3D", QT_TR_NOOP("3D")},
+      {StrankaJazyky(), "pgJazyky", QT_TR_NOOP("Jazyky")},
+      {StrankaWeb(), "pgWeb", QT_TR_NOOP("Web")},
   };
   for (const auto& s : stranky) {
     s.Stranka->setObjectName(QString::fromLatin1(s.Jmeno));
-    pg->addTab(s.Stranka, QString::fromUtf8(s.Titulek));
+    pg->addTab(s.Stranka, tr(s.Titulek));
   }
   auto* rozvrzeni = new QVBoxLayout(pHlavni);
   rozvrzeni->addWidget(pg);

@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 
+#include <QCoreApplication>
+
 class QAction;
 class QButtonGroup;
 class QCheckBox;
@@ -26,6 +28,7 @@ class tConfig;
 class tOdkazPopisek;
 
 class TConfigForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TConfigForm)
 public:
   // aHlavni: the main window whose views follow the new settings and whose atlas
   // actions the page "Propojení" runs; the dialog runs without one too.

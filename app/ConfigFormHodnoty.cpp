@@ -22,6 +22,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace {
 
@@ -41,7 +42,7 @@ int32_t CfgRozliseni(QComboBox* aSeznam, int32_t aOd, int32_t aDo) {
   int32_t hodnota = 0;
   if (!TryStrToInt(aSeznam->currentText().trimmed(), hodnota)) {
     NastavFokusBezChyby(aSeznam);
-    throw Exception(QStringLiteral("Hodnota (celé číslo) je chybně zadána."));
+    throw Exception(QCoreApplication::translate("TConfigForm", "Hodnota (celé číslo) je chybně zadána."));
   }
   return std::clamp(hodnota, aOd, aDo);
 }

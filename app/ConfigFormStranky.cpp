@@ -77,7 +77,8 @@ struct tCfgBox {
 };
 
 void CfgBoxy(std::initializer_list<tCfgBox> aBoxy) {
-  for (const tCfgBox& b : aBoxy) b.Box = PojmenovanyBox(QString::fromLatin1(b.Jmeno), QString::fromUtf8(b.Text));
+  for (const tCfgBox& b : aBoxy)
+    b.Box = PojmenovanyBox(QString::fromLatin1(b.Jmeno), QCoreApplication::translate("TConfigForm", b.Text));
 }
 
 QLabel* CfgPoznamka(const QString& aText) {
@@ -90,55 +91,53 @@ const QStringList RozliseniTisku = {QStringLiteral("100"), QStringLiteral("150")
                                     QStringLiteral("250"), QStringLiteral("300"), QStringLiteral("400"),
                                     QStringLiteral("500"), QStringLiteral("600"), QStringLiteral("800")};
 
-const QString PixelyPri100 = QStringLiteral("Hodnota se udává v pixelech při nastaveném zvětšení 100 %");
-
 }  // namespace
 
 QWidget* TConfigForm::StrankaZobrazeni() {
   SirkaMonitoru = PojmenovanyEdit(QStringLiteral("SirkaMonitoru"));
-  auto* d2box = CfgVolby(d2, "d2", QStringLiteral("Překreslování oken s 2D:"),
-                         {QStringLiteral("okna se překreslují až při jejich aktivaci"),
-                          QStringLiteral("okna se začnou překreslovat po dokončení každé operace"),
-                          QStringLiteral("okna se překreslují okamžitě")});
-  auto* d3box = CfgVolby(d3, "d3", QStringLiteral("Překreslování oken s 3D:"),
-                         {QStringLiteral("okna se překreslují až při jejich aktivaci"),
-                          QStringLiteral("okna se začnou překreslovat po dokončení každé operace")});
+  auto* d2box =
+      CfgVolby(d2, "d2", tr("Překreslování oken s 2D:"),
+               {tr("okna se překreslují až při jejich aktivaci"),
+                tr("okna se začnou překreslovat po dokončení každé operace"), tr("okna se překreslují okamžitě")});
+  auto* d3box = CfgVolby(
+      d3, "d3", tr("Překreslování oken s 3D:"),
+      {tr("okna se překreslují až při jejich aktivaci"), tr("okna se začnou překreslovat po dokončení každé operace")});
   frSrafyVybranychPrvkuKryti = new TfrKrytiFrame;
   frSrafyVybranychPrvkuKryti->setObjectName(QStringLiteral("frSrafyVybranychPrvkuKryti"));
-  auto* srafy = SkupinaPrvku(QStringLiteral("Šrafování vybraných prvků:"), {frSrafyVybranychPrvkuKryti});
-  eVyhlazovani2D = PojmenovanyBox(QStringLiteral("eVyhlazovani2D"), QStringLiteral("Vyhlazování čar ve 2D"));
+  auto* srafy = SkupinaPrvku(tr("Šrafování vybraných prvků:"), {frSrafyVybranychPrvkuKryti});
+  eVyhlazovani2D = PojmenovanyBox(QStringLiteral("eVyhlazovani2D"), tr("Vyhlazování čar ve 2D"));
   eNejmensiTloustkaCaryPx = PojmenovanyEdit(QStringLiteral("eNejmensiTloustkaCaryPx"));
   eDXF_VelikostBodu = CfgCislo("eDXF_VelikostBodu", 0, 9);
 
   auto* w = new QWidget;
   auto* f = new QFormLayout(w);
-  f->addRow(QStringLiteral("Šířka obrazu na &monitoru (mm):"), SirkaMonitoru);
+  f->addRow(tr("Šířka obrazu na &monitoru (mm):"), SirkaMonitoru);
   f->addRow(d2box);
   f->addRow(d3box);
   f->addRow(srafy);
   f->addRow(eVyhlazovani2D);
-  f->addRow(QStringLiteral("Nejtenčí čára používaná pro zobrazení [px]:"), eNejmensiTloustkaCaryPx);
-  f->addRow(QStringLiteral("Podklady v DXF: velikost pro zobrazení bodů:"), eDXF_VelikostBodu);
+  f->addRow(tr("Nejtenčí čára používaná pro zobrazení [px]:"), eNejmensiTloustkaCaryPx);
+  f->addRow(tr("Podklady v DXF: velikost pro zobrazení bodů:"), eDXF_VelikostBodu);
   return w;
 }
 
 QWidget* TConfigForm::StrankaBarvy() {
-  frBarevneSchema0 = new TfrBarevneSchemaFrame(QStringLiteral("Barvy pro tmavou pracovní plochu:"));
+  frBarevneSchema0 = new TfrBarevneSchemaFrame(tr("Barvy pro tmavou pracovní plochu:"));
   frBarevneSchema0->setObjectName(QStringLiteral("frBarevneSchema0"));
   frBarevneSchema0->NastavVychoziSchema(false);
-  frBarevneSchema1 = new TfrBarevneSchemaFrame(QStringLiteral("Barvy pro světlou pracovní plochu:"));
+  frBarevneSchema1 = new TfrBarevneSchemaFrame(tr("Barvy pro světlou pracovní plochu:"));
   frBarevneSchema1->setObjectName(QStringLiteral("frBarevneSchema1"));
   frBarevneSchema1->NastavVychoziSchema(true);
-  const QStringList plochy = {QStringLiteral("tmavá pracovní plocha"), QStringLiteral("světlá pracovní plocha")};
+  const QStringList plochy = {tr("tmavá pracovní plocha"), tr("světlá pracovní plocha")};
   eBarevneSchemaPudorys = CfgSeznam("eBarevneSchemaPudorys", plochy);
   eBarevneSchemaRozvrzeni = CfgSeznam("eBarevneSchemaRozvrzeni", plochy);
   eBarevneSchemaTeren = CfgSeznam("eBarevneSchemaTeren", plochy);
 
-  auto* okna = new QGroupBox(QStringLiteral("Pracovní plocha oken:"));
+  auto* okna = new QGroupBox(tr("Pracovní plocha oken:"));
   auto* fo = new QFormLayout(okna);
-  fo->addRow(QStringLiteral("Půdorys:"), eBarevneSchemaPudorys);
-  fo->addRow(QStringLiteral("Rozvržení tisku:"), eBarevneSchemaRozvrzeni);
-  fo->addRow(QStringLiteral("Terénní modelace:"), eBarevneSchemaTeren);
+  fo->addRow(tr("Půdorys:"), eBarevneSchemaPudorys);
+  fo->addRow(tr("Rozvržení tisku:"), eBarevneSchemaRozvrzeni);
+  fo->addRow(tr("Terénní modelace:"), eBarevneSchemaTeren);
   auto* w = new QWidget;
   auto* mrizka = new QGridLayout(w);
   mrizka->addWidget(frBarevneSchema0, 0, 0);
@@ -154,17 +153,17 @@ QWidget* TConfigForm::StrankaPisma() {
   ePismoMeritko = CfgSeznam("ePismoMeritko", pisma, true);
   ePismoPopisovePole = CfgSeznam("ePismoPopisovePole", pisma, true);
   ePismoPrurezTerenem = CfgSeznam("ePismoPrurezTerenem", pisma, true);
-  auto* skupina = new QGroupBox(QStringLiteral("Standardní písma některých prvků:"));
+  auto* skupina = new QGroupBox(tr("Standardní písma některých prvků:"));
   auto* f = new QFormLayout(skupina);
-  f->addRow(QStringLiteral("Text:"), ePismoText);
-  f->addRow(QStringLiteral("Měřítko:"), ePismoMeritko);
-  f->addRow(QStringLiteral("Popisové pole:"), ePismoPopisovePole);
-  f->addRow(QStringLiteral("Průřez terénem:"), ePismoPrurezTerenem);
+  f->addRow(tr("Text:"), ePismoText);
+  f->addRow(tr("Měřítko:"), ePismoMeritko);
+  f->addRow(tr("Popisové pole:"), ePismoPopisovePole);
+  f->addRow(tr("Průřez terénem:"), ePismoPrurezTerenem);
   return CfgSloupec({skupina});
 }
 
 QWidget* TConfigForm::PosuvnikSEditem(QLineEdit*& aEdit, QSlider*& aPosuvnik, const char* aJmeno, int aMax) {
-  aEdit = PojmenovanyEdit(QString::fromLatin1(aJmeno), PixelyPri100);
+  aEdit = PojmenovanyEdit(QString::fromLatin1(aJmeno), tr("Hodnota se udává v pixelech při nastaveném zvětšení 100 %"));
   aEdit->setMaximumWidth(80);
   aPosuvnik = new QSlider(Qt::Horizontal);
   aPosuvnik->setObjectName(QStringLiteral("tb") + QString::fromLatin1(aJmeno).mid(1));
@@ -200,26 +199,25 @@ QWidget* TConfigForm::StrankaUpravy() {
   QWidget* symboly =
       PosuvnikSEditem(eZakladniVelikostSymboluPx, tbZakladniVelikostSymboluPx, "eZakladniVelikostSymboluPx", 30000);
   CfgBoxy({{eKoleckoMeritko, "eKoleckoMeritko",
-            "Otáčení kolečka myši použít pro změnu měřítka (jinak posouvá výkres)"},
+            QT_TR_NOOP("Otáčení kolečka myši použít pro změnu měřítka (jinak posouvá výkres)")},
            {eKoleckoStiskVzdyPosouva, "eKoleckoStiskVzdyPosouva",
-            "Prostřední tlačítko myši vždy posouvá výkres (jinak jen pokud nejsou vybrané prvky)"},
+            QT_TR_NOOP("Prostřední tlačítko myši vždy posouvá výkres (jinak jen pokud nejsou vybrané prvky)")},
            {eOrtoZohlednitOtoceniRastru, "eOrtoZohlednitOtoceniRastru",
-            "Při kreslení vodorovných/svislých čar pomocí klávesy Shift zohlednit otočení rastru"},
+            QT_TR_NOOP("Při kreslení vodorovných/svislých čar pomocí klávesy Shift zohlednit otočení rastru")},
            {ePudorysOtaceniKot, "ePudorysOtaceniKot",
-            "U vynesených kót rostlin při úpravách zobrazovat bod pro naklápění kóty"}});
-  auto* leve = CfgVolby(eLevePudorys, "eLevePudorys", QStringLiteral("Levé tlačítko v půdoryse:"),
-                        {QStringLiteral("měření vzdáleností"), QStringLiteral("změna měřítka"),
-                         QStringLiteral("posun výkresu"), QStringLiteral("obdélníkový výběr prvků")});
-  auto* leve3d = CfgVolby(eLeve3D, "eLeve3D", QStringLiteral("Levé tlačítko ve 3D:"),
-                          {QStringLiteral("otáčení pohledu"), QStringLiteral("změna měřítka"),
-                           QStringLiteral("posun výkresu")});
+            QT_TR_NOOP("U vynesených kót rostlin při úpravách zobrazovat bod pro naklápění kóty")}});
+  auto* leve =
+      CfgVolby(eLevePudorys, "eLevePudorys", tr("Levé tlačítko v půdoryse:"),
+               {tr("měření vzdáleností"), tr("změna měřítka"), tr("posun výkresu"), tr("obdélníkový výběr prvků")});
+  auto* leve3d = CfgVolby(eLeve3D, "eLeve3D", tr("Levé tlačítko ve 3D:"),
+                          {tr("otáčení pohledu"), tr("změna měřítka"), tr("posun výkresu")});
 
   auto* w = new QWidget;
   auto* f = new QFormLayout(w);
-  f->addRow(QStringLiteral("O kolik se musí &pohnout myší pro zahájení přesunu [px]:"), eTazeniLimit);
-  f->addRow(QStringLiteral("V jaké vzdálenosti je možné označit prvek [px]:"), prvky);
-  f->addRow(QStringLiteral("V jaké vzdálenosti je možné označit bod prvku [px]:"), body);
-  f->addRow(QStringLiteral("Velikost bodů při úpravě prvků [px]:"), symboly);
+  f->addRow(tr("O kolik se musí &pohnout myší pro zahájení přesunu [px]:"), eTazeniLimit);
+  f->addRow(tr("V jaké vzdálenosti je možné označit prvek [px]:"), prvky);
+  f->addRow(tr("V jaké vzdálenosti je možné označit bod prvku [px]:"), body);
+  f->addRow(tr("Velikost bodů při úpravě prvků [px]:"), symboly);
   for (QCheckBox* b : {eKoleckoMeritko, eKoleckoStiskVzdyPosouva, eOrtoZohlednitOtoceniRastru, ePudorysOtaceniKot})
     f->addRow(b);
   f->addRow(RadekPrvku({leve, leve3d}));
@@ -232,72 +230,72 @@ QWidget* TConfigForm::StrankaVodiciCary() {
   eVodiciCaryMaxVodorovnychPrimek = CfgCislo("eVodiciCaryMaxVodorovnychPrimek", 1, 10);
   eVodiciCaryMaxSikmychPrimek = CfgCislo("eVodiciCaryMaxSikmychPrimek", 1, 10);
   eVodiciCaryVzdalenostPrichyceniPx = CfgCislo("eVodiciCaryVzdalenostPrichyceniPx", 1, 100);
-  auto* skupina = new QGroupBox(QStringLiteral("Nastavení vodicích čar:"));
+  auto* skupina = new QGroupBox(tr("Nastavení vodicích čar:"));
   auto* f = new QFormLayout(skupina);
-  f->addRow(QStringLiteral("Počet kružnic pro zadání délky:"), eVodiciCaryMaxKruznic);
+  f->addRow(tr("Počet kružnic pro zadání délky:"), eVodiciCaryMaxKruznic);
   // Vertical lines measure a horizontal distance, horizontal ones a vertical distance.
-  f->addRow(QStringLiteral("Počet přímek pro zadání vodorovné vzdálenosti:"), eVodiciCaryMaxSvislychPrimek);
-  f->addRow(QStringLiteral("Počet přímek pro zadání svislé vzdálenosti:"), eVodiciCaryMaxVodorovnychPrimek);
-  f->addRow(QStringLiteral("Počet přímek pro zadání úhlu:"), eVodiciCaryMaxSikmychPrimek);
-  f->addRow(QStringLiteral("Vzdálenost, ve které funguje přichycení k vodicím čarám [px]:"),
-            eVodiciCaryVzdalenostPrichyceniPx);
-  f->addRow(CfgPoznamka(QStringLiteral("Potřebujete-li jen občas větší množství vodicích čar, podržte při jejich "
-                                       "vytváření stisknutý Shift.")));
+  f->addRow(tr("Počet přímek pro zadání vodorovné vzdálenosti:"), eVodiciCaryMaxSvislychPrimek);
+  f->addRow(tr("Počet přímek pro zadání svislé vzdálenosti:"), eVodiciCaryMaxVodorovnychPrimek);
+  f->addRow(tr("Počet přímek pro zadání úhlu:"), eVodiciCaryMaxSikmychPrimek);
+  f->addRow(tr("Vzdálenost, ve které funguje přichycení k vodicím čarám [px]:"), eVodiciCaryVzdalenostPrichyceniPx);
+  f->addRow(
+      CfgPoznamka(tr("Potřebujete-li jen občas větší množství vodicích čar, podržte při jejich "
+                     "vytváření stisknutý Shift.")));
   return CfgSloupec({skupina});
 }
 
 QWidget* TConfigForm::StrankaRuzne() {
   eTiskRozliseni = CfgSeznam("eTiskRozliseni", RozliseniTisku, true);
-  eTiskRozliseniZmensovat =
-      PojmenovanyBox(QStringLiteral("eTiskRozliseniZmensovat"),
-                     QStringLiteral("Rozlišení pro tisk půdorysu zmenšit podle rozlišení tiskárny"));
+  eTiskRozliseniZmensovat = PojmenovanyBox(QStringLiteral("eTiskRozliseniZmensovat"),
+                                           tr("Rozlišení pro tisk půdorysu zmenšit podle rozlišení tiskárny"));
   ePdfRozliseni = CfgSeznam("ePdfRozliseni", RozliseniTisku, true);
   eTiskWmsRozliseni = CfgSeznam("eTiskWmsRozliseni", RozliseniTisku);
   eDesMistaSouradnic = CfgCislo("eDesMistaSouradnic", 0, 8);
-  eAutoSave = PojmenovanyBox(QStringLiteral("eAutoSave"), QStringLiteral("Povolit &automatické ukládání projektů"));
+  eAutoSave = PojmenovanyBox(QStringLiteral("eAutoSave"), tr("Povolit &automatické ukládání projektů"));
   eAutoSaveDelay = CfgCislo("eAutoSaveDelay", 0, 600);
-  eAutoSaveDelay->setToolTip(QStringLiteral(
-      "Interval automatického ukládání projektů (v minutách). Standardní hodnota je 5 minut."));
+  eAutoSaveDelay->setToolTip(
+      tr("Interval automatického ukládání projektů (v minutách). Standardní hodnota je 5 minut."));
   connect(eAutoSave, &QCheckBox::toggled, eAutoSaveDelay, &QWidget::setEnabled);
-  CfgBoxy({{eAutoSaveCfg, "eAutoSaveCfg", "Automaticky ukládat nastavení programu při každé jeho změně"},
-           {eBublinkovaNapoveda, "eBublinkovaNapoveda", "Zobrazovat bublinkovou nápovědu"},
+  CfgBoxy({{eAutoSaveCfg, "eAutoSaveCfg", QT_TR_NOOP("Automaticky ukládat nastavení programu při každé jeho změně")},
+           {eBublinkovaNapoveda, "eBublinkovaNapoveda", QT_TR_NOOP("Zobrazovat bublinkovou nápovědu")},
            {eZalozkyProPrepinaniOken, "eZalozkyProPrepinaniOken",
-            "Zobrazovat záložky pro přepínání mezi otevřenými okny"},
-           {eZapnoutNahledPohledu, "eZapnoutNahledPohledu", "V okně pro práci s pohledy automaticky zapnout náhled"},
-           {eDatabankaStdSFotkami, "eDatabankaStdSFotkami", "V databance rostlin standardně zobrazovat i fotografie"},
+            QT_TR_NOOP("Zobrazovat záložky pro přepínání mezi otevřenými okny")},
+           {eZapnoutNahledPohledu, "eZapnoutNahledPohledu",
+            QT_TR_NOOP("V okně pro práci s pohledy automaticky zapnout náhled")},
+           {eDatabankaStdSFotkami, "eDatabankaStdSFotkami",
+            QT_TR_NOOP("V databance rostlin standardně zobrazovat i fotografie")},
            {eDatabankaStdSPoznamkami, "eDatabankaStdSPoznamkami",
-            "V databance rostlin standardně zobrazovat i vlastní poznámky"}});
+            QT_TR_NOOP("V databance rostlin standardně zobrazovat i vlastní poznámky")}});
   eStdCenik = CfgSeznam("eStdCenik", {});
 
   auto* w = new QWidget;
   auto* f = new QFormLayout(w);
-  f->addRow(QStringLiteral("Standardní rozlišení pro tisk půdorysu [dpi]:"), eTiskRozliseni);
+  f->addRow(tr("Standardní rozlišení pro tisk půdorysu [dpi]:"), eTiskRozliseni);
   f->addRow(eTiskRozliseniZmensovat);
-  f->addRow(QStringLiteral("Standardní rozlišení pro export půdorysu do PDF [dpi]:"), ePdfRozliseni);
-  f->addRow(QStringLiteral("Rozlišení WMS podkladů při tisku [dpi]:"), eTiskWmsRozliseni);
-  f->addRow(QStringLiteral("Počet desetinných míst pro zobrazení souřadnic na výkrese:"), eDesMistaSouradnic);
+  f->addRow(tr("Standardní rozlišení pro export půdorysu do PDF [dpi]:"), ePdfRozliseni);
+  f->addRow(tr("Rozlišení WMS podkladů při tisku [dpi]:"), eTiskWmsRozliseni);
+  f->addRow(tr("Počet desetinných míst pro zobrazení souřadnic na výkrese:"), eDesMistaSouradnic);
   f->addRow(eAutoSave);
-  f->addRow(QStringLiteral("&Interval automatického ukládání (min):"), eAutoSaveDelay);
+  f->addRow(tr("&Interval automatického ukládání (min):"), eAutoSaveDelay);
   for (QCheckBox* b : {eAutoSaveCfg, eBublinkovaNapoveda, eZalozkyProPrepinaniOken, eZapnoutNahledPohledu,
                        eDatabankaStdSFotkami, eDatabankaStdSPoznamkami})
     f->addRow(b);
-  f->addRow(QStringLiteral("Standardní ceník:"), eStdCenik);
+  f->addRow(tr("Standardní ceník:"), eStdCenik);
   return w;
 }
 
 QWidget* TConfigForm::StrankaUmisteni() {
   eSlozka_Projekty = PojmenovanyEdit(QStringLiteral("eSlozka_Projekty"));
-  eSlozka_AutoSave = PojmenovanyEdit(
-      QStringLiteral("eSlozka_AutoSave"),
-      QStringLiteral("Změna složky se projeví až při příštím spuštění programu"));
+  eSlozka_AutoSave = PojmenovanyEdit(QStringLiteral("eSlozka_AutoSave"),
+                                     tr("Změna složky se projeví až při příštím spuštění programu"));
   eSlozka_Textury = PojmenovanyEdit(QStringLiteral("eSlozka_Textury"));
   eSlozka_Data = PojmenovanyEdit(QStringLiteral("eSlozka_Data"));
   eProjekty_SlozkaFotografieKPrvku = PojmenovanyEdit(QStringLiteral("eProjekty_SlozkaFotografieKPrvku"));
   const std::array<QLineEdit*, 4> boxy = {eSlozka_Projekty, eSlozka_AutoSave, eSlozka_Textury, eSlozka_Data};
   const std::array<QString, 4> popisky = {
-      QStringLiteral("Složka s &projekty:"), QStringLiteral("Složka pro automatické &ukládání:"),
-      QStringLiteral("Složka s &texturami a kreslenými tvary dřevin:"),
-      QStringLiteral("Složka s &datovými soubory (databanka dřevin, uživatelské značky, ceníky atd.):")};
+      tr("Složka s &projekty:"), tr("Složka pro automatické &ukládání:"),
+      tr("Složka s &texturami a kreslenými tvary dřevin:"),
+      tr("Složka s &datovými soubory (databanka dřevin, uživatelské značky, ceníky atd.):")};
   const std::array<bool, 4> pevne = {!NastaveniIni.DirProjects.isEmpty(), !NastaveniIni.DirAutoSave.isEmpty(),
                                      !NastaveniIni.DirTextures.isEmpty(), !NastaveniIni.DirData.isEmpty()};
   auto* w = new QWidget;
@@ -308,8 +306,7 @@ QWidget* TConfigForm::StrankaUmisteni() {
     imgZamky[i] = new QLabel;
     imgZamky[i]->setObjectName(QStringLiteral("imgZamek%1").arg(i));
     imgZamky[i]->setPixmap(IkonaMotivu(QStringLiteral("object-locked")).pixmap(16, 16));
-    imgZamky[i]->setToolTip(
-        QStringLiteral("Hodnotu nelze změnit, protože ji administrátor nastavil v konfiguračním souboru."));
+    imgZamky[i]->setToolTip(tr("Hodnotu nelze změnit, protože ji administrátor nastavil v konfiguračním souboru."));
     imgZamky[i]->setVisible(pevne[i]);
     boxy[i]->setReadOnly(pevne[i]);
     lSlozky[i] = new tOdkazPopisek;
@@ -319,29 +316,29 @@ QWidget* TConfigForm::StrankaUmisteni() {
     sloupec->addWidget(lSlozky[i]);
     boxy[i]->setMinimumWidth(360);
   }
-  auto* fotky = new QLabel(QStringLiteral("Název složky pro fotografie pořízené k inventarizaci:"));
+  auto* fotky = new QLabel(tr("Název složky pro fotografie pořízené k inventarizaci:"));
   fotky->setBuddy(eProjekty_SlozkaFotografieKPrvku);
   sloupec->addWidget(fotky);
   sloupec->addWidget(eProjekty_SlozkaFotografieKPrvku);
-  sloupec->addWidget(CfgPoznamka(QStringLiteral("Složka se vždy vytváří ve složce, ve které je uložen projekt.")));
+  sloupec->addWidget(CfgPoznamka(tr("Složka se vždy vytváří ve složce, ve které je uložen projekt.")));
   sloupec->addStretch(1);
   return w;
 }
 
 QWidget* TConfigForm::StrankaPropojeni() {
-  CfgBoxy({{ePropojeni_FotkyTvl, "ePropojeni_FotkyTvl", "Povolit propojení na fotografie Tarvolin"},
-           {ePovolitJehlicnany, "ePovolitJehlicnany", "Povolit propojení na CD-ROM Atlas jehličnanů"},
-           {ePovolitAtlasJavoru, "ePovolitAtlasJavoru", "Povolit propojení na CD-ROM Atlas javorů"},
-           {ePovolitLesvir, "ePovolitLesvir", "Povolit propojení na CD-ROM Lesvir"}});
-  const QString nastavit = QStringLiteral("Nastavit propojení...");
+  CfgBoxy({{ePropojeni_FotkyTvl, "ePropojeni_FotkyTvl", QT_TR_NOOP("Povolit propojení na fotografie Tarvolin")},
+           {ePovolitJehlicnany, "ePovolitJehlicnany", QT_TR_NOOP("Povolit propojení na CD-ROM Atlas jehličnanů")},
+           {ePovolitAtlasJavoru, "ePovolitAtlasJavoru", QT_TR_NOOP("Povolit propojení na CD-ROM Atlas javorů")},
+           {ePovolitLesvir, "ePovolitLesvir", QT_TR_NOOP("Povolit propojení na CD-ROM Lesvir")}});
+  const QString nastavit = tr("Nastavit propojení...");
   aPropojeniJehlicnany = VytvorAkci(this, "aPropojeniJehlicnany", nastavit);
   aPropojeniAtlasJavoru = VytvorAkci(this, "aPropojeniAtlasJavoru", nastavit);
   aPropojeniLesvir = VytvorAkci(this, "aPropojeniLesvir", nastavit);
   auto* w = new QWidget;
   auto* sloupec = new QVBoxLayout(w);
-  sloupec->addWidget(CfgPoznamka(QStringLiteral(
-      "Máte-li nainstalovanou některou ze sbírek fotografií rostlin, můžete ji propojit s databankou rostlin: "
-      "povolte propojení a nastavte složku, ve které je sbírka uložena.")));
+  sloupec->addWidget(CfgPoznamka(
+      tr("Máte-li nainstalovanou některou ze sbírek fotografií rostlin, můžete ji propojit s databankou rostlin: "
+         "povolte propojení a nastavte složku, ve které je sbírka uložena.")));
   sloupec->addWidget(ePropojeni_FotkyTvl);
   sloupec->addWidget(RadekPrvku({ePovolitJehlicnany, TlacitkoAkce(aPropojeniJehlicnany, w)}));
   sloupec->addWidget(RadekPrvku({ePovolitAtlasJavoru, TlacitkoAkce(aPropojeniAtlasJavoru, w)}));
@@ -351,72 +348,66 @@ QWidget* TConfigForm::StrankaPropojeni() {
 }
 
 QWidget* TConfigForm::StrankaOpenGL() {
-  CfgBoxy({{eOpenGL_ScreenSw, "eOpenGL_ScreenSw", "Pro zobrazení 3D na monitoru použít softwarové OpenGL"},
+  CfgBoxy({{eOpenGL_ScreenSw, "eOpenGL_ScreenSw", QT_TR_NOOP("Pro zobrazení 3D na monitoru použít softwarové OpenGL")},
            {eOpenGL_ScreenSingleBuf, "eOpenGL_ScreenSingleBuf",
-            "Pro zobrazení 3D na monitoru nepoužívat zdvojenou vyrovnávací paměť"},
-           {eOpenGL_Bitmap, "eOpenGL_Bitmap", "Pro tisk a export 3D použít softwarové Open&GL"},
+            QT_TR_NOOP("Pro zobrazení 3D na monitoru nepoužívat zdvojenou vyrovnávací paměť")},
+           {eOpenGL_Bitmap, "eOpenGL_Bitmap", QT_TR_NOOP("Pro tisk a export 3D použít softwarové Open&GL")},
            {eOpenGL_SmiPBuffer, "eOpenGL_SmiPBuffer",
-            "Pokud je funkce dostupná, použít PBuffer pro tisk/export 3D pomocí OpenGL"},
+            QT_TR_NOOP("Pokud je funkce dostupná, použít PBuffer pro tisk/export 3D pomocí OpenGL")},
            {eOpenGL_WrongPixelTransferSw, "eOpenGL_WrongPixelTransferSw",
-            "U softwarové implementace OpenGL emulovat funkci glPixelTransfer"},
+            QT_TR_NOOP("U softwarové implementace OpenGL emulovat funkci glPixelTransfer")},
            {eOpenGL_WrongPixelTransferHw, "eOpenGL_WrongPixelTransferHw",
-            "U hardwarové implementace OpenGL emulovat funkci glPixelTransfer"}});
+            QT_TR_NOOP("U hardwarové implementace OpenGL emulovat funkci glPixelTransfer")}});
   QStringList velikosti;
-  for (int s = 64; s <= 4096; s *= 2) velikosti << QStringLiteral("%1 x %1 bodů").arg(s);
+  for (int s = 64; s <= 4096; s *= 2) velikosti << tr("%1 x %1 bodů").arg(s);
   eTexturyMaxSize = CfgSeznam("eTexturyMaxSize", velikosti);
   eNoveKresbySize = CfgSeznam("eNoveKresbySize", velikosti.mid(2, 4));
   eTexturyCacheSize = CfgCislo("eTexturyCacheSize", 1, 500);
   eOpenGL_TexturyCacheCount = CfgCislo("eOpenGL_TexturyCacheCount", 5, 500);
-  eOpenGL_Velikost3D = CfgSeznam("eOpenGL_Velikost3D", {QStringLiteral("automaticky (dle grafické karty)"),
-                                                        QStringLiteral("vždy použít velký rozsah")});
-  eOpenGL_Mipmap =
-      PojmenovanyBox(QStringLiteral("eOpenGL_Mipmap"),
-                     QStringLiteral("Používat \"jemné\" textury při pohledu z dálky (tzv. mipmapy)"));
-  eOpenGL_HwPripravaNpotMipmap = CfgSeznam(
-      "eOpenGL_HwPripravaNpotMipmap",
-      {QStringLiteral("určit automaticky (podle výrobce grafické karty)"),
-       QStringLiteral("softwarově (spolehlivé, pomalejší)"),
-       QStringLiteral("pomocí grafické karty (rychlejší, některé grafické karty ale nepodporují správně)")});
+  eOpenGL_Velikost3D =
+      CfgSeznam("eOpenGL_Velikost3D", {tr("automaticky (dle grafické karty)"), tr("vždy použít velký rozsah")});
+  eOpenGL_Mipmap = PojmenovanyBox(QStringLiteral("eOpenGL_Mipmap"),
+                                  tr("Používat \"jemné\" textury při pohledu z dálky (tzv. mipmapy)"));
+  eOpenGL_HwPripravaNpotMipmap =
+      CfgSeznam("eOpenGL_HwPripravaNpotMipmap",
+                {tr("určit automaticky (podle výrobce grafické karty)"), tr("softwarově (spolehlivé, pomalejší)"),
+                 tr("pomocí grafické karty (rychlejší, některé grafické karty ale nepodporují správně)")});
   auto* w = new QWidget;
   auto* f = new QFormLayout(w);
   for (QCheckBox* b : {eOpenGL_ScreenSw, eOpenGL_ScreenSingleBuf, eOpenGL_Bitmap, eOpenGL_SmiPBuffer,
                        eOpenGL_WrongPixelTransferSw, eOpenGL_WrongPixelTransferHw})
     f->addRow(b);
-  f->addRow(QStringLiteral("Načítat textury pro 3D maximálně ve velikosti:"), eTexturyMaxSize);
-  f->addRow(QStringLiteral("Nové kresby rostlin načítat ve velikosti:"), eNoveKresbySize);
-  f->addRow(QStringLiteral("Vyrovnávací paměť pro upravené textury [MB]:"), eTexturyCacheSize);
-  f->addRow(QStringLiteral("Počet textur ukládaných do videopaměti:"), eOpenGL_TexturyCacheCount);
-  f->addRow(QStringLiteral("Nastavený rozsah 3D zobrazení:"), eOpenGL_Velikost3D);
+  f->addRow(tr("Načítat textury pro 3D maximálně ve velikosti:"), eTexturyMaxSize);
+  f->addRow(tr("Nové kresby rostlin načítat ve velikosti:"), eNoveKresbySize);
+  f->addRow(tr("Vyrovnávací paměť pro upravené textury [MB]:"), eTexturyCacheSize);
+  f->addRow(tr("Počet textur ukládaných do videopaměti:"), eOpenGL_TexturyCacheCount);
+  f->addRow(tr("Nastavený rozsah 3D zobrazení:"), eOpenGL_Velikost3D);
   f->addRow(eOpenGL_Mipmap);
-  f->addRow(QStringLiteral("Příprava NPOT mipmap:"), eOpenGL_HwPripravaNpotMipmap);
+  f->addRow(tr("Příprava NPOT mipmap:"), eOpenGL_HwPripravaNpotMipmap);
   return w;
 }
 
 QWidget* TConfigForm::Stranka3D() {
-  eSkryvatMys3D =
-      PojmenovanyBox(QStringLiteral("eSkryvatMys3D"), QStringLiteral("Během přípravy 3D zobrazení skrýt myš"));
+  eSkryvatMys3D = PojmenovanyBox(QStringLiteral("eSkryvatMys3D"), tr("Během přípravy 3D zobrazení skrýt myš"));
   eSnimkyMistoModeluOdVelikosti = CfgCislo("eSnimkyMistoModeluOdVelikosti", 0, 1000);
   eStinovaneMistoModeluOdVelikosti = CfgCislo("eStinovaneMistoModeluOdVelikosti", 0, 1000);
   auto* w = new QWidget;
   auto* f = new QFormLayout(w);
   f->addRow(eSkryvatMys3D);
-  f->addRow(CfgPoznamka(QStringLiteral(
-      "Místo 3D modelů stromů použít ploché snímky, pokud je velikost menší než [px]:")));
+  f->addRow(CfgPoznamka(tr("Místo 3D modelů stromů použít ploché snímky, pokud je velikost menší než [px]:")));
   f->addRow(eSnimkyMistoModeluOdVelikosti);
-  f->addRow(CfgPoznamka(QStringLiteral(
-      "Místo 3D modelů stromů použít stínované zobrazení, pokud je velikost menší než [px]:")));
+  f->addRow(CfgPoznamka(tr("Místo 3D modelů stromů použít stínované zobrazení, pokud je velikost menší než [px]:")));
   f->addRow(eStinovaneMistoModeluOdVelikosti);
   return w;
 }
 
 QWidget* TConfigForm::StrankaJazyky() {
-  eJazykDatabanka = CfgSeznam("eJazykDatabanka",
-                              {QStringLiteral("české názvosloví"), QStringLiteral("slovenské názvosloví")});
-  eJazykSestavy = CfgSeznam("eJazykSestavy", {QStringLiteral("čeština"), QStringLiteral("slovenština")});
+  eJazykDatabanka = CfgSeznam("eJazykDatabanka", {tr("české názvosloví"), tr("slovenské názvosloví")});
+  eJazykSestavy = CfgSeznam("eJazykSestavy", {tr("čeština"), tr("slovenština")});
   auto* w = new QWidget;
   auto* f = new QFormLayout(w);
-  f->addRow(QStringLiteral("Názvosloví v databance rostlin:"), eJazykDatabanka);
-  f->addRow(QStringLiteral("Jazyk na sestavách:"), eJazykSestavy);
+  f->addRow(tr("Názvosloví v databance rostlin:"), eJazykDatabanka);
+  f->addRow(tr("Jazyk na sestavách:"), eJazykSestavy);
   return w;
 }
 
@@ -428,29 +419,28 @@ QWidget* TConfigForm::StrankaWeb() {
   eHttpProxyPassword->setEchoMode(QLineEdit::Password);
   // Every typed character shows as "*", whatever the style's own mask.
   eHttpProxyPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
-  auto* proxy = new QGroupBox(QStringLiteral("Proxy server pro přístup k webovým stránkám:"));
+  auto* proxy = new QGroupBox(tr("Proxy server pro přístup k webovým stránkám:"));
   auto* fp = new QFormLayout(proxy);
-  fp->addRow(CfgPoznamka(QStringLiteral("Pokud nepoužíváte proxy, nevyplňujte...")));
-  fp->addRow(QStringLiteral("Proxy server:"), eHttpProxyServer);
-  fp->addRow(QStringLiteral("Port:"), eHttpProxyPort);
-  fp->addRow(QStringLiteral("Jméno:"), eHttpProxyUser);
-  fp->addRow(QStringLiteral("Heslo:"), eHttpProxyPassword);
+  fp->addRow(CfgPoznamka(tr("Pokud nepoužíváte proxy, nevyplňujte...")));
+  fp->addRow(tr("Proxy server:"), eHttpProxyServer);
+  fp->addRow(tr("Port:"), eHttpProxyPort);
+  fp->addRow(tr("Jméno:"), eHttpProxyUser);
+  fp->addRow(tr("Heslo:"), eHttpProxyPassword);
 
   eHttpCacheVelikostMB = PojmenovanyEdit(QStringLiteral("eHttpCacheVelikostMB"));
   eHttpCacheMaxStariDni = PojmenovanyEdit(QStringLiteral("eHttpCacheMaxStariDni"));
   eHttpCacheIntervalUkliduHodiny = PojmenovanyEdit(QStringLiteral("eHttpCacheIntervalUkliduHodiny"));
-  eHttpCacheUklidPriPraciNaBaterii =
-      PojmenovanyBox(QStringLiteral("eHttpCacheUklidPriPraciNaBaterii"),
-                     QStringLiteral("Uklízet dočasné soubory při práci na baterii?"));
-  aHttpUklid = VytvorAkci(this, "aHttpUklid", QStringLiteral("Spustit úklid dočasných souborů"),
-                          QStringLiteral("Spustit úklid dočasných souborů nyní. Změněné nastavení nejprve potvrďte "
-                                         "tlačítkem OK."));
+  eHttpCacheUklidPriPraciNaBaterii = PojmenovanyBox(QStringLiteral("eHttpCacheUklidPriPraciNaBaterii"),
+                                                    tr("Uklízet dočasné soubory při práci na baterii?"));
+  aHttpUklid = VytvorAkci(this, "aHttpUklid", tr("Spustit úklid dočasných souborů"),
+                          tr("Spustit úklid dočasných souborů nyní. Změněné nastavení nejprve potvrďte "
+                             "tlačítkem OK."));
   connect(aHttpUklid, &QAction::triggered, this, [this] { aHttpUklidExecute(); });
-  auto* cache = new QGroupBox(QStringLiteral("Dočasné soubory (cache):"));
+  auto* cache = new QGroupBox(tr("Dočasné soubory (cache):"));
   auto* fc = new QFormLayout(cache);
-  fc->addRow(QStringLiteral("Velikost [MB]:"), eHttpCacheVelikostMB);
-  fc->addRow(QStringLiteral("Maximální doba uložení [dny]:"), eHttpCacheMaxStariDni);
-  fc->addRow(QStringLiteral("Jak často provádět \"úklid\" [hod.]:"), eHttpCacheIntervalUkliduHodiny);
+  fc->addRow(tr("Velikost [MB]:"), eHttpCacheVelikostMB);
+  fc->addRow(tr("Maximální doba uložení [dny]:"), eHttpCacheMaxStariDni);
+  fc->addRow(tr("Jak často provádět \"úklid\" [hod.]:"), eHttpCacheIntervalUkliduHodiny);
   fc->addRow(eHttpCacheUklidPriPraciNaBaterii);
   fc->addRow(TlacitkoAkce(aHttpUklid, cache));
   return CfgSloupec({proxy, cache});

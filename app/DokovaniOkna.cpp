@@ -4,6 +4,7 @@
 #include "app/MainForm.h"
 #include "core/Zpravy.h"
 
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QIcon>
 
@@ -29,7 +30,7 @@ void tDokovaniOkna::Prepni(QWidget& aOkno, Integer aVyska) {
   QDockWidget* panel = DockPanel(*hlavni);
   if (!Dokovan) {
     if (panel && panel->widget()) {
-      ZobrazZpravu(QStringLiteral("Jako panel může být zobrazeno nejvýše jedno okno."));
+      ZobrazZpravu(QCoreApplication::translate("tDokovaniOkna", "Jako panel může být zobrazeno nejvýše jedno okno."));
       return;
     }
     OldR = aOkno.geometry();

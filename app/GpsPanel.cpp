@@ -32,13 +32,13 @@ TGpsPanel::TGpsPanel(TMainForm& aHlavni) : TPlovouciPanel(&aHlavni), fHlavni(aHl
     GpsPolohaZmenena(aStara, aNova);
   };
 
-  auto* titulek = new QLabel(QStringLiteral("GPS"), this);
+  auto* titulek = new QLabel(tr("GPS"), this);
   titulek->setStyleSheet(QStringLiteral("font-weight: bold"));
   auto* hlava = new QHBoxLayout;
   hlava->addWidget(titulek, 1);
   auto* mrizka = new QGridLayout;
-  mrizka->addWidget(new QLabel(QStringLiteral("Pozice:"), this), 0, 0);
-  mrizka->addWidget(new QLabel(QStringLiteral("Přesnost:"), this), 1, 0);
+  mrizka->addWidget(new QLabel(tr("Pozice:"), this), 0, 0);
+  mrizka->addWidget(new QLabel(tr("Přesnost:"), this), 1, 0);
   eGpsPozice = new QLabel(QStringLiteral("..."), this);
   eGpsPozice->setObjectName(QStringLiteral("eGpsPozice"));
   eGpsPresnost = new QLabel(QStringLiteral("..."), this);

@@ -8,6 +8,7 @@
 #include "core/Poloha.h"
 #include "core/Typy.h"
 
+#include <QCoreApplication>
 #include <QColor>
 
 class QHBoxLayout;
@@ -19,6 +20,7 @@ class tMyLocationObject;
 QColor BarvaPresnostiGps(Double aChybaM);
 
 class TGpsPanel : public TPlovouciPanel {
+  Q_DECLARE_TR_FUNCTIONS(TGpsPanel)
 public:
   explicit TGpsPanel(TMainForm& aHlavni);
 

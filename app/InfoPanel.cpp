@@ -69,7 +69,7 @@ tTextyInformaci DejTextyInformaci(tProjekt* aProjekt, tOkno* aOkno) {
 
 TInfoPanel::TInfoPanel(TMainForm& aHlavni, QWidget* aRodic) : QFrame(aRodic), fHlavni(aHlavni) {
   setObjectName(QStringLiteral("Info"));
-  setToolTip(QStringLiteral("Klepnutím myši můžete zrušit výběr prvků"));
+  setToolTip(tr("Klepnutím myši můžete zrušit výběr prvků"));
   setFrameShape(QFrame::NoFrame);
 
   auto* radky = new QWidget(this);
@@ -86,12 +86,12 @@ TInfoPanel::TInfoPanel(TMainForm& aHlavni, QWidget* aRodic) : QFrame(aRodic), fH
   eVrstva = VytvorPanel(this, "eVrstva");
   eVrstva->setMinimumWidth(160);
   eKat = VytvorPanel(this, "eKat");
-  eKat->setToolTip(QStringLiteral("Kategorie (posledního) vybraného prvku"));
+  eKat->setToolTip(tr("Kategorie (posledního) vybraného prvku"));
   eKat->setMinimumWidth(200);
 
   Panel5 = new QWidget(this);
   Panel5->setObjectName(QStringLiteral("Panel5"));
-  eKratke1 = new QLabel(QStringLiteral("Plocha označených:"), Panel5);
+  eKratke1 = new QLabel(tr("Plocha označených:"), Panel5);
   eKratke1->setObjectName(QStringLiteral("eKratke1"));
   eKratke2 = new QLabel(QStringLiteral("-"), Panel5);
   eKratke2->setObjectName(QStringLiteral("eKratke2"));

@@ -6,6 +6,7 @@
 
 #include "core/Typy.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QString>
 
@@ -16,7 +17,7 @@ class tProjekt;
 
 struct tTextyInformaci {
   QString Info1, Info2;
-  QString Kratke1 = QStringLiteral("Plocha označených:");
+  QString Kratke1 = QCoreApplication::translate("TInfoPanel", "Plocha označených:");
   QString Kratke2 = QStringLiteral("-");
   QString Vrstva, Kat;
 };
@@ -25,6 +26,7 @@ struct tTextyInformaci {
 tTextyInformaci DejTextyInformaci(tProjekt* aProjekt, tOkno* aOkno);
 
 class TInfoPanel : public QFrame {
+  Q_DECLARE_TR_FUNCTIONS(TInfoPanel)
 public:
   TInfoPanel(TMainForm& aHlavni, QWidget* aRodic);
 

@@ -77,7 +77,7 @@ tProjekt* ProjektOkna(iZobrazeniOkna* aOkno) {
 TMainForm::TMainForm(QWidget* aParent) : QMainWindow(aParent) {
   Hlavni = this;
   setObjectName(QStringLiteral("MainForm"));
-  setWindowTitle(QStringLiteral("Tarvolin"));
+  setWindowTitle(QStringLiteral("Tarvolin"));  // NOI18N: the product's name
 
   fOblast = new QMdiArea(this);
   fOblast->setObjectName(QStringLiteral("Oblast"));
@@ -141,8 +141,8 @@ void TMainForm::VytvorAkceOken() {
     QString Titulek;
     void (TMainForm::*Metoda)();
   } akce[] = {
-      {"Tile2", QStringLiteral("Dlaždice &svisle"), &TMainForm::DlazdiceSvisle},
-      {"Tile1", QStringLiteral("Dlaždice &vodorovně"), &TMainForm::DlazdiceVodorovne},
+      {"Tile2", tr("Dlaždice &svisle"), &TMainForm::DlazdiceSvisle},
+      {"Tile1", tr("Dlaždice &vodorovně"), &TMainForm::DlazdiceVodorovne},
   };
   for (const auto& a : akce) {
     auto* q = new QAction(a.Titulek, this);
@@ -150,11 +150,11 @@ void TMainForm::VytvorAkceOken() {
     connect(q, &QAction::triggered, this, a.Metoda);
     PridejAkci(q);
   }
-  auto* kaskada = new QAction(QStringLiteral("&Kaskáda"), this);
+  auto* kaskada = new QAction(tr("&Kaskáda"), this);
   kaskada->setObjectName(QStringLiteral("Cascade1"));
   connect(kaskada, &QAction::triggered, fOblast, &QMdiArea::cascadeSubWindows);
   PridejAkci(kaskada);
-  auto* ikony = new QAction(QStringLiteral("&Uspořádat ikony"), this);
+  auto* ikony = new QAction(tr("&Uspořádat ikony"), this);
   ikony->setObjectName(QStringLiteral("ArrangeIcons1"));
   connect(ikony, &QAction::triggered, this, &TMainForm::UsporadatIkony);
   PridejAkci(ikony);
@@ -323,8 +323,7 @@ void TMainForm::ObnovStatus(tProjekt* aProjekt, tOkno* aOkno) {
 }
 
 Boolean TMainForm::VyberSouborProUlozeni(const QString& aSlozka, const QString& aNazev, QString& aVybrany) {
-  QFileDialog dialog(this, QStringLiteral("Uložit projekt"), aSlozka,
-                     QStringLiteral("Projekty Tarvolin (*.prj);;Všechny soubory (*)"));
+  QFileDialog dialog(this, tr("Uložit projekt"), aSlozka, tr("Projekty Tarvolin (*.prj);;Všechny soubory (*)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("prj"));
   dialog.selectFile(aNazev);
@@ -353,7 +352,7 @@ Boolean TMainForm::JeSouborJizOtevren(const QString& aSoubor, Boolean aPrepnout)
   for (iZobrazeniOkna* o : SeznamOken) {
     tProjekt* p = ProjektOkna(o);
     if (!p || p->NazevSouboru.compare(aSoubor, Qt::CaseInsensitive) != 0) continue;
-    ZobrazZpravu(Format(QStringLiteral("Soubor %s je již otevřen"), {aSoubor}));
+    ZobrazZpravu(Format(tr("Soubor %s je již otevřen"), {aSoubor}));
     if (aPrepnout) AktivujOkno(o);
     return true;
   }
@@ -363,14 +362,14 @@ Boolean TMainForm::JeSouborJizOtevren(const QString& aSoubor, Boolean aPrepnout)
 void TMainForm::FileOpen0(const QString& aSoubor, Boolean aObnova, const QByteArray& aNacistData,
                           const QString& aNazevDat) {
   if (aNacistData.isEmpty() && (aSoubor.isEmpty() || !QFileInfo(aSoubor).isFile()))
-    throw Exception(Format(QStringLiteral("Soubor %s nebyl nalezen."), {aSoubor}));
+    throw Exception(Format(tr("Soubor %s nebyl nalezen."), {aSoubor}));
   const tPresypaciHodiny hodiny;
   tProjekt* p = &PridejProjekt(std::make_unique<tProjekt>());
   ++PocetNovychProjektu;
   try {
     // An example keeps its own name; saving it asks where all the same.
     const QString nazev = !aSoubor.isEmpty() ? aSoubor : aNazevDat;
-    p->NazevSouboru = nazev.isEmpty() ? QStringLiteral("Projekt %1").arg(PocetNovychProjektu) : nazev;
+    p->NazevSouboru = nazev.isEmpty() ? tr("Projekt %1").arg(PocetNovychProjektu) : nazev;
     p->ZadalNazevSouboru = !aSoubor.isEmpty();
     if (aSoubor.isEmpty()) p->SetZmeneno(true);
     p->Loading = true;
@@ -480,7 +479,7 @@ void TMainForm::NovyProjekt() {
   if (!tovarna) return;
   tProjekt* p = &PridejProjekt(std::make_unique<tProjekt>());
   try {
-    p->NazevSouboru = QStringLiteral("Projekt %1").arg(PocetNovychProjektu);
+    p->NazevSouboru = tr("Projekt %1").arg(PocetNovychProjektu);
     tovarna->VytvorOknoPudorysu(*p);
     if (p->Okna().empty()) {
       ProjektBezOken(p);
@@ -497,9 +496,10 @@ void TMainForm::NovyProjekt() {
 
 void TMainForm::MelByMaximalizovat() {
   if (HlasilMaximalizaci || isMaximized() || (width() >= 800 && height() >= 600)) return;
-  switch (OtazkaAnoNe(QStringLiteral("Před touto operací je doporučeno okno s programem maximalizovat (jinak "
-                                     "na některých počítačích nemusí OpenGL fungovat správně). Chcete okno "
-                                     "maximalizovat?"))) {
+  switch (
+      OtazkaAnoNe(tr("Před touto operací je doporučeno okno s programem maximalizovat (jinak "
+                     "na některých počítačích nemusí OpenGL fungovat správně). Chcete okno "
+                     "maximalizovat?"))) {
     case 1:
       HlasilMaximalizaci = true;
       Maximalizuj(*this);
@@ -651,20 +651,23 @@ void TMainForm::SpustPrvniZobrazeni(const QStringList& aArgumenty) {
     prvni->showMaximized();
 
   if (const QScreen* obrazovka = screen(); obrazovka && obrazovka->depth() <= 8)
-    ZobrazZpravu(Format(QStringLiteral("Barevná hloubka monitoru by měla být nejméně 15 bitů, jinak bude "
-                                       "prostorové zobrazení pravděpobodně zobrazeno chybně. Aktuální barevná "
-                                       "hloubka: %d b."),
+    ZobrazZpravu(Format(tr("Barevná hloubka monitoru by měla být nejméně 15 bitů, jinak bude "
+                           "prostorové zobrazení pravděpobodně zobrazeno chybně. Aktuální barevná "
+                           "hloubka: %d b."),
                         {static_cast<Integer>(obrazovka->depth())}) +
-                 QStringLiteral("\r\rPřestože nyní můžete v práci se Tarvolin pokračovat, doporučujeme program "
-                                "ukončit a v nastavení obrazovky barevnou hloubku změnit."));
+                 QStringLiteral("\r\r") +
+                 tr("Přestože nyní můžete v práci se Tarvolin pokračovat, doporučujeme program "
+                    "ukončit a v nastavení obrazovky barevnou hloubku změnit."));
 
   const QDate verze = DatumVerze();
   if (QDate::currentDate() > verze.addDays(300))
-    ZobrazZpravu(Format(QStringLiteral("Verze Tarvolin, kterou používáte (%s), byla vytvořena %d. %d. %d."),
+    ZobrazZpravu(Format(tr("Verze Tarvolin, kterou používáte (%s), byla vytvořena %d. %d. %d."),
                         {QStringLiteral("6.25"), verze.day(), verze.month(), verze.year()}) +
-                 QStringLiteral("\r\rProtože na programu pracujeme dále, doplňujeme nové funkce a opravujeme "
-                                "případné chyby, doporučujeme Vám navštívit naše webové stránky (") +
-                 AdresaWebu + QStringLiteral(") a stáhnout si odtud aktualizace programu."));
+                 QStringLiteral("\r\r") +
+                 tr("Protože na programu pracujeme dále, doplňujeme nové funkce a opravujeme "
+                    "případné chyby, doporučujeme Vám navštívit naše webové stránky (%1) a stáhnout si odtud "
+                    "aktualizace programu.")
+                     .arg(AdresaWebu));
 
   ZobrazitUvodniObrazovku = uvodni;
   ZkusOdeslatDiagnostiku();
@@ -703,8 +706,7 @@ void TMainForm::UlozPriUkonceni() {
   for (const tAutoLoadedPolozka& polozka : AutoLoaded) {
     if (!polozka.Oznacen) continue;
     QFile soubor(polozka.Text);
-    if (soubor.exists() && !soubor.remove())
-      ZobrazZpravu(Format(QStringLiteral("Soubor %s nelze odstranit."), {polozka.Text}));
+    if (soubor.exists() && !soubor.remove()) ZobrazZpravu(Format(tr("Soubor %s nelze odstranit."), {polozka.Text}));
   }
   AutoLoaded.clear();
   if (!SlozkaUzivatele.isEmpty() && QDir().mkpath(SlozkaUzivatele)) {

@@ -11,6 +11,7 @@
 #include "core/Typy.h"
 #include "project/RozhraniHlavnihoOkna.h"
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QHash>
 #include <QMainWindow>
@@ -56,6 +57,7 @@ QDate DatumVerze();
 inline const QString AdresaWebu = QStringLiteral("https://www.tarvolin.cz");
 
 class TMainForm : public QMainWindow, public iHlavniOkno {
+  Q_DECLARE_TR_FUNCTIONS(TMainForm)
 public:
   // The window's creation steps; it installs itself as the document's main window.
   explicit TMainForm(QWidget* aParent = nullptr);

@@ -58,7 +58,7 @@ void NaplnMenuJazyku(QMenu& aMenu, const QString& aProgram) {
   }
   aMenu.menuAction()->setEnabled(nejaky);
   if (!nejaky) return;
-  auto* vychozi = new QAction(QStringLiteral("[výchozí/default]"), &aMenu);
+  auto* vychozi = new QAction(QStringLiteral("[výchozí/default]"), &aMenu);  // NOI18N: in both languages
   vychozi->setObjectName(QStringLiteral("Dflt1"));
   QObject::connect(vychozi, &QAction::triggered, &aMenu, SHlasenimChyb([aProgram] { ZvolJazyk(aProgram, {}); }));
   aMenu.insertAction(aMenu.actions().constFirst(), vychozi);
@@ -69,8 +69,10 @@ void ZvolJazyk(const QString& aProgram, const QString& aZkratka) {
   tNastaveni nastaveni;
   nastaveni.ZapisRetezec(KlicJazyka, aProgram, aZkratka);
   nastaveni.Uloz();
-  ZobrazZpravu(QStringLiteral("Změna se projeví při příštím spuštění programu.\n\n"
-                              "This change will take effect when you next time start the program."));
+  // In both languages: the user may not read the one chosen before.
+  ZobrazZpravu(
+      QStringLiteral("Změna se projeví při příštím spuštění programu.\n\n"                    // NOI18N
+                     "This change will take effect when you next time start the program."));  // NOI18N
 }
 
 bool NactiZvolenyPreklad(const QString& aProgram) {

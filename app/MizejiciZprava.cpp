@@ -35,7 +35,7 @@ TMizejiciHlaseniForm::TMizejiciHlaseniForm(QWidget* aVlastnik)
     : QWidget(aVlastnik, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                              Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput) {
   setObjectName(QStringLiteral("MizejiciHlaseniForm"));
-  setWindowTitle(QStringLiteral("Hlášení"));
+  setWindowTitle(tr("Hlášení"));
   setAttribute(Qt::WA_DeleteOnClose);
   setAttribute(Qt::WA_ShowWithoutActivating);
   // Clicks pass through to the windows below.

@@ -6,6 +6,7 @@
 #include "core/Barvy.h"
 #include "core/Typy.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <QWidget>
@@ -14,6 +15,7 @@ class QLabel;
 class QTimer;
 
 class TMizejiciHlaseniForm : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TMizejiciHlaseniForm)
 public:
   explicit TMizejiciHlaseniForm(QWidget* aVlastnik = nullptr);
 

@@ -4,6 +4,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 QWidget* UkazStrankuNapovedy(QWidget* aRodic, const QString& aSoubor) {
   auto* okno = new QDialog(aRodic, Qt::Window);
@@ -18,7 +19,8 @@ QWidget* UkazStrankuNapovedy(QWidget* aRodic, const QString& aSoubor) {
   sloupec->addWidget(prohlizec);
   // The window's title follows the page's own.
   const auto titulek = [okno, prohlizec] {
-    okno->setWindowTitle(prohlizec->documentTitle().isEmpty() ? QStringLiteral("Nápověda") : prohlizec->documentTitle());
+    okno->setWindowTitle(prohlizec->documentTitle().isEmpty() ? QCoreApplication::translate("NapovedaOkno", "Nápověda")
+                                                              : prohlizec->documentTitle());
   };
   QObject::connect(prohlizec, &QTextBrowser::sourceChanged, okno, titulek);
   titulek();

@@ -35,7 +35,7 @@
 namespace {
 
 QCheckBox* Volba(QWidget* aRodic, const char* aJmeno, const char* aText) {
-  auto* c = new QCheckBox(QString::fromUtf8(aText), aRodic);
+  auto* c = new QCheckBox(QCoreApplication::translate("TNastaveniForm", aText), aRodic);
   c->setObjectName(QString::fromLatin1(aJmeno));
   return c;
 }
@@ -54,19 +54,19 @@ QString CisloNeboNic(Double aHodnota) { return aHodnota == 0 ? QString() : Float
 }  // namespace
 
 TNastaveniForm::TNastaveniForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Nastavení parametrů projektu"));
+  setWindowTitle(tr("Nastavení parametrů projektu"));
   pg = new QTabWidget(pHlavni);
   pg->setObjectName(QStringLiteral("pg"));
   auto stranka = [this](QWidget*& aStranka, const char* aJmeno, const char* aNazev) {
     aStranka = new QWidget(pg);
     aStranka->setObjectName(QString::fromLatin1(aJmeno));
-    pg->addTab(aStranka, QString::fromUtf8(aNazev));
+    pg->addTab(aStranka, tr(aNazev));
     return new QFormLayout(aStranka);
   };
 
-  QFormLayout* f = stranka(pgObecne, "pgObecne", "Obecné");
-  xRealna1 = new QRadioButton(QStringLiteral("&Reálná velikost rostlin dle stáří"), pgObecne);
-  xRealna0 = new QRadioButton(QStringLiteral("&Poměrná velikost"), pgObecne);
+  QFormLayout* f = stranka(pgObecne, "pgObecne", QT_TR_NOOP("Obecné"));
+  xRealna1 = new QRadioButton(tr("&Reálná velikost rostlin dle stáří"), pgObecne);
+  xRealna0 = new QRadioButton(tr("&Poměrná velikost"), pgObecne);
   xStari = Edit(pgObecne, "xStari");
   xPomerna = Edit(pgObecne, "xPomerna");
   xAktDen = new QSpinBox(pgObecne);
@@ -77,126 +77,127 @@ TNastaveniForm::TNastaveniForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent)
   for (int m = 1; m <= 12; ++m) xAktMesic->addItem(NazevMesice(m));
   eNadmorskaVyskaNuly = Edit(pgObecne, "eNadmorskaVyskaNuly");
   f->addRow(xRealna1);
-  f->addRow(QStringLiteral("&Stáří výsadby:"), xStari);
+  f->addRow(tr("&Stáří výsadby:"), xStari);
   f->addRow(xRealna0);
-  f->addRow(QStringLiteral("Po&měrná velikost (%):"), xPomerna);
-  f->addRow(QStringLiteral("&Den:"), xAktDen);
-  f->addRow(QStringLiteral("&Měsíc:"), xAktMesic);
+  f->addRow(tr("Po&měrná velikost (%):"), xPomerna);
+  f->addRow(tr("&Den:"), xAktDen);
+  f->addRow(tr("&Měsíc:"), xAktMesic);
   VytvorSkupinuGps(f);
-  f->addRow(QStringLiteral("Nadmořská výška \"nuly\" [m n. m.]:"), eNadmorskaVyskaNuly);
+  f->addRow(tr("Nadmořská výška \"nuly\" [m n. m.]:"), eNadmorskaVyskaNuly);
   connect(xStari, &QLineEdit::textEdited, this, [this] { xRealna1->setChecked(true); });
   connect(xPomerna, &QLineEdit::textEdited, this, [this] { xRealna0->setChecked(true); });
 
-  f = stranka(pgPudorys, "pgPudorys", "Půdorysné zobrazení");
-  xNLQ_Pudorys = Volba(pgPudorys, "xNLQ_Pudorys", "Používat &kvalitnější (ale pomalejší) zobrazení");
-  xNLQ_Tahne = Volba(pgPudorys, "xNLQ_Tahne", "Používat kvalitnější zobrazení &při přesouvání prvků");
-  xOdlisitChybne = Volba(pgPudorys, "xOdlisitChybne", "Odlišit &chybné (porušují ochranná pásma)");
-  xDelkyPriNavrhu = Volba(pgPudorys, "xDelkyPriNavrhu", "Zobrazovat &délky při návrhu");
-  xPrubehTerenuTroj = Volba(pgPudorys, "xPrubehTerenuTroj", "Průběh &terénu - trojúhelníková síť");
-  xPrubehTerenuVrst = Volba(pgPudorys, "xPrubehTerenuVrst", "Průběh terénu - &vrstevnice");
-  xPrubehTerenuBody = Volba(pgPudorys, "xPrubehTerenuBody", "Průběh terénu - body");
+  f = stranka(pgPudorys, "pgPudorys", QT_TR_NOOP("Půdorysné zobrazení"));
+  xNLQ_Pudorys = Volba(pgPudorys, "xNLQ_Pudorys", QT_TR_NOOP("Používat &kvalitnější (ale pomalejší) zobrazení"));
+  xNLQ_Tahne = Volba(pgPudorys, "xNLQ_Tahne", QT_TR_NOOP("Používat kvalitnější zobrazení &při přesouvání prvků"));
+  xOdlisitChybne = Volba(pgPudorys, "xOdlisitChybne", QT_TR_NOOP("Odlišit &chybné (porušují ochranná pásma)"));
+  xDelkyPriNavrhu = Volba(pgPudorys, "xDelkyPriNavrhu", QT_TR_NOOP("Zobrazovat &délky při návrhu"));
+  xPrubehTerenuTroj = Volba(pgPudorys, "xPrubehTerenuTroj", QT_TR_NOOP("Průběh &terénu - trojúhelníková síť"));
+  xPrubehTerenuVrst = Volba(pgPudorys, "xPrubehTerenuVrst", QT_TR_NOOP("Průběh terénu - &vrstevnice"));
+  xPrubehTerenuBody = Volba(pgPudorys, "xPrubehTerenuBody", QT_TR_NOOP("Průběh terénu - body"));
   xVykacene = new QComboBox(pgPudorys);
   xVykacene->setObjectName(QStringLiteral("xVykacene"));
-  xVykacene->addItems({QStringLiteral("vůbec nezobrazovat"), QStringLiteral("zobrazit středovou značku"),
-                       QStringLiteral("plné zobrazení")});
-  xSilneCaryObr = Volba(pgPudorys, "xSilneCaryObr", "&Silné čáry na obrazovce");
-  xSilneCaryPrn = Volba(pgPudorys, "xSilneCaryPrn", "S&ilné čáry na tiskárně");
+  xVykacene->addItems({tr("vůbec nezobrazovat"), tr("zobrazit středovou značku"), tr("plné zobrazení")});
+  xSilneCaryObr = Volba(pgPudorys, "xSilneCaryObr", QT_TR_NOOP("&Silné čáry na obrazovce"));
+  xSilneCaryPrn = Volba(pgPudorys, "xSilneCaryPrn", QT_TR_NOOP("S&ilné čáry na tiskárně"));
   xSilneCaryNepouzivatPod = Edit(pgPudorys, "xSilneCaryNepouzivatPod");
   xSkupinyJednoduse =
-      Volba(pgPudorys, "xSkupinyJednoduse", "Řadové a skupinové výsadby zobrazovat jednoduchým obrysem");
-  xZobrazitSrafovani = Volba(pgPudorys, "xZobrazitSrafovani", "Zobrazovat šrafování");
+      Volba(pgPudorys, "xSkupinyJednoduse", QT_TR_NOOP("Řadové a skupinové výsadby zobrazovat jednoduchým obrysem"));
+  xZobrazitSrafovani = Volba(pgPudorys, "xZobrazitSrafovani", QT_TR_NOOP("Zobrazovat šrafování"));
   xZobrazitBezpecnostniZonu =
-      Volba(pgPudorys, "xZobrazitBezpecnostniZonu", "Zobrazovat bezpečnostní zónu u prvků dětských hřišť");
+      Volba(pgPudorys, "xZobrazitBezpecnostniZonu", QT_TR_NOOP("Zobrazovat bezpečnostní zónu u prvků dětských hřišť"));
   for (QCheckBox* c : {xNLQ_Pudorys, xNLQ_Tahne, xOdlisitChybne, xDelkyPriNavrhu, xPrubehTerenuTroj, xPrubehTerenuVrst,
                        xPrubehTerenuBody})
     f->addRow(c);
-  f->addRow(QStringLiteral("Zobrazení vykácených rostlin:"), xVykacene);
+  f->addRow(tr("Zobrazení vykácených rostlin:"), xVykacene);
   f->addRow(xSilneCaryObr);
   f->addRow(xSilneCaryPrn);
-  f->addRow(QStringLiteral("&Nezvětšovat tloušťku čar u měřítek větších než 1 : "), xSilneCaryNepouzivatPod);
+  f->addRow(tr("&Nezvětšovat tloušťku čar u měřítek větších než 1 : "), xSilneCaryNepouzivatPod);
   for (QCheckBox* c : {xSkupinyJednoduse, xZobrazitSrafovani, xZobrazitBezpecnostniZonu}) f->addRow(c);
 
-  f = stranka(pg3D, "pg3D", "Prostorová zobrazení (3D)");
-  xNLQ_D3 = Volba(pg3D, "xNLQ_D3", "&Kvalitnější (pomalejší) zobrazení rostlin");
-  xDratene3D = Volba(pg3D, "xDratene3D", "Obtáhnout hrany prvků (ne plochy na terénu)");
+  f = stranka(pg3D, "pg3D", QT_TR_NOOP("Prostorová zobrazení (3D)"));
+  xNLQ_D3 = Volba(pg3D, "xNLQ_D3", QT_TR_NOOP("&Kvalitnější (pomalejší) zobrazení rostlin"));
+  xDratene3D = Volba(pg3D, "xDratene3D", QT_TR_NOOP("Obtáhnout hrany prvků (ne plochy na terénu)"));
   xBarvaObrysu3D = new tBarva(pg3D);
   xBarvaObrysu3D->setObjectName(QStringLiteral("xBarvaObrysu3D"));
-  xBarvaObrysu3D->NastavCaption(QStringLiteral("Barva čar"));
+  xBarvaObrysu3D->NastavCaption(tr("Barva čar"));
   xBarvaObrysu3D->PrepniDoBgra();
   xTloustkaObrysu3D = Edit(pg3D, "xTloustkaObrysu3D");
-  xZobrazitKvety = Volba(pg3D, "xZobrazitKvety", "Zob&razovat květy");
-  xZobrazitPlody = Volba(pg3D, "xZobrazitPlody", "Zobr&azovat plody");
+  xZobrazitKvety = Volba(pg3D, "xZobrazitKvety", QT_TR_NOOP("Zob&razovat květy"));
+  xZobrazitPlody = Volba(pg3D, "xZobrazitPlody", QT_TR_NOOP("Zobr&azovat plody"));
   frKreslitSolitery = new TfrKreslitVe3dVyberFrame(pg3D);
   frKreslitSkupiny = new TfrKreslitVe3dVyberFrame(pg3D);
   frKreslitSolitery->NastavSmiDleNastaveni(false);
   frKreslitSkupiny->NastavSmiDleNastaveni(false);
-  xVybarvitHranicePozemku = Volba(pg3D, "xVybarvitHranicePozemku", "Povolit barevné &výplně hranic pozemku");
-  xTexturyBarvou = Volba(pg3D, "xTexturyBarvou", "Textury nahrazovat jednou barvou");
-  xTeren3D = Volba(pg3D, "xTeren3D", "Zobrazit modelace &terénu");
+  xVybarvitHranicePozemku =
+      Volba(pg3D, "xVybarvitHranicePozemku", QT_TR_NOOP("Povolit barevné &výplně hranic pozemku"));
+  xTexturyBarvou = Volba(pg3D, "xTexturyBarvou", QT_TR_NOOP("Textury nahrazovat jednou barvou"));
+  xTeren3D = Volba(pg3D, "xTeren3D", QT_TR_NOOP("Zobrazit modelace &terénu"));
   for (QCheckBox* c : {xNLQ_D3, xDratene3D}) f->addRow(c);
   f->addRow(xBarvaObrysu3D);
-  f->addRow(QStringLiteral("Tloušťka [mm]:"), xTloustkaObrysu3D);
+  f->addRow(tr("Tloušťka [mm]:"), xTloustkaObrysu3D);
   f->addRow(xZobrazitKvety);
   f->addRow(xZobrazitPlody);
-  f->addRow(QStringLiteral("Solitery ve 3D:"), frKreslitSolitery);
-  f->addRow(QStringLiteral("Skupiny ve 3D:"), frKreslitSkupiny);
+  f->addRow(tr("Solitery ve 3D:"), frKreslitSolitery);
+  f->addRow(tr("Skupiny ve 3D:"), frKreslitSkupiny);
   for (QCheckBox* c : {xVybarvitHranicePozemku, xTexturyBarvou, xTeren3D}) f->addRow(c);
-  const char* skupiny[] = {"Rostliny:", "Ostatní prvky:", "Modelace terénu:"};
+  const char* skupiny[] = {QT_TR_NOOP("Rostliny:"), QT_TR_NOOP("Ostatní prvky:"), QT_TR_NOOP("Modelace terénu:")};
   for (size_t i = 0; i < 3; ++i) {
-    auto* g = new QGroupBox(QString::fromUtf8(skupiny[i]), pg3D);
+    auto* g = new QGroupBox(tr(skupiny[i]), pg3D);
     eBarvy[i] = new QComboBox(g);
-    eBarvy[i]->addItems({QStringLiteral("barevně"), QStringLiteral("černobíle"), QStringLiteral("bíle")});
+    eBarvy[i]->addItems({tr("barevně"), tr("černobíle"), tr("bíle")});
     eBarvaMin[i] = new QSpinBox(g);
     eBarvaMax[i] = new QSpinBox(g);
     eBarvaMin[i]->setRange(0, 255);
     eBarvaMax[i]->setRange(0, 255);
     auto* fg = new QFormLayout(g);
     fg->addRow(eBarvy[i]);
-    fg->addRow(QStringLiteral("Nejtmavší barva:"), eBarvaMin[i]);
-    fg->addRow(QStringLiteral("Nejsvětlejší barva:"), eBarvaMax[i]);
+    fg->addRow(tr("Nejtmavší barva:"), eBarvaMin[i]);
+    fg->addRow(tr("Nejsvětlejší barva:"), eBarvaMax[i]);
     f->addRow(g);
   }
   VytvorProfily(f);
 
-  VytvorStrankuOblohy(stranka(pgObloha, "pgObloha", "Obloha a země (3D)"));
+  VytvorStrankuOblohy(stranka(pgObloha, "pgObloha", QT_TR_NOOP("Obloha a země (3D)")));
 
-  f = stranka(pgPocitaniRostlin, "pgPocitaniRostlin", "Počítání rostlin");
+  f = stranka(pgPocitaniRostlin, "pgPocitaniRostlin", QT_TR_NOOP("Počítání rostlin"));
   eZaokrouhlovaniZaokrouhlovat =
-      Volba(pgPocitaniRostlin, "eZaokrouhlovaniZaokrouhlovat", "Zapnout zaokrouhlování počtu rostlin");
+      Volba(pgPocitaniRostlin, "eZaokrouhlovaniZaokrouhlovat", QT_TR_NOOP("Zapnout zaokrouhlování počtu rostlin"));
   f->addRow(eZaokrouhlovaniZaokrouhlovat);
   for (size_t i = 0; i < 3; ++i) {
     eZaokrouhlovaniHranice[i] = new QLineEdit(pgPocitaniRostlin);
     eZaokrouhlovaniHranice[i]->setObjectName(QStringLiteral("eZaokrouhlovaniHranice%1").arg(i + 1));
     frZaokrouhlovaniHranice[i] = new TfrZaokrouhlovaniFrame(pgPocitaniRostlin);
-    f->addRow(QStringLiteral("Pro počet >="), eZaokrouhlovaniHranice[i]);
+    f->addRow(tr("Pro počet >="), eZaokrouhlovaniHranice[i]);
     f->addRow(frZaokrouhlovaniHranice[i]);
   }
 
-  f = stranka(pgUkladani, "pgUkladani", "Ukládání");
-  eVlastniTexturyUlozit = Volba(pgUkladani, "eVlastniTexturyUlozit",
-                                "Uložit k projektu i použité vlastní textury (větší soubor, jistota správného "
-                                "zobrazení na jiných počítačích)");
+  f = stranka(pgUkladani, "pgUkladani", QT_TR_NOOP("Ukládání"));
+  eVlastniTexturyUlozit =
+      Volba(pgUkladani, "eVlastniTexturyUlozit",
+            QT_TR_NOOP("Uložit k projektu i použité vlastní textury (větší soubor, jistota správného "
+                       "zobrazení na jiných počítačích)"));
   f->addRow(eVlastniTexturyUlozit);
 
-  f = stranka(pgPoznamky, "pgPoznamky", "Poznámky");
+  f = stranka(pgPoznamky, "pgPoznamky", QT_TR_NOOP("Poznámky"));
   ePoznamkyZobrazitPoOtevreni =
-      Volba(pgPoznamky, "ePoznamkyZobrazitPoOtevreni", "Zobrazit poznámky vždy při otevření projektu");
+      Volba(pgPoznamky, "ePoznamkyZobrazitPoOtevreni", QT_TR_NOOP("Zobrazit poznámky vždy při otevření projektu"));
   ePoznamky = new QPlainTextEdit(pgPoznamky);
   ePoznamky->setObjectName(QStringLiteral("ePoznamky"));
   f->addRow(ePoznamkyZobrazitPoOtevreni);
-  f->addRow(QStringLiteral("Poznámky:"), ePoznamky);
+  f->addRow(tr("Poznámky:"), ePoznamky);
 
   auto* v = new QVBoxLayout(pHlavni);
   v->addWidget(pg);
   auto tlacitko = [this](const char* aJmeno, const char* aText, void (TNastaveniForm::*aAkce)()) {
-    auto* b = new QPushButton(QString::fromUtf8(aText), pDolni);
+    auto* b = new QPushButton(tr(aText), pDolni);
     b->setObjectName(QString::fromLatin1(aJmeno));
     connect(b, &QPushButton::clicked, this, [this, aAkce] { (this->*aAkce)(); });
     static_cast<QHBoxLayout*>(pDolni->layout())->insertWidget(0, b);
   };
-  tlacitko("btnNacistVychozi", "Načíst výchozí", &TNastaveniForm::aNacistVychoziExecute);
-  tlacitko("btnUlozitVychozi", "Uložit jako výchozí", &TNastaveniForm::aUlozitVychoziExecute);
-  tlacitko("btnTovarniNastaveni", "Tovární nastavení", &TNastaveniForm::aTovarniNastaveniExecute);
+  tlacitko("btnNacistVychozi", QT_TR_NOOP("Načíst výchozí"), &TNastaveniForm::aNacistVychoziExecute);
+  tlacitko("btnUlozitVychozi", QT_TR_NOOP("Uložit jako výchozí"), &TNastaveniForm::aUlozitVychoziExecute);
+  tlacitko("btnTovarniNastaveni", QT_TR_NOOP("Tovární nastavení"), &TNastaveniForm::aTovarniNastaveniExecute);
 }
 
 TNastaveniForm::~TNastaveniForm() = default;
@@ -342,14 +343,13 @@ void TNastaveniForm::aOkExecute() {
 }
 
 void TNastaveniForm::aTovarniNastaveniExecute() {
-  if (OtazkaAnoNe(QStringLiteral("Opravdu chcete obnovit všechna nastavení na hodnoty zadané autory programu?")) != 1)
-    return;
+  if (OtazkaAnoNe(tr("Opravdu chcete obnovit všechna nastavení na hodnoty zadané autory programu?")) != 1) return;
   Napln(tVykres());
 }
 
 void TNastaveniForm::aUlozitVychoziExecute() {
-  if (OtazkaAnoNe(QStringLiteral("Opravdu chcete toto nastavení uložit, takže bude v budoucnu automaticky použito pro "
-                                 "všechny nové projekty?")) != 1)
+  if (OtazkaAnoNe(tr("Opravdu chcete toto nastavení uložit, takže bude v budoucnu automaticky použito pro "
+                     "všechny nové projekty?")) != 1)
     return;
   tVykres vychozi;
   Zapis(vychozi);
@@ -359,7 +359,7 @@ void TNastaveniForm::aUlozitVychoziExecute() {
 void TNastaveniForm::aNacistVychoziExecute() {
   tVykres vychozi;
   if (!vychozi.TryToRead(DataKeCteni(ProjektDat))) {
-    ZobrazZpravu(QStringLiteral("Žádné výchozí nastavení dosud nebylo uloženo."));
+    ZobrazZpravu(tr("Žádné výchozí nastavení dosud nebylo uloženo."));
     return;
   }
   Napln(vychozi);

@@ -27,11 +27,12 @@ struct tProfilBarev {
   int Rezim, Min, Max;
 };
 
-constexpr tProfilBarev ProfilyBarev[] = {{"Standardní barvy", 0, 0, 255},
-                                         {"Světlé barvy", 0, 150, 255},
-                                         {"Odstíny šedé barvy", 1, 0, 255},
-                                         {"Světlé odstíny šedé barvy", 1, 150, 255},
-                                         {"Bílá barva", 2, 0, 255}};
+constexpr tProfilBarev ProfilyBarev[] = {
+    {QT_TRANSLATE_NOOP("TNastaveniForm", "Standardní barvy"), 0, 0, 255},
+    {QT_TRANSLATE_NOOP("TNastaveniForm", "Světlé barvy"), 0, 150, 255},
+    {QT_TRANSLATE_NOOP("TNastaveniForm", "Odstíny šedé barvy"), 1, 0, 255},
+    {QT_TRANSLATE_NOOP("TNastaveniForm", "Světlé odstíny šedé barvy"), 1, 150, 255},
+    {QT_TRANSLATE_NOOP("TNastaveniForm", "Bílá barva"), 2, 0, 255}};
 
 constexpr int SirkaVzorkuBarev = 18, VyskaVzorkuBarev = 12;
 
@@ -50,12 +51,12 @@ TAlphaColor BarvaVzorku(int x, int y) {
 
 void TNastaveniForm::VytvorProfily(QFormLayout* f) {
   auto* presety = new QWidget(pg3D);
-  btnDratene3D = new QPushButton(QStringLiteral("Drátěné 3D"), presety);
+  btnDratene3D = new QPushButton(tr("Drátěné 3D"), presety);
   btnDratene3D->setObjectName(QStringLiteral("btnDratene3D"));
-  btnStandardni3D = new QPushButton(QStringLiteral("Standardní 3D"), presety);
+  btnStandardni3D = new QPushButton(tr("Standardní 3D"), presety);
   btnStandardni3D->setObjectName(QStringLiteral("btnStandardni3D"));
   // The sky and the ground have a page of their own; the button leads there.
-  btnOblohaAZeme = new QPushButton(QStringLiteral("Nastavení oblohy a země..."), presety);
+  btnOblohaAZeme = new QPushButton(tr("Nastavení oblohy a země..."), presety);
   btnOblohaAZeme->setObjectName(QStringLiteral("btnOblohaAZeme"));
   auto* radek = new QHBoxLayout(presety);
   radek->setContentsMargins(0, 0, 0, 0);
@@ -72,12 +73,12 @@ void TNastaveniForm::VytvorProfily(QFormLayout* f) {
     auto* skupina = qobject_cast<QFormLayout*>(eBarvy[i]->parentWidget()->layout());
     eNahledBarev[i] = new QLabel(eBarvy[i]->parentWidget());
     eNahledBarev[i]->setObjectName(QStringLiteral("eNahledBarev%1").arg(i));
-    btnProfil[i] = new QPushButton(QStringLiteral("Vybrat profil..."), eBarvy[i]->parentWidget());
+    btnProfil[i] = new QPushButton(tr("Vybrat profil..."), eBarvy[i]->parentWidget());
     btnProfil[i]->setObjectName(QStringLiteral("btnProfil%1").arg(i));
     auto* menu = new QMenu(btnProfil[i]);
     menu->setObjectName(QStringLiteral("mProfil%1").arg(i));
     for (int p = 1; p <= 5; ++p)
-      connect(menu->addAction(QString::fromUtf8(ProfilyBarev[p - 1].Titulek)), &QAction::triggered, this,
+      connect(menu->addAction(tr(ProfilyBarev[p - 1].Titulek)), &QAction::triggered, this,
               [this, i, p] { NastavProfil(i, p); });
     btnProfil[i]->setMenu(menu);
     skupina->addRow(eNahledBarev[i], btnProfil[i]);
@@ -124,17 +125,27 @@ struct tPreset3D {
 
 namespace {
 
-constexpr tPreset3D Dratene3D = {"Chcete nastavit parametry pro drátěné zobrazení (s obrysy, rostliny světlými "
-                                 "barvami, ostatní prvky světle šedé)?",
-                                 150, true, 195, 194, 246};
-constexpr tPreset3D Standardni3D = {"Chcete nastavit standardní parametry pro prostorové zobrazení (kvalitní "
-                                    "zobrazení rostlin, bez obrysů, normální barvy)?",
-                                    0, false, 116, 71, 245};
+constexpr tPreset3D Dratene3D = {QT_TRANSLATE_NOOP("TNastaveniForm",
+                                                   "Chcete nastavit parametry pro drátěné zobrazení (s obrysy, "
+                                                   "rostliny světlými barvami, ostatní prvky světle šedé)?"),
+                                 150,
+                                 true,
+                                 195,
+                                 194,
+                                 246};
+constexpr tPreset3D Standardni3D = {QT_TRANSLATE_NOOP("TNastaveniForm",
+                                                      "Chcete nastavit standardní parametry pro prostorové zobrazení "
+                                                      "(kvalitní zobrazení rostlin, bez obrysů, normální barvy)?"),
+                                    0,
+                                    false,
+                                    116,
+                                    71,
+                                    245};
 
 }  // namespace
 
 void TNastaveniForm::NastavPreset3D(const tPreset3D& aPreset) {
-  if (OtazkaAnoNe(QString::fromUtf8(aPreset.Otazka)) != 1) return;
+  if (OtazkaAnoNe(tr(aPreset.Otazka)) != 1) return;
   Programove = true;
   for (int i = 0; i < 3; ++i) NastavSkupinuBarev(i, 0, aPreset.Min, 255);
   xDratene3D->setChecked(aPreset.Dratene);

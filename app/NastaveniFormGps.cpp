@@ -33,30 +33,29 @@ QString TextUhlu(double aUhel, QString (*aZnak)(double)) {
 }  // namespace
 
 void TNastaveniForm::VytvorSkupinuGps(QFormLayout* f) {
-  auto* skupina = new QGroupBox(QStringLiteral("Poloha pozemku (GPS):"), pgObecne);
+  auto* skupina = new QGroupBox(tr("Poloha pozemku (GPS):"), pgObecne);
   auto* l = new QGridLayout(skupina);
   eGpsPoziceSirka = PojmenovanyEdit(QStringLiteral("eGpsPoziceSirka"));
   eGpsPoziceDelka = PojmenovanyEdit(QStringLiteral("eGpsPoziceDelka"));
   eSouradniceJtsk = PojmenovanyEdit(QStringLiteral("eSouradniceJtsk"));
   eKonvergenceJtsk = PojmenovanyEdit(QStringLiteral("eKonvergenceJtsk"));
   for (QLineEdit* e : {eSouradniceJtsk, eKonvergenceJtsk}) e->setReadOnly(true);
-  aVlozitSouradnice =
-      PojmenovaneTlacitko(QStringLiteral("aVlozitSouradnice"), QStringLiteral("Vložit GPS souřadnice"),
-                          QStringLiteral("Vložit GPS souřadnice; program se pokusí šířku a délku rozpoznat sám"));
-  aUkazatNaMapyCz = PojmenovaneTlacitko(QStringLiteral("aUkazatNaMapyCz"), QStringLiteral("Mapy.cz"),
-                                        QStringLiteral("Zobrazit místo na Mapy.cz"));
-  aUkazatNaGoogleCz = PojmenovaneTlacitko(QStringLiteral("aUkazatNaGoogleCz"), QStringLiteral("Mapy Google"),
-                                          QStringLiteral("Zobrazit místo v Google Maps"));
+  aVlozitSouradnice = PojmenovaneTlacitko(QStringLiteral("aVlozitSouradnice"), tr("Vložit GPS souřadnice"),
+                                          tr("Vložit GPS souřadnice; program se pokusí šířku a délku rozpoznat sám"));
+  aUkazatNaMapyCz = PojmenovaneTlacitko(QStringLiteral("aUkazatNaMapyCz"), QStringLiteral("Mapy.cz"),  // NOI18N: a name
+                                        tr("Zobrazit místo na Mapy.cz"));
+  aUkazatNaGoogleCz =
+      PojmenovaneTlacitko(QStringLiteral("aUkazatNaGoogleCz"), tr("Mapy Google"), tr("Zobrazit místo v Google Maps"));
   const struct {
     const char* Popis;
     QLineEdit* Edit;
     QPushButton* Tlacitko;
-  } radky[] = {{"Zeměpisná šířka (N) [°]:", eGpsPoziceSirka, aUkazatNaMapyCz},
-               {"Zeměpisná délka (E) [°]:", eGpsPoziceDelka, aUkazatNaGoogleCz},
-               {"Souřadnice JTSK:", eSouradniceJtsk, aVlozitSouradnice},
-               {"Konvergence JTSK [°]:", eKonvergenceJtsk, nullptr}};
+  } radky[] = {{QT_TR_NOOP("Zeměpisná šířka (N) [°]:"), eGpsPoziceSirka, aUkazatNaMapyCz},
+               {QT_TR_NOOP("Zeměpisná délka (E) [°]:"), eGpsPoziceDelka, aUkazatNaGoogleCz},
+               {QT_TR_NOOP("Souřadnice JTSK:"), eSouradniceJtsk, aVlozitSouradnice},
+               {QT_TR_NOOP("Konvergence JTSK [°]:"), eKonvergenceJtsk, nullptr}};
   for (int i = 0; i < 4; ++i) {
-    l->addWidget(new QLabel(QString::fromUtf8(radky[i].Popis), skupina), i, 0);
+    l->addWidget(new QLabel(tr(radky[i].Popis), skupina), i, 0);
     l->addWidget(radky[i].Edit, i, 1);
     if (radky[i].Tlacitko) l->addWidget(radky[i].Tlacitko, i, 2);
   }

@@ -26,7 +26,7 @@ namespace {
 tBarva* Vzorek(QWidget* aRodic, const char* aJmeno, const char* aCaption) {
   auto* b = new tBarva(aRodic);
   b->setObjectName(QLatin1String(aJmeno));
-  b->NastavCaption(QString::fromUtf8(aCaption));
+  b->NastavCaption(QCoreApplication::translate("TNastaveniForm", aCaption));
   b->PrepniDoBgra();
   b->setMinimumSize(200, 22);
   return b;
@@ -35,17 +35,17 @@ tBarva* Vzorek(QWidget* aRodic, const char* aJmeno, const char* aCaption) {
 }  // namespace
 
 void TNastaveniForm::VytvorStrankuOblohy(QFormLayout* f) {
-  auto* obloha = new QGroupBox(QStringLiteral("Obloha:"), pgObloha);
+  auto* obloha = new QGroupBox(tr("Obloha:"), pgObloha);
   auto* fo = new QFormLayout(obloha);
-  eOblohaTyp0 = new QRadioButton(QStringLiteral("zobrazit jednu barvu:"), obloha);
+  eOblohaTyp0 = new QRadioButton(tr("zobrazit jednu barvu:"), obloha);
   eOblohaTyp0->setObjectName(QStringLiteral("eOblohaTyp0"));
-  xOblohaBarva = Vzorek(obloha, "xOblohaBarva", "Barva oblohy");
+  xOblohaBarva = Vzorek(obloha, "xOblohaBarva", QT_TR_NOOP("Barva oblohy"));
   fo->addRow(eOblohaTyp0, xOblohaBarva);
-  eOblohaTyp1 = new QRadioButton(QStringLiteral("zobrazit snímek oblohy:"), obloha);
+  eOblohaTyp1 = new QRadioButton(tr("zobrazit snímek oblohy:"), obloha);
   eOblohaTyp1->setObjectName(QStringLiteral("eOblohaTyp1"));
   xOblohaNebe = new QComboBox(obloha);
   xOblohaNebe->setObjectName(QStringLiteral("xOblohaNebe"));
-  for (int i = 0; i < tObloha::PocetSnimkuOblohy; ++i) xOblohaNebe->addItem(QStringLiteral("snímek č. %1").arg(i + 1));
+  for (int i = 0; i < tObloha::PocetSnimkuOblohy; ++i) xOblohaNebe->addItem(tr("snímek č. %1").arg(i + 1));
   auto* vyber = new QPushButton(QStringLiteral("..."), obloha);
   vyber->setObjectName(QStringLiteral("btnOblohaVyber"));
   auto* radek = new QHBoxLayout;
@@ -59,14 +59,14 @@ void TNastaveniForm::VytvorStrankuOblohy(QFormLayout* f) {
   fo->addRow(eNahledOblohy);
   f->addRow(obloha);
 
-  auto* zeme = new QGroupBox(QStringLiteral("Země:"), pgObloha);
+  auto* zeme = new QGroupBox(tr("Země:"), pgObloha);
   auto* fz = new QFormLayout(zeme);
-  eZemeTyp0 = new QRadioButton(QStringLiteral("zobrazit vždy jednu barvu:"), zeme);
+  eZemeTyp0 = new QRadioButton(tr("zobrazit vždy jednu barvu:"), zeme);
   eZemeTyp0->setObjectName(QStringLiteral("eZemeTyp0"));
-  eZemeTyp1 = new QRadioButton(QStringLiteral("zobrazit texturu (kromě terénu):"), zeme);
+  eZemeTyp1 = new QRadioButton(tr("zobrazit texturu (kromě terénu):"), zeme);
   eZemeTyp1->setObjectName(QStringLiteral("eZemeTyp1"));
-  xPodkladLeto = Vzorek(zeme, "xPodkladLeto", "Barva země v létě");
-  xPodkladZima = Vzorek(zeme, "xPodkladZima", "Barva země v zimě");
+  xPodkladLeto = Vzorek(zeme, "xPodkladLeto", QT_TR_NOOP("Barva země v létě"));
+  xPodkladZima = Vzorek(zeme, "xPodkladZima", QT_TR_NOOP("Barva země v zimě"));
   fz->addRow(eZemeTyp0);
   fz->addRow(xPodkladLeto);
   fz->addRow(xPodkladZima);
@@ -76,14 +76,14 @@ void TNastaveniForm::VytvorStrankuOblohy(QFormLayout* f) {
   const auto vzorekTextury = [&](const char* aJmeno, const char* aText, tMaterial* aMaterial) {
     auto* m = new TfrMaterialUkazkaFrame(zeme);
     m->setObjectName(QLatin1String(aJmeno));
-    m->btnMaterial->setText(QString::fromUtf8(aText));
+    m->btnMaterial->setText(tr(aText));
     m->Nastav(aMaterial);
     m->PoZmene = [this] { eZemeTyp1->setChecked(true); };
     fz->addRow(m);
     return m;
   };
-  MatLeto = vzorekTextury("MatLeto", "Léto...", PomMatLeto.get());
-  MatZima = vzorekTextury("MatZima", "Zima...", PomMatZima.get());
+  MatLeto = vzorekTextury("MatLeto", QT_TR_NOOP("Léto..."), PomMatLeto.get());
+  MatZima = vzorekTextury("MatZima", QT_TR_NOOP("Zima..."), PomMatZima.get());
   f->addRow(zeme);
 
   xOblohaBarva->OnChange = [this] {

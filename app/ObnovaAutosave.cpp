@@ -24,11 +24,11 @@ QString SouborAutoLoaded(const QString& aText) {
 
 TAutoLoadForm::TAutoLoadForm(QWidget* aParent) : QDialog(aParent) {
   setObjectName(QStringLiteral("AutoLoadForm"));
-  setWindowTitle(QStringLiteral("Obnova souborů automatického ukládání"));
+  setWindowTitle(tr("Obnova souborů automatického ukládání"));
 
   auto* hlavni = new QVBoxLayout(this);
   auto* radekSlozky = new QHBoxLayout();
-  radekSlozky->addWidget(new QLabel(QStringLiteral("Složka automatického ukládání:"), this));
+  radekSlozky->addWidget(new QLabel(tr("Složka automatického ukládání:"), this));
   eSlozka = new QLabel(SlozkaAutomatickehoUkladani, this);
   eSlozka->setObjectName(QStringLiteral("eSlozka"));
   QFont tucne = eSlozka->font();
@@ -37,11 +37,11 @@ TAutoLoadForm::TAutoLoadForm(QWidget* aParent) : QDialog(aParent) {
   radekSlozky->addWidget(eSlozka, 1);
   hlavni->addLayout(radekSlozky);
 
-  auto* vysvetleni = new QLabel(
-      QStringLiteral("Program nebyl v poslední době správně ukončen. Nyní byly nalezeny následující soubory "
-                     "automatického ukládání. Prosím vyberte, které z nich se mají otevřít. Soubory poté "
-                     "nezapomeňte uložit!"),
-      this);
+  auto* vysvetleni =
+      new QLabel(tr("Program nebyl v poslední době správně ukončen. Nyní byly nalezeny následující soubory "
+                    "automatického ukládání. Prosím vyberte, které z nich se mají otevřít. Soubory poté "
+                    "nezapomeňte uložit!"),
+                 this);
   vysvetleni->setWordWrap(true);
   hlavni->addWidget(vysvetleni);
 
@@ -51,11 +51,11 @@ TAutoLoadForm::TAutoLoadForm(QWidget* aParent) : QDialog(aParent) {
   hlavni->addWidget(eSeznam, 1);
 
   auto* tlacitka = new QHBoxLayout();
-  btnPokracovat = new QPushButton(QStringLiteral("Pokračovat - otevřít zvolené soubory"), this);
+  btnPokracovat = new QPushButton(tr("Pokračovat - otevřít zvolené soubory"), this);
   btnPokracovat->setObjectName(QStringLiteral("aPokracovat"));
-  btnVymazat = new QPushButton(QStringLiteral("Označený soubor vymazat"), this);
+  btnVymazat = new QPushButton(tr("Označený soubor vymazat"), this);
   btnVymazat->setObjectName(QStringLiteral("aVymazat"));
-  btnStorno = new QPushButton(QStringLiteral("Storno"), this);
+  btnStorno = new QPushButton(tr("Storno"), this);
   btnStorno->setObjectName(QStringLiteral("aStorno"));
   for (QPushButton* b : {btnPokracovat, btnVymazat, btnStorno}) {
     b->setAutoDefault(false);
@@ -108,8 +108,7 @@ void TAutoLoadForm::aPokracovatExecute() {
   for (int i = 0; i < eSeznam->count(); ++i)
     if (eSeznam->item(i)->checkState() == Qt::Checked) ++n;
   if (n <= 0 || !fZdroj) return;
-  if (OtazkaAnoNe(Format(QStringLiteral("Chcete nyní všechny označené soubory (celkem %d) načíst?"), {n})) != 1)
-    return;
+  if (OtazkaAnoNe(Format(tr("Chcete nyní všechny označené soubory (celkem %d) načíst?"), {n})) != 1) return;
   for (int i = 0; i < eSeznam->count() && i < static_cast<int>(fZdroj->size()); ++i)
     (*fZdroj)[i].Oznacen = eSeznam->item(i)->checkState() == Qt::Checked;
   UkonciModalne(*this, mrOk);
@@ -119,11 +118,12 @@ void TAutoLoadForm::aVymazatExecute() {
   const int i = eSeznam->currentRow();
   if (i < 0 || !fZdroj) return;
   const QString text = eSeznam->item(i)->text();
-  if (OtazkaAnoNe(Format(QStringLiteral("Opravdu chcete odstranit soubor %s? Případná obnova projektu, který je "
-                                        "v něm uložen, nebude možná."),
+  if (OtazkaAnoNe(Format(tr("Opravdu chcete odstranit soubor %s? Případná obnova projektu, který je "
+                            "v něm uložen, nebude možná."),
                          {text}) +
-                  QStringLiteral("\r\rPokud byl projekt již dříve uložen, zůstane vám zachována tehdejší verze, "
-                                 "pokud však uložen nebyl, bude nenávratně ztracen.")) != 1)
+                  QStringLiteral("\r\r") +
+                  tr("Pokud byl projekt již dříve uložen, zůstane vám zachována tehdejší verze, "
+                     "pokud však uložen nebyl, bude nenávratně ztracen.")) != 1)
     return;
   // A file that cannot be deleted still leaves the list for this run.
   QFile::remove(SouborAutoLoaded(text));

@@ -4,6 +4,7 @@
 
 #include "app/MainForm.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QLabel;
@@ -11,6 +12,7 @@ class QListWidget;
 class QPushButton;
 
 class TAutoLoadForm : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(TAutoLoadForm)
 public:
   explicit TAutoLoadForm(QWidget* aParent = nullptr);
 

@@ -75,22 +75,22 @@ TOdeslaniInformaciOPocitaciForm::TOdeslaniInformaciOPocitaciForm(QWidget* aParen
       fInfo(std::make_unique<tInformaceOPocitaci>()),
       fNastaveni(std::make_unique<tInformaceOPocitaciNastaveni>()) {
   setObjectName(QStringLiteral("OdeslaniInformaciOPocitaciForm"));
-  setWindowTitle(QStringLiteral("Odeslání diagnostických informací o počítači"));
+  setWindowTitle(tr("Odeslání diagnostických informací o počítači"));
   setAttribute(Qt::WA_DeleteOnClose, false);
 
   auto* hlavni = new QVBoxLayout(this);
-  Label2 = new QLabel(QStringLiteral("Pro vývoj nových verzí programu by nám velice pomohlo, kdybyste nám zaslali níže "
-                                     "uvedené diagnostické informace o\u00A0Vašem počítači."),
+  Label2 = new QLabel(tr("Pro vývoj nových verzí programu by nám velice pomohlo, kdybyste nám zaslali níže "
+                         "uvedené diagnostické informace o\u00A0Vašem počítači."),
                       this);
   Label2->setObjectName(QStringLiteral("Label2"));
   Label2->setWordWrap(true);
   Label3 = new QLabel(
-      QStringLiteral("Získané údaje nám umožní program lépe přizpůsobit hardwaru a operačnímu systému, který používáte."),
-      this);
+      tr("Získané údaje nám umožní program lépe přizpůsobit hardwaru a operačnímu systému, který používáte."), this);
   Label3->setObjectName(QStringLiteral("Label3"));
   Label3->setWordWrap(true);
-  Label3->setToolTip(QStringLiteral(
-      "Získané údaje nám umožní program lépe přizpůsobit hardwaru, který uživatelé používají - ať už se jedná o využití "
+  Label3->setToolTip(tr(
+      "Získané údaje nám umožní program lépe přizpůsobit hardwaru, který uživatelé používají - ať už se jedná o "
+      "využití "
       "moderních funkcí, nebo naopak zachování kompatibility se staršími verzemi operačního systému či méně výkonným "
       "hardwarem, pokud se ukáže, že je ještě hojně využívaný (dosud podporujeme i Windows XP, pokud se ale ukáže, že "
       "jej uživatelé už nepoužívají, budeme moci využít některé pokročilejší funkce novějších verzí Windows). Údaje o "
@@ -99,32 +99,32 @@ TOdeslaniInformaciOPocitaciForm::TOdeslaniInformaciOPocitaciForm(QWidget* aParen
   hlavni->addWidget(Label2);
   hlavni->addWidget(Label3);
 
-  aOkOdeslat = VytvorAkci(this, "aOkOdeslat", QStringLiteral("&OK, odeslat"),
-                          QStringLiteral("Diagnostické informace budou odeslány"));
-  aOkNeodesilat = VytvorAkci(this, "aOkNeodesilat", QStringLiteral("&OK, neodesílat"),
-                             QStringLiteral("Diagnostické informace nebudou odeslány"));
+  aOkOdeslat = VytvorAkci(this, "aOkOdeslat", tr("&OK, odeslat"), tr("Diagnostické informace budou odeslány"));
+  aOkNeodesilat =
+      VytvorAkci(this, "aOkNeodesilat", tr("&OK, neodesílat"), tr("Diagnostické informace nebudou odeslány"));
   aNic = VytvorAkci(this, "aNic", QString());
   aNic->setEnabled(false);
   connect(aOkOdeslat, &QAction::triggered, this, &TOdeslaniInformaciOPocitaciForm::aOkOdeslatExecute);
   connect(aOkNeodesilat, &QAction::triggered, this, &TOdeslaniInformaciOPocitaciForm::aOkNeodesilatExecute);
 
-  grVyber = new QGroupBox(QStringLiteral("Prosím zvolte:"), this);
+  grVyber = new QGroupBox(tr("Prosím zvolte:"), this);
   grVyber->setObjectName(QStringLiteral("grVyber"));
   auto* vyber = new QGridLayout(grVyber);
-  eOdeslat1 = new QRadioButton(QStringLiteral("Odeslat diagnostické informace"), grVyber);
+  eOdeslat1 = new QRadioButton(tr("Odeslat diagnostické informace"), grVyber);
   eOdeslat1->setObjectName(QStringLiteral("eOdeslat1"));
-  eOdeslat0 = new QRadioButton(QStringLiteral("Nyní neodesílat diagnostické informace"), grVyber);
+  eOdeslat0 = new QRadioButton(tr("Nyní neodesílat diagnostické informace"), grVyber);
   eOdeslat0->setObjectName(QStringLiteral("eOdeslat0"));
-  eDotazatPriste = new QCheckBox(QStringLiteral("Za rok se dotázat znovu"), grVyber);
+  eDotazatPriste = new QCheckBox(tr("Za rok se dotázat znovu"), grVyber);
   eDotazatPriste->setObjectName(QStringLiteral("eDotazatPriste"));
   eDotazatPriste->setChecked(true);
-  eDotazatPriste->setToolTip(QStringLiteral(
-      "Necháte-li volbu zapnutou, požádáme Vás zhruba za rok o opětovné odeslání aktuálních informací "
-      "(pravděpodobně budete již mít novější verzi operačního systému, ovladač grafické karty apod.)."));
+  eDotazatPriste->setToolTip(
+      tr("Necháte-li volbu zapnutou, požádáme Vás zhruba za rok o opětovné odeslání aktuálních informací "
+         "(pravděpodobně budete již mít novější verzi operačního systému, ovladač grafické karty apod.)."));
   if (AdresaDiagnostiky().isEmpty()) {
     eOdeslat1->setEnabled(false);
-    eOdeslat1->setToolTip(QStringLiteral("Odesílání není nastaveno: v souboru Tvl.ini chybí v oddílu [Diagnostika] "
-                                         "adresa serveru (https) v klíči Adresa."));
+    eOdeslat1->setToolTip(
+        tr("Odesílání není nastaveno: v souboru Tvl.ini chybí v oddílu [Diagnostika] "
+           "adresa serveru (https) v klíči Adresa."));
   }
   for (QAbstractButton* b : {static_cast<QAbstractButton*>(eOdeslat1), static_cast<QAbstractButton*>(eOdeslat0),
                              static_cast<QAbstractButton*>(eDotazatPriste)})
@@ -144,12 +144,12 @@ TOdeslaniInformaciOPocitaciForm::TOdeslaniInformaciOPocitaciForm(QWidget* aParen
 
   auto* grafika = new QHBoxLayout;
   auto* sloupecGl = new QVBoxLayout;
-  auto* popisGl = new QLabel(QStringLiteral("Open GL:"), this);
+  auto* popisGl = new QLabel(tr("Open GL:"), this);
   popisGl->setObjectName(QStringLiteral("Label8"));
   eOpenGl1 = HodnotaInformace(this, "eOpenGl1");
   eOpenGl2 = HodnotaInformace(this, "eOpenGl2");
   eOpenGl3 = HodnotaInformace(this, "eOpenGl3");
-  pOpenGl = PanelTestu(this, "pOpenGl", QStringLiteral("Zobrazení pomocí Open GL"),
+  pOpenGl = PanelTestu(this, "pOpenGl", tr("Zobrazení pomocí Open GL"),
                        [this]() -> const QImage& { return fInfo->ObrazOpenGl(); });
   for (QWidget* w : {static_cast<QWidget*>(popisGl), static_cast<QWidget*>(eOpenGl1), static_cast<QWidget*>(eOpenGl2),
                      static_cast<QWidget*>(eOpenGl3)})
@@ -157,10 +157,10 @@ TOdeslaniInformaciOPocitaciForm::TOdeslaniInformaciOPocitaciForm(QWidget* aParen
   // Aligned, so that the fixed panel does not hold its column's labels to its width.
   sloupecGl->addWidget(pOpenGl, 0, Qt::AlignLeft);
   auto* sloupec2D = new QVBoxLayout;
-  auto* popis2D = new QLabel(QStringLiteral("Direct2D:"), this);
+  auto* popis2D = new QLabel(tr("Direct2D:"), this);
   popis2D->setObjectName(QStringLiteral("Label1"));
   eDirect2D1 = HodnotaInformace(this, "eDirect2D1");
-  pDirect2D = PanelTestu(this, "pDirect2D", QStringLiteral("Zobrazení pomocí Direct2D"),
+  pDirect2D = PanelTestu(this, "pDirect2D", tr("Zobrazení pomocí Direct2D"),
                          [this]() -> const QImage& { return fInfo->ObrazDirect2D(); });
   sloupec2D->addWidget(popis2D);
   sloupec2D->addWidget(eDirect2D1);
@@ -176,11 +176,13 @@ TOdeslaniInformaciOPocitaciForm::TOdeslaniInformaciOPocitaciForm(QWidget* aParen
   ePamet = HodnotaInformace(this, "ePamet");
   eMonitor = HodnotaInformace(this, "eMonitor");
   eWindows = HodnotaInformace(this, "eWindows");
-  const std::pair<const char*, QLabel*> radky[] = {{"Procesor:", eProcesor1}, {nullptr, eProcesor2},
-                                                   {"Paměť:", ePamet},       {"Monitor:", eMonitor},
-                                                   {"Systém:", eWindows}};
+  const std::pair<const char*, QLabel*> radky[] = {{QT_TR_NOOP("Procesor:"), eProcesor1},
+                                                   {nullptr, eProcesor2},
+                                                   {QT_TR_NOOP("Paměť:"), ePamet},
+                                                   {QT_TR_NOOP("Monitor:"), eMonitor},
+                                                   {QT_TR_NOOP("Systém:"), eWindows}};
   for (int i = 0; i < static_cast<int>(std::size(radky)); ++i) {
-    if (radky[i].first) udaje->addWidget(new QLabel(QString::fromUtf8(radky[i].first), this), i, 0);
+    if (radky[i].first) udaje->addWidget(new QLabel(tr(radky[i].first), this), i, 0);
     udaje->addWidget(radky[i].second, i, 1);
   }
   udaje->setColumnStretch(1, 1);
@@ -188,7 +190,7 @@ TOdeslaniInformaciOPocitaciForm::TOdeslaniInformaciOPocitaciForm(QWidget* aParen
   auto* cara = new QFrame(this);
   cara->setFrameShape(QFrame::HLine);
   hlavni->addWidget(cara);
-  hlavni->addWidget(new QLabel(QStringLiteral("Odesílají se tyto údaje:"), this));
+  hlavni->addWidget(new QLabel(tr("Odesílají se tyto údaje:"), this));
   eOdesilanaData = new QPlainTextEdit(this);
   eOdesilanaData->setObjectName(QStringLiteral("eOdesilanaData"));
   eOdesilanaData->setReadOnly(true);
@@ -253,20 +255,20 @@ void TOdeslaniInformaciOPocitaciForm::NastavTlacitkoOk() {
 
 void TOdeslaniInformaciOPocitaciForm::ZobrazInformace() {
   const tInformaceOPocitaci& i = *fInfo;
-  eProcesor1->setText(Format(QStringLiteral("%0:d x %1:s (architektura %2:d), %3d:%4d (%5:s)"),
-                             {i.CpuPocet(), i.CpuArchitekturaText(), i.CpuArchitektura(), i.CpuUroven(),
-                              i.CpuRevize(), i.CpuJmeno()}));
+  eProcesor1->setText(
+      Format(tr("%0:d x %1:s (architektura %2:d), %3d:%4d (%5:s)"),
+             {i.CpuPocet(), i.CpuArchitekturaText(), i.CpuArchitektura(), i.CpuUroven(), i.CpuRevize(), i.CpuJmeno()}));
   eProcesor2->setText(Format(QStringLiteral("%0:dbit, %1:s"), {i.Cpu64bit() ? 64 : 32, i.CpuIdentifikator()}));
   constexpr double GiB = 1024.0 * 1024 * 1024;
-  ePamet->setText(Format(QStringLiteral("%0:.1n GiB fyzická, %1:.1n GiB virtuální"),
-                         {static_cast<double>(i.PametFyzickaCelkem()) / GiB,
-                          static_cast<double>(i.PametVirtualniCelkem()) / GiB}));
+  ePamet->setText(
+      Format(tr("%0:.1n GiB fyzická, %1:.1n GiB virtuální"),
+             {static_cast<double>(i.PametFyzickaCelkem()) / GiB, static_cast<double>(i.PametVirtualniCelkem()) / GiB}));
   QStringList monitory;
   for (const auto& m : i.Monitory())
     monitory << Format(QStringLiteral("%0:d x %1:d @ %2:.0n %%"), {m.Sirka, m.Vyska, m.Ppi / 96.0 * 100}) +
-                    (m.Primarni ? QStringLiteral(" primární") : QString());
+                    (m.Primarni ? tr(" primární") : QString());
   eMonitor->setText(monitory.join(QStringLiteral(", ")));
-  eWindows->setText(Format(QStringLiteral("%0:s, v. %1:d.%2:d %3:dbit, build %4:d, platforma %5:d"),
+  eWindows->setText(Format(tr("%0:s, v. %1:d.%2:d %3:dbit, build %4:d, platforma %5:d"),
                            {i.WindowsJmeno(), i.WindowsMajorVersion(), i.WindowsMinorVersion(),
                             i.WindowsIs64bit() ? 64 : 32, i.WindowsBuildNumber(), i.WindowsPlatform()}));
   NastavNapovedyPodleTextu({eProcesor1, eProcesor2, ePamet, eMonitor, eWindows});
@@ -282,9 +284,8 @@ void TOdeslaniInformaciOPocitaciForm::ZobrazInformaceOpenGl() {
 }
 
 void TOdeslaniInformaciOPocitaciForm::ZobrazInformaceDirect2D() {
-  eDirect2D1->setText(fInfo->Direct2DPodporovano()
-                          ? Format(QStringLiteral("je podporováno (použito %s)"), {fInfo->DirectXVerze()})
-                          : QStringLiteral("není podporováno"));
+  eDirect2D1->setText(fInfo->Direct2DPodporovano() ? Format(tr("je podporováno (použito %s)"), {fInfo->DirectXVerze()})
+                                                   : tr("není podporováno"));
   NastavNapovedyPodleTextu({eDirect2D1});
   ZobrazOdesilanaData();
 }
@@ -359,8 +360,8 @@ void TOdeslaniInformaciOPocitaciForm::ZapisPlan() {
 void TOdeslaniInformaciOPocitaciForm::aOkOdeslatExecute() {
   try {
     const bool ok = OdesliInformace();
-    ZobrazZpravu(QStringLiteral("Děkujeme za odeslání diagnostických informací!") +
-                 (ok ? QStringLiteral(" Odeslání proběhlo úspěšně.") : QString()));
+    ZobrazZpravu(tr("Děkujeme za odeslání diagnostických informací!") +
+                 (ok ? tr(" Odeslání proběhlo úspěšně.") : QString()));
   } catch (...) {
     // A failed upload is no error of the user's: no message.
   }

@@ -5,6 +5,7 @@
 // computer only; without such an address the send choice is disabled.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <memory>
@@ -22,6 +23,7 @@ class tInformaceOPocitaciNastaveni;
 class tKresliciPanel;
 
 class TOdeslaniInformaciOPocitaciForm : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(TOdeslaniInformaciOPocitaciForm)
 public:
   explicit TOdeslaniInformaciOPocitaciForm(QWidget* aParent = nullptr);
   ~TOdeslaniInformaciOPocitaciForm() override;

@@ -86,7 +86,7 @@ void tOtaceniPodlePrvku::ZjistiUhlyPodlePrvku(tProjekt* aProjekt) {
 }
 
 void tOtaceniPodlePrvku::NastavPopisek(QLabel* aCil) const {
-  aCil->setText(PodleBodu ? QStringLiteral("Podle stran prvku:") : QStringLiteral("Podle prvku:"));
+  aCil->setText(PodleBodu ? tr("Podle stran prvku:") : tr("Podle prvku:"));
 }
 
 Double ZredukujUhelStupne(Double a) {

@@ -5,6 +5,7 @@
 
 #include "core/Typy.h"
 
+#include <QCoreApplication>
 #include <QColor>
 #include <QImage>
 #include <QSize>
@@ -24,6 +25,8 @@ struct tSeznamObrazku {
 };
 
 struct tOtaceniPodlePrvku {
+  Q_DECLARE_TR_FUNCTIONS(tOtaceniPodlePrvku)
+public:
   // Radians.
   std::array<Double, 2> UhlyRad{};
   std::array<Boolean, 2> UhlyPlatne{};

@@ -26,7 +26,7 @@ constexpr int NejvyssiPanel = 240;
 TPodkladyProRozpocetForm::TPodkladyProRozpocetForm(QWidget* aParent) : QWidget(aParent, Qt::Window) {
   setObjectName(QStringLiteral("PodkladyProRozpocetForm"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Podklady pro rozpočet"));
+  setWindowTitle(tr("Podklady pro rozpočet"));
   frPodklady = new TfrPodkladyProRozpocetFrame;
   auto* r = new QVBoxLayout(this);
   r->addWidget(frPodklady);

@@ -7,6 +7,7 @@
 #include "core/Typy.h"
 #include "project/RozhraniHlavnihoOkna.h"
 
+#include <QCoreApplication>
 #include <QRect>
 #include <QWidget>
 
@@ -15,6 +16,7 @@ class TfrPodkladyProRozpocetFrame;
 class tProjekt;
 
 class TPodkladyProRozpocetForm : public QWidget, public iPomocneOknoProjektu, public tDokovaniOkna {
+  Q_DECLARE_TR_FUNCTIONS(TPodkladyProRozpocetForm)
 public:
   explicit TPodkladyProRozpocetForm(QWidget* aParent = nullptr);
   ~TPodkladyProRozpocetForm() override;

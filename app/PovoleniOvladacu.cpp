@@ -309,13 +309,14 @@ void TMainForm::NastavOvladaciPrvky(tOkno* aOkno) {
   if (QWidget* eVrstva = Ovladac(QStringLiteral("eVrstva"))) {
     QString napoveda;
     if (s.K == 0)
-      napoveda = QStringLiteral("Název vrstvy, ve které se nachází (poslední) vybraný prvek; kliknutím můžete "
-                                "změnit vrstvu vybraných prvků");
+      napoveda =
+          tr("Název vrstvy, ve které se nachází (poslední) vybraný prvek; kliknutím můžete "
+             "změnit vrstvu vybraných prvků");
     else if (Mezi(s.K, {3, 4}))
-      napoveda = QStringLiteral("Doba potřebná pro vykreslení posledního 3D zobrazení a statistika načítání "
-                                "textur.\rJe zobrazeno procento textur, které byly využity opakovaně (čím více, tím "
-                                "lépe), celkový počet textur (dáno složitostí projektu) a za zavináčem počet "
-                                "přenosů textur do grafické karty (čím méně, tím lépe).");
+      napoveda = tr("Doba potřebná pro vykreslení posledního 3D zobrazení a statistika načítání textur.") + u'\r' +
+                 tr("Je zobrazeno procento textur, které byly využity opakovaně (čím více, tím lépe), celkový "
+                    "počet textur (dáno složitostí projektu) a za zavináčem počet přenosů textur do grafické "
+                    "karty (čím méně, tím lépe).");
     eVrstva->setToolTip(napoveda);
   }
 
@@ -409,9 +410,9 @@ void TMainForm::UkazNastrojLevehoTlacitka(QAction* aNastroj) {
   if (tlacitko->defaultAction() != aNastroj) tlacitko->setDefaultAction(aNastroj);
   tlacitko->setCheckable(false);
   tlacitko->setEnabled(aNastroj != nullptr);
-  tlacitko->setToolTip(aNastroj ? QStringLiteral("Funkce levého tlačítka myši (když není vybraný žádný prvek):\n") +
-                                      aNastroj->toolTip()
-                                : QString());
+  tlacitko->setToolTip(aNastroj
+                           ? tr("Funkce levého tlačítka myši (když není vybraný žádný prvek):\n") + aNastroj->toolTip()
+                           : QString());
 }
 
 void TMainForm::UkazVrstvy() {

@@ -3,6 +3,7 @@
 #include "app/MainForm.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QToolBar>
 
 namespace {
@@ -14,17 +15,17 @@ struct tPrepinacPanelu {
 };
 
 constexpr tPrepinacPanelu Prepinace[] = {
-    {"PanelVrstvy", "Panel Vrstvy", "tbVrstvy"},
-    {"PanelPraceSPrvky", "Panel Práce s prvky", "tbPraceSPrvky"},
-    {"PanelZobrazeni", "Panel Zobrazení", "tbZobrazeni"},
-    {"PanelZobrazeni2", "Panel Zobrazení 2", "tbZobrazeni2"},
+    {"PanelVrstvy", QT_TRANSLATE_NOOP("PrepinacePanelu", "Panel Vrstvy"), "tbVrstvy"},
+    {"PanelPraceSPrvky", QT_TRANSLATE_NOOP("PrepinacePanelu", "Panel Práce s prvky"), "tbPraceSPrvky"},
+    {"PanelZobrazeni", QT_TRANSLATE_NOOP("PrepinacePanelu", "Panel Zobrazení"), "tbZobrazeni"},
+    {"PanelZobrazeni2", QT_TRANSLATE_NOOP("PrepinacePanelu", "Panel Zobrazení 2"), "tbZobrazeni2"},
 };
 
 }  // namespace
 
 void VytvorPrepinacePanelu(TMainForm& aHlavni) {
   for (const tPrepinacPanelu& p : Prepinace) {
-    auto* akce = new QAction(QString::fromUtf8(p.Titulek), &aHlavni);
+    auto* akce = new QAction(QCoreApplication::translate("PrepinacePanelu", p.Titulek), &aHlavni);
     akce->setObjectName(QLatin1String(p.Akce));
     akce->setCheckable(true);
     akce->setChecked(true);

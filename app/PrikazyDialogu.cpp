@@ -17,6 +17,7 @@
 #include "widgets/SpravceVrstevForm.h"
 
 #include <vector>
+#include <QCoreApplication>
 
 namespace {
 
@@ -24,7 +25,7 @@ namespace {
 std::vector<tPrvekPudorysu*> VybranePrvkyPudorysu(const tProjekt& aProjekt) {
   std::vector<tPrvekPudorysu*> prvky;
   if (aProjekt.Vyber->GetCount() == 0) {
-    ZobrazZpravu(QStringLiteral("Nejsou vybrané žádné prvky."));
+    ZobrazZpravu(QCoreApplication::translate("PrikazyDialogu", "Nejsou vybrané žádné prvky."));
     return prvky;
   }
   for (Integer i = 0; i < aProjekt.Vyber->GetCount(); ++i)

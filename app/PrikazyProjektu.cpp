@@ -19,6 +19,7 @@
 #include "widgets/OchrannaPasmaForm.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 void ZmenOchrannaPasma(tProjekt& aProjekt) {
   TOchrannaPasmaForm dialog(TMainForm::Instance());
@@ -57,7 +58,8 @@ void NajitText(tProjekt& aProjekt, TZobrazeniForm& aOkno) {
   Boolean nasel = aProjekt.NajdiDalsiText(&aOkno, *seznam);
   if (!nasel && !odZacatku) {
     aProjekt.HledatTextOdPrvku = 0;
-    if (OtazkaAnoNe(Format(QStringLiteral("Hledaný text '%s' již nebyl nalezen. Hledat od znovu od začátku?"),
+    if (OtazkaAnoNe(Format(QCoreApplication::translate(
+                               "PrikazyProjektu", "Hledaný text '%s' již nebyl nalezen. Hledat od znovu od začátku?"),
                            {aProjekt.HledatText.HledanyText})) != 1)
       return;
     nasel = aProjekt.NajdiDalsiText(&aOkno, *seznam);
@@ -67,7 +69,8 @@ void NajitText(tProjekt& aProjekt, TZobrazeniForm& aOkno) {
     return;
   }
   aProjekt.HledatTextOdPrvku = 0;
-  ZobrazZpravu(Format(QStringLiteral("Hledaný text '%s' nebyl nalezen."), {aProjekt.HledatText.HledanyText}));
+  ZobrazZpravu(Format(QCoreApplication::translate("PrikazyProjektu", "Hledaný text '%s' nebyl nalezen."),
+                      {aProjekt.HledatText.HledanyText}));
 }
 
 void ZkusZobrazitPoznamky(tProjekt& aProjekt) {

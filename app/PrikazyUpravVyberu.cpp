@@ -23,12 +23,13 @@
 #include <QCursor>
 
 #include <cmath>
+#include <QCoreApplication>
 
 namespace {
 
 Boolean NicNevybrano(const tProjekt& aProjekt) {
   if (aProjekt.Vyber->GetCount() > 0) return false;
-  ZobrazZpravu(QStringLiteral("Nejsou vybrané žádné prvky."));
+  ZobrazZpravu(QCoreApplication::translate("PrikazyUpravVyberu", "Nejsou vybrané žádné prvky."));
   return true;
 }
 
@@ -104,14 +105,15 @@ void EditUhel(tProjekt& aProjekt, tOkno* aOkno) {
   for (Integer i = 1; i < v.GetCount(); ++i) stejny = stejny && v.GetItem(i)->GetU() == v.GetItem(0)->GetU();
   QString text;
   if (stejny) text = FloatToStr(std::round(v.GetItem(0)->GetU() * 180 / M_PI * 1e10) / 1e10);
-  if (!VstupniDotaz(TMainForm::Instance(), QStringLiteral("Úhel natočení prvků"), QStringLiteral("Zadejte úhel [°]:"),
-                    text))
+  if (!VstupniDotaz(TMainForm::Instance(), QCoreApplication::translate("PrikazyUpravVyberu", "Úhel natočení prvků"),
+                    QCoreApplication::translate("PrikazyUpravVyberu", "Zadejte úhel [°]:"), text))
     return;
   Double stupne = 0;
   try {
     stupne = VyhodnotVyraz(text);
   } catch (...) {
-    ZobrazZpravuAPrerus(QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+    ZobrazZpravuAPrerus(
+        QCoreApplication::translate("PrikazyUpravVyberu", "Hodnota (desetinné číslo) je chybně zadána."));
   }
   aProjekt.EditUhel(aOkno, NormalizujUhelRad(stupne * M_PI / 180));
 }
@@ -119,14 +121,16 @@ void EditUhel(tProjekt& aProjekt, tOkno* aOkno) {
 void PresunPrvekDleGps(tProjekt& aProjekt, tOkno* aOkno, Double aSirka, Double aDelka) {
   if (aProjekt.Vyber->GetCount() == 0) return;
   if (aProjekt.Vyber->GetCount() > 1) {
-    ZobrazZpravu(QStringLiteral("Přesun pomocí GPS lze použít, jen když je vybraný právě jeden prvek."));
+    ZobrazZpravu(QCoreApplication::translate("PrikazyUpravVyberu",
+                                             "Přesun pomocí GPS lze použít, jen když je vybraný právě jeden prvek."));
     return;
   }
   if (!aOkno || !std::isfinite(aSirka) || !std::isfinite(aDelka)) return;
   // Measured from a plot at latitude and longitude 0 the element would go thousands of
   // kilometres away.
   if (!aProjekt.Vykres->JeGpsPoziceZadana()) {
-    ZobrazZpravu(QStringLiteral("Přesun pomocí GPS lze použít, jen když je zadaná GPS pozice pozemku."));
+    ZobrazZpravu(QCoreApplication::translate("PrikazyUpravVyberu",
+                                             "Přesun pomocí GPS lze použít, jen když je zadaná GPS pozice pozemku."));
     return;
   }
   Double x = 0, y = 0;

@@ -49,6 +49,7 @@
 #include "project/Vyber.h"
 #include "widgets/VyberKategoriiPrvkuForm.h"
 
+#include <QCoreApplication>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <vector>
@@ -198,7 +199,8 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
          else if (RozvrzeniTiskuOkna(o))
            PosliPrikazOknu(&o, 1033);
          else
-           ZobrazZpravu(QStringLiteral(
+           ZobrazZpravu(QCoreApplication::translate(
+               "PrikazyZobrazeni",
                "Půdorys ani modelace terénu není možné tisknout přímo - nejprve musíte do půdorysu umístit prvek "
                "\"Oblast pro tisk\", potom např. příkazem Rozvržení tisku, Nové rozvržení tisku vytvořit rozvržení "
                "tisku a do něj přidat oblast tisku příkazem Rozvržení tisku, Přidat oblast tisku.\n\n"

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -28,7 +29,7 @@
 namespace {
 
 QRadioButton* Volba(QWidget* aRodic, const char* aJmeno, const char* aText) {
-  auto* r = new QRadioButton(QString::fromUtf8(aText), aRodic);
+  auto* r = new QRadioButton(QCoreApplication::translate("TRastrForm", aText), aRodic);
   r->setObjectName(QString::fromLatin1(aJmeno));
   return r;
 }
@@ -42,7 +43,7 @@ QLineEdit* Edit(QWidget* aRodic, const char* aJmeno) {
 tBarva* Barva(QWidget* aRodic, const char* aJmeno, const char* aText) {
   auto* b = new tBarva(aRodic);
   b->setObjectName(QString::fromLatin1(aJmeno));
-  b->NastavCaption(QString::fromUtf8(aText));
+  b->NastavCaption(QCoreApplication::translate("TRastrForm", aText));
   b->PrepniDoBgra();
   return b;
 }
@@ -56,49 +57,50 @@ Word MikronyZEditu(QLineEdit* e) {
 }  // namespace
 
 TRastrForm::TRastrForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Nastavení rastru"));
-  auto* zobrazeni = new QGroupBox(QStringLiteral("Zobrazení rastru:"), pHlavni);
-  Zobr0 = Volba(zobrazeni, "Zobr0", "&nezobrazovat");
-  Zobr1 = Volba(zobrazeni, "Zobr1", "zobrazovat &tečky");
-  Zobr2 = Volba(zobrazeni, "Zobr2", "&čárkovaná čára");
-  Zobr3 = Volba(zobrazeni, "Zobr3", "pl&ná čára");
+  setWindowTitle(tr("Nastavení rastru"));
+  auto* zobrazeni = new QGroupBox(tr("Zobrazení rastru:"), pHlavni);
+  Zobr0 = Volba(zobrazeni, "Zobr0", QT_TR_NOOP("&nezobrazovat"));
+  Zobr1 = Volba(zobrazeni, "Zobr1", QT_TR_NOOP("zobrazovat &tečky"));
+  Zobr2 = Volba(zobrazeni, "Zobr2", QT_TR_NOOP("&čárkovaná čára"));
+  Zobr3 = Volba(zobrazeni, "Zobr3", QT_TR_NOOP("pl&ná čára"));
   auto* vz = new QVBoxLayout(zobrazeni);
   for (QRadioButton* r : {Zobr0, Zobr1, Zobr2, Zobr3}) vz->addWidget(r);
   Krok = Edit(pHlavni, "Krok");
-  xBarvaRastru = Barva(pHlavni, "xBarvaRastru", "B&arva rastru");
-  auto* zvyrazneni = new QGroupBox(QStringLiteral("Zvýraznění:"), pHlavni);
-  Odlis0 = Volba(zvyrazneni, "Odlis0", "nepoužívat");
-  Odlis1 = Volba(zvyrazneni, "Odlis1", "každá 5.");
-  Odlis2 = Volba(zvyrazneni, "Odlis2", "každá 10.");
+  xBarvaRastru = Barva(pHlavni, "xBarvaRastru", QT_TR_NOOP("B&arva rastru"));
+  auto* zvyrazneni = new QGroupBox(tr("Zvýraznění:"), pHlavni);
+  Odlis0 = Volba(zvyrazneni, "Odlis0", QT_TR_NOOP("nepoužívat"));
+  Odlis1 = Volba(zvyrazneni, "Odlis1", QT_TR_NOOP("každá 5."));
+  Odlis2 = Volba(zvyrazneni, "Odlis2", QT_TR_NOOP("každá 10."));
   auto* vo = new QVBoxLayout(zvyrazneni);
   for (QRadioButton* r : {Odlis0, Odlis1, Odlis2}) vo->addWidget(r);
-  xBarvaRastru2 = Barva(zvyrazneni, "xBarvaRastru2", "Zvýraznění ra&stru");
+  xBarvaRastru2 = Barva(zvyrazneni, "xBarvaRastru2", QT_TR_NOOP("Zvýraznění ra&stru"));
   vo->addWidget(xBarvaRastru2);
-  eOdlisitVelikosti = new QCheckBox(QStringLiteral("větší tečky"), zvyrazneni);
+  eOdlisitVelikosti = new QCheckBox(tr("větší tečky"), zvyrazneni);
   eOdlisitVelikosti->setObjectName(QStringLiteral("eOdlisitVelikosti"));
-  eOdlisitVelikosti->setToolTip(QStringLiteral("Jestliže je rastr znázorněn tečkami, mohou být zvýrazněné tečky kromě "
-                                               "barvy odlišeny i větší velikostí"));
+  eOdlisitVelikosti->setToolTip(
+      tr("Jestliže je rastr znázorněn tečkami, mohou být zvýrazněné tečky kromě "
+         "barvy odlišeny i větší velikostí"));
   vo->addWidget(eOdlisitVelikosti);
-  Prichyt = new QCheckBox(QStringLiteral("&Povolit přichytávání k rastru"), pHlavni);
+  Prichyt = new QCheckBox(tr("&Povolit přichytávání k rastru"), pHlavni);
   Prichyt->setObjectName(QStringLiteral("Prichyt"));
 
-  auto* pocatek = new QGroupBox(QStringLiteral("Počátek a otočení rastru:"), pHlavni);
+  auto* pocatek = new QGroupBox(tr("Počátek a otočení rastru:"), pHlavni);
   PocX = Edit(pocatek, "PocX");
   PocY = Edit(pocatek, "PocY");
   eOtoceni = Edit(pocatek, "eOtoceni");
-  aPosunPodlePrvku = VytvorAkci(this, "aPosunPodlePrvku", QStringLiteral("Posun podle prvku"),
-                                QStringLiteral("Posunout počátek rastru na vybraný bod aktivního prvku, případně na "
-                                               "střed aktivního prvku"));
-  aPodlePrvku0 = VytvorAkci(this, "aPodlePrvku0", QString(), QStringLiteral("Otočit podle označeného prvku"));
-  aPodlePrvku1 = VytvorAkci(this, "aPodlePrvku1", QString(), QStringLiteral("Otočit podle označeného prvku"));
-  lPodlePrvku = new QLabel(QStringLiteral("Podle prvku:"), pocatek);
+  aPosunPodlePrvku = VytvorAkci(this, "aPosunPodlePrvku", tr("Posun podle prvku"),
+                                tr("Posunout počátek rastru na vybraný bod aktivního prvku, případně na "
+                                   "střed aktivního prvku"));
+  aPodlePrvku0 = VytvorAkci(this, "aPodlePrvku0", QString(), tr("Otočit podle označeného prvku"));
+  aPodlePrvku1 = VytvorAkci(this, "aPodlePrvku1", QString(), tr("Otočit podle označeného prvku"));
+  lPodlePrvku = new QLabel(tr("Podle prvku:"), pocatek);
   auto* fp = new QFormLayout(pocatek);
-  fp->addRow(QStringLiteral("Horizontálně (&X):"), PocX);
-  fp->addRow(QStringLiteral("Vertikálně (&Y):"), PocY);
+  fp->addRow(tr("Horizontálně (&X):"), PocX);
+  fp->addRow(tr("Vertikálně (&Y):"), PocY);
   auto* posun = new QToolButton(pocatek);
   posun->setDefaultAction(aPosunPodlePrvku);
   fp->addRow(posun);
-  fp->addRow(QStringLiteral("Otočení [°]:"), eOtoceni);
+  fp->addRow(tr("Otočení [°]:"), eOtoceni);
   auto* podle = new QHBoxLayout;
   podle->addWidget(lPodlePrvku);
   for (QAction* a : {aPodlePrvku0, aPodlePrvku1}) {
@@ -108,25 +110,25 @@ TRastrForm::TRastrForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   }
   fp->addRow(podle);
 
-  auto* tisk = new QGroupBox(QStringLiteral("Nastavení pro tisk:"), pHlavni);
-  xTiskBarva = Barva(tisk, "xTiskBarva", "Barva rastru");
-  xTiskBarva2 = Barva(tisk, "xTiskBarva2", "Zvýraznění rastru");
+  auto* tisk = new QGroupBox(tr("Nastavení pro tisk:"), pHlavni);
+  xTiskBarva = Barva(tisk, "xTiskBarva", QT_TR_NOOP("Barva rastru"));
+  xTiskBarva2 = Barva(tisk, "xTiskBarva2", QT_TR_NOOP("Zvýraznění rastru"));
   eTiskPrumerTecek = Edit(tisk, "eTiskPrumerTecek");
-  eTiskPrumerTecek->setToolTip(QStringLiteral("Zadejte velikost základních teček rastru (v milimetrech)"));
+  eTiskPrumerTecek->setToolTip(tr("Zadejte velikost základních teček rastru (v milimetrech)"));
   eTiskPrumerTecek2 = Edit(tisk, "eTiskPrumerTecek2");
-  eTiskPrumerTecek2->setToolTip(QStringLiteral("Zadejte velikost zvýrazněných teček rastru (v milimetrech)"));
+  eTiskPrumerTecek2->setToolTip(tr("Zadejte velikost zvýrazněných teček rastru (v milimetrech)"));
   eTiskTloustkaCary = Edit(tisk, "eTiskTloustkaCary");
   eTiskTloustkaCary2 = Edit(tisk, "eTiskTloustkaCary2");
   auto* ft = new QFormLayout(tisk);
   ft->addRow(xTiskBarva);
   ft->addRow(xTiskBarva2);
-  ft->addRow(QStringLiteral("Průměr základních t&eček [mm]:"), eTiskPrumerTecek);
-  ft->addRow(QStringLiteral("Průměr zvýrazněných teče&k [mm]:"), eTiskPrumerTecek2);
-  ft->addRow(QStringLiteral("Tloušťka základních čar [mm]:"), eTiskTloustkaCary);
-  ft->addRow(QStringLiteral("Tloušťka zvýrazněných čar [mm]:"), eTiskTloustkaCary2);
+  ft->addRow(tr("Průměr základních t&eček [mm]:"), eTiskPrumerTecek);
+  ft->addRow(tr("Průměr zvýrazněných teče&k [mm]:"), eTiskPrumerTecek2);
+  ft->addRow(tr("Tloušťka základních čar [mm]:"), eTiskTloustkaCary);
+  ft->addRow(tr("Tloušťka zvýrazněných čar [mm]:"), eTiskTloustkaCary2);
 
-  eZobrazitVPopredi0 = Volba(pHlavni, "eZobrazitVPopredi0", "Zobrazit v pozadí (pod prvky)");
-  eZobrazitVPopredi1 = Volba(pHlavni, "eZobrazitVPopredi1", "Zobrazit v popředí (nad prvky)");
+  eZobrazitVPopredi0 = Volba(pHlavni, "eZobrazitVPopredi0", QT_TR_NOOP("Zobrazit v pozadí (pod prvky)"));
+  eZobrazitVPopredi1 = Volba(pHlavni, "eZobrazitVPopredi1", QT_TR_NOOP("Zobrazit v popředí (nad prvky)"));
   auto* poloha = new QButtonGroup(this);
   poloha->addButton(eZobrazitVPopredi0);
   poloha->addButton(eZobrazitVPopredi1);
@@ -135,10 +137,10 @@ TRastrForm::TRastrForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   auto* m = new QGridLayout(pHlavni);
   m->addWidget(zobrazeni, 0, 0);
   auto* velikost = new QFormLayout;
-  velikost->addRow(QStringLiteral("&Velikost rastru:"), Krok);
+  velikost->addRow(tr("&Velikost rastru:"), Krok);
   velikost->addRow(xBarvaRastru);
   velikost->addRow(Prichyt);
-  velikost->addRow(new QLabel(QStringLiteral("(je třeba držet stisknutou klávesu Alt)"), pHlavni));
+  velikost->addRow(new QLabel(tr("(je třeba držet stisknutou klávesu Alt)"), pHlavni));
   m->addLayout(velikost, 0, 1);
   m->addWidget(zvyrazneni, 1, 0);
   m->addWidget(pocatek, 1, 1);

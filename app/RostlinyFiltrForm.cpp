@@ -61,7 +61,7 @@ Word DejMetryFiltruRostlin(QLineEdit* aEdit) {
 
 TRostlinyFiltrForm::TRostlinyFiltrForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("RostlinyFiltrForm"));
-  setWindowTitle(QStringLiteral("Nastavení filtru rostlin"));
+  setWindowTitle(tr("Nastavení filtru rostlin"));
   eVyskaOd = PojmenovanyEdit(QStringLiteral("eVyskaOd"));
   eVyskaDo = PojmenovanyEdit(QStringLiteral("eVyskaDo"));
   eSirkaOd = PojmenovanyEdit(QStringLiteral("eSirkaOd"));
@@ -76,27 +76,27 @@ TRostlinyFiltrForm::TRostlinyFiltrForm(QWidget* aParent) : TVzorBezPaneluOkForm(
   eSeznamy->setObjectName(QStringLiteral("eSeznamy"));
   eSeznamy->addItems(PripraveneSeznamyNazvu());
   eSeznamy->setCurrentIndex(-1);
-  ePridavat = PojmenovanyBox(QStringLiteral("ePridavat"), QStringLiteral("Přidávat k filtru"));
-  pSeznamy = RadekPrvku({new QLabel(QStringLiteral("Připravené seznamy:")), eSeznamy, ePridavat});
+  ePridavat = PojmenovanyBox(QStringLiteral("ePridavat"), tr("Přidávat k filtru"));
+  pSeznamy = RadekPrvku({new QLabel(tr("Připravené seznamy:")), eSeznamy, ePridavat});
   pSeznamy->setObjectName(QStringLiteral("pSeznamy"));
   pSeznamy->setVisible(eSeznamy->count() > 0);
   connect(eSeznamy, &QComboBox::activated, this,
           SHlasenimChyb([this](int i) { NactiSeznam(eSeznamy->itemText(i)); }));
 
   auto* rozmery = new QFormLayout;
-  rozmery->addRow(QStringLiteral("Výška od [m]:"), RadekPrvku({eVyskaOd, new QLabel(QStringLiteral("do")), eVyskaDo}));
-  rozmery->addRow(QStringLiteral("Šířka od [m]:"), RadekPrvku({eSirkaOd, new QLabel(QStringLiteral("do")), eSirkaDo}));
-  rozmery->addRow(QStringLiteral("Věk od [r]:"), RadekPrvku({eVekOd, new QLabel(QStringLiteral("do")), eVekDo}));
+  rozmery->addRow(tr("Výška od [m]:"), RadekPrvku({eVyskaOd, new QLabel(QStringLiteral("do")), eVyskaDo}));
+  rozmery->addRow(tr("Šířka od [m]:"), RadekPrvku({eSirkaOd, new QLabel(QStringLiteral("do")), eSirkaDo}));
+  rozmery->addRow(tr("Věk od [r]:"), RadekPrvku({eVekOd, new QLabel(QStringLiteral("do")), eVekDo}));
   auto* hodnoty = new QHBoxLayout;
-  hodnoty->addWidget(SkupinaPrvku(QStringLiteral("Sadovnická hodnota:"), {eSadHodnoty}));
-  hodnoty->addWidget(SkupinaPrvku(QStringLiteral("Didaktická hodnota:"), {eDidHodnoty}));
+  hodnoty->addWidget(SkupinaPrvku(tr("Sadovnická hodnota:"), {eSadHodnoty}));
+  hodnoty->addWidget(SkupinaPrvku(tr("Didaktická hodnota:"), {eDidHodnoty}));
   auto* l = new QVBoxLayout(pHlavni);
   l->addLayout(rozmery);
   l->addLayout(hodnoty);
-  l->addWidget(new QLabel(QStringLiteral("Vědecké názvy rostlin (jeden na řádek):")));
+  l->addWidget(new QLabel(tr("Vědecké názvy rostlin (jeden na řádek):")));
   l->addWidget(eNazvy, 1);
   l->addWidget(pSeznamy);
-  QAction* vymazat = VytvorAkci(this, "aVymazat", QStringLiteral("&Vymazat"), QStringLiteral("Vymazat filtr"));
+  QAction* vymazat = VytvorAkci(this, "aVymazat", tr("&Vymazat"), tr("Vymazat filtr"));
   connect(vymazat, &QAction::triggered, this, SHlasenimChyb([this] { aVymazatExecute(); }));
   qobject_cast<QHBoxLayout*>(pDolni->layout())->insertWidget(0, TlacitkoAkce(vymazat, pDolni));
   resize(520, 600);
@@ -121,7 +121,7 @@ void TRostlinyFiltrForm::NactiSeznam(const QString& aSeznam) {
   const QString soubor = SouborSeznamuNazvu(aSeznam);
   QFile f(soubor);
   if (!f.exists() || !f.open(QIODevice::ReadOnly)) {
-    ZobrazZpravu(Format(QStringLiteral("Soubor s filtrem \"%s\" nebyl nalezen."), {soubor}));
+    ZobrazZpravu(Format(tr("Soubor s filtrem \"%s\" nebyl nalezen."), {soubor}));
     return;
   }
   const QStringList radky = RadkySeznamuNazvu(f.readAll(), soubor);
@@ -131,7 +131,7 @@ void TRostlinyFiltrForm::NactiSeznam(const QString& aSeznam) {
 }
 
 void TRostlinyFiltrForm::aVymazatExecute() {
-  if (OtazkaAnoNe(QStringLiteral("Opravdu chcete vymazat aktuální filtr?")) != 1) return;
+  if (OtazkaAnoNe(tr("Opravdu chcete vymazat aktuální filtr?")) != 1) return;
   eNazvy->clear();
   for (QLineEdit* e : {eVyskaOd, eVyskaDo, eSirkaOd, eSirkaDo, eVekOd, eVekDo}) e->clear();
   ZobrazZnamky(eSadHodnoty, {});

@@ -5,6 +5,8 @@
 
 #include "widgets/VzorBezPaneluOkForm.h"
 
+#include <QCoreApplication>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -13,6 +15,7 @@ class QPlainTextEdit;
 class tProjekt;
 
 class TRostlinyFiltrForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TRostlinyFiltrForm)
 public:
   explicit TRostlinyFiltrForm(QWidget* aParent = nullptr);
 

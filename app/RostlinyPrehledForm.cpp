@@ -81,7 +81,7 @@ private:
 TRostlinyPrehledForm::TRostlinyPrehledForm(QWidget* aParent) : QWidget(aParent, Qt::Tool | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("RostlinyPrehledForm"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Přehled rostlin použitých v projektu"));
+  setWindowTitle(tr("Přehled rostlin použitých v projektu"));
   Model = new tPrehledRostlinModel(*this);
   Grid = new QTableView;
   Grid->setObjectName(QStringLiteral("Grid"));
@@ -95,14 +95,14 @@ TRostlinyPrehledForm::TRostlinyPrehledForm(QWidget* aParent) : QWidget(aParent, 
   Grid->setWordWrap(false);
   eProslo = new QLabel;
   eProslo->setObjectName(QStringLiteral("eProslo"));
-  eFiltrovat = PojmenovanyBox(QStringLiteral("eFiltrovat"), QStringLiteral("Filtrovat"));
-  aFiltr = VytvorAkci(this, "aFiltr", QStringLiteral("&Filtr"));
-  aKopirovat = VytvorAkci(this, "aKopirovat", QStringLiteral("Kopírovat"));
-  aDock = VytvorAkci(this, "aDock", QString(), QStringLiteral("Přepnout zobrazení (samostatné okno nebo panel)"));
+  eFiltrovat = PojmenovanyBox(QStringLiteral("eFiltrovat"), tr("Filtrovat"));
+  aFiltr = VytvorAkci(this, "aFiltr", tr("&Filtr"));
+  aKopirovat = VytvorAkci(this, "aKopirovat", tr("Kopírovat"));
+  aDock = VytvorAkci(this, "aDock", QString(), tr("Přepnout zobrazení (samostatné okno nebo panel)"));
   aDock->setIcon(IkonaPrepnuti(false));
-  aZobrazitAktualni = VytvorAkci(this, "aZobrazitAktualni", QStringLiteral("Zobrazit aktuální"));
-  aZobrazitVsechny = VytvorAkci(this, "aZobrazitVsechny", QStringLiteral("Zobrazit všechny"));
-  aZavrit = VytvorAkci(this, "aZavrit", QStringLiteral("Zavřít"));
+  aZobrazitAktualni = VytvorAkci(this, "aZobrazitAktualni", tr("Zobrazit aktuální"));
+  aZobrazitVsechny = VytvorAkci(this, "aZobrazitVsechny", tr("Zobrazit všechny"));
+  aZavrit = VytvorAkci(this, "aZavrit", tr("Zavřít"));
   eVek = PojmenovanyEdit(QStringLiteral("eVek"));
   eObvodKmene = PojmenovanyEdit(QStringLiteral("eObvodKmene"));
   eSadHodn = PojmenovanyEdit(QStringLiteral("eSadHodn"));
@@ -134,10 +134,9 @@ TRostlinyPrehledForm::TRostlinyPrehledForm(QWidget* aParent) : QWidget(aParent, 
   l->addWidget(RadekPrvku({eProslo, eFiltrovat, TlacitkoAkce(aFiltr, this), TlacitkoAkce(aKopirovat, this),
                            TlacitkoIkony(aDock), TlacitkoAkce(aZobrazitAktualni, this),
                            TlacitkoAkce(aZobrazitVsechny, this), TlacitkoAkce(aZavrit, this)}));
-  l->addWidget(RadekPrvku({new QLabel(QStringLiteral("Údaje o aktuální položce:")), new QLabel(QStringLiteral("Věk:")),
-                           eVek, new QLabel(QStringLiteral("Obvod kmene:")), eObvodKmene,
-                           new QLabel(QStringLiteral("Sadovnická hodnota:")), eSadHodn,
-                           new QLabel(QStringLiteral("Didaktická hodnota:")), eDidHodn}));
+  l->addWidget(RadekPrvku({new QLabel(tr("Údaje o aktuální položce:")), new QLabel(tr("Věk:")), eVek,
+                           new QLabel(tr("Obvod kmene:")), eObvodKmene, new QLabel(tr("Sadovnická hodnota:")), eSadHodn,
+                           new QLabel(tr("Didaktická hodnota:")), eDidHodn}));
   int sirka = 40;
   for (int s : SirkySloupcuPrehledu) sirka += s;
   resize(sirka, 420);
@@ -191,9 +190,8 @@ void TRostlinyPrehledForm::Obnov() {
 
 QStringList TRostlinyPrehledForm::TextyRadku(Integer aRadek) const {
   if (aRadek == 0)
-    return {QStringLiteral("Číslo"), QStringLiteral("Vědecký název"), QStringLiteral("Národní název"),
-            QStringLiteral("Počet"), QStringLiteral("Výška"), QStringLiteral("Šířka"), QStringLiteral("Typ"),
-            QStringLiteral("Vrstva")};
+    return {tr("Číslo"), tr("Vědecký název"), tr("Národní název"), tr("Počet"),
+            tr("Výška"), tr("Šířka"),         tr("Typ"),           tr("Vrstva")};
   if (aRadek < 1 || aRadek > static_cast<Integer>(Vybrane.size()) || !pProjekt) return QStringList(8, QString());
   tObjektTV* p = Vybrane[static_cast<size_t>(aRadek - 1)];
   tRostlinaObj* r = nullptr;
@@ -202,9 +200,15 @@ QStringList TRostlinyPrehledForm::TextyRadku(Integer aRadek) const {
   const tDrevina* d = r && Dreviny ? Dreviny->RStrom_P(r->Rost, pProjekt->DejDrevinyMale()) : nullptr;
   QString druh;
   switch (p->WhoAmI(nullptr, pProjekt)) {
-    case kpRadovaVysadba: druh = QStringLiteral("Ř"); break;
-    case kpSkupina: druh = QStringLiteral("S"); break;
-    case kpZahon: druh = QStringLiteral("KZ"); break;
+    case kpRadovaVysadba:
+      druh = tr("Ř");
+      break;
+    case kpSkupina:
+      druh = tr("S");
+      break;
+    case kpZahon:
+      druh = tr("KZ");
+      break;
     default: break;
   }
   const tVrstvySeznam& vrstvy = pProjekt->DejVrstvy();
@@ -234,7 +238,7 @@ void TRostlinyPrehledForm::aZobrazitExecute(Boolean aVsechny) {
   TMainForm* hlavni = TMainForm::Instance();
   const auto* aktivni = hlavni ? dynamic_cast<const tOkno*>(hlavni->AktivniOkno()) : nullptr;
   if (!aktivni || !pProjekt || !pOkno) return;
-  if (aktivni->TypOkna() != toPudorys) ZobrazZpravuAPrerus(QStringLiteral("Nejprve se přepněte do okna s půdorysem."));
+  if (aktivni->TypOkna() != toPudorys) ZobrazZpravuAPrerus(tr("Nejprve se přepněte do okna s půdorysem."));
   pProjekt->Deselect(pOkno);
   if (aVsechny) {
     for (tObjektTV* p : Vybrane) pProjekt->Select(p, pOkno, true);

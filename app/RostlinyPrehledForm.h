@@ -8,6 +8,7 @@
 #include "core/Typy.h"
 #include "project/RozhraniHlavnihoOkna.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <vector>
 
@@ -23,6 +24,7 @@ class tPrehledRostlinModel;
 class tProjekt;
 
 class TRostlinyPrehledForm : public QWidget, public iPomocneOknoProjektu, public tDokovaniOkna {
+  Q_DECLARE_TR_FUNCTIONS(TRostlinyPrehledForm)
 public:
   explicit TRostlinyPrehledForm(QWidget* aParent = nullptr);
   ~TRostlinyPrehledForm() override;

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 
 #include <cmath>
+#include <QCoreApplication>
 
 namespace {
 
@@ -44,7 +45,8 @@ void ZapisSouradniceNaVystup(QString& aCil, const tProjekt& aProjekt, const tOkn
 
 void NastavFormatSouradnic(tProjekt& aProjekt, tFormatSouradnic aFormat) {
   if (aFormat != souLokalni && !aProjekt.Vykres->JeGpsPoziceZadana())
-    ZobrazZpravuAPrerus(QStringLiteral(
+    ZobrazZpravuAPrerus(QCoreApplication::translate(
+        "SouradniceProjektu",
         "Před tím, než přepnete do tohoto souřadného systému, musíte v nastavení zadat pozici pozemku."));
   aProjekt.Vykres->FormatSouradnic = aFormat;
 }

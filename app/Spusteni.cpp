@@ -51,6 +51,7 @@
 #include "web/DmUdrzba.h"
 #include "web/WmsServery.h"
 #include "web/WmsUtil.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -96,7 +97,8 @@ void NactiSeznam(const QString& aSoubor, const std::function<void(const QString&
   } catch (const EAbort&) {
     throw;
   } catch (const Exception& e) {
-    ZobrazZpravu(Format(QStringLiteral("Při načítání souboru %0:s došlo k chybě: %1:s."), {aSoubor, e.Message}));
+    ZobrazZpravu(Format(QCoreApplication::translate("Spusteni", "Při načítání souboru %0:s došlo k chybě: %1:s."),
+                        {aSoubor, e.Message}));
   }
 }
 
@@ -117,7 +119,7 @@ void PripravBehProgramu() {
                                QStringLiteral("Config.dat"), false);
   NastavSlozkyProgramu();
   UpraveneTextury().SetMaxSize(LimitUpravenychTextur(Konfigurace().TexturyCacheSize));
-  QApplication::setApplicationDisplayName(QStringLiteral("Tarvolin"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Tarvolin"));  // NOI18N: the product's name
   NastavBublinkovouNapovedu(Konfigurace().BublinkovaNapoveda);
   NastavJazykReportu(&LokalizaceReportu(), Konfigurace().JazykSestavy == 1 ? QStringLiteral("SK") : QStringLiteral("CS"));
 }
@@ -171,7 +173,8 @@ void UlozSeznamWmsServeru(const tWmsServeryInfo& aSeznam) {
   try {
     aSeznam.UlozDoSouboru();
   } catch (const Exception& e) {
-    ZobrazZpravu(Format(QStringLiteral("Seznam WMS serverů (%s) nelze uložit: %s"), {aSeznam.Soubor(), e.Message}));
+    ZobrazZpravu(Format(QCoreApplication::translate("Spusteni", "Seznam WMS serverů (%s) nelze uložit: %s"),
+                        {aSeznam.Soubor(), e.Message}));
   }
 }
 

@@ -39,14 +39,18 @@ struct tPanelRadku {
 };
 
 const tPanelRadku PanelyRadku[] = {
-    {&TStavovyRadek::xSouradnice, "xSouradnice", "Souřadnice - poloha ukazatele na výkrese", 190, nullptr, 1027},
-    {&TStavovyRadek::xMeritko, "xMeritko", "Aktuální měřítko", 90, "aZobrazeniMeritkoZadat", 0},
-    {&TStavovyRadek::xStari, "xStari", "Stáří výsadby (lze měnit i klávesami + a -)", 60, nullptr, 1030},
-    {&TStavovyRadek::xMesic, "xMesic", "Měsíc, ve kterém je výsadba zobrazena; klepnutím lze změnit", 70, nullptr,
+    {&TStavovyRadek::xSouradnice, "xSouradnice",
+     QT_TRANSLATE_NOOP("TStavovyRadek", "Souřadnice - poloha ukazatele na výkrese"), 190, nullptr, 1027},
+    {&TStavovyRadek::xMeritko, "xMeritko", QT_TRANSLATE_NOOP("TStavovyRadek", "Aktuální měřítko"), 90,
+     "aZobrazeniMeritkoZadat", 0},
+    {&TStavovyRadek::xStari, "xStari",
+     QT_TRANSLATE_NOOP("TStavovyRadek", "Stáří výsadby (lze měnit i klávesami + a -)"), 60, nullptr, 1030},
+    {&TStavovyRadek::xMesic, "xMesic",
+     QT_TRANSLATE_NOOP("TStavovyRadek", "Měsíc, ve kterém je výsadba zobrazena; klepnutím lze změnit"), 70, nullptr,
      1048},
-    {&TStavovyRadek::xCas, "xCas", "Nastavit zobrazení stínů", 50, "aStiny", 0},
-    {&TStavovyRadek::xRastr, "xRastr", "Velikost rastru", 60, "aRastr", 0},
-    {&TStavovyRadek::xZmeneno, "xZmeneno", "Uložit", 60, "aUlozit", 0},
+    {&TStavovyRadek::xCas, "xCas", QT_TRANSLATE_NOOP("TStavovyRadek", "Nastavit zobrazení stínů"), 50, "aStiny", 0},
+    {&TStavovyRadek::xRastr, "xRastr", QT_TRANSLATE_NOOP("TStavovyRadek", "Velikost rastru"), 60, "aRastr", 0},
+    {&TStavovyRadek::xZmeneno, "xZmeneno", QT_TRANSLATE_NOOP("TStavovyRadek", "Uložit"), 60, "aUlozit", 0},
 };
 
 // The buttons on either side of a panel, or in a group of their own.
@@ -92,7 +96,7 @@ TStavovyRadek::TStavovyRadek(TMainForm& aHlavni) : QStatusBar(&aHlavni), fHlavni
   for (const tPanelRadku& p : PanelyRadku) {
     auto* panel = new QLabel(Panel1);
     panel->setObjectName(QLatin1String(p.Jmeno));
-    panel->setToolTip(QString::fromUtf8(p.Napoveda));
+    panel->setToolTip(tr(p.Napoveda));
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setFrameShadow(QFrame::Sunken);
     panel->setAlignment(Qt::AlignCenter);
@@ -138,13 +142,13 @@ TStavovyRadek::TStavovyRadek(TMainForm& aHlavni) : QStatusBar(&aHlavni), fHlavni
   // bars (the tips show as tool tips).
   addPermanentWidget(obsah, 1);
 
-  auto* infoOPrvku = new QAction(QStringLiteral("&Informace o prvku"), this);
+  auto* infoOPrvku = new QAction(tr("&Informace o prvku"), this);
   infoOPrvku->setObjectName(QStringLiteral("InfoOPrvku"));
   infoOPrvku->setCheckable(true);
   infoOPrvku->setChecked(true);
   connect(infoOPrvku, &QAction::triggered, Info, &QWidget::setVisible);
   aHlavni.PridejAkci(infoOPrvku);
-  auto* horniPanel = new QAction(QStringLiteral("Horní panel s ikonkami"), this);
+  auto* horniPanel = new QAction(tr("Horní panel s ikonkami"), this);
   horniPanel->setObjectName(QStringLiteral("HorniPanelIkon"));
   horniPanel->setCheckable(true);
   horniPanel->setChecked(true);
@@ -209,7 +213,7 @@ void TStavovyRadek::UkazRastr(const QString& aText) { xRastr->setText(aText); }
 void TStavovyRadek::UkazStari(const tProjekt& aProjekt) { xStari->setText(TextStari(*aProjekt.Vykres)); }
 void TStavovyRadek::UkazMesic(const tProjekt& aProjekt) { xMesic->setText(TextMesice(aProjekt.Vykres->AktMesic)); }
 void TStavovyRadek::UkazCas(const tProjekt& aProjekt) { xCas->setText(TextCasu(aProjekt)); }
-void TStavovyRadek::UkazZmeneno(Boolean aZmeneno) { xZmeneno->setText(aZmeneno ? QStringLiteral("Změněn") : QString()); }
+void TStavovyRadek::UkazZmeneno(Boolean aZmeneno) { xZmeneno->setText(aZmeneno ? tr("Změněn") : QString()); }
 
 void TStavovyRadek::NeukazujNic() {
   for (QLabel* panel : {xSouradnice, xMeritko, xStari, xMesic, xCas, xRastr, xZmeneno}) panel->clear();

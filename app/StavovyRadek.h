@@ -7,6 +7,7 @@
 #include "app/MainForm.h"
 #include "core/Typy.h"
 
+#include <QCoreApplication>
 #include <QStatusBar>
 #include <QString>
 #include <vector>
@@ -18,6 +19,7 @@ class tProjekt;
 class tVykres;
 
 class TStavovyRadek : public QStatusBar, public iStavHlavnihoOkna {
+  Q_DECLARE_TR_FUNCTIONS(TStavovyRadek)
 public:
   // Builds the bars into the main window and installs them there (NastavStav).
   explicit TStavovyRadek(TMainForm& aHlavni);

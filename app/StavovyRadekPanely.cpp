@@ -85,7 +85,7 @@ TCislovaniRostlinPanel::TCislovaniRostlinPanel(TMainForm& aHlavni) : TPlovouciPa
   setFrameShape(QFrame::Box);
   setAutoFillBackground(true);
 
-  auto* titulek = new QLabel(QStringLiteral("Číslování rostlin"), this);
+  auto* titulek = new QLabel(tr("Číslování rostlin"), this);
   titulek->setObjectName(QStringLiteral("lTitulek"));
   titulek->setStyleSheet(QStringLiteral("font-weight: bold"));
   auto* zavrit = new QToolButton(this);
@@ -193,7 +193,7 @@ void TCislovaniRostlinPanel::PripravPanely() {
                          .arg(ZaokrouhliPixely(12 * k))
                          .arg(barva.lighter(130).name()));
     t->setFocusPolicy(Qt::NoFocus);
-    t->setToolTip(QStringLiteral("Nastavit úhel vynášecí čáry %1°.").arg(uhel));
+    t->setToolTip(tr("Nastavit úhel vynášecí čáry %1°.").arg(uhel));
     connect(t, &QPushButton::clicked, this, [this, t] { CislovaniRostlinSmerVyneseniClick(t); });
     t->show();
     TlacitkaSmeru.push_back(t);

@@ -5,6 +5,7 @@
 
 #include "core/Typy.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QPoint>
 #include <QRect>
@@ -43,6 +44,7 @@ private:
 };
 
 class TCislovaniRostlinPanel : public TPlovouciPanel {
+  Q_DECLARE_TR_FUNCTIONS(TCislovaniRostlinPanel)
 public:
   explicit TCislovaniRostlinPanel(TMainForm& aHlavni);
 

@@ -132,20 +132,19 @@ tTovarnaOken::~tTovarnaOken() {
 Word tTovarnaOken::KodOkna(const iZobrazeniOkna& aOkno) const {
   if (dynamic_cast<const TZobrazeniAxonForm*>(&aOkno)) return KodZobrazeniAxonForm;
   if (dynamic_cast<const TZobrazeniPerspForm*>(&aOkno)) return KodZobrazeniPerspForm;
-  if (!dynamic_cast<const TZobrazeniForm*>(&aOkno))
-    throw Exception(QStringLiteral("Okno tohoto druhu nelze uložit do projektu."));
+  if (!dynamic_cast<const TZobrazeniForm*>(&aOkno)) throw Exception(tr("Okno tohoto druhu nelze uložit do projektu."));
   return KodZobrazeniForm;
 }
 
 void tTovarnaOken::ZapisOkno(const iZobrazeniOkna& aOkno, TStream& s) const {
   const auto* okno = dynamic_cast<const TZobrazeniForm*>(&aOkno);
-  if (!okno) throw Exception(QStringLiteral("Okno tohoto druhu nelze uložit do projektu."));
+  if (!okno) throw Exception(tr("Okno tohoto druhu nelze uložit do projektu."));
   ZapisZobrazeniForm(*okno, s);
 }
 
 iZobrazeniOkna* tTovarnaOken::NactiOkno(Word aKod, tProjekt& aProjekt, TStream& s) {
   if (aKod != KodZobrazeniForm && aKod != KodZobrazeniAxonForm && aKod != KodZobrazeniPerspForm)
-    throw EReadError(Format(QStringLiteral("Projekt obsahuje okno neznámého druhu (%d)."), {static_cast<Integer>(aKod)}));
+    throw EReadError(Format(tr("Projekt obsahuje okno neznámého druhu (%d)."), {static_cast<Integer>(aKod)}));
   // Read first: a window that joined the project and then failed would stay in it.
   tZaznamOkna z;
   z.Get(s);
@@ -153,7 +152,7 @@ iZobrazeniOkna* tTovarnaOken::NactiOkno(Word aKod, tProjekt& aProjekt, TStream& 
   // A 3D record must describe its own kind of view, or its parameters are missing.
   const Boolean axon = aKod == KodZobrazeniAxonForm, persp = aKod == KodZobrazeniPerspForm;
   if ((axon && (typ != toAxonometrie || !z.Info.ParAxonObj())) || (persp && typ != toPerspektiva))
-    throw EReadError(QStringLiteral("Projekt obsahuje poškozený popis prostorového okna."));
+    throw EReadError(tr("Projekt obsahuje poškozený popis prostorového okna."));
   if (persp && !z.Info.ParPerspObj()) {
     // Old files keep no view with a perspective window: it opens with the standard one.
     const Integer ident = z.Info.fIdent;

@@ -6,6 +6,8 @@
 #include "project/ProjektSoubor.h"
 #include "project/RozhraniOkna.h"
 
+#include <QCoreApplication>
+
 class TStream;
 class TZobrazeniForm3D;
 class tPar3D0Obj;
@@ -39,6 +41,7 @@ struct tZaznamOkna {
 
 // Made and installed by the main window.
 class tTovarnaOken : public tTovarnaOkenProjektu {
+  Q_DECLARE_TR_FUNCTIONS(tTovarnaOken)
 public:
   tTovarnaOken();
   ~tTovarnaOken() override;

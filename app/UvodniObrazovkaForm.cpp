@@ -39,11 +39,11 @@ QString TUvodniObrazovkaForm::ZdrojUkazek = QStringLiteral(":/Ukazky/Ukazky.zip"
 
 TUvodniObrazovkaForm::TUvodniObrazovkaForm(QWidget* aParent) : QDialog(aParent) {
   setObjectName(QStringLiteral("UvodniObrazovkaForm"));
-  setWindowTitle(QStringLiteral("Tarvolin"));
+  setWindowTitle(QStringLiteral("Tarvolin"));  // NOI18N: the product's name
   setMinimumSize(250, 200);
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
 
-  auto* vyzva = new QLabel(QStringLiteral("Prosím zvolte, co chcete udělat:"), this);
+  auto* vyzva = new QLabel(tr("Prosím zvolte, co chcete udělat:"), this);
   eNabidka = new QWidget;
   eNabidka->setObjectName(QStringLiteral("eNabidka"));
   fPolozky = new QVBoxLayout(eNabidka);
@@ -56,19 +56,20 @@ TUvodniObrazovkaForm::TUvodniObrazovkaForm(QWidget* aParent) : QDialog(aParent) 
   xWeb->setObjectName(QStringLiteral("xWeb"));
   const QString web = QUrl(AdresaWebu).host();
   xWeb->NastavOdkaz(web, QUrl(QStringLiteral("https://") + web + u'/'));
-  xWeb->setToolTip(QStringLiteral("Kliknutím spustíte webový prohlížeč. Na našich webových stránkách najdete mimo "
-                                  "jiné aktualizace (upgrade) programu, které si můžete nainstalovat na svůj "
-                                  "počítač."));
-  eZobrazovatPoSpusteni = new QCheckBox(QStringLiteral("Zobrazovat tuto obrazovku po spuštění programu"), this);
+  xWeb->setToolTip(
+      tr("Kliknutím spustíte webový prohlížeč. Na našich webových stránkách najdete mimo "
+         "jiné aktualizace (upgrade) programu, které si můžete nainstalovat na svůj "
+         "počítač."));
+  eZobrazovatPoSpusteni = new QCheckBox(tr("Zobrazovat tuto obrazovku po spuštění programu"), this);
   eZobrazovatPoSpusteni->setObjectName(QStringLiteral("eZobrazovatPoSpusteni"));
   eZobrazovatPoSpusteni->setToolTip(
-      QStringLiteral("Vyberte, zda se má tato úvodní obrazovka zobrazovat při každém spuštění programu"));
-  btnZavrit = new QPushButton(QStringLiteral("Storno"), this);
+      tr("Vyberte, zda se má tato úvodní obrazovka zobrazovat při každém spuštění programu"));
+  btnZavrit = new QPushButton(tr("Storno"), this);
   btnZavrit->setObjectName(QStringLiteral("btnZavrit"));
   connect(btnZavrit, &QPushButton::clicked, this, &QDialog::reject);
   // Once the user touched the box, leaving is no longer a cancel.
   connect(eZobrazovatPoSpusteni, &QCheckBox::toggled, this, [this] {
-    if (!Programove) btnZavrit->setText(QStringLiteral("Zavřít"));
+    if (!Programove) btnZavrit->setText(tr("Zavřít"));
   });
 
   auto* dole = new QHBoxLayout;
@@ -182,28 +183,28 @@ void TUvodniObrazovkaForm::Napln() {
   Tlacitka.clear();
   Nadpisy.clear();
   if (fSmiNovy) {
-    PridejNadpis(QStringLiteral("Nový projekt"));
-    connect(PridejPolozku(QStringLiteral("Nový projekt"), QStringLiteral("Nový projekt"),
-                          QStringLiteral("Vytvořit nový projekt"), QStringLiteral("document-new")),
+    PridejNadpis(tr("Nový projekt"));
+    connect(PridejPolozku(tr("Nový projekt"), tr("Nový projekt"), tr("Vytvořit nový projekt"),
+                          QStringLiteral("document-new")),
             &QPushButton::clicked, this, [this] { Zvol(uoNovyProjekt, {}, -1); });
   }
   if (fSmiNedavne) {
     tRecentFiles nedavne(QStringLiteral("SOFTWARE\\TVL\\RecentFiles"), MaxNedavnych);
     nedavne.Load();
-    if (nedavne.Count() > 0) PridejNadpis(QStringLiteral("Nedávno otevřené projekty"));
+    if (nedavne.Count() > 0) PridejNadpis(tr("Nedávno otevřené projekty"));
     for (const QString& soubor : nedavne.Soubory())
-      connect(PridejPolozku(QStringLiteral("Otevřít projekt"), QFileInfo(soubor).fileName(), soubor,
-                            QStringLiteral("document-open")),
-              &QPushButton::clicked, this, [this, soubor] { Zvol(uoOtevritProjekt, soubor, -1); });
+      connect(
+          PridejPolozku(tr("Otevřít projekt"), QFileInfo(soubor).fileName(), soubor, QStringLiteral("document-open")),
+          &QPushButton::clicked, this, [this, soubor] { Zvol(uoOtevritProjekt, soubor, -1); });
   }
   if (fSmiUkazky) {
     fUkazkyZip.clear();
     QFile zdroj(ZdrojUkazek);
     if (zdroj.open(QIODevice::ReadOnly)) fUkazkyZip = zdroj.readAll();
     fUkazkySeznam = NactiUkazky(fUkazkyZip);
-    if (!fUkazkySeznam.empty()) PridejNadpis(QStringLiteral("Ukázky projektů"));
+    if (!fUkazkySeznam.empty()) PridejNadpis(tr("Ukázky projektů"));
     for (const tUvodniObrazovkaUkazka& u : fUkazkySeznam)
-      connect(PridejPolozku(QStringLiteral("Otevřít ukázku"), QFileInfo(u.Soubor).fileName(), u.Popis,
+      connect(PridejPolozku(tr("Otevřít ukázku"), QFileInfo(u.Soubor).fileName(), u.Popis,
                             QStringLiteral("folder-documents")),
               &QPushButton::clicked, this,
               SHlasenimChyb([this, i = u.PoradiVZipu, nazev = QFileInfo(u.Soubor).fileName()] {
@@ -220,7 +221,7 @@ void TUvodniObrazovkaForm::Zvol(tUvodniObrazovkaVysledek aVysledek, const QStrin
   if (aVysledek == uoOtevritUkazku) {
     tArchivZip zip(&fUkazkyZip);
     if (zip.PrectiPolozku(aPoradiVZipu, MaxVelikostUkazky, VysledekData) != tArchivZip::tStav::Ok)
-      throw EReadError(QStringLiteral("Ukázkový projekt nelze přečíst."));
+      throw EReadError(tr("Ukázkový projekt nelze přečíst."));
   }
   UkonciModalne(*this, mrOk);
 }

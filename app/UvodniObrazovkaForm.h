@@ -5,6 +5,7 @@
 
 #include "platform/ModalniBeh.h"
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QDialog>
 #include <QString>
@@ -26,6 +27,7 @@ struct tUvodniObrazovkaUkazka {
 };
 
 class TUvodniObrazovkaForm : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(TUvodniObrazovkaForm)
 public:
   explicit TUvodniObrazovkaForm(QWidget* aParent = nullptr);
 

@@ -18,6 +18,7 @@
 #include "project/Vyber.h"
 
 #include <map>
+#include <QCoreApplication>
 
 namespace {
 
@@ -143,7 +144,7 @@ void ProvedVlozeniNovehoPrvku(tOkno& okno, Integer aCislo) {
   tProjekt& pr = *okno.Projekt();
   tParametryPrikazu p;
   if (pr.PracovniVrstva < 0) {
-    ZobrazZpravu(QStringLiteral("Nejprve vyberte pracovní vrstvu."));
+    ZobrazZpravu(QCoreApplication::translate("VkladaniNovehoPrvku", "Nejprve vyberte pracovní vrstvu."));
     return;
   }
   const tNovyPrvek* n = NajdiNovyPrvek(aCislo, okno.TypOkna());

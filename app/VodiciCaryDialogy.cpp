@@ -7,6 +7,7 @@
 #include "widgets/OvladaciPrvky.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -48,12 +49,12 @@ TVodiciCaraForm::TVodiciCaraForm(const QString& aTitulek, const QString& aNastav
   setWindowTitle(aTitulek);
   gNastaveni = new QGroupBox(aNastaveni, pHlavni);
   fNastaveni = new QVBoxLayout(gNastaveni);
-  gVychoziBod = new QGroupBox(QStringLiteral("Výchozí bod:"), pHlavni);
+  gVychoziBod = new QGroupBox(tr("Výchozí bod:"), pHlavni);
   auto* bod = new QVBoxLayout(gVychoziBod);
   eStredX = PojmenovanyEdit(QStringLiteral("eStredX"));
   eStredY = PojmenovanyEdit(QStringLiteral("eStredY"));
-  RadekDialogu(bod, QStringLiteral("Souřadnice X:"), eStredX);
-  RadekDialogu(bod, QStringLiteral("Souřadnice Y:"), eStredY);
+  RadekDialogu(bod, tr("Souřadnice X:"), eStredX);
+  RadekDialogu(bod, tr("Souřadnice Y:"), eStredY);
   auto* svisle = new QVBoxLayout(pHlavni);
   svisle->addWidget(gNastaveni);
   svisle->addWidget(gVychoziBod);
@@ -109,9 +110,9 @@ void TVodiciCaraForm::aOkExecute() {
 // --- horizontal and vertical ---
 
 TVodiciCaraOsovaForm::TVodiciCaraOsovaForm(const QString& aTitulek, QWidget* aParent)
-    : TVodiciCaraForm(aTitulek, QStringLiteral("Nastavení vodicí čáry:"), aParent) {
-  eVzdalenost = PridejEdit(fNastaveni, QStringLiteral("Vzdálenost:"), QStringLiteral("eVzdalenost"));
-  eObeStrany = new QCheckBox(QStringLiteral("Zobrazit čáru na obou stranách (ignorovat znaménko)"), gNastaveni);
+    : TVodiciCaraForm(aTitulek, tr("Nastavení vodicí čáry:"), aParent) {
+  eVzdalenost = PridejEdit(fNastaveni, tr("Vzdálenost:"), QStringLiteral("eVzdalenost"));
+  eObeStrany = new QCheckBox(tr("Zobrazit čáru na obou stranách (ignorovat znaménko)"), gNastaveni);
   eObeStrany->setObjectName(QStringLiteral("eObeStrany"));
   fNastaveni->addWidget(eObeStrany);
   fHlavniEdit = eVzdalenost;
@@ -133,14 +134,14 @@ void TVodiciCaraOsovaForm::NactiVlastniHodnoty(tVodiciCara& aCara) {
 }
 
 TVodiciCaraVodorovnaPrimkaForm::TVodiciCaraVodorovnaPrimkaForm(QWidget* aParent)
-    : TVodiciCaraOsovaForm(QStringLiteral("Vodicí čára - vodorovná přímka"), aParent) {}
+    : TVodiciCaraOsovaForm(tr("Vodicí čára - vodorovná přímka"), aParent) {}
 
 void TVodiciCaraVodorovnaPrimkaForm::Nastav(tVodiciCara* aVodiciCara, tProjekt* aProjekt) {
   TVodiciCaraOsovaForm::Nastav(&dynamic_cast<tVodiciCaraVodorovnaPrimka&>(*aVodiciCara), aProjekt);
 }
 
 TVodiciCaraSvislaPrimkaForm::TVodiciCaraSvislaPrimkaForm(QWidget* aParent)
-    : TVodiciCaraOsovaForm(QStringLiteral("Vodicí čára - svislá přímka"), aParent) {}
+    : TVodiciCaraOsovaForm(tr("Vodicí čára - svislá přímka"), aParent) {}
 
 void TVodiciCaraSvislaPrimkaForm::Nastav(tVodiciCara* aVodiciCara, tProjekt* aProjekt) {
   TVodiciCaraOsovaForm::Nastav(&dynamic_cast<tVodiciCaraSvislaPrimka&>(*aVodiciCara), aProjekt);
@@ -149,30 +150,29 @@ void TVodiciCaraSvislaPrimkaForm::Nastav(tVodiciCara* aVodiciCara, tProjekt* aPr
 // --- at an angle ---
 
 TVodiciCaraSikmaPrimkaForm::TVodiciCaraSikmaPrimkaForm(QWidget* aParent)
-    : TVodiciCaraForm(QStringLiteral("Vodicí čára - přímka pod zadaným úhlem"),
-                      QStringLiteral("Nastavení vodicí čáry:"), aParent) {
-  eUhel = PridejEdit(fNastaveni, QStringLiteral("Úhel [°]:"), QStringLiteral("eUhel"));
-  eVzdalenost = PridejEdit(fNastaveni, QStringLiteral("Vzdálenost:"), QStringLiteral("eVzdalenost"));
+    : TVodiciCaraForm(tr("Vodicí čára - přímka pod zadaným úhlem"), tr("Nastavení vodicí čáry:"), aParent) {
+  eUhel = PridejEdit(fNastaveni, tr("Úhel [°]:"), QStringLiteral("eUhel"));
+  eVzdalenost = PridejEdit(fNastaveni, tr("Vzdálenost:"), QStringLiteral("eVzdalenost"));
   fHlavniEdit = eVzdalenost;
-  eObeStrany =
-      new QCheckBox(QStringLiteral("Zobrazit čáru na obou stranách (ignorovat znaménko úhlu)"), gNastaveni);
+  eObeStrany = new QCheckBox(tr("Zobrazit čáru na obou stranách (ignorovat znaménko úhlu)"), gNastaveni);
   eObeStrany->setObjectName(QStringLiteral("eObeStrany"));
   fNastaveni->addWidget(eObeStrany);
 
   auto* tlacitka = new QHBoxLayout;
-  tlacitka->addWidget(new QLabel(QStringLiteral("Podle rastru:")));
-  aPodleRastru0 = PridejAkci(QStringLiteral("aPodleRastru0"), QStringLiteral("Otočit podle hlavní osy rastru"), fTlacitka[0]);
-  aPodleRastru1 = PridejAkci(QStringLiteral("aPodleRastru1"), QStringLiteral("Otočit podle vedlejší osy rastru"), fTlacitka[1]);
+  tlacitka->addWidget(new QLabel(tr("Podle rastru:")));
+  aPodleRastru0 = PridejAkci(QStringLiteral("aPodleRastru0"), tr("Otočit podle hlavní osy rastru"), fTlacitka[0]);
+  aPodleRastru1 = PridejAkci(QStringLiteral("aPodleRastru1"), tr("Otočit podle vedlejší osy rastru"), fTlacitka[1]);
   tlacitka->addWidget(fTlacitka[0]);
   tlacitka->addWidget(fTlacitka[1]);
   tlacitka->addSpacing(16);
-  lPodlePrvku = new QLabel(QStringLiteral("Podle prvku:"));
+  lPodlePrvku = new QLabel(tr("Podle prvku:"));
   lPodlePrvku->setObjectName(QStringLiteral("lPodlePrvku"));
   // Room for the longer caption it gets at a vertex.
-  lPodlePrvku->setMinimumWidth(lPodlePrvku->fontMetrics().horizontalAdvance(QStringLiteral("Podle stran prvku:")));
+  lPodlePrvku->setMinimumWidth(lPodlePrvku->fontMetrics().horizontalAdvance(
+      QCoreApplication::translate("tOtaceniPodlePrvku", "Podle stran prvku:")));
   tlacitka->addWidget(lPodlePrvku);
-  aPodlePrvku0 = PridejAkci(QStringLiteral("aPodlePrvku0"), QStringLiteral("Otočit podle označeného prvku"), fTlacitka[2]);
-  aPodlePrvku1 = PridejAkci(QStringLiteral("aPodlePrvku1"), QStringLiteral("Otočit podle označeného prvku"), fTlacitka[3]);
+  aPodlePrvku0 = PridejAkci(QStringLiteral("aPodlePrvku0"), tr("Otočit podle označeného prvku"), fTlacitka[2]);
+  aPodlePrvku1 = PridejAkci(QStringLiteral("aPodlePrvku1"), tr("Otočit podle označeného prvku"), fTlacitka[3]);
   tlacitka->addWidget(fTlacitka[2]);
   tlacitka->addWidget(fTlacitka[3]);
   tlacitka->addStretch(1);
@@ -278,9 +278,9 @@ void TVodiciCaraSikmaPrimkaForm::aPodlePrvku1Execute() {
 // --- circle ---
 
 TVodiciCaraKruzniceForm::TVodiciCaraKruzniceForm(QWidget* aParent)
-    : TVodiciCaraForm(QStringLiteral("Vodicí čára - kružnice podle zadané vzdálenosti"),
-                      QStringLiteral("Nastavení vodicí kružnice:"), aParent) {
-  ePolomer = PridejEdit(fNastaveni, QStringLiteral("Vzdálenost (poloměr):"), QStringLiteral("ePolomer"));
+    : TVodiciCaraForm(tr("Vodicí čára - kružnice podle zadané vzdálenosti"), tr("Nastavení vodicí kružnice:"),
+                      aParent) {
+  ePolomer = PridejEdit(fNastaveni, tr("Vzdálenost (poloměr):"), QStringLiteral("ePolomer"));
   fHlavniEdit = ePolomer;
 }
 

@@ -138,7 +138,7 @@ void KresliPolozkuVrstvy(QPainter& aPainter, const QRect& aObdelnik, const QStri
 
 TVrstvyBox::TVrstvyBox(QWidget* aParent) : QComboBox(aParent) {
   setObjectName(QStringLiteral("eVrstvy"));
-  setToolTip(QStringLiteral("Vrstvy; červeně se zobrazuje pracovní vrstva, zeleně vrstva vybraných prvků"));
+  setToolTip(tr("Vrstvy; červeně se zobrazuje pracovní vrstva, zeleně vrstva vybraných prvků"));
   setItemDelegate(new tKresleniPolozekVrstev(*this));
   setProperty("Tag", 0);
   connect(this, &QComboBox::currentIndexChanged, this, [this] { eVrstvyChange(); });

@@ -7,6 +7,7 @@
 
 #include "core/Typy.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QString>
 
@@ -45,6 +46,7 @@ void KresliPolozkuVrstvy(QPainter& aPainter, const QRect& aObdelnik, const QStri
                          Boolean aZvyraznovat, const QPalette& aPaleta);
 
 class TVrstvyBox : public QComboBox {
+  Q_DECLARE_TR_FUNCTIONS(TVrstvyBox)
 public:
   explicit TVrstvyBox(QWidget* aParent = nullptr);
 

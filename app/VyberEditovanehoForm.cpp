@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 TVyberEditovanehoForm::TVyberEditovanehoForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Výběr prvků pro úpravu"));
+  setWindowTitle(tr("Výběr prvků pro úpravu"));
   eSeznam = new QListWidget(pHlavni);
   eSeznam->setObjectName(QStringLiteral("eSeznam"));
   (new QVBoxLayout(pHlavni))->addWidget(eSeznam);

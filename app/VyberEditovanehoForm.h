@@ -5,10 +5,13 @@
 #include "core/Typy.h"
 #include "widgets/VzorBezPaneluOkForm.h"
 
+#include <QCoreApplication>
+
 class QListWidget;
 class tSeznamKategoriiPrvku;
 
 class TVyberEditovanehoForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TVyberEditovanehoForm)
 public:
   explicit TVyberEditovanehoForm(QWidget* aParent = nullptr);
 

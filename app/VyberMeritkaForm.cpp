@@ -38,10 +38,10 @@ const std::vector<Integer>& TVyberMeritkaForm::NabizenaMeritka() {
 
 TVyberMeritkaForm::TVyberMeritkaForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("VyberMeritkaForm"));
-  setWindowTitle(QStringLiteral("Výběr měřítka"));
+  setWindowTitle(tr("Výběr měřítka"));
 
   auto* skupina = new QButtonGroup(this);
-  auto* box = new QGroupBox(QStringLiteral("Vyberte měřítko:"), pHlavni);
+  auto* box = new QGroupBox(tr("Vyberte měřítko:"), pHlavni);
   auto* mrizka = new QGridLayout(box);
   const std::vector<Integer>& meritka = NabizenaMeritka();
   for (size_t i = 0; i < meritka.size(); ++i) {
@@ -55,7 +55,7 @@ TVyberMeritkaForm::TVyberMeritkaForm(QWidget* aParent) : TVzorBezPaneluOkForm(aP
     Tlacitka.push_back(b);
   }
 
-  xJine = new QRadioButton(QStringLiteral("ji&né - 1 :"), box);
+  xJine = new QRadioButton(tr("ji&né - 1 :"), box);
   xJine->setObjectName(QStringLiteral("xJine"));
   xJine->setProperty("Tag", 0);
   xJine->installEventFilter(this);
@@ -63,15 +63,15 @@ TVyberMeritkaForm::TVyberMeritkaForm(QWidget* aParent) : TVzorBezPaneluOkForm(aP
   connect(xJine, &QRadioButton::clicked, this, &TVyberMeritkaForm::xJineClick);
   Jine = new QLineEdit(box);
   Jine->setObjectName(QStringLiteral("Jine"));
-  Jine->setToolTip(QStringLiteral("Ruční zadání měřítka (F4)"));
+  Jine->setToolTip(tr("Ruční zadání měřítka (F4)"));
   Jine->setEnabled(false);
   auto* radekJine = new QHBoxLayout;
   radekJine->addWidget(xJine);
   radekJine->addWidget(Jine, 1);
   mrizka->addLayout(radekJine, kRadku, 0, 1, 2);
 
-  auto* popis = new QLabel(QStringLiteral("Chcete-li zadat jiné měřítko, můžete rovnou začít toto měřítko psát - "
-                                          "není nutné nejprve ručně přepínat na položku \"jiné\"."),
+  auto* popis = new QLabel(tr("Chcete-li zadat jiné měřítko, můžete rovnou začít toto měřítko psát - "
+                              "není nutné nejprve ručně přepínat na položku \"jiné\"."),
                            pHlavni);
   popis->setWordWrap(true);
 

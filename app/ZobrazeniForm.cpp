@@ -106,7 +106,7 @@ TZobrazeniForm::TZobrazeniForm(tProjekt& aProjekt, QWidget* aParent)
   Centr = new QToolButton(this);
   Centr->setObjectName(QStringLiteral("Centr"));
   Centr->setFocusPolicy(Qt::NoFocus);
-  Centr->setToolTip(QStringLiteral("Posunout zobrazení výkresu na počátek souřadnicového systému (na střed)"));
+  Centr->setToolTip(tr("Posunout zobrazení výkresu na počátek souřadnicového systému (na střed)"));
   connect(Centr, &QToolButton::clicked, this, [this] { CentrClick(); });
 
   // The left button on an empty place starts the tool the settings name.

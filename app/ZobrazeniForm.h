@@ -12,6 +12,7 @@
 #include "project/RozhraniOkna.h"
 #include "project/Tazeni.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -41,6 +42,7 @@ Double DalsiMeritkoDovnitr(tTypOkna aTyp, Double aMeritko);
 QString TextMeritka(Double aMeritko);
 
 class TZobrazeniForm : public QWidget, public tOkno, public iZobrazeniOkna, public iPrijemcePrikazu {
+  Q_DECLARE_TR_FUNCTIONS(TZobrazeniForm)
 public:
   // A window of aProjekt showing all its elements as a plan; it joins the project's and
   // the main window's lists. Print layout and terrain windows are set up afterwards.

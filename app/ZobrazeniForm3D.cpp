@@ -98,7 +98,7 @@ void TZobrazeniForm3D::UkazStatistiku(const QString& aText) {
 
 Boolean TZobrazeniForm3D::Vykresli() {
   if (ChybaPriKresleni) {
-    UkazStatistiku(QStringLiteral("Chyba - okno zavřete"));
+    UkazStatistiku(tr("Chyba - okno zavřete"));
     return true;
   }
   QElapsedTimer cas;
@@ -108,7 +108,7 @@ Boolean TZobrazeniForm3D::Vykresli() {
   try {
     tObjektOpengl gl(velikost.width(), velikost.height());
     if (!gl.Pripraveno())
-      throw Exception(QStringLiteral("Chyba při použití OpenGL - nepodařilo se vytvořit \"rendering context\"."));
+      throw Exception(tr("Chyba při použití OpenGL - nepodařilo se vytvořit \"rendering context\"."));
     ZjistiOpenGlInfo(OpenGlInfo);
     OpenGlInfo.ZapisDoPlatna(Platno());
     PrepocitejPlatno(false);
@@ -123,7 +123,7 @@ Boolean TZobrazeniForm3D::Vykresli() {
   }
   const tMglTexturyCache& cache = MglTexturyCache();
   UkazStatistiku(Format(QStringLiteral("%.3f s"), {cas.elapsed() / 1000.0}) +
-                 (prerusil ? QStringLiteral(" (přerušeno)") : QStringLiteral(" (hotovo)")) +
+                 (prerusil ? tr(" (přerušeno)") : tr(" (hotovo)")) +
                  Format(QStringLiteral(", tex: %.0n %%, %d@%d"),
                         {cache.Stat_Uspesnost(), cache.Stat_PocetNahrati() + cache.Stat_PocetZasahu(),
                          cache.Stat_PocetNahrati()}));

@@ -6,6 +6,7 @@
 #include "app/ZobrazeniForm.h"
 #include "gl3d/OpenGlInfo.h"
 
+#include <QCoreApplication>
 #include <QImage>
 
 class tParAxonometrie0Obj;
@@ -14,6 +15,7 @@ class tParPerspektiva0Obj;
 class tParPerspektivaObj;
 
 class TZobrazeniForm3D : public TZobrazeniForm {
+  Q_DECLARE_TR_FUNCTIONS(TZobrazeniForm3D)
 public:
   explicit TZobrazeniForm3D(tProjekt& aProjekt, QWidget* aParent = nullptr);
 

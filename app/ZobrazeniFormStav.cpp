@@ -21,8 +21,7 @@ void TZobrazeniForm::UKAZ_STAV() {
   UkazMesic(*fProjekt);
   UkazCas(*fProjekt);
   const tRastrObj* r = fProjekt->Rastr.get();
-  UkazRastr(r && r->JeZapnuty() ? Format(QStringLiteral("R %f"), {r->Velikost * fPlatno->RastrKrat})
-                                : QStringLiteral("Rastr"));
+  UkazRastr(r && r->JeZapnuty() ? Format(tr("R %f"), {r->Velikost * fPlatno->RastrKrat}) : tr("Rastr"));
   if (TypOkna() == toAxonometrie || TypOkna() == toPerspektiva) UkazSouradnice(QString());
 }
 
@@ -34,8 +33,8 @@ void TZobrazeniForm::DejInformace(Boolean& NastavilHlavni1, Boolean& NastavilHla
       fProjekt && TypOkna() == toTeren && teren && teren->Zobrazit2D.ZobrazitVykopy) {
     teren->Vykopy->Priprav(*fProjekt);
     if (teren->Vykopy->Pripraveno()) {
-      Kratke1 = Format(QStringLiteral("Odkop: %.3n m3"), {teren->Vykopy->Vysledky_Odkop()});
-      Kratke2 = Format(QStringLiteral("Násyp: %.3n m3"), {teren->Vykopy->Vysledky_Nasyp()});
+      Kratke1 = Format(tr("Odkop: %.3n m3"), {teren->Vykopy->Vysledky_Odkop()});
+      Kratke2 = Format(tr("Násyp: %.3n m3"), {teren->Vykopy->Vysledky_Nasyp()});
       NastavilKratke1 = NastavilKratke2 = true;
     }
   }

@@ -144,40 +144,37 @@ void VyberSkupinu(QButtonGroup* aSkupina, int aId) {
 
 TfrPodkladyProRozpocetFrame::TfrPodkladyProRozpocetFrame(QWidget* aParent) : QWidget(aParent) {
   setObjectName(QStringLiteral("frPodklady"));
-  eCisla = Pojmenovany<QCheckBox>("eCisla", QStringLiteral("Tisknout čísla/zkratky rostlin"));
-  eCesky = Pojmenovany<QCheckBox>("eCesky", QStringLiteral("Tisknout národní názvy"));
-  eCeniky = Pojmenovany<QCheckBox>("eCeniky", QStringLiteral("Tisknout ceníky"));
-  eHmotnosti = Pojmenovany<QCheckBox>("eHmotnosti", QStringLiteral("Tisknout hmotnosti"));
-  eNazev = Pojmenovany<QCheckBox>("eNazev", QStringLiteral("Tisknout název projektu"));
-  eRozlisitTypy = Pojmenovany<QCheckBox>("eRozlisitTypy", QStringLiteral("Rozlišit typy výsadby"));
+  eCisla = Pojmenovany<QCheckBox>("eCisla", tr("Tisknout čísla/zkratky rostlin"));  // NOI18N
+  eCesky = Pojmenovany<QCheckBox>("eCesky", tr("Tisknout národní názvy"));  // NOI18N
+  eCeniky = Pojmenovany<QCheckBox>("eCeniky", tr("Tisknout ceníky"));  // NOI18N
+  eHmotnosti = Pojmenovany<QCheckBox>("eHmotnosti", tr("Tisknout hmotnosti"));  // NOI18N
+  eNazev = Pojmenovany<QCheckBox>("eNazev", tr("Tisknout název projektu"));  // NOI18N
+  eRozlisitTypy = Pojmenovany<QCheckBox>("eRozlisitTypy", tr("Rozlišit typy výsadby"));  // NOI18N
   eRozlisitTypy->setEnabled(false);
-  eZtratne = Pojmenovany<QCheckBox>("eZtratne", QStringLiteral("Započítat ztratné"));
-  eRaditSkupiny = Pojmenovany<QCheckBox>("eRaditSkupiny", QStringLiteral("Řadit dle skupin (listnáče, ...)"));
-  eJenViditelne = Pojmenovany<QCheckBox>("eJenViditelne", QStringLiteral("Jen rostliny z viditelných vrstev"));
-  eJenViditelne->setToolTip(
-      QStringLiteral("Pokud volbu vypnete, budou v seznamu rostliny ze všech (i vypnutých) vrstev"));
+  eZtratne = Pojmenovany<QCheckBox>("eZtratne", tr("Započítat ztratné"));  // NOI18N
+  eRaditSkupiny = Pojmenovany<QCheckBox>("eRaditSkupiny", tr("Řadit dle skupin (listnáče, ...)"));  // NOI18N
+  eJenViditelne = Pojmenovany<QCheckBox>("eJenViditelne", tr("Jen rostliny z viditelných vrstev"));  // NOI18N
+  eJenViditelne->setToolTip(tr("Pokud volbu vypnete, budou v seznamu rostliny ze všech (i vypnutých) vrstev"));
 
   Pages = new QTabWidget;
   Pages->setObjectName(QStringLiteral("Pages"));
-  Pages->addTab(Stranka({Volba(this, eVelikosti, "eVelikosti", QStringLiteral("Velikosti:"), QStringLiteral("skutečné"),
-                               QStringLiteral("ceníkové")),
+  Pages->addTab(Stranka({Volba(this, eVelikosti, "eVelikosti", tr("Velikosti:"), tr("skutečné"), tr("ceníkové")),
                          SloupecPrvku({eCisla, eCesky, eCeniky}), SloupecPrvku({eHmotnosti, eNazev, eRozlisitTypy})}),
-                QStringLiteral("Nastavení"));
-  Pages->addTab(Stranka({Volba(this, ePorizovaciNaklady, "ePorizovaciNaklady", QStringLiteral("Ceny:"),
-                               QStringLiteral("nákupní"), QStringLiteral("plánované (s pořizovacími náklady)")),
+                tr("Nastavení"));
+  Pages->addTab(Stranka({Volba(this, ePorizovaciNaklady, "ePorizovaciNaklady", tr("Ceny:"), tr("nákupní"),
+                               tr("plánované (s pořizovacími náklady)")),
                          SloupecPrvku({eZtratne})}),
-                QStringLiteral("Ceny"));
-  Pages->addTab(Stranka({Volba(this, eRaditPodle, "eRaditPodle", QStringLiteral("Řadit položky podle:"),
-                               QStringLiteral("čísla/zkratky rostlin"), QStringLiteral("vědeckého názvu")),
+                tr("Ceny"));
+  Pages->addTab(Stranka({Volba(this, eRaditPodle, "eRaditPodle", tr("Řadit položky podle:"),
+                               tr("čísla/zkratky rostlin"), tr("vědeckého názvu")),
                          SloupecPrvku({eRaditSkupiny, eJenViditelne})}),
-                QStringLiteral("Řazení"));
+                tr("Řazení"));
 
   eTree = new QTreeWidget;
   eTree->setObjectName(QStringLiteral("eTree"));
   eTree->setColumnCount(PocetSloupcu);
-  eTree->setHeaderLabels({QStringLiteral("Vědecký název"), QStringLiteral("Velikost"), QStringLiteral("Specifik."),
-                          QStringLiteral("Ceník"), QStringLiteral("Cena/ks"), QStringLiteral("Počet"),
-                          QStringLiteral("Cena")});
+  eTree->setHeaderLabels(
+      {tr("Vědecký název"), tr("Velikost"), tr("Specifik."), tr("Ceník"), tr("Cena/ks"), tr("Počet"), tr("Cena")});
   eTree->setSelectionMode(QAbstractItemView::ExtendedSelection);
   eTree->setSelectionBehavior(QAbstractItemView::SelectRows);
   eTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -188,26 +185,25 @@ TfrPodkladyProRozpocetFrame::TfrPodkladyProRozpocetFrame(QWidget* aParent) : QWi
   eTree->setContextMenuPolicy(Qt::CustomContextMenu);
   eTree->installEventFilter(this);
 
-  aPridat = Akce(this, "aPridat", QStringLiteral("&Přidat/změnit"),
-                 QStringLiteral("Přidat tuto rostlinu do ceníku nebo pro tuto rostlinu vybrat z ceníku jinou velikost "
-                                "či specifikaci"),
+  aPridat = Akce(this, "aPridat", tr("&Přidat/změnit"),
+                 tr("Přidat tuto rostlinu do ceníku nebo pro tuto rostlinu vybrat z ceníku jinou velikost "
+                    "či specifikaci"),
                  QKeySequence(Qt::Key_Insert));
-  aZobrazit = Akce(this, "aZobrazit", QStringLiteral("&Zobrazit"),
-                   QStringLiteral("Zobrazit označenou rostlinu (rostliny) na výkrese"), QKeySequence(Qt::Key_Space));
-  aRozbalitVse = Akce(this, "aRozbalitVse", QStringLiteral("Rozbalit"), QStringLiteral("Rozbalit všechny položky"));
-  aSbalitVse = Akce(this, "aSbalitVse", QStringLiteral("Sbalit"), QStringLiteral("Sbalit všechny položky"));
-  aDock = Akce(this, "aDock", QString(), QStringLiteral("Přepnout zobrazení (samostatné okno nebo panel)"),
+  aZobrazit = Akce(this, "aZobrazit", tr("&Zobrazit"), tr("Zobrazit označenou rostlinu (rostliny) na výkrese"),
+                   QKeySequence(Qt::Key_Space));
+  aRozbalitVse = Akce(this, "aRozbalitVse", tr("Rozbalit"), tr("Rozbalit všechny položky"));
+  aSbalitVse = Akce(this, "aSbalitVse", tr("Sbalit"), tr("Sbalit všechny položky"));
+  aDock = Akce(this, "aDock", QString(), tr("Přepnout zobrazení (samostatné okno nebo panel)"),
                QKeySequence(Qt::CTRL | Qt::Key_D));
-  aVykres = Akce(this, "aVykres", QStringLiteral("&Výkres"),
-                 QStringLiteral("Přepne zaměření do výkresu (takže pak lze použít např. šipky pro posouvání výkresu "
-                                "apod.)"),
+  aVykres = Akce(this, "aVykres", tr("&Výkres"),
+                 tr("Přepne zaměření do výkresu (takže pak lze použít např. šipky pro posouvání výkresu "
+                    "apod.)"),
                  QKeySequence(Qt::CTRL | Qt::Key_V));
-  aNajit = Akce(this, "aNajit", QStringLiteral("&Najít"),
-                QStringLiteral("Najít v podkladech pro rozpočet rostlinu, kterou jste označili na výkrese"));
-  aTiskFR = Akce(this, "aTiskFR", QStringLiteral("&Tisk"), QStringLiteral("Tisk podkladů pro rozpočet"));
-  aExcel = Akce(this, "aExcel", QStringLiteral("&Excel"), QStringLiteral("Exportovat podklady pro rozpočet do Excelu"));
-  aKopirovat =
-      Akce(this, "aKopirovat", QStringLiteral("&Kopírovat"), QStringLiteral("Kopírovat podklady pro rozpočet do schránky"));
+  aNajit = Akce(this, "aNajit", tr("&Najít"),
+                tr("Najít v podkladech pro rozpočet rostlinu, kterou jste označili na výkrese"));
+  aTiskFR = Akce(this, "aTiskFR", tr("&Tisk"), tr("Tisk podkladů pro rozpočet"));
+  aExcel = Akce(this, "aExcel", tr("&Excel"), tr("Exportovat podklady pro rozpočet do Excelu"));
+  aKopirovat = Akce(this, "aKopirovat", tr("&Kopírovat"), tr("Kopírovat podklady pro rozpočet do schránky"));
 
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("PopupMenu1"));
@@ -460,14 +456,14 @@ void TfrPodkladyProRozpocetFrame::aPridatExecute() {
     r->Vyska = static_cast<SmallInt>((e.vOd + e.vDo) / 2);
     try {
       const tDrevina* d = Dreviny && r->Rost >= 0 ? Dreviny->RStrom_P(r->Rost, pr->DrevinyMale.get()) : nullptr;
-      if (!d) throw Exception(QStringLiteral("Rostlinu nelze najít v databance."));
+      if (!d) throw Exception(tr("Rostlinu nelze najít v databance."));
       const Integer vek = VekRostlinyDleVelikosti(*d, NasobADel(r->Vyska, 100, r->KoeficientRustu));
       r->Vek = static_cast<SmallInt>(vek);
       Single vyskaM = 0, sirkaM = 0;
       const Single sirka = SpoctiRozmery(*d, vek, 0, 0, 0, r->KoeficientRustu, nullptr, vyskaM, sirkaM);
       r->Sirka = static_cast<SmallInt>(std::nearbyint(sirka * 100.0));
     } catch (const Exception& chyba) {
-      ZobrazZpravu(Format(QStringLiteral("Při dopočítávání parametrů rostlin(y) došlo k chybě: %s"), {chyba.Message}));
+      ZobrazZpravu(Format(tr("Při dopočítávání parametrů rostlin(y) došlo k chybě: %s"), {chyba.Message}));
     }
   }
   prvek->Changed(chVlastnosti, 0, 0);
@@ -483,7 +479,7 @@ void TfrPodkladyProRozpocetFrame::aZobrazitExecute() {
   TMainForm* hlavni = TMainForm::Instance();
   auto* aktivni = hlavni ? dynamic_cast<TZobrazeniForm*>(hlavni->AktivniOkno()) : nullptr;
   if (!pr || !fOkno || !aktivni) return;
-  if (aktivni->TypOkna() != toPudorys) ZobrazZpravuAPrerus(QStringLiteral("Nejprve se přepněte do okna s půdorysem."));
+  if (aktivni->TypOkna() != toPudorys) ZobrazZpravuAPrerus(tr("Nejprve se přepněte do okna s půdorysem."));
   pr->Deselect(fOkno.data());
   for (QTreeWidgetItem* u : eTree->selectedItems())
     if (tObjektTV* p = PrvekUzlu(u)) pr->Select(p, fOkno.data(), true);

@@ -10,6 +10,7 @@
 #include "core/Typy.h"
 #include "project/NastaveniProjektu.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -28,6 +29,7 @@ class tPolozkyPodkladu;
 class tProjekt;
 
 class TfrPodkladyProRozpocetFrame : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TfrPodkladyProRozpocetFrame)
 public:
   // The columns of the tree, from the name on.
   enum tSloupec { xNazev, xVelikost, xSpecifikace, xCenik, xCenaKs, xPocet, xCena, PocetSloupcu };
