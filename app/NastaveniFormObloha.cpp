@@ -12,6 +12,7 @@
 #include "widgets/MaterialVyberForm.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
