@@ -71,7 +71,7 @@ void VyplnSpecifikace(QComboBox* aCombo) {
 
 TCenikPolozkaForm::TCenikPolozkaForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("CenikPolozkaForm"));
-  setWindowTitle(QStringLiteral("Položka ceníku"));
+  setWindowTitle(tr("Položka ceníku"));
   eTaxon = new QLabel;
   eTaxon->setObjectName(QStringLiteral("eTaxon"));
   eSpecifikace = new QComboBox;
@@ -95,15 +95,15 @@ TCenikPolozkaForm::TCenikPolozkaForm(QWidget* aParent) : TVzorBezPaneluOkForm(aP
   for (const QString& d : DelkyKulu) eDelkaKulu->addItem(d);
   const QString mena = MenaUzivatele();
   auto* l = new QFormLayout(pHlavni);
-  l->addRow(QStringLiteral("Taxon:"), eTaxon);
-  l->addRow(QStringLiteral("&Specifikace:"), eSpecifikace);
-  l->addRow(QStringLiteral("Výška &od [cm]:"), evOd);
-  l->addRow(QStringLiteral("Výška &do [cm]:"), evDo);
-  l->addRow(Format(QStringLiteral("&Cena [%s]:"), {mena}), eCena);
-  l->addRow(QStringLiteral("&Hmotnost [kg]:"), eHmotnost);
-  l->addRow(QStringLiteral("&Jáma [m3]:"), eJama);
-  l->addRow(QStringLiteral("&Počet kůlů:"), ePocetKulu);
-  l->addRow(QStringLiteral("Dél&ka kůlů:"), eDelkaKulu);
+  l->addRow(tr("Taxon:"), eTaxon);
+  l->addRow(tr("&Specifikace:"), eSpecifikace);
+  l->addRow(tr("Výška &od [cm]:"), evOd);
+  l->addRow(tr("Výška &do [cm]:"), evDo);
+  l->addRow(Format(tr("&Cena [%s]:"), {mena}), eCena);
+  l->addRow(tr("&Hmotnost [kg]:"), eHmotnost);
+  l->addRow(tr("&Jáma [m3]:"), eJama);
+  l->addRow(tr("&Počet kůlů:"), ePocetKulu);
+  l->addRow(tr("Dél&ka kůlů:"), eDelkaKulu);
 }
 
 void TCenikPolozkaForm::Nastav(tPolozkaCeniku* aData, Boolean aRovnouCena) {
@@ -130,7 +130,7 @@ void TCenikPolozkaForm::showEvent(QShowEvent* aUdalost) {
 void TCenikPolozkaForm::aOkExecute() {
   if (eSpecifikace->currentIndex() < 0) {
     eSpecifikace->setFocus();
-    ZobrazZpravuAPrerus(QStringLiteral("Vyberte specifikaci."));
+    ZobrazZpravuAPrerus(tr("Vyberte specifikaci."));
   }
   constexpr Double min16 = -32768, max16 = 32767;
   Integer od = CeleCisloZPrvku(evOd), do_ = CeleCisloZPrvku(evDo);
@@ -151,16 +151,16 @@ void TCenikPolozkaForm::aOkExecute() {
 
 TCenikDetForm::TCenikDetForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("CenikDetForm"));
-  setWindowTitle(QStringLiteral("Vlastnosti ceníku"));
+  setWindowTitle(tr("Vlastnosti ceníku"));
   eZkratka = PojmenovanyEdit(QStringLiteral("eZkratka"));
   eJmeno = PojmenovanyEdit(QStringLiteral("eJmeno"));
   ePorizNaklady = PojmenovanyEdit(QStringLiteral("ePorizNaklady"));
   eMinOdber = PojmenovanyEdit(QStringLiteral("eMinOdber"));
   auto* l = new QFormLayout(pHlavni);
-  l->addRow(QStringLiteral("&Zkratka:"), eZkratka);
-  l->addRow(QStringLiteral("&Popis ceníku:"), eJmeno);
-  l->addRow(QStringLiteral("&Pořizovací náklady (%):"), ePorizNaklady);
-  l->addRow(Format(QStringLiteral("&Minimální odběr (%s):"), {MenaUzivatele()}), eMinOdber);
+  l->addRow(tr("&Zkratka:"), eZkratka);
+  l->addRow(tr("&Popis ceníku:"), eJmeno);
+  l->addRow(tr("&Pořizovací náklady (%):"), ePorizNaklady);
+  l->addRow(Format(tr("&Minimální odběr (%s):"), {MenaUzivatele()}), eMinOdber);
 }
 
 void TCenikDetForm::Nastav(tCenik* aCenik) {
@@ -175,7 +175,7 @@ void TCenikDetForm::aOkExecute() {
   const auto naklady = Zaokrouhli<SmallInt>(DesetinneCisloZEditu(ePorizNaklady) * 100, -10000, 30000);
   const auto odber = Zaokrouhli<Int64>(DesetinneCisloZEditu(eMinOdber) * 10000, 0, 9.0e17);
   const QString zkratka = eZkratka->text().trimmed(), jmeno = eJmeno->text().trimmed();
-  if (zkratka.isEmpty() || jmeno.isEmpty()) ZobrazZpravuAPrerus(QStringLiteral("Zkratka i jméno musí být vyplněny."));
+  if (zkratka.isEmpty() || jmeno.isEmpty()) ZobrazZpravuAPrerus(tr("Zkratka i jméno musí být vyplněny."));
   Cenik->Zkratka = zkratka;
   Cenik->Jmeno = jmeno;
   Cenik->PorizNaklady = naklady;
@@ -185,14 +185,14 @@ void TCenikDetForm::aOkExecute() {
 
 TSpecifikaceDetForm::TSpecifikaceDetForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("SpecifikaceDetForm"));
-  setWindowTitle(QStringLiteral("Specifikace rostliny"));
+  setWindowTitle(tr("Specifikace rostliny"));
   eZkratka = PojmenovanyEdit(QStringLiteral("eZkratka"));
   eNazev = PojmenovanyEdit(QStringLiteral("eNazev"));
   eZtratne = PojmenovanyEdit(QStringLiteral("eZtratne"));
   auto* l = new QFormLayout(pHlavni);
-  l->addRow(QStringLiteral("&Specifikace:"), eZkratka);
-  l->addRow(QStringLiteral("&Popis:"), eNazev);
-  l->addRow(QStringLiteral("&Ztratné (%):"), eZtratne);
+  l->addRow(tr("&Specifikace:"), eZkratka);
+  l->addRow(tr("&Popis:"), eNazev);
+  l->addRow(tr("&Ztratné (%):"), eZtratne);
 }
 
 void TSpecifikaceDetForm::Nastav(tSpecifikaceObj* aData) {
@@ -209,8 +209,7 @@ void TSpecifikaceDetForm::showEvent(QShowEvent* aUdalost) {
 
 void TSpecifikaceDetForm::aOkExecute() {
   const QString zkratka = eZkratka->text().trimmed(), nazev = eNazev->text().trimmed();
-  if (zkratka.isEmpty() || nazev.isEmpty())
-    ZobrazZpravuAPrerus(QStringLiteral("Specifikace i popis musí být vyplněny."));
+  if (zkratka.isEmpty() || nazev.isEmpty()) ZobrazZpravuAPrerus(tr("Specifikace i popis musí být vyplněny."));
   const auto ztratne = Zaokrouhli<SmallInt>(DesetinneCisloZEditu(eZtratne) * 100, 0, 10000);
   Data->Zkratka = zkratka;
   Data->Nazev = nazev;

@@ -5,6 +5,7 @@
 #include "core/Typy.h"
 #include "widgets/VzorBezPaneluOkForm.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <vector>
 
@@ -27,6 +28,7 @@ void VyplnSpecifikace(QComboBox* aCombo);
 
 // "Položka ceníku": the prices and planting needs of one item; the plant is shown only.
 class TCenikPolozkaForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TCenikPolozkaForm)
 public:
   explicit TCenikPolozkaForm(QWidget* aParent = nullptr);
   // aRovnouCena: the price takes the focus when shown (once).
@@ -53,6 +55,7 @@ private:
 
 // "Vlastnosti ceníku": code, description, acquisition costs and smallest order.
 class TCenikDetForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TCenikDetForm)
 public:
   explicit TCenikDetForm(QWidget* aParent = nullptr);
   void Nastav(tCenik* aCenik);
@@ -69,6 +72,7 @@ private:
 
 // "Specifikace rostliny": code, description and loss allowance.
 class TSpecifikaceDetForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TSpecifikaceDetForm)
 public:
   explicit TSpecifikaceDetForm(QWidget* aParent = nullptr);
   void Nastav(tSpecifikaceObj* aData);

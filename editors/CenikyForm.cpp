@@ -65,16 +65,14 @@ QString NazevRostliny(SmallInt aRost) {
 TCenikForm::TCenikForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("CenikForm"));
   resize(860, 480);
-  aPridat = VytvorAkci(this, "aPridat", QStringLiteral("&Přidat"), QStringLiteral("Vytvořit novou položku"));
-  aPridatKopii = VytvorAkci(this, "aPridatKopii", QStringLiteral("Přidat &kopii"),
-                            QStringLiteral("Vytvořit novou položku okopírováním položky aktuální"));
-  aUpravit = VytvorAkci(this, "aUpravit", QStringLiteral("&Upravit"), QStringLiteral("Upravit označenou položku"));
-  aOdstranit = VytvorAkci(this, "aOdstranit", QStringLiteral("O&dstranit"),
-                          QStringLiteral("Odstranit označenou položku z ceníku"));
-  aOdstranitVse = VytvorAkci(this, "aOdstranitVse", QStringLiteral("Odstranit vše"),
-                             QStringLiteral("Odstranit všechny položky ceníku"));
-  aKopirovat = VytvorAkci(this, "aKopirovat", QStringLiteral("Kopírovat do schránky"));
-  aExportovat = VytvorAkci(this, "aExportovat", QStringLiteral("Exportovat do Excelu"));
+  aPridat = VytvorAkci(this, "aPridat", tr("&Přidat"), tr("Vytvořit novou položku"));
+  aPridatKopii =
+      VytvorAkci(this, "aPridatKopii", tr("Přidat &kopii"), tr("Vytvořit novou položku okopírováním položky aktuální"));
+  aUpravit = VytvorAkci(this, "aUpravit", tr("&Upravit"), tr("Upravit označenou položku"));
+  aOdstranit = VytvorAkci(this, "aOdstranit", tr("O&dstranit"), tr("Odstranit označenou položku z ceníku"));
+  aOdstranitVse = VytvorAkci(this, "aOdstranitVse", tr("Odstranit vše"), tr("Odstranit všechny položky ceníku"));
+  aKopirovat = VytvorAkci(this, "aKopirovat", tr("Kopírovat do schránky"));
+  aExportovat = VytvorAkci(this, "aExportovat", tr("Exportovat do Excelu"));
   connect(aPridat, &QAction::triggered, this, SHlasenimChyb([this] { Pridej(false); }));
   connect(aPridatKopii, &QAction::triggered, this, SHlasenimChyb([this] { Pridej(true); }));
   connect(aUpravit, &QAction::triggered, this, SHlasenimChyb([this] { Uprav(); }));
@@ -84,10 +82,8 @@ TCenikForm::TCenikForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   connect(aExportovat, &QAction::triggered, this, SHlasenimChyb([this] { ExportujDoExcelu(); }));
 
   grPolozky = VytvorMrizkuSeznamu(QStringLiteral("grPolozky"),
-                                  {QString(), QStringLiteral("Název"), QStringLiteral("Velikost"),
-                                   QStringLiteral("Specifikace"), QStringLiteral("Cena"), QStringLiteral("Jáma"),
-                                   QStringLiteral("Hmotnost"), QStringLiteral("Počet kůlů"),
-                                   QStringLiteral("Délka kůlů")});
+                                  {QString(), tr("Název"), tr("Velikost"), tr("Specifikace"), tr("Cena"), tr("Jáma"),
+                                   tr("Hmotnost"), tr("Počet kůlů"), tr("Délka kůlů")});
   connect(grPolozky, &QTableWidget::currentCellChanged, this, [this] { UpravAkce(); });
   PripojVyber(grPolozky, this, [this] {
     if (Vybira && btnOk->isEnabled())
@@ -107,7 +103,7 @@ void TCenikForm::Nastav(tCenik* aCenik, const tPolozkaCeniku* aNovaPolozka, Bool
   OldNovaPolozka.reset();
   if (aNovaPolozka) OldNovaPolozka = *aNovaPolozka;
   SmiUpravit = aSmiUpravit;
-  setWindowTitle(Format(QStringLiteral("Ceník (%s, %s)"), {aCenik->Jmeno, aCenik->Zkratka}));
+  setWindowTitle(Format(tr("Ceník (%s, %s)"), {aCenik->Jmeno, aCenik->Zkratka}));
   Obnov(Data->Count() > 0 ? 0 : -1);
 }
 
@@ -132,7 +128,7 @@ TModalResult TCenikForm::VyberPolozku(SmallInt aRost, SmallInt aSpecifikace, Sma
 
 void TCenikForm::showEvent(QShowEvent* aUdalost) {
   btnOk->setVisible(Vybira);
-  btnStorno->setText(Vybira ? QStringLiteral("Storno") : QStringLiteral("Zavřít"));
+  btnStorno->setText(Vybira ? tr("Storno") : tr("Zavřít"));
   UpravAkce();
   TVzorBezPaneluOkForm::showEvent(aUdalost);
   grPolozky->setFocus();
@@ -179,7 +175,7 @@ void TCenikForm::UlozPolozku(tPolozkaCeniku aPolozka, Integer aIndex, Boolean aR
   const Integer jina = Data->Najdi(aPolozka.Rost, aPolozka.Spec, aPolozka.vOd, aPolozka.vDo);
   if (jina >= 0 && jina != aIndex) {
     VyberRadek(grPolozky, jina);
-    ZobrazZpravuAPrerus(QStringLiteral("Tato položka již v ceníku existuje - není možné ji přidat podruhé."));
+    ZobrazZpravuAPrerus(tr("Tato položka již v ceníku existuje - není možné ji přidat podruhé."));
   }
   if (aIndex < 0)
     Data->Pridej(aPolozka);
@@ -217,25 +213,23 @@ void TCenikForm::Uprav() {
 
 void TCenikForm::Odstran() {
   const Integer i = Aktualni();
-  if (i < 0 || OtazkaAnoNe(QStringLiteral("Opravdu chcete položku odstranit?")) != 1) return;
+  if (i < 0 || OtazkaAnoNe(tr("Opravdu chcete položku odstranit?")) != 1) return;
   Data->Odstran(i);
   Obnov(std::min(i, Data->Count() - 1));
 }
 
 void TCenikForm::OdstranVse() {
   Pipni();
-  if (OtazkaAnoNe(Format(QStringLiteral("Pozor!\r\rOpravdu chcete nenávratně odstranit všechny položky tohoto ceníku? "
-                                        "(Počet položek: %d.)"),
-                         {Data->Count()})) != 1)
-    return;
+  const QString otazka = tr("Pozor!") + QStringLiteral("\r\r") +
+                         tr("Opravdu chcete nenávratně odstranit všechny položky tohoto ceníku? (Počet položek: %d.)");
+  if (OtazkaAnoNe(Format(otazka, {Data->Count()})) != 1) return;
   Data->Clear();
   Obnov(-1);
 }
 
 QStringList TCenikForm::Zahlavi() {
-  return {QStringLiteral("Název"),    QStringLiteral("Velikost"),   QStringLiteral("Specifikace"),
-          QStringLiteral("Cena"),     QStringLiteral("Jáma"),       QStringLiteral("Hmotnost"),
-          QStringLiteral("Počet kůlů"), QStringLiteral("Délka kůlů")};
+  return {tr("Název"), tr("Velikost"), tr("Specifikace"), tr("Cena"),
+          tr("Jáma"),  tr("Hmotnost"), tr("Počet kůlů"),  tr("Délka kůlů")};
 }
 
 void TCenikForm::KopirujDoSchranky() {
@@ -276,24 +270,23 @@ void TCenikForm::aStornoExecute() { NastavModalResult(mrCancel); }
 
 TDbfCenikyForm::TDbfCenikyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("DbfCenikyForm"));
-  setWindowTitle(QStringLiteral("Ceníky rostlin"));
+  setWindowTitle(tr("Ceníky rostlin"));
   resize(720, 400);
-  aPridat = VytvorAkci(this, "aPridat", QStringLiteral("&Přidat ceník"), QStringLiteral("Přidat další ceník"));
-  aUpravitPolozky = VytvorAkci(this, "aUpravitPolozky", QStringLiteral("&Upravit položky"),
-                               QStringLiteral("Upravit položky ceníku"));
-  aUpravitPopis = VytvorAkci(this, "aUpravitPopis", QStringLiteral("Upravit pop&is"),
-                             QStringLiteral("Upravit popis ceníku (jméno, zkratku, pořizovací náklady...)"));
+  aPridat = VytvorAkci(this, "aPridat", tr("&Přidat ceník"), tr("Přidat další ceník"));
+  aUpravitPolozky = VytvorAkci(this, "aUpravitPolozky", tr("&Upravit položky"), tr("Upravit položky ceníku"));
+  aUpravitPopis = VytvorAkci(this, "aUpravitPopis", tr("Upravit pop&is"),
+                             tr("Upravit popis ceníku (jméno, zkratku, pořizovací náklady...)"));
   connect(aPridat, &QAction::triggered, this, SHlasenimChyb([this] { PridejCenik(); }));
   connect(aUpravitPolozky, &QAction::triggered, this, SHlasenimChyb([this] { UpravPolozky(); }));
   connect(aUpravitPopis, &QAction::triggered, this, SHlasenimChyb([this] { UpravPopis(); }));
-  btnOk->setToolTip(QStringLiteral("Potvrdit výběr označeného ceníku"));
+  btnOk->setToolTip(tr("Potvrdit výběr označeného ceníku"));
 
-  auto* upozorneni = new QLabel(QStringLiteral(
-      "Upozornění: ceníky, které vytvoříte, není již možné odstranit (můžete však změnit jejich obsah)."));
+  auto* upozorneni = new QLabel(
+      tr("Upozornění: ceníky, které vytvoříte, není již možné odstranit (můžete však změnit jejich obsah)."));
   upozorneni->setWordWrap(true);
-  grCeniky = VytvorMrizkuSeznamu(QStringLiteral("grCeniky"),
-                                 {QString(), QStringLiteral("Zkratka"), QStringLiteral("Popis ceníku (jméno dodavatele apod.)"),
-                                  QStringLiteral("Pořiz. n."), QStringLiteral("Min. odběr")});
+  grCeniky = VytvorMrizkuSeznamu(
+      QStringLiteral("grCeniky"),
+      {QString(), tr("Zkratka"), tr("Popis ceníku (jméno dodavatele apod.)"), tr("Pořiz. n."), tr("Min. odběr")});
   connect(grCeniky, &QTableWidget::currentCellChanged, this, [this] { UpravAkce(); });
   PripojVyber(grCeniky, this, [this] {
     if (Vybira && btnOk->isEnabled())
@@ -327,7 +320,7 @@ TModalResult TDbfCenikyForm::VyberPolozku(Integer aCenik, SmallInt aRost, SmallI
 
 void TDbfCenikyForm::showEvent(QShowEvent* aUdalost) {
   btnOk->setVisible(Vybira);
-  btnStorno->setText(Vybira ? QStringLiteral("Storno") : QStringLiteral("Zavřít"));
+  btnStorno->setText(Vybira ? tr("Storno") : tr("Zavřít"));
   if (Vybira)
     UpravAkce();
   else

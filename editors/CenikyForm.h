@@ -8,11 +8,14 @@
 
 #include <optional>
 
+#include <QCoreApplication>
+
 class QAction;
 class QTableWidget;
 class TCenikPolozkaForm;
 
 class TCenikForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TCenikForm)
 public:
   explicit TCenikForm(QWidget* aParent = nullptr);
   ~TCenikForm() override;
@@ -60,6 +63,7 @@ private:
 };
 
 class TDbfCenikyForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TDbfCenikyForm)
 public:
   explicit TDbfCenikyForm(QWidget* aParent = nullptr);
 

@@ -8,6 +8,7 @@
 #include "elements/CislaRostlin.h"
 #include "project/Projekt.h"
 #include "widgets/VstupniDotaz.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -15,7 +16,8 @@ namespace {
 // the conversion error.
 Boolean ZadejCislo(QWidget* aRodic, Integer aNabidka, Integer& aCislo) {
   QString text = IntToStr(aNabidka);
-  if (!VstupniDotaz(aRodic, QStringLiteral("Zadání čísla rostliny"), QStringLiteral("Zadejte požadované číslo:"), text))
+  if (!VstupniDotaz(aRodic, QCoreApplication::translate("CislaRostlinVlastni", "Zadání čísla rostliny"),
+                    QCoreApplication::translate("CislaRostlinVlastni", "Zadejte požadované číslo:"), text))
     return false;
   aCislo = StrToInt(text.trimmed());
   return true;
@@ -25,8 +27,9 @@ void OdmitniCisloJineRostliny(const tProjekt& aProjekt, const tCislaRostlin& aSe
                               SmallInt aRost) {
   for (Integer i = 0; i < aSeznam.Count(); ++i)
     if (const tCisloRostlinyObj* c = aSeznam.GetItem(i); c->Cislo == aCislo && c->Rost != aRost)
-      ZobrazZpravuAPrerus(Format(QStringLiteral("Číslo %0:d je již použito pro rostlinu %1:s."),
-                                 {aCislo, NazevRostlinyProjektu(aProjekt, c->Rost)}));
+      ZobrazZpravuAPrerus(
+          Format(QCoreApplication::translate("CislaRostlinVlastni", "Číslo %0:d je již použito pro rostlinu %1:s."),
+                 {aCislo, NazevRostlinyProjektu(aProjekt, c->Rost)}));
 }
 
 }  // namespace
@@ -42,8 +45,9 @@ Boolean RucniPridaniNovePolozky(tProjekt& aProjekt, tCislaRostlin& aSeznam, Smal
     if (aRost < 0) return false;
   }
   if (const Integer i = aSeznam.NajdiPoradi_Nesetrideno(aRost); i >= 0 && aSeznam.GetItem(i)->Cislo > 0)
-    ZobrazZpravuAPrerus(Format(QStringLiteral("Rostlina %0:s již má přidělené číslo %1:d."),
-                               {NazevRostlinyProjektu(aProjekt, aRost), aSeznam.GetItem(i)->Cislo}));
+    ZobrazZpravuAPrerus(
+        Format(QCoreApplication::translate("CislaRostlinVlastni", "Rostlina %0:s již má přidělené číslo %1:d."),
+               {NazevRostlinyProjektu(aProjekt, aRost), aSeznam.GetItem(i)->Cislo}));
   Integer cislo = 0;
   if (!ZadejCislo(aRodic, aSeznam.DejNejvyssiCislo() + 1, cislo)) return false;
   OdmitniCisloJineRostliny(aProjekt, aSeznam, cislo, aRost);

@@ -81,8 +81,8 @@ QSpinBox* Delka(const char* aJmeno, int aMin) {
 
 TCislovaniRostlinForm::TCislovaniRostlinForm(QWidget* aParent)
     : TVzorBezPaneluOkForm(aParent), aVl(std::make_unique<tCislaRostlin>()), aCi(std::make_unique<tCislaRostlin>()) {
-  setWindowTitle(QStringLiteral("Číslování rostlin"));
-  btnOk->setText(QStringLiteral("&OK"));
+  setWindowTitle(tr("Číslování rostlin"));
+  btnOk->setText(tr("&OK"));
   pcStranky = new QTabWidget(pHlavni);
   pcStranky->setObjectName(QStringLiteral("pcStranky"));
   (new QVBoxLayout(pHlavni))->addWidget(pcStranky);
@@ -93,11 +93,11 @@ TCislovaniRostlinForm::TCislovaniRostlinForm(QWidget* aParent)
   tsPrirazeni = new QWidget(pcStranky);
   GridVsechna = TabulkaCisel("GridVsechna", tsPrirazeni);
   (new QVBoxLayout(tsPrirazeni))->addWidget(GridVsechna);
-  pcStranky->addTab(tsZakladni, QStringLiteral("Základní nastavení"));
-  pcStranky->addTab(tsPodrobne, QStringLiteral("Podrobné nastavení formátu"));
-  pcStranky->addTab(tsCislovani, QStringLiteral("Číslování"));
-  pcStranky->addTab(tsZkratky, QStringLiteral("Zkratky názvů"));
-  pcStranky->addTab(tsPrirazeni, QStringLiteral("Aktuální přiřazení čísel a zkratek"));
+  pcStranky->addTab(tsZakladni, tr("Základní nastavení"));
+  pcStranky->addTab(tsPodrobne, tr("Podrobné nastavení formátu"));
+  pcStranky->addTab(tsCislovani, tr("Číslování"));
+  pcStranky->addTab(tsZkratky, tr("Zkratky názvů"));
+  pcStranky->addTab(tsPrirazeni, tr("Aktuální přiřazení čísel a zkratek"));
   pcStranky->setCurrentIndex(0);
   connect(pcStranky, &QTabWidget::currentChanged, this, &TCislovaniRostlinForm::ZmenaStranky);
 
@@ -128,31 +128,31 @@ QWidget* TCislovaniRostlinForm::VytvorZakladni() {
   auto* druh = new QFormLayout;
   ePouzivatZkratky = new QComboBox(stranka);
   ePouzivatZkratky->setObjectName(QStringLiteral("ePouzivatZkratky"));
-  ePouzivatZkratky->addItems({QStringLiteral("čísla taxonů"), QStringLiteral("zkratky názvů taxonů")});
-  druh->addRow(QStringLiteral("Používaný druh popisků:"), ePouzivatZkratky);
+  ePouzivatZkratky->addItems({tr("čísla taxonů"), tr("zkratky názvů taxonů")});
+  druh->addRow(tr("Používaný druh popisků:"), ePouzivatZkratky);
   l->addLayout(druh);
 
-  auto* gZobrazeni = new QGroupBox(QStringLiteral("Zobrazení čísel/zkratek na výkrese:"), stranka);
+  auto* gZobrazeni = new QGroupBox(tr("Zobrazení čísel/zkratek na výkrese:"), stranka);
   auto* z = new QFormLayout(gZobrazeni);
-  ePovolitZobrazeni = PojmenovanyBox(QStringLiteral("ePovolitZobrazeni"), QStringLiteral("Zobrazovat čísla/zkratky"));
+  ePovolitZobrazeni = PojmenovanyBox(QStringLiteral("ePovolitZobrazeni"), tr("Zobrazovat čísla/zkratky"));
   z->addRow(ePovolitZobrazeni);
   eZobrazeniDruh = new QComboBox(gZobrazeni);
   eZobrazeniDruh->setObjectName(QStringLiteral("eZobrazeniDruh"));
-  eZobrazeniDruh->addItems({QStringLiteral("čísla/zkratky taxonů"), QStringLiteral("inventarizační kódy"),
-                            QStringLiteral("čísla/zkratky, za nimi inventarizační kódy"),
-                            QStringLiteral("inventarizační kódy, za nimi čísla/zkratky")});
-  z->addRow(QStringLiteral("Zobrazovat:"), eZobrazeniDruh);
-  eNeuvadetMnozstvi = PojmenovanyBox(QStringLiteral("eNeuvadetMnozstvi"),
-                                     QStringLiteral("Neuvádět množství rostlin ve skupině či řadě"));
+  eZobrazeniDruh->addItems({tr("čísla/zkratky taxonů"), tr("inventarizační kódy"),
+                            tr("čísla/zkratky, za nimi inventarizační kódy"),
+                            tr("inventarizační kódy, za nimi čísla/zkratky")});
+  z->addRow(tr("Zobrazovat:"), eZobrazeniDruh);
+  eNeuvadetMnozstvi =
+      PojmenovanyBox(QStringLiteral("eNeuvadetMnozstvi"), tr("Neuvádět množství rostlin ve skupině či řadě"));
   z->addRow(eNeuvadetMnozstvi);
   l->addWidget(gZobrazeni);
 
   frCislovaniStavajici = new TfrCislovaniFrame(stranka);
   frCislovaniStavajici->setObjectName(QStringLiteral("frCislovaniStavajici"));
-  frCislovaniStavajici->setTitle(QStringLiteral("Stávající rostliny - formát popisků, písmo, čáry:"));
+  frCislovaniStavajici->setTitle(tr("Stávající rostliny - formát popisků, písmo, čáry:"));
   frCislovaniNove = new TfrCislovaniFrame(stranka);
   frCislovaniNove->setObjectName(QStringLiteral("frCislovaniNove"));
-  frCislovaniNove->setTitle(QStringLiteral("Nové rostliny - formát popisků, písmo, čáry:"));
+  frCislovaniNove->setTitle(tr("Nové rostliny - formát popisků, písmo, čáry:"));
   auto* ramce = new QHBoxLayout;
   ramce->addWidget(frCislovaniStavajici);
   ramce->addWidget(frCislovaniNove);
@@ -168,21 +168,21 @@ QWidget* TCislovaniRostlinForm::VytvorPodrobne() {
   posuvnik->setWidgetResizable(true);
   auto* obsah = new QWidget(posuvnik);
   auto* g = new QGridLayout(obsah);
-  auto* poznamka = new QLabel(
-      QStringLiteral("Chcete-li pro některou kategorii rostlin nastavit formátování, zapněte u ní přepínač "
-                     "\"Povolit\" a formát vyplňte. Nastavení je možné kopírovat. Kategorie, u kterých nastavení "
-                     "nepovolíte, použijí formát podle základního nastavení."),
-      obsah);
+  auto* poznamka =
+      new QLabel(tr("Chcete-li pro některou kategorii rostlin nastavit formátování, zapněte u ní přepínač "
+                    "\"Povolit\" a formát vyplňte. Nastavení je možné kopírovat. Kategorie, u kterých nastavení "
+                    "nepovolíte, použijí formát podle základního nastavení."),
+                 obsah);
   poznamka->setWordWrap(true);
   g->addWidget(poznamka, 0, 0, 1, 2);
-  const char* skupiny[] = {"Jehličnaté rostliny:", "Listnaté rostliny:", "Popínavé rostliny:",
-                           "Trvalky, trávy apod.:"};
+  const QString skupiny[] = {tr("Jehličnaté rostliny:"), tr("Listnaté rostliny:"), tr("Popínavé rostliny:"),
+                             tr("Trvalky, trávy apod.:")};
   // Conifers and broadleaves have trees and shrubs, climbers and flowers one pair each.
   const int ramcuVeSkupine[] = {4, 4, 2, 2};
   int radek = 1;
   size_t i = 0;
   for (int s = 0; s < 4; ++s) {
-    auto* nadpis = new QLabel(QString::fromUtf8(skupiny[s]), obsah);
+    auto* nadpis = new QLabel(skupiny[s], obsah);
     QFont f = nadpis->font();
     f.setBold(true);
     nadpis->setFont(f);
@@ -203,22 +203,21 @@ QWidget* TCislovaniRostlinForm::VytvorPodrobne() {
 QWidget* TCislovaniRostlinForm::VytvorCislovani() {
   auto* stranka = new QWidget(pcStranky);
   auto* l = new QVBoxLayout(stranka);
-  auto* gVlastni = new QGroupBox(QStringLiteral("Vlastní číslování:"), stranka);
+  auto* gVlastni = new QGroupBox(tr("Vlastní číslování:"), stranka);
   auto* v = new QVBoxLayout(gVlastni);
-  eVlastniCislovani =
-      PojmenovanyBox(QStringLiteral("eVlastniCislovani"), QStringLiteral("Používat vlastní číslování"));
+  eVlastniCislovani = PojmenovanyBox(QStringLiteral("eVlastniCislovani"), tr("Používat vlastní číslování"));
   v->addWidget(eVlastniCislovani);
-  v->addWidget(new QLabel(QStringLiteral("Tabulka s vlastním číslováním:"), gVlastni));
+  v->addWidget(new QLabel(tr("Tabulka s vlastním číslováním:"), gVlastni));
   GridVlastni = TabulkaCisel("GridVlastni", gVlastni);
-  aPridat = VytvorAkci(this, "aPridat", QStringLiteral("&Přidat"));
-  aUpravit = VytvorAkci(this, "aUpravit", QStringLiteral("&Upravit"));
-  aOdstranit = VytvorAkci(this, "aOdstranit", QStringLiteral("&Odstranit"));
-  aOdstranitVse = VytvorAkci(this, "aOdstranitVse", QStringLiteral("Odstranit vše"));
-  aZafixovat = VytvorAkci(
-      this, "aZafixovat", QStringLiteral("Zafixovat čísla"),
-      QStringLiteral("Zafixovat čísla - aktuální přiřazení čísel rostlin se zkopíruje do vlastního číslování, takže "
-                     "se čísla nezmění, ani když přidáte do projektu nové rostliny nebo některé z výkresu "
-                     "odstraníte"));
+  aPridat = VytvorAkci(this, "aPridat", tr("&Přidat"));
+  aUpravit = VytvorAkci(this, "aUpravit", tr("&Upravit"));
+  aOdstranit = VytvorAkci(this, "aOdstranit", tr("&Odstranit"));
+  aOdstranitVse = VytvorAkci(this, "aOdstranitVse", tr("Odstranit vše"));
+  aZafixovat =
+      VytvorAkci(this, "aZafixovat", tr("Zafixovat čísla"),
+                 tr("Zafixovat čísla - aktuální přiřazení čísel rostlin se zkopíruje do vlastního číslování, takže "
+                    "se čísla nezmění, ani když přidáte do projektu nové rostliny nebo některé z výkresu "
+                    "odstraníte"));
   connect(aPridat, &QAction::triggered, this, &TCislovaniRostlinForm::aPridatExecute);
   connect(aUpravit, &QAction::triggered, this, &TCislovaniRostlinForm::aUpravitExecute);
   connect(aOdstranit, &QAction::triggered, this, &TCislovaniRostlinForm::aOdstranitExecute);
@@ -239,14 +238,14 @@ QWidget* TCislovaniRostlinForm::VytvorCislovani() {
   auto* postup = new QFormLayout;
   eNejprveViditelne = new QComboBox(stranka);
   eNejprveViditelne->setObjectName(QStringLiteral("eNejprveViditelne"));
-  eNejprveViditelne->addItems({QStringLiteral("číslovat všechny rostliny dohromady"),
-                               QStringLiteral("číslovat nejprve viditelné rostliny, pak ostatní")});
-  postup->addRow(QStringLiteral("Postup při číslování:"), eNejprveViditelne);
+  eNejprveViditelne->addItems(
+      {tr("číslovat všechny rostliny dohromady"), tr("číslovat nejprve viditelné rostliny, pak ostatní")});
+  postup->addRow(tr("Postup při číslování:"), eNejprveViditelne);
   l->addLayout(postup);
-  auto* gUpresneni = new QGroupBox(QStringLiteral("Upřesnění:"), stranka);
+  auto* gUpresneni = new QGroupBox(tr("Upřesnění:"), stranka);
   auto* u = new QFormLayout(gUpresneni);
-  ePoSkupinach = PojmenovanyBox(QStringLiteral("ePoSkupinach"),
-                                QStringLiteral("Samostatně různé skupiny (jehličnany, listnáče...)"));
+  ePoSkupinach =
+      PojmenovanyBox(QStringLiteral("ePoSkupinach"), tr("Samostatně různé skupiny (jehličnany, listnáče...)"));
   u->addRow(ePoSkupinach);
   eCislovatOd = PojmenovanyEdit(QStringLiteral("eCislovatOd"));
   eCislovatOd->setMaximumWidth(80);
@@ -255,7 +254,7 @@ QWidget* TCislovaniRostlinForm::VytvorCislovani() {
   auto* od = new QHBoxLayout;
   od->addWidget(eCislovatOd);
   od->addWidget(MinAuto, 1);
-  u->addRow(QStringLiteral("Automatické číslování od:"), od);
+  u->addRow(tr("Automatické číslování od:"), od);
   l->addWidget(gUpresneni);
   return stranka;
 }
@@ -263,37 +262,37 @@ QWidget* TCislovaniRostlinForm::VytvorCislovani() {
 QWidget* TCislovaniRostlinForm::VytvorZkratky() {
   auto* stranka = new QWidget(pcStranky);
   auto* l = new QVBoxLayout(stranka);
-  auto* g = new QGroupBox(QStringLiteral("Pravidla pro vytváření zkratek názvů:"), stranka);
+  auto* g = new QGroupBox(tr("Pravidla pro vytváření zkratek názvů:"), stranka);
   auto* f = new QFormLayout(g);
   eZkratkyDelka1 = Delka("eZkratkyDelka1", 1);
   eZkratkyDelka2 = Delka("eZkratkyDelka2", 0);
   eZkratkyDelkaDalsi = Delka("eZkratkyDelkaDalsi", 0);
   eZkratkyPridatZnaku = Delka("eZkratkyPridatZnaku", 0);
-  f->addRow(QStringLiteral("Počet znaků, které se použijí z prvního slova:"), eZkratkyDelka1);
-  f->addRow(QStringLiteral("Počet znaků, které se použijí z druhého slova:"), eZkratkyDelka2);
-  f->addRow(QStringLiteral("Počet znaků, které se použijí z dalších slov:"), eZkratkyDelkaDalsi);
-  f->addRow(QStringLiteral("Povolené prodloužení stejně začínajících slov:"), eZkratkyPridatZnaku);
-  const auto box = [f](const char* aJmeno, const char* aText) {
-    QCheckBox* b = PojmenovanyBox(QString::fromLatin1(aJmeno), QString::fromUtf8(aText));
+  f->addRow(tr("Počet znaků, které se použijí z prvního slova:"), eZkratkyDelka1);
+  f->addRow(tr("Počet znaků, které se použijí z druhého slova:"), eZkratkyDelka2);
+  f->addRow(tr("Počet znaků, které se použijí z dalších slov:"), eZkratkyDelkaDalsi);
+  f->addRow(tr("Povolené prodloužení stejně začínajících slov:"), eZkratkyPridatZnaku);
+  const auto box = [f](const char* aJmeno, const QString& aText) {
+    QCheckBox* b = PojmenovanyBox(QString::fromLatin1(aJmeno), aText);
     f->addRow(b);
     return b;
   };
-  eZkratkyPotlacitApostrofy = box("eZkratkyPotlacitApostrofy", "U zkratek potlačit apostrofy kolem kultivarů");
-  eZkratkyNezkracovat = box("eZkratkyNezkracovat", "Použít celý název (nezkracovat)");
-  ePotlacitNazvyKultivaru = box("ePotlacitNazvyKultivaru", "Potlačit názvy kultivarů");
+  eZkratkyPotlacitApostrofy = box("eZkratkyPotlacitApostrofy", tr("U zkratek potlačit apostrofy kolem kultivarů"));
+  eZkratkyNezkracovat = box("eZkratkyNezkracovat", tr("Použít celý název (nezkracovat)"));
+  ePotlacitNazvyKultivaru = box("ePotlacitNazvyKultivaru", tr("Potlačit názvy kultivarů"));
   ePotlacitDruhoveNazvy =
-      box("ePotlacitDruhoveNazvy", "Potlačit druhové názvy (vše mezi prvním slovem a kultivarem)");
+      box("ePotlacitDruhoveNazvy", tr("Potlačit druhové názvy (vše mezi prvním slovem a kultivarem)"));
   eZkratkyPotlacitMezery =
-      box("eZkratkyPotlacitMezery", "U zkratek potlačit mezery, slova začít velkým písmenem (PiOmo)");
+      box("eZkratkyPotlacitMezery", tr("U zkratek potlačit mezery, slova začít velkým písmenem (PiOmo)"));
   l->addWidget(g);
-  auto* gNazvoslovi = new QGroupBox(QStringLiteral("Názvosloví:"), stranka);
+  auto* gNazvoslovi = new QGroupBox(tr("Názvosloví:"), stranka);
   auto* n = new QVBoxLayout(gNazvoslovi);
-  eZkratkyVedecke = new QRadioButton(QStringLiteral("Vědecké názvosloví"), gNazvoslovi);
+  eZkratkyVedecke = new QRadioButton(tr("Vědecké názvosloví"), gNazvoslovi);
   eZkratkyVedecke->setObjectName(QStringLiteral("eZkratkyVedecke"));
-  eZkratkyNarodniNazvy = new QRadioButton(QStringLiteral("Národní názvosloví"), gNazvoslovi);
+  eZkratkyNarodniNazvy = new QRadioButton(tr("Národní názvosloví"), gNazvoslovi);
   eZkratkyNarodniNazvy->setObjectName(QStringLiteral("eZkratkyNarodniNazvy"));
-  eZkratkyNarodniDoplnitOKultivary = PojmenovanyBox(QStringLiteral("eZkratkyNarodniDoplnitOKultivary"),
-                                                    QStringLiteral("K národnímu názvu přidat kultivar"));
+  eZkratkyNarodniDoplnitOKultivary =
+      PojmenovanyBox(QStringLiteral("eZkratkyNarodniDoplnitOKultivary"), tr("K národnímu názvu přidat kultivar"));
   n->addWidget(eZkratkyVedecke);
   n->addWidget(eZkratkyNarodniNazvy);
   n->addWidget(eZkratkyNarodniDoplnitOKultivary);
@@ -348,7 +347,7 @@ void TCislovaniRostlinForm::Nacti() {
 
 void TCislovaniRostlinForm::ObnovMinAuto() {
   mAuto = eVlastniCislovani->isChecked() ? aVl->DejNejvyssiCislo() + 1 : 1;
-  MinAuto->setText(Format(QStringLiteral("(nejméně %d)"), {mAuto}));
+  MinAuto->setText(Format(tr("(nejméně %d)"), {mAuto}));
   int32_t od = 0;
   if (!TryStrToInt(eCislovatOd->text().trimmed(), od) || od < mAuto) eCislovatOd->setText(IntToStr(mAuto));
 }
@@ -377,9 +376,8 @@ void TCislovaniRostlinForm::ZmenaStranky() {
 void TCislovaniRostlinForm::PrekresliTabulky() {
   const Boolean zkratky = Pr && Pr->Cislovani->PouzivatZkratky;
   const auto vypln = [&](QTableWidget* aTabulka, const tCislaRostlin& aSeznam, Boolean aPoctyZPrirazeni) {
-    aTabulka->setHorizontalHeaderLabels({zkratky ? QStringLiteral("Zkratka") : QStringLiteral("Číslo"),
-                                         QStringLiteral("Název rostliny"), QStringLiteral("Viditelné"),
-                                         QStringLiteral("Celkem")});
+    aTabulka->setHorizontalHeaderLabels(
+        {zkratky ? tr("Zkratka") : tr("Číslo"), tr("Název rostliny"), tr("Viditelné"), tr("Celkem")});
     aTabulka->setRowCount(aSeznam.Count());
     for (Integer r = 0; r < aSeznam.Count(); ++r) {
       const tCisloRostlinyObj* p = aSeznam.GetItem(r);
@@ -435,7 +433,7 @@ void TCislovaniRostlinForm::aOdstranitExecute() {
 }
 
 void TCislovaniRostlinForm::aOdstranitVseExecute() {
-  if (OtazkaAnoNe(QStringLiteral("Opravdu chcete odstranit všechna vlastní čísla rostlin?")) != 1) return;
+  if (OtazkaAnoNe(tr("Opravdu chcete odstranit všechna vlastní čísla rostlin?")) != 1) return;
   aVl->Clear();
   PoZmeneVlastnich();
 }
@@ -497,11 +495,10 @@ void TCislovaniRostlinForm::aOkExecute() {
 }
 
 void TCislovaniRostlinForm::aZafixovatExecute() {
-  if (!Pr ||
-      OtazkaAnoNe(QStringLiteral(
-          "Opravdu chcete zafixovat aktuální přiřazení čísel rostlin? Zafixováním se aktuální přiřazení čísel "
-          "zkopíruje do vlastního číslování, takže máte jistotu, že se čísla přiřazená rostlinám nezmění, ani "
-          "když později do projektu přidáte nové rostliny nebo některé odstraníte.")) != 1)
+  if (!Pr || OtazkaAnoNe(tr(
+                 "Opravdu chcete zafixovat aktuální přiřazení čísel rostlin? Zafixováním se aktuální přiřazení čísel "
+                 "zkopíruje do vlastního číslování, takže máte jistotu, že se čísla přiřazená rostlinám nezmění, ani "
+                 "když později do projektu přidáte nové rostliny nebo některé odstraníte.")) != 1)
     return;
   Uloz();
   Pr->PrepocitejCislaRostlin();

@@ -9,6 +9,8 @@
 #include <array>
 #include <memory>
 
+#include <QCoreApplication>
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -23,6 +25,7 @@ class tCislaRostlin;
 class tProjekt;
 
 class TCislovaniRostlinForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TCislovaniRostlinForm)
 public:
   explicit TCislovaniRostlinForm(QWidget* aParent = nullptr);
   ~TCislovaniRostlinForm() override;

@@ -70,37 +70,37 @@ void UvolniDbfDrevinyForm() {
 
 TDbfDrevinyForm::TDbfDrevinyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("DbfDrevinyForm"));
-  setWindowTitle(QStringLiteral("Databanka rostlin"));
+  setWindowTitle(tr("Databanka rostlin"));
 
-  eHledat = PojmenovanyEdit(QStringLiteral("eHledat"), QStringLiteral("Hledat (název / číslo)"));
-  auto* lHledat = new QLabel(QStringLiteral("&Hledat:"));
+  eHledat = PojmenovanyEdit(QStringLiteral("eHledat"), tr("Hledat (název / číslo)"));
+  auto* lHledat = new QLabel(tr("&Hledat:"));
   lHledat->setBuddy(eHledat);
   eNazvoslovi = new QComboBox;
   eNazvoslovi->setObjectName(QStringLiteral("eNazvoslovi"));
-  eNazvoslovi->addItems({QStringLiteral("vědecké"), QStringLiteral("národní")});
+  eNazvoslovi->addItems({tr("vědecké"), tr("národní")});
 
-  eZobrDreviny = PojmenovanyBox(QStringLiteral("eZobrDreviny"), QStringLiteral("Dřeviny"));
-  eZobrTrvalky = PojmenovanyBox(QStringLiteral("eZobrTrvalky"), QStringLiteral("Trvalky"));
-  eFiltrovatDr = PojmenovanyBox(QStringLiteral("eFiltrovatDr"), QStringLiteral("Filtr"));
-  eFiltrovatTr = PojmenovanyBox(QStringLiteral("eFiltrovatTr"), QStringLiteral("Filtr"));
-  eFiltrVlastni = PojmenovanyBox(QStringLiteral("eFiltrVlastni"), QStringLiteral("Vlastní r."));
-  eFiltrPuvodni = PojmenovanyBox(QStringLiteral("eFiltrPuvodni"), QStringLiteral("Původní r."));
-  ePoznamky = PojmenovanyBox(QStringLiteral("ePoznamky"), QStringLiteral("Poznámky"));
+  eZobrDreviny = PojmenovanyBox(QStringLiteral("eZobrDreviny"), tr("Dřeviny"));
+  eZobrTrvalky = PojmenovanyBox(QStringLiteral("eZobrTrvalky"), tr("Trvalky"));
+  eFiltrovatDr = PojmenovanyBox(QStringLiteral("eFiltrovatDr"), tr("Filtr"));
+  eFiltrovatTr = PojmenovanyBox(QStringLiteral("eFiltrovatTr"), tr("Filtr"));
+  eFiltrVlastni = PojmenovanyBox(QStringLiteral("eFiltrVlastni"), tr("Vlastní r."));
+  eFiltrPuvodni = PojmenovanyBox(QStringLiteral("eFiltrPuvodni"), tr("Původní r."));
+  ePoznamky = PojmenovanyBox(QStringLiteral("ePoznamky"), tr("Poznámky"));
   for (QCheckBox* b : {eZobrDreviny, eZobrTrvalky, eFiltrVlastni, eFiltrPuvodni}) b->setChecked(true);
   eFiltrovatDr->setEnabled(false);
   eFiltrovatTr->setEnabled(false);
   ePoznamky->setChecked(Konfigurace().DatabankaStdSPoznamkami);
-  eFoto = PojmenovanyBox(QStringLiteral("eFoto"), QStringLiteral("&Fotografie"));
+  eFoto = PojmenovanyBox(QStringLiteral("eFoto"), tr("&Fotografie"));
   eFoto->setChecked(Konfigurace().DatabankaStdSFotkami);
 
-  aFiltrDreviny = VytvorAkci(this, "aFiltrDreviny", QStringLiteral("Nastavit..."));
-  aFiltrTrvalky = VytvorAkci(this, "aFiltrTrvalky", QStringLiteral("Nastavit..."));
-  aUpravit = VytvorAkci(this, "aUpravit", QStringLiteral("&Upravit..."));
-  aPridat = VytvorAkci(this, "aPridat", QStringLiteral("Přidat..."));
-  aInformace = VytvorAkci(this, "aInformace", QStringLiteral("&Informace"));
-  aObrazky = VytvorAkci(this, "aObrazky", QStringLiteral("O&brázky"));
-  aOk = VytvorAkci(this, "aOk", QStringLiteral("&OK"));
-  aZavrit = VytvorAkci(this, "aZavrit", QStringLiteral("&Zavřít"));
+  aFiltrDreviny = VytvorAkci(this, "aFiltrDreviny", tr("Nastavit..."));
+  aFiltrTrvalky = VytvorAkci(this, "aFiltrTrvalky", tr("Nastavit..."));
+  aUpravit = VytvorAkci(this, "aUpravit", tr("&Upravit..."));
+  aPridat = VytvorAkci(this, "aPridat", tr("Přidat..."));
+  aInformace = VytvorAkci(this, "aInformace", tr("&Informace"));
+  aObrazky = VytvorAkci(this, "aObrazky", tr("O&brázky"));
+  aOk = VytvorAkci(this, "aOk", tr("&OK"));
+  aZavrit = VytvorAkci(this, "aZavrit", tr("&Zavřít"));
   connect(aFiltrDreviny, &QAction::triggered, this, SHlasenimChyb([this] { aFiltrExecute(false); }));
   connect(aFiltrTrvalky, &QAction::triggered, this, SHlasenimChyb([this] { aFiltrExecute(true); }));
   connect(aInformace, &QAction::triggered, this, SHlasenimChyb([this] { aInformaceExecute(); }));
@@ -108,7 +108,7 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParen
   connect(aUpravit, &QAction::triggered, this, SHlasenimChyb([this] { aUpravitExecute(); }));
   connect(aPridat, &QAction::triggered, this, SHlasenimChyb([this] { aPridatExecute(); }));
 
-  auto* polozky = new QGroupBox(QStringLiteral("Položky:"));
+  auto* polozky = new QGroupBox(tr("Položky:"));
   auto* gp = new QGridLayout(polozky);
   gp->addWidget(ObrazekDruhu("ImgDrevina", ikDrevina), 0, 0);
   gp->addWidget(eZobrDreviny, 0, 1);
@@ -142,8 +142,8 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParen
   auto* oddelovac = new QAction(this);
   oddelovac->setSeparator(true);
   // Two entries of the menu are offered by this version only as disabled ones.
-  auto* kopirovatRostliny = new QAction(QStringLiteral("Kopírovat rostliny do schránky"), this);
-  auto* importNazvu = new QAction(QStringLiteral("Import českých (národních) názvů"), this);
+  auto* kopirovatRostliny = new QAction(tr("Kopírovat rostliny do schránky"), this);
+  auto* importNazvu = new QAction(tr("Import českých (národních) názvů"), this);
   kopirovatRostliny->setObjectName(QStringLiteral("aKopirovatRostliny"));
   importNazvu->setObjectName(QStringLiteral("aImportNazvu"));
   kopirovatRostliny->setEnabled(false);
@@ -425,8 +425,8 @@ void TDbfDrevinyForm::aInformaceExecute() {
   if (r < 0) return;
   const tDrevina* d = Dreviny->RStrom_P(r);
   if (!d) return;
-  ZobrazZpravu(Format(QStringLiteral("Zadal uživatel č. %d\ndne %s\n\nZměnil uživatel č. %d\ndne %s\n\n"
-                                     "Interní číslo: %d"),
+  ZobrazZpravu(Format(tr("Zadal uživatel č. %d\ndne %s\n\nZměnil uživatel č. %d\ndne %s\n\n"
+                         "Interní číslo: %d"),
                       {d->Zadal & 0x7FFF, DatumNaText(d->ZadalDne), d->Zmenil & 0x7FFF, DatumNaText(d->ZmenilDne),
                        static_cast<Integer>(d->Cislo)}));
 }
@@ -458,8 +458,8 @@ void TDbfDrevinyForm::aUpravitExecute() {
 void TDbfDrevinyForm::aPridatExecute() {
   if (!aPridat->isEnabled() || !Dreviny) return;
   if (Dreviny->PocetPolozekCelkem() >= MaxDrevin) {
-    ZobrazZpravu(Format(QStringLiteral("Databanka rostlin již obsahuje %d položek a v této verzi programu není možné "
-                                       "žádné další položky přidat."),
+    ZobrazZpravu(Format(tr("Databanka rostlin již obsahuje %d položek a v této verzi programu není možné "
+                           "žádné další položky přidat."),
                         {Dreviny->PocetPolozekCelkem()}));
     throw EAbort();
   }

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include <QCoreApplication>
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -25,6 +27,7 @@ class tDrevinyMrizkaModel;
 class tProjekt;
 
 class TDbfDrevinyForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TDbfDrevinyForm)
 public:
   explicit TDbfDrevinyForm(QWidget* aParent = nullptr);
   ~TDbfDrevinyForm() override;

@@ -180,16 +180,15 @@ QVariant tDrevinyMrizkaModel::headerData(int aSekce, Qt::Orientation aOrientace,
   }
   if (aRole != Qt::DisplayRole) return {};
   const bool ces = Dreviny && Dreviny->RaditCes();
-  const QString narodni =
-      Dreviny && Dreviny->Jazyk() == 1 ? QStringLiteral("Slovenský název") : QStringLiteral("Český název");
+  const QString narodni = Dreviny && Dreviny->Jazyk() == 1 ? tr("Slovenský název") : tr("Český název");
   switch (aSekce) {
-    case sdZaznam: return QStringLiteral("Záznam");
-    case sdNazev1: return ces ? narodni : QStringLiteral("Vědecký název");
-    case sdNazev2: return ces ? QStringLiteral("Vědecký název") : narodni;
-    case sdPoznamky: return QStringLiteral("Poznámky");
-    case sdSirka: return QStringLiteral("Šířka");
-    case sdVyska: return QStringLiteral("Výška");
-    case sdTyp: return QStringLiteral("Typ");
+    case sdZaznam: return tr("Záznam");
+    case sdNazev1: return ces ? narodni : tr("Vědecký název");
+    case sdNazev2: return ces ? tr("Vědecký název") : narodni;
+    case sdPoznamky: return tr("Poznámky");
+    case sdSirka: return tr("Šířka");
+    case sdVyska: return tr("Výška");
+    case sdTyp: return tr("Typ");
     default: return {};
   }
 }

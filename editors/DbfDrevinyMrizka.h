@@ -6,6 +6,7 @@
 #include "core/Typy.h"
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QPixmap>
 #include <QStyledItemDelegate>
 #include <array>
@@ -27,6 +28,7 @@ QString TextBunkyDatabanky(const tDrevina& aDrevina, int aSloupec, bool aRaditCe
 std::array<int, 4> IkonyPoznamekDatabanky(const tDrevina& aDrevina);
 
 class tDrevinyMrizkaModel : public QAbstractTableModel {
+  Q_DECLARE_TR_FUNCTIONS(tDrevinyMrizkaModel)
 public:
   using QAbstractTableModel::QAbstractTableModel;
 

@@ -57,39 +57,32 @@ QString TextPoznamky(const QPlainTextEdit& aMemo) {
 
 TDreviny1Form::TDreviny1Form(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("Dreviny1Form"));
-  setWindowTitle(QStringLiteral("Vlastnosti rostliny"));
+  setWindowTitle(tr("Vlastnosti rostliny"));
   dLat = PojmenovanyEdit(QStringLiteral("dLat"));
   dCes = PojmenovanyEdit(QStringLiteral("dCes"));
   dAutor = PojmenovanyEdit(QStringLiteral("dAutor"));
   auto* hlavicka = new QGridLayout;
-  hlavicka->addWidget(new QLabel(QStringLiteral("Vědecký název:")), 0, 0);
+  hlavicka->addWidget(new QLabel(tr("Vědecký název:")), 0, 0);
   hlavicka->addWidget(dLat, 0, 1);
-  hlavicka->addWidget(new QLabel(QStringLiteral("Autor:")), 0, 2);
+  hlavicka->addWidget(new QLabel(tr("Autor:")), 0, 2);
   hlavicka->addWidget(dAutor, 0, 3);
-  hlavicka->addWidget(new QLabel(QStringLiteral("Národní název:")), 1, 0);
+  hlavicka->addWidget(new QLabel(tr("Národní název:")), 1, 0);
   hlavicka->addWidget(dCes, 1, 1);
   hlavicka->setColumnStretch(1, 1);
 
-  aPosunNahoru = VytvorAkci(this, "aPosunNahoru", QStringLiteral("&Předchozí rostlina"),
-                            QStringLiteral("Zobrazit předchozí rostlinu"));
-  aPosunDolu = VytvorAkci(this, "aPosunDolu", QStringLiteral("&Následující rostlina"),
-                          QStringLiteral("Zobrazit následující rostlinu"));
-  aVratitZmeny = VytvorAkci(this, "aVratitZmeny", QStringLiteral("Vrátit změny"),
-                            QStringLiteral("Vzít zpět provedené změny"));
-  aStaraKresbaVybrat = VytvorAkci(this, "aStaraKresbaVybrat", QStringLiteral("Vybrat jinou kresbu..."));
-  aStaraKresbaVelkeOkno =
-      VytvorAkci(this, "aStaraKresbaVelkeOkno", QStringLiteral("Zobrazit &kresbu rostliny ve větším okně"));
-  aStaraKresbaOdstranit = VytvorAkci(this, "aStaraKresbaOdstranit", QStringLiteral("&Odstranit kresbu"));
-  aModel3D = VytvorAkci(this, "aModel3D", QStringLiteral("3D model"),
-                        QStringLiteral("Upravit či vytvořit 3D model rostliny"));
-  aModel3DOdstranit =
-      VytvorAkci(this, "aModel3DOdstranit", QStringLiteral("Odstranit 3D model"),
-                 QStringLiteral("Odstranit 3D model (je možné použít jen u vlastních 3D modelů)"));
-  aNovaKresbaVybrat = VytvorAkci(this, "aNovaKresbaVybrat", QStringLiteral("Vybrat jinou kresbu..."));
-  aNovaKresbaOdstranit = VytvorAkci(this, "aNovaKresbaOdstranit", QStringLiteral("&Odstranit kresbu"));
-  aTrvalkyVybratVzhled = VytvorAkci(this, "aTrvalkyVybratVzhled", QStringLiteral("Vybrat vlastní vzhled pro 3D"));
-  aTrvalkyOdstranitVzhled =
-      VytvorAkci(this, "aTrvalkyOdstranitVzhled", QStringLiteral("Odstranit vlastní vzhled pro 3D"));
+  aPosunNahoru = VytvorAkci(this, "aPosunNahoru", tr("&Předchozí rostlina"), tr("Zobrazit předchozí rostlinu"));
+  aPosunDolu = VytvorAkci(this, "aPosunDolu", tr("&Následující rostlina"), tr("Zobrazit následující rostlinu"));
+  aVratitZmeny = VytvorAkci(this, "aVratitZmeny", tr("Vrátit změny"), tr("Vzít zpět provedené změny"));
+  aStaraKresbaVybrat = VytvorAkci(this, "aStaraKresbaVybrat", tr("Vybrat jinou kresbu..."));
+  aStaraKresbaVelkeOkno = VytvorAkci(this, "aStaraKresbaVelkeOkno", tr("Zobrazit &kresbu rostliny ve větším okně"));
+  aStaraKresbaOdstranit = VytvorAkci(this, "aStaraKresbaOdstranit", tr("&Odstranit kresbu"));
+  aModel3D = VytvorAkci(this, "aModel3D", tr("3D model"), tr("Upravit či vytvořit 3D model rostliny"));
+  aModel3DOdstranit = VytvorAkci(this, "aModel3DOdstranit", tr("Odstranit 3D model"),
+                                 tr("Odstranit 3D model (je možné použít jen u vlastních 3D modelů)"));
+  aNovaKresbaVybrat = VytvorAkci(this, "aNovaKresbaVybrat", tr("Vybrat jinou kresbu..."));
+  aNovaKresbaOdstranit = VytvorAkci(this, "aNovaKresbaOdstranit", tr("&Odstranit kresbu"));
+  aTrvalkyVybratVzhled = VytvorAkci(this, "aTrvalkyVybratVzhled", tr("Vybrat vlastní vzhled pro 3D"));
+  aTrvalkyOdstranitVzhled = VytvorAkci(this, "aTrvalkyOdstranitVzhled", tr("Odstranit vlastní vzhled pro 3D"));
   connect(aPosunNahoru, &QAction::triggered, this, SHlasenimChyb([this] { ZavriAPosun(-1); }));
   connect(aPosunDolu, &QAction::triggered, this, SHlasenimChyb([this] { ZavriAPosun(1); }));
   connect(aVratitZmeny, &QAction::triggered, this, SHlasenimChyb([this] { aVratitZmenyExecute(); }));
@@ -104,20 +97,20 @@ TDreviny1Form::TDreviny1Form(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   StrankaOkruhu = std::make_unique<tStrankaOkruhu>();
   Pages = new QTabWidget;
   Pages->setObjectName(QStringLiteral("Pages"));
-  Pages->addTab(pgZakladni = VytvorZakladni(), QStringLiteral("Základní vlastnosti"));
+  Pages->addTab(pgZakladni = VytvorZakladni(), tr("Základní vlastnosti"));
   // The tallest pages scroll on their own, so that every page, the own photos' buttons
   // too, shows whole on a laptop's screen.
-  Pages->addTab(PosuvnaStranka(pgStanoviste = VytvorStanoviste()), QStringLiteral("Stanovištní nároky"));
-  Pages->addTab(StrankaVlastnosti->Stranka, QStringLiteral("Vlastnosti"));
-  Pages->addTab(StrankaPouziti->Stranka, QStringLiteral("Použití"));
-  Pages->addTab(pgTrvZakladni = VytvorTrvZakladni(), QStringLiteral("Základní vlastnosti"));
-  Pages->addTab(PosuvnaStranka(StrankaOkruhu->Stranka), QStringLiteral("Stanovištní okruhy"));
-  Pages->addTab(pgTrvVzhled = VytvorTrvVzhled(), QStringLiteral("Vzhled ve 3D"));
-  Pages->addTab(pgPoznamky = VytvorPoznamky(), QStringLiteral("Vlastní poznámky"));
+  Pages->addTab(PosuvnaStranka(pgStanoviste = VytvorStanoviste()), tr("Stanovištní nároky"));
+  Pages->addTab(StrankaVlastnosti->Stranka, tr("Vlastnosti"));
+  Pages->addTab(StrankaPouziti->Stranka, tr("Použití"));
+  Pages->addTab(pgTrvZakladni = VytvorTrvZakladni(), tr("Základní vlastnosti"));
+  Pages->addTab(PosuvnaStranka(StrankaOkruhu->Stranka), tr("Stanovištní okruhy"));
+  Pages->addTab(pgTrvVzhled = VytvorTrvVzhled(), tr("Vzhled ve 3D"));
+  Pages->addTab(pgPoznamky = VytvorPoznamky(), tr("Vlastní poznámky"));
   // Own photos go to their collection at once, whatever OK or Storno of the editor.
   frVlastniFotka = new TfrVlastniFotkaFrame;
   frVlastniFotka->setObjectName(QStringLiteral("pgFotografie"));
-  Pages->addTab(frVlastniFotka, QStringLiteral("Vlastní fotografie"));
+  Pages->addTab(frVlastniFotka, tr("Vlastní fotografie"));
   LastPageDr = pgZakladni;
   LastPageTr = pgTrvZakladni;
   PripojKresby();
@@ -130,7 +123,7 @@ TDreviny1Form::TDreviny1Form(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   dole->insertWidget(0, TlacitkoAkce(aPosunNahoru, pDolni));
   dole->insertWidget(1, TlacitkoAkce(aPosunDolu, pDolni));
   dole->insertWidget(2, TlacitkoAkce(aVratitZmeny, pDolni));
-  btnOk->setText(QStringLiteral("&OK"));
+  btnOk->setText(tr("&OK"));
   resize(760, 620);
 }
 
@@ -139,8 +132,9 @@ TDreviny1Form::~TDreviny1Form() = default;
 QWidget* TDreviny1Form::VytvorPoznamky() {
   auto* s = new QWidget;
   s->setObjectName(QStringLiteral("pgPoznamky"));
-  auto* text = new QLabel(QStringLiteral("Zde můžete zapsat vlastní poznámky k rostlině. Tyto poznámky mohou být "
-                                         "později tištěny spolu se seznamem rostlin."));
+  auto* text =
+      new QLabel(tr("Zde můžete zapsat vlastní poznámky k rostlině. Tyto poznámky mohou být "
+                    "později tištěny spolu se seznamem rostlin."));
   text->setWordWrap(true);
   ePopis = new QPlainTextEdit;
   ePopis->setObjectName(QStringLiteral("ePopis"));
@@ -165,7 +159,7 @@ void TDreviny1Form::Nastav(tDrevina& ad, Integer aPoradiVDatabance, Integer aPol
   JeDrevina = w.JeDrevina();
   frVlastniFotka->NASTAV(static_cast<Byte>(DejZakladniTyp(w)), static_cast<SmallInt>(w.Cislo & 0x7FFF),
                          static_cast<SmallInt>(w.Zadal & 0x7FFF), w.DejNazevVedecky(), w.DejNazevCesky());
-  setWindowTitle(NastavTextVZavorce(windowTitle(), JeDrevina ? QStringLiteral("dřevina") : QStringLiteral("trvalka/tráva")));
+  setWindowTitle(NastavTextVZavorce(windowTitle(), JeDrevina ? tr("dřevina") : tr("trvalka/tráva")));
   for (int i = 0; i < 4; ++i) Pages->setTabVisible(i, JeDrevina);
   for (int i = 4; i < 7; ++i) Pages->setTabVisible(i, !JeDrevina);
   Pages->setCurrentWidget(JeDrevina ? LastPageDr : LastPageTr);
@@ -249,7 +243,7 @@ void TDreviny1Form::UlozZmeny() {
       // A record the databank cannot find by name is no use: the name is asked for.
       if (t.DejNazevVedecky().trimmed().isEmpty()) {
         NastavFokusBezChyby(dLat);
-        throw Exception(QStringLiteral("Zadejte vědecký název rostliny."));
+        throw Exception(tr("Zadejte vědecký název rostliny."));
       }
       *d = t;
       Dreviny->WStrom(PoradiVDatabance, t);
@@ -307,7 +301,7 @@ void TDreviny1Form::aStornoExecute() {
     zmeny = JsouZmeny();
   } catch (const Exception&) {
   }
-  if (zmeny && OtazkaAnoNe(QStringLiteral("Opravdu chcete zrušit provedené změny?")) != 1) return;
+  if (zmeny && OtazkaAnoNe(tr("Opravdu chcete zrušit provedené změny?")) != 1) return;
   NastavModalResult(mrCancel);
 }
 
@@ -321,7 +315,7 @@ void TDreviny1Form::done(int aVysledek) {
 }
 
 void TDreviny1Form::aVratitZmenyExecute() {
-  if (OtazkaAnoNe(QStringLiteral("Opravdu chcete vrátit všechny původní hodnoty?")) != 1) return;
+  if (OtazkaAnoNe(tr("Opravdu chcete vrátit všechny původní hodnoty?")) != 1) return;
   w = kopie;
   ZobrazDrevinu(w);
   PrekresliObrazky();
@@ -331,7 +325,7 @@ void TDreviny1Form::aVratitZmenyExecute() {
 void TDreviny1Form::aModel3DExecute() {
   if (!d) return;
   if (JsouZmeny()) {
-    if (OtazkaAnoNe(QStringLiteral("Než budete pokračovat, musí být uloženy právě provedené změny. Mohu změny uložit?")) != 1)
+    if (OtazkaAnoNe(tr("Než budete pokračovat, musí být uloženy právě provedené změny. Mohu změny uložit?")) != 1)
       return;
     UlozZmeny();
   }
@@ -343,7 +337,7 @@ void TDreviny1Form::aModel3DExecute() {
 void TDreviny1Form::aModel3DOdstranitExecute() {
   const QString soubor = DejSouborVlastnihoModelu();
   if (!QFile::exists(soubor)) return;
-  if (OtazkaAnoNe(QStringLiteral("Opravdu chcete odstranit vlastní 3D model?")) != 1) return;
+  if (OtazkaAnoNe(tr("Opravdu chcete odstranit vlastní 3D model?")) != 1) return;
   QFile::remove(soubor);
   DefiniceModeluStromu().OdstranPolozku(d->Zadal, d->Cislo, nullptr);
   NastavAkce();

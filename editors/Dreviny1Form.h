@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+#include <QCoreApplication>
+
 class TfrVlastniFotkaFrame;
 class TNoveKresbyVyberForm;
 class QAction;
@@ -45,6 +47,7 @@ tMixTrvalky MixBarevTrvalky(Byte aOlisteni, const std::array<Byte, 5>& aBarvy, b
                             Integer aIntenzita, Byte aAktTrvBarva);
 
 class TDreviny1Form : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TDreviny1Form)
 public:
   explicit TDreviny1Form(QWidget* aParent = nullptr);
   ~TDreviny1Form() override;

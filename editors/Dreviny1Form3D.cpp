@@ -54,10 +54,9 @@ private:
 QWidget* TDreviny1Form::VytvorTrvVzhled() {
   auto* s = new QWidget;
   s->setObjectName(QStringLiteral("pgTrvVzhled"));
-  const QString napovedy[4] = {QStringLiteral("Olistění"), QStringLiteral("Olistění, květní stonek, poupě"),
-                               QStringLiteral("Olistění, květní stonek, květ"),
-                               QStringLiteral("Olistění, květní stonek, plod")};
-  auto* skupina = new QGroupBox(QStringLiteral("Kresba použitá pro 3D zobrazení:"));
+  const QString napovedy[4] = {tr("Olistění"), tr("Olistění, květní stonek, poupě"),
+                               tr("Olistění, květní stonek, květ"), tr("Olistění, květní stonek, plod")};
+  auto* skupina = new QGroupBox(tr("Kresba použitá pro 3D zobrazení:"));
   auto* obrazky = new QHBoxLayout;
   for (Integer k = 1; k <= 4; ++k) {
     auto* p = new tKresliciPanel(nullptr);
@@ -153,7 +152,7 @@ void TDreviny1Form::aTrvalkyVybratVzhledExecute() {
 
 void TDreviny1Form::aTrvalkyOdstranitVzhledExecute() {
   if (w.TrvKresba.IdKresby == 0) return;
-  if (OtazkaAnoNe(QStringLiteral("Opravdu chcete odstranit přiřazený vzhled pro 3D?")) != 1) return;
+  if (OtazkaAnoNe(tr("Opravdu chcete odstranit přiřazený vzhled pro 3D?")) != 1) return;
   w.TrvKresba.IdKresby = 0;
   NastavAkce();
   PrekresliTrvalky();

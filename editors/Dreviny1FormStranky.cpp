@@ -26,8 +26,8 @@
 
 namespace {
 
-QRadioButton* VolbaEditoru(const char* aJmeno, const char* aText) {
-  return Pojmenovany<QRadioButton>(aJmeno, QString::fromUtf8(aText));
+QRadioButton* VolbaEditoru(const char* aJmeno, const QString& aText) {
+  return Pojmenovany<QRadioButton>(aJmeno, aText);
 }
 
 QLineEdit* EditEditoru(const char* aJmeno) { return PojmenovanyEdit(QString::fromLatin1(aJmeno)); }
@@ -46,7 +46,8 @@ QWidget* SkupinaVoleb(const QString& aNadpis, std::initializer_list<QRadioButton
 }
 
 QWidget* OdDo(QWidget* aOd, QWidget* aDo) {
-  return RadekPrvku({new QLabel(QStringLiteral("od")), aOd, new QLabel(QStringLiteral("do")), aDo});
+  return RadekPrvku({new QLabel(QCoreApplication::translate("TDreviny1Form", "od")), aOd,
+                     new QLabel(QCoreApplication::translate("TDreviny1Form", "do")), aDo});
 }
 
 tKresliciPanel* PanelEditoru(const char* aJmeno, const QString& aNapoveda, int aSirka, int aVyska) {
@@ -72,36 +73,36 @@ void ZobrazCeleEditoru(QLineEdit* aEdit, SmallInt aHodnota) { aEdit->setText(Int
 QWidget* TDreviny1Form::VytvorZakladni() {
   auto* s = new QWidget;
   s->setObjectName(QStringLiteral("pgZakladni"));
-  zJehlic = VolbaEditoru("zJehlic", "&Jehličnan");
-  zList = VolbaEditoru("zList", "&Listnáč");
-  zJina = VolbaEditoru("zJina", "Jiná rostlina");
-  zJina->setToolTip(QStringLiteral("Tuto volbu použijte, pokud do databanky dřevin provizorně přidáváte např. trvalky"));
-  zStalez = PojmenovanyBox(QStringLiteral("zStalez"), QStringLiteral("S&tálezelená r."));
+  zJehlic = VolbaEditoru("zJehlic", tr("&Jehličnan"));
+  zList = VolbaEditoru("zList", tr("&Listnáč"));
+  zJina = VolbaEditoru("zJina", tr("Jiná rostlina"));
+  zJina->setToolTip(tr("Tuto volbu použijte, pokud do databanky dřevin provizorně přidáváte např. trvalky"));
+  zStalez = PojmenovanyBox(QStringLiteral("zStalez"), tr("S&tálezelená r."));
   zStalez->setTristate(true);
-  zStrom = VolbaEditoru("zStrom", "Strom");
-  zKer = VolbaEditoru("zKer", "Keř");
-  zPop = VolbaEditoru("zPop", "Popínavá");
+  zStrom = VolbaEditoru("zStrom", tr("Strom"));
+  zKer = VolbaEditoru("zKer", tr("Keř"));
+  zPop = VolbaEditoru("zPop", tr("Popínavá"));
   zVyska = EditEditoru("zVyska");
   zSirka = EditEditoru("zSirka");
   zVek = EditEditoru("zVek");
   zMalyDo = EditEditoru("zMalyDo");
   zKveteOd = EditEditoru("zKveteOd");
   zPuvod = EditEditoru("zPuvod");
-  zSortiment = {VolbaEditoru("zSortiment0", "základní"), VolbaEditoru("zSortiment1", "běžný"),
-                VolbaEditoru("zSortiment2", "vzácný")};
+  zSortiment = {VolbaEditoru("zSortiment0", tr("základní")), VolbaEditoru("zSortiment1", tr("běžný")),
+                VolbaEditoru("zSortiment2", tr("vzácný"))};
   zRost = SeznamHodnot("zRost", PolozkyDreviny::Rostlina());
   zKvety = SeznamHodnot("zKvety", PolozkyDreviny::VuneKvetu());
   zAtrList = SeznamHodnot("zAtrList", PolozkyDreviny::Atraktivita());
   zAtrKvet = SeznamHodnot("zAtrKvet", PolozkyDreviny::Atraktivita());
   zAtrPlod = SeznamHodnot("zAtrPlod", PolozkyDreviny::Atraktivita());
   zKura = SwatchEditoru("zKura", {});
-  pxKoruna0 = PanelEditoru("pxKoruna0", QStringLiteral("Tvar koruny v mládí"), 70, 90);
-  pxKoruna1 = PanelEditoru("pxKoruna1", QStringLiteral("Tvar koruny v dospělosti"), 70, 90);
-  pxRust = PanelEditoru("pxRust", QStringLiteral("Růstová křivka"), 150, 90);
-  pxTvar = PanelEditoru("pxTvar", QStringLiteral("Stará kresba"), 110, 110);
+  pxKoruna0 = PanelEditoru("pxKoruna0", tr("Tvar koruny v mládí"), 70, 90);
+  pxKoruna1 = PanelEditoru("pxKoruna1", tr("Tvar koruny v dospělosti"), 70, 90);
+  pxRust = PanelEditoru("pxRust", tr("Růstová křivka"), 150, 90);
+  pxTvar = PanelEditoru("pxTvar", tr("Stará kresba"), 110, 110);
   imgNovaKresba = new QLabel;
   imgNovaKresba->setObjectName(QStringLiteral("imgNovaKresba"));
-  imgNovaKresba->setToolTip(QStringLiteral("Nová kresba"));
+  imgNovaKresba->setToolTip(tr("Nová kresba"));
   imgNovaKresba->setFixedSize(110, 110);
   pxMesice = PanelEditoru("pxMesice", {}, 12 * 18, 16);
   pxList = PanelEditoru("pxList", {}, 12 * 18, 16);
@@ -109,26 +110,26 @@ QWidget* TDreviny1Form::VytvorZakladni() {
   pxPlod = PanelEditoru("pxPlod", {}, 12 * 18, 16);
 
   auto* f = new QFormLayout;
-  f->addRow(QStringLiteral("Výška [m]:"), zVyska);
-  f->addRow(QStringLiteral("Šířka [m]:"), zSirka);
-  f->addRow(QStringLiteral("Věk [r]:"), zVek);
-  f->addRow(QStringLiteral("Do:"), zMalyDo);
-  f->addRow(QStringLiteral("Kvete od roku:"), zKveteOd);
-  f->addRow(QStringLiteral("Původ:"), zPuvod);
-  f->addRow(QStringLiteral("Rostlina:"), zRost);
-  f->addRow(QStringLiteral("Kůra:"), zKura);
-  f->addRow(QStringLiteral("Květy:"), zKvety);
-  f->addRow(QStringLiteral("Atraktivita:"), RadekPrvku({zAtrList, zAtrKvet, zAtrPlod}));
+  f->addRow(tr("Výška [m]:"), zVyska);
+  f->addRow(tr("Šířka [m]:"), zSirka);
+  f->addRow(tr("Věk [r]:"), zVek);
+  f->addRow(tr("Do:"), zMalyDo);
+  f->addRow(tr("Kvete od roku:"), zKveteOd);
+  f->addRow(tr("Původ:"), zPuvod);
+  f->addRow(tr("Rostlina:"), zRost);
+  f->addRow(tr("Kůra:"), zKura);
+  f->addRow(tr("Květy:"), zKvety);
+  f->addRow(tr("Atraktivita:"), RadekPrvku({zAtrList, zAtrKvet, zAtrPlod}));
   auto* barvy = new QFormLayout;
   barvy->addRow(QString(), pxMesice);
-  barvy->addRow(QStringLiteral("Olistění:"), pxList);
-  barvy->addRow(QStringLiteral("Květy:"), pxKvet);
-  barvy->addRow(QStringLiteral("Plody:"), pxPlod);
+  barvy->addRow(tr("Olistění:"), pxList);
+  barvy->addRow(tr("Květy:"), pxKvet);
+  barvy->addRow(tr("Plody:"), pxPlod);
   auto* g = new QGridLayout(s);
   g->addWidget(SkupinaVoleb(QString(), {zJehlic, zList, zJina}), 0, 0);
   g->addWidget(zStalez, 0, 1);
   g->addWidget(SkupinaVoleb(QString(), {zStrom, zKer, zPop}), 1, 0);
-  g->addWidget(SkupinaVoleb(QStringLiteral("Sortiment:"), {zSortiment[0], zSortiment[1], zSortiment[2]}), 1, 1);
+  g->addWidget(SkupinaVoleb(tr("Sortiment:"), {zSortiment[0], zSortiment[1], zSortiment[2]}), 1, 1);
   g->addLayout(f, 2, 0);
   g->addWidget(SloupecPrvku({RadekPrvku({pxKoruna0, pxKoruna1, pxRust}), RadekPrvku({pxTvar, imgNovaKresba}),
                              RadekPrvku({TlacitkoAkce(aModel3D, s), TlacitkoAkce(aModel3DOdstranit, s)})}),
@@ -153,10 +154,10 @@ QWidget* TDreviny1Form::VytvorStanoviste() {
   Stanoviste = std::make_unique<tStrankaStanoviste>();
   auto* klima = new QWidget;
   auto* f = new QFormLayout(klima);
-  f->addRow(QStringLiteral("Nadmořská výška:"), OdDo(nNadmOd, nNadmDo));
-  f->addRow(QStringLiteral("Prům. roční teplota:"), OdDo(nTeplOd, nTeplDo));
-  f->addRow(QStringLiteral("Minimální teplota:"), nMinTepl);
-  f->addRow(QStringLiteral("Prům. roční srážky:"), OdDo(nSrazOd, nSrazDo));
+  f->addRow(tr("Nadmořská výška:"), OdDo(nNadmOd, nNadmDo));
+  f->addRow(tr("Prům. roční teplota:"), OdDo(nTeplOd, nTeplDo));
+  f->addRow(tr("Minimální teplota:"), nMinTepl);
+  f->addRow(tr("Prům. roční srážky:"), OdDo(nSrazOd, nSrazDo));
   return Stanoviste->Sestav(klima, OdDo(nVegOd, nVegDo), OdDo(nPhOd, nPhDo));
 }
 
@@ -170,16 +171,16 @@ QWidget* TDreviny1Form::VytvorTrvZakladni() {
   eTrvKsMOd = EditEditoru("eTrvKsMOd");
   eTrvKsMDo = EditEditoru("eTrvKsMDo");
   eTrvPuvod = EditEditoru("eTrvPuvod");
-  eTrvBarvaOlisteni = SwatchEditoru("eTrvBarvaOlisteni", QStringLiteral("Barva olistění"));
+  eTrvBarvaOlisteni = SwatchEditoru("eTrvBarvaOlisteni", tr("Barva olistění"));
   for (size_t i = 0; i < eTrvBarva.size(); ++i) {
     const QByteArray jmeno = "eTrvBarva" + QByteArray::number(static_cast<int>(i));
-    eTrvBarva[i] = SwatchEditoru(jmeno.constData(), QStringLiteral("Barva %1").arg(i + 1));
+    eTrvBarva[i] = SwatchEditoru(jmeno.constData(), tr("Barva %1").arg(i + 1));
     eTrvBarva[i]->SmiBezBarvy = i > 0;
   }
-  eTrvKombinovatBarvy = PojmenovanyBox(
-      QStringLiteral("eTrvKombinovatBarvy"), QStringLiteral("Barvy kombinovat dohromady"),
-      QStringLiteral("Pokud volbu necháte vypnutou, budete před zadáním rostliny do projektu dotázáni, jakou barvu "
-                     "chcete použít"));
+  eTrvKombinovatBarvy =
+      PojmenovanyBox(QStringLiteral("eTrvKombinovatBarvy"), tr("Barvy kombinovat dohromady"),
+                     tr("Pokud volbu necháte vypnutou, budete před zadáním rostliny do projektu dotázáni, jakou barvu "
+                        "chcete použít"));
   eTrvKvetyIntenzita = new QSlider(Qt::Horizontal);
   eTrvKvetyIntenzita->setObjectName(QStringLiteral("eTrvKvetyIntenzita"));
   eTrvKvetyIntenzita->setRange(-40, 60);
@@ -202,20 +203,19 @@ QWidget* TDreviny1Form::VytvorTrvZakladni() {
   connect(eTrvKvetyIntenzita, &QSlider::valueChanged, pxVse, [this] { pxVse->update(); });
 
   auto* f = new QFormLayout;
-  f->addRow(QStringLiteral("Typ rostliny:"), eTrvTyp);
-  f->addRow(QStringLiteral("Olistění:"), RadekPrvku({eTrvStalezel, eTrvBarvaOlisteni}));
-  f->addRow(QStringLiteral("Výška od:"), RadekPrvku({eTrvVyskaOd, new QLabel(QStringLiteral("do:")), eTrvVyskaDo}));
-  f->addRow(QStringLiteral("Počet ks/m2 od:"), RadekPrvku({eTrvKsMOd, new QLabel(QStringLiteral("do:")), eTrvKsMDo}));
-  f->addRow(QStringLiteral("Původ:"), eTrvPuvod);
-  auto* kvety = new QGroupBox(QStringLiteral("Květy:"));
+  f->addRow(tr("Typ rostliny:"), eTrvTyp);
+  f->addRow(tr("Olistění:"), RadekPrvku({eTrvStalezel, eTrvBarvaOlisteni}));
+  f->addRow(tr("Výška od:"), RadekPrvku({eTrvVyskaOd, new QLabel(tr("do:")), eTrvVyskaDo}));
+  f->addRow(tr("Počet ks/m2 od:"), RadekPrvku({eTrvKsMOd, new QLabel(tr("do:")), eTrvKsMDo}));
+  f->addRow(tr("Původ:"), eTrvPuvod);
+  auto* kvety = new QGroupBox(tr("Květy:"));
   auto* fk = new QFormLayout(kvety);
-  fk->addRow(QStringLiteral("Barvy květů:"),
-             RadekPrvku({eTrvBarva[0], eTrvBarva[1], eTrvBarva[2], eTrvBarva[3], eTrvBarva[4]}));
+  fk->addRow(tr("Barvy květů:"), RadekPrvku({eTrvBarva[0], eTrvBarva[1], eTrvBarva[2], eTrvBarva[3], eTrvBarva[4]}));
   fk->addRow(QString(), eTrvKombinovatBarvy);
-  fk->addRow(QStringLiteral("Intenzita barev (použita pro 3D zobrazení):"),
-             RadekPrvku({new QLabel(QStringLiteral("nízká")), eTrvKvetyIntenzita, new QLabel(QStringLiteral("vysoká"))}));
-  fk->addRow(QStringLiteral("Náhled:"), pxVse);
-  auto* mesice = new QGroupBox(QStringLiteral("Kvete v měsících:"));
+  fk->addRow(tr("Intenzita barev (použita pro 3D zobrazení):"),
+             RadekPrvku({new QLabel(tr("nízká")), eTrvKvetyIntenzita, new QLabel(tr("vysoká"))}));
+  fk->addRow(tr("Náhled:"), pxVse);
+  auto* mesice = new QGroupBox(tr("Kvete v měsících:"));
   auto* lm = new QGridLayout(mesice);
   for (int m = 0; m < 12; ++m) lm->addWidget(eKvety[static_cast<size_t>(m)], m % 6, m / 6);
   auto* g = new QGridLayout(s);

@@ -34,13 +34,14 @@ QLineEdit* EditFiltru(const char* aJmeno, const QString& aNapoveda = {}) {
   return PojmenovanyEdit(QString::fromLatin1(aJmeno), aNapoveda);
 }
 
-QCheckBox* BoxFiltru(const char* aJmeno, const char* aText) {
-  return PojmenovanyBox(QString::fromLatin1(aJmeno), QString::fromUtf8(aText));
+QCheckBox* BoxFiltru(const char* aJmeno, const QString& aText) {
+  return PojmenovanyBox(QString::fromLatin1(aJmeno), aText);
 }
 
 QComboBox* AtraktivitaFiltru(const char* aJmeno) {
   QComboBox* c = SeznamHodnot(aJmeno, PolozkyDreviny::Atraktivita());
-  c->setToolTip(QStringLiteral("Vybrat rostliny, u nichž je atraktivita stejná nebo vyšší jako vámi zadaná"));
+  c->setToolTip(QCoreApplication::translate(
+      "TDrevinyFiltrForm", "Vybrat rostliny, u nichž je atraktivita stejná nebo vyšší jako vámi zadaná"));
   return c;
 }
 
@@ -73,48 +74,47 @@ void ZobrazSetinyFiltru(QLineEdit* aEdit, SmallInt aHodnota) { aEdit->setText(Fl
 
 TDrevinyFiltrForm::TDrevinyFiltrForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("DrevinyFiltrForm"));
-  setWindowTitle(QStringLiteral("Nastavení filtru v databance rostlin"));
+  setWindowTitle(tr("Nastavení filtru v databance rostlin"));
 
   dLat = EditFiltru("dLat");
   dCes = EditFiltru("dCes");
-  dNejiste = PojmenovanyBox(QStringLiteral("dNejiste"), QStringLiteral("Vybrat i nejisté"),
-                            QStringLiteral("Zapněte, pokud chcete, aby filtr propustil i rostliny, u nichž příslušné "
-                                           "kritérium není vyplněno"));
+  dNejiste = PojmenovanyBox(QStringLiteral("dNejiste"), tr("Vybrat i nejisté"),
+                            tr("Zapněte, pokud chcete, aby filtr propustil i rostliny, u nichž příslušné "
+                               "kritérium není vyplněno"));
   dToleranceBarev = new QSpinBox;
   dToleranceBarev->setObjectName(QStringLiteral("dToleranceBarev"));
   dToleranceBarev->setRange(-40, 160);
-  dToleranceBarev->setToolTip(QStringLiteral(
-      "Nastavte toleranci barev pro porovnávání barvy olistění, květů, plodů a kůry. Čím větší tolerance, tím větší "
-      "bude vůle při porovnávání barevných odstínů (filtr propustí větší množství dřevin, a to i ty, jejichž barva "
-      "se méně podobá vybraným barvám)"));
+  dToleranceBarev->setToolTip(
+      tr("Nastavte toleranci barev pro porovnávání barvy olistění, květů, plodů a kůry. Čím větší tolerance, tím větší "
+         "bude vůle při porovnávání barevných odstínů (filtr propustí větší množství dřevin, a to i ty, jejichž barva "
+         "se méně podobá vybraným barvám)"));
   auto* nahore = new QFormLayout;
-  nahore->addRow(QStringLiteral("Vědecký název musí obsahovat slova:"), dLat);
-  nahore->addRow(QStringLiteral("Národní název musí obsahovat slova:"), dCes);
-  nahore->addRow(QString(), RadekPrvku({dNejiste, new QLabel(QStringLiteral("Tolerance barev:")), dToleranceBarev}));
+  nahore->addRow(tr("Vědecký název musí obsahovat slova:"), dLat);
+  nahore->addRow(tr("Národní název musí obsahovat slova:"), dCes);
+  nahore->addRow(QString(), RadekPrvku({dNejiste, new QLabel(tr("Tolerance barev:")), dToleranceBarev}));
 
-  StrankaVlastnosti = std::make_unique<tStrankaVlastnosti>(QStringLiteral(
-      "U barevně odlišených polí jsou vybrány všechny dřeviny, které mají vlastnost stejnou nebo lepší, než "
-      "požadujete. Např. požadujete-li střední odolnost k zasolení a dřevina má odolnost vysokou, bude také "
-      "vybrána."));
+  StrankaVlastnosti = std::make_unique<tStrankaVlastnosti>(
+      tr("U barevně odlišených polí jsou vybrány všechny dřeviny, které mají vlastnost stejnou nebo lepší, než "
+         "požadujete. Např. požadujete-li střední odolnost k zasolení a dřevina má odolnost vysokou, bude také "
+         "vybrána."));
   StrankaPouziti = std::make_unique<tStrankaPouziti>();
   StrankaOkruhu = std::make_unique<tStrankaOkruhu>();
   Stranky = new QTabWidget;
   Stranky->setObjectName(QStringLiteral("Stranky"));
-  Stranky->addTab(pgZakladni = VytvorZakladni(), QStringLiteral("Základní vlastnosti"));
-  Stranky->addTab(pgStanoviste = VytvorStanoviste(), QStringLiteral("Stanovištní nároky"));
-  Stranky->addTab(StrankaVlastnosti->Stranka, QStringLiteral("Vlastnosti"));
-  Stranky->addTab(StrankaPouziti->Stranka, QStringLiteral("Použití"));
-  Stranky->addTab(pgTrvZakladni = VytvorTrvZakladni(), QStringLiteral("Základní vlastnosti"));
-  Stranky->addTab(StrankaOkruhu->Stranka, QStringLiteral("Stanovištní okruhy"));
+  Stranky->addTab(pgZakladni = VytvorZakladni(), tr("Základní vlastnosti"));
+  Stranky->addTab(pgStanoviste = VytvorStanoviste(), tr("Stanovištní nároky"));
+  Stranky->addTab(StrankaVlastnosti->Stranka, tr("Vlastnosti"));
+  Stranky->addTab(StrankaPouziti->Stranka, tr("Použití"));
+  Stranky->addTab(pgTrvZakladni = VytvorTrvZakladni(), tr("Základní vlastnosti"));
+  Stranky->addTab(StrankaOkruhu->Stranka, tr("Stanovištní okruhy"));
 
   auto* hlavni = new QVBoxLayout(pHlavni);
   hlavni->addLayout(nahore);
   hlavni->addWidget(Stranky, 1);
 
-  QAction* obnovit = VytvorAkci(this, "aObnovit", QStringLiteral("O&bnovit"),
-                                QStringLiteral("Obnovit kritéria filtru do původné podoby (před vašimi úpravami)"));
-  QAction* vymazat = VytvorAkci(this, "aVymazat", QStringLiteral("Vy&mazat"),
-                                QStringLiteral("Vymazat všechna kritéria filtru"));
+  QAction* obnovit = VytvorAkci(this, "aObnovit", tr("O&bnovit"),
+                                tr("Obnovit kritéria filtru do původné podoby (před vašimi úpravami)"));
+  QAction* vymazat = VytvorAkci(this, "aVymazat", tr("Vy&mazat"), tr("Vymazat všechna kritéria filtru"));
   connect(obnovit, &QAction::triggered, this, SHlasenimChyb([this] { aObnovitExecute(); }));
   connect(vymazat, &QAction::triggered, this, SHlasenimChyb([this] { aVymazatExecute(); }));
   auto* dole = qobject_cast<QHBoxLayout*>(pDolni->layout());
@@ -127,24 +127,24 @@ TDrevinyFiltrForm::~TDrevinyFiltrForm() = default;
 QWidget* TDrevinyFiltrForm::VytvorZakladni() {
   auto* s = new QWidget;
   s->setObjectName(QStringLiteral("pgZakladni"));
-  zJehlicnan = BoxFiltru("zJehlicnan", "Jehličnan");
-  zListnac = BoxFiltru("zListnac", "Listnáč");
-  zJinaRostlina = BoxFiltru("zJinaRostlina", "Jiná rostlina");
-  zStalez = BoxFiltru("zStalez", "S&tálezelená r.");
+  zJehlicnan = BoxFiltru("zJehlicnan", tr("Jehličnan"));
+  zListnac = BoxFiltru("zListnac", tr("Listnáč"));
+  zJinaRostlina = BoxFiltru("zJinaRostlina", tr("Jiná rostlina"));
+  zStalez = BoxFiltru("zStalez", tr("S&tálezelená r."));
   zStalez->setTristate(true);
-  zVzrustStrom = BoxFiltru("zVzrustStrom", "Strom");
-  zVzrustKer = BoxFiltru("zVzrustKer", "Keř");
-  zVzrustPopinava = BoxFiltru("zVzrustPopinava", "Popínavá");
+  zVzrustStrom = BoxFiltru("zVzrustStrom", tr("Strom"));
+  zVzrustKer = BoxFiltru("zVzrustKer", tr("Keř"));
+  zVzrustPopinava = BoxFiltru("zVzrustPopinava", tr("Popínavá"));
   zVyskaOd = EditFiltru("zVyskaOd");
   zVyskaDo = EditFiltru("zVyskaDo");
   zSirkaOd = EditFiltru("zSirkaOd");
   zSirkaDo = EditFiltru("zSirkaDo");
   zVekOd = EditFiltru("zVekOd");
   zVekDo = EditFiltru("zVekDo");
-  zSortimentZakladni = BoxFiltru("zSortimentZakladni", "základní");
-  zSortimentBezny = BoxFiltru("zSortimentBezny", "běžný");
-  zSortimentVzacny = BoxFiltru("zSortimentVzacny", "vzácný");
-  zKveteOd = EditFiltru("zKveteOd", QStringLiteral("Vybrat rostliny, které začnou kvést nejpozději v zadaném roce"));
+  zSortimentZakladni = BoxFiltru("zSortimentZakladni", tr("základní"));
+  zSortimentBezny = BoxFiltru("zSortimentBezny", tr("běžný"));
+  zSortimentVzacny = BoxFiltru("zSortimentVzacny", tr("vzácný"));
+  zKveteOd = EditFiltru("zKveteOd", tr("Vybrat rostliny, které začnou kvést nejpozději v zadaném roce"));
   zKura = SwatchFiltru("zKura", {}, {});
   zKura->OnChange = [this] { w.Cha.Kura = zKura->Barva(); };
   zRost = SeznamHodnot("zRost", PolozkyDreviny::Rostlina());
@@ -169,22 +169,19 @@ QWidget* TDrevinyFiltrForm::VytvorZakladni() {
   auto* f = new QFormLayout;
   f->addRow(QString(), RadekPrvku({zJehlicnan, zListnac, zJinaRostlina, zStalez}));
   f->addRow(QString(), RadekPrvku({zVzrustStrom, zVzrustKer, zVzrustPopinava}));
-  f->addRow(QStringLiteral("Výška:"), RadekPrvku({new QLabel(QStringLiteral("od")), zVyskaOd,
-                                                   new QLabel(QStringLiteral("do")), zVyskaDo}));
-  f->addRow(QStringLiteral("Šířka:"), RadekPrvku({new QLabel(QStringLiteral("od")), zSirkaOd,
-                                                   new QLabel(QStringLiteral("do")), zSirkaDo}));
-  f->addRow(QStringLiteral("Věk:"), RadekPrvku({new QLabel(QStringLiteral("od")), zVekOd,
-                                                 new QLabel(QStringLiteral("do")), zVekDo}));
-  f->addRow(QStringLiteral("Sortiment:"), RadekPrvku({zSortimentZakladni, zSortimentBezny, zSortimentVzacny}));
-  f->addRow(QStringLiteral("Kvete od roku:"), zKveteOd);
-  f->addRow(QStringLiteral("Kůra:"), zKura);
-  f->addRow(QStringLiteral("Rostlina:"), zRost);
-  f->addRow(QStringLiteral("Květy:"), zKvety);
-  f->addRow(QStringLiteral("Atraktivita alespoň:"), RadekPrvku({zAtrList, zAtrKvet, zAtrPlod}));
+  f->addRow(tr("Výška:"), RadekPrvku({new QLabel(tr("od")), zVyskaOd, new QLabel(tr("do")), zVyskaDo}));
+  f->addRow(tr("Šířka:"), RadekPrvku({new QLabel(tr("od")), zSirkaOd, new QLabel(tr("do")), zSirkaDo}));
+  f->addRow(tr("Věk:"), RadekPrvku({new QLabel(tr("od")), zVekOd, new QLabel(tr("do")), zVekDo}));
+  f->addRow(tr("Sortiment:"), RadekPrvku({zSortimentZakladni, zSortimentBezny, zSortimentVzacny}));
+  f->addRow(tr("Kvete od roku:"), zKveteOd);
+  f->addRow(tr("Kůra:"), zKura);
+  f->addRow(tr("Rostlina:"), zRost);
+  f->addRow(tr("Květy:"), zKvety);
+  f->addRow(tr("Atraktivita alespoň:"), RadekPrvku({zAtrList, zAtrKvet, zAtrPlod}));
   f->addRow(QString(), pxMesice);
-  f->addRow(QStringLiteral("Olistění:"), pxList);
-  f->addRow(QStringLiteral("Květy:"), pxKvet);
-  f->addRow(QStringLiteral("Plody:"), pxPlod);
+  f->addRow(tr("Olistění:"), pxList);
+  f->addRow(tr("Květy:"), pxKvet);
+  f->addRow(tr("Plody:"), pxPlod);
   auto* l = new QVBoxLayout(s);
   l->addLayout(f);
   l->addStretch(1);
@@ -201,10 +198,10 @@ QWidget* TDrevinyFiltrForm::VytvorStanoviste() {
   Stanoviste = std::make_unique<tStrankaStanoviste>();
   auto* klima = new QWidget;
   auto* f = new QFormLayout(klima);
-  f->addRow(QStringLiteral("Nadmořská výška:"), nNadm);
-  f->addRow(QStringLiteral("Prům. roční teplota:"), nTepl);
-  f->addRow(QStringLiteral("Minimální teplota:"), nMinTepl);
-  f->addRow(QStringLiteral("Prům. roční srážky:"), nSraz);
+  f->addRow(tr("Nadmořská výška:"), nNadm);
+  f->addRow(tr("Prům. roční teplota:"), nTepl);
+  f->addRow(tr("Minimální teplota:"), nMinTepl);
+  f->addRow(tr("Prům. roční srážky:"), nSraz);
   return Stanoviste->Sestav(klima, nVeg, nPH);
 }
 
@@ -217,23 +214,23 @@ QWidget* TDrevinyFiltrForm::VytvorTrvZakladni() {
   eTrvVyskaDo = EditFiltru("eTrvVyskaDo");
   eTrvKsMOd = EditFiltru("eTrvKsMOd");
   eTrvKsMDo = EditFiltru("eTrvKsMDo");
-  eTrvBarvaOlisteni = SwatchFiltru("eTrvBarvaOlisteni", QStringLiteral("Barva..."), QStringLiteral("Barva olistění"));
-  eTrvBarvaKvetu = SwatchFiltru("eTrvBarvaKvetu", QStringLiteral("Barva..."), QStringLiteral("Barva květů"));
+  eTrvBarvaOlisteni = SwatchFiltru("eTrvBarvaOlisteni", tr("Barva..."), tr("Barva olistění"));
+  eTrvBarvaKvetu = SwatchFiltru("eTrvBarvaKvetu", tr("Barva..."), tr("Barva květů"));
   eTrvBarvaOlisteni->SmiBezBarvy = eTrvBarvaKvetu->SmiBezBarvy = true;
   QStringList mesice = PolozkyDreviny::Mesice();
   eKvety.clear();
   for (int m = 0; m < 12; ++m)
     eKvety.push_back(PojmenovanyBox(QStringLiteral("eKvety%1").arg(m + 1, 2, 10, QLatin1Char('0')), mesice[m]));
 
-  auto* typy = new QGroupBox(QStringLiteral("Typ rostliny:"));
+  auto* typy = new QGroupBox(tr("Typ rostliny:"));
   auto* lt = new QVBoxLayout(typy);
   for (QCheckBox* b : eTrvTyp) lt->addWidget(b);
   auto* f = new QFormLayout;
-  f->addRow(QStringLiteral("Olistění:"), RadekPrvku({eTrvStalezel, eTrvBarvaOlisteni}));
-  f->addRow(QStringLiteral("Výška od:"), RadekPrvku({eTrvVyskaOd, new QLabel(QStringLiteral("do:")), eTrvVyskaDo}));
-  f->addRow(QStringLiteral("Počet ks/m2 od:"), RadekPrvku({eTrvKsMOd, new QLabel(QStringLiteral("do:")), eTrvKsMDo}));
-  f->addRow(QStringLiteral("Květy:"), eTrvBarvaKvetu);
-  auto* kvete = new QGroupBox(QStringLiteral("Kvete v měsících:"));
+  f->addRow(tr("Olistění:"), RadekPrvku({eTrvStalezel, eTrvBarvaOlisteni}));
+  f->addRow(tr("Výška od:"), RadekPrvku({eTrvVyskaOd, new QLabel(tr("do:")), eTrvVyskaDo}));
+  f->addRow(tr("Počet ks/m2 od:"), RadekPrvku({eTrvKsMOd, new QLabel(tr("do:")), eTrvKsMDo}));
+  f->addRow(tr("Květy:"), eTrvBarvaKvetu);
+  auto* kvete = new QGroupBox(tr("Kvete v měsících:"));
   auto* lk = new QGridLayout(kvete);
   for (int m = 0; m < 12; ++m) lk->addWidget(eKvety[static_cast<size_t>(m)], m % 6, m / 6);
   auto* g = new QGridLayout(s);
@@ -408,12 +405,11 @@ void TDrevinyFiltrForm::aStornoExecute() {
     zmeneno = std::memcmp(&t, &puvodni, sizeof t) != 0;
   } catch (const Exception&) {
   }
-  if (!zmeneno || OtazkaAnoNe(QStringLiteral("Opravdu chcete zrušit provedené změny filtru?")) == 1)
-    NastavModalResult(mrCancel);
+  if (!zmeneno || OtazkaAnoNe(tr("Opravdu chcete zrušit provedené změny filtru?")) == 1) NastavModalResult(mrCancel);
 }
 
 void TDrevinyFiltrForm::aObnovitExecute() {
-  if (OtazkaAnoNe(QStringLiteral("Opravdu chcete vrátit všechny původní hodnoty filtru?")) != 1) return;
+  if (OtazkaAnoNe(tr("Opravdu chcete vrátit všechny původní hodnoty filtru?")) != 1) return;
   w = kopie;
   ZobrazFiltr(w);
   PrekresliPruhy();

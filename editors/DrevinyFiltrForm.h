@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include <QCoreApplication>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -23,6 +25,7 @@ class tStrankaStanoviste;
 class tStrankaVlastnosti;
 
 class TDrevinyFiltrForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TDrevinyFiltrForm)
 public:
   explicit TDrevinyFiltrForm(QWidget* aParent = nullptr);
   ~TDrevinyFiltrForm() override;

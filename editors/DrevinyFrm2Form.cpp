@@ -39,7 +39,7 @@ QSlider* PosuvnikBarev(const char* aJmeno, int aMin, int aMax) {
 
 TDrevinyFrm2Form::TDrevinyFrm2Form(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("DrevinyFrm2Form"));
-  setWindowTitle(QStringLiteral("Nastavení barev"));
+  setWindowTitle(tr("Nastavení barev"));
   Grid = new tKresliciPanel(nullptr);
   Grid->setObjectName(QStringLiteral("Grid"));
   Grid->setFixedSize(LevyOkrajSloupceBarev(13), 4 * (VyskaRadkuBarev + 1));
@@ -47,29 +47,30 @@ TDrevinyFrm2Form::TDrevinyFrm2Form(QWidget* aParent) : TVzorBezPaneluOkForm(aPar
   Grid->installEventFilter(this);
   Vybrana = new tBarva;
   Vybrana->setObjectName(QStringLiteral("Vybrana"));
-  Vybrana->NastavCaption(QStringLiteral("&Vybraná barva"));
+  Vybrana->NastavCaption(tr("&Vybraná barva"));
   Vybrana->setMinimumSize(110, 24);
   eSvetlost = PosuvnikBarev("eSvetlost", -60, 60);
   ePlnost = PosuvnikBarev("ePlnost", 0, 100);
   ePlnost->setValue(50);
-  gSvetlost = new QGroupBox(QStringLiteral("Parametry pro stínované zobrazení:"));
+  gSvetlost = new QGroupBox(tr("Parametry pro stínované zobrazení:"));
   auto* fs = new QFormLayout(gSvetlost);
-  fs->addRow(QStringLiteral("&Světlost:"), eSvetlost);
-  fs->addRow(QStringLiteral("&Plnost:"), ePlnost);
-  auto* napoveda = new QLabel(QStringLiteral("Klepnutím levým tlačítkem do tabulky barvu změníte.\n"
-                                             "Pravým tlačítkem barvu z tabulky převezmete."));
+  fs->addRow(tr("&Světlost:"), eSvetlost);
+  fs->addRow(tr("&Plnost:"), ePlnost);
+  auto* napoveda =
+      new QLabel(tr("Klepnutím levým tlačítkem do tabulky barvu změníte.\n"
+                    "Pravým tlačítkem barvu z tabulky převezmete."));
   auto* l = new QVBoxLayout(pHlavni);
-  l->addWidget(new QLabel(QStringLiteral("Barvy olistění, květů a plodů v jednotlivých měsících roku:")));
+  l->addWidget(new QLabel(tr("Barvy olistění, květů a plodů v jednotlivých měsících roku:")));
   l->addWidget(Grid);
   auto* r = new QHBoxLayout;
   r->addWidget(Vybrana);
   r->addWidget(napoveda, 1);
   l->addLayout(r);
   l->addWidget(gSvetlost);
-  QAction* obnovit = VytvorAkci(this, "aObnovit", QStringLiteral("O&bnovit"));
+  QAction* obnovit = VytvorAkci(this, "aObnovit", tr("O&bnovit"));
   connect(obnovit, &QAction::triggered, this, [this] { aObnovitExecute(); });
   qobject_cast<QHBoxLayout*>(pDolni->layout())->insertWidget(0, TlacitkoAkce(obnovit, pDolni));
-  btnOk->setText(QStringLiteral("&OK"));
+  btnOk->setText(tr("&OK"));
 }
 
 void TDrevinyFrm2Form::Nastav(tDrevina& ad) {
@@ -115,7 +116,9 @@ bool TDrevinyFrm2Form::BunkaNa(QPoint aBod, Integer& aSloupec, Integer& aRadek) 
 
 void TDrevinyFrm2Form::Kresli(QPainter& aCanvas) {
   aCanvas.fillRect(Grid->rect(), Qt::black);
-  static const char* const Nazvy[] = {"", "Olistění", "Květy", "Plody"};
+  static const char* const Nazvy[] = {"", QT_TRANSLATE_NOOP("TDrevinyFrm2Form", "Olistění"),
+                                      QT_TRANSLATE_NOOP("TDrevinyFrm2Form", "Květy"),
+                                      QT_TRANSLATE_NOOP("TDrevinyFrm2Form", "Plody")};
   for (Integer r = 0; r < 4; ++r)
     for (Integer c = 0; c < 13; ++c) {
       const QRect b = ObdelnikBunky(c, r);
@@ -124,7 +127,7 @@ void TDrevinyFrm2Form::Kresli(QPainter& aCanvas) {
                                 : QColor::fromRgba(DejBarvuPalety(Radek(r)[c - 1]) | 0xFF000000u));
       if (pevna && !(r == 0 && c == 0)) {
         aCanvas.setPen(Grid->palette().buttonText().color());
-        const QString text = r == 0 ? QString::number(c) : QString::fromUtf8(Nazvy[r]);
+        const QString text = r == 0 ? QString::number(c) : tr(Nazvy[r]);
         aCanvas.drawText(b.adjusted(3, 3, -1, 0), (r == 0 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop, text);
       }
     }
@@ -147,7 +150,7 @@ void TDrevinyFrm2Form::Uvolneni(QPoint aBod, Qt::MouseButton aTlacitko) {
 }
 
 void TDrevinyFrm2Form::aObnovitExecute() {
-  if (OtazkaAnoNe(QStringLiteral("Chcete vrátit původní nastavení barev?")) != 1) return;
+  if (OtazkaAnoNe(tr("Chcete vrátit původní nastavení barev?")) != 1) return;
   if (f) {
     fw = fKopie;
   } else {

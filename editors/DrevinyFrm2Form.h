@@ -7,12 +7,15 @@
 #include "databanks/DrevinaFiltr.h"
 #include "widgets/VzorBezPaneluOkForm.h"
 
+#include <QCoreApplication>
+
 class QGroupBox;
 class QSlider;
 class tBarva;
 class tKresliciPanel;
 
 class TDrevinyFrm2Form : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TDrevinyFrm2Form)
 public:
   explicit TDrevinyFrm2Form(QWidget* aParent = nullptr);
 

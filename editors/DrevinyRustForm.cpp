@@ -32,7 +32,7 @@ QString MetryRustu(Integer aCm, Byte aProcent) {
 
 TDrevinyRustForm::TDrevinyRustForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("DrevinyRustForm"));
-  setWindowTitle(QStringLiteral("Růstová křivka dřeviny"));
+  setWindowTitle(tr("Růstová křivka dřeviny"));
   pxRust = new tKresliciPanel(nullptr);
   pxRust->setObjectName(QStringLiteral("pxRust"));
   pxRust->setFixedSize(393, 225);
@@ -41,9 +41,9 @@ TDrevinyRustForm::TDrevinyRustForm(QWidget* aParent) : TVzorBezPaneluOkForm(aPar
   pxRust->installEventFilter(this);
 
   auto* tabulka = new QGridLayout;
-  tabulka->addWidget(new QLabel(QStringLiteral("Stáří [r]")), 0, 0);
-  tabulka->addWidget(new QLabel(QStringLiteral("Výška [m]")), 1, 0);
-  tabulka->addWidget(new QLabel(QStringLiteral("Šířka [m]")), 2, 0);
+  tabulka->addWidget(new QLabel(tr("Stáří [r]")), 0, 0);
+  tabulka->addWidget(new QLabel(tr("Výška [m]")), 1, 0);
+  tabulka->addWidget(new QLabel(tr("Šířka [m]")), 2, 0);
   for (size_t i = 0; i < 5; ++i) {
     const auto popisek = [](const QString& aJmeno) {
       auto* l = new QLabel;
@@ -59,22 +59,21 @@ TDrevinyRustForm::TDrevinyRustForm(QWidget* aParent) : TVzorBezPaneluOkForm(aPar
     tabulka->addWidget(v[i], 1, static_cast<int>(i) + 1);
     tabulka->addWidget(s[i], 2, static_cast<int>(i) + 1);
   }
-  Akt = new QGroupBox(QStringLiteral("Aktuální hodnota:"));
+  Akt = new QGroupBox(tr("Aktuální hodnota:"));
   Akt->setObjectName(QStringLiteral("Akt"));
   AktV = new QLabel;
   AktS = new QLabel;
   AktP = new QLabel;
   auto* la = new QGridLayout(Akt);
-  la->addWidget(new QLabel(QStringLiteral("Výška:")), 0, 0);
+  la->addWidget(new QLabel(tr("Výška:")), 0, 0);
   la->addWidget(AktV, 0, 1);
-  la->addWidget(new QLabel(QStringLiteral("Šířka:")), 1, 0);
+  la->addWidget(new QLabel(tr("Šířka:")), 1, 0);
   la->addWidget(AktS, 1, 1);
   la->addWidget(AktP, 2, 1);
   Akt->hide();
 
-  QAction* obnovit = VytvorAkci(this, "aObnovit", QStringLiteral("O&bnovit"), QStringLiteral("Obnovit původní hodnoty"));
-  QAction* standardni = VytvorAkci(this, "aStandardni", QStringLiteral("&Standardní"),
-                                   QStringLiteral("Nastavit standardní růstovou křivku"));
+  QAction* obnovit = VytvorAkci(this, "aObnovit", tr("O&bnovit"), tr("Obnovit původní hodnoty"));
+  QAction* standardni = VytvorAkci(this, "aStandardni", tr("&Standardní"), tr("Nastavit standardní růstovou křivku"));
   connect(obnovit, &QAction::triggered, this, [this] { aObnovitExecute(); });
   connect(standardni, &QAction::triggered, this, [this] { aStandardniExecute(); });
   auto* l = new QVBoxLayout(pHlavni);
@@ -87,7 +86,7 @@ TDrevinyRustForm::TDrevinyRustForm(QWidget* aParent) : TVzorBezPaneluOkForm(aPar
   auto* tlacitka = qobject_cast<QHBoxLayout*>(pDolni->layout());
   tlacitka->insertWidget(0, TlacitkoAkce(obnovit, pDolni));
   tlacitka->insertWidget(1, TlacitkoAkce(standardni, pDolni));
-  btnOk->setText(QStringLiteral("&OK"));
+  btnOk->setText(tr("&OK"));
 }
 
 void TDrevinyRustForm::NASTAV(tRustovaKrivka& ad, Integer aVyska, Integer aSirka, Integer aVek,

@@ -6,6 +6,7 @@
 #include "databanks/KresleniDrevin.h"
 #include "widgets/VzorBezPaneluOkForm.h"
 
+#include <QCoreApplication>
 #include <QRect>
 #include <array>
 
@@ -14,6 +15,7 @@ class QGroupBox;
 class tKresliciPanel;
 
 class TDrevinyRustForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TDrevinyRustForm)
 public:
   explicit TDrevinyRustForm(QWidget* aParent = nullptr);
 

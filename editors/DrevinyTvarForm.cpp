@@ -41,15 +41,15 @@ class tPlochaTvaru : public QWidget {
 }  // namespace
 
 TDrevinyTvarForm::TDrevinyTvarForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Tvar koruny"));
+  setWindowTitle(tr("Tvar koruny"));
   pxTvar = new tPlochaTvaru(*this);
-  auto* pridat = PojmenovaneTlacitko(QStringLiteral("aPridatBod"), QStringLiteral("&Přidat bod"),
-                                     QStringLiteral("Přidat další bod na křivku - umožní přesněji modelovat tvar"));
-  auto* odstranit = PojmenovaneTlacitko(QStringLiteral("aOdstranitBod"), QStringLiteral("O&dstranit bod"),
-                                        QStringLiteral("Odstranit označený bod"));
-  auto* kopirovat = PojmenovaneTlacitko(QStringLiteral("aKopirovat"), QStringLiteral("&Kopírovat"),
-                                        QStringLiteral("Kopírovat tvar koruny od mladé / staré rostliny"));
-  auto* obnovit = PojmenovaneTlacitko(QStringLiteral("aObnovit"), QStringLiteral("O&bnovit"), QString());
+  auto* pridat = PojmenovaneTlacitko(QStringLiteral("aPridatBod"), tr("&Přidat bod"),
+                                     tr("Přidat další bod na křivku - umožní přesněji modelovat tvar"));
+  auto* odstranit =
+      PojmenovaneTlacitko(QStringLiteral("aOdstranitBod"), tr("O&dstranit bod"), tr("Odstranit označený bod"));
+  auto* kopirovat = PojmenovaneTlacitko(QStringLiteral("aKopirovat"), tr("&Kopírovat"),
+                                        tr("Kopírovat tvar koruny od mladé / staré rostliny"));
+  auto* obnovit = PojmenovaneTlacitko(QStringLiteral("aObnovit"), tr("O&bnovit"), QString());
   auto* tlacitka = new QVBoxLayout;
   for (QPushButton* b : {pridat, odstranit, kopirovat, obnovit}) tlacitka->addWidget(b);
   tlacitka->addStretch(1);
@@ -160,7 +160,7 @@ void TDrevinyTvarForm::Kresli(QPainter& p) const {
 }
 
 void TDrevinyTvarForm::aPridatBodExecute() {
-  if (w.Pocet >= 5) return ZobrazZpravu(QStringLiteral("Více bodů již není možné zadat."));
+  if (w.Pocet >= 5) return ZobrazZpravu(tr("Více bodů již není možné zadat."));
   // Fewer than two points cannot be split; the editor itself never leaves so few.
   if (w.Pocet < 2) return;
   const Integer k = std::max(oznaceny, 2);
@@ -175,8 +175,8 @@ void TDrevinyTvarForm::aPridatBodExecute() {
 }
 
 void TDrevinyTvarForm::aOdstranitBodExecute() {
-  if (oznaceny <= 0) return ZobrazZpravu(QStringLiteral("Nejprve označte bod, který chcete odstranit."));
-  if (w.Pocet <= 2) return ZobrazZpravu(QStringLiteral("Alespoň dva body musí zůstat."));
+  if (oznaceny <= 0) return ZobrazZpravu(tr("Nejprve označte bod, který chcete odstranit."));
+  if (w.Pocet <= 2) return ZobrazZpravu(tr("Alespoň dva body musí zůstat."));
   for (Integer i = oznaceny; i < w.Pocet; ++i) {
     w.x[i - 1] = w.x[i];
     w.y[i - 1] = w.y[i];

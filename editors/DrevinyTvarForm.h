@@ -7,10 +7,13 @@
 #include "databanks/Drevina.h"
 #include "widgets/VzorBezPaneluOkForm.h"
 
+#include <QCoreApplication>
+
 class QPushButton;
 class QWidget;
 
 class TDrevinyTvarForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TDrevinyTvarForm)
 public:
   explicit TDrevinyTvarForm(QWidget* aParent = nullptr);
 

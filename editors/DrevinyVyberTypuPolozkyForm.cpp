@@ -9,15 +9,15 @@
 
 TDrevinyVyberTypuPolozkyForm::TDrevinyVyberTypuPolozkyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("DrevinyVyberTypuPolozkyForm"));
-  setWindowTitle(QStringLiteral("Přidání položky do databanky rostlin"));
-  auto* text = new QLabel(QStringLiteral(
-      "Prosím zvolte, jakou položku chcete do databanky přidat. Ve většině případů je výhodné nejprve v databance "
-      "označit co nejpodobnější položku a poté zde nechat vytvořit její kopii; u kopie pak stačí přepsat název a "
-      "změnit vlastnosti, ve kterých se liší."));
+  setWindowTitle(tr("Přidání položky do databanky rostlin"));
+  auto* text = new QLabel(
+      tr("Prosím zvolte, jakou položku chcete do databanky přidat. Ve většině případů je výhodné nejprve v databance "
+         "označit co nejpodobnější položku a poté zde nechat vytvořit její kopii; u kopie pak stačí přepsat název a "
+         "změnit vlastnosti, ve kterých se liší."));
   text->setWordWrap(true);
-  aKopie = VytvorAkci(this, "aKopie", QStringLiteral("Kopii označené položky"));
-  aNovaDrevina = VytvorAkci(this, "aNovaDrevina", QStringLiteral("Novou &dřevinu - vše zadat ručně"));
-  aNovaTrvalka = VytvorAkci(this, "aNovaTrvalka", QStringLiteral("Novou &trvalku - vše zadat ručně"));
+  aKopie = VytvorAkci(this, "aKopie", tr("Kopii označené položky"));
+  aNovaDrevina = VytvorAkci(this, "aNovaDrevina", tr("Novou &dřevinu - vše zadat ručně"));
+  aNovaTrvalka = VytvorAkci(this, "aNovaTrvalka", tr("Novou &trvalku - vše zadat ručně"));
   auto* l = new QVBoxLayout(pHlavni);
   l->addWidget(text);
   int vysledek = 0;

@@ -5,9 +5,12 @@
 #include "core/Typy.h"
 #include "widgets/VzorBezPaneluOkForm.h"
 
+#include <QCoreApplication>
+
 class QAction;
 
 class TDrevinyVyberTypuPolozkyForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TDrevinyVyberTypuPolozkyForm)
 public:
   explicit TDrevinyVyberTypuPolozkyForm(QWidget* aParent = nullptr);
 

@@ -6,6 +6,7 @@
 #include "project/PrekresleniOkno.h"
 #include "project/VlastnenePrvky.h"
 #include "project/Vyber.h"
+#include <QCoreApplication>
 
 Integer PocetDalsichSInvKodem(const TVecForm& aForm, const QString& aKod) {
   if (aKod.isEmpty() || !aForm.Okno || !aForm.Okno->Prvky()) return 0;
@@ -17,7 +18,9 @@ Integer PocetDalsichSInvKodem(const TVecForm& aForm, const QString& aKod) {
 
 Boolean PokracovatSDuplicitnimInvKodem(Integer aPocet, const QString& aKod) {
   if (aPocet <= 0) return true;
-  return OtazkaAnoNe(Format(QStringLiteral("V projektu jsou další prvky (celkem %d), u kterých je zadaný "
-                                           "inventarizační kód \"%s\". Chcete inventarizační kód opravit?"),
-                            {aPocet, aKod})) == 0;
+  return OtazkaAnoNe(
+             Format(QCoreApplication::translate("DuplicitaInvKodu",
+                                                "V projektu jsou další prvky (celkem %d), u kterých je zadaný "
+                                                "inventarizační kód \"%s\". Chcete inventarizační kód opravit?"),
+                    {aPocet, aKod})) == 0;
 }

@@ -58,27 +58,26 @@ void TExportGisForm::tExportKlic::PridejVlastnost(const QString& aVlastnost, Boo
 }
 
 TExportGisForm::TExportGisForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Export do GIS (formát souboru .SHP + .DBF)"));
-  aExport = VytvorAkci(this, "aExport", QStringLiteral("E&xport"), QStringLiteral("Provést vlastní export"),
-                       QKeySequence(Qt::Key_F9));
+  setWindowTitle(tr("Export do GIS (formát souboru .SHP + .DBF)"));
+  aExport = VytvorAkci(this, "aExport", tr("E&xport"), tr("Provést vlastní export"), QKeySequence(Qt::Key_F9));
   aVybratSlozku = VytvorAkci(this, "aVybratSlozku", QStringLiteral("..."));
   btnOk->setText(aExport->text());
   btnOk->setToolTip(aExport->toolTip());
-  btnStorno->setText(QStringLiteral("Storno"));
+  btnStorno->setText(tr("Storno"));
   connect(aExport, &QAction::triggered, this, [this] {
     if (aExport->isEnabled()) aOkExecute();
   });
   connect(aExport, &QAction::changed, this, [this] { btnOk->setEnabled(aExport->isEnabled()); });
 
-  auto* vysvetleni = new QLabel(
-      QStringLiteral("Export do GIS probíhá ve dvou krocích. Nejprve je třeba vybrat, které údaje chcete exportovat a "
-                     "do jaké složky se mají soubory ukládat. Teprve poté se provede vlastní export. Při exportu se "
-                     "vytvářejí soubory .shp, .shx, .dbf a .prj; tyto soubory s příponou .prj nelze otevírat v "
-                     "Tarvolin - mají sice shodnou příponu, ale obsah je úplně jiný (GIS jej používá pro popis "
-                     "souřadného systému)."),
-      pHlavni);
+  auto* vysvetleni =
+      new QLabel(tr("Export do GIS probíhá ve dvou krocích. Nejprve je třeba vybrat, které údaje chcete exportovat a "
+                    "do jaké složky se mají soubory ukládat. Teprve poté se provede vlastní export. Při exportu se "
+                    "vytvářejí soubory .shp, .shx, .dbf a .prj; tyto soubory s příponou .prj nelze otevírat v "
+                    "Tarvolin - mají sice shodnou příponu, ale obsah je úplně jiný (GIS jej používá pro popis "
+                    "souřadného systému)."),
+                 pHlavni);
   vysvetleni->setWordWrap(true);
-  pChyba = new QLabel(QStringLiteral("Před exportem do GIS je třeba nastavit GPS pozici pozemku."), pHlavni);
+  pChyba = new QLabel(tr("Před exportem do GIS je třeba nastavit GPS pozici pozemku."), pHlavni);
   pChyba->setObjectName(QStringLiteral("pChyba"));
   pChyba->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
   ePrvky = Seznam(pHlavni, "ePrvky");
@@ -90,17 +89,18 @@ TExportGisForm::TExportGisForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent)
   eSlozka->setObjectName(QStringLiteral("eSlozka"));
   ePrefixNazvu = new QLineEdit(pHlavni);
   ePrefixNazvu->setObjectName(QStringLiteral("ePrefixNazvu"));
-  ePrefixNazvu->setToolTip(QStringLiteral("Zadejte text, který bude na začátku názvů všech exportovaných souborů. "
-                                          "Standardně je zde název projektu."));
+  ePrefixNazvu->setToolTip(
+      tr("Zadejte text, který bude na začátku názvů všech exportovaných souborů. "
+         "Standardně je zde název projektu."));
 
   auto* m = new QGridLayout(pHlavni);
   m->addWidget(vysvetleni, 0, 0, 1, 3);
   m->addWidget(pChyba, 1, 0, 1, 3);
   m->addWidget(delic, 2, 0, 1, 3);
-  m->addWidget(new QLabel(QStringLiteral("Uložit do složky:"), pHlavni), 3, 0);
+  m->addWidget(new QLabel(tr("Uložit do složky:"), pHlavni), 3, 0);
   m->addWidget(eSlozka, 3, 1);
   m->addWidget(TlacitkoAkce(aVybratSlozku, pHlavni), 3, 2);
-  m->addWidget(new QLabel(QStringLiteral("Prefix názvů souborů:"), pHlavni), 4, 0);
+  m->addWidget(new QLabel(tr("Prefix názvů souborů:"), pHlavni), 4, 0);
   m->addWidget(ePrefixNazvu, 4, 1, 1, 2);
   resize(640, 480);
 
@@ -109,7 +109,7 @@ TExportGisForm::TExportGisForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent)
     if (!Programove) UlozVlastnosti();
   });
   connect(aVybratSlozku, &QAction::triggered, this, [this] {
-    QFileDialog d(this, QStringLiteral("Výběr složky"), eSlozka->text().trimmed());
+    QFileDialog d(this, tr("Výběr složky"), eSlozka->text().trimmed());
     d.setObjectName(QStringLiteral("SlozkaDialog"));
     d.setFileMode(QFileDialog::Directory);
     d.setOption(QFileDialog::ShowDirsOnly);
@@ -123,11 +123,12 @@ void TExportGisForm::Nastav(tProjekt* aProjekt) {
   fProjekt = aProjekt;
   const QString soubor = aProjekt ? aProjekt->NazevSouboru : QString();
   if (soubor.isEmpty()) {
-    eSlozka->setText(SlozkaProjektu + QStringLiteral("GIS Export"));
-    ePrefixNazvu->setText(QStringLiteral("Export - "));
+    eSlozka->setText(SlozkaProjektu + QStringLiteral("GIS Export"));  // NOI18N: a folder name
+    ePrefixNazvu->setText(QStringLiteral("Export - "));               // NOI18N: a file name
   } else {
     const QFileInfo f(soubor);
-    eSlozka->setText(QDir::toNativeSeparators(f.absolutePath() + QLatin1Char('/')) + QStringLiteral("GIS Export"));
+    eSlozka->setText(QDir::toNativeSeparators(f.absolutePath() + QLatin1Char('/')) +
+                     QStringLiteral("GIS Export"));  // NOI18N: a folder name
     ePrefixNazvu->setText(f.completeBaseName() + QStringLiteral(" - "));
   }
   PoziceZadana = aProjekt && aProjekt->Vykres->JeGpsPoziceZadana();
@@ -203,7 +204,7 @@ void TExportGisForm::aOkExecute() {
   } obnov{kurzor};
   QString slozka = eSlozka->text().trimmed();
   if (!slozka.endsWith(QLatin1Char('/'))) slozka += QLatin1Char('/');
-  if (!QDir().mkpath(slozka)) throw Exception(QStringLiteral("Složku \"%1\" nelze vytvořit.").arg(slozka));
+  if (!QDir().mkpath(slozka)) throw Exception(tr("Složku \"%1\" nelze vytvořit.").arg(slozka));
   for (int i = 0; i < static_cast<int>(fNastaveni.size()); ++i) {
     const tExportKlic& k = *fNastaveni[static_cast<size_t>(i)];
     // The check box of a kind leaves it out of the export.

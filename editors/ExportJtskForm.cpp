@@ -33,23 +33,25 @@
 
 namespace {
 
-const char* const NazvyKroku[] = {"1. Výběr souboru", "2. Určení významu jednotlivých položek souboru",
-                                  "3. Převod souřadnic z projektu", "4. Export bodů"};
+const char* const NazvyKroku[] = {
+    QT_TRANSLATE_NOOP("TExportJtskForm", "1. Výběr souboru"),
+    QT_TRANSLATE_NOOP("TExportJtskForm", "2. Určení významu jednotlivých položek souboru"),
+    QT_TRANSLATE_NOOP("TExportJtskForm", "3. Převod souřadnic z projektu"),
+    QT_TRANSLATE_NOOP("TExportJtskForm", "4. Export bodů")};
 
 }  // namespace
 
 TExportJtskForm::TExportJtskForm(QWidget* aParent)
-    : TKrokovyForm(aParent, QStringLiteral("Export bodů terénu (systém JTSK, formát .TXT)")) {
+    : TKrokovyForm(aParent, tr("Export bodů terénu (systém JTSK, formát .TXT)")) {
   auto* s1 = new QWidget(Stranky);
   auto* vybrat = new QPushButton(QStringLiteral("..."), s1);
   vybrat->setObjectName(QStringLiteral("aVybratSoubor"));
-  vybrat->setToolTip(QStringLiteral("Vybrat soubor, do kterého se budou data exportovat"));
+  vybrat->setToolTip(tr("Vybrat soubor, do kterého se budou data exportovat"));
   vybrat->setAutoDefault(false);
   auto* l1 = new QVBoxLayout(s1);
-  l1->addWidget(Popisek(QStringLiteral("Zadejte soubor, do kterého chcete data uložit. Doporučujeme použít příponu .TXT."),
-                     s1));
+  l1->addWidget(Popisek(tr("Zadejte soubor, do kterého chcete data uložit. Doporučujeme použít příponu .TXT."), s1));
   auto* radek = new QHBoxLayout;
-  radek->addWidget(new QLabel(QStringLiteral("&Exportovat do:"), s1));
+  radek->addWidget(new QLabel(tr("&Exportovat do:"), s1));
   radek->addWidget(eSoubor, 1);
   radek->addWidget(vybrat);
   l1->addLayout(radek);
@@ -58,40 +60,38 @@ TExportJtskForm::TExportJtskForm(QWidget* aParent)
   auto* s2 = new QWidget(Stranky);
   eOddelovacPoli = new QComboBox(s2);
   eOddelovacPoli->setObjectName(QStringLiteral("eOddelovacPoli"));
-  eOddelovacPoli->addItems({QStringLiteral("čárka (,)"), QStringLiteral("středník (;)"), QStringLiteral("mezera ( )"),
-                            QStringLiteral("tabelátor")});
+  eOddelovacPoli->addItems({tr("čárka (,)"), tr("středník (;)"), tr("mezera ( )"), tr("tabelátor")});
   eOddelovacPoli->setCurrentIndex(3);
   eOddelovacDesetin = new QComboBox(s2);
   eOddelovacDesetin->setObjectName(QStringLiteral("eOddelovacDesetin"));
   eOddelovacDesetin->setEditable(true);
   eOddelovacDesetin->addItems({QStringLiteral(","), QStringLiteral(".")});
   eOddelovacDesetin->setCurrentText(FormatSettings().DecimalSeparator);
-  ePridatPoznamku = PojmenovanyBox(QStringLiteral("ePridatPoznamku"), QStringLiteral("Na konec přidat poznámku"));
+  ePridatPoznamku = PojmenovanyBox(QStringLiteral("ePridatPoznamku"), tr("Na konec přidat poznámku"));
   ePridatPoznamku->setChecked(true);
-  ePouzitCislaBodu = PojmenovanyBox(QStringLiteral("ePouzitCislaBodu"),
-                                    QStringLiteral("Pokud jsou ručně zadaná čísla bodů, exportovat je"));
+  ePouzitCislaBodu =
+      PojmenovanyBox(QStringLiteral("ePouzitCislaBodu"), tr("Pokud jsou ručně zadaná čísla bodů, exportovat je"));
   ePouzitCislaBodu->setChecked(true);
   auto* f2 = new QFormLayout(s2);
-  f2->addRow(QStringLiteral("Číslo bodu je ve sloupci:"), eJtskCislo);
-  f2->addRow(QStringLiteral("Souřadnice JTSK Y (vodorovná) je ve sloupci:"), eJtskSloupecY);
-  f2->addRow(QStringLiteral("Souřadnice JTSK X (svislá) je ve sloupci:"), eJtskSloupecX);
-  f2->addRow(QStringLiteral("Souřadnice Z (výška) je ve sloupci:"), eJtskVyska);
-  f2->addRow(QStringLiteral("Oddělovač položek:"), eOddelovacPoli);
-  f2->addRow(QStringLiteral("Oddělovač desetinných míst:"), eOddelovacDesetin);
+  f2->addRow(tr("Číslo bodu je ve sloupci:"), eJtskCislo);
+  f2->addRow(tr("Souřadnice JTSK Y (vodorovná) je ve sloupci:"), eJtskSloupecY);
+  f2->addRow(tr("Souřadnice JTSK X (svislá) je ve sloupci:"), eJtskSloupecX);
+  f2->addRow(tr("Souřadnice Z (výška) je ve sloupci:"), eJtskVyska);
+  f2->addRow(tr("Oddělovač položek:"), eOddelovacPoli);
+  f2->addRow(tr("Oddělovač desetinných míst:"), eOddelovacDesetin);
   f2->addRow(ePridatPoznamku);
   f2->addRow(ePouzitCislaBodu);
 
   auto* s3 = new QWidget(Stranky);
-  Pocatek = new TfrPocatekJtskFrame(s3, QStringLiteral("X0 (JTSK svisle) ="), QStringLiteral("Y0 (JTSK vodorovně) ="),
-                                    QStringLiteral("Z0 (výška) ="));
+  Pocatek = new TfrPocatekJtskFrame(s3, tr("X0 (JTSK svisle) ="), tr("Y0 (JTSK vodorovně) ="), tr("Z0 (výška) ="));
   Pocatek->bPocatekPodleImportu->hide();
   (new QVBoxLayout(s3))->addWidget(Pocatek);
 
   auto* s4 = new QWidget(Stranky);
   auto* l4 = new QVBoxLayout(s4);
-  l4->addWidget(Popisek(QStringLiteral("Data jsou nyní připravena k exportu. Klepněte na tlačítko Dokončit, soubor bude "
-                                    "vytvořen."),
-                     s4));
+  l4->addWidget(Popisek(tr("Data jsou nyní připravena k exportu. Klepněte na tlačítko Dokončit, soubor bude "
+                           "vytvořen."),
+                        s4));
   l4->addStretch(1);
 
   PridejStranky({s1, s2, s3, s4});
@@ -120,7 +120,9 @@ void TExportJtskForm::PocatekZPoziceProjektu() {
   if (Projekt) Pocatek->ePocatekVyska->setText(Format(QStringLiteral("%.3f"), {Projekt->Vykres->NadmorskaVyskaNuly}));
 }
 
-void TExportJtskForm::ZobrazKrok(tKrok aKrok) { ZobrazStranku(aKrok, NazvyKroku[aKrok], aKrok == kExport); }
+void TExportJtskForm::ZobrazKrok(tKrok aKrok) {
+  ZobrazStranku(aKrok, qUtf8Printable(tr(NazvyKroku[aKrok])), aKrok == kExport);
+}
 
 void TExportJtskForm::aZpetExecute() {
   if (Krok() != kSoubor) ZobrazKrok(static_cast<tKrok>(Krok() - 1));
@@ -129,7 +131,7 @@ void TExportJtskForm::aZpetExecute() {
 void TExportJtskForm::aVybratSouborExecute() {
   QFileDialog dialog(this, QString(), SlozkaProjektu);
   dialog.setObjectName(QStringLiteral("SaveJtsk"));
-  dialog.setNameFilters({QStringLiteral("Textové soubory (*.txt)"), QStringLiteral("Všechny soubory (*)")});
+  dialog.setNameFilters({tr("Textové soubory (*.txt)"), tr("Všechny soubory (*)")});
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (SpustModalne(dialog) != mrOk || dialog.selectedFiles().isEmpty()) return;
@@ -143,7 +145,7 @@ void TExportJtskForm::aDalsiExecute() {
     case kSoubor:
       Soubor = eSoubor->text().trimmed();
       if (QFileInfo::exists(Soubor) &&
-          OtazkaAnoNe(Format(QStringLiteral("Soubor %s již existuje. Chcete jej přepsat novými daty?"), {Soubor})) != 1)
+          OtazkaAnoNe(Format(tr("Soubor %s již existuje. Chcete jej přepsat novými daty?"), {Soubor})) != 1)
         return;
       ZobrazKrok(kSloupce);
       return;
@@ -194,7 +196,7 @@ void TExportJtskForm::Exportuj() {
     const QByteArray data = ExportujBody(*Teren, Volby, automaticky);
     QFile f(Soubor);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data) != data.size())
-      throw EWriteError(Format(QStringLiteral("Soubor %s nelze zapsat."), {Soubor}));
+      throw EWriteError(Format(tr("Soubor %s nelze zapsat."), {Soubor}));
   } catch (...) {
     // What could not be written is told; the dialog has done its part.
     NastavKurzorObrazovky(kurzor);

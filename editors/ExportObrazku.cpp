@@ -25,24 +25,30 @@
 
 #include <cmath>
 #include <functional>
+#include <QCoreApplication>
 
 namespace {
 
-const QStringList FiltryObrazku = {QStringLiteral("Obrázek JPG (*.jpg)"), QStringLiteral("Obrázek BMP (*.bmp)"),
-                                   QStringLiteral("Obrázek PNG (*.png)")};
+// The save dialog's filters in the order of the types.
+QStringList FiltryObrazku() {
+  return {QCoreApplication::translate("ExportObrazku", "Obrázek JPG (*.jpg)"),
+          QCoreApplication::translate("ExportObrazku", "Obrázek BMP (*.bmp)"),
+          QCoreApplication::translate("ExportObrazku", "Obrázek PNG (*.png)")};
+}
 
 // The save dialog; false when cancelled.
 Boolean VyberSoubor(const tProjekt& aProjekt, const QString& aJmeno, Integer& aTyp, QString& aSoubor) {
   const QString slozka = aProjekt.ZadalNazevSouboru ? QFileInfo(aProjekt.NazevSouboru).absolutePath() : QString();
-  QFileDialog dialog(nullptr, QStringLiteral("Exportovat obrázek"), slozka);
-  dialog.setNameFilters(FiltryObrazku);
+  QFileDialog dialog(nullptr, QCoreApplication::translate("ExportObrazku", "Exportovat obrázek"), slozka);
+  const QStringList filtry = FiltryObrazku();
+  dialog.setNameFilters(filtry);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   // The program asks about overwriting itself, after the size.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  dialog.selectNameFilter(FiltryObrazku.value(aTyp - 1, FiltryObrazku.front()));
+  dialog.selectNameFilter(filtry.value(aTyp - 1, filtry.front()));
   if (!aJmeno.isEmpty()) dialog.selectFile(QFileInfo(aJmeno).fileName());
   if (SpustModalne(dialog) != mrOk || dialog.selectedFiles().isEmpty()) return false;
-  aTyp = Integer(FiltryObrazku.indexOf(dialog.selectedNameFilter())) + 1;
+  aTyp = Integer(filtry.indexOf(dialog.selectedNameFilter())) + 1;
   if (aTyp < 1 || aTyp > 3) aTyp = 1;
   aSoubor = dialog.selectedFiles().constFirst();
   return true;
@@ -90,13 +96,16 @@ tVysledekExportu ExportujObrazek(tProjekt& aProjekt, const tZdrojObrazku& aZdroj
     soubor = f.eSoubor->text().trimmed();
   }
   if (PtatNaPrepsani && QFileInfo::exists(soubor) &&
-      OtazkaAnoNe(Format(QStringLiteral("Soubor %s již existuje, chcete jej přepsat? (Obsah původního souboru bude "
-                                        "smazán.)"),
-                         {soubor})) != 1)
+      OtazkaAnoNe(Format(
+          QCoreApplication::translate("ExportObrazku",
+                                      "Soubor %s již existuje, chcete jej přepsat? (Obsah původního souboru bude "
+                                      "smazán.)"),
+          {soubor})) != 1)
     return tVysledekExportu::Preskoceno;
 
   const Integer sirka = f.xSirka->value(), vyska = f.xVyska->value();
-  if (sirka <= 0 || vyska <= 0) throw Exception(QStringLiteral("Obrázek nulové velikosti nelze exportovat."));
+  if (sirka <= 0 || vyska <= 0)
+    throw Exception(QCoreApplication::translate("ExportObrazku", "Obrázek nulové velikosti nelze exportovat."));
   const Integer jpgQ = f.xJPGkvalita->value();
   const Boolean cernobily = f.eCernobily->isChecked(), bezPozadi = f.eBezPozadi->isChecked();
   const Boolean pruhledne = f.ePngPruhlednePozadi->isEnabled() && f.ePngPruhlednePozadi->isChecked();
@@ -113,7 +122,10 @@ tVysledekExportu ExportujObrazek(tProjekt& aProjekt, const tZdrojObrazku& aZdroj
 
   tCekaciKurzor kurzor;
   QImage obraz(sirka, vyska, pruhledne ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-  if (obraz.isNull()) throw Exception(QStringLiteral("Pro obrázek %1 × %2 bodů není dost paměti.").arg(sirka).arg(vyska));
+  if (obraz.isNull())
+    throw Exception(QCoreApplication::translate("ExportObrazku", "Pro obrázek %1 × %2 bodů není dost paměti.")
+                        .arg(sirka)
+                        .arg(vyska));
   obraz.fill(pruhledne ? Qt::transparent : Qt::white);
   aZdroj.Kresli(obraz, bezPozadi);
   UlozObrazek(obraz, soubor, typ, jpgQ, cernobily, pruhledne);
@@ -137,13 +149,13 @@ void UlozObrazek(const QImage& aObraz, const QString& aSoubor, Integer aTyp, Int
   } else if (aTyp == 3) {
     zapis.setCompression(9);
     if (!aPruhledne)
-      zapis.setText(QStringLiteral("Creator"),
-                    QStringLiteral("Tarvolin 6.25, ID=") +
+      zapis.setText(QStringLiteral("Creator"),              // NOI18N: a PNG key
+                    QStringLiteral("Tarvolin 6.25, ID=") +  // NOI18N: written into the file
                         QString::number(Konfigurace().usernr).rightJustified(8, QLatin1Char('0')));
   }
   if (!zapis.write(obraz))
-    throw Exception(Format(QStringLiteral("Soubor %s nelze uložit."), {aSoubor}) + QStringLiteral(" ") +
-                    zapis.errorString());
+    throw Exception(Format(QCoreApplication::translate("ExportObrazku", "Soubor %s nelze uložit."), {aSoubor}) +
+                    QStringLiteral(" ") + zapis.errorString());
 }
 
 tVysledekExportu ExportObrazku(tProjekt& aProjekt, tPar3D0Obj& aData3D, Boolean aPerspektiva, Double aSirkaSkut,
@@ -151,7 +163,7 @@ tVysledekExportu ExportObrazku(tProjekt& aProjekt, tPar3D0Obj& aData3D, Boolean 
                                Boolean PtatNaJmeno, Boolean PtatNaVelikost, Boolean PtatNaPrepsani,
                                tExportovanyObrazekInfo* pInfo, QProgressBar* aProgressBar) {
   tZdrojObrazku zdroj;
-  zdroj.Popis = QStringLiteral("Aktuální 3D zobrazení");
+  zdroj.Popis = QCoreApplication::translate("ExportObrazku", "Aktuální 3D zobrazení");
   zdroj.Kresli = [&](QImage& aObraz, Boolean aBezPozadi) {
     tPrubehDlazdic prubeh;
     if (aProgressBar)
@@ -173,7 +185,7 @@ void VelikostObrazkuRozvrzeni(const tRozvrzeniTisku& aRT, Integer& aSirka, Integ
 tVysledekExportu ExportObrazkuRozvrzeni(tProjekt& aProjekt, tRozvrzeniTisku& aRT, Integer OrgX, Integer OrgY) {
   tZdrojObrazku zdroj;
   zdroj.Rozvrzeni = true;
-  zdroj.Popis = QStringLiteral("- rozvržení tisku -");
+  zdroj.Popis = QCoreApplication::translate("ExportObrazku", "- rozvržení tisku -");
   zdroj.Kresli = [&](QImage& aObraz, Boolean) {
     ExportujNove(aRT, &aProjekt, aObraz, aObraz.format() != QImage::Format_ARGB32_Premultiplied);
   };

@@ -33,11 +33,9 @@
 
 namespace {
 
-const QString PuvodniNadpis = QStringLiteral("Vybrané rozvržení tisku:");
+const char* const PuvodniNadpis = QT_TRANSLATE_NOOP("TExportPdfForm", "Vybrané rozvržení tisku:");
 
-QString OkrajeText(const char* aVzor, tDelkaMm a, tDelkaMm b) {
-  return Format(QString::fromUtf8(aVzor), {DelkaNaMm(a), DelkaNaMm(b)});
-}
+QString OkrajeText(const QString& aVzor, tDelkaMm a, tDelkaMm b) { return Format(aVzor, {DelkaNaMm(a), DelkaNaMm(b)}); }
 
 // Left, top, right and bottom margin round one layout on its PDF page. A layout of a paper
 // size, or of one less the 20 mm reserve for a printer's edges, fills that paper exactly;
@@ -54,12 +52,13 @@ std::array<tDelkaMm, 4> VychoziOkrajePdf(const tRozvrzeniTisku& aRT) {
 }  // namespace
 
 TExportPdfForm::TExportPdfForm(QWidget* aParent) : QDialog(aParent) {
-  setWindowTitle(QStringLiteral("Export do formátu .PDF"));
-  aExport = VytvorAkci(this, "aExport", QStringLiteral("E&xport..."), QStringLiteral("Provést export do PDF"), Qt::Key_F9);
-  aStorno = VytvorAkci(this, "aStorno", QStringLiteral("Storno"));
-  aParametryRozvrzeni = VytvorAkci(this, "aParametryRozvrzeni", QStringLiteral("Upravit &parametry..."), QStringLiteral("Upravit parametry (rozměry atd.)"));
-  aPoradiPredchozi = VytvorAkci(this, "aPoradiPredchozi", QStringLiteral("<"), QStringLiteral("Předchozí rozvržení tisku"));
-  aPoradiNasledujici = VytvorAkci(this, "aPoradiNasledujici", QStringLiteral(">"), QStringLiteral("Následující rozvržení tisku"));
+  setWindowTitle(tr("Export do formátu .PDF"));
+  aExport = VytvorAkci(this, "aExport", tr("E&xport..."), tr("Provést export do PDF"), Qt::Key_F9);
+  aStorno = VytvorAkci(this, "aStorno", tr("Storno"));
+  aParametryRozvrzeni =
+      VytvorAkci(this, "aParametryRozvrzeni", tr("Upravit &parametry..."), tr("Upravit parametry (rozměry atd.)"));
+  aPoradiPredchozi = VytvorAkci(this, "aPoradiPredchozi", QStringLiteral("<"), tr("Předchozí rozvržení tisku"));
+  aPoradiNasledujici = VytvorAkci(this, "aPoradiNasledujici", QStringLiteral(">"), tr("Následující rozvržení tisku"));
   auto popisek = [this](const char* aJmeno) {
     auto* l = new QLabel(this);
     l->setObjectName(QString::fromLatin1(aJmeno));
@@ -70,10 +69,10 @@ TExportPdfForm::TExportPdfForm(QWidget* aParent) : QDialog(aParent) {
     e->setObjectName(QString::fromLatin1(aJmeno));
     return e;
   };
-  auto zaskrtavatko = [this](const char* aJmeno, const char* aText, const char* aNapoveda, Boolean aZapnuto) {
-    auto* c = new QCheckBox(QString::fromUtf8(aText), this);
+  auto zaskrtavatko = [this](const char* aJmeno, const QString& aText, const QString& aNapoveda, Boolean aZapnuto) {
+    auto* c = new QCheckBox(aText, this);
     c->setObjectName(QString::fromLatin1(aJmeno));
-    c->setToolTip(QString::fromUtf8(aNapoveda));
+    c->setToolTip(aNapoveda);
     c->setChecked(aZapnuto);
     return c;
   };
@@ -95,21 +94,25 @@ TExportPdfForm::TExportPdfForm(QWidget* aParent) : QDialog(aParent) {
   ePametMB->setReadOnly(true);
   eKlicovaSlova = new QPlainTextEdit(this);
   eKlicovaSlova->setObjectName(QStringLiteral("eKlicovaSlova"));
-  eVlozitPisma = zaskrtavatko("eVlozitPisma", "Vložit písma (zajistí, že se vždy použijí stejná písma jako na tomto počítači)",
-                              "Vložením písem (fontů) se zvětší velikost PDF souboru, ale je lépe zajištěna jeho "
-                              "přenositelnost na jiná zařízení",
-                              true);
+  eVlozitPisma =
+      zaskrtavatko("eVlozitPisma", tr("Vložit písma (zajistí, že se vždy použijí stejná písma jako na tomto počítači)"),
+                   tr("Vložením písem (fontů) se zvětší velikost PDF souboru, ale je lépe zajištěna jeho "
+                      "přenositelnost na jiná zařízení"),
+                   true);
   eVlozitPismaJenPouzite = zaskrtavatko(
-      "eVlozitPismaJenPouzite", "Vložit jen použité znaky",
-      "Zapněte, pokud se mají do PDF vložit jen ty znaky z písma, které jsou použité; necháte-li volbu vypnutou, vloží "
-      "se celé písmo se všemi znaky (někdy se tím vyřeší problémy u písem, která neobsahují všechny běžné znaky).",
+      "eVlozitPismaJenPouzite", tr("Vložit jen použité znaky"),
+      tr("Zapněte, pokud se mají do PDF vložit jen ty znaky z písma, které jsou použité; necháte-li volbu vypnutou, "
+         "vloží se celé písmo se všemi znaky (někdy se tím vyřeší problémy u písem, která neobsahují všechny běžné "
+         "znaky)."),
       true);
-  ePdfA = zaskrtavatko("ePdfA", "Vytvořit dokument PDF/A", "", true);
-  ePoExportuOtevrit = zaskrtavatko("ePoExportuOtevrit", "Exportovaný soubor otevřít v příslušné aplikaci", "", true);
-  eJpgPouzit = zaskrtavatko("eJpgPouzit", "Použít JPG kompresi",
-                            "U složitějších výstupů může JPG komprese snížit velikost souboru, dojde ale k rozmazání "
-                            "ostrých barevných přechodů",
-                            false);
+  ePdfA = zaskrtavatko("ePdfA", tr("Vytvořit dokument PDF/A"), {}, true);
+  ePoExportuOtevrit =
+      zaskrtavatko("ePoExportuOtevrit", tr("Exportovaný soubor otevřít v příslušné aplikaci"), {}, true);
+  eJpgPouzit =
+      zaskrtavatko("eJpgPouzit", tr("Použít JPG kompresi"),
+                   tr("U složitějších výstupů může JPG komprese snížit velikost souboru, dojde ale k rozmazání "
+                      "ostrých barevných přechodů"),
+                   false);
   ePouzitRozliseni = new QComboBox(this);
   ePouzitRozliseni->setObjectName(QStringLiteral("ePouzitRozliseni"));
   PripravBoxRozliseni(ePouzitRozliseni, Konfigurace().PdfRozliseni);
@@ -119,53 +122,55 @@ TExportPdfForm::TExportPdfForm(QWidget* aParent) : QDialog(aParent) {
     b->setDefaultAction(a);
     return b;
   };
-  gVybraneRozvrzeni = new QGroupBox(PuvodniNadpis, this);
+  gVybraneRozvrzeni = new QGroupBox(tr(PuvodniNadpis), this);
   auto* g1 = new QGridLayout(gVybraneRozvrzeni);
-  g1->addWidget(new QLabel(QStringLiteral("Název:"), this), 0, 0);
+  g1->addWidget(new QLabel(tr("Název:"), this), 0, 0);
   g1->addWidget(eRozvrzeni, 0, 1, 1, 3);
-  g1->addWidget(new QLabel(QStringLiteral("Velikost čistého formátu:"), this), 1, 0);
+  g1->addWidget(new QLabel(tr("Velikost čistého formátu:"), this), 1, 0);
   g1->addWidget(eVelikost, 1, 1, 1, 3);
-  g1->addWidget(new QLabel(QStringLiteral("Minimální okraje:"), this), 2, 0);
+  g1->addWidget(new QLabel(tr("Minimální okraje:"), this), 2, 0);
   g1->addWidget(eMinOkrajeX, 2, 1, 1, 3);
   g1->addWidget(eMinOkrajeY, 3, 1, 1, 3);
-  g1->addWidget(new QLabel(QStringLiteral("Pořadí:"), this), 4, 0);
+  g1->addWidget(new QLabel(tr("Pořadí:"), this), 4, 0);
   g1->addWidget(tlacitko(aPoradiPredchozi), 4, 1);
   g1->addWidget(ePoradi, 4, 2);
   g1->addWidget(tlacitko(aPoradiNasledujici), 4, 3);
   g1->addWidget(tlacitko(aParametryRozvrzeni), 5, 1, 1, 3);
 
-  auto* gOkraje = new QGroupBox(QStringLiteral("Okraje použité pro export [mm]:"), this);
+  auto* gOkraje = new QGroupBox(tr("Okraje použité pro export [mm]:"), this);
   auto* g2 = new QGridLayout(gOkraje);
-  const std::pair<const char*, QLineEdit*> okraje[] = {
-      {"Na&hoře:", eOkrajHorni}, {"V&levo:", eOkrajLevy}, {"V&pravo:", eOkrajPravy}, {"&Dole:", eOkrajDolni}};
+  const std::pair<QString, QLineEdit*> okraje[] = {{tr("Na&hoře:"), eOkrajHorni},
+                                                   {tr("V&levo:"), eOkrajLevy},
+                                                   {tr("V&pravo:"), eOkrajPravy},
+                                                   {tr("&Dole:"), eOkrajDolni}};
   for (Integer i = 0; i < 4; ++i) {
-    g2->addWidget(new QLabel(QString::fromUtf8(okraje[i].first), this), i / 2, (i % 2) * 2);
+    g2->addWidget(new QLabel(okraje[i].first, this), i / 2, (i % 2) * 2);
     g2->addWidget(okraje[i].second, i / 2, (i % 2) * 2 + 1);
   }
 
-  auto* gNastaveni = new QGroupBox(QStringLiteral("Nastavení exportu:"), this);
+  auto* gNastaveni = new QGroupBox(tr("Nastavení exportu:"), this);
   auto* g3 = new QGridLayout(gNastaveni);
-  lPredmet = new QLabel(QStringLiteral("Př&edmět:"), this);
-  g3->addWidget(new QLabel(QStringLiteral("&Titul:"), this), 0, 0);
+  lPredmet = new QLabel(tr("Př&edmět:"), this);
+  g3->addWidget(new QLabel(tr("&Titul:"), this), 0, 0);
   g3->addWidget(eTitul, 0, 1);
-  g3->addWidget(new QLabel(QStringLiteral("&Autor:"), this), 1, 0);
+  g3->addWidget(new QLabel(tr("&Autor:"), this), 1, 0);
   g3->addWidget(eAutor, 1, 1);
   g3->addWidget(lPredmet, 2, 0);
   g3->addWidget(ePredmet, 2, 1);
-  g3->addWidget(new QLabel(QStringLiteral("&Klíčová slova:"), this), 3, 0);
+  g3->addWidget(new QLabel(tr("&Klíčová slova:"), this), 3, 0);
   g3->addWidget(eKlicovaSlova, 3, 1);
   Integer r = 4;
   for (QCheckBox* c : {eVlozitPisma, eVlozitPismaJenPouzite, ePdfA, ePoExportuOtevrit, eJpgPouzit})
     g3->addWidget(c, r++, 0, 1, 2);
-  g3->addWidget(new QLabel(QStringLiteral("Kvalita JPG (1 - 100; vyšší hodnota = kvalitnější výstup, větší soubor):"), this), r, 0);
+  g3->addWidget(new QLabel(tr("Kvalita JPG (1 - 100; vyšší hodnota = kvalitnější výstup, větší soubor):"), this), r, 0);
   g3->addWidget(eJpgKvalita, r, 1);
 
-  auto* gRozliseni = new QGroupBox(QStringLiteral("Rozlišení výstupu:"), this);
+  auto* gRozliseni = new QGroupBox(tr("Rozlišení výstupu:"), this);
   auto* g4 = new QGridLayout(gRozliseni);
-  g4->addWidget(new QLabel(QStringLiteral("Použít rozlišení [dpi]:"), this), 0, 0);
+  g4->addWidget(new QLabel(tr("Použít rozlišení [dpi]:"), this), 0, 0);
   g4->addWidget(ePouzitRozliseni, 0, 1);
-  g4->addWidget(new QLabel(QStringLiteral("10 - 10000 dpi"), this), 0, 2);
-  g4->addWidget(new QLabel(QStringLiteral("Paměť potřebná pro přípravu PDF [MB]:"), this), 1, 0);
+  g4->addWidget(new QLabel(tr("10 - 10000 dpi"), this), 0, 2);
+  g4->addWidget(new QLabel(tr("Paměť potřebná pro přípravu PDF [MB]:"), this), 1, 0);
   g4->addWidget(ePametMB, 1, 1);
 
   auto* btnExport = new QPushButton(aExport->text(), this);
@@ -209,7 +214,7 @@ TExportPdfForm::TExportPdfForm(QWidget* aParent) : QDialog(aParent) {
   connect(aParametryRozvrzeni, &QAction::triggered, this, [this] {
     tRozvrzeniTisku* rt = DejAktualniRozvrzeni();
     if (!rt || !Projekt || !UpravitParametry_RT(*Projekt, *rt)) return;
-    aStorno->setText(QStringLiteral("Zavřít"));
+    aStorno->setText(tr("Zavřít"));
     btnStorno->setText(aStorno->text());
     ZobrazRozvrzeni();
     AktualizujOvladani();
@@ -242,11 +247,11 @@ void TExportPdfForm::Nastav(const tRozvrzeniTiskuSeznamSerazeny* aSeznamRozvrzen
   ZobrazDesetinneCislo(eOkrajPravy, DelkaNaMm(okraje[2]));
   ZobrazDesetinneCislo(eOkrajDolni, DelkaNaMm(okraje[3]));
   eTitul->setText(Projekt && Projekt->ZadalNazevSouboru ? QFileInfo(Projekt->NazevSouboru).completeBaseName() : QString());
-  eAutor->setText(QStringLiteral("Tarvolin"));
+  eAutor->setText(QStringLiteral("Tarvolin"));  // NOI18N: the program's name
   eKlicovaSlova->clear();
   ePoExportuOtevrit->setChecked(!aViceRozvrzeniJednotlive);
-  gVybraneRozvrzeni->setTitle(pocet < 2 ? PuvodniNadpis
-                                        : Format(QStringLiteral("Vybraná rozvržení tisku - celkem %d:"), {pocet}));
+  gVybraneRozvrzeni->setTitle(pocet < 2 ? tr(PuvodniNadpis)
+                                        : Format(tr("Vybraná rozvržení tisku - celkem %d:"), {pocet}));
   QString predmet;
   Boolean vynechal = false;
   if (SeznamRozvrzeni)
@@ -282,11 +287,11 @@ void TExportPdfForm::ZobrazRozvrzeni() {
   eRozvrzeni->setText(rt->Nazev);
   eVelikost->setText(Format(QStringLiteral("%.1f x %.1f mm"), {DelkaNaMm(rt->Sirka), DelkaNaMm(rt->Vyska)}));
   if (rt->AzKeKrajum) {
-    eMinOkrajeX->setText(QStringLiteral("tisk až k hraně papíru"));
+    eMinOkrajeX->setText(tr("tisk až k hraně papíru"));
     eMinOkrajeY->clear();
   } else {
-    eMinOkrajeX->setText(OkrajeText("levý = %.1f mm; pravý = %.1f mm", rt->MinLevy, rt->MinPravy));
-    eMinOkrajeY->setText(OkrajeText("horní = %.1f mm; dolní = %.1f mm", rt->MinHorni, rt->MinDolni));
+    eMinOkrajeX->setText(OkrajeText(tr("levý = %.1f mm; pravý = %.1f mm"), rt->MinLevy, rt->MinPravy));
+    eMinOkrajeY->setText(OkrajeText(tr("horní = %.1f mm; dolní = %.1f mm"), rt->MinHorni, rt->MinDolni));
   }
 }
 

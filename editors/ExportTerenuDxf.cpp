@@ -44,10 +44,10 @@ std::unique_ptr<tDxf> NakresliTerenDoDxf(tProjekt& aProjekt, const tTeren& aTere
 
   auto dxf = std::make_unique<tDxf>();
   dxf->CreateStandardValues();
-  PridejHladinuExportu(*dxf, QStringLiteral("Terén body"), Cerna);
-  PridejHladinuExportu(*dxf, QStringLiteral("Terén úsečky"), barvaUsecek);
-  PridejHladinuExportu(*dxf, QStringLiteral("Terén vrstevnice"), barvaVrstevnic);
-  PridejHladinuExportu(*dxf, QStringLiteral("Terén trojúhelníky"), Stribrna);
+  PridejHladinuExportu(*dxf, QStringLiteral("Terén body"), Cerna);                 // NOI18N: a DXF layer
+  PridejHladinuExportu(*dxf, QStringLiteral("Terén úsečky"), barvaUsecek);         // NOI18N: a DXF layer
+  PridejHladinuExportu(*dxf, QStringLiteral("Terén vrstevnice"), barvaVrstevnic);  // NOI18N: a DXF layer
+  PridejHladinuExportu(*dxf, QStringLiteral("Terén trojúhelníky"), Stribrna);      // NOI18N: a DXF layer
   dxf->Layers.CreateLayer0();
   dxf->Header.SetDxfVersion(aVerze);
 

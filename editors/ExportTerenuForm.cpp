@@ -10,35 +10,39 @@
 #include <QVBoxLayout>
 
 TExportTerenuForm::TExportTerenuForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Export terénních modelací"));
-  auto* uvod = new QLabel(QStringLiteral("Terénní modelace se exportují ve formátu DXF (Drawing Exchange Format)."),
-                          pHlavni);
+  setWindowTitle(tr("Export terénních modelací"));
+  auto* uvod = new QLabel(tr("Terénní modelace se exportují ve formátu DXF (Drawing Exchange Format)."), pHlavni);
   uvod->setWordWrap(true);
 
-  auto* souradnice = new QGroupBox(QStringLiteral("Souřadnicový systém, výšky:"), pHlavni);
+  auto* souradnice = new QGroupBox(tr("Souřadnicový systém, výšky:"), pHlavni);
   eSouradniceLokalni = Volba<QRadioButton>(
-      souradnice, "eSouradniceLokalni",
-      "Použít lokální souřadnicový systém (počátek souřadnic obvykle uvnitř pozemku)");
-  fVolbaJtsk = VytvorVolbuJtsk(souradnice, "eSouradniceJtsk", "Použít souřadnicový systém JTSK včetně konvergence",
+      souradnice, "eSouradniceLokalni",  // NOI18N: the object name
+      qUtf8Printable(tr("Použít lokální souřadnicový systém (počátek souřadnic obvykle uvnitř pozemku)")));
+  fVolbaJtsk = VytvorVolbuJtsk(souradnice, "eSouradniceJtsk",
+                               qUtf8Printable(tr("Použít souřadnicový systém JTSK včetně konvergence")),
                                "lSouradniceJtsk1", "lGpsPozice0", "lGpsPozice1");
   eSouradniceJtsk = fVolbaJtsk.Volba;
   lSouradniceJtsk1 = fVolbaJtsk.Poznamka;
   lGpsPozice0 = fVolbaJtsk.Nelze;
   lGpsPozice1 = fVolbaJtsk.Lze;
   ePouzitNadmorskeVysky = Volba<QCheckBox>(
-      souradnice, "ePouzitNadmorskeVysky",
-      "Exportovat nadmořské výšky (k relativním výškám se přičte umístění nuly zadané u terénu)");
+      souradnice, "ePouzitNadmorskeVysky",  // NOI18N: the object name
+      qUtf8Printable(tr("Exportovat nadmořské výšky (k relativním výškám se přičte umístění nuly zadané u terénu)")));
   ePouzitNadmorskeVysky->setChecked(true);
   auto* s = new QVBoxLayout(souradnice);
   for (QWidget* w : std::initializer_list<QWidget*>{eSouradniceLokalni, eSouradniceJtsk, lSouradniceJtsk1, lGpsPozice0,
                                                      lGpsPozice1, ePouzitNadmorskeVysky})
     s->addWidget(w);
 
-  auto* exportovat = new QGroupBox(QStringLiteral("Exportovat:"), pHlavni);
-  eExportovatBody = Volba<QCheckBox>(exportovat, "eExportovatBody", "Body terénu");
-  eExportovatUsecky = Volba<QCheckBox>(exportovat, "eExportovatUsecky", "Spojovací úsečky");
-  eExportovatVrstevnice = Volba<QCheckBox>(exportovat, "eExportovatVrstevnice", "Vrstevnice");
-  eExportovatTrojuhelniky = Volba<QCheckBox>(exportovat, "eExportovatTrojuhelniky", "Trojúhelníky");
+  auto* exportovat = new QGroupBox(tr("Exportovat:"), pHlavni);
+  eExportovatBody = Volba<QCheckBox>(exportovat, "eExportovatBody",  // NOI18N: the object name
+                                     qUtf8Printable(tr("Body terénu")));
+  eExportovatUsecky = Volba<QCheckBox>(exportovat, "eExportovatUsecky",  // NOI18N: the object name
+                                       qUtf8Printable(tr("Spojovací úsečky")));
+  eExportovatVrstevnice = Volba<QCheckBox>(exportovat, "eExportovatVrstevnice",  // NOI18N: the object name
+                                           qUtf8Printable(tr("Vrstevnice")));
+  eExportovatTrojuhelniky = Volba<QCheckBox>(exportovat, "eExportovatTrojuhelniky",  // NOI18N: the object name
+                                             qUtf8Printable(tr("Trojúhelníky")));
   auto* e = new QVBoxLayout(exportovat);
   for (QCheckBox* c : {eExportovatBody, eExportovatUsecky, eExportovatVrstevnice, eExportovatTrojuhelniky}) {
     c->setChecked(true);

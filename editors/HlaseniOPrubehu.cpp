@@ -39,7 +39,7 @@ THlaseniOPrubehuForm::THlaseniOPrubehuForm(QWidget* aParent)
   Image1 = new QLabel(this);
   Image1->setPixmap(PresypaciHodiny());
   Image1->setFixedSize(64, 64);
-  eText = new QLabel(QStringLiteral("Prosím počkejte..."), this);
+  eText = new QLabel(tr("Prosím počkejte..."), this);
   eText->setObjectName(QStringLiteral("eText"));
   eText->setWordWrap(true);
   auto* l = new QHBoxLayout(this);

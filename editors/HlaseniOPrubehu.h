@@ -2,6 +2,7 @@
 // user-interface thread. The user cannot close it; the code that opened it frees it.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <memory>
 
@@ -11,6 +12,7 @@ class QLabel;
 void InstalujCekaciHlaseni();
 
 class THlaseniOPrubehuForm : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(THlaseniOPrubehuForm)
 public:
   explicit THlaseniOPrubehuForm(QWidget* aParent = nullptr);
 

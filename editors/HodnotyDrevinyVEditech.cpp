@@ -9,6 +9,7 @@
 #include "core/CislaZEditu.h"
 #include "core/Format.h"
 #include "platform/Vyjimky.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -20,7 +21,8 @@ SmallInt HodnotaPole(QLineEdit* aEdit, double aHodnota, double aJednotka, SmallI
   if (!std::isfinite(pole) || pole < aMin || pole > Max) {
     NastavFokusBezChyby(aEdit);
     aEdit->selectAll();
-    throw Exception(Format(QStringLiteral("Vámi zadaná hodnota (%s) je mimo povolený rozsah (%s - %s)."),
+    throw Exception(Format(QCoreApplication::translate("HodnotyDrevinyVEditech",
+                                                       "Vámi zadaná hodnota (%s) je mimo povolený rozsah (%s - %s)."),
                            {FloatToStr(aHodnota), FloatToStr(aMin / aJednotka), FloatToStr(Max / aJednotka)}));
   }
   return static_cast<SmallInt>(pole);

@@ -31,42 +31,39 @@
 #include <algorithm>
 
 THromadnyExportPohleduForm::THromadnyExportPohleduForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Hromadný export pohledů"));
-  btnOk->setText(QStringLiteral("Exportovat všechny označené pohledy"));
-  btnStorno->setText(QStringLiteral("Zavřít"));
+  setWindowTitle(tr("Hromadný export pohledů"));
+  btnOk->setText(tr("Exportovat všechny označené pohledy"));
+  btnStorno->setText(tr("Zavřít"));
   ePohledy = new QListWidget(pHlavni);
   ePohledy->setObjectName(QStringLiteral("ePohledy"));
-  ePridatProjekt = PojmenovanyBox(QStringLiteral("ePridatProjekt"), QStringLiteral("názvu projektu, popř. dodatku:"));
+  ePridatProjekt = PojmenovanyBox(QStringLiteral("ePridatProjekt"), tr("názvu projektu, popř. dodatku:"));
   ePridatProjekt->setChecked(true);
   eTextProjekt = PojmenovanyEdit(QStringLiteral("eTextProjekt"));
-  ePridatPohled = PojmenovanyBox(QStringLiteral("ePridatPohled"), QStringLiteral("názvu exportovaného pohledu"));
+  ePridatPohled = PojmenovanyBox(QStringLiteral("ePridatPohled"), tr("názvu exportovaného pohledu"));
   ePridatPohled->setChecked(true);
-  ePridatMesic =
-      PojmenovanyBox(QStringLiteral("ePridatMesic"), QStringLiteral("měsíce, ve kterém je výsadba zobrazena"));
-  ePridatStari = PojmenovanyBox(QStringLiteral("ePridatStari"), QStringLiteral("stáří výsadby"));
+  ePridatMesic = PojmenovanyBox(QStringLiteral("ePridatMesic"), tr("měsíce, ve kterém je výsadba zobrazena"));
+  ePridatStari = PojmenovanyBox(QStringLiteral("ePridatStari"), tr("stáří výsadby"));
   eUkazka = new QLabel(pHlavni);
   eUkazka->setObjectName(QStringLiteral("eUkazka"));
-  ePtatPrepsani = PojmenovanyBox(QStringLiteral("ePtatPrepsani"),
-                                 QStringLiteral("Ptát se na přepsání existujících souborů"),
-                                 QStringLiteral("Zvolte, zda se v případě, že soubor již existuje, má zobrazit dotaz, "
-                                                "jestli smí být přepsán"));
+  ePtatPrepsani = PojmenovanyBox(QStringLiteral("ePtatPrepsani"), tr("Ptát se na přepsání existujících souborů"),
+                                 tr("Zvolte, zda se v případě, že soubor již existuje, má zobrazit dotaz, "
+                                    "jestli smí být přepsán"));
   ePtatNazevJednou =
-      PojmenovanyBox(QStringLiteral("ePtatNazevJednou"), QStringLiteral("Na název souboru a složku se ptát jen jednou"));
+      PojmenovanyBox(QStringLiteral("ePtatNazevJednou"), tr("Na název souboru a složku se ptát jen jednou"));
   ePtatNazevJednou->setChecked(true);
   ePtatVelikostJednou =
-      PojmenovanyBox(QStringLiteral("ePtatVelikostJednou"), QStringLiteral("Na velikost obrázku se ptát jen jednou"));
+      PojmenovanyBox(QStringLiteral("ePtatVelikostJednou"), tr("Na velikost obrázku se ptát jen jednou"));
   ePtatVelikostJednou->setChecked(true);
   for (size_t i = 0; i < eMesice.size(); ++i)
     eMesice[i] = PojmenovanyBox(QStringLiteral("eMesic%1").arg(i + 1, 2, 10, QLatin1Char('0')), QString());
   eAktualniMesic = new QLabel(pHlavni);
   eAktualniMesic->setObjectName(QStringLiteral("eAktualniMesic"));
-  eNazevMesiceNaZacatku = PojmenovanyBox(QStringLiteral("eNazevMesiceNaZacatku"),
-                                         QStringLiteral("Název měsíce na začátku názvu souboru"));
-  ePridatCisloMesice =
-      PojmenovanyBox(QStringLiteral("ePridatCisloMesice"), QStringLiteral("Před název měsíce dát číslo měsíce"));
+  eNazevMesiceNaZacatku =
+      PojmenovanyBox(QStringLiteral("eNazevMesiceNaZacatku"), tr("Název měsíce na začátku názvu souboru"));
+  ePridatCisloMesice = PojmenovanyBox(QStringLiteral("ePridatCisloMesice"), tr("Před název měsíce dát číslo měsíce"));
   ePridatCisloMesice->setChecked(true);
-  pVarovaniMesice = new QLabel(QStringLiteral("Aby se jednotlivé měsíce nepřepsaly, zapněte některou volbu pro přidání "
-                                              "názvu měsíce do názvu souboru."),
+  pVarovaniMesice = new QLabel(tr("Aby se jednotlivé měsíce nepřepsaly, zapněte některou volbu pro přidání "
+                                  "názvu měsíce do názvu souboru."),
                                pHlavni);
   pVarovaniMesice->setObjectName(QStringLiteral("pVarovaniMesice"));
   pVarovaniMesice->setStyleSheet(QStringLiteral("color: red"));
@@ -76,14 +73,14 @@ THromadnyExportPohleduForm::THromadnyExportPohleduForm(QWidget* aParent) : TVzor
   eExPohled = new QLabel(pPanelExport);
   eExProgress = new QProgressBar(pPanelExport);
   auto* export_ = new QHBoxLayout(pPanelExport);
-  export_->addWidget(new QLabel(QStringLiteral("Exportuji:"), pPanelExport));
+  export_->addWidget(new QLabel(tr("Exportuji:"), pPanelExport));
   export_->addWidget(eExPohled, 1);
   export_->addWidget(eExProgress, 2);
   pPanelExport->hide();
 
-  aVse = VytvorAkci(this, "aVse", QStringLiteral("Vše"), QStringLiteral("Označit vše"));
-  aNic = VytvorAkci(this, "aNic", QStringLiteral("Nic"), QStringLiteral("Zrušit všechna označení"));
-  aInverze = VytvorAkci(this, "aInverze", QStringLiteral("Inverze"), QStringLiteral("Přepnout označené / neoznačené"));
+  aVse = VytvorAkci(this, "aVse", tr("Vše"), tr("Označit vše"));
+  aNic = VytvorAkci(this, "aNic", tr("Nic"), tr("Zrušit všechna označení"));
+  aInverze = VytvorAkci(this, "aInverze", tr("Inverze"), tr("Přepnout označené / neoznačené"));
   connect(aVse, &QAction::triggered, this, [this] { OznacVse([](Qt::CheckState) { return Qt::Checked; }); });
   connect(aNic, &QAction::triggered, this, [this] { OznacVse([](Qt::CheckState) { return Qt::Unchecked; }); });
   connect(aInverze, &QAction::triggered, this, [this] {
@@ -96,7 +93,7 @@ THromadnyExportPohleduForm::THromadnyExportPohleduForm(QWidget* aParent) : TVzor
 
   auto* m = new QGridLayout(pHlavni);
   auto* vlevo = new QVBoxLayout;
-  vlevo->addWidget(new QLabel(QStringLiteral("Označte pohledy, které chcete exportovat:"), pHlavni));
+  vlevo->addWidget(new QLabel(tr("Označte pohledy, které chcete exportovat:"), pHlavni));
   vlevo->addWidget(ePohledy, 1);
   auto* tlacitka = new QHBoxLayout;
   for (QAction* a : {aVse, aNic, aInverze}) {
@@ -107,23 +104,23 @@ THromadnyExportPohleduForm::THromadnyExportPohleduForm(QWidget* aParent) : TVzor
   }
   vlevo->addLayout(tlacitka);
   m->addLayout(vlevo, 0, 0, 2, 1);
-  auto* nazev = new QGroupBox(QStringLiteral("Název souboru sestavit z:"), pHlavni);
+  auto* nazev = new QGroupBox(tr("Název souboru sestavit z:"), pHlavni);
   auto* n = new QGridLayout(nazev);
   n->addWidget(ePridatProjekt, 0, 0);
   n->addWidget(eTextProjekt, 0, 1);
   n->addWidget(ePridatPohled, 1, 0, 1, 2);
   n->addWidget(ePridatMesic, 2, 0, 1, 2);
   n->addWidget(ePridatStari, 3, 0, 1, 2);
-  n->addWidget(new QLabel(QStringLiteral("Ukázka názvu souboru:"), nazev), 4, 0);
+  n->addWidget(new QLabel(tr("Ukázka názvu souboru:"), nazev), 4, 0);
   n->addWidget(eUkazka, 4, 1);
   n->addWidget(ePtatPrepsani, 5, 0, 1, 2);
   n->addWidget(ePtatNazevJednou, 6, 0, 1, 2);
   n->addWidget(ePtatVelikostJednou, 7, 0, 1, 2);
   m->addWidget(nazev, 0, 1);
-  auto* mesice = new QGroupBox(QStringLiteral("Měsíce:"), pHlavni);
+  auto* mesice = new QGroupBox(tr("Měsíce:"), pHlavni);
   auto* mm = new QGridLayout(mesice);
-  auto* poznamka = new QLabel(QStringLiteral("Vyberte, ve kterých měsících exportovat, nebo ponechte bez výběru, "
-                                             "chcete-li exportovat jen aktuální měsíc:"),
+  auto* poznamka = new QLabel(tr("Vyberte, ve kterých měsících exportovat, nebo ponechte bez výběru, "
+                                 "chcete-li exportovat jen aktuální měsíc:"),
                               mesice);
   poznamka->setWordWrap(true);
   mm->addWidget(poznamka, 0, 0, 1, 3);
@@ -170,8 +167,7 @@ void THromadnyExportPohleduForm::Nastav(tProjekt& aProjekt) {
     if (auto* p = dynamic_cast<tPohled*>(aProjekt.VsechnyPrvky->GetItem(i))) {
       Pohledy.push_back(p);
       auto* polozka = new QListWidgetItem(
-          QStringLiteral("%1 (%2)").arg(p->Jmeno, p->JePerspektiva() ? QStringLiteral("Persp.") : QStringLiteral("Axon")),
-          ePohledy);
+          QStringLiteral("%1 (%2)").arg(p->Jmeno, p->JePerspektiva() ? tr("Persp.") : tr("Axon")), ePohledy);
       polozka->setCheckState(Qt::Unchecked);
     }
   if (!Pohledy.empty()) ePohledy->setCurrentRow(0);
@@ -208,7 +204,7 @@ QString THromadnyExportPohleduForm::NazevSouboru(const tPohled& aPohled, Integer
 
 void THromadnyExportPohleduForm::Obnov() {
   const Integer mesic = Pr ? Pr->Vykres->AktMesic : 0;
-  eAktualniMesic->setText(Format(QStringLiteral("Nastavený aktuální měsíc: %s"), {PopisMesice(mesic)}));
+  eAktualniMesic->setText(Format(tr("Nastavený aktuální měsíc: %s"), {PopisMesice(mesic)}));
   const int radek = ePohledy->currentRow();
   eUkazka->setText(radek >= 0 && size_t(radek) < Pohledy.size() ? NazevSouboru(*Pohledy[size_t(radek)], mesic)
                                                                  : QString());

@@ -40,13 +40,14 @@
 
 namespace {
 
-const char* const NazvyKrokuImportu[] = {"1. Výběr souboru",
-                                  "2. Určení významu jednotlivých položek souboru",
-                                  "3. Kontrola, zda jsou položky správně přiřazeny",
-                                  "4. Převod souřadnic do projektu",
-                                  "5. Import bodů",
-                                  "2. GPX - přehled bodů",
-                                  "3. GPX - Import bodů"};
+const char* const NazvyKrokuImportu[] = {
+    QT_TRANSLATE_NOOP("TImportJtskForm", "1. Výběr souboru"),
+    QT_TRANSLATE_NOOP("TImportJtskForm", "2. Určení významu jednotlivých položek souboru"),
+    QT_TRANSLATE_NOOP("TImportJtskForm", "3. Kontrola, zda jsou položky správně přiřazeny"),
+    QT_TRANSLATE_NOOP("TImportJtskForm", "4. Převod souřadnic do projektu"),
+    QT_TRANSLATE_NOOP("TImportJtskForm", "5. Import bodů"),
+    QT_TRANSLATE_NOOP("TImportJtskForm", "2. GPX - přehled bodů"),
+    QT_TRANSLATE_NOOP("TImportJtskForm", "3. GPX - Import bodů")};
 
 QTableWidget* Mrizka(QWidget* aRodic, const char* aJmeno, const QStringList& aSloupce, int aSirka) {
   auto* g = new QTableWidget(aRodic);
@@ -70,7 +71,7 @@ void Bunka(QTableWidget* g, int r, int s, const QString& aText, Boolean aVpravo,
 QByteArray NactiSoubor(const QString& aSoubor) {
   QFile f(aSoubor);
   if (!f.open(QIODevice::ReadOnly))
-    throw EReadError(Format(QStringLiteral("Soubor %s nelze otevřít."), {aSoubor}));
+    throw EReadError(Format(QCoreApplication::translate("TImportJtskForm", "Soubor %s nelze otevřít."), {aSoubor}));
   return f.readAll();
 }
 
@@ -94,24 +95,24 @@ Boolean VypadaJakoJtsk(Double MinX, Double MaxX, Double MinY, Double MaxY, Boole
 }  // namespace
 
 TImportJtskForm::TImportJtskForm(QWidget* aParent)
-    : TKrokovyForm(aParent, QStringLiteral("Import bodů terénu (formát TXT, GPX, PBD + PSP nebo DMB + DMH)")) {
+    : TKrokovyForm(aParent, tr("Import bodů terénu (formát TXT, GPX, PBD + PSP nebo DMB + DMH)")) {
   // 1. The file.
   auto* s1 = new QWidget(Stranky);
-  auto* najit = new QPushButton(QStringLiteral("Najít soubor"), s1);
+  auto* najit = new QPushButton(tr("Najít soubor"), s1);
   najit->setObjectName(QStringLiteral("aNajitSoubor"));
   najit->setShortcut(Qt::Key_F3);
   najit->setAutoDefault(false);
   auto* l1 = new QVBoxLayout(s1);
   auto* radekSouboru = new QHBoxLayout;
-  radekSouboru->addWidget(new QLabel(QStringLiteral("&Importovat z:"), s1));
+  radekSouboru->addWidget(new QLabel(tr("&Importovat z:"), s1));
   radekSouboru->addWidget(eSoubor, 1);
   radekSouboru->addWidget(najit);
   l1->addLayout(radekSouboru);
-  l1->addWidget(Popisek(QStringLiteral(
-      "Importovat lze:\n- textový seznam bodů v souřadnicích JTSK (číslo bodu, Y, X, výška, poznámka; obvykle "
-      "přípona .TXT),\n- soubor bodů digitálního modelu terénu .PBD se spojnicemi v souboru .PSP,\n- soubor bodů "
-      ".DMB se spojnicemi v souboru .DMH,\n- body (waypointy) z GPS přijímače ve formátu GPX."),
-                     s1));
+  l1->addWidget(Popisek(
+      tr("Importovat lze:\n- textový seznam bodů v souřadnicích JTSK (číslo bodu, Y, X, výška, poznámka; obvykle "
+         "přípona .TXT),\n- soubor bodů digitálního modelu terénu .PBD se spojnicemi v souboru .PSP,\n- soubor bodů "
+         ".DMB se spojnicemi v souboru .DMH,\n- body (waypointy) z GPS přijímače ve formátu GPX."),
+      s1));
   l1->addStretch(1);
 
   // 2. The columns.
@@ -122,25 +123,25 @@ TImportJtskForm::TImportJtskForm(QWidget* aParent)
   eVstup->setReadOnly(true);
   eVstup->setLineWrapMode(QPlainTextEdit::NoWrap);
   auto* f2 = new QFormLayout;
-  f2->addRow(QStringLiteral("Číslo bodu je ve sloupci:"), eJtskCislo);
-  f2->addRow(QStringLiteral("Vodorovná souřadnice (JTSK Y) je ve sloupci:"), eJtskSloupecY);
-  f2->addRow(QStringLiteral("Svislá souřadnice (JTSK X) je ve sloupci:"), eJtskSloupecX);
-  f2->addRow(QStringLiteral("Výška (souřadnice Z) je ve sloupci:"), eJtskVyska);
-  f2->addRow(QStringLiteral("Poznámka je ve sloupci:"), eJtskPoznamka);
+  f2->addRow(tr("Číslo bodu je ve sloupci:"), eJtskCislo);
+  f2->addRow(tr("Vodorovná souřadnice (JTSK Y) je ve sloupci:"), eJtskSloupecY);
+  f2->addRow(tr("Svislá souřadnice (JTSK X) je ve sloupci:"), eJtskSloupecX);
+  f2->addRow(tr("Výška (souřadnice Z) je ve sloupci:"), eJtskVyska);
+  f2->addRow(tr("Poznámka je ve sloupci:"), eJtskPoznamka);
   auto* l2 = new QHBoxLayout(s2);
   l2->addLayout(f2);
   l2->addWidget(eVstup, 1);
 
   // 3. What was read.
   auto* s3 = new QWidget(Stranky);
-  Grid = Mrizka(s3, "Grid", {QStringLiteral("Číslo bodu"), QStringLiteral("JTSK-Y"), QStringLiteral("JTSK-X"),
-                             QStringLiteral("Výška (Z)"), QStringLiteral("Poznámka")},
+  Grid = Mrizka(s3, "Grid",
+                {tr("Číslo bodu"), QStringLiteral("JTSK-Y"), QStringLiteral("JTSK-X"), tr("Výška (Z)"), tr("Poznámka")},
                 125);
   ePocetChybnych = Popisek(QStringLiteral("0"), s3, "ePocetChybnych");
   ePocetOK = Popisek(QStringLiteral("0"), s3, "ePocetOK");
   auto* f3 = new QFormLayout;
-  f3->addRow(QStringLiteral("Počet řádků, u kterých došlo k chybě a nebyly tudíž načteny:"), ePocetChybnych);
-  f3->addRow(QStringLiteral("Počet úspěšně importovaných řádků:"), ePocetOK);
+  f3->addRow(tr("Počet řádků, u kterých došlo k chybě a nebyly tudíž načteny:"), ePocetChybnych);
+  f3->addRow(tr("Počet úspěšně importovaných řádků:"), ePocetOK);
   auto* l3 = new QVBoxLayout(s3);
   l3->addWidget(Grid, 1);
   l3->addLayout(f3);
@@ -154,13 +155,12 @@ TImportJtskForm::TImportJtskForm(QWidget* aParent)
   lNoveX = hodnota("lNoveX");
   lNoveY = hodnota("lNoveY");
   lNoveZ = hodnota("lNoveZ");
-  auto* nahled = new QGroupBox(QStringLiteral("Importované hodnoty - původní a po importu:"), s4);
+  auto* nahled = new QGroupBox(tr("Importované hodnoty - původní a po importu:"), s4);
   auto* fn = new QGridLayout(nahled);
-  fn->addWidget(new QLabel(QStringLiteral("Původní hodnoty"), nahled), 0, 0, 1, 2);
-  fn->addWidget(new QLabel(QStringLiteral("Nové hodnoty (lokální)"), nahled), 0, 2, 1, 2);
-  const QString puvodni[] = {QStringLiteral("Vodorovně (JTSK Y):"), QStringLiteral("Svisle (JTSK X):"),
-                             QStringLiteral("Výška (Z):")};
-  const QString nove[] = {QStringLiteral("Vodorovně (X):"), QStringLiteral("Svisle (Y):"), QStringLiteral("Výška (Z):")};
+  fn->addWidget(new QLabel(tr("Původní hodnoty"), nahled), 0, 0, 1, 2);
+  fn->addWidget(new QLabel(tr("Nové hodnoty (lokální)"), nahled), 0, 2, 1, 2);
+  const QString puvodni[] = {tr("Vodorovně (JTSK Y):"), tr("Svisle (JTSK X):"), tr("Výška (Z):")};
+  const QString nove[] = {tr("Vodorovně (X):"), tr("Svisle (Y):"), tr("Výška (Z):")};
   QLabel* const hodnoty[2][3] = {{lPuvodniY, lPuvodniX, lPuvodniZ}, {lNoveX, lNoveY, lNoveZ}};
   for (int i = 0; i < 3; ++i) {
     fn->addWidget(new QLabel(puvodni[i], nahled), i + 1, 0);
@@ -168,31 +168,29 @@ TImportJtskForm::TImportJtskForm(QWidget* aParent)
     fn->addWidget(new QLabel(nove[i], nahled), i + 1, 2);
     fn->addWidget(hodnoty[1][i], i + 1, 3);
   }
-  Pocatek = new TfrPocatekJtskFrame(s4, QStringLiteral("Svisle (JTSK X0) ="), QStringLiteral("Vodorovně (JTSK Y0) ="),
-                                    QStringLiteral("Výška (Z0) ="));
+  Pocatek = new TfrPocatekJtskFrame(s4, tr("Svisle (JTSK X0) ="), tr("Vodorovně (JTSK Y0) ="), tr("Výška (Z0) ="));
   auto* l4 = new QVBoxLayout(s4);
   l4->addWidget(nahled);
   l4->addWidget(Pocatek);
 
   // 5. The import options.
   auto* s5 = new QWidget(Stranky);
-  eVsechnyJenPomocne = PojmenovanyBox(
-      QStringLiteral("eVsechnyJenPomocne"),
-      QStringLiteral("Importovat všechny body jen jako pomocné body (vhodné tehdy, když nechcete, aby nové body "
-                     "\"rozbily\" Váš model terénu)"));
-  eNuloveJenPomocne = PojmenovanyBox(
-      QStringLiteral("eNuloveJenPomocne"),
-      QStringLiteral("Body s výškou 0 importovat jako pomocné body (hodnota 0 obvykle znamená, že bod má zaměřenou "
-                     "polohu, ale nemá výšku)"));
+  eVsechnyJenPomocne =
+      PojmenovanyBox(QStringLiteral("eVsechnyJenPomocne"),
+                     tr("Importovat všechny body jen jako pomocné body (vhodné tehdy, když nechcete, aby nové body "
+                        "\"rozbily\" Váš model terénu)"));
+  eNuloveJenPomocne =
+      PojmenovanyBox(QStringLiteral("eNuloveJenPomocne"),
+                     tr("Body s výškou 0 importovat jako pomocné body (hodnota 0 obvykle znamená, že bod má zaměřenou "
+                        "polohu, ale nemá výšku)"));
   eNuloveJenPomocne->setChecked(true);
-  eImportovatUsecky =
-      PojmenovanyBox(QStringLiteral("eImportovatUsecky"), QStringLiteral("Importovat i spojovací úsečky"));
+  eImportovatUsecky = PojmenovanyBox(QStringLiteral("eImportovatUsecky"), tr("Importovat i spojovací úsečky"));
   eImportovatUsecky->setChecked(true);
-  eVyhladitHrany = new QRadioButton(QStringLiteral("hrany - terénní zlomy budou ve 3D více patrné"), s5);
+  eVyhladitHrany = new QRadioButton(tr("hrany - terénní zlomy budou ve 3D více patrné"), s5);
   eVyhladitHrany->setObjectName(QStringLiteral("eVyhladitHrany"));
-  eVyhladitOble = new QRadioButton(QStringLiteral("oblý terén - terénní zlomy budou ve 3D zaoblené"), s5);
+  eVyhladitOble = new QRadioButton(tr("oblý terén - terénní zlomy budou ve 3D zaoblené"), s5);
   eVyhladitOble->setObjectName(QStringLiteral("eVyhladitOble"));
-  auto* vyhladit = new QGroupBox(QStringLiteral("Spojovací úsečky:"), s5);
+  auto* vyhladit = new QGroupBox(tr("Spojovací úsečky:"), s5);
   auto* lv = new QVBoxLayout(vyhladit);
   lv->addWidget(eVyhladitHrany);
   lv->addWidget(eVyhladitOble);
@@ -203,14 +201,13 @@ TImportJtskForm::TImportJtskForm(QWidget* aParent)
 
   // 6. and 7. The GPX branch.
   auto* s6 = new QWidget(Stranky);
-  eGpxBody = Mrizka(s6, "eGpxBody",
-                    {QStringLiteral("Číslo"), QStringLiteral("Název"), QStringLiteral("Zem. šířka"),
-                     QStringLiteral("Zem. délka"), QStringLiteral("Nadm. výška"), QStringLiteral("Popis"),
-                     QStringLiteral("Komentář")},
-                    90);
+  eGpxBody = Mrizka(
+      s6, "eGpxBody",
+      {tr("Číslo"), tr("Název"), tr("Zem. šířka"), tr("Zem. délka"), tr("Nadm. výška"), tr("Popis"), tr("Komentář")},
+      90);
   eGpxZ0 = PojmenovanyEdit(QStringLiteral("eGpxZ0"));
   eGpxImportovatIBezVysky = PojmenovanyBox(QStringLiteral("eGpxImportovatIBezVysky"),
-                                           QStringLiteral("Importovat i body, u nichž chybí výška (dosadit 0)"));
+                                           tr("Importovat i body, u nichž chybí výška (dosadit 0)"));
   auto* l6 = new QVBoxLayout(s6);
   l6->addWidget(eGpxBody, 1);
   auto* f6 = new QFormLayout;
@@ -218,14 +215,14 @@ TImportJtskForm::TImportJtskForm(QWidget* aParent)
   l6->addLayout(f6);
   l6->addWidget(eGpxImportovatIBezVysky);
   auto* s7 = new QWidget(Stranky);
-  eGpxJenPomocne = PojmenovanyBox(
-      QStringLiteral("eGpxJenPomocne"),
-      QStringLiteral("Importovat jen jako pomocné body (vhodné tehdy, když nechcete, aby nové body \"rozbily\" Váš "
-                     "model terénu)"));
+  eGpxJenPomocne =
+      PojmenovanyBox(QStringLiteral("eGpxJenPomocne"),
+                     tr("Importovat jen jako pomocné body (vhodné tehdy, když nechcete, aby nové body \"rozbily\" Váš "
+                        "model terénu)"));
   eGpxNastavitPoziciPozemku = PojmenovanyBox(
       QStringLiteral("eGpxNastavitPoziciPozemku"),
-      QStringLiteral("Nastavit GPS pozici pozemku podle importovaných bodů (je potřeba, jen když není pozice pozemku "
-                     "zadána)"));
+      tr("Nastavit GPS pozici pozemku podle importovaných bodů (je potřeba, jen když není pozice pozemku "
+         "zadána)"));
   auto* l7 = new QVBoxLayout(s7);
   l7->addWidget(eGpxJenPomocne);
   l7->addWidget(eGpxNastavitPoziciPozemku);
@@ -258,7 +255,7 @@ void TImportJtskForm::Nastav(tOkno* aOkno, tTeren* aTeren) {
 }
 
 void TImportJtskForm::ZobrazKrok(tKrok aKrok) {
-  ZobrazStranku(aKrok, NazvyKrokuImportu[aKrok], aKrok == kImport || aKrok == kGpxImport);
+  ZobrazStranku(aKrok, qUtf8Printable(tr(NazvyKrokuImportu[aKrok])), aKrok == kImport || aKrok == kGpxImport);
   Stranky->currentWidget()->setFocus();
 }
 
@@ -287,12 +284,11 @@ void TImportJtskForm::aDalsiExecute() {
 }
 
 void TImportJtskForm::aNajitSouborExecute() {
-  QFileDialog dialog(this, QStringLiteral("Otevření souboru s JTSK"), SlozkaProjektu);
+  QFileDialog dialog(this, tr("Otevření souboru s JTSK"), SlozkaProjektu);
   dialog.setObjectName(QStringLiteral("OpenJtsk"));
-  dialog.setNameFilters({QStringLiteral("Všechny podporované formáty (*.txt *.gpx *.pbd *.dmb)"),
-                         QStringLiteral("Textové soubory (*.txt)"), QStringLiteral("GPS Exchange Format (*.gpx)"),
-                         QStringLiteral("Body DMT (*.pbd)"), QStringLiteral("Body DMT (*.dmb)"),
-                         QStringLiteral("Všechny soubory (*)")});
+  dialog.setNameFilters({tr("Všechny podporované formáty (*.txt *.gpx *.pbd *.dmb)"), tr("Textové soubory (*.txt)"),
+                         tr("GPS Exchange Format (*.gpx)"), tr("Body DMT (*.pbd)"), tr("Body DMT (*.dmb)"),
+                         tr("Všechny soubory (*)")});
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (SpustModalne(dialog) != mrOk || dialog.selectedFiles().isEmpty()) return;
   eSoubor->setText(dialog.selectedFiles().constFirst());
@@ -302,7 +298,7 @@ void TImportJtskForm::aNajitSouborExecute() {
 void TImportJtskForm::DalsiZeSouboru() {
   Soubor = eSoubor->text().trimmed();
   if (Soubor.isEmpty() || !QFileInfo(Soubor).isFile()) {
-    ZobrazZpravu(QStringLiteral("Nebyl zadán název souboru, který se má importovat."));
+    ZobrazZpravu(tr("Nebyl zadán název souboru, který se má importovat."));
     return;
   }
   const TKurzor kurzor = ZobrazPresypaciHodiny();
@@ -372,7 +368,7 @@ void TImportJtskForm::aPocatekPodleImportuExecute() {
 
 void TImportJtskForm::DalsiZKontroly() {
   if (Body.empty()) {
-    ZobrazZpravu(QStringLiteral("Nejsou importovány žádné položky."));
+    ZobrazZpravu(tr("Nejsou importovány žádné položky."));
     return;
   }
   MinX = MaxX = Body.front().x;
@@ -406,22 +402,24 @@ void TImportJtskForm::DalsiZKontroly() {
   };
   if (v.JeGpsPoziceZadana()) {
     if (jtsk) {
-      ZobrazZpravu(QStringLiteral("Podle souřadnic bodů ve vstupním souboru se zdá, že podklad je v souřadném "
-                                  "systému JTSK. Protože GPS pozice pozemku je již vyplněná, bude nyní nastavena "
-                                  "jako počátek pro import bodů."));
+      ZobrazZpravu(
+          tr("Podle souřadnic bodů ve vstupním souboru se zdá, že podklad je v souřadném "
+             "systému JTSK. Protože GPS pozice pozemku je již vyplněná, bude nyní nastavena "
+             "jako počátek pro import bodů."));
       automaticky();
     } else {
-      ZobrazZpravu(QStringLiteral("Souřadnice bodů ve vstupním souboru nevypadají jako JTSK. Jako posun bude "
-                                  "nabídnut střed importovaných bodů, body ale nejspíš nebudou odpovídat "
-                                  "skutečnosti."));
+      ZobrazZpravu(
+          tr("Souřadnice bodů ve vstupním souboru nevypadají jako JTSK. Jako posun bude "
+             "nabídnut střed importovaných bodů, body ale nejspíš nebudou odpovídat "
+             "skutečnosti."));
       rucne(false);
     }
   } else if (jtsk) {
     const Double s = preklopit ? -1 : 1;
     if (NabidniNastaveniPoziceJtsk(v,
-                                   QStringLiteral("Podle souřadnic bodů ve vstupním souboru se zdá, že podklad je v "
-                                                  "souřadném systému JTSK. GPS pozice pozemku ještě není zadaná. "
-                                                  "Doporučujeme nastavit GPS pozici pozemku podle importovaných bodů."),
+                                   tr("Podle souřadnic bodů ve vstupním souboru se zdá, že podklad je v "
+                                      "souřadném systému JTSK. GPS pozice pozemku ještě není zadaná. "
+                                      "Doporučujeme nastavit GPS pozici pozemku podle importovaných bodů."),
                                    s * (MinY + MaxY) / 2, s * (MinX + MaxX) / 2))
       automaticky();
     else
@@ -544,7 +542,7 @@ void TImportJtskForm::DalsiZGpxPrehledu() {
   PosunVyska = DesetinneCisloZEdituSUpravou(eGpxZ0, true);
   const Boolean sVyskou = std::any_of(GpxBody.begin(), GpxBody.end(), [](const tGpxBod& b) { return b.VyskaZadana; });
   if (!eGpxImportovatIBezVysky->isChecked() && !sVyskou) {
-    ZobrazZpravu(QStringLiteral("V souboru nebyl nalezen žádný bod s vyplněnou nadmořskou výškou."));
+    ZobrazZpravu(tr("V souboru nebyl nalezen žádný bod s vyplněnou nadmořskou výškou."));
     return;
   }
   ZobrazKrok(kGpxImport);

@@ -38,9 +38,9 @@ QLabel* PopisekPdf(const char* aJmeno, QWidget* aRodic) {
 
 TImportPdfForm::TImportPdfForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   Programove = true;
-  setWindowTitle(QStringLiteral("Vložení souboru ve formátu PDF"));
-  btnOk->setText(QStringLiteral("&OK"));
-  btnOk->setToolTip(QStringLiteral("Vložit zvolenou stránku ze souboru ve formátu PDF"));
+  setWindowTitle(tr("Vložení souboru ve formátu PDF"));
+  btnOk->setText(tr("&OK"));
+  btnOk->setToolTip(tr("Vložit zvolenou stránku ze souboru ve formátu PDF"));
   eSoubor = PopisekPdf("eSoubor", pHlavni);
   eSoubor->setText(QString());
   ePocetStranek = PopisekPdf("ePocetStranek", pHlavni);
@@ -55,18 +55,18 @@ TImportPdfForm::TImportPdfForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent)
     ePouzitRozliseni->addItem(QString::number(dpi));
   ePouzitRozliseni->setCurrentText(QStringLiteral("300"));
   ePouzitRozliseni->setToolTip(
-      QStringLiteral("Rozlišení má vliv na kvalitu tisku (větší rozlišení - kvalitnější výstup), avšak dvojnásobné "
-                     "rozlišení potřebuje čtyřnásobné množství paměti pro přípravu. Rozlišení větší než 600 dpi "
-                     "zpravidla již další vizuální zlepšení výstupů nepřináší."));
-  auto* format = new QGroupBox(QStringLiteral("Interně uložit ve formátu:"), pHlavni);
+      tr("Rozlišení má vliv na kvalitu tisku (větší rozlišení - kvalitnější výstup), avšak dvojnásobné "
+         "rozlišení potřebuje čtyřnásobné množství paměti pro přípravu. Rozlišení větší než 600 dpi "
+         "zpravidla již další vizuální zlepšení výstupů nepřináší."));
+  auto* format = new QGroupBox(tr("Interně uložit ve formátu:"), pHlavni);
   format->setObjectName(QStringLiteral("ePouzitFormat"));
-  eFormatJpg = new QRadioButton(QStringLiteral("JPG"), format);
-  eFormatPng = new QRadioButton(QStringLiteral("PNG"), format);
-  eFormatAutomaticky = new QRadioButton(QStringLiteral("(vybrat automaticky)"), format);
+  eFormatJpg = new QRadioButton(tr("JPG"), format);
+  eFormatPng = new QRadioButton(tr("PNG"), format);
+  eFormatAutomaticky = new QRadioButton(tr("(vybrat automaticky)"), format);
   eFormatJpg->setChecked(true);
   auto* f = new QVBoxLayout(format);
   for (QRadioButton* r : {eFormatJpg, eFormatPng, eFormatAutomaticky}) f->addWidget(r);
-  pNahled = new QGroupBox(QStringLiteral("Náhled:"), pHlavni);
+  pNahled = new QGroupBox(tr("Náhled:"), pHlavni);
   pNahled->setObjectName(QStringLiteral("pNahled"));
   imgNahled = new QLabel(pNahled);
   imgNahled->setObjectName(QStringLiteral("imgNahled"));
@@ -83,11 +83,11 @@ TImportPdfForm::TImportPdfForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent)
   tmZobrazitNahled->setInterval(100);
   tmZobrazitNahled->setSingleShot(true);
 
-  aOtevrit = new QAction(QStringLiteral("Ot&evřít..."), this);
-  aOtevrit->setToolTip(QStringLiteral("Otevřít jiný soubor ve formátu PDF"));
+  aOtevrit = new QAction(tr("Ot&evřít..."), this);
+  aOtevrit->setToolTip(tr("Otevřít jiný soubor ve formátu PDF"));
   aOtevrit->setShortcut(Qt::Key_F3);
   addAction(aOtevrit);
-  auto* aOK = new QAction(QStringLiteral("&OK"), this);
+  auto* aOK = new QAction(tr("&OK"), this);
   aOK->setShortcut(Qt::Key_F9);
   addAction(aOK);
   btnOtevrit = PojmenovaneTlacitko(QStringLiteral("btnOtevrit"), aOtevrit->text(), aOtevrit->toolTip());
@@ -95,20 +95,20 @@ TImportPdfForm::TImportPdfForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent)
 
   auto* m = new QGridLayout(pHlavni);
   int r = 0;
-  m->addWidget(new QLabel(QStringLiteral("Soubor:"), pHlavni), r, 0);
+  m->addWidget(new QLabel(tr("Soubor:"), pHlavni), r, 0);
   m->addWidget(eSoubor, r++, 1);
-  m->addWidget(new QLabel(QStringLiteral("Počet stránek:"), pHlavni), r, 0);
+  m->addWidget(new QLabel(tr("Počet stránek:"), pHlavni), r, 0);
   m->addWidget(ePocetStranek, r++, 1);
-  auto* popisStranky = new QLabel(QStringLiteral("&Vložit stránku:"), pHlavni);
+  auto* popisStranky = new QLabel(tr("&Vložit stránku:"), pHlavni);
   popisStranky->setBuddy(eStranka);
   m->addWidget(popisStranky, r, 0);
   m->addWidget(eStranka, r++, 1);
-  m->addWidget(new QLabel(QStringLiteral("Rozměry vybrané stránky:"), pHlavni), r++, 0, 1, 2);
-  m->addWidget(new QLabel(QStringLiteral("Šířka [mm]:"), pHlavni), r, 0);
+  m->addWidget(new QLabel(tr("Rozměry vybrané stránky:"), pHlavni), r++, 0, 1, 2);
+  m->addWidget(new QLabel(tr("Šířka [mm]:"), pHlavni), r, 0);
   m->addWidget(eSirka, r++, 1);
-  m->addWidget(new QLabel(QStringLiteral("Výška [mm]:"), pHlavni), r, 0);
+  m->addWidget(new QLabel(tr("Výška [mm]:"), pHlavni), r, 0);
   m->addWidget(eVyska, r++, 1);
-  auto* popisRozliseni = new QLabel(QStringLiteral("Použít &rozlišení [dpi]:"), pHlavni);
+  auto* popisRozliseni = new QLabel(tr("Použít &rozlišení [dpi]:"), pHlavni);
   popisRozliseni->setBuddy(ePouzitRozliseni);
   m->addWidget(popisRozliseni, r, 0);
   m->addWidget(ePouzitRozliseni, r++, 1);
@@ -168,8 +168,7 @@ bool TImportPdfForm::eventFilter(QObject* aObjekt, QEvent* aUdalost) {
 }
 
 void TImportPdfForm::aOtevritExecute() {
-  QFileDialog dialog(this, QStringLiteral("Otevřít soubor ve formátu PDF"), QString(),
-                     QStringLiteral("Soubory PDF (*.pdf)"));
+  QFileDialog dialog(this, tr("Otevřít soubor ve formátu PDF"), QString(), tr("Soubory PDF (*.pdf)"));
   dialog.setFileMode(QFileDialog::ExistingFile);
   const Boolean vybrano = SpustModalne(dialog) == mrOk && !dialog.selectedFiles().isEmpty();
   activateWindow();
@@ -279,7 +278,7 @@ void TImportPdfForm::DokonciNahled(const QImage& aBitmapa, const QString& aChyba
     AktualniNahled = stranka;
   } else {
     // The page cannot be shown, nor inserted: the window says why.
-    imgNahled->setText(aChyba.isEmpty() ? QStringLiteral("Stránku %1 se nepodařilo vykreslit.").arg(stranka) : aChyba);
+    imgNahled->setText(aChyba.isEmpty() ? tr("Stránku %1 se nepodařilo vykreslit.").arg(stranka) : aChyba);
   }
   AktualizujAkce();
   if (PrvniNacteni && AktualniNahled == PotrebujiNahled) NastavFokusBezChyby(btnOk);

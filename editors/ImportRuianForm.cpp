@@ -22,22 +22,22 @@
 
 TImportRuianForm::TImportRuianForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("ImportRuianForm"));
-  setWindowTitle(QStringLiteral("Import podkladů z RÚIAN / ČÚZK"));
-  aImport = VytvorAkci(this, "aImport", QStringLiteral("Provést import"), {}, QKeySequence(Qt::Key_F9));
-  aStorno = VytvorAkci(this, "aStorno", QStringLiteral("Storno"));
-  aOtevritSoubor = VytvorAkci(this, "aOtevritSoubor", QStringLiteral("Otevřít soubor"), {}, QKeySequence(Qt::Key_F3));
-  aZavritSoubor = VytvorAkci(this, "aZavritSoubor", QStringLiteral("Zavřít soubor"));
-  aNajitSoubor = VytvorAkci(this, "aNajitSoubor", QStringLiteral("Najít soubor"));
+  setWindowTitle(tr("Import podkladů z RÚIAN / ČÚZK"));
+  aImport = VytvorAkci(this, "aImport", tr("Provést import"), {}, QKeySequence(Qt::Key_F9));
+  aStorno = VytvorAkci(this, "aStorno", tr("Storno"));
+  aOtevritSoubor = VytvorAkci(this, "aOtevritSoubor", tr("Otevřít soubor"), {}, QKeySequence(Qt::Key_F3));
+  aZavritSoubor = VytvorAkci(this, "aZavritSoubor", tr("Zavřít soubor"));
+  aNajitSoubor = VytvorAkci(this, "aNajitSoubor", tr("Najít soubor"));
   connect(aImport, &QAction::triggered, this, SHlasenimChyb([this] { aImportExecute(); }));
   connect(aStorno, &QAction::triggered, this, SHlasenimChyb([this] { aStornoExecute(); }));
   connect(aOtevritSoubor, &QAction::triggered, this, SHlasenimChyb([this] { aOtevritSouborExecute(); }));
   connect(aZavritSoubor, &QAction::triggered, this, SHlasenimChyb([this] { aZavritSouborExecute(); }));
   connect(aNajitSoubor, &QAction::triggered, this, SHlasenimChyb([this] { aNajitSouborExecute(); }));
 
-  auto* vysvetleni = new QLabel(
-      QStringLiteral("Importovat je možné data z výměnného formátu RÚIAN. Příslušné soubory poskytuje bezplatně Český "
-                     "úřad zeměměřičský a katastrální pomocí veřejného dálkového přístupu."),
-      pHlavni);
+  auto* vysvetleni =
+      new QLabel(tr("Importovat je možné data z výměnného formátu RÚIAN. Příslušné soubory poskytuje bezplatně Český "
+                    "úřad zeměměřičský a katastrální pomocí veřejného dálkového přístupu."),
+                 pHlavni);
   vysvetleni->setWordWrap(true);
   eSoubor = new QLineEdit(pHlavni);
   eSoubor->setObjectName(QStringLiteral("eSoubor"));
@@ -48,14 +48,14 @@ TImportRuianForm::TImportRuianForm(QWidget* aParent) : TVzorBezPaneluOkForm(aPar
   eBoxObce->setObjectName(QStringLiteral("eBoxObce"));
 
   auto* soubor = new QHBoxLayout;
-  soubor->addWidget(new QLabel(QStringLiteral("Soubor:"), pHlavni));
+  soubor->addWidget(new QLabel(tr("Soubor:"), pHlavni));
   soubor->addWidget(eSoubor, 1);
   for (QAction* a : {aNajitSoubor, aOtevritSoubor, aZavritSoubor}) soubor->addWidget(TlacitkoAkce(a, pHlavni));
   auto* m = new QGridLayout(pHlavni);
   m->addWidget(vysvetleni, 0, 0, 1, 2);
   m->addLayout(soubor, 1, 0, 1, 2);
-  m->addWidget(new QLabel(QStringLiteral("Katastrální území:"), pHlavni), 2, 0);
-  m->addWidget(new QLabel(QStringLiteral("Obce:"), pHlavni), 2, 1);
+  m->addWidget(new QLabel(tr("Katastrální území:"), pHlavni), 2, 0);
+  m->addWidget(new QLabel(tr("Obce:"), pHlavni), 2, 1);
   m->addWidget(eBoxKatastralniUzemi, 3, 0);
   m->addWidget(eBoxObce, 3, 1);
   m->setRowStretch(3, 1);
@@ -95,9 +95,9 @@ void TImportRuianForm::aOtevritSouborExecute() {
 void TImportRuianForm::aNajitSouborExecute() {
   const QString text = eSoubor->text().trimmed();
   const QFileInfo dosavadni(text);
-  QFileDialog dialog(this, QStringLiteral("Otevřít"), text.isEmpty() ? SlozkaProjektu : dosavadni.path());
+  QFileDialog dialog(this, tr("Otevřít"), text.isEmpty() ? SlozkaProjektu : dosavadni.path());
   dialog.setObjectName(QStringLiteral("dlgOpen"));
-  dialog.setNameFilters({QStringLiteral("Soubory XML (*.xml *.xml.gz)"), QStringLiteral("Všechny soubory (*)")});
+  dialog.setNameFilters({tr("Soubory XML (*.xml *.xml.gz)"), tr("Všechny soubory (*)")});
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (!text.isEmpty()) dialog.selectFile(dosavadni.fileName());
   if (SpustModalne(dialog) != mrOk || dialog.selectedFiles().isEmpty()) return;

@@ -28,7 +28,7 @@ std::vector<tBodDxfProTeren> BodyDxfProTeren(tDxf& aDxf) {
 }
 
 TImportTerenuZDxfForm::TImportTerenuZDxfForm(QWidget* aParent)
-    : TImportTerenuZPodkladuForm(QStringLiteral("Import terénních modelací z DXF podkladu"), "eDxf", aParent) {
+    : TImportTerenuZPodkladuForm(tr("Import terénních modelací z DXF podkladu"), "eDxf", aParent) {
   // Points without a height leave the heights when they are to be auxiliary.
   connect(eNuloveJenPomocne, &QCheckBox::toggled, this, [this] {
     if (Programove) return;
@@ -73,5 +73,5 @@ void TImportTerenuZDxfForm::PripravImport(std::vector<tJtskBodObj>& aBody, std::
 }
 
 QString TImportTerenuZDxfForm::ZpravaBezPodkladu() const {
-  return QStringLiteral("Nejprve je třeba vybrat, ze kterého DXF podkladu se má import provést.");
+  return tr("Nejprve je třeba vybrat, ze kterého DXF podkladu se má import provést.");
 }

@@ -27,7 +27,7 @@ TImportTerenuZPodkladuForm::TImportTerenuZPodkladuForm(const QString& aTitulek, 
                                                        QWidget* aParent)
     : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(aTitulek);
-  auto popisek = [this](const char* aText) { return new QLabel(QString::fromUtf8(aText), pHlavni); };
+  auto popisek = [this](const QString& aText) { return new QLabel(aText, pHlavni); };
   auto hodnota = [this](const char* aJmeno) {
     auto* l = new QLabel(QStringLiteral("-"), pHlavni);
     l->setObjectName(QString::fromLatin1(aJmeno));
@@ -40,15 +40,15 @@ TImportTerenuZPodkladuForm::TImportTerenuZPodkladuForm(const QString& aTitulek, 
   eTeren->setObjectName(QStringLiteral("eTeren"));
   eNadmorskaVyskaNuly = new QLineEdit(pHlavni);
   eNadmorskaVyskaNuly->setObjectName(QStringLiteral("eNadmorskaVyskaNuly"));
-  eNadmorskaVyskaNuly->setToolTip(QStringLiteral(
-      "Jako \"nula\" se zpravidla zadává nadmořská výška přízemí hlavní budovy (přesně) nebo např. nadmořská výška "
-      "nejnižšího místa na pozemku (někdy zaokrouhlená na jednotky nebo desítky směrem dolů)."));
-  auto* poznamka = new QLabel(
-      QStringLiteral("Jako \"nula\" se zpravidla zadává nadmořská výška přízemí hlavní budovy (přesně) nebo např. "
-                     "nadmořská výška nejnižšího místa na pozemku (někdy zaokrouhledná na jednotky nebo desítky směrem "
-                     "dolů). Jestliže budete zadávat více terénních modelací, je nastavení \"nuly\" pro všechny "
-                     "modelace společné!"),
-      pHlavni);
+  eNadmorskaVyskaNuly->setToolTip(
+      tr("Jako \"nula\" se zpravidla zadává nadmořská výška přízemí hlavní budovy (přesně) nebo např. nadmořská výška "
+         "nejnižšího místa na pozemku (někdy zaokrouhlená na jednotky nebo desítky směrem dolů)."));
+  auto* poznamka =
+      new QLabel(tr("Jako \"nula\" se zpravidla zadává nadmořská výška přízemí hlavní budovy (přesně) nebo např. "
+                    "nadmořská výška nejnižšího místa na pozemku (někdy zaokrouhledná na jednotky nebo desítky směrem "
+                    "dolů). Jestliže budete zadávat více terénních modelací, je nastavení \"nuly\" pro všechny "
+                    "modelace společné!"),
+                 pHlavni);
   poznamka->setWordWrap(true);
   ePocetBoduSVyskou = hodnota("ePocetBoduSVyskou");
   ePocetBoduBezVysky = hodnota("ePocetBoduBezVysky");
@@ -56,52 +56,51 @@ TImportTerenuZPodkladuForm::TImportTerenuZPodkladuForm(const QString& aTitulek, 
   eAbsVyskaMax = hodnota("eAbsVyskaMax");
   eRelVyskaMin = hodnota("eRelVyskaMin");
   eRelVyskaMax = hodnota("eRelVyskaMax");
-  eNuloveJenPomocne = new QCheckBox(
-      QStringLiteral("Body s výškou 0 importovat jako pomocné body (hodnota 0 obvykle znamená, že bod má zaměřenou "
-                     "polohu, ale nemá výšku)"),
-      pHlavni);
+  eNuloveJenPomocne =
+      new QCheckBox(tr("Body s výškou 0 importovat jako pomocné body (hodnota 0 obvykle znamená, že bod má zaměřenou "
+                       "polohu, ale nemá výšku)"),
+                    pHlavni);
   eNuloveJenPomocne->setObjectName(QStringLiteral("eNuloveJenPomocne"));
   eNuloveJenPomocne->setChecked(true);
-  eVsechnyJenPomocne = new QCheckBox(
-      QStringLiteral("Importovat všechny body jen jako pomocné body (vhodné tehdy, když nechcete, aby nové body "
-                     "\"rozbily\" Váš model terénu)"),
-      pHlavni);
+  eVsechnyJenPomocne =
+      new QCheckBox(tr("Importovat všechny body jen jako pomocné body (vhodné tehdy, když nechcete, aby nové body "
+                       "\"rozbily\" Váš model terénu)"),
+                    pHlavni);
   eVsechnyJenPomocne->setObjectName(QStringLiteral("eVsechnyJenPomocne"));
 
   Mrizka = new QGridLayout(pHlavni);
   int& r = DalsiRadek;
-  Mrizka->addWidget(popisek("Importovat z podkladu:"), r, 0);
+  Mrizka->addWidget(popisek(tr("Importovat z podkladu:")), r, 0);
   Mrizka->addWidget(ePodklad, r++, 1, 1, 2);
-  Mrizka->addWidget(popisek("Importovat do terénu:"), r, 0);
+  Mrizka->addWidget(popisek(tr("Importovat do terénu:")), r, 0);
   Mrizka->addWidget(eTeren, r++, 1, 1, 2);
-  Mrizka->addWidget(popisek("Nadmořská výška \"nuly\" [m n. m.]:"), r, 0);
+  Mrizka->addWidget(popisek(tr("Nadmořská výška \"nuly\" [m n. m.]:")), r, 0);
   Mrizka->addWidget(eNadmorskaVyskaNuly, r++, 1);
   Mrizka->addWidget(poznamka, r++, 0, 1, 3);
-  Mrizka->addWidget(popisek("Počet bodů se zadanou výškou:"), r, 0);
+  Mrizka->addWidget(popisek(tr("Počet bodů se zadanou výškou:")), r, 0);
   Mrizka->addWidget(ePocetBoduSVyskou, r++, 1);
-  Mrizka->addWidget(popisek("Počet bodů bez zadané výšky:"), r, 0);
+  Mrizka->addWidget(popisek(tr("Počet bodů bez zadané výšky:")), r, 0);
   Mrizka->addWidget(ePocetBoduBezVysky, r++, 1);
-  for (const auto& [text, sloupec] : {std::pair{"Nejmenší:", 1}, std::pair{"Největší:", 2}}) {
+  for (const auto& [text, sloupec] : {std::pair{tr("Nejmenší:"), 1}, std::pair{tr("Největší:"), 2}}) {
     QLabel* l = popisek(text);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Mrizka->addWidget(l, r, sloupec);
   }
   ++r;
-  Mrizka->addWidget(popisek("Výšky v podkladu:"), r, 0);
+  Mrizka->addWidget(popisek(tr("Výšky v podkladu:")), r, 0);
   Mrizka->addWidget(eAbsVyskaMin, r, 1);
   Mrizka->addWidget(eAbsVyskaMax, r++, 2);
-  Mrizka->addWidget(popisek("Relativní výšky po importu:"), r, 0);
+  Mrizka->addWidget(popisek(tr("Relativní výšky po importu:")), r, 0);
   Mrizka->addWidget(eRelVyskaMin, r, 1);
   Mrizka->addWidget(eRelVyskaMax, r++, 2);
   Mrizka->addWidget(eNuloveJenPomocne, r++, 0, 1, 3);
   Mrizka->addWidget(eVsechnyJenPomocne, r++, 0, 1, 3);
 
-  eSpustitZTerenu =
-      new QLabel(QStringLiteral("Import terénních modelací prosím spusťte z okna příslušného terénu."), pDolni);
+  eSpustitZTerenu = new QLabel(tr("Import terénních modelací prosím spusťte z okna příslušného terénu."), pDolni);
   eSpustitZTerenu->setObjectName(QStringLiteral("eSpustitZTerenu"));
   if (auto* d = qobject_cast<QBoxLayout*>(pDolni->layout())) d->insertWidget(0, eSpustitZTerenu);
-  btnOk->setText(QStringLiteral("Importovat"));
-  btnOk->setToolTip(QStringLiteral("Importovat (F9)"));
+  btnOk->setText(tr("Importovat"));
+  btnOk->setToolTip(tr("Importovat (F9)"));
   new QShortcut(QKeySequence(Qt::Key_F9), this, [this] {
     if (btnOk->isEnabled()) btnOk->click();
   });
@@ -181,13 +180,13 @@ void TImportTerenuZPodkladuForm::aOkExecute() {
   } catch (const Exception&) {
     eNadmorskaVyskaNuly->selectAll();
     eNadmorskaVyskaNuly->setFocus();
-    ZobrazZpravu(QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+    ZobrazZpravu(tr("Hodnota (desetinné číslo) je chybně zadána."));
     return;
   }
   if (nula <= 0) {
     eNadmorskaVyskaNuly->selectAll();
     eNadmorskaVyskaNuly->setFocus();
-    ZobrazZpravu(QStringLiteral("Prosím zadejte nadmořskou výšku \"nuly\"."));
+    ZobrazZpravu(tr("Prosím zadejte nadmořskou výšku \"nuly\"."));
     return;
   }
   if (!Teren) return;
@@ -218,8 +217,8 @@ void TImportTerenuZPodkladuForm::aOkExecute() {
                            &pomocnych);
     Projekt->VyvolejPrekresleniVsech(coPrazdnaPlocha);
   }
-  ZobrazZpravu(Format(QStringLiteral("Přidávání bodů do terénu \"%0:s\" dokončeno. Počet přidaných normálních bodů: "
-                                     "%1:d, počet přidaných pomocných bodů: %2:d."),
+  ZobrazZpravu(Format(tr("Přidávání bodů do terénu \"%0:s\" dokončeno. Počet přidaných normálních bodů: "
+                         "%1:d, počet přidaných pomocných bodů: %2:d."),
                       {Teren->Nazev, pridano - pomocnych, pomocnych}));
   NastavModalResult(mrOk);
 }

@@ -94,23 +94,23 @@ const tEsriShp* PoskytniBodyPodkladu(tVlozenyPodkladShp& aPodklad, tEsriPoskytnu
 }
 
 TImportTerenuZShpForm::TImportTerenuZShpForm(QWidget* aParent)
-    : TImportTerenuZPodkladuForm(QStringLiteral("Import terénních modelací z SHP podkladu"), "eShp", aParent) {
-  auto nabidka = [this](const char* aText, const char* aJmeno, const char* aJmenoObrazku, QLabel*& aObrazek) {
-    auto* l = new QLabel(QString::fromUtf8(aText), pHlavni);
+    : TImportTerenuZPodkladuForm(tr("Import terénních modelací z SHP podkladu"), "eShp", aParent) {
+  auto nabidka = [this](const QString& aText, const char* aJmeno, const char* aJmenoObrazku, QLabel*& aObrazek) {
+    auto* l = new QLabel(aText, pHlavni);
     l->setObjectName(QString::fromLatin1(aJmeno));
     aObrazek = new QLabel(pHlavni);
     aObrazek->setObjectName(QString::fromLatin1(aJmenoObrazku));
     return l;
   };
-  ePoskytujeBody = nabidka("body", "ePoskytujeBody", "imgPoskytujeBody", imgPoskytujeBody);
-  ePoskytujeUsecky = nabidka("úsečky", "ePoskytujeUsecky", "imgPoskytujeUsecky", imgPoskytujeUsecky);
-  eImportovatBody = new QCheckBox(QStringLiteral("Importovat body"), pHlavni);
+  ePoskytujeBody = nabidka(tr("body"), "ePoskytujeBody", "imgPoskytujeBody", imgPoskytujeBody);
+  ePoskytujeUsecky = nabidka(tr("úsečky"), "ePoskytujeUsecky", "imgPoskytujeUsecky", imgPoskytujeUsecky);
+  eImportovatBody = new QCheckBox(tr("Importovat body"), pHlavni);
   eImportovatBody->setObjectName(QStringLiteral("eImportovatBody"));
-  eImportovatUsecky = new QCheckBox(QStringLiteral("Importovat úsečky"), pHlavni);
+  eImportovatUsecky = new QCheckBox(tr("Importovat úsečky"), pHlavni);
   eImportovatUsecky->setObjectName(QStringLiteral("eImportovatUsecky"));
 
   int& r = DalsiRadek;
-  Mrizka->addWidget(new QLabel(QStringLiteral("Vybraný podklad obsahuje:"), pHlavni), r, 0);
+  Mrizka->addWidget(new QLabel(tr("Vybraný podklad obsahuje:"), pHlavni), r, 0);
   auto* obsah = new QHBoxLayout;
   for (QLabel* l : {imgPoskytujeBody, ePoskytujeBody, imgPoskytujeUsecky, ePoskytujeUsecky}) obsah->addWidget(l);
   obsah->addStretch();
@@ -171,5 +171,5 @@ void TImportTerenuZShpForm::PripravImport(std::vector<tJtskBodObj>& aBody, std::
 }
 
 QString TImportTerenuZShpForm::ZpravaBezPodkladu() const {
-  return QStringLiteral("Nejprve je třeba vybrat, ze kterého podkladu se má import provést.");
+  return tr("Nejprve je třeba vybrat, ze kterého podkladu se má import provést.");
 }

@@ -44,22 +44,21 @@ void tPaletaBarevTerenuBox::mouseMoveEvent(QMouseEvent* aUdalost) {
 void tPaletaBarevTerenuBox::mouseReleaseEvent(QMouseEvent* aUdalost) { fForm.MysNahoru(aUdalost->button()); }
 
 TNastaveniBarevTerenuForm::TNastaveniBarevTerenuForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Nastavení barev pro znázornění terénu"));
+  setWindowTitle(tr("Nastavení barev pro znázornění terénu"));
   pbBarvy = new tPaletaBarevTerenuBox(*this, pHlavni);
-  auto* rozmistit = new QPushButton(QStringLiteral("Rozmístit rovnoměrně"), pHlavni);
+  auto* rozmistit = new QPushButton(tr("Rozmístit rovnoměrně"), pHlavni);
   rozmistit->setObjectName(QStringLiteral("btnRozmistitRovnomerne"));
-  rozmistit->setToolTip(QStringLiteral("Rozmístit body v rovnoměrných vzdálenostech"));
-  auto* standardni = new QPushButton(QStringLiteral("Standardní nastavení"), pHlavni);
+  rozmistit->setToolTip(tr("Rozmístit body v rovnoměrných vzdálenostech"));
+  auto* standardni = new QPushButton(tr("Standardní nastavení"), pHlavni);
   standardni->setObjectName(QStringLiteral("btnStandardniNastaveni"));
-  standardni->setToolTip(QStringLiteral("Standardní nastavení barev pro znázornění výšek"));
+  standardni->setToolTip(tr("Standardní nastavení barev pro znázornění výšek"));
   connect(rozmistit, &QPushButton::clicked, this, [this] { aRozmistitRovnomerneExecute(); });
   connect(standardni, &QPushButton::clicked, this, [this] { aStandardniNastaveniExecute(); });
 
   auto* l = new QVBoxLayout(pHlavni);
   l->addWidget(pbBarvy, 1);
-  l->addWidget(new QLabel(QStringLiteral("Levým tlačítkem můžete přesunout stávající barvu nebo přidat barvu novou."),
-                          pHlavni));
-  l->addWidget(new QLabel(QStringLiteral("Pravým tlačítkem je možné barvu změnit."), pHlavni));
+  l->addWidget(new QLabel(tr("Levým tlačítkem můžete přesunout stávající barvu nebo přidat barvu novou."), pHlavni));
+  l->addWidget(new QLabel(tr("Pravým tlačítkem je možné barvu změnit."), pHlavni));
   auto* tlacitka = new QHBoxLayout;
   tlacitka->addWidget(rozmistit);
   tlacitka->addWidget(standardni);

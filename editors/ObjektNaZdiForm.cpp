@@ -47,22 +47,27 @@ namespace {
 
 QString TextCisla(Double d) { return FloatToStrF(d, ffGeneral, 10, 0); }
 
-QButtonGroup* Volby(QGridLayout* l, int aRadek, const char* aJmeno, const char* aNadpis,
+// The choices come marked for translation and are shown translated.
+QButtonGroup* Volby(QGridLayout* l, int aRadek, const char* aJmeno, const QString& aNadpis,
                     std::initializer_list<const char*> aVolby, QWidget* aRodic) {
   QButtonGroup* s = nullptr;
-  QGroupBox* g = VytvorVolby(aRodic, QString::fromUtf8(aNadpis), aVolby, aJmeno, false, s);
+  QGroupBox* g = VytvorVolby(aRodic, aNadpis, aVolby, aJmeno, false, s);
+  int id = 0;
+  for (const char* v : aVolby) s->button(id++)->setText(QCoreApplication::translate("TObjektNaZdiForm", v));
   g->setObjectName(QString::fromLatin1(aJmeno));
   l->addWidget(g, aRadek, 0, 1, 2);
   return s;
 }
 
 const char* const JmenaStran[4] = {"Vlevo", "Vpravo", "Nahore", "Dole"};
-const char* const PopisyStran[4] = {"Vlevo", "Vpravo", "Nahoře", "Dole"};
+const char* const PopisyStran[4] = {
+    QT_TRANSLATE_NOOP("TObjektNaZdiForm", "Vlevo"), QT_TRANSLATE_NOOP("TObjektNaZdiForm", "Vpravo"),
+    QT_TRANSLATE_NOOP("TObjektNaZdiForm", "Nahoře"), QT_TRANSLATE_NOOP("TObjektNaZdiForm", "Dole")};
 
 }  // namespace
 
 TObjektNaZdiForm::TObjektNaZdiForm(QWidget* aParent) : QDialog(aParent) {
-  setWindowTitle(QStringLiteral("Objekty spojené s prvkem (okna, dveře apod.)"));
+  setWindowTitle(tr("Objekty spojené s prvkem (okna, dveře apod.)"));
   resize(899, 528);
   VytvorOvladace();
   // The samples edit the scratch object's materials.
@@ -74,16 +79,17 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget* aParent) : QDialog(aParent) {
 
 TObjektNaZdiForm::~TObjektNaZdiForm() = default;
 
-QGridLayout* TObjektNaZdiForm::Stranka(const char* aJmeno, const char* aTitulek) {
+QGridLayout* TObjektNaZdiForm::Stranka(const char* aJmeno, const QString& aTitulek) {
   auto* w = new QWidget(Pages);
   w->setObjectName(QString::fromLatin1(aJmeno));
   auto* l = new QGridLayout(w);
-  Pages->addTab(w, QString::fromUtf8(aTitulek));
+  Pages->addTab(w, aTitulek);
   return l;
 }
 
-QLineEdit* TObjektNaZdiForm::PridejCislo(QGridLayout* l, int aRadek, int aSloupec, const char* aJmeno, const char* aPopis,
-                                         Double tObjektNaZdi::*aPole, Boolean aNezaporne, Integer aKrok) {
+QLineEdit* TObjektNaZdiForm::PridejCislo(QGridLayout* l, int aRadek, int aSloupec, const char* aJmeno,
+                                         const QString& aPopis, Double tObjektNaZdi::*aPole, Boolean aNezaporne,
+                                         Integer aKrok) {
   auto* e = new QLineEdit(this);
   e->setObjectName(QString::fromLatin1(aJmeno));
   auto* nahoru = new QToolButton(this);
@@ -97,18 +103,18 @@ QLineEdit* TObjektNaZdiForm::PridejCislo(QGridLayout* l, int aRadek, int aSloupe
   radek->addWidget(e, 1);
   radek->addWidget(nahoru);
   radek->addWidget(dolu);
-  l->addWidget(new QLabel(QString::fromUtf8(aPopis), this), aRadek, aSloupec);
+  l->addWidget(new QLabel(aPopis, this), aRadek, aSloupec);
   l->addLayout(radek, aRadek, aSloupec + 1);
   e->installEventFilter(this);
   fCisla.push_back({e, aPole, aNezaporne, aKrok});
   return e;
 }
 
-QAction* TObjektNaZdiForm::PridejAkci(const char* aJmeno, const char* aText, const char* aTip,
+QAction* TObjektNaZdiForm::PridejAkci(const char* aJmeno, const QString& aText, const QString& aTip,
                                       void (TObjektNaZdiForm::*aObsluha)()) {
-  auto* a = new QAction(QString::fromUtf8(aText), this);
+  auto* a = new QAction(aText, this);
   a->setObjectName(QString::fromLatin1(aJmeno));
-  a->setToolTip(QString::fromUtf8(aTip));
+  a->setToolTip(aTip);
   if (aObsluha) connect(a, &QAction::triggered, this, aObsluha);
   Akce[a->objectName()] = a;
   return a;
@@ -124,49 +130,59 @@ QLineEdit* TObjektNaZdiForm::Cislo(const char* aJmeno) const {
 
 void TObjektNaZdiForm::VytvorOvladace() {
   using F = TObjektNaZdiForm;
-  const auto akce = [this](const char* j, const char* t, const char* tip, auto aObsluha) {
+  const auto akce = [this](const char* j, const QString& t, const QString& tip, auto aObsluha) {
     QAction* a = PridejAkci(j, t, tip, nullptr);
     connect(a, &QAction::triggered, this, aObsluha);
     return a;
   };
-  akce("aNoveOkno", "Okno", "Přidat nové okno", [this] { NovyObjekt(0); });
-  akce("aNoveDvere", "Dveře", "Přidat nové dveře", [this] { NovyObjekt(1); });
-  akce("aNovyPruh", "Pruh", "Přidat nový pruh na fasádě (dlaždičky apod.)", [this] { NovyObjekt(2); });
-  akce("aOkno", "Okno", "Nastavit parametry objektu pro okno", [this] { ZmenNaPredvolbu(0); });
-  akce("aDvere", "Dveře", "Nastavit parametry objektu pro dveře", [this] { ZmenNaPredvolbu(1); });
-  akce("aPruh", "Pruh", "Nastavit parametry objektu pro pruh na fasádě (dlaždičky apod.)", [this] { ZmenNaPredvolbu(2); });
-  PridejAkci("aOdstranitObj", "Odstranit", "Odstranit označený objekt", &F::Odstranit);
-  PridejAkci("aVyjmout", "Vyjmout", "Vyjmout do schránky", &F::Vyjmout);
-  PridejAkci("aKopirovat", "Kopírovat", "Kopírovat do schránky", &F::Kopirovat);
-  PridejAkci("aVlozit", "Vložit", "Vložit ze schránky", &F::Vlozit);
-  PridejAkci("aZArchivu", "Z archivu...", "Vložit okno, dveře či pruh z archivu připravených objektů", &F::ZArchivu);
+  akce("aNoveOkno", tr("Okno"), tr("Přidat nové okno"), [this] { NovyObjekt(0); });
+  akce("aNoveDvere", tr("Dveře"), tr("Přidat nové dveře"), [this] { NovyObjekt(1); });
+  akce("aNovyPruh", tr("Pruh"), tr("Přidat nový pruh na fasádě (dlaždičky apod.)"), [this] { NovyObjekt(2); });
+  akce("aOkno", tr("Okno"), tr("Nastavit parametry objektu pro okno"), [this] { ZmenNaPredvolbu(0); });
+  akce("aDvere", tr("Dveře"), tr("Nastavit parametry objektu pro dveře"), [this] { ZmenNaPredvolbu(1); });
+  akce("aPruh", tr("Pruh"), tr("Nastavit parametry objektu pro pruh na fasádě (dlaždičky apod.)"),
+       [this] { ZmenNaPredvolbu(2); });
+  PridejAkci("aOdstranitObj", tr("Odstranit"), tr("Odstranit označený objekt"), &F::Odstranit);
+  PridejAkci("aVyjmout", tr("Vyjmout"), tr("Vyjmout do schránky"), &F::Vyjmout);
+  PridejAkci("aKopirovat", tr("Kopírovat"), tr("Kopírovat do schránky"), &F::Kopirovat);
+  PridejAkci("aVlozit", tr("Vložit"), tr("Vložit ze schránky"), &F::Vlozit);
+  PridejAkci("aZArchivu", tr("Z archivu..."), tr("Vložit okno, dveře či pruh z archivu připravených objektů"),
+             &F::ZArchivu);
   const struct {
     const char* Jmeno;
-    const char* Text;
-    const char* Tip;
+    QString Text;
+    QString Tip;
     Integer Osa;
     Boolean Kladne, Roztahnout;
   } posuny[] = {
-      {"aUpravitRozmerDoprava", "Roztáhnout doprava", "Roztáhnout doprava k dalšímu objektu nebo ke kraji strany", 0, true, true},
-      {"aUpravitRozmerDoleva", "Roztáhnout doleva", "Roztáhnout doleva k dalšímu objektu nebo ke kraji strany", 0, false, true},
-      {"aUpravitRozmerNahoru", "Roztáhnout nahoru", "Roztáhnout nahoru k dalšímu objektu nebo ke kraji strany", 1, true, true},
-      {"aUpravitRozmerDolu", "Roztáhnout dolů", "Roztáhnout dolů k dalšímu objektu nebo ke kraji strany", 1, false, true},
-      {"aZarovnatDoprava", "Zarovnat doprava", "Posunout doprava k dalšímu objektu nebo ke kraji strany", 0, true, false},
-      {"aZarovnatDoleva", "Zarovnat doleva", "Posunout doleva k dalšímu objektu nebo ke kraji strany", 0, false, false},
-      {"aZarovnatNahoru", "Zarovnat nahoru", "Posunout nahoru k dalšímu objektu nebo ke kraji strany", 1, true, false},
-      {"aZarovnatDolu", "Zarovnat dolu", "Posunout dolů k dalšímu objektu nebo ke kraji strany", 1, false, false},
+      {"aUpravitRozmerDoprava", tr("Roztáhnout doprava"),
+       tr("Roztáhnout doprava k dalšímu objektu nebo ke kraji strany"), 0, true, true},
+      {"aUpravitRozmerDoleva", tr("Roztáhnout doleva"), tr("Roztáhnout doleva k dalšímu objektu nebo ke kraji strany"),
+       0, false, true},
+      {"aUpravitRozmerNahoru", tr("Roztáhnout nahoru"), tr("Roztáhnout nahoru k dalšímu objektu nebo ke kraji strany"),
+       1, true, true},
+      {"aUpravitRozmerDolu", tr("Roztáhnout dolů"), tr("Roztáhnout dolů k dalšímu objektu nebo ke kraji strany"), 1,
+       false, true},
+      {"aZarovnatDoprava", tr("Zarovnat doprava"), tr("Posunout doprava k dalšímu objektu nebo ke kraji strany"), 0,
+       true, false},
+      {"aZarovnatDoleva", tr("Zarovnat doleva"), tr("Posunout doleva k dalšímu objektu nebo ke kraji strany"), 0, false,
+       false},
+      {"aZarovnatNahoru", tr("Zarovnat nahoru"), tr("Posunout nahoru k dalšímu objektu nebo ke kraji strany"), 1, true,
+       false},
+      {"aZarovnatDolu", tr("Zarovnat dolu"), tr("Posunout dolů k dalšímu objektu nebo ke kraji strany"), 1, false,
+       false},
   };
   for (const auto& p : posuny)
     akce(p.Jmeno, p.Text, p.Tip, [this, p] { RoztahniNeboPosun(p.Osa, p.Kladne, p.Roztahnout); });
-  akce("aZarovnatVodorovneStred", "Zarovnat vodorovně na střed", "Posunout vodorovně na střed vzhledem ke krajům strany",
-       [this] { ZarovnatNaStred(0); });
-  akce("aZarovnatSvisleStred", "Zarovnat svisle na střed", "Posunout svisle na střed vzhledem ke krajům strany",
+  akce("aZarovnatVodorovneStred", tr("Zarovnat vodorovně na střed"),
+       tr("Posunout vodorovně na střed vzhledem ke krajům strany"), [this] { ZarovnatNaStred(0); });
+  akce("aZarovnatSvisleStred", tr("Zarovnat svisle na střed"), tr("Posunout svisle na střed vzhledem ke krajům strany"),
        [this] { ZarovnatNaStred(1); });
-  akce("aPredchoziStrana", "<", "Přejít na předchozí stranu prvku", [this] {
+  akce("aPredchoziStrana", "<", tr("Přejít na předchozí stranu prvku"), [this] {
     UkonciUpravyObjektu();
     VyberStranu(VybranyBod - 1);
   });
-  akce("aDalsiStrana", ">", "Přejít na následující stranu prvku", [this] {
+  akce("aDalsiStrana", ">", tr("Přejít na následující stranu prvku"), [this] {
     UkonciUpravyObjektu();
     VyberStranu(VybranyBod + 1);
   });
@@ -180,26 +196,26 @@ void TObjektNaZdiForm::VytvorOvladace() {
   auto* svisle = new QSplitter(Qt::Vertical, this);
   hlavni->addWidget(svisle, 1);
   auto* horni = new QSplitter(Qt::Horizontal, svisle);
-  auto* gRodic = new QGroupBox(QStringLiteral("Rodičovský prvek (půdorys):"), horni);
+  auto* gRodic = new QGroupBox(tr("Rodičovský prvek (půdorys):"), horni);
   auto* lRodic = new QVBoxLayout(gRodic);
   frNahledRodic = new TfrNahledFrame(gRodic);
   frNahledRodic->setObjectName(QStringLiteral("frNahledRodic"));
   lRodic->addWidget(frNahledRodic, 1);
   auto* radekStrany = new QHBoxLayout;
-  radekStrany->addWidget(new QLabel(QStringLiteral("Změna strany:"), gRodic));
+  radekStrany->addWidget(new QLabel(tr("Změna strany:"), gRodic));
   eVybranyBod = new QLineEdit(gRodic);
   eVybranyBod->setObjectName(QStringLiteral("eVybranyBod"));
   eVybranyBod->setReadOnly(true);
-  eVybranyBod->setToolTip(QStringLiteral("Číslo strany, s níž právě pracujete"));
+  eVybranyBod->setToolTip(tr("Číslo strany, s níž právě pracujete"));
   radekStrany->addWidget(eVybranyBod);
   radekStrany->addWidget(tlacitko("aPredchoziStrana"));
   radekStrany->addWidget(tlacitko("aDalsiStrana"));
   lRodic->addLayout(radekStrany);
-  auto* gStrana = new QGroupBox(QStringLiteral("Náhled vybrané strany:"), horni);
+  auto* gStrana = new QGroupBox(tr("Náhled vybrané strany:"), horni);
   frNahledStrana = new TfrNahledFrame(gStrana);
   frNahledStrana->setObjectName(QStringLiteral("frNahledStrana"));
   (new QVBoxLayout(gStrana))->addWidget(frNahledStrana);
-  auto* gObjekt = new QGroupBox(QStringLiteral("Náhled aktuálního objektu:"), horni);
+  auto* gObjekt = new QGroupBox(tr("Náhled aktuálního objektu:"), horni);
   frNahledObjekt = new TfrNahledFrame(gObjekt);
   frNahledObjekt->setObjectName(QStringLiteral("frNahledObjekt"));
   (new QVBoxLayout(gObjekt))->addWidget(frNahledObjekt);
@@ -220,7 +236,7 @@ void TObjektNaZdiForm::VytvorOvladace() {
   frNahledStrana->PriUvolneni = [this](QMouseEvent*) { StranaUvolneni(); };
 
   auto* dolni = new QSplitter(Qt::Horizontal, svisle);
-  auto* gSeznam = new QGroupBox(QStringLiteral("Seznam vytvořených objektů:"), dolni);
+  auto* gSeznam = new QGroupBox(tr("Seznam vytvořených objektů:"), dolni);
   auto* lSeznam = new QVBoxLayout(gSeznam);
   eObjekty = new QListWidget(gSeznam);
   eObjekty->setObjectName(QStringLiteral("eObjekty"));
@@ -232,11 +248,10 @@ void TObjektNaZdiForm::VytvorOvladace() {
   eObjektyInfo = new QLabel(gSeznam);
   eObjektyInfo->setObjectName(QStringLiteral("eObjektyInfo"));
   lSeznam->addWidget(eObjektyInfo);
-  eObjektyJenTato = new QCheckBox(QStringLiteral("Jen tato strana"), gSeznam);
+  eObjektyJenTato = new QCheckBox(tr("Jen tato strana"), gSeznam);
   eObjektyJenTato->setObjectName(QStringLiteral("eObjektyJenTato"));
   eObjektyJenTato->setChecked(true);
-  eObjektyJenTato->setToolTip(
-      QStringLiteral("Zapněte, pokud se mají v seznamu zobrazovat jen objekty umístěné na vybrané straně"));
+  eObjektyJenTato->setToolTip(tr("Zapněte, pokud se mají v seznamu zobrazovat jen objekty umístěné na vybrané straně"));
   lSeznam->addWidget(eObjektyJenTato);
   auto* tlacitkaSeznamu = new QGridLayout;
   int i = 0;
@@ -264,50 +279,51 @@ void TObjektNaZdiForm::VytvorOvladace() {
     AktualizujAkce();
   });
 
-  auto* gVlastnosti = new QGroupBox(QStringLiteral("Vlastnosti vybraného objektu:"), dolni);
+  auto* gVlastnosti = new QGroupBox(tr("Vlastnosti vybraného objektu:"), dolni);
   Pages = new QTabWidget(gVlastnosti);
   Pages->setObjectName(QStringLiteral("Pages"));
   (new QVBoxLayout(gVlastnosti))->addWidget(Pages);
-  const auto material = [this](QGridLayout* l, int r, int s, const char* aJmeno, const char* aText) {
+  const auto material = [this](QGridLayout* l, int r, int s, const char* aJmeno, const QString& aText) {
     auto* f = new TfrMaterialUkazkaFrame(this);
     f->setObjectName(QString::fromLatin1(aJmeno));
-    f->btnMaterial->setText(QString::fromUtf8(aText));
+    f->btnMaterial->setText(aText);
     l->addWidget(f, r, s);
     Materialy.push_back(f);
     return f;
   };
 
-  QGridLayout* z = Stranka("pgZakladni", "Základní vlastnosti");
-  PridejCislo(z, 0, 0, "eSirka", "Šířka:", &tObjektNaZdi::Sirka, true, 100);
-  PridejCislo(z, 1, 0, "eVyska", "Výška:", &tObjektNaZdi::Vyska, true, 100);
-  PridejCislo(z, 2, 0, "eLevyDolniX", "Odsazení zleva:", &tObjektNaZdi::LevyDolniX, false, 100);
-  PridejCislo(z, 3, 0, "eLevyDolniY", "Odsazení zdola:", &tObjektNaZdi::LevyDolniY, false, 100);
-  z->addWidget(new QLabel(QStringLiteral("Název objektu:"), this), 4, 0);
+  QGridLayout* z = Stranka("pgZakladni", tr("Základní vlastnosti"));
+  PridejCislo(z, 0, 0, "eSirka", tr("Šířka:"), &tObjektNaZdi::Sirka, true, 100);
+  PridejCislo(z, 1, 0, "eVyska", tr("Výška:"), &tObjektNaZdi::Vyska, true, 100);
+  PridejCislo(z, 2, 0, "eLevyDolniX", tr("Odsazení zleva:"), &tObjektNaZdi::LevyDolniX, false, 100);
+  PridejCislo(z, 3, 0, "eLevyDolniY", tr("Odsazení zdola:"), &tObjektNaZdi::LevyDolniY, false, 100);
+  z->addWidget(new QLabel(tr("Název objektu:"), this), 4, 0);
   eNazev = new QLineEdit(this);
   eNazev->setObjectName(QStringLiteral("eNazev"));
   eNazev->installEventFilter(this);
   z->addWidget(eNazev, 4, 1);
-  PridejCislo(z, 0, 2, "eKrokX", "Krok vodorovně:", &tObjektNaZdi::KrokX, false, 100);
-  PridejCislo(z, 1, 2, "eKrokY", "Krok svisle:", &tObjektNaZdi::KrokY, false, 100);
-  const auto pocet = [this](QGridLayout* l, int r, int s, const char* aJmeno, const char* aPopis, int aMin, int aMax) {
+  PridejCislo(z, 0, 2, "eKrokX", tr("Krok vodorovně:"), &tObjektNaZdi::KrokX, false, 100);
+  PridejCislo(z, 1, 2, "eKrokY", tr("Krok svisle:"), &tObjektNaZdi::KrokY, false, 100);
+  const auto pocet = [this](QGridLayout* l, int r, int s, const char* aJmeno, const QString& aPopis, int aMin,
+                            int aMax) {
     auto* b = new QSpinBox(this);
     b->setObjectName(QString::fromLatin1(aJmeno));
     b->setRange(aMin, aMax);
-    l->addWidget(new QLabel(QString::fromUtf8(aPopis), this), r, s);
+    l->addWidget(new QLabel(aPopis, this), r, s);
     l->addWidget(b, r, s + 1);
     connect(b, &QSpinBox::valueChanged, this, [this] { if (!Programove) PrevezmiZmeny(); });
     return b;
   };
-  ePocetX = pocet(z, 2, 2, "ePocetX", "Počet vodorovně:", 1, 100);
-  ePocetY = pocet(z, 3, 2, "ePocetY", "Počet svisle:", 1, 100);
-  z->addWidget(new QLabel(QStringLiteral("Strana číslo:"), this), 4, 2);
+  ePocetX = pocet(z, 2, 2, "ePocetX", tr("Počet vodorovně:"), 1, 100);
+  ePocetY = pocet(z, 3, 2, "ePocetY", tr("Počet svisle:"), 1, 100);
+  z->addWidget(new QLabel(tr("Strana číslo:"), this), 4, 2);
   eBod = new QLineEdit(this);
   eBod->setObjectName(QStringLiteral("eBod"));
   eBod->setReadOnly(true);
   z->addWidget(eBod, 4, 3);
-  material(z, 5, 0, "frVyplnMaterial", "Výplň");
+  material(z, 5, 0, "frVyplnMaterial", tr("Výplň"));
   auto* predvolby = new QHBoxLayout;
-  predvolby->addWidget(new QLabel(QStringLiteral("Změnit aktuální objekt na:"), this));
+  predvolby->addWidget(new QLabel(tr("Změnit aktuální objekt na:"), this));
   for (const char* a : {"aOkno", "aDvere", "aPruh"}) predvolby->addWidget(tlacitko(a));
   z->addLayout(predvolby, 6, 0, 1, 4);
   auto* zarovnani = new QGridLayout;
@@ -318,76 +334,93 @@ void TObjektNaZdiForm::VytvorOvladace() {
     zarovnani->addWidget(tlacitko(a), i / 4, i % 4), ++i;
   z->addLayout(zarovnani, 7, 0, 1, 4);
 
-  QGridLayout* r = Stranka("pgRam", "Rám");
-  r->addWidget(new QLabel(QStringLiteral("Případný rám není zahrnut v šířce a výšce objektu - rozměry objektu se o něj "
-                                         "zvětší."), this), 0, 0, 1, 4);
-  PridejCislo(r, 1, 0, "eRamSirkaVlevo", "Šířka rámu vlevo:", &tObjektNaZdi::RamSirkaVlevo, true, 10);
-  PridejCislo(r, 2, 0, "eRamSirkaNahore", "Šířka rámu nahoře:", &tObjektNaZdi::RamSirkaNahore, true, 10);
-  PridejCislo(r, 3, 0, "eRamSirkaVpravo", "Šířka rámu vpravo:", &tObjektNaZdi::RamSirkaVpravo, true, 10);
-  PridejCislo(r, 4, 0, "eRamSirkaDole", "Šířka rámu dole:", &tObjektNaZdi::RamSirkaDole, true, 10);
-  PridejCislo(r, 5, 0, "eRamTloustka", "Tloušťka rámu:", &tObjektNaZdi::RamTloustka, true, 10);
+  QGridLayout* r = Stranka("pgRam", tr("Rám"));
+  r->addWidget(new QLabel(tr("Případný rám není zahrnut v šířce a výšce objektu - rozměry objektu se o něj "
+                             "zvětší."),
+                          this),
+               0, 0, 1, 4);
+  PridejCislo(r, 1, 0, "eRamSirkaVlevo", tr("Šířka rámu vlevo:"), &tObjektNaZdi::RamSirkaVlevo, true, 10);
+  PridejCislo(r, 2, 0, "eRamSirkaNahore", tr("Šířka rámu nahoře:"), &tObjektNaZdi::RamSirkaNahore, true, 10);
+  PridejCislo(r, 3, 0, "eRamSirkaVpravo", tr("Šířka rámu vpravo:"), &tObjektNaZdi::RamSirkaVpravo, true, 10);
+  PridejCislo(r, 4, 0, "eRamSirkaDole", tr("Šířka rámu dole:"), &tObjektNaZdi::RamSirkaDole, true, 10);
+  PridejCislo(r, 5, 0, "eRamTloustka", tr("Tloušťka rámu:"), &tObjektNaZdi::RamTloustka, true, 10);
   for (int k = 0; k < 4; ++k)
-    material(r, 1 + k, 2, (std::string("frRamMaterial") + JmenaStran[k]).c_str(), PopisyStran[k]);
+    material(r, 1 + k, 2, (std::string("frRamMaterial") + JmenaStran[k]).c_str(), tr(PopisyStran[k]));
 
-  QGridLayout* v = Stranka("pgZapusteni", "Zapuštění");
-  PridejCislo(v, 0, 0, "eVnitrekHloubka", "Zapuštění objektu:", &tObjektNaZdi::VnitrekHloubka, false, 10);
+  QGridLayout* v = Stranka("pgZapusteni", tr("Zapuštění"));
+  PridejCislo(v, 0, 0, "eVnitrekHloubka", tr("Zapuštění objektu:"), &tObjektNaZdi::VnitrekHloubka, false, 10);
   for (int k = 0; k < 4; ++k) {
-    frVnitrekMaterial[k] = material(v, 1 + k, 0, (std::string("frVnitrekMaterial") + JmenaStran[k]).c_str(), PopisyStran[k]);
-    static const char* const texty[4] = {"Vlevo materiál dle prvku", "Vpravo materiál dle prvku",
-                                         "Nahoře materiál dle prvku", "Dole materiál dle prvku"};
-    auto* c = new QCheckBox(QString::fromUtf8(texty[k]), this);
+    frVnitrekMaterial[k] =
+        material(v, 1 + k, 0, (std::string("frVnitrekMaterial") + JmenaStran[k]).c_str(), tr(PopisyStran[k]));
+    const QString texty[4] = {tr("Vlevo materiál dle prvku"), tr("Vpravo materiál dle prvku"),
+                              tr("Nahoře materiál dle prvku"), tr("Dole materiál dle prvku")};
+    auto* c = new QCheckBox(texty[k], this);
     c->setObjectName(QStringLiteral("eVnitrekDleStavby%1").arg(QString::fromLatin1(JmenaStran[k])));
-    c->setToolTip(QStringLiteral(
-        "Zapněte, pokud se má automaticky použít materiál, který je nastavený u rodičovského prvku pro stěny"));
+    c->setToolTip(
+        tr("Zapněte, pokud se má automaticky použít materiál, který je nastavený u rodičovského prvku pro stěny"));
     v->addWidget(c, 1 + k, 1);
     connect(c, &QCheckBox::toggled, this, [this, k](bool b) { frVnitrekMaterial[k]->setEnabled(!b); });
     eVnitrekDleStavby[k] = c;
   }
 
-  QGridLayout* p = Stranka("pgPricky", "Příčky a okraje výplně");
-  PridejCislo(p, 0, 0, "ePrickyTloustkaVlevo", "Šířka okraje vlevo:", &tObjektNaZdi::PrickyTloustkaVlevo, true, 10);
-  PridejCislo(p, 1, 0, "ePrickyTloustkaVpravo", "Šířka okraje vpravo:", &tObjektNaZdi::PrickyTloustkaVpravo, true, 10);
-  PridejCislo(p, 2, 0, "ePrickyTloustkaNahore", "Šířka okraje nahoře:", &tObjektNaZdi::PrickyTloustkaNahore, true, 10);
-  PridejCislo(p, 3, 0, "ePrickyTloustkaDole", "Šířka okraje dole:", &tObjektNaZdi::PrickyTloustkaDole, true, 10);
-  PridejCislo(p, 0, 2, "ePrickyTloustkaSvisle", "Šířka svislých příček:", &tObjektNaZdi::PrickyTloustkaSvisle, true, 10);
-  PridejCislo(p, 1, 2, "ePrickyTloustkaVodorovne", "Šířka vodorovných příček:", &tObjektNaZdi::PrickyTloustkaVodorovne,
-              true, 10);
-  ePrickyPocetSvislych = pocet(p, 2, 2, "ePrickyPocetSvislych", "Počet svislých příček:", 0, 20);
-  ePrickyPocetVodorovnych = pocet(p, 3, 2, "ePrickyPocetVodorovnych", "Počet vodorovných příček:", 0, 20);
-  const auto pozice = [this](QGridLayout* l, int aRadek, const char* aJmeno, const char* aPopis, const char* aSmer) {
+  QGridLayout* p = Stranka("pgPricky", tr("Příčky a okraje výplně"));
+  PridejCislo(p, 0, 0, "ePrickyTloustkaVlevo", tr("Šířka okraje vlevo:"), &tObjektNaZdi::PrickyTloustkaVlevo, true, 10);
+  PridejCislo(p, 1, 0, "ePrickyTloustkaVpravo", tr("Šířka okraje vpravo:"), &tObjektNaZdi::PrickyTloustkaVpravo, true,
+              10);
+  PridejCislo(p, 2, 0, "ePrickyTloustkaNahore", tr("Šířka okraje nahoře:"), &tObjektNaZdi::PrickyTloustkaNahore, true,
+              10);
+  PridejCislo(p, 3, 0, "ePrickyTloustkaDole", tr("Šířka okraje dole:"), &tObjektNaZdi::PrickyTloustkaDole, true, 10);
+  PridejCislo(p, 0, 2, "ePrickyTloustkaSvisle", tr("Šířka svislých příček:"), &tObjektNaZdi::PrickyTloustkaSvisle, true,
+              10);
+  PridejCislo(p, 1, 2, "ePrickyTloustkaVodorovne", tr("Šířka vodorovných příček:"),
+              &tObjektNaZdi::PrickyTloustkaVodorovne, true, 10);
+  ePrickyPocetSvislych = pocet(p, 2, 2, "ePrickyPocetSvislych", tr("Počet svislých příček:"), 0, 20);
+  ePrickyPocetVodorovnych = pocet(p, 3, 2, "ePrickyPocetVodorovnych", tr("Počet vodorovných příček:"), 0, 20);
+  const auto pozice = [this](QGridLayout* l, int aRadek, const char* aJmeno, const QString& aPopis,
+                             const QString& aSmer) {
     auto* e = new QLineEdit(this);
     e->setObjectName(QString::fromLatin1(aJmeno));
-    e->setToolTip(QStringLiteral("Zadejte pozice %1 příček (pokud je nezadáte, příčky budou rozmístěny rovnoměrně). "
-                                 "Pozice se zadávají v procentech, např. \"33,3; 66,7\". Desetinný oddělovač a oddělovač "
-                                 "jednotlivých hodnot je závislý na nastavení vašeho počítače.")
-                      .arg(QString::fromUtf8(aSmer)));
+    e->setToolTip(tr("Zadejte pozice %1 příček (pokud je nezadáte, příčky budou rozmístěny rovnoměrně). "
+                     "Pozice se zadávají v procentech, např. \"33,3; 66,7\". Desetinný oddělovač a oddělovač "
+                     "jednotlivých hodnot je závislý na nastavení vašeho počítače.")
+                      .arg(aSmer));
     e->installEventFilter(this);
-    l->addWidget(new QLabel(QString::fromUtf8(aPopis), this), aRadek, 0);
+    l->addWidget(new QLabel(aPopis, this), aRadek, 0);
     l->addWidget(e, aRadek, 1, 1, 3);
     return e;
   };
-  ePrickyPoziceSvislych = pozice(p, 4, "ePrickyPoziceSvislych", "Pozice svislých příček:", "svislých");
-  ePrickyPoziceVodorovnych = pozice(p, 5, "ePrickyPoziceVodorovnych", "Pozice vodorovných příček:", "vodorovných");
-  material(p, 6, 0, "frPrickyMaterialVnejsi", "Vnější okraj");
-  material(p, 6, 2, "frPrickyMaterialVnitrni", "Vnitřní příčky");
+  ePrickyPoziceSvislych = pozice(p, 4, "ePrickyPoziceSvislych", tr("Pozice svislých příček:"), tr("svislých"));
+  ePrickyPoziceVodorovnych =
+      pozice(p, 5, "ePrickyPoziceVodorovnych", tr("Pozice vodorovných příček:"), tr("vodorovných"));
+  material(p, 6, 0, "frPrickyMaterialVnejsi", tr("Vnější okraj"));
+  material(p, 6, 2, "frPrickyMaterialVnitrni", tr("Vnitřní příčky"));
 
-  QGridLayout* u = Stranka("pgPudorys", "Půdorys");
-  ePudorysZnazornit = Volby(u, 0, "ePudorysZnazornit", "Zobrazení v půdorysu:",
-                            {"automaticky (podle výšky)", "zobrazovat", "nezobrazovat"}, this);
-  ePudorysSmerOteviraniDveri = Volby(u, 1, "ePudorysSmerOteviraniDveri", "Dveře - směr otevírání:", {"dovnitř", "ven"}, this);
-  ePudorysZpusobOteviraniDveri =
-      Volby(u, 2, "ePudorysZpusobOteviraniDveri", "Dveře - způsob otevírání:",
-            {"žádné", "otočné, levé dveře", "otočné, pravé dveře", "posuvné doleva", "posuvné doprava"}, this);
+  QGridLayout* u = Stranka("pgPudorys", tr("Půdorys"));
+  ePudorysZnazornit = Volby(
+      u, 0, "ePudorysZnazornit", tr("Zobrazení v půdorysu:"),
+      {QT_TRANSLATE_NOOP("TObjektNaZdiForm", "automaticky (podle výšky)"),
+       QT_TRANSLATE_NOOP("TObjektNaZdiForm", "zobrazovat"), QT_TRANSLATE_NOOP("TObjektNaZdiForm", "nezobrazovat")},
+      this);
+  ePudorysSmerOteviraniDveri =
+      Volby(u, 1, "ePudorysSmerOteviraniDveri", tr("Dveře - směr otevírání:"),
+            {QT_TRANSLATE_NOOP("TObjektNaZdiForm", "dovnitř"), QT_TRANSLATE_NOOP("TObjektNaZdiForm", "ven")}, this);
+  ePudorysZpusobOteviraniDveri = Volby(
+      u, 2, "ePudorysZpusobOteviraniDveri", tr("Dveře - způsob otevírání:"),
+      {QT_TRANSLATE_NOOP("TObjektNaZdiForm", "žádné"), QT_TRANSLATE_NOOP("TObjektNaZdiForm", "otočné, levé dveře"),
+       QT_TRANSLATE_NOOP("TObjektNaZdiForm", "otočné, pravé dveře"),
+       QT_TRANSLATE_NOOP("TObjektNaZdiForm", "posuvné doleva"),
+       QT_TRANSLATE_NOOP("TObjektNaZdiForm", "posuvné doprava")},
+      this);
   for (QButtonGroup* g : {ePudorysZnazornit, ePudorysSmerOteviraniDveri, ePudorysZpusobOteviraniDveri})
     connect(g, &QButtonGroup::idClicked, this, [this] { if (!Programove) PrevezmiZmeny(); });
   for (TfrMaterialUkazkaFrame* f : Materialy) f->PoZmene = [this] { if (!Programove) PrevezmiZmeny(); };
 
   auto* dole = new QHBoxLayout;
   dole->addStretch();
-  OK = new QPushButton(QStringLiteral("OK"), this);
+  OK = new QPushButton(tr("OK"), this);
   OK->setObjectName(QStringLiteral("OK"));
   OK->setDefault(true);
-  Storno = new QPushButton(QStringLiteral("Storno"), this);
+  Storno = new QPushButton(tr("Storno"), this);
   Storno->setObjectName(QStringLiteral("Storno"));
   dole->addWidget(OK);
   dole->addWidget(Storno);

@@ -127,10 +127,11 @@ protected:
 private:
   struct tPoleCisla;
   std::vector<tPoleCisla> fCisla;
-  QGridLayout* Stranka(const char* aJmeno, const char* aTitulek);
-  QLineEdit* PridejCislo(QGridLayout* l, int aRadek, int aSloupec, const char* aJmeno, const char* aPopis,
+  QGridLayout* Stranka(const char* aJmeno, const QString& aTitulek);
+  QLineEdit* PridejCislo(QGridLayout* l, int aRadek, int aSloupec, const char* aJmeno, const QString& aPopis,
                          Double tObjektNaZdi::*aPole, Boolean aNezaporne, Integer aKrok);
-  QAction* PridejAkci(const char* aJmeno, const char* aText, const char* aTip, void (TObjektNaZdiForm::*aObsluha)());
+  QAction* PridejAkci(const char* aJmeno, const QString& aText, const QString& aTip,
+                      void (TObjektNaZdiForm::*aObsluha)());
   void VytvorOvladace();
   void KresliRodice(tPlatno& p);
   void KresliStranu(tPlatno& p);
