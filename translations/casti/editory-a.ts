@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>Upravit položky ceníku</source>
-        <translation>Edit the items of the price list</translation>
+        <translation>Edit the price list's items</translation>
     </message>
     <message>
         <source>Upravit pop&amp;is</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Potvrdit výběr označeného ceníku</source>
-        <translation>Confirm the choice of the selected price list</translation>
+        <translation>Choose the selected price list</translation>
     </message>
     <message>
         <source>Upozornění: ceníky, které vytvoříte, není již možné odstranit (můžete však změnit jejich obsah).</source>
@@ -612,11 +612,11 @@
     </message>
     <message>
         <source>Vlastní r.</source>
-        <translation>Own pl.</translation>
+        <translation>Own plants</translation>
     </message>
     <message>
         <source>Původní r.</source>
-        <translation>Original pl.</translation>
+        <translation>Original plants</translation>
     </message>
     <message>
         <source>Poznámky</source>
@@ -1342,7 +1342,7 @@ Click with the right button to pick a colour from the table.</translation>
     <name>TDrevinyRustForm</name>
     <message>
         <source>Růstová křivka dřeviny</source>
-        <translation>Growth curve of the woody plant</translation>
+        <translation>Woody plant growth curve</translation>
     </message>
     <message>
         <source>Stáří [r]</source>
@@ -1499,7 +1499,7 @@ Click with the right button to pick a colour from the table.</translation>
     </message>
     <message>
         <source>Jen prvky v pracovní vrstvě</source>
-        <translation>Only the elements in the working layer</translation>
+        <translation>Only elements in the working layer</translation>
     </message>
     <message>
         <source>Exportovat i zapnuté vložené DXF podklady</source>
@@ -1581,7 +1581,7 @@ Click with the right button to pick a colour from the table.</translation>
     </message>
     <message>
         <source>4. Export bodů</source>
-        <translation>4. Exporting the points</translation>
+        <translation>4. Exporting points</translation>
     </message>
     <message>
         <source>Export bodů terénu (systém JTSK, formát .TXT)</source>
@@ -2036,11 +2036,11 @@ Click with the right button to pick a colour from the table.</translation>
     </message>
     <message>
         <source>4. Převod souřadnic do projektu</source>
-        <translation>4. Converting the coordinates into the project</translation>
+        <translation>4. Converting coordinates into the project</translation>
     </message>
     <message>
         <source>5. Import bodů</source>
-        <translation>5. Importing the points</translation>
+        <translation>5. Importing points</translation>
     </message>
     <message>
         <source>2. GPX - přehled bodů</source>
@@ -2048,7 +2048,7 @@ Click with the right button to pick a colour from the table.</translation>
     </message>
     <message>
         <source>3. GPX - Import bodů</source>
-        <translation>3. GPX - importing the points</translation>
+        <translation>3. GPX - importing points</translation>
     </message>
     <message>
         <source>Soubor %s nelze otevřít.</source>
@@ -2480,7 +2480,7 @@ Click with the right button to pick a colour from the table.</translation>
     </message>
     <message>
         <source>Výšky v podkladu:</source>
-        <translation>Heights in the background:</translation>
+        <translation>Background heights:</translation>
     </message>
     <message>
         <source>Relativní výšky po importu:</source>
