@@ -25,8 +25,9 @@
 
 namespace {
 
-const QString TextZaobleni = QStringLiteral("K této straně není možné objekty připojit (kvůli zaoblení).");
-const QString TextNeniMisto = QStringLiteral("Pro posun objektu není volné místo.");
+constexpr const char* TextZaobleni =
+    QT_TRANSLATE_NOOP("TObjektNaZdiForm", "K této straně není možné objekty připojit (kvůli zaoblení).");
+constexpr const char* TextNeniMisto = QT_TRANSLATE_NOOP("TObjektNaZdiForm", "Pro posun objektu není volné místo.");
 
 // Lengths of the placing commands in whole ten-thousandths of a metre.
 using tDelka = int64_t;
@@ -110,7 +111,7 @@ void TObjektNaZdiForm::PripojNovy(std::unique_ptr<tObjektNaZdi> o, Integer aDruh
 }
 
 void TObjektNaZdiForm::NovyObjekt(Integer aDruh) {
-  if (!VybranyBodLze) ZobrazZpravuAPrerus(TextZaobleni);
+  if (!VybranyBodLze) ZobrazZpravuAPrerus(tr(TextZaobleni));
   UkonciUpravyObjektu();
   auto o = std::make_unique<tObjektNaZdi>();
   o->Bod = VybranyBod;
@@ -126,10 +127,12 @@ void TObjektNaZdiForm::NovyObjekt(Integer aDruh) {
 void TObjektNaZdiForm::ZmenNaPredvolbu(Integer aDruh) {
   tObjektNaZdi* o = VybranyObjekt();
   if (!o) return;
-  static const char* const otazky[3] = {"Opravdu chcete nastavit standardní parametry pro okno?",
-                                        "Opravdu chcete nastavit standardní parametry pro dveře?",
-                                        "Opravdu chcete nastavit standardní parametry pro pruh materiálu na fasádě?"};
-  if (OtazkaAnoNe(QString::fromUtf8(otazky[aDruh])) != 1) return;
+  static const char* const otazky[3] = {
+      QT_TRANSLATE_NOOP("TObjektNaZdiForm", "Opravdu chcete nastavit standardní parametry pro okno?"),
+      QT_TRANSLATE_NOOP("TObjektNaZdiForm", "Opravdu chcete nastavit standardní parametry pro dveře?"),
+      QT_TRANSLATE_NOOP("TObjektNaZdiForm",
+                        "Opravdu chcete nastavit standardní parametry pro pruh materiálu na fasádě?")};
+  if (OtazkaAnoNe(tr(otazky[aDruh])) != 1) return;
   if (aDruh == 1)
     NastavDvere(*o);
   else if (aDruh == 2)
@@ -144,7 +147,7 @@ void TObjektNaZdiForm::ZmenNaPredvolbu(Integer aDruh) {
 
 void TObjektNaZdiForm::Odstranit() {
   tObjektNaZdi* o = VybranyObjekt();
-  if (!o || OtazkaAnoNe(QStringLiteral("Opravdu chcete odstranit označený objekt?")) != 1) return;
+  if (!o || OtazkaAnoNe(tr("Opravdu chcete odstranit označený objekt?")) != 1) return;
   OdeberObjekt(o);
 }
 
@@ -180,7 +183,7 @@ void TObjektNaZdiForm::Vyjmout() {
 }
 
 void TObjektNaZdiForm::Vlozit() {
-  if (!VybranyBodLze) ZobrazZpravuAPrerus(TextZaobleni);
+  if (!VybranyBodLze) ZobrazZpravuAPrerus(tr(TextZaobleni));
   TMemoryStream s;
   if (!NactiZeSchranky(CFObjektyNaZdi, s)) return;
   s.SetPosition(0);
@@ -193,7 +196,7 @@ void TObjektNaZdiForm::Vlozit() {
 }
 
 void TObjektNaZdiForm::ZArchivu() {
-  if (!VybranyBodLze) ZobrazZpravuAPrerus(TextZaobleni);
+  if (!VybranyBodLze) ZobrazZpravuAPrerus(tr(TextZaobleni));
   const TKurzor kurzor = ZobrazPresypaciHodiny();
   struct tObnovaKurzoru {
     TKurzor k;
@@ -301,8 +304,8 @@ void TObjektNaZdiForm::RoztahniNeboPosun(Integer aOsa, Boolean aKladne, Boolean 
     }
   };
   const tDelka f = osa.Ram(*A);
-  const QString textRozmeru = aOsa == 0 ? QStringLiteral("Objekt není možné roztáhnout - šířka by vyšla menší než 0.")
-                                        : QStringLiteral("Objekt není možné roztáhnout - výška by vyšla menší než 0.");
+  const QString textRozmeru = aOsa == 0 ? tr("Objekt není možné roztáhnout - šířka by vyšla menší než 0.")
+                                        : tr("Objekt není možné roztáhnout - výška by vyšla menší než 0.");
   if (aKladne) {
     if (poloha >= L) return;
     tDelka b = L - poloha;
@@ -318,7 +321,7 @@ void TObjektNaZdiForm::RoztahniNeboPosun(Integer aOsa, Boolean aKladne, Boolean 
       }
     }
     if (!aRoztahnout) {
-      if (b < W) return ZobrazZpravu(TextNeniMisto);
+      if (b < W) return ZobrazZpravu(tr(TextNeniMisto));
       osa.NastavPolohu(*A, poloha + b - W);
     } else {
       if (b < f) return ZobrazZpravu(textRozmeru);
@@ -340,7 +343,7 @@ void TObjektNaZdiForm::RoztahniNeboPosun(Integer aOsa, Boolean aKladne, Boolean 
     }
     const tDelka b = a - W;
     if (!aRoztahnout) {
-      if (b < 0) return ZobrazZpravu(TextNeniMisto);
+      if (b < 0) return ZobrazZpravu(tr(TextNeniMisto));
       osa.NastavPolohu(*A, poloha - b);
     } else {
       if (a < f) return ZobrazZpravu(textRozmeru);

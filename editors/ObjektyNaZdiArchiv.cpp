@@ -68,8 +68,8 @@ void tObjektyNaZdiArchiv::NactiZeSouboru(const QString& aSoubor) {
   } catch (const EAbort&) {
     throw;
   } catch (const Exception& e) {
-    ZobrazZpravu(Format(QStringLiteral("Při načítání archivu oken, dveří atd. ze souboru %0:s došlo k chybě: %1:s."),
-                        {aSoubor, e.Message}));
+    ZobrazZpravu(
+        Format(tr("Při načítání archivu oken, dveří atd. ze souboru %0:s došlo k chybě: %1:s."), {aSoubor, e.Message}));
   }
 }
 
@@ -119,7 +119,7 @@ QImage NahledPolozky(const tObjektNaZdi& o, int aVelikost, QColor aPozadi) {
 }  // namespace
 
 TObjektyNaZdiArchivFrmForm::TObjektyNaZdiArchivFrmForm(QWidget* aParent) : QDialog(aParent) {
-  setWindowTitle(QStringLiteral("Archiv oken, dveří apod."));
+  setWindowTitle(tr("Archiv oken, dveří apod."));
   resize(648, 437);
   auto* l = new QVBoxLayout(this);
   Grid = new QTableWidget(this);
@@ -135,10 +135,10 @@ TObjektyNaZdiArchivFrmForm::TObjektyNaZdiArchivFrmForm(QWidget* aParent) : QDial
   l->addWidget(Grid);
   auto* dole = new QHBoxLayout;
   dole->addStretch();
-  btnOk = new QPushButton(QStringLiteral("&Použít"), this);
+  btnOk = new QPushButton(tr("&Použít"), this);
   btnOk->setObjectName(QStringLiteral("btnOk"));
   btnOk->setDefault(true);
-  btnStorno = new QPushButton(QStringLiteral("Zavřít"), this);
+  btnStorno = new QPushButton(tr("Zavřít"), this);
   btnStorno->setObjectName(QStringLiteral("btnStorno"));
   dole->addWidget(btnOk);
   dole->addWidget(btnStorno);

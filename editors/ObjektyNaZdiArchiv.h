@@ -6,6 +6,7 @@
 #include "constructions/ObjektyNaZdi.h"
 #include "core/Typy.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <memory>
 #include <vector>
@@ -23,6 +24,7 @@ struct tObjektNaZdiArchiv {
 };
 
 class tObjektyNaZdiArchiv {
+  Q_DECLARE_TR_FUNCTIONS(tObjektyNaZdiArchiv)
 public:
   std::vector<std::unique_ptr<tObjektNaZdiArchiv>> Polozky;
 

@@ -32,13 +32,13 @@ namespace {
 
 // A group of options in the grid at aRadek, over two of its four columns from aSloupec.
 QButtonGroup* Volby(QWidget* aRodic, QGridLayout* aMrizka, Integer aRadek, Integer aSloupec, const QString& aNadpis,
-                    std::initializer_list<const char*> aVolby) {
+                    std::initializer_list<QString> aVolby) {
   auto* g = new QGroupBox(aNadpis, aRodic);
   auto* l = new QVBoxLayout(g);
   auto* skupina = new QButtonGroup(aRodic);
   Integer i = 0;
-  for (const char* v : aVolby) {
-    auto* r = new QRadioButton(QString::fromUtf8(v), g);
+  for (const QString& v : aVolby) {
+    auto* r = new QRadioButton(v, g);
     skupina->addButton(r, i++);
     l->addWidget(r);
   }
@@ -61,79 +61,78 @@ void NastavZaskrtnuti(QCheckBox* aBox, Boolean aHodnota, Boolean aShodne, Boolea
 }  // namespace
 
 TOblastTiskuForm::TOblastTiskuForm(QWidget* aParent)
-    : TVecForm(QStringLiteral("Umístění oblasti pro tisk"), aParent),
-      TempViditelneVrstvy(std::make_unique<tViditelnostVrstev>()) {
+    : TVecForm(tr("Umístění oblasti pro tisk"), aParent), TempViditelneVrstvy(std::make_unique<tViditelnostVrstev>()) {
   auto edit = [this](const char* aJmeno, Boolean aJenCist = false) {
     auto* e = new QLineEdit(pHlavni);
     e->setObjectName(QString::fromLatin1(aJmeno));
     e->setReadOnly(aJenCist);
     return e;
   };
-  auto zaskrtavatko = [this](const char* aJmeno, const char* aText) {
-    auto* c = new QCheckBox(QString::fromUtf8(aText), pHlavni);
+  auto zaskrtavatko = [this](const char* aJmeno, const QString& aText) {
+    auto* c = new QCheckBox(aText, pHlavni);
     c->setObjectName(QString::fromLatin1(aJmeno));
     return c;
   };
   eRamec = new QComboBox(pHlavni);
   eRamec->setObjectName(QStringLiteral("eRamec"));
-  eRamec->setToolTip(QStringLiteral("Oblasti tisku je třeba nejprve definovat v půdoryse"));
+  eRamec->setToolTip(tr("Oblasti tisku je třeba nejprve definovat v půdoryse"));
   eSirka = edit("eSirka", true);
-  eSirka->setToolTip(QStringLiteral("Šířka je převzata z půdorysu"));
+  eSirka->setToolTip(tr("Šířka je převzata z půdorysu"));
   eVyska = edit("eVyska", true);
-  eVyska->setToolTip(QStringLiteral("Výška je převzata z půdorysu"));
+  eVyska->setToolTip(tr("Výška je převzata z půdorysu"));
   eMeritko = edit("eMeritko");
-  eMeritko->setToolTip(QStringLiteral("Zadané měřítko"));
+  eMeritko->setToolTip(tr("Zadané měřítko"));
   eSirkaMm = edit("eSirkaMm");
-  eSirkaMm->setToolTip(QStringLiteral("Zadaná šířka; šířku je možné upravit i roztažením v rozvržení tisku"));
+  eSirkaMm->setToolTip(tr("Zadaná šířka; šířku je možné upravit i roztažením v rozvržení tisku"));
   eVyskaMm = edit("eVyskaMm");
-  eVyskaMm->setToolTip(QStringLiteral("Zadaná výška; výšku je možné upravit i roztažením v rozvržení tisku"));
+  eVyskaMm->setToolTip(tr("Zadaná výška; výšku je možné upravit i roztažením v rozvržení tisku"));
   eX = edit("eX");
   eY = edit("eY");
   eVysledneMeritko = edit("eVysledneMeritko", true);
-  eVysledneMeritko->setToolTip(QStringLiteral("Měřítko, které se použije v závislosti na dalším nastavení"));
+  eVysledneMeritko->setToolTip(tr("Měřítko, které se použije v závislosti na dalším nastavení"));
   eVyslednaSirkaMm = edit("eVyslednaSirkaMm", true);
-  eVyslednaSirkaMm->setToolTip(QStringLiteral("Šířka, která se použije v závislosti na dalším nastavení"));
+  eVyslednaSirkaMm->setToolTip(tr("Šířka, která se použije v závislosti na dalším nastavení"));
   eVyslednaVyskaMm = edit("eVyslednaVyskaMm", true);
-  eVyslednaVyskaMm->setToolTip(QStringLiteral("Výška, která se použije v závislosti na dalším nastavení"));
-  eRamecek = zaskrtavatko("eRamecek", "Tisknout &rámeček okolo");
-  eRastr = zaskrtavatko("eRastr", "Tisknout r&astr");
-  eTisknoutWms = zaskrtavatko("eTisknoutWms", "Tisknout &WMS podklady");
-  eTisknoutDxf = zaskrtavatko("eTisknoutDxf", "Tisknout DXF podklady");
-  eTisknoutCislovaniRostlin = zaskrtavatko("eTisknoutCislovaniRostlin", "Tisknout číslování rostlin");
-  eSrafovaniIndividualniHodnota = zaskrtavatko("eSrafovaniIndividualniHodnota", "Tisknout šrafování");
+  eVyslednaVyskaMm->setToolTip(tr("Výška, která se použije v závislosti na dalším nastavení"));
+  eRamecek = zaskrtavatko("eRamecek", tr("Tisknout &rámeček okolo"));
+  eRastr = zaskrtavatko("eRastr", tr("Tisknout r&astr"));
+  eTisknoutWms = zaskrtavatko("eTisknoutWms", tr("Tisknout &WMS podklady"));
+  eTisknoutDxf = zaskrtavatko("eTisknoutDxf", tr("Tisknout DXF podklady"));
+  eTisknoutCislovaniRostlin = zaskrtavatko("eTisknoutCislovaniRostlin", tr("Tisknout číslování rostlin"));
+  eSrafovaniIndividualniHodnota = zaskrtavatko("eSrafovaniIndividualniHodnota", tr("Tisknout šrafování"));
   eBarvaRamecku = new tBarva(pHlavni);
   eBarvaRamecku->setObjectName(QStringLiteral("eBarvaRamecku"));
-  eBarvaRamecku->NastavCaption(QStringLiteral("&Barva rámečku"));
+  eBarvaRamecku->NastavCaption(tr("&Barva rámečku"));
   eBarvaRamecku->PrepniDoBgra();
   ePozadiBarva = new tBarva(pHlavni);
   ePozadiBarva->setObjectName(QStringLiteral("ePozadiBarva"));
-  ePozadiBarva->NastavCaption(QStringLiteral("Barva pozadí"));
+  ePozadiBarva->NastavCaption(tr("Barva pozadí"));
   ePozadiBarva->PrepniDoBgra();
   ePozadiBarva->SmiBezBarvy = true;
-  aVrstvy = VytvorAkci(this, "aVrstvy", QStringLiteral("Viditelnost vrstev..."), QStringLiteral("Nastavit viditelnost vrstev"));
+  aVrstvy = VytvorAkci(this, "aVrstvy", tr("Viditelnost vrstev..."), tr("Nastavit viditelnost vrstev"));
 
   auto* m = new QGridLayout(pHlavni);
   Integer r = 0;
-  m->addWidget(new QLabel(QStringLiteral("Oblast pro &tisk:"), pHlavni), r, 0);
+  m->addWidget(new QLabel(tr("Oblast pro &tisk:"), pHlavni), r, 0);
   m->addWidget(eRamec, r++, 1, 1, 3);
-  m->addWidget(new QLabel(QStringLiteral("Šířka [m]:"), pHlavni), r, 0);
+  m->addWidget(new QLabel(tr("Šířka [m]:"), pHlavni), r, 0);
   m->addWidget(eSirka, r, 1);
-  m->addWidget(new QLabel(QStringLiteral("Výška [m]:"), pHlavni), r, 2);
+  m->addWidget(new QLabel(tr("Výška [m]:"), pHlavni), r, 2);
   m->addWidget(eVyska, r++, 3);
   // The groups of options go in pairs side by side, so that the dialog fits a laptop's screen.
-  eObsah = Volby(pHlavni, m, r, 0, QStringLiteral("Zdroj dat pro tisk:"), {"půdorys", "terénní modelace"});
-  eTypMeritka = Volby(pHlavni, m, r++, 2, QStringLiteral("Měřítko a velikost:"),
-                      {"zadat měřítko, velikost se automaticky přizpůsobí",
-                       "zadat velikost, měřítko se automaticky přizpůsobí a zaokrouhlí",
-                       "zadat velikost, měřítko se automaticky přizpůsobí (bez zaokrouhlení)"});
-  m->addWidget(new QLabel(QStringLiteral("&Měřítko 1 : xxx"), pHlavni), r, 0);
+  eObsah = Volby(pHlavni, m, r, 0, tr("Zdroj dat pro tisk:"), {tr("půdorys"), tr("terénní modelace")});
+  eTypMeritka = Volby(pHlavni, m, r++, 2, tr("Měřítko a velikost:"),
+                      {tr("zadat měřítko, velikost se automaticky přizpůsobí"),
+                       tr("zadat velikost, měřítko se automaticky přizpůsobí a zaokrouhlí"),
+                       tr("zadat velikost, měřítko se automaticky přizpůsobí (bez zaokrouhlení)")});
+  m->addWidget(new QLabel(tr("&Měřítko 1 : xxx"), pHlavni), r, 0);
   m->addWidget(eMeritko, r, 1);
-  m->addWidget(new QLabel(QStringLiteral("Měřítko:"), pHlavni), r, 2);
+  m->addWidget(new QLabel(tr("Měřítko:"), pHlavni), r, 2);
   m->addWidget(eVysledneMeritko, r++, 3);
   auto* rychla = new QHBoxLayout;
   for (Integer n : {50, 100, 150, 200, 250, 500, 1000, 1500, 2000, 2500}) {
-    QAction* a = VytvorAkci(this, QStringLiteral("aMeritko%1").arg(n).toLatin1().constData(), QStringLiteral("1:%1").arg(n),
-                            QStringLiteral("Použít měřítko 1 : %1").arg(n));
+    QAction* a = VytvorAkci(this, QStringLiteral("aMeritko%1").arg(n).toLatin1().constData(),
+                            QStringLiteral("1:%1").arg(n), tr("Použít měřítko 1 : %1").arg(n));
     connect(a, &QAction::triggered, this, [this, n] {
       eMeritko->setText(QString::number(n));
       eMeritko->selectAll();
@@ -145,15 +144,15 @@ TOblastTiskuForm::TOblastTiskuForm(QWidget* aParent)
     rychla->addWidget(b);
   }
   m->addLayout(rychla, r++, 0, 1, 4);
-  m->addWidget(new QLabel(QStringLiteral("Šířka [mm]:"), pHlavni), r, 0);
+  m->addWidget(new QLabel(tr("Šířka [mm]:"), pHlavni), r, 0);
   m->addWidget(eSirkaMm, r, 1);
   m->addWidget(eVyslednaSirkaMm, r++, 2);
-  m->addWidget(new QLabel(QStringLiteral("Výška [mm]:"), pHlavni), r, 0);
+  m->addWidget(new QLabel(tr("Výška [mm]:"), pHlavni), r, 0);
   m->addWidget(eVyskaMm, r, 1);
   m->addWidget(eVyslednaVyskaMm, r++, 2);
-  m->addWidget(new QLabel(QStringLiteral("&Vodorovné umístění [mm]:"), pHlavni), r, 0);
+  m->addWidget(new QLabel(tr("&Vodorovné umístění [mm]:"), pHlavni), r, 0);
   m->addWidget(eX, r, 1);
-  m->addWidget(new QLabel(QStringLiteral("&Svislé umístění [mm]:"), pHlavni), r, 2);
+  m->addWidget(new QLabel(tr("&Svislé umístění [mm]:"), pHlavni), r, 2);
   m->addWidget(eY, r++, 3);
   m->addWidget(eRamecek, r, 0);
   m->addWidget(eBarvaRamecku, r++, 1);
@@ -161,14 +160,15 @@ TOblastTiskuForm::TOblastTiskuForm(QWidget* aParent)
   m->addWidget(eTisknoutWms, r++, 1);
   m->addWidget(eTisknoutDxf, r, 0);
   m->addWidget(eTisknoutCislovaniRostlin, r++, 1);
-  m->addWidget(new QLabel(QStringLiteral("Pozadí:"), pHlavni), r, 0);
+  m->addWidget(new QLabel(tr("Pozadí:"), pHlavni), r, 0);
   m->addWidget(ePozadiBarva, r++, 1);
-  eVrstvy = Volby(pHlavni, m, r, 0, QStringLiteral("Vrstvy:"),
-                  {"použít podle rozvržení nebo projektu", "nastavit viditelnost vrstev pro tuto oblast tisku"});
+  eVrstvy =
+      Volby(pHlavni, m, r, 0, tr("Vrstvy:"),
+            {tr("použít podle rozvržení nebo projektu"), tr("nastavit viditelnost vrstev pro tuto oblast tisku")});
   auto* bVrstvy = new QToolButton(pHlavni);
   bVrstvy->setDefaultAction(aVrstvy);
-  eSrafovani = Volby(pHlavni, m, r++, 2, QStringLiteral("Šrafování:"),
-                     {"použít podle projektu", "nastavit pro tuto oblast tisku"});
+  eSrafovani =
+      Volby(pHlavni, m, r++, 2, tr("Šrafování:"), {tr("použít podle projektu"), tr("nastavit pro tuto oblast tisku")});
   m->addWidget(bVrstvy, r, 0);
   m->addWidget(eSrafovaniIndividualniHodnota, r++, 2, 1, 2);
 
@@ -299,7 +299,7 @@ void TOblastTiskuForm::eRamecChange() {
 void TOblastTiskuForm::OKClick() {
   if (Novy && eRamec->currentIndex() < 0) {
     NastavFokusBezChyby(eRamec);
-    ZobrazZpravu(QStringLiteral("Oblast pro tisk musí být vybrána."));
+    ZobrazZpravu(tr("Oblast pro tisk musí být vybrána."));
     return;
   }
   const Integer typ = eTypMeritka->checkedId();

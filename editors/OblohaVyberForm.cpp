@@ -91,7 +91,7 @@ private:
 
 TOblohaVyberForm::TOblohaVyberForm(QWidget* aParent)
     : TVzorBezPaneluOkForm(aParent), fZrusit(std::make_shared<std::atomic<bool>>(false)) {
-  setWindowTitle(QStringLiteral("Obloha v prostorovém zobrazení"));
+  setWindowTitle(tr("Obloha v prostorovém zobrazení"));
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   const Integer radku = (tObloha::PocetSnimkuOblohy - 1) / Sloupcu + 1;
   grOblohy = new QTableWidget(std::max(1, radku), Sloupcu, pHlavni);

@@ -6,6 +6,7 @@
 #include "core/Typy.h"
 #include "widgets/VzorBezPaneluOkForm.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QReadWriteLock>
 #include <atomic>
@@ -31,6 +32,7 @@ struct tNacitaniObloh {
 };
 
 class TOblohaVyberForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TOblohaVyberForm)
 public:
   explicit TOblohaVyberForm(QWidget* aParent = nullptr);
   ~TOblohaVyberForm() override;

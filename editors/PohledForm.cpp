@@ -33,13 +33,14 @@ QLineEdit* Edit(const char* aJmeno, const QString& aNapoveda = {}) {
 }
 
 // A group of labelled controls in one column.
-QGroupBox* Skupina(const QString& aNadpis, std::initializer_list<std::pair<const char*, QWidget*>> aPrvky) {
+// An empty label: the control spans the row.
+QGroupBox* Skupina(const QString& aNadpis, std::initializer_list<std::pair<QString, QWidget*>> aPrvky) {
   auto* g = new QGroupBox(aNadpis);
   auto* m = new QGridLayout(g);
   int r = 0;
   for (const auto& [popis, prvek] : aPrvky) {
-    if (popis) {
-      auto* l = new QLabel(QString::fromUtf8(popis), g);
+    if (!popis.isEmpty()) {
+      auto* l = new QLabel(popis, g);
       l->setBuddy(prvek);
       m->addWidget(l, r, 0);
       m->addWidget(prvek, r++, 1);
@@ -57,9 +58,9 @@ TPohledZakladForm::TPohledZakladForm(const QString& aTitulek, const QString& aNa
   eJmeno = Edit("eJmeno");
   eDelkaSipky = Edit("eDelkaSipky", aNapovedaSipky);
   fMrizka = new QGridLayout(pHlavni);
-  auto* jmeno = new QLabel(QStringLiteral("&Jméno pohledu:"));
+  auto* jmeno = new QLabel(tr("&Jméno pohledu:"));
   jmeno->setBuddy(eJmeno);
-  auto* sipka = new QLabel(QStringLiteral("&Délka šipky:"));
+  auto* sipka = new QLabel(tr("&Délka šipky:"));
   sipka->setBuddy(eDelkaSipky);
   fMrizka->addWidget(jmeno, 0, 0);
   fMrizka->addWidget(eJmeno, 0, 1, 1, 3);
@@ -110,21 +111,19 @@ void TPohledZakladForm::showEvent(QShowEvent* aUdalost) {
 // ---- perspective
 
 TPohledPerspektivaForm::TPohledPerspektivaForm(QWidget* aParent)
-    : TPohledZakladForm(QStringLiteral("Pohled v perspektivě"),
-                        QStringLiteral("Délka šipky, znázorňující pohled v půdoryse (nemá žádný vliv na 3D zobrazení)"),
-                        aParent) {
-  const QString poloha =
-      QStringLiteral("Pozice pozorovatele. Pozorovatele můžete jednoduše umístit tažením v půdorysu.");
+    : TPohledZakladForm(tr("Pohled v perspektivě"),
+                        tr("Délka šipky, znázorňující pohled v půdoryse (nemá žádný vliv na 3D zobrazení)"), aParent) {
+  const QString poloha = tr("Pozice pozorovatele. Pozorovatele můžete jednoduše umístit tažením v půdorysu.");
   eStredX = Edit("eStredX", poloha);
   eStredY = Edit("eStredY", poloha);
   fPrvniParametr = eStredX;
   eVyska = Edit("eVyska");
-  eVyskaDleTerenu = PojmenovanyBox(QStringLiteral("eVyskaDleTerenu"), QStringLiteral("Výška je zadána vzhledem k terénu"));
+  eVyskaDleTerenu = PojmenovanyBox(QStringLiteral("eVyskaDleTerenu"), tr("Výška je zadána vzhledem k terénu"));
   eOtoceni = Edit("eOtoceni");
   eSklonPohledu = Edit("eSklonPohledu");
   eZornyUhel = Edit("eZornyUhel");
   eHorizont = Edit("eHorizont");
-  eMlhaZapnuta = PojmenovanyBox(QStringLiteral("eMlhaZapnuta"), QStringLiteral("Zapnout &vzdušnou perspektivu"));
+  eMlhaZapnuta = PojmenovanyBox(QStringLiteral("eMlhaZapnuta"), tr("Zapnout &vzdušnou perspektivu"));
   eMlhaHustota = new QSlider(Qt::Horizontal);
   eMlhaHustota->setObjectName(QStringLiteral("eMlhaHustota"));
   eMlhaHustota->setRange(0, 100);
@@ -135,15 +134,15 @@ TPohledPerspektivaForm::TPohledPerspektivaForm(QWidget* aParent)
   eHustotaV->setObjectName(QStringLiteral("eHustotaV"));
   eMlhaBarva = new tBarva;
   eMlhaBarva->setObjectName(QStringLiteral("eMlhaBarva"));
-  eMlhaBarva->NastavCaption(QStringLiteral("&Barva"));
+  eMlhaBarva->NastavCaption(tr("&Barva"));
   eFotografieSoubor = Edit("eFotografieSoubor");
-  eFotografieZapnuta = PojmenovanyBox(QStringLiteral("eFotografieZapnuta"), QStringLiteral("Zobrazovat &fotografii"));
+  eFotografieZapnuta = PojmenovanyBox(QStringLiteral("eFotografieZapnuta"), tr("Zobrazovat &fotografii"));
   eFotografieZornyUhel = Edit("eFotografieZornyUhel");
-  eRezim = PojmenovanyBox(QStringLiteral("eRezim"), QStringLiteral("Projekt zobrazit jako drátěný model"));
-  auto* bFotografie = PojmenovaneTlacitko(QStringLiteral("bVybratFotografii"), QStringLiteral("Vybrat fotografii"),
-                                          QStringLiteral("Otevřít soubor s fotografií (.JPG)"));
+  eRezim = PojmenovanyBox(QStringLiteral("eRezim"), tr("Projekt zobrazit jako drátěný model"));
+  auto* bFotografie = PojmenovaneTlacitko(QStringLiteral("bVybratFotografii"), tr("Vybrat fotografii"),
+                                          tr("Otevřít soubor s fotografií (.JPG)"));
   connect(bFotografie, &QPushButton::clicked, this, [this] {
-    QFileDialog d(this, QStringLiteral("Připojení fotografie"), {}, QStringLiteral("Snímky ve formátu JPG (*.jpg)"));
+    QFileDialog d(this, tr("Připojení fotografie"), {}, tr("Snímky ve formátu JPG (*.jpg)"));
     d.setFileMode(QFileDialog::ExistingFile);
     if (SpustModalne(d) == mrOk && !d.selectedFiles().isEmpty()) VybratFotografii(d.selectedFiles().constFirst());
   });
@@ -156,26 +155,28 @@ TPohledPerspektivaForm::TPohledPerspektivaForm(QWidget* aParent)
   auto* hustota = new QWidget;
   auto* h = new QHBoxLayout(hustota);
   h->setContentsMargins(0, 0, 0, 0);
-  h->addWidget(new QLabel(QStringLiteral("řídká")));
+  h->addWidget(new QLabel(tr("řídká")));
   h->addWidget(eMlhaHustota, 1);
-  h->addWidget(new QLabel(QStringLiteral("hustá")));
+  h->addWidget(new QLabel(tr("hustá")));
   h->addWidget(eHustotaV);
-  fMrizka->addWidget(Skupina(QStringLiteral("Umístění pozorovatele:"),
-                             {{"Souřadnice &X:", eStredX}, {"Souřadnice &Y:", eStredY}, {"&Výška pozorování:", eVyska},
-                              {nullptr, eVyskaDleTerenu}}),
+  fMrizka->addWidget(Skupina(tr("Umístění pozorovatele:"), {{tr("Souřadnice &X:"), eStredX},
+                                                            {tr("Souřadnice &Y:"), eStredY},
+                                                            {tr("&Výška pozorování:"), eVyska},
+                                                            {QString(), eVyskaDleTerenu}}),
                      2, 0, 1, 2);
-  fMrizka->addWidget(Skupina(QStringLiteral("Směr pohledu:"),
-                             {{"O&točení (0° - 360°):", eOtoceni}, {"&Sklon (-90° - 90°):", eSklonPohledu}}),
+  fMrizka->addWidget(Skupina(tr("Směr pohledu:"),
+                             {{tr("O&točení (0° - 360°):"), eOtoceni}, {tr("&Sklon (-90° - 90°):"), eSklonPohledu}}),
                      2, 2, 1, 2);
-  fMrizka->addWidget(Skupina(QStringLiteral("Zorný úhel a umístění horizontu:"),
-                             {{"&Zorný úhel (15° - 120°):", eZornyUhel}, {"&Horizont (10 % - 90 %):", eHorizont}}),
+  fMrizka->addWidget(Skupina(tr("Zorný úhel a umístění horizontu:"), {{tr("&Zorný úhel (15° - 120°):"), eZornyUhel},
+                                                                      {tr("&Horizont (10 % - 90 %):"), eHorizont}}),
                      3, 0, 1, 2);
-  fMrizka->addWidget(Skupina(QStringLiteral("Vzdušná perspektiva (\"mlha\"):"),
-                             {{nullptr, eMlhaZapnuta}, {"H&ustota:", hustota}, {nullptr, eMlhaBarva}}),
+  fMrizka->addWidget(Skupina(tr("Vzdušná perspektiva (\"mlha\"):"),
+                             {{QString(), eMlhaZapnuta}, {tr("H&ustota:"), hustota}, {QString(), eMlhaBarva}}),
                      3, 2, 1, 2);
-  fMrizka->addWidget(Skupina(QStringLiteral("Fotografie na pozadí:"),
-                             {{"Fotografie uložena v souboru:", eFotografieSoubor}, {nullptr, bFotografie},
-                              {nullptr, eFotografieZapnuta}, {"Zorný úhel fotografie:", eFotografieZornyUhel}}),
+  fMrizka->addWidget(Skupina(tr("Fotografie na pozadí:"), {{tr("Fotografie uložena v souboru:"), eFotografieSoubor},
+                                                           {QString(), bFotografie},
+                                                           {QString(), eFotografieZapnuta},
+                                                           {tr("Zorný úhel fotografie:"), eFotografieZornyUhel}}),
                      4, 0, 1, 4);
   fMrizka->addWidget(eRezim, 5, 0, 1, 4);
 
@@ -238,7 +239,7 @@ void TPohledPerspektivaForm::Nastav2(tParPerspektiva0Obj* aPer, tProjekt* aProje
   fProjekt = aProjekt;
   UkazParametry({aPer});
   SetPocet(1);
-  BezJmenaASipky(QStringLiteral("Pohled v perspektivě"));
+  BezJmenaASipky(tr("Pohled v perspektivě"));
 }
 
 void TPohledPerspektivaForm::OKClick() {
@@ -261,27 +262,26 @@ void TPohledPerspektivaForm::VybratFotografii(const QString& aSoubor) {
   tTvlExifInfo exif;
   NactiExifInfo(aSoubor, exif);
   if (!exif.HasExifInfo) {
-    ZobrazZpravu(
-        QStringLiteral("Soubor neobsahuje dodatečné informace ve formátu EXIF. Prosím vyplňte zorný úhel ručně."));
+    ZobrazZpravu(tr("Soubor neobsahuje dodatečné informace ve formátu EXIF. Prosím vyplňte zorný úhel ručně."));
     return;
   }
-  QString zprava = Format(QStringLiteral("EXIF informace (v. %s):\r\n\r\nVýrobce: %s\r\nModel: %s\r\n\r\n"),
+  QString zprava = Format(tr("EXIF informace (v. %s):\r\n\r\nVýrobce: %s\r\nModel: %s\r\n\r\n"),
                           {exif.ExifVersion, exif.CameraMaker, exif.CameraModel});
   if (exif.FocalLength35mm != 0)
-    zprava += Format(QStringLiteral("Ohnisková vzdálenost pro 35 mm film: %g mm\r\n"), {exif.FocalLength35mm});
+    zprava += Format(tr("Ohnisková vzdálenost pro 35 mm film: %g mm\r\n"), {exif.FocalLength35mm});
   else
-    zprava += QStringLiteral("Soubor neobsahuje dostatek informací, aby mohl být dopočítán zorný úhel. Prosím vyplňte "
-                             "zorný úhel ručně.\r\n");
-  if (exif.FocalLength != 0)
-    zprava += Format(QStringLiteral("Ohnisková vzdálenost skutečná: %g mm\r\n"), {exif.FocalLength});
-  zprava += exif.DigitalZoom != 0 ? Format(QStringLiteral("Digitální zoom: %g x\r\n"), {exif.DigitalZoom})
-                                  : QStringLiteral("Digitální zoom nebyl použit\r\n");
+    zprava +=
+        tr("Soubor neobsahuje dostatek informací, aby mohl být dopočítán zorný úhel. Prosím vyplňte "
+           "zorný úhel ručně.\r\n");
+  if (exif.FocalLength != 0) zprava += Format(tr("Ohnisková vzdálenost skutečná: %g mm\r\n"), {exif.FocalLength});
+  zprava += exif.DigitalZoom != 0 ? Format(tr("Digitální zoom: %g x\r\n"), {exif.DigitalZoom})
+                                  : tr("Digitální zoom nebyl použit\r\n");
   Double uhel = 0;
   if (exif.FocalLength35mm != 0) {
     // The half width of a 36 mm frame is 18 mm.
     const Double zoom = exif.DigitalZoom > 0 ? exif.DigitalZoom : 1;
     uhel = 2 * std::atan(18 / (zoom * exif.FocalLength35mm)) * 180 / std::numbers::pi;
-    zprava += QStringLiteral("\r\n") + Format(QStringLiteral("Vypočítaný zorný úhel: %n°"), {uhel});
+    zprava += QStringLiteral("\r\n") + Format(tr("Vypočítaný zorný úhel: %n°"), {uhel});
   }
   ZobrazZpravu(zprava);
   if (uhel != 0) eFotografieZornyUhel->setText(Format(QStringLiteral("%.2f"), {uhel}));
@@ -294,29 +294,28 @@ void TPohledPerspektivaForm::VybratFotografii(const QString& aSoubor) {
                                    vychod, sever)) {
     eStredX->setText(FloatToStr(vychod));
     eStredY->setText(FloatToStr(sever));
-    ZobrazZpravu(QStringLiteral("Pozice pohledu byla nastavena podle GPS souřadnic uložených v připojené fotografii."));
+    ZobrazZpravu(tr("Pozice pohledu byla nastavena podle GPS souřadnic uložených v připojené fotografii."));
   }
 }
 
 // ---- axonometry
 
 TPohledAxonometrieForm::TPohledAxonometrieForm(QWidget* aParent)
-    : TPohledZakladForm(QStringLiteral("Pohled v axonometrii"),
-                        QStringLiteral("Délka šipky, znázorňující pohled v půdoryse (nemá vliv na 3D zobrazení)"),
-                        aParent) {
+    : TPohledZakladForm(tr("Pohled v axonometrii"),
+                        tr("Délka šipky, znázorňující pohled v půdoryse (nemá vliv na 3D zobrazení)"), aParent) {
   eStredX = Edit("eStredX");
   eStredY = Edit("eStredY");
   fPrvniParametr = eStredX;
   eOtoceni = Edit("eOtoceni");
   eNadhled = Edit("eNadhled");
-  eMeritko = Edit("eMeritko", QStringLiteral("Zadejte měřítko zobrazení (mezi 1 : 10 a 1 : 100000)"));
-  eRezZapnout = PojmenovanyBox(QStringLiteral("eRezZapnout"), QStringLiteral("Z&apnout řez"));
+  eMeritko = Edit("eMeritko", tr("Zadejte měřítko zobrazení (mezi 1 : 10 a 1 : 100000)"));
+  eRezZapnout = PojmenovanyBox(QStringLiteral("eRezZapnout"), tr("Z&apnout řez"));
   eRezX1 = Edit("eRezX1");
   eRezY1 = Edit("eRezY1");
   eRezX2 = Edit("eRezX2");
   eRezY2 = Edit("eRezY2");
-  eRezDelka = Edit("eRezDelka", QStringLiteral("Délka čar, které značí řez v půdoryse. Zadáte-li 0, budou oba body "
-                                               "spojeny čarou po celé délce."));
+  eRezDelka = Edit("eRezDelka", tr("Délka čar, které značí řez v půdoryse. Zadáte-li 0, budou oba body "
+                                   "spojeny čarou po celé délce."));
   const auto dvojice = [](QLineEdit* a, QLineEdit* b) {
     auto* w = new QWidget;
     auto* h = new QHBoxLayout(w);
@@ -325,16 +324,16 @@ TPohledAxonometrieForm::TPohledAxonometrieForm(QWidget* aParent)
     h->addWidget(b);
     return w;
   };
-  fMrizka->addWidget(Skupina(QStringLiteral("Střed pohledu:"), {{"Souřadnice &X:", eStredX}, {"Souřadnice &Y:", eStredY}}),
+  fMrizka->addWidget(Skupina(tr("Střed pohledu:"), {{tr("Souřadnice &X:"), eStredX}, {tr("Souřadnice &Y:"), eStredY}}),
                      2, 0, 1, 2);
-  fMrizka->addWidget(Skupina(QStringLiteral("Směr pohledu:"),
-                             {{"O&točení (0° - 360°):", eOtoceni}, {"&Nadhled (0° - 90°):", eNadhled}}),
-                     2, 2, 1, 2);
-  fMrizka->addWidget(Skupina(QStringLiteral("Měřítko:"), {{"&Měřítko 1 : xxx:", eMeritko}}), 3, 0, 1, 2);
-  fMrizka->addWidget(Skupina(QStringLiteral("Řez:"), {{nullptr, eRezZapnout},
-                                                      {"Souřadnice 1. bodu řezu:", dvojice(eRezX1, eRezY1)},
-                                                      {"Souřadnice 2. bodu řezu:", dvojice(eRezX2, eRezY2)},
-                                                      {"&Délka čar v půdoryse:", eRezDelka}}),
+  fMrizka->addWidget(
+      Skupina(tr("Směr pohledu:"), {{tr("O&točení (0° - 360°):"), eOtoceni}, {tr("&Nadhled (0° - 90°):"), eNadhled}}),
+      2, 2, 1, 2);
+  fMrizka->addWidget(Skupina(tr("Měřítko:"), {{tr("&Měřítko 1 : xxx:"), eMeritko}}), 3, 0, 1, 2);
+  fMrizka->addWidget(Skupina(tr("Řez:"), {{QString(), eRezZapnout},
+                                          {tr("Souřadnice 1. bodu řezu:"), dvojice(eRezX1, eRezY1)},
+                                          {tr("Souřadnice 2. bodu řezu:"), dvojice(eRezX2, eRezY2)},
+                                          {tr("&Délka čar v půdoryse:"), eRezDelka}}),
                      4, 0, 1, 4);
   fCisla = {
       {eStredX, [](const tAx& a) { return a.StredX; }, [](tAx& a, Double x) { a.StredX = x; }},
@@ -364,7 +363,7 @@ void TPohledAxonometrieForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
 void TPohledAxonometrieForm::Nastav2(tParAxonometrie0Obj* aAx) {
   Ax = aAx;
   UkazSpolecneParametry<tAx>({aAx}, fCisla, fVolby);
-  BezJmenaASipky(QStringLiteral("Pohled v axonometrii"));
+  BezJmenaASipky(tr("Pohled v axonometrii"));
   for (QWidget* w : std::initializer_list<QWidget*>{eRezX1, eRezY1, eRezX2, eRezY2, eRezDelka, eRezZapnout})
     w->setEnabled(false);
   eRezZapnout->setChecked(false);

@@ -82,11 +82,11 @@ Word tPohledVTisku::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 11;
     info->KKat = 56;
-    info->Info1 = Format(QStringLiteral("3D pohled (%s, %s)"),
+    info->Info1 = Format(tr("3D pohled (%s, %s)"),
                          {Pohled ? Pohled->DejTypPohledu() : QString(), Pohled ? Pohled->Jmeno : QString()});
     if (VlastniMesic >= 1 && VlastniMesic <= 12)
       info->Info1 += Format(QStringLiteral("; %s"), {NazevMesice(VlastniMesic)});
-    info->Info2 = Format(QStringLiteral("Rozměry: %.1n x %.1n mm"), {Sirka, Vyska});
+    info->Info2 = Format(tr("Rozměry: %.1n x %.1n mm"), {Sirka, Vyska});
   }
   return kpPohledVTisku;
 }

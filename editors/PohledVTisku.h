@@ -6,12 +6,14 @@
 
 #include "elements/PrvekPudorysu.h"
 
+#include <QCoreApplication>
 #include <QImage>
 
 class tPohled;
 class tProjekt;
 
 class tPohledVTisku : public tPrvekPudorysu {
+  Q_DECLARE_TR_FUNCTIONS(tPohledVTisku)
 public:
   explicit tPohledVTisku(iDokumentPrvku* pr);
 

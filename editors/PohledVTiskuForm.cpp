@@ -27,45 +27,45 @@ tPohledVTisku& Prvek3D(tObjektTV* p) { return static_cast<tPohledVTisku&>(*p); }
 
 }  // namespace
 
-TPohledVTiskuForm::TPohledVTiskuForm(QWidget* aParent) : TVecForm(QStringLiteral("3D pohled v rozvržení tisku"), aParent) {
+TPohledVTiskuForm::TPohledVTiskuForm(QWidget* aParent) : TVecForm(tr("3D pohled v rozvržení tisku"), aParent) {
   ePohled = new QComboBox;
   ePohled->setObjectName(QStringLiteral("ePohled"));
-  ePohled->setToolTip(QStringLiteral("Pohled musí již existovat - vytvořit jej můžete v půdorysu nebo během práce ve 3D "
-                                     "zobrazení"));
+  ePohled->setToolTip(
+      tr("Pohled musí již existovat - vytvořit jej můžete v půdorysu nebo během práce ve 3D "
+         "zobrazení"));
   eMesic = new QComboBox;
   eMesic->setObjectName(QStringLiteral("eMesic"));
-  eMesic->setToolTip(QStringLiteral("V jakém měsíci se má pohled zobrazit"));
-  eMesic->addItem(QStringLiteral("- podle nastavení projektu -"));
+  eMesic->setToolTip(tr("V jakém měsíci se má pohled zobrazit"));
+  eMesic->addItem(tr("- podle nastavení projektu -"));
   for (int m = 1; m <= 12; ++m) eMesic->addItem(NazevMesice(m));
   eSirka = PojmenovanyEdit(QStringLiteral("eSirka"));
   eVyska = PojmenovanyEdit(QStringLiteral("eVyska"));
   eX = PojmenovanyEdit(QStringLiteral("eX"));
   eY = PojmenovanyEdit(QStringLiteral("eY"));
-  eRamecek = PojmenovanyBox(QStringLiteral("eRamecek"), QStringLiteral("&Tisknout rámeček okolo"));
-  eTisknoutBezPozadi = PojmenovanyBox(QStringLiteral("eTisknoutBezPozadi"), QStringLiteral("Pozadí ponechat &bílé"));
+  eRamecek = PojmenovanyBox(QStringLiteral("eRamecek"), tr("&Tisknout rámeček okolo"));
+  eTisknoutBezPozadi = PojmenovanyBox(QStringLiteral("eTisknoutBezPozadi"), tr("Pozadí ponechat &bílé"));
   eDodrzetMeritkoAxon = new QComboBox;
   eDodrzetMeritkoAxon->setObjectName(QStringLiteral("eDodrzetMeritkoAxon"));
-  eDodrzetMeritkoAxon->addItems(
-      {QStringLiteral("tisknout tak, jak byl pohled zobrazen na monitoru (měřítko se změní)"),
-       QStringLiteral("dodržet přesně měřítko zadané u pohledu (může se vytisknout jen část)")});
+  eDodrzetMeritkoAxon->addItems({tr("tisknout tak, jak byl pohled zobrazen na monitoru (měřítko se změní)"),
+                                 tr("dodržet přesně měřítko zadané u pohledu (může se vytisknout jen část)")});
 
   auto* m = new QGridLayout(pHlavni);
   int r = 0;
-  const auto radek = [&](const char* aPopis, QWidget* w) {
-    auto* l = new QLabel(QString::fromUtf8(aPopis));
+  const auto radek = [&](const QString& aPopis, QWidget* w) {
+    auto* l = new QLabel(aPopis);
     l->setBuddy(w);
     m->addWidget(l, r, 0);
     m->addWidget(w, r++, 1, 1, 4);
   };
-  radek("&Použít pohled:", ePohled);
-  radek("&Měsíc:", eMesic);
-  radek("&Šířka snímku [mm]:", eSirka);
-  radek("Výšk&a snímku [mm]:", eVyska);
+  radek(tr("&Použít pohled:"), ePohled);
+  radek(tr("&Měsíc:"), eMesic);
+  radek(tr("&Šířka snímku [mm]:"), eSirka);
+  radek(tr("Výšk&a snímku [mm]:"), eVyska);
   int sloupec = 1;
   for (const auto& [text, sirka, vyska] : {std::tuple{"60 x 40 mm", 60, 40}, std::tuple{"90 x 60 mm", 90, 60},
                                            std::tuple{"150 x 100 mm", 150, 100}, std::tuple{"180 x 120 mm", 180, 120}}) {
     auto* b = PojmenovaneTlacitko(QStringLiteral("bRozmery%1x%2").arg(sirka).arg(vyska), QString::fromLatin1(text),
-                                  QStringLiteral("Rychlé nastavení rozměrů snímku"));
+                                  tr("Rychlé nastavení rozměrů snímku"));
     connect(b, &QPushButton::clicked, this, [this, sirka = sirka, vyska = vyska] {
       eSirka->setText(IntToStr(sirka));
       eVyska->setText(IntToStr(vyska));
@@ -73,11 +73,11 @@ TPohledVTiskuForm::TPohledVTiskuForm(QWidget* aParent) : TVecForm(QStringLiteral
     m->addWidget(b, r, sloupec++);
   }
   ++r;
-  radek("&Vodorovné umístění [mm]:", eX);
-  radek("&Svislé umístění [mm]:", eY);
+  radek(tr("&Vodorovné umístění [mm]:"), eX);
+  radek(tr("&Svislé umístění [mm]:"), eY);
   m->addWidget(eRamecek, r++, 0, 1, 5);
   m->addWidget(eTisknoutBezPozadi, r++, 0, 1, 5);
-  radek("Axonometrický pohled:", eDodrzetMeritkoAxon);
+  radek(tr("Axonometrický pohled:"), eDodrzetMeritkoAxon);
   setFocusProxy(ePohled);
 }
 
@@ -118,8 +118,9 @@ void TPohledVTiskuForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
 
 void TPohledVTiskuForm::OKClick() {
   if (Novy && ePohled->currentIndex() < 0) {
-    ZobrazZpravu(QStringLiteral("Musíte vybrat pohled.\r\n\r\rJestliže je seznam prázdný, přepněte do půdorysu nebo 3D "
-                                "a pohled(y) nejprve vytvořte."));
+    ZobrazZpravu(
+        tr("Musíte vybrat pohled.\r\n\r\rJestliže je seznam prázdný, přepněte do půdorysu nebo 3D "
+           "a pohled(y) nejprve vytvořte."));
     return;
   }
   QLineEdit* const edity[] = {eSirka, eVyska, eX, eY};

@@ -54,7 +54,7 @@ void PrecislujPohledy(const std::vector<tPohled*>& aPohledy) {
 }
 
 TPohledyForm::TPohledyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Pohledy"));
+  setWindowTitle(tr("Pohledy"));
   VytvorAkce();
   VytvorOvladaciPrvky();
 }
@@ -62,53 +62,58 @@ TPohledyForm::TPohledyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
 TPohledyForm::~TPohledyForm() = default;
 
 void TPohledyForm::VytvorAkce() {
-  const auto akce = [this](const char* aJmeno, const char* aText, const char* aNapoveda, QKeySequence aKlavesa,
+  const auto akce = [this](const char* aJmeno, const QString& aText, const QString& aNapoveda, QKeySequence aKlavesa,
                            auto aPrikaz) {
-    QAction* a = VytvorAkci(this, aJmeno, QString::fromUtf8(aText), QString::fromUtf8(aNapoveda), aKlavesa);
+    QAction* a = VytvorAkci(this, aJmeno, aText, aNapoveda, aKlavesa);
     connect(a, &QAction::triggered, this, SHlasenimChyb(aPrikaz));
     return a;
   };
-  aZobrazit = akce("aZobrazit", "Z&obrazit", "Zobrazit vybraný pohled", {}, [this] { Zobrazit(); });
-  aUpravit = akce("aUpravit", "&Upravit", "Upravit vlastnosti vybraného pohledu", QKeySequence(Qt::CTRL | Qt::Key_Return),
-                  [this] { Upravit(); });
-  aOdstranit = akce("aOdstranit", "O&dstranit", "Odstranit vybraný pohled", QKeySequence(Qt::CTRL | Qt::Key_Delete),
-                    [this] { Odstranit(); });
-  aExportovat = akce("aExportovat", "&Exportovat", "Exportovat prostorové zobrazení do souboru", {},
+  aZobrazit = akce("aZobrazit", tr("Z&obrazit"), tr("Zobrazit vybraný pohled"), {}, [this] { Zobrazit(); });
+  aUpravit = akce("aUpravit", tr("&Upravit"), tr("Upravit vlastnosti vybraného pohledu"),
+                  QKeySequence(Qt::CTRL | Qt::Key_Return), [this] { Upravit(); });
+  aOdstranit = akce("aOdstranit", tr("O&dstranit"), tr("Odstranit vybraný pohled"),
+                    QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { Odstranit(); });
+  aExportovat = akce("aExportovat", tr("&Exportovat"), tr("Exportovat prostorové zobrazení do souboru"), {},
                      [this] { Exportovat(); });
-  aHromadnyExport = akce("aHromadnyExport", "&Hromadný export...", "Automaticky exportovat větší množství pohledů", {},
-                         [this] { HromadnyExport(); });
-  aZavrit = akce("aZavrit", "Zavřít", "", {}, [this] { Zavrit(); });
-  aZmenit = akce("aZmenit", "Z&měnit pohled dle aktuálního zobrazení",
-                 "Změnit označený pohled, takže bude obsahovat parametry aktuálního zobrazení", {},
-                 [this] { Zmenit(); });
-  aNovyPerspektiva = akce("aNovyPerspektiva", "V &perspektivě",
-                          "Perspektivní zobrazení se blíží tomu, jak výsadbu vidí skutečný pozorovatel. Pozorovatele "
-                          "lze umístit kamkoli dovnitř i vně výsadby, nastavit výšku pozorování apod.",
-                          QKeySequence(Qt::CTRL | Qt::Key_P), [this] { NovyPohled(2036); });
-  aNovyAxonometrie = akce("aNovyAxonometrie", "V &axonometrii",
-                          "Axonometrické zobrazení je zobrazení technické, je možné zadat pozorované místo, nadhled "
-                          "apod.",
+  aHromadnyExport = akce("aHromadnyExport", tr("&Hromadný export..."),
+                         tr("Automaticky exportovat větší množství pohledů"), {}, [this] { HromadnyExport(); });
+  aZavrit = akce("aZavrit", tr("Zavřít"), QString(), {}, [this] { Zavrit(); });
+  aZmenit =
+      akce("aZmenit", tr("Z&měnit pohled dle aktuálního zobrazení"),
+           tr("Změnit označený pohled, takže bude obsahovat parametry aktuálního zobrazení"), {}, [this] { Zmenit(); });
+  aNovyPerspektiva =
+      akce("aNovyPerspektiva", tr("V &perspektivě"),
+           tr("Perspektivní zobrazení se blíží tomu, jak výsadbu vidí skutečný pozorovatel. Pozorovatele "
+              "lze umístit kamkoli dovnitř i vně výsadby, nastavit výšku pozorování apod."),
+           QKeySequence(Qt::CTRL | Qt::Key_P), [this] { NovyPohled(2036); });
+  aNovyAxonometrie = akce("aNovyAxonometrie", tr("V &axonometrii"),
+                          tr("Axonometrické zobrazení je zobrazení technické, je možné zadat pozorované místo, nadhled "
+                             "apod."),
                           QKeySequence(Qt::CTRL | Qt::Key_A), [this] { NovyPohled(2037); });
-  aNovyAktualniPerspektiva = akce("aNovyAktualniPerspektiva", "Uložit &aktuální pohled v perspektivě",
-                                  "Uložit aktuální perspektivní pohled, takže jej budete moci kdykoli snadno vyvolat",
-                                  {}, [this] { UlozitAktualni(2); });
-  aNovyAktualniAxonometrie = akce("aNovyAktualniAxonometrie", "Uložit &aktuální pohled v axonometrii",
-                                  "Uložit aktuální axonometrický pohled, takže jej budete moci kdykoli snadno vyvolat",
-                                  {}, [this] { UlozitAktualni(1); });
-  aSeraditAbecedne = akce("aSeraditAbecedne", "Seřadit abecedně", "Seřadit abecedně", {}, [this] { SeraditAbecedne(); });
-  aPosunoutNahoru = akce("aPosunoutNahoru", "Posunout nahoru", "Posunout nahoru", {}, [this] { Posunout(-1); });
-  aPosunoutDolu = akce("aPosunoutDolu", "Posunout dolů", "Posunout dolů", {}, [this] { Posunout(1); });
+  aNovyAktualniPerspektiva =
+      akce("aNovyAktualniPerspektiva", tr("Uložit &aktuální pohled v perspektivě"),
+           tr("Uložit aktuální perspektivní pohled, takže jej budete moci kdykoli snadno vyvolat"), {},
+           [this] { UlozitAktualni(2); });
+  aNovyAktualniAxonometrie =
+      akce("aNovyAktualniAxonometrie", tr("Uložit &aktuální pohled v axonometrii"),
+           tr("Uložit aktuální axonometrický pohled, takže jej budete moci kdykoli snadno vyvolat"), {},
+           [this] { UlozitAktualni(1); });
+  aSeraditAbecedne =
+      akce("aSeraditAbecedne", tr("Seřadit abecedně"), tr("Seřadit abecedně"), {}, [this] { SeraditAbecedne(); });
+  aPosunoutNahoru = akce("aPosunoutNahoru", tr("Posunout nahoru"), tr("Posunout nahoru"), {}, [this] { Posunout(-1); });
+  aPosunoutDolu = akce("aPosunoutDolu", tr("Posunout dolů"), tr("Posunout dolů"), {}, [this] { Posunout(1); });
 }
 
 void TPohledyForm::VytvorOvladaciPrvky() {
   btnOk->hide();
-  btnStorno->setText(QStringLiteral("Zavřít"));
+  btnStorno->setText(tr("Zavřít"));
   Grid = new tMrizkaSPresouvanim(0, 3, pHlavni);
   Grid->setObjectName(QStringLiteral("Grid"));
-  Grid->setHorizontalHeaderLabels({QStringLiteral("Číslo"), QStringLiteral("Typ"), QStringLiteral("Jméno pohledu")});
+  Grid->setHorizontalHeaderLabels({tr("Číslo"), tr("Typ"), tr("Jméno pohledu")});
   // The type column fits its texts in this desktop's font, and the grid shows its columns
   // whole beside its scroll bar.
-  const int sirky[] = {40, std::max(37, Grid->fontMetrics().horizontalAdvance(QStringLiteral("Persp.")) + 8), 341};
+  const int sirky[] = {40, std::max(37, Grid->fontMetrics().horizontalAdvance(QStringLiteral("Persp.")) + 8),
+                       341};  // NOI18N: a type as the views name it
   for (int i = 0; i < 3; ++i) Grid->setColumnWidth(i, sirky[i]);
   Grid->setMinimumWidth(sirky[0] + sirky[1] + sirky[2] + Grid->verticalScrollBar()->sizeHint().width() +
                         2 * Grid->frameWidth());
@@ -141,9 +146,9 @@ void TPohledyForm::VytvorOvladaciPrvky() {
   eNahled->setAlignment(Qt::AlignCenter);
   eNahled->setToolTip(OrgNahledHint);
   eNahled->installEventFilter(this);
-  eNahledPovolen = PojmenovanyBox(QStringLiteral("eNahledPovolen"), QStringLiteral("Zobrazo&vat náhled"),
-                                  QStringLiteral("Pokud je volba vypnutá, můžete náhled vyvolat poklepáním do prostoru "
-                                                 "vlevo. Výchozi hodnotu můžete zvolit v nastavení programu."));
+  eNahledPovolen = PojmenovanyBox(QStringLiteral("eNahledPovolen"), tr("Zobrazo&vat náhled"),
+                                  tr("Pokud je volba vypnutá, můžete náhled vyvolat poklepáním do prostoru "
+                                     "vlevo. Výchozi hodnotu můžete zvolit v nastavení programu."));
   connect(eNahledPovolen, &QCheckBox::toggled, this, [this](bool aZapnuto) {
     NahledObnovit = true;
     if (aZapnuto) RestartujCasovac(Timer);
@@ -164,15 +169,15 @@ void TPohledyForm::VytvorOvladaciPrvky() {
   });
 
   auto* m = new QGridLayout(pHlavni);
-  m->addWidget(new QLabel(QStringLiteral("Prosím vyberte, co chcete udělat:"), pHlavni), 0, 0, 1, 2);
-  auto* novy = new QGroupBox(QStringLiteral("Vytvořit nový pohled:"), pHlavni);
+  m->addWidget(new QLabel(tr("Prosím vyberte, co chcete udělat:"), pHlavni), 0, 0, 1, 2);
+  auto* novy = new QGroupBox(tr("Vytvořit nový pohled:"), pHlavni);
   auto* n = new QHBoxLayout(novy);
   n->addWidget(bNovyAktualni);
   n->addWidget(TlacitkoAkce(aNovyPerspektiva, novy, "b"));
   n->addWidget(TlacitkoAkce(aNovyAxonometrie, novy, "b"));
   n->addStretch(1);
   m->addWidget(novy, 1, 0, 1, 2);
-  m->addWidget(new QLabel(QStringLiteral("E&xistující pohledy:"), pHlavni), 2, 0, 1, 2);
+  m->addWidget(new QLabel(tr("E&xistující pohledy:"), pHlavni), 2, 0, 1, 2);
   m->addWidget(Grid, 3, 0);
   auto* vpravo = new QVBoxLayout;
   vpravo->addWidget(eNahled);
@@ -345,8 +350,7 @@ void TPohledyForm::Upravit() {
 
 void TPohledyForm::Odstranit() {
   tPohled* p = VybranyPohled();
-  if (p && pProjekt &&
-      OtazkaAnoNe(Format(QStringLiteral("Opravdu chcete odstranit pohled \"%s\"?"), {p->Jmeno})) == 1) {
+  if (p && pProjekt && OtazkaAnoNe(Format(tr("Opravdu chcete odstranit pohled \"%s\"?"), {p->Jmeno})) == 1) {
     pProjekt->Deselect(pOkno);
     tVyber jeden(pProjekt);
     jeden.Add(p, false);
@@ -393,7 +397,7 @@ void TPohledyForm::NovyPohled(Integer aPrikaz) {
 void TPohledyForm::UlozitAktualni(Integer aExAkt) {
   if (!pProjekt) return;
   if (pProjekt->PracovniVrstva < 0) {
-    ZobrazZpravu(QStringLiteral("Nejprve vyberte pracovní vrstvu."));
+    ZobrazZpravu(tr("Nejprve vyberte pracovní vrstvu."));
     return;
   }
   if (ExAkt != aExAkt) return;
@@ -413,8 +417,8 @@ void TPohledyForm::UlozitAktualni(Integer aExAkt) {
 void TPohledyForm::Zmenit() {
   tPohled* p = VybranyPohled();
   if (!p || !pProjekt || ExAkt == 0 || p->JePerspektiva() != (ExAkt == 2)) return;
-  if (OtazkaAnoNe(QStringLiteral("Opravdu chcete změnit označený pohled - nastavit mu parametry podle aktuálního "
-                                 "zobrazení?")) != 1)
+  if (OtazkaAnoNe(tr("Opravdu chcete změnit označený pohled - nastavit mu parametry podle aktuálního "
+                     "zobrazení?")) != 1)
     return;
   pProjekt->Deselect(pOkno);
   tOperace operace(*pProjekt, pOkno);

@@ -72,7 +72,7 @@ public:
   Boolean Zmenil = false;
   const tPohled* LastNahled = nullptr;
   Boolean NahledObnovit = false;
-  const QString OrgNahledHint = QStringLiteral("Poklepáním náhled aktualizujte");
+  const QString OrgNahledHint = tr("Poklepáním náhled aktualizujte");
 
   // What the caller does once the dialog is closed.
   tPohled* vyb_Zobrazit = nullptr;

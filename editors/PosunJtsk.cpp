@@ -6,6 +6,7 @@
 #include "elements/Vykres.h"
 #include "exchange/SouradniceJtsk.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 tRozpoznaniJtsk RozpoznejPosunJtsk(const QString& aPosunX, const QString& aPosunY) {
@@ -28,7 +29,7 @@ tRozpoznaniJtsk RozpoznejPosunJtsk(const QString& aPosunX, const QString& aPosun
 void NastavPosunDleGps(const tVykres& aVykres, QLineEdit* ePosunX, QLineEdit* ePosunY) {
   tBod b;
   if (!PrevedWgs84NaJtsk(aVykres.GpsPoziceSirka, aVykres.GpsPoziceDelka, b)) {
-    ZobrazZpravu(QStringLiteral("Převod souřadnic z WGS-84 do JTSK se nezdařil."));
+    ZobrazZpravu(QCoreApplication::translate("PosunJtsk", "Převod souřadnic z WGS-84 do JTSK se nezdařil."));
     return;
   }
   ePosunX->setText(Format(QStringLiteral("%.2f"), {-b.xx}));
@@ -39,17 +40,20 @@ Boolean PotvrdPosunJtsk(const tRozpoznaniJtsk& aRozpoznani, QLineEdit* eRotace, 
   if (!aRozpoznani.Odhadnut) return true;
   const QString d = aRozpoznani.DoporuceneOtoceni.trimmed(), r = eRotace->text().trimmed();
   if (r != d) {
-    const int odpoved = OtazkaAnoNe(Format(
-        QStringLiteral("Podle zadaného posunu se zdá, že podklad je v souřadném systému S-JTSK. Protože souřadný "
-                       "systém S-JTSK nemá sever nahoře, je doporučeno použít otočení podkladu o %0:s°, aby sever byl "
-                       "nahoře a mohli jste využít např. webové mapové služby. Vámi zadané otočení je %1:s°. Chcete "
-                       "raději použít doporučenou hodnotu %0:s°?"),
-        {d, r}));
+    const int odpoved = OtazkaAnoNe(
+        Format(QCoreApplication::translate(
+                   "PosunJtsk",
+                   "Podle zadaného posunu se zdá, že podklad je v souřadném systému S-JTSK. Protože souřadný "
+                   "systém S-JTSK nemá sever nahoře, je doporučeno použít otočení podkladu o %0:s°, aby sever byl "
+                   "nahoře a mohli jste využít např. webové mapové služby. Vámi zadané otočení je %1:s°. Chcete "
+                   "raději použít doporučenou hodnotu %0:s°?"),
+               {d, r}));
     if (odpoved < 0) return false;
     if (odpoved == 1) eRotace->setText(aRozpoznani.DoporuceneOtoceni);
   }
   if (aVykres && !aVykres->JeGpsPoziceZadana()) {
-    const int odpoved = OtazkaAnoNe(QStringLiteral(
+    const int odpoved = OtazkaAnoNe(QCoreApplication::translate(
+        "PosunJtsk",
         "Pozemek dosud nemá vyplněnou GPS pozici. U právě připojovaného podkladu jste zadali posun, který vypadá jako "
         "S-JTSK souřadnice. Chcete podle tohoto posunu nastavit pozici pozemku, abyste mohli např. využít webové "
         "mapové služby? (Pokud v budoucnu upravíte posun podkladu, nezapomeňte, už ručně, nastavit pozici pozemku "
@@ -57,7 +61,7 @@ Boolean PotvrdPosunJtsk(const tRozpoznaniJtsk& aRozpoznani, QLineEdit* eRotace, 
     if (odpoved < 0) return false;
     if (odpoved == 1 && !PrevedJtskNaWgs84({-aRozpoznani.PosunX, -aRozpoznani.PosunY}, aVykres->GpsPoziceSirka,
                                            aVykres->GpsPoziceDelka))
-      ZobrazZpravu(QStringLiteral("Převod souřadnic z JTSK do WGS-84 se nezdařil."));
+      ZobrazZpravu(QCoreApplication::translate("PosunJtsk", "Převod souřadnic z JTSK do WGS-84 se nezdařil."));
   }
   return true;
 }

@@ -5,6 +5,7 @@
 #include "widgets/AkceFormulare.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,7 +13,7 @@
 
 TPrepinaciPanelForm::TPrepinaciPanelForm(QWidget* aParent) : QDialog(aParent) {
   setObjectName(QStringLiteral("PrepinaciPanelForm"));
-  setWindowTitle(QStringLiteral("Tarvolin"));
+  setWindowTitle(QStringLiteral("Tarvolin"));  // NOI18N: the program's name
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   struct tVolba {
     const char* Akce;
@@ -20,22 +21,29 @@ TPrepinaciPanelForm::TPrepinaciPanelForm(QWidget* aParent) : QDialog(aParent) {
     const char* Popis;
   };
   static const tVolba volby[] = {
-      {"aProjektovat", "Projektovat",
-       "Použijte, chcete-li si vytvořit návrh výsadby - kupř. osázení zahrady, parku... Na základě půdorysného návrhu "
-       "program může připravit prostorová zobrazení, propočítat přibližnou velikost rostlin v budoucnu, znázornit "
-       "zastínění pozemku v libovolnou denní a roční dobu atd."},
-      {"aUcitSe", "Učit se",
-       "Použijte, jestliže se chcete učit poznávat rostliny; program Vám bude dle zadaných kritérií zobrazovat jejich "
-       "obrázky s uvedením latinského i národního názvu."},
-      {"aZkouseni", "Nechat se zkoušet",
-       "V tomto režimu Vám program bude zobrazovat obrázky rostlin dle zadaných kritérií a Vaším úkolem je poznat, o\u00A0jakou "
-       "rostlinu se jedná."},
+      {"aProjektovat", QT_TRANSLATE_NOOP("TPrepinaciPanelForm", "Projektovat"),
+       QT_TRANSLATE_NOOP(
+           "TPrepinaciPanelForm",
+           "Použijte, chcete-li si vytvořit návrh výsadby - kupř. osázení zahrady, parku... Na základě půdorysného "
+           "návrhu "
+           "program může připravit prostorová zobrazení, propočítat přibližnou velikost rostlin v budoucnu, znázornit "
+           "zastínění pozemku v libovolnou denní a roční dobu atd.")},
+      {"aUcitSe", QT_TRANSLATE_NOOP("TPrepinaciPanelForm", "Učit se"),
+       QT_TRANSLATE_NOOP("TPrepinaciPanelForm",
+                         "Použijte, jestliže se chcete učit poznávat rostliny; program Vám bude dle zadaných kritérií "
+                         "zobrazovat jejich "
+                         "obrázky s uvedením latinského i národního názvu.")},
+      {"aZkouseni", QT_TRANSLATE_NOOP("TPrepinaciPanelForm", "Nechat se zkoušet"),
+       QT_TRANSLATE_NOOP("TPrepinaciPanelForm",
+                         "V tomto režimu Vám program bude zobrazovat obrázky rostlin dle zadaných kritérií a Vaším "
+                         "úkolem je poznat, o\u00A0jakou "
+                         "rostlinu se jedná.")},
   };
   auto* g = new QGridLayout(this);
-  g->addWidget(new QLabel(QStringLiteral("Prosím vyberte, co chcete dělat:")), 0, 0, 1, 2);
+  g->addWidget(new QLabel(tr("Prosím vyberte, co chcete dělat:")), 0, 0, 1, 2);
   int radek = 1;
   for (const tVolba& v : volby) {
-    QAction* a = VytvorAkci(this, v.Akce, QString::fromUtf8(v.Tlacitko));
+    QAction* a = VytvorAkci(this, v.Akce, tr(v.Tlacitko));
     const int vysledek = radek;
     connect(a, &QAction::triggered, this, [this, vysledek] {
       vyb_Vysledek = vysledek;
@@ -43,7 +51,7 @@ TPrepinaciPanelForm::TPrepinaciPanelForm(QWidget* aParent) : QDialog(aParent) {
     });
     QPushButton* b = TlacitkoAkce(a, this);
     b->setMinimumWidth(140);
-    auto* popis = new QLabel(QString::fromUtf8(v.Popis));
+    auto* popis = new QLabel(tr(v.Popis));
     popis->setWordWrap(true);
     popis->setMinimumWidth(380);
     g->addWidget(b, radek, 0, Qt::AlignTop);

@@ -2,9 +2,11 @@
 // them. The two learning choices open the plant identification quiz in that mode.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class TPrepinaciPanelForm : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(TPrepinaciPanelForm)
 public:
   explicit TPrepinaciPanelForm(QWidget* aParent = nullptr);
   // 1 design, 2 learn, 3 exam; read after OK.

@@ -14,6 +14,7 @@
 #include "project/VlastnenePrvky.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -32,7 +33,7 @@ const struct {
 Boolean VyberSouborDxf(const tProjekt& aProjekt, QString& aSoubor, tDxfVersion& aVerze) {
   QStringList filtry;
   for (const auto& f : FiltryDxf) filtry << QString::fromLatin1(f.Filtr);
-  QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Export do formátu .DXF"),
+  QFileDialog dialog(QApplication::activeWindow(), QCoreApplication::translate("PrikazyDxf", "Export do formátu .DXF"),
                      aProjekt.ZadalNazevSouboru ? QFileInfo(aProjekt.NazevSouboru).absolutePath() : QString());
   dialog.setObjectName(QStringLiteral("SaveDxf"));
   dialog.setNameFilters(filtry);
@@ -54,7 +55,8 @@ Boolean ZvolSouborDxf(const tProjekt& aProjekt, const QString& aJmenoSouboru, QS
   if (aSoubor.isEmpty() && !VyberSouborDxf(aProjekt, aSoubor, aVerze)) return false;
   if (!aSoubor.toLower().endsWith(QStringLiteral(".dxf"))) aSoubor += QStringLiteral(".dxf");
   return !QFileInfo::exists(aSoubor) ||
-         OtazkaAnoNe(Format(QStringLiteral("Soubor %s již existuje. Chcete jej přepsat?"), {aSoubor})) == 1;
+         OtazkaAnoNe(Format(QCoreApplication::translate("PrikazyDxf", "Soubor %s již existuje. Chcete jej přepsat?"),
+                            {aSoubor})) == 1;
 }
 
 // The wait cursor and the message while the file is written; they go also when the
@@ -75,8 +77,8 @@ public:
 
 private:
   TKurzor fKurzor = ZobrazPresypaciHodiny();
-  std::shared_ptr<void> fHlaseni =
-      ZobrazCekaciHlaseni(QStringLiteral("Probíhá export do DXF, prosím počkejte na jeho dokončení..."));
+  std::shared_ptr<void> fHlaseni = ZobrazCekaciHlaseni(
+      QCoreApplication::translate("PrikazyDxf", "Probíhá export do DXF, prosím počkejte na jeho dokončení..."));
 };
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "project/Vyber.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -28,12 +29,10 @@
 
 namespace {
 
-const QString TextKopie = QStringLiteral(" - kopie");
-
 Boolean VyberSouborPdfDialogem(const QString& aSlozka, const QString& aNazev, QString& aVybrany) {
-  aVybrany = QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Export do formátu .PDF"),
-                                          QDir(aSlozka).filePath(aNazev), QStringLiteral("PDF (*.pdf)"), nullptr,
-                                          QFileDialog::DontConfirmOverwrite);
+  aVybrany = QFileDialog::getSaveFileName(
+      QApplication::activeWindow(), QCoreApplication::translate("PrikazyRozvrzeni", "Export do formátu .PDF"),
+      QDir(aSlozka).filePath(aNazev), QStringLiteral("PDF (*.pdf)"), nullptr, QFileDialog::DontConfirmOverwrite);
   if (aVybrany.isEmpty()) return false;
   if (!aVybrany.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) aVybrany += QStringLiteral(".pdf");
   return true;
@@ -45,8 +44,9 @@ tRozvrzeniTisku* VytvorNoveOkno_RT(tProjekt& aProjekt, const tRozvrzeniTisku* aZ
   std::unique_ptr<tRozvrzeniTisku> rt;
   if (aZdroj) {
     rt = std::make_unique<tRozvrzeniTisku>(*aZdroj);
-    rt->Nazev = aZdroj->Nazev + TextKopie;
-    rt->VytvorJedinecnyNazev(aProjekt.Rozvrzeni.get(), TextKopie);
+    const QString kopie = QCoreApplication::translate("PrikazyRozvrzeni", " - kopie");
+    rt->Nazev = aZdroj->Nazev + kopie;
+    rt->VytvorJedinecnyNazev(aProjekt.Rozvrzeni.get(), kopie);
   } else {
     rt = std::make_unique<tRozvrzeniTisku>(&aProjekt);
   }
@@ -92,8 +92,10 @@ void Prizpusob_RT(tProjekt& aProjekt, tRozvrzeniTisku& aRT) {
 void Tisk_RT(tProjekt& aProjekt, tOkno* aOkno, tRozvrzeniTisku& aRT, Boolean aNahled) {
   aProjekt.Deselect(aOkno);
   if (!aRT.Prvky || aRT.Prvky->GetCount() == 0) {
-    ZobrazZpravu(QStringLiteral("Rozvržení tisku je prázdné - není co tisknout.\n\nPřidejte prosím nejprve "
-                                "jednotlivé oblasti tisku příkazem Rozvržení tisku, Přidat oblast tisku."));
+    ZobrazZpravu(
+        QCoreApplication::translate("PrikazyRozvrzeni",
+                                    "Rozvržení tisku je prázdné - není co tisknout.\n\nPřidejte prosím nejprve "
+                                    "jednotlivé oblasti tisku příkazem Rozvržení tisku, Přidat oblast tisku."));
     return;
   }
   const TKurzor kurzor = ZobrazPresypaciHodiny();
@@ -131,7 +133,8 @@ void Export_Pdf2(tProjekt& aProjekt, const tRozvrzeniTiskuSeznamSerazeny& aSezna
         aProjekt, aSeznam, aViceRozvrzeniJednotlive, volby, aVyber ? aVyber : tVyberSouboruPdf(VyberSouborPdfDialogem),
         [&](Integer aHotovo, Integer aCelkem) {
           const QString text =
-              Format(QStringLiteral("Probíhá export do PDF, prosím počkejte na jeho dokončení (%d z %d)..."),
+              Format(QCoreApplication::translate(
+                         "PrikazyRozvrzeni", "Probíhá export do PDF, prosím počkejte na jeho dokončení (%d z %d)..."),
                      {aHotovo + 1, aCelkem});
           if (!hlaseni) hlaseni = THlaseniOPrubehuForm::ZobrazHlaseniADejFormular(text);
           if (hlaseni) {
@@ -149,14 +152,16 @@ void Export_Pdf2(tProjekt& aProjekt, const tRozvrzeniTiskuSeznamSerazeny& aSezna
   if (vysledek.Soubory.isEmpty()) return;
   if (f.vyb_PoExportuOtevrit)
     for (const QString& s : vysledek.Soubory) QDesktopServices::openUrl(QUrl::fromLocalFile(s));
-  ZobrazZpravu(Format(QStringLiteral("Export do .PDF dokončen.\n\nPočet rozvržení tisku: %d\nPočet vytvořených souborů: %d"),
-                      {vysledek.PocetStranek, static_cast<Integer>(vysledek.Soubory.size())}));
+  ZobrazZpravu(Format(
+      QCoreApplication::translate(
+          "PrikazyRozvrzeni", "Export do .PDF dokončen.\n\nPočet rozvržení tisku: %d\nPočet vytvořených souborů: %d"),
+      {vysledek.PocetStranek, static_cast<Integer>(vysledek.Soubory.size())}));
 }
 
 void ZarovnaniPrvkuVRozvrzeni(tProjekt& aProjekt, tOkno* aOkno, tRozvrzeniTisku* aRT) {
   if (!aOkno || !aRT) return;
   if (aProjekt.Vyber->GetCount() == 0) {
-    ZobrazZpravu(QStringLiteral("Nejsou vybrané žádné prvky."));
+    ZobrazZpravu(QCoreApplication::translate("PrikazyRozvrzeni", "Nejsou vybrané žádné prvky."));
     return;
   }
   TZarovnaniPrvkuForm f(QApplication::activeWindow());

@@ -10,6 +10,7 @@
 #include "project/Vyber.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <utility>
 #include <vector>
@@ -45,7 +46,7 @@ std::pair<std::vector<std::pair<tObjektTV*, TAlphaColor>>, TAlphaColor> BarvyVyb
 
 void SrafovaniPodleBarvyKvetu(tProjekt& aProjekt, tOkno* aOkno) {
   if (aProjekt.Vyber->GetCount() == 0) {
-    ZobrazZpravu(QStringLiteral("Nejsou vybrané žádné prvky."));
+    ZobrazZpravu(QCoreApplication::translate("PrikazySrafovani", "Nejsou vybrané žádné prvky."));
     return;
   }
   const auto [barvy, spolecna] = BarvyVyberu(aProjekt);

@@ -26,34 +26,31 @@
 #include <QTableWidget>
 
 TPripojeneDxfFrmForm::TPripojeneDxfFrmForm(QWidget* aParent)
-    : TSeznamPodkladuForm(QStringLiteral("Připojené podklady ve formátu .DXF"),
-                          QStringLiteral("Po&volit zobrazení DXF podkladů v projektu (toto nastavení umožňuje potlačit "
-                                         "všechny podklady najednou)"),
+    : TSeznamPodkladuForm(tr("Připojené podklady ve formátu .DXF"),
+                          tr("Po&volit zobrazení DXF podkladů v projektu (toto nastavení umožňuje potlačit "
+                             "všechny podklady najednou)"),
                           aParent) {
-  aPridat = VytvorAkci(this, "aPridat", QStringLiteral("&Přidat"), QStringLiteral("Přidat další podklad"));
-  aNastavit = VytvorAkci(this, "aNastavit", QStringLiteral("&Nastavit"),
-                         QStringLiteral("Nastavit parametry (jednotky, otočení, posun...)"));
-  aOdstranit = VytvorAkci(this, "aOdstranit", QStringLiteral("O&dstranit"),
-                          QStringLiteral("Odstranit odkaz na podklad z projektu"));
-  aZobrazit2D = VytvorAkci(this, "aZobrazit2D", QStringLiteral("Zo&brazit ve 2D A/N"),
-                           QStringLiteral("Přepnout, zda podklad bude či nebude zobrazován v půdorysu"));
-  aZobrazit3D = VytvorAkci(this, "aZobrazit3D", QStringLiteral("Zo&brazit ve 3D A/N"),
-                           QStringLiteral("Přepnout, zda podklad bude či nebude zobrazován ve 3D"));
-  aZobrazit2DVse = VytvorAkci(this, "aZobrazit2DVse", QStringLiteral("Zobrazit ve 2D vš&echny"),
-                              QStringLiteral("Zobrazit ve 2D všechny podklady"));
-  aZobrazit2DNic = VytvorAkci(this, "aZobrazit2DNic", QStringLiteral("Nezobrazovat ve 2D n&ic"),
-                              QStringLiteral("Nezobrazovat ve 2D žádný podklad"));
-  aZobrazit3DVse = VytvorAkci(this, "aZobrazit3DVse", QStringLiteral("Zobrazit ve 3D vš&echny"),
-                              QStringLiteral("Zobrazit ve 3D všechny podklady"));
-  aZobrazit3DNic = VytvorAkci(this, "aZobrazit3DNic", QStringLiteral("Nezobrazovat ve 3D n&ic"),
-                              QStringLiteral("Nezobrazovat ve 3D žádný podklad"));
-  aKopirovat = VytvorAkci(this, "aKopirovat", QStringLiteral("Kopírovat"),
-                          QStringLiteral("Kopírovat odkaz na připojený DXF soubor do schránky"));
-  aVlozit = VytvorAkci(this, "aVlozit", QStringLiteral("Vložit"),
-                       QStringLiteral("Vložit odkaz na připojený DXF soubor ze schránky"));
-  aImportovatTeren = VytvorAkci(this, "aImportovatTeren", QStringLiteral("Importovat terén..."),
-                                QStringLiteral("Importovat z označeného podkladu terénní modelace"));
-  aZavrit = VytvorAkci(this, "aZavrit", QStringLiteral("&Zavřít"));
+  aPridat = VytvorAkci(this, "aPridat", tr("&Přidat"), tr("Přidat další podklad"));
+  aNastavit = VytvorAkci(this, "aNastavit", tr("&Nastavit"), tr("Nastavit parametry (jednotky, otočení, posun...)"));
+  aOdstranit = VytvorAkci(this, "aOdstranit", tr("O&dstranit"), tr("Odstranit odkaz na podklad z projektu"));
+  aZobrazit2D = VytvorAkci(this, "aZobrazit2D", tr("Zo&brazit ve 2D A/N"),
+                           tr("Přepnout, zda podklad bude či nebude zobrazován v půdorysu"));
+  aZobrazit3D = VytvorAkci(this, "aZobrazit3D", tr("Zo&brazit ve 3D A/N"),
+                           tr("Přepnout, zda podklad bude či nebude zobrazován ve 3D"));
+  aZobrazit2DVse =
+      VytvorAkci(this, "aZobrazit2DVse", tr("Zobrazit ve 2D vš&echny"), tr("Zobrazit ve 2D všechny podklady"));
+  aZobrazit2DNic =
+      VytvorAkci(this, "aZobrazit2DNic", tr("Nezobrazovat ve 2D n&ic"), tr("Nezobrazovat ve 2D žádný podklad"));
+  aZobrazit3DVse =
+      VytvorAkci(this, "aZobrazit3DVse", tr("Zobrazit ve 3D vš&echny"), tr("Zobrazit ve 3D všechny podklady"));
+  aZobrazit3DNic =
+      VytvorAkci(this, "aZobrazit3DNic", tr("Nezobrazovat ve 3D n&ic"), tr("Nezobrazovat ve 3D žádný podklad"));
+  aKopirovat =
+      VytvorAkci(this, "aKopirovat", tr("Kopírovat"), tr("Kopírovat odkaz na připojený DXF soubor do schránky"));
+  aVlozit = VytvorAkci(this, "aVlozit", tr("Vložit"), tr("Vložit odkaz na připojený DXF soubor ze schránky"));
+  aImportovatTeren = VytvorAkci(this, "aImportovatTeren", tr("Importovat terén..."),
+                                tr("Importovat z označeného podkladu terénní modelace"));
+  aZavrit = VytvorAkci(this, "aZavrit", tr("&Zavřít"));
   Grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   Sestav({aPridat, aNastavit, aOdstranit, aZobrazit2D, aZobrazit3D, aZobrazit2DVse, aZobrazit2DNic, aZobrazit3DVse,
           aZobrazit3DNic, aImportovatTeren, aZavrit},
@@ -91,8 +88,7 @@ Boolean* TPripojeneDxfFrmForm::Zobrazeni(Integer aRadek, Boolean a3D) const {
 }
 
 void TPripojeneDxfFrmForm::ObnovSeznam() {
-  PripravRadky({QStringLiteral("Popis (komentář a zdrojový soubor)"), QStringLiteral("Zobraz 2D"),
-                QStringLiteral("Zobraz 3D"), QStringLiteral("Dělitel")});
+  PripravRadky({tr("Popis (komentář a zdrojový soubor)"), tr("Zobraz 2D"), tr("Zobraz 3D"), tr("Dělitel")});
   for (int r = 1; r < Grid->rowCount(); ++r) {
     const tDxf* d = DejDxf(r);
     if (!d) continue;
@@ -141,7 +137,7 @@ void TPripojeneDxfFrmForm::Nastavit() {
 void TPripojeneDxfFrmForm::Odstranit() {
   tDxf* d = DejDxf(VybranyRadek());
   if (!d) return;
-  if (OtazkaAnoNe(Format(QStringLiteral("Opravdu chcete odstranit připojený podklad (%s, %s)?"),
+  if (OtazkaAnoNe(Format(tr("Opravdu chcete odstranit připojený podklad (%s, %s)?"),
                          {d->pFile.Komentar, d->pFile.Soubor})) != 1)
     return;
   PrDxf->Extract(d);

@@ -24,32 +24,31 @@
 #include <QTimer>
 
 TPripojeneGisFrmForm::TPripojeneGisFrmForm(QWidget* aParent)
-    : TSeznamPodkladuForm(QStringLiteral("Připojené podklady z GIS"),
-                          QStringLiteral("Po&volit zobrazení podkladů z GIS v projektu (toto nastavení umožňuje "
-                                         "potlačit všechny podklady najednou)"),
+    : TSeznamPodkladuForm(tr("Připojené podklady z GIS"),
+                          tr("Po&volit zobrazení podkladů z GIS v projektu (toto nastavení umožňuje "
+                             "potlačit všechny podklady najednou)"),
                           aParent) {
-  aPridat = VytvorAkci(this, "aPridat", QStringLiteral("&Přidat"), QStringLiteral("Přidat další podklad"),
-                       QKeySequence(Qt::Key_Insert));
-  aOdstranit = VytvorAkci(this, "aOdstranit", QStringLiteral("O&dstranit"), QStringLiteral("Odstranit odkaz na podklad"),
-                          QKeySequence(Qt::Key_Delete));
-  aNastavit = VytvorAkci(this, "aNastavit", QStringLiteral("&Nastavit"),
-                         QStringLiteral("Nastavit parametry (posun, barva...)"), QKeySequence(Qt::CTRL | Qt::Key_Return));
-  aZobrazit2D = VytvorAkci(this, "aZobrazit2D", QStringLiteral("Zo&brazit ve 2D A/N"),
-                           QStringLiteral("Přepnout, zda podklad bude či nebude zobrazován v půdorysu"),
-                           QKeySequence(Qt::Key_Space));
-  aNezobrazitNic2D = VytvorAkci(this, "aNezobrazitNic2D", QStringLiteral("Nezobrazovat ve 2D n&ic"),
-                                QStringLiteral("Nezobrazovat v půdorysu žádný podklad"));
-  aZobrazitVse2D = VytvorAkci(this, "aZobrazitVse2D", QStringLiteral("Zobrazit ve 2D vš&echny"),
-                              QStringLiteral("Zobrazit v půdorysu všechny podklady"));
-  aZobrazit3D = VytvorAkci(this, "aZobrazit3D", QStringLiteral("Zobrazit ve 3D A/N"),
-                           QStringLiteral("Přepnout, zda podklad bude či nebude zobrazován ve 3D"));
-  aNezobrazitNic3D = VytvorAkci(this, "aNezobrazitNic3D", QStringLiteral("Nezobrazovat ve 3D nic"),
-                                QStringLiteral("Nezobrazovat ve 3D žádný podklad"));
-  aZobrazitVse3D = VytvorAkci(this, "aZobrazitVse3D", QStringLiteral("Zobrazit ve 3D všechny"),
-                              QStringLiteral("Zobrazit ve 3D všechny podklady"));
-  aImportTerenu = VytvorAkci(this, "aImportTerenu", QStringLiteral("Importovat terén..."),
-                             QStringLiteral("Importovat z označeného podkladu terénní modelace"));
-  aZavrit = VytvorAkci(this, "aZavrit", QStringLiteral("Zavřít"), {}, QKeySequence(Qt::Key_Escape));
+  aPridat = VytvorAkci(this, "aPridat", tr("&Přidat"), tr("Přidat další podklad"), QKeySequence(Qt::Key_Insert));
+  aOdstranit =
+      VytvorAkci(this, "aOdstranit", tr("O&dstranit"), tr("Odstranit odkaz na podklad"), QKeySequence(Qt::Key_Delete));
+  aNastavit = VytvorAkci(this, "aNastavit", tr("&Nastavit"), tr("Nastavit parametry (posun, barva...)"),
+                         QKeySequence(Qt::CTRL | Qt::Key_Return));
+  aZobrazit2D =
+      VytvorAkci(this, "aZobrazit2D", tr("Zo&brazit ve 2D A/N"),
+                 tr("Přepnout, zda podklad bude či nebude zobrazován v půdorysu"), QKeySequence(Qt::Key_Space));
+  aNezobrazitNic2D =
+      VytvorAkci(this, "aNezobrazitNic2D", tr("Nezobrazovat ve 2D n&ic"), tr("Nezobrazovat v půdorysu žádný podklad"));
+  aZobrazitVse2D =
+      VytvorAkci(this, "aZobrazitVse2D", tr("Zobrazit ve 2D vš&echny"), tr("Zobrazit v půdorysu všechny podklady"));
+  aZobrazit3D = VytvorAkci(this, "aZobrazit3D", tr("Zobrazit ve 3D A/N"),
+                           tr("Přepnout, zda podklad bude či nebude zobrazován ve 3D"));
+  aNezobrazitNic3D =
+      VytvorAkci(this, "aNezobrazitNic3D", tr("Nezobrazovat ve 3D nic"), tr("Nezobrazovat ve 3D žádný podklad"));
+  aZobrazitVse3D =
+      VytvorAkci(this, "aZobrazitVse3D", tr("Zobrazit ve 3D všechny"), tr("Zobrazit ve 3D všechny podklady"));
+  aImportTerenu = VytvorAkci(this, "aImportTerenu", tr("Importovat terén..."),
+                             tr("Importovat z označeného podkladu terénní modelace"));
+  aZavrit = VytvorAkci(this, "aZavrit", tr("Zavřít"), {}, QKeySequence(Qt::Key_Escape));
   int sloupec = 0;
   for (int sirka : {284, 62, 62, 353}) Grid->setColumnWidth(sloupec++, sirka);
   Grid->verticalHeader()->setDefaultSectionSize(20);
@@ -102,16 +101,14 @@ Boolean* TPripojeneGisFrmForm::Zobrazeni(Integer aRadek, Boolean a3D) const {
 }
 
 void TPripojeneGisFrmForm::ObnovSeznam() {
-  PripravRadky({QStringLiteral("Poznámka"), QStringLiteral("Zobraz 2D"), QStringLiteral("Zobraz 3D"),
-                QStringLiteral("Soubor s podkladem")});
+  PripravRadky({tr("Poznámka"), tr("Zobraz 2D"), tr("Zobraz 3D"), tr("Soubor s podkladem")});
   const Boolean povoleno = ePovolitZobrazeni->isChecked();
   for (int r = 1; r < Grid->rowCount(); ++r) {
     const tVlozenyPodkladShp* p = DejPodklad(r);
     if (!p) continue;
     BunkaSeznamu(*Grid, r, 0, p->PoznamkaKPodkladu);
     for (int s : {1, 2}) {
-      QTableWidgetItem* b = BunkaSeznamu(*Grid, r, s, (s == 1 ? p->Zobrazit2D : p->Zobrazit3D) ? QStringLiteral("Ano")
-                                                                                          : QStringLiteral("Ne"));
+      QTableWidgetItem* b = BunkaSeznamu(*Grid, r, s, (s == 1 ? p->Zobrazit2D : p->Zobrazit3D) ? tr("Ano") : tr("Ne"));
       // The project's switch hides them all: the cells say so in silver.
       if (!povoleno) b->setForeground(QColor(Qt::lightGray));
     }
@@ -122,7 +119,7 @@ void TPripojeneGisFrmForm::ObnovSeznam() {
 }
 
 void TPripojeneGisFrmForm::ZobrazStavGps() {
-  ZobrazStavGpsPozemku(eStavGps, *Pr->Vykres, QStringLiteral("GPS pozice pozemku není zadaná (příkaz Projekt, Nastavení)."));
+  ZobrazStavGpsPozemku(eStavGps, *Pr->Vykres, tr("GPS pozice pozemku není zadaná (příkaz Projekt, Nastavení)."));
 }
 
 void TPripojeneGisFrmForm::Pridat() {
@@ -168,8 +165,8 @@ void TPripojeneGisFrmForm::Nastavit() {
 void TPripojeneGisFrmForm::Odstranit() {
   tVlozenyPodkladShp* p = DejPodklad(VybranyRadek());
   if (!p) return;
-  if (OtazkaAnoNe(Format(QStringLiteral("Opravdu chcete odstranit připojený podklad (%s, %s)?"),
-                         {p->PoznamkaKPodkladu, p->Soubor})) != 1)
+  if (OtazkaAnoNe(
+          Format(tr("Opravdu chcete odstranit připojený podklad (%s, %s)?"), {p->PoznamkaKPodkladu, p->Soubor})) != 1)
     return;
   std::erase(SeznamPodkladu, p);
   ObnovSeznam();

@@ -27,27 +27,26 @@
 #include <cmath>
 
 TPripojeneWmsFrmForm::TPripojeneWmsFrmForm(QWidget* aParent) : QDialog(aParent) {
-  setWindowTitle(QStringLiteral("Webová mapová služba (WMS)"));
-  aPridat = VytvorAkci(this, "aPridat", QStringLiteral("&Přidat"), QStringLiteral("Přidat další mapu"));
-  aOdstranit = VytvorAkci(this, "aOdstranit", QStringLiteral("O&dstranit"), QStringLiteral("Odstranit odkaz na mapu z projektu"));
-  aNastavit = VytvorAkci(this, "aNastavit", QStringLiteral("&Nastavit"),
-                         QStringLiteral("Nastavit parametry (rozlišení, zdrojový soubor...)"));
-  aZobrazit2D = VytvorAkci(this, "aZobrazit2D", QStringLiteral("Zo&brazit ve 2D A/N"),
-                           QStringLiteral("Přepnout, zda podklad bude či nebude zobrazován v půdorysu"));
-  aNezobrazitNic2D = VytvorAkci(this, "aNezobrazitNic2D", QStringLiteral("Nezobrazovat ve 2D n&ic"),
-                                QStringLiteral("Nezobrazovat ve 2D žádný podklad"));
-  aZobrazitVse2D = VytvorAkci(this, "aZobrazitVse2D", QStringLiteral("Zobrazit ve 2D vš&echny"),
-                              QStringLiteral("Zobrazit ve 2D všechny podklady"));
+  setWindowTitle(tr("Webová mapová služba (WMS)"));
+  aPridat = VytvorAkci(this, "aPridat", tr("&Přidat"), tr("Přidat další mapu"));
+  aOdstranit = VytvorAkci(this, "aOdstranit", tr("O&dstranit"), tr("Odstranit odkaz na mapu z projektu"));
+  aNastavit = VytvorAkci(this, "aNastavit", tr("&Nastavit"), tr("Nastavit parametry (rozlišení, zdrojový soubor...)"));
+  aZobrazit2D = VytvorAkci(this, "aZobrazit2D", tr("Zo&brazit ve 2D A/N"),
+                           tr("Přepnout, zda podklad bude či nebude zobrazován v půdorysu"));
+  aNezobrazitNic2D =
+      VytvorAkci(this, "aNezobrazitNic2D", tr("Nezobrazovat ve 2D n&ic"), tr("Nezobrazovat ve 2D žádný podklad"));
+  aZobrazitVse2D =
+      VytvorAkci(this, "aZobrazitVse2D", tr("Zobrazit ve 2D vš&echny"), tr("Zobrazit ve 2D všechny podklady"));
   aChybaVKomunikaciNastavit = VytvorAkci(
-      this, "aChybaVKomunikaciNastavit", QStringLiteral("Přerušit komunikaci se serverem"),
-      QStringLiteral("Přerušit komunikaci se serverem - zobrazí se jen ty části mapy, které již byly dříve načteny, žádné "
-                     "nové se nestahují"));
-  aChybaVKomunikaciVymazat = VytvorAkci(
-      this, "aChybaVKomunikaciVymazat", QStringLiteral("Povolit komunikaci se serverem"),
-      QStringLiteral("Povolit komunikaci se serverem - potřebné nové části mapy se stahují ze serveru"));
-  aPosunNahoru = VytvorAkci(this, "aPosunNahoru", QStringLiteral("Posunout výš"), QStringLiteral("Posunout výš"));
-  aPosunDolu = VytvorAkci(this, "aPosunDolu", QStringLiteral("Posunout níž"), QStringLiteral("Posunout níž"));
-  aZavrit = VytvorAkci(this, "aZavrit", QStringLiteral("&Zavřít"));
+      this, "aChybaVKomunikaciNastavit", tr("Přerušit komunikaci se serverem"),
+      tr("Přerušit komunikaci se serverem - zobrazí se jen ty části mapy, které již byly dříve načteny, žádné "
+         "nové se nestahují"));
+  aChybaVKomunikaciVymazat =
+      VytvorAkci(this, "aChybaVKomunikaciVymazat", tr("Povolit komunikaci se serverem"),
+                 tr("Povolit komunikaci se serverem - potřebné nové části mapy se stahují ze serveru"));
+  aPosunNahoru = VytvorAkci(this, "aPosunNahoru", tr("Posunout výš"), tr("Posunout výš"));
+  aPosunDolu = VytvorAkci(this, "aPosunDolu", tr("Posunout níž"), tr("Posunout níž"));
+  aZavrit = VytvorAkci(this, "aZavrit", tr("&Zavřít"));
   aPridat->setShortcut(Qt::Key_Insert);
   aOdstranit->setShortcut(Qt::Key_Delete);
   aNastavit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
@@ -66,8 +65,8 @@ TPripojeneWmsFrmForm::TPripojeneWmsFrmForm(QWidget* aParent) : QDialog(aParent) 
                     aNezobrazitNic2D, oddelovac(), aPosunNahoru, aPosunDolu, oddelovac(), aChybaVKomunikaciVymazat,
                     aChybaVKomunikaciNastavit});
   ePovolitZobrazeni = new QCheckBox(
-      QStringLiteral("Po&volit zobrazení mapových podkladů v projektu (toto nastavení umožňuje potlačit všechny podklady "
-                     "najednou)"),
+      tr("Po&volit zobrazení mapových podkladů v projektu (toto nastavení umožňuje potlačit všechny podklady "
+         "najednou)"),
       this);
   ePovolitZobrazeni->setObjectName(QStringLiteral("ePovolitZobrazeni"));
   eStavGps = new QLabel(this);
@@ -75,7 +74,7 @@ TPripojeneWmsFrmForm::TPripojeneWmsFrmForm(QWidget* aParent) : QDialog(aParent) 
 
   auto* m = new QGridLayout(this);
   auto* popisek = new QLabel(
-      QStringLiteral("&Seznam připojených podkladů (podklady umístěné v seznamu níže se v půdorysu zobrazují vespod):"), this);
+      tr("&Seznam připojených podkladů (podklady umístěné v seznamu níže se v půdorysu zobrazují vespod):"), this);
   popisek->setBuddy(Grid);
   m->addWidget(popisek, 0, 0, 1, 2);
   m->addWidget(Grid, 1, 0, 9, 1);
@@ -138,10 +137,7 @@ void TPripojeneWmsFrmForm::VyberRadek(Integer aRadek) { Grid->setCurrentCell(aRa
 void TPripojeneWmsFrmForm::ObnovSeznam() {
   const Integer n = PrWms ? PrWms->PocetPodkladu() : 0;
   const Integer vybrany = VybranyRadek();
-  PripravMrizkuSeznamu(*Grid,
-                       {QStringLiteral("Název mapového serveru"), QStringLiteral("Zobraz 2D"),
-                        QStringLiteral("Adresa serveru")},
-                       n);
+  PripravMrizkuSeznamu(*Grid, {tr("Název mapového serveru"), tr("Zobraz 2D"), tr("Adresa serveru")}, n);
   const bool povoleno = ePovolitZobrazeni->isChecked();
   for (int r = 1; r < Grid->rowCount(); ++r) {
     const tWmsPodklad* p = DejPodklad(r);
@@ -153,7 +149,7 @@ void TPripojeneWmsFrmForm::ObnovSeznam() {
                          : p->ChybaVKomunikaci     ? QStringLiteral("⏸ ")
                                                    : QStringLiteral("✔ ");
     bunka(0, stav + p->Nazev());
-    QTableWidgetItem* zobrazit = bunka(1, p->Zobrazovat2D ? QStringLiteral("Ano") : QStringLiteral("Ne"));
+    QTableWidgetItem* zobrazit = bunka(1, p->Zobrazovat2D ? tr("Ano") : tr("Ne"));
     zobrazit->setData(Qt::CheckStateRole, p->Zobrazovat2D ? Qt::Checked : Qt::Unchecked);
     if (!povoleno) zobrazit->setForeground(Qt::gray);
     bunka(2, p->Server());
@@ -210,7 +206,7 @@ void TPripojeneWmsFrmForm::Nastavit() {
 void TPripojeneWmsFrmForm::Odstranit() {
   tWmsPodklad* p = DejPodklad(VybranyRadek());
   if (!p) return;
-  if (OtazkaAnoNe(Format(QStringLiteral("Opravdu chcete odstranit připojený podklad (%s, %s)?"), {p->Nazev(), p->Server()})) != 1)
+  if (OtazkaAnoNe(Format(tr("Opravdu chcete odstranit připojený podklad (%s, %s)?"), {p->Nazev(), p->Server()})) != 1)
     return;
   auto& v = PrWms->Podklady;
   v.erase(std::find_if(v.begin(), v.end(), [&](const auto& a) { return a.get() == p; }));
@@ -253,8 +249,8 @@ void TPripojeneWmsFrmForm::NastavChybuVKomunikaci(Boolean aChyba) {
 
 void TPripojeneWmsFrmForm::ZobrazStavGps() {
   ZobrazStavGpsPozemku(eStavGps, *pr->Vykres,
-                       QStringLiteral("GPS pozice pozemku není zadaná (příkaz Projekt, Nastavení), WMS podklady se "
-                                      "nemohou zobrazovat."));
+                       tr("GPS pozice pozemku není zadaná (příkaz Projekt, Nastavení), WMS podklady se "
+                          "nemohou zobrazovat."));
 }
 
 void TPripojeneWmsFrmForm::done(int aVysledek) {
@@ -263,8 +259,8 @@ void TPripojeneWmsFrmForm::done(int aVysledek) {
     const bool zobrazit = ePovolitZobrazeni->isChecked() && PrWms->PocetPodkladu() > 0;
     PrWms->NastavZobrazitPodklady(zobrazit);
     if (zobrazit && !pr->Vykres->JeGpsPoziceZadana())
-      ZobrazZpravu(QStringLiteral(
-          "WMS podklady se nebudou zobrazovat, dokud nezadáte GPS pozici pozemku příkazem Projekt, Nastavení."));
+      ZobrazZpravu(
+          tr("WMS podklady se nebudou zobrazovat, dokud nezadáte GPS pozici pozemku příkazem Projekt, Nastavení."));
   }
   QDialog::done(aVysledek);
 }

@@ -21,12 +21,12 @@ QLineEdit* Edit(QWidget* aRodic, const char* aJmeno) {
 
 // A group of labelled edits in one column.
 QGroupBox* Skupina(QWidget* aRodic, const QString& aNadpis,
-                   std::initializer_list<std::pair<const char*, QLineEdit*>> aEdity) {
+                   std::initializer_list<std::pair<QString, QLineEdit*>> aEdity) {
   auto* g = new QGroupBox(aNadpis, aRodic);
   auto* m = new QGridLayout(g);
   Integer r = 0;
   for (const auto& [popis, edit] : aEdity) {
-    auto* l = new QLabel(QString::fromUtf8(popis), g);
+    auto* l = new QLabel(popis, g);
     l->setBuddy(edit);
     m->addWidget(l, r, 0);
     m->addWidget(edit, r++, 1);
@@ -44,11 +44,11 @@ TRamecZakladForm::TRamecZakladForm(const QString& aTitulek, const QString& aSkup
   eX = Edit(pHlavni, "eX");
   eY = Edit(pHlavni, "eY");
   fMrizka = new QGridLayout(pHlavni);
-  auto* popis = new QLabel(QStringLiteral("&Název oblasti:"), pHlavni);
+  auto* popis = new QLabel(tr("&Název oblasti:"), pHlavni);
   popis->setBuddy(eNazev);
   fMrizka->addWidget(popis, 0, 0);
   fMrizka->addWidget(eNazev, 0, 1);
-  fMrizka->addWidget(Skupina(pHlavni, aSkupinaPolohy, {{"&X:", eX}, {"&Y:", eY}}), 1, 0, 1, 2);
+  fMrizka->addWidget(Skupina(pHlavni, aSkupinaPolohy, {{tr("&X:"), eX}, {tr("&Y:"), eY}}), 1, 0, 1, 2);
   fCisla = {{eX, [](tObjektTV& r) -> Double& { return Poloha(r).X; }},
             {eY, [](tObjektTV& r) -> Double& { return Poloha(r).Y; }}};
   setFocusProxy(eNazev);
@@ -84,12 +84,10 @@ void TRamecZakladForm::OKClick() {
   UkonciOK();
 }
 
-TRamecForm::TRamecForm(QWidget* aParent)
-    : TRamecZakladForm(QStringLiteral("Oblast pro tisk"), QStringLiteral("Levý horní roh:"), aParent) {
+TRamecForm::TRamecForm(QWidget* aParent) : TRamecZakladForm(tr("Oblast pro tisk"), tr("Levý horní roh:"), aParent) {
   eVyska = Edit(pHlavni, "eVyska");
   eSirka = Edit(pHlavni, "eSirka");
-  Mrizka()->addWidget(Skupina(pHlavni, QStringLiteral("Rozměry:"), {{"&Délka:", eVyska}, {"&Šířka:", eSirka}}), 2,
-                      0, 1, 2);
+  Mrizka()->addWidget(Skupina(pHlavni, tr("Rozměry:"), {{tr("&Délka:"), eVyska}, {tr("&Šířka:"), eSirka}}), 2, 0, 1, 2);
   fCisla.insert(fCisla.begin(), {{eVyska, [](tObjektTV& r) -> Double& { return static_cast<tRamec&>(r).Vyska; }},
                                  {eSirka, [](tObjektTV& r) -> Double& { return static_cast<tRamec&>(r).Sirka; }}});
 }
@@ -97,7 +95,7 @@ TRamecForm::TRamecForm(QWidget* aParent)
 QString& TRamecForm::Nazev(tObjektTV& aRamec) const { return static_cast<tRamec&>(aRamec).Nazev; }
 
 TRamecNepravidelnyForm::TRamecNepravidelnyForm(QWidget* aParent)
-    : TRamecZakladForm(QStringLiteral("Oblast pro tisk (nepravidelná)"), QStringLiteral("Střed oblasti:"), aParent) {}
+    : TRamecZakladForm(tr("Oblast pro tisk (nepravidelná)"), tr("Střed oblasti:"), aParent) {}
 
 QString& TRamecNepravidelnyForm::Nazev(tObjektTV& aRamec) const {
   return static_cast<tRamecNepravidelny&>(aRamec).Nazev;

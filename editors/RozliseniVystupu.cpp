@@ -3,6 +3,7 @@
 #include "core/Format.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -11,7 +12,8 @@ void PripravBoxRozliseni(QComboBox* aBox, Integer aVychozi) {
   aBox->setEditable(true);
   for (const char* r : {"50", "72", "96", "100", "150", "200", "300", "400", "600", "900", "1200", "2400"})
     aBox->addItem(QString::fromLatin1(r));
-  aBox->setToolTip(QStringLiteral(
+  aBox->setToolTip(QCoreApplication::translate(
+      "RozliseniVystupu",
       "Rozlišení má vliv na kvalitu tisku (větší rozlišení - kvalitnější výstup), avšak dvojnásobné rozlišení "
       "potřebuje čtyřnásobné množství paměti pro přípravu. Rozlišení větší než 600 dpi zpravidla již další vizuální "
       "zlepšení výstupů nepřináší."));

@@ -43,48 +43,46 @@ Boolean CeleCisloSOddelovaci(const QString& aText, Integer& aCislo) {
 
 TRozmerObrazkuForm::TRozmerObrazkuForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   Programove = true;
-  setWindowTitle(QStringLiteral("Nastavení exportovaného obrázku"));
-  btnOk->setText(QStringLiteral("&OK"));
+  setWindowTitle(tr("Nastavení exportovaného obrázku"));
+  btnOk->setText(tr("&OK"));
   ePohled = new QLabel(pHlavni);
   ePohled->setObjectName(QStringLiteral("ePohled"));
   eSoubor = PojmenovanyEdit(QStringLiteral("eSoubor"));
   xSirka = Cislo("xSirka", 0, 20000, 300, pHlavni);
   xVyska = Cislo("xVyska", 0, 20000, 300, pHlavni);
-  eProporce = PojmenovanyBox(QStringLiteral("eProporce"), QStringLiteral("Dodržet &proporce jako na obrazovce"));
+  eProporce = PojmenovanyBox(QStringLiteral("eProporce"), tr("Dodržet &proporce jako na obrazovce"));
   eProporce->setChecked(true);
   xJPGkvalita = Cislo("xJPGkvalita", 10, 100, 92, pHlavni);
-  xJPGkvalita->setToolTip(
-      QStringLiteral("Zadáním menšího čísla se zmenší objem souboru, ovšem poklesne jeho kvalita."));
-  eBarevny = new QRadioButton(QStringLiteral("&Barevný snímek"), pHlavni);
+  xJPGkvalita->setToolTip(tr("Zadáním menšího čísla se zmenší objem souboru, ovšem poklesne jeho kvalita."));
+  eBarevny = new QRadioButton(tr("&Barevný snímek"), pHlavni);
   eBarevny->setObjectName(QStringLiteral("eBarevny"));
   eBarevny->setChecked(true);
-  eCernobily = new QRadioButton(QStringLiteral("Odstíny šedi"), pHlavni);
+  eCernobily = new QRadioButton(tr("Odstíny šedi"), pHlavni);
   eCernobily->setObjectName(QStringLiteral("eCernobily"));
-  eBezPozadi = PojmenovanyBox(QStringLiteral("eBezPozadi"), QStringLiteral("P&ozadí 3D ponechat bílé"));
+  eBezPozadi = PojmenovanyBox(QStringLiteral("eBezPozadi"), tr("P&ozadí 3D ponechat bílé"));
   ePngPruhlednePozadi = PojmenovanyBox(QStringLiteral("ePngPruhlednePozadi"),
-                                       QStringLiteral("Formát PNG: půdorys s průhledným pozadím (místo bílého pozadí)"));
+                                       tr("Formát PNG: půdorys s průhledným pozadím (místo bílého pozadí)"));
   ePamet = new QLabel(pHlavni);
   ePamet->setObjectName(QStringLiteral("ePamet"));
 
   auto* m = new QGridLayout(pHlavni);
   int r = 0;
-  m->addWidget(new QLabel(QStringLiteral("Pohled:"), pHlavni), r, 0);
+  m->addWidget(new QLabel(tr("Pohled:"), pHlavni), r, 0);
   m->addWidget(ePohled, r++, 1);
-  m->addWidget(new QLabel(QStringLiteral("&Uložit do souboru:"), pHlavni), r, 0);
+  m->addWidget(new QLabel(tr("&Uložit do souboru:"), pHlavni), r, 0);
   m->addWidget(eSoubor, r++, 1);
-  m->addWidget(new QLabel(QStringLiteral("&Šířka obrázku (v pixelech):"), pHlavni), r, 0);
+  m->addWidget(new QLabel(tr("&Šířka obrázku (v pixelech):"), pHlavni), r, 0);
   m->addWidget(xSirka, r++, 1);
-  m->addWidget(new QLabel(QStringLiteral("&Výška obrázku (v pixelech):"), pHlavni), r, 0);
+  m->addWidget(new QLabel(tr("&Výška obrázku (v pixelech):"), pHlavni), r, 0);
   m->addWidget(xVyska, r++, 1);
   m->addWidget(eProporce, r++, 0, 1, 2);
-  m->addWidget(new QLabel(QStringLiteral("Formát JPG: kvalita obrázku (1-100; vyšší číslo -> kvalitnější):"), pHlavni),
-               r, 0);
+  m->addWidget(new QLabel(tr("Formát JPG: kvalita obrázku (1-100; vyšší číslo -> kvalitnější):"), pHlavni), r, 0);
   m->addWidget(xJPGkvalita, r++, 1);
   m->addWidget(eBarevny, r, 0);
   m->addWidget(eCernobily, r++, 1);
   m->addWidget(eBezPozadi, r++, 0, 1, 2);
   m->addWidget(ePngPruhlednePozadi, r++, 0, 1, 2);
-  m->addWidget(new QLabel(QStringLiteral("Paměť pro zpracování:"), pHlavni), r, 0);
+  m->addWidget(new QLabel(tr("Paměť pro zpracování:"), pHlavni), r, 0);
   m->addWidget(ePamet, r++, 1);
 
   connect(xSirka, &QSpinBox::textChanged, this, [this] { ZmenaRozmeru(xSirka, xVyska, OrigVyska, OrigSirka); });

@@ -21,33 +21,36 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QMimeData>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-
 namespace {
 
 enum tSloupecRozvrzeni { sVyber, sNazev, sSirka, sVyska, sOtevreno, sFormat, sVrstvy, sPocet };
 
-QString AnoNe(Boolean b) { return b ? QStringLiteral("ano") : QStringLiteral("ne"); }
+QString AnoNe(Boolean b) {
+  return b ? QCoreApplication::translate("TRozvrzeniForm", "ano") : QCoreApplication::translate("TRozvrzeniForm", "ne");
+}
 
 QString TextFormatu(const tRozvrzeniTisku& rt) {
   QString format;
   Boolean naSirku = false;
   const Integer i = DejFormatPapiru(rt.MinimalniSirka(), rt.MinimalniVyska(), format, naSirku);
   return (i >= 0 ? format + QStringLiteral(", ") : QString()) +
-         (naSirku ? QStringLiteral("na šířku") : QStringLiteral("na výšku"));
+         (naSirku ? QCoreApplication::translate("TRozvrzeniForm", "na šířku")
+                  : QCoreApplication::translate("TRozvrzeniForm", "na výšku"));
 }
 
 Boolean SchrankaObsahujeRozvrzeni() {
@@ -63,42 +66,50 @@ Boolean NazevObsahuje(const QString& aNazev, const QString& aHledany) {
 }  // namespace
 
 TRozvrzeniForm::TRozvrzeniForm(QWidget* aParent) : QDialog(aParent) {
-  setWindowTitle(QStringLiteral("Rozvržení tisku"));
-  aNove = VytvorAkci(this, "aNove", QStringLiteral("&Nové..."), QStringLiteral("Vytvořit nové rozvržení tisku"), Qt::Key_Insert);
-  aKopie = VytvorAkci(this, "aKopie", QStringLiteral("&Kopie..."), QStringLiteral("Vytvořit kopii"));
-  aUpravit = VytvorAkci(this, "aUpravit", QStringLiteral("&Parametry..."), QStringLiteral("Upravit parametry (rozměry atd.)"));
-  aOdstranit = VytvorAkci(this, "aOdstranit", QStringLiteral("O&dstranit"), QStringLiteral("Odstranit rozvržení tisku"), Qt::Key_Delete);
-  aSchrankaKopirovat = VytvorAkci(this, "aSchrankaKopirovat", QStringLiteral("Kopírovat"), QStringLiteral("Kopírovat do schránky"), QKeySequence::Copy);
-  aSchrankaVlozit = VytvorAkci(this, "aSchrankaVlozit", QStringLiteral("Vložit"), QStringLiteral("Vložit ze schránky"), QKeySequence::Paste);
-  aOtevrit = VytvorAkci(this, "aOtevrit", QStringLiteral("&Otevřít"), QStringLiteral("Otevřít"));
-  aTisk = VytvorAkci(this, "aTisk", QStringLiteral("&Tisk..."), QStringLiteral("Tisk"), Qt::Key_F9);
-  aNahled = VytvorAkci(this, "aNahled", QStringLiteral("Ná&hled..."), QStringLiteral("Náhled před tiskem"), Qt::Key_F8);
-  aExportovatObrazek = VytvorAkci(this, "aExportovatObrazek", QStringLiteral("&Exportovat obrázek..."), QStringLiteral("Exportovat jako obrázek"));
-  aExportovatPdf = VytvorAkci(this, "aExportovatPdf", QStringLiteral("Exportovat do PDF..."), QStringLiteral("Exportovat aktuální rozvržení tisku do PDF"), Qt::Key_F2);
-  aExportovatOznaceneJednoPdf =
-      VytvorAkci(this, "aExportovatOznaceneJednoPdf", QStringLiteral("Vybraná do jednoho PDF..."),
-           QStringLiteral("Exportovat všechna vybraná rozvržení tisku do jednoho vícestránkového souboru PDF"), Qt::CTRL | Qt::Key_F2);
-  aExportovatOznaceneVicePdf = VytvorAkci(this, "aExportovatOznaceneVicePdf", QStringLiteral("Vybraná do samostatných PDF..."),
-                                    QStringLiteral("Exportovat všechna vybraná rozvržení tisku do samostatných souborů PDF"),
-                                    Qt::SHIFT | Qt::Key_F2);
-  aPosunoutNahoru = VytvorAkci(this, "aPosunoutNahoru", QStringLiteral("Posunout nahoru"), {}, Qt::CTRL | Qt::Key_Up);
-  aPosunoutDolu = VytvorAkci(this, "aPosunoutDolu", QStringLiteral("Posunout dolů"), {}, Qt::CTRL | Qt::Key_Down);
-  aSeraditAbecedneAZ = VytvorAkci(this, "aSeraditAbecedneAZ", QStringLiteral("Seřadit od A do Z"), QStringLiteral("Seřadit vzestupně podle názvu (od A do Z)"));
-  aSeraditAbecedneZA = VytvorAkci(this, "aSeraditAbecedneZA", QStringLiteral("Seřadit od Z do A"), QStringLiteral("Seřadit sestupně podle názvu (od Z do A)"));
-  aNajitPredchozi = VytvorAkci(this, "aNajitPredchozi", QStringLiteral("Najít předchozí"));
-  aNajitNasledujici = VytvorAkci(this, "aNajitNasledujici", QStringLiteral("Najít následující"));
-  aOK = VytvorAkci(this, "aOK", QStringLiteral("&OK"), QStringLiteral("OK"));
-  aStorno = VytvorAkci(this, "aStorno", QStringLiteral("Storno"));
-  aZavrit = VytvorAkci(this, "aZavrit", QStringLiteral("Zavřít"));
-  const std::tuple<const char*, const char*, Byte, QKeySequence> barvy[] = {
-      {"aBarvaZadna", "žádné", 255, Qt::CTRL | Qt::Key_0},     {"aBarvaCervena", "červená", 210, Qt::CTRL | Qt::Key_1},
-      {"aBarvaOranzova", "oranžová", 214, Qt::CTRL | Qt::Key_2}, {"aBarvaZluta", "žlutá", 228, Qt::CTRL | Qt::Key_3},
-      {"aBarvaZelena", "zelená", 157, Qt::CTRL | Qt::Key_4},    {"aBarvaModra", "modrá", 153, Qt::CTRL | Qt::Key_5},
-      {"aBarvaFialova", "fialová", 183, Qt::CTRL | Qt::Key_6},  {"aBarvaSeda", "šedá", 243, Qt::CTRL | Qt::Key_7}};
+  setWindowTitle(tr("Rozvržení tisku"));
+  aNove = VytvorAkci(this, "aNove", tr("&Nové..."), tr("Vytvořit nové rozvržení tisku"), Qt::Key_Insert);
+  aKopie = VytvorAkci(this, "aKopie", tr("&Kopie..."), tr("Vytvořit kopii"));
+  aUpravit = VytvorAkci(this, "aUpravit", tr("&Parametry..."), tr("Upravit parametry (rozměry atd.)"));
+  aOdstranit = VytvorAkci(this, "aOdstranit", tr("O&dstranit"), tr("Odstranit rozvržení tisku"), Qt::Key_Delete);
+  aSchrankaKopirovat =
+      VytvorAkci(this, "aSchrankaKopirovat", tr("Kopírovat"), tr("Kopírovat do schránky"), QKeySequence::Copy);
+  aSchrankaVlozit = VytvorAkci(this, "aSchrankaVlozit", tr("Vložit"), tr("Vložit ze schránky"), QKeySequence::Paste);
+  aOtevrit = VytvorAkci(this, "aOtevrit", tr("&Otevřít"), tr("Otevřít"));
+  aTisk = VytvorAkci(this, "aTisk", tr("&Tisk..."), tr("Tisk"), Qt::Key_F9);
+  aNahled = VytvorAkci(this, "aNahled", tr("Ná&hled..."), tr("Náhled před tiskem"), Qt::Key_F8);
+  aExportovatObrazek =
+      VytvorAkci(this, "aExportovatObrazek", tr("&Exportovat obrázek..."), tr("Exportovat jako obrázek"));
+  aExportovatPdf = VytvorAkci(this, "aExportovatPdf", tr("Exportovat do PDF..."),
+                              tr("Exportovat aktuální rozvržení tisku do PDF"), Qt::Key_F2);
+  aExportovatOznaceneJednoPdf = VytvorAkci(
+      this, "aExportovatOznaceneJednoPdf", tr("Vybraná do jednoho PDF..."),
+      tr("Exportovat všechna vybraná rozvržení tisku do jednoho vícestránkového souboru PDF"), Qt::CTRL | Qt::Key_F2);
+  aExportovatOznaceneVicePdf =
+      VytvorAkci(this, "aExportovatOznaceneVicePdf", tr("Vybraná do samostatných PDF..."),
+                 tr("Exportovat všechna vybraná rozvržení tisku do samostatných souborů PDF"), Qt::SHIFT | Qt::Key_F2);
+  aPosunoutNahoru = VytvorAkci(this, "aPosunoutNahoru", tr("Posunout nahoru"), {}, Qt::CTRL | Qt::Key_Up);
+  aPosunoutDolu = VytvorAkci(this, "aPosunoutDolu", tr("Posunout dolů"), {}, Qt::CTRL | Qt::Key_Down);
+  aSeraditAbecedneAZ =
+      VytvorAkci(this, "aSeraditAbecedneAZ", tr("Seřadit od A do Z"), tr("Seřadit vzestupně podle názvu (od A do Z)"));
+  aSeraditAbecedneZA =
+      VytvorAkci(this, "aSeraditAbecedneZA", tr("Seřadit od Z do A"), tr("Seřadit sestupně podle názvu (od Z do A)"));
+  aNajitPredchozi = VytvorAkci(this, "aNajitPredchozi", tr("Najít předchozí"));
+  aNajitNasledujici = VytvorAkci(this, "aNajitNasledujici", tr("Najít následující"));
+  aOK = VytvorAkci(this, "aOK", tr("&OK"), tr("OK"));
+  aStorno = VytvorAkci(this, "aStorno", tr("Storno"));
+  aZavrit = VytvorAkci(this, "aZavrit", tr("Zavřít"));
+  const std::tuple<const char*, QString, Byte, QKeySequence> barvy[] = {
+      {"aBarvaZadna", tr("žádné"), 255, Qt::CTRL | Qt::Key_0},
+      {"aBarvaCervena", tr("červená"), 210, Qt::CTRL | Qt::Key_1},
+      {"aBarvaOranzova", tr("oranžová"), 214, Qt::CTRL | Qt::Key_2},
+      {"aBarvaZluta", tr("žlutá"), 228, Qt::CTRL | Qt::Key_3},
+      {"aBarvaZelena", tr("zelená"), 157, Qt::CTRL | Qt::Key_4},
+      {"aBarvaModra", tr("modrá"), 153, Qt::CTRL | Qt::Key_5},
+      {"aBarvaFialova", tr("fialová"), 183, Qt::CTRL | Qt::Key_6},
+      {"aBarvaSeda", tr("šedá"), 243, Qt::CTRL | Qt::Key_7}};
   for (const auto& [jmeno, nazev, index, klavesa] : barvy) {
-    const QString barva = QString::fromUtf8(nazev);
-    const QString text = QStringLiteral("Zvýraznění - ") + barva;
-    QAction* a = VytvorAkci(this, jmeno, text, index == 255 ? text : text + QStringLiteral(" barva"), klavesa);
+    const QString text = tr("Zvýraznění - %1").arg(nazev);
+    QAction* a = VytvorAkci(this, jmeno, text, index == 255 ? text : tr("Zvýraznění - %1 barva").arg(nazev), klavesa);
     a->setCheckable(true);
     if (index != 255) {
       QPixmap vzorek(12, 12);
@@ -118,10 +129,11 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget* aParent) : QDialog(aParent) {
   grRozvrzeni->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grRozvrzeni->setContextMenuPolicy(Qt::CustomContextMenu);
   const Integer sirky[] = {50, 300, 64, 64, 64, 120, 64};
-  const char* nadpisy[] = {"Výběr", "Název rozvržení", "Šířka [mm]", "Výška [mm]", "Otevřeno", "Standardní formát", "Vrstvy"};
+  const QString nadpisy[] = {tr("Výběr"),    tr("Název rozvržení"),   tr("Šířka [mm]"), tr("Výška [mm]"),
+                             tr("Otevřeno"), tr("Standardní formát"), tr("Vrstvy")};
   for (Integer s = 0; s < sPocet; ++s) {
     grRozvrzeni->setColumnWidth(s, sirky[s]);
-    auto* h = new QTableWidgetItem(QString::fromUtf8(nadpisy[s]));
+    auto* h = new QTableWidgetItem(nadpisy[s]);
     h->setFlags(Qt::ItemIsEnabled);
     h->setBackground(palette().button());
     grRozvrzeni->setItem(0, s, h);
@@ -154,7 +166,7 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget* aParent) : QDialog(aParent) {
 
   eHledanyNazevRozvrzeni = new QLineEdit(this);
   eHledanyNazevRozvrzeni->setObjectName(QStringLiteral("eHledanyNazevRozvrzeni"));
-  eHledanyNazevRozvrzeni->setToolTip(QStringLiteral("Hledaný název rozvržení tisku (F4)"));
+  eHledanyNazevRozvrzeni->setToolTip(tr("Hledaný název rozvržení tisku (F4)"));
   eHledanyNazevRozvrzeni->setStyleSheet(QStringLiteral("background: yellow"));
   connect(eHledanyNazevRozvrzeni, &QLineEdit::textChanged, this, [this](const QString& aText) {
     HledanyNazevRozvrzeni = OdstranDiakritiku(aText);
@@ -171,8 +183,8 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget* aParent) : QDialog(aParent) {
     return b;
   };
   auto* nahore = new QHBoxLayout;
-  nahore->addWidget(new QLabel(QStringLiteral("&Rozvržení tisku vytvořená v projektu:"), this), 1);
-  nahore->addWidget(new QLabel(QStringLiteral("Najít:"), this));
+  nahore->addWidget(new QLabel(tr("&Rozvržení tisku vytvořená v projektu:"), this), 1);
+  nahore->addWidget(new QLabel(tr("Najít:"), this));
   nahore->addWidget(eHledanyNazevRozvrzeni);
   nahore->addWidget(tlacitko(aNajitPredchozi));
   nahore->addWidget(tlacitko(aNajitNasledujici));
@@ -183,10 +195,12 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget* aParent) : QDialog(aParent) {
     barevne->addWidget(b);
   }
   barevne->addStretch(1);
-  auto* poznamka = new QLabel(QStringLiteral(
-      "Standardní formát nezohledňuje vlastnosti Vaší tiskárny - jedná se o formát, na který by se rozvržení tisku s "
-      "požadovanými minimálními okraji mohlo vejít. Údaj může posloužit jako orientační hodnota při nastavování "
-      "tiskárny, PDF exportu apod."), this);
+  auto* poznamka = new QLabel(
+      tr("Standardní formát nezohledňuje vlastnosti Vaší tiskárny - jedná se o formát, na který by se rozvržení tisku "
+         "s "
+         "požadovanými minimálními okraji mohlo vejít. Údaj může posloužit jako orientační hodnota při nastavování "
+         "tiskárny, PDF exportu apod."),
+      this);
   poznamka->setWordWrap(true);
   auto* prikazy = new QVBoxLayout;
   for (QAction* a : {aNove, aKopie, aUpravit, aOdstranit, aOtevrit, aTisk, aNahled, aExportovatPdf,
@@ -269,7 +283,7 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget* aParent) : QDialog(aParent) {
     PresunRozvrzeni(i, i + 1);
   });
   auto seradit = [this](Boolean aSestupne) {
-    if (OtazkaAnoNe(QStringLiteral("Opravdu chcete rozvržení tisku seřadit abecedně podle názvu?")) != 1) return;
+    if (OtazkaAnoNe(tr("Opravdu chcete rozvržení tisku seřadit abecedně podle názvu?")) != 1) return;
     SeznamRozvrzeni2.SeradAbecedne(aSestupne);
     SeznamRozvrzeni2.PoznamenejPoradi();
     pr->EndOp();
@@ -406,8 +420,7 @@ void TRozvrzeniForm::NastavBarevneOdliseni(Integer aRadek, Byte aBarva) {
 void TRozvrzeniForm::Odstranit() {
   tRozvrzeniTisku* rt = Vybrane();
   if (!rt || OtevrenaRozvrzeni.contains(rt)) return;
-  if (OtazkaAnoNe(Format(QStringLiteral("Opravdu chcete odstranit označené rozvržení tisku (%s)?"), {rt->Nazev})) != 1)
-    return;
+  if (OtazkaAnoNe(Format(tr("Opravdu chcete odstranit označené rozvržení tisku (%s)?"), {rt->Nazev})) != 1) return;
   // One undo step, like every change of the document.
   tOperace operace(*pr, *pr->Rozvrzeni);
   tPrvky odstranovane(pr->Rozvrzeni.get());
@@ -430,7 +443,7 @@ void TRozvrzeniForm::Vlozit() {
     if (rt->VlozZeSchranky()) {
       tOperace operace(*pr, *pr->Rozvrzeni);
       rt->SetIdPrvku(pr->Rozvrzeni->DejVolneIdPrvku());
-      rt->VytvorJedinecnyNazev(pr->Rozvrzeni.get(), QStringLiteral(" - kopie"));
+      rt->VytvorJedinecnyNazev(pr->Rozvrzeni.get(), tr(" - kopie"));
       auto* vlozene = static_cast<tRozvrzeniTisku*>(pr->Rozvrzeni->Pridej(std::move(rt)));
       operace.Pridal(vlozene);
       SeznamRozvrzeni2.push_back(vlozene);
@@ -455,8 +468,9 @@ void TRozvrzeniForm::ExportovatOznacene(Boolean aJednotlive) {
   for (tRozvrzeniTisku* rt : SeznamRozvrzeni2)
     if (rt->Oznaceno) oznacene.push_back(rt);
   if (oznacene.empty()) {
-    ZobrazZpravu(QStringLiteral("Pro hromadný export do PDF je třeba nejprve označit všechna rozvržení tisku, která "
-                                "mají být do exportu zahrnuta."));
+    ZobrazZpravu(
+        tr("Pro hromadný export do PDF je třeba nejprve označit všechna rozvržení tisku, která "
+           "mají být do exportu zahrnuta."));
     return;
   }
   Export_Pdf2(*pr, oznacene, aJednotlive);

@@ -10,19 +10,19 @@
 #include <QVBoxLayout>
 
 TRozvrzeniPrizpusobitForm::TRozvrzeniPrizpusobitForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Rozvržení tisku - přizpůsobení rozměrů"));
+  setWindowTitle(tr("Rozvržení tisku - přizpůsobení rozměrů"));
   auto* l = new QVBoxLayout(pHlavni);
   auto* text = new QLabel(
-      QStringLiteral("Rozměry rozvržení tisku se automaticky přizpůsobí všem prvkům, které jste do něj umístili."), pHlavni);
+      tr("Rozměry rozvržení tisku se automaticky přizpůsobí všem prvkům, které jste do něj umístili."), pHlavni);
   text->setWordWrap(true);
   l->addWidget(text);
-  l->addWidget(new QLabel(QStringLiteral("Vz&dálenost prvků od kraje rozvržení [mm]:"), pHlavni));
+  l->addWidget(new QLabel(tr("Vz&dálenost prvků od kraje rozvržení [mm]:"), pHlavni));
   eOkraj = new QLineEdit(QStringLiteral("5"), pHlavni);
   eOkraj->setObjectName(QStringLiteral("eOkraj"));
   l->addWidget(eOkraj);
-  ePrizpusobitVodorovne = new QCheckBox(QStringLiteral("Přizpůsobit ve &vodorovném směru"), pHlavni);
+  ePrizpusobitVodorovne = new QCheckBox(tr("Přizpůsobit ve &vodorovném směru"), pHlavni);
   ePrizpusobitVodorovne->setObjectName(QStringLiteral("ePrizpusobitVodorovne"));
-  ePrizpusobitSvisle = new QCheckBox(QStringLiteral("Přizpůsobit ve &svislém směru"), pHlavni);
+  ePrizpusobitSvisle = new QCheckBox(tr("Přizpůsobit ve &svislém směru"), pHlavni);
   ePrizpusobitSvisle->setObjectName(QStringLiteral("ePrizpusobitSvisle"));
   for (QCheckBox* c : {ePrizpusobitVodorovne, ePrizpusobitSvisle}) {
     c->setChecked(true);

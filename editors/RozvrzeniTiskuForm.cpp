@@ -53,25 +53,25 @@ tDelkaMm DelkaBezChyby(const QLineEdit* aEdit) { return MmNaDelku(TextNaCisloBez
 
 TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget* aParent)
     : TVzorBezPaneluOkForm(aParent), TempViditelneVrstvy(std::make_unique<tViditelnostVrstev>()) {
-  setWindowTitle(QStringLiteral("Rozvržení tisku"));
+  setWindowTitle(tr("Rozvržení tisku"));
   auto akce = [this](const char* aJmeno, const QString& aText, const QString& aNapoveda) {
     return VytvorAkci(this, aJmeno, aText, aNapoveda);
   };
   for (Integer i = 0; i < 5; ++i) {
     const QString a = QStringLiteral("A%1").arg(i);
-    aFormat[i] = akce(QStringLiteral("aFormatA%1").arg(i).toLatin1().constData(), a,
-                      QStringLiteral("Nastavit rozměry podle formátu ") + a);
+    aFormat[i] =
+        akce(QStringLiteral("aFormatA%1").arg(i).toLatin1().constData(), a, tr("Nastavit rozměry podle formátu ") + a);
     aFormat[i]->setCheckable(true);
     connect(aFormat[i], &QAction::triggered, this, [this, i] { NastavFormat(i); });
   }
-  aFormatNaVysku = akce("aFormatNaVysku", QStringLiteral("Na výšku"), QStringLiteral("Nastavit orientaci na výšku"));
-  aFormatNaSirku = akce("aFormatNaSirku", QStringLiteral("Na šířku"), QStringLiteral("Nastavit orientaci na šířku"));
-  aFormatRezerva20 = akce("aFormatRezerva20", QStringLiteral("Rezerva 20 mm"),
-                          QStringLiteral("Použít rozměry o 20 mm menší, než je skutečný rozměr standardních formátů "
-                                         "papíru, aby zůstala rezerva pro nepotisknutelné okraje. Doporučujeme "
-                                         "zapnout v případě, že chcete, aby celý tisk byl na 1 list papíru."));
-  aProhoditRozmery = akce("aProhoditRozmery", QStringLiteral("Vyměnit rozměry"), QStringLiteral("Vyměnit rozměry"));
-  aVrstvy = akce("aVrstvy", QStringLiteral("Viditelnost vrstev..."), QStringLiteral("Nastavit viditelnost vrstev"));
+  aFormatNaVysku = akce("aFormatNaVysku", tr("Na výšku"), tr("Nastavit orientaci na výšku"));
+  aFormatNaSirku = akce("aFormatNaSirku", tr("Na šířku"), tr("Nastavit orientaci na šířku"));
+  aFormatRezerva20 = akce("aFormatRezerva20", tr("Rezerva 20 mm"),
+                          tr("Použít rozměry o 20 mm menší, než je skutečný rozměr standardních formátů "
+                             "papíru, aby zůstala rezerva pro nepotisknutelné okraje. Doporučujeme "
+                             "zapnout v případě, že chcete, aby celý tisk byl na 1 list papíru."));
+  aProhoditRozmery = akce("aProhoditRozmery", tr("Vyměnit rozměry"), tr("Vyměnit rozměry"));
+  aVrstvy = akce("aVrstvy", tr("Viditelnost vrstev..."), tr("Nastavit viditelnost vrstev"));
   for (QAction* a : {aFormatNaVysku, aFormatNaSirku, aFormatRezerva20}) a->setCheckable(true);
   aFormatRezerva20->setChecked(true);
 
@@ -90,18 +90,19 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget* aParent)
     c->setToolTip(aNapoveda);
     return c;
   };
-  eAzKeKrajum = zaskrtavatko("eAzKeKrajum", QStringLiteral("&Ignorovat skutečné okraje tiskárny, tisknout až k hraně papíru"), {});
-  eTisknoutRamecek = zaskrtavatko("eTisknoutRamecek", QStringLiteral("&Rámeček kolem celého výkresu"),
-                                  QStringLiteral("Vytisknout rámeček kolem celého výkresu"));
-  eTisknoutHraniceA4 = zaskrtavatko("eTisknoutHraniceA4", QStringLiteral("Značky pro &skládání na A4"),
-                                    QStringLiteral("Vytisknout značky, podle nichž se výkres bude skládat na velikost A4"));
-  ePresahZnacky = zaskrtavatko("ePresahZnacky", QStringLiteral("Značky pro sestavení výkresu"),
-                               QStringLiteral("Vytisknout značky, podle kterých se složí výkres rozdělený na několik listů papíru"));
-  eZobrazovatHraniceA4 = zaskrtavatko("eZobrazovatHraniceA4", QStringLiteral("Zobrazovat hranice A4 na obrazovce"), {});
+  eAzKeKrajum = zaskrtavatko("eAzKeKrajum", tr("&Ignorovat skutečné okraje tiskárny, tisknout až k hraně papíru"), {});
+  eTisknoutRamecek = zaskrtavatko("eTisknoutRamecek", tr("&Rámeček kolem celého výkresu"),
+                                  tr("Vytisknout rámeček kolem celého výkresu"));
+  eTisknoutHraniceA4 = zaskrtavatko("eTisknoutHraniceA4", tr("Značky pro &skládání na A4"),
+                                    tr("Vytisknout značky, podle nichž se výkres bude skládat na velikost A4"));
+  ePresahZnacky =
+      zaskrtavatko("ePresahZnacky", tr("Značky pro sestavení výkresu"),
+                   tr("Vytisknout značky, podle kterých se složí výkres rozdělený na několik listů papíru"));
+  eZobrazovatHraniceA4 = zaskrtavatko("eZobrazovatHraniceA4", tr("Zobrazovat hranice A4 na obrazovce"), {});
   auto vzorek = [this](const char* aJmeno) {
     auto* b = new tBarva(pHlavni);
     b->setObjectName(QString::fromLatin1(aJmeno));
-    b->NastavCaption(QStringLiteral("Barva"));
+    b->NastavCaption(tr("Barva"));
     b->PrepniDoBgra();
     return b;
   };
@@ -121,15 +122,13 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget* aParent)
     }
     return g;
   };
-  QGroupBox* gX = skupinaVoleb(QStringLiteral("Vodorovné zarovnání:"),
-                               {QStringLiteral("vlevo"), QStringLiteral("na střed"), QStringLiteral("vpravo")}, eZarovnaniX);
-  QGroupBox* gY = skupinaVoleb(QStringLiteral("Svislé zarovnání:"),
-                               {QStringLiteral("nahoru"), QStringLiteral("na střed"), QStringLiteral("dolů")}, eZarovnaniY);
+  QGroupBox* gX = skupinaVoleb(tr("Vodorovné zarovnání:"), {tr("vlevo"), tr("na střed"), tr("vpravo")}, eZarovnaniX);
+  QGroupBox* gY = skupinaVoleb(tr("Svislé zarovnání:"), {tr("nahoru"), tr("na střed"), tr("dolů")}, eZarovnaniY);
 
-  auto* gVrstvy = new QGroupBox(QStringLiteral("Nastavení vrstev:"), pHlavni);
-  eVrstvyGlobalni = new QRadioButton(QStringLiteral("použít nastavení platné pro celý projekt"), gVrstvy);
+  auto* gVrstvy = new QGroupBox(tr("Nastavení vrstev:"), pHlavni);
+  eVrstvyGlobalni = new QRadioButton(tr("použít nastavení platné pro celý projekt"), gVrstvy);
   eVrstvyGlobalni->setObjectName(QStringLiteral("eVrstvyGlobalni"));
-  eVrstvyIndividualni = new QRadioButton(QStringLiteral("nastavit viditelnost vrstev pro toto rozvržení tisku"), gVrstvy);
+  eVrstvyIndividualni = new QRadioButton(tr("nastavit viditelnost vrstev pro toto rozvržení tisku"), gVrstvy);
   eVrstvyIndividualni->setObjectName(QStringLiteral("eVrstvyIndividualni"));
   auto* lv = new QVBoxLayout(gVrstvy);
   lv->addWidget(eVrstvyGlobalni);
@@ -138,29 +137,29 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget* aParent)
 
   auto* mrizka = new QGridLayout(pHlavni);
   Integer r = 0;
-  mrizka->addWidget(new QLabel(QStringLiteral("&Název rozvržení tisku:"), pHlavni), r, 0);
+  mrizka->addWidget(new QLabel(tr("&Název rozvržení tisku:"), pHlavni), r, 0);
   mrizka->addWidget(eNazev, r++, 1, 1, 3);
-  mrizka->addWidget(new QLabel(QStringLiteral("Rozměry výkresu [mm]:"), pHlavni), r++, 0);
-  mrizka->addWidget(new QLabel(QStringLiteral("&Šířka čistého formátu:"), pHlavni), r, 0);
+  mrizka->addWidget(new QLabel(tr("Rozměry výkresu [mm]:"), pHlavni), r++, 0);
+  mrizka->addWidget(new QLabel(tr("&Šířka čistého formátu:"), pHlavni), r, 0);
   mrizka->addWidget(eSirka, r, 1);
-  mrizka->addWidget(new QLabel(QStringLiteral("&Výška čistého formátu:"), pHlavni), r, 2);
+  mrizka->addWidget(new QLabel(tr("&Výška čistého formátu:"), pHlavni), r, 2);
   mrizka->addWidget(eVyska, r++, 3);
   auto* formaty = new QHBoxLayout;
   for (Integer i = 4; i >= 0; --i) formaty->addWidget(Tlacitko(aFormat[i], pHlavni));
   for (QAction* a : {aFormatNaVysku, aFormatNaSirku, aFormatRezerva20, aProhoditRozmery})
     formaty->addWidget(Tlacitko(a, pHlavni));
   mrizka->addLayout(formaty, r++, 0, 1, 4);
-  mrizka->addWidget(new QLabel(QStringLiteral("Minimální velikost okrajů [mm]:"), pHlavni), r++, 0);
-  const std::pair<const char*, QLineEdit*> okraje[] = {
-      {"Na&hoře:", eMinHorni}, {"&Dole:", eMinDolni}, {"V&levo:", eMinLevy}, {"V&pravo:", eMinPravy}};
+  mrizka->addWidget(new QLabel(tr("Minimální velikost okrajů [mm]:"), pHlavni), r++, 0);
+  const std::pair<QString, QLineEdit*> okraje[] = {
+      {tr("Na&hoře:"), eMinHorni}, {tr("&Dole:"), eMinDolni}, {tr("V&levo:"), eMinLevy}, {tr("V&pravo:"), eMinPravy}};
   for (Integer i = 0; i < 4; ++i) {
-    mrizka->addWidget(new QLabel(QString::fromUtf8(okraje[i].first), pHlavni), r + i / 2, (i % 2) * 2);
+    mrizka->addWidget(new QLabel(okraje[i].first, pHlavni), r + i / 2, (i % 2) * 2);
     mrizka->addWidget(okraje[i].second, r + i / 2, (i % 2) * 2 + 1);
   }
   r += 2;
-  auto* poznamka = new QLabel(QStringLiteral("Zadejte, jak daleko od hrany papíru se má tisknout. Pokud zadáte menší "
-                                             "okraje, než umí vaše tiskárna, okraje se tiskárně automaticky "
-                                             "přizpůsobí, aby žádná část výkresu nechyběla. Výchozí hodnota je 5 mm."),
+  auto* poznamka = new QLabel(tr("Zadejte, jak daleko od hrany papíru se má tisknout. Pokud zadáte menší "
+                                 "okraje, než umí vaše tiskárna, okraje se tiskárně automaticky "
+                                 "přizpůsobí, aby žádná část výkresu nechyběla. Výchozí hodnota je 5 mm."),
                               pHlavni);
   poznamka->setWordWrap(true);
   mrizka->addWidget(poznamka, r++, 0, 1, 4);
@@ -176,12 +175,12 @@ TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget* aParent)
   auto* skupiny = new QHBoxLayout;
   for (QGroupBox* g : {gX, gY, gVrstvy}) skupiny->addWidget(g, 1);
   mrizka->addLayout(skupiny, r++, 0, 1, 4);
-  auto* presahy = new QLabel(QStringLiteral("Přesah stránek [mm]:"), pHlavni);
-  presahy->setToolTip(QStringLiteral("Přesah sousedních stránek (při rozdělení výkresu na více listů papíru)"));
+  auto* presahy = new QLabel(tr("Přesah stránek [mm]:"), pHlavni);
+  presahy->setToolTip(tr("Přesah sousedních stránek (při rozdělení výkresu na více listů papíru)"));
   mrizka->addWidget(presahy, r++, 0);
-  mrizka->addWidget(new QLabel(QStringLiteral("Vodorovně:"), pHlavni), r, 0);
+  mrizka->addWidget(new QLabel(tr("Vodorovně:"), pHlavni), r, 0);
   mrizka->addWidget(ePresahX, r, 1);
-  mrizka->addWidget(new QLabel(QStringLiteral("Svisle:"), pHlavni), r, 2);
+  mrizka->addWidget(new QLabel(tr("Svisle:"), pHlavni), r, 2);
   mrizka->addWidget(ePresahY, r++, 3);
 
   for (QLineEdit* e : {eSirka, eVyska})
@@ -306,7 +305,7 @@ void TRozvrzeniTiskuForm::aOkExecute() {
   const tDelkaMm sirka = DelkaZEditu(eSirka), vyska = DelkaZEditu(eVyska);
   if (sirka <= 0 || vyska <= 0) {
     NastavFokusBezChyby(sirka <= 0 ? eSirka : eVyska);
-    ZobrazZpravu(QStringLiteral("Šířka i výška rozvržení tisku musí být větší než nula."));
+    ZobrazZpravu(tr("Šířka i výška rozvržení tisku musí být větší než nula."));
     return;
   }
   const tDelkaMm horni = DelkaZEditu(eMinHorni), dolni = DelkaZEditu(eMinDolni);

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,7 +23,7 @@ TSeznamPodkladuForm::TSeznamPodkladuForm(const QString& aTitulek, const QString&
   ePovolitZobrazeni = new QCheckBox(aPovolitZobrazeni, this);
   ePovolitZobrazeni->setObjectName(QStringLiteral("ePovolitZobrazeni"));
   Rozlozeni = new QGridLayout(this);
-  auto* popisek = new QLabel(QStringLiteral("&Seznam připojených podkladů:"), this);
+  auto* popisek = new QLabel(tr("&Seznam připojených podkladů:"), this);
   popisek->setBuddy(Grid);
   Rozlozeni->addWidget(popisek, 0, 0, 1, 2);
   Rozlozeni->addWidget(Grid, 1, 0, 10, 1);
@@ -32,8 +33,9 @@ TSeznamPodkladuForm::TSeznamPodkladuForm(const QString& aTitulek, const QString&
 void ZobrazStavGpsPozemku(QLabel* aStav, const tVykres& v, const QString& aNezadana) {
   if (v.JeGpsPoziceZadana()) {
     aStav->setStyleSheet(QStringLiteral("color: green"));
-    aStav->setText(Format(QStringLiteral("GPS pozice pozemku je zadaná: N %0:s, E %1:s"),
-                          {PrevedStupneNaText(std::abs(v.GpsPoziceSirka), 3), PrevedStupneNaText(std::abs(v.GpsPoziceDelka), 3)}));
+    aStav->setText(
+        Format(QCoreApplication::translate("TSeznamPodkladuForm", "GPS pozice pozemku je zadaná: N %0:s, E %1:s"),
+               {PrevedStupneNaText(std::abs(v.GpsPoziceSirka), 3), PrevedStupneNaText(std::abs(v.GpsPoziceDelka), 3)}));
   } else {
     aStav->setStyleSheet(QStringLiteral("color: red"));
     aStav->setText(aNezadana);

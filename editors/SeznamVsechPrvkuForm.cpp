@@ -22,22 +22,22 @@ namespace {
 using N = tSeznamPrvku_Nastaveni;
 
 struct tSloupecSeznamu {
-  const char16_t* Nadpis;
+  const char* Nadpis;
   int Sirka;
 };
-constexpr tSloupecSeznamu Sloupce[] = {{u"Prvek", 200},
-                                {u"X (lokální)", 60},
-                                {u"Y (lokální)", 60},
-                                {u"JTSK - Y", 70},
-                                {u"JTSK - X", 70},
-                                {u"Zeměpisná šířka", 100},
-                                {u"Zeměpisná délka", 100},
-                                {u"Informace o prvku 1", 200},
-                                {u"Informace o prvku 2", 200},
-                                {u"Vrstva", 200},
-                                {u"Kategorie", 200},
-                                {u"Plocha", 70},
-                                {u"Délka", 70}};
+constexpr tSloupecSeznamu Sloupce[] = {{QT_TRANSLATE_NOOP("TSeznamVsechPrvkuForm", "Prvek"), 200},
+                                       {QT_TRANSLATE_NOOP("TSeznamVsechPrvkuForm", "X (lokální)"), 60},
+                                       {QT_TRANSLATE_NOOP("TSeznamVsechPrvkuForm", "Y (lokální)"), 60},
+                                       {QT_TRANSLATE_NOOP("TSeznamVsechPrvkuForm", "JTSK - Y"), 70},
+                                       {QT_TRANSLATE_NOOP("TSeznamVsechPrvkuForm", "JTSK - X"), 70},
+                                       {QT_TRANSLATE_NOOP("TSeznamVsechPrvkuForm", "Zeměpisná šířka"), 100},
+                                       {QT_TRANSLATE_NOOP("TSeznamVsechPrvkuForm", "Zeměpisná délka"), 100},
+                                       {QT_TRANSLATE_NOOP("TSeznamVsechPrvkuForm", "Informace o prvku 1"), 200},
+                                       {QT_TRANSLATE_NOOP("TSeznamVsechPrvkuForm", "Informace o prvku 2"), 200},
+                                       {QT_TRANSLATE_NOOP("TSeznamVsechPrvkuForm", "Vrstva"), 200},
+                                       {QT_TRANSLATE_NOOP("TSeznamVsechPrvkuForm", "Kategorie"), 200},
+                                       {QT_TRANSLATE_NOOP("TSeznamVsechPrvkuForm", "Plocha"), 70},
+                                       {QT_TRANSLATE_NOOP("TSeznamVsechPrvkuForm", "Délka"), 70}};
 
 // Coordinates with thousands grouped and the configured decimals, degrees with twelve
 // decimals, areas and lengths with three; all with a decimal point.
@@ -51,18 +51,18 @@ QString Velikost(double x) { return x > 0 ? FloatToStrF(x, ffFixed, 12, 3, Forma
 
 TSeznamVsechPrvkuForm::TSeznamVsechPrvkuForm(QWidget* aParent)
     : TVzorBezPaneluOkForm(aParent), Nastaveni(std::make_unique<tSeznamPrvku_Nastaveni>()) {
-  setWindowTitle(QStringLiteral("Seznam prvků v projektu"));
-  btnOk->setText(QStringLiteral("&OK"));
-  btnOk->setToolTip(QStringLiteral("Zavřít, uložit aktuální nastavení"));
-  btnStorno->setToolTip(QStringLiteral("Zavřít, neukládat aktuální nastavení"));
+  setWindowTitle(tr("Seznam prvků v projektu"));
+  btnOk->setText(tr("&OK"));
+  btnOk->setToolTip(tr("Zavřít, uložit aktuální nastavení"));
+  btnStorno->setToolTip(tr("Zavřít, neukládat aktuální nastavení"));
   auto* hlavni = new QVBoxLayout(pHlavni);
   auto* volby = new QHBoxLayout;
-  const auto skupina = [&](const QString& aNadpis, std::initializer_list<std::pair<const char*, const char16_t*>> aVolby) {
+  const auto skupina = [&](const QString& aNadpis, std::initializer_list<std::pair<const char*, QString>> aVolby) {
     auto* g = new QGroupBox(aNadpis, pHlavni);
     auto* r = new QVBoxLayout(g);
     std::vector<QRadioButton*> tlacitka;
     for (const auto& [jmeno, text] : aVolby) {
-      auto* b = new QRadioButton(QString::fromUtf16(text), g);
+      auto* b = new QRadioButton(text, g);
       b->setObjectName(QString::fromLatin1(jmeno));
       r->addWidget(b);
       connect(b, &QRadioButton::clicked, this, SHlasenimChyb([this] {
@@ -73,17 +73,18 @@ TSeznamVsechPrvkuForm::TSeznamVsechPrvkuForm(QWidget* aParent)
     volby->addWidget(g);
     return tlacitka;
   };
-  const auto zpracovat = skupina(QStringLiteral("Zpracovat:"), {{"eZpracovatVybrane", u"jen vybrané prvky"},
-                                                               {"eZpracovatViditelne", u"všechny prvky ve viditelných vrstvách"},
-                                                               {"eZpracovatVsechny", u"všechny prvky v projektu"},
-                                                               {"eZpracovatPracovniVrstva", u"prvky z pracovní vrstvy"}});
+  const auto zpracovat =
+      skupina(tr("Zpracovat:"), {{"eZpracovatVybrane", tr("jen vybrané prvky")},
+                                 {"eZpracovatViditelne", tr("všechny prvky ve viditelných vrstvách")},
+                                 {"eZpracovatVsechny", tr("všechny prvky v projektu")},
+                                 {"eZpracovatPracovniVrstva", tr("prvky z pracovní vrstvy")}});
   eZpracovatVybrane = zpracovat[0];
   eZpracovatViditelne = zpracovat[1];
   eZpracovatVsechny = zpracovat[2];
   eZpracovatPracovniVrstva = zpracovat[3];
   const auto razeni =
-      skupina(QStringLiteral("Položky seřadit:"), {{"eRazeniPodleAbecedy", u"podle abecedy (druh prvku, kategorie, vrstva)"},
-                                                   {"eRazeniPodleSouradnic", u"podle polohy (shora dolů, zleva doprava)"}});
+      skupina(tr("Položky seřadit:"), {{"eRazeniPodleAbecedy", tr("podle abecedy (druh prvku, kategorie, vrstva)")},
+                                       {"eRazeniPodleSouradnic", tr("podle polohy (shora dolů, zleva doprava)")}});
   eRazeniPodleAbecedy = razeni[0];
   eRazeniPodleSouradnic = razeni[1];
   volby->addStretch(1);
@@ -96,15 +97,15 @@ TSeznamVsechPrvkuForm::TSeznamVsechPrvkuForm(QWidget* aParent)
   GrSeznamVsechPrvku->setSelectionBehavior(QAbstractItemView::SelectRows);
   GrSeznamVsechPrvku->setEditTriggers(QAbstractItemView::NoEditTriggers);
   for (int i = 0; i < static_cast<int>(std::size(Sloupce)); ++i) {
-    GrSeznamVsechPrvku->setHorizontalHeaderItem(i, new QTableWidgetItem(QString::fromUtf16(Sloupce[i].Nadpis)));
+    GrSeznamVsechPrvku->setHorizontalHeaderItem(i, new QTableWidgetItem(tr(Sloupce[i].Nadpis)));
     GrSeznamVsechPrvku->setColumnWidth(i, Sloupce[i].Sirka);
     RozsirSloupecNaNadpis(*GrSeznamVsechPrvku, i);
   }
   hlavni->addWidget(GrSeznamVsechPrvku, 1);
 
-  btnExcel = new QPushButton(QStringLiteral("E&xcel..."), pDolni);
+  btnExcel = new QPushButton(tr("E&xcel..."), pDolni);
   btnExcel->setObjectName(QStringLiteral("btnExcel"));
-  btnExcel->setToolTip(QStringLiteral("Exportovat seznam do Excelu"));
+  btnExcel->setToolTip(tr("Exportovat seznam do Excelu"));
   btnExcel->setAutoDefault(false);
   qobject_cast<QHBoxLayout*>(pDolni->layout())->insertWidget(0, btnExcel);
   connect(btnExcel, &QPushButton::clicked, this, SHlasenimChyb([this] { aExcelExecute(); }));

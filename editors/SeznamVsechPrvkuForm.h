@@ -5,6 +5,7 @@
 
 #include "widgets/VzorBezPaneluOkForm.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 class QRadioButton;
@@ -14,6 +15,7 @@ class tSeznamPrvku_Nastaveni;
 class tSeznamVsechPrvku;
 
 class TSeznamVsechPrvkuForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TSeznamVsechPrvkuForm)
 public:
   explicit TSeznamVsechPrvkuForm(QWidget* aParent = nullptr);
   ~TSeznamVsechPrvkuForm() override;

@@ -18,19 +18,19 @@
 
 TDbfSpecifikaceForm::TDbfSpecifikaceForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("DbfSpecifikaceForm"));
-  setWindowTitle(QStringLiteral("Specifikace rostlin"));
+  setWindowTitle(tr("Specifikace rostlin"));
   resize(560, 380);
-  aPridat = VytvorAkci(this, "aPridat", QStringLiteral("&Přidat..."));
-  aUpravit = VytvorAkci(this, "aUpravit", QStringLiteral("&Upravit..."));
+  aPridat = VytvorAkci(this, "aPridat", tr("&Přidat..."));
+  aUpravit = VytvorAkci(this, "aUpravit", tr("&Upravit..."));
   connect(aPridat, &QAction::triggered, this, SHlasenimChyb([this] { Pridej(); }));
   connect(aUpravit, &QAction::triggered, this, SHlasenimChyb([this] { Uprav(); }));
   btnOk->hide();
-  btnStorno->setText(QStringLiteral("&Zavřít"));
-  auto* popis = new QLabel(QStringLiteral("Zadejte specifikace rostlin (např. PK, ZB, K1, K2 apod.).\nVytvořené "
-                                          "specifikace již není možné odstranit!"));
+  btnStorno->setText(tr("&Zavřít"));
+  auto* popis =
+      new QLabel(tr("Zadejte specifikace rostlin (např. PK, ZB, K1, K2 apod.).\nVytvořené "
+                    "specifikace již není možné odstranit!"));
   grSpecifikace = VytvorMrizkuSeznamu(QStringLiteral("grSpecifikace"),
-                                      {QString(), QStringLiteral("Specifikace"), QStringLiteral("Popis specifikace"),
-                                       QStringLiteral("Ztratné")});
+                                      {QString(), tr("Specifikace"), tr("Popis specifikace"), tr("Ztratné")});
   connect(grSpecifikace, &QTableWidget::cellDoubleClicked, this, SHlasenimChyb([this](int, int) { Uprav(); }));
   auto* tlacitka = new QHBoxLayout;
   for (QAction* a : {aPridat, aUpravit}) {

@@ -4,10 +4,13 @@
 
 #include "widgets/VzorBezPaneluOkForm.h"
 
+#include <QCoreApplication>
+
 class QAction;
 class QTableWidget;
 
 class TDbfSpecifikaceForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TDbfSpecifikaceForm)
 public:
   explicit TDbfSpecifikaceForm(QWidget* aParent = nullptr);
 

@@ -14,20 +14,20 @@
 #include <cmath>
 
 TSrafovaniPodleBarvyKvetuForm::TSrafovaniPodleBarvyKvetuForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Šrafování podle barvy kvetení"));
-  auto* popis = new QLabel(QStringLiteral(
-      "Tento příkaz nastaví označeným prvkům šrafování podle barvy kvetení. Použije se plné šrafování, dodatečně je "
-      "pak možné např. vybrat jiný druh šraf. Krytí má vliv na to, jak moc bude skrz výplň vidět to, co je pod "
-      "prvkem. Přimícháním bílé barvy je možné barvy zesvětlit."));
+  setWindowTitle(tr("Šrafování podle barvy kvetení"));
+  auto* popis = new QLabel(
+      tr("Tento příkaz nastaví označeným prvkům šrafování podle barvy kvetení. Použije se plné šrafování, dodatečně je "
+         "pak možné např. vybrat jiný druh šraf. Krytí má vliv na to, jak moc bude skrz výplň vidět to, co je pod "
+         "prvkem. Přimícháním bílé barvy je možné barvy zesvětlit."));
   popis->setWordWrap(true);
   frKryti = new TfrKrytiFrame;
   frMichaniBarev = new TfrMichaniBarevFrame;
-  frMichaniBarev->lKryti->setText(QStringLiteral("Bílá barva [%]:"));
+  frMichaniBarev->lKryti->setText(tr("Bílá barva [%]:"));
   auto* l = new QVBoxLayout(pHlavni);
   l->addWidget(popis);
   l->addWidget(frKryti);
   l->addWidget(frMichaniBarev);
-  btnOk->setText(QStringLiteral("&OK"));
+  btnOk->setText(tr("&OK"));
   auto* f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
   connect(f9, &QShortcut::activated, this, [this] { aOkExecute(); });
   resize(420, 240);

@@ -5,11 +5,14 @@
 #include "core/Typy.h"
 #include "widgets/VzorBezPaneluOkForm.h"
 
+#include <QCoreApplication>
+
 class tProjekt;
 class TfrKrytiFrame;
 class TfrMichaniBarevFrame;
 
 class TSrafovaniPodleBarvyKvetuForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TSrafovaniPodleBarvyKvetuForm)
 public:
   explicit TSrafovaniPodleBarvyKvetuForm(QWidget* aParent = nullptr);
 

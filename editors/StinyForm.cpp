@@ -40,7 +40,7 @@ public:
   explicit tNahledStinu(TStinyForm& aForm) : QWidget(&aForm), fForm(aForm) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setObjectName(QStringLiteral("Nahled"));
-    setToolTip(QStringLiteral("Kliknutím nastavte denní dobu pro zobrazení stínů"));
+    setToolTip(QCoreApplication::translate("TStinyForm", "Kliknutím nastavte denní dobu pro zobrazení stínů"));
     setMinimumSize(360, 70);
   }
 
@@ -71,13 +71,14 @@ QSpinBox* Spinner(const char* aJmeno, int aOd, int aDo) {
   return s;
 }
 
-QButtonGroup* SkupinaVoleb(QWidget* aRodic, QGroupBox* aRamec, const char* aJmeno, std::initializer_list<const char*> aTexty) {
+QButtonGroup* SkupinaVoleb(QWidget* aRodic, QGroupBox* aRamec, const char* aJmeno,
+                           std::initializer_list<QString> aTexty) {
   auto* skupina = new QButtonGroup(aRodic);
   skupina->setObjectName(QLatin1String(aJmeno));
   auto* sloupec = new QVBoxLayout(aRamec);
   int i = 0;
-  for (const char* t : aTexty) {
-    auto* r = new QRadioButton(QString::fromUtf8(t));
+  for (const QString& t : aTexty) {
+    auto* r = new QRadioButton(t);
     sloupec->addWidget(r);
     skupina->addButton(r, i++);
   }
@@ -107,80 +108,88 @@ QString TextCasuStinu(Double aHodiny) {
 }
 
 TStinyForm::TStinyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Nastavení stínů"));
+  setWindowTitle(tr("Nastavení stínů"));
   setObjectName(QStringLiteral("StinyForm"));
   auto* hlavni = new QGridLayout(pHlavni);
 
-  auto* datum = new QGroupBox(QStringLiteral("Datum a čas:"));
+  auto* datum = new QGroupBox(tr("Datum a čas:"));
   auto* fDatum = new QFormLayout(datum);
   eDen = Spinner("eDen", 1, 31);
   eMesic = Spinner("eMesic", 1, 12);
   eHodiny = Spinner("eHodiny", 0, 23);
   eMinuty = Spinner("eMinuty", 0, 59);
-  fDatum->addRow(QStringLiteral("Den:"), eDen);
-  fDatum->addRow(QStringLiteral("Měsíc:"), eMesic);
-  fDatum->addRow(QStringLiteral("Hodiny:"), eHodiny);
-  fDatum->addRow(QStringLiteral("Minuty:"), eMinuty);
+  fDatum->addRow(tr("Den:"), eDen);
+  fDatum->addRow(tr("Měsíc:"), eMesic);
+  fDatum->addRow(tr("Hodiny:"), eHodiny);
+  fDatum->addRow(tr("Minuty:"), eMinuty);
   hlavni->addWidget(datum, 0, 0);
 
-  auto* poloha = new QGroupBox(QStringLiteral("Zeměpisná poloha stanoviště:"));
+  auto* poloha = new QGroupBox(tr("Zeměpisná poloha stanoviště:"));
   auto* fPoloha = new QFormLayout(poloha);
-  const QString napovedaDelky = QStringLiteral("Stupně. Kladná hodnota - východní délka, záporná hodnota - západní délka");
+  const QString napovedaDelky = tr("Stupně. Kladná hodnota - východní délka, záporná hodnota - západní délka");
   eZDelkaSt = PojmenovanyEdit(QStringLiteral("eZDelkaSt"), napovedaDelky);
   eZDelkaMi = PojmenovanyEdit(QStringLiteral("eZDelkaMi"));
   eZSirkaSt = PojmenovanyEdit(QStringLiteral("eZSirkaSt"));
   eZSirkaMi = PojmenovanyEdit(QStringLiteral("eZSirkaMi"));
-  fPoloha->addRow(QStringLiteral("Zeměpisná délka:"), DvojiceEditu(eZDelkaSt, eZDelkaMi));
-  fPoloha->addRow(QStringLiteral("Zeměpisná šířka:"), DvojiceEditu(eZSirkaSt, eZSirkaMi));
-  ePolohaJizVyplnena = new QLabel(QStringLiteral("Poloha je již vyplněna v nastavení projektu."));
+  fPoloha->addRow(tr("Zeměpisná délka:"), DvojiceEditu(eZDelkaSt, eZDelkaMi));
+  fPoloha->addRow(tr("Zeměpisná šířka:"), DvojiceEditu(eZSirkaSt, eZSirkaMi));
+  ePolohaJizVyplnena = new QLabel(tr("Poloha je již vyplněna v nastavení projektu."));
   ePolohaJizVyplnena->setObjectName(QStringLiteral("ePolohaJizVyplnena"));
   fPoloha->addRow(ePolohaJizVyplnena);
   hlavni->addWidget(poloha, 0, 1);
 
-  auto* letni = new QGroupBox(QStringLiteral("Nastavení le&tního času:"));
-  eLetniCas = SkupinaVoleb(this, letni, "eLetniCas", {"automaticky podle data", "letní čas vypnut", "letní čas zapnut"});
+  auto* letni = new QGroupBox(tr("Nastavení le&tního času:"));
+  eLetniCas = SkupinaVoleb(this, letni, "eLetniCas",
+                           {tr("automaticky podle data"), tr("letní čas vypnut"), tr("letní čas zapnut")});
   hlavni->addWidget(letni, 1, 0);
-  auto* system = new QGroupBox(QStringLiteral("Časový &systém:"));
+  auto* system = new QGroupBox(tr("Časový &systém:"));
   eCasovySystem = SkupinaVoleb(this, system, "eCasovySystem",
-                               {"místní pravý sluneční čas", "místní střední čas", "středoevropský čas"});
+                               {tr("místní pravý sluneční čas"), tr("místní střední čas"), tr("středoevropský čas")});
   hlavni->addWidget(system, 1, 1);
 
   auto* casy = new QGroupBox;
   auto* fCasy = new QFormLayout(casy);
-  const char* popisky[8] = {"Astronomický soumrak začíná v:", "Nautický soumrak začíná v:", "Občanský soumrak začíná v:",
-                            "Východ slunce:",                 "Západ slunce:",              "Občanský soumrak končí v:",
-                            "Nautický soumrak končí v:",      "Astronomický soumrak končí v:"};
+  const QString popisky[8] = {tr("Astronomický soumrak začíná v:"),
+                              tr("Nautický soumrak začíná v:"),
+                              tr("Občanský soumrak začíná v:"),
+                              tr("Východ slunce:"),
+                              tr("Západ slunce:"),
+                              tr("Občanský soumrak končí v:"),
+                              tr("Nautický soumrak končí v:"),
+                              tr("Astronomický soumrak končí v:")};
   for (size_t i = 0; i < eCasy.size(); ++i) {
     eCasy[i] = new QLabel;
     eCasy[i]->setObjectName(QStringLiteral("eCas%1").arg(i));
-    fCasy->addRow(QString::fromUtf8(popisky[i]), eCasy[i]);
+    fCasy->addRow(popisky[i], eCasy[i]);
   }
   hlavni->addWidget(casy, 0, 2, 2, 1);
 
   Nahled = new tNahledStinu(*this);
   hlavni->addWidget(Nahled, 2, 0, 1, 3);
   auto* legenda = new QHBoxLayout;
-  for (const auto& [barva, text] : {std::pair{BarvaDne, "den"}, {BarvaObcanskeho, "občanský soumrak"},
-                                    {BarvaNautickeho, "nautický soumrak"}, {BarvaAstronomickeho, "astronomický soumrak"},
-                                    {BarvaNoci, "noc"}}) {
+  for (const auto& [barva, text] : {std::pair{BarvaDne, tr("den")},
+                                    {BarvaObcanskeho, tr("občanský soumrak")},
+                                    {BarvaNautickeho, tr("nautický soumrak")},
+                                    {BarvaAstronomickeho, tr("astronomický soumrak")},
+                                    {BarvaNoci, tr("noc")}}) {
     auto* ctverec = new QLabel;
     ctverec->setFixedSize(12, 12);
     ctverec->setStyleSheet(QStringLiteral("background:%1; border:1px solid gray").arg(barva.name()));
     legenda->addWidget(ctverec);
-    legenda->addWidget(new QLabel(QString::fromUtf8(text)));
+    legenda->addWidget(new QLabel(text));
   }
   legenda->addStretch();
   hlavni->addLayout(legenda, 3, 0, 1, 3);
 
-  eAkt = PojmenovanyBox(QStringLiteral("eAkt"), QStringLiteral("&Zobrazit stíny"));
+  eAkt = PojmenovanyBox(QStringLiteral("eAkt"), tr("&Zobrazit stíny"));
   hlavni->addWidget(eAkt, 4, 0);
-  auto* animace = new QGroupBox(QStringLiteral("Animace stínů:"));
+  auto* animace = new QGroupBox(tr("Animace stínů:"));
   auto* fAnimace = new QFormLayout(animace);
   eAnimaceKrok = PojmenovanyEdit(QStringLiteral("eAnimaceKrok"));
   eAnimaceCekani = PojmenovanyEdit(QStringLiteral("eAnimaceCekani"));
-  fAnimace->addRow(QStringLiteral("K&rokování animace [min]:"), eAnimaceKrok);
-  fAnimace->addRow(QStringLiteral("Č&ekání mezi snímky [s]:"), eAnimaceCekani);
-  btnAnimace = new QPushButton(QStringLiteral("Spustit &animaci stínů"));
+  fAnimace->addRow(tr("K&rokování animace [min]:"), eAnimaceKrok);
+  fAnimace->addRow(tr("Č&ekání mezi snímky [s]:"), eAnimaceCekani);
+  btnAnimace = new QPushButton(tr("Spustit &animaci stínů"));
   btnAnimace->setObjectName(QStringLiteral("btnAnimace"));
   fAnimace->addRow(btnAnimace);
   hlavni->addWidget(animace, 4, 1, 1, 2);

@@ -7,6 +7,7 @@
 #include "project/ProjektStiny.h"
 #include "widgets/VzorBezPaneluOkForm.h"
 
+#include <QCoreApplication>
 #include <array>
 
 class QButtonGroup;
@@ -18,6 +19,7 @@ class QSpinBox;
 class tProjekt;
 
 class TStinyForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TStinyForm)
 public:
   explicit TStinyForm(QWidget* aParent = nullptr);
 

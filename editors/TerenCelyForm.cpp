@@ -59,22 +59,22 @@ void VyberAZamer(QLineEdit* e) {
 }  // namespace
 
 TTerenOtocitCelyForm::TTerenOtocitCelyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Otočení celého terénu"));
-  btnOk->setText(QStringLiteral("&OK"));
+  setWindowTitle(tr("Otočení celého terénu"));
+  btnOk->setText(tr("&OK"));
   eUhel = Edit("eUhel");
   eStredX = Edit("eStredX");
   eStredY = Edit("eStredY");
-  auto* uhel = new QGroupBox(QStringLiteral("Otočení celého terénu o zadaný úhel:"), pHlavni);
+  auto* uhel = new QGroupBox(tr("Otočení celého terénu o zadaný úhel:"), pHlavni);
   auto* fu = new QFormLayout(uhel);
-  fu->addRow(QStringLiteral("Úhel otočení [°]:"), eUhel);
-  fu->addRow(Popis(QStringLiteral("Kladné hodnoty otočí terén doleva (proti směru hodinových ručiček), záporné "
-                                  "hodnoty otočí terén doprava (po směru hodinových ručiček)."),
+  fu->addRow(tr("Úhel otočení [°]:"), eUhel);
+  fu->addRow(Popis(tr("Kladné hodnoty otočí terén doleva (proti směru hodinových ručiček), záporné "
+                      "hodnoty otočí terén doprava (po směru hodinových ručiček)."),
                    uhel));
-  auto* stred = new QGroupBox(QStringLiteral("Střed otáčení:"), pHlavni);
+  auto* stred = new QGroupBox(tr("Střed otáčení:"), pHlavni);
   auto* fs = new QFormLayout(stred);
-  fs->addRow(QStringLiteral("Střed otáčení - souřadnice X:"), eStredX);
-  fs->addRow(QStringLiteral("Střed otáčení - souřadnice Y:"), eStredY);
-  fs->addRow(Popis(QStringLiteral("Pokud máte označený bod terénu, doplnily se sem jeho souřadnice."), stred));
+  fs->addRow(tr("Střed otáčení - souřadnice X:"), eStredX);
+  fs->addRow(tr("Střed otáčení - souřadnice Y:"), eStredY);
+  fs->addRow(Popis(tr("Pokud máte označený bod terénu, doplnily se sem jeho souřadnice."), stred));
   auto* l = new QVBoxLayout(pHlavni);
   l->addWidget(uhel);
   l->addWidget(stred);
@@ -104,14 +104,14 @@ void TTerenOtocitCelyForm::aOkExecute() {
 }
 
 TTerenPosunoutCelyForm::TTerenPosunoutCelyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Posun celého terénu"));
-  btnOk->setText(QStringLiteral("&OK"));
+  setWindowTitle(tr("Posun celého terénu"));
+  btnOk->setText(tr("&OK"));
   ePosunX = Edit("ePosunX");
   ePosunY = Edit("ePosunY");
-  auto* posun = new QGroupBox(QStringLiteral("Posun celého terénu:"), pHlavni);
+  auto* posun = new QGroupBox(tr("Posun celého terénu:"), pHlavni);
   auto* f = new QFormLayout(posun);
-  f->addRow(QStringLiteral("Posun ve směru X (kladné = doprava):"), ePosunX);
-  f->addRow(QStringLiteral("Posun ve směru Y (kladné = nahoru):"), ePosunY);
+  f->addRow(tr("Posun ve směru X (kladné = doprava):"), ePosunX);
+  f->addRow(tr("Posun ve směru Y (kladné = nahoru):"), ePosunY);
   (new QVBoxLayout(pHlavni))->addWidget(posun);
 }
 
@@ -127,37 +127,36 @@ void TTerenPosunoutCelyForm::aOkExecute() {
 }
 
 TPropojeniTerenuForm::TPropojeniTerenuForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Automatické propojení bodů terénu"));
-  btnOk->setText(QStringLiteral("&OK"));
-  eMetodaBody = Volba("eMetodaBody", QStringLiteral("přednostně propojovat body ležící blízko sebe (zaměřeny "
-                                                   "jednotlivé &body)"));
-  eMetodaVrstevnice = Volba("eMetodaVrstevnice", QStringLiteral("přednostně propojovat body s rozdílnou výškou "
-                                                               "(&vrstevnice jsou již propojeny)"));
-  eVyhladitNe = Volba("eVyhladitNe", QStringLiteral("hrany - terénní zlomy budou ve 3D více patrné"));
-  eVyhladitAno = Volba("eVyhladitAno", QStringLiteral("oblý terén - terénní zlomy budou ve 3D zaoblené"));
+  setWindowTitle(tr("Automatické propojení bodů terénu"));
+  btnOk->setText(tr("&OK"));
+  eMetodaBody = Volba("eMetodaBody", tr("přednostně propojovat body ležící blízko sebe (zaměřeny "
+                                        "jednotlivé &body)"));
+  eMetodaVrstevnice = Volba("eMetodaVrstevnice", tr("přednostně propojovat body s rozdílnou výškou "
+                                                    "(&vrstevnice jsou již propojeny)"));
+  eVyhladitNe = Volba("eVyhladitNe", tr("hrany - terénní zlomy budou ve 3D více patrné"));
+  eVyhladitAno = Volba("eVyhladitAno", tr("oblý terén - terénní zlomy budou ve 3D zaoblené"));
   eMetodaBody->setChecked(true);
   eVyhladitNe->setChecked(true);
   eStupne = new QSpinBox(pHlavni);
   eStupne->setObjectName(QStringLiteral("eStupne"));
   eStupne->setRange(0, 30);
   eStupne->setValue(5);
-  eStupne->setToolTip(QStringLiteral("Čím menší číslo zadáte, tím užší trojúhelníky mohou vzniknout."));
+  eStupne->setToolTip(tr("Čím menší číslo zadáte, tím užší trojúhelníky mohou vzniknout."));
   ePocetBodu = new QLabel(pHlavni);
   ePocetBodu->setObjectName(QStringLiteral("ePocetBodu"));
   ePocetUsecek = new QLabel(pHlavni);
   ePocetUsecek->setObjectName(QStringLiteral("ePocetUsecek"));
-  auto* esc = new QLabel(QStringLiteral("Propojování můžete kdykoli ukončit stiskem klávesy ESC."), pHlavni);
+  auto* esc = new QLabel(tr("Propojování můžete kdykoli ukončit stiskem klávesy ESC."), pHlavni);
   QFont tucne = esc->font();
   tucne.setBold(true);
   esc->setFont(tucne);
   auto* pocty = new QFormLayout;
-  pocty->addRow(QStringLiteral("Počet bodů terénu:"), ePocetBodu);
-  pocty->addRow(QStringLiteral("Stávající počet spojovacích úseček:"), ePocetUsecek);
-  pocty->addRow(Popis(QStringLiteral("Nevytvářet trojúhelníky, jejichž vnitřní úhel je menší než (stupňů):"), pHlavni),
-                eStupne);
+  pocty->addRow(tr("Počet bodů terénu:"), ePocetBodu);
+  pocty->addRow(tr("Stávající počet spojovacích úseček:"), ePocetUsecek);
+  pocty->addRow(Popis(tr("Nevytvářet trojúhelníky, jejichž vnitřní úhel je menší než (stupňů):"), pHlavni), eStupne);
   auto* l = new QVBoxLayout(pHlavni);
-  l->addWidget(DveVolby(pHlavni, QStringLiteral("Metoda:"), eMetodaBody, eMetodaVrstevnice));
-  l->addWidget(DveVolby(pHlavni, QStringLiteral("Spojovací úsečky:"), eVyhladitNe, eVyhladitAno));
+  l->addWidget(DveVolby(pHlavni, tr("Metoda:"), eMetodaBody, eMetodaVrstevnice));
+  l->addWidget(DveVolby(pHlavni, tr("Spojovací úsečky:"), eVyhladitNe, eVyhladitAno));
   l->addLayout(pocty);
   l->addWidget(esc);
 }
@@ -185,18 +184,18 @@ void TPropojeniTerenuForm::aOkExecute() {
 }
 
 TTerenZmenaVyskyForm::TTerenZmenaVyskyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Hromadná změna výšky bodů terénu"));
-  btnOk->setText(QStringLiteral("&OK"));
-  eBodyVsechny = Volba("eBodyVsechny", QStringLiteral("všech bodů v modelu terénu"));
-  eBodyVybrane = Volba("eBodyVybrane", QStringLiteral("jen vybraných bodů v modelu terénu"));
-  auto* body = new QGroupBox(QStringLiteral("Změnit výšku:"), pHlavni);
+  setWindowTitle(tr("Hromadná změna výšky bodů terénu"));
+  btnOk->setText(tr("&OK"));
+  eBodyVsechny = Volba("eBodyVsechny", tr("všech bodů v modelu terénu"));
+  eBodyVybrane = Volba("eBodyVybrane", tr("jen vybraných bodů v modelu terénu"));
+  auto* body = new QGroupBox(tr("Změnit výšku:"), pHlavni);
   auto* b = new QVBoxLayout(body);
   b->addWidget(eBodyVsechny);
   b->addWidget(eBodyVybrane);
   eZmena = Edit("eZmena");
-  auto* zmena = new QGroupBox(QStringLiteral("Změna výšky:"), pHlavni);
+  auto* zmena = new QGroupBox(tr("Změna výšky:"), pHlavni);
   auto* z = new QVBoxLayout(zmena);
-  z->addWidget(Popis(QStringLiteral("Změna výšky (kladná - nahoru, záporná - dolů):"), zmena));
+  z->addWidget(Popis(tr("Změna výšky (kladná - nahoru, záporná - dolů):"), zmena));
   z->addWidget(eZmena);
   auto* v = new QVBoxLayout(pHlavni);
   v->addWidget(body);

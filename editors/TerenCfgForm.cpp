@@ -35,47 +35,46 @@ QPushButton* Tlacitko(QWidget* aRodic, const QString& aText, const char* aJmeno,
 }  // namespace
 
 TTerenCfgForm::TTerenCfgForm(QWidget* aParent) : QDialog(aParent) {
-  setWindowTitle(QStringLiteral("Správce modelací terénu"));
+  setWindowTitle(tr("Správce modelací terénu"));
   eSeznam = new QListWidget(this);
   eSeznam->setObjectName(QStringLiteral("eSeznam"));
-  eSeznam->setToolTip(QStringLiteral("Poklepáním můžete model terénu otevřít pro úpravy"));
+  eSeznam->setToolTip(tr("Poklepáním můžete model terénu otevřít pro úpravy"));
   eVychozi = new QComboBox(this);
   eVychozi->setObjectName(QStringLiteral("eVychozi"));
-  eVychozi->setToolTip(
-      QStringLiteral("Zde vyberte model terénu, který se použije jako výchozí při výpočtech výkopů a navážek"));
-  eKopie = new QCheckBox(QStringLiteral("Vytvořit kopii"), this);
+  eVychozi->setToolTip(tr("Zde vyberte model terénu, který se použije jako výchozí při výpočtech výkopů a navážek"));
+  eKopie = new QCheckBox(tr("Vytvořit kopii"), this);
   eKopie->setObjectName(QStringLiteral("eKopie"));
   eKopie->setChecked(true);
-  eKopie->setToolTip(QStringLiteral(
+  eKopie->setToolTip(tr(
       "Zapněte, pokud chcete, aby nově vytvořený model terénu byl kopií označeného modelu (např. jestliže máte zadán "
       "stávající terén a chcete jej upravit do jiné podoby)"));
-  bPridat = Tlacitko(this, QStringLiteral("&Nový model terénu"), "aPridat", QStringLiteral("Přidat další model terénu"));
-  bUpravit =
-      Tlacitko(this, QStringLiteral("&Otevřít pro úpravy"), "aUpravit", QStringLiteral("Otevřít model terénu pro úpravy"));
-  bPrejmenovat = Tlacitko(this, QStringLiteral("&Přejmenovat"), "aPrejmenovat");
-  bAktivni = Tlacitko(this, QStringLiteral("Nastavit jako &aktivní"), "aAktivni",
-                      QStringLiteral("Terén, který je označen jako aktivní, se použije pro prostorová zobrazení, "
-                                     "kótování výšek v půdorysu apod."));
-  bOdstranit = Tlacitko(this, QStringLiteral("Odstranit"), "aOdstranit",
-                        QStringLiteral("Odstranit označený model terénu. Pozor - operaci nelze vzít zpět!"));
-  bZavrit = Tlacitko(this, QStringLiteral("&Zavřít"), "aZavrit");
+  bPridat = Tlacitko(this, tr("&Nový model terénu"), "aPridat", tr("Přidat další model terénu"));
+  bUpravit = Tlacitko(this, tr("&Otevřít pro úpravy"), "aUpravit", tr("Otevřít model terénu pro úpravy"));
+  bPrejmenovat = Tlacitko(this, tr("&Přejmenovat"), "aPrejmenovat");
+  bAktivni = Tlacitko(this, tr("Nastavit jako &aktivní"), "aAktivni",
+                      tr("Terén, který je označen jako aktivní, se použije pro prostorová zobrazení, "
+                         "kótování výšek v půdorysu apod."));
+  bOdstranit = Tlacitko(this, tr("Odstranit"), "aOdstranit",
+                        tr("Odstranit označený model terénu. Pozor - operaci nelze vzít zpět!"));
+  bZavrit = Tlacitko(this, tr("&Zavřít"), "aZavrit");
   bPridat->setShortcut(Qt::Key_Insert);
   bUpravit->setShortcut(Qt::CTRL | Qt::Key_Return);
   bOdstranit->setShortcut(Qt::CTRL | Qt::Key_Delete);
 
   auto* m = new QVBoxLayout(this);
-  m->addWidget(new QLabel(QStringLiteral("&Seznam existujících modelů terénu:"), this));
+  m->addWidget(new QLabel(tr("&Seznam existujících modelů terénu:"), this));
   m->addWidget(eSeznam);
-  auto* vysvetleni = new QLabel(QStringLiteral(
-      "Aktivní model terénu, který je použit pro zobrazení v půdoryse i ve 3D, je označen zatržítkem. Jiný model terénu "
-      "můžete nastavit jako aktivní např. klepnutím do příslušného políčka. Pokud jste ještě terénní modelace "
-      "nezadali, použijte tlačítko \"Nový model terénu\". Poklepáním v seznamu nebo tlačítkem dole můžete model "
-      "terénu otevřít pro úpravy."),
-                                this);
+  auto* vysvetleni = new QLabel(
+      tr("Aktivní model terénu, který je použit pro zobrazení v půdoryse i ve 3D, je označen zatržítkem. Jiný model "
+         "terénu "
+         "můžete nastavit jako aktivní např. klepnutím do příslušného políčka. Pokud jste ještě terénní modelace "
+         "nezadali, použijte tlačítko \"Nový model terénu\". Poklepáním v seznamu nebo tlačítkem dole můžete model "
+         "terénu otevřít pro úpravy."),
+      this);
   vysvetleni->setWordWrap(true);
   m->addWidget(vysvetleni);
   auto* vychozi = new QHBoxLayout;
-  vychozi->addWidget(new QLabel(QStringLiteral("&Výchozí terén:"), this));
+  vychozi->addWidget(new QLabel(tr("&Výchozí terén:"), this));
   vychozi->addWidget(eVychozi, 1);
   m->addLayout(vychozi);
   auto* tlacitka = new QGridLayout;
@@ -169,9 +168,7 @@ void TTerenCfgForm::aPrejmenovatExecute() {
   if (i < 0) return;
   auto* t = static_cast<tTeren*>(Projekt->Teren->GetItem(i));
   QString nazev = t->Nazev;
-  if (!VstupniDotaz(this, QStringLiteral("Přejmenování modelu terénu"), QStringLiteral("Zadejte název modelu terénu:"),
-                    nazev))
-    return;
+  if (!VstupniDotaz(this, tr("Přejmenování modelu terénu"), tr("Zadejte název modelu terénu:"), nazev)) return;
   t->Nazev = nazev.trimmed();
   Programove = true;
   eSeznam->item(i)->setText(t->Nazev);
@@ -205,14 +202,13 @@ void TTerenCfgForm::aOdstranitExecute() {
   if (i < 0) return;
   auto* t = static_cast<tTeren*>(Projekt->Teren->GetItem(i));
   if (JeTerenOtevreny(*Projekt, *t)) {
-    ZobrazZpravu(QStringLiteral("Tento model terénu není možné odstranit, protože je otevřený. Prosím zavřete nejprve "
-                                "všechna okna, ve kterých je otevřený, a teprve potom jej zkuste odstranit."));
+    ZobrazZpravu(
+        tr("Tento model terénu není možné odstranit, protože je otevřený. Prosím zavřete nejprve "
+           "všechna okna, ve kterých je otevřený, a teprve potom jej zkuste odstranit."));
     return;
   }
-  if (OtazkaAnoNe(Format(QStringLiteral("Chcete odstranit model terénu \"%s\"?"), {eSeznam->item(i)->text()})) != 1)
-    return;
-  if (OtazkaAnoNe(QStringLiteral("Opravdu chcete model terénu odstranit? Tento krok není možné vzít zpět...")) != 1)
-    return;
+  if (OtazkaAnoNe(Format(tr("Chcete odstranit model terénu \"%s\"?"), {eSeznam->item(i)->text()})) != 1) return;
+  if (OtazkaAnoNe(tr("Opravdu chcete model terénu odstranit? Tento krok není možné vzít zpět...")) != 1) return;
   // The ticks follow the models, so that closing keeps the same model active.
   SmallInt aktivni = -1;
   for (Integer k = 0; k < eSeznam->count(); ++k)
@@ -249,39 +245,40 @@ void TTerenCfgForm::done(int aVysledek) {
 }
 
 TTerenNovyForm::TTerenNovyForm(QWidget* aParent) : QDialog(aParent) {
-  setWindowTitle(QStringLiteral("Nový model terénu"));
+  setWindowTitle(tr("Nový model terénu"));
   eNazev = new QLineEdit(this);
   eNazev->setObjectName(QStringLiteral("eNazev"));
   eNastavitAktivni =
-      new QCheckBox(QStringLiteral("Nastavit tento model terénu jako aktivní (použije se pro 3D zobrazení atd.)"), this);
+      new QCheckBox(tr("Nastavit tento model terénu jako aktivní (použije se pro 3D zobrazení atd.)"), this);
   eNastavitAktivni->setObjectName(QStringLiteral("eNastavitAktivni"));
   eNastavitAktivni->setChecked(true);
   eNadmorskaVyskaNuly = new QLineEdit(this);
   eNadmorskaVyskaNuly->setObjectName(QStringLiteral("eNadmorskaVyskaNuly"));
-  auto* g1 = new QGroupBox(QStringLiteral("Nastavení tohoto modelu terénu:"), this);
+  auto* g1 = new QGroupBox(tr("Nastavení tohoto modelu terénu:"), this);
   auto* l1 = new QVBoxLayout(g1);
-  l1->addWidget(new QLabel(QStringLiteral("Název modelu terénu:"), g1));
+  l1->addWidget(new QLabel(tr("Název modelu terénu:"), g1));
   l1->addWidget(eNazev);
-  auto* p1 = new QLabel(QStringLiteral("Pokud budete zadávat více terénních modelací (např. stávající terén a nově "
-                                       "navrhovaný terén), podle názvu pak jednotlivé terénní modelace rozlišíte."),
+  auto* p1 = new QLabel(tr("Pokud budete zadávat více terénních modelací (např. stávající terén a nově "
+                           "navrhovaný terén), podle názvu pak jednotlivé terénní modelace rozlišíte."),
                         g1);
   p1->setWordWrap(true);
   l1->addWidget(p1);
   l1->addWidget(eNastavitAktivni);
-  auto* g2 = new QGroupBox(QStringLiteral("Nastavení platné pro celý projekt (pro všechny modelace terénu v něm):"), this);
+  auto* g2 = new QGroupBox(tr("Nastavení platné pro celý projekt (pro všechny modelace terénu v něm):"), this);
   auto* l2 = new QVBoxLayout(g2);
-  l2->addWidget(new QLabel(QStringLiteral("Nadmořská výška \"nuly\" [m n. m.]:"), g2));
+  l2->addWidget(new QLabel(tr("Nadmořská výška \"nuly\" [m n. m.]:"), g2));
   l2->addWidget(eNadmorskaVyskaNuly);
-  auto* p2 = new QLabel(QStringLiteral(
-      "Jako \"nula\" se zpravidla zadává nadmořská výška přízemí hlavní budovy (přesně) nebo např. nadmořská výška "
-      "nejnižšího místa na pozemku (někdy zaokrouhlená na jednotky nebo desítky směrem dolů). Jestliže budete zadávat "
-      "více terénních modelací, je nastavení \"nuly\" pro všechny modelace společné!"),
-                        g2);
+  auto* p2 = new QLabel(
+      tr("Jako \"nula\" se zpravidla zadává nadmořská výška přízemí hlavní budovy (přesně) nebo např. nadmořská výška "
+         "nejnižšího místa na pozemku (někdy zaokrouhlená na jednotky nebo desítky směrem dolů). Jestliže budete "
+         "zadávat "
+         "více terénních modelací, je nastavení \"nuly\" pro všechny modelace společné!"),
+      g2);
   p2->setWordWrap(true);
   l2->addWidget(p2);
-  auto* ok = Tlacitko(this, QStringLiteral("&OK"), "btnOk");
+  auto* ok = Tlacitko(this, tr("&OK"), "btnOk");
   ok->setShortcut(Qt::Key_F9);
-  auto* storno = Tlacitko(this, QStringLiteral("Storno"), "btnStorno");
+  auto* storno = Tlacitko(this, tr("Storno"), "btnStorno");
   auto* dole = new QHBoxLayout;
   dole->addStretch();
   dole->addWidget(ok);
@@ -308,7 +305,7 @@ void TTerenNovyForm::aOkExecute() {
   if (nula <= 0) {
     eNadmorskaVyskaNuly->selectAll();
     NastavFokusBezChyby(eNadmorskaVyskaNuly);
-    ZobrazZpravu(QStringLiteral("Prosím zadejte nadmořskou výšku \"nuly\"."));
+    ZobrazZpravu(tr("Prosím zadejte nadmořskou výšku \"nuly\"."));
     return;
   }
   vyb_NadmorskaVyskaNuly = nula;

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,8 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString ZadneZvyrazneni = QStringLiteral("- žádné -");
 
 QLineEdit* Edit(const char* aJmeno, QWidget* aRodic) {
   auto* e = new QLineEdit(aRodic);
@@ -38,7 +37,7 @@ tBarva* Vzorek(const char* aJmeno, const QString& aCaption, QWidget* aRodic) {
 QComboBox* TloustkaCary(const char* aJmeno, QWidget* aRodic) {
   auto* c = new QComboBox(aRodic);
   c->setObjectName(QString::fromLatin1(aJmeno));
-  c->setToolTip(QStringLiteral("Tloušťka čáry v měřítku 1 : 100"));
+  c->setToolTip(QCoreApplication::translate("TTerenForm", "Tloušťka čáry v měřítku 1 : 100"));
   for (Integer kod = 0; kod <= 12; ++kod) c->addItem(PopisTloustkyCary(static_cast<uint8_t>(kod), 100));
   return c;
 }
@@ -69,19 +68,23 @@ tPismoTerenuOvladani PismoOvladani(const QString& aPredpona, const QString& aNad
   o.Pismo->addItems(SeznamPisem());
   o.Velikost = new QLineEdit(g);
   o.Velikost->setObjectName(QStringLiteral("e%1Velikost").arg(aPredpona));
-  Radek(m, QStringLiteral("&Písmo:"), o.Pismo);
-  Radek(m, QStringLiteral("&Velikost:"), o.Velikost);
-  o.Tucne = Zaskrtavatko(QStringLiteral("e%1Tucne").arg(aPredpona), QStringLiteral("&Tučné"), g);
-  o.Kurziva = Zaskrtavatko(QStringLiteral("e%1Kurziva").arg(aPredpona), QStringLiteral("&Kurzíva"), g);
-  o.Podtrzene = Zaskrtavatko(QStringLiteral("e%1Podtrzene").arg(aPredpona), QStringLiteral("Po&dtržené"), g);
-  o.Skrtnute = Zaskrtavatko(QStringLiteral("e%1Skrtnute").arg(aPredpona), QStringLiteral("Př&eškrtnuté"), g);
-  o.VsechnaVelka =
-      Zaskrtavatko(QStringLiteral("e%1VsechnaVelka").arg(aPredpona), QStringLiteral("Všech&na velká"), g);
+  Radek(m, QCoreApplication::translate("TTerenForm", "&Písmo:"), o.Pismo);
+  Radek(m, QCoreApplication::translate("TTerenForm", "&Velikost:"), o.Velikost);
+  o.Tucne =
+      Zaskrtavatko(QStringLiteral("e%1Tucne").arg(aPredpona), QCoreApplication::translate("TTerenForm", "&Tučné"), g);
+  o.Kurziva = Zaskrtavatko(QStringLiteral("e%1Kurziva").arg(aPredpona),
+                           QCoreApplication::translate("TTerenForm", "&Kurzíva"), g);
+  o.Podtrzene = Zaskrtavatko(QStringLiteral("e%1Podtrzene").arg(aPredpona),
+                             QCoreApplication::translate("TTerenForm", "Po&dtržené"), g);
+  o.Skrtnute = Zaskrtavatko(QStringLiteral("e%1Skrtnute").arg(aPredpona),
+                            QCoreApplication::translate("TTerenForm", "Př&eškrtnuté"), g);
+  o.VsechnaVelka = Zaskrtavatko(QStringLiteral("e%1VsechnaVelka").arg(aPredpona),
+                                QCoreApplication::translate("TTerenForm", "Všech&na velká"), g);
   Integer r = m->rowCount();
   for (QCheckBox* c : {o.Tucne, o.Kurziva, o.Podtrzene, o.Skrtnute, o.VsechnaVelka}) m->addWidget(c, r++, 1);
-  o.Ukazka = new QLabel(QStringLiteral("abcABCýřůÝŘŮ123+?!"), g);
+  o.Ukazka = new QLabel(QStringLiteral("abcABCýřůÝŘŮ123+?!"), g);  // NOI18N: the Czech letters are the check
   o.Ukazka->setObjectName(QStringLiteral("%1Ukazka").arg(aPredpona));
-  o.Ukazka->setToolTip(QStringLiteral("Ukázka písma, kontrola diakritiky"));
+  o.Ukazka->setToolTip(QCoreApplication::translate("TTerenForm", "Ukázka písma, kontrola diakritiky"));
   o.Ukazka->setFrameShape(QFrame::Panel);
   m->addWidget(o.Ukazka, r, 0, 1, 2);
   QObject::connect(o.Pismo, &QComboBox::currentTextChanged, o.Ukazka, [u = o.Ukazka](const QString& aPismo) {
@@ -115,7 +118,9 @@ void PrectiPismo(const tPismoTerenuOvladani& o, Double aVelikost, tPismoPopisku&
 
 }  // namespace
 
-QString TextZvyrazneniVrstevnic(Integer aPo) { return aPo > 1 ? QString::number(aPo) : ZadneZvyrazneni; }
+QString TextZvyrazneniVrstevnic(Integer aPo) {
+  return aPo > 1 ? QString::number(aPo) : QCoreApplication::translate("TTerenForm", "- žádné -");
+}
 
 Integer ZvyrazneniVrstevnicZTextu(const QString& aText) {
   Boolean ok = false;
@@ -124,13 +129,13 @@ Integer ZvyrazneniVrstevnicZTextu(const QString& aText) {
 }
 
 TTerenForm::TTerenForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Vlastnosti modelace terénu"));
+  setWindowTitle(tr("Vlastnosti modelace terénu"));
   Stranky = new QTabWidget(pHlavni);
   (new QVBoxLayout(pHlavni))->addWidget(Stranky);
   auto* zakladni = new QWidget(Stranky);
   auto* popisky = new QWidget(Stranky);
-  Stranky->addTab(zakladni, QStringLiteral("Základní nastavení"));
-  Stranky->addTab(popisky, QStringLiteral("Popisky terénu"));
+  Stranky->addTab(zakladni, tr("Základní nastavení"));
+  Stranky->addTab(popisky, tr("Popisky terénu"));
 
   eNazev = Edit("eNazev", zakladni);
   eChceMinZ = Edit("eChceMinZ", zakladni);
@@ -138,34 +143,33 @@ TTerenForm::TTerenForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   eKrokVrstevnic = Edit("eKrokVrstevnic", zakladni);
   eKrokMrizky = Edit("eKrokMrizky", zakladni);
   eKrokCarVykopu = Edit("eKrokCarVykopu", zakladni);
-  eKrokCarVykopu->setToolTip(QStringLiteral("Zadejte rozteč čar, které spojují místa se stejným odkopem či násypem; "
-                                            "hodnota 0 způsobí, že se čáry vykreslovat nebudou"));
+  eKrokCarVykopu->setToolTip(
+      tr("Zadejte rozteč čar, které spojují místa se stejným odkopem či násypem; "
+         "hodnota 0 způsobí, že se čáry vykreslovat nebudou"));
   eZvyrazneniVrstevnicPo = new QComboBox(zakladni);
   eZvyrazneniVrstevnicPo->setObjectName(QStringLiteral("eZvyrazneniVrstevnicPo"));
   eZvyrazneniVrstevnicPo->setEditable(true);
-  eZvyrazneniVrstevnicPo->addItems(
-      {ZadneZvyrazneni, QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("10")});
-  ePrvkyPrevadetBarvy =
-      Zaskrtavatko(QStringLiteral("ePrvkyPrevadetBarvy"), QStringLiteral("Převádět barvy prvků"), zakladni);
-  ePrvkyBarvaNejtmavsi = Vzorek("ePrvkyBarvaNejtmavsi", QStringLiteral("Nejtmavší"), zakladni);
-  ePrvkyBarvaNejsvetlejsi = Vzorek("ePrvkyBarvaNejsvetlejsi", QStringLiteral("Nejsvětlejší"), zakladni);
-  eBarvaVrstevnice = Vzorek("eBarvaVrstevnice", QStringLiteral("Základní vrstevnice"), zakladni);
-  eBarvaVrstevniceZvyraznena =
-      Vzorek("eBarvaVrstevniceZvyraznena", QStringLiteral("Zvýrazněné vrstevnice"), zakladni);
-  eBarvaMrizka = Vzorek("eBarvaMrizka", QStringLiteral("Barva mřížky"), zakladni);
-  eBarvaUsecky3D = Vzorek("eBarvaUsecky3D", QStringLiteral("Úsečky"), zakladni);
-  eBarvaDulUsecky3D = Vzorek("eBarvaDulUsecky3D", QStringLiteral("Důležité úsečky"), zakladni);
-  eBarvaOdkop = Vzorek("eBarvaOdkop", QStringLiteral("Barva pro odkop"), zakladni);
-  eBarvaNasyp = Vzorek("eBarvaNasyp", QStringLiteral("Barva pro násyp"), zakladni);
-  eBarvaTerenBezeZmeny = Vzorek("eBarvaTerenBezeZmeny", QStringLiteral("Nezměněný terén"), zakladni);
+  eZvyrazneniVrstevnicPo->addItems({TextZvyrazneniVrstevnic(0), QStringLiteral("2"), QStringLiteral("4"),
+                                    QStringLiteral("5"), QStringLiteral("10")});
+  ePrvkyPrevadetBarvy = Zaskrtavatko(QStringLiteral("ePrvkyPrevadetBarvy"), tr("Převádět barvy prvků"), zakladni);
+  ePrvkyBarvaNejtmavsi = Vzorek("ePrvkyBarvaNejtmavsi", tr("Nejtmavší"), zakladni);
+  ePrvkyBarvaNejsvetlejsi = Vzorek("ePrvkyBarvaNejsvetlejsi", tr("Nejsvětlejší"), zakladni);
+  eBarvaVrstevnice = Vzorek("eBarvaVrstevnice", tr("Základní vrstevnice"), zakladni);
+  eBarvaVrstevniceZvyraznena = Vzorek("eBarvaVrstevniceZvyraznena", tr("Zvýrazněné vrstevnice"), zakladni);
+  eBarvaMrizka = Vzorek("eBarvaMrizka", tr("Barva mřížky"), zakladni);
+  eBarvaUsecky3D = Vzorek("eBarvaUsecky3D", tr("Úsečky"), zakladni);
+  eBarvaDulUsecky3D = Vzorek("eBarvaDulUsecky3D", tr("Důležité úsečky"), zakladni);
+  eBarvaOdkop = Vzorek("eBarvaOdkop", tr("Barva pro odkop"), zakladni);
+  eBarvaNasyp = Vzorek("eBarvaNasyp", tr("Barva pro násyp"), zakladni);
+  eBarvaTerenBezeZmeny = Vzorek("eBarvaTerenBezeZmeny", tr("Nezměněný terén"), zakladni);
   eBarvaTerenBezeZmeny->setToolTip(
-      QStringLiteral("Barva, která bude použita pro terén, jehož výška se nemění; pro násyp i odkop se vytváří "
-                     "barevný přechod mezi touto barvou a barvou násypu/odkopu. Doporučujeme ponechat bílou."));
+      tr("Barva, která bude použita pro terén, jehož výška se nemění; pro násyp i odkop se vytváří "
+         "barevný přechod mezi touto barvou a barvou násypu/odkopu. Doporučujeme ponechat bílou."));
   eTloustkaVrstevnicZakladni = TloustkaCary("eTloustkaVrstevnicZakladni", zakladni);
   eTloustkaVrstevnicZvyraznena = TloustkaCary("eTloustkaVrstevnicZvyraznena", zakladni);
-  auto* barvyVysek = new QPushButton(QStringLiteral("Nastavit barvy pro odlišení výšek..."), zakladni);
+  auto* barvyVysek = new QPushButton(tr("Nastavit barvy pro odlišení výšek..."), zakladni);
   barvyVysek->setObjectName(QStringLiteral("btnBarvyVysek"));
-  barvyVysek->setToolTip(QStringLiteral("Nastavení barev, které se používají pro odlišení různých výšek"));
+  barvyVysek->setToolTip(tr("Nastavení barev, které se používají pro odlišení různých výšek"));
   connect(barvyVysek, &QPushButton::clicked, this, [this] { aBarvyVysekExecute(); });
 
   auto skupina = [zakladni](const QString& aNadpis) {
@@ -175,45 +179,45 @@ TTerenForm::TTerenForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   auto* levy = new QVBoxLayout;
   auto* pravy = new QVBoxLayout;
   auto* nazev = new QGridLayout;
-  Radek(nazev, QStringLiteral("&Název modelace terénu:"), eNazev);
+  Radek(nazev, tr("&Název modelace terénu:"), eNazev);
   levy->addLayout(nazev);
-  auto [gVysky, mVysky] = skupina(QStringLiteral("Rozmezí zadávaných výšek:"));
-  Radek(mVysky, QStringLiteral("Nejmenší výška na pozemku:"), eChceMinZ);
-  Radek(mVysky, QStringLiteral("Největší výška na pozemku:"), eChceMaxZ);
+  auto [gVysky, mVysky] = skupina(tr("Rozmezí zadávaných výšek:"));
+  Radek(mVysky, tr("Nejmenší výška na pozemku:"), eChceMinZ);
+  Radek(mVysky, tr("Největší výška na pozemku:"), eChceMaxZ);
   levy->addWidget(gVysky);
-  auto [gVrstevnice, mVrstevnice] = skupina(QStringLiteral("Vrstevnice (spojují místa se stejnou výškou):"));
-  Radek(mVrstevnice, QStringLiteral("Rozteč vykreslovaných vrstevnic:"), eKrokVrstevnic);
-  Radek(mVrstevnice, QStringLiteral("Zvýraznění vrstevnic:"), eZvyrazneniVrstevnicPo);
+  auto [gVrstevnice, mVrstevnice] = skupina(tr("Vrstevnice (spojují místa se stejnou výškou):"));
+  Radek(mVrstevnice, tr("Rozteč vykreslovaných vrstevnic:"), eKrokVrstevnic);
+  Radek(mVrstevnice, tr("Zvýraznění vrstevnic:"), eZvyrazneniVrstevnicPo);
   for (auto [barva, tloustka] : {std::pair{eBarvaVrstevnice, eTloustkaVrstevnicZakladni},
                                  std::pair{eBarvaVrstevniceZvyraznena, eTloustkaVrstevnicZvyraznena}}) {
     const Integer r = mVrstevnice->rowCount();
     mVrstevnice->addWidget(barva, r, 0);
     auto* t = new QHBoxLayout;
-    t->addWidget(new QLabel(QStringLiteral("Tloušťka čáry:"), gVrstevnice));
+    t->addWidget(new QLabel(tr("Tloušťka čáry:"), gVrstevnice));
     t->addWidget(tloustka, 1);
     mVrstevnice->addLayout(t, r, 1);
   }
   levy->addWidget(gVrstevnice);
-  auto [gMrizka, mMrizka] = skupina(QStringLiteral("Mřížka (znázornění průběhu terénu):"));
-  Radek(mMrizka, QStringLiteral("Velikost vykreslované mřížky:"), eKrokMrizky);
+  auto [gMrizka, mMrizka] = skupina(tr("Mřížka (znázornění průběhu terénu):"));
+  Radek(mMrizka, tr("Velikost vykreslované mřížky:"), eKrokMrizky);
   mMrizka->addWidget(eBarvaMrizka, mMrizka->rowCount(), 0);
   levy->addWidget(gMrizka);
   levy->addWidget(barvyVysek);
   levy->addStretch(1);
-  auto [gPrvky, mPrvky] = skupina(QStringLiteral("Barvy pro prvky půdorysu:"));
+  auto [gPrvky, mPrvky] = skupina(tr("Barvy pro prvky půdorysu:"));
   mPrvky->addWidget(ePrvkyPrevadetBarvy, 0, 0, 1, 2);
   mPrvky->addWidget(ePrvkyBarvaNejtmavsi, 1, 0);
   mPrvky->addWidget(ePrvkyBarvaNejsvetlejsi, 1, 1);
   pravy->addWidget(gPrvky);
-  auto [g3D, m3D] = skupina(QStringLiteral("Barvy pro prvky terénu ve 3D:"));
+  auto [g3D, m3D] = skupina(tr("Barvy pro prvky terénu ve 3D:"));
   m3D->addWidget(eBarvaUsecky3D, 0, 0);
   m3D->addWidget(eBarvaDulUsecky3D, 0, 1);
   pravy->addWidget(g3D);
-  auto [gVykopy, mVykopy] = skupina(QStringLiteral("Odkop a násyp:"));
+  auto [gVykopy, mVykopy] = skupina(tr("Odkop a násyp:"));
   mVykopy->addWidget(eBarvaOdkop, 0, 0);
   mVykopy->addWidget(eBarvaNasyp, 0, 1);
   mVykopy->addWidget(eBarvaTerenBezeZmeny, 1, 0);
-  Radek(mVykopy, QStringLiteral("Rozteč vykreslovaných čar:"), eKrokCarVykopu);
+  Radek(mVykopy, tr("Rozteč vykreslovaných čar:"), eKrokCarVykopu);
   pravy->addWidget(gVykopy);
   pravy->addStretch(1);
   auto* sloupce = new QHBoxLayout(zakladni);
@@ -221,9 +225,8 @@ TTerenForm::TTerenForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   sloupce->addLayout(pravy);
 
   auto* pismaSloupec = new QVBoxLayout(popisky);
-  eVysky = PismoOvladani(QStringLiteral("Vysky"), QStringLiteral("Písmo pro výšky bodů:"), popisky, pismaSloupec);
-  ePoznamky = PismoOvladani(QStringLiteral("Poznamky"), QStringLiteral("Písmo pro čísla bodů a poznámky:"), popisky,
-                            pismaSloupec);
+  eVysky = PismoOvladani(QStringLiteral("Vysky"), tr("Písmo pro výšky bodů:"), popisky, pismaSloupec);
+  ePoznamky = PismoOvladani(QStringLiteral("Poznamky"), tr("Písmo pro čísla bodů a poznámky:"), popisky, pismaSloupec);
   pismaSloupec->addStretch(1);
   Stranky->setCurrentIndex(0);
 }

@@ -6,6 +6,7 @@
 #include "project/Projekt.h"
 #include "terrain3d/VelkyObraz3D.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
@@ -54,7 +55,7 @@ void Vytiskni_GL(tProjekt& aProjekt, QPrinter& aTiskarna, const tInfoOStrance& a
                  const tTisk3D& aTisk, QProgressBar* aProgressBar) {
   aTiskarna.setDocName(QFileInfo(aProjekt.NazevSouboru).fileName());
   QPainter malir;
-  if (!malir.begin(&aTiskarna)) throw Exception(QStringLiteral("Tiskárnu nelze použít."));
+  if (!malir.begin(&aTiskarna)) throw Exception(QCoreApplication::translate("Tisk3D", "Tiskárnu nelze použít."));
   try {
     VykresliTisk3D(aProjekt, malir, aStranka, aPar3D, aTisk, aProgressBar);
   } catch (...) {

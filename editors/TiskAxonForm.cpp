@@ -40,8 +40,8 @@ int CeleMm(Double aMm) { return static_cast<int>(std::nearbyint(aMm)); }
 
 TTiskAxonForm::TTiskAxonForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   Programove = true;
-  btnOk->setText(QStringLiteral("&Tisk!"));
-  aZpet = VytvorAkci(this, "aZpet", QStringLiteral("Zpět k nastavení tiskárny"));
+  btnOk->setText(tr("&Tisk!"));
+  aZpet = VytvorAkci(this, "aZpet", tr("Zpět k nastavení tiskárny"));
   connect(aZpet, &QAction::triggered, this, [this] {
     vyb_Zpet = true;
     NastavModalResult(mrCancel);
@@ -55,16 +55,16 @@ TTiskAxonForm::TTiskAxonForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   xPlocha = new QLabel;
   xPapir = new QLabel;
   xRozliseni = new QLabel;
-  auto* zarizeni = new QGroupBox(QStringLiteral("Výstupní zařízení:"), pHlavni);
+  auto* zarizeni = new QGroupBox(tr("Výstupní zařízení:"), pHlavni);
   auto* z = new QGridLayout(zarizeni);
   const auto radek = [](QGridLayout* m, int r, const QString& aPopis, QWidget* w) {
     m->addWidget(new QLabel(aPopis), r, 0);
     m->addWidget(w, r, 1);
   };
   z->addWidget(xVystup, 0, 0, 1, 2);
-  radek(z, 1, QStringLiteral("Potisknutelná plocha stránky:"), xPlocha);
-  radek(z, 2, QStringLiteral("Rozměry papíru:"), xPapir);
-  radek(z, 3, QStringLiteral("Rozlišení:"), xRozliseni);
+  radek(z, 1, tr("Potisknutelná plocha stránky:"), xPlocha);
+  radek(z, 2, tr("Rozměry papíru:"), xPapir);
+  radek(z, 3, tr("Rozlišení:"), xRozliseni);
 
   eVyska = Rozmer("eVyska", 10, 10);
   eSirka = Rozmer("eSirka", 10, 10);
@@ -74,40 +74,40 @@ TTiskAxonForm::TTiskAxonForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   eNahore->setEnabled(false);
   eMeritko = PojmenovanyEdit(QStringLiteral("eMeritko"));
   eMeritko->setText(QStringLiteral("0"));
-  lMeritko = new QLabel(QStringLiteral("&Měřítko tisku 1 : xxx"));
+  lMeritko = new QLabel(tr("&Měřítko tisku 1 : xxx"));
   lMeritko->setBuddy(eMeritko);
-  eBezPozadi = PojmenovanyBox(QStringLiteral("eBezPozadi"), QStringLiteral("Pozadí ponechat bílé"),
-                              QStringLiteral("Zapněte, pokud chcete pozadí ponechat bílé (tisk bude kontrastnější, "
-                                             "úspora barvy...)"));
+  eBezPozadi = PojmenovanyBox(QStringLiteral("eBezPozadi"), tr("Pozadí ponechat bílé"),
+                              tr("Zapněte, pokud chcete pozadí ponechat bílé (tisk bude kontrastnější, "
+                                 "úspora barvy...)"));
   eZachovavatProporce =
-      PojmenovanyBox(QStringLiteral("eZachovavatProporce"), QStringLiteral("Zachovávat proporce"),
-                     QStringLiteral("Zapněte, pokud chcete, aby výška a šířka výtisku byly ve stejném poměru jako na "
-                                    "obrazovce; pokud volbu vypnete, můžete oba rozměry nastavit samostatně"));
-  eVodorovneCentrovat = PojmenovanyBox(QStringLiteral("eVodorovneCentrovat"), QStringLiteral("Na střed"));
-  eSvisleCentrovat = PojmenovanyBox(QStringLiteral("eSvisleCentrovat"), QStringLiteral("Na střed"));
-  eZiveMeritko = PojmenovanyBox(QStringLiteral("eZiveMeritko"), QStringLiteral("Měřítko přizpůsobit šířce tisku"));
+      PojmenovanyBox(QStringLiteral("eZachovavatProporce"), tr("Zachovávat proporce"),
+                     tr("Zapněte, pokud chcete, aby výška a šířka výtisku byly ve stejném poměru jako na "
+                        "obrazovce; pokud volbu vypnete, můžete oba rozměry nastavit samostatně"));
+  eVodorovneCentrovat = PojmenovanyBox(QStringLiteral("eVodorovneCentrovat"), tr("Na střed"));
+  eSvisleCentrovat = PojmenovanyBox(QStringLiteral("eSvisleCentrovat"), tr("Na střed"));
+  eZiveMeritko = PojmenovanyBox(QStringLiteral("eZiveMeritko"), tr("Měřítko přizpůsobit šířce tisku"));
   for (QCheckBox* b : {eBezPozadi, eZachovavatProporce, eVodorovneCentrovat, eSvisleCentrovat, eZiveMeritko})
     b->setChecked(true);
   ePrubeh = new QProgressBar;
   ePrubeh->setValue(0);
 
-  auto* rozmery = new QGroupBox(QStringLiteral("Rozměry výtisku a jeho umístění na stránce, pozadí:"), pHlavni);
+  auto* rozmery = new QGroupBox(tr("Rozměry výtisku a jeho umístění na stránce, pozadí:"), pHlavni);
   auto* r = new QGridLayout(rozmery);
-  radek(r, 0, QStringLiteral("&Výška výtisku [mm]:"), eVyska);
-  radek(r, 1, QStringLiteral("&Šířka výtisku [mm]:"), eSirka);
+  radek(r, 0, tr("&Výška výtisku [mm]:"), eVyska);
+  radek(r, 1, tr("&Šířka výtisku [mm]:"), eSirka);
   r->addWidget(eZachovavatProporce, 2, 0, 1, 2);
   r->addWidget(lMeritko, 3, 0);
   r->addWidget(eMeritko, 3, 1);
   r->addWidget(eZiveMeritko, 4, 0, 1, 2);
-  radek(r, 5, QStringLiteral("Odsazení od levého okraje papíru [mm]:"), eVlevo);
+  radek(r, 5, tr("Odsazení od levého okraje papíru [mm]:"), eVlevo);
   r->addWidget(eVodorovneCentrovat, 5, 2);
-  radek(r, 6, QStringLiteral("Odsazení od horního okraje papíru [mm]:"), eNahore);
+  radek(r, 6, tr("Odsazení od horního okraje papíru [mm]:"), eNahore);
   r->addWidget(eSvisleCentrovat, 6, 2);
   r->addWidget(eBezPozadi, 7, 0, 1, 3);
   auto* m = new QVBoxLayout(pHlavni);
   m->addWidget(zarizeni);
   m->addWidget(rozmery);
-  m->addWidget(new QLabel(QStringLiteral("Průběh tisku:")));
+  m->addWidget(new QLabel(tr("Průběh tisku:")));
   m->addWidget(ePrubeh);
 
   connect(eSirka, &QSpinBox::valueChanged, this, [this] { ZmenaSirky(); });
@@ -139,13 +139,13 @@ void TTiskAxonForm::Nastav(tProjekt& aProjekt, tPar3D0Obj& aParametry3D, tDelkaM
   PosunY = aPosunY;
   OrigMeritko = aMeritko;
   Perspektiva = aPerspektiva;
-  setWindowTitle(Perspektiva ? QStringLiteral("Tisk perspektivy") : QStringLiteral("Tisk axonometrie"));
+  setWindowTitle(Perspektiva ? tr("Tisk perspektivy") : tr("Tisk axonometrie"));
   for (QWidget* w : std::initializer_list<QWidget*>{eMeritko, lMeritko, eZiveMeritko}) w->setVisible(!Perspektiva);
   const QString zarizeni =
       aTiskarna.outputFormat() == QPrinter::PdfFormat ? QStringLiteral("PDF") : aTiskarna.printerName();
-  xVystup->setText(Format(QStringLiteral("%s na %s"),
-                          {zarizeni, aTiskarna.outputFileName().isEmpty() ? aTiskarna.printerName()
-                                                                          : aTiskarna.outputFileName()}));
+  xVystup->setText(
+      Format(tr("%s na %s"),
+             {zarizeni, aTiskarna.outputFileName().isEmpty() ? aTiskarna.printerName() : aTiskarna.outputFileName()}));
   PripravInfoOStranceZTiskarny(stranka, aTiskarna);
   NastavStranku();
 }

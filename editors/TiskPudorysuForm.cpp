@@ -36,31 +36,30 @@ namespace {
 
 QString Mm(tDelkaMm aDelka) { return Format(QStringLiteral("%.1f"), {DelkaNaMm(aDelka)}); }
 
-QString Okraje(const char* aVzor, tDelkaMm a, tDelkaMm b) {
-  return Format(QString::fromUtf8(aVzor), {DelkaNaMm(a), DelkaNaMm(b)});
-}
+QString Okraje(const QString& aVzor, tDelkaMm a, tDelkaMm b) { return Format(aVzor, {DelkaNaMm(a), DelkaNaMm(b)}); }
 
 }  // namespace
 
 TTiskPudorysuForm::TTiskPudorysuForm(QWidget* aParent) : QDialog(aParent), fTiskarna(QPrinter::HighResolution) {
-  setWindowTitle(QStringLiteral("Tisk rozvržení tisku"));
+  setWindowTitle(tr("Tisk rozvržení tisku"));
   setMinimumSize(750, 492);
   // The printer set up for the program, a PDF file without a printer of the system.
   PrevezmiTiskarnuProgramu(fTiskarna);
-  aTisk = VytvorAkci(this, "aTisk", QStringLiteral("&Tisk!"), QStringLiteral("Tisk"), Qt::Key_F9);
-  aNastavitTiskarnu = VytvorAkci(this, "aNastavitTiskarnu", QStringLiteral("Nastavení tiskárny..."),
-                           QStringLiteral("Výběr tiskárny, nastavení orientace papíru a dalších parametrů tiskárny"));
-  aNahled = VytvorAkci(this, "aNahled", QStringLiteral("Náhled"), QStringLiteral("Zobrazit náhled"), Qt::Key_F8);
-  aStorno = VytvorAkci(this, "aStorno", QStringLiteral("Storno"));
-  aParametryRozvrzeni = VytvorAkci(this, "aParametryRozvrzeni", QStringLiteral("Upravit &parametry..."), QStringLiteral("Upravit parametry (rozměry atd.)"));
-  aNahledViceStranek = VytvorAkci(this, "aNahledViceStranek", QStringLiteral("Zobrazit všechny stránky najednou"));
-  aNahledCelaStranka = VytvorAkci(this, "aNahledCelaStranka", QStringLiteral("Zobrazit celou stránku"));
-  aNahledSirkaStranky = VytvorAkci(this, "aNahledSirkaStranky", QStringLiteral("Zobrazit celou šířku stránky"));
-  aNahledSkalovani = VytvorAkci(this, "aNahledSkalovani", QStringLiteral("Zobrazit zvětšenou stránku"));
-  aZvetsit = VytvorAkci(this, "aZvetsit", QStringLiteral("Zvětšit"));
-  aZmensit = VytvorAkci(this, "aZmensit", QStringLiteral("Zmenšit"));
-  aZobrazitOkraje = VytvorAkci(this, "aZobrazitOkraje", QStringLiteral("Zobrazit okraje potisknutelné plochy"));
-  aZobrazitCisla = VytvorAkci(this, "aZobrazitCisla", QStringLiteral("Zobrazit v náhledu pořadová čísla stránek"));
+  aTisk = VytvorAkci(this, "aTisk", tr("&Tisk!"), tr("Tisk"), Qt::Key_F9);
+  aNastavitTiskarnu = VytvorAkci(this, "aNastavitTiskarnu", tr("Nastavení tiskárny..."),
+                                 tr("Výběr tiskárny, nastavení orientace papíru a dalších parametrů tiskárny"));
+  aNahled = VytvorAkci(this, "aNahled", tr("Náhled"), tr("Zobrazit náhled"), Qt::Key_F8);
+  aStorno = VytvorAkci(this, "aStorno", tr("Storno"));
+  aParametryRozvrzeni =
+      VytvorAkci(this, "aParametryRozvrzeni", tr("Upravit &parametry..."), tr("Upravit parametry (rozměry atd.)"));
+  aNahledViceStranek = VytvorAkci(this, "aNahledViceStranek", tr("Zobrazit všechny stránky najednou"));
+  aNahledCelaStranka = VytvorAkci(this, "aNahledCelaStranka", tr("Zobrazit celou stránku"));
+  aNahledSirkaStranky = VytvorAkci(this, "aNahledSirkaStranky", tr("Zobrazit celou šířku stránky"));
+  aNahledSkalovani = VytvorAkci(this, "aNahledSkalovani", tr("Zobrazit zvětšenou stránku"));
+  aZvetsit = VytvorAkci(this, "aZvetsit", tr("Zvětšit"));
+  aZmensit = VytvorAkci(this, "aZmensit", tr("Zmenšit"));
+  aZobrazitOkraje = VytvorAkci(this, "aZobrazitOkraje", tr("Zobrazit okraje potisknutelné plochy"));
+  aZobrazitCisla = VytvorAkci(this, "aZobrazitCisla", tr("Zobrazit v náhledu pořadová čísla stránek"));
   for (QAction* a :
        {aNahledViceStranek, aNahledCelaStranka, aNahledSirkaStranky, aNahledSkalovani, aZobrazitOkraje, aZobrazitCisla})
     a->setCheckable(true);
@@ -86,8 +85,9 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget* aParent) : QDialog(aParent), fTisk
   xCelkem = popisek("xCelkem");
   eStranky = new QLineEdit(this);
   eStranky->setObjectName(QStringLiteral("eStranky"));
-  eStranky->setToolTip(QStringLiteral("Zadejte rozsah stránek, např. 1-3, 6, 9. Stránky jsou číslovány z levého "
-                                      "horního rohu, nejprve vodorovně, pak svisle."));
+  eStranky->setToolTip(
+      tr("Zadejte rozsah stránek, např. 1-3, 6, 9. Stránky jsou číslovány z levého "
+         "horního rohu, nejprve vodorovně, pak svisle."));
   ePametMB = new QLineEdit(this);
   ePametMB->setObjectName(QStringLiteral("ePametMB"));
   ePametMB->setReadOnly(true);
@@ -98,12 +98,12 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget* aParent) : QDialog(aParent), fTisk
   JvNahled = new tNahledStranek(this);
   JvNahled->setObjectName(QStringLiteral("JvNahled"));
 
-  auto skupina = [this](const QString& aNadpis, std::initializer_list<std::pair<const char*, QWidget*>> aRadky) {
+  auto skupina = [this](const QString& aNadpis, std::initializer_list<std::pair<QString, QWidget*>> aRadky) {
     auto* g = new QGroupBox(aNadpis, this);
     auto* m = new QGridLayout(g);
     Integer r = 0;
     for (const auto& [text, w] : aRadky) {
-      if (text) m->addWidget(new QLabel(QString::fromUtf8(text), g), r, 0);
+      if (!text.isEmpty()) m->addWidget(new QLabel(text, g), r, 0);
       m->addWidget(w, r++, 1);
     }
     return g;
@@ -114,20 +114,26 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget* aParent) : QDialog(aParent), fTisk
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return b;
   };
-  QGroupBox* g1 = skupina(QStringLiteral("Vybrané rozvržení tisku:"),
-                          {{"Název:", xRozvrzeni}, {"Velikost čistého formátu:", xVelikost},
-                           {"Minimální okraje:", xMinOkrajeX}, {nullptr, xMinOkrajeY},
-                           {nullptr, tlacitko(aParametryRozvrzeni)}});
-  QGroupBox* g2 = skupina(QStringLiteral("Výstupní zařízení:"),
-                          {{"Výstupní zařízení:", xVystup}, {"Potisknutelná plocha:", xPlocha},
-                           {"Nepotisknutelné okraje:", xMinOkrajeTiskarnaX}, {nullptr, xMinOkrajeTiskarnaY},
-                           {"Rozměry papíru:", xPapir}, {"Rozlišení:", xRozliseni}, {"Barevná hloubka:", xBitsPerPixel},
-                           {nullptr, tlacitko(aNastavitTiskarnu)}});
-  QGroupBox* g3 = skupina(QStringLiteral("Tisk:"),
-                          {{"Počet stránek vodorovně:", xVodorovne}, {"Počet stránek svisle:", xSvisle},
-                           {"Celkový počet stránek:", xCelkem}, {"Tisknout &stránky:", eStranky},
-                           {"Použít rozlišení [dpi]:", ePouzitRozliseni}, {nullptr, new QLabel(QStringLiteral("10 - 10000 dpi"), this)},
-                           {"Paměť potřebná pro přípravu stránky [MB]:", ePametMB}});
+  QGroupBox* g1 = skupina(tr("Vybrané rozvržení tisku:"), {{tr("Název:"), xRozvrzeni},
+                                                           {tr("Velikost čistého formátu:"), xVelikost},
+                                                           {tr("Minimální okraje:"), xMinOkrajeX},
+                                                           {QString(), xMinOkrajeY},
+                                                           {QString(), tlacitko(aParametryRozvrzeni)}});
+  QGroupBox* g2 = skupina(tr("Výstupní zařízení:"), {{tr("Výstupní zařízení:"), xVystup},
+                                                     {tr("Potisknutelná plocha:"), xPlocha},
+                                                     {tr("Nepotisknutelné okraje:"), xMinOkrajeTiskarnaX},
+                                                     {QString(), xMinOkrajeTiskarnaY},
+                                                     {tr("Rozměry papíru:"), xPapir},
+                                                     {tr("Rozlišení:"), xRozliseni},
+                                                     {tr("Barevná hloubka:"), xBitsPerPixel},
+                                                     {QString(), tlacitko(aNastavitTiskarnu)}});
+  QGroupBox* g3 = skupina(tr("Tisk:"), {{tr("Počet stránek vodorovně:"), xVodorovne},
+                                        {tr("Počet stránek svisle:"), xSvisle},
+                                        {tr("Celkový počet stránek:"), xCelkem},
+                                        {tr("Tisknout &stránky:"), eStranky},
+                                        {tr("Použít rozlišení [dpi]:"), ePouzitRozliseni},
+                                        {QString(), new QLabel(tr("10 - 10000 dpi"), this)},
+                                        {tr("Paměť potřebná pro přípravu stránky [MB]:"), ePametMB}});
   auto* vlevo = new QVBoxLayout;
   vlevo->addWidget(g1);
   vlevo->addWidget(g2);
@@ -172,13 +178,13 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget* aParent) : QDialog(aParent), fTisk
     QPrintDialog d(&fTiskarna, this);
     if (SpustModalne(d) != mrOk) return;
     NactiParametryTiskarny();
-    aStorno->setText(QStringLiteral("Zavřít"));
+    aStorno->setText(tr("Zavřít"));
     if (RovnouNahled) tmObnovNahled->start();
     AktualizujAkce();
   });
   connect(aParametryRozvrzeni, &QAction::triggered, this, [this] {
     if (!projekt || !UpravitParametry_RT(*projekt, *rt)) return;
-    aStorno->setText(QStringLiteral("Zavřít"));
+    aStorno->setText(tr("Zavřít"));
     ZobrazRozvrzeni();
     NactiParametryTiskarny();
     if (RovnouNahled) tmObnovNahled->start();
@@ -239,11 +245,11 @@ void TTiskPudorysuForm::ZobrazRozvrzeni() {
   xRozvrzeni->setText(rt->Nazev);
   xVelikost->setText(Format(QStringLiteral("%.1f x %.1f mm"), {DelkaNaMm(rt->Sirka), DelkaNaMm(rt->Vyska)}));
   if (rt->AzKeKrajum) {
-    xMinOkrajeX->setText(QStringLiteral("tisk až k hraně papíru"));
+    xMinOkrajeX->setText(tr("tisk až k hraně papíru"));
     xMinOkrajeY->clear();
   } else {
-    xMinOkrajeX->setText(Okraje("levý = %.1f mm; pravý = %.1f mm", rt->MinLevy, rt->MinPravy));
-    xMinOkrajeY->setText(Okraje("horní = %.1f mm; dolní = %.1f mm", rt->MinHorni, rt->MinDolni));
+    xMinOkrajeX->setText(Okraje(tr("levý = %.1f mm; pravý = %.1f mm"), rt->MinLevy, rt->MinPravy));
+    xMinOkrajeY->setText(Okraje(tr("horní = %.1f mm; dolní = %.1f mm"), rt->MinHorni, rt->MinDolni));
   }
 }
 
@@ -266,12 +272,12 @@ void TTiskPudorysuForm::BlikniRozliseni() {
 
 void TTiskPudorysuForm::NactiParametryTiskarny() {
   NactiRozliseni();
-  xVystup->setText(fTiskarna.outputFormat() == QPrinter::PdfFormat ? QStringLiteral("PDF") : fTiskarna.printerName());
+  xVystup->setText(fTiskarna.outputFormat() == QPrinter::PdfFormat ? tr("PDF") : fTiskarna.printerName());
   PripravInfoOStranceZTiskarny(fStranka, fTiskarna);
   const tInfoOStrance& s = fStranka;
   xPlocha->setText(Mm(s.PotisknutelnaSirkaMm) + QStringLiteral(" x ") + Mm(s.PotisknutelnaVyskaMm) + QStringLiteral(" mm"));
-  xMinOkrajeTiskarnaX->setText(Okraje("levý = %.1f mm; pravý = %.1f mm", s.OkrajLevyMm, s.OkrajPravyMm));
-  xMinOkrajeTiskarnaY->setText(Okraje("horní = %.1f mm; dolní = %.1f mm", s.OkrajHorniMm, s.OkrajDolniMm));
+  xMinOkrajeTiskarnaX->setText(Okraje(tr("levý = %.1f mm; pravý = %.1f mm"), s.OkrajLevyMm, s.OkrajPravyMm));
+  xMinOkrajeTiskarnaY->setText(Okraje(tr("horní = %.1f mm; dolní = %.1f mm"), s.OkrajHorniMm, s.OkrajDolniMm));
   xPapir->setText(Mm(s.StrSirkaMm) + QStringLiteral(" x ") + Mm(s.StrVyskaMm) + QStringLiteral(" mm"));
   xRozliseni->setText(Format(QStringLiteral("%d x %d dpi"), {s.DpiX, s.DpiY}));
   xBitsPerPixel->setText(Format(QStringLiteral("%d bpp"), {s.BitsPerPixel}));
@@ -348,7 +354,7 @@ void TTiskPudorysuForm::Tisk() {
   }
   NastavKurzorObrazovky(kurzor);
   if (stranky.Prazdny())
-    ZobrazZpravu(Format(QStringLiteral("Vámi zadaný rozsah tisku (stránky '%s') je prázdný."), {eStranky->text()}));
+    ZobrazZpravu(Format(tr("Vámi zadaný rozsah tisku (stránky '%s') je prázdný."), {eStranky->text()}));
   UkonciModalne(*this, mrOk);
 }
 

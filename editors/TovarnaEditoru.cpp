@@ -46,8 +46,10 @@ std::unique_ptr<iEditorPrvku> tTovarnaVsechEditoru::VytvorEditor(Word aKod) {
     case kpVolnyText: return std::make_unique<TTextForm>();
     case kpSeverka: return std::make_unique<TSeverkaForm>();
     case kpVlozenyObrazek3D: return std::make_unique<TVlozenyObrazek3DForm>();
-    case kpVlozenyPrvekDxf_Saternus: return std::make_unique<TVlozenyPrvekDxfForm>(QStringLiteral("Saternus"));
-    case kpVlozenyPrvekDxf_Herold: return std::make_unique<TVlozenyPrvekDxfForm>(QStringLiteral("Herold"));
+    case kpVlozenyPrvekDxf_Saternus:
+      return std::make_unique<TVlozenyPrvekDxfForm>(QStringLiteral("Saternus"));  // NOI18N
+    case kpVlozenyPrvekDxf_Herold:
+      return std::make_unique<TVlozenyPrvekDxfForm>(QStringLiteral("Herold"));  // NOI18N
     case kpVlozenyPodkladShp: return std::make_unique<TVlozenyPodkladShpForm>();
     case kpObrazekVProjektu: return std::make_unique<TObrazekVProjektuForm>();
     case kpVlozenaLegenda: return std::make_unique<TVlozenaLegendaForm>();

@@ -8,6 +8,7 @@
 #include "widgets/PosuvnaPlocha.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
@@ -24,10 +25,10 @@ TVecForm::TVecForm(const QString& aTitulek, QWidget* aParent) : QDialog(aParent)
   OKPanel->setObjectName(QStringLiteral("OKPanel"));
   pOkStorno = new QWidget(OKPanel);
   pOkStorno->setObjectName(QStringLiteral("pOkStorno"));
-  OK = new QPushButton(QStringLiteral("&OK"), pOkStorno);
+  OK = new QPushButton(tr("&OK"), pOkStorno);
   OK->setObjectName(QStringLiteral("OK"));
   OK->setDefault(true);
-  Storno = new QPushButton(QStringLiteral("Storno"), pOkStorno);
+  Storno = new QPushButton(tr("Storno"), pOkStorno);
   Storno->setObjectName(QStringLiteral("Storno"));
   Storno->setAutoDefault(false);
 
@@ -108,10 +109,10 @@ constexpr int Nenastaveno = 255;
 
 void PripravComboNullableBoolean(QComboBox* aCombo, Boolean aVicePrvku) {
   aCombo->clear();
-  if (aVicePrvku) aCombo->addItem(QStringLiteral("- neměnit -"), NeMenit);
-  aCombo->addItem(QStringLiteral("- nenastaveno -"), Nenastaveno);
-  aCombo->addItem(QStringLiteral("Ano"), 1);
-  aCombo->addItem(QStringLiteral("Ne"), 0);
+  if (aVicePrvku) aCombo->addItem(QCoreApplication::translate("TVecForm", "- neměnit -"), NeMenit);
+  aCombo->addItem(QCoreApplication::translate("TVecForm", "- nenastaveno -"), Nenastaveno);
+  aCombo->addItem(QCoreApplication::translate("TVecForm", "Ano"), 1);
+  aCombo->addItem(QCoreApplication::translate("TVecForm", "Ne"), 0);
 }
 
 void NastavComboNullableBoolean(QComboBox* aCombo, Byte aPrvni, Byte aDruha) {

@@ -26,18 +26,18 @@
 
 // ---- the dialog
 
-ToVlastniFotkaForm::ToVlastniFotkaForm(QWidget* aParent) : TVecForm(QStringLiteral("Vlastní fotografie rostliny"), aParent) {
+ToVlastniFotkaForm::ToVlastniFotkaForm(QWidget* aParent) : TVecForm(tr("Vlastní fotografie rostliny"), aParent) {
   setObjectName(QStringLiteral("oVlastniFotkaForm"));
   eLat = new QLabel;
   eLat->setObjectName(QStringLiteral("eLat"));
   eCes = new QLabel;
   eCes->setObjectName(QStringLiteral("eCes"));
   eSoubor = PojmenovanyEdit(QStringLiteral("eSoubor"),
-                            QStringLiteral("Soubor, ve kterém je fotografie uložena. Musí být ve formátu .JPG"));
+                            tr("Soubor, ve kterém je fotografie uložena. Musí být ve formátu .JPG"));
   QAction* aNajitSoubor = VytvorAkci(this, "aNajitSoubor", QStringLiteral("..."),
-                                     QStringLiteral("Kliknutím se zobrazí okno pro otevření souboru s fotografií"));
+                                     tr("Kliknutím se zobrazí okno pro otevření souboru s fotografií"));
   connect(aNajitSoubor, &QAction::triggered, this, SHlasenimChyb([this] { aNajitSouborExecute(); }));
-  ePopis = PojmenovanyEdit(QStringLiteral("ePopis"), QStringLiteral("Místo, kde byl snímek pořízen, datum pořízení apod."));
+  ePopis = PojmenovanyEdit(QStringLiteral("ePopis"), tr("Místo, kde byl snímek pořízen, datum pořízení apod."));
   eTyp = new QComboBox;
   eTyp->setObjectName(QStringLiteral("eTyp"));
   for (int t = tfRuzne; t <= tfPuvod; ++t) eTyp->addItem(NazevTypuFotky(static_cast<tTypyFotek>(t)));
@@ -55,14 +55,14 @@ ToVlastniFotkaForm::ToVlastniFotkaForm(QWidget* aParent) : TVecForm(QStringLiter
   soubor->addWidget(eSoubor, 1);
   soubor->addWidget(TlacitkoAkce(aNajitSoubor, pHlavni));
   auto* f = new QFormLayout;
-  f->addRow(QStringLiteral("Rostlina:"), rostlina);
-  auto* lSoubor = new QLabel(QStringLiteral("&Soubor s fotografií (.jpg):"));
+  f->addRow(tr("Rostlina:"), rostlina);
+  auto* lSoubor = new QLabel(tr("&Soubor s fotografií (.jpg):"));
   lSoubor->setBuddy(eSoubor);
   f->addRow(lSoubor, soubor);
-  auto* lPopis = new QLabel(QStringLiteral("&Popis fotografie:"));
+  auto* lPopis = new QLabel(tr("&Popis fotografie:"));
   lPopis->setBuddy(ePopis);
   f->addRow(lPopis, ePopis);
-  auto* lTyp = new QLabel(QStringLiteral("&Typ fotografie:"));
+  auto* lTyp = new QLabel(tr("&Typ fotografie:"));
   lTyp->setBuddy(eTyp);
   f->addRow(lTyp, eTyp);
   f->addRow(QString(), imgNahled);
@@ -104,8 +104,8 @@ void ToVlastniFotkaForm::Nahled() {
 }
 
 void ToVlastniFotkaForm::aNajitSouborExecute() {
-  QFileDialog dialog(this, QStringLiteral("Připojení fotografie rostliny"), QFileInfo(eSoubor->text()).absolutePath(),
-                     QStringLiteral("Snímky ve formátu JPG (*.jpg)"));
+  QFileDialog dialog(this, tr("Připojení fotografie rostliny"), QFileInfo(eSoubor->text()).absolutePath(),
+                     tr("Snímky ve formátu JPG (*.jpg)"));
   dialog.setObjectName(QStringLiteral("OpenDialog"));
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (SpustModalne(dialog) != mrOk || dialog.selectedFiles().isEmpty()) return;
@@ -118,7 +118,7 @@ void ToVlastniFotkaForm::OKClick() {
   const QString soubor = eSoubor->text().trimmed();
   if (soubor.isEmpty()) return;
   if (!QFileInfo::exists(soubor) &&
-      OtazkaAnoNe(Format(QStringLiteral("Soubor %s neexistuje. Chcete přesto pokračovat a záznam uložit?"), {soubor})) != 1)
+      OtazkaAnoNe(Format(tr("Soubor %s neexistuje. Chcete přesto pokračovat a záznam uložit?"), {soubor})) != 1)
     return;
   VlastniFotka->NastavVlastnosti(soubor, ePopis->text().trimmed(), static_cast<tTypyFotek>(eTyp->currentIndex()));
   UkonciOK();
@@ -128,10 +128,10 @@ void ToVlastniFotkaForm::OKClick() {
 
 TfrVlastniFotkaFrame::TfrVlastniFotkaFrame(QWidget* aParent) : QWidget(aParent) {
   setObjectName(QStringLiteral("frVlastniFotka"));
-  auto* text = new QLabel(QStringLiteral(
-      "Ke každé rostlině můžete připojit vlastní fotografie. Jejich seznam je zobrazen níže; pro přidání, úpravu či "
-      "odstranění položek použijte tlačítka pod seznamem. Do databanky se ukládá pouze odkaz na fotografii, tj. "
-      "soubor s fotografií byste neměli mazat."));
+  auto* text = new QLabel(
+      tr("Ke každé rostlině můžete připojit vlastní fotografie. Jejich seznam je zobrazen níže; pro přidání, úpravu či "
+         "odstranění položek použijte tlačítka pod seznamem. Do databanky se ukládá pouze odkaz na fotografii, tj. "
+         "soubor s fotografií byste neměli mazat."));
   text->setWordWrap(true);
   Grid = new QTableWidget(this);
   Grid->setObjectName(QStringLiteral("Grid"));
@@ -142,9 +142,9 @@ TfrVlastniFotkaFrame::TfrVlastniFotkaFrame(QWidget* aParent) : QWidget(aParent) 
   Grid->setSelectionMode(QAbstractItemView::SingleSelection);
   Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   for (int s = 0; s < 3; ++s) Grid->setColumnWidth(s, std::array{32, 256, 238}[static_cast<size_t>(s)]);
-  aPridat = VytvorAkci(this, "aPridat", QStringLiteral("Přidat"), QStringLiteral("Přidat fotografii"));
-  aUpravit = VytvorAkci(this, "aUpravit", QStringLiteral("Upravit"), QStringLiteral("Upravit označenou položku"));
-  aOdstranit = VytvorAkci(this, "aOdstranit", QStringLiteral("Odstranit"), QStringLiteral("Odstranit fotografii"));
+  aPridat = VytvorAkci(this, "aPridat", tr("Přidat"), tr("Přidat fotografii"));
+  aUpravit = VytvorAkci(this, "aUpravit", tr("Upravit"), tr("Upravit označenou položku"));
+  aOdstranit = VytvorAkci(this, "aOdstranit", tr("Odstranit"), tr("Odstranit fotografii"));
   connect(aPridat, &QAction::triggered, this, SHlasenimChyb([this] { aPridatExecute(); }));
   connect(aUpravit, &QAction::triggered, this, SHlasenimChyb([this] { aUpravitExecute(); }));
   connect(aOdstranit, &QAction::triggered, this, SHlasenimChyb([this] { aOdstranitExecute(); }));
@@ -182,8 +182,7 @@ void TfrVlastniFotkaFrame::Obnov() {
     FotkyVlastni->DejFotografie(Skupina, static_cast<Word>(Cislo), static_cast<Word>(Zadal), fotky, true);
   Grid->clearContents();
   Grid->setRowCount(std::max<int>(2, static_cast<int>(fotky.size()) + 1));
-  const QStringList hlavicka = {QStringLiteral("Číslo"), QStringLiteral("Popis fotografie"),
-                                QStringLiteral("Soubor s fotografií")};
+  const QStringList hlavicka = {tr("Číslo"), tr("Popis fotografie"), tr("Soubor s fotografií")};
   for (int s = 0; s < 3; ++s) {
     auto* h = new QTableWidgetItem(hlavicka[s]);
     h->setFlags(Qt::ItemIsEnabled);
@@ -239,7 +238,7 @@ void TfrVlastniFotkaFrame::aUpravitExecute() {
 
 void TfrVlastniFotkaFrame::aOdstranitExecute() {
   tFotkaVlastni* fotka = FotkaRadku();
-  if (!fotka || OtazkaAnoNe(QStringLiteral("Opravdu chcete odstranit odkaz na fotografii?")) != 1) return;
+  if (!fotka || OtazkaAnoNe(tr("Opravdu chcete odstranit odkaz na fotografii?")) != 1) return;
   FotkyVlastni->DeleteItem(fotka);
   Obnov();
 }

@@ -6,6 +6,7 @@
 #include "core/Typy.h"
 #include "editors/VecForm.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <memory>
 
@@ -17,6 +18,7 @@ class QTableWidget;
 class tFotkaVlastni;
 
 class ToVlastniFotkaForm : public TVecForm {
+  Q_DECLARE_TR_FUNCTIONS(ToVlastniFotkaForm)
 public:
   explicit ToVlastniFotkaForm(QWidget* aParent = nullptr);
 
@@ -44,6 +46,7 @@ private:
 };
 
 class TfrVlastniFotkaFrame : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TfrVlastniFotkaFrame)
 public:
   explicit TfrVlastniFotkaFrame(QWidget* aParent = nullptr);
   ~TfrVlastniFotkaFrame() override;
