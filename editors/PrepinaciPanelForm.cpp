@@ -25,19 +25,16 @@ TPrepinaciPanelForm::TPrepinaciPanelForm(QWidget* aParent) : QDialog(aParent) {
        QT_TRANSLATE_NOOP(
            "TPrepinaciPanelForm",
            "Použijte, chcete-li si vytvořit návrh výsadby - kupř. osázení zahrady, parku... Na základě půdorysného "
-           "návrhu "
-           "program může připravit prostorová zobrazení, propočítat přibližnou velikost rostlin v budoucnu, znázornit "
-           "zastínění pozemku v libovolnou denní a roční dobu atd.")},
+           "návrhu program může připravit prostorová zobrazení, propočítat přibližnou velikost rostlin v budoucnu, "
+           "znázornit zastínění pozemku v libovolnou denní a roční dobu atd.")},
       {"aUcitSe", QT_TRANSLATE_NOOP("TPrepinaciPanelForm", "Učit se"),
        QT_TRANSLATE_NOOP("TPrepinaciPanelForm",
                          "Použijte, jestliže se chcete učit poznávat rostliny; program Vám bude dle zadaných kritérií "
-                         "zobrazovat jejich "
-                         "obrázky s uvedením latinského i národního názvu.")},
+                         "zobrazovat jejich obrázky s uvedením latinského i národního názvu.")},
       {"aZkouseni", QT_TRANSLATE_NOOP("TPrepinaciPanelForm", "Nechat se zkoušet"),
        QT_TRANSLATE_NOOP("TPrepinaciPanelForm",
                          "V tomto režimu Vám program bude zobrazovat obrázky rostlin dle zadaných kritérií a Vaším "
-                         "úkolem je poznat, o\u00A0jakou "
-                         "rostlinu se jedná.")},
+                         "úkolem je poznat, o\u00A0jakou rostlinu se jedná.")},
   };
   auto* g = new QGridLayout(this);
   g->addWidget(new QLabel(tr("Prosím vyberte, co chcete dělat:")), 0, 0, 1, 2);

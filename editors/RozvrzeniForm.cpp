@@ -197,8 +197,7 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget* aParent) : QDialog(aParent) {
   barevne->addStretch(1);
   auto* poznamka = new QLabel(
       tr("Standardní formát nezohledňuje vlastnosti Vaší tiskárny - jedná se o formát, na který by se rozvržení tisku "
-         "s "
-         "požadovanými minimálními okraji mohlo vejít. Údaj může posloužit jako orientační hodnota při nastavování "
+         "s požadovanými minimálními okraji mohlo vejít. Údaj může posloužit jako orientační hodnota při nastavování "
          "tiskárny, PDF exportu apod."),
       this);
   poznamka->setWordWrap(true);

@@ -66,10 +66,9 @@ TTerenCfgForm::TTerenCfgForm(QWidget* aParent) : QDialog(aParent) {
   m->addWidget(eSeznam);
   auto* vysvetleni = new QLabel(
       tr("Aktivní model terénu, který je použit pro zobrazení v půdoryse i ve 3D, je označen zatržítkem. Jiný model "
-         "terénu "
-         "můžete nastavit jako aktivní např. klepnutím do příslušného políčka. Pokud jste ještě terénní modelace "
-         "nezadali, použijte tlačítko \"Nový model terénu\". Poklepáním v seznamu nebo tlačítkem dole můžete model "
-         "terénu otevřít pro úpravy."),
+         "terénu můžete nastavit jako aktivní např. klepnutím do příslušného políčka. Pokud jste ještě terénní "
+         "modelace nezadali, použijte tlačítko \"Nový model terénu\". Poklepáním v seznamu nebo tlačítkem dole můžete "
+         "model terénu otevřít pro úpravy."),
       this);
   vysvetleni->setWordWrap(true);
   m->addWidget(vysvetleni);

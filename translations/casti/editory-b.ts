@@ -994,7 +994,7 @@ Specifications once created cannot be removed!</translation>
     </message>
     <message>
         <source>Řez:</source>
-        <translation>Pruning:</translation>
+        <translation>Section:</translation>
     </message>
     <message>
         <source>Souřadnice 1. bodu řezu:</source>
@@ -2296,7 +2296,7 @@ Model: %s<byte value="xd" />
     <name>TRozvrzeniTiskuForm</name>
     <message>
         <source>Rozvržení tisku</source>
-        <translation>Print layouts</translation>
+        <translation>Print layout</translation>
     </message>
     <message>
         <source>Nastavit rozměry podle formátu </source>
@@ -2787,7 +2787,7 @@ Model: %s<byte value="xd" />
     </message>
     <message>
         <source>Vytvořit kopii</source>
-        <translation>Create a copy</translation>
+        <translation>Create as a copy</translation>
     </message>
     <message>
         <source>Zapněte, pokud chcete, aby nově vytvořený model terénu byl kopií označeného modelu (např. jestliže máte zadán stávající terén a chcete jej upravit do jiné podoby)</source>
