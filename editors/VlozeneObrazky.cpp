@@ -39,7 +39,7 @@ Integer SloupcuMrizky(Integer aSirka, Integer aCara, Integer aPosuvnik, Integer 
 }
 
 TVlozeneObrazkyForm::TVlozeneObrazkyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Vložené obrázky"));
+  setWindowTitle(tr("Vložené obrázky"));
   eKategorie = new QTreeWidget(pHlavni);
   eKategorie->setObjectName(QStringLiteral("eKategorie"));
   eKategorie->setHeaderHidden(true);
@@ -58,10 +58,10 @@ TVlozeneObrazkyForm::TVlozeneObrazkyForm(QWidget* aParent) : TVzorBezPaneluOkFor
   resize(760, 520);
 
   auto* vlevo = new QVBoxLayout;
-  vlevo->addWidget(new QLabel(QStringLiteral("Kategorie:"), pHlavni));
+  vlevo->addWidget(new QLabel(tr("Kategorie:"), pHlavni));
   vlevo->addWidget(eKategorie);
   auto* vpravo = new QVBoxLayout;
-  vpravo->addWidget(new QLabel(QStringLiteral("Obrázky ve vybrané kategorii:"), pHlavni));
+  vpravo->addWidget(new QLabel(tr("Obrázky ve vybrané kategorii:"), pHlavni));
   vpravo->addWidget(grVlozeneObrazky);
   auto* l = new QHBoxLayout(pHlavni);
   l->addLayout(vlevo, 1);
@@ -79,7 +79,7 @@ TVlozeneObrazkyForm::TVlozeneObrazkyForm(QWidget* aParent) : TVzorBezPaneluOkFor
 void TVlozeneObrazkyForm::NaplnKategorie() {
   eKategorie->clear();
   ObrazkyVKategoriich.assign(1, {});
-  eKategorie->addTopLevelItem(new QTreeWidgetItem({QStringLiteral("- vše -")}));
+  eKategorie->addTopLevelItem(new QTreeWidgetItem({tr("- vše -")}));
   const auto& knihovna = KnihovnaVlozenychObrazku();
   for (Integer i = 0; i < knihovna.Count(); ++i) {
     const tVlozenyObrazek* o = knihovna.DejItem(i);
@@ -202,15 +202,15 @@ private:
 
 }  // namespace
 
-TfrVlozenyObrazekFrame::TfrVlozenyObrazekFrame(QWidget* aParent) : QGroupBox(QStringLiteral("Obrázek:"), aParent) {
+TfrVlozenyObrazekFrame::TfrVlozenyObrazekFrame(QWidget* aParent) : QGroupBox(tr("Obrázek:"), aParent) {
   imgVlozenyObrazek = new tNahledVlozenehoObrazku(this, [this] { aVybratObrazekExecute(); });
   imgVlozenyObrazek->setObjectName(QStringLiteral("imgVlozenyObrazek"));
   imgVlozenyObrazek->setCursor(Qt::PointingHandCursor);
-  imgVlozenyObrazek->setToolTip(QStringLiteral("Kliknutím můžete vybrat jiný obrázek"));
+  imgVlozenyObrazek->setToolTip(tr("Kliknutím můžete vybrat jiný obrázek"));
   imgVlozenyObrazek->setMinimumSize(120, 120);
   imgVlozenyObrazek->setAlignment(Qt::AlignCenter);
   imgVlozenyObrazek->setContextMenuPolicy(Qt::ActionsContextMenu);
-  auto* vybrat = new QAction(QStringLiteral("Vybrat obrázek"), this);
+  auto* vybrat = new QAction(tr("Vybrat obrázek"), this);
   vybrat->setObjectName(QStringLiteral("aVybratObrazek"));
   connect(vybrat, &QAction::triggered, this, [this] { aVybratObrazekExecute(); });
   imgVlozenyObrazek->addAction(vybrat);

@@ -4,11 +4,12 @@
 #include "exchange/SouradniceJtsk.h"
 #include "project/Projekt.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QRadioButton>
 
-QLabel* Poznamka(QWidget* aRodic, const char* aJmeno, const char* aText, const char* aStyl) {
-  auto* l = new QLabel(QString::fromUtf8(aText), aRodic);
+QLabel* Poznamka(QWidget* aRodic, const char* aJmeno, const QString& aText, const char* aStyl) {
+  auto* l = new QLabel(aText, aRodic);
   l->setObjectName(QString::fromLatin1(aJmeno));
   l->setWordWrap(true);
   l->setContentsMargins(20, 0, 0, 0);
@@ -29,13 +30,18 @@ void tVolbaJtsk::Povol(Boolean aExistuje) const {
   Lze->setVisible(aExistuje);
 }
 
-tVolbaJtsk VytvorVolbuJtsk(QWidget* aRodic, const char* aJmeno, const char* aText, const char* aJmenoPoznamky,
+tVolbaJtsk VytvorVolbuJtsk(QWidget* aRodic, const char* aJmeno, const QString& aText, const char* aJmenoPoznamky,
                            const char* aJmenoNelze, const char* aJmenoLze) {
-  return {Volba<QRadioButton>(aRodic, aJmeno, aText),
-          Poznamka(aRodic, aJmenoPoznamky,
-                   "Tato volba  umožňuje následně v CADu kombinování situace s jinými podklady"),
-          Poznamka(aRodic, aJmenoNelze, "Aby bylo možné exportovat v JTSK, musí být zadána GPS pozice pozemku.",
-                   "color: red; font-weight: bold"),
-          Poznamka(aRodic, aJmenoLze, "GPS pozice pozemku je zadaná, export v JTSK je možný.",
-                   "color: green; font-weight: bold")};
+  return {
+      Volba<QRadioButton>(aRodic, aJmeno, aText),
+      Poznamka(aRodic, aJmenoPoznamky,
+               QCoreApplication::translate(
+                   "VolbyExportuDxf", "Tato volba  umožňuje následně v CADu kombinování situace s jinými podklady")),
+      Poznamka(aRodic, aJmenoNelze,
+               QCoreApplication::translate("VolbyExportuDxf",
+                                           "Aby bylo možné exportovat v JTSK, musí být zadána GPS pozice pozemku."),
+               "color: red; font-weight: bold"),
+      Poznamka(aRodic, aJmenoLze,
+               QCoreApplication::translate("VolbyExportuDxf", "GPS pozice pozemku je zadaná, export v JTSK je možný."),
+               "color: green; font-weight: bold")};
 }

@@ -13,12 +13,12 @@ class QWidget;
 class tProjekt;
 
 // A note indented under its choice, word-wrapped, in the style given (or the dialog's).
-QLabel* Poznamka(QWidget* aRodic, const char* aJmeno, const char* aText, const char* aStyl = nullptr);
+QLabel* Poznamka(QWidget* aRodic, const char* aJmeno, const QString& aText, const char* aStyl = nullptr);
 
 // A radio button or check box.
 template <class T>
-T* Volba(QWidget* aRodic, const char* aJmeno, const char* aText) {
-  auto* v = new T(QString::fromUtf8(aText), aRodic);
+T* Volba(QWidget* aRodic, const char* aJmeno, const QString& aText) {
+  auto* v = new T(aText, aRodic);
   v->setObjectName(QString::fromLatin1(aJmeno));
   return v;
 }
@@ -33,5 +33,5 @@ struct tVolbaJtsk {
   // The choice and its note enabled only when S-JTSK exists; the note that says why shown.
   void Povol(Boolean aExistuje) const;
 };
-tVolbaJtsk VytvorVolbuJtsk(QWidget* aRodic, const char* aJmeno, const char* aText, const char* aJmenoPoznamky,
+tVolbaJtsk VytvorVolbuJtsk(QWidget* aRodic, const char* aJmeno, const QString& aText, const char* aJmenoPoznamky,
                            const char* aJmenoNelze, const char* aJmenoLze);

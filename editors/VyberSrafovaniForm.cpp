@@ -99,15 +99,15 @@ TVyberSrafovaniForm::TVyberSrafovaniForm(QWidget* aParent)
     : TVzorBezPaneluOkForm(aParent),
       fKopiePuvodni(std::make_unique<tSrafovaniVPudoryseObj>()),
       fKopieDruhy(std::make_unique<tSrafovaniVPudoryseObj>()) {
-  setWindowTitle(QStringLiteral("Šrafování"));
+  setWindowTitle(tr("Šrafování"));
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
   Programove = true;
 
-  eSrafovani0 = new QRadioButton(QStringLiteral("Bez šrafování"));
+  eSrafovani0 = new QRadioButton(tr("Bez šrafování"));
   eSrafovani0->setObjectName(QStringLiteral("eSrafovani0"));
-  eSrafovani4 = new QRadioButton(QStringLiteral("Souvislá výplň"));
+  eSrafovani4 = new QRadioButton(tr("Souvislá výplň"));
   eSrafovani4->setObjectName(QStringLiteral("eSrafovani4"));
-  eSrafovani1 = new QRadioButton(QStringLiteral("Šrafování"));
+  eSrafovani1 = new QRadioButton(tr("Šrafování"));
   eSrafovani1->setObjectName(QStringLiteral("eSrafovani1"));
   eSrafovani0->setChecked(true);
   auto* druhy = new QVBoxLayout;
@@ -121,12 +121,11 @@ TVyberSrafovaniForm::TVyberSrafovaniForm(QWidget* aParent)
   druhy->addStretch(1);
 
   pPodlozeni = new QWidget;
-  ePodlozeniPouzit = PojmenovanyBox(QStringLiteral("ePodlozeniPouzit"), QStringLiteral("Podložit šrafy souvislou výplní"));
-  ePodlozeniVlastniBarva =
-      PojmenovanyBox(QStringLiteral("ePodlozeniVlastniBarva"), QStringLiteral("Zadat barvu:"),
-          QStringLiteral("Necháte-li přepínač vypnutý, souvislá výplň bude mít barvu podle prvku"));
+  ePodlozeniPouzit = PojmenovanyBox(QStringLiteral("ePodlozeniPouzit"), tr("Podložit šrafy souvislou výplní"));
+  ePodlozeniVlastniBarva = PojmenovanyBox(QStringLiteral("ePodlozeniVlastniBarva"), tr("Zadat barvu:"),
+                                          tr("Necháte-li přepínač vypnutý, souvislá výplň bude mít barvu podle prvku"));
   ePodlozeniBarva = new tBarva;
-  ePodlozeniBarva->NastavCaption(QStringLiteral("&Barva"));
+  ePodlozeniBarva->NastavCaption(tr("&Barva"));
   ePodlozeniBarva->PrepniDoBgra();
   frPodlozeniKryti = new TfrKrytiFrame;
   auto* podlozeni = new QVBoxLayout(pPodlozeni);
@@ -149,20 +148,20 @@ TVyberSrafovaniForm::TVyberSrafovaniForm(QWidget* aParent)
   eMeritko->setMaxVisibleItems(20);
   for (double m : Meritka) eMeritko->addItem(FloatToStr(m));
   eMeritko->setEditText(QStringLiteral("1"));
-  eVlastniBarva = PojmenovanyBox(QStringLiteral("eVlastniBarva"), QStringLiteral("Zadat barvu:"),
-                      QStringLiteral("Necháte-li přepínač vypnutý, šrafování bude mít barvu podle prvku"));
+  eVlastniBarva = PojmenovanyBox(QStringLiteral("eVlastniBarva"), tr("Zadat barvu:"),
+                                 tr("Necháte-li přepínač vypnutý, šrafování bude mít barvu podle prvku"));
   eBarva = new tBarva;
-  eBarva->NastavCaption(QStringLiteral("&Barva"));
+  eBarva->NastavCaption(tr("&Barva"));
   eBarva->PrepniDoBgra();
   frKryti = new TfrKrytiFrame;
   auto* srafovani = new QGridLayout(pSrafovani);
-  srafovani->addWidget(new QLabel(QStringLiteral("Úhel [°]:")), 0, 0);
+  srafovani->addWidget(new QLabel(tr("Úhel [°]:")), 0, 0);
   auto* uhel = new QHBoxLayout;
   uhel->addWidget(eUhel, 1);
   uhel->addWidget(eUhelNahoru);
   uhel->addWidget(eUhelDolu);
   srafovani->addLayout(uhel, 0, 1);
-  srafovani->addWidget(new QLabel(QStringLiteral("Měřítko šrafy:")), 1, 0);
+  srafovani->addWidget(new QLabel(tr("Měřítko šrafy:")), 1, 0);
   srafovani->addWidget(eMeritko, 1, 1);
   srafovani->addWidget(eVlastniBarva, 2, 0);
   srafovani->addWidget(eBarva, 2, 1);
@@ -172,7 +171,7 @@ TVyberSrafovaniForm::TVyberSrafovaniForm(QWidget* aParent)
   eNahled->setObjectName(QStringLiteral("eNahled"));
   eNahled->setFixedSize(120, 120);
   auto* nahled = new QVBoxLayout;
-  nahled->addWidget(new QLabel(QStringLiteral("Náhled:")));
+  nahled->addWidget(new QLabel(tr("Náhled:")));
   nahled->addWidget(eNahled);
 
   auto* horni = new QHBoxLayout;
@@ -191,7 +190,7 @@ TVyberSrafovaniForm::TVyberSrafovaniForm(QWidget* aParent)
   }
   eKategorie->sortItems(0, Qt::AscendingOrder);
   auto* kategorie = new QVBoxLayout;
-  kategorie->addWidget(new QLabel(QStringLiteral("Kategorie:")));
+  kategorie->addWidget(new QLabel(tr("Kategorie:")));
   kategorie->addWidget(eKategorie, 1);
 
   grSrafy = new QListWidget;
@@ -199,23 +198,22 @@ TVyberSrafovaniForm::TVyberSrafovaniForm(QWidget* aParent)
   grSrafy->setViewMode(QListView::IconMode);
   grSrafy->setResizeMode(QListView::Adjust);
   grSrafy->setMovement(QListView::Static);
-  eZvetseniUkazek = Posuvnik(QStringLiteral("eZvetseniUkazek"), QStringLiteral("Velikost šraf v náhledech"), 52);
-  eVelikostCtverecku =
-      Posuvnik(QStringLiteral("eVelikostCtverecku"), QStringLiteral("Velikost políček se šrafami"), 50);
+  eZvetseniUkazek = Posuvnik(QStringLiteral("eZvetseniUkazek"), tr("Velikost šraf v náhledech"), 52);
+  eVelikostCtverecku = Posuvnik(QStringLiteral("eVelikostCtverecku"), tr("Velikost políček se šrafami"), 50);
   auto* srafy = new QVBoxLayout;
-  srafy->addWidget(new QLabel(QStringLiteral("Šrafy v kategorii:")));
+  srafy->addWidget(new QLabel(tr("Šrafy v kategorii:")));
   srafy->addWidget(grSrafy, 1);
-  aZmensit = VytvorAkci(this, "aZmensit", QStringLiteral("Zmenšit šrafy v náhledech"));
-  aZvetsit = VytvorAkci(this, "aZvetsit", QStringLiteral("Zvětšit šrafy v náhledech"));
-  aCtvereckyMensi = VytvorAkci(this, "aCtvereckyMensi", QStringLiteral("Zmenšit políčka se šrafami"));
-  aCtvereckyVetsi = VytvorAkci(this, "aCtvereckyVetsi", QStringLiteral("Zvětšit políčka se šrafami"));
+  aZmensit = VytvorAkci(this, "aZmensit", tr("Zmenšit šrafy v náhledech"));
+  aZvetsit = VytvorAkci(this, "aZvetsit", tr("Zvětšit šrafy v náhledech"));
+  aCtvereckyMensi = VytvorAkci(this, "aCtvereckyMensi", tr("Zmenšit políčka se šrafami"));
+  aCtvereckyVetsi = VytvorAkci(this, "aCtvereckyVetsi", tr("Zvětšit políčka se šrafami"));
   auto* posuvniky = new QHBoxLayout;
   posuvniky->addLayout(PosuvnikSTlacitky(eZvetseniUkazek, aZmensit, aZvetsit));
   posuvniky->addLayout(PosuvnikSTlacitky(eVelikostCtverecku, aCtvereckyMensi, aCtvereckyVetsi));
   srafy->addLayout(posuvniky);
 
-  auto* gMinule = new QGroupBox(QStringLiteral("Naposledy použité:"));
-  gMinule->setToolTip(QStringLiteral("Klepnutím můžete šrafování vybrat (popř. poklepáním je rovnou použít)"));
+  auto* gMinule = new QGroupBox(tr("Naposledy použité:"));
+  gMinule->setToolTip(tr("Klepnutím můžete šrafování vybrat (popř. poklepáním je rovnou použít)"));
   grMinule = new QListWidget;
   grMinule->setObjectName(QStringLiteral("grMinule"));
   grMinule->setViewMode(QListView::IconMode);

@@ -8,6 +8,7 @@
 #include "core/Typy.h"
 #include "widgets/VzorBezPaneluOkForm.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -30,6 +31,7 @@ class TfrKrytiFrame;
 class TfrTloustkaCary;
 
 class TVyberSrafovaniForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TVyberSrafovaniForm)
 public:
   explicit TVyberSrafovaniForm(QWidget* aParent = nullptr);
   ~TVyberSrafovaniForm() override;

@@ -19,7 +19,7 @@
 
 TVzhledForm::TVzhledForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("VzhledForm"));
-  setWindowTitle(QStringLiteral("Vzhled rostliny"));
+  setWindowTitle(tr("Vzhled rostliny"));
   for (Integer i = 0; i < VDFtvary().Count(); ++i)
     if (VDFtvary().DejTvar(i)) Seznam.push_back(i);
   Grid = new tKresliciPanel(nullptr);
@@ -30,10 +30,10 @@ TVzhledForm::TVzhledForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   auto* posuv = new QScrollArea;
   posuv->setWidget(Grid);
   posuv->setMinimumWidth(Grid->width() + 24);
-  aPouzit = VytvorAkci(this, "aPouzit", QStringLiteral("Po&užít"));
-  aVelky = VytvorAkci(this, "aVelky", QStringLiteral("Zobrazit vzhled rostliny ve větším okně"),
-                      QStringLiteral("Zobrazit vzhled rostliny ve větším okně"));
-  QAction* zavrit = VytvorAkci(this, "aZavrit", QStringLiteral("Zavřít"));
+  aPouzit = VytvorAkci(this, "aPouzit", tr("Po&užít"));
+  aVelky = VytvorAkci(this, "aVelky", tr("Zobrazit vzhled rostliny ve větším okně"),
+                      tr("Zobrazit vzhled rostliny ve větším okně"));
+  QAction* zavrit = VytvorAkci(this, "aZavrit", tr("Zavřít"));
   connect(aPouzit, &QAction::triggered, this, [this] { aPouzitExecute(); });
   connect(aVelky, &QAction::triggered, this, SHlasenimChyb([this] { aVelkyExecute(); }));
   connect(zavrit, &QAction::triggered, this, [this] { NastavModalResult(mrCancel); });

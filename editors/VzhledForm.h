@@ -5,6 +5,8 @@
 #include "databanks/Drevina.h"
 #include "widgets/VzorBezPaneluOkForm.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 #include <vector>
 
@@ -13,6 +15,7 @@ class tGlCanvas;
 class tKresliciPanel;
 
 class TVzhledForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TVzhledForm)
 public:
   static constexpr Integer Sloupcu = 7, VelikostBunky = 100;
 

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 TWmsServerDetForm::TWmsServerDetForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("WMS server"));
+  setWindowTitle(tr("WMS server"));
   eNazev = PojmenovanyEdit(QStringLiteral("eNazev"));
   eAdresa = PojmenovanyEdit(QStringLiteral("eAdresa"));
   ePoznamka = new QPlainTextEdit(this);
@@ -22,12 +22,12 @@ TWmsServerDetForm::TWmsServerDetForm(QWidget* aParent) : TVzorBezPaneluOkForm(aP
     m->addWidget(l);
     m->addWidget(aPrvek);
   };
-  pridej(QStringLiteral("&Název serveru:"), eNazev);
-  m->addWidget(new QLabel(QStringLiteral("Název můžete zadat libovolný - bude se zobrazovat v nabídce WMS serverů."), pHlavni));
-  pridej(QStringLiteral("&Adresa:"), eAdresa);
-  m->addWidget(new QLabel(
-      QStringLiteral("Adresu je třeba zadat přesně, obvykle ji najdete na webových stránkách provozovatele."), pHlavni));
-  pridej(QStringLiteral("&Poznámka:"), ePoznamka);
+  pridej(tr("&Název serveru:"), eNazev);
+  m->addWidget(new QLabel(tr("Název můžete zadat libovolný - bude se zobrazovat v nabídce WMS serverů."), pHlavni));
+  pridej(tr("&Adresa:"), eAdresa);
+  m->addWidget(
+      new QLabel(tr("Adresu je třeba zadat přesně, obvykle ji najdete na webových stránkách provozovatele."), pHlavni));
+  pridej(tr("&Poznámka:"), ePoznamka);
   resize(520, 360);
   connect(eNazev, &QLineEdit::textChanged, this, [this] { Zmena(); });
   connect(eAdresa, &QLineEdit::textChanged, this, [this] { Zmena(); });

@@ -24,27 +24,27 @@ tZapamatovaneZarovnani Zapamatovane;
 void ZapomenZarovnaniPrvku() { Zapamatovane = {}; }
 
 TZarovnaniPrvkuForm::TZarovnaniPrvkuForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Zarovnání prvku v rozvržení tisku"));
-  auto akce = [this](const char* aJmeno, const char* aNapoveda) {
-    QAction* a = VytvorAkci(this, aJmeno, QString::fromUtf8(aNapoveda));
+  setWindowTitle(tr("Zarovnání prvku v rozvržení tisku"));
+  auto akce = [this](const char* aJmeno, const QString& aNapoveda) {
+    QAction* a = VytvorAkci(this, aJmeno, aNapoveda);
     a->setCheckable(true);
     return a;
   };
-  aDoleva = akce("aDoleva", "Zarovnat doleva");
-  aDolevaNahoru = akce("aDolevaNahoru", "Zarovnat doleva nahoru");
-  aNahoru = akce("aNahoru", "Zarovnat nahoru");
-  aDopravaNahoru = akce("aDopravaNahoru", "Zarovnat doprava nahoru");
-  aDoprava = akce("aDoprava", "Zarovnat doprava");
-  aDopravaDolu = akce("aDopravaDolu", "Zarovnat doprava dolů");
-  aDolu = akce("aDolu", "Zarovnat dolů");
-  aDolevaDolu = akce("aDolevaDolu", "Zarovnat doleva dolů");
-  aNaStredVodorovne = akce("aNaStredVodorovne", "Zarovnat vodorovně na střed");
-  aNaStredSvisle = akce("aNaStredSvisle", "Zarovnat svisle na střed");
-  aProvazat = akce("aProvazat", "Zapněte, pokud chcete zadat vzdálenosti od kraje vodorovně a svisle stejné");
-  aProvazat->setText(QStringLiteral("Propojit"));
+  aDoleva = akce("aDoleva", tr("Zarovnat doleva"));
+  aDolevaNahoru = akce("aDolevaNahoru", tr("Zarovnat doleva nahoru"));
+  aNahoru = akce("aNahoru", tr("Zarovnat nahoru"));
+  aDopravaNahoru = akce("aDopravaNahoru", tr("Zarovnat doprava nahoru"));
+  aDoprava = akce("aDoprava", tr("Zarovnat doprava"));
+  aDopravaDolu = akce("aDopravaDolu", tr("Zarovnat doprava dolů"));
+  aDolu = akce("aDolu", tr("Zarovnat dolů"));
+  aDolevaDolu = akce("aDolevaDolu", tr("Zarovnat doleva dolů"));
+  aNaStredVodorovne = akce("aNaStredVodorovne", tr("Zarovnat vodorovně na střed"));
+  aNaStredSvisle = akce("aNaStredSvisle", tr("Zarovnat svisle na střed"));
+  aProvazat = akce("aProvazat", tr("Zapněte, pokud chcete zadat vzdálenosti od kraje vodorovně a svisle stejné"));
+  aProvazat->setText(tr("Propojit"));
   aDopravaDolu->setChecked(true);
   aProvazat->setChecked(true);
-  btnOk->setToolTip(QStringLiteral("OK, zarovnat"));
+  btnOk->setToolTip(tr("OK, zarovnat"));
   btnOk->setShortcut(Qt::Key_F9);
 
   eVodorovne = new QLineEdit(QStringLiteral("5"), pHlavni);
@@ -52,14 +52,14 @@ TZarovnaniPrvkuForm::TZarovnaniPrvkuForm(QWidget* aParent) : TVzorBezPaneluOkFor
   eSvisle = new QLineEdit(QStringLiteral("5"), pHlavni);
   eSvisle->setObjectName(QStringLiteral("eSvisle"));
   auto* m = new QGridLayout(pHlavni);
-  m->addWidget(new QLabel(QStringLiteral("Vzdálenost od kraje &vodorovně:"), pHlavni), 0, 0);
+  m->addWidget(new QLabel(tr("Vzdálenost od kraje &vodorovně:"), pHlavni), 0, 0);
   m->addWidget(eVodorovne, 0, 1);
-  m->addWidget(new QLabel(QStringLiteral("Vzdálenost od kraje &svisle:"), pHlavni), 1, 0);
+  m->addWidget(new QLabel(tr("Vzdálenost od kraje &svisle:"), pHlavni), 1, 0);
   m->addWidget(eSvisle, 1, 1);
   auto* tl = new QToolButton(pHlavni);
   tl->setDefaultAction(aProvazat);
   m->addWidget(tl, 0, 2, 2, 1);
-  m->addWidget(new QLabel(QStringLiteral("Směr zarovnání:"), pHlavni), 2, 0);
+  m->addWidget(new QLabel(tr("Směr zarovnání:"), pHlavni), 2, 0);
   auto* smery = new QGridLayout;
   const std::tuple<QAction*, int, int> mista[] = {
       {aDolevaNahoru, 0, 0}, {aNahoru, 0, 1},   {aDopravaNahoru, 0, 2}, {aDoleva, 1, 0},      {aDoprava, 1, 2},

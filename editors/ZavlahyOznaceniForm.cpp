@@ -41,13 +41,13 @@ constexpr double NejmensiVelikostPisma = 0.01;
 // ---- "Barva sekce závlah"
 
 TZavlahyOznaceniDetForm::TZavlahyOznaceniDetForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Barva sekce závlah"));
+  setWindowTitle(tr("Barva sekce závlah"));
   auto* m = new QFormLayout(pHlavni);
   eSekce = PojmenovanyEdit(QStringLiteral("eSekce"));
-  m->addRow(QStringLiteral("Název sekce:"), eSekce);
+  m->addRow(tr("Název sekce:"), eSekce);
   eBarva = new tBarva(pHlavni);
   eBarva->setObjectName(QStringLiteral("eBarva"));
-  eBarva->NastavCaption(QStringLiteral("&Barva sekce v půdorysu"));
+  eBarva->NastavCaption(tr("&Barva sekce v půdorysu"));
   eBarva->SmiBezBarvy = true;
   eBarva->setMinimumHeight(28);
   m->addRow(eBarva);
@@ -88,63 +88,61 @@ void TZavlahyOznaceniDetForm::aOkExecute() {
 
 TZavlahyOznaceniForm::TZavlahyOznaceniForm(QWidget* aParent)
     : TVzorBezPaneluOkForm(aParent), SekceSBarvou(std::make_unique<tOznaceniZavlah>()) {
-  setWindowTitle(QStringLiteral("Označení závlah"));
+  setWindowTitle(tr("Označení závlah"));
   pcStranky = new QTabWidget(pHlavni);
   pcStranky->setObjectName(QStringLiteral("pcStranky"));
   (new QVBoxLayout(pHlavni))->addWidget(pcStranky);
 
   auto* zakladni = new QWidget(pcStranky);
   auto* z = new QVBoxLayout(zakladni);
-  auto* gPostrikovace = new QGroupBox(QStringLiteral("Označení postřikovačů:"), zakladni);
+  auto* gPostrikovace = new QGroupBox(tr("Označení postřikovačů:"), zakladni);
   auto* p = new QVBoxLayout(gPostrikovace);
-  auto* poznamka = new QLabel(QStringLiteral("(kružnice nebo obdélníky znázorňující dosah postřikovačů)"), gPostrikovace);
+  auto* poznamka = new QLabel(tr("(kružnice nebo obdélníky znázorňující dosah postřikovačů)"), gPostrikovace);
   p->addWidget(poznamka);
   const auto box = [](QBoxLayout* aKam, const char* aJmeno, const QString& aText) {
     QCheckBox* b = PojmenovanyBox(QString::fromLatin1(aJmeno), aText);
     aKam->addWidget(b);
     return b;
   };
-  ePostrikovacModel = box(p, "ePostrikovacModel", QStringLiteral("Zobrazovat označení modelu"));
-  ePostrikovacUhel = box(p, "ePostrikovacUhel", QStringLiteral("Zobrazovat úhel"));
-  ePostrikovacPrutok = box(p, "ePostrikovacPrutok", QStringLiteral("Zobrazovat průtok"));
-  ePostrikovacSekce = box(p, "ePostrikovacSekce", QStringLiteral("Zobrazovat název sekce"));
-  ePostrikovacDosah = box(p, "ePostrikovacDosah", QStringLiteral("Zobrazovat dosah"));
-  ePostrikovacVysrafovat = box(p, "ePostrikovacVysrafovat", QStringLiteral("Vybarvit/vyšrafovat zavlažovanou plochu"));
+  ePostrikovacModel = box(p, "ePostrikovacModel", tr("Zobrazovat označení modelu"));
+  ePostrikovacUhel = box(p, "ePostrikovacUhel", tr("Zobrazovat úhel"));
+  ePostrikovacPrutok = box(p, "ePostrikovacPrutok", tr("Zobrazovat průtok"));
+  ePostrikovacSekce = box(p, "ePostrikovacSekce", tr("Zobrazovat název sekce"));
+  ePostrikovacDosah = box(p, "ePostrikovacDosah", tr("Zobrazovat dosah"));
+  ePostrikovacVysrafovat = box(p, "ePostrikovacVysrafovat", tr("Vybarvit/vyšrafovat zavlažovanou plochu"));
   frPostrikovacSrafovani = new TfrSrafovaniFrame(gPostrikovace);
   frPostrikovacSrafovani->setObjectName(QStringLiteral("frPostrikovacSrafovani"));
   p->addWidget(frPostrikovacSrafovani);
   z->addWidget(gPostrikovace);
-  auto* gPotrubi = new QGroupBox(QStringLiteral("Označení potrubí:"), zakladni);
+  auto* gPotrubi = new QGroupBox(tr("Označení potrubí:"), zakladni);
   auto* t = new QVBoxLayout(gPotrubi);
-  ePotrubiPrumer = box(t, "ePotrubiPrumer", QStringLiteral("Zobrazovat průměr"));
-  ePotrubiDelka = box(t, "ePotrubiDelka", QStringLiteral("Zobrazovat délku"));
-  ePotrubiSekce = box(t, "ePotrubiSekce", QStringLiteral("Zobrazovat název sekce"));
+  ePotrubiPrumer = box(t, "ePotrubiPrumer", tr("Zobrazovat průměr"));
+  ePotrubiDelka = box(t, "ePotrubiDelka", tr("Zobrazovat délku"));
+  ePotrubiSekce = box(t, "ePotrubiSekce", tr("Zobrazovat název sekce"));
   z->addWidget(gPotrubi);
-  auto* gPopisky = new QGroupBox(QStringLiteral("Základní nastavení popisků:"), zakladni);
+  auto* gPopisky = new QGroupBox(tr("Základní nastavení popisků:"), zakladni);
   auto* f = new QFormLayout(gPopisky);
   eVelikostPisma = PojmenovanyEdit(QStringLiteral("eVelikostPisma"));
-  f->addRow(QStringLiteral("Velikost písma:"), eVelikostPisma);
+  f->addRow(tr("Velikost písma:"), eVelikostPisma);
   ePismo = new QComboBox(gPopisky);
   ePismo->setObjectName(QStringLiteral("ePismo"));
   ePismo->setEditable(true);
   ePismo->addItems(QFontDatabase::families());
-  f->addRow(QStringLiteral("Písmo:"), ePismo);
+  f->addRow(tr("Písmo:"), ePismo);
   z->addWidget(gPopisky);
   z->addStretch(1);
-  pcStranky->addTab(zakladni, QStringLiteral("Základní nastavení"));
+  pcStranky->addTab(zakladni, tr("Základní nastavení"));
 
   auto* barvy = new QWidget(pcStranky);
   auto* b = new QVBoxLayout(barvy);
-  auto* gPrirazene = new QGroupBox(QStringLiteral("Přiřazené sekce:"), barvy);
+  auto* gPrirazene = new QGroupBox(tr("Přiřazené sekce:"), barvy);
   auto* pr = new QHBoxLayout(gPrirazene);
-  grPrirazene =
-      VytvorTabulkuSekci(QStringLiteral("grPrirazene"),
-                         {{QString(), 32, true}, {QStringLiteral("Barva"), 40}, {QStringLiteral("Název sekce"), 160}},
-                         gPrirazene);
+  grPrirazene = VytvorTabulkuSekci(QStringLiteral("grPrirazene"),
+                                   {{QString(), 32, true}, {tr("Barva"), 40}, {tr("Název sekce"), 160}}, gPrirazene);
   pr->addWidget(grPrirazene, 1);
-  aPridat = VytvorAkci(this, "aPridat", QStringLiteral("Přidat"));
-  aUpravit = VytvorAkci(this, "aUpravit", QStringLiteral("Upravit"));
-  aOdstranit = VytvorAkci(this, "aOdstranit", QStringLiteral("Odstranit"));
+  aPridat = VytvorAkci(this, "aPridat", tr("Přidat"));
+  aUpravit = VytvorAkci(this, "aUpravit", tr("Upravit"));
+  aOdstranit = VytvorAkci(this, "aOdstranit", tr("Odstranit"));
   auto* frUpravyPrirazeni = new QWidget(gPrirazene);
   frUpravyPrirazeni->setObjectName(QStringLiteral("frUpravyPrirazeni"));
   auto* u = new QVBoxLayout(frUpravyPrirazeni);
@@ -157,17 +155,18 @@ TZavlahyOznaceniForm::TZavlahyOznaceniForm(QWidget* aParent)
   u->addStretch(1);
   pr->addWidget(frUpravyPrirazeni);
   b->addWidget(gPrirazene, 1);
-  auto* gNeprirazene = new QGroupBox(QStringLiteral("Sekce v projektu, které nemají přiřazenou barvu:"), barvy);
+  auto* gNeprirazene = new QGroupBox(tr("Sekce v projektu, které nemají přiřazenou barvu:"), barvy);
   auto* ne = new QHBoxLayout(gNeprirazene);
   grNeprirazene = new QListWidget(gNeprirazene);
   grNeprirazene->setObjectName(QStringLiteral("grNeprirazene"));
   ne->addWidget(grNeprirazene, 1);
-  bPriradit = PojmenovaneTlacitko(QStringLiteral("bPriradit"), QStringLiteral("Přiřadit"), QStringLiteral("Přiřadit barvu"));
+  bPriradit = PojmenovaneTlacitko(QStringLiteral("bPriradit"), tr("Přiřadit"), tr("Přiřadit barvu"));
   ne->addWidget(bPriradit, 0, Qt::AlignTop);
   b->addWidget(gNeprirazene, 1);
-  eZobrazitBarvySekci = PojmenovanyBox(QStringLiteral("eZobrazitBarvySekci"), QStringLiteral("Použít zadané barvy sekcí na výkrese"));
+  eZobrazitBarvySekci =
+      PojmenovanyBox(QStringLiteral("eZobrazitBarvySekci"), tr("Použít zadané barvy sekcí na výkrese"));
   b->addWidget(eZobrazitBarvySekci);
-  pcStranky->addTab(barvy, QStringLiteral("Barvy sekcí"));
+  pcStranky->addTab(barvy, tr("Barvy sekcí"));
   pcStranky->setCurrentIndex(0);
 
   connect(aPridat, &QAction::triggered, this, SHlasenimChyb([this] { aPridatExecute(); }));
@@ -270,7 +269,7 @@ void TZavlahyOznaceniForm::aOdstranitExecute() {
   const int r = grPrirazene->currentRow();
   auto& barvy = SekceSBarvou->BarvySekci;
   if (r < 0 || r >= static_cast<int>(barvy.size())) return;
-  if (OtazkaAnoNe(QStringLiteral("Opravdu chcete odstranit přiřazení barvy pro sekci \"%1\"?")
+  if (OtazkaAnoNe(tr("Opravdu chcete odstranit přiřazení barvy pro sekci \"%1\"?")
                       .arg(barvy[static_cast<size_t>(r)]->Sekce)) != 1)
     return;
   barvy.erase(barvy.begin() + r);

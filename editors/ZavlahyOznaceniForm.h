@@ -5,6 +5,7 @@
 
 #include "widgets/VzorBezPaneluOkForm.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <memory>
 
@@ -23,6 +24,7 @@ class tOznaceniZavlahBarvaSekce;
 class tProjekt;
 
 class TZavlahyOznaceniDetForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TZavlahyOznaceniDetForm)
 public:
   explicit TZavlahyOznaceniDetForm(QWidget* aParent = nullptr);
 
@@ -42,6 +44,7 @@ private:
 };
 
 class TZavlahyOznaceniForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TZavlahyOznaceniForm)
 public:
   explicit TZavlahyOznaceniForm(QWidget* aParent = nullptr);
   ~TZavlahyOznaceniForm() override;

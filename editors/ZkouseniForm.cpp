@@ -164,19 +164,19 @@ void tVelkeFoto::resizeEvent(QResizeEvent*) { Prizpusob(); }
 
 TZkouseniTaxonyForm::TZkouseniTaxonyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("ZkouseniTaxonyForm"));
-  setWindowTitle(QStringLiteral("Zkoušení - zadané taxony"));
-  auto* vysvetleni = new QLabel(QStringLiteral(
-      "Zadejte taxony, které se mají objevit v poznávání rostlin. Zadejte buď přesný název, nebo část názvu "
-      "zakončenou hvězdičkou - v\u00A0takovém případě budou do zkoušení zahrnuté všechny taxony, které zadanou "
-      "částí názvu začínají (např. Picea* znamená, že v\u00A0poznávání rostlin se objeví všechny rostliny, jejichž "
-      "název začíná na \"Picea\"). Na každý řádek zadejte jeden název."));
+  setWindowTitle(tr("Zkoušení - zadané taxony"));
+  auto* vysvetleni = new QLabel(
+      tr("Zadejte taxony, které se mají objevit v poznávání rostlin. Zadejte buď přesný název, nebo část názvu "
+         "zakončenou hvězdičkou - v\u00A0takovém případě budou do zkoušení zahrnuté všechny taxony, které zadanou "
+         "částí názvu začínají (např. Picea* znamená, že v\u00A0poznávání rostlin se objeví všechny rostliny, jejichž "
+         "název začíná na \"Picea\"). Na každý řádek zadejte jeden název."));
   vysvetleni->setWordWrap(true);
   eTaxony = new QPlainTextEdit;
   eTaxony->setObjectName(QStringLiteral("eTaxony"));
-  auto* lTaxony = new QLabel(QStringLiteral("Ta&xony:"));
+  auto* lTaxony = new QLabel(tr("Ta&xony:"));
   lTaxony->setBuddy(eTaxony);
-  QAction* aPridat = VytvorAkci(this, "aPridatZDatabanky", QStringLiteral("Vybrat z databanky..."),
-                                QStringLiteral("Přidat taxon výběrem z databanky"), QKeySequence(Qt::Key_F4));
+  QAction* aPridat = VytvorAkci(this, "aPridatZDatabanky", tr("Vybrat z databanky..."),
+                                tr("Přidat taxon výběrem z databanky"), QKeySequence(Qt::Key_F4));
   connect(aPridat, &QAction::triggered, this, SHlasenimChyb([this] { aPridatZDatabankyExecute(); }));
   auto* l = new QVBoxLayout(pHlavni);
   l->addWidget(vysvetleni);
@@ -214,7 +214,7 @@ void TZkouseniTaxonyForm::aOkExecute() {
 
 TZkouseniForm::TZkouseniForm(QWidget* aParent) : QDialog(aParent) {
   setObjectName(QStringLiteral("ZkouseniForm"));
-  setWindowTitle(QStringLiteral("Poznávání rostlin"));
+  setWindowTitle(tr("Poznávání rostlin"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
   Pages = new QTabWidget(this);
   Pages->setObjectName(QStringLiteral("Pages"));
@@ -237,21 +237,22 @@ TZkouseniForm::~TZkouseniForm() = default;
 void TZkouseniForm::VytvorNastaveni() {
   pgNastaveni = new QWidget;
   pgNastaveni->setObjectName(QStringLiteral("pgNastaveni"));
-  eRezimVyuka = new QRadioButton(QStringLiteral("výuka"));
+  eRezimVyuka = new QRadioButton(tr("výuka"));
   eRezimVyuka->setObjectName(QStringLiteral("eRezimVyuka"));
   eRezimVyuka->setChecked(true);
-  eRezimZkouseni = new QRadioButton(QStringLiteral("zkoušení"));
+  eRezimZkouseni = new QRadioButton(tr("zkoušení"));
   eRezimZkouseni->setObjectName(QStringLiteral("eRezimZkouseni"));
-  auto* rezim = new QGroupBox(QStringLiteral("Způsob práce:"));
+  auto* rezim = new QGroupBox(tr("Způsob práce:"));
   auto* lr = new QGridLayout(rezim);
   lr->addWidget(eRezimVyuka, 0, 0);
-  lr->addWidget(new QLabel(QStringLiteral("Program Vám bude zobrazovat obrázky rostlin spolu s latinským a národním názvem.")), 0, 1);
+  lr->addWidget(new QLabel(tr("Program Vám bude zobrazovat obrázky rostlin spolu s latinským a národním názvem.")), 0,
+                1);
   lr->addWidget(eRezimZkouseni, 1, 0);
-  lr->addWidget(new QLabel(QStringLiteral("Program Vám bude zobrazovat obrázky rostlin a Vy musíte vybrat správný název.")
+  lr->addWidget(new QLabel(tr("Program Vám bude zobrazovat obrázky rostlin a Vy musíte vybrat správný název.")
                                .replace(QStringLiteral(" a Vy"), QStringLiteral(" a\u00A0Vy"))),
                 1, 1);
 
-  auto* fotografie = new QGroupBox(QStringLiteral("Fotografie používané pro učení / zkoušení:"));
+  auto* fotografie = new QGroupBox(tr("Fotografie používané pro učení / zkoušení:"));
   auto* lf = new QGridLayout(fotografie);
   for (int t = 0; t < 9; ++t) {
     eTyp[t] = BoxZkouseni("eTyp", NazevTypuFotky(static_cast<tTypyFotek>(t)), true);
@@ -259,41 +260,43 @@ void TZkouseniForm::VytvorNastaveni() {
     lf->addWidget(eTyp[t], t / 3, t % 3);
   }
   eFotoTvl = BoxZkouseni("eFotoTvl", QStringLiteral("Tarvolin"), Konfigurace().Propojeni_FotkyTvl);
-  eFotoJehlicnany = BoxZkouseni("eFotoJehlicnany", FotkyJehlicnany ? FotkyJehlicnany->Jmeno() : QStringLiteral("Atlas jehličnanů"),
+  eFotoJehlicnany = BoxZkouseni("eFotoJehlicnany", FotkyJehlicnany ? FotkyJehlicnany->Jmeno() : tr("Atlas jehličnanů"),
                                 Konfigurace().Propojeni_Jehlicnany);
   lf->addWidget(eFotoTvl, 3, 0);
   lf->addWidget(eFotoJehlicnany, 3, 1, 1, 2);
-  eZobrazitVsechny = new QRadioButton(QStringLiteral("zobrazit všechny fotografie, které jsou k dispozici"));
+  eZobrazitVsechny = new QRadioButton(tr("zobrazit všechny fotografie, které jsou k dispozici"));
   eZobrazitVsechny->setObjectName(QStringLiteral("eZobrazitVsechny"));
   eZobrazitVsechny->setChecked(true);
-  eZobrazitOmezene = new QRadioButton(QStringLiteral("zobrazit jen omezený počet:"));
+  eZobrazitOmezene = new QRadioButton(tr("zobrazit jen omezený počet:"));
   eZobrazitOmezene->setObjectName(QStringLiteral("eZobrazitOmezene"));
   eMaxFotografii = CisloZkouseni("eMaxFotografii", 1, 999, 1);
-  eOptimalizace = BoxZkouseni("eOptimalizace", QStringLiteral("Načítat fotografie zmenšené"), false);
-  eOptimalizace->setToolTip(QStringLiteral("Fotografie se načtou zmenšené - načítání může být rychlejší, ale fotografie "
-                                           "pak nelze při prohlížení tolik zvětšit"));
+  eOptimalizace = BoxZkouseni("eOptimalizace", tr("Načítat fotografie zmenšené"), false);
+  eOptimalizace->setToolTip(
+      tr("Fotografie se načtou zmenšené - načítání může být rychlejší, ale fotografie "
+         "pak nelze při prohlížení tolik zvětšit"));
   lf->addWidget(eZobrazitVsechny, 4, 0, 1, 3);
   lf->addWidget(eZobrazitOmezene, 5, 0, 1, 2);
   lf->addWidget(eMaxFotografii, 5, 2);
   lf->addWidget(eOptimalizace, 6, 0, 1, 3);
 
-  auto* vyber = new QGroupBox(QStringLiteral("Do výběru zahrnout:"));
+  auto* vyber = new QGroupBox(tr("Do výběru zahrnout:"));
   auto* lv = new QVBoxLayout(vyber);
-  eListnate = BoxZkouseni("eListnate", QStringLiteral("listnaté dřeviny"), true);
-  eJehlicnate = BoxZkouseni("eJehlicnate", QStringLiteral("jehličnaté dřeviny"), true);
+  eListnate = BoxZkouseni("eListnate", tr("listnaté dřeviny"), true);
+  eJehlicnate = BoxZkouseni("eJehlicnate", tr("jehličnaté dřeviny"), true);
   lv->addWidget(eListnate);
   lv->addWidget(eJehlicnate);
-  const char* trvalky[] = {"trvalky", "trávy", "cibuloviny, hlíznaté", "kapradiny", "vodní, bahenní"};
+  const char* trvalky[] = {QT_TR_NOOP("trvalky"), QT_TR_NOOP("trávy"), QT_TR_NOOP("cibuloviny, hlíznaté"),
+                           QT_TR_NOOP("kapradiny"), QT_TR_NOOP("vodní, bahenní")};
   for (int i = 0; i < 5; ++i) {
-    eTrvalky[i] = BoxZkouseni("eTrvalky", QString::fromUtf8(trvalky[i]), false);
+    eTrvalky[i] = BoxZkouseni("eTrvalky", tr(trvalky[i]), false);
     eTrvalky[i]->setObjectName(QStringLiteral("eTrvalky%1").arg(i));
-    eTrvalky[i]->setToolTip(QStringLiteral("V současné době fotografie nejsou součástí programu."));
+    eTrvalky[i]->setToolTip(tr("V současné době fotografie nejsou součástí programu."));
     lv->addWidget(eTrvalky[i]);
   }
-  eOstatniRostliny = BoxZkouseni("eOstatniRostliny", QStringLiteral("jiné rostliny"), true);
+  eOstatniRostliny = BoxZkouseni("eOstatniRostliny", tr("jiné rostliny"), true);
   lv->addWidget(eOstatniRostliny);
 
-  pZkouseniSkupina = new QGroupBox(QStringLiteral("Zkoušení:"));
+  pZkouseniSkupina = new QGroupBox(tr("Zkoušení:"));
   auto* lz = new QFormLayout(pZkouseniSkupina);
   ePocet = CisloZkouseni("ePocet", 1, 999, 20);
   eCas = CisloZkouseni("eCas", 1, 999, 10);
@@ -302,27 +305,27 @@ void TZkouseniForm::VytvorNastaveni() {
   eObtiznost->setObjectName(QStringLiteral("eObtiznost"));
   eObtiznost->setRange(0, 10);
   eObtiznost->setValue(2);
-  eObtiznost->setToolTip(QStringLiteral("Při nastavení větší obtížnosti bude program nabízet názvy podobnějších rostlin"));
+  eObtiznost->setToolTip(tr("Při nastavení větší obtížnosti bude program nabízet názvy podobnějších rostlin"));
   lObtiznost = new QLabel(QStringLiteral("2"));
   connect(eObtiznost, &QSlider::valueChanged, this, [this](int v) { lObtiznost->setText(QString::number(v)); });
   auto* obtiznost = new QHBoxLayout;
-  obtiznost->addWidget(new QLabel(QStringLiteral("lehčí...")));
+  obtiznost->addWidget(new QLabel(tr("lehčí...")));
   obtiznost->addWidget(eObtiznost, 1);
-  obtiznost->addWidget(new QLabel(QStringLiteral("... těžší")));
+  obtiznost->addWidget(new QLabel(tr("... těžší")));
   obtiznost->addWidget(lObtiznost);
-  eVyhodnotitOkamzite = BoxZkouseni("eVyhodnotitOkamzite", QStringLiteral("Vyhodnotit odpověď hned po přechodu na další"), false);
-  eZobrazitINarodniNazvy = BoxZkouseni("eZobrazitINarodniNazvy", QStringLiteral("Zobrazovat i národní názvy"), true);
-  lz->addRow(QStringLiteral("Počet rostlin ke zkoušení:"), ePocet);
-  lz->addRow(QStringLiteral("Čas na zpracování testu (minuty):"), eCas);
-  lz->addRow(QStringLiteral("Počet nabízených variant:"), ePocetVariant);
-  lz->addRow(QStringLiteral("Obtížnost:"), obtiznost);
+  eVyhodnotitOkamzite = BoxZkouseni("eVyhodnotitOkamzite", tr("Vyhodnotit odpověď hned po přechodu na další"), false);
+  eZobrazitINarodniNazvy = BoxZkouseni("eZobrazitINarodniNazvy", tr("Zobrazovat i národní názvy"), true);
+  lz->addRow(tr("Počet rostlin ke zkoušení:"), ePocet);
+  lz->addRow(tr("Čas na zpracování testu (minuty):"), eCas);
+  lz->addRow(tr("Počet nabízených variant:"), ePocetVariant);
+  lz->addRow(tr("Obtížnost:"), obtiznost);
   lz->addRow(eVyhodnotitOkamzite);
   lz->addRow(eZobrazitINarodniNazvy);
 
-  auto* taxony = new QGroupBox(QStringLiteral("Vybrané taxony:"));
+  auto* taxony = new QGroupBox(tr("Vybrané taxony:"));
   auto* lt = new QHBoxLayout(taxony);
-  eJenZadaneTaxony = BoxZkouseni("eJenZadaneTaxony", QStringLiteral("ručně zadané taxony"), false);
-  aZadatTaxony = VytvorAkci(this, "aZadatTaxony", QStringLiteral("Taxony..."));
+  eJenZadaneTaxony = BoxZkouseni("eJenZadaneTaxony", tr("ručně zadané taxony"), false);
+  aZadatTaxony = VytvorAkci(this, "aZadatTaxony", tr("Taxony..."));
   connect(aZadatTaxony, &QAction::triggered, this, SHlasenimChyb([this] {
             tPresypaciHodiny hodiny;
             TZkouseniTaxonyForm f(this);
@@ -333,8 +336,8 @@ void TZkouseniForm::VytvorNastaveni() {
   lt->addWidget(TlacitkoAkce(aZadatTaxony, taxony));
   lt->addStretch(1);
 
-  aStart = VytvorAkci(this, "aStart", QStringLiteral("&Start"), {}, QKeySequence(Qt::Key_F9));
-  aStorno = VytvorAkci(this, "aStorno", QStringLiteral("Storno"));
+  aStart = VytvorAkci(this, "aStart", tr("&Start"), {}, QKeySequence(Qt::Key_F9));
+  aStorno = VytvorAkci(this, "aStorno", tr("Storno"));
   connect(aStart, &QAction::triggered, this, SHlasenimChyb([this] { aStartExecute(); }));
   connect(aStorno, &QAction::triggered, this, [this] { close(); });
   auto* tlacitka = new QHBoxLayout;
@@ -352,7 +355,7 @@ void TZkouseniForm::VytvorNastaveni() {
   g->setRowStretch(2, 1);
   for (QCheckBox* b : {eJenZadaneTaxony}) connect(b, &QCheckBox::toggled, this, [this] { UpravOvladani(); });
   connect(eRezimZkouseni, &QRadioButton::toggled, this, [this](bool z) { pZkouseniSkupina->setVisible(z); });
-  Pages->addTab(pgNastaveni, QStringLiteral("Nastavení"));
+  Pages->addTab(pgNastaveni, tr("Nastavení"));
 }
 
 void TZkouseniForm::VytvorVyuku() {
@@ -362,11 +365,11 @@ void TZkouseniForm::VytvorVyuku() {
   ePozice->setObjectName(QStringLiteral("ePozice"));
   eZbyvajiciCas = new QLabel;
   eZbyvajiciCas->setObjectName(QStringLiteral("eZbyvajiciCas"));
-  aPredchoziRostlina = VytvorAkci(this, "aPredchoziRostlina", QStringLiteral("Přejít na předchozí položku"), {},
-                                  QKeySequence(Qt::Key_PageUp));
-  aDalsiRostlina = VytvorAkci(this, "aDalsiRostlina", QStringLiteral("Přejít na následující položku"), {},
-                              QKeySequence(Qt::Key_PageDown));
-  aKonecZkouseni = VytvorAkci(this, "aKonecZkouseni", QStringLiteral("Ukončit zkoušení, vyhodnotit odpovědi"));
+  aPredchoziRostlina =
+      VytvorAkci(this, "aPredchoziRostlina", tr("Přejít na předchozí položku"), {}, QKeySequence(Qt::Key_PageUp));
+  aDalsiRostlina =
+      VytvorAkci(this, "aDalsiRostlina", tr("Přejít na následující položku"), {}, QKeySequence(Qt::Key_PageDown));
+  aKonecZkouseni = VytvorAkci(this, "aKonecZkouseni", tr("Ukončit zkoušení, vyhodnotit odpovědi"));
   connect(aPredchoziRostlina, &QAction::triggered, this, SHlasenimChyb([this] { Presun(AktPolozka - 1); }));
   connect(aDalsiRostlina, &QAction::triggered, this, SHlasenimChyb([this] { Presun(AktPolozka + 1); }));
   connect(aKonecZkouseni, &QAction::triggered, this, SHlasenimChyb([this] { aKonecZkouseniExecute(); }));
@@ -407,16 +410,16 @@ void TZkouseniForm::VytvorVyuku() {
     aLOdpoved->setObjectName(QStringLiteral("eOdpoved"));
     aIkona->setObjectName(QStringLiteral("eIkona"));
     l->addRow(aZadani, aLZadani);
-    l->addRow(QStringLiteral("Vaše odpověď:"), aLOdpoved);
+    l->addRow(tr("Vaše odpověď:"), aLOdpoved);
     l->addRow(QString(), aIkona);
   };
   pHodnoceniMinuleho = new QWidget;
   pHodnoceniMinuleho->setObjectName(QStringLiteral("pHodnoceniMinuleho"));
-  pHodnoceniMinuleho->setToolTip(QStringLiteral("Klepnutím zobrazíte minule vyhodnocenou rostlinu"));
+  pHodnoceniMinuleho->setToolTip(tr("Klepnutím zobrazíte minule vyhodnocenou rostlinu"));
   {
     // The panel's heading stands in two lines at its left.
     auto* nadpis = new QVBoxLayout;
-    for (const QString& radek : {QStringLiteral("Minulá"), QStringLiteral("odpověď:")}) {
+    for (const QString& radek : {tr("Minulá"), tr("odpověď:")}) {
       auto* l = new QLabel(radek);
       QFont f = l->font();
       f.setBold(true);
@@ -425,7 +428,7 @@ void TZkouseniForm::VytvorVyuku() {
     }
     nadpis->addStretch();
     auto* udaje = new QWidget;
-    radekHodnoceni(udaje, QStringLiteral("Na zadání byla rostlina:"), eMinulaZadani, eMinulaOdpoved, eMinulaIkona);
+    radekHodnoceni(udaje, tr("Na zadání byla rostlina:"), eMinulaZadani, eMinulaOdpoved, eMinulaIkona);
     auto* l = new QHBoxLayout(pHodnoceniMinuleho);
     l->setContentsMargins(0, 0, 0, 0);
     l->addLayout(nadpis);
@@ -434,19 +437,18 @@ void TZkouseniForm::VytvorVyuku() {
   pHodnoceniMinuleho->installEventFilter(this);
   pProhlizeniVysledku = new QWidget;
   pProhlizeniVysledku->setObjectName(QStringLiteral("pProhlizeniVysledku"));
-  radekHodnoceni(pProhlizeniVysledku, QStringLiteral("Na zadání je rostlina:"), eVysledekZadani, eVysledekOdpoved,
-                 eVysledekIkona);
+  radekHodnoceni(pProhlizeniVysledku, tr("Na zadání je rostlina:"), eVysledekZadani, eVysledekOdpoved, eVysledekIkona);
   pHodnoceniProcenta = new QLabel;
   pHodnoceniProcenta->setObjectName(QStringLiteral("pHodnoceniProcenta"));
   // The settings the test ran with, beside its score.
   auto* vysledky = static_cast<QFormLayout*>(pProhlizeniVysledku->layout());
-  vysledky->addRow(QStringLiteral("Úspěšnost:"), pHodnoceniProcenta);
-  for (auto [popis, jmeno, stitek] : {std::tuple{"Obtížnost:", "eObtiznostVysl", &eObtiznostVysl},
-                                      std::tuple{"Počet rostlin:", "ePocetVysl", &ePocetVysl},
-                                      std::tuple{"Čas (minuty):", "eCasVysl", &eCasVysl}}) {
+  vysledky->addRow(tr("Úspěšnost:"), pHodnoceniProcenta);
+  for (auto [popis, jmeno, stitek] : {std::tuple{QT_TR_NOOP("Obtížnost:"), "eObtiznostVysl", &eObtiznostVysl},
+                                      std::tuple{QT_TR_NOOP("Počet rostlin:"), "ePocetVysl", &ePocetVysl},
+                                      std::tuple{QT_TR_NOOP("Čas (minuty):"), "eCasVysl", &eCasVysl}}) {
     *stitek = new QLabel;
     (*stitek)->setObjectName(QString::fromLatin1(jmeno));
-    vysledky->addRow(QString::fromUtf8(popis), *stitek);
+    vysledky->addRow(tr(popis), *stitek);
   }
 
   imgVelkeFoto = new tVelkeFoto;
@@ -456,15 +458,13 @@ void TZkouseniForm::VytvorVyuku() {
     eLupa->setText(imgVelkeFoto->MaObrazek() ? Format(QStringLiteral("%.1n %%"), {imgVelkeFoto->Meritko() * 100})
                                              : QStringLiteral("-"));
   };
-  aZvetsit = VytvorAkci(this, "aZvetsit", QStringLiteral("Zvětšit zobrazení"), {}, QKeySequence(Qt::Key_Home));
-  aZmensit = VytvorAkci(this, "aZmensit", QStringLiteral("Zmenšit zobrazení"), {}, QKeySequence(Qt::Key_End));
-  aLupaAkorat = VytvorAkci(this, "aLupaAkorat", QStringLiteral("Zobrazit celý snímek"), {},
-                           QKeySequence(Qt::CTRL | Qt::Key_Home));
-  aLupa100 = VytvorAkci(this, "aLupa100", QStringLiteral("Zobrazit ve 100 % velikosti"), {},
-                        QKeySequence(Qt::CTRL | Qt::Key_End));
-  aDalsiFotka = VytvorAkci(this, "aDalsiFotka", QStringLiteral("Následující fotka aktuální rostliny"), {},
+  aZvetsit = VytvorAkci(this, "aZvetsit", tr("Zvětšit zobrazení"), {}, QKeySequence(Qt::Key_Home));
+  aZmensit = VytvorAkci(this, "aZmensit", tr("Zmenšit zobrazení"), {}, QKeySequence(Qt::Key_End));
+  aLupaAkorat = VytvorAkci(this, "aLupaAkorat", tr("Zobrazit celý snímek"), {}, QKeySequence(Qt::CTRL | Qt::Key_Home));
+  aLupa100 = VytvorAkci(this, "aLupa100", tr("Zobrazit ve 100 % velikosti"), {}, QKeySequence(Qt::CTRL | Qt::Key_End));
+  aDalsiFotka = VytvorAkci(this, "aDalsiFotka", tr("Následující fotka aktuální rostliny"), {},
                            QKeySequence(Qt::CTRL | Qt::Key_Right));
-  aPredchoziFotka = VytvorAkci(this, "aPredchoziFotka", QStringLiteral("Předchozí fotka aktuální rostliny"), {},
+  aPredchoziFotka = VytvorAkci(this, "aPredchoziFotka", tr("Předchozí fotka aktuální rostliny"), {},
                                QKeySequence(Qt::CTRL | Qt::Key_Left));
   connect(aZvetsit, &QAction::triggered, this, [this] { imgVelkeFoto->NastavMeritko(imgVelkeFoto->Meritko() * 1.2); });
   connect(aZmensit, &QAction::triggered, this, [this] { imgVelkeFoto->NastavMeritko(imgVelkeFoto->Meritko() / 1.2); });
@@ -474,11 +474,11 @@ void TZkouseniForm::VytvorVyuku() {
   connect(aPredchoziFotka, &QAction::triggered, this, [this] { frFotky->KlikniNaDalsiFotku(MinulaFotka, -1); });
   // The arrows scroll a tenth of the view: the left arrow brings the picture's left part in.
   for (auto [akce, jmeno, text, klavesa, x, y] :
-       {std::tuple{&aPosunVlevo, "aPosunVlevo", "Posunout vlevo", Qt::Key_Left, 1, 0},
-        std::tuple{&aPosunVpravo, "aPosunVpravo", "Posunout vpravo", Qt::Key_Right, -1, 0},
-        std::tuple{&aPosunNahoru, "aPosunNahoru", "Posunout nahoru", Qt::Key_Up, 0, 1},
-        std::tuple{&aPosunDolu, "aPosunDolu", "Posunout dolů", Qt::Key_Down, 0, -1}}) {
-    *akce = VytvorAkci(this, jmeno, QString::fromUtf8(text), {}, QKeySequence(klavesa));
+       {std::tuple{&aPosunVlevo, "aPosunVlevo", QT_TR_NOOP("Posunout vlevo"), Qt::Key_Left, 1, 0},
+        std::tuple{&aPosunVpravo, "aPosunVpravo", QT_TR_NOOP("Posunout vpravo"), Qt::Key_Right, -1, 0},
+        std::tuple{&aPosunNahoru, "aPosunNahoru", QT_TR_NOOP("Posunout nahoru"), Qt::Key_Up, 0, 1},
+        std::tuple{&aPosunDolu, "aPosunDolu", QT_TR_NOOP("Posunout dolů"), Qt::Key_Down, 0, -1}}) {
+    *akce = VytvorAkci(this, jmeno, tr(text), {}, QKeySequence(klavesa));
     connect(*akce, &QAction::triggered, this, [this, dx = x, dy = y] {
       imgVelkeFoto->Posun(dx * imgVelkeFoto->width() / 10, dy * imgVelkeFoto->height() / 10);
     });
@@ -538,8 +538,9 @@ void TZkouseniForm::UpravOvladani() {
   pUceni->setVisible(Faze == 1 || Faze == 3);
   pZkouseni->setVisible(Faze == 2 || Faze == 3);
   eZbyvajiciCas->setVisible(Faze == 2);
-  static const char* const nadpisy[] = {"", "Výuka", "Zkoušení", "Výsledky zkoušení"};
-  Pages->setTabText(1, QString::fromUtf8(nadpisy[std::clamp(Faze, 0, 3)]));
+  static const char* const nadpisy[] = {"", QT_TR_NOOP("Výuka"), QT_TR_NOOP("Zkoušení"),
+                                        QT_TR_NOOP("Výsledky zkoušení")};
+  Pages->setTabText(1, tr(nadpisy[std::clamp(Faze, 0, 3)]));
 }
 
 tPodminkyZkouseni TZkouseniForm::Podminky() const {
@@ -603,8 +604,9 @@ void TZkouseniForm::aStartExecute() {
     OdpovediVybrane.assign(VybraneRostliny.size(), -1);
   }
   if (VybraneRostliny.empty()) {
-    ZobrazZpravu(QStringLiteral("Bohužel nebyly nalezeny žádné rostliny, které by splnily Vaše podmínky. Prosím "
-                                "zadejte podmínky jinak."));
+    ZobrazZpravu(
+        tr("Bohužel nebyly nalezeny žádné rostliny, které by splnily Vaše podmínky. Prosím "
+           "zadejte podmínky jinak."));
     Faze = 0;
     UpravOvladani();
     return;
@@ -724,7 +726,7 @@ void TZkouseniForm::OdpocetCasu() {
 }
 
 void TZkouseniForm::aKonecZkouseniExecute() {
-  if (OtazkaAnoNe(QStringLiteral("Opravdu chcete ukončit zkoušení a vyhodnotit výsledky?")) == 1) Vyhodnot();
+  if (OtazkaAnoNe(tr("Opravdu chcete ukončit zkoušení a vyhodnotit výsledky?")) == 1) Vyhodnot();
 }
 
 void TZkouseniForm::Vyhodnot() {
@@ -742,8 +744,8 @@ void TZkouseniForm::Vyhodnot() {
   eObtiznostVysl->setNum(eObtiznost->value());
   ePocetVysl->setNum(pocet);
   eCasVysl->setNum(eCas->value());
-  ZobrazZpravu(Format(QStringLiteral("Úspěšnost při poznávání rostlin: %0:.1n %%\r\rPočet správných odpovědí: "
-                                     "%1:d\r\rPočet špatných odpovědí: %2:d"),
+  ZobrazZpravu(Format(tr("Úspěšnost při poznávání rostlin: %0:.1n %%\r\rPočet správných odpovědí: "
+                         "%1:d\r\rPočet špatných odpovědí: %2:d"),
                       {Uspesnost, spravne, pocet - spravne}));
 }
 
@@ -803,7 +805,7 @@ void TZkouseniForm::closeEvent(QCloseEvent* aUdalost) {
     aKonecZkouseniExecute();
     return;
   }
-  if (Faze == 3 && OtazkaAnoNe(QStringLiteral("Opravdu chcete zavřít okno s výsledky zkoušení?")) != 1) {
+  if (Faze == 3 && OtazkaAnoNe(tr("Opravdu chcete zavřít okno s výsledky zkoušení?")) != 1) {
     aUdalost->ignore();
     return;
   }

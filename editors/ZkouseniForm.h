@@ -6,6 +6,7 @@
 #include "editors/ZkouseniRostlin.h"
 #include "widgets/VzorBezPaneluOkForm.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
 #include <memory>
@@ -58,6 +59,7 @@ private:
 };
 
 class TZkouseniTaxonyForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TZkouseniTaxonyForm)
 public:
   explicit TZkouseniTaxonyForm(QWidget* aParent = nullptr);
   void Nastav(const QString& aSeznamTaxonu);
@@ -69,6 +71,7 @@ public:
 };
 
 class TZkouseniForm : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(TZkouseniForm)
 public:
   explicit TZkouseniForm(QWidget* aParent = nullptr);
   ~TZkouseniForm() override;

@@ -57,31 +57,31 @@ TfrCenaFrame::TfrCenaFrame(QWidget* aParent) : QWidget(aParent) {
   xCenCena = Hodnota(QStringLiteral("xCenCena"));
   xCenHmostnost = Hodnota(QStringLiteral("xCenHmostnost"));
   xCenJama = Hodnota(QStringLiteral("xCenJama"));
-  aVybratZCeniku = Tlacitko(QStringLiteral("aVybratZCeniku"), QStringLiteral("Vybrat z ceníku"),
-                            QStringLiteral("Vybrat rostlinu ze zvoleného ceníku (uvidíte položky pouze toho ceníku, "
-                                           "který zvolíte)"));
+  aVybratZCeniku = Tlacitko(QStringLiteral("aVybratZCeniku"), tr("Vybrat z ceníku"),
+                            tr("Vybrat rostlinu ze zvoleného ceníku (uvidíte položky pouze toho ceníku, "
+                               "který zvolíte)"));
   // What a choice across all lists should do is not settled; the button stays off.
-  aVybratZeVsechCeniku = Tlacitko(QStringLiteral("aVybratZeVsechCeniku"), QStringLiteral("Vybrat ze všech ceníků"));
+  aVybratZeVsechCeniku = Tlacitko(QStringLiteral("aVybratZeVsechCeniku"), tr("Vybrat ze všech ceníků"));
   aVybratZeVsechCeniku->setEnabled(false);
 
-  auto* hledani = new QGroupBox(QStringLiteral("Údaje pro vyhledávání rostliny v ceníku:"));
+  auto* hledani = new QGroupBox(tr("Údaje pro vyhledávání rostliny v ceníku:"));
   auto* lh = new QFormLayout(hledani);
-  lh->addRow(QStringLiteral("&Ceník:"), eCenik);
-  lh->addRow(QStringLiteral("&Specifikace:"), eSpecifikace);
-  lh->addRow(QStringLiteral("Taxon:"), xTaxon);
-  lh->addRow(QStringLiteral("Velikost [cm]:"), xVelikost);
+  lh->addRow(tr("&Ceník:"), eCenik);
+  lh->addRow(tr("&Specifikace:"), eSpecifikace);
+  lh->addRow(tr("Taxon:"), xTaxon);
+  lh->addRow(tr("Velikost [cm]:"), xVelikost);
   auto* tlacitka = new QHBoxLayout;
   tlacitka->addWidget(aVybratZCeniku);
   tlacitka->addWidget(aVybratZeVsechCeniku);
   tlacitka->addStretch(1);
   lh->addRow(tlacitka);
 
-  auto* nalezena = new QGroupBox(QStringLiteral("Nalezená položka ceníku:"));
+  auto* nalezena = new QGroupBox(tr("Nalezená položka ceníku:"));
   auto* ln = new QFormLayout(nalezena);
-  ln->addRow(QStringLiteral("Velikost [cm]:"), xCenVelikost);
-  ln->addRow(QStringLiteral("Cena:"), xCenCena);
-  ln->addRow(QStringLiteral("Hmotnost [kg]:"), xCenHmostnost);
-  ln->addRow(QStringLiteral("Jáma [m3]:"), xCenJama);
+  ln->addRow(tr("Velikost [cm]:"), xCenVelikost);
+  ln->addRow(tr("Cena:"), xCenCena);
+  ln->addRow(tr("Hmotnost [kg]:"), xCenHmostnost);
+  ln->addRow(tr("Jáma [m3]:"), xCenJama);
 
   auto* l = new QVBoxLayout(this);
   l->addWidget(hledani);

@@ -4,6 +4,7 @@
 
 #include "core/Typy.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <functional>
 
@@ -14,6 +15,7 @@ class QPushButton;
 class tProjekt;
 
 class TfrCenaFrame : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TfrCenaFrame)
 public:
   explicit TfrCenaFrame(QWidget* aParent = nullptr);
 

@@ -54,38 +54,35 @@ QAction* StylPisma(QWidget* aRamec, const char* aJmeno, const QString& aPismeno,
 }  // namespace
 
 TfrCislovaniFrame::TfrCislovaniFrame(QWidget* aParent) : QGroupBox(aParent) {
-  ePovolit = PojmenovanyBox(QStringLiteral("ePovolit"), QStringLiteral("Povolit"),
-                            QStringLiteral("Zapněte, chcete-li toto nastavení používat"));
+  ePovolit =
+      PojmenovanyBox(QStringLiteral("ePovolit"), tr("Povolit"), tr("Zapněte, chcete-li toto nastavení používat"));
   eOznaceni = PojmenovanyEdit(QStringLiteral("eOznaceni"),
-                              QStringLiteral("Uveďte popis rostlin. Znakem * (hvězdička) vložíte číslo rostliny na "
-                                             "výkrese. Standardně *'s pro stávající, * pro nové rostliny."));
+                              tr("Uveďte popis rostlin. Znakem * (hvězdička) vložíte číslo rostliny na "
+                                 "výkrese. Standardně *'s pro stávající, * pro nové rostliny."));
   eBarvaPisma = new tBarva;
   eBarvaPisma->setObjectName(QStringLiteral("eBarvaPisma"));
-  eBarvaPisma->NastavCaption(QStringLiteral("Barva písma"));
+  eBarvaPisma->NastavCaption(tr("Barva písma"));
   eBarvaCary = new tBarva;
   eBarvaCary->setObjectName(QStringLiteral("eBarvaCary"));
-  eBarvaCary->NastavCaption(QStringLiteral("Barva čáry"));
+  eBarvaCary->NastavCaption(tr("Barva čáry"));
   for (tBarva* b : {eBarvaPisma, eBarvaCary}) {
     b->PrepniDoBgra();
     b->setMinimumHeight(24);
   }
-  eVelikostPisma = PojmenovanyEdit(QStringLiteral("eVelikostPisma"), QStringLiteral("Výška písma v metrech"));
+  eVelikostPisma = PojmenovanyEdit(QStringLiteral("eVelikostPisma"), tr("Výška písma v metrech"));
   ePismo = new QComboBox;
   ePismo->setObjectName(QStringLiteral("ePismo"));
   ePismo->setEditable(true);
   ePismo->setMaxVisibleItems(20);
 
-  aTucne = StylPisma(this, "aTucne", QStringLiteral("B"), QStringLiteral("Tučné písmo"), &QFont::setBold);
-  aKurziva = StylPisma(this, "aKurziva", QStringLiteral("I"), QStringLiteral("Kurzíva"), &QFont::setItalic);
-  aPodtrzene =
-      StylPisma(this, "aPodtrzene", QStringLiteral("U"), QStringLiteral("Podtržené písmo"), &QFont::setUnderline);
-  aSkrtnute =
-      StylPisma(this, "aSkrtnute", QStringLiteral("S"), QStringLiteral("Přeškrtnuté písmo"), &QFont::setStrikeOut);
-  aKopirovat = AkceRamce(this, "aKopirovat", QStringLiteral("Kopírovat"), QStringLiteral("Kopírovat do schránky"));
-  aVlozit = AkceRamce(this, "aVlozit", QStringLiteral("Vložit"), QStringLiteral("Vložit ze schránky"));
-  aOpravaPopisu =
-      AkceRamce(this, "aOpravaPopisu", QStringLiteral("Opravit"),
-                QStringLiteral("Oprava popisu (podle toho, zda se jedná o nové nebo stávající rostliny)"));
+  aTucne = StylPisma(this, "aTucne", QStringLiteral("B"), tr("Tučné písmo"), &QFont::setBold);
+  aKurziva = StylPisma(this, "aKurziva", QStringLiteral("I"), tr("Kurzíva"), &QFont::setItalic);
+  aPodtrzene = StylPisma(this, "aPodtrzene", QStringLiteral("U"), tr("Podtržené písmo"), &QFont::setUnderline);
+  aSkrtnute = StylPisma(this, "aSkrtnute", QStringLiteral("S"), tr("Přeškrtnuté písmo"), &QFont::setStrikeOut);
+  aKopirovat = AkceRamce(this, "aKopirovat", tr("Kopírovat"), tr("Kopírovat do schránky"));
+  aVlozit = AkceRamce(this, "aVlozit", tr("Vložit"), tr("Vložit ze schránky"));
+  aOpravaPopisu = AkceRamce(this, "aOpravaPopisu", tr("Opravit"),
+                            tr("Oprava popisu (podle toho, zda se jedná o nové nebo stávající rostliny)"));
   connect(aKopirovat, &QAction::triggered, this, &TfrCislovaniFrame::aKopirovatExecute);
   connect(aVlozit, &QAction::triggered, this, &TfrCislovaniFrame::aVlozitExecute);
   connect(aOpravaPopisu, &QAction::triggered, this, &TfrCislovaniFrame::aOpravaPopisuExecute);
@@ -102,7 +99,7 @@ TfrCislovaniFrame::TfrCislovaniFrame(QWidget* aParent) : QGroupBox(aParent) {
     fPopisky.emplace_back(p, aPrvek);
     return p;
   };
-  l->addWidget(popisek(QStringLiteral("Popis:"), eOznaceni), 1, 0);
+  l->addWidget(popisek(tr("Popis:"), eOznaceni), 1, 0);
   auto* radekPopisu = new QHBoxLayout;
   radekPopisu->addWidget(eOznaceni, 1);
   radekPopisu->addWidget(TlacitkoRamce(aOpravaPopisu, this));
@@ -111,9 +108,9 @@ TfrCislovaniFrame::TfrCislovaniFrame(QWidget* aParent) : QGroupBox(aParent) {
   barvy->addWidget(eBarvaPisma);
   barvy->addWidget(eBarvaCary);
   l->addLayout(barvy, 2, 0, 1, 2);
-  l->addWidget(popisek(QStringLiteral("Velikost písma:"), eVelikostPisma), 3, 0);
+  l->addWidget(popisek(tr("Velikost písma:"), eVelikostPisma), 3, 0);
   l->addWidget(eVelikostPisma, 3, 1);
-  l->addWidget(popisek(QStringLiteral("Písmo:"), ePismo), 4, 0);
+  l->addWidget(popisek(tr("Písmo:"), ePismo), 4, 0);
   l->addWidget(ePismo, 4, 1);
   auto* tlacitka = new QHBoxLayout;
   for (QAction* a : {aTucne, aKurziva, aPodtrzene, aSkrtnute}) tlacitka->addWidget(TlacitkoRamce(a, this));

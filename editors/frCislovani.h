@@ -5,6 +5,7 @@
 
 #include "core/Typy.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QString>
 #include <vector>
@@ -19,6 +20,7 @@ class tCislovaniRostlinUpresneni;
 class tCislovaniRostlinUpresneni0;
 
 class TfrCislovaniFrame : public QGroupBox {
+  Q_DECLARE_TR_FUNCTIONS(TfrCislovaniFrame)
 public:
   explicit TfrCislovaniFrame(QWidget* aParent = nullptr);
 

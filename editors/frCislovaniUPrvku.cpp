@@ -27,22 +27,22 @@ QComboBox* Styl(const QString& aJmeno) {
 }  // namespace
 
 TfrCislovaniUPrvkuFrame::TfrCislovaniUPrvkuFrame(QWidget* aParent)
-    : QGroupBox(QStringLiteral("Číslování - vlastní formát:"), aParent),
+    : QGroupBox(tr("Číslování - vlastní formát:"), aParent),
       fPrvniNastaveni(std::make_unique<tCislovaniRostlinUPrvku>()),
       fDruheNastaveni(std::make_unique<tCislovaniRostlinUPrvku>()),
       fPrecteno(std::make_unique<tCislovaniRostlinUPrvku>()) {
-  eZapnuto = new QCheckBox(QStringLiteral("Povolit"));
+  eZapnuto = new QCheckBox(tr("Povolit"));
   eZapnuto->setObjectName(QStringLiteral("eZapnuto"));
-  eZapnuto->setToolTip(QStringLiteral("Zapněte, chcete-li toto nastavení používat"));
+  eZapnuto->setToolTip(tr("Zapněte, chcete-li toto nastavení používat"));
   eOznaceni = new QLineEdit;
   eOznaceni->setObjectName(QStringLiteral("eOznaceni"));
-  eOznaceni->setToolTip(QStringLiteral(
+  eOznaceni->setToolTip(tr(
       "Uveďte popis rostlin. Znakem * (hvězdička) vložíte číslo rostliny na výkrese. Standardně *'s pro stávající, * "
       "pro nové rostliny."));
   eBarvaPisma = new tBarva;
-  eBarvaPisma->NastavCaption(QStringLiteral("Barva písma"));
+  eBarvaPisma->NastavCaption(tr("Barva písma"));
   eBarvaCary = new tBarva;
-  eBarvaCary->NastavCaption(QStringLiteral("Barva čáry"));
+  eBarvaCary->NastavCaption(tr("Barva čáry"));
   for (tBarva* b : {eBarvaPisma, eBarvaCary}) {
     b->SmiBezBarvy = true;
     b->PrepniDoBgra();
@@ -60,19 +60,21 @@ TfrCislovaniUPrvkuFrame::TfrCislovaniUPrvkuFrame(QWidget* aParent)
 
   auto* l = new QGridLayout(this);
   l->addWidget(eZapnuto, 0, 0, 1, 2);
-  l->addWidget(new QLabel(QStringLiteral("Popis:")), 1, 0);
+  l->addWidget(new QLabel(tr("Popis:")), 1, 0);
   l->addWidget(eOznaceni, 1, 1);
   l->addWidget(eBarvaPisma, 2, 0);
   l->addWidget(eBarvaCary, 2, 1);
-  l->addWidget(new QLabel(QStringLiteral("Velikost písma:")), 3, 0);
+  l->addWidget(new QLabel(tr("Velikost písma:")), 3, 0);
   l->addWidget(eVelikostPisma, 3, 1);
-  l->addWidget(new QLabel(QStringLiteral("Písmo:")), 4, 0);
+  l->addWidget(new QLabel(tr("Písmo:")), 4, 0);
   l->addWidget(ePismo, 4, 1);
-  const std::pair<const char*, QComboBox*> styly[] = {
-      {"Tučné písmo:", eTucne}, {"Kurzíva:", eKurziva}, {"Podtržené:", ePodtrzene}, {"Škrtnuté:", eSkrtnute}};
+  const std::pair<QString, QComboBox*> styly[] = {{tr("Tučné písmo:"), eTucne},
+                                                  {tr("Kurzíva:"), eKurziva},
+                                                  {tr("Podtržené:"), ePodtrzene},
+                                                  {tr("Škrtnuté:"), eSkrtnute}};
   int r = 5;
   for (const auto& [popisek, combo] : styly) {
-    l->addWidget(new QLabel(QString::fromUtf8(popisek)), r, 0);
+    l->addWidget(new QLabel(popisek), r, 0);
     l->addWidget(combo, r++, 1);
     combo->installEventFilter(this);
   }

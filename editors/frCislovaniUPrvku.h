@@ -5,6 +5,7 @@
 
 #include "core/Typy.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <memory>
 
@@ -15,6 +16,7 @@ class tBarva;
 class tCislovaniRostlinUPrvku;
 
 class TfrCislovaniUPrvkuFrame : public QGroupBox {
+  Q_DECLARE_TR_FUNCTIONS(TfrCislovaniUPrvkuFrame)
 public:
   explicit TfrCislovaniUPrvkuFrame(QWidget* aParent = nullptr);
   ~TfrCislovaniUPrvkuFrame() override;

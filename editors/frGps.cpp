@@ -18,18 +18,17 @@
 TfrGpsFrame::TfrGpsFrame(QWidget* aParent) : QWidget(aParent) {
   eGpsSirka = PojmenovanyEdit(QStringLiteral("eGpsSirka"));
   eGpsDelka = PojmenovanyEdit(QStringLiteral("eGpsDelka"));
-  aGpsVlozit =
-      PojmenovaneTlacitko(QStringLiteral("aGpsVlozit"), QStringLiteral("Vložit"),
-                          QStringLiteral("Vložit GPS souřadnice; program se pokusí šířku a délku rozpoznat sám"));
-  aGpsUkazatMapy = PojmenovaneTlacitko(QStringLiteral("aGpsUkazatMapy"), QStringLiteral("Mapy.cz"),
-                                       QStringLiteral("Zobrazit místo na Mapy.cz"));
+  aGpsVlozit = PojmenovaneTlacitko(QStringLiteral("aGpsVlozit"), tr("Vložit"),
+                                   tr("Vložit GPS souřadnice; program se pokusí šířku a délku rozpoznat sám"));
+  aGpsUkazatMapy =
+      PojmenovaneTlacitko(QStringLiteral("aGpsUkazatMapy"), QStringLiteral("Mapy.cz"), tr("Zobrazit místo na Mapy.cz"));
   aGpsUkazatGoogle = PojmenovaneTlacitko(QStringLiteral("aGpsUkazatGoogle"), QStringLiteral("Google"),
-                                         QStringLiteral("Zobrazit místo v Google Maps"));
+                                         tr("Zobrazit místo v Google Maps"));
   auto* l = new QGridLayout(this);
   l->setContentsMargins(0, 0, 0, 0);
-  l->addWidget(new QLabel(QStringLiteral("Zeměpisná šířka (N) [°]:")), 0, 0);
+  l->addWidget(new QLabel(tr("Zeměpisná šířka (N) [°]:")), 0, 0);
   l->addWidget(eGpsSirka, 0, 1);
-  l->addWidget(new QLabel(QStringLiteral("Zeměpisná délka (E) [°]:")), 1, 0);
+  l->addWidget(new QLabel(tr("Zeměpisná délka (E) [°]:")), 1, 0);
   l->addWidget(eGpsDelka, 1, 1);
   l->addWidget(aGpsVlozit, 0, 2, 2, 1);
   l->addWidget(aGpsUkazatMapy, 0, 3);

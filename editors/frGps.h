@@ -2,6 +2,7 @@
 // position shown on the two web maps. The plant dialog fills and reads the edits.
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 
 class QLineEdit;
@@ -17,6 +18,7 @@ void PripojTlacitkaGps(QLineEdit* aSirka, QLineEdit* aDelka, QPushButton* aVlozi
                        tOtevreniMapy aOtevriMapy, QPushButton* aGoogle, tOtevreniMapy aOtevriGoogle);
 
 class TfrGpsFrame : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TfrGpsFrame)
 public:
   explicit TfrGpsFrame(QWidget* aParent = nullptr);
 

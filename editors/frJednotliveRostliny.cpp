@@ -6,11 +6,9 @@
 TfrJednotliveRostlinyFrame::TfrJednotliveRostlinyFrame(QWidget* aParent) : QWidget(aParent) {
   eZnacka = new QComboBox(this);
   eZnacka->setObjectName(QStringLiteral("eZnacka"));
-  eZnacka->setToolTip(QStringLiteral("Půdorysné značky pro rozmístění jednotlivých rostlin"));
-  eZnacka->addItems({QStringLiteral("- žádné -"), QStringLiteral("šikmé křížky malé"),
-                     QStringLiteral("šikmé křížky velké "), QStringLiteral("rovné křížky malé"),
-                     QStringLiteral("rovné křížky velké"), QStringLiteral("kolečka malá"),
-                     QStringLiteral("kolečka velká")});
+  eZnacka->setToolTip(tr("Půdorysné značky pro rozmístění jednotlivých rostlin"));
+  eZnacka->addItems({tr("- žádné -"), tr("šikmé křížky malé"), tr("šikmé křížky velké "), tr("rovné křížky malé"),
+                     tr("rovné křížky velké"), tr("kolečka malá"), tr("kolečka velká")});
   auto* l = new QHBoxLayout(this);
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(eZnacka);

@@ -4,11 +4,13 @@
 
 #include "core/Typy.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 class QComboBox;
 
 class TfrJednotliveRostlinyFrame : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TfrJednotliveRostlinyFrame)
 public:
   explicit TfrJednotliveRostlinyFrame(QWidget* aParent = nullptr);
 

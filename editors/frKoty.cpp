@@ -34,26 +34,25 @@ QIcon IkonaSpendliku() {
 }  // namespace
 
 TfrKotyFrame::TfrKotyFrame(QWidget* aParent) : QWidget(aParent) {
-  eKotaZobrazit = PojmenovanyBox(QStringLiteral("eKotaZobrazit"), QStringLiteral("Zobrazit kótu"),
-                      QStringLiteral("Pokud nechcete u tohoto prvku zobrazovat číslo rostliny, volbu vypněte"));
-  eKotaVynesena = PojmenovanyBox(QStringLiteral("eKotaVynesena"), QStringLiteral("Vynesená kóta"),
-                      QStringLiteral("Zapněte, pokud chcete mít možnost ručně umístit číslo rostliny na výkrese; v "
-                                     "opačném případě je číslo umístěno automaticky"));
-  eKotaBezVynaseci = PojmenovanyBox(QStringLiteral("eKotaBezVynaseci"), QStringLiteral("Bez vynášecí čáry"),
-                         QStringLiteral("Potlačit vynášecí čáru u čísla rostliny"));
-  eKotaBezPodtrzeni = PojmenovanyBox(QStringLiteral("eKotaBezPodtrzeni"), QStringLiteral("Bez podtržení"),
-                          QStringLiteral("Nepodtrhávat číslo rostliny"));
+  eKotaZobrazit = PojmenovanyBox(QStringLiteral("eKotaZobrazit"), tr("Zobrazit kótu"),
+                                 tr("Pokud nechcete u tohoto prvku zobrazovat číslo rostliny, volbu vypněte"));
+  eKotaVynesena = PojmenovanyBox(QStringLiteral("eKotaVynesena"), tr("Vynesená kóta"),
+                                 tr("Zapněte, pokud chcete mít možnost ručně umístit číslo rostliny na výkrese; v "
+                                    "opačném případě je číslo umístěno automaticky"));
+  eKotaBezVynaseci = PojmenovanyBox(QStringLiteral("eKotaBezVynaseci"), tr("Bez vynášecí čáry"),
+                                    tr("Potlačit vynášecí čáru u čísla rostliny"));
+  eKotaBezPodtrzeni =
+      PojmenovanyBox(QStringLiteral("eKotaBezPodtrzeni"), tr("Bez podtržení"), tr("Nepodtrhávat číslo rostliny"));
   eKotaZarovnani = new QComboBox;
   eKotaZarovnani->setObjectName(QStringLiteral("eKotaZarovnani"));
-  eKotaZarovnani->addItems({QStringLiteral("Automaticky"), QStringLiteral("Vlevo"), QStringLiteral("Na střed"),
-                            QStringLiteral("Vpravo")});
+  eKotaZarovnani->addItems({tr("Automaticky"), tr("Vlevo"), tr("Na střed"), tr("Vpravo")});
   aSpendlikKotaVynesena = Spendlik(QStringLiteral("aSpendlikKotaVynesena"));
   aSpendlikKotaBezVynaseci = Spendlik(QStringLiteral("aSpendlikKotaBezVynaseci"));
   aSpendlikKotaBezPodtrzeni = Spendlik(QStringLiteral("aSpendlikKotaBezPodtrzeni"));
   aSpendlikKotaZarovnani = Spendlik(QStringLiteral("aSpendlikKotaZarovnani"));
-  bKotaBezCar = new QPushButton(QStringLiteral("Vynesená kóta bez čar"));
+  bKotaBezCar = new QPushButton(tr("Vynesená kóta bez čar"));
   bKotaBezCar->setObjectName(QStringLiteral("aKotaBezCar"));
-  bKotaBezCar->setToolTip(QStringLiteral("Nastavit vynesenou kótu bez vynášecí čáry a bez podtržení"));
+  bKotaBezCar->setToolTip(tr("Nastavit vynesenou kótu bez vynášecí čáry a bez podtržení"));
 
   auto* l = new QGridLayout(this);
   l->setContentsMargins(0, 0, 0, 0);
@@ -69,7 +68,7 @@ TfrKotyFrame::TfrKotyFrame(QWidget* aParent) : QWidget(aParent) {
     l->addWidget(tlacitko, r++, 2);
   }
   auto* zarovnani = new QHBoxLayout;
-  zarovnani->addWidget(new QLabel(QStringLiteral("Zarovnání:")));
+  zarovnani->addWidget(new QLabel(tr("Zarovnání:")));
   zarovnani->addWidget(eKotaZarovnani, 1);
   l->addLayout(zarovnani, r, 0);
   auto* tlacitko = new QToolButton;
@@ -87,7 +86,7 @@ QAction* TfrKotyFrame::Spendlik(const QString& aJmeno) {
   a->setObjectName(aJmeno);
   a->setCheckable(true);
   a->setEnabled(false);
-  a->setToolTip(QStringLiteral("Zapněte, pokud chcete, aby se stejné nastavení použilo i u dalšího nově vytvořeného prvku"));
+  a->setToolTip(tr("Zapněte, pokud chcete, aby se stejné nastavení použilo i u dalšího nově vytvořeného prvku"));
   return a;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/Typy.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 class QAction;
@@ -16,6 +17,7 @@ class QToolButton;
 class tProjekt;
 
 class TfrKotyFrame : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TfrKotyFrame)
 public:
   explicit TfrKotyFrame(QWidget* aParent = nullptr);
 

@@ -6,7 +6,7 @@
 TfrKreslitVe3dVyberFrame::TfrKreslitVe3dVyberFrame(QWidget* aParent) : QWidget(aParent) {
   eKreslit = new QComboBox(this);
   eKreslit->setObjectName(QStringLiteral("eKreslit"));
-  eKreslit->setToolTip(QStringLiteral("Zvolte, jaký způsob zobrazení se použije pro 3D"));
+  eKreslit->setToolTip(tr("Zvolte, jaký způsob zobrazení se použije pro 3D"));
   eKreslit->setMaxVisibleItems(20);
   auto* l = new QHBoxLayout(this);
   l->setContentsMargins(0, 0, 0, 0);
@@ -17,15 +17,15 @@ TfrKreslitVe3dVyberFrame::TfrKreslitVe3dVyberFrame(QWidget* aParent) : QWidget(a
 void TfrKreslitVe3dVyberFrame::VytvorSeznam() {
   eKreslit->clear();
   fSeznamHodnot.clear();
-  const auto pridej = [this](const char* aText, tKresleniRostlin aHodnota) {
-    eKreslit->addItem(QString::fromUtf8(aText));
+  const auto pridej = [this](const QString& aText, tKresleniRostlin aHodnota) {
+    eKreslit->addItem(aText);
     fSeznamHodnot.push_back(aHodnota);
   };
-  if (fSmiDleNastaveni) pridej("- dle nastavení -", kr_DleNastaveni);
-  pridej("stínované", kr_Stinovane);
-  pridej("staré kresby", kr_StareKresby);
-  pridej("nové kresby", kr_NoveKresby);
-  pridej("3D model", kr_3dModely);
+  if (fSmiDleNastaveni) pridej(tr("- dle nastavení -"), kr_DleNastaveni);
+  pridej(tr("stínované"), kr_Stinovane);
+  pridej(tr("staré kresby"), kr_StareKresby);
+  pridej(tr("nové kresby"), kr_NoveKresby);
+  pridej(tr("3D model"), kr_3dModely);
 }
 
 tKresleniRostlin TfrKreslitVe3dVyberFrame::Hodnota() const {

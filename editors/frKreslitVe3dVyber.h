@@ -4,12 +4,14 @@
 
 #include "core/Typy.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <vector>
 
 class QComboBox;
 
 class TfrKreslitVe3dVyberFrame : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TfrKreslitVe3dVyberFrame)
 public:
   explicit TfrKreslitVe3dVyberFrame(QWidget* aParent = nullptr);
 

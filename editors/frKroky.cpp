@@ -40,10 +40,10 @@ QRadioButton* Volba(QWidget* aRodic, const char* aJmeno, const QString& aText) {
 
 TfrKrokyFrame::TfrKrokyFrame(QWidget* aParent) : QWidget(aParent) {
   setObjectName(QStringLiteral("frKroky"));
-  bZpet = Tlacitko(this, "btnZpet", QStringLiteral("<  &Zpět"));
-  bDalsi = Tlacitko(this, "btnDalsi", QStringLiteral("&Další  >"));
+  bZpet = Tlacitko(this, "btnZpet", tr("<  &Zpět"));
+  bDalsi = Tlacitko(this, "btnDalsi", tr("&Další  >"));
   bDalsi->setDefault(true);
-  bStorno = Tlacitko(this, "btnStorno", QStringLiteral("Storno"));
+  bStorno = Tlacitko(this, "btnStorno", tr("Storno"));
   auto* l = new QHBoxLayout(this);
   l->addStretch(1);
   l->addWidget(bZpet);
@@ -54,7 +54,7 @@ TfrKrokyFrame::TfrKrokyFrame(QWidget* aParent) : QWidget(aParent) {
 
 void TfrKrokyFrame::Nastav(Boolean aZpet, Boolean aPosledni) {
   bZpet->setEnabled(aZpet);
-  bDalsi->setText(aPosledni ? QStringLiteral("&Dokončit") : QStringLiteral("&Další  >"));
+  bDalsi->setText(aPosledni ? tr("&Dokončit") : tr("&Další  >"));
 }
 
 TfrPocatekJtskFrame::TfrPocatekJtskFrame(QWidget* aParent, const QString& aSvisle, const QString& aVodorovne,
@@ -68,8 +68,8 @@ TfrPocatekJtskFrame::TfrPocatekJtskFrame(QWidget* aParent, const QString& aSvisl
     connect(e, &QLineEdit::textEdited, this, &TfrPocatekJtskFrame::Zmena);
   }
   ePosunAutomaticky = Volba(this, "ePosunAutomaticky",
-                            QStringLiteral("Určit hodnoty automaticky podle GPS souřadnic pozemku, zohlednit konvergenci"));
-  ePosunRucne = Volba(this, "ePosunRucne", QStringLiteral("Ručně zadat posun souřadného systému, konvergenci nezahrnovat"));
+                            tr("Určit hodnoty automaticky podle GPS souřadnic pozemku, zohlednit konvergenci"));
+  ePosunRucne = Volba(this, "ePosunRucne", tr("Ručně zadat posun souřadného systému, konvergenci nezahrnovat"));
   auto* skupina = new QButtonGroup(this);
   skupina->addButton(ePosunAutomaticky);
   skupina->addButton(ePosunRucne);
@@ -78,14 +78,14 @@ TfrPocatekJtskFrame::TfrPocatekJtskFrame(QWidget* aParent, const QString& aSvisl
       NastavPovoleni();
       emit Zmena();
     });
-  ePreklopitVodorovne = PojmenovanyBox(QStringLiteral("ePreklopitVodorovne"), QStringLiteral("Překlopit vodorovně"));
-  ePreklopitSvisle = PojmenovanyBox(QStringLiteral("ePreklopitSvisle"), QStringLiteral("Překlopit svisle"));
+  ePreklopitVodorovne = PojmenovanyBox(QStringLiteral("ePreklopitVodorovne"), tr("Překlopit vodorovně"));
+  ePreklopitSvisle = PojmenovanyBox(QStringLiteral("ePreklopitSvisle"), tr("Překlopit svisle"));
   for (QCheckBox* c : {ePreklopitVodorovne, ePreklopitSvisle})
     connect(c, &QCheckBox::clicked, this, &TfrPocatekJtskFrame::Zmena);
-  bPocatekPodleProjektu = Tlacitko(this, "aPocatekPodleProjektu", QStringLiteral("Podle GPS souřadnic pozemku"));
-  bPocatekPodleImportu = Tlacitko(this, "aPocatekPodleImportu", QStringLiteral("Podle importovaných bodů"),
-                                  QStringLiteral("Počátek souřadnic nastavit na střed importovaných bodů"));
-  bPocatekNula = Tlacitko(this, "aPocatekNula", QStringLiteral("Lokální souřadnice"));
+  bPocatekPodleProjektu = Tlacitko(this, "aPocatekPodleProjektu", tr("Podle GPS souřadnic pozemku"));
+  bPocatekPodleImportu = Tlacitko(this, "aPocatekPodleImportu", tr("Podle importovaných bodů"),
+                                  tr("Počátek souřadnic nastavit na střed importovaných bodů"));
+  bPocatekNula = Tlacitko(this, "aPocatekNula", tr("Lokální souřadnice"));
   connect(bPocatekPodleProjektu, &QPushButton::clicked, this, [this] {
     Double Y = 0, X = 0;
     if (JtskPozice(Y, X)) ZobrazPocatek(-SigVodorovne() * Y, -SigSvisle() * X);
@@ -97,13 +97,13 @@ TfrPocatekJtskFrame::TfrPocatekJtskFrame(QWidget* aParent, const QString& aSvisl
     emit Zmena();
   });
 
-  auto* g = new QGroupBox(QStringLiteral("Nastavení nuly:"), this);
+  auto* g = new QGroupBox(tr("Nastavení nuly:"), this);
   auto* f = new QFormLayout;
   f->addRow(aSvisle, ePocatekSvisle);
   f->addRow(aVodorovne, ePocatekVodorovne);
   f->addRow(aVyska, ePocatekVyska);
   auto* tlacitka = new QHBoxLayout;
-  tlacitka->addWidget(new QLabel(QStringLiteral("Jaký bod odpovídá počátku?"), g));
+  tlacitka->addWidget(new QLabel(tr("Jaký bod odpovídá počátku?"), g));
   tlacitka->addWidget(bPocatekPodleProjektu);
   tlacitka->addWidget(bPocatekPodleImportu);
   tlacitka->addWidget(bPocatekNula);
@@ -187,10 +187,10 @@ void TKrokovyForm::PridejStranky(std::initializer_list<QWidget*> aStranky) {
   m->addWidget(Kroky);
 }
 
-void TKrokovyForm::ZobrazStranku(Integer aKrok, const char* aNazev, Boolean aPosledni) {
+void TKrokovyForm::ZobrazStranku(Integer aKrok, const QString& aNazev, Boolean aPosledni) {
   fKrokStranky = aKrok;
   Stranky->setCurrentIndex(aKrok);
-  lKrok->setText(QString::fromUtf8(aNazev));
+  lKrok->setText(aNazev);
   Kroky->Nastav(aKrok != 0, aPosledni);
   NastavPovoleni();
 }
@@ -202,6 +202,6 @@ void TKrokovyForm::NastavPovoleni() {
 
 void TKrokovyForm::showEvent(QShowEvent* aUdalost) {
   QDialog::showEvent(aUdalost);
-  ZobrazStranku(0, "1. Výběr souboru", false);
+  ZobrazStranku(0, tr("1. Výběr souboru"), false);
   NastavFokusBezChyby(eSoubor);
 }

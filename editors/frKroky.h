@@ -80,7 +80,7 @@ protected:
   // The pages in the order of the steps; lays the dialog out.
   void PridejStranky(std::initializer_list<QWidget*> aStranky);
   // The page of step aKrok with its caption; back on every step but the first.
-  void ZobrazStranku(Integer aKrok, const char* aNazev, Boolean aPosledni);
+  void ZobrazStranku(Integer aKrok, const QString& aNazev, Boolean aPosledni);
   // Next only with a file named on the first step; the origin's boxes by the conversion.
   virtual void NastavPovoleni();
   void showEvent(QShowEvent* aUdalost) override;

@@ -8,8 +8,8 @@
 #include <cmath>
 
 TfrMichaniBarevFrame::TfrMichaniBarevFrame(QWidget* aParent) : TfrKrytiFrame(aParent) {
-  lKryti->setText(QStringLiteral("2. barva [%]:"));
-  eKrytiTrackBar->setToolTip(QStringLiteral("Zastoupení 2. barvy (0 % - 100 %)"));
+  lKryti->setText(tr("2. barva [%]:"));
+  eKrytiTrackBar->setToolTip(tr("Zastoupení 2. barvy (0 % - 100 %)"));
   Programove = true;
   eKryti->clear();
   for (int hodnota : {0, 10, 20, 25, 30, 40, 50, 60, 70, 75, 80, 90, 100}) eKryti->addItem(QString::number(hodnota));

@@ -4,7 +4,10 @@
 
 #include "widgets/frKryti.h"
 
+#include <QCoreApplication>
+
 class TfrMichaniBarevFrame : public TfrKrytiFrame {
+  Q_DECLARE_TR_FUNCTIONS(TfrMichaniBarevFrame)
 public:
   explicit TfrMichaniBarevFrame(QWidget* aParent = nullptr);
 

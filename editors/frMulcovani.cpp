@@ -19,7 +19,8 @@
 
 namespace {
 
-// Texture 0 stands for the plain colour of the foil.
+// Texture 0 stands for the plain colour of the foil. The names are stored in the project as
+// the elements' mulch material, so they stay Czech.
 struct tDruhMulce {
   const char* Nazev;
   SmallInt Textura;
@@ -30,13 +31,20 @@ struct tDruhMulce {
 };
 
 constexpr tDruhMulce DruhyMulce[] = {
-    {"fólie", 0, 0, 0, 0, 0},         {"kačírek", 105, -10, 0, 0, 0},
-    {"kamínky", 7, 0, 0, 0, 0},       {"kůra hrubá", 101, 0, 0, 0, 0},
-    {"kůra jemná", 74, 0, 0, 0, 0},   {"listí", 102, 0, 0, 0, 0},
-    {"netkaná textilie", 185, 0, 0, 0, -47}, {"oblázky", 105, 0, 0, 0, 0},
-    {"piliny", 102, 0, 30, -3, 21},   {"pokosená tráva", 117, 0, 0, 0, 10},
-    {"rašelina", 102, 0, 10, 33, -38}, {"sláma", 301, 0, 10, -23, 54},
-    {"štěpka", 121, 0, 302, 29, 19},  {"štěrk", 104, 0, 0, 0, 0},
+    {"fólie", 0, 0, 0, 0, 0},  // NOI18N
+    {"kačírek", 105, -10, 0, 0, 0},  // NOI18N
+    {"kamínky", 7, 0, 0, 0, 0},  // NOI18N
+    {"kůra hrubá", 101, 0, 0, 0, 0},  // NOI18N
+    {"kůra jemná", 74, 0, 0, 0, 0},  // NOI18N
+    {"listí", 102, 0, 0, 0, 0},  // NOI18N
+    {"netkaná textilie", 185, 0, 0, 0, -47},  // NOI18N
+    {"oblázky", 105, 0, 0, 0, 0},  // NOI18N
+    {"piliny", 102, 0, 30, -3, 21},  // NOI18N
+    {"pokosená tráva", 117, 0, 0, 0, 10},  // NOI18N
+    {"rašelina", 102, 0, 10, 33, -38},  // NOI18N
+    {"sláma", 301, 0, 10, -23, 54},  // NOI18N
+    {"štěpka", 121, 0, 302, 29, 19},  // NOI18N
+    {"štěrk", 104, 0, 0, 0, 0},  // NOI18N
 };
 
 // The edit with its spin arrows; aSpin gets +1 or -1.
@@ -71,51 +79,53 @@ TfrMulcovaniFrame::TfrMulcovaniFrame(QWidget* aParent)
     : QWidget(aParent), mMulcovaciMaterial(std::make_unique<tMaterial>()) {
   eMulcovaniTloustka = new QLineEdit;
   eMulcovaniTloustka->setObjectName(QStringLiteral("eMulcovaniTloustka"));
-  eMulcovaniTloustka->setToolTip(QStringLiteral("Zadejte tloušťku mulčovací vrstvy (v metrech)"));
+  eMulcovaniTloustka->setToolTip(tr("Zadejte tloušťku mulčovací vrstvy (v metrech)"));
   eMulcovaniPolomer = new QLineEdit;
   eMulcovaniPolomer->setObjectName(QStringLiteral("eMulcovaniPolomer"));
-  eMulcovaniPolomer->setToolTip(QStringLiteral(
-      "U jednotlivých rostlin je třeba zadat poloměr kruhu, který bude pokrytý mulčováním. Pokud je však rostlina "
-      "umístěna uvnitř skupiny, která má již mulčování nastaveno, pak jednotlivé rostlině mulčování nezadávejte - "
-      "bylo by započítáno dvakrát."));
+  eMulcovaniPolomer->setToolTip(
+      tr("U jednotlivých rostlin je třeba zadat poloměr kruhu, který bude pokrytý mulčováním. Pokud je však rostlina "
+         "umístěna uvnitř skupiny, která má již mulčování nastaveno, pak jednotlivé rostlině mulčování nezadávejte - "
+         "bylo by započítáno dvakrát."));
   eMulcovaniNazevMaterialu = new QComboBox;
   eMulcovaniNazevMaterialu->setObjectName(QStringLiteral("eMulcovaniNazevMaterialu"));
-  eMulcovaniNazevMaterialu->setToolTip(QStringLiteral("Napište nebo vyberte materiál použitý pro mulčování"));
+  eMulcovaniNazevMaterialu->setToolTip(tr("Napište nebo vyberte materiál použitý pro mulčování"));
   eMulcovaniNazevMaterialu->setEditable(true);
   eMulcovaniNazevMaterialu->setInsertPolicy(QComboBox::NoInsert);
   eMulcovaniNazevMaterialu->setMaxVisibleItems(20);
   VyplnNazvyMulcovani(eMulcovaniNazevMaterialu);
   aPouzitMinulyMaterial = new QPushButton(QStringLiteral("↺"));
   aPouzitMinulyMaterial->setObjectName(QStringLiteral("aPouzitMinulyMaterial"));
-  aPouzitMinulyMaterial->setToolTip(QStringLiteral("Použít stejný mulčovací materiál jako minule"));
+  aPouzitMinulyMaterial->setToolTip(tr("Použít stejný mulčovací materiál jako minule"));
   aPouzitMinulyMaterial->setEnabled(false);
 
   auto* l = new QGridLayout(this);
-  l->addWidget(new QLabel(QStringLiteral("Tloušťka mulčování (0 = žádné) [m]:")), 0, 0);
+  l->addWidget(new QLabel(tr("Tloušťka mulčování (0 = žádné) [m]:")), 0, 0);
   QHBoxLayout* tloustka = EditSeSipkami(eMulcovaniTloustka, [this](Integer aSmer) { SpinTloustky(aSmer); });
-  const std::pair<const char*, const char*> rychle[] = {
-      {"Žádné", "Bez mulčování"}, {"5 cm", "Mulč 5 cm"}, {"7 cm", "Mulč 7 cm"}, {"10 cm", "Mulč 10 cm"}};
+  const std::pair<const char*, const char*> rychle[] = {{QT_TR_NOOP("Žádné"), QT_TR_NOOP("Bez mulčování")},
+                                                        {"5 cm", QT_TR_NOOP("Mulč 5 cm")},
+                                                        {"7 cm", QT_TR_NOOP("Mulč 7 cm")},
+                                                        {"10 cm", QT_TR_NOOP("Mulč 10 cm")}};
   const Double hodnoty[] = {0, 0.05, 0.07, 0.1};
   for (size_t i = 0; i < std::size(rychle); ++i) {
-    auto* b = new QPushButton(QString::fromUtf8(rychle[i].first));
+    auto* b = new QPushButton(tr(rychle[i].first));
     b->setObjectName(QStringLiteral("aMulc%1").arg(static_cast<int>(std::lround(hodnoty[i] * 100))));
-    b->setToolTip(QString::fromUtf8(rychle[i].second));
+    b->setToolTip(tr(rychle[i].second));
     connect(b, &QPushButton::clicked, this, [this, h = hodnoty[i]] { eMulcovaniTloustka->setText(FloatToStr(h)); });
     tloustka->addWidget(b);
   }
   l->addLayout(tloustka, 0, 1);
-  l->addWidget(new QLabel(QStringLiteral("Poloměr kruhu s mulčováním [m]:")), 1, 0);
+  l->addWidget(new QLabel(tr("Poloměr kruhu s mulčováním [m]:")), 1, 0);
   QHBoxLayout* polomer = EditSeSipkami(eMulcovaniPolomer, [this](Integer aSmer) { SpinPolomeru(aSmer); });
   polomer->addStretch(1);
   l->addLayout(polomer, 1, 1);
-  l->addWidget(new QLabel(QStringLiteral("Použitý materiál:")), 2, 0);
+  l->addWidget(new QLabel(tr("Použitý materiál:")), 2, 0);
   auto* material = new QHBoxLayout;
   material->addWidget(eMulcovaniNazevMaterialu, 1);
   material->addWidget(aPouzitMinulyMaterial);
   l->addLayout(material, 2, 1);
   MatMulcovani = new TfrMaterialUkazkaFrame;
   MatMulcovani->setObjectName(QStringLiteral("MatMulcovani"));
-  MatMulcovani->btnMaterial->setText(QStringLiteral("&Materiál..."));
+  MatMulcovani->btnMaterial->setText(tr("&Materiál..."));
   MatMulcovani->Nastav(mMulcovaciMaterial.get());
   l->addWidget(MatMulcovani, 3, 1);
   l->setRowStretch(4, 1);

@@ -4,6 +4,7 @@
 
 #include "core/Typy.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <memory>
 
@@ -16,6 +17,7 @@ class TfrMaterialUkazkaFrame;
 class tProjekt;
 
 class TfrMulcovaniFrame : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TfrMulcovaniFrame)
 public:
   explicit TfrMulcovaniFrame(QWidget* aParent = nullptr);
   ~TfrMulcovaniFrame() override;

@@ -51,11 +51,11 @@ private:
   TfrNahledFrame* fRamec;
 };
 
-QToolButton* Tlacitko(QWidget* aRodic, const char* aJmeno, const char* aText, const char* aTip) {
+QToolButton* Tlacitko(QWidget* aRodic, const char* aJmeno, const QString& aText, const QString& aTip) {
   auto* b = new QToolButton(aRodic);
   b->setObjectName(QString::fromLatin1(aJmeno));
-  b->setText(QString::fromUtf8(aText));
-  b->setToolTip(QString::fromUtf8(aTip));
+  b->setText(aText);
+  b->setToolTip(aTip);
   b->setAutoRaise(true);
   return b;
 }
@@ -79,14 +79,15 @@ TfrNahledFrame::TfrNahledFrame(QWidget* aParent) : QWidget(aParent) {
   HorizScroll = Posuvnik(Qt::Horizontal, this);
   vs = (VertScroll->maximum() - VertScroll->minimum()) / 2;
   hs = (HorizScroll->maximum() - HorizScroll->minimum()) / 2;
-  aMrizka = Tlacitko(this, "aMrizka", "#", "Přepnout zobrazení mřížky");
+  aMrizka = Tlacitko(this, "aMrizka", QStringLiteral("#"), tr("Přepnout zobrazení mřížky"));
   aMrizka->setCheckable(true);
   aMrizka->setChecked(true);
   aMrizka->hide();
-  aLupaAkorat = Tlacitko(this, "aLupaAkorat", "=", "Zobrazit vše (lupa na všechny prvky)");
-  aZvetsit = Tlacitko(this, "aZvetsit", "+", "Zvětšit zobrazení");
-  aZmensit = Tlacitko(this, "aZmensit", "−", "Zmenšit zobrazení");
-  Centr = Tlacitko(this, "Centr", "o", "Posunout zobrazení výkresu na počátek souřadnicového systému (na střed)");
+  aLupaAkorat = Tlacitko(this, "aLupaAkorat", QStringLiteral("="), tr("Zobrazit vše (lupa na všechny prvky)"));
+  aZvetsit = Tlacitko(this, "aZvetsit", QStringLiteral("+"), tr("Zvětšit zobrazení"));
+  aZmensit = Tlacitko(this, "aZmensit", QStringLiteral("−"), tr("Zmenšit zobrazení"));
+  Centr = Tlacitko(this, "Centr", QStringLiteral("o"),
+                   tr("Posunout zobrazení výkresu na počátek souřadnicového systému (na střed)"));
 
   auto* mrizka = new QGridLayout(this);
   mrizka->setContentsMargins(0, 0, 0, 0);

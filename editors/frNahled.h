@@ -7,6 +7,7 @@
 #include "core/Obalka.h"
 #include "core/Typy.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <functional>
 
@@ -16,6 +17,7 @@ class tObjektTV;
 class tProjekt;
 
 class TfrNahledFrame : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TfrNahledFrame)
 public:
   explicit TfrNahledFrame(QWidget* aParent = nullptr);
 

@@ -37,18 +37,18 @@ QByteArray MetafileZeSchranky(const QMimeData* aData) {
   return {};
 }
 
-TfrObrazekFrame::TfrObrazekFrame(QWidget* aParent) : QGroupBox(QStringLiteral("Obrázek:"), aParent) {
+TfrObrazekFrame::TfrObrazekFrame(QWidget* aParent) : QGroupBox(tr("Obrázek:"), aParent) {
   setObjectName(QStringLiteral("eObrazek"));
-  const auto zaskrtavatko = [this](const char* aJmeno, const char* aText, const char* aTip) {
-    auto* c = new QCheckBox(QString::fromUtf8(aText), this);
+  const auto zaskrtavatko = [this](const char* aJmeno, const QString& aText, const QString& aTip) {
+    auto* c = new QCheckBox(aText, this);
     c->setObjectName(QString::fromLatin1(aJmeno));
-    if (aTip) c->setToolTip(QString::fromUtf8(aTip));
+    if (!aTip.isEmpty()) c->setToolTip(aTip);
     return c;
   };
-  const auto akce = [this](const char* aJmeno, const char* aText, const char* aTip, QKeySequence aZkratka) {
-    auto* a = new QAction(QString::fromUtf8(aText), this);
+  const auto akce = [this](const char* aJmeno, const QString& aText, const QString& aTip, QKeySequence aZkratka) {
+    auto* a = new QAction(aText, this);
     a->setObjectName(QString::fromLatin1(aJmeno));
-    a->setToolTip(QString::fromUtf8(aTip));
+    a->setToolTip(aTip);
     a->setShortcut(aZkratka);
     a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(a);
@@ -60,27 +60,28 @@ TfrObrazekFrame::TfrObrazekFrame(QWidget* aParent) : QGroupBox(QStringLiteral("O
   eSoubor = new QLineEdit(this);
   eSoubor->setObjectName(QStringLiteral("eSoubor"));
   eSoubor->setReadOnly(true);
-  eSouborVlozeny = new QLineEdit(QStringLiteral("(vložený)"), this);
+  eSouborVlozeny = new QLineEdit(tr("(vložený)"), this);
   eSouborVlozeny->setObjectName(QStringLiteral("eSouborVlozeny"));
   eSouborVlozeny->setReadOnly(true);
-  eUlozit = zaskrtavatko("eUlozit", "Uložit do projektu",
-                         "Pokud obrázek uložíte do projektu, může velmi výrazně vzrůst velikost projektu, ale "
-                         "nemusíte pak distribuovat obrázek spolu s projektem");
-  eDodrzetProporce = zaskrtavatko("eDodrzetProporce", "Dodržet proporce", nullptr);
+  eUlozit = zaskrtavatko("eUlozit", tr("Uložit do projektu"),
+                         tr("Pokud obrázek uložíte do projektu, může velmi výrazně vzrůst velikost projektu, ale "
+                            "nemusíte pak distribuovat obrázek spolu s projektem"));
+  eDodrzetProporce = zaskrtavatko("eDodrzetProporce", tr("Dodržet proporce"), QString());
   eAktualizovatPriOtevreni = zaskrtavatko(
-      "eAktualizovatPriOtevreni", "Aktualizovat při otevření",
-      "Zapněte, pokud se při otevření projektu má program pokusit získat aktuální verzi obrázku ze souboru (jinak "
-      "se použije kopie uložená v projektu)");
-  auto [otevrit, bOtevrit] = akce("aOtevrit", "Otevřít soubor s obrázkem", "Otevřít soubor s obrázkem", Qt::Key_F3);
-  auto [vlozit, bVlozit] = akce("aVlozit", "Vložit", "Vložit obrázek ze schránky", QKeySequence::Paste);
+      "eAktualizovatPriOtevreni", tr("Aktualizovat při otevření"),
+      tr("Zapněte, pokud se při otevření projektu má program pokusit získat aktuální verzi obrázku ze souboru (jinak "
+         "se použije kopie uložená v projektu)"));
+  auto [otevrit, bOtevrit] =
+      akce("aOtevrit", tr("Otevřít soubor s obrázkem"), tr("Otevřít soubor s obrázkem"), Qt::Key_F3);
+  auto [vlozit, bVlozit] = akce("aVlozit", tr("Vložit"), tr("Vložit obrázek ze schránky"), QKeySequence::Paste);
   auto [aktualizovat, bAktualizovat] =
-      akce("aAktualizovat", "Aktualizovat obrázek", "Znovu načíst obrázek ze souboru", QKeySequence());
+      akce("aAktualizovat", tr("Aktualizovat obrázek"), tr("Znovu načíst obrázek ze souboru"), QKeySequence());
   aOtevrit = otevrit;
   aVlozit = vlozit;
   aAktualizovat = aktualizovat;
 
   auto* m = new QGridLayout(this);
-  m->addWidget(new QLabel(QStringLiteral("Načíst ze souboru:"), this), 0, 0, 1, 3);
+  m->addWidget(new QLabel(tr("Načíst ze souboru:"), this), 0, 0, 1, 3);
   m->addWidget(eSoubor, 1, 0, 1, 2);
   m->addWidget(eSouborVlozeny, 1, 0, 1, 2);
   m->addWidget(bOtevrit, 1, 2);
@@ -167,8 +168,7 @@ void TfrObrazekFrame::Zmeneno() {
 
 void TfrObrazekFrame::aOtevritExecute() {
   const QString zacatek = eSoubor->text();
-  const QString soubor = QFileDialog::getOpenFileName(this, QStringLiteral("Otevření obrázku"), zacatek,
-                                                      FiltrObrazku());
+  const QString soubor = QFileDialog::getOpenFileName(this, tr("Otevření obrázku"), zacatek, FiltrObrazku());
   if (!soubor.isEmpty()) OtevriSoubor(soubor);
 }
 
@@ -223,5 +223,5 @@ void TfrObrazekFrame::VlozGraphic(const tZakodovanyObrazek& aZdroj, Double aPuvo
 void TfrObrazekFrame::aAktualizovatExecute() {
   AktualizovatPriZavreni = true;
   PovolAkce();
-  ZobrazZpravu(QStringLiteral("Obrázek bude aktualizován po potvrzení změn."));
+  ZobrazZpravu(tr("Obrázek bude aktualizován po potvrzení změn."));
 }

@@ -14,17 +14,17 @@
 #include <QPushButton>
 
 TfrSrafovaniFrame::TfrSrafovaniFrame(QWidget* aParent)
-    : QGroupBox(QStringLiteral("Šrafování v půdoryse:"), aParent),
+    : QGroupBox(tr("Šrafování v půdoryse:"), aParent),
       fPrvniNastaveni(std::make_unique<tSrafovaniVPudoryseObj>()),
       fDruheNastaveni(std::make_unique<tSrafovaniVPudoryseObj>()) {
   eNahled = new QLabel(this);
   eNahled->setObjectName(QStringLiteral("eNahled"));
-  eNahled->setToolTip(QStringLiteral("Upravit šrafování..."));
+  eNahled->setToolTip(tr("Upravit šrafování..."));
   eNahled->setFixedSize(64, 64);
   eNahled->installEventFilter(this);
-  bUpravit = new QPushButton(QStringLiteral("Upravit..."), this);
+  bUpravit = new QPushButton(tr("Upravit..."), this);
   bUpravit->setObjectName(QStringLiteral("aUpravit"));
-  bUpravit->setToolTip(QStringLiteral("Upravit šrafování..."));
+  bUpravit->setToolTip(tr("Upravit šrafování..."));
   auto* l = new QHBoxLayout(this);
   l->addWidget(eNahled);
   l->addWidget(bUpravit);

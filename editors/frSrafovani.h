@@ -5,6 +5,7 @@
 
 #include "core/Typy.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <memory>
 
@@ -13,6 +14,7 @@ class QPushButton;
 class tSrafovaniVPudoryseObj;
 
 class TfrSrafovaniFrame : public QGroupBox {
+  Q_DECLARE_TR_FUNCTIONS(TfrSrafovaniFrame)
 public:
   explicit TfrSrafovaniFrame(QWidget* aParent = nullptr);
   ~TfrSrafovaniFrame() override;

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 TfrTloustkaCary::TfrTloustkaCary(QWidget* aParent) : QWidget(aParent) {
-  lTloustkaCary = new QLabel(QStringLiteral("Tloušťka čáry v měřítku 1:%1:").arg(100), this);
+  lTloustkaCary = new QLabel(tr("Tloušťka čáry v měřítku 1:%1:").arg(100), this);
   eTloustkaCary = new QComboBox(this);
   eTloustkaCary->setObjectName(QStringLiteral("eTloustkaCary"));
   for (Integer kod = 0; kod <= static_cast<Integer>(TloustkyCar.size()); ++kod)

@@ -4,12 +4,14 @@
 
 #include "core/Typy.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 class QComboBox;
 class QLabel;
 
 class TfrTloustkaCary : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TfrTloustkaCary)
 public:
   explicit TfrTloustkaCary(QWidget* aParent = nullptr);
 

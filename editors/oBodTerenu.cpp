@@ -40,43 +40,44 @@ QString TextVysky(Double aVyska) {
 
 }  // namespace
 
-TBodTerenuForm::TBodTerenuForm(QWidget* aParent) : TVecForm(QStringLiteral("Bod terénu"), aParent) {
-  auto* g1 = new QGroupBox(QStringLiteral("Vlastnosti bodu terénu:"), pHlavni);
+TBodTerenuForm::TBodTerenuForm(QWidget* aParent) : TVecForm(tr("Bod terénu"), aParent) {
+  auto* g1 = new QGroupBox(tr("Vlastnosti bodu terénu:"), pHlavni);
   eX = NovyEdit(g1, "eX");
   eY = NovyEdit(g1, "eY");
   eVyska = NovyEdit(g1, "eVyska");
   eAkt = Pojmenuj(new QPushButton(QStringLiteral("V = %s"), g1), "eAkt");
-  eAkt->setToolTip(QStringLiteral("Dosadit výšku, která je nyní v daném bodě (vhodné při doplňování bodů)"));
+  eAkt->setToolTip(tr("Dosadit výšku, která je nyní v daném bodě (vhodné při doplňování bodů)"));
   eCisloBodu = NovyEdit(g1, "eCisloBodu");
-  ePomocny = Pojmenuj(new QCheckBox(QStringLiteral("Jen &pomocný bod (nelze jej propojit, ale nepřekáží při "
-                                                   "vytváření trojúhelníkové sítě)"),
+  ePomocny = Pojmenuj(new QCheckBox(tr("Jen &pomocný bod (nelze jej propojit, ale nepřekáží při "
+                                       "vytváření trojúhelníkové sítě)"),
                                     g1),
                       "ePomocny");
   ePoznamka = NovyEdit(g1, "ePoznamka");
   auto* m1 = new QGridLayout(g1);
   int r = 0;
-  for (const auto& [popisek, edit] : {std::pair{"Souřadnice &X:", eX}, {"Souřadnice &Y:", eY}, {"&Výška:", eVyska}}) {
-    m1->addWidget(new QLabel(QString::fromUtf8(popisek), g1), r, 0);
+  for (const auto& [popisek, edit] :
+       {std::pair{tr("Souřadnice &X:"), eX}, {tr("Souřadnice &Y:"), eY}, {tr("&Výška:"), eVyska}}) {
+    m1->addWidget(new QLabel(popisek, g1), r, 0);
     m1->addWidget(edit, r++, 1);
   }
   m1->addWidget(eAkt, r - 1, 2);
-  m1->addWidget(new QLabel(QStringLiteral("Číslo bodu:"), g1), r, 0);
+  m1->addWidget(new QLabel(tr("Číslo bodu:"), g1), r, 0);
   m1->addWidget(eCisloBodu, r, 1);
-  m1->addWidget(new QLabel(QStringLiteral("(např. podle geodetického zaměření)"), g1), r++, 2);
+  m1->addWidget(new QLabel(tr("(např. podle geodetického zaměření)"), g1), r++, 2);
   m1->addWidget(ePomocny, r++, 0, 1, 3);
-  m1->addWidget(new QLabel(QStringLiteral("Poznámka:"), g1), r, 0);
+  m1->addWidget(new QLabel(tr("Poznámka:"), g1), r, 0);
   m1->addWidget(ePoznamka, r++, 1, 1, 2);
 
-  auto* g2 = new QGroupBox(QStringLiteral("Volby ovlivňující zadávání bodů:"), pHlavni);
-  ePtatNaVysku = Pojmenuj(new QCheckBox(QStringLiteral("Při zadání &nového bodu se ptát na výšku"), g2), "ePtatNaVysku");
-  auto* pozn = new QLabel(QStringLiteral("Pokud volbu vypnete, budou mít nové body stejnou výšku jako tento bod."), g2);
-  eAutoPropojit = Pojmenuj(
-      new QCheckBox(QStringLiteral("&Automaticky propojit nový bod k minulému bodu (vhodné pro zadávání vrstevnic)"), g2),
-      "eAutoPropojit");
+  auto* g2 = new QGroupBox(tr("Volby ovlivňující zadávání bodů:"), pHlavni);
+  ePtatNaVysku = Pojmenuj(new QCheckBox(tr("Při zadání &nového bodu se ptát na výšku"), g2), "ePtatNaVysku");
+  auto* pozn = new QLabel(tr("Pokud volbu vypnete, budou mít nové body stejnou výšku jako tento bod."), g2);
+  eAutoPropojit =
+      Pojmenuj(new QCheckBox(tr("&Automaticky propojit nový bod k minulému bodu (vhodné pro zadávání vrstevnic)"), g2),
+               "eAutoPropojit");
   eAutoPropojitHrana =
-      Pojmenuj(new QRadioButton(QStringLiteral("hrana - terénní zlom bude ve 3D více patrný"), g2), "eAutoPropojitHrana");
-  eAutoPropojitVyhladit = Pojmenuj(
-      new QRadioButton(QStringLiteral("oblý terén - terénní zlom bude ve 3D zaoblený"), g2), "eAutoPropojitVyhladit");
+      Pojmenuj(new QRadioButton(tr("hrana - terénní zlom bude ve 3D více patrný"), g2), "eAutoPropojitHrana");
+  eAutoPropojitVyhladit =
+      Pojmenuj(new QRadioButton(tr("oblý terén - terénní zlom bude ve 3D zaoblený"), g2), "eAutoPropojitVyhladit");
   auto* skupina = new QButtonGroup(g2);
   skupina->addButton(eAutoPropojitHrana);
   skupina->addButton(eAutoPropojitVyhladit);
@@ -209,10 +210,10 @@ void TBodTerenuForm::OKClick() {
   UkonciOK();
 }
 
-TUseckaTerenuForm::TUseckaTerenuForm(QWidget* aParent) : TVecForm(QStringLiteral("Úsečka terénu"), aParent) {
-  auto* g = new QGroupBox(QStringLiteral("Úsečka tvoří:"), pHlavni);
-  eVyhladitNe = Pojmenuj(new QRadioButton(QStringLiteral("ostrý zlom terénu (hranu)"), g), "eVyhladitNe");
-  eVyhladitAno = Pojmenuj(new QRadioButton(QStringLiteral("oblý terén"), g), "eVyhladitAno");
+TUseckaTerenuForm::TUseckaTerenuForm(QWidget* aParent) : TVecForm(tr("Úsečka terénu"), aParent) {
+  auto* g = new QGroupBox(tr("Úsečka tvoří:"), pHlavni);
+  eVyhladitNe = Pojmenuj(new QRadioButton(tr("ostrý zlom terénu (hranu)"), g), "eVyhladitNe");
+  eVyhladitAno = Pojmenuj(new QRadioButton(tr("oblý terén"), g), "eVyhladitAno");
   auto* l = new QVBoxLayout(g);
   l->addWidget(eVyhladitNe);
   l->addWidget(eVyhladitAno);

@@ -23,10 +23,10 @@ void PrevezmiMaterialCesty(TVecForm& aForm, const tMaterial* aMaterial) {
   if (aForm.Novy && aForm.Projekt() && aMaterial->Typ != tmNezadany) aForm.Projekt()->Cesta_Material->Assign(aMaterial);
 }
 
-TCestaForm::TCestaForm(QWidget* aParent) : TStavbyForm(QStringLiteral("Cesta"), aParent) {
-  auto* souvisla = new QGroupBox(QStringLiteral("Souvislá cesta"), pHlavni);
+TCestaForm::TCestaForm(QWidget* aParent) : TStavbyForm(tr("Cesta"), aParent) {
+  auto* souvisla = new QGroupBox(tr("Souvislá cesta"), pHlavni);
   auto* ls = new QVBoxLayout(souvisla);
-  eTyp0 = new QRadioButton(QStringLiteral("souvislá cesta"), souvisla);
+  eTyp0 = new QRadioButton(tr("souvislá cesta"), souvisla);
   eTyp0->setObjectName(QStringLiteral("eTyp0"));
   eTyp0->setAutoExclusive(false);
   ls->addWidget(eTyp0);
@@ -35,13 +35,13 @@ TCestaForm::TCestaForm(QWidget* aParent) : TStavbyForm(QStringLiteral("Cesta"), 
   auto* lp = new QGridLayout(PanelSouvisla);
   eSirka = new QLineEdit(PanelSouvisla);
   eSirka->setObjectName(QStringLiteral("eSirka"));
-  lp->addWidget(new QLabel(QStringLiteral("&Šířka cesty:"), PanelSouvisla), 0, 0);
+  lp->addWidget(new QLabel(tr("&Šířka cesty:"), PanelSouvisla), 0, 0);
   lp->addWidget(eSirka, 0, 1);
-  lp->addWidget(new QLabel(QStringLiteral("Zadání cesty:"), PanelSouvisla), 1, 0, 1, 2);
+  lp->addWidget(new QLabel(tr("Zadání cesty:"), PanelSouvisla), 1, 0, 1, 2);
   eStrany = new QButtonGroup(this);
-  for (auto [id, jmeno, text] : {std::tuple{0, "eStrany1", "pomocí osy a šířky"},
-                                 {1, "eStrany2", "samostatným vytvarováním obou stran"}}) {
-    auto* r = new QRadioButton(QString::fromUtf8(text), PanelSouvisla);
+  for (auto [id, jmeno, text] : {std::tuple{0, "eStrany1", tr("pomocí osy a šířky")},
+                                 {1, "eStrany2", tr("samostatným vytvarováním obou stran")}}) {
+    auto* r = new QRadioButton(text, PanelSouvisla);
     r->setObjectName(QString::fromLatin1(jmeno));
     eStrany->addButton(r, id);
     lp->addWidget(r, 2 + id, 0, 1, 2);
@@ -52,25 +52,27 @@ TCestaForm::TCestaForm(QWidget* aParent) : TStavbyForm(QStringLiteral("Cesta"), 
   eNeprichytavat0 = Zaskrtavatko("eNeprichytavat0", "Nepropojovat na začátku", napoveda);
   eNeprichytavat1 = Zaskrtavatko("eNeprichytavat1", "Nepropojovat na konci", napoveda);
 
-  auto* slapaky = new QGroupBox(QStringLiteral("Šlapáky"), pHlavni);
+  auto* slapaky = new QGroupBox(tr("Šlapáky"), pHlavni);
   auto* lsl = new QGridLayout(slapaky);
   int r = 0;
-  for (auto [b, jmeno, text] : {std::tuple{&eTyp1, "eTyp1", "obdélníkové"}, {&eTyp2, "eTyp2", "kulaté"},
-                                {&eTyp3, "eTyp3", "nepravidelné"}}) {
-    *b = new QRadioButton(QString::fromUtf8(text), slapaky);
+  for (auto [b, jmeno, text] : {std::tuple{&eTyp1, "eTyp1", tr("obdélníkové")},
+                                {&eTyp2, "eTyp2", tr("kulaté")},
+                                {&eTyp3, "eTyp3", tr("nepravidelné")}}) {
+    *b = new QRadioButton(text, slapaky);
     (*b)->setObjectName(QString::fromLatin1(jmeno));
     (*b)->setAutoExclusive(false);
     lsl->addWidget(*b, r++, 0, 1, 2);
     QRadioButton* t = *b;
     connect(t, &QRadioButton::toggled, this, [this, t] { eTyp1Click(t); });
   }
-  lsl->addWidget(new QLabel(QStringLiteral("Šlapáky:"), slapaky), r++, 0, 1, 2);
-  for (auto [e, jmeno, popis] : {std::tuple{&eSlapSirka, "eSlapSirka", "&Šířka:"}, {&eSlapDelka, "eSlapDelka", "&Délka:"},
-                                 {&eSlapVyoseni, "eSlapVyoseni", "&Příčný odstup:"},
-                                 {&eSlapRoztec, "eSlapRoztec", "&Rozteč:"}}) {
+  lsl->addWidget(new QLabel(tr("Šlapáky:"), slapaky), r++, 0, 1, 2);
+  for (auto [e, jmeno, popis] : {std::tuple{&eSlapSirka, "eSlapSirka", tr("&Šířka:")},
+                                 {&eSlapDelka, "eSlapDelka", tr("&Délka:")},
+                                 {&eSlapVyoseni, "eSlapVyoseni", tr("&Příčný odstup:")},
+                                 {&eSlapRoztec, "eSlapRoztec", tr("&Rozteč:")}}) {
     *e = new QLineEdit(slapaky);
     (*e)->setObjectName(QString::fromLatin1(jmeno));
-    lsl->addWidget(new QLabel(QString::fromUtf8(popis), slapaky), r, 0);
+    lsl->addWidget(new QLabel(popis, slapaky), r, 0);
     lsl->addWidget(*e, r++, 1);
   }
   PridejRadek(slapaky);
@@ -120,7 +122,7 @@ void TCestaForm::OKClick() {
   const Double slapSirka = DesetinneCisloZEditu(eSlapSirka), slapDelka = DesetinneCisloZEditu(eSlapDelka);
   const Double slapVyoseni = DesetinneCisloZEditu(eSlapVyoseni), roztec = DesetinneCisloZEditu(eSlapRoztec);
   if (JeZadano(eSlapRoztec) && roztec <= 0) {
-    ZobrazZpravu(QStringLiteral("Rozteč šlapáků musí být větší než 0."));
+    ZobrazZpravu(tr("Rozteč šlapáků musí být větší než 0."));
     return;
   }
   Integer typ = -1;
@@ -155,7 +157,7 @@ void TCestaForm::OKClick() {
   UkonciOK();
 }
 
-TKrizovatkaForm::TKrizovatkaForm(QWidget* aParent) : TStavbyForm(QStringLiteral("Křižovatka"), aParent) {
+TKrizovatkaForm::TKrizovatkaForm(QWidget* aParent) : TStavbyForm(tr("Křižovatka"), aParent) {
   eDosah = Edit("eDosah", "&Vzdálenost pro připojování cest:");
   eVyska = Edit("eVyska", "Výška (tloušťka) křižovatky:", "Pokud zadáte 0, bude křižovatka v úrovni terénu");
   Material = PridejMaterial("Mat", "&Povrch...");
@@ -195,30 +197,29 @@ void TKrizovatkaForm::OKClick() {
   UkonciOK();
 }
 
-TZpevnenaPlochaForm::TZpevnenaPlochaForm(QWidget* aParent)
-    : TStavbyForm(QStringLiteral("Zpevněná plocha"), aParent) {
+TZpevnenaPlochaForm::TZpevnenaPlochaForm(QWidget* aParent) : TStavbyForm(tr("Zpevněná plocha"), aParent) {
   eDosah = Edit("eDosah", "&Vzdálenost pro připojování cest:");
   eVyska = Edit("eVyska", "Výška (tloušťka) zpevněné plochy:",
                 "Výška zpevněné plochy; pokud zpevněnou plochu použijete pro mulčování, zadejte zde tloušťku "
                 "mulčování");
   eMulcovani = Zaskrtavatko("eMulcovani", "Použít zpevněnou plochu pro mulčování");
   connect(eMulcovani, &QCheckBox::stateChanged, this, [this] { PovolOvladaniMulcovani(); });
-  PridejRadek(new QLabel(QStringLiteral("Použitý materiál mulčování:"), pHlavni));
+  PridejRadek(new QLabel(tr("Použitý materiál mulčování:"), pHlavni));
   eMulcovaniNazevMaterialu = new QComboBox(pHlavni);
   eMulcovaniNazevMaterialu->setObjectName(QStringLiteral("eMulcovaniNazevMaterialu"));
   eMulcovaniNazevMaterialu->setEditable(true);
   eMulcovaniNazevMaterialu->setMaxVisibleItems(20);
-  eMulcovaniNazevMaterialu->setToolTip(QStringLiteral("Napište nebo vyberte materiál použitý pro mulčování"));
+  eMulcovaniNazevMaterialu->setToolTip(tr("Napište nebo vyberte materiál použitý pro mulčování"));
   VyplnNazvyMulcovani(eMulcovaniNazevMaterialu);
   eMulcovaniNazevMaterialu->model()->sort(0);
   connect(eMulcovaniNazevMaterialu, &QComboBox::activated, this, [this] { DoplnTexturuPodleNazvuMulcovani(); });
   PridejRadek(eMulcovaniNazevMaterialu);
   aPouzitMinuleMulcovani = new QPushButton(QStringLiteral("↺"), pHlavni);
   aPouzitMinuleMulcovani->setObjectName(QStringLiteral("AdvGlowButton10"));
-  aPouzitMinuleMulcovani->setToolTip(QStringLiteral("Použít stejný mulčovací materiál jako minule"));
+  aPouzitMinuleMulcovani->setToolTip(tr("Použít stejný mulčovací materiál jako minule"));
   connect(aPouzitMinuleMulcovani, &QPushButton::clicked, this, [this] { aPouzitMinuleMulcovaniExecute(); });
   PridejRadek(aPouzitMinuleMulcovani);
-  aTexturaMulcovani = new QPushButton(QStringLiteral("Nastavit texturu jemné mulčovací kůry"), pHlavni);
+  aTexturaMulcovani = new QPushButton(tr("Nastavit texturu jemné mulčovací kůry"), pHlavni);
   aTexturaMulcovani->setObjectName(QStringLiteral("AdvGlowButton4"));
   connect(aTexturaMulcovani, &QPushButton::clicked, this, [this] { aTexturaMulcovaniExecute(); });
   PridejRadek(aTexturaMulcovani);

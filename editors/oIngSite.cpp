@@ -12,10 +12,10 @@
 
 #include <algorithm>
 
-TIngSiteForm::TIngSiteForm(QWidget* aParent) : TVecForm(QStringLiteral("Sítě technického vybavení"), aParent) {
+TIngSiteForm::TIngSiteForm(QWidget* aParent) : TVecForm(tr("Sítě technického vybavení"), aParent) {
   auto* l = new QVBoxLayout(pHlavni);
   l->setContentsMargins(0, 0, 0, 0);
-  auto* typ = new QGroupBox(QStringLiteral("Druh sítě:"), pHlavni);
+  auto* typ = new QGroupBox(tr("Druh sítě:"), pHlavni);
   auto* typy = new QVBoxLayout(typ);
   eTyp = new QButtonGroup(this);
   for (qsizetype i = 0; i < NazvyDruhuSiti().size(); ++i) {
@@ -25,12 +25,12 @@ TIngSiteForm::TIngSiteForm(QWidget* aParent) : TVecForm(QStringLiteral("Sítě t
     typy->addWidget(r);
   }
   l->addWidget(typ);
-  l->addWidget(VytvorVolby(pHlavni, QStringLiteral("Vedení sítě:"), {"podzemní", "nadzemní"}, "eVedeni", true, eVedeni));
-  auto* pasmo = new QGroupBox(QStringLiteral("Ochranné pásmo:"), pHlavni);
+  l->addWidget(VytvorVolby(pHlavni, tr("Vedení sítě:"), {"podzemní", "nadzemní"}, "eVedeni", true, eVedeni));
+  auto* pasmo = new QGroupBox(tr("Ochranné pásmo:"), pHlavni);
   auto* p = new QGridLayout(pasmo);
-  eStd1 = new QRadioButton(QStringLiteral("standardní"));
+  eStd1 = new QRadioButton(tr("standardní"));
   eStd1->setObjectName(QStringLiteral("eStd1"));
-  eStd0 = new QRadioButton(QStringLiteral("zadané:"));
+  eStd0 = new QRadioButton(tr("zadané:"));
   eStd0->setObjectName(QStringLiteral("eStd0"));
   eOchrPasmo = PojmenovanyEdit(QStringLiteral("eOchrPasmo"));
   p->addWidget(eStd1, 0, 0);
@@ -44,7 +44,7 @@ TIngSiteForm::TIngSiteForm(QWidget* aParent) : TVecForm(QStringLiteral("Sítě t
   eMeritkoCar->setCurrentIndex(-1);
   eMeritkoCar->setEditText({});
   auto* f = new QFormLayout;
-  f->addRow(QStringLiteral("Měřítko čar:"), eMeritkoCar);
+  f->addRow(tr("Měřítko čar:"), eMeritkoCar);
   l->addLayout(f);
 }
 

@@ -33,63 +33,64 @@ void TKonstrukceForm::DalsiSloupec() {
 
 TKonstrukceForm::~TKonstrukceForm() = default;
 
-QLineEdit* TKonstrukceForm::Edit(const char* aJmeno, const char* aPopis, const char* aTip) {
+QLineEdit* TKonstrukceForm::Edit(const char* aJmeno, const QString& aPopis, const QString& aTip) {
   auto* e = new QLineEdit(pHlavni);
   e->setObjectName(QString::fromLatin1(aJmeno));
-  if (aTip) e->setToolTip(QString::fromUtf8(aTip));
-  auto* l = new QLabel(QString::fromUtf8(aPopis), pHlavni);
+  if (!aTip.isEmpty()) e->setToolTip(aTip);
+  auto* l = new QLabel(aPopis, pHlavni);
   l->setBuddy(e);
   fMrizka->addWidget(l, fRadek, 0);
   fMrizka->addWidget(e, fRadek++, 1);
   return e;
 }
 
-QCheckBox* TKonstrukceForm::Zaskrtavatko(const char* aJmeno, const char* aText, const char* aTip) {
-  auto* c = new QCheckBox(QString::fromUtf8(aText), pHlavni);
+QCheckBox* TKonstrukceForm::Zaskrtavatko(const char* aJmeno, const QString& aText, const QString& aTip) {
+  auto* c = new QCheckBox(aText, pHlavni);
   c->setObjectName(QString::fromLatin1(aJmeno));
-  if (aTip) c->setToolTip(QString::fromUtf8(aTip));
+  if (!aTip.isEmpty()) c->setToolTip(aTip);
   fMrizka->addWidget(c, fRadek++, 0, 1, 2);
   return c;
 }
 
-TfrMaterialUkazkaFrame* TKonstrukceForm::PridejMaterial(const char* aJmeno, const char* aPopis, tMaterial*& aMaterial) {
+TfrMaterialUkazkaFrame* TKonstrukceForm::PridejMaterial(const char* aJmeno, const QString& aPopis,
+                                                        tMaterial*& aMaterial) {
   fMaterialy.push_back(std::make_unique<tMaterial>());
   aMaterial = fMaterialy.back().get();
   auto* f = new TfrMaterialUkazkaFrame(pHlavni);
   f->setObjectName(QString::fromLatin1(aJmeno));
-  f->btnMaterial->setText(QString::fromUtf8(aPopis));
+  f->btnMaterial->setText(aPopis);
   f->Nastav(aMaterial);
   fMrizka->addWidget(f, fRadek++, 0, 1, 2);
   return f;
 }
 
-tBarva* TKonstrukceForm::PridejBarvu(const char* aJmeno, const char* aPopis) {
+tBarva* TKonstrukceForm::PridejBarvu(const char* aJmeno, const QString& aPopis) {
   auto* b = new tBarva(pHlavni);
   b->setObjectName(QString::fromLatin1(aJmeno));
-  b->NastavCaption(QString::fromUtf8(aPopis));
+  b->NastavCaption(aPopis);
   b->NastavBarva(255);
-  fMrizka->addWidget(new QLabel(QString::fromUtf8(aPopis), pHlavni), fRadek, 0);
+  fMrizka->addWidget(new QLabel(aPopis, pHlavni), fRadek, 0);
   fMrizka->addWidget(b, fRadek++, 1);
   return b;
 }
 
-TfrSrafovaniFrame* TKonstrukceForm::PridejSrafovani(const char* aJmeno, const char* aNadpis) {
+TfrSrafovaniFrame* TKonstrukceForm::PridejSrafovani(const char* aJmeno, const QString& aNadpis) {
   auto* f = new TfrSrafovaniFrame(pHlavni);
   f->setObjectName(QString::fromLatin1(aJmeno));
-  if (aNadpis) f->setTitle(QString::fromUtf8(aNadpis));
+  if (!aNadpis.isEmpty()) f->setTitle(aNadpis);
   fMrizka->addWidget(f, fRadek++, 0, 1, 2);
   return f;
 }
 
-QButtonGroup* TKonstrukceForm::PridejVolby(const char* aJmeno, const char* aNadpis,
+QButtonGroup* TKonstrukceForm::PridejVolby(const char* aJmeno, const QString& aNadpis,
                                            std::initializer_list<const char*> aVolby) {
   QButtonGroup* skupina = nullptr;
-  fMrizka->addWidget(VytvorVolby(pHlavni, QString::fromUtf8(aNadpis), aVolby, aJmeno, false, skupina), fRadek++, 0, 1, 2);
+  fMrizka->addWidget(VytvorVolby(pHlavni, aNadpis, aVolby, aJmeno, false, skupina), fRadek++, 0, 1, 2);
   return skupina;
 }
 
-void TKonstrukceForm::PridejNadpis(const char* aText) {
-  auto* l = new QLabel(QString::fromUtf8(aText), pHlavni);
+void TKonstrukceForm::PridejNadpis(const QString& aText) {
+  auto* l = new QLabel(aText, pHlavni);
   l->setStyleSheet(QStringLiteral("font-weight: bold"));
   fMrizka->addWidget(l, fRadek++, 0, 1, 2);
 }

@@ -31,15 +31,15 @@ public:
   ~TKonstrukceForm() override;
 
 protected:
-  QLineEdit* Edit(const char* aJmeno, const char* aPopis, const char* aTip = nullptr);
-  QCheckBox* Zaskrtavatko(const char* aJmeno, const char* aText, const char* aTip = nullptr);
+  QLineEdit* Edit(const char* aJmeno, const QString& aPopis, const QString& aTip = {});
+  QCheckBox* Zaskrtavatko(const char* aJmeno, const QString& aText, const QString& aTip = {});
   // A material of the dialog's own, made here, shown by a sample whose button (with the
   // caption aPopis) opens the material chooser.
-  TfrMaterialUkazkaFrame* PridejMaterial(const char* aJmeno, const char* aPopis, tMaterial*& aMaterial);
-  tBarva* PridejBarvu(const char* aJmeno, const char* aPopis);
-  TfrSrafovaniFrame* PridejSrafovani(const char* aJmeno, const char* aNadpis = nullptr);
-  QButtonGroup* PridejVolby(const char* aJmeno, const char* aNadpis, std::initializer_list<const char*> aVolby);
-  void PridejNadpis(const char* aText);
+  TfrMaterialUkazkaFrame* PridejMaterial(const char* aJmeno, const QString& aPopis, tMaterial*& aMaterial);
+  tBarva* PridejBarvu(const char* aJmeno, const QString& aPopis);
+  TfrSrafovaniFrame* PridejSrafovani(const char* aJmeno, const QString& aNadpis = {});
+  QButtonGroup* PridejVolby(const char* aJmeno, const QString& aNadpis, std::initializer_list<const char*> aVolby);
+  void PridejNadpis(const QString& aText);
   // What follows goes into a new column to the right, so that a dialog with many boxes
   // fits a laptop's screen without scrolling.
   void DalsiSloupec();

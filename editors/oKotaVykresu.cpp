@@ -11,95 +11,97 @@
 #include <QLabel>
 #include <cmath>
 
-TKotaVykresuForm::TKotaVykresuForm(QWidget* aParent) : TVecForm(QStringLiteral("Kóta na výkrese"), aParent) {
-  const auto edit = [this](const char* aJmeno, const char* aTip = nullptr) {
+TKotaVykresuForm::TKotaVykresuForm(QWidget* aParent) : TVecForm(tr("Kóta na výkrese"), aParent) {
+  const auto edit = [this](const char* aJmeno, const QString& aTip = {}) {
     auto* e = new QLineEdit(pHlavni);
     e->setObjectName(QString::fromLatin1(aJmeno));
-    if (aTip) e->setToolTip(QString::fromUtf8(aTip));
+    if (!aTip.isEmpty()) e->setToolTip(aTip);
     return e;
   };
-  const auto seznam = [this](const char* aJmeno, std::initializer_list<const char*> aPolozky) {
+  const auto seznam = [this](const char* aJmeno, const QStringList& aPolozky) {
     auto* c = new QComboBox(pHlavni);
     c->setObjectName(QString::fromLatin1(aJmeno));
-    for (const char* p : aPolozky) c->addItem(QString::fromUtf8(p));
+    c->addItems(aPolozky);
     return c;
   };
-  const auto box = [this](const char* aJmeno, const char* aText) {
-    auto* c = new QCheckBox(QString::fromUtf8(aText), pHlavni);
+  const auto box = [this](const char* aJmeno, const QString& aText) {
+    auto* c = new QCheckBox(aText, pHlavni);
     c->setObjectName(QString::fromLatin1(aJmeno));
     return c;
   };
-  eDruh = seznam("eDruh", {"šikmá", "vodorovná", "svislá", "jednoduchá", "souřadnice X", "souřadnice Y", "souřadnice X a Y",
-                           "výška relativní (Z)", "sklon svahu (%)", "souřadnice JTSK", "výška nadmořská"});
-  eDruh->setToolTip(QStringLiteral(
-      "Jednoduchá kóta neobsahuje žádné vynášecí čáry. Vodorovná a svislá neměří přímou vzdálenost bodů, ale jen "
-      "vzdálenost ve vodorovném resp. svislém směru."));
+  eDruh = seznam("eDruh", {tr("šikmá"), tr("vodorovná"), tr("svislá"), tr("jednoduchá"), tr("souřadnice X"),
+                           tr("souřadnice Y"), tr("souřadnice X a Y"), tr("výška relativní (Z)"), tr("sklon svahu (%)"),
+                           tr("souřadnice JTSK"), tr("výška nadmořská")});
+  eDruh->setToolTip(
+      tr("Jednoduchá kóta neobsahuje žádné vynášecí čáry. Vodorovná a svislá neměří přímou vzdálenost bodů, ale jen "
+         "vzdálenost ve vodorovném resp. svislém směru."));
   ePocetDesetinnychMist = edit("ePocetDesetinnychMist");
-  ePonechatKoncoveNuly = box("ePonechatKoncoveNuly", "Ponechat koncové &nuly");
+  ePonechatKoncoveNuly = box("ePonechatKoncoveNuly", tr("Ponechat koncové &nuly"));
   ePonechatKoncoveNuly->setToolTip(
-      QStringLiteral("Zapněte, pokud chcete v číselném údaji ponechat všechny nuly za desetinným oddělovačem"));
-  eJednotka = seznam("eJednotka", {"m - metr", "km - kilometr", "dm - decimetr", "cm - centimetr", "mm - milimetr",
-                                   "% - procenta"});
-  eJednotka->setToolTip(QStringLiteral("Jednotka, ve které se má údaj vyjádřit"));
-  eHodnota = edit("eHodnota", "Zapsáním hodnoty můžete upravit velikost či umístění kóty (podle druhu kóty)");
-  eUvadetJednotku = box("eUvadetJednotku", "Uvádět jednotku");
+      tr("Zapněte, pokud chcete v číselném údaji ponechat všechny nuly za desetinným oddělovačem"));
+  eJednotka = seznam("eJednotka", {tr("m - metr"), tr("km - kilometr"), tr("dm - decimetr"), tr("cm - centimetr"),
+                                   tr("mm - milimetr"), tr("% - procenta")});
+  eJednotka->setToolTip(tr("Jednotka, ve které se má údaj vyjádřit"));
+  eHodnota = edit("eHodnota", tr("Zapsáním hodnoty můžete upravit velikost či umístění kóty (podle druhu kóty)"));
+  eUvadetJednotku = box("eUvadetJednotku", tr("Uvádět jednotku"));
   ePismo = new QComboBox(pHlavni);
   ePismo->setObjectName(QStringLiteral("ePismo"));
   ePismo->setEditable(true);
   ePismo->addItems(SeznamPisem());
   eVelikostPisma = edit("eVelikostPisma");
-  ePredponaTextu = edit("ePredponaTextu", "Text, který bude vytištěn před číselným údajem kóty");
-  ePriponaTextu = edit("ePriponaTextu", "Text, který bude vytištěn za číselným údajem kóty");
-  eOdsazeniTextu = edit("eOdsazeniTextu", "Mezera mezi textem a kótovací čarou; 0 = žádná mezera");
-  eZarovnaniHorizontalni = seznam("eZarovnaniHorizontalni", {"- ručně -", "doleva", "na střed", "doprava"});
-  eZarovnaniVertikalni = seznam("eZarovnaniVertikalni", {"nad čarou", "pod čarou"});
+  ePredponaTextu = edit("ePredponaTextu", tr("Text, který bude vytištěn před číselným údajem kóty"));
+  ePriponaTextu = edit("ePriponaTextu", tr("Text, který bude vytištěn za číselným údajem kóty"));
+  eOdsazeniTextu = edit("eOdsazeniTextu", tr("Mezera mezi textem a kótovací čarou; 0 = žádná mezera"));
+  eZarovnaniHorizontalni =
+      seznam("eZarovnaniHorizontalni", {tr("- ručně -"), tr("doleva"), tr("na střed"), tr("doprava")});
+  eZarovnaniVertikalni = seznam("eZarovnaniVertikalni", {tr("nad čarou"), tr("pod čarou")});
   frSipka1 = new TfrZakonceniCary(pHlavni);
   frSipka1->setObjectName(QStringLiteral("frSipka1"));
   frSipka2 = new TfrZakonceniCary(pHlavni);
   frSipka2->setObjectName(QStringLiteral("frSipka2"));
   eVelikostSipky = edit("eVelikostSipky");
-  const char* tipVynaseci = "U jednoduché kóty se vynášecí čáry neuplatní";
-  eVynaseciCara1 = box("eVynaseciCara1", "1. vynášecí čára");
-  eVynaseciCara1->setToolTip(QString::fromUtf8(tipVynaseci));
-  eVynaseciCara2 = box("eVynaseciCara2", "2. vynášecí čára");
-  eVynaseciCara2->setToolTip(QString::fromUtf8(tipVynaseci));
-  eKotovaciCara = box("eKotovaciCara", "Kótovací čára");
-  ePresahVynaseciCary = edit("ePresahVynaseciCary", "O kolik budou vynášecí čáry přesahovat přes čáru kótovací");
+  const QString tipVynaseci = tr("U jednoduché kóty se vynášecí čáry neuplatní");
+  eVynaseciCara1 = box("eVynaseciCara1", tr("1. vynášecí čára"));
+  eVynaseciCara1->setToolTip(tipVynaseci);
+  eVynaseciCara2 = box("eVynaseciCara2", tr("2. vynášecí čára"));
+  eVynaseciCara2->setToolTip(tipVynaseci);
+  eKotovaciCara = box("eKotovaciCara", tr("Kótovací čára"));
+  ePresahVynaseciCary = edit("ePresahVynaseciCary", tr("O kolik budou vynášecí čáry přesahovat přes čáru kótovací"));
   eOdsazeniVynaseciCary = edit("eOdsazeniVynaseciCary",
-                               "Jak daleko od zaměřených bodů budou vynášecí čáry začínat (0 = přesně v bodech)");
+                               tr("Jak daleko od zaměřených bodů budou vynášecí čáry začínat (0 = přesně v bodech)"));
 
   auto* m = new QGridLayout(pHlavni);
   int r = 0;
-  const auto radek = [&](QGridLayout* g, int& rr, const char* aPopis, QWidget* aPrvek) {
-    g->addWidget(new QLabel(QString::fromUtf8(aPopis), pHlavni), rr, 0);
+  const auto radek = [&](QGridLayout* g, int& rr, const QString& aPopis, QWidget* aPrvek) {
+    g->addWidget(new QLabel(aPopis, pHlavni), rr, 0);
     g->addWidget(aPrvek, rr++, 1);
   };
-  radek(m, r, "&Druh kóty:", eDruh);
-  radek(m, r, "Počet desetinných &míst:", ePocetDesetinnychMist);
+  radek(m, r, tr("&Druh kóty:"), eDruh);
+  radek(m, r, tr("Počet desetinných &míst:"), ePocetDesetinnychMist);
   m->addWidget(ePonechatKoncoveNuly, r++, 1);
-  radek(m, r, "Vyjádřit v jednotce:", eJednotka);
-  radek(m, r, "Př&esná hodnota:", eHodnota);
+  radek(m, r, tr("Vyjádřit v jednotce:"), eJednotka);
+  radek(m, r, tr("Př&esná hodnota:"), eHodnota);
   m->addWidget(eUvadetJednotku, r++, 1);
-  auto* gText = new QGroupBox(QStringLiteral("Text:"), pHlavni);
+  auto* gText = new QGroupBox(tr("Text:"), pHlavni);
   auto* t = new QGridLayout(gText);
   int rt = 0;
-  radek(t, rt, "&Písmo:", ePismo);
-  radek(t, rt, "&Velikost písma:", eVelikostPisma);
-  radek(t, rt, "Text před kótou:", ePredponaTextu);
-  radek(t, rt, "Text za kótou:", ePriponaTextu);
-  radek(t, rt, "Odsazení textu od kótovací čáry:", eOdsazeniTextu);
-  radek(t, rt, "Vodorovné umístění textu:", eZarovnaniHorizontalni);
-  radek(t, rt, "Svislé umístění textu:", eZarovnaniVertikalni);
+  radek(t, rt, tr("&Písmo:"), ePismo);
+  radek(t, rt, tr("&Velikost písma:"), eVelikostPisma);
+  radek(t, rt, tr("Text před kótou:"), ePredponaTextu);
+  radek(t, rt, tr("Text za kótou:"), ePriponaTextu);
+  radek(t, rt, tr("Odsazení textu od kótovací čáry:"), eOdsazeniTextu);
+  radek(t, rt, tr("Vodorovné umístění textu:"), eZarovnaniHorizontalni);
+  radek(t, rt, tr("Svislé umístění textu:"), eZarovnaniVertikalni);
   m->addWidget(gText, r++, 0, 1, 2);
-  auto* gCary = new QGroupBox(QStringLiteral("Čáry a hraniční značky:"), pHlavni);
+  auto* gCary = new QGroupBox(tr("Čáry a hraniční značky:"), pHlavni);
   auto* c = new QGridLayout(gCary);
   int rc = 0;
-  radek(c, rc, "1. značka:", frSipka1);
-  radek(c, rc, "2. značka:", frSipka2);
-  radek(c, rc, "&Velikost hraničních značek:", eVelikostSipky);
+  radek(c, rc, tr("1. značka:"), frSipka1);
+  radek(c, rc, tr("2. značka:"), frSipka2);
+  radek(c, rc, tr("&Velikost hraničních značek:"), eVelikostSipky);
   for (QCheckBox* b : {eVynaseciCara1, eVynaseciCara2, eKotovaciCara}) c->addWidget(b, rc++, 1);
-  radek(c, rc, "Přesah vynášecích čár:", ePresahVynaseciCary);
-  radek(c, rc, "Odsazení vynášecích čar:", eOdsazeniVynaseciCary);
+  radek(c, rc, tr("Přesah vynášecích čár:"), ePresahVynaseciCary);
+  radek(c, rc, tr("Odsazení vynášecích čar:"), eOdsazeniVynaseciCary);
   // Beside the rest, so that the dialog fits a laptop's screen.
   m->addWidget(gCary, 0, 2, r, 1, Qt::AlignTop);
 

@@ -59,34 +59,34 @@ void Zapis(TVecForm& f, F aZapis) {
 TKresleniForm::TKresleniForm(const QString& aTitulek, QWidget* aParent)
     : TVecForm(aTitulek, aParent), fMrizka(new QGridLayout(pHlavni)) {}
 
-QLineEdit* TKresleniForm::Edit(const char* aJmeno, const char* aPopis) {
+QLineEdit* TKresleniForm::Edit(const char* aJmeno, const QString& aPopis) {
   auto* e = new QLineEdit(pHlavni);
   e->setObjectName(QString::fromLatin1(aJmeno));
-  fMrizka->addWidget(new QLabel(QString::fromUtf8(aPopis), pHlavni), fRadek, 0);
+  fMrizka->addWidget(new QLabel(aPopis, pHlavni), fRadek, 0);
   fMrizka->addWidget(e, fRadek++, 1);
   return e;
 }
 
-QCheckBox* TKresleniForm::Zaskrtavatko(const char* aJmeno, const char* aText) {
-  auto* c = new QCheckBox(QString::fromUtf8(aText), pHlavni);
+QCheckBox* TKresleniForm::Zaskrtavatko(const char* aJmeno, const QString& aText) {
+  auto* c = new QCheckBox(aText, pHlavni);
   c->setObjectName(QString::fromLatin1(aJmeno));
   fMrizka->addWidget(c, fRadek++, 0, 1, 2);
   return c;
 }
 
 void TKresleniForm::Pridej3D() {
-  eZobrazitVe3D = Zaskrtavatko("eZobrazitVe3D", "Zobrazit ve 3D");
+  eZobrazitVe3D = Zaskrtavatko("eZobrazitVe3D", tr("Zobrazit ve 3D"));
   eBarva3D = new tBarva(pHlavni);
   eBarva3D->setObjectName(QStringLiteral("eBarva3D"));
-  eBarva3D->NastavCaption(QStringLiteral("Barva ve 3D"));
+  eBarva3D->NastavCaption(tr("Barva ve 3D"));
   eBarva3D->PrepniDoBgra();
   eBarva3D->SmiBezBarvy = true;
   fMrizka->addWidget(eBarva3D, fRadek++, 0, 1, 2);
 }
 
-void TKresleniForm::PridejZnacky(const char* aNadpis, TfrZakonceniCary*& aZnacka1, TfrZakonceniCary*& aZnacka2,
+void TKresleniForm::PridejZnacky(const QString& aNadpis, TfrZakonceniCary*& aZnacka1, TfrZakonceniCary*& aZnacka2,
                                  QLineEdit*& aVelikost) {
-  auto* g = new QGroupBox(QString::fromUtf8(aNadpis), pHlavni);
+  auto* g = new QGroupBox(aNadpis, pHlavni);
   auto* m = new QGridLayout(g);
   aZnacka1 = new TfrZakonceniCary(g);
   aZnacka1->setObjectName(QStringLiteral("frZnackaNaKonciCary1"));
@@ -94,11 +94,11 @@ void TKresleniForm::PridejZnacky(const char* aNadpis, TfrZakonceniCary*& aZnacka
   aZnacka2->setObjectName(QStringLiteral("frZnackaNaKonciCary2"));
   aVelikost = new QLineEdit(g);
   aVelikost->setObjectName(QStringLiteral("eZnackaNaKonciVelikost"));
-  m->addWidget(new QLabel(QStringLiteral("1. značka:"), g), 0, 0);
+  m->addWidget(new QLabel(tr("1. značka:"), g), 0, 0);
   m->addWidget(aZnacka1, 0, 1);
-  m->addWidget(new QLabel(QStringLiteral("2. značka:"), g), 1, 0);
+  m->addWidget(new QLabel(tr("2. značka:"), g), 1, 0);
   m->addWidget(aZnacka2, 1, 1);
-  m->addWidget(new QLabel(QStringLiteral("&Velikost značek:"), g), 2, 0);
+  m->addWidget(new QLabel(tr("&Velikost značek:"), g), 2, 0);
   m->addWidget(aVelikost, 2, 1);
   fMrizka->addWidget(g, fRadek++, 0, 1, 2);
 }
@@ -112,12 +112,12 @@ TfrSrafovaniFrame* TKresleniForm::PridejSrafovani() {
 
 // ---- segment
 
-TKresleniUseckaForm::TKresleniUseckaForm(QWidget* aParent) : TKresleniForm(QStringLiteral("Úsečka"), aParent) {
-  eZacatekVyska = Edit("eZacatekVyska", "Relativní výška na začátku:");
-  eKonecVyska = Edit("eKonecVyska", "Relativní výška na konci:");
-  eDelka = Edit("eDelka", "Délka úsečky:");
+TKresleniUseckaForm::TKresleniUseckaForm(QWidget* aParent) : TKresleniForm(tr("Úsečka"), aParent) {
+  eZacatekVyska = Edit("eZacatekVyska", tr("Relativní výška na začátku:"));
+  eKonecVyska = Edit("eKonecVyska", tr("Relativní výška na konci:"));
+  eDelka = Edit("eDelka", tr("Délka úsečky:"));
   Pridej3D();
-  PridejZnacky("Značky na koncích úsečky:", frZnackaNaKonciCary1, frZnackaNaKonciCary2, eZnackaNaKonciVelikost);
+  PridejZnacky(tr("Značky na koncích úsečky:"), frZnackaNaKonciCary1, frZnackaNaKonciCary2, eZnackaNaKonciVelikost);
 }
 
 void TKresleniUseckaForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
@@ -156,9 +156,9 @@ void TKresleniUseckaForm::OKClick() {
 
 // ---- circle
 
-TKresleniKruzniceForm::TKresleniKruzniceForm(QWidget* aParent) : TKresleniForm(QStringLiteral("Kružnice"), aParent) {
-  eBase = Edit("eBase", "Relativní výška:");
-  ePolomer = Edit("ePolomer", "Poloměr:");
+TKresleniKruzniceForm::TKresleniKruzniceForm(QWidget* aParent) : TKresleniForm(tr("Kružnice"), aParent) {
+  eBase = Edit("eBase", tr("Relativní výška:"));
+  ePolomer = Edit("ePolomer", tr("Poloměr:"));
   Pridej3D();
   frSrafovani = PridejSrafovani();
 }
@@ -187,11 +187,11 @@ void TKresleniKruzniceForm::OKClick() {
 // ---- arc
 
 TKresleniKruhovyObloukForm::TKresleniKruhovyObloukForm(QWidget* aParent)
-    : TKresleniForm(QStringLiteral("Kruhový oblouk"), aParent) {
-  eBase = Edit("eBase", "Relativní výška:");
-  ePolomer = Edit("ePolomer", "Poloměr:");
-  ePocatecniUhelDeg = Edit("ePocatecniUhelDeg", "Počáteční úhel [°]:");
-  eKoncovyUhelDeg = Edit("eKoncovyUhelDeg", "Koncový úhel [°]:");
+    : TKresleniForm(tr("Kruhový oblouk"), aParent) {
+  eBase = Edit("eBase", tr("Relativní výška:"));
+  ePolomer = Edit("ePolomer", tr("Poloměr:"));
+  ePocatecniUhelDeg = Edit("ePocatecniUhelDeg", tr("Počáteční úhel [°]:"));
+  eKoncovyUhelDeg = Edit("eKoncovyUhelDeg", tr("Koncový úhel [°]:"));
   Pridej3D();
 }
 
@@ -221,12 +221,12 @@ void TKresleniKruhovyObloukForm::OKClick() {
 
 // ---- curve
 
-TKresleniKrivkaForm::TKresleniKrivkaForm(QWidget* aParent) : TKresleniForm(QStringLiteral("Křivka"), aParent) {
-  eBase = Edit("eBase", "Relativní výška:");
+TKresleniKrivkaForm::TKresleniKrivkaForm(QWidget* aParent) : TKresleniForm(tr("Křivka"), aParent) {
+  eBase = Edit("eBase", tr("Relativní výška:"));
   Pridej3D();
-  eUzavrit = Zaskrtavatko("eUzavrit", "Uzavřít (spojit poslední bod s prvním)");
+  eUzavrit = Zaskrtavatko("eUzavrit", tr("Uzavřít (spojit poslední bod s prvním)"));
   frSrafovani = PridejSrafovani();
-  PridejZnacky("Značky na koncích křivky:", frZnackaNaKonciCary1, frZnackaNaKonciCary2, eZnackaNaKonciVelikost);
+  PridejZnacky(tr("Značky na koncích křivky:"), frZnackaNaKonciCary1, frZnackaNaKonciCary2, eZnackaNaKonciVelikost);
 }
 
 void TKresleniKrivkaForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
@@ -260,18 +260,18 @@ void TKresleniKrivkaForm::OKClick() {
 
 // ---- slope hachures
 
-TSrafovaniSvahuForm::TSrafovaniSvahuForm(QWidget* aParent) : TKresleniForm(QStringLiteral("Šrafování svahu"), aParent) {
-  eRozestupDlouhychSraf = Edit("eRozestupDlouhychSraf", "&Rozestup dlouhých šraf [m]:");
-  fMrizka->addWidget(new QLabel(QStringLiteral("Rozestup se měří na hlavní (horní) křivce."), pHlavni), fRadek++, 1);
-  const QString tip = QStringLiteral("100 % znamená, že šrafy budou nakresleny až k dolní křivce.");
-  eDlouheSrafyProcent = Edit("eDlouheSrafyProcent", "Délka dlouhých šraf [%]:");
+TSrafovaniSvahuForm::TSrafovaniSvahuForm(QWidget* aParent) : TKresleniForm(tr("Šrafování svahu"), aParent) {
+  eRozestupDlouhychSraf = Edit("eRozestupDlouhychSraf", tr("&Rozestup dlouhých šraf [m]:"));
+  fMrizka->addWidget(new QLabel(tr("Rozestup se měří na hlavní (horní) křivce."), pHlavni), fRadek++, 1);
+  const QString tip = tr("100 % znamená, že šrafy budou nakresleny až k dolní křivce.");
+  eDlouheSrafyProcent = Edit("eDlouheSrafyProcent", tr("Délka dlouhých šraf [%]:"));
   eDlouheSrafyProcent->setToolTip(tip);
-  eDlouheSrafyMaxDelka = Edit("eDlouheSrafyMaxDelka", "Maximální délka dlouhých šraf [m]:");
-  eKratkeSrafyProcent = Edit("eKratkeSrafyProcent", "Délka krátkých šraf [%]:");
+  eDlouheSrafyMaxDelka = Edit("eDlouheSrafyMaxDelka", tr("Maximální délka dlouhých šraf [m]:"));
+  eKratkeSrafyProcent = Edit("eKratkeSrafyProcent", tr("Délka krátkých šraf [%]:"));
   eKratkeSrafyProcent->setToolTip(tip);
-  eKratkeSrafyMaxDelka = Edit("eKratkeSrafyMaxDelka", "Maximální délka krátkých šraf [m]:");
-  eZobrazitHorniKrivku = Zaskrtavatko("eZobrazitHorniKrivku", "Zobrazit horní křivku");
-  eZobrazitDolniKrivku = Zaskrtavatko("eZobrazitDolniKrivku", "Zobrazit dolní křivku");
+  eKratkeSrafyMaxDelka = Edit("eKratkeSrafyMaxDelka", tr("Maximální délka krátkých šraf [m]:"));
+  eZobrazitHorniKrivku = Zaskrtavatko("eZobrazitHorniKrivku", tr("Zobrazit horní křivku"));
+  eZobrazitDolniKrivku = Zaskrtavatko("eZobrazitDolniKrivku", tr("Zobrazit dolní křivku"));
 }
 
 void TSrafovaniSvahuForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {

@@ -22,12 +22,12 @@ public:
   tBarva* eBarva3D = nullptr;
 
 protected:
-  QLineEdit* Edit(const char* aJmeno, const char* aPopis);
-  QCheckBox* Zaskrtavatko(const char* aJmeno, const char* aText);
+  QLineEdit* Edit(const char* aJmeno, const QString& aPopis);
+  QCheckBox* Zaskrtavatko(const char* aJmeno, const QString& aText);
   // "Zobrazit ve 3D" and "Barva ve 3D".
   void Pridej3D();
   // Two mark choosers and their size in a group box.
-  void PridejZnacky(const char* aNadpis, TfrZakonceniCary*& aZnacka1, TfrZakonceniCary*& aZnacka2,
+  void PridejZnacky(const QString& aNadpis, TfrZakonceniCary*& aZnacka1, TfrZakonceniCary*& aZnacka2,
                     QLineEdit*& aVelikost);
   TfrSrafovaniFrame* PridejSrafovani();
 

@@ -44,45 +44,46 @@ tBarva* Vzorek(const QString& aJmeno, const QString& aCaption, Boolean aBezBarvy
 
 }  // namespace
 
-TKvetinaForm::TKvetinaForm(QWidget* aParent)
-    : TTrvalkaForm(QStringLiteral("Soliterní květina"), QStringLiteral("&Výška květiny:"), aParent) {
+TKvetinaForm::TKvetinaForm(QWidget* aParent) : TTrvalkaForm(tr("Soliterní květina"), tr("&Výška květiny:"), aParent) {
   ePrumerRostliny = new QLineEdit;
   ePrumerRostliny->setObjectName(QStringLiteral("ePrumerRostliny"));
-  ePrumerRostliny->setToolTip(QStringLiteral("Jestliže zapíšete 0, šířka se dopočítá automaticky podle počtu kusů "
-                                             "vysazovaných na 1 metr čtvereční."));
+  ePrumerRostliny->setToolTip(
+      tr("Jestliže zapíšete 0, šířka se dopočítá automaticky podle počtu kusů "
+         "vysazovaných na 1 metr čtvereční."));
   auto* f = new QFormLayout;
-  f->addRow(QStringLiteral("Šířka květiny:"), ePrumerRostliny);
-  f->addRow(new QLabel(QStringLiteral("(0 = šířka automaticky)")));
+  f->addRow(tr("Šířka květiny:"), ePrumerRostliny);
+  f->addRow(new QLabel(tr("(0 = šířka automaticky)")));
   Obecne->addLayout(f);
 
-  eListy0 = Vzorek(QStringLiteral("eListy0"), QStringLiteral("Barva &1"), true);
-  eBarvaListu = Vzorek(QStringLiteral("eBarvaListu"), QStringLiteral("Barva olistění"), true);
-  eBarvaKvetu = Vzorek(QStringLiteral("eBarvaKvetu"), QStringLiteral("Barva květů"), true);
-  auto* listy = new QGroupBox(QStringLiteral("Barva olistění:"));
+  eListy0 = Vzorek(QStringLiteral("eListy0"), tr("Barva &%1").arg(1), true);
+  eBarvaListu = Vzorek(QStringLiteral("eBarvaListu"), tr("Barva olistění"), true);
+  eBarvaKvetu = Vzorek(QStringLiteral("eBarvaKvetu"), tr("Barva květů"), true);
+  auto* listy = new QGroupBox(tr("Barva olistění:"));
   auto* gl = new QGridLayout(listy);
-  gl->addWidget(new QLabel(QStringLiteral("Dle db.:")), 0, 0);
+  gl->addWidget(new QLabel(tr("Dle db.:")), 0, 0);
   gl->addWidget(eListy0, 0, 1);
   gl->addWidget(eBarvaListu, 1, 0, 1, 2);
-  auto* kvety = new QGroupBox(QStringLiteral("Barva květů:"));
+  auto* kvety = new QGroupBox(tr("Barva květů:"));
   auto* gk = new QGridLayout(kvety);
-  gk->addWidget(new QLabel(QStringLiteral("Dle db.:")), 0, 0);
+  gk->addWidget(new QLabel(tr("Dle db.:")), 0, 0);
   for (size_t k = 0; k < 5; ++k) {
-    eKvety[k] = Vzorek(QStringLiteral("eKvety%1").arg(k), QStringLiteral("Barva &%1").arg(k + 1), true);
+    eKvety[k] = Vzorek(QStringLiteral("eKvety%1").arg(k), tr("Barva &%1").arg(k + 1), true);
     gk->addWidget(eKvety[k], 0, static_cast<int>(k) + 1);
   }
   gk->addWidget(eBarvaKvetu, 1, 0, 1, 6);
   for (tBarva* b : {eListy0, eKvety[0], eKvety[1], eKvety[2], eKvety[3], eKvety[4]}) {
-    b->setToolTip(QStringLiteral("Klepnutím barvu použijete"));
+    b->setToolTip(tr("Klepnutím barvu použijete"));
     // The databank's swatches are samples: a click copies, never opens the picker.
     b->installEventFilter(this);
   }
   Obecne->addWidget(listy);
   Obecne->addWidget(kvety);
   Obecne->addStretch(1);
-  eKotaVzdyDovnitr = new QCheckBox(QStringLiteral("Kóta vždy uvnitř značky"));
+  eKotaVzdyDovnitr = new QCheckBox(tr("Kóta vždy uvnitř značky"));
   eKotaVzdyDovnitr->setObjectName(QStringLiteral("eKotaVzdyDovnitr"));
-  eKotaVzdyDovnitr->setToolTip(QStringLiteral("Zapněte, pokud chcete kótu zobrazit vždy uvnitř značky rostliny, i "
-                                              "když se do značky nevejde"));
+  eKotaVzdyDovnitr->setToolTip(
+      tr("Zapněte, pokud chcete kótu zobrazit vždy uvnitř značky rostliny, i "
+         "když se do značky nevejde"));
   Pages->widget(2)->layout()->addWidget(eKotaVzdyDovnitr);
   frMulc->eMulcovaniPolomer->setEnabled(true);
 }
@@ -163,8 +164,8 @@ void TKvetinaForm::OKClick() {
   PrevezmiSpolecne(n, nadTerenem);
   const Double prumer = OmezPrumerKvetiny(DesetinneCisloZEditu(ePrumerRostliny));
   if (Pocet() == 1 && n.MulcovaniTloustka != 0 && n.MulcovaniPolomer == 0 &&
-      OtazkaAnoNe(QStringLiteral("Chcete-li zadat mulčování, vyplňte kromě tloušťky mulčování i poloměr kruhu, který "
-                                 "bude mulčováním vyplněn.\n\nChcete údaje opravit?")) != 0)
+      OtazkaAnoNe(tr("Chcete-li zadat mulčování, vyplňte kromě tloušťky mulčování i poloměr kruhu, který "
+                     "bude mulčováním vyplněn.\n\nChcete údaje opravit?")) != 0)
     return;
   struct tKonec {
     TKvetinaForm& f;

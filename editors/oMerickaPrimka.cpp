@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 
 TBodMerickePrimkyForm::TBodMerickePrimkyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Bod měřické přímky"));
+  setWindowTitle(tr("Bod měřické přímky"));
   eX = new QLineEdit(pHlavni);
   eX->setObjectName(QStringLiteral("eX"));
   eY = new QLineEdit(pHlavni);
@@ -28,9 +28,11 @@ TBodMerickePrimkyForm::TBodMerickePrimkyForm(QWidget* aParent) : TVzorBezPaneluO
   ePoznamka->setObjectName(QStringLiteral("ePoznamka"));
   auto* m = new QGridLayout(pHlavni);
   int r = 0;
-  for (const auto& [popis, e] : std::initializer_list<std::pair<const char*, QLineEdit*>>{
-           {"Délka &kolmice (souřadnice X):", eX}, {"&Staničení (souřadnice Y):", eY}, {"&Poznámka:", ePoznamka}}) {
-    m->addWidget(new QLabel(QString::fromUtf8(popis), pHlavni), r, 0);
+  for (const auto& [popis, e] :
+       std::initializer_list<std::pair<QString, QLineEdit*>>{{tr("Délka &kolmice (souřadnice X):"), eX},
+                                                             {tr("&Staničení (souřadnice Y):"), eY},
+                                                             {tr("&Poznámka:"), ePoznamka}}) {
+    m->addWidget(new QLabel(popis, pHlavni), r, 0);
     m->addWidget(e, r++, 1);
   }
 }
@@ -55,7 +57,7 @@ void TBodMerickePrimkyForm::aOkExecute() {
   TVzorBezPaneluOkForm::aOkExecute();
 }
 
-TMerickaPrimkaForm::TMerickaPrimkaForm(QWidget* aParent) : TVecForm(QStringLiteral("Měřická přímka"), aParent) {
+TMerickaPrimkaForm::TMerickaPrimkaForm(QWidget* aParent) : TVecForm(tr("Měřická přímka"), aParent) {
   const auto edit = [this](const char* aJmeno) {
     auto* e = new QLineEdit(pHlavni);
     e->setObjectName(QString::fromLatin1(aJmeno));
@@ -69,30 +71,28 @@ TMerickaPrimkaForm::TMerickaPrimkaForm(QWidget* aParent) : TVecForm(QStringLiter
   ePismo->addItems(SeznamPisem());
   eVelikostPisma = edit("eVelikostPisma");
   ePocetDesetinnychMist = edit("ePocetDesetinnychMist");
-  auto* gMetoda = new QGroupBox(QStringLiteral("Způsob zaměření:"), pHlavni);
+  auto* gMetoda = new QGroupBox(tr("Způsob zaměření:"), pHlavni);
   auto* lm = new QVBoxLayout(gMetoda);
-  eMetoda = new QRadioButton(QStringLiteral("pravoúhlé souřadnice (ortogonální metoda)"), gMetoda);
+  eMetoda = new QRadioButton(tr("pravoúhlé souřadnice (ortogonální metoda)"), gMetoda);
   eMetoda->setChecked(true);
   lm->addWidget(eMetoda);
-  lm->addWidget(new QRadioButton(QStringLiteral("polární souřadnice (polární metoda)"), gMetoda));
+  lm->addWidget(new QRadioButton(tr("polární souřadnice (polární metoda)"), gMetoda));
   gMetoda->setEnabled(false);
-  gBody = new QGroupBox(
-      QStringLiteral("Body měřické přímky (červeně jsou odlišeny body chybné - příliš vzdálené):"), pHlavni);
+  gBody = new QGroupBox(tr("Body měřické přímky (červeně jsou odlišeny body chybné - příliš vzdálené):"), pHlavni);
   grBody = new QTableWidget(0, 4, gBody);
   grBody->setObjectName(QStringLiteral("grBody"));
-  grBody->setHorizontalHeaderLabels({QStringLiteral("Č."), QStringLiteral("Staničení"), QStringLiteral("Kolmice"),
-                                     QStringLiteral("Poznámka")});
+  grBody->setHorizontalHeaderLabels({tr("Č."), tr("Staničení"), tr("Kolmice"), tr("Poznámka")});
   grBody->verticalHeader()->hide();
   grBody->setSelectionBehavior(QAbstractItemView::SelectRows);
   grBody->setSelectionMode(QAbstractItemView::SingleSelection);
   grBody->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grBody->setToolTip(QStringLiteral("Poklepáním upravíte označený bod"));
-  aPridat = VytvorAkci(this, "aPridat", QStringLiteral("&Přidat"), QStringLiteral("Přidat položku"));
-  aUpravit = VytvorAkci(this, "aUpravit", QStringLiteral("&Upravit"), QString());
-  aOdstranit = VytvorAkci(this, "aOdstranit", QStringLiteral("O&dstranit"), QString());
-  aSeradit = VytvorAkci(this, "aSeradit", QStringLiteral("Seřadit"),
-                        QStringLiteral("Seřadit body (body se jinak seřadí automaticky při zavření tohoto okna)"));
-  aOdstranitVse = VytvorAkci(this, "aOdstranitVse", QStringLiteral("Odstranit vše"), QStringLiteral("Odstranit všechny body"));
+  grBody->setToolTip(tr("Poklepáním upravíte označený bod"));
+  aPridat = VytvorAkci(this, "aPridat", tr("&Přidat"), tr("Přidat položku"));
+  aUpravit = VytvorAkci(this, "aUpravit", tr("&Upravit"), QString());
+  aOdstranit = VytvorAkci(this, "aOdstranit", tr("O&dstranit"), QString());
+  aSeradit = VytvorAkci(this, "aSeradit", tr("Seřadit"),
+                        tr("Seřadit body (body se jinak seřadí automaticky při zavření tohoto okna)"));
+  aOdstranitVse = VytvorAkci(this, "aOdstranitVse", tr("Odstranit vše"), tr("Odstranit všechny body"));
   auto* lb = new QVBoxLayout(gBody);
   lb->addWidget(grBody);
   auto* tlacitka = new QHBoxLayout;
@@ -105,12 +105,12 @@ TMerickaPrimkaForm::TMerickaPrimkaForm(QWidget* aParent) : TVecForm(QStringLiter
 
   auto* m = new QGridLayout(pHlavni);
   int r = 0;
-  for (const auto& [popis, e] : std::initializer_list<std::pair<const char*, QWidget*>>{
-           {"Označení měřické přímky:", eNazev},
-           {"&Písmo:", ePismo},
-           {"&Velikost písma:", eVelikostPisma},
-           {"Počet desetinných &míst:", ePocetDesetinnychMist}}) {
-    m->addWidget(new QLabel(QString::fromUtf8(popis), pHlavni), r, 0);
+  for (const auto& [popis, e] :
+       std::initializer_list<std::pair<QString, QWidget*>>{{tr("Označení měřické přímky:"), eNazev},
+                                                           {tr("&Písmo:"), ePismo},
+                                                           {tr("&Velikost písma:"), eVelikostPisma},
+                                                           {tr("Počet desetinných &míst:"), ePocetDesetinnychMist}}) {
+    m->addWidget(new QLabel(popis, pHlavni), r, 0);
     m->addWidget(e, r++, 1);
   }
   m->addWidget(gMetoda, r++, 0, 1, 2);
@@ -192,7 +192,7 @@ void TMerickaPrimkaForm::aUpravitExecute() {
 void TMerickaPrimkaForm::aOdstranitExecute() {
   const int i = grBody->currentRow();
   if (!AktMP || i < 0 || i >= static_cast<int>(AktMP->Body.size())) return;
-  if (OtazkaAnoNe(QStringLiteral("Opravdu chcete odstranit označený bod měřické přímky?")) != 1) return;
+  if (OtazkaAnoNe(tr("Opravdu chcete odstranit označený bod měřické přímky?")) != 1) return;
   AktMP->Body.erase(AktMP->Body.begin() + i);
   Obnovit = true;
   ObnovBody();
@@ -200,7 +200,7 @@ void TMerickaPrimkaForm::aOdstranitExecute() {
 
 void TMerickaPrimkaForm::aOdstranitVseExecute() {
   if (!AktMP) return;
-  if (OtazkaAnoNe(QStringLiteral("Opravdu chcete odstranit všechny body měřické přímky?")) != 1) return;
+  if (OtazkaAnoNe(tr("Opravdu chcete odstranit všechny body měřické přímky?")) != 1) return;
   AktMP->Body.clear();
   Obnovit = true;
   ObnovBody();

@@ -14,43 +14,43 @@
 #include <QLabel>
 #include <QRadioButton>
 
-TMeritkoForm::TMeritkoForm(QWidget* aParent) : TVecForm(QStringLiteral("Měřítko na výkrese"), aParent) {
+TMeritkoForm::TMeritkoForm(QWidget* aParent) : TVecForm(tr("Měřítko na výkrese"), aParent) {
   const auto edit = [this](const char* aJmeno) {
     auto* e = new QLineEdit(pHlavni);
     e->setObjectName(QString::fromLatin1(aJmeno));
     return e;
   };
-  lSirka = new QLabel(QStringLiteral("&Šířka měřítka:"), pHlavni);
+  lSirka = new QLabel(tr("&Šířka měřítka:"), pHlavni);
   eSirka = edit("eSirka");
   eSirka->setFocus();
-  lVelikostPisma = new QLabel(QStringLiteral("&Velikost písma:"), pHlavni);
+  lVelikostPisma = new QLabel(tr("&Velikost písma:"), pHlavni);
   eVelikostPisma = edit("eVelikostPisma");
   ePismo = new QComboBox(pHlavni);
   ePismo->setObjectName(QStringLiteral("ePismo"));
   ePismo->setEditable(true);
   ePismo->addItems(SeznamPisem());
   QGroupBox* gUmisteni =
-      VytvorVolby(pHlavni, QStringLiteral("Umístění popisu:"), {"&nahoře", "&dole"}, "eUmisteni", true, eUmisteni);
-  lNejmensiDilek = new QLabel(QStringLiteral("&Nejmenší dílek měřítka:"), pHlavni);
+      VytvorVolby(pHlavni, tr("Umístění popisu:"), {"&nahoře", "&dole"}, "eUmisteni", true, eUmisteni);
+  lNejmensiDilek = new QLabel(tr("&Nejmenší dílek měřítka:"), pHlavni);
   eNejmensiDilek = edit("eNejmensiDilek");
-  eDvojitaCara = new QCheckBox(QStringLiteral("Dvojitá čára"), pHlavni);
+  eDvojitaCara = new QCheckBox(tr("Dvojitá čára"), pHlavni);
   eDvojitaCara->setObjectName(QStringLiteral("eDvojitaCara"));
-  eVybarvitPrvnich10 = new QCheckBox(QStringLiteral("Barevně zvýraznit prvních 10 polí"), pHlavni);
+  eVybarvitPrvnich10 = new QCheckBox(tr("Barevně zvýraznit prvních 10 polí"), pHlavni);
   eVybarvitPrvnich10->setObjectName(QStringLiteral("eVybarvitPrvnich10"));
-  lPouzitMeritko = new QLabel(QStringLiteral("Pro měřítko 1 : XXX:"), pHlavni);
+  lPouzitMeritko = new QLabel(tr("Pro měřítko 1 : XXX:"), pHlavni);
   ePouzitMeritko = edit("ePouzitMeritko");
-  ePouzitMeritko->setToolTip(QStringLiteral(
+  ePouzitMeritko->setToolTip(tr(
       "Pokud je měřítko vloženo do rozvržení tisku, můžete zde zadat, pro jaké měřítko se má zobrazit (např. 1 : 200). "
       "Necháte-li pole prázdné, použije se měřítko dle největší oblasti tisku."));
 
   auto* m = new QGridLayout(pHlavni);
   int r = 0;
-  for (const auto& [popis, prvek] : std::initializer_list<std::pair<QWidget*, QWidget*>>{
-           {lSirka, eSirka},
-           {lVelikostPisma, eVelikostPisma},
-           {new QLabel(QStringLiteral("&Písmo:"), pHlavni), ePismo},
-           {lNejmensiDilek, eNejmensiDilek},
-           {lPouzitMeritko, ePouzitMeritko}}) {
+  for (const auto& [popis, prvek] :
+       std::initializer_list<std::pair<QWidget*, QWidget*>>{{lSirka, eSirka},
+                                                            {lVelikostPisma, eVelikostPisma},
+                                                            {new QLabel(tr("&Písmo:"), pHlavni), ePismo},
+                                                            {lNejmensiDilek, eNejmensiDilek},
+                                                            {lPouzitMeritko, ePouzitMeritko}}) {
     m->addWidget(popis, r, 0);
     m->addWidget(prvek, r++, 1);
   }

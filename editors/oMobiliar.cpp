@@ -12,17 +12,20 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace {
 
-constexpr const char* TipNadTerenemMobiliare =
-    "Zadejte, jak vysoko nad terénem má být prvek zobrazen (např. pro jeho umístění na střešní zahradě apod.)";
+constexpr const char* TipNadTerenemMobiliare = QT_TRANSLATE_NOOP(
+    "oMobiliar",
+    "Zadejte, jak vysoko nad terénem má být prvek zobrazen (např. pro jeho umístění na střešní zahradě apod.)");
 // The lamp and the bin say "její".
-constexpr const char* TipNadTerenemJeji =
-    "Zadejte, jak vysoko nad terénem má být prvek zobrazen (např. pro její umístění na střešní zahradě apod.)";
+constexpr const char* TipNadTerenemJeji = QT_TRANSLATE_NOOP(
+    "oMobiliar",
+    "Zadejte, jak vysoko nad terénem má být prvek zobrazen (např. pro její umístění na střešní zahradě apod.)");
 
 }  // namespace
 
@@ -33,16 +36,18 @@ SmallInt OmezPocetStranKolotoce(Integer aPocet) {
 
 // ---- waste bin
 
-TKosForm::TKosForm(QWidget* aParent) : TKonstrukceForm(QStringLiteral("Odpadkový koš"), aParent) {
-  eVyska = Edit("eVyska", "&Výška:");
-  eSirka = Edit("eSirka", "&Šířka:");
-  eDelka = Edit("eDelka", "&Délka:");
+TKosForm::TKosForm(QWidget* aParent) : TKonstrukceForm(tr("Odpadkový koš"), aParent) {
+  eVyska = Edit("eVyska", tr("&Výška:"));
+  eSirka = Edit("eSirka", tr("&Šířka:"));
+  eDelka = Edit("eDelka", tr("&Délka:"));
   // The boxes are read in this order, so a bad width is the one reported first.
   fCisla = {CisloPole<tKos>(eSirka, &tKos::Sirka), CisloPole<tKos>(eVyska, &tKos::Vyska),
             CisloPole<tKos>(eDelka, &tKos::Delka),
-            CisloPole<tKos>(Edit("eNadTerenem", "Nad terénem:", TipNadTerenemJeji), &tKos::NadTerenem)};
-  eKulaty = PridejVolby("eKulaty", "Tvar:", {"obdélníkový", "kulatý"});
-  Mat = PridejMaterial("Mat", "&Materiál...", mMaterial);
+            CisloPole<tKos>(
+                Edit("eNadTerenem", tr("Nad terénem:"), QCoreApplication::translate("oMobiliar", TipNadTerenemJeji)),
+                &tKos::NadTerenem)};
+  eKulaty = PridejVolby("eKulaty", tr("Tvar:"), {"obdélníkový", "kulatý"});
+  Mat = PridejMaterial("Mat", tr("&Materiál..."), mMaterial);
   frSrafovani = PridejSrafovani("frSrafovani");
   connect(eKulaty, &QButtonGroup::idClicked, this, [this] { PovolDelku(); });
   eVyska->setFocus();
@@ -83,12 +88,14 @@ void TKosForm::OKClick() {
 
 // ---- lamp
 
-TLampaForm::TLampaForm(QWidget* aParent) : TKonstrukceForm(QStringLiteral("Lampa, osvětlení"), aParent) {
-  fCisla = {CisloPole<tLampa>(Edit("eVyska", "&Výška:"), &tLampa::Vyska),
-            CisloPole<tLampa>(Edit("ePrumer", "&Průměr:"), &tLampa::Prumer),
-            CisloPole<tLampa>(Edit("eNadTerenem", "Nad terénem:", TipNadTerenemJeji), &tLampa::NadTerenem)};
-  eTyp = PridejVolby("eTyp", "Typ:", {"uliční", "parková"});
-  eSpodek = Zaskrtavatko("eSpodek", "Kryt patky");
+TLampaForm::TLampaForm(QWidget* aParent) : TKonstrukceForm(tr("Lampa, osvětlení"), aParent) {
+  fCisla = {CisloPole<tLampa>(Edit("eVyska", tr("&Výška:")), &tLampa::Vyska),
+            CisloPole<tLampa>(Edit("ePrumer", tr("&Průměr:")), &tLampa::Prumer),
+            CisloPole<tLampa>(
+                Edit("eNadTerenem", tr("Nad terénem:"), QCoreApplication::translate("oMobiliar", TipNadTerenemJeji)),
+                &tLampa::NadTerenem)};
+  eTyp = PridejVolby("eTyp", tr("Typ:"), {"uliční", "parková"});
+  eSpodek = Zaskrtavatko("eSpodek", tr("Kryt patky"));
 }
 
 void TLampaForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
@@ -112,26 +119,29 @@ void TLampaForm::OKClick() {
 
 // ---- bench
 
-TLavickaForm::TLavickaForm(QWidget* aParent) : TKonstrukceForm(QStringLiteral("Lavička"), aParent) {
+TLavickaForm::TLavickaForm(QWidget* aParent) : TKonstrukceForm(tr("Lavička"), aParent) {
   using L = tLavicka;
-  fCisla = {CisloPole<L>(Edit("eVyska", "&Výška:"), &L::Vyska), CisloPole<L>(Edit("eSirka", "&Šířka:"), &L::Sirka),
-            CisloPole<L>(Edit("eDelka", "&Délka:"), &L::Delka),
-            CisloPole<L>(Edit("eNadTerenem", "Nad terénem:", TipNadTerenemMobiliare), &L::NadTerenem)};
-  eOperatko = Zaskrtavatko("eOperatko", "O&pěrátko");
-  matSedatko = PridejMaterial("matSedatko", "&Materiál...", mSedatko);
-  matNozicky = PridejMaterial("matNozicky", "&Nožičky...", mNozicky);
-  PridejNadpis("Vzdálenost nožiček od kraje:");
-  fCisla.push_back(CisloPole<L>(Edit("eOdsazeniNozicekDelka", "Podélná:"), &L::OdsazeniNozicekDelka));
-  fCisla.push_back(CisloPole<L>(Edit("eOdsazeniNozicekSirka", "Příčná:"), &L::OdsazeniNozicekSirka));
-  PridejNadpis("Rozměry nožiček:");
-  fCisla.push_back(CisloPole<L>(Edit("eNozickyDelka", "Délka:"), &L::NozickyDelka));
-  fCisla.push_back(CisloPole<L>(Edit("eNozickySirka", "Šířka:"), &L::NozickySirka));
-  PridejNadpis("Sedátko:");
-  fCisla.push_back(CisloPole<L>(Edit("eSedatkoTloustka", "Tloušťka:"), &L::SedatkoTloustka));
-  PridejNadpis("Opěrátko:");
-  fCisla.push_back(CisloPole<L>(Edit("eOperatkoTloustka", "Tloušťka:"), &L::OperatkoTloustka));
-  fCisla.push_back(CisloPole<L>(Edit("eOperatkoSpodek", "Spodek:"), &L::OperatkoSpodek));
-  fCisla.push_back(CisloPole<L>(Edit("eOperatkoVrsek", "Vršek:"), &L::OperatkoVrsek));
+  fCisla = {
+      CisloPole<L>(Edit("eVyska", tr("&Výška:")), &L::Vyska), CisloPole<L>(Edit("eSirka", tr("&Šířka:")), &L::Sirka),
+      CisloPole<L>(Edit("eDelka", tr("&Délka:")), &L::Delka),
+      CisloPole<L>(
+          Edit("eNadTerenem", tr("Nad terénem:"), QCoreApplication::translate("oMobiliar", TipNadTerenemMobiliare)),
+          &L::NadTerenem)};
+  eOperatko = Zaskrtavatko("eOperatko", tr("O&pěrátko"));
+  matSedatko = PridejMaterial("matSedatko", tr("&Materiál..."), mSedatko);
+  matNozicky = PridejMaterial("matNozicky", tr("&Nožičky..."), mNozicky);
+  PridejNadpis(tr("Vzdálenost nožiček od kraje:"));
+  fCisla.push_back(CisloPole<L>(Edit("eOdsazeniNozicekDelka", tr("Podélná:")), &L::OdsazeniNozicekDelka));
+  fCisla.push_back(CisloPole<L>(Edit("eOdsazeniNozicekSirka", tr("Příčná:")), &L::OdsazeniNozicekSirka));
+  PridejNadpis(tr("Rozměry nožiček:"));
+  fCisla.push_back(CisloPole<L>(Edit("eNozickyDelka", tr("Délka:")), &L::NozickyDelka));
+  fCisla.push_back(CisloPole<L>(Edit("eNozickySirka", tr("Šířka:")), &L::NozickySirka));
+  PridejNadpis(tr("Sedátko:"));
+  fCisla.push_back(CisloPole<L>(Edit("eSedatkoTloustka", tr("Tloušťka:")), &L::SedatkoTloustka));
+  PridejNadpis(tr("Opěrátko:"));
+  fCisla.push_back(CisloPole<L>(Edit("eOperatkoTloustka", tr("Tloušťka:")), &L::OperatkoTloustka));
+  fCisla.push_back(CisloPole<L>(Edit("eOperatkoSpodek", tr("Spodek:")), &L::OperatkoSpodek));
+  fCisla.push_back(CisloPole<L>(Edit("eOperatkoVrsek", tr("Vršek:")), &L::OperatkoVrsek));
   frSrafovani = PridejSrafovani("frSrafovani");
   fCisla[2].e->setFocus();
 }
@@ -164,9 +174,9 @@ void TLavickaForm::OKClick() {
 
 // ---- seesaw
 
-THoupackaForm::THoupackaForm(QWidget* aParent) : TKonstrukceForm(QStringLiteral("Houpačka"), aParent) {
-  fCisla = {CisloPole<tHoupacka>(Edit("eDelka", "&Délka:"), &tHoupacka::Delka)};
-  eBarva = PridejBarvu("eBarva", "&Barva houpačky");
+THoupackaForm::THoupackaForm(QWidget* aParent) : TKonstrukceForm(tr("Houpačka"), aParent) {
+  fCisla = {CisloPole<tHoupacka>(Edit("eDelka", tr("&Délka:")), &tHoupacka::Delka)};
+  eBarva = PridejBarvu("eBarva", tr("&Barva houpačky"));
   fCisla[0].e->setFocus();
 }
 
@@ -189,12 +199,13 @@ void THoupackaForm::OKClick() {
 
 // ---- carousel
 
-TKolotocForm::TKolotocForm(QWidget* aParent) : TKonstrukceForm(QStringLiteral("Kolotoč"), aParent) {
-  ePrumer = Edit("ePrumer", "&Průměr:");
-  eVyska = Edit("eVyska", "&Výška:");
-  ePocetStran = Edit("ePocetStran", "Počet &stran:", "Zadejte 0 pro kulatý kolotoč, nebo číslo větší nebo rovno 3.");
-  fMrizka->addWidget(new QLabel(QStringLiteral("(0 = kulatý)"), pHlavni), fRadek - 1, 2);
-  eBarva = PridejBarvu("eBarva", "&Barva kolotoče");
+TKolotocForm::TKolotocForm(QWidget* aParent) : TKonstrukceForm(tr("Kolotoč"), aParent) {
+  ePrumer = Edit("ePrumer", tr("&Průměr:"));
+  eVyska = Edit("eVyska", tr("&Výška:"));
+  ePocetStran =
+      Edit("ePocetStran", tr("Počet &stran:"), tr("Zadejte 0 pro kulatý kolotoč, nebo číslo větší nebo rovno 3."));
+  fMrizka->addWidget(new QLabel(tr("(0 = kulatý)"), pHlavni), fRadek - 1, 2);
+  eBarva = PridejBarvu("eBarva", tr("&Barva kolotoče"));
   ePrumer->setFocus();
 }
 
@@ -223,11 +234,11 @@ void TKolotocForm::OKClick() {
 
 // ---- climbing frame
 
-TProlezackaForm::TProlezackaForm(QWidget* aParent) : TKonstrukceForm(QStringLiteral("Prolézačka"), aParent) {
-  fCisla = {CisloPole<tProlezacka>(Edit("eSirka", "&Šířka:"), &tProlezacka::Sirka),
-            CisloPole<tProlezacka>(Edit("eDelka", "&Délka:"), &tProlezacka::Delka),
-            CisloPole<tProlezacka>(Edit("eVyska", "&Výška:"), &tProlezacka::Vyska)};
-  eBarva = PridejBarvu("eBarva", "&Barva prolézačky");
+TProlezackaForm::TProlezackaForm(QWidget* aParent) : TKonstrukceForm(tr("Prolézačka"), aParent) {
+  fCisla = {CisloPole<tProlezacka>(Edit("eSirka", tr("&Šířka:")), &tProlezacka::Sirka),
+            CisloPole<tProlezacka>(Edit("eDelka", tr("&Délka:")), &tProlezacka::Delka),
+            CisloPole<tProlezacka>(Edit("eVyska", tr("&Výška:")), &tProlezacka::Vyska)};
+  eBarva = PridejBarvu("eBarva", tr("&Barva prolézačky"));
   eBarva->PrepniDoBgra();
   fCisla[0].e->setFocus();
 }

@@ -120,16 +120,15 @@ void tNahledObrazku::wheelEvent(QWheelEvent* e) {
 
 // ---- the dialog
 
-TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget* aParent)
-    : TVecForm(QStringLiteral("Vložený obrázek"), aParent) {
-  const auto edit = [this](const char* aJmeno, const char* aTip = nullptr) {
+TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget* aParent) : TVecForm(tr("Vložený obrázek"), aParent) {
+  const auto edit = [this](const char* aJmeno, const QString& aTip = {}) {
     auto* e = new QLineEdit(pHlavni);
     e->setObjectName(QString::fromLatin1(aJmeno));
-    if (aTip) e->setToolTip(QString::fromUtf8(aTip));
+    if (!aTip.isEmpty()) e->setToolTip(aTip);
     return e;
   };
-  const auto zaskrtavatko = [this](const char* aJmeno, const char* aText) {
-    auto* c = new QCheckBox(QString::fromUtf8(aText), pHlavni);
+  const auto zaskrtavatko = [this](const char* aJmeno, const QString& aText) {
+    auto* c = new QCheckBox(aText, pHlavni);
     c->setObjectName(QString::fromLatin1(aJmeno));
     return c;
   };
@@ -144,10 +143,10 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget* aParent)
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return b;
   };
-  const auto akce = [this](const char* aJmeno, const char* aText, const char* aTip = nullptr) {
-    auto* a = new QAction(QString::fromUtf8(aText), this);
+  const auto akce = [this](const char* aJmeno, const QString& aText, const QString& aTip = {}) {
+    auto* a = new QAction(aText, this);
     a->setObjectName(QString::fromLatin1(aJmeno));
-    if (aTip) a->setToolTip(QString::fromUtf8(aTip));
+    if (!aTip.isEmpty()) a->setToolTip(aTip);
     return a;
   };
   const auto posuvnik = [this](const char* aJmeno, int aMax, int aKrok, int aStranka) {
@@ -160,20 +159,20 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget* aParent)
   };
 
   frObrazek = new TfrObrazekFrame(pHlavni);
-  frObrazek->setTitle(QStringLiteral("Vlastnosti obrázku:"));
+  frObrazek->setTitle(tr("Vlastnosti obrázku:"));
   frObrazek->NastavFormaty(true, true);
   frObrazek->PoZmene = [this] { PoZmeneObrazku(); };
   eVyska = edit("eVyska");
   eSirka = edit("eSirka");
-  eKreslitRamecek = zaskrtavatko("eKreslitRamecek", "Rámeček okolo obrázku");
-  eInverzeObrazovka = zaskrtavatko("eInverzeObrazovka", "&Invertovat barvy na obrazovce");
-  eInverzeTiskarna = zaskrtavatko("eInverzeTiskarna", "Invertovat barvy na tiskárně");
-  ePrebarvit = zaskrtavatko("ePrebarvit", "Přebarvit");
-  ePrebarvit->setToolTip(QStringLiteral("Zapněte, chcete-li obrázek zobrazit v odstínech jedné barvy"));
+  eKreslitRamecek = zaskrtavatko("eKreslitRamecek", tr("Rámeček okolo obrázku"));
+  eInverzeObrazovka = zaskrtavatko("eInverzeObrazovka", tr("&Invertovat barvy na obrazovce"));
+  eInverzeTiskarna = zaskrtavatko("eInverzeTiskarna", tr("Invertovat barvy na tiskárně"));
+  ePrebarvit = zaskrtavatko("ePrebarvit", tr("Přebarvit"));
+  ePrebarvit->setToolTip(tr("Zapněte, chcete-li obrázek zobrazit v odstínech jedné barvy"));
   eNovaBarva = new tBarva(pHlavni);
   eNovaBarva->setObjectName(QStringLiteral("eNovaBarva"));
-  eNovaBarva->NastavCaption(QStringLiteral("Nová barva"));
-  eNovaBarva->setToolTip(QStringLiteral("Barva, do které se obrázek převede"));
+  eNovaBarva->NastavCaption(tr("Nová barva"));
+  eNovaBarva->setToolTip(tr("Barva, do které se obrázek převede"));
   frKryti = new TfrKrytiFrame(pHlavni);
   frKryti->setObjectName(QStringLiteral("frKryti"));
   frKryti->PripravPosuvnik(clBlack);
@@ -188,8 +187,8 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget* aParent)
   auto* gVlastnosti = new QGroupBox(pHlavni);
   auto* mv = new QGridLayout(gVlastnosti);
   int r = 0;
-  for (const auto& [popisek, e] : {std::pair{"&Šířka:", eSirka}, {"&Výška:", eVyska}}) {
-    auto* l = new QLabel(QString::fromUtf8(popisek), gVlastnosti);
+  for (const auto& [popisek, e] : {std::pair{tr("&Šířka:"), eSirka}, {tr("&Výška:"), eVyska}}) {
+    auto* l = new QLabel(popisek, gVlastnosti);
     l->setBuddy(e);
     mv->addWidget(l, r, 0);
     mv->addWidget(e, r++, 1);
@@ -199,52 +198,51 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget* aParent)
     mv->addWidget(w, r++, 0, 1, 2);
   mv->addWidget(eNovaBarva, r++, 0, 1, 2);
   mv->addWidget(frKryti, r++, 0, 1, 2);
-  auto* gJas = new QGroupBox(QStringLiteral("Úprava jasu:"), gVlastnosti);
+  auto* gJas = new QGroupBox(tr("Úprava jasu:"), gVlastnosti);
   auto* mj = new QGridLayout(gJas);
-  mj->addWidget(new QLabel(QStringLiteral("Nejtmavší barva:"), gJas), 0, 0);
+  mj->addWidget(new QLabel(tr("Nejtmavší barva:"), gJas), 0, 0);
   mj->addWidget(eJasMin, 0, 1);
-  mj->addWidget(new QLabel(QStringLiteral("Nejsvětlejší barva:"), gJas), 1, 0);
+  mj->addWidget(new QLabel(tr("Nejsvětlejší barva:"), gJas), 1, 0);
   mj->addWidget(eJasMax, 1, 1);
   mv->addWidget(gJas, r++, 0, 1, 2);
 
   // Size by scale.
-  gZmenaMeritka = new QGroupBox(QStringLiteral("Nastavení velikosti podle měřítka:"), pHlavni);
+  gZmenaMeritka = new QGroupBox(tr("Nastavení velikosti podle měřítka:"), pHlavni);
   gZmenaMeritka->setObjectName(QStringLiteral("gZmenaMeritka"));
   eDpiX = popisek("eDpiX");
   eDpiY = popisek("eDpiY");
   ePxCmX = popisek("ePxCmX");
   ePxCmY = popisek("ePxCmY");
-  eMeritkoProVypocet = edit("eMeritkoProVypocet", "Původní měřítko obrázku");
-  eUpravaVelikostiProVypocet =
-      edit("eUpravaVelikostiProVypocet", "Úprava velikosti - např. v případě, že obrázek byl zmenšený před skenováním");
+  eMeritkoProVypocet = edit("eMeritkoProVypocet", tr("Původní měřítko obrázku"));
+  eUpravaVelikostiProVypocet = edit("eUpravaVelikostiProVypocet",
+                                    tr("Úprava velikosti - např. v případě, že obrázek byl zmenšený před skenováním"));
   aNastavitVelikostPodleMeritka = akce(
-      "aNastavitVelikostPodleMeritka", "Nastavit velikost podle měřítka",
-      "Nastaví velikost obrázku tak, aby byl obrázek stejně velký jako originál. Pro výpočet je třeba, aby obrázek "
-      "obsahoval správné údaje o rozlišení a abyste zadali, v jakém měřítku byl původně a k jaké úpravě velikosti "
-      "došlo (např. zmenšení na kopírce na 70 %).");
+      "aNastavitVelikostPodleMeritka", tr("Nastavit velikost podle měřítka"),
+      tr("Nastaví velikost obrázku tak, aby byl obrázek stejně velký jako originál. Pro výpočet je třeba, aby obrázek "
+         "obsahoval správné údaje o rozlišení a abyste zadali, v jakém měřítku byl původně a k jaké úpravě velikosti "
+         "došlo (např. zmenšení na kopírce na 70 %)."));
   auto* mm = new QGridLayout(gZmenaMeritka);
-  auto* vysvetleni = new QLabel(
-      QStringLiteral("Znáte-li původní měřítko obrázku, vyberte nebo zadejte měřítko a klikněte na tlačítko "
-                     "Nastavit velikost podle měřítka."),
-      gZmenaMeritka);
+  auto* vysvetleni =
+      new QLabel(tr("Znáte-li původní měřítko obrázku, vyberte nebo zadejte měřítko a klikněte na tlačítko "
+                    "Nastavit velikost podle měřítka."),
+                 gZmenaMeritka);
   vysvetleni->setWordWrap(true);
   mm->addWidget(vysvetleni, 0, 0, 1, 6);
-  mm->addWidget(new QLabel(QStringLiteral("DPI"), gZmenaMeritka), 1, 1);
+  mm->addWidget(new QLabel(tr("DPI"), gZmenaMeritka), 1, 1);
   mm->addWidget(new QLabel(QStringLiteral("px/cm"), gZmenaMeritka), 1, 2);
-  mm->addWidget(new QLabel(QStringLiteral("Původní rozlišení X:"), gZmenaMeritka), 2, 0);
+  mm->addWidget(new QLabel(tr("Původní rozlišení X:"), gZmenaMeritka), 2, 0);
   mm->addWidget(eDpiX, 2, 1);
   mm->addWidget(ePxCmX, 2, 2);
-  mm->addWidget(new QLabel(QStringLiteral("Původní rozlišení Y:"), gZmenaMeritka), 3, 0);
+  mm->addWidget(new QLabel(tr("Původní rozlišení Y:"), gZmenaMeritka), 3, 0);
   mm->addWidget(eDpiY, 3, 1);
   mm->addWidget(ePxCmY, 3, 2);
-  mm->addWidget(new QLabel(QStringLiteral("Měřítko: 1:"), gZmenaMeritka), 4, 0);
+  mm->addWidget(new QLabel(tr("Měřítko: 1:"), gZmenaMeritka), 4, 0);
   mm->addWidget(eMeritkoProVypocet, 4, 1, 1, 2);
-  mm->addWidget(new QLabel(QStringLiteral("Úprava [%]:"), gZmenaMeritka), 5, 0);
+  mm->addWidget(new QLabel(tr("Úprava [%]:"), gZmenaMeritka), 5, 0);
   mm->addWidget(eUpravaVelikostiProVypocet, 5, 1, 1, 2);
   auto* meritka = new QHBoxLayout;
   for (Integer n : {50, 100, 150, 200, 250, 500}) {
-    QAction* a = akce(QStringLiteral("aMeritko%1").arg(n).toLatin1().constData(),
-                      QStringLiteral("1:%1").arg(n).toUtf8().constData());
+    QAction* a = akce(QStringLiteral("aMeritko%1").arg(n).toLatin1().constData(), QStringLiteral("1:%1").arg(n));
     connect(a, &QAction::triggered, this, [this, n] { NastavMeritkoProVypocet(n); });
     meritka->addWidget(tlacitko(gZmenaMeritka, a));
   }
@@ -253,20 +251,21 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget* aParent)
   connect(aNastavitVelikostPodleMeritka, &QAction::triggered, this, [this] { aNastavitVelikostPodleMeritkaExecute(); });
 
   // The preview with its markers.
-  gNahled = new QGroupBox(QStringLiteral("Náhled:"), pHlavni);
+  gNahled = new QGroupBox(tr("Náhled:"), pHlavni);
   gNahled->setObjectName(QStringLiteral("gNahled"));
-  auto* oznaceni = new QLabel(
-      QStringLiteral("Označte dva body v obrázku. Můžete pak zadat jejich vzdálenost nebo je použít na umístění "
-                     "obrázku v půdorysu."),
-      gNahled);
+  auto* oznaceni =
+      new QLabel(tr("Označte dva body v obrázku. Můžete pak zadat jejich vzdálenost nebo je použít na umístění "
+                    "obrázku v půdorysu."),
+                 gNahled);
   oznaceni->setWordWrap(true);
   eZvetseni = posuvnik("eZvetseni", MaxZvetseni, KrokZvetseni, 320);
   eZvetseni->setValue(StredZvetseni);
-  eZvetseni->setToolTip(QStringLiteral("Zvětšení náhledu"));
-  QAction* aZmensit = akce("aZmensit", "Zmenšit zobrazení");
-  QAction* aZvetsit = akce("aZvetsit", "Zvětšit zobrazení");
-  QAction* aZobrazitCely = akce("aZobrazitCely", "Zobrazit celý obrázek");
-  aZadaniVzdalenostiPanel = akce("aZadaniVzdalenostiPanel", "Zadání vzdálenosti...", "Zadání vzdálenosti dvou bodů");
+  eZvetseni->setToolTip(tr("Zvětšení náhledu"));
+  QAction* aZmensit = akce("aZmensit", tr("Zmenšit zobrazení"));
+  QAction* aZvetsit = akce("aZvetsit", tr("Zvětšit zobrazení"));
+  QAction* aZobrazitCely = akce("aZobrazitCely", tr("Zobrazit celý obrázek"));
+  aZadaniVzdalenostiPanel =
+      akce("aZadaniVzdalenostiPanel", tr("Zadání vzdálenosti..."), tr("Zadání vzdálenosti dvou bodů"));
   aZadaniVzdalenostiPanel->setCheckable(true);
   scrNahled = new QScrollArea(gNahled);
   scrNahled->setObjectName(QStringLiteral("scrNahled"));
@@ -276,14 +275,14 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget* aParent)
   scrNahled->setWidget(pNahled);
   pZadaniVzdalenosti = new QWidget(gNahled);
   pZadaniVzdalenosti->setObjectName(QStringLiteral("pZadaniVzdalenosti"));
-  lVzdalenostBodu = new QLabel(QStringLiteral("Skutečná vzdálenost označených bodů [%s]:"), pZadaniVzdalenosti);
+  lVzdalenostBodu = new QLabel(tr("Skutečná vzdálenost označených bodů [%s]:"), pZadaniVzdalenosti);
   fPuvodniPopisekVzdalenostiBodu = lVzdalenostBodu->text();
   eVzdalenostBodu = new QLineEdit(pZadaniVzdalenosti);
   eVzdalenostBodu->setObjectName(QStringLiteral("eVzdalenostBodu"));
   auto* mz = new QGridLayout(pZadaniVzdalenosti);
   mz->setContentsMargins(0, 0, 0, 0);
-  auto* zadejte = new QLabel(
-      QStringLiteral("Zadejte vzdálenost označených bodů. Velikost obrázku se upraví automaticky."), pZadaniVzdalenosti);
+  auto* zadejte =
+      new QLabel(tr("Zadejte vzdálenost označených bodů. Velikost obrázku se upraví automaticky."), pZadaniVzdalenosti);
   zadejte->setWordWrap(true);
   mz->addWidget(zadejte, 0, 0, 1, 2);
   mz->addWidget(lVzdalenostBodu, 1, 0);

@@ -12,6 +12,7 @@
 #include "widgets/MaterialVyberForm.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -19,9 +20,10 @@
 
 namespace {
 
-constexpr const char* TipNadTerenemOhrady =
-    "Zadejte, jak vysoko nad terénem má být prvek zobrazen (např. pro její umístění na střešní zahradě apod.)";
-constexpr const char* TipOsaPlotu = "Vzdálenost od osy plotu";
+constexpr const char* TipNadTerenemOhrady = QT_TRANSLATE_NOOP(
+    "oOhrady",
+    "Zadejte, jak vysoko nad terénem má být prvek zobrazen (např. pro její umístění na střešní zahradě apod.)");
+constexpr const char* TipOsaPlotu = QT_TRANSLATE_NOOP("oOhrady", "Vzdálenost od osy plotu");
 
 // A palette swatch shows the common colour or none.
 template <class T, class F>
@@ -38,20 +40,21 @@ std::vector<const tSrafovaniVPudoryseObj*> Srafovani(const tSmiseneHodnoty<T>& h
 
 void KontrolaSklonu(QLineEdit* e, Double aHodnota) {
   if (JeZadano(e) && (aHodnota < 5 || aHodnota > 135))
-    throw Exception(QStringLiteral("Úhel musí být v rozmezí 5 až 135 stupňů."));
+    throw Exception(QCoreApplication::translate("oOhrady", "Úhel musí být v rozmezí 5 až 135 stupňů."));
 }
 
 }  // namespace
 
 // ---- plot boundary
 
-THraniceForm::THraniceForm(QWidget* aParent) : TKonstrukceForm(QStringLiteral("Hranice pozemku"), aParent) {
-  eJmeno = Edit("eJmeno", "&Označení pozemku:");
-  eMonitor = PridejBarvu("eMonitor", "Barva plochy v prostorovém zobrazení na &monitoru");
-  eTiskarna = PridejBarvu("eTiskarna", "Barva plochy v prostorovém zobrazení na &tiskárně");
+THraniceForm::THraniceForm(QWidget* aParent) : TKonstrukceForm(tr("Hranice pozemku"), aParent) {
+  eJmeno = Edit("eJmeno", tr("&Označení pozemku:"));
+  eMonitor = PridejBarvu("eMonitor", tr("Barva plochy v prostorovém zobrazení na &monitoru"));
+  eTiskarna = PridejBarvu("eTiskarna", tr("Barva plochy v prostorovém zobrazení na &tiskárně"));
   for (tBarva* b : {eMonitor, eTiskarna}) b->SmiBezBarvy = true, b->PrepniDoBgra();
   frSrafovani = PridejSrafovani("frSrafovani");
-  PridejNadpis("Plochy se v prostorovém zobrazení vybarví jen v případě, že zapnete příslušnou volbu v Projekt, Nastavení.");
+  PridejNadpis(
+      tr("Plochy se v prostorovém zobrazení vybarví jen v případě, že zapnete příslušnou volbu v Projekt, Nastavení."));
   eJmeno->setFocus();
 }
 
@@ -78,15 +81,15 @@ void THraniceForm::OKClick() {
 
 // ---- palisade
 
-TPalisadaForm::TPalisadaForm(QWidget* aParent) : TKonstrukceForm(QStringLiteral("Palisáda"), aParent) {
-  fCisla = {CisloPole<tPalisada>(Edit("eVyska1", "&Výška na začátku:"), &tPalisada::Vyska1),
-            CisloPole<tPalisada>(Edit("eVyska2", "Výška na &konci:"), &tPalisada::Vyska2),
-            CisloPole<tPalisada>(Edit("ePrumer", "&Průměr kůlů:"), &tPalisada::Prumer)};
+TPalisadaForm::TPalisadaForm(QWidget* aParent) : TKonstrukceForm(tr("Palisáda"), aParent) {
+  fCisla = {CisloPole<tPalisada>(Edit("eVyska1", tr("&Výška na začátku:")), &tPalisada::Vyska1),
+            CisloPole<tPalisada>(Edit("eVyska2", tr("Výška na &konci:")), &tPalisada::Vyska2),
+            CisloPole<tPalisada>(Edit("ePrumer", tr("&Průměr kůlů:")), &tPalisada::Prumer)};
   eVyskyNadTerenem = Zaskrtavatko(
-      "eVyskyNadTerenem", "Výšky jsou zadané vzhledem k terénu",
-      "Pokud volbu zapnete, jsou zadané výšky vztaženy k povrchu terénu (smysl mají jen kladné hodnoty); pokud volbu "
-      "vypnete, jsou výšky vztaženy k základní nulové výšce (smysl pak mají kladné i záporné hodnoty).");
-  Mat = PridejMaterial("Mat", "Materiál kůlů...", mMaterial);
+      "eVyskyNadTerenem", tr("Výšky jsou zadané vzhledem k terénu"),
+      tr("Pokud volbu zapnete, jsou zadané výšky vztaženy k povrchu terénu (smysl mají jen kladné hodnoty); pokud "
+         "volbu vypnete, jsou výšky vztaženy k základní nulové výšce (smysl pak mají kladné i záporné hodnoty)."));
+  Mat = PridejMaterial("Mat", tr("Materiál kůlů..."), mMaterial);
   eVyskyNadTerenem->setFocus();
 }
 
@@ -112,20 +115,23 @@ void TPalisadaForm::OKClick() {
 
 // ---- plain fence
 
-TPlotForm::TPlotForm(QWidget* aParent) : TKonstrukceForm(QStringLiteral("Oplocení"), aParent) {
+TPlotForm::TPlotForm(QWidget* aParent) : TKonstrukceForm(tr("Oplocení"), aParent) {
   fCisla = {
-      CisloPole<tPlot>(Edit("eVyska", "&Výška plotu:"), &tPlot::Vyska),
-      CisloPole<tPlot>(Edit("eSirkaPole", "Preferovaná &šířka polí:",
-                            "Aktuální šířka bude upravena tak, aby byly sloupky rozmístěny rovnoměrně"),
+      CisloPole<tPlot>(Edit("eVyska", tr("&Výška plotu:")), &tPlot::Vyska),
+      CisloPole<tPlot>(Edit("eSirkaPole", tr("Preferovaná &šířka polí:"),
+                            tr("Aktuální šířka bude upravena tak, aby byly sloupky rozmístěny rovnoměrně")),
                        &tPlot::SirkaPole),
-      CisloPole<tPlot>(Edit("ePrumerSloupku", "Průměr sloupků:"), &tPlot::PrumerSloupku, 0, 1),
-      CisloPole<tPlot>(Edit("ePrevyseniSloupku", "Přesah sloupků nad plot:"), &tPlot::PrevyseniSloupku),
-      CisloPole<tPlot>(Edit("ePoleOdSloupku", "Mezera mezi poli a sloupky:"), &tPlot::PoleOdSloupku, 0, 1),
-      CisloPole<tPlot>(Edit("eNadTerenem", "Nad terénem:", TipNadTerenemOhrady), &tPlot::NadTerenem),
+      CisloPole<tPlot>(Edit("ePrumerSloupku", tr("Průměr sloupků:")), &tPlot::PrumerSloupku, 0, 1),
+      CisloPole<tPlot>(Edit("ePrevyseniSloupku", tr("Přesah sloupků nad plot:")), &tPlot::PrevyseniSloupku),
+      CisloPole<tPlot>(Edit("ePoleOdSloupku", tr("Mezera mezi poli a sloupky:")), &tPlot::PoleOdSloupku, 0, 1),
+      CisloPole<tPlot>(
+          Edit("eNadTerenem", tr("Nad terénem:"), QCoreApplication::translate("oOhrady", TipNadTerenemOhrady)),
+          &tPlot::NadTerenem),
   };
-  eMaterialPole = PridejVolby("eMaterialPole", "Výplň polí:", {"svislé laťky", "pletivo", "plná plocha", "vodorovné laťky"});
-  eBarva = PridejBarvu("eBarva", "&Barva polí");
-  eBarvaSloupku = PridejBarvu("eBarvaSloupku", "&Barva sloupků");
+  eMaterialPole =
+      PridejVolby("eMaterialPole", tr("Výplň polí:"), {"svislé laťky", "pletivo", "plná plocha", "vodorovné laťky"});
+  eBarva = PridejBarvu("eBarva", tr("&Barva polí"));
+  eBarvaSloupku = PridejBarvu("eBarvaSloupku", tr("&Barva sloupků"));
   fCisla.front().e->setFocus();
 }
 
@@ -152,31 +158,31 @@ void TPlotForm::OKClick() {
 
 // ---- low wall
 
-TZidkaForm::TZidkaForm(QWidget* aParent) : TKonstrukceForm(QStringLiteral("Zídka"), aParent) {
+TZidkaForm::TZidkaForm(QWidget* aParent) : TKonstrukceForm(tr("Zídka"), aParent) {
   const auto kopirovat = [this](std::function<void()> aAkce) {
-    auto* b = new QPushButton(QStringLiteral("Kopírovat"), pHlavni);
-    b->setToolTip(QStringLiteral("Kopírovat"));
+    auto* b = new QPushButton(tr("Kopírovat"), pHlavni);
+    b->setToolTip(tr("Kopírovat"));
     connect(b, &QPushButton::clicked, this, aAkce);
     fMrizka->addWidget(b, fRadek - 1, 2);
     return b;
   };
-  PridejNadpis("Výška zídky bez terénních modelací:");
-  eVyskaNaZacatku = Edit("eVyskaNaZacatku", "&Výška zídky na začátku:");
-  eVyskaNaKonci = Edit("eVyskaNaKonci", "Výška zídky na konci:");
+  PridejNadpis(tr("Výška zídky bez terénních modelací:"));
+  eVyskaNaZacatku = Edit("eVyskaNaZacatku", tr("&Výška zídky na začátku:"));
+  eVyskaNaKonci = Edit("eVyskaNaKonci", tr("Výška zídky na konci:"));
   kopirovat([this] { aVyskaKopirovatExecute(); })->setObjectName(QStringLiteral("AdvGlowButton2"));
-  PridejNadpis("Výška zídky s terénními modelacemi:");
-  eBase = Edit("eBase", "&Relativní výška vršku zídky na začátku:");
-  eBaseNaKonci = Edit("eBaseNaKonci", "Relativní výška vršku zídky na konci:");
+  PridejNadpis(tr("Výška zídky s terénními modelacemi:"));
+  eBase = Edit("eBase", tr("&Relativní výška vršku zídky na začátku:"));
+  eBaseNaKonci = Edit("eBaseNaKonci", tr("Relativní výška vršku zídky na konci:"));
   kopirovat([this] { aBaseKopirovatExecute(); })->setObjectName(QStringLiteral("AdvGlowButton1"));
-  QLineEdit* eSirka = Edit("eSirka", "&Šířka zídky:");
-  eSklonL = Edit("eSklonL", "&Sklon vlevo (°):", "90° - svislé stěny");
-  eSklonP = Edit("eSklonP", "S&klon vpravo (°):", "90° - svislé stěny");
+  QLineEdit* eSirka = Edit("eSirka", tr("&Šířka zídky:"));
+  eSklonL = Edit("eSklonL", tr("&Sklon vlevo (°):"), tr("90° - svislé stěny"));
+  eSklonP = Edit("eSklonP", tr("S&klon vpravo (°):"), tr("90° - svislé stěny"));
   fCisla = {CisloPole<tZidka>(eVyskaNaZacatku, &tZidka::VyskaNaZacatku), CisloPole<tZidka>(eVyskaNaKonci, &tZidka::VyskaNaKonci),
             CisloPole<tZidka>(eSirka, &tZidka::Sirka),           CisloPole<tZidka>(eSklonL, &tZidka::SklonL),
             CisloPole<tZidka>(eSklonP, &tZidka::SklonP),         CisloPole<tZidka>(eBase, &tZidka::Base),
             CisloPole<tZidka>(eBaseNaKonci, &tZidka::BaseNaKonci)};
-  MatZidky = PridejMaterial("MatZidky", "Materiál zídky...", MaterialZidky);
-  MatVrsku = PridejMaterial("MatVrsku", "Horní část zídky...", MaterialVrsku);
+  MatZidky = PridejMaterial("MatZidky", tr("Materiál zídky..."), MaterialZidky);
+  MatVrsku = PridejMaterial("MatVrsku", tr("Horní část zídky..."), MaterialVrsku);
   frSrafovani = PridejSrafovani("frSrafovani");
   eVyskaNaZacatku->setFocus();
 }
@@ -221,9 +227,9 @@ void TZidkaForm::OKClick() {
 
 // ---- trellis
 
-TTrelazForm::TTrelazForm(QWidget* aParent) : TKonstrukceForm(QStringLiteral("Treláž"), aParent) {
-  fCisla = {CisloPole<tTrelaz>(Edit("eVyska", "&Výška treláže:"), &tTrelaz::Vyska)};
-  Mat = PridejMaterial("Mat", "Materiál...", Material);
+TTrelazForm::TTrelazForm(QWidget* aParent) : TKonstrukceForm(tr("Treláž"), aParent) {
+  fCisla = {CisloPole<tTrelaz>(Edit("eVyska", tr("&Výška treláže:")), &tTrelaz::Vyska)};
+  Mat = PridejMaterial("Mat", tr("Materiál..."), Material);
 }
 
 void TTrelazForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
@@ -246,34 +252,37 @@ void TTrelazForm::OKClick() {
 
 // ---- fence on a base wall
 
-TPodezdenyPlotForm::TPodezdenyPlotForm(QWidget* aParent) : TKonstrukceForm(QStringLiteral("Plot s podezdívkou"), aParent) {
+TPodezdenyPlotForm::TPodezdenyPlotForm(QWidget* aParent) : TKonstrukceForm(tr("Plot s podezdívkou"), aParent) {
   using P = tPodezdenyPlot;
-  PridejNadpis("Pole:");
-  fCisla = {CisloPole<P>(Edit("eVyskaPole", "&Výška:"), &P::VyskaPole), CisloPole<P>(Edit("eSirkaPole", "&Šířka:"), &P::SirkaPole),
-            CisloPole<P>(Edit("eVyskaOblouku", "Výška ob&louku: (0 = bez oblouku)"), &P::VyskaOblouku)};
-  eTypPole = PridejVolby("eTypPole", "Výplň pole:", {"svislé laťky", "pletivo", "plná plocha", "vodorovné laťky"});
-  eBarvaPole = PridejBarvu("eBarvaPole", "&Barva výplně");
-  PridejNadpis("Podezdívka:");
-  fCisla.push_back(CisloPole<P>(Edit("eVyskaPodezdivky", "Výška:"), &P::VyskaPodezdivky));
-  fCisla.push_back(CisloPole<P>(Edit("eSirkaPodezdivky", "Šířka:"), &P::SirkaPodezdivky));
-  eSikmo = Zaskrtavatko("eSikmo", "Šikmá podezdívka (na svahu)");
+  PridejNadpis(tr("Pole:"));
+  fCisla = {CisloPole<P>(Edit("eVyskaPole", tr("&Výška:")), &P::VyskaPole),
+            CisloPole<P>(Edit("eSirkaPole", tr("&Šířka:")), &P::SirkaPole),
+            CisloPole<P>(Edit("eVyskaOblouku", tr("Výška ob&louku: (0 = bez oblouku)")), &P::VyskaOblouku)};
+  eTypPole = PridejVolby("eTypPole", tr("Výplň pole:"), {"svislé laťky", "pletivo", "plná plocha", "vodorovné laťky"});
+  eBarvaPole = PridejBarvu("eBarvaPole", tr("&Barva výplně"));
+  PridejNadpis(tr("Podezdívka:"));
+  fCisla.push_back(CisloPole<P>(Edit("eVyskaPodezdivky", tr("Výška:")), &P::VyskaPodezdivky));
+  fCisla.push_back(CisloPole<P>(Edit("eSirkaPodezdivky", tr("Šířka:")), &P::SirkaPodezdivky));
+  eSikmo = Zaskrtavatko("eSikmo", tr("Šikmá podezdívka (na svahu)"));
   DalsiSloupec();
-  PridejNadpis("Sloupky:");
-  fCisla.push_back(CisloPole<P>(Edit("eVyskaSloupku", "Výška:"), &P::VyskaSloupku));
-  fCisla.push_back(CisloPole<P>(Edit("eSirkaSloupku", "Šířka:"), &P::SirkaSloupku));
-  fCisla.push_back(CisloPole<P>(Edit("eSlVnejsi", "Vnější přesah:", TipOsaPlotu), &P::SlVnejsi));
-  fCisla.push_back(CisloPole<P>(Edit("eSlVnitrni", "Vnitřní přesah:", TipOsaPlotu), &P::SlVnitrni));
-  eRovnomerne = Zaskrtavatko("eRovnomerne", "Na rovných úsecích rozmístit rovnoměrně");
-  eSloupkyAzKZemi = Zaskrtavatko(
-      "eSloupkyAzKZemi", "Sloupky až k zemi, ne jen k podezdívce",
-      "Zapněte, pokud mají být sloupky nakresleny stejnou texturou až k zemi. Vypněte, pokud mají sloupky začínat nad "
-      "podezdívkou.");
-  MatZdi = PridejMaterial("MatZdi", "Materiál zídky...", MaterialZdi);
-  VrZdi = PridejMaterial("VrZdi", "Vršek zídky...", VrsekZdi);
-  MatSloupku = PridejMaterial("MatSloupku", "Materiál sloupků...", MaterialSloupku);
-  VrSloupku = PridejMaterial("VrSloupku", "Vršek sloupků...", VrsekSloupku);
-  frSrafovaniPodezdivka = PridejSrafovani("frSrafovaniPodezdivka", "Šrafování podezdívky v půdoryse:");
-  frSrafovaniSloupek = PridejSrafovani("frSrafovaniSloupek", "Šrafování sloupků v půdoryse:");
+  PridejNadpis(tr("Sloupky:"));
+  fCisla.push_back(CisloPole<P>(Edit("eVyskaSloupku", tr("Výška:")), &P::VyskaSloupku));
+  fCisla.push_back(CisloPole<P>(Edit("eSirkaSloupku", tr("Šířka:")), &P::SirkaSloupku));
+  fCisla.push_back(CisloPole<P>(
+      Edit("eSlVnejsi", tr("Vnější přesah:"), QCoreApplication::translate("oOhrady", TipOsaPlotu)), &P::SlVnejsi));
+  fCisla.push_back(CisloPole<P>(
+      Edit("eSlVnitrni", tr("Vnitřní přesah:"), QCoreApplication::translate("oOhrady", TipOsaPlotu)), &P::SlVnitrni));
+  eRovnomerne = Zaskrtavatko("eRovnomerne", tr("Na rovných úsecích rozmístit rovnoměrně"));
+  eSloupkyAzKZemi = Zaskrtavatko("eSloupkyAzKZemi", tr("Sloupky až k zemi, ne jen k podezdívce"),
+                                 tr("Zapněte, pokud mají být sloupky nakresleny stejnou texturou až k zemi. Vypněte, "
+                                    "pokud mají sloupky začínat nad "
+                                    "podezdívkou."));
+  MatZdi = PridejMaterial("MatZdi", tr("Materiál zídky..."), MaterialZdi);
+  VrZdi = PridejMaterial("VrZdi", tr("Vršek zídky..."), VrsekZdi);
+  MatSloupku = PridejMaterial("MatSloupku", tr("Materiál sloupků..."), MaterialSloupku);
+  VrSloupku = PridejMaterial("VrSloupku", tr("Vršek sloupků..."), VrsekSloupku);
+  frSrafovaniPodezdivka = PridejSrafovani("frSrafovaniPodezdivka", tr("Šrafování podezdívky v půdoryse:"));
+  frSrafovaniSloupek = PridejSrafovani("frSrafovaniSloupek", tr("Šrafování sloupků v půdoryse:"));
 }
 
 void TPodezdenyPlotForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {

@@ -39,7 +39,7 @@ QString TextDoMrizky(QString aText) {
 
 }  // namespace
 
-TPopisovePoleForm::TPopisovePoleForm(QWidget* aParent) : TVecForm(QStringLiteral("Popisové pole"), aParent) {
+TPopisovePoleForm::TPopisovePoleForm(QWidget* aParent) : TVecForm(tr("Popisové pole"), aParent) {
   const auto edit = [this](const QString& aJmeno, QWidget* aRodic = nullptr) {
     auto* e = new QLineEdit(aRodic ? aRodic : pHlavni);
     e->setObjectName(aJmeno);
@@ -48,29 +48,28 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget* aParent) : TVecForm(QStringLiteral
   eSirka = edit(QStringLiteral("eSirka"));
   eVyska = edit(QStringLiteral("eVyska"));
   eStdVelikost = edit(QStringLiteral("eStdVelikost"));
-  eStdVelikost->setToolTip(
-      QStringLiteral("Tato velikost se použije pro všechny položky, kde nezadáte velikost jinou."));
+  eStdVelikost->setToolTip(tr("Tato velikost se použije pro všechny položky, kde nezadáte velikost jinou."));
   ePismo = new QComboBox(pHlavni);
   ePismo->setObjectName(QStringLiteral("ePismo"));
   ePismo->setEditable(true);
   ePismo->addItems(QFontDatabase::families());
   frLogo = new TfrObrazekFrame(pHlavni);
   frLogo->setObjectName(QStringLiteral("frLogo"));
-  frLogo->setTitle(QStringLiteral("Logo:"));
+  frLogo->setTitle(tr("Logo:"));
   frLogo->NastavFormaty(false, true);
   frLogo->PoZmene = [this] { PoZmeneLoga(); };
   ePozadiBarva = new tBarva(pHlavni);
   ePozadiBarva->setObjectName(QStringLiteral("ePozadiBarva"));
-  ePozadiBarva->NastavCaption(QStringLiteral("Barva pozadí"));
+  ePozadiBarva->NastavCaption(tr("Barva pozadí"));
   ePozadiBarva->PrepniDoBgra();
   ePozadiBarva->SmiBezBarvy = true;
   eVnejsiOkrajBarva = new tBarva(pHlavni);
   eVnejsiOkrajBarva->setObjectName(QStringLiteral("eVnejsiOkrajBarva"));
-  eVnejsiOkrajBarva->NastavCaption(QStringLiteral("Barva vnějšího okraje"));
+  eVnejsiOkrajBarva->NastavCaption(tr("Barva vnějšího okraje"));
   eVnejsiOkrajBarva->PrepniDoBgra();
   eVnejsiOkrajBarva->SmiBezBarvy = true;
   eVnejsiOkrajSirka = edit(QStringLiteral("eVnejsiOkrajSirka"));
-  eVnejsiOkrajSirka->setToolTip(QStringLiteral("Šířka vnějšího okraje (pro optické oddělení od pozadí)"));
+  eVnejsiOkrajSirka->setToolTip(tr("Šířka vnějšího okraje (pro optické oddělení od pozadí)"));
 
   // The title block's settings on the left; its fields, the one being edited included, on
   // the right, so that the whole editor fits a laptop's screen.
@@ -80,29 +79,30 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget* aParent) : TVecForm(QStringLiteral
   auto* vpravo = new QVBoxLayout;
   obal->addLayout(vpravo, 1);
   int r = 0;
-  const auto radek = [&](const char* aPopis, QWidget* aPrvek, int aSloupec) {
-    m->addWidget(new QLabel(QString::fromUtf8(aPopis), pHlavni), r, aSloupec);
+  const auto radek = [&](const QString& aPopis, QWidget* aPrvek, int aSloupec) {
+    m->addWidget(new QLabel(aPopis, pHlavni), r, aSloupec);
     m->addWidget(aPrvek, r, aSloupec + 1);
   };
-  radek("&Šířka:", eSirka, 0);
-  radek("&Výška:", eVyska, 2);
+  radek(tr("&Šířka:"), eSirka, 0);
+  radek(tr("&Výška:"), eVyska, 2);
   ++r;
-  radek("Std. ve&likost písma:", eStdVelikost, 0);
-  radek("Standardní &písmo:", ePismo, 2);
+  radek(tr("Std. ve&likost písma:"), eStdVelikost, 0);
+  radek(tr("Standardní &písmo:"), ePismo, 2);
   ++r;
-  m->addWidget(VytvorVolby(pHlavni, QStringLiteral("&Typ popisového pole:"),
-                           {"st&andardní A", "zj&ednodušené", "zjednodušené s logem", "standardní B"}, "eTyp", true, eTyp),
-               r++, 0, 1, 4);
-  m->addWidget(VytvorVolby(pHlavni, QStringLiteral("Otočení popisového pole:"), {"0°", "90°", "180°", "270°"}, "eNatoceni",
-                           true, eNatoceni),
-               r++, 0, 1, 4);
+  m->addWidget(
+      VytvorVolby(pHlavni, tr("&Typ popisového pole:"),
+                  {"st&andardní A", "zj&ednodušené", "zjednodušené s logem", "standardní B"}, "eTyp", true, eTyp),
+      r++, 0, 1, 4);
+  m->addWidget(
+      VytvorVolby(pHlavni, tr("Otočení popisového pole:"), {"0°", "90°", "180°", "270°"}, "eNatoceni", true, eNatoceni),
+      r++, 0, 1, 4);
   m->addWidget(frLogo, r++, 0, 1, 4);
 
   auto* pSloupce = new QHBoxLayout;
-  pSloupce->addWidget(new QLabel(QStringLiteral("Pozice sloupců:"), pHlavni));
+  pSloupce->addWidget(new QLabel(tr("Pozice sloupců:"), pHlavni));
   for (int i = 1; i <= 5; ++i) {
     ePoziceSloupcu[static_cast<size_t>(i)] = edit(QStringLiteral("ePoziceSloupcu%1").arg(i));
-    ePoziceSloupcu[static_cast<size_t>(i)]->setToolTip(QStringLiteral("Pozice v procentech z celkové šířky"));
+    ePoziceSloupcu[static_cast<size_t>(i)]->setToolTip(tr("Pozice v procentech z celkové šířky"));
     pSloupce->addWidget(new QLabel(QStringLiteral("%1.:").arg(i), pHlavni));
     pSloupce->addWidget(ePoziceSloupcu[static_cast<size_t>(i)]);
   }
@@ -112,21 +112,20 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget* aParent) : TVecForm(QStringLiteral
   // Five positions a line, under those of the columns.
   auto* lRadky = new QGridLayout(pPoziceRadku);
   lRadky->setContentsMargins(0, 0, 0, 0);
-  lRadky->addWidget(new QLabel(QStringLiteral("Pozice řádků:"), pPoziceRadku), 0, 0);
+  lRadky->addWidget(new QLabel(tr("Pozice řádků:"), pPoziceRadku), 0, 0);
   for (int i = 1; i <= 9; ++i) {
     ePoziceRadku[static_cast<size_t>(i)] = edit(QStringLiteral("ePoziceRadku%1").arg(i), pPoziceRadku);
-    ePoziceRadku[static_cast<size_t>(i)]->setToolTip(QStringLiteral("Pozice v procentech z celkové výšky"));
+    ePoziceRadku[static_cast<size_t>(i)]->setToolTip(tr("Pozice v procentech z celkové výšky"));
     lRadky->addWidget(new QLabel(QStringLiteral("%1.:").arg(i), pPoziceRadku), (i - 1) / 5, 1 + (i - 1) % 5 * 2);
     lRadky->addWidget(ePoziceRadku[static_cast<size_t>(i)], (i - 1) / 5, 2 + (i - 1) % 5 * 2);
   }
   m->addWidget(pPoziceRadku, r++, 0, 1, 4);
-  aSloupceStejneSiroke = VytvorAkci(this, "aSloupceStejneSiroke", QStringLiteral("Sloupce stejně široké"),
-                                    QStringLiteral("Sloupce stejně široké"));
-  aRadkyStejneVysoke = VytvorAkci(this, "aRadkyStejneVysoke", QStringLiteral("Řádky stejně vysoké"),
-                                  QStringLiteral("Řádky stejně vysoké"));
-  aVychoziFormatPoli = VytvorAkci(
-      this, "aVychoziFormatPoli", QStringLiteral("Výchozí formát polí"),
-      QStringLiteral("Nastavit výchozí formát všech polí (výchozí zarovnání, bez zadané velikosti písma atd.)"));
+  aSloupceStejneSiroke =
+      VytvorAkci(this, "aSloupceStejneSiroke", tr("Sloupce stejně široké"), tr("Sloupce stejně široké"));
+  aRadkyStejneVysoke = VytvorAkci(this, "aRadkyStejneVysoke", tr("Řádky stejně vysoké"), tr("Řádky stejně vysoké"));
+  aVychoziFormatPoli =
+      VytvorAkci(this, "aVychoziFormatPoli", tr("Výchozí formát polí"),
+                 tr("Nastavit výchozí formát všech polí (výchozí zarovnání, bez zadané velikosti písma atd.)"));
   auto* tlacitka = new QHBoxLayout;
   for (QAction* a : {aSloupceStejneSiroke, aRadkyStejneVysoke, aVychoziFormatPoli}) {
     auto* b = new QToolButton(pHlavni);
@@ -137,7 +136,7 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget* aParent) : TVecForm(QStringLiteral
   auto* barvy = new QHBoxLayout;
   barvy->addWidget(ePozadiBarva);
   barvy->addWidget(eVnejsiOkrajBarva);
-  barvy->addWidget(new QLabel(QStringLiteral("Šířka vnějšího okraje:"), pHlavni));
+  barvy->addWidget(new QLabel(tr("Šířka vnějšího okraje:"), pHlavni));
   barvy->addWidget(eVnejsiOkrajSirka);
   m->addLayout(barvy, r, 0, 1, 4);
   m->setRowStretch(++r, 1);
@@ -148,9 +147,9 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget* aParent) : TVecForm(QStringLiteral
     m->setColumnMinimumWidth(sloupec, sirkaCisla);
   }
 
-  auto* gNahled = new QGroupBox(QStringLiteral("Náhled - umístění polí:"), pHlavni);
+  auto* gNahled = new QGroupBox(tr("Náhled - umístění polí:"), pHlavni);
   auto* ln = new QVBoxLayout(gNahled);
-  ln->addWidget(new QLabel(QStringLiteral("Kliknutím můžete pole vybrat:"), gNahled));
+  ln->addWidget(new QLabel(tr("Kliknutím můžete pole vybrat:"), gNahled));
   eNahled = new QWidget(gNahled);
   eNahled->setObjectName(QStringLiteral("eNahled"));
   eNahled->setMinimumSize(240, 110);
@@ -160,7 +159,7 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget* aParent) : TVecForm(QStringLiteral
 
   Grid1 = new QTableWidget(PocetBunekPopPole, 3, pHlavni);
   Grid1->setObjectName(QStringLiteral("Grid1"));
-  Grid1->setHorizontalHeaderLabels({QStringLiteral("Pole"), QStringLiteral("Nadpis pole"), QStringLiteral("Obsah pole")});
+  Grid1->setHorizontalHeaderLabels({tr("Pole"), tr("Nadpis pole"), tr("Obsah pole")});
   Grid1->verticalHeader()->hide();
   Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -169,26 +168,26 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget* aParent) : TVecForm(QStringLiteral
   Grid1->setColumnWidth(2, 175);
   vpravo->addWidget(Grid1, 1);
 
-  auto* gPole = new QGroupBox(QStringLiteral("Úprava označeného pole:"), pHlavni);
+  auto* gPole = new QGroupBox(tr("Úprava označeného pole:"), pHlavni);
   auto* lp = new QGridLayout(gPole);
   ePoleOznaceni = new QLabel(QStringLiteral("-"), gPole);
   ePoleOznaceni->setObjectName(QStringLiteral("ePoleOznaceni"));
   ePoleText = new QPlainTextEdit(gPole);
   ePoleText->setObjectName(QStringLiteral("ePoleText"));
-  lp->addWidget(new QLabel(QStringLiteral("Pole:"), gPole), 0, 0);
+  lp->addWidget(new QLabel(tr("Pole:"), gPole), 0, 0);
   lp->addWidget(ePoleOznaceni, 0, 1);
-  lp->addWidget(new QLabel(QStringLiteral("Text:"), gPole), 1, 0);
+  lp->addWidget(new QLabel(tr("Text:"), gPole), 1, 0);
   lp->addWidget(ePoleText, 1, 1);
-  pFormatovani = new QGroupBox(QStringLiteral("Formátování:"), gPole);
+  pFormatovani = new QGroupBox(tr("Formátování:"), gPole);
   pFormatovani->setObjectName(QStringLiteral("pFormatovani"));
   auto* lf = new QGridLayout(pFormatovani);
   ePoleVelikostPisma = edit(QStringLiteral("ePoleVelikostPisma"), pFormatovani);
-  ePoleVelikostPisma->setToolTip(QStringLiteral(
-      "Velikost písma vybraného pole. Můžete napsat přímo velikost, nebo hodnotu v procentech (např. 150 %) oproti "
-      "standardní velikosti písma."));
-  lf->addWidget(new QLabel(QStringLiteral("Velikost písma:"), pFormatovani), 0, 0);
+  ePoleVelikostPisma->setToolTip(
+      tr("Velikost písma vybraného pole. Můžete napsat přímo velikost, nebo hodnotu v procentech (např. 150 %) oproti "
+         "standardní velikosti písma."));
+  lf->addWidget(new QLabel(tr("Velikost písma:"), pFormatovani), 0, 0);
   lf->addWidget(ePoleVelikostPisma, 0, 1);
-  lf->addWidget(new QLabel(QStringLiteral("(můžete použít %)"), pFormatovani), 0, 2);
+  lf->addWidget(new QLabel(tr("(můžete použít %)"), pFormatovani), 0, 2);
   // The styles, the horizontal and the vertical alignments a line each.
   auto* styly = new QVBoxLayout;
   QHBoxLayout* radekStylu = nullptr;
@@ -197,8 +196,8 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget* aParent) : TVecForm(QStringLiteral
     radekStylu->addStretch();
     styly->addLayout(radekStylu);
   };
-  const auto akce = [&](const char* aJmeno, const char* aText, QActionGroup* aSkupina) {
-    QAction* a = VytvorAkci(this, aJmeno, QString::fromUtf8(aText), QString::fromUtf8(aText));
+  const auto akce = [&](const char* aJmeno, const QString& aText, QActionGroup* aSkupina) {
+    QAction* a = VytvorAkci(this, aJmeno, aText, aText);
     a->setCheckable(true);
     if (aSkupina) aSkupina->addAction(a);
     auto* b = new QToolButton(pFormatovani);
@@ -207,20 +206,22 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget* aParent) : TVecForm(QStringLiteral
     return a;
   };
   novyRadekStylu();
-  aFormatovani = {akce("aFormatovaniTucne", "Tučné písmo", nullptr), akce("aFormatovaniKurziva", "Kurzíva", nullptr),
-                  akce("aFormatovaniPodtrzene", "Podtržení", nullptr),
-                  akce("aFormatovaniSkrtnute", "Přeškrtnuté písmo", nullptr)};
+  aFormatovani = {akce("aFormatovaniTucne", tr("Tučné písmo"), nullptr),
+                  akce("aFormatovaniKurziva", tr("Kurzíva"), nullptr),
+                  akce("aFormatovaniPodtrzene", tr("Podtržení"), nullptr),
+                  akce("aFormatovaniSkrtnute", tr("Přeškrtnuté písmo"), nullptr)};
   auto* skupinaX = new QActionGroup(this);
   novyRadekStylu();
-  aZarovnaniX = {akce("aZarovnaniXVlevo", "Zarovnat doleva", skupinaX),
-                 akce("aZarovnaniXNaStred", "Zarovnat vodorovně na střed", skupinaX),
-                 akce("aZarovnaniXVpravo", "Zarovnat doprava", skupinaX),
-                 akce("aZarovnaniXDoBloku", "Zarovnat do bloku", skupinaX)};
+  aZarovnaniX = {akce("aZarovnaniXVlevo", tr("Zarovnat doleva"), skupinaX),
+                 akce("aZarovnaniXNaStred", tr("Zarovnat vodorovně na střed"), skupinaX),
+                 akce("aZarovnaniXVpravo", tr("Zarovnat doprava"), skupinaX),
+                 akce("aZarovnaniXDoBloku", tr("Zarovnat do bloku"), skupinaX)};
   auto* skupinaY = new QActionGroup(this);
   novyRadekStylu();
   // In the order of AlignY: top 0, bottom 1, centre 2.
-  aZarovnaniY = {akce("aZarovnaniYNahoru", "Zarovnat nahoru", skupinaY), akce("aZarovnaniYDolu", "Zarovnat dolů", skupinaY),
-                 akce("aZarovnaniYNaStred", "Zarovnat svisle na střed", skupinaY)};
+  aZarovnaniY = {akce("aZarovnaniYNahoru", tr("Zarovnat nahoru"), skupinaY),
+                 akce("aZarovnaniYDolu", tr("Zarovnat dolů"), skupinaY),
+                 akce("aZarovnaniYNaStred", tr("Zarovnat svisle na střed"), skupinaY)};
   for (QActionGroup* g : {skupinaX, skupinaY})
     connect(g, &QActionGroup::triggered, this, [this] {
       UlozEditorPole();
@@ -229,14 +230,14 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget* aParent) : TVecForm(QStringLiteral
   lf->addLayout(styly, 1, 0, 1, 5);
   ePoleBarvaPozadi = new tBarva(pFormatovani);
   ePoleBarvaPozadi->setObjectName(QStringLiteral("ePoleBarvaPozadi"));
-  ePoleBarvaPozadi->NastavCaption(QStringLiteral("Barva pozadí"));
+  ePoleBarvaPozadi->NastavCaption(tr("Barva pozadí"));
   ePoleBarvaPozadi->PrepniDoBgra();
   ePoleBarvaPozadi->SmiBezBarvy = true;
-  lf->addWidget(new QLabel(QStringLiteral("Pozadí:"), pFormatovani), 0, 3);
+  lf->addWidget(new QLabel(tr("Pozadí:"), pFormatovani), 0, 3);
   lf->addWidget(ePoleBarvaPozadi, 0, 4);
   pMinulaBarva = new QFrame(pFormatovani);
   pMinulaBarva->setObjectName(QStringLiteral("pMinulaBarva"));
-  pMinulaBarva->setToolTip(QStringLiteral("Naposledy vybraná barva - kliknutím lze aplikovat na vybrané pole"));
+  pMinulaBarva->setToolTip(tr("Naposledy vybraná barva - kliknutím lze aplikovat na vybrané pole"));
   pMinulaBarva->setFrameShape(QFrame::Box);
   pMinulaBarva->setFixedSize(ePoleBarvaPozadi->sizeHint().height(), ePoleBarvaPozadi->sizeHint().height());
   pMinulaBarva->setAutoFillBackground(true);
@@ -341,10 +342,9 @@ void TPopisovePoleForm::NastavEditorPole(Integer aPole, Integer aPoradi) {
   const Boolean platne = aPole >= 0 && aPole < PocetBunekPopPole && (aPoradi == 1 || aPoradi == 2);
   const tBunkaPopPoleNova0 prazdna;
   const tBunkaPopPoleNova0& b = platne ? BunkyPracovniObj.Bunka(aPole, aPoradi) : prazdna;
-  ePoleOznaceni->setText(platne ? QStringLiteral("%1 (%2)").arg(DejNazevBunky(aPole),
-                                                                 aPoradi == 1 ? QStringLiteral("nadpis pole")
-                                                                              : QStringLiteral("obsah pole"))
-                                : QString());
+  ePoleOznaceni->setText(
+      platne ? QStringLiteral("%1 (%2)").arg(DejNazevBunky(aPole), aPoradi == 1 ? tr("nadpis pole") : tr("obsah pole"))
+             : QString());
   ePoleText->setPlainText(b.Text);
   ePoleVelikostPisma->setText(!platne || b.Velikost <= 0 ? QString()
                               : b.VelikostVProcentech   ? FloatToStr(b.Velikost) + QStringLiteral(" %")
@@ -492,8 +492,8 @@ Boolean TPopisovePoleForm::eventFilter(QObject* aObjekt, QEvent* aUdalost) {
 }
 
 void TPopisovePoleForm::aVychoziFormatPoliExecute() {
-  if (OtazkaAnoNe(QStringLiteral("Opravdu chcete všem polím nastavit výchozí formátování? Vyplněné údaje zůstanou "
-                                 "zachovány, změní se pouze formátování.")) != 1)
+  if (OtazkaAnoNe(tr("Opravdu chcete všem polím nastavit výchozí formátování? Vyplněné údaje zůstanou "
+                     "zachovány, změní se pouze formátování.")) != 1)
     return;
   UlozEditorPole();
   BunkyPracovniObj.NastavVychoziParametry(static_cast<Byte>(std::max(eTyp->checkedId(), 0)), false);

@@ -68,48 +68,44 @@ const Double DelitelJednotek[] = {1, 100, 1000};
 }  // namespace
 
 ToPripojeneDXFForm::ToPripojeneDXFForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Připojený podklad z CADu (formát DXF)"));
-  aSoubor = VytvorAkci(this, "aSoubor", QStringLiteral("..."), QStringLiteral("Připojit podklad v souboru..."));
+  setWindowTitle(tr("Připojený podklad z CADu (formát DXF)"));
+  aSoubor = VytvorAkci(this, "aSoubor", QStringLiteral("..."), tr("Připojit podklad v souboru..."));
   // A tool button drops a trailing "..." from the text it derives, which would leave it blank.
   aSoubor->setIconText(aSoubor->text());
-  aZnovuOtevrit = VytvorAkci(this, "aZnovuOtevrit", QStringLiteral("(Znovu) otevřít podklad"));
-  aPosunMedian = VytvorAkci(this, "aPosunMedian", QStringLiteral("Nastavit posun"));
-  aPosunPrumer = VytvorAkci(this, "aPosunPrumer", QStringLiteral("Nastavit posun"));
-  aPosunExtremy = VytvorAkci(this, "aPosunExtremy", QStringLiteral("Nastavit posun"));
-  aPosunDleGps = VytvorAkci(this, "aPosunDleGps", QStringLiteral("Posun dle GPS"),
-                            QStringLiteral("Nastavit posun podle GPS pozice pozemku"));
-  aPouzitDoporuceneOtoceni = VytvorAkci(this, "aPouzitDoporuceneOtoceni", QStringLiteral("Použít doporučené otočení"));
-  aNastavitGpsPozici = VytvorAkci(
-      this, "aNastavitGpsPozici", QStringLiteral("Nastavit GPS pozici pozemku podle posunu tohoto podkladu"),
-      QStringLiteral("Jestliže je načtený podklad v systému JTSK, můžete podle vyplněného posunu nastavit GPS pozici "
-                     "pozemku"));
-  aZobrazitVse = VytvorAkci(this, "aZobrazitVse", QStringLiteral("Zobrazit všechny"),
-                            QStringLiteral("Zobrazit všechny hladiny"));
-  aSkrytVse = VytvorAkci(this, "aSkrytVse", QStringLiteral("Skrýt všechny"), QStringLiteral("Skrýt všechny hladiny"));
-  aZobrazitStejnouBarvu =
-      VytvorAkci(this, "aZobrazitStejnouBarvu", QStringLiteral("Zobrazit se stejnou barvou"),
-                 QStringLiteral("Zobrazit všechny hladiny, které mají stejnou barvu"));
-  aSkrytStejnouBarvu = VytvorAkci(this, "aSkrytStejnouBarvu", QStringLiteral("Skrýt se stejnou barvou"),
-                                  QStringLiteral("Skrýt všechny hladiny, které mají stejnou barvu"));
-  aNajitPredchozi = VytvorAkci(this, "aNajitPredchozi", QStringLiteral("Najít předchozí"));
-  aNajitNasledujici = VytvorAkci(this, "aNajitNasledujici", QStringLiteral("Najít následující"));
-  aSeradit = VytvorAkci(this, "aSeradit", QStringLiteral("Seřadit"),
-                        QStringLiteral("Zobrazit hladiny abecedně seřazené"));
+  aZnovuOtevrit = VytvorAkci(this, "aZnovuOtevrit", tr("(Znovu) otevřít podklad"));
+  aPosunMedian = VytvorAkci(this, "aPosunMedian", tr("Nastavit posun"));
+  aPosunPrumer = VytvorAkci(this, "aPosunPrumer", tr("Nastavit posun"));
+  aPosunExtremy = VytvorAkci(this, "aPosunExtremy", tr("Nastavit posun"));
+  aPosunDleGps = VytvorAkci(this, "aPosunDleGps", tr("Posun dle GPS"), tr("Nastavit posun podle GPS pozice pozemku"));
+  aPouzitDoporuceneOtoceni = VytvorAkci(this, "aPouzitDoporuceneOtoceni", tr("Použít doporučené otočení"));
+  aNastavitGpsPozici =
+      VytvorAkci(this, "aNastavitGpsPozici", tr("Nastavit GPS pozici pozemku podle posunu tohoto podkladu"),
+                 tr("Jestliže je načtený podklad v systému JTSK, můžete podle vyplněného posunu nastavit GPS pozici "
+                    "pozemku"));
+  aZobrazitVse = VytvorAkci(this, "aZobrazitVse", tr("Zobrazit všechny"), tr("Zobrazit všechny hladiny"));
+  aSkrytVse = VytvorAkci(this, "aSkrytVse", tr("Skrýt všechny"), tr("Skrýt všechny hladiny"));
+  aZobrazitStejnouBarvu = VytvorAkci(this, "aZobrazitStejnouBarvu", tr("Zobrazit se stejnou barvou"),
+                                     tr("Zobrazit všechny hladiny, které mají stejnou barvu"));
+  aSkrytStejnouBarvu = VytvorAkci(this, "aSkrytStejnouBarvu", tr("Skrýt se stejnou barvou"),
+                                  tr("Skrýt všechny hladiny, které mají stejnou barvu"));
+  aNajitPredchozi = VytvorAkci(this, "aNajitPredchozi", tr("Najít předchozí"));
+  aNajitNasledujici = VytvorAkci(this, "aNajitNasledujici", tr("Najít následující"));
+  aSeradit = VytvorAkci(this, "aSeradit", tr("Seřadit"), tr("Zobrazit hladiny abecedně seřazené"));
   aSeradit->setCheckable(true);
-  aKopirovatNastaveni = VytvorAkci(this, "aKopirovatNastaveni", QStringLiteral("Zkopírovat nastavení do schránky"));
+  aKopirovatNastaveni = VytvorAkci(this, "aKopirovatNastaveni", tr("Zkopírovat nastavení do schránky"));
 
   // The file and the comment above the pages.
   auto* horni = new QWidget(pHlavni);
   eSoubor = Edit(horni, "eSoubor", "");
   eKomentar = Edit(horni, "eKomentar", "");
   auto* h = new QGridLayout(horni);
-  auto* lSoubor = new QLabel(QStringLiteral("&Soubor s podkladem:"), horni);
+  auto* lSoubor = new QLabel(tr("&Soubor s podkladem:"), horni);
   lSoubor->setBuddy(eSoubor);
   h->addWidget(lSoubor, 0, 0);
   h->addWidget(eSoubor, 0, 1);
   h->addWidget(Tlacitko(horni, aSoubor), 0, 2);
   h->addWidget(Tlacitko(horni, aZnovuOtevrit), 0, 3);
-  auto* lKomentar = new QLabel(QStringLiteral("&Komentář:"), horni);
+  auto* lKomentar = new QLabel(tr("&Komentář:"), horni);
   lKomentar->setBuddy(eKomentar);
   h->addWidget(lKomentar, 1, 0);
   h->addWidget(eKomentar, 1, 1, 1, 3);
@@ -119,12 +115,12 @@ ToPripojeneDXFForm::ToPripojeneDXFForm(QWidget* aParent) : TVzorBezPaneluOkForm(
 
   // The basic page: units, placement, what was not read, display, turn.
   auto* zakladni = new QWidget(Stranky);
-  auto* jednotky = new QGroupBox(QStringLiteral("Měrné jednotky připojeného podkladu:"), zakladni);
+  auto* jednotky = new QGroupBox(tr("Měrné jednotky připojeného podkladu:"), zakladni);
   jednotky->setObjectName(QStringLiteral("gJednotky"));
-  eMetry = new QRadioButton(QStringLiteral("metry (dělitel 1)"), jednotky);
-  eCentimetry = new QRadioButton(QStringLiteral("centimetry (dělitel 100)"), jednotky);
-  eMilimetry = new QRadioButton(QStringLiteral("milimetry (dělitel 1000)"), jednotky);
-  eJine = new QRadioButton(QStringLiteral("jiné"), jednotky);
+  eMetry = new QRadioButton(tr("metry (dělitel 1)"), jednotky);
+  eCentimetry = new QRadioButton(tr("centimetry (dělitel 100)"), jednotky);
+  eMilimetry = new QRadioButton(tr("milimetry (dělitel 1000)"), jednotky);
+  eJine = new QRadioButton(tr("jiné"), jednotky);
   eMetry->setChecked(true);
   eDelitel = Edit(jednotky, "eDelitel", "1");
   eDelitel->setEnabled(false);
@@ -136,17 +132,17 @@ ToPripojeneDXFForm::ToPripojeneDXFForm(QWidget* aParent) : TVzorBezPaneluOkForm(
   j->addWidget(eMilimetry, 0, 1, 1, 2);
   j->addWidget(eJine, 1, 1);
   auto* delitel = new QHBoxLayout;
-  delitel->addWidget(new QLabel(QStringLiteral("dělitel:"), jednotky));
+  delitel->addWidget(new QLabel(tr("dělitel:"), jednotky));
   delitel->addWidget(eDelitel);
   j->addLayout(delitel, 1, 2);
 
-  auto* umisteni = new QGroupBox(QStringLiteral("Umístění připojeného podkladu [m]:"), zakladni);
-  auto* rada = new QLabel(
-      QStringLiteral("Nejspolehlivější umístění podkladu je podle GPS pozice pozemku - lze však použít jen v "
-                     "případě, že podklad je v souřadnicovém systému S-JTSK. Posun dle GPS je vhodné použít také pro "
-                     "připojování více pokladů (v S-JTSK). Jestliže umístění podle GPS pozice použít nemůžete, "
-                     "doporučujeme posun podle mediánu. Posun podle průměru a podle extrémů bývá méně spolehlivý."),
-      umisteni);
+  auto* umisteni = new QGroupBox(tr("Umístění připojeného podkladu [m]:"), zakladni);
+  auto* rada =
+      new QLabel(tr("Nejspolehlivější umístění podkladu je podle GPS pozice pozemku - lze však použít jen v "
+                    "případě, že podklad je v souřadnicovém systému S-JTSK. Posun dle GPS je vhodné použít také pro "
+                    "připojování více pokladů (v S-JTSK). Jestliže umístění podle GPS pozice použít nemůžete, "
+                    "doporučujeme posun podle mediánu. Posun podle průměru a podle extrémů bývá méně spolehlivý."),
+                 umisteni);
   rada->setWordWrap(true);
   xMinX = Hodnota(umisteni), xMaxX = Hodnota(umisteni), xMinY = Hodnota(umisteni), xMaxY = Hodnota(umisteni);
   xMinZ = Hodnota(umisteni), xMaxZ = Hodnota(umisteni);
@@ -155,14 +151,14 @@ ToPripojeneDXFForm::ToPripojeneDXFForm(QWidget* aParent) : TVzorBezPaneluOkForm(
   ePosunX = Edit(umisteni, "ePosunX", "0");
   ePosunY = Edit(umisteni, "ePosunY", "0");
   ePosunZ = Edit(umisteni, "ePosunZ", "0");
-  auto skupina = [umisteni](const char* aNadpis, std::initializer_list<QWidget*> aPrvky, QAction* aAkce) {
-    auto* g = new QGroupBox(QString::fromUtf8(aNadpis), umisteni);
+  auto skupina = [umisteni](const QString& aNadpis, std::initializer_list<QWidget*> aPrvky, QAction* aAkce) {
+    auto* g = new QGroupBox(aNadpis, umisteni);
     auto* l = new QVBoxLayout(g);
     for (QWidget* w : aPrvky) l->addWidget(w);
     if (aAkce) l->addWidget(Tlacitko(g, aAkce));
     return g;
   };
-  auto* posun = new QGroupBox(QStringLiteral("Posun počátku:"), umisteni);
+  auto* posun = new QGroupBox(tr("Posun počátku:"), umisteni);
   auto* p = new QGridLayout(posun);
   const std::pair<const char*, QLineEdit*> osy[] = {{"&X =", ePosunX}, {"&Y =", ePosunY}, {"&Z =", ePosunZ}};
   for (int i = 0; i < 3; ++i) {
@@ -175,7 +171,7 @@ ToPripojeneDXFForm::ToPripojeneDXFForm(QWidget* aParent) : TVzorBezPaneluOkForm(
   auto* u = new QGridLayout(umisteni);
   u->addWidget(rada, 0, 0, 1, 4);
   // Minimum and maximum of an axis side by side, so that the page fits a small screen.
-  auto* extremy = new QGroupBox(QStringLiteral("Extrémy (min. a max.):"), umisteni);
+  auto* extremy = new QGroupBox(tr("Extrémy (min. a max.):"), umisteni);
   auto* ex = new QGridLayout(extremy);
   const std::pair<QLabel*, QLabel*> osyExtremu[] = {{xMinX, xMaxX}, {xMinY, xMaxY}, {xMinZ, xMaxZ}};
   for (int i = 0; i < 3; ++i) {
@@ -185,42 +181,44 @@ ToPripojeneDXFForm::ToPripojeneDXFForm(QWidget* aParent) : TVzorBezPaneluOkForm(
   ex->addWidget(Tlacitko(extremy, aPosunExtremy), 3, 0, 1, 2);
   u->addWidget(extremy, 1, 0);
   u->addWidget(posun, 1, 1);
-  u->addWidget(skupina("Průměr:", {xPrumerX, xPrumerY, xPrumerZ}, aPosunPrumer), 1, 2);
-  u->addWidget(skupina("Medián:", {xMedianX, xMedianY, xMedianZ}, aPosunMedian), 1, 3);
+  u->addWidget(skupina(tr("Průměr:"), {xPrumerX, xPrumerY, xPrumerZ}, aPosunPrumer), 1, 2);
+  u->addWidget(skupina(tr("Medián:"), {xMedianX, xMedianY, xMedianZ}, aPosunMedian), 1, 3);
 
-  auto* nezname = new QGroupBox(QStringLiteral("Nenačtené objekty:"), zakladni);
+  auto* nezname = new QGroupBox(tr("Nenačtené objekty:"), zakladni);
   xNezname = new QPlainTextEdit(nezname);
   xNezname->setObjectName(QStringLiteral("xNezname"));
   xNezname->setReadOnly(true);
   // It takes the room its neighbour leaves rather than asking for rows of its own.
   xNezname->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-  xNezname->setToolTip(QStringLiteral("Seznam objektů, které TVL nedokázala importovat; pokud jsou některé v podkladu "
-                                      "důležité, kontaktujte prosím autora programu."));
+  xNezname->setToolTip(
+      tr("Seznam objektů, které TVL nedokázala importovat; pokud jsou některé v podkladu "
+         "důležité, kontaktujte prosím autora programu."));
   (new QVBoxLayout(nezname))->addWidget(xNezname);
 
-  auto* zobrazeni = new QGroupBox(QStringLiteral("Zobrazení:"), zakladni);
-  eZobrazit2D = new QCheckBox(QStringLiteral("Zobrazit ve 2D"), zobrazeni);
-  eZobrazit3D = new QCheckBox(QStringLiteral("Zobrazit ve 3D"), zobrazeni);
-  eZobrazitVPopredi = new QCheckBox(QStringLiteral("Zobrazit v popředí"), zobrazeni);
+  auto* zobrazeni = new QGroupBox(tr("Zobrazení:"), zakladni);
+  eZobrazit2D = new QCheckBox(tr("Zobrazit ve 2D"), zobrazeni);
+  eZobrazit3D = new QCheckBox(tr("Zobrazit ve 3D"), zobrazeni);
+  eZobrazitVPopredi = new QCheckBox(tr("Zobrazit v popředí"), zobrazeni);
   auto* z = new QVBoxLayout(zobrazeni);
   for (QCheckBox* c : {eZobrazit2D, eZobrazit3D, eZobrazitVPopredi}) z->addWidget(c);
 
-  auto* otoceni = new QGroupBox(QStringLiteral("Otočení připojeného podkladu:"), zakladni);
+  auto* otoceni = new QGroupBox(tr("Otočení připojeného podkladu:"), zakladni);
   eRotace = Edit(otoceni, "eRotace", "0");
   eRotaceDoporucena = Edit(otoceni, "eRotaceDoporucena", "0");
   eRotaceDoporucena->setReadOnly(true);
   auto* o = new QGridLayout(otoceni);
-  o->addWidget(new QLabel(QStringLiteral("Otočení podkladu [°]:"), otoceni), 0, 0);
+  o->addWidget(new QLabel(tr("Otočení podkladu [°]:"), otoceni), 0, 0);
   o->addWidget(eRotace, 0, 1);
-  o->addWidget(new QLabel(QStringLiteral("Doporučené otočení [°]:"), otoceni), 1, 0);
+  o->addWidget(new QLabel(tr("Doporučené otočení [°]:"), otoceni), 1, 0);
   o->addWidget(eRotaceDoporucena, 1, 1);
   o->addWidget(Tlacitko(otoceni, aPouzitDoporuceneOtoceni), 1, 2);
   // Each explanation beside the edit it explains.
   int radek = 0;
-  for (const char* t : {"Kladná čísla otočí podklad ve směru hodinových ručiček, záporná proti směru hodinových "
-                        "ručiček.",
-                        "U podkladů v S-JTSK je vhodné použít doporučené otočení, aby byl sever přesně nahoře."}) {
-    auto* l = new QLabel(QString::fromUtf8(t), otoceni);
+  for (const QString& t :
+       {tr("Kladná čísla otočí podklad ve směru hodinových ručiček, záporná proti směru hodinových "
+           "ručiček."),
+        tr("U podkladů v S-JTSK je vhodné použít doporučené otočení, aby byl sever přesně nahoře.")}) {
+    auto* l = new QLabel(t, otoceni);
     l->setWordWrap(true);
     o->addWidget(l, radek++, 3);
   }
@@ -233,45 +231,45 @@ ToPripojeneDXFForm::ToPripojeneDXFForm(QWidget* aParent) : TVzorBezPaneluOkForm(
   zs->addWidget(umisteni, 1, 0, 1, 3);
   zs->addWidget(otoceni, 2, 0, 1, 3);
   zs->setColumnStretch(2, 1);
-  Stranky->addTab(zakladni, QStringLiteral("Základní nastavení"));
+  Stranky->addTab(zakladni, tr("Základní nastavení"));
 
   // Layers.
   auto* hladiny = new QWidget(Stranky);
-  auto* popisHladin = new QLabel(
-      QStringLiteral("V seznamu jsou uvedeny hladiny, do nichž je importovaný podklad rozdělen. Pomocí zaškrtávacích "
-                     "políček zvolte, které hladiny chcete zobrazit. Ikony dole slouží k rychlé hromadné změně."),
-      hladiny);
+  auto* popisHladin =
+      new QLabel(tr("V seznamu jsou uvedeny hladiny, do nichž je importovaný podklad rozdělen. Pomocí zaškrtávacích "
+                    "políček zvolte, které hladiny chcete zobrazit. Ikony dole slouží k rychlé hromadné změně."),
+                 hladiny);
   popisHladin->setWordWrap(true);
   eHladiny = new QListWidget(hladiny);
   eHladiny->setObjectName(QStringLiteral("eHladiny"));
   eHledanyNazevHladiny = Edit(hladiny, "eHledanyNazevHladiny", "");
-  eHledanyNazevHladiny->setPlaceholderText(QStringLiteral("Hledaný název hladiny (F4)"));
-  eHledanyNazevHladiny->setToolTip(QStringLiteral("Hledaný název hladiny (F4)"));
+  eHledanyNazevHladiny->setPlaceholderText(tr("Hledaný název hladiny (F4)"));
+  eHledanyNazevHladiny->setToolTip(tr("Hledaný název hladiny (F4)"));
   eHladiny->setItemDelegate(new tPolozkaHledaniDelegate(HledanyNazevHladiny, eHladiny));
   NastavF4Hledani(hladiny, eHledanyNazevHladiny);
   eHledanyNazevHladiny->installEventFilter(this);
   auto* hl = new QGridLayout(hladiny);
   hl->addWidget(popisHladin, 0, 0, 1, 8);
   hl->addWidget(eHladiny, 1, 0, 1, 8);
-  hl->addWidget(new QLabel(QStringLiteral("Najít:"), hladiny), 2, 0);
+  hl->addWidget(new QLabel(tr("Najít:"), hladiny), 2, 0);
   hl->addWidget(eHledanyNazevHladiny, 2, 1);
   int sloupec = 2;
   for (QAction* a : {aNajitPredchozi, aNajitNasledujici, aZobrazitVse, aSkrytVse, aZobrazitStejnouBarvu,
                      aSkrytStejnouBarvu})
     hl->addWidget(Tlacitko(hladiny, a), 2, sloupec++);
   hl->addWidget(Tlacitko(hladiny, aSeradit), 3, 0);
-  Stranky->addTab(hladiny, QStringLiteral("Hladiny"));
+  Stranky->addTab(hladiny, tr("Hladiny"));
 
   // Colours.
   auto* barvy = new QWidget(Stranky);
-  auto barevnaSkupina = [barvy](const char* aNadpis, QRadioButton*& aPodklad, QRadioButton*& aVybrana, tBarva*& aVzorek,
-                                const char* aCaption) {
-    auto* g = new QGroupBox(QString::fromUtf8(aNadpis), barvy);
-    aPodklad = new QRadioButton(QStringLiteral("barvy podle podkladu"), g);
-    aVybrana = new QRadioButton(QStringLiteral("vše zobrazit vybranou barvou"), g);
+  auto barevnaSkupina = [barvy](const QString& aNadpis, QRadioButton*& aPodklad, QRadioButton*& aVybrana,
+                                tBarva*& aVzorek, const QString& aCaption) {
+    auto* g = new QGroupBox(aNadpis, barvy);
+    aPodklad = new QRadioButton(tr("barvy podle podkladu"), g);
+    aVybrana = new QRadioButton(tr("vše zobrazit vybranou barvou"), g);
     aPodklad->setChecked(true);
     aVzorek = new tBarva(g);
-    aVzorek->NastavCaption(QString::fromUtf8(aCaption));
+    aVzorek->NastavCaption(aCaption);
     auto* l = new QVBoxLayout(g);
     l->addWidget(aPodklad);
     l->addWidget(aVybrana);
@@ -279,28 +277,28 @@ ToPripojeneDXFForm::ToPripojeneDXFForm(QWidget* aParent) : TVzorBezPaneluOkForm(
     return g;
   };
   auto* b = new QVBoxLayout(barvy);
-  b->addWidget(barevnaSkupina("Barvy ve 2D:", eBarvy2DPodklad, eBarvy2DVybrana, eBarva2D, "Barva ve 2D"));
-  b->addWidget(barevnaSkupina("Barvy ve 3D:", eBarvy3DPodklad, eBarvy3DVybrana, eBarva3D, "Barva ve 3D"));
+  b->addWidget(barevnaSkupina(tr("Barvy ve 2D:"), eBarvy2DPodklad, eBarvy2DVybrana, eBarva2D, tr("Barva ve 2D")));
+  b->addWidget(barevnaSkupina(tr("Barvy ve 3D:"), eBarvy3DPodklad, eBarvy3DVybrana, eBarva3D, tr("Barva ve 3D")));
   b->addStretch();
-  Stranky->addTab(barvy, QStringLiteral("Barvy"));
+  Stranky->addTab(barvy, tr("Barvy"));
 
   // Line width.
   auto* tloustka = new QWidget(Stranky);
-  auto* popisTloustky = new QLabel(
-      QStringLiteral("V současné době se nenačítá tloušťka čar z podkladu. Místo toho máte možnost zde definovat "
-                     "tloušťku čáry pro měřítko 1 : 100 (pro jiná měřítka se tloušťka čáry automaticky upraví podle "
-                     "stejných pravidel, jako se upravuje pro prvky Tarvolin)."),
-      tloustka);
+  auto* popisTloustky =
+      new QLabel(tr("V současné době se nenačítá tloušťka čar z podkladu. Místo toho máte možnost zde definovat "
+                    "tloušťku čáry pro měřítko 1 : 100 (pro jiná měřítka se tloušťka čáry automaticky upraví podle "
+                    "stejných pravidel, jako se upravuje pro prvky Tarvolin)."),
+                 tloustka);
   popisTloustky->setWordWrap(true);
   eMinTloustkaCary2D = new QComboBox(tloustka);
   eMinTloustkaCary2D->setObjectName(QStringLiteral("eMinTloustkaCary2D"));
   for (uint8_t i = 0; i <= 12; ++i) eMinTloustkaCary2D->addItem(PopisTloustkyCary(i, 100));
   auto* t = new QGridLayout(tloustka);
   t->addWidget(popisTloustky, 0, 0, 1, 2);
-  t->addWidget(new QLabel(QStringLiteral("Tloušťka čáry v měřítku 1 : 100:"), tloustka), 1, 0);
+  t->addWidget(new QLabel(tr("Tloušťka čáry v měřítku 1 : 100:"), tloustka), 1, 0);
   t->addWidget(eMinTloustkaCary2D, 1, 1);
   t->setRowStretch(2, 1);
-  Stranky->addTab(tloustka, QStringLiteral("Tloušťka čar"));
+  Stranky->addTab(tloustka, tr("Tloušťka čar"));
 
   auto* gps = new QPushButton(pDolni);
   gps->setObjectName(QStringLiteral("btnNastavitGpsPozici"));
@@ -434,8 +432,8 @@ void ToPripojeneDXFForm::showEvent(QShowEvent* aUdalost) {
 Boolean ToPripojeneDXFForm::VyberSoubor() {
   const Boolean prvni = !NeniPrvne;
   NeniPrvne = true;
-  QFileDialog dialog(this, QStringLiteral("Soubor s podkladem"), QFileInfo(eSoubor->text()).absolutePath(),
-                     QStringLiteral("Podklady ve formátu DXF (*.dxf)"));
+  QFileDialog dialog(this, tr("Soubor s podkladem"), QFileInfo(eSoubor->text()).absolutePath(),
+                     tr("Podklady ve formátu DXF (*.dxf)"));
   dialog.setObjectName(QStringLiteral("OpenDialog"));
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (!eSoubor->text().isEmpty()) dialog.selectFile(eSoubor->text());
@@ -628,12 +626,12 @@ QString ToPripojeneDXFForm::NastaveniProSchranku() const {
   const auto* g = findChild<QGroupBox*>(QStringLiteral("gJednotky"));
   const QStringList radky = {g->title() + QLatin1Char(' ') + jednotka,
                              QString(),
-                             QStringLiteral("Posun počátku:"),
+                             tr("Posun počátku:"),
                              QStringLiteral("X = ") + ePosunX->text(),
                              QStringLiteral("Y = ") + ePosunY->text(),
                              QStringLiteral("Z = ") + ePosunZ->text(),
                              QString(),
-                             QStringLiteral("Otočení podkladu [°]: ") + eRotace->text()};
+                             tr("Otočení podkladu [°]: ") + eRotace->text()};
   return bez(radky.join(QStringLiteral("\r\n")));
 }
 
