@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -45,13 +46,10 @@
 
 namespace {
 
-const QString PoznamkaCuzk = QStringLiteral(
-    "ČÚZK poskytuje přístup k grafickým datům resortu prostřednictvím WMS (Web Map Services) podle standardu Open "
-    "Geospatial Consortium, Inc. (OGC) Jsou poskytovány veřejné prohlížecí služby a neveřejné služby nad daty Ortofota "
-    "umožňující práci ve všech WMS klintech.");
-
 QString ZbgisPoznamka(const char* aKategorie) {
-  return QStringLiteral("Zobrazenie priestorových údajov kategórie %1 zo súboru objektov ZBGIS").arg(QString::fromUtf8(aKategorie));
+  return QCoreApplication::translate("ToPripojeneWmsForm",
+                                     "Zobrazenie priestorových údajov kategórie %1 zo súboru objektov ZBGIS")
+      .arg(QCoreApplication::translate("ToPripojeneWmsForm", aKategorie));
 }
 
 // The dialog's pictures, drawn by tools/ikony.
@@ -72,8 +70,8 @@ void UkazPodporu(QLabel* aPopisek, const QString& aObrazek) {
   aPopisek->setPixmap(IkonaWms(aObrazek).pixmap(QSize(16, 16), aPopisek->devicePixelRatioF()));
 }
 
-QString Ano(bool a) { return a ? QStringLiteral("Ano") : QStringLiteral("Ne"); }
-
+// The names of the pictures for a supported and an unsupported feature.
+QString Ano(bool a) { return a ? QStringLiteral("Ano") : QStringLiteral("Ne"); }  // NOI18N
 
 }  // namespace
 
@@ -82,64 +80,103 @@ const std::vector<tDoporucenyWmsServer>& DoporuceneWmsServery() {
     const QString ags = QStringLiteral("https://ags.cuzk.cz"), zbgis = QStringLiteral("https://zbgisws.skgeodesy.sk"),
                   dmvs = QStringLiteral("https://dmvs.cuzk.gov.cz"), arch = QStringLiteral("https://geoportal.cuzk.gov.cz");
     const QString pdf = QStringLiteral("https://www.geology.cz/extranet/mapy/mapy-online/mapove-sluzby");
+    const QString poznamkaCuzk = QCoreApplication::translate(
+        "ToPripojeneWmsForm",
+        "ČÚZK poskytuje přístup k grafickým datům resortu prostřednictvím WMS (Web Map Services) podle standardu Open "
+        "Geospatial Consortium, Inc. (OGC) Jsou poskytovány veřejné prohlížecí služby a neveřejné služby nad daty Ortofota "
+        "umožňující práci ve všech WMS klintech.");
     std::vector<tDoporucenyWmsServer> s = {
-        {QStringLiteral("ČÚZK - katastrální mapy"), 0, QStringLiteral("http://wms.cuzk.cz/wms.asp"),
-         QStringLiteral("ČÚZK poskytuje bezplatný přístup k grafickým datům katastru nemovitostí prostřednictvím WMS. "
-                        "Některé vrstvy mají definovaný inverzní ekvivalent (např. KN a KN-I), z takových vrstev si "
-                        "vybírejte jen jednu (máte-li černou pracovní plochu, zvolte \"inverzní\" vrstvy, jinak použijte "
-                        "vrstvy bez označení \"inverzní\")."),
+        {QCoreApplication::translate("ToPripojeneWmsForm", "ČÚZK - katastrální mapy"), 0,
+         QStringLiteral("http://wms.cuzk.cz/wms.asp"),
+         QCoreApplication::translate(
+             "ToPripojeneWmsForm",
+             "ČÚZK poskytuje bezplatný přístup k grafickým datům katastru nemovitostí prostřednictvím WMS. "
+             "Některé vrstvy mají definovaný inverzní ekvivalent (např. KN a KN-I), z takových vrstev si "
+             "vybírejte jen jednu (máte-li černou pracovní plochu, zvolte \"inverzní\" vrstvy, jinak použijte "
+             "vrstvy bez označení \"inverzní\")."),
          0},
-        {QStringLiteral("ČÚZK - ortofoto"), 0, QStringLiteral("http://geoportal.cuzk.cz/WMS_ORTOFOTO_PUB/WMService.aspx"),
-         PoznamkaCuzk, 2},
-        {QStringLiteral("ČÚZK - RÚIAN"), 0, ags + QStringLiteral("/arcgis/services/RUIAN/MapServer/WMSServer"), PoznamkaCuzk, 0},
-        {QStringLiteral("ČÚZK - ZABAGED - polohopis"), 0, ags + QStringLiteral("/arcgis/services/ZABAGED_POLOHOPIS/MapServer/WmsServer"),
-         PoznamkaCuzk, 0},
-        {QStringLiteral("ČÚZK - ZABAGED - vrstevnice"), 0,
-         ags + QStringLiteral("/arcgis/services/ZABAGED_VRSTEVNICE/MapServer/WMSServer"), PoznamkaCuzk, 0},
-        {QStringLiteral("ČÚZK - DMVS - technická infrastruktura"), 0, dmvs + QStringLiteral("/api/wms/dtm_ti_ver"), PoznamkaCuzk, 0},
-        {QStringLiteral("ČÚZK - DMVS - dopravní infrastruktura"), 0, dmvs + QStringLiteral("/api/wms/dtm_di_ver"), PoznamkaCuzk, 0},
-        {QStringLiteral("ČÚZK - DMVS - přípojky"), 0, dmvs + QStringLiteral("/api/wms/dtm_pripojky"), PoznamkaCuzk, 0},
-        {QStringLiteral("ČGS - Půdní mapa 1 : 50 000"), 8,
+        {QCoreApplication::translate("ToPripojeneWmsForm", "ČÚZK - ortofoto"), 0,
+         QStringLiteral("http://geoportal.cuzk.cz/WMS_ORTOFOTO_PUB/WMService.aspx"), poznamkaCuzk, 2},
+        {QCoreApplication::translate("ToPripojeneWmsForm", "ČÚZK - RÚIAN"), 0,
+         ags + QStringLiteral("/arcgis/services/RUIAN/MapServer/WMSServer"), poznamkaCuzk, 0},
+        {QCoreApplication::translate("ToPripojeneWmsForm", "ČÚZK - ZABAGED - polohopis"), 0,
+         ags + QStringLiteral("/arcgis/services/ZABAGED_POLOHOPIS/MapServer/WmsServer"), poznamkaCuzk, 0},
+        {QCoreApplication::translate("ToPripojeneWmsForm", "ČÚZK - ZABAGED - vrstevnice"), 0,
+         ags + QStringLiteral("/arcgis/services/ZABAGED_VRSTEVNICE/MapServer/WMSServer"), poznamkaCuzk, 0},
+        {QCoreApplication::translate("ToPripojeneWmsForm", "ČÚZK - DMVS - technická infrastruktura"), 0,
+         dmvs + QStringLiteral("/api/wms/dtm_ti_ver"), poznamkaCuzk, 0},
+        {QCoreApplication::translate("ToPripojeneWmsForm", "ČÚZK - DMVS - dopravní infrastruktura"), 0,
+         dmvs + QStringLiteral("/api/wms/dtm_di_ver"), poznamkaCuzk, 0},
+        {QCoreApplication::translate("ToPripojeneWmsForm", "ČÚZK - DMVS - přípojky"), 0,
+         dmvs + QStringLiteral("/api/wms/dtm_pripojky"), poznamkaCuzk, 0},
+        {QCoreApplication::translate("ToPripojeneWmsForm", "ČGS - Půdní mapa 1 : 50 000"), 8,
          QStringLiteral("https://mapy.geology.cz/arcgis/services/Pudy/pudni_typy50/MapServer/WmsServer"),
-         QStringLiteral("Česká geologická služba (ČGS) umožňuje přístup ke geologickým a aplikovaným mapám "
-                        "prostřednictvím služeb mapového serveru. Další podklady najdete na ") + pdf,
+         QCoreApplication::translate("ToPripojeneWmsForm",
+                                     "Česká geologická služba (ČGS) umožňuje přístup ke geologickým a aplikovaným "
+                                     "mapám prostřednictvím služeb mapového serveru. Další podklady najdete na ") +
+             pdf,
          0},
-        {QStringLiteral("ČÚZK - Územní jednotky"), 0, QStringLiteral("https://services.cuzk.cz/wms/local-ux-wms.asp"), PoznamkaCuzk, 0},
-        {QStringLiteral("ČÚZK - topo mapa ČR 1 : 5 000"), 0, ags + QStringLiteral("/arcgis1/services/ZTM/ZTM5/MapServer/WMSServer"),
-         PoznamkaCuzk, 0},
-        {QStringLiteral("ČÚZK - topo mapa ČR 1 : 10 000"), 0, ags + QStringLiteral("/arcgis1/services/ZTM/ZTM10/MapServer/WMSServer"),
-         PoznamkaCuzk, 0},
-        {QStringLiteral("ČÚZK - archivní ortofoto"), 0, arch + QStringLiteral("/WMS_ORTOFOTO_ARCHIV/WMService.aspx"), PoznamkaCuzk, 2},
-        {QStringLiteral("ČÚZK - Color Infrared ortofoto"), 0, arch + QStringLiteral("/WMS_ORTOFOTO_CIR/WMService.aspx"), PoznamkaCuzk, 2},
-        {QStringLiteral("ČÚZK - stínovaný model reliéfu"), 0, ags + QStringLiteral("/arcgis2/services/dmr5g/ImageServer/WMSServer"),
-         PoznamkaCuzk, 2},
-        {QStringLiteral("ČÚZK - stínovaný model povrchu"), 0, ags + QStringLiteral("/arcgis2/services/dmp1g/ImageServer/WMSServer"),
-         PoznamkaCuzk, 2},
-        {QStringLiteral("OpenStreetMap I. - celý svět"), 6, QStringLiteral("http://ows.mundialis.de/services/service"),
-         QStringLiteral("Mundialis poskytuje topografickou mapu, přes kterou je jako další vrstva zobrazena OpenStreetMap."), 1},
-        {QStringLiteral("OpenStreetMap II. - celý svět"), 6, QStringLiteral("http://ows.terrestris.de/osm/service"),
-         QStringLiteral("Terrestris poskytuje topografickou mapu, přes kterou je jako další vrstva zobrazena OpenStreetMap."), 1},
-        {QStringLiteral("Slovensko - ZBGIS - všetky kategórie"), 7, zbgis + QStringLiteral("/zbgis_wms/service.svc/get"),
-         QStringLiteral("Zobrazovacia služba WMS - ZBGIS - Bez atribútov"), 1},
-        {QStringLiteral("Slovensko - Ortofotomozaika"), 7, zbgis + QStringLiteral("/zbgis_ortofoto_wms/service.svc/get"),
-         QStringLiteral("Zobrazenie ortofotosnímok územia Slovenskej republiky"), 2},
-        {QStringLiteral("Slovensko - Výškopis"), 7, zbgis + QStringLiteral("/zbgis_vyskopis_wms/service.svc/get"), ZbgisPoznamka("výškopis"), 1},
-        {QStringLiteral("Slovensko - Administratívne hranice"), 7,
-         zbgis + QStringLiteral("/zbgis_administrativne_hranice_wms/service.svc/get"), ZbgisPoznamka("hranica"), 1},
-        {QStringLiteral("Slovensko - Antropogénne prvky"), 7, zbgis + QStringLiteral("/zbgis_antropogenne_prvky_wms/service.svc/get"),
-         ZbgisPoznamka("antropogénne prvky"), 1},
-        {QStringLiteral("Slovensko - Vodstvo"), 7, zbgis + QStringLiteral("/zbgis_vodstvo_wms/service.svc/get"), ZbgisPoznamka("vodstvo"), 1},
-        {QStringLiteral("Slovensko - Vegetácia"), 7, zbgis + QStringLiteral("/zbgis_vegetacia_wms/service.svc/get"),
-         ZbgisPoznamka("vegetácia"), 1},
-        {QStringLiteral("Slovensko - Povrch"), 7, zbgis + QStringLiteral("/zbgis_povrch_wms/service.svc/get"), ZbgisPoznamka("povrch"), 1},
-        {QStringLiteral("Slovensko - Digitálny model reliéfu"), 7, zbgis + QStringLiteral("/zbgis_dmr3_wms/service.svc/get"),
-         QStringLiteral("Zobrazenie digitálneho modelu terénu územia Slovenskej republiky"), 1},
-        {QStringLiteral("Slovensko - Katastrálna mapa"), 7,
+        {QCoreApplication::translate("ToPripojeneWmsForm", "ČÚZK - Územní jednotky"), 0,
+         QStringLiteral("https://services.cuzk.cz/wms/local-ux-wms.asp"), poznamkaCuzk, 0},
+        {QCoreApplication::translate("ToPripojeneWmsForm", "ČÚZK - topo mapa ČR 1 : 5 000"), 0,
+         ags + QStringLiteral("/arcgis1/services/ZTM/ZTM5/MapServer/WMSServer"), poznamkaCuzk, 0},
+        {QCoreApplication::translate("ToPripojeneWmsForm", "ČÚZK - topo mapa ČR 1 : 10 000"), 0,
+         ags + QStringLiteral("/arcgis1/services/ZTM/ZTM10/MapServer/WMSServer"), poznamkaCuzk, 0},
+        {QCoreApplication::translate("ToPripojeneWmsForm", "ČÚZK - archivní ortofoto"), 0,
+         arch + QStringLiteral("/WMS_ORTOFOTO_ARCHIV/WMService.aspx"), poznamkaCuzk, 2},
+        {QCoreApplication::translate("ToPripojeneWmsForm", "ČÚZK - Color Infrared ortofoto"), 0,
+         arch + QStringLiteral("/WMS_ORTOFOTO_CIR/WMService.aspx"), poznamkaCuzk, 2},
+        {QCoreApplication::translate("ToPripojeneWmsForm", "ČÚZK - stínovaný model reliéfu"), 0,
+         ags + QStringLiteral("/arcgis2/services/dmr5g/ImageServer/WMSServer"), poznamkaCuzk, 2},
+        {QCoreApplication::translate("ToPripojeneWmsForm", "ČÚZK - stínovaný model povrchu"), 0,
+         ags + QStringLiteral("/arcgis2/services/dmp1g/ImageServer/WMSServer"), poznamkaCuzk, 2},
+        {QCoreApplication::translate("ToPripojeneWmsForm", "OpenStreetMap I. - celý svět"), 6,
+         QStringLiteral("http://ows.mundialis.de/services/service"),
+         QCoreApplication::translate(
+             "ToPripojeneWmsForm",
+             "Mundialis poskytuje topografickou mapu, přes kterou je jako další vrstva zobrazena OpenStreetMap."),
+         1},
+        {QCoreApplication::translate("ToPripojeneWmsForm", "OpenStreetMap II. - celý svět"), 6,
+         QStringLiteral("http://ows.terrestris.de/osm/service"),
+         QCoreApplication::translate(
+             "ToPripojeneWmsForm",
+             "Terrestris poskytuje topografickou mapu, přes kterou je jako další vrstva zobrazena OpenStreetMap."),
+         1},
+        {QCoreApplication::translate("ToPripojeneWmsForm", "Slovensko - ZBGIS - všetky kategórie"), 7,
+         zbgis + QStringLiteral("/zbgis_wms/service.svc/get"),
+         QCoreApplication::translate("ToPripojeneWmsForm", "Zobrazovacia služba WMS - ZBGIS - Bez atribútov"), 1},
+        {QCoreApplication::translate("ToPripojeneWmsForm", "Slovensko - Ortofotomozaika"), 7,
+         zbgis + QStringLiteral("/zbgis_ortofoto_wms/service.svc/get"),
+         QCoreApplication::translate("ToPripojeneWmsForm", "Zobrazenie ortofotosnímok územia Slovenskej republiky"), 2},
+        {QCoreApplication::translate("ToPripojeneWmsForm", "Slovensko - Výškopis"), 7,
+         zbgis + QStringLiteral("/zbgis_vyskopis_wms/service.svc/get"),
+         ZbgisPoznamka(QT_TRANSLATE_NOOP("ToPripojeneWmsForm", "výškopis")), 1},
+        {QCoreApplication::translate("ToPripojeneWmsForm", "Slovensko - Administratívne hranice"), 7,
+         zbgis + QStringLiteral("/zbgis_administrativne_hranice_wms/service.svc/get"),
+         ZbgisPoznamka(QT_TRANSLATE_NOOP("ToPripojeneWmsForm", "hranica")), 1},
+        {QCoreApplication::translate("ToPripojeneWmsForm", "Slovensko - Antropogénne prvky"), 7,
+         zbgis + QStringLiteral("/zbgis_antropogenne_prvky_wms/service.svc/get"),
+         ZbgisPoznamka(QT_TRANSLATE_NOOP("ToPripojeneWmsForm", "antropogénne prvky")), 1},
+        {QCoreApplication::translate("ToPripojeneWmsForm", "Slovensko - Vodstvo"), 7,
+         zbgis + QStringLiteral("/zbgis_vodstvo_wms/service.svc/get"),
+         ZbgisPoznamka(QT_TRANSLATE_NOOP("ToPripojeneWmsForm", "vodstvo")), 1},
+        {QCoreApplication::translate("ToPripojeneWmsForm", "Slovensko - Vegetácia"), 7,
+         zbgis + QStringLiteral("/zbgis_vegetacia_wms/service.svc/get"),
+         ZbgisPoznamka(QT_TRANSLATE_NOOP("ToPripojeneWmsForm", "vegetácia")), 1},
+        {QCoreApplication::translate("ToPripojeneWmsForm", "Slovensko - Povrch"), 7,
+         zbgis + QStringLiteral("/zbgis_povrch_wms/service.svc/get"),
+         ZbgisPoznamka(QT_TRANSLATE_NOOP("ToPripojeneWmsForm", "povrch")), 1},
+        {QCoreApplication::translate("ToPripojeneWmsForm", "Slovensko - Digitálny model reliéfu"), 7,
+         zbgis + QStringLiteral("/zbgis_dmr3_wms/service.svc/get"),
+         QCoreApplication::translate("ToPripojeneWmsForm",
+                                     "Zobrazenie digitálneho modelu terénu územia Slovenskej republiky"),
+         1},
+        {QCoreApplication::translate("ToPripojeneWmsForm", "Slovensko - Katastrálna mapa"), 7,
          QStringLiteral("https://kataster.skgeodesy.sk/eskn/services/NR/kn_wms_norm/MapServer/WmsServer"),
-         QStringLiteral("Katastrálna mapa"), 1},
-        {QStringLiteral("Slovensko - Katastrálna mapa inverzná"), 7,
+         QCoreApplication::translate("ToPripojeneWmsForm", "Katastrálna mapa"), 1},
+        {QCoreApplication::translate("ToPripojeneWmsForm", "Slovensko - Katastrálna mapa inverzná"), 7,
          QStringLiteral("https://kataster.skgeodesy.sk/eskn/services/NR/kn_wms_orto/MapServer/WmsServer"),
-         QStringLiteral("Katastrálna mapa v symbolike pre ortofotomapu"), 1},
+         QCoreApplication::translate("ToPripojeneWmsForm", "Katastrálna mapa v symbolike pre ortofotomapu"), 1},
     };
     return s;
   }();
@@ -148,25 +185,23 @@ const std::vector<tDoporucenyWmsServer>& DoporuceneWmsServery() {
 
 ToPripojeneWmsForm::ToPripojeneWmsForm(QWidget* aParent)
     : TVzorBezPaneluOkForm(aParent), PracovniPodklad(std::make_unique<tWmsPodklad>()) {
-  setWindowTitle(QStringLiteral("WMS - podklady z webové mapové služby"));
-  aPripojit = VytvorAkci(this, "aPripojit", QStringLiteral("Připojit"), QStringLiteral("Připojit podklady ze zadaného serveru"));
-  aPouzitDoporucenyServer = VytvorAkci(this, "aPouzitDoporucenyServer", QStringLiteral("Použít doporučený server"),
-                                       QStringLiteral("Použít doporučený server"));
-  aVyprazdnitCache = VytvorAkci(this, "aVyprazdnitCache", QStringLiteral("Smazat vyrovnávací paměť"),
-                                QStringLiteral("Smazat celou vyrovnávací paměť zadaného serveru  (podklady se načtou "
-                                               "znovu v aktuální podobě)"));
-  aVlastniWmsPridat = VytvorAkci(this, "aVlastniWmsPridat", QStringLiteral("Přidat server..."),
-                                 QStringLiteral("Přidat do seznamu nový WMS server - můžete tak seznam rozšířit o vlastní "
-                                                "WMS servery, které najdete na internetu"));
-  aVlastniWmsOdebrat = VytvorAkci(this, "aVlastniWmsOdebrat", QStringLiteral("Odebrat server"),
-                                  QStringLiteral("Odebrat WMS server, který jste do seznamu ručně přidali"));
-  aVlastniWmsUpravit = VytvorAkci(this, "aVlastniWmsUpravit", QStringLiteral("Upravit server..."));
-  aKopirovatInformace = VytvorAkci(this, "aKopirovatInformace", QStringLiteral("Kopírovat"),
-                                   QStringLiteral("Kopírovat informace do schránky"));
-  aVrstvaNajitPredchozi = VytvorAkci(this, "aVrstvaNajitPredchozi", QStringLiteral("Najít předchozí"),
-                                     QStringLiteral("Najít předchozí"));
-  aVrstvaNajitNasledujici = VytvorAkci(this, "aVrstvaNajitNasledujici", QStringLiteral("Najít následující"),
-                                       QStringLiteral("Najít následující"));
+  setWindowTitle(tr("WMS - podklady z webové mapové služby"));
+  aPripojit = VytvorAkci(this, "aPripojit", tr("Připojit"), tr("Připojit podklady ze zadaného serveru"));
+  aPouzitDoporucenyServer =
+      VytvorAkci(this, "aPouzitDoporucenyServer", tr("Použít doporučený server"), tr("Použít doporučený server"));
+  aVyprazdnitCache = VytvorAkci(this, "aVyprazdnitCache", tr("Smazat vyrovnávací paměť"),
+                                tr("Smazat celou vyrovnávací paměť zadaného serveru  (podklady se načtou "
+                                   "znovu v aktuální podobě)"));
+  aVlastniWmsPridat = VytvorAkci(this, "aVlastniWmsPridat", tr("Přidat server..."),
+                                 tr("Přidat do seznamu nový WMS server - můžete tak seznam rozšířit o vlastní "
+                                    "WMS servery, které najdete na internetu"));
+  aVlastniWmsOdebrat = VytvorAkci(this, "aVlastniWmsOdebrat", tr("Odebrat server"),
+                                  tr("Odebrat WMS server, který jste do seznamu ručně přidali"));
+  aVlastniWmsUpravit = VytvorAkci(this, "aVlastniWmsUpravit", tr("Upravit server..."));
+  aKopirovatInformace = VytvorAkci(this, "aKopirovatInformace", tr("Kopírovat"), tr("Kopírovat informace do schránky"));
+  aVrstvaNajitPredchozi = VytvorAkci(this, "aVrstvaNajitPredchozi", tr("Najít předchozí"), tr("Najít předchozí"));
+  aVrstvaNajitNasledujici =
+      VytvorAkci(this, "aVrstvaNajitNasledujici", tr("Najít následující"), tr("Najít následující"));
 
   Pages = new QTabWidget(pHlavni);
   Pages->setObjectName(QStringLiteral("Pages"));
@@ -175,14 +210,14 @@ ToPripojeneWmsForm::ToPripojeneWmsForm(QWidget* aParent)
   // Page 1: the server.
   auto* str1 = new QWidget;
   auto* m1 = new QVBoxLayout(str1);
-  auto* vysvetleni = new QLabel(QStringLiteral(
+  auto* vysvetleni = new QLabel(tr(
       "Adresu serveru můžete zadat ručně, nebo vybrat některý z doporučených serverů uvedených níže. Nové WMS servery "
       "často najdete na webových stránkách krajských úřadů, měst, různých státních institucí apod. Pro vyhledávání můžete "
       "zadat i dotaz do internetového prohlížeče, např. pro nalezení zmínek o WMS na stránkách středočeského kraje pomocí "
       "Google takto: WMS Středočeský kraj"));
   vysvetleni->setWordWrap(true);
   m1->addWidget(vysvetleni);
-  m1->addWidget(new QLabel(QStringLiteral("Doporučené WMS servery:")));
+  m1->addWidget(new QLabel(tr("Doporučené WMS servery:")));
   eDoporuceneServery = new QListWidget;
   eDoporuceneServery->setObjectName(QStringLiteral("eDoporuceneServery"));
   eDoporuceneServery->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -197,13 +232,13 @@ ToPripojeneWmsForm::ToPripojeneWmsForm(QWidget* aParent)
   for (QAction* a : {aVlastniWmsPridat, aVlastniWmsUpravit, aVlastniWmsOdebrat, aPouzitDoporucenyServer})
     tlacitka1->addWidget(TlacitkoAkce(a, str1));
   m1->addLayout(tlacitka1);
-  m1->addWidget(new QLabel(QStringLiteral("Poznámky k doporučenému serveru:")));
+  m1->addWidget(new QLabel(tr("Poznámky k doporučenému serveru:")));
   eDoporucenyServerInformace = new QPlainTextEdit;
   eDoporucenyServerInformace->setObjectName(QStringLiteral("eDoporucenyServerInformace"));
   eDoporucenyServerInformace->setReadOnly(true);
   m1->addWidget(eDoporucenyServerInformace, 1);
   auto* radekAdresy = new QHBoxLayout;
-  auto* lAdresa = new QLabel(QStringLiteral("&Adresa serveru:"));
+  auto* lAdresa = new QLabel(tr("&Adresa serveru:"));
   eWmsServer = PojmenovanyEdit(QStringLiteral("eWmsServer"));
   lAdresa->setBuddy(eWmsServer);
   radekAdresy->addWidget(lAdresa);
@@ -211,14 +246,14 @@ ToPripojeneWmsForm::ToPripojeneWmsForm(QWidget* aParent)
   btnPripojit = TlacitkoAkce(aPripojit, str1);
   radekAdresy->addWidget(btnPripojit);
   m1->addLayout(radekAdresy);
-  Pages->addTab(str1, QStringLiteral("WMS server"));
+  Pages->addTab(str1, tr("WMS server"));
 
   // Page 2: refinements.
   auto* str2 = new QWidget;
   auto* m2 = new QVBoxLayout(str2);
-  auto* gCache = new QGroupBox(QStringLiteral("Využití vyrovnávací paměti"));
+  auto* gCache = new QGroupBox(tr("Využití vyrovnávací paměti"));
   auto* mc = new QGridLayout(gCache);
-  auto* lCache = new QLabel(QStringLiteral(
+  auto* lCache = new QLabel(tr(
       "Vyrovnávací paměť umožňuje mnohem rychlejší zobrazení podkladů, případně zobrazení již načtených podkladů i ve "
       "chvíli, kdy není k dispozici připojení k internetu. Zadejte, jak dlouho po prvním načtení podkladů smí podklady ve "
       "vyrovnávací paměti zůstat (u podkladů, které se často mění a rychle zastarávají, zadejte menší hodnoty)."));
@@ -226,41 +261,41 @@ ToPripojeneWmsForm::ToPripojeneWmsForm(QWidget* aParent)
   mc->addWidget(lCache, 0, 0, 1, 2);
   ePlatnostOnline = PojmenovanyEdit(QStringLiteral("ePlatnostOnline"));
   ePlatnostOffline = PojmenovanyEdit(QStringLiteral("ePlatnostOffline"));
-  mc->addWidget(new QLabel(QStringLiteral("Platnost podkladů, pokud je připojení k internetu k dispozici [dní]:")), 1, 0);
+  mc->addWidget(new QLabel(tr("Platnost podkladů, pokud je připojení k internetu k dispozici [dní]:")), 1, 0);
   mc->addWidget(ePlatnostOnline, 1, 1);
-  mc->addWidget(new QLabel(QStringLiteral("Platnost podkladů bez připojení k internetu [dní]:")), 2, 0);
+  mc->addWidget(new QLabel(tr("Platnost podkladů bez připojení k internetu [dní]:")), 2, 0);
   mc->addWidget(ePlatnostOffline, 2, 1);
   mc->addWidget(TlacitkoAkce(aVyprazdnitCache, gCache), 3, 1);
   m2->addWidget(gCache);
-  auto* gFormat = new QGroupBox(QStringLiteral("Formát mapových podkladů"));
+  auto* gFormat = new QGroupBox(tr("Formát mapových podkladů"));
   auto* mf = new QVBoxLayout(gFormat);
-  auto* lFormat = new QLabel(QStringLiteral(
+  auto* lFormat = new QLabel(tr(
       "Formát JPEG se hodí zejména na ortofotomapy, staré vojenské mapy apod. PNG je výhodnější na průhledné mapy (katastr "
       "apod.). Je možné použít jeden neprůhledný podklad a přes něj zobrazit několik dalších, průhledných podkladů (ty pak "
       "musí být v PNG)."));
   lFormat->setWordWrap(true);
   mf->addWidget(lFormat);
-  eFormatAutomaticky = new QRadioButton(QStringLiteral("vybrat automaticky (průhledné vrstvy PNG, neprůhledné vrstvy JPEG)"));
-  eFormatPng = new QRadioButton(QStringLiteral("použít formát PNG (bezeztrátová komprese - vhodné na kresby; umí průhlednost)"));
-  eFormatJpeg = new QRadioButton(
-      QStringLiteral("použít formát JPEG (ztrátová komprese - vhodné na fotografie; neumí průhlednost)"));
+  eFormatAutomaticky = new QRadioButton(tr("vybrat automaticky (průhledné vrstvy PNG, neprůhledné vrstvy JPEG)"));
+  eFormatPng = new QRadioButton(tr("použít formát PNG (bezeztrátová komprese - vhodné na kresby; umí průhlednost)"));
+  eFormatJpeg =
+      new QRadioButton(tr("použít formát JPEG (ztrátová komprese - vhodné na fotografie; neumí průhlednost)"));
   eFormatAutomaticky->setObjectName(QStringLiteral("eFormatAutomaticky"));
   eFormatPng->setObjectName(QStringLiteral("eFormatPng"));
   eFormatJpeg->setObjectName(QStringLiteral("eFormatJpeg"));
   for (QRadioButton* r : {eFormatAutomaticky, eFormatPng, eFormatJpeg}) mf->addWidget(r);
   m2->addWidget(gFormat);
-  auto* gProporce = new QGroupBox(QStringLiteral("Oprava proporcí"));
+  auto* gProporce = new QGroupBox(tr("Oprava proporcí"));
   auto* mp = new QVBoxLayout(gProporce);
-  auto* lProporce = new QLabel(QStringLiteral(
+  auto* lProporce = new QLabel(tr(
       "Některé servery v rozporu s WMS specifikací nedokáží poskytnout podklady v požadovaném rozměru. Jestliže se v obraze "
       "některé části opakují nad sebou, zapněte zde opravu proporcí (na úkor kvality se pokusíme obrázek roztáhnout do "
       "správné velikosti)."));
   lProporce->setWordWrap(true);
   mp->addWidget(lProporce);
-  eOpravaProporcionality = PojmenovanyBox(QStringLiteral("eOpravaProporcionality"), QStringLiteral("Opravit proporce podkladů"));
+  eOpravaProporcionality = PojmenovanyBox(QStringLiteral("eOpravaProporcionality"), tr("Opravit proporce podkladů"));
   mp->addWidget(eOpravaProporcionality);
   m2->addWidget(gProporce);
-  auto* gJas = new QGroupBox(QStringLiteral("Úprava jasu"));
+  auto* gJas = new QGroupBox(tr("Úprava jasu"));
   auto* mj = new QHBoxLayout(gJas);
   eJas = new QSlider(Qt::Horizontal);
   eJas->setObjectName(QStringLiteral("eJas"));
@@ -270,20 +305,20 @@ ToPripojeneWmsForm::ToPripojeneWmsForm(QWidget* aParent)
   eJas->setTickInterval(10);
   eJas->setTickPosition(QSlider::TicksBelow);
   eJasEdit = PojmenovanyEdit(QStringLiteral("eJasEdit"));
-  mj->addWidget(new QLabel(QStringLiteral("Ztmavit...")));
+  mj->addWidget(new QLabel(tr("Ztmavit...")));
   mj->addWidget(eJas, 1);
-  mj->addWidget(new QLabel(QStringLiteral("Zesvětlit...")));
-  mj->addWidget(new QLabel(QStringLiteral("Jas:")));
+  mj->addWidget(new QLabel(tr("Zesvětlit...")));
+  mj->addWidget(new QLabel(tr("Jas:")));
   mj->addWidget(eJasEdit);
   m2->addWidget(gJas);
-  auto* gKryti = new QGroupBox(QStringLiteral("Krytí"));
+  auto* gKryti = new QGroupBox(tr("Krytí"));
   frKryti = new TfrKrytiFrame;
   frKryti->PripravPosuvnik(clBlack);
   (new QVBoxLayout(gKryti))->addWidget(frKryti);
   m2->addWidget(gKryti);
   // The tall pages scroll on their own, so that the first keeps the server's address with
   // "Připojit" in sight on a laptop's screen.
-  Pages->addTab(PosuvnaStranka(str2), QStringLiteral("Upřesnění"));
+  Pages->addTab(PosuvnaStranka(str2), tr("Upřesnění"));
 
   // Page 3: what the server tells about itself.
   auto* str3 = new QWidget;
@@ -307,19 +342,21 @@ ToPripojeneWmsForm::ToPripojeneWmsForm(QWidget* aParent)
   eWmsServerKontakt->setReadOnly(true);
   eWmsServerKontakt->setMaximumHeight(80);
   int r = 0;
-  for (const auto& [text, prvek] : std::initializer_list<std::pair<const char*, QWidget*>>{
-           {"WMS server:", eServerInfoAdresa}, {"Název:", eWmsServerNazev}, {"URL:", eWmsServerUrl},
-           {"Kontakt:", eWmsServerKontakt}}) {
-    m3->addWidget(new QLabel(QString::fromUtf8(text)), r, 0);
+  for (const auto& [text, prvek] :
+       std::initializer_list<std::pair<QString, QWidget*>>{{tr("WMS server:"), eServerInfoAdresa},
+                                                           {tr("Název:"), eWmsServerNazev},
+                                                           {tr("URL:"), eWmsServerUrl},
+                                                           {tr("Kontakt:"), eWmsServerKontakt}}) {
+    m3->addWidget(new QLabel(text), r, 0);
     m3->addWidget(prvek, r++, 1, 1, 3);
   }
-  m3->addWidget(new QLabel(QStringLiteral("Formát dat:")), r, 0);
-  m3->addWidget(new QLabel(QStringLiteral("PNG")), r, 1);
+  m3->addWidget(new QLabel(tr("Formát dat:")), r, 0);
+  m3->addWidget(new QLabel(QStringLiteral("PNG")), r, 1);  // NOI18N
   m3->addWidget(ePodporaPng, r, 2);
-  m3->addWidget(new QLabel(QStringLiteral("JPEG")), ++r, 1);
+  m3->addWidget(new QLabel(QStringLiteral("JPEG")), ++r, 1);  // NOI18N
   m3->addWidget(ePodporaJpeg, r++, 2);
   const char* popisyEpsg[4] = {"EPSG:4326 (WGS-84)", "EPSG:32633 (UTM)", "EPSG:102067 (S-JTSK)", "EPSG:5514 (S-JTSK)"};
-  m3->addWidget(new QLabel(QStringLiteral("Souřadnicový systém:")), r, 0);
+  m3->addWidget(new QLabel(tr("Souřadnicový systém:")), r, 0);
   for (int i = 0; i < 4; ++i) {
     m3->addWidget(new QLabel(QLatin1String(popisyEpsg[i])), r, 1);
     m3->addWidget(ePodporaEpsg[i], r++, 2);
@@ -334,24 +371,24 @@ ToPripojeneWmsForm::ToPripojeneWmsForm(QWidget* aParent)
   m3->addWidget(eServerInfo, r, 0, 1, 4);
   m3->setRowStretch(r, 1);
   m3->setColumnStretch(3, 1);
-  Pages->addTab(PosuvnaStranka(str3), QStringLiteral("Informace o serveru"));
+  Pages->addTab(PosuvnaStranka(str3), tr("Informace o serveru"));
 
   // Page 4: layers.
   auto* str4 = new QWidget;
   auto* m4 = new QVBoxLayout(str4);
-  auto* lVrstvy = new QLabel(QStringLiteral(
+  auto* lVrstvy = new QLabel(tr(
       "Podklady poskytované serverem jsou zpravidla rozděleny do vrstev. Vyberte, které vrstvy chcete zobrazit. Vrstvy "
       "mohou být uspořádané hierarchicky - zapnutím vrstvy se automaticky zapnou všechny vnořené vrstvy. Některé vrstvy "
       "mohou být určeny jen pro vytvoření kategorií a nejdou zapnout, pak je třeba zapínat vnořené vrstvy."));
   lVrstvy->setWordWrap(true);
   m4->addWidget(lVrstvy);
   auto* lista = new QHBoxLayout;
-  lista->addWidget(new QLabel(QStringLiteral("Najít:")));
-  QAction* aVse = VytvorAkci(this, "aVse", QStringLiteral("Označit vše"));
-  QAction* aNic = VytvorAkci(this, "aNic", QStringLiteral("Zrušit označení"));
-  QAction* aObratit = VytvorAkci(this, "aObratit", QStringLiteral("Obrátit označení"));
+  lista->addWidget(new QLabel(tr("Najít:")));
+  QAction* aVse = VytvorAkci(this, "aVse", tr("Označit vše"));
+  QAction* aNic = VytvorAkci(this, "aNic", tr("Zrušit označení"));
+  QAction* aObratit = VytvorAkci(this, "aObratit", tr("Obrátit označení"));
   for (QAction* a : {aVse, aNic, aObratit}) lista->addWidget(TlacitkoAkce(a, str4));
-  eHledanyNazevVrstvy = PojmenovanyEdit(QStringLiteral("eHledanyNazevVrstvy"), QStringLiteral("Hledaný název vrstvy (F4)"));
+  eHledanyNazevVrstvy = PojmenovanyEdit(QStringLiteral("eHledanyNazevVrstvy"), tr("Hledaný název vrstvy (F4)"));
   lista->addWidget(eHledanyNazevVrstvy, 1);
   lista->addWidget(TlacitkoAkce(aVrstvaNajitPredchozi, str4));
   lista->addWidget(TlacitkoAkce(aVrstvaNajitNasledujici, str4));
@@ -365,7 +402,7 @@ ToPripojeneWmsForm::ToPripojeneWmsForm(QWidget* aParent)
   NastavF4Hledani(str4, eHledanyNazevVrstvy);
   eHledanyNazevVrstvy->installEventFilter(this);
   m4->addWidget(eVrstvy2, 1);
-  Pages->addTab(str4, QStringLiteral("Vrstvy"));
+  Pages->addTab(str4, tr("Vrstvy"));
   // Tall enough for the first page at its width, with the explanation wrapped and the
   // address with "Připojit" below the lists.
   resize(760, 670);
@@ -483,7 +520,7 @@ void ToPripojeneWmsForm::VlastniWmsOdebrat() {
   auto& servery = WmsServeryInfo().Servery;
   const auto it = std::find_if(servery.begin(), servery.end(), [&](const auto& s) { return s.get() == p->Vlastni; });
   if (it == servery.end()) return;
-  if (OtazkaAnoNe(Format(QStringLiteral("Opravdu chcete WMS server \"%0:s\" (%1:s) odebrat ze seznamu?"),
+  if (OtazkaAnoNe(Format(tr("Opravdu chcete WMS server \"%0:s\" (%1:s) odebrat ze seznamu?"),
                          {(*it)->Nazev, (*it)->Adresa})) != 1)
     return;
   servery.erase(it);
@@ -494,12 +531,12 @@ void ToPripojeneWmsForm::VyprazdnitCache() {
   const QString adresa = eWmsServer->text().trimmed();
   tHttpCache* cache = HttpCacheProgramu();
   if (adresa.isEmpty() || !cache) return;
-  if (OtazkaAnoNe(Format(QStringLiteral("Opravdu chcete vyprázdnit vyrovnávací paměť pro server %s? (Podklady se pak v "
-                                        "případě potřeby ze serveru načtou znovu, v aktuální verzi.)"),
+  if (OtazkaAnoNe(Format(tr("Opravdu chcete vyprázdnit vyrovnávací paměť pro server %s? (Podklady se pak v "
+                            "případě potřeby ze serveru načtou znovu, v aktuální verzi.)"),
                          {adresa})) != 1)
     return;
   const int pocet = cache->OdstranCacheServeru(adresa);
-  ZobrazZpravu(Format(QStringLiteral("Vyprázdnění vyrovnávací paměti dokončeno. Počet odstraněných položek: %d."), {pocet}));
+  ZobrazZpravu(Format(tr("Vyprázdnění vyrovnávací paměti dokončeno. Počet odstraněných položek: %d."), {pocet}));
 }
 
 void ToPripojeneWmsForm::Nastav(tWmsPodklad* aWmsPodklad) {
@@ -621,7 +658,7 @@ void ToPripojeneWmsForm::ZobrazKontakt(const pugi::xml_node& aKoren) {
 void ToPripojeneWmsForm::ZobrazPodporu() {
   UkazPodporu(ePodporaPng, Ano(PracovniPodklad->PodporaPng()));
   UkazPodporu(ePodporaJpeg, Ano(PracovniPodklad->PodporaJpeg()));
-  eVerzeWms->setText(QStringLiteral("WMS ") + PracovniPodklad->Version().AsString());
+  eVerzeWms->setText(QStringLiteral("WMS ") + PracovniPodklad->Version().AsString());  // NOI18N
   // The first layer, depth first, that lists systems of its own decides.
   const tWmsVrstva* prvni = nullptr;
   std::function<void(const tWmsVrstvy&)> hledej = [&](const tWmsVrstvy& aVrstvy) {
@@ -635,7 +672,8 @@ void ToPripojeneWmsForm::ZobrazPodporu() {
   };
   hledej(PracovniPodklad->Vrstvy());
   const tWmsEpsg systemy[4] = {Epsg4326, Epsg32633, Epsg102067, Epsg5514};
-  for (int i = 0; i < 4; ++i) UkazPodporu(ePodporaEpsg[i], prvni ? Ano(prvni->Podpora(systemy[i])) : QStringLiteral("Nevim"));
+  for (int i = 0; i < 4; ++i)
+    UkazPodporu(ePodporaEpsg[i], prvni ? Ano(prvni->Podpora(systemy[i])) : QStringLiteral("Nevim"));  // NOI18N
 }
 
 void ToPripojeneWmsForm::NaplnStromVrstev() {

@@ -45,14 +45,14 @@ QComboBox* PismaPrurezu(QWidget* aRodic) {
 
 }  // namespace
 
-TPrurezTerenemForm::TPrurezTerenemForm(QWidget* aParent) : TVecForm(QStringLiteral("Průřez terénem"), aParent) {
-  eOznaceni = EditPrurezu(pHlavni, "eOznaceni", QStringLiteral("Zadejte např. A pro vytvoření řezu A-A'"));
+TPrurezTerenemForm::TPrurezTerenemForm(QWidget* aParent) : TVecForm(tr("Průřez terénem"), aParent) {
+  eOznaceni = EditPrurezu(pHlavni, "eOznaceni", tr("Zadejte např. A pro vytvoření řezu A-A'"));
   eVelikostPisma = EditPrurezu(pHlavni, "eVelikostPisma");
   ePismo = PismaPrurezu(pHlavni);
   auto* m = new QFormLayout(pHlavni);
-  m->addRow(QStringLiteral("O&značení průřezu:"), eOznaceni);
-  m->addRow(QStringLiteral("&Velikost písma:"), eVelikostPisma);
-  m->addRow(QStringLiteral("&Písmo:"), ePismo);
+  m->addRow(tr("O&značení průřezu:"), eOznaceni);
+  m->addRow(tr("&Velikost písma:"), eVelikostPisma);
+  m->addRow(tr("&Písmo:"), ePismo);
 }
 
 void TPrurezTerenemForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
@@ -86,42 +86,40 @@ void TPrurezTerenemForm::OKClick() {
   UkonciOK();
 }
 
-TPrurezTerenemVTiskuForm::TPrurezTerenemVTiskuForm(QWidget* aParent)
-    : TVecForm(QStringLiteral("Průřez terénem"), aParent) {
+TPrurezTerenemVTiskuForm::TPrurezTerenemVTiskuForm(QWidget* aParent) : TVecForm(tr("Průřez terénem"), aParent) {
   QWidget* r = pHlavni;
   ePrurezTerenem = new QComboBox(r);
   ePrurezTerenem->setObjectName(QStringLiteral("ePrurezTerenem"));
-  ePrurezTerenem->setToolTip(QStringLiteral("Průřezy terénem je třeba nejprve definovat v půdoryse"));
+  ePrurezTerenem->setToolTip(tr("Průřezy terénem je třeba nejprve definovat v půdoryse"));
   eSirka = EditPrurezu(r, "eSirka");
   eVyska = EditPrurezu(r, "eVyska");
-  const auto zaskrtavatko = [r](const char* aJmeno, const char* aText, const char* aTip = "") {
-    auto* c = new QCheckBox(QString::fromUtf8(aText), r);
+  const auto zaskrtavatko = [r](const char* aJmeno, const QString& aText, const QString& aTip = {}) {
+    auto* c = new QCheckBox(aText, r);
     c->setObjectName(QString::fromLatin1(aJmeno));
-    c->setToolTip(QString::fromUtf8(aTip));
+    c->setToolTip(aTip);
     return c;
   };
-  const auto barva = [r](const char* aJmeno, const char* aText) {
+  const auto barva = [r](const char* aJmeno, const QString& aText) {
     auto* b = new tBarva(r);
     b->setObjectName(QString::fromLatin1(aJmeno));
-    b->NastavCaption(QString::fromUtf8(aText));
+    b->NastavCaption(aText);
     b->PrepniDoBgra();
     b->setMinimumHeight(24);
     return b;
   };
-  eRamecek = zaskrtavatko("eRamecek", "Zobrazit rámeček", "Rámeček kolem celého průřezu terénem");
-  ePozadiBarva = barva("ePozadiBarva", "Barva pozadí");
-  eVnejsiOkrajBarva = barva("eVnejsiOkrajBarva", "Barva vnějšího okraje");
-  eVnejsiOkrajSirka =
-      EditPrurezu(r, "eVnejsiOkrajSirka", QStringLiteral("Šířka vnějšího okraje (pro optické oddělení od pozadí)"));
+  eRamecek = zaskrtavatko("eRamecek", tr("Zobrazit rámeček"), tr("Rámeček kolem celého průřezu terénem"));
+  ePozadiBarva = barva("ePozadiBarva", tr("Barva pozadí"));
+  eVnejsiOkrajBarva = barva("eVnejsiOkrajBarva", tr("Barva vnějšího okraje"));
+  eVnejsiOkrajSirka = EditPrurezu(r, "eVnejsiOkrajSirka", tr("Šířka vnějšího okraje (pro optické oddělení od pozadí)"));
   eVnitrniOkraj = EditPrurezu(r, "eVnitrniOkraj");
   ePouzitNadmorskouVysku = zaskrtavatko(
-      "ePouzitNadmorskouVysku", "Zobrazit nadmořskou výšku (místo relativní výšky)",
-      "Pokud volbu zapnete, použije se v modelacích terénu vyplněná hodnota udávající nadmořskou výšku \"nuly\"");
+      "ePouzitNadmorskouVysku", tr("Zobrazit nadmořskou výšku (místo relativní výšky)"),
+      tr("Pokud volbu zapnete, použije se v modelacích terénu vyplněná hodnota udávající nadmořskou výšku \"nuly\""));
   const auto meritko = [r](const char* aJmeno) {
     auto* c = new QComboBox(r);
     c->setObjectName(QString::fromLatin1(aJmeno));
     c->setEditable(true);
-    c->setToolTip(QStringLiteral("Měřítko můžete vybrat ze seznamu nebo napsat ručně"));
+    c->setToolTip(tr("Měřítko můžete vybrat ze seznamu nebo napsat ručně"));
     for (const Integer m : KrokyMeritek) c->addItem(QString::number(m));
     c->setCurrentIndex(-1);
     return c;
@@ -129,46 +127,43 @@ TPrurezTerenemVTiskuForm::TPrurezTerenemVTiskuForm(QWidget* aParent)
   eMeritkoDelka = meritko("eMeritkoDelka");
   eMeritkoVyska = meritko("eMeritkoVyska");
   const char* const volby[] = {"automaticky podle prostoru k dispozici", "ručně zadané:"};
-  QGroupBox* gDelka = VytvorVolby(r, QStringLiteral("Měřítko délek:"), {volby[0], volby[1]}, "ePevneMeritkoDelka",
-                                  false, ePevneMeritkoDelka);
-  QGroupBox* gVyska = VytvorVolby(r, QStringLiteral("Měřítko výšek:"), {volby[0], volby[1]}, "ePevneMeritkoVyska",
-                                  false, ePevneMeritkoVyska);
+  QGroupBox* gDelka =
+      VytvorVolby(r, tr("Měřítko délek:"), {volby[0], volby[1]}, "ePevneMeritkoDelka", false, ePevneMeritkoDelka);
+  QGroupBox* gVyska =
+      VytvorVolby(r, tr("Měřítko výšek:"), {volby[0], volby[1]}, "ePevneMeritkoVyska", false, ePevneMeritkoVyska);
   ePismo = PismaPrurezu(r);
   eVelikostPisma = EditPrurezu(r, "eVelikostPisma");
-  eTucne = zaskrtavatko("eTucne", "Tučné");
-  eKurziva = zaskrtavatko("eKurziva", "Kurzíva");
-  eBarvaPismaBgra = barva("eBarvaPismaBgra", "Barva písma");
-  eNadpis = EditPrurezu(r, "eNadpis",
-                        QStringLiteral("Hlavní nadpis; místo hvězdičky (*) se dosadí označení průřezu v půdorysu"));
+  eTucne = zaskrtavatko("eTucne", tr("Tučné"));
+  eKurziva = zaskrtavatko("eKurziva", tr("Kurzíva"));
+  eBarvaPismaBgra = barva("eBarvaPismaBgra", tr("Barva písma"));
+  eNadpis = EditPrurezu(r, "eNadpis", tr("Hlavní nadpis; místo hvězdičky (*) se dosadí označení průřezu v půdorysu"));
   eNadpisVelikostPisma = EditPrurezu(r, "eNadpisVelikostPisma");
-  const auto popis = [r](const char* aJmeno) {
-    return EditPrurezu(r, aJmeno, QStringLiteral("Popis, který se zobrazí u řezu"));
-  };
-  eZobrazitKotyTerenu = zaskrtavatko("eZobrazitKotyTerenu", "Kóta terénu:");
+  const auto popis = [r](const char* aJmeno) { return EditPrurezu(r, aJmeno, tr("Popis, který se zobrazí u řezu")); };
+  eZobrazitKotyTerenu = zaskrtavatko("eZobrazitKotyTerenu", tr("Kóta terénu:"));
   ePopisKotaTerenu = popis("ePopisKotaTerenu");
-  eZobrazitSrovnavaciRovinu = zaskrtavatko("eZobrazitSrovnavaciRovinu", "Srovnávací rovina:");
+  eZobrazitSrovnavaciRovinu = zaskrtavatko("eZobrazitSrovnavaciRovinu", tr("Srovnávací rovina:"));
   ePopisSrovnavaciRovina = popis("ePopisSrovnavaciRovina");
-  eZobrazitStaniceni = zaskrtavatko("eZobrazitStaniceni", "Staničení:");
+  eZobrazitStaniceni = zaskrtavatko("eZobrazitStaniceni", tr("Staničení:"));
   ePopisStaniceni = popis("ePopisStaniceni");
-  eZobrazitSklonVProcentech = zaskrtavatko("eZobrazitSklonVProcentech", "Sklon úseku:");
+  eZobrazitSklonVProcentech = zaskrtavatko("eZobrazitSklonVProcentech", tr("Sklon úseku:"));
   ePopisSklonVProcentech = popis("ePopisSklonVProcentech");
-  eZobrazitDelkyUseku = zaskrtavatko("eZobrazitDelkyUseku", "Délka úseku:");
+  eZobrazitDelkyUseku = zaskrtavatko("eZobrazitDelkyUseku", tr("Délka úseku:"));
   ePopisDelkaUseku = popis("ePopisDelkaUseku");
   eZobrazitVyskuNaKoncich =
-      zaskrtavatko("eZobrazitVyskuNaKoncich", "Zobrazit výšku na začátku, na konci a u srovnávací roviny");
+      zaskrtavatko("eZobrazitVyskuNaKoncich", tr("Zobrazit výšku na začátku, na konci a u srovnávací roviny"));
   eZobrazitBarevnyPrechod =
-      zaskrtavatko("eZobrazitBarevnyPrechod", "Zobrazit barevné přechody pro znázornění výšek");
-  ePrechodKryti = EditPrurezu(r, "ePrechodKryti", QStringLiteral("100 % = plně viditelné, 50 % = průsvitné apod."));
-  eHlavniCaraBarvaBgra = barva("eHlavniCaraBarvaBgra", "Barva hlavní čáry");
-  eOstatniCaryBarvaBgra = barva("eOstatniCaryBarvaBgra", "Barva ostatních čar");
+      zaskrtavatko("eZobrazitBarevnyPrechod", tr("Zobrazit barevné přechody pro znázornění výšek"));
+  ePrechodKryti = EditPrurezu(r, "ePrechodKryti", tr("100 % = plně viditelné, 50 % = průsvitné apod."));
+  eHlavniCaraBarvaBgra = barva("eHlavniCaraBarvaBgra", tr("Barva hlavní čáry"));
+  eOstatniCaryBarvaBgra = barva("eOstatniCaryBarvaBgra", tr("Barva ostatních čar"));
 
   // The factor buttons beside the height scale, and the title alignment.
   auto* nasobky = new QHBoxLayout;
   for (const Integer n : {1, 2, 3, 4, 5, 10}) {
     QAction* a = new QAction(QStringLiteral("x %1").arg(n), this);
     a->setObjectName(QStringLiteral("aVMeritko%1").arg(n));
-    a->setToolTip(n == 1 ? QStringLiteral("Měřítko výšek stejné jako měřítko délek")
-                         : QStringLiteral("Měřítko výšek %1x větší než měřítko délek").arg(n));
+    a->setToolTip(n == 1 ? tr("Měřítko výšek stejné jako měřítko délek")
+                         : tr("Měřítko výšek %1x větší než měřítko délek").arg(n));
     connect(a, &QAction::triggered, this, [this, n] { aVMeritkoExecute(n); });
     aVMeritko.push_back(a);
     auto* b = new QToolButton(r);
@@ -178,10 +173,10 @@ TPrurezTerenemVTiskuForm::TPrurezTerenemVTiskuForm(QWidget* aParent)
   auto* zarovnani = new QActionGroup(this);
   zarovnani->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   auto* tlacitkaNadpisu = new QHBoxLayout;
-  const auto akceZarovnani = [&](const char* aJmeno, const char* aText, const char* aTip) {
-    QAction* a = new QAction(QString::fromUtf8(aText), this);
+  const auto akceZarovnani = [&](const char* aJmeno, const QString& aText, const QString& aTip) {
+    QAction* a = new QAction(aText, this);
     a->setObjectName(QString::fromLatin1(aJmeno));
-    a->setToolTip(QString::fromUtf8(aTip));
+    a->setToolTip(aTip);
     a->setCheckable(true);
     zarovnani->addAction(a);
     auto* b = new QToolButton(r);
@@ -189,9 +184,9 @@ TPrurezTerenemVTiskuForm::TPrurezTerenemVTiskuForm(QWidget* aParent)
     tlacitkaNadpisu->addWidget(b);
     return a;
   };
-  aNadpisZarovnaniVlevo = akceZarovnani("aNadpisZarovnaniVlevo", "Vlevo", "Zarovnat nadpis vlevo");
-  aNadpisZarovnaniNaStred = akceZarovnani("aNadpisZarovnaniNaStred", "Na střed", "Zarovnat nadpis na střed");
-  aNadpisZarovnaniVpravo = akceZarovnani("aNadpisZarovnaniVpravo", "Vpravo", "Zarovnat nadpis vpravo");
+  aNadpisZarovnaniVlevo = akceZarovnani("aNadpisZarovnaniVlevo", tr("Vlevo"), tr("Zarovnat nadpis vlevo"));
+  aNadpisZarovnaniNaStred = akceZarovnani("aNadpisZarovnaniNaStred", tr("Na střed"), tr("Zarovnat nadpis na střed"));
+  aNadpisZarovnaniVpravo = akceZarovnani("aNadpisZarovnaniVpravo", tr("Vpravo"), tr("Zarovnat nadpis vpravo"));
 
   // Two columns, each a grid of its own, so that the dialog fits a laptop's screen.
   tSloupceStranky sloupce(r);
@@ -206,26 +201,26 @@ TPrurezTerenemVTiskuForm::TPrurezTerenemVTiskuForm(QWidget* aParent)
     if (w2) m->addWidget(w2, radek, 2);
     ++radek;
   };
-  pridej(QStringLiteral("Průřez:"), ePrurezTerenem);
-  pridej(QStringLiteral("&Šířka:"), eSirka);
-  pridej(QStringLiteral("&Výška:"), eVyska);
+  pridej(tr("Průřez:"), ePrurezTerenem);
+  pridej(tr("&Šířka:"), eSirka);
+  pridej(tr("&Výška:"), eVyska);
   pridej({}, eRamecek);
-  pridej(QStringLiteral("Pozadí:"), ePozadiBarva);
-  pridej(QStringLiteral("Vnější okraj:"), eVnejsiOkrajBarva);
-  pridej(QStringLiteral("Šířka:"), eVnejsiOkrajSirka);
-  pridej(QStringLiteral("Vnitřní okraj:"), eVnitrniOkraj);
+  pridej(tr("Pozadí:"), ePozadiBarva);
+  pridej(tr("Vnější okraj:"), eVnejsiOkrajBarva);
+  pridej(tr("Šířka:"), eVnejsiOkrajSirka);
+  pridej(tr("Vnitřní okraj:"), eVnitrniOkraj);
   m = vpravo;
   pridej({}, ePouzitNadmorskouVysku);
   pridej({}, gDelka, eMeritkoDelka);
   pridej({}, gVyska, eMeritkoVyska);
   m->addLayout(nasobky, radky[1]++, 1, 1, 2);
   m = vlevo;
-  pridej(QStringLiteral("Písmo:"), ePismo);
-  pridej(QStringLiteral("Základní &velikost písma:"), eVelikostPisma);
+  pridej(tr("Písmo:"), ePismo);
+  pridej(tr("Základní &velikost písma:"), eVelikostPisma);
   pridej({}, eTucne, eKurziva);
   pridej({}, eBarvaPismaBgra);
-  pridej(QStringLiteral("Nadpis:"), eNadpis);
-  pridej(QStringLiteral("Velikost písma nadpisu:"), eNadpisVelikostPisma);
+  pridej(tr("Nadpis:"), eNadpis);
+  pridej(tr("Velikost písma nadpisu:"), eNadpisVelikostPisma);
   m->addLayout(tlacitkaNadpisu, radky[0]++, 1, 1, 2);
   m = vpravo;
   for (const auto& [c, e] : {std::pair{eZobrazitKotyTerenu, ePopisKotaTerenu},
@@ -239,7 +234,7 @@ TPrurezTerenemVTiskuForm::TPrurezTerenemVTiskuForm(QWidget* aParent)
   // The cover beside its label under the switch it belongs to, and the descriptions as
   // wide as they ask, however narrow the dialog opens.
   auto* kryti = new QHBoxLayout;
-  kryti->addWidget(new QLabel(QStringLiteral("Krytí barevných přechodů [%]:"), r));
+  kryti->addWidget(new QLabel(tr("Krytí barevných přechodů [%]:"), r));
   kryti->addWidget(ePrechodKryti, 1);
   m->addLayout(kryti, radky[1]++, 1, 1, 2);
   pridej({}, eHlavniCaraBarvaBgra, eOstatniCaryBarvaBgra);
@@ -351,7 +346,7 @@ void TPrurezTerenemVTiskuForm::showEvent(QShowEvent* aUdalost) {
 
 void TPrurezTerenemVTiskuForm::OKClick() {
   if (Novy && ePrurezTerenem->currentIndex() < 0) {
-    ZobrazZpravu(QStringLiteral("Průřez terénem musí být vybrán."));
+    ZobrazZpravu(tr("Průřez terénem musí být vybrán."));
     return;
   }
   // Every number first: a bad one stops before anything is written.

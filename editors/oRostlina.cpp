@@ -49,7 +49,7 @@ QComboBox* Seznam(const QString& aJmeno, const QStringList& aPolozky) {
 }  // namespace
 
 TRostlinaForm::TRostlinaForm(QWidget* aParent)
-    : TVecForm(QStringLiteral("Rostlina"), aParent), RostlinaPracovni(std::make_unique<tRostlinaObj>()) {
+    : TVecForm(tr("Rostlina"), aParent), RostlinaPracovni(std::make_unique<tRostlinaObj>()) {
   dr = PrazdnaDrevina();
   RostlinaPracovni->Rost = -1;
   Vytvor();
@@ -60,34 +60,34 @@ TRostlinaForm::~TRostlinaForm() = default;
 void TRostlinaForm::Vytvor() {
   Pages = new QTabWidget;
   Pages->setObjectName(QStringLiteral("Pages"));
-  Pages->addTab(StranaObecne(), QStringLiteral("Obecné údaje"));
-  Pages->addTab(StranaUpresneni(), QStringLiteral("Upřesnění"));
-  Pages->addTab(StranaCislovani(), QStringLiteral("Číslování"));
+  Pages->addTab(StranaObecne(), tr("Obecné údaje"));
+  Pages->addTab(StranaUpresneni(), tr("Upřesnění"));
+  Pages->addTab(StranaCislovani(), tr("Číslování"));
   frCena = new TfrCenaFrame;
   frCena->Priprav();
-  Pages->addTab(frCena, QStringLiteral("Cena"));
+  Pages->addTab(frCena, tr("Cena"));
   // The item found follows the taxon and height edited on the other pages.
   connect(Pages, &QTabWidget::currentChanged, this, [this] { frCena->VyhledejVCeniku(); });
   frMulc = new TfrMulcovaniFrame;
-  Pages->addTab(frMulc, QStringLiteral("Mulčování"));
+  Pages->addTab(frMulc, tr("Mulčování"));
   auto* srafovani = new QWidget;
   frSrafovani = new TfrSrafovaniFrame;
-  aSrafovaniPodleBarvyKvetu = new QPushButton(QStringLiteral("Šrafování podle barvy květů..."));
+  aSrafovaniPodleBarvyKvetu = new QPushButton(tr("Šrafování podle barvy květů..."));
   aSrafovaniPodleBarvyKvetu->setObjectName(QStringLiteral("aSrafovaniPodleBarvyKvetu"));
-  aSrafovaniPodleBarvyKvetu->setToolTip(QStringLiteral("Šrafování podle barvy květů"));
+  aSrafovaniPodleBarvyKvetu->setToolTip(tr("Šrafování podle barvy květů"));
   aSrafovaniPodleBarvyKvetu->setAutoDefault(false);
   connect(aSrafovaniPodleBarvyKvetu, &QPushButton::clicked, this, [this] { aSrafovaniPodleBarvyKvetuExecute(); });
   auto* ls = new QVBoxLayout(srafovani);
   ls->addWidget(frSrafovani);
   ls->addWidget(aSrafovaniPodleBarvyKvetu, 0, Qt::AlignLeft);
   ls->addStretch(1);
-  Pages->addTab(srafovani, QStringLiteral("Šrafování"));
-  Pages->addTab(StranaInventarizace1(), QStringLiteral("Inventarizace I."));
-  Pages->addTab(StranaInventarizace2(), QStringLiteral("Inventarizace II."));
-  Pages->addTab(StranaOsetreni(), QStringLiteral("Ošetření"));
+  Pages->addTab(srafovani, tr("Šrafování"));
+  Pages->addTab(StranaInventarizace1(), tr("Inventarizace I."));
+  Pages->addTab(StranaInventarizace2(), tr("Inventarizace II."));
+  Pages->addTab(StranaOsetreni(), tr("Ošetření"));
   frFotografieKPrvku = new TfrFotografieKPrvkuFrame;
   pgFotografieKPrvku = frFotografieKPrvku;
-  Pages->addTab(pgFotografieKPrvku, QStringLiteral("Fotografie"));
+  Pages->addTab(pgFotografieKPrvku, tr("Fotografie"));
   auto* l = new QVBoxLayout(pHlavni);
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(Pages);
@@ -104,43 +104,43 @@ QWidget* TRostlinaForm::StranaObecne() {
   eLat->setFont(f);
   eCes = new QLabel;
   eCes->setObjectName(QStringLiteral("eCes"));
-  auto* taxon = new QPushButton(QStringLiteral("Změnit ta&xon"));
+  auto* taxon = new QPushButton(tr("Změnit ta&xon"));
   taxon->setObjectName(QStringLiteral("aTaxon"));
-  taxon->setToolTip(QStringLiteral("Změnit taxon"));
+  taxon->setToolTip(tr("Změnit taxon"));
   taxon->setAutoDefault(false);
-  ePlanovana = PojmenovanyBox(QStringLiteral("ePlanovana"), QStringLiteral("&Nová výsadba"),
-                   QStringLiteral("Zapněte, pokud se jedná o nově plánovanou rostlinu; u stávajících rostlin vypněte"));
-  eKontrolovat = PojmenovanyBox(QStringLiteral("eKontrolovat"), QStringLiteral("Kontrolov&at"),
-                     QStringLiteral("Kontrolovat, zda rostlina neporušuje ochranné pásmo sítí technického vybavení"));
-  eZahrnDoLeg = PojmenovanyBox(QStringLiteral("eZahrnDoLeg"), QStringLiteral("Zahrnout do &seznamů rostlin"),
-                    QStringLiteral("Vypněte, pokud se rostlina nemá objevit v seznamu rostlin ani v inventarizaci "
-                                   "(např. proto, že se nachází na sousedním pozemku apod.)"));
+  ePlanovana = PojmenovanyBox(QStringLiteral("ePlanovana"), tr("&Nová výsadba"),
+                              tr("Zapněte, pokud se jedná o nově plánovanou rostlinu; u stávajících rostlin vypněte"));
+  eKontrolovat = PojmenovanyBox(QStringLiteral("eKontrolovat"), tr("Kontrolov&at"),
+                                tr("Kontrolovat, zda rostlina neporušuje ochranné pásmo sítí technického vybavení"));
+  eZahrnDoLeg = PojmenovanyBox(QStringLiteral("eZahrnDoLeg"), tr("Zahrnout do &seznamů rostlin"),
+                               tr("Vypněte, pokud se rostlina nemá objevit v seznamu rostlin ani v inventarizaci "
+                                  "(např. proto, že se nachází na sousedním pozemku apod.)"));
   eRozmery = new QWidget;
   eRozmery->setObjectName(QStringLiteral("eRozmery"));
   eVek = PojmenovanyEdit(QStringLiteral("eVek"));
   eVyska = PojmenovanyEdit(QStringLiteral("eVyska"));
   eSirka = PojmenovanyEdit(QStringLiteral("eSirka"));
-  eSvazat = PojmenovanyBox(QStringLiteral("eSvazat"), QStringLiteral("&Svázat hodnoty růstovou křivkou"),
-                QStringLiteral("Svázat hodnoty růstovou křivkou"));
+  eSvazat = PojmenovanyBox(QStringLiteral("eSvazat"), tr("&Svázat hodnoty růstovou křivkou"),
+                           tr("Svázat hodnoty růstovou křivkou"));
   eSvazat->setChecked(true);
   eKoef = PojmenovanyEdit(QStringLiteral("eKoef"),
-               QStringLiteral("Zadejte koeficient menší než 100, pokud má rostlina růst pomaleji a dosáhnout menší "
-                              "velikosti, nebo větší než 100, má-li růst rychleji"));
+                          tr("Zadejte koeficient menší než 100, pokud má rostlina růst pomaleji a dosáhnout menší "
+                             "velikosti, nebo větší než 100, má-li růst rychleji"));
   auto* rozmery = new QFormLayout(eRozmery);
-  rozmery->addRow(QStringLiteral("Vě&k:"), eVek);
-  rozmery->addRow(QStringLiteral("&Výška:"), eVyska);
-  rozmery->addRow(QStringLiteral("&Šířka:"), eSirka);
+  rozmery->addRow(tr("Vě&k:"), eVek);
+  rozmery->addRow(tr("&Výška:"), eVyska);
+  rozmery->addRow(tr("&Šířka:"), eSirka);
   rozmery->addRow(eSvazat);
-  rozmery->addRow(QStringLiteral("Ko&eficient růstu (%):"), eKoef);
+  rozmery->addRow(tr("Ko&eficient růstu (%):"), eKoef);
   frKreslit = new TfrKreslitVe3dVyberFrame;
   lVysadba = new QFormLayout;
-  eJednoduchyObrys = PojmenovanyBox(QStringLiteral("eJednoduchyObrys"), QStringLiteral("Jednoduchý obrys (v půdoryse)"));
+  eJednoduchyObrys = PojmenovanyBox(QStringLiteral("eJednoduchyObrys"), tr("Jednoduchý obrys (v půdoryse)"));
   eJednoduchyObrys->setVisible(false);
   pRozmisteni = new QWidget;
   frJednotliveRostliny = new TfrJednotliveRostlinyFrame;
   auto* rozmisteni = new QHBoxLayout(pRozmisteni);
   rozmisteni->setContentsMargins(0, 0, 0, 0);
-  rozmisteni->addWidget(new QLabel(QStringLiteral("Rozmístění:")));
+  rozmisteni->addWidget(new QLabel(tr("Rozmístění:")));
   rozmisteni->addWidget(frJednotliveRostliny, 1);
   pRozmisteni->setVisible(false);
 
@@ -160,7 +160,7 @@ QWidget* TRostlinaForm::StranaObecne() {
   l->addWidget(eJednoduchyObrys);
   l->addWidget(pRozmisteni);
   auto* kreslit = new QHBoxLayout;
-  kreslit->addWidget(new QLabel(QStringLiteral("Ve 3D:")));
+  kreslit->addWidget(new QLabel(tr("Ve 3D:")));
   kreslit->addWidget(frKreslit, 1);
   l->addLayout(kreslit);
   l->addStretch(1);
@@ -180,26 +180,26 @@ QWidget* TRostlinaForm::StranaUpresneni() {
   auto* s = new QWidget;
   eKacet = PojmenovanyEdit(QStringLiteral("eKacet"));
   eMaxVyska = PojmenovanyEdit(QStringLiteral("eMaxVyska"),
-                   QStringLiteral("Použijte k omezení růstu dřeviny; vhodné u živých plotů, popínavých dřevin (jinak "
-                                  "přerostou oporu...) apod."));
+                              tr("Použijte k omezení růstu dřeviny; vhodné u živých plotů, popínavých dřevin (jinak "
+                                 "přerostou oporu...) apod."));
   eStdVyska = new QLabel(QStringLiteral("-"));
   eStdVyska->setObjectName(QStringLiteral("eStdVyska"));
   eNadTerenem = PojmenovanyEdit(QStringLiteral("eNadTerenem"),
-                     QStringLiteral("Zadejte, jak vysoko nad terénem má být rostlina zobrazena (výjimečné použití - "
-                                    "rostlina na balkóně apod.)"));
-  eVlastniTvar = PojmenovanyBox(QStringLiteral("eVlastniTvar"), QStringLiteral("Vlastní tvar koruny"),
-                     QStringLiteral("Zadat pro tuto rostlinu vlastní tvar koruny (jinak se použije tvar načtený z "
-                                    "databanky)"));
-  pTvar = new QGroupBox(QStringLiteral("Vlastní tvar:"));
+                                tr("Zadejte, jak vysoko nad terénem má být rostlina zobrazena (výjimečné použití - "
+                                   "rostlina na balkóně apod.)"));
+  eVlastniTvar = PojmenovanyBox(QStringLiteral("eVlastniTvar"), tr("Vlastní tvar koruny"),
+                                tr("Zadat pro tuto rostlinu vlastní tvar koruny (jinak se použije tvar načtený z "
+                                   "databanky)"));
+  pTvar = new QGroupBox(tr("Vlastní tvar:"));
   pxTvar = new QToolButton;
   pxTvar->setObjectName(QStringLiteral("pxTvar"));
-  pxTvar->setToolTip(QStringLiteral("Vlastní tvar koruny (liší-li se od standardního tvaru v databance)"));
+  pxTvar->setToolTip(tr("Vlastní tvar koruny (liší-li se od standardního tvaru v databance)"));
   pxTvar->setFixedSize(100, 100);
   pxTvar->setIconSize(QSize(96, 96));
   pxTvar->setAutoRaise(true);
-  aUpravitTvarKoruny = new QPushButton(QStringLiteral("Upravit tvar"));
+  aUpravitTvarKoruny = new QPushButton(tr("Upravit tvar"));
   aUpravitTvarKoruny->setObjectName(QStringLiteral("aUpravitTvarKoruny"));
-  aUpravitTvarKoruny->setToolTip(QStringLiteral("Upravit tvar koruny"));
+  aUpravitTvarKoruny->setToolTip(tr("Upravit tvar koruny"));
   aUpravitTvarKoruny->setAutoDefault(false);
   auto* tvar = new QHBoxLayout(pTvar);
   tvar->addWidget(pxTvar);
@@ -208,16 +208,16 @@ QWidget* TRostlinaForm::StranaUpresneni() {
   connect(pxTvar, &QToolButton::clicked, this, [this] { aUpravitTvarKorunyExecute(); });
   connect(aUpravitTvarKoruny, &QPushButton::clicked, this, [this] { aUpravitTvarKorunyExecute(); });
   frZnacka = new TZnackaRostlinyFrame;
-  eNeuvadetMnozstvi = PojmenovanyBox(QStringLiteral("eNeuvadetMnozstvi"), QStringLiteral("Neuvádět množství rostlin"));
+  eNeuvadetMnozstvi = PojmenovanyBox(QStringLiteral("eNeuvadetMnozstvi"), tr("Neuvádět množství rostlin"));
   eNeuvadetMnozstvi->setVisible(false);
 
   auto* l = new QFormLayout(s);
-  l->addRow(new QLabel(QStringLiteral("Po kolika &letech bude rostlina odstraněna (-1 - nebude odstraněna):")));
+  l->addRow(new QLabel(tr("Po kolika &letech bude rostlina odstraněna (-1 - nebude odstraněna):")));
   l->addRow(eKacet);
-  l->addRow(new QLabel(QStringLiteral("&Maximální výška rostliny (m) (0 - výška není omezena):")));
+  l->addRow(new QLabel(tr("&Maximální výška rostliny (m) (0 - výška není omezena):")));
   l->addRow(eMaxVyska);
   l->addRow(eStdVyska);
-  l->addRow(QStringLiteral("Nad terénem:"), eNadTerenem);
+  l->addRow(tr("Nad terénem:"), eNadTerenem);
   l->addRow(eVlastniTvar);
   l->addRow(pTvar);
   l->addRow(frZnacka);
@@ -230,12 +230,12 @@ QWidget* TRostlinaForm::StranaCislovani() {
   auto* s = new QWidget;
   frKoty = new TfrKotyFrame;
   frKotaUpresneni = new TfrCislovaniUPrvkuFrame;
-  eKotaPresKmen = PojmenovanyBox(QStringLiteral("eKotaPresKmen"), QStringLiteral("Kóta přes značku kmene"),
-                      QStringLiteral("Zapněte, pokud chcete zobrazit automaticky umístěnou kótu doprostřed značky, "
-                                     "přes značku kmene"));
-  eKotaVzdyDovnitr = PojmenovanyBox(QStringLiteral("eKotaVzdyDovnitr"), QStringLiteral("Kóta vždy uvnitř značky"),
-                         QStringLiteral("Zapněte, pokud chcete kótu zobrazit vždy uvnitř značky rostliny, i když se do "
-                                        "značky nevejde"));
+  eKotaPresKmen = PojmenovanyBox(QStringLiteral("eKotaPresKmen"), tr("Kóta přes značku kmene"),
+                                 tr("Zapněte, pokud chcete zobrazit automaticky umístěnou kótu doprostřed značky, "
+                                    "přes značku kmene"));
+  eKotaVzdyDovnitr = PojmenovanyBox(QStringLiteral("eKotaVzdyDovnitr"), tr("Kóta vždy uvnitř značky"),
+                                    tr("Zapněte, pokud chcete kótu zobrazit vždy uvnitř značky rostliny, i když se do "
+                                       "značky nevejde"));
   auto* l = new QVBoxLayout(s);
   l->addWidget(frKoty);
   l->addWidget(eKotaPresKmen);
@@ -248,43 +248,43 @@ QWidget* TRostlinaForm::StranaCislovani() {
 QWidget* TRostlinaForm::StranaInventarizace1() {
   auto* s = new QWidget;
   eInvKod = PojmenovanyEdit(QStringLiteral("eInvKod"),
-                 QStringLiteral("Zde můžete zadat kód, pod kterým máte rostlinu zanesenou ve vašich inventarizačních "
-                                "podkladech"));
+                            tr("Zde můžete zadat kód, pod kterým máte rostlinu zanesenou ve vašich inventarizačních "
+                               "podkladech"));
   eObvodKmene = PojmenovanyEdit(QStringLiteral("eObvodKmene"),
-                     QStringLiteral("Zadává se obvod kmene v centimetrech; u vícekmenných rostlin oddělte jednotlivé "
-                                    "údaje středníkem, např. takto: \"64;80\""));
+                                tr("Zadává se obvod kmene v centimetrech; u vícekmenných rostlin oddělte jednotlivé "
+                                   "údaje středníkem, např. takto: \"64;80\""));
   ePrumerKmene = PojmenovanyEdit(QStringLiteral("ePrumerKmene"),
-                      QStringLiteral("Inventarizace: zde můžete zadat průměr kmene, bude přepočítán na obvod; u "
-                                     "vícekmenných rostlin oddělte jednotlivé údaje středníkem, např. takto: "
-                                     "\"0,3;0,45\""));
+                                 tr("Inventarizace: zde můžete zadat průměr kmene, bude přepočítán na obvod; u "
+                                    "vícekmenných rostlin oddělte jednotlivé údaje středníkem, např. takto: "
+                                    "\"0,3;0,45\""));
   eNasazeniKoruny = PojmenovanyEdit(QStringLiteral("eNasazeniKoruny"));
   ePrumerKorunyM = PojmenovanyEdit(QStringLiteral("ePrumerKorunyM"));
   eSadHodnota = Seznam(QStringLiteral("eSadHodnota"), yySadHodnoty());
-  eSadHodnota->setToolTip(QStringLiteral("Sadovnickou hodnotu lze využít i k odlišnému zobrazení stromů na výkrese"));
+  eSadHodnota->setToolTip(tr("Sadovnickou hodnotu lze využít i k odlišnému zobrazení stromů na výkrese"));
   eDidaktickaHodnota = Seznam(QStringLiteral("eDidaktickaHodnota"), yyDidHodnoty());
-  eDidaktickaHodnota->setToolTip(QStringLiteral("Didaktická hodnota se využije především ve školních sbírkách apod."));
+  eDidaktickaHodnota->setToolTip(tr("Didaktická hodnota se využije především ve školních sbírkách apod."));
   ePoznamkaKInventarizaci = PojmenovanyEdit(QStringLiteral("ePoznamkaKInventarizaci"),
-                                 QStringLiteral("Libovolná další poznámka (např. že se jedná o dvoják apod.)"));
-  pInvKodDuplicita = new QLabel(QStringLiteral("⚠ Zadaný inventarizační kód je už použitý u jiného prvku."));
+                                            tr("Libovolná další poznámka (např. že se jedná o dvoják apod.)"));
+  pInvKodDuplicita = new QLabel(tr("⚠ Zadaný inventarizační kód je už použitý u jiného prvku."));
   pInvKodDuplicita->setObjectName(QStringLiteral("pInvKodDuplicita"));
   pInvKodDuplicita->setVisible(false);
 
   auto* l = new QFormLayout(s);
-  l->addRow(QStringLiteral("Kó&d rostliny (poř. číslo apod.):"), eInvKod);
+  l->addRow(tr("Kó&d rostliny (poř. číslo apod.):"), eInvKod);
   l->addRow(pInvKodDuplicita);
-  l->addRow(QStringLiteral("Obvod(y) kmene/kmenů [cm]:"), eObvodKmene);
-  l->addRow(QStringLiteral("Průměr kmene [m]:"), ePrumerKmene);
-  l->addRow(QStringLiteral("Výška nasazení koruny [m]:"), eNasazeniKoruny);
-  l->addRow(QStringLiteral("Průměr koruny [m]:"), ePrumerKorunyM);
-  l->addRow(QStringLiteral("Sadovnická hodnota:"), eSadHodnota);
-  l->addRow(QStringLiteral("Didaktická hodnota:"), eDidaktickaHodnota);
+  l->addRow(tr("Obvod(y) kmene/kmenů [cm]:"), eObvodKmene);
+  l->addRow(tr("Průměr kmene [m]:"), ePrumerKmene);
+  l->addRow(tr("Výška nasazení koruny [m]:"), eNasazeniKoruny);
+  l->addRow(tr("Průměr koruny [m]:"), ePrumerKorunyM);
+  l->addRow(tr("Sadovnická hodnota:"), eSadHodnota);
+  l->addRow(tr("Didaktická hodnota:"), eDidaktickaHodnota);
   frFyziologickeStari = VytvorFyziologickeStari();
   frFunkcniVyznam = VytvorFunkcniVyznam();
   frEstetickyVyznam = VytvorEstetickyVyznam();
   for (QWidget* kod : {static_cast<QWidget*>(frFyziologickeStari), static_cast<QWidget*>(frFunkcniVyznam),
                        static_cast<QWidget*>(frEstetickyVyznam)})
     l->addRow(kod);
-  l->addRow(QStringLiteral("&Poznámka k inventarizaci:"), ePoznamkaKInventarizaci);
+  l->addRow(tr("&Poznámka k inventarizaci:"), ePoznamkaKInventarizaci);
 
   connect(eObvodKmene, &QLineEdit::textChanged, this, [this] { eObvodKmeneChange(); });
   connect(ePrumerKmene, &QLineEdit::textChanged, this, [this] { ePrumerKmeneChange(); });
@@ -297,39 +297,38 @@ QWidget* TRostlinaForm::StranaInventarizace1() {
 
 QWidget* TRostlinaForm::StranaInventarizace2() {
   auto* s = new QWidget;
-  eZdravotniStav = PojmenovanyEdit(QStringLiteral("eZdravotniStav"), QStringLiteral("Zdravotní stav - textová poznámka"));
-  ePoskozeniKorenu = PojmenovanyBox(QStringLiteral("ePoskozeniKorenu"), QStringLiteral("Poškození kořenů"));
-  ePoskozeniKmene = PojmenovanyBox(QStringLiteral("ePoskozeniKmene"), QStringLiteral("Poškození kmene"));
-  ePoskozeniKoruny = PojmenovanyBox(QStringLiteral("ePoskozeniKoruny"), QStringLiteral("Poškození koruny"));
+  eZdravotniStav = PojmenovanyEdit(QStringLiteral("eZdravotniStav"), tr("Zdravotní stav - textová poznámka"));
+  ePoskozeniKorenu = PojmenovanyBox(QStringLiteral("ePoskozeniKorenu"), tr("Poškození kořenů"));
+  ePoskozeniKmene = PojmenovanyBox(QStringLiteral("ePoskozeniKmene"), tr("Poškození kmene"));
+  ePoskozeniKoruny = PojmenovanyBox(QStringLiteral("ePoskozeniKoruny"), tr("Poškození koruny"));
   eProvozniBezpecnost = PojmenovanyEdit(QStringLiteral("eProvozniBezpecnost"));
-  eGpsPoziceAutomaticky =
-      PojmenovanyBox(QStringLiteral("eGpsPoziceAutomaticky"),
-          QStringLiteral("Nejsou-li GPS souřadnice zadané, určit je automaticky"),
-          QStringLiteral("Pokud volbu zapnete a nevyplníte GPS souřadnice, program je dopočítá podle umístění rostliny "
-                         "(dopočítané hodnoty se projeví např. v inventarizačních seznamech)."));
+  eGpsPoziceAutomaticky = PojmenovanyBox(
+      QStringLiteral("eGpsPoziceAutomaticky"), tr("Nejsou-li GPS souřadnice zadané, určit je automaticky"),
+      tr("Pokud volbu zapnete a nevyplníte GPS souřadnice, program je dopočítá podle umístění rostliny "
+         "(dopočítané hodnoty se projeví např. v inventarizačních seznamech)."));
   frGpsSouradnice = new TfrGpsFrame;
-  auto* gps = new QGroupBox(QStringLiteral("GPS souřadnice:"));
+  auto* gps = new QGroupBox(tr("GPS souřadnice:"));
   auto* lGps = new QVBoxLayout(gps);
   lGps->addWidget(frGpsSouradnice);
   lGps->addWidget(eGpsPoziceAutomaticky);
   auto* l = new QFormLayout(s);
   frZdravotniStav = VytvorZdravotniStav();
   l->addRow(frZdravotniStav);
-  l->addRow(QStringLiteral("Poznámka ke zdravotnímu stavu:"), eZdravotniStav);
+  l->addRow(tr("Poznámka ke zdravotnímu stavu:"), eZdravotniStav);
   l->addRow(ePoskozeniKorenu);
   l->addRow(ePoskozeniKmene);
   l->addRow(ePoskozeniKoruny);
-  l->addRow(QStringLiteral("Provozní bezpečnost:"), eProvozniBezpecnost);
+  l->addRow(tr("Provozní bezpečnost:"), eProvozniBezpecnost);
   l->addRow(gps);
   return s;
 }
 
 QWidget* TRostlinaForm::StranaOsetreni() {
   auto* s = new QWidget;
-  eDoporucenyZasah = PojmenovanyEdit(QStringLiteral("eDoporucenyZasah"), QStringLiteral("Např. pokyn k vykácení apod."));
+  eDoporucenyZasah = PojmenovanyEdit(QStringLiteral("eDoporucenyZasah"), tr("Např. pokyn k vykácení apod."));
   frZasahy = new TfrZasahyFrame;
   auto* l = new QFormLayout(s);
-  l->addRow(QStringLiteral("Poznámka k zásahu:"), eDoporucenyZasah);
+  l->addRow(tr("Poznámka k zásahu:"), eDoporucenyZasah);
   l->addRow(frZasahy);
   return s;
 }
@@ -404,8 +403,8 @@ void TRostlinaForm::OKClick() {
   tRostlinaObj n;
   Double nadTerenem = 0;
   if (!PrectiSpolecne(n, nadTerenem) ||
-      !PotvrdMulcovani(n, QStringLiteral("Chcete-li zadat mulčování, vyplňte kromě tloušťky mulčování i poloměr kruhu, "
-                                         "který bude mulčováním vyplněn.")))
+      !PotvrdMulcovani(n, tr("Chcete-li zadat mulčování, vyplňte kromě tloušťky mulčování i poloměr kruhu, "
+                             "který bude mulčováním vyplněn.")))
     return;
   ZapisVsem(n.MulcovaniNazevMaterialu, [&](Integer i) {
     tRostlina& e = *Rostlina(i);
@@ -424,7 +423,7 @@ Boolean TRostlinaForm::PrectiSpolecne(tRostlinaObj& n, Double& aNadTerenem) {
 
 Boolean TRostlinaForm::PotvrdMulcovani(const tRostlinaObj& n, const QString& aOtazka) const {
   return !(Pocet() == 1 && n.MulcovaniTloustka != 0 && n.MulcovaniPolomer == 0 &&
-           OtazkaAnoNe(aOtazka + QStringLiteral("\n\nChcete údaje opravit?")) != 0);
+           OtazkaAnoNe(tr("%1\n\nChcete údaje opravit?").arg(aOtazka)) != 0);
 }
 
 void TRostlinaForm::ZapisSpolecne(const tRostlinaObj& n, Double aNadTerenem, tRostlinaObj& r, Double& NadTerenem,

@@ -91,8 +91,7 @@ void TRostlinaForm::ZobrazTaxon() {
   eLat->setText(dr.DejNazevVedecky());
   eCes->setText(dr.DejNazevCesky());
   frCena->xTaxon->setText(dr.DejNazevVedecky());
-  eStdVyska->setText(
-      Format(QStringLiteral("Maximální výška dle databanky rostlin: %.2f m"), {dr.Cha.Vyska / 100.0}));
+  eStdVyska->setText(Format(tr("Maximální výška dle databanky rostlin: %.2f m"), {dr.Cha.Vyska / 100.0}));
 }
 
 namespace {
@@ -228,8 +227,9 @@ Boolean TRostlinaForm::OverDuplicituInvKodu() { return PokracovatSDuplicitnimInv
 QString TRostlinaForm::DejPrefixFotografii(Boolean aPovinny) const {
   const QString kod = eInvKod->text().trimmed();
   if (aPovinny && kod.isEmpty())
-    throw Exception(QStringLiteral("Před připojením fotografií je nutné vyplnit inventarizační kód - ten je pak "
-                                   "použit jako prefix u názvů souborů."));
+    throw Exception(
+        tr("Před připojením fotografií je nutné vyplnit inventarizační kód - ten je pak "
+           "použit jako prefix u názvů souborů."));
   return BezpecnyNazevSouboru(kod);
 }
 

@@ -167,7 +167,7 @@ void TRostlinaForm::PrevezmiUdajeRostliny(tRostlinaObj& c) {
   c.DoporucenyZasah = eDoporucenyZasah->text().trimmed();
   const Double tloustka = DesetinneCisloZEditu(frMulc->eMulcovaniTloustka);
   if (!(tloustka >= 0 && tloustka <= 1))
-    ZobrazZpravuAPrerus(QStringLiteral("Tloušťka mulčování se zadává v metrech a musí být v rozmezí 0 až 1 m."));
+    ZobrazZpravuAPrerus(tr("Tloušťka mulčování se zadává v metrech a musí být v rozmezí 0 až 1 m."));
   c.MulcovaniTloustka = NaSmallInt(tloustka * 1000);
   c.MulcovaniPolomer = std::fabs(DesetinneCisloZEditu(frMulc->eMulcovaniPolomer));
   c.MulcovaniNazevMaterialu = frMulc->eMulcovaniNazevMaterialu->currentText().trimmed();

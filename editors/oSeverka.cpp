@@ -45,35 +45,35 @@ QImage ObrazekTypu(int aTyp) {
 
 }  // namespace
 
-TSeverkaForm::TSeverkaForm(QWidget* aParent) : TVecForm(QStringLiteral("Severka"), aParent) {
+TSeverkaForm::TSeverkaForm(QWidget* aParent) : TVecForm(tr("Severka"), aParent) {
   const auto edit = [this](const char* aJmeno) {
     auto* e = new QLineEdit(pHlavni);
     e->setObjectName(QString::fromLatin1(aJmeno));
     return e;
   };
-  lVelikost = new QLabel(QStringLiteral("&Velikost:"), pHlavni);
+  lVelikost = new QLabel(tr("&Velikost:"), pHlavni);
   ePrumer = edit("ePrumer");
-  ePrumer->setToolTip(QStringLiteral("V půdorysu zadejte velikost v metrech, v rozvržení tisku v milimetrech"));
+  ePrumer->setToolTip(tr("V půdorysu zadejte velikost v metrech, v rozvržení tisku v milimetrech"));
   ePrumer->setFocus();
   eTyp = new QComboBox(pHlavni);
   eTyp->setObjectName(QStringLiteral("eTyp"));
   eTyp->setIconSize(QSize(kStranaObrazkuTypu, kStranaObrazkuTypu));
   for (int i = 0; i <= 5; ++i) {
     eTyp->addItem(QIcon(QPixmap::fromImage(ObrazekTypu(i))), QString());
-    eTyp->setItemData(i, QStringLiteral("Typ %1").arg(i), Qt::ToolTipRole);
+    eTyp->setItemData(i, tr("Typ %1").arg(i), Qt::ToolTipRole);
   }
   ePismo = new QComboBox(pHlavni);
   ePismo->setObjectName(QStringLiteral("ePismo"));
   ePismo->setEditable(true);
   ePismo->addItems(SeznamPisem());
-  eZobrazitOznaceniSeveru = new QCheckBox(QStringLiteral("Zobrazit označení severu"), pHlavni);
+  eZobrazitOznaceniSeveru = new QCheckBox(tr("Zobrazit označení severu"), pHlavni);
   eZobrazitOznaceniSeveru->setObjectName(QStringLiteral("eZobrazitOznaceniSeveru"));
   eOznaceniSeveru = edit("eOznaceniSeveru");
-  eOznaceniSeveru->setToolTip(QStringLiteral("Zpravidla znak \"S\" (sever) nebo \"N\" (nord)"));
-  eRozvrzeniTiskuPrizpusobitSmer = new QCheckBox(
-      QStringLiteral("V rozvržení tisku přizpůsobit směr severky podle otočení (největší) oblasti tisku"), pHlavni);
+  eOznaceniSeveru->setToolTip(tr("Zpravidla znak \"S\" (sever) nebo \"N\" (nord)"));
+  eRozvrzeniTiskuPrizpusobitSmer =
+      new QCheckBox(tr("V rozvržení tisku přizpůsobit směr severky podle otočení (největší) oblasti tisku"), pHlavni);
   eRozvrzeniTiskuPrizpusobitSmer->setObjectName(QStringLiteral("eRozvrzeniTiskuPrizpusobitSmer"));
-  eRozvrzeniTiskuPrizpusobitSmer->setToolTip(QStringLiteral(
+  eRozvrzeniTiskuPrizpusobitSmer->setToolTip(tr(
       "Pokud volbu zapnete, v rozvržení tisku severka zohlední otočení oblasti tisku. Máte-li v rozvržení více oblastí "
       "tisku, otočí se podle největší z nich."));
   eUhel = edit("eUhel");
@@ -85,18 +85,18 @@ TSeverkaForm::TSeverkaForm(QWidget* aParent) : TVecForm(QStringLiteral("Severka"
   int r = 0;
   m->addWidget(lVelikost, r, 0);
   m->addWidget(ePrumer, r++, 1);
-  m->addWidget(new QLabel(QStringLiteral("Typ:"), pHlavni), r, 0);
+  m->addWidget(new QLabel(tr("Typ:"), pHlavni), r, 0);
   m->addWidget(eTyp, r++, 1);
-  m->addWidget(new QLabel(QStringLiteral("&Písmo:"), pHlavni), r, 0);
+  m->addWidget(new QLabel(tr("&Písmo:"), pHlavni), r, 0);
   m->addWidget(ePismo, r++, 1);
   m->addWidget(eZobrazitOznaceniSeveru, r++, 0, 1, 2);
-  m->addWidget(new QLabel(QStringLiteral("Označení severu:"), pHlavni), r, 0);
+  m->addWidget(new QLabel(tr("Označení severu:"), pHlavni), r, 0);
   m->addWidget(eOznaceniSeveru, r++, 1);
   m->addWidget(eRozvrzeniTiskuPrizpusobitSmer, r++, 0, 1, 2);
-  m->addWidget(new QLabel(QStringLiteral("&Úhel [°]:"), pHlavni), r, 0);
+  m->addWidget(new QLabel(tr("&Úhel [°]:"), pHlavni), r, 0);
   m->addWidget(eUhel, r++, 1);
-  auto* poznamka = new QLabel(QStringLiteral(
-      "Zadaný úhel určuje, kde se nachází sever, ovlivní celý projekt včetně zobrazení stínů ve 3D apod."), pHlavni);
+  auto* poznamka = new QLabel(
+      tr("Zadaný úhel určuje, kde se nachází sever, ovlivní celý projekt včetně zobrazení stínů ve 3D apod."), pHlavni);
   poznamka->setWordWrap(true);
   m->addWidget(poznamka, r++, 0, 1, 2);
   m->addWidget(eVarovaniUhel, r++, 0, 1, 2);
@@ -118,10 +118,10 @@ void TSeverkaForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
   eUhel->setText(Format(QStringLiteral("%.2f"), {MinulySever}));
   const Boolean gps = p && p->DejVykres().JeGpsPoziceZadana();
   eVarovaniUhel->setText(
-      gps ? QStringLiteral("Projekt má zadanou GPS pozici. Aby fungovalo správně propojení na webové mapové služby, "
-                           "převod do WGS-84 či JTSK souřadnic apod., je nutné mít sever nahoře, tj. úhel = 0°!")
-          : QStringLiteral("Jestliže u tohoto projektu plánujete využití GPS pozice, propojení na webové mapové služby "
-                           "či převod souřadnic do systému WGS-84 či JTSK apod., nechte sever nahoře, tj. úhel = 0°."));
+      gps ? tr("Projekt má zadanou GPS pozici. Aby fungovalo správně propojení na webové mapové služby, "
+               "převod do WGS-84 či JTSK souřadnic apod., je nutné mít sever nahoře, tj. úhel = 0°!")
+          : tr("Jestliže u tohoto projektu plánujete využití GPS pozice, propojení na webové mapové služby "
+               "či převod souřadnic do systému WGS-84 či JTSK apod., nechte sever nahoře, tj. úhel = 0°."));
   eVarovaniUhel->setStyleSheet(gps ? QStringLiteral("color: red") : QString());
 }
 

@@ -20,30 +20,30 @@ void TStavbyForm::DalsiSloupec() {
 
 TStavbyForm::~TStavbyForm() = default;
 
-QLineEdit* TStavbyForm::Edit(const char* aJmeno, const char* aPopis, const char* aNapoveda) {
+QLineEdit* TStavbyForm::Edit(const char* aJmeno, const QString& aPopis, const QString& aNapoveda) {
   auto* e = new QLineEdit(pHlavni);
   e->setObjectName(QString::fromLatin1(aJmeno));
-  if (aNapoveda) e->setToolTip(QString::fromUtf8(aNapoveda));
-  auto* l = new QLabel(QString::fromUtf8(aPopis), pHlavni);
+  if (!aNapoveda.isEmpty()) e->setToolTip(aNapoveda);
+  auto* l = new QLabel(aPopis, pHlavni);
   l->setBuddy(e);
   fMrizka->addWidget(l, fRadek, 0);
   fMrizka->addWidget(e, fRadek++, 1);
   return e;
 }
 
-QCheckBox* TStavbyForm::Zaskrtavatko(const char* aJmeno, const char* aText, const char* aNapoveda) {
-  auto* c = new QCheckBox(QString::fromUtf8(aText), pHlavni);
+QCheckBox* TStavbyForm::Zaskrtavatko(const char* aJmeno, const QString& aText, const QString& aNapoveda) {
+  auto* c = new QCheckBox(aText, pHlavni);
   c->setObjectName(QString::fromLatin1(aJmeno));
-  if (aNapoveda) c->setToolTip(QString::fromUtf8(aNapoveda));
+  if (!aNapoveda.isEmpty()) c->setToolTip(aNapoveda);
   PridejRadek(c);
   return c;
 }
 
-tMaterial* TStavbyForm::PridejMaterial(const char* aJmeno, const char* aTlacitko) {
+tMaterial* TStavbyForm::PridejMaterial(const char* aJmeno, const QString& aTlacitko) {
   fMaterialy.push_back(std::make_unique<tMaterial>());
   auto* f = new TfrMaterialUkazkaFrame(pHlavni);
   f->setObjectName(QString::fromLatin1(aJmeno));
-  f->btnMaterial->setText(QString::fromUtf8(aTlacitko));
+  f->btnMaterial->setText(aTlacitko);
   f->Nastav(fMaterialy.back().get());
   PridejRadek(f);
   return fMaterialy.back().get();

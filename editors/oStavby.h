@@ -25,27 +25,27 @@ public:
   ~TStavbyForm() override;
 
 protected:
-  QLineEdit* Edit(const char* aJmeno, const char* aPopis, const char* aNapoveda = nullptr);
-  QCheckBox* Zaskrtavatko(const char* aJmeno, const char* aText, const char* aNapoveda = nullptr);
-  // A material owned by the dialog, shown by a sample with the button's caption.
-  tMaterial* PridejMaterial(const char* aJmeno, const char* aTlacitko);
-  TfrSrafovaniFrame* PridejSrafovani();
-  // A whole row of the grid.
-  void PridejRadek(QWidget* aPrvek);
-  // What follows goes into a new column to the right, so that a dialog with many boxes
-  // fits a laptop's screen without scrolling.
-  void DalsiSloupec();
-  // Writes through aZapis, tells the elements also when it failed, then closes with OK.
-  template <class F>
-  void ZapisAUkonci(F aZapis) {
-    try {
-      aZapis();
-    } catch (...) {
-      Zmenil();
-      throw;
-    }
-    Zmenil();
-    UkonciOK();
+ QLineEdit* Edit(const char* aJmeno, const QString& aPopis, const QString& aNapoveda = {});
+ QCheckBox* Zaskrtavatko(const char* aJmeno, const QString& aText, const QString& aNapoveda = {});
+ // A material owned by the dialog, shown by a sample with the button's caption.
+ tMaterial* PridejMaterial(const char* aJmeno, const QString& aTlacitko);
+ TfrSrafovaniFrame* PridejSrafovani();
+ // A whole row of the grid.
+ void PridejRadek(QWidget* aPrvek);
+ // What follows goes into a new column to the right, so that a dialog with many boxes
+ // fits a laptop's screen without scrolling.
+ void DalsiSloupec();
+ // Writes through aZapis, tells the elements also when it failed, then closes with OK.
+ template <class F>
+ void ZapisAUkonci(F aZapis) {
+   try {
+     aZapis();
+   } catch (...) {
+     Zmenil();
+     throw;
+   }
+   Zmenil();
+   UkonciOK();
   }
 
   // The grid of the current column.

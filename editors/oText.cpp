@@ -94,7 +94,7 @@ void tUhlovyKotouc::paintEvent(QPaintEvent*) {
   p.setPen(Qt::blue);
   p.translate(k.cx, k.cy);
   p.rotate(-Uhel);
-  p.drawText(0, 0, QStringLiteral("Text"));
+  p.drawText(0, 0, tr("Text"));
 }
 
 void tUhlovyKotouc::mousePressEvent(QMouseEvent* e) {
@@ -109,7 +109,7 @@ void tUhlovyKotouc::mouseMoveEvent(QMouseEvent* e) {
   update();
 }
 
-TTextForm::TTextForm(QWidget* aParent) : TVecForm(QStringLiteral("Text"), aParent) {
+TTextForm::TTextForm(QWidget* aParent) : TVecForm(tr("Text"), aParent) {
   const auto edit = [this](const char* aJmeno) {
     auto* e = new QLineEdit(pHlavni);
     e->setObjectName(QString::fromLatin1(aJmeno));
@@ -123,8 +123,8 @@ TTextForm::TTextForm(QWidget* aParent) : TVecForm(QStringLiteral("Text"), aParen
     c->setCurrentIndex(-1);
     return c;
   };
-  const auto box = [this](const char* aJmeno, const char* aText) {
-    auto* c = new QCheckBox(QString::fromUtf8(aText), pHlavni);
+  const auto box = [this](const char* aJmeno, const QString& aText) {
+    auto* c = new QCheckBox(aText, pHlavni);
     c->setObjectName(QString::fromLatin1(aJmeno));
     return c;
   };
@@ -140,75 +140,76 @@ TTextForm::TTextForm(QWidget* aParent) : TVecForm(QStringLiteral("Text"), aParen
   eUhel = edit("eUhel");
   eRadkovani = combo("eRadkovani", {"80", "100", "120", "150", "200", "250", "300"});
   eOdsazeniRameckuProcent = combo("eOdsazeniRameckuProcent", {"0", "5", "10", "15", "20", "25", "30", "40", "50", "75", "100"});
-  eOdsazeniRameckuProcent->setToolTip(QStringLiteral("Mezera mezi textem a rámečkem (v procentech velikosti písma)"));
+  eOdsazeniRameckuProcent->setToolTip(tr("Mezera mezi textem a rámečkem (v procentech velikosti písma)"));
   eVelikostZnacky = edit("eVelikostZnacky");
-  eTucne = box("eTucne", "&Tučné");
-  eKurziva = box("eKurziva", "&Kurzíva");
-  ePodtrzene = box("ePodtrzene", "Po&dtržené");
-  eSkrtnute = box("eSkrtnute", "Př&eškrtnuté");
-  eVsechnaVelka = box("eVsechnaVelka", "Všech&na velká");
-  eZalomit = box("eZalomit", "Zalomit dlouhý text");
-  eZalomit->setToolTip(QStringLiteral("Pokud volbu zapnete, budou dlouhé řádky automaticky rozděleny na více řádků."));
-  eOriznout = box("eOriznout", "Oříznout podle okraje");
-  eOriznout->setToolTip(QStringLiteral("Pokud volbu zapnete, nebude text, který se nevejde do zadaného prostoru, zobrazen."));
-  eRamecek = box("eRamecek", "Rámeček");
-  eRamecekTesneKolemTextu = box("eRamecekTesneKolemTextu", "Rámeček přizpůsobit textu");
-  eRamecekTesneKolemTextu->setToolTip(QStringLiteral(
-      "Zapnuto - rámeček obklopuje text; vypnuto - rámeček se nakreslí podle zadaných rohových bodů"));
-  eVynaseci = box("eVynaseci", "Vynášecí čára");
+  eTucne = box("eTucne", tr("&Tučné"));
+  eKurziva = box("eKurziva", tr("&Kurzíva"));
+  ePodtrzene = box("ePodtrzene", tr("Po&dtržené"));
+  eSkrtnute = box("eSkrtnute", tr("Př&eškrtnuté"));
+  eVsechnaVelka = box("eVsechnaVelka", tr("Všech&na velká"));
+  eZalomit = box("eZalomit", tr("Zalomit dlouhý text"));
+  eZalomit->setToolTip(tr("Pokud volbu zapnete, budou dlouhé řádky automaticky rozděleny na více řádků."));
+  eOriznout = box("eOriznout", tr("Oříznout podle okraje"));
+  eOriznout->setToolTip(tr("Pokud volbu zapnete, nebude text, který se nevejde do zadaného prostoru, zobrazen."));
+  eRamecek = box("eRamecek", tr("Rámeček"));
+  eRamecekTesneKolemTextu = box("eRamecekTesneKolemTextu", tr("Rámeček přizpůsobit textu"));
+  eRamecekTesneKolemTextu->setToolTip(
+      tr("Zapnuto - rámeček obklopuje text; vypnuto - rámeček se nakreslí podle zadaných rohových bodů"));
+  eVynaseci = box("eVynaseci", tr("Vynášecí čára"));
   frZnackaNaKonciCary = new TfrZakonceniCary(pHlavni);
   frZnackaNaKonciCary->setObjectName(QStringLiteral("frZnackaNaKonciCary"));
   ePozadiBarva = new tBarva(pHlavni);
   ePozadiBarva->setObjectName(QStringLiteral("ePozadiBarva"));
-  ePozadiBarva->NastavCaption(QStringLiteral("Barva pozadí"));
+  ePozadiBarva->NastavCaption(tr("Barva pozadí"));
   ePozadiBarva->PrepniDoBgra();
   ePozadiBarva->SmiBezBarvy = true;
   Rotace = new tUhlovyKotouc(pHlavni);
   Rotace->setObjectName(QStringLiteral("Rotace"));
-  Ukazka = new QLabel(QStringLiteral("abcABCýřůÝŘŮ123+?!"), pHlavni);
-  Ukazka->setToolTip(QStringLiteral("Ukázka písma, kontrola diakritiky"));
-  auto* bBarva = new QPushButton(QStringLiteral("Barva písma a čar..."), pHlavni);
+  Ukazka = new QLabel(tr("abcABCýřůÝŘŮ123+?!"), pHlavni);
+  Ukazka->setToolTip(tr("Ukázka písma, kontrola diakritiky"));
+  auto* bBarva = new QPushButton(tr("Barva písma a čar..."), pHlavni);
   bBarva->setObjectName(QStringLiteral("aBarvaPismaACar"));
 
   auto* m = new QGridLayout(pHlavni);
   int r = 0;
-  m->addWidget(new QLabel(QStringLiteral("Te&xt:"), pHlavni), r++, 0);
+  m->addWidget(new QLabel(tr("Te&xt:"), pHlavni), r++, 0);
   m->addWidget(eText, r++, 0, 1, 4);
   auto* symboly = new QHBoxLayout;
-  symboly->addWidget(new QLabel(QStringLiteral("Vložit:"), pHlavni));
+  symboly->addWidget(new QLabel(tr("Vložit:"), pHlavni));
   for (const char16_t* s : {u"²", u"³", u"½", u"¼", u"¾", u"Ø", u"‰", u"≤", u"≥", u"±"}) {
     auto* b = new QToolButton(pHlavni);
     b->setText(QString::fromUtf16(s));
-    b->setToolTip(Format(QStringLiteral("Vložit symbol %s"), {b->text()}));
+    b->setToolTip(Format(tr("Vložit symbol %s"), {b->text()}));
     connect(b, &QToolButton::clicked, this, [this, b] { eText->insertPlainText(b->text()); });
     symboly->addWidget(b);
   }
   m->addLayout(symboly, r++, 0, 1, 4);
-  const auto radek = [&](const char* aPopis, QWidget* aPrvek, int aSloupec) {
-    m->addWidget(new QLabel(QString::fromUtf8(aPopis), pHlavni), r, aSloupec);
+  const auto radek = [&](const QString& aPopis, QWidget* aPrvek, int aSloupec) {
+    m->addWidget(new QLabel(aPopis, pHlavni), r, aSloupec);
     m->addWidget(aPrvek, r, aSloupec + 1);
   };
-  radek("&Písmo:", ePismo, 0);
-  radek("&Velikost písma:", eVelikost, 2);
+  radek(tr("&Písmo:"), ePismo, 0);
+  radek(tr("&Velikost písma:"), eVelikost, 2);
   ++r;
   m->addWidget(Ukazka, r++, 0, 1, 4);
-  radek("&Šířka:", eMaxSirka, 0);
-  radek("V&ýška:", eMaxVyska, 2);
+  radek(tr("&Šířka:"), eMaxSirka, 0);
+  radek(tr("V&ýška:"), eMaxVyska, 2);
   ++r;
   // The angle's dial beside the angle and the spacings, the groups of options side by
   // side and the switches in two columns, so that the dialog fits a laptop's screen.
-  radek("Ú&hel:", eUhel, 0);
+  radek(tr("Ú&hel:"), eUhel, 0);
   m->addWidget(Rotace, r++, 2, 3, 2);
-  radek("&Řádkování (%):", eRadkovani, 0);
+  radek(tr("&Řádkování (%):"), eRadkovani, 0);
   ++r;
-  radek("&Mezera (%):", eOdsazeniRameckuProcent, 0);
+  radek(tr("&Mezera (%):"), eOdsazeniRameckuProcent, 0);
   ++r;
   auto* skupiny = new QHBoxLayout;
-  skupiny->addWidget(VytvorVolby(pHlavni, QStringLiteral("&Zarovnání vodorovně:"),
-                                 {"doleva", "na střed", "doprava", "do bloku"}, "eZarovnaniX", false, eZarovnaniX));
-  skupiny->addWidget(VytvorVolby(pHlavni, QStringLiteral("&Zarovnání svisle:"), {"nahoru", "na střed", "dolů"},
-                                 "eZarovnaniY", false, eZarovnaniY), 0, Qt::AlignTop);
-  auto* styl = new QGroupBox(QStringLiteral("&Styl:"), pHlavni);
+  skupiny->addWidget(VytvorVolby(pHlavni, tr("&Zarovnání vodorovně:"), {"doleva", "na střed", "doprava", "do bloku"},
+                                 "eZarovnaniX", false, eZarovnaniX));
+  skupiny->addWidget(
+      VytvorVolby(pHlavni, tr("&Zarovnání svisle:"), {"nahoru", "na střed", "dolů"}, "eZarovnaniY", false, eZarovnaniY),
+      0, Qt::AlignTop);
+  auto* styl = new QGroupBox(tr("&Styl:"), pHlavni);
   auto* ls = new QGridLayout(styl);
   QCheckBox* const stylPisma[] = {eTucne, eKurziva, ePodtrzene, eSkrtnute, eVsechnaVelka};
   for (int i = 0; i < 5; ++i) ls->addWidget(stylPisma[i], i % 3, i / 3);
@@ -217,9 +218,9 @@ TTextForm::TTextForm(QWidget* aParent) : TVecForm(QStringLiteral("Text"), aParen
   QCheckBox* const volby[] = {eZalomit, eOriznout, eRamecek, eRamecekTesneKolemTextu, eVynaseci};
   for (int i = 0; i < 5; ++i) m->addWidget(volby[i], r + i % 3, i / 3 * 2, 1, 2);
   r += 3;
-  m->addWidget(new QLabel(QStringLiteral("Značka na konci čáry:"), pHlavni), r, 0);
+  m->addWidget(new QLabel(tr("Značka na konci čáry:"), pHlavni), r, 0);
   m->addWidget(frZnackaNaKonciCary, r, 1);
-  radek("Velikost značky:", eVelikostZnacky, 2);
+  radek(tr("Velikost značky:"), eVelikostZnacky, 2);
   ++r;
   m->addWidget(ePozadiBarva, r, 0);
   m->addWidget(bBarva, r++, 1);
@@ -243,7 +244,7 @@ TTextForm::TTextForm(QWidget* aParent) : TVecForm(QStringLiteral("Text"), aParen
   });
   connect(bBarva, &QPushButton::clicked, this, [this] {
     TNastaveniCaryForm f(this);
-    f.setWindowTitle(QStringLiteral("Tloušťka, barva a typ čáry"));
+    f.setWindowTitle(tr("Tloušťka, barva a typ čáry"));
     f.Nastav(&CaraPracovni, true, true, true);
     f.ShowModal();
   });

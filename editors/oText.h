@@ -7,6 +7,8 @@
 #include "editors/VecForm.h"
 #include "resources/CaraBgra.h"
 
+#include <QCoreApplication>
+
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -19,7 +21,8 @@ class tVolnyText;
 
 // The angle dial: 24 dots every 15°, 0° to the right, counter-clockwise.
 class tUhlovyKotouc : public QWidget {
-public:
+  Q_DECLARE_TR_FUNCTIONS(tUhlovyKotouc)
+ public:
   explicit tUhlovyKotouc(QWidget* aRodic);
   // Degrees shown, 0..360.
   Double Uhel = 0;

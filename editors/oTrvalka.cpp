@@ -101,12 +101,12 @@ TTrvalkaForm::TTrvalkaForm(const QString& aTitulek, const QString& aPopisekVysky
   RostlinaPracovni->Rost = -1;
   Pages = new QTabWidget;
   Pages->setObjectName(QStringLiteral("Pages"));
-  Pages->addTab(StranaObecne(aPopisekVysky), QStringLiteral("Obecné"));
+  Pages->addTab(StranaObecne(aPopisekVysky), tr("Obecné"));
   auto* upresneni = new QWidget;
   Upresneni = new QFormLayout(upresneni);
   eNadTerenem = PojmenovanyEdit(QStringLiteral("eNadTerenem"));
-  Upresneni->addRow(QStringLiteral("Nad terénem:"), eNadTerenem);
-  Pages->addTab(upresneni, QStringLiteral("Upřesnění"));
+  Upresneni->addRow(tr("Nad terénem:"), eNadTerenem);
+  Pages->addTab(upresneni, tr("Upřesnění"));
   auto* cislovani = new QWidget;
   frKoty = new TfrKotyFrame;
   frKotaUpresneni = new TfrCislovaniUPrvkuFrame;
@@ -114,10 +114,10 @@ TTrvalkaForm::TTrvalkaForm(const QString& aTitulek, const QString& aPopisekVysky
   lc->addWidget(frKoty);
   lc->addWidget(frKotaUpresneni);
   lc->addStretch(1);
-  Pages->addTab(cislovani, QStringLiteral("Číslování"));
+  Pages->addTab(cislovani, tr("Číslování"));
   frCena = new TfrCenaFrame;
   frCena->Priprav();
-  Pages->addTab(frCena, QStringLiteral("Cena"));
+  Pages->addTab(frCena, tr("Cena"));
   // The item shown may be stale after the height or taxon changed; a failing lookup
   // must not stop the user from turning the page.
   connect(Pages, &QTabWidget::currentChanged, this, [this] {
@@ -127,10 +127,10 @@ TTrvalkaForm::TTrvalkaForm(const QString& aTitulek, const QString& aPopisekVysky
     }
   });
   frMulc = new TfrMulcovaniFrame;
-  Pages->addTab(frMulc, QStringLiteral("Mulčování"));
+  Pages->addTab(frMulc, tr("Mulčování"));
   auto* srafovani = new QWidget;
   frSrafovani = new TfrSrafovaniFrame;
-  aSrafovaniPodleBarvyKvetu = new QPushButton(QStringLiteral("Šrafování podle barvy květů..."));
+  aSrafovaniPodleBarvyKvetu = new QPushButton(tr("Šrafování podle barvy květů..."));
   aSrafovaniPodleBarvyKvetu->setObjectName(QStringLiteral("aSrafovaniPodleBarvyKvetu"));
   aSrafovaniPodleBarvyKvetu->setAutoDefault(false);
   connect(aSrafovaniPodleBarvyKvetu, &QPushButton::clicked, this, [this] { aSrafovaniPodleBarvyKvetuExecute(); });
@@ -138,8 +138,8 @@ TTrvalkaForm::TTrvalkaForm(const QString& aTitulek, const QString& aPopisekVysky
   ls->addWidget(frSrafovani);
   ls->addWidget(aSrafovaniPodleBarvyKvetu, 0, Qt::AlignLeft);
   ls->addStretch(1);
-  Pages->addTab(srafovani, QStringLiteral("Šrafování"));
-  Pages->addTab(StranaInventarizace(), QStringLiteral("Inventarizace"));
+  Pages->addTab(srafovani, tr("Šrafování"));
+  Pages->addTab(StranaInventarizace(), tr("Inventarizace"));
   auto* l = new QVBoxLayout(pHlavni);
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(Pages);
@@ -160,14 +160,14 @@ QWidget* TTrvalkaForm::StranaObecne(const QString& aPopisekVysky) {
   eCes->setObjectName(QStringLiteral("eCes"));
   eVyskaInfo = new QLabel;
   eVyskaInfo->setObjectName(QStringLiteral("eVyskaInfo"));
-  eVyskaInfo->setToolTip(QStringLiteral("Obvyklé výšky podle databanky rostlin"));
-  aTaxon = new QPushButton(QStringLiteral("Změnit ta&xon"));
+  eVyskaInfo->setToolTip(tr("Obvyklé výšky podle databanky rostlin"));
+  aTaxon = new QPushButton(tr("Změnit ta&xon"));
   aTaxon->setObjectName(QStringLiteral("aTaxon"));
   aTaxon->setAutoDefault(false);
   eVyska = PojmenovanyEdit(QStringLiteral("eVyska"));
-  eStalezeleny = PojmenovanyBox(QStringLiteral("eStalezeleny"), QStringLiteral("Stálezelené / v zimě zelené rostliny"));
-  ePlanovana = PojmenovanyBox(QStringLiteral("ePlanovana"), QStringLiteral("&Nová výsadba"));
-  eKontrolovat = PojmenovanyBox(QStringLiteral("eKontrolovat"), QStringLiteral("Kontrolov&at"));
+  eStalezeleny = PojmenovanyBox(QStringLiteral("eStalezeleny"), tr("Stálezelené / v zimě zelené rostliny"));
+  ePlanovana = PojmenovanyBox(QStringLiteral("ePlanovana"), tr("&Nová výsadba"));
+  eKontrolovat = PojmenovanyBox(QStringLiteral("eKontrolovat"), tr("Kontrolov&at"));
   eKontrolovat->setEnabled(false);
   eZahrnDoLeg = PojmenovanyBox(QStringLiteral("eZahrnDoLeg"), QStringLiteral("Zahrnout do &seznamu rostlin"));
 
@@ -194,7 +194,7 @@ QWidget* TTrvalkaForm::StranaObecne(const QString& aPopisekVysky) {
 QWidget* TTrvalkaForm::StranaInventarizace() {
   auto* s = new QWidget;
   eInvKod = PojmenovanyEdit(QStringLiteral("eInvKod"));
-  pInvKodDuplicita = new QLabel(QStringLiteral("⚠ Zadaný inventarizační kód je už použitý u jiného prvku."));
+  pInvKodDuplicita = new QLabel(tr("⚠ Zadaný inventarizační kód je už použitý u jiného prvku."));
   pInvKodDuplicita->setObjectName(QStringLiteral("pInvKodDuplicita"));
   pInvKodDuplicita->setVisible(false);
   eObvodKmene = PojmenovanyEdit(QStringLiteral("eObvodKmene"));
@@ -210,16 +210,16 @@ QWidget* TTrvalkaForm::StranaInventarizace() {
   eDoporucenyZasah = PojmenovanyEdit(QStringLiteral("eDoporucenyZasah"));
   ePoznamkaKInventarizaci = PojmenovanyEdit(QStringLiteral("ePoznamkaKInventarizaci"));
   auto* l = new QFormLayout(s);
-  l->addRow(QStringLiteral("Kó&d rostliny (poř. číslo apod.):"), eInvKod);
+  l->addRow(tr("Kó&d rostliny (poř. číslo apod.):"), eInvKod);
   l->addRow(pInvKodDuplicita);
-  l->addRow(QStringLiteral("Obvod(y) kmene/kmenů [cm]:"), eObvodKmene);
-  l->addRow(QStringLiteral("Průměr kmene [m]:"), ePrumerKmene);
-  l->addRow(QStringLiteral("Výška nasazení koruny [m]:"), eNasazeniKoruny);
-  l->addRow(QStringLiteral("Sadovnická &hodnota:"), eSadHodnota);
-  l->addRow(QStringLiteral("Didaktická hodnota:"), eDidaktickaHodnota);
-  l->addRow(QStringLiteral("Zdravotní stav:"), eZdravotniStav);
-  l->addRow(QStringLiteral("Doporučený zásah:"), eDoporucenyZasah);
-  l->addRow(QStringLiteral("&Poznámka k inventarizaci:"), ePoznamkaKInventarizaci);
+  l->addRow(tr("Obvod(y) kmene/kmenů [cm]:"), eObvodKmene);
+  l->addRow(tr("Průměr kmene [m]:"), ePrumerKmene);
+  l->addRow(tr("Výška nasazení koruny [m]:"), eNasazeniKoruny);
+  l->addRow(tr("Sadovnická &hodnota:"), eSadHodnota);
+  l->addRow(tr("Didaktická hodnota:"), eDidaktickaHodnota);
+  l->addRow(tr("Zdravotní stav:"), eZdravotniStav);
+  l->addRow(tr("Doporučený zásah:"), eDoporucenyZasah);
+  l->addRow(tr("&Poznámka k inventarizaci:"), ePoznamkaKInventarizaci);
   // Girths and diameters rewrite each other; only the girths are stored.
   connect(eObvodKmene, &QLineEdit::textChanged, this, [this] {
     if (Programove) return;
@@ -254,8 +254,8 @@ void TTrvalkaForm::ZobrazTaxon() {
   eCes->setText(d->DejNazevCesky());
   const tCharaktTrvalky& c = d->TrvCha;
   eVyskaInfo->setText(c.VyskaOd == c.VyskaDo
-                          ? Format(QStringLiteral("DB: výška %.2n"), {c.VyskaOd / 100.0})
-                          : Format(QStringLiteral("DB: výška %.2n - %.2n"), {c.VyskaOd / 100.0, c.VyskaDo / 100.0}));
+                          ? Format(tr("DB: výška %.2n"), {c.VyskaOd / 100.0})
+                          : Format(tr("DB: výška %.2n - %.2n"), {c.VyskaOd / 100.0, c.VyskaDo / 100.0}));
 }
 
 void TTrvalkaForm::aTaxonExecute() {
@@ -360,7 +360,7 @@ void TTrvalkaForm::PrevezmiSpolecne(tRostlinaObj& c, Double& aNadTerenem) {
   const Double tloustka = DesetinneCisloZEditu(frMulc->eMulcovaniTloustka);
   aNadTerenem = DesetinneCisloZEditu(eNadTerenem);
   if (!(tloustka >= 0 && tloustka <= 1))
-    ZobrazZpravuAPrerus(QStringLiteral("Tloušťka mulčování se zadává v metrech a musí být v rozmezí 0 až 1 m."));
+    ZobrazZpravuAPrerus(tr("Tloušťka mulčování se zadává v metrech a musí být v rozmezí 0 až 1 m."));
   c.MulcovaniTloustka = NaSmallInt(tloustka * 1000);
   c.MulcovaniPolomer = std::fabs(DesetinneCisloZEditu(frMulc->eMulcovaniPolomer));
   c.MulcovaniNazevMaterialu = frMulc->eMulcovaniNazevMaterialu->currentText().trimmed();

@@ -23,8 +23,12 @@
 
 namespace {
 
-const char* const NazvySloupcu[] = {"Číslo", "Vědecký název rostliny", "Národní název rostliny",
-                                    "Nové", "Stávající", "Celkem"};
+const char* const NazvySloupcu[] = {QT_TRANSLATE_NOOP("TVlozenaLegendaForm", "Číslo"),
+                                    QT_TRANSLATE_NOOP("TVlozenaLegendaForm", "Vědecký název rostliny"),
+                                    QT_TRANSLATE_NOOP("TVlozenaLegendaForm", "Národní název rostliny"),
+                                    QT_TRANSLATE_NOOP("TVlozenaLegendaForm", "Nové"),
+                                    QT_TRANSLATE_NOOP("TVlozenaLegendaForm", "Stávající"),
+                                    QT_TRANSLATE_NOOP("TVlozenaLegendaForm", "Celkem")};
 
 Integer DruhPolozky(const QListWidgetItem* aPolozka) { return aPolozka->data(Qt::UserRole).toInt(); }
 
@@ -37,14 +41,14 @@ void NastavPismo(QComboBox* c, const QString& aPismo) {
 }  // namespace
 
 TVlozenaLegendaForm::TVlozenaLegendaForm(QWidget* aParent)
-    : TVecForm(QStringLiteral("Seznam rostlin použitých v projektu"), aParent) {
+    : TVecForm(tr("Seznam rostlin použitých v projektu"), aParent) {
   const auto edit = [this](const QString& aJmeno) {
     auto* e = new QLineEdit(pHlavni);
     e->setObjectName(aJmeno);
     return e;
   };
-  const auto zaskrtavatko = [this](const char* aJmeno, const char* aText) {
-    auto* c = new QCheckBox(QString::fromUtf8(aText), pHlavni);
+  const auto zaskrtavatko = [this](const char* aJmeno, const QString& aText) {
+    auto* c = new QCheckBox(aText, pHlavni);
     c->setObjectName(QString::fromLatin1(aJmeno));
     return c;
   };
@@ -55,29 +59,29 @@ TVlozenaLegendaForm::TVlozenaLegendaForm(QWidget* aParent)
     c->addItems(SeznamPisem());
     return c;
   };
-  const auto akce = [this](const char* aJmeno, const char* aText, const char* aTip) {
-    auto* a = new QAction(QString::fromUtf8(aText), this);
+  const auto akce = [this](const char* aJmeno, const QString& aText, const QString& aTip) {
+    auto* a = new QAction(aText, this);
     a->setObjectName(QString::fromLatin1(aJmeno));
-    if (aTip) a->setToolTip(QString::fromUtf8(aTip));
+    a->setToolTip(aTip);
     auto* b = new QToolButton(pHlavni);
     b->setDefaultAction(a);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return std::pair{a, b};
   };
-  const auto radek = [](QGridLayout* m, int r, const char* aPopis, QWidget* w) {
-    auto* l = new QLabel(QString::fromUtf8(aPopis));
+  const auto radek = [](QGridLayout* m, int r, const QString& aPopis, QWidget* w) {
+    auto* l = new QLabel(aPopis);
     l->setBuddy(w);
     m->addWidget(l, r, 0);
     m->addWidget(w, r, 1);
   };
 
   // What the list holds.
-  auto* gZahrnout = new QGroupBox(QStringLiteral("Do seznamu zahrnout:"), pHlavni);
+  auto* gZahrnout = new QGroupBox(tr("Do seznamu zahrnout:"), pHlavni);
   eRostliny = new QComboBox(gZahrnout);
   eRostliny->setObjectName(QStringLiteral("eRostliny"));
-  eRostliny->addItems({QStringLiteral("Všechny rostliny v projektu"), QStringLiteral("Jen rostliny, které jsou nyní zobrazené"),
-                       QStringLiteral("Jen rostliny v pracovní vrstvě")});
-  eVykacene = zaskrtavatko("eVykacene", "Zapsat i rostliny, které jsou již vykácené");
+  eRostliny->addItems({tr("Všechny rostliny v projektu"), tr("Jen rostliny, které jsou nyní zobrazené"),
+                       tr("Jen rostliny v pracovní vrstvě")});
+  eVykacene = zaskrtavatko("eVykacene", tr("Zapsat i rostliny, které jsou již vykácené"));
   auto* mz = new QVBoxLayout(gZahrnout);
   mz->addWidget(eRostliny);
   mz->addWidget(eVykacene);
@@ -88,72 +92,72 @@ TVlozenaLegendaForm::TVlozenaLegendaForm(QWidget* aParent)
   }
 
   // Main heading.
-  auto* gNadpis = new QGroupBox(QStringLiteral("Hlavní nadpis:"), pHlavni);
+  auto* gNadpis = new QGroupBox(tr("Hlavní nadpis:"), pHlavni);
   eHlavniNadpisText = edit(QStringLiteral("eHlavniNadpisText"));
   eHlavniNadpisMezeraPod = edit(QStringLiteral("eHlavniNadpisMezeraPod"));
   eHlavniNadpisVelikostPisma = edit(QStringLiteral("eHlavniNadpisVelikostPisma"));
   eHlavniNadpisPismo = pisma("eHlavniNadpisPismo");
-  auto [odstranit, bOdstranit] = akce("aOdstranitHlavniNadpis", "Odstranit hlavní nadpis", nullptr);
+  auto [odstranit, bOdstranit] = akce("aOdstranitHlavniNadpis", tr("Odstranit hlavní nadpis"), {});
   aOdstranitHlavniNadpis = odstranit;
   auto* mn = new QGridLayout(gNadpis);
-  radek(mn, 0, "N&adpis:", eHlavniNadpisText);
+  radek(mn, 0, tr("N&adpis:"), eHlavniNadpisText);
   mn->addWidget(bOdstranit, 0, 2);
-  radek(mn, 1, "Mezera pod nadpisem:", eHlavniNadpisMezeraPod);
-  radek(mn, 2, "Velikost písma:", eHlavniNadpisVelikostPisma);
-  radek(mn, 3, "&Písmo:", eHlavniNadpisPismo);
+  radek(mn, 1, tr("Mezera pod nadpisem:"), eHlavniNadpisMezeraPod);
+  radek(mn, 2, tr("Velikost písma:"), eHlavniNadpisVelikostPisma);
+  radek(mn, 3, tr("&Písmo:"), eHlavniNadpisPismo);
 
   // Items.
-  auto* gPolozky = new QGroupBox(QStringLiteral("Položky:"), pHlavni);
+  auto* gPolozky = new QGroupBox(tr("Položky:"), pHlavni);
   ePolozkyVelikostPisma = edit(QStringLiteral("ePolozkyVelikostPisma"));
   ePolozkyPismo = pisma("ePolozkyPismo");
   ePolozkyRadkovaniProcent = edit(QStringLiteral("ePolozkyRadkovaniProcent"));
   auto* mp = new QGridLayout(gPolozky);
-  radek(mp, 0, "&Velikost písma:", ePolozkyVelikostPisma);
-  radek(mp, 1, "Pís&mo:", ePolozkyPismo);
-  radek(mp, 2, "Řá&dkování [%]:", ePolozkyRadkovaniProcent);
+  radek(mp, 0, tr("&Velikost písma:"), ePolozkyVelikostPisma);
+  radek(mp, 1, tr("Pís&mo:"), ePolozkyPismo);
+  radek(mp, 2, tr("Řá&dkování [%]:"), ePolozkyRadkovaniProcent);
 
   // The list's settings.
-  auto* gNastaveni = new QGroupBox(QStringLiteral("Nastavení seznamu rostlin:"), pHlavni);
+  auto* gNastaveni = new QGroupBox(tr("Nastavení seznamu rostlin:"), pHlavni);
   ePocetCasti = new QSpinBox(gNastaveni);
   ePocetCasti->setObjectName(QStringLiteral("ePocetCasti"));
   ePocetCasti->setRange(1, MaxCastiLegendy);
   eTisknoutNazvyKategorii =
-      zaskrtavatko("eTisknoutNazvyKategorii", "Tisknout názvy &skupin (listnaté stromy, keře apod.)");
-  eTisknoutNadpisySloupcu = zaskrtavatko("eTisknoutNadpisySloupcu", "Tisknout &nadpisy sloupců");
-  eTisknoutRamecky = zaskrtavatko("eTisknoutRamecky", "Tisknout &rámečky");
-  eTisknoutZkratkyKusu = zaskrtavatko("eTisknoutZkratkyKusu", "U počtu rostlin tisknout zkratku &kusů");
+      zaskrtavatko("eTisknoutNazvyKategorii", tr("Tisknout názvy &skupin (listnaté stromy, keře apod.)"));
+  eTisknoutNadpisySloupcu = zaskrtavatko("eTisknoutNadpisySloupcu", tr("Tisknout &nadpisy sloupců"));
+  eTisknoutRamecky = zaskrtavatko("eTisknoutRamecky", tr("Tisknout &rámečky"));
+  eTisknoutZkratkyKusu = zaskrtavatko("eTisknoutZkratkyKusu", tr("U počtu rostlin tisknout zkratku &kusů"));
   eZkratkaKusu = edit(QStringLiteral("eZkratkaKusu"));
   ePozadiBarva = new tBarva(gNastaveni);
   ePozadiBarva->setObjectName(QStringLiteral("ePozadiBarva"));
-  ePozadiBarva->NastavCaption(QStringLiteral("Barva pozadí"));
+  ePozadiBarva->NastavCaption(tr("Barva pozadí"));
   eVnejsiOkrajBarva = new tBarva(gNastaveni);
   eVnejsiOkrajBarva->setObjectName(QStringLiteral("eVnejsiOkrajBarva"));
-  eVnejsiOkrajBarva->NastavCaption(QStringLiteral("Barva vnějšího okraje"));
+  eVnejsiOkrajBarva->NastavCaption(tr("Barva vnějšího okraje"));
   for (tBarva* b : {ePozadiBarva, eVnejsiOkrajBarva}) {
     b->PrepniDoBgra();
     b->SmiBezBarvy = true;
   }
   eVnejsiOkrajSirka = edit(QStringLiteral("eVnejsiOkrajSirka"));
-  eVnejsiOkrajSirka->setToolTip(QStringLiteral("Šířka vnějšího okraje (pro optické oddělení od pozadí)"));
+  eVnejsiOkrajSirka->setToolTip(tr("Šířka vnějšího okraje (pro optické oddělení od pozadí)"));
   auto* ms = new QGridLayout(gNastaveni);
   int r = 0;
-  radek(ms, r++, "Poče&t částí (pro rozdělení seznamu):", ePocetCasti);
+  radek(ms, r++, tr("Poče&t částí (pro rozdělení seznamu):"), ePocetCasti);
   for (QCheckBox* c : {eTisknoutNazvyKategorii, eTisknoutNadpisySloupcu, eTisknoutRamecky, eTisknoutZkratkyKusu})
     ms->addWidget(c, r++, 0, 1, 2);
-  radek(ms, r++, "Zkratka kusů:", eZkratkaKusu);
-  radek(ms, r++, "Pozadí:", ePozadiBarva);
-  radek(ms, r++, "Vnější okraj:", eVnejsiOkrajBarva);
-  radek(ms, r++, "Šířka:", eVnejsiOkrajSirka);
+  radek(ms, r++, tr("Zkratka kusů:"), eZkratkaKusu);
+  radek(ms, r++, tr("Pozadí:"), ePozadiBarva);
+  radek(ms, r++, tr("Vnější okraj:"), eVnejsiOkrajBarva);
+  radek(ms, r++, tr("Šířka:"), eVnejsiOkrajSirka);
 
   // Column order and choice.
-  auto* gSloupce = new QGroupBox(QStringLiteral("Pořadí a výběr sloupců:"), pHlavni);
+  auto* gSloupce = new QGroupBox(tr("Pořadí a výběr sloupců:"), pHlavni);
   eSloupce = new QListWidget(gSloupce);
   eSloupce->setObjectName(QStringLiteral("eSloupce"));
   // Drags are taken only from the list itself.
   eSloupce->setDragDropMode(QAbstractItemView::InternalMove);
   eSloupce->setDefaultDropAction(Qt::MoveAction);
-  auto [nahoru, bNahoru] = akce("aPosunNahoru", "Nahoru", "Posunout nahoru");
-  auto [dolu, bDolu] = akce("aPosunDolu", "Dolů", "Posunout dolů");
+  auto [nahoru, bNahoru] = akce("aPosunNahoru", tr("Nahoru"), tr("Posunout nahoru"));
+  auto [dolu, bDolu] = akce("aPosunDolu", tr("Dolů"), tr("Posunout dolů"));
   aPosunNahoru = nahoru;
   aPosunDolu = dolu;
   auto* mo = new QGridLayout(gSloupce);
@@ -162,33 +166,33 @@ TVlozenaLegendaForm::TVlozenaLegendaForm(QWidget* aParent)
   mo->addWidget(bDolu, 1, 1);
 
   // Column details, one row per column kind in the fixed order.
-  auto* gDetaily = new QGroupBox(QStringLiteral("Podrobnější nastavení sloupců:"), pHlavni);
+  auto* gDetaily = new QGroupBox(tr("Podrobnější nastavení sloupců:"), pHlavni);
   auto* md = new QGridLayout(gDetaily);
-  md->addWidget(new QLabel(QStringLiteral("Nadpis sloupce:")), 0, 1);
-  md->addWidget(new QLabel(QStringLiteral("Šířka sloupce:")), 0, 2);
-  md->addWidget(new QLabel(QStringLiteral("Zarovnání:")), 0, 3);
+  md->addWidget(new QLabel(tr("Nadpis sloupce:")), 0, 1);
+  md->addWidget(new QLabel(tr("Šířka sloupce:")), 0, 2);
+  md->addWidget(new QLabel(tr("Zarovnání:")), 0, 3);
   for (size_t i = 1; i <= PocetSloupcuLegendy; ++i) {
     eNadpisySloupcu[i] = edit(QStringLiteral("eNadpisySloupcu%1").arg(i));
     eNadpisySloupcu[i]->setMinimumWidth(170);
     eSirkySloupcu[i] = edit(QStringLiteral("eSirkySloupcu%1").arg(i));
     eZarovnaniSloupcu[i] = new QComboBox(gDetaily);
     eZarovnaniSloupcu[i]->setObjectName(QStringLiteral("eZarovnaniSloupcu%1").arg(i));
-    eZarovnaniSloupcu[i]->addItems({QStringLiteral("vlevo"), QStringLiteral("na střed"), QStringLiteral("vpravo")});
+    eZarovnaniSloupcu[i]->addItems({tr("vlevo"), tr("na střed"), tr("vpravo")});
     const int radekDetailu = static_cast<int>(i);
-    md->addWidget(new QLabel(QString::fromUtf8(NazvySloupcu[i - 1]) + u':'), radekDetailu, 0);
+    md->addWidget(new QLabel(tr(NazvySloupcu[i - 1]) + u':'), radekDetailu, 0);
     md->addWidget(eNadpisySloupcu[i], radekDetailu, 1);
     md->addWidget(eSirkySloupcu[i], radekDetailu, 2);
     md->addWidget(eZarovnaniSloupcu[i], radekDetailu, 3);
   }
   for (size_t i = 0; i < PocetSloupcuLegendy; ++i) {
-    auto* polozka = new QListWidgetItem(QString::fromUtf8(NazvySloupcu[i]), eSloupce);
+    auto* polozka = new QListWidgetItem(tr(NazvySloupcu[i]), eSloupce);
     polozka->setData(Qt::UserRole, static_cast<int>(i + 1));
     polozka->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsDragEnabled);
   }
 
-  auto* gNulove = new QGroupBox(QStringLiteral("Nulové položky:"), pHlavni);
-  ePotlacitNulove = zaskrtavatko("ePotlacitNulove", "Skrýt položky s množstvím 0 ks");
-  ePotlacitNulove->setToolTip(QStringLiteral(
+  auto* gNulove = new QGroupBox(tr("Nulové položky:"), pHlavni);
+  ePotlacitNulove = zaskrtavatko("ePotlacitNulove", tr("Skrýt položky s množstvím 0 ks"));
+  ePotlacitNulove->setToolTip(tr(
       "Volba se uplatní jen v případě, že tisknete např. jen nové nebo jen stávající rostliny a jejich množství je 0."));
   (new QVBoxLayout(gNulove))->addWidget(ePotlacitNulove);
 

@@ -14,7 +14,7 @@
 #include <QLabel>
 
 TVlozenyObrazek3DForm::TVlozenyObrazek3DForm(QWidget* aParent)
-    : TVecForm(QStringLiteral("Obrázek v prostorovém zobrazení"), aParent) {
+    : TVecForm(tr("Obrázek v prostorovém zobrazení"), aParent) {
   const auto edit = [this](const char* aJmeno, Boolean aJenCteni = false) {
     auto* e = new QLineEdit(pHlavni);
     e->setObjectName(QString::fromLatin1(aJmeno));
@@ -22,8 +22,8 @@ TVlozenyObrazek3DForm::TVlozenyObrazek3DForm(QWidget* aParent)
     if (aJenCteni) e->setFocusPolicy(Qt::NoFocus);
     return e;
   };
-  const auto zaskrtavatko = [this](const char* aJmeno, const char* aText) {
-    auto* c = new QCheckBox(QString::fromUtf8(aText), pHlavni);
+  const auto zaskrtavatko = [this](const char* aJmeno, const QString& aText) {
+    auto* c = new QCheckBox(aText, pHlavni);
     c->setObjectName(QString::fromLatin1(aJmeno));
     return c;
   };
@@ -31,32 +31,34 @@ TVlozenyObrazek3DForm::TVlozenyObrazek3DForm(QWidget* aParent)
   eVyska = edit("eVyska");
   ePuvodniSirka = edit("ePuvodniSirka", true);
   ePuvodniVyska = edit("ePuvodniVyska", true);
-  eZachovatProporce = zaskrtavatko("eZachovatProporce", "Zachovat původní proporce obrázku");
+  eZachovatProporce = zaskrtavatko("eZachovatProporce", tr("Zachovat původní proporce obrázku"));
   eNadZemi = edit("eNadZemi");
   frObrazek = new TfrVlozenyObrazekFrame(pHlavni);
   frObrazek->setObjectName(QStringLiteral("frObrazek"));
   ePotlacitPudorysPriTisku =
-      zaskrtavatko("ePotlacitPudorysPriTisku", "Při tisku vynechat půdorysnou značku tohoto obrázku");
-  eOtacetKPozorovateli = zaskrtavatko("eOtacetKPozorovateli", "Otáčet obrázek směrem k pozorovateli");
+      zaskrtavatko("ePotlacitPudorysPriTisku", tr("Při tisku vynechat půdorysnou značku tohoto obrázku"));
+  eOtacetKPozorovateli = zaskrtavatko("eOtacetKPozorovateli", tr("Otáčet obrázek směrem k pozorovateli"));
   eNezobrazovatPresOdklon = edit("eNezobrazovatPresOdklon");
 
   auto* m = new QGridLayout(pHlavni);
   int r = 0;
   m->addWidget(frObrazek, r, 2, 6, 1);
-  m->addWidget(new QLabel(QStringLiteral("Rozměry obrázku [m]:"), pHlavni), r++, 0, 1, 2);
-  for (const auto& [popisek, e] : {std::pair{"Šířka:", eSirka}, {"Výška:", eVyska}, {"Původní šířka:", ePuvodniSirka},
-                            {"Původní výška:", ePuvodniVyska}}) {
-    m->addWidget(new QLabel(QString::fromUtf8(popisek), pHlavni), r, 0);
+  m->addWidget(new QLabel(tr("Rozměry obrázku [m]:"), pHlavni), r++, 0, 1, 2);
+  for (const auto& [popisek, e] : {std::pair{tr("Šířka:"), eSirka},
+                                   {tr("Výška:"), eVyska},
+                                   {tr("Původní šířka:"), ePuvodniSirka},
+                                   {tr("Původní výška:"), ePuvodniVyska}}) {
+    m->addWidget(new QLabel(popisek, pHlavni), r, 0);
     m->addWidget(e, r++, 1);
   }
   m->addWidget(eZachovatProporce, r++, 0, 1, 2);
-  m->addWidget(new QLabel(QStringLiteral("Nad terénem:"), pHlavni), r, 0);
+  m->addWidget(new QLabel(tr("Nad terénem:"), pHlavni), r, 0);
   m->addWidget(eNadZemi, r++, 1);
-  m->addWidget(new QLabel(QStringLiteral("V půdorysu:"), pHlavni), r++, 0, 1, 3);
+  m->addWidget(new QLabel(tr("V půdorysu:"), pHlavni), r++, 0, 1, 3);
   m->addWidget(ePotlacitPudorysPriTisku, r++, 0, 1, 3);
-  m->addWidget(new QLabel(QStringLiteral("Ve 3D:"), pHlavni), r++, 0, 1, 3);
+  m->addWidget(new QLabel(tr("Ve 3D:"), pHlavni), r++, 0, 1, 3);
   m->addWidget(eOtacetKPozorovateli, r++, 0, 1, 3);
-  m->addWidget(new QLabel(QStringLiteral("Nezobrazovat, pokud je odklon větší než [°]:"), pHlavni), r, 0, 1, 2);
+  m->addWidget(new QLabel(tr("Nezobrazovat, pokud je odklon větší než [°]:"), pHlavni), r, 0, 1, 2);
   m->addWidget(eNezobrazovatPresOdklon, r++, 2);
 
   frObrazek->Vybral = [this] { ZobrazPuvodniRozmery(true); };

@@ -65,12 +65,13 @@ void NastavText(QWidget* aPrvek, const QString& aText) {
 TfrZobrazeniBoduFrame::TfrZobrazeniBoduFrame(QWidget* aParent) : QWidget(aParent) {
   eSymbol = new QComboBox(this);
   eSymbol->setObjectName(QStringLiteral("eSymbol"));
-  eSymbol->setToolTip(QStringLiteral("Symbol pro zobrazení bodů"));
+  eSymbol->setToolTip(tr("Symbol pro zobrazení bodů"));
   eSymbol->setMaxVisibleItems(20);
   const QColor barva = palette().color(QPalette::Text);
   int i = 0;
-  for (const char* nazev : {"tečka", "kolečko", "rovný křížek", "šikmý křížek", "trojúhelník", "čtverec"})
-    eSymbol->addItem(IkonaSymbolu(i++, barva), QString::fromUtf8(nazev));
+  for (const QString& nazev :
+       {tr("tečka"), tr("kolečko"), tr("rovný křížek"), tr("šikmý křížek"), tr("trojúhelník"), tr("čtverec")})
+    eSymbol->addItem(IkonaSymbolu(i++, barva), nazev);
   auto* l = new QHBoxLayout(this);
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(eSymbol);
@@ -80,7 +81,7 @@ Integer TfrZobrazeniBoduFrame::Hodnota() const { return eSymbol->currentIndex();
 void TfrZobrazeniBoduFrame::SetHodnota(Integer aHodnota) { eSymbol->setCurrentIndex(aHodnota); }
 
 TVlozenyPodkladShpForm::TVlozenyPodkladShpForm(QWidget* aParent)
-    : TVecForm(QStringLiteral("Připojený podklad SHP (shape file)"), aParent) {
+    : TVecForm(tr("Připojený podklad SHP (shape file)"), aParent) {
   const auto edit = [this](const char* aJmeno, const QString& aNapoveda = {}, Boolean aJenCteni = false) {
     auto* e = new QLineEdit(pHlavni);
     e->setObjectName(QString::fromLatin1(aJmeno));
@@ -95,18 +96,18 @@ TVlozenyPodkladShpForm::TVlozenyPodkladShpForm(QWidget* aParent)
   ePosunX = edit("ePosunX");
   ePosunY = edit("ePosunY");
   ePosunZ = edit("ePosunZ");
-  eRotace = edit("eRotace", QStringLiteral("Zadejte úhel [°] otočení podkladu. Kladná čísla otáčejí ve směru hodinových "
-                                           "ručiček."));
+  eRotace = edit("eRotace", tr("Zadejte úhel [°] otočení podkladu. Kladná čísla otáčejí ve směru hodinových "
+                               "ručiček."));
   eRotaceDoporucena = edit("eRotaceDoporucena",
-                           QStringLiteral("Doporučené otočení je vypočítáno podle posunu počátku - pokud je podklad v "
-                                          "souřadném systému JTSK,  nemá totiž sever nahoře. Tím, že použijete "
-                                          "doporučené otočení, podklad srovnáte tak, aby sever nahoře byl a mohli jste "
-                                          "použít webové mapové služby."),
+                           tr("Doporučené otočení je vypočítáno podle posunu počátku - pokud je podklad v "
+                              "souřadném systému JTSK,  nemá totiž sever nahoře. Tím, že použijete "
+                              "doporučené otočení, podklad srovnáte tak, aby sever nahoře byl a mohli jste "
+                              "použít webové mapové služby."),
                            true);
   eRotaceDoporucena->setText(QStringLiteral("0"));
-  eSymbolBodu2DVelikostPx = edit("eSymbolBodu2DVelikostPx", QStringLiteral("Velikost symbolu v pixelech (nepodléhá "
-                                                                           "změně měřítka)"));
-  eSymbolBodu3DVelikostM = edit("eSymbolBodu3DVelikostM", QStringLiteral("Velikost symbolu v metrech"));
+  eSymbolBodu2DVelikostPx = edit("eSymbolBodu2DVelikostPx", tr("Velikost symbolu v pixelech (nepodléhá "
+                                                               "změně měřítka)"));
+  eSymbolBodu3DVelikostM = edit("eSymbolBodu3DVelikostM", tr("Velikost symbolu v metrech"));
   eX1 = Popisek(pHlavni, "eX1");
   eX2 = Popisek(pHlavni, "eX2");
   eY1 = Popisek(pHlavni, "eY1");
@@ -120,27 +121,26 @@ TVlozenyPodkladShpForm::TVlozenyPodkladShpForm(QWidget* aParent)
   frSymbolBodu->setObjectName(QStringLiteral("frSymbolBodu"));
   eKodovaniZnakuVDbf = new QComboBox(pHlavni);
   eKodovaniZnakuVDbf->setObjectName(QStringLiteral("eKodovaniZnakuVDbf"));
-  eKodovaniZnakuVDbf->addItems({QStringLiteral("Windows-1250"), QStringLiteral("UTF-8")});
-  eZobrazit2D = new QCheckBox(QStringLiteral("Zobrazit v půdorysu"), pHlavni);
+  eKodovaniZnakuVDbf->addItems({QStringLiteral("Windows-1250"), QStringLiteral("UTF-8")});  // NOI18N
+  eZobrazit2D = new QCheckBox(tr("Zobrazit v půdorysu"), pHlavni);
   eZobrazit2D->setObjectName(QStringLiteral("eZobrazit2D"));
-  eZobrazit3D = new QCheckBox(QStringLiteral("Zobrazit ve 3D"), pHlavni);
+  eZobrazit3D = new QCheckBox(tr("Zobrazit ve 3D"), pHlavni);
   eZobrazit3D->setObjectName(QStringLiteral("eZobrazit3D"));
   eBarva2D = new tBarva(pHlavni);
   eBarva2D->setObjectName(QStringLiteral("eBarva2D"));
-  eBarva2D->NastavCaption(QStringLiteral("Barva v půdorysu"));
+  eBarva2D->NastavCaption(tr("Barva v půdorysu"));
   eBarva3D = new tBarva(pHlavni);
   eBarva3D->setObjectName(QStringLiteral("eBarva3D"));
-  eBarva3D->NastavCaption(QStringLiteral("Barva ve 3D"));
+  eBarva3D->NastavCaption(tr("Barva ve 3D"));
 
-  aNajitSoubor = VytvorAkci(this, "aNajitSoubor", QStringLiteral("..."), QStringLiteral("Připojit podklad v souboru..."),
+  aNajitSoubor = VytvorAkci(this, "aNajitSoubor", QStringLiteral("..."), tr("Připojit podklad v souboru..."),
                             QKeySequence(Qt::Key_F3));
-  aPosunPodleExtremu = VytvorAkci(this, "aPosunPodleExtremu", QStringLiteral("Nastavit posun"),
-                                  QStringLiteral("Nastavit posun počátku souřadnic automaticky podle extrémních hodnot "
-                                                 "souřadnic. Posun se nastaví jako průměr z minima a maxima."));
-  aPosunPodleGpsPozice = VytvorAkci(this, "aPosunPodleGpsPozice", QStringLiteral("Posun dle GPS"),
-                                    QStringLiteral("Nastavit posun podle GPS pozice pozemku"));
-  aPrevzitDoporuceneOtoceni =
-      VytvorAkci(this, "aPrevzitDoporuceneOtoceni", QStringLiteral("Použít doporučené otočení"));
+  aPosunPodleExtremu = VytvorAkci(this, "aPosunPodleExtremu", tr("Nastavit posun"),
+                                  tr("Nastavit posun počátku souřadnic automaticky podle extrémních hodnot "
+                                     "souřadnic. Posun se nastaví jako průměr z minima a maxima."));
+  aPosunPodleGpsPozice =
+      VytvorAkci(this, "aPosunPodleGpsPozice", tr("Posun dle GPS"), tr("Nastavit posun podle GPS pozice pozemku"));
+  aPrevzitDoporuceneOtoceni = VytvorAkci(this, "aPrevzitDoporuceneOtoceni", tr("Použít doporučené otočení"));
 
   auto* m = new QGridLayout(pHlavni);
   int r = 0;
@@ -149,27 +149,27 @@ TVlozenyPodkladShpForm::TVlozenyPodkladShpForm(QWidget* aParent)
     l->setBuddy(aBuddy);
     return l;
   };
-  m->addWidget(popisek(QStringLiteral("&Soubor s podkladem:"), eSoubor), r, 0);
+  m->addWidget(popisek(tr("&Soubor s podkladem:"), eSoubor), r, 0);
   m->addWidget(eSoubor, r, 1, 1, 4);
   m->addWidget(TlacitkoAkce(aNajitSoubor, pHlavni), r++, 5);
-  m->addWidget(popisek(QStringLiteral("&Poznámka k podkladu:"), ePoznamkaKPodkladu), r, 0);
+  m->addWidget(popisek(tr("&Poznámka k podkladu:"), ePoznamkaKPodkladu), r, 0);
   m->addWidget(ePoznamkaKPodkladu, r++, 1, 1, 5);
-  m->addWidget(new QLabel(QStringLiteral("Symbol pro zobrazení jednotlivých bodů:"), pHlavni), r, 0);
+  m->addWidget(new QLabel(tr("Symbol pro zobrazení jednotlivých bodů:"), pHlavni), r, 0);
   m->addWidget(frSymbolBodu, r++, 1, 1, 2);
-  m->addWidget(new QLabel(QStringLiteral("Kódování znaků v připojené tabulce .dbf:"), pHlavni), r, 0);
+  m->addWidget(new QLabel(tr("Kódování znaků v připojené tabulce .dbf:"), pHlavni), r, 0);
   m->addWidget(eKodovaniZnakuVDbf, r++, 1, 1, 2);
-  m->addWidget(new QLabel(QStringLiteral("Typ:"), pHlavni), r, 0);
+  m->addWidget(new QLabel(tr("Typ:"), pHlavni), r, 0);
   m->addWidget(eShapeType, r++, 1, 1, 5);
 
-  auto* gPosun = new QGroupBox(QStringLiteral("Posun počátku:"), pHlavni);
+  auto* gPosun = new QGroupBox(tr("Posun počátku:"), pHlavni);
   auto* p = new QGridLayout(gPosun);
-  p->addWidget(new QLabel(QStringLiteral("Extrémy (min. a max.):"), gPosun), 0, 1, 1, 2);
-  p->addWidget(new QLabel(QStringLiteral("Střed:"), gPosun), 0, 3);
+  p->addWidget(new QLabel(tr("Extrémy (min. a max.):"), gPosun), 0, 1, 1, 2);
+  p->addWidget(new QLabel(tr("Střed:"), gPosun), 0, 3);
   int i = 1;
-  for (const auto& [osa, e, min, max, stred] : {std::tuple{"&X =", ePosunX, eX1, eX2, eStredX},
-                                                {"&Y =", ePosunY, eY1, eY2, eStredY},
-                                                {"&Z =", ePosunZ, eZ1, eZ2, eStredZ}}) {
-    auto* l = new QLabel(QString::fromUtf8(osa), gPosun);
+  for (const auto& [osa, e, min, max, stred] : {std::tuple{tr("&X ="), ePosunX, eX1, eX2, eStredX},
+                                                {tr("&Y ="), ePosunY, eY1, eY2, eStredY},
+                                                {tr("&Z ="), ePosunZ, eZ1, eZ2, eStredZ}}) {
+    auto* l = new QLabel(osa, gPosun);
     l->setBuddy(e);
     p->addWidget(l, i, 4);
     p->addWidget(min, i, 1);
@@ -181,30 +181,29 @@ TVlozenyPodkladShpForm::TVlozenyPodkladShpForm(QWidget* aParent)
   p->addWidget(TlacitkoAkce(aPosunPodleGpsPozice, gPosun), i, 5);
   m->addWidget(gPosun, r++, 0, 1, 6);
 
-  auto* gRotace = new QGroupBox(QStringLiteral("Otočení podkladu [°]:"), pHlavni);
+  auto* gRotace = new QGroupBox(tr("Otočení podkladu [°]:"), pHlavni);
   auto* o = new QGridLayout(gRotace);
   o->addWidget(eRotace, 0, 0);
-  o->addWidget(new QLabel(QStringLiteral("Doporučené otočení [°]:"), gRotace), 0, 1);
+  o->addWidget(new QLabel(tr("Doporučené otočení [°]:"), gRotace), 0, 1);
   o->addWidget(eRotaceDoporucena, 0, 2);
   o->addWidget(TlacitkoAkce(aPrevzitDoporuceneOtoceni, gRotace), 0, 3);
-  o->addWidget(new QLabel(QStringLiteral("Kladná čísla otočí podklad ve směru hodinových ručiček, záporná proti směru "
-                                         "hodinových ručiček."),
+  o->addWidget(new QLabel(tr("Kladná čísla otočí podklad ve směru hodinových ručiček, záporná proti směru "
+                             "hodinových ručiček."),
                           gRotace),
                1, 0, 1, 4);
-  o->addWidget(new QLabel(QStringLiteral("U podkladů v JTSK je vhodné použít doporučené otočení, aby byl sever nahoře."),
-                          gRotace),
+  o->addWidget(new QLabel(tr("U podkladů v JTSK je vhodné použít doporučené otočení, aby byl sever nahoře."), gRotace),
                2, 0, 1, 4);
   m->addWidget(gRotace, r++, 0, 1, 6);
 
   for (const auto& [nadpis, zobrazit, barva, velikost, popis] :
-       {std::tuple{"Půdorys:", eZobrazit2D, eBarva2D, eSymbolBodu2DVelikostPx, "Velikost symbolu bodů [px]:"},
-        {"3D zobrazení:", eZobrazit3D, eBarva3D, eSymbolBodu3DVelikostM, "Velikost symbolu bodů [m]:"}}) {
-    auto* g = new QGroupBox(QString::fromUtf8(nadpis), pHlavni);
+       {std::tuple{tr("Půdorys:"), eZobrazit2D, eBarva2D, eSymbolBodu2DVelikostPx, tr("Velikost symbolu bodů [px]:")},
+        {tr("3D zobrazení:"), eZobrazit3D, eBarva3D, eSymbolBodu3DVelikostM, tr("Velikost symbolu bodů [m]:")}}) {
+    auto* g = new QGroupBox(nadpis, pHlavni);
     auto* l = new QGridLayout(g);
     l->addWidget(zobrazit, 0, 0, 1, 2);
     barva->setMinimumHeight(24);
     l->addWidget(barva, 1, 0, 1, 2);
-    l->addWidget(new QLabel(QString::fromUtf8(popis), g), 2, 0);
+    l->addWidget(new QLabel(popis, g), 2, 0);
     l->addWidget(velikost, 2, 1);
     m->addWidget(g, r, zobrazit == eZobrazit2D ? 0 : 3, 1, 3);
   }
@@ -272,8 +271,7 @@ Boolean TVlozenyPodkladShpForm::NajitSoubor() {
   const Boolean prvni = !NeniPrvne;
   NeniPrvne = true;
   const QFileInfo puvodni(eSoubor->text());
-  QFileDialog dialog(this, QStringLiteral("Soubor s podkladem"), puvodni.absolutePath(),
-                     QStringLiteral("Podklady SHP (shape file) (*.shp)"));
+  QFileDialog dialog(this, tr("Soubor s podkladem"), puvodni.absolutePath(), tr("Podklady SHP (shape file) (*.shp)"));
   dialog.setObjectName(QStringLiteral("OpenDialog"));
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(QStringLiteral("shp"));

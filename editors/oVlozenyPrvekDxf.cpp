@@ -27,26 +27,26 @@
 #include <QTimer>
 
 TVlozenyPrvekDxfForm::TVlozenyPrvekDxfForm(const QString& aIdVyrobce, QWidget* aParent)
-    : TVecForm(QStringLiteral("Herní prvky - ") + aIdVyrobce, aParent), fIdVyrobce(aIdVyrobce) {
+    : TVecForm(tr("Herní prvky - %1").arg(aIdVyrobce), aParent), fIdVyrobce(aIdVyrobce) {
   auto pojmenuj = [](auto* w, const char* aJmeno) {
     w->setObjectName(QString::fromLatin1(aJmeno));
     return w;
   };
-  auto popisek = [this](const char* aText, QWidget* aKomu = nullptr) {
-    auto* l = new QLabel(QString::fromUtf8(aText), pHlavni);
+  auto popisek = [this](const QString& aText, QWidget* aKomu = nullptr) {
+    auto* l = new QLabel(aText, pHlavni);
     if (aKomu) l->setBuddy(aKomu);
     return l;
   };
   eIdVyrobce = pojmenuj(new QComboBox(pHlavni), "eIdVyrobce");
-  eIdVyrobce->addItems({QStringLiteral("Herold"), QStringLiteral("Saternus")});
+  // The makers' identifiers, stored in the element and looked up by their text.
+  eIdVyrobce->addItems({QStringLiteral("Herold"), QStringLiteral("Saternus")});  // NOI18N
   eIdVyrobce->setEnabled(false);
   eIdVyrobku = pojmenuj(new QComboBox(pHlavni), "eIdVyrobku");
   eIdVyrobku->setMaxVisibleItems(20);
-  eTisknoutVPudorysu = pojmenuj(new QCheckBox(QStringLiteral("Tisknout v půdorysu"), pHlavni), "eTisknoutVPudorysu");
-  eZobrazit3D = pojmenuj(new QCheckBox(QStringLiteral("Zobrazit ve 3D"), pHlavni), "eZobrazit3D");
+  eTisknoutVPudorysu = pojmenuj(new QCheckBox(tr("Tisknout v půdorysu"), pHlavni), "eTisknoutVPudorysu");
+  eZobrazit3D = pojmenuj(new QCheckBox(tr("Zobrazit ve 3D"), pHlavni), "eZobrazit3D");
   eDopadovaPlocha = pojmenuj(new QComboBox(pHlavni), "eDopadovaPlocha");
-  eDopadovaPlocha->addItems({QStringLiteral("- podle nastavení projektu -"), QStringLiteral("nikdy nezobrazovat"),
-                             QStringLiteral("vždy zobrazit")});
+  eDopadovaPlocha->addItems({tr("- podle nastavení projektu -"), tr("nikdy nezobrazovat"), tr("vždy zobrazit")});
   eNazev = pojmenuj(new QLineEdit(pHlavni), "eNazev");
   eNazev->setReadOnly(true);
   ePopis = pojmenuj(new QPlainTextEdit(pHlavni), "ePopis");
@@ -61,15 +61,16 @@ TVlozenyPrvekDxfForm::TVlozenyPrvekDxfForm(const QString& aIdVyrobce, QWidget* a
   imgNahled->setStyleSheet(QStringLiteral("background: white; border: 1px solid gray;"));
   eFiltr = pojmenuj(new QLineEdit(pHlavni), "eFiltr");
   eFiltr->setStyleSheet(QStringLiteral("background: #ffffc0;"));
-  eFiltr->setToolTip(QStringLiteral("Zadejte hledaný text - vyfiltrovány budou výrobky, které tento text obsahují v "
-                                    "kódu, názvu, popisu nebo vlastnostech"));
+  eFiltr->setToolTip(
+      tr("Zadejte hledaný text - vyfiltrovány budou výrobky, které tento text obsahují v "
+         "kódu, názvu, popisu nebo vlastnostech"));
   eFiltrNalezeno = pojmenuj(new QLineEdit(pHlavni), "eFiltrNalezeno");
   eFiltrNalezeno->setReadOnly(true);
-  eFiltrNalezeno->setToolTip(QStringLiteral("Počet výrobků, které vyhovují zadanému filtru"));
-  bPredchozi = pojmenuj(new QPushButton(QStringLiteral("Předchozí výrobek"), pHlavni), "bPredchozi");
-  bPredchozi->setToolTip(QStringLiteral("Předchozí výrobek v seznamu"));
-  bDalsi = pojmenuj(new QPushButton(QStringLiteral("Další výrobek"), pHlavni), "bDalsi");
-  bDalsi->setToolTip(QStringLiteral("Další výrobek v seznamu"));
+  eFiltrNalezeno->setToolTip(tr("Počet výrobků, které vyhovují zadanému filtru"));
+  bPredchozi = pojmenuj(new QPushButton(tr("Předchozí výrobek"), pHlavni), "bPredchozi");
+  bPredchozi->setToolTip(tr("Předchozí výrobek v seznamu"));
+  bDalsi = pojmenuj(new QPushButton(tr("Další výrobek"), pHlavni), "bDalsi");
+  bDalsi->setToolTip(tr("Další výrobek v seznamu"));
   const tInformaceOVyrobci& informace =
       aIdVyrobce.compare(QStringLiteral("Herold"), Qt::CaseInsensitive) == 0 ? InformaceHerold() : InformaceSaternus();
   imgLogo = pojmenuj(new QPushButton(pHlavni), "imgLogo");
@@ -79,11 +80,10 @@ TVlozenyPrvekDxfForm::TVlozenyPrvekDxfForm(const QString& aIdVyrobce, QWidget* a
   const QPixmap logo = LogoVyrobce(informace);
   imgLogo->setIcon(logo);
   imgLogo->setIconSize(logo.size());
-  imgLogo->setToolTip(QStringLiteral("Informace o výrobci, kontakt apod."));
-  btnInformaceOVyrobci =
-      pojmenuj(new QPushButton(QStringLiteral("&Informace o výrobci..."), pHlavni), "btnInformaceOVyrobci");
+  imgLogo->setToolTip(tr("Informace o výrobci, kontakt apod."));
+  btnInformaceOVyrobci = pojmenuj(new QPushButton(tr("&Informace o výrobci..."), pHlavni), "btnInformaceOVyrobci");
   btnInformaceOVyrobci->setAutoDefault(false);
-  btnInformaceOVyrobci->setToolTip(QStringLiteral("Informace o výrobci, kontakt apod."));
+  btnInformaceOVyrobci->setToolTip(tr("Informace o výrobci, kontakt apod."));
   imgNahled->installEventFilter(this);
   imgNahled->setCursor(Qt::PointingHandCursor);
   eFiltr->installEventFilter(this);
@@ -93,31 +93,31 @@ TVlozenyPrvekDxfForm::TVlozenyPrvekDxfForm(const QString& aIdVyrobce, QWidget* a
 
   auto* m = new QGridLayout(pHlavni);
   int r = 0;
-  m->addWidget(popisek("&Výrobce:", eIdVyrobce), r, 0);
+  m->addWidget(popisek(tr("&Výrobce:"), eIdVyrobce), r, 0);
   m->addWidget(eIdVyrobce, r++, 1);
-  m->addWidget(popisek("&Kód výrobku:", eIdVyrobku), r, 0);
+  m->addWidget(popisek(tr("&Kód výrobku:"), eIdVyrobku), r, 0);
   m->addWidget(eIdVyrobku, r++, 1);
-  m->addWidget(popisek("&Filtr:", eFiltr), r, 0);
+  m->addWidget(popisek(tr("&Filtr:"), eFiltr), r, 0);
   auto* filtr = new QHBoxLayout;
   filtr->addWidget(eFiltr, 1);
-  filtr->addWidget(popisek("Nalezeno:"));
+  filtr->addWidget(popisek(tr("Nalezeno:")));
   filtr->addWidget(eFiltrNalezeno);
   m->addLayout(filtr, r++, 1);
   auto* posun = new QHBoxLayout;
   posun->addWidget(bPredchozi);
   posun->addWidget(bDalsi);
   m->addLayout(posun, r++, 1);
-  m->addWidget(popisek("Název:"), r, 0);
+  m->addWidget(popisek(tr("Název:")), r, 0);
   m->addWidget(eNazev, r++, 1);
-  m->addWidget(popisek("Popis:"), r, 0);
+  m->addWidget(popisek(tr("Popis:")), r, 0);
   m->addWidget(ePopis, r++, 1);
-  m->addWidget(popisek("Vlastnosti:"), r, 0);
+  m->addWidget(popisek(tr("Vlastnosti:")), r, 0);
   m->addWidget(eVlastnosti, r++, 1);
-  m->addWidget(popisek("Web:"), r, 0);
+  m->addWidget(popisek(tr("Web:")), r, 0);
   m->addWidget(eWebVyrobce, r++, 1);
   m->addWidget(eTisknoutVPudorysu, r++, 0, 1, 2);
   m->addWidget(eZobrazit3D, r++, 0, 1, 2);
-  m->addWidget(popisek("Zobrazit bezpečnostní zónu:", eDopadovaPlocha), r, 0);
+  m->addWidget(popisek(tr("Zobrazit bezpečnostní zónu:"), eDopadovaPlocha), r, 0);
   m->addWidget(eDopadovaPlocha, r++, 1);
   m->addWidget(imgNahled, 0, 2, r - 2, 1, Qt::AlignTop);
   m->addWidget(imgLogo, r - 2, 2, Qt::AlignCenter);
@@ -207,13 +207,13 @@ void TVlozenyPrvekDxfForm::ZobrazVyrobek() {
   ePopis->setPlainText(o ? o->Popis : QString());
   eVlastnosti->setPlainText(o ? QString(o->Podrobnosti).replace(u';', u'\n') : QString());
   eWebVyrobce->setText(web.isEmpty() ? QString()
-                                     : QStringLiteral("<a href=\"%1\">%1</a>").arg(web.toHtmlEscaped()));
+                                     : QStringLiteral("<a href=\"%1\">%1</a>").arg(web.toHtmlEscaped()));  // NOI18N
   imgNahled->setVisible(o != nullptr);
   QPixmap obrazek;
   if (o && QFileInfo::exists(nahled)) obrazek.load(nahled);
   if (obrazek.isNull()) {
     imgNahled->setPixmap({});
-    imgNahled->setText(QStringLiteral("<span style=\"color:red; font-size:48pt\">?</span>"));
+    imgNahled->setText(QStringLiteral("<span style=\"color:red; font-size:48pt\">?</span>"));  // NOI18N
   } else {
     imgNahled->setPixmap(obrazek.scaled(imgNahled->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
   }

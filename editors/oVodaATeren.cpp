@@ -8,6 +8,7 @@
 #include "elements/PrvkySOkrajem.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -43,22 +44,24 @@ QComboBox* ComboProfilu(QWidget* aRodic, const char* aJmeno) {
   auto* c = new QComboBox(aRodic);
   c->setObjectName(QString::fromLatin1(aJmeno));
   c->setIconSize(QSize(16, 12));
-  const char* polozky[] = {"elipsa", "elipsa 2", "elipsa 3", "rovina", "jehlan"};
-  for (Byte i = 0; i < 5; ++i) c->addItem(ObrazekProfilu(i), QString::fromUtf8(polozky[i]));
+  const char* polozky[] = {QT_TRANSLATE_NOOP("TKamenForm", "elipsa"), QT_TRANSLATE_NOOP("TKamenForm", "elipsa 2"),
+                           QT_TRANSLATE_NOOP("TKamenForm", "elipsa 3"), QT_TRANSLATE_NOOP("TKamenForm", "rovina"),
+                           QT_TRANSLATE_NOOP("TKamenForm", "jehlan")};
+  for (Byte i = 0; i < 5; ++i) c->addItem(ObrazekProfilu(i), QCoreApplication::translate("TKamenForm", polozky[i]));
   return c;
 }
 
 }  // namespace
 
-TPiskovisteForm::TPiskovisteForm(QWidget* aParent) : TStavbyForm(QStringLiteral("Pískoviště"), aParent) {
-  eSirkaOkraje = Edit("eSirkaOkraje", "&Šířka okraje (tloušťka stěn):",
-                      "Šířka okraje pískoviště; zadáte-li 0, nezobrazí se okraj žádný");
-  eVyska = Edit("eVyska", "&Výška okraje (0 = v úrovni terénu):",
-                "Zadáte-li 0, bude pískoviště zobrazené jako objekt kopírující povrch terénu");
-  eOdKraje = Edit("eOdKraje", "Vz&dálenost mezi pískem a okrajem:");
-  eBase = Edit("eBase", "&Relativní výška základny:");
-  MaterialPlochy = PridejMaterial("MatPlochy", "&Písek...");
-  MaterialOkraje = PridejMaterial("MatOkraje", "Ok&raj...");
+TPiskovisteForm::TPiskovisteForm(QWidget* aParent) : TStavbyForm(tr("Pískoviště"), aParent) {
+  eSirkaOkraje = Edit("eSirkaOkraje", tr("&Šířka okraje (tloušťka stěn):"),
+                      tr("Šířka okraje pískoviště; zadáte-li 0, nezobrazí se okraj žádný"));
+  eVyska = Edit("eVyska", tr("&Výška okraje (0 = v úrovni terénu):"),
+                tr("Zadáte-li 0, bude pískoviště zobrazené jako objekt kopírující povrch terénu"));
+  eOdKraje = Edit("eOdKraje", tr("Vz&dálenost mezi pískem a okrajem:"));
+  eBase = Edit("eBase", tr("&Relativní výška základny:"));
+  MaterialPlochy = PridejMaterial("MatPlochy", tr("&Písek..."));
+  MaterialOkraje = PridejMaterial("MatOkraje", tr("Ok&raj..."));
 }
 
 void TPiskovisteForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
@@ -89,10 +92,10 @@ void TPiskovisteForm::OKClick() {
   });
 }
 
-TBazenForm::TBazenForm(QWidget* aParent) : TStavbyForm(QStringLiteral("Bazén"), aParent) {
-  eSirkaOkraje = Edit("eSirkaOkraje", "&Šířka okraje:");
-  MaterialOkraje = PridejMaterial("MatOkraje", "Ok&raj...");
-  MaterialPlochy = PridejMaterial("MatPlochy", "&Hladina...");
+TBazenForm::TBazenForm(QWidget* aParent) : TStavbyForm(tr("Bazén"), aParent) {
+  eSirkaOkraje = Edit("eSirkaOkraje", tr("&Šířka okraje:"));
+  MaterialOkraje = PridejMaterial("MatOkraje", tr("Ok&raj..."));
+  MaterialPlochy = PridejMaterial("MatPlochy", tr("&Hladina..."));
   eSirkaOkraje->setFocus();
 }
 
@@ -116,13 +119,13 @@ void TBazenForm::OKClick() {
   });
 }
 
-TKasnaForm::TKasnaForm(QWidget* aParent) : TStavbyForm(QStringLiteral("Kašna, fontána"), aParent) {
-  eVyska = Edit("eVyska", "&Výška kašny/fontány:");
-  eSirkaOkraje = Edit("eSirkaOkraje", "&Tloušťka stěn:");
-  eOdKraje = Edit("eOdKraje", "Vz&dálenost mezi hladinou a okrajem:");
-  eBase = Edit("eBase", "&Relativní výška základny:");
-  MatSteny = PridejMaterial("eMatSteny", "&Materiál stěn...");
-  MatHladina = PridejMaterial("eMatHladina", "&Hladina...");
+TKasnaForm::TKasnaForm(QWidget* aParent) : TStavbyForm(tr("Kašna, fontána"), aParent) {
+  eVyska = Edit("eVyska", tr("&Výška kašny/fontány:"));
+  eSirkaOkraje = Edit("eSirkaOkraje", tr("&Tloušťka stěn:"));
+  eOdKraje = Edit("eOdKraje", tr("Vz&dálenost mezi hladinou a okrajem:"));
+  eBase = Edit("eBase", tr("&Relativní výška základny:"));
+  MatSteny = PridejMaterial("eMatSteny", tr("&Materiál stěn..."));
+  MatHladina = PridejMaterial("eMatHladina", tr("&Hladina..."));
 }
 
 void TKasnaForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
@@ -153,24 +156,24 @@ void TKasnaForm::OKClick() {
 }
 
 TPotokForm::TPotokForm(QWidget* aParent) : TStavbyForm(QStringLiteral("Potok"), aParent) {
-  QGroupBox* g = VytvorVolby(pHlavni, QStringLiteral("Zadání potoka:"),
+  QGroupBox* g = VytvorVolby(pHlavni, tr("Zadání potoka:"),
                              {"pomocí osy a šířky", "samostatným vytvarováním obou stran"}, "eStrany", false, eStrany);
   eStrany->button(0)->setObjectName(QStringLiteral("eStrany1"));
   eStrany->button(1)->setObjectName(QStringLiteral("eStrany2"));
   PridejRadek(g);
-  eSirka = Edit("eSirka", "&Šířka potoka:");
-  auto* propojeni = new QGroupBox(QStringLiteral("Propojení na vodní plochy:"), pHlavni);
+  eSirka = Edit("eSirka", tr("&Šířka potoka:"));
+  auto* propojeni = new QGroupBox(tr("Propojení na vodní plochy:"), pHlavni);
   auto* l = new QVBoxLayout(propojeni);
-  const QString napoveda = QStringLiteral("Vyberte, zda se potok smí připojovat k vodním plochám");
-  for (auto [c, jmeno, text] : {std::tuple{&eNeprichytavat0, "eNeprichytavat0", "Nepropojovat na začátku"},
-                                {&eNeprichytavat1, "eNeprichytavat1", "Nepropojovat na konci"}}) {
-    *c = new QCheckBox(QString::fromUtf8(text), propojeni);
+  const QString napoveda = tr("Vyberte, zda se potok smí připojovat k vodním plochám");
+  for (auto [c, jmeno, text] : {std::tuple{&eNeprichytavat0, "eNeprichytavat0", tr("Nepropojovat na začátku")},
+                                {&eNeprichytavat1, "eNeprichytavat1", tr("Nepropojovat na konci")}}) {
+    *c = new QCheckBox(text, propojeni);
     (*c)->setObjectName(QString::fromLatin1(jmeno));
     (*c)->setToolTip(napoveda);
     l->addWidget(*c);
   }
   PridejRadek(propojeni);
-  Material = PridejMaterial("Mat", "&Hladina...");
+  Material = PridejMaterial("Mat", tr("&Hladina..."));
   frSrafovani = PridejSrafovani();
 }
 
@@ -202,8 +205,8 @@ void TPotokForm::OKClick() {
   });
 }
 
-TJezirkoForm::TJezirkoForm(QWidget* aParent) : TStavbyForm(QStringLiteral("Jezírko"), aParent) {
-  MaterialPlochy = PridejMaterial("MatPlochy", "&Hladina...");
+TJezirkoForm::TJezirkoForm(QWidget* aParent) : TStavbyForm(tr("Jezírko"), aParent) {
+  MaterialPlochy = PridejMaterial("MatPlochy", tr("&Hladina..."));
   frSrafovani = PridejSrafovani();
 }
 
@@ -239,10 +242,10 @@ void tSkryvanyPosuvnik::mousePressEvent(QMouseEvent* aUdalost) {
   aUdalost->accept();
 }
 
-TKamenForm::TKamenForm(QWidget* aParent) : TStavbyForm(QStringLiteral("Kámen"), aParent) {
-  eVyska = Edit("eVyska", "&Výška kamene (v nejvyšším bodě):");
-  eNadTerenem = Edit("eNadTerenem", "Nad terénem:");
-  Material = PridejMaterial("Mat", "Materiál...");
+TKamenForm::TKamenForm(QWidget* aParent) : TStavbyForm(tr("Kámen"), aParent) {
+  eVyska = Edit("eVyska", tr("&Výška kamene (v nejvyšším bodě):"));
+  eNadTerenem = Edit("eNadTerenem", tr("Nad terénem:"));
+  Material = PridejMaterial("Mat", tr("Materiál..."));
   const auto posuvnik = [this](QWidget* aRodic, const char* aJmeno, Qt::Orientation aSmer, int aMin, int aMax,
                                int aStranka, int aZnacky) {
     auto* s = new tSkryvanyPosuvnik(aSmer, aRodic);
@@ -253,52 +256,52 @@ TKamenForm::TKamenForm(QWidget* aParent) : TStavbyForm(QStringLiteral("Kámen"),
     s->setTickPosition(QSlider::TicksBelow);
     return s;
   };
-  auto* nahoda = new QGroupBox(QStringLiteral("Prvek náhody při vytváření povrchu:"), pHlavni);
+  auto* nahoda = new QGroupBox(tr("Prvek náhody při vytváření povrchu:"), pHlavni);
   auto* ln = new QGridLayout(nahoda);
   int r = 0;
   for (auto [s, jmeno, nadpis, vlevo, vpravo, min, max, stranka, znacky] :
-       {std::tuple{&eRndRozsah, "eRndRozsah", "Míra ovlivnění povrchu odchylkami:", "pravidelný povrch ...",
-                   "... členitý povrch", 0, 5000, 100, 100},
-        std::tuple{&eRndBase, "eRndBase", "Střední hodnota náhodných odchylek:", "proláklý povrch ...",
-                   "... vystouplý povrch", -500, 500, 100, 50},
-        std::tuple{&eVyhlazeni, "eVyhlazeni", "Dodatečné vyhlazení povrchu:", "hladký povrch ...", "... hrubý povrch",
-                   0, 100, 10, 2}}) {
-    ln->addWidget(new QLabel(QString::fromUtf8(nadpis), nahoda), r++, 0, 1, 2);
+       {std::tuple{&eRndRozsah, "eRndRozsah", tr("Míra ovlivnění povrchu odchylkami:"), tr("pravidelný povrch ..."),
+                   tr("... členitý povrch"), 0, 5000, 100, 100},
+        std::tuple{&eRndBase, "eRndBase", tr("Střední hodnota náhodných odchylek:"), tr("proláklý povrch ..."),
+                   tr("... vystouplý povrch"), -500, 500, 100, 50},
+        std::tuple{&eVyhlazeni, "eVyhlazeni", tr("Dodatečné vyhlazení povrchu:"), tr("hladký povrch ..."),
+                   tr("... hrubý povrch"), 0, 100, 10, 2}}) {
+    ln->addWidget(new QLabel(nadpis, nahoda), r++, 0, 1, 2);
     *s = posuvnik(nahoda, jmeno, Qt::Horizontal, min, max, stranka, znacky);
     ln->addWidget(*s, r++, 0, 1, 2);
-    ln->addWidget(new QLabel(QString::fromUtf8(vlevo), nahoda), r, 0);
-    auto* konec = new QLabel(QString::fromUtf8(vpravo), nahoda);
+    ln->addWidget(new QLabel(vlevo, nahoda), r, 0);
+    auto* konec = new QLabel(vpravo, nahoda);
     konec->setAlignment(Qt::AlignRight);
     ln->addWidget(konec, r++, 1);
   }
   PridejRadek(nahoda);
-  eRndSeed = Edit("eRndSeed", "&Zdroj náhodných čísel:",
-                  "Hodnota ovlivňuje generátor náhodných čísel, použitý pro \"vymýšlení\" tvarů kamene. Změnou čísla "
-                  "docílíte toho, že kámen bude mít jiný tvar, nemůžete jím však ovlivnit, jak se změna projeví.");
-  auto* novy = new QPushButton(QStringLiteral("Nové náhodné číslo"), pHlavni);
+  eRndSeed =
+      Edit("eRndSeed", tr("&Zdroj náhodných čísel:"),
+           tr("Hodnota ovlivňuje generátor náhodných čísel, použitý pro \"vymýšlení\" tvarů kamene. Změnou čísla "
+              "docílíte toho, že kámen bude mít jiný tvar, nemůžete jím však ovlivnit, jak se změna projeví."));
+  auto* novy = new QPushButton(tr("Nové náhodné číslo"), pHlavni);
   novy->setObjectName(QStringLiteral("AdvGlowButton10"));
-  novy->setToolTip(
-      QStringLiteral("Použít jiný zdroj náhodných čísel (náhodně zvolené číslo z intervalu 0 - 999 999)"));
+  novy->setToolTip(tr("Použít jiný zdroj náhodných čísel (náhodně zvolené číslo z intervalu 0 - 999 999)"));
   connect(novy, &QPushButton::clicked, this, [this] { aVymysletRndSeedExecute(); });
   PridejRadek(novy);
-  auto* tvar = new QGroupBox(QStringLiteral("Přibližný tvar kamene (profil řezu):"), pHlavni);
+  auto* tvar = new QGroupBox(tr("Přibližný tvar kamene (profil řezu):"), pHlavni);
   auto* lt = new QGridLayout(tvar);
   eProfilHorni = ComboProfilu(tvar, "eProfilHorni");
   eProfilDolni = ComboProfilu(tvar, "eProfilDolni");
-  lt->addWidget(new QLabel(QStringLiteral("Profil &horní strany:"), tvar), 0, 0);
+  lt->addWidget(new QLabel(tr("Profil &horní strany:"), tvar), 0, 0);
   lt->addWidget(eProfilHorni, 0, 1);
-  lt->addWidget(new QLabel(QStringLiteral("Profil &dolní strany:"), tvar), 1, 0);
+  lt->addWidget(new QLabel(tr("Profil &dolní strany:"), tvar), 1, 0);
   lt->addWidget(eProfilDolni, 1, 1);
-  lt->addWidget(new QLabel(QStringLiteral("Kde se &nachází nejširší místo kamene:"), tvar), 2, 0, 1, 2);
+  lt->addWidget(new QLabel(tr("Kde se &nachází nejširší místo kamene:"), tvar), 2, 0, 1, 2);
   eRelUmisteniStredu = posuvnik(tvar, "eRelUmisteniStredu", Qt::Vertical, 0, 100, 10, 10);
   lt->addWidget(eRelUmisteniStredu, 3, 0, 3, 1);
-  lt->addWidget(new QLabel(QStringLiteral("- nahoře"), tvar), 3, 1);
-  lt->addWidget(new QLabel(QStringLiteral("- uprostřed"), tvar), 4, 1);
-  lt->addWidget(new QLabel(QStringLiteral("- dole"), tvar), 5, 1);
+  lt->addWidget(new QLabel(tr("- nahoře"), tvar), 3, 1);
+  lt->addWidget(new QLabel(tr("- uprostřed"), tvar), 4, 1);
+  lt->addWidget(new QLabel(tr("- dole"), tvar), 5, 1);
   PridejRadek(tvar);
-  ePovolitDratene3D = Zaskrtavatko(
-      "ePovolitDratene3D",
-      "Povolit pro tento prvek obtažení hran ve 3D? (Velké množství čar obvykle nevypadá dobře.)");
+  ePovolitDratene3D =
+      Zaskrtavatko("ePovolitDratene3D",
+                   tr("Povolit pro tento prvek obtažení hran ve 3D? (Velké množství čar obvykle nevypadá dobře.)"));
   DalsiSloupec();
   frSrafovani = PridejSrafovani();
 }

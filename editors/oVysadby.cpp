@@ -17,6 +17,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -88,7 +89,8 @@ SmallInt PrectiSpon(QLineEdit* eSpon) {
   const SmallInt spon = NaSmallInt(DesetinneCisloZEditu(eSpon) * 100);
   if (!eSpon->text().trimmed().isEmpty() && spon <= 0)
     ZobrazZpravuAPrerus(
-        Format(QStringLiteral("Spon je špatně zadaný (%.2n m). Zadejte spon větší než 0."), {spon / 100.0}));
+        Format(QCoreApplication::translate("oVysadby", "Spon je špatně zadaný (%.2n m). Zadejte spon větší než 0."),
+               {spon / 100.0}));
   return spon;
 }
 
@@ -99,22 +101,22 @@ void ZobrazCm(QLineEdit* aEdit, SmallInt a, SmallInt b) { aEdit->setText(a == b 
 // ---- row planting
 
 TRadovaVysadbaForm::TRadovaVysadbaForm(QWidget* aParent) : TRostlinaForm(aParent) {
-  PripravVysadbu(*this, QStringLiteral("Řadová výsadba"));
+  PripravVysadbu(*this, tr("Řadová výsadba"));
   eTypVysadby = new QComboBox;
   eTypVysadby->setObjectName(QStringLiteral("eTypVysadby"));
-  eTypVysadby->addItems({QStringLiteral("alejová výsadba"), QStringLiteral("volně rostoucí živý plot"),
-                         QStringLiteral("stříhaný živý plot"), QStringLiteral("popínavé rostliny")});
+  eTypVysadby->addItems(
+      {tr("alejová výsadba"), tr("volně rostoucí živý plot"), tr("stříhaný živý plot"), tr("popínavé rostliny")});
   eSpon = PojmenovanyEdit(QStringLiteral("eSpon"));
-  eSpon2 = PocetKusu(QStringLiteral("Zde vyberte nebo napište počet kusů na metr; spon se z tohoto údaje automaticky "
-                                    "dopočítá"),
+  eSpon2 = PocetKusu(tr("Zde vyberte nebo napište počet kusů na metr; spon se z tohoto údaje automaticky "
+                        "dopočítá"),
                      {QStringLiteral("1"), FloatToStr(1.5), QStringLiteral("2"), FloatToStr(2.5), QStringLiteral("3"),
                       QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
                       QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")});
-  eOmezSirka = PojmenovanyEdit(QStringLiteral("eOmezSirka"), QStringLiteral("Pro jiné typy výsadby, než je stříhaný "
-                                                                            "živý plot, se tato hodnota neuplatní."));
-  lVysadba->addRow(QStringLiteral("&Typ výsadby:"), eTypVysadby);
-  lVysadba->addRow(QStringLiteral("&Spon:"), SponAPocet(eSpon, QStringLiteral("ks/m:"), eSpon2));
-  lVysadba->addRow(QStringLiteral("Šířka stříhaného živého plotu:"), eOmezSirka);
+  eOmezSirka = PojmenovanyEdit(QStringLiteral("eOmezSirka"), tr("Pro jiné typy výsadby, než je stříhaný "
+                                                                "živý plot, se tato hodnota neuplatní."));
+  lVysadba->addRow(tr("&Typ výsadby:"), eTypVysadby);
+  lVysadba->addRow(tr("&Spon:"), SponAPocet(eSpon, tr("ks/m:"), eSpon2));
+  lVysadba->addRow(tr("Šířka stříhaného živého plotu:"), eOmezSirka);
   connect(eSpon, &QLineEdit::textChanged, this, [this] { eSponChange(); });
   connect(eSpon2, &QComboBox::currentTextChanged, this, [this] { eSpon2Change(); });
 }
@@ -166,9 +168,9 @@ void TRadovaVysadbaForm::OKClick() {
   if (!PrectiSpolecne(n, nadTerenem)) return;
   const SmallInt spon = PrectiSpon(eSpon);
   const SmallInt omezSirka = NaSmallInt(DesetinneCisloZEditu(eOmezSirka) * 100);
-  if (!PotvrdMulcovani(n, QStringLiteral("Chcete-li zadat mulčování, vyplňte kromě tloušťky mulčování i vzdálenost, do "
-                                         "které mulčování sahá od středu výsadby, resp. poloměr kruhu, který bude "
-                                         "mulčováním vyplněn u alejových výsadeb.")))
+  if (!PotvrdMulcovani(n, tr("Chcete-li zadat mulčování, vyplňte kromě tloušťky mulčování i vzdálenost, do "
+                             "které mulčování sahá od středu výsadby, resp. poloměr kruhu, který bude "
+                             "mulčováním vyplněn u alejových výsadeb.")))
     return;
   ZapisVsem(n.MulcovaniNazevMaterialu, [&](Integer i) {
     tRadovaVysadba& e = *Vysadba(i);
@@ -200,27 +202,26 @@ QStringList PoctyNaM2() {
 }  // namespace
 
 TSkupinaForm::TSkupinaForm(QWidget* aParent) : TRostlinaForm(aParent) {
-  PripravVysadbu(*this, QStringLiteral("Skupinová výsadba"));
-  eSpon =
-      PojmenovanyEdit(QStringLiteral("eSpon"), QStringLiteral("Zadejte vzdálenost rostlin od sebe; počet rostlin na "
-                                                              "metr čtvereční se automaticky dopočítá"));
-  eSpon2 = PocetKusu(QStringLiteral("Zde vyberte nebo napište počet kusů na metr čtvereční; spon se z tohoto údaje "
-                                    "automaticky dopočítá"),
+  PripravVysadbu(*this, tr("Skupinová výsadba"));
+  eSpon = PojmenovanyEdit(QStringLiteral("eSpon"), tr("Zadejte vzdálenost rostlin od sebe; počet rostlin na "
+                                                      "metr čtvereční se automaticky dopočítá"));
+  eSpon2 = PocetKusu(tr("Zde vyberte nebo napište počet kusů na metr čtvereční; spon se z tohoto údaje "
+                        "automaticky dopočítá"),
                      PoctyNaM2());
-  eTroj1 = new QRadioButton(QStringLiteral("Trojúhelníkový spon"));
+  eTroj1 = new QRadioButton(tr("Trojúhelníkový spon"));
   eTroj1->setObjectName(QStringLiteral("eTroj1"));
-  eTroj0 = new QRadioButton(QStringLiteral("Čtvercový spon"));
+  eTroj0 = new QRadioButton(tr("Čtvercový spon"));
   eTroj0->setObjectName(QStringLiteral("eTroj0"));
   fVzor = new QButtonGroup(this);
   fVzor->addButton(eTroj0, 0);
   fVzor->addButton(eTroj1, 1);
-  ePokryv = PojmenovanyBox(QStringLiteral("ePokryv"), QStringLiteral("Půdní pokryv (nezobrazovat jednotlivé rostliny)"),
-                           QStringLiteral("Místo jednotlivých rostlin se zobrazí \"masa\", její výška odpovídá výšce "
-                                          "rostlin dle databanky"));
+  ePokryv = PojmenovanyBox(QStringLiteral("ePokryv"), tr("Půdní pokryv (nezobrazovat jednotlivé rostliny)"),
+                           tr("Místo jednotlivých rostlin se zobrazí \"masa\", její výška odpovídá výšce "
+                              "rostlin dle databanky"));
   auto* vzor = new QHBoxLayout;
   vzor->addWidget(eTroj1);
   vzor->addWidget(eTroj0);
-  lVysadba->addRow(QStringLiteral("&Spon:"), SponAPocet(eSpon, QStringLiteral("ks/m2:"), eSpon2));
+  lVysadba->addRow(tr("&Spon:"), SponAPocet(eSpon, tr("ks/m2:"), eSpon2));
   lVysadba->addRow(vzor);
   lVysadba->addRow(ePokryv);
   // The group's mulch covers its area: a radius has no meaning for it.

@@ -52,8 +52,8 @@ void tNahledSmesiBarev::paintEvent(QPaintEvent*) {
   }
 }
 
-TZahonForm::TZahonForm(QWidget* aParent) : TTrvalkaForm(QStringLiteral("Květinový záhon"), QStringLiteral("&Výška záhonu:"), aParent) {
-  auto* bezTaxonu = new QPushButton(QStringLiteral("Bez taxonu"));
+TZahonForm::TZahonForm(QWidget* aParent) : TTrvalkaForm(tr("Květinový záhon"), tr("&Výška záhonu:"), aParent) {
+  auto* bezTaxonu = new QPushButton(tr("Bez taxonu"));
   bezTaxonu->setObjectName(QStringLiteral("aOdstranitTaxon"));
   bezTaxonu->setAutoDefault(false);
   connect(bezTaxonu, &QPushButton::clicked, this, [this] { aOdstranitTaxonExecute(); });
@@ -64,29 +64,28 @@ TZahonForm::TZahonForm(QWidget* aParent) : TTrvalkaForm(QStringLiteral("Květino
   eKsNaM2->setMaxVisibleItems(20);
   eZnacka = new QComboBox;
   eZnacka->setObjectName(QStringLiteral("eZnacka"));
-  eZnacka->addItems({QStringLiteral("- žádné -"), QStringLiteral("šikmé křížky malé"), QStringLiteral("šikmé křížky velké "),
-                     QStringLiteral("rovné křížky malé"), QStringLiteral("rovné křížky velké"),
-                     QStringLiteral("kolečka malá"), QStringLiteral("kolečka velká")});
-  eTrojspon = new QCheckBox(QStringLiteral("Trojspon"));
+  eZnacka->addItems({tr("- žádné -"), tr("šikmé křížky malé"), tr("šikmé křížky velké "), tr("rovné křížky malé"),
+                     tr("rovné křížky velké"), tr("kolečka malá"), tr("kolečka velká")});
+  eTrojspon = new QCheckBox(tr("Trojspon"));
   eTrojspon->setObjectName(QStringLiteral("eTrojspon"));
-  ePokryv = new QCheckBox(QStringLiteral("Půdní pokryv (nezobrazovat jednotlivé rostliny)"));
+  ePokryv = new QCheckBox(tr("Půdní pokryv (nezobrazovat jednotlivé rostliny)"));
   ePokryv->setObjectName(QStringLiteral("ePokryv"));
   auto* f = new QFormLayout;
   f->addRow(bezTaxonu);
-  f->addRow(QStringLiteral("Počet ks/m2:"), eKsNaM2);
-  f->addRow(QStringLiteral("Rozmístění:"), eZnacka);
+  f->addRow(tr("Počet ks/m2:"), eKsNaM2);
+  f->addRow(tr("Rozmístění:"), eZnacka);
   Obecne->addLayout(f);
   Obecne->addWidget(eTrojspon);
   Obecne->addWidget(ePokryv);
 
-  auto* barvy = new QGroupBox(QStringLiteral("Barvy"));
+  auto* barvy = new QGroupBox(tr("Barvy"));
   auto* g = new QGridLayout(barvy);
   for (size_t i = 0; i < 7; ++i) {
     const Boolean list = i < 2;
     const size_t k = list ? i : i - 2;
     eBarvy[i] = new tBarva;
     eBarvy[i]->setObjectName((list ? QStringLiteral("eListy%1") : QStringLiteral("eKvety%1")).arg(k));
-    eBarvy[i]->NastavCaption(QStringLiteral("Barva &%1").arg(k + 1));
+    eBarvy[i]->NastavCaption(tr("Barva &%1").arg(k + 1));
     eBarvy[i]->SmiBezBarvy = k == 0;
     eBarvy[i]->PrepniDoBgra();
     eVahy[i] = new QSlider(Qt::Horizontal);
@@ -109,17 +108,17 @@ TZahonForm::TZahonForm(QWidget* aParent) : TTrvalkaForm(QStringLiteral("Květino
     g->addWidget(eBarvy[i], radek, 0);
     g->addWidget(eVahy[i], radek, 1);
   }
-  g->addWidget(new QLabel(QStringLiteral("Barva olistění:")), 0, 0);
-  g->addWidget(new QLabel(QStringLiteral("Barva květů:")), 3, 0);
+  g->addWidget(new QLabel(tr("Barva olistění:")), 0, 0);
+  g->addWidget(new QLabel(tr("Barva květů:")), 3, 0);
   pxListy = new tNahledSmesiBarev([this](auto& b, auto& v) { return SmesBarev(0, 2, b, v); });
   pxKvety = new tNahledSmesiBarev([this](auto& b, auto& v) { return SmesBarev(2, 7, b, v); });
   pxVse = new tNahledSmesiBarev([this](auto& b, auto& v) { return SmesBarev(0, 7, b, v); });
   const std::array<std::pair<tNahledSmesiBarev*, const char*>, 3> nahledy{
       {{pxListy, "pxListy"}, {pxKvety, "pxKvety"}, {pxVse, "pxVse"}}};
-  const std::array<const char*, 3> popisky{"Jen olistění:", "Jen květy:", "S olistěním:"};
+  const std::array<QString, 3> popisky{tr("Jen olistění:"), tr("Jen květy:"), tr("S olistěním:")};
   for (size_t k = 0; k < 3; ++k) {
     nahledy[k].first->setObjectName(QString::fromLatin1(nahledy[k].second));
-    g->addWidget(new QLabel(QString::fromUtf8(popisky[k])), static_cast<int>(3 * k), 2);
+    g->addWidget(new QLabel(popisky[k]), static_cast<int>(3 * k), 2);
     g->addWidget(nahledy[k].first, static_cast<int>(3 * k) + 1, 2, 2, 1, Qt::AlignTop);
   }
   TimerListy = new QTimer(this);
@@ -136,7 +135,7 @@ TZahonForm::TZahonForm(QWidget* aParent) : TTrvalkaForm(QStringLiteral("Květino
   }
   Obecne->addWidget(barvy);
   Obecne->addStretch(1);
-  eNeuvadetMnozstvi = new QCheckBox(QStringLiteral("Neuvádět množství rostlin"));
+  eNeuvadetMnozstvi = new QCheckBox(tr("Neuvádět množství rostlin"));
   eNeuvadetMnozstvi->setObjectName(QStringLiteral("eNeuvadetMnozstvi"));
   Upresneni->addRow(eNeuvadetMnozstvi);
   frMulc->eMulcovaniPolomer->setEnabled(false);

@@ -17,6 +17,7 @@
 #include "widgets/OvladaciPrvky.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,15 +27,12 @@
 
 namespace {
 
-const QString TipSekce = QStringLiteral("Napište nebo vyberte název sekce");
-const QString TipNeprichytavat = QStringLiteral("Vyberte, zda se potrubí smí připojovat k postřikovačům a spojkám");
-
 QComboBox* SeznamSekci() {
   auto* c = new QComboBox;
   c->setObjectName(QStringLiteral("eSekce"));
   c->setEditable(true);
   c->setInsertPolicy(QComboBox::InsertAlphabetically);
-  c->setToolTip(TipSekce);
+  c->setToolTip(QCoreApplication::translate("oZavlahy", "Napište nebo vyberte název sekce"));
   return c;
 }
 
@@ -58,11 +56,14 @@ void PrevezmiSekci(QString& aSekce, const QComboBox* aBox, Boolean aJeden) {
 // The label frame with the hints of the irrigation dialogs.
 TfrKotyFrame* RamecPopisku() {
   auto* f = new TfrKotyFrame;
-  f->eKotaVynesena->setToolTip(QStringLiteral("Zapněte, pokud chcete mít možnost ručně umístit popisek na výkrese; v "
-                                              "opačném případě je popisek umístěn automaticky"));
-  f->eKotaBezVynaseci->setToolTip(QStringLiteral("Potlačit vynášecí čáru u popisku"));
-  f->eKotaBezPodtrzeni->setToolTip(QStringLiteral("Nepodtrhávat popisek"));
-  f->eKotaZobrazit->setToolTip(QStringLiteral("Pokud nechcete u tohoto prvku zobrazovat popisek, volbu vypněte"));
+  f->eKotaVynesena->setToolTip(
+      QCoreApplication::translate("oZavlahy",
+                                  "Zapněte, pokud chcete mít možnost ručně umístit popisek na výkrese; v "
+                                  "opačném případě je popisek umístěn automaticky"));
+  f->eKotaBezVynaseci->setToolTip(QCoreApplication::translate("oZavlahy", "Potlačit vynášecí čáru u popisku"));
+  f->eKotaBezPodtrzeni->setToolTip(QCoreApplication::translate("oZavlahy", "Nepodtrhávat popisek"));
+  f->eKotaZobrazit->setToolTip(
+      QCoreApplication::translate("oZavlahy", "Pokud nechcete u tohoto prvku zobrazovat popisek, volbu vypněte"));
   return f;
 }
 
@@ -119,8 +120,7 @@ void Rozsah(QFormLayout* aMrizka, const QString& aPopis, QLineEdit*& aOd, const 
 
 // ---- sprinkler
 
-TZavlahaPostrikovacForm::TZavlahaPostrikovacForm(QWidget* aParent)
-    : TVecForm(QStringLiteral("Postřikovač"), aParent) {
+TZavlahaPostrikovacForm::TZavlahaPostrikovacForm(QWidget* aParent) : TVecForm(tr("Postřikovač"), aParent) {
   Pages = new QTabWidget(pHlavni);
   Pages->setObjectName(QStringLiteral("Pages"));
   auto* pgZakladni = new QWidget;
@@ -134,23 +134,23 @@ TZavlahaPostrikovacForm::TZavlahaPostrikovacForm(QWidget* aParent)
   eVyrobce = new QComboBox;
   eVyrobce->setObjectName(QStringLiteral("eVyrobce"));
   eVyrobce->setEditable(true);
-  f->addRow(QStringLiteral("&Výrobce:"), eVyrobce);
-  eModel = Edit(f, "eModel", QStringLiteral("&Model:"));
+  f->addRow(tr("&Výrobce:"), eVyrobce);
+  eModel = Edit(f, "eModel", tr("&Model:"));
   ePopis = new QPlainTextEdit;
   ePopis->setObjectName(QStringLiteral("ePopis"));
   ePopis->setMaximumHeight(60);
-  f->addRow(QStringLiteral("&Popis:"), ePopis);
-  ePrumerPotrubi = Edit(f, "ePrumerPotrubi", QStringLiteral("Průměr potrubí [\"]:"));
+  f->addRow(tr("&Popis:"), ePopis);
+  ePrumerPotrubi = Edit(f, "ePrumerPotrubi", tr("Průměr potrubí [\"]:"));
   eZavit = new QComboBox;
   eZavit->setObjectName(QStringLiteral("eZavit"));
-  eZavit->addItems({QStringLiteral("- nezadáno -"), QStringLiteral("vnitřní"), QStringLiteral("vnější")});
-  f->addRow(QStringLiteral("Závit na postřikovači:"), eZavit);
-  eTlak = Edit(f, "eTlak", QStringLiteral("Pracovní tlak [bar]:"));
-  ePrutok = Edit(f, "ePrutok", QStringLiteral("Průtok [m3/hod.]:"));
-  eVysuv = Edit(f, "eVysuv", QStringLiteral("Výsuv [m]:"));
-  eCena = Edit(f, "eCena", QStringLiteral("Cena:"));
-  gTyp = VytvorVolby(pgZakladni, QStringLiteral("Typ postřikovače:"), {"kruhový nebo kruhová výseč", "obdélník"},
-                     "eTyp", true, eTyp);
+  eZavit->addItems({tr("- nezadáno -"), tr("vnitřní"), tr("vnější")});
+  f->addRow(tr("Závit na postřikovači:"), eZavit);
+  eTlak = Edit(f, "eTlak", tr("Pracovní tlak [bar]:"));
+  ePrutok = Edit(f, "ePrutok", tr("Průtok [m3/hod.]:"));
+  eVysuv = Edit(f, "eVysuv", tr("Výsuv [m]:"));
+  eCena = Edit(f, "eCena", tr("Cena:"));
+  gTyp =
+      VytvorVolby(pgZakladni, tr("Typ postřikovače:"), {"kruhový nebo kruhová výseč", "obdélník"}, "eTyp", true, eTyp);
   f->addRow(gTyp);
   connect(eTyp, &QButtonGroup::idToggled, this, [this](int, bool aZapnuto) {
     if (aZapnuto) NastavStrankyTypu();
@@ -160,30 +160,30 @@ TZavlahaPostrikovacForm::TZavlahaPostrikovacForm(QWidget* aParent)
   pgKruh = new QWidget;
   pgKruh->setObjectName(QStringLiteral("pgKruh"));
   auto* kruh = new QFormLayout(pgKruh);
-  Rozsah(kruh, QStringLiteral("Možný poloměr [m]:"), ePolomerOd, "ePolomerOd", ePolomerDo, "ePolomerDo");
-  Rozsah(kruh, QStringLiteral("Možný úhel [°]:"), eUhelOd, "eUhelOd", eUhelDo, "eUhelDo");
-  ePolomer = Edit(kruh, "ePolomer", QStringLiteral("Poloměr [m]:"));
-  eUhelPostrikovace = Edit(kruh, "eUhelPostrikovace", QStringLiteral("Úhel [°]:"));
+  Rozsah(kruh, tr("Možný poloměr [m]:"), ePolomerOd, "ePolomerOd", ePolomerDo, "ePolomerDo");
+  Rozsah(kruh, tr("Možný úhel [°]:"), eUhelOd, "eUhelOd", eUhelDo, "eUhelDo");
+  ePolomer = Edit(kruh, "ePolomer", tr("Poloměr [m]:"));
+  eUhelPostrikovace = Edit(kruh, "eUhelPostrikovace", tr("Úhel [°]:"));
   pgObdelnik = new QWidget;
   pgObdelnik->setObjectName(QStringLiteral("pgObdelnik"));
   auto* obdelnik = new QFormLayout(pgObdelnik);
-  eSirka = Edit(obdelnik, "eSirka", QStringLiteral("Šířka [m]:"));
-  eDelka = Edit(obdelnik, "eDelka", QStringLiteral("Délka [m]:"));
-  pVlastnostiPostrikovace->addTab(pgKruh, QStringLiteral("Vlastnosti kruhového postřikovače"));
-  pVlastnostiPostrikovace->addTab(pgObdelnik, QStringLiteral("Vlastnosti obdélníkového postřikovače"));
+  eSirka = Edit(obdelnik, "eSirka", tr("Šířka [m]:"));
+  eDelka = Edit(obdelnik, "eDelka", tr("Délka [m]:"));
+  pVlastnostiPostrikovace->addTab(pgKruh, tr("Vlastnosti kruhového postřikovače"));
+  pVlastnostiPostrikovace->addTab(pgObdelnik, tr("Vlastnosti obdélníkového postřikovače"));
   f2->addRow(pVlastnostiPostrikovace);
-  eDosah = Edit(f2, "eDosah", QStringLiteral("Vzdálenost pro připojování potrubí [m]:"));
-  eVelikostVPudoryse = Edit(f2, "eVelikostVPudoryse", QStringLiteral("Velikost postřikovače v půdorysu [m]:"));
+  eDosah = Edit(f2, "eDosah", tr("Vzdálenost pro připojování potrubí [m]:"));
+  eVelikostVPudoryse = Edit(f2, "eVelikostVPudoryse", tr("Velikost postřikovače v půdorysu [m]:"));
   eSekce = SeznamSekci();
-  f2->addRow(QStringLiteral("&Sekce:"), eSekce);
-  auto* prevzit = new QPushButton(QStringLiteral("Načíst z databáze..."));
+  f2->addRow(tr("&Sekce:"), eSekce);
+  auto* prevzit = new QPushButton(tr("Načíst z databáze..."));
   prevzit->setObjectName(QStringLiteral("AdvGlowButton4"));
-  prevzit->setToolTip(QStringLiteral("Načíst parametry z databáze postřikovačů..."));
+  prevzit->setToolTip(tr("Načíst parametry z databáze postřikovačů..."));
   connect(prevzit, &QPushButton::clicked, this, SHlasenimChyb([this] { aPrevzitExecute(); }));
   f2->addRow(prevzit);
   frKoty = RamecPopisku();
-  Pages->addTab(pgZakladni, QStringLiteral("Základní vlastnosti"));
-  Pages->addTab(frKoty, QStringLiteral("Popisky"));
+  Pages->addTab(pgZakladni, tr("Základní vlastnosti"));
+  Pages->addTab(frKoty, tr("Popisky"));
   auto* l = new QVBoxLayout(pHlavni);
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(Pages);
@@ -316,15 +316,14 @@ void TZavlahaPostrikovacForm::OKClick() {
 
 // ---- pipe
 
-TZavlahaPotrubiForm::TZavlahaPotrubiForm(QWidget* aParent) : TVecForm(QStringLiteral("Závlahové potrubí"), aParent) {
+TZavlahaPotrubiForm::TZavlahaPotrubiForm(QWidget* aParent) : TVecForm(tr("Závlahové potrubí"), aParent) {
   auto* f = new QFormLayout;
-  ePrumerPotrubi = Edit(f, "ePrumerPotrubi", QStringLiteral("&Průměr [\"]:"));
+  ePrumerPotrubi = Edit(f, "ePrumerPotrubi", tr("&Průměr [\"]:"));
   eSekce = SeznamSekci();
-  f->addRow(QStringLiteral("&Sekce:"), eSekce);
-  eNeprichytavat0 = PojmenovanyBox(QStringLiteral("eNeprichytavat0"), QStringLiteral("Nepropojovat na začátku"),
-                                   TipNeprichytavat);
-  eNeprichytavat1 =
-      PojmenovanyBox(QStringLiteral("eNeprichytavat1"), QStringLiteral("Nepropojovat na konci"), TipNeprichytavat);
+  f->addRow(tr("&Sekce:"), eSekce);
+  const QString tip = tr("Vyberte, zda se potrubí smí připojovat k postřikovačům a spojkám");
+  eNeprichytavat0 = PojmenovanyBox(QStringLiteral("eNeprichytavat0"), tr("Nepropojovat na začátku"), tip);
+  eNeprichytavat1 = PojmenovanyBox(QStringLiteral("eNeprichytavat1"), tr("Nepropojovat na konci"), tip);
   f->addRow(eNeprichytavat0);
   f->addRow(eNeprichytavat1);
   frKoty = RamecPopisku();
@@ -363,18 +362,18 @@ void TZavlahaPotrubiForm::OKClick() {
 
 // ---- coupling
 
-TZavlahaSpojkaForm::TZavlahaSpojkaForm(QWidget* aParent) : TVecForm(QStringLiteral("Spojka potrubí"), aParent) {
+TZavlahaSpojkaForm::TZavlahaSpojkaForm(QWidget* aParent) : TVecForm(tr("Spojka potrubí"), aParent) {
   auto* f = new QFormLayout(pHlavni);
   eZvyraznit2Potrubi = PojmenovanyBox(QStringLiteral("eZvyraznit2Potrubi"),
-                                      QStringLiteral("Zvýraznit v půdoryse, když jsou připojena jen 2 potrubí"));
+                                      tr("Zvýraznit v půdoryse, když jsou připojena jen 2 potrubí"));
   f->addRow(eZvyraznit2Potrubi);
   auto* poznamka =
-      new QLabel(QStringLiteral("(Zvýraznění je užitečné v tom, že lze spojku snadno najít a napojit další potrubí.)"));
+      new QLabel(tr("(Zvýraznění je užitečné v tom, že lze spojku snadno najít a napojit další potrubí.)"));
   poznamka->setWordWrap(true);
   f->addRow(poznamka);
-  eDosah = Edit(f, "eDosah", QStringLiteral("Vzdálenost pro připojování potrubí [m]:"));
+  eDosah = Edit(f, "eDosah", tr("Vzdálenost pro připojování potrubí [m]:"));
   eSekce = SeznamSekci();
-  f->addRow(QStringLiteral("&Sekce:"), eSekce);
+  f->addRow(tr("&Sekce:"), eSekce);
   eSekce->setFocus();
 }
 
