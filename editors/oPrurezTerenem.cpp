@@ -126,11 +126,14 @@ TPrurezTerenemVTiskuForm::TPrurezTerenemVTiskuForm(QWidget* aParent) : TVecForm(
   };
   eMeritkoDelka = meritko("eMeritkoDelka");
   eMeritkoVyska = meritko("eMeritkoVyska");
-  const char* const volby[] = {"automaticky podle prostoru k dispozici", "ručně zadané:"};
+  const char* const volby[] = {QT_TR_NOOP("automaticky podle prostoru k dispozici"), QT_TR_NOOP("ručně zadané:")};
   QGroupBox* gDelka =
       VytvorVolby(r, tr("Měřítko délek:"), {volby[0], volby[1]}, "ePevneMeritkoDelka", false, ePevneMeritkoDelka);
   QGroupBox* gVyska =
       VytvorVolby(r, tr("Měřítko výšek:"), {volby[0], volby[1]}, "ePevneMeritkoVyska", false, ePevneMeritkoVyska);
+  // VytvorVolby shows the choices as given: they are marked above and translated here.
+  for (QButtonGroup* s : {ePevneMeritkoDelka, ePevneMeritkoVyska})
+    for (int i = 0; i < 2; ++i) s->button(i)->setText(tr(volby[i]));
   ePismo = PismaPrurezu(r);
   eVelikostPisma = EditPrurezu(r, "eVelikostPisma");
   eTucne = zaskrtavatko("eTucne", tr("Tučné"));

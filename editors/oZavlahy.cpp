@@ -149,8 +149,10 @@ TZavlahaPostrikovacForm::TZavlahaPostrikovacForm(QWidget* aParent) : TVecForm(tr
   ePrutok = Edit(f, "ePrutok", tr("Průtok [m3/hod.]:"));
   eVysuv = Edit(f, "eVysuv", tr("Výsuv [m]:"));
   eCena = Edit(f, "eCena", tr("Cena:"));
-  gTyp =
-      VytvorVolby(pgZakladni, tr("Typ postřikovače:"), {"kruhový nebo kruhová výseč", "obdélník"}, "eTyp", true, eTyp);
+  gTyp = VytvorVolby(pgZakladni, tr("Typ postřikovače:"),
+                     {QT_TR_NOOP("kruhový nebo kruhová výseč"), QT_TR_NOOP("obdélník")}, "eTyp", true, eTyp);
+  // VytvorVolby shows the choices as given: they are marked above and translated here.
+  for (QAbstractButton* b : eTyp->buttons()) b->setText(tr(b->text().toUtf8().constData()));
   f->addRow(gTyp);
   connect(eTyp, &QButtonGroup::idToggled, this, [this](int, bool aZapnuto) {
     if (aZapnuto) NastavStrankyTypu();

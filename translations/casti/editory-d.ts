@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs_CZ">
 <context>
+    <name>TAltanForm</name>
+    <message>
+        <source>Altán</source>
+        <translation>Gazebo</translation>
+    </message>
+    <message>
+        <source>&amp;Výška altánu:</source>
+        <translation>Gazebo &amp;height:</translation>
+    </message>
+    <message>
+        <source>Výška stě&amp;n:</source>
+        <translation>&amp;Wall height:</translation>
+    </message>
+    <message>
+        <source>&amp;Relativní výška základny:</source>
+        <translation>&amp;Relative base height:</translation>
+    </message>
+    <message>
+        <source>&amp;Přesah střechy:</source>
+        <translation>Roof &amp;overhang:</translation>
+    </message>
+    <message>
+        <source>Materiál stěn...</source>
+        <translation>Wall material...</translation>
+    </message>
+    <message>
+        <source>Materiál střechy...</source>
+        <translation>Roof material...</translation>
+    </message>
+    <message>
+        <source>Materiál podlahy...</source>
+        <translation>Floor material...</translation>
+    </message>
+    <message>
+        <source>Nastavení oken, dveří apod...</source>
+        <translation>Windows, doors etc...</translation>
+    </message>
+</context>
+<context>
     <name>TBazenForm</name>
     <message>
         <source>Bazén</source>
@@ -29,6 +68,109 @@
     <message>
         <source>&amp;Hladina...</source>
         <translation>Water &amp;surface...</translation>
+    </message>
+</context>
+<context>
+    <name>TJinaStavbaForm</name>
+    <message>
+        <source>Jiná stavba</source>
+        <translation>Other building</translation>
+    </message>
+    <message>
+        <source>&amp;Šířka stavby:</source>
+        <translation>Building &amp;width:</translation>
+    </message>
+    <message>
+        <source>&amp;Délka stavby:</source>
+        <translation>Building &amp;length:</translation>
+    </message>
+    <message>
+        <source>Výška 1. stěny / u &amp;kraje:</source>
+        <translation>Height of wall 1 / at the &amp;edge:</translation>
+    </message>
+    <message>
+        <source>Výška 2. stěny / u &amp;středu:</source>
+        <translation>Height of wall 2 / at the &amp;centre:</translation>
+    </message>
+    <message>
+        <source>Děl&amp;ení střechy (0=žádné):</source>
+        <translation>Roof &amp;division (0=none):</translation>
+    </message>
+    <message>
+        <source>Po kolika metrech bude v půdoryse naznačeno dělení střechy (např. okna u pařeniště)</source>
+        <translation>Every how many metres the roof division is marked in the plan (e.g. the windows of a cold frame)</translation>
+    </message>
+    <message>
+        <source>&amp;Relativní výška základny:</source>
+        <translation>&amp;Relative base height:</translation>
+    </message>
+    <message>
+        <source>Podélný přesah střechy - přední štít:</source>
+        <translation>Roof overhang at the front gable:</translation>
+    </message>
+    <message>
+        <source>Podélný přesah střechy - zadní štít:</source>
+        <translation>Roof overhang at the back gable:</translation>
+    </message>
+    <message>
+        <source>Přesah střechy u 1. stěny:</source>
+        <translation>Roof overhang at wall 1:</translation>
+    </message>
+    <message>
+        <source>Přesah střechy u 2. stěny:</source>
+        <translation>Roof overhang at wall 2:</translation>
+    </message>
+    <message>
+        <source>Tloušťka podbití (střechy):</source>
+        <translation>Roof soffit thickness:</translation>
+    </message>
+    <message>
+        <source>Nad terénem:</source>
+        <translation>Above terrain:</translation>
+    </message>
+    <message>
+        <source>&amp;Typ střechy:</source>
+        <translation>Roof &amp;type:</translation>
+    </message>
+    <message>
+        <source>pultová</source>
+        <translation>lean-to</translation>
+    </message>
+    <message>
+        <source>sedlová</source>
+        <translation>gable</translation>
+    </message>
+    <message>
+        <source>žádná</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>zaoblená - poloviční elipsa</source>
+        <translation>rounded - half ellipse</translation>
+    </message>
+    <message>
+        <source>zaoblená - část kružnice</source>
+        <translation>rounded - circular arc</translation>
+    </message>
+    <message>
+        <source>Zobrazit přesah střechy v půdorysu</source>
+        <translation>Show the roof overhang in the plan</translation>
+    </message>
+    <message>
+        <source>Materiál stěn...</source>
+        <translation>Wall material...</translation>
+    </message>
+    <message>
+        <source>Materiál střechy...</source>
+        <translation>Roof material...</translation>
+    </message>
+    <message>
+        <source>Materiál podbití...</source>
+        <translation>Soffit material...</translation>
+    </message>
+    <message>
+        <source>Materiál podlahy...</source>
+        <translation>Floor material...</translation>
     </message>
 </context>
 <context>
@@ -114,8 +256,8 @@
         <translation>Random &amp;seed:</translation>
     </message>
     <message>
-        <source>Hodnota ovlivňuje generátor náhodných čísel, použitý pro &quot;vymýšlení&quot; tvarů kamene. Změnou čísla docílíte toho, že kámen bude mít jiný tvar, nemůžete jím však ovlivnit, jak se změna projeví.</source>
-        <translation>The value drives the random number generator that &quot;invents&quot; the rock&apos;s shape. A different number gives the rock a different shape, but you cannot control how the change shows.</translation>
+        <source>Hodnota ovlivňuje generátor náhodných čísel, použitý pro "vymýšlení" tvarů kamene. Změnou čísla docílíte toho, že kámen bude mít jiný tvar, nemůžete jím však ovlivnit, jak se změna projeví.</source>
+        <translation>The value drives the random number generator that "invents" the rock's shape. A different number gives the rock a different shape, but you cannot control how the change shows.</translation>
     </message>
     <message>
         <source>Nové náhodné číslo</source>
@@ -190,6 +332,132 @@
     </message>
 </context>
 <context>
+    <name>TObloukProRostlinyForm</name>
+    <message>
+        <source>Oblouk pro rostliny</source>
+        <translation>Plant arch</translation>
+    </message>
+    <message>
+        <source>Hlavní část konstrukce:</source>
+        <translation>Main frame:</translation>
+    </message>
+    <message>
+        <source>&amp;Výška stran (svislá část):</source>
+        <translation>Side &amp;height (upright part):</translation>
+    </message>
+    <message>
+        <source>Od země k začátku zaoblení</source>
+        <translation>From the ground to where the curve starts</translation>
+    </message>
+    <message>
+        <source>Výška horního oblouku:</source>
+        <translation>Height of the top arch:</translation>
+    </message>
+    <message>
+        <source>Výška od začátku zaoblení k nejvyššímu bodu oblouku</source>
+        <translation>Height from where the curve starts to the top of the arch</translation>
+    </message>
+    <message>
+        <source>Hloubka:</source>
+        <translation>Depth:</translation>
+    </message>
+    <message>
+        <source>Hloubka celé konstrukce</source>
+        <translation>Depth of the whole frame</translation>
+    </message>
+    <message>
+        <source>Šířka:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Šířka celé konstrukce</source>
+        <translation>Width of the whole frame</translation>
+    </message>
+    <message>
+        <source>Průměr trubek:</source>
+        <translation>Tube diameter:</translation>
+    </message>
+    <message>
+        <source>Zadejte 0, pokud nechcete hlavní konstrukci zobrazit</source>
+        <translation>Enter 0 to show no main frame</translation>
+    </message>
+    <message>
+        <source>Nad terénem:</source>
+        <translation>Above terrain:</translation>
+    </message>
+    <message>
+        <source>Zadejte, jak vysoko nad terénem má být prvek zobrazen (např. pro jeho umístění na střešní zahradě apod.)</source>
+        <translation>Enter how high above the terrain the element is shown (e.g. to place it in a roof garden)</translation>
+    </message>
+    <message>
+        <source>Materiál...</source>
+        <translation>Material...</translation>
+    </message>
+    <message>
+        <source>Další svislé trubky:</source>
+        <translation>More upright tubes:</translation>
+    </message>
+    <message>
+        <source>Počet dalších svislých trubek:</source>
+        <translation>Number of more upright tubes:</translation>
+    </message>
+    <message>
+        <source>Zadejte 0, pokud žádné další svislé trubky nepotřebujete</source>
+        <translation>Enter 0 if you need no more upright tubes</translation>
+    </message>
+    <message>
+        <source>Vodorovné příčky:</source>
+        <translation>Cross bars:</translation>
+    </message>
+    <message>
+        <source>Zadejte 0, pokud nechcete příčky zobrazit</source>
+        <translation>Enter 0 to show no cross bars</translation>
+    </message>
+    <message>
+        <source>Rozestup příček:</source>
+        <translation>Cross bar spacing:</translation>
+    </message>
+    <message>
+        <source>Hodnota je orientační, přesná vzdálenost bude dopočítána tak, aby příčky měly pravidelné rozestupy</source>
+        <translation>An approximate value: the exact distance is worked out so that the bars are evenly spaced</translation>
+    </message>
+    <message>
+        <source>Spodní příčka nad zemí:</source>
+        <translation>Lowest bar above the ground:</translation>
+    </message>
+    <message>
+        <source>Umístění spodní příčky nad zemí</source>
+        <translation>Height of the lowest bar above the ground</translation>
+    </message>
+    <message>
+        <source>Materiál příček...</source>
+        <translation>Cross bar material...</translation>
+    </message>
+</context>
+<context>
+    <name>TPergolaForm</name>
+    <message>
+        <source>Pergola</source>
+        <translation>Pergola</translation>
+    </message>
+    <message>
+        <source>&amp;Výška pergoly:</source>
+        <translation>Pergola &amp;height:</translation>
+    </message>
+    <message>
+        <source>&amp;Relativní výška základny:</source>
+        <translation>&amp;Relative base height:</translation>
+    </message>
+    <message>
+        <source>&amp;Barva konstrukce</source>
+        <translation>Structure &amp;colour</translation>
+    </message>
+    <message>
+        <source>Barva &amp;střechy</source>
+        <translation>Roo&amp;f colour</translation>
+    </message>
+</context>
+<context>
     <name>TPiskovisteForm</name>
     <message>
         <source>Pískoviště</source>
@@ -201,7 +469,7 @@
     </message>
     <message>
         <source>Šířka okraje pískoviště; zadáte-li 0, nezobrazí se okraj žádný</source>
-        <translation>Width of the sandpit&apos;s edge; with 0 no edge is shown</translation>
+        <translation>Width of the sandpit's edge; with 0 no edge is shown</translation>
     </message>
     <message>
         <source>&amp;Výška okraje (0 = v úrovni terénu):</source>
@@ -258,6 +526,53 @@
         <source>&amp;Hladina...</source>
         <translation>Water &amp;surface...</translation>
     </message>
+    <message>
+        <source>pomocí osy a šířky</source>
+        <translation>by its axis and width</translation>
+    </message>
+    <message>
+        <source>samostatným vytvarováním obou stran</source>
+        <translation>by shaping both banks separately</translation>
+    </message>
+    <message>
+        <source>Potok</source>
+        <translation>Stream</translation>
+    </message>
+</context>
+<context>
+    <name>TPraporekForm</name>
+    <message>
+        <source>Praporek</source>
+        <translation>Flag</translation>
+    </message>
+    <message>
+        <source>&amp;Výška tyče:</source>
+        <translation>Pole &amp;height:</translation>
+    </message>
+    <message>
+        <source>&amp;Průměr tyče:</source>
+        <translation>Pole &amp;diameter:</translation>
+    </message>
+    <message>
+        <source>&amp;Materiál tyče...</source>
+        <translation>Pole &amp;material...</translation>
+    </message>
+    <message>
+        <source>Výšk&amp;a praporku:</source>
+        <translation>Fl&amp;ag height:</translation>
+    </message>
+    <message>
+        <source>Šíř&amp;ka praporku:</source>
+        <translation>Flag &amp;width:</translation>
+    </message>
+    <message>
+        <source>Mat. prapork&amp;u...</source>
+        <translation>Flag mat&amp;erial...</translation>
+    </message>
+    <message>
+        <source>&amp;Nad terénem:</source>
+        <translation>Above &amp;terrain:</translation>
+    </message>
 </context>
 <context>
     <name>TPrurezTerenemForm</name>
@@ -266,8 +581,8 @@
         <translation>Terrain section</translation>
     </message>
     <message>
-        <source>Zadejte např. A pro vytvoření řezu A-A&apos;</source>
-        <translation>Enter e.g. A to create the section A-A&apos;</translation>
+        <source>Zadejte např. A pro vytvoření řezu A-A'</source>
+        <translation>Enter e.g. A to create the section A-A'</translation>
     </message>
     <message>
         <source>O&amp;značení průřezu:</source>
@@ -317,8 +632,8 @@
         <translation>Show the altitude (instead of the relative height)</translation>
     </message>
     <message>
-        <source>Pokud volbu zapnete, použije se v modelacích terénu vyplněná hodnota udávající nadmořskou výšku &quot;nuly&quot;</source>
-        <translation>When switched on, the altitude of &quot;zero&quot; filled in the terrain modelling is used</translation>
+        <source>Pokud volbu zapnete, použije se v modelacích terénu vyplněná hodnota udávající nadmořskou výšku "nuly"</source>
+        <translation>When switched on, the altitude of "zero" filled in the terrain modelling is used</translation>
     </message>
     <message>
         <source>Měřítko můžete vybrat ze seznamu nebo napsat ručně</source>
@@ -346,7 +661,7 @@
     </message>
     <message>
         <source>Hlavní nadpis; místo hvězdičky (*) se dosadí označení průřezu v půdorysu</source>
-        <translation>Main title; the asterisk (*) is replaced by the section&apos;s label in the plan</translation>
+        <translation>Main title; the asterisk (*) is replaced by the section's label in the plan</translation>
     </message>
     <message>
         <source>Popis, který se zobrazí u řezu</source>
@@ -476,6 +791,14 @@
         <source>Průřez terénem musí být vybrán.</source>
         <translation>A terrain section must be chosen.</translation>
     </message>
+    <message>
+        <source>automaticky podle prostoru k dispozici</source>
+        <translation>automatic, by the space available</translation>
+    </message>
+    <message>
+        <source>ručně zadané:</source>
+        <translation>entered by hand:</translation>
+    </message>
 </context>
 <context>
     <name>TRadovaVysadbaForm</name>
@@ -525,7 +848,7 @@
     </message>
     <message>
         <source>Chcete-li zadat mulčování, vyplňte kromě tloušťky mulčování i vzdálenost, do které mulčování sahá od středu výsadby, resp. poloměr kruhu, který bude mulčováním vyplněn u alejových výsadeb.</source>
-        <translation>To enter mulch, fill in besides its thickness also how far the mulch reaches from the planting&apos;s centre line, or for avenue plantings the radius of the circle filled with mulch.</translation>
+        <translation>To enter mulch, fill in besides its thickness also how far the mulch reaches from the planting's centre line, or for avenue plantings the radius of the circle filled with mulch.</translation>
     </message>
 </context>
 <context>
@@ -716,19 +1039,19 @@
     </message>
     <message>
         <source>Zapněte, pokud chcete kótu zobrazit vždy uvnitř značky rostliny, i když se do značky nevejde</source>
-        <translation>Switch on to show the label always inside the plant&apos;s symbol, even when it does not fit</translation>
+        <translation>Switch on to show the label always inside the plant's symbol, even when it does not fit</translation>
     </message>
     <message>
         <source>Zde můžete zadat kód, pod kterým máte rostlinu zanesenou ve vašich inventarizačních podkladech</source>
         <translation>Here you can enter the code under which the plant is kept in your survey records</translation>
     </message>
     <message>
-        <source>Zadává se obvod kmene v centimetrech; u vícekmenných rostlin oddělte jednotlivé údaje středníkem, např. takto: &quot;64;80&quot;</source>
-        <translation>The trunk girth in centimetres; for multi-stemmed plants separate the values with semicolons, e.g. &quot;64;80&quot;</translation>
+        <source>Zadává se obvod kmene v centimetrech; u vícekmenných rostlin oddělte jednotlivé údaje středníkem, např. takto: "64;80"</source>
+        <translation>The trunk girth in centimetres; for multi-stemmed plants separate the values with semicolons, e.g. "64;80"</translation>
     </message>
     <message>
-        <source>Inventarizace: zde můžete zadat průměr kmene, bude přepočítán na obvod; u vícekmenných rostlin oddělte jednotlivé údaje středníkem, např. takto: &quot;0,3;0,45&quot;</source>
-        <translation>Survey: here you can enter the trunk diameter, it is converted to the girth; for multi-stemmed plants separate the values with semicolons, e.g. &quot;0,3;0,45&quot;</translation>
+        <source>Inventarizace: zde můžete zadat průměr kmene, bude přepočítán na obvod; u vícekmenných rostlin oddělte jednotlivé údaje středníkem, např. takto: "0,3;0,45"</source>
+        <translation>Survey: here you can enter the trunk diameter, it is converted to the girth; for multi-stemmed plants separate the values with semicolons, e.g. "0,3;0,45"</translation>
     </message>
     <message>
         <source>Sadovnickou hodnotu lze využít i k odlišnému zobrazení stromů na výkrese</source>
@@ -800,7 +1123,7 @@
     </message>
     <message>
         <source>Pokud volbu zapnete a nevyplníte GPS souřadnice, program je dopočítá podle umístění rostliny (dopočítané hodnoty se projeví např. v inventarizačních seznamech).</source>
-        <translation>When switched on and the GPS coordinates are left empty, the program works them out from the plant&apos;s position (the values show e.g. in the survey lists).</translation>
+        <translation>When switched on and the GPS coordinates are left empty, the program works them out from the plant's position (the values show e.g. in the survey lists).</translation>
     </message>
     <message>
         <source>GPS souřadnice:</source>
@@ -870,8 +1193,8 @@ Do you want to correct the values?</translation>
         <translation>Show the north label</translation>
     </message>
     <message>
-        <source>Zpravidla znak &quot;S&quot; (sever) nebo &quot;N&quot; (nord)</source>
-        <translation>Usually the letter &quot;N&quot; (north) or &quot;S&quot; (Czech &quot;sever&quot;)</translation>
+        <source>Zpravidla znak "S" (sever) nebo "N" (nord)</source>
+        <translation>Usually the letter "N" (north) or "S" (Czech "sever")</translation>
     </message>
     <message>
         <source>V rozvržení tisku přizpůsobit směr severky podle otočení (největší) oblasti tisku</source>
@@ -937,8 +1260,8 @@ Do you want to correct the values?</translation>
         <translation>Ground cover (do not show single plants)</translation>
     </message>
     <message>
-        <source>Místo jednotlivých rostlin se zobrazí &quot;masa&quot;, její výška odpovídá výšce rostlin dle databanky</source>
-        <translation>A &quot;mass&quot; is shown instead of single plants, as high as the plants by the databank</translation>
+        <source>Místo jednotlivých rostlin se zobrazí "masa", její výška odpovídá výšce rostlin dle databanky</source>
+        <translation>A "mass" is shown instead of single plants, as high as the plants by the databank</translation>
     </message>
     <message>
         <source>&amp;Spon:</source>
@@ -947,6 +1270,234 @@ Do you want to correct the values?</translation>
     <message>
         <source>ks/m2:</source>
         <translation>pcs/m2:</translation>
+    </message>
+</context>
+<context>
+    <name>TSlunecnikForm</name>
+    <message>
+        <source>Slunečník</source>
+        <translation>Parasol</translation>
+    </message>
+    <message>
+        <source>Zadejte 0, pokud podstavec nechcete zobrazit</source>
+        <translation>Enter 0 to show no base</translation>
+    </message>
+    <message>
+        <source>Horní část slunečníku:</source>
+        <translation>Top of the parasol:</translation>
+    </message>
+    <message>
+        <source>&amp;Výška (u kraje):</source>
+        <translation>&amp;Height (at the edge):</translation>
+    </message>
+    <message>
+        <source>V jaké výšce nad zemí končí ramena slunečníku (volán se nepočítá)</source>
+        <translation>How high above the ground the parasol's ribs end (the valance not counted)</translation>
+    </message>
+    <message>
+        <source>&amp;Průměr:</source>
+        <translation>&amp;Diameter:</translation>
+    </message>
+    <message>
+        <source>Průměr slunečníku (průměr kružnice opsané)</source>
+        <translation>Diameter of the parasol (of the circumscribed circle)</translation>
+    </message>
+    <message>
+        <source>Sk&amp;lon [°]:</source>
+        <translation>S&amp;lope [°]:</translation>
+    </message>
+    <message>
+        <source>Sklon horní části slunečníku; 0° by byla vodorovná horní část</source>
+        <translation>Slope of the parasol's top; 0° would be a flat top</translation>
+    </message>
+    <message>
+        <source>Poč&amp;et stran:</source>
+        <translation>Number of sid&amp;es:</translation>
+    </message>
+    <message>
+        <source>Výška volánu:</source>
+        <translation>Valance height:</translation>
+    </message>
+    <message>
+        <source>Volán je látka visíci z okraje slunečníku; zadejte 0, pokud je slunečník bez volánu</source>
+        <translation>The valance is the fabric hanging from the parasol's edge; enter 0 for a parasol without one</translation>
+    </message>
+    <message>
+        <source>Materiál pota&amp;hu...</source>
+        <translation>&amp;Canopy material...</translation>
+    </message>
+    <message>
+        <source>Středová tyč:</source>
+        <translation>Centre pole:</translation>
+    </message>
+    <message>
+        <source>Průměr středové tyče:</source>
+        <translation>Centre pole diameter:</translation>
+    </message>
+    <message>
+        <source>Zadejte 0, pokud tyč nechcete zobrazit</source>
+        <translation>Enter 0 to show no pole</translation>
+    </message>
+    <message>
+        <source>Materiál tyče...</source>
+        <translation>Pole material...</translation>
+    </message>
+    <message>
+        <source>Podstavec:</source>
+        <translation>Base:</translation>
+    </message>
+    <message>
+        <source>Výška podstavce:</source>
+        <translation>Base height:</translation>
+    </message>
+    <message>
+        <source>Průměr/strana podstavce:</source>
+        <translation>Base diameter/side:</translation>
+    </message>
+    <message>
+        <source>Kulatý podstavec</source>
+        <translation>Round base</translation>
+    </message>
+    <message>
+        <source>Mat. podstavce...</source>
+        <translation>Base material...</translation>
+    </message>
+</context>
+<context>
+    <name>TStavbaForm</name>
+    <message>
+        <source>Stavba</source>
+        <translation>Building</translation>
+    </message>
+    <message>
+        <source>&amp;Výška stěn stavby:</source>
+        <translation>Wall &amp;height:</translation>
+    </message>
+    <message>
+        <source>Typ střechy:</source>
+        <translation>Roof type:</translation>
+    </message>
+    <message>
+        <source>&amp;plochá</source>
+        <translation>&amp;flat</translation>
+    </message>
+    <message>
+        <source>&amp;šikmá</source>
+        <translation>&amp;pitched</translation>
+    </message>
+    <message>
+        <source>př&amp;esahující šikmá</source>
+        <translation>pitched with &amp;overhang</translation>
+    </message>
+    <message>
+        <source>&amp;Sklon střechy (°):</source>
+        <translation>Roof &amp;slope (°):</translation>
+    </message>
+    <message>
+        <source>&amp;Relativní výška základny:</source>
+        <translation>&amp;Relative base height:</translation>
+    </message>
+    <message>
+        <source>Přesa&amp;h střechy:</source>
+        <translation>Roof o&amp;verhang:</translation>
+    </message>
+    <message>
+        <source>Tloušťka podbití (střechy):</source>
+        <translation>Roof soffit thickness:</translation>
+    </message>
+    <message>
+        <source>Nad terénem:</source>
+        <translation>Above terrain:</translation>
+    </message>
+    <message>
+        <source>Materiál stěn...</source>
+        <translation>Wall material...</translation>
+    </message>
+    <message>
+        <source>Materiál střechy...</source>
+        <translation>Roof material...</translation>
+    </message>
+    <message>
+        <source>Materiál přesahu...</source>
+        <translation>Overhang material...</translation>
+    </message>
+    <message>
+        <source>Materiál přesahu (podbití) střechy</source>
+        <translation>Material of the roof overhang (soffit)</translation>
+    </message>
+    <message>
+        <source>Materiál podlahy...</source>
+        <translation>Floor material...</translation>
+    </message>
+    <message>
+        <source>Materiál podlahy</source>
+        <translation>Floor material</translation>
+    </message>
+</context>
+<context>
+    <name>TStavbaSObjektyForm</name>
+    <message>
+        <source>Zadejte, jak vysoko nad terénem má být stavba zobrazena (výjimečné použití - část budovy s podchodem apod.)</source>
+        <translation>Enter how high above the terrain the building is shown (rare use - part of a building over a passage etc.)</translation>
+    </message>
+    <message>
+        <source>Nastavení oken, dveří apod.</source>
+        <translation>Windows, doors etc.</translation>
+    </message>
+</context>
+<context>
+    <name>TSusakForm</name>
+    <message>
+        <source>Sušák na prádlo</source>
+        <translation>Clothes dryer</translation>
+    </message>
+    <message>
+        <source>&amp;Výška upevnění ramen:</source>
+        <translation>&amp;Height of the arm mounts:</translation>
+    </message>
+    <message>
+        <source>V jaké výšce nad zemí jsou upevněna ramena sušáku</source>
+        <translation>How high above the ground the dryer's arms are mounted</translation>
+    </message>
+    <message>
+        <source>&amp;Šířka sušáku:</source>
+        <translation>Dryer &amp;width:</translation>
+    </message>
+    <message>
+        <source>&amp;Délka sušáku:</source>
+        <translation>Dryer &amp;length:</translation>
+    </message>
+    <message>
+        <source>Výška, v níž končí &amp;ramena:</source>
+        <translation>Height of the &amp;arm ends:</translation>
+    </message>
+    <message>
+        <source>Výška, v níž se nacházejí volné konce ramen; výška může být i nižší než upevnění ramen</source>
+        <translation>Height of the free ends of the arms; it may be lower than the arm mounts</translation>
+    </message>
+    <message>
+        <source>&amp;Tloušťka sloupku:</source>
+        <translation>Post &amp;thickness:</translation>
+    </message>
+    <message>
+        <source>&amp;Počet drátů:</source>
+        <translation>&amp;Number of wires:</translation>
+    </message>
+    <message>
+        <source>Výška sloupku pro v&amp;zpěry:</source>
+        <translation>Post height for the &amp;struts:</translation>
+    </message>
+    <message>
+        <source>Pokud jsou ramena držena vzpěrami, zadejte, v jaké výšce nad rameny jsou vzpěry ukotveny</source>
+        <translation>If struts hold the arms, enter how high above the arms the struts are anchored</translation>
+    </message>
+    <message>
+        <source>&amp;Materiál...</source>
+        <translation>&amp;Material...</translation>
+    </message>
+    <message>
+        <source>&amp;Barva drátů</source>
+        <translation>Wire &amp;colour</translation>
     </message>
 </context>
 <context>
@@ -1081,7 +1632,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Značka na konci čáry:</source>
-        <translation>Mark at the line&apos;s end:</translation>
+        <translation>Mark at the line's end:</translation>
     </message>
     <message>
         <source>Velikost značky:</source>
@@ -1090,6 +1641,30 @@ Do you want to correct the values?</translation>
     <message>
         <source>Tloušťka, barva a typ čáry</source>
         <translation>Line width, colour and type</translation>
+    </message>
+    <message>
+        <source>doleva</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>na střed</source>
+        <translation>centre</translation>
+    </message>
+    <message>
+        <source>doprava</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>do bloku</source>
+        <translation>justified</translation>
+    </message>
+    <message>
+        <source>nahoru</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>dolů</source>
+        <translation>bottom</translation>
     </message>
 </context>
 <context>
@@ -1414,11 +1989,11 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Zachovat původní proporce obrázku</source>
-        <translation>Keep the picture&apos;s original proportions</translation>
+        <translation>Keep the picture's original proportions</translation>
     </message>
     <message>
         <source>Při tisku vynechat půdorysnou značku tohoto obrázku</source>
-        <translation>Leave out this picture&apos;s plan symbol when printing</translation>
+        <translation>Leave out this picture's plan symbol when printing</translation>
     </message>
     <message>
         <source>Otáčet obrázek směrem k pozorovateli</source>
@@ -1469,7 +2044,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Zadejte úhel [°] otočení podkladu. Kladná čísla otáčejí ve směru hodinových ručiček.</source>
-        <translation>Enter the background&apos;s rotation angle [°]. Positive numbers turn clockwise.</translation>
+        <translation>Enter the background's rotation angle [°]. Positive numbers turn clockwise.</translation>
     </message>
     <message>
         <source>Doporučené otočení je vypočítáno podle posunu počátku - pokud je podklad v souřadném systému JTSK,  nemá totiž sever nahoře. Tím, že použijete doporučené otočení, podklad srovnáte tak, aby sever nahoře byl a mohli jste použít webové mapové služby.</source>
@@ -1517,7 +2092,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Nastavit posun podle GPS pozice pozemku</source>
-        <translation>Set the shift by the site&apos;s GPS position</translation>
+        <translation>Set the shift by the site's GPS position</translation>
     </message>
     <message>
         <source>Použít doporučené otočení</source>
@@ -1813,8 +2388,8 @@ Do you want to correct the values?</translation>
         <translation>&amp;Description:</translation>
     </message>
     <message>
-        <source>Průměr potrubí [&quot;]:</source>
-        <translation>Pipe diameter [&quot;]:</translation>
+        <source>Průměr potrubí ["]:</source>
+        <translation>Pipe diameter ["]:</translation>
     </message>
     <message>
         <source>- nezadáno -</source>
@@ -1912,6 +2487,14 @@ Do you want to correct the values?</translation>
         <source>Popisky</source>
         <translation>Labels</translation>
     </message>
+    <message>
+        <source>kruhový nebo kruhová výseč</source>
+        <translation>circle or circular sector</translation>
+    </message>
+    <message>
+        <source>obdélník</source>
+        <translation>rectangle</translation>
+    </message>
 </context>
 <context>
     <name>TZavlahaPotrubiForm</name>
@@ -1920,8 +2503,8 @@ Do you want to correct the values?</translation>
         <translation>Irrigation pipe</translation>
     </message>
     <message>
-        <source>&amp;Průměr [&quot;]:</source>
-        <translation>&amp;Diameter [&quot;]:</translation>
+        <source>&amp;Průměr ["]:</source>
+        <translation>&amp;Diameter ["]:</translation>
     </message>
     <message>
         <source>&amp;Sekce:</source>
@@ -2009,8 +2592,8 @@ Do you want to correct the values?</translation>
         <translation>ČÚZK - cadastral maps</translation>
     </message>
     <message>
-        <source>ČÚZK poskytuje bezplatný přístup k grafickým datům katastru nemovitostí prostřednictvím WMS. Některé vrstvy mají definovaný inverzní ekvivalent (např. KN a KN-I), z takových vrstev si vybírejte jen jednu (máte-li černou pracovní plochu, zvolte &quot;inverzní&quot; vrstvy, jinak použijte vrstvy bez označení &quot;inverzní&quot;).</source>
-        <translation>ČÚZK provides free access to the graphic data of the land cadastre through WMS. Some layers have an inverse counterpart (e.g. KN and KN-I); choose only one of such a pair (with a black drawing area choose the &quot;inverse&quot; layers, otherwise the layers not marked &quot;inverse&quot;).</translation>
+        <source>ČÚZK poskytuje bezplatný přístup k grafickým datům katastru nemovitostí prostřednictvím WMS. Některé vrstvy mají definovaný inverzní ekvivalent (např. KN a KN-I), z takových vrstev si vybírejte jen jednu (máte-li černou pracovní plochu, zvolte "inverzní" vrstvy, jinak použijte vrstvy bez označení "inverzní").</source>
+        <translation>ČÚZK provides free access to the graphic data of the land cadastre through WMS. Some layers have an inverse counterpart (e.g. KN and KN-I); choose only one of such a pair (with a black drawing area choose the "inverse" layers, otherwise the layers not marked "inverse").</translation>
     </message>
     <message>
         <source>ČÚZK - ortofoto</source>
@@ -2242,7 +2825,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Adresu serveru můžete zadat ručně, nebo vybrat některý z doporučených serverů uvedených níže. Nové WMS servery často najdete na webových stránkách krajských úřadů, měst, různých státních institucí apod. Pro vyhledávání můžete zadat i dotaz do internetového prohlížeče, např. pro nalezení zmínek o WMS na stránkách středočeského kraje pomocí Google takto: WMS Středočeský kraj</source>
-        <translation>Type the server&apos;s address or pick one of the suggested servers below. New WMS servers can often be found on the websites of regional authorities, towns, state institutions etc. You can also search in a web browser, e.g. for mentions of WMS on the Central Bohemian Region&apos;s pages with Google like this: WMS Středočeský kraj</translation>
+        <translation>Type the server's address or pick one of the suggested servers below. New WMS servers can often be found on the websites of regional authorities, towns, state institutions etc. You can also search in a web browser, e.g. for mentions of WMS on the Central Bohemian Region's pages with Google like this: WMS Středočeský kraj</translation>
     </message>
     <message>
         <source>Doporučené WMS servery:</source>
@@ -2389,8 +2972,8 @@ Do you want to correct the values?</translation>
         <translation>Layers</translation>
     </message>
     <message>
-        <source>Opravdu chcete WMS server &quot;%0:s&quot; (%1:s) odebrat ze seznamu?</source>
-        <translation>Do you really want to remove the WMS server &quot;%0:s&quot; (%1:s) from the list?</translation>
+        <source>Opravdu chcete WMS server "%0:s" (%1:s) odebrat ze seznamu?</source>
+        <translation>Do you really want to remove the WMS server "%0:s" (%1:s) from the list?</translation>
     </message>
     <message>
         <source>Opravdu chcete vyprázdnit vyrovnávací paměť pro server %s? (Podklady se pak v případě potřeby ze serveru načtou znovu, v aktuální verzi.)</source>
@@ -2420,7 +3003,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Potlačit vynášecí čáru u popisku</source>
-        <translation>Hide the label&apos;s leader line</translation>
+        <translation>Hide the label's leader line</translation>
     </message>
     <message>
         <source>Nepodtrhávat popisek</source>
