@@ -44,6 +44,18 @@ endif()
 # count differs from the one given. The sample shows that it counts right.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(TVL_NEDOKONCENE_TEXTY ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/NedokonceneTexty.py $<TARGET_FILE:Qt6::lupdate>)
+
+# A shipped translation translates every text the sources hold and no text they lost, and
+# every text of the interface goes through the translation.
+foreach(ts ${TVL_PREKLADY})
+  get_filename_component(jmeno ${ts} NAME_WLE)
+  add_test(NAME ${jmeno}_uplny COMMAND ${TVL_NEDOKONCENE_TEXTY} ${TVL_PREKLADY_ZDROJE} ${ts} -I ${PROJECT_SOURCE_DIR}
+    --nedokoncenych 0 --zastaralych 0)
+endforeach()
+if(TVL_PREKLADY)
+  add_test(NAME tvl_texty_v_prekladu COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/NeprelozeneTexty.py
+    ${TVL_PREKLADY_ZDROJE} --pocet 0)
+endif()
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/preklady/vzorek.lst
   CONTENT "${PROJECT_SOURCE_DIR}/cmake/tests/preklady/Vzorek.cpp\n${PROJECT_SOURCE_DIR}/cmake/tests/preklady/Vzorek.h\n")
 add_test(NAME tvl_preklady_vzorek COMMAND ${TVL_NEDOKONCENE_TEXTY} ${CMAKE_BINARY_DIR}/preklady/vzorek.lst

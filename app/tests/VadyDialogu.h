@@ -2,9 +2,11 @@
 // 1366 × 768 screen (its OK and Storno are off the screen), a shown dialog that reaches
 // past its screen's work area or has a button (its OK and Storno or any other) that needs
 // scrolling to reach, or a label that shows an ampersand instead of underlining the access
-// key of the control it names.
+// key of the control it names. In a test run in another language (JazykTestu), also a text
+// of its own left in Czech.
 #pragma once
 
+#include "app/tests/CeskeTexty.h"
 #include "platform/PopiskyKlaves.h"
 
 #include <QAbstractButton>
@@ -49,7 +51,8 @@ inline bool ViditelneBezPosunu(const QWidget& aTlacitko, const QWidget& aDialog)
   return !VPosuvnePlose(aTlacitko, aDialog) && !CoZakryva(aTlacitko, aDialog);
 }
 
-// The buttons that close a dialog: its button boxes and the OK, Storno and Zavřít buttons.
+// The buttons that close a dialog: its button boxes and the OK, Storno and Zavřít buttons
+// (Cancel and Close in English).
 inline QList<QWidget*> TlacitkaDialogu(QWidget& aDialog) {
   QList<QWidget*> tlacitka;
   for (QDialogButtonBox* b : aDialog.findChildren<QDialogButtonBox*>())
@@ -57,7 +60,8 @@ inline QList<QWidget*> TlacitkaDialogu(QWidget& aDialog) {
   for (QPushButton* b : aDialog.findChildren<QPushButton*>()) {
     const QString text = QString(b->text()).remove(u'&');
     if (b->isVisibleTo(&aDialog) && !qobject_cast<QDialogButtonBox*>(b->parentWidget()) &&
-        (text == QStringLiteral("OK") || text == QStringLiteral("Storno") || text == QStringLiteral("Zavřít")))
+        QStringList{QStringLiteral("OK"), QStringLiteral("Storno"), QStringLiteral("Zavřít"), QStringLiteral("Cancel"),
+                    QStringLiteral("Close")}.contains(text))
       tlacitka << b;
   }
   return tlacitka;
@@ -95,5 +99,6 @@ inline QStringList VadyDialogu(QWidget& aDialog) {
     if (!l->buddy() && l->textFormat() != Qt::RichText && !Qt::mightBeRichText(l->text()) &&
         MaKlavesuPristupu(l->text()))
       vady << kde + QStringLiteral(": popisek \"") + l->text() + u'"';
+  if (!JazykTestu().isEmpty()) vady << CeskeTextyOkna(aDialog, kde);
   return vady;
 }
