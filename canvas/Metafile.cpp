@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QtEndian>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr Cardinal KlicWmf = 0x9AC6CDD7;
 constexpr int64_t MaxPixeluDib = int64_t(1) << 26;
 
 [[noreturn]] void Poskozeny() {
-  throw Exception(QStringLiteral("Obrázek ve formátu Windows Metafile je poškozený nebo má nepodporovaný formát."));
+  throw Exception(QCoreApplication::translate("Metafile", "Obrázek ve formátu Windows Metafile je poškozený nebo má nepodporovaný formát."));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace {
 
@@ -19,7 +20,7 @@ QByteArray ZakodujObrazek(const QImage& aObrazek, const char* aFormat, int aKval
   QBuffer b(&data);
   b.open(QIODevice::WriteOnly);
   if (!aObrazek.save(&b, aFormat, aKvalita))
-    throw Exception(QStringLiteral("Obrázek se nepodařilo uložit ve formátu %1.").arg(QString::fromLatin1(aFormat)));
+    throw Exception(QCoreApplication::translate("MetafileUtil", "Obrázek se nepodařilo uložit ve formátu %1.").arg(QString::fromLatin1(aFormat)));
   return data;
 }
 
@@ -52,7 +53,7 @@ void SpoctiVelikostMetafileZMm(const TMetafile& aMetafile, Double aDpi, Double a
 
 QImage MetafileNaBitmapu(const TMetafile& aMetafile, Integer aSirka, Integer aVyska) {
   QImage o(std::max(aSirka, 1), std::max(aVyska, 1), QImage::Format_RGB888);
-  if (o.isNull()) throw Exception(QStringLiteral("Pro převod obrázku není dost paměti."));
+  if (o.isNull()) throw Exception(QCoreApplication::translate("MetafileUtil", "Pro převod obrázku není dost paměti."));
   o.fill(Qt::white);
   QPainter p(&o);
   aMetafile.Play(p, QRectF(0, 0, o.width(), o.height()));

@@ -142,7 +142,7 @@ void tObrazek::ZaznamenejChybu(const QString& aZprava) {
   fBitmap32.reset();
   fZmenseny = QImage();
   fChyba = true;
-  fChybaText = QStringLiteral("Při otevírání připojeného obrázku (%1) došlo k chybě (%2).").arg(fSoubor, aZprava);
+  fChybaText = tr("Při otevírání připojeného obrázku (%1) došlo k chybě (%2).").arg(fSoubor, aZprava);
 }
 
 void tObrazek::NactiZBitmapy(FIBITMAP* aBitmapa, Boolean aPremultiply, Boolean aInvertovat, Byte aMinJas,
@@ -322,7 +322,7 @@ void tObrazek::SaveAsBmp(const QString& Soubor) const {
       c[2] = z[0];
     }
   }
-  if (!bmp.save(Soubor, "BMP")) throw EWriteError(QStringLiteral("Nelze vytvořit soubor %1.").arg(Soubor));
+  if (!bmp.save(Soubor, "BMP")) throw EWriteError(tr("Nelze vytvořit soubor %1.").arg(Soubor));
 }
 
 void tObrazek::PrevedNaBGRA() {

@@ -10,12 +10,14 @@
 #include <QRect>
 #include <QString>
 #include <memory>
+#include <QCoreApplication>
 
 class QPainter;
 class TStream;
 struct FIBITMAP;
 
 class tObrazek : public TObject {
+  Q_DECLARE_TR_FUNCTIONS(tObrazek)
 public:
   // The non-proportional width and height of the owner are accepted and take no part.
   tObrazek(const QString& aSoubor, Boolean aPremultiply, Double aSirkaNeproporcniho,

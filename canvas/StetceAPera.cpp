@@ -4,10 +4,11 @@
 #include <algorithm>
 
 #include "canvas/Zarizeni.h"
+#include <QCoreApplication>
 
 namespace {
 
-const QString kStejnyVlastnik = QStringLiteral("Zdroj i cíl požaduje stejného vlastníka");
+QString StejnyVlastnik() { return QCoreApplication::translate("StetceAPera", "Zdroj i cíl požaduje stejného vlastníka"); }
 
 bool JeJednobarevny(const QBrush& aBrush) { return aBrush.style() == Qt::SolidPattern; }
 
@@ -53,7 +54,7 @@ void tPainterBrush::SetHandle(const QBrush& aBrush) {
 }
 
 TAlphaColor tPainterBrush::ColorBgra() const {
-  if (FBrush && !JeJednobarevny(*FBrush)) throw EPainterException(QStringLiteral("Chybná barva štětce"));
+  if (FBrush && !JeJednobarevny(*FBrush)) throw EPainterException(QCoreApplication::translate("StetceAPera", "Chybná barva štětce"));
   return FColorBgra;
 }
 
@@ -85,7 +86,7 @@ void tPainterBrush::SetBitmap(const QImage& aBitmap) {
 }
 
 void tPainterBrush::Assign(const tPainterBrush& aSource) {
-  if (aSource.RenderTarget() != RenderTarget()) throw EPainterException(kStejnyVlastnik);
+  if (aSource.RenderTarget() != RenderTarget()) throw EPainterException(StejnyVlastnik());
   FBitmap = aSource.FBitmap;
   FColorBgra = aSource.FColorBgra;
   FStyle = aSource.FStyle;
@@ -101,7 +102,7 @@ tPainterPen::tPainterPen(QPainter* aRenderTarget)
 }
 
 void tPainterPen::SetBrush(const tPainterBrush* aBrush) {
-  if (!aBrush || aBrush->RenderTarget() != RenderTarget()) throw EPainterException(kStejnyVlastnik);
+  if (!aBrush || aBrush->RenderTarget() != RenderTarget()) throw EPainterException(StejnyVlastnik());
   FBrush->Assign(*aBrush);
 }
 

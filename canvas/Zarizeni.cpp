@@ -7,6 +7,7 @@
 
 #include "canvas/Pisma.h"
 #include "core/Barvy.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -121,6 +122,6 @@ QImage CreatePainterBitmapFromFreeImage(FIBITMAP* aBitmap) {
 }
 
 void VyvolejChybuPainter() {
-  throw ePainter(QStringLiteral(
+  throw ePainter(QCoreApplication::translate("Zarizeni", 
       "Operaci nelze dokončit, protože operační systém neposkytnul potřebnou podporu (kreslicí zařízení)."));
 }

@@ -94,7 +94,7 @@ Word tKolotoc::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 9;
     info->KKat = 23;
-    info->Info1 = Format(QStringLiteral("Průměr %f"), {Prumer});
+    info->Info1 = Format(tr("Průměr %f"), {Prumer});
   }
   return kpKolotoc;
 }
@@ -191,7 +191,7 @@ Word tHoupacka::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 9;
     info->KKat = 24;
-    info->Info1 = Format(QStringLiteral("Délka %f"), {Delka});
+    info->Info1 = Format(tr("Délka %f"), {Delka});
   }
   return kpHoupacka;
 }
@@ -276,7 +276,7 @@ Word tProlezacka::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 9;
     info->KKat = 25;
-    info->Info1 = Format(QStringLiteral("Délka %f, šířka %f, výška %f"), {Delka, Sirka, Vyska});
+    info->Info1 = Format(tr("Délka %f, šířka %f, výška %f"), {Delka, Sirka, Vyska});
   }
   return kpProlezacka;
 }

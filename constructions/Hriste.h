@@ -6,8 +6,10 @@
 #include "elements/PrvekPudorysu.h"
 
 #include <vector>
+#include <QCoreApplication>
 
 class tKolotoc : public tPrvekPudorysu {
+  Q_DECLARE_TR_FUNCTIONS(tKolotoc)
 public:
   explicit tKolotoc(iDokumentPrvku* pr) : tPrvekPudorysu(pr) {}
 
@@ -36,6 +38,7 @@ public:
 };
 
 class tHoupacka : public tPrvekPudorysu {
+  Q_DECLARE_TR_FUNCTIONS(tHoupacka)
 public:
   explicit tHoupacka(iDokumentPrvku* pr) : tPrvekPudorysu(pr) {}
 
@@ -59,6 +62,7 @@ public:
 };
 
 class tProlezacka : public tPrvekPudorysu {
+  Q_DECLARE_TR_FUNCTIONS(tProlezacka)
 public:
   explicit tProlezacka(iDokumentPrvku* pr);
 

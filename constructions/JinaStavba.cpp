@@ -127,9 +127,9 @@ Word tJinaStavba::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 5;
     info->KKat = 42;
-    info->Info1 = Format(QStringLiteral("Délka %f, šířka %f, výšky %f a %f"), {Delka, Sirka, Vyska1, Vyska2});
-    info->Info2 = Format(QStringLiteral("plocha %.2f m²"), {Sirka * Delka}) + QStringLiteral(", ") +
-                  Format(QStringLiteral("obvod %.2f m"), {2 * (Delka + Sirka)});
+    info->Info1 = Format(tr("Délka %f, šířka %f, výšky %f a %f"), {Delka, Sirka, Vyska1, Vyska2});
+    info->Info2 = Format(tr("plocha %.2f m²"), {Sirka * Delka}) + QStringLiteral(", ") +
+                  Format(tr("obvod %.2f m"), {2 * (Delka + Sirka)});
   }
   return kpJinaStavba;
 }

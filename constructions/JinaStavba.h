@@ -11,11 +11,13 @@
 
 #include <array>
 #include <vector>
+#include <QCoreApplication>
 
 class tMaterial;
 class tSrafovaniVPudoryseObj;
 
 class tJinaStavba : public tPrvekPudorysu {
+  Q_DECLARE_TR_FUNCTIONS(tJinaStavba)
 public:
   explicit tJinaStavba(iDokumentPrvku* pr);
   ~tJinaStavba() override;

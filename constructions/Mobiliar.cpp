@@ -133,7 +133,7 @@ Word tLavicka::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 8;
     info->KKat = 15;
-    info->Info1 = Format(QStringLiteral("Délka %f, šířka %f, výška %f"), {Delka, Sirka, Vyska});
+    info->Info1 = Format(tr("Délka %f, šířka %f, výška %f"), {Delka, Sirka, Vyska});
   }
   return kpLavicka;
 }
@@ -248,8 +248,8 @@ Word tKos::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 8;
     info->KKat = 13;
-    info->Info1 = Kulaty ? Format(QStringLiteral("Výška %f, průměr %f"), {Vyska, Sirka})
-                         : Format(QStringLiteral("Výška %f, šířka %f, délka %f"), {Vyska, Sirka, Delka});
+    info->Info1 = Kulaty ? Format(tr("Výška %f, průměr %f"), {Vyska, Sirka})
+                         : Format(tr("Výška %f, šířka %f, délka %f"), {Vyska, Sirka, Delka});
   }
   return kpKos;
 }
@@ -330,7 +330,7 @@ Word tLampa::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 8;
     info->KKat = 14;
-    info->Info1 = Format(QStringLiteral("Výška %f, průměr %f"), {Vyska, Prumer});
+    info->Info1 = Format(tr("Výška %f, průměr %f"), {Vyska, Prumer});
   }
   return kpLampa;
 }

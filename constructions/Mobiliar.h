@@ -6,12 +6,14 @@
 #include "core/Soucast.h"
 #include "elements/PrvekPudorysu.h"
 
+#include <QCoreApplication>
 #include <vector>
 
 class tMaterial;
 class tSrafovaniVPudoryseObj;
 
 class tLavicka : public tPrvekPudorysu {
+  Q_DECLARE_TR_FUNCTIONS(tLavicka)
 public:
   explicit tLavicka(iDokumentPrvku* pr);
   ~tLavicka() override;
@@ -44,6 +46,7 @@ public:
 };
 
 class tKos : public tPrvekPudorysu {
+  Q_DECLARE_TR_FUNCTIONS(tKos)
 public:
   explicit tKos(iDokumentPrvku* pr);
   ~tKos() override;
@@ -73,6 +76,7 @@ public:
 };
 
 class tLampa : public tPrvekPudorysu {
+  Q_DECLARE_TR_FUNCTIONS(tLampa)
 public:
   explicit tLampa(iDokumentPrvku* pr) : tPrvekPudorysu(pr) {}
 

@@ -176,10 +176,10 @@ void tObjektyNaZdi::Pridej(std::unique_ptr<tObjektNaZdi> Obj, Integer aDruh) {
 
 void tObjektyNaZdi::ZmenNazevPodleDruhu(tObjektNaZdi* Obj, Integer aDruh) const {
   if (!Obj) return;
-  const QString slovo = aDruh == 0   ? QStringLiteral("Okno")
-                        : aDruh == 1 ? QStringLiteral("Dveře")
-                        : aDruh == 2 ? QStringLiteral("Pruh")
-                                     : QStringLiteral("Objekt");
+  const QString slovo = aDruh == 0   ? tr("Okno")
+                        : aDruh == 1 ? tr("Dveře")
+                        : aDruh == 2 ? tr("Pruh")
+                                     : tr("Objekt");
   const QString velke = slovo.toUpper();
   int32_t nejvyssi = 0;
   for (const auto& o : Objekty) {

@@ -10,6 +10,7 @@
 #include "core/Soucast.h"
 #include "core/Typy.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -105,6 +106,7 @@ public:
 Boolean KonceStrany(const tObjektTV& Prvek, Integer s, tBod& A, tBod& B);
 
 class tObjektyNaZdi {
+  Q_DECLARE_TR_FUNCTIONS(tObjektyNaZdi)
 public:
   tObjektyNaZdi();
   tObjektyNaZdi(const tObjektyNaZdi& aZdroj);

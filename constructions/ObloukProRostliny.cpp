@@ -129,7 +129,7 @@ Word tObloukProRostliny::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 8;
     info->KKat = 82;
-    info->Info1 = Format(QStringLiteral("Výška stran %.2n m, výška oblouku %.2n m, šířka %.2n m, hloubka %.2n m"),
+    info->Info1 = Format(tr("Výška stran %.2n m, výška oblouku %.2n m, šířka %.2n m, hloubka %.2n m"),
                          {VyskaStran, VyskaOblouku, Sirka, Hloubka});
   }
   return kpObloukProRostliny;

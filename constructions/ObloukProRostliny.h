@@ -7,6 +7,7 @@
 #include "core/Soucast.h"
 #include "elements/PrvekPudorysu.h"
 
+#include <QCoreApplication>
 #include <array>
 
 class tMaterial;
@@ -29,6 +30,7 @@ struct tPrickyArchy {
 };
 
 class tObloukProRostliny : public tPrvekPudorysu {
+  Q_DECLARE_TR_FUNCTIONS(tObloukProRostliny)
 public:
   explicit tObloukProRostliny(iDokumentPrvku* pr);
   ~tObloukProRostliny() override;

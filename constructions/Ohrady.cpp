@@ -115,7 +115,7 @@ Word tPalisada::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 7;
     info->KKat = 43;
-    info->Info1 = Format(QStringLiteral("Délka %f, počet kůlů: %d"),
+    info->Info1 = Format(tr("Délka %f, počet kůlů: %d"),
                          {const_cast<tPalisada*>(this)->SpocitejDelku(false), Pocet});
   }
   return kpPalisada;
@@ -206,8 +206,8 @@ Word tPlot::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 7;
     info->KKat = 33;
-    info->Info1 = Format(QStringLiteral("Výška %f, šířka pole %f"), {Vyska, SirkaPole});
-    info->Info2 = Format(QStringLiteral("délka %.2f m"), {const_cast<tPlot*>(this)->SpocitejDelku(false)});
+    info->Info1 = Format(tr("Výška %f, šířka pole %f"), {Vyska, SirkaPole});
+    info->Info2 = Format(tr("délka %.2f m"), {const_cast<tPlot*>(this)->SpocitejDelku(false)});
   }
   return kpPlot;
 }
@@ -316,10 +316,10 @@ Word tZidka::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
     info->Kat = 7;
     info->KKat = 46;
     info->Info1 = VyskaNaZacatku != VyskaNaKonci
-                      ? Format(QStringLiteral("Výška %f - %f, šířka %f, sklon L=%f, P=%f"),
+                      ? Format(tr("Výška %f - %f, šířka %f, sklon L=%f, P=%f"),
                                {VyskaNaZacatku, VyskaNaKonci, Sirka, SklonL, SklonP})
-                      : Format(QStringLiteral("Výška %f, šířka %f, sklon L=%f, P=%f"), {VyskaNaZacatku, Sirka, SklonL, SklonP});
-    info->Info2 = Format(QStringLiteral("délka %.2f m"), {const_cast<tZidka*>(this)->SpocitejDelku(false)});
+                      : Format(tr("Výška %f, šířka %f, sklon L=%f, P=%f"), {VyskaNaZacatku, Sirka, SklonL, SklonP});
+    info->Info2 = Format(tr("délka %.2f m"), {const_cast<tZidka*>(this)->SpocitejDelku(false)});
   }
   return kpZidka;
 }

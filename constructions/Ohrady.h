@@ -7,6 +7,7 @@
 #include "core/Soucast.h"
 #include "elements/Lomenice.h"
 
+#include <QCoreApplication>
 #include <vector>
 
 class tMaterial;
@@ -15,6 +16,7 @@ class tMaterial;
 std::vector<tBod> BodyPrvniCary(const tLomenice& p, tPlatno* Kde, Double ax, Double ay, Double au);
 
 class tPalisada : public tLomenice {
+  Q_DECLARE_TR_FUNCTIONS(tPalisada)
 public:
   explicit tPalisada(iDokumentPrvku* pr);
   ~tPalisada() override;
@@ -49,6 +51,7 @@ public:
 };
 
 class tPlot : public tLomenice {
+  Q_DECLARE_TR_FUNCTIONS(tPlot)
 public:
   explicit tPlot(iDokumentPrvku* pr);
 
@@ -73,6 +76,7 @@ public:
 };
 
 class tZidka : public tLomenice {
+  Q_DECLARE_TR_FUNCTIONS(tZidka)
 public:
   explicit tZidka(iDokumentPrvku* pr);
   ~tZidka() override;

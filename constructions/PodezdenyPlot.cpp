@@ -125,7 +125,7 @@ Word tPodezdenyPlot::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 7;
     info->KKat = 45;
-    info->Info1 = Format(QStringLiteral("Výška %f, šířka pole %f"), {VyskaPole, SirkaPole});
+    info->Info1 = Format(tr("Výška %f, šířka pole %f"), {VyskaPole, SirkaPole});
   }
   return kpPodezdenyPlot;
 }

@@ -8,6 +8,7 @@
 #include "core/Soucast.h"
 #include "elements/Lomenice.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <functional>
 
@@ -49,6 +50,7 @@ using tPodezdenyPlot_Pole = std::function<void(tPlatno* Kde, Boolean Srafovat, t
                                                tPodezdeny_Sloupek& s2, tPodezdeny_zidka& p)>;
 
 class tPodezdenyPlot : public tLomenice {
+  Q_DECLARE_TR_FUNCTIONS(tPodezdenyPlot)
 public:
   explicit tPodezdenyPlot(iDokumentPrvku* pr);
   ~tPodezdenyPlot() override;

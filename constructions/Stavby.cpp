@@ -12,6 +12,7 @@
 #include "elements/SrafovaniVPudorysu.h"
 #include "resources/Material.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
@@ -57,8 +58,8 @@ void ZobrazObrys(tLomenice& p, tPlatno& Kde, Double ax, Double ay, Double au, Sm
 }
 
 QString PlochaAObvod(Double aPlocha, Double aObvod) {
-  return Format(QStringLiteral("plocha %.2f m²"), {aPlocha}) + QStringLiteral(", ") +
-         Format(QStringLiteral("obvod %.2f m"), {aObvod});
+  return Format(QCoreApplication::translate("tStavba", "plocha %.2f m²"), {aPlocha}) + QStringLiteral(", ") +
+         Format(QCoreApplication::translate("tStavba", "obvod %.2f m"), {aObvod});
 }
 
 Word Informace(const tLomenice& p, tWhoAmi* info, SmallInt aKKat, Word aKod) {
@@ -123,7 +124,7 @@ void tStavba::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
 }
 
 Word tStavba::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
-  if (info) info->Info2 = Format(QStringLiteral("Objekty na stěnách: %d"), {ObjektyNaZdi.Count()});
+  if (info) info->Info2 = Format(tr("Objekty na stěnách: %d"), {ObjektyNaZdi.Count()});
   return Informace(*this, info, 16, kpStavba);
 }
 

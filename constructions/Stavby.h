@@ -6,11 +6,13 @@
 #include "constructions/ObjektyNaZdi.h"
 #include "core/Soucast.h"
 #include "elements/Lomenice.h"
+#include <QCoreApplication>
 
 class tMaterial;
 class tSrafovaniVPudoryseObj;
 
 class tStavba : public tLomenice {
+  Q_DECLARE_TR_FUNCTIONS(tStavba)
 public:
   explicit tStavba(iDokumentPrvku* pr);
   ~tStavba() override;

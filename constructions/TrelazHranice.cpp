@@ -156,7 +156,7 @@ void tTrelaz::ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) {
 
 // ---- plot boundary ----
 
-tHranice::tHranice(iDokumentPrvku* pr) : tLomenice(pr), Jmeno(QStringLiteral("Pozemek")) { VratitVychoziTvar(); }
+tHranice::tHranice(iDokumentPrvku* pr) : tLomenice(pr), Jmeno(tr("Pozemek")) { VratitVychoziTvar(); }
 
 tHranice::~tHranice() = default;
 
@@ -209,8 +209,8 @@ Word tHranice::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
     info->Kat = 11;
     info->KKat = 40;
     info->Info1 = Jmeno;
-    info->Info2 = Format(QStringLiteral("plocha %.2f m²"), {std::fabs(ja->SpocitejPlochu())}) + QStringLiteral(", ") +
-                  Format(QStringLiteral("obvod %.2f m"), {ja->SpocitejDelku(false)});
+    info->Info2 = Format(tr("plocha %.2f m²"), {std::fabs(ja->SpocitejPlochu())}) + QStringLiteral(", ") +
+                  Format(tr("obvod %.2f m"), {ja->SpocitejDelku(false)});
   }
   return kpHranice;
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <vector>
+#include <QCoreApplication>
 
 class tMaterial;
 class tSrafovaniVPudoryseObj;
@@ -41,6 +42,7 @@ public:
 };
 
 class tHranice : public tLomenice {
+  Q_DECLARE_TR_FUNCTIONS(tHranice)
 public:
   explicit tHranice(iDokumentPrvku* pr);
   ~tHranice() override;

@@ -111,7 +111,7 @@ Word tSusak::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 8;
     info->KKat = 60;
-    info->Info1 = Format(QStringLiteral("Sušák %.2n x %.2n m, výška %.2n m"), {Sirka, Delka, Vyska});
+    info->Info1 = Format(tr("Sušák %.2n x %.2n m, výška %.2n m"), {Sirka, Delka, Vyska});
   }
   return kpSusak;
 }
@@ -246,7 +246,7 @@ Word tSlunecnik::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 8;
     info->KKat = 63;
-    info->Info1 = Format(QStringLiteral("Výška %0:f, průměr %1:f, počet stran %2:d"),
+    info->Info1 = Format(tr("Výška %0:f, průměr %1:f, počet stran %2:d"),
                          {Vyska, Prumer, static_cast<Integer>(PocetStran)});
   }
   return kpSlunecnik;
@@ -389,7 +389,7 @@ Word tPraporek::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
     info->Kat = 8;
     info->KKat = 68;
     info->Info1 =
-        Format(QStringLiteral("Praporek - tyč %.2n m, praporek %.2n x %.2n m"), {VyskaTyce, VyskaPraporku, SirkaPraporku});
+        Format(tr("Praporek - tyč %.2n m, praporek %.2n x %.2n m"), {VyskaTyce, VyskaPraporku, SirkaPraporku});
   }
   return kpPraporek;
 }

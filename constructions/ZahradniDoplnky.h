@@ -7,10 +7,12 @@
 #include "elements/PrvekPudorysu.h"
 
 #include <vector>
+#include <QCoreApplication>
 
 class tMaterial;
 
 class tSusak : public tPrvekPudorysu {
+  Q_DECLARE_TR_FUNCTIONS(tSusak)
 public:
   explicit tSusak(iDokumentPrvku* pr);
   ~tSusak() override;
@@ -39,6 +41,7 @@ public:
 };
 
 class tSlunecnik : public tPrvekPudorysu {
+  Q_DECLARE_TR_FUNCTIONS(tSlunecnik)
 public:
   explicit tSlunecnik(iDokumentPrvku* pr);
   ~tSlunecnik() override;
@@ -77,6 +80,7 @@ public:
 };
 
 class tPraporek : public tPrvekPudorysu {
+  Q_DECLARE_TR_FUNCTIONS(tPraporek)
 public:
   explicit tPraporek(iDokumentPrvku* pr);
   ~tPraporek() override;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <unzip.h>
 #include <zip.h>
+#include <QCoreApplication>
 
 #include "platform/Vyjimky.h"
 
@@ -128,7 +129,7 @@ tArchivZip::tStav tArchivZip::PrectiAktualni(qsizetype aLimit, QByteArray& aData
 }
 
 void ZapisArchivZip(const QString& aSoubor, const std::vector<std::pair<QString, QByteArray>>& aPolozky) {
-  const auto chyba = [&] { throw EWriteError(QStringLiteral("Archiv %1 nelze zapsat.").arg(aSoubor)); };
+  const auto chyba = [&] { throw EWriteError(QCoreApplication::translate("ArchivZip", "Archiv %1 nelze zapsat.").arg(aSoubor)); };
   zipFile z = zipOpen64(QFile::encodeName(aSoubor).constData(), APPEND_STATUS_CREATE);
   if (!z) chyba();
   bool ok = true;

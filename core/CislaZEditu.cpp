@@ -6,11 +6,14 @@
 
 #include "core/Format.h"
 #include "core/Vyrazy.h"
+#include <QCoreApplication>
 
 namespace {
 
-const QString ChybaCelehoCisla = QStringLiteral("Hodnota (celé číslo) je chybně zadána.");
-const QString ChybaDesetinnehoCisla = QStringLiteral("Hodnota (desetinné číslo) je chybně zadána.");
+QString ChybaCelehoCisla() { return QCoreApplication::translate("CislaZEditu", "Hodnota (celé číslo) je chybně zadána."); }
+QString ChybaDesetinnehoCisla() {
+  return QCoreApplication::translate("CislaZEditu", "Hodnota (desetinné číslo) je chybně zadána.");
+}
 
 QString TextPrvku(QWidget* aPrvek) {
   if (auto* edit = qobject_cast<QLineEdit*>(aPrvek)) return edit->text();
@@ -33,7 +36,7 @@ double VyrazPrvku(QWidget* aPrvek, const QString& aText, bool aOznacit) {
       if (auto* edit = qobject_cast<QLineEdit*>(aPrvek)) edit->selectAll();
       if (auto* combo = qobject_cast<QComboBox*>(aPrvek); combo && combo->lineEdit()) combo->lineEdit()->selectAll();
     }
-    throw Exception(ChybaDesetinnehoCisla);
+    throw Exception(ChybaDesetinnehoCisla());
   }
 }
 
@@ -47,14 +50,14 @@ int32_t CeleCisloZPrvku(QWidget* aPrvek) {
   const QString text = TextPrvku(aPrvek).trimmed();
   if (text.isEmpty()) return 0;
   int32_t hodnota = 0;
-  if (!TryStrToInt(text, hodnota)) Chyba(aPrvek, ChybaCelehoCisla);
+  if (!TryStrToInt(text, hodnota)) Chyba(aPrvek, ChybaCelehoCisla());
   return hodnota;
 }
 
 int32_t CeleCisloZEditu(QLineEdit* aEdit, bool aKanonicky) {
   const QString text = aEdit->text().trimmed();
   int32_t hodnota = 0;
-  if (!TryStrToInt(text, hodnota)) Chyba(aEdit, ChybaCelehoCisla);
+  if (!TryStrToInt(text, hodnota)) Chyba(aEdit, ChybaCelehoCisla());
   if (aKanonicky && IntToStr(hodnota) != text) aEdit->setText(IntToStr(hodnota));
   return hodnota;
 }
@@ -82,7 +85,7 @@ double DesetinneCisloVRozsahu(QLineEdit* aEdit, double aMin, double aMax, bool a
   const double hodnota = DesetinneCisloZEditu(aEdit);
   if (aPovolitPrazdne && aEdit->text().trimmed().isEmpty()) return hodnota;
   if (hodnota < aMin || hodnota > aMax)
-    Chyba(aEdit, Format(QStringLiteral("Vámi zadaná hodnota (%n) je mimo povolený rozsah (%n - %n)."),
+    Chyba(aEdit, Format(QCoreApplication::translate("CislaZEditu", "Vámi zadaná hodnota (%n) je mimo povolený rozsah (%n - %n)."),
                         {hodnota, aMin, aMax}));
   return hodnota;
 }
@@ -91,7 +94,7 @@ int32_t CeleCisloVRozsahu(QLineEdit* aEdit, int32_t aMin, int32_t aMax, bool aPo
   const int32_t hodnota = CeleCisloZPrvku(aEdit);
   if (aPovolitPrazdne && aEdit->text().trimmed().isEmpty()) return hodnota;
   if (hodnota < aMin || hodnota > aMax)
-    Chyba(aEdit, Format(QStringLiteral("Vámi zadaná hodnota (%d) je mimo povolený rozsah (%d - %d)."),
+    Chyba(aEdit, Format(QCoreApplication::translate("CislaZEditu", "Vámi zadaná hodnota (%d) je mimo povolený rozsah (%d - %d)."),
                         {hodnota, aMin, aMax}));
   return hodnota;
 }

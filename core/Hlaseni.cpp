@@ -12,6 +12,7 @@
 #include "core/Slozky.h"
 #include "platform/ChybySouboru.h"
 #include "platform/Vyjimky.h"
+#include <QCoreApplication>
 
 QString RadekHlaseni(const QString& aText) {
   QString radek = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
@@ -28,8 +29,8 @@ void ZapisDoHlaseni(const QString& aText) {
   QDir().mkpath(SlozkaUzivateleMistni);
   QFile soubor(SlozkaUzivateleMistni + QStringLiteral("Hlaseni.log"));
   if (!soubor.open(QIODevice::WriteOnly | QIODevice::Append))
-    throw EFOpenError(QStringLiteral("Soubor \"%1\" nelze otevřít. %2").arg(soubor.fileName(), PopisChybySouboru(soubor)));
+    throw EFOpenError(QCoreApplication::translate("Hlaseni", "Soubor \"%1\" nelze otevřít. %2").arg(soubor.fileName(), PopisChybySouboru(soubor)));
   QByteArray radek = (RadekHlaseni(aText) + QLatin1Char('\n')).toUtf8();
   if (soubor.write(radek) != radek.size() || !soubor.flush())
-    throw EWriteError(QStringLiteral("Do souboru \"%1\" nelze zapisovat. %2").arg(soubor.fileName(), PopisChybySouboru(soubor)));
+    throw EWriteError(QCoreApplication::translate("Hlaseni", "Do souboru \"%1\" nelze zapisovat. %2").arg(soubor.fileName(), PopisChybySouboru(soubor)));
 }

@@ -252,10 +252,10 @@ bool tConfig::NactiZeSouboru(const QStringList& aSlozky, const QString& aSoubor,
     Nuluj();
     const QString stranou = OdlozNecitelnySoubor(cesta);
     ZobrazZpravu(stranou.isEmpty()
-                     ? Format(QStringLiteral("Soubor s nastavením programu \"%s\" je poškozený nebo nemá známý formát (%s). "
+                     ? Format(tr("Soubor s nastavením programu \"%s\" je poškozený nebo nemá známý formát (%s). "
                                              "Platí výchozí nastavení, soubor se přepíše až při uložení nastavení."),
                               {cesta, e.Message})
-                     : Format(QStringLiteral("Soubor s nastavením programu \"%s\" je poškozený nebo nemá známý formát (%s). "
+                     : Format(tr("Soubor s nastavením programu \"%s\" je poškozený nebo nemá známý formát (%s). "
                                              "Platí výchozí nastavení; původní soubor je uschován jako \"%s\"."),
                               {cesta, e.Message, stranou}));
     return false;
@@ -287,19 +287,19 @@ void tConfig::UlozDoSouboru(const QString& aSlozka, const QString& aSoubor) {
     TMemoryStream data;
     Put(data);
     if (!QDir().mkpath(aSlozka)) {
-      throw EFOpenError(Format(QStringLiteral("Nelze vytvořit složku \"%s\"."), {aSlozka}));
+      throw EFOpenError(Format(tr("Nelze vytvořit složku \"%s\"."), {aSlozka}));
     }
     // Through a temporary file and a rename: a crash mid-save leaves the old file whole.
     QSaveFile soubor(cesta);
     if (!soubor.open(QIODevice::WriteOnly)) {
-      throw EFOpenError(Format(QStringLiteral("Nelze vytvořit soubor \"%s\". %s"), {cesta, PopisChybySouboru(soubor)}));
+      throw EFOpenError(Format(tr("Nelze vytvořit soubor \"%s\". %s"), {cesta, PopisChybySouboru(soubor)}));
     }
     const auto velikost = static_cast<qint64>(data.Data().size());
     if (soubor.write(reinterpret_cast<const char*>(data.Memory()), velikost) != velikost || !soubor.commit()) {
-      throw EWriteError(Format(QStringLiteral("Nelze zapsat soubor \"%s\". %s"), {cesta, PopisChybySouboru(soubor)}));
+      throw EWriteError(Format(tr("Nelze zapsat soubor \"%s\". %s"), {cesta, PopisChybySouboru(soubor)}));
     }
   } catch (const Exception& e) {
-    ZobrazZpravu(Format(QStringLiteral("Nepodařilo se uložit konfiguraci do souboru \"%s\" (%s), nastavení proto "
+    ZobrazZpravu(Format(tr("Nepodařilo se uložit konfiguraci do souboru \"%s\" (%s), nastavení proto "
                                        "zůstane v platnosti jen do ukončení aplikace."),
                         {cesta, e.Message}));
   }

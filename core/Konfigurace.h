@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <QCoreApplication>
 
 class TStream;
 
@@ -38,6 +39,7 @@ using tConfigSchemataBarev = std::array<tConfigBarvy, 2>;
 enum : int32_t { TypOknaPudorys = 0, TypOknaRozvrzeni = 1, TypOknaTeren = 2 };
 
 class tConfig {
+  Q_DECLARE_TR_FUNCTIONS(tConfig)
 public:
   static constexpr uint16_t AktualniVerze = 6250;
 

@@ -35,7 +35,7 @@ void tConfig::Get(TStream& aProud) {
   const uint16_t v = aProud.ReadValue<uint16_t>();
   // No build wrote version 0: such a file is something else. A newer build's file starts
   // with the rows this one knows, which are read; what it added after them is not.
-  if (v == 0) throw EReadError(QStringLiteral("Neznámá verze konfigurace %1").arg(v));
+  if (v == 0) throw EReadError(tr("Neznámá verze konfigurace %1").arg(v));
   PreskocBajty(aProud, 2);
   aProud.NastavVerziSouboru(std::min<int32_t>(v, AktualniVerze));
   NactiPole(aProud, *this);

@@ -54,7 +54,7 @@ void tMyLocationObject::Start() {
   Stop();
   QGeoPositionInfoSource* zdroj =
       Zdroj() ? Zdroj()(this) : QGeoPositionInfoSource::createDefaultSource(this);
-  if (!zdroj) throw Exception(QStringLiteral("Služba pro zjištění polohy (GPS) není v tomto počítači dostupná."));
+  if (!zdroj) throw Exception(tr("Služba pro zjištění polohy (GPS) není v tomto počítači dostupná."));
   fZdroj = zdroj;
   fZdroj->setPreferredPositioningMethods(QGeoPositionInfoSource::SatellitePositioningMethods);
   fZdroj->setUpdateInterval(500);

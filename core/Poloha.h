@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <limits>
+#include <QCoreApplication>
 
 class QGeoPositionInfo;
 class QGeoPositionInfoSource;
@@ -31,6 +32,7 @@ struct tMyLocationData {
 };
 
 class tMyLocationObject : public QObject {
+  Q_DECLARE_TR_FUNCTIONS(tMyLocationObject)
 public:
   // Makes the service's source when the object starts; tests hand in a source of their
   // own (an NMEA log). nullptr: the system's default source.

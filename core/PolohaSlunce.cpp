@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <QCoreApplication>
 
 namespace {
 
@@ -52,7 +53,7 @@ void SpoctiPolohuSlunce(Double aSirka, Word aDen, Word aMesic, Double aSlunecniC
 
 void SpoctiSoumrakySlunce(Double aSirka, Word aDen, Word aMesic, tSoumrakySlunce& aSoumraky) {
   if (!QDate::isValid(2000, aMesic, aDen))
-    throw EConvertError(QStringLiteral("Neplatné datum: %1. %2.").arg(aDen).arg(aMesic));
+    throw EConvertError(QCoreApplication::translate("PolohaSlunce", "Neplatné datum: %1. %2.").arg(aDen).arg(aMesic));
   aSoumraky.Nastava.fill(false);
   const Double delta = Deklinace(aDen, aMesic);
   const Double fi = aSirka * std::numbers::pi / 180;

@@ -4,18 +4,19 @@
 #include <cmath>
 
 #include "core/Format.h"
+#include <QCoreApplication>
 
 const std::array<float, 12> TloustkyCar = {9, 13, 18, 25, 35, 50, 70, 100, 140, 200, 280, 400};
 
 QString PopisTloustkyCary(uint8_t aTloustka, double aMeritko) {
   switch (aTloustka) {
-    case 254: return QStringLiteral("dle vrstvy");
-    case 253: return QStringLiteral("dle prvku");
+    case 254: return QCoreApplication::translate("Popisy", "dle vrstvy");
+    case 253: return QCoreApplication::translate("Popisy", "dle prvku");
     case 252: return QString();
     default: break;
   }
   // Codes beyond the table are drawn as hairlines, so they are named so too.
-  if (aTloustka == 0 || aTloustka > TloustkyCar.size()) return QStringLiteral("vlasová");
+  if (aTloustka == 0 || aTloustka > TloustkyCar.size()) return QCoreApplication::translate("Popisy", "vlasová");
   double sirka = TloustkyCar[aTloustka - 1];
   if (aMeritko > 0) sirka /= std::sqrt(aMeritko / 100);
   return Format(QStringLiteral("%.2n mm"), {sirka / 100});

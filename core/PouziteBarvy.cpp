@@ -52,7 +52,7 @@ bool tPouziteBarvy::TryToWrite(const QString& aSoubor) const {
   TMemoryStream obsah;
   ZapisHlavickuSeznamu(obsah, Podpis);
   Put(obsah);
-  return UlozSeznamDoSouboru(aSoubor, obsah, QStringLiteral("Naposledy použité barvy se nepodařilo uložit do souboru \"%s\": %s"));
+  return UlozSeznamDoSouboru(aSoubor, obsah, tr("Naposledy použité barvy se nepodařilo uložit do souboru \"%s\": %s"));
 }
 
 void tPouziteBarvy::TryToRead(const QString& aSoubor) {

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "core/Barvy.h"
+#include <QCoreApplication>
 
 class TStream;
 
 class tPouziteBarvy {
+  Q_DECLARE_TR_FUNCTIONS(tPouziteBarvy)
 public:
   static constexpr int32_t MaxBarev = 20;
 

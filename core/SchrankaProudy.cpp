@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <memory>
+#include <QCoreApplication>
 
 namespace {
 
@@ -16,7 +17,7 @@ std::unique_ptr<QMimeData> gCekajici;
 
 QString MimeTyp(uint32_t aFormat) {
   QString mime = MimeTypFormatuSchranky(aFormat);
-  if (mime.isEmpty()) throw Exception(QStringLiteral("Neplatný formát schránky (%1).").arg(aFormat));
+  if (mime.isEmpty()) throw Exception(QCoreApplication::translate("SchrankaProudy", "Neplatný formát schránky (%1).").arg(aFormat));
   return mime;
 }
 

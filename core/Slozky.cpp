@@ -11,6 +11,7 @@
 #include "core/TvlIni.h"
 #include "core/Zpravy.h"
 #include "platform/ZnameSlozky.h"
+#include <QCoreApplication>
 
 QString SlozkaProgramu;
 QString SlozkaDocasna;
@@ -86,7 +87,7 @@ void NastavSlozkyProgramu() {
   if (SlozkaExistuje(textury)) {
     SlozkaTextur = textury;
   } else {
-    ZobrazZpravu(Format(QStringLiteral("V nastavení programu je zadaná složka s texturami \"%s\". Nemohu ji najít, "
+    ZobrazZpravu(Format(QCoreApplication::translate("Slozky", "V nastavení programu je zadaná složka s texturami \"%s\". Nemohu ji najít, "
                                        "použiji proto \"%s\". Zkontrolujte prosím nastavení."),
                         {textury, SlozkaProgramu}));
     SlozkaTextur = SlozkaProgramu;
@@ -101,7 +102,7 @@ void NastavSlozkyProgramu() {
     data = Nastavena(NastaveniIni.DirData, konfigurace.Slozka_Data, znacka ? SlozkaSpolecnychDat : SlozkaProgramu);
     if (!SlozkaExistuje(data)) {
       QString nahradni = SlozkaProgramu + QStringLiteral("Data");
-      ZobrazZpravu(Format(QStringLiteral("V nastavení programu je zadaná složka s daty \"%s\". Nemohu ji najít, "
+      ZobrazZpravu(Format(QCoreApplication::translate("Slozky", "V nastavení programu je zadaná složka s daty \"%s\". Nemohu ji najít, "
                                          "použiji proto \"%s\". Zkontrolujte prosím nastavení."),
                           {data, nahradni}));
       data = SLomitkem(nahradni);
@@ -114,7 +115,7 @@ void NastavSlozkyProgramu() {
   if (SlozkaExistuje(autosave)) {
     SlozkaAutomatickehoUkladani = autosave;
   } else {
-    ZobrazZpravu(Format(QStringLiteral("V nastavení programu je zadaná složka pro automatické ukládání \"%0:s\". "
+    ZobrazZpravu(Format(QCoreApplication::translate("Slozky", "V nastavení programu je zadaná složka pro automatické ukládání \"%0:s\". "
                                        "Nemohu ji najít, použiji proto \"%1:s\". Zkontrolujte prosím nastavení."),
                         {autosave, SlozkaDocasna}));
     SlozkaAutomatickehoUkladani = SlozkaDocasna;

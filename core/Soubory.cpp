@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStorageInfo>
+#include <QCoreApplication>
 
 namespace {
 
@@ -33,7 +34,7 @@ void ZkopirujDoZalohy(const QString& aSoubor, const QString& aZaloha) {
   // Written beside and renamed when complete, so a failed copy leaves the old backup.
   QSaveFile cil(aZaloha);
   if (!cil.open(QIODevice::WriteOnly))
-    throw EFOpenError(QStringLiteral("Nelze vytvořit soubor \"%1\". %2").arg(aZaloha, PopisChybySouboru(cil)));
+    throw EFOpenError(QCoreApplication::translate("Soubory", "Nelze vytvořit soubor \"%1\". %2").arg(aZaloha, PopisChybySouboru(cil)));
   std::vector<char> blok(1 << 20);
   for (;;) {
     const int64_t n = zdroj.Read(blok.data(), static_cast<int64_t>(blok.size()));
@@ -43,12 +44,12 @@ void ZkopirujDoZalohy(const QString& aSoubor, const QString& aZaloha) {
     for (int64_t hotovo = 0; hotovo < n;) {
       const qint64 z = cil.write(blok.data() + hotovo, n - hotovo);
       if (z <= 0)
-        throw EWriteError(QStringLiteral("Do souboru \"%1\" nelze zapisovat. %2").arg(aZaloha, PopisChybySouboru(cil)));
+        throw EWriteError(QCoreApplication::translate("Soubory", "Do souboru \"%1\" nelze zapisovat. %2").arg(aZaloha, PopisChybySouboru(cil)));
       hotovo += z;
     }
   }
   if (!cil.commit())
-    throw EWriteError(QStringLiteral("Nelze vytvořit soubor \"%1\". %2").arg(aZaloha, PopisChybySouboru(cil)));
+    throw EWriteError(QCoreApplication::translate("Soubory", "Nelze vytvořit soubor \"%1\". %2").arg(aZaloha, PopisChybySouboru(cil)));
 }
 
 }  // namespace
@@ -119,5 +120,5 @@ void ZapisProudDoSouboru(const QString& aSoubor, const TMemoryStream& aObsah) {
   const QByteArray data = aObsah.DejByteArray();
   QSaveFile soubor(aSoubor);
   if (!soubor.open(QIODevice::WriteOnly) || soubor.write(data) != data.size() || !soubor.commit())
-    throw EWriteError(QStringLiteral("Soubor %1 nelze uložit: %2").arg(aSoubor, PopisChybySouboru(soubor)));
+    throw EWriteError(QCoreApplication::translate("Soubory", "Soubor %1 nelze uložit: %2").arg(aSoubor, PopisChybySouboru(soubor)));
 }

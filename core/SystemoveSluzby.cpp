@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QUrl>
+#include <QCoreApplication>
 
 namespace {
 
@@ -42,7 +43,7 @@ public:
 iSpousteniProgramu* gSpousteni = nullptr;
 
 void Otevri(const QUrl& aUrl, const QString& aCo) {
-  if (!SpousteniProgramu().OtevriUrl(aUrl)) throw Exception(QStringLiteral("Nelze otevřít \"%1\".").arg(aCo));
+  if (!SpousteniProgramu().OtevriUrl(aUrl)) throw Exception(QCoreApplication::translate("SystemoveSluzby", "Nelze otevřít \"%1\".").arg(aCo));
 }
 
 const QString AdresaMapy1 = QStringLiteral("https://www.google.com/");
@@ -103,7 +104,7 @@ void ZapisSoubor(const QString& aSoubor, const QString& aObsah) {
   QSaveFile f(aSoubor);
   QByteArray data = aObsah.toUtf8();
   if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
-    throw EWriteError(QStringLiteral("Nelze vytvořit soubor \"%1\". %2").arg(aSoubor, PopisChybySouboru(f)));
+    throw EWriteError(QCoreApplication::translate("SystemoveSluzby", "Nelze vytvořit soubor \"%1\". %2").arg(aSoubor, PopisChybySouboru(f)));
 }
 
 }  // namespace
@@ -119,7 +120,7 @@ void SpustProgram(const QString& aSoubor, const QString& aParametry, const QStri
   QFileInfo info(QDir(aSlozka).filePath(aSoubor));
   if (info.isFile() && info.isExecutable()) {
     if (!SpousteniProgramu().Spust(info.absoluteFilePath(), QProcess::splitCommand(aParametry), aSlozka))
-      throw Exception(QStringLiteral("Nelze spustit \"%1\".").arg(aSoubor));
+      throw Exception(QCoreApplication::translate("SystemoveSluzby", "Nelze spustit \"%1\".").arg(aSoubor));
     return;
   }
   Otevri(QUrl::fromUserInput(aSoubor, aSlozka, QUrl::AssumeLocalFile), aSoubor);

@@ -5,16 +5,21 @@
 #include <QCollator>
 #include <QLabel>
 #include <QLocale>
+#include <QCoreApplication>
 
 QString PocetLetText(int32_t n) {
   int64_t a = n < 0 ? -static_cast<int64_t>(n) : n;
-  const char* vzor = a == 1 ? "%d rok" : (a >= 2 && a <= 4 ? "%d roky" : "%d let");
-  return Format(QString::fromUtf8(vzor), {n});
+  const QString vzor = a == 1 ? QCoreApplication::translate("Texty", "%d rok")
+                                : (a >= 2 && a <= 4 ? QCoreApplication::translate("Texty", "%d roky")
+                                                    : QCoreApplication::translate("Texty", "%d let"));
+  return Format(vzor, {n});
 }
 
 QString FormatujPocetLet(int16_t n) { return PocetLetText(n); }
 
-QString AnoNeText(bool aHodnota) { return aHodnota ? QStringLiteral("Ano") : QStringLiteral("Ne"); }
+QString AnoNeText(bool aHodnota) {
+  return aHodnota ? QCoreApplication::translate("Texty", "Ano") : QCoreApplication::translate("Texty", "Ne");
+}
 
 QString OpakujZnak(int n, QChar aZnak) { return n > 0 ? QString(n, aZnak) : QString(); }
 

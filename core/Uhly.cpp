@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <QCoreApplication>
 
 namespace {
 constexpr Double Pi = std::numbers::pi;
@@ -70,7 +71,7 @@ Double UhelVektoru(Double dx, Double dy) {
 Double UhelMeziVektory(Double x1, Double y1, Double x2, Double y2) {
   const Double jmenovatel = std::sqrt((x1 * x1 + y1 * y1) * (x2 * x2 + y2 * y2));
   const Double c = (x1 * x2 + y1 * y2) / jmenovatel;
-  if (!std::isfinite(c)) throw EMathError(QStringLiteral("Neplatná operace s reálným číslem"));
+  if (!std::isfinite(c)) throw EMathError(QCoreApplication::translate("Uhly", "Neplatná operace s reálným číslem"));
   if (c < -1 || c > 1) return 0;
   return std::acos(c);
 }

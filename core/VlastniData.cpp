@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <filesystem>
 #include <system_error>
+#include <QCoreApplication>
 
 namespace {
 
@@ -62,10 +63,10 @@ QString tUmisteniDat::VlastniKopie(const QString& aNazev) const {
   // Through a temporary file, so that a copy cut short never passes for the user's own.
   QFile dodany(Dodana + aNazev);
   if (!dodany.open(QIODevice::ReadOnly))
-    throw EWriteError(QStringLiteral("Nelze vytvořit soubor \"%1\". %2").arg(vlastni, PopisChybySouboru(dodany)));
+    throw EWriteError(QCoreApplication::translate("VlastniData", "Nelze vytvořit soubor \"%1\". %2").arg(vlastni, PopisChybySouboru(dodany)));
   QSaveFile kopie(vlastni);
   if (!kopie.open(QIODevice::WriteOnly) || kopie.write(dodany.readAll()) != dodany.size() || !kopie.commit())
-    throw EWriteError(QStringLiteral("Nelze vytvořit soubor \"%1\". %2").arg(vlastni, PopisChybySouboru(kopie)));
+    throw EWriteError(QCoreApplication::translate("VlastniData", "Nelze vytvořit soubor \"%1\". %2").arg(vlastni, PopisChybySouboru(kopie)));
   return vlastni;
 }
 
@@ -115,7 +116,7 @@ void PrevezmiVlastniDataZeSlozkyDat() {
     std::error_code chyba;
     std::filesystem::remove_all(Cesta(stary), chyba);
     try {
-      ZapisDoHlaseni(QStringLiteral("Soubor \"%1\" z dřívější verze programu byl přesunut do \"%2\".").arg(stary, novy));
+      ZapisDoHlaseni(QCoreApplication::translate("VlastniData", "Soubor \"%1\" z dřívější verze programu byl přesunut do \"%2\".").arg(stary, novy));
     } catch (const Exception&) {
       // The move is done; a log that cannot be written does not undo it.
     }

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "core/Format.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -67,8 +68,8 @@ QString BezOddelovacuTisicu(const QString& aText, const TFormatSettings& aNastav
                !(i < n && aText[i] == aNastaveni.DecimalSeparator)) {
       vysledek += skupiny[0] + aNastaveni.DecimalSeparator + skupiny[1];
     } else {
-      throw Exception(Format(QStringLiteral("Chyba při zpracování matematického výrazu \"%0:s\": %1:s"),
-                             {aText, QStringLiteral("oddělovač uvnitř čísla není na místě")}));
+      throw Exception(Format(QCoreApplication::translate("Vyrazy", "Chyba při zpracování matematického výrazu \"%0:s\": %1:s"),
+                             {aText, QCoreApplication::translate("Vyrazy", "oddělovač uvnitř čísla není na místě")}));
     }
   }
   return vysledek;
@@ -93,14 +94,14 @@ double VyhodnotVyraz(const QString& aText) {
     parser.DefineConst("pi", std::numbers::pi);
     parser.SetExpr(cisty.toStdString());
     vysledek = parser.Eval();
-    if (!std::isfinite(vysledek)) chyba = QStringLiteral("výsledek není konečné číslo (dělení nulou nebo přetečení)");
+    if (!std::isfinite(vysledek)) chyba = QCoreApplication::translate("Vyrazy", "výsledek není konečné číslo (dělení nulou nebo přetečení)");
   } catch (const mu::Parser::exception_type& e) {
     chyba = QString::fromStdString(e.GetMsg());
   } catch (const std::exception& e) {
     chyba = QString::fromUtf8(e.what());
   }
   if (!chyba.isNull())
-    throw Exception(Format(QStringLiteral("Chyba při zpracování matematického výrazu \"%0:s\": %1:s"), {cisty, chyba}));
+    throw Exception(Format(QCoreApplication::translate("Vyrazy", "Chyba při zpracování matematického výrazu \"%0:s\": %1:s"), {cisty, chyba}));
   return vysledek;
 }
 

@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <sys/stat.h>
+#include <QCoreApplication>
 
 namespace {
 
@@ -61,18 +62,18 @@ struct tDruhFormatu {
 // Asks where to save a workbook the desktop cannot open; empty when the user declines.
 QString SouborProTabulku() {
   QFileDialog dialog(QApplication::activeWindow(),
-                     QStringLiteral("Uložení tabulky (tabulkový program není k dispozici)"),
+                     QCoreApplication::translate("XlsxExport", "Uložení tabulky (tabulkový program není k dispozici)"),
                      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
   dialog.setObjectName(QStringLiteral("SaveTabulka"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilter(QStringLiteral("Sešit MS Excel (*.xlsx)"));
+  dialog.setNameFilter(QCoreApplication::translate("XlsxExport", "Sešit MS Excel (*.xlsx)"));
   dialog.setDefaultSuffix(QStringLiteral("xlsx"));
   if (SpustModalne(dialog) != mrOk || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();
 }
 
 QString SlozkaNezapisu(const QString& aSlozka) {
-  return Format(QStringLiteral("Do složky %s nelze zapsat tabulku."), {QDir::toNativeSeparators(aSlozka)});
+  return Format(QCoreApplication::translate("XlsxExport", "Do složky %s nelze zapsat tabulku."), {QDir::toNativeSeparators(aSlozka)});
 }
 
 // A temporary copy of the file in the folder.
@@ -191,7 +192,7 @@ void tXlsxExport::Pripoj() {
   if (!f->Docasny->open()) throw EWriteError(SlozkaNezapisu(slozka));
   f->Docasny->close();
   f->Sesit = workbook_new(Utf8(f->Docasny->fileName()).constData());
-  if (!f->Sesit) throw EWriteError(QStringLiteral("Tabulku nelze vytvořit."));
+  if (!f->Sesit) throw EWriteError(QCoreApplication::translate("XlsxExport", "Tabulku nelze vytvořit."));
   f->List = workbook_add_worksheet(f->Sesit, nullptr);
   for (int s = 0; s < f->PocetPoli; ++s)
     if (f->TextovySloupec(s))
@@ -237,7 +238,7 @@ QString tXlsxExport::Odpoj() {
   f->Sesit = nullptr;
   QString docasny = f->Docasny->fileName();
   if (const lxw_error chyba = workbook_close(sesit); chyba != LXW_NO_ERROR)
-    throw EWriteError(Format(QStringLiteral("Tabulku nelze zapsat: %s"), {QString::fromUtf8(lxw_strerror(chyba))}));
+    throw EWriteError(Format(QCoreApplication::translate("XlsxExport", "Tabulku nelze zapsat: %s"), {QString::fromUtf8(lxw_strerror(chyba))}));
   if (f->Soubor.isEmpty()) {
     if (SpousteniProgramu().MaProgramPro(docasny) && SpousteniProgramu().OtevriUrl(QUrl::fromLocalFile(docasny))) {
       // The desktop's program reads the file after we are gone; it stays in the temporary folder.
@@ -258,7 +259,7 @@ QString tXlsxExport::Odpoj() {
   ::chmod(QFile::encodeName(docasny).constData(), 0666 & ~maska);
   // Renaming over the old file replaces it in one step: it is never lost half-way.
   if (std::rename(QFile::encodeName(docasny).constData(), QFile::encodeName(f->Soubor).constData()) != 0)
-    throw EWriteError(Format(QStringLiteral("Soubor %s nelze zapsat: %s"),
+    throw EWriteError(Format(QCoreApplication::translate("XlsxExport", "Soubor %s nelze zapsat: %s"),
                              {QDir::toNativeSeparators(f->Soubor), PopisChybySystemu(errno)}));
   f->Docasny->setAutoRemove(false);
   return f->Soubor;

@@ -5,6 +5,7 @@
 
 #include "platform/DialogovaSluzba.h"
 #include "platform/Vyjimky.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -16,7 +17,7 @@ tTlacitko Zeptej(const QString& aText, std::vector<tTlacitko> aTlacitka, tIkona 
 }  // namespace
 
 void ZobrazZpravu(const QString& aText) {
-  Zeptej(aText, {tTlacitko::OK}, tIkona::Zadna, QStringLiteral("Upozornění"));
+  Zeptej(aText, {tTlacitko::OK}, tIkona::Zadna, QCoreApplication::translate("Zpravy", "Upozornění"));
 }
 
 void ZobrazZpravuAPrerus(const QString& aText) {

@@ -68,26 +68,26 @@ tVfrDokument::tVfrDokument(const QByteArray& aData) {
   try {
     r = dokument->load_buffer(xml.constData(), static_cast<size_t>(xml.size()));
   } catch (const std::bad_alloc&) {
-    throw EReadError(QStringLiteral("Na načtení souboru není dost paměti."));
+    throw EReadError(tr("Na načtení souboru není dost paměti."));
   }
   if (!r)
-    throw EReadError(QStringLiteral("Chyba v XML: %1.").arg(PopisChybyXml(r)));
-  if (!dokument->document_element()) throw EReadError(QStringLiteral("Dokument nemá kořenový prvek."));
+    throw EReadError(tr("Chyba v XML: %1.").arg(PopisChybyXml(r)));
+  if (!dokument->document_element()) throw EReadError(tr("Dokument nemá kořenový prvek."));
   fDokument = std::move(dokument);
 }
 
 std::unique_ptr<tVfrDokument> tVfrDokument::ZeSouboru(const QString& aSoubor) {
   QFile f(aSoubor);
   if (!f.open(QIODevice::ReadOnly))
-    throw EReadError(Format(QStringLiteral("Soubor %s nelze otevřít: %s"), {aSoubor, PopisChybySouboru(f)}));
+    throw EReadError(Format(tr("Soubor %s nelze otevřít: %s"), {aSoubor, PopisChybySouboru(f)}));
   QByteArray data;
   try {
     data = f.readAll();
   } catch (const std::bad_alloc&) {
-    throw EReadError(QStringLiteral("Na načtení souboru není dost paměti."));
+    throw EReadError(tr("Na načtení souboru není dost paměti."));
   }
   if (f.error() != QFileDevice::NoError)
-    throw EReadError(Format(QStringLiteral("Soubor %s nelze přečíst: %s"), {aSoubor, PopisChybySouboru(f)}));
+    throw EReadError(Format(tr("Soubor %s nelze přečíst: %s"), {aSoubor, PopisChybySouboru(f)}));
   return std::make_unique<tVfrDokument>(data);
 }
 

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <vector>
+#include <QCoreApplication>
 
 namespace pugi {
 class xml_document;
@@ -33,6 +34,7 @@ public:
 
 // One exchange file parsed in memory.
 class tVfrDokument {
+  Q_DECLARE_TR_FUNCTIONS(tVfrDokument)
 public:
   tVfrDokument();
   ~tVfrDokument();

@@ -249,12 +249,12 @@ void tDxf::LoadFromFile(const QString& aFile, QStringList* aNeznameEntity, Boole
   fErrorLoading = true;
   QFile f(aFile);
   if (!f.open(QIODevice::ReadOnly))
-    throw EFOpenError(QStringLiteral("Nelze otevřít soubor \"%1\". %2").arg(aFile, PopisChybySouboru(f)));
+    throw EFOpenError(tr("Nelze otevřít soubor \"%1\". %2").arg(aFile, PopisChybySouboru(f)));
   const qint64 velikost = f.size();
   const uchar* data = nullptr;
   if (velikost > 0) {
     data = f.map(0, velikost);
-    if (!data) throw Exception(QStringLiteral("Chyba při mapování souboru s podkladem do paměti."));
+    if (!data) throw Exception(tr("Chyba při mapování souboru s podkladem do paměti."));
   }
   // The mapping is ours: what was read may leave memory, so that a large file does not
   // stay resident beside the drawing made from it.
@@ -292,7 +292,7 @@ void tDxf::Nacti(std::span<const char> aData, QStringList* aNeznameEntity, Boole
   r.reset();
   PoNacteni();
   if (selhalo)
-    throw Exception(Format(QStringLiteral("Při načítání DXF došlo k chybě (%0:s). Pozice ve vstupním souboru: %1:d B, "
+    throw Exception(Format(tr("Při načítání DXF došlo k chybě (%0:s). Pozice ve vstupním souboru: %1:d B, "
                                           "řádek %2:d."),
                            {chyba, pozice, radek}));
   fLoaded = true;
@@ -437,7 +437,7 @@ void tDxf::NeedLoadedFile() {
     LoadFromFile(pFile.Soubor, nullptr, true);
   } catch (const std::exception& e) {
     throw Exception(Format(QStringLiteral("%s: %s"),
-                           {QStringLiteral("Chyba při otevírání souboru ve formátu DXF"), TextChyby(e)}));
+                           {tr("Chyba při otevírání souboru ve formátu DXF"), TextChyby(e)}));
   }
 }
 

@@ -16,6 +16,7 @@
 #include <set>
 #include <span>
 #include <string_view>
+#include <QCoreApplication>
 
 class TStream;
 
@@ -59,6 +60,7 @@ struct tDxfLimitsWithSum {
 };
 
 class tDxf : public tDxfObject {
+  Q_DECLARE_TR_FUNCTIONS(tDxf)
 public:
   tDxf();
   ~tDxf() override;

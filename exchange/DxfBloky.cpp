@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <numbers>
 #include <unordered_map>
+#include <QCoreApplication>
 
 namespace {
 
@@ -167,7 +168,7 @@ void SectiEntity(const tDxfEntities& aEntity, const std::unordered_map<const tDx
 }  // namespace
 
 EVnoreniBloku::EVnoreniBloku()
-    : Exception(Format(QStringLiteral("Bloky výkresu jsou vnořeny do sebe ve více než %d úrovních."),
+    : Exception(Format(QCoreApplication::translate("DxfBloky", "Bloky výkresu jsou vnořeny do sebe ve více než %d úrovních."),
                        {DxfNejvetsiVnoreniBloku})) {}
 
 void tHlidacVnoreniBloku::PoBloku(const tDxfBlock& aBlok) {
@@ -231,7 +232,7 @@ void tDxfBlocks::OverVnoreni(const tDxfEntities& aModel) {
   SectiEntity(aModel, stav, hloubka, pocet);
   if (hloubka > DxfNejvetsiVnoreniBloku) throw EVnoreniBloku();
   if (pocet > DxfNejviceEntitPoRozlozeni)
-    throw Exception(Format(QStringLiteral("Výkres by po rozložení bloků měl více než %d objektů."),
+    throw Exception(Format(QCoreApplication::translate("DxfBloky", "Výkres by po rozložení bloků měl více než %d objektů."),
                            {static_cast<Integer>(DxfNejviceEntitPoRozlozeni)}));
 }
 

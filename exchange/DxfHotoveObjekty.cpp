@@ -182,7 +182,7 @@ void tDxfHotoveObjekty::NactiKatalog(const QString& aIdVyrobce, const QString& a
   if (!f.exists()) return;
   try {
     if (!f.open(QIODevice::ReadOnly))
-      throw Exception(Format(QStringLiteral("Soubor %s nelze otevřít: %s"), {aSoubor, PopisChybySouboru(f)}));
+      throw Exception(Format(tr("Soubor %s nelze otevřít: %s"), {aSoubor, PopisChybySouboru(f)}));
     for (const QString& radek : TextKatalogu(f.readAll()).split(u'\n')) {
       const QString r = Orizni(radek);
       if (r.isEmpty()) continue;

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <memory>
 #include <vector>
+#include <QCoreApplication>
 
 class tDxfHotovyObjekt {
 public:
@@ -89,6 +90,7 @@ private:
 };
 
 class tDxfHotoveObjekty {
+  Q_DECLARE_TR_FUNCTIONS(tDxfHotoveObjekty)
 public:
   // "Saternus" and "Herold" (exactly so) keep preview pictures.
   void PridejVyrobce(const QString& aIdVyrobce, const QString& aSlozka, tWebVyrobce aWebVyrobce);

@@ -85,7 +85,7 @@ void tDxfInternalReader::ReadBarva2AlphaColor(TAlphaColor& aHodnota) {
 void tDxfInternalReader::ReadAndCheckFileSignature() {
   uint8_t h[DelkaHlavickyDxfInterni];
   if (!Cti(h, sizeof h) || std::memcmp(h, "DIS\x1a", 4) != 0)
-    throw Exception(QStringLiteral("Soubor neobsahuje očekávaná data"));
+    throw Exception(tr("Soubor neobsahuje očekávaná data"));
   std::memcpy(&fNacitanaVerze, h + 4, 2);
 }
 

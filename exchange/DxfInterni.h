@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <memory>
+#include <QCoreApplication>
 
 class TStream;
 class tDxf;
@@ -21,6 +22,7 @@ constexpr Integer DelkaHlavickyDxfInterni = 10;
 constexpr SmallInt VerzeDxfInterni = 6250;
 
 class tDxfInternalReader {
+  Q_DECLARE_TR_FUNCTIONS(tDxfInternalReader)
 public:
   tDxfInternalReader(TStream& aVstup, tDxf* aDxf) : fVstup(aVstup), fDxf(aDxf) {}
 

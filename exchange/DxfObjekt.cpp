@@ -226,7 +226,7 @@ void tDxfEntities::InternalRead(tDxfInternalReader& aReader) {
     std::unique_ptr<tDxfEntity> e = tDxfInternalReader::CreateEntity(typ, this, aReader.Dxf());
     if (!e)
       throw Exception(
-          QStringLiteral("Při načítání DXF z interního formátu došlo k chybě - neznámá interní entita, ID = %1").arg(typ));
+          tr("Při načítání DXF z interního formátu došlo k chybě - neznámá interní entita, ID = %1").arg(typ));
     e->InternalRead(aReader);
     Add(std::move(e));
   }

@@ -14,6 +14,7 @@
 #include <memory_resource>
 #include <new>
 #include <vector>
+#include <QCoreApplication>
 
 class tDxf;
 class tDxfReader;
@@ -152,6 +153,7 @@ std::unique_ptr<T> tDxfEntity::VytvorVeVykresu(tDxfObject* aParent, tDxf* aRootD
 // Model space, paper space, a block's entities. A copy that only refers to entities
 // (a sorted view) does not own them.
 class tDxfEntities : public tDxfObject {
+  Q_DECLARE_TR_FUNCTIONS(tDxfEntities)
 public:
   tDxfEntities(tDxfObject* aParent, tDxf* aRootDxf, Boolean aOwnsObjects);
   ~tDxfEntities() override;

@@ -6,6 +6,7 @@
 #include "core/Typy.h"
 
 #include <QString>
+#include <QCoreApplication>
 
 class TStream;
 class tDxfInternalReader;
@@ -39,10 +40,11 @@ public:
 };
 
 class tDxfFile {
+  Q_DECLARE_TR_FUNCTIONS(tDxfFile)
 public:
   void Put(TStream& s) const;
   void Get(TStream& s);
 
   QString Soubor;
-  QString Komentar = QStringLiteral("Podklad ve formátu DXF");
+  QString Komentar = tr("Podklad ve formátu DXF");
 };

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <shapefil.h>
+#include <QCoreApplication>
 
 namespace {
 
@@ -23,7 +24,7 @@ tDruhSloupce DruhHodnoty(const QVariant& v) {
     case QMetaType::UInt: return tDruhSloupce::Cele64;
     case QMetaType::Double: return tDruhSloupce::Desetinne;
     default:
-      throw Exception(Format(QStringLiteral("Neznámý typ dat při exportu dat do souboru .DBF (%d)"), {v.typeId()}));
+      throw Exception(Format(QCoreApplication::translate("EsriDbf", "Neznámý typ dat při exportu dat do souboru .DBF (%d)"), {v.typeId()}));
   }
 }
 
@@ -43,7 +44,7 @@ struct tTabulka {
 };
 
 [[noreturn]] void ChybaZapisu(const QString& aSoubor) {
-  throw EWriteError(QStringLiteral("Do souboru \"%1\" nelze zapisovat.").arg(aSoubor));
+  throw EWriteError(QCoreApplication::translate("EsriDbf", "Do souboru \"%1\" nelze zapisovat.").arg(aSoubor));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 const char* const EsriPrjSJtsk =
     "PROJCS[\"S-JTSK_Krovak_East_North\",GEOGCS[\"GCS_S_JTSK\",DATUM[\"D_S_JTSK\",SPHEROID[\"Bessel_1841\","
@@ -19,7 +20,7 @@ const char* const EsriPrjSJtsk =
     "PARAMETER[\"XY_Plane_Rotation\",90],UNIT[\"Meter\",1]]";
 
 QString EsriChybaKonceSouboru() {
-  return QStringLiteral("Během načítání dat z formátu ESRI bylo nečekaně dosaženo konce souboru.");
+  return QCoreApplication::translate("EsriShp", "Během načítání dat z formátu ESRI bylo nečekaně dosaženo konce souboru.");
 }
 
 namespace {
@@ -431,7 +432,7 @@ void tEsriShp::NactiZeSouboru(const QString& aSoubor) {
   try {
     Get(s);
   } catch (const Exception& e) {
-    throw EReadError(QStringLiteral("Soubor \"%1\" nelze načíst: %2").arg(aSoubor, e.Message));
+    throw EReadError(QCoreApplication::translate("EsriShp", "Soubor \"%1\" nelze načíst: %2").arg(aSoubor, e.Message));
   }
   // Only a file read whole names the model, so a failed read leaves it as it was.
   fNactenoZeSouboru = aSoubor;
@@ -677,13 +678,13 @@ tEsriShp* tEsriExport::DejShp(const QString& aKlic, Boolean aSmiZalozit) {
 QString DejNazevTypuEsri(Integer aTyp) {
   QString nazev;
   switch (aTyp) {
-    case 0: nazev = QStringLiteral("nic - Null Shape"); break;
-    case 1: nazev = QStringLiteral("bod - Point"); break;
-    case 3: nazev = QStringLiteral("čára - PolyLine"); break;
-    case 5: nazev = QStringLiteral("polygon - Polygon"); break;
-    case 13: nazev = QStringLiteral("čára s výškou a daty - PolyLineZ"); break;
-    case 18: nazev = QStringLiteral("body s výškou a daty - MultiPointZ"); break;
-    default: nazev = QStringLiteral("neznámý typ - Unknown"); break;
+    case 0: nazev = QCoreApplication::translate("EsriShp", "nic - Null Shape"); break;
+    case 1: nazev = QCoreApplication::translate("EsriShp", "bod - Point"); break;
+    case 3: nazev = QCoreApplication::translate("EsriShp", "čára - PolyLine"); break;
+    case 5: nazev = QCoreApplication::translate("EsriShp", "polygon - Polygon"); break;
+    case 13: nazev = QCoreApplication::translate("EsriShp", "čára s výškou a daty - PolyLineZ"); break;
+    case 18: nazev = QCoreApplication::translate("EsriShp", "body s výškou a daty - MultiPointZ"); break;
+    default: nazev = QCoreApplication::translate("EsriShp", "neznámý typ - Unknown"); break;
   }
   return nazev + QStringLiteral(" (") + QString::number(aTyp) + QLatin1Char(')');
 }

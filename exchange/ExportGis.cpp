@@ -97,7 +97,7 @@ void ExportujDoEsri(tObjektTV& aPrvek, tEsriExport& aCil, const tProjekt& aProje
     }
     case kpSkupina: {
       auto& s = static_cast<tSkupina&>(aPrvek);
-      tEsriShp& m = *aCil.DejShp(QStringLiteral("Skupinová výsadba"), true);
+      tEsriShp& m = *aCil.DejShp(QStringLiteral("Skupinová výsadba"), true);  // NOI18N: the shapefile's name
       const std::vector<tEsriXYPoint> body = BodyPrvniCary(s, aPrevod);
       if (body.empty()) return;
       auto polygon = std::make_unique<tEsriPolygon>(m.Count());
@@ -111,7 +111,7 @@ void ExportujDoEsri(tObjektTV& aPrvek, tEsriExport& aCil, const tProjekt& aProje
       auto& k = static_cast<tKresleniKrivka&>(aPrvek);
       const Boolean uzavrena = k.PocetCar() > 0 && (k.DejLomenouCaru(0).tCary & tcUzavrena) != 0;
       const Boolean plocha = k.Srafovani->Typ != srNic && k.PocetCar() > 0 && k.DejLomenouCaru(0).PocetVrcholu() > 2;
-      tEsriShp& m = *aCil.DejShp(plocha ? QStringLiteral("Křivka (plocha)") : QStringLiteral("Křivka (hranice)"), true);
+      tEsriShp& m = *aCil.DejShp(plocha ? QStringLiteral("Křivka (plocha)") : QStringLiteral("Křivka (hranice)"), true);  // NOI18N: the shapefiles' names
       const std::vector<tEsriXYPoint> body = BodyPrvniCary(k, aPrevod);
       if (body.empty()) return;
       std::unique_ptr<tEsriPolygon> tvar =

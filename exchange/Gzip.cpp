@@ -8,16 +8,17 @@
 
 #include <algorithm>
 #include <new>
+#include <QCoreApplication>
 
 bool JeGzip(const QByteArray& aData) {
   return aData.size() >= 2 && static_cast<unsigned char>(aData[0]) == 0x1F && static_cast<unsigned char>(aData[1]) == 0x8B;
 }
 
 QByteArray RozbalGzip(const QByteArray& aData, qsizetype aMax) {
-  const QString poskozeny = QStringLiteral("Komprimovaný soubor je poškozený nebo neúplný.");
+  const QString poskozeny = QCoreApplication::translate("Gzip", "Komprimovaný soubor je poškozený nebo neúplný.");
   z_stream z{};
   // 16 + window bits: gzip with its header and check sum, nothing else.
-  if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) throw EReadError(QStringLiteral("Na rozbalení souboru není dost paměti."));
+  if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) throw EReadError(QCoreApplication::translate("Gzip", "Na rozbalení souboru není dost paměti."));
   QByteArray vystup;
   try {
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(aData.constData()));
@@ -26,7 +27,7 @@ QByteArray RozbalGzip(const QByteArray& aData, qsizetype aMax) {
     int stav = Z_OK;
     while (true) {
       if (vystup.size() >= aMax)
-        throw EReadError(Format(QStringLiteral("Rozbalený soubor by byl větší než %d MB."),
+        throw EReadError(Format(QCoreApplication::translate("Gzip", "Rozbalený soubor by byl větší než %d MB."),
                                 {static_cast<Integer>(aMax >> 20)}));
       const qsizetype plno = vystup.size();
       vystup.resize(std::min(plno + kKrok, aMax));
@@ -47,7 +48,7 @@ QByteArray RozbalGzip(const QByteArray& aData, qsizetype aMax) {
     }
   } catch (const std::bad_alloc&) {
     inflateEnd(&z);
-    throw EReadError(QStringLiteral("Na rozbalení souboru není dost paměti."));
+    throw EReadError(QCoreApplication::translate("Gzip", "Na rozbalení souboru není dost paměti."));
   } catch (...) {
     inflateEnd(&z);
     throw;

@@ -103,11 +103,11 @@ void tSeznamVsechPrvku::SestavPrehled(const tSeznamPrvku_Nastaveni* aNastaveni) 
 
 void tSeznamVsechPrvku::ExportDoExcelu(const QString& aSoubor) const {
   tXlsxExport e(aSoubor, 13, QStringLiteral("T......TTTT.."),
-                {QStringLiteral("Prvek"), QStringLiteral("X (lokální)"), QStringLiteral("Y (lokální)"),
-                 QStringLiteral("JTSK - Y"), QStringLiteral("JTSK - X"), QStringLiteral("Zeměpisná šířka"),
-                 QStringLiteral("Zeměpisná délka"), QStringLiteral("Informace o prvku 1"),
-                 QStringLiteral("Informace o prvku 2"), QStringLiteral("Vrstva"), QStringLiteral("Kategorie"),
-                 QStringLiteral("Plocha"), QStringLiteral("Délka")});
+                {tr("Prvek"), tr("X (lokální)"), tr("Y (lokální)"),
+                 tr("JTSK - Y"), tr("JTSK - X"), tr("Zeměpisná šířka"),
+                 tr("Zeměpisná délka"), tr("Informace o prvku 1"),
+                 tr("Informace o prvku 2"), tr("Vrstva"), tr("Kategorie"),
+                 tr("Plocha"), tr("Délka")});
   e.Pripoj();
   for (const tSeznamVsechPrvkuZaznam& z : Polozky) {
     const bool g = z.GlobalniSouradnice;

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <vector>
+#include <QCoreApplication>
 
 class tObjektTV;
 class tProjekt;
@@ -32,6 +33,7 @@ struct tSeznamVsechPrvkuZaznam {
 };
 
 class tSeznamVsechPrvku {
+  Q_DECLARE_TR_FUNCTIONS(tSeznamVsechPrvku)
 public:
   explicit tSeznamVsechPrvku(tProjekt* aProjekt) : fProjekt(aProjekt) {}
 

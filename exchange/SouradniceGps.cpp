@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <QCoreApplication>
 
 namespace {
 
@@ -151,7 +152,7 @@ bool RozdelGpsSouradnice(const QString& aText, QString& aSirka, QString& aDelka,
   static const QString povolene = QStringLiteral("0123456789,.; -NE°'\"");
   for (const QChar z : t)
     if (!povolene.contains(z)) {
-      aZprava = Format(QStringLiteral("GPS souřadnice obsahují znaky, které neumíme při importu zpracovat (%s)."),
+      aZprava = Format(QCoreApplication::translate("SouradniceGps", "GPS souřadnice obsahují znaky, které neumíme při importu zpracovat (%s)."),
                        {QString(z)});
       return false;
     }

@@ -36,13 +36,13 @@ void tPdfSoubor::Otevri(const QString& aSoubor) {
   fDokument->close();
   // Qt PDF takes a folder for a file it cannot find.
   if (!QFileInfo(aSoubor).isFile())
-    throw EFOpenError(QStringLiteral("Soubor \"%1\" nebyl nalezen.").arg(aSoubor));
+    throw EFOpenError(tr("Soubor \"%1\" nebyl nalezen.").arg(aSoubor));
   QFile soubor(aSoubor);
   if (!soubor.open(QIODevice::ReadOnly))
-    throw EFOpenError(QStringLiteral("Soubor \"%1\" nebyl nalezen nebo jej nelze číst.").arg(aSoubor));
+    throw EFOpenError(tr("Soubor \"%1\" nebyl nalezen nebo jej nelze číst.").arg(aSoubor));
   if (soubor.size() > 0) {
     const uchar* obsah = soubor.map(0, soubor.size());
-    if (!obsah) throw EFOpenError(QStringLiteral("Soubor \"%1\" nelze číst.").arg(aSoubor));
+    if (!obsah) throw EFOpenError(tr("Soubor \"%1\" nelze číst.").arg(aSoubor));
     KontrolujStrukturuPdf(QByteArrayView(obsah, soubor.size()), aSoubor);
   }
   PoOtevreni(static_cast<int>(fDokument->load(aSoubor)), aSoubor);
@@ -50,7 +50,7 @@ void tPdfSoubor::Otevri(const QString& aSoubor) {
 
 void tPdfSoubor::Otevri(const QByteArray& aData) {
   fDokument->close();
-  const QString nazev = QStringLiteral("(data)");
+  const QString nazev = tr("(data)");
   KontrolujStrukturuPdf(aData, nazev);
   fData = std::make_unique<QBuffer>();
   fData->setData(aData);
@@ -65,18 +65,18 @@ void tPdfSoubor::PoOtevreni(int aChyba, const QString& aNazev) {
   fDokument->close();
   switch (chyba) {
     case QPdfDocument::Error::None:
-      throw EReadError(QStringLiteral("Soubor \"%1\" neobsahuje žádnou stránku.").arg(aNazev));
+      throw EReadError(tr("Soubor \"%1\" neobsahuje žádnou stránku.").arg(aNazev));
     case QPdfDocument::Error::FileNotFound:
-      throw EFOpenError(QStringLiteral("Soubor \"%1\" nebyl nalezen nebo jej nelze číst.").arg(aNazev));
+      throw EFOpenError(tr("Soubor \"%1\" nebyl nalezen nebo jej nelze číst.").arg(aNazev));
     case QPdfDocument::Error::InvalidFileFormat:
       throw EReadError(
-          QStringLiteral("Soubor \"%1\" není dokument ve formátu PDF, nebo je poškozený či neúplný.").arg(aNazev));
+          tr("Soubor \"%1\" není dokument ve formátu PDF, nebo je poškozený či neúplný.").arg(aNazev));
     case QPdfDocument::Error::IncorrectPassword:
-      throw EReadError(QStringLiteral("Dokument \"%1\" je chráněn heslem, program jej nemůže otevřít.").arg(aNazev));
+      throw EReadError(tr("Dokument \"%1\" je chráněn heslem, program jej nemůže otevřít.").arg(aNazev));
     case QPdfDocument::Error::UnsupportedSecurityScheme:
-      throw EReadError(QStringLiteral("Dokument \"%1\" je zabezpečen nepodporovaným způsobem.").arg(aNazev));
+      throw EReadError(tr("Dokument \"%1\" je zabezpečen nepodporovaným způsobem.").arg(aNazev));
     default:
-      throw EReadError(QStringLiteral("Dokument \"%1\" nelze otevřít (neznámá chyba).").arg(aNazev));
+      throw EReadError(tr("Dokument \"%1\" nelze otevřít (neznámá chyba).").arg(aNazev));
   }
 }
 
@@ -84,7 +84,7 @@ Integer tPdfSoubor::PocetStranek() const { return fDokument->pageCount(); }
 
 QSizeF tPdfSoubor::VelikostStranky(Integer aStranka) const {
   if (aStranka < 1 || aStranka > PocetStranek())
-    throw EReadError(QStringLiteral("Stránka %1 v dokumentu není.").arg(aStranka));
+    throw EReadError(tr("Stránka %1 v dokumentu není.").arg(aStranka));
   return fDokument->pagePointSize(aStranka - 1);
 }
 
@@ -92,7 +92,7 @@ QImage tPdfSoubor::DejBitmapuStranky(Integer aStranka, Integer aDpi) const {
   const QSizeF body = VelikostStranky(aStranka);
   const Double w = std::nearbyint(body.width() / 72 * aDpi), h = std::nearbyint(body.height() / 72 * aDpi);
   if (!(w >= 1 && h >= 1) || w * h > static_cast<Double>(MaxPixeluStranky))
-    throw EReadError(QStringLiteral("Stránku %1 nelze při rozlišení %2 dpi připravit: obrázek by měl %3 × %4 bodů, "
+    throw EReadError(tr("Stránku %1 nelze při rozlišení %2 dpi připravit: obrázek by měl %3 × %4 bodů, "
                                     "nejvýše lze %5 milionů bodů. Zvolte prosím menší rozlišení.")
                          .arg(aStranka)
                          .arg(aDpi)
@@ -102,10 +102,10 @@ QImage tPdfSoubor::DejBitmapuStranky(Integer aStranka, Integer aDpi) const {
   const QSize rozmer(static_cast<int>(w), static_cast<int>(h));
   // The result first: without memory for it the page is refused as such, not as a failed render.
   QImage bitmapa(rozmer, QImage::Format_RGB888);
-  if (bitmapa.isNull()) throw Exception(QStringLiteral("Pro stránku %1 není dost paměti.").arg(aStranka));
+  if (bitmapa.isNull()) throw Exception(tr("Pro stránku %1 není dost paměti.").arg(aStranka));
   const QImage vykreslena = fDokument->render(aStranka - 1, rozmer);
   if (vykreslena.isNull())
-    throw EReadError(QStringLiteral("Stránku %1 se nepodařilo vykreslit (je poškozená, nebo pro ni není dost paměti).")
+    throw EReadError(tr("Stránku %1 se nepodařilo vykreslit (je poškozená, nebo pro ni není dost paměti).")
                          .arg(aStranka));
   bitmapa.fill(Qt::white);
   QPainter p(&bitmapa);

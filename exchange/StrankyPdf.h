@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QSizeF>
 #include <memory>
+#include <QCoreApplication>
 
 class QBuffer;
 class QPdfDocument;
@@ -23,6 +24,7 @@ struct tObrazekStrankyPdf : TObject {
 };
 
 class tPdfSoubor {
+  Q_DECLARE_TR_FUNCTIONS(tPdfSoubor)
 public:
   tPdfSoubor();
   ~tPdfSoubor();

@@ -7,6 +7,7 @@
 #include <QIODevice>
 
 #include <cmath>
+#include <QCoreApplication>
 
 namespace {
 
@@ -14,7 +15,7 @@ const QString UlohaStranky = QStringLiteral("pdf-stranky"), UlohaBitmapa = QStri
               UlohaObrazek = QStringLiteral("pdf-obrazek");
 
 [[noreturn]] void SpatnaOdpoved(const QString& aSoubor) {
-  throw EReadError(QStringLiteral("Soubor \"%1\" nelze zpracovat: pomocný program vrátil neúplnou odpověď.").arg(aSoubor));
+  throw EReadError(QCoreApplication::translate("StrankyPdfProces", "Soubor \"%1\" nelze zpracovat: pomocný program vrátil neúplnou odpověď.").arg(aSoubor));
 }
 
 }  // namespace
@@ -23,7 +24,7 @@ void tPdfVProcesu::Otevri(const QString& aSoubor) {
   fSoubor.clear();
   fVelikosti.clear();
   const QByteArray odpoved = SpustPracovnika({UlohaStranky, aSoubor}, Meze,
-                                             QStringLiteral("Otevírá se soubor \"%1\"...").arg(aSoubor), aSoubor);
+                                             QCoreApplication::translate("StrankyPdfProces", "Otevírá se soubor \"%1\"...").arg(aSoubor), aSoubor);
   QDataStream s(odpoved);
   quint32 pocet = 0;
   s >> pocet;
@@ -37,7 +38,7 @@ void tPdfVProcesu::Otevri(const QString& aSoubor) {
 
 QSizeF tPdfVProcesu::VelikostStranky(Integer aStranka) const {
   if (aStranka < 1 || aStranka > PocetStranek())
-    throw EReadError(QStringLiteral("Stránka %1 v dokumentu není.").arg(aStranka));
+    throw EReadError(QCoreApplication::translate("StrankyPdfProces", "Stránka %1 v dokumentu není.").arg(aStranka));
   return fVelikosti[static_cast<size_t>(aStranka - 1)];
 }
 
@@ -69,7 +70,7 @@ tZakodovanyObrazek tPdfVProcesu::DejStranku(Integer aStranka, Integer aDpi, tFor
   }
   const QByteArray odpoved = SpustPracovnika(
       {UlohaObrazek, fSoubor, QString::number(aStranka), QString::number(aDpi), QString::number(static_cast<int>(aFormat))},
-      meze, QStringLiteral("Připravuje se stránka %1 při rozlišení %2 dpi...").arg(aStranka).arg(aDpi), fSoubor);
+      meze, QCoreApplication::translate("StrankyPdfProces", "Připravuje se stránka %1 při rozlišení %2 dpi...").arg(aStranka).arg(aDpi), fSoubor);
   tZakodovanyObrazek obrazek;
   QDataStream s(odpoved);
   s >> obrazek.Jpeg >> obrazek.Data;

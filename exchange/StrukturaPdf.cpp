@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <zlib.h>
+#include <QCoreApplication>
 
 namespace {
 
@@ -103,7 +104,7 @@ void KontrolujStromStranek(const std::vector<tObjektPdf>& aObjekty, const QStrin
         if (znamy != stranek.end()) {
           if (znamy->second == Navstevuje)
             throw EReadError(
-                QStringLiteral("Soubor \"%1\" je poškozený: strom jeho stránek obsahuje sám sebe.").arg(aNazev));
+                QCoreApplication::translate("StrukturaPdf", "Soubor \"%1\" je poškozený: strom jeho stránek obsahuje sám sebe.").arg(aNazev));
           continue;
         }
         const auto d = deti.find(dite);
@@ -119,7 +120,7 @@ void KontrolujStromStranek(const std::vector<tObjektPdf>& aObjekty, const QStrin
       for (const int64_t dite : potomci) soucet = std::min(soucet + stranek[dite], aMaxStranek + 1);
       stranek[uzel] = soucet;
       if (soucet > aMaxStranek)
-        throw EReadError(QStringLiteral("Soubor \"%1\" má více než %2 stránek, program jej nezpracuje.")
+        throw EReadError(QCoreApplication::translate("StrukturaPdf", "Soubor \"%1\" má více než %2 stránek, program jej nezpracuje.")
                              .arg(aNazev)
                              .arg(aMaxStranek));
       cesta.pop_back();
@@ -154,7 +155,7 @@ void KontrolujProudy(QByteArrayView aData, const std::vector<tObjektPdf>& aObjek
     if (o.ZacatekProudu < 0 || o.ZacatekProudu >= aData.size()) continue;
     if (!o.Slovnik.contains("/FlateDecode") || o.Slovnik.contains("/Image")) continue;
     if (ProudPresahuje(aData.sliced(o.ZacatekProudu), aMax))
-      throw EReadError(QStringLiteral("Soubor \"%1\" obsahuje datový proud, který se rozbalí na více než %2 MB; "
+      throw EReadError(QCoreApplication::translate("StrukturaPdf", "Soubor \"%1\" obsahuje datový proud, který se rozbalí na více než %2 MB; "
                                       "program jej nezpracuje.")
                            .arg(aNazev)
                            .arg(aMax >> 20));

@@ -153,7 +153,7 @@ Word tVlozenyPodkladShp::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 15;
     info->KKat = 75;
-    info->Info1 = Format(QStringLiteral("Poznámka: %s, soubor: %s"), {PoznamkaKPodkladu, Soubor});
+    info->Info1 = Format(tr("Poznámka: %s, soubor: %s"), {PoznamkaKPodkladu, Soubor});
     SmallInt c = 0;
     Integer b = 0;
     if (pr && pr->DejAktivniBod(c, b) == this) {

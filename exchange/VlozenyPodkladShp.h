@@ -7,11 +7,13 @@
 #include "elements/PrvekPudorysu.h"
 
 #include <memory>
+#include <QCoreApplication>
 
 class tEsriShp;
 class tEsriZobrazeni;
 
 class tVlozenyPodkladShp : public tPrvekPudorysu {
+  Q_DECLARE_TR_FUNCTIONS(tVlozenyPodkladShp)
 public:
   explicit tVlozenyPodkladShp(iDokumentPrvku* pr);
   ~tVlozenyPodkladShp() override;

@@ -29,7 +29,7 @@ void tGlCanvas::Vykresli(QPainter& aKam, int KamPlusX, int KamPlusY, int KamKoef
                          const tKresleniDlazdice& aKresleni, const tPrubehDlazdic& aPrubeh) {
   tObjektOpengl gl(fPlocha.width(), fPlocha.height());
   if (!gl.Pripraveno())
-    ZobrazZpravuAPrerus(QStringLiteral("Chyba při použití OpenGL - nepodařilo se vytvořit \"rendering context\"."));
+    ZobrazZpravuAPrerus(tr("Chyba při použití OpenGL - nepodařilo se vytvořit \"rendering context\"."));
   const int sh = gl.GlRect().height();
   const std::vector<QRect> vsechny = DlazdiceObrazu(KamNyni, gl.GlRect().size());
   const int celkem = int(vsechny.size());

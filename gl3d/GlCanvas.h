@@ -7,6 +7,7 @@
 #include <QSize>
 #include <functional>
 #include <vector>
+#include <QCoreApplication>
 
 class QPainter;
 
@@ -22,6 +23,7 @@ using tPrubehDlazdic = std::function<void(int aHotovo, int aCelkem)>;
 std::vector<QRect> DlazdiceObrazu(const QRect& aKamNyni, const QSize& aPlocha);
 
 class tGlCanvas {
+  Q_DECLARE_TR_FUNCTIONS(tGlCanvas)
 public:
   // aMaxPlocha limits the drawing surface below the screen's size (none: the screen).
   explicit tGlCanvas(const QRect& aPozadovanyVyrez, QSize aMaxPlocha = {});

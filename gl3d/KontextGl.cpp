@@ -82,7 +82,7 @@ tObjektOpengl::tObjektOpengl(int aPozadovanaSirka, int aPozadovanaVyska)
   if (w <= 0 || h <= 0) {
     fKontext.reset();
     ObnovKontext(fStaryKontext, fStaryPovrch);
-    ZobrazZpravuAPrerus(QStringLiteral("Chyba při použití OpenGL (příliš malé rozměry kreslící plochy)."));
+    ZobrazZpravuAPrerus(tr("Chyba při použití OpenGL (příliš malé rozměry kreslící plochy)."));
   }
   fGlRect = QRect(0, 0, w, h);
   QOpenGLFramebufferObjectFormat ff;

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QRect>
 #include <memory>
+#include <QCoreApplication>
 
 class QOffscreenSurface;
 class QOpenGLContext;
@@ -28,6 +29,7 @@ std::unique_ptr<QOpenGLContext> VytvorKontextOpenGl(QSurface& aPovrch, int aMajo
 // limited to what the implementation allows, with depth and stencil buffers. While it exists its context is current;
 // the context current before is current again after it.
 class tObjektOpengl {
+  Q_DECLARE_TR_FUNCTIONS(tObjektOpengl)
 public:
   tObjektOpengl(int aPozadovanaSirka, int aPozadovanaVyska);
   ~tObjektOpengl();

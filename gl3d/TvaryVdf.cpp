@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <QCoreApplication>
 
 namespace {
 
@@ -25,7 +26,7 @@ using tGluVolani = void(GLAPIENTRY*)();
 constexpr int VelikostVrcholuGl = 9;
 
 Exception Poskozeny(const QString& aSoubor) {
-  return Exception(Format(QStringLiteral("Soubor s tvarem dřeviny %s je zřejmě poškozen."), {aSoubor}));
+  return Exception(Format(QCoreApplication::translate("TvaryVdf", "Soubor s tvarem dřeviny %s je zřejmě poškozen."), {aSoubor}));
 }
 
 template <class T>
@@ -243,7 +244,7 @@ void tVDFtvary::Nacti(const QString& aSlozka) {
   QFile f(seznam);
   if (!f.open(QIODevice::ReadOnly)) {
     ZobrazZpravu(
-        Format(QStringLiteral("Nemohu otevřít soubor %s - tvary dřevin pro 3D zobrazení nebudou načteny."), {seznam}));
+        Format(QCoreApplication::translate("TvaryVdf", "Nemohu otevřít soubor %s - tvary dřevin pro 3D zobrazení nebudou načteny."), {seznam}));
     return;
   }
   const QByteArray bajty = f.readAll();

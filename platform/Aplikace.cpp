@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QTranslator>
 #include <new>
+#include <QCoreApplication>
 
 namespace {
 
@@ -28,11 +29,11 @@ void ZpracujNezachycenouVyjimku(std::exception_ptr aVyjimka) {
   } catch (const Exception& e) {
     text = e.Message;
   } catch (const std::bad_alloc&) {
-    text = QStringLiteral("Na dokončení operace není dost paměti.");
+    text = QCoreApplication::translate("Aplikace", "Na dokončení operace není dost paměti.");
   } catch (const std::exception& e) {
     text = QString::fromUtf8(e.what());
   } catch (...) {
-    text = QStringLiteral("Neznámá chyba.");
+    text = QCoreApplication::translate("Aplikace", "Neznámá chyba.");
   }
   DialogovaSluzba().Zobraz({text, QApplication::applicationDisplayName(), {tTlacitko::OK}, tIkona::Chyba});
   if (!gZapisDoHlaseni) return;

@@ -10,6 +10,7 @@
 #include <exception>
 #include <memory>
 #include <thread>
+#include <QCoreApplication>
 
 namespace {
 
@@ -28,7 +29,7 @@ bool tCekaniSOknem::Cekej() {
   if (!fHotovo) smycka.exec(QEventLoop::ExcludeUserInputEvents);
   std::unique_ptr<QProgressDialog> okno;
   if (!fHotovo && qobject_cast<QApplication*>(QCoreApplication::instance())) {
-    okno = std::make_unique<QProgressDialog>(fText, QStringLiteral("Storno"), 0, 0, QApplication::activeWindow());
+    okno = std::make_unique<QProgressDialog>(fText, QCoreApplication::translate("CekaniSOknem", "Storno"), 0, 0, QApplication::activeWindow());
     okno->setObjectName(QStringLiteral("PrubehCekani"));
     okno->setWindowTitle(QCoreApplication::applicationName());
     okno->setWindowModality(Qt::ApplicationModal);

@@ -46,7 +46,7 @@ TModalResult SpustModalne(QDialog& aDialog) {
       if (dialog && dialog->isVisible()) UkonciModalne(*dialog, mrCancel);
     });
   } else if (BezUzivatele()) {
-    UkonciBezUzivatele(QStringLiteral("dialog \"%1\" čeká na uživatele").arg(aDialog.windowTitle()));
+    UkonciBezUzivatele(QStringLiteral("dialog \"%1\" čeká na uživatele").arg(aDialog.windowTitle()));  // NOI18N: diagnostics of a run without a user
   }
   int vysledek = aDialog.exec();
   if (*chyba) std::rethrow_exception(*chyba);
@@ -65,7 +65,7 @@ int PocetModalnichKroku() { return static_cast<int>(Kroky().size()); }
 
 void StiskniTlacitko(QDialog& aDialog, const QString& aJmeno) {
   auto* tlacitko = aDialog.findChild<QAbstractButton*>(aJmeno);
-  if (!tlacitko) throw Exception(QStringLiteral("Dialog nemá tlačítko %1").arg(aJmeno));
+  if (!tlacitko) throw Exception(QStringLiteral("Dialog nemá tlačítko %1").arg(aJmeno));  // NOI18N: test helper
   tlacitko->click();
 }
 

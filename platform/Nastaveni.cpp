@@ -79,7 +79,7 @@ void tNastaveni::SmazKlic(const QString& aKlic) { fSettings->remove(Cesta(aKlic)
 void tNastaveni::Uloz() {
   fSettings->sync();
   if (fSettings->status() != QSettings::NoError)
-    throw EWriteError(QStringLiteral("Nastavení nelze uložit do souboru %1.").arg(fSettings->fileName()));
+    throw EWriteError(tr("Nastavení nelze uložit do souboru %1.").arg(fSettings->fileName()));
 }
 
 QString tNastaveni::Soubor() const { return fSettings->fileName(); }

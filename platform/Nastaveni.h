@@ -5,10 +5,12 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <QCoreApplication>
 
 class QSettings;
 
 class tNastaveni {
+  Q_DECLARE_TR_FUNCTIONS(tNastaveni)
 public:
   // The program's store: "TVL/Tvl.conf" in the user's config folder.
   tNastaveni();

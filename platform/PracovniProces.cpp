@@ -69,21 +69,21 @@ void tPracovniUloha::Spust() {
   connect(fProces, &QProcess::readyReadStandardOutput, this, [this] {
     fOdpoved += fProces->readAllStandardOutput();
     if (fOdpoved.size() > fMeze.Odpoved)
-      Ukonci(QStringLiteral("Soubor \"%1\" dává příliš mnoho dat (přes %2 MB), program jej nezpracuje.")
+      Ukonci(tr("Soubor \"%1\" dává příliš mnoho dat (přes %2 MB), program jej nezpracuje.")
                  .arg(fSoubor)
                  .arg(fMeze.Odpoved >> 20));
   });
   connect(fProces, &QProcess::finished, this, [this] { PoSkonceni(); });
   connect(fProces, &QProcess::errorOccurred, this, [this](QProcess::ProcessError aChyba) {
     if (aChyba != QProcess::FailedToStart) return;
-    fDuvod = QStringLiteral("Soubor \"%1\" nelze zpracovat: pomocný program \"%2\" nelze spustit.")
+    fDuvod = tr("Soubor \"%1\" nelze zpracovat: pomocný program \"%2\" nelze spustit.")
                  .arg(fSoubor, CestaPracovnika());
     PoSkonceni();
   });
   fCasovac = new QTimer(this);
   fCasovac->setSingleShot(true);
   connect(fCasovac, &QTimer::timeout, this, [this] {
-    Ukonci(QStringLiteral("Soubor \"%1\" se nepodařilo zpracovat do %2 s; je zřejmě poškozený nebo příliš náročný.")
+    Ukonci(tr("Soubor \"%1\" se nepodařilo zpracovat do %2 s; je zřejmě poškozený nebo příliš náročný.")
                .arg(fSoubor)
                .arg((fMeze.CasMs + 999) / 1000));
   });
@@ -128,14 +128,14 @@ void tPracovniUloha::PoSkonceni() {
       case tKonecPracovnika::ChybaCteni: emit Selhala(QString::fromUtf8(odpoved), false); return;
       case tKonecPracovnika::ChybaOtevreni: emit Selhala(QString::fromUtf8(odpoved), true); return;
       case tKonecPracovnika::NedostatekPameti:
-        duvod = QStringLiteral("Soubor \"%1\" nelze zpracovat: potřeboval by více než %2 MB paměti.")
+        duvod = tr("Soubor \"%1\" nelze zpracovat: potřeboval by více než %2 MB paměti.")
                     .arg(fSoubor)
                     .arg(fMeze.Pamet >> 20);
         break;
     }
   }
   if (duvod.isEmpty())
-    duvod = QStringLiteral("Soubor \"%1\" nelze zpracovat: jeho čtení skončilo chybou (soubor je zřejmě poškozený "
+    duvod = tr("Soubor \"%1\" nelze zpracovat: jeho čtení skončilo chybou (soubor je zřejmě poškozený "
                            "nebo příliš náročný).")
                 .arg(fSoubor);
   emit Selhala(duvod, false);

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>
+#include <QCoreApplication>
 
 namespace {
 
@@ -26,14 +27,14 @@ QString NazevSouboru(const TStream& aProud) {
 [[noreturn]] void ChybaCteni(const TStream& aProud) {
   const QString soubor = NazevSouboru(aProud);
   throw EReadError(soubor.isEmpty()
-                       ? QStringLiteral("Chyba při čtení dat: data jsou zkrácená nebo poškozená.")
-                       : QStringLiteral("Chyba při čtení souboru \"%1\": soubor je zkrácený nebo poškozený.").arg(soubor));
+                       ? QCoreApplication::translate("Proud", "Chyba při čtení dat: data jsou zkrácená nebo poškozená.")
+                       : QCoreApplication::translate("Proud", "Chyba při čtení souboru \"%1\": soubor je zkrácený nebo poškozený.").arg(soubor));
 }
 
 [[noreturn]] void ChybaZapisu(const TStream& aProud) {
   const QString soubor = NazevSouboru(aProud);
-  throw EWriteError(soubor.isEmpty() ? QStringLiteral("Chyba při zápisu dat.")
-                                     : QStringLiteral("Do souboru \"%1\" nelze zapisovat.").arg(soubor));
+  throw EWriteError(soubor.isEmpty() ? QCoreApplication::translate("Proud", "Chyba při zápisu dat.")
+                                     : QCoreApplication::translate("Proud", "Do souboru \"%1\" nelze zapisovat.").arg(soubor));
 }
 
 }  // namespace
@@ -157,8 +158,8 @@ TFileStream::TFileStream(const QString& aFileName, TRezim aRezim)
                              : aRezim == fmCreate   ? QIODevice::ReadWrite | QIODevice::Truncate
                                                     : QIODevice::ReadWrite | QIODevice::ExistingOnly;
   if (!fFile->open(mode)) {
-    QString text = aRezim == fmCreate ? QStringLiteral("Nelze vytvořit soubor \"%1\". %2")
-                                      : QStringLiteral("Nelze otevřít soubor \"%1\". %2");
+    QString text = aRezim == fmCreate ? QCoreApplication::translate("Proud", "Nelze vytvořit soubor \"%1\". %2")
+                                      : QCoreApplication::translate("Proud", "Nelze otevřít soubor \"%1\". %2");
     throw EFOpenError(text.arg(aFileName, PopisChybySouboru(*fFile)));
   }
   if (aRezim != fmOpenRead) {

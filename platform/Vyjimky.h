@@ -5,6 +5,7 @@
 #include <QString>
 #include <exception>
 #include <string>
+#include <QCoreApplication>
 
 class Exception : public std::exception {
 public:
@@ -20,7 +21,7 @@ private:
 // Ends the current command without a further message; the message loop swallows it.
 class EAbort : public Exception {
 public:
-  EAbort() : Exception(QStringLiteral("Operace se nezdařila")) {}
+  EAbort() : Exception(QCoreApplication::translate("Vyjimky", "Operace se nezdařila")) {}
 };
 
 class EStreamError : public Exception {

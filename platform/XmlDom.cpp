@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include <pugixml.hpp>
+#include <QCoreApplication>
 
 namespace {
 
@@ -162,22 +163,22 @@ void NahradRidiciZnaky(QByteArray& aData) {
 QString PopisChybyXml(const pugi::xml_parse_result& aVysledek) {
   QString co;
   switch (aVysledek.status) {
-    case pugi::status_ok: co = QStringLiteral("bez chyby"); break;
-    case pugi::status_file_not_found: co = QStringLiteral("soubor nebyl nalezen"); break;
-    case pugi::status_io_error: co = QStringLiteral("chyba při čtení"); break;
-    case pugi::status_out_of_memory: co = QStringLiteral("nedostatek paměti"); break;
-    case pugi::status_unrecognized_tag: co = QStringLiteral("nerozpoznaná značka"); break;
-    case pugi::status_bad_pi: co = QStringLiteral("chybná instrukce pro zpracování"); break;
-    case pugi::status_bad_comment: co = QStringLiteral("chybný komentář"); break;
-    case pugi::status_bad_cdata: co = QStringLiteral("chybná sekce CDATA"); break;
-    case pugi::status_bad_doctype: co = QStringLiteral("chybná deklarace typu dokumentu"); break;
-    case pugi::status_bad_pcdata: co = QStringLiteral("chybný text prvku"); break;
-    case pugi::status_bad_start_element: co = QStringLiteral("chybná počáteční značka prvku"); break;
-    case pugi::status_bad_attribute: co = QStringLiteral("chybný atribut"); break;
-    case pugi::status_bad_end_element: co = QStringLiteral("chybná koncová značka prvku"); break;
-    case pugi::status_end_element_mismatch: co = QStringLiteral("koncová značka neodpovídá počáteční"); break;
-    case pugi::status_no_document_element: co = QStringLiteral("dokument neobsahuje žádný prvek"); break;
-    default: co = QStringLiteral("vnitřní chyba čtení"); break;
+    case pugi::status_ok: co = QCoreApplication::translate("XmlDom", "bez chyby"); break;
+    case pugi::status_file_not_found: co = QCoreApplication::translate("XmlDom", "soubor nebyl nalezen"); break;
+    case pugi::status_io_error: co = QCoreApplication::translate("XmlDom", "chyba při čtení"); break;
+    case pugi::status_out_of_memory: co = QCoreApplication::translate("XmlDom", "nedostatek paměti"); break;
+    case pugi::status_unrecognized_tag: co = QCoreApplication::translate("XmlDom", "nerozpoznaná značka"); break;
+    case pugi::status_bad_pi: co = QCoreApplication::translate("XmlDom", "chybná instrukce pro zpracování"); break;
+    case pugi::status_bad_comment: co = QCoreApplication::translate("XmlDom", "chybný komentář"); break;
+    case pugi::status_bad_cdata: co = QCoreApplication::translate("XmlDom", "chybná sekce CDATA"); break;
+    case pugi::status_bad_doctype: co = QCoreApplication::translate("XmlDom", "chybná deklarace typu dokumentu"); break;
+    case pugi::status_bad_pcdata: co = QCoreApplication::translate("XmlDom", "chybný text prvku"); break;
+    case pugi::status_bad_start_element: co = QCoreApplication::translate("XmlDom", "chybná počáteční značka prvku"); break;
+    case pugi::status_bad_attribute: co = QCoreApplication::translate("XmlDom", "chybný atribut"); break;
+    case pugi::status_bad_end_element: co = QCoreApplication::translate("XmlDom", "chybná koncová značka prvku"); break;
+    case pugi::status_end_element_mismatch: co = QCoreApplication::translate("XmlDom", "koncová značka neodpovídá počáteční"); break;
+    case pugi::status_no_document_element: co = QCoreApplication::translate("XmlDom", "dokument neobsahuje žádný prvek"); break;
+    default: co = QCoreApplication::translate("XmlDom", "vnitřní chyba čtení"); break;
   }
-  return QStringLiteral("%1 (pozice %2)").arg(co).arg(static_cast<qint64>(aVysledek.offset));
+  return QCoreApplication::translate("XmlDom", "%1 (pozice %2)").arg(co).arg(static_cast<qint64>(aVysledek.offset));
 }

@@ -19,10 +19,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+#include <QCoreApplication>
 
 namespace {
 [[noreturn]] void ChybaZapisu(const QString& aNazev, int aErrno) {
-  throw EWriteError(QStringLiteral("Chyba při zápisu do souboru \"%1\": %2").arg(aNazev, PopisChybySystemu(aErrno)));
+  throw EWriteError(QCoreApplication::translate("BezpecneUlozeni", "Chyba při zápisu do souboru \"%1\": %2").arg(aNazev, PopisChybySystemu(aErrno)));
 }
 
 // A file written through the steps, with an optional buffer. Seeking back is allowed
@@ -130,7 +131,7 @@ int tSouboroveKroky::Vytvor(const QString& aSoubor, QString& aDocasny) {
     }
     chyba = errno;
   }
-  throw EFOpenError(QStringLiteral("Soubor \"%1\" nelze uložit, vedle něj nelze vytvořit pracovní soubor. %2")
+  throw EFOpenError(QCoreApplication::translate("BezpecneUlozeni", "Soubor \"%1\" nelze uložit, vedle něj nelze vytvořit pracovní soubor. %2")
                         .arg(aSoubor, PopisChybySystemu(chyba)));
 }
 

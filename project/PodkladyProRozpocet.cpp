@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
+#include <QCoreApplication>
 
 namespace {
 
@@ -231,10 +232,16 @@ Boolean tPolozkyPodkladu::PouzivaZkratky() const {
 }
 
 QStringList ZahlaviPodkladu() {
-  return {QStringLiteral("Číslo"),          QStringLiteral("Vědecký název"), QStringLiteral("Národní název"),
-          QStringLiteral("Velikost"),       QStringLiteral("Specifikace"),   QStringLiteral("Počet"),
-          QStringLiteral("Ceník"),          QStringLiteral("Jedn. cena"),    QStringLiteral("Cena celkem"),
-          QStringLiteral("Jedn. hmotnost"), QStringLiteral("Hmotnost celkem")};
+  static constexpr const char* Nazvy[] = {
+      QT_TRANSLATE_NOOP("PodkladyProRozpocet", "Číslo"),          QT_TRANSLATE_NOOP("PodkladyProRozpocet", "Vědecký název"),
+      QT_TRANSLATE_NOOP("PodkladyProRozpocet", "Národní název"),  QT_TRANSLATE_NOOP("PodkladyProRozpocet", "Velikost"),
+      QT_TRANSLATE_NOOP("PodkladyProRozpocet", "Specifikace"),    QT_TRANSLATE_NOOP("PodkladyProRozpocet", "Počet"),
+      QT_TRANSLATE_NOOP("PodkladyProRozpocet", "Ceník"),          QT_TRANSLATE_NOOP("PodkladyProRozpocet", "Jedn. cena"),
+      QT_TRANSLATE_NOOP("PodkladyProRozpocet", "Cena celkem"),    QT_TRANSLATE_NOOP("PodkladyProRozpocet", "Jedn. hmotnost"),
+      QT_TRANSLATE_NOOP("PodkladyProRozpocet", "Hmotnost celkem")};
+  QStringList zahlavi;
+  for (const char* nazev : Nazvy) zahlavi << QCoreApplication::translate("PodkladyProRozpocet", nazev);
+  return zahlavi;
 }
 
 QString tPolozkyPodkladu::GetAsString() {

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <memory>
 #include <vector>
+#include <QCoreApplication>
 
 class tObjektTV;
 class tProjekt;
@@ -98,6 +99,7 @@ private:
 };
 
 class tPolozkyPodkladu {
+  Q_DECLARE_TR_FUNCTIONS(tPolozkyPodkladu)
 public:
   Integer Count() const { return static_cast<Integer>(fPolozky.size()); }
   tPolozkaPodkladu& Dej(Integer i) const { return *fPolozky.at(static_cast<size_t>(i)); }

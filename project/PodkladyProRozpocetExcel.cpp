@@ -59,7 +59,7 @@ QString tPolozkyPodkladu::ExportujDoExcelu(const QString& aSoubor) {
   xls.DalsiRadek();
   tFormatBunky tucne;
   tucne.Tucne = true;
-  xls.ZapisBunku(2, QStringLiteral("Součet"), tucne);
+  xls.ZapisBunku(2, tr("Součet"), tucne);
   xls.ZapisBunku(9, tVzorecBunky{QStringLiteral("=SUM(I2:") + Bunka('I', posledni) + QLatin1Char(')'), cena}, tucne);
   xls.ZapisBunku(11, tVzorecBunky{QStringLiteral("=SUM(K2:") + Bunka('K', posledni) + QLatin1Char(')'), hmotnost}, tucne);
   xls.DalsiRadek();

@@ -4,11 +4,12 @@
 
 #include <cmath>
 #include <functional>
+#include <QCoreApplication>
 
 namespace {
 
 void Over(Boolean aPlati) {
-  if (!aPlati) throw Exception(QStringLiteral("Prosím opravte hodnoty - se zadanými hodnotami nelze tvar vytvořit."));
+  if (!aPlati) throw Exception(QCoreApplication::translate("PravidelnyTvar", "Prosím opravte hodnoty - se zadanými hodnotami nelze tvar vytvořit."));
 }
 
 tPravidelnyTvar Uzavreny(std::vector<tVrchol> aVrcholy) {

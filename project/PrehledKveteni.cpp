@@ -167,10 +167,10 @@ void tPrehledKveteni::SestavPrehled(const tPrehledKveteni_Nastaveni* aNastaveni)
 void tPrehledKveteni::ExportDoExcelu(const tPrehledKveteni_Nastaveni& n, const QString& aSoubor) const {
   const Boolean zkratky = fProjekt && fProjekt->Cislovani->PouzivatZkratky;
   tRadekBunek zahlavi;
-  if (n.UvadetCislo) zahlavi.emplace_back(zkratky ? QStringLiteral("Zkratka") : QStringLiteral("Číslo"));
-  zahlavi.emplace_back(QStringLiteral("Název"));
-  if (n.UvadetVysku) zahlavi.emplace_back(QStringLiteral("Výška"));
-  if (n.UvadetStanovistniOkruhy) zahlavi.emplace_back(QStringLiteral("Stanovištní okruhy"));
+  if (n.UvadetCislo) zahlavi.emplace_back(zkratky ? tr("Zkratka") : tr("Číslo"));
+  zahlavi.emplace_back(tr("Název"));
+  if (n.UvadetVysku) zahlavi.emplace_back(tr("Výška"));
+  if (n.UvadetStanovistniOkruhy) zahlavi.emplace_back(tr("Stanovištní okruhy"));
   const int prvniMesic = static_cast<int>(zahlavi.size()) + 1;
   for (int m = 1; m <= 12; ++m) zahlavi.emplace_back(QStringLiteral("%1.").arg(m));
   const int pocet = static_cast<int>(zahlavi.size());

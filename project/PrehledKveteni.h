@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <vector>
+#include <QCoreApplication>
 
 class tProjekt;
 class tPrehledKveteni_Nastaveni;
@@ -48,6 +49,7 @@ struct tPrehledKveteniZaznam {
 Boolean KveteVMesici(const tDrevina& aDrevina, Integer aMesic);
 
 class tPrehledKveteni : public iPrehledKveteni {
+  Q_DECLARE_TR_FUNCTIONS(tPrehledKveteni)
 public:
   explicit tPrehledKveteni(tProjekt* aProjekt) : fProjekt(aProjekt) {}
 

@@ -94,7 +94,7 @@ tProjekt::tProjekt()
   // A missing defaults file leaves the built-in defaults; a bad one is reported.
   if (!SlozkaDat.isEmpty()) Vykres->TryToRead(DataKeCteni(QStringLiteral("Projekt.dat")));
   auto zakladni = std::make_unique<tVrstvaObj>();
-  zakladni->Nazev = QStringLiteral("Základní vrstva");
+  zakladni->Nazev = tr("Základní vrstva");
   Vrstvy->Add(std::move(zakladni));
   HledatText.Init();
 }
@@ -141,7 +141,7 @@ void tProjekt::ZMENASEVERU(tOkno* aOkno, Double aSever) {
 
 Integer tProjekt::MamNejprveUlozit() {
   if (!fZmeneno || Zaviram_Neukladat) return idNeukladat;
-  switch (OtazkaAnoNe(Format(QStringLiteral("Projekt »%s« není uložen. Chcete jej uložit?"), {NazevSouboru}))) {
+  switch (OtazkaAnoNe(Format(tr("Projekt »%s« není uložen. Chcete jej uložit?"), {NazevSouboru}))) {
     case 1: return idUlozit;
     case 0: return idNeukladat;
     default: return idStorno;

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include <QCoreApplication>
 
 class tVykres;
 class iVyskaTerenu;
@@ -74,6 +75,7 @@ constexpr Integer idNeukladat = 7;
 constexpr Integer idStorno = 2;
 
 class tProjekt : public TObject, public iDokumentPrvku {
+  Q_DECLARE_TR_FUNCTIONS(tProjekt)
 public:
   tProjekt();
   // Frees the elements of its three lists and deletes its autosave file.

@@ -38,6 +38,7 @@
 #include <cstring>
 #include <optional>
 #include <vector>
+#include <QCoreApplication>
 
 namespace {
 
@@ -108,7 +109,7 @@ public:
       return;
     }
     if (s.ReadValue<Word>() != ZnackaPrevoduDrevin)
-      throw EReadError(QStringLiteral("Výkres obsahuje chybnou tabulku pro vyhledání rostlin v databance."));
+      throw EReadError(QCoreApplication::translate("ProjektSoubor", "Výkres obsahuje chybnou tabulku pro vyhledání rostlin v databance."));
     const Integer n = s.ReadValue<Integer>();
     const int64_t polozka = 8 + (s.VerzeSouboru() >= 3394 ? VelikostDreviny : 0);
     s.OverZbyvajici(n, polozka);
@@ -122,7 +123,7 @@ private:
 void ZapisOkna(tProjekt& p, TStream& s) {
   const auto& okna = p.Okna();
   if (!okna.empty() && !TovarnaOken)
-    throw Exception(QStringLiteral("Okna projektu nelze uložit bez hlavního okna programu."));
+    throw Exception(QCoreApplication::translate("ProjektSoubor", "Okna projektu nelze uložit bez hlavního okna programu."));
   s.WriteValue<Integer>(static_cast<Integer>(okna.size()));
   for (iZobrazeniOkna* o : okna) {
     s.WriteValue<Word>(TovarnaOken->KodOkna(*o));
@@ -137,7 +138,7 @@ void NactiOkna(tProjekt& p, TStream& s) {
   s.OverZbyvajici(n, 2);
   for (Integer i = 0; i < n; ++i) {
     const Word kod = s.ReadValue<Word>();
-    if (!TovarnaOken) throw Exception(QStringLiteral("Okna projektu nelze načíst bez hlavního okna programu."));
+    if (!TovarnaOken) throw Exception(QCoreApplication::translate("ProjektSoubor", "Okna projektu nelze načíst bez hlavního okna programu."));
     TovarnaOken->NactiOkno(kod, p, s);
   }
 }
@@ -245,7 +246,7 @@ void NactiTelo(tProjekt& p, TStream& s, Boolean aObnova, Word v) {
   } catch (const EAbort&) {
     throw;
   } catch (const Exception& e) {
-    if (!ChceCastecnyProjekt(QStringLiteral("Při načítání prvků došlo k chybě (%s). Chcete výkres otevřít, "
+    if (!ChceCastecnyProjekt(QCoreApplication::translate("ProjektSoubor", "Při načítání prvků došlo k chybě (%s). Chcete výkres otevřít, "
                                             "přestože některé další údaje (rozvržení tisku, modelace terénu "
                                             "apod.) nebudou načteny?"),
                              e))
@@ -259,7 +260,7 @@ void NactiTelo(tProjekt& p, TStream& s, Boolean aObnova, Word v) {
     } catch (const EAbort&) {
       throw;
     } catch (const Exception& e) {
-      if (!ChceCastecnyProjekt(QStringLiteral("Při načítání projektu došlo k chybě (%s). Chcete výkres otevřít, "
+      if (!ChceCastecnyProjekt(QCoreApplication::translate("ProjektSoubor", "Při načítání projektu došlo k chybě (%s). Chcete výkres otevřít, "
                                               "přestože některé další údaje (rozvržení tisku, modelace terénu "
                                               "apod.) nebudou načteny?"),
                                e))
@@ -364,7 +365,7 @@ void NactiProjekt(tProjekt& p, TStream& s, Boolean aObnova) {
 
   const Boolean staryFormat = hlavicka[0] == 'P' && hlavicka[1] == 'R' && hlavicka[2] == 0x1A;
   if (!staryFormat && std::memcmp(hlavicka.data(), Podpis, sizeof Podpis) != 0)
-    ZobrazZpravuAPrerus(QStringLiteral("Soubor neobsahuje výkres Tarvolin."));
+    ZobrazZpravuAPrerus(QCoreApplication::translate("ProjektSoubor", "Soubor neobsahuje výkres Tarvolin."));
 
   if (staryFormat) {
     ImportStareVerze(p, s);
@@ -373,9 +374,9 @@ void NactiProjekt(tProjekt& p, TStream& s, Boolean aObnova) {
     const Byte sub = hlavicka[6];
     NastavVerziSouboru(s, v, sub);
     if (s.VerzeSouboru() > AktualniVerzeSouboru)
-      ZobrazZpravuAPrerus(Format(QStringLiteral("Projekt, který se pokoušíte otevřít, byl vytvořen novější verzí "
+      ZobrazZpravuAPrerus(Format(QCoreApplication::translate("ProjektSoubor", "Projekt, který se pokoušíte otevřít, byl vytvořen novější verzí "
                                                 "programu (%d.%.2d.%.1d), než jakou používáte Vy (%d.%.2d.%.1d).") +
-                                     QStringLiteral("\n\nProjekt bohužel není možné otevřít."),
+                                     QCoreApplication::translate("ProjektSoubor", "\n\nProjekt bohužel není možné otevřít."),
                                  {Integer(v / 100), Integer(v % 100), Integer(sub), Integer(VerzeProjektu / 100),
                                   Integer(VerzeProjektu % 100), Integer(PodverzeProjektu)}));
     p.AktVerze = v;

@@ -6,11 +6,12 @@
 #include "core/VerzeSouboru.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
+#include <QCoreApplication>
 
 namespace {
 
 [[noreturn]] void Odmitni(const QString& aCo) {
-  throw Exception(Format(QStringLiteral("Projekt obsahuje %s, které tato verze programu neumí načíst."), {aCo}));
+  throw Exception(Format(QCoreApplication::translate("ProjektSouborCizi", "Projekt obsahuje %s, které tato verze programu neumí načíst."), {aCo}));
 }
 
 void NactiPrazdnySeznam(TStream& s, const QString& aCo) {
@@ -28,7 +29,7 @@ void ZapisPripojeneDxf(TStream& s) {
 
 void NactiPripojeneDxf(TStream& s) {
   if (s.VerzeSouboru() > 6196) s.ReadValue<Byte>();
-  NactiPrazdnySeznam(s, QStringLiteral("připojené výkresy DXF"));
+  NactiPrazdnySeznam(s, QCoreApplication::translate("ProjektSouborCizi", "připojené výkresy DXF"));
 }
 
 void ZapisPripojeneWms(TStream& s) {
@@ -38,7 +39,7 @@ void ZapisPripojeneWms(TStream& s) {
 
 void NactiPripojeneWms(TStream& s) {
   s.ReadValue<Byte>();
-  NactiPrazdnySeznam(s, QStringLiteral("podklady WMS"));
+  NactiPrazdnySeznam(s, QCoreApplication::translate("ProjektSouborCizi", "podklady WMS"));
 }
 
 }  // namespace ProjektSouborCizi

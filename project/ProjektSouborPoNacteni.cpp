@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <vector>
+#include <QCoreApplication>
 
 namespace {
 
@@ -30,9 +31,9 @@ void PripravOkna(tProjekt& p, tTovarnaOkenProjektu& aTovarna) {
     // Showing is a convenience; the project is open all the same.
   }
   if (p.Okna().size() > MnohoOken)
-    ZobrazZpravu(Format(QStringLiteral("Projekt, který právě otevíráte, obsahuje velké množství otevřených oken "
+    ZobrazZpravu(Format(QCoreApplication::translate("ProjektSouborPoNacteni", "Projekt, který právě otevíráte, obsahuje velké množství otevřených oken "
                                        "(%d), jejich seznam najdete v hlavní nabídce pod položkou Okno.") +
-                            QStringLiteral("\n\nDoporučujeme většinu z nich zavřít a projekt znovu uložit (zvýšíte "
+                            QCoreApplication::translate("ProjektSouborPoNacteni", "\n\nDoporučujeme většinu z nich zavřít a projekt znovu uložit (zvýšíte "
                                            "tím výkon programu, navíc některé starší verze operačního systému "
                                            "nemusí tak velké množství otevřených oken snést)."),
                         {static_cast<Integer>(p.Okna().size())}));

@@ -208,5 +208,5 @@ void ImportStareVerze(tProjekt& p, TStream& s) {
 
   // Saving never overwrites the old file unasked.
   const QFileInfo soubor(p.NazevSouboru);
-  p.NazevSouboru = soubor.absolutePath() + QStringLiteral("/Převedený ") + soubor.fileName();
+  p.NazevSouboru = soubor.absolutePath() + QStringLiteral("/Převedený ") + soubor.fileName();  // NOI18N: a file name
 }

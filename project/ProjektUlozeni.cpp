@@ -27,7 +27,7 @@ Boolean JenProCteni(const QString& aSoubor) {
 }
 
 void OznamJenProCteni(const QString& aSoubor) {
-  ZobrazZpravu(Format(QStringLiteral("Soubor \"%s\" je určen pouze ke čtení, není možné jej přepsat.\n\n"
+  ZobrazZpravu(Format(QCoreApplication::translate("ProjektUlozeni", "Soubor \"%s\" je určen pouze ke čtení, není možné jej přepsat.\n\n"
                                      "Projekt prosím uložte do jiného souboru."),
                       {aSoubor}));
 }

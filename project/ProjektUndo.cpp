@@ -48,7 +48,7 @@ void tProjekt::Redo(tOkno& aOkno) {
 void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
   tUndoZaznam& z = *UndoData->GetItem(aIndex);
   if (!z.Seznam && !z.InfoOknaObj.JeStejneOkno(aOkno))
-    ZobrazZpravuAPrerus(Format(QStringLiteral("Operace, kterou se pokoušíte odvolat, byla provedena v jiném okně "
+    ZobrazZpravuAPrerus(Format(tr("Operace, kterou se pokoušíte odvolat, byla provedena v jiném okně "
                                               "(%s). Prosím přepněte se nejprve do tohoto okna."),
                                {z.InfoOknaObj.DejTypOknaSlovne()}));
   tVlastnenePrvky& seznam = z.Seznam ? *z.Seznam : aOkno.Prvky() ? *aOkno.Prvky() : *VsechnyPrvky;
@@ -70,7 +70,7 @@ void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
     for (iZobrazeniOkna* o : fOkna)
       if (const tInfoOknaObj* info = o->InfoOkna();
           info && info->TypOkna() == toRozvrzeniTisku && videne.Obsahuje(static_cast<tObjektTV*>(info->fRozvrzeniTisku_RT)))
-        ZobrazZpravuAPrerus(QStringLiteral("Rozvržení tisku, kterého se operace týká, je otevřené v okně. Zavřete "
+        ZobrazZpravuAPrerus(tr("Rozvržení tisku, kterého se operace týká, je otevřené v okně. Zavřete "
                                            "prosím nejprve toto okno."));
     // The elements change places with the record's: no copies, so a step of a hundred
     // thousand elements is undone as fast as the list is walked. Into a list of their

@@ -299,7 +299,7 @@ void tProjekt::Delete(tOkno* aOkno, tPrvky& aPrvky) {
 void tProjekt::ZarovnaniPrvkuNavzajem(tOkno* aOkno, tZpusobZarovnani aZpusobZarovnani) {
   if (!aOkno) return;
   if (Vyber->GetCount() < 2) {
-    ZobrazZpravu(QStringLiteral("Nejsou vybrané alespoň 2 prvky."));
+    ZobrazZpravu(tr("Nejsou vybrané alespoň 2 prvky."));
     return;
   }
   tOperace operace(*this, aOkno);
@@ -333,7 +333,7 @@ void tProjekt::ZarovnaniPrvkuNavzajem(tOkno* aOkno, tZpusobZarovnani aZpusobZaro
 
 void tProjekt::EDIT(tOkno* aOkno) {
   if (Vyber->GetCount() == 0) {
-    ZobrazZpravu(QStringLiteral("Nejsou vybrané žádné prvky."));
+    ZobrazZpravu(tr("Nejsou vybrané žádné prvky."));
     return;
   }
   const std::vector<tObjektTV*> vybrane = Vyber->DejPrvky();

@@ -71,14 +71,14 @@ void tPrvky::ZapocitejId(const tObjektTV* aPrvek) {
 void tPrvky::ZmenilCisloPrvku(Integer aStareId, tObjektTV* aPrvek) { ZapocitejId(aPrvek); }
 
 void tPrvky::Insert(Integer aIndex, tObjektTV* aPrvek) {
-  if (aIndex < 0 || aIndex > GetCount()) throw Exception(QStringLiteral("Neplatný index seznamu"));
+  if (aIndex < 0 || aIndex > GetCount()) throw Exception(tr("Neplatný index seznamu"));
   fPolozky.insert(fPolozky.begin() + aIndex, aPrvek);
   ZmenilSeSeznam();
   ZapocitejId(aPrvek);
 }
 
 void tPrvky::Delete(Integer aIndex) {
-  if (aIndex < 0 || aIndex >= GetCount()) throw Exception(QStringLiteral("Neplatný index seznamu"));
+  if (aIndex < 0 || aIndex >= GetCount()) throw Exception(tr("Neplatný index seznamu"));
   fPolozky.erase(fPolozky.begin() + aIndex);
   ZmenilSeSeznam();
 }

@@ -18,6 +18,7 @@
 #include <memory>
 #include <unordered_map>
 #include <vector>
+#include <QCoreApplication>
 
 class TStream;
 class tObjektTV;
@@ -39,6 +40,7 @@ constexpr Integer PrvniDocasneId = 0x70000000;
 using tMnozinaPrvku = tPlochaTabulka<const tObjektTV*, bool>;
 
 class tPrvky : public TObject, public iSeznamPrvku {
+  Q_DECLARE_TR_FUNCTIONS(tPrvky)
 public:
   // aTeren and aRozvrzeniTisku: the terrain or print layout that holds the list, if any.
   explicit tPrvky(tProjekt* aProjekt, TObject* aTeren = nullptr, TObject* aRozvrzeniTisku = nullptr);

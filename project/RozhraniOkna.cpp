@@ -150,9 +150,9 @@ Boolean tInfoOknaObj::JeDruheOknoStejne(const tInfoOknaObj* DruheInfo) const {
 
 QString tInfoOknaObj::DejTypOknaSlovne() const {
   switch (fTypOkna) {
-    case toPudorys: return QStringLiteral("půdorys");
-    case toRozvrzeniTisku: return SlovneSNazvem(QStringLiteral("rozvržení"), fRozvrzeniTisku_RT);
-    case toTeren: return SlovneSNazvem(QStringLiteral("terén"), fTer);
+    case toPudorys: return tr("půdorys");
+    case toRozvrzeniTisku: return SlovneSNazvem(tr("rozvržení"), fRozvrzeniTisku_RT);
+    case toTeren: return SlovneSNazvem(tr("terén"), fTer);
     case toAxonometrie: return QStringLiteral("axonometrie");
     case toPerspektiva: return QStringLiteral("perspektiva");
   }
@@ -184,7 +184,7 @@ void tInfoOknaObj::Get(TStream& s) {
   VymazVse();
   const Byte typ = s.ReadValue<Byte>();
   if (typ > toPerspektiva)
-    throw EReadError(Format(QStringLiteral("Neznámý druh okna (%d)."), {static_cast<Integer>(typ)}));
+    throw EReadError(Format(tr("Neznámý druh okna (%d)."), {static_cast<Integer>(typ)}));
   fTypOkna = static_cast<tTypOkna>(typ);
   fIdent = s.ReadValue<Integer>();
   switch (fTypOkna) {

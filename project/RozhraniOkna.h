@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <memory>
+#include <QCoreApplication>
 
 class TStream;
 class tOkno;
@@ -46,6 +47,7 @@ public:
 // (by pointer while open, by number in the file), the 3D view parameters and the
 // picture parts the kind draws. Undo records keep copies of the window they were made in.
 class tInfoOknaObj : public TObject {
+  Q_DECLARE_TR_FUNCTIONS(tInfoOknaObj)
 public:
   // A plan.
   tInfoOknaObj();

@@ -210,7 +210,7 @@ void tVlastnenePrvky::OdstranNeplatneRostliny() {
       neplatne.Add(p, false);
   if (neplatne.GetCount() == 0) return;
   const QString otazka = Format(
-      QStringLiteral("Otevíraný výkres obsahuje rostliny, které nejsou ve Vaší databance. Doporučujeme "
+      tr("Otevíraný výkres obsahuje rostliny, které nejsou ve Vaší databance. Doporučujeme "
                      "tyto rostliny (celkem %d) z projektu odstranit, aby nezpůsobovaly chyby při další "
                      "práci.\n\nSouhlasíte s odstraněním těchto rostlin z projektu?"),
       {neplatne.GetCount()});

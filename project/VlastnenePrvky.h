@@ -8,11 +8,13 @@
 
 #include <memory>
 #include <vector>
+#include <QCoreApplication>
 
 class TStream;
 class tOperace;
 
 class tVlastnenePrvky : public tPrvky {
+  Q_DECLARE_TR_FUNCTIONS(tVlastnenePrvky)
 public:
   using tPrvky::tPrvky;
   ~tVlastnenePrvky() override;

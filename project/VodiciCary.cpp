@@ -368,7 +368,7 @@ void tVodiciCary::Get(TStream& s) {
   s.OverZbyvajici(n, NejmensiZaznam);
   for (Integer i = 0; i < n; ++i) {
     std::unique_ptr<tVodiciCara> c = VytvorVodiciCaru(s.ReadValue<Integer>() & 0xFF);
-    if (!c) throw Exception(QStringLiteral("Neznámý druh vodící čáry."));
+    if (!c) throw Exception(tr("Neznámý druh vodící čáry."));
     c->Get(s);
     fSeznam.push_back(std::move(c));
   }

@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <vector>
+#include <QCoreApplication>
 
 class QDialog;
 class TStream;
@@ -126,6 +127,7 @@ std::unique_ptr<tVodiciCara> VytvorVodiciCaru(Integer aDruh);
 
 // The owning list, in the order the lines were added.
 class tVodiciCary : public TObject {
+  Q_DECLARE_TR_FUNCTIONS(tVodiciCary)
 public:
   // Not stored.
   Boolean Prichytavat = true;

@@ -6,8 +6,10 @@
 #include "terrain3d/PrvekTerenu.h"
 
 #include <QString>
+#include <QCoreApplication>
 
 class tBodTerenu : public tPrvekTerenu {
+  Q_DECLARE_TR_FUNCTIONS(tBodTerenu)
 public:
   static constexpr Word Kod = kpBodTerenu;
   explicit tBodTerenu(iDokumentPrvku* pr);

@@ -10,12 +10,13 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include <QCoreApplication>
 
 QString OverSloupceExportu(const tVolbyExportuBodu& aVolby) {
   for (Integer s : {aVolby.Cislo, aVolby.SloupecY, aVolby.SloupecX, aVolby.Vyska})
     if (s > 100)
-      return Format(QStringLiteral("Exportovaný soubor nemůže obsahovat více než %d položek na jednom řádku."), {100});
-  if (aVolby.SloupecX <= 0 || aVolby.SloupecY <= 0) return QStringLiteral("Souřadnice X a Y musí být zadány.");
+      return Format(QCoreApplication::translate("ExportBodu", "Exportovaný soubor nemůže obsahovat více než %d položek na jednom řádku."), {100});
+  if (aVolby.SloupecX <= 0 || aVolby.SloupecY <= 0) return QCoreApplication::translate("ExportBodu", "Souřadnice X a Y musí být zadány.");
   return {};
 }
 

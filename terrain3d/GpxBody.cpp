@@ -5,6 +5,7 @@
 
 #include <QXmlStreamReader>
 #include <cmath>
+#include <QCoreApplication>
 
 Boolean JeGpx(const QByteArray& aData) {
   // A byte order mark says the file is UTF-8 text; it is GPX all the same.
@@ -17,7 +18,7 @@ namespace {
 Double Cislo(QString aText) {
   aText.replace(u',', u'.');
   Double v = 0;
-  if (!TryStrToFloat(aText, v, FormatCiselInvariantni) || !std::isfinite(v)) throw EReadError(QStringLiteral("'%1' není platná číselná hodnota.").arg(aText));
+  if (!TryStrToFloat(aText, v, FormatCiselInvariantni) || !std::isfinite(v)) throw EReadError(QCoreApplication::translate("GpxBody", "'%1' není platná číselná hodnota.").arg(aText));
   return v;
 }
 
@@ -62,6 +63,6 @@ std::vector<tGpxBod> NactiGpx(const QByteArray& aData) {
     body.push_back(b);
   }
   if (xml.hasError())
-    throw EReadError(QStringLiteral("Soubor GPX nelze přečíst: %1 (řádek %2).").arg(xml.errorString()).arg(xml.lineNumber()));
+    throw EReadError(QCoreApplication::translate("GpxBody", "Soubor GPX nelze přečíst: %1 (řádek %2).").arg(xml.errorString()).arg(xml.lineNumber()));
   return body;
 }

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <unordered_map>
 #include <unordered_set>
+#include <QCoreApplication>
 
 namespace {
 
@@ -51,9 +52,9 @@ QStringList PolozkyRadku(QString aRadek) {
 QString OverSloupceImportu(const tSloupceBodu& aSloupce) {
   for (Integer s : {aSloupce.Cislo, aSloupce.SloupecY, aSloupce.SloupecX, aSloupce.Vyska, aSloupce.Poznamka})
     if (s > MaxPolozekNaRadku)
-      return Format(QStringLiteral("Importovaný soubor nemůže obsahovat více než %d položek na jednom řádku."),
+      return Format(QCoreApplication::translate("ImportBodu", "Importovaný soubor nemůže obsahovat více než %d položek na jednom řádku."),
                     {MaxPolozekNaRadku});
-  if (aSloupce.SloupecY < 1 || aSloupce.SloupecX < 1) return QStringLiteral("Souřadnice X a Y musí být zadány.");
+  if (aSloupce.SloupecY < 1 || aSloupce.SloupecX < 1) return QCoreApplication::translate("ImportBodu", "Souřadnice X a Y musí být zadány.");
   return {};
 }
 

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <vector>
+#include <QCoreApplication>
 
 class QImage;
 class tProjekt;
@@ -76,6 +77,7 @@ protected:
 };
 
 class tPohledPerspektiva : public tPohled {
+  Q_DECLARE_TR_FUNCTIONS(tPohledPerspektiva)
 public:
   explicit tPohledPerspektiva(iDokumentPrvku* pr);
 
@@ -98,7 +100,7 @@ public:
   void ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) override;
   void Exportuj(tProjekt& aProjekt, QImage& Kam, Boolean aBezPozadi, Boolean aDodrzetMeritkoAxon, Double aAbsSirkaMm,
                 const tViditelnostVrstev* aViditelnostVrstev) override;
-  QString DejTypPohledu() const override { return QStringLiteral("Persp."); }
+  QString DejTypPohledu() const override { return tr("Persp."); }
   const tPar3D0Obj& Parametry() const override { return DataPohledu; }
   std::unique_ptr<tPar3D0Obj> VytvorParametry() const override;
   Boolean JePerspektiva() const override { return true; }
@@ -117,6 +119,7 @@ private:
 };
 
 class tPohledAxonometrie : public tPohled {
+  Q_DECLARE_TR_FUNCTIONS(tPohledAxonometrie)
 public:
   explicit tPohledAxonometrie(iDokumentPrvku* pr);
 
@@ -139,7 +142,7 @@ public:
   void Changed(tTypZmeny TypZmeny, Double dx, Double dy) override;
   void Exportuj(tProjekt& aProjekt, QImage& Kam, Boolean aBezPozadi, Boolean aDodrzetMeritkoAxon, Double aAbsSirkaMm,
                 const tViditelnostVrstev* aViditelnostVrstev) override;
-  QString DejTypPohledu() const override { return QStringLiteral("Axon."); }
+  QString DejTypPohledu() const override { return tr("Axon."); }
   const tPar3D0Obj& Parametry() const override { return DataPohledu; }
   std::unique_ptr<tPar3D0Obj> VytvorParametry() const override;
   Boolean JePerspektiva() const override { return false; }

@@ -19,7 +19,7 @@ constexpr size_t BodySipky = 6;
 }  // namespace
 
 tPohledAxonometrie::tPohledAxonometrie(iDokumentPrvku* pr)
-    : tPohled(pr, QStringLiteral("Pohled v axonometrii")) {}
+    : tPohled(pr, tr("Pohled v axonometrii")) {}
 
 template <class P>
 void tPohledAxonometrie::Pole(P& p) {
@@ -120,7 +120,7 @@ Boolean tPohledAxonometrie::ZmenilBod(tPlatno* Kde, SmallInt Cara, Integer Bod) 
 
 Word tPohledAxonometrie::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info)
-    VyplnInfo(info, Format(QStringLiteral("Nadhled %.2n°, měřítko 1:%.0n"),
+    VyplnInfo(info, Format(tr("Nadhled %.2n°, měřítko 1:%.0n"),
                            {DataPohledu.Nadhled(), DataPohledu.Meritko()}));
   return kpPohledAxonometrie;
 }

@@ -21,7 +21,7 @@ constexpr Double DelkaPaprsku = 1000;
 }  // namespace
 
 tPohledPerspektiva::tPohledPerspektiva(iDokumentPrvku* pr)
-    : tPohled(pr, QStringLiteral("Pohled v perspektivě")) {}
+    : tPohled(pr, tr("Pohled v perspektivě")) {}
 
 template <class P>
 void tPohledPerspektiva::Pole(P& p) {
@@ -116,7 +116,7 @@ Boolean tPohledPerspektiva::ZmenilBod(tPlatno* Kde, SmallInt Cara, Integer Bod) 
 
 Word tPohledPerspektiva::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info)
-    VyplnInfo(info, Format(QStringLiteral("Výška pozorování %.2n, zorný úhel %.2n°"),
+    VyplnInfo(info, Format(tr("Výška pozorování %.2n, zorný úhel %.2n°"),
                            {DataPohledu.StredZ, DataPohledu.ZornyUhel()}));
   return kpPohledPerspektiva;
 }

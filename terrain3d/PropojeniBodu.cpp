@@ -29,6 +29,7 @@
 #include <numeric>
 #include <queue>
 #include <vector>
+#include <QCoreApplication>
 
 namespace {
 
@@ -450,11 +451,11 @@ void PropojVsechnyBody(tProjekt& aProjekt, tOkno* aOkno, tTeren& aTeren, const t
     if (kod == kpBodTerenu && !static_cast<tBodTerenu*>(p)->Pomocny) platne.push_back(static_cast<tBodTerenu*>(p));
   }
   if (usecky.empty()) {
-    ZobrazZpravu(QStringLiteral("Před tím, než spustíte automatické propojení bodů, vytvořte ručně alespoň jednu úsečku."));
+    ZobrazZpravu(QCoreApplication::translate("PropojeniBodu", "Před tím, než spustíte automatické propojení bodů, vytvořte ručně alespoň jednu úsečku."));
     return;
   }
   if (platne.size() < 3) {
-    ZobrazZpravu(QStringLiteral("Musí být zadány nejméně 3 platné body terénu."));
+    ZobrazZpravu(QCoreApplication::translate("PropojeniBodu", "Musí být zadány nejméně 3 platné body terénu."));
     return;
   }
   tVolbyPropojeni volby;
@@ -488,7 +489,7 @@ void PropojVsechnyBody(tProjekt& aProjekt, tOkno* aOkno, tTeren& aTeren, const t
       if (!bod) return false;
       aProjekt.Select(bod, aOkno, true);
       ZobrazZpravu(
-          Format(QStringLiteral("Výkres obsahuje body, které jsou příliš blízko sebe (méně než %.6f m)."), {0.0001}));
+          Format(QCoreApplication::translate("PropojeniBodu", "Výkres obsahuje body, které jsou příliš blízko sebe (méně než %.6f m)."), {0.0001}));
       return true;
     }();
     if (!blizko)

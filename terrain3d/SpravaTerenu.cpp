@@ -5,9 +5,10 @@
 #include "project/RozhraniOkna.h"
 #include "project/VlastnenePrvky.h"
 #include "terrain3d/Teren.h"
+#include <QCoreApplication>
 
 QString NavrhNazvuTerenu(const tTeren* aZdroj) {
-  return aZdroj ? aZdroj->Nazev + QStringLiteral(" - ") + QStringLiteral("kopie") : QStringLiteral("Modelace terénu");
+  return aZdroj ? QCoreApplication::translate("SpravaTerenu", "%1 - kopie").arg(aZdroj->Nazev) : QCoreApplication::translate("SpravaTerenu", "Modelace terénu");
 }
 
 tTeren* PridejTeren(tProjekt& aProjekt, const tTeren* aZdroj, const QString& aNazev) {

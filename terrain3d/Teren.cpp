@@ -159,7 +159,7 @@ void tTeren::Get(TStream& s) {
   // A terrain holds no terrains; a record that nests them is damaged, and nesting
   // without end would exhaust the stack.
   static thread_local Integer cteni = 0;
-  if (cteni > 0) throw EReadError(QStringLiteral("Model terénu nemůže obsahovat další model terénu."));
+  if (cteni > 0) throw EReadError(tr("Model terénu nemůže obsahovat další model terénu."));
   ++cteni;
   try {
     tObjektTV::Get(s);

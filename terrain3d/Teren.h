@@ -16,6 +16,7 @@
 #include <memory>
 #include <unordered_map>
 #include <vector>
+#include <QCoreApplication>
 
 class tBodTerenu;
 class tUseckaTerenu;
@@ -56,6 +57,7 @@ struct tPismoPopisku {
 };
 
 class tTeren : public tObjektTV, public iTerenTrojuhelniky, public iVyskaTerenu, public iTerenOkna {
+  Q_DECLARE_TR_FUNCTIONS(tTeren)
 public:
   explicit tTeren(iDokumentPrvku* pr);
   tTeren(const tTeren& aZdroj);
@@ -64,7 +66,7 @@ public:
   Double VykopMinZ() const { return fVykopMinZ; }
   Double VykopMaxZ() const { return fVykopMaxZ; }
 
-  QString Nazev = QStringLiteral("Modelace terénu");
+  QString Nazev = tr("Modelace terénu");
   // The wanted colour range, and the range in use: the wanted one widened to the points.
   Double ChceMinZ = -1, ChceMaxZ = 1;
   Double MinZ = -1, MaxZ = 1;

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace {
 
@@ -138,14 +139,14 @@ void tTerenPrurezParametryZobrazeni::VychoziHodnoty() {
   VelikostPisma = 2.5;
   BarvaPismaBgra = 0;
   Tucne = Kurziva = false;
-  Nadpis = QStringLiteral("Průřez *");
+  Nadpis = QCoreApplication::translate("TerenPrurez", "Průřez *");
   NadpisVelikostPisma = 4.0;
   NadpisZarovnani = 1;
-  PopisKotaTerenu = QStringLiteral("Kóta terénu [m]");
-  PopisSrovnavaciRovina = QStringLiteral("Srovnávací rovina");
-  PopisStaniceni = QStringLiteral("Staničení [m]");
-  PopisDelkaUseku = QStringLiteral("Délka úseku [m]");
-  PopisSklonVProcentech = QStringLiteral("Sklon úseku [%]");
+  PopisKotaTerenu = QCoreApplication::translate("TerenPrurez", "Kóta terénu [m]");
+  PopisSrovnavaciRovina = QCoreApplication::translate("TerenPrurez", "Srovnávací rovina");
+  PopisStaniceni = QCoreApplication::translate("TerenPrurez", "Staničení [m]");
+  PopisDelkaUseku = QCoreApplication::translate("TerenPrurez", "Délka úseku [m]");
+  PopisSklonVProcentech = QCoreApplication::translate("TerenPrurez", "Sklon úseku [%]");
   ZobrazitBarevnyPrechod = true;
   PrechodKryti = 50;
   HlavniCaraBarvaBgra = 0xFF000000;
@@ -185,7 +186,7 @@ const tTerenPrurezSegment* tTerenPrurezCely::PridejSegment(Integer aSegmentId, D
                                                            Double y1, Double x2, Double y2) {
   if (!fTeren) return nullptr;
   if (fSegmenty.contains(aSegmentId))
-    throw Exception(QStringLiteral("Úsek průřezu %1 je zadán dvakrát.").arg(aSegmentId));
+    throw Exception(QCoreApplication::translate("TerenPrurez", "Úsek průřezu %1 je zadán dvakrát.").arg(aSegmentId));
   auto& segment = fSegmenty[aSegmentId];
   segment = std::make_unique<tTerenPrurezSegment>(aSegmentId, aPozicePocatku, x1, y1, x2, y2);
   fCelkovaDelkaSegmentu += segment->fDelka;

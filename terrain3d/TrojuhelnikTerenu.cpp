@@ -231,7 +231,7 @@ Word tTrojuhelnikTerenu::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 13;
     info->KKat = 52;
-    info->Info1 = QStringLiteral("Trojúhelník terénu.");
+    info->Info1 = tr("Trojúhelník terénu.");
   }
   return kpTrojuhelnikTerenu;
 }

@@ -9,6 +9,7 @@
 #include "terrain3d/PrvekTerenu.h"
 
 #include <array>
+#include <QCoreApplication>
 
 class tUseckaTerenu;
 
@@ -34,6 +35,7 @@ private:
 };
 
 class tTrojuhelnikTerenu : public tPrvekTerenu {
+  Q_DECLARE_TR_FUNCTIONS(tTrojuhelnikTerenu)
 public:
   static constexpr Word Kod = kpTrojuhelnikTerenu;
   explicit tTrojuhelnikTerenu(iDokumentPrvku* pr);

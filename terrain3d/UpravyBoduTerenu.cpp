@@ -11,6 +11,7 @@
 #include "terrain3d/Teren.h"
 
 #include <vector>
+#include <QCoreApplication>
 
 namespace {
 
@@ -29,10 +30,10 @@ void PomocneBodyNaPlatne(tProjekt& aProjekt, tOkno* aOkno, tTeren& aTeren) {
   for (tBodTerenu* b : BodyTerenu(aTeren, nullptr))
     if (b->Pomocny) pomocne.push_back(b);
   if (pomocne.empty()) {
-    ZobrazZpravu(QStringLiteral("Výkres neobsahuje žádné pomocné body terénu."));
+    ZobrazZpravu(QCoreApplication::translate("UpravyBoduTerenu", "Výkres neobsahuje žádné pomocné body terénu."));
     return;
   }
-  if (OtazkaAnoNe(Format(QStringLiteral("Počet pomocných bodů terénu: %d. Chcete je všechny převést na platné body?"),
+  if (OtazkaAnoNe(Format(QCoreApplication::translate("UpravyBoduTerenu", "Počet pomocných bodů terénu: %d. Chcete je všechny převést na platné body?"),
                          {static_cast<Integer>(pomocne.size())})) != 1)
     return;
   tOperace operace(aProjekt, aOkno);

@@ -119,14 +119,14 @@ Word tUseckaTerenu::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
     info->KKat = 51;
     const tBodTerenu *p1 = Bod1(), *p2 = Bod2();
     if (p1 && p2) {
-      info->Info1 = Format(QStringLiteral("1. bod = %f; 2. bod = %f"), {p1->Z, p2->Z});
+      info->Info1 = Format(tr("1. bod = %f; 2. bod = %f"), {p1->Z, p2->Z});
       const Double L = std::sqrt(Delka2());
       const Double d = std::abs(p2->Z - p1->Z);
       const Double nan = std::numeric_limits<Double>::quiet_NaN();
       const Double sklon = L == 0 ? nan : d / L * 100;
       const Double uhel = L == 0 ? nan : std::atan2(d, L) * 57.29577951308232;
       info->Info2 = Format(
-          QStringLiteral("Vzdálenost = %0:.2f m, rozdíl výšek = %1:.2f m, sklon = %2:.2f %%, úhel = %3:.2f°"),
+          tr("Vzdálenost = %0:.2f m, rozdíl výšek = %1:.2f m, sklon = %2:.2f %%, úhel = %3:.2f°"),
           {L, d, sklon, uhel});
     }
   }

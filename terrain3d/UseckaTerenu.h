@@ -6,10 +6,12 @@
 
 #include <array>
 #include <vector>
+#include <QCoreApplication>
 
 class tTrojuhelnikTerenu;
 
 class tUseckaTerenu : public tPrvekTerenu {
+  Q_DECLARE_TR_FUNCTIONS(tUseckaTerenu)
 public:
   static constexpr Word Kod = kpUseckaTerenu;
   explicit tUseckaTerenu(iDokumentPrvku* pr);

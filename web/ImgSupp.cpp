@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 void NactiObrazekDleSignatury(const QByteArray& aData, QImage& aBitmapa, int32_t aChciSirku, int32_t aChciVysku,
                               int32_t& aSirka, int32_t& aVyska, QString& aFormat) {
@@ -29,7 +30,7 @@ void NactiObrazekDleSignatury(const QByteArray& aData, QImage& aBitmapa, int32_t
       NactiBitmapuZeStreamu(s, aBitmapa, aSirka, aVyska);
     } else if (z.startsWith("BM")) {
       aFormat = QStringLiteral("BMP");
-      if (!aBitmapa.loadFromData(aData, "BMP")) throw EReadError(QStringLiteral("Chyba při zpracování obrázku ve formátu BMP."));
+      if (!aBitmapa.loadFromData(aData, "BMP")) throw EReadError(QCoreApplication::translate("ImgSupp", "Chyba při zpracování obrázku ve formátu BMP."));
       aSirka = aBitmapa.width();
       aVyska = aBitmapa.height();
     }

@@ -439,7 +439,7 @@ void tInformaceOPocitaci::NactiHodnotyZXml(TStream* aZdroj) {
   pugi::xml_document doc;
   const pugi::xml_parse_result r = doc.load_buffer(data.constData(), static_cast<size_t>(data.size()));
   if (!r)
-    throw Exception(QStringLiteral("Diagnostické informace nelze přečíst: %1.").arg(PopisChybyXml(r)));
+    throw Exception(tr("Diagnostické informace nelze přečíst: %1.").arg(PopisChybyXml(r)));
   const pugi::xml_node koren = doc.document_element();
   if (!koren) return;
   int32_t verze = 0;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+#include <QCoreApplication>
 
 class TStream;
 class tObjektOpengl;
@@ -22,6 +23,7 @@ class xml_node;
 }
 
 class tInformaceOPocitaci {
+  Q_DECLARE_TR_FUNCTIONS(tInformaceOPocitaci)
 public:
   struct tMonitorData {
     bool Primarni = false;

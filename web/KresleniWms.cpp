@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <QCoreApplication>
 
 void tWmsPolozkyKNacteni::PridejPolozku(Integer x, Integer y, const QString& aServer, const QString& aPozadavek,
                                         tWmsPodklad* aWmsPodklad, const tUmisteniObrazkuWms& aUmisteni) {
@@ -250,7 +251,7 @@ QImage ObrazekDlazdice(tHttpCache& aCache, const tWmsPolozkaKNacteniHodnota& h) 
                            podklad.PlatnostCacheOffline)) {
     if (!podklad.ChybaVKomunikaci) {
       podklad.ChybaVKomunikaci = true;
-      ZobrazZpravu(Format(QStringLiteral("Při komunikaci s WMS serverem došlo k chybě. Další části mapy z tohoto serveru "
+      ZobrazZpravu(Format(QCoreApplication::translate("KresleniWms", "Při komunikaci s WMS serverem došlo k chybě. Další části mapy z tohoto serveru "
                                          "nebudou stahovány, dokud komunikaci znovu nepovolíte (příkazem Projekt, "
                                          "Webová mapová služba).\r\rPodrobnosti:\rServer: %0:s\r\rPožadavek: %1:s"),
                           {h.Server, klic}));
@@ -326,7 +327,7 @@ void tWmsPodklady::KresliWmsPodklady(tPlatno& Kde, const tVykres& aVykres, const
         fronta.PridejPolozku(sx, sy, p->Server().trimmed(), pozadavek, p, umisteni);
       } else if (s.System == sswNic && !p->ChybaVKomunikaci) {
         p->ChybaVKomunikaci = true;
-        ZobrazZpravu(Format(QStringLiteral("Stažení podkladů z WMS serveru %s se nezdařilo, nebyly nalezeny žádné "
+        ZobrazZpravu(Format(QCoreApplication::translate("KresleniWms", "Stažení podkladů z WMS serveru %s se nezdařilo, nebyly nalezeny žádné "
                                            "společné souřadnicové systémy."),
                             {p->Server()}));
       }

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <thread>
+#include <QCoreApplication>
 
 namespace {
 
@@ -105,12 +106,12 @@ tVysledekPost ProvedPostZde(const tPozadavekPost& aPozadavek) {
 tHttpOdpoved ProvedPost(const tPozadavekPost& aPozadavek, TMemoryStream* aDataVystup) {
   const QString schema = aPozadavek.Url.scheme().toLower();
   if (!aPozadavek.Url.isValid() || (schema != QLatin1String("http") && schema != QLatin1String("https")))
-    throw EHttpChyba(QStringLiteral("Neplatná adresa serveru: %1").arg(aPozadavek.Url.toString()));
+    throw EHttpChyba(QCoreApplication::translate("MyHttp", "Neplatná adresa serveru: %1").arg(aPozadavek.Url.toString()));
   tVysledekPost vysledek;
   std::thread vlakno([&] { vysledek = ProvedPostZde(aPozadavek); });
   vlakno.join();
   if (!vysledek.Chyba.isEmpty())
-    throw EHttpChyba(QStringLiteral("Spojení se serverem %1 selhalo: %2").arg(aPozadavek.Url.host(), vysledek.Chyba));
+    throw EHttpChyba(QCoreApplication::translate("MyHttp", "Spojení se serverem %1 selhalo: %2").arg(aPozadavek.Url.host(), vysledek.Chyba));
   if (aDataVystup) {
     aDataVystup->Clear();
     aDataVystup->Write(vysledek.Telo.constData(), vysledek.Telo.size());
@@ -224,7 +225,7 @@ tHttpOdpoved tMyHttp::OdesliHttpRawData(tHttpKlient& aHttpClient, const QString&
                                         TStream& aDataKOdeslani, TMemoryStream* aDataVystup,
                                         const QString& aContentType) {
   if (!aUserName.isEmpty() && !JeAdresaProTajneUdaje(aUrl))
-    throw EHttpChyba(QStringLiteral("Přihlašovací údaje lze poslat jen šifrovaně (https): %1").arg(aUrl));
+    throw EHttpChyba(QCoreApplication::translate("MyHttp", "Přihlašovací údaje lze poslat jen šifrovaně (https): %1").arg(aUrl));
   aHttpClient.VlastniHlavicky.clear();
   if (!aAccept.isEmpty()) aHttpClient.NastavHlavicku("Accept", aAccept.toUtf8());
   if (!aContentType.isEmpty()) aHttpClient.NastavHlavicku("Content-Type", aContentType.toUtf8());

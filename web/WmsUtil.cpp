@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <pugixml.hpp>
+#include <QCoreApplication>
 
 namespace {
 
@@ -34,7 +35,7 @@ QString NahledOdpovedi(const QByteArray& aOdpoved) {
   while (text.endsWith(QChar(0))) text.chop(1);
   if (text.isEmpty()) return {};
   if (aOdpoved.size() > b.size()) text += QStringLiteral("...");
-  return Format(QStringLiteral("Odpověd WMS serveru:\r%s"), {text});
+  return Format(QCoreApplication::translate("WmsUtil", "Odpověd WMS serveru:\r%s"), {text});
 }
 
 bool CisloAtributu(const pugi::xml_node& aUzel, const char* aNazev, Double& aHodnota) {
@@ -81,7 +82,7 @@ void tWmsVrstvy::Odstran(Integer aIndex) {
 void tWmsVrstvy::NactiZXml(const pugi::xml_node& aZdroj, const tWmsVersion& aVersion, tWmsVrstva* aNadrazenaVrstva,
                            int aHloubka) {
   if (aHloubka > NejvetsiHloubkaVrstev)
-    throw EReadError(QStringLiteral("Vrstvy mapového serveru jsou vnořené příliš hluboko."));
+    throw EReadError(QCoreApplication::translate("WmsUtil", "Vrstvy mapového serveru jsou vnořené příliš hluboko."));
   for (const pugi::xml_node& u : aZdroj.children()) {
     if (u.type() != pugi::node_element || !JeUzelXml(u, "LAYER")) continue;
     auto v = std::make_unique<tWmsVrstva>(aNadrazenaVrstva);
@@ -223,14 +224,14 @@ std::unique_ptr<pugi::xml_document> tWmsPodklad::Inicializuj(tHttpCacheZdroj aZd
   if (!cache || !cache->StahniSoubor(ZakladniAdresa(fServer), pozadavek, odpoved, aZdroj, PlatnostCacheOnline,
                                      PlatnostCacheOffline))
     throw Exception(Format(
-        QStringLiteral("Nepodařilo se připojit k WMS serveru a získat informace o poskytovaných mapách (požadavek: %s)."),
+        QCoreApplication::translate("WmsUtil", "Nepodařilo se připojit k WMS serveru a získat informace o poskytovaných mapách (požadavek: %s)."),
         {fServer + pozadavek}));
   return NactiSchopnosti(odpoved);
 }
 
 std::unique_ptr<pugi::xml_document> tWmsPodklad::InicializujSOknem() {
   std::unique_ptr<pugi::xml_document> dokument;
-  CekejNaVlakno(QStringLiteral("Zjišťují se informace o mapách WMS serveru %1...").arg(fServer),
+  CekejNaVlakno(QCoreApplication::translate("WmsUtil", "Zjišťují se informace o mapách WMS serveru %1...").arg(fServer),
                 [&] { dokument = Inicializuj(HttpcAutomaticky); });
   return dokument;
 }
@@ -263,9 +264,9 @@ std::unique_ptr<pugi::xml_document> tWmsPodklad::NactiSchopnosti(const QByteArra
   auto dokument = std::make_unique<pugi::xml_document>();
   try {
     const pugi::xml_parse_result r = dokument->load_buffer(aOdpoved.constData(), static_cast<size_t>(aOdpoved.size()));
-    if (!r) throw EReadError(QStringLiteral("Odpověď serveru není platný dokument XML: %1.").arg(PopisChybyXml(r)));
+    if (!r) throw EReadError(QCoreApplication::translate("WmsUtil", "Odpověď serveru není platný dokument XML: %1.").arg(PopisChybyXml(r)));
     const pugi::xml_node koren = dokument->document_element();
-    if (!koren) throw EReadError(QStringLiteral("Dokument nemá kořenový prvek."));
+    if (!koren) throw EReadError(QCoreApplication::translate("WmsUtil", "Dokument nemá kořenový prvek."));
     fNazev = HodnotaUzluXml(koren, "Service\\Title");
     fUrl = AtributXml(NajdiUzelXml(koren, "Capability\\Request\\GetMap\\DcpType\\Http\\Get\\OnlineResource"), "href");
     const QString verze = AtributXml(koren, "version");
@@ -285,7 +286,7 @@ std::unique_ptr<pugi::xml_document> tWmsPodklad::NactiSchopnosti(const QByteArra
     fPripraven = true;
   } catch (const Exception& e) {
     fVrstvy.Clear();
-    throw Exception(Format(QStringLiteral("Chyba \"%0:s\" při zpracování informací o mapách.\r\r%1:s"),
+    throw Exception(Format(QCoreApplication::translate("WmsUtil", "Chyba \"%0:s\" při zpracování informací o mapách.\r\r%1:s"),
                            {e.Message, NahledOdpovedi(aOdpoved)}));
   }
   return dokument;

@@ -55,7 +55,7 @@ QPixmap ObrazekTypu(tZavlahyTypPostrikovace aTyp) {
 
 TDbfZavlahyForm::TDbfZavlahyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("DbfZavlahyForm"));
-  setWindowTitle(QStringLiteral("Zavlažovací systémy"));
+  setWindowTitle(tr("Zavlažovací systémy"));
   OldCaption = windowTitle();
   resize(900, 520);
 
@@ -63,16 +63,16 @@ TDbfZavlahyForm::TDbfZavlahyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParen
   eVyrobce->setObjectName(QStringLiteral("eVyrobce"));
   eVyrobce->setEditable(true);
   eVyrobce->setInsertPolicy(QComboBox::NoInsert);
-  eVyrobce->setToolTip(QStringLiteral("Zadejte nebo vyberte hledaného výrobce (F5)"));
+  eVyrobce->setToolTip(tr("Zadejte nebo vyberte hledaného výrobce (F5)"));
   eHledat = new QLineEdit;
   eHledat->setObjectName(QStringLiteral("eHledat"));
-  eHledat->setToolTip(QStringLiteral("Zadejte hledaný text (hledá se v modelu a popisu) (F4)"));
+  eHledat->setToolTip(tr("Zadejte hledaný text (hledá se v modelu a popisu) (F4)"));
 
-  aPridat = VytvorAkci(this, "aPridat", QStringLiteral("&Přidat..."), QStringLiteral("Přidat položku"));
-  aKopie = VytvorAkci(this, "aKopie", QStringLiteral("&Kopie..."), QStringLiteral("Přidat kopii označené položky"));
-  aUpravit = VytvorAkci(this, "aUpravit", QStringLiteral("&Upravit..."));
-  aOdstranit = VytvorAkci(this, "aOdstranit", QStringLiteral("O&dstranit"));
-  aFiltrZrusit = VytvorAkci(this, "aFiltrZrusit", QStringLiteral("Zrušit filtr"));
+  aPridat = VytvorAkci(this, "aPridat", tr("&Přidat..."), tr("Přidat položku"));
+  aKopie = VytvorAkci(this, "aKopie", tr("&Kopie..."), tr("Přidat kopii označené položky"));
+  aUpravit = VytvorAkci(this, "aUpravit", tr("&Upravit..."));
+  aOdstranit = VytvorAkci(this, "aOdstranit", tr("O&dstranit"));
+  aFiltrZrusit = VytvorAkci(this, "aFiltrZrusit", tr("Zrušit filtr"));
   connect(aPridat, &QAction::triggered, this, SHlasenimChyb([this] { PridejPolozku(false); }));
   connect(aKopie, &QAction::triggered, this, SHlasenimChyb([this] { PridejPolozku(true); }));
   connect(aUpravit, &QAction::triggered, this, SHlasenimChyb([this] { Uprav(); }));
@@ -99,11 +99,11 @@ TDbfZavlahyForm::TDbfZavlahyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParen
 
   grPostrikovace = new QTableWidget(0, scPocet);
   grPostrikovace->setObjectName(QStringLiteral("grPostrikovace"));
-  grPostrikovace->setHorizontalHeaderLabels({QStringLiteral("Číslo"), QStringLiteral("Výrobce"), QStringLiteral("Model"),
-                                             QStringLiteral("Typ"), QStringLiteral("Dosah [m]"),
-                                             QStringLiteral("Úhel [°]"), QStringLiteral("Tlak [bar]"),
-                                             QStringLiteral("Průtok (m3/h)"), QStringLiteral("Cena"),
-                                             QStringLiteral("Popis")});
+  grPostrikovace->setHorizontalHeaderLabels({tr("Číslo"), tr("Výrobce"), tr("Model"),
+                                             tr("Typ"), tr("Dosah [m]"),
+                                             tr("Úhel [°]"), tr("Tlak [bar]"),
+                                             tr("Průtok (m3/h)"), tr("Cena"),
+                                             tr("Popis")});
   grPostrikovace->verticalHeader()->hide();
   grPostrikovace->setSelectionBehavior(QAbstractItemView::SelectRows);
   grPostrikovace->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -120,9 +120,9 @@ TDbfZavlahyForm::TDbfZavlahyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParen
           }));
 
   auto* filtr = new QGridLayout;
-  filtr->addWidget(new QLabel(QStringLiteral("&Výrobce:")), 0, 0);
+  filtr->addWidget(new QLabel(tr("&Výrobce:")), 0, 0);
   filtr->addWidget(eVyrobce, 0, 1);
-  filtr->addWidget(new QLabel(QStringLiteral("&Hledat:")), 0, 2);
+  filtr->addWidget(new QLabel(tr("&Hledat:")), 0, 2);
   filtr->addWidget(eHledat, 0, 3);
   auto* zrusit = new QToolButton;
   zrusit->setDefaultAction(aFiltrZrusit);
@@ -152,9 +152,9 @@ TModalResult TDbfZavlahyForm::Vyber() {
 }
 
 void TDbfZavlahyForm::showEvent(QShowEvent* aUdalost) {
-  setWindowTitle(Vybira ? OldCaption + QStringLiteral(" - ") + QStringLiteral("výběr postřikovače") : OldCaption);
+  setWindowTitle(Vybira ? OldCaption + QStringLiteral(" - ") + tr("výběr postřikovače") : OldCaption);
   btnOk->setVisible(Vybira);
-  btnStorno->setText(Vybira ? QStringLiteral("Storno") : QStringLiteral("Zavřít"));
+  btnStorno->setText(Vybira ? tr("Storno") : tr("Zavřít"));
   Obnov(Aktualni());
   TVzorBezPaneluOkForm::showEvent(aUdalost);
 }
@@ -188,7 +188,7 @@ void TDbfZavlahyForm::ZobrazRadek(int aRadek, const tZavlahyDbPostrikovac& p) {
   auto* typ = new QLabel;
   typ->setAlignment(Qt::AlignCenter);
   typ->setPixmap(ObrazekTypu(p.Typ));
-  typ->setToolTip(obdelnik ? QStringLiteral("obdélník") : QStringLiteral("kruhový nebo kruhová výseč"));
+  typ->setToolTip(obdelnik ? tr("obdélník") : tr("kruhový nebo kruhová výseč"));
   grPostrikovace->setCellWidget(aRadek, scTyp, typ);
 }
 
@@ -276,7 +276,7 @@ void TDbfZavlahyForm::Uprav() {
 void TDbfZavlahyForm::Odstran() {
   const tZavlahyDbPostrikovac* p = Aktualni();
   if (!p) return;
-  if (OtazkaAnoNe(Format(QStringLiteral("Opravdu chcete označený postřikovač (výrobce \"%0:s\", model \"%1:s\") "
+  if (OtazkaAnoNe(Format(tr("Opravdu chcete označený postřikovač (výrobce \"%0:s\", model \"%1:s\") "
                                         "odstranit z databáze? Projekty, ve kterých jste jej již použili, zůstanou "
                                         "nedotčeny."),
                          {p->Vyrobce, p->Model})) != 1)

@@ -7,6 +7,7 @@
 #include "widgets/VzorBezPaneluOkForm.h"
 
 #include <vector>
+#include <QCoreApplication>
 
 class QAction;
 class QComboBox;
@@ -16,6 +17,7 @@ class QTimer;
 class tZavlahyDbPostrikovac;
 
 class TDbfZavlahyForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TDbfZavlahyForm)
 public:
   explicit TDbfZavlahyForm(QWidget* aParent = nullptr);
 

@@ -15,7 +15,7 @@
 #include "widgets/OvladaciPrvky.h"
 
 TDbfZavlahyPostrikovacForm::TDbfZavlahyPostrikovacForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Postřikovač"));
+  setWindowTitle(tr("Postřikovač"));
   setObjectName(QStringLiteral("DbfZavlahyPostrikovacForm"));
   eVyrobce = new QComboBox;
   eVyrobce->setObjectName(QStringLiteral("eVyrobce"));
@@ -26,10 +26,10 @@ TDbfZavlahyPostrikovacForm::TDbfZavlahyPostrikovacForm(QWidget* aParent) : TVzor
   ePopis->setObjectName(QStringLiteral("ePopis"));
   ePopis->setMaximumHeight(70);
 
-  auto* eTyp = new QGroupBox(QStringLiteral("Typ postřikovače:"));
-  eTypKruh = new QRadioButton(QStringLiteral("kruhový nebo kruhová výseč"));
+  auto* eTyp = new QGroupBox(tr("Typ postřikovače:"));
+  eTypKruh = new QRadioButton(tr("kruhový nebo kruhová výseč"));
   eTypKruh->setObjectName(QStringLiteral("eTypKruh"));
-  eTypObdelnik = new QRadioButton(QStringLiteral("obdélník"));
+  eTypObdelnik = new QRadioButton(tr("obdélník"));
   eTypObdelnik->setObjectName(QStringLiteral("eTypObdelnik"));
   auto* typ = new QHBoxLayout(eTyp);
   typ->addWidget(eTypKruh);
@@ -41,7 +41,7 @@ TDbfZavlahyPostrikovacForm::TDbfZavlahyPostrikovacForm(QWidget* aParent) : TVzor
 
   eZavit = new QComboBox;
   eZavit->setObjectName(QStringLiteral("eZavit"));
-  eZavit->addItems({QStringLiteral("- nezadáno -"), QStringLiteral("vnitřní"), QStringLiteral("vnější")});
+  eZavit->addItems({tr("- nezadáno -"), tr("vnitřní"), tr("vnější")});
   const auto edit = [](const char* aJmeno) { return PojmenovanyEdit(QString::fromLatin1(aJmeno)); };
   eTlakOd = edit("eTlakOd");
   eTlakDo = edit("eTlakDo");
@@ -63,27 +63,27 @@ TDbfZavlahyPostrikovacForm::TDbfZavlahyPostrikovacForm(QWidget* aParent) : TVzor
   pgKruh = new QWidget;
   pgKruh->setObjectName(QStringLiteral("pgKruh"));
   auto* kruh = new QFormLayout(pgKruh);
-  kruh->addRow(QStringLiteral("Poloměr [m]:"), RozsahEditu(ePolomerOd, ePolomerDo));
-  kruh->addRow(QStringLiteral("Úhel [°]:"), RozsahEditu(eUhelOd, eUhelDo));
+  kruh->addRow(tr("Poloměr [m]:"), RozsahEditu(ePolomerOd, ePolomerDo));
+  kruh->addRow(tr("Úhel [°]:"), RozsahEditu(eUhelOd, eUhelDo));
   pgObdelnik = new QWidget;
   pgObdelnik->setObjectName(QStringLiteral("pgObdelnik"));
   auto* obdelnik = new QFormLayout(pgObdelnik);
-  obdelnik->addRow(QStringLiteral("Šířka [m]:"), eSirka);
-  obdelnik->addRow(QStringLiteral("Délka [m]:"), eDelka);
-  pStrankyTypu->addTab(pgKruh, QStringLiteral("Vlastnosti kruhového postřikovače"));
-  pStrankyTypu->addTab(pgObdelnik, QStringLiteral("Vlastnosti obdélníkového postřikovače"));
+  obdelnik->addRow(tr("Šířka [m]:"), eSirka);
+  obdelnik->addRow(tr("Délka [m]:"), eDelka);
+  pStrankyTypu->addTab(pgKruh, tr("Vlastnosti kruhového postřikovače"));
+  pStrankyTypu->addTab(pgObdelnik, tr("Vlastnosti obdélníkového postřikovače"));
 
   auto* f = new QFormLayout;
-  f->addRow(QStringLiteral("&Výrobce:"), eVyrobce);
-  f->addRow(QStringLiteral("&Model:"), eModel);
-  f->addRow(QStringLiteral("&Popis:"), ePopis);
+  f->addRow(tr("&Výrobce:"), eVyrobce);
+  f->addRow(tr("&Model:"), eModel);
+  f->addRow(tr("&Popis:"), ePopis);
   f->addRow(eTyp);
-  f->addRow(QStringLiteral("Závit na postřikovači:"), eZavit);
-  f->addRow(QStringLiteral("Pracovní tlak [bar]:"), RozsahEditu(eTlakOd, eTlakDo));
-  f->addRow(QStringLiteral("Průtok [m3/hod.]:"), RozsahEditu(ePrutokOd, ePrutokDo));
-  f->addRow(QStringLiteral("Výsuv [m]:"), RozsahEditu(eVysuvOd, eVysuvDo));
-  f->addRow(QStringLiteral("Průměr potrubí [\"]:"), ePrumerPotrubi);
-  f->addRow(QStringLiteral("Cena:"), eCena);
+  f->addRow(tr("Závit na postřikovači:"), eZavit);
+  f->addRow(tr("Pracovní tlak [bar]:"), RozsahEditu(eTlakOd, eTlakDo));
+  f->addRow(tr("Průtok [m3/hod.]:"), RozsahEditu(ePrutokOd, ePrutokDo));
+  f->addRow(tr("Výsuv [m]:"), RozsahEditu(eVysuvOd, eVysuvDo));
+  f->addRow(tr("Průměr potrubí [\"]:"), ePrumerPotrubi);
+  f->addRow(tr("Cena:"), eCena);
   auto* hlavni = new QVBoxLayout(pHlavni);
   hlavni->addLayout(f);
   hlavni->addWidget(pStrankyTypu);
@@ -119,7 +119,7 @@ void TDbfZavlahyPostrikovacForm::aOkExecute() {
   p.Model = eModel->text().trimmed();
   p.Popis = ePopis->toPlainText().trimmed();
   if (!eTypKruh->isChecked() && !eTypObdelnik->isChecked())
-    ZobrazZpravuAPrerus(QStringLiteral("Musíte vybrat typ postřikovače."));
+    ZobrazZpravuAPrerus(tr("Musíte vybrat typ postřikovače."));
   p.Typ = eTypKruh->isChecked() ? tpPostrikovacKruh : tpPostrikovacObdelnik;
   if (p.Typ == tpPostrikovacObdelnik) {
     p.Sirka = DejCisloZEditu(eSirka);
@@ -137,15 +137,15 @@ void TDbfZavlahyPostrikovacForm::aOkExecute() {
   p.Zavit = static_cast<tZavlahyTypZavitu>(std::max(eZavit->currentIndex(), 0));
   if (p.Vyrobce.isEmpty()) {
     eVyrobce->setFocus();
-    ZobrazZpravuAPrerus(QStringLiteral("Výrobce musí být vyplněn."));
+    ZobrazZpravuAPrerus(tr("Výrobce musí být vyplněn."));
   }
   if (p.Typ == tpPostrikovacKruh) {
-    if (p.Polomer() <= 0) ZobrazZpravuAPrerus(QStringLiteral("U kruhového postřikovače musíte vyplnit poloměr."));
+    if (p.Polomer() <= 0) ZobrazZpravuAPrerus(tr("U kruhového postřikovače musíte vyplnit poloměr."));
     if ((p.UhelOd() < 0 && p.UhelDo() < 0) || (p.UhelOd() == 0 && p.UhelDo() == 0))
       ZobrazZpravuAPrerus(
-          QStringLiteral("U kruhového postřikovače musíte vyplnit úhel pokrytí (zadejte 360 pro celý kruh)."));
+          tr("U kruhového postřikovače musíte vyplnit úhel pokrytí (zadejte 360 pro celý kruh)."));
   } else if (p.Sirka <= 0 || p.Delka <= 0) {
-    ZobrazZpravuAPrerus(QStringLiteral("U obdélníkového postřikovače musíte vyplnit šířku i délku."));
+    ZobrazZpravuAPrerus(tr("U obdélníkového postřikovače musíte vyplnit šířku i délku."));
   }
   *Postrikovac = p;
   NastavModalResult(mrOk);

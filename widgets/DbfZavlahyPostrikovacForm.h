@@ -3,6 +3,7 @@
 #pragma once
 
 #include "widgets/VzorBezPaneluOkForm.h"
+#include <QCoreApplication>
 
 class QComboBox;
 class QLineEdit;
@@ -13,6 +14,7 @@ class QWidget;
 class tZavlahyDbPostrikovac;
 
 class TDbfZavlahyPostrikovacForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TDbfZavlahyPostrikovacForm)
 public:
   explicit TDbfZavlahyPostrikovacForm(QWidget* aParent = nullptr);
 

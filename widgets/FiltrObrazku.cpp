@@ -2,6 +2,7 @@
 
 #include <FreeImage.h>
 #include <QStringList>
+#include <QCoreApplication>
 
 QString FiltrObrazku() {
   QStringList vsechny, polozky;
@@ -14,6 +15,6 @@ QString FiltrObrazku() {
     vsechny << masky;
     polozky << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(FreeImage_GetFIFDescription(fif)), masky.join(QLatin1Char(' ')));
   }
-  polozky.prepend(QStringLiteral("All supported formats (%1)").arg(vsechny.join(QLatin1Char(' '))));
+  polozky.prepend(QCoreApplication::translate("FiltrObrazku", "All supported formats (%1)").arg(vsechny.join(QLatin1Char(' '))));
   return polozky.join(QStringLiteral(";;"));
 }

@@ -36,7 +36,7 @@ QString PopisVerzeProjektu(int aVerze, int aVerzeSub) {
 }
 
 TInfoOProjektuForm::TInfoOProjektuForm(QWidget* aParent) : QDialog(aParent) {
-  setWindowTitle(QStringLiteral("Informace o projektu"));
+  setWindowTitle(tr("Informace o projektu"));
   xNazev = Hodnota(this, "xNazev");
   xCesta = Hodnota(this, "xCesta");
   xPocetPrvku = Hodnota(this, "xPocetPrvku");
@@ -45,13 +45,13 @@ TInfoOProjektuForm::TInfoOProjektuForm(QWidget* aParent) : QDialog(aParent) {
   xPocetTerenu = Hodnota(this, "xPocetTerenu");
   xVerze = Hodnota(this, "xVerze");
   auto* f = new QFormLayout;
-  f->addRow(QStringLiteral("Název souboru:"), xNazev);
-  f->addRow(QStringLiteral("Cesta k souboru:"), xCesta);
-  f->addRow(QStringLiteral("Počet prvků v půdoryse:"), xPocetPrvku);
-  f->addRow(QStringLiteral("Počet vrstev:"), xPocetVrstev);
-  f->addRow(QStringLiteral("Počet vytvořených rozvržení tisku:"), xPocetRozvrzeni);
-  f->addRow(QStringLiteral("Počet terénních modelací:"), xPocetTerenu);
-  f->addRow(QStringLiteral("Verze programu, v níž byl projekt naposledy uložen:"), xVerze);
+  f->addRow(tr("Název souboru:"), xNazev);
+  f->addRow(tr("Cesta k souboru:"), xCesta);
+  f->addRow(tr("Počet prvků v půdoryse:"), xPocetPrvku);
+  f->addRow(tr("Počet vrstev:"), xPocetVrstev);
+  f->addRow(tr("Počet vytvořených rozvržení tisku:"), xPocetRozvrzeni);
+  f->addRow(tr("Počet terénních modelací:"), xPocetTerenu);
+  f->addRow(tr("Verze programu, v níž byl projekt naposledy uložen:"), xVerze);
   btnOk = new QPushButton(QStringLiteral("OK"), this);
   btnOk->setObjectName(QStringLiteral("btnOk"));
   btnOk->setDefault(true);
@@ -73,14 +73,14 @@ void TInfoOProjektuForm::Nastav(const tProjekt& aProjekt) {
 }
 
 TPoznamkyKProjektuForm::TPoznamkyKProjektuForm(QWidget* aParent) : QDialog(aParent) {
-  setWindowTitle(QStringLiteral("Poznámky k projektu"));
+  setWindowTitle(tr("Poznámky k projektu"));
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   ePoznamky = new QPlainTextEdit(this);
   ePoznamky->setObjectName(QStringLiteral("ePoznamky"));
   ePoznamky->setReadOnly(true);
-  btnKopirovat = new QPushButton(QStringLiteral("&Kopírovat"), this);
+  btnKopirovat = new QPushButton(tr("&Kopírovat"), this);
   btnKopirovat->setObjectName(QStringLiteral("btnKopirovat"));
-  btnZavrit = new QPushButton(QStringLiteral("&Zavřít"), this);
+  btnZavrit = new QPushButton(tr("&Zavřít"), this);
   btnZavrit->setObjectName(QStringLiteral("btnZavrit"));
   connect(btnKopirovat, &QPushButton::clicked, this, [this] { aKopirovatExecute(); });
   connect(btnZavrit, &QPushButton::clicked, this, [this] { UkonciModalne(*this, mrCancel); });

@@ -3,6 +3,7 @@
 #include "core/SystemoveSluzby.h"
 #include "widgets/Vyrobci.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QFont>
 #include <QGridLayout>
@@ -56,9 +57,9 @@ QPixmap LogoVyrobce(const tInformaceOVyrobci& aInformace) {
 
 const tInformaceOVyrobci& InformaceDiton() {
   static const tInformaceOVyrobci i{
-      QStringLiteral("DITON s.r.o."), QStringLiteral("Diton"), QStringLiteral("Informace o výrobci - DITON s.r.o."),
+      QStringLiteral("DITON s.r.o."), QStringLiteral("Diton"), QCoreApplication::translate("TInformaceOVyrobciForm", "Informace o výrobci - DITON s.r.o."),
       QStringLiteral("obchod@diton.example"), QStringLiteral("https://www.diton.example/"),
-      QStringLiteral("DITON s.r.o. je český výrobce betonových výrobků a prvků zahradní architektury.\n\n"
+      QCoreApplication::translate("TInformaceOVyrobciForm", "DITON s.r.o. je český výrobce betonových výrobků a prvků zahradní architektury.\n\n"
                      "Vyrábí zámkovou a velkoformátovou dlažbu, obrubníky, palisády, schodišťové stupně, "
                      "zdicí a plotové tvarovky i dekorativní prvky pro zahrady, terasy a veřejná prostranství.\n\n"
                      "Textury výrobků v katalogu programu odpovídají skutečným rozměrům prvků, takže plocha "
@@ -69,10 +70,10 @@ const tInformaceOVyrobci& InformaceDiton() {
 
 const tInformaceOVyrobci& InformaceHerold() {
   static const tInformaceOVyrobci i{
-      QStringLiteral("HEROLD Dětský svět a zahrada, s.r.o."), QStringLiteral("Herold"),
-      QStringLiteral("Informace o výrobci - Herold"), QStringLiteral("info@herold.example"),
+      QStringLiteral("HEROLD Dětský svět a zahrada, s.r.o."), QStringLiteral("Herold"),  // NOI18N
+      QCoreApplication::translate("TInformaceOVyrobciForm", "Informace o výrobci - Herold"), QStringLiteral("info@herold.example"),
       QStringLiteral("https://www.herold.example/"),
-      QStringLiteral("Firma HEROLD navrhuje a staví dětská hřiště, herní sestavy a zahradní domky ze dřeva.\n\n"
+      QCoreApplication::translate("TInformaceOVyrobciForm", "Firma HEROLD navrhuje a staví dětská hřiště, herní sestavy a zahradní domky ze dřeva.\n\n"
                      "Sestavy odpovídají normám pro bezpečnost dětských hřišť a dodávají se i s montáží.\n\n"
                      "Kontaktní osoba: Jana Horáková\n"
                      "Adresa: Zahradní 12, 370 01 Rybník\n"
@@ -83,10 +84,10 @@ const tInformaceOVyrobci& InformaceHerold() {
 
 const tInformaceOVyrobci& InformaceSaternus() {
   static const tInformaceOVyrobci i{
-      QStringLiteral("SATERNUS DĚTSKÁ HŘIŠTĚ s.r.o."), QStringLiteral("Saternus"),
-      QStringLiteral("Informace o výrobci - Saternus"), QStringLiteral("obchod@saternus.example"),
+      QStringLiteral("SATERNUS DĚTSKÁ HŘIŠTĚ s.r.o."), QStringLiteral("Saternus"),  // NOI18N
+      QCoreApplication::translate("TInformaceOVyrobciForm", "Informace o výrobci - Saternus"), QStringLiteral("obchod@saternus.example"),
       QStringLiteral("https://www.saternus.example/"),
-      QStringLiteral("SATERNUS vyrábí herní prvky pro dětská hřiště: houpačky, skluzavky, lanové sestavy, "
+      QCoreApplication::translate("TInformaceOVyrobciForm", "SATERNUS vyrábí herní prvky pro dětská hřiště: houpačky, skluzavky, lanové sestavy, "
                      "pískoviště a prvky pro veřejná sportoviště.\n\n"
                      "Kontaktní osoba: Petr Novotný\n"
                      "Adresa: Hřišťová 5, 612 00 Lipník\n"
@@ -100,8 +101,8 @@ TInformaceOVyrobciForm::TInformaceOVyrobciForm(const tInformaceOVyrobci& aInform
   setWindowTitle(aInformace.Titulek);
   setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   btnOk->hide();
-  btnStorno->setText(QStringLiteral("Zavřít"));
-  btnStorno->setToolTip(QStringLiteral("Zavřít"));
+  btnStorno->setText(tr("Zavřít"));
+  btnStorno->setToolTip(tr("Zavřít"));
 
   eInfo = new QPlainTextEdit(aInformace.Popis, pHlavni);
   eInfo->setObjectName(QStringLiteral("eInfo"));
@@ -119,9 +120,9 @@ TInformaceOVyrobciForm::TInformaceOVyrobciForm(const tInformaceOVyrobci& aInform
   imgLogo->setObjectName(QStringLiteral("imgLogo"));
   imgLogo->setPixmap(LogoVyrobce(aInformace));
   auto* kontakty = new QGridLayout;
-  kontakty->addWidget(new QLabel(QStringLiteral("E-mail:"), pDolni), 0, 0);
+  kontakty->addWidget(new QLabel(tr("E-mail:"), pDolni), 0, 0);
   kontakty->addWidget(eEmail, 0, 1);
-  kontakty->addWidget(new QLabel(QStringLiteral("Web:"), pDolni), 1, 0);
+  kontakty->addWidget(new QLabel(tr("Web:"), pDolni), 1, 0);
   kontakty->addWidget(eWeb, 1, 1);
   auto* dole = static_cast<QHBoxLayout*>(pDolni->layout());
   dole->insertLayout(0, kontakty);

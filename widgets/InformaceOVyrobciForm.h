@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QSize>
 #include <QString>
+#include <QCoreApplication>
 
 class QLabel;
 class QPixmap;
@@ -32,6 +33,7 @@ const tInformaceOVyrobci& InformaceHerold();
 const tInformaceOVyrobci& InformaceSaternus();
 
 class TInformaceOVyrobciForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TInformaceOVyrobciForm)
 public:
   explicit TInformaceOVyrobciForm(const tInformaceOVyrobci& aInformace, QWidget* aParent = nullptr);
 

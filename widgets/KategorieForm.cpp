@@ -32,7 +32,7 @@ enum tSloupec { sCislo, sBarva, sKategorie, sTloustka100, sTloustka200, sTypCary
 
 constexpr char HlavickaSchematu[4] = {'S', 'C', 'H', 0x1A};
 constexpr uint16_t VerzeSchematu = 625;
-const QString FiltrSchematu = QStringLiteral("Schéma čar (*.sch)");
+constexpr const char* FiltrSchematu = QT_TRANSLATE_NOOP("TKategorieForm", "Schéma čar (*.sch)");
 
 // The colour swatch and the line type sample are drawn from the working copy.
 class tKresleniKategorie : public QStyledItemDelegate {
@@ -65,15 +65,15 @@ private:
 
 TKategorieForm::TKategorieForm(QWidget* aParent)
     : TVzorBezPaneluOkForm(aParent), Pracovni(std::make_unique<tCaryKategoriiObj>()) {
-  setWindowTitle(QStringLiteral("Kategorie prvků"));
+  setWindowTitle(tr("Kategorie prvků"));
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   setMinimumSize(475, 200);
   f = new TNastaveniCaryForm(this);
 
   Grid = new QTableWidget(PosledniZobrazena - PrvniZobrazena + 1, sPocetSloupcu, pHlavni);
   Grid->setObjectName(QStringLiteral("Grid"));
-  Grid->setHorizontalHeaderLabels({QString(), QStringLiteral("Barva"), QStringLiteral("Kategorie"),
-                                   QStringLiteral("1:100"), QStringLiteral("1:200"), QStringLiteral("Typ čáry")});
+  Grid->setHorizontalHeaderLabels({QString(), tr("Barva"), tr("Kategorie"),
+                                   QStringLiteral("1:100"), QStringLiteral("1:200"), tr("Typ čáry")});
   const int sirky[sPocetSloupcu] = {45, 50, 232, 64, 64, 150};
   for (int i = 0; i < sPocetSloupcu; ++i) Grid->setColumnWidth(i, sirky[i]);
   Grid->verticalHeader()->hide();
@@ -85,19 +85,19 @@ TKategorieForm::TKategorieForm(QWidget* aParent)
   rozlozeni->setContentsMargins(0, 0, 0, 0);
   rozlozeni->addWidget(Grid);
 
-  const auto akce = [this](const char* aJmeno, const char* aTitulek, const char* aNapoveda, void (TKategorieForm::*aObsluha)()) {
-    auto* a = new QAction(QString::fromUtf8(aTitulek), this);
+  const auto akce = [this](const char* aJmeno, const QString& aTitulek, const QString& aNapoveda, void (TKategorieForm::*aObsluha)()) {
+    auto* a = new QAction(aTitulek, this);
     a->setObjectName(QLatin1String(aJmeno));
-    a->setToolTip(QString::fromUtf8(aNapoveda));
+    a->setToolTip(aNapoveda);
     connect(a, &QAction::triggered, this, aObsluha);
     return a;
   };
-  aUpravit = akce("aUpravit", "&Upravit...", "Upravit barvu a tloušťku čáry", &TKategorieForm::aUpravitExecute);
-  aNacist = akce("aNacist", "&Načíst...", "Načíst nastavení ze samostatného souboru", &TKategorieForm::aNacistExecute);
-  aUlozit = akce("aUlozit", "U&ložit...", "Uložit nastavení do samostatného souboru", &TKategorieForm::aUlozitExecute);
-  aTovarni = akce("aTovarni", "&Tovární nastavení...", "Nastavit u všech kategorií barvu a tloušťku na standardní hodnoty",
+  aUpravit = akce("aUpravit", tr("&Upravit..."), tr("Upravit barvu a tloušťku čáry"), &TKategorieForm::aUpravitExecute);
+  aNacist = akce("aNacist", tr("&Načíst..."), tr("Načíst nastavení ze samostatného souboru"), &TKategorieForm::aNacistExecute);
+  aUlozit = akce("aUlozit", tr("U&ložit..."), tr("Uložit nastavení do samostatného souboru"), &TKategorieForm::aUlozitExecute);
+  aTovarni = akce("aTovarni", tr("&Tovární nastavení..."), tr("Nastavit u všech kategorií barvu a tloušťku na standardní hodnoty"),
                   &TKategorieForm::aTovarniExecute);
-  aCernobile = akce("aCernobile", "Vše černou barvou", "Nastavit u všech kategorií černou barvu",
+  aCernobile = akce("aCernobile", tr("Vše černou barvou"), tr("Nastavit u všech kategorií černou barvu"),
                     &TKategorieForm::aCernobileExecute);
   const auto oddelovac = [this] {
     auto* a = new QAction(this);
@@ -166,7 +166,7 @@ void TKategorieForm::aTovarniExecute() {
 }
 
 void TKategorieForm::aCernobileExecute() {
-  if (OtazkaAnoNe(QStringLiteral("Opravdu chcete změnit barvy u všech kategorií na černou?")) != 1) return;
+  if (OtazkaAnoNe(tr("Opravdu chcete změnit barvy u všech kategorií na černou?")) != 1) return;
   for (tCaraBgra& cara : Pracovni->Cary) cara.BarvaBgra = 0xFF000000u;
   Prekresli();
   Grid->setFocus();
@@ -184,7 +184,7 @@ void TKategorieForm::UlozSchema(const tCaryKategoriiObj& aCary, TStream& s) {
 void TKategorieForm::NactiSchema(tCaryKategoriiObj& aCary, TStream& s, const QString& aNazev) {
   char hlavicka[4] = {};
   if (s.Read(hlavicka, sizeof hlavicka) != sizeof hlavicka || !std::equal(hlavicka, hlavicka + 4, HlavickaSchematu)) {
-    ZobrazZpravu(Format(QStringLiteral("Soubor '%s' neobsahuje schéma čar (definici barev a tlouštěk čar)."), {aNazev}));
+    ZobrazZpravu(Format(tr("Soubor '%s' neobsahuje schéma čar (definici barev a tlouštěk čar)."), {aNazev}));
     return;
   }
   const uint16_t verze = s.ReadValue<uint16_t>();
@@ -204,7 +204,7 @@ void TKategorieForm::NactiSchema(tCaryKategoriiObj& aCary, TStream& s, const QSt
 }
 
 void TKategorieForm::aNacistExecute() {
-  QFileDialog dialog(this, QStringLiteral("Načtení barev a tlouštěk čar"), SlozkaProjektu, FiltrSchematu);
+  QFileDialog dialog(this, tr("Načtení barev a tlouštěk čar"), SlozkaProjektu, tr(FiltrSchematu));
   dialog.setObjectName(QStringLiteral("OpenDialog"));
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -217,7 +217,7 @@ void TKategorieForm::aNacistExecute() {
 }
 
 void TKategorieForm::aUlozitExecute() {
-  QFileDialog dialog(this, QStringLiteral("Uložení barev a tlouštěk čar"), SlozkaProjektu, FiltrSchematu);
+  QFileDialog dialog(this, tr("Uložení barev a tlouštěk čar"), SlozkaProjektu, tr(FiltrSchematu));
   dialog.setObjectName(QStringLiteral("SaveDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("sch"));
@@ -227,7 +227,7 @@ void TKategorieForm::aUlozitExecute() {
     TFileStream s(soubor, TFileStream::fmCreate);
     UlozSchema(*Pracovni, s);
   }
-  ZobrazZpravu(Format(QStringLiteral("Nastavení bylo uloženo do souboru \"%s\"."), {soubor}));
+  ZobrazZpravu(Format(tr("Nastavení bylo uloženo do souboru \"%s\"."), {soubor}));
 }
 
 void TKategorieForm::aOkExecute() {

@@ -7,6 +7,7 @@
 #include "widgets/VzorBezPaneluOkForm.h"
 
 #include <memory>
+#include <QCoreApplication>
 
 class QAction;
 class QTableWidget;
@@ -16,6 +17,7 @@ class tCaryKategoriiObj;
 class tProjekt;
 
 class TKategorieForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TKategorieForm)
 public:
   explicit TKategorieForm(QWidget* aParent = nullptr);
   ~TKategorieForm() override;

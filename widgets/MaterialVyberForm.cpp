@@ -28,7 +28,7 @@ tUmisteni& PosledniUmisteni() {
 
 TMaterialVyberForm::TMaterialVyberForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("MaterialVyberForm"));
-  setWindowTitle(QStringLiteral("Výběr materiálu"));
+  setWindowTitle(tr("Výběr materiálu"));
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
   setMinimumSize(645, 488);
   resize(1004, 676);
@@ -58,8 +58,8 @@ void TMaterialVyberForm::NastavRezim(bool aJenVlastniTextury) {
   MatFrame->NastavRezim(aJenVlastniTextury);
   if (!aJenVlastniTextury) return;
   btnOk->hide();
-  btnStorno->setText(QStringLiteral("Zavřít"));
-  setWindowTitle(QStringLiteral("Správa vlastních textur"));
+  btnStorno->setText(tr("Zavřít"));
+  setWindowTitle(tr("Správa vlastních textur"));
 }
 
 void TMaterialVyberForm::aOkExecute() {
@@ -83,7 +83,7 @@ void TMaterialVyberForm::hideEvent(QHideEvent* aUdalost) {
 }
 
 TfrMaterialUkazkaFrame::TfrMaterialUkazkaFrame(QWidget* aParent) : QWidget(aParent) {
-  btnMaterial = new QPushButton(QStringLiteral("Materiál..."), this);
+  btnMaterial = new QPushButton(tr("Materiál..."), this);
   btnMaterial->setObjectName(QStringLiteral("btnMaterial"));
   pbUkazka = new tKresliciPanel(this);
   pbUkazka->setObjectName(QStringLiteral("pbUkazka"));

@@ -5,6 +5,7 @@
 #include "widgets/VzorBezPaneluOkForm.h"
 
 #include <functional>
+#include <QCoreApplication>
 
 class QPushButton;
 class TfrMaterialFrame;
@@ -12,6 +13,7 @@ class tKresliciPanel;
 class tMaterial;
 
 class TMaterialVyberForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TMaterialVyberForm)
 public:
   explicit TMaterialVyberForm(QWidget* aParent = nullptr);
   ~TMaterialVyberForm() override;
@@ -31,6 +33,7 @@ protected:
 };
 
 class TfrMaterialUkazkaFrame : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TfrMaterialUkazkaFrame)
 public:
   explicit TfrMaterialUkazkaFrame(QWidget* aParent = nullptr);
 

@@ -43,66 +43,66 @@ QLineEdit* Edit(QWidget* aRodic, const char* aJmeno) {
 void ZapomenPravidelnyTvar() { Zapamatovany = {}; }
 
 TMnohoUhelnikForm::TMnohoUhelnikForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Pravidelný tvar prvku"));
+  setWindowTitle(tr("Pravidelný tvar prvku"));
   Pages = new QTabWidget(pHlavni);
   Pages->setObjectName(QStringLiteral("Pages"));
-  auto stranka = [this](const char* aJmeno, const char* aNazev) {
+  auto stranka = [this](const char* aJmeno, const QString& aNazev) {
     auto* w = new QWidget(Pages);
     w->setObjectName(QString::fromLatin1(aJmeno));
-    Pages->addTab(w, QString::fromUtf8(aNazev));
+    Pages->addTab(w, aNazev);
     return new QFormLayout(w);
   };
-  QFormLayout* f = stranka("pgMnohouhelnik", "Mnohoúhelník");
+  QFormLayout* f = stranka("pgMnohouhelnik", tr("Mnohoúhelník"));
   pgMnohouhelnik = Pages->widget(0);
   eMnPocetVrcholu = Edit(pgMnohouhelnik, "eMnPocetVrcholu");
   eMnPolomer = Edit(pgMnohouhelnik, "eMnPolomer");
   eMnKruznice = new QComboBox(pgMnohouhelnik);
   eMnKruznice->setObjectName(QStringLiteral("eMnKruznice"));
-  eMnKruznice->addItems({QStringLiteral("opsané"), QStringLiteral("vepsané")});
-  f->addRow(QStringLiteral("&Počet vrcholů:"), eMnPocetVrcholu);
-  f->addRow(QStringLiteral("Polo&měr:"), eMnPolomer);
-  f->addRow(QStringLiteral("Zadaný je poloměr kružnice:"), eMnKruznice);
+  eMnKruznice->addItems({tr("opsané"), tr("vepsané")});
+  f->addRow(tr("&Počet vrcholů:"), eMnPocetVrcholu);
+  f->addRow(tr("Polo&měr:"), eMnPolomer);
+  f->addRow(tr("Zadaný je poloměr kružnice:"), eMnKruznice);
 
-  f = stranka("pgObdelnik", "Obdélník/čtverec");
+  f = stranka("pgObdelnik", tr("Obdélník/čtverec"));
   pgObdelnik = Pages->widget(1);
   eObSirka = Edit(pgObdelnik, "eObSirka");
   eObDelka = Edit(pgObdelnik, "eObDelka");
-  f->addRow(QStringLiteral("&Šířka (vodorovně):"), eObSirka);
-  f->addRow(QStringLiteral("Délka (svisle):"), eObDelka);
+  f->addRow(tr("&Šířka (vodorovně):"), eObSirka);
+  f->addRow(tr("Délka (svisle):"), eObDelka);
 
-  f = stranka("pgKruh", "Kruh/kružnice");
+  f = stranka("pgKruh", tr("Kruh/kružnice"));
   pgKruh = Pages->widget(2);
   eKrPocetVrcholu = Edit(pgKruh, "eKrPocetVrcholu");
   eKrPolomer = Edit(pgKruh, "eKrPolomer");
-  f->addRow(QStringLiteral("&Počet vrcholů:"), eKrPocetVrcholu);
-  f->addRow(QStringLiteral("Polo&měr:"), eKrPolomer);
+  f->addRow(tr("&Počet vrcholů:"), eKrPocetVrcholu);
+  f->addRow(tr("Polo&měr:"), eKrPolomer);
 
-  f = stranka("pgElipsa", "Elipsa");
+  f = stranka("pgElipsa", tr("Elipsa"));
   pgElipsa = Pages->widget(3);
   eElPocetVrcholu = Edit(pgElipsa, "eElPocetVrcholu");
   eElPolomer1 = Edit(pgElipsa, "eElPolomer1");
   eElPolomer2 = Edit(pgElipsa, "eElPolomer2");
-  f->addRow(QStringLiteral("&Počet vrcholů:"), eElPocetVrcholu);
-  f->addRow(QStringLiteral("Délka hlavní (velké) poloosy:"), eElPolomer1);
-  f->addRow(QStringLiteral("Délka vedlejší (malé) poloosy:"), eElPolomer2);
+  f->addRow(tr("&Počet vrcholů:"), eElPocetVrcholu);
+  f->addRow(tr("Délka hlavní (velké) poloosy:"), eElPolomer1);
+  f->addRow(tr("Délka vedlejší (malé) poloosy:"), eElPolomer2);
 
-  f = stranka("pgSpirala", "Spirála");
+  f = stranka("pgSpirala", tr("Spirála"));
   pgSpirala = Pages->widget(4);
   eSpiralaDruh = new QComboBox(pgSpirala);
   eSpiralaDruh->setObjectName(QStringLiteral("eSpiralaDruh"));
-  eSpiralaDruh->addItems({QStringLiteral("Archimédova"), QStringLiteral("Logaritmická")});
+  eSpiralaDruh->addItems({tr("Archimédova"), tr("Logaritmická")});
   eSpiralaPocetVrcholu = Edit(pgSpirala, "eSpiralaPocetVrcholu");
-  eSpiralaPocetVrcholu->setToolTip(QStringLiteral("Počet vrcholů použitých pro jednu \"otočku\" spirály"));
+  eSpiralaPocetVrcholu->setToolTip(tr("Počet vrcholů použitých pro jednu \"otočku\" spirály"));
   eSpiralaPolomer = Edit(pgSpirala, "eSpiralaPolomer");
-  eSpiralaPolomer->setToolTip(QStringLiteral("Maximální poloměr; po dosažení této vzdálenosti je spirála ukončena"));
+  eSpiralaPolomer->setToolTip(tr("Maximální poloměr; po dosažení této vzdálenosti je spirála ukončena"));
   eSpiralaPrirustekPolomeru = Edit(pgSpirala, "eSpiralaPrirustekPolomeru");
-  eSpiralaPrirustekPolomeru->setToolTip(QStringLiteral("Vzdálenost sousedních čar (u Archimédovy spirály)"));
+  eSpiralaPrirustekPolomeru->setToolTip(tr("Vzdálenost sousedních čar (u Archimédovy spirály)"));
   eSpiralaVzdalenostOdPolu = Edit(pgSpirala, "eSpiralaVzdalenostOdPolu");
-  eSpiralaVzdalenostOdPolu->setToolTip(QStringLiteral("Vzdálenost počátku spirály od pomyslného středu"));
+  eSpiralaVzdalenostOdPolu->setToolTip(tr("Vzdálenost počátku spirály od pomyslného středu"));
   eSpiralaKoeficientStoupani = Edit(pgSpirala, "eSpiralaKoeficientStoupani");
-  eSpiralaKoeficientStoupani->setToolTip(QStringLiteral("Koeficient, který určuje, jak rychle se spirála \"otevírá\""));
-  aZlatyRez = VytvorAkci(this, "aZlatyRez", QStringLiteral("Zlatý řez"),
-                         QStringLiteral("Použít koeficient, který vytvoří \"zlatou spirálu\" (logaritmickou spirálu dle "
+  eSpiralaKoeficientStoupani->setToolTip(tr("Koeficient, který určuje, jak rychle se spirála \"otevírá\""));
+  aZlatyRez = VytvorAkci(this, "aZlatyRez", tr("Zlatý řez"),
+                         tr("Použít koeficient, který vytvoří \"zlatou spirálu\" (logaritmickou spirálu dle "
                                         "pravidel zlatého řezu)"));
   eSpiralaKoeficientStoupani->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(eSpiralaKoeficientStoupani, &QWidget::customContextMenuRequested, this, [this](const QPoint& aKde) {
@@ -111,27 +111,27 @@ TMnohoUhelnikForm::TMnohoUhelnikForm(QWidget* aParent) : TVzorBezPaneluOkForm(aP
     menu.exec(eSpiralaKoeficientStoupani->mapToGlobal(aKde));
   });
   connect(aZlatyRez, &QAction::triggered, this, [this] { aZlatyRezExecute(); });
-  f->addRow(QStringLiteral("Druh spirály:"), eSpiralaDruh);
-  f->addRow(QStringLiteral("Počet vrcholů:"), eSpiralaPocetVrcholu);
-  f->addRow(QStringLiteral("Poloměr:"), eSpiralaPolomer);
-  f->addRow(QStringLiteral("Přírůstek poloměru:"), eSpiralaPrirustekPolomeru);
-  f->addRow(QStringLiteral("Vzdálenost od pólu:"), eSpiralaVzdalenostOdPolu);
-  f->addRow(QStringLiteral("Koeficient stoupání:"), eSpiralaKoeficientStoupani);
+  f->addRow(tr("Druh spirály:"), eSpiralaDruh);
+  f->addRow(tr("Počet vrcholů:"), eSpiralaPocetVrcholu);
+  f->addRow(tr("Poloměr:"), eSpiralaPolomer);
+  f->addRow(tr("Přírůstek poloměru:"), eSpiralaPrirustekPolomeru);
+  f->addRow(tr("Vzdálenost od pólu:"), eSpiralaVzdalenostOdPolu);
+  f->addRow(tr("Koeficient stoupání:"), eSpiralaKoeficientStoupani);
 
   eTyp = new QButtonGroup(this);
   auto* typy = new QHBoxLayout;
-  typy->addWidget(new QLabel(QStringLiteral("Body vytvořit jako:"), pHlavni));
-  const char* nazvyTypu[] = {"vrcholy (&rovné strany)", "o&blouky"};
+  typy->addWidget(new QLabel(tr("Body vytvořit jako:"), pHlavni));
+  const QString nazvyTypu[] = {tr("vrcholy (&rovné strany)"), tr("o&blouky")};
   for (int i = 0; i < 2; ++i) {
-    auto* r = new QRadioButton(QString::fromUtf8(nazvyTypu[i]), pHlavni);
+    auto* r = new QRadioButton(nazvyTypu[i], pHlavni);
     r->setObjectName(QStringLiteral("eTyp%1").arg(i));
     eTyp->addButton(r, i);
     typy->addWidget(r);
   }
   eOtoceni = Edit(pHlavni, "eOtoceni");
-  eOtoceni->setToolTip(QStringLiteral("Ponechte prázdné, pokud si má prvek zachovat současné otočení"));
+  eOtoceni->setToolTip(tr("Ponechte prázdné, pokud si má prvek zachovat současné otočení"));
   auto* otoceni = new QFormLayout;
-  otoceni->addRow(QStringLiteral("Otočení prvku [°]:"), eOtoceni);
+  otoceni->addRow(tr("Otočení prvku [°]:"), eOtoceni);
   auto* m = new QVBoxLayout(pHlavni);
   m->addWidget(Pages);
   m->addLayout(typy);

@@ -10,8 +10,8 @@
 
 namespace {
 
-QCheckBox* Volba(QWidget* aRodic, const char* aJmeno, const char* aText) {
-  auto* c = new QCheckBox(QString::fromUtf8(aText), aRodic);
+QCheckBox* Volba(QWidget* aRodic, const char* aJmeno, const QString& aText) {
+  auto* c = new QCheckBox(aText, aRodic);
   c->setObjectName(QString::fromLatin1(aJmeno));
   return c;
 }
@@ -19,23 +19,23 @@ QCheckBox* Volba(QWidget* aRodic, const char* aJmeno, const char* aText) {
 }  // namespace
 
 TNajitTextForm::TNajitTextForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Najít text"));
-  btnOk->setText(QStringLiteral("Najít &další"));
+  setWindowTitle(tr("Najít text"));
+  btnOk->setText(tr("Najít &další"));
   btnOk->setDefault(true);
   eNajit = new QLineEdit(pHlavni);
   eNajit->setObjectName(QStringLiteral("eNajit"));
-  eRozlisovatMalaAVelka = Volba(pHlavni, "eRozlisovatMalaAVelka", "&Rozlišovat malá a velká písmena");
-  auto* kde = new QGroupBox(QStringLiteral("Prohledat:"), pHlavni);
-  eHledatText = Volba(kde, "eHledatText", "textové prvky");
-  eHledatInventarizacniKody = Volba(kde, "eHledatInventarizacniKody", "inventarizační kódy rostlin");
+  eRozlisovatMalaAVelka = Volba(pHlavni, "eRozlisovatMalaAVelka", tr("&Rozlišovat malá a velká písmena"));
+  auto* kde = new QGroupBox(tr("Prohledat:"), pHlavni);
+  eHledatText = Volba(kde, "eHledatText", tr("textové prvky"));
+  eHledatInventarizacniKody = Volba(kde, "eHledatInventarizacniKody", tr("inventarizační kódy rostlin"));
   auto* v = new QVBoxLayout(kde);
   v->addWidget(eHledatText);
   v->addWidget(eHledatInventarizacniKody);
   auto* f = new QFormLayout(pHlavni);
-  f->addRow(QStringLiteral("&Najít:"), eNajit);
+  f->addRow(tr("&Najít:"), eNajit);
   f->addRow(eRozlisovatMalaAVelka);
   f->addRow(kde);
-  f->addRow(new QLabel(QStringLiteral("Hledání funguje jen ve vrstvách, které jsou zobrazené a nejsou zamčené."), pHlavni));
+  f->addRow(new QLabel(tr("Hledání funguje jen ve vrstvách, které jsou zobrazené a nejsou zamčené."), pHlavni));
 }
 
 void TNajitTextForm::showEvent(QShowEvent* aUdalost) {

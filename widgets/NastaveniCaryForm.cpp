@@ -72,29 +72,29 @@ void tPanelBarvy::mouseReleaseEvent(QMouseEvent* aUdalost) {
 // --- the dialog ---
 
 TNastaveniCaryForm::TNastaveniCaryForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Tloušťka, barva a typ čáry"));
-  btnOk->setText(QStringLiteral("&OK"));
+  setWindowTitle(tr("Tloušťka, barva a typ čáry"));
+  btnOk->setText(tr("&OK"));
 
-  gbTloustka = new QGroupBox(QStringLiteral("Tloušťka čáry:"), pHlavni);
-  rbTloustkaDleVrstvy = Prepinac(QStringLiteral("Podle vrstvy"), "rbTloustkaDleVrstvy", gbTloustka);
-  rbTloustkaDleKategorie = Prepinac(QStringLiteral("Podle druhu prvku"), "rbTloustkaDleKategorie", gbTloustka);
-  rbTloustkaVlastni = Prepinac(QStringLiteral("Vlastní"), "rbTloustkaVlastni", gbTloustka);
+  gbTloustka = new QGroupBox(tr("Tloušťka čáry:"), pHlavni);
+  rbTloustkaDleVrstvy = Prepinac(tr("Podle vrstvy"), "rbTloustkaDleVrstvy", gbTloustka);
+  rbTloustkaDleKategorie = Prepinac(tr("Podle druhu prvku"), "rbTloustkaDleKategorie", gbTloustka);
+  rbTloustkaVlastni = Prepinac(tr("Vlastní"), "rbTloustkaVlastni", gbTloustka);
   pTloustky = new QWidget(gbTloustka);
   auto* mrizka = new QGridLayout(pTloustky);
   mrizka->setContentsMargins(0, 0, 0, 0);
   const struct {
     QComboBox** Seznam;
     const char* Jmeno;
-    const char16_t* Popisek;
-  } tloustky[] = {{&tl100, "tl100", u"V měřítku 1 : 100"},
-                  {&tl50, "tl50", u"V měřítku 1 : 50"},
-                  {&tl200, "tl200", u"V měřítku 1 : 200"},
-                  {&tl500, "tl500", u"V měřítku 1 : 500"}};
+    QString Popisek;
+  } tloustky[] = {{&tl100, "tl100", tr("V měřítku 1 : 100")},
+                  {&tl50, "tl50", tr("V měřítku 1 : 50")},
+                  {&tl200, "tl200", tr("V měřítku 1 : 200")},
+                  {&tl500, "tl500", tr("V měřítku 1 : 500")}};
   int radek = 0;
   for (const auto& t : tloustky) {
     *t.Seznam = new QComboBox(pTloustky);
     (*t.Seznam)->setObjectName(QString::fromLatin1(t.Jmeno));
-    auto* popisek = new QLabel(QString::fromUtf16(t.Popisek), pTloustky);
+    auto* popisek = new QLabel(t.Popisek, pTloustky);
     popisek->setBuddy(*t.Seznam);
     mrizka->addWidget(popisek, radek, 0);
     mrizka->addWidget(*t.Seznam, radek++, 1);
@@ -107,10 +107,10 @@ TNastaveniCaryForm::TNastaveniCaryForm(QWidget* aParent) : TVzorBezPaneluOkForm(
                      static_cast<QWidget*>(rbTloustkaVlastni), pTloustky})
     vTloustka->addWidget(w);
 
-  gbBarva = new QGroupBox(QStringLiteral("Barva čáry:"), pHlavni);
-  rbBarvaDleVrstvy = Prepinac(QStringLiteral("Podle vrstvy"), "rbBarvaDleVrstvy", gbBarva);
-  rbBarvaDleKategorie = Prepinac(QStringLiteral("Podle druhu prvku"), "rbBarvaDleKategorie", gbBarva);
-  rbBarvaVlastni = Prepinac(QStringLiteral("Vlastní"), "rbBarvaVlastni", gbBarva);
+  gbBarva = new QGroupBox(tr("Barva čáry:"), pHlavni);
+  rbBarvaDleVrstvy = Prepinac(tr("Podle vrstvy"), "rbBarvaDleVrstvy", gbBarva);
+  rbBarvaDleKategorie = Prepinac(tr("Podle druhu prvku"), "rbBarvaDleKategorie", gbBarva);
+  rbBarvaVlastni = Prepinac(tr("Vlastní"), "rbBarvaVlastni", gbBarva);
   bCary = new tPanelBarvy(gbBarva);
   bCary->setObjectName(QStringLiteral("bCary"));
   auto* vBarva = new QVBoxLayout(gbBarva);
@@ -122,13 +122,13 @@ TNastaveniCaryForm::TNastaveniCaryForm(QWidget* aParent) : TVzorBezPaneluOkForm(
   vBarva->addLayout(hBarva);
   vBarva->addStretch(1);
 
-  gbTypCary = new QGroupBox(QStringLiteral("Typ čáry:"), pHlavni);
-  rbTypDleVrstvy = Prepinac(QStringLiteral("Podle vrstvy"), "rbTypDleVrstvy", gbTypCary);
-  rbTypDleKategorie = Prepinac(QStringLiteral("Podle druhu prvku"), "rbTypDleKategorie", gbTypCary);
-  rbTypVlastni = Prepinac(QStringLiteral("Vlastní"), "rbTypVlastni", gbTypCary);
+  gbTypCary = new QGroupBox(tr("Typ čáry:"), pHlavni);
+  rbTypDleVrstvy = Prepinac(tr("Podle vrstvy"), "rbTypDleVrstvy", gbTypCary);
+  rbTypDleKategorie = Prepinac(tr("Podle druhu prvku"), "rbTypDleKategorie", gbTypCary);
+  rbTypVlastni = Prepinac(tr("Vlastní"), "rbTypVlastni", gbTypCary);
   frTypCary = new TfrTypCary(gbTypCary);
   frTypCary->setObjectName(QStringLiteral("frTypCary"));
-  lMeritko = new QLabel(QStringLiteral("Měřítko čáry:"), gbTypCary);
+  lMeritko = new QLabel(tr("Měřítko čáry:"), gbTypCary);
   eTypCaryMeritko = new QComboBox(gbTypCary);
   eTypCaryMeritko->setObjectName(QStringLiteral("eTypCaryMeritko"));
   eTypCaryMeritko->setEditable(true);
@@ -137,7 +137,7 @@ TNastaveniCaryForm::TNastaveniCaryForm(QWidget* aParent) : TVzorBezPaneluOkForm(
   eTypCaryMeritko->setCurrentText(QStringLiteral("1"));
   lMeritko->setBuddy(eTypCaryMeritko);
   lPoznamkaMeritko = new QLabel(
-      QStringLiteral("Měřítko je možné nastavit pouze pro prvky výkresu, nikoliv např. pro vrstvu nebo druh prvku."),
+      tr("Měřítko je možné nastavit pouze pro prvky výkresu, nikoliv např. pro vrstvu nebo druh prvku."),
       gbTypCary);
   lPoznamkaMeritko->setWordWrap(true);
   auto* vTyp = new QVBoxLayout(gbTypCary);
@@ -157,9 +157,9 @@ TNastaveniCaryForm::TNastaveniCaryForm(QWidget* aParent) : TVzorBezPaneluOkForm(
   hlavni->addWidget(gbBarva, 0, 1);
   hlavni->addWidget(gbTypCary, 1, 0, 1, 2);
 
-  btnObnovit = new QPushButton(QStringLiteral("O&bnovit"), pDolni);
+  btnObnovit = new QPushButton(tr("O&bnovit"), pDolni);
   btnObnovit->setObjectName(QStringLiteral("btnObnovit"));
-  btnObnovit->setToolTip(QStringLiteral("Vzít zpět provedené změny"));
+  btnObnovit->setToolTip(tr("Vzít zpět provedené změny"));
   static_cast<QBoxLayout*>(pDolni->layout())->insertWidget(0, btnObnovit);
 
   auto priZaskrtnuti = [this](QRadioButton* aPrepinac, auto aAkce) {

@@ -21,16 +21,16 @@ QLabel* Vysvetleni(const QString& aText, QWidget* aRodic) {
 }  // namespace
 
 TVrstvaForm::TVrstvaForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent), TmpVrstva(std::make_unique<tVrstvaObj>()) {
-  setWindowTitle(QStringLiteral("Nastavení vrstvy"));
-  auto* lNazev = new QLabel(QStringLiteral("&Název vrstvy:"), pHlavni);
+  setWindowTitle(tr("Nastavení vrstvy"));
+  auto* lNazev = new QLabel(tr("&Název vrstvy:"), pHlavni);
   eNazev = new QLineEdit(pHlavni);
   eNazev->setObjectName(QStringLiteral("eNazev"));
   lNazev->setBuddy(eNazev);
-  Zobrazit = new QCheckBox(QStringLiteral("&Povolit zobrazení"), pHlavni);
+  Zobrazit = new QCheckBox(tr("&Povolit zobrazení"), pHlavni);
   Zobrazit->setObjectName(QStringLiteral("Zobrazit"));
-  Zamcena = new QCheckBox(QStringLiteral("Vrstva je &zamčená"), pHlavni);
+  Zamcena = new QCheckBox(tr("Vrstva je &zamčená"), pHlavni);
   Zamcena->setObjectName(QStringLiteral("Zamcena"));
-  Uspana = new QCheckBox(QStringLiteral("Vrstva je uspaná"), pHlavni);
+  Uspana = new QCheckBox(tr("Vrstva je uspaná"), pHlavni);
   Uspana->setObjectName(QStringLiteral("Uspana"));
 
   auto* svisle = new QVBoxLayout(pHlavni);
@@ -38,21 +38,21 @@ TVrstvaForm::TVrstvaForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent), TmpV
   svisle->addWidget(eNazev);
   svisle->addWidget(Zobrazit);
   svisle->addWidget(Vysvetleni(
-      QStringLiteral("Zapněte, pokud mají být prvky této vrstvy zobrazené. Vypnutím zobrazení prvky této vrstvy "
+      tr("Zapněte, pokud mají být prvky této vrstvy zobrazené. Vypnutím zobrazení prvky této vrstvy "
                      "skryjete, což může pomoci zpřehlednit výkres (vypnutím závlah, sítí apod.)."),
       pHlavni));
   svisle->addWidget(Zamcena);
   svisle->addWidget(Vysvetleni(
-      QStringLiteral("Prvky v zamčených vrstvách není možné označit. Zamčení je vhodné použít pro vrstvy, se "
+      tr("Prvky v zamčených vrstvách není možné označit. Zamčení je vhodné použít pro vrstvy, se "
                      "kterými momentálně nepotřebujete pracovat (výchozí situace apod.)."),
       pHlavni));
   svisle->addWidget(Uspana);
   svisle->addWidget(Vysvetleni(
-      QStringLiteral("Uspané vrstvy nepodléhají hromadné změně zobrazení či uzamčení, řadí se na konec seznamu. "
+      tr("Uspané vrstvy nepodléhají hromadné změně zobrazení či uzamčení, řadí se na konec seznamu. "
                      "Je možné je využít pro trvalejší odložení prvků."),
       pHlavni));
 
-  btnUpravitCaru = new QPushButton(QStringLiteral("&Upravit čáru..."), pDolni);
+  btnUpravitCaru = new QPushButton(tr("&Upravit čáru..."), pDolni);
   btnUpravitCaru->setObjectName(QStringLiteral("btnUpravitCaru"));
   static_cast<QHBoxLayout*>(pDolni->layout())->insertWidget(0, btnUpravitCaru);
   connect(btnUpravitCaru, &QPushButton::clicked, this, [this] { aUpravitCaruExecute(); });
@@ -92,7 +92,7 @@ void TVrstvaForm::aUpravitCaruExecute() {
 void TVrstvaForm::aOkExecute() {
   const QString nazev = eNazev->text().trimmed();
   if (nazev.isEmpty()) {
-    ZobrazZpravu(QStringLiteral("Název vrstvy musí být vyplněn."));
+    ZobrazZpravu(tr("Název vrstvy musí být vyplněn."));
     eNazev->setFocus();
     return;
   }

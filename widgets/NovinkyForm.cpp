@@ -16,25 +16,25 @@
 #include <QVBoxLayout>
 
 TNovinkyForm::TNovinkyForm(QWidget* aParent) : QDialog(aParent) {
-  setWindowTitle(QStringLiteral("Novinky v Tarvolin"));
+  setWindowTitle(tr("Novinky v Tarvolin"));
   setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::WindowMaximizeButtonHint);
   setMinimumWidth(500);
   resize(640, 480);
-  eVse = new QCheckBox(QStringLiteral("Zobrazit &všechny změny"), this);
+  eVse = new QCheckBox(tr("Zobrazit &všechny změny"), this);
   eVse->setObjectName(QStringLiteral("eVse"));
   eSeznam = new QPlainTextEdit(this);
   eSeznam->setObjectName(QStringLiteral("eSeznam"));
   eSeznam->setReadOnly(true);
   eSeznam->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   eSeznam->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #FFFF80; color: black; }"));
-  btnZavrit = new QPushButton(QStringLiteral("&Zavřít"), this);
+  btnZavrit = new QPushButton(tr("&Zavřít"), this);
   btnZavrit->setObjectName(QStringLiteral("btnZavrit"));
 
   auto* horni = new QHBoxLayout;
-  horni->addWidget(new QLabel(QStringLiteral("Změny v programu Tarvolin:"), this), 1);
+  horni->addWidget(new QLabel(tr("Změny v programu Tarvolin:"), this), 1);
   horni->addWidget(eVse);
   auto* dolni = new QHBoxLayout;
-  dolni->addWidget(new QLabel(QStringLiteral("Znaménkem + jsou označeny nové funkce programu, znaménkem - opravy."), this),
+  dolni->addWidget(new QLabel(tr("Znaménkem + jsou označeny nové funkce programu, znaménkem - opravy."), this),
                    1);
   dolni->addWidget(btnZavrit);
   auto* v = new QVBoxLayout(this);
@@ -48,7 +48,7 @@ TNovinkyForm::TNovinkyForm(QWidget* aParent) : QDialog(aParent) {
   if (soubor.open(QIODevice::ReadOnly))
     Data = soubor.readAll();
   else
-    ZobrazZpravu(Format(QStringLiteral("Při načítání novinek v programu došlo k chybě (%s)."), {PopisChybySouboru(soubor)}));
+    ZobrazZpravu(Format(tr("Při načítání novinek v programu došlo k chybě (%s)."), {PopisChybySouboru(soubor)}));
 }
 
 void TNovinkyForm::showEvent(QShowEvent* aUdalost) {
@@ -81,7 +81,7 @@ void TNovinkyForm::NaplnSeznam() {
     const qsizetype tab = hlavicka.indexOf(u'\t');
     const Integer verze = tab < 0 ? -1 : StrToInt(hlavicka.left(tab));
     if (verze > 0 && Videl >= verze && !vse) break;
-    const QString nadpis = Format(QStringLiteral("Verze %d.%.2d z %s"),
+    const QString nadpis = Format(tr("Verze %d.%.2d z %s"),
                                   {verze / 100, verze % 100, tab < 0 ? QString() : hlavicka.mid(tab + 1).left(255)});
     if (!radky.isEmpty()) radky << QString();
     radky << nadpis << QString(nadpis.size(), u'=') << QString();

@@ -11,9 +11,9 @@
 #include <QLineEdit>
 
 TOchrannaPasmaForm::TOchrannaPasmaForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Ochranná pásma sítí technického vybavení"));
+  setWindowTitle(tr("Ochranná pásma sítí technického vybavení"));
   auto* m = new QGridLayout(pHlavni);
-  auto* poznamka = new QLabel(QStringLiteral("Zadejte standardní šířky ochranných pásem pro jednotlivé druhy sítí "
+  auto* poznamka = new QLabel(tr("Zadejte standardní šířky ochranných pásem pro jednotlivé druhy sítí "
                                              "technického vybavení. Pro konkrétní sítě je možné zadat šířky samostatně "
                                              "přímo ve vlastnostech daného prvku."),
                               pHlavni);
@@ -26,7 +26,7 @@ TOchrannaPasmaForm::TOchrannaPasmaForm(QWidget* aParent) : TVzorBezPaneluOkForm(
     m->addWidget(lSit[i], i + 1, 0);
     m->addWidget(eSit[i], i + 1, 1);
   }
-  eZobrazitOchrannaPasma = new QCheckBox(QStringLiteral("Zobrazit ochranná pásma na výkrese"), pHlavni);
+  eZobrazitOchrannaPasma = new QCheckBox(tr("Zobrazit ochranná pásma na výkrese"), pHlavni);
   eZobrazitOchrannaPasma->setObjectName(QStringLiteral("eZobrazitOchrannaPasma"));
   m->addWidget(eZobrazitOchrannaPasma, 8, 0, 1, 2);
 }

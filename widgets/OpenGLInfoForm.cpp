@@ -14,9 +14,9 @@
 #include <QVBoxLayout>
 
 TOpenGLInfoForm::TOpenGLInfoForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Informace o OpenGL zobrazení"));
+  setWindowTitle(tr("Informace o OpenGL zobrazení"));
   auto* hlavni = new QVBoxLayout(pHlavni);
-  ChybaGL = new QLabel(QStringLiteral("Informace o OpenGL nejsou nyní k dispozici - nejprve se přepněte do okna, kde "
+  ChybaGL = new QLabel(tr("Informace o OpenGL nejsou nyní k dispozici - nejprve se přepněte do okna, kde "
                                       "bude OpenGL použito (axonometrie, perspektiva apod.), a\u00A0poté použijte tento "
                                       "příkaz znovu."),
                        pHlavni);
@@ -24,10 +24,10 @@ TOpenGLInfoForm::TOpenGLInfoForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParen
   ChybaGL->hide();
   hlavni->addWidget(ChybaGL);
 
-  gVseobecne = new QGroupBox(QStringLiteral("Všeobecné informace o implementaci OpenGL použité pro aktuální okno:"), pHlavni);
+  gVseobecne = new QGroupBox(tr("Všeobecné informace o implementaci OpenGL použité pro aktuální okno:"), pHlavni);
   auto* m = new QGridLayout(gVseobecne);
-  auto popisek = [&](const char* aText, int aRadek) {
-    m->addWidget(new QLabel(QString::fromUtf8(aText), gVseobecne), aRadek, 0);
+  auto popisek = [&](const QString& aText, int aRadek) {
+    m->addWidget(new QLabel(aText, gVseobecne), aRadek, 0);
   };
   auto hodnota = [&](const char* aJmeno, int aRadek) {
     auto* l = new QLabel(gVseobecne);
@@ -36,29 +36,29 @@ TOpenGLInfoForm::TOpenGLInfoForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParen
     m->addWidget(l, aRadek, 1);
     return l;
   };
-  popisek("Verze:", 0);
+  popisek(tr("Verze:"), 0);
   eVerze = hodnota("eVerze", 0);
-  popisek("Poskytovatel:", 1);
+  popisek(tr("Poskytovatel:"), 1);
   eVendor = hodnota("eVendor", 1);
   eRenderer = hodnota("eRenderer", 2);
-  popisek("Způsob zobrazení:", 3);
+  popisek(tr("Způsob zobrazení:"), 3);
   eZpusob = new QComboBox(gVseobecne);
   eZpusob->setObjectName(QStringLiteral("eZpusob"));
-  eZpusob->addItems({QStringLiteral("hardwarově (rychlejší)"), QStringLiteral("softwarově (pomalejší)")});
+  eZpusob->addItems({tr("hardwarově (rychlejší)"), tr("softwarově (pomalejší)")});
   eZpusob->setEnabled(false);
   m->addWidget(eZpusob, 3, 1);
-  eDoubleBuffer = new QCheckBox(QStringLiteral("Zdvojená obrazová paměť (umožňuje přepínání obrazu bez problikávání)"), gVseobecne);
-  eGeneric = new QCheckBox(QStringLiteral("Generic"), gVseobecne);
+  eDoubleBuffer = new QCheckBox(tr("Zdvojená obrazová paměť (umožňuje přepínání obrazu bez problikávání)"), gVseobecne);
+  eGeneric = new QCheckBox(tr("Generic"), gVseobecne);
   for (QCheckBox* c : {eDoubleBuffer, eGeneric}) c->setEnabled(false);
   m->addWidget(eDoubleBuffer, 4, 0, 1, 2);
   m->addWidget(eGeneric, 5, 0, 1, 2);
-  popisek("Velikost paměti pro barvy pro jeden obrazový bod:", 6);
+  popisek(tr("Velikost paměti pro barvy pro jeden obrazový bod:"), 6);
   eColorBit = hodnota("eColorBit", 6);
-  popisek("Velikost paměti pro hloubku scény pro jeden obrazový bod:", 7);
+  popisek(tr("Velikost paměti pro hloubku scény pro jeden obrazový bod:"), 7);
   eDepthBit = hodnota("eDepthBit", 7);
-  popisek("Velikost paměti pro šablony pro jeden obrazový bod:", 8);
+  popisek(tr("Velikost paměti pro šablony pro jeden obrazový bod:"), 8);
   eStencilBit = hodnota("eStencilBit", 8);
-  popisek("Verze GLSL:", 9);
+  popisek(tr("Verze GLSL:"), 9);
   eVerzeGLSL = hodnota("eVerzeGLSL", 9);
   lSeznamGLSL = new QLabel(gVseobecne);
   m->addWidget(lSeznamGLSL, 10, 0);
@@ -66,15 +66,15 @@ TOpenGLInfoForm::TOpenGLInfoForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParen
   eSeznamGLSL->setWordWrap(true);
   hlavni->addWidget(gVseobecne);
 
-  auto* gPBuffer = new QGroupBox(QStringLiteral("Podpora funkce PBuffer:"), pHlavni);
+  auto* gPBuffer = new QGroupBox(tr("Podpora funkce PBuffer:"), pHlavni);
   auto* p = new QGridLayout(gPBuffer);
-  p->addWidget(new QLabel(QStringLiteral("Grafická karta podporuje PBuffer (využitelný při tisku/exportu):"), gPBuffer), 0, 0);
+  p->addWidget(new QLabel(tr("Grafická karta podporuje PBuffer (využitelný při tisku/exportu):"), gPBuffer), 0, 0);
   ePBuffer = new QLabel(gPBuffer);
   ePBuffer->setObjectName(QStringLiteral("ePBuffer"));
   p->addWidget(ePBuffer, 0, 1);
   hlavni->addWidget(gPBuffer);
 
-  btnOk->setText(QStringLiteral("&Zavřít"));
+  btnOk->setText(tr("&Zavřít"));
   btnStorno->hide();
 }
 

@@ -36,8 +36,8 @@ QPushButton* Tlacitko(QWidget* aRodic, QAction* aAkce) {
   return b;
 }
 
-QCheckBox* Volba(QWidget* aRodic, const char* aJmeno, const char* aText) {
-  auto* c = new QCheckBox(QString::fromUtf8(aText), aRodic);
+QCheckBox* Volba(QWidget* aRodic, const char* aJmeno, const QString& aText) {
+  auto* c = new QCheckBox(aText, aRodic);
   c->setObjectName(QString::fromLatin1(aJmeno));
   return c;
 }
@@ -65,22 +65,22 @@ void ZobrazStredVyberu(const tVyber* v, QLineEdit* x, QLineEdit* y, Double aZnam
 }  // namespace
 
 TPosunPrvkuForm::TPosunPrvkuForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Posun prvků"));
+  setWindowTitle(tr("Posun prvků"));
   ePosunX = Edit(pHlavni, "ePosunX", "0");
   ePosunY = Edit(pHlavni, "ePosunY", "0");
-  aPosunAutomaticky = VytvorAkci(this, "aPosunAutomaticky", QStringLiteral("Posun k počátku"),
-                                 QStringLiteral("Určí posun tak, aby prvky byly umístěny poblíž počátku souřadnic"));
+  aPosunAutomaticky = VytvorAkci(this, "aPosunAutomaticky", tr("Posun k počátku"),
+                                 tr("Určí posun tak, aby prvky byly umístěny poblíž počátku souřadnic"));
   connect(aPosunAutomaticky, &QAction::triggered, this, [this] { aPosunAutomatickyExecute(); });
   auto* skupina = new QGroupBox(
-      QStringLiteral("Zároveň s prvky posunout i další objekty (posun nepůjde případně vrátit funkcí Zpět):"), pHlavni);
-  ePosunoutDxf = Volba(skupina, "ePosunoutDxf", "Posunout připojené podklady z CADu (.DXF)");
-  ePosunoutTeren = Volba(skupina, "ePosunoutTeren", "Posunout všechny terénní modelace");
+      tr("Zároveň s prvky posunout i další objekty (posun nepůjde případně vrátit funkcí Zpět):"), pHlavni);
+  ePosunoutDxf = Volba(skupina, "ePosunoutDxf", tr("Posunout připojené podklady z CADu (.DXF)"));
+  ePosunoutTeren = Volba(skupina, "ePosunoutTeren", tr("Posunout všechny terénní modelace"));
   SkupinaVoleb(skupina, {ePosunoutDxf, ePosunoutTeren});
   auto* f = new QFormLayout(pHlavni);
-  f->addRow(QStringLiteral("Posun X (vodorovně):"), ePosunX);
-  f->addRow(new QLabel(QStringLiteral("Kladné hodnoty posunou prvky doprava, záporné doleva."), pHlavni));
-  f->addRow(QStringLiteral("Posun Y (svisle):"), ePosunY);
-  f->addRow(new QLabel(QStringLiteral("Kladné hodnoty posunou prvky nahoru, záporné dolů."), pHlavni));
+  f->addRow(tr("Posun X (vodorovně):"), ePosunX);
+  f->addRow(new QLabel(tr("Kladné hodnoty posunou prvky doprava, záporné doleva."), pHlavni));
+  f->addRow(tr("Posun Y (svisle):"), ePosunY);
+  f->addRow(new QLabel(tr("Kladné hodnoty posunou prvky nahoru, záporné dolů."), pHlavni));
   f->addRow(Tlacitko(pHlavni, aPosunAutomaticky));
   f->addRow(skupina);
 }
@@ -102,28 +102,28 @@ void TPosunPrvkuForm::aOkExecute() {
 }
 
 TOtoceniPrvkuForm::TOtoceniPrvkuForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Otočení prvků"));
+  setWindowTitle(tr("Otočení prvků"));
   eUhel = Edit(pHlavni, "eUhel", "0");
   eStredX = Edit(pHlavni, "eStredX", "0");
   eStredY = Edit(pHlavni, "eStredY", "0");
-  aStredDlePrvku = VytvorAkci(this, "aStredDlePrvku", QStringLiteral("Střed otáčení podle prvků"),
-                              QStringLiteral("Určí střed otáčení podle označených prvků"));
+  aStredDlePrvku = VytvorAkci(this, "aStredDlePrvku", tr("Střed otáčení podle prvků"),
+                              tr("Určí střed otáčení podle označených prvků"));
   connect(aStredDlePrvku, &QAction::triggered, this, [this] { aStredDlePrvkuExecute(); });
-  auto* stred = new QGroupBox(QStringLiteral("Střed otáčení:"), pHlavni);
+  auto* stred = new QGroupBox(tr("Střed otáčení:"), pHlavni);
   auto* fs = new QFormLayout(stred);
-  fs->addRow(QStringLiteral("Střed otáčení - souřadnice X:"), eStredX);
-  fs->addRow(QStringLiteral("Střed otáčení - souřadnice Y:"), eStredY);
+  fs->addRow(tr("Střed otáčení - souřadnice X:"), eStredX);
+  fs->addRow(tr("Střed otáčení - souřadnice Y:"), eStredY);
   fs->addRow(Tlacitko(stred, aStredDlePrvku));
   auto* f = new QFormLayout(pHlavni);
-  f->addRow(QStringLiteral("Úhel otočení [°]:"), eUhel);
-  auto* poznamka = new QLabel(QStringLiteral("Kladné hodnoty otočí prvky doleva (proti směru hodinových ručiček), "
+  f->addRow(tr("Úhel otočení [°]:"), eUhel);
+  auto* poznamka = new QLabel(tr("Kladné hodnoty otočí prvky doleva (proti směru hodinových ručiček), "
                                              "záporné hodnoty otočí prvky doprava (po směru hodinových ručiček)."),
                               pHlavni);
   poznamka->setWordWrap(true);
   f->addRow(poznamka);
   f->addRow(stred);
-  auto* skupina = new QGroupBox(QStringLiteral("Zároveň s prvky otočit (nepůjde vrátit funkcí Zpět):"), pHlavni);
-  eOtocitTeren = Volba(skupina, "eOtocitTeren", "Otočit všechny terénní modelace");
+  auto* skupina = new QGroupBox(tr("Zároveň s prvky otočit (nepůjde vrátit funkcí Zpět):"), pHlavni);
+  eOtocitTeren = Volba(skupina, "eOtocitTeren", tr("Otočit všechny terénní modelace"));
   SkupinaVoleb(skupina, {eOtocitTeren});
   f->addRow(skupina);
 }
@@ -146,22 +146,22 @@ void TOtoceniPrvkuForm::aOkExecute() {
 }
 
 TZmenaVelikostiPrvkuForm::TZmenaVelikostiPrvkuForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Změna velikosti prvků"));
+  setWindowTitle(tr("Změna velikosti prvků"));
   eVelikostPuvodni = Edit(pHlavni, "eVelikostPuvodni", "100");
   eVelikostNova = Edit(pHlavni, "eVelikostNova", "100");
   eKoeficient = Edit(pHlavni, "eKoeficient", "");
   eKoeficient->setToolTip(
-      QStringLiteral("Koeficient se vypočítá z původní a nové velikosti, ale můžete ho zadat i ručne"));
-  auto* skupina = new QGroupBox(QStringLiteral("Zároveň s prvky změnit velikost i dalších objektů (změna velikosti "
+      tr("Koeficient se vypočítá z původní a nové velikosti, ale můžete ho zadat i ručne"));
+  auto* skupina = new QGroupBox(tr("Zároveň s prvky změnit velikost i dalších objektů (změna velikosti "
                                                "nepůjde případně vrátit funkcí Zpět):"),
                                 pHlavni);
-  eZmenaVelikostiDxf = Volba(skupina, "eZmenaVelikostiDxf", "Změnit velikost připojených podkladů z CADu (.DXF)");
-  eZmenaVelikostiTeren = Volba(skupina, "eZmenaVelikostiTeren", "Změnit velikost všech terénních modelací");
+  eZmenaVelikostiDxf = Volba(skupina, "eZmenaVelikostiDxf", tr("Změnit velikost připojených podkladů z CADu (.DXF)"));
+  eZmenaVelikostiTeren = Volba(skupina, "eZmenaVelikostiTeren", tr("Změnit velikost všech terénních modelací"));
   SkupinaVoleb(skupina, {eZmenaVelikostiDxf, eZmenaVelikostiTeren});
   auto* f = new QFormLayout(pHlavni);
-  f->addRow(QStringLiteral("Původní velikost:"), eVelikostPuvodni);
-  f->addRow(QStringLiteral("Nová velikost:"), eVelikostNova);
-  f->addRow(QStringLiteral("Koeficient:"), eKoeficient);
+  f->addRow(tr("Původní velikost:"), eVelikostPuvodni);
+  f->addRow(tr("Nová velikost:"), eVelikostNova);
+  f->addRow(tr("Koeficient:"), eKoeficient);
   f->addRow(skupina);
   connect(eVelikostPuvodni, &QLineEdit::textChanged, this, [this] { KoeficientZVelikosti(); });
   connect(eVelikostNova, &QLineEdit::textChanged, this, [this] { KoeficientZVelikosti(); });
@@ -196,7 +196,7 @@ void TZmenaVelikostiPrvkuForm::aOkExecute() {
   // inside out: the dialog stays open on the size that gives it.
   if (puvodni == 0 || !(nova / puvodni > 0)) {
     NastavFokusBezChyby(puvodni == 0 ? eVelikostPuvodni : eVelikostNova);
-    throw Exception(QStringLiteral("Hodnota (desetinné číslo) je chybně zadána."));
+    throw Exception(tr("Hodnota (desetinné číslo) je chybně zadána."));
   }
   Koeficient = nova / puvodni;
   ZmenaVelikostiDxf = eZmenaVelikostiDxf->isChecked();
@@ -205,12 +205,12 @@ void TZmenaVelikostiPrvkuForm::aOkExecute() {
 }
 
 TTextKPrvkumForm::TTextKPrvkumForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Text k označeným prvkům"));
+  setWindowTitle(tr("Text k označeným prvkům"));
   eText = Edit(pHlavni, "eText", "");
   eVelikostPisma = Edit(pHlavni, "eVelikostPisma", "1");
   auto* f = new QFormLayout(pHlavni);
-  f->addRow(QStringLiteral("K označeným prvkům přidat text:"), eText);
-  f->addRow(QStringLiteral("Velikost písma:"), eVelikostPisma);
+  f->addRow(tr("K označeným prvkům přidat text:"), eText);
+  f->addRow(tr("Velikost písma:"), eVelikostPisma);
   btnOk->setShortcut(Qt::Key_F9);
 }
 

@@ -11,17 +11,17 @@
 #include <QRadioButton>
 
 TVrstvyAkcePriMazaniForm::TVrstvyAkcePriMazaniForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Odstranění vrstvy"));
-  auto* text = new QLabel(QStringLiteral("Vrstva, kterou odstraňujete, není prázdná. Prosím vyberte, co se má provést "
+  setWindowTitle(tr("Odstranění vrstvy"));
+  auto* text = new QLabel(tr("Vrstva, kterou odstraňujete, není prázdná. Prosím vyberte, co se má provést "
                                          "s prvky, které tato vrstva obsahuje:"),
                           pHlavni);
   text->setWordWrap(true);
-  auto* lOdstranovana = new QLabel(QStringLiteral("Odstraňovaná vrstva:"), pHlavni);
+  auto* lOdstranovana = new QLabel(tr("Odstraňovaná vrstva:"), pHlavni);
   eOdstranovana = new QLabel(pHlavni);
   eOdstranovana->setObjectName(QStringLiteral("eOdstranovana"));
-  eOdstranit = new QRadioButton(QStringLiteral("prvky o&dstranit"), pHlavni);
+  eOdstranit = new QRadioButton(tr("prvky o&dstranit"), pHlavni);
   eOdstranit->setObjectName(QStringLiteral("eOdstranit"));
-  ePresunout = new QRadioButton(QStringLiteral("prvky &přesunout do jiné vrstvy:"), pHlavni);
+  ePresunout = new QRadioButton(tr("prvky &přesunout do jiné vrstvy:"), pHlavni);
   ePresunout->setObjectName(QStringLiteral("ePresunout"));
   eVrstvy = new QComboBox(pHlavni);
   eVrstvy->setObjectName(QStringLiteral("eVrstvy"));

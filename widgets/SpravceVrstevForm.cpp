@@ -34,6 +34,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <functional>
+#include <QCoreApplication>
 
 namespace {
 
@@ -60,7 +61,9 @@ QIcon IkonaZvyrazneni(Byte aBarva, int aVelikost) {
   return QIcon(obraz);
 }
 
-QString AnoNe(bool aHodnota) { return aHodnota ? QStringLiteral("Ano") : QStringLiteral("Ne"); }
+QString AnoNe(bool aHodnota) {
+  return aHodnota ? QCoreApplication::translate("TVrstvyForm", "Ano") : QCoreApplication::translate("TVrstvyForm", "Ne");
+}
 
 // Names with the searched text drawn black on yellow.
 class tNazevVrstvyDelegat : public QStyledItemDelegate {
@@ -102,7 +105,7 @@ private:
 
 TVrstvyForm::TVrstvyForm(QWidget* aParent)
     : TVzorBezPaneluOkForm(aParent), SeznamVrstev(std::make_unique<tVrstvySeznamSerazeny>()) {
-  setWindowTitle(QStringLiteral("Definice vrstev"));
+  setWindowTitle(tr("Definice vrstev"));
   VytvorAkce();
   VytvorOvladaciPrvky();
 }
@@ -120,9 +123,9 @@ void TVrstvyForm::VytvorOvladaciPrvky() {
   Mrizka = mrizka;
   Mrizka->setItemDelegateForColumn(sNazev, new tNazevVrstvyDelegat(HledanyNazevVrstvy, Mrizka));
   Mrizka->setObjectName(QStringLiteral("Mrizka"));
-  Mrizka->setHorizontalHeaderLabels({QStringLiteral("Název vrstvy"), QStringLiteral("Zobrazit"),
-                                     QStringLiteral("Zamknout"), QStringLiteral("Uspat"),
-                                     QStringLiteral("Počet prvků"), QStringLiteral("Číslo")});
+  Mrizka->setHorizontalHeaderLabels({tr("Název vrstvy"), tr("Zobrazit"),
+                                     tr("Zamknout"), tr("Uspat"),
+                                     tr("Počet prvků"), tr("Číslo")});
   Mrizka->horizontalHeaderItem(sPocet)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Mrizka->horizontalHeaderItem(sCislo)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
   const int sirky[sPocetSloupcu] = {323, 75, 65, 65, 80, 35};
@@ -187,16 +190,16 @@ void TVrstvyForm::VytvorOvladaciPrvky() {
   pPracovniVrstva = new QWidget(pHlavni);
   auto* pracovni = new QHBoxLayout(pPracovniVrstva);
   pracovni->setContentsMargins(0, 0, 0, 0);
-  pracovni->addWidget(new QLabel(QStringLiteral("Pracovní vrstva:"), pPracovniVrstva));
+  pracovni->addWidget(new QLabel(tr("Pracovní vrstva:"), pPracovniVrstva));
   lPracovniVrstva = new QLabel(pPracovniVrstva);
   lPracovniVrstva->setObjectName(QStringLiteral("lPracovniVrstva"));
   pracovni->addWidget(lPracovniVrstva, 1);
 
   auto* hledani = new QHBoxLayout;
-  hledani->addWidget(new QLabel(QStringLiteral("Najít:"), pHlavni));
+  hledani->addWidget(new QLabel(tr("Najít:"), pHlavni));
   eHledat = new QLineEdit(pHlavni);
   eHledat->setObjectName(QStringLiteral("eHledat"));
-  eHledat->setToolTip(QStringLiteral("Hledaný název vrstvy (F4)"));
+  eHledat->setToolTip(tr("Hledaný název vrstvy (F4)"));
   hledani->addWidget(eHledat, 1);
   hledani->addWidget(tlacitko(aNajitPredchozi));
   hledani->addWidget(tlacitko(aNajitNasledujici));
@@ -236,14 +239,14 @@ void TVrstvyForm::Nastav(tProjekt* aPr, Boolean aVybira, Boolean aSmiMenit, Smal
   }
 
   if (ViditelnostVrstev)
-    setWindowTitle(QStringLiteral("Nastavení viditelnosti vrstev"));
+    setWindowTitle(tr("Nastavení viditelnosti vrstev"));
   else if (Vybira)
-    setWindowTitle(QStringLiteral("Výběr vrstvy"));
+    setWindowTitle(tr("Výběr vrstvy"));
   else
-    setWindowTitle(QStringLiteral("Definice vrstev"));
+    setWindowTitle(tr("Definice vrstev"));
   const bool spravuje = !ViditelnostVrstev && !Vybira;
   btnOk->setVisible(!spravuje);
-  btnStorno->setText(spravuje ? QStringLiteral("Zavřít") : QStringLiteral("Storno"));
+  btnStorno->setText(spravuje ? tr("Zavřít") : tr("Storno"));
   btnPracovni->setDefaultAction(ViditelnostVrstev ? aZobrazeniPodleProjektu : aZadnaPracovni);
   pPracovniVrstva->setVisible(!ViditelnostVrstev);
   Obnov();
@@ -331,7 +334,7 @@ void TVrstvyForm::Obnov() {
 
   const Integer pracovni = pr->PracovniVrstva;
   if (SeznamVrstev->NajdiVrstvu(pracovni) < 0)
-    lPracovniVrstva->setText(QStringLiteral("- žádná vrstva -"));
+    lPracovniVrstva->setText(tr("- žádná vrstva -"));
   else
     lPracovniVrstva->setText(QString::number(pracovni + 1) + QStringLiteral(". ") + pr->Vrstvy->NazevVrstvy(pracovni));
   UpravAkce();

@@ -33,69 +33,69 @@ QAction* Akce(QObject* aVlastnik, const char* aJmeno, const QString& aText, cons
 }  // namespace
 
 void TVrstvyForm::VytvorAkce() {
-  aZobrazit = Akce(this, "aZobrazit", QStringLiteral("&Zobrazit"), QStringLiteral("Zapnout / vypnout zobrazení vrstvy"),
+  aZobrazit = Akce(this, "aZobrazit", tr("&Zobrazit"), tr("Zapnout / vypnout zobrazení vrstvy"),
                    Qt::Key_Space, true);
-  aZamknout = Akce(this, "aZamknout", QStringLiteral("Za&mknout"), QStringLiteral("Zamknout / odemknout vrstvu"),
+  aZamknout = Akce(this, "aZamknout", tr("Za&mknout"), tr("Zamknout / odemknout vrstvu"),
                    Qt::CTRL | Qt::Key_Space, true);
-  aUspat = Akce(this, "aUspat", QStringLiteral("Uspat"), QStringLiteral("Uspat / neuspat vrstvu"), {}, true);
-  aPridat = Akce(this, "aPridat", QStringLiteral("&Přidat..."), QStringLiteral("Přidat novou vrstvu"), Qt::Key_Insert);
-  aPridatKopii = Akce(this, "aPridatKopii", QStringLiteral("Přidat kopii..."),
-                      QStringLiteral("Přidat kopii vrstvy a jejích prvků"), Qt::CTRL | Qt::Key_D);
-  aUpravit = Akce(this, "aUpravit", QStringLiteral("&Upravit..."), QStringLiteral("Upravit vlastnosti vrstvy"),
+  aUspat = Akce(this, "aUspat", tr("Uspat"), tr("Uspat / neuspat vrstvu"), {}, true);
+  aPridat = Akce(this, "aPridat", tr("&Přidat..."), tr("Přidat novou vrstvu"), Qt::Key_Insert);
+  aPridatKopii = Akce(this, "aPridatKopii", tr("Přidat kopii..."),
+                      tr("Přidat kopii vrstvy a jejích prvků"), Qt::CTRL | Qt::Key_D);
+  aUpravit = Akce(this, "aUpravit", tr("&Upravit..."), tr("Upravit vlastnosti vrstvy"),
                   Qt::CTRL | Qt::Key_Return);
-  aOdstranit = Akce(this, "aOdstranit", QStringLiteral("Odstran&it"), QStringLiteral("Odstranit označenou vrstvu"),
+  aOdstranit = Akce(this, "aOdstranit", tr("Odstran&it"), tr("Odstranit označenou vrstvu"),
                     Qt::Key_Delete);
-  aNastavitPracovni = Akce(this, "aNastavitPracovni", QStringLiteral("&Nastavit jako pracovní"),
-                           QStringLiteral("Nastavit označenou vrstvu jako pracovní"));
-  aZadnaPracovni = Akce(this, "aZadnaPracovni", QStringLiteral("Žá&dná pracovní vrstva"),
-                        QStringLiteral("Nastavit, že žádná vrstva není pracovní (pak není možné přidávat do projektu "
+  aNastavitPracovni = Akce(this, "aNastavitPracovni", tr("&Nastavit jako pracovní"),
+                           tr("Nastavit označenou vrstvu jako pracovní"));
+  aZadnaPracovni = Akce(this, "aZadnaPracovni", tr("Žá&dná pracovní vrstva"),
+                        tr("Nastavit, že žádná vrstva není pracovní (pak není možné přidávat do projektu "
                                        "nové prvky)"));
   aZobrazeniPodleProjektu =
-      Akce(this, "aZobrazeniPodleProjektu", QStringLiteral("Zobrazení podle projektu"),
-           QStringLiteral("Povolit / zakázat zobrazení vrstev stejně, jako je nastaveno u celého projektu"));
+      Akce(this, "aZobrazeniPodleProjektu", tr("Zobrazení podle projektu"),
+           tr("Povolit / zakázat zobrazení vrstev stejně, jako je nastaveno u celého projektu"));
   aZobrazeniPodleRozvrzeni =
-      Akce(this, "aZobrazeniPodleRozvrzeni", QStringLiteral("Zobrazení podle tisku..."),
-           QStringLiteral("Povolit / zakázat zobrazení vrstev stejně, jako je nastaveno u některého rozvržení tisku"));
+      Akce(this, "aZobrazeniPodleRozvrzeni", tr("Zobrazení podle tisku..."),
+           tr("Povolit / zakázat zobrazení vrstev stejně, jako je nastaveno u některého rozvržení tisku"));
   const char* jmena[] = {"aBarvaZadna", "aBarvaCervena", "aBarvaOranzova", "aBarvaZluta",
                          "aBarvaZelena", "aBarvaModra", "aBarvaFialova", "aBarvaSeda"};
-  const char* barvy[] = {"", "červená", "oranžová", "žlutá", "zelená", "modrá", "fialová", "šedá"};
+  const QString barvy[] = {QString(), tr("červená"), tr("oranžová"), tr("žlutá"), tr("zelená"), tr("modrá"), tr("fialová"), tr("šedá")};
   for (size_t i = 0; i < aBarvy.size(); ++i) {
-    const QString text = i == 0 ? QStringLiteral("Zvýraznění - žádné")
-                                : QStringLiteral("Zvýraznění - ") + QString::fromUtf8(barvy[i]);
-    aBarvy[i] = Akce(this, jmena[i], text, i == 0 ? text : text + QStringLiteral(" barva"),
+    const QString text = i == 0 ? tr("Zvýraznění - žádné")
+                                : tr("Zvýraznění - %1").arg(barvy[i]);
+    aBarvy[i] = Akce(this, jmena[i], text, i == 0 ? text : tr("%1 barva").arg(text),
                      QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + i)), true);
     connect(aBarvy[i], &QAction::triggered, this, [this, i] { NastavZvyrazneni(BarvyZvyrazneniVrstev[i]); });
   }
-  aPosunoutNahoru = Akce(this, "aPosunoutNahoru", QStringLiteral("Posunout nahoru"), QStringLiteral("Posunout nahoru"),
+  aPosunoutNahoru = Akce(this, "aPosunoutNahoru", tr("Posunout nahoru"), tr("Posunout nahoru"),
                          Qt::CTRL | Qt::Key_Up);
-  aPosunoutDolu = Akce(this, "aPosunoutDolu", QStringLiteral("Posunout dolů"), QStringLiteral("Posunout dolů"),
+  aPosunoutDolu = Akce(this, "aPosunoutDolu", tr("Posunout dolů"), tr("Posunout dolů"),
                        Qt::CTRL | Qt::Key_Down);
-  aSeraditAbecedneAZ = Akce(this, "aSeraditAbecedneAZ", QStringLiteral("Seřadit od A do Z"),
-                            QStringLiteral("Seřadit vzestupně podle názvu (od A do Z, uspané na konec)"));
-  aSeraditAbecedneZA = Akce(this, "aSeraditAbecedneZA", QStringLiteral("Seřadit od Z do A"),
-                            QStringLiteral("Seřadit sestupně podle názvu (od Z do A, uspané na konec)"));
-  aSeraditUspaneNakonec = Akce(this, "aSeraditUspaneNakonec", QStringLiteral("Uspané přesunout na konec"),
-                               QStringLiteral("Zařadit uspané vrstvy na konec seznamu"));
+  aSeraditAbecedneAZ = Akce(this, "aSeraditAbecedneAZ", tr("Seřadit od A do Z"),
+                            tr("Seřadit vzestupně podle názvu (od A do Z, uspané na konec)"));
+  aSeraditAbecedneZA = Akce(this, "aSeraditAbecedneZA", tr("Seřadit od Z do A"),
+                            tr("Seřadit sestupně podle názvu (od Z do A, uspané na konec)"));
+  aSeraditUspaneNakonec = Akce(this, "aSeraditUspaneNakonec", tr("Uspané přesunout na konec"),
+                               tr("Zařadit uspané vrstvy na konec seznamu"));
   aPoradiPrvkuPrvniDospod =
-      Akce(this, "aPoradiPrvkuPrvniDospod", QStringLiteral("Pořadí - první dospod"),
-           QStringLiteral("Pořadí kreslení prvků v půdorysu podle pořadí vrstev - prvky první vrstvy budou vespodu, "
+      Akce(this, "aPoradiPrvkuPrvniDospod", tr("Pořadí - první dospod"),
+           tr("Pořadí kreslení prvků v půdorysu podle pořadí vrstev - prvky první vrstvy budou vespodu, "
                           "prvky poslední vrstvy navrchu"));
   aPoradiPrvkuPrvniNavrch =
-      Akce(this, "aPoradiPrvkuPrvniNavrch", QStringLiteral("Pořadí - první navrch"),
-           QStringLiteral("Pořadí kreslení prvků v půdorysu podle pořadí vrstev - prvky první vrstvy budou navrchu, "
+      Akce(this, "aPoradiPrvkuPrvniNavrch", tr("Pořadí - první navrch"),
+           tr("Pořadí kreslení prvků v půdorysu podle pořadí vrstev - prvky první vrstvy budou navrchu, "
                           "prvky poslední vrstvy vespodu"));
-  aZobrazitVse = Akce(this, "aZobrazitVse", QStringLiteral("Zobrazit všechny vrstvy"),
-                      QStringLiteral("Zobrazit všechny vrstvy (kromě uspaných)"));
-  aSkrytVse = Akce(this, "aSkrytVse", QStringLiteral("Skrýt všechny vrstvy"),
-                   QStringLiteral("Skrýt všechny vrstvy (kromě uspaných)"));
-  aZamknoutVse = Akce(this, "aZamknoutVse", QStringLiteral("Zamknout všechny vrstvy"),
-                      QStringLiteral("Zamknout všechny vrstvy (kromě uspaných)"));
-  aOdemknoutVse = Akce(this, "aOdemknoutVse", QStringLiteral("Odemknout všechny vrstvy"),
-                       QStringLiteral("Odemknout všechny vrstvy (kromě uspaných)"));
+  aZobrazitVse = Akce(this, "aZobrazitVse", tr("Zobrazit všechny vrstvy"),
+                      tr("Zobrazit všechny vrstvy (kromě uspaných)"));
+  aSkrytVse = Akce(this, "aSkrytVse", tr("Skrýt všechny vrstvy"),
+                   tr("Skrýt všechny vrstvy (kromě uspaných)"));
+  aZamknoutVse = Akce(this, "aZamknoutVse", tr("Zamknout všechny vrstvy"),
+                      tr("Zamknout všechny vrstvy (kromě uspaných)"));
+  aOdemknoutVse = Akce(this, "aOdemknoutVse", tr("Odemknout všechny vrstvy"),
+                       tr("Odemknout všechny vrstvy (kromě uspaných)"));
   aNajitPredchozi =
-      Akce(this, "aNajitPredchozi", QStringLiteral("Najít předchozí"), QStringLiteral("Najít předchozí"));
+      Akce(this, "aNajitPredchozi", tr("Najít předchozí"), tr("Najít předchozí"));
   aNajitNasledujici =
-      Akce(this, "aNajitNasledujici", QStringLiteral("Najít následující"), QStringLiteral("Najít následující"));
+      Akce(this, "aNajitNasledujici", tr("Najít následující"), tr("Najít následující"));
 
   connect(aZobrazit, &QAction::triggered, this, &TVrstvyForm::PrepniZobrazeni);
   connect(aZamknout, &QAction::triggered, this, &TVrstvyForm::PrepniZamceni);
@@ -191,7 +191,7 @@ void TVrstvyForm::ZobrazeniPodleRozvrzeni() {
   iRozvrzeniVrstvy* rozvrzeni = DejRozvrzeniVrstvy(HlavniOkno().VyberRozvrzeniTisku(*pr));
   if (!rozvrzeni) return;
   if (!rozvrzeni->PouzivaVlastniVrstvy())
-    ZobrazZpravuAPrerus(QStringLiteral("Vybrané rozvržení tisku nemá nastaveno, které vrstvy jsou viditelné (používá "
+    ZobrazZpravuAPrerus(tr("Vybrané rozvržení tisku nemá nastaveno, které vrstvy jsou viditelné (používá "
                                        "nastavení platné pro celý projekt)."));
   const tViditelnostVrstev& podle = rozvrzeni->VlastniViditelnostVrstev();
   for (Integer i = 0; i < pr->Vrstvy->Count(); ++i) {
@@ -241,7 +241,7 @@ void TVrstvyForm::Posun(Integer aOdkud, Integer aKam) {
 
 void TVrstvyForm::SeraditAbecedne(Boolean aSestupne) {
   if (!SmiMenit) return;
-  if (OtazkaAnoNe(QStringLiteral("Opravdu chcete vrstvy seřadit abecedně podle názvu? Uspané vrstvy budou na konci "
+  if (OtazkaAnoNe(tr("Opravdu chcete vrstvy seřadit abecedně podle názvu? Uspané vrstvy budou na konci "
                                  "seznamu.")) != 1)
     return;
   SeznamVrstev->SeradAbecedne(aSestupne);
@@ -256,10 +256,10 @@ void TVrstvyForm::UspaneNaKonec() {
   for (Integer i = 0; i < pr->Vrstvy->Count(); ++i)
     if (pr->Vrstvy->GetItem(i)->Uspana) ++uspanych;
   if (uspanych == 0) {
-    ZobrazZpravu(QStringLiteral("Projekt neobsahuje žádnou uspanou vrstvu."));
+    ZobrazZpravu(tr("Projekt neobsahuje žádnou uspanou vrstvu."));
     return;
   }
-  if (OtazkaAnoNe(Format(QStringLiteral("Opravdu chcete všechny uspané vrstvy (celkem %d) zařadit na konec seznamu?"),
+  if (OtazkaAnoNe(Format(tr("Opravdu chcete všechny uspané vrstvy (celkem %d) zařadit na konec seznamu?"),
                          {uspanych})) != 1)
     return;
   SeznamVrstev->DejUspaneNaKonec();
@@ -272,10 +272,10 @@ void TVrstvyForm::PoradiPrvku(Boolean aPrvniNavrch) {
   if (!SmiMenit) return;
   const QString otazka =
       aPrvniNavrch
-          ? QStringLiteral("Opravdu chcete změnit pořadí kreslení všech prvků v půdorysu? Prvky vrstvy, která je "
+          ? tr("Opravdu chcete změnit pořadí kreslení všech prvků v půdorysu? Prvky vrstvy, která je "
                            "první v seznamu, budou přesunuty navrch, prvky poslední vrstvy dospodu. Pořadí prvků v "
                            "rámci jedné vrstvy se nezmění.")
-          : QStringLiteral("Opravdu chcete změnit pořadí kreslení všech prvků v půdorysu? Prvky vrstvy, která je "
+          : tr("Opravdu chcete změnit pořadí kreslení všech prvků v půdorysu? Prvky vrstvy, která je "
                            "první v seznamu, budou přesunuty dospodu, prvky poslední vrstvy navrch. Pořadí prvků v "
                            "rámci jedné vrstvy se nezmění.");
   if (OtazkaAnoNe(otazka) != 1) return;
@@ -293,7 +293,7 @@ void TVrstvyForm::PridatKopii() {
   if (!SmiMenit || !zdroj) return;
   auto kopie = std::make_unique<tVrstvaObj>();
   kopie->Assign(zdroj);
-  kopie->Nazev = pr->Vrstvy->VytvorJedinecnyNazev(zdroj->Nazev, QStringLiteral(" - kopie"));
+  kopie->Nazev = pr->Vrstvy->VytvorJedinecnyNazev(zdroj->Nazev, tr(" - kopie"));
   PridejNovou(std::move(kopie), VybraneCislo());
 }
 
@@ -322,11 +322,11 @@ void TVrstvyForm::Odstranit() {
   const Integer cislo = VybraneCislo();
   if (!SmiMenit || cislo < 0) return;
   if (cislo == 0) {
-    ZobrazZpravu(QStringLiteral("Vrstva č. 1 nemůže být odstraněna."));
+    ZobrazZpravu(tr("Vrstva č. 1 nemůže být odstraněna."));
     return;
   }
   const Integer pocet = pr->VsechnyPrvky->PocetPrvkuVeVrstve(cislo);
-  if (OtazkaAnoNe(Format(QStringLiteral("Opravdu chcete odstranit vrstvu č. %d (%s)? Počet prvků v této vrstvě: "
+  if (OtazkaAnoNe(Format(tr("Opravdu chcete odstranit vrstvu č. %d (%s)? Počet prvků v této vrstvě: "
                                         "%d\r\n\r\nTuto operaci nelze vzít zpět. Po odstranění vrstvy nebude navíc "
                                         "možné vzít zpět ani předchozí operace."),
                          {cislo + 1, pr->Vrstvy->NazevVrstvy(cislo), pocet})) != 1) {
@@ -341,7 +341,7 @@ void TVrstvyForm::Odstranit() {
     if (dotaz.Nahradit) nahraditCim = dotaz.NahraditCim;
   }
   if (pr->OdstranVrstvu(cislo, nahraditCim))
-    ZobrazZpravu(QStringLiteral("Protože jste právě odstranili pracovní vrstvu, není nyní vybrána žádná pracovní "
+    ZobrazZpravu(tr("Protože jste právě odstranili pracovní vrstvu, není nyní vybrána žádná pracovní "
                                 "vrstva."));
   ZmenaVrstev();
   Obnov();

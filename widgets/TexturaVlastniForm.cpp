@@ -37,7 +37,7 @@ QLabel* Pomlcka(QWidget* aRodic, const char* aJmeno) {
 }  // namespace
 
 TTexturaVlastniForm::TTexturaVlastniForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Vlastní textura"));
+  setWindowTitle(tr("Vlastní textura"));
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
   resize(803, 544);
   setMinimumSize(550, 400);
@@ -45,22 +45,22 @@ TTexturaVlastniForm::TTexturaVlastniForm(QWidget* aParent) : TVzorBezPaneluOkFor
 
   eSoubor = new QLineEdit(pHlavni);
   eSoubor->setObjectName(QStringLiteral("eSoubor"));
-  eSoubor->setToolTip(QStringLiteral("Soubor, ve kterém bude textura uložena v datové složce programu"));
+  eSoubor->setToolTip(tr("Soubor, ve kterém bude textura uložena v datové složce programu"));
   eNazev = new QLineEdit(pHlavni);
   eNazev->setObjectName(QStringLiteral("eNazev"));
-  eNazev->setToolTip(QStringLiteral("Název textury"));
+  eNazev->setToolTip(tr("Název textury"));
   eKategorie = new QComboBox(pHlavni);
   eKategorie->setObjectName(QStringLiteral("eKategorie"));
   eKategorie->setEditable(true);
   eKategorie->setToolTip(
-      QStringLiteral("Kategorii vyberte ze seznamu již použitých kategorií, nebo napište ručně"));
+      tr("Kategorii vyberte ze seznamu již použitých kategorií, nebo napište ručně"));
   eSirka = new QLineEdit(pHlavni);
   eSirka->setObjectName(QStringLiteral("eSirka"));
-  eSirka->setToolTip(QStringLiteral("Zadejte, jaká je skutečná šířka (v metrech) jedné \"dlaždice\" textury"));
+  eSirka->setToolTip(tr("Zadejte, jaká je skutečná šířka (v metrech) jedné \"dlaždice\" textury"));
   eVyska = new QLineEdit(pHlavni);
   eVyska->setObjectName(QStringLiteral("eVyska"));
   eVyska->setReadOnly(true);
-  eVyska->setToolTip(QStringLiteral("Skutečná výška (v metrech) jedné \"dlaždice\" textury"));
+  eVyska->setToolTip(tr("Skutečná výška (v metrech) jedné \"dlaždice\" textury"));
   eSirkaPuvodni = Pomlcka(pHlavni, "eSirkaPuvodni");
   eVyskaPuvodni = Pomlcka(pHlavni, "eVyskaPuvodni");
   eSirkaNova = Pomlcka(pHlavni, "eSirkaNova");
@@ -70,9 +70,9 @@ TTexturaVlastniForm::TTexturaVlastniForm(QWidget* aParent) : TVzorBezPaneluOkFor
   eSouborPuvodni->setEnabled(false);
   eFormat = new QComboBox(pHlavni);
   eFormat->setObjectName(QStringLiteral("eFormat"));
-  eFormat->addItems({QStringLiteral(".BMP (větší soubor, kvalitnější)"),
-                     QStringLiteral(".JPG (menší soubor, ztrátová komprese)")});
-  eFormat->setToolTip(QStringLiteral("Formát, ve kterém bude textura uložena"));
+  eFormat->addItems({tr(".BMP (větší soubor, kvalitnější)"),
+                     tr(".JPG (menší soubor, ztrátová komprese)")});
+  eFormat->setToolTip(tr("Formát, ve kterém bude textura uložena"));
   eFormat->setEnabled(false);
   pbNahled = new tKresliciPanel(pHlavni);
   pbNahled->setObjectName(QStringLiteral("pbNahled"));
@@ -90,17 +90,17 @@ TTexturaVlastniForm::TTexturaVlastniForm(QWidget* aParent) : TVzorBezPaneluOkFor
   };
 
   auto* udaje = new QFormLayout;
-  udaje->addRow(QStringLiteral("Umístění:"), eSoubor);
-  udaje->addRow(QStringLiteral("Název:"), eNazev);
-  udaje->addRow(QStringLiteral("Kategorie:"), eKategorie);
-  udaje->addRow(QStringLiteral("Šířka textury v metrech:"), eSirka);
-  udaje->addRow(QStringLiteral("Výška textury v metrech:"), eVyska);
-  udaje->addRow(QStringLiteral("Původní šířka [px]:"), eSirkaPuvodni);
-  udaje->addRow(QStringLiteral("Původní výška [px]:"), eVyskaPuvodni);
-  udaje->addRow(QStringLiteral("Nová šířka [px]:"), eSirkaNova);
-  udaje->addRow(QStringLiteral("Nová výška [px]:"), eVyskaNova);
-  udaje->addRow(QStringLiteral("Původní umístění:"), eSouborPuvodni);
-  udaje->addRow(QStringLiteral("Uložit ve formátu:"), eFormat);
+  udaje->addRow(tr("Umístění:"), eSoubor);
+  udaje->addRow(tr("Název:"), eNazev);
+  udaje->addRow(tr("Kategorie:"), eKategorie);
+  udaje->addRow(tr("Šířka textury v metrech:"), eSirka);
+  udaje->addRow(tr("Výška textury v metrech:"), eVyska);
+  udaje->addRow(tr("Původní šířka [px]:"), eSirkaPuvodni);
+  udaje->addRow(tr("Původní výška [px]:"), eVyskaPuvodni);
+  udaje->addRow(tr("Nová šířka [px]:"), eSirkaNova);
+  udaje->addRow(tr("Nová výška [px]:"), eVyskaNova);
+  udaje->addRow(tr("Původní umístění:"), eSouborPuvodni);
+  udaje->addRow(tr("Uložit ve formátu:"), eFormat);
   auto* hlavni = new QHBoxLayout(pHlavni);
   hlavni->addLayout(udaje);
   hlavni->addWidget(pbNahled, 1);
@@ -138,7 +138,7 @@ void TTexturaVlastniForm::showEvent(QShowEvent* aUdalost) {
 }
 
 bool TTexturaVlastniForm::VyberObrazek() {
-  QFileDialog dialog(this, QStringLiteral("Otevření obrázku"), QString(), FiltrObrazku());
+  QFileDialog dialog(this, tr("Otevření obrázku"), QString(), FiltrObrazku());
   dialog.setObjectName(QStringLiteral("dlgOtevrit"));
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -147,7 +147,7 @@ bool TTexturaVlastniForm::VyberObrazek() {
   NactiVybranyObrazek();
   if (!KontrolaRozmeru()) return false;
   const QString volne = DejVolneJmenoVlastniTextury(eSouborPuvodni->text());
-  eSoubor->setText(QFileInfo(volne).completeBaseName() + QStringLiteral(".bmp"));
+  eSoubor->setText(QFileInfo(volne).completeBaseName() + QStringLiteral(".bmp")); // NOI18N: a file name
   eSoubor->selectAll();
   eSoubor->setFocus();
   return true;
@@ -174,7 +174,7 @@ bool TTexturaVlastniForm::KontrolaRozmeru() {
   if (!Obr || Obr->Width() == 0 || Obr->Height() == 0) return false;
   const int w = Obr->Width(), h = Obr->Height();
   if (w < NejmensiRozmer || h < NejmensiRozmer || w > NejvetsiRozmer || h > NejvetsiRozmer) {
-    ZobrazZpravu(Format(QStringLiteral("Šířka (%0:d) i výška (%1:d) textury v pixelech musí být v rozmezí od 8 do 8192."),
+    ZobrazZpravu(Format(tr("Šířka (%0:d) i výška (%1:d) textury v pixelech musí být v rozmezí od 8 do 8192."),
                         {w, h}));
     return false;
   }
@@ -205,7 +205,7 @@ void TTexturaVlastniForm::aOkExecute() {
   const QString soubor = eSoubor->text().trimmed(), nazev = eNazev->text().trimmed();
   const QString kategorie = eKategorie->currentText().trimmed();
   if (soubor.isEmpty() || nazev.isEmpty() || kategorie.isEmpty() || eSirka->text().trimmed().isEmpty())
-    ZobrazZpravuAPrerus(QStringLiteral("Umístění, název, kategorie i šířka musí být vyplněny."));
+    ZobrazZpravuAPrerus(tr("Umístění, název, kategorie i šířka musí být vyplněny."));
   const double sirka = std::max(DesetinneCisloZEditu(eSirka), 0.01);
   if (Obr && Obr->JePlatny()) {
     QDir().mkpath(SlozkyTextur.VlastniTextury());
@@ -218,10 +218,10 @@ void TTexturaVlastniForm::aOkExecute() {
   VlastniTextura->VyskaM = Obr && Obr->Width() > 0 ? sirka * Obr->Height() / Obr->Width() : sirka;
   const TBytes uid = VlastniTextura->AktualniUid();
   if (uid.size() <= 1)
-    ZobrazZpravuAPrerus(QStringLiteral("Převod obrázku do cílové složky a zvoleného formátu se nezdařil."));
+    ZobrazZpravuAPrerus(tr("Převod obrázku do cílové složky a zvoleného formátu se nezdařil."));
   const tDefiniceVlastniTextury* jina = DefiniceVlastnichTextur().NajdiPodleUid(uid);
   if (jina && jina != VlastniTextura) {
-    ZobrazZpravu(Format(QStringLiteral("Texturu, kterou se pokoušíte přidat, jste již přidali v minulosti (kategorie "
+    ZobrazZpravu(Format(tr("Texturu, kterou se pokoušíte přidat, jste již přidali v minulosti (kategorie "
                                        "\"%0:s\", název \"%1:s\")."),
                         {jina->Kategorie, jina->Nazev}));
     // A refused picture leaves no new file behind; an edited texture keeps its own.

@@ -6,6 +6,7 @@
 #include "widgets/VzorBezPaneluOkForm.h"
 
 #include <memory>
+#include <QCoreApplication>
 
 class QComboBox;
 class QLabel;
@@ -15,6 +16,7 @@ class tKresliciPanel;
 class tObrazek;
 
 class TTexturaVlastniForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TTexturaVlastniForm)
 public:
   explicit TTexturaVlastniForm(QWidget* aParent = nullptr);
   ~TTexturaVlastniForm() override;

@@ -105,9 +105,9 @@ TfrVrstvyFrame::TfrVrstvyFrame(QWidget* aParent)
   vstVrstvy->setSelectionBehavior(QAbstractItemView::SelectRows);
   vstVrstvy->setAllColumnsShowFocus(true);
   vstVrstvy->setItemDelegate(new tKresleniVrstev(vstVrstvy));
-  vstVrstvy->setHeaderLabels({QStringLiteral("Název vrstvy"), QString(), QString(), QString()});
-  const QStringList napovedy = {QStringLiteral("Název vrstvy"), QStringLiteral("Zvýraznění"),
-                                QStringLiteral("Zobrazit"), QStringLiteral("Zamknout")};
+  vstVrstvy->setHeaderLabels({tr("Název vrstvy"), QString(), QString(), QString()});
+  const QStringList napovedy = {tr("Název vrstvy"), tr("Zvýraznění"),
+                                tr("Zobrazit"), tr("Zamknout")};
   for (int i = 0; i < sPocetSloupcu; ++i) vstVrstvy->headerItem()->setToolTip(i, napovedy[i]);
   QHeaderView* hlavicka = vstVrstvy->header();
   hlavicka->setStretchLastSection(false);
@@ -121,13 +121,13 @@ TfrVrstvyFrame::TfrVrstvyFrame(QWidget* aParent)
     vstVrstvyNodeClick(vstVrstvy->indexOfTopLevelItem(aRadek), aSloupec);
   });
 
-  aVybratVse = new QAction(QStringLiteral("Vybrat vše"), this);
+  aVybratVse = new QAction(tr("Vybrat vše"), this);
   aVybratVse->setObjectName(QStringLiteral("aVybratVse"));
-  aVybratVse->setToolTip(QStringLiteral("Vybrat všechny vrstvy"));
+  aVybratVse->setToolTip(tr("Vybrat všechny vrstvy"));
   connect(aVybratVse, &QAction::triggered, this, [this] { aVybratVseExecute(); });
-  aVybratNic = new QAction(QStringLiteral("Zrušit výběr"), this);
+  aVybratNic = new QAction(tr("Zrušit výběr"), this);
   aVybratNic->setObjectName(QStringLiteral("aVybratNic"));
-  aVybratNic->setToolTip(QStringLiteral("Zrušit výběr všech vrstev"));
+  aVybratNic->setToolTip(tr("Zrušit výběr všech vrstev"));
   connect(aVybratNic, &QAction::triggered, this, [this] { aVybratNicExecute(); });
   vstVrstvy->setContextMenuPolicy(Qt::ActionsContextMenu);
   vstVrstvy->addActions({aVybratVse, aVybratNic});
@@ -136,7 +136,7 @@ TfrVrstvyFrame::TfrVrstvyFrame(QWidget* aParent)
   pHledani->setObjectName(QStringLiteral("pHledani"));
   auto* hledani = new QHBoxLayout(pHledani);
   hledani->setContentsMargins(0, 0, 0, 0);
-  hledani->addWidget(new QLabel(QStringLiteral("Najít:"), pHledani));
+  hledani->addWidget(new QLabel(tr("Najít:"), pHledani));
   eHledani = new QLabel(pHledani);
   eHledani->setObjectName(QStringLiteral("eHledani"));
   hledani->addWidget(eHledani, 1);
@@ -265,9 +265,9 @@ void TfrVrstvyFrame::NastavStavRadku(QTreeWidgetItem& aRadek, Boolean aZaskrtnut
 void TfrVrstvyFrame::NaplnIkony(QTreeWidgetItem& aRadek) {
   const tVrstvaObj& v = *SeznamVrstev->GetItem(aRadek.data(sNazev, kIndexRole).toInt())->Vrstva;
   aRadek.setData(sZobrazit, kIkonaRole, IkonaVrstvy(v.Vis ? ikViditelna : ikSkryta));
-  aRadek.setToolTip(sZobrazit, v.Vis ? QStringLiteral("zobrazená") : QStringLiteral("skrytá"));
+  aRadek.setToolTip(sZobrazit, v.Vis ? tr("zobrazená") : tr("skrytá"));
   aRadek.setData(sZamknout, kIkonaRole, IkonaVrstvy(v.Zamcena ? ikZamcena : ikOdemcena));
-  aRadek.setToolTip(sZamknout, v.Zamcena ? QStringLiteral("zamčená") : QStringLiteral("odemčená"));
+  aRadek.setToolTip(sZamknout, v.Zamcena ? tr("zamčená") : tr("odemčená"));
 }
 
 void TfrVrstvyFrame::Hledej(const QString& aZnaky) {

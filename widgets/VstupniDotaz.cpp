@@ -3,6 +3,7 @@
 #include "platform/ModalniBeh.h"
 
 #include <QInputDialog>
+#include <QCoreApplication>
 
 bool VstupniDotaz(QWidget* aRodic, const QString& aNadpis, const QString& aVyzva, QString& aHodnota) {
   QInputDialog dialog(aRodic);
@@ -11,8 +12,8 @@ bool VstupniDotaz(QWidget* aRodic, const QString& aNadpis, const QString& aVyzva
   dialog.setWindowTitle(aNadpis);
   dialog.setLabelText(aVyzva);
   dialog.setTextValue(aHodnota);
-  dialog.setOkButtonText(QStringLiteral("OK"));
-  dialog.setCancelButtonText(QStringLiteral("Storno"));
+  dialog.setOkButtonText(QCoreApplication::translate("VstupniDotaz", "OK"));
+  dialog.setCancelButtonText(QCoreApplication::translate("VstupniDotaz", "Storno"));
   if (SpustModalne(dialog) != mrOk) return false;
   aHodnota = dialog.textValue();
   return true;

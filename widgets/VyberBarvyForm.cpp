@@ -38,7 +38,7 @@ TColor ZHsv(double h, double s, double v) {
 }  // namespace
 
 TVyberBarvyForm::TVyberBarvyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent), fCachePole(new QImage) {
-  setWindowTitle(QStringLiteral("Výběr barvy"));
+  setWindowTitle(tr("Výběr barvy"));
   btnOk->setText(QStringLiteral("&OK"));
 
   DrawGridZakladni = new tMrizkaBarev(8, 2, 25, 0, pHlavni);
@@ -96,13 +96,13 @@ TVyberBarvyForm::TVyberBarvyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParen
 
   const QString popisy[6] = {QStringLiteral("H"), QStringLiteral("S"), QStringLiteral("V"),
                              QStringLiteral("R"), QStringLiteral("G"), QStringLiteral("B")};
-  const QString napovedy[6] = {QStringLiteral("Odstín (barevný tón)"), QStringLiteral("Sytost"),
-                               QStringLiteral("Jas"), QStringLiteral("Červená"),
-                               QStringLiteral("Zelená"), QStringLiteral("Modrá")};
+  const QString napovedy[6] = {tr("Odstín (barevný tón)"), tr("Sytost"),
+                               tr("Jas"), tr("Červená"),
+                               tr("Zelená"), tr("Modrá")};
   const int32_t maxima[6] = {360, 100, 100, 255, 255, 255};
   const int32_t pocatecni[6] = {0, 100, 100, 128, 128, 128};
   auto* slozky = new QGridLayout;
-  slozky->addWidget(new QLabel(QStringLiteral("Odstín, sytost, jas:"), pHlavni), 0, 0, 1, 3);
+  slozky->addWidget(new QLabel(tr("Odstín, sytost, jas:"), pHlavni), 0, 0, 1, 3);
   for (int32_t i = 0; i < 6; ++i) {
     const int32_t slozka = PoradiOvladace[i];
     const int32_t radek = i + 1 + (i >= 3 ? 1 : 0);
@@ -140,16 +140,16 @@ TVyberBarvyForm::TVyberBarvyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParen
     slozky->addWidget(Posuvniky[i], radek, 1);
     slozky->addWidget(EdityHsvRgb[i], radek, 2);
   }
-  slozky->addWidget(new QLabel(QStringLiteral("Červená, zelená, modrá:"), pHlavni), 4, 0, 1, 3);
+  slozky->addWidget(new QLabel(tr("Červená, zelená, modrá:"), pHlavni), 4, 0, 1, 3);
   auto* skupinaSlozek = new QButtonGroup(this);
   for (QRadioButton* radio : RadioSlozek) skupinaSlozek->addButton(radio);
   RadioSlozek[0]->setChecked(true);
-  slozky->addWidget(new QLabel(QStringLiteral("Naposledy použité barvy:"), pHlavni), 8, 0, 1, 3);
+  slozky->addWidget(new QLabel(tr("Naposledy použité barvy:"), pHlavni), 8, 0, 1, 3);
   slozky->addWidget(DrawGridNedavnoPouzite, 9, 0, 1, 3);
   slozky->setRowStretch(10, 1);
 
-  rbVybranaBarva = new QRadioButton(QStringLiteral("&Vybraná barva:"), pHlavni);
-  rbBezBarvy = new QRadioButton(QStringLiteral("&Bez barvy"), pHlavni);
+  rbVybranaBarva = new QRadioButton(tr("&Vybraná barva:"), pHlavni);
+  rbBezBarvy = new QRadioButton(tr("&Bez barvy"), pHlavni);
   auto* skupinaVolby = new QButtonGroup(this);
   skupinaVolby->addButton(rbVybranaBarva);
   skupinaVolby->addButton(rbBezBarvy);
@@ -184,7 +184,7 @@ TVyberBarvyForm::TVyberBarvyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParen
   pNahled = new QWidget(podklad);
   pNahled->setGeometry(podklad->rect());
   pNahled->setAutoFillBackground(true);
-  lPriblizna = new QLabel(QStringLiteral("Bude použita přibližná barva (vybraný prvek podporuje jen barvy z"
+  lPriblizna = new QLabel(tr("Bude použita přibližná barva (vybraný prvek podporuje jen barvy z"
                                          "\u00A0pevné palety v horní části okna)."),
                           pHlavni);
   lPriblizna->setWordWrap(true);

@@ -4,6 +4,7 @@
 #include "resources/DruhyCar.h"
 #include "resources/Katalogy.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -12,7 +13,7 @@
 
 namespace {
 
-const QString PlnaCara = QStringLiteral("Plná čára");
+QString PlnaCara() { return QCoreApplication::translate("TfrTypCary", "Plná čára"); }
 
 // Item height and visible items of the open list at design size (96 dpi).
 constexpr int VyskaPolozky = 40;
@@ -63,8 +64,8 @@ void tTypCaryComboBox::KresliPolozku(QPainter& aPainter, const QRect& aRect, int
   aPainter.fillRect(aRect, aPozadi);
   KresliUkazkuCary(aPainter, vzorek, aPozadi.rgba(), PrevedBgraNaBarvu(aText.rgba()), 2, druh, h / 8.0);
 
-  const QString horni = druh ? druh->Komentar() : PlnaCara + u' ' + QString(19, u'_');
-  const QString dolni = druh ? druh->Jmeno() : PlnaCara;
+  const QString horni = druh ? druh->Komentar() : PlnaCara() + u' ' + QString(19, u'_');
+  const QString dolni = druh ? druh->Jmeno() : PlnaCara();
   // Each text is centred in its half, moved a little towards the middle of the item.
   const int x = vzorek.right() + 1 + h / 4;
   const int posun = h / 18;
@@ -114,7 +115,7 @@ TfrTypCary::TfrTypCary(const tDruhyCarSeznam& aSeznam, QWidget* aOwner) : QWidge
   std::stable_sort(polozky.begin(), polozky.end(), [](const tPolozka& a, const tPolozka& b) {
     return PorovnejNazvyKatalogu(a.Text, b.Text) < 0;
   });
-  cbTypCary->addItem(PlnaCara, 0);
+  cbTypCary->addItem(PlnaCara(), 0);
   for (const tPolozka& p : polozky) cbTypCary->addItem(p.Text, p.Kod);
   cbTypCary->setCurrentIndex(-1);
 

@@ -11,27 +11,27 @@
 
 namespace {
 
-const char16_t* const Popisy[] = {
-    u"Žádná značka",
-    u"Šipka 25° plná",
-    u"Šipka 25° prázdná ",
-    u"Šipka 25° prázdná s čarou",
-    u"Šipka 25° otevřená",
-    u"Tečka plná",
-    u"Tečka prázdná",
-    u"Tečka prázdná s čarou",
-    u"Čárka slabá",
-    u"Čárka silná",
-    u"Šipka 45° plná",
-    u"Šipka 45° prázdná ",
-    u"Šipka 45° prázdná s čarou",
-    u"Šipka 45° otevřená",
-    u"Čtverec plný",
-    u"Čtverec prázdný",
-    u"Čtverec prázdný s čarou",
-    u"Kosý čtverec plný",
-    u"Kosý čtverec prázdný",
-    u"Kosý čtverec prázdný s čarou",
+const char* const Popisy[] = {
+    QT_TRANSLATE_NOOP("TfrZakonceniCary", "Žádná značka"),
+    QT_TRANSLATE_NOOP("TfrZakonceniCary", "Šipka 25° plná"),
+    QT_TRANSLATE_NOOP("TfrZakonceniCary", "Šipka 25° prázdná "),
+    QT_TRANSLATE_NOOP("TfrZakonceniCary", "Šipka 25° prázdná s čarou"),
+    QT_TRANSLATE_NOOP("TfrZakonceniCary", "Šipka 25° otevřená"),
+    QT_TRANSLATE_NOOP("TfrZakonceniCary", "Tečka plná"),
+    QT_TRANSLATE_NOOP("TfrZakonceniCary", "Tečka prázdná"),
+    QT_TRANSLATE_NOOP("TfrZakonceniCary", "Tečka prázdná s čarou"),
+    QT_TRANSLATE_NOOP("TfrZakonceniCary", "Čárka slabá"),
+    QT_TRANSLATE_NOOP("TfrZakonceniCary", "Čárka silná"),
+    QT_TRANSLATE_NOOP("TfrZakonceniCary", "Šipka 45° plná"),
+    QT_TRANSLATE_NOOP("TfrZakonceniCary", "Šipka 45° prázdná "),
+    QT_TRANSLATE_NOOP("TfrZakonceniCary", "Šipka 45° prázdná s čarou"),
+    QT_TRANSLATE_NOOP("TfrZakonceniCary", "Šipka 45° otevřená"),
+    QT_TRANSLATE_NOOP("TfrZakonceniCary", "Čtverec plný"),
+    QT_TRANSLATE_NOOP("TfrZakonceniCary", "Čtverec prázdný"),
+    QT_TRANSLATE_NOOP("TfrZakonceniCary", "Čtverec prázdný s čarou"),
+    QT_TRANSLATE_NOOP("TfrZakonceniCary", "Kosý čtverec plný"),
+    QT_TRANSLATE_NOOP("TfrZakonceniCary", "Kosý čtverec prázdný"),
+    QT_TRANSLATE_NOOP("TfrZakonceniCary", "Kosý čtverec prázdný s čarou"),
 };
 constexpr int PocetZnacek = 20;
 
@@ -162,7 +162,7 @@ TfrZakonceniCary::TfrZakonceniCary(QWidget* aOwner) : QWidget(aOwner) {
   // The icons also show in the closed box.
   for (int i = 0; i < PocetZnacek; ++i)
     eZakonceniCary->addItem(QIcon(QPixmap::fromImage(ObrazkyZakonceniCar()[static_cast<size_t>(i)])),
-                            QString::fromUtf16(Popisy[i]));
+                            tr(Popisy[i]));
   eZakonceniCary->setIconSize(QSize(VyskaPolozkyZakonceni * 20 / 8, VyskaPolozkyZakonceni));
   auto* rozlozeni = new QHBoxLayout(this);
   rozlozeni->setContentsMargins(0, 0, 0, 0);

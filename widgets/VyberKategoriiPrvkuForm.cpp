@@ -44,7 +44,7 @@ void PoZmeneVrstev(tProjekt& aProjekt, tOkno* aOkno) {
 }  // namespace
 
 TVyberKategoriiPrvkuForm::TVyberKategoriiPrvkuForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Výběr prvků podle kategorie"));
+  setWindowTitle(tr("Výběr prvků podle kategorie"));
   btnOk->setText(QStringLiteral("&OK"));
   btnOk->setDefault(true);
   eSeznam = new QListWidget(pHlavni);
@@ -60,7 +60,7 @@ TVyberKategoriiPrvkuForm::TVyberKategoriiPrvkuForm(QWidget* aParent) : TVzorBezP
   pVrstvy->setObjectName(QStringLiteral("pVrstvy"));
   auto* vrstvy = new QVBoxLayout(pVrstvy);
   vrstvy->setContentsMargins(0, 0, 0, 0);
-  vrstvy->addWidget(new QLabel(QStringLiteral("Vybrat prvky z vrstev:"), pVrstvy));
+  vrstvy->addWidget(new QLabel(tr("Vybrat prvky z vrstev:"), pVrstvy));
   frVrstvy = new TfrVrstvyFrame(pVrstvy);
   frVrstvy->setObjectName(QStringLiteral("frVrstvy"));
   vrstvy->addWidget(frVrstvy, 1);
@@ -151,5 +151,5 @@ void Select_PodleKategorie(tProjekt& aProjekt, tOkno* AktOkno) {
     aProjekt.Select(p, AktOkno, true);
     ++pocet;
   }
-  if (pocet == 0) ZobrazZpravu(QStringLiteral("Žádný prvek nebyl nalezen."));
+  if (pocet == 0) ZobrazZpravu(TVyberKategoriiPrvkuForm::tr("Žádný prvek nebyl nalezen."));
 }

@@ -21,7 +21,7 @@ void NastavBarvuPanelu(QWidget* aPanel, TAlphaColor aBarva) {
 }  // namespace
 
 TVzhledVelkyForm::TVzhledVelkyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Zvětšený vzhled rostliny"));
+  setWindowTitle(tr("Zvětšený vzhled rostliny"));
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   setSizeGripEnabled(true);
   setMinimumSize(100, 100);
@@ -41,7 +41,7 @@ TVzhledVelkyForm::TVzhledVelkyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aPar
 
   Pozadi = new tBarva(pDolni);
   Pozadi->setObjectName(QStringLiteral("Pozadi"));
-  Pozadi->NastavCaption(QStringLiteral("Barva pozadí"));
+  Pozadi->NastavCaption(tr("Barva pozadí"));
   Pozadi->NastavBarvaBgra(0xFFFFFFFFu);
   Pozadi->setMinimumSize(110, 25);
   static_cast<QHBoxLayout*>(pDolni->layout())->insertWidget(0, Pozadi);
@@ -52,7 +52,7 @@ TVzhledVelkyForm::TVzhledVelkyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aPar
   };
 
   btnOk->hide();
-  btnStorno->setText(QStringLiteral("&Zavřít"));
+  btnStorno->setText(tr("&Zavřít"));
   btnStorno->setDefault(true);
 }
 

@@ -6,12 +6,14 @@
 #include "widgets/VzorBezPaneluOkForm.h"
 
 #include <memory>
+#include <QCoreApplication>
 
 class tBarva;
 class tGlCanvas;
 class tVDFtvar;
 
 class TVzhledVelkyForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TVzhledVelkyForm)
 public:
   explicit TVzhledVelkyForm(QWidget* aParent = nullptr);
   ~TVzhledVelkyForm() override;

@@ -23,7 +23,7 @@ TVzorBezPaneluOkForm::TVzorBezPaneluOkForm(QWidget* aParent) : QDialog(aParent) 
   pPravyDolni->setObjectName(QStringLiteral("pPravyDolni"));
   btnOk = new QPushButton(QStringLiteral("OK"), pPravyDolni);
   btnOk->setObjectName(QStringLiteral("btnOk"));
-  btnStorno = new QPushButton(QStringLiteral("Storno"), pPravyDolni);
+  btnStorno = new QPushButton(tr("Storno"), pPravyDolni);
   btnStorno->setObjectName(QStringLiteral("btnStorno"));
 
   auto* tlacitka = new QHBoxLayout(pPravyDolni);

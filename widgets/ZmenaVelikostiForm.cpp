@@ -14,7 +14,7 @@
 #include <cmath>
 
 TZmenaVelikostiForm::TZmenaVelikostiForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Změna velikosti vybraných prvků"));
+  setWindowTitle(tr("Změna velikosti vybraných prvků"));
   eHodnotaCislo = new QLineEdit(pHlavni);
   eHodnotaCislo->setObjectName(QStringLiteral("eHodnotaCislo"));
   eHodnotaPosuvnik = new QSlider(Qt::Horizontal, pHlavni);
@@ -25,7 +25,7 @@ TZmenaVelikostiForm::TZmenaVelikostiForm(QWidget* aParent) : TVzorBezPaneluOkFor
   eHodnotaPosuvnik->setTickInterval(25);
   eHodnotaPosuvnik->setTickPosition(QSlider::TicksBelow);
   auto* m = new QGridLayout(pHlavni);
-  m->addWidget(new QLabel(QStringLiteral("Zvětšení/zmenšení [%]:"), pHlavni), 0, 0);
+  m->addWidget(new QLabel(tr("Zvětšení/zmenšení [%]:"), pHlavni), 0, 0);
   m->addWidget(eHodnotaCislo, 0, 1);
   m->addWidget(eHodnotaPosuvnik, 1, 0, 1, 2);
   auto* znacky = new QHBoxLayout;
@@ -66,7 +66,7 @@ void TZmenaVelikostiForm::showEvent(QShowEvent* aUdalost) {
 void TZmenaVelikostiForm::aOkExecute() {
   const Double hodnota = VyhodnotVyraz(eHodnotaCislo->text());
   if (hodnota <= 0 || hodnota >= 1000000)
-    ZobrazZpravuAPrerus(Format(QStringLiteral("Zadanou hodnotu zvětšení/zmenšení (%f %%) nelze použít."), {hodnota}));
+    ZobrazZpravuAPrerus(Format(tr("Zadanou hodnotu zvětšení/zmenšení (%f %%) nelze použít."), {hodnota}));
   ZmenaProcent = hodnota;
   NastavModalResult(mrOk);
 }

@@ -9,10 +9,10 @@
 
 namespace {
 
-tBarva* VzorekSchematu(QWidget* aRodic, const char* aJmeno, const char* aText) {
+tBarva* VzorekSchematu(QWidget* aRodic, const char* aJmeno, const QString& aText) {
   auto* b = new tBarva(aRodic);
   b->setObjectName(QString::fromLatin1(aJmeno));
-  b->NastavCaption(QString::fromUtf8(aText));
+  b->NastavCaption(aText);
   b->PrepniDoBgra();
   b->setMinimumHeight(22);
   return b;
@@ -21,14 +21,14 @@ tBarva* VzorekSchematu(QWidget* aRodic, const char* aJmeno, const char* aText) {
 }  // namespace
 
 TfrBarevneSchemaFrame::TfrBarevneSchemaFrame(const QString& aNadpis, QWidget* aParent) : QGroupBox(aNadpis, aParent) {
-  eBarvaPlochy = VzorekSchematu(this, "eBarvaPlochy", "&Barva pracovní plochy");
-  eBarvaVybranych = VzorekSchematu(this, "eBarvaVybranych", "Barva &vybraných prvků");
-  eBarvaBodu = VzorekSchematu(this, "eBarvaBodu", "Barva normálních bodů");
-  eBarvaBodu1 = VzorekSchematu(this, "eBarvaBodu1", "Barva bodů určených jen pro přesun");
-  eBarvaAktBodu = VzorekSchematu(this, "eBarvaAktBodu", "Barva vybraného bodu");
-  eBarvaVodicichCar = VzorekSchematu(this, "eBarvaVodicichCar", "&Barva vodicích čar");
-  aTovarniNastaveni = VytvorAkci(this, "aTovarniNastaveni", QStringLiteral("Obnovit výchozí hodnoty"),
-                                 QStringLiteral("Obnovit výchozí hodnoty všech barev"));
+  eBarvaPlochy = VzorekSchematu(this, "eBarvaPlochy", tr("&Barva pracovní plochy"));
+  eBarvaVybranych = VzorekSchematu(this, "eBarvaVybranych", tr("Barva &vybraných prvků"));
+  eBarvaBodu = VzorekSchematu(this, "eBarvaBodu", tr("Barva normálních bodů"));
+  eBarvaBodu1 = VzorekSchematu(this, "eBarvaBodu1", tr("Barva bodů určených jen pro přesun"));
+  eBarvaAktBodu = VzorekSchematu(this, "eBarvaAktBodu", tr("Barva vybraného bodu"));
+  eBarvaVodicichCar = VzorekSchematu(this, "eBarvaVodicichCar", tr("&Barva vodicích čar"));
+  aTovarniNastaveni = VytvorAkci(this, "aTovarniNastaveni", tr("Obnovit výchozí hodnoty"),
+                                 tr("Obnovit výchozí hodnoty všech barev"));
   connect(aTovarniNastaveni, &QAction::triggered, this, [this] { aTovarniNastaveniExecute(); });
   auto* sloupec = new QVBoxLayout(this);
   for (tBarva* b : Vzorky()) sloupec->addWidget(b);

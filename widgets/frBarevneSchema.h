@@ -6,12 +6,14 @@
 
 #include <QGroupBox>
 #include <array>
+#include <QCoreApplication>
 
 struct tConfigBarvy;
 class QAction;
 class tBarva;
 
 class TfrBarevneSchemaFrame : public QGroupBox {
+  Q_DECLARE_TR_FUNCTIONS(TfrBarevneSchemaFrame)
 public:
   TfrBarevneSchemaFrame(const QString& aNadpis, QWidget* aParent = nullptr);
 

@@ -122,9 +122,9 @@ TfrFotografieRostlinyFrame::TfrFotografieRostlinyFrame(QWidget* aParent)
   setObjectName(QStringLiteral("frFotografieRostliny"));
   pFoto = new QWidget(this);
   pFoto->setObjectName(QStringLiteral("pFoto"));
-  btnFotkyDoleva = SipkaStripu(QStringLiteral("aFotkyDoleva"), QStringLiteral("Zobrazit předchozí fotografie"),
+  btnFotkyDoleva = SipkaStripu(QStringLiteral("aFotkyDoleva"), tr("Zobrazit předchozí fotografie"),
                                Qt::LeftArrow, pFoto);
-  btnFotkyDoprava = SipkaStripu(QStringLiteral("aFotkyDoprava"), QStringLiteral("Zobrazit další fotografie"),
+  btnFotkyDoprava = SipkaStripu(QStringLiteral("aFotkyDoprava"), tr("Zobrazit další fotografie"),
                                 Qt::RightArrow, pFoto);
   btnFotkyDoleva->setFixedWidth(SirkaPaneluSipky - 2);
   btnFotkyDoprava->setFixedWidth(SirkaPaneluSipky - 2);
@@ -150,7 +150,7 @@ TfrFotografieRostlinyFrame::TfrFotografieRostlinyFrame(QWidget* aParent)
 
   mObrazek = new QMenu(this);
   mObrazek->setObjectName(QStringLiteral("mObrazek"));
-  QAction* kopirovat = mObrazek->addAction(QStringLiteral("&Kopírovat do schránky"));
+  QAction* kopirovat = mObrazek->addAction(tr("&Kopírovat do schránky"));
   kopirovat->setObjectName(QStringLiteral("aKopirovat"));
   connect(kopirovat, &QAction::triggered, this, SHlasenimChyb([this] { KopirujDoSchranky(fFotkaMenu); }));
 

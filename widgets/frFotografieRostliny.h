@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include <QCoreApplication>
 
 class QLabel;
 class QMenu;
@@ -56,6 +57,7 @@ private:
 };
 
 class TfrFotografieRostlinyFrame : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TfrFotografieRostlinyFrame)
 public:
   using tKliknutiNaFotku = std::function<void(tFotka*)>;
   // The host's marks over the thumbnails, asked for each thumbnail as it appears.

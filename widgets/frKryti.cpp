@@ -35,7 +35,7 @@ void tPosuvnikKryti::resizeEvent(QResizeEvent* aUdalost) {
 }
 
 TfrKrytiFrame::TfrKrytiFrame(QWidget* aParent) : QWidget(aParent) {
-  lKryti = new QLabel(QStringLiteral("Krytí [%]:"), this);
+  lKryti = new QLabel(tr("Krytí [%]:"), this);
   eKryti = new QComboBox(this);
   eKryti->setEditable(true);
   eKryti->setInsertPolicy(QComboBox::NoInsert);
@@ -44,7 +44,7 @@ TfrKrytiFrame::TfrKrytiFrame(QWidget* aParent) : QWidget(aParent) {
   eKrytiTrackBar = new tPosuvnikKryti(this);
   eKrytiTrackBar->setRange(0, 100);
   eKrytiTrackBar->setPageStep(10);
-  eKrytiTrackBar->setToolTip(QStringLiteral("Krytí (0 % - 100 %)"));
+  eKrytiTrackBar->setToolTip(tr("Krytí (0 % - 100 %)"));
   eKrytiTrackBar->setMinimumHeight(VyskaStopy + 8);
   lKryti->setBuddy(eKryti);
 

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/Barvy.h"
+#include <QCoreApplication>
 
 class QComboBox;
 class QLabel;
@@ -28,6 +29,7 @@ public:
 };
 
 class TfrKrytiFrame : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TfrKrytiFrame)
 public:
   explicit TfrKrytiFrame(QWidget* aParent = nullptr);
 

@@ -98,18 +98,18 @@ void tRamecekSrafy::mouseDoubleClickEvent(QMouseEvent*) {
 
 TfrMaterialFrame::TfrMaterialFrame(QWidget* aParent) : QWidget(aParent), Prac(std::make_unique<tMaterial>()) {
   setObjectName(QStringLiteral("frMaterial"));
-  aPridat = VytvorAkci(this, "aPridat", QStringLiteral("Přidat"), QStringLiteral("Přidat vlastní texturu"));
-  aUpravit = VytvorAkci(this, "aUpravit", QStringLiteral("Upravit"), QStringLiteral("Upravit vlastní texturu"));
-  aOdstranit = VytvorAkci(this, "aOdstranit", QStringLiteral("Odstranit"), QStringLiteral("Odstranit vlastní texturu"));
-  a50 = VytvorAkci(this, "a50", QStringLiteral("50 %"), QStringLiteral("Nastavit 50% velikost"));
-  a100 = VytvorAkci(this, "a100", QStringLiteral("100 %"), QStringLiteral("Nastavit standardní velikost"));
-  a150 = VytvorAkci(this, "a150", QStringLiteral("150 %"), QStringLiteral("Nastavit 150% velikost"));
-  aWebVyrobku = VytvorAkci(this, "aWebVyrobku", QStringLiteral("Zobrazit webové stránky výrobku"));
-  aInformaceOVyrobci = VytvorAkci(this, "aInformaceOVyrobci", QStringLiteral("Informace o výrobci"));
-  aZvetsitNahledy = VytvorAkci(this, "aZvetsitNahledy", QStringLiteral("Zvětšit náhledy textur"));
-  aZmensitNahledy = VytvorAkci(this, "aZmensitNahledy", QStringLiteral("Zmenšit náhledy textur"));
+  aPridat = VytvorAkci(this, "aPridat", tr("Přidat"), tr("Přidat vlastní texturu"));
+  aUpravit = VytvorAkci(this, "aUpravit", tr("Upravit"), tr("Upravit vlastní texturu"));
+  aOdstranit = VytvorAkci(this, "aOdstranit", tr("Odstranit"), tr("Odstranit vlastní texturu"));
+  a50 = VytvorAkci(this, "a50", QStringLiteral("50 %"), tr("Nastavit 50% velikost"));
+  a100 = VytvorAkci(this, "a100", QStringLiteral("100 %"), tr("Nastavit standardní velikost"));
+  a150 = VytvorAkci(this, "a150", QStringLiteral("150 %"), tr("Nastavit 150% velikost"));
+  aWebVyrobku = VytvorAkci(this, "aWebVyrobku", tr("Zobrazit webové stránky výrobku"));
+  aInformaceOVyrobci = VytvorAkci(this, "aInformaceOVyrobci", tr("Informace o výrobci"));
+  aZvetsitNahledy = VytvorAkci(this, "aZvetsitNahledy", tr("Zvětšit náhledy textur"));
+  aZmensitNahledy = VytvorAkci(this, "aZmensitNahledy", tr("Zmenšit náhledy textur"));
 
-  auto* skupina = new QGroupBox(QStringLiteral("Materiál"), this);
+  auto* skupina = new QGroupBox(tr("Materiál"), this);
   auto* vMaterialu = new QVBoxLayout(skupina);
   vMaterialu->addWidget(VytvorHorniPanel());
   pBarvy = VytvorPanelBarev();
@@ -148,11 +148,11 @@ TfrMaterialFrame::~TfrMaterialFrame() = default;
 
 QWidget* TfrMaterialFrame::VytvorHorniPanel() {
   auto* panel = new QWidget(this);
-  MatBarva = new QRadioButton(QStringLiteral("&Barvy"), panel);
+  MatBarva = new QRadioButton(tr("&Barvy"), panel);
   MatBarva->setObjectName(QStringLiteral("MatBarva"));
-  MatTextInt = new QRadioButton(QStringLiteral("&Standardní textura"), panel);
+  MatTextInt = new QRadioButton(tr("&Standardní textura"), panel);
   MatTextInt->setObjectName(QStringLiteral("MatTextInt"));
-  MatTextExt = new QRadioButton(QStringLiteral("&Vlastní textura"), panel);
+  MatTextExt = new QRadioButton(tr("&Vlastní textura"), panel);
   MatTextExt->setObjectName(QStringLiteral("MatTextExt"));
   eMeritko = Posuvnik(panel, "eMeritko", -90, 90, 2, 10, 18);
   xMeritko = new QLabel(panel);
@@ -169,14 +169,14 @@ QWidget* TfrMaterialFrame::VytvorHorniPanel() {
   for (QRadioButton* r : {MatBarva, MatTextInt, MatTextExt}) prepinace->addWidget(r);
   prepinace->addStretch(1);
   m->addLayout(prepinace, 0, 0, 1, 7);
-  m->addWidget(new QLabel(QStringLiteral("Měřítko:"), panel), 1, 0);
+  m->addWidget(new QLabel(tr("Měřítko:"), panel), 1, 0);
   m->addWidget(eMeritko, 1, 1);
   m->addWidget(xMeritko, 1, 2);
   m->addWidget(eMeritkoHodnota, 1, 3);
   m->addWidget(Tlacitko(a50, panel), 1, 4);
   m->addWidget(Tlacitko(a100, panel), 1, 5);
   m->addWidget(Tlacitko(a150, panel), 1, 6);
-  m->addWidget(new QLabel(QStringLiteral("Otočení [°]:"), panel), 2, 0);
+  m->addWidget(new QLabel(tr("Otočení [°]:"), panel), 2, 0);
   m->addWidget(eNatoceni, 2, 1);
   m->addWidget(eNatoceniHodnota, 2, 3);
   m->setColumnStretch(1, 1);
@@ -206,7 +206,7 @@ QWidget* TfrMaterialFrame::VytvorPanelBarev() {
   auto* panel = new QWidget(this);
   panel->setObjectName(QStringLiteral("pBarvy"));
   auto* m = new QGridLayout(panel);
-  m->addWidget(new QLabel(QStringLiteral("Šrafování:"), panel), 0, 0, 1, 8);
+  m->addWidget(new QLabel(tr("Šrafování:"), panel), 0, 0, 1, 8);
   for (int i = 0; i < 8; ++i) {
     Sraf[i] = new tRamecekSrafy(i, this);
     Sraf[i]->setParent(panel);
@@ -214,10 +214,10 @@ QWidget* TfrMaterialFrame::VytvorPanelBarev() {
   }
   tBarva1 = new tBarva(panel);
   tBarva1->setObjectName(QStringLiteral("tBarva1"));
-  tBarva1->NastavCaption(QStringLiteral("Barva popředí"));
+  tBarva1->NastavCaption(tr("Barva popředí"));
   tBarva2 = new tBarva(panel);
   tBarva2->setObjectName(QStringLiteral("tBarva2"));
-  tBarva2->NastavCaption(QStringLiteral("Barva pozadí"));
+  tBarva2->NastavCaption(tr("Barva pozadí"));
   tBarva2->SmiBezBarvy = true;
   for (tBarva* b : {tBarva1, tBarva2}) {
     b->PrepniDoBgra();
@@ -227,7 +227,7 @@ QWidget* TfrMaterialFrame::VytvorPanelBarev() {
   m->addWidget(tBarva1, 2, 0, 1, 4);
   m->addWidget(tBarva2, 2, 4, 1, 4);
   auto* poznamka = new QLabel(
-      QStringLiteral("Malé šedé čtverečky znázorňují průhlednost (když je barva pozadí \"bez barvy\")."), panel);
+      tr("Malé šedé čtverečky znázorňují průhlednost (když je barva pozadí \"bez barvy\")."), panel);
   poznamka->setWordWrap(true);
   m->addWidget(poznamka, 3, 0, 1, 8);
   m->setRowStretch(4, 1);
@@ -260,22 +260,22 @@ void TfrMaterialFrame::PropojUpravu(QSlider* aPosuvnik, QSpinBox* aEdit, std::fu
 QWidget* TfrMaterialFrame::VytvorPanelUprav() {
   auto* panel = new QWidget(this);
   panel->setObjectName(QStringLiteral("pUpravy"));
-  cbUpravy = new QCheckBox(QStringLiteral("Použít upřesňující nastavení textury:"), panel);
+  cbUpravy = new QCheckBox(tr("Použít upřesňující nastavení textury:"), panel);
   cbUpravy->setObjectName(QStringLiteral("cbUpravy"));
   auto* m = new QGridLayout(panel);
   m->addWidget(cbUpravy, 0, 0, 1, 4);
   struct tRadek {
-    const char* Popis;
+    QString Popis;
     const char* Jmeno;
     int Od, Do;
-    const char* Nula;
+    QString Nula;
     QSlider*& Posuvnik;
     QSpinBox*& Edit;
   };
   const tRadek radky[] = {
-      {"Odstín:", "eOdstin", 0, 359, "Zrušit úpravu odstínu", eOdstin, udOdstin},
-      {"Sytost:", "eSytost", -100, 100, "Zrušit úpravu sytosti", eSytost, udSytost},
-      {"Jas:", "eJas", -100, 100, "Zrušit úpravu jasu", eJas, udJas},
+      {tr("Odstín:"), "eOdstin", 0, 359, tr("Zrušit úpravu odstínu"), eOdstin, udOdstin},
+      {tr("Sytost:"), "eSytost", -100, 100, tr("Zrušit úpravu sytosti"), eSytost, udSytost},
+      {tr("Jas:"), "eJas", -100, 100, tr("Zrušit úpravu jasu"), eJas, udJas},
   };
   int r = 1;
   for (const tRadek& radek : radky) {
@@ -283,11 +283,11 @@ QWidget* TfrMaterialFrame::VytvorPanelUprav() {
     radek.Edit = new QSpinBox(panel);
     radek.Edit->setObjectName(QLatin1String(radek.Jmeno) + QStringLiteral("Edit"));
     radek.Edit->setRange(radek.Od, radek.Do);
-    QAction* nula = VytvorAkci(this, radek.Jmeno, QStringLiteral("0"), QString::fromUtf8(radek.Nula));
+    QAction* nula = VytvorAkci(this, radek.Jmeno, QStringLiteral("0"), radek.Nula);
     nula->setObjectName(QLatin1String(radek.Jmeno) + QStringLiteral("Nula"));
     QSlider* posuvnik = radek.Posuvnik;
     connect(nula, &QAction::triggered, this, [posuvnik] { posuvnik->setValue(0); });
-    m->addWidget(new QLabel(QString::fromUtf8(radek.Popis), panel), r, 0);
+    m->addWidget(new QLabel(radek.Popis, panel), r, 0);
     m->addWidget(radek.Posuvnik, r, 1);
     m->addWidget(radek.Edit, r, 2);
     m->addWidget(Tlacitko(nula, panel), r, 3);
@@ -302,7 +302,7 @@ QWidget* TfrMaterialFrame::VytvorPanelUprav() {
   eUkazka->setObjectName(QStringLiteral("eUkazka"));
   eUkazka->setFrameShape(QFrame::Box);
   eUkazka->setMinimumSize(120, 80);
-  m->addWidget(new QLabel(QStringLiteral("Ukázka:"), panel), 0, 4);
+  m->addWidget(new QLabel(tr("Ukázka:"), panel), 0, 4);
   m->addWidget(eUkazka, 1, 4, 3, 1);
   m->setColumnStretch(1, 1);
   m->setColumnStretch(4, 1);
@@ -310,10 +310,10 @@ QWidget* TfrMaterialFrame::VytvorPanelUprav() {
 }
 
 QWidget* TfrMaterialFrame::VytvorNaposledyPouzite() {
-  auto* skupina = new QGroupBox(QStringLiteral("Naposledy použité:"), this);
+  auto* skupina = new QGroupBox(tr("Naposledy použité:"), this);
   grMinule = new tMrizkaBarev(3, 20, 24, 0, skupina);
   grMinule->setObjectName(QStringLiteral("grMinule"));
-  grMinule->setToolTip(QStringLiteral("Klepnutím můžete materiál vybrat (popř. poklepáním jej rovnou použít)"));
+  grMinule->setToolTip(tr("Klepnutím můžete materiál vybrat (popř. poklepáním jej rovnou použít)"));
   grMinule->KresliBunku = [this](QPainter& p, const QRect& r, int32_t i) {
     NastavBarvyBunkyMrizky(p, grMinule, {});
     if (const tMaterial* m = PouziteMaterialy().Dej(i))

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include <QCoreApplication>
 
 class QAction;
 class QCheckBox;
@@ -41,6 +42,8 @@ private:
 };
 
 class TfrMaterialFrame : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TfrMaterialFrame)
+private:
   friend class tRamecekSrafy;
 
 public:

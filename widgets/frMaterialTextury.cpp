@@ -106,7 +106,7 @@ QWidget* TfrMaterialFrame::VytvorPanelTextur(bool aVlastni) {
   auto* m = new QGridLayout(panel);
   m->setContentsMargins(0, 0, 0, 0);
   auto* vlevo = new QVBoxLayout;
-  vlevo->addWidget(new QLabel(QStringLiteral("Kategorie:"), panel));
+  vlevo->addWidget(new QLabel(tr("Kategorie:"), panel));
   vlevo->addWidget(strom, 1);
   strom->setMinimumWidth(180);
   auto* nad = new QHBoxLayout;
@@ -284,9 +284,9 @@ void TfrMaterialFrame::PopisTextury(const tTextura* aTextura, QLabel* aPopis) {
   } else {
     QString text = aTextura->Nazev();
     if (aTextura->ChybaPriNacitani())
-      text += QStringLiteral(" (") + QStringLiteral("chyba při načítání") + QStringLiteral(")");
+      text += QStringLiteral(" (") + tr("chyba při načítání") + QStringLiteral(")");
     else if (aTextura->OrigSirkaPx() > 0)
-      text += Format(QStringLiteral(" (textura %0:.2n x %1:.2n m, %2:d x %3:d px)"),
+      text += Format(tr(" (textura %0:.2n x %1:.2n m, %2:d x %3:d px)"),
                      {aTextura->SirkaM(), aTextura->VyskaM(), aTextura->OrigSirkaPx(), aTextura->OrigVyskaPx()});
     aPopis->setText(text);
     aPopis->setToolTip(QFileInfo(aTextura->Soubor()).fileName());
@@ -357,7 +357,7 @@ void TfrMaterialFrame::OdstranitExecute() {
   tTextura* t = VybranaVlastniTextura();
   tDefiniceVlastniTextury* definice = t ? DefiniceVlastnichTextur().NajdiPodleUid(t->ID().ExterniTexturaUid()) : nullptr;
   if (!definice) return;
-  if (OtazkaAnoNe(Format(QStringLiteral("Opravdu chcete odstranit vlastní texturu (soubor %0:s bude smazán)? Textura je "
+  if (OtazkaAnoNe(Format(tr("Opravdu chcete odstranit vlastní texturu (soubor %0:s bude smazán)? Textura je "
                                         "v kategorii \"%1:s\" pod názvem \"%2:s\"."),
                          {definice->Soubor, definice->Kategorie, definice->Nazev})) != 1)
     return;

@@ -14,15 +14,15 @@ TfrZaokrouhlovaniFrame::TfrZaokrouhlovaniFrame(QWidget* aParent) : QWidget(aPare
   eNaNasobky->setEditable(true);
   eNaNasobky->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("10"),
                         QStringLiteral("20"), QStringLiteral("50"), QStringLiteral("100")});
-  eNaNasobky->setToolTip(QStringLiteral("Napište např. 10, chcete-li zaokrouhlovat na násobky 10, apod."));
+  eNaNasobky->setToolTip(tr("Napište např. 10, chcete-li zaokrouhlovat na násobky 10, apod."));
   eSmer = new QComboBox(this);
   eSmer->setObjectName(QStringLiteral("eSmer"));
-  eSmer->addItems({QStringLiteral("statisticky (\"5 na sudou\")"), QStringLiteral("vždy směrem nahoru"),
-                   QStringLiteral("vždy směrem dolů"), QStringLiteral("matematicky (\"od 5 nahoru\")")});
+  eSmer->addItems({tr("statisticky (\"5 na sudou\")"), tr("vždy směrem nahoru"),
+                   tr("vždy směrem dolů"), tr("matematicky (\"od 5 nahoru\")")});
   auto* f = new QFormLayout(this);
   f->setContentsMargins(0, 0, 0, 0);
-  f->addRow(QStringLiteral("Zaokrouhlit na násobky čísla:"), eNaNasobky);
-  f->addRow(QStringLiteral("Způsob:"), eSmer);
+  f->addRow(tr("Zaokrouhlit na násobky čísla:"), eNaNasobky);
+  f->addRow(tr("Způsob:"), eSmer);
 }
 
 void TfrZaokrouhlovaniFrame::Nastav(const tZaokrouhlovani& aZaokr) {

@@ -4,10 +4,12 @@
 #include "core/Zaokrouhlovani.h"
 
 #include <QWidget>
+#include <QCoreApplication>
 
 class QComboBox;
 
 class TfrZaokrouhlovaniFrame : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TfrZaokrouhlovaniFrame)
 public:
   explicit TfrZaokrouhlovaniFrame(QWidget* aParent = nullptr);
   void Nastav(const tZaokrouhlovani& aZaokr);
