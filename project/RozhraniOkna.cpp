@@ -153,8 +153,8 @@ QString tInfoOknaObj::DejTypOknaSlovne() const {
     case toPudorys: return tr("půdorys");
     case toRozvrzeniTisku: return SlovneSNazvem(tr("rozvržení"), fRozvrzeniTisku_RT);
     case toTeren: return SlovneSNazvem(tr("terén"), fTer);
-    case toAxonometrie: return QStringLiteral("axonometrie");
-    case toPerspektiva: return QStringLiteral("perspektiva");
+    case toAxonometrie: return tr("axonometrie");
+    case toPerspektiva: return tr("perspektiva");
   }
   return {};
 }

@@ -1554,7 +1554,7 @@ Phone: +420 540 000 333, +420 700 000 444</translation>
     </message>
     <message>
         <source>&amp;Zavřít</source>
-        <translation>&amp;Close</translation>
+        <translation>C&amp;lose</translation>
     </message>
 </context>
 <context>
@@ -3014,6 +3014,14 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
     <message>
         <source>Neznámý druh okna (%d).</source>
         <translation>Unknown window type (%d).</translation>
+    </message>
+    <message>
+        <source>axonometrie</source>
+        <translation>axonometry</translation>
+    </message>
+    <message>
+        <source>perspektiva</source>
+        <translation>perspective</translation>
     </message>
 </context>
 <context>
