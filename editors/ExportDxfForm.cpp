@@ -13,22 +13,21 @@
 TExportDxfForm::TExportDxfForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Export do formátu .DXF (Drawing Exchange Format)"));
   auto* souradnice = new QGroupBox(tr("Nastavení exportu do formátu .DXF:"), pHlavni);
-  eLokalni = Volba<QRadioButton>(
-      souradnice, "eLokalni",  // NOI18N: the object name
-      qUtf8Printable(tr("Exportovat půdorys, použít lokální souřadnicový systém (počátek souřadnic obvykle "
-                        "uvnitř pozemku)")));
-  fVolbaJtsk = VytvorVolbuJtsk(
-      souradnice, "eJtsk", qUtf8Printable(tr("Exportovat půdorys, použít souřadnicový systém JTSK včetně konvergence")),
-      "lJtskPoznamka", "lJtskNelze", "lJtskLze");
+  eLokalni = Volba<QRadioButton>(souradnice, "eLokalni",  // NOI18N: the object name
+                                 tr("Exportovat půdorys, použít lokální souřadnicový systém (počátek souřadnic obvykle "
+                                    "uvnitř pozemku)"));
+  fVolbaJtsk =
+      VytvorVolbuJtsk(souradnice, "eJtsk", tr("Exportovat půdorys, použít souřadnicový systém JTSK včetně konvergence"),
+                      "lJtskPoznamka", "lJtskNelze", "lJtskLze");
   eJtsk = fVolbaJtsk.Volba;
   lJtskPoznamka = fVolbaJtsk.Poznamka;
   lJtskNelze = fVolbaJtsk.Nelze;
   lJtskLze = fVolbaJtsk.Lze;
   eRozvrzeni = Volba<QRadioButton>(souradnice, "eRozvrzeni",  // NOI18N: the object name
-                                   qUtf8Printable(tr("Exportovat rozvržení tisku (pouze částečně funkční)")));
-  lRozvrzeniPoznamka = Poznamka(
-      souradnice, "lRozvrzeniPoznamka",
-      qUtf8Printable(tr("Exportují se prvky z rozvržení tisku. Není podporováno oříznutí podle oblasti tisku.")));
+                                   tr("Exportovat rozvržení tisku (pouze částečně funkční)"));
+  lRozvrzeniPoznamka =
+      Poznamka(souradnice, "lRozvrzeniPoznamka",
+               tr("Exportují se prvky z rozvržení tisku. Není podporováno oříznutí podle oblasti tisku."));
   auto* s = new QVBoxLayout(souradnice);
   for (QWidget* w : std::initializer_list<QWidget*>{eLokalni, eJtsk, lJtskPoznamka, lJtskNelze, lJtskLze, eRozvrzeni,
                                                      lRozvrzeniPoznamka})
@@ -36,20 +35,20 @@ TExportDxfForm::TExportDxfForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent)
 
   auto* prvky = new QGroupBox(tr("Exportovat prvky:"), pHlavni);
   ePrvkyVse = Volba<QRadioButton>(prvky, "ePrvkyVse",  // NOI18N: the object name
-                                  qUtf8Printable(tr("Všechny prvky v projektu")));
+                                  tr("Všechny prvky v projektu"));
   ePrvkyZobrazene = Volba<QRadioButton>(prvky, "ePrvkyZobrazene",  // NOI18N: the object name
-                                        qUtf8Printable(tr("Jen prvky, které jsou nyní zobrazené")));
+                                        tr("Jen prvky, které jsou nyní zobrazené"));
   ePrvkyPracovni = Volba<QRadioButton>(prvky, "ePrvkyPracovni",  // NOI18N: the object name
-                                       qUtf8Printable(tr("Jen prvky v pracovní vrstvě")));
+                                       tr("Jen prvky v pracovní vrstvě"));
   ePrvkyVse->setChecked(true);
   eVlozeneDxf = Volba<QCheckBox>(prvky, "eVlozeneDxf",  // NOI18N: the object name
-                                 qUtf8Printable(tr("Exportovat i zapnuté vložené DXF podklady")));
+                                 tr("Exportovat i zapnuté vložené DXF podklady"));
   ePrvkyTerenu = Volba<QCheckBox>(prvky, "ePrvkyTerenu",  // NOI18N: the object name
-                                  qUtf8Printable(tr("Exportovat i zapnuté prvky terénu")));
+                                  tr("Exportovat i zapnuté prvky terénu"));
   eSrafovani = Volba<QCheckBox>(prvky, "eSrafovani",  // NOI18N: the object name
-                                qUtf8Printable(tr("Exportovat šrafování")));
+                                tr("Exportovat šrafování"));
   eCislovaniRostlin = Volba<QCheckBox>(prvky, "eCislovaniRostlin",  // NOI18N: the object name
-                                       qUtf8Printable(tr("Exportovat čísla/zkratky rostlin")));
+                                       tr("Exportovat čísla/zkratky rostlin"));
   auto* p = new QVBoxLayout(prvky);
   for (QWidget* w : std::initializer_list<QWidget*>{ePrvkyVse, ePrvkyZobrazene, ePrvkyPracovni})
     p->addWidget(w);

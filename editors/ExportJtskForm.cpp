@@ -120,9 +120,7 @@ void TExportJtskForm::PocatekZPoziceProjektu() {
   if (Projekt) Pocatek->ePocatekVyska->setText(Format(QStringLiteral("%.3f"), {Projekt->Vykres->NadmorskaVyskaNuly}));
 }
 
-void TExportJtskForm::ZobrazKrok(tKrok aKrok) {
-  ZobrazStranku(aKrok, qUtf8Printable(tr(NazvyKroku[aKrok])), aKrok == kExport);
-}
+void TExportJtskForm::ZobrazKrok(tKrok aKrok) { ZobrazStranku(aKrok, tr(NazvyKroku[aKrok]), aKrok == kExport); }
 
 void TExportJtskForm::aZpetExecute() {
   if (Krok() != kSoubor) ZobrazKrok(static_cast<tKrok>(Krok() - 1));

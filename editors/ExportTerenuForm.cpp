@@ -15,19 +15,18 @@ TExportTerenuForm::TExportTerenuForm(QWidget* aParent) : TVzorBezPaneluOkForm(aP
   uvod->setWordWrap(true);
 
   auto* souradnice = new QGroupBox(tr("Souřadnicový systém, výšky:"), pHlavni);
-  eSouradniceLokalni = Volba<QRadioButton>(
-      souradnice, "eSouradniceLokalni",  // NOI18N: the object name
-      qUtf8Printable(tr("Použít lokální souřadnicový systém (počátek souřadnic obvykle uvnitř pozemku)")));
-  fVolbaJtsk = VytvorVolbuJtsk(souradnice, "eSouradniceJtsk",
-                               qUtf8Printable(tr("Použít souřadnicový systém JTSK včetně konvergence")),
+  eSouradniceLokalni =
+      Volba<QRadioButton>(souradnice, "eSouradniceLokalni",  // NOI18N: the object name
+                          tr("Použít lokální souřadnicový systém (počátek souřadnic obvykle uvnitř pozemku)"));
+  fVolbaJtsk = VytvorVolbuJtsk(souradnice, "eSouradniceJtsk", tr("Použít souřadnicový systém JTSK včetně konvergence"),
                                "lSouradniceJtsk1", "lGpsPozice0", "lGpsPozice1");
   eSouradniceJtsk = fVolbaJtsk.Volba;
   lSouradniceJtsk1 = fVolbaJtsk.Poznamka;
   lGpsPozice0 = fVolbaJtsk.Nelze;
   lGpsPozice1 = fVolbaJtsk.Lze;
-  ePouzitNadmorskeVysky = Volba<QCheckBox>(
-      souradnice, "ePouzitNadmorskeVysky",  // NOI18N: the object name
-      qUtf8Printable(tr("Exportovat nadmořské výšky (k relativním výškám se přičte umístění nuly zadané u terénu)")));
+  ePouzitNadmorskeVysky =
+      Volba<QCheckBox>(souradnice, "ePouzitNadmorskeVysky",  // NOI18N: the object name
+                       tr("Exportovat nadmořské výšky (k relativním výškám se přičte umístění nuly zadané u terénu)"));
   ePouzitNadmorskeVysky->setChecked(true);
   auto* s = new QVBoxLayout(souradnice);
   for (QWidget* w : std::initializer_list<QWidget*>{eSouradniceLokalni, eSouradniceJtsk, lSouradniceJtsk1, lGpsPozice0,
@@ -36,13 +35,13 @@ TExportTerenuForm::TExportTerenuForm(QWidget* aParent) : TVzorBezPaneluOkForm(aP
 
   auto* exportovat = new QGroupBox(tr("Exportovat:"), pHlavni);
   eExportovatBody = Volba<QCheckBox>(exportovat, "eExportovatBody",  // NOI18N: the object name
-                                     qUtf8Printable(tr("Body terénu")));
+                                     tr("Body terénu"));
   eExportovatUsecky = Volba<QCheckBox>(exportovat, "eExportovatUsecky",  // NOI18N: the object name
-                                       qUtf8Printable(tr("Spojovací úsečky")));
+                                       tr("Spojovací úsečky"));
   eExportovatVrstevnice = Volba<QCheckBox>(exportovat, "eExportovatVrstevnice",  // NOI18N: the object name
-                                           qUtf8Printable(tr("Vrstevnice")));
+                                           tr("Vrstevnice"));
   eExportovatTrojuhelniky = Volba<QCheckBox>(exportovat, "eExportovatTrojuhelniky",  // NOI18N: the object name
-                                             qUtf8Printable(tr("Trojúhelníky")));
+                                             tr("Trojúhelníky"));
   auto* e = new QVBoxLayout(exportovat);
   for (QCheckBox* c : {eExportovatBody, eExportovatUsecky, eExportovatVrstevnice, eExportovatTrojuhelniky}) {
     c->setChecked(true);

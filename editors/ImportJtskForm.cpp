@@ -255,7 +255,7 @@ void TImportJtskForm::Nastav(tOkno* aOkno, tTeren* aTeren) {
 }
 
 void TImportJtskForm::ZobrazKrok(tKrok aKrok) {
-  ZobrazStranku(aKrok, qUtf8Printable(tr(NazvyKrokuImportu[aKrok])), aKrok == kImport || aKrok == kGpxImport);
+  ZobrazStranku(aKrok, tr(NazvyKrokuImportu[aKrok]), aKrok == kImport || aKrok == kGpxImport);
   Stranky->currentWidget()->setFocus();
 }
 
