@@ -48,9 +48,9 @@ TCestaForm::TCestaForm(QWidget* aParent) : TStavbyForm(tr("Cesta"), aParent) {
   }
   ls->addWidget(PanelSouvisla);
   PridejRadek(souvisla);
-  const char* napoveda = "Vyberte, zda se cesta smí připojovat ke křižovatkám a zpevněným plochám";
-  eNeprichytavat0 = Zaskrtavatko("eNeprichytavat0", "Nepropojovat na začátku", napoveda);
-  eNeprichytavat1 = Zaskrtavatko("eNeprichytavat1", "Nepropojovat na konci", napoveda);
+  const QString napoveda = tr("Vyberte, zda se cesta smí připojovat ke křižovatkám a zpevněným plochám");
+  eNeprichytavat0 = Zaskrtavatko("eNeprichytavat0", tr("Nepropojovat na začátku"), napoveda);
+  eNeprichytavat1 = Zaskrtavatko("eNeprichytavat1", tr("Nepropojovat na konci"), napoveda);
 
   auto* slapaky = new QGroupBox(tr("Šlapáky"), pHlavni);
   auto* lsl = new QGridLayout(slapaky);
@@ -78,8 +78,8 @@ TCestaForm::TCestaForm(QWidget* aParent) : TStavbyForm(tr("Cesta"), aParent) {
   PridejRadek(slapaky);
   connect(eTyp0, &QRadioButton::toggled, this, [this] { eTyp0Click(); });
   DalsiSloupec();
-  eVyska = Edit("eVyska", "Výška (tloušťka) cesty:", "Pokud zadáte 0, bude cesta v úrovni terénu");
-  Material = PridejMaterial("Mat", "&Povrch...");
+  eVyska = Edit("eVyska", tr("Výška (tloušťka) cesty:"), tr("Pokud zadáte 0, bude cesta v úrovni terénu"));
+  Material = PridejMaterial("Mat", tr("&Povrch..."));
   frSrafovani = PridejSrafovani();
 }
 
@@ -158,9 +158,9 @@ void TCestaForm::OKClick() {
 }
 
 TKrizovatkaForm::TKrizovatkaForm(QWidget* aParent) : TStavbyForm(tr("Křižovatka"), aParent) {
-  eDosah = Edit("eDosah", "&Vzdálenost pro připojování cest:");
-  eVyska = Edit("eVyska", "Výška (tloušťka) křižovatky:", "Pokud zadáte 0, bude křižovatka v úrovni terénu");
-  Material = PridejMaterial("Mat", "&Povrch...");
+  eDosah = Edit("eDosah", tr("&Vzdálenost pro připojování cest:"));
+  eVyska = Edit("eVyska", tr("Výška (tloušťka) křižovatky:"), tr("Pokud zadáte 0, bude křižovatka v úrovni terénu"));
+  Material = PridejMaterial("Mat", tr("&Povrch..."));
   frSrafovani = PridejSrafovani();
   eDosah->setFocus();
 }
@@ -198,11 +198,11 @@ void TKrizovatkaForm::OKClick() {
 }
 
 TZpevnenaPlochaForm::TZpevnenaPlochaForm(QWidget* aParent) : TStavbyForm(tr("Zpevněná plocha"), aParent) {
-  eDosah = Edit("eDosah", "&Vzdálenost pro připojování cest:");
-  eVyska = Edit("eVyska", "Výška (tloušťka) zpevněné plochy:",
-                "Výška zpevněné plochy; pokud zpevněnou plochu použijete pro mulčování, zadejte zde tloušťku "
-                "mulčování");
-  eMulcovani = Zaskrtavatko("eMulcovani", "Použít zpevněnou plochu pro mulčování");
+  eDosah = Edit("eDosah", tr("&Vzdálenost pro připojování cest:"));
+  eVyska = Edit("eVyska", tr("Výška (tloušťka) zpevněné plochy:"),
+                tr("Výška zpevněné plochy; pokud zpevněnou plochu použijete pro mulčování, zadejte zde tloušťku "
+                   "mulčování"));
+  eMulcovani = Zaskrtavatko("eMulcovani", tr("Použít zpevněnou plochu pro mulčování"));
   connect(eMulcovani, &QCheckBox::stateChanged, this, [this] { PovolOvladaniMulcovani(); });
   PridejRadek(new QLabel(tr("Použitý materiál mulčování:"), pHlavni));
   eMulcovaniNazevMaterialu = new QComboBox(pHlavni);
@@ -223,7 +223,7 @@ TZpevnenaPlochaForm::TZpevnenaPlochaForm(QWidget* aParent) : TStavbyForm(tr("Zpe
   aTexturaMulcovani->setObjectName(QStringLiteral("AdvGlowButton4"));
   connect(aTexturaMulcovani, &QPushButton::clicked, this, [this] { aTexturaMulcovaniExecute(); });
   PridejRadek(aTexturaMulcovani);
-  Material = PridejMaterial("Mat", "&Povrch...");
+  Material = PridejMaterial("Mat", tr("&Povrch..."));
   frSrafovani = PridejSrafovani();
 }
 

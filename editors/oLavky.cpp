@@ -5,6 +5,7 @@
 #include "elements/Schody.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,8 +18,8 @@ namespace {
 QComboBox* ComboZabradli(QWidget* aRodic, const char* aJmeno) {
   auto* c = new QComboBox(aRodic);
   c->setObjectName(QString::fromLatin1(aJmeno));
-  c->addItems({QStringLiteral("- žádné -"), QStringLiteral("1 příčka"), QStringLiteral("2 příčky"),
-               QStringLiteral("3 příčky")});
+  c->addItems({QCoreApplication::translate("oLavky", "- žádné -"), QCoreApplication::translate("oLavky", "1 příčka"),
+               QCoreApplication::translate("oLavky", "2 příčky"), QCoreApplication::translate("oLavky", "3 příčky")});
   return c;
 }
 
@@ -27,38 +28,38 @@ Double VMezich(QLineEdit* e, Double aMin, Double aMax) { return std::clamp(Deset
 }  // namespace
 
 TLavkaForm::TLavkaForm(const QString& aTitulek, Boolean aSchody, QWidget* aParent) : TStavbyForm(aTitulek, aParent) {
-  Material = PridejMaterial("eMaterial", aSchody ? "Materiál stupňů..." : "Materiál můstku...");
-  PridejRadek(new QLabel(QStringLiteral("Postranice:"), pHlavni));
-  eSirkaPostranic = Edit("eSirkaPostranic", "Šířka postran&ic:");
-  eVyskaPostranic = Edit("eVyskaPostranic", aSchody ? "Vý&ška postranic:" : "Výška pos&tranic:",
-                         aSchody ? nullptr : "Měla by být vyšší než tloušťka můstku");
-  MaterialPostranic = PridejMaterial("eMaterialPostranic", "Mat. postranic...");
-  PridejRadek(new QLabel(QStringLiteral("Zábradlí:"), pHlavni));
-  eVyskaZabradli = Edit("eVyskaZabradli", "Výšk&a zábradlí:");
+  Material = PridejMaterial("eMaterial", aSchody ? tr("Materiál stupňů...") : tr("Materiál můstku..."));
+  PridejRadek(new QLabel(tr("Postranice:"), pHlavni));
+  eSirkaPostranic = Edit("eSirkaPostranic", tr("Šířka postran&ic:"));
+  eVyskaPostranic = Edit("eVyskaPostranic", aSchody ? tr("Vý&ška postranic:") : tr("Výška pos&tranic:"),
+                         aSchody ? QString() : tr("Měla by být vyšší než tloušťka můstku"));
+  MaterialPostranic = PridejMaterial("eMaterialPostranic", tr("Mat. postranic..."));
+  PridejRadek(new QLabel(tr("Zábradlí:"), pHlavni));
+  eVyskaZabradli = Edit("eVyskaZabradli", tr("Výšk&a zábradlí:"));
   eRoztecZabradli =
-      Edit("eRoztecZabradli", aSchody ? "Rozte&č sloupků zábradlí:" : "Rozt&eč sloupků zábradlí:",
-           aSchody ? "Přibližná hodnota - sloupky budou umísťovány jen uprostřed stupňů či podest"
-                   : "Přibližná hodnota - sloupky budou umísťovány jen na rozhraní segmentů");
-  ePrumerSloupkuZabradli = Edit("ePrumerSloupkuZabradli", "Průměr sloupků zá&bradlí:");
+      Edit("eRoztecZabradli", aSchody ? tr("Rozte&č sloupků zábradlí:") : tr("Rozt&eč sloupků zábradlí:"),
+           aSchody ? tr("Přibližná hodnota - sloupky budou umísťovány jen uprostřed stupňů či podest")
+                   : tr("Přibližná hodnota - sloupky budou umísťovány jen na rozhraní segmentů"));
+  ePrumerSloupkuZabradli = Edit("ePrumerSloupkuZabradli", tr("Průměr sloupků zá&bradlí:"));
   eZabradliVlevo = ComboZabradli(pHlavni, "eZabradliVlevo");
   eZabradliVpravo = ComboZabradli(pHlavni, "eZabradliVpravo");
-  for (auto [c, popis] : {std::pair{eZabradliVlevo, "Zábradlí v&levo:"}, {eZabradliVpravo, "Zábradlí vp&ravo:"}}) {
-    auto* l = new QLabel(QString::fromUtf8(popis), pHlavni);
+  for (auto [c, popis] : {std::pair{eZabradliVlevo, tr("Zábradlí v&levo:")}, {eZabradliVpravo, tr("Zábradlí vp&ravo:")}}) {
+    auto* l = new QLabel(popis, pHlavni);
     l->setBuddy(c);
     fMrizka->addWidget(l, fRadek, 0);
     fMrizka->addWidget(c, fRadek++, 1);
   }
-  MaterialZabradli = PridejMaterial("eMaterialZabradli", "Materiál zábradlí...");
-  MaterialSloupkuZabradli = PridejMaterial("eMaterialSloupkuZabradli", "Materiál sloupků...");
-  PridejRadek(new QLabel(aSchody ? QStringLiteral("Vyvýšení schodiště nad terén:")
-                                 : QStringLiteral("Vyvýšení můstku nad terén:"),
+  MaterialZabradli = PridejMaterial("eMaterialZabradli", tr("Materiál zábradlí..."));
+  MaterialSloupkuZabradli = PridejMaterial("eMaterialSloupkuZabradli", tr("Materiál sloupků..."));
+  PridejRadek(new QLabel(aSchody ? tr("Vyvýšení schodiště nad terén:")
+                                 : tr("Vyvýšení můstku nad terén:"),
                          pHlavni));
-  eNadZemiZacatek = Edit("eNadZemiZacatek", "Výška nad terénem na &začátku:",
-                         aSchody ? "Zadejte číslo větší než 0, chcete-li, aby začátek schodiště byl umístěn nad terénem"
-                                 : "Zadejte číslo větší než 0, chcete-li, aby začátek můstku byl umístěn nad terénem");
-  eNadZemiKonec = Edit("eNadZemiKonec", "Výška nad terénem na &konci:",
-                       aSchody ? "Zadejte číslo větší než 0, chcete-li, aby konec schodiště byl umístěn nad terénem"
-                               : "Zadejte číslo větší než 0, chcete-li, aby konec můstku byl umístěn nad terénem");
+  eNadZemiZacatek = Edit("eNadZemiZacatek", tr("Výška nad terénem na &začátku:"),
+                         aSchody ? tr("Zadejte číslo větší než 0, chcete-li, aby začátek schodiště byl umístěn nad terénem")
+                                 : tr("Zadejte číslo větší než 0, chcete-li, aby začátek můstku byl umístěn nad terénem"));
+  eNadZemiKonec = Edit("eNadZemiKonec", tr("Výška nad terénem na &konci:"),
+                       aSchody ? tr("Zadejte číslo větší než 0, chcete-li, aby konec schodiště byl umístěn nad terénem")
+                               : tr("Zadejte číslo větší než 0, chcete-li, aby konec můstku byl umístěn nad terénem"));
 }
 
 template <class T>
@@ -101,18 +102,18 @@ void TLavkaForm::ZapisSpolecne(T& p) const {
   if (eZabradliVpravo->currentIndex() >= 0) p.ZabradliVpravo = static_cast<Byte>(eZabradliVpravo->currentIndex());
 }
 
-TMustekForm::TMustekForm(QWidget* aParent) : TLavkaForm(QStringLiteral("Můstek, lávka"), false, aParent) {
-  PridejRadek(new QLabel(QStringLiteral("Základní parametry:"), pHlavni));
-  eSirkaMustku = Edit("eSirkaMustku", "Celková &šířka můstku:", "Šířka můstku včetně případných postranic");
-  eSirkaPrkna = Edit("eSirkaPrkna", "Šířka jednoho &segmentu (prkna):",
-                     "U prkenného můstku zadejte šířku prkna, v ostatních případech šířku segmentu, po níž se bude "
-                     "můstek kreslit; doporučené hodnoty 0,2 - 0,5 m");
-  eSirkaMezery = Edit("eSirkaMezery", "Šířka &mezery mezi segmenty:",
-                      "0 - segmenty přiléhají těsně k sobě, čísla větší než 0 slouží pro vytvoření mezery mezi "
-                      "jednotlivými prkny můstku");
-  eTloustkaPrkna = Edit("eTloustkaPrkna", "&Tloušťka můstku:");
-  eVyskaOblouku = Edit("eVyskaOblouku", "&Výška oblouku (japonský m.)",
-                       "Výška oblouku může být kladná (oblouk nahoru), záporná (oblouk dolů) nebo 0 (rovný můstek)");
+TMustekForm::TMustekForm(QWidget* aParent) : TLavkaForm(tr("Můstek, lávka"), false, aParent) {
+  PridejRadek(new QLabel(tr("Základní parametry:"), pHlavni));
+  eSirkaMustku = Edit("eSirkaMustku", tr("Celková &šířka můstku:"), tr("Šířka můstku včetně případných postranic"));
+  eSirkaPrkna = Edit("eSirkaPrkna", tr("Šířka jednoho &segmentu (prkna):"),
+                     tr("U prkenného můstku zadejte šířku prkna, v ostatních případech šířku segmentu, po níž se bude "
+                     "můstek kreslit; doporučené hodnoty 0,2 - 0,5 m"));
+  eSirkaMezery = Edit("eSirkaMezery", tr("Šířka &mezery mezi segmenty:"),
+                      tr("0 - segmenty přiléhají těsně k sobě, čísla větší než 0 slouží pro vytvoření mezery mezi "
+                      "jednotlivými prkny můstku"));
+  eTloustkaPrkna = Edit("eTloustkaPrkna", tr("&Tloušťka můstku:"));
+  eVyskaOblouku = Edit("eVyskaOblouku", tr("&Výška oblouku (japonský m.)"),
+                       tr("Výška oblouku může být kladná (oblouk nahoru), záporná (oblouk dolů) nebo 0 (rovný můstek)"));
   eSirkaMustku->setFocus();
 }
 
@@ -150,24 +151,24 @@ void TMustekForm::OKClick() {
   });
 }
 
-TSchodyForm::TSchodyForm(QWidget* aParent) : TLavkaForm(QStringLiteral("Schody"), true, aParent) {
-  PridejRadek(new QLabel(QStringLiteral("Základní parametry:"), pHlavni));
-  const char* napoveda = "Šířka schodiště včetně případných postranic";
-  eSirkaSchoduNaZacatku = Edit("eSirkaSchoduNaZacatku", "Celková &šířka na začátku:", napoveda);
-  eSirkaSchoduNaKonci = Edit("eSirkaSchoduNaKonci", "Celková &šířka na konci:", napoveda);
-  ePodestaPo0 = Edit("ePodestaPo0", "Po kolika stupních dát pod&estu:",
-                     "0 znamená, že podesty nebudou do schodiště vkládány vůbec. POZOR - pokud podesty použijete, "
+TSchodyForm::TSchodyForm(QWidget* aParent) : TLavkaForm(tr("Schody"), true, aParent) {
+  PridejRadek(new QLabel(tr("Základní parametry:"), pHlavni));
+  const QString napoveda = tr("Šířka schodiště včetně případných postranic");
+  eSirkaSchoduNaZacatku = Edit("eSirkaSchoduNaZacatku", tr("Celková &šířka na začátku:"), napoveda);
+  eSirkaSchoduNaKonci = Edit("eSirkaSchoduNaKonci", tr("Celková &šířka na konci:"), napoveda);
+  ePodestaPo0 = Edit("ePodestaPo0", tr("Po kolika stupních dát pod&estu:"),
+                     tr("0 znamená, že podesty nebudou do schodiště vkládány vůbec. POZOR - pokud podesty použijete, "
                      "doporučujeme vyvýšit schodiště nad terén, nebo pod ním terén snížit, aby se část schodiště "
-                     "nezobrazovala pod povrchem terénu.");
+                     "nezobrazovala pod povrchem terénu."));
   ePodestaPo = new QSpinBox(pHlavni);
   ePodestaPo->setObjectName(QStringLiteral("ePodestaPo"));
   ePodestaPo->setRange(0, 100);
   fMrizka->addWidget(ePodestaPo, fRadek - 1, 2);
   connect(ePodestaPo, &QSpinBox::valueChanged, this, [this](int v) { ePodestaPo0->setText(QString::number(v)); });
-  eTloustkaStupne = Edit("eTloustkaStupne", "&Tloušťka stupňů (0 = plné):",
-                         "0 = plné stupně, jinak zadejte tloušťku stupně (např. prken apod.)");
-  eDelkaKroku = Edit("eDelkaKroku", "&Délka kroku (pro výpočty):",
-                     "Délka kroků se používá pro výpočet stupňů a určuje délku případných podest");
+  eTloustkaStupne = Edit("eTloustkaStupne", tr("&Tloušťka stupňů (0 = plné):"),
+                         tr("0 = plné stupně, jinak zadejte tloušťku stupně (např. prken apod.)"));
+  eDelkaKroku = Edit("eDelkaKroku", tr("&Délka kroku (pro výpočty):"),
+                     tr("Délka kroků se používá pro výpočet stupňů a určuje délku případných podest"));
   eSirkaSchoduNaZacatku->setFocus();
 }
 

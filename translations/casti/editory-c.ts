@@ -157,6 +157,30 @@
         <source>Rozteč šlapáků musí být větší než 0.</source>
         <translation>The spacing of the stepping stones must be greater than 0.</translation>
     </message>
+    <message>
+        <source>Vyberte, zda se cesta smí připojovat ke křižovatkám a zpevněným plochám</source>
+        <translation>Choose whether the path may connect to junctions and paved areas</translation>
+    </message>
+    <message>
+        <source>Nepropojovat na začátku</source>
+        <translation>Do not connect at the start</translation>
+    </message>
+    <message>
+        <source>Nepropojovat na konci</source>
+        <translation>Do not connect at the end</translation>
+    </message>
+    <message>
+        <source>Výška (tloušťka) cesty:</source>
+        <translation>Path height (thickness):</translation>
+    </message>
+    <message>
+        <source>Pokud zadáte 0, bude cesta v úrovni terénu</source>
+        <translation>If you enter 0, the path is level with the terrain</translation>
+    </message>
+    <message>
+        <source>&amp;Povrch...</source>
+        <translation>&amp;Surface...</translation>
+    </message>
 </context>
 <context>
     <name>THoupackaForm</name>
@@ -629,6 +653,22 @@
         <source>Křižovatka</source>
         <translation>Junction</translation>
     </message>
+    <message>
+        <source>&amp;Vzdálenost pro připojování cest:</source>
+        <translation>Path &amp;connection distance:</translation>
+    </message>
+    <message>
+        <source>Výška (tloušťka) křižovatky:</source>
+        <translation>Junction height (thickness):</translation>
+    </message>
+    <message>
+        <source>Pokud zadáte 0, bude křižovatka v úrovni terénu</source>
+        <translation>If you enter 0, the junction is level with the terrain</translation>
+    </message>
+    <message>
+        <source>&amp;Povrch...</source>
+        <translation>&amp;Surface...</translation>
+    </message>
 </context>
 <context>
     <name>TKrokovyForm</name>
@@ -811,6 +851,117 @@ Do you want to correct the values?</translation>
     </message>
 </context>
 <context>
+    <name>TLavkaForm</name>
+    <message>
+        <source>Materiál stupňů...</source>
+        <translation>Step material...</translation>
+    </message>
+    <message>
+        <source>Materiál můstku...</source>
+        <translation>Bridge material...</translation>
+    </message>
+    <message>
+        <source>Postranice:</source>
+        <translation>Side boards:</translation>
+    </message>
+    <message>
+        <source>Šířka postran&amp;ic:</source>
+        <translation>Side board w&amp;idth:</translation>
+    </message>
+    <message>
+        <source>Vý&amp;ška postranic:</source>
+        <translation>Side board &amp;height:</translation>
+    </message>
+    <message>
+        <source>Výška pos&amp;tranic:</source>
+        <translation>Side b&amp;oard height:</translation>
+    </message>
+    <message>
+        <source>Měla by být vyšší než tloušťka můstku</source>
+        <translation>Should be greater than the bridge thickness</translation>
+    </message>
+    <message>
+        <source>Mat. postranic...</source>
+        <translation>Side board mat....</translation>
+    </message>
+    <message>
+        <source>Zábradlí:</source>
+        <translation>Railing:</translation>
+    </message>
+    <message>
+        <source>Výšk&amp;a zábradlí:</source>
+        <translation>R&amp;ailing height:</translation>
+    </message>
+    <message>
+        <source>Rozte&amp;č sloupků zábradlí:</source>
+        <translation>Railing post &amp;spacing:</translation>
+    </message>
+    <message>
+        <source>Rozt&amp;eč sloupků zábradlí:</source>
+        <translation>Railing post &amp;spacing:</translation>
+    </message>
+    <message>
+        <source>Přibližná hodnota - sloupky budou umísťovány jen uprostřed stupňů či podest</source>
+        <translation>Approximate value - posts are placed only in the middle of steps or landings</translation>
+    </message>
+    <message>
+        <source>Přibližná hodnota - sloupky budou umísťovány jen na rozhraní segmentů</source>
+        <translation>Approximate value - posts are placed only where segments meet</translation>
+    </message>
+    <message>
+        <source>Průměr sloupků zá&amp;bradlí:</source>
+        <translation>Railing post &amp;diameter:</translation>
+    </message>
+    <message>
+        <source>Zábradlí v&amp;levo:</source>
+        <translation>Railing on the &amp;left:</translation>
+    </message>
+    <message>
+        <source>Zábradlí vp&amp;ravo:</source>
+        <translation>Railing on the &amp;right:</translation>
+    </message>
+    <message>
+        <source>Materiál zábradlí...</source>
+        <translation>Railing material...</translation>
+    </message>
+    <message>
+        <source>Materiál sloupků...</source>
+        <translation>Post material...</translation>
+    </message>
+    <message>
+        <source>Vyvýšení schodiště nad terén:</source>
+        <translation>Raising the steps above the terrain:</translation>
+    </message>
+    <message>
+        <source>Vyvýšení můstku nad terén:</source>
+        <translation>Raising the bridge above the terrain:</translation>
+    </message>
+    <message>
+        <source>Výška nad terénem na &amp;začátku:</source>
+        <translation>Height above terrain at the s&amp;tart:</translation>
+    </message>
+    <message>
+        <source>Zadejte číslo větší než 0, chcete-li, aby začátek schodiště byl umístěn nad terénem</source>
+        <translation>Enter a number greater than 0 to place the start of the steps above the terrain</translation>
+    </message>
+    <message>
+        <source>Zadejte číslo větší než 0, chcete-li, aby začátek můstku byl umístěn nad terénem</source>
+        <translation>Enter a number greater than 0 to place the start of the bridge above the terrain</translation>
+    </message>
+    <message>
+        <source>Výška nad terénem na &amp;konci:</source>
+        <translation>Height above terrain at the &amp;end:</translation>
+    </message>
+    <message>
+        <source>Zadejte číslo větší než 0, chcete-li, aby konec schodiště byl umístěn nad terénem</source>
+        <translation>Enter a number greater than 0 to place the end of the steps above the terrain</translation>
+    </message>
+    <message>
+        <source>Zadejte číslo větší než 0, chcete-li, aby konec můstku byl umístěn nad terénem</source>
+        <translation>Enter a number greater than 0 to place the end of the bridge above the terrain</translation>
+    </message>
+</context>
+<context>
     <name>TMerickaPrimkaForm</name>
     <message>
         <source>Měřická přímka</source>
@@ -950,6 +1101,53 @@ Do you want to correct the values?</translation>
     <message>
         <source>&amp;Písmo:</source>
         <translation>&amp;Font:</translation>
+    </message>
+</context>
+<context>
+    <name>TMustekForm</name>
+    <message>
+        <source>Můstek, lávka</source>
+        <translation>Footbridge</translation>
+    </message>
+    <message>
+        <source>Základní parametry:</source>
+        <translation>Basic parameters:</translation>
+    </message>
+    <message>
+        <source>Celková &amp;šířka můstku:</source>
+        <translation>Total bridge &amp;width:</translation>
+    </message>
+    <message>
+        <source>Šířka můstku včetně případných postranic</source>
+        <translation>Bridge width including any side boards</translation>
+    </message>
+    <message>
+        <source>Šířka jednoho &amp;segmentu (prkna):</source>
+        <translation>Width of one se&amp;gment (board):</translation>
+    </message>
+    <message>
+        <source>U prkenného můstku zadejte šířku prkna, v ostatních případech šířku segmentu, po níž se bude můstek kreslit; doporučené hodnoty 0,2 - 0,5 m</source>
+        <translation>For a plank bridge enter the board width, otherwise the width of the segments the bridge is drawn in; recommended values 0.2 - 0.5 m</translation>
+    </message>
+    <message>
+        <source>Šířka &amp;mezery mezi segmenty:</source>
+        <translation>Gap &amp;between segments:</translation>
+    </message>
+    <message>
+        <source>0 - segmenty přiléhají těsně k sobě, čísla větší než 0 slouží pro vytvoření mezery mezi jednotlivými prkny můstku</source>
+        <translation>0 - the segments touch; numbers greater than 0 leave a gap between the boards of the bridge</translation>
+    </message>
+    <message>
+        <source>&amp;Tloušťka můstku:</source>
+        <translation>Bridge thic&amp;kness:</translation>
+    </message>
+    <message>
+        <source>&amp;Výška oblouku (japonský m.)</source>
+        <translation>Arch &amp;height (Japanese b.)</translation>
+    </message>
+    <message>
+        <source>Výška oblouku může být kladná (oblouk nahoru), záporná (oblouk dolů) nebo 0 (rovný můstek)</source>
+        <translation>The arch height can be positive (arch up), negative (arch down) or 0 (flat bridge)</translation>
     </message>
 </context>
 <context>
@@ -1491,6 +1689,53 @@ Do you want to correct the values?</translation>
     </message>
 </context>
 <context>
+    <name>TSchodyForm</name>
+    <message>
+        <source>Schody</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Základní parametry:</source>
+        <translation>Basic parameters:</translation>
+    </message>
+    <message>
+        <source>Šířka schodiště včetně případných postranic</source>
+        <translation>Width of the steps including any side boards</translation>
+    </message>
+    <message>
+        <source>Celková &amp;šířka na začátku:</source>
+        <translation>Total &amp;width at the start:</translation>
+    </message>
+    <message>
+        <source>Celková &amp;šířka na konci:</source>
+        <translation>Total width at the e&amp;nd:</translation>
+    </message>
+    <message>
+        <source>Po kolika stupních dát pod&amp;estu:</source>
+        <translation>Landing e&amp;very (steps):</translation>
+    </message>
+    <message>
+        <source>0 znamená, že podesty nebudou do schodiště vkládány vůbec. POZOR - pokud podesty použijete, doporučujeme vyvýšit schodiště nad terén, nebo pod ním terén snížit, aby se část schodiště nezobrazovala pod povrchem terénu.</source>
+        <translation>0 means no landings at all. NOTE - if you use landings, we recommend raising the steps above the terrain or lowering the terrain under them, so that no part of the steps is hidden below the terrain surface.</translation>
+    </message>
+    <message>
+        <source>&amp;Tloušťka stupňů (0 = plné):</source>
+        <translation>Step thic&amp;kness (0 = solid):</translation>
+    </message>
+    <message>
+        <source>0 = plné stupně, jinak zadejte tloušťku stupně (např. prken apod.)</source>
+        <translation>0 = solid steps, otherwise enter the step thickness (e.g. of boards)</translation>
+    </message>
+    <message>
+        <source>&amp;Délka kroku (pro výpočty):</source>
+        <translation>Stride &amp;length (for calculations):</translation>
+    </message>
+    <message>
+        <source>Délka kroků se používá pro výpočet stupňů a určuje délku případných podest</source>
+        <translation>The stride length is used to work out the steps and sets the length of any landings</translation>
+    </message>
+</context>
+<context>
     <name>TSrafovaniSvahuForm</name>
     <message>
         <source>Šrafování svahu</source>
@@ -1712,7 +1957,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Adresu je třeba zadat přesně, obvykle ji najdete na webových stránkách provozovatele.</source>
-        <translation>The address must be exact; you usually find it on the provider&apos;s website.</translation>
+        <translation>The address must be exact; you usually find it on the provider's website.</translation>
     </message>
     <message>
         <source>&amp;Poznámka:</source>
@@ -1916,8 +2161,8 @@ Do you want to correct the values?</translation>
         <translation>Section colours</translation>
     </message>
     <message>
-        <source>Opravdu chcete odstranit přiřazení barvy pro sekci &quot;%1&quot;?</source>
-        <translation>Do you really want to remove the colour of section &quot;%1&quot;?</translation>
+        <source>Opravdu chcete odstranit přiřazení barvy pro sekci "%1"?</source>
+        <translation>Do you really want to remove the colour of section "%1"?</translation>
     </message>
 </context>
 <context>
@@ -2242,8 +2487,8 @@ Do you want to correct the values?</translation>
         <translation>Do you really want to end the test and evaluate the results?</translation>
     </message>
     <message>
-        <source>Úspěšnost při poznávání rostlin: %0:.1n %%<byte value="xd"/><byte value="xd"/>Počet správných odpovědí: %1:d<byte value="xd"/><byte value="xd"/>Počet špatných odpovědí: %2:d</source>
-        <translation>Plant identification score: %0:.1n %%<byte value="xd"/><byte value="xd"/>Correct answers: %1:d<byte value="xd"/><byte value="xd"/>Wrong answers: %2:d</translation>
+        <source>Úspěšnost při poznávání rostlin: %0:.1n %%<byte value="xd" /><byte value="xd" />Počet správných odpovědí: %1:d<byte value="xd" /><byte value="xd" />Počet špatných odpovědí: %2:d</source>
+        <translation>Plant identification score: %0:.1n %%<byte value="xd" /><byte value="xd" />Correct answers: %1:d<byte value="xd" /><byte value="xd" />Wrong answers: %2:d</translation>
     </message>
     <message>
         <source>Opravdu chcete zavřít okno s výsledky zkoušení?</source>
@@ -2257,8 +2502,8 @@ Do you want to correct the values?</translation>
         <translation>Test - entered taxa</translation>
     </message>
     <message>
-        <source>Zadejte taxony, které se mají objevit v poznávání rostlin. Zadejte buď přesný název, nebo část názvu zakončenou hvězdičkou - v&#xa0;takovém případě budou do zkoušení zahrnuté všechny taxony, které zadanou částí názvu začínají (např. Picea* znamená, že v&#xa0;poznávání rostlin se objeví všechny rostliny, jejichž název začíná na &quot;Picea&quot;). Na každý řádek zadejte jeden název.</source>
-        <translation>Enter the taxa that are to appear in plant identification. Enter either the exact name or the start of a name ending with an asterisk - then all taxa whose names start that way are included (e.g. Picea* means that all plants whose names start with &quot;Picea&quot; appear). Enter one name per line.</translation>
+        <source>Zadejte taxony, které se mají objevit v poznávání rostlin. Zadejte buď přesný název, nebo část názvu zakončenou hvězdičkou - v takovém případě budou do zkoušení zahrnuté všechny taxony, které zadanou částí názvu začínají (např. Picea* znamená, že v poznávání rostlin se objeví všechny rostliny, jejichž název začíná na "Picea"). Na každý řádek zadejte jeden název.</source>
+        <translation>Enter the taxa that are to appear in plant identification. Enter either the exact name or the start of a name ending with an asterisk - then all taxa whose names start that way are included (e.g. Picea* means that all plants whose names start with "Picea" appear). Enter one name per line.</translation>
     </message>
     <message>
         <source>Ta&amp;xony:</source>
@@ -2294,6 +2539,26 @@ Do you want to correct the values?</translation>
     <message>
         <source>Nastavit texturu jemné mulčovací kůry</source>
         <translation>Set the texture of fine bark mulch</translation>
+    </message>
+    <message>
+        <source>&amp;Vzdálenost pro připojování cest:</source>
+        <translation>Path &amp;connection distance:</translation>
+    </message>
+    <message>
+        <source>Výška (tloušťka) zpevněné plochy:</source>
+        <translation>Paved area height (thickness):</translation>
+    </message>
+    <message>
+        <source>Výška zpevněné plochy; pokud zpevněnou plochu použijete pro mulčování, zadejte zde tloušťku mulčování</source>
+        <translation>Height of the paved area; if you use the paved area as mulch, enter the mulch thickness here</translation>
+    </message>
+    <message>
+        <source>Použít zpevněnou plochu pro mulčování</source>
+        <translation>Use the paved area as mulch</translation>
+    </message>
+    <message>
+        <source>&amp;Povrch...</source>
+        <translation>&amp;Surface...</translation>
     </message>
 </context>
 <context>
@@ -2358,8 +2623,8 @@ Do you want to correct the values?</translation>
         <translation>Turn on to use these settings</translation>
     </message>
     <message>
-        <source>Uveďte popis rostlin. Znakem * (hvězdička) vložíte číslo rostliny na výkrese. Standardně *&apos;s pro stávající, * pro nové rostliny.</source>
-        <translation>Enter the plant label. An * (asterisk) inserts the plant&apos;s number on the drawing. The default is *&apos;s for existing and * for new plants.</translation>
+        <source>Uveďte popis rostlin. Znakem * (hvězdička) vložíte číslo rostliny na výkrese. Standardně *'s pro stávající, * pro nové rostliny.</source>
+        <translation>Enter the plant label. An * (asterisk) inserts the plant's number on the drawing. The default is *'s for existing and * for new plants.</translation>
     </message>
     <message>
         <source>Barva písma</source>
@@ -2441,8 +2706,8 @@ Do you want to correct the values?</translation>
         <translation>Turn on to use these settings</translation>
     </message>
     <message>
-        <source>Uveďte popis rostlin. Znakem * (hvězdička) vložíte číslo rostliny na výkrese. Standardně *&apos;s pro stávající, * pro nové rostliny.</source>
-        <translation>Enter the plant label. An * (asterisk) inserts the plant&apos;s number on the drawing. The default is *&apos;s for existing and * for new plants.</translation>
+        <source>Uveďte popis rostlin. Znakem * (hvězdička) vložíte číslo rostliny na výkrese. Standardně *'s pro stávající, * pro nové rostliny.</source>
+        <translation>Enter the plant label. An * (asterisk) inserts the plant's number on the drawing. The default is *'s for existing and * for new plants.</translation>
     </message>
     <message>
         <source>Barva písma</source>
@@ -2812,7 +3077,7 @@ Do you want to correct the values?</translation>
     <name>TfrPocatekJtskFrame</name>
     <message>
         <source>Určit hodnoty automaticky podle GPS souřadnic pozemku, zohlednit konvergenci</source>
-        <translation>Determine the values from the plot&apos;s GPS coordinates, including convergence</translation>
+        <translation>Determine the values from the plot's GPS coordinates, including convergence</translation>
     </message>
     <message>
         <source>Ručně zadat posun souřadného systému, konvergenci nezahrnovat</source>
@@ -2828,7 +3093,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Podle GPS souřadnic pozemku</source>
-        <translation>From the plot&apos;s GPS coordinates</translation>
+        <translation>From the plot's GPS coordinates</translation>
     </message>
     <message>
         <source>Podle importovaných bodů</source>
@@ -2912,7 +3177,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Nastavit posun podle GPS pozice pozemku</source>
-        <translation>Set the offset from the plot&apos;s GPS position</translation>
+        <translation>Set the offset from the plot's GPS position</translation>
     </message>
     <message>
         <source>Použít doporučené otočení</source>
@@ -2920,11 +3185,11 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Nastavit GPS pozici pozemku podle posunu tohoto podkladu</source>
-        <translation>Set the plot&apos;s GPS position from this background&apos;s offset</translation>
+        <translation>Set the plot's GPS position from this background's offset</translation>
     </message>
     <message>
         <source>Jestliže je načtený podklad v systému JTSK, můžete podle vyplněného posunu nastavit GPS pozici pozemku</source>
-        <translation>If the loaded background is in the JTSK system, you can set the plot&apos;s GPS position from the offset entered</translation>
+        <translation>If the loaded background is in the JTSK system, you can set the plot's GPS position from the offset entered</translation>
     </message>
     <message>
         <source>Zobrazit všechny</source>
@@ -3016,7 +3281,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Nejspolehlivější umístění podkladu je podle GPS pozice pozemku - lze však použít jen v případě, že podklad je v souřadnicovém systému S-JTSK. Posun dle GPS je vhodné použít také pro připojování více pokladů (v S-JTSK). Jestliže umístění podle GPS pozice použít nemůžete, doporučujeme posun podle mediánu. Posun podle průměru a podle extrémů bývá méně spolehlivý.</source>
-        <translation>The most reliable position of a background comes from the plot&apos;s GPS position - but only if the background is in the S-JTSK coordinate system. Offset by GPS is also good for attaching several backgrounds (in S-JTSK). If you cannot use the GPS position, we recommend the offset by median. Offsets by average and by extremes are less reliable.</translation>
+        <translation>The most reliable position of a background comes from the plot's GPS position - but only if the background is in the S-JTSK coordinate system. Offset by GPS is also good for attaching several backgrounds (in S-JTSK). If you cannot use the GPS position, we recommend the offset by median. Offsets by average and by extremes are less reliable.</translation>
     </message>
     <message>
         <source>Posun počátku:</source>
@@ -3040,7 +3305,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Seznam objektů, které TVL nedokázala importovat; pokud jsou některé v podkladu důležité, kontaktujte prosím autora programu.</source>
-        <translation>A list of objects TVL could not import; if some of them matter in the background, please contact the program&apos;s author.</translation>
+        <translation>A list of objects TVL could not import; if some of them matter in the background, please contact the program's author.</translation>
     </message>
     <message>
         <source>Zobrazení:</source>
@@ -3159,11 +3424,30 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Aby bylo možné exportovat v JTSK, musí být zadána GPS pozice pozemku.</source>
-        <translation>To export in JTSK, the plot&apos;s GPS position must be set.</translation>
+        <translation>To export in JTSK, the plot's GPS position must be set.</translation>
     </message>
     <message>
         <source>GPS pozice pozemku je zadaná, export v JTSK je možný.</source>
-        <translation>The plot&apos;s GPS position is set; export in JTSK is possible.</translation>
+        <translation>The plot's GPS position is set; export in JTSK is possible.</translation>
+    </message>
+</context>
+<context>
+    <name>oLavky</name>
+    <message>
+        <source>- žádné -</source>
+        <translation>- none -</translation>
+    </message>
+    <message>
+        <source>1 příčka</source>
+        <translation>1 rail</translation>
+    </message>
+    <message>
+        <source>2 příčky</source>
+        <translation>2 rails</translation>
+    </message>
+    <message>
+        <source>3 příčky</source>
+        <translation>3 rails</translation>
     </message>
 </context>
 <context>
