@@ -6,6 +6,7 @@
 #include "elements/IngSite.h"
 #include "widgets/OvladaciPrvky.h"
 
+#include <QAbstractButton>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -25,7 +26,10 @@ TIngSiteForm::TIngSiteForm(QWidget* aParent) : TVecForm(tr("Sítě technického 
     typy->addWidget(r);
   }
   l->addWidget(typ);
-  l->addWidget(VytvorVolby(pHlavni, tr("Vedení sítě:"), {"podzemní", "nadzemní"}, "eVedeni", true, eVedeni));
+  l->addWidget(VytvorVolby(pHlavni, tr("Vedení sítě:"), {QT_TR_NOOP("podzemní"), QT_TR_NOOP("nadzemní")}, "eVedeni",
+                           true, eVedeni));
+  // The buttons are made with the marked choices and show them translated.
+  for (QAbstractButton* b : eVedeni->buttons()) b->setText(tr(qUtf8Printable(b->text())));
   auto* pasmo = new QGroupBox(tr("Ochranné pásmo:"), pHlavni);
   auto* p = new QGridLayout(pasmo);
   eStd1 = new QRadioButton(tr("standardní"));

@@ -13,8 +13,10 @@
 #include "widgets/BarevnyVzorek.h"
 #include "widgets/MaterialVyberForm.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +88,9 @@ QButtonGroup* TKonstrukceForm::PridejVolby(const char* aJmeno, const QString& aN
                                            std::initializer_list<const char*> aVolby) {
   QButtonGroup* skupina = nullptr;
   fMrizka->addWidget(VytvorVolby(pHlavni, aNadpis, aVolby, aJmeno, false, skupina), fRadek++, 0, 1, 2);
+  int id = 0;
+  for (const char* v : aVolby)
+    skupina->button(id++)->setText(QCoreApplication::translate(metaObject()->className(), v));
   return skupina;
 }
 

@@ -128,8 +128,9 @@ TPlotForm::TPlotForm(QWidget* aParent) : TKonstrukceForm(tr("Oplocení"), aParen
           Edit("eNadTerenem", tr("Nad terénem:"), QCoreApplication::translate("oOhrady", TipNadTerenemOhrady)),
           &tPlot::NadTerenem),
   };
-  eMaterialPole =
-      PridejVolby("eMaterialPole", tr("Výplň polí:"), {"svislé laťky", "pletivo", "plná plocha", "vodorovné laťky"});
+  eMaterialPole = PridejVolby(
+      "eMaterialPole", tr("Výplň polí:"),
+      {QT_TR_NOOP("svislé laťky"), QT_TR_NOOP("pletivo"), QT_TR_NOOP("plná plocha"), QT_TR_NOOP("vodorovné laťky")});
   eBarva = PridejBarvu("eBarva", tr("&Barva polí"));
   eBarvaSloupku = PridejBarvu("eBarvaSloupku", tr("&Barva sloupků"));
   fCisla.front().e->setFocus();
@@ -258,7 +259,9 @@ TPodezdenyPlotForm::TPodezdenyPlotForm(QWidget* aParent) : TKonstrukceForm(tr("P
   fCisla = {CisloPole<P>(Edit("eVyskaPole", tr("&Výška:")), &P::VyskaPole),
             CisloPole<P>(Edit("eSirkaPole", tr("&Šířka:")), &P::SirkaPole),
             CisloPole<P>(Edit("eVyskaOblouku", tr("Výška ob&louku: (0 = bez oblouku)")), &P::VyskaOblouku)};
-  eTypPole = PridejVolby("eTypPole", tr("Výplň pole:"), {"svislé laťky", "pletivo", "plná plocha", "vodorovné laťky"});
+  eTypPole = PridejVolby(
+      "eTypPole", tr("Výplň pole:"),
+      {QT_TR_NOOP("svislé laťky"), QT_TR_NOOP("pletivo"), QT_TR_NOOP("plná plocha"), QT_TR_NOOP("vodorovné laťky")});
   eBarvaPole = PridejBarvu("eBarvaPole", tr("&Barva výplně"));
   PridejNadpis(tr("Podezdívka:"));
   fCisla.push_back(CisloPole<P>(Edit("eVyskaPodezdivky", tr("Výška:")), &P::VyskaPodezdivky));

@@ -250,6 +250,14 @@
         <source>Měřítko čar:</source>
         <translation>Line scale:</translation>
     </message>
+    <message>
+        <source>podzemní</source>
+        <translation>underground</translation>
+    </message>
+    <message>
+        <source>nadzemní</source>
+        <translation>overhead</translation>
+    </message>
 </context>
 <context>
     <name>TKolotocForm</name>
@@ -311,6 +319,14 @@
     <message>
         <source>&amp;Materiál...</source>
         <translation>&amp;Material...</translation>
+    </message>
+    <message>
+        <source>obdélníkový</source>
+        <translation>rectangular</translation>
+    </message>
+    <message>
+        <source>kulatý</source>
+        <translation>round</translation>
     </message>
 </context>
 <context>
@@ -770,6 +786,14 @@ Do you want to correct the values?</translation>
         <source>Kryt patky</source>
         <translation>Base cover</translation>
     </message>
+    <message>
+        <source>uliční</source>
+        <translation>street</translation>
+    </message>
+    <message>
+        <source>parková</source>
+        <translation>park</translation>
+    </message>
 </context>
 <context>
     <name>TLavickaForm</name>
@@ -1102,6 +1126,14 @@ Do you want to correct the values?</translation>
         <source>&amp;Písmo:</source>
         <translation>&amp;Font:</translation>
     </message>
+    <message>
+        <source>&amp;nahoře</source>
+        <translation>&amp;above</translation>
+    </message>
+    <message>
+        <source>&amp;dole</source>
+        <translation>&amp;below</translation>
+    </message>
 </context>
 <context>
     <name>TMustekForm</name>
@@ -1370,6 +1402,22 @@ Do you want to correct the values?</translation>
         <source>&amp;Barva sloupků</source>
         <translation>P&amp;ost colour</translation>
     </message>
+    <message>
+        <source>svislé laťky</source>
+        <translation>vertical slats</translation>
+    </message>
+    <message>
+        <source>pletivo</source>
+        <translation>mesh</translation>
+    </message>
+    <message>
+        <source>plná plocha</source>
+        <translation>solid panel</translation>
+    </message>
+    <message>
+        <source>vodorovné laťky</source>
+        <translation>horizontal slats</translation>
+    </message>
 </context>
 <context>
     <name>TPodezdenyPlotForm</name>
@@ -1464,6 +1512,22 @@ Do you want to correct the values?</translation>
     <message>
         <source>Šrafování sloupků v půdoryse:</source>
         <translation>Post hatch in the plan:</translation>
+    </message>
+    <message>
+        <source>svislé laťky</source>
+        <translation>vertical slats</translation>
+    </message>
+    <message>
+        <source>pletivo</source>
+        <translation>mesh</translation>
+    </message>
+    <message>
+        <source>plná plocha</source>
+        <translation>solid panel</translation>
+    </message>
+    <message>
+        <source>vodorovné laťky</source>
+        <translation>horizontal slats</translation>
     </message>
 </context>
 <context>
@@ -1663,6 +1727,22 @@ Do you want to correct the values?</translation>
     <message>
         <source>Opravdu chcete všem polím nastavit výchozí formátování? Vyplněné údaje zůstanou zachovány, změní se pouze formátování.</source>
         <translation>Do you really want to give all fields the default formatting? The filled-in data stay, only the formatting changes.</translation>
+    </message>
+    <message>
+        <source>st&amp;andardní A</source>
+        <translation>st&amp;andard A</translation>
+    </message>
+    <message>
+        <source>zj&amp;ednodušené</source>
+        <translation>simplifi&amp;ed</translation>
+    </message>
+    <message>
+        <source>zjednodušené s logem</source>
+        <translation>simplified with logo</translation>
+    </message>
+    <message>
+        <source>standardní B</source>
+        <translation>standard B</translation>
     </message>
 </context>
 <context>
