@@ -25,8 +25,10 @@
 
 namespace {
 
-constexpr const char* TipNadTerenem = "Zadejte, jak vysoko nad terénem má být stavba zobrazena (výjimečné použití - část "
-                                      "budovy s podchodem apod.)";
+constexpr const char* TipNadTerenem =
+    QT_TRANSLATE_NOOP("TStavbaSObjektyForm",
+                      "Zadejte, jak vysoko nad terénem má být stavba zobrazena (výjimečné použití - část "
+                      "budovy s podchodem apod.)");
 
 // The box's expression, aNahradni when it cannot be evaluated.
 Double HodnotaNeboNahradni(const QLineEdit* e, Double aNahradni) {
@@ -75,9 +77,9 @@ void ZapisMaterialy(T& p, const std::vector<tMaterialStavby<T>>& aMaterialy) {
 // ---- what the dialogs with wall objects share
 
 TStavbaSObjektyForm::TStavbaSObjektyForm(const QString& aTitulek, QWidget* aParent) : TKonstrukceForm(aTitulek, aParent) {
-  aOkna = new QAction(QStringLiteral("Nastavení oken, dveří apod."), this);
+  aOkna = new QAction(tr("Nastavení oken, dveří apod."), this);
   aOkna->setObjectName(QStringLiteral("aOkna"));
-  aOkna->setToolTip(QStringLiteral("Nastavení oken, dveří apod."));
+  aOkna->setToolTip(tr("Nastavení oken, dveří apod."));
   aOkna->setShortcut(QKeySequence(Qt::Key_F8));
   addAction(aOkna);
   connect(aOkna, &QAction::triggered, this, &TStavbaSObjektyForm::aOknaExecute);
@@ -108,21 +110,23 @@ void TStavbaSObjektyForm::aOknaExecute() {
 
 // ---- building
 
-TStavbaForm::TStavbaForm(QWidget* aParent) : TStavbaSObjektyForm(QStringLiteral("Stavba"), aParent) {
-  eVyska = Edit("eVyska", "&Výška stěn stavby:");
-  eTypStrechy = PridejVolby("eTypStrechy", "Typ střechy:", {"&plochá", "&šikmá", "př&esahující šikmá"});
-  eSklonStrechy = Edit("eSklonStrechy", "&Sklon střechy (°):");
+TStavbaForm::TStavbaForm(QWidget* aParent) : TStavbaSObjektyForm(tr("Stavba"), aParent) {
+  eVyska = Edit("eVyska", tr("&Výška stěn stavby:"));
+  eTypStrechy = PridejVolby("eTypStrechy", tr("Typ střechy:"),
+                            {QT_TR_NOOP("&plochá"), QT_TR_NOOP("&šikmá"), QT_TR_NOOP("př&esahující šikmá")});
+  eSklonStrechy = Edit("eSklonStrechy", tr("&Sklon střechy (°):"));
   fCisla = {CisloPole<tStavba>(eVyska, &tStavba::Vyska),
-            CisloPole<tStavba>(Edit("eBase", "&Relativní výška základny:"), &tStavba::Base),
-            CisloPole<tStavba>(Edit("ePresahStrechy", "Přesa&h střechy:"), &tStavba::PresahStrechy),
-            CisloPole<tStavba>(Edit("eTloustkaStrechy", "Tloušťka podbití (střechy):"), &tStavba::TloustkaStrechy),
-            CisloPole<tStavba>(Edit("eNadTerenem", "Nad terénem:", TipNadTerenem), &tStavba::NadTerenem)};
-  MatSten = PridejMaterial("MatSten", "Materiál stěn...", MaterialSten);
-  MatStrechy = PridejMaterial("MatStrechy", "Materiál střechy...", MaterialStrechy);
-  MatPodbiti = PridejMaterial("MatPodbiti", "Materiál přesahu...", MaterialPodbiti);
-  MatPodbiti->setToolTip(QStringLiteral("Materiál přesahu (podbití) střechy"));
-  MatPodlahy = PridejMaterial("MatPodlahy", "Materiál podlahy...", MaterialPodlahy);
-  MatPodlahy->setToolTip(QStringLiteral("Materiál podlahy"));
+            CisloPole<tStavba>(Edit("eBase", tr("&Relativní výška základny:")), &tStavba::Base),
+            CisloPole<tStavba>(Edit("ePresahStrechy", tr("Přesa&h střechy:")), &tStavba::PresahStrechy),
+            CisloPole<tStavba>(Edit("eTloustkaStrechy", tr("Tloušťka podbití (střechy):")), &tStavba::TloustkaStrechy),
+            CisloPole<tStavba>(Edit("eNadTerenem", tr("Nad terénem:"), TStavbaSObjektyForm::tr(TipNadTerenem)),
+                               &tStavba::NadTerenem)};
+  MatSten = PridejMaterial("MatSten", tr("Materiál stěn..."), MaterialSten);
+  MatStrechy = PridejMaterial("MatStrechy", tr("Materiál střechy..."), MaterialStrechy);
+  MatPodbiti = PridejMaterial("MatPodbiti", tr("Materiál přesahu..."), MaterialPodbiti);
+  MatPodbiti->setToolTip(tr("Materiál přesahu (podbití) střechy"));
+  MatPodlahy = PridejMaterial("MatPodlahy", tr("Materiál podlahy..."), MaterialPodlahy);
+  MatPodlahy->setToolTip(tr("Materiál podlahy"));
   fMaterialyStavby = {{&tStavba::MaterialSten, MaterialSten, MatSten},
                       {&tStavba::MaterialStrechy, MaterialStrechy, MatStrechy},
                       {&tStavba::MaterialPodbiti, MaterialPodbiti, MatPodbiti},
@@ -164,11 +168,11 @@ void TStavbaForm::OKClick() {
 
 // ---- pergola
 
-TPergolaForm::TPergolaForm(QWidget* aParent) : TKonstrukceForm(QStringLiteral("Pergola"), aParent) {
-  fCisla = {CisloPole<tPergola>(Edit("eVyska", "&Výška pergoly:"), &tPergola::Vyska),
-            CisloPole<tPergola>(Edit("eBase", "&Relativní výška základny:"), &tPergola::Base)};
-  eBarvaKonstrukce = PridejBarvu("eBarvaKonstrukce", "&Barva konstrukce");
-  eBarvaStrechy = PridejBarvu("eBarvaStrechy", "Barva &střechy");
+TPergolaForm::TPergolaForm(QWidget* aParent) : TKonstrukceForm(tr("Pergola"), aParent) {
+  fCisla = {CisloPole<tPergola>(Edit("eVyska", tr("&Výška pergoly:")), &tPergola::Vyska),
+            CisloPole<tPergola>(Edit("eBase", tr("&Relativní výška základny:")), &tPergola::Base)};
+  eBarvaKonstrukce = PridejBarvu("eBarvaKonstrukce", tr("&Barva konstrukce"));
+  eBarvaStrechy = PridejBarvu("eBarvaStrechy", tr("Barva &střechy"));
   fCisla.front().e->setFocus();
 }
 
@@ -194,34 +198,38 @@ void TPergolaForm::OKClick() {
 
 // ---- other building
 
-TJinaStavbaForm::TJinaStavbaForm(QWidget* aParent) : TStavbaSObjektyForm(QStringLiteral("Jiná stavba"), aParent) {
+TJinaStavbaForm::TJinaStavbaForm(QWidget* aParent) : TStavbaSObjektyForm(tr("Jiná stavba"), aParent) {
   fCisla = {
-      CisloPole<tJinaStavba>(Edit("eSirka", "&Šířka stavby:"), &tJinaStavba::Sirka),
-      CisloPole<tJinaStavba>(Edit("eDelka", "&Délka stavby:"), &tJinaStavba::Delka),
-      CisloPole<tJinaStavba>(Edit("eVyska1", "Výška 1. stěny / u &kraje:"), &tJinaStavba::Vyska1),
-      CisloPole<tJinaStavba>(Edit("eVyska2", "Výška 2. stěny / u &středu:"), &tJinaStavba::Vyska2),
-      CisloPole<tJinaStavba>(Edit("eSirkaOkna", "Děl&ení střechy (0=žádné):",
-                                  "Po kolika metrech bude v půdoryse naznačeno dělení střechy (např. okna u pařeniště)"),
-                             &tJinaStavba::SirkaOkna),
-      CisloPole<tJinaStavba>(Edit("eBase", "&Relativní výška základny:"), &tJinaStavba::Base),
-      CisloPole<tJinaStavba>(Edit("ePresahPodelny1", "Podélný přesah střechy - přední štít:"),
+      CisloPole<tJinaStavba>(Edit("eSirka", tr("&Šířka stavby:")), &tJinaStavba::Sirka),
+      CisloPole<tJinaStavba>(Edit("eDelka", tr("&Délka stavby:")), &tJinaStavba::Delka),
+      CisloPole<tJinaStavba>(Edit("eVyska1", tr("Výška 1. stěny / u &kraje:")), &tJinaStavba::Vyska1),
+      CisloPole<tJinaStavba>(Edit("eVyska2", tr("Výška 2. stěny / u &středu:")), &tJinaStavba::Vyska2),
+      CisloPole<tJinaStavba>(
+          Edit("eSirkaOkna", tr("Děl&ení střechy (0=žádné):"),
+               tr("Po kolika metrech bude v půdoryse naznačeno dělení střechy (např. okna u pařeniště)")),
+          &tJinaStavba::SirkaOkna),
+      CisloPole<tJinaStavba>(Edit("eBase", tr("&Relativní výška základny:")), &tJinaStavba::Base),
+      CisloPole<tJinaStavba>(Edit("ePresahPodelny1", tr("Podélný přesah střechy - přední štít:")),
                              &tJinaStavba::PresahPodelny1),
-      CisloPole<tJinaStavba>(Edit("ePresahPodelny2", "Podélný přesah střechy - zadní štít:"),
+      CisloPole<tJinaStavba>(Edit("ePresahPodelny2", tr("Podélný přesah střechy - zadní štít:")),
                              &tJinaStavba::PresahPodelny2),
-      CisloPole<tJinaStavba>(Edit("ePresah1", "Přesah střechy u 1. stěny:"), &tJinaStavba::Presah1),
-      CisloPole<tJinaStavba>(Edit("ePresah2", "Přesah střechy u 2. stěny:"), &tJinaStavba::Presah2),
+      CisloPole<tJinaStavba>(Edit("ePresah1", tr("Přesah střechy u 1. stěny:")), &tJinaStavba::Presah1),
+      CisloPole<tJinaStavba>(Edit("ePresah2", tr("Přesah střechy u 2. stěny:")), &tJinaStavba::Presah2),
       // Not above zero is no thickness.
-      CisloPole<tJinaStavba>(Edit("eTloustkaStrechy", "Tloušťka podbití (střechy):"), &tJinaStavba::TloustkaStrechy, 0),
-      CisloPole<tJinaStavba>(Edit("eNadTerenem", "Nad terénem:", TipNadTerenem), &tJinaStavba::NadTerenem),
+      CisloPole<tJinaStavba>(Edit("eTloustkaStrechy", tr("Tloušťka podbití (střechy):")), &tJinaStavba::TloustkaStrechy,
+                             0),
+      CisloPole<tJinaStavba>(Edit("eNadTerenem", tr("Nad terénem:"), TStavbaSObjektyForm::tr(TipNadTerenem)),
+                             &tJinaStavba::NadTerenem),
   };
   DalsiSloupec();
-  eTyp = PridejVolby("eTyp", "&Typ střechy:",
-                     {"pultová", "sedlová", "žádná", "zaoblená - poloviční elipsa", "zaoblená - část kružnice"});
-  eZobrazitPresahVPudorysu = Zaskrtavatko("eZobrazitPresahVPudorysu", "Zobrazit přesah střechy v půdorysu");
-  MatSten = PridejMaterial("MatSten", "Materiál stěn...", MaterialSten);
-  MatStrechy = PridejMaterial("MatStrechy", "Materiál střechy...", MaterialStrechy);
-  MatPodbiti = PridejMaterial("MatPodbiti", "Materiál podbití...", MaterialPodbiti);
-  MatPodlahy = PridejMaterial("MatPodlahy", "Materiál podlahy...", MaterialPodlahy);
+  eTyp = PridejVolby("eTyp", tr("&Typ střechy:"),
+                     {QT_TR_NOOP("pultová"), QT_TR_NOOP("sedlová"), QT_TR_NOOP("žádná"),
+                      QT_TR_NOOP("zaoblená - poloviční elipsa"), QT_TR_NOOP("zaoblená - část kružnice")});
+  eZobrazitPresahVPudorysu = Zaskrtavatko("eZobrazitPresahVPudorysu", tr("Zobrazit přesah střechy v půdorysu"));
+  MatSten = PridejMaterial("MatSten", tr("Materiál stěn..."), MaterialSten);
+  MatStrechy = PridejMaterial("MatStrechy", tr("Materiál střechy..."), MaterialStrechy);
+  MatPodbiti = PridejMaterial("MatPodbiti", tr("Materiál podbití..."), MaterialPodbiti);
+  MatPodlahy = PridejMaterial("MatPodlahy", tr("Materiál podlahy..."), MaterialPodlahy);
   fMaterialyStavby = {{&tJinaStavba::MaterialSten, MaterialSten, MatSten},
                       {&tJinaStavba::MaterialStrechy, MaterialStrechy, MatStrechy},
                       {&tJinaStavba::MaterialPodbiti, MaterialPodbiti, MatPodbiti},
@@ -269,18 +277,18 @@ void TJinaStavbaForm::OKClick() {
 
 // ---- gazebo
 
-TAltanForm::TAltanForm(QWidget* aParent) : TStavbaSObjektyForm(QStringLiteral("Altán"), aParent) {
-  fCisla = {CisloPole<tAltan>(Edit("eVyska", "&Výška altánu:"), &tAltan::Vyska),
-            CisloPole<tAltan>(Edit("eVyskaSten", "Výška stě&n:"), &tAltan::VyskaSten),
-            CisloPole<tAltan>(Edit("eBase", "&Relativní výška základny:"), &tAltan::Base),
-            CisloPole<tAltan>(Edit("ePresahStrechy", "&Přesah střechy:"), &tAltan::PresahStrechy)};
-  MatSten = PridejMaterial("MatSten", "Materiál stěn...", MaterialSten);
-  MatStrechy = PridejMaterial("MatStrechy", "Materiál střechy...", MaterialStrechy);
-  MatPodlahy = PridejMaterial("MatPodlahy", "Materiál podlahy...", MaterialPodlahy);
+TAltanForm::TAltanForm(QWidget* aParent) : TStavbaSObjektyForm(tr("Altán"), aParent) {
+  fCisla = {CisloPole<tAltan>(Edit("eVyska", tr("&Výška altánu:")), &tAltan::Vyska),
+            CisloPole<tAltan>(Edit("eVyskaSten", tr("Výška stě&n:")), &tAltan::VyskaSten),
+            CisloPole<tAltan>(Edit("eBase", tr("&Relativní výška základny:")), &tAltan::Base),
+            CisloPole<tAltan>(Edit("ePresahStrechy", tr("&Přesah střechy:")), &tAltan::PresahStrechy)};
+  MatSten = PridejMaterial("MatSten", tr("Materiál stěn..."), MaterialSten);
+  MatStrechy = PridejMaterial("MatStrechy", tr("Materiál střechy..."), MaterialStrechy);
+  MatPodlahy = PridejMaterial("MatPodlahy", tr("Materiál podlahy..."), MaterialPodlahy);
   fMaterialyStavby = {{&tAltan::MaterialSten, MaterialSten, MatSten},
                       {&tAltan::MaterialStrechy, MaterialStrechy, MatStrechy},
                       {&tAltan::MaterialPodlahy, MaterialPodlahy, MatPodlahy}};
-  aOkna->setText(QStringLiteral("Nastavení oken, dveří apod..."));
+  aOkna->setText(tr("Nastavení oken, dveří apod..."));
   AdvGlowButton2->setText(aOkna->text());
   PridejTlacitkoOken();
   fCisla.front().e->setFocus();

@@ -23,24 +23,25 @@ void ZapisMaterialy(T& p, const std::array<std::pair<tMaterial*, Boolean>, N>& a
 
 // ---- clothes dryer
 
-TSusakForm::TSusakForm(QWidget* aParent) : TKonstrukceForm(QStringLiteral("Sušák na prádlo"), aParent) {
+TSusakForm::TSusakForm(QWidget* aParent) : TKonstrukceForm(tr("Sušák na prádlo"), aParent) {
   using S = tSusak;
   fCisla = {
-      CisloPole<S>(Edit("eVyskaSloupku", "&Výška upevnění ramen:", "V jaké výšce nad zemí jsou upevněna ramena sušáku"),
-                   &S::VyskaSloupku, 0.01),
-      CisloPole<S>(Edit("eSirka", "&Šířka sušáku:"), &S::Sirka, 0.01),
-      CisloPole<S>(Edit("eDelka", "&Délka sušáku:"), &S::Delka, 0.01),
-      CisloPole<S>(Edit("eVyska", "Výška, v níž končí &ramena:",
-                        "Výška, v níž se nacházejí volné konce ramen; výška může být i nižší než upevnění ramen"),
+      CisloPole<S>(
+          Edit("eVyskaSloupku", tr("&Výška upevnění ramen:"), tr("V jaké výšce nad zemí jsou upevněna ramena sušáku")),
+          &S::VyskaSloupku, 0.01),
+      CisloPole<S>(Edit("eSirka", tr("&Šířka sušáku:")), &S::Sirka, 0.01),
+      CisloPole<S>(Edit("eDelka", tr("&Délka sušáku:")), &S::Delka, 0.01),
+      CisloPole<S>(Edit("eVyska", tr("Výška, v níž končí &ramena:"),
+                        tr("Výška, v níž se nacházejí volné konce ramen; výška může být i nižší než upevnění ramen")),
                    &S::Vyska, 0.01),
-      CisloPole<S>(Edit("ePrumerSloupku", "&Tloušťka sloupku:"), &S::PrumerSloupku, 0.01),
-      CisloPole<S>(Edit("ePocetDratu", "&Počet drátů:"), &S::PocetDratu, 0, 100),
-      CisloPole<S>(Edit("eVyskaVzper", "Výška sloupku pro v&zpěry:",
-                        "Pokud jsou ramena držena vzpěrami, zadejte, v jaké výšce nad rameny jsou vzpěry ukotveny"),
+      CisloPole<S>(Edit("ePrumerSloupku", tr("&Tloušťka sloupku:")), &S::PrumerSloupku, 0.01),
+      CisloPole<S>(Edit("ePocetDratu", tr("&Počet drátů:")), &S::PocetDratu, 0, 100),
+      CisloPole<S>(Edit("eVyskaVzper", tr("Výška sloupku pro v&zpěry:"),
+                        tr("Pokud jsou ramena držena vzpěrami, zadejte, v jaké výšce nad rameny jsou vzpěry ukotveny")),
                    &S::VyskaVzper, 0),
   };
-  Mat = PridejMaterial("Mat", "&Materiál...", Material);
-  eBarvaDratu = PridejBarvu("eBarvaDratu", "&Barva drátů");
+  Mat = PridejMaterial("Mat", tr("&Materiál..."), Material);
+  eBarvaDratu = PridejBarvu("eBarvaDratu", tr("&Barva drátů"));
   eBarvaDratu->PrepniDoBgra();
   fCisla[0].e->setFocus();
 }
@@ -67,31 +68,35 @@ void TSusakForm::OKClick() {
 
 // ---- parasol
 
-TSlunecnikForm::TSlunecnikForm(QWidget* aParent) : TKonstrukceForm(QStringLiteral("Slunečník"), aParent) {
+TSlunecnikForm::TSlunecnikForm(QWidget* aParent) : TKonstrukceForm(tr("Slunečník"), aParent) {
   using S = tSlunecnik;
-  const char* tipPodstavec = "Zadejte 0, pokud podstavec nechcete zobrazit";
-  PridejNadpis("Horní část slunečníku:");
+  const QString tipPodstavec = tr("Zadejte 0, pokud podstavec nechcete zobrazit");
+  PridejNadpis(tr("Horní část slunečníku:"));
   fCisla = {
-      CisloPole<S>(Edit("eVyska", "&Výška (u kraje):", "V jaké výšce nad zemí končí ramena slunečníku (volán se nepočítá)"),
+      CisloPole<S>(Edit("eVyska", tr("&Výška (u kraje):"),
+                        tr("V jaké výšce nad zemí končí ramena slunečníku (volán se nepočítá)")),
                    &S::Vyska, 0.01),
-      CisloPole<S>(Edit("ePrumer", "&Průměr:", "Průměr slunečníku (průměr kružnice opsané)"), &S::Prumer, 0.1),
-      CisloPole<S>(Edit("eSklonStrechy", "Sk&lon [°]:", "Sklon horní části slunečníku; 0° by byla vodorovná horní část"),
-                   &S::SklonStrechy, 0, 85),
-      CisloPole<S>(Edit("ePocetStran", "Poč&et stran:"), &S::PocetStran, 3),
-      CisloPole<S>(Edit("eVyskaVolanu", "Výška volánu:",
-                        "Volán je látka visíci z okraje slunečníku; zadejte 0, pokud je slunečník bez volánu"),
+      CisloPole<S>(Edit("ePrumer", tr("&Průměr:"), tr("Průměr slunečníku (průměr kružnice opsané)")), &S::Prumer, 0.1),
+      CisloPole<S>(
+          Edit("eSklonStrechy", tr("Sk&lon [°]:"), tr("Sklon horní části slunečníku; 0° by byla vodorovná horní část")),
+          &S::SklonStrechy, 0, 85),
+      CisloPole<S>(Edit("ePocetStran", tr("Poč&et stran:")), &S::PocetStran, 3),
+      CisloPole<S>(Edit("eVyskaVolanu", tr("Výška volánu:"),
+                        tr("Volán je látka visíci z okraje slunečníku; zadejte 0, pokud je slunečník bez volánu")),
                    &S::VyskaVolanu, 0),
   };
-  MatSlunecniku = PridejMaterial("MatSlunecniku", "Materiál pota&hu...", mSlunecnik);
-  PridejNadpis("Středová tyč:");
-  fCisla.push_back(CisloPole<S>(Edit("ePrumerSloupku", "Průměr středové tyče:", "Zadejte 0, pokud tyč nechcete zobrazit"),
-                                &S::PrumerSloupku, 0));
-  MatSloupku = PridejMaterial("MatSloupku", "Materiál tyče...", mSloupek);
-  PridejNadpis("Podstavec:");
-  fCisla.push_back(CisloPole<S>(Edit("eVyskaPodstavce", "Výška podstavce:", tipPodstavec), &S::VyskaPodstavce, 0));
-  fCisla.push_back(CisloPole<S>(Edit("ePrumerPodstavce", "Průměr/strana podstavce:", tipPodstavec), &S::PrumerPodstavce, 0));
-  eKulatyPodstavec = Zaskrtavatko("eKulatyPodstavec", "Kulatý podstavec");
-  MatPodstavce = PridejMaterial("MatPodstavce", "Mat. podstavce...", mPodstavec);
+  MatSlunecniku = PridejMaterial("MatSlunecniku", tr("Materiál pota&hu..."), mSlunecnik);
+  PridejNadpis(tr("Středová tyč:"));
+  fCisla.push_back(
+      CisloPole<S>(Edit("ePrumerSloupku", tr("Průměr středové tyče:"), tr("Zadejte 0, pokud tyč nechcete zobrazit")),
+                   &S::PrumerSloupku, 0));
+  MatSloupku = PridejMaterial("MatSloupku", tr("Materiál tyče..."), mSloupek);
+  PridejNadpis(tr("Podstavec:"));
+  fCisla.push_back(CisloPole<S>(Edit("eVyskaPodstavce", tr("Výška podstavce:"), tipPodstavec), &S::VyskaPodstavce, 0));
+  fCisla.push_back(
+      CisloPole<S>(Edit("ePrumerPodstavce", tr("Průměr/strana podstavce:"), tipPodstavec), &S::PrumerPodstavce, 0));
+  eKulatyPodstavec = Zaskrtavatko("eKulatyPodstavec", tr("Kulatý podstavec"));
+  MatPodstavce = PridejMaterial("MatPodstavce", tr("Mat. podstavce..."), mPodstavec);
 }
 
 void TSlunecnikForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
@@ -122,15 +127,15 @@ void TSlunecnikForm::OKClick() {
 
 // ---- flag
 
-TPraporekForm::TPraporekForm(QWidget* aParent) : TKonstrukceForm(QStringLiteral("Praporek"), aParent) {
+TPraporekForm::TPraporekForm(QWidget* aParent) : TKonstrukceForm(tr("Praporek"), aParent) {
   using P = tPraporek;
-  fCisla = {CisloPole<P>(Edit("eVyskaTyce", "&Výška tyče:"), &P::VyskaTyce, 0, 100),
-            CisloPole<P>(Edit("ePrumerTyce", "&Průměr tyče:"), &P::PrumerTyce, 0, 2)};
-  MatTyce = PridejMaterial("MatTyce", "&Materiál tyče...", mMaterialTyce);
-  fCisla.push_back(CisloPole<P>(Edit("eVyskaPraporku", "Výšk&a praporku:"), &P::VyskaPraporku, 0, 100));
-  fCisla.push_back(CisloPole<P>(Edit("eSirkaPraporku", "Šíř&ka praporku:"), &P::SirkaPraporku, 0, 100));
-  MatPraporku = PridejMaterial("MatPraporku", "Mat. prapork&u...", mMaterialPraporku);
-  fCisla.push_back(CisloPole<P>(Edit("eNadZemi", "&Nad terénem:"), &P::NadZemi));
+  fCisla = {CisloPole<P>(Edit("eVyskaTyce", tr("&Výška tyče:")), &P::VyskaTyce, 0, 100),
+            CisloPole<P>(Edit("ePrumerTyce", tr("&Průměr tyče:")), &P::PrumerTyce, 0, 2)};
+  MatTyce = PridejMaterial("MatTyce", tr("&Materiál tyče..."), mMaterialTyce);
+  fCisla.push_back(CisloPole<P>(Edit("eVyskaPraporku", tr("Výšk&a praporku:")), &P::VyskaPraporku, 0, 100));
+  fCisla.push_back(CisloPole<P>(Edit("eSirkaPraporku", tr("Šíř&ka praporku:")), &P::SirkaPraporku, 0, 100));
+  MatPraporku = PridejMaterial("MatPraporku", tr("Mat. prapork&u..."), mMaterialPraporku);
+  fCisla.push_back(CisloPole<P>(Edit("eNadZemi", tr("&Nad terénem:")), &P::NadZemi));
   fCisla[0].e->setFocus();
 }
 
@@ -157,40 +162,45 @@ void TPraporekForm::OKClick() {
 
 // ---- plant arch
 
-TObloukProRostlinyForm::TObloukProRostlinyForm(QWidget* aParent)
-    : TKonstrukceForm(QStringLiteral("Oblouk pro rostliny"), aParent) {
+TObloukProRostlinyForm::TObloukProRostlinyForm(QWidget* aParent) : TKonstrukceForm(tr("Oblouk pro rostliny"), aParent) {
   using O = tObloukProRostliny;
-  PridejNadpis("Hlavní část konstrukce:");
+  PridejNadpis(tr("Hlavní část konstrukce:"));
   fCisla = {
-      CisloPole<O>(Edit("eVyskaStran", "&Výška stran (svislá část):", "Od země k začátku zaoblení"), &O::VyskaStran, 0),
-      CisloPole<O>(Edit("eVyskaOblouku", "Výška horního oblouku:", "Výška od začátku zaoblení k nejvyššímu bodu oblouku"),
+      CisloPole<O>(Edit("eVyskaStran", tr("&Výška stran (svislá část):"), tr("Od země k začátku zaoblení")),
+                   &O::VyskaStran, 0),
+      CisloPole<O>(Edit("eVyskaOblouku", tr("Výška horního oblouku:"),
+                        tr("Výška od začátku zaoblení k nejvyššímu bodu oblouku")),
                    &O::VyskaOblouku),
-      CisloPole<O>(Edit("eHloubka", "Hloubka:", "Hloubka celé konstrukce"), &O::Hloubka, 0),
-      CisloPole<O>(Edit("eSirka", "Šířka:", "Šířka celé konstrukce"), &O::Sirka, 0),
-      CisloPole<O>(Edit("ePrumerKrajnichTrubek", "Průměr trubek:", "Zadejte 0, pokud nechcete hlavní konstrukci zobrazit"),
+      CisloPole<O>(Edit("eHloubka", tr("Hloubka:"), tr("Hloubka celé konstrukce")), &O::Hloubka, 0),
+      CisloPole<O>(Edit("eSirka", tr("Šířka:"), tr("Šířka celé konstrukce")), &O::Sirka, 0),
+      CisloPole<O>(Edit("ePrumerKrajnichTrubek", tr("Průměr trubek:"),
+                        tr("Zadejte 0, pokud nechcete hlavní konstrukci zobrazit")),
                    &O::PrumerKrajnichTrubek, 0),
-      CisloPole<O>(Edit("eNadTerenem", "Nad terénem:",
-                        "Zadejte, jak vysoko nad terénem má být prvek zobrazen (např. pro jeho umístění na střešní "
-                        "zahradě apod.)"),
+      CisloPole<O>(Edit("eNadTerenem", tr("Nad terénem:"),
+                        tr("Zadejte, jak vysoko nad terénem má být prvek zobrazen (např. pro jeho umístění na střešní "
+                           "zahradě apod.)")),
                    &O::NadTerenem),
   };
-  MatMaterialKrajnichTrubek = PridejMaterial("MatMaterialKrajnichTrubek", "Materiál...", mMaterialKrajnichTrubek);
-  PridejNadpis("Další svislé trubky:");
-  fCisla.push_back(CisloPole<O>(Edit("ePocetVnitrnichTrubek", "Počet dalších svislých trubek:",
-                                     "Zadejte 0, pokud žádné další svislé trubky nepotřebujete"),
+  MatMaterialKrajnichTrubek = PridejMaterial("MatMaterialKrajnichTrubek", tr("Materiál..."), mMaterialKrajnichTrubek);
+  PridejNadpis(tr("Další svislé trubky:"));
+  fCisla.push_back(CisloPole<O>(Edit("ePocetVnitrnichTrubek", tr("Počet dalších svislých trubek:"),
+                                     tr("Zadejte 0, pokud žádné další svislé trubky nepotřebujete")),
                                 &O::PocetVnitrnichTrubek, 0));
-  fCisla.push_back(CisloPole<O>(Edit("ePrumerVnitrnichTrubek", "Průměr trubek:"), &O::PrumerVnitrnichTrubek, 0));
-  MatMaterialVnitrnichTrubek = PridejMaterial("MatMaterialVnitrnichTrubek", "Materiál...", mMaterialVnitrnichTrubek);
-  PridejNadpis("Vodorovné příčky:");
-  fCisla.push_back(CisloPole<O>(Edit("ePrumerVodorovnychPricek", "Průměr trubek:", "Zadejte 0, pokud nechcete příčky zobrazit"),
-                                &O::PrumerVodorovnychPricek, 0));
-  fCisla.push_back(CisloPole<O>(Edit("eVzdalenostPricek", "Rozestup příček:",
-                                     "Hodnota je orientační, přesná vzdálenost bude dopočítána tak, aby příčky měly "
-                                     "pravidelné rozestupy"),
+  fCisla.push_back(CisloPole<O>(Edit("ePrumerVnitrnichTrubek", tr("Průměr trubek:")), &O::PrumerVnitrnichTrubek, 0));
+  MatMaterialVnitrnichTrubek =
+      PridejMaterial("MatMaterialVnitrnichTrubek", tr("Materiál..."), mMaterialVnitrnichTrubek);
+  PridejNadpis(tr("Vodorovné příčky:"));
+  fCisla.push_back(CisloPole<O>(
+      Edit("ePrumerVodorovnychPricek", tr("Průměr trubek:"), tr("Zadejte 0, pokud nechcete příčky zobrazit")),
+      &O::PrumerVodorovnychPricek, 0));
+  fCisla.push_back(CisloPole<O>(Edit("eVzdalenostPricek", tr("Rozestup příček:"),
+                                     tr("Hodnota je orientační, přesná vzdálenost bude dopočítána tak, aby příčky měly "
+                                        "pravidelné rozestupy")),
                                 &O::VzdalenostPricek, 0.001));
-  fCisla.push_back(CisloPole<O>(Edit("eVyskaSpodniPricky", "Spodní příčka nad zemí:", "Umístění spodní příčky nad zemí"),
-                                &O::VyskaSpodniPricky, 0));
-  MatMaterialPricek = PridejMaterial("MatMaterialPricek", "Materiál příček...", mMaterialPricek);
+  fCisla.push_back(
+      CisloPole<O>(Edit("eVyskaSpodniPricky", tr("Spodní příčka nad zemí:"), tr("Umístění spodní příčky nad zemí")),
+                   &O::VyskaSpodniPricky, 0));
+  MatMaterialPricek = PridejMaterial("MatMaterialPricek", tr("Materiál příček..."), mMaterialPricek);
 }
 
 void TObloukProRostlinyForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {

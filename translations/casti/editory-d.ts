@@ -256,8 +256,8 @@
         <translation>Random &amp;seed:</translation>
     </message>
     <message>
-        <source>Hodnota ovlivňuje generátor náhodných čísel, použitý pro "vymýšlení" tvarů kamene. Změnou čísla docílíte toho, že kámen bude mít jiný tvar, nemůžete jím však ovlivnit, jak se změna projeví.</source>
-        <translation>The value drives the random number generator that "invents" the rock's shape. A different number gives the rock a different shape, but you cannot control how the change shows.</translation>
+        <source>Hodnota ovlivňuje generátor náhodných čísel, použitý pro &quot;vymýšlení&quot; tvarů kamene. Změnou čísla docílíte toho, že kámen bude mít jiný tvar, nemůžete jím však ovlivnit, jak se změna projeví.</source>
+        <translation>The value drives the random number generator that &quot;invents&quot; the rock&apos;s shape. A different number gives the rock a different shape, but you cannot control how the change shows.</translation>
     </message>
     <message>
         <source>Nové náhodné číslo</source>
@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>Šířka okraje pískoviště; zadáte-li 0, nezobrazí se okraj žádný</source>
-        <translation>Width of the sandpit's edge; with 0 no edge is shown</translation>
+        <translation>Width of the sandpit&apos;s edge; with 0 no edge is shown</translation>
     </message>
     <message>
         <source>&amp;Výška okraje (0 = v úrovni terénu):</source>
@@ -581,8 +581,8 @@
         <translation>Terrain section</translation>
     </message>
     <message>
-        <source>Zadejte např. A pro vytvoření řezu A-A'</source>
-        <translation>Enter e.g. A to create the section A-A'</translation>
+        <source>Zadejte např. A pro vytvoření řezu A-A&apos;</source>
+        <translation>Enter e.g. A to create the section A-A&apos;</translation>
     </message>
     <message>
         <source>O&amp;značení průřezu:</source>
@@ -632,8 +632,8 @@
         <translation>Show the altitude (instead of the relative height)</translation>
     </message>
     <message>
-        <source>Pokud volbu zapnete, použije se v modelacích terénu vyplněná hodnota udávající nadmořskou výšku "nuly"</source>
-        <translation>When switched on, the altitude of "zero" filled in the terrain modelling is used</translation>
+        <source>Pokud volbu zapnete, použije se v modelacích terénu vyplněná hodnota udávající nadmořskou výšku &quot;nuly&quot;</source>
+        <translation>When switched on, the altitude of &quot;zero&quot; filled in the terrain modelling is used</translation>
     </message>
     <message>
         <source>Měřítko můžete vybrat ze seznamu nebo napsat ručně</source>
@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>Hlavní nadpis; místo hvězdičky (*) se dosadí označení průřezu v půdorysu</source>
-        <translation>Main title; the asterisk (*) is replaced by the section's label in the plan</translation>
+        <translation>Main title; the asterisk (*) is replaced by the section&apos;s label in the plan</translation>
     </message>
     <message>
         <source>Popis, který se zobrazí u řezu</source>
@@ -848,7 +848,7 @@
     </message>
     <message>
         <source>Chcete-li zadat mulčování, vyplňte kromě tloušťky mulčování i vzdálenost, do které mulčování sahá od středu výsadby, resp. poloměr kruhu, který bude mulčováním vyplněn u alejových výsadeb.</source>
-        <translation>To enter mulch, fill in besides its thickness also how far the mulch reaches from the planting's centre line, or for avenue plantings the radius of the circle filled with mulch.</translation>
+        <translation>To enter mulch, fill in besides its thickness also how far the mulch reaches from the planting&apos;s centre line, or for avenue plantings the radius of the circle filled with mulch.</translation>
     </message>
 </context>
 <context>
@@ -1039,19 +1039,19 @@
     </message>
     <message>
         <source>Zapněte, pokud chcete kótu zobrazit vždy uvnitř značky rostliny, i když se do značky nevejde</source>
-        <translation>Switch on to show the label always inside the plant's symbol, even when it does not fit</translation>
+        <translation>Switch on to show the label always inside the plant&apos;s symbol, even when it does not fit</translation>
     </message>
     <message>
         <source>Zde můžete zadat kód, pod kterým máte rostlinu zanesenou ve vašich inventarizačních podkladech</source>
         <translation>Here you can enter the code under which the plant is kept in your survey records</translation>
     </message>
     <message>
-        <source>Zadává se obvod kmene v centimetrech; u vícekmenných rostlin oddělte jednotlivé údaje středníkem, např. takto: "64;80"</source>
-        <translation>The trunk girth in centimetres; for multi-stemmed plants separate the values with semicolons, e.g. "64;80"</translation>
+        <source>Zadává se obvod kmene v centimetrech; u vícekmenných rostlin oddělte jednotlivé údaje středníkem, např. takto: &quot;64;80&quot;</source>
+        <translation>The trunk girth in centimetres; for multi-stemmed plants separate the values with semicolons, e.g. &quot;64;80&quot;</translation>
     </message>
     <message>
-        <source>Inventarizace: zde můžete zadat průměr kmene, bude přepočítán na obvod; u vícekmenných rostlin oddělte jednotlivé údaje středníkem, např. takto: "0,3;0,45"</source>
-        <translation>Survey: here you can enter the trunk diameter, it is converted to the girth; for multi-stemmed plants separate the values with semicolons, e.g. "0,3;0,45"</translation>
+        <source>Inventarizace: zde můžete zadat průměr kmene, bude přepočítán na obvod; u vícekmenných rostlin oddělte jednotlivé údaje středníkem, např. takto: &quot;0,3;0,45&quot;</source>
+        <translation>Survey: here you can enter the trunk diameter, it is converted to the girth; for multi-stemmed plants separate the values with semicolons, e.g. &quot;0,3;0,45&quot;</translation>
     </message>
     <message>
         <source>Sadovnickou hodnotu lze využít i k odlišnému zobrazení stromů na výkrese</source>
@@ -1123,7 +1123,7 @@
     </message>
     <message>
         <source>Pokud volbu zapnete a nevyplníte GPS souřadnice, program je dopočítá podle umístění rostliny (dopočítané hodnoty se projeví např. v inventarizačních seznamech).</source>
-        <translation>When switched on and the GPS coordinates are left empty, the program works them out from the plant's position (the values show e.g. in the survey lists).</translation>
+        <translation>When switched on and the GPS coordinates are left empty, the program works them out from the plant&apos;s position (the values show e.g. in the survey lists).</translation>
     </message>
     <message>
         <source>GPS souřadnice:</source>
@@ -1193,8 +1193,8 @@ Do you want to correct the values?</translation>
         <translation>Show the north label</translation>
     </message>
     <message>
-        <source>Zpravidla znak "S" (sever) nebo "N" (nord)</source>
-        <translation>Usually the letter "N" (north) or "S" (Czech "sever")</translation>
+        <source>Zpravidla znak &quot;S&quot; (sever) nebo &quot;N&quot; (nord)</source>
+        <translation>Usually the letter &quot;N&quot; (north) or &quot;S&quot; (Czech &quot;sever&quot;)</translation>
     </message>
     <message>
         <source>V rozvržení tisku přizpůsobit směr severky podle otočení (největší) oblasti tisku</source>
@@ -1260,8 +1260,8 @@ Do you want to correct the values?</translation>
         <translation>Ground cover (do not show single plants)</translation>
     </message>
     <message>
-        <source>Místo jednotlivých rostlin se zobrazí "masa", její výška odpovídá výšce rostlin dle databanky</source>
-        <translation>A "mass" is shown instead of single plants, as high as the plants by the databank</translation>
+        <source>Místo jednotlivých rostlin se zobrazí &quot;masa&quot;, její výška odpovídá výšce rostlin dle databanky</source>
+        <translation>A &quot;mass&quot; is shown instead of single plants, as high as the plants by the databank</translation>
     </message>
     <message>
         <source>&amp;Spon:</source>
@@ -1292,7 +1292,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>V jaké výšce nad zemí končí ramena slunečníku (volán se nepočítá)</source>
-        <translation>How high above the ground the parasol's ribs end (the valance not counted)</translation>
+        <translation>How high above the ground the parasol&apos;s ribs end (the valance not counted)</translation>
     </message>
     <message>
         <source>&amp;Průměr:</source>
@@ -1308,7 +1308,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Sklon horní části slunečníku; 0° by byla vodorovná horní část</source>
-        <translation>Slope of the parasol's top; 0° would be a flat top</translation>
+        <translation>Slope of the parasol&apos;s top; 0° would be a flat top</translation>
     </message>
     <message>
         <source>Poč&amp;et stran:</source>
@@ -1320,7 +1320,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Volán je látka visíci z okraje slunečníku; zadejte 0, pokud je slunečník bez volánu</source>
-        <translation>The valance is the fabric hanging from the parasol's edge; enter 0 for a parasol without one</translation>
+        <translation>The valance is the fabric hanging from the parasol&apos;s edge; enter 0 for a parasol without one</translation>
     </message>
     <message>
         <source>Materiál pota&amp;hu...</source>
@@ -1457,7 +1457,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>V jaké výšce nad zemí jsou upevněna ramena sušáku</source>
-        <translation>How high above the ground the dryer's arms are mounted</translation>
+        <translation>How high above the ground the dryer&apos;s arms are mounted</translation>
     </message>
     <message>
         <source>&amp;Šířka sušáku:</source>
@@ -1632,7 +1632,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Značka na konci čáry:</source>
-        <translation>Mark at the line's end:</translation>
+        <translation>Mark at the line&apos;s end:</translation>
     </message>
     <message>
         <source>Velikost značky:</source>
@@ -1989,11 +1989,11 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Zachovat původní proporce obrázku</source>
-        <translation>Keep the picture's original proportions</translation>
+        <translation>Keep the picture&apos;s original proportions</translation>
     </message>
     <message>
         <source>Při tisku vynechat půdorysnou značku tohoto obrázku</source>
-        <translation>Leave out this picture's plan symbol when printing</translation>
+        <translation>Leave out this picture&apos;s plan symbol when printing</translation>
     </message>
     <message>
         <source>Otáčet obrázek směrem k pozorovateli</source>
@@ -2044,7 +2044,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Zadejte úhel [°] otočení podkladu. Kladná čísla otáčejí ve směru hodinových ručiček.</source>
-        <translation>Enter the background's rotation angle [°]. Positive numbers turn clockwise.</translation>
+        <translation>Enter the background&apos;s rotation angle [°]. Positive numbers turn clockwise.</translation>
     </message>
     <message>
         <source>Doporučené otočení je vypočítáno podle posunu počátku - pokud je podklad v souřadném systému JTSK,  nemá totiž sever nahoře. Tím, že použijete doporučené otočení, podklad srovnáte tak, aby sever nahoře byl a mohli jste použít webové mapové služby.</source>
@@ -2092,7 +2092,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Nastavit posun podle GPS pozice pozemku</source>
-        <translation>Set the shift by the site's GPS position</translation>
+        <translation>Set the shift by the site&apos;s GPS position</translation>
     </message>
     <message>
         <source>Použít doporučené otočení</source>
@@ -2388,8 +2388,8 @@ Do you want to correct the values?</translation>
         <translation>&amp;Description:</translation>
     </message>
     <message>
-        <source>Průměr potrubí ["]:</source>
-        <translation>Pipe diameter ["]:</translation>
+        <source>Průměr potrubí [&quot;]:</source>
+        <translation>Pipe diameter [&quot;]:</translation>
     </message>
     <message>
         <source>- nezadáno -</source>
@@ -2503,8 +2503,8 @@ Do you want to correct the values?</translation>
         <translation>Irrigation pipe</translation>
     </message>
     <message>
-        <source>&amp;Průměr ["]:</source>
-        <translation>&amp;Diameter ["]:</translation>
+        <source>&amp;Průměr [&quot;]:</source>
+        <translation>&amp;Diameter [&quot;]:</translation>
     </message>
     <message>
         <source>&amp;Sekce:</source>
@@ -2592,8 +2592,8 @@ Do you want to correct the values?</translation>
         <translation>ČÚZK - cadastral maps</translation>
     </message>
     <message>
-        <source>ČÚZK poskytuje bezplatný přístup k grafickým datům katastru nemovitostí prostřednictvím WMS. Některé vrstvy mají definovaný inverzní ekvivalent (např. KN a KN-I), z takových vrstev si vybírejte jen jednu (máte-li černou pracovní plochu, zvolte "inverzní" vrstvy, jinak použijte vrstvy bez označení "inverzní").</source>
-        <translation>ČÚZK provides free access to the graphic data of the land cadastre through WMS. Some layers have an inverse counterpart (e.g. KN and KN-I); choose only one of such a pair (with a black drawing area choose the "inverse" layers, otherwise the layers not marked "inverse").</translation>
+        <source>ČÚZK poskytuje bezplatný přístup k grafickým datům katastru nemovitostí prostřednictvím WMS. Některé vrstvy mají definovaný inverzní ekvivalent (např. KN a KN-I), z takových vrstev si vybírejte jen jednu (máte-li černou pracovní plochu, zvolte &quot;inverzní&quot; vrstvy, jinak použijte vrstvy bez označení &quot;inverzní&quot;).</source>
+        <translation>ČÚZK provides free access to the graphic data of the land cadastre through WMS. Some layers have an inverse counterpart (e.g. KN and KN-I); choose only one of such a pair (with a black drawing area choose the &quot;inverse&quot; layers, otherwise the layers not marked &quot;inverse&quot;).</translation>
     </message>
     <message>
         <source>ČÚZK - ortofoto</source>
@@ -2825,7 +2825,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Adresu serveru můžete zadat ručně, nebo vybrat některý z doporučených serverů uvedených níže. Nové WMS servery často najdete na webových stránkách krajských úřadů, měst, různých státních institucí apod. Pro vyhledávání můžete zadat i dotaz do internetového prohlížeče, např. pro nalezení zmínek o WMS na stránkách středočeského kraje pomocí Google takto: WMS Středočeský kraj</source>
-        <translation>Type the server's address or pick one of the suggested servers below. New WMS servers can often be found on the websites of regional authorities, towns, state institutions etc. You can also search in a web browser, e.g. for mentions of WMS on the Central Bohemian Region's pages with Google like this: WMS Středočeský kraj</translation>
+        <translation>Type the server&apos;s address or pick one of the suggested servers below. New WMS servers can often be found on the websites of regional authorities, towns, state institutions etc. You can also search in a web browser, e.g. for mentions of WMS on the Central Bohemian Region&apos;s pages with Google like this: WMS Středočeský kraj</translation>
     </message>
     <message>
         <source>Doporučené WMS servery:</source>
@@ -2972,8 +2972,8 @@ Do you want to correct the values?</translation>
         <translation>Layers</translation>
     </message>
     <message>
-        <source>Opravdu chcete WMS server "%0:s" (%1:s) odebrat ze seznamu?</source>
-        <translation>Do you really want to remove the WMS server "%0:s" (%1:s) from the list?</translation>
+        <source>Opravdu chcete WMS server &quot;%0:s&quot; (%1:s) odebrat ze seznamu?</source>
+        <translation>Do you really want to remove the WMS server &quot;%0:s&quot; (%1:s) from the list?</translation>
     </message>
     <message>
         <source>Opravdu chcete vyprázdnit vyrovnávací paměť pro server %s? (Podklady se pak v případě potřeby ze serveru načtou znovu, v aktuální verzi.)</source>
@@ -3003,7 +3003,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Potlačit vynášecí čáru u popisku</source>
-        <translation>Hide the label's leader line</translation>
+        <translation>Hide the label&apos;s leader line</translation>
     </message>
     <message>
         <source>Nepodtrhávat popisek</source>
