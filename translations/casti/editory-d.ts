@@ -939,7 +939,7 @@
     </message>
     <message>
         <source>&amp;Svázat hodnoty růstovou křivkou</source>
-        <translation>&amp;Link the values by the growth curve</translation>
+        <translation>Link the &amp;values by the growth curve</translation>
     </message>
     <message>
         <source>Svázat hodnoty růstovou křivkou</source>
@@ -1099,7 +1099,7 @@
     </message>
     <message>
         <source>&amp;Poznámka k inventarizaci:</source>
-        <translation>Survey &amp;note:</translation>
+        <translation>Survey no&amp;te:</translation>
     </message>
     <message>
         <source>Zdravotní stav - textová poznámka</source>
@@ -1763,7 +1763,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>&amp;Poznámka k inventarizaci:</source>
-        <translation>Survey &amp;note:</translation>
+        <translation>Survey no&amp;te:</translation>
     </message>
     <message>
         <source>DB: výška %.2n</source>
