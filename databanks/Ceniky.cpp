@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <tuple>
+#include <QCoreApplication>
 
 namespace {
 
@@ -58,7 +59,7 @@ void tCenik::Get(TStream& s) {
   std::array<Byte, DelkaHlavicky> h{};
   s.ReadBuffer(h.data(), DelkaHlavicky);
   if (!std::equal(Podpis.begin(), Podpis.end(), h.begin(), [](char a, Byte b) { return static_cast<Byte>(a) == b; }))
-    throw EReadError(QStringLiteral("Záznam ceníku má chybnou hlavičku."));
+    throw EReadError(QCoreApplication::translate("Ceniky", "Záznam ceníku má chybnou hlavičku."));
   const Word verze = static_cast<Word>(h[4] | h[5] << 8);
   if (verze <= 300) return;
   const bool ansi = JeVerzeSAnsiRetezci(static_cast<uint16_t>(verze * 10 + h[8]));
@@ -86,12 +87,14 @@ void tCenik::Pridej(const tPolozkaCeniku& aPolozka) {
 }
 
 tPolozkaCeniku tCenik::Dej(Integer i) const {
-  if (i < 0 || i >= Count()) throw Exception(QStringLiteral("Položka ceníku %1 neexistuje.").arg(i));
+  if (i < 0 || i >= Count())
+    throw Exception(QCoreApplication::translate("Ceniky", "Položka ceníku %1 neexistuje.").arg(i));
   return fPolozky[static_cast<size_t>(i)];
 }
 
 void tCenik::Nahrad(Integer i, const tPolozkaCeniku& aPolozka) {
-  if (i < 0 || i >= Count()) throw Exception(QStringLiteral("Položka ceníku %1 neexistuje.").arg(i));
+  if (i < 0 || i >= Count())
+    throw Exception(QCoreApplication::translate("Ceniky", "Položka ceníku %1 neexistuje.").arg(i));
   fPolozky[static_cast<size_t>(i)] = aPolozka;
   Zmenen();
 }
@@ -182,9 +185,11 @@ void tCeniky::NactiCeniky(const QString& aSoubor) {
       fSeznam.push_back(std::move(cenik));
     }
   } catch (const EReadError& e) {
-    throw EReadError(QStringLiteral("Soubor ceníků %1 je poškozený: %2 Načetly se jen ceníky před poškozeným "
+    throw EReadError(
+        QCoreApplication::translate("Ceniky",
+                                    "Soubor ceníků %1 je poškozený: %2 Načetly se jen ceníky před poškozeným "
                                     "místem; soubor zůstane, jak je, dokud ceníky nezměníte.")
-                         .arg(aSoubor, e.Message));
+            .arg(aSoubor, e.Message));
   }
 }
 

@@ -4,6 +4,8 @@
 #include "core/Konfigurace.h"
 #include "core/Proudy.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 template <int N>
@@ -50,14 +52,17 @@ Integer tDrevina::DejKategorii() const {
 
 QString NazevKategorieRostlin(Integer aKategorie) {
   static const char* const cesky[PocetKategoriiRostlin] = {
-      "Listnaté stromy", "Listnaté keře",     "Jehličnaté stromy", "Jehličnaté keře",
-      "Popínavé rostliny", "Jiné rostliny", "Trvalky a trávy"};
+      QT_TRANSLATE_NOOP("DrevinaNazvy", "Listnaté stromy"),   QT_TRANSLATE_NOOP("DrevinaNazvy", "Listnaté keře"),
+      QT_TRANSLATE_NOOP("DrevinaNazvy", "Jehličnaté stromy"), QT_TRANSLATE_NOOP("DrevinaNazvy", "Jehličnaté keře"),
+      QT_TRANSLATE_NOOP("DrevinaNazvy", "Popínavé rostliny"), QT_TRANSLATE_NOOP("DrevinaNazvy", "Jiné rostliny"),
+      QT_TRANSLATE_NOOP("DrevinaNazvy", "Trvalky a trávy")};
+  // The reports chosen in Slovak say it in Slovak whatever the interface's language.
   static const char* const slovensky[PocetKategoriiRostlin] = {
-      "Listnaté stromy", "Listnaté kry",      "Ihličnaté stromy", "Ihličnaté kry",
-      "Popínavé rastliny", "Iné rastliny", "Trvalky a trávy"};
+      "Listnaté stromy",   "Listnaté kry", "Ihličnaté stromy", "Ihličnaté kry",  // NOI18N
+      "Popínavé rastliny", "Iné rastliny", "Trvalky a trávy"};                   // NOI18N
   if (aKategorie < 0 || aKategorie >= PocetKategoriiRostlin) return {};
-  const auto& nazvy = Konfigurace().JazykSestavy == 1 ? slovensky : cesky;
-  return QString::fromUtf8(nazvy[aKategorie]);
+  if (Konfigurace().JazykSestavy == 1) return QString::fromUtf8(slovensky[aKategorie]);
+  return QCoreApplication::translate("DrevinaNazvy", cesky[aKategorie]);
 }
 
 QString tDrevina::DejNazevKategorie() const { return NazevKategorieRostlin(DejKategorii()); }

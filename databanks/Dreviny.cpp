@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <numeric>
+#include <QCoreApplication>
 
 std::unique_ptr<tDreviny> Dreviny;
 
@@ -68,7 +69,7 @@ void tDreviny::OtevriDatabanku() {
   try {
     // Opening for writing would create a missing file and leave an empty databank behind.
     if (!QFileInfo(NazevSouboru()).isFile()) {
-      throw EFOpenError(QStringLiteral("Nelze otevřít soubor \"%1\".").arg(NazevSouboru()));
+      throw EFOpenError(QCoreApplication::translate("Dreviny", "Nelze otevřít soubor \"%1\".").arg(NazevSouboru()));
     }
     fSoubor = std::make_unique<tSouborDatNaMiste>(fUmisteni, fNazev);
     TFileStream& soubor = fSoubor->Cteni();
@@ -77,7 +78,7 @@ void tDreviny::OtevriDatabanku() {
     // Records of another size would be cut or overrun in memory, and a size of 0 would
     // divide by zero: such a file is not a databank this program can use.
     if (fZaznam.RecordSize != VelikostDreviny) {
-      throw EReadError(Format(QStringLiteral("chybná velikost záznamu %d místo %d"),
+      throw EReadError(Format(QCoreApplication::translate("Dreviny", "chybná velikost záznamu %d místo %d"),
                               {fZaznam.RecordSize, VelikostDreviny}));
     }
     const Word puvodniVerze = fZaznam.VerzeDatabanky;
@@ -85,22 +86,26 @@ void tDreviny::OtevriDatabanku() {
     qint64 n = data / VelikostDreviny;
     const qint64 zbytek = data % VelikostDreviny;
     if (n > MaxDrevin) {
-      const QString otazka = Format(
-          QStringLiteral("Databanka může obsahovat nejvýše %d rostlin, při načítání jich však bylo nalezeno %d. "
-                         "Chcete načíst alespoň povolený počet a pokračovat?"),
-          {MaxDrevin, n});
+      const QString otazka =
+          Format(QCoreApplication::translate(
+                     "Dreviny",
+                     "Databanka může obsahovat nejvýše %d rostlin, při načítání jich však bylo nalezeno %d. "
+                     "Chcete načíst alespoň povolený počet a pokračovat?"),
+                 {MaxDrevin, n});
       if (OtazkaAnoNe(otazka) != 1) {
         throw eMnohoDrevin(
-            Format(QStringLiteral("Databanka obsahuje příliš mnoho rostlin (více než %d)."), {MaxDrevin}));
+            Format(QCoreApplication::translate("Dreviny", "Databanka obsahuje příliš mnoho rostlin (více než %d)."),
+                   {MaxDrevin}));
       }
       n = MaxDrevin;
       fSoubor->Zapis();
       if (!QFile::resize(NazevSouboru(), PoziceZaznamu(MaxDrevin))) {
-        throw EWriteError(Format(QStringLiteral("Soubor %s nelze zkrátit."), {NazevSouboru()}));
+        throw EWriteError(Format(QCoreApplication::translate("Dreviny", "Soubor %s nelze zkrátit."), {NazevSouboru()}));
       }
     } else if (zbytek != 0) {
-      ZobrazZpravu(Format(QStringLiteral("Databanka rostlin %s je neúplná: načteno %d celých záznamů, "
-                                         "neúplný konec souboru (%d B) byl vynechán."),
+      ZobrazZpravu(Format(QCoreApplication::translate("Dreviny",
+                                                      "Databanka rostlin %s je neúplná: načteno %d celých záznamů, "
+                                                      "neúplný konec souboru (%d B) byl vynechán."),
                           {NazevSouboru(), n, zbytek}));
     }
     NactiZaznamy(n);
@@ -109,8 +114,9 @@ void tDreviny::OtevriDatabanku() {
     if (fSeradit) Serad();
     AktualizujDatabanku(puvodniVerze);
   } catch (const Exception& e) {
-    ZobrazZpravu(
-        Format(QStringLiteral("Nepodařilo se otevřít databanku rostlin (%s), program bude ukončen."), {e.Message}));
+    ZobrazZpravu(Format(
+        QCoreApplication::translate("Dreviny", "Nepodařilo se otevřít databanku rostlin (%s), program bude ukončen."),
+        {e.Message}));
     fList.clear();
     fSoubor.reset();
     throw;
@@ -164,12 +170,13 @@ const tDrevina* tDreviny::RStrom_P(Integer aIndex, const tDrevinyMale* aMale) co
 
 void tDreviny::WStrom(Integer aIndex, const tDrevina& aDrevina) {
   const Integer n = PocetPolozekCelkem();
-  if (aIndex < 0 || aIndex > n) throw eSpatnaDrevina(QStringLiteral("Chybný pokus o zápis rostliny."));
+  if (aIndex < 0 || aIndex > n)
+    throw eSpatnaDrevina(QCoreApplication::translate("Dreviny", "Chybný pokus o zápis rostliny."));
   // The sort and filter arrays have room for MaxDrevin + 1 entries; a larger databank
   // would overrun them.
   if (aIndex == n && n >= MaxDrevin) {
-    throw eMnohoDrevin(
-        Format(QStringLiteral("Databanka obsahuje příliš mnoho rostlin (více než %d)."), {MaxDrevin}));
+    throw eMnohoDrevin(Format(
+        QCoreApplication::translate("Dreviny", "Databanka obsahuje příliš mnoho rostlin (více než %d)."), {MaxDrevin}));
   }
   auto kopie = std::make_unique<tDrevina>(aDrevina);
   kopie->ZmenilDne = DnesniDatum();

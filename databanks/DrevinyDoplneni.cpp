@@ -9,20 +9,24 @@
 #include "platform/Proud.h"
 
 #include <QFileInfo>
+#include <QCoreApplication>
 
 void tDreviny::NabidniDoplneniRostlin() {
   const QString soubor = SlozkaProgramu + QStringLiteral("Dreviny2.dat");
   if (!QFileInfo::exists(soubor)) return;
-  const QString otazka =
-      Format(QStringLiteral("V souboru %s jsou uloženy další rostliny, které můžete nyní nechat doplnit do Vaší "
-                            "databanky. Má se doplnění provést (doporučeno)?"),
-             {soubor});
+  const QString otazka = Format(
+      QCoreApplication::translate("DrevinyDoplneni",
+                                  "V souboru %s jsou uloženy další rostliny, které můžete nyní nechat doplnit do Vaší "
+                                  "databanky. Má se doplnění provést (doporučeno)?"),
+      {soubor});
   if (OtazkaAnoNe(otazka) != 1) return;
   Integer pridano = 0, existujicich = 0;
   PridejRostlinyZeSouboru(soubor, pridano, existujicich);
-  ZobrazZpravu(Format(QStringLiteral("Doplnění dokončeno.\rPočet přidaných rostlin: %d.\rPočet přeskočených, "
-                                     "již existujících rostlin: %d"),
-                      {pridano, existujicich}));
+  ZobrazZpravu(
+      Format(QCoreApplication::translate("DrevinyDoplneni",
+                                         "Doplnění dokončeno.\rPočet přidaných rostlin: %d.\rPočet přeskočených, "
+                                         "již existujících rostlin: %d"),
+             {pridano, existujicich}));
 }
 
 void tDreviny::PridejRostlinyZeSouboru(const QString& aSoubor, Integer& aPridano, Integer& aExistujicich) {
@@ -34,9 +38,11 @@ void tDreviny::PridejRostlinyZeSouboru(const QString& aSoubor, Integer& aPridano
   const bool celaHlavicka = soubor.Read(&h, sizeof h) == sizeof h;
   if (!celaHlavicka || h.Podpis[0] != 'D' || h.Podpis[1] != '2' || h.Podpis[2] != 0x1A ||
       h.RecordSize != VelikostDreviny) {
-    ZobrazZpravu(Format(QStringLiteral("Soubor %s pro import nových rostlin do databanky je poškozený nebo v "
-                                       "nekompatibilním formátu (např. jiná velikost položky)."),
-                        {aSoubor}));
+    ZobrazZpravu(
+        Format(QCoreApplication::translate("DrevinyDoplneni",
+                                           "Soubor %s pro import nových rostlin do databanky je poškozený nebo v "
+                                           "nekompatibilním formátu (např. jiná velikost položky)."),
+               {aSoubor}));
     return;
   }
   const qint64 pocet = (soubor.Size() - VelikostHlavickyDrevin) / VelikostDreviny;
@@ -64,8 +70,10 @@ void tDreviny::DoplnKresbyZeSouboru(const QString& aSoubor) {
     velikost = data.ReadValue<Word>();
   }
   if (velikost == 0 || std::memcmp(podpis, "DB3\x1A", 4) != 0) {
-    throw Exception(Format(
-        QStringLiteral("Soubor %s pro doplnění nových kreseb do databanky rostlin je poškozený."), {aSoubor}));
+    throw Exception(
+        Format(QCoreApplication::translate("DrevinyDoplneni",
+                                           "Soubor %s pro doplnění nových kreseb do databanky rostlin je poškozený."),
+               {aSoubor}));
   }
 #pragma pack(push, 1)
   struct tKresba {
@@ -92,5 +100,7 @@ void tDreviny::DoplnKresbyZeSouboru(const QString& aSoubor) {
       }
     }
   }
-  ZapisDoHlaseni(Format(QStringLiteral("Databanka rostlin byla doplněna o nové kresby (počet: %d)."), {doplneno}));
+  ZapisDoHlaseni(Format(
+      QCoreApplication::translate("DrevinyDoplneni", "Databanka rostlin byla doplněna o nové kresby (počet: %d)."),
+      {doplneno}));
 }

@@ -7,6 +7,7 @@
 #include "core/Zpravy.h"
 
 #include <unordered_map>
+#include <QCoreApplication>
 
 namespace {
 
@@ -53,13 +54,15 @@ void tDreviny::OdstranDuplicity() {
     drive[id] = k;
   }
   if (pocet > 0) {
-    ZobrazZpravu(Format(
-        QStringLiteral("V databance rostlin byly nalezeny duplicitní záznamy (se stejným identifikačním číslem), k "
-                       "jejich vzniku nejspíše došlo chybou některé ze starších verzí TVL. (Nepříznivým projevem "
-                       "duplicitních položek mohla být záměna taxonu při otevření projektu.) Duplicity (celkem %d) "
-                       "byly nyní odstraněny.\r\n\r\nPokud se toto hlášení zobrazí ještě v budoucnu, prosím "
-                       "informujte nás."),
-        {pocet}));
+    ZobrazZpravu(
+        Format(QCoreApplication::translate(
+                   "DrevinyOtevreni",
+                   "V databance rostlin byly nalezeny duplicitní záznamy (se stejným identifikačním číslem), k "
+                   "jejich vzniku nejspíše došlo chybou některé ze starších verzí TVL. (Nepříznivým projevem "
+                   "duplicitních položek mohla být záměna taxonu při otevření projektu.) Duplicity (celkem %d) "
+                   "byly nyní odstraněny.\r\n\r\nPokud se toto hlášení zobrazí ještě v budoucnu, prosím "
+                   "informujte nás."),
+               {pocet}));
   }
 }
 

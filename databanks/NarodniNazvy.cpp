@@ -9,10 +9,13 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>
+#include <QCoreApplication>
 
 namespace {
 
-QString ChybaNarodnichUdaju() { return QStringLiteral("Chyba při práci s národními údaji."); }
+QString ChybaNarodnichUdaju() {
+  return QCoreApplication::translate("NarodniNazvy", "Chyba při práci s národními údaji.");
+}
 
 Cardinal KlicUdaju(Word aCislo, Word aZadal) { return Cardinal{aZadal} * 65536u + aCislo; }
 

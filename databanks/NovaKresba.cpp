@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <QCoreApplication>
 
 void tNovaKresbaParametry::Clear() {
   KmenX = 0.5F;
@@ -88,7 +89,8 @@ void tNovaKresba::Nacti(const QString& aVstupniSoubor, Integer aPozadovanyRozmer
   (void)aPozadovanyRozmer;
   QFile f(aVstupniSoubor);
   if (!f.open(QIODevice::ReadOnly))
-    throw EFOpenError(Format(QStringLiteral("Soubor %s nelze otevřít: %s"), {aVstupniSoubor, f.errorString()}));
+    throw EFOpenError(Format(QCoreApplication::translate("NovaKresba", "Soubor %s nelze otevřít: %s"),
+                             {aVstupniSoubor, f.errorString()}));
   NactiZDat(f.readAll());
 }
 
@@ -101,11 +103,12 @@ void tNovaKresba::NactiZDat(const QByteArray& aData) {
         aData,
         [this](int32_t w, int32_t h) {
           if (w > MaxSirkaNoveKresby)
-            throw Exception(Format(QStringLiteral("Kresba je široká %d bodů, více než %d."), {w, MaxSirkaNoveKresby}));
+            throw Exception(Format(QCoreApplication::translate("NovaKresba", "Kresba je široká %d bodů, více než %d."),
+                                   {w, MaxSirkaNoveKresby}));
           ZacniObraz(w, h);
         },
         [this](int32_t y, const uint8_t* aRgba) { PridejRadek(fVyska - 1 - y, aRgba, 4, 2); });
-    if (!ok) throw Exception(QStringLiteral("Kresba není obrázek ve formátu PNG."));
+    if (!ok) throw Exception(QCoreApplication::translate("NovaKresba", "Kresba není obrázek ve formátu PNG."));
   } catch (...) {
     Clear();
     throw;
@@ -169,7 +172,8 @@ void tNovaKresba::DokonciObraz() {
 
 Integer tNovaKresba::PrvniRadekSlozky(Integer aSlozka) const {
   if (aSlozka < 0 || aSlozka >= fPocetSlozek)
-    throw ERangeError(Format(QStringLiteral("Kresba neobsahuje požadovanou složku č. %d"), {aSlozka}));
+    throw ERangeError(
+        Format(QCoreApplication::translate("NovaKresba", "Kresba neobsahuje požadovanou složku č. %d"), {aSlozka}));
   return (fPocetSlozek - aSlozka - 1) * fVyskaSlozky;
 }
 

@@ -6,6 +6,7 @@
 #include "databanks/DrevinyMale.h"
 #include "core/Proudy.h"
 #include "platform/Proud.h"
+#include <QCoreApplication>
 
 namespace {
 // Projects from this version on carry a copy of every plant's record.
@@ -82,7 +83,8 @@ void tPrevodDrevin::Get(TStream& aProud) {
   Vymaz();
   if (fMale) fMale->Clear();
   if (aProud.ReadValue<Word>() != ZnackaPrevoduDrevin) {
-    throw EReadError(QStringLiteral("Výkres obsahuje chybnou tabulku pro vyhledání rostlin v databance."));
+    throw EReadError(QCoreApplication::translate("PrevodDrevin",
+                                                 "Výkres obsahuje chybnou tabulku pro vyhledání rostlin v databance."));
   }
   const bool sKopiemi = aProud.VerzeSouboru() >= VerzeSKopiemiDrevin;
   const Integer pocet = aProud.ReadValue<Integer>();

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <QCoreApplication>
 
 std::unique_ptr<tFotkyJehlicnany> FotkyJehlicnany;
 std::unique_ptr<tFotkyIE> FotkyAtlasJavoru;
@@ -84,10 +85,13 @@ bool UlozIndexFotek(const QString& aSoubor, const TMemoryStream& aObsah) {
 }  // namespace
 
 QString NazevTypuFotky(tTypyFotek aTyp) {
-  static const std::array<const char16_t*, 9> nazvy = {u"Různé",   u"Habitus", u"Větvička", u"Pupeny",
-                                                      u"List / jehlice", u"Květ", u"Plod", u"Kůra",
-                                                      u"Původ"};
-  return aTyp < nazvy.size() ? QString::fromUtf16(nazvy[aTyp]) : QString();
+  static const std::array<const char*, 9> nazvy = {
+      QT_TRANSLATE_NOOP("PripojeneFotky", "Různé"),          QT_TRANSLATE_NOOP("PripojeneFotky", "Habitus"),
+      QT_TRANSLATE_NOOP("PripojeneFotky", "Větvička"),       QT_TRANSLATE_NOOP("PripojeneFotky", "Pupeny"),
+      QT_TRANSLATE_NOOP("PripojeneFotky", "List / jehlice"), QT_TRANSLATE_NOOP("PripojeneFotky", "Květ"),
+      QT_TRANSLATE_NOOP("PripojeneFotky", "Plod"),           QT_TRANSLATE_NOOP("PripojeneFotky", "Kůra"),
+      QT_TRANSLATE_NOOP("PripojeneFotky", "Původ")};
+  return aTyp < nazvy.size() ? QCoreApplication::translate("PripojeneFotky", nazvy[aTyp]) : QString();
 }
 
 // ---- photos
@@ -109,7 +113,8 @@ void tFotkaJehlicnany::Get(TStream& aProud, int32_t aVerze) {
   fRadek = aProud.ReadValue<Word>();
   fNazev = aVerze < 4892 ? NactiShortString(aProud, 12) : NactiString(aProud);
   const Byte typ = aProud.ReadValue<Byte>();
-  if (typ > tfPuvod) throw EReadError(Format(QStringLiteral("Neznámý typ fotografie %d."), {typ}));
+  if (typ > tfPuvod)
+    throw EReadError(Format(QCoreApplication::translate("PripojeneFotky", "Neznámý typ fotografie %d."), {typ}));
   fTyp = static_cast<tTypyFotek>(typ);
   fAdresar = aProud.ReadValue<Byte>();
   fZobrazovat = aProud.ReadValue<Byte>() != 0;
@@ -150,7 +155,8 @@ void tFotkaVlastni::Get(TStream& aProud) {
   fRostlinaCislo = aProud.ReadValue<Word>();
   fRostlinaZadal = aProud.ReadValue<Word>();
   const Byte typ = aProud.ReadValue<Byte>();
-  if (typ > tfPuvod) throw EReadError(Format(QStringLiteral("Neznámý typ fotografie %d."), {typ}));
+  if (typ > tfPuvod)
+    throw EReadError(Format(QCoreApplication::translate("PripojeneFotky", "Neznámý typ fotografie %d."), {typ}));
   fTyp = static_cast<tTypyFotek>(typ);
 }
 
@@ -293,7 +299,8 @@ void tFotkyVlastni::Put(TStream& aProud) const {
 }
 
 void tFotkyVlastni::Get(TStream& aProud) {
-  if (!NactiPodpisIndexu(aProud, '3')) throw EReadError(QStringLiteral("Soubor není seznamem fotografií."));
+  if (!NactiPodpisIndexu(aProud, '3'))
+    throw EReadError(QCoreApplication::translate("PripojeneFotky", "Soubor není seznamem fotografií."));
   const int32_t verze = aProud.ReadValue<Word>();
   aProud.ReadValue<int32_t>();
   const int32_t pocet = aProud.ReadValue<int32_t>();
@@ -316,9 +323,11 @@ void tFotkyVlastni::Load() {
     TFileStream proud(soubor, TFileStream::fmOpenRead);
     Get(proud);
   } catch (const Exception& e) {
-    ZobrazZpravu(Format(QStringLiteral("Nemohu otevřít soubor s fotografiemi rostlin (%s). Před ukončením programu "
-                                       "bude automaticky vytvořen nový soubor."),
-                        {e.Message}));
+    ZobrazZpravu(
+        Format(QCoreApplication::translate("PripojeneFotky",
+                                           "Nemohu otevřít soubor s fotografiemi rostlin (%s). Před ukončením programu "
+                                           "bude automaticky vytvořen nový soubor."),
+               {e.Message}));
     fUlozit = true;
   }
 }
@@ -393,19 +402,20 @@ QString tFotkyIE::DejHtmlSouborProDrevinu(const QString& aNazev, bool aMusiExist
 // ---- the five globals
 
 void VytvorPripojeneFotky() {
-  const QString vydavatele = QStringLiteral("Fotografie: autoři a vydavatelé atlasů");
-  FotkyJehlicnany = std::make_unique<tFotkyJehlicnany>(QStringLiteral("Atlas jehličnanů"), QStringLiteral("Fotky1"),
-                                                       vydavatele);
-  FotkyAtlasJavoru = std::make_unique<tFotkyIE>(QStringLiteral("Atlas javorů"), QStringLiteral("Fotky3"), vydavatele,
-                                                QStringLiteral("acer"));
+  const QString vydavatele = QCoreApplication::translate("PripojeneFotky", "Fotografie: autoři a vydavatelé atlasů");
+  FotkyJehlicnany = std::make_unique<tFotkyJehlicnany>(
+      QCoreApplication::translate("PripojeneFotky", "Atlas jehličnanů"), QStringLiteral("Fotky1"), vydavatele);
+  FotkyAtlasJavoru = std::make_unique<tFotkyIE>(QCoreApplication::translate("PripojeneFotky", "Atlas javorů"),
+                                                QStringLiteral("Fotky3"), vydavatele, QStringLiteral("acer"));
   FotkyAtlasLesvir = std::make_unique<tFotkyIE>(QStringLiteral("Atlas Lesvir"), QStringLiteral("Fotky4"), vydavatele,
                                                 QString());
-  FotkyVlastni = std::make_unique<tFotkyVlastni>(QStringLiteral("Vlastní fotografie"), QStringLiteral("Fotky2"),
-                                                 QString());
+  FotkyVlastni = std::make_unique<tFotkyVlastni>(QCoreApplication::translate("PripojeneFotky", "Vlastní fotografie"),
+                                                 QStringLiteral("Fotky2"), QString());
   const QString slozka = CtiZIniSouboru(SlozkaProgramu + QStringLiteral("TvlFoto.ini"), QStringLiteral("Main"),
                                         QStringLiteral("Directory"), QStringLiteral("Foto"));
-  FotkyProgramu = std::make_unique<tFotkyVlastni>(QStringLiteral("Fotografie TVL"), QStringLiteral("FotkyTvl"),
-                                                  UplnaCestaKeSlozce(slozka, SlozkaProgramu));
+  FotkyProgramu =
+      std::make_unique<tFotkyVlastni>(QCoreApplication::translate("PripojeneFotky", "Fotografie TVL"),
+                                      QStringLiteral("FotkyTvl"), UplnaCestaKeSlozce(slozka, SlozkaProgramu));
 }
 
 void NactiPripojeneFotky() {

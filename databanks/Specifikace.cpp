@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <QCoreApplication>
 
 namespace {
 
@@ -50,7 +51,8 @@ QString tSpecifikaceList::DejZkratku(Integer i) const {
 }
 
 void tSpecifikaceList::PridejVychoziSpecifikaci() {
-  Pridej({QStringLiteral("BS"), QStringLiteral("(Bez specifikace)"), 0});
+  Pridej(
+      {QStringLiteral("BS"), QStringLiteral("(Bez specifikace)"), 0});  // NOI18N: stored with the user's specifications
 }
 
 void tSpecifikaceList::Clear() {
@@ -75,7 +77,7 @@ void tSpecifikaceList::Nacti(const QString& aSoubor) {
     std::array<char, DelkaHlavicky> h{};
     if (s.Size() >= DelkaHlavicky) s.ReadBuffer(h.data(), DelkaHlavicky);
     if (!std::equal(Podpis.begin(), Podpis.end(), h.begin()))
-      throw EReadError(QStringLiteral("Soubor neobsahuje seznam specifikací."));
+      throw EReadError(QCoreApplication::translate("Specifikace", "Soubor neobsahuje seznam specifikací."));
     const Word verze = static_cast<Byte>(h[4]) | static_cast<Word>(static_cast<Byte>(h[5]) << 8);
     const Integer verzeProudu = static_cast<Word>(verze * 10 + static_cast<Byte>(h[8]));
     Integer pocet = static_cast<SmallInt>(static_cast<Byte>(h[6]) | static_cast<Byte>(h[7]) << 8);
@@ -90,8 +92,9 @@ void tSpecifikaceList::Nacti(const QString& aSoubor) {
     throw;
   } catch (const Exception& e) {
     vychozi(false);
-    throw EReadError(Format(QStringLiteral("Seznam specifikací (%s) je poškozený: %s Do opravy se používá "
-                                           "jen výchozí specifikace."),
+    throw EReadError(Format(QCoreApplication::translate("Specifikace",
+                                                        "Seznam specifikací (%s) je poškozený: %s Do opravy se používá "
+                                                        "jen výchozí specifikace."),
                             {aSoubor, e.Message}));
   }
 }
@@ -99,7 +102,8 @@ void tSpecifikaceList::Nacti(const QString& aSoubor) {
 void tSpecifikaceList::Uloz(const QString& aSoubor) {
   // The count field holds 16 bits; a longer list would write a file that reads wrong.
   if (Count() > std::numeric_limits<SmallInt>::max())
-    throw EWriteError(QStringLiteral("Specifikací je příliš mnoho, soubor %1 je nepojme.").arg(aSoubor));
+    throw EWriteError(
+        QCoreApplication::translate("Specifikace", "Specifikací je příliš mnoho, soubor %1 je nepojme.").arg(aSoubor));
   ZalohujSoubor(aSoubor, false, false);
   TMemoryStream s;
   s.WriteBuffer(Podpis.data(), static_cast<int64_t>(Podpis.size()));

@@ -8,6 +8,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
+#include <QCoreApplication>
 
 namespace {
 
@@ -90,7 +91,8 @@ struct tUlozeneAtributyVdf2 {
 }  // namespace
 
 eChybaVdf2::eChybaVdf2()
-    : Exception(QStringLiteral("Soubor ve formátu .vd2, který by měl obsahovat kresbu, je zřejmě poškozen.")) {}
+    : Exception(QCoreApplication::translate(
+          "Vdf2Kresba", "Soubor ve formátu .vd2, který by měl obsahovat kresbu, je zřejmě poškozen.")) {}
 
 void tVdf2Barva::Put(TStream& s) const {
   s.WriteValue(SvgCast);

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <QCoreApplication>
 
 namespace {
 
@@ -67,7 +68,8 @@ void tVlastniUdajeORostlinach::Nacti(const QString& aSoubor) {
     char podpis[4];
     s.ReadBuffer(podpis, sizeof podpis);
     if (std::memcmp(podpis, PodpisVlastnichUdaju, sizeof podpis) != 0)
-      throw EReadError(QStringLiteral("Soubor nemá záhlaví poznámek k rostlinám."));
+      throw EReadError(
+          QCoreApplication::translate("VlastniUdajeORostlinach", "Soubor nemá záhlaví poznámek k rostlinám."));
     const Word verze = s.ReadValue<Word>();
     const Byte podverze = s.ReadValue<Byte>();
     s.NastavVerziSouboru(verze * 10 + podverze);
@@ -82,9 +84,11 @@ void tVlastniUdajeORostlinach::Nacti(const QString& aSoubor) {
       fList.push_back(std::move(u));
     }
   } catch (const Exception& e) {
-    ZobrazZpravu(Format(QStringLiteral("Soubor s vlastními poznámkami o rostlinách nemohl být otevřen (%s). "
-                                       "Před ukončením programu bude automaticky vytvořen nový soubor."),
-                        {e.Message}));
+    ZobrazZpravu(
+        Format(QCoreApplication::translate("VlastniUdajeORostlinach",
+                                           "Soubor s vlastními poznámkami o rostlinách nemohl být otevřen (%s). "
+                                           "Před ukončením programu bude automaticky vytvořen nový soubor."),
+               {e.Message}));
     fZmeneno = true;
   }
 }

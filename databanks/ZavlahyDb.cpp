@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <array>
+#include <QCoreApplication>
 
 namespace {
 
@@ -83,7 +84,8 @@ void tZavlahyDbPostrikovace::Nacti(const QString& aSoubor) {
   std::array<char, 10> hlavicka{};
   s.ReadBuffer(hlavicka.data(), static_cast<int64_t>(hlavicka.size()));
   if (!std::equal(PodpisZavlah.begin(), PodpisZavlah.end(), hlavicka.begin()))
-    throw Exception(Format(QStringLiteral("Soubor %s neobsahuje databázi postřikovačů."), {cesta}));
+    throw Exception(
+        Format(QCoreApplication::translate("ZavlahyDb", "Soubor %s neobsahuje databázi postřikovačů."), {cesta}));
   const Word verze = static_cast<Byte>(hlavicka[4]) | static_cast<Word>(static_cast<Byte>(hlavicka[5]) << 8);
   const Integer verzeProudu = verze * 10 + static_cast<Byte>(hlavicka[6]);
   Get(s, verzeProudu < 65536 && JeVerzeSAnsiRetezci(static_cast<uint16_t>(verzeProudu)));

@@ -51,7 +51,7 @@ TFotoaparatForm::TFotoaparatForm(QWidget* aParent, const QString& aKlicNastaveni
     : QDialog(aParent), fKlic(aKlicNastaveni), Kamera(std::move(aZdroj)),
       ListenerReady(std::make_shared<std::atomic<bool>>(false)) {
   setObjectName(QStringLiteral("FotoaparatForm"));
-  setWindowTitle(QStringLiteral("Fotografie"));
+  setWindowTitle(tr("Fotografie"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
   pxNahled = new tNahledKamery(*this);
   eZarizeni = new QComboBox;
@@ -61,13 +61,13 @@ TFotoaparatForm::TFotoaparatForm(QWidget* aParent, const QString& aKlicNastaveni
   pNastaveni = new QWidget;
   pNastaveni->setObjectName(QStringLiteral("pNastaveni"));
   auto* ln = new QFormLayout(pNastaveni);
-  ln->addRow(QStringLiteral("Zařízení:"), eZarizeni);
-  ln->addRow(QStringLiteral("Rozlišení:"), eRozliseni);
+  ln->addRow(tr("Zařízení:"), eZarizeni);
+  ln->addRow(tr("Rozlišení:"), eRozliseni);
   pNastaveni->hide();
 
-  aOk = VytvorAkci(this, "aOk", QStringLiteral("&OK"), QStringLiteral("Vyfotit"), QKeySequence(Qt::Key_F9));
-  aStorno = VytvorAkci(this, "aStorno", QStringLiteral("Storno"));
-  aNastaveni = VytvorAkci(this, "aNastaveni", QStringLiteral("Nastavení"));
+  aOk = VytvorAkci(this, "aOk", tr("&OK"), tr("Vyfotit"), QKeySequence(Qt::Key_F9));
+  aStorno = VytvorAkci(this, "aStorno", tr("Storno"));
+  aNastaveni = VytvorAkci(this, "aNastaveni", tr("Nastavení"));
   connect(aOk, &QAction::triggered, this, SHlasenimChyb([this] { aOkExecute(); }));
   connect(aStorno, &QAction::triggered, this, [this] { UkonciModalne(*this, mrCancel); });
   connect(aNastaveni, &QAction::triggered, this, [this] { pNastaveni->setVisible(!pNastaveni->isVisible()); });
@@ -149,11 +149,11 @@ void TFotoaparatForm::OtevriZarizeni() {
   Formaty.clear();
   const int i = eZarizeni->currentIndex();
   if (i < 0 || i >= static_cast<int>(Zarizeni.size())) {
-    TextNahledu = QStringLiteral("V počítači nebyla nalezena žádná kamera.");
+    TextNahledu = tr("V počítači nebyla nalezena žádná kamera.");
   } else {
     QString chyba;
     fOtevreno = Kamera->Otevri(Zarizeni[static_cast<size_t>(i)].Id, chyba);
-    TextNahledu = fOtevreno ? QString() : QStringLiteral("Kameru se nepodařilo spustit: ") + chyba;
+    TextNahledu = fOtevreno ? QString() : tr("Kameru se nepodařilo spustit: %1").arg(chyba);
   }
   pxNahled->update();
   NaplnRozliseni();

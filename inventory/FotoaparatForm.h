@@ -4,6 +4,7 @@
 
 #include "inventory/Kamera.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QImage>
 #include <atomic>
@@ -16,6 +17,7 @@ class QPushButton;
 class tNahledKamery;
 
 class TFotoaparatForm : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(TFotoaparatForm)
 public:
   // aKlicNastaveni: where the device and resolution are remembered ("SOFTWARE\TVL\Camera").
   TFotoaparatForm(QWidget* aParent, const QString& aKlicNastaveni,

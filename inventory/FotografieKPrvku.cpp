@@ -13,6 +13,7 @@
 #include <QImageWriter>
 #include <algorithm>
 #include <vector>
+#include <QCoreApplication>
 
 namespace {
 
@@ -43,26 +44,31 @@ Integer DejVolneCisloSouboru(const tFotografieKPrvkuSeznam& aSeznam) {
 
 void UlozJakoJpg(const QString& aNazevSouboruVcetneCesty, const QImage& aFoto) {
   if (aFoto.width() < 1 || aFoto.height() < 1)
-    throw Exception(QStringLiteral("Ukládání fotografie se nepodařilo - fotografie je prázdná."));
+    throw Exception(
+        QCoreApplication::translate("FotografieKPrvku", "Ukládání fotografie se nepodařilo - fotografie je prázdná."));
   QImageWriter zapis(aNazevSouboruVcetneCesty, "JPEG");
   zapis.setQuality(85);
   if (!zapis.write(aFoto.convertToFormat(QImage::Format_RGB32)))
-    throw EWriteError(QStringLiteral("Soubor %1 nelze uložit: %2").arg(aNazevSouboruVcetneCesty, zapis.errorString()));
+    throw EWriteError(QCoreApplication::translate("FotografieKPrvku", "Soubor %1 nelze uložit: %2")
+                          .arg(aNazevSouboruVcetneCesty, zapis.errorString()));
 }
 
 void PridejAUlozFotku(tFotografieKPrvkuSeznam& aSeznam, const QString& aSlozka, const QImage& aFoto, Double aDatum,
                       const QString& aPopis) {
   if (aFoto.width() < 1 || aFoto.height() < 1)
-    throw Exception(QStringLiteral("Ukládání fotografie se nepodařilo - fotografie je prázdná."));
+    throw Exception(
+        QCoreApplication::translate("FotografieKPrvku", "Ukládání fotografie se nepodařilo - fotografie je prázdná."));
   QString slozka = aSlozka.trimmed();
   while (slozka.endsWith(u'/')) slozka.chop(1);
-  if (!QDir().mkpath(slozka)) throw EWriteError(QStringLiteral("Složku %1 nelze vytvořit.").arg(slozka));
+  if (!QDir().mkpath(slozka))
+    throw EWriteError(QCoreApplication::translate("FotografieKPrvku", "Složku %1 nelze vytvořit.").arg(slozka));
   slozka += u'/';
   Integer n = DejVolneCisloSouboru(aSeznam);
   QString nazev = SestavNazevSouboru(aSeznam.PrefixNazvu, n);
   while (QFileInfo::exists(slozka + nazev) && n < 1000000 - 1) nazev = SestavNazevSouboru(aSeznam.PrefixNazvu, ++n);
   if (QFileInfo::exists(slozka + nazev))
-    throw Exception(QStringLiteral("Ukládání fotografie se nepodařilo - nebylo nalezeno volné číslo souboru."));
+    throw Exception(QCoreApplication::translate(
+        "FotografieKPrvku", "Ukládání fotografie se nepodařilo - nebylo nalezeno volné číslo souboru."));
   try {
     UlozJakoJpg(slozka + nazev, aFoto);
   } catch (...) {
@@ -90,7 +96,9 @@ void OdstranAVymazFotku(tFotografieKPrvkuSeznam& aSeznam, Integer aPoradi, const
   aSeznam.Odeber(aPoradi);
   if (!aOdstranitSoubor || !QFileInfo::exists(aSouborSFotkou)) return;
   QFile soubor(aSouborSFotkou);
-  if (!soubor.remove()) throw EWriteError(QStringLiteral("Soubor %1 nelze smazat: %2").arg(aSouborSFotkou, PopisChybySouboru(soubor)));
+  if (!soubor.remove())
+    throw EWriteError(QCoreApplication::translate("FotografieKPrvku", "Soubor %1 nelze smazat: %2")
+                          .arg(aSouborSFotkou, PopisChybySouboru(soubor)));
 }
 
 Double TedJakoDatum() {

@@ -21,6 +21,8 @@
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -40,14 +42,15 @@ QString VelkaAZ(QString aText) {
   return aText;
 }
 
-QString Uvozeny(const char16_t* aText, const QString& aHodnota) {
-  return QString::fromUtf16(aText) + QStringLiteral(" \"") + aHodnota + u'"';
+// The message aText (marked for translation) followed by the value in quotes.
+QString Uvozeny(const char* aText, const QString& aHodnota) {
+  return QCoreApplication::translate("ImportInventarizace", aText) + QStringLiteral(" \"") + aHodnota + u'"';
 }
 
 bool CtiCislo(const QString& aText, double& aHodnota) { return TryStrToFloat(aText, aHodnota) && std::isfinite(aHodnota); }
 
 // The line of the catalogue that equals the text in any case, 0 with a warning when none does.
-Byte IndexHodnoty(const QStringList& aSeznam, const QString& aText, const char16_t* aUpozorneni,
+Byte IndexHodnoty(const QStringList& aSeznam, const QString& aText, const char* aUpozorneni,
                   QStringList& aUpozorneniRadku) {
   if (aText.isEmpty()) return 0;
   for (qsizetype i = 0; i < aSeznam.size(); ++i)
@@ -57,7 +60,7 @@ Byte IndexHodnoty(const QStringList& aSeznam, const QString& aText, const char16
 }
 
 // A size or age as a value or a range times aNasobek, in what a plant record holds.
-SmallInt Velikost(const QString& aText, double aNasobek, const char16_t* aUpozorneni, QStringList& aUpozorneniRadku) {
+SmallInt Velikost(const QString& aText, double aNasobek, const char* aUpozorneni, QStringList& aUpozorneniRadku) {
   if (aText.isEmpty()) return 0;
   const double v = PrevedRozpetiNaCislo(aText);
   if (v == 0) aUpozorneniRadku << Uvozeny(aUpozorneni, aText);
@@ -265,12 +268,18 @@ void tImport::ImportujRadek(Integer aRadek) {
 
   QStringList upozorneni;
   tRostlinaObj rostlina;
-  rostlina.SadHodnota = IndexHodnoty(yySadHodnoty(), Bunka(s.SadHodnota), u"Neznámá sadovnická hodnota", upozorneni);
+  rostlina.SadHodnota =
+      IndexHodnoty(yySadHodnoty(), Bunka(s.SadHodnota),
+                   QT_TRANSLATE_NOOP("ImportInventarizace", "Neznámá sadovnická hodnota"), upozorneni);
   rostlina.DidaktickaHodnota =
-      IndexHodnoty(yyDidHodnoty(), Bunka(s.DidHodnota), u"Neznámá didaktická hodnota", upozorneni);
-  rostlina.Vyska = Velikost(Bunka(s.Vyska), 100, u"Nesprávně zadaná výška", upozorneni);
-  rostlina.Sirka = Velikost(Bunka(s.Sirka), 100, u"Nesprávně zadaná šířka", upozorneni);
-  rostlina.Vek = Velikost(Bunka(s.Vek), 1, u"Nesprávně zadaný věk", upozorneni);
+      IndexHodnoty(yyDidHodnoty(), Bunka(s.DidHodnota),
+                   QT_TRANSLATE_NOOP("ImportInventarizace", "Neznámá didaktická hodnota"), upozorneni);
+  rostlina.Vyska =
+      Velikost(Bunka(s.Vyska), 100, QT_TRANSLATE_NOOP("ImportInventarizace", "Nesprávně zadaná výška"), upozorneni);
+  rostlina.Sirka =
+      Velikost(Bunka(s.Sirka), 100, QT_TRANSLATE_NOOP("ImportInventarizace", "Nesprávně zadaná šířka"), upozorneni);
+  rostlina.Vek =
+      Velikost(Bunka(s.Vek), 1, QT_TRANSLATE_NOOP("ImportInventarizace", "Nesprávně zadaný věk"), upozorneni);
   for (const QString& u : upozorneni) Zapis(u, dzUpozorneni);
   if (obvodKmene.isEmpty() && !prumerKmene.isEmpty())
     obvodKmene = PrevedPrumeryKmeneNaObvody(prumerKmene, fVolby.JednotkaKmene == jkPrumerMm ? 1000 : 1);
@@ -278,15 +287,17 @@ void tImport::ImportujRadek(Integer aRadek) {
   double plocha = 0;
   if (!textPlocha.isEmpty() && !CtiCislo(textPlocha, plocha)) {
     plocha = 0;
-    Chyba(Uvozeny(u"Špatně zadaná plocha", textPlocha));
+    Chyba(Uvozeny(QT_TRANSLATE_NOOP("ImportInventarizace", "Špatně zadaná plocha"), textPlocha));
   }
   Integer pocet = 0;
-  if (!textPocet.isEmpty() && !TryStrToInt(textPocet, pocet)) Chyba(Uvozeny(u"Špatně zadaný počet rostlin", textPocet));
+  if (!textPocet.isEmpty() && !TryStrToInt(textPocet, pocet))
+    Chyba(Uvozeny(QT_TRANSLATE_NOOP("ImportInventarizace", "Špatně zadaný počet rostlin"), textPocet));
 
   std::vector<double> x, y, n, e;
   if (const auto chybna = CtiSouradnice(textX, fVolby.KladnaXVlevo ? -1 : 1, x))
-    Chyba(Uvozeny(u"Špatně zadaná souřadnice X (kótování)", *chybna));
-  if (const auto chybna = CtiSouradnice(textY, 1, y)) Chyba(Uvozeny(u"Špatně zadaná souřadnice Y (staničení)", *chybna));
+    Chyba(Uvozeny(QT_TRANSLATE_NOOP("ImportInventarizace", "Špatně zadaná souřadnice X (kótování)"), *chybna));
+  if (const auto chybna = CtiSouradnice(textY, 1, y))
+    Chyba(Uvozeny(QT_TRANSLATE_NOOP("ImportInventarizace", "Špatně zadaná souřadnice Y (staničení)"), *chybna));
   const tVykres& vykres = *fProjekt.Vykres;
   if (vykres.JeGpsPoziceZadana()) {
     for (auto [text, cil] : {std::pair{&textN, &n}, std::pair{&textE, &e}}) {
@@ -297,13 +308,14 @@ void tImport::ImportujRadek(Integer aRadek) {
   }
   const size_t pocetBodu = SrovnejPocty(x, y);
   const size_t pocetGps = SrovnejPocty(n, e);
-  if (pocetBodu < 1 && pocetGps < 1) Chyba(QStringLiteral("Chybí souřadnice i GPS pozice"));
+  if (pocetBodu < 1 && pocetGps < 1)
+    Chyba(QCoreApplication::translate("ImportInventarizace", "Chybí souřadnice i GPS pozice"));
 
   SmallInt rost = 0;
   if (!nazev.isEmpty()) {
     const Integer nalezena = fHledani ? fHledani->NajdiNejpodobnejsi(nazev) : -1;
     if (nalezena < 0)
-      Chyba(Uvozeny(u"Název", nazev) + QStringLiteral(" nenalezen v databance"));
+      Chyba(QCoreApplication::translate("ImportInventarizace", "Název \"%1\" nenalezen v databance").arg(nazev));
     else
       rost = static_cast<SmallInt>(nalezena);
   }
@@ -321,7 +333,9 @@ void tImport::ImportujRadek(Integer aRadek) {
     const QString nazevPrimky = Bunka(s.Primka);
     primka = NajdiPrimku(nazevPrimky);
     if (!primka)
-      Zapis(Uvozeny(u"Měřická přímka s označením", VelkaAZ(nazevPrimky)) + QStringLiteral(" nenalezena"), dzUpozorneni);
+      Zapis(QCoreApplication::translate("ImportInventarizace", "Měřická přímka s označením \"%1\" nenalezena")
+                .arg(VelkaAZ(nazevPrimky)),
+            dzUpozorneni);
     for (size_t i = 0; i < pocetBodu; ++i) {
       tBodImportu b{{x[i], y[i]}, {x[i], y[i]}};
       if (primka) primka->Lokalni2Absolutni(b.Plan.xx, b.Plan.yy);
@@ -349,7 +363,7 @@ void tImport::ImportujRadek(Integer aRadek) {
     fOperace.Pridal(pridany);
     fZmeneno = true;
   } else {
-    Zapis(QStringLiteral("Chyba při přidávání rostliny do půdorysu"), dzChyba);
+    Zapis(QCoreApplication::translate("ImportInventarizace", "Chyba při přidávání rostliny do půdorysu"), dzChyba);
   }
   if (primka) {
     for (const tBodImportu& b : body) primka->PridejOrtoBod(b.Zadany.xx, b.Zadany.yy, nazevDrevina);
@@ -357,14 +371,17 @@ void tImport::ImportujRadek(Integer aRadek) {
     fZmeneno = true;
   }
   if (ok && pridany)
-    Zapis(QStringLiteral("Rostlina přidána (%1 -> %2)").arg(nazev, nazevDrevina), dzOk);
+    Zapis(QCoreApplication::translate("ImportInventarizace", "Rostlina přidána (%1 -> %2)").arg(nazev, nazevDrevina),
+          dzOk);
 }
 
 }  // namespace
 
 QString RadekProtokolu(Integer aRadek, const QString& aText, tDruhZapisu aDruh) {
-  static const char16_t* const vzory[] = {u"%5d - OK - %s", u"%5d - Upozornění: %s", u"%5d - CHYBA - %s"};
-  return Format(QString::fromUtf16(vzory[aDruh]), {aRadek, aText});
+  static const char* const vzory[] = {QT_TRANSLATE_NOOP("ImportInventarizace", "%5d - OK - %s"),
+                                      QT_TRANSLATE_NOOP("ImportInventarizace", "%5d - Upozornění: %s"),
+                                      QT_TRANSLATE_NOOP("ImportInventarizace", "%5d - CHYBA - %s")};
+  return Format(QCoreApplication::translate("ImportInventarizace", vzory[aDruh]), {aRadek, aText});
 }
 
 Integer PriradSloupec(const QStringList& aNadpisy, const std::vector<const char16_t*>& aZlomky) {

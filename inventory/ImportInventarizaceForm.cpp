@@ -34,24 +34,28 @@ namespace {
 
 using F = TImportInventarizaceForm;
 
-constexpr const char16_t* NapovedaVelikosti = u"Importovat je možné přímo hodnotu (např. 14), nebo rozpětí (např. 10 - 20)";
-constexpr const char16_t* NapovedaSouradnic =
-    u"Více souřadnic v tabulce může být odděleno středníkem nebo lomítkem (řadové či skupinové výsadby)";
-constexpr const char16_t* NapovedaGps =
-    u"GPS má větší prioritu než souřadnice X,Y. Více souřadnic v tabulce může být odděleno středníkem nebo lomítkem "
-    u"(řadové či skupinové výsadby)";
+constexpr const char* NapovedaVelikosti = QT_TRANSLATE_NOOP(
+    "TImportInventarizaceForm", "Importovat je možné přímo hodnotu (např. 14), nebo rozpětí (např. 10 - 20)");
+constexpr const char* NapovedaSouradnic = QT_TRANSLATE_NOOP(
+    "TImportInventarizaceForm",
+    "Více souřadnic v tabulce může být odděleno středníkem nebo lomítkem (řadové či skupinové výsadby)");
+constexpr const char* NapovedaGps =
+    QT_TRANSLATE_NOOP("TImportInventarizaceForm",
+                      "GPS má větší prioritu než souřadnice X,Y. Více souřadnic v tabulce může být "
+                      "odděleno středníkem nebo lomítkem (řadové či skupinové výsadby)");
 
 enum tVzhled { vBezny, vPovinny, vNeuklada };
 
 // One column list of step 2: where it goes, its label, the heading fragments that
-// propose its column and the data item it fills.
+// propose its column and the data item it fills. The fragments are matched against the
+// workbook's own headings and stay as the surveys write them.
 struct tSloupec {
   QComboBox* F::* Seznam;
   const char* Jmeno;
-  const char16_t* Popisek;
+  const char* Popisek;
   std::vector<const char16_t*> Zlomky;
   Integer tSloupceInventarizace::* Polozka;
-  const char16_t* Napoveda = nullptr;
+  const char* Napoveda = nullptr;
   tVzhled Vzhled = vBezny;
   Boolean Gps = false;
 };
@@ -60,35 +64,120 @@ using S = tSloupceInventarizace;
 
 const std::array<tSloupec, 19>& SloupceFormulare() {
   static const std::array<tSloupec, 19> s = {{
-      {&F::eInvKod, "eInvKod", u"Inventarizační kód:", {u"Kód", u"Poř"}, &S::InvKod},
-      {&F::eLat, "eLat", u"Název taxonu:", {u"Název"}, &S::Lat, nullptr, vPovinny},
-      {&F::eKmen, "eKmen", u"Kmen:", {u"Kmen"}, &S::Kmen},
-      {&F::eVyska, "eVyska", u"Výška / výšková kategorie:", {u"Výška"}, &S::Vyska, NapovedaVelikosti},
-      {&F::eSirka, "eSirka", u"Šířka (průměr koruny):", {u"Průměr koruny", u"Průměr"}, &S::Sirka, NapovedaVelikosti},
-      {&F::eNasazeniKoruny, "eNasazeniKoruny", u"Nasazení koruny:", {u"Nasaz"}, &S::NasazeniKoruny, NapovedaVelikosti},
-      {&F::eVek, "eVek", u"Věk / věková kategorie:", {u"Věk"}, &S::Vek, NapovedaVelikosti},
-      {&F::ePlocha, "ePlocha", u"Plocha skupiny rostlin:", {u"Plocha"}, &S::Plocha,
-       u"Údaj se neukládá; je pouze využit pro vytvoření obrysu skupinové výsadby, pokud je skupina zadána méně než 3 "
-       u"body",
+      {&F::eInvKod,
+       "eInvKod",
+       QT_TRANSLATE_NOOP("TImportInventarizaceForm", "Inventarizační kód:"),
+       {u"Kód", u"Poř"},  // NOI18N
+       &S::InvKod},
+      {&F::eLat,
+       "eLat",
+       QT_TRANSLATE_NOOP("TImportInventarizaceForm", "Název taxonu:"),
+       {u"Název"},  // NOI18N
+       &S::Lat,
+       nullptr,
+       vPovinny},
+      {&F::eKmen, "eKmen", QT_TRANSLATE_NOOP("TImportInventarizaceForm", "Kmen:"), {u"Kmen"}, &S::Kmen},  // NOI18N
+      {&F::eVyska,
+       "eVyska",
+       QT_TRANSLATE_NOOP("TImportInventarizaceForm", "Výška / výšková kategorie:"),
+       {u"Výška"},  // NOI18N
+       &S::Vyska,
+       NapovedaVelikosti},
+      {&F::eSirka,
+       "eSirka",
+       QT_TRANSLATE_NOOP("TImportInventarizaceForm", "Šířka (průměr koruny):"),
+       {u"Průměr koruny", u"Průměr"},  // NOI18N
+       &S::Sirka,
+       NapovedaVelikosti},
+      {&F::eNasazeniKoruny,
+       "eNasazeniKoruny",
+       QT_TRANSLATE_NOOP("TImportInventarizaceForm", "Nasazení koruny:"),
+       {u"Nasaz"},  // NOI18N
+       &S::NasazeniKoruny,
+       NapovedaVelikosti},
+      {&F::eVek,
+       "eVek",
+       QT_TRANSLATE_NOOP("TImportInventarizaceForm", "Věk / věková kategorie:"),
+       {u"Věk"},  // NOI18N
+       &S::Vek,
+       NapovedaVelikosti},
+      {&F::ePlocha,
+       "ePlocha",
+       QT_TRANSLATE_NOOP("TImportInventarizaceForm", "Plocha skupiny rostlin:"),
+       {u"Plocha"},  // NOI18N
+       &S::Plocha,
+       QT_TRANSLATE_NOOP("TImportInventarizaceForm",
+                         "Údaj se neukládá; je pouze využit pro vytvoření obrysu skupinové "
+                         "výsadby, pokud je skupina zadána méně než 3 body"),
        vNeuklada},
-      {&F::ePocet, "ePocet", u"Počet jedinců v řadě / skupině:", {u"Počet"}, &S::Pocet,
-       u"Údaj se neukládá, je využit pro vytvoření řadové či skupinové výsadby; u skupinové výsadby se počet rostlin "
-       u"bude od importované hodnoty pravděpodobně lišit díky způsobu, jakým jsou rostliny ve skupině rozmísťovány",
+      {&F::ePocet,
+       "ePocet",
+       QT_TRANSLATE_NOOP("TImportInventarizaceForm", "Počet jedinců v řadě / skupině:"),
+       {u"Počet"},  // NOI18N
+       &S::Pocet,
+       QT_TRANSLATE_NOOP("TImportInventarizaceForm",
+                         "Údaj se neukládá, je využit pro vytvoření řadové či skupinové výsadby; "
+                         "u skupinové výsadby se počet rostlin bude od importované hodnoty pravděpodobně "
+                         "lišit díky způsobu, jakým jsou rostliny ve skupině rozmísťovány"),
        vNeuklada},
-      {&F::eSadHodnota, "eSadHodnota", u"Sadovnická hodnota:", {u"Sad"}, &S::SadHodnota},
-      {&F::eDidHodnota, "eDidHodnota", u"Didaktická hodnota:", {u"Did"}, &S::DidHodnota},
-      {&F::ePrimka, "ePrimka", u"Označení měřické přímky:", {u"Přímk", u"osa"}, &S::Primka},
-      {&F::eSouradniceX, "eSouradniceX", u"Souřadnice X, resp. kolmice:", {u"Kolm"}, &S::SouradniceX, NapovedaSouradnic},
-      {&F::eSouradniceY, "eSouradniceY", u"Souřadnice Y, resp. staničení:", {u"Stan", u"Na ose"}, &S::SouradniceY,
+      {&F::eSadHodnota,
+       "eSadHodnota",
+       QT_TRANSLATE_NOOP("TImportInventarizaceForm", "Sadovnická hodnota:"),
+       {u"Sad"},  // NOI18N
+       &S::SadHodnota},
+      {&F::eDidHodnota,
+       "eDidHodnota",
+       QT_TRANSLATE_NOOP("TImportInventarizaceForm", "Didaktická hodnota:"),
+       {u"Did"},  // NOI18N
+       &S::DidHodnota},
+      {&F::ePrimka,
+       "ePrimka",
+       QT_TRANSLATE_NOOP("TImportInventarizaceForm", "Označení měřické přímky:"),
+       {u"Přímk", u"osa"},  // NOI18N
+       &S::Primka},
+      {&F::eSouradniceX,
+       "eSouradniceX",
+       QT_TRANSLATE_NOOP("TImportInventarizaceForm", "Souřadnice X, resp. kolmice:"),
+       {u"Kolm"},  // NOI18N
+       &S::SouradniceX,
        NapovedaSouradnic},
-      {&F::eGpsSirka, "eGpsSirka", u"GPS pozice - šířka (N) [°]:", {u"GPS N", u"GPS šířka"}, &S::GpsSirka, NapovedaGps,
-       vBezny, true},
-      {&F::eGpsDelka, "eGpsDelka", u"GPS pozice - délka (E) [°]:", {u"GPS E", u"GPS délka"}, &S::GpsDelka, NapovedaGps,
-       vBezny, true},
-      {&F::eZdravotniStav, "eZdravotniStav", u"Zdravotní stav:", {u"Zdrav"}, &S::ZdravotniStav},
-      {&F::eDoporucenyZasah, "eDoporucenyZasah", u"Doporučený zásah:", {u"zásah", u"opatření", u"ošetření"},
+      {&F::eSouradniceY,
+       "eSouradniceY",
+       QT_TRANSLATE_NOOP("TImportInventarizaceForm", "Souřadnice Y, resp. staničení:"),
+       {u"Stan", u"Na ose"},  // NOI18N
+       &S::SouradniceY,
+       NapovedaSouradnic},
+      {&F::eGpsSirka,
+       "eGpsSirka",
+       QT_TRANSLATE_NOOP("TImportInventarizaceForm", "GPS pozice - šířka (N) [°]:"),
+       {u"GPS N", u"GPS šířka"},  // NOI18N
+       &S::GpsSirka,
+       NapovedaGps,
+       vBezny,
+       true},
+      {&F::eGpsDelka,
+       "eGpsDelka",
+       QT_TRANSLATE_NOOP("TImportInventarizaceForm", "GPS pozice - délka (E) [°]:"),
+       {u"GPS E", u"GPS délka"},  // NOI18N
+       &S::GpsDelka,
+       NapovedaGps,
+       vBezny,
+       true},
+      {&F::eZdravotniStav,
+       "eZdravotniStav",
+       QT_TRANSLATE_NOOP("TImportInventarizaceForm", "Zdravotní stav:"),
+       {u"Zdrav"},  // NOI18N
+       &S::ZdravotniStav},
+      {&F::eDoporucenyZasah,
+       "eDoporucenyZasah",
+       QT_TRANSLATE_NOOP("TImportInventarizaceForm", "Doporučený zásah:"),
+       {u"zásah", u"opatření", u"ošetření"},  // NOI18N
        &S::DoporucenyZasah},
-      {&F::ePoznamka, "ePoznamka", u"Poznámka:", {u"Pozn"}, &S::Poznamka},
+      {&F::ePoznamka,
+       "ePoznamka",
+       QT_TRANSLATE_NOOP("TImportInventarizaceForm", "Poznámka:"),
+       {u"Pozn"},  // NOI18N
+       &S::Poznamka},
   }};
   return s;
 }
@@ -112,39 +201,37 @@ QString Barva(tVzhled aVzhled) {
 
 TImportInventarizaceForm::TImportInventarizaceForm(QWidget* aParent) : QDialog(aParent) {
   setObjectName(QStringLiteral("ImportInventarizaceForm"));
-  setWindowTitle(QStringLiteral("Import podkladů z inventarizace"));
-  aProchazet = VytvorAkci(this, "aProchazet", QStringLiteral("Najít soubor..."),
-                          QStringLiteral("Najít soubor s podklady"));
-  aOtevrit = VytvorAkci(this, "aOtevrit", QStringLiteral("Otevřít"),
-                        QStringLiteral("Otevřít podklad a přejít do 2. kroku"));
-  aImportovat = VytvorAkci(this, "aImportovat", QStringLiteral("Importovat data"));
-  aStorno = VytvorAkci(this, "aStorno", QStringLiteral("Storno"));
+  setWindowTitle(tr("Import podkladů z inventarizace"));
+  aProchazet = VytvorAkci(this, "aProchazet", tr("Najít soubor..."), tr("Najít soubor s podklady"));
+  aOtevrit = VytvorAkci(this, "aOtevrit", tr("Otevřít"), tr("Otevřít podklad a přejít do 2. kroku"));
+  aImportovat = VytvorAkci(this, "aImportovat", tr("Importovat data"));
+  aStorno = VytvorAkci(this, "aStorno", tr("Storno"));
   connect(aProchazet, &QAction::triggered, this, SHlasenimChyb([this] { aProchazetExecute(); }));
   connect(aOtevrit, &QAction::triggered, this, SHlasenimChyb([this] { aOtevritExecute(); }));
   connect(aImportovat, &QAction::triggered, this, SHlasenimChyb([this] { aImportovatExecute(); }));
   connect(aStorno, &QAction::triggered, this, [this] { aStornoExecute(); });
 
   auto* hlavni = new QVBoxLayout(this);
-  auto* uvod = new QLabel(QStringLiteral(
-      "Pro import je možné použít soubor MS Excel, ve kterém jsou uloženy názvy taxonů, rozměry a čísla měřických "
-      "přímek, ke kterým jsou rostliny zaměřeny. Nejprve otevřete Excelový soubor, poté přiřaďte sloupce, nakonec "
-      "proveďte import a prohlédněte si protokol."));
+  auto* uvod = new QLabel(
+      tr("Pro import je možné použít soubor MS Excel, ve kterém jsou uloženy názvy taxonů, rozměry a čísla měřických "
+         "přímek, ke kterým jsou rostliny zaměřeny. Nejprve otevřete Excelový soubor, poté přiřaďte sloupce, nakonec "
+         "proveďte import a prohlédněte si protokol."));
   uvod->setWordWrap(true);
   hlavni->addWidget(uvod);
   Stranky = new QTabWidget(this);
   hlavni->addWidget(Stranky, 1);
   auto* import = new QWidget;
   auto* sloupec = new QVBoxLayout(import);
-  Stranky->addTab(import, QStringLiteral("Import"));
+  Stranky->addTab(import, tr("Import"));
   eProtokol = new QPlainTextEdit;
   eProtokol->setObjectName(QStringLiteral("eProtokol"));
   eProtokol->setReadOnly(true);
   eProtokol->setLineWrapMode(QPlainTextEdit::NoWrap);
   // The row numbers are right-aligned in five characters.
   eProtokol->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  Stranky->addTab(eProtokol, QStringLiteral("Protokol"));
+  Stranky->addTab(eProtokol, tr("Protokol"));
 
-  pKrok1 = new QGroupBox(QStringLiteral("1. krok - otevření souboru MS Excel"), import);
+  pKrok1 = new QGroupBox(tr("1. krok - otevření souboru MS Excel"), import);
   auto* krok1 = new QHBoxLayout(pKrok1);
   eSoubor = new QLineEdit(pKrok1);
   eSoubor->setObjectName(QStringLiteral("eSoubor"));
@@ -155,10 +242,10 @@ TImportInventarizaceForm::TImportInventarizaceForm(QWidget* aParent) : QDialog(a
   sloupec->addWidget(pKrok1);
   connect(eSoubor, &QLineEdit::textChanged, this, [this] { AktualizujAkce(); });
 
-  pKrok2 = new QGroupBox(QStringLiteral("2. krok - přiřazení sloupců"), import);
+  pKrok2 = new QGroupBox(tr("2. krok - přiřazení sloupců"), import);
   auto* krok2 = new QGridLayout(pKrok2);
   auto* poznamka =
-      new QLabel(QStringLiteral("U každé položky zvolte, v jakém sloupci se nachází. Žlutě odlišené položky jsou povinné."));
+      new QLabel(tr("U každé položky zvolte, v jakém sloupci se nachází. Žlutě odlišené položky jsou povinné."));
   poznamka->setWordWrap(true);
   krok2->addWidget(poznamka, 0, 0, 1, 4);
   const auto pridej = [&](int aIndex, const QString& aPopisek, QWidget* aOvladac) {
@@ -171,36 +258,35 @@ TImportInventarizaceForm::TImportInventarizaceForm(QWidget* aParent) : QDialog(a
     QComboBox* c = Seznam(s.Jmeno, pKrok2);
     c->setMinimumWidth(160);
     this->*s.Seznam = c;
-    if (s.Napoveda) c->setToolTip(QString::fromUtf16(s.Napoveda));
+    if (s.Napoveda) c->setToolTip(tr(s.Napoveda));
     c->setStyleSheet(Barva(s.Vzhled));
     c->installEventFilter(this);
     if (s.Seznam == &F::eKmen) {
       auto* kmen = new QWidget;
       auto* radek = new QHBoxLayout(kmen);
       radek->setContentsMargins(0, 0, 0, 0);
-      eObvodCiPrumer = Seznam("eObvodCiPrumer", kmen,
-                              {QStringLiteral("obvod kmene [cm]"), QStringLiteral("průměr kmene [m]"),
-                               QStringLiteral("průměr kmene [mm]")});
+      eObvodCiPrumer =
+          Seznam("eObvodCiPrumer", kmen, {tr("obvod kmene [cm]"), tr("průměr kmene [m]"), tr("průměr kmene [mm]")});
       eObvodCiPrumer->setToolTip(
-          QStringLiteral("Zvolte, zda je v inventarizaci zadán obvod či průměr kmene; prosím pozor na jednotky"));
+          tr("Zvolte, zda je v inventarizaci zadán obvod či průměr kmene; prosím pozor na jednotky"));
       radek->addWidget(c, 1);
       radek->addWidget(eObvodCiPrumer);
-      pridej(poradi++, QString::fromUtf16(s.Popisek), kmen);
+      pridej(poradi++, tr(s.Popisek), kmen);
     } else {
-      pridej(poradi++, QString::fromUtf16(s.Popisek), c);
+      pridej(poradi++, tr(s.Popisek), c);
     }
     if (s.Seznam == &F::ePocet) {
       eVrstva = Seznam("eVrstva", pKrok2);
-      eVrstva->setToolTip(QStringLiteral("Zvolte, do které vrstvy se mají nové prvky přidat"));
+      eVrstva->setToolTip(tr("Zvolte, do které vrstvy se mají nové prvky přidat"));
       eVrstva->setStyleSheet(QStringLiteral("QComboBox { background: rgb(128, 128, 255); }"));
-      pridej(poradi++, QStringLiteral("Vrstva:"), eVrstva);
+      pridej(poradi++, tr("Vrstva:"), eVrstva);
     }
   }
   sloupec->addWidget(pKrok2);
 
-  pKrok3 = new QGroupBox(QStringLiteral("3. krok - import"), import);
+  pKrok3 = new QGroupBox(tr("3. krok - import"), import);
   auto* krok3 = new QGridLayout(pKrok3);
-  krok3->addWidget(new QLabel(QStringLiteral("Počet řádků k importu:")), 0, 0);
+  krok3->addWidget(new QLabel(tr("Počet řádků k importu:")), 0, 0);
   ePocetRadku = new QLabel(QStringLiteral("-"), pKrok3);
   ePocetRadku->setObjectName(QStringLiteral("ePocetRadku"));
   krok3->addWidget(ePocetRadku, 0, 1);
@@ -208,23 +294,24 @@ TImportInventarizaceForm::TImportInventarizaceForm(QWidget* aParent) : QDialog(a
   ePrubeh->setObjectName(QStringLiteral("ePrubeh"));
   ePrubeh->setValue(0);
   krok3->addWidget(ePrubeh, 0, 2);
-  krok3->addWidget(
-      new QLabel(QStringLiteral("Při pohledu od počátku měřické přímky míří kladná část osy X (kolmice):")), 1, 0, 1, 2);
-  eKladnaX = Seznam("eKladnaX", pKrok3, {QStringLiteral("vpravo"), QStringLiteral("vlevo")});
+  krok3->addWidget(new QLabel(tr("Při pohledu od počátku měřické přímky míří kladná část osy X (kolmice):")), 1, 0, 1,
+                   2);
+  eKladnaX = Seznam("eKladnaX", pKrok3, {tr("vpravo"), tr("vlevo")});
   krok3->addWidget(eKladnaX, 1, 2);
-  krok3->addWidget(new QLabel(QStringLiteral("Jak importovat skupiny zadané jen dvěma body a plochou:")), 2, 0, 1, 2);
+  krok3->addWidget(new QLabel(tr("Jak importovat skupiny zadané jen dvěma body a plochou:")), 2, 0, 1, 2);
   eObdelniky = Seznam("eObdelniky", pKrok3,
-                      {QStringLiteral("obdélník rovnoběžný s měřickou přímkou"),
-                       QStringLiteral("obdélník zadaný středy protilehlých stran")});
-  eObdelniky->setToolTip(QStringLiteral("Pokud zvolíte první metodu a plocha tohoto obdélníka by nespadala do intervalu "
-                                        "10 % - 1000 % zadané plochy, použije se automaticky druhá metoda"));
+                      {tr("obdélník rovnoběžný s měřickou přímkou"), tr("obdélník zadaný středy protilehlých stran")});
+  eObdelniky->setToolTip(
+      tr("Pokud zvolíte první metodu a plocha tohoto obdélníka by nespadala do intervalu "
+         "10 % - 1000 % zadané plochy, použije se automaticky druhá metoda"));
   krok3->addWidget(eObdelniky, 2, 2);
   krok3->addWidget(TlacitkoAkce(aImportovat, pKrok3), 3, 2);
   sloupec->addWidget(pKrok3);
 
   auto* dole = new QHBoxLayout;
-  eGpsVarovani = new QLabel(QStringLiteral("Import podle GPS nelze využít, protože v nastavení projektu není vyplněna GPS "
-                                           "pozice pozemku."));
+  eGpsVarovani =
+      new QLabel(tr("Import podle GPS nelze využít, protože v nastavení projektu není vyplněna GPS "
+                    "pozice pozemku."));
   eGpsVarovani->setObjectName(QStringLiteral("eGpsVarovani"));
   eGpsVarovani->setWordWrap(true);
   QFont tucne = eGpsVarovani->font();
@@ -286,8 +373,8 @@ void TImportInventarizaceForm::AktualizujAkce() {
 
 void TImportInventarizaceForm::aProchazetExecute() {
   const QString soubor = QFileDialog::getOpenFileName(
-      this, QStringLiteral("Otevření inventarizace z Excelu"), SlozkaProjektu,
-      QStringLiteral("Sešity MS Excel (*.xlsx *.xls);;Sešity OpenDocument (*.ods);;Všechny soubory (*)"));
+      this, tr("Otevření inventarizace z Excelu"), SlozkaProjektu,
+      tr("Sešity MS Excel (*.xlsx *.xls);;Sešity OpenDocument (*.ods);;Všechny soubory (*)"));
   if (soubor.isEmpty()) return;
   eSoubor->setText(soubor);
   btnOtevrit->setFocus();
@@ -297,7 +384,7 @@ void TImportInventarizaceForm::aOtevritExecute() {
   const tPresypaciHodiny hodiny;
   const QString soubor = eSoubor->text().trimmed();
   if (!QFileInfo(soubor).isFile()) {
-    ZobrazZpravu(QStringLiteral("Soubor \"%1\" nenalezen.").arg(soubor));
+    ZobrazZpravu(tr("Soubor \"%1\" nenalezen.").arg(soubor));
     return;
   }
   Excel.reset();
@@ -342,7 +429,7 @@ void TImportInventarizaceForm::aImportovatExecute() {
   const auto dokonci = [this] {
     NastavKrok(4);
     Stranky->setCurrentIndex(1);
-    aStorno->setText(QStringLiteral("Zavřít"));
+    aStorno->setText(tr("Zavřít"));
     btnStorno->setFocus();
     Nacetl = true;
   };
@@ -358,8 +445,9 @@ void TImportInventarizaceForm::aImportovatExecute() {
     throw;
   }
   if (!provedeno) {
-    ZobrazZpravu(QStringLiteral("Název taxonu a souřadnice a/nebo GPS pozici musíte nastavit, bez nich není možné "
-                                "import provést."));
+    ZobrazZpravu(
+        tr("Název taxonu a souřadnice a/nebo GPS pozici musíte nastavit, bez nich není možné "
+           "import provést."));
     return;
   }
   dokonci();

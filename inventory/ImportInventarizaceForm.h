@@ -6,6 +6,7 @@
 #include "core/Typy.h"
 #include "inventory/ImportInventarizace.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <memory>
 
@@ -23,6 +24,7 @@ class tProjekt;
 class tXlsxImport;
 
 class TImportInventarizaceForm : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(TImportInventarizaceForm)
 public:
   explicit TImportInventarizaceForm(QWidget* aParent = nullptr);
   ~TImportInventarizaceForm() override;

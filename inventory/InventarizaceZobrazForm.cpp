@@ -55,25 +55,25 @@ private:
 TInventarizaceZobrazForm::TInventarizaceZobrazForm(QWidget* aParent)
     : QDialog(aParent), Radky(std::make_unique<tRadkyInventarizace>()) {
   setObjectName(QStringLiteral("InventarizaceZobrazForm"));
-  setWindowTitle(QStringLiteral("Inventarizace"));
+  setWindowTitle(tr("Inventarizace"));
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
   setSizeGripEnabled(true);
   setMinimumSize(350, 200);
   resize(900, 500);
 
-  aKopirovat = VytvorAkci(this, "aKopirovat", QStringLiteral("&Kopírovat"),
-                          QStringLiteral("Kopírovat inventarizační seznam do schránky"));
-  aExcel = VytvorAkci(this, "aExcel", QStringLiteral("&Excel"),
-                      QStringLiteral("Exportovat inventarizační seznam do Excelu (vyžaduje nainstalovaný Excel 97 nebo "
-                                     "novější)"));
-  aZavrit = VytvorAkci(this, "aZavrit", QStringLiteral("&Zavřít"));
+  aKopirovat = VytvorAkci(this, "aKopirovat", tr("&Kopírovat"), tr("Kopírovat inventarizační seznam do schránky"));
+  aExcel = VytvorAkci(this, "aExcel", tr("&Excel"),
+                      tr("Exportovat inventarizační seznam do Excelu (vyžaduje nainstalovaný Excel 97 nebo "
+                         "novější)"));
+  aZavrit = VytvorAkci(this, "aZavrit", tr("&Zavřít"));
   connect(aKopirovat, &QAction::triggered, this, SHlasenimChyb([this] { aKopirovatExecute(); }));
   connect(aExcel, &QAction::triggered, this, SHlasenimChyb([this] { aExcelExecute(); }));
   connect(aZavrit, &QAction::triggered, this, [this] { reject(); });
 
   auto* hlavni = new QVBoxLayout(this);
-  auto* popis = new QLabel(QStringLiteral("V tabulce jsou uvedeny rostliny s údaji, které se týkají inventarizace. "
-                                          "Údaje můžete zatím jen zkopírovat do schránky či exportovat do Excelu."));
+  auto* popis =
+      new QLabel(tr("V tabulce jsou uvedeny rostliny s údaji, které se týkají inventarizace. "
+                    "Údaje můžete zatím jen zkopírovat do schránky či exportovat do Excelu."));
   popis->setWordWrap(true);
   hlavni->addWidget(popis);
 
@@ -91,15 +91,16 @@ TInventarizaceZobrazForm::TInventarizaceZobrazForm(QWidget* aParent)
   hlavni->addWidget(Grid, 1);
 
   auto* dole = new QHBoxLayout;
-  dole->addWidget(new QLabel(QStringLiteral("Řazení položek:")));
+  dole->addWidget(new QLabel(tr("Řazení položek:")));
   eRazeni = new QComboBox(this);
   eRazeni->setObjectName(QStringLiteral("eRazeni"));
-  eRazeni->addItems({QStringLiteral("podle názvu"), QStringLiteral("podle kódu")});
+  eRazeni->addItems({tr("podle názvu"), tr("podle kódu")});
   dole->addWidget(eRazeni);
-  eVcetneNoveVysadby = new QCheckBox(QStringLiteral("Včetně nových výsadeb"), this);
+  eVcetneNoveVysadby = new QCheckBox(tr("Včetně nových výsadeb"), this);
   eVcetneNoveVysadby->setObjectName(QStringLiteral("eVcetneNoveVysadby"));
-  eVcetneNoveVysadby->setToolTip(QStringLiteral("Zapněte, pokud chcete v inventarizačním seznamu mít i nové výsadby "
-                                                "(standardně jsou zahrnuty jen stávající rostliny)"));
+  eVcetneNoveVysadby->setToolTip(
+      tr("Zapněte, pokud chcete v inventarizačním seznamu mít i nové výsadby "
+         "(standardně jsou zahrnuty jen stávající rostliny)"));
   dole->addWidget(eVcetneNoveVysadby);
   dole->addStretch(1);
   for (QAction* a : {aKopirovat, aExcel, aZavrit}) dole->addWidget(TlacitkoAkce(a, this));

@@ -5,6 +5,7 @@
 
 #include "core/Typy.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <memory>
 
@@ -17,6 +18,7 @@ class tRadkyInventarizace;
 class tModelInventarizace;
 
 class TInventarizaceZobrazForm : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(TInventarizaceZobrazForm)
 public:
   explicit TInventarizaceZobrazForm(QWidget* aParent = nullptr);
   ~TInventarizaceZobrazForm() override;

@@ -9,6 +9,7 @@
 #include <QVideoFrameFormat>
 #include <QVideoSink>
 #include <mutex>
+#include <QCoreApplication>
 
 namespace {
 
@@ -53,7 +54,7 @@ public:
     for (const QCameraDevice& d : QMediaDevices::videoInputs())
       if (QString::fromUtf8(d.id()) == aId) fZarizeni = d;
     if (fZarizeni.isNull()) {
-      aChyba = QStringLiteral("zařízení není připojeno");
+      aChyba = QCoreApplication::translate("KameraQt", "zařízení není připojeno");
       return false;
     }
     fKamera = std::make_unique<QCamera>(fZarizeni);

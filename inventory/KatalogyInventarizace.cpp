@@ -1,131 +1,212 @@
 #include "inventory/KatalogyInventarizace.h"
 
+#include <QCoreApplication>
 #include <QTreeWidget>
 
 #include <array>
 #include <iterator>
+#include <vector>
 
 namespace {
 
-// Every line "abbreviation TAB description".
-const std::array<QStringList, 8>& Katalogy() {
-  static const std::array<QStringList, 8> katalogy = {
-      QStringList{QStringLiteral("1\tmladý jedinec ve stádiu aklimatizace"),
-                  QStringLiteral("2\taklimatizovaný mladý jedinec"), QStringLiteral("3\tdospívající jedinec"),
-                  QStringLiteral("4\tdospělý jedinec"), QStringLiteral("5\tsenescentní jedinec")},
-      QStringList{QStringLiteral("1\tvýborná až mírně snížená"), QStringLiteral("2\tzřetelně snížená"),
-                  QStringLiteral("3\tvýrazně snížená"), QStringLiteral("4\tzbytková"),
-                  QStringLiteral("5\tsuchý strom")},
-      QStringList{QStringLiteral("a\tdlouhodobě perspektivní"), QStringLiteral("b\tkrátkodobě perspektivní"),
-                  QStringLiteral("c\tneperspektivní")},
-      QStringList{QStringLiteral("1\tvýborný až dobrý"), QStringLiteral("2\tzhoršený"),
-                  QStringLiteral("3\tvýrazně zhoršený"), QStringLiteral("4\tsilně narušený"),
-                  QStringLiteral("5\thavarijní/rozpadlý strom")},
-      QStringList{QStringLiteral("1\tvýborná až dobrá"), QStringLiteral("2\tzhoršená"),
-                  QStringLiteral("3\tvýrazně zhoršená"), QStringLiteral("4\tsilně narušená"),
-                  QStringLiteral("5\thavarijní strom")},
-      QStringList{QStringLiteral("0\tzásahy s nutností okamžitého provedení - riziko z prodlení"),
-                  QStringLiteral("1\trealizovat v první etapě prací"),
-                  QStringLiteral("2\trealizovat ve druhé etapě prací"),
-                  QStringLiteral("3\trealizovat ve třetí etapě prací")},
-      QStringList{QStringLiteral("1\tvelmi vysoký"), QStringLiteral("2\tvysoký"), QStringLiteral("3\tstřední"),
-                  QStringLiteral("4\tnízký"), QStringLiteral("5\ttéměř žádný")},
-      QStringList{QStringLiteral("1\tvelmi vysoký, významná krajinná dominanta"),
-                  QStringLiteral("2\tvysoký, krajinná dominanta"), QStringLiteral("3\tstřední"),
-                  QStringLiteral("4\tnízký"), QStringLiteral("5\tnegativní, esteticky nefunkční")},
+// Every line "abbreviation TAB description", translated where shown.
+using Katalog = std::vector<const char*>;
+
+const std::array<Katalog, 8>& Katalogy() {
+  static const std::array<Katalog, 8> katalogy = {
+      Katalog{
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "1\tmladý jedinec ve stádiu aklimatizace"),
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "2\taklimatizovaný mladý jedinec"),
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "3\tdospívající jedinec"),
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "4\tdospělý jedinec"),
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "5\tsenescentní jedinec"),
+      },
+      Katalog{
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "1\tvýborná až mírně snížená"),
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "2\tzřetelně snížená"),
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "3\tvýrazně snížená"),
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "4\tzbytková"),
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "5\tsuchý strom"),
+      },
+      Katalog{
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "a\tdlouhodobě perspektivní"),
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "b\tkrátkodobě perspektivní"),
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "c\tneperspektivní"),
+      },
+      Katalog{
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "1\tvýborný až dobrý"),
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "2\tzhoršený"),
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "3\tvýrazně zhoršený"),
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "4\tsilně narušený"),
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "5\thavarijní/rozpadlý strom"),
+      },
+      Katalog{
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "1\tvýborná až dobrá"),
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "2\tzhoršená"),
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "3\tvýrazně zhoršená"),
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "4\tsilně narušená"),
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "5\thavarijní strom"),
+      },
+      Katalog{
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "0\tzásahy s nutností okamžitého provedení - riziko z prodlení"),
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "1\trealizovat v první etapě prací"),
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "2\trealizovat ve druhé etapě prací"),
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "3\trealizovat ve třetí etapě prací"),
+      },
+      Katalog{
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "1\tvelmi vysoký"),
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "2\tvysoký"),
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "3\tstřední"),
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "4\tnízký"),
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "5\ttéměř žádný"),
+      },
+      Katalog{
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "1\tvelmi vysoký, významná krajinná dominanta"),
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "2\tvysoký, krajinná dominanta"),
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "3\tstřední"),
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "4\tnízký"),
+          QT_TRANSLATE_NOOP("KatalogyInventarizace", "5\tnegativní, esteticky nefunkční"),
+      },
   };
   return katalogy;
 }
 
 // Code, abbreviation, name, note; group headings have neither code nor abbreviation.
 constexpr const char* Zasahy[] = {
-    "\t\tŘez stromů\t\t",
-    "1\tS-RZK\tŘez zapěstování koruny\t\t",
-    "2\tS-RK\tŘez komparativní (srovnávací)\t\t",
-    "3\tS-RV\tŘez výchovný\t\t",
-    "4\tS-RZ\tŘez zdravotní\t\t",
-    "5\tS-RB\tŘez bezpečnostní\t\t",
-    "6\tS-RLSP\tLokální redukce směrem k překážce\tPovinné uvedení záměru řezu\t",
-    "7\tS-RLLR\tLokální redukce z důvodu stabilizace\tPovinné uvedení záměru řezu\t",
-    "8\tS-RLPV\tÚprava průjezdného či průchozího profilu\t\t",
-    "9\tS-OV\tOdstranění výmladků\t\t",
-    "10\tS-RO\tRedukce obvodová\tPovinné uvedení rozsahu navrhované redukce\t",
-    "11\tS-SSK\tStabilizace sekundární koruny\tVhodné uvedení rozsahu navrhované redukce\t",
-    "12\tS-RS\tŘez sesazovací\tVhodné uvedení rozsahu navrhované redukce\t",
-    "13\tS-RTHL\tŘez na hlavu\t\t",
-    "14\tS-RTPP\tŘez popouštěcí\t\t",
-    "15\tS-RTZP\tŘez živých plotů a stěn\t\t",
-    "\t\tŘez ovocných stromů\t\t",
-    "41\tO-RK\tŘez na korunku ovocných stromů\t\t",
-    "42\tO-RV\tŘez výchovný ovocných dřevin\t\t",
-    "43\tO-RP\tŘez ovocných dřevin prosvětlovací - průklest\t\t",
-    "44\tO-RO\tŘez opravný ovocných dřevin\t\t",
-    "45\tO-RA\tŘez ovocných dřevin zdravotní – asanační\t\t",
-    "46\tO-OV\tOdstranění vlků a výmladků ovocných dřevin\t\t",
-    "47\tO-RZM\tŘez ovocných dřevin zmlazovací mírný\t\t",
-    "48\tO-RZS\tŘez ovocných dřevin zmlazovací střední\t\t",
-    "49\tO-RZH\tŘez ovocných dřevin zmlazovací hluboký\t\t",
-    "\t\tKácení stromů\t\t",
-    "81\tS-KS\tKácení stromů volné\tPovinné uvedení typu manipulace zbytků po kácení (vyklízení mechanizací či "
-    "ručně).\t",
-    "82\tS-KSP\tKácení stromů s přetažením\tPovinné uvedení typu manipulace zbytků po kácení (vyklízení mechanizací či "
-    "ručně).\t",
-    "83\tS-KPV\tPostupné kácení s volnou dopadovou plochou\tPovinné uvedení typu manipulace zbytků po kácení "
-    "(vyklízení mechanizací či ručně).\t",
-    "84\tS-KPP\tPostupné kácení s překážkou v dopadové ploše\tPovinné uvedení typu manipulace zbytků po kácení "
-    "(vyklízení mechanizací či ručně).\t",
-    "85\tS-OS\tOdstranění pařezu seříznutím\t\t",
-    "86\tS-OR\tOdstranění pařezu ruční (klučením)\t\t",
-    "87\tS-OK\tOdstranění pařezu klučením těžkou mechanizací\t\t",
-    "88\tS-OF\tOdstranění pařezu frézováním\t\t",
-    "\t\tOstatní typy zásahů\t\t",
-    "121\tS-HRI\tInstalace hromosvodu\tPovinná příloha zpracované projektové dokumentace\t",
-    "122\tS-HRK\tRevizní kontrola již instalovaného hromosvodu\t\t",
-    "123\tS-STR\tInstalace/oprava zastřešení dutiny\tPovinné uvedení počtu instalací\t",
-    "124\tS-OKT\tOdstranění/oprava kotvení mladého stromu\t\t",
-    "125\tS-OUV\tOdstranění/oprava úvazku mladého stromu\t\t",
-    "126\tS-TP\tPřístrojový test stromu\tPovinné uvedení zaměření testu, případně konkrétní přístrojové metody\t",
-    "127\tS-TVV\tSpecializovaný průzkum stromu detailní ze země\tPovinné uvedení zaměření průzkumu\t",
-    "128\tS-TVL\tSpecializovaný průzkum stromu detailní s využitím lezecké techniky\tPovinné uvedení zaměření "
-    "průzkumu\t",
-    "129\tS-VDD\tInstalace dynamické vazby v dolní úrovni\tPovinné uvedení počtu lan a dimenzování systému\t",
-    "130\tS-VDH\tInstalace dynamické vazby v horní úrovni\tPovinné uvedení počtu lan a dimenzování systému\t",
-    "131\tS-VSD\tInstalace statické vazby v dolní úrovni\tPovinné uvedení počtu lan, typu vazby a dimenzování "
-    "systému\t",
-    "132\tS-VSH\tInstalace statické vazby v horní úrovni\tPovinné uvedení počtu lan, typu vazby a dimenzování "
-    "systému\t",
-    "133\tS-VP\tInstalace podpěry koruny či kosterních větví\tPovinné uvedení počtu podpěr\t",
-    "134\tS-VK\tDetailní revize již instalované vazby s využitím lezecké techniky\t\t",
-    "\t\tŘez keřů\t\t",
-    "161\tK-RK\tŘez komparativní (srovnávací)\t\t",
-    "162\tK-RV\tŘez výchovný\t\t",
-    "163\tK-RP\tPrůklest (prosvětlování)\t\t",
-    "164\tK-RZ\tZmlazování (řez sesazovací)\t\t",
-    "165\tK-RT\tŘez tvarovací\t\t",
-    "166\tK-R\tRegulace růstu\t\t",
-    "167\tK-Z\tZpětný řez\t\t",
-    "\t\tZásahy ve skupinách stromů\t\t",
-    "201\tSK-RV\tVýchovný řez na stromech ve skupině\tPovinné uvedení počtu a dimenzí stromů pro výchovný řez (není "
-    "součástí dendrologického průzkumu)\t",
-    "202\tSK-RB\tBezpečnostní řez na stromech s cílem pádu\tPovinné uvedení počtu stromů pro bezpečnostní řez (není "
-    "součástí dendrologického průzkumu)\t",
-    "203\tSK-RLPV\tLokální redukce pro zajištění podchodné/podjezdné výšky stromů ve skupině\tPovinné uvedení počtu "
-    "stromů pro lokální redukci (není součástí dendrologického průzkumu)\t",
-    "204\tSK-KK\tKompletní vykácení skupiny stromů\tPovinné uvedení počtu stromů (není součástí dendrologického "
-    "průzkumu)\t",
-    "205\tSK-KS\tVykácení pouze suchých a silně poškozených stromů\tPovinné uvedení počtu stromů pro kácení (není "
-    "součástí dendrologického průzkumu)\t",
-    "206\tSK-PN\tProbírka/prořezávka s negativním výběrem\tPovinné uvedení počtu stromů pro kácení (není součástí "
-    "dendrologického průzkumu)\t",
-    "207\tSK-PP\tProbírka/prořezávka s pozitivním výběrem\tPovinné uvedení počtu stromů pro kácení (není součástí "
-    "dendrologického průzkumu)\t",
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "\t\tŘez stromů\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "1\tS-RZK\tŘez zapěstování koruny\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "2\tS-RK\tŘez komparativní (srovnávací)\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "3\tS-RV\tŘez výchovný\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "4\tS-RZ\tŘez zdravotní\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "5\tS-RB\tŘez bezpečnostní\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace",
+                      "6\tS-RLSP\tLokální redukce směrem k překážce\tPovinné uvedení záměru řezu\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace",
+                      "7\tS-RLLR\tLokální redukce z důvodu stabilizace\tPovinné uvedení záměru řezu\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "8\tS-RLPV\tÚprava průjezdného či průchozího profilu\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "9\tS-OV\tOdstranění výmladků\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace",
+                      "10\tS-RO\tRedukce obvodová\tPovinné uvedení rozsahu navrhované redukce\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace",
+                      "11\tS-SSK\tStabilizace sekundární koruny\tVhodné uvedení rozsahu navrhované redukce\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "12\tS-RS\tŘez sesazovací\tVhodné uvedení rozsahu navrhované redukce\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "13\tS-RTHL\tŘez na hlavu\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "14\tS-RTPP\tŘez popouštěcí\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "15\tS-RTZP\tŘez živých plotů a stěn\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "\t\tŘez ovocných stromů\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "41\tO-RK\tŘez na korunku ovocných stromů\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "42\tO-RV\tŘez výchovný ovocných dřevin\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "43\tO-RP\tŘez ovocných dřevin prosvětlovací - průklest\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "44\tO-RO\tŘez opravný ovocných dřevin\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "45\tO-RA\tŘez ovocných dřevin zdravotní – asanační\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "46\tO-OV\tOdstranění vlků a výmladků ovocných dřevin\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "47\tO-RZM\tŘez ovocných dřevin zmlazovací mírný\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "48\tO-RZS\tŘez ovocných dřevin zmlazovací střední\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "49\tO-RZH\tŘez ovocných dřevin zmlazovací hluboký\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "\t\tKácení stromů\t\t"),
+    QT_TRANSLATE_NOOP(
+        "KatalogyInventarizace",
+        "81\tS-KS\tKácení stromů volné\tPovinné uvedení typu manipulace zbytků po kácení (vyklízení mechanizací či "
+        "ručně).\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace",
+                      "82\tS-KSP\tKácení stromů s přetažením\tPovinné uvedení typu manipulace zbytků po kácení "
+                      "(vyklízení mechanizací či "
+                      "ručně).\t"),
+    QT_TRANSLATE_NOOP(
+        "KatalogyInventarizace",
+        "83\tS-KPV\tPostupné kácení s volnou dopadovou plochou\tPovinné uvedení typu manipulace zbytků po kácení "
+        "(vyklízení mechanizací či ručně).\t"),
+    QT_TRANSLATE_NOOP(
+        "KatalogyInventarizace",
+        "84\tS-KPP\tPostupné kácení s překážkou v dopadové ploše\tPovinné uvedení typu manipulace zbytků po kácení "
+        "(vyklízení mechanizací či ručně).\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "85\tS-OS\tOdstranění pařezu seříznutím\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "86\tS-OR\tOdstranění pařezu ruční (klučením)\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "87\tS-OK\tOdstranění pařezu klučením těžkou mechanizací\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "88\tS-OF\tOdstranění pařezu frézováním\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "\t\tOstatní typy zásahů\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace",
+                      "121\tS-HRI\tInstalace hromosvodu\tPovinná příloha zpracované projektové dokumentace\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "122\tS-HRK\tRevizní kontrola již instalovaného hromosvodu\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace",
+                      "123\tS-STR\tInstalace/oprava zastřešení dutiny\tPovinné uvedení počtu instalací\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "124\tS-OKT\tOdstranění/oprava kotvení mladého stromu\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "125\tS-OUV\tOdstranění/oprava úvazku mladého stromu\t\t"),
+    QT_TRANSLATE_NOOP(
+        "KatalogyInventarizace",
+        "126\tS-TP\tPřístrojový test stromu\tPovinné uvedení zaměření testu, případně konkrétní přístrojové metody\t"),
+    QT_TRANSLATE_NOOP(
+        "KatalogyInventarizace",
+        "127\tS-TVV\tSpecializovaný průzkum stromu detailní ze země\tPovinné uvedení zaměření průzkumu\t"),
+    QT_TRANSLATE_NOOP(
+        "KatalogyInventarizace",
+        "128\tS-TVL\tSpecializovaný průzkum stromu detailní s využitím lezecké techniky\tPovinné uvedení zaměření "
+        "průzkumu\t"),
+    QT_TRANSLATE_NOOP(
+        "KatalogyInventarizace",
+        "129\tS-VDD\tInstalace dynamické vazby v dolní úrovni\tPovinné uvedení počtu lan a dimenzování systému\t"),
+    QT_TRANSLATE_NOOP(
+        "KatalogyInventarizace",
+        "130\tS-VDH\tInstalace dynamické vazby v horní úrovni\tPovinné uvedení počtu lan a dimenzování systému\t"),
+    QT_TRANSLATE_NOOP(
+        "KatalogyInventarizace",
+        "131\tS-VSD\tInstalace statické vazby v dolní úrovni\tPovinné uvedení počtu lan, typu vazby a dimenzování "
+        "systému\t"),
+    QT_TRANSLATE_NOOP(
+        "KatalogyInventarizace",
+        "132\tS-VSH\tInstalace statické vazby v horní úrovni\tPovinné uvedení počtu lan, typu vazby a dimenzování "
+        "systému\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace",
+                      "133\tS-VP\tInstalace podpěry koruny či kosterních větví\tPovinné uvedení počtu podpěr\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace",
+                      "134\tS-VK\tDetailní revize již instalované vazby s využitím lezecké techniky\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "\t\tŘez keřů\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "161\tK-RK\tŘez komparativní (srovnávací)\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "162\tK-RV\tŘez výchovný\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "163\tK-RP\tPrůklest (prosvětlování)\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "164\tK-RZ\tZmlazování (řez sesazovací)\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "165\tK-RT\tŘez tvarovací\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "166\tK-R\tRegulace růstu\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "167\tK-Z\tZpětný řez\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace", "\t\tZásahy ve skupinách stromů\t\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace",
+                      "201\tSK-RV\tVýchovný řez na stromech ve skupině\tPovinné uvedení počtu a dimenzí stromů pro "
+                      "výchovný řez (není "
+                      "součástí dendrologického průzkumu)\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace",
+                      "202\tSK-RB\tBezpečnostní řez na stromech s cílem pádu\tPovinné uvedení počtu stromů pro "
+                      "bezpečnostní řez (není "
+                      "součástí dendrologického průzkumu)\t"),
+    QT_TRANSLATE_NOOP("KatalogyInventarizace",
+                      "203\tSK-RLPV\tLokální redukce pro zajištění podchodné/podjezdné výšky stromů ve "
+                      "skupině\tPovinné uvedení počtu "
+                      "stromů pro lokální redukci (není součástí dendrologického průzkumu)\t"),
+    QT_TRANSLATE_NOOP(
+        "KatalogyInventarizace",
+        "204\tSK-KK\tKompletní vykácení skupiny stromů\tPovinné uvedení počtu stromů (není součástí dendrologického "
+        "průzkumu)\t"),
+    QT_TRANSLATE_NOOP(
+        "KatalogyInventarizace",
+        "205\tSK-KS\tVykácení pouze suchých a silně poškozených stromů\tPovinné uvedení počtu stromů pro kácení (není "
+        "součástí dendrologického průzkumu)\t"),
+    QT_TRANSLATE_NOOP(
+        "KatalogyInventarizace",
+        "206\tSK-PN\tProbírka/prořezávka s negativním výběrem\tPovinné uvedení počtu stromů pro kácení (není součástí "
+        "dendrologického průzkumu)\t"),
+    QT_TRANSLATE_NOOP(
+        "KatalogyInventarizace",
+        "207\tSK-PP\tProbírka/prořezávka s pozitivním výběrem\tPovinné uvedení počtu stromů pro kácení (není součástí "
+        "dendrologického průzkumu)\t"),
 };
+
+QString Preloz(const char* aRadek) { return QCoreApplication::translate("KatalogyInventarizace", aRadek); }
 
 }  // namespace
 
 QStringList DejSeznamKatalogu(tKatalogInventarizace aKatalog, Boolean aPrazdneNaZacatku) {
-  QStringList seznam = Katalogy().at(aKatalog);
-  if (aPrazdneNaZacatku) seznam.prepend(QStringLiteral("-"));
+  QStringList seznam;
+  if (aPrazdneNaZacatku) seznam << QStringLiteral("-");
+  for (const char* radek : Katalogy().at(aKatalog)) seznam << Preloz(radek);
   for (QString& radek : seznam) radek.replace(u'\t', QStringLiteral(" - "));
   return seznam;
 }
@@ -145,9 +226,9 @@ const QStringList& yyDidHodnoty() {
 }
 
 QString DejZkratkuKatalogu(tKatalogInventarizace aKatalog, Integer aKod) {
-  const QStringList& k = Katalogy().at(aKatalog);
-  if (aKod <= 0 || aKod > k.size()) return {};
-  return k[aKod - 1].section(u'\t', 0, 0);
+  const Katalog& k = Katalogy().at(aKatalog);
+  if (aKod <= 0 || aKod > Integer(k.size())) return {};
+  return QString::fromUtf8(k[aKod - 1]).section(u'\t', 0, 0);
 }
 
 void RozeberPolozkuZasahu(const QString& aRadek, Integer& aKod, QString& aZkratka, QString& aNazev,
@@ -167,7 +248,7 @@ void PodrobnostiOZasahu(Integer aCislo, QString& aZkratka, QString& aNazev, QStr
   for (const char* radek : Zasahy) {
     Integer kod = 0;
     QString zkratka, nazev, poznamka;
-    RozeberPolozkuZasahu(QString::fromUtf8(radek), kod, zkratka, nazev, poznamka);
+    RozeberPolozkuZasahu(Preloz(radek), kod, zkratka, nazev, poznamka);
     if (kod != aCislo) continue;
     aZkratka = zkratka;
     aNazev = nazev;
@@ -184,7 +265,7 @@ void PripravZasahyTreeView(QTreeWidget* aCil) {
   for (const char* radek : Zasahy) {
     Integer kod = 0;
     QString zkratka, nazev, poznamka;
-    RozeberPolozkuZasahu(QString::fromUtf8(radek), kod, zkratka, nazev, poznamka);
+    RozeberPolozkuZasahu(Preloz(radek), kod, zkratka, nazev, poznamka);
     if (kod > 0) {
       auto* p = skupina ? new QTreeWidgetItem(skupina) : new QTreeWidgetItem(aCil);
       p->setText(0, nazev);

@@ -51,21 +51,23 @@ QString ZapisRamyLesviru(const QString& aAdresarAtlasu, const QString& aStranka)
   QString koren = UrlSouboru(QDir(aAdresarAtlasu).absolutePath());
   if (!koren.endsWith(u'/')) koren += u'/';
   const QString text =
-      QStringLiteral("<html><head><meta charset=\"utf-8\"><link rel=\"stylesheet\" href=\"%1css/klice.css\" "
-                     "type=\"text/css\"><title>$TITLE$</title></head><frameset border=\"0\" rows=\"93,*\" "
-                     "frameborder=\"0\" framespacing=\"0\"><frame name=\"up\" scrolling=\"no\" "
-                     "src=\"%1obsah/up_obsah.html\"><frame name=\"dn\" src=\"%2\"></frameset><noframes><body><p>"
-                     "Váš prohlížeč nepodporuje zobrazení rámů</p></body></noframes></html>")
-          .arg(koren, UrlSouboru(aStranka));
+      QStringLiteral(
+          "<html><head><meta charset=\"utf-8\"><link rel=\"stylesheet\" href=\"%1css/klice.css\" "
+          "type=\"text/css\"><title>$TITLE$</title></head><frameset border=\"0\" rows=\"93,*\" "
+          "frameborder=\"0\" framespacing=\"0\"><frame name=\"up\" scrolling=\"no\" "
+          "src=\"%1obsah/up_obsah.html\"><frame name=\"dn\" src=\"%2\"></frameset><noframes><body><p>"
+          "%3</p></body></noframes></html>")
+          .arg(koren, UrlSouboru(aStranka),
+               QCoreApplication::translate("TListaFotografiiForm", "Váš prohlížeč nepodporuje zobrazení rámů"));
   QFile f(soubor);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text.toUtf8()) < 0)
-    throw EWriteError(Format(QStringLiteral("Soubor %s nelze zapsat."), {soubor}));
+    throw EWriteError(Format(QCoreApplication::translate("TListaFotografiiForm", "Soubor %s nelze zapsat."), {soubor}));
   return soubor;
 }
 
 TListaFotografiiForm::TListaFotografiiForm(QWidget* aParent) : QDialog(aParent) {
   setObjectName(QStringLiteral("ListaFotografiiForm"));
-  setWindowTitle(QStringLiteral("Obrázky"));
+  setWindowTitle(tr("Obrázky"));
   setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   OrigCaption = windowTitle();
   ToolBar = new QToolBar(this);
@@ -119,9 +121,9 @@ void TListaFotografiiForm::Nastav(const tProjekt* aProjekt, SmallInt aRostlina, 
     }
     const int tag = static_cast<int>(i);
     if (z.Album == afAtlasJavoru) {
-      PridejTlacitko(ifAtlasJavoru, tag, QStringLiteral("Informace z atlasu javorů"));
+      PridejTlacitko(ifAtlasJavoru, tag, tr("Informace z atlasu javorů"));
     } else if (z.Album == afAtlasLesvir) {
-      PridejTlacitko(ifAtlasLesvir, tag, QStringLiteral("Informace z CD-ROM Lesvir"));
+      PridejTlacitko(ifAtlasLesvir, tag, tr("Informace z CD-ROM Lesvir"));
     } else {
       QToolButton* b =
           PridejTlacitko(z.Fotka->fTyp, tag, z.Fotka->Fotky()->Jmeno() + QStringLiteral(" - ") + NazevTypuFotky(z.Fotka->fTyp));
@@ -130,7 +132,7 @@ void TListaFotografiiForm::Nastav(const tProjekt* aProjekt, SmallInt aRostlina, 
     odOddelovace = true;
   }
   if (odOddelovace) ToolBar->addSeparator();
-  PridejTlacitko(ifZavrit, ifZavrit, QStringLiteral("Zavřít lištu s obrázky"));
+  PridejTlacitko(ifZavrit, ifZavrit, tr("Zavřít lištu s obrázky"));
   adjustSize();
   const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
   if (s) move(s->availableGeometry().left() + (s->availableGeometry().width() - frameGeometry().width()) / 2,
@@ -155,7 +157,7 @@ void TListaFotografiiForm::OtevriAtlas(tAlbumFotek aAlbum) {
   if (!atlas) return;
   const QString stranka = atlas->DejHtmlSouborProDrevinu(Dr.DejNazevVedecky(), false);
   if (!QFileInfo(stranka).isFile()) {
-    ZobrazZpravu(Format(QStringLiteral("Soubor %s nebyl nalezen."), {stranka}));
+    ZobrazZpravu(Format(tr("Soubor %s nebyl nalezen."), {stranka}));
     return;
   }
   const QString otevrit = aAlbum == afAtlasLesvir ? ZapisRamyLesviru(atlas->Adresar, stranka) : stranka;

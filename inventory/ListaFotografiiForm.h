@@ -6,6 +6,7 @@
 #include "core/Typy.h"
 #include "databanks/Drevina.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <memory>
 #include <vector>
@@ -25,6 +26,7 @@ struct tZaznamOFotce {
 };
 
 class TListaFotografiiForm : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(TListaFotografiiForm)
 public:
   explicit TListaFotografiiForm(QWidget* aParent = nullptr);
   ~TListaFotografiiForm() override;

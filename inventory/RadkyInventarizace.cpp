@@ -16,6 +16,7 @@
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -26,39 +27,39 @@ namespace {
 using R = tRadekInventarizace;
 
 struct tSloupecRadku {
-  const char16_t* Hlavicka;
+  const char* Hlavicka;  // translated where shown
   QString R::*Bunka;  // nullptr: the new-planting column
   bool Cislo = false;  // a spreadsheet gets the value as a number it can sum
 };
 
 const std::array<tSloupecRadku, tRadkyInventarizace::PocetSloupcu> Sloupce = {{
-    {u"Kód", &R::Kod},
-    {u"Vědecký název", &R::Lat},
-    {u"Národní název", &R::Ces},
-    {u"Výška [m]", &R::Vyska, true},
-    {u"Šířka [m]", &R::Sirka, true},
-    {u"Věk [r]", &R::Vek, true},
-    {u"Obvod kmene [cm]", &R::ObvodKmene, true},
-    {u"Průměr kmene [m]", &R::PrumerKmene, true},
-    {u"Nasazení koruny [m]", &R::NasazeniKoruny, true},
-    {u"Průměr koruny [m]", &R::PrumerKorunyM, true},
-    {u"Fyziologické stáří", &R::FyziologickeStari},
-    {u"Sadovnická hodnota", &R::SadHodnota},
-    {u"Didaktická hodnota", &R::DidHodnota},
-    {u"Funkční význam", &R::FunkcniVyznam},
-    {u"Estetický význam", &R::EstetickyVyznam},
-    {u"Poškození", &R::Poskozeni},
-    {u"Provozní bezpečnost", &R::ProvozniBezpecnost},
-    {u"Zdravotní stav", &R::ZdravotniStav},
-    {u"Zdravotní stav - poznámka", &R::ZdravotniStavPoznamka},
-    {u"Poznámka", &R::PoznamkaKInventarizaci},
-    {u"Navrhované zásahy a ošetření", &R::Zasahy},
-    {u"Doporučený zásah", &R::DoporucenyZasah},
-    {u"GPS šířka", &R::GpsPoziceSirka, true},
-    {u"GPS délka", &R::GpsPoziceDelka, true},
-    {u"JTSK Y", &R::PoziceJtskY, true},
-    {u"JTSK X", &R::PoziceJtskX, true},
-    {u"Nová výsadba", nullptr},
+    {QT_TRANSLATE_NOOP("RadkyInventarizace", "Kód"), &R::Kod},
+    {QT_TRANSLATE_NOOP("RadkyInventarizace", "Vědecký název"), &R::Lat},
+    {QT_TRANSLATE_NOOP("RadkyInventarizace", "Národní název"), &R::Ces},
+    {QT_TRANSLATE_NOOP("RadkyInventarizace", "Výška [m]"), &R::Vyska, true},
+    {QT_TRANSLATE_NOOP("RadkyInventarizace", "Šířka [m]"), &R::Sirka, true},
+    {QT_TRANSLATE_NOOP("RadkyInventarizace", "Věk [r]"), &R::Vek, true},
+    {QT_TRANSLATE_NOOP("RadkyInventarizace", "Obvod kmene [cm]"), &R::ObvodKmene, true},
+    {QT_TRANSLATE_NOOP("RadkyInventarizace", "Průměr kmene [m]"), &R::PrumerKmene, true},
+    {QT_TRANSLATE_NOOP("RadkyInventarizace", "Nasazení koruny [m]"), &R::NasazeniKoruny, true},
+    {QT_TRANSLATE_NOOP("RadkyInventarizace", "Průměr koruny [m]"), &R::PrumerKorunyM, true},
+    {QT_TRANSLATE_NOOP("RadkyInventarizace", "Fyziologické stáří"), &R::FyziologickeStari},
+    {QT_TRANSLATE_NOOP("RadkyInventarizace", "Sadovnická hodnota"), &R::SadHodnota},
+    {QT_TRANSLATE_NOOP("RadkyInventarizace", "Didaktická hodnota"), &R::DidHodnota},
+    {QT_TRANSLATE_NOOP("RadkyInventarizace", "Funkční význam"), &R::FunkcniVyznam},
+    {QT_TRANSLATE_NOOP("RadkyInventarizace", "Estetický význam"), &R::EstetickyVyznam},
+    {QT_TRANSLATE_NOOP("RadkyInventarizace", "Poškození"), &R::Poskozeni},
+    {QT_TRANSLATE_NOOP("RadkyInventarizace", "Provozní bezpečnost"), &R::ProvozniBezpecnost},
+    {QT_TRANSLATE_NOOP("RadkyInventarizace", "Zdravotní stav"), &R::ZdravotniStav},
+    {QT_TRANSLATE_NOOP("RadkyInventarizace", "Zdravotní stav - poznámka"), &R::ZdravotniStavPoznamka},
+    {QT_TRANSLATE_NOOP("RadkyInventarizace", "Poznámka"), &R::PoznamkaKInventarizaci},
+    {QT_TRANSLATE_NOOP("RadkyInventarizace", "Navrhované zásahy a ošetření"), &R::Zasahy},
+    {QT_TRANSLATE_NOOP("RadkyInventarizace", "Doporučený zásah"), &R::DoporucenyZasah},
+    {QT_TRANSLATE_NOOP("RadkyInventarizace", "GPS šířka"), &R::GpsPoziceSirka, true},
+    {QT_TRANSLATE_NOOP("RadkyInventarizace", "GPS délka"), &R::GpsPoziceDelka, true},
+    {QT_TRANSLATE_NOOP("RadkyInventarizace", "JTSK Y"), &R::PoziceJtskY, true},
+    {QT_TRANSLATE_NOOP("RadkyInventarizace", "JTSK X"), &R::PoziceJtskX, true},
+    {QT_TRANSLATE_NOOP("RadkyInventarizace", "Nová výsadba"), nullptr},
 }};
 
 // A number as the list shows it ("1 234,50") goes to the spreadsheet as its value; a
@@ -176,7 +177,7 @@ void tRadkyInventarizace::SestavInventarizaci(tProjekt* aProjekt) {
 QString tRadkyInventarizace::DejHodnotu(Integer aRadek, Integer aSloupec) const {
   if (aSloupec < 0 || aSloupec >= PocetSloupcu || aRadek >= Count()) return {};
   const tSloupecRadku& s = Sloupce[static_cast<size_t>(aSloupec)];
-  if (aRadek < 0) return QString::fromUtf16(s.Hlavicka);
+  if (aRadek < 0) return QCoreApplication::translate("RadkyInventarizace", s.Hlavicka);
   const R& r = *DejRadek(aRadek);
   return s.Bunka ? r.*s.Bunka : AnoNeText(r.NovaVysadba);
 }

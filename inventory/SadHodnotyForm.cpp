@@ -46,17 +46,16 @@ private:
 
 TSadHodnotyForm::TSadHodnotyForm(QWidget* aParent)
     : TVzorBezPaneluOkForm(aParent), PracovniHodnoty(std::make_unique<tSadHodnotyObj>()) {
-  setWindowTitle(QStringLiteral("Sadovnické hodnoty"));
+  setWindowTitle(tr("Sadovnické hodnoty"));
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setSizeGripEnabled(true);
-  btnOk->setText(QStringLiteral("&OK"));
+  btnOk->setText(tr("&OK"));
   f = new TNastaveniCaryForm(this);
 
   Grid = new QTableWidget(PocetStupnu, sPocetSloupcu, pHlavni);
   Grid->setObjectName(QStringLiteral("Grid"));
-  Grid->setHorizontalHeaderLabels(
-      {QStringLiteral("Stupeň"), QStringLiteral("Barva"), QStringLiteral("1:100"), QStringLiteral("1:200")});
+  Grid->setHorizontalHeaderLabels({tr("Stupeň"), tr("Barva"), QStringLiteral("1:100"), QStringLiteral("1:200")});
   const int sirky[sPocetSloupcu] = {48, 55, 68, 65};
   // At least as wide as the heading in this font.
   for (int i = 0; i < sPocetSloupcu; ++i)
@@ -74,23 +73,23 @@ TSadHodnotyForm::TSadHodnotyForm(QWidget* aParent)
     for (int s = sBarva; s < sPocetSloupcu; ++s) Grid->setItem(r, s, new QTableWidgetItem());
   }
 
-  aUpravit = VytvorAkci(this, "aUpravit", QStringLiteral("&Upravit"), QStringLiteral("Upravit položku"),
-                        QKeySequence(Qt::CTRL | Qt::Key_Return));
-  aTovarniNastaveni = VytvorAkci(this, "aTovarniNastaveni", QStringLiteral("&Tovární nastavení"),
-                                 QStringLiteral("Vrátit výchozí nastavení sadovnických hodnot"),
-                                 QKeySequence(Qt::CTRL | Qt::Key_T));
+  aUpravit =
+      VytvorAkci(this, "aUpravit", tr("&Upravit"), tr("Upravit položku"), QKeySequence(Qt::CTRL | Qt::Key_Return));
+  aTovarniNastaveni =
+      VytvorAkci(this, "aTovarniNastaveni", tr("&Tovární nastavení"),
+                 tr("Vrátit výchozí nastavení sadovnických hodnot"), QKeySequence(Qt::CTRL | Qt::Key_T));
   connect(aUpravit, &QAction::triggered, this, &TSadHodnotyForm::aUpravitExecute);
   connect(aTovarniNastaveni, &QAction::triggered, this, &TSadHodnotyForm::aTovarniNastaveniExecute);
   connect(Grid, &QTableWidget::cellDoubleClicked, this, &TSadHodnotyForm::aUpravitExecute);
   Grid->setContextMenuPolicy(Qt::ActionsContextMenu);
   Grid->addActions({aUpravit, aTovarniNastaveni});
 
-  eZobrazit = PojmenovanyBox(QStringLiteral("eZobrazit"), QStringLiteral("&Zobrazit sadovnické hodnoty na výkrese"));
+  eZobrazit = PojmenovanyBox(QStringLiteral("eZobrazit"), tr("&Zobrazit sadovnické hodnoty na výkrese"));
   QFont tucne = eZobrazit->font();
   tucne.setBold(true);
   eZobrazit->setFont(tucne);
   eZobrazitIProNezadanyStupen = PojmenovanyBox(QStringLiteral("eZobrazitIProNezadanyStupen"),
-                                               QStringLiteral("Použít i pro rostliny bez zadané sadovnické hodnoty"));
+                                               tr("Použít i pro rostliny bez zadané sadovnické hodnoty"));
   connect(eZobrazit, &QCheckBox::clicked, this, &TSadHodnotyForm::eZobrazitClick);
 
   auto* l = new QVBoxLayout(pHlavni);

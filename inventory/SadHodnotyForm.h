@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include <QCoreApplication>
+
 class QAction;
 class QCheckBox;
 class QTableWidget;
@@ -16,6 +18,7 @@ class tProjekt;
 class tSadHodnotyObj;
 
 class TSadHodnotyForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TSadHodnotyForm)
 public:
   explicit TSadHodnotyForm(QWidget* aParent = nullptr);
   ~TSadHodnotyForm() override;

@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 #include <vector>
+#include <QCoreApplication>
 
 namespace {
 
@@ -19,7 +20,9 @@ class tSlozenySoubor {
 public:
   tSlozenySoubor(QByteArrayView aData, const QString& aNazev) : fData(aData), fNazev(aNazev) {
     if (!aData.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
-      throw EReadError(QStringLiteral("Soubor \"%1\" není sešit ve formátu .xls, .xlsx ani .ods.").arg(aNazev));
+      throw EReadError(
+          QCoreApplication::translate("StrukturaXls", "Soubor \"%1\" není sešit ve formátu .xls, .xlsx ani .ods.")
+              .arg(aNazev));
     if (aData.size() < 512) Poskozeny();
     const uint16_t posun = CtiU16Xls(aData, 0x1E);
     if ((posun != 9 && posun != 12) || CtiU16Xls(aData, 0x20) != 6) Poskozeny();
@@ -63,7 +66,7 @@ public:
 
 private:
   [[noreturn]] void Poskozeny() const {
-    NelzePrecistXls(fNazev, QStringLiteral("soubor je poškozený nebo neúplný"));
+    NelzePrecistXls(fNazev, QCoreApplication::translate("StrukturaXls", "soubor je poškozený nebo neúplný"));
   }
 
   void PridejSektorFat(std::vector<uint32_t>& aSektory, uint32_t aId) const {
@@ -120,23 +123,28 @@ private:
 }  // namespace
 
 void NelzePrecistXls(const QString& aSoubor, const QString& aCo) {
-  throw EReadError(QStringLiteral("Sešit \"%1\" nelze přečíst: %2.").arg(aSoubor, aCo));
+  throw EReadError(QCoreApplication::translate("StrukturaXls", "Sešit \"%1\" nelze přečíst: %2.").arg(aSoubor, aCo));
 }
 
 QByteArray KontrolujStrukturuXls(QByteArrayView aData, const QString& aNazev) {
   const QByteArray sesit = tSlozenySoubor(aData, aNazev).Proud({u"Workbook", u"Book"});
-  if (sesit.isEmpty()) NelzePrecistXls(aNazev, QStringLiteral("soubor neobsahuje sešit"));
+  if (sesit.isEmpty()) NelzePrecistXls(aNazev, QCoreApplication::translate("StrukturaXls", "soubor neobsahuje sešit"));
   for (qsizetype o = 0; o + 4 <= sesit.size();) {
     const uint16_t typ = CtiU16Xls(sesit, o), delka = CtiU16Xls(sesit, o + 2);
     const qsizetype data = o + 4;
     if (delka > MaxDelkaZaznamu || data + delka > sesit.size())
-      NelzePrecistXls(aNazev, QStringLiteral("záznam na pozici %1 je delší, než formát dovoluje").arg(o));
+      NelzePrecistXls(
+          aNazev,
+          QCoreApplication::translate("StrukturaXls", "záznam na pozici %1 je delší, než formát dovoluje").arg(o));
     if (typ == ZaznamDimension && (delka == 14 || delka == 10)) {
       // The used range's last row and column, each one past the end.
       const int64_t radku = delka == 14 ? CtiU32Xls(sesit, data + 4) : CtiU16Xls(sesit, data + 2);
       const int64_t sloupcu = CtiU16Xls(sesit, data + (delka == 14 ? 10 : 6));
       if (radku * sloupcu > MaxDeklarovanychBunekXls)
-        NelzePrecistXls(aNazev, QStringLiteral("list udává %1 × %2 buněk, víc, než program přečte").arg(radku).arg(sloupcu));
+        NelzePrecistXls(aNazev,
+                        QCoreApplication::translate("StrukturaXls", "list udává %1 × %2 buněk, víc, než program přečte")
+                            .arg(radku)
+                            .arg(sloupcu));
     }
     o = data + delka;
   }

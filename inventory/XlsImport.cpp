@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include <freexl.h>
+#include <QCoreApplication>
 
 namespace {
 
@@ -26,9 +27,13 @@ public:
     const int chyba = freexl_open(cesta.constData(), &fSesit);
     if (chyba == FREEXL_OK) return;
     if (chyba == FREEXL_INVALID_CFBF_HEADER)
-      throw EReadError(QStringLiteral("Soubor \"%1\" není sešit ve formátu .xls, .xlsx ani .ods.").arg(aSoubor));
-    if (chyba == FREEXL_INSUFFICIENT_MEMORY) NelzePrecistXls(aSoubor, QStringLiteral("nedostatek paměti"));
-    NelzePrecistXls(aSoubor, QStringLiteral("soubor je poškozený nebo neúplný (chyba %1)").arg(chyba));
+      throw EReadError(
+          QCoreApplication::translate("XlsImport", "Soubor \"%1\" není sešit ve formátu .xls, .xlsx ani .ods.")
+              .arg(aSoubor));
+    if (chyba == FREEXL_INSUFFICIENT_MEMORY)
+      NelzePrecistXls(aSoubor, QCoreApplication::translate("XlsImport", "nedostatek paměti"));
+    NelzePrecistXls(aSoubor,
+                    QCoreApplication::translate("XlsImport", "soubor je poškozený nebo neúplný (chyba %1)").arg(chyba));
   }
   ~tSesitXls() { freexl_close(fSesit); }
   tSesitXls(const tSesitXls&) = delete;
@@ -91,27 +96,31 @@ void CtiXls(const QString& aSoubor, FBunka aBunka) {
   {
     QFile soubor(aSoubor);
     if (!soubor.open(QIODevice::ReadOnly))
-      throw EFOpenError(QStringLiteral("Soubor \"%1\" nelze otevřít.").arg(aSoubor));
+      throw EFOpenError(QCoreApplication::translate("XlsImport", "Soubor \"%1\" nelze otevřít.").arg(aSoubor));
     const uchar* obsah = soubor.size() > 0 ? soubor.map(0, soubor.size()) : nullptr;
-    if (!obsah) NelzePrecistXls(aSoubor, QStringLiteral("soubor je poškozený nebo neúplný"));
+    if (!obsah) NelzePrecistXls(aSoubor, QCoreApplication::translate("XlsImport", "soubor je poškozený nebo neúplný"));
     proud = KontrolujStrukturuXls(QByteArrayView(obsah, soubor.size()), aSoubor);
   }
   tSesitXls sesit(aSoubor);
   // FreeXL opens an encrypted workbook but gives its cells as scrambled bytes.
   if (sesit.Info(FREEXL_BIFF_PASSWORD) == FREEXL_BIFF_OBFUSCATED)
-    throw EReadError(QStringLiteral("Sešit \"%1\" je chráněn heslem. Uložte jej prosím bez hesla.").arg(aSoubor));
-  if (sesit.Info(FREEXL_BIFF_SHEET_COUNT) == 0) NelzePrecistXls(aSoubor, QStringLiteral("nemá žádný list"));
+    throw EReadError(
+        QCoreApplication::translate("XlsImport", "Sešit \"%1\" je chráněn heslem. Uložte jej prosím bez hesla.")
+            .arg(aSoubor));
+  if (sesit.Info(FREEXL_BIFF_SHEET_COUNT) == 0)
+    NelzePrecistXls(aSoubor, QCoreApplication::translate("XlsImport", "nemá žádný list"));
   if (freexl_select_active_worksheet(sesit.Handle(), 0) != FREEXL_OK)
-    NelzePrecistXls(aSoubor, QStringLiteral("nemá žádný list"));
+    NelzePrecistXls(aSoubor, QCoreApplication::translate("XlsImport", "nemá žádný list"));
   unsigned int radku = 0;
   unsigned short sloupcu = 0;
   if (freexl_worksheet_dimensions(sesit.Handle(), &radku, &sloupcu) != FREEXL_OK)
-    NelzePrecistXls(aSoubor, QStringLiteral("list je poškozený"));
+    NelzePrecistXls(aSoubor, QCoreApplication::translate("XlsImport", "list je poškozený"));
   if (radku > static_cast<unsigned>(tXlsxImport::MaxRadku) || sloupcu > tXlsxImport::MaxSloupcu)
-    NelzePrecistXls(aSoubor, QStringLiteral("list je větší, než jaký program přečte"));
+    NelzePrecistXls(aSoubor, QCoreApplication::translate("XlsImport", "list je větší, než jaký program přečte"));
   int64_t bunek = 0;
   const auto bunka = [&](int64_t aRadek, int64_t aSloupec, const tHodnotaXls& aHodnota) {
-    if (++bunek > MaxBunekXls) NelzePrecistXls(aSoubor, QStringLiteral("list má příliš mnoho buněk"));
+    if (++bunek > MaxBunekXls)
+      NelzePrecistXls(aSoubor, QCoreApplication::translate("XlsImport", "list má příliš mnoho buněk"));
     aBunka(aRadek * tXlsxImport::MaxSloupcu + aSloupec, aHodnota);
   };
   for (unsigned int r = 0; r < radku; ++r)
@@ -146,7 +155,8 @@ void NactiXls(const QString& aSoubor, tXlsxImport::tBunky& aBunky, Integer& aPoc
   // The cells of the largest sheet read, with their texts, fit a quarter of the memory.
   const tMezePracovnika meze{int64_t{1536} << 20, 60000, int64_t{512} << 20};
   const QByteArray odpoved =
-      SpustPracovnika({UlohaXls, aSoubor}, meze, QStringLiteral("Načítá se sešit \"%1\"...").arg(aSoubor), aSoubor);
+      SpustPracovnika({UlohaXls, aSoubor}, meze,
+                      QCoreApplication::translate("XlsImport", "Načítá se sešit \"%1\"...").arg(aSoubor), aSoubor);
   QDataStream s(odpoved);
   quint32 bunek = 0;
   s >> bunek;
@@ -160,7 +170,8 @@ void NactiXls(const QString& aSoubor, tXlsxImport::tBunky& aBunky, Integer& aPoc
     if (klic < 0 || klic >= int64_t{tXlsxImport::MaxRadku} * tXlsxImport::MaxSloupcu) s.setStatus(QDataStream::ReadCorruptData);
     UlozBunkuXls(klic, h, bunky, radku, sloupcu);
   }
-  if (s.status() != QDataStream::Ok) NelzePrecistXls(aSoubor, QStringLiteral("pomocný program vrátil neúplnou odpověď"));
+  if (s.status() != QDataStream::Ok)
+    NelzePrecistXls(aSoubor, QCoreApplication::translate("XlsImport", "pomocný program vrátil neúplnou odpověď"));
   aBunky = std::move(bunky);
   aPocetRadku = std::max(aPocetRadku, radku);
   aPocetSloupcu = std::max(aPocetSloupcu, sloupcu);

@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <optional>
 #include <vector>
+#include <QCoreApplication>
 
 namespace {
 
@@ -34,7 +35,7 @@ constexpr qsizetype MaxVelikostSesitu = 128 * 1024 * 1024;
 constexpr int64_t MaxBunek = 2 * 1024 * 1024;
 
 [[noreturn]] void Poskozeny(const QString& aSoubor, const QString& aCo) {
-  throw EReadError(QStringLiteral("Sešit \"%1\" nelze přečíst: %2.").arg(aSoubor, aCo));
+  throw EReadError(QCoreApplication::translate("XlsxImport", "Sešit \"%1\" nelze přečíst: %2.").arg(aSoubor, aCo));
 }
 
 // The workbook's parts, each and all of them together within the caps above.
@@ -50,12 +51,14 @@ public:
     switch (fArchiv.Precti(QLatin1String(aNazev), std::min(MaxVelikostCasti, MaxVelikostSesitu - fPrecteno), data)) {
       case tArchivZip::tStav::Chybi: return std::nullopt;
       case tArchivZip::tStav::PrilisVelka:
-        Poskozeny(fSoubor, QStringLiteral("část %1 je příliš velká (nejvýše %2 MB, celý sešit nejvýše %3 MB)")
+        Poskozeny(fSoubor, QCoreApplication::translate(
+                               "XlsxImport", "část %1 je příliš velká (nejvýše %2 MB, celý sešit nejvýše %3 MB)")
                                .arg(QLatin1String(aNazev))
                                .arg(MaxVelikostCasti >> 20)
                                .arg(MaxVelikostSesitu >> 20));
       case tArchivZip::tStav::Poskozena:
-        Poskozeny(fSoubor, QStringLiteral("část %1 je poškozená").arg(QLatin1String(aNazev)));
+        Poskozeny(fSoubor,
+                  QCoreApplication::translate("XlsxImport", "část %1 je poškozená").arg(QLatin1String(aNazev)));
       case tArchivZip::tStav::Ok: break;
     }
     fPrecteno += data.size();
@@ -63,7 +66,8 @@ public:
   }
   QByteArray PovinnaCast(const char* aNazev) {
     std::optional<QByteArray> c = Cast(aNazev);
-    if (!c) Poskozeny(fSoubor, QStringLiteral("chybí v něm část %1").arg(QLatin1String(aNazev)));
+    if (!c)
+      Poskozeny(fSoubor, QCoreApplication::translate("XlsxImport", "chybí v něm část %1").arg(QLatin1String(aNazev)));
     return *c;
   }
 
@@ -77,7 +81,7 @@ private:
 pugi::xml_document Xml(const QString& aSoubor, const QByteArray& aData, const char* aCast) {
   pugi::xml_document d;
   if (!d.load_buffer(aData.constData(), static_cast<size_t>(aData.size())))
-    Poskozeny(aSoubor, QStringLiteral("část %1 není platné XML").arg(QLatin1String(aCast)));
+    Poskozeny(aSoubor, QCoreApplication::translate("XlsxImport", "část %1 není platné XML").arg(QLatin1String(aCast)));
   return d;
 }
 
@@ -299,22 +303,25 @@ void NactiXlsx(const QString& aSoubor, tZip& aZip, tBunky& aBunky, Integer& aPoc
   const QByteArray cesta = CestaPrvnihoListu(aSoubor, aZip, sdilene.Datum1904);
   const pugi::xml_document list = Xml(aSoubor, aZip.PovinnaCast(cesta.constData()), cesta.constData());
   const pugi::xml_node data = list.child("worksheet").child("sheetData");
-  if (!data) Poskozeny(aSoubor, QStringLiteral("první list nemá žádná data"));
+  if (!data) Poskozeny(aSoubor, QCoreApplication::translate("XlsxImport", "první list nemá žádná data"));
   int64_t radek = 0, bunek = 0;
   for (const pugi::xml_node r : data.children("row")) {
     const pugi::xml_attribute cislo = r.attribute("r");
     radek = cislo ? cislo.as_llong() : radek + 1;
-    if (radek < 1 || radek > tXlsxImport::MaxRadku) Poskozeny(aSoubor, QStringLiteral("řádek mimo rozsah listu"));
+    if (radek < 1 || radek > tXlsxImport::MaxRadku)
+      Poskozeny(aSoubor, QCoreApplication::translate("XlsxImport", "řádek mimo rozsah listu"));
     int64_t sloupec = 0;
     for (const pugi::xml_node c : r.children("c")) {
       int64_t radekBunky = radek;
       if (const pugi::xml_attribute odkaz = c.attribute("r")) {
         if (!RozeberOdkaz(odkaz.value(), sloupec, radekBunky) || radekBunky != radek)
-          Poskozeny(aSoubor, QStringLiteral("chybný odkaz na buňku \"%1\"").arg(Text(odkaz.value())));
+          Poskozeny(aSoubor,
+                    QCoreApplication::translate("XlsxImport", "chybný odkaz na buňku \"%1\"").arg(Text(odkaz.value())));
       } else if (++sloupec > tXlsxImport::MaxSloupcu) {
         Poskozeny(aSoubor, QStringLiteral("sloupec mimo rozsah listu"));
       }
-      if (++bunek > MaxBunek) Poskozeny(aSoubor, QStringLiteral("list má příliš mnoho buněk"));
+      if (++bunek > MaxBunek)
+        Poskozeny(aSoubor, QCoreApplication::translate("XlsxImport", "list má příliš mnoho buněk"));
       UlozBunku(aBunky, radek, sloupec, TextBunkyXlsx(c, sdilene), aPocetRadku, aPocetSloupcu);
     }
   }
@@ -366,7 +373,7 @@ void NactiOds(const QString& aSoubor, tZip& aZip, tBunky& aBunky, Integer& aPoce
   const pugi::xml_document d = Xml(aSoubor, aZip.PovinnaCast("content.xml"), "content.xml");
   const pugi::xml_node tabulka =
       d.child("office:document-content").child("office:body").child("office:spreadsheet").child("table:table");
-  if (!tabulka) Poskozeny(aSoubor, QStringLiteral("nemá žádný list"));
+  if (!tabulka) Poskozeny(aSoubor, QCoreApplication::translate("XlsxImport", "nemá žádný list"));
   int64_t radek = 0, bunek = 0;
   // Rows may come grouped or as headers; what matters is their order.
   const auto radky = tabulka.select_nodes(".//table:table-row");
@@ -386,9 +393,10 @@ void NactiOds(const QString& aSoubor, tZip& aZip, tBunky& aBunky, Integer& aPoce
       sloupec = std::min<int64_t>(sloupec + opakovani, tXlsxImport::MaxSloupcu + 1);
     }
     if (!texty.empty()) {
-      if (radek + opakovaniRadku > tXlsxImport::MaxRadku) Poskozeny(aSoubor, QStringLiteral("řádek mimo rozsah listu"));
+      if (radek + opakovaniRadku > tXlsxImport::MaxRadku)
+        Poskozeny(aSoubor, QCoreApplication::translate("XlsxImport", "řádek mimo rozsah listu"));
       if ((bunek += opakovaniRadku * static_cast<int64_t>(texty.size())) > MaxBunek)
-        Poskozeny(aSoubor, QStringLiteral("list má příliš mnoho buněk"));
+        Poskozeny(aSoubor, QCoreApplication::translate("XlsxImport", "list má příliš mnoho buněk"));
       for (int64_t k = 1; k <= opakovaniRadku; ++k)
         for (const auto& [s, t] : texty) UlozBunku(aBunky, radek + k, s, t, aPocetRadku, aPocetSloupcu);
     }
@@ -401,7 +409,8 @@ void NactiOds(const QString& aSoubor, tZip& aZip, tBunky& aBunky, Integer& aPoce
 void tXlsxImport::Pripoj() {
   Odpoj();
   QFile f(fSoubor);
-  if (!f.open(QIODevice::ReadOnly)) throw EFOpenError(QStringLiteral("Soubor \"%1\" nelze otevřít.").arg(fSoubor));
+  if (!f.open(QIODevice::ReadOnly))
+    throw EFOpenError(QCoreApplication::translate("XlsxImport", "Soubor \"%1\" nelze otevřít.").arg(fSoubor));
   const QByteArray zacatek = f.read(8);
   f.close();
   tBunky bunky;
@@ -411,13 +420,17 @@ void tXlsxImport::Pripoj() {
   } else {
     tZip zip(fSoubor);
     if (!zip.JeOtevreny() || !zacatek.startsWith("PK"))
-      throw EReadError(QStringLiteral("Soubor \"%1\" není sešit ve formátu .xls, .xlsx ani .ods.").arg(fSoubor));
+      throw EReadError(
+          QCoreApplication::translate("XlsxImport", "Soubor \"%1\" není sešit ve formátu .xls, .xlsx ani .ods.")
+              .arg(fSoubor));
     if (zip.Ma("xl/workbook.xml"))
       NactiXlsx(fSoubor, zip, bunky, radku, sloupcu);
     else if (zip.Ma("content.xml"))
       NactiOds(fSoubor, zip, bunky, radku, sloupcu);
     else
-      throw EReadError(QStringLiteral("Soubor \"%1\" není sešit ve formátu .xls, .xlsx ani .ods.").arg(fSoubor));
+      throw EReadError(
+          QCoreApplication::translate("XlsxImport", "Soubor \"%1\" není sešit ve formátu .xls, .xlsx ani .ods.")
+              .arg(fSoubor));
   }
   fBunky = std::move(bunky);
   fPocetRadku = radku;

@@ -36,7 +36,7 @@ TfrFotografieKPrvkuFrame::TfrFotografieKPrvkuFrame(QWidget* aParent) : QWidget(a
   setObjectName(QStringLiteral("frFotografieKPrvku"));
   eFotky = new QTreeWidget(this);
   eFotky->setObjectName(QStringLiteral("eFotky"));
-  eFotky->setHeaderLabels({QStringLiteral("Fotografie"), QStringLiteral("Vlastnosti")});
+  eFotky->setHeaderLabels({tr("Fotografie"), tr("Vlastnosti")});
   eFotky->setRootIsDecorated(false);
   eFotky->setColumnWidth(0, SirkaNahledu);
   eFotky->setColumnWidth(1, 400);
@@ -46,15 +46,15 @@ TfrFotografieKPrvkuFrame::TfrFotografieKPrvkuFrame(QWidget* aParent) : QWidget(a
   // The hand over a thumbnail tells that a click shows the photo at full size.
   eFotky->setMouseTracking(true);
   eFotky->viewport()->installEventFilter(this);
-  btnPridatZFotoaparatu = new QPushButton(QStringLiteral("Vyfotit..."), this);
+  btnPridatZFotoaparatu = new QPushButton(tr("Vyfotit..."), this);
   btnPridatZFotoaparatu->setObjectName(QStringLiteral("aPridatZFotoaparatu"));
-  btnPridatZFotoaparatu->setToolTip(QStringLiteral("Vyfotit (máte-li v počítači k dispozici kameru / fotoaparát)"));
-  btnPridatZeSouboru = new QPushButton(QStringLiteral("Ze souboru..."), this);
+  btnPridatZFotoaparatu->setToolTip(tr("Vyfotit (máte-li v počítači k dispozici kameru / fotoaparát)"));
+  btnPridatZeSouboru = new QPushButton(tr("Ze souboru..."), this);
   btnPridatZeSouboru->setObjectName(QStringLiteral("aPridatZeSouboru"));
-  btnPridatZeSouboru->setToolTip(QStringLiteral("Přidat fotografii ze souboru"));
-  btnOdstranit = new QPushButton(QStringLiteral("Odstranit"), this);
+  btnPridatZeSouboru->setToolTip(tr("Přidat fotografii ze souboru"));
+  btnOdstranit = new QPushButton(tr("Odstranit"), this);
   btnOdstranit->setObjectName(QStringLiteral("aOdstranit"));
-  btnOdstranit->setToolTip(QStringLiteral("Odstranit"));
+  btnOdstranit->setToolTip(tr("Odstranit"));
   for (QPushButton* b : {btnPridatZFotoaparatu, btnPridatZeSouboru, btnOdstranit}) b->setAutoDefault(false);
   connect(btnPridatZFotoaparatu, &QPushButton::clicked, this,
           SHlasenimChyb([this] { aPridatZFotoaparatuExecute(); }));
@@ -116,7 +116,7 @@ void TfrFotografieKPrvkuFrame::Obnov() {
     radek->setSizeHint(0, QSize(SirkaNahledu, VyskaRadku));
     const QImage nahled = Nahled(SlozkaFotografii() + f.NazevSouboru, eFotky->iconSize());
     if (nahled.isNull()) {
-      radek->setText(0, QStringLiteral("Soubor chybí"));
+      radek->setText(0, tr("Soubor chybí"));
       QFont tucne = radek->font(0);
       tucne.setBold(true);
       radek->setFont(0, tucne);
@@ -146,8 +146,9 @@ void TfrFotografieKPrvkuFrame::PovolAkce() {
 
 void TfrFotografieKPrvkuFrame::OverZacatek() {
   if (!fProjekt->ZadalNazevSouboru)
-    throw Exception(QStringLiteral("Než budete tuto funkci používat, projekt prosím uložte (aby byla k dispozici "
-                                   "informace o složce, ve které je projekt uložený)."));
+    throw Exception(
+        tr("Než budete tuto funkci používat, projekt prosím uložte (aby byla k dispozici "
+           "informace o složce, ve které je projekt uložený)."));
 }
 
 void TfrFotografieKPrvkuFrame::aPridatZeSouboruExecute() {
@@ -157,7 +158,7 @@ void TfrFotografieKPrvkuFrame::aPridatZeSouboruExecute() {
   QString zacatek = fProjekt->Slozky->SlozkaNacistFotografieKPrvku;
   if (zacatek.isEmpty()) zacatek = QFileInfo(fProjekt->NazevSouboru).absolutePath();
   if (zacatek.isEmpty()) zacatek = SlozkaProjektu;
-  QFileDialog dialog(this, QStringLiteral("Přidat fotografii"), zacatek, QStringLiteral("Soubory JPG (*.jpg *.jpeg)"));
+  QFileDialog dialog(this, tr("Přidat fotografii"), zacatek, tr("Soubory JPG (*.jpg *.jpeg)"));
   dialog.setObjectName(QStringLiteral("dlgNacist"));
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (SpustModalne(dialog) != mrOk || dialog.selectedFiles().isEmpty()) return;
@@ -208,12 +209,12 @@ void TfrFotografieKPrvkuFrame::aOdstranitExecute() {
   const QString relativni = fProjekt->SlozkaFotografieKPrvku + u'/' + nazev;
   const Integer n = fProjekt->VsechnyPrvky->DejPocetOdkazuNaFotografiiKPrvku(nazev, true);
   const QString otazka =
-      n > 1 ? Format(QStringLiteral("Opravdu chcete odstranit fotografii \"%s\" od vybraného prvku?\r\n\r\nSoubor "
-                                    "nebude odstraněn z disku, protože na něj odkazují další prvky (celkem %d)."),
+      n > 1 ? Format(tr("Opravdu chcete odstranit fotografii \"%s\" od vybraného prvku?\r\n\r\nSoubor "
+                        "nebude odstraněn z disku, protože na něj odkazují další prvky (celkem %d)."),
                      {relativni, n - 1})
-            : Format(QStringLiteral("Opravdu chcete odstranit fotografii od vybraného prvku a zároveň smazat soubor "
-                                    "\"%s\", ve kterém je fotografie uložena?\r\n\r\nSmazání souboru s fotografií z "
-                                    "disku není možné vrátit funkcí Zpět."),
+            : Format(tr("Opravdu chcete odstranit fotografii od vybraného prvku a zároveň smazat soubor "
+                        "\"%s\", ve kterém je fotografie uložena?\r\n\r\nSmazání souboru s fotografií z "
+                        "disku není možné vrátit funkcí Zpět."),
                      {relativni});
   if (OtazkaAnoNe(otazka) != 1) return;
   struct tObnov {

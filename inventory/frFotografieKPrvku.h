@@ -6,6 +6,7 @@
 #include "core/Typy.h"
 #include "resources/FotoCache.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -16,6 +17,7 @@ class tFotografieKPrvkuSeznam;
 class tProjekt;
 
 class TfrFotografieKPrvkuFrame : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TfrFotografieKPrvkuFrame)
 public:
   // aChybaPriPrazdnem: an empty prefix raises.
   using tDejPrefix = std::function<QString(Boolean aChybaPriPrazdnem)>;

@@ -9,6 +9,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <QCoreApplication>
 
 TfrKodInventarizace::TfrKodInventarizace(tKatalogInventarizace aKatalog, const QString& aPopisek,
                                          const QString& aJmenoSeznamu, QWidget* aParent)
@@ -49,19 +50,23 @@ bool TfrKodInventarizace::eventFilter(QObject* aObjekt, QEvent* aUdalost) {
 }
 
 TfrKodInventarizace* VytvorFyziologickeStari() {
-  return new TfrKodInventarizace(kiFyziologickeStari, QStringLiteral("Fyziologické stáří:"),
+  return new TfrKodInventarizace(kiFyziologickeStari,
+                                 QCoreApplication::translate("TfrKodInventarizace", "Fyziologické stáří:"),
                                  QStringLiteral("eFyziologickeStari"));
 }
 
 TfrKodInventarizace* VytvorZdravotniStav() {
-  return new TfrKodInventarizace(kiZdravotniStav, QStringLiteral("Zdravotní stav:"), QStringLiteral("eZdravotniStav"));
+  return new TfrKodInventarizace(kiZdravotniStav, QCoreApplication::translate("TfrKodInventarizace", "Zdravotní stav:"),
+                                 QStringLiteral("eZdravotniStav"));
 }
 
 TfrKodInventarizace* VytvorFunkcniVyznam() {
-  return new TfrKodInventarizace(kiFunkcniVyznam, QStringLiteral("Funkční význam:"), QStringLiteral("eFunkcniVyznam"));
+  return new TfrKodInventarizace(kiFunkcniVyznam, QCoreApplication::translate("TfrKodInventarizace", "Funkční význam:"),
+                                 QStringLiteral("eFunkcniVyznam"));
 }
 
 TfrKodInventarizace* VytvorEstetickyVyznam() {
-  return new TfrKodInventarizace(kiEstetickyVyznam, QStringLiteral("Estetický význam:"),
+  return new TfrKodInventarizace(kiEstetickyVyznam,
+                                 QCoreApplication::translate("TfrKodInventarizace", "Estetický význam:"),
                                  QStringLiteral("eEstetickyVyznam"));
 }

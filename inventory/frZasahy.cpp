@@ -20,10 +20,10 @@
 // ---- the dialog
 
 TInventarizaceZasahDetForm::TInventarizaceZasahDetForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Zásah - podrobnosti"));
+  setWindowTitle(tr("Zásah - podrobnosti"));
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   setMinimumSize(500, 350);
-  btnOk->setToolTip(QStringLiteral("OK, uložit změny"));
+  btnOk->setToolTip(tr("OK, uložit změny"));
   btnOk->setShortcut(Qt::Key_F9);
   tvZasahy = new QTreeWidget;
   tvZasahy->setObjectName(QStringLiteral("tvZasahy"));
@@ -53,17 +53,17 @@ TInventarizaceZasahDetForm::TInventarizaceZasahDetForm(QWidget* aParent) : TVzor
   QFont tucne = ePoznamka->font();
   tucne.setBold(true);
   ePoznamka->setFont(tucne);
-  frNalehavostZasahu = new TfrKodInventarizace(kiNalehavostZasahu, QStringLiteral("Naléhavost zásahu:"),
-                                               QStringLiteral("eNalehavostZasahu"));
+  frNalehavostZasahu =
+      new TfrKodInventarizace(kiNalehavostZasahu, tr("Naléhavost zásahu:"), QStringLiteral("eNalehavostZasahu"));
   ePoznamkaKZasahu = new QLineEdit;
   ePoznamkaKZasahu->setObjectName(QStringLiteral("ePoznamkaKZasahu"));
   auto* l = new QVBoxLayout(pHlavni);
-  l->addWidget(new QLabel(QStringLiteral("Zásah:")));
+  l->addWidget(new QLabel(tr("Zásah:")));
   l->addWidget(tvZasahy, 1);
   l->addWidget(ePoznamka);
   l->addWidget(frNalehavostZasahu);
   auto* poznamka = new QHBoxLayout;
-  poznamka->addWidget(new QLabel(QStringLiteral("Poznámka k zásahu:")));
+  poznamka->addWidget(new QLabel(tr("Poznámka k zásahu:")));
   poznamka->addWidget(ePoznamkaKZasahu, 1);
   l->addLayout(poznamka);
   resize(700, 500);
@@ -118,8 +118,7 @@ TfrZasahyFrame::TfrZasahyFrame(QWidget* aParent)
     : QWidget(aParent), ZasahyPracovni(std::make_unique<tRostlinaInventarizaceZasahy>()) {
   grZasahy = new QTableWidget(1, 4);
   grZasahy->setObjectName(QStringLiteral("grZasahy"));
-  grZasahy->setHorizontalHeaderLabels({QStringLiteral("Kód"), QStringLiteral("Naléhavost"),
-                                       QStringLiteral("Název technologie"), QStringLiteral("Poznámka")});
+  grZasahy->setHorizontalHeaderLabels({tr("Kód"), tr("Naléhavost"), tr("Název technologie"), tr("Poznámka")});
   grZasahy->verticalHeader()->hide();
   grZasahy->verticalHeader()->setDefaultSectionSize(20);
   grZasahy->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -128,18 +127,15 @@ TfrZasahyFrame::TfrZasahyFrame(QWidget* aParent)
   const int sirky[] = {64, 62, 168, 159};
   for (int i = 0; i < 4; ++i) grZasahy->setColumnWidth(i, sirky[i]);
   grZasahy->horizontalHeader()->setStretchLastSection(true);
-  aPridat =
-      PojmenovaneTlacitko(QStringLiteral("aPridat"), QStringLiteral("Přidat..."), QStringLiteral("Přidat položku"));
-  aUpravit =
-      PojmenovaneTlacitko(QStringLiteral("aUpravit"), QStringLiteral("Upravit..."), QStringLiteral("Upravit položku"));
-  aOdstranit = PojmenovaneTlacitko(QStringLiteral("aOdstranit"), QStringLiteral("Odstranit"),
-                                   QStringLiteral("Odstranit položku"));
+  aPridat = PojmenovaneTlacitko(QStringLiteral("aPridat"), tr("Přidat..."), tr("Přidat položku"));
+  aUpravit = PojmenovaneTlacitko(QStringLiteral("aUpravit"), tr("Upravit..."), tr("Upravit položku"));
+  aOdstranit = PojmenovaneTlacitko(QStringLiteral("aOdstranit"), tr("Odstranit"), tr("Odstranit položku"));
   auto* tlacitka = new QHBoxLayout;
   for (QPushButton* b : {aPridat, aUpravit, aOdstranit}) tlacitka->addWidget(b);
   tlacitka->addStretch(1);
   auto* l = new QVBoxLayout(this);
   l->setContentsMargins(0, 0, 0, 0);
-  l->addWidget(new QLabel(QStringLiteral("Navrhované zásahy a ošetření:")));
+  l->addWidget(new QLabel(tr("Navrhované zásahy a ošetření:")));
   l->addWidget(grZasahy, 1);
   l->addLayout(tlacitka);
   // The grid's popup menu offers what the buttons below it do, enabled alike.
@@ -245,7 +241,7 @@ void TfrZasahyFrame::aUpravitExecute() {
 
 void TfrZasahyFrame::aOdstranitExecute() {
   const Integer i = VybranaPolozka();
-  if (i < 0 || OtazkaAnoNe(QStringLiteral("Opravdu chcete odstranit označený zásah?")) != 1) return;
+  if (i < 0 || OtazkaAnoNe(tr("Opravdu chcete odstranit označený zásah?")) != 1) return;
   ZasahyPracovni->Odeber(i);
   Zobraz(-1);
 }

@@ -6,6 +6,7 @@
 #include "core/Typy.h"
 #include "widgets/VzorBezPaneluOkForm.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <memory>
 #include <utility>
@@ -21,6 +22,7 @@ class TfrKodInventarizace;
 class tRostlinaInventarizaceZasahy;
 
 class TInventarizaceZasahDetForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TInventarizaceZasahDetForm)
 public:
   explicit TInventarizaceZasahDetForm(QWidget* aParent = nullptr);
 
@@ -50,6 +52,7 @@ private:
 };
 
 class TfrZasahyFrame : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(TfrZasahyFrame)
 public:
   explicit TfrZasahyFrame(QWidget* aParent = nullptr);
   ~TfrZasahyFrame() override;

@@ -21,11 +21,11 @@ TEditorZnackyForm::TEditorZnackyForm(QWidget* aParent, const char* aPopisekZnack
   Nahled->setObjectName(QStringLiteral("Nahled"));
   eBarvaZnacky = new tBarva(pHlavni);
   eBarvaZnacky->setObjectName(QStringLiteral("eBarvaZnacky"));
-  eBarvaZnacky->NastavCaption(QString::fromUtf8(aPopisekZnacky));
+  eBarvaZnacky->NastavCaption(tr(aPopisekZnacky));
   eBarvaZnacky->NastavBarvaBgra(StandardniPaletaBgra[2]);
   eBarvaPozadi = new tBarva(pHlavni);
   eBarvaPozadi->setObjectName(QStringLiteral("eBarvaPozadi"));
-  eBarvaPozadi->NastavCaption(QString::fromUtf8(aPopisekPozadi));
+  eBarvaPozadi->NastavCaption(tr(aPopisekPozadi));
   eBarvaPozadi->NastavBarvaBgra(StandardniPaletaBgra[15]);
   for (tBarva* b : {eBarvaZnacky, eBarvaPozadi}) {
     b->setMinimumSize(90, 24);
@@ -43,9 +43,7 @@ void TEditorZnackyForm::showEvent(QShowEvent* aUdalost) {
 }
 
 void TEditorZnackyForm::aStornoExecute() {
-  if (!SmiZavrit && Zmeneno() &&
-      OtazkaAnoNe(QStringLiteral("Značka byla změněna, opravdu chcete změny stornovat?")) != 1)
-    return;
+  if (!SmiZavrit && Zmeneno() && OtazkaAnoNe(tr("Značka byla změněna, opravdu chcete změny stornovat?")) != 1) return;
   NastavModalResult(mrCancel);
 }
 
@@ -114,19 +112,19 @@ QWidget* TEditorZnackyForm::VytvorPohled() {
   g->addWidget(eZoom, 0, 2);
 
   const auto akce = [this](const char* aJmeno, const char* aText, QKeySequence aKlavesa, auto aObsluha) {
-    connect(VytvorAkci(this, aJmeno, QString::fromUtf8(aText), {}, aKlavesa), &QAction::triggered, this, aObsluha);
+    connect(VytvorAkci(this, aJmeno, tr(aText), {}, aKlavesa), &QAction::triggered, this, aObsluha);
   };
   const auto posun = [](QScrollBar* b, int aSmer) { b->setValue(b->value() + aSmer * b->singleStep()); };
-  akce("aZvetsit", "Zvětšit", QKeySequence(Qt::Key_Home),
+  akce("aZvetsit", QT_TR_NOOP("Zvětšit"), QKeySequence(Qt::Key_Home),
        [this] { eZoom->setValue(static_cast<int>(std::nearbyint(eZoom->value() * 1.1))); });
-  akce("aZmensit", "Zmenšit", QKeySequence(Qt::Key_End),
+  akce("aZmensit", QT_TR_NOOP("Zmenšit"), QKeySequence(Qt::Key_End),
        [this] { eZoom->setValue(static_cast<int>(std::nearbyint(eZoom->value() / 1.1))); });
-  akce("Vlevo", "Vlevo", QKeySequence(Qt::Key_Left), [this, posun] { posun(HorizScroll, -1); });
-  akce("Vpravo", "Vpravo", QKeySequence(Qt::Key_Right), [this, posun] { posun(HorizScroll, 1); });
-  akce("Nahoru", "Nahoru", QKeySequence(Qt::Key_Up), [this, posun] { posun(VertScroll, -1); });
-  akce("Dolu", "Dolu", QKeySequence(Qt::Key_Down), [this, posun] { posun(VertScroll, 1); });
-  akce("Prekreslit", "Prekreslit", QKeySequence(Qt::Key_F6), [this] { Nahled->update(); });
-  akce("aStred", "Zobrazit střed", QKeySequence(Qt::CTRL | Qt::Key_Home), [this] {
+  akce("Vlevo", QT_TR_NOOP("Vlevo"), QKeySequence(Qt::Key_Left), [this, posun] { posun(HorizScroll, -1); });
+  akce("Vpravo", QT_TR_NOOP("Vpravo"), QKeySequence(Qt::Key_Right), [this, posun] { posun(HorizScroll, 1); });
+  akce("Nahoru", QT_TR_NOOP("Nahoru"), QKeySequence(Qt::Key_Up), [this, posun] { posun(VertScroll, -1); });
+  akce("Dolu", QT_TR_NOOP("Dolu"), QKeySequence(Qt::Key_Down), [this, posun] { posun(VertScroll, 1); });
+  akce("Prekreslit", QT_TR_NOOP("Prekreslit"), QKeySequence(Qt::Key_F6), [this] { Nahled->update(); });
+  akce("aStred", QT_TR_NOOP("Zobrazit střed"), QKeySequence(Qt::CTRL | Qt::Key_Home), [this] {
     HorizScroll->setValue(0);
     VertScroll->setValue(0);
   });

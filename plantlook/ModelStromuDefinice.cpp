@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 #include <variant>
+#include <QCoreApplication>
 
 namespace {
 
@@ -104,7 +105,9 @@ void Zapis(const D& d, TStream& s, std::span<const tPole> aPole) {
   }
 }
 
-[[noreturn]] void Poskozeno() { throw EReadError(QStringLiteral("Chyba při čtení dat modelu rostliny.")); }
+[[noreturn]] void Poskozeno() {
+  throw EReadError(QCoreApplication::translate("ModelStromuDefinice", "Chyba při čtení dat modelu rostliny."));
+}
 
 void Precti(D& d, TStream& s, std::span<const tPole> aPole) {
   for (const tPole& p : aPole) {
@@ -198,8 +201,8 @@ void tModelStromuDefinice::Get(TStream& s) {
   fNactenaVerze = s.ReadValue<Cardinal>();
   if (fNactenaVerze > AktualniVerze) {
     fNactenaVerze = AktualniVerze;
-    ZobrazZpravuAPrerus(
-        QStringLiteral("Model rostliny je v novější verzi, než dokáže Vámi používaná verze programu otevřít."));
+    ZobrazZpravuAPrerus(QCoreApplication::translate(
+        "ModelStromuDefinice", "Model rostliny je v novější verzi, než dokáže Vámi používaná verze programu otevřít."));
   }
   Precti(*this, s, Rustova);
   if (fNactenaVerze <= 1) return;
@@ -221,7 +224,9 @@ void tModelStromuDefinice::NactiZeSouboru(const QString& aSoubor) {
   char hlavicka[DelkaHlavicky];
   if (f.Read(hlavicka, DelkaHlavicky) != DelkaHlavicky || std::memcmp(hlavicka, Hlavicka, 4) != 0)
     ZobrazZpravuAPrerus(
-        Format(QStringLiteral("Soubor %0:s neobsahuje model rostliny, nebo je soubor poškozený."), {aSoubor}));
+        Format(QCoreApplication::translate("ModelStromuDefinice",
+                                           "Soubor %0:s neobsahuje model rostliny, nebo je soubor poškozený."),
+               {aSoubor}));
   Get(f);
 }
 

@@ -56,49 +56,49 @@ using G = tSkupinaParametru;
 enum : Byte { stTextury, stGeometrie, stAtraktory, stRust, stOlisteni, stEditor };
 
 constexpr tParametrModelu ParametryModelu[] = {
-    {"eKorunaNepravidelnost", "Nepravidelnost [%]:", "0-50", "KorunaNepravidelnost", stGeometrie, P::Procenta, S::Zadny, 0, 0, 0, 0, G::Rust},
-    {"eKorunaNepravidelnostVyhlazeni", "Vyhlazování nepravidelností [%]:", "0-100", "KorunaNepravidelnostVyhlazeni", stGeometrie, P::Procenta, S::Zadny, 0, 0, 0, 0, G::Rust},
-    {"eNahodnaChybaRustu", "Náhodná chyba růstu [%]:", "0-90", "NahodnaChybaRustu", stGeometrie, P::Procenta, S::Zadny, 0, 0, 0, 0, G::Rust},
-    {"eKmenyPocet", "Počet kmenů:", "1-100", "KmenyPocet", stGeometrie, P::CeleCislo, S::Zadny, 0, 0, 0, 0, G::Rust},
-    {"eKmenyVariabilita", "Variabilita kmenů [%]:", "0-100", "KmenyVariabilita", stGeometrie, P::Procenta, S::Zadny, 0, 0, 0, 0, G::Rust},
-    {"eKmenyTloustka", "Tloušťka kmene:", "0,01-10", "KmenyTloustka", stGeometrie, P::Primo, S::Tloustka, -900, 900, 0, 5, G::Rust},
-    {"eAtraktoryPocet", "Počet atraktorů:", "1-100000", "AtraktoryPocet", stAtraktory, P::CeleCislo, S::Zadny, 0, 0, 0, 0, G::Rust},
-    {"eAtraktoryProbuzeniProcent", "Procento dodatečných:", "0-100", "AtraktoryProbuzeniPodil", stAtraktory, P::Procenta, S::Zadny, 0, 0, 0, 0, G::Rust},
-    {"eAtraktoryProbuzeniMin", "Probuzení min.:", "0-1000", "AtraktoryProbuzeniMin", stAtraktory, P::CeleCislo, S::Zadny, 0, 0, 0, 0, G::Rust},
-    {"eAtraktoryProbuzeniMax", "Probuzení max.:", "0-1000", "AtraktoryProbuzeniMax", stAtraktory, P::CeleCislo, S::Zadny, 0, 0, 0, 0, G::Rust},
-    {"eDosahMin", "Dosah min:", "", "DosahMin", stAtraktory, P::Primo, S::Nasobek, 0, 2000, 1000, 15, G::Rust},
-    {"eDosahMax", "Dosah max:", "", "DosahMax", stAtraktory, P::Primo, S::Nasobek, 0, 2000, 1000, 15, G::Rust},
-    {"eOdumreniMin", "Odumření min:", "", "OdumreniMin", stAtraktory, P::Primo, S::Nasobek, 0, 100, 1000, 15, G::Rust},
-    {"eOdumreniMax", "Odumření max:", "", "OdumreniMax", stAtraktory, P::Primo, S::Nasobek, 0, 100, 1000, 15, G::Rust},
-    {"eVodorovneRozmisteni", "Vodorovně:", "0,01-10", "VodorovneRozmisteni", stAtraktory, P::Primo, S::Nasobek, -500, 500, 10, 15, G::Rust},
-    {"eSvisleRozmisteni", "Svisle:", "", "SvisleRozmisteni", stAtraktory, P::Primo, S::Nasobek, -50, 50, 10, 15, G::Rust},
-    {"ePrirustek", "Přírůstek:", "", "Prirustek", stRust, P::Primo, S::Nasobek, 10, 1000, 10000, 15, G::Rust},
-    {"eTropismusZ", "Geotropismus:", "", "TropismusZ", stRust, P::Primo, S::Nasobek, -1000, 1000, 1000, 15, G::Rust},
-    {"ePreferenceStredu", "Preference středu:", "", "PreferenceStredu", stRust, P::Primo, S::Nasobek, 0, 1000, 100, 15, G::Rust},
-    {"eOpravdovyRust", "Opravdový růst od [%]:", "", "OpravdovyRust", stRust, P::Primo, S::Nasobek, 0, 1000, 10, 15, G::Prenos},
-    {"ePosunUzluZpetAKoef", "Vyhlazení větví, varianta A:", "0-1", "PosunUzluZpetAKoef", stRust, P::Primo, S::Zadny, 0, 0, 0, 0, G::Rust},
+    {"eKorunaNepravidelnost", QT_TRANSLATE_NOOP("TModelStromuForm", "Nepravidelnost [%]:"), "0-50", "KorunaNepravidelnost", stGeometrie, P::Procenta, S::Zadny, 0, 0, 0, 0, G::Rust},
+    {"eKorunaNepravidelnostVyhlazeni", QT_TRANSLATE_NOOP("TModelStromuForm", "Vyhlazování nepravidelností [%]:"), "0-100", "KorunaNepravidelnostVyhlazeni", stGeometrie, P::Procenta, S::Zadny, 0, 0, 0, 0, G::Rust},
+    {"eNahodnaChybaRustu", QT_TRANSLATE_NOOP("TModelStromuForm", "Náhodná chyba růstu [%]:"), "0-90", "NahodnaChybaRustu", stGeometrie, P::Procenta, S::Zadny, 0, 0, 0, 0, G::Rust},
+    {"eKmenyPocet", QT_TRANSLATE_NOOP("TModelStromuForm", "Počet kmenů:"), "1-100", "KmenyPocet", stGeometrie, P::CeleCislo, S::Zadny, 0, 0, 0, 0, G::Rust},
+    {"eKmenyVariabilita", QT_TRANSLATE_NOOP("TModelStromuForm", "Variabilita kmenů [%]:"), "0-100", "KmenyVariabilita", stGeometrie, P::Procenta, S::Zadny, 0, 0, 0, 0, G::Rust},
+    {"eKmenyTloustka", QT_TRANSLATE_NOOP("TModelStromuForm", "Tloušťka kmene:"), "0,01-10", "KmenyTloustka", stGeometrie, P::Primo, S::Tloustka, -900, 900, 0, 5, G::Rust},
+    {"eAtraktoryPocet", QT_TRANSLATE_NOOP("TModelStromuForm", "Počet atraktorů:"), "1-100000", "AtraktoryPocet", stAtraktory, P::CeleCislo, S::Zadny, 0, 0, 0, 0, G::Rust},
+    {"eAtraktoryProbuzeniProcent", QT_TRANSLATE_NOOP("TModelStromuForm", "Procento dodatečných:"), "0-100", "AtraktoryProbuzeniPodil", stAtraktory, P::Procenta, S::Zadny, 0, 0, 0, 0, G::Rust},
+    {"eAtraktoryProbuzeniMin", QT_TRANSLATE_NOOP("TModelStromuForm", "Probuzení min.:"), "0-1000", "AtraktoryProbuzeniMin", stAtraktory, P::CeleCislo, S::Zadny, 0, 0, 0, 0, G::Rust},
+    {"eAtraktoryProbuzeniMax", QT_TRANSLATE_NOOP("TModelStromuForm", "Probuzení max.:"), "0-1000", "AtraktoryProbuzeniMax", stAtraktory, P::CeleCislo, S::Zadny, 0, 0, 0, 0, G::Rust},
+    {"eDosahMin", QT_TRANSLATE_NOOP("TModelStromuForm", "Dosah min:"), "", "DosahMin", stAtraktory, P::Primo, S::Nasobek, 0, 2000, 1000, 15, G::Rust},
+    {"eDosahMax", QT_TRANSLATE_NOOP("TModelStromuForm", "Dosah max:"), "", "DosahMax", stAtraktory, P::Primo, S::Nasobek, 0, 2000, 1000, 15, G::Rust},
+    {"eOdumreniMin", QT_TRANSLATE_NOOP("TModelStromuForm", "Odumření min:"), "", "OdumreniMin", stAtraktory, P::Primo, S::Nasobek, 0, 100, 1000, 15, G::Rust},
+    {"eOdumreniMax", QT_TRANSLATE_NOOP("TModelStromuForm", "Odumření max:"), "", "OdumreniMax", stAtraktory, P::Primo, S::Nasobek, 0, 100, 1000, 15, G::Rust},
+    {"eVodorovneRozmisteni", QT_TRANSLATE_NOOP("TModelStromuForm", "Vodorovně:"), "0,01-10", "VodorovneRozmisteni", stAtraktory, P::Primo, S::Nasobek, -500, 500, 10, 15, G::Rust},
+    {"eSvisleRozmisteni", QT_TRANSLATE_NOOP("TModelStromuForm", "Svisle:"), "", "SvisleRozmisteni", stAtraktory, P::Primo, S::Nasobek, -50, 50, 10, 15, G::Rust},
+    {"ePrirustek", QT_TRANSLATE_NOOP("TModelStromuForm", "Přírůstek:"), "", "Prirustek", stRust, P::Primo, S::Nasobek, 10, 1000, 10000, 15, G::Rust},
+    {"eTropismusZ", QT_TRANSLATE_NOOP("TModelStromuForm", "Geotropismus:"), "", "TropismusZ", stRust, P::Primo, S::Nasobek, -1000, 1000, 1000, 15, G::Rust},
+    {"ePreferenceStredu", QT_TRANSLATE_NOOP("TModelStromuForm", "Preference středu:"), "", "PreferenceStredu", stRust, P::Primo, S::Nasobek, 0, 1000, 100, 15, G::Rust},
+    {"eOpravdovyRust", QT_TRANSLATE_NOOP("TModelStromuForm", "Opravdový růst od [%]:"), "", "OpravdovyRust", stRust, P::Primo, S::Nasobek, 0, 1000, 10, 15, G::Prenos},
+    {"ePosunUzluZpetAKoef", QT_TRANSLATE_NOOP("TModelStromuForm", "Vyhlazení větví, varianta A:"), "0-1", "PosunUzluZpetAKoef", stRust, P::Primo, S::Zadny, 0, 0, 0, 0, G::Rust},
     {"ePosunUzluZpetAPocet", "x", "0-50", "PosunUzluZpetAPocet", stRust, P::CeleCislo, S::Zadny, 0, 0, 0, 0, G::Rust},
-    {"ePosunUzluZpetBKoef", "Vyhlazení větví, varianta B:", "0-1", "PosunUzluZpetBKoef", stRust, P::Primo, S::Zadny, 0, 0, 0, 0, G::Rust},
+    {"ePosunUzluZpetBKoef", QT_TRANSLATE_NOOP("TModelStromuForm", "Vyhlazení větví, varianta B:"), "0-1", "PosunUzluZpetBKoef", stRust, P::Primo, S::Zadny, 0, 0, 0, 0, G::Rust},
     {"ePosunUzluZpetBPocet", "x", "0-50", "PosunUzluZpetBPocet", stRust, P::CeleCislo, S::Zadny, 0, 0, 0, 0, G::Rust},
-    {"eSpojovaniVetviKoeficient", "Rozvětvení - tloušťky:", "1,5-2,5", "SpojovaniVetviKoeficient", stRust, P::Primo, S::Nasobek, 1500, 2500, 1000, 5, G::Rust},
-    {"eOptimalizaceRovnych", "Optimalizace rovných úseků [°]:", "0-50", "OptimalizaceRovnych", stRust, P::Primo, S::Zadny, 0, 0, 0, 0, G::Rust},
-    {"eOptimalizaceBlizkych", "Optimalizace blízkých uzlů [%]:", "0-50", "OptimalizaceBlizkych", stRust, P::Procenta, S::Zadny, 0, 0, 0, 0, G::Rust},
-    {"eTexturuKmeneOpakovatMax", "Texturu opakovat max.:", "1-50", "TexturuKmeneOpakovatMax", stTextury, P::CeleCislo, S::CeleCislo, 1, 50, 1, 0, G::Prenos},
-    {"eListVelikost", "Velikost [cm]:", "", "VelikostListuMetry", stOlisteni, P::Procenta, S::Nasobek, 1, 1000, 10, 7, G::Zobrazeni},
-    {"eListRozestup", "Rozestup [cm]:", "", "RozestupListuMetry", stOlisteni, P::Procenta, S::Nasobek, 1, 500, 10, 7, G::Zobrazeni},
-    {"eListMiraOlisteni", "Míra olistění [%]:", "Kolik procent velikosti má mít listy", "MiraOlisteni", stOlisteni, P::Procenta, S::Nasobek, 0, 1000, 10, 7, G::Zobrazeni},
-    {"eListZplosteni", "Zploštění [%]:", "Jak moc mají být listy na vodorovných větvích rozmístěny naplocho", "OsaListuZplosteniVodorovnych", stOlisteni, P::Procenta, S::CeleCislo, 0, 100, 1, 0, G::Zobrazeni},
-    {"eListOsaSvisleMin", "Svislice min.:", "", "OsaListuSvisleMin", stOlisteni, P::Primo, S::Kubicky, -100, 100, 0, 7, G::Zobrazeni},
-    {"eListOsaSvisleMax", "Svislice max.:", "", "OsaListuSvisleMax", stOlisteni, P::Primo, S::Kubicky, -100, 100, 0, 7, G::Zobrazeni},
-    {"eListOsaSmerVetveMin", "Větev min.:", "", "OsaListuSmerVetveMin", stOlisteni, P::Primo, S::Kubicky, -100, 100, 0, 7, G::Zobrazeni},
-    {"eListOsaSmerVetveMax", "Větev max.:", "", "OsaListuSmerVetveMax", stOlisteni, P::Primo, S::Kubicky, -100, 100, 0, 7, G::Zobrazeni},
-    {"eListNormalaSvisleMin", "Svislice min.:", "", "NormalaListuSvisleMin", stOlisteni, P::Primo, S::Kubicky, -100, 100, 0, 7, G::Zobrazeni},
-    {"eListNormalaSvisleMax", "Svislice max.:", "", "NormalaListuSvisleMax", stOlisteni, P::Primo, S::Kubicky, -100, 100, 0, 7, G::Zobrazeni},
-    {"eListNormalaSmerVetveMin", "Větev min.:", "", "NormalaListuSmerVetveMin", stOlisteni, P::Primo, S::Kubicky, -100, 100, 0, 7, G::Zobrazeni},
-    {"eListNormalaSmerVetveMax", "Větev max.:", "", "NormalaListuSmerVetveMax", stOlisteni, P::Primo, S::Kubicky, -100, 100, 0, 7, G::Zobrazeni},
-    {"eListNormalaOdKmeneMin", "Od středu min.:", "", "NormalaListuOdKmeneMin", stOlisteni, P::Primo, S::Kubicky, -100, 100, 0, 7, G::Zobrazeni},
-    {"eListNormalaOdKmeneMax", "Od středu max.:", "", "NormalaListuOdKmeneMax", stOlisteni, P::Primo, S::Kubicky, -100, 100, 0, 7, G::Zobrazeni},
-    {"eTest", "Test:", "", nullptr, stEditor, P::Primo, S::Zadny, 0, 0, 0, 0, G::Rust, "eTropismusZ"},
+    {"eSpojovaniVetviKoeficient", QT_TRANSLATE_NOOP("TModelStromuForm", "Rozvětvení - tloušťky:"), "1,5-2,5", "SpojovaniVetviKoeficient", stRust, P::Primo, S::Nasobek, 1500, 2500, 1000, 5, G::Rust},
+    {"eOptimalizaceRovnych", QT_TRANSLATE_NOOP("TModelStromuForm", "Optimalizace rovných úseků [°]:"), "0-50", "OptimalizaceRovnych", stRust, P::Primo, S::Zadny, 0, 0, 0, 0, G::Rust},
+    {"eOptimalizaceBlizkych", QT_TRANSLATE_NOOP("TModelStromuForm", "Optimalizace blízkých uzlů [%]:"), "0-50", "OptimalizaceBlizkych", stRust, P::Procenta, S::Zadny, 0, 0, 0, 0, G::Rust},
+    {"eTexturuKmeneOpakovatMax", QT_TRANSLATE_NOOP("TModelStromuForm", "Texturu opakovat max.:"), "1-50", "TexturuKmeneOpakovatMax", stTextury, P::CeleCislo, S::CeleCislo, 1, 50, 1, 0, G::Prenos},
+    {"eListVelikost", QT_TRANSLATE_NOOP("TModelStromuForm", "Velikost [cm]:"), "", "VelikostListuMetry", stOlisteni, P::Procenta, S::Nasobek, 1, 1000, 10, 7, G::Zobrazeni},
+    {"eListRozestup", QT_TRANSLATE_NOOP("TModelStromuForm", "Rozestup [cm]:"), "", "RozestupListuMetry", stOlisteni, P::Procenta, S::Nasobek, 1, 500, 10, 7, G::Zobrazeni},
+    {"eListMiraOlisteni", QT_TRANSLATE_NOOP("TModelStromuForm", "Míra olistění [%]:"), QT_TRANSLATE_NOOP("TModelStromuForm", "Kolik procent velikosti má mít listy"), "MiraOlisteni", stOlisteni, P::Procenta, S::Nasobek, 0, 1000, 10, 7, G::Zobrazeni},
+    {"eListZplosteni", QT_TRANSLATE_NOOP("TModelStromuForm", "Zploštění [%]:"), QT_TRANSLATE_NOOP("TModelStromuForm", "Jak moc mají být listy na vodorovných větvích rozmístěny naplocho"), "OsaListuZplosteniVodorovnych", stOlisteni, P::Procenta, S::CeleCislo, 0, 100, 1, 0, G::Zobrazeni},
+    {"eListOsaSvisleMin", QT_TRANSLATE_NOOP("TModelStromuForm", "Svislice min.:"), "", "OsaListuSvisleMin", stOlisteni, P::Primo, S::Kubicky, -100, 100, 0, 7, G::Zobrazeni},
+    {"eListOsaSvisleMax", QT_TRANSLATE_NOOP("TModelStromuForm", "Svislice max.:"), "", "OsaListuSvisleMax", stOlisteni, P::Primo, S::Kubicky, -100, 100, 0, 7, G::Zobrazeni},
+    {"eListOsaSmerVetveMin", QT_TRANSLATE_NOOP("TModelStromuForm", "Větev min.:"), "", "OsaListuSmerVetveMin", stOlisteni, P::Primo, S::Kubicky, -100, 100, 0, 7, G::Zobrazeni},
+    {"eListOsaSmerVetveMax", QT_TRANSLATE_NOOP("TModelStromuForm", "Větev max.:"), "", "OsaListuSmerVetveMax", stOlisteni, P::Primo, S::Kubicky, -100, 100, 0, 7, G::Zobrazeni},
+    {"eListNormalaSvisleMin", QT_TRANSLATE_NOOP("TModelStromuForm", "Svislice min.:"), "", "NormalaListuSvisleMin", stOlisteni, P::Primo, S::Kubicky, -100, 100, 0, 7, G::Zobrazeni},
+    {"eListNormalaSvisleMax", QT_TRANSLATE_NOOP("TModelStromuForm", "Svislice max.:"), "", "NormalaListuSvisleMax", stOlisteni, P::Primo, S::Kubicky, -100, 100, 0, 7, G::Zobrazeni},
+    {"eListNormalaSmerVetveMin", QT_TRANSLATE_NOOP("TModelStromuForm", "Větev min.:"), "", "NormalaListuSmerVetveMin", stOlisteni, P::Primo, S::Kubicky, -100, 100, 0, 7, G::Zobrazeni},
+    {"eListNormalaSmerVetveMax", QT_TRANSLATE_NOOP("TModelStromuForm", "Větev max.:"), "", "NormalaListuSmerVetveMax", stOlisteni, P::Primo, S::Kubicky, -100, 100, 0, 7, G::Zobrazeni},
+    {"eListNormalaOdKmeneMin", QT_TRANSLATE_NOOP("TModelStromuForm", "Od středu min.:"), "", "NormalaListuOdKmeneMin", stOlisteni, P::Primo, S::Kubicky, -100, 100, 0, 7, G::Zobrazeni},
+    {"eListNormalaOdKmeneMax", QT_TRANSLATE_NOOP("TModelStromuForm", "Od středu max.:"), "", "NormalaListuOdKmeneMax", stOlisteni, P::Primo, S::Kubicky, -100, 100, 0, 7, G::Zobrazeni},
+    {"eTest", QT_TRANSLATE_NOOP("TModelStromuForm", "Test:"), "", nullptr, stEditor, P::Primo, S::Zadny, 0, 0, 0, 0, G::Rust, "eTropismusZ"},
 };
 
 constexpr size_t IndexTextury = 27;
@@ -196,7 +196,7 @@ TModelStromuForm::TModelStromuForm(QWidget* aParent)
       mKmen(std::make_unique<tMaterial>()),
       mList(std::make_unique<tMaterial>()) {
   setObjectName(QStringLiteral("ModelStromuForm"));
-  setWindowTitle(QStringLiteral("Prostorový model dřeviny"));
+  setWindowTitle(tr("Prostorový model dřeviny"));
   mKmen->SetTextInt(264);
   mList->SetTextInt(204);
   TvarKoruny.Pocet = 2;
@@ -206,40 +206,47 @@ TModelStromuForm::TModelStromuForm(QWidget* aParent)
   TvarKoruny.y[1] = 85;
 
   const auto akce = [this](QAction*& a, const char* aJmeno, const char* aText, const char* aNapoveda, auto aObsluha) {
-    a = VytvorAkci(this, aJmeno, QString::fromUtf8(aText), QString::fromUtf8(aNapoveda));
+    a = VytvorAkci(this, aJmeno, tr(aText), tr(aNapoveda));
     connect(a, &QAction::triggered, this, SHlasenimChyb(aObsluha));
   };
-  akce(aNacistZPameti, "aNacistZPameti", "Načíst z paměti", "Načíst model z paměti", [this] { aNacistZPametiExecute(); });
-  akce(aUlozitDoPameti, "aUlozitDoPameti", "Uložit do paměti", "Uložit model do paměti", [this] { aUlozitDoPametiExecute(); });
-  akce(aNacistZDatabanky, "aNacistZDatabanky", "Načíst z databanky", "Načíst model z databanky",
+  akce(aNacistZPameti, "aNacistZPameti", QT_TR_NOOP("Načíst z paměti"), QT_TR_NOOP("Načíst model z paměti"),
+       [this] { aNacistZPametiExecute(); });
+  akce(aUlozitDoPameti, "aUlozitDoPameti", QT_TR_NOOP("Uložit do paměti"), QT_TR_NOOP("Uložit model do paměti"),
+       [this] { aUlozitDoPametiExecute(); });
+  akce(aNacistZDatabanky, "aNacistZDatabanky", QT_TR_NOOP("Načíst z databanky"), QT_TR_NOOP("Načíst model z databanky"),
        [this] { aNacistZDatabankyExecute(); });
-  akce(aUlozitDoDatabanky, "aUlozitDoDatabanky", "Uložit do databanky", "Uložit aktuální model do databanky",
-       [this] { aUlozitDoDatabankyExecute(); });
-  akce(aVynulovat, "aVynulovat", "Nový model",
-       "Založiz nový model se všemi parametry nastavenými na výchozí hodnoty", [this] { aVynulovatExecute(); });
+  akce(aUlozitDoDatabanky, "aUlozitDoDatabanky", QT_TR_NOOP("Uložit do databanky"),
+       QT_TR_NOOP("Uložit aktuální model do databanky"), [this] { aUlozitDoDatabankyExecute(); });
+  akce(aVynulovat, "aVynulovat", QT_TR_NOOP("Nový model"),
+       QT_TR_NOOP("Založiz nový model se všemi parametry nastavenými na výchozí hodnoty"),
+       [this] { aVynulovatExecute(); });
   const auto zobrazeni = [this, &akce](QAction*& a, const char* aJmeno, const char* aText) {
     akce(a, aJmeno, aText, aText, [this] { PozadejPrekresleni(); });
     a->setCheckable(true);
   };
-  zobrazeni(aZobrazitKorunu, "aZobrazitKorunu", "Zobrazit obrys koruny");
-  zobrazeni(aZobrazitAtraktory, "aZobrazitAtraktory", "Zobrazit atraktory");
-  zobrazeni(aZobrazitUzly, "aZobrazitUzly", "Zobrazit uzly");
-  zobrazeni(aZobrazitOlisteni, "aZobrazitOlisteni", "Zobrazit olistění");
-  zobrazeni(aZobrazitMrizku, "aZobrazitMrizku", "Zobrazit mřížku");
-  akce(aOtacetModel, "aOtacetModel", "Otáčet model v náhledu", "Otáčet model v náhledu", [this] {
-    if (aOtacetModel->isChecked())
-      tmOtocNahled->start();
-    else
-      tmOtocNahled->stop();
-  });
+  zobrazeni(aZobrazitKorunu, "aZobrazitKorunu", QT_TR_NOOP("Zobrazit obrys koruny"));
+  zobrazeni(aZobrazitAtraktory, "aZobrazitAtraktory", QT_TR_NOOP("Zobrazit atraktory"));
+  zobrazeni(aZobrazitUzly, "aZobrazitUzly", QT_TR_NOOP("Zobrazit uzly"));
+  zobrazeni(aZobrazitOlisteni, "aZobrazitOlisteni", QT_TR_NOOP("Zobrazit olistění"));
+  zobrazeni(aZobrazitMrizku, "aZobrazitMrizku", QT_TR_NOOP("Zobrazit mřížku"));
+  akce(aOtacetModel, "aOtacetModel", QT_TR_NOOP("Otáčet model v náhledu"), QT_TR_NOOP("Otáčet model v náhledu"),
+       [this] {
+         if (aOtacetModel->isChecked())
+           tmOtocNahled->start();
+         else
+           tmOtocNahled->stop();
+       });
   aOtacetModel->setCheckable(true);
   aOtacetModel->setChecked(true);
-  akce(aZmensit, "aZmensit", "Zmenšit zobrazení", "Zmenšit zobrazení", [this] { NastavZoom(NahledZoom / 1.2); });
-  akce(aZvetsit, "aZvetsit", "Zvětšit zobrazení", "Zvětšit zobrazení", [this] { NastavZoom(NahledZoom * 1.2); });
-  akce(aJinaRostlina, "aJinaRostlina", "Rostlina...", "Přejít na modelování jiné rostliny",
+  akce(aZmensit, "aZmensit", QT_TR_NOOP("Zmenšit zobrazení"), QT_TR_NOOP("Zmenšit zobrazení"),
+       [this] { NastavZoom(NahledZoom / 1.2); });
+  akce(aZvetsit, "aZvetsit", QT_TR_NOOP("Zvětšit zobrazení"), QT_TR_NOOP("Zvětšit zobrazení"),
+       [this] { NastavZoom(NahledZoom * 1.2); });
+  akce(aJinaRostlina, "aJinaRostlina", QT_TR_NOOP("Rostlina..."), QT_TR_NOOP("Přejít na modelování jiné rostliny"),
        [this] { aJinaRostlinaExecute(); });
-  akce(aJinyExemplar, "aJinyExemplar", "Jiný",
-       "Jiný exemplář (spočítat jiný exemplář založený na aktuálním modelu)", [this] { aJinyExemplarExecute(); });
+  akce(aJinyExemplar, "aJinyExemplar", QT_TR_NOOP("Jiný"),
+       QT_TR_NOOP("Jiný exemplář (spočítat jiný exemplář založený na aktuálním modelu)"),
+       [this] { aJinyExemplarExecute(); });
 
   tmObnov = new QTimer(this);
   tmObnov->setObjectName(QStringLiteral("tmObnov"));
@@ -328,7 +335,8 @@ void TModelStromuForm::VytvorStranky() {
   Pages = new QTabWidget;
   Pages->setObjectName(QStringLiteral("Pages"));
   std::array<QFormLayout*, 6> f{};
-  const char* nazvy[] = {"Textury", "Geometrie", "Atraktory", "Růst", "Olistění", "Editor"};
+  const char* nazvy[] = {QT_TR_NOOP("Textury"), QT_TR_NOOP("Geometrie"), QT_TR_NOOP("Atraktory"),
+                         QT_TR_NOOP("Růst"),    QT_TR_NOOP("Olistění"),  QT_TR_NOOP("Editor")};
   for (size_t i = 0; i < f.size(); ++i) {
     auto* stranka = new QWidget;
     f[i] = new QFormLayout(stranka);
@@ -336,45 +344,46 @@ void TModelStromuForm::VytvorStranky() {
       auto* posuv = new QScrollArea;
       posuv->setWidget(stranka);
       posuv->setWidgetResizable(true);
-      Pages->addTab(posuv, QString::fromUtf8(nazvy[i]));
+      Pages->addTab(posuv, tr(nazvy[i]));
     } else {
-      Pages->addTab(stranka, QString::fromUtf8(nazvy[i]));
+      Pages->addTab(stranka, tr(nazvy[i]));
     }
   }
   const auto box = [](const char* aJmeno, const char* aText, const char* aNapoveda = "") {
-    return PojmenovanyBox(QLatin1String(aJmeno), QString::fromUtf8(aText), QString::fromUtf8(aNapoveda));
+    return PojmenovanyBox(QLatin1String(aJmeno), tr(aText), tr(aNapoveda));
   };
   const auto jenProCteni = [](const char* aJmeno, const char* aNapoveda = "") {
-    QLineEdit* e = PojmenovanyEdit(QLatin1String(aJmeno), QString::fromUtf8(aNapoveda));
+    QLineEdit* e = PojmenovanyEdit(QLatin1String(aJmeno), tr(aNapoveda));
     e->setReadOnly(true);
     return e;
   };
 
   // Textury.
-  auto* poznamka = new QLabel(QStringLiteral(
-      "Pokud v programu nenajdete texturu, která patří vybranému taxonu, zvolte prosím co nejpodobnější a zapněte, "
-      "že je třeba v budoucnu položku upravit."));
+  auto* poznamka = new QLabel(
+      tr("Pokud v programu nenajdete texturu, která patří vybranému taxonu, zvolte prosím co nejpodobnější a zapněte, "
+         "že je třeba v budoucnu položku upravit."));
   poznamka->setWordWrap(true);
   f[stTextury]->addRow(poznamka);
   const auto skupinaMaterialu = [this, &f](TfrMaterialUkazkaFrame*& aRamec, const char* aSkupina, const char* aJmeno,
                                            const char* aTlacitko, tMaterial* aMaterial) {
-    auto* g = new QGroupBox(QString::fromUtf8(aSkupina));
+    auto* g = new QGroupBox(tr(aSkupina));
     auto* l = new QFormLayout(g);
     aRamec = new TfrMaterialUkazkaFrame;
     aRamec->setObjectName(QLatin1String(aJmeno));
-    aRamec->btnMaterial->setText(QString::fromUtf8(aTlacitko));
+    aRamec->btnMaterial->setText(tr(aTlacitko));
     aRamec->Nastav(aMaterial);
     aRamec->PoZmene = [this] { PozadejPrekresleni(); };
     l->addRow(aRamec);
     f[stTextury]->addRow(g);
     return l;
   };
-  QFormLayout* lKmen = skupinaMaterialu(matKmen, "Kmen", "matKmen", "Kmen...", mKmen.get());
-  ePouzitMaterialKmene = box("ePouzitMaterialKmene", "Pro zobrazení ve 3D použít zde zadaný materiál",
-                             "Pokud volbu vypnete, bude ve 3D použita barva kůry podle databanky");
-  eOpravitMaterialKmene = box("eOpravitMaterialKmene", "V budoucnu je třeba vzhled kmene ještě upravit");
-  QFormLayout* lList = skupinaMaterialu(matList, "Olistění", "matList", "Listy...", mList.get());
-  eOpravitMaterialListu = box("eOpravitMaterialListu", "V budoucnu je třeba vzhled olistění ještě upravit");
+  QFormLayout* lKmen = skupinaMaterialu(matKmen, QT_TR_NOOP("Kmen"), "matKmen", QT_TR_NOOP("Kmen..."), mKmen.get());
+  ePouzitMaterialKmene = box("ePouzitMaterialKmene", QT_TR_NOOP("Pro zobrazení ve 3D použít zde zadaný materiál"),
+                             QT_TR_NOOP("Pokud volbu vypnete, bude ve 3D použita barva kůry podle databanky"));
+  eOpravitMaterialKmene = box("eOpravitMaterialKmene", QT_TR_NOOP("V budoucnu je třeba vzhled kmene ještě upravit"));
+  QFormLayout* lList =
+      skupinaMaterialu(matList, QT_TR_NOOP("Olistění"), "matList", QT_TR_NOOP("Listy..."), mList.get());
+  eOpravitMaterialListu = box("eOpravitMaterialListu", QT_TR_NOOP("V budoucnu je třeba vzhled olistění ještě upravit"));
   lList->addRow(eOpravitMaterialListu);
 
   // Geometrie: the generator's fixed bands and segments first.
@@ -382,17 +391,17 @@ void TModelStromuForm::VytvorStranky() {
   ePocetPasu->setText(QStringLiteral("25"));
   ePocetDilku = jenProCteni("ePocetDilku", "1-500");
   ePocetDilku->setText(QStringLiteral("20"));
-  f[stGeometrie]->addRow(QStringLiteral("Počet pásů:"), ePocetPasu);
-  f[stGeometrie]->addRow(QStringLiteral("Počet dílků:"), ePocetDilku);
+  f[stGeometrie]->addRow(tr("Počet pásů:"), ePocetPasu);
+  f[stGeometrie]->addRow(tr("Počet dílků:"), ePocetDilku);
 
   // Editor.
-  f[stEditor]->addRow(new QLabel(QStringLiteral("Tyto volby nejsou součástí modelu rostliny.")));
-  auto* gBarvy = new QGroupBox(QStringLiteral("Barvy"));
+  f[stEditor]->addRow(new QLabel(tr("Tyto volby nejsou součástí modelu rostliny.")));
+  auto* gBarvy = new QGroupBox(tr("Barvy"));
   auto* lBarvy = new QHBoxLayout(gBarvy);
   const auto barva = [this, lBarvy](tBarva*& b, const char* aJmeno, const char* aText, uint8_t aIndex) {
     b = new tBarva;
     b->setObjectName(QLatin1String(aJmeno));
-    b->NastavCaption(QString::fromUtf8(aText));
+    b->NastavCaption(tr(aText));
     b->NastavBarva(aIndex);
     b->setMinimumSize(70, 24);
     b->OnChange = [this] {
@@ -400,12 +409,12 @@ void TModelStromuForm::VytvorStranky() {
     };
     lBarvy->addWidget(b);
   };
-  barva(eBarvaPozadi, "eBarvaPozadi", "Pozadí", 194);
-  barva(eBarvaUzlu, "eBarvaUzlu", "Uzly", 11);
-  barva(eBarvaMrizky, "eBarvaMrizky", "Mřížka", 245);
+  barva(eBarvaPozadi, "eBarvaPozadi", QT_TR_NOOP("Pozadí"), 194);
+  barva(eBarvaUzlu, "eBarvaUzlu", QT_TR_NOOP("Uzly"), 11);
+  barva(eBarvaMrizky, "eBarvaMrizky", QT_TR_NOOP("Mřížka"), 245);
   eBarvaMrizky->SmiBezBarvy = true;
   f[stEditor]->addRow(gBarvy);
-  auto* gVelikost = new QGroupBox(QStringLiteral("Velikost zobrazení pomocných prvků [px]:"));
+  auto* gVelikost = new QGroupBox(tr("Velikost zobrazení pomocných prvků [px]:"));
   auto* lVelikost = new QFormLayout(gVelikost);
   const auto velikost = [this, lVelikost](QSpinBox*& e, const char* aJmeno, const char* aText, const char* aNapoveda,
                                           int aHodnota) {
@@ -413,12 +422,13 @@ void TModelStromuForm::VytvorStranky() {
     e->setObjectName(QLatin1String(aJmeno));
     e->setRange(1, 11);
     e->setValue(aHodnota);
-    e->setToolTip(QString::fromUtf8(aNapoveda));
+    e->setToolTip(tr(aNapoveda));
     connect(e, &QSpinBox::valueChanged, this, [this] { PozadejPrekresleni(); });
-    lVelikost->addRow(QString::fromUtf8(aText), e);
+    lVelikost->addRow(tr(aText), e);
   };
-  velikost(eVelikostAtraktoru, "eVelikostAtraktoru", "Atraktory:", "Velikost atraktorů v náhledu", 5);
-  velikost(eVelikostUzlu, "eVelikostUzlu", "Uzly:", "Velikost bodů označujících uzly", 3);
+  velikost(eVelikostAtraktoru, "eVelikostAtraktoru", QT_TR_NOOP("Atraktory:"),
+           QT_TR_NOOP("Velikost atraktorů v náhledu"), 5);
+  velikost(eVelikostUzlu, "eVelikostUzlu", QT_TR_NOOP("Uzly:"), QT_TR_NOOP("Velikost bodů označujících uzly"), 3);
   f[stEditor]->addRow(gVelikost);
   for (QAction* a : {aOtacetModel, aZobrazitOlisteni}) {
     auto* volba = new QCheckBox(a->text());
@@ -436,13 +446,14 @@ void TModelStromuForm::VytvorStranky() {
   for (size_t i = 0; i < n; ++i) {
     const tParametrModelu& p = ParametryModelu[i];
     if (p.Stranka == stOlisteni) {
-      const char* nadpis = i == IndexPrvnihoListu       ? "Základní parametry:"
-                           : i == IndexPrvnihoListu + 4 ? "Směr osy listu počítat podle:"
-                           : i == IndexPrvnihoListu + 8 ? "Normálu listu (kolmici na plochu listu) počítat podle:"
-                                                        : nullptr;
-      if (nadpis) f[stOlisteni]->addRow(new QLabel(QString::fromUtf8(nadpis)));
+      const char* nadpis = i == IndexPrvnihoListu       ? QT_TR_NOOP("Základní parametry:")
+                           : i == IndexPrvnihoListu + 4 ? QT_TR_NOOP("Směr osy listu počítat podle:")
+                           : i == IndexPrvnihoListu + 8
+                               ? QT_TR_NOOP("Normálu listu (kolmici na plochu listu) počítat podle:")
+                               : nullptr;
+      if (nadpis) f[stOlisteni]->addRow(new QLabel(tr(nadpis)));
     }
-    QLineEdit* e = PojmenovanyEdit(QLatin1String(p.Edit), QString::fromUtf8(p.Napoveda));
+    QLineEdit* e = PojmenovanyEdit(QLatin1String(p.Edit), tr(p.Napoveda));
     Edity[i] = e;
     auto* radek = new QHBoxLayout;
     radek->addWidget(e);
@@ -464,7 +475,7 @@ void TModelStromuForm::VytvorStranky() {
     QFormLayout* cil = f[p.Stranka];
     if (i == IndexTextury) {
       // Inside the group "Kmen", under its material.
-      lKmen->addRow(QString::fromUtf8(p.Popisek), radek);
+      lKmen->addRow(tr(p.Popisek), radek);
       lKmen->addRow(ePouzitMaterialKmene);
       lKmen->addRow(eOpravitMaterialKmene);
       continue;
@@ -476,16 +487,17 @@ void TModelStromuForm::VytvorStranky() {
       radek->addWidget(btTest, 1);
       connect(btTest, &QSlider::valueChanged, this, [this] { PoZmenePosuvniku(IndexParametru("eTropismusZ")); });
     }
-    cil->addRow(QString::fromUtf8(p.Popisek), radek);
+    cil->addRow(tr(p.Popisek), radek);
     if (qstrcmp(p.Edit, "eKmenyTloustka") == 0) {
-      eKmenMaxPrumer = jenProCteni("eKmenMaxPrumer", "Spočítaný průměr kmene tak, jak bude zobrazený");
-      eKmenMaxObvod = jenProCteni("eKmenMaxObvod", "Spočítaný obvod kmene tak, jak bude zobrazený");
-      cil->addRow(QStringLiteral("Zobrazený průměr:"), eKmenMaxPrumer);
-      cil->addRow(QStringLiteral("Zobrazený obvod:"), eKmenMaxObvod);
+      eKmenMaxPrumer = jenProCteni("eKmenMaxPrumer", QT_TR_NOOP("Spočítaný průměr kmene tak, jak bude zobrazený"));
+      eKmenMaxObvod = jenProCteni("eKmenMaxObvod", QT_TR_NOOP("Spočítaný obvod kmene tak, jak bude zobrazený"));
+      cil->addRow(tr("Zobrazený průměr:"), eKmenMaxPrumer);
+      cil->addRow(tr("Zobrazený obvod:"), eKmenMaxObvod);
     }
   }
-  eZobrazitPotvrzeniOUlozeni = box("eZobrazitPotvrzeniOUlozeni", "Zobrazit potvrzení o uložení do databanky",
-                                   "Zobrazit potvrzení o uložení do databanky?");
+  eZobrazitPotvrzeniOUlozeni =
+      box("eZobrazitPotvrzeniOUlozeni", QT_TR_NOOP("Zobrazit potvrzení o uložení do databanky"),
+          QT_TR_NOOP("Zobrazit potvrzení o uložení do databanky?"));
   eZobrazitPotvrzeniOUlozeni->setChecked(true);
   f[stEditor]->addRow(eZobrazitPotvrzeniOUlozeni);
 }
@@ -644,9 +656,9 @@ void TModelStromuForm::ZobrazInfoORostline() {
   }
   const tDrevina& d = *Drevinap;
   eRostlinaNazev->setText(d.DejNazevVedecky());
-  eRostlinaInfo->setText(Format(QStringLiteral("Výška %0:.2n m, šířka %1:.2n m, průměr kmene %2:.3n m ve stáří %3:s."),
-                                {d.Cha.Vyska / 100.0, d.Cha.Sirka / 100.0, double(ZakladniPrumerKmene),
-                                 PocetLetText(MaxVelikostVRoce)}));
+  eRostlinaInfo->setText(
+      Format(tr("Výška %0:.2n m, šířka %1:.2n m, průměr kmene %2:.3n m ve stáří %3:s."),
+             {d.Cha.Vyska / 100.0, d.Cha.Sirka / 100.0, double(ZakladniPrumerKmene), PocetLetText(MaxVelikostVRoce)}));
   const bool naKonci = tbZobrazitStari->value() == tbZobrazitStari->maximum();
   tbZobrazitStari->setMaximum(std::max<int>(d.Cha.Vek, 0));
   if (naKonci) tbZobrazitStari->setValue(tbZobrazitStari->maximum());
@@ -663,11 +675,11 @@ Boolean TModelStromuForm::NactiModelZDatabanky() {
   const QString soubor =
       tModelStromuDefinice::SouborModeluKeCteni(tModelStromuDefinice::NazevSouboruSModelem(*Drevinap));
   if (!QFileInfo::exists(soubor)) {
-    NastavBarvuStavu(eStavModelu, QStringLiteral("Model nenalezen."), "red");
+    NastavBarvuStavu(eStavModelu, tr("Model nenalezen."), "red");
     return false;
   }
   AktModelDefinice->NactiZeSouboru(soubor);
-  NastavBarvuStavu(eStavModelu, QStringLiteral("Model úspěšně načten."), "green");
+  NastavBarvuStavu(eStavModelu, tr("Model úspěšně načten."), "green");
   NactenyModelHash = AktModelDefinice->Hash();
   DefiniceDoFormulare(*AktModelDefinice);
   RestartujObnovu();
@@ -676,10 +688,9 @@ Boolean TModelStromuForm::NactiModelZDatabanky() {
 
 void TModelStromuForm::aNacistZDatabankyExecute() {
   if (!Drevinap) return;
-  if (OtazkaAnoNe(QStringLiteral("Opravdu chcete načíst model stromu z databanky a nahradit jím aktuální model?")) != 1)
-    return;
+  if (OtazkaAnoNe(tr("Opravdu chcete načíst model stromu z databanky a nahradit jím aktuální model?")) != 1) return;
   if (!NactiModelZDatabanky())
-    ZobrazZpravu(QStringLiteral("Nepodařilo se načíst model z databanky (pravděpodobně dosud neexistuje)."));
+    ZobrazZpravu(tr("Nepodařilo se načíst model z databanky (pravděpodobně dosud neexistuje)."));
 }
 
 void TModelStromuForm::aUlozitDoDatabankyExecute() {
@@ -693,14 +704,14 @@ void TModelStromuForm::aUlozitDoDatabankyExecute() {
     NactenyModelHash = AktModelDefinice->Hash();
   }
   if (eZobrazitPotvrzeniOUlozeni->isChecked())
-    ZobrazZpravu(Format(QStringLiteral("Model rostliny \"%0:s\" úspěšně uložen."), {Drevinap->DejNazevVedecky()}));
+    ZobrazZpravu(Format(tr("Model rostliny \"%0:s\" úspěšně uložen."), {Drevinap->DejNazevVedecky()}));
 }
 
 Boolean TModelStromuForm::NabidniUlozeniZmen() {
   if (!Drevinap) return true;
   FormularDoDefinice(*AktModelDefinice);
   if (AktModelDefinice->Hash() == NactenyModelHash) return true;
-  switch (OtazkaAnoNe(Format(QStringLiteral("Model rostliny byl změněn. Chcete jej uložit do databanky k rostlině %0:s?"),
+  switch (OtazkaAnoNe(Format(tr("Model rostliny byl změněn. Chcete jej uložit do databanky k rostlině %0:s?"),
                              {Drevinap->DejNazevVedecky()}))) {
     case 1: aUlozitDoDatabankyExecute(); return true;
     case 0: return true;
@@ -734,8 +745,7 @@ void TModelStromuForm::aNacistZPametiExecute() {
   if (VybranaPamet < 1 || VybranaPamet > PocetPameti) return;
   const tModelStromuDefinice* d = PametModelu()[size_t(VybranaPamet - 1)].get();
   if (!d) return;
-  if (OtazkaAnoNe(QStringLiteral("Opravdu chcete načíst model stromu z paměti a nahradit jím aktuální model?")) != 1)
-    return;
+  if (OtazkaAnoNe(tr("Opravdu chcete načíst model stromu z paměti a nahradit jím aktuální model?")) != 1) return;
   DefiniceDoFormulare(*d);
   RestartujObnovu();
 }
@@ -766,7 +776,7 @@ void TModelStromuForm::KresliPamet(QPainter& g) {
 }
 
 void TModelStromuForm::aVynulovatExecute() {
-  if (OtazkaAnoNe(QStringLiteral("Opravdu chcete nastavit všechny parametry na výchozí hodnoty?")) != 1) return;
+  if (OtazkaAnoNe(tr("Opravdu chcete nastavit všechny parametry na výchozí hodnoty?")) != 1) return;
   AktModelDefinice->Vynuluj();
   DefiniceDoFormulare(*AktModelDefinice);
   RestartujObnovu();

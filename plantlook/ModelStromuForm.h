@@ -8,6 +8,7 @@
 #include "databanks/Drevina.h"
 #include "widgets/VzorBezPaneluOkForm.h"
 
+#include <QCoreApplication>
 #include <QImage>
 
 #include <array>
@@ -72,6 +73,7 @@ double HodnotaParametru(const tParametrModelu& p, int aPozice);
 void SpocitejZobrazeniVelikosti(double a, double b, double& e, double& s);
 
 class TModelStromuForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TModelStromuForm)
 public:
   static constexpr int PocetPameti = 10;
 

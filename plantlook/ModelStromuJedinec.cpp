@@ -6,6 +6,7 @@
 #include "platform/Vyjimky.h"
 
 #include <cmath>
+#include <QCoreApplication>
 
 namespace {
 
@@ -26,7 +27,9 @@ void ZapisUzly(const tModelStromuUzly& u, TStream& s) {
 }
 
 void CtiUzly(tModelStromuUzly& u, TStream& s, int aHloubka) {
-  if (aHloubka > NejvetsiHloubka) throw EReadError(QStringLiteral("Chyba při čtení vypočítaného modelu rostliny."));
+  if (aHloubka > NejvetsiHloubka)
+    throw EReadError(
+        QCoreApplication::translate("ModelStromuJedinec", "Chyba při čtení vypočítaného modelu rostliny."));
   u.Clear();
   const Integer n = s.ReadValue<Integer>();
   if (n < 1) return;

@@ -126,10 +126,10 @@ void TModelStromuForm::VytvorNahled(QWidget* aPanel) {
   eStavModelu->setObjectName(QStringLiteral("eStavModelu"));
   eCasVykresleni = new QLabel(QStringLiteral("-"));
   eCasVykresleni->setObjectName(QStringLiteral("eCasVykresleni"));
-  eCasVykresleni->setToolTip(QStringLiteral("Vykreslení jednoho snímku [ms]"));
+  eCasVykresleni->setToolTip(tr("Vykreslení jednoho snímku [ms]"));
   pUkoncil = new QLabel(QStringLiteral("..."));
   pUkoncil->setObjectName(QStringLiteral("pUkoncil"));
-  pUkoncil->setToolTip(QStringLiteral("V kolika krocích byl výpočet dokončen?"));
+  pUkoncil->setToolTip(tr("V kolika krocích byl výpočet dokončen?"));
   pUkoncil->setMinimumWidth(50);
   pUkoncil->setAlignment(Qt::AlignCenter);
 
@@ -137,10 +137,10 @@ void TModelStromuForm::VytvorNahled(QWidget* aPanel) {
   auto* d = new QVBoxLayout(dole);
   d->setContentsMargins(0, 0, 0, 0);
   auto* r1 = new QHBoxLayout;
-  r1->addWidget(new QLabel(QStringLiteral("Stáří [roky]:")));
+  r1->addWidget(new QLabel(tr("Stáří [roky]:")));
   r1->addWidget(tbZobrazitStari);
   r1->addWidget(eZobrazitStari);
-  r1->addWidget(new QLabel(QStringLiteral("Velikost [%]:")));
+  r1->addWidget(new QLabel(tr("Velikost [%]:")));
   r1->addWidget(tbZobrazitVelikost);
   r1->addWidget(eZobrazitVelikost);
   r1->addWidget(TlacitkoAkce(aJinyExemplar, dole));
@@ -153,8 +153,7 @@ void TModelStromuForm::VytvorNahled(QWidget* aPanel) {
   r2->addWidget(eRostlinaInfo, 1);
   r2->addWidget(eStavModelu);
   d->addLayout(r2);
-  d->addWidget(new QLabel(QStringLiteral(
-      "Levým tlačítkem můžete náhled posunout, pravým naklopit, kolečkem zvětšit/zmenšit.")));
+  d->addWidget(new QLabel(tr("Levým tlačítkem můžete náhled posunout, pravým naklopit, kolečkem zvětšit/zmenšit.")));
   static_cast<QHBoxLayout*>(pDolni->layout())->insertWidget(0, dole, 1);
 }
 
@@ -219,15 +218,15 @@ void TModelStromuForm::SpocitejJedince() {
     throw;
   }
   const tModelStromuPripravaJedince& g = *AktModelPripravaJedince;
-  if (g.ByloPreruseno) eInfo->appendPlainText(QStringLiteral("Výpočet přerušen!"));
+  if (g.ByloPreruseno) eInfo->appendPlainText(tr("Výpočet přerušen!"));
   pUkoncil->setText(QString::number(g.GenerovaniPoradi));
   pUkoncil->setStyleSheet(g.Ukoncil ? QStringLiteral("background-color: #00c000; color: white")
                                     : QStringLiteral("background-color: #e00000; color: white"));
-  eInfo->appendPlainText(QStringLiteral("Původní počet uzlů: ") + QString::number(g.PuvodniPocetUzlu));
-  eInfo->appendPlainText(Format(QStringLiteral("Počet uzlů po optimalizaci: %d (%.1n %%)"),
+  eInfo->appendPlainText(tr("Původní počet uzlů: %1").arg(g.PuvodniPocetUzlu));
+  eInfo->appendPlainText(Format(tr("Počet uzlů po optimalizaci: %d (%.1n %%)"),
                                 {Integer(g.OptimalizovanyPocetUzlu),
                                  g.PuvodniPocetUzlu ? g.OptimalizovanyPocetUzlu * 100.0 / g.PuvodniPocetUzlu : 0.0}));
-  eInfo->appendPlainText(Format(QStringLiteral("Čas: %.3n s"), {cas.elapsed() / 1000.0}));
+  eInfo->appendPlainText(Format(tr("Čas: %.3n s"), {cas.elapsed() / 1000.0}));
   MinulaVelikost = -1;
   pxNahled->update();
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <QCoreApplication>
 
 namespace {
 
@@ -191,11 +192,12 @@ void tModelStromuPripravaJedince::PripravNaGenerovani() {
 void tModelStromuPripravaJedince::PripravPasyADilkyKoruny() {
   const Integer n = fTvar.Pocet;
   const Integer N = PocetPasu;
-  if (n < 1 || n > 5) throw Exception(QStringLiteral("Tvar koruny nemá body."));
+  if (n < 1 || n > 5) throw Exception(QCoreApplication::translate("ModelStromuPriprava", "Tvar koruny nemá body."));
   Integer wmax = 0;
   for (Integer i = 0; i < n; ++i) wmax = std::max<Integer>(wmax, static_cast<int8_t>(fTvar.x[i]));
   const Integer h1 = static_cast<int8_t>(fTvar.y[0]);
-  if (wmax <= 0 || h1 == 100) throw Exception(QStringLiteral("Tvar koruny nemá šířku ani výšku."));
+  if (wmax <= 0 || h1 == 100)
+    throw Exception(QCoreApplication::translate("ModelStromuPriprava", "Tvar koruny nemá šířku ani výšku."));
   struct tBod {
     Single r, z;
   };
@@ -288,7 +290,8 @@ void tModelStromuPripravaJedince::PripravPravdepodobnosti() {
     }
   PravdepodobnostiSkala = std::max<Cardinal>(Cardinal(1000) * Cardinal(N) * Cardinal(D), 1000000000U);
   PravdepodobnostiSkalovane.assign(size_t(N * D), 0);
-  if (!(PravdepodobnostDilkuCelkem > 0)) throw Exception(QStringLiteral("Koruna nemá objem."));
+  if (!(PravdepodobnostDilkuCelkem > 0))
+    throw Exception(QCoreApplication::translate("ModelStromuPriprava", "Koruna nemá objem."));
   const Double k = PravdepodobnostiSkala / PravdepodobnostDilkuCelkem;
   Double soucet = 0;
   for (Integer c = 0; c < N * D; ++c) {

@@ -113,7 +113,7 @@ QString tVypocetThread::Chyba() const {
 TModelStromuPripravaForm::TModelStromuPripravaForm(QWidget* aParent, int aPocetProcesoru)
     : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("ModelStromuPripravaForm"));
-  setWindowTitle(QStringLiteral("Příprava prostorových modelů dřevin"));
+  setWindowTitle(tr("Příprava prostorových modelů dřevin"));
   Seminko = Konfigurace().usernr;
   VolneMisto = [] {
     const QStorageInfo disk(SlozkaDat);
@@ -121,7 +121,7 @@ TModelStromuPripravaForm::TModelStromuPripravaForm(QWidget* aParent, int aPocetP
   };
 
   auto* l = new QVBoxLayout(pHlavni);
-  auto* vysvetleni = new QLabel(QStringLiteral(
+  auto* vysvetleni = new QLabel(tr(
       "Databanka obsahuje definice modelů dřevin. Podle definic jsou s určitým vlivem nahodilosti později vypočítané "
       "jednotlivé exempláře. Protože výpočty mohou trvat poměrně dlouho (20-120 sekund pro každý taxon), můžete zde "
       "nechat dopočítat všechny exempláře najednou, takže výpočty už nebudou zdržovat při přepnutí do 3D zobrazení."));
@@ -130,8 +130,8 @@ TModelStromuPripravaForm::TModelStromuPripravaForm(QWidget* aParent, int aPocetP
   auto* f = new QFormLayout;
   ePolozka = PopisekPripravy("ePolozka");
   eTaxon = PopisekPripravy("eTaxon");
-  f->addRow(QStringLiteral("Položka:"), ePolozka);
-  f->addRow(QStringLiteral("Taxon:"), eTaxon);
+  f->addRow(tr("Položka:"), ePolozka);
+  f->addRow(tr("Taxon:"), eTaxon);
   auto* mrizka = new QGridLayout;
   for (int i = 0; i < MaxVlaken; ++i) {
     ePrubeh[size_t(i)] = new QProgressBar;
@@ -140,32 +140,32 @@ TModelStromuPripravaForm::TModelStromuPripravaForm(QWidget* aParent, int aPocetP
     ePrubeh[size_t(i)]->setTextVisible(false);
     mrizka->addWidget(ePrubeh[size_t(i)], i / 2, i % 2);
   }
-  f->addRow(QStringLiteral("Výpočty 3D modelů:"), mrizka);
+  f->addRow(tr("Výpočty 3D modelů:"), mrizka);
   ePocetNovychJedincu = PopisekPripravy("ePocetNovychJedincu");
   eUplynulyCas = PopisekPripravy("eUplynulyCas");
   ePocetJader = PopisekPripravy("ePocetJader");
   ePocetVlaken = PopisekPripravy("ePocetVlaken");
-  f->addRow(QStringLiteral("Počet připravených modelů:"), ePocetNovychJedincu);
-  f->addRow(QStringLiteral("Uplynulý čas:"), eUplynulyCas);
-  f->addRow(QStringLiteral("Počet procesorových jader:"), ePocetJader);
-  f->addRow(QStringLiteral("Počet výpočetních vláken:"), ePocetVlaken);
-  eProbihaVypocet = new QLabel(QStringLiteral("Probíhá výpočet..."));
+  f->addRow(tr("Počet připravených modelů:"), ePocetNovychJedincu);
+  f->addRow(tr("Uplynulý čas:"), eUplynulyCas);
+  f->addRow(tr("Počet procesorových jader:"), ePocetJader);
+  f->addRow(tr("Počet výpočetních vláken:"), ePocetVlaken);
+  eProbihaVypocet = new QLabel(tr("Probíhá výpočet..."));
   eProbihaVypocet->setObjectName(QStringLiteral("eProbihaVypocet"));
   eProbihaVypocet->hide();
   f->addRow(eProbihaVypocet);
   // The overall progress above the list of the finished taxa, which grows.
   ePrubehCelkem = new QProgressBar;
   ePrubehCelkem->setObjectName(QStringLiteral("ePrubehCelkem"));
-  f->addRow(QStringLiteral("Celkový průběh výpočtů:"), ePrubehCelkem);
+  f->addRow(tr("Celkový průběh výpočtů:"), ePrubehCelkem);
   eDokonceno = new QPlainTextEdit;
   eDokonceno->setObjectName(QStringLiteral("eDokonceno"));
   eDokonceno->setReadOnly(true);
-  f->addRow(QStringLiteral("Dokončeno:"), eDokonceno);
+  f->addRow(tr("Dokončeno:"), eDokonceno);
   l->addLayout(f, 1);
 
-  aStart = VytvorAkci(this, "aStart", QStringLiteral("Start"), QStringLiteral("Zahájit přípravu prostorových modelů"));
-  aPrerusit = VytvorAkci(this, "aPrerusit", QStringLiteral("Přerušit"));
-  aZavrit = VytvorAkci(this, "aZavrit", QStringLiteral("Zavřít"));
+  aStart = VytvorAkci(this, "aStart", tr("Start"), tr("Zahájit přípravu prostorových modelů"));
+  aPrerusit = VytvorAkci(this, "aPrerusit", tr("Přerušit"));
+  aZavrit = VytvorAkci(this, "aZavrit", tr("Zavřít"));
   aPrerusit->setEnabled(false);
   connect(aStart, &QAction::triggered, this, [this] { aStartExecute(); });
   connect(aPrerusit, &QAction::triggered, this, [this] { aPrerusitExecute(); });
@@ -226,8 +226,8 @@ void TModelStromuPripravaForm::SpustDalsiVypocet() {
   const qint64 volne = VolneMisto ? VolneMisto() : 0;
   if (volne < NejmeneVolnehoMista) {
     PrerusilGenerovani = true;
-    ZobrazZpravu(Format(QStringLiteral("Na disku, kde jsou uložená data (%s), zbývá málo volného místa [%d MB], "
-                                       "příprava proto byla přerušena."),
+    ZobrazZpravu(Format(tr("Na disku, kde jsou uložená data (%s), zbývá málo volného místa [%d MB], "
+                           "příprava proto byla přerušena."),
                         {SlozkaDat, static_cast<Integer>(volne / 1000000)}));
     return;
   }
@@ -273,9 +273,8 @@ void TModelStromuPripravaForm::VlaknoSkoncilo(tVypocetThread* v) {
   const QString nazev = v->Drevina.DejNazevVedecky();
   if (v->JedinecExistuje()) {
     ++PocetNovych;
-    eDokonceno->appendPlainText(nazev + QStringLiteral(" (") +
-                                (v->KorunuVMladi ? QStringLiteral("mladý jedinec") : QStringLiteral("dospělý jedinec")) +
-                                u')');
+    eDokonceno->appendPlainText(v->KorunuVMladi ? tr("%1 (mladý jedinec)").arg(nazev)
+                                                : tr("%1 (dospělý jedinec)").arg(nazev));
   } else if (const QString chyba = v->Chyba(); !chyba.isEmpty()) {
     // What failed on the worker is told here, on the interface thread.
     eDokonceno->appendPlainText(nazev + QStringLiteral(": ") + chyba);
@@ -315,7 +314,7 @@ void TModelStromuPripravaForm::tminfoTimer() {
 }
 
 void TModelStromuPripravaForm::aPrerusitExecute() {
-  if (OtazkaAnoNe(QStringLiteral("Opravdu chcete přerušit probíhající výpočty?")) == 1) PrerusVsechnaVlakna();
+  if (OtazkaAnoNe(tr("Opravdu chcete přerušit probíhající výpočty?")) == 1) PrerusVsechnaVlakna();
 }
 
 void TModelStromuPripravaForm::PrerusVsechnaVlakna() {

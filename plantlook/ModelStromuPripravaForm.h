@@ -6,6 +6,7 @@
 #include "databanks/Drevina.h"
 #include "widgets/VzorBezPaneluOkForm.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QReadWriteLock>
 #include <QThread>
@@ -51,6 +52,7 @@ private:
 };
 
 class TModelStromuPripravaForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TModelStromuPripravaForm)
 public:
   static constexpr int MaxVlaken = 8;
   static constexpr qint64 NejmeneVolnehoMista = 500000000;

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <thread>
 #include <tuple>
+#include <QCoreApplication>
 
 namespace {
 
@@ -121,7 +122,7 @@ tModelyStromuJedinecCachePolozka::tModelyStromuJedinecCachePolozka(const tPozada
                                                                    const std::function<void(Single)>& aOnProgress)
     : DefiniceHash(p.DefiniceHash), Seminko(p.Seminko), PomerStran(p.PomerStran), TvarKoruny(p.TvarKoruny) {
   if (NactiZeSouboru()) return;
-  if (!p.Definice) throw Exception(QStringLiteral("Model rostliny chybí."));
+  if (!p.Definice) throw Exception(QCoreApplication::translate("ModelyStromuCache", "Model rostliny chybí."));
   VypocitejJedince(*p.Definice, aTest, aOnProgress);
   ZapisDoSouboru();
 }

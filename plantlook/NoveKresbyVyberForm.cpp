@@ -20,7 +20,7 @@
 
 TNoveKresbyVyberForm::TNoveKresbyVyberForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("NoveKresbyVyberForm"));
-  setWindowTitle(QStringLiteral("Nové kresby rostlin"));
+  setWindowTitle(tr("Nové kresby rostlin"));
   Grid = new tKresliciPanel(nullptr);
   Grid->setObjectName(QStringLiteral("Grid"));
   Grid->setFixedSize(Sloupcu * VelikostBunky, VelikostBunky);
@@ -33,13 +33,13 @@ TNoveKresbyVyberForm::TNoveKresbyVyberForm(QWidget* aParent) : TVzorBezPaneluOkF
   posuv->setMinimumWidth(Grid->width() + posuv->verticalScrollBar()->sizeHint().width() + 2 * posuv->frameWidth());
   BarvaPozadi = new tBarva(pDolni);
   BarvaPozadi->setObjectName(QStringLiteral("BarvaPozadi"));
-  BarvaPozadi->NastavCaption(QStringLiteral("Pozadí"));
-  BarvaPozadi->setToolTip(QStringLiteral("Barva pozadí"));
+  BarvaPozadi->NastavCaption(tr("Pozadí"));
+  BarvaPozadi->setToolTip(tr("Barva pozadí"));
   BarvaPozadi->PrepniDoBgra();
   BarvaPozadi->NastavBarva(245);
   BarvaPozadi->OnChange = [this] { PripravNahledy(); };
-  aPouzit = VytvorAkci(this, "aPouzit", QStringLiteral("Po&užít"));
-  aZavrit = VytvorAkci(this, "aZavrit", QStringLiteral("Zavřít"));
+  aPouzit = VytvorAkci(this, "aPouzit", tr("Po&užít"));
+  aZavrit = VytvorAkci(this, "aZavrit", tr("Zavřít"));
   connect(aPouzit, &QAction::triggered, this, [this] { aPouzitExecute(); });
   connect(aZavrit, &QAction::triggered, this, [this] { NastavModalResult(mrCancel); });
   auto* l = new QVBoxLayout(pHlavni);

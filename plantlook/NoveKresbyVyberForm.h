@@ -5,6 +5,7 @@
 #include "databanks/Drevina.h"
 #include "widgets/VzorBezPaneluOkForm.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <optional>
 #include <vector>
@@ -19,6 +20,7 @@ struct tNahled {
 };
 
 class TNoveKresbyVyberForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TNoveKresbyVyberForm)
 public:
   static constexpr Integer Sloupcu = 5, VelikostBunky = 200;
 

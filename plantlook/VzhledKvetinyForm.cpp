@@ -50,7 +50,7 @@ void KresliKvetinuDoBunky(QPainter& aKam, const QRect& aBunka, tGlCanvas& aPlatn
 
 TVzhledKvetinyForm::TVzhledKvetinyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("VzhledKvetinyForm"));
-  setWindowTitle(QStringLiteral("Vzhled květiny"));
+  setWindowTitle(tr("Vzhled květiny"));
   grKresby = new tKresliciPanel(nullptr);
   grKresby->setObjectName(QStringLiteral("grKresby"));
   grKresby->Kresli = [this](QPainter& g) { Kresli(g); };
@@ -61,10 +61,10 @@ TVzhledKvetinyForm::TVzhledKvetinyForm(QWidget* aParent) : TVzorBezPaneluOkForm(
   Posuv->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   ePozadi = new tBarva(pDolni);
   ePozadi->setObjectName(QStringLiteral("ePozadi"));
-  ePozadi->NastavCaption(QStringLiteral("Pozadí"));
+  ePozadi->NastavCaption(tr("Pozadí"));
   ePozadi->NastavBarva(194);
   ePozadi->OnChange = [this] { grKresby->update(); };
-  Label1 = new QLabel(QStringLiteral("Náhledy:"), pDolni);
+  Label1 = new QLabel(tr("Náhledy:"), pDolni);
   eVelikost = new QSlider(Qt::Horizontal, pDolni);
   eVelikost->setObjectName(QStringLiteral("eVelikost"));
   eVelikost->setRange(50, 200);
@@ -78,7 +78,7 @@ TVzhledKvetinyForm::TVzhledKvetinyForm(QWidget* aParent) : TVzorBezPaneluOkForm(
     Rozvrhni();
   });
   aOK = VytvorAkci(this, "aOK", QStringLiteral("&OK"));
-  aStorno = VytvorAkci(this, "aStorno", QStringLiteral("Storno"));
+  aStorno = VytvorAkci(this, "aStorno", tr("Storno"));
   connect(aOK, &QAction::triggered, this, [this] { aOKExecute(); });
   connect(aStorno, &QAction::triggered, this, [this] { NastavModalResult(mrCancel); });
   auto* l = new QVBoxLayout(pHlavni);

@@ -5,6 +5,7 @@
 #include "core/Typy.h"
 #include "widgets/VzorBezPaneluOkForm.h"
 
+#include <QCoreApplication>
 #include <QRect>
 #include <memory>
 #include <vector>
@@ -26,6 +27,7 @@ void KresliKvetinuDoBunky(QPainter& aKam, const QRect& aBunka, tGlCanvas& aPlatn
                           Integer aSlozeneCasti, Byte aBarvaListu, Byte aBarvaKvetu, TColor aPozadi);
 
 class TVzhledKvetinyForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TVzhledKvetinyForm)
 public:
   explicit TVzhledKvetinyForm(QWidget* aParent = nullptr);
   ~TVzhledKvetinyForm() override;

@@ -11,26 +11,27 @@
 #include <QVBoxLayout>
 
 TZnackaPopisForm::TZnackaPopisForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Popis uživatelské značky"));
+  setWindowTitle(tr("Popis uživatelské značky"));
   auto* m = new QVBoxLayout(pHlavni);
-  auto* lNazev = new QLabel(QStringLiteral("&Název značky:"), pHlavni);
+  auto* lNazev = new QLabel(tr("&Název značky:"), pHlavni);
   eNazev = new QLineEdit(pHlavni);
   eNazev->setObjectName(QStringLiteral("eNazev"));
   lNazev->setBuddy(eNazev);
   m->addWidget(lNazev);
   m->addWidget(eNazev);
-  auto* skupina = new QGroupBox(QStringLiteral("Nabízet tuto značku pro:"), pHlavni);
+  auto* skupina = new QGroupBox(tr("Nabízet tuto značku pro:"), pHlavni);
   auto* s = new QVBoxLayout(skupina);
-  const char* nazvy[] = {"jehličnany", "listnáče", "stromy", "keře", "popínavé dřeviny"};
+  const char* nazvy[] = {QT_TR_NOOP("jehličnany"), QT_TR_NOOP("listnáče"), QT_TR_NOOP("stromy"), QT_TR_NOOP("keře"),
+                         QT_TR_NOOP("popínavé dřeviny")};
   for (size_t i = 0; i < eVhodnaPro.size(); ++i) {
-    eVhodnaPro[i] = new QCheckBox(QString::fromUtf8(nazvy[i]), skupina);
+    eVhodnaPro[i] = new QCheckBox(tr(nazvy[i]), skupina);
     eVhodnaPro[i]->setObjectName(QStringLiteral("eVhodnaPro%1").arg(i));
     s->addWidget(eVhodnaPro[i]);
   }
   m->addWidget(skupina);
-  eKotovatDovnitr = new QCheckBox(QStringLiteral("Psát číslo rostliny i dovnitř značky"), pHlavni);
+  eKotovatDovnitr = new QCheckBox(tr("Psát číslo rostliny i dovnitř značky"), pHlavni);
   eKotovatDovnitr->setObjectName(QStringLiteral("eKotovatDovnitr"));
-  eZobrazitStred = new QCheckBox(QStringLiteral("Zobrazovat střed značky (kmen)"), pHlavni);
+  eZobrazitStred = new QCheckBox(tr("Zobrazovat střed značky (kmen)"), pHlavni);
   eZobrazitStred->setObjectName(QStringLiteral("eZobrazitStred"));
   m->addWidget(eKotovatDovnitr);
   m->addWidget(eZobrazitStred);
@@ -59,27 +60,29 @@ void TZnackaPopisForm::aOkExecute() {
 }
 
 TZnackaVyberTypuForm::TZnackaVyberTypuForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Výběr typu značky"));
+  setWindowTitle(tr("Výběr typu značky"));
   auto* m = new QVBoxLayout(pHlavni);
-  m->addWidget(new QLabel(QStringLiteral("Vyberte, jakou značku chcete vytvořit:"), pHlavni));
+  m->addWidget(new QLabel(tr("Vyberte, jakou značku chcete vytvořit:"), pHlavni));
   const auto volba = [&](const char* aJmeno, const char* aText, const char* aVysvetleni) {
-    auto* b = new QRadioButton(QString::fromUtf8(aText), pHlavni);
+    auto* b = new QRadioButton(tr(aText), pHlavni);
     b->setObjectName(QString::fromLatin1(aJmeno));
     b->installEventFilter(this);
-    auto* l = new QLabel(QString::fromUtf8(aVysvetleni), pHlavni);
+    auto* l = new QLabel(tr(aVysvetleni), pHlavni);
     l->setWordWrap(true);
     l->setContentsMargins(20, 0, 0, 6);
     m->addWidget(b);
     m->addWidget(l);
     return b;
   };
-  eFraktalni = volba("eFraktalni", "&Fraktální značka",
-                     "Pro vytvoření značky je třeba pouze nastavit několik parametrů, které popisují vzhled značky.");
-  eKreslena = volba("eKreslena", "Kreslená značka",
-                    "Značka se kreslí v jednoduchém editoru, skládá se z čar, křivek a kružnic.");
-  eObrazkova = volba("eObrazkova", "Obrázek (např. na&skenovaná značka)",
-                     "Formát PNG s průhledností. Na papíře nakreslenou značku je třeba naskenovat a v grafickém "
-                     "editoru odstranit podklad (papír), nebo ji vytvořit v grafickém editoru.");
+  eFraktalni = volba(
+      "eFraktalni", QT_TR_NOOP("&Fraktální značka"),
+      QT_TR_NOOP("Pro vytvoření značky je třeba pouze nastavit několik parametrů, které popisují vzhled značky."));
+  eKreslena = volba("eKreslena", QT_TR_NOOP("Kreslená značka"),
+                    QT_TR_NOOP("Značka se kreslí v jednoduchém editoru, skládá se z čar, křivek a kružnic."));
+  eObrazkova =
+      volba("eObrazkova", QT_TR_NOOP("Obrázek (např. na&skenovaná značka)"),
+            QT_TR_NOOP("Formát PNG s průhledností. Na papíře nakreslenou značku je třeba naskenovat a v grafickém "
+                       "editoru odstranit podklad (papír), nebo ji vytvořit v grafickém editoru."));
   eKreslena->setChecked(true);
 }
 

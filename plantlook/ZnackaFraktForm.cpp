@@ -27,15 +27,15 @@ struct tParametr {
 };
 
 constexpr std::array<tParametr, 9> Parametry = {{
-    {"ePlochost", "&Plochost", 0, 150, &tFraktalniZnacka::Plochost},
-    {"eZtenceni", "&Ztenčení větví", 0, 110, &tFraktalniZnacka::Ztenceni},
-    {"eTloustka", "Tloušťka &kmene", 0, 200, &tFraktalniZnacka::Tloustka},
-    {"eVetve", "Poč&et větví", 1, 10, &tFraktalniZnacka::Vetve},
-    {"eUrovne", "Počet ú&rovní", 1, 12, &tFraktalniZnacka::Urovne},
-    {"eVidlice", "První &větvení", 0, 100, &tFraktalniZnacka::Vidlice},
-    {"eVidlice2", "&Další větvení", 0, 150, &tFraktalniZnacka::Vidlice2},
-    {"eNahoda", "Prvek &náhody", 0, 100, &tFraktalniZnacka::Nahoda},
-    {"eRozvetveni", "Rozvětvit", 0, 100, &tFraktalniZnacka::Rozvetveni},
+    {"ePlochost", QT_TRANSLATE_NOOP("TZnackaFraktForm", "&Plochost"), 0, 150, &tFraktalniZnacka::Plochost},
+    {"eZtenceni", QT_TRANSLATE_NOOP("TZnackaFraktForm", "&Ztenčení větví"), 0, 110, &tFraktalniZnacka::Ztenceni},
+    {"eTloustka", QT_TRANSLATE_NOOP("TZnackaFraktForm", "Tloušťka &kmene"), 0, 200, &tFraktalniZnacka::Tloustka},
+    {"eVetve", QT_TRANSLATE_NOOP("TZnackaFraktForm", "Poč&et větví"), 1, 10, &tFraktalniZnacka::Vetve},
+    {"eUrovne", QT_TRANSLATE_NOOP("TZnackaFraktForm", "Počet ú&rovní"), 1, 12, &tFraktalniZnacka::Urovne},
+    {"eVidlice", QT_TRANSLATE_NOOP("TZnackaFraktForm", "První &větvení"), 0, 100, &tFraktalniZnacka::Vidlice},
+    {"eVidlice2", QT_TRANSLATE_NOOP("TZnackaFraktForm", "&Další větvení"), 0, 150, &tFraktalniZnacka::Vidlice2},
+    {"eNahoda", QT_TRANSLATE_NOOP("TZnackaFraktForm", "Prvek &náhody"), 0, 100, &tFraktalniZnacka::Nahoda},
+    {"eRozvetveni", QT_TRANSLATE_NOOP("TZnackaFraktForm", "Rozvětvit"), 0, 100, &tFraktalniZnacka::Rozvetveni},
 }};
 
 // The ranges of a random design, in the order the bars are drawn.
@@ -52,23 +52,25 @@ int RandomRange(int a, int b) { return a + Random(b - a); }
 }  // namespace
 
 TZnackaFraktForm::TZnackaFraktForm(QWidget* aParent)
-    : TEditorZnackyForm(aParent, "&Značka", "Poz&adí"), ZnackaPracovni(std::make_unique<tFraktalniZnacka>()) {
-  setWindowTitle(QStringLiteral("Úprava fraktální značky pro dřeviny"));
-  auto* skupina = new QGroupBox(QStringLiteral("Nastavení značky:"), pHlavni);
+    : TEditorZnackyForm(aParent, QT_TRANSLATE_NOOP("TEditorZnackyForm", "&Značka"),
+                        QT_TRANSLATE_NOOP("TEditorZnackyForm", "Poz&adí")),
+      ZnackaPracovni(std::make_unique<tFraktalniZnacka>()) {
+  setWindowTitle(tr("Úprava fraktální značky pro dřeviny"));
+  auto* skupina = new QGroupBox(tr("Nastavení značky:"), pHlavni);
   auto* g = new QGridLayout(skupina);
   for (size_t i = 0; i < Parametry.size(); ++i) {
     const tParametr& p = Parametry[i];
     auto* bar = new QSlider(Qt::Horizontal, skupina);
     bar->setObjectName(QString::fromLatin1(p.Jmeno));
     bar->setRange(p.Od, p.Do);
-    auto* popisek = new QLabel(QString::fromUtf8(p.Popisek), skupina);
+    auto* popisek = new QLabel(tr(p.Popisek), skupina);
     popisek->setBuddy(bar);
     g->addWidget(popisek, static_cast<int>(i), 0);
     g->addWidget(bar, static_cast<int>(i), 1);
     eParametry[i] = bar;
     connect(bar, &QSlider::valueChanged, this, [this, i](int aPozice) { ZmenaParametru(i, aPozice); });
   }
-  eOtaceni = new QCheckBox(QStringLiteral("Povol&it otáčení značky"), skupina);
+  eOtaceni = new QCheckBox(tr("Povol&it otáčení značky"), skupina);
   eOtaceni->setObjectName(QStringLiteral("eOtaceni"));
   g->addWidget(eOtaceni, static_cast<int>(Parametry.size()), 0, 1, 2);
   connect(eOtaceni, &QCheckBox::toggled, this, [this] {
@@ -76,16 +78,16 @@ TZnackaFraktForm::TZnackaFraktForm(QWidget* aParent)
     PrectiOvladace();
     Nahled->update();
   });
-  btnNavrhnout = new QPushButton(QStringLiteral("Navrhnou&t"), pHlavni);
+  btnNavrhnout = new QPushButton(tr("Navrhnou&t"), pHlavni);
   btnNavrhnout->setObjectName(QStringLiteral("btnNavrhnout"));
-  btnNavrhnout->setToolTip(QStringLiteral("Navrhnout náhodnou značku (všechny parametry budou nastaveny nahodile)"));
-  btnJinaVarianta = new QPushButton(QStringLiteral("&Jiná varianta"), pHlavni);
+  btnNavrhnout->setToolTip(tr("Navrhnout náhodnou značku (všechny parametry budou nastaveny nahodile)"));
+  btnJinaVarianta = new QPushButton(tr("&Jiná varianta"), pHlavni);
   btnJinaVarianta->setObjectName(QStringLiteral("btnJinaVarianta"));
-  btnJinaVarianta->setToolTip(QStringLiteral("Vytvoří jinou značku se stejnými parametry"));
+  btnJinaVarianta->setToolTip(tr("Vytvoří jinou značku se stejnými parametry"));
   connect(btnNavrhnout, &QPushButton::clicked, this, [this] { aNavrhnoutExecute(); });
   connect(btnJinaVarianta, &QPushButton::clicked, this, [this] { aJinaVariantaExecute(); });
-  eBarvaZnacky->setToolTip(QStringLiteral("Barva značky v náhledu"));
-  eBarvaPozadi->setToolTip(QStringLiteral("Barva pozadí v náhledu"));
+  eBarvaZnacky->setToolTip(tr("Barva značky v náhledu"));
+  eBarvaPozadi->setToolTip(tr("Barva pozadí v náhledu"));
 
   auto* vlevo = new QVBoxLayout;
   vlevo->addWidget(skupina);

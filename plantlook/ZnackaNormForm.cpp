@@ -71,28 +71,28 @@ QIcon IkonaSrafovani(const tElementObecny& e) {
 // ---- part dialog
 
 TZnackaNormPrvekForm::TZnackaNormPrvekForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Součást ručně kreslené značky"));
+  setWindowTitle(tr("Součást ručně kreslené značky"));
   auto* m = new QVBoxLayout(pHlavni);
   auto* radek = new QHBoxLayout;
-  radek->addWidget(new QLabel(QStringLiteral("Součást značky:"), pHlavni));
+  radek->addWidget(new QLabel(tr("Součást značky:"), pHlavni));
   xNazev = new QLabel(pHlavni);
   xNazev->setObjectName(QStringLiteral("xNazev"));
   radek->addWidget(xNazev, 1);
   m->addLayout(radek);
-  auto* srafovani = new QGroupBox(QStringLiteral("Šrafování:"), pHlavni);
+  auto* srafovani = new QGroupBox(tr("Šrafování:"), pHlavni);
   auto* s = new QVBoxLayout(srafovani);
-  eBezSrafovani = new QRadioButton(QStringLiteral("bez šrafování"), srafovani);
+  eBezSrafovani = new QRadioButton(tr("bez šrafování"), srafovani);
   eBezSrafovani->setObjectName(QStringLiteral("eBezSrafovani"));
-  eSeSrafovanim = new QRadioButton(QStringLiteral("se šrafováním (podle prvku půdorysu)"), srafovani);
+  eSeSrafovanim = new QRadioButton(tr("se šrafováním (podle prvku půdorysu)"), srafovani);
   eSeSrafovanim->setObjectName(QStringLiteral("eSeSrafovanim"));
   s->addWidget(eBezSrafovani);
   s->addWidget(eSeSrafovanim);
   m->addWidget(srafovani);
-  auto* barva = new QGroupBox(QStringLiteral("Barva šrafování:"), pHlavni);
+  auto* barva = new QGroupBox(tr("Barva šrafování:"), pHlavni);
   auto* b = new QGridLayout(barva);
-  eBarvaPodlePrvku = new QRadioButton(QStringLiteral("podle prvku půdorysu"), barva);
+  eBarvaPodlePrvku = new QRadioButton(tr("podle prvku půdorysu"), barva);
   eBarvaPodlePrvku->setObjectName(QStringLiteral("eBarvaPodlePrvku"));
-  eBarvaVlastni = new QRadioButton(QStringLiteral("vždy použít vybranou barvu:"), barva);
+  eBarvaVlastni = new QRadioButton(tr("vždy použít vybranou barvu:"), barva);
   eBarvaVlastni->setObjectName(QStringLiteral("eBarvaVlastni"));
   eBarva = new tBarva(barva);
   eBarva->setObjectName(QStringLiteral("eBarva"));
@@ -130,36 +130,38 @@ void TZnackaNormPrvekForm::aOkExecute() {
 
 // ---- editor
 
-TZnackaNormForm::TZnackaNormForm(QWidget* aParent) : TEditorZnackyForm(aParent, "Barva &značky", "Barva poza&dí") {
-  setWindowTitle(QStringLiteral("Ručně kreslená značka"));
+TZnackaNormForm::TZnackaNormForm(QWidget* aParent)
+    : TEditorZnackyForm(aParent, QT_TRANSLATE_NOOP("TEditorZnackyForm", "Barva &značky"),
+                        QT_TRANSLATE_NOOP("TEditorZnackyForm", "Barva poza&dí")) {
+  setWindowTitle(tr("Ručně kreslená značka"));
   auto* vlevo = new QVBoxLayout;
-  auto* co = new QGroupBox(QStringLiteral("&Co chcete kreslit:"), pHlavni);
+  auto* co = new QGroupBox(tr("&Co chcete kreslit:"), pHlavni);
   auto* c = new QVBoxLayout(co);
-  eKruznice = new QRadioButton(QStringLiteral("&kružnice"), co);
+  eKruznice = new QRadioButton(tr("&kružnice"), co);
   eKruznice->setObjectName(QStringLiteral("eKruznice"));
-  eCara = new QRadioButton(QStringLiteral("čá&ra"), co);
+  eCara = new QRadioButton(tr("čá&ra"), co);
   eCara->setObjectName(QStringLiteral("eCara"));
-  eKrivka = new QRadioButton(QStringLiteral("křivk&a"), co);
+  eKrivka = new QRadioButton(tr("křivk&a"), co);
   eKrivka->setObjectName(QStringLiteral("eKrivka"));
   for (QRadioButton* r : {eKruznice, eCara, eKrivka}) c->addWidget(r);
   eCara->setChecked(true);
   vlevo->addWidget(co);
   const auto volba = [&](const char* aJmeno, const char* aText, bool aZaskrtnuta) {
-    auto* b = new QCheckBox(QString::fromUtf8(aText), pHlavni);
+    auto* b = new QCheckBox(tr(aText), pHlavni);
     b->setObjectName(QString::fromLatin1(aJmeno));
     b->setChecked(aZaskrtnuta);
     connect(b, &QCheckBox::toggled, Nahled, qOverload<>(&QWidget::update));
     vlevo->addWidget(b);
     return b;
   };
-  eRastr = volba("eRastr", "Zobrazovat r&astr", false);
-  eCaraKeStredu = volba("eCaraKeStredu", "Zobrazovat čáru ke &středu", false);
-  ePrichytavatKeStredu = volba("ePrichytavatKeStredu", "Přichytávat ke středu", true);
-  ePrichytavatKCaram = volba("ePrichytavatKCaram", "Přichytávat k čarám a kružnicím", true);
+  eRastr = volba("eRastr", QT_TR_NOOP("Zobrazovat r&astr"), false);
+  eCaraKeStredu = volba("eCaraKeStredu", QT_TR_NOOP("Zobrazovat čáru ke &středu"), false);
+  ePrichytavatKeStredu = volba("ePrichytavatKeStredu", QT_TR_NOOP("Přichytávat ke středu"), true);
+  ePrichytavatKCaram = volba("ePrichytavatKCaram", QT_TR_NOOP("Přichytávat k čarám a kružnicím"), true);
   auto* seznam = new tSeznamElementu(pHlavni);
   eElementy = seznam;
   eElementy->setObjectName(QStringLiteral("eElementy"));
-  eElementy->setHeaderLabels({QStringLiteral("Prvek"), QStringLiteral("Šrafovat")});
+  eElementy->setHeaderLabels({tr("Prvek"), tr("Šrafovat")});
   eElementy->setRootIsDecorated(false);
   eElementy->setDragDropMode(QAbstractItemView::InternalMove);
   seznam->Presun = [this](int aOdkud, int aKam) { Presun(aOdkud, aKam); };
@@ -170,15 +172,15 @@ TZnackaNormForm::TZnackaNormForm(QWidget* aParent) : TEditorZnackyForm(aParent, 
   vlevo->addLayout(barvy);
 
   const auto akce = [this](const char* aJmeno, const char* aText, QKeySequence aKlavesa, auto aObsluha) {
-    QAction* a = VytvorAkci(this, aJmeno, QString::fromUtf8(aText), {}, aKlavesa);
+    QAction* a = VytvorAkci(this, aJmeno, tr(aText), {}, aKlavesa);
     connect(a, &QAction::triggered, this, aObsluha);
     return a;
   };
-  aVymazat = akce("aVymazat", "&Vymazat", QKeySequence(Qt::Key_Delete), [this] { aVymazatExecute(); });
-  aPotvrdit = akce("aPotvrdit", "&Potvrdit", QKeySequence(), [this] { aPotvrditExecute(); });
-  aNastavitSrafovani = akce("aNastavitSrafovani", "Nastavit šrafování...", QKeySequence(),
+  aVymazat = akce("aVymazat", QT_TR_NOOP("&Vymazat"), QKeySequence(Qt::Key_Delete), [this] { aVymazatExecute(); });
+  aPotvrdit = akce("aPotvrdit", QT_TR_NOOP("&Potvrdit"), QKeySequence(), [this] { aPotvrditExecute(); });
+  aNastavitSrafovani = akce("aNastavitSrafovani", QT_TR_NOOP("Nastavit šrafování..."), QKeySequence(),
                             [this] { aNastavitSrafovaniExecute(); });
-  QAction* neviditelne = akce("aOdstranitNeviditelne", "Odstranit neviditelné prvky", QKeySequence(),
+  QAction* neviditelne = akce("aOdstranitNeviditelne", QT_TR_NOOP("Odstranit neviditelné prvky"), QKeySequence(),
                               [this] { aOdstranitNeviditelneExecute(); });
   eElementy->setContextMenuPolicy(Qt::ActionsContextMenu);
   for (QAction* a : {aVymazat, aPotvrdit, aNastavitSrafovani, neviditelne}) eElementy->addAction(a);
@@ -360,9 +362,9 @@ void TZnackaNormForm::aOdstranitNeviditelneExecute() {
   NaplnSeznam();
   Nahled->update();
   if (pocet > 0)
-    ZobrazZpravu(Format(QStringLiteral("Počet odstraněných neviditelných prvků: %d"), {pocet}));
+    ZobrazZpravu(Format(tr("Počet odstraněných neviditelných prvků: %d"), {pocet}));
   else
-    ZobrazZpravu(QStringLiteral("Značka žádné neviditelné prvky neobsahuje."));
+    ZobrazZpravu(tr("Značka žádné neviditelné prvky neobsahuje."));
 }
 
 void TZnackaNormForm::aNastavitSrafovaniExecute() {
@@ -421,7 +423,7 @@ void TZnackaNormForm::NaplnSeznam() {
   for (Integer i = Elem.Count() - 1; i >= 0; --i) {
     const tElementObecny& e = *Elem.Element(i);
     auto* polozka = new QTreeWidgetItem(eElementy);
-    polozka->setText(0, e.DejNazevElementu() + (e.JeUzavreny() ? QStringLiteral(" (uzavřený)") : QString()));
+    polozka->setText(0, e.JeUzavreny() ? tr("%1 (uzavřený)").arg(e.DejNazevElementu()) : e.DejNazevElementu());
     if (e.Srafovat != 0) polozka->setIcon(1, IkonaSrafovani(e));
   }
   VyberVSeznamu();

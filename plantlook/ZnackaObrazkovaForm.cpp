@@ -30,30 +30,32 @@ constexpr TAlphaColor Stribrna = 0xFFC0C0C0u;
 }  // namespace
 
 TZnackaObrazkovaForm::TZnackaObrazkovaForm(QWidget* aParent)
-    : TEditorZnackyForm(aParent, "Barva &značky", "Barva poza&dí"), ZnackaPracovni(std::make_unique<tObrazkovaZnacka>()) {
-  setWindowTitle(QStringLiteral("Obrázková značka"));
+    : TEditorZnackyForm(aParent, QT_TRANSLATE_NOOP("TEditorZnackyForm", "Barva &značky"),
+                        QT_TRANSLATE_NOOP("TEditorZnackyForm", "Barva poza&dí")),
+      ZnackaPracovni(std::make_unique<tObrazkovaZnacka>()) {
+  setWindowTitle(tr("Obrázková značka"));
   auto* m = new QGridLayout(pHlavni);
-  m->addWidget(new QLabel(QStringLiteral("Soubor s obrázkem:"), pHlavni), 0, 0);
+  m->addWidget(new QLabel(tr("Soubor s obrázkem:"), pHlavni), 0, 0);
   eSoubor = new QLineEdit(pHlavni);
   eSoubor->setObjectName(QStringLiteral("eSoubor"));
   eSoubor->setReadOnly(true);
   m->addWidget(eSoubor, 0, 1);
-  btnOtevrit = new QPushButton(QStringLiteral("Otevřít obrázek..."), pHlavni);
+  btnOtevrit = new QPushButton(tr("Otevřít obrázek..."), pHlavni);
   btnOtevrit->setObjectName(QStringLiteral("btnOtevrit"));
-  btnOtevrit->setToolTip(QStringLiteral("Otevřít obrázek, který bude tvořit značku."));
+  btnOtevrit->setToolTip(tr("Otevřít obrázek, který bude tvořit značku."));
   connect(btnOtevrit, &QPushButton::clicked, this, SHlasenimChyb([this] { aOtevritExecute(); }));
   m->addWidget(btnOtevrit, 0, 2);
-  auto* png = new QLabel(QStringLiteral("Obrázek musí být ve formátu PNG. Kresba nesmí obsahovat pozadí (např. bílý "
-                                        "papír), tj. pozadí musí být průhledné."),
+  auto* png = new QLabel(tr("Obrázek musí být ve formátu PNG. Kresba nesmí obsahovat pozadí (např. bílý "
+                            "papír), tj. pozadí musí být průhledné."),
                          pHlavni);
   png->setWordWrap(true);
   m->addWidget(png, 1, 0, 1, 3);
   m->addWidget(VytvorPohled(), 2, 0, 1, 3);
-  eOtaceni = new QCheckBox(QStringLiteral("Povolit náhodné otáčení značky"), pHlavni);
+  eOtaceni = new QCheckBox(tr("Povolit náhodné otáčení značky"), pHlavni);
   eOtaceni->setObjectName(QStringLiteral("eOtaceni"));
   m->addWidget(eOtaceni, 3, 0, 1, 3);
-  auto* otaceni = new QLabel(
-      QStringLiteral("Pokud otáčení značky povolíte, budou jednotlivé značky v půdorysu náhodně pootočené."), pHlavni);
+  auto* otaceni =
+      new QLabel(tr("Pokud otáčení značky povolíte, budou jednotlivé značky v půdorysu náhodně pootočené."), pHlavni);
   otaceni->setWordWrap(true);
   m->addWidget(otaceni, 4, 0, 1, 3);
   auto* barvy = new QHBoxLayout;
@@ -169,7 +171,7 @@ void TZnackaObrazkovaForm::Uvolneni(QMouseEvent* e, Double x, Double y) {
 }
 
 void TZnackaObrazkovaForm::aOtevritExecute() {
-  QFileDialog dialog(this, QStringLiteral("Otevřít obrázek"), QString(), QStringLiteral("Obrázky formátu PNG (*.png)"));
+  QFileDialog dialog(this, tr("Otevřít obrázek"), QString(), tr("Obrázky formátu PNG (*.png)"));
   dialog.setObjectName(QStringLiteral("OpenDialog"));
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (SpustModalne(dialog) != mrOk || dialog.selectedFiles().isEmpty()) return;
@@ -183,17 +185,17 @@ void TZnackaObrazkovaForm::OtevriObrazek(const QString& aSoubor) {
   NastavKurzorObrazovky(kurzor);
   if (obrazek.isNull()) {
     PovolOk();
-    throw Exception(Format(QStringLiteral("Soubor %s není obrázek ve formátu PNG: %s"), {aSoubor, cteni.errorString()}));
+    throw Exception(Format(tr("Soubor %s není obrázek ve formátu PNG: %s"), {aSoubor, cteni.errorString()}));
   }
   if (!obrazek.hasAlphaChannel() &&
-      OtazkaAnoNe(QStringLiteral("Vybraný obrázek není průhledný, tzn. bude se vždy zobrazovat jako obdélník, nebudou "
-                                 "skrz něj vidět ostatní prvky. Chcete jej i přesto použít?")) != 1) {
+      OtazkaAnoNe(tr("Vybraný obrázek není průhledný, tzn. bude se vždy zobrazovat jako obdélník, nebudou "
+                     "skrz něj vidět ostatní prvky. Chcete jej i přesto použít?")) != 1) {
     PovolOk();
     return;
   }
   const QString nazev = PrevezmiObrazekDoSlozky(aSoubor);
   if (nazev.isEmpty()) {
-    ZobrazZpravu(Format(QStringLiteral("Vložení souboru %s se nezdařilo."), {aSoubor}));
+    ZobrazZpravu(Format(tr("Vložení souboru %s se nezdařilo."), {aSoubor}));
   } else {
     eSoubor->setText(nazev);
     ZnackaPracovni->SetSouborSObrazkem(nazev);

@@ -101,9 +101,9 @@ private:
 };
 
 TZnackyForm::TZnackyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Uživatelské značky dřevin"));
-  btnOk->setText(QStringLiteral("&Použít"));
-  btnStorno->setText(QStringLiteral("Zavřít"));
+  setWindowTitle(tr("Uživatelské značky dřevin"));
+  btnOk->setText(tr("&Použít"));
+  btnStorno->setText(tr("Zavřít"));
   fPlocha = new QScrollArea(pHlavni);
   fPlocha->setWidgetResizable(false);
   fPlocha->setMinimumSize(4 * (StranaBunky + SirkaCary) + 24, 3 * (StranaBunky + SirkaCary) + 4);
@@ -123,7 +123,7 @@ TZnackyForm::TZnackyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
 
   auto* upravy = new QVBoxLayout;
   const auto akce = [&](const char* aJmeno, const char* aText, QKeySequence aKlavesa, auto aObsluha) {
-    QAction* a = VytvorAkci(this, aJmeno, QString::fromUtf8(aText), {}, aKlavesa);
+    QAction* a = VytvorAkci(this, aJmeno, tr(aText), {}, aKlavesa);
     connect(a, &QAction::triggered, this, aObsluha);
     auto* b = new QPushButton(a->text(), pHlavni);
     b->setObjectName(QStringLiteral("btn") + QString::fromLatin1(aJmeno).mid(1));
@@ -132,12 +132,15 @@ TZnackyForm::TZnackyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
     upravy->addWidget(b);
     return a;
   };
-  aPridat = akce("aPridat", "&Přidat", QKeySequence(Qt::Key_Insert), [this] { aPridatExecute(); });
-  aPridatKopii = akce("aPridatKopii", "Přidat kopii", QKeySequence(Qt::SHIFT | Qt::Key_Insert), [this] { aPridatKopiiExecute(); });
-  aPridatKopii->setToolTip(QStringLiteral("Přidat kopii vybrané značky"));
-  aUpravit = akce("aUpravit", "&Upravit", QKeySequence(Qt::CTRL | Qt::Key_Return), [this] { aUpravitExecute(); });
-  aOdstranit = akce("aOdstranit", "O&dstranit", QKeySequence(Qt::Key_Delete), [this] { aOdstranitExecute(); });
-  aPopis = akce("aPopis", "Pop&is značky...", QKeySequence(), [this] { aPopisExecute(); });
+  aPridat = akce("aPridat", QT_TR_NOOP("&Přidat"), QKeySequence(Qt::Key_Insert), [this] { aPridatExecute(); });
+  aPridatKopii = akce("aPridatKopii", QT_TR_NOOP("Přidat kopii"), QKeySequence(Qt::SHIFT | Qt::Key_Insert),
+                      [this] { aPridatKopiiExecute(); });
+  aPridatKopii->setToolTip(tr("Přidat kopii vybrané značky"));
+  aUpravit =
+      akce("aUpravit", QT_TR_NOOP("&Upravit"), QKeySequence(Qt::CTRL | Qt::Key_Return), [this] { aUpravitExecute(); });
+  aOdstranit =
+      akce("aOdstranit", QT_TR_NOOP("O&dstranit"), QKeySequence(Qt::Key_Delete), [this] { aOdstranitExecute(); });
+  aPopis = akce("aPopis", QT_TR_NOOP("Pop&is značky..."), QKeySequence(), [this] { aPopisExecute(); });
   upravy->addStretch(1);
   Grid->setContextMenuPolicy(Qt::ActionsContextMenu);
   for (QAction* a : {aPopis, aPridat, aPridatKopii, aUpravit, aOdstranit}) Grid->addAction(a);
@@ -291,11 +294,11 @@ void TZnackyForm::aOdstranitExecute() {
   if (Vybrany() < 0) return;
   tZnacky& znacky = UzivatelskeZnacky();
   const QString otazka =
-      Format(QStringLiteral("Opravdu chcete trvale odstranit vybranou značku (popis: %s)?"), {znacky.Znacka(Vybrany())->Popis}) +
+      Format(tr("Opravdu chcete trvale odstranit vybranou značku (popis: %s)?"), {znacky.Znacka(Vybrany())->Popis}) +
       QStringLiteral("\r\r") +
-      QStringLiteral("Pokud tato značka již byla použita v nějakém projektu, bude nahrazena standardní značkou nebo "
-                     "jinou uživatelskou značkou, která v budoucnu dostane přidělen stejný kód (to se může stát jen v "
-                     "případě, že odstraníte poslední značku v seznamu).");
+      tr("Pokud tato značka již byla použita v nějakém projektu, bude nahrazena standardní značkou nebo "
+         "jinou uživatelskou značkou, která v budoucnu dostane přidělen stejný kód (to se může stát jen v "
+         "případě, že odstraníte poslední značku v seznamu).");
   if (OtazkaAnoNe(otazka) != 1) return;
   znacky.Odeber(Vybrany());
   znacky.Zmenen = true;

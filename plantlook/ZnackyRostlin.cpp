@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace {
 
@@ -48,7 +49,7 @@ Boolean tElementObecny::PrichytBod(Double& x, Double& y, Integer) const {
   return false;
 }
 
-QString tElementKruznice::DejNazevElementu() const { return QStringLiteral("Kružnice"); }
+QString tElementKruznice::DejNazevElementu() const { return QCoreApplication::translate("ZnackyRostlin", "Kružnice"); }
 
 void tElementKruznice::PutData(TStream& s) const {
   for (const Double v : {Data.xx, Data.yy, Data.r}) s.WriteValue<Double>(v);
@@ -209,7 +210,7 @@ Boolean tElementCara0::JeDegenerovany() const {
   });
 }
 
-QString tElementCara::DejNazevElementu() const { return QStringLiteral("Čára"); }
+QString tElementCara::DejNazevElementu() const { return QCoreApplication::translate("ZnackyRostlin", "Čára"); }
 
 Boolean tElementCara::PrichytBod(Double& x, Double& y, Integer aVynechany) const {
   if (PocetBodu() < 2) return tElementObecny::PrichytBod(x, y, aVynechany);
@@ -235,7 +236,7 @@ Boolean tElementCara::PrichytBod(Double& x, Double& y, Integer aVynechany) const
   return nej < 1e40;
 }
 
-QString tElementKrivka::DejNazevElementu() const { return QStringLiteral("Křivka"); }
+QString tElementKrivka::DejNazevElementu() const { return QCoreApplication::translate("ZnackyRostlin", "Křivka"); }
 
 Boolean tElementKrivka::PrichytBod(Double& x, Double& y, Integer aVynechany) const {
   if (PocetBodu() < 2) return tElementObecny::PrichytBod(x, y, aVynechany);

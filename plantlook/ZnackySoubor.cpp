@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <array>
+#include <QCoreApplication>
 
 namespace {
 
@@ -67,12 +68,14 @@ void NactiZnacky(tZnacky& aZnacky, const QString& aSoubor) {
   std::array<char, DelkaHlavickyZnacek> hlavicka{};
   if (s.Size() >= DelkaHlavickyZnacek) s.ReadBuffer(hlavicka.data(), DelkaHlavickyZnacek);
   if (std::equal(PodpisDos.begin(), PodpisDos.end(), hlavicka.begin())) {
-    ZobrazZpravu(QStringLiteral("Soubor s uživatelskými značkami z DOSu nelze importovat."));
+    ZobrazZpravu(
+        QCoreApplication::translate("ZnackySoubor", "Soubor s uživatelskými značkami z DOSu nelze importovat."));
     return;
   }
   if (!std::equal(Podpis.begin(), Podpis.end(), hlavicka.begin())) {
-    ZobrazZpravu(Format(QStringLiteral("Soubor s uživatelskými značkami dřevin (%s) je zřejmě poškozen. "
-                                       "Značky se nepodařilo načíst."),
+    ZobrazZpravu(Format(QCoreApplication::translate("ZnackySoubor",
+                                                    "Soubor s uživatelskými značkami dřevin (%s) je zřejmě poškozen. "
+                                                    "Značky se nepodařilo načíst."),
                         {aSoubor}));
     return;
   }

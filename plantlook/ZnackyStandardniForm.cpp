@@ -10,25 +10,26 @@
 #include <QToolButton>
 
 TZnackyStandardniForm::TZnackyStandardniForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Standardní značky rostlin v projektu"));
+  setWindowTitle(tr("Standardní značky rostlin v projektu"));
   auto* m = new QGridLayout(pHlavni);
-  auto* vysvetleni = new QLabel(
-      QStringLiteral("Nastavte, jaké uživatelské značky se použijí pro různé kategorie rostlin v tomto projektu. "
-                     "Pokud u některé kategorie žádnou značku nevyberete, program použije své vestavěné jednoduché "
-                     "značky."),
-      pHlavni);
+  auto* vysvetleni =
+      new QLabel(tr("Nastavte, jaké uživatelské značky se použijí pro různé kategorie rostlin v tomto projektu. "
+                    "Pokud u některé kategorie žádnou značku nevyberete, program použije své vestavěné jednoduché "
+                    "značky."),
+                 pHlavni);
   vysvetleni->setWordWrap(true);
   m->addWidget(vysvetleni, 0, 0, 1, 6);
-  const char* popisky[] = {"Jehličnan, strom, stávající", "Jehličnan, strom, nový", "Jehličnan, keř, stávající",
-                           "Jehličnan, keř, nový",        "Listnáč, strom, stávající", "Listnáč, strom, nový",
-                           "Listnáč, keř, stávající",     "Listnáč, keř, nový",        "Popínavka, stávající",
-                           "Popínavka, nová"};
+  const char* popisky[] = {QT_TR_NOOP("Jehličnan, strom, stávající"), QT_TR_NOOP("Jehličnan, strom, nový"),
+                           QT_TR_NOOP("Jehličnan, keř, stávající"),   QT_TR_NOOP("Jehličnan, keř, nový"),
+                           QT_TR_NOOP("Listnáč, strom, stávající"),   QT_TR_NOOP("Listnáč, strom, nový"),
+                           QT_TR_NOOP("Listnáč, keř, stávající"),     QT_TR_NOOP("Listnáč, keř, nový"),
+                           QT_TR_NOOP("Popínavka, stávající"),        QT_TR_NOOP("Popínavka, nová")};
   for (int i = 0; i < 10; ++i) {
     const int radek = 1 + (i / 2) * 2, sloupec = (i % 2) * 3;
-    m->addWidget(new QLabel(QString::fromUtf8(popisky[i]), pHlavni), radek, sloupec, 1, 2);
+    m->addWidget(new QLabel(tr(popisky[i]), pHlavni), radek, sloupec, 1, 2);
     auto* n = new tNahledUzivatelskeZnacky(pHlavni);
     n->setObjectName(QStringLiteral("Nahled%1").arg(i));
-    n->setToolTip(QStringLiteral("Po kliknutí můžete zvolit značku"));
+    n->setToolTip(tr("Po kliknutí můžete zvolit značku"));
     n->setFixedSize(72, 72);
     n->PriKliknuti = [this, i] { NahledClick(i); };
     Nahled[static_cast<size_t>(i)] = n;
@@ -36,7 +37,7 @@ TZnackyStandardniForm::TZnackyStandardniForm(QWidget* aParent) : TVzorBezPaneluO
     auto* b = new QToolButton(pHlavni);
     b->setObjectName(QStringLiteral("aStandardni%1").arg(i));
     b->setText(QStringLiteral("×"));
-    b->setToolTip(QStringLiteral("Použít vestavěnou značku"));
+    b->setToolTip(tr("Použít vestavěnou značku"));
     connect(b, &QToolButton::clicked, this, [this, i] { aStandardniExecute(i); });
     m->addWidget(b, radek + 1, sloupec + 1, Qt::AlignTop);
   }

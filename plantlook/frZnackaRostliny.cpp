@@ -9,16 +9,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TZnackaRostlinyFrame::TZnackaRostlinyFrame(QWidget* aParent) : QGroupBox(QStringLiteral("Uživatelská značka:"), aParent) {
+TZnackaRostlinyFrame::TZnackaRostlinyFrame(QWidget* aParent) : QGroupBox(tr("Uživatelská značka:"), aParent) {
   setObjectName(QStringLiteral("frZnacka"));
   pxZnacka = new tNahledUzivatelskeZnacky(this);
   pxZnacka->setObjectName(QStringLiteral("pxZnacka"));
-  pxZnacka->setToolTip(QStringLiteral("Půdorysná značka rostliny"));
+  pxZnacka->setToolTip(tr("Půdorysná značka rostliny"));
   pxZnacka->setFixedSize(80, 80);
   pxZnacka->Srafovat = true;
   pxZnacka->PriKliknuti = [this] { aVybratExecute(); };
   const auto tlacitko = [this](const char* aJmeno, const char* aText, const char* aTip, auto aObsluha) {
-    QAction* a = VytvorAkci(pxZnacka, aJmeno, QString::fromUtf8(aText), QString::fromUtf8(aTip));
+    QAction* a = VytvorAkci(pxZnacka, aJmeno, tr(aText), tr(aTip));
     connect(a, &QAction::triggered, this, aObsluha);
     auto* b = new QPushButton(a->text(), this);
     b->setObjectName(QString::fromLatin1(aJmeno));
@@ -29,8 +29,10 @@ TZnackaRostlinyFrame::TZnackaRostlinyFrame(QWidget* aParent) : QGroupBox(QString
   };
   pxZnacka->setContextMenuPolicy(Qt::ActionsContextMenu);
   auto* tlacitka = new QVBoxLayout;
-  tlacitka->addWidget(tlacitko("aVybrat", "&Vybrat značku...", "Vybrat uživatelskou značku", [this] { aVybratExecute(); }));
-  tlacitka->addWidget(tlacitko("aStandardni", "&Standardní", "Použít standardní značku", [this] { aStandardniExecute(); }));
+  tlacitka->addWidget(tlacitko("aVybrat", QT_TR_NOOP("&Vybrat značku..."), QT_TR_NOOP("Vybrat uživatelskou značku"),
+                               [this] { aVybratExecute(); }));
+  tlacitka->addWidget(tlacitko("aStandardni", QT_TR_NOOP("&Standardní"), QT_TR_NOOP("Použít standardní značku"),
+                               [this] { aStandardniExecute(); }));
   tlacitka->addStretch(1);
   auto* l = new QHBoxLayout(this);
   l->addWidget(pxZnacka);

@@ -4,11 +4,13 @@
 
 #include "core/Typy.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 
 class tNahledUzivatelskeZnacky;
 
 class TZnackaRostlinyFrame : public QGroupBox {
+  Q_DECLARE_TR_FUNCTIONS(TZnackaRostlinyFrame)
 public:
   explicit TZnackaRostlinyFrame(QWidget* aParent = nullptr);
 

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <memory>
+#include <QCoreApplication>
 
 QString NazevSouboruPdf(const tProjekt& aProjekt, const tRozvrzeniTiskuSeznamSerazeny& aSeznam, size_t aIndex,
                         Boolean aJednotlive, const QString& aPredmet) {
@@ -59,8 +60,8 @@ tVysledekExportuPdf ExportujRozvrzeniDoPdf(tProjekt& aProjekt, const tRozvrzeniT
       if (aJednotlive && i > 0)
         soubor = QDir(slozka).filePath(NazevSouboruPdf(aProjekt, aSeznam, i, aJednotlive, aVolby.Pdf.Predmet));
       while (!prepsatVse && QFile::exists(soubor)) {
-        const Integer odpoved =
-            OtazkaAnoNeAnoVse(Format(QStringLiteral("Soubor %s již existuje. Chcete jej přepsat?"), {soubor}));
+        const Integer odpoved = OtazkaAnoNeAnoVse(
+            Format(QCoreApplication::translate("ExportPdf", "Soubor %s již existuje. Chcete jej přepsat?"), {soubor}));
         if (odpoved == 1) break;
         if (odpoved == 2) {
           prepsatVse = true;

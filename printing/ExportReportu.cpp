@@ -198,13 +198,13 @@ void Odt(const tReport& aReport, const QString& aSoubor) {
 
 const std::vector<tPopisFormatuReportu>& FormatyReportu() {
   static const std::vector<tPopisFormatuReportu> formaty{
-      {tFormatReportu::Xlsx, u"Sešit MS Excel (*.xlsx)", ".xlsx"},
-      {tFormatReportu::Ods, u"Sešit OpenDocument (*.ods)", ".ods"},
-      {tFormatReportu::Rtf, u"Dokument RTF (*.rtf)", ".rtf"},
-      {tFormatReportu::Odt, u"Dokument OpenDocument (*.odt)", ".odt"},
-      {tFormatReportu::Html, u"Stránka HTML (*.html)", ".html"},
-      {tFormatReportu::Text, u"Prostý text (*.txt)", ".txt"},
-      {tFormatReportu::Csv, u"Hodnoty oddělené středníkem (*.csv)", ".csv"},
+      {tFormatReportu::Xlsx, QT_TRANSLATE_NOOP("ExportReportu", "Sešit MS Excel (*.xlsx)"), ".xlsx"},
+      {tFormatReportu::Ods, QT_TRANSLATE_NOOP("ExportReportu", "Sešit OpenDocument (*.ods)"), ".ods"},
+      {tFormatReportu::Rtf, QT_TRANSLATE_NOOP("ExportReportu", "Dokument RTF (*.rtf)"), ".rtf"},
+      {tFormatReportu::Odt, QT_TRANSLATE_NOOP("ExportReportu", "Dokument OpenDocument (*.odt)"), ".odt"},
+      {tFormatReportu::Html, QT_TRANSLATE_NOOP("ExportReportu", "Stránka HTML (*.html)"), ".html"},
+      {tFormatReportu::Text, QT_TRANSLATE_NOOP("ExportReportu", "Prostý text (*.txt)"), ".txt"},
+      {tFormatReportu::Csv, QT_TRANSLATE_NOOP("ExportReportu", "Hodnoty oddělené středníkem (*.csv)"), ".csv"},
   };
   return formaty;
 }

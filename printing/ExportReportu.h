@@ -17,7 +17,7 @@ enum class tFormatReportu { Xlsx, Rtf, Ods, Odt, Html, Text, Csv };
 
 struct tPopisFormatuReportu {
   tFormatReportu Format;
-  const char16_t* Filtr;
+  const char* Filtr;  // translated where shown, context "ExportReportu"
   const char* Pripona;
 };
 // In the order the save dialog offers them.

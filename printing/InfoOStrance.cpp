@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <QCoreApplication>
 
 namespace {
 
@@ -55,7 +56,9 @@ Integer NajdiFormat(tDelkaMm a, tDelkaMm b) {
 }
 
 [[noreturn]] void NeplatnyZnak(QChar aZnak) {
-  throw Exception(Format(QStringLiteral("Zadaný rozsah stránek obsahuje neplatný znak ('%s')."), {QString(aZnak)}));
+  throw Exception(
+      Format(QCoreApplication::translate("InfoOStrance", "Zadaný rozsah stránek obsahuje neplatný znak ('%s')."),
+             {QString(aZnak)}));
 }
 
 }  // namespace
@@ -140,7 +143,7 @@ void tSeznamStranek::NastavStranky(const QString& aStranky, Integer aLim) {
     bool ok = false;
     const qlonglong v = cislo.toLongLong(&ok);
     if (!ok || v > std::numeric_limits<Integer>::max())
-      throw Exception(Format(QStringLiteral("'%s' není platné celé číslo."), {cislo}));
+      throw Exception(Format(QCoreApplication::translate("InfoOStrance", "'%s' není platné celé číslo."), {cislo}));
     cislo.clear();
     const Integer c = static_cast<Integer>(std::min<qlonglong>(v, static_cast<qlonglong>(aLim) + 1));
     if (!rozsah) {

@@ -41,56 +41,54 @@ QSpinBox* PocetSeSipkami(const char* aJmeno) {
 }  // namespace
 
 TLegendaForm::TLegendaForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Seznam rostlin použitých v projektu"));
-  eRostliny0 = PojmenovanyRadio("eRostliny0", QStringLiteral("Všechny rostliny v projektu"));
-  eRostliny1 = PojmenovanyRadio("eRostliny1", QStringLiteral("Jen rostliny, které jsou nyní zobrazené"));
-  eRostliny2 = PojmenovanyRadio("eRostliny2", QStringLiteral("Jen rostliny v pracovní vrstvě"));
-  eVykacene = PojmenovanyBox(QStringLiteral("eVykacene"), QStringLiteral("Zapsat i rostliny, které jsou již vykácené"));
-  eNazvoslovi0 = PojmenovanyRadio("eNazvoslovi0", QStringLiteral("Jen vědecké názvy rostlin"));
-  eNazvoslovi1 = PojmenovanyRadio("eNazvoslovi1", QStringLiteral("Jen národní názvy rostlin"));
-  eNazvoslovi2 = PojmenovanyRadio("eNazvoslovi2", QStringLiteral("Vědecké i národní názvy rostlin"));
-  ePopisy = PojmenovanyBox(QStringLiteral("ePopisy"), QStringLiteral("Tisknout/exportovat vlastní poznámky k rostlinám"));
-  eNazev = PojmenovanyBox(QStringLiteral("eNazev"), QStringLiteral("název projektu a datum a čas tisku"));
-  eTisknoutNove = PojmenovanyBox(QStringLiteral("eTisknoutNove"), QStringLiteral("počet nových rostlin"));
-  eTisknoutStavajici = PojmenovanyBox(QStringLiteral("eTisknoutStavajici"), QStringLiteral("počet stávajících rostlin"));
-  eTisknoutCelkem = PojmenovanyBox(QStringLiteral("eTisknoutCelkem"), QStringLiteral("počet rostlin celkem"));
+  setWindowTitle(tr("Seznam rostlin použitých v projektu"));
+  eRostliny0 = PojmenovanyRadio("eRostliny0", tr("Všechny rostliny v projektu"));
+  eRostliny1 = PojmenovanyRadio("eRostliny1", tr("Jen rostliny, které jsou nyní zobrazené"));
+  eRostliny2 = PojmenovanyRadio("eRostliny2", tr("Jen rostliny v pracovní vrstvě"));
+  eVykacene = PojmenovanyBox(QStringLiteral("eVykacene"), tr("Zapsat i rostliny, které jsou již vykácené"));
+  eNazvoslovi0 = PojmenovanyRadio("eNazvoslovi0", tr("Jen vědecké názvy rostlin"));
+  eNazvoslovi1 = PojmenovanyRadio("eNazvoslovi1", tr("Jen národní názvy rostlin"));
+  eNazvoslovi2 = PojmenovanyRadio("eNazvoslovi2", tr("Vědecké i národní názvy rostlin"));
+  ePopisy = PojmenovanyBox(QStringLiteral("ePopisy"), tr("Tisknout/exportovat vlastní poznámky k rostlinám"));
+  eNazev = PojmenovanyBox(QStringLiteral("eNazev"), tr("název projektu a datum a čas tisku"));
+  eTisknoutNove = PojmenovanyBox(QStringLiteral("eTisknoutNove"), tr("počet nových rostlin"));
+  eTisknoutStavajici = PojmenovanyBox(QStringLiteral("eTisknoutStavajici"), tr("počet stávajících rostlin"));
+  eTisknoutCelkem = PojmenovanyBox(QStringLiteral("eTisknoutCelkem"), tr("počet rostlin celkem"));
   eNazevProjektuBezCesty =
-      PojmenovanyBox(QStringLiteral("eNazevProjektuBezCesty"), QStringLiteral("tisknout jen název souboru, bez celé cesty"));
-  ePotlacitNulove = PojmenovanyBox(QStringLiteral("ePotlacitNulove"), QStringLiteral("skrýt položky s množstvím 0 ks"),
-                                   QStringLiteral("Volba se uplatní jen v případě, že tisknete např. jen nové nebo jen "
-                                                  "stávající rostliny a jejich množství je 0."));
-  eFotkyTisknout = PojmenovanyBox(QStringLiteral("eFotkyTisknout"), QStringLiteral("Tisknout fotografie"));
-  eFotoVlastni = PojmenovanyBox(QStringLiteral("eFotoVlastni"), QStringLiteral("Vlastní fotografie"));
+      PojmenovanyBox(QStringLiteral("eNazevProjektuBezCesty"), tr("tisknout jen název souboru, bez celé cesty"));
+  ePotlacitNulove = PojmenovanyBox(QStringLiteral("ePotlacitNulove"), tr("skrýt položky s množstvím 0 ks"),
+                                   tr("Volba se uplatní jen v případě, že tisknete např. jen nové nebo jen "
+                                      "stávající rostliny a jejich množství je 0."));
+  eFotkyTisknout = PojmenovanyBox(QStringLiteral("eFotkyTisknout"), tr("Tisknout fotografie"));
+  eFotoVlastni = PojmenovanyBox(QStringLiteral("eFotoVlastni"), tr("Vlastní fotografie"));
   eFotoTvl = PojmenovanyBox(QStringLiteral("eFotoTvl"), QStringLiteral("Tarvolin"),
-                            QStringLiteral("Pro tisk použít fotografie rostlin, které jsou součástí Tarvolin"));
-  eFotoJehlicnany = PojmenovanyBox(QStringLiteral("eFotoJehlicnany"), QStringLiteral("Fotografie jehličnanů"));
-  const QString typy[] = {QStringLiteral("Různé"),  QStringLiteral("Habitus"),         QStringLiteral("Větvička"),
-                          QStringLiteral("Pupeny"), QStringLiteral("List / jehlice"), QStringLiteral("Květ"),
-                          QStringLiteral("Plod"),   QStringLiteral("Kůra"),           QStringLiteral("Původ")};
+                            tr("Pro tisk použít fotografie rostlin, které jsou součástí Tarvolin"));
+  eFotoJehlicnany = PojmenovanyBox(QStringLiteral("eFotoJehlicnany"), tr("Fotografie jehličnanů"));
+  const QString typy[] = {tr("Různé"), tr("Habitus"), tr("Větvička"), tr("Pupeny"), tr("List / jehlice"),
+                          tr("Květ"),  tr("Plod"),    tr("Kůra"),     tr("Původ")};
   for (size_t i = 0; i < eTyp.size(); ++i) eTyp[i] = PojmenovanyBox(QStringLiteral("eTyp%1").arg(i), typy[i]);
-  eLimitVsechny = PojmenovanyRadio("eLimitVsechny", QStringLiteral("tisknout všechny fotografie"));
-  eLimitPocetFotek = PojmenovanyRadio("eLimitPocetFotek", QStringLiteral("maximální počet fotografií:"));
-  eLimitPocetRadku = PojmenovanyRadio("eLimitPocetRadku", QStringLiteral("maximální počet řádků:"));
+  eLimitVsechny = PojmenovanyRadio("eLimitVsechny", tr("tisknout všechny fotografie"));
+  eLimitPocetFotek = PojmenovanyRadio("eLimitPocetFotek", tr("maximální počet fotografií:"));
+  eLimitPocetRadku = PojmenovanyRadio("eLimitPocetRadku", tr("maximální počet řádků:"));
   eMaxPocetFotek = PocetSeSipkami("eMaxPocetFotek");
   eMaxPocetRadku = PocetSeSipkami("eMaxPocetRadku");
-  lFotkyVyskaMm = new QLabel(QStringLiteral("Výška fotografií [mm]:"));
+  lFotkyVyskaMm = new QLabel(tr("Výška fotografií [mm]:"));
   eFotkyVyskaMm = PojmenovanyEdit(QStringLiteral("eFotkyVyskaMm"));
   eFotkyVyskaMm->setMaximumWidth(80);
   ePismo = new QComboBox;
   ePismo->setObjectName(QStringLiteral("ePismo"));
   ePismo->setEditable(true);
-  ePismo->setToolTip(QStringLiteral("Ponechte prázdné, pokud chcete v sestavě zachovat standardní písmo"));
+  ePismo->setToolTip(tr("Ponechte prázdné, pokud chcete v sestavě zachovat standardní písmo"));
   ePismo->addItem(QString());
   ePismo->addItems(QFontDatabase::families());
 
   // The radio groups each sit in their own box, so they exclude only among themselves.
-  auto* zahrnout = SkupinaPrvku(QStringLiteral("Do seznamu zahrnout:"), {eRostliny0, eRostliny1, eRostliny2, eVykacene});
-  auto* nazvoslovi =
-      SkupinaPrvku(QStringLiteral("Názvosloví v seznamu rostlin:"), {eNazvoslovi0, eNazvoslovi1, eNazvoslovi2});
-  auto* poznamky = SkupinaPrvku(QStringLiteral("Vlastní poznámky k rostlinám:"), {ePopisy});
-  auto* tisknout = SkupinaPrvku(QStringLiteral("Tisknout:"), {eNazev, eNazevProjektuBezCesty, eTisknoutNove,
-                                                          eTisknoutStavajici, eTisknoutCelkem, ePotlacitNulove});
-  auto* fotky = new QGroupBox(QStringLiteral("Fotografie v seznamu rostlin:"));
+  auto* zahrnout = SkupinaPrvku(tr("Do seznamu zahrnout:"), {eRostliny0, eRostliny1, eRostliny2, eVykacene});
+  auto* nazvoslovi = SkupinaPrvku(tr("Názvosloví v seznamu rostlin:"), {eNazvoslovi0, eNazvoslovi1, eNazvoslovi2});
+  auto* poznamky = SkupinaPrvku(tr("Vlastní poznámky k rostlinám:"), {ePopisy});
+  auto* tisknout = SkupinaPrvku(tr("Tisknout:"), {eNazev, eNazevProjektuBezCesty, eTisknoutNove, eTisknoutStavajici,
+                                                  eTisknoutCelkem, ePotlacitNulove});
+  auto* fotky = new QGroupBox(tr("Fotografie v seznamu rostlin:"));
   auto* f = new QGridLayout(fotky);
   f->addWidget(eFotkyTisknout, 0, 0, 1, 2);
   f->addWidget(eFotoVlastni, 1, 0);
@@ -112,7 +110,7 @@ TLegendaForm::TLegendaForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   l->addWidget(RadekPrvku({eLimitPocetRadku, eMaxPocetRadku}));
   f->addWidget(limit, 4, 0, 1, 2);
   f->addWidget(RadekPrvku({lFotkyVyskaMm, eFotkyVyskaMm}), 5, 0, 1, 2);
-  auto* pismo = SkupinaPrvku(QStringLiteral("Písmo:"), {ePismo});
+  auto* pismo = SkupinaPrvku(tr("Písmo:"), {ePismo});
 
   auto* mrizka = new QGridLayout(pHlavni);
   mrizka->addWidget(zahrnout, 0, 0);

@@ -8,6 +8,8 @@
 
 #include <array>
 
+#include <QCoreApplication>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -17,6 +19,7 @@ class QSpinBox;
 class tLegenda;
 
 class TLegendaForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TLegendaForm)
 public:
   explicit TLegendaForm(QWidget* aParent = nullptr);
 

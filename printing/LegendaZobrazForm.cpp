@@ -121,12 +121,12 @@ private:
 }  // namespace
 
 TLegendaZobrazForm::TLegendaZobrazForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
-  setWindowTitle(QStringLiteral("Seznam rostlin použitých v projektu"));
+  setWindowTitle(tr("Seznam rostlin použitých v projektu"));
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
   Grid = new QTableWidget(0, PocetSloupcu, pHlavni);
   Grid->setObjectName(QStringLiteral("Grid"));
-  Grid->setHorizontalHeaderLabels({QStringLiteral("Číslo"), QStringLiteral("Název rostliny"), QStringLiteral("Nové"),
-                                   QStringLiteral("Stávající"), QStringLiteral("Celkem"), QStringLiteral("Foto")});
+  Grid->setHorizontalHeaderLabels(
+      {tr("Číslo"), tr("Název rostliny"), tr("Nové"), tr("Stávající"), tr("Celkem"), tr("Foto")});
   Grid->setItemDelegateForColumn(SloupecFoto, new tIkonaFotekDelegate(Grid));
   Grid->verticalHeader()->hide();
   Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -144,8 +144,9 @@ TLegendaZobrazForm::TLegendaZobrazForm(QWidget* aParent) : TVzorBezPaneluOkForm(
 
   pFoto = new QWidget;
   pFoto->setObjectName(QStringLiteral("pFoto"));
-  auto* Label1 = new QLabel(QStringLiteral("Kliknutím můžete zakázat/povolit tisk jednotlivých fotografií (tisk fotografií "
-                                           "musí být celkově povolen ve Vlastnostech)."));
+  auto* Label1 =
+      new QLabel(tr("Kliknutím můžete zakázat/povolit tisk jednotlivých fotografií (tisk fotografií "
+                    "musí být celkově povolen ve Vlastnostech)."));
   Label1->setWordWrap(true);
   frFotky = new TfrFotografieRostlinyFrame;
   frFotky->Nastav([this](tFotka* f) { FotkaKliknuti(f); }, false);
@@ -169,25 +170,22 @@ TLegendaZobrazForm::TLegendaZobrazForm(QWidget* aParent) : TVzorBezPaneluOkForm(
   tmObnovitFotkyDb->setSingleShot(true);
   tmObnovitFotkyDb->setInterval(20);
   connect(tmObnovitFotkyDb, &QTimer::timeout, this, SHlasenimChyb([this] { tmObnovitFotkyDbTimer(); }));
-  eFoto = PojmenovanyBox(QStringLiteral("eFoto"), QStringLiteral("&Fotografie"),
-                         QStringLiteral("Zobrazení panelu s fotografiemi. Pomocí panelu je možné povolit/zakázat tisk "
-                                        "jednotlivých fotografií."));
+  eFoto = PojmenovanyBox(QStringLiteral("eFoto"), tr("&Fotografie"),
+                         tr("Zobrazení panelu s fotografiemi. Pomocí panelu je možné povolit/zakázat tisk "
+                            "jednotlivých fotografií."));
   eFoto->setChecked(true);
   connect(eFoto, &QCheckBox::clicked, this, SHlasenimChyb([this] { eFotoClick(); }));
 
   DodPath = CestaSeznamuProDatabazi();
-  aZavrit = VytvorAkci(this, "aZavrit", QStringLiteral("Zavřít"));
-  aTisk = VytvorAkci(this, "aTisk", QStringLiteral("&Tisk..."),
-                     QStringLiteral("Vytisknout seznam rostlin  (nejprve se zobrazí náhled)"));
-  aExcel = VytvorAkci(this, "aExcel", QStringLiteral("&Excel..."),
-                      QStringLiteral("Exportovat seznam rostlin do Excelu"));
-  aVlastnosti =
-      VytvorAkci(this, "aVlastnosti", QStringLiteral("&Vlastnosti..."), QStringLiteral("Nastavit vlastnosti seznamu rostlin"));
-  aUlozit = VytvorAkci(this, "aUlozit", QStringLiteral("&Uložit..."), QStringLiteral("Uložit seznam rostlin do textového souboru"));
-  aKopirovat = VytvorAkci(this, "aKopirovat", QStringLiteral("&Kopírovat"), QStringLiteral("Kopírovat seznam rostlin do schránky"));
-  aPredatSeznam = VytvorAkci(this, "aPredatSeznam", QStringLiteral("&Databáze rostlin"),
-                             Format(QStringLiteral("Předat seznam rostlin programu pro databázi rostlin: seznam se uloží do "
-                                                   "souboru %s, který si program načte."),
+  aZavrit = VytvorAkci(this, "aZavrit", tr("Zavřít"));
+  aTisk = VytvorAkci(this, "aTisk", tr("&Tisk..."), tr("Vytisknout seznam rostlin  (nejprve se zobrazí náhled)"));
+  aExcel = VytvorAkci(this, "aExcel", tr("&Excel..."), tr("Exportovat seznam rostlin do Excelu"));
+  aVlastnosti = VytvorAkci(this, "aVlastnosti", tr("&Vlastnosti..."), tr("Nastavit vlastnosti seznamu rostlin"));
+  aUlozit = VytvorAkci(this, "aUlozit", tr("&Uložit..."), tr("Uložit seznam rostlin do textového souboru"));
+  aKopirovat = VytvorAkci(this, "aKopirovat", tr("&Kopírovat"), tr("Kopírovat seznam rostlin do schránky"));
+  aPredatSeznam = VytvorAkci(this, "aPredatSeznam", tr("&Databáze rostlin"),
+                             Format(tr("Předat seznam rostlin programu pro databázi rostlin: seznam se uloží do "
+                                       "souboru %s, který si program načte."),
                                     {DodPath}));
   btnOk->hide();
   btnStorno->setText(aZavrit->text());
@@ -241,7 +239,7 @@ void TLegendaZobrazForm::VyplnRadky() {
   const bool zkratky = Pr && Pr->Cislovani->PouzivatZkratky;
   Grid->clearContents();
   Grid->setRowCount(pocet);
-  Grid->horizontalHeaderItem(0)->setText(zkratky ? QStringLiteral("Zkratka") : QStringLiteral("Číslo"));
+  Grid->horizontalHeaderItem(0)->setText(zkratky ? tr("Zkratka") : tr("Číslo"));
   for (int r = 0; r < pocet; ++r) {
     const tRadekLegendyObj& radek = Leg->Radky[static_cast<size_t>(r)];
     const QString nazev = Leg->Nazvoslovi == nlCeske   ? radek.Ces
@@ -350,12 +348,12 @@ void TLegendaZobrazForm::aPredatSeznamExecute() {
   const tPresypaciHodiny hodiny;
   const QString chyba = ZapisSeznamProDatabazi(DodPath, Leg->GetAsString(*Pr, 3));
   if (!chyba.isEmpty()) {
-    ZobrazZpravu(Format(QStringLiteral("Soubor %s nelze uložit: %s\n\nObvyklou příčinou je, že program pro databázi "
-                                       "rostlin má soubor stále otevřený. Zavřete jej v tomto programu a zkuste to znovu."),
+    ZobrazZpravu(Format(tr("Soubor %s nelze uložit: %s\n\nObvyklou příčinou je, že program pro databázi "
+                           "rostlin má soubor stále otevřený. Zavřete jej v tomto programu a zkuste to znovu."),
                         {DodPath, chyba}));
     return;
   }
-  ZobrazZpravu(Format(QStringLiteral("Seznam rostlin byl uložen do souboru %s.\nNyní jej můžete načíst do programu pro "
-                                     "databázi rostlin."),
+  ZobrazZpravu(Format(tr("Seznam rostlin byl uložen do souboru %s.\nNyní jej můžete načíst do programu pro "
+                         "databázi rostlin."),
                       {DodPath}));
 }

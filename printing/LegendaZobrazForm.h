@@ -9,6 +9,8 @@
 #include "core/Typy.h"
 #include "widgets/VzorBezPaneluOkForm.h"
 
+#include <QCoreApplication>
+
 class QAction;
 class QCheckBox;
 class QSplitter;
@@ -20,6 +22,7 @@ class tLegenda;
 class tProjekt;
 
 class TLegendaZobrazForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TLegendaZobrazForm)
 public:
   explicit TLegendaZobrazForm(QWidget* aParent = nullptr);
 

@@ -31,17 +31,25 @@ constexpr double PixeluNaMm = 3.77953;
 constexpr double MinZoom = 0.25, MaxZoom = 4;
 
 // The preview's own texts in the language the reports are set to.
-struct tTextyNahledu {
-  const char16_t *Tisk, *Pdf, *Export, *Zvetsit, *Zmensit, *CelaStrana, *Zavrit, *Strana;
+struct tTextyNahledu : tTextyReportu {
+  const char *Tisk, *Pdf, *Export, *Zvetsit, *Zmensit, *CelaStrana, *Zavrit, *Strana;
 };
 
 const tTextyNahledu& TextyNahledu() {
-  static const tTextyNahledu cesky{u"&Tisk...",     u"Uložit do &PDF...", u"&Exportovat...", u"Zvětšit",
-                                   u"Zmenšit",      u"Celá stránka",      u"&Zavřít",        u"Strana %1 z %2"};
-  static const tTextyNahledu slovensky{u"&Tlač...",    u"Uložiť do &PDF...", u"&Exportovať...", u"Zväčšiť",
-                                       u"Zmenšiť",     u"Celá stránka",      u"&Zavrieť",       u"Strana %1 z %2"};
-  static const tTextyNahledu anglicky{u"&Print...", u"Save as &PDF...", u"&Export...",   u"Zoom in",
-                                      u"Zoom out",  u"Whole page",      u"&Close",       u"Page %1 of %2"};
+  static constexpr tTextyNahledu cesky{{"TNahledReportuForm"},
+                                       QT_TRANSLATE_NOOP("TNahledReportuForm", "&Tisk..."),
+                                       QT_TRANSLATE_NOOP("TNahledReportuForm", "Uložit do &PDF..."),
+                                       QT_TRANSLATE_NOOP("TNahledReportuForm", "&Exportovat..."),
+                                       QT_TRANSLATE_NOOP("TNahledReportuForm", "Zvětšit"),
+                                       QT_TRANSLATE_NOOP("TNahledReportuForm", "Zmenšit"),
+                                       QT_TRANSLATE_NOOP("TNahledReportuForm", "Celá stránka"),
+                                       QT_TRANSLATE_NOOP("TNahledReportuForm", "&Zavřít"),
+                                       QT_TRANSLATE_NOOP("TNahledReportuForm", "Strana %1 z %2")};
+  // The Slovak and English reports keep their own language whatever the interface's.
+  static constexpr tTextyNahledu slovensky{{nullptr}, "&Tlač...", "Uložiť do &PDF...", "&Exportovať...",  // NOI18N
+                                           "Zväčšiť", "Zmenšiť", "Celá stránka", "&Zavrieť", "Strana %1 z %2"};  // NOI18N
+  static constexpr tTextyNahledu anglicky{{nullptr}, "&Print...", "Save as &PDF...", "&Export...", "Zoom in",  // NOI18N
+                                          "Zoom out", "Whole page", "&Close", "Page %1 of %2"};                // NOI18N
   const QString& jazyk = LokalizaceReportu().Jazyk;
   if (jazyk == QLatin1String("Czech")) return cesky;
   if (jazyk == QLatin1String("Slovak")) return slovensky;
@@ -89,8 +97,8 @@ TNahledReportuForm::TNahledReportuForm(QWidget* aParent) : QDialog(aParent) {
   rozlozeni->addWidget(lista);
   Nahled = new QPrintPreviewWidget(this);
   rozlozeni->addWidget(Nahled, 1);
-  auto akce = [&](const char* aJmeno, const char16_t* aText, const QKeySequence& aKlavesa) {
-    QAction* a = lista->addAction(TextReportu(aText));
+  auto akce = [&](const char* aJmeno, const char* aText, const QKeySequence& aKlavesa) {
+    QAction* a = lista->addAction(t.Text(aText));
     a->setObjectName(QString::fromLatin1(aJmeno));
     a->setShortcut(aKlavesa);
     return a;
@@ -129,7 +137,8 @@ void TNahledReportuForm::Vykresli(QPrinter* aTiskarna) {
 }
 
 void TNahledReportuForm::UkazStranu() {
-  lStrana->setText(TextReportu(TextyNahledu().Strana).arg(Nahled->currentPage()).arg(Nahled->pageCount()));
+  const tTextyNahledu& t = TextyNahledu();
+  lStrana->setText(t.Text(t.Strana).arg(Nahled->currentPage()).arg(Nahled->pageCount()));
 }
 
 double TNahledReportuForm::PixeluNaMmPriZoomu1() const {
@@ -157,7 +166,8 @@ void TNahledReportuForm::aTiskExecute() {
 
 void TNahledReportuForm::aPdfExecute() {
   if (!fReport) return;
-  QFileDialog dialog(this, TextReportu(TextyNahledu().Pdf).remove(QLatin1Char('&')), QString(), QStringLiteral("PDF (*.pdf)"));
+  QFileDialog dialog(this, TextyNahledu().Text(TextyNahledu().Pdf).remove(QLatin1Char('&')), QString(),
+                     QStringLiteral("PDF (*.pdf)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
   dialog.selectFile(fReport->Nazev + QStringLiteral(".pdf"));
@@ -168,8 +178,10 @@ void TNahledReportuForm::aPdfExecute() {
 void TNahledReportuForm::aExportExecute() {
   if (!fReport) return;
   QStringList filtry;
-  for (const tPopisFormatuReportu& f : FormatyReportu()) filtry << QString::fromUtf16(f.Filtr);
-  QFileDialog dialog(this, TextReportu(TextyNahledu().Export).remove(QLatin1Char('&')).remove(QStringLiteral("...")));
+  for (const tPopisFormatuReportu& f : FormatyReportu())
+    filtry << QCoreApplication::translate("ExportReportu", f.Filtr);
+  QFileDialog dialog(this,
+                     TextyNahledu().Text(TextyNahledu().Export).remove(QLatin1Char('&')).remove(QStringLiteral("...")));
   dialog.setNameFilters(filtry);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.selectFile(fReport->Nazev);

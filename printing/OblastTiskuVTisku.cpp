@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <QCoreApplication>
 
 namespace {
 
@@ -199,10 +200,14 @@ Word tOblastTiskuVTisku::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
       }
       rozmery = Format(QStringLiteral(" (%n x %n m -> %.1n x %.1n mm)"), {r.W, r.H, r.w, r.h});
     }
-    auto anoNe = [](Boolean b) { return b ? QStringLiteral("Ano") : QStringLiteral("Ne"); };
-    info->Info1 = Format(QStringLiteral("Oblast tisku (%s)"), {nazev});
-    info->Info2 = Format(QStringLiteral("Měřítko 1:%n%s. Rastr: %s, rámeček: %s, WMS: %s."),
-                         {r.m, rozmery, anoNe(TisknoutRastr), anoNe(BarvaRameckuBgra != 0), anoNe(TisknoutWms)});
+    auto anoNe = [](Boolean b) {
+      return b ? QCoreApplication::translate("OblastTiskuVTisku", "Ano")
+               : QCoreApplication::translate("OblastTiskuVTisku", "Ne");
+    };
+    info->Info1 = Format(QCoreApplication::translate("OblastTiskuVTisku", "Oblast tisku (%s)"), {nazev});
+    info->Info2 =
+        Format(QCoreApplication::translate("OblastTiskuVTisku", "Měřítko 1:%n%s. Rastr: %s, rámeček: %s, WMS: %s."),
+               {r.m, rozmery, anoNe(TisknoutRastr), anoNe(BarvaRameckuBgra != 0), anoNe(TisknoutWms)});
   }
   return kpOblastTiskuVTisku;
 }

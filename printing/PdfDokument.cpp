@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <unistd.h>
 #include <vector>
+#include <QCoreApplication>
 
 namespace {
 
@@ -183,8 +184,10 @@ struct tPdfDokument::tData {
     const std::lock_guard zamek(Zamek);
     if (!Odkladani) Odkladani = std::tmpfile();
     if (!Odkladani || std::fwrite(aData, 1, aDelka, Odkladani) != aDelka)
-      throw Exception(QStringLiteral("Obrázek stránky se nepodařilo uložit do dočasného souboru."));
-    if (aUsek.Delka + aDelka > 0x7FFFFFFF) throw Exception(QStringLiteral("Obrázek stránky je pro PDF příliš velký."));
+      throw Exception(
+          QCoreApplication::translate("PdfDokument", "Obrázek stránky se nepodařilo uložit do dočasného souboru."));
+    if (aUsek.Delka + aDelka > 0x7FFFFFFF)
+      throw Exception(QCoreApplication::translate("PdfDokument", "Obrázek stránky je pro PDF příliš velký."));
     aUsek.Soubor = fileno(Odkladani);
     aUsek.Zacatky.push_back(Konec);
     aUsek.Od.push_back(aUsek.Delka);
@@ -215,13 +218,13 @@ void tPdfDokument::tData::Zkomprimuj(QImage aDilek, Boolean aJpg, Integer aKvali
     QBuffer buffer(&jpg);
     buffer.open(QIODevice::WriteOnly);
     if (!aDilek.convertToFormat(QImage::Format_RGB888).save(&buffer, "JPG", std::clamp(aKvalita, 1, 100)))
-      throw Exception(QStringLiteral("Obrázek stránky se nepodařilo zkomprimovat do JPG."));
+      throw Exception(QCoreApplication::translate("PdfDokument", "Obrázek stránky se nepodařilo zkomprimovat do JPG."));
     Odloz(aUsek, jpg.constData(), static_cast<size_t>(jpg.size()));
     return;
   }
   z_stream z{};
   if (deflateInit(&z, Z_DEFAULT_COMPRESSION) != Z_OK)
-    throw Exception(QStringLiteral("Obrázek stránky se nepodařilo zkomprimovat."));
+    throw Exception(QCoreApplication::translate("PdfDokument", "Obrázek stránky se nepodařilo zkomprimovat."));
   // Written out in runs of 1 MB, so that a tile seldom needs more than one or two.
   std::vector<Bytef> vystup(1 << 20);
   size_t plno = 0;
@@ -243,7 +246,8 @@ void tPdfDokument::tData::Zkomprimuj(QImage aDilek, Boolean aJpg, Integer aKvali
           plno = 0;
         }
       } while (z.avail_out == 0 || (posledni && stav != Z_STREAM_END && stav != Z_STREAM_ERROR));
-      if (stav == Z_STREAM_ERROR) throw Exception(QStringLiteral("Obrázek stránky se nepodařilo zkomprimovat."));
+      if (stav == Z_STREAM_ERROR)
+        throw Exception(QCoreApplication::translate("PdfDokument", "Obrázek stránky se nepodařilo zkomprimovat."));
     }
   } catch (...) {
     deflateEnd(&z);
@@ -254,7 +258,7 @@ void tPdfDokument::tData::Zkomprimuj(QImage aDilek, Boolean aJpg, Integer aKvali
 
 tPdfDokument::tPdfDokument(const tNastaveniPdf& aNastaveni) : fData(std::make_unique<tData>()), fNastaveni(aNastaveni) {
   fData->Pdf = HPDF_New(ZaznamenejChybu, &fData->Chyba);
-  if (!fData->Pdf) throw Exception(QStringLiteral("Pro dokument PDF není dost paměti."));
+  if (!fData->Pdf) throw Exception(QCoreApplication::translate("PdfDokument", "Pro dokument PDF není dost paměti."));
   HPDF_Doc pdf = fData->Pdf;
   // libharu takes the conformance only before the document is otherwise touched.
   if (aNastaveni.PdfA) HPDF_PDFA_SetPDFAConformance(pdf, HPDF_PDFA_1B);
@@ -267,7 +271,7 @@ tPdfDokument::tPdfDokument(const tNastaveniPdf& aNastaveni) : fData(std::make_un
   const QDateTime ted = QDateTime::currentDateTimeUtc();
   HPDF_SetInfoDateAttr(pdf, HPDF_INFO_CREATION_DATE, DatumPdf(ted));
   HPDF_SetInfoDateAttr(pdf, HPDF_INFO_MOD_DATE, DatumPdf(ted));
-  Over("info");
+  Over(QT_TRANSLATE_NOOP("PdfDokument", "info"));
   const std::pair<const char*, const QString*> texty[] = {{"Title", &aNastaveni.Titul},
                                                            {"Author", &aNastaveni.Autor},
                                                            {"Subject", &aNastaveni.Predmet},
@@ -293,7 +297,7 @@ tPdfDokument::tPdfDokument(const tNastaveniPdf& aNastaveni) : fData(std::make_un
                       static_cast<HPDF_UINT>(xmp.size()));
     HPDF_Dict_Add(pdf->catalog, "Metadata", metadata);
   }
-  Over("nastavení");
+  Over(QT_TRANSLATE_NOOP("PdfDokument", "nastavení"));
 }
 
 tPdfDokument::~tPdfDokument() {
@@ -302,30 +306,32 @@ tPdfDokument::~tPdfDokument() {
 
 void tPdfDokument::Over(const char* aCo) const {
   if (fData->Chyba == HPDF_OK && HPDF_GetError(fData->Pdf) == HPDF_OK) return;
-  throw Exception(Format(QStringLiteral("Dokument PDF se nepodařilo vytvořit (%s, chyba 0x%x)."),
-                         {QString::fromLatin1(aCo), static_cast<Integer>(fData->Chyba != HPDF_OK
-                                                                             ? fData->Chyba
-                                                                             : HPDF_GetError(fData->Pdf))}));
+  throw Exception(
+      Format(QCoreApplication::translate("PdfDokument", "Dokument PDF se nepodařilo vytvořit (%s, chyba 0x%x)."),
+             {QCoreApplication::translate("PdfDokument", aCo),
+              static_cast<Integer>(fData->Chyba != HPDF_OK ? fData->Chyba : HPDF_GetError(fData->Pdf))}));
 }
 
 void tPdfDokument::PridejStranku(Double aSirka, Double aVyska) {
   fData->Stranka = HPDF_AddPage(fData->Pdf);
-  Over("stránka");
+  Over(QT_TRANSLATE_NOOP("PdfDokument", "stránka"));
   HPDF_Page_SetWidth(fData->Stranka, static_cast<HPDF_REAL>(aSirka));
   HPDF_Page_SetHeight(fData->Stranka, static_cast<HPDF_REAL>(aVyska));
-  Over("velikost stránky");
+  Over(QT_TRANSLATE_NOOP("PdfDokument", "velikost stránky"));
   ++fPocetStranek;
 }
 
 Boolean tPdfDokument::MaStranku() const { return fData->Stranka != nullptr; }
 
 Double tPdfDokument::VyskaStranky() const {
-  if (!fData->Stranka) throw Exception(QStringLiteral("Dokument PDF nemá stránku, na kterou by se kreslilo."));
+  if (!fData->Stranka)
+    throw Exception(QCoreApplication::translate("PdfDokument", "Dokument PDF nemá stránku, na kterou by se kreslilo."));
   return HPDF_Page_GetHeight(fData->Stranka);
 }
 
 void tPdfDokument::VlozObrazek(const QImage& aDilek, Double x, Double y, Double w, Double h) {
-  if (!fData->Stranka) throw Exception(QStringLiteral("Dokument PDF nemá stránku, na kterou by se kreslilo."));
+  if (!fData->Stranka)
+    throw Exception(QCoreApplication::translate("PdfDokument", "Dokument PDF nemá stránku, na kterou by se kreslilo."));
   fData->OverKompresi();
   HPDF_Doc pdf = fData->Pdf;
   tUsekOdkladani* u = fData->Useky.emplace_back(std::make_unique<tUsekOdkladani>()).get();
@@ -346,7 +352,7 @@ void tPdfDokument::VlozObrazek(const QImage& aDilek, Double x, Double y, Double 
     } catch (const Exception& e) {
       chyba = e.Message;
     } catch (const std::bad_alloc&) {
-      chyba = QStringLiteral("Pro obrázek stránky není dost paměti.");
+      chyba = QCoreApplication::translate("PdfDokument", "Pro obrázek stránky není dost paměti.");
     }
     dilek = QImage();
     {
@@ -358,10 +364,10 @@ void tPdfDokument::VlozObrazek(const QImage& aDilek, Double x, Double y, Double 
   });
 
   HPDF_Dict d = HPDF_DictStream_New(pdf->mmgr, pdf->xref);
-  Over("obrázek");
+  Over(QT_TRANSLATE_NOOP("PdfDokument", "obrázek"));
   HPDF_Stream_Free(d->stream);
   d->stream = HPDF_CallbackReader_New(pdf->mmgr, CtiUsek, PresunVUseku, PoziceVUseku, DelkaUseku, u);
-  Over("obrázek");
+  Over(QT_TRANSLATE_NOOP("PdfDokument", "obrázek"));
   d->header.obj_class |= HPDF_OSUBCLASS_XOBJECT;
   HPDF_Dict_AddName(d, "Type", "XObject");
   HPDF_Dict_AddName(d, "Subtype", "Image");
@@ -370,28 +376,29 @@ void tPdfDokument::VlozObrazek(const QImage& aDilek, Double x, Double y, Double 
   HPDF_Dict_AddNumber(d, "Height", aDilek.height());
   HPDF_Dict_AddNumber(d, "BitsPerComponent", 8);
   d->write_fn = fNastaveni.JpgPouzit ? ZapisFiltrDct : ZapisFiltrFlate;
-  Over("obrázek");
+  Over(QT_TRANSLATE_NOOP("PdfDokument", "obrázek"));
   HPDF_Page_DrawImage(fData->Stranka, d, static_cast<HPDF_REAL>(x), static_cast<HPDF_REAL>(y),
                       static_cast<HPDF_REAL>(w), static_cast<HPDF_REAL>(h));
-  Over("kreslení obrázku");
+  Over(QT_TRANSLATE_NOOP("PdfDokument", "kreslení obrázku"));
   ++fPocetObrazku;
 }
 
 void tPdfDokument::Uloz(const QString& aSoubor) {
-  if (fPocetStranek == 0) throw Exception(QStringLiteral("Dokument PDF nemá žádnou stránku."));
+  if (fPocetStranek == 0)
+    throw Exception(QCoreApplication::translate("PdfDokument", "Dokument PDF nemá žádnou stránku."));
   fData->Pockej(0);
   fData->OverKompresi();
   const QString docasny = aSoubor + QStringLiteral(".~tmp");
   const QByteArray jmeno = QFile::encodeName(docasny);
   if (fData->Odkladani && std::fflush(fData->Odkladani) != 0)
-    throw Exception(Format(QStringLiteral("Soubor %s se nepodařilo zapsat."), {aSoubor}));
+    throw Exception(Format(QCoreApplication::translate("PdfDokument", "Soubor %s se nepodařilo zapsat."), {aSoubor}));
   HPDF_SaveToFile(fData->Pdf, jmeno.constData());
   if (fData->Chyba != HPDF_OK || HPDF_GetError(fData->Pdf) != HPDF_OK) {
     QFile::remove(docasny);
-    throw Exception(Format(QStringLiteral("Soubor %s se nepodařilo zapsat."), {aSoubor}));
+    throw Exception(Format(QCoreApplication::translate("PdfDokument", "Soubor %s se nepodařilo zapsat."), {aSoubor}));
   }
   if (std::rename(jmeno.constData(), QFile::encodeName(aSoubor).constData()) != 0) {
     QFile::remove(docasny);
-    throw Exception(Format(QStringLiteral("Soubor %s se nepodařilo zapsat."), {aSoubor}));
+    throw Exception(Format(QCoreApplication::translate("PdfDokument", "Soubor %s se nepodařilo zapsat."), {aSoubor}));
   }
 }

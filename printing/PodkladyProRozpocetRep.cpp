@@ -17,19 +17,53 @@
 
 namespace {
 
-struct tTextyPodkladu {
-  const char16_t *Titul, *Projekt, *Cislo, *Nazev, *Velikost, *Spec, *Pocet, *JednCena, *Cena, *Cenik, *Hmotnost,
-      *Jama, *Kuly, *Rostliny, *KulyNadpis, *Jamy, *Mulcovani, *Celkem, *CelkemKuly, *CelkemJamy;
+struct tTextyPodkladu : tTextyReportu {
+  const char *Titul, *Projekt, *Cislo, *Nazev, *Velikost, *Spec, *Pocet, *JednCena, *Cena, *Cenik, *Hmotnost, *Jama,
+      *Kuly, *Rostliny, *KulyNadpis, *Jamy, *Mulcovani, *Celkem, *CelkemKuly, *CelkemJamy;
 };
 
-constexpr tTextyPodkladu CeskyPodkladu{u"Podklady pro rozpočet", u"Projekt:", u"Číslo", u"Název", u"Velikost", u"Spec.",
-                               u"Počet", u"Jedn. c.", u"Cena", u"Ceník", u"Hmot.", u"Jáma", u"Kůly/r.",
-                               u"Rostlinný materiál", u"Kůly k rostlinám", u"Jámy pro výsadbu", u"Mulčování",
-                               u"Celkem:", u"celkem", u"celkem"};
-constexpr tTextyPodkladu SlovenskyPodkladu{u"Podklady pre rozpočet", u"Projekt:", u"Číslo", u"Názov rastliny", u"Veľkosť",
-                                   u"Špec.", u"Počet", u"Jedn. c.", u"Cena", u"Cenník", u"Hmot.", u"Jama",
-                                   u"Koly / r.", u"Rastliny", u"Koly k rastlinám", u"Výsadbové jamy", u"Mulčovanie",
-                                   u"Celkom:", u"celkom", u"celkom"};
+constexpr tTextyPodkladu CeskyPodkladu{{"PodkladyProRozpocetRep"},
+                                       QT_TRANSLATE_NOOP("PodkladyProRozpocetRep", "Podklady pro rozpočet"),
+                                       QT_TRANSLATE_NOOP("PodkladyProRozpocetRep", "Projekt:"),
+                                       QT_TRANSLATE_NOOP("PodkladyProRozpocetRep", "Číslo"),
+                                       QT_TRANSLATE_NOOP("PodkladyProRozpocetRep", "Název"),
+                                       QT_TRANSLATE_NOOP("PodkladyProRozpocetRep", "Velikost"),
+                                       QT_TRANSLATE_NOOP("PodkladyProRozpocetRep", "Spec."),
+                                       QT_TRANSLATE_NOOP("PodkladyProRozpocetRep", "Počet"),
+                                       QT_TRANSLATE_NOOP("PodkladyProRozpocetRep", "Jedn. c."),
+                                       QT_TRANSLATE_NOOP("PodkladyProRozpocetRep", "Cena"),
+                                       QT_TRANSLATE_NOOP("PodkladyProRozpocetRep", "Ceník"),
+                                       QT_TRANSLATE_NOOP("PodkladyProRozpocetRep", "Hmot."),
+                                       QT_TRANSLATE_NOOP("PodkladyProRozpocetRep", "Jáma"),
+                                       QT_TRANSLATE_NOOP("PodkladyProRozpocetRep", "Kůly/r."),
+                                       QT_TRANSLATE_NOOP("PodkladyProRozpocetRep", "Rostlinný materiál"),
+                                       QT_TRANSLATE_NOOP("PodkladyProRozpocetRep", "Kůly k rostlinám"),
+                                       QT_TRANSLATE_NOOP("PodkladyProRozpocetRep", "Jámy pro výsadbu"),
+                                       QT_TRANSLATE_NOOP("PodkladyProRozpocetRep", "Mulčování"),
+                                       QT_TRANSLATE_NOOP("PodkladyProRozpocetRep", "Celkem:"),
+                                       QT_TRANSLATE_NOOP("PodkladyProRozpocetRep", "celkem"),
+                                       QT_TRANSLATE_NOOP("PodkladyProRozpocetRep", "celkem")};
+constexpr tTextyPodkladu SlovenskyPodkladu{{nullptr},
+                                           "Podklady pre rozpočet",  // NOI18N
+                                           "Projekt:",               // NOI18N
+                                           "Číslo",                  // NOI18N
+                                           "Názov rastliny",         // NOI18N
+                                           "Veľkosť",                // NOI18N
+                                           "Špec.",                  // NOI18N
+                                           "Počet",                  // NOI18N
+                                           "Jedn. c.",               // NOI18N
+                                           "Cena",                   // NOI18N
+                                           "Cenník",                 // NOI18N
+                                           "Hmot.",                  // NOI18N
+                                           "Jama",                   // NOI18N
+                                           "Koly / r.",              // NOI18N
+                                           "Rastliny",               // NOI18N
+                                           "Koly k rastlinám",       // NOI18N
+                                           "Výsadbové jamy",         // NOI18N
+                                           "Mulčovanie",             // NOI18N
+                                           "Celkom:",                // NOI18N
+                                           "celkom",                 // NOI18N
+                                           "celkom"};                // NOI18N
 
 bool AnoPodkladu(const tReport& r, const char* aJmeno) { return DejPromennouReportu(r, QString::fromLatin1(aJmeno)) == QLatin1String("y"); }
 
@@ -113,14 +147,14 @@ void tPodkladyProRozpocetRep::Priprav(tReport& aReport) {
   NastavPromennouReportuAnoNe(aReport, QStringLiteral("TisknoutKuly"),
                               std::any_of(SKuly.begin(), SKuly.end(), [](Integer k) { return k >= 1; }));
   NastavPromennouReportuAnoNe(aReport, QStringLiteral("TisknoutHmotnost"), n.Hmotnosti);
-  aReport.Nazev = TextReportu(CeskyPodkladu.Titul);
+  aReport.Nazev = CeskyPodkladu.Text(CeskyPodkladu.Titul);
   aReport.Rozvrzeni.setMargins(QMarginsF(6, 10, 6, 10));
   aReport.Sestav = [this](tReport& r) {
     const tTextyPodkladu& t = DejPromennouReportu(r, QStringLiteral("Jazyk")) == QLatin1String("SK") ? SlovenskyPodkladu : CeskyPodkladu;
-    QString html = HtmlTitulReportu(TextReportu(t.Titul));
+    QString html = HtmlTitulReportu(t.Text(t.Titul));
     if (AnoPodkladu(r, "Nazev"))
-      html += HtmlOdstavecReportu(TextReportu(t.Projekt) + QLatin1Char(' ') + DejPromennouReportu(r, QStringLiteral("Projekt")) +
-                                  QStringLiteral("   ") +
+      html += HtmlOdstavecReportu(t.Text(t.Projekt) + QLatin1Char(' ') +
+                                  DejPromennouReportu(r, QStringLiteral("Projekt")) + QStringLiteral("   ") +
                                   QLocale(QLocale::Czech).toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
 
     // The plants: a row per item, the national name on a line below the scientific one.
@@ -140,14 +174,30 @@ void tPodkladyProRozpocetRep::Priprav(tReport& aReport) {
       cena += h.Cena;
       vaha += h.Hmotnost;
     }
-    html += Cast(TextReportu(t.Rostliny),
-                 {{zkratky ? QStringLiteral("Zkratka") : TextReportu(t.Cislo), !zkratky, 6}, {TextReportu(t.Nazev), false, 24},
-                  {TextReportu(t.Velikost), true, 8}, {TextReportu(t.Spec), false, 6}, {TextReportu(t.Pocet), true, 7}, {TextReportu(t.JednCena), true, 9},
-                  {TextReportu(t.Cena), true, 10}, {TextReportu(t.Cenik), false, 7}, {TextReportu(t.Hmotnost), true, 8}, {TextReportu(t.Jama), true, 6},
-                  {TextReportu(t.Kuly), false, 9}},
+    html += Cast(t.Text(t.Rostliny),
+                 {{t.Text(zkratky ? QT_TRANSLATE_NOOP("PodkladyProRozpocetRep", "Zkratka") : t.Cislo), !zkratky, 6},
+                  {t.Text(t.Nazev), false, 24},
+                  {t.Text(t.Velikost), true, 8},
+                  {t.Text(t.Spec), false, 6},
+                  {t.Text(t.Pocet), true, 7},
+                  {t.Text(t.JednCena), true, 9},
+                  {t.Text(t.Cena), true, 10},
+                  {t.Text(t.Cenik), false, 7},
+                  {t.Text(t.Hmotnost), true, 8},
+                  {t.Text(t.Jama), true, 6},
+                  {t.Text(t.Kuly), false, 9}},
                  radky,
-                 {{}, {TextReportu(t.Celkem)}, {}, {}, {FloatToStr(pocet)}, {}, {CisloReportu("%2.2n", cena)}, {},
-                  {hmotnost ? CisloReportu("%2.1n", vaha) + QStringLiteral(" kg") : QString()}, {}, {}});
+                 {{},
+                  {t.Text(t.Celkem)},
+                  {},
+                  {},
+                  {FloatToStr(pocet)},
+                  {},
+                  {CisloReportu("%2.2n", cena)},
+                  {},
+                  {hmotnost ? CisloReportu("%2.1n", vaha) + QStringLiteral(" kg") : QString()},
+                  {},
+                  {}});
 
     // The stakes per length that has any, the pits per volume.
     const std::vector<tSloupecReportu> souhrnne{{QString(), true, 15}, {QString(), false, 5}, {QString(), false, 80}};
@@ -159,7 +209,7 @@ void tPodkladyProRozpocetRep::Priprav(tReport& aReport) {
         kuly.push_back({{QString::number(SKuly[k])}, {QStringLiteral("x")}, {(*KulyTrn)[k]}});
         celkem += SKuly[k];
       }
-      html += Cast(TextReportu(t.KulyNadpis), souhrnne, kuly, {{QString::number(celkem)}, {}, {TextReportu(t.CelkemKuly)}});
+      html += Cast(t.Text(t.KulyNadpis), souhrnne, kuly, {{QString::number(celkem)}, {}, {t.Text(t.CelkemKuly)}});
     }
     if (AnoPodkladu(r, "TisknoutJamy")) {
       std::vector<tRadekReportu> jamy;
@@ -169,7 +219,7 @@ void tPodkladyProRozpocetRep::Priprav(tReport& aReport) {
                         {CisloReportu("%2.3n", SJamyVelikost[j] / 1000.0) + QStringLiteral(" m³")}});
         celkem += SJamyPocet[j];
       }
-      html += Cast(TextReportu(t.Jamy), souhrnne, jamy, {{QString::number(celkem)}, {}, {TextReportu(t.CelkemJamy)}});
+      html += Cast(t.Text(t.Jamy), souhrnne, jamy, {{QString::number(celkem)}, {}, {t.Text(t.CelkemJamy)}});
     }
 
     // The mulch per material.
@@ -185,11 +235,16 @@ void tPodkladyProRozpocetRep::Priprav(tReport& aReport) {
         plocha += p.Plocha();
         objem += p.Objem();
       }
-      html += Cast(TextReportu(t.Mulcovani),
-                   {{QStringLiteral("Mulčovací materiál"), false, 40}, {QStringLiteral("Počet míst"), true, 20},
-                    {QStringLiteral("Plocha [m²]"), true, 20}, {QStringLiteral("Objem [m³]"), true, 20}},
+      html += Cast(t.Text(t.Mulcovani),
+                   {{t.Text(QT_TRANSLATE_NOOP("PodkladyProRozpocetRep", "Mulčovací materiál")), false, 40},
+                    {t.Text(QT_TRANSLATE_NOOP("PodkladyProRozpocetRep", "Počet míst")), true, 20},
+                    {t.Text(QT_TRANSLATE_NOOP("PodkladyProRozpocetRep", "Plocha [m²]")), true, 20},
+                    {t.Text(QT_TRANSLATE_NOOP("PodkladyProRozpocetRep", "Objem [m³]")), true, 20}},
                    mulc,
-                   {{TextReportu(t.Celkem)}, {QString::number(mista)}, {CisloReportu("%2.2f", plocha)}, {CisloReportu("%2.3f", objem)}});
+                   {{t.Text(t.Celkem)},
+                    {QString::number(mista)},
+                    {CisloReportu("%2.2f", plocha)},
+                    {CisloReportu("%2.3f", objem)}});
     }
     r.Dokument.setHtml(html);
   };

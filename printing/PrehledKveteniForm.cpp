@@ -83,27 +83,28 @@ private:
 
 TPrehledKveteniForm::TPrehledKveteniForm(QWidget* aParent)
     : TVzorBezPaneluOkForm(aParent), Nastaveni(std::make_unique<N>()) {
-  setWindowTitle(QStringLiteral("Přehled kvetení"));
+  setWindowTitle(tr("Přehled kvetení"));
   btnOk->setText(QStringLiteral("&OK"));
-  btnOk->setToolTip(QStringLiteral("Zavřít, uložit aktuální nastavení"));
-  btnStorno->setToolTip(QStringLiteral("Zavřít, neukládat aktuální nastavení"));
-  eZpracovatVybrane = Pojmenovany<QRadioButton>("eZpracovatVybrane", QStringLiteral("jen vybrané rostliny"));
-  eZpracovatPracovniVrstva = Pojmenovany<QRadioButton>("eZpracovatPracovniVrstva", QStringLiteral("rostliny z pracovní vrstvy"));
-  eZpracovatViditelne =
-      Pojmenovany<QRadioButton>("eZpracovatViditelne", QStringLiteral("všechny rostliny ve viditelných vrstvách"));
-  eZpracovatVsechny = Pojmenovany<QRadioButton>("eZpracovatVsechny", QStringLiteral("všechny rostliny v projektu"));
-  eZahrnoutDreviny = Pojmenovany<QCheckBox>("eZahrnoutDreviny", QStringLiteral("Dřeviny"));
-  eZahrnoutKvetiny = Pojmenovany<QCheckBox>("eZahrnoutKvetiny", QStringLiteral("Květiny (trvalky, traviny...)"));
-  eRazeniPodleAbecedy = Pojmenovany<QRadioButton>("eRazeniPodleAbecedy", QStringLiteral("podle abecedy"));
-  eRazeniPodleCisla = Pojmenovany<QRadioButton>("eRazeniPodleCisla", QStringLiteral("podle čísla rostliny"));
-  eRazeniPodlePocatku = Pojmenovany<QRadioButton>("eRazeniPodlePocatku", QStringLiteral("podle začátku kvetení"));
-  eUvadetCislo = Pojmenovany<QCheckBox>("eUvadetCislo", QStringLiteral("Číslo/zkratku rostliny"));
-  eUvadetVysku = Pojmenovany<QCheckBox>("eUvadetVysku", QStringLiteral("Výšku (květiny v [cm], dřeviny v [m])"));
-  eUvadetStanovistniOkruhy = Pojmenovany<QCheckBox>("eUvadetStanovistniOkruhy", QStringLiteral("Stanovištní okruhy"));
+  btnOk->setToolTip(tr("Zavřít, uložit aktuální nastavení"));
+  btnStorno->setToolTip(tr("Zavřít, neukládat aktuální nastavení"));
+  eZpracovatVybrane = Pojmenovany<QRadioButton>("eZpracovatVybrane", tr("jen vybrané rostliny"));  // NOI18N
+  eZpracovatPracovniVrstva = Pojmenovany<QRadioButton>("eZpracovatPracovniVrstva",  // NOI18N
+                                                       tr("rostliny z pracovní vrstvy"));
+  eZpracovatViditelne = Pojmenovany<QRadioButton>("eZpracovatViditelne",  // NOI18N
+                                                  tr("všechny rostliny ve viditelných vrstvách"));
+  eZpracovatVsechny = Pojmenovany<QRadioButton>("eZpracovatVsechny", tr("všechny rostliny v projektu"));  // NOI18N
+  eZahrnoutDreviny = Pojmenovany<QCheckBox>("eZahrnoutDreviny", tr("Dřeviny"));  // NOI18N
+  eZahrnoutKvetiny = Pojmenovany<QCheckBox>("eZahrnoutKvetiny", tr("Květiny (trvalky, traviny...)"));  // NOI18N
+  eRazeniPodleAbecedy = Pojmenovany<QRadioButton>("eRazeniPodleAbecedy", tr("podle abecedy"));  // NOI18N
+  eRazeniPodleCisla = Pojmenovany<QRadioButton>("eRazeniPodleCisla", tr("podle čísla rostliny"));  // NOI18N
+  eRazeniPodlePocatku = Pojmenovany<QRadioButton>("eRazeniPodlePocatku", tr("podle začátku kvetení"));  // NOI18N
+  eUvadetCislo = Pojmenovany<QCheckBox>("eUvadetCislo", tr("Číslo/zkratku rostliny"));  // NOI18N
+  eUvadetVysku = Pojmenovany<QCheckBox>("eUvadetVysku", tr("Výšku (květiny v [cm], dřeviny v [m])"));  // NOI18N
+  eUvadetStanovistniOkruhy = Pojmenovany<QCheckBox>("eUvadetStanovistniOkruhy", tr("Stanovištní okruhy"));  // NOI18N
   eBarvaTabulky = new tBarva;
-  eBarvaTabulky->NastavCaption(QStringLiteral("Barva tabulky"));
+  eBarvaTabulky->NastavCaption(tr("Barva tabulky"));
   eBarvaOhraniceni = new tBarva;
-  eBarvaOhraniceni->NastavCaption(QStringLiteral("Ohraničení barev kvetení"));
+  eBarvaOhraniceni->NastavCaption(tr("Ohraničení barev kvetení"));
   // Both swatches keep their captions whole, "Ohraničení barev kvetení" too.
   for (tBarva* b : {eBarvaTabulky, eBarvaOhraniceni}) b->setMinimumSize(b->sizeHint().width(), 24);
   eZnakKveteni = new QComboBox;
@@ -111,21 +112,21 @@ TPrehledKveteniForm::TPrehledKveteniForm(QWidget* aParent)
   eZnakKveteni->setEditable(true);
   eZnakKveteni->setMaxVisibleItems(20);
   eZnakKveteni->lineEdit()->setMaxLength(10);
-  eZnakKveteni->setToolTip(QStringLiteral("Znak pomáhá odlišit měsíce kvetení u rostlin, které mají bílou barvu květů"));
+  eZnakKveteni->setToolTip(tr("Znak pomáhá odlišit měsíce kvetení u rostlin, které mají bílou barvu květů"));
   eZnakKveteni->addItems({"X", "o", "ꕥ", "🌼", "🌷", "🌸", "❀", "✿", "✾", "❁", "❃", "✤", "✻", "✼", "✽", "✥"});
   auto* znak = new QWidget;
   auto* zr = new QHBoxLayout(znak);
   zr->setContentsMargins(0, 0, 0, 0);
-  zr->addWidget(new QLabel(QStringLiteral("Znak kvetení:")));
+  zr->addWidget(new QLabel(tr("Znak kvetení:")));
   zr->addWidget(eZnakKveteni, 1);
 
   auto* volby = new QHBoxLayout;
-  volby->addWidget(SkupinaPrvku(QStringLiteral("Zpracovat:"),
-                           {eZpracovatVybrane, eZpracovatPracovniVrstva, eZpracovatViditelne, eZpracovatVsechny}));
-  volby->addWidget(SkupinaPrvku(QStringLiteral("Do přehledu zahrnout:"), {eZahrnoutDreviny, eZahrnoutKvetiny}));
-  volby->addWidget(SkupinaPrvku(QStringLiteral("Položky seřadit:"), {eRazeniPodleAbecedy, eRazeniPodleCisla, eRazeniPodlePocatku}));
-  volby->addWidget(SkupinaPrvku(QStringLiteral("V přehledu uvádět také:"), {eUvadetCislo, eUvadetVysku, eUvadetStanovistniOkruhy}));
-  volby->addWidget(SkupinaPrvku(QStringLiteral("Další nastavení:"), {eBarvaTabulky, eBarvaOhraniceni, znak}));
+  volby->addWidget(SkupinaPrvku(tr("Zpracovat:"),
+                                {eZpracovatVybrane, eZpracovatPracovniVrstva, eZpracovatViditelne, eZpracovatVsechny}));
+  volby->addWidget(SkupinaPrvku(tr("Do přehledu zahrnout:"), {eZahrnoutDreviny, eZahrnoutKvetiny}));
+  volby->addWidget(SkupinaPrvku(tr("Položky seřadit:"), {eRazeniPodleAbecedy, eRazeniPodleCisla, eRazeniPodlePocatku}));
+  volby->addWidget(SkupinaPrvku(tr("V přehledu uvádět také:"), {eUvadetCislo, eUvadetVysku, eUvadetStanovistniOkruhy}));
+  volby->addWidget(SkupinaPrvku(tr("Další nastavení:"), {eBarvaTabulky, eBarvaOhraniceni, znak}));
   GrPrehledKveteni = new QTableWidget(0, 5);
   GrPrehledKveteni->setObjectName(QStringLiteral("GrPrehledKveteni"));
   GrPrehledKveteni->verticalHeader()->hide();
@@ -145,8 +146,8 @@ TPrehledKveteniForm::TPrehledKveteniForm(QWidget* aParent)
     qobject_cast<QHBoxLayout*>(pDolni->layout())->insertWidget(0, b);
     return b;
   };
-  QPushButton* excel = tlacitko("btnExcel", QStringLiteral("E&xcel..."), QStringLiteral("Exportovat přehled do Excelu"));
-  QPushButton* tisk = tlacitko("btnTisk", QStringLiteral("&Tisk"), QStringLiteral("Tisk"));
+  QPushButton* excel = tlacitko("btnExcel", tr("E&xcel..."), tr("Exportovat přehled do Excelu"));
+  QPushButton* tisk = tlacitko("btnTisk", tr("&Tisk"), tr("Tisk"));
   connect(excel, &QPushButton::clicked, this, SHlasenimChyb([this] { aExcelExecute(); }));
   connect(tisk, &QPushButton::clicked, this, SHlasenimChyb([this] { aTiskExecute(); }));
   // The choice of plants and their order rebuild the overview; the columns, colours and
@@ -233,9 +234,8 @@ void TPrehledKveteniForm::ObnovPrehled() {
   const int pocet = Prehled ? static_cast<int>(Prehled->Polozky.size()) : 0;
   GrPrehledKveteni->clearContents();
   GrPrehledKveteni->setRowCount(std::max(pocet, 1));
-  GrPrehledKveteni->setHorizontalHeaderLabels({ZobrazitZkratky ? QStringLiteral("Zkratka") : QStringLiteral("Číslo"),
-                                               QStringLiteral("Název"), QStringLiteral("Výška"),
-                                               QStringLiteral("Stanovištní okruhy"), QStringLiteral("Kvetení (1. - 12.)")});
+  GrPrehledKveteni->setHorizontalHeaderLabels({ZobrazitZkratky ? tr("Zkratka") : tr("Číslo"), tr("Název"), tr("Výška"),
+                                               tr("Stanovištní okruhy"), tr("Kvetení (1. - 12.)")});
   for (int s = 0; s < 4; ++s) RozsirSloupecNaNadpis(*GrPrehledKveteni, s);
   // Columns that will not print show grey.
   const bool tisknout[] = {n.UvadetCislo, true, n.UvadetVysku, n.UvadetStanovistniOkruhy};

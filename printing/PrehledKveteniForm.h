@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include <QCoreApplication>
+
 class QCheckBox;
 class QComboBox;
 class QRadioButton;
@@ -18,6 +20,7 @@ class tPrehledKveteni_Nastaveni;
 class tProjekt;
 
 class TPrehledKveteniForm : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TPrehledKveteniForm)
 public:
   explicit TPrehledKveteniForm(QWidget* aParent = nullptr);
   ~TPrehledKveteniForm() override;

@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QCoreApplication>
 
 namespace {
 
@@ -32,7 +33,7 @@ void PripravReportKveteni(tReport& aReport, const tPrehledKveteni& aPrehled, con
   const bool zkratky = aProjekt.Cislovani->PouzivatZkratky;
   NastavPromennouReportuAnoNe(aReport, QStringLiteral("ZkratkyNazvu"), zkratky);
   NastavPromennouReportuAnoNe(aReport, QStringLiteral("TisknoutNazev2"), false);
-  aReport.Nazev = QStringLiteral("Přehled kvetení rostlin");
+  aReport.Nazev = QCoreApplication::translate("PrehledKveteniReport", "Přehled kvetení rostlin");
   aReport.Rozvrzeni.setMargins(QMarginsF(15, 10, 10, 15));
   const tPrehledKveteni* prehled = &aPrehled;
   const tProjekt* projekt = &aProjekt;
@@ -40,10 +41,10 @@ void PripravReportKveteni(tReport& aReport, const tPrehledKveteni& aPrehled, con
     const bool cislo = AnoKveteni(r, "UvadetCislo"), vyska = AnoKveteni(r, "UvadetVysku"), okruhy = AnoKveteni(r, "UvadetStanovistniOkruhy");
     const QString znak = DejPromennouReportu(r, QStringLiteral("Znak"));
     std::vector<tSloupecReportu> sloupce;
-    if (cislo) sloupce.push_back({QStringLiteral("Číslo"), !zkratky, 6});
-    sloupce.push_back({QStringLiteral("Název rostliny"), false, 0});
-    if (vyska) sloupce.push_back({QStringLiteral("Výška"), false, 9});
-    if (okruhy) sloupce.push_back({QStringLiteral("Stan. okruhy"), false, 9});
+    if (cislo) sloupce.push_back({QCoreApplication::translate("PrehledKveteniReport", "Číslo"), !zkratky, 6});
+    sloupce.push_back({QCoreApplication::translate("PrehledKveteniReport", "Název rostliny"), false, 0});
+    if (vyska) sloupce.push_back({QCoreApplication::translate("PrehledKveteniReport", "Výška"), false, 9});
+    if (okruhy) sloupce.push_back({QCoreApplication::translate("PrehledKveteniReport", "Stan. okruhy"), false, 9});
     for (int m = 1; m <= 12; ++m) sloupce.push_back({QStringLiteral("%1.").arg(m), false, 3});
     std::vector<tRadekReportu> radky;
     for (const tPrehledKveteniZaznam& z : prehled->Polozky) {
@@ -65,10 +66,11 @@ void PripravReportKveteni(tReport& aReport, const tPrehledKveteni& aPrehled, con
       }
       radky.push_back(std::move(radek));
     }
-    r.Dokument.setHtml(HtmlTitulReportu(QStringLiteral("Přehled kvetení rostlin")) +
-                       QStringLiteral("<p>Projekt: %1 &nbsp; %2</p>")
-                           .arg(DejPromennouReportu(r, QStringLiteral("Projekt")).toHtmlEscaped(),
-                                QLocale(QLocale::Czech).toString(QDateTime::currentDateTime(), QLocale::ShortFormat)) +
-                       HtmlTabulkaReportu(sloupce, radky));
+    r.Dokument.setHtml(
+        HtmlTitulReportu(QCoreApplication::translate("PrehledKveteniReport", "Přehled kvetení rostlin")) +
+        QCoreApplication::translate("PrehledKveteniReport", "<p>Projekt: %1 &nbsp; %2</p>")
+            .arg(DejPromennouReportu(r, QStringLiteral("Projekt")).toHtmlEscaped(),
+                 QLocale(QLocale::Czech).toString(QDateTime::currentDateTime(), QLocale::ShortFormat)) +
+        HtmlTabulkaReportu(sloupce, radky));
   };
 }

@@ -10,11 +10,12 @@
 #include "platform/Proud.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace {
 
 QString PopisRamce(const IRamecProTisk& r, Double aSirka, Double aVyska) {
-  return Format(QStringLiteral("%s: šířka %f, délka %f, druh: %s"),
+  return Format(QCoreApplication::translate("Ramec", "%s: šířka %f, délka %f, druh: %s"),
                 {r.DejNazevRamce(), aSirka, aVyska, r.DejDruhRamce()});
 }
 

@@ -5,6 +5,7 @@
 
 #include "elements/Lomenice.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class IRamecProTisk {
@@ -26,7 +27,7 @@ class tRamec : public tPrvekPudorysu, public IRamecProTisk {
 public:
   explicit tRamec(iDokumentPrvku* pr) : tPrvekPudorysu(pr) {}
 
-  QString Nazev = QStringLiteral("Oblast pro tisk");
+  QString Nazev = QCoreApplication::translate("Ramec", "Oblast pro tisk");
   Double Sirka = 10;
   // Called "délka" in the dialogs.
   Double Vyska = 10;
@@ -54,7 +55,7 @@ public:
   void PripravObalku() override;
 
   QString DejNazevRamce() const override { return Nazev; }
-  QString DejDruhRamce() const override { return QStringLiteral("obdélník"); }
+  QString DejDruhRamce() const override { return QCoreApplication::translate("Ramec", "obdélník"); }
   Double DejSirkuRamce() const override { return Sirka; }
   Double DejVyskuRamce() const override { return Vyska; }
   Double DejLevyHorniRohRamceX() const override { return X; }
@@ -70,7 +71,7 @@ class tRamecNepravidelny : public tLomenice, public IRamecProTisk {
 public:
   explicit tRamecNepravidelny(iDokumentPrvku* pr);
 
-  QString Nazev = QStringLiteral("Oblast pro tisk");
+  QString Nazev = QCoreApplication::translate("Ramec", "Oblast pro tisk");
 
   std::unique_ptr<tObjektTV> Klonuj() const override;
   void Put(TStream& s) const override;
@@ -81,7 +82,7 @@ public:
   Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
 
   QString DejNazevRamce() const override { return Nazev; }
-  QString DejDruhRamce() const override { return QStringLiteral("nepravidelná oblast"); }
+  QString DejDruhRamce() const override { return QCoreApplication::translate("Ramec", "nepravidelná oblast"); }
   Double DejSirkuRamce() const override;
   Double DejVyskuRamce() const override;
   Double DejLevyHorniRohRamceX() const override;

@@ -10,6 +10,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QCoreApplication>
 
 namespace {
 
@@ -24,7 +25,7 @@ double MmNaJednotky(double aMm) { return aMm / 25.4 * JednotekNaPalec; }
 
 tReport::tReport()
     : Rozvrzeni(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter),
-      Zapati(QStringLiteral("Strana %1 z %2")) {
+      Zapati(QCoreApplication::translate("Report", "Strana %1 z %2")) {
   Dokument.setDocumentMargin(0);
 }
 
@@ -77,7 +78,8 @@ void tReport::Vykresli(QPagedPaintDevice& aZarizeni) {
 void tReport::UlozPdf(const QString& aSoubor) {
   QFile soubor(aSoubor);
   if (!soubor.open(QIODevice::WriteOnly))
-    throw EFOpenError(Format(QStringLiteral("Soubor %s nelze vytvořit: %s"), {aSoubor, PopisChybySouboru(soubor)}));
+    throw EFOpenError(Format(QCoreApplication::translate("Report", "Soubor %s nelze vytvořit: %s"),
+                             {aSoubor, PopisChybySouboru(soubor)}));
   QPdfWriter pdf(&soubor);
   pdf.setTitle(Nazev);
   pdf.setCreator(QStringLiteral("Tarvolin"));

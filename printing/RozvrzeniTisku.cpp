@@ -14,6 +14,7 @@
 #include "project/VlastnenePrvky.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 tRozvrzeniTisku::tRozvrzeniTisku(iDokumentPrvku* pr)
     : tPrvekPudorysu(pr),
@@ -98,7 +99,9 @@ void tRozvrzeniTisku::Get(TStream& s) {
   // A layout holds no layouts; a record that nests them is damaged, and nesting without
   // end would exhaust the stack.
   static thread_local Integer cteni = 0;
-  if (cteni > 0) throw EReadError(QStringLiteral("Rozvržení tisku nemůže obsahovat další rozvržení tisku."));
+  if (cteni > 0)
+    throw EReadError(
+        QCoreApplication::translate("RozvrzeniTisku", "Rozvržení tisku nemůže obsahovat další rozvržení tisku."));
   ++cteni;
   try {
     tPrvekPudorysu::Get(s);
@@ -193,7 +196,7 @@ void tRozvrzeniTisku::PrizpusobVelikost(tDelkaMm aMinOkraj, Boolean aPrizpusobit
                                         Boolean aPrizpusobitSvisle) {
   if (!aPrizpusobitVodorovne && !aPrizpusobitSvisle) return;
   if (Prvky->GetCount() == 0) {
-    ZobrazZpravu(QStringLiteral("Rozvržení tisku je prázdné."));
+    ZobrazZpravu(QCoreApplication::translate("RozvrzeniTisku", "Rozvržení tisku je prázdné."));
     return;
   }
   Double x1 = 1e10, y1 = 1e10, x2 = -1e10, y2 = -1e10;

@@ -16,6 +16,7 @@
 #include "project/VodiciCary.h"
 #include "resources/VrstvyViditelnost.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 
@@ -37,7 +38,7 @@ public:
 
   tProjekt* Projekt() const { return fProjekt; }
 
-  QString Nazev = QStringLiteral("Rozvržení tisku");
+  QString Nazev = QCoreApplication::translate("RozvrzeniTisku", "Rozvržení tisku");
   tDelkaMm Sirka = 200 * JedenMm;
   tDelkaMm Vyska = 250 * JedenMm;
   Boolean TisknoutRamecek = true;

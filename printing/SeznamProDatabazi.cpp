@@ -10,17 +10,23 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 namespace {
 
 QString PopisChybyOtevreni(int aChyba) {
   switch (aChyba) {
-    case ELOOP: return QStringLiteral("Na místě souboru je symbolický odkaz.");
+    case ELOOP:
+      return QCoreApplication::translate("SeznamProDatabazi", "Na místě souboru je symbolický odkaz.");
     case EACCES:
-    case EPERM: return QStringLiteral("Přístup byl odepřen.");
-    case EISDIR: return QStringLiteral("Je to složka, ne soubor.");
-    case ENOENT: return QStringLiteral("Složka neexistuje.");
-    default: return QStringLiteral("Soubor nelze vytvořit.");
+    case EPERM:
+      return QCoreApplication::translate("SeznamProDatabazi", "Přístup byl odepřen.");
+    case EISDIR:
+      return QCoreApplication::translate("SeznamProDatabazi", "Je to složka, ne soubor.");
+    case ENOENT:
+      return QCoreApplication::translate("SeznamProDatabazi", "Složka neexistuje.");
+    default:
+      return QCoreApplication::translate("SeznamProDatabazi", "Soubor nelze vytvořit.");
   }
 }
 
@@ -35,7 +41,7 @@ QString ZapisSeznamProDatabazi(const QString& aSoubor, const QString& aText) {
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
     ::close(fd);
-    return QStringLiteral("Soubor patří jinému uživateli.");
+    return QCoreApplication::translate("SeznamProDatabazi", "Soubor patří jinému uživateli.");
   }
   QFile soubor(aSoubor);
   if (!soubor.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {

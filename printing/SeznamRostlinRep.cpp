@@ -20,29 +20,31 @@
 
 namespace {
 
-struct tTextySeznamuRostlin {
-  const char16_t *Titul, *Projekt, *Cislo, *Nazev, *Nove, *Stavajici, *Celkem, *Soucet, *CelkovySoucet;
+struct tTextySeznamuRostlin : tTextyReportu {
+  const char *Titul, *Projekt, *Cislo, *Nazev, *Nove, *Stavajici, *Celkem, *Soucet, *CelkovySoucet;
 };
 
-constexpr tTextySeznamuRostlin CeskySeznamu{u"Seznam rostlin použitých v projektu",
-                                     u"Projekt:",
-                                     u"Číslo",
-                                     u"Název rostliny",
-                                     u"Nové",
-                                     u"Stávající",
-                                     u"Celkem",
-                                     u"Součet:",
-                                     u"Celkový součet:"};
-constexpr tTextySeznamuRostlin SlovenskySeznamu{u"Zoznam rastlín použitých v projekte",
-                                         u"Projekt:",
-                                         u"Číslo",
-                                         u"Názov rastliny",
-                                         u"Nové",
-                                         u"Jestvujúce",
-                                         u"Celkom",
-                                         u"Suma:",
-                                         u"Celková suma:"};
-
+constexpr tTextySeznamuRostlin CeskySeznamu{
+    {"SeznamRostlinRep"},
+    QT_TRANSLATE_NOOP("SeznamRostlinRep", "Seznam rostlin použitých v projektu"),
+    QT_TRANSLATE_NOOP("SeznamRostlinRep", "Projekt:"),
+    QT_TRANSLATE_NOOP("SeznamRostlinRep", "Číslo"),
+    QT_TRANSLATE_NOOP("SeznamRostlinRep", "Název rostliny"),
+    QT_TRANSLATE_NOOP("SeznamRostlinRep", "Nové"),
+    QT_TRANSLATE_NOOP("SeznamRostlinRep", "Stávající"),
+    QT_TRANSLATE_NOOP("SeznamRostlinRep", "Celkem"),
+    QT_TRANSLATE_NOOP("SeznamRostlinRep", "Součet:"),
+    QT_TRANSLATE_NOOP("SeznamRostlinRep", "Celkový součet:")};
+constexpr tTextySeznamuRostlin SlovenskySeznamu{{nullptr},
+                                                "Zoznam rastlín použitých v projekte",  // NOI18N
+                                                "Projekt:",                             // NOI18N
+                                                "Číslo",                                // NOI18N
+                                                "Názov rastliny",                       // NOI18N
+                                                "Nové",                                 // NOI18N
+                                                "Jestvujúce",                           // NOI18N
+                                                "Celkom",                               // NOI18N
+                                                "Suma:",                                // NOI18N
+                                                "Celková suma:"};                       // NOI18N
 
 // A flag variable with its declared default for a variable not set.
 bool AnoSeznamu(const tReport& r, const char* aJmeno, bool aVychozi = true) {
@@ -92,7 +94,7 @@ void TSeznamRostlinRep::Priprav(const tLegenda& aLegenda, const tProjekt& aProje
   NastavPromennouReportuAnoNe(r, QStringLiteral("TisknoutStavajici"), aLegenda.TisknoutStavajici);
   NastavPromennouReportuAnoNe(r, QStringLiteral("TisknoutCelkem"), aLegenda.TisknoutCelkem);
   NastavPromennouReportu(r, QStringLiteral("Pismo"), aLegenda.Pismo);
-  r.Nazev = TextReportu(CeskySeznamu.Titul);
+  r.Nazev = CeskySeznamu.Text(CeskySeznamu.Titul);
   r.Sestav = [this](tReport& aReport) {
     const tTextySeznamuRostlin& t =
         DejPromennouReportu(aReport, QStringLiteral("Jazyk")) == QLatin1String("SK") ? SlovenskySeznamu : CeskySeznamu;
@@ -104,11 +106,12 @@ void TSeznamRostlinRep::Priprav(const tLegenda& aLegenda, const tProjekt& aProje
     for (size_t i = 0; i < sloupce.size(); ++i) sloupce[i] = AnoSeznamu(aReport, PromennePoctu[i]);
     const bool soucty = sloupce[0] || sloupce[1] || sloupce[2];
 
-    std::vector<tSloupecReportu> hlavicka{{zkratky ? QStringLiteral("Zkratka") : TextReportu(t.Cislo), !zkratky, SirkaSloupceCisla},
-                                          {TextReportu(t.Nazev), false, 0}};
-    const char16_t* nadpisyPoctu[] = {t.Nove, t.Stavajici, t.Celkem};
+    std::vector<tSloupecReportu> hlavicka{
+        {t.Text(zkratky ? QT_TRANSLATE_NOOP("SeznamRostlinRep", "Zkratka") : t.Cislo), !zkratky, SirkaSloupceCisla},
+        {t.Text(t.Nazev), false, 0}};
+    const char* nadpisyPoctu[] = {t.Nove, t.Stavajici, t.Celkem};
     for (size_t i = 0; i < sloupce.size(); ++i)
-      if (sloupce[i]) hlavicka.push_back({TextReportu(nadpisyPoctu[i]), true, 11});
+      if (sloupce[i]) hlavicka.push_back({t.Text(nadpisyPoctu[i]), true, 11});
     const int pocetSloupcu = static_cast<int>(hlavicka.size());
 
     // The bands lie under the name and count columns, within their cells' padding.
@@ -127,7 +130,7 @@ void TSeznamRostlinRep::Priprav(const tLegenda& aLegenda, const tProjekt& aProje
     for (; !frxDbSeznamRostlinCheckEOF(n); ++n) {
       const QString s = hodnota(n, "Skupina").toString();
       if (skupiny && (n == 0 || s != nazevSkupiny)) {
-        if (n > 0 && soucty) radky.push_back(RadekSouctu(TextReportu(t.Soucet), skupina, sloupce));
+        if (n > 0 && soucty) radky.push_back(RadekSouctu(t.Text(t.Soucet), skupina, sloupce));
         radky.push_back({{s, -1, -1, pocetSloupcu, true}});
         nazevSkupiny = s;
         skupina = {};
@@ -153,17 +156,17 @@ void TSeznamRostlinRep::Priprav(const tLegenda& aLegenda, const tProjekt& aProje
         Pasy->Pasy.push_back(std::move(pas));
       }
     }
-    if (skupiny && n > 0 && soucty) radky.push_back(RadekSouctu(TextReportu(t.Soucet), skupina, sloupce));
+    if (skupiny && n > 0 && soucty) radky.push_back(RadekSouctu(t.Text(t.Soucet), skupina, sloupce));
 
-    QString html = HtmlTitulReportu(TextReportu(t.Titul), pismo);
+    QString html = HtmlTitulReportu(t.Text(t.Titul), pismo);
     if (AnoSeznamu(aReport, "TisknoutNazev"))
-      html += HtmlOdstavecReportu(TextReportu(t.Projekt) + QLatin1Char(' ') + DejPromennouReportu(aReport, QStringLiteral("Projekt")) +
-                                      QStringLiteral("    ") +
+      html += HtmlOdstavecReportu(t.Text(t.Projekt) + QLatin1Char(' ') +
+                                      DejPromennouReportu(aReport, QStringLiteral("Projekt")) + QStringLiteral("    ") +
                                       QDateTime::currentDateTime().toString(QStringLiteral("d.M.yyyy H:mm")),
                                   pismo);
     html += QStringLiteral("<hr>") +
-            HtmlTabulkaReportu(hlavicka, radky, soucty ? RadekSouctu(TextReportu(t.CelkovySoucet), celkem, sloupce) : tRadekReportu{},
-                               pismo);
+            HtmlTabulkaReportu(hlavicka, radky,
+                               soucty ? RadekSouctu(t.Text(t.CelkovySoucet), celkem, sloupce) : tRadekReportu{}, pismo);
     aReport.Dokument.setHtml(html);
     Pasy->VlozPasy(aReport.Dokument);
   };

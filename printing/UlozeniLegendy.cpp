@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QCoreApplication>
 
 void SestavLegenduProjektu(tProjekt& aProjekt) {
   aProjekt.PrepocitejCislaRostlin();
@@ -25,14 +26,15 @@ void UlozLegendu_Txt(tProjekt& aProjekt) {
     SestavLegenduProjektu(aProjekt);
   }
   const QFileInfo projekt(aProjekt.NazevSouboru);
-  QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Uložení seznamu rostlin použitých v projektu"),
+  QFileDialog dialog(QApplication::activeWindow(),
+                     QCoreApplication::translate("UlozeniLegendy", "Uložení seznamu rostlin použitých v projektu"),
                      aProjekt.NazevSouboru.isEmpty() ? QString() : projekt.absolutePath());
   dialog.setObjectName(QStringLiteral("SaveLegenda"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   // The name may still gain ".txt": the question comes once the name is final.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  dialog.setNameFilters({QStringLiteral("Text, položky oddělené tabelátorem (*.txt)"),
-                         QStringLiteral("Text, pevná šířka sloupců (*.txt)")});
+  dialog.setNameFilters({QCoreApplication::translate("UlozeniLegendy", "Text, položky oddělené tabelátorem (*.txt)"),
+                         QCoreApplication::translate("UlozeniLegendy", "Text, pevná šířka sloupců (*.txt)")});
   dialog.selectFile(projekt.completeBaseName());
   if (SpustModalne(dialog) != mrOk || dialog.selectedFiles().isEmpty()) return;
   const Integer druh = static_cast<Integer>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
@@ -49,7 +51,8 @@ QString ZapisLegenduDoSouboru(tProjekt& aProjekt, QString aSoubor, Integer aDruh
   PrejmenujNaZalohu(aSoubor);
   if (QFileInfo(aSoubor).suffix().isEmpty()) aSoubor += QStringLiteral(".txt");
   if (QFileInfo::exists(aSoubor) &&
-      OtazkaAnoNe(Format(QStringLiteral("Soubor %s již existuje. Chcete jej přepsat?"), {aSoubor})) != 1)
+      OtazkaAnoNe(Format(QCoreApplication::translate("UlozeniLegendy", "Soubor %s již existuje. Chcete jej přepsat?"),
+                         {aSoubor})) != 1)
     return {};
   const QByteArray text = PrevedNa1250(aProjekt.Legenda->GetAsString(aProjekt, aDruh));
   TMemoryStream obsah;

@@ -14,6 +14,7 @@
 #include <QPrinter>
 
 #include <cmath>
+#include <QCoreApplication>
 
 namespace {
 
@@ -21,8 +22,9 @@ constexpr Integer DilekPdf = 4096;
 constexpr Integer DilekTisku = 8192;
 
 [[noreturn]] void ChybaStranky(const tRozvrzeniTisku& aRT, Integer aStranka) {
-  throw Exception(Format(QStringLiteral("Stránku %d rozvržení tisku \"%s\" se nepodařilo vykreslit."),
-                         {aStranka, aRT.Nazev}));
+  throw Exception(Format(
+      QCoreApplication::translate("VystupRozvrzeni", "Stránku %d rozvržení tisku \"%s\" se nepodařilo vykreslit."),
+      {aStranka, aRT.Nazev}));
 }
 
 // The page info at the rendering resolution and the page size in pixels.
@@ -79,15 +81,16 @@ void VytiskniNove(tRozvrzeniTisku& aRT, const tInfoOStrance& aStranka, tProjekt*
     if (!aStranky.Obsahuje(n)) return true;
     if (prvni) {
       if (!malir.begin(&aTiskarna))
-        throw Exception(QStringLiteral("Tiskárna tisk nepřijala."));
+        throw Exception(QCoreApplication::translate("VystupRozvrzeni", "Tiskárna tisk nepřijala."));
       prvni = false;
     } else if (!aTiskarna.newPage()) {
-      throw Exception(QStringLiteral("Tiskárna další stránku nepřijala."));
+      throw Exception(QCoreApplication::translate("VystupRozvrzeni", "Tiskárna další stránku nepřijala."));
     }
     if (!ProvedVystupStranky(aRT, s, pod, naTiskarnu, true, true)) ChybaStranky(aRT, n);
     return true;
   });
-  if (!prvni && !malir.end()) throw Exception(QStringLiteral("Tisk se nepodařilo dokončit."));
+  if (!prvni && !malir.end())
+    throw Exception(QCoreApplication::translate("VystupRozvrzeni", "Tisk se nepodařilo dokončit."));
 }
 
 Boolean VytiskniJednuStrankuNaPdf(tRozvrzeniTisku& aRT, Integer aCisloStranky, const tInfoOStrance& aStranka,
@@ -162,7 +165,8 @@ void VytiskniRozvrzeniDoPdf(tRozvrzeniTisku& aRT, tProjekt* aProjekt, tPdfDokume
   const Double sirka = DelkaNaMm(aRT.Sirka) + aOkrajLevyMm + aOkrajPravyMm;
   const Double vyska = DelkaNaMm(aRT.Vyska) + aOkrajHorniMm + aOkrajDolniMm;
   if (sirka <= 0 || vyska <= 0)
-    throw Exception(Format(QStringLiteral("Rozvržení tisku \"%s\" nemá kladné rozměry."), {aRT.Nazev}));
+    throw Exception(Format(
+        QCoreApplication::translate("VystupRozvrzeni", "Rozvržení tisku \"%s\" nemá kladné rozměry."), {aRT.Nazev}));
   tInfoOStrance s;
   s.PripravInfoOStranceProExport(sirka, vyska, aOkrajLevyMm, aOkrajHorniMm, aRozliseni);
   aCil.PridejStranku(sirka * 72 / 25.4, vyska * 72 / 25.4);

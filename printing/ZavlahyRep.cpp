@@ -35,13 +35,13 @@ TrZavlahyRep::TrZavlahyRep(QWidget* aParent)
       SouhrnPostrikovacu(std::make_unique<tZavlahySouhrnPostrikovacu>()),
       SouhrnPotrubi(std::make_unique<tZavlahySouhrnVsechPotrubi>()),
       SouhrnSekci(std::make_unique<tZavlahySouhrnVsechSekci>()) {
-  setWindowTitle(QStringLiteral("Seznam prvků závlah"));
+  setWindowTitle(tr("Seznam prvků závlah"));
   btnStorno->hide();
-  btnOk->setText(QStringLiteral("Zavřít"));
+  btnOk->setText(tr("Zavřít"));
   auto* hlavni = new QVBoxLayout(pHlavni);
 
   auto* volby = new QHBoxLayout;
-  auto* prvky = new QGroupBox(QStringLiteral("Zpracovat prvky:"), pHlavni);
+  auto* prvky = new QGroupBox(tr("Zpracovat prvky:"), pHlavni);
   auto* prvkyRozlozeni = new QVBoxLayout(prvky);
   const auto radio = [&](const char* aJmeno, const QString& aText) {
     auto* r = new QRadioButton(aText, prvky);
@@ -50,13 +50,13 @@ TrZavlahyRep::TrZavlahyRep(QWidget* aParent)
     connect(r, &QRadioButton::clicked, this, SHlasenimChyb([this] { Sestav(); }));
     return r;
   };
-  ePrvkyVsechny = radio("ePrvkyVsechny", QStringLiteral("Všechny prvky v projektu"));
-  ePrvkyViditelne = radio("ePrvkyViditelne", QStringLiteral("Jen prvky, které jsou nyní zobrazené"));
-  ePrvkyPracovniVrstva = radio("ePrvkyPracovniVrstva", QStringLiteral("Jen prvky v pracovní vrstvě"));
+  ePrvkyVsechny = radio("ePrvkyVsechny", tr("Všechny prvky v projektu"));
+  ePrvkyViditelne = radio("ePrvkyViditelne", tr("Jen prvky, které jsou nyní zobrazené"));
+  ePrvkyPracovniVrstva = radio("ePrvkyPracovniVrstva", tr("Jen prvky v pracovní vrstvě"));
   ePrvkyVsechny->setChecked(true);
-  auto* dalsi = new QGroupBox(QStringLiteral("Další nastavení:"), pHlavni);
+  auto* dalsi = new QGroupBox(tr("Další nastavení:"), pHlavni);
   auto* dalsiRozlozeni = new QVBoxLayout(dalsi);
-  ePodleSekci = new QCheckBox(QStringLiteral("Rozepsat podle sekcí"), dalsi);
+  ePodleSekci = new QCheckBox(tr("Rozepsat podle sekcí"), dalsi);
   ePodleSekci->setObjectName(QStringLiteral("ePodleSekci"));
   ePodleSekci->setChecked(true);
   connect(ePodleSekci, &QCheckBox::clicked, this, SHlasenimChyb([this] { Sestav(); }));
@@ -70,7 +70,7 @@ TrZavlahyRep::TrZavlahyRep(QWidget* aParent)
   pcStranky->setObjectName(QStringLiteral("pcStranky"));
   hlavni->addWidget(pcStranky, 1);
   const auto tisk = [this](QWidget* aRodic) {
-    auto* b = new QPushButton(QStringLiteral("&Tisk"), aRodic);
+    auto* b = new QPushButton(tr("&Tisk"), aRodic);
     b->setAutoDefault(false);
     connect(b, &QPushButton::clicked, this, SHlasenimChyb([this] { aTiskExecute(); }));
     return b;
@@ -86,36 +86,32 @@ TrZavlahyRep::TrZavlahyRep(QWidget* aParent)
     r->addLayout(dole);
     pcStranky->addTab(s, aNazev);
   };
-  const QString barva = QStringLiteral("Barva"), sekce = QStringLiteral("Sekce");
+  const QString barva = tr("Barva"), sekce = tr("Sekce");
   grPostrikovace = VytvorTabulkuSekci(QStringLiteral("grPostrikovace"),
                                       {{QString(), 32, true},
                                        {barva, 40},
                                        {sekce, 80},
-                                       {QStringLiteral("Počet"), 50, true},
-                                       {QStringLiteral("Výrobce"), 80},
-                                       {QStringLiteral("Model"), 120},
-                                       {QStringLiteral("Cena"), 60, true},
-                                       {QStringLiteral("Cena celkem"), 80, true}},
+                                       {tr("Počet"), 50, true},
+                                       {tr("Výrobce"), 80},
+                                       {tr("Model"), 120},
+                                       {tr("Cena"), 60, true},
+                                       {tr("Cena celkem"), 80, true}},
                                       this);
-  grPotrubi = VytvorTabulkuSekci(QStringLiteral("grPotrubi"),
-                                 {{QString(), 32, true},
-                                  {barva, 40},
-                                  {sekce, 80},
-                                  {QStringLiteral("Průměr"), 50, true},
-                                  {QStringLiteral("Délka [m]"), 80, true}},
-                                 this);
+  grPotrubi = VytvorTabulkuSekci(
+      QStringLiteral("grPotrubi"),
+      {{QString(), 32, true}, {barva, 40}, {sekce, 80}, {tr("Průměr"), 50, true}, {tr("Délka [m]"), 80, true}}, this);
   grSekce = VytvorTabulkuSekci(QStringLiteral("grSekce"),
                                {{QString(), 32, true},
                                 {barva, 40},
                                 {sekce, 80},
-                                {QStringLiteral("Průtok [m³/hod.]"), 120, true},
-                                {QStringLiteral("Postřikovače"), 80, true},
-                                {QStringLiteral("Bez průtoku"), 80, true},
-                                {QStringLiteral("Délka potrubí [m]"), 120, true}},
+                                {tr("Průtok [m³/hod.]"), 120, true},
+                                {tr("Postřikovače"), 80, true},
+                                {tr("Bez průtoku"), 80, true},
+                                {tr("Délka potrubí [m]"), 120, true}},
                                this);
-  stranka(QStringLiteral("Postřikovače"), grPostrikovace);
-  stranka(QStringLiteral("Potrubí"), grPotrubi);
-  stranka(QStringLiteral("Sekce"), grSekce);
+  stranka(tr("Postřikovače"), grPostrikovace);
+  stranka(tr("Potrubí"), grPotrubi);
+  stranka(tr("Sekce"), grSekce);
   pcStranky->setCurrentIndex(PosledniStranka);
   connect(pcStranky, &QTabWidget::currentChanged, this, [](int aStranka) { PosledniStranka = aStranka; });
   qobject_cast<QHBoxLayout*>(pDolni->layout())->insertWidget(0, tisk(pDolni));

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include <QCoreApplication>
+
 class QCheckBox;
 class QRadioButton;
 class QTableWidget;
@@ -17,6 +19,7 @@ class tZavlahySouhrnVsechPotrubi;
 class tZavlahySouhrnVsechSekci;
 
 class TrZavlahyRep : public TVzorBezPaneluOkForm {
+  Q_DECLARE_TR_FUNCTIONS(TrZavlahyRep)
 public:
   explicit TrZavlahyRep(QWidget* aParent = nullptr);
   ~TrZavlahyRep() override;

@@ -10,20 +10,39 @@
 
 namespace {
 
-struct tTextyReportuZavlah {
-  const char16_t *Titul, *Postrikovace, *Sekce, *Pocet, *Vyrobce, *Model, *Cena, *CenaCelkem, *Celkem, *Potrubi,
+struct tTextyReportuZavlah : tTextyReportu {
+  const char *Titul, *Postrikovace, *Sekce, *Pocet, *Vyrobce, *Model, *Cena, *CenaCelkem, *Celkem, *Potrubi,
       *SekcePotrubi, *Delka, *Prumer;
 };
 
-constexpr tTextyReportuZavlah CeskyZavlah{u"Seznam prvků závlah", u"Postřikovače", u"Sekce",      u"Počet",
-                                    u"Výrobce",             u"Model",        u"Cena",       u"Cena celkem",
-                                    u"Celkem:",             u"Potrubí",      u"Sekce",      u"Délka [m]",
-                                    u"Průměr potrubí [\"]"};
-constexpr tTextyReportuZavlah SlovenskyZavlah{u"Zoznam prvkov závlah", u"Postrekovače", u"Sekcia",      u"Počet",
-                                        u"Výrobca",              u"Model",        u"Cena",        u"Cena celkom",
-                                        u"Celkom:",              u"Potrubie",     u"Sekcia",      u"Dĺžka (m)",
-                                        u"Priemer potrubia (\")"};
-
+constexpr tTextyReportuZavlah CeskyZavlah{{"ZavlahyReport"},
+                                          QT_TRANSLATE_NOOP("ZavlahyReport", "Seznam prvků závlah"),
+                                          QT_TRANSLATE_NOOP("ZavlahyReport", "Postřikovače"),
+                                          QT_TRANSLATE_NOOP("ZavlahyReport", "Sekce"),
+                                          QT_TRANSLATE_NOOP("ZavlahyReport", "Počet"),
+                                          QT_TRANSLATE_NOOP("ZavlahyReport", "Výrobce"),
+                                          QT_TRANSLATE_NOOP("ZavlahyReport", "Model"),
+                                          QT_TRANSLATE_NOOP("ZavlahyReport", "Cena"),
+                                          QT_TRANSLATE_NOOP("ZavlahyReport", "Cena celkem"),
+                                          QT_TRANSLATE_NOOP("ZavlahyReport", "Celkem:"),
+                                          QT_TRANSLATE_NOOP("ZavlahyReport", "Potrubí"),
+                                          QT_TRANSLATE_NOOP("ZavlahyReport", "Sekce"),
+                                          QT_TRANSLATE_NOOP("ZavlahyReport", "Délka [m]"),
+                                          QT_TRANSLATE_NOOP("ZavlahyReport", "Průměr potrubí [\"]")};
+constexpr tTextyReportuZavlah SlovenskyZavlah{{nullptr},
+                                              "Zoznam prvkov závlah",    // NOI18N
+                                              "Postrekovače",            // NOI18N
+                                              "Sekcia",                  // NOI18N
+                                              "Počet",                   // NOI18N
+                                              "Výrobca",                 // NOI18N
+                                              "Model",                   // NOI18N
+                                              "Cena",                    // NOI18N
+                                              "Cena celkom",             // NOI18N
+                                              "Celkom:",                 // NOI18N
+                                              "Potrubie",                // NOI18N
+                                              "Sekcia",                  // NOI18N
+                                              "Dĺžka (m)",               // NOI18N
+                                              "Priemer potrubia (\")"};  // NOI18N
 
 struct tDataReportuZavlah {
   const tZavlahySouhrnPostrikovacu& Postrikovace;
@@ -45,11 +64,16 @@ QString CastPostrikovace(const tDataReportuZavlah& d, const tTextyReportuZavlah&
     pocet += p.Pocet;
     if (cena) cenaCelkem += p.Cena * p.Pocet;
   }
-  return HtmlNadpisReportu(TextReportu(t.Postrikovace)) +
-         HtmlTabulkaReportu({{QString(), false, 4}, {TextReportu(t.Pocet), true, 8}, {TextReportu(t.Sekce), false, 16},
-                             {TextReportu(t.Vyrobce), false, 18}, {TextReportu(t.Model), false, 24}, {TextReportu(t.Cena), true, 14},
-                             {TextReportu(t.CenaCelkem), true, 16}},
-                            radky, {{}, {IntToStr(pocet)}, {TextReportu(t.Celkem)}, {}, {}, {}, {CisloReportu("%.2n", cenaCelkem)}});
+  return HtmlNadpisReportu(t.Text(t.Postrikovace)) +
+         HtmlTabulkaReportu(
+             {{QString(), false, 4},
+              {t.Text(t.Pocet), true, 8},
+              {t.Text(t.Sekce), false, 16},
+              {t.Text(t.Vyrobce), false, 18},
+              {t.Text(t.Model), false, 24},
+              {t.Text(t.Cena), true, 14},
+              {t.Text(t.CenaCelkem), true, 16}},
+             radky, {{}, {IntToStr(pocet)}, {t.Text(t.Celkem)}, {}, {}, {}, {CisloReportu("%.2n", cenaCelkem)}});
 }
 
 QString CastPotrubi(const tDataReportuZavlah& d, const tTextyReportuZavlah& t) {
@@ -59,10 +83,12 @@ QString CastPotrubi(const tDataReportuZavlah& d, const tTextyReportuZavlah& t) {
     radky.push_back({d.Barva(p.Sekce), {CisloReportu("%2.1n", p.Delka)}, {p.Sekce}, {CisloReportu("%2.2n", p.PrumerPotrubi)}});
     delka += p.Delka;
   }
-  return HtmlNadpisReportu(TextReportu(t.Potrubi)) +
-         HtmlTabulkaReportu({{QString(), false, 4}, {TextReportu(t.Delka), true, 20}, {TextReportu(t.SekcePotrubi), false, 46},
-                             {TextReportu(t.Prumer), true, 30}},
-                            radky, {{}, {CisloReportu("%2.1n", delka)}, {TextReportu(t.Celkem)}, {}});
+  return HtmlNadpisReportu(t.Text(t.Potrubi)) +
+         HtmlTabulkaReportu({{QString(), false, 4},
+                             {t.Text(t.Delka), true, 20},
+                             {t.Text(t.SekcePotrubi), false, 46},
+                             {t.Text(t.Prumer), true, 30}},
+                            radky, {{}, {CisloReportu("%2.1n", delka)}, {t.Text(t.Celkem)}, {}});
 }
 
 // The section part has Czech headings in either language.
@@ -77,12 +103,17 @@ QString CastSekce(const tDataReportuZavlah& d) {
     pocet += s.PocetPostrikovacuCelkem;
     delka += s.DelkaPotrubi;
   }
-  return HtmlNadpisReportu(QStringLiteral("Sekce")) +
-         HtmlTabulkaReportu({{QString(), false, 4}, {QStringLiteral("Průtok [m³/hod.]"), true, 22},
-                             {QStringLiteral("Sekce"), false, 30}, {QStringLiteral("Počet postřikovačů"), true, 22},
-                             {QStringLiteral("Délka potrubí [m]"), true, 22}},
+  return HtmlNadpisReportu(QCoreApplication::translate("ZavlahyReport", "Sekce")) +
+         HtmlTabulkaReportu({{QString(), false, 4},
+                             {QCoreApplication::translate("ZavlahyReport", "Průtok [m³/hod.]"), true, 22},
+                             {QCoreApplication::translate("ZavlahyReport", "Sekce"), false, 30},
+                             {QCoreApplication::translate("ZavlahyReport", "Počet postřikovačů"), true, 22},
+                             {QCoreApplication::translate("ZavlahyReport", "Délka potrubí [m]"), true, 22}},
                             radky,
-                            {{}, {CisloReportu("%2.3n", prutok)}, {QStringLiteral("Celkem:")}, {IntToStr(pocet)},
+                            {{},
+                             {CisloReportu("%2.3n", prutok)},
+                             {QCoreApplication::translate("ZavlahyReport", "Celkem:")},
+                             {IntToStr(pocet)},
                              {CisloReportu("%2.1n", delka)}});
 }
 
@@ -93,9 +124,10 @@ void PripravReportZavlah(tReport& aReport, const tZavlahySouhrnPostrikovacu& aPo
                          const tOznaceniZavlah& aOznaceni) {
   if (Konfigurace().JazykSestavy == 1) NastavPromennouReportu(aReport, QStringLiteral("Jazyk"), QStringLiteral("SK"));
   const tDataReportuZavlah data{aPostrikovace, aPotrubi, aSekce, aOznaceni};
-  aReport.Nazev = TextReportu(CeskyZavlah.Titul);
+  aReport.Nazev = CeskyZavlah.Text(CeskyZavlah.Titul);
   aReport.Sestav = [data](tReport& r) {
     const tTextyReportuZavlah& t = DejPromennouReportu(r, QStringLiteral("Jazyk")) == QLatin1String("SK") ? SlovenskyZavlah : CeskyZavlah;
-    r.Dokument.setHtml(HtmlTitulReportu(TextReportu(t.Titul)) + CastPostrikovace(data, t) + CastPotrubi(data, t) + CastSekce(data));
+    r.Dokument.setHtml(HtmlTitulReportu(t.Text(t.Titul)) + CastPostrikovace(data, t) + CastPotrubi(data, t) +
+                       CastSekce(data));
   };
 }

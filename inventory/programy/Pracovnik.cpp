@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 
 #include <new>
+#include <QCoreApplication>
 
 int main(int argc, char** argv) {
   // Pictures are rendered without a screen.
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
   try {
     if (JeUlohaPdf(parametry)) UkonciPracovnika(tKonecPracovnika::Hotovo, ProvedUlohuPdf(parametry));
     if (JeUlohaXls(parametry)) UkonciPracovnika(tKonecPracovnika::Hotovo, ProvedUlohuXls(parametry));
-    UkonciPracovnika(tKonecPracovnika::ChybaCteni, QStringLiteral("Neznámá úloha pomocného programu.").toUtf8());
+    UkonciPracovnika(tKonecPracovnika::ChybaCteni,
+                     QCoreApplication::translate("Pracovnik", "Neznámá úloha pomocného programu.").toUtf8());
   } catch (const EFOpenError& e) {
     UkonciPracovnika(tKonecPracovnika::ChybaOtevreni, e.Message.toUtf8());
   } catch (const Exception& e) {
