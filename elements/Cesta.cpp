@@ -34,8 +34,8 @@ T* NajdiVDosahu(const tKomunikace0& k, Byte kon, Double aNasobek, Word aKod, Dou
 }
 
 QString InfoPlochaObvod(tKomunikace0& k) {
-  return Format(QStringLiteral("plocha %.2f m²"), {k.SpocitejPlochu()}) + QStringLiteral(", ") +
-         Format(QStringLiteral("obvod %.2f m"), {k.SpocitejDelku(false)});
+  return Format(QCoreApplication::translate("Cesta", "plocha %.2f m², obvod %.2f m"),
+                {k.SpocitejPlochu(), k.SpocitejDelku(false)});
 }
 
 }  // namespace
@@ -72,11 +72,8 @@ Word tCesta::WhoAmI(tWhoAmi* info, iDokumentPrvku*) const {
     info->Kat = 3;
     info->KKat = 18;
     auto& k = const_cast<tCesta&>(*this);
-    info->Info1 = Typ != tcSouvisla ? Format(QStringLiteral("Počet šlapáků: %d"), {DejPocetSlapaku()})
-                                    : InfoPlochaObvod(k);
-    info->Info2 = Typ != tcSouvisla || !DveStrany
-                      ? Format(QStringLiteral("délka %.2f m"), {k.SpocitejDelku(true)})
-                      : QString();
+    info->Info1 = Typ != tcSouvisla ? Format(tr("Počet šlapáků: %d"), {DejPocetSlapaku()}) : InfoPlochaObvod(k);
+    info->Info2 = Typ != tcSouvisla || !DveStrany ? Format(tr("délka %.2f m"), {k.SpocitejDelku(true)}) : QString();
   }
   return kpCesta;
 }
@@ -137,7 +134,7 @@ Word tPotok::WhoAmI(tWhoAmi* info, iDokumentPrvku*) const {
     info->KKat = 32;
     auto& k = const_cast<tPotok&>(*this);
     info->Info1 = InfoPlochaObvod(k);
-    info->Info2 = DveStrany ? QString() : Format(QStringLiteral("délka %.2f m"), {k.SpocitejDelku(true)});
+    info->Info2 = DveStrany ? QString() : Format(tr("délka %.2f m"), {k.SpocitejDelku(true)});
   }
   return kpPotok;
 }

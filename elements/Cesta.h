@@ -6,12 +6,16 @@
 #include "canvas/VlnLine.h"
 #include "elements/Komunikace.h"
 
+#include <QCoreApplication>
+
 enum tTypCesty : Byte { tcSouvisla, tcSlapakyObdelnikove, tcSlapakyKulate, tcSlapakyNepravidelne };
 
 // Room for the largest stone: a round one of 45 points and the closing point.
 constexpr Integer MaxBoduSlapaku = 46;
 
 class tCesta : public tKomunikace0 {
+  Q_DECLARE_TR_FUNCTIONS(tCesta)
+
 public:
   explicit tCesta(iDokumentPrvku* pr);
 
@@ -57,6 +61,8 @@ private:
 };
 
 class tPotok : public tKomunikace0 {
+  Q_DECLARE_TR_FUNCTIONS(tPotok)
+
 public:
   explicit tPotok(iDokumentPrvku* pr);
 

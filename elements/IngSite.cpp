@@ -83,10 +83,13 @@ void KresliKusSite(tPlatno* Kde, void* Data, Integer Poradi, Double x1, Double y
 }  // namespace
 
 const QStringList& NazvyDruhuSiti() {
-  static const QStringList nazvy = {
-      QStringLiteral("Vodovod"),          QStringLiteral("Kanalizace"),       QStringLiteral("Plynovod"),
-      QStringLiteral("Elektrické vedení"), QStringLiteral("Sdělovací vedení"), QStringLiteral("Teplovod"),
-      QStringLiteral("Drenážní potrubí")};
+  static const QStringList nazvy = {QCoreApplication::translate("IngSite", "Vodovod"),
+                                    QCoreApplication::translate("IngSite", "Kanalizace"),
+                                    QCoreApplication::translate("IngSite", "Plynovod"),
+                                    QCoreApplication::translate("IngSite", "Elektrické vedení"),
+                                    QCoreApplication::translate("IngSite", "Sdělovací vedení"),
+                                    QCoreApplication::translate("IngSite", "Teplovod"),
+                                    QCoreApplication::translate("IngSite", "Drenážní potrubí")};
   return nazvy;
 }
 
@@ -138,7 +141,7 @@ Word tIngSite::WhoAmI(tWhoAmi* info, iDokumentPrvku*) const {
   if (info) {
     info->Kat = 6;
     info->KKat = Typ2Kategorie(Typ);
-    info->Info1 = Format(QStringLiteral("délka %.2f m"), {const_cast<tIngSite*>(this)->SpocitejDelku(false)});
+    info->Info1 = Format(tr("délka %.2f m"), {const_cast<tIngSite*>(this)->SpocitejDelku(false)});
   }
   return kpIngSite;
 }

@@ -8,7 +8,11 @@
 #include "elements/Lomenice.h"
 #include "elements/RostlinaOchrannaPasma.h"
 
+#include <QCoreApplication>
+
 class tIngSite : public tLomenice, public iOchrannePasmo {
+  Q_DECLARE_TR_FUNCTIONS(tIngSite)
+
 public:
   explicit tIngSite(iDokumentPrvku* pr);
 

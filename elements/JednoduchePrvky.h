@@ -8,12 +8,15 @@
 #include "elements/PrvekPudorysu.h"
 #include "elements/SipkyKoty.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <memory>
 
 class tSrafovaniVPudoryseObj;
 
 class tKresleniUsecka : public tPrvekPudorysu {
+  Q_DECLARE_TR_FUNCTIONS(tKresleniUsecka)
+
 public:
   explicit tKresleniUsecka(iDokumentPrvku* pr);
 
@@ -57,6 +60,8 @@ public:
 };
 
 class tKresleniKruznice : public tPrvekPudorysu {
+  Q_DECLARE_TR_FUNCTIONS(tKresleniKruznice)
+
 public:
   explicit tKresleniKruznice(iDokumentPrvku* pr);
   ~tKresleniKruznice() override;
@@ -106,6 +111,8 @@ public:
 };
 
 class tKresleniKruhovyOblouk : public tPrvekPudorysu {
+  Q_DECLARE_TR_FUNCTIONS(tKresleniKruhovyOblouk)
+
 public:
   explicit tKresleniKruhovyOblouk(iDokumentPrvku* pr);
 
@@ -148,6 +155,8 @@ private:
 
 // A polyline whose control vertices make it smooth, with end marks and hatching.
 class tKresleniKrivka : public tLomenice {
+  Q_DECLARE_TR_FUNCTIONS(tKresleniKrivka)
+
 public:
   explicit tKresleniKrivka(iDokumentPrvku* pr);
   ~tKresleniKrivka() override;

@@ -127,7 +127,7 @@ Word tKresleniKrivka::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 16;
     info->KKat = 78;
-    info->Info1 = Format(QStringLiteral("délka %.2f m"), {const_cast<tKresleniKrivka*>(this)->SpocitejDelku(false)});
+    info->Info1 = Format(tr("délka %.2f m"), {const_cast<tKresleniKrivka*>(this)->SpocitejDelku(false)});
     info->Info2.clear();
   }
   return kpKresleniKrivka;

@@ -112,10 +112,9 @@ Word tKresleniKruznice::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 16;
     info->KKat = 77;
-    info->Info1 = Format(QStringLiteral("Poloměr: %.2n m, průměr: %.2n m"), {Polomer, 2 * Polomer});
-    info->Info2 = Format(QStringLiteral("plocha %.2f m²"), {std::numbers::pi * Polomer * Polomer}) +
-                  QStringLiteral(", ") +
-                  Format(QStringLiteral("obvod %.2f m"), {2 * std::numbers::pi * std::fabs(Polomer)});
+    info->Info1 = Format(tr("Poloměr: %.2n m, průměr: %.2n m"), {Polomer, 2 * Polomer});
+    info->Info2 = Format(tr("plocha %.2f m², obvod %.2f m"),
+                         {std::numbers::pi * Polomer * Polomer, 2 * std::numbers::pi * std::fabs(Polomer)});
   }
   return kpKresleniKruznice;
 }

@@ -188,7 +188,7 @@ Word tKresleniKruhovyOblouk::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 16;
     info->KKat = 80;
-    info->Info1 = Format(QStringLiteral("Poloměr: %.2n m, počáteční úhel: %.2n°, koncový úhel: %.2n°"),
+    info->Info1 = Format(tr("Poloměr: %.2n m, počáteční úhel: %.2n°, koncový úhel: %.2n°"),
                          {Polomer, PocatecniUhelDeg, KoncovyUhelDeg});
     info->Info2.clear();
   }

@@ -149,8 +149,7 @@ Word tKresleniUsecka::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 16;
     info->KKat = 76;
-    info->Info1 = Format(QStringLiteral("Délka úsečky: %.2n m"),
-                         {std::hypot(KonecX - ZacatekX, KonecY - ZacatekY)});
+    info->Info1 = Format(tr("Délka úsečky: %.2n m"), {std::hypot(KonecX - ZacatekX, KonecY - ZacatekY)});
     info->Info2.clear();
   }
   return kpKresleniUsecka;

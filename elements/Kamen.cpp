@@ -57,7 +57,7 @@ Word tKamen::WhoAmI(tWhoAmi* info, iDokumentPrvku*) const {
   if (info) {
     info->Kat = 10;
     info->KKat = 55;
-    info->Info1 = Format(QStringLiteral("Výška %.2f"), {Vyska});
+    info->Info1 = Format(tr("Výška %.2f"), {Vyska});
   }
   return kpKamen;
 }

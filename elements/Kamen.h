@@ -9,6 +9,7 @@
 #include "core/Soucast.h"
 #include "elements/Lomenice.h"
 
+#include <QCoreApplication>
 #include <vector>
 
 class tMaterial;
@@ -17,6 +18,8 @@ using tKamenVysky = std::vector<SmallInt>;
 using tKamenProfil = std::vector<Single>;
 
 class tKamen : public tLomenice {
+  Q_DECLARE_TR_FUNCTIONS(tKamen)
+
 public:
   explicit tKamen(iDokumentPrvku* pr);
   ~tKamen() override;

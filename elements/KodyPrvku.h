@@ -5,6 +5,7 @@
 
 #include "core/Typy.h"
 
+#include <QString>
 #include <span>
 
 enum tKodPrvku : Word {
@@ -26,9 +27,14 @@ enum tKodPrvku : Word {
 
 struct tKodPrvkuPopis {
   Word Kod;
-  // Caption of the property dialog; nullptr for codes without one.
+  // Caption of the property dialog, the Czech source text (shown through
+  // TitulekEditoruPrelozeny); nullptr for codes without one.
   const char16_t* TitulekEditoru;
 };
+
+// The caption of the property dialog in the interface's language; empty for a code
+// without one.
+QString TitulekEditoruPrelozeny(const tKodPrvkuPopis& aPopis);
 
 // Every element code, ascending.
 std::span<const tKodPrvkuPopis> TabulkaKoduPrvku();

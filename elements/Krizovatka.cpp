@@ -206,9 +206,8 @@ Word tKrizovatka::WhoAmI(tWhoAmi* info, iDokumentPrvku*) const {
     auto& k = const_cast<tKrizovatka&>(*this);
     info->Kat = 3;
     info->KKat = 22;
-    info->Info1 = Format(QStringLiteral("Počet připojených cest: %d"), {static_cast<Integer>(Cesty.size())});
-    info->Info2 = Format(QStringLiteral("plocha %.2f m²"), {k.SpocitejPlochu()}) + QStringLiteral(", ") +
-                  Format(QStringLiteral("obvod %.2f m"), {k.SpocitejDelku(false)});
+    info->Info1 = Format(tr("Počet připojených cest: %d"), {static_cast<Integer>(Cesty.size())});
+    info->Info2 = Format(tr("plocha %.2f m², obvod %.2f m"), {k.SpocitejPlochu(), k.SpocitejDelku(false)});
   }
   return kpKrizovatka;
 }

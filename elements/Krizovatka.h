@@ -7,10 +7,14 @@
 #include "elements/Lomenice.h"
 #include "elements/PripojenaCesta.h"
 
+#include <QCoreApplication>
+
 class tMaterial;
 class tKomunikace0;
 
 class tKrizovatka : public tLomenice {
+  Q_DECLARE_TR_FUNCTIONS(tKrizovatka)
+
 public:
   explicit tKrizovatka(iDokumentPrvku* pr);
   ~tKrizovatka() override;

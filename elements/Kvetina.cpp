@@ -65,7 +65,7 @@ QString TextKveteni(const tDrevina& d) {
   std::array<bool, 12> mesice{};
   Boolean nejaky = false;
   for (size_t i = 0; i < 12; ++i) nejaky |= (mesice[i] = d.JeTrvalka() && d.TrvCha.KvetyMesice[i] != 0);
-  return Format(QStringLiteral("kvete: %s"),
+  return Format(QCoreApplication::translate("Kvetina", "kvete: %s"),
                 {nejaky ? TextMesicu(mesice, QStringLiteral("-"), QStringLiteral(", ")) : QStringLiteral("-")});
 }
 
@@ -143,7 +143,7 @@ Word tKvetina::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
     if (const tDrevina* d = DejDrevinu()) {
       info->Info1 = d->DejNazevVedecky() + QStringLiteral(", ") + TextKveteni(*d);
       info->KKat = DejKategoriiRostliny(pr, d, *r, true);
-      if (info->KKat == katVykacena) info->Info1 += QStringLiteral(", vykáceno");
+      if (info->KKat == katVykacena) info->Info1 += tr(", vykáceno");
     }
   }
   return kpKvetina;

@@ -5,9 +5,13 @@
 
 #include "elements/RostlinaVBode.h"
 
+#include <QCoreApplication>
+
 class tVykres;
 
 class tKvetina : public tRostlinaVBode {
+  Q_DECLARE_TR_FUNCTIONS(tKvetina)
+
 public:
   explicit tKvetina(iDokumentPrvku* pr);
   ~tKvetina() override;

@@ -17,6 +17,7 @@
 #include "databanks/KresleniDrevin.h"
 #include "databanks/VlastniUdajeORostlinach.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <map>
 
@@ -46,7 +47,7 @@ QString SablonaRadku(Integer aDruh, tNazvosloviLegendy aNazvoslovi) {
 
 const QString KonecRadku = QStringLiteral("\r\n");
 
-QString NadpisPoznamky() { return QStringLiteral("Poznámka"); }
+QString NadpisPoznamky() { return QCoreApplication::translate("LegendaRostlin", "Poznámka"); }
 
 // Notes reach the spreadsheet cut to this length.
 constexpr qsizetype NejdelsiPoznamkaXls = 900;
@@ -54,11 +55,19 @@ constexpr qsizetype NejdelsiPoznamkaXls = 900;
 }  // namespace
 
 QString NadpisSloupceLegendy(int aDruh) {
-  static const char16_t* const Nadpisy[2][PocetSloupcuLegendy] = {
-      {u"Číslo", u"Vědecký název rostliny", u"Národní název rostliny", u"Nové", u"Stávající", u"Celkem"},
-      {u"Číslo", u"Vedecký názov rastliny", u"Národný názov rastliny", u"Nové", u"Pôvodné", u"Celkom"}};
+  static const char* const Nadpisy[PocetSloupcuLegendy] = {
+      QT_TRANSLATE_NOOP("LegendaRostlin", "Číslo"),
+      QT_TRANSLATE_NOOP("LegendaRostlin", "Vědecký název rostliny"),
+      QT_TRANSLATE_NOOP("LegendaRostlin", "Národní název rostliny"),
+      QT_TRANSLATE_NOOP("LegendaRostlin", "Nové"),
+      QT_TRANSLATE_NOOP("LegendaRostlin", "Stávající"),
+      QT_TRANSLATE_NOOP("LegendaRostlin", "Celkem")};
+  // Slovak reports keep their own headings whatever the interface's language.
+  static const char16_t* const NadpisySk[PocetSloupcuLegendy] = {
+      u"Číslo", u"Vedecký názov rastliny", u"Národný názov rastliny", u"Nové", u"Pôvodné", u"Celkom"};  // NOI18N
   if (aDruh < 1 || aDruh > PocetSloupcuLegendy) return {};
-  return QString::fromUtf16(Nadpisy[Konfigurace().JazykSestavy == 1 ? 1 : 0][aDruh - 1]);
+  if (Konfigurace().JazykSestavy == 1) return QString::fromUtf16(NadpisySk[aDruh - 1]);
+  return QCoreApplication::translate("LegendaRostlin", Nadpisy[aDruh - 1]);
 }
 
 QString tRadekLegendyObj::CisloNeboZkratka(Boolean aZkratky) const {
@@ -172,7 +181,9 @@ namespace {
 // values, as every total goes), in bold, as the printed list ends.
 void ZapisCelkovySoucetXls(tXlsxExport& aXls, int aPosledniRadek, double aNove, double aStavajici) {
   const tFormatBunky tucne{.Tucne = true};
-  aXls.ZapisBunku(2, Konfigurace().JazykSestavy == 1 ? QStringLiteral("Celková suma:") : QStringLiteral("Celkový součet:"),
+  aXls.ZapisBunku(2,
+                  Konfigurace().JazykSestavy == 1 ? QStringLiteral("Celková suma:")  // NOI18N: the Slovak report's
+                                                  : QCoreApplication::translate("LegendaRostlin", "Celkový součet:"),
                   tucne);
   const double soucty[] = {aNove, aStavajici, aNove + aStavajici};
   for (int i = 0; i < 3; ++i) {

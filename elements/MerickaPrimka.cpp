@@ -226,9 +226,9 @@ Word tMerickaPrimka::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 11;
     info->KKat = 59;
-    info->Info1 = QStringLiteral("Měřická přímka \"") + Nazev + QStringLiteral("\"");
-    info->Info2 = Format(QStringLiteral("Délka: %.2n m; počet bodů: %d"),
-                         {DejDelkuMerickePrimky(), static_cast<Integer>(Body.size())});
+    info->Info1 = tr("Měřická přímka \"%1\"").arg(Nazev);
+    info->Info2 =
+        Format(tr("Délka: %.2n m; počet bodů: %d"), {DejDelkuMerickePrimky(), static_cast<Integer>(Body.size())});
   }
   return kpMerickaPrimka;
 }

@@ -5,6 +5,7 @@
 
 #include "elements/PrvekPudorysu.h"
 
+#include <QCoreApplication>
 #include <vector>
 
 struct tBodMerickePrimky {
@@ -19,6 +20,8 @@ struct tBodMerickePrimky {
 };
 
 class tMerickaPrimka : public tPrvekPudorysu {
+  Q_DECLARE_TR_FUNCTIONS(tMerickaPrimka)
+
 public:
   explicit tMerickaPrimka(iDokumentPrvku* pr);
 

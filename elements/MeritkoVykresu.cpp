@@ -140,7 +140,7 @@ Word tMeritko::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 11;
     info->KKat = 36;
-    info->Info1 = Format(QStringLiteral("Šířka %f"), {Sirka});
+    info->Info1 = Format(tr("Šířka %f"), {Sirka});
   }
   return kpMeritko;
 }

@@ -4,7 +4,11 @@
 
 #include "elements/PrvekPudorysu.h"
 
+#include <QCoreApplication>
+
 class tMeritko : public tPrvekPudorysu {
+  Q_DECLARE_TR_FUNCTIONS(tMeritko)
+
 public:
   explicit tMeritko(iDokumentPrvku* pr);
 

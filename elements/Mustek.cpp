@@ -79,9 +79,9 @@ Word tMustek::WhoAmI(tWhoAmi* info, iDokumentPrvku*) const {
   if (info) {
     info->Kat = 3;
     info->KKat = 57;
-    info->Info1 = Format(QStringLiteral("Šířka %f, délka %f, výška oblouku %f"),
+    info->Info1 = Format(tr("Šířka %f, délka %f, výška oblouku %f"),
                          {SirkaMustku, const_cast<tMustek*>(this)->tLomenice::SpocitejDelku(true), VyskaOblouku});
-    info->Info2 = Format(QStringLiteral("Vyvýšení začátku: %f, vyvýšení konce: %f"), {NadZemiZacatek, NadZemiKonec});
+    info->Info2 = Format(tr("Vyvýšení začátku: %f, vyvýšení konce: %f"), {NadZemiZacatek, NadZemiKonec});
   }
   return kpMustek;
 }

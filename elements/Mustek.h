@@ -8,6 +8,7 @@
 #include "elements/DilyStavby.h"
 #include "elements/Lomenice.h"
 
+#include <QCoreApplication>
 #include <functional>
 
 class tMaterial;
@@ -28,6 +29,8 @@ struct tDilLavky : tRohyDilu {
 using tKresliDilLavky = std::function<void(tPlatno* Kde, const tDilLavky& Dil)>;
 
 class tMustek : public tLomenice {
+  Q_DECLARE_TR_FUNCTIONS(tMustek)
+
 public:
   explicit tMustek(iDokumentPrvku* pr);
   ~tMustek() override;

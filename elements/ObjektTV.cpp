@@ -358,10 +358,9 @@ QString tObjektTV::InformaceOMulci() {
   Double plocha, objem;
   DejVlastnostiMulce(material, plocha, objem);
   if (!(objem > 0)) return {};
-  QString s = QStringLiteral("mulčování");
+  QString s = tr("mulčování");
   if (!material.isEmpty()) s += QStringLiteral(" (") + material + QStringLiteral(")");
-  return s + QStringLiteral(": ") +
-         Format(QStringLiteral("plocha %.2n m2, objem %.3n m3"), {plocha, objem});
+  return s + QStringLiteral(": ") + Format(tr("plocha %.2n m2, objem %.3n m3"), {plocha, objem});
 }
 
 Integer NajdiFormatPapiru(Int64 aSirka, Int64 aVyska, Boolean& aNaSirku) {

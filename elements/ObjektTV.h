@@ -34,6 +34,7 @@
 #include "elements/BoundingBox.h"
 #include "resources/CaraBgra.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <Qt>
@@ -100,6 +101,8 @@ struct tImportInfo {
 class tObjektTvTmpData : public TObject {};
 
 class tObjektTV : public TObject {
+  Q_DECLARE_TR_FUNCTIONS(tObjektTV)
+
 public:
   // With a project the element starts on its working layer.
   explicit tObjektTV(iDokumentPrvku* pr);

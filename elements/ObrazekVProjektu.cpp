@@ -20,7 +20,8 @@
 #include <algorithm>
 #include <cmath>
 
-const QString ZpravaNeprevedenyMetafile = QStringLiteral(
+const char* const ZpravaNeprevedenyMetafile = QT_TRANSLATE_NOOP(
+    "ObrazekVProjektu",
     "Vložený obrázek ve formátu Windows Metafile se nepodařilo převést do formátu JPG nebo PNG, zobrazuje se jen "
     "jeho místo.");
 
@@ -106,7 +107,8 @@ void tObrazekVProjektu::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
     obrazek = VlozenyObrazek.DejObrazekAZamkni(false, Kde.ChybyPriVykreslovani.get(),
                                                Priprava(Kde.Tisk, VlozenyObrazek.DodrzetProporce));
   else if (Kde.ChybyPriVykreslovani)
-    Kde.ChybyPriVykreslovani->PoznamenejChybu(ZpravaNeprevedenyMetafile);
+    Kde.ChybyPriVykreslovani->PoznamenejChybu(
+        QCoreApplication::translate("ObrazekVProjektu", ZpravaNeprevedenyMetafile));
 
   Double w = Sirka, h = Vyska;
   if (VlozenyObrazek.DodrzetProporce && obrazek) ZachovejPomerStran(w, h, obrazek->Width(), obrazek->Height());
@@ -252,7 +254,7 @@ Word tObrazekVProjektu::WhoAmI(tWhoAmi* info, iDokumentPrvku*) const {
   if (info) {
     info->Kat = 11;
     info->KKat = 62;
-    info->Info1 = Format(QStringLiteral("Vložený obrázek (šířka %.2n, výška %.2n)"), {Sirka, Vyska});
+    info->Info1 = Format(tr("Vložený obrázek (šířka %.2n, výška %.2n)"), {Sirka, Vyska});
     info->Info2 = VlozenyObrazek.Soubor();
   }
   return kpObrazekVProjektu;
@@ -265,14 +267,14 @@ void tObrazekVProjektu::PripravObalku() {
 
 void tObrazekVProjektu::Oprav(Boolean& Opravil, Boolean&) {
   if (VlozenyObrazek.AktualizovanPriCteni())
-    ZobrazZpravu(Format(QStringLiteral("Vložený obrázek byl aktualizován ze souboru %s."), {VlozenyObrazek.Soubor()}));
+    ZobrazZpravu(Format(tr("Vložený obrázek byl aktualizován ze souboru %s."), {VlozenyObrazek.Soubor()}));
   if (VlozenyObrazek.TypVlozenehoObrazku() != tvoMetafile) return;
   TMetafile* m = VlozenyObrazek.DejMetafileAZamkni();
   if (!m) return;
   tZakodovanyObrazek obrazek;
   {
-    const std::shared_ptr<void> hlaseni = ZobrazCekaciHlaseni(QStringLiteral(
-        "Prosím počkejte, probíhá převod vloženého obrázku z formátu Windows Metafile do formátu JPG nebo PNG..."));
+    const std::shared_ptr<void> hlaseni = ZobrazCekaciHlaseni(
+        tr("Prosím počkejte, probíhá převod vloženého obrázku z formátu Windows Metafile do formátu JPG nebo PNG..."));
     try {
       Integer w, h;
       const Integer zw = VlozenyObrazek.ZadanaPuvodniSirka(), zh = VlozenyObrazek.ZadanaPuvodniVyska();

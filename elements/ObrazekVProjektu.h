@@ -6,9 +6,13 @@
 #include "elements/PrvekPudorysu.h"
 #include "elements/VlozenyObrazek.h"
 
+#include <QCoreApplication>
+
 struct tPripravaObrazku;
 
 class tObrazekVProjektu : public tPrvekPudorysu {
+  Q_DECLARE_TR_FUNCTIONS(tObrazekVProjektu)
+
 public:
   explicit tObrazekVProjektu(iDokumentPrvku* pr);
 
@@ -58,5 +62,6 @@ private:
   void ObdelnikObrazku(Double& x1, Double& y1, Double& x2, Double& y2, Boolean aPodleRastru) const;
 };
 
-// The message a metafile picture that could not be converted leaves while drawn.
-extern const QString ZpravaNeprevedenyMetafile;
+// The message a metafile picture that could not be converted leaves while drawn (the
+// source text; it is shown translated in the context "ObrazekVProjektu").
+extern const char* const ZpravaNeprevedenyMetafile;

@@ -16,6 +16,7 @@
 #include "platform/Proud.h"
 #include "resources/Material.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -285,8 +286,8 @@ void tPlocha0::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
 
 namespace {
 QString InfoPlochy(tPlocha0& p) {
-  return Format(QStringLiteral("plocha %.2f m²"), {p.SpocitejPlochu()}) + QStringLiteral(", ") +
-         Format(QStringLiteral("obvod %.2f m"), {p.SpocitejDelku(false)});
+  return Format(QCoreApplication::translate("Plocha0", "plocha %.2f m², obvod %.2f m"),
+                {p.SpocitejPlochu(), p.SpocitejDelku(false)});
 }
 }  // namespace
 

@@ -267,8 +267,8 @@ Word tPopisovePole::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 11;
     info->KKat = 49;
-    info->Info1 = Format(QStringLiteral("Šířka %f, výška %f, natočení %d°"),
-                         {Sirka, Vyska, static_cast<Integer>(DejUhelNatoceni())});
+    info->Info1 =
+        Format(tr("Šířka %f, výška %f, natočení %d°"), {Sirka, Vyska, static_cast<Integer>(DejUhelNatoceni())});
   }
   return kpPopisovePole;
 }

@@ -7,9 +7,12 @@
 #include "elements/PrvekPudorysu.h"
 #include "elements/VlozenyObrazek.h"
 
+#include <QCoreApplication>
 #include <array>
 
 class tPopisovePole : public tPrvekPudorysu {
+  Q_DECLARE_TR_FUNCTIONS(tPopisovePole)
+
 public:
   explicit tPopisovePole(iDokumentPrvku* pr);
 

@@ -3,6 +3,7 @@
 #include "core/Konfigurace.h"
 #include "core/PoleZaznamu.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -43,13 +44,22 @@ constexpr C Hlavni3[] = {{0, 2, 2, 2}, {0, 4, 6, 4}, {0, 6, 4, 6}, {4, 7, 6, 7},
                          {0, 8, 4, 8}, {2, 0, 2, 4}, {4, 0, 4, 10}, {5, 7, 5, 10}};
 constexpr C Ostatni3[] = {{0, 1, 4, 1}, {0, 3, 2, 3}, {4, 5, 6, 5}, {4, 6, 6, 6}, {4, 8, 6, 8}, {1, 4, 1, 8}, {5, 4, 5, 7}};
 
-const char16_t* const NazvyBunek[2][PocetBunekPopPole] = {
-    {u"Autoriz. proj.", u"Projektoval", u"Kreslil", u"Kontroloval", u"Okres", u"Místo", u"Investor", u"Stavba",
-     u"Objekt", u"Obsah", u"Firma", u"Datum", u"Formát", u"Stupeň", u"Zakázkové č.", u"Archivní č.", u"Měřítko",
-     u"Číslo přílohy"},
-    {u"Autoriz. proj.", u"Projektoval", u"Kreslil", u"Kontroloval", u"Kraj", u"Mesto", u"Investor", u"Stavba",
-     u"Objekt", u"Obsah", u"Firma", u"Dátum", u"Formát", u"Stupeň", u"Zákazkové č.", u"Archívne č.", u"Mierka",
-     u"Číslo prílohy"}};
+const char* const NazvyBunek[PocetBunekPopPole] = {
+    QT_TRANSLATE_NOOP("PopisovePoleBunky", "Autoriz. proj."), QT_TRANSLATE_NOOP("PopisovePoleBunky", "Projektoval"),
+    QT_TRANSLATE_NOOP("PopisovePoleBunky", "Kreslil"),        QT_TRANSLATE_NOOP("PopisovePoleBunky", "Kontroloval"),
+    QT_TRANSLATE_NOOP("PopisovePoleBunky", "Okres"),          QT_TRANSLATE_NOOP("PopisovePoleBunky", "Místo"),
+    QT_TRANSLATE_NOOP("PopisovePoleBunky", "Investor"),       QT_TRANSLATE_NOOP("PopisovePoleBunky", "Stavba"),
+    QT_TRANSLATE_NOOP("PopisovePoleBunky", "Objekt"),         QT_TRANSLATE_NOOP("PopisovePoleBunky", "Obsah"),
+    QT_TRANSLATE_NOOP("PopisovePoleBunky", "Firma"),          QT_TRANSLATE_NOOP("PopisovePoleBunky", "Datum"),
+    QT_TRANSLATE_NOOP("PopisovePoleBunky", "Formát"),         QT_TRANSLATE_NOOP("PopisovePoleBunky", "Stupeň"),
+    QT_TRANSLATE_NOOP("PopisovePoleBunky", "Zakázkové č."),   QT_TRANSLATE_NOOP("PopisovePoleBunky", "Archivní č."),
+    QT_TRANSLATE_NOOP("PopisovePoleBunky", "Měřítko"),        QT_TRANSLATE_NOOP("PopisovePoleBunky", "Číslo přílohy")};
+
+// Slovak reports keep their own captions whatever the interface's language.
+const char16_t* const NazvyBunekSk[PocetBunekPopPole] = {
+    u"Autoriz. proj.", u"Projektoval", u"Kreslil", u"Kontroloval",  u"Kraj",  u"Mesto",                        // NOI18N
+    u"Investor",       u"Stavba",      u"Objekt",  u"Obsah",        u"Firma", u"Dátum", u"Formát", u"Stupeň",  // NOI18N
+    u"Zákazkové č.",   u"Archívne č.", u"Mierka",  u"Číslo prílohy"};                                          // NOI18N
 
 }  // namespace
 
@@ -85,7 +95,8 @@ std::span<const tCaraPopPole> OstatniCaryPopPole(Integer aTyp) {
 
 QString DejNazevBunky(Integer aIndex) {
   if (aIndex < 0 || aIndex >= PocetBunekPopPole) return {};
-  return QString::fromUtf16(NazvyBunek[Konfigurace().JazykSestavy == 1 ? 1 : 0][aIndex]);
+  if (Konfigurace().JazykSestavy == 1) return QString::fromUtf16(NazvyBunekSk[aIndex]);
+  return QCoreApplication::translate("PopisovePoleBunky", NazvyBunek[aIndex]);
 }
 
 Integer DejPocetSloupcu(Integer aTyp) { return aTyp >= 0 && aTyp <= 3 ? 6 : 0; }

@@ -82,8 +82,8 @@ void tPouziteSrafy::TryToWrite(const QString& Soubor) const {
   // A crash or a full disk mid-save leaves the previous list whole.
   QSaveFile soubor(Soubor);
   if (!soubor.open(QIODevice::WriteOnly))
-    throw EFOpenError(Format(QStringLiteral("Nelze vytvořit soubor \"%s\". %s"), {Soubor, PopisChybySouboru(soubor)}));
+    throw EFOpenError(Format(tr("Nelze vytvořit soubor \"%s\". %s"), {Soubor, PopisChybySouboru(soubor)}));
   const auto velikost = static_cast<qint64>(data.Data().size());
   if (soubor.write(reinterpret_cast<const char*>(data.Memory()), velikost) != velikost || !soubor.commit())
-    throw EWriteError(Format(QStringLiteral("Nelze zapsat soubor \"%s\". %s"), {Soubor, PopisChybySouboru(soubor)}));
+    throw EWriteError(Format(tr("Nelze zapsat soubor \"%s\". %s"), {Soubor, PopisChybySouboru(soubor)}));
 }

@@ -5,6 +5,7 @@
 #include "core/Typy.h"
 #include "elements/SrafovaniVPudorysu.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -12,6 +13,8 @@
 class TStream;
 
 class tPouziteSrafy : public TObject {
+  Q_DECLARE_TR_FUNCTIONS(tPouziteSrafy)
+
 public:
   // Indexes 0 to 40.
   static constexpr Integer MaxPocet = 41;

@@ -5,6 +5,7 @@
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -15,7 +16,8 @@ constexpr Integer VelikostZaznamu = 4 + 1 + 8;
 // the partner write past the way's two links.
 Byte OverenyKonec(Integer aKonec) {
   if (aKonec < 0 || aKonec > 1)
-    throw EReadError(Format(QStringLiteral("Poškozené napojení cesty: neplatný konec (%d)."), {aKonec}));
+    throw EReadError(Format(
+        QCoreApplication::translate("PripojenaCesta", "Poškozené napojení cesty: neplatný konec (%d)."), {aKonec}));
   return static_cast<Byte>(aKonec);
 }
 

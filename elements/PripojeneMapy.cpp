@@ -34,7 +34,7 @@ Word tPripojenaMapa::WhoAmI(tWhoAmi* info, iDokumentPrvku*) const {
     info->Kat = 11;
     info->KKat = 53;
     info->Info1 = Komentar;
-    info->Info2 = Format(QStringLiteral("Rozměry %f x %f"), {Sirka, Vyska});
+    info->Info2 = Format(tr("Rozměry %f x %f"), {Sirka, Vyska});
   }
   return kpPripojenaMapa;
 }

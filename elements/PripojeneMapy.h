@@ -5,9 +5,13 @@
 
 #include "elements/ObjektTV.h"
 
+#include <QCoreApplication>
+
 enum class tTypPripojeneMapy : Byte { tMapa_PCX = 0 };
 
 class tPripojenaMapa : public tObjektTV {
+  Q_DECLARE_TR_FUNCTIONS(tPripojenaMapa)
+
 public:
   explicit tPripojenaMapa(iDokumentPrvku* pr);
 

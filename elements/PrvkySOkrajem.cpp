@@ -10,6 +10,8 @@
 #include "platform/Proud.h"
 #include "resources/Material.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr Integer TypObrysu = 0xF00B;
@@ -36,8 +38,8 @@ void InfoObrysu(tLomenice& e, tWhoAmi* info, Byte aKat, SmallInt aKKat) {
   if (!info) return;
   info->Kat = aKat;
   info->KKat = aKKat;
-  info->Info1 = Format(QStringLiteral("plocha %.2f m²"), {e.SpocitejPlochu()}) + QStringLiteral(", ") +
-                Format(QStringLiteral("obvod %.2f m"), {e.SpocitejDelku(false)});
+  info->Info1 = Format(QCoreApplication::translate("PrvkySOkrajem", "plocha %.2f m², obvod %.2f m"),
+                       {e.SpocitejPlochu(), e.SpocitejDelku(false)});
 }
 
 }  // namespace

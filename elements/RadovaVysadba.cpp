@@ -72,8 +72,8 @@ tBod tRadovaVysadba::PosunKoty() const {
 Word tRadovaVysadba::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     VyplnInfoDreviny(*info, pr);
-    info->Info2 = Format(QStringLiteral("délka %.2f m"), {const_cast<tRadovaVysadba*>(this)->SpocitejDelku(false)}) +
-                  QStringLiteral(", ") + Format(QStringLiteral("%d rostlin"), {PocetRostlin});
+    info->Info2 =
+        Format(tr("délka %.2f m, %d rostlin"), {const_cast<tRadovaVysadba*>(this)->SpocitejDelku(false), PocetRostlin});
   }
   return kpRadovaVysadba;
 }

@@ -5,7 +5,11 @@
 
 #include "elements/Vysadba.h"
 
+#include <QCoreApplication>
+
 class tRadovaVysadba : public tVysadba {
+  Q_DECLARE_TR_FUNCTIONS(tRadovaVysadba)
+
 public:
   explicit tRadovaVysadba(iDokumentPrvku* pr);
   ~tRadovaVysadba() override;

@@ -89,9 +89,9 @@ Word tRostlina::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
     info->KKat = DejKategoriiRostliny(pr, d, *r, true);
     info->Info1 = (d ? d->DejNazevVedecky() : QString()) + QStringLiteral(", ") + FormatujPocetLet(r->Vek);
     if (info->KKat == katVykacena)
-      info->Info1 += QStringLiteral(", vykáceno");
+      info->Info1 += tr(", vykáceno");
     else if (info->KKat == katChybneUmistena)
-      info->Info1 += QStringLiteral(", porušuje ochranná pásma");
+      info->Info1 += tr(", porušuje ochranná pásma");
   }
   return kpRostlina;
 }

@@ -5,9 +5,12 @@
 
 #include "elements/RostlinaVBode.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 class tRostlina : public tRostlinaVBode {
+  Q_DECLARE_TR_FUNCTIONS(tRostlina)
+
 public:
   explicit tRostlina(iDokumentPrvku* pr);
   ~tRostlina() override;

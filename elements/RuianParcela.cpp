@@ -32,8 +32,7 @@ Word tRuianParcela::WhoAmI(tWhoAmi* info, iDokumentPrvku*) const {
     info->Kat = 11;
     info->KKat = 40;
     info->Info1.clear();
-    info->Info2 = Format(QStringLiteral("plocha %.2f m²"), {ja->SpocitejPlochu()}) + QStringLiteral(", ") +
-                  Format(QStringLiteral("obvod %.2f m"), {ja->SpocitejDelku(false)});
+    info->Info2 = Format(tr("plocha %.2f m², obvod %.2f m"), {ja->SpocitejPlochu(), ja->SpocitejDelku(false)});
   }
   return kpRuianParcela;
 }

@@ -5,7 +5,11 @@
 
 #include "elements/Lomenice.h"
 
+#include <QCoreApplication>
+
 class tRuianParcela : public tLomenice {
+  Q_DECLARE_TR_FUNCTIONS(tRuianParcela)
+
 public:
   explicit tRuianParcela(iDokumentPrvku* pr);
 

@@ -77,11 +77,11 @@ Word tSchody::WhoAmI(tWhoAmi* info, iDokumentPrvku*) const {
     info->KKat = 58;
     tDilSchodu d;
     if (!ProjdiDily(nullptr, nullptr, 0, false, X, Y, 0, &d)) d = {};
-    info->Info1 = Format(QStringLiteral("Šířka na začátku %0:f m, šířka na konci %1:f m, délka %2:f m"),
-                         {SirkaSchoduNaZacatku, SirkaSchoduNaKonci,
-                          const_cast<tSchody*>(this)->tLomenice::SpocitejDelku(true)});
-    info->Info2 = Format(QStringLiteral("Výška stupně %.3f m, šířka stupnice %.3f m, počet stupňů: %d, vyvýšení "
-                                        "začátku: %f m, vyvýšení konce: %f m"),
+    info->Info1 =
+        Format(tr("Šířka na začátku %0:f m, šířka na konci %1:f m, délka %2:f m"),
+               {SirkaSchoduNaZacatku, SirkaSchoduNaKonci, const_cast<tSchody*>(this)->tLomenice::SpocitejDelku(true)});
+    info->Info2 = Format(tr("Výška stupně %.3f m, šířka stupnice %.3f m, počet stupňů: %d, vyvýšení "
+                            "začátku: %f m, vyvýšení konce: %f m"),
                          {d.AbsR, d.t, d.n, NadZemiZacatek, NadZemiKonec});
   }
   return kpSchody;

@@ -7,6 +7,7 @@
 #include "elements/DilyStavby.h"
 #include "elements/Lomenice.h"
 
+#include <QCoreApplication>
 #include <functional>
 
 class tMaterial;
@@ -29,6 +30,8 @@ struct tDilSchodu : tRohyDilu {
 using tKresliDilSchodu = std::function<void(tPlatno* Kde, const tDilSchodu& Dil)>;
 
 class tSchody : public tLomenice {
+  Q_DECLARE_TR_FUNCTIONS(tSchody)
+
 public:
   explicit tSchody(iDokumentPrvku* pr);
   ~tSchody() override;

@@ -112,7 +112,7 @@ Word tSeverka::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 11;
     info->KKat = 21;
-    info->Info1 = Format(QStringLiteral("Průměr %f"), {Prumer});
+    info->Info1 = Format(tr("Průměr %f"), {Prumer});
   }
   return kpSeverka;
 }

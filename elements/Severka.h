@@ -4,7 +4,11 @@
 
 #include "elements/PrvekPudorysu.h"
 
+#include <QCoreApplication>
+
 class tSeverka : public tPrvekPudorysu {
+  Q_DECLARE_TR_FUNCTIONS(tSeverka)
+
 public:
   explicit tSeverka(iDokumentPrvku* pr);
 

@@ -61,9 +61,8 @@ void tSkupina::VratitVychoziTvar() {
 Word tSkupina::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     VyplnInfoDreviny(*info, pr);
-    info->Info2 = Format(QStringLiteral("plocha %.2f m²"), {PlochaSkupiny}) + QStringLiteral(", ") +
-                  Format(QStringLiteral("%d rostlin"), {PocetRostlin}) + QStringLiteral("; ") +
-                  Format(QStringLiteral("obvod %.2f m"), {const_cast<tSkupina*>(this)->SpocitejDelku(false)});
+    info->Info2 = Format(tr("plocha %.2f m², %d rostlin; obvod %.2f m"),
+                         {PlochaSkupiny, PocetRostlin, const_cast<tSkupina*>(this)->SpocitejDelku(false)});
   }
   return kpSkupina;
 }

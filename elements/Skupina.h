@@ -4,9 +4,12 @@
 
 #include "elements/Vysadba.h"
 
+#include <QCoreApplication>
 #include <functional>
 
 class tSkupina : public tVysadba {
+  Q_DECLARE_TR_FUNCTIONS(tSkupina)
+
 public:
   explicit tSkupina(iDokumentPrvku* pr);
   ~tSkupina() override;

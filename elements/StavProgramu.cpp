@@ -1,5 +1,6 @@
 #include "elements/StavProgramu.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "core/Hlaseni.h"
@@ -30,10 +31,11 @@ namespace {
 void NaplnDelkyKulu() {
   static const char* const kDelky[8] = {"", "1,5 m", "1,8 m", "2,0 m", "2,2 m", "2,5 m", "3,0 m", ""};
   for (int i = 0; i < 8; ++i) DelkyKulu[i] = DelkyKuluSk[i] = QString::fromUtf8(kDelky[i]);
-  DelkyKulu[0] = QStringLiteral("žádný");
-  DelkyKulu[7] = QStringLiteral("delší");
-  DelkyKuluSk[0] = QStringLiteral("žiadny");
-  DelkyKuluSk[7] = QStringLiteral("dlhší");
+  DelkyKulu[0] = QCoreApplication::translate("StavProgramu", "žádný");
+  DelkyKulu[7] = QCoreApplication::translate("StavProgramu", "delší");
+  // The Slovak reports' own words, whatever the interface's language.
+  DelkyKuluSk[0] = QStringLiteral("žiadny");  // NOI18N
+  DelkyKuluSk[7] = QStringLiteral("dlhší");   // NOI18N
 }
 
 void NaplnSinusoveTabulky() {
@@ -60,15 +62,19 @@ void PripravStavProgramu(const QStringList& aParametry) {
   QString konfigurace;
   SlozkaKonfigurace = HodnotaPrepinace(aParametry, QStringLiteral("C"), konfigurace) ? UplnaCestaKeSlozce(konfigurace)
                                                                                     : QString();
-  NazvyInzenyrskychSiti = {QStringLiteral("Vodovod"),          QStringLiteral("Kanalizace"),
-                           QStringLiteral("Plynovod"),         QStringLiteral("Elektrické vedení"),
-                           QStringLiteral("Sdělovací vedení"), QStringLiteral("Teplovod"),
-                           QStringLiteral("Drenážní potrubí")};
+  NazvyInzenyrskychSiti = {QCoreApplication::translate("StavProgramu", "Vodovod"),
+                           QCoreApplication::translate("StavProgramu", "Kanalizace"),
+                           QCoreApplication::translate("StavProgramu", "Plynovod"),
+                           QCoreApplication::translate("StavProgramu", "Elektrické vedení"),
+                           QCoreApplication::translate("StavProgramu", "Sdělovací vedení"),
+                           QCoreApplication::translate("StavProgramu", "Teplovod"),
+                           QCoreApplication::translate("StavProgramu", "Drenážní potrubí")};
   CFPrvky = ZaregistrujFormatSchranky(QStringLiteral("Prvky Tarvolin"));
   CFObjektyNaZdi = ZaregistrujFormatSchranky(QStringLiteral("Tarvolin - okna"));
-  CFRozvrzeniTisku = ZaregistrujFormatSchranky(QStringLiteral("Tarvolin - rozvržení tisku"));
-  CFCislovaniRostlin = ZaregistrujFormatSchranky(QStringLiteral("Tarvolin - číslování rostlin"));
-  CFPripojenyPodkladDxf = ZaregistrujFormatSchranky(QStringLiteral("Tarvolin - připojený podklad DXF"));
+  // Clipboard format names: other running copies of the program look them up.
+  CFRozvrzeniTisku = ZaregistrujFormatSchranky(QStringLiteral("Tarvolin - rozvržení tisku"));             // NOI18N
+  CFCislovaniRostlin = ZaregistrujFormatSchranky(QStringLiteral("Tarvolin - číslování rostlin"));         // NOI18N
+  CFPripojenyPodkladDxf = ZaregistrujFormatSchranky(QStringLiteral("Tarvolin - připojený podklad DXF"));  // NOI18N
   Potlaceni3D = JePrepinac(aParametry, QStringLiteral("Potlacit3D"));
   NaplnSinusoveTabulky();
   // Failures that reach the message loop are logged from now on.

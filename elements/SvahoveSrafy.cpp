@@ -167,9 +167,8 @@ Word tSrafovaniSvahu::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 11;
     info->KKat = 83;
-    info->Info1 = Format(
-        QStringLiteral("Dlouhé šrafy %.1f %% délky, max %.2f m, krátké šrafy %.1f %% délky, max %.2f m"),
-        {DlouheSrafyProcent, DlouheSrafyMaxDelka, KratkeSrafyProcent, KratkeSrafyMaxDelka});
+    info->Info1 = Format(tr("Dlouhé šrafy %.1f %% délky, max %.2f m, krátké šrafy %.1f %% délky, max %.2f m"),
+                         {DlouheSrafyProcent, DlouheSrafyMaxDelka, KratkeSrafyProcent, KratkeSrafyMaxDelka});
   }
   return kpSrafovaniSvahu;
 }

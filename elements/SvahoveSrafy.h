@@ -6,6 +6,7 @@
 
 #include "elements/Lomenice.h"
 
+#include <QCoreApplication>
 #include <vector>
 
 struct tSrafaSvahu {
@@ -13,6 +14,8 @@ struct tSrafaSvahu {
 };
 
 class tSrafovaniSvahu : public tLomenice {
+  Q_DECLARE_TR_FUNCTIONS(tSrafovaniSvahu)
+
 public:
   explicit tSrafovaniSvahu(iDokumentPrvku* pr);
 

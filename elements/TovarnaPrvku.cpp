@@ -36,6 +36,8 @@
 #include "elements/Zahon.h"
 #include "platform/Vyjimky.h"
 
+#include <QCoreApplication>
+
 namespace {
 iTovarnaPrvku* TovarnaPrvku = nullptr;
 tTovarnaEditoruPrvku* TovarnaEditoru = nullptr;
@@ -90,7 +92,9 @@ void NastavTovarnuPrvku(iTovarnaPrvku* aTovarna) { TovarnaPrvku = aTovarna; }
 std::unique_ptr<tObjektTV> VytvorPrvekDleKodu(SmallInt aKod, iDokumentPrvku* pr) {
   // A code of the table whose class is not here yet is as unknown as any other.
   std::unique_ptr<tObjektTV> prvek = TovarnaPrvku ? TovarnaPrvku->Vytvor(aKod, pr) : nullptr;
-  if (!prvek) throw Exception(Format(QStringLiteral("Neznámý prvek (kód: %d)"), {static_cast<Integer>(aKod)}));
+  if (!prvek)
+    throw Exception(
+        Format(QCoreApplication::translate("TovarnaPrvku", "Neznámý prvek (kód: %d)"), {static_cast<Integer>(aKod)}));
   return prvek;
 }
 

@@ -26,7 +26,9 @@ Boolean Slovensky() { return Konfigurace().JazykSestavy == 1; }
 constexpr int64_t VelikostCasti = 3 * sizeof(Double);
 
 void NeplatnyPocet(const QString& aCeho, Integer aPocet) {
-  throw EReadError(QStringLiteral("Seznam rostlin v projektu je poškozený (%1: %2).").arg(aCeho).arg(aPocet));
+  throw EReadError(QCoreApplication::translate("VlozenaLegenda", "Seznam rostlin v projektu je poškozený (%1: %2).")
+                       .arg(aCeho)
+                       .arg(aPocet));
 }
 
 }  // namespace
@@ -35,9 +37,9 @@ tVlozenaLegenda::tVlozenaLegenda(iDokumentPrvku* pr)
     : tPrvekPudorysu(pr),
       Casti(1),
       PolozkyPismo(PismoNeboArial(Konfigurace().PismoText)),
-      HlavniNadpisText(Slovensky() ? QStringLiteral("Zoznam rastlín") : QStringLiteral("Seznam rostlin")),
+      HlavniNadpisText(Slovensky() ? QStringLiteral("Zoznam rastlín") : tr("Seznam rostlin")),  // NOI18N: Slovak
       HlavniNadpisPismo(PolozkyPismo),
-      ZkratkaKusu(QStringLiteral("ks")) {
+      ZkratkaKusu(tr("ks")) {
   for (int d = 1; d <= PocetSloupcuLegendy; ++d) NadpisySloupcu[static_cast<size_t>(d)] = NadpisSloupceLegendy(d);
   PripravObsahSloupcu();
 }
@@ -85,7 +87,7 @@ void tVlozenaLegenda::Pole(P& p) {
   Integer n = PocetCasti();
   p(n);
   if (p.Cte()) {
-    if (n < 1 || n > MaxCastiLegendy) NeplatnyPocet(QStringLiteral("počet částí"), n);
+    if (n < 1 || n > MaxCastiLegendy) NeplatnyPocet(QCoreApplication::translate("tVlozenaLegenda", "počet částí"), n);
     s.OverZbyvajici(n, VelikostCasti);
     Casti.assign(static_cast<size_t>(n), {});
   }
@@ -99,7 +101,8 @@ void tVlozenaLegenda::Pole(P& p) {
   // Columns beyond the six known kinds are read and dropped.
   Integer sloupcu = PocetSloupcuLegendy;
   p(sloupcu);
-  if (p.Cte() && (sloupcu < 0 || sloupcu > 1000)) NeplatnyPocet(QStringLiteral("počet sloupců"), sloupcu);
+  if (p.Cte() && (sloupcu < 0 || sloupcu > 1000))
+    NeplatnyPocet(QCoreApplication::translate("tVlozenaLegenda", "počet sloupců"), sloupcu);
   const auto sloupce = [&](auto& aPole) {
     for (Integer i = 1; i <= sloupcu; ++i) {
       auto hodnota = i <= PocetSloupcuLegendy ? aPole[static_cast<size_t>(i)] : typename std::decay_t<decltype(aPole)>::value_type{};
@@ -115,7 +118,8 @@ void tVlozenaLegenda::Pole(P& p) {
   p(RostlinyVLegende, ZahrnoutIVykacene);
   Integer kategorii = PocetKategoriiLegendy;
   p(kategorii);
-  if (p.Cte() && (kategorii < 0 || kategorii > 1000)) NeplatnyPocet(QStringLiteral("počet kategorií"), kategorii);
+  if (p.Cte() && (kategorii < 0 || kategorii > 1000))
+    NeplatnyPocet(QCoreApplication::translate("tVlozenaLegenda", "počet kategorií"), kategorii);
   for (Integer i = 0; i < kategorii; ++i) {
     Boolean b = i < PocetKategoriiLegendy ? ZahrnoutKategorie[static_cast<size_t>(i)] : false;
     p(b);

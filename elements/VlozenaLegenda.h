@@ -8,6 +8,7 @@
 #include "elements/LegendaRostlin.h"
 #include "elements/PrvekPudorysu.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <memory>
 #include <vector>
@@ -37,6 +38,8 @@ constexpr Integer MaxCastiLegendy = 50;
 constexpr Integer PocetKategoriiLegendy = 7;
 
 class tVlozenaLegenda : public tPrvekPudorysu {
+  Q_DECLARE_TR_FUNCTIONS(tVlozenaLegenda)
+
 public:
   explicit tVlozenaLegenda(iDokumentPrvku* pr);
   tVlozenaLegenda(const tVlozenaLegenda& a);

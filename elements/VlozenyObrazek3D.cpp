@@ -98,8 +98,8 @@ Word tVlozenyObrazek3D::WhoAmI(tWhoAmi* info, iDokumentPrvku*) const {
   if (info) {
     info->Kat = 10;
     info->KKat = 69;
-    info->Info1 = Format(QStringLiteral("Šířka %.2n m, výška %.2n m, nad zemí %.2n m"), {Sirka, Vyska, NadZemi});
-    info->Info2 = Format(QStringLiteral("Max. úhel pozorování %.1n°"), {NezobrazovatPresOdklon});
+    info->Info1 = Format(tr("Šířka %.2n m, výška %.2n m, nad zemí %.2n m"), {Sirka, Vyska, NadZemi});
+    info->Info2 = Format(tr("Max. úhel pozorování %.1n°"), {NezobrazovatPresOdklon});
   }
   return kpVlozenyObrazek3D;
 }

@@ -5,11 +5,14 @@
 
 #include "elements/PrvekPudorysu.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 class tObrazek;
 
 class tVlozenyObrazek3D : public tPrvekPudorysu {
+  Q_DECLARE_TR_FUNCTIONS(tVlozenyObrazek3D)
+
 public:
   explicit tVlozenyObrazek3D(iDokumentPrvku* pr);
   tVlozenyObrazek3D(const tVlozenyObrazek3D& aZdroj);

@@ -111,7 +111,7 @@ Word tVlozenyPrvekDxf::KdoJsem(tWhoAmi* info, Word aKod, const QString& aText) c
   if (info) {
     info->Kat = 9;
     info->KKat = DejKategoriiVlozenehoPrvku();
-    info->Info1 = Format(aText + QStringLiteral("\"%0:s\", kód výrobku: \"%1:s\""), {IdVyrobce, IdVyrobku});
+    info->Info1 = Format(aText + tr("\"%0:s\", kód výrobku: \"%1:s\""), {IdVyrobce, IdVyrobku});
     QString nazev, popis;
     info->Info2 = Katalog && Katalog->DejPopisVyrobku(IdVyrobce, IdVyrobku, nazev, popis)
                       ? nazev + QStringLiteral(". ") + popis
@@ -121,9 +121,9 @@ Word tVlozenyPrvekDxf::KdoJsem(tWhoAmi* info, Word aKod, const QString& aText) c
 }
 
 Word tVlozenyPrvekDxf_Saternus::WhoAmI(tWhoAmi* info, iDokumentPrvku*) const {
-  return KdoJsem(info, kpVlozenyPrvekDxf_Saternus, QStringLiteral("Herní prvky Saternus - výrobce: "));
+  return KdoJsem(info, kpVlozenyPrvekDxf_Saternus, tr("Herní prvky Saternus - výrobce: "));
 }
 
 Word tVlozenyPrvekDxf_Herold::WhoAmI(tWhoAmi* info, iDokumentPrvku*) const {
-  return KdoJsem(info, kpVlozenyPrvekDxf_Herold, QStringLiteral("Herní prvky Herold - výrobce: "));
+  return KdoJsem(info, kpVlozenyPrvekDxf_Herold, tr("Herní prvky Herold - výrobce: "));
 }

@@ -6,7 +6,11 @@
 
 #include "elements/PrvekPudorysu.h"
 
+#include <QCoreApplication>
+
 class tVlozenyPrvekDxf : public tPrvekPudorysu {
+  Q_DECLARE_TR_FUNCTIONS(tVlozenyPrvekDxf)
+
 public:
   tVlozenyPrvekDxf(iDokumentPrvku* pr, QString aIdVyrobce);
 
@@ -40,6 +44,8 @@ private:
 };
 
 class tVlozenyPrvekDxf_Saternus : public tVlozenyPrvekDxf {
+  Q_DECLARE_TR_FUNCTIONS(tVlozenyPrvekDxf_Saternus)
+
 public:
   explicit tVlozenyPrvekDxf_Saternus(iDokumentPrvku* pr) : tVlozenyPrvekDxf(pr, QStringLiteral("Saternus")) {}
   std::unique_ptr<tObjektTV> Klonuj() const override { return std::make_unique<tVlozenyPrvekDxf_Saternus>(*this); }
@@ -48,6 +54,8 @@ public:
 };
 
 class tVlozenyPrvekDxf_Herold : public tVlozenyPrvekDxf {
+  Q_DECLARE_TR_FUNCTIONS(tVlozenyPrvekDxf_Herold)
+
 public:
   explicit tVlozenyPrvekDxf_Herold(iDokumentPrvku* pr) : tVlozenyPrvekDxf(pr, QStringLiteral("Herold")) {}
   std::unique_ptr<tObjektTV> Klonuj() const override { return std::make_unique<tVlozenyPrvekDxf_Herold>(*this); }

@@ -273,7 +273,7 @@ Word tVolnyText::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
     info->KKat = -1;
     QString t = Text;
     t.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    info->Info1 = Format(QStringLiteral("Text: %s"), {t});
+    info->Info1 = Format(tr("Text: %s"), {t});
   }
   return kpVolnyText;
 }

@@ -7,10 +7,13 @@
 #include "elements/PrvekPudorysu.h"
 #include "elements/SipkyKoty.h"
 
+#include <QCoreApplication>
 #include <memory>
 #include <span>
 
 class tVolnyText : public tPrvekPudorysu {
+  Q_DECLARE_TR_FUNCTIONS(tVolnyText)
+
 public:
   explicit tVolnyText(iDokumentPrvku* pr);
 

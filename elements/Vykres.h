@@ -6,6 +6,7 @@
 #include "core/Soucast.h"
 #include "core/Typy.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
@@ -18,6 +19,8 @@ class tOchrannaPasma;
 enum tFormatSouradnic : Byte { souLokalni, souJtsk, souWgs84, souUtm };
 
 class tVykres : public TObject {
+  Q_DECLARE_TR_FUNCTIONS(tVykres)
+
 public:
   tVykres();
   tVykres(const tVykres&);

@@ -41,8 +41,7 @@ Boolean tVykres::TryToRead(const QString& aNazev) {
     Get(s);
     return true;
   } catch (const Exception& e) {
-    ZobrazZpravu(Format(QStringLiteral("Chyba při načítání výchozího nastavení parametrů projektu (%s)."),
-                        {e.Message}));
+    ZobrazZpravu(Format(tr("Chyba při načítání výchozího nastavení parametrů projektu (%s)."), {e.Message}));
     return false;
   }
 }

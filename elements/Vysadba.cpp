@@ -153,9 +153,9 @@ void tVysadba::VyplnInfoDreviny(tWhoAmi& info, iDokumentPrvku* pr) const {
   info.KKat = DejKategoriiRostliny(pr, d, *r, true);
   info.Info1 = (d ? d->DejNazevVedecky() : QString()) + QStringLiteral(", ") + FormatujPocetLet(r->Vek);
   if (info.KKat == katVykacena)
-    info.Info1 += QStringLiteral(", vykáceno");
+    info.Info1 += tr(", vykáceno");
   else if (info.KKat == katChybneUmistena)
-    info.Info1 += QStringLiteral(", porušuje ochranná pásma");
+    info.Info1 += tr(", porušuje ochranná pásma");
 }
 
 const tDrevina* tVysadba::PripravPeroDreviny(tPlatno& Kde, Boolean& aObrys, SmallInt& aKategorie) {

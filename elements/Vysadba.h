@@ -7,6 +7,7 @@
 #include "core/Soucast.h"
 #include "elements/Lomenice.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 class tRostlinaObj;
@@ -17,6 +18,8 @@ struct tDrevina;
 inline Integer ZoomF(const tImportInfo& ii) { return static_cast<Integer>(std::lround(ii.mul * 100)); }
 
 class tVysadba : public tLomenice {
+  Q_DECLARE_TR_FUNCTIONS(tVysadba)
+
 public:
   explicit tVysadba(iDokumentPrvku* pr);
   ~tVysadba() override;

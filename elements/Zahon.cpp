@@ -75,7 +75,8 @@ void tZahon::Pole(P& p) {
       p(vyska);
       const Double cm = std::nearbyint(vyska * 100);
       // A height no SmallInt holds is damage, not a plant.
-      if (!(std::abs(cm) <= 32767)) throw EReadError(QStringLiteral("Poškozený záhon: výška mimo rozsah"));
+      if (!(std::abs(cm) <= 32767))
+        throw EReadError(QCoreApplication::translate("tZahon", "Poškozený záhon: výška mimo rozsah"));
       r->Vyska = static_cast<SmallInt>(cm);
     }
     return;
@@ -114,14 +115,13 @@ Word tZahon::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
     if (!pr) pr = DejProjekt();
     info->Kat = (r->Par & rpNovaVysadba) ? 1 : 2;
     info->KKat = DejKategoriiKvetiny(pr, *r, true);
-    info->Info1 = QStringLiteral("Nezadaný taxon");
+    info->Info1 = tr("Nezadaný taxon");
     if (const tDrevina* d = DejDrevinu()) {
       info->Info1 = d->DejNazevVedecky() + QStringLiteral(", ") + TextKveteni(*d);
       info->KKat = DejKategoriiRostliny(pr, d, *r, true);
     }
-    info->Info2 = Format(QStringLiteral("plocha %.2f m²"), {PlochaZahonu}) + QStringLiteral(", ") +
-                  Format(QStringLiteral("%d rostlin"), {PocetRostlin}) + QStringLiteral("; ") +
-                  Format(QStringLiteral("obvod %.2f m"), {const_cast<tZahon*>(this)->SpocitejDelku(false)});
+    info->Info2 = Format(tr("plocha %.2f m², %d rostlin; obvod %.2f m"),
+                         {PlochaZahonu, PocetRostlin, const_cast<tZahon*>(this)->SpocitejDelku(false)});
   }
   return kpZahon;
 }

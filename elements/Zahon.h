@@ -6,6 +6,7 @@
 
 #include "elements/Vysadba.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <functional>
 #include <vector>
@@ -25,6 +26,8 @@ struct tTrvalkaZahonu {
 using tVyskaTerenu = std::function<Boolean(Double x, Double y, Double& z)>;
 
 class tZahon : public tVysadba {
+  Q_DECLARE_TR_FUNCTIONS(tZahon)
+
 public:
   explicit tZahon(iDokumentPrvku* pr);
   ~tZahon() override;

@@ -154,9 +154,8 @@ Word tZavlahaPostrikovac::WhoAmI(tWhoAmi* info, iDokumentPrvku*) const {
     info->KKat = 64;
     info->Info1 = SpojNeprazdne({Sekce, Vyrobce + QStringLiteral(", ") + Model + QStringLiteral(" (") + Popis + u')'},
                                 QStringLiteral(": "));
-    info->Info2 = Typ == tpPostrikovacObdelnik
-                      ? Format(QStringLiteral("Šířka %.2n m, délka %.2n m"), {Sirka, Delka})
-                      : Format(QStringLiteral("Úhel %.2n°, poloměr %.2n m"), {UhelPostrikovace, Polomer});
+    info->Info2 = Typ == tpPostrikovacObdelnik ? Format(tr("Šířka %.2n m, délka %.2n m"), {Sirka, Delka})
+                                               : Format(tr("Úhel %.2n°, poloměr %.2n m"), {UhelPostrikovace, Polomer});
   }
   return kpZavlahaPostrikovac;
 }

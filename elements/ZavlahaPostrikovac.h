@@ -7,9 +7,13 @@
 #include "elements/RostlinaObj.h"
 #include "elements/ZavlahaNapojovanyPrvek.h"
 
+#include <QCoreApplication>
+
 class tOznaceniZavlah;
 
 class tZavlahaPostrikovac : public tZavlahaNapojovanyPrvek0, public ISekceZavlah {
+  Q_DECLARE_TR_FUNCTIONS(tZavlahaPostrikovac)
+
 public:
   explicit tZavlahaPostrikovac(iDokumentPrvku* pr) : tZavlahaNapojovanyPrvek0(pr) {}
 

@@ -209,8 +209,8 @@ Word tZavlahaPotrubi::WhoAmI(tWhoAmi* info, iDokumentPrvku*) const {
   if (info) {
     info->Kat = 14;
     info->KKat = 65;
-    info->Info1 = Format(QStringLiteral("Průměr potrubí: %n\""), {PrumerPotrubi});
-    info->Info2 = Format(QStringLiteral("délka %.2f m"), {const_cast<tZavlahaPotrubi*>(this)->SpocitejDelku(false)});
+    info->Info1 = Format(tr("Průměr potrubí: %n\""), {PrumerPotrubi});
+    info->Info2 = Format(tr("délka %.2f m"), {const_cast<tZavlahaPotrubi*>(this)->SpocitejDelku(false)});
   }
   return kpZavlahaPotrubi;
 }

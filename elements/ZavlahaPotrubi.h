@@ -7,12 +7,15 @@
 #include "elements/RostlinaObj.h"
 #include "elements/ZavlahaNapojovanyPrvek.h"
 
+#include <QCoreApplication>
 #include <array>
 
 class tOznaceniZavlah;
 
 // The element of code 46.
 class tZavlahaPotrubi : public tLomenice, public ISekceZavlah {
+  Q_DECLARE_TR_FUNCTIONS(tZavlahaPotrubi)
+
 public:
   explicit tZavlahaPotrubi(iDokumentPrvku* pr);
 

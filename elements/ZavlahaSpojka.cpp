@@ -35,8 +35,7 @@ Word tZavlahaSpojka::WhoAmI(tWhoAmi* info, iDokumentPrvku*) const {
   if (info) {
     info->Kat = 14;
     info->KKat = 66;
-    info->Info1 = Format(QStringLiteral("Počet připojených potrubí: %d"),
-                         {static_cast<Integer>(Potrubi.Polozky.size())});
+    info->Info1 = Format(tr("Počet připojených potrubí: %d"), {static_cast<Integer>(Potrubi.Polozky.size())});
   }
   return kpZavlahaSpojka;
 }

@@ -3,7 +3,11 @@
 
 #include "elements/ZavlahaNapojovanyPrvek.h"
 
+#include <QCoreApplication>
+
 class tZavlahaSpojka : public tZavlahaNapojovanyPrvek0, public ISekceZavlah {
+  Q_DECLARE_TR_FUNCTIONS(tZavlahaSpojka)
+
 public:
   explicit tZavlahaSpojka(iDokumentPrvku* pr) : tZavlahaNapojovanyPrvek0(pr) {}
 

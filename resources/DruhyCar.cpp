@@ -42,7 +42,7 @@ void tDruhyCar_Zaklad::NactiDefinici(const QString& aVstupHlavicka, const QStrin
   fDelkaCarek = 0;
   if (aNasobit == 0) aNasobit = 1;
 
-  const auto chyba = [&] { return Exception(Format(QStringLiteral("Chybná definice druhu čáry (%s)."), {fJmeno})); };
+  const auto chyba = [&] { return Exception(Format(tr("Chybná definice druhu čáry (%s)."), {fJmeno})); };
   const QStringList data = aVstupData.trimmed().split(u',');
   if (data.size() < 3 || data.first().toUpper() != QStringLiteral("A")) throw chyba();
   for (qsizetype i = 1; i < data.size(); ++i)
@@ -58,9 +58,9 @@ void tDruhyCar_Zaklad::NactiDefinici(const QString& aVstupHlavicka, const QStrin
 void tDruhyCarSeznam::NactiDefiniceZeSouboru(const QString& aSoubor, const QString& aKategorie,
                                              Double aNasobit, Boolean aNastavitJakoVychoziKategorii) {
   const QString cesta = SlozkaTextur + QStringLiteral("Cary/") + aSoubor;
-  NactiSouborKatalogu(cesta, QStringLiteral("Při načítání čar ze souboru %0:s došlo k chybě: %1:s."), [&](const QStringList& aRadky) {
-    NactiDefinice(&aRadky, aKategorie, aNasobit, aNastavitJakoVychoziKategorii);
-  });
+  NactiSouborKatalogu(
+      cesta, tr("Při načítání čar ze souboru %0:s došlo k chybě: %1:s."),
+      [&](const QStringList& aRadky) { NactiDefinice(&aRadky, aKategorie, aNasobit, aNastavitJakoVychoziKategorii); });
 }
 
 void tDruhyCarSeznam::NactiDefinice(const QStringList* aVstup, const QString& aKategorie, Double aNasobit,
@@ -116,7 +116,7 @@ void tDruhyCarSeznam::PriradCiselnyKod(Integer aCiselnyKod, const QString& aJmen
   tDruhyCar_Zaklad* druh = NajdiPodleJmena(aJmeno);
   if (!druh) return;
   if (!fCiselneKody.emplace(aCiselnyKod, druh).second)
-    throw Exception(Format(QStringLiteral("Číselný kód druhu čáry %d je již přidělen."), {aCiselnyKod}));
+    throw Exception(Format(tr("Číselný kód druhu čáry %d je již přidělen."), {aCiselnyKod}));
 }
 
 tDruhyCar_Zaklad* tDruhyCarSeznam::NajdiPodleCiselnehoKodu(Integer aCiselnyKod) const {
@@ -145,15 +145,17 @@ QString tDruhyCarSeznam::DejKategorii(Integer aIdKategorie) const {
 // --- start-up content ---
 
 void NactiZakladniDruhyCar(tDruhyCarSeznam& aSeznam) {
-  aSeznam.NactiDefiniceZeSouboru(QStringLiteral("tvl01.lin"), QStringLiteral("Základní čáry"), 1, false);
+  aSeznam.NactiDefiniceZeSouboru(QStringLiteral("tvl01.lin"), QCoreApplication::translate("DruhyCar", "Základní čáry"),
+                                 1, false);
   static const struct {
     Integer Kod;
     const char16_t* Jmeno;
   } kody[] = {
-      {10, u"ČÁRKOVANÁ-1-1"},   {11, u"ČÁRKOVANÁ-2-1"},  {12, u"ČÁRKOVANÁ-4-1"},  {20, u"ČÁRKOVANÁ-DK"},
-      {21, u"ČÁRKOVANÁ-DKK"},   {30, u"PŘERUŠOVANÁ-2-3"}, {40, u"ČERCHOVANÁ-1"},   {41, u"ČERCHOVANÁ-1-P"},
-      {42, u"ČERCHOVANÁ-1-D"},  {43, u"ČERCHOVANÁ-2"},    {44, u"ČERCHOVANÁ-2-P"}, {45, u"ČERCHOVANÁ-2-D"},
-      {46, u"ČERCHOVANÁ-3"},    {47, u"ČERCHOVANÁ-3-P"},  {48, u"ČERCHOVANÁ-3-D"}, {60, u"TEČKOVANÁ"},
+      // The names tvl01.lin gives the line types; the codes are given by these names.
+      {10, u"ČÁRKOVANÁ-1-1"},  {11, u"ČÁRKOVANÁ-2-1"},   {12, u"ČÁRKOVANÁ-4-1"},  {20, u"ČÁRKOVANÁ-DK"},    // NOI18N
+      {21, u"ČÁRKOVANÁ-DKK"},  {30, u"PŘERUŠOVANÁ-2-3"}, {40, u"ČERCHOVANÁ-1"},   {41, u"ČERCHOVANÁ-1-P"},  // NOI18N
+      {42, u"ČERCHOVANÁ-1-D"}, {43, u"ČERCHOVANÁ-2"},    {44, u"ČERCHOVANÁ-2-P"}, {45, u"ČERCHOVANÁ-2-D"},  // NOI18N
+      {46, u"ČERCHOVANÁ-3"},   {47, u"ČERCHOVANÁ-3-P"},  {48, u"ČERCHOVANÁ-3-D"}, {60, u"TEČKOVANÁ"},       // NOI18N
   };
   for (const auto& k : kody) aSeznam.PriradCiselnyKod(k.Kod, QString::fromUtf16(k.Jmeno));
 }

@@ -5,6 +5,7 @@
 #include "canvas/UniPen.h"
 #include "core/Typy.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -36,6 +37,8 @@ void KresliUkazkuCary(QPainter& aPainter, const QRect& aRect, TAlphaColor aBarva
 
 // One line type.
 class tDruhyCar_Zaklad : public TObject {
+  Q_DECLARE_TR_FUNCTIONS(tDruhyCar_Zaklad)
+
 public:
   const QString& Jmeno() const { return fJmeno; }
   const QString& Komentar() const { return fKomentar; }
@@ -68,6 +71,8 @@ private:
 // The catalogue: line types sorted by name, the codes given to them and the categories
 // of the files they came from.
 class tDruhyCarSeznam : public TObject {
+  Q_DECLARE_TR_FUNCTIONS(tDruhyCarSeznam)
+
 public:
   Integer Count() const { return static_cast<Integer>(fSeznam.size()); }
   tDruhyCar_Zaklad* GetItem(Integer aIndex) const { return fSeznam.at(static_cast<size_t>(aIndex)).get(); }

@@ -7,6 +7,7 @@
 #include "platform/Vyjimky.h"
 #include "resources/SimpleCrypto.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <csetjmp>
 #include <cstdio>
@@ -17,7 +18,9 @@
 
 namespace {
 
-const QString TextChybaJpg = QStringLiteral("Chyba při zpracování obrázku ve formátu JPEG.");
+QString TextChybaJpg() {
+  return QCoreApplication::translate("ObrazkyJpg", "Chyba při zpracování obrázku ve formátu JPEG.");
+}
 
 // libjpeg reports errors by calling error_exit, which must not return; the jump leaves
 // the C code without unwinding through it.
@@ -141,7 +144,7 @@ bool Koduj(const QImage& aBitmapa, int aKvalita, unsigned char*& aVystup, unsign
 }  // namespace
 
 QString TextObrazekPrilisVelky(int64_t aSirka, int64_t aVyska) {
-  return QStringLiteral("Obrázek je příliš velký (%1 × %2 bodů).").arg(aSirka).arg(aVyska);
+  return QCoreApplication::translate("ObrazkyJpg", "Obrázek je příliš velký (%1 × %2 bodů).").arg(aSirka).arg(aVyska);
 }
 
 void NactiJpgZeStreamu(TStream* aProud, QImage& aBitmapa, int32_t aChciSirku, int32_t aChciVysku,
@@ -163,7 +166,7 @@ void NactiJpgZeStreamu(TStream* aProud, QImage& aBitmapa, int32_t aChciSirku, in
                    : Dekoduj(data.data(), static_cast<int64_t>(data.size()), aChciSirku, aChciVysku, prehodit, aMaxPixelu,
                              w, h, vysledek, radek);
   if (v == vdPrilisVelky) throw EReadError(TextObrazekPrilisVelky(w, h));
-  if (v != vdHotovo) throw Exception(TextChybaJpg);
+  if (v != vdHotovo) throw Exception(TextChybaJpg());
   if (exif.Orientation != 0) PouzijExifOrientaci(vysledek, exif.Orientation);
   if (prehodit) std::swap(w, h);
   aBitmapa = std::move(vysledek);
@@ -205,7 +208,7 @@ void UlozJpgDoStreamu(const QImage& aBitmapa, TStream& aProud, int aKvalita) {
   const bool ok = !rgb.isNull() && Koduj(rgb, aKvalita, vystup, delka);
   if (ok) aProud.WriteBuffer(vystup, static_cast<int64_t>(delka));
   std::free(vystup);
-  if (!ok) throw Exception(TextChybaJpg);
+  if (!ok) throw Exception(TextChybaJpg());
 }
 
 void UlozJpgDoSouboru(const QImage& aBitmapa, const QString& aSoubor, int aKvalita) {
@@ -216,12 +219,16 @@ void UlozJpgDoSouboru(const QImage& aBitmapa, const QString& aSoubor, int aKvali
 QByteArray NactiCelySoubor(const QString& aSoubor, int64_t aNejvic) {
   const QFileInfo info(aSoubor);
   if (info.exists() && !info.isFile())
-    throw EFOpenError(QStringLiteral("Soubor \"%1\" nelze načíst: %2")
-                          .arg(aSoubor, info.isDir() ? QStringLiteral("je to složka, ne soubor.")
-                                                     : QStringLiteral("není to běžný soubor, ale zařízení nebo roura.")));
+    throw EFOpenError(QCoreApplication::translate("ObrazkyJpg", "Soubor \"%1\" nelze načíst: %2")
+                          .arg(aSoubor, info.isDir()
+                                            ? QCoreApplication::translate("ObrazkyJpg", "je to složka, ne soubor.")
+                                            : QCoreApplication::translate(
+                                                  "ObrazkyJpg", "není to běžný soubor, ale zařízení nebo roura.")));
   TFileStream soubor(aSoubor, TFileStream::fmOpenRead);
   if (soubor.Size() > aNejvic)
-    throw EFOpenError(QStringLiteral("Soubor \"%1\" nelze načíst: je větší než %2 MB.").arg(aSoubor).arg(aNejvic >> 20));
+    throw EFOpenError(QCoreApplication::translate("ObrazkyJpg", "Soubor \"%1\" nelze načíst: je větší než %2 MB.")
+                          .arg(aSoubor)
+                          .arg(aNejvic >> 20));
   QByteArray data(static_cast<qsizetype>(soubor.Size()), Qt::Uninitialized);
   soubor.ReadBuffer(data.data(), data.size());
   return data;

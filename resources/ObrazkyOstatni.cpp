@@ -6,6 +6,7 @@
 #include "platform/Vyjimky.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QtEndian>
 #include <cmath>
@@ -23,9 +24,10 @@ void NactiBitmapuZDat(const QByteArray& aData, QImage& aBitmapa, int32_t& aSirka
   const QByteArray format = ctenar.format().toUpper();
   QImage obraz;
   if (!ctenar.read(&obraz)) {
-    throw Exception(format.isEmpty() ? QStringLiteral("Chyba při zpracování obrázku.")
-                                     : QStringLiteral("Chyba při zpracování obrázku ve formátu %1.")
-                                           .arg(QString::fromLatin1(format)));
+    throw Exception(format.isEmpty()
+                        ? QCoreApplication::translate("ObrazkyOstatni", "Chyba při zpracování obrázku.")
+                        : QCoreApplication::translate("ObrazkyOstatni", "Chyba při zpracování obrázku ve formátu %1.")
+                              .arg(QString::fromLatin1(format)));
   }
   if (obraz.width() <= 0 || obraz.height() <= 0) Abort();
   aBitmapa = obraz.convertToFormat(aPodleAlfy && !obraz.hasAlphaChannel() ? QImage::Format_RGB888 : QImage::Format_ARGB32);

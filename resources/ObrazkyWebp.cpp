@@ -6,12 +6,15 @@
 #include "platform/Vyjimky.h"
 #include "resources/KodovaniDat.h"
 
+#include <QCoreApplication>
 #include <webp/decode.h>
 #include <webp/encode.h>
 
 namespace {
 
-const QString TextChybaWebp = QStringLiteral("Chyba při zpracování obrázku ve formátu WebP.");
+QString TextChybaWebp() {
+  return QCoreApplication::translate("ObrazkyWebp", "Chyba při zpracování obrázku ve formátu WebP.");
+}
 
 }  // namespace
 
@@ -33,17 +36,17 @@ void NactiWebpZDat(const uint8_t* aData, int64_t aDelka, QImage& aBitmapa, int32
   aVyska = 0;
   WebPBitstreamFeatures vlastnosti;
   if (!aData || aDelka <= 0 || WebPGetFeatures(aData, static_cast<size_t>(aDelka), &vlastnosti) != VP8_STATUS_OK)
-    throw Exception(TextChybaWebp);
+    throw Exception(TextChybaWebp());
   if (int64_t(vlastnosti.width) * vlastnosti.height > aMaxPixelu)
     throw EReadError(TextObrazekPrilisVelky(vlastnosti.width, vlastnosti.height));
   QImage b(vlastnosti.width, vlastnosti.height, vlastnosti.has_alpha ? QImage::Format_ARGB32 : QImage::Format_RGB888);
-  if (b.isNull()) throw Exception(TextChybaWebp);
+  if (b.isNull()) throw Exception(TextChybaWebp());
   const size_t velikost = static_cast<size_t>(b.sizeInBytes());
   const uint8_t* vysledek =
       vlastnosti.has_alpha
           ? WebPDecodeBGRAInto(aData, static_cast<size_t>(aDelka), b.bits(), velikost, static_cast<int>(b.bytesPerLine()))
           : WebPDecodeRGBInto(aData, static_cast<size_t>(aDelka), b.bits(), velikost, static_cast<int>(b.bytesPerLine()));
-  if (!vysledek) throw Exception(TextChybaWebp);
+  if (!vysledek) throw Exception(TextChybaWebp());
   aSirka = b.width();
   aVyska = b.height();
   aBitmapa = std::move(b);
@@ -88,7 +91,9 @@ void UlozWebpDoStreamu(const QImage& aBitmapa, TStream& aProud, bool aBezeZtrat,
       delka = aBezeZtrat ? WebPEncodeLosslessRGBA(p, w, h, radek, &vystup)
                          : WebPEncodeRGBA(p, w, h, radek, aKvalita, &vystup);
       break;
-    default: throw Exception(QStringLiteral("Nepodporovaný formát dat při zpracování obrázku ve formátu WebP."));
+    default:
+      throw Exception(QCoreApplication::translate("ObrazkyWebp",
+                                                  "Nepodporovaný formát dat při zpracování obrázku ve formátu WebP."));
   }
   try {
     if (delka > 0 && vystup) aProud.WriteBuffer(vystup, static_cast<int64_t>(delka));

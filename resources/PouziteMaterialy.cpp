@@ -90,7 +90,8 @@ bool tPouziteMaterialy::TryToWrite(const QString& aSoubor) const {
   TMemoryStream obsah;
   ZapisHlavickuSeznamu(obsah, Podpis);
   Put(obsah);
-  return UlozSeznamDoSouboru(aSoubor, obsah, QStringLiteral("Naposledy použité materiály se nepodařilo uložit do souboru \"%s\": %s"));
+  return UlozSeznamDoSouboru(aSoubor, obsah,
+                             tr("Naposledy použité materiály se nepodařilo uložit do souboru \"%s\": %s"));
 }
 
 tPouziteMaterialy& PouziteMaterialy() {

@@ -2,6 +2,7 @@
 // them as a grid of 3 × 20, and the list survives the run in Materialy.dat.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -10,6 +11,8 @@ class TStream;
 class tMaterial;
 
 class tPouziteMaterialy {
+  Q_DECLARE_TR_FUNCTIONS(tPouziteMaterialy)
+
 public:
   static constexpr int32_t Delka = 60;
 

@@ -24,8 +24,7 @@ void Prenes(TStream& aZdroj, TStream& aCil, int64_t aZbyva, std::vector<uint8_t>
 
 }  // namespace
 
-eNeznameSifrovani::eNeznameSifrovani(int aId)
-    : Exception(QStringLiteral("Neznámé šifrování (ID %1)").arg(aId)) {}
+eNeznameSifrovani::eNeznameSifrovani(int aId) : Exception(tr("Neznámé šifrování (ID %1)").arg(aId)) {}
 
 bool JeZakodovanyJpg(TStream& aProud) {
   aProud.SetPosition(0);

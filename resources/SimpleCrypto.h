@@ -6,12 +6,15 @@
 
 #include "platform/Vyjimky.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cstdint>
 
 class TStream;
 
 class eNeznameSifrovani : public Exception {
+  Q_DECLARE_TR_FUNCTIONS(eNeznameSifrovani)
+
 public:
   explicit eNeznameSifrovani(int aId);
 };

@@ -14,9 +14,9 @@ tSrafovaniSeznam SrafovaniSeznam;
 void tSrafovaniSeznam::NactiDefiniceZeSouboru(const QString& aSoubor, const QString& aKategorie, double aNasobit,
                                               bool aNastavitJakoVychoziKategorii) {
   const QString cesta = SlozkaTextur + QStringLiteral("Srafy/") + aSoubor;
-  NactiSouborKatalogu(cesta, QStringLiteral("Při načítání šraf ze souboru %0:s došlo k chybě: %1:s."), [&](const QStringList& aRadky) {
-    NactiDefinice(&aRadky, aKategorie, aNasobit, aNastavitJakoVychoziKategorii);
-  });
+  NactiSouborKatalogu(
+      cesta, tr("Při načítání šraf ze souboru %0:s došlo k chybě: %1:s."),
+      [&](const QStringList& aRadky) { NactiDefinice(&aRadky, aKategorie, aNasobit, aNastavitJakoVychoziKategorii); });
 }
 
 void tSrafovaniSeznam::NactiDefinice(const QStringList* aVstup, const QString& aKategorie, double aNasobit,

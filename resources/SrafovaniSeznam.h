@@ -4,6 +4,7 @@
 
 #include "resources/Srafovani.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -11,6 +12,8 @@
 #include <vector>
 
 class tSrafovaniSeznam {
+  Q_DECLARE_TR_FUNCTIONS(tSrafovaniSeznam)
+
 public:
   int32_t Count() const { return static_cast<int32_t>(fSeznam.size()); }
   tSrafovaniKompletni* GetItem(int32_t aIndex) const { return fSeznam.at(static_cast<size_t>(aIndex)).get(); }

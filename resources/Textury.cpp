@@ -4,6 +4,7 @@
 #include "platform/Vyjimky.h"
 #include "resources/VlastniTextury.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
@@ -53,7 +54,7 @@ double VyjmiSirkuZNazvu(QString& aNazev) {
 }
 
 void tTextury::Uloz(int32_t Index, std::unique_ptr<tTextura> t) {
-  if (Index < 0) throw Exception(QStringLiteral("Index mimo rozsah (%1).").arg(Index));
+  if (Index < 0) throw Exception(tr("Index mimo rozsah (%1).").arg(Index));
   if (Index < Count())
     fPolozky[Index].reset();
   else
@@ -86,11 +87,11 @@ void tTextury::Pridej3(int32_t Index, const QString& aSoubor, const QString& aKa
 
 void tTextury::PridejList600dpi(int32_t Index, const QString& aSoubor, int32_t aVyskaPixels) {
   const double m = static_cast<float>(aVyskaPixels / 600.0 * 25.4 / 1000);
-  PridejTexturu(Index, aSoubor, QStringLiteral("List"), {}, QStringLiteral("List"), m, m);
+  PridejTexturu(Index, aSoubor, QCoreApplication::translate("Textury", "List"), {}, QStringLiteral("List"), m, m);
 }
 
 void tTextury::PridejKuru(int32_t Index, const QString& aSoubor) {
-  PridejTexturu(Index, aSoubor, QStringLiteral("Kůra"), {}, QStringLiteral("Kura"), 0.25, 1.0);
+  PridejTexturu(Index, aSoubor, QCoreApplication::translate("Textury", "Kůra"), {}, QStringLiteral("Kura"), 0.25, 1.0);
 }
 
 int32_t tTextury::PridejVlastni(std::unique_ptr<tTextura> t) {
@@ -116,8 +117,7 @@ void tTextury::OdstranVsechnyVlastniZProjektu(const tDefiniceVlastnichTextur* aP
 }
 
 tTextura* tTextury::Dej(int32_t Index) const {
-  if (Index < 0 || Index >= Count())
-    throw Exception(QStringLiteral("Index seznamu mimo rozsah (%1).").arg(Index));
+  if (Index < 0 || Index >= Count()) throw Exception(tr("Index seznamu mimo rozsah (%1).").arg(Index));
   return fPolozky[Index].get();
 }
 

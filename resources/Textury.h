@@ -11,6 +11,7 @@
 #include "core/Proudy.h"
 #include "core/Typy.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 #include <memory>
@@ -142,6 +143,8 @@ private:
 };
 
 class tTextury {
+  Q_DECLARE_TR_FUNCTIONS(tTextury)
+
 public:
   static constexpr int32_t PrvniVlastni = 512;
   static constexpr int32_t VychoziVelikostNahledu = 96;

@@ -4,6 +4,7 @@
 #include "platform/Vyjimky.h"
 #include "resources/Textury.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -35,8 +36,20 @@ bool CtiCislo(QString aText, double& aHodnota) {
 int32_t CtiCele(const QString& aText) {
   bool ok = false;
   const int32_t h = aText.trimmed().toInt(&ok);
-  if (!ok) throw Exception(QStringLiteral("'%1' není platné celé číslo.").arg(aText));
+  if (!ok) throw Exception(QCoreApplication::translate("TexturyVyrobcu", "'%1' není platné celé číslo.").arg(aText));
   return h;
+}
+
+// A category of a manufacturer's table as the material picker shows it; one the
+// program does not know stays as the table has it.
+QString NazevKategorie(const QString& aKategorie) {
+  static const char* const Zname[] = {QT_TRANSLATE_NOOP("Textury", "Dlažby a bazénové lemy - imitace dřeva"),
+                                      QT_TRANSLATE_NOOP("Textury", "Dlažby plošné a bazénové lemy"),
+                                      QT_TRANSLATE_NOOP("Textury", "Dlažby skladebné"),
+                                      QT_TRANSLATE_NOOP("Textury", "Dlažby velkoformátové")};
+  for (const char* k : Zname)
+    if (aKategorie == QString::fromUtf8(k)) return QCoreApplication::translate("Textury", k);
+  return aKategorie;
 }
 
 struct tPredani {
@@ -207,7 +220,7 @@ tTexturyVyrobce::tTexturyVyrobce(const QString& aVyrobce)
 void tTexturyVyrobce::Add(std::unique_ptr<tTexturaVyrobce> aValue) {
   if (!aValue) return;
   if (fDictionary.contains(aValue->Id))
-    throw Exception(QStringLiteral("Pokus o zapsání duplicitní textury, ID = \"%1\" (%2).").arg(aValue->Id, fNazevVyrobce));
+    throw Exception(tr("Pokus o zapsání duplicitní textury, ID = \"%1\" (%2).").arg(aValue->Id, fNazevVyrobce));
   fDictionary.insert(aValue->Id, aValue.get());
   fPolozky.push_back(std::move(aValue));
 }
@@ -236,7 +249,7 @@ void tTexturyVyrobce::NastavUrlPosledniTextury(const QString& aUrl) {
 
 void tTexturyVyrobce::Predej(tTextury& aTextury, int32_t aIndex, const QString& aId) const {
   const tTexturaVyrobce* t = Najdi(aId);
-  if (!t) throw Exception(QStringLiteral("Chybějící textura výrobce, ID = \"%1\" (%2).").arg(aId, fNazevVyrobce));
+  if (!t) throw Exception(tr("Chybějící textura výrobce, ID = \"%1\" (%2).").arg(aId, fNazevVyrobce));
   aTextury.Pridej3(aIndex, t->Soubor, t->Kategorie, t->Nazev, t->SirkaM, t->VyskaM);
   if (t->DelitelnostX > 0 && t->DelitelnostY > 0 && t->MinVelikostDilkuPxX > 0 && t->MinVelikostDilkuPxY > 0)
     aTextury.NastavDelitelnost(aIndex, t->DelitelnostX, t->DelitelnostY, t->MinDelitelnostX, t->MinDelitelnostY,
@@ -253,7 +266,7 @@ void tTexturyDiton::Pridej(const QString& aId, const QString& aSoubor, const QSt
   t->Url = fAktualniUrl;
   t->Id = aId;
   t->Soubor = aSoubor;
-  t->Kategorie = fNazevVyrobceKratky + QStringLiteral(" - ") + aKategorie;
+  t->Kategorie = fNazevVyrobceKratky + QStringLiteral(" - ") + NazevKategorie(aKategorie);
   t->Nazev = fNazevVyrobceKratky + QStringLiteral(" - ") + aNazev;
   t->SirkaM = aSirkaM;
   t->VyskaM = aVyskaM;

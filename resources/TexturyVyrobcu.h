@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QHash>
 #include <QString>
 #include <memory>
@@ -26,6 +27,8 @@ public:
 class tTexturaDiton : public tTexturaVyrobce {};
 
 class tTexturyVyrobce {
+  Q_DECLARE_TR_FUNCTIONS(tTexturyVyrobce)
+
 public:
   explicit tTexturyVyrobce(const QString& aVyrobce);
   virtual ~tTexturyVyrobce() = default;

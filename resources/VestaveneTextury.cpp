@@ -3,668 +3,670 @@
 #include "resources/Textury.h"
 #include "resources/TexturyVyrobcu.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace {
 
+// The names and categories are shown translated; the file names are the files' own.
 const tVestavenaTextura Textury_[] = {
-    {1, "Pisek.bmp", "Sypké materiály", "Písek tmavý", 0.64, -1},
-    {2, "Voda1.bmp", "Ostatní", "Voda 2", 0.64, -1},
-    {3, "Pisek2.bmp", "Sypké materiály", "Písek světlý", 0.64, -1},
-    {4, "Dl_Trava.bmp", "Ostatní", "Vegetační prefabrikáty 1", 0.64, -1},
-    {5, "Dl_Sikme.bmp", "Dlažba", "Dlažba 35", 0.64, -1},
-    {6, "Sterk.bmp", "Sypké materiály", "Štěrk", 0.64, -1},
-    {7, "Oblazky.bmp", "Sypké materiály", "Oblázky 01", 0.64, -1},
-    {8, "Mosaika.bmp", "Dlažba", "Obklad 20", 0.64, -1},
-    {9, "Dl_Drobn.bmp", "Dlažba", "Drobné dlaždice", 0.64, -1},
-    {10, "Voda2.bmp", "Ostatní", "Voda 3", 0.64, -1},
-    {11, "Snih.bmp", "Ostatní", "Sníh 1", 0.64, -1},
-    {12, "Dl_Cihly.bmp", "Omítky, malty, nátěry", "Omítka 12", 0.64, -1},
-    {13, "Oblazky2.bmp", "Ostatní", "Oblázky 04", 0.64, -1},
-    {14, "Asfalt.bmp", "Povrchy souvislé", "Asfalt", 0.64, -1},
-    {15, "Beton.bmp", "Povrchy souvislé", "Beton", 0.64, -1},
-    {20, "Betonové prefabrikáty A.bmp", "Kamenné zdivo a obklad", "Obklad 19", 0.5, -1},
-    {21, "Cihlová zídka bílá.bmp", "Cihly, zdivo, tvarovky", "Cihly 03", 0.5, -1},
-    {22, "Cihlová zídka červená.bmp", "Cihly, zdivo, tvarovky", "Cihly 04", 0.5, -1},
-    {23, "Kamenné zdivo A.bmp", "Cihly, zdivo, tvarovky", "Kameny 04", 1, -1},
-    {24, "Kamenné zdivo B.bmp", "Cihly, zdivo, tvarovky", "Kameny 05", 0.8, -1},
-    {25, "Kamenná dlažba.bmp", "Dlažba", "Dlažba 15", 0.8, -1},
-    {26, "Kamenné zdivo C.bmp", "Kamenné zdivo a obklad", "Kameny 06", 0.8, -1},
-    {27, "Keramické dlaždice A.bmp", "Obklad - dlaždice čtvercové", "Obklad 13", 0.5, -1},
-    {28, "Keramické dlaždice B.bmp", "Obklad - dlaždice čtvercové", "Obklad 14", 0.5, -1},
-    {29, "Keramické dlaždice C.bmp", "Obklad - dlaždice čtvercové", "Obklad 15", 0.5, -1},
-    {30, "Keramické dlaždice D.bmp", "Obklad - dlaždice čtvercové", "Obklad 16", 0.5, -1},
-    {31, "Keramické dlaždice E.bmp", "Obklad - dlaždice čtvercové", "Obklad 17", 0.5, -1},
-    {32, "Keramické dlaždice F.bmp", "Obklad - dlaždice obdélníkové", "Obklad 18", 0.5, -1},
-    {33, "Monolitický beton A.bmp", "Dlažba", "Dlažba 16", 0.6, -1},
-    {34, "Monolitický beton B.bmp", "Dlažba", "Dlažba 17", 0.5, -1},
-    {35, "Monolitický beton C.bmp", "Dlažba", "Dlažba 18", 0.5, -1},
-    {36, "Monolitický beton D.bmp", "Dlažba", "Dlažba 19", 0.6, -1},
-    {37, "Monolitický beton E.bmp", "Dlažba", "Dlažba 20", 0.5, -1},
-    {38, "Monolitický beton F.bmp", "Dlažba", "Dlažba 21", 0.45, -1},
-    {39, "Monolitický beton G.bmp", "Dlažba", "Dlažba 22", 0.5, -1},
-    {40, "Monolitický beton H.bmp", "Dlažba", "Dlažba 23", 0.4, -1},
-    {41, "Monolitický beton I.bmp", "Dlažba", "Dlažba 24", 0.5, -1},
-    {42, "Mramor.bmp", "Kámen", "Mramor", 0.5, -1},
-    {43, "Mramorové dlaždice.bmp", "Obklad - dlaždice obdélníkové", "Obklad 22", 0.5, -1},
-    {44, "Nepravidelná dlažba.bmp", "Dlažba", "Dlažba 25", 0.4, -1},
-    {45, "Oblázky štěrkové.bmp", "Sypké materiály", "Oblázky 02", 0.5, -1},
-    {46, "Oblázky valounkové.bmp", "Sypké materiály", "Oblázky 03", 0.5, -1},
-    {47, "Oblázkové dlaždice.bmp", "Dlažba", "Dlažba 26", 0.6, -1},
-    {48, "Omítka bílá.bmp", "Omítky, malty, nátěry", "Omítka 08", 0.4, -1},
-    {49, "Omítka okrová.bmp", "Omítky, malty, nátěry", "Omítka 10", 0.4, -1},
-    {50, "Omítka červená.bmp", "Omítky, malty, nátěry", "Omítka 09", 0.4, -1},
-    {51, "Omítka žlutá.bmp", "Omítky, malty, nátěry", "Omítka 11", 0.4, -1},
-    {52, "Pískovcové zdivo A.bmp", "Cihly, zdivo, tvarovky", "Kameny 07", 0.5, -1},
-    {53, "Pískovcové zdivo B.bmp", "Cihly, zdivo, tvarovky", "Kameny 08", 0.5, -1},
-    {54, "Pískovcové zdivo C.bmp", "Cihly, zdivo, tvarovky", "Kameny 09", 0.45, -1},
-    {55, "Pískovcové zdivo D.bmp", "Cihly, zdivo, tvarovky", "Kameny 10", 0.45, -1},
-    {56, "Střešní krytina A.bmp", "Střešní krytina", "Krytina 07", 0.6, -1},
-    {57, "Střešní krytina B.bmp", "Střešní krytina", "Krytina 08", 0.7, -1},
-    {58, "Střešní krytina C.bmp", "Střešní krytina", "Krytina 09", 0.7, -1},
-    {59, "Střešní krytina D.bmp", "Střešní krytina", "Krytina 10", 0.8, -1},
-    {60, "Střešní krytina F.bmp", "Střešní krytina", "Krytina 11", 0.8, -1},
-    {61, "Střešní krytina E.bmp", "Střešní krytina", "Krytina 12", 0.8, -1},
-    {62, "Střešní krytina G.bmp", "Střešní krytina", "Krytina 13", 0.8, -1},
-    {63, "Střešní krytina H.bmp", "Střešní krytina", "Krytina 14", 0.7, -1},
-    {64, "Střešní krytina I.bmp", "Střešní krytina", "Krytina 15", 0.7, -1},
-    {65, "Štípaná břidlice v trávě.bmp", "Dlažba", "Břidlice", 0.6, -1},
-    {66, "Štípaná opuka.bmp", "Dlažba", "Dlažba 27", 0.9, -1},
-    {67, "Trávník.bmp", "Ostatní", "Trávník 2", 0.3, -1},
-    {68, "Umělý povrch A.bmp", "Ostatní", "Umělý povrch 1", 0.3, -1},
-    {69, "Umělý povrch B.bmp", "Ostatní", "Umělý povrch 2", 0.3, -1},
-    {70, "Valounová dlažba.bmp", "Dlažba", "Dlažba 28", 0.3, -1},
-    {71, "Vegetační prefabrikáty A.bmp", "Ostatní", "Vegetační prefabrikáty 2", 0.6, -1},
-    {72, "Vegetační prefabrikáty B.bmp", "Ostatní", "Vegetační prefabrikáty 3", 0.6, -1},
-    {73, "Voda.bmp", "Ostatní", "Voda 1", 1, -1},
-    {74, "Zaborkovaný záhon.bmp", "Sypké materiály", "Borka světlá", 0.4, -1},
-    {75, "Zámková dlažba 1.bmp", "Dlažba", "Dlažba 34", 0.5, -1},
-    {76, "Žulové dlaždice.bmp", "Obklad - dlaždice obdélníkové", "Obklad 23", 0.4, -1},
-    {77, "Dlažba A.bmp", "Dlažba", "Dlažba 12", 0.2, -1},
-    {78, "Dlažba B.bmp", "Dlažba", "Dlažba 13", 0.2, -1},
-    {79, "Dlažba C.bmp", "Dlažba", "Dlažba 14", 0.2, -1},
-    {80, "Dřevěné obklady A.bmp", "Dřevo", "Dřevo 03", 0.3, -1},
-    {81, "Dřevěné obklady B.bmp", "Dřevo", "Dřevo 04", 0.3, -1},
-    {82, "Dřevěné obklady C.bmp", "Dřevo", "Dřevo 05", 0.3, -1},
-    {83, "Dřevěné obklady D.bmp", "Dřevo", "Dřevo 06", 0.3, -1},
-    {84, "Střešní krytina J.bmp", "Střešní krytina", "Krytina 16", 0.3, -1},
-    {85, "Střešní krytina K.bmp", "Střešní krytina", "Krytina 17", 0.3, -1},
-    {86, "Střešní krytina L.bmp", "Střešní krytina", "Krytina 18", 1, -1},
-    {87, "Vkládavá dlažba A.bmp", "Dlažba", "Dlažba 29", 0.5, -1},
-    {88, "Vkládavá dlažba B.bmp", "Dlažba", "Dlažba 30", 0.5, -1},
-    {89, "Vkládavá dlažba C.bmp", "Dlažba", "Dlažba 31", 0.5, -1},
-    {90, "Vkládavá dlažba D.bmp", "Dlažba", "Dlažba 32", 0.5, -1},
-    {91, "Vkládavá dlažba E.bmp", "Dlažba", "Dlažba 33", 0.5, -1},
-    {92, "Kámen - Čedič.bmp", "Kámen", "Čedič", 1, -1},
-    {93, "Kámen - Křemen.bmp", "Kámen", "Křemen", 1, -1},
-    {94, "Kámen - Křemenec.bmp", "Kámen", "Křemenec", 1, -1},
-    {95, "Kámen - Opuka.bmp", "Kámen", "Opuka", 1, -1},
-    {96, "Kámen - Pískovec.bmp", "Kámen", "Pískovec", 1, -1},
-    {97, "Kámen - Pískovec s mechem.bmp", "Kámen", "Pískovec s mechem", 1, -1},
-    {98, "Kámen - Svor.bmp", "Kámen", "Svor", 1, -1},
-    {99, "Kámen - Vápenec.bmp", "Kámen", "Vápenec", 1, -1},
-    {100, "Kámen - Vápenec světlý.bmp", "Kámen", "Vápenec světlý", 1, -1},
-    {101, "Nezpevněná plocha - Borka.bmp", "Sypké materiály", "Borka", 0.4, -1},
-    {102, "Nezpevněná plocha - Listí.bmp", "Sypké materiály", "Listí", 0.6, -1},
-    {103, "Nezpevněná plocha - Písek.bmp", "Sypké materiály", "Písek", 0.4, -1},
-    {104, "Nezpevněná plocha - Štěrk drobný.bmp", "Sypké materiály", "Štěrk drobný 1", 0.4, -1},
-    {105, "Nezpevněná plocha - Valouny.bmp", "Sypké materiály", "Valouny 2", 0.4, -1},
-    {106, "Ostatní - Dřevo 01.bmp", "Dřevo", "Dřevo 01", 1, -1},
-    {107, "Ostatní - Dřevo 02.bmp", "Dřevo", "Dřevo 02", 1, -1},
-    {108, "Ostatní - Ocelový rošt.bmp", "Kov", "Ocelový rošt", 0.3, -1},
-    {109, "Ostatní - Ozdobný beton 01.bmp", "Ostatní", "Ozdobný beton 01", 2, -1},
-    {110, "Ostatní - Ozdobný beton 02.bmp", "Ostatní", "Ozdobný beton 02", 0.6, -1},
-    {111, "Ostatní - Ozdobný beton 03.bmp", "Ostatní", "Ozdobný beton 03", 0.6, -1},
-    {112, "Ostatní - Ozdobný beton 04.bmp", "Ostatní", "Ozdobný beton 04", 0.4, -1},
-    {113, "Ostatní - Ozdobný beton 05.bmp", "Ostatní", "Ozdobný beton 05", 0.4, -1},
-    {114, "Ostatní - Sklo 01.bmp", "Sklo", "Sklo 01", 1, -1},
-    {115, "Ostatní - Sklo 02.bmp", "Sklo", "Sklo 02", 0.5, -1},
-    {116, "Ostatní - Sklo 03.bmp", "Sklo", "Sklo 03", 0.6, -1},
-    {117, "Ostatní - Trávník.bmp", "Ostatní", "Trávník", 1, -1},
-    {118, "Stěna s rostlinami - Drobnolisté popínavky.bmp", "Stěna s rostlinami", "Stěna s rostlinami - drobnolisté popínavky", 0.6, -1},
-    {119, "Stěna s rostlinami - Hedera.bmp", "Stěna s rostlinami", "Stěna s rostlinami - Hedera", 0.6, -1},
-    {120, "Stěna s rostlinami - Parthenocissus.bmp", "Stěna s rostlinami", "Stěna s rostlinami - Parthenocissus", 0.6, -1},
-    {121, "Stěna s rostlinami - Velkolisté popínavky.bmp", "Stěna s rostlinami", "Stěna s rostlinami - velkolisté popínavky", 0.6, -1},
-    {122, "Stěna - Cihly 01.bmp", "Cihly, zdivo, tvarovky", "Cihlový obklad Isoflex růžový", 0.6, -1},
-    {123, "Stěna - Cihly 02.bmp", "Cihly, zdivo, tvarovky", "Cihly světle šedé", 0.6, -1},
-    {124, "Stěna - Kameny 01.bmp", "Kamenné zdivo a obklad", "Kameny křemencové tmavé nepravidelné", 0.6, -1},
-    {125, "Stěna - Kameny 02.bmp", "Kamenné zdivo a obklad", "Kameny 02", 1, -1},
-    {126, "Stěna - Kameny 03.bmp", "Kamenné zdivo a obklad", "Kameny 03", 1.2, -1},
-    {127, "Stěna - Obklad 01.bmp", "Kamenné zdivo a obklad", "Obklad 01", 1.2, -1},
-    {128, "Stěna - Obklad 02.bmp", "Kamenné zdivo a obklad", "Obklad 02", 0.9, -1},
-    {129, "Stěna - Obklad 03.bmp", "Kamenné zdivo a obklad", "Obklad 03", 0.6, -1},
-    {130, "Stěna - Obklad 04.bmp", "Obklad - dlaždice obdélníkové", "Obklad 04", 1, -1},
-    {131, "Stěna - Obklad 05.bmp", "Obklad - dlaždice čtvercové", "Obklad 05", 1, -1},
-    {132, "Stěna - Obklad 06.bmp", "Kamenné zdivo a obklad", "Obklad 06", 0.6, -1},
-    {133, "Stěna - Obklad 07.bmp", "Kamenné zdivo a obklad", "Obklad 07", 1.2, -1},
-    {134, "Stěna - Obklad 08.bmp", "Kamenné zdivo a obklad", "Obklad 08", 1.2, -1},
-    {135, "Stěna - Obklad 09.bmp", "Cihly, zdivo, tvarovky", "Cihlový obklad tmavě červený glazovaný", 0.6, -1},
-    {136, "Stěna - Obklad 10.bmp", "Obklad - dlaždice obdélníkové", "Obklad 10", 1, -1},
-    {137, "Stěna - Obklad 11.bmp", "Kamenné zdivo a obklad", "Obklad 11", 1, -1},
-    {138, "Stěna - Obklad 12.bmp", "Kamenné zdivo a obklad", "Obklad 12", 1.2, -1},
-    {139, "Stěna - Omítka 01.bmp", "Omítky, malty, nátěry", "Akrylátová omítka rýhovaná - růžová", 0.6, -1},
-    {140, "Stěna - Omítka 02.bmp", "Omítky, malty, nátěry", "Akrylátová omítka rýhovaná - perlová bílá", 0.6, -1},
-    {141, "Stěna - Omítka 03.bmp", "Omítky, malty, nátěry", "Akrylátová omítka zatíraná - irská zeleň", 0.6, -1},
-    {142, "Stěna - Omítka 04.bmp", "Omítky, malty, nátěry", "Akrylátová omítka rýhovaná - hnědá srnčí", 0.6, -1},
-    {143, "Stěna - Omítka 05.bmp", "Omítky, malty, nátěry", "Akrylátová omítka zatíraná - šedá urban", 0.6, -1},
-    {144, "Stěna - Omítka 06.bmp", "Omítky, malty, nátěry", "Akrylátová omítka rýhovaná - paví zeleň", 0.6, -1},
-    {145, "Stěna - Omítka 07.bmp", "Omítky, malty, nátěry", "Akrylátová omítka rýhovaná - žlutá", 0.6, -1},
-    {146, "Stěna - Plech 01.bmp", "Kov", "Plech 01", 0.8, -1},
-    {147, "Stěna - Plech 02.bmp", "Kov", "Plech 02", 0.8, -1},
-    {148, "Střešní krytina - krytina 01.bmp", "Střešní krytina", "Krytina 01", 0.5, -1},
-    {149, "Střešní krytina - krytina 02.bmp", "Střešní krytina", "Krytina 02", 0.6, -1},
-    {150, "Střešní krytina - krytina 03.bmp", "Střešní krytina", "Krytina 03", 1.2, -1},
-    {151, "Střešní krytina - krytina 04.bmp", "Střešní krytina", "Krytina 04", 0.6, -1},
-    {152, "Střešní krytina - krytina 05.bmp", "Střešní krytina", "Krytina 05", 0.6, -1},
-    {153, "Střešní krytina - krytina 06.bmp", "Střešní krytina", "Krytina 06", 1, -1},
-    {154, "Zpevněná plocha - Dlažba 01.bmp", "Dlažba", "Dlažební kostky vápencové tmavé", 0.2, -1},
-    {155, "Zpevněná plocha - Dlažba 02.bmp", "Dlažba", "Betonová zámková dlažba hladká Holland", 0.4, -1},
-    {156, "Zpevněná plocha - Dlažba 03.bmp", "Dlažba", "Dlažba 03", 0.8, -1},
-    {157, "Zpevněná plocha - Dlažba 04.bmp", "Dlažba", "Dlažební kostky vápencové bílé", 0.2, -1},
-    {158, "Zpevněná plocha - Dlažba 05.bmp", "Dlažba", "Dlažební kostky vápencové bílé + tmavé", 0.2, -1},
-    {159, "Zpevněná plocha - Dlažba 06.bmp", "Dlažba", "Betonová dlažba zámková - I přírodní", 0.8, -1},
-    {160, "Zpevněná plocha - Dlažba 07.bmp", "Dlažba", "Betonová dlažba zámková - I červená", 0.8, -1},
-    {161, "Zpevněná plocha - Dlažba 08.bmp", "Dlažba", "Dlažba 08", 0.6, -1},
-    {162, "Zpevněná plocha - Dlažba 09.bmp", "Dlažba", "Betonová dlažba zámková - Uni-Dekor přírodní", 0.6, -1},
-    {163, "Zpevněná plocha - Dlažba 10.bmp", "Dlažba", "Dlažba 10", 0.4, -1},
-    {164, "Zpevněná plocha - Dlažba 11.bmp", "Dlažba", "Dlažba 11", 0.4, -1},
-    {165, "Zpevněná plocha - Valounové dlaždice 01.bmp", "Dlažba", "Valounová dlažba 01", 0.6, -1},
-    {166, "Zpevněná plocha - Zatravňovací dlaždice 01.bmp", "Ostatní", "Zatravňovací dlažba 01", 0.4, -1},
-    {167, "Kámen - Křemenec 01.bmp", "Kámen", "Křemenec 01", 0.5, -1},
-    {168, "Kámen - Křemenec 02.bmp", "Kámen", "Křemenec 02", 0.5, -1},
-    {169, "Kámen - Křemenec 03.bmp", "Kámen", "Křemenec 03", 0.5, -1},
-    {170, "Kámen - Vrstevnatý vápenec 01.bmp", "Kámen", "Vrstevnatý vápenec 01", 1, -1},
-    {171, "Ostatní - Plastová konstrukce 1.bmp", "Plast", "Plastová konstrukce 1", 1, -1},
-    {172, "Ostatní - Plastová konstrukce 2.bmp", "Plast", "Plastová konstrukce 2", 1, -1},
-    {173, "Ostatní - Plastová konstrukce 3.bmp", "Plast", "Plastová konstrukce 3", 1, -1},
-    {174, "Stěna - Barvený beton 1.bmp", "Kamenné zdivo a obklad", "Betonové umělé kameny barevné růžově okrové", 1, -1},
-    {175, "Stěna - Barvený beton 2.bmp", "Kamenné zdivo a obklad", "Betonové umělé kameny různobarevné barevné růžově okrové", 1, -1},
-    {176, "Stěna - Barvený beton 3.bmp", "Kamenné zdivo a obklad", "Betonové umělé kameny pískově žluté", 1, -1},
-    {177, "Stěna - Bílý pískovec.bmp", "Cihly, zdivo, tvarovky", "Tvarovky štípané - bílá", 0.6, -1},
-    {178, "Stěna - Břizolit 1.bmp", "Omítky, malty, nátěry", "Mosaiková omítka čevená", 0.6, -1},
-    {179, "Stěna - Cihly 1.bmp", "Cihly, zdivo, tvarovky", "Cihly růžové", 0.45, -1},
-    {180, "Stěna - Cihly 2.bmp", "Cihly, zdivo, tvarovky", "Cihly různobarevné růžové", 0.4, -1},
-    {181, "Stěna - Cihly 3.bmp", "Cihly, zdivo, tvarovky", "Cihly různobarevné oranžovočervené", 0.4, -1},
-    {182, "Stěna - Dlaždice 1.bmp", "Obklad - dlaždice obdélníkové", "Dlaždice keramické obdélníkové pravidelné", 0.3, -1},
-    {183, "Stěna - Dřevěná kazeta 1.bmp", "Dřevo", "Dřevěná kazeta 1", 0.5, -1},
-    {184, "Stěna - Dřevěná kazeta 2.bmp", "Dřevo", "Dřevěná kazeta 2", 0.5, -1},
-    {185, "Stěna - Hrubá malta 1.bmp", "Omítky, malty, nátěry", "Hrubá malta neupravená", 0.6, -1},
-    {186, "Stěna - Kameny v betonu 1.bmp", "Kamenné zdivo a obklad", "Kameny v betonu 1", 0.6, -1},
-    {187, "Stěna - Kameny v betonu 2.bmp", "Kamenné zdivo a obklad", "Kameny v betonu 2", 0.6, -1},
-    {188, "Stěna - Lakovaná prkna 1.bmp", "Dřevo", "Lakovaná prkna 1", 0.8, -1},
-    {189, "Stěna - Lámaný andezit.bmp", "Dlažba", "Lámaný andezit", 1, -1},
-    {190, "Stěna - Lámaný pískovec.bmp", "Dlažba", "Lámaný pískovec", 0.6, -1},
-    {191, "Stěna - Opukové kvádry.bmp", "Kamenné zdivo a obklad", "Opukové kvádry", 0.3, -1},
-    {192, "Stěna - Sypané kameny.bmp", "Kamenné zdivo a obklad", "Gabionové konstrukce  - skládané kamenivo okrové", 1, -1},
-    {193, "Stěna - Štípaná opuka 01.bmp", "Kamenné zdivo a obklad", "Štípaná opuka 01", 1, -1},
-    {194, "Stěna - Žlutý pískovec.bmp", "Kamenné zdivo a obklad", "Tvarovky štípané - okrové", 0.4, -1},
-    {195, "Stěna - Žulové kvádry.bmp", "Kamenné zdivo a obklad", "Žulové kvádry", 0.3, -1},
-    {196, "Zpevněná plocha - Čistý beton.bmp", "Povrchy souvislé", "Beton", 0.2, -1},
-    {197, "Zpevněná plocha - Dlažba 12.bmp", "Dlažba", "Dlažba 12", 0.5, -1},
-    {198, "Zpevněná plocha - Dlažba 13.bmp", "Dlažba", "Dlažba 13", 0.2, -1},
-    {199, "Zpevněná plocha - Dlažba 14.bmp", "Dlažba", "Dlažba 14", 0.5, -1},
-    {200, "Zpevněná plocha - Hrubý asfalt.bmp", "Povrchy souvislé", "Hrubý asfalt", 0.2, -1},
-    {201, "Zpevněná plocha - Sypaný štěrk.bmp", "Sypké materiály", "Sypaný štěrk", 0.4, -1},
-    {303, "Kámen - Amfibolit.bmp", "Kámen", "Amfibolit", 0.5, -1},
-    {304, "Kámen - Biotitická břidlice.bmp", "Kámen", "Biotitická břidlice", 0.5, -1},
-    {305, "Kámen - Biotitický migmatit.bmp", "Kámen", "Biotitický migmatit", 0.5, -1},
-    {306, "Kámen - Granodiorit.bmp", "Kámen", "Granodiorit", 0.5, -1},
-    {307, "Kámen - Krystalický vápenec.bmp", "Kámen", "Krystalický vápenec", 0.5, -1},
-    {308, "Kámen - Kvarcit.bmp", "Kámen", "Kvarcit", 0.5, -1},
-    {309, "Kámen - Migmatit.bmp", "Kámen", "Migmatit", 0.5, -1},
-    {310, "Kámen - Ortorula.bmp", "Kámen", "Ortorula", 0.5, -1},
-    {311, "Kámen - Pararula.bmp", "Kámen", "Pararula", 0.5, -1},
-    {312, "Kámen - Pegmatit.bmp", "Kámen", "Pegmatit", 0.5, -1},
-    {313, "Kámen - Pemza.bmp", "Kámen", "Pemza", 0.5, -1},
-    {314, "Kámen - Pyroxen.bmp", "Kámen", "Pyroxen", 0.5, -1},
-    {315, "Nezpevněná plocha - Štěrk 2.bmp", "Sypké materiály", "Valouny 1", 0.3, -1},
-    {316, "Ostatní - Dřevo 07.bmp", "Dřevo", "Dřevo 07", 0.6, -1},
-    {317, "Ostatní - Kulatiny.bmp", "Dřevo", "Dřevo - řezané kulatiny", 0.6, -1},
-    {318, "Ostatní - Sníh 2.bmp", "Ostatní", "Sníh 2", 1, -1},
-    {319, "Stěna - Cihly 4.bmp", "Cihly, zdivo, tvarovky", "Cihlový obklad pískově žlutý", 0.4, -1},
-    {320, "Stěna - Kameny 11.bmp", "Kamenné zdivo a obklad", "Kameny 11", 0.5, -1},
-    {321, "Stěna - Kameny 12.bmp", "Kamenné zdivo a obklad", "Kameny 12", 0.7, -1},
-    {322, "Stěna - Obklad 24.bmp", "Kamenné zdivo a obklad", "Pískovcové bloky nepravidelné", 0.8, -1},
-    {323, "Stěna - Obklad 25.bmp", "Kamenné zdivo a obklad", "Rulové bloky nepravidelné", 0.8, -1},
-    {324, "Stěna - Obklad 26.bmp", "Kamenné zdivo a obklad", "Betonové dlaždice nepravidelné barvené", 0.6, -1},
-    {325, "Stěna - Obklad 27.bmp", "Obklad - dlaždice čtvercové", "Keramické dlaždice glazované reliéfní šedé", 0.6, -1},
-    {326, "Stěna - Omítka 13.bmp", "Omítky, malty, nátěry", "Akrylátová omítka rýhovaná - starorůžová", 0.3, -1},
-    {327, "Stěna - Omítka 14.bmp", "Omítky, malty, nátěry", "Dekorativní omítka šedá", 0.3, -1},
-    {328, "Břidlice skládaná antracitová.bmp", "Kamenné zdivo a obklad", "Břidlice skládaná antracitová", 0.6, -1},
-    {329, "Dlažba dvoubarevná 01.bmp", "Dlažba", "Dlažba plošná vymývaná - barevný mix", 0.6, -1},
-    {330, "Dlažba dvoubarevná 02.bmp", "Dlažba", "Dlažba plošná vymývaná - barevný mix", 0.6, -1},
-    {331, "Dlažba dvoubarevná 03.bmp", "Dlažba", "Dlažba plošná vymývaná - barevný mix", 0.6, -1},
-    {332, "Dlažba dvoubarevná 04.bmp", "Dlažba", "Dlažba plošná vymývaná - barevný mix", 0.6, -1},
-    {333, "Dlažba dvoubarevná 05.bmp", "Dlažba", "Dlažba plošná vymývaná - barevný mix", 0.6, -1},
-    {334, "Dlažba dvoubarevná 06.bmp", "Dlažba", "Dlažba plošná vymývaná - barevný mix", 0.6, -1},
-    {335, "Dlažba dvoubarevná 07.bmp", "Dlažba", "Dlažba plošná tryskaná - barevný mix", 0.6, -1},
-    {336, "Dlažba dvoubarevná 08.bmp", "Dlažba", "Dlažba plošná tryskaná - barevný mix", 0.6, -1},
-    {337, "Dlažba dvoubarevná 09.bmp", "Dlažba", "Dlažba plošná tryskaná - barevný mix", 0.6, -1},
-    {338, "Dlažba dvoubarevná 11.bmp", "Dlažba", "Dlažba plošná tryskaná - barevný mix", 0.6, -1},
-    {339, "Dlažba dvoubarevná 12.bmp", "Dlažba", "Dlažba plošná tryskaná - barevný mix", 0.6, -1},
-    {340, "Dlažba dvoubarevná 13.bmp", "Dlažba", "Dlažba plošná tryskaná - barevný mix", 0.6, -1},
-    {341, "Dlažba dvoubarevná 14.bmp", "Dlažba", "Dlažba plošná vymývaná - barevný mix", 0.6, -1},
-    {342, "Dlažba dvoubarevná 15.bmp", "Dlažba", "Dlažba plošná vymývaná - barevný mix", 0.6, -1},
-    {343, "Dlažba dvoubarevná 16.bmp", "Dlažba", "Dlažba plošná tryskaná - barevný mix", 0.6, -1},
-    {344, "Dlažba dvoubarevná 17.bmp", "Dlažba", "Dlažba plošná tryskaná - barevný mix", 0.6, -1},
-    {345, "Dlažba dvoubarevná 18.bmp", "Dlažba", "Dlažba plošná tryskaná - barevný mix", 0.6, -1},
-    {346, "Dlažba dvoubarevná 19.bmp", "Dlažba", "Dlažba plošná tryskaná - barevný mix", 0.6, -1},
-    {347, "Dlažba dvoubarevná 20.bmp", "Dlažba", "Dlažba plošná tryskaná - barevný mix", 0.6, -1},
-    {348, "Dlažba dvoubarevná 21.bmp", "Dlažba", "Dlažba plošná tryskaná - barevný mix", 0.6, -1},
-    {349, "Dlažba dvoubarevná 22.bmp", "Dlažba", "Dlažba plošná tryskaná - barevný mix", 0.6, -1},
-    {350, "Dlažba dvoubarevná 23.bmp", "Dlažba", "Dlažba plošná tryskaná - barevný mix", 0.6, -1},
-    {351, "Dlažba dvoubarevná 24.bmp", "Dlažba", "Dlažba plošná tryskaná - barevný mix", 0.6, -1},
-    {352, "Dlažba dvoubarevná 25.bmp", "Dlažba", "Dlažba plošná tryskaná - barevný mix", 0.6, -1},
-    {353, "Dlažba dvoubarevná 26.bmp", "Dlažba", "Dlažba plošná - barevný mix", 0.6, -1},
-    {354, "Dlažba dvoubarevná 27.bmp", "Dlažba", "Dlažba plošná - barevný mix", 0.6, -1},
-    {355, "Dlažba plošná Alma hnědá 2.bmp", "Dlažba", "Dlažba plošná tryskaná - Alma hnědá 2", 0.6, -1},
-    {356, "Dlažba plošná Alma hnědá P.bmp", "Povrchy souvislé", "Alma hnědá", 0.3, -1},
-    {357, "Dlažba plošná Alma hnědá.bmp", "Dlažba", "Dlažba plošná tryskaná - Alma hnědá", 0.3, -1},
-    {358, "Dlažba plošná Alma šedá 2.bmp", "Dlažba", "Dlažba plošná tryskaná - Alma šedá 2", 0.6, -1},
-    {359, "Dlažba plošná Alma šedá P.bmp", "Povrchy souvislé", "Alma šedá", 0.3, -1},
-    {360, "Dlažba plošná Alma šedá.bmp", "Dlažba", "Dlažba plošná tryskaná - Alma šedá", 0.3, -1},
-    {361, "Dlažba plošná Arktik 2.bmp", "Dlažba", "Dlažba plošná vymývaná - Arktik 2", 0.6, -1},
-    {362, "Dlažba plošná Arktik P.bmp", "Povrchy souvislé", "Arktik", 0.3, -1},
-    {363, "Dlažba plošná Arktik.bmp", "Dlažba", "Dlažba plošná vymývaná - Arktik", 0.3, -1},
-    {364, "Dlažba plošná Beáta 2.bmp", "Dlažba", "Dlažba plošná vymývaná - Beáta 2", 0.6, -1},
-    {365, "Dlažba plošná Beáta P.bmp", "Povrchy souvislé", "Beáta", 0.3, -1},
-    {366, "Dlažba plošná Beáta.bmp", "Dlažba", "Dlažba plošná vymývaná - Beáta", 0.3, -1},
-    {367, "Dlažba plošná Esence 2.bmp", "Dlažba", "Dlažba plošná vymývaná - Esence 2", 0.6, -1},
-    {368, "Dlažba plošná Esence P.bmp", "Povrchy souvislé", "Esence", 0.3, -1},
-    {369, "Dlažba plošná Esence.bmp", "Dlažba", "Dlažba plošná vymývaná - Esence", 0.3, -1},
-    {370, "Dlažba plošná Fantasy 2.bmp", "Dlažba", "Dlažba plošná tryskaná - Fantasy 2", 0.6, -1},
-    {371, "Dlažba plošná Fantasy P.bmp", "Povrchy souvislé", "Fantasy", 0.3, -1},
-    {372, "Dlažba plošná Fantasy.bmp", "Dlažba", "Dlažba plošná tryskaná - Fantasy", 0.3, -1},
-    {373, "Dlažba plošná Gabriela 2.bmp", "Dlažba", "Dlažba plošná vymývaná - Gabriela 2", 0.6, -1},
-    {374, "Dlažba plošná Gabriela P.bmp", "Povrchy souvislé", "Gabriela", 0.3, -1},
-    {375, "Dlažba plošná Gabriela.bmp", "Dlažba", "Dlažba plošná vymývaná - Gabriela", 0.3, -1},
-    {376, "Dlažba plošná Gita 2.bmp", "Dlažba", "Dlažba plošná vymývaná - Gita 2", 0.6, -1},
-    {377, "Dlažba plošná Gita P.bmp", "Povrchy souvislé", "Gita", 0.3, -1},
-    {378, "Dlažba plošná Gita.bmp", "Dlažba", "Dlažba plošná vymývaná - Gita", 0.3, -1},
-    {379, "Dlažba plošná Granex oranžová 2.bmp", "Dlažba", "Dlažba plošná tryskaná - Granex oranžová 2", 0.6, -1},
-    {380, "Dlažba plošná Granex oranžová P.bmp", "Povrchy souvislé", "Granex oranžová", 0.3, -1},
-    {381, "Dlažba plošná Granex oranžová.bmp", "Dlažba", "Dlažba plošná tryskaná - Granex oranžová", 0.3, -1},
-    {382, "Dlažba plošná Granex žlutá 2.bmp", "Dlažba", "Dlažba plošná tryskaná - Granex žlutá 2", 0.6, -1},
-    {383, "Dlažba plošná Granex žlutá P.bmp", "Povrchy souvislé", "Granex žlutá", 0.3, -1},
-    {384, "Dlažba plošná Granex žlutá.bmp", "Dlažba", "Dlažba plošná tryskaná - Granex žlutá", 0.3, -1},
-    {385, "Dlažba plošná Karolína 2.bmp", "Dlažba", "Dlažba plošná vymývaná - Karolína 2", 0.6, -1},
-    {386, "Dlažba plošná Karolína P.bmp", "Povrchy souvislé", "Karolína", 0.3, -1},
-    {387, "Dlažba plošná Karolína.bmp", "Dlažba", "Dlažba plošná vymývaná - Karolína", 0.3, -1},
-    {388, "Dlažba plošná Kristýna 2.bmp", "Dlažba", "Dlažba plošná vymývaná - Kristýna 2", 0.6, -1},
-    {389, "Dlažba plošná Kristýna P.bmp", "Povrchy souvislé", "Kristýna", 0.3, -1},
-    {390, "Dlažba plošná Kristýna.bmp", "Dlažba", "Dlažba plošná vymývaná - Kristýna", 0.3, -1},
-    {391, "Dlažba plošná Linda 2.bmp", "Dlažba", "Dlažba plošná tryskaná - Linda 2", 0.6, -1},
-    {392, "Dlažba plošná Linda P.bmp", "Povrchy souvislé", "Linda", 0.3, -1},
-    {393, "Dlažba plošná Linda.bmp", "Dlažba", "Dlažba plošná tryskaná - Linda", 0.3, -1},
-    {394, "Dlažba plošná mramorit 2.bmp", "Dlažba", "Dlažba plošná - mramorit 2", 0.6, -1},
-    {395, "Dlažba plošná mramorit.bmp", "Dlažba", "Dlažba plošná vymývaná - mramorit", 0.3, -1},
-    {396, "Dlažba plošná Nora 2.bmp", "Dlažba", "Dlažba plošná - Nora 2", 0.6, -1},
-    {397, "Dlažba plošná Nora P.bmp", "Povrchy souvislé", "Nora", 0.3, -1},
-    {398, "Dlažba plošná Nora.bmp", "Dlažba", "Dlažba plošná vymývaná - Nora", 0.3, -1},
-    {399, "Dlažba plošná Pamela 2.bmp", "Dlažba", "Dlažba plošná tryskaná - Pamela 2", 0.6, -1},
-    {400, "Dlažba plošná Pamela P.bmp", "Povrchy souvislé", "Pamela", 0.3, -1},
-    {401, "Dlažba plošná Pamela.bmp", "Dlažba", "Dlažba plošná tryskaná - Pamela", 0.3, -1},
-    {402, "Dlažba plošná pískovcová Tamara 2.bmp", "Dlažba", "Dlažba plošná reliéfní - Tamara pískovcová 2 ", 0.6, -1},
-    {403, "Dlažba plošná pískovcová Tamara.bmp", "Dlažba", "Dlažba plošná reliéfní - Tamara pískovcová", 0.3, -1},
-    {404, "Dlažba plošná Rhodos Elegant.bmp", "Dlažba", "Dlažba plošná - Rhodos Elegant", 0.6, -1},
-    {405, "Dlažba plošná Simona černá 2.bmp", "Dlažba", "Dlažba plošná vymývaná - Simona černá 2", 0.6, -1},
-    {406, "Dlažba plošná Simona černá P.bmp", "Povrchy souvislé", "Simona černá", 0.3, -1},
-    {407, "Dlažba plošná Simona černá.bmp", "Dlažba", "Dlažba plošná vymývaná - Simona černá", 0.3, -1},
-    {408, "Dlažba plošná Simona žlutá 2.bmp", "Dlažba", "Dlažba plošná vymývaná - Simona žlutá 2", 0.6, -1},
-    {409, "Dlažba plošná Simona žlutá P.bmp", "Povrchy souvislé", "Simona žlutá", 0.3, -1},
-    {410, "Dlažba plošná Simona žlutá.bmp", "Dlažba", "Dlažba plošná vymývaná - Simona žlutá", 0.3, -1},
-    {411, "Dlažba plošná Tara písková 2.bmp", "Dlažba", "Dlažba plošná  tryskaná - Tara písková 2", 0.6, -1},
-    {412, "Dlažba plošná Tara písková P.bmp", "Povrchy souvislé", "Tara písková", 0.3, -1},
-    {413, "Dlažba plošná Tara písková.bmp", "Dlažba", "Dlažba plošná  tryskaná - Tara písková", 0.3, -1},
-    {414, "Dlažba plošná Tara přírodní 2.bmp", "Dlažba", "Dlažba plošná  tryskaná - Tara přírodní 2", 0.6, -1},
-    {415, "Dlažba plošná Tara přírodní P.bmp", "Povrchy souvislé", "Tara přírodní", 0.3, -1},
-    {416, "Dlažba plošná Tara přírodní.bmp", "Dlažba", "Dlažba plošná  tryskaná - Tara přírodní", 0.3, -1},
-    {417, "Dlažba plošná Taťána pískovcová 2.bmp", "Dlažba", "Dlažba plošná  tryskaná - Taťána pískovcová 2", 0.6, -1},
-    {418, "Dlažba plošná Taťána pískovcová P.bmp", "Povrchy souvislé", "Taťána pískovcová", 0.3, -1},
-    {419, "Dlažba plošná Taťána pískovcová.bmp", "Dlažba", "Dlažba plošná  tryskaná - Taťána pískovcová", 0.3, -1},
-    {420, "Dlažba plošná Taťána žlutá 2.bmp", "Dlažba", "Dlažba plošná  tryskaná - Taťána žlutá 2", 0.6, -1},
-    {421, "Dlažba plošná Taťána žlutá P.bmp", "Povrchy souvislé", "Taťána žlutá", 0.3, -1},
-    {422, "Dlažba plošná Taťána žlutá.bmp", "Dlažba", "Dlažba plošná  tryskaná - Taťána žlutá", 0.3, -1},
-    {423, "Dlažba plošná Tina červená 2.bmp", "Dlažba", "Dlažba plošná  tryskaná - Tina červená 2", 0.6, -1},
-    {424, "Dlažba plošná Tina červená P.bmp", "Povrchy souvislé", "Tina červená", 0.3, -1},
-    {425, "Dlažba plošná Tina červená.bmp", "Dlažba", "Dlažba plošná  tryskaná - Tina červená", 0.3, -1},
-    {426, "Dlažba plošná Vektrorit.bmp", "Dlažba", "Dlažba plošná - Vektrorit skládaný", 0.6, -1},
-    {427, "Dlažba plošná Žaneta 2.bmp", "Dlažba", "Dlažba plošná vymývaná - Žaneta 2", 0.6, -1},
-    {428, "Dlažba plošná Žaneta P.bmp", "Povrchy souvislé", "Žaneta", 0.3, -1},
-    {429, "Dlažba plošná Žaneta.bmp", "Dlažba", "Dlažba plošná vymývaná - Žaneta", 0.3, -1},
-    {430, "Dlažba skládaná 1.bmp", "Dlažba", "Dlažba plošná skládaná 1", 0.8, -1},
-    {431, "Dlažba skládaná 2.bmp", "Dlažba", "Dlažba plošná skládaná 2", 0.8, -1},
-    {432, "Dlažba skládaná 3.bmp", "Dlažba", "Dlažba plošná skládaná 3", 0.8, -1},
-    {433, "Dlažba skládaná 4.bmp", "Dlažba", "Dlažba plošná skládaná 4", 0.8, -1},
-    {434, "Dlažba skládaná 5.bmp", "Dlažba", "Dlažba plošná skládaná 5", 1.6, -1},
-    {435, "Dlažba skládaná 6.bmp", "Dlažba", "Dlažba plošná skládaná 6", 1.6, -1},
-    {436, "Dlažba skládaná 7 pxr.bmp", "Dlažba", "Dlažba plošná skládaná - kameny a cihly", 1, -1},
-    {437, "Dlažba skládaná 8 Travertin.bmp", "Dlažba", "Dlažba plošná - Řezaný travertin světlehnědý", 0.8, -1},
-    {438, "Dlaždice čtvercová 01 A.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.25, -1},
-    {439, "Dlaždice čtvercová 01 B.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {440, "Dlaždice čtvercová 01 C.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {441, "Dlaždice čtvercová 02 A.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.25, -1},
-    {442, "Dlaždice čtvercová 02 B.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {443, "Dlaždice čtvercová 02 C.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {444, "Dlaždice čtvercová 03 A.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.25, -1},
-    {445, "Dlaždice čtvercová 03 B.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {446, "Dlaždice čtvercová 03 C.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {447, "Dlaždice čtvercová 04 A.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.25, -1},
-    {448, "Dlaždice čtvercová 04 B.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {449, "Dlaždice čtvercová 04 C.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {450, "Dlaždice čtvercová 05 A.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.25, -1},
-    {451, "Dlaždice čtvercová 05 B.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {452, "Dlaždice čtvercová 05 C.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {453, "Dlaždice čtvercová 06 A.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.25, -1},
-    {454, "Dlaždice čtvercová 06 B.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {455, "Dlaždice čtvercová 06 C.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {456, "Dlaždice čtvercová 07 B.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {457, "Dlaždice čtvercová 07 C.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {458, "Dlaždice čtvercová 08 A.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.25, -1},
-    {459, "Dlaždice čtvercová 08 C.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {460, "Dlaždice čtvercová 09 A.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.25, -1},
-    {461, "Dlaždice čtvercová 09 B.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {462, "Dlaždice čtvercová 09 C.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {463, "Dlaždice čtvercová 10 A.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.25, -1},
-    {464, "Dlaždice čtvercová 10 B.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {465, "Dlaždice čtvercová 10 C.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {466, "Dlaždice čtvercová 11 A.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.25, -1},
-    {467, "Dlaždice čtvercová 11 B.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {468, "Dlaždice čtvercová 11 C.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {469, "Dlaždice čtvercová 12 A.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.25, -1},
-    {470, "Dlaždice čtvercová 12 B.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {471, "Dlaždice čtvercová 12 C.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {472, "Dlaždice čtvercová 13 A.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.25, -1},
-    {473, "Dlaždice čtvercová 13 B.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {474, "Dlaždice čtvercová 13 C.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {475, "Dlaždice čtvercová 14 A.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.25, -1},
-    {476, "Dlaždice čtvercová 14 B.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {477, "Dlaždice čtvercová 14 C.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {478, "Dlaždice čtvercová 15 A.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.25, -1},
-    {479, "Dlaždice čtvercová 15 B.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {480, "Dlaždice čtvercová 15 C.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {481, "Dlaždice čtvercová 16 A.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.25, -1},
-    {482, "Dlaždice čtvercová 16 B.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {483, "Dlaždice čtvercová 16 C.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {484, "Dlaždice čtvercová 17 A.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.25, -1},
-    {485, "Dlaždice čtvercová 17 B.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {486, "Dlaždice čtvercová 17 C.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {487, "Dlaždice čtvercová 18 A.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.25, -1},
-    {488, "Dlaždice čtvercová 18 C.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {489, "Dlaždice čtvercová 20 B pxr.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {490, "Dlaždice čtvercová 21 B.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {491, "Dlaždice čtvercová 21 C.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {492, "Dlaždice čtvercová 22 A.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.25, -1},
-    {493, "Dlaždice čtvercová 22 C.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {494, "Dlaždice čtvercová 23 A.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.25, -1},
-    {495, "Dlaždice čtvercová 24 A.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.25, -1},
-    {496, "Dlaždice čtvercová 24 B.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {497, "Dlaždice čtvercová 25 A.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.25, -1},
-    {498, "Dlaždice čtvercová 25 B.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {499, "Dlaždice čtvercová 25 C.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová", 0.5, -1},
-    {500, "Dlaždice čtvercová žulová A.bmp", "Kamenné zdivo a obklad", "Dlaždice čtvercová žulová", 0.3, -1},
-    {501, "Dlaždice čtvercová žulová C.bmp", "Kamenné zdivo a obklad", "Dlaždice čtvercová žulová", 0.6, -1},
-    {502, "Dlaždice obdélníková 01.bmp", "Obklad - dlaždice obdélníkové", "Dlaždice keramická obdélníková", 0.5, -1},
-    {503, "Dlaždice obdélníková 02.bmp", "Obklad - dlaždice obdélníkové", "Dlaždice keramická obdélníková", 0.5, -1},
-    {504, "Dlaždice obdélníková 03.bmp", "Obklad - dlaždice obdélníkové", "Dlaždice keramická obdélníková", 0.5, -1},
-    {505, "Dlaždice obdélníková 04.bmp", "Obklad - dlaždice obdélníkové", "Dlaždice keramická obdélníková", 0.6, -1},
-    {506, "Dlaždice obdélníková 05.bmp", "Obklad - dlaždice obdélníkové", "Dlaždice keramická obdélníková", 0.5, -1},
-    {507, "Dlaždice obdélníková 06.bmp", "Obklad - dlaždice obdélníkové", "Dlaždice keramická obdélníková", 0.5, -1},
-    {508, "Dlaždice obdélníková 07.bmp", "Obklad - dlaždice obdélníkové", "Dlaždice keramická obdélníková", 0.5, -1},
-    {509, "Dlaždice obdélníková 08 B.bmp", "Obklad - dlaždice obdélníkové", "Dlaždice keramická obdélníková", 0.5, -1},
-    {510, "Dlaždice obdélníková 08.bmp", "Obklad - dlaždice obdélníkové", "Dlaždice keramická obdélníková", 0.5, -1},
-    {511, "Dlaždice obdélníková 09.bmp", "Obklad - dlaždice obdélníkové", "Dlaždice keramická obdélníková", 0.5, -1},
-    {512, "Dlaždice obdélníková 10.bmp", "Obklad - dlaždice obdélníkové", "Dlaždice keramická obdélníková", 0.5, -1},
-    {513, "Dlaždice obdélníková 11.bmp", "Obklad - dlaždice obdélníkové", "Dlaždice keramická obdélníková", 0.5, -1},
-    {514, "Dlaždice obdélníková 12.bmp", "Obklad - dlaždice obdélníkové", "Dlaždice keramická obdélníková", 0.5, -1},
-    {515, "Dlaždice obdélníková 13.bmp", "Obklad - dlaždice obdélníkové", "Dlaždice keramická obdélníková", 0.5, -1},
-    {516, "Dlaždice obdélníková 14.bmp", "Obklad - dlaždice obdélníkové", "Dlaždice keramická obdélníková", 0.5, -1},
-    {517, "Dlaždice obdélníková 15 B.bmp", "Obklad - dlaždice obdélníkové", "Dlaždice keramická obdélníková", 0.4, -1},
-    {518, "Dlaždice obdélníková 15.bmp", "Obklad - dlaždice obdélníkové", "Dlaždice keramická obdélníková", 0.4, -1},
-    {519, "Dlaždice obdélníková 16 A.bmp", "Obklad - dlaždice obdélníkové", "Dlaždice keramická obdélníková", 0.4, -1},
-    {520, "Dlaždice obdélníková 16 B.bmp", "Obklad - dlaždice obdélníkové", "Dlaždice keramická obdélníková", 0.4, -1},
-    {521, "Dlaždice obdélníková 17.bmp", "Obklad - dlaždice obdélníkové", "Dlaždice keramická obdélníková", 0.5, -1},
-    {522, "Dlaždice obdélníková 18.bmp", "Obklad - dlaždice obdélníkové", "Dlaždice keramická obdélníková", 0.5, -1},
-    {523, "Dlaždice obdélníková 18 B.bmp", "Obklad - dlaždice obdélníkové", "Dlaždice keramická obdélníková", 1, -1},
-    {524, "Dlaždice obdélníková 19.bmp", "Obklad - dlaždice obdélníkové", "Dlaždice keramická obdélníková", 0.5, -1},
-    {525, "Dlaždice obdélníková 19 B.bmp", "Obklad - dlaždice obdélníkové", "Dlaždice keramická obdélníková", 0.5, -1},
-    {526, "Dlaždice obdélníková 19 C.bmp", "Obklad - dlaždice obdélníkové", "Dlaždice keramická obdélníková", 1, -1},
-    {527, "Dřevěné latě hnědé pxr.bmp", "Dřevo", "Dřevo - latě hnědé", 1, -1},
-    {528, "Dřevo - dekor 1.bmp", "Dřevo", "Průmyslová mozaika dřevěná - mahagon", 0.4, -1},
-    {529, "Dřevo - dekor 2.bmp", "Dřevo", "Průmyslová mozaika dřevěná - třešeň", 0.4, -1},
-    {530, "Kámen - Bazalt.bmp", "Kámen", "Bazalt", 1, -1},
-    {531, "Kámen - Biotitická pararula.bmp", "Kámen", "Biotitická pararula", 0.6, -1},
-    {532, "Kámen - Gabro.bmp", "Kámen", "Gabro", 0.6, -1},
-    {533, "Kámen - Serpentinit.bmp", "Kámen", "Serpentinit", 0.7, -1},
-    {534, "Kovový rošt 01 pxr.bmp", "Kov", "Kov - kovový rošt", 0.8, -1},
-    {535, "Leštěná žula světlá P.bmp", "Povrchy souvislé", "Žula leštěná světle béžová", 0.5, -1},
-    {536, "Leštěná žula světlá.bmp", "Kamenné zdivo a obklad", "Dlaždice čtvercová žulová béžová", 0.5, -1},
-    {537, "Leštěná žula tmavá P.bmp", "Povrchy souvislé", "Žula leštěná tmavě béžová", 0.5, -1},
-    {538, "Leštěná žula tmavá.bmp", "Kamenné zdivo a obklad", "Dlaždice čtvercová žulová tmavě béžová", 0.5, -1},
-    {539, "Nezpevněná plocha - Štěrk 3.bmp", "Sypké materiály", "Křemenné valouny světlé", 0.4, -1},
-    {540, "Nezpevněná plocha - Štěrk 4.bmp", "Sypké materiály", "Křemenné valouny šedé", 0.4, -1},
-    {541, "Nezpevněná plocha - Štěrk 5.bmp", "Sypké materiály", "Vápencový štěrk bílý", 0.4, -1},
-    {542, "Nezpevněná plocha - Štěrk 6.bmp", "Sypké materiály", "Vápencový štěrk červený", 0.4, -1},
-    {543, "Omítka červená pxr.bmp", "Povrchy souvislé", "Omítka červená country", 0.3, -1},
-    {544, "Ostatní - Bukové listí.bmp", "Sypké materiály", "Bukové listí", 0.3, -1},
-    {545, "Ostatní - Dřevo 03.bmp", "Dřevo", "Prkna přírodní", 0.3, -1},
-    {546, "Ostatní - Dřevo 04.bmp", "Dřevo", "Prkna lakovaná", 0.3, -1},
-    {547, "Ostatní - Dřevo 05.bmp", "Dřevo", "Prkna mořená", 1, -1},
-    {548, "Ostatní - Dřevo 06.bmp", "Dřevo", "Prkna přírodní", 0.5, -1},
-    {549, "Ostatní - Ozdobný beton 06.bmp", "Kamenné zdivo a obklad", "Betonová stěna - imitace kamene šedá", 0.7, -1},
-    {550, "Ostatní - Plastová konstrukce 4.bmp", "Plast", "Plastová roleta tmavá", 0.8, -1},
-    {551, "Ostatní - Plastová konstrukce 5.bmp", "Plast", "Plastová stěna bílá", 0.7, -1},
-    {552, "Ostatní - Plastová konstrukce 6.bmp", "Plast", "Plastová stěna zelená vícebarevná", 1, -1},
-    {553, "Ostatní - Plastová konstrukce 7.bmp", "Plast", "Plastová stěna hnědá", 0.7, -1},
-    {554, "Ostatní - Sklo 04.bmp", "Sklo", "Skleněná plocha bílá matná", 0.25, -1},
-    {555, "Ostatní - Sklo 05.bmp", "Sklo", "Skleněné luxfery tmavé", 0.6, -1},
-    {556, "Ostatní - Štěpky.bmp", "Sypké materiály", "Rostlinné štěpky", 0.7, -1},
-    {557, "Ozdobný beton 03.bmp", "Ostatní", "Betonová stěna litá reliéfní šedá", 0.9, -1},
-    {558, "Plocha - Hobra mořená.bmp", "Dřevo", "OSB deska mořená", 0.5, -1},
-    {559, "Plocha - Hobra přírodní.bmp", "Dřevo", "OSB deska přírodní", 0.5, -1},
-    {560, "Plocha - Leštěná žula P.bmp", "Povrchy souvislé", "Žula leštěná černo - bílá", 0.5, -1},
-    {561, "Plocha - Mramor leštěný 02.bmp", "Povrchy souvislé", "Mramor leštěný", 0.7, -1},
-    {562, "Plocha - Tapeta dřevo 01.bmp", "Dřevo", "Tapeta imitující dřevo - olše", 0.8, -1},
-    {563, "Plocha - Tmavý mramor leštěný pxr.bmp", "Povrchy souvislé", "Tmavý mramor leštěný", 0.5, -1},
-    {564, "Profilovaný plech šedý 01.bmp", "Kov", "Profilovaný plech šedý 1", 1.2, -1},
-    {565, "Profilovaný plech šedý 02.bmp", "Kov", "Profilovaný plech šedý 2", 1.2, -1},
-    {566, "Stěna - Břizolit černý.bmp", "Omítky, malty, nátěry", "Mosaiková omítka černá", 0.6, -1},
-    {567, "Stěna - Břizolit červený.bmp", "Omítky, malty, nátěry", "Mosaiková omítka červeno-hnědá", 0.6, -1},
-    {568, "Stěna - Břizolit hnědý.bmp", "Omítky, malty, nátěry", "Mosaiková omítka hnědá", 0.6, -1},
-    {569, "Stěna - Břizolit šedý.bmp", "Omítky, malty, nátěry", "Mosaiková omítka šedá", 0.6, -1},
-    {570, "Stěna - Cihly 03 York.bmp", "Cihly, zdivo, tvarovky", "Cihly York světle oranžové reliéfní", 0.6, -1},
-    {571, "Stěna - Cihly 04 York tmavá.bmp", "Cihly, zdivo, tvarovky", "Cihly York tmavě červené reliéfní", 0.6, -1},
-    {572, "Stěna - Cihly 05.bmp", "Cihly, zdivo, tvarovky", "Cihly tmavě oranžové glazované", 0.6, -1},
-    {573, "Stěna - Cihly 06.bmp", "Cihly, zdivo, tvarovky", "Cihly tmavě šedé", 0.6, -1},
-    {574, "Stěna - Cihly 07.bmp", "Cihly, zdivo, tvarovky", "Cihly tmavě červené", 0.6, -1},
-    {575, "Stěna - Cihly 08.bmp", "Cihly, zdivo, tvarovky", "Cihly světle červené reliéfní", 0.6, -1},
-    {576, "Stěna - Cihly 09.bmp", "Cihly, zdivo, tvarovky", "Cihly červenooranžové reliéfní", 0.6, -1},
-    {577, "Stěna - Cihly 10.bmp", "Cihly, zdivo, tvarovky", "Cihly černé glazované", 0.6, -1},
-    {578, "Stěna - Cihly 11.bmp", "Cihly, zdivo, tvarovky", "Cihly různobarevné oranžové glazované", 0.6, -1},
-    {579, "Stěna - Cihly 12.bmp", "Cihly, zdivo, tvarovky", "Cihly tmavě oranžové glazované", 0.6, -1},
-    {580, "Stěna - Cihly 13.bmp", "Cihly, zdivo, tvarovky", "Cihly různobarevné pískově oranžové glazované", 0.6, -1},
-    {581, "Stěna - Cihly 14.bmp", "Cihly, zdivo, tvarovky", "Cihly betonové oranžově růžové", 0.6, -1},
-    {582, "Stěna - Cihly 5.bmp", "Cihly, zdivo, tvarovky", "Cihly glazované různobarevné", 0.6, -1},
-    {583, "Stěna - Cihly 6 pxr.bmp", "Cihly, zdivo, tvarovky", "Cihly červené", 0.6, -1},
-    {584, "Stěna - Dřevěná kazeta 3.bmp", "Dřevo", "Dřevěná kazeta 3", 0.5, -1},
-    {585, "Stěna - Kameny 04.bmp", "Kamenné zdivo a obklad", "Opukové kameny skládané", 1, -1},
-    {586, "Stěna - Kameny 05.bmp", "Kamenné zdivo a obklad", "Svorové bloky v betonu nepravidelné", 0.8, -1},
-    {587, "Stěna - Kameny 06.bmp", "Kamenné zdivo a obklad", "Křemenec nepravidelný různobarevný", 0.8, -1},
-    {588, "Stěna - Kameny 07.bmp", "Kamenné zdivo a obklad", "Obklad svor", 1, -1},
-    {589, "Stěna - Kameny 08 pxr.bmp", "Kamenné zdivo a obklad", "Belgické bloky", 0.8, -1},
-    {590, "Stěna - Kameny 09 pxr.bmp", "Kamenné zdivo a obklad", "Skládané kameny", 0.8, -1},
-    {591, "Stěna - Kameny 10 A.bmp", "Dlažba", "Žula pravidelná tmavá", 0.6, -1},
-    {592, "Stěna - Kameny 10 B.bmp", "Dlažba", "Žula pravidelná tmavá 2", 0.6, -1},
-    {593, "Stěna - Křemenec kostky v betonu 1.bmp", "Kamenné zdivo a obklad", "Křemenec pravidelný různobarevný", 0.6, -1},
-    {594, "Stěna - Křemenec kostky v betonu 2.bmp", "Kamenné zdivo a obklad", "Křemenec pravidelný různobarevný 2", 0.6, -1},
-    {595, "Stěna - Obklad 13.bmp", "Kamenné zdivo a obklad", "Pískovcové bloky světlé", 0.8, -1},
-    {596, "Stěna - Obklad 14.bmp", "Kamenné zdivo a obklad", "Svorové bloky v betonu pravidelné", 0.7, -1},
-    {597, "Stěna - Obklad 18.bmp", "Kamenné zdivo a obklad", "Lámaná opuka", 0.6, -1},
-    {598, "Stěna - Obklad 19.bmp", "Kamenné zdivo a obklad", "Pískovcové bloky světlé v betonu", 0.7, -1},
-    {599, "Stěna - Obklad 20.bmp", "Cihly, zdivo, tvarovky", "Tvarovky reliéfní - antracit", 0.4, -1},
-    {600, "Stěna - Obklad 21.bmp", "Obklad - dlaždice čtvercové", "Keramické dlaždice glazované různobarevné", 0.8, -1},
-    {601, "Stěna - Obklad 22.bmp", "Kamenné zdivo a obklad", "Kámen umělý Cronos Pizarra", 0.4, -1},
-    {602, "Stěna - Obklad 28.bmp", "Cihly, zdivo, tvarovky", "Tvarovky štípané - melírované červené", 0.8, -1},
-    {603, "Stěna - Obklad 29 pxr.bmp", "Kamenné zdivo a obklad", "Keramický obklad glazovaný tmavě okrový nepravidelný", 0.7, -1},
-    {604, "Stěna - Obklad 29.bmp", "Obklad - dlaždice čtvercové", "Keramické dlaždice glazované šedé", 0.8, -1},
-    {605, "Stěna - Obklad 30.bmp", "Kamenné zdivo a obklad", "Žula leštěná", 1.2, -1},
-    {606, "Stěna - Obklad 31.bmp", "Kamenné zdivo a obklad", "Obklad pískovcový řezaný", 1.2, -1},
-    {607, "Stěna - Obklad 32.bmp", "Kamenné zdivo a obklad", "Travertin leštěný světlehnědý", 1.2, -1},
-    {608, "Stěna - Obklad 33.bmp", "Kamenné zdivo a obklad", "Andezit rezavohnědý", 1.2, -1},
-    {609, "Stěna - Obklad 34.bmp", "Kamenné zdivo a obklad", "Andezit šedohnědý", 1.2, -1},
-    {610, "Stěna - Obklad 35.bmp", "Kamenné zdivo a obklad", "Betonový obklad reliéfní šedý", 1, -1},
-    {611, "Stěna - Obklad 36 Opuka A.bmp", "Kamenné zdivo a obklad", "Opuka štípaná spárovaná", 0.5, -1},
-    {612, "Stěna - Obklad 36 Opuka B.bmp", "Kamenné zdivo a obklad", "Opuka štípaná spárovaná", 0.5, -1},
-    {613, "Stěna - Obklad 37.bmp", "Kamenné zdivo a obklad", "Kámen umělý reliéfní Cronos Natural", 0.4, -1},
-    {614, "Stěna - Obklad 38.bmp", "Kamenné zdivo a obklad", "Kámen umělý reliéfní Cronos Natural tmavý", 0.4, -1},
-    {615, "Stěna - Obklad mozaika 01.bmp", "Obklad - dlaždice čtvercové", "Mozaika krémově červená MIX", 0.25, -1},
-    {616, "Stěna - Omítka 10.bmp", "Omítky, malty, nátěry", "Dekorativní omítka okrová žlutá", 0.3, -1},
-    {617, "Stěna - Omítka 11.bmp", "Omítky, malty, nátěry", "Dekorativní omítka bílá", 0.3, -1},
-    {618, "Stěna - Plech 03.bmp", "Kov", "", 0.7, -1},
-    {619, "Stěna - Plech 04 pxr.bmp", "Kov", "", 0.2, -1},
-    {620, "Stěna - Žlutý pískovec 2.bmp", "Cihly, zdivo, tvarovky", "Tvarovky reliéfní - pískovec žlutý", 0.4, -1},
-    {621, "Stěna s rostlinami - Hedera 2 pxr.bmp", "Stěna s rostlinami", "Hedera helix", 1, -1},
-    {622, "Střešní krytina - Asfaltová lepenka černá.bmp", "Střešní krytina", "Asfaltová lepenka černá", 0.2, -1},
-    {623, "Střešní krytina - Asfaltová lepenka červená.bmp", "Střešní krytina", "Asfaltová lepenka červená", 0.2, -1},
-    {624, "Sypké materiály - Pemza pxr.bmp", "Sypké materiály", "Pemza", 0.3, -1},
-    {625, "Sypké materiály - Valouny pxr.bmp", "Sypké materiály", "Valouny říční šedé", 0.6, -1},
-    {626, "Textilie květy 1 pxr.bmp", "Ostatní", "", 0.2, -1},
-    {627, "Textilie květy 2 pxr.bmp", "Ostatní", "", 0.2, -1},
-    {628, "Textilie květy 3 pxr.bmp", "Ostatní", "", 0.2, -1},
-    {629, "Textilie plátno - pruhy 01 pxr.bmp", "Ostatní", "", 0.2, -1},
-    {630, "Textilie plátno - pruhy 02 pxr.bmp", "Ostatní", "", 0.2, -1},
-    {631, "Tvarovky betonové šedé 1.bmp", "Cihly, zdivo, tvarovky", "Tvarovky betonové šedé 1", 0.4, -1},
-    {632, "Tvarovky betonové šedé 2.bmp", "Cihly, zdivo, tvarovky", "Tvarovky betonové šedé 2", 0.4, -1},
-    {633, "Tvarovky štípané bílá.bmp", "Cihly, zdivo, tvarovky", "Tvarovky štípané - bílá písková", 0.4, -1},
-    {634, "Tvarovky štípané cihlová 2.bmp", "Cihly, zdivo, tvarovky", "Tvarovky štípané - cihlová", 0.4, -1},
-    {635, "Tvarovky štípané cihlovo-černá.bmp", "Cihly, zdivo, tvarovky", "Tvarovky štípané - cihlovo-černá", 0.4, -1},
-    {636, "Tvarovky štípané černá 2.bmp", "Cihly, zdivo, tvarovky", "Tvarovky štípané - černá", 0.4, -1},
-    {637, "Tvarovky štípané černá.bmp", "Cihly, zdivo, tvarovky", "Tvarovky štípané - černá", 0.4, -1},
-    {638, "Tvarovky štípané černo-bílá.bmp", "Cihly, zdivo, tvarovky", "Tvarovky štípané - černo-bílá", 0.4, -1},
-    {639, "Tvarovky štípané červená 2.bmp", "Cihly, zdivo, tvarovky", "Tvarovky štípané - červená", 0.4, -1},
-    {640, "Tvarovky štípané červená.bmp", "Cihly, zdivo, tvarovky", "Tvarovky štípané - červená", 0.4, -1},
-    {641, "Tvarovky štípané hnědá 2.bmp", "Cihly, zdivo, tvarovky", "Tvarovky štípané - hnědá", 0.4, -1},
-    {642, "Tvarovky štípané hnědá.bmp", "Cihly, zdivo, tvarovky", "Tvarovky štípané - červená", 0.4, -1},
-    {643, "Tvarovky štípané okrová 2.bmp", "Cihly, zdivo, tvarovky", "Tvarovky štípané - okrová", 0.4, -1},
-    {644, "Tvarovky štípané písková 2.bmp", "Cihly, zdivo, tvarovky", "Tvarovky štípané - písková", 0.4, -1},
-    {645, "Tvarovky štípané šedá.bmp", "Cihly, zdivo, tvarovky", "Tvarovky štípané - šedá", 0.4, -1},
-    {646, "Valouny v betonu pxr.bmp", "Povrchy souvislé", "Valouny v tmavém betonu", 0.3, -1},
-    {647, "Zpevněná plocha - Dlažba 15.bmp", "Dlažba", "Dlažba plošná reliéfní - Břidlice barevný mix", 0.8, -1},
-    {648, "Zpevněná plocha - Dlažba 16.bmp", "Dlažba", "Betonová zámková dlažba hladká šedá Holland", 0.4, -1},
-    {649, "Zpevněná plocha - Dlažba 17.bmp", "Dlažba", "Betonová zámková dlažba hladká šedá Holland", 0.4, -1},
-    {650, "Zpevněná plocha - Dlažba 18 Holland přírodní 2.bmp", "Dlažba", "Dlažba plošná - Holland přírodní 1 ", 0.6, -1},
-    {651, "Zpevněná plocha - Dlažba 18 Holland přírodní 3.bmp", "Dlažba", "Dlažba plošná - Holland přírodní 2", 0.6, -1},
-    {652, "Zpevněná plocha - Dlažba 18 Holland přírodní.bmp", "Dlažba", "Dlažba plošná - Holland přírodní 3", 0.6, -1},
-    {653, "Zpevněná plocha - Dlažba 19 Karakum reliéfní 2.bmp", "Dlažba", "Dlažba plošná - Karakum reliéfní 1", 0.6, -1},
-    {654, "Zpevněná plocha - Dlažba 19 Karakum reliéfní 3.bmp", "Dlažba", "Dlažba plošná - Karakum reliéfní 2", 0.6, -1},
-    {655, "Zpevněná plocha - Dlažba 19 Karakum reliéfní 4.bmp", "Dlažba", "Dlažba plošná - Karakum reliéfní 3", 0.6, -1},
-    {656, "Zpevněná plocha - Dlažba 19 Karakum reliéfní 5.bmp", "Dlažba", "Dlažba plošná - Karakum reliéfní 4", 0.6, -1},
-    {657, "Zpevněná plocha - Dlažba 19 Karakum reliéfní červená 2.bmp", "Dlažba", "Dlažba plošná - Karakum reliéfní červená 1", 0.6, -1},
-    {658, "Zpevněná plocha - Dlažba 19 Karakum reliéfní červená.bmp", "Dlažba", "Dlažba plošná - Karakum reliéfní červená 2", 0.6, -1},
-    {659, "Zpevněná plocha - Dlažba 19 Karakum reliéfní šedá 2.bmp", "Dlažba", "Dlažba plošná - Karakum reliéfní šedá 1", 0.6, -1},
-    {660, "Zpevněná plocha - Dlažba 19 Karakum reliéfní šedá.bmp", "Dlažba", "Dlažba plošná - Karakum reliéfní šedá 2", 0.6, -1},
-    {661, "Zpevněná plocha - Dlažba 19 Karakum reliéfní.bmp", "Dlažba", "Dlažba plošná - Karakum reliéfní 5", 0.6, -1},
-    {662, "Zpevněná plocha - Dlažba 20.bmp", "Dlažba", "Dlažba plošná reliéfní - Břidlice barevný mix", 0.8, -1},
-    {663, "Zpevněná plocha - Dlažba 21.bmp", "Dlažba", "Betonová zámková dlažba hladká červená Holland", 0.4, -1},
-    {664, "Zpevněná plocha - Dlažba 22.bmp", "Dlažba", "Betonová zámková dlažba hladká červená Holland", 0.4, -1},
-    {665, "Zpevněná plocha - Dlažba 23.bmp", "Dlažba", "Betonová zámková dlažba hladká červená Holland", 0.4, -1},
-    {666, "Zpevněná plocha - Dlažba 24.bmp", "Dlažba", "Betonová zámková dlažba hladká šedočervená Holland", 0.4, -1},
-    {667, "Zpevněná plocha - Dlažba 25.bmp", "Dlažba", "Betonová zámková dlažba hladká šedočervená Holland", 0.4, -1},
-    {668, "Zpevněná plocha - Dlažba 26.bmp", "Dlažba", "Betonová zámková dlažba hladká šedočervená Holland", 0.4, -1},
-    {669, "Zpevněná plocha - Dlažba 27.bmp", "Dlažba", "Betonová zámková dlažba hladká šedočervená Holland", 0.4, -1},
-    {670, "Zpevněná plocha - Dlažba 28.bmp", "Dlažba", "Betonová zámková dlažba hladká šedočervená Holland", 0.4, -1},
-    {671, "Zpevněná plocha - Dlažba 29.bmp", "Dlažba", "Betonová zámková dlažba hladká šedočervená Holland", 0.4, -1},
-    {672, "Zpevněná plocha - Dlažba 30.bmp", "Dlažba", "Betonová zámková dlažba hladká žlutá Holland", 0.4, -1},
-    {673, "Zpevněná plocha - Dlažba 31.bmp", "Dlažba", "Betonová zámková dlažba hladká žlutočervená Holland", 0.4, -1},
-    {674, "Zpevněná plocha - Dlažba 32.bmp", "Dlažba", "Betonová zámková dlažba hladká žlutočervená Holland", 0.4, -1},
-    {675, "Zpevněná plocha - Dlažba 33.bmp", "Dlažba", "Betonová zámková dlažba hladká žlutočervená Holland", 0.4, -1},
-    {676, "Zpevněná plocha - Dlažba 34.bmp", "Dlažba", "Betonová zámková dlažba hladká žlutočervená Holland", 0.4, -1},
-    {677, "Zpevněná plocha - Dlažba 35.bmp", "Dlažba", "Betonová zámková dlažba hladká žlutočervená Holland", 0.4, -1},
-    {678, "Zpevněná plocha - Dlažba 38.bmp", "Dlažba", "Betonová zámková dlažba hladká žlutočervená Holland", 0.4, -1},
-    {679, "Zpevněná plocha - Dlažba 36.bmp", "Dlažba", "Betonová zámková dlažba hladká žlutá Holland", 0.4, -1},
-    {680, "Zpevněná plocha - Dlažba 37.bmp", "Dlažba", "Betonová zámková dlažba hladká žlutá Holland", 0.4, -1},
-    {681, "Zpevněná plocha - Hrubý asfalt 2.bmp", "Povrchy souvislé", "Asfalt", 0.5, -1},
-    {682, "Obklad betonový 01 A.bmp", "Cihly, zdivo, tvarovky", "Betonový obklad štípaný šedý", 0.6, -1},
-    {683, "Obklad betonový 01 B.bmp", "Cihly, zdivo, tvarovky", "Betonový obklad štípaný šedý", 0.6, -1},
-    {684, "Stěna - Obklad mozaika 02.bmp", "Obklad - dlaždice čtvercové", "Mozaika krémově hnědo-béžová MIX", 0.25, -1},
-    {685, "Stěna - Obklad mozaika 03.bmp", "Obklad - dlaždice čtvercové", "Mozaika bílo-šedá MIX", 0.25, -1},
-    {686, "Křemičitý kamenný koberec Cordoba.bmp", "Povrchy souvislé", "Kamenný koberec křemičitý Cordoba", 0.5, -1},
-    {687, "Křemičitý kamenný koberec Madrid.bmp", "Povrchy souvislé", "Kamenný koberec křemičitý Madrid", 0.5, -1},
-    {688, "Křemičitý kamenný koberec Malaga.bmp", "Povrchy souvislé", "Kamenný koberec křemičitý Malaga", 0.5, -1},
-    {689, "Mramorový kamenný koberec bílý.bmp", "Povrchy souvislé", "Kamenný koberec mramorový bílý", 0.5, -1},
-    {690, "Mramorový kamenný koberec červený.bmp", "Povrchy souvislé", "Kamenný koberec mramorový červený", 0.5, -1},
-    {691, "Mramorový kamenný koberec hnědý.bmp", "Povrchy souvislé", "Kamenný koberec mramorový hnědý", 0.5, -1},
-    {692, "Dlažba obdélník Nardo A.bmp", "Dlažba", "Betonová dlažba Nardo", 0.4, -1},
-    {693, "Dlažba obdélník Nardo B.bmp", "Dlažba", "Betonová dlažba Nardo", 0.4, -1},
-    {694, "Dlažba obdélník Nardo C.bmp", "Dlažba", "Betonová dlažba Nardo", 0.4, -1},
-    {695, "Stěna - Cihly 15.bmp", "Cihly, zdivo, tvarovky", "Cihly glazované", 0.6, -1},
-    {696, "Stěna - Cihly 16.bmp", "Cihly, zdivo, tvarovky", "Cihly dekorativní oranžové", 0.6, -1},
-    {697, "Stěna - Cihly 17.bmp", "Cihly, zdivo, tvarovky", "Cihly dekorativní oranžové", 0.6, -1},
-    {698, "Stěna - Cihly 18.bmp", "Cihly, zdivo, tvarovky", "Cihly dekorativní růžové", 0.6, -1},
-    {699, "Tvarovky betonové okrové 1.bmp", "Cihly, zdivo, tvarovky", "Tvarovky betonové okrové 1", 0.4, -1},
-    {700, "Tvarovky betonové okrové 2.bmp", "Cihly, zdivo, tvarovky", "Tvarovky betonové okrové 2", 0.4, -1},
-    {701, "Tvarovky betonové bílé 1.bmp", "Cihly, zdivo, tvarovky", "Tvarovky betonové bílé 1", 0.4, -1},
-    {702, "Tvarovky betonové bílé 2.bmp", "Cihly, zdivo, tvarovky", "Tvarovky betonové bílé 2", 0.4, -1},
-    {703, "Tvarovky betonové červené 1.bmp", "Cihly, zdivo, tvarovky", "Tvarovky betonové červené 1", 0.4, -1},
-    {704, "Tvarovky betonové červené 2.bmp", "Cihly, zdivo, tvarovky", "Tvarovky betonové červené 2", 0.4, -1},
-    {705, "Zpevněná plocha - Dlažba 39.bmp", "Dlažba", "Betonová zámková dlažba hladká tmavě šedá Holland", 0.4, -1},
-    {706, "Zpevněná plocha - Dlažba 40.bmp", "Dlažba", "Betonová zámková dlažba hladká tmavě šedá Holland", 0.4, -1},
-    {707, "Zpevněná plocha - Dlažba 41.bmp", "Dlažba", "Betonová zámková dlažba hladká tmavě šedá Holland", 0.4, -1},
-    {708, "Zpevněná plocha - Dlažba 42.bmp", "Dlažba", "Betonová zámková dlažba hladká kombinace šedé Holland", 0.4, -1},
-    {709, "Zpevněná plocha - Dlažba 43.bmp", "Dlažba", "Betonová zámková dlažba hladká kombinace šedé Holland", 0.4, -1},
-    {710, "Zpevněná plocha - Dlažba 44.bmp", "Dlažba", "Betonová zámková dlažba hladká kombinace šedé Holland", 0.4, -1},
-    {711, "Zpevněná plocha - Dlažba 45.bmp", "Dlažba", "Betonová zámková dlažba hladká kombinace šedé Holland", 0.4, -1},
-    {712, "Zpevněná plocha - Dlažba 46.bmp", "Dlažba", "Betonová zámková dlažba hladká kombinace šedé Holland", 0.4, -1},
-    {713, "Zpevněná plocha - Dlažba 47.bmp", "Dlažba", "Betonová zámková dlažba hladká čtvercová Holland", 0.4, -1},
-    {714, "Zpevněná plocha - Dlažba 48.bmp", "Dlažba", "Betonová zámková dlažba hladká čtvercová Holland", 0.4, -1},
-    {715, "Zpevněná plocha - Dlažba 49.bmp", "Dlažba", "Betonová zámková dlažba hladká čtvercová Holland", 0.4, -1},
-    {716, "Zpevněná plocha - Dlažba 50.bmp", "Dlažba", "Betonová zámková dlažba hladká čtvercová Holland", 0.4, -1},
-    {717, "Zpevněná plocha - Dlažba 51.bmp", "Dlažba", "Betonová zámková dlažba hladká čtvercová Holland", 0.4, -1},
-    {718, "Zpevněná plocha - Dlažba 52.bmp", "Dlažba", "Betonová zámková dlažba hladká čtvercová Holland", 0.4, -1},
-    {719, "Zpevněná plocha - Dlažba 53.bmp", "Dlažba", "Betonová zámková dlažba hladká čtvercová Holland", 0.4, -1},
-    {720, "Zpevněná plocha - Dlažba 54.bmp", "Dlažba", "Betonová zámková dlažba hladká čtvercová Holland", 0.4, -1},
-    {721, "Stěna - Obklad 39.bmp", "Kamenné zdivo a obklad", "Kámen umělý reliéfní Kalahari", 0.4, -1},
-    {722, "Tvarovky štípané barevná 2.bmp", "Cihly, zdivo, tvarovky", "Tvarovky štípané - barevné 2", 0.4, -1},
-    {723, "Tvarovky štípané barevná.bmp", "Cihly, zdivo, tvarovky", "Tvarovky štípané - barevné", 0.4, -1},
-    {724, "Stěna - Obklad 40.bmp", "Kamenné zdivo a obklad", "Kámen umělý reliéfní Sahara", 0.4, -1},
-    {725, "BETON - nová upravená textura.bmp", "Povrchy souvislé", "Beton šedý litý", 0.5, -1},
-    {726, "Ostatní - Dřevo 08.bmp", "Dřevo", "Dřevěná kazeta", 1, -1},
-    {727, "Dlaždice čtvercová 26 A.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová Barolo hnědá", 0.4, -1},
-    {728, "Dlaždice čtvercová 26 B.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová Barolo hnědá", 0.8, -1},
-    {729, "Dlaždice čtvercová 26 C.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová Barolo hnědá", 0.8, -1},
-    {730, "Dlaždice čtvercová 27 A.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová Barolo krémová", 0.4, -1},
-    {731, "Dlaždice čtvercová 27 B.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová Barolo krémová", 0.8, -1},
-    {732, "Dlaždice čtvercová 27 C.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová Barolo krémová", 0.8, -1},
-    {733, "Dlaždice čtvercová 27 D.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová Barolo kombinovaná", 0.8, -1},
-    {734, "Dlaždice čtvercová 27 E.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová Barolo kombinovaná", 0.8, -1},
-    {735, "Dlaždice čtvercová 27 F.bmp", "Obklad - dlaždice čtvercové", "Dlaždice keramická čtvercová Barolo kombinovaná", 0.8, -1},
-    {882, "gcmood-asfalt-1.tvtx1", "Povrchy souvislé", "Asfalt", 1, -1},
-    {883, "gcmood-beton-1.tvtx1", "Povrchy souvislé", "Beton", 0.8, -1},
-    {884, "gcmood-beton-2.tvtx1", "Povrchy souvislé", "Betonový povrch", 0.6, -1},
-    {885, "gcmood-cihly-1.tvtx1", "Cihly, zdivo, tvarovky", "Cihlová zeď", 0.92, -1},
-    {886, "gcmood-cihly-2.tvtx1", "Cihly, zdivo, tvarovky", "Cihlová zeď", 1.8, -1},
-    {887, "gcmood-corten-1-a.tvtx1", "Kov", "Corten", 6.4, 3.2},
-    {888, "gcmood-corten-1-b.tvtx1", "Kov", "Corten", 6.4, 3.2},
-    {889, "gcmood-dreveny-panel-1.tvtx1", "Dřevo", "Dřevěný panel", 2.6, 3},
-    {890, "gcmood-drevo-1.tvtx1", "Dřevo", "Dřevěná prkna", 1.2, -1},
-    {891, "gcmood-drevo-2.tvtx1", "Dřevo", "Eukalyptové dřevo", 1, -1},
-    {892, "gcmood-drevo-3.tvtx1", "Dřevo", "Oprýskaná prkna", 0.6, -1},
-    {893, "gcmood-drevo-4.tvtx1", "Dřevo", "Dřevěná podlaha", 1.6, -1},
-    {894, "gcmood-drevo-5.tvtx1", "Dřevo", "Borová spárovka", 2.25, 1},
-    {895, "gcmood-drevo-6.tvtx1", "Dřevo", "Dřevěná podlaha", 3, -1},
-    {896, "gcmood-drevo-7.tvtx1", "Dřevo", "Dřevěná podlaha", 3, -1},
-    {897, "gcmood-drevo-8.tvtx1", "Dřevo", "Dřevěná podlaha", 3, -1},
-    {898, "gcmood-drevo-9.tvtx1", "Dřevo", "Oprýskaná dřevěná podlaha", 3, -1},
-    {899, "gcmood-drevo-10.tvtx1", "Dřevo", "Modře natřená prkna", 0.5, -1},
-    {900, "gcmood-drevo-11.tvtx1", "Dřevo", "Dřevo tmavé", 0.8, 1.6},
-    {901, "gcmood-drevo-12.tvtx1", "Dřevo", "Dřevo - ořešák", 0.8, 1.6},
-    {902, "gcmood-drevo-13.tvtx1", "Dřevo", "Dřevěná podlaha", 1.5, 1.22},
-    {903, "gcmood-drevo-14.tvtx1", "Dřevo", "Dřevo - dub", 10.5, 3},
-    {904, "gcmood-kamen-1.tvtx1", "Kámen", "Kámen", 2.4, 1.2},
-    {905, "gcmood-kamen-2.tvtx1", "Dlažba", "Dlažební kostky", 3, -1},
-    {906, "gcmood-oblazky-1.tvtx1", "Povrchy souvislé", "Oblázky", 0.8, -1},
-    {907, "gcmood-omitka-1.tvtx1", "Omítky, malty, nátěry", "Omítka", 2, -1},
-    {908, "gcmood-zem-1.tvtx1", "Ostatní", "Zem", 1.2, -1},
+    {1, "Pisek.bmp", QT_TRANSLATE_NOOP("Textury", "Sypké materiály"), QT_TRANSLATE_NOOP("Textury", "Písek tmavý"), 0.64, -1},
+    {2, "Voda1.bmp", QT_TRANSLATE_NOOP("Textury", "Ostatní"), QT_TRANSLATE_NOOP("Textury", "Voda 2"), 0.64, -1},
+    {3, "Pisek2.bmp", QT_TRANSLATE_NOOP("Textury", "Sypké materiály"), QT_TRANSLATE_NOOP("Textury", "Písek světlý"), 0.64, -1},
+    {4, "Dl_Trava.bmp", QT_TRANSLATE_NOOP("Textury", "Ostatní"), QT_TRANSLATE_NOOP("Textury", "Vegetační prefabrikáty 1"), 0.64, -1},
+    {5, "Dl_Sikme.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 35"), 0.64, -1},
+    {6, "Sterk.bmp", QT_TRANSLATE_NOOP("Textury", "Sypké materiály"), QT_TRANSLATE_NOOP("Textury", "Štěrk"), 0.64, -1},
+    {7, "Oblazky.bmp", QT_TRANSLATE_NOOP("Textury", "Sypké materiály"), QT_TRANSLATE_NOOP("Textury", "Oblázky 01"), 0.64, -1},
+    {8, "Mosaika.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Obklad 20"), 0.64, -1},
+    {9, "Dl_Drobn.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Drobné dlaždice"), 0.64, -1},
+    {10, "Voda2.bmp", QT_TRANSLATE_NOOP("Textury", "Ostatní"), QT_TRANSLATE_NOOP("Textury", "Voda 3"), 0.64, -1},
+    {11, "Snih.bmp", QT_TRANSLATE_NOOP("Textury", "Ostatní"), QT_TRANSLATE_NOOP("Textury", "Sníh 1"), 0.64, -1},
+    {12, "Dl_Cihly.bmp", QT_TRANSLATE_NOOP("Textury", "Omítky, malty, nátěry"), QT_TRANSLATE_NOOP("Textury", "Omítka 12"), 0.64, -1},
+    {13, "Oblazky2.bmp", QT_TRANSLATE_NOOP("Textury", "Ostatní"), QT_TRANSLATE_NOOP("Textury", "Oblázky 04"), 0.64, -1},
+    {14, "Asfalt.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Asfalt"), 0.64, -1},
+    {15, "Beton.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Beton"), 0.64, -1},
+    {20, "Betonové prefabrikáty A.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Obklad 19"), 0.5, -1},  // NOI18N: file name
+    {21, "Cihlová zídka bílá.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Cihly 03"), 0.5, -1},  // NOI18N: file name
+    {22, "Cihlová zídka červená.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Cihly 04"), 0.5, -1},  // NOI18N: file name
+    {23, "Kamenné zdivo A.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Kameny 04"), 1, -1},  // NOI18N: file name
+    {24, "Kamenné zdivo B.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Kameny 05"), 0.8, -1},  // NOI18N: file name
+    {25, "Kamenná dlažba.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 15"), 0.8, -1},  // NOI18N: file name
+    {26, "Kamenné zdivo C.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Kameny 06"), 0.8, -1},  // NOI18N: file name
+    {27, "Keramické dlaždice A.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Obklad 13"), 0.5, -1},  // NOI18N: file name
+    {28, "Keramické dlaždice B.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Obklad 14"), 0.5, -1},  // NOI18N: file name
+    {29, "Keramické dlaždice C.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Obklad 15"), 0.5, -1},  // NOI18N: file name
+    {30, "Keramické dlaždice D.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Obklad 16"), 0.5, -1},  // NOI18N: file name
+    {31, "Keramické dlaždice E.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Obklad 17"), 0.5, -1},  // NOI18N: file name
+    {32, "Keramické dlaždice F.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Obklad 18"), 0.5, -1},  // NOI18N: file name
+    {33, "Monolitický beton A.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 16"), 0.6, -1},  // NOI18N: file name
+    {34, "Monolitický beton B.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 17"), 0.5, -1},  // NOI18N: file name
+    {35, "Monolitický beton C.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 18"), 0.5, -1},  // NOI18N: file name
+    {36, "Monolitický beton D.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 19"), 0.6, -1},  // NOI18N: file name
+    {37, "Monolitický beton E.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 20"), 0.5, -1},  // NOI18N: file name
+    {38, "Monolitický beton F.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 21"), 0.45, -1},  // NOI18N: file name
+    {39, "Monolitický beton G.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 22"), 0.5, -1},  // NOI18N: file name
+    {40, "Monolitický beton H.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 23"), 0.4, -1},  // NOI18N: file name
+    {41, "Monolitický beton I.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 24"), 0.5, -1},  // NOI18N: file name
+    {42, "Mramor.bmp", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Mramor"), 0.5, -1},
+    {43, "Mramorové dlaždice.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Obklad 22"), 0.5, -1},  // NOI18N: file name
+    {44, "Nepravidelná dlažba.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 25"), 0.4, -1},  // NOI18N: file name
+    {45, "Oblázky štěrkové.bmp", QT_TRANSLATE_NOOP("Textury", "Sypké materiály"), QT_TRANSLATE_NOOP("Textury", "Oblázky 02"), 0.5, -1},  // NOI18N: file name
+    {46, "Oblázky valounkové.bmp", QT_TRANSLATE_NOOP("Textury", "Sypké materiály"), QT_TRANSLATE_NOOP("Textury", "Oblázky 03"), 0.5, -1},  // NOI18N: file name
+    {47, "Oblázkové dlaždice.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 26"), 0.6, -1},  // NOI18N: file name
+    {48, "Omítka bílá.bmp", QT_TRANSLATE_NOOP("Textury", "Omítky, malty, nátěry"), QT_TRANSLATE_NOOP("Textury", "Omítka 08"), 0.4, -1},  // NOI18N: file name
+    {49, "Omítka okrová.bmp", QT_TRANSLATE_NOOP("Textury", "Omítky, malty, nátěry"), QT_TRANSLATE_NOOP("Textury", "Omítka 10"), 0.4, -1},  // NOI18N: file name
+    {50, "Omítka červená.bmp", QT_TRANSLATE_NOOP("Textury", "Omítky, malty, nátěry"), QT_TRANSLATE_NOOP("Textury", "Omítka 09"), 0.4, -1},  // NOI18N: file name
+    {51, "Omítka žlutá.bmp", QT_TRANSLATE_NOOP("Textury", "Omítky, malty, nátěry"), QT_TRANSLATE_NOOP("Textury", "Omítka 11"), 0.4, -1},  // NOI18N: file name
+    {52, "Pískovcové zdivo A.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Kameny 07"), 0.5, -1},  // NOI18N: file name
+    {53, "Pískovcové zdivo B.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Kameny 08"), 0.5, -1},  // NOI18N: file name
+    {54, "Pískovcové zdivo C.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Kameny 09"), 0.45, -1},  // NOI18N: file name
+    {55, "Pískovcové zdivo D.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Kameny 10"), 0.45, -1},  // NOI18N: file name
+    {56, "Střešní krytina A.bmp", QT_TRANSLATE_NOOP("Textury", "Střešní krytina"), QT_TRANSLATE_NOOP("Textury", "Krytina 07"), 0.6, -1},  // NOI18N: file name
+    {57, "Střešní krytina B.bmp", QT_TRANSLATE_NOOP("Textury", "Střešní krytina"), QT_TRANSLATE_NOOP("Textury", "Krytina 08"), 0.7, -1},  // NOI18N: file name
+    {58, "Střešní krytina C.bmp", QT_TRANSLATE_NOOP("Textury", "Střešní krytina"), QT_TRANSLATE_NOOP("Textury", "Krytina 09"), 0.7, -1},  // NOI18N: file name
+    {59, "Střešní krytina D.bmp", QT_TRANSLATE_NOOP("Textury", "Střešní krytina"), QT_TRANSLATE_NOOP("Textury", "Krytina 10"), 0.8, -1},  // NOI18N: file name
+    {60, "Střešní krytina F.bmp", QT_TRANSLATE_NOOP("Textury", "Střešní krytina"), QT_TRANSLATE_NOOP("Textury", "Krytina 11"), 0.8, -1},  // NOI18N: file name
+    {61, "Střešní krytina E.bmp", QT_TRANSLATE_NOOP("Textury", "Střešní krytina"), QT_TRANSLATE_NOOP("Textury", "Krytina 12"), 0.8, -1},  // NOI18N: file name
+    {62, "Střešní krytina G.bmp", QT_TRANSLATE_NOOP("Textury", "Střešní krytina"), QT_TRANSLATE_NOOP("Textury", "Krytina 13"), 0.8, -1},  // NOI18N: file name
+    {63, "Střešní krytina H.bmp", QT_TRANSLATE_NOOP("Textury", "Střešní krytina"), QT_TRANSLATE_NOOP("Textury", "Krytina 14"), 0.7, -1},  // NOI18N: file name
+    {64, "Střešní krytina I.bmp", QT_TRANSLATE_NOOP("Textury", "Střešní krytina"), QT_TRANSLATE_NOOP("Textury", "Krytina 15"), 0.7, -1},  // NOI18N: file name
+    {65, "Štípaná břidlice v trávě.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Břidlice"), 0.6, -1},  // NOI18N: file name
+    {66, "Štípaná opuka.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 27"), 0.9, -1},  // NOI18N: file name
+    {67, "Trávník.bmp", QT_TRANSLATE_NOOP("Textury", "Ostatní"), QT_TRANSLATE_NOOP("Textury", "Trávník 2"), 0.3, -1},  // NOI18N: file name
+    {68, "Umělý povrch A.bmp", QT_TRANSLATE_NOOP("Textury", "Ostatní"), QT_TRANSLATE_NOOP("Textury", "Umělý povrch 1"), 0.3, -1},  // NOI18N: file name
+    {69, "Umělý povrch B.bmp", QT_TRANSLATE_NOOP("Textury", "Ostatní"), QT_TRANSLATE_NOOP("Textury", "Umělý povrch 2"), 0.3, -1},  // NOI18N: file name
+    {70, "Valounová dlažba.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 28"), 0.3, -1},  // NOI18N: file name
+    {71, "Vegetační prefabrikáty A.bmp", QT_TRANSLATE_NOOP("Textury", "Ostatní"), QT_TRANSLATE_NOOP("Textury", "Vegetační prefabrikáty 2"), 0.6, -1},  // NOI18N: file name
+    {72, "Vegetační prefabrikáty B.bmp", QT_TRANSLATE_NOOP("Textury", "Ostatní"), QT_TRANSLATE_NOOP("Textury", "Vegetační prefabrikáty 3"), 0.6, -1},  // NOI18N: file name
+    {73, "Voda.bmp", QT_TRANSLATE_NOOP("Textury", "Ostatní"), QT_TRANSLATE_NOOP("Textury", "Voda 1"), 1, -1},
+    {74, "Zaborkovaný záhon.bmp", QT_TRANSLATE_NOOP("Textury", "Sypké materiály"), QT_TRANSLATE_NOOP("Textury", "Borka světlá"), 0.4, -1},  // NOI18N: file name
+    {75, "Zámková dlažba 1.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 34"), 0.5, -1},  // NOI18N: file name
+    {76, "Žulové dlaždice.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Obklad 23"), 0.4, -1},  // NOI18N: file name
+    {77, "Dlažba A.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 12"), 0.2, -1},  // NOI18N: file name
+    {78, "Dlažba B.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 13"), 0.2, -1},  // NOI18N: file name
+    {79, "Dlažba C.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 14"), 0.2, -1},  // NOI18N: file name
+    {80, "Dřevěné obklady A.bmp", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Dřevo 03"), 0.3, -1},  // NOI18N: file name
+    {81, "Dřevěné obklady B.bmp", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Dřevo 04"), 0.3, -1},  // NOI18N: file name
+    {82, "Dřevěné obklady C.bmp", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Dřevo 05"), 0.3, -1},  // NOI18N: file name
+    {83, "Dřevěné obklady D.bmp", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Dřevo 06"), 0.3, -1},  // NOI18N: file name
+    {84, "Střešní krytina J.bmp", QT_TRANSLATE_NOOP("Textury", "Střešní krytina"), QT_TRANSLATE_NOOP("Textury", "Krytina 16"), 0.3, -1},  // NOI18N: file name
+    {85, "Střešní krytina K.bmp", QT_TRANSLATE_NOOP("Textury", "Střešní krytina"), QT_TRANSLATE_NOOP("Textury", "Krytina 17"), 0.3, -1},  // NOI18N: file name
+    {86, "Střešní krytina L.bmp", QT_TRANSLATE_NOOP("Textury", "Střešní krytina"), QT_TRANSLATE_NOOP("Textury", "Krytina 18"), 1, -1},  // NOI18N: file name
+    {87, "Vkládavá dlažba A.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 29"), 0.5, -1},  // NOI18N: file name
+    {88, "Vkládavá dlažba B.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 30"), 0.5, -1},  // NOI18N: file name
+    {89, "Vkládavá dlažba C.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 31"), 0.5, -1},  // NOI18N: file name
+    {90, "Vkládavá dlažba D.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 32"), 0.5, -1},  // NOI18N: file name
+    {91, "Vkládavá dlažba E.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 33"), 0.5, -1},  // NOI18N: file name
+    {92, "Kámen - Čedič.bmp", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Čedič"), 1, -1},  // NOI18N: file name
+    {93, "Kámen - Křemen.bmp", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Křemen"), 1, -1},  // NOI18N: file name
+    {94, "Kámen - Křemenec.bmp", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Křemenec"), 1, -1},  // NOI18N: file name
+    {95, "Kámen - Opuka.bmp", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Opuka"), 1, -1},  // NOI18N: file name
+    {96, "Kámen - Pískovec.bmp", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Pískovec"), 1, -1},  // NOI18N: file name
+    {97, "Kámen - Pískovec s mechem.bmp", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Pískovec s mechem"), 1, -1},  // NOI18N: file name
+    {98, "Kámen - Svor.bmp", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Svor"), 1, -1},  // NOI18N: file name
+    {99, "Kámen - Vápenec.bmp", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Vápenec"), 1, -1},  // NOI18N: file name
+    {100, "Kámen - Vápenec světlý.bmp", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Vápenec světlý"), 1, -1},  // NOI18N: file name
+    {101, "Nezpevněná plocha - Borka.bmp", QT_TRANSLATE_NOOP("Textury", "Sypké materiály"), QT_TRANSLATE_NOOP("Textury", "Borka"), 0.4, -1},  // NOI18N: file name
+    {102, "Nezpevněná plocha - Listí.bmp", QT_TRANSLATE_NOOP("Textury", "Sypké materiály"), QT_TRANSLATE_NOOP("Textury", "Listí"), 0.6, -1},  // NOI18N: file name
+    {103, "Nezpevněná plocha - Písek.bmp", QT_TRANSLATE_NOOP("Textury", "Sypké materiály"), QT_TRANSLATE_NOOP("Textury", "Písek"), 0.4, -1},  // NOI18N: file name
+    {104, "Nezpevněná plocha - Štěrk drobný.bmp", QT_TRANSLATE_NOOP("Textury", "Sypké materiály"), QT_TRANSLATE_NOOP("Textury", "Štěrk drobný 1"), 0.4, -1},  // NOI18N: file name
+    {105, "Nezpevněná plocha - Valouny.bmp", QT_TRANSLATE_NOOP("Textury", "Sypké materiály"), QT_TRANSLATE_NOOP("Textury", "Valouny 2"), 0.4, -1},  // NOI18N: file name
+    {106, "Ostatní - Dřevo 01.bmp", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Dřevo 01"), 1, -1},  // NOI18N: file name
+    {107, "Ostatní - Dřevo 02.bmp", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Dřevo 02"), 1, -1},  // NOI18N: file name
+    {108, "Ostatní - Ocelový rošt.bmp", QT_TRANSLATE_NOOP("Textury", "Kov"), QT_TRANSLATE_NOOP("Textury", "Ocelový rošt"), 0.3, -1},  // NOI18N: file name
+    {109, "Ostatní - Ozdobný beton 01.bmp", QT_TRANSLATE_NOOP("Textury", "Ostatní"), QT_TRANSLATE_NOOP("Textury", "Ozdobný beton 01"), 2, -1},  // NOI18N: file name
+    {110, "Ostatní - Ozdobný beton 02.bmp", QT_TRANSLATE_NOOP("Textury", "Ostatní"), QT_TRANSLATE_NOOP("Textury", "Ozdobný beton 02"), 0.6, -1},  // NOI18N: file name
+    {111, "Ostatní - Ozdobný beton 03.bmp", QT_TRANSLATE_NOOP("Textury", "Ostatní"), QT_TRANSLATE_NOOP("Textury", "Ozdobný beton 03"), 0.6, -1},  // NOI18N: file name
+    {112, "Ostatní - Ozdobný beton 04.bmp", QT_TRANSLATE_NOOP("Textury", "Ostatní"), QT_TRANSLATE_NOOP("Textury", "Ozdobný beton 04"), 0.4, -1},  // NOI18N: file name
+    {113, "Ostatní - Ozdobný beton 05.bmp", QT_TRANSLATE_NOOP("Textury", "Ostatní"), QT_TRANSLATE_NOOP("Textury", "Ozdobný beton 05"), 0.4, -1},  // NOI18N: file name
+    {114, "Ostatní - Sklo 01.bmp", QT_TRANSLATE_NOOP("Textury", "Sklo"), QT_TRANSLATE_NOOP("Textury", "Sklo 01"), 1, -1},  // NOI18N: file name
+    {115, "Ostatní - Sklo 02.bmp", QT_TRANSLATE_NOOP("Textury", "Sklo"), QT_TRANSLATE_NOOP("Textury", "Sklo 02"), 0.5, -1},  // NOI18N: file name
+    {116, "Ostatní - Sklo 03.bmp", QT_TRANSLATE_NOOP("Textury", "Sklo"), QT_TRANSLATE_NOOP("Textury", "Sklo 03"), 0.6, -1},  // NOI18N: file name
+    {117, "Ostatní - Trávník.bmp", QT_TRANSLATE_NOOP("Textury", "Ostatní"), QT_TRANSLATE_NOOP("Textury", "Trávník"), 1, -1},  // NOI18N: file name
+    {118, "Stěna s rostlinami - Drobnolisté popínavky.bmp", QT_TRANSLATE_NOOP("Textury", "Stěna s rostlinami"), QT_TRANSLATE_NOOP("Textury", "Stěna s rostlinami - drobnolisté popínavky"), 0.6, -1},  // NOI18N: file name
+    {119, "Stěna s rostlinami - Hedera.bmp", QT_TRANSLATE_NOOP("Textury", "Stěna s rostlinami"), QT_TRANSLATE_NOOP("Textury", "Stěna s rostlinami - Hedera"), 0.6, -1},  // NOI18N: file name
+    {120, "Stěna s rostlinami - Parthenocissus.bmp", QT_TRANSLATE_NOOP("Textury", "Stěna s rostlinami"), QT_TRANSLATE_NOOP("Textury", "Stěna s rostlinami - Parthenocissus"), 0.6, -1},  // NOI18N: file name
+    {121, "Stěna s rostlinami - Velkolisté popínavky.bmp", QT_TRANSLATE_NOOP("Textury", "Stěna s rostlinami"), QT_TRANSLATE_NOOP("Textury", "Stěna s rostlinami - velkolisté popínavky"), 0.6, -1},  // NOI18N: file name
+    {122, "Stěna - Cihly 01.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Cihlový obklad Isoflex růžový"), 0.6, -1},  // NOI18N: file name
+    {123, "Stěna - Cihly 02.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Cihly světle šedé"), 0.6, -1},  // NOI18N: file name
+    {124, "Stěna - Kameny 01.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Kameny křemencové tmavé nepravidelné"), 0.6, -1},  // NOI18N: file name
+    {125, "Stěna - Kameny 02.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Kameny 02"), 1, -1},  // NOI18N: file name
+    {126, "Stěna - Kameny 03.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Kameny 03"), 1.2, -1},  // NOI18N: file name
+    {127, "Stěna - Obklad 01.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Obklad 01"), 1.2, -1},  // NOI18N: file name
+    {128, "Stěna - Obklad 02.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Obklad 02"), 0.9, -1},  // NOI18N: file name
+    {129, "Stěna - Obklad 03.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Obklad 03"), 0.6, -1},  // NOI18N: file name
+    {130, "Stěna - Obklad 04.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Obklad 04"), 1, -1},  // NOI18N: file name
+    {131, "Stěna - Obklad 05.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Obklad 05"), 1, -1},  // NOI18N: file name
+    {132, "Stěna - Obklad 06.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Obklad 06"), 0.6, -1},  // NOI18N: file name
+    {133, "Stěna - Obklad 07.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Obklad 07"), 1.2, -1},  // NOI18N: file name
+    {134, "Stěna - Obklad 08.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Obklad 08"), 1.2, -1},  // NOI18N: file name
+    {135, "Stěna - Obklad 09.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Cihlový obklad tmavě červený glazovaný"), 0.6, -1},  // NOI18N: file name
+    {136, "Stěna - Obklad 10.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Obklad 10"), 1, -1},  // NOI18N: file name
+    {137, "Stěna - Obklad 11.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Obklad 11"), 1, -1},  // NOI18N: file name
+    {138, "Stěna - Obklad 12.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Obklad 12"), 1.2, -1},  // NOI18N: file name
+    {139, "Stěna - Omítka 01.bmp", QT_TRANSLATE_NOOP("Textury", "Omítky, malty, nátěry"), QT_TRANSLATE_NOOP("Textury", "Akrylátová omítka rýhovaná - růžová"), 0.6, -1},  // NOI18N: file name
+    {140, "Stěna - Omítka 02.bmp", QT_TRANSLATE_NOOP("Textury", "Omítky, malty, nátěry"), QT_TRANSLATE_NOOP("Textury", "Akrylátová omítka rýhovaná - perlová bílá"), 0.6, -1},  // NOI18N: file name
+    {141, "Stěna - Omítka 03.bmp", QT_TRANSLATE_NOOP("Textury", "Omítky, malty, nátěry"), QT_TRANSLATE_NOOP("Textury", "Akrylátová omítka zatíraná - irská zeleň"), 0.6, -1},  // NOI18N: file name
+    {142, "Stěna - Omítka 04.bmp", QT_TRANSLATE_NOOP("Textury", "Omítky, malty, nátěry"), QT_TRANSLATE_NOOP("Textury", "Akrylátová omítka rýhovaná - hnědá srnčí"), 0.6, -1},  // NOI18N: file name
+    {143, "Stěna - Omítka 05.bmp", QT_TRANSLATE_NOOP("Textury", "Omítky, malty, nátěry"), QT_TRANSLATE_NOOP("Textury", "Akrylátová omítka zatíraná - šedá urban"), 0.6, -1},  // NOI18N: file name
+    {144, "Stěna - Omítka 06.bmp", QT_TRANSLATE_NOOP("Textury", "Omítky, malty, nátěry"), QT_TRANSLATE_NOOP("Textury", "Akrylátová omítka rýhovaná - paví zeleň"), 0.6, -1},  // NOI18N: file name
+    {145, "Stěna - Omítka 07.bmp", QT_TRANSLATE_NOOP("Textury", "Omítky, malty, nátěry"), QT_TRANSLATE_NOOP("Textury", "Akrylátová omítka rýhovaná - žlutá"), 0.6, -1},  // NOI18N: file name
+    {146, "Stěna - Plech 01.bmp", QT_TRANSLATE_NOOP("Textury", "Kov"), QT_TRANSLATE_NOOP("Textury", "Plech 01"), 0.8, -1},  // NOI18N: file name
+    {147, "Stěna - Plech 02.bmp", QT_TRANSLATE_NOOP("Textury", "Kov"), QT_TRANSLATE_NOOP("Textury", "Plech 02"), 0.8, -1},  // NOI18N: file name
+    {148, "Střešní krytina - krytina 01.bmp", QT_TRANSLATE_NOOP("Textury", "Střešní krytina"), QT_TRANSLATE_NOOP("Textury", "Krytina 01"), 0.5, -1},  // NOI18N: file name
+    {149, "Střešní krytina - krytina 02.bmp", QT_TRANSLATE_NOOP("Textury", "Střešní krytina"), QT_TRANSLATE_NOOP("Textury", "Krytina 02"), 0.6, -1},  // NOI18N: file name
+    {150, "Střešní krytina - krytina 03.bmp", QT_TRANSLATE_NOOP("Textury", "Střešní krytina"), QT_TRANSLATE_NOOP("Textury", "Krytina 03"), 1.2, -1},  // NOI18N: file name
+    {151, "Střešní krytina - krytina 04.bmp", QT_TRANSLATE_NOOP("Textury", "Střešní krytina"), QT_TRANSLATE_NOOP("Textury", "Krytina 04"), 0.6, -1},  // NOI18N: file name
+    {152, "Střešní krytina - krytina 05.bmp", QT_TRANSLATE_NOOP("Textury", "Střešní krytina"), QT_TRANSLATE_NOOP("Textury", "Krytina 05"), 0.6, -1},  // NOI18N: file name
+    {153, "Střešní krytina - krytina 06.bmp", QT_TRANSLATE_NOOP("Textury", "Střešní krytina"), QT_TRANSLATE_NOOP("Textury", "Krytina 06"), 1, -1},  // NOI18N: file name
+    {154, "Zpevněná plocha - Dlažba 01.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažební kostky vápencové tmavé"), 0.2, -1},  // NOI18N: file name
+    {155, "Zpevněná plocha - Dlažba 02.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká Holland"), 0.4, -1},  // NOI18N: file name
+    {156, "Zpevněná plocha - Dlažba 03.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 03"), 0.8, -1},  // NOI18N: file name
+    {157, "Zpevněná plocha - Dlažba 04.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažební kostky vápencové bílé"), 0.2, -1},  // NOI18N: file name
+    {158, "Zpevněná plocha - Dlažba 05.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažební kostky vápencové bílé + tmavé"), 0.2, -1},  // NOI18N: file name
+    {159, "Zpevněná plocha - Dlažba 06.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová dlažba zámková - I přírodní"), 0.8, -1},  // NOI18N: file name
+    {160, "Zpevněná plocha - Dlažba 07.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová dlažba zámková - I červená"), 0.8, -1},  // NOI18N: file name
+    {161, "Zpevněná plocha - Dlažba 08.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 08"), 0.6, -1},  // NOI18N: file name
+    {162, "Zpevněná plocha - Dlažba 09.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová dlažba zámková - Uni-Dekor přírodní"), 0.6, -1},  // NOI18N: file name
+    {163, "Zpevněná plocha - Dlažba 10.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 10"), 0.4, -1},  // NOI18N: file name
+    {164, "Zpevněná plocha - Dlažba 11.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 11"), 0.4, -1},  // NOI18N: file name
+    {165, "Zpevněná plocha - Valounové dlaždice 01.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Valounová dlažba 01"), 0.6, -1},  // NOI18N: file name
+    {166, "Zpevněná plocha - Zatravňovací dlaždice 01.bmp", QT_TRANSLATE_NOOP("Textury", "Ostatní"), QT_TRANSLATE_NOOP("Textury", "Zatravňovací dlažba 01"), 0.4, -1},  // NOI18N: file name
+    {167, "Kámen - Křemenec 01.bmp", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Křemenec 01"), 0.5, -1},  // NOI18N: file name
+    {168, "Kámen - Křemenec 02.bmp", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Křemenec 02"), 0.5, -1},  // NOI18N: file name
+    {169, "Kámen - Křemenec 03.bmp", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Křemenec 03"), 0.5, -1},  // NOI18N: file name
+    {170, "Kámen - Vrstevnatý vápenec 01.bmp", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Vrstevnatý vápenec 01"), 1, -1},  // NOI18N: file name
+    {171, "Ostatní - Plastová konstrukce 1.bmp", QT_TRANSLATE_NOOP("Textury", "Plast"), QT_TRANSLATE_NOOP("Textury", "Plastová konstrukce 1"), 1, -1},  // NOI18N: file name
+    {172, "Ostatní - Plastová konstrukce 2.bmp", QT_TRANSLATE_NOOP("Textury", "Plast"), QT_TRANSLATE_NOOP("Textury", "Plastová konstrukce 2"), 1, -1},  // NOI18N: file name
+    {173, "Ostatní - Plastová konstrukce 3.bmp", QT_TRANSLATE_NOOP("Textury", "Plast"), QT_TRANSLATE_NOOP("Textury", "Plastová konstrukce 3"), 1, -1},  // NOI18N: file name
+    {174, "Stěna - Barvený beton 1.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Betonové umělé kameny barevné růžově okrové"), 1, -1},  // NOI18N: file name
+    {175, "Stěna - Barvený beton 2.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Betonové umělé kameny různobarevné barevné růžově okrové"), 1, -1},  // NOI18N: file name
+    {176, "Stěna - Barvený beton 3.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Betonové umělé kameny pískově žluté"), 1, -1},  // NOI18N: file name
+    {177, "Stěna - Bílý pískovec.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Tvarovky štípané - bílá"), 0.6, -1},  // NOI18N: file name
+    {178, "Stěna - Břizolit 1.bmp", QT_TRANSLATE_NOOP("Textury", "Omítky, malty, nátěry"), QT_TRANSLATE_NOOP("Textury", "Mosaiková omítka čevená"), 0.6, -1},  // NOI18N: file name
+    {179, "Stěna - Cihly 1.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Cihly růžové"), 0.45, -1},  // NOI18N: file name
+    {180, "Stěna - Cihly 2.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Cihly různobarevné růžové"), 0.4, -1},  // NOI18N: file name
+    {181, "Stěna - Cihly 3.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Cihly různobarevné oranžovočervené"), 0.4, -1},  // NOI18N: file name
+    {182, "Stěna - Dlaždice 1.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramické obdélníkové pravidelné"), 0.3, -1},  // NOI18N: file name
+    {183, "Stěna - Dřevěná kazeta 1.bmp", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Dřevěná kazeta 1"), 0.5, -1},  // NOI18N: file name
+    {184, "Stěna - Dřevěná kazeta 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Dřevěná kazeta 2"), 0.5, -1},  // NOI18N: file name
+    {185, "Stěna - Hrubá malta 1.bmp", QT_TRANSLATE_NOOP("Textury", "Omítky, malty, nátěry"), QT_TRANSLATE_NOOP("Textury", "Hrubá malta neupravená"), 0.6, -1},  // NOI18N: file name
+    {186, "Stěna - Kameny v betonu 1.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Kameny v betonu 1"), 0.6, -1},  // NOI18N: file name
+    {187, "Stěna - Kameny v betonu 2.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Kameny v betonu 2"), 0.6, -1},  // NOI18N: file name
+    {188, "Stěna - Lakovaná prkna 1.bmp", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Lakovaná prkna 1"), 0.8, -1},  // NOI18N: file name
+    {189, "Stěna - Lámaný andezit.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Lámaný andezit"), 1, -1},  // NOI18N: file name
+    {190, "Stěna - Lámaný pískovec.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Lámaný pískovec"), 0.6, -1},  // NOI18N: file name
+    {191, "Stěna - Opukové kvádry.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Opukové kvádry"), 0.3, -1},  // NOI18N: file name
+    {192, "Stěna - Sypané kameny.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Gabionové konstrukce  - skládané kamenivo okrové"), 1, -1},  // NOI18N: file name
+    {193, "Stěna - Štípaná opuka 01.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Štípaná opuka 01"), 1, -1},  // NOI18N: file name
+    {194, "Stěna - Žlutý pískovec.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Tvarovky štípané - okrové"), 0.4, -1},  // NOI18N: file name
+    {195, "Stěna - Žulové kvádry.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Žulové kvádry"), 0.3, -1},  // NOI18N: file name
+    {196, "Zpevněná plocha - Čistý beton.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Beton"), 0.2, -1},  // NOI18N: file name
+    {197, "Zpevněná plocha - Dlažba 12.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 12"), 0.5, -1},  // NOI18N: file name
+    {198, "Zpevněná plocha - Dlažba 13.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 13"), 0.2, -1},  // NOI18N: file name
+    {199, "Zpevněná plocha - Dlažba 14.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba 14"), 0.5, -1},  // NOI18N: file name
+    {200, "Zpevněná plocha - Hrubý asfalt.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Hrubý asfalt"), 0.2, -1},  // NOI18N: file name
+    {201, "Zpevněná plocha - Sypaný štěrk.bmp", QT_TRANSLATE_NOOP("Textury", "Sypké materiály"), QT_TRANSLATE_NOOP("Textury", "Sypaný štěrk"), 0.4, -1},  // NOI18N: file name
+    {303, "Kámen - Amfibolit.bmp", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Amfibolit"), 0.5, -1},  // NOI18N: file name
+    {304, "Kámen - Biotitická břidlice.bmp", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Biotitická břidlice"), 0.5, -1},  // NOI18N: file name
+    {305, "Kámen - Biotitický migmatit.bmp", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Biotitický migmatit"), 0.5, -1},  // NOI18N: file name
+    {306, "Kámen - Granodiorit.bmp", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Granodiorit"), 0.5, -1},  // NOI18N: file name
+    {307, "Kámen - Krystalický vápenec.bmp", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Krystalický vápenec"), 0.5, -1},  // NOI18N: file name
+    {308, "Kámen - Kvarcit.bmp", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Kvarcit"), 0.5, -1},  // NOI18N: file name
+    {309, "Kámen - Migmatit.bmp", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Migmatit"), 0.5, -1},  // NOI18N: file name
+    {310, "Kámen - Ortorula.bmp", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Ortorula"), 0.5, -1},  // NOI18N: file name
+    {311, "Kámen - Pararula.bmp", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Pararula"), 0.5, -1},  // NOI18N: file name
+    {312, "Kámen - Pegmatit.bmp", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Pegmatit"), 0.5, -1},  // NOI18N: file name
+    {313, "Kámen - Pemza.bmp", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Pemza"), 0.5, -1},  // NOI18N: file name
+    {314, "Kámen - Pyroxen.bmp", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Pyroxen"), 0.5, -1},  // NOI18N: file name
+    {315, "Nezpevněná plocha - Štěrk 2.bmp", QT_TRANSLATE_NOOP("Textury", "Sypké materiály"), QT_TRANSLATE_NOOP("Textury", "Valouny 1"), 0.3, -1},  // NOI18N: file name
+    {316, "Ostatní - Dřevo 07.bmp", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Dřevo 07"), 0.6, -1},  // NOI18N: file name
+    {317, "Ostatní - Kulatiny.bmp", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Dřevo - řezané kulatiny"), 0.6, -1},  // NOI18N: file name
+    {318, "Ostatní - Sníh 2.bmp", QT_TRANSLATE_NOOP("Textury", "Ostatní"), QT_TRANSLATE_NOOP("Textury", "Sníh 2"), 1, -1},  // NOI18N: file name
+    {319, "Stěna - Cihly 4.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Cihlový obklad pískově žlutý"), 0.4, -1},  // NOI18N: file name
+    {320, "Stěna - Kameny 11.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Kameny 11"), 0.5, -1},  // NOI18N: file name
+    {321, "Stěna - Kameny 12.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Kameny 12"), 0.7, -1},  // NOI18N: file name
+    {322, "Stěna - Obklad 24.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Pískovcové bloky nepravidelné"), 0.8, -1},  // NOI18N: file name
+    {323, "Stěna - Obklad 25.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Rulové bloky nepravidelné"), 0.8, -1},  // NOI18N: file name
+    {324, "Stěna - Obklad 26.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Betonové dlaždice nepravidelné barvené"), 0.6, -1},  // NOI18N: file name
+    {325, "Stěna - Obklad 27.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Keramické dlaždice glazované reliéfní šedé"), 0.6, -1},  // NOI18N: file name
+    {326, "Stěna - Omítka 13.bmp", QT_TRANSLATE_NOOP("Textury", "Omítky, malty, nátěry"), QT_TRANSLATE_NOOP("Textury", "Akrylátová omítka rýhovaná - starorůžová"), 0.3, -1},  // NOI18N: file name
+    {327, "Stěna - Omítka 14.bmp", QT_TRANSLATE_NOOP("Textury", "Omítky, malty, nátěry"), QT_TRANSLATE_NOOP("Textury", "Dekorativní omítka šedá"), 0.3, -1},  // NOI18N: file name
+    {328, "Břidlice skládaná antracitová.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Břidlice skládaná antracitová"), 0.6, -1},  // NOI18N: file name
+    {329, "Dlažba dvoubarevná 01.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná vymývaná - barevný mix"), 0.6, -1},  // NOI18N: file name
+    {330, "Dlažba dvoubarevná 02.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná vymývaná - barevný mix"), 0.6, -1},  // NOI18N: file name
+    {331, "Dlažba dvoubarevná 03.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná vymývaná - barevný mix"), 0.6, -1},  // NOI18N: file name
+    {332, "Dlažba dvoubarevná 04.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná vymývaná - barevný mix"), 0.6, -1},  // NOI18N: file name
+    {333, "Dlažba dvoubarevná 05.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná vymývaná - barevný mix"), 0.6, -1},  // NOI18N: file name
+    {334, "Dlažba dvoubarevná 06.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná vymývaná - barevný mix"), 0.6, -1},  // NOI18N: file name
+    {335, "Dlažba dvoubarevná 07.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná tryskaná - barevný mix"), 0.6, -1},  // NOI18N: file name
+    {336, "Dlažba dvoubarevná 08.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná tryskaná - barevný mix"), 0.6, -1},  // NOI18N: file name
+    {337, "Dlažba dvoubarevná 09.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná tryskaná - barevný mix"), 0.6, -1},  // NOI18N: file name
+    {338, "Dlažba dvoubarevná 11.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná tryskaná - barevný mix"), 0.6, -1},  // NOI18N: file name
+    {339, "Dlažba dvoubarevná 12.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná tryskaná - barevný mix"), 0.6, -1},  // NOI18N: file name
+    {340, "Dlažba dvoubarevná 13.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná tryskaná - barevný mix"), 0.6, -1},  // NOI18N: file name
+    {341, "Dlažba dvoubarevná 14.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná vymývaná - barevný mix"), 0.6, -1},  // NOI18N: file name
+    {342, "Dlažba dvoubarevná 15.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná vymývaná - barevný mix"), 0.6, -1},  // NOI18N: file name
+    {343, "Dlažba dvoubarevná 16.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná tryskaná - barevný mix"), 0.6, -1},  // NOI18N: file name
+    {344, "Dlažba dvoubarevná 17.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná tryskaná - barevný mix"), 0.6, -1},  // NOI18N: file name
+    {345, "Dlažba dvoubarevná 18.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná tryskaná - barevný mix"), 0.6, -1},  // NOI18N: file name
+    {346, "Dlažba dvoubarevná 19.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná tryskaná - barevný mix"), 0.6, -1},  // NOI18N: file name
+    {347, "Dlažba dvoubarevná 20.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná tryskaná - barevný mix"), 0.6, -1},  // NOI18N: file name
+    {348, "Dlažba dvoubarevná 21.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná tryskaná - barevný mix"), 0.6, -1},  // NOI18N: file name
+    {349, "Dlažba dvoubarevná 22.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná tryskaná - barevný mix"), 0.6, -1},  // NOI18N: file name
+    {350, "Dlažba dvoubarevná 23.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná tryskaná - barevný mix"), 0.6, -1},  // NOI18N: file name
+    {351, "Dlažba dvoubarevná 24.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná tryskaná - barevný mix"), 0.6, -1},  // NOI18N: file name
+    {352, "Dlažba dvoubarevná 25.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná tryskaná - barevný mix"), 0.6, -1},  // NOI18N: file name
+    {353, "Dlažba dvoubarevná 26.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná - barevný mix"), 0.6, -1},  // NOI18N: file name
+    {354, "Dlažba dvoubarevná 27.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná - barevný mix"), 0.6, -1},  // NOI18N: file name
+    {355, "Dlažba plošná Alma hnědá 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná tryskaná - Alma hnědá 2"), 0.6, -1},  // NOI18N: file name
+    {356, "Dlažba plošná Alma hnědá P.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Alma hnědá"), 0.3, -1},  // NOI18N: file name
+    {357, "Dlažba plošná Alma hnědá.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná tryskaná - Alma hnědá"), 0.3, -1},  // NOI18N: file name
+    {358, "Dlažba plošná Alma šedá 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná tryskaná - Alma šedá 2"), 0.6, -1},  // NOI18N: file name
+    {359, "Dlažba plošná Alma šedá P.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Alma šedá"), 0.3, -1},  // NOI18N: file name
+    {360, "Dlažba plošná Alma šedá.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná tryskaná - Alma šedá"), 0.3, -1},  // NOI18N: file name
+    {361, "Dlažba plošná Arktik 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná vymývaná - Arktik 2"), 0.6, -1},  // NOI18N: file name
+    {362, "Dlažba plošná Arktik P.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Arktik"), 0.3, -1},  // NOI18N: file name
+    {363, "Dlažba plošná Arktik.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná vymývaná - Arktik"), 0.3, -1},  // NOI18N: file name
+    {364, "Dlažba plošná Beáta 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná vymývaná - Beáta 2"), 0.6, -1},  // NOI18N: file name
+    {365, "Dlažba plošná Beáta P.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Beáta"), 0.3, -1},  // NOI18N: file name
+    {366, "Dlažba plošná Beáta.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná vymývaná - Beáta"), 0.3, -1},  // NOI18N: file name
+    {367, "Dlažba plošná Esence 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná vymývaná - Esence 2"), 0.6, -1},  // NOI18N: file name
+    {368, "Dlažba plošná Esence P.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Esence"), 0.3, -1},  // NOI18N: file name
+    {369, "Dlažba plošná Esence.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná vymývaná - Esence"), 0.3, -1},  // NOI18N: file name
+    {370, "Dlažba plošná Fantasy 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná tryskaná - Fantasy 2"), 0.6, -1},  // NOI18N: file name
+    {371, "Dlažba plošná Fantasy P.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Fantasy"), 0.3, -1},  // NOI18N: file name
+    {372, "Dlažba plošná Fantasy.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná tryskaná - Fantasy"), 0.3, -1},  // NOI18N: file name
+    {373, "Dlažba plošná Gabriela 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná vymývaná - Gabriela 2"), 0.6, -1},  // NOI18N: file name
+    {374, "Dlažba plošná Gabriela P.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Gabriela"), 0.3, -1},  // NOI18N: file name
+    {375, "Dlažba plošná Gabriela.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná vymývaná - Gabriela"), 0.3, -1},  // NOI18N: file name
+    {376, "Dlažba plošná Gita 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná vymývaná - Gita 2"), 0.6, -1},  // NOI18N: file name
+    {377, "Dlažba plošná Gita P.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Gita"), 0.3, -1},  // NOI18N: file name
+    {378, "Dlažba plošná Gita.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná vymývaná - Gita"), 0.3, -1},  // NOI18N: file name
+    {379, "Dlažba plošná Granex oranžová 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná tryskaná - Granex oranžová 2"), 0.6, -1},  // NOI18N: file name
+    {380, "Dlažba plošná Granex oranžová P.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Granex oranžová"), 0.3, -1},  // NOI18N: file name
+    {381, "Dlažba plošná Granex oranžová.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná tryskaná - Granex oranžová"), 0.3, -1},  // NOI18N: file name
+    {382, "Dlažba plošná Granex žlutá 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná tryskaná - Granex žlutá 2"), 0.6, -1},  // NOI18N: file name
+    {383, "Dlažba plošná Granex žlutá P.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Granex žlutá"), 0.3, -1},  // NOI18N: file name
+    {384, "Dlažba plošná Granex žlutá.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná tryskaná - Granex žlutá"), 0.3, -1},  // NOI18N: file name
+    {385, "Dlažba plošná Karolína 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná vymývaná - Karolína 2"), 0.6, -1},  // NOI18N: file name
+    {386, "Dlažba plošná Karolína P.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Karolína"), 0.3, -1},  // NOI18N: file name
+    {387, "Dlažba plošná Karolína.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná vymývaná - Karolína"), 0.3, -1},  // NOI18N: file name
+    {388, "Dlažba plošná Kristýna 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná vymývaná - Kristýna 2"), 0.6, -1},  // NOI18N: file name
+    {389, "Dlažba plošná Kristýna P.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Kristýna"), 0.3, -1},  // NOI18N: file name
+    {390, "Dlažba plošná Kristýna.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná vymývaná - Kristýna"), 0.3, -1},  // NOI18N: file name
+    {391, "Dlažba plošná Linda 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná tryskaná - Linda 2"), 0.6, -1},  // NOI18N: file name
+    {392, "Dlažba plošná Linda P.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Linda"), 0.3, -1},  // NOI18N: file name
+    {393, "Dlažba plošná Linda.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná tryskaná - Linda"), 0.3, -1},  // NOI18N: file name
+    {394, "Dlažba plošná mramorit 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná - mramorit 2"), 0.6, -1},  // NOI18N: file name
+    {395, "Dlažba plošná mramorit.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná vymývaná - mramorit"), 0.3, -1},  // NOI18N: file name
+    {396, "Dlažba plošná Nora 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná - Nora 2"), 0.6, -1},  // NOI18N: file name
+    {397, "Dlažba plošná Nora P.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Nora"), 0.3, -1},  // NOI18N: file name
+    {398, "Dlažba plošná Nora.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná vymývaná - Nora"), 0.3, -1},  // NOI18N: file name
+    {399, "Dlažba plošná Pamela 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná tryskaná - Pamela 2"), 0.6, -1},  // NOI18N: file name
+    {400, "Dlažba plošná Pamela P.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Pamela"), 0.3, -1},  // NOI18N: file name
+    {401, "Dlažba plošná Pamela.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná tryskaná - Pamela"), 0.3, -1},  // NOI18N: file name
+    {402, "Dlažba plošná pískovcová Tamara 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná reliéfní - Tamara pískovcová 2 "), 0.6, -1},  // NOI18N: file name
+    {403, "Dlažba plošná pískovcová Tamara.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná reliéfní - Tamara pískovcová"), 0.3, -1},  // NOI18N: file name
+    {404, "Dlažba plošná Rhodos Elegant.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná - Rhodos Elegant"), 0.6, -1},  // NOI18N: file name
+    {405, "Dlažba plošná Simona černá 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná vymývaná - Simona černá 2"), 0.6, -1},  // NOI18N: file name
+    {406, "Dlažba plošná Simona černá P.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Simona černá"), 0.3, -1},  // NOI18N: file name
+    {407, "Dlažba plošná Simona černá.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná vymývaná - Simona černá"), 0.3, -1},  // NOI18N: file name
+    {408, "Dlažba plošná Simona žlutá 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná vymývaná - Simona žlutá 2"), 0.6, -1},  // NOI18N: file name
+    {409, "Dlažba plošná Simona žlutá P.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Simona žlutá"), 0.3, -1},  // NOI18N: file name
+    {410, "Dlažba plošná Simona žlutá.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná vymývaná - Simona žlutá"), 0.3, -1},  // NOI18N: file name
+    {411, "Dlažba plošná Tara písková 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná  tryskaná - Tara písková 2"), 0.6, -1},  // NOI18N: file name
+    {412, "Dlažba plošná Tara písková P.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Tara písková"), 0.3, -1},  // NOI18N: file name
+    {413, "Dlažba plošná Tara písková.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná  tryskaná - Tara písková"), 0.3, -1},  // NOI18N: file name
+    {414, "Dlažba plošná Tara přírodní 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná  tryskaná - Tara přírodní 2"), 0.6, -1},  // NOI18N: file name
+    {415, "Dlažba plošná Tara přírodní P.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Tara přírodní"), 0.3, -1},  // NOI18N: file name
+    {416, "Dlažba plošná Tara přírodní.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná  tryskaná - Tara přírodní"), 0.3, -1},  // NOI18N: file name
+    {417, "Dlažba plošná Taťána pískovcová 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná  tryskaná - Taťána pískovcová 2"), 0.6, -1},  // NOI18N: file name
+    {418, "Dlažba plošná Taťána pískovcová P.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Taťána pískovcová"), 0.3, -1},  // NOI18N: file name
+    {419, "Dlažba plošná Taťána pískovcová.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná  tryskaná - Taťána pískovcová"), 0.3, -1},  // NOI18N: file name
+    {420, "Dlažba plošná Taťána žlutá 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná  tryskaná - Taťána žlutá 2"), 0.6, -1},  // NOI18N: file name
+    {421, "Dlažba plošná Taťána žlutá P.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Taťána žlutá"), 0.3, -1},  // NOI18N: file name
+    {422, "Dlažba plošná Taťána žlutá.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná  tryskaná - Taťána žlutá"), 0.3, -1},  // NOI18N: file name
+    {423, "Dlažba plošná Tina červená 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná  tryskaná - Tina červená 2"), 0.6, -1},  // NOI18N: file name
+    {424, "Dlažba plošná Tina červená P.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Tina červená"), 0.3, -1},  // NOI18N: file name
+    {425, "Dlažba plošná Tina červená.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná  tryskaná - Tina červená"), 0.3, -1},  // NOI18N: file name
+    {426, "Dlažba plošná Vektrorit.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná - Vektrorit skládaný"), 0.6, -1},  // NOI18N: file name
+    {427, "Dlažba plošná Žaneta 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná vymývaná - Žaneta 2"), 0.6, -1},  // NOI18N: file name
+    {428, "Dlažba plošná Žaneta P.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Žaneta"), 0.3, -1},  // NOI18N: file name
+    {429, "Dlažba plošná Žaneta.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná vymývaná - Žaneta"), 0.3, -1},  // NOI18N: file name
+    {430, "Dlažba skládaná 1.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná skládaná 1"), 0.8, -1},  // NOI18N: file name
+    {431, "Dlažba skládaná 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná skládaná 2"), 0.8, -1},  // NOI18N: file name
+    {432, "Dlažba skládaná 3.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná skládaná 3"), 0.8, -1},  // NOI18N: file name
+    {433, "Dlažba skládaná 4.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná skládaná 4"), 0.8, -1},  // NOI18N: file name
+    {434, "Dlažba skládaná 5.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná skládaná 5"), 1.6, -1},  // NOI18N: file name
+    {435, "Dlažba skládaná 6.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná skládaná 6"), 1.6, -1},  // NOI18N: file name
+    {436, "Dlažba skládaná 7 pxr.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná skládaná - kameny a cihly"), 1, -1},  // NOI18N: file name
+    {437, "Dlažba skládaná 8 Travertin.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná - Řezaný travertin světlehnědý"), 0.8, -1},  // NOI18N: file name
+    {438, "Dlaždice čtvercová 01 A.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.25, -1},  // NOI18N: file name
+    {439, "Dlaždice čtvercová 01 B.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {440, "Dlaždice čtvercová 01 C.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {441, "Dlaždice čtvercová 02 A.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.25, -1},  // NOI18N: file name
+    {442, "Dlaždice čtvercová 02 B.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {443, "Dlaždice čtvercová 02 C.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {444, "Dlaždice čtvercová 03 A.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.25, -1},  // NOI18N: file name
+    {445, "Dlaždice čtvercová 03 B.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {446, "Dlaždice čtvercová 03 C.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {447, "Dlaždice čtvercová 04 A.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.25, -1},  // NOI18N: file name
+    {448, "Dlaždice čtvercová 04 B.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {449, "Dlaždice čtvercová 04 C.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {450, "Dlaždice čtvercová 05 A.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.25, -1},  // NOI18N: file name
+    {451, "Dlaždice čtvercová 05 B.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {452, "Dlaždice čtvercová 05 C.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {453, "Dlaždice čtvercová 06 A.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.25, -1},  // NOI18N: file name
+    {454, "Dlaždice čtvercová 06 B.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {455, "Dlaždice čtvercová 06 C.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {456, "Dlaždice čtvercová 07 B.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {457, "Dlaždice čtvercová 07 C.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {458, "Dlaždice čtvercová 08 A.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.25, -1},  // NOI18N: file name
+    {459, "Dlaždice čtvercová 08 C.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {460, "Dlaždice čtvercová 09 A.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.25, -1},  // NOI18N: file name
+    {461, "Dlaždice čtvercová 09 B.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {462, "Dlaždice čtvercová 09 C.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {463, "Dlaždice čtvercová 10 A.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.25, -1},  // NOI18N: file name
+    {464, "Dlaždice čtvercová 10 B.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {465, "Dlaždice čtvercová 10 C.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {466, "Dlaždice čtvercová 11 A.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.25, -1},  // NOI18N: file name
+    {467, "Dlaždice čtvercová 11 B.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {468, "Dlaždice čtvercová 11 C.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {469, "Dlaždice čtvercová 12 A.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.25, -1},  // NOI18N: file name
+    {470, "Dlaždice čtvercová 12 B.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {471, "Dlaždice čtvercová 12 C.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {472, "Dlaždice čtvercová 13 A.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.25, -1},  // NOI18N: file name
+    {473, "Dlaždice čtvercová 13 B.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {474, "Dlaždice čtvercová 13 C.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {475, "Dlaždice čtvercová 14 A.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.25, -1},  // NOI18N: file name
+    {476, "Dlaždice čtvercová 14 B.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {477, "Dlaždice čtvercová 14 C.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {478, "Dlaždice čtvercová 15 A.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.25, -1},  // NOI18N: file name
+    {479, "Dlaždice čtvercová 15 B.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {480, "Dlaždice čtvercová 15 C.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {481, "Dlaždice čtvercová 16 A.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.25, -1},  // NOI18N: file name
+    {482, "Dlaždice čtvercová 16 B.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {483, "Dlaždice čtvercová 16 C.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {484, "Dlaždice čtvercová 17 A.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.25, -1},  // NOI18N: file name
+    {485, "Dlaždice čtvercová 17 B.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {486, "Dlaždice čtvercová 17 C.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {487, "Dlaždice čtvercová 18 A.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.25, -1},  // NOI18N: file name
+    {488, "Dlaždice čtvercová 18 C.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {489, "Dlaždice čtvercová 20 B pxr.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {490, "Dlaždice čtvercová 21 B.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {491, "Dlaždice čtvercová 21 C.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {492, "Dlaždice čtvercová 22 A.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.25, -1},  // NOI18N: file name
+    {493, "Dlaždice čtvercová 22 C.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {494, "Dlaždice čtvercová 23 A.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.25, -1},  // NOI18N: file name
+    {495, "Dlaždice čtvercová 24 A.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.25, -1},  // NOI18N: file name
+    {496, "Dlaždice čtvercová 24 B.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {497, "Dlaždice čtvercová 25 A.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.25, -1},  // NOI18N: file name
+    {498, "Dlaždice čtvercová 25 B.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {499, "Dlaždice čtvercová 25 C.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová"), 0.5, -1},  // NOI18N: file name
+    {500, "Dlaždice čtvercová žulová A.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Dlaždice čtvercová žulová"), 0.3, -1},  // NOI18N: file name
+    {501, "Dlaždice čtvercová žulová C.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Dlaždice čtvercová žulová"), 0.6, -1},  // NOI18N: file name
+    {502, "Dlaždice obdélníková 01.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická obdélníková"), 0.5, -1},  // NOI18N: file name
+    {503, "Dlaždice obdélníková 02.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická obdélníková"), 0.5, -1},  // NOI18N: file name
+    {504, "Dlaždice obdélníková 03.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická obdélníková"), 0.5, -1},  // NOI18N: file name
+    {505, "Dlaždice obdélníková 04.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická obdélníková"), 0.6, -1},  // NOI18N: file name
+    {506, "Dlaždice obdélníková 05.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická obdélníková"), 0.5, -1},  // NOI18N: file name
+    {507, "Dlaždice obdélníková 06.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická obdélníková"), 0.5, -1},  // NOI18N: file name
+    {508, "Dlaždice obdélníková 07.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická obdélníková"), 0.5, -1},  // NOI18N: file name
+    {509, "Dlaždice obdélníková 08 B.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická obdélníková"), 0.5, -1},  // NOI18N: file name
+    {510, "Dlaždice obdélníková 08.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická obdélníková"), 0.5, -1},  // NOI18N: file name
+    {511, "Dlaždice obdélníková 09.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická obdélníková"), 0.5, -1},  // NOI18N: file name
+    {512, "Dlaždice obdélníková 10.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická obdélníková"), 0.5, -1},  // NOI18N: file name
+    {513, "Dlaždice obdélníková 11.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická obdélníková"), 0.5, -1},  // NOI18N: file name
+    {514, "Dlaždice obdélníková 12.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická obdélníková"), 0.5, -1},  // NOI18N: file name
+    {515, "Dlaždice obdélníková 13.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická obdélníková"), 0.5, -1},  // NOI18N: file name
+    {516, "Dlaždice obdélníková 14.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická obdélníková"), 0.5, -1},  // NOI18N: file name
+    {517, "Dlaždice obdélníková 15 B.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická obdélníková"), 0.4, -1},  // NOI18N: file name
+    {518, "Dlaždice obdélníková 15.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická obdélníková"), 0.4, -1},  // NOI18N: file name
+    {519, "Dlaždice obdélníková 16 A.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická obdélníková"), 0.4, -1},  // NOI18N: file name
+    {520, "Dlaždice obdélníková 16 B.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická obdélníková"), 0.4, -1},  // NOI18N: file name
+    {521, "Dlaždice obdélníková 17.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická obdélníková"), 0.5, -1},  // NOI18N: file name
+    {522, "Dlaždice obdélníková 18.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická obdélníková"), 0.5, -1},  // NOI18N: file name
+    {523, "Dlaždice obdélníková 18 B.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická obdélníková"), 1, -1},  // NOI18N: file name
+    {524, "Dlaždice obdélníková 19.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická obdélníková"), 0.5, -1},  // NOI18N: file name
+    {525, "Dlaždice obdélníková 19 B.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická obdélníková"), 0.5, -1},  // NOI18N: file name
+    {526, "Dlaždice obdélníková 19 C.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice obdélníkové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická obdélníková"), 1, -1},  // NOI18N: file name
+    {527, "Dřevěné latě hnědé pxr.bmp", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Dřevo - latě hnědé"), 1, -1},  // NOI18N: file name
+    {528, "Dřevo - dekor 1.bmp", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Průmyslová mozaika dřevěná - mahagon"), 0.4, -1},  // NOI18N: file name
+    {529, "Dřevo - dekor 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Průmyslová mozaika dřevěná - třešeň"), 0.4, -1},  // NOI18N: file name
+    {530, "Kámen - Bazalt.bmp", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Bazalt"), 1, -1},  // NOI18N: file name
+    {531, "Kámen - Biotitická pararula.bmp", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Biotitická pararula"), 0.6, -1},  // NOI18N: file name
+    {532, "Kámen - Gabro.bmp", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Gabro"), 0.6, -1},  // NOI18N: file name
+    {533, "Kámen - Serpentinit.bmp", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Serpentinit"), 0.7, -1},  // NOI18N: file name
+    {534, "Kovový rošt 01 pxr.bmp", QT_TRANSLATE_NOOP("Textury", "Kov"), QT_TRANSLATE_NOOP("Textury", "Kov - kovový rošt"), 0.8, -1},  // NOI18N: file name
+    {535, "Leštěná žula světlá P.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Žula leštěná světle béžová"), 0.5, -1},  // NOI18N: file name
+    {536, "Leštěná žula světlá.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Dlaždice čtvercová žulová béžová"), 0.5, -1},  // NOI18N: file name
+    {537, "Leštěná žula tmavá P.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Žula leštěná tmavě béžová"), 0.5, -1},  // NOI18N: file name
+    {538, "Leštěná žula tmavá.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Dlaždice čtvercová žulová tmavě béžová"), 0.5, -1},  // NOI18N: file name
+    {539, "Nezpevněná plocha - Štěrk 3.bmp", QT_TRANSLATE_NOOP("Textury", "Sypké materiály"), QT_TRANSLATE_NOOP("Textury", "Křemenné valouny světlé"), 0.4, -1},  // NOI18N: file name
+    {540, "Nezpevněná plocha - Štěrk 4.bmp", QT_TRANSLATE_NOOP("Textury", "Sypké materiály"), QT_TRANSLATE_NOOP("Textury", "Křemenné valouny šedé"), 0.4, -1},  // NOI18N: file name
+    {541, "Nezpevněná plocha - Štěrk 5.bmp", QT_TRANSLATE_NOOP("Textury", "Sypké materiály"), QT_TRANSLATE_NOOP("Textury", "Vápencový štěrk bílý"), 0.4, -1},  // NOI18N: file name
+    {542, "Nezpevněná plocha - Štěrk 6.bmp", QT_TRANSLATE_NOOP("Textury", "Sypké materiály"), QT_TRANSLATE_NOOP("Textury", "Vápencový štěrk červený"), 0.4, -1},  // NOI18N: file name
+    {543, "Omítka červená pxr.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Omítka červená country"), 0.3, -1},  // NOI18N: file name
+    {544, "Ostatní - Bukové listí.bmp", QT_TRANSLATE_NOOP("Textury", "Sypké materiály"), QT_TRANSLATE_NOOP("Textury", "Bukové listí"), 0.3, -1},  // NOI18N: file name
+    {545, "Ostatní - Dřevo 03.bmp", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Prkna přírodní"), 0.3, -1},  // NOI18N: file name
+    {546, "Ostatní - Dřevo 04.bmp", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Prkna lakovaná"), 0.3, -1},  // NOI18N: file name
+    {547, "Ostatní - Dřevo 05.bmp", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Prkna mořená"), 1, -1},  // NOI18N: file name
+    {548, "Ostatní - Dřevo 06.bmp", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Prkna přírodní"), 0.5, -1},  // NOI18N: file name
+    {549, "Ostatní - Ozdobný beton 06.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Betonová stěna - imitace kamene šedá"), 0.7, -1},  // NOI18N: file name
+    {550, "Ostatní - Plastová konstrukce 4.bmp", QT_TRANSLATE_NOOP("Textury", "Plast"), QT_TRANSLATE_NOOP("Textury", "Plastová roleta tmavá"), 0.8, -1},  // NOI18N: file name
+    {551, "Ostatní - Plastová konstrukce 5.bmp", QT_TRANSLATE_NOOP("Textury", "Plast"), QT_TRANSLATE_NOOP("Textury", "Plastová stěna bílá"), 0.7, -1},  // NOI18N: file name
+    {552, "Ostatní - Plastová konstrukce 6.bmp", QT_TRANSLATE_NOOP("Textury", "Plast"), QT_TRANSLATE_NOOP("Textury", "Plastová stěna zelená vícebarevná"), 1, -1},  // NOI18N: file name
+    {553, "Ostatní - Plastová konstrukce 7.bmp", QT_TRANSLATE_NOOP("Textury", "Plast"), QT_TRANSLATE_NOOP("Textury", "Plastová stěna hnědá"), 0.7, -1},  // NOI18N: file name
+    {554, "Ostatní - Sklo 04.bmp", QT_TRANSLATE_NOOP("Textury", "Sklo"), QT_TRANSLATE_NOOP("Textury", "Skleněná plocha bílá matná"), 0.25, -1},  // NOI18N: file name
+    {555, "Ostatní - Sklo 05.bmp", QT_TRANSLATE_NOOP("Textury", "Sklo"), QT_TRANSLATE_NOOP("Textury", "Skleněné luxfery tmavé"), 0.6, -1},  // NOI18N: file name
+    {556, "Ostatní - Štěpky.bmp", QT_TRANSLATE_NOOP("Textury", "Sypké materiály"), QT_TRANSLATE_NOOP("Textury", "Rostlinné štěpky"), 0.7, -1},  // NOI18N: file name
+    {557, "Ozdobný beton 03.bmp", QT_TRANSLATE_NOOP("Textury", "Ostatní"), QT_TRANSLATE_NOOP("Textury", "Betonová stěna litá reliéfní šedá"), 0.9, -1},  // NOI18N: file name
+    {558, "Plocha - Hobra mořená.bmp", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "OSB deska mořená"), 0.5, -1},  // NOI18N: file name
+    {559, "Plocha - Hobra přírodní.bmp", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "OSB deska přírodní"), 0.5, -1},  // NOI18N: file name
+    {560, "Plocha - Leštěná žula P.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Žula leštěná černo - bílá"), 0.5, -1},  // NOI18N: file name
+    {561, "Plocha - Mramor leštěný 02.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Mramor leštěný"), 0.7, -1},  // NOI18N: file name
+    {562, "Plocha - Tapeta dřevo 01.bmp", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Tapeta imitující dřevo - olše"), 0.8, -1},  // NOI18N: file name
+    {563, "Plocha - Tmavý mramor leštěný pxr.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Tmavý mramor leštěný"), 0.5, -1},  // NOI18N: file name
+    {564, "Profilovaný plech šedý 01.bmp", QT_TRANSLATE_NOOP("Textury", "Kov"), QT_TRANSLATE_NOOP("Textury", "Profilovaný plech šedý 1"), 1.2, -1},  // NOI18N: file name
+    {565, "Profilovaný plech šedý 02.bmp", QT_TRANSLATE_NOOP("Textury", "Kov"), QT_TRANSLATE_NOOP("Textury", "Profilovaný plech šedý 2"), 1.2, -1},  // NOI18N: file name
+    {566, "Stěna - Břizolit černý.bmp", QT_TRANSLATE_NOOP("Textury", "Omítky, malty, nátěry"), QT_TRANSLATE_NOOP("Textury", "Mosaiková omítka černá"), 0.6, -1},  // NOI18N: file name
+    {567, "Stěna - Břizolit červený.bmp", QT_TRANSLATE_NOOP("Textury", "Omítky, malty, nátěry"), QT_TRANSLATE_NOOP("Textury", "Mosaiková omítka červeno-hnědá"), 0.6, -1},  // NOI18N: file name
+    {568, "Stěna - Břizolit hnědý.bmp", QT_TRANSLATE_NOOP("Textury", "Omítky, malty, nátěry"), QT_TRANSLATE_NOOP("Textury", "Mosaiková omítka hnědá"), 0.6, -1},  // NOI18N: file name
+    {569, "Stěna - Břizolit šedý.bmp", QT_TRANSLATE_NOOP("Textury", "Omítky, malty, nátěry"), QT_TRANSLATE_NOOP("Textury", "Mosaiková omítka šedá"), 0.6, -1},  // NOI18N: file name
+    {570, "Stěna - Cihly 03 York.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Cihly York světle oranžové reliéfní"), 0.6, -1},  // NOI18N: file name
+    {571, "Stěna - Cihly 04 York tmavá.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Cihly York tmavě červené reliéfní"), 0.6, -1},  // NOI18N: file name
+    {572, "Stěna - Cihly 05.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Cihly tmavě oranžové glazované"), 0.6, -1},  // NOI18N: file name
+    {573, "Stěna - Cihly 06.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Cihly tmavě šedé"), 0.6, -1},  // NOI18N: file name
+    {574, "Stěna - Cihly 07.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Cihly tmavě červené"), 0.6, -1},  // NOI18N: file name
+    {575, "Stěna - Cihly 08.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Cihly světle červené reliéfní"), 0.6, -1},  // NOI18N: file name
+    {576, "Stěna - Cihly 09.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Cihly červenooranžové reliéfní"), 0.6, -1},  // NOI18N: file name
+    {577, "Stěna - Cihly 10.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Cihly černé glazované"), 0.6, -1},  // NOI18N: file name
+    {578, "Stěna - Cihly 11.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Cihly různobarevné oranžové glazované"), 0.6, -1},  // NOI18N: file name
+    {579, "Stěna - Cihly 12.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Cihly tmavě oranžové glazované"), 0.6, -1},  // NOI18N: file name
+    {580, "Stěna - Cihly 13.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Cihly různobarevné pískově oranžové glazované"), 0.6, -1},  // NOI18N: file name
+    {581, "Stěna - Cihly 14.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Cihly betonové oranžově růžové"), 0.6, -1},  // NOI18N: file name
+    {582, "Stěna - Cihly 5.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Cihly glazované různobarevné"), 0.6, -1},  // NOI18N: file name
+    {583, "Stěna - Cihly 6 pxr.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Cihly červené"), 0.6, -1},  // NOI18N: file name
+    {584, "Stěna - Dřevěná kazeta 3.bmp", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Dřevěná kazeta 3"), 0.5, -1},  // NOI18N: file name
+    {585, "Stěna - Kameny 04.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Opukové kameny skládané"), 1, -1},  // NOI18N: file name
+    {586, "Stěna - Kameny 05.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Svorové bloky v betonu nepravidelné"), 0.8, -1},  // NOI18N: file name
+    {587, "Stěna - Kameny 06.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Křemenec nepravidelný různobarevný"), 0.8, -1},  // NOI18N: file name
+    {588, "Stěna - Kameny 07.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Obklad svor"), 1, -1},  // NOI18N: file name
+    {589, "Stěna - Kameny 08 pxr.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Belgické bloky"), 0.8, -1},  // NOI18N: file name
+    {590, "Stěna - Kameny 09 pxr.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Skládané kameny"), 0.8, -1},  // NOI18N: file name
+    {591, "Stěna - Kameny 10 A.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Žula pravidelná tmavá"), 0.6, -1},  // NOI18N: file name
+    {592, "Stěna - Kameny 10 B.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Žula pravidelná tmavá 2"), 0.6, -1},  // NOI18N: file name
+    {593, "Stěna - Křemenec kostky v betonu 1.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Křemenec pravidelný různobarevný"), 0.6, -1},  // NOI18N: file name
+    {594, "Stěna - Křemenec kostky v betonu 2.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Křemenec pravidelný různobarevný 2"), 0.6, -1},  // NOI18N: file name
+    {595, "Stěna - Obklad 13.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Pískovcové bloky světlé"), 0.8, -1},  // NOI18N: file name
+    {596, "Stěna - Obklad 14.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Svorové bloky v betonu pravidelné"), 0.7, -1},  // NOI18N: file name
+    {597, "Stěna - Obklad 18.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Lámaná opuka"), 0.6, -1},  // NOI18N: file name
+    {598, "Stěna - Obklad 19.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Pískovcové bloky světlé v betonu"), 0.7, -1},  // NOI18N: file name
+    {599, "Stěna - Obklad 20.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Tvarovky reliéfní - antracit"), 0.4, -1},  // NOI18N: file name
+    {600, "Stěna - Obklad 21.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Keramické dlaždice glazované různobarevné"), 0.8, -1},  // NOI18N: file name
+    {601, "Stěna - Obklad 22.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Kámen umělý Cronos Pizarra"), 0.4, -1},  // NOI18N: file name
+    {602, "Stěna - Obklad 28.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Tvarovky štípané - melírované červené"), 0.8, -1},  // NOI18N: file name
+    {603, "Stěna - Obklad 29 pxr.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Keramický obklad glazovaný tmavě okrový nepravidelný"), 0.7, -1},  // NOI18N: file name
+    {604, "Stěna - Obklad 29.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Keramické dlaždice glazované šedé"), 0.8, -1},  // NOI18N: file name
+    {605, "Stěna - Obklad 30.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Žula leštěná"), 1.2, -1},  // NOI18N: file name
+    {606, "Stěna - Obklad 31.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Obklad pískovcový řezaný"), 1.2, -1},  // NOI18N: file name
+    {607, "Stěna - Obklad 32.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Travertin leštěný světlehnědý"), 1.2, -1},  // NOI18N: file name
+    {608, "Stěna - Obklad 33.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Andezit rezavohnědý"), 1.2, -1},  // NOI18N: file name
+    {609, "Stěna - Obklad 34.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Andezit šedohnědý"), 1.2, -1},  // NOI18N: file name
+    {610, "Stěna - Obklad 35.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Betonový obklad reliéfní šedý"), 1, -1},  // NOI18N: file name
+    {611, "Stěna - Obklad 36 Opuka A.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Opuka štípaná spárovaná"), 0.5, -1},  // NOI18N: file name
+    {612, "Stěna - Obklad 36 Opuka B.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Opuka štípaná spárovaná"), 0.5, -1},  // NOI18N: file name
+    {613, "Stěna - Obklad 37.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Kámen umělý reliéfní Cronos Natural"), 0.4, -1},  // NOI18N: file name
+    {614, "Stěna - Obklad 38.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Kámen umělý reliéfní Cronos Natural tmavý"), 0.4, -1},  // NOI18N: file name
+    {615, "Stěna - Obklad mozaika 01.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Mozaika krémově červená MIX"), 0.25, -1},  // NOI18N: file name
+    {616, "Stěna - Omítka 10.bmp", QT_TRANSLATE_NOOP("Textury", "Omítky, malty, nátěry"), QT_TRANSLATE_NOOP("Textury", "Dekorativní omítka okrová žlutá"), 0.3, -1},  // NOI18N: file name
+    {617, "Stěna - Omítka 11.bmp", QT_TRANSLATE_NOOP("Textury", "Omítky, malty, nátěry"), QT_TRANSLATE_NOOP("Textury", "Dekorativní omítka bílá"), 0.3, -1},  // NOI18N: file name
+    {618, "Stěna - Plech 03.bmp", QT_TRANSLATE_NOOP("Textury", "Kov"), "", 0.7, -1},  // NOI18N: file name
+    {619, "Stěna - Plech 04 pxr.bmp", QT_TRANSLATE_NOOP("Textury", "Kov"), "", 0.2, -1},  // NOI18N: file name
+    {620, "Stěna - Žlutý pískovec 2.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Tvarovky reliéfní - pískovec žlutý"), 0.4, -1},  // NOI18N: file name
+    {621, "Stěna s rostlinami - Hedera 2 pxr.bmp", QT_TRANSLATE_NOOP("Textury", "Stěna s rostlinami"), QT_TRANSLATE_NOOP("Textury", "Hedera helix"), 1, -1},  // NOI18N: file name
+    {622, "Střešní krytina - Asfaltová lepenka černá.bmp", QT_TRANSLATE_NOOP("Textury", "Střešní krytina"), QT_TRANSLATE_NOOP("Textury", "Asfaltová lepenka černá"), 0.2, -1},  // NOI18N: file name
+    {623, "Střešní krytina - Asfaltová lepenka červená.bmp", QT_TRANSLATE_NOOP("Textury", "Střešní krytina"), QT_TRANSLATE_NOOP("Textury", "Asfaltová lepenka červená"), 0.2, -1},  // NOI18N: file name
+    {624, "Sypké materiály - Pemza pxr.bmp", QT_TRANSLATE_NOOP("Textury", "Sypké materiály"), QT_TRANSLATE_NOOP("Textury", "Pemza"), 0.3, -1},  // NOI18N: file name
+    {625, "Sypké materiály - Valouny pxr.bmp", QT_TRANSLATE_NOOP("Textury", "Sypké materiály"), QT_TRANSLATE_NOOP("Textury", "Valouny říční šedé"), 0.6, -1},  // NOI18N: file name
+    {626, "Textilie květy 1 pxr.bmp", QT_TRANSLATE_NOOP("Textury", "Ostatní"), "", 0.2, -1},  // NOI18N: file name
+    {627, "Textilie květy 2 pxr.bmp", QT_TRANSLATE_NOOP("Textury", "Ostatní"), "", 0.2, -1},  // NOI18N: file name
+    {628, "Textilie květy 3 pxr.bmp", QT_TRANSLATE_NOOP("Textury", "Ostatní"), "", 0.2, -1},  // NOI18N: file name
+    {629, "Textilie plátno - pruhy 01 pxr.bmp", QT_TRANSLATE_NOOP("Textury", "Ostatní"), "", 0.2, -1},  // NOI18N: file name
+    {630, "Textilie plátno - pruhy 02 pxr.bmp", QT_TRANSLATE_NOOP("Textury", "Ostatní"), "", 0.2, -1},  // NOI18N: file name
+    {631, "Tvarovky betonové šedé 1.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Tvarovky betonové šedé 1"), 0.4, -1},  // NOI18N: file name
+    {632, "Tvarovky betonové šedé 2.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Tvarovky betonové šedé 2"), 0.4, -1},  // NOI18N: file name
+    {633, "Tvarovky štípané bílá.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Tvarovky štípané - bílá písková"), 0.4, -1},  // NOI18N: file name
+    {634, "Tvarovky štípané cihlová 2.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Tvarovky štípané - cihlová"), 0.4, -1},  // NOI18N: file name
+    {635, "Tvarovky štípané cihlovo-černá.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Tvarovky štípané - cihlovo-černá"), 0.4, -1},  // NOI18N: file name
+    {636, "Tvarovky štípané černá 2.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Tvarovky štípané - černá"), 0.4, -1},  // NOI18N: file name
+    {637, "Tvarovky štípané černá.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Tvarovky štípané - černá"), 0.4, -1},  // NOI18N: file name
+    {638, "Tvarovky štípané černo-bílá.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Tvarovky štípané - černo-bílá"), 0.4, -1},  // NOI18N: file name
+    {639, "Tvarovky štípané červená 2.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Tvarovky štípané - červená"), 0.4, -1},  // NOI18N: file name
+    {640, "Tvarovky štípané červená.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Tvarovky štípané - červená"), 0.4, -1},  // NOI18N: file name
+    {641, "Tvarovky štípané hnědá 2.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Tvarovky štípané - hnědá"), 0.4, -1},  // NOI18N: file name
+    {642, "Tvarovky štípané hnědá.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Tvarovky štípané - červená"), 0.4, -1},  // NOI18N: file name
+    {643, "Tvarovky štípané okrová 2.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Tvarovky štípané - okrová"), 0.4, -1},  // NOI18N: file name
+    {644, "Tvarovky štípané písková 2.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Tvarovky štípané - písková"), 0.4, -1},  // NOI18N: file name
+    {645, "Tvarovky štípané šedá.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Tvarovky štípané - šedá"), 0.4, -1},  // NOI18N: file name
+    {646, "Valouny v betonu pxr.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Valouny v tmavém betonu"), 0.3, -1},
+    {647, "Zpevněná plocha - Dlažba 15.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná reliéfní - Břidlice barevný mix"), 0.8, -1},  // NOI18N: file name
+    {648, "Zpevněná plocha - Dlažba 16.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká šedá Holland"), 0.4, -1},  // NOI18N: file name
+    {649, "Zpevněná plocha - Dlažba 17.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká šedá Holland"), 0.4, -1},  // NOI18N: file name
+    {650, "Zpevněná plocha - Dlažba 18 Holland přírodní 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná - Holland přírodní 1 "), 0.6, -1},  // NOI18N: file name
+    {651, "Zpevněná plocha - Dlažba 18 Holland přírodní 3.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná - Holland přírodní 2"), 0.6, -1},  // NOI18N: file name
+    {652, "Zpevněná plocha - Dlažba 18 Holland přírodní.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná - Holland přírodní 3"), 0.6, -1},  // NOI18N: file name
+    {653, "Zpevněná plocha - Dlažba 19 Karakum reliéfní 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná - Karakum reliéfní 1"), 0.6, -1},  // NOI18N: file name
+    {654, "Zpevněná plocha - Dlažba 19 Karakum reliéfní 3.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná - Karakum reliéfní 2"), 0.6, -1},  // NOI18N: file name
+    {655, "Zpevněná plocha - Dlažba 19 Karakum reliéfní 4.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná - Karakum reliéfní 3"), 0.6, -1},  // NOI18N: file name
+    {656, "Zpevněná plocha - Dlažba 19 Karakum reliéfní 5.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná - Karakum reliéfní 4"), 0.6, -1},  // NOI18N: file name
+    {657, "Zpevněná plocha - Dlažba 19 Karakum reliéfní červená 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná - Karakum reliéfní červená 1"), 0.6, -1},  // NOI18N: file name
+    {658, "Zpevněná plocha - Dlažba 19 Karakum reliéfní červená.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná - Karakum reliéfní červená 2"), 0.6, -1},  // NOI18N: file name
+    {659, "Zpevněná plocha - Dlažba 19 Karakum reliéfní šedá 2.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná - Karakum reliéfní šedá 1"), 0.6, -1},  // NOI18N: file name
+    {660, "Zpevněná plocha - Dlažba 19 Karakum reliéfní šedá.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná - Karakum reliéfní šedá 2"), 0.6, -1},  // NOI18N: file name
+    {661, "Zpevněná plocha - Dlažba 19 Karakum reliéfní.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná - Karakum reliéfní 5"), 0.6, -1},  // NOI18N: file name
+    {662, "Zpevněná plocha - Dlažba 20.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažba plošná reliéfní - Břidlice barevný mix"), 0.8, -1},  // NOI18N: file name
+    {663, "Zpevněná plocha - Dlažba 21.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká červená Holland"), 0.4, -1},  // NOI18N: file name
+    {664, "Zpevněná plocha - Dlažba 22.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká červená Holland"), 0.4, -1},  // NOI18N: file name
+    {665, "Zpevněná plocha - Dlažba 23.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká červená Holland"), 0.4, -1},  // NOI18N: file name
+    {666, "Zpevněná plocha - Dlažba 24.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká šedočervená Holland"), 0.4, -1},  // NOI18N: file name
+    {667, "Zpevněná plocha - Dlažba 25.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká šedočervená Holland"), 0.4, -1},  // NOI18N: file name
+    {668, "Zpevněná plocha - Dlažba 26.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká šedočervená Holland"), 0.4, -1},  // NOI18N: file name
+    {669, "Zpevněná plocha - Dlažba 27.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká šedočervená Holland"), 0.4, -1},  // NOI18N: file name
+    {670, "Zpevněná plocha - Dlažba 28.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká šedočervená Holland"), 0.4, -1},  // NOI18N: file name
+    {671, "Zpevněná plocha - Dlažba 29.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká šedočervená Holland"), 0.4, -1},  // NOI18N: file name
+    {672, "Zpevněná plocha - Dlažba 30.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká žlutá Holland"), 0.4, -1},  // NOI18N: file name
+    {673, "Zpevněná plocha - Dlažba 31.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká žlutočervená Holland"), 0.4, -1},  // NOI18N: file name
+    {674, "Zpevněná plocha - Dlažba 32.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká žlutočervená Holland"), 0.4, -1},  // NOI18N: file name
+    {675, "Zpevněná plocha - Dlažba 33.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká žlutočervená Holland"), 0.4, -1},  // NOI18N: file name
+    {676, "Zpevněná plocha - Dlažba 34.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká žlutočervená Holland"), 0.4, -1},  // NOI18N: file name
+    {677, "Zpevněná plocha - Dlažba 35.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká žlutočervená Holland"), 0.4, -1},  // NOI18N: file name
+    {678, "Zpevněná plocha - Dlažba 38.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká žlutočervená Holland"), 0.4, -1},  // NOI18N: file name
+    {679, "Zpevněná plocha - Dlažba 36.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká žlutá Holland"), 0.4, -1},  // NOI18N: file name
+    {680, "Zpevněná plocha - Dlažba 37.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká žlutá Holland"), 0.4, -1},  // NOI18N: file name
+    {681, "Zpevněná plocha - Hrubý asfalt 2.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Asfalt"), 0.5, -1},  // NOI18N: file name
+    {682, "Obklad betonový 01 A.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Betonový obklad štípaný šedý"), 0.6, -1},  // NOI18N: file name
+    {683, "Obklad betonový 01 B.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Betonový obklad štípaný šedý"), 0.6, -1},  // NOI18N: file name
+    {684, "Stěna - Obklad mozaika 02.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Mozaika krémově hnědo-béžová MIX"), 0.25, -1},  // NOI18N: file name
+    {685, "Stěna - Obklad mozaika 03.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Mozaika bílo-šedá MIX"), 0.25, -1},  // NOI18N: file name
+    {686, "Křemičitý kamenný koberec Cordoba.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Kamenný koberec křemičitý Cordoba"), 0.5, -1},  // NOI18N: file name
+    {687, "Křemičitý kamenný koberec Madrid.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Kamenný koberec křemičitý Madrid"), 0.5, -1},  // NOI18N: file name
+    {688, "Křemičitý kamenný koberec Malaga.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Kamenný koberec křemičitý Malaga"), 0.5, -1},  // NOI18N: file name
+    {689, "Mramorový kamenný koberec bílý.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Kamenný koberec mramorový bílý"), 0.5, -1},  // NOI18N: file name
+    {690, "Mramorový kamenný koberec červený.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Kamenný koberec mramorový červený"), 0.5, -1},  // NOI18N: file name
+    {691, "Mramorový kamenný koberec hnědý.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Kamenný koberec mramorový hnědý"), 0.5, -1},  // NOI18N: file name
+    {692, "Dlažba obdélník Nardo A.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová dlažba Nardo"), 0.4, -1},  // NOI18N: file name
+    {693, "Dlažba obdélník Nardo B.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová dlažba Nardo"), 0.4, -1},  // NOI18N: file name
+    {694, "Dlažba obdélník Nardo C.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová dlažba Nardo"), 0.4, -1},  // NOI18N: file name
+    {695, "Stěna - Cihly 15.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Cihly glazované"), 0.6, -1},  // NOI18N: file name
+    {696, "Stěna - Cihly 16.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Cihly dekorativní oranžové"), 0.6, -1},  // NOI18N: file name
+    {697, "Stěna - Cihly 17.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Cihly dekorativní oranžové"), 0.6, -1},  // NOI18N: file name
+    {698, "Stěna - Cihly 18.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Cihly dekorativní růžové"), 0.6, -1},  // NOI18N: file name
+    {699, "Tvarovky betonové okrové 1.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Tvarovky betonové okrové 1"), 0.4, -1},  // NOI18N: file name
+    {700, "Tvarovky betonové okrové 2.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Tvarovky betonové okrové 2"), 0.4, -1},  // NOI18N: file name
+    {701, "Tvarovky betonové bílé 1.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Tvarovky betonové bílé 1"), 0.4, -1},  // NOI18N: file name
+    {702, "Tvarovky betonové bílé 2.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Tvarovky betonové bílé 2"), 0.4, -1},  // NOI18N: file name
+    {703, "Tvarovky betonové červené 1.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Tvarovky betonové červené 1"), 0.4, -1},  // NOI18N: file name
+    {704, "Tvarovky betonové červené 2.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Tvarovky betonové červené 2"), 0.4, -1},  // NOI18N: file name
+    {705, "Zpevněná plocha - Dlažba 39.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká tmavě šedá Holland"), 0.4, -1},  // NOI18N: file name
+    {706, "Zpevněná plocha - Dlažba 40.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká tmavě šedá Holland"), 0.4, -1},  // NOI18N: file name
+    {707, "Zpevněná plocha - Dlažba 41.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká tmavě šedá Holland"), 0.4, -1},  // NOI18N: file name
+    {708, "Zpevněná plocha - Dlažba 42.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká kombinace šedé Holland"), 0.4, -1},  // NOI18N: file name
+    {709, "Zpevněná plocha - Dlažba 43.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká kombinace šedé Holland"), 0.4, -1},  // NOI18N: file name
+    {710, "Zpevněná plocha - Dlažba 44.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká kombinace šedé Holland"), 0.4, -1},  // NOI18N: file name
+    {711, "Zpevněná plocha - Dlažba 45.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká kombinace šedé Holland"), 0.4, -1},  // NOI18N: file name
+    {712, "Zpevněná plocha - Dlažba 46.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká kombinace šedé Holland"), 0.4, -1},  // NOI18N: file name
+    {713, "Zpevněná plocha - Dlažba 47.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká čtvercová Holland"), 0.4, -1},  // NOI18N: file name
+    {714, "Zpevněná plocha - Dlažba 48.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká čtvercová Holland"), 0.4, -1},  // NOI18N: file name
+    {715, "Zpevněná plocha - Dlažba 49.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká čtvercová Holland"), 0.4, -1},  // NOI18N: file name
+    {716, "Zpevněná plocha - Dlažba 50.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká čtvercová Holland"), 0.4, -1},  // NOI18N: file name
+    {717, "Zpevněná plocha - Dlažba 51.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká čtvercová Holland"), 0.4, -1},  // NOI18N: file name
+    {718, "Zpevněná plocha - Dlažba 52.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká čtvercová Holland"), 0.4, -1},  // NOI18N: file name
+    {719, "Zpevněná plocha - Dlažba 53.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká čtvercová Holland"), 0.4, -1},  // NOI18N: file name
+    {720, "Zpevněná plocha - Dlažba 54.bmp", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Betonová zámková dlažba hladká čtvercová Holland"), 0.4, -1},  // NOI18N: file name
+    {721, "Stěna - Obklad 39.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Kámen umělý reliéfní Kalahari"), 0.4, -1},  // NOI18N: file name
+    {722, "Tvarovky štípané barevná 2.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Tvarovky štípané - barevné 2"), 0.4, -1},  // NOI18N: file name
+    {723, "Tvarovky štípané barevná.bmp", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Tvarovky štípané - barevné"), 0.4, -1},  // NOI18N: file name
+    {724, "Stěna - Obklad 40.bmp", QT_TRANSLATE_NOOP("Textury", "Kamenné zdivo a obklad"), QT_TRANSLATE_NOOP("Textury", "Kámen umělý reliéfní Sahara"), 0.4, -1},  // NOI18N: file name
+    {725, "BETON - nová upravená textura.bmp", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Beton šedý litý"), 0.5, -1},  // NOI18N: file name
+    {726, "Ostatní - Dřevo 08.bmp", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Dřevěná kazeta"), 1, -1},  // NOI18N: file name
+    {727, "Dlaždice čtvercová 26 A.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová Barolo hnědá"), 0.4, -1},  // NOI18N: file name
+    {728, "Dlaždice čtvercová 26 B.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová Barolo hnědá"), 0.8, -1},  // NOI18N: file name
+    {729, "Dlaždice čtvercová 26 C.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová Barolo hnědá"), 0.8, -1},  // NOI18N: file name
+    {730, "Dlaždice čtvercová 27 A.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová Barolo krémová"), 0.4, -1},  // NOI18N: file name
+    {731, "Dlaždice čtvercová 27 B.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová Barolo krémová"), 0.8, -1},  // NOI18N: file name
+    {732, "Dlaždice čtvercová 27 C.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová Barolo krémová"), 0.8, -1},  // NOI18N: file name
+    {733, "Dlaždice čtvercová 27 D.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová Barolo kombinovaná"), 0.8, -1},  // NOI18N: file name
+    {734, "Dlaždice čtvercová 27 E.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová Barolo kombinovaná"), 0.8, -1},  // NOI18N: file name
+    {735, "Dlaždice čtvercová 27 F.bmp", QT_TRANSLATE_NOOP("Textury", "Obklad - dlaždice čtvercové"), QT_TRANSLATE_NOOP("Textury", "Dlaždice keramická čtvercová Barolo kombinovaná"), 0.8, -1},  // NOI18N: file name
+    {882, "gcmood-asfalt-1.tvtx1", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Asfalt"), 1, -1},
+    {883, "gcmood-beton-1.tvtx1", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Beton"), 0.8, -1},
+    {884, "gcmood-beton-2.tvtx1", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Betonový povrch"), 0.6, -1},
+    {885, "gcmood-cihly-1.tvtx1", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Cihlová zeď"), 0.92, -1},
+    {886, "gcmood-cihly-2.tvtx1", QT_TRANSLATE_NOOP("Textury", "Cihly, zdivo, tvarovky"), QT_TRANSLATE_NOOP("Textury", "Cihlová zeď"), 1.8, -1},
+    {887, "gcmood-corten-1-a.tvtx1", QT_TRANSLATE_NOOP("Textury", "Kov"), QT_TRANSLATE_NOOP("Textury", "Corten"), 6.4, 3.2},
+    {888, "gcmood-corten-1-b.tvtx1", QT_TRANSLATE_NOOP("Textury", "Kov"), QT_TRANSLATE_NOOP("Textury", "Corten"), 6.4, 3.2},
+    {889, "gcmood-dreveny-panel-1.tvtx1", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Dřevěný panel"), 2.6, 3},
+    {890, "gcmood-drevo-1.tvtx1", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Dřevěná prkna"), 1.2, -1},
+    {891, "gcmood-drevo-2.tvtx1", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Eukalyptové dřevo"), 1, -1},
+    {892, "gcmood-drevo-3.tvtx1", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Oprýskaná prkna"), 0.6, -1},
+    {893, "gcmood-drevo-4.tvtx1", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Dřevěná podlaha"), 1.6, -1},
+    {894, "gcmood-drevo-5.tvtx1", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Borová spárovka"), 2.25, 1},
+    {895, "gcmood-drevo-6.tvtx1", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Dřevěná podlaha"), 3, -1},
+    {896, "gcmood-drevo-7.tvtx1", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Dřevěná podlaha"), 3, -1},
+    {897, "gcmood-drevo-8.tvtx1", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Dřevěná podlaha"), 3, -1},
+    {898, "gcmood-drevo-9.tvtx1", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Oprýskaná dřevěná podlaha"), 3, -1},
+    {899, "gcmood-drevo-10.tvtx1", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Modře natřená prkna"), 0.5, -1},
+    {900, "gcmood-drevo-11.tvtx1", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Dřevo tmavé"), 0.8, 1.6},
+    {901, "gcmood-drevo-12.tvtx1", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Dřevo - ořešák"), 0.8, 1.6},
+    {902, "gcmood-drevo-13.tvtx1", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Dřevěná podlaha"), 1.5, 1.22},
+    {903, "gcmood-drevo-14.tvtx1", QT_TRANSLATE_NOOP("Textury", "Dřevo"), QT_TRANSLATE_NOOP("Textury", "Dřevo - dub"), 10.5, 3},
+    {904, "gcmood-kamen-1.tvtx1", QT_TRANSLATE_NOOP("Textury", "Kámen"), QT_TRANSLATE_NOOP("Textury", "Kámen"), 2.4, 1.2},
+    {905, "gcmood-kamen-2.tvtx1", QT_TRANSLATE_NOOP("Textury", "Dlažba"), QT_TRANSLATE_NOOP("Textury", "Dlažební kostky"), 3, -1},
+    {906, "gcmood-oblazky-1.tvtx1", QT_TRANSLATE_NOOP("Textury", "Povrchy souvislé"), QT_TRANSLATE_NOOP("Textury", "Oblázky"), 0.8, -1},
+    {907, "gcmood-omitka-1.tvtx1", QT_TRANSLATE_NOOP("Textury", "Omítky, malty, nátěry"), QT_TRANSLATE_NOOP("Textury", "Omítka"), 2, -1},
+    {908, "gcmood-zem-1.tvtx1", QT_TRANSLATE_NOOP("Textury", "Ostatní"), QT_TRANSLATE_NOOP("Textury", "Zem"), 1.2, -1},
 };
 
 const tListTextury Listy_[] = {
@@ -774,66 +776,69 @@ const tKuraTextury Kury_[] = {
     {302, "Tilia americana.jpg"},
 };
 
+// The categories tell the picture set's generator what to draw; the library shows its own.
 const tVestavenyObrazek Obrazky_[] = {
-    {1, "AA_001.png", "Lidé - sedící", 14000},
-    {2, "AA_002.png", "Lidé - sedící", 14000},
-    {3, "AA_003.png", "Lidé - stojící", 17000},
-    {4, "AA_004.png", "Lidé - stojící", 17000},
-    {5, "AB_001.png", "Lidé - sedící", 14000},
-    {6, "AB_002.png", "Lidé - sedící", 14000},
-    {7, "AC_001.png", "Lidé - stojící", 17000},
-    {8, "AC_002.png", "Lidé - sedící", 14000},
-    {9, "AC_003.png", "Lidé - stojící", 17000},
-    {10, "AC_004.png", "Lidé - stojící", 18000},
-    {11, "AD_001.png", "Lidé - stojící", 17000},
-    {12, "AE_001.png", "Lidé - stojící", 16000},
-    {13, "AF_001.png", "Lidé - stojící", 16000},
-    {14, "AF_002.png", "Lidé - stojící", 15000},
-    {15, "AG_001.png", "Lidé - stojící", 17000},
-    {16, "AG_002.png", "Lidé - stojící", 17000},
-    {17, "AG_003.png", "Lidé - sedící", 14000},
-    {18, "AG_004.png", "Lidé - sedící", 14000},
-    {19, "AH_001.png", "Lidé - sedící", 14000},
-    {20, "AH_002.png", "Lidé - sedící", 14000},
-    {21, "AH_003.png", "Lidé - stojící", 17000},
-    {22, "AH_004.png", "Lidé - stojící", 17000},
-    {23, "AH_005.png", "Lidé - sedící", 14000},
-    {24, "AI_001.png", "Lidé - stojící", 17000},
-    {25, "AI_002.png", "Lidé - stojící", 17000},
-    {26, "AI_003.png", "Lidé - sedící", 14000},
-    {27, "ZA_001.png", "Zvířata", 7000},
-    {28, "ZA_002.png", "Zvířata", 13000},
-    {29, "ZB_001.png", "Zvířata", 22000},
-    {30, "ZC_001.png", "Zvířata", 5500},
-    {31, "ZC_002.png", "Zvířata", 6500},
-    {32, "ZD_001.png", "Zvířata", 2400},
-    {33, "ZD_002.png", "Zvířata", 4000},
-    {34, "ZD_003.png", "Zvířata", 2400},
-    {35, "ZE_001.png", "Zvířata", 3500},
-    {36, "AJ_001.png", "Lidé - sedící", 5000},
-    {37, "AJ_002.png", "Lidé - sedící", 5000},
-    {38, "AJ_003.png", "Lidé - stojící", 11000},
-    {39, "AJ_004.png", "Lidé - stojící", 17500},
-    {40, "AJ_005.png", "Lidé - stojící", 15500},
-    {41, "AJ_006.png", "Lidé - stojící", 17000},
-    {42, "AJ_007.png", "Lidé - stojící", 17000},
-    {43, "AJ_008.png", "Lidé - stojící", 12000},
-    {44, "AJ_009.png", "Lidé - stojící", 17000},
-    {45, "AJ_010.png", "Lidé - sedící", 8000},
-    {46, "AJ_011.png", "Lidé - stojící", 8000},
-    {47, "AJ_012.png", "Lidé - stojící", 8000},
-    {48, "AJ_013.png", "Lidé - sedící", 4500},
-    {49, "AJ_014.png", "Lidé - stojící", 15500},
-    {50, "AJ_015.png", "Lidé - stojící", 8000},
-    {51, "AJ_016.png", "Lidé - stojící", 8000},
-    {52, "AJ_017.png", "Lidé - stojící", 6000},
-    {53, "AJ_018.png", "Lidé - sedící", 4000},
-    {54, "AJ_019.png", "Lidé - stojící", 6000},
-    {55, "AJ_020.png", "Lidé - stojící", 18000},
+    {1, "AA_001.png", "Lidé - sedící", 14000},  // NOI18N
+    {2, "AA_002.png", "Lidé - sedící", 14000},  // NOI18N
+    {3, "AA_003.png", "Lidé - stojící", 17000},  // NOI18N
+    {4, "AA_004.png", "Lidé - stojící", 17000},  // NOI18N
+    {5, "AB_001.png", "Lidé - sedící", 14000},  // NOI18N
+    {6, "AB_002.png", "Lidé - sedící", 14000},  // NOI18N
+    {7, "AC_001.png", "Lidé - stojící", 17000},  // NOI18N
+    {8, "AC_002.png", "Lidé - sedící", 14000},  // NOI18N
+    {9, "AC_003.png", "Lidé - stojící", 17000},  // NOI18N
+    {10, "AC_004.png", "Lidé - stojící", 18000},  // NOI18N
+    {11, "AD_001.png", "Lidé - stojící", 17000},  // NOI18N
+    {12, "AE_001.png", "Lidé - stojící", 16000},  // NOI18N
+    {13, "AF_001.png", "Lidé - stojící", 16000},  // NOI18N
+    {14, "AF_002.png", "Lidé - stojící", 15000},  // NOI18N
+    {15, "AG_001.png", "Lidé - stojící", 17000},  // NOI18N
+    {16, "AG_002.png", "Lidé - stojící", 17000},  // NOI18N
+    {17, "AG_003.png", "Lidé - sedící", 14000},  // NOI18N
+    {18, "AG_004.png", "Lidé - sedící", 14000},  // NOI18N
+    {19, "AH_001.png", "Lidé - sedící", 14000},  // NOI18N
+    {20, "AH_002.png", "Lidé - sedící", 14000},  // NOI18N
+    {21, "AH_003.png", "Lidé - stojící", 17000},  // NOI18N
+    {22, "AH_004.png", "Lidé - stojící", 17000},  // NOI18N
+    {23, "AH_005.png", "Lidé - sedící", 14000},  // NOI18N
+    {24, "AI_001.png", "Lidé - stojící", 17000},  // NOI18N
+    {25, "AI_002.png", "Lidé - stojící", 17000},  // NOI18N
+    {26, "AI_003.png", "Lidé - sedící", 14000},  // NOI18N
+    {27, "ZA_001.png", "Zvířata", 7000},  // NOI18N
+    {28, "ZA_002.png", "Zvířata", 13000},  // NOI18N
+    {29, "ZB_001.png", "Zvířata", 22000},  // NOI18N
+    {30, "ZC_001.png", "Zvířata", 5500},  // NOI18N
+    {31, "ZC_002.png", "Zvířata", 6500},  // NOI18N
+    {32, "ZD_001.png", "Zvířata", 2400},  // NOI18N
+    {33, "ZD_002.png", "Zvířata", 4000},  // NOI18N
+    {34, "ZD_003.png", "Zvířata", 2400},  // NOI18N
+    {35, "ZE_001.png", "Zvířata", 3500},  // NOI18N
+    {36, "AJ_001.png", "Lidé - sedící", 5000},  // NOI18N
+    {37, "AJ_002.png", "Lidé - sedící", 5000},  // NOI18N
+    {38, "AJ_003.png", "Lidé - stojící", 11000},  // NOI18N
+    {39, "AJ_004.png", "Lidé - stojící", 17500},  // NOI18N
+    {40, "AJ_005.png", "Lidé - stojící", 15500},  // NOI18N
+    {41, "AJ_006.png", "Lidé - stojící", 17000},  // NOI18N
+    {42, "AJ_007.png", "Lidé - stojící", 17000},  // NOI18N
+    {43, "AJ_008.png", "Lidé - stojící", 12000},  // NOI18N
+    {44, "AJ_009.png", "Lidé - stojící", 17000},  // NOI18N
+    {45, "AJ_010.png", "Lidé - sedící", 8000},  // NOI18N
+    {46, "AJ_011.png", "Lidé - stojící", 8000},  // NOI18N
+    {47, "AJ_012.png", "Lidé - stojící", 8000},  // NOI18N
+    {48, "AJ_013.png", "Lidé - sedící", 4500},  // NOI18N
+    {49, "AJ_014.png", "Lidé - stojící", 15500},  // NOI18N
+    {50, "AJ_015.png", "Lidé - stojící", 8000},  // NOI18N
+    {51, "AJ_016.png", "Lidé - stojící", 8000},  // NOI18N
+    {52, "AJ_017.png", "Lidé - stojící", 6000},  // NOI18N
+    {53, "AJ_018.png", "Lidé - sedící", 4000},  // NOI18N
+    {54, "AJ_019.png", "Lidé - stojící", 6000},  // NOI18N
+    {55, "AJ_020.png", "Lidé - stojící", 18000},  // NOI18N
 };
 
+// The catalogue holds the names as the material picker shows them.
 void Pridej(tTextury& aTextury, const tVestavenaTextura& t) {
-  aTextury.Pridej3(t.Index, QString::fromUtf8(t.Soubor), QString::fromUtf8(t.Kategorie), QString::fromUtf8(t.Nazev),
+  const QString nazev = *t.Nazev ? QCoreApplication::translate("Textury", t.Nazev) : QString();
+  aTextury.Pridej3(t.Index, QString::fromUtf8(t.Soubor), QCoreApplication::translate("Textury", t.Kategorie), nazev,
                    t.SirkaM, t.VyskaM);
 }
 

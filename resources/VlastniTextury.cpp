@@ -43,7 +43,7 @@ void tDefiniceVlastniTextury::Put(TStream& s, bool aUlozitObrazek) {
   ZapisPoleBytu(s, Uid());
   std::unique_ptr<TMemoryStream> data = aUlozitObrazek ? DejNactenaDataObrazku() : nullptr;
   const int64_t velikost = data ? data->Size() : 0;
-  if (velikost > INT32_MAX) throw EWriteError(QStringLiteral("Obrázek textury je příliš velký."));
+  if (velikost > INT32_MAX) throw EWriteError(tr("Obrázek textury je příliš velký."));
   s.WriteValue<int32_t>(static_cast<int32_t>(velikost));
   if (velikost > 0) s.WriteBuffer(data->Memory(), velikost);
 }
@@ -116,7 +116,7 @@ int tVlastniTexturyPouziteVProjektu::DejIndex(const TBytes& aHledaneUid) const {
 }
 
 const tVlastniTexturyPouziteVProjektu::tPolozka& tVlastniTexturyPouziteVProjektu::Polozka(int Index) const {
-  if (Index < 0 || Index >= Count()) throw Exception(QStringLiteral("Index seznamu mimo rozsah (%1).").arg(Index));
+  if (Index < 0 || Index >= Count()) throw Exception(tr("Index seznamu mimo rozsah (%1).").arg(Index));
   return fPolozky[Index];
 }
 
@@ -138,7 +138,7 @@ void tDefiniceVlastnichTextur::Nacti(const QString& aSoubor) {
   TFileStream s(soubor, TFileStream::fmOpenRead);
   char hlavicka[10] = {};
   if (s.Read(hlavicka, 10) != 10 || std::memcmp(hlavicka, Znacka, 4) != 0)
-    throw Exception(QStringLiteral("Soubor %1 neobsahuje popis vlastních textur.").arg(soubor));
+    throw Exception(tr("Soubor %1 neobsahuje popis vlastních textur.").arg(soubor));
   const uint16_t verze = static_cast<uint8_t>(hlavicka[4]) | (static_cast<uint8_t>(hlavicka[5]) << 8);
   Get(s, CisloVerze(verze, static_cast<uint8_t>(hlavicka[6])));
 }

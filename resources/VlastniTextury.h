@@ -7,6 +7,7 @@
 #include "core/Proudy.h"
 #include "platform/Proud.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -15,6 +16,8 @@
 class tTextury;
 
 class tDefiniceVlastniTextury {
+  Q_DECLARE_TR_FUNCTIONS(tDefiniceVlastniTextury)
+
 public:
   tDefiniceVlastniTextury() = default;
   tDefiniceVlastniTextury(QString aKategorie, QString aNazev, QString aSoubor, double aSirkaM, double aVyskaM);
@@ -44,6 +47,8 @@ private:
 };
 
 class tVlastniTexturyPouziteVProjektu {
+  Q_DECLARE_TR_FUNCTIONS(tVlastniTexturyPouziteVProjektu)
+
 public:
   void PridejTexturu(const TBytes& aTexturaUid);
   int DejIndex(const TBytes& aHledaneUid) const;
@@ -61,6 +66,8 @@ private:
 };
 
 class tDefiniceVlastnichTextur {
+  Q_DECLARE_TR_FUNCTIONS(tDefiniceVlastnichTextur)
+
 public:
   // aProjektu: the list a project carries; the program has one list of its own.
   explicit tDefiniceVlastnichTextur(bool aProjektu = false) : fProjektu(aProjektu) {}

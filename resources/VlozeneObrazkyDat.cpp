@@ -2,6 +2,8 @@
 
 #include "core/Slozky.h"
 
+#include <QCoreApplication>
+
 namespace VlozeneObrazkyDat {
 
 void tVlozeneObrazky::PridejObrazek(Integer aID, const QString& aKategorie, const QString& aNazev,
@@ -16,9 +18,10 @@ const tVlozenyObrazek* tVlozeneObrazky::NajdiPodleID(Integer aID) const {
 }
 
 const std::vector<tVestavenyObrazek>& VestaveneObrazky() {
-  static const char16_t* const Sedici = u"Lidé - sedící";
-  static const char16_t* const Stojici = u"Lidé - stojící";
-  static const char16_t* const Zvirata = u"Zvířata";
+  // u"" joined to the marked literal makes it a UTF-16 literal that lupdate still finds.
+  static const char16_t* const Sedici = u"" QT_TRANSLATE_NOOP("VlozeneObrazkyDat", "Lidé - sedící");
+  static const char16_t* const Stojici = u"" QT_TRANSLATE_NOOP("VlozeneObrazkyDat", "Lidé - stojící");
+  static const char16_t* const Zvirata = u"" QT_TRANSLATE_NOOP("VlozeneObrazkyDat", "Zvířata");
   static const std::vector<tVestavenyObrazek> obrazky = {
       {u"AA_001.png", Sedici, 14000},  {u"AA_002.png", Sedici, 14000},  {u"AA_003.png", Stojici, 17000},
       {u"AA_004.png", Stojici, 17000}, {u"AB_001.png", Sedici, 14000},  {u"AB_002.png", Sedici, 14000},
@@ -50,9 +53,11 @@ const tVlozeneObrazky& KnihovnaVlozenychObrazku() {
     tVlozeneObrazky k;
     const QString slozka = SlozkaVlozenychObrazku();
     Integer id = 0;
-    for (const tVestavenyObrazek& o : VestaveneObrazky())
-      k.PridejObrazek(++id, QString::fromUtf16(o.Kategorie), QString(), slozka + QString::fromUtf16(o.Soubor),
-                      o.VelikostM);
+    for (const tVestavenyObrazek& o : VestaveneObrazky()) {
+      const QByteArray kategorie = QString::fromUtf16(o.Kategorie).toUtf8();
+      k.PridejObrazek(++id, QCoreApplication::translate("VlozeneObrazkyDat", kategorie.constData()), QString(),
+                      slozka + QString::fromUtf16(o.Soubor), o.VelikostM);
+    }
     return k;
   }();
   return knihovna;

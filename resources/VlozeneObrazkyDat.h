@@ -21,7 +21,7 @@ public:
 
   // Ids start at 1; 0 or less means no picture everywhere.
   const Integer ID;
-  const QString Kategorie;
+  const QString Kategorie;  // as shown, in the interface's language
   const QString Nazev;
   // The full path of the picture file.
   const QString Soubor;
