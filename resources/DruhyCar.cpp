@@ -53,6 +53,31 @@ void tDruhyCar_Zaklad::NactiDefinici(const QString& aVstupHlavicka, const QStrin
   if (!fCarky.empty() && fDelkaCarek == 0) PridejCarku(-1);
 }
 
+QString tDruhyCar_Zaklad::KomentarProZobrazeni() const {
+  // The descriptions tvl01.lin gives its line types.
+  static const char* const Zname[] = {
+      QT_TRANSLATE_NOOP("DruhyCar", "Čárkovaná 1:1 __ __ __ __"),
+      QT_TRANSLATE_NOOP("DruhyCar", "Čárkovaná 2:1 ____ ____ ____"),
+      QT_TRANSLATE_NOOP("DruhyCar", "Čárkovaná 4:1 ________ ________"),
+      QT_TRANSLATE_NOOP("DruhyCar", "Čárkovaná dlouhá a krátká ____ __ ____ __"),
+      QT_TRANSLATE_NOOP("DruhyCar", "Čárkovaná dlouhá a dvě krátké ____ __ __ ____"),
+      QT_TRANSLATE_NOOP("DruhyCar", "Přerušovaná 2:3 __   __   __   __"),
+      QT_TRANSLATE_NOOP("DruhyCar", "Čerchovaná ____ . ____ . ____"),
+      QT_TRANSLATE_NOOP("DruhyCar", "Čerchovaná poloviční __ . __ . __ . __"),
+      QT_TRANSLATE_NOOP("DruhyCar", "Čerchovaná dvojnásobná ________  .  ________"),
+      QT_TRANSLATE_NOOP("DruhyCar", "Dvakrát čerchovaná ____ . . ____ . . ____"),
+      QT_TRANSLATE_NOOP("DruhyCar", "Dvakrát čerchovaná poloviční __ . . __ . . __"),
+      QT_TRANSLATE_NOOP("DruhyCar", "Dvakrát čerchovaná dvojnásobná ________  .  .  ________"),
+      QT_TRANSLATE_NOOP("DruhyCar", "Třikrát čerchovaná ____ . . . ____ . . . ____"),
+      QT_TRANSLATE_NOOP("DruhyCar", "Třikrát čerchovaná poloviční __ . . . __ . . . __"),
+      QT_TRANSLATE_NOOP("DruhyCar", "Třikrát čerchovaná dvojnásobná ________  .  .  .  ________"),
+      QT_TRANSLATE_NOOP("DruhyCar", "Tečkovaná . . . . . . . . . . . .")};
+  for (const char* k : Zname)
+    if (fKomentar == QString::fromUtf8(k)) return QCoreApplication::translate("DruhyCar", k);
+  return fKomentar;
+}
+
+
 // --- the catalogue ---
 
 void tDruhyCarSeznam::NactiDefiniceZeSouboru(const QString& aSoubor, const QString& aKategorie,

@@ -42,6 +42,9 @@ class tDruhyCar_Zaklad : public TObject {
 public:
   const QString& Jmeno() const { return fJmeno; }
   const QString& Komentar() const { return fKomentar; }
+  // The description as the pickers show it: those of the shipped line types in the
+  // interface's language, any other as its file has it.
+  QString KomentarProZobrazeni() const;
   // Lengths in file order, times the file's factor: positive a dash, negative a gap,
   // 0 a dot.
   const tDruhyCarCarky& Carky() const { return fCarky; }

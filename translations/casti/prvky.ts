@@ -14,6 +14,70 @@
         <source>Základní čáry</source>
         <translation>Basic lines</translation>
     </message>
+    <message>
+        <source>Čárkovaná 1:1 __ __ __ __</source>
+        <translation>Dashed 1:1 __ __ __ __</translation>
+    </message>
+    <message>
+        <source>Čárkovaná 2:1 ____ ____ ____</source>
+        <translation>Dashed 2:1 ____ ____ ____</translation>
+    </message>
+    <message>
+        <source>Čárkovaná 4:1 ________ ________</source>
+        <translation>Dashed 4:1 ________ ________</translation>
+    </message>
+    <message>
+        <source>Čárkovaná dlouhá a krátká ____ __ ____ __</source>
+        <translation>Dashed long and short ____ __ ____ __</translation>
+    </message>
+    <message>
+        <source>Čárkovaná dlouhá a dvě krátké ____ __ __ ____</source>
+        <translation>Dashed long and two short ____ __ __ ____</translation>
+    </message>
+    <message>
+        <source>Přerušovaná 2:3 __   __   __   __</source>
+        <translation>Broken 2:3 __   __   __   __</translation>
+    </message>
+    <message>
+        <source>Čerchovaná ____ . ____ . ____</source>
+        <translation>Dash-dot ____ . ____ . ____</translation>
+    </message>
+    <message>
+        <source>Čerchovaná poloviční __ . __ . __ . __</source>
+        <translation>Dash-dot half __ . __ . __ . __</translation>
+    </message>
+    <message>
+        <source>Čerchovaná dvojnásobná ________  .  ________</source>
+        <translation>Dash-dot double ________  .  ________</translation>
+    </message>
+    <message>
+        <source>Dvakrát čerchovaná ____ . . ____ . . ____</source>
+        <translation>Dash-dot-dot ____ . . ____ . . ____</translation>
+    </message>
+    <message>
+        <source>Dvakrát čerchovaná poloviční __ . . __ . . __</source>
+        <translation>Dash-dot-dot half __ . . __ . . __</translation>
+    </message>
+    <message>
+        <source>Dvakrát čerchovaná dvojnásobná ________  .  .  ________</source>
+        <translation>Dash-dot-dot double ________  .  .  ________</translation>
+    </message>
+    <message>
+        <source>Třikrát čerchovaná ____ . . . ____ . . . ____</source>
+        <translation>Dash-triple-dot ____ . . . ____ . . . ____</translation>
+    </message>
+    <message>
+        <source>Třikrát čerchovaná poloviční __ . . . __ . . . __</source>
+        <translation>Dash-triple-dot half __ . . . __ . . . __</translation>
+    </message>
+    <message>
+        <source>Třikrát čerchovaná dvojnásobná ________  .  .  .  ________</source>
+        <translation>Dash-triple-dot double ________  .  .  .  ________</translation>
+    </message>
+    <message>
+        <source>Tečkovaná . . . . . . . . . . . .</source>
+        <translation>Dotted . . . . . . . . . . . .</translation>
+    </message>
 </context>
 <context>
     <name>IngSite</name>
