@@ -72,9 +72,7 @@ QString tDruhyCar_Zaklad::KomentarProZobrazeni() const {
       QT_TRANSLATE_NOOP("DruhyCar", "Třikrát čerchovaná poloviční __ . . . __ . . . __"),
       QT_TRANSLATE_NOOP("DruhyCar", "Třikrát čerchovaná dvojnásobná ________  .  .  .  ________"),
       QT_TRANSLATE_NOOP("DruhyCar", "Tečkovaná . . . . . . . . . . . .")};
-  for (const char* k : Zname)
-    if (fKomentar == QString::fromUtf8(k)) return QCoreApplication::translate("DruhyCar", k);
-  return fKomentar;
+  return PrelozZnamyText("DruhyCar", Zname, fKomentar);
 }
 
 

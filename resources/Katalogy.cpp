@@ -7,6 +7,7 @@
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -17,6 +18,12 @@ int PorovnejNazvyKatalogu(const QString& a, const QString& b) {
   // The collation may call different texts equal (ignored marks); they still differ.
   const int poradi = QString::localeAwareCompare(x, y);
   return poradi != 0 ? poradi : x.compare(y);
+}
+
+QString PrelozZnamyText(const char* aKontext, std::span<const char* const> aZname, const QString& aText) {
+  for (const char* z : aZname)
+    if (aText == QString::fromUtf8(z)) return QCoreApplication::translate(aKontext, z);
+  return aText;
 }
 
 QStringList NactiRadkyKatalogu(const QString& aCesta) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 // Case-insensitive order in the user's locale: negative, 0 or positive.
 int PorovnejNazvyKatalogu(const QString& a, const QString& b);
@@ -28,6 +29,11 @@ int32_t NajdiVKatalogu(const tSeznam& aSeznam, const QString& aJmeno) {
   if (it == aSeznam.end() || PorovnejNazvyKatalogu((*it)->Jmeno(), aJmeno) != 0) return -1;
   return static_cast<int32_t>(it - aSeznam.begin());
 }
+
+// aText in the interface's language when it is one of aZname, texts a shipped data
+// file holds, marked for the translation in the context aKontext; any other text as
+// it is.
+QString PrelozZnamyText(const char* aKontext, std::span<const char* const> aZname, const QString& aText);
 
 // The lines of a text file whose encoding comes from its byte-order mark, else
 // Windows-1250. Raises EFOpenError or EReadError when the file cannot be read.

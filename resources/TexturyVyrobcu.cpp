@@ -2,6 +2,7 @@
 
 #include "core/Proudy.h"
 #include "platform/Vyjimky.h"
+#include "resources/Katalogy.h"
 #include "resources/Textury.h"
 
 #include <QCoreApplication>
@@ -47,9 +48,7 @@ QString NazevKategorie(const QString& aKategorie) {
                                       QT_TRANSLATE_NOOP("Textury", "Dlažby plošné a bazénové lemy"),
                                       QT_TRANSLATE_NOOP("Textury", "Dlažby skladebné"),
                                       QT_TRANSLATE_NOOP("Textury", "Dlažby velkoformátové")};
-  for (const char* k : Zname)
-    if (aKategorie == QString::fromUtf8(k)) return QCoreApplication::translate("Textury", k);
-  return aKategorie;
+  return PrelozZnamyText("Textury", Zname, aKategorie);
 }
 
 struct tPredani {

@@ -808,8 +808,8 @@
         <translation>The image is too large (%1 × %2 pixels).</translation>
     </message>
     <message>
-        <source>Soubor "%1" nelze načíst: %2</source>
-        <translation>Cannot load the file "%1": %2</translation>
+        <source>Soubor &quot;%1&quot; nelze načíst: %2</source>
+        <translation>Cannot load the file &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>je to složka, ne soubor.</source>
@@ -820,8 +820,8 @@
         <translation>it is not a regular file but a device or pipe.</translation>
     </message>
     <message>
-        <source>Soubor "%1" nelze načíst: je větší než %2 MB.</source>
-        <translation>Cannot load the file "%1": it is larger than %2 MB.</translation>
+        <source>Soubor &quot;%1&quot; nelze načíst: je větší než %2 MB.</source>
+        <translation>Cannot load the file &quot;%1&quot;: it is larger than %2 MB.</translation>
     </message>
 </context>
 <context>
@@ -3082,8 +3082,8 @@
 <context>
     <name>TexturyVyrobcu</name>
     <message>
-        <source>'%1' není platné celé číslo.</source>
-        <translation>'%1' is not a valid integer.</translation>
+        <source>&apos;%1&apos; není platné celé číslo.</source>
+        <translation>&apos;%1&apos; is not a valid integer.</translation>
     </message>
 </context>
 <context>
@@ -3232,8 +3232,8 @@
 <context>
     <name>tMerickaPrimka</name>
     <message>
-        <source>Měřická přímka "%1"</source>
-        <translation>Survey line "%1"</translation>
+        <source>Měřická přímka &quot;%1&quot;</source>
+        <translation>Survey line &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Délka: %.2n m; počet bodů: %d</source>
@@ -3301,19 +3301,19 @@
 <context>
     <name>tPouziteMaterialy</name>
     <message>
-        <source>Naposledy použité materiály se nepodařilo uložit do souboru "%s": %s</source>
-        <translation>Could not save the recently used materials to the file "%s": %s</translation>
+        <source>Naposledy použité materiály se nepodařilo uložit do souboru &quot;%s&quot;: %s</source>
+        <translation>Could not save the recently used materials to the file &quot;%s&quot;: %s</translation>
     </message>
 </context>
 <context>
     <name>tPouziteSrafy</name>
     <message>
-        <source>Nelze vytvořit soubor "%s". %s</source>
-        <translation>Cannot create the file "%s". %s</translation>
+        <source>Nelze vytvořit soubor &quot;%s&quot;. %s</source>
+        <translation>Cannot create the file &quot;%s&quot;. %s</translation>
     </message>
     <message>
-        <source>Nelze zapsat soubor "%s". %s</source>
-        <translation>Cannot write the file "%s". %s</translation>
+        <source>Nelze zapsat soubor &quot;%s&quot;. %s</source>
+        <translation>Cannot write the file &quot;%s&quot;. %s</translation>
     </message>
 </context>
 <context>
@@ -3401,12 +3401,12 @@
 <context>
     <name>tTexturyVyrobce</name>
     <message>
-        <source>Pokus o zapsání duplicitní textury, ID = "%1" (%2).</source>
-        <translation>Attempt to write a duplicate texture, ID = "%1" (%2).</translation>
+        <source>Pokus o zapsání duplicitní textury, ID = &quot;%1&quot; (%2).</source>
+        <translation>Attempt to write a duplicate texture, ID = &quot;%1&quot; (%2).</translation>
     </message>
     <message>
-        <source>Chybějící textura výrobce, ID = "%1" (%2).</source>
-        <translation>Missing manufacturer texture, ID = "%1" (%2).</translation>
+        <source>Chybějící textura výrobce, ID = &quot;%1&quot; (%2).</source>
+        <translation>Missing manufacturer texture, ID = &quot;%1&quot; (%2).</translation>
     </message>
 </context>
 <context>
@@ -3453,8 +3453,8 @@
 <context>
     <name>tVlozenyPrvekDxf</name>
     <message>
-        <source>"%0:s", kód výrobku: "%1:s"</source>
-        <translation>"%0:s", product code: "%1:s"</translation>
+        <source>&quot;%0:s&quot;, kód výrobku: &quot;%1:s&quot;</source>
+        <translation>&quot;%0:s&quot;, product code: &quot;%1:s&quot;</translation>
     </message>
 </context>
 <context>
@@ -3525,8 +3525,8 @@
 <context>
     <name>tZavlahaPotrubi</name>
     <message>
-        <source>Průměr potrubí: %n"</source>
-        <translation>Pipe diameter: %n"</translation>
+        <source>Průměr potrubí: %n&quot;</source>
+        <translation>Pipe diameter: %n&quot;</translation>
     </message>
     <message>
         <source>délka %.2f m</source>
