@@ -3,6 +3,6 @@
 
 #include <QString>
 
-// The Czech name of month 1 to 12 in the nominative ("červen"), whatever the system's
-// locale.
+// The name of month 1 to 12 in the nominative in the interface's language ("červen" in
+// Czech), whatever the system's locale; empty for any other number.
 QString NazevMesice(int aMesic);
