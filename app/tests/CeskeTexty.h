@@ -23,12 +23,15 @@
 inline QString JazykTestu() { return qEnvironmentVariable("TVL_TEST_JAZYK"); }
 
 inline bool JeCesky(const QString& aText) {
+  // Stay as they are in every language: the names of the Czech land registry and survey
+  // office, and the font sample whose accented letters show that the font has them.
+  static const QRegularExpression vlastni(QStringLiteral("RÚIAN|ČÚZK|abcABCýřůÝŘŮ123\\+\\?!"));
   static const QRegularExpression cesky(
       QStringLiteral("[áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ]|\\b(Storno|Barva|Vrstva|Popis|Plocha|Cesta|Strom|Voda|Zobrazit|"
                      "Vlastnosti|Rostliny|Nastaveni|Velikost|Vyska|Prvek|Prvky|Soubor|Upravy|Obrys|Okno|Nahled|"
                      "Pridat|Odebrat|Otevrit|Ulozit|Zavrit|Novy|Nova|Ostatni|Jine|barva|vrstva|plocha|nebo|jako|"
                      "pro|podle|bez|pouze|vlevo|vpravo|nahoru|dolu)\\b"));
-  return cesky.match(aText).hasMatch();
+  return cesky.match(QString(aText).remove(vlastni)).hasMatch();
 }
 
 // The texts of the window and of its child widgets; aKde names the window in each line.

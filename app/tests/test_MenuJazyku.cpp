@@ -150,6 +150,30 @@ TEST_F(MenuJazyku, TheNextStartSpeaksTheChosenLanguage) {
   EXPECT_EQ(Zrusit(), QStringLiteral("Zrušit"));
 }
 
+// The English translation the program ships, chosen in the menu: the next start and every
+// start after it speak English, Qt's own buttons too, until the default is chosen again.
+TEST_F(MenuJazyku, TheShippedEnglishIsChosenForEveryStartUntilTheDefault) {
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TVL_ANGLICKY_PREKLAD), fProgram + QStringLiteral("_en.qm")));
+  ASSERT_TRUE(Jazyk());
+  QStringList polozky;
+  for (QAction* a : Jazyk()->actions()) polozky << a->objectName() + u'=' + a->text();
+  EXPECT_EQ(polozky, (QStringList{QStringLiteral("Dflt1=[výchozí/default]"), QStringLiteral("en1=English")}));
+  Zvol("en1");
+
+  for (int start = 0; start < 2; ++start) {
+    ASSERT_TRUE(NovyStart());
+    EXPECT_EQ(Nabidky().mid(0, 2), (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit")}));
+    ASSERT_TRUE(Jazyk());
+    EXPECT_EQ(Jazyk()->title(), QStringLiteral("&Language"));
+    EXPECT_EQ(Zrusit(), QStringLiteral("Cancel"));
+  }
+
+  Zvol("Dflt1");
+  EXPECT_FALSE(NovyStart());
+  EXPECT_EQ(Nabidky().mid(0, 2), (QStringList{QStringLiteral("&Soubor"), QStringLiteral("Úpr&avy")}));
+  EXPECT_EQ(Zrusit(), QStringLiteral("Zrušit"));
+}
+
 // A translation chosen once and deleted since: the program starts in its own language,
 // without a word about it.
 TEST_F(MenuJazyku, AChosenTranslationThatIsGoneFallsBackToTheDefault) {
