@@ -71,7 +71,7 @@ void tSeznamVsechPrvkuZaznam::DoplnUdajePodleProjektu(tProjekt* aProjekt) {
   tWhoAmi info;
   const Word kod = prvek->WhoAmI(&info, aProjekt);
   const tKodPrvkuPopis* popis = NajdiKodPrvku(static_cast<SmallInt>(kod));
-  DruhPrvku = popis && popis->TitulekEditoru ? QString::fromUtf16(popis->TitulekEditoru) : QString();
+  DruhPrvku = popis && popis->TitulekEditoru ? TitulekEditoruPrelozeny(*popis) : QString();
   NazevVrstvy = aProjekt->Vrstvy->NazevVrstvy(prvek->Vrstva);
   Kategorie = NazevKategoriePrvku(info.KKat);
   Info1 = info.Info1;
