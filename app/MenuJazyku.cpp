@@ -3,6 +3,7 @@
 #include "core/Zpravy.h"
 #include "platform/Aplikace.h"
 #include "platform/Nastaveni.h"
+#include "platform/ZvolenyJazyk.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -10,19 +11,10 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
-#include <QTranslator>
 
 namespace {
 
-const QString KlicJazyka = QStringLiteral("Software\\Borland\\Locales");
-const QString Pripona = QStringLiteral(".qm");
-
-// The program file's folder and name without its extension, followed by "_": the
-// translations are this plus the language's abbreviation and ".qm".
-QString ZakladPrekladu(const QString& aProgram) {
-  const QFileInfo program(aProgram);
-  return program.absolutePath() + u'/' + program.completeBaseName() + u'_';
-}
+const QString Pripona = QString::fromUtf16(PriponaPrekladu);
 
 // The menu's caption of a translation: the language's name as the system gives it, and
 // the country in brackets when the abbreviation names one; empty when the abbreviation
@@ -67,22 +59,10 @@ void NaplnMenuJazyku(QMenu& aMenu, const QString& aProgram) {
 void ZvolJazyk(const QString& aProgram, const QString& aZkratka) {
   // The user's own store: a machine-wide one is not writable for an ordinary user.
   tNastaveni nastaveni;
-  nastaveni.ZapisRetezec(KlicJazyka, aProgram, aZkratka);
+  nastaveni.ZapisRetezec(KlicZvolenehoJazyka(), aProgram, aZkratka);
   nastaveni.Uloz();
   // In both languages: the user may not read the one chosen before.
   ZobrazZpravu(
       QStringLiteral("Změna se projeví při příštím spuštění programu.\n\n"                    // NOI18N
                      "This change will take effect when you next time start the program."));  // NOI18N
-}
-
-bool NactiZvolenyPreklad(const QString& aProgram) {
-  static QTranslator preklad;
-  QCoreApplication::removeTranslator(&preklad);
-  const QString zkratka = tNastaveni().CtiRetezec(KlicJazyka, aProgram);
-  // An exact file only: QTranslator would fall back from "tvl_pt_BR" to "tvl_pt" or "tvl".
-  const QString soubor = ZakladPrekladu(aProgram) + zkratka + Pripona;
-  const bool nacten = !zkratka.isEmpty() && QFileInfo(soubor).isFile() && preklad.load(soubor) &&
-                      QCoreApplication::installTranslator(&preklad);
-  NactiPrekladyQt(nacten ? zkratka : QStringLiteral("cs"));
-  return nacten;
 }

@@ -12,7 +12,3 @@ class QString;
 void NaplnMenuJazyku(QMenu& aMenu, const QString& aProgram);
 // Stores the language for the next start (empty: the program's own) and says so.
 void ZvolJazyk(const QString& aProgram, const QString& aZkratka);
-// At start-up: installs the translation chosen last with Qt's own translations of the
-// same language; false for the program's own language or a translation that is gone or
-// cannot be read, which leave the program in its own language.
-bool NactiZvolenyPreklad(const QString& aProgram);

@@ -1,7 +1,6 @@
 // The program tvl: one instance per user, then the main window and the message loop.
 #include "app/JedinaInstance.h"
 #include "app/MainForm.h"
-#include "app/MenuJazyku.h"
 #include "app/Spusteni.h"
 #include "core/PrikazovyRadek.h"
 #include "core/SystemoveSluzby.h"
@@ -9,6 +8,7 @@
 #include "elements/StavProgramu.h"
 #include "platform/Aplikace.h"
 #include "platform/Vyjimky.h"
+#include "platform/ZvolenyJazyk.h"
 #include "web/DmUdrzba.h"
 #include "web/HttpCache.h"
 #include "web/WmsServery.h"

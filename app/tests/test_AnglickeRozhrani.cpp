@@ -5,11 +5,11 @@
 // tool bars (and, through VadyDialogu, every dialog) must show no Czech. Run without it,
 // they are Czech as the program's own language.
 #include "app/MainForm.h"
-#include "app/MenuJazyku.h"
 #include "app/ZobrazeniForm.h"
 #include "app/tests/CeskeTexty.h"
 #include "app/tests/SpusteniTestu.h"
 #include "platform/Nastaveni.h"
+#include "platform/ZvolenyJazyk.h"
 #include "project/Projekt.h"
 
 #include <QApplication>
@@ -27,7 +27,7 @@ public:
     // The program beside whose file the shipped translations lie.
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/tvl");
     tNastaveni nastaveni;
-    nastaveni.ZapisRetezec(QStringLiteral("Software\\Borland\\Locales"), program, zkratka);
+    nastaveni.ZapisRetezec(KlicZvolenehoJazyka(), program, zkratka);
     nastaveni.Uloz();
     ASSERT_TRUE(NactiZvolenyPreklad(program)) << zkratka.toStdString();
   }

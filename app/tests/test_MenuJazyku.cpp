@@ -6,6 +6,9 @@
 #include "core/Slozky.h"
 #include "platform/ModalniBeh.h"
 #include "platform/Nastaveni.h"
+#include "platform/PracovniProces.h"
+#include "platform/Vyjimky.h"
+#include "platform/ZvolenyJazyk.h"
 #include "testing/TestSupport.h"
 
 #include <QAction>
@@ -186,6 +189,28 @@ TEST_F(MenuJazyku, AChosenTranslationThatIsGoneFallsBackToTheDefault) {
   EXPECT_EQ(Zrusit(), QStringLiteral("Zrušit"));
   EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty());
   EXPECT_FALSE(Jazyk()->menuAction()->isEnabled());
+}
+
+// The worker that reads PDF pages and old workbooks for the program answers in the
+// language chosen for the program beside it.
+TEST(PracovnikVZvolenemJazyce, TheWorkersMessagesComeInTheChosenLanguage) {
+  const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/tvl");
+  const auto zprava = [] {
+    try {
+      SpustPracovnika({QStringLiteral("?")}, {}, QString(), QStringLiteral("x"));
+    } catch (const Exception& e) {
+      return e.Message;
+    }
+    return QString();
+  };
+  EXPECT_EQ(zprava(), QStringLiteral("Neznámá úloha pomocného programu."));
+  // The worker is not in Qt's test mode: it reads the settings from the user's own folder.
+  tNastaveni n(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/TVL/Tvl.conf"));
+  n.ZapisRetezec(KlicZvolenehoJazyka(), program, QStringLiteral("en"));
+  n.Uloz();
+  EXPECT_EQ(zprava(), QStringLiteral("Unknown task of the helper program."));
+  n.SmazHodnotu(KlicZvolenehoJazyka(), program);
+  n.Uloz();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "exchange/StrankyPdfProces.h"
 #include "inventory/XlsImport.h"
 #include "platform/PracovniProces.h"
+#include "platform/ZvolenyJazyk.h"
 #include "platform/Vyjimky.h"
 
 #include <QGuiApplication>
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
   // Pictures are rendered without a screen.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication aplikace(argc, argv);
+  // Its messages in the language the user chose for the program beside it.
+  NactiZvolenyPreklad(QCoreApplication::applicationDirPath() + QStringLiteral("/tvl"));
   const QStringList parametry = QCoreApplication::arguments().mid(1);
   try {
     if (JeUlohaPdf(parametry)) UkonciPracovnika(tKonecPracovnika::Hotovo, ProvedUlohuPdf(parametry));

@@ -1,0 +1,17 @@
+// The language the user chose for the interface: stored in the user's settings for the
+// program file, its translation a Qt translation file beside the program named like it
+// with the language's abbreviation ("tvl_de.qm", "tvl_pt_BR.qm").
+#pragma once
+
+#include <QString>
+
+// The settings key under which the choice is stored, with the program file as the value's name.
+QString KlicZvolenehoJazyka();
+// The program file's folder and name without its extension, followed by "_": the
+// translations are this plus the language's abbreviation and PriponaPrekladu.
+QString ZakladPrekladu(const QString& aProgram);
+inline constexpr char16_t PriponaPrekladu[] = u".qm";
+// At start-up: installs the translation chosen last for aProgram with Qt's own
+// translations of the same language; false for the program's own language or a
+// translation that is gone or cannot be read, which leave the process in Czech.
+bool NactiZvolenyPreklad(const QString& aProgram);
