@@ -8,6 +8,7 @@
 #include "widgets/MaterialVyberForm.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,8 +20,9 @@
 
 namespace {
 
-// Texture 0 stands for the plain colour of the foil. The names are stored in the project as
-// the elements' mulch material, so they stay Czech.
+// Texture 0 stands for the plain colour of the foil. The names are the suggestions of an
+// editable box: the name picked or typed is stored in the project as the element's mulch
+// material, as the user wrote it, in the interface's language.
 struct tDruhMulce {
   const char* Nazev;
   SmallInt Textura;
@@ -31,20 +33,20 @@ struct tDruhMulce {
 };
 
 constexpr tDruhMulce DruhyMulce[] = {
-    {"fólie", 0, 0, 0, 0, 0},  // NOI18N
-    {"kačírek", 105, -10, 0, 0, 0},  // NOI18N
-    {"kamínky", 7, 0, 0, 0, 0},  // NOI18N
-    {"kůra hrubá", 101, 0, 0, 0, 0},  // NOI18N
-    {"kůra jemná", 74, 0, 0, 0, 0},  // NOI18N
-    {"listí", 102, 0, 0, 0, 0},  // NOI18N
-    {"netkaná textilie", 185, 0, 0, 0, -47},  // NOI18N
-    {"oblázky", 105, 0, 0, 0, 0},  // NOI18N
-    {"piliny", 102, 0, 30, -3, 21},  // NOI18N
-    {"pokosená tráva", 117, 0, 0, 0, 10},  // NOI18N
-    {"rašelina", 102, 0, 10, 33, -38},  // NOI18N
-    {"sláma", 301, 0, 10, -23, 54},  // NOI18N
-    {"štěpka", 121, 0, 302, 29, 19},  // NOI18N
-    {"štěrk", 104, 0, 0, 0, 0},  // NOI18N
+    {QT_TRANSLATE_NOOP("frMulcovani", "fólie"), 0, 0, 0, 0, 0},
+    {QT_TRANSLATE_NOOP("frMulcovani", "kačírek"), 105, -10, 0, 0, 0},
+    {QT_TRANSLATE_NOOP("frMulcovani", "kamínky"), 7, 0, 0, 0, 0},
+    {QT_TRANSLATE_NOOP("frMulcovani", "kůra hrubá"), 101, 0, 0, 0, 0},
+    {QT_TRANSLATE_NOOP("frMulcovani", "kůra jemná"), 74, 0, 0, 0, 0},
+    {QT_TRANSLATE_NOOP("frMulcovani", "listí"), 102, 0, 0, 0, 0},
+    {QT_TRANSLATE_NOOP("frMulcovani", "netkaná textilie"), 185, 0, 0, 0, -47},
+    {QT_TRANSLATE_NOOP("frMulcovani", "oblázky"), 105, 0, 0, 0, 0},
+    {QT_TRANSLATE_NOOP("frMulcovani", "piliny"), 102, 0, 30, -3, 21},
+    {QT_TRANSLATE_NOOP("frMulcovani", "pokosená tráva"), 117, 0, 0, 0, 10},
+    {QT_TRANSLATE_NOOP("frMulcovani", "rašelina"), 102, 0, 10, 33, -38},
+    {QT_TRANSLATE_NOOP("frMulcovani", "sláma"), 301, 0, 10, -23, 54},
+    {QT_TRANSLATE_NOOP("frMulcovani", "štěpka"), 121, 0, 302, 29, 19},
+    {QT_TRANSLATE_NOOP("frMulcovani", "štěrk"), 104, 0, 0, 0, 0},
 };
 
 // The edit with its spin arrows; aSpin gets +1 or -1.
@@ -170,7 +172,7 @@ void TfrMulcovaniFrame::SpinPolomeru(Integer aSmer) {
 
 void VyplnNazvyMulcovani(QComboBox* aCombo) {
   for (size_t i = 0; i < std::size(DruhyMulce); ++i)
-    aCombo->addItem(QString::fromUtf8(DruhyMulce[i].Nazev), static_cast<int>(i + 1));
+    aCombo->addItem(QCoreApplication::translate("frMulcovani", DruhyMulce[i].Nazev), static_cast<int>(i + 1));
 }
 
 void NastavTexturuPodleNazvu(QComboBox* aCombo, tMaterial* aMaterial, TfrMaterialUkazkaFrame* aUkazka) {

@@ -4776,7 +4776,7 @@ If this message appears again in future, please let us know.</translation>
 <context>
     <name>Pracovnik</name>
     <message>
-        <location filename="../inventory/programy/Pracovnik.cpp" line="+23"/>
+        <location filename="../inventory/programy/Pracovnik.cpp" line="+26"/>
         <source>Neznámá úloha pomocného programu.</source>
         <translation>Unknown task of the helper program.</translation>
     </message>
@@ -31296,7 +31296,7 @@ Deleting the photo file from the disk cannot be undone.</translation>
 <context>
     <name>TfrMulcovaniFrame</name>
     <message>
-        <location filename="../editors/frMulcovani.cpp" line="+82"/>
+        <location filename="../editors/frMulcovani.cpp" line="+84"/>
         <source>Zadejte tloušťku mulčovací vrstvy (v metrech)</source>
         <translation>Enter the thickness of the mulch layer (in metres)</translation>
     </message>
@@ -33878,6 +33878,79 @@ Deleting the photo file from the disk cannot be undone.</translation>
         <location filename="../resources/SimpleCrypto.cpp" line="+27"/>
         <source>Neznámé šifrování (ID %1)</source>
         <translation>Unknown encryption (ID %1)</translation>
+    </message>
+</context>
+<context>
+    <name>frMulcovani</name>
+    <message>
+        <location filename="../editors/frMulcovani.cpp" line="-94"/>
+        <source>fólie</source>
+        <translation>mulch film</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kačírek</source>
+        <translation>pea gravel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kamínky</source>
+        <translation>stone chippings</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kůra hrubá</source>
+        <translation>coarse bark</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kůra jemná</source>
+        <translation>fine bark</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>listí</source>
+        <translation>leaves</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>netkaná textilie</source>
+        <translation>non-woven fabric</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>oblázky</source>
+        <translation>pebbles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>piliny</source>
+        <translation>sawdust</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pokosená tráva</source>
+        <translation>grass clippings</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>rašelina</source>
+        <translation>peat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sláma</source>
+        <translation>straw</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>štěpka</source>
+        <translation>wood chips</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>štěrk</source>
+        <translation>gravel</translation>
     </message>
 </context>
 <context>
