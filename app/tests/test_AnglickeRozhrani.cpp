@@ -1,9 +1,9 @@
 // The interface in the language the user chose. Run with TVL_TEST_JAZYK set to a language's
 // abbreviation (ctest's tvl_app_tests_en), the test program starts as the program does after
 // the user chose that language: the choice is in the user's settings and the translation
-// beside the program is loaded before any window exists. Then the main window's menus and
-// tool bars (and, through VadyDialogu, every dialog) must show no Czech. Run without it,
-// they are Czech as the program's own language.
+// beside the program is loaded before any window exists. Then the main window's menus,
+// tool bars and status bar (and, through VadyDialogu, every dialog) must show no Czech. Run
+// without it, they are Czech as the program's own language.
 #include "app/MainForm.h"
 #include "app/ZobrazeniForm.h"
 #include "app/tests/CeskeTexty.h"
@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ class AnglickeRozhrani : public tSpusteniTestu {};
 
 }  // namespace
 
-TEST_F(AnglickeRozhrani, MenusAndToolBarsSpeakTheChosenLanguage) {
+TEST_F(AnglickeRozhrani, MenusToolBarsAndStatusBarSpeakTheChosenLanguage) {
   TMainForm hlavni;
   Spust(hlavni, {});
   hlavni.NovyProjekt();
@@ -58,6 +59,7 @@ TEST_F(AnglickeRozhrani, MenusAndToolBarsSpeakTheChosenLanguage) {
       for (const QString& t : {a->text(), a->toolTip()})
         if (JeCesky(t)) ceske << kde + QStringLiteral(": \"") + t + u'"';
   }
+  ceske << CeskeTextyOkna(*hlavni.statusBar(), QStringLiteral("status bar"));
   ceske.removeDuplicates();
 
   if (JazykTestu().isEmpty()) {
