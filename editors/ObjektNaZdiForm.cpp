@@ -47,13 +47,10 @@ namespace {
 
 QString TextCisla(Double d) { return FloatToStrF(d, ffGeneral, 10, 0); }
 
-// The choices come marked for translation and are shown translated.
-QButtonGroup* Volby(QGridLayout* l, int aRadek, const char* aJmeno, const QString& aNadpis,
-                    std::initializer_list<const char*> aVolby, QWidget* aRodic) {
+QButtonGroup* Volby(QGridLayout* l, int aRadek, const char* aJmeno, const QString& aNadpis, const QStringList& aVolby,
+                    QWidget* aRodic) {
   QButtonGroup* s = nullptr;
   QGroupBox* g = VytvorVolby(aRodic, aNadpis, aVolby, aJmeno, false, s);
-  int id = 0;
-  for (const char* v : aVolby) s->button(id++)->setText(QCoreApplication::translate("TObjektNaZdiForm", v));
   g->setObjectName(QString::fromLatin1(aJmeno));
   l->addWidget(g, aRadek, 0, 1, 2);
   return s;
@@ -398,18 +395,18 @@ void TObjektNaZdiForm::VytvorOvladace() {
   QGridLayout* u = Stranka("pgPudorys", tr("Půdorys"));
   ePudorysZnazornit = Volby(
       u, 0, "ePudorysZnazornit", tr("Zobrazení v půdorysu:"),
-      {QT_TRANSLATE_NOOP("TObjektNaZdiForm", "automaticky (podle výšky)"),
-       QT_TRANSLATE_NOOP("TObjektNaZdiForm", "zobrazovat"), QT_TRANSLATE_NOOP("TObjektNaZdiForm", "nezobrazovat")},
+      {tr("automaticky (podle výšky)"),
+       tr("zobrazovat"), tr("nezobrazovat")},
       this);
   ePudorysSmerOteviraniDveri =
       Volby(u, 1, "ePudorysSmerOteviraniDveri", tr("Dveře - směr otevírání:"),
-            {QT_TRANSLATE_NOOP("TObjektNaZdiForm", "dovnitř"), QT_TRANSLATE_NOOP("TObjektNaZdiForm", "ven")}, this);
+            {tr("dovnitř"), tr("ven")}, this);
   ePudorysZpusobOteviraniDveri = Volby(
       u, 2, "ePudorysZpusobOteviraniDveri", tr("Dveře - způsob otevírání:"),
-      {QT_TRANSLATE_NOOP("TObjektNaZdiForm", "žádné"), QT_TRANSLATE_NOOP("TObjektNaZdiForm", "otočné, levé dveře"),
-       QT_TRANSLATE_NOOP("TObjektNaZdiForm", "otočné, pravé dveře"),
-       QT_TRANSLATE_NOOP("TObjektNaZdiForm", "posuvné doleva"),
-       QT_TRANSLATE_NOOP("TObjektNaZdiForm", "posuvné doprava")},
+      {tr("žádné"), tr("otočné, levé dveře"),
+       tr("otočné, pravé dveře"),
+       tr("posuvné doleva"),
+       tr("posuvné doprava")},
       this);
   for (QButtonGroup* g : {ePudorysZnazornit, ePudorysSmerOteviraniDveri, ePudorysZpusobOteviraniDveri})
     connect(g, &QButtonGroup::idClicked, this, [this] { if (!Programove) PrevezmiZmeny(); });

@@ -73,14 +73,14 @@ inline void PrevezmiZaskrtnuti(const QCheckBox* c, Boolean& aPole) {
 }
 
 // Radio buttons in a captioned box, ids from 0, named aJmeno with the id appended.
-inline QGroupBox* VytvorVolby(QWidget* aRodic, const QString& aNadpis, std::initializer_list<const char*> aVolby,
+inline QGroupBox* VytvorVolby(QWidget* aRodic, const QString& aNadpis, const QStringList& aVolby,
                               const char* aJmeno, bool aVodorovne, QButtonGroup*& aSkupina) {
   auto* g = new QGroupBox(aNadpis, aRodic);
   QBoxLayout* l = aVodorovne ? static_cast<QBoxLayout*>(new QHBoxLayout(g)) : new QVBoxLayout(g);
   aSkupina = new QButtonGroup(aRodic);
   int i = 0;
-  for (const char* v : aVolby) {
-    auto* r = new QRadioButton(QString::fromUtf8(v), g);
+  for (const QString& v : aVolby) {
+    auto* r = new QRadioButton(v, g);
     r->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(aJmeno)).arg(i));
     aSkupina->addButton(r, i++);
     l->addWidget(r);

@@ -26,10 +26,8 @@ TIngSiteForm::TIngSiteForm(QWidget* aParent) : TVecForm(tr("Sítě technického 
     typy->addWidget(r);
   }
   l->addWidget(typ);
-  l->addWidget(VytvorVolby(pHlavni, tr("Vedení sítě:"), {QT_TR_NOOP("podzemní"), QT_TR_NOOP("nadzemní")}, "eVedeni",
+  l->addWidget(VytvorVolby(pHlavni, tr("Vedení sítě:"), {tr("podzemní"), tr("nadzemní")}, "eVedeni",
                            true, eVedeni));
-  // The buttons are made with the marked choices and show them translated.
-  for (QAbstractButton* b : eVedeni->buttons()) b->setText(tr(qUtf8Printable(b->text())));
   auto* pasmo = new QGroupBox(tr("Ochranné pásmo:"), pHlavni);
   auto* p = new QGridLayout(pasmo);
   eStd1 = new QRadioButton(tr("standardní"));

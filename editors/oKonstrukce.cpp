@@ -85,12 +85,9 @@ TfrSrafovaniFrame* TKonstrukceForm::PridejSrafovani(const char* aJmeno, const QS
 }
 
 QButtonGroup* TKonstrukceForm::PridejVolby(const char* aJmeno, const QString& aNadpis,
-                                           std::initializer_list<const char*> aVolby) {
+                                           const QStringList& aVolby) {
   QButtonGroup* skupina = nullptr;
   fMrizka->addWidget(VytvorVolby(pHlavni, aNadpis, aVolby, aJmeno, false, skupina), fRadek++, 0, 1, 2);
-  int id = 0;
-  for (const char* v : aVolby)
-    skupina->button(id++)->setText(QCoreApplication::translate(metaObject()->className(), v));
   return skupina;
 }
 

@@ -38,9 +38,8 @@ protected:
   TfrMaterialUkazkaFrame* PridejMaterial(const char* aJmeno, const QString& aPopis, tMaterial*& aMaterial);
   tBarva* PridejBarvu(const char* aJmeno, const QString& aPopis);
   TfrSrafovaniFrame* PridejSrafovani(const char* aJmeno, const QString& aNadpis = {});
-  // The choices are marked with QT_TR_NOOP in the dialog that gives them and show translated
-  // in that dialog's context.
-  QButtonGroup* PridejVolby(const char* aJmeno, const QString& aNadpis, std::initializer_list<const char*> aVolby);
+  // The choices come translated by the dialog that gives them.
+  QButtonGroup* PridejVolby(const char* aJmeno, const QString& aNadpis, const QStringList& aVolby);
   void PridejNadpis(const QString& aText);
   // What follows goes into a new column to the right, so that a dialog with many boxes
   // fits a laptop's screen without scrolling.

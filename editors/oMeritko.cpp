@@ -29,10 +29,8 @@ TMeritkoForm::TMeritkoForm(QWidget* aParent) : TVecForm(tr("Měřítko na výkre
   ePismo->setObjectName(QStringLiteral("ePismo"));
   ePismo->setEditable(true);
   ePismo->addItems(SeznamPisem());
-  QGroupBox* gUmisteni = VytvorVolby(pHlavni, tr("Umístění popisu:"), {QT_TR_NOOP("&nahoře"), QT_TR_NOOP("&dole")},
+  QGroupBox* gUmisteni = VytvorVolby(pHlavni, tr("Umístění popisu:"), {tr("&nahoře"), tr("&dole")},
                                      "eUmisteni", true, eUmisteni);
-  // The buttons are made with the marked choices and show them translated.
-  for (QAbstractButton* b : eUmisteni->buttons()) b->setText(tr(qUtf8Printable(b->text())));
   lNejmensiDilek = new QLabel(tr("&Nejmenší dílek měřítka:"), pHlavni);
   eNejmensiDilek = edit("eNejmensiDilek");
   eDvojitaCara = new QCheckBox(tr("Dvojitá čára"), pHlavni);

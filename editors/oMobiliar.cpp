@@ -46,7 +46,7 @@ TKosForm::TKosForm(QWidget* aParent) : TKonstrukceForm(tr("Odpadkový koš"), aP
             CisloPole<tKos>(
                 Edit("eNadTerenem", tr("Nad terénem:"), QCoreApplication::translate("oMobiliar", TipNadTerenemJeji)),
                 &tKos::NadTerenem)};
-  eKulaty = PridejVolby("eKulaty", tr("Tvar:"), {QT_TR_NOOP("obdélníkový"), QT_TR_NOOP("kulatý")});
+  eKulaty = PridejVolby("eKulaty", tr("Tvar:"), {tr("obdélníkový"), tr("kulatý")});
   Mat = PridejMaterial("Mat", tr("&Materiál..."), mMaterial);
   frSrafovani = PridejSrafovani("frSrafovani");
   connect(eKulaty, &QButtonGroup::idClicked, this, [this] { PovolDelku(); });
@@ -94,7 +94,7 @@ TLampaForm::TLampaForm(QWidget* aParent) : TKonstrukceForm(tr("Lampa, osvětlen�
             CisloPole<tLampa>(
                 Edit("eNadTerenem", tr("Nad terénem:"), QCoreApplication::translate("oMobiliar", TipNadTerenemJeji)),
                 &tLampa::NadTerenem)};
-  eTyp = PridejVolby("eTyp", tr("Typ:"), {QT_TR_NOOP("uliční"), QT_TR_NOOP("parková")});
+  eTyp = PridejVolby("eTyp", tr("Typ:"), {tr("uliční"), tr("parková")});
   eSpodek = Zaskrtavatko("eSpodek", tr("Kryt patky"));
 }
 

@@ -130,7 +130,7 @@ TPlotForm::TPlotForm(QWidget* aParent) : TKonstrukceForm(tr("Oplocení"), aParen
   };
   eMaterialPole = PridejVolby(
       "eMaterialPole", tr("Výplň polí:"),
-      {QT_TR_NOOP("svislé laťky"), QT_TR_NOOP("pletivo"), QT_TR_NOOP("plná plocha"), QT_TR_NOOP("vodorovné laťky")});
+      {tr("svislé laťky"), tr("pletivo"), tr("plná plocha"), tr("vodorovné laťky")});
   eBarva = PridejBarvu("eBarva", tr("&Barva polí"));
   eBarvaSloupku = PridejBarvu("eBarvaSloupku", tr("&Barva sloupků"));
   fCisla.front().e->setFocus();
@@ -261,7 +261,7 @@ TPodezdenyPlotForm::TPodezdenyPlotForm(QWidget* aParent) : TKonstrukceForm(tr("P
             CisloPole<P>(Edit("eVyskaOblouku", tr("Výška ob&louku: (0 = bez oblouku)")), &P::VyskaOblouku)};
   eTypPole = PridejVolby(
       "eTypPole", tr("Výplň pole:"),
-      {QT_TR_NOOP("svislé laťky"), QT_TR_NOOP("pletivo"), QT_TR_NOOP("plná plocha"), QT_TR_NOOP("vodorovné laťky")});
+      {tr("svislé laťky"), tr("pletivo"), tr("plná plocha"), tr("vodorovné laťky")});
   eBarvaPole = PridejBarvu("eBarvaPole", tr("&Barva výplně"));
   PridejNadpis(tr("Podezdívka:"));
   fCisla.push_back(CisloPole<P>(Edit("eVyskaPodezdivky", tr("Výška:")), &P::VyskaPodezdivky));

@@ -90,14 +90,12 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget* aParent) : TVecForm(tr("Popisové 
   radek(tr("Standardní &písmo:"), ePismo, 2);
   ++r;
   m->addWidget(VytvorVolby(pHlavni, tr("&Typ popisového pole:"),
-                           {QT_TR_NOOP("st&andardní A"), QT_TR_NOOP("zj&ednodušené"),
-                            QT_TR_NOOP("zjednodušené s logem"), QT_TR_NOOP("standardní B")},
+                           {tr("st&andardní A"), tr("zj&ednodušené"),
+                            tr("zjednodušené s logem"), tr("standardní B")},
                            "eTyp", true, eTyp),
                r++, 0, 1, 4);
-  // The buttons are made with the marked choices and show them translated.
-  for (QAbstractButton* b : eTyp->buttons()) b->setText(tr(qUtf8Printable(b->text())));
   m->addWidget(
-      VytvorVolby(pHlavni, tr("Otočení popisového pole:"), {"0°", "90°", "180°", "270°"}, "eNatoceni", true, eNatoceni),
+      VytvorVolby(pHlavni, tr("Otočení popisového pole:"), {QStringLiteral("0°"), QStringLiteral("90°"), QStringLiteral("180°"), QStringLiteral("270°")}, "eNatoceni", true, eNatoceni),
       r++, 0, 1, 4);
   m->addWidget(frLogo, r++, 0, 1, 4);
 

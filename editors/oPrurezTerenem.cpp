@@ -126,14 +126,11 @@ TPrurezTerenemVTiskuForm::TPrurezTerenemVTiskuForm(QWidget* aParent) : TVecForm(
   };
   eMeritkoDelka = meritko("eMeritkoDelka");
   eMeritkoVyska = meritko("eMeritkoVyska");
-  const char* const volby[] = {QT_TR_NOOP("automaticky podle prostoru k dispozici"), QT_TR_NOOP("ručně zadané:")};
+  const QStringList volby = {tr("automaticky podle prostoru k dispozici"), tr("ručně zadané:")};
   QGroupBox* gDelka =
-      VytvorVolby(r, tr("Měřítko délek:"), {volby[0], volby[1]}, "ePevneMeritkoDelka", false, ePevneMeritkoDelka);
+      VytvorVolby(r, tr("Měřítko délek:"), volby, "ePevneMeritkoDelka", false, ePevneMeritkoDelka);
   QGroupBox* gVyska =
-      VytvorVolby(r, tr("Měřítko výšek:"), {volby[0], volby[1]}, "ePevneMeritkoVyska", false, ePevneMeritkoVyska);
-  // VytvorVolby shows the choices as given: they are marked above and translated here.
-  for (QButtonGroup* s : {ePevneMeritkoDelka, ePevneMeritkoVyska})
-    for (int i = 0; i < 2; ++i) s->button(i)->setText(tr(volby[i]));
+      VytvorVolby(r, tr("Měřítko výšek:"), volby, "ePevneMeritkoVyska", false, ePevneMeritkoVyska);
   ePismo = PismaPrurezu(r);
   eVelikostPisma = EditPrurezu(r, "eVelikostPisma");
   eTucne = zaskrtavatko("eTucne", tr("Tučné"));

@@ -113,7 +113,7 @@ void TStavbaSObjektyForm::aOknaExecute() {
 TStavbaForm::TStavbaForm(QWidget* aParent) : TStavbaSObjektyForm(tr("Stavba"), aParent) {
   eVyska = Edit("eVyska", tr("&Výška stěn stavby:"));
   eTypStrechy = PridejVolby("eTypStrechy", tr("Typ střechy:"),
-                            {QT_TR_NOOP("&plochá"), QT_TR_NOOP("&šikmá"), QT_TR_NOOP("př&esahující šikmá")});
+                            {tr("&plochá"), tr("&šikmá"), tr("př&esahující šikmá")});
   eSklonStrechy = Edit("eSklonStrechy", tr("&Sklon střechy (°):"));
   fCisla = {CisloPole<tStavba>(eVyska, &tStavba::Vyska),
             CisloPole<tStavba>(Edit("eBase", tr("&Relativní výška základny:")), &tStavba::Base),
@@ -223,8 +223,8 @@ TJinaStavbaForm::TJinaStavbaForm(QWidget* aParent) : TStavbaSObjektyForm(tr("Jin
   };
   DalsiSloupec();
   eTyp = PridejVolby("eTyp", tr("&Typ střechy:"),
-                     {QT_TR_NOOP("pultová"), QT_TR_NOOP("sedlová"), QT_TR_NOOP("žádná"),
-                      QT_TR_NOOP("zaoblená - poloviční elipsa"), QT_TR_NOOP("zaoblená - část kružnice")});
+                     {tr("pultová"), tr("sedlová"), tr("žádná"),
+                      tr("zaoblená - poloviční elipsa"), tr("zaoblená - část kružnice")});
   eZobrazitPresahVPudorysu = Zaskrtavatko("eZobrazitPresahVPudorysu", tr("Zobrazit přesah střechy v půdorysu"));
   MatSten = PridejMaterial("MatSten", tr("Materiál stěn..."), MaterialSten);
   MatStrechy = PridejMaterial("MatStrechy", tr("Materiál střechy..."), MaterialStrechy);

@@ -206,15 +206,12 @@ TTextForm::TTextForm(QWidget* aParent) : TVecForm(tr("Text"), aParent) {
   auto* skupiny = new QHBoxLayout;
   skupiny->addWidget(
       VytvorVolby(pHlavni, tr("&Zarovnání vodorovně:"),
-                  {QT_TR_NOOP("doleva"), QT_TR_NOOP("na střed"), QT_TR_NOOP("doprava"), QT_TR_NOOP("do bloku")},
+                  {tr("doleva"), tr("na střed"), tr("doprava"), tr("do bloku")},
                   "eZarovnaniX", false, eZarovnaniX));
   skupiny->addWidget(
-      VytvorVolby(pHlavni, tr("&Zarovnání svisle:"), {QT_TR_NOOP("nahoru"), QT_TR_NOOP("na střed"), QT_TR_NOOP("dolů")},
+      VytvorVolby(pHlavni, tr("&Zarovnání svisle:"), {tr("nahoru"), tr("na střed"), tr("dolů")},
                   "eZarovnaniY", false, eZarovnaniY),
       0, Qt::AlignTop);
-  // VytvorVolby shows the choices as given: they are marked above and translated here.
-  for (QButtonGroup* s : {eZarovnaniX, eZarovnaniY})
-    for (QAbstractButton* b : s->buttons()) b->setText(tr(b->text().toUtf8().constData()));
   auto* styl = new QGroupBox(tr("&Styl:"), pHlavni);
   auto* ls = new QGridLayout(styl);
   QCheckBox* const stylPisma[] = {eTucne, eKurziva, ePodtrzene, eSkrtnute, eVsechnaVelka};

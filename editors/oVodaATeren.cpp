@@ -157,10 +157,8 @@ void TKasnaForm::OKClick() {
 
 TPotokForm::TPotokForm(QWidget* aParent) : TStavbyForm(tr("Potok"), aParent) {
   QGroupBox* g = VytvorVolby(pHlavni, tr("Zadání potoka:"),
-                             {QT_TR_NOOP("pomocí osy a šířky"), QT_TR_NOOP("samostatným vytvarováním obou stran")},
+                             {tr("pomocí osy a šířky"), tr("samostatným vytvarováním obou stran")},
                              "eStrany", false, eStrany);
-  // VytvorVolby shows the choices as given: they are marked above and translated here.
-  for (QAbstractButton* b : eStrany->buttons()) b->setText(tr(b->text().toUtf8().constData()));
   eStrany->button(0)->setObjectName(QStringLiteral("eStrany1"));
   eStrany->button(1)->setObjectName(QStringLiteral("eStrany2"));
   PridejRadek(g);

@@ -150,9 +150,7 @@ TZavlahaPostrikovacForm::TZavlahaPostrikovacForm(QWidget* aParent) : TVecForm(tr
   eVysuv = Edit(f, "eVysuv", tr("Výsuv [m]:"));
   eCena = Edit(f, "eCena", tr("Cena:"));
   gTyp = VytvorVolby(pgZakladni, tr("Typ postřikovače:"),
-                     {QT_TR_NOOP("kruhový nebo kruhová výseč"), QT_TR_NOOP("obdélník")}, "eTyp", true, eTyp);
-  // VytvorVolby shows the choices as given: they are marked above and translated here.
-  for (QAbstractButton* b : eTyp->buttons()) b->setText(tr(b->text().toUtf8().constData()));
+                     {tr("kruhový nebo kruhová výseč"), tr("obdélník")}, "eTyp", true, eTyp);
   f->addRow(gTyp);
   connect(eTyp, &QButtonGroup::idToggled, this, [this](int, bool aZapnuto) {
     if (aZapnuto) NastavStrankyTypu();
