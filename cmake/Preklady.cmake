@@ -35,7 +35,7 @@ tvl_preklady(tvl_preklady ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} ${TVL_PREKLADY})
 #   lupdate -I . @build/preklady/zdroje.lst -source-language cs_CZ -ts translations/tvl_en.ts
 if(TVL_PREKLADY)
   add_custom_target(tvl_lupdate
-    COMMAND Qt6::lupdate -locations relative -I ${PROJECT_SOURCE_DIR} @${TVL_PREKLADY_ZDROJE} -ts ${TVL_PREKLADY}
+    COMMAND Qt6::lupdate -locations none -I ${PROJECT_SOURCE_DIR} @${TVL_PREKLADY_ZDROJE} -ts ${TVL_PREKLADY}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} VERBATIM)
 endif()
 
