@@ -5,6 +5,7 @@
 #include "core/PrikazovyRadek.h"
 #include "core/SystemoveSluzby.h"
 #include "core/VlastniData.h"
+#include "core/Zpravy.h"
 #include "elements/StavProgramu.h"
 #include "platform/Aplikace.h"
 #include "platform/Vyjimky.h"
@@ -22,10 +23,12 @@ int main(int argc, char** argv) {
   // Before anything changes the working folder, and before a running instance with a
   // folder of its own is given the names.
   const QStringList parametry = SouboryZPracovniSlozky(QCoreApplication::arguments().mid(1));
-  NactiZvolenyPreklad(QCoreApplication::applicationFilePath());
+  QString poskozenyPreklad;
+  NactiZvolenyPreklad(QCoreApplication::applicationFilePath(), &poskozenyPreklad);
 
   // A second start hands its files to the first one and ends before reading anything.
   if (!JeJedinaInstance(true, parametry)) return 0;
+  if (!poskozenyPreklad.isEmpty()) ZobrazZpravu(poskozenyPreklad);
   // Listening from now on: names that come while the program starts are kept.
   tPrijemceParametru prijemce;
 

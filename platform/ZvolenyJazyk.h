@@ -3,6 +3,7 @@
 // with the language's abbreviation ("tvl_de.qm", "tvl_pt_BR.qm").
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 // The settings key under which the choice is stored, with the program file as the value's name.
@@ -13,5 +14,11 @@ QString ZakladPrekladu(const QString& aProgram);
 inline constexpr char16_t PriponaPrekladu[] = u".qm";
 // At start-up: installs the translation chosen last for aProgram with Qt's own
 // translations of the same language; false for the program's own language or a
-// translation that is gone or cannot be read, which leave the process in Czech.
-bool NactiZvolenyPreklad(const QString& aProgram);
+// translation that is gone, cannot be read or is damaged, which leave the process in
+// Czech. A damaged one also leaves the message for the user in aPoskozeny.
+bool NactiZvolenyPreklad(const QString& aProgram, QString* aPoskozeny = nullptr);
+
+// True when Qt can look texts up in the translation file's bytes without reading past
+// them: Qt checks little of a file when it loads it and trusts its offsets at every
+// lookup, so a damaged file would end the program at its first translated text.
+bool JePrekladCely(QByteArrayView aData);

@@ -26550,6 +26550,13 @@ Deleting the photo file from the disk cannot be undone.</translation>
     </message>
 </context>
 <context>
+    <name>ZvolenyJazyk</name>
+    <message>
+        <source>Překlad programu (soubor &quot;%1&quot;) je poškozený, program proto běží v češtině. Jiný jazyk lze zvolit v nabídce Nástroje - Jazyk.</source>
+        <translation>The translation of the program (file &quot;%1&quot;) is damaged, so the program runs in Czech. Another language can be chosen in the menu Tools - Language.</translation>
+    </message>
+</context>
+<context>
     <name>eNeznameSifrovani</name>
     <message>
         <source>Neznámé šifrování (ID %1)</source>

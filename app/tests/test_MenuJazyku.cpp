@@ -19,11 +19,14 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRandomGenerator>
+#include <QtEndian>
 #include <QPushButton>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -189,6 +192,66 @@ TEST_F(MenuJazyku, AChosenTranslationThatIsGoneFallsBackToTheDefault) {
   EXPECT_EQ(Zrusit(), QStringLiteral("Zrušit"));
   EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty());
   EXPECT_FALSE(Jazyk()->menuAction()->isEnabled());
+}
+
+// A translation damaged after its header would end the program at its first translated
+// text, before the language menu could be reached: the start goes on in Czech and says
+// why. The damage: 2,000 bytes changed, a message's offset past the messages, a length
+// past the file, a table of contexts of no size.
+TEST_F(MenuJazyku, ADamagedTranslationStartsTheProgramInCzechWithAMessage) {
+  const QString soubor = fProgram + QStringLiteral("_en.qm");
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TVL_ANGLICKY_PREKLAD), soubor));
+  Zvol("en1");
+  QFile f(soubor);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray cely = f.readAll();
+  f.close();
+  // The blocks by their tag: the contexts (0x2f), the hashes with the offsets (0x42), the messages (0x69).
+  const auto blok = [&](char aZnacka) {
+    for (qsizetype p = 16; p + 5 <= cely.size();) {
+      const qsizetype delka = qFromBigEndian<quint32>(cely.constData() + p + 1);
+      if (cely[p] == aZnacka) return p + 5;
+      p += 5 + delka;
+    }
+    return qsizetype{-1};
+  };
+  const qsizetype odkazy = blok(0x42), zpravy = blok(0x69), kontexty = blok(0x2f);
+  ASSERT_GT(odkazy, 0);
+  ASSERT_GT(zpravy, 0);
+  QByteArray zmenene = cely, odkaz = cely, delka = cely, kontext = cely;
+  QRandomGenerator nahoda(71);
+  for (int i = 0; i < 2000; ++i)
+    zmenene[16 + nahoda.bounded(cely.size() - 16)] = static_cast<char>(nahoda.bounded(256));
+  qToBigEndian<quint32>(0x7FFFFF00, odkaz.data() + odkazy + 4);
+  // The first message's first field with a length: its length past the file.
+  qToBigEndian<quint32>(0xFFFFFFF0, delka.data() + zpravy + 1);
+  std::vector<const QByteArray*> poskozene{&zmenene, &odkaz, &delka};
+  // lrelease writes the table of contexts only when asked to compress.
+  if (kontexty > 0) {
+    qToBigEndian<quint16>(0, kontext.data() + kontexty);
+    poskozene.push_back(&kontext);
+  }
+  for (const QByteArray* poskozeny : poskozene) {
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(*poskozeny);
+    f.close();
+    Hlavni.reset();
+    QString zprava;
+    EXPECT_FALSE(NactiZvolenyPreklad(fProgram, &zprava));
+    EXPECT_EQ(zprava, QStringLiteral("Překlad programu (soubor \"%1\") je poškozený, program proto běží v češtině. "
+                                     "Jiný jazyk lze zvolit v nabídce Nástroje - Jazyk.")
+                          .arg(soubor));
+    Hlavni = std::make_unique<TMainForm>();
+    EXPECT_EQ(Nabidky().mid(0, 2), (QStringList{QStringLiteral("&Soubor"), QStringLiteral("Úpr&avy")}));
+    EXPECT_EQ(Zrusit(), QStringLiteral("Zrušit"));
+  }
+  // The whole file again: English, and no message.
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(cely);
+  f.close();
+  QString zprava;
+  EXPECT_TRUE(NactiZvolenyPreklad(fProgram, &zprava));
+  EXPECT_TRUE(zprava.isEmpty());
 }
 
 // The worker that reads PDF pages and old workbooks for the program answers in the
