@@ -709,10 +709,13 @@ void TMainForm::UlozPriUkonceni() {
     if (soubor.exists() && !soubor.remove()) ZobrazZpravu(Format(tr("Soubor %s nelze odstranit."), {polozka.Text}));
   }
   AutoLoaded.clear();
-  if (!SlozkaUzivatele.isEmpty() && QDir().mkpath(SlozkaUzivatele)) {
-    SeznamPouzitychBarev().TryToWrite(SeznamUzivatele(QStringLiteral("Barvy.dat")));
-    PouziteSrafy.TryToWrite(SeznamUzivatele(QStringLiteral("Srafy.dat")));
-    PouziteMaterialy().TryToWrite(SeznamUzivatele(QStringLiteral("Materialy.dat")));
+  // Only the lists the user changed: the others stay as they are, wherever they were read.
+  const Boolean barvy = SeznamPouzitychBarev().Zmenen(), srafy = PouziteSrafy.Zmenen(),
+                materialy = PouziteMaterialy().Zmenen();
+  if (!SlozkaUzivatele.isEmpty() && (barvy || srafy || materialy) && QDir().mkpath(SlozkaUzivatele)) {
+    if (barvy) SeznamPouzitychBarev().TryToWrite(SeznamUzivatele(QStringLiteral("Barvy.dat")));
+    if (srafy) PouziteSrafy.TryToWrite(SeznamUzivatele(QStringLiteral("Srafy.dat")));
+    if (materialy) PouziteMaterialy().TryToWrite(SeznamUzivatele(QStringLiteral("Materialy.dat")));
   }
   if (UzivatelskeZnacky().Zmenen) {
     // The symbols are the user's own work: a failure is told, and the old file stays.

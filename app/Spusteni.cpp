@@ -170,6 +170,7 @@ void NactiDatabankyAKatalogy() {
 }
 
 void UlozSeznamWmsServeru(const tWmsServeryInfo& aSeznam) {
+  if (!aSeznam.Zmenen()) return;
   try {
     aSeznam.UlozDoSouboru();
   } catch (const Exception& e) {

@@ -16,7 +16,7 @@ void PripravBehProgramu();
 // program goes on with what was read.
 void NactiDatabankyAKatalogy();
 
-// The user's WMS servers are written back when the program ends; a data folder that
+// The user's WMS servers are written back when the program ends, when they changed; a data folder that
 // cannot be written is reported and the program ends all the same.
 class tWmsServeryInfo;
 void UlozSeznamWmsServeru(const tWmsServeryInfo& aSeznam);

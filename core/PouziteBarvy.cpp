@@ -48,14 +48,27 @@ void tPouziteBarvy::Get(TStream& aProud) {
   for (int32_t i = 0; i < pocet; ++i) fBarvy.push_back(static_cast<TAlphaColor>(aProud.ReadValue<int32_t>()));
 }
 
-bool tPouziteBarvy::TryToWrite(const QString& aSoubor) const {
+QByteArray tPouziteBarvy::ObsahSouboru() const {
   TMemoryStream obsah;
   ZapisHlavickuSeznamu(obsah, Podpis);
   Put(obsah);
-  return UlozSeznamDoSouboru(aSoubor, obsah, tr("Naposledy použité barvy se nepodařilo uložit do souboru \"%s\": %s"));
+  return obsah.DejByteArray();
+}
+
+bool tPouziteBarvy::TryToWrite(const QString& aSoubor) const {
+  const QByteArray obsah = ObsahSouboru();
+  if (!UlozSeznamDoSouboru(aSoubor, obsah, tr("Naposledy použité barvy se nepodařilo uložit do souboru \"%s\": %s")))
+    return false;
+  fStav.PoZapisu(obsah);
+  return true;
 }
 
 void tPouziteBarvy::TryToRead(const QString& aSoubor) {
+  NactiSoubor(aSoubor);
+  fStav.PoCteni(aSoubor, ObsahSouboru());
+}
+
+void tPouziteBarvy::NactiSoubor(const QString& aSoubor) {
   fBarvy.clear();
   if (QFileInfo::exists(aSoubor)) {
     TFileStream proud(aSoubor, TFileStream::fmOpenRead);

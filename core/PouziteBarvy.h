@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Barvy.h"
+#include "core/SeznamySoubory.h"
 #include <QCoreApplication>
 
 class TStream;
@@ -40,9 +41,15 @@ public:
   // A missing file or one of another kind leaves the list empty; a damaged one raises
   // the stream's error.
   void TryToRead(const QString& aSoubor);
+  // Differs from the file as last read or written.
+  bool Zmenen() const { return fStav.Zmenen(ObsahSouboru()); }
 
 private:
   void Omez();
+  void NactiSoubor(const QString& aSoubor);
+  QByteArray ObsahSouboru() const;
+
+  mutable tStavSeznamu fStav;
 
   std::vector<TAlphaColor> fBarvy;
 };

@@ -5,6 +5,7 @@
 #include "platform/ChybySouboru.h"
 #include "platform/Proud.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 void ZapisHlavickuSeznamu(TMemoryStream& aProud, const uint8_t (&aPodpis)[4]) {
@@ -15,10 +16,14 @@ void ZapisHlavickuSeznamu(TMemoryStream& aProud, const uint8_t (&aPodpis)[4]) {
   aProud.WriteBuffer(nuly, sizeof(nuly));
 }
 
-bool UlozSeznamDoSouboru(const QString& aSoubor, const TMemoryStream& aObsah, const QString& aZprava) {
+bool UlozSeznamDoSouboru(const QString& aSoubor, const QByteArray& aObsah, const QString& aZprava) {
   QSaveFile soubor(aSoubor);
-  const QByteArray data = aObsah.DejByteArray();
-  if (soubor.open(QIODevice::WriteOnly) && soubor.write(data) == data.size() && soubor.commit()) return true;
+  if (soubor.open(QIODevice::WriteOnly) && soubor.write(aObsah) == aObsah.size() && soubor.commit()) return true;
   ZobrazZpravu(Format(aZprava, {aSoubor, PopisChybySouboru(soubor)}));
   return false;
+}
+
+void tStavSeznamu::PoCteni(const QString& aSoubor, const QByteArray& aObsah) {
+  QFile f(aSoubor);
+  fObsah = f.open(QIODevice::ReadOnly) ? f.readAll() : aObsah;
 }

@@ -26,6 +26,9 @@
 namespace {
 
 constexpr Integer MinDpiNahledu = 50, MaxDpiNahledu = 2400;
+// A preview is rendered at least at MinDpiNahledu and shrunk to the panel, but a page so
+// large that this would pass the longer side here (a plan of 200 m) is rendered at what fits it.
+constexpr Integer MaxStranaNahledu = 4096;
 constexpr Integer MinDpiVystupu = 50, MaxDpiVystupu = 10000, VychoziDpiVystupu = 300;
 
 QLabel* PopisekPdf(const char* aJmeno, QWidget* aRodic) {
@@ -242,12 +245,16 @@ void TImportPdfForm::PripravNahledVybraneStranky() {
   if (stranka == AktualniNahled) return AktualizujAkce();
   imgNahled->clear();
   AktualniNahled = -1;
-  if (PripravujeSeStranka != stranka) {
-    // A page asked for before and no longer wanted stops rendering.
+  const QSizeF body = Pdf->VelikostStranky(stranka);
+  const Double nejmensi = std::min<Double>(MinDpiNahledu, PresneDpiProRozmer(body, MaxStranaNahledu, MaxStranaNahledu));
+  const Double dpi = std::clamp(PresneDpiProRozmer(body, imgNahled->width(), imgNahled->height()), nejmensi,
+                                Double(MaxDpiNahledu));
+  if (PripravujeSeStranka != stranka || dpi > fDpiNahledu) {
+    // A page asked for before and no longer wanted stops rendering, and so does one for a
+    // panel that has grown since (a smaller one takes the larger picture shrunk).
     ZrusNahled();
     PripravujeSeStranka = stranka;
-    const Integer dpi = std::clamp(Pdf->DejDpiProRozmer(stranka, imgNahled->width(), imgNahled->height()),
-                                   MinDpiNahledu, MaxDpiNahledu);
+    fDpiNahledu = dpi;
     fNahled.reset(Pdf->UlohaBitmapy(stranka, dpi, nullptr));
     connect(fNahled.get(), &tPracovniUloha::Hotovo, this,
             [this](const QByteArray& aOdpoved) { DokonciNahled(tPdfVProcesu::BitmapaZOdpovedi(aOdpoved), {}); });
@@ -298,7 +305,7 @@ void TImportPdfForm::aOkExecute() {
   const tFormatStrankyPdf format = eFormatPng->isChecked()           ? tFormatStrankyPdf::Png
                                    : eFormatAutomaticky->isChecked() ? tFormatStrankyPdf::Mensi
                                                                      : tFormatStrankyPdf::Jpg;
-  tZakodovanyObrazek obrazek = Pdf->DejStranku(stranka, dpi, format);
+  tZakodovanyObrazek obrazek = Pdf->DejStranku(stranka, dpi, format, MinDpiVystupu);
   vyb_Vystup = std::make_unique<tObrazekStrankyPdf>(std::move(obrazek));
   NastavModalResult(mrOk);
 }

@@ -72,6 +72,8 @@ private:
   void ZrusNahled();
 
   std::unique_ptr<tPracovniUloha> fNahled;
+  // The resolution the running preview renders at.
+  Double fDpiNahledu = 0;
   Boolean fPrvniZobrazeni = true;
 };
 

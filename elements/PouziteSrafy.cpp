@@ -57,6 +57,11 @@ void tPouziteSrafy::Get(TStream& s) {
 }
 
 void tPouziteSrafy::TryToRead(const QString& Soubor) {
+  NactiSoubor(Soubor);
+  fStav.PoCteni(Soubor, ObsahSouboru());
+}
+
+void tPouziteSrafy::NactiSoubor(const QString& Soubor) {
   fSeznam.clear();
   if (!QFileInfo(Soubor).isFile()) return;
   TFileStream s(Soubor, TFileStream::fmOpenRead);
@@ -71,7 +76,7 @@ void tPouziteSrafy::TryToRead(const QString& Soubor) {
   Zkrat();
 }
 
-void tPouziteSrafy::TryToWrite(const QString& Soubor) const {
+QByteArray tPouziteSrafy::ObsahSouboru() const {
   TMemoryStream data;
   data.WriteBuffer(Znacka.data(), Znacka.size());
   data.WriteValue<Word>(625);
@@ -79,11 +84,16 @@ void tPouziteSrafy::TryToWrite(const QString& Soubor) const {
   const std::array<Byte, 3> nuly{};
   data.WriteBuffer(nuly.data(), nuly.size());
   Put(data);
+  return data.DejByteArray();
+}
+
+void tPouziteSrafy::TryToWrite(const QString& Soubor) const {
+  const QByteArray data = ObsahSouboru();
   // A crash or a full disk mid-save leaves the previous list whole.
   QSaveFile soubor(Soubor);
   if (!soubor.open(QIODevice::WriteOnly))
     throw EFOpenError(Format(tr("Nelze vytvořit soubor \"%s\". %s"), {Soubor, PopisChybySouboru(soubor)}));
-  const auto velikost = static_cast<qint64>(data.Data().size());
-  if (soubor.write(reinterpret_cast<const char*>(data.Memory()), velikost) != velikost || !soubor.commit())
+  if (soubor.write(data) != data.size() || !soubor.commit())
     throw EWriteError(Format(tr("Nelze zapsat soubor \"%s\". %s"), {Soubor, PopisChybySouboru(soubor)}));
+  fStav.PoZapisu(data);
 }

@@ -2,6 +2,7 @@
 // hatching dialogs offer them. Kept in the data folder's "Srafy.dat".
 #pragma once
 
+#include "core/SeznamySoubory.h"
 #include "core/Typy.h"
 #include "elements/SrafovaniVPudorysu.h"
 
@@ -38,9 +39,15 @@ public:
   // Written through a temporary file and a rename; a failure raises and leaves the
   // previous file whole.
   void TryToWrite(const QString& Soubor) const;
+  // Differs from the file as last read or written.
+  Boolean Zmenen() const { return fStav.Zmenen(ObsahSouboru()); }
 
 private:
   void Zkrat();
+  void NactiSoubor(const QString& Soubor);
+  QByteArray ObsahSouboru() const;
+
+  mutable tStavSeznamu fStav;
 
   std::vector<std::unique_ptr<tSrafovaniVPudoryseObj>> fSeznam;
 };

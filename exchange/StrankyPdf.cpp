@@ -88,14 +88,14 @@ QSizeF tPdfSoubor::VelikostStranky(Integer aStranka) const {
   return fDokument->pagePointSize(aStranka - 1);
 }
 
-QImage tPdfSoubor::DejBitmapuStranky(Integer aStranka, Integer aDpi) const {
+QImage tPdfSoubor::DejBitmapuStranky(Integer aStranka, Double aDpi) const {
   const QSizeF body = VelikostStranky(aStranka);
   const Double w = std::nearbyint(body.width() / 72 * aDpi), h = std::nearbyint(body.height() / 72 * aDpi);
-  if (!(w >= 1 && h >= 1) || w * h > static_cast<Double>(MaxPixeluStranky))
+  if (!(w >= 1 && h >= 1) || PixeluStranky(body, aDpi) > static_cast<Double>(MaxPixeluStranky))
     throw EReadError(tr("Stránku %1 nelze při rozlišení %2 dpi připravit: obrázek by měl %3 × %4 bodů, "
                                     "nejvýše lze %5 milionů bodů. Zvolte prosím menší rozlišení.")
                          .arg(aStranka)
-                         .arg(aDpi)
+                         .arg(aDpi, 0, 'f', 0)
                          .arg(w, 0, 'f', 0)
                          .arg(h, 0, 'f', 0)
                          .arg(MaxPixeluStranky / 1000000));
@@ -130,7 +130,13 @@ Integer tPdfSoubor::DejDpiProRozmer(Integer aStranka, Integer aSirka, Integer aV
   return DpiProRozmer(VelikostStranky(aStranka), aSirka, aVyska);
 }
 
-Integer DpiProRozmer(QSizeF aBody, Integer aSirka, Integer aVyska) {
+Integer DpiProRozmer(QSizeF aBody, Integer aSirka, Integer aVyska) { return RoundPdf(PresneDpiProRozmer(aBody, aSirka, aVyska)); }
+
+Double PresneDpiProRozmer(QSizeF aBody, Integer aSirka, Integer aVyska) {
   if (aBody.width() <= 0 || aBody.height() <= 0) return 96;
-  return RoundPdf(std::min(aSirka / (aBody.width() / 72), aVyska / (aBody.height() / 72)));
+  return std::min(aSirka / (aBody.width() / 72), aVyska / (aBody.height() / 72));
+}
+
+Double PixeluStranky(QSizeF aBody, Double aDpi) {
+  return std::nearbyint(aBody.width() / 72 * aDpi) * std::nearbyint(aBody.height() / 72 * aDpi);
 }

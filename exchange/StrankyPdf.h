@@ -43,7 +43,7 @@ public:
 
   // 24 bits on white, Round(points / 72 × dpi) pixels each way. A page missing, or one
   // whose bitmap would pass MaxPixeluStranky, raises an error.
-  QImage DejBitmapuStranky(Integer aStranka, Integer aDpi) const;
+  QImage DejBitmapuStranky(Integer aStranka, Double aDpi) const;
   // Colour JPEG of quality 80, PNG at the strongest compression, and the strictly
   // smaller of the two (equal sizes keep the JPEG); each carries aDpi.
   tZakodovanyObrazek DejJpgStranky(Integer aStranka, Integer aDpi) const;
@@ -65,3 +65,7 @@ private:
 
 // The resolution at which a page of aBody points fits the box; 96 for a page without a size.
 Integer DpiProRozmer(QSizeF aBody, Integer aSirka, Integer aVyska);
+// The same unrounded, for pages so large that it is a small fraction.
+Double PresneDpiProRozmer(QSizeF aBody, Integer aSirka, Integer aVyska);
+// The pixels of a page of aBody points at aDpi.
+Double PixeluStranky(QSizeF aBody, Double aDpi);

@@ -6,6 +6,7 @@
 #include <QDataStream>
 #include <QIODevice>
 
+#include <algorithm>
 #include <cmath>
 #include <QCoreApplication>
 
@@ -46,9 +47,9 @@ Integer tPdfVProcesu::DejDpiProRozmer(Integer aStranka, Integer aSirka, Integer 
   return DpiProRozmer(VelikostStranky(aStranka), aSirka, aVyska);
 }
 
-tPracovniUloha* tPdfVProcesu::UlohaBitmapy(Integer aStranka, Integer aDpi, QObject* aRodic) const {
-  return new tPracovniUloha({UlohaBitmapa, fSoubor, QString::number(aStranka), QString::number(aDpi)}, Meze, fSoubor,
-                            aRodic);
+tPracovniUloha* tPdfVProcesu::UlohaBitmapy(Integer aStranka, Double aDpi, QObject* aRodic) const {
+  return new tPracovniUloha({UlohaBitmapa, fSoubor, QString::number(aStranka), QString::number(aDpi, 'g', 17)}, Meze,
+                            fSoubor, aRodic);
 }
 
 QImage tPdfVProcesu::BitmapaZOdpovedi(const QByteArray& aOdpoved) {
@@ -58,16 +59,38 @@ QImage tPdfVProcesu::BitmapaZOdpovedi(const QByteArray& aOdpoved) {
   return bitmapa;
 }
 
-tZakodovanyObrazek tPdfVProcesu::DejStranku(Integer aStranka, Integer aDpi, tFormatStrankyPdf aFormat) const {
+tZakodovanyObrazek tPdfVProcesu::DejStranku(Integer aStranka, Integer aDpi, tFormatStrankyPdf aFormat,
+                                          Integer aNejmensiDpi) const {
   const QSizeF body = VelikostStranky(aStranka);
-  // The page's bitmap twice over (as rendered and on white) and its encoding, beside the libraries.
-  const double pixelu = std::nearbyint(body.width() / 72 * aDpi) * std::nearbyint(body.height() / 72 * aDpi);
-  tMezePracovnika meze = Meze;
-  if (std::isfinite(pixelu) && pixelu <= static_cast<double>(tPdfSoubor::MaxPixeluStranky)) {
-    meze.Pamet += static_cast<int64_t>(pixelu * 9);
-    meze.Odpoved = static_cast<int64_t>(pixelu * 4) + (int64_t{1} << 20);
-    meze.CasMs = 120000;
+  const double pixelu = PixeluStranky(body, aDpi);
+  if (!(pixelu <= static_cast<double>(tPdfSoubor::MaxPixeluStranky))) {
+    // The highest resolution that still fits, found from the top: the rounding of the
+    // page's sides can make the estimate one too high.
+    Integer nejvyssi = static_cast<Integer>(std::clamp(
+        std::floor(aDpi * std::sqrt(tPdfSoubor::MaxPixeluStranky / std::max(pixelu, 1.0))), 0.0, double(aDpi)));
+    while (nejvyssi >= 1 && PixeluStranky(body, nejvyssi) > tPdfSoubor::MaxPixeluStranky) --nejvyssi;
+    const QString velikost = QCoreApplication::translate("StrankyPdfProces", "Stránku %1 nelze při rozlišení %2 dpi "
+                                                                             "připravit: obrázek by měl %3 × %4 bodů, "
+                                                                             "nejvýše lze %5 milionů bodů.")
+                                 .arg(aStranka)
+                                 .arg(aDpi)
+                                 .arg(std::nearbyint(body.width() / 72 * aDpi), 0, 'f', 0)
+                                 .arg(std::nearbyint(body.height() / 72 * aDpi), 0, 'f', 0)
+                                 .arg(tPdfSoubor::MaxPixeluStranky / 1000000);
+    if (nejvyssi < std::max(aNejmensiDpi, 1))
+      throw EReadError(velikost + u' ' +
+                       QCoreApplication::translate("StrankyPdfProces", "Stránka je tak velká, že ji nelze vložit "
+                                                                       "ani při nejmenším rozlišení %1 dpi.")
+                           .arg(std::max(aNejmensiDpi, 1)));
+    throw EReadError(velikost + u' ' +
+                     QCoreApplication::translate("StrankyPdfProces", "Zvolte prosím rozlišení nejvýše %1 dpi.")
+                         .arg(nejvyssi));
   }
+  // The page's bitmap twice over (as rendered and on white) and its encoding, beside the libraries.
+  tMezePracovnika meze = Meze;
+  meze.Pamet += static_cast<int64_t>(pixelu * 9);
+  meze.Odpoved = static_cast<int64_t>(pixelu * 4) + (int64_t{1} << 20);
+  meze.CasMs = 120000;
   const QByteArray odpoved = SpustPracovnika(
       {UlohaObrazek, fSoubor, QString::number(aStranka), QString::number(aDpi), QString::number(static_cast<int>(aFormat))},
       meze, QCoreApplication::translate("StrankyPdfProces", "Připravuje se stránka %1 při rozlišení %2 dpi...").arg(aStranka).arg(aDpi), fSoubor);
@@ -94,11 +117,12 @@ QByteArray ProvedUlohuPdf(const QStringList& aParametry) {
     for (Integer i = 1; i <= pdf.PocetStranek(); ++i) s << pdf.VelikostStranky(i);
     return odpoved;
   }
-  const Integer stranka = aParametry.value(2).toInt(), dpi = aParametry.value(3).toInt();
+  const Integer stranka = aParametry.value(2).toInt();
   if (uloha == UlohaBitmapa) {
-    s << pdf.DejBitmapuStranky(stranka, dpi);
+    s << pdf.DejBitmapuStranky(stranka, aParametry.value(3).toDouble());
     return odpoved;
   }
+  const Integer dpi = aParametry.value(3).toInt();
   const auto format = static_cast<tFormatStrankyPdf>(aParametry.value(4).toInt());
   const tZakodovanyObrazek obrazek = format == tFormatStrankyPdf::Png     ? pdf.DejPngStranky(stranka, dpi)
                                      : format == tFormatStrankyPdf::Mensi ? pdf.DejMensiStranku(stranka, dpi)

@@ -28,10 +28,14 @@ public:
   Integer DejDpiProRozmer(Integer aStranka, Integer aSirka, Integer aVyska) const;
 
   // The worker's run for the page's bitmap, started by the caller, and its answer.
-  tPracovniUloha* UlohaBitmapy(Integer aStranka, Integer aDpi, QObject* aRodic) const;
+  tPracovniUloha* UlohaBitmapy(Integer aStranka, Double aDpi, QObject* aRodic) const;
   static QImage BitmapaZOdpovedi(const QByteArray& aOdpoved);
-  // The page encoded at aDpi, with a window and Storno while it takes long.
-  tZakodovanyObrazek DejStranku(Integer aStranka, Integer aDpi, tFormatStrankyPdf aFormat) const;
+  // The page encoded at aDpi, with a window and Storno while it takes long. A page whose
+  // picture would pass tPdfSoubor::MaxPixeluStranky raises an error that names the
+  // resolution which would do, or says that none down to aNejmensiDpi (the least the user
+  // can choose) would.
+  tZakodovanyObrazek DejStranku(Integer aStranka, Integer aDpi, tFormatStrankyPdf aFormat,
+                                Integer aNejmensiDpi = 1) const;
 
   // Opening and a preview; a final picture gets memory and time by its size.
   tMezePracovnika Meze{int64_t{1536} << 20, 30000, int64_t{64} << 20};

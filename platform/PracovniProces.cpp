@@ -83,12 +83,16 @@ void tPracovniUloha::Spust() {
   fCasovac = new QTimer(this);
   fCasovac->setSingleShot(true);
   connect(fCasovac, &QTimer::timeout, this, [this] {
-    Ukonci(tr("Soubor \"%1\" se nepodařilo zpracovat do %2 s; je zřejmě poškozený nebo příliš náročný.")
-               .arg(fSoubor)
-               .arg((fMeze.CasMs + 999) / 1000));
+    Ukonci(TextPrekrocenehoCasu());
   });
   fCasovac->start(fMeze.CasMs);
   fProces->start();
+}
+
+QString tPracovniUloha::TextPrekrocenehoCasu() const {
+  return tr("Soubor \"%1\" se nepodařilo zpracovat do %2 s; je zřejmě poškozený nebo příliš náročný.")
+      .arg(fSoubor)
+      .arg((fMeze.CasMs + 999) / 1000);
 }
 
 void tPracovniUloha::Ukonci(const QString& aDuvod) {
@@ -119,6 +123,8 @@ void tPracovniUloha::PoSkonceni() {
   fOdpoved += fProces->readAllStandardOutput();
   const bool normalne = fProces->exitStatus() == QProcess::NormalExit && fProces->error() != QProcess::FailedToStart;
   const auto konec = static_cast<tKonecPracovnika>(fProces->exitCode());
+  // After a crash Qt gives the signal that ended the process as its exit code.
+  const int signal = fProces->exitStatus() == QProcess::CrashExit ? fProces->exitCode() : 0;
   QString duvod = fDuvod;
   const QByteArray odpoved = std::exchange(fOdpoved, {});
   Zrus();
@@ -134,6 +140,14 @@ void tPracovniUloha::PoSkonceni() {
         break;
     }
   }
+  // The processor time limit ends it with SIGXCPU; a kill or termination no limit of ours
+  // sent came from outside (the user, the system short of memory), whatever the file is.
+  if (duvod.isEmpty() && signal == SIGXCPU) duvod = TextPrekrocenehoCasu();
+  if (duvod.isEmpty() && (signal == SIGKILL || signal == SIGTERM || signal == SIGINT || signal == SIGHUP))
+    duvod = tr("Soubor \"%1\" se nepodařilo zpracovat: pomocný program, který jej četl, ukončil někdo jiný "
+               "(signál %2, např. systém pro nedostatek paměti). Zkuste to prosím znovu.")
+                .arg(fSoubor)
+                .arg(signal);
   if (duvod.isEmpty())
     duvod = tr("Soubor \"%1\" nelze zpracovat: jeho čtení skončilo chybou (soubor je zřejmě poškozený "
                            "nebo příliš náročný).")

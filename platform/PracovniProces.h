@@ -49,6 +49,7 @@ signals:
 private:
   void Ukonci(const QString& aDuvod);
   void PoSkonceni();
+  QString TextPrekrocenehoCasu() const;
 
   QStringList fParametry;
   tMezePracovnika fMeze;

@@ -63,6 +63,11 @@ void tPouziteMaterialy::Get(TStream& s) {
 }
 
 void tPouziteMaterialy::TryToRead(const QString& aSoubor) {
+  NactiSoubor(aSoubor);
+  fStav.PoCteni(aSoubor, ObsahSouboru());
+}
+
+void tPouziteMaterialy::NactiSoubor(const QString& aSoubor) {
   fPolozky.clear();
   struct tDoplnPriOdchodu {
     tPouziteMaterialy& Seznam;
@@ -86,12 +91,20 @@ void tPouziteMaterialy::TryToRead(const QString& aSoubor) {
   Get(proud);
 }
 
-bool tPouziteMaterialy::TryToWrite(const QString& aSoubor) const {
+QByteArray tPouziteMaterialy::ObsahSouboru() const {
   TMemoryStream obsah;
   ZapisHlavickuSeznamu(obsah, Podpis);
   Put(obsah);
-  return UlozSeznamDoSouboru(aSoubor, obsah,
-                             tr("Naposledy použité materiály se nepodařilo uložit do souboru \"%s\": %s"));
+  return obsah.DejByteArray();
+}
+
+bool tPouziteMaterialy::TryToWrite(const QString& aSoubor) const {
+  const QByteArray obsah = ObsahSouboru();
+  if (!UlozSeznamDoSouboru(aSoubor, obsah,
+                           tr("Naposledy použité materiály se nepodařilo uložit do souboru \"%s\": %s")))
+    return false;
+  fStav.PoZapisu(obsah);
+  return true;
 }
 
 tPouziteMaterialy& PouziteMaterialy() {

@@ -2,6 +2,8 @@
 // them as a grid of 3 × 20, and the list survives the run in Materialy.dat.
 #pragma once
 
+#include "core/SeznamySoubory.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <memory>
@@ -39,8 +41,14 @@ public:
   // Writes through a temporary file, so a failure leaves the old file; it is reported
   // and answered false.
   bool TryToWrite(const QString& aSoubor) const;
+  // Differs from the file as last read or written.
+  bool Zmenen() const { return fStav.Zmenen(ObsahSouboru()); }
 
 private:
+  void NactiSoubor(const QString& aSoubor);
+  QByteArray ObsahSouboru() const;
+
+  mutable tStavSeznamu fStav;
   std::vector<std::unique_ptr<tMaterial>> fPolozky;
 };
 

@@ -5245,6 +5245,18 @@ Please save the project to another file.</translation>
         <source>Připravuje se stránka %1 při rozlišení %2 dpi...</source>
         <translation>Preparing page %1 at %2 dpi...</translation>
     </message>
+    <message>
+        <source>Stránku %1 nelze při rozlišení %2 dpi připravit: obrázek by měl %3 × %4 bodů, nejvýše lze %5 milionů bodů.</source>
+        <translation>Page %1 cannot be prepared at %2 dpi: the image would have %3 × %4 pixels, at most %5 million pixels are possible.</translation>
+    </message>
+    <message>
+        <source>Stránka je tak velká, že ji nelze vložit ani při nejmenším rozlišení %1 dpi.</source>
+        <translation>The page is so large that it cannot be inserted even at the lowest resolution of %1 dpi.</translation>
+    </message>
+    <message>
+        <source>Zvolte prosím rozlišení nejvýše %1 dpi.</source>
+        <translation>Please choose a resolution of at most %1 dpi.</translation>
+    </message>
 </context>
 <context>
     <name>StrukturaPdf</name>
@@ -27395,6 +27407,10 @@ Deleting the photo file from the disk cannot be undone.</translation>
     <message>
         <source>Soubor &quot;%1&quot; nelze zpracovat: jeho čtení skončilo chybou (soubor je zřejmě poškozený nebo příliš náročný).</source>
         <translation>The file &quot;%1&quot; cannot be processed: reading it ended in an error (the file is probably damaged or too demanding).</translation>
+    </message>
+    <message>
+        <source>Soubor &quot;%1&quot; se nepodařilo zpracovat: pomocný program, který jej četl, ukončil někdo jiný (signál %2, např. systém pro nedostatek paměti). Zkuste to prosím znovu.</source>
+        <translation>The file &quot;%1&quot; could not be processed: the helper program reading it was ended by someone else (signal %2, e.g. the system short of memory). Please try again.</translation>
     </message>
 </context>
 <context>

@@ -29,9 +29,21 @@ tWmsServeryInfo::tWmsServeryInfo(const QString& aSoubor) : fSoubor(aSoubor) {
   }
 }
 
+QByteArray tWmsServeryInfo::ObsahSouboru() const {
+  TMemoryStream s;
+  s.WriteBuffer(Podpis, 4);
+  s.WriteValue<uint16_t>(VerzeZapisuServeru);
+  s.WriteValue<int32_t>(0);
+  Put(s);
+  return s.DejByteArray();
+}
+
 void tWmsServeryInfo::NactiZeSouboru() {
   Servery.clear();
-  if (!QFileInfo::exists(fSoubor)) return;
+  if (!QFileInfo::exists(fSoubor)) {
+    fStav.PoCteni(fSoubor, ObsahSouboru());
+    return;
+  }
   TFileStream s(fSoubor, TFileStream::fmOpenRead);
   char hlavicka[10] = {};
   if (s.Read(hlavicka, 10) < 10 || !std::equal(Podpis, Podpis + 4, hlavicka)) return;
@@ -40,6 +52,7 @@ void tWmsServeryInfo::NactiZeSouboru() {
   verze = qFromLittleEndian(verze);
   s.NastavVerziSouboru(verze);
   Get(s, verze);
+  fStav.PoCteni(fSoubor, ObsahSouboru());
 }
 
 void tWmsServeryInfo::Get(TStream& s, uint16_t aVerze) {
@@ -73,11 +86,10 @@ void tWmsServeryInfo::UlozDoSouboru() const {
     } catch (const Exception&) {
     }
   }
+  const QByteArray obsah = ObsahSouboru();
   TFileStream s(fSoubor, TFileStream::fmCreate);
-  s.WriteBuffer(Podpis, 4);
-  s.WriteValue<uint16_t>(VerzeZapisuServeru);
-  s.WriteValue<int32_t>(0);
-  Put(s);
+  s.WriteBuffer(obsah.constData(), obsah.size());
+  fStav.PoZapisu(obsah);
 }
 
 tWmsServeryInfo& WmsServeryInfo() {

@@ -2,6 +2,8 @@
 // the user's data (DataKUlozeni) and offered after the suggested servers in the background dialog.
 #pragma once
 
+#include "core/SeznamySoubory.h"
+
 #include <QString>
 
 #include <memory>
@@ -25,11 +27,16 @@ public:
   void NactiZeSouboru();
   // Backs the old file up first; a failure raises.
   void UlozDoSouboru() const;
+  // Differs from the file as last read or written (one of an older format always does).
+  bool Zmenen() const { return fStav.Zmenen(ObsahSouboru()); }
   void Get(TStream& s, uint16_t aVerze);
   void Put(TStream& s) const;
 
 private:
+  QByteArray ObsahSouboru() const;
+
   QString fSoubor;
+  mutable tStavSeznamu fStav;
 };
 
 // The program's list over "WmsSrvrs.dat" of the user's data, read at its first use.

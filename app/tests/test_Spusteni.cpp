@@ -3,6 +3,7 @@
 #include "app/tests/SlozkaProgramuTestu.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -181,11 +182,20 @@ TEST(SeznamWmsServeru, IsSavedAtTheEndInTheCurrentFormat) {
   EXPECT_TRUE(QFileInfo::exists(slozka + QStringLiteral("WmsSrvrs.bak")));
   EXPECT_EQ(tWmsServeryInfo(soubor).Servery.at(0)->Adresa, QStringLiteral("http://kraj.example/wms"));
 
+  // Nobody changed the list since: it is not written again, not even its backup made.
+  QFile::remove(slozka + QStringLiteral("WmsSrvrs.bak"));
+  const QDateTime zapsano = QFileInfo(soubor).lastModified();
+  UlozSeznamWmsServeru(tWmsServeryInfo(soubor));
+  UlozSeznamWmsServeru(seznam);
+  EXPECT_EQ(QFileInfo(soubor).lastModified(), zapsano);
+  EXPECT_FALSE(QFileInfo::exists(slozka + QStringLiteral("WmsSrvrs.bak")));
+  EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty());
+
   // A file that cannot be written (a folder in its place, which stops root too): a
   // message in Czech, and the program goes on.
   QFile::remove(soubor);
-  QFile::remove(slozka + QStringLiteral("WmsSrvrs.bak"));
   ASSERT_TRUE(QDir().mkpath(soubor));
+  seznam.Servery.push_back(std::make_unique<tWmsServerInfo>(tWmsServerInfo{QStringLiteral("Obec"), QStringLiteral("http://obec.example/wms"), {}}));
   UlozSeznamWmsServeru(seznam);
   ASSERT_EQ(ZaznamDialogu().Texty().size(), 1);
   EXPECT_TRUE(ZaznamDialogu().Texty().constFirst().startsWith(QStringLiteral("Seznam WMS serverů (")));

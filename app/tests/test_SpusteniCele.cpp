@@ -350,8 +350,18 @@ TEST_F(SpusteniCele, DruhePudorysneOknoAZavreniJednohoZNich) {
 }
 
 // The lists of recent colours and hatches are the user's: written to the user's data
-// folder and read from there at the next start, never into the shipped data folder.
+// folder and read from there at the next start, never into the shipped data folder; a
+// run that changed none of them writes none (the home folder may well be read only).
 TEST_F(SpusteniCele, SeznamyUzivateleVeSlozceUzivatele) {
+  {
+    TMainForm hlavni;
+    Spust(hlavni, {});
+    ASSERT_TRUE(hlavni.close());
+  }
+  for (const char* soubor : {"Barvy.dat", "Srafy.dat", "Materialy.dat"})
+    EXPECT_FALSE(QFile::exists(SlozkaUzivatele + QLatin1String(soubor))) << soubor;
+  EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join('\n').toStdString();
+  VyprazdniKatalogy();
   {
     TMainForm hlavni;
     Spust(hlavni, {});
@@ -359,6 +369,9 @@ TEST_F(SpusteniCele, SeznamyUzivateleVeSlozceUzivatele) {
     tMaterial m;
     m.SetTextInt(3);
     PouziteMaterialy().PridejPouzity(&m);
+    tSrafovaniVPudoryseObj srafy;
+    srafy.Typ = 2;
+    PouziteSrafy.PridejPouziteSrafy(&srafy);
     ASSERT_TRUE(hlavni.close());
   }
   for (const char* soubor : {"Barvy.dat", "Srafy.dat", "Materialy.dat"})

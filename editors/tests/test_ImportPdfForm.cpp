@@ -182,3 +182,42 @@ TEST_F(ImportPdfForm, AHostileFileIsRefusedAndAPageRenderingForMinutesNeitherBlo
   f.reset();
   EXPECT_LT(cas.elapsed(), 500) << "the close waited for the preview";
 }
+
+// A plan drawn 200 × 200 m on one page: its preview shows, rendered far below any
+// resolution the user can choose; OK at the least one the user can choose says the page
+// cannot be inserted at all, and for a page of 1 m which resolution would still do.
+TEST_F(ImportPdfForm, APageOf200MetresShowsItsPreviewAndOkNamesWhatWouldDo) {
+  const auto stranka = [](const char* aNazev, int aBodu) {
+    const QByteArray box = QByteArray::number(aBodu);
+    return UlozPdfTestu(QLatin1String(aNazev),
+                        PdfZObjektu({"1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj",
+                                     "2 0 obj\n<< /Type /Pages /Kids [3 0 R] /Count 1 >>\nendobj",
+                                     "3 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + box + " " + box +
+                                         "] >>\nendobj"}));
+  };
+  const struct {
+    const char* Soubor;
+    int Bodu;
+    const char* Rozliseni;
+    const char* Zprava;
+  } pripady[] = {
+      {"plan-200m.pdf", 566929, "50", "Stránka je tak velká, že ji nelze vložit ani při nejmenším rozlišení 50 dpi."},
+      {"plan-1m.pdf", 2835, "10000", "Zvolte prosím rozlišení nejvýše 416 dpi."},
+  };
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.Soubor);
+    TImportPdfForm f;
+    f.resize(760, 560);
+    f.show();
+    f.OtevriSoubor(stranka(p.Soubor, p.Bodu));
+    ASSERT_TRUE(PockejNaNahled(f)) << f.imgNahled->text().toStdString();
+    EXPECT_FALSE(f.imgNahled->pixmap().isNull());
+    ZaznamDialogu().Vymaz();
+    f.ePouzitRozliseni->setCurrentText(QString::fromLatin1(p.Rozliseni));
+    f.btnOk->click();
+    EXPECT_FALSE(f.vyb_Vystup);
+    ASSERT_EQ(ZaznamDialogu().Texty().size(), 1);
+    EXPECT_TRUE(ZaznamDialogu().Texty()[0].endsWith(QString::fromUtf8(p.Zprava))) << ZaznamDialogu().Texty()[0].toStdString();
+    EXPECT_FALSE(ZaznamDialogu().Texty()[0].contains(QStringLiteral("menší rozlišení")));
+  }
+}

@@ -8,11 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -102,6 +107,47 @@ TEST(StrankyPdfProces, AWorkerPastItsLimitsIsEndedAndThisProcessKeepsPainting) {
   obri->Spust();
   while (obri->Bezi()) QApplication::processEvents(QEventLoop::AllEvents, 50);
   EXPECT_TRUE(chybaPameti.contains(QStringLiteral("paměti"))) << chybaPameti.toStdString();
+}
+
+// A worker killed by someone else (the user, the system short of memory) is not said to
+// have met a damaged file.
+TEST(StrankyPdfProces, AWorkerKilledFromOutsideIsToldAsSuch) {
+  const QString soubor = PdfVnorenychFormularu();
+  tPdfVProcesu pdf;
+  pdf.Otevri(soubor);
+  // The worker running for this process.
+  const auto pracovnik = [] {
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+      QFile stat(QStringLiteral("/proc/") + pid + QStringLiteral("/stat"));
+      if (!stat.open(QIODevice::ReadOnly)) continue;
+      const QByteArray radek = stat.readAll();
+      const qsizetype konecJmena = radek.lastIndexOf(')');
+      const QList<QByteArray> pole = radek.mid(konecJmena + 2).split(' ');
+      if (radek.contains("(tvl_pracovnik)") && pole.size() > 1 && pole[1].toLongLong() == ::getpid())
+        return static_cast<pid_t>(pid.toInt());
+    }
+    return pid_t{0};
+  };
+  for (const int signal : {SIGKILL, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    const auto nahled = std::unique_ptr<tPracovniUloha>(pdf.UlohaBitmapy(1, 20, nullptr));
+    QString chyba;
+    QObject::connect(nahled.get(), &tPracovniUloha::Selhala, [&](const QString& aZprava) { chyba = aZprava; });
+    nahled->Spust();
+    QElapsedTimer cas;
+    cas.start();
+    pid_t pid = 0;
+    while (!(pid = pracovnik()) && cas.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_GT(pid, 0);
+    // Once it renders, not while it starts.
+    QThread::msleep(300);
+    ASSERT_EQ(::kill(pid, signal), 0);
+    while (nahled->Bezi() && cas.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(chyba, QStringLiteral("Soubor \"%1\" se nepodařilo zpracovat: pomocný program, který jej četl, ukončil "
+                                    "někdo jiný (signál %2, např. systém pro nedostatek paměti). Zkuste to prosím znovu.")
+                         .arg(soubor)
+                         .arg(signal));
+  }
 }
 
 TEST(StrankyPdfProces, StornoEndsALongRenderAtOnce) {
