@@ -1,29 +1,255 @@
 #include "exchange/StrukturaPdf.h"
 
+#include "exchange/FiltryPdf.h"
 #include "platform/Vyjimky.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include <zlib.h>
-#include <QCoreApplication>
-
 namespace {
 
 bool JeMezera(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0'; }
 bool JeCislice(char c) { return c >= '0' && c <= '9'; }
 bool JeOddelovac(char c) {
-  return JeMezera(c) || c == '/' || c == '<' || c == '>' || c == '[' || c == ']' || c == '(' || c == ')' || c == '%';
+  return JeMezera(c) || c == '/' || c == '<' || c == '>' || c == '[' || c == ']' || c == '(' || c == ')' ||
+         c == '{' || c == '}' || c == '%';
 }
 
-// An object as stored openly: its number, its dictionary (up to "stream" or "endobj")
-// and where its stream's data begin (-1 without a stream).
+// Nesting deeper than this the PDF library refuses, and so does the check.
+constexpr int MaxZanoreni = 64;
+
+enum class tDruh { Konec, Cislo, Jmeno, Text, ZacatekPole, KonecPole, ZacatekSlovniku, KonecSlovniku, Slovo };
+
+struct tToken {
+  tDruh Druh = tDruh::Konec;
+  QByteArrayView Text;
+  qsizetype Zacatek = 0;
+};
+
+// The tokens of PDF syntax as the library reads them: white space and comments between
+// them, strings with their nesting and escapes, names, numbers and keywords.
+class tLexer {
+public:
+  tLexer(QByteArrayView aData, qsizetype aPozice) : fData(aData), fPozice(std::min(aPozice, aData.size())) {}
+
+  qsizetype Pozice() const { return fPozice; }
+  void NastavPozici(qsizetype aPozice) { fPozice = aPozice; }
+
+  void PreskocMezery() {
+    while (fPozice < fData.size()) {
+      const char c = fData[fPozice];
+      if (c == '%') {
+        while (fPozice < fData.size() && fData[fPozice] != '\n' && fData[fPozice] != '\r') ++fPozice;
+      } else if (JeMezera(c)) {
+        ++fPozice;
+      } else {
+        return;
+      }
+    }
+  }
+
+  tToken Dalsi() {
+    PreskocMezery();
+    const qsizetype zacatek = fPozice;
+    if (fPozice >= fData.size()) return {tDruh::Konec, {}, zacatek};
+    const char c = fData[fPozice++];
+    const auto token = [&](tDruh aDruh) { return tToken{aDruh, fData.sliced(zacatek, fPozice - zacatek), zacatek}; };
+    switch (c) {
+      case '[': return token(tDruh::ZacatekPole);
+      case ']': return token(tDruh::KonecPole);
+      case '<':
+        if (fPozice < fData.size() && fData[fPozice] == '<') {
+          ++fPozice;
+          return token(tDruh::ZacatekSlovniku);
+        }
+        while (fPozice < fData.size() && fData[fPozice++] != '>') {
+        }
+        return token(tDruh::Text);
+      case '>':
+        if (fPozice < fData.size() && fData[fPozice] == '>') {
+          ++fPozice;
+          return token(tDruh::KonecSlovniku);
+        }
+        return token(tDruh::Slovo);
+      case '(': {
+        for (int hloubka = 1; fPozice < fData.size() && hloubka > 0;) {
+          const char z = fData[fPozice++];
+          if (z == '\\') ++fPozice;
+          else if (z == '(') ++hloubka;
+          else if (z == ')') --hloubka;
+        }
+        fPozice = std::min(fPozice, fData.size());
+        return token(tDruh::Text);
+      }
+      case ')':
+      case '{':
+      case '}': return token(tDruh::Slovo);
+      case '/': {
+        while (fPozice < fData.size() && !JeOddelovac(fData[fPozice])) ++fPozice;
+        return {tDruh::Jmeno, fData.sliced(zacatek + 1, fPozice - zacatek - 1), zacatek};
+      }
+      default: break;
+    }
+    while (fPozice < fData.size() && !JeOddelovac(fData[fPozice])) ++fPozice;
+    const QByteArrayView slovo = fData.sliced(zacatek, fPozice - zacatek);
+    const bool cislo = std::all_of(slovo.begin(), slovo.end(),
+                                   [](char z) { return JeCislice(z) || z == '+' || z == '-' || z == '.'; });
+    return {cislo ? tDruh::Cislo : tDruh::Slovo, slovo, zacatek};
+  }
+
+private:
+  QByteArrayView fData;
+  qsizetype fPozice;
+};
+
+// A name with its "#xx" escapes undone.
+QByteArray Jmeno(QByteArrayView aText) {
+  QByteArray jmeno;
+  for (qsizetype i = 0; i < aText.size(); ++i) {
+    if (aText[i] == '#' && i + 2 < aText.size()) {
+      bool ok = false;
+      const int znak = aText.sliced(i + 1, 2).toByteArray().toInt(&ok, 16);
+      if (ok) {
+        jmeno += static_cast<char>(znak);
+        i += 2;
+        continue;
+      }
+    }
+    jmeno += aText[i];
+  }
+  return jmeno;
+}
+
+// What the check needs of an object: its kind, its page tree children, and its stream
+// with the stream's filters.
 struct tObjektPdf {
-  int64_t Cislo = 0;
-  QByteArrayView Slovnik;
-  qsizetype ZacatekProudu = -1;
+  int64_t Cislo = -1;
+  QByteArray Typ, Podtyp;
+  bool MaDeti = false;
+  std::vector<int64_t> Deti;
+  std::vector<QByteArray> Filtry;
+  int64_t Delka = -1;
+  int64_t PocetObjektu = -1, PrvniObjekt = -1;
+  bool MaProud = false;
+  QByteArrayView Proud;
+};
+
+bool JeKonecObjektu(const tToken& t) {
+  return t.Druh == tDruh::Konec ||
+         (t.Druh == tDruh::Slovo && (t.Text == "obj" || t.Text == "endobj" || t.Text == "stream" || t.Text == "endstream"));
+}
+
+// Reads the values the way the library does. Only the dictionary at the top of an
+// object fills the object; everything nested is read past. A keyword that belongs to no
+// value (the next object, the stream) ends a dictionary or an array left open: the
+// lexer is put back before it.
+class tCteniObjektu {
+public:
+  explicit tCteniObjektu(tLexer& aLexer) : fLexer(aLexer) {}
+
+  void Cti(tObjektPdf& aObjekt) {
+    const tToken t = fLexer.Dalsi();
+    if (t.Druh == tDruh::ZacatekSlovniku) Slovnik(&aObjekt, 0);
+    else Hodnota(t, 0, nullptr);
+  }
+
+private:
+  // The value starting with aPrvni; a reference fills aOdkaz.
+  bool Hodnota(const tToken& aPrvni, int aZanoreni, int64_t* aCislo, int64_t* aOdkaz = nullptr) {
+    if (JeKonecObjektu(aPrvni)) {
+      fLexer.NastavPozici(aPrvni.Zacatek);
+      return false;
+    }
+    if (aZanoreni > MaxZanoreni) return false;
+    switch (aPrvni.Druh) {
+      case tDruh::ZacatekPole: return Pole(aZanoreni + 1, nullptr, nullptr);
+      case tDruh::ZacatekSlovniku: return Slovnik(nullptr, aZanoreni + 1);
+      case tDruh::Cislo: {
+        // "12 0 R": a reference.
+        const qsizetype zpet = fLexer.Pozice();
+        const tToken g = fLexer.Dalsi();
+        if (g.Druh == tDruh::Cislo) {
+          const tToken r = fLexer.Dalsi();
+          if (r.Druh == tDruh::Slovo && r.Text == "R") {
+            if (aOdkaz) *aOdkaz = aPrvni.Text.toLongLong();
+            return true;
+          }
+        }
+        fLexer.NastavPozici(zpet);
+        if (aCislo) *aCislo = aPrvni.Text.toLongLong();
+        return true;
+      }
+      default: return true;
+    }
+  }
+
+  // An array; its references go to aOdkazy and its names to aJmena when given.
+  bool Pole(int aZanoreni, std::vector<int64_t>* aOdkazy, std::vector<QByteArray>* aJmena) {
+    for (;;) {
+      const tToken t = fLexer.Dalsi();
+      if (t.Druh == tDruh::KonecPole) return true;
+      if (t.Druh == tDruh::Jmeno) {
+        if (aJmena) aJmena->push_back(Jmeno(t.Text));
+        continue;
+      }
+      int64_t odkaz = -1;
+      if (!Hodnota(t, aZanoreni, nullptr, &odkaz)) return false;
+      if (aOdkazy && odkaz >= 0) aOdkazy->push_back(odkaz);
+    }
+  }
+
+  bool Slovnik(tObjektPdf* aObjekt, int aZanoreni) {
+    for (;;) {
+      const tToken klic = fLexer.Dalsi();
+      if (klic.Druh == tDruh::KonecSlovniku) return true;
+      if (JeKonecObjektu(klic)) {
+        fLexer.NastavPozici(klic.Zacatek);
+        return false;
+      }
+      // Anything but a name where a key belongs is passed over, as the library does.
+      if (klic.Druh != tDruh::Jmeno) continue;
+      const tToken t = fLexer.Dalsi();
+      if (!aObjekt) {
+        if (t.Druh == tDruh::KonecSlovniku) return true;
+        if (!Hodnota(t, aZanoreni, nullptr)) return false;
+        continue;
+      }
+      if (!Polozka(*aObjekt, Jmeno(klic.Text), t, aZanoreni)) return false;
+    }
+  }
+
+  bool Polozka(tObjektPdf& o, const QByteArray& aKlic, const tToken& t, int aZanoreni) {
+    if (t.Druh == tDruh::KonecSlovniku) {
+      fLexer.NastavPozici(t.Zacatek);
+      return true;
+    }
+    if (t.Druh == tDruh::Jmeno) {
+      if (aKlic == "Type") o.Typ = Jmeno(t.Text);
+      else if (aKlic == "Subtype") o.Podtyp = Jmeno(t.Text);
+      else if (aKlic == "Filter") o.Filtry = {Jmeno(t.Text)};
+      return true;
+    }
+    if (t.Druh == tDruh::ZacatekPole && (aKlic == "Kids" || aKlic == "Filter")) {
+      if (aKlic == "Kids") {
+        o.MaDeti = true;
+        return Pole(aZanoreni + 1, &o.Deti, nullptr);
+      }
+      o.Filtry.clear();
+      return Pole(aZanoreni + 1, nullptr, &o.Filtry);
+    }
+    int64_t cislo = -1;
+    if (!Hodnota(t, aZanoreni, &cislo)) return false;
+    if (aKlic == "Length") o.Delka = cislo;
+    else if (aKlic == "N") o.PocetObjektu = cislo;
+    else if (aKlic == "First") o.PrvniObjekt = cislo;
+    return true;
+  }
+
+  tLexer& fLexer;
 };
 
 // The number that ends just before aKonec (exclusive), skipping white space before it;
@@ -33,61 +259,99 @@ int64_t CisloPred(QByteArrayView aData, qsizetype& aKonec) {
   while (i > 0 && JeMezera(aData[i - 1])) --i;
   const qsizetype konec = i;
   while (i > 0 && JeCislice(aData[i - 1]) && konec - i < 10) --i;
-  if (i == konec || (i > 0 && !JeMezera(aData[i - 1]))) return -1;
+  if (i == konec || (i > 0 && !JeOddelovac(aData[i - 1]))) return -1;
   aKonec = i;
   return aData.sliced(i, konec - i).toLongLong();
 }
 
-std::vector<tObjektPdf> ObjektyPdf(QByteArrayView aData) {
+bool ZajimavyObjekt(const tObjektPdf& o) { return o.MaDeti || o.MaProud; }
+
+// Where a stream's data end: by its length when "endstream" follows it there, else at
+// "endstream" itself, as the library looks for it.
+qsizetype KonecProudu(QByteArrayView aData, qsizetype aZacatek, int64_t aDelka) {
+  if (aDelka >= 0 && aDelka <= aData.size() - aZacatek) {
+    tLexer za(aData, aZacatek + static_cast<qsizetype>(aDelka));
+    za.PreskocMezery();
+    if (aData.sliced(za.Pozice()).startsWith("endstream")) return aZacatek + static_cast<qsizetype>(aDelka);
+  }
+  const qsizetype konec = aData.indexOf("endstream", aZacatek);
+  return konec < 0 ? aData.size() : konec;
+}
+
+// Every object stored openly, found as the library finds them when it rebuilds a
+// damaged cross-reference table: by "12 0 obj" anywhere outside the streams, whatever
+// ends the object before (a mistyped "endobj" hides nothing).
+std::vector<tObjektPdf> OtevreneObjekty(QByteArrayView aData) {
   std::vector<tObjektPdf> objekty;
-  for (qsizetype p = aData.indexOf("obj"); p >= 0; p = aData.indexOf("obj", p + 3)) {
+  qsizetype dalsi = 0;
+  for (qsizetype p = aData.indexOf("obj"); p >= 0; p = aData.indexOf("obj", std::max(dalsi, p + 3))) {
     if (p + 3 < aData.size() && !JeOddelovac(aData[p + 3])) continue;
-    if (p == 0 || !JeMezera(aData[p - 1])) continue;
     qsizetype zacatek = p;
     if (CisloPred(aData, zacatek) < 0) continue;
     const int64_t cislo = CisloPred(aData, zacatek);
     if (cislo < 0) continue;
-    const qsizetype telo = p + 3;
-    const qsizetype konec = aData.indexOf("endobj", telo);
-    const QByteArrayView zbytek = aData.sliced(telo, (konec < 0 ? aData.size() : konec) - telo);
-    qsizetype proud = zbytek.indexOf("stream");
-    tObjektPdf o{cislo, zbytek, -1};
-    if (proud >= 0) {
-      o.Slovnik = zbytek.first(proud);
-      proud += telo + 6;
-      if (proud < aData.size() && aData[proud] == '\r') ++proud;
-      if (proud < aData.size() && aData[proud] == '\n') ++proud;
-      o.ZacatekProudu = proud;
+    tObjektPdf o;
+    o.Cislo = cislo;
+    tLexer lexer(aData, p + 3);
+    tCteniObjektu(lexer).Cti(o);
+    dalsi = lexer.Pozice();
+    const tToken t = lexer.Dalsi();
+    if (t.Druh == tDruh::Slovo && t.Text == "stream") {
+      qsizetype data = lexer.Pozice();
+      if (data < aData.size() && aData[data] == '\r') ++data;
+      if (data < aData.size() && aData[data] == '\n') ++data;
+      const qsizetype konec = KonecProudu(aData, data, o.Delka);
+      o.MaProud = true;
+      o.Proud = aData.sliced(data, konec - data);
+      dalsi = konec;
     }
-    objekty.push_back(o);
-    // A stream's data are not searched for objects: the next one begins after "endobj".
-    if (konec > p) p = konec;
+    if (ZajimavyObjekt(o)) objekty.push_back(std::move(o));
   }
   return objekty;
 }
 
-// The numbers referred to by "/Kids [a 0 R b 0 R ...]" of the dictionary.
-std::vector<int64_t> Potomci(QByteArrayView aSlovnik) {
-  std::vector<int64_t> potomci;
-  const qsizetype kids = aSlovnik.indexOf("/Kids");
-  if (kids < 0) return potomci;
-  const qsizetype od = aSlovnik.indexOf('[', kids), po = od < 0 ? -1 : aSlovnik.indexOf(']', od);
-  if (po < 0) return potomci;
-  const QByteArrayView seznam = aSlovnik.sliced(od + 1, po - od - 1);
-  for (qsizetype r = seznam.indexOf('R'); r >= 0; r = seznam.indexOf('R', r + 1)) {
-    qsizetype i = r;
-    if (CisloPred(seznam, i) < 0) continue;
-    const int64_t cislo = CisloPred(seznam, i);
-    if (cislo >= 0) potomci.push_back(cislo);
-  }
-  return potomci;
+[[noreturn]] void PrilisVelkyProud(const QString& aNazev, int64_t aMax) {
+  throw EReadError(QCoreApplication::translate("StrukturaPdf", "Soubor \"%1\" obsahuje datový proud, který se rozbalí na více než %2 MB; "
+                                                               "program jej nezpracuje.")
+                       .arg(aNazev)
+                       .arg(aMax >> 20));
 }
 
-// Pages each tree node leads to; a node met again on its own path is a cycle.
+// The objects inside the object streams: a list of numbers and offsets, then the objects.
+std::vector<tObjektPdf> ObjektyVProudech(const std::vector<tObjektPdf>& aOtevrene, const QString& aNazev, int64_t aMax) {
+  std::vector<tObjektPdf> objekty;
+  for (const tObjektPdf& proud : aOtevrene) {
+    if (!proud.MaProud || proud.Typ != "ObjStm" || proud.PocetObjektu <= 0 || proud.PrvniObjekt < 0) continue;
+    QByteArray data;
+    if (!RozbalProudPdf(proud.Proud, proud.Filtry, aMax, data)) PrilisVelkyProud(aNazev, aMax);
+    if (proud.PrvniObjekt >= data.size()) continue;
+    tLexer seznam(data, 0);
+    for (int64_t i = 0; i < proud.PocetObjektu; ++i) {
+      const tToken cislo = seznam.Dalsi(), posun = seznam.Dalsi();
+      if (cislo.Druh != tDruh::Cislo || posun.Druh != tDruh::Cislo) break;
+      const int64_t od = proud.PrvniObjekt + posun.Text.toLongLong();
+      if (posun.Text.toLongLong() < 0 || od >= data.size()) continue;
+      tObjektPdf o;
+      o.Cislo = cislo.Text.toLongLong();
+      tLexer lexer(data, static_cast<qsizetype>(od));
+      tCteniObjektu(lexer).Cti(o);
+      if (ZajimavyObjekt(o)) objekty.push_back(std::move(o));
+    }
+  }
+  return objekty;
+}
+
+// Pages each tree node leads to; a node met again on its own path is a cycle. A number
+// stored more than once (updates of the file, or a copy hidden for another reader) leads
+// to the children of all its versions: whichever the library takes, none may loop.
 void KontrolujStromStranek(const std::vector<tObjektPdf>& aObjekty, const QString& aNazev, int64_t aMaxStranek) {
-  // A later object of the same number replaces the earlier one, as an update of the file does.
   std::unordered_map<int64_t, std::vector<int64_t>> deti;
-  for (const tObjektPdf& o : aObjekty) deti[o.Cislo] = Potomci(o.Slovnik);
+  for (const tObjektPdf& o : aObjekty)
+    if (o.MaDeti) deti[o.Cislo].insert(deti[o.Cislo].end(), o.Deti.begin(), o.Deti.end());
+  for (auto& [cislo, seznam] : deti) {
+    std::sort(seznam.begin(), seznam.end());
+    seznam.erase(std::unique(seznam.begin(), seznam.end()), seznam.end());
+  }
   std::unordered_map<int64_t, int64_t> stranek;
   constexpr int64_t Navstevuje = -1;
   for (const auto& [koren, prvni] : deti) {
@@ -128,44 +392,22 @@ void KontrolujStromStranek(const std::vector<tObjektPdf>& aObjekty, const QStrin
   }
 }
 
-// Unpacks the stream only to count its bytes, and stops past the limit.
-bool ProudPresahuje(QByteArrayView aData, int64_t aMax) {
-  z_stream z{};
-  if (inflateInit(&z) != Z_OK) return false;
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(aData.data()));
-  z.avail_in = static_cast<uInt>(std::min<qsizetype>(aData.size(), INT32_MAX));
-  static thread_local unsigned char vystup[1 << 16];
-  int64_t celkem = 0;
-  int stav = Z_OK;
-  while (stav == Z_OK && celkem <= aMax) {
-    z.next_out = vystup;
-    z.avail_out = sizeof vystup;
-    stav = inflate(&z, Z_NO_FLUSH);
-    celkem += static_cast<int64_t>(sizeof vystup - z.avail_out);
-    if (stav == Z_BUF_ERROR && z.avail_in == 0) break;
-    if (stav == Z_BUF_ERROR) stav = Z_OK;
-  }
-  inflateEnd(&z);
-  return celkem > aMax;
-}
-
-void KontrolujProudy(QByteArrayView aData, const std::vector<tObjektPdf>& aObjekty, const QString& aNazev,
-                     int64_t aMax) {
+// Every stream but a picture's unpacks within the limit, through all its filters; the
+// object streams were unpacked already.
+void KontrolujProudy(const std::vector<tObjektPdf>& aObjekty, const QString& aNazev, int64_t aMax) {
+  QByteArray data;
   for (const tObjektPdf& o : aObjekty) {
-    if (o.ZacatekProudu < 0 || o.ZacatekProudu >= aData.size()) continue;
-    if (!o.Slovnik.contains("/FlateDecode") || o.Slovnik.contains("/Image")) continue;
-    if (ProudPresahuje(aData.sliced(o.ZacatekProudu), aMax))
-      throw EReadError(QCoreApplication::translate("StrukturaPdf", "Soubor \"%1\" obsahuje datový proud, který se rozbalí na více než %2 MB; "
-                                      "program jej nezpracuje.")
-                           .arg(aNazev)
-                           .arg(aMax >> 20));
+    if (!o.MaProud || o.Podtyp == "Image" || o.Typ == "ObjStm") continue;
+    if (!RozbalProudPdf(o.Proud, o.Filtry, aMax, data)) PrilisVelkyProud(aNazev, aMax);
   }
 }
 
 }  // namespace
 
 void KontrolujStrukturuPdf(QByteArrayView aData, const QString& aNazev, const tMezeStrukturyPdf& aMeze) {
-  const std::vector<tObjektPdf> objekty = ObjektyPdf(aData);
+  std::vector<tObjektPdf> objekty = OtevreneObjekty(aData);
+  std::vector<tObjektPdf> vProudech = ObjektyVProudech(objekty, aNazev, aMeze.RozbalenyProud);
+  KontrolujProudy(objekty, aNazev, aMeze.RozbalenyProud);
+  objekty.insert(objekty.end(), std::make_move_iterator(vProudech.begin()), std::make_move_iterator(vProudech.end()));
   KontrolujStromStranek(objekty, aNazev, aMeze.Stranek);
-  KontrolujProudy(aData, objekty, aNazev, aMeze.RozbalenyProud);
 }

@@ -1,8 +1,8 @@
 // A look at a PDF file's structure before the PDF library gets it: a page tree that
 // holds itself (on which the library never returns), one of absurdly many pages, and a
-// compressed stream that unpacks to far more than any page needs are refused at once.
-// Only the objects stored openly are seen; what hides in object streams is left to the
-// limits of the worker process that reads the file.
+// stream that unpacks to far more than any page needs are refused at once. The objects
+// are read as the library reads them, those packed in object streams too, and a stream
+// is followed through all its filters; only a picture may unpack to more.
 #pragma once
 
 #include <QByteArrayView>
@@ -13,7 +13,7 @@
 struct tMezeStrukturyPdf {
   // Pages a page tree may lead to, counting shared branches each time.
   int64_t Stranek = 100000;
-  // Bytes a stream other than a picture may unpack to.
+  // Bytes a stream other than a picture may unpack to (at every stage of its filters).
   int64_t RozbalenyProud = int64_t{64} << 20;
 };
 

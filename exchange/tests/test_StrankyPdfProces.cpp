@@ -51,24 +51,33 @@ TEST(StrankyPdfProces, PagesComeFromTheWorkerAsFromTheLibrary) {
   EXPECT_TRUE(ZpravaChyby([&] { pdf.VelikostStranky(4); }).contains(QStringLiteral("Stránka 4")));
 }
 
+// Also those that pass a look at the openly stored objects only: a page tree behind a
+// mistyped "endob" or packed in an object stream, and a content stream excused by a key
+// beginning with "/Image" or unpacking through a chain of filters.
 TEST(StrankyPdfProces, HostileFilesEndWithAMessageInBoundedTime) {
+  const QString strom = QStringLiteral("strom jeho stránek obsahuje sám sebe"),
+                proud = QStringLiteral("rozbalí na více než 64 MB");
   const struct {
-    const char* Soubor;
-    const char* Zprava;
+    QString Soubor;
+    QString Zprava;
   } pripady[] = {
-      {"pdf/strom-stranek-obsahuje-sam-sebe", "strom jeho stránek obsahuje sám sebe"},
-      {"pdf/proud-obsahu-bomba", "rozbalí na více než 64 MB"},
+      {VstupRegreseFuzz(QStringLiteral("pdf/strom-stranek-obsahuje-sam-sebe")), strom},
+      {VstupRegreseFuzz(QStringLiteral("pdf/proud-obsahu-bomba")), proud},
+      {UlozPdfTestu(QStringLiteral("preklep.pdf"), PdfStromZaPreklepem()), strom},
+      {UlozPdfTestu(QStringLiteral("proud-objektu.pdf"), PdfStromVProuduObjektu()), strom},
+      {UlozPdfTestu(QStringLiteral("klic-image.pdf"), PdfProudObsahu(false)), proud},
+      {UlozPdfTestu(QStringLiteral("retez-filtru.pdf"), PdfProudObsahu(true)), proud},
   };
   for (const auto& p : pripady) {
-    SCOPED_TRACE(p.Soubor);
+    SCOPED_TRACE(p.Soubor.toStdString());
     QElapsedTimer cas;
     cas.start();
     tPdfVProcesu pdf;
-    const QString soubor = VstupRegreseFuzz(QString::fromLatin1(p.Soubor));
+    const QString soubor = p.Soubor;
     const QString zprava = ZpravaChyby([&] { pdf.Otevri(soubor); });
-    EXPECT_TRUE(zprava.contains(QString::fromUtf8(p.Zprava))) << zprava.toStdString();
+    EXPECT_TRUE(zprava.contains(p.Zprava)) << zprava.toStdString();
     EXPECT_TRUE(zprava.contains(soubor));
-    EXPECT_LT(cas.elapsed(), 10000);
+    EXPECT_LT(cas.elapsed(), 5000);
     EXPECT_EQ(pdf.PocetStranek(), 0);
   }
 }
