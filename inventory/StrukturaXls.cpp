@@ -12,7 +12,7 @@ namespace {
 constexpr uint32_t KonecRetezu = 0xFFFFFFFE, VolnySektor = 0xFFFFFFFF;
 // The longest record data BIFF8 allows; BIFF5 allows less.
 constexpr int MaxDelkaZaznamu = 8224;
-constexpr uint16_t ZaznamDimension = 0x0200;
+constexpr uint16_t ZaznamDimension = 0x0200, ZaznamSst = 0x00FC, ZaznamContinue = 0x003C, ZaznamBoundSheet = 0x0085;
 
 
 // The compound file around the workbook stream, read only as far as finding that stream.
@@ -120,15 +120,94 @@ private:
   std::vector<uint32_t> fFat;
 };
 
+// The table of shared strings as it stands in the SST record and the CONTINUE records
+// after it: two counts, then each string's length, flags, the lengths of its formatting
+// runs and extension, its characters (one or two bytes each; where they pass into the
+// next record, that record begins with the flags again) and those runs and extension.
+class tSdileneTexty {
+public:
+  explicit tSdileneTexty(std::vector<QByteArrayView> aZaznamy) : fZaznamy(std::move(aZaznamy)) {}
+
+  // False when a string runs past the table or the counts are more than it can hold.
+  bool JeCela() {
+    qsizetype celkem = 0;
+    for (const QByteArrayView z : fZaznamy) celkem += z.size();
+    if (fZaznamy.front().size() < 8) return false;
+    // Each string takes three bytes at least; FreeXL makes room for the count first.
+    const uint32_t ruznych = CtiU32Xls(fZaznamy.front(), 4);
+    if (ruznych > static_cast<uint64_t>(celkem) / 3) return false;
+    fPozice = 8;
+    for (uint32_t i = 0; i < ruznych; ++i) {
+      if (fZaznam + 1 >= fZaznamy.size() && fPozice >= fZaznamy[fZaznam].size()) return true;
+      if (!Text()) return false;
+    }
+    return true;
+  }
+
+private:
+  qsizetype Zbyva() const { return fZaznamy[fZaznam].size() - fPozice; }
+
+  bool DalsiZaznam() {
+    if (fZaznam + 1 >= fZaznamy.size()) return false;
+    ++fZaznam;
+    fPozice = 0;
+    return true;
+  }
+
+  // A string's header never parts between records.
+  bool Text() {
+    if (Zbyva() == 0 && !DalsiZaznam()) return false;
+    if (Zbyva() < 3) return false;
+    const QByteArrayView z = fZaznamy[fZaznam];
+    int64_t znaku = CtiU16Xls(z, fPozice);
+    uint8_t priznaky = static_cast<uint8_t>(z[fPozice + 2]);
+    fPozice += 3;
+    int64_t dalsich = 0;
+    if (priznaky & 0x08) {
+      if (Zbyva() < 2) return false;
+      dalsich += 4 * int64_t{CtiU16Xls(z, fPozice)};
+      fPozice += 2;
+    }
+    if (priznaky & 0x04) {
+      if (Zbyva() < 4) return false;
+      dalsich += CtiU32Xls(z, fPozice);
+      fPozice += 4;
+    }
+    for (;;) {
+      const int64_t sirka = priznaky & 0x01 ? 2 : 1;
+      const int64_t vejde = std::min<int64_t>(znaku, Zbyva() / sirka);
+      fPozice += static_cast<qsizetype>(vejde * sirka);
+      znaku -= vejde;
+      if (znaku == 0) break;
+      if (!DalsiZaznam() || Zbyva() < 1) return false;
+      priznaky = static_cast<uint8_t>(fZaznamy[fZaznam][fPozice++]);
+    }
+    while (dalsich > 0) {
+      const int64_t kus = std::min<int64_t>(dalsich, Zbyva());
+      fPozice += static_cast<qsizetype>(kus);
+      dalsich -= kus;
+      if (dalsich > 0 && !DalsiZaznam()) return false;
+    }
+    return true;
+  }
+
+  std::vector<QByteArrayView> fZaznamy;
+  size_t fZaznam = 0;
+  qsizetype fPozice = 0;
+};
+
 }  // namespace
 
 void NelzePrecistXls(const QString& aSoubor, const QString& aCo) {
   throw EReadError(QCoreApplication::translate("StrukturaXls", "Sešit \"%1\" nelze přečíst: %2.").arg(aSoubor, aCo));
 }
 
-QByteArray KontrolujStrukturuXls(QByteArrayView aData, const QString& aNazev) {
+QByteArray KontrolujStrukturuXls(QByteArrayView aData, const QString& aNazev, int* aPocetListu) {
   const QByteArray sesit = tSlozenySoubor(aData, aNazev).Proud({u"Workbook", u"Book"});
   if (sesit.isEmpty()) NelzePrecistXls(aNazev, QCoreApplication::translate("StrukturaXls", "soubor neobsahuje sešit"));
+  std::vector<QByteArrayView> sdileneTexty;
+  bool veTextech = false;
+  int listu = 0;
   for (qsizetype o = 0; o + 4 <= sesit.size();) {
     const uint16_t typ = CtiU16Xls(sesit, o), delka = CtiU16Xls(sesit, o + 2);
     const qsizetype data = o + 4;
@@ -146,7 +225,14 @@ QByteArray KontrolujStrukturuXls(QByteArrayView aData, const QString& aNazev) {
                             .arg(radku)
                             .arg(sloupcu));
     }
+    if (typ == ZaznamBoundSheet) ++listu;
+    // The first table only, as FreeXL reads it.
+    veTextech = (typ == ZaznamSst && sdileneTexty.empty()) || (veTextech && typ == ZaznamContinue);
+    if (veTextech) sdileneTexty.push_back(QByteArrayView(sesit).sliced(data, delka));
     o = data + delka;
   }
+  if (!sdileneTexty.empty() && !tSdileneTexty(std::move(sdileneTexty)).JeCela())
+    NelzePrecistXls(aNazev, QCoreApplication::translate("StrukturaXls", "tabulka sdílených textů je poškozená"));
+  if (aPocetListu) *aPocetListu = listu;
   return sesit;
 }

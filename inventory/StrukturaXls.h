@@ -1,7 +1,8 @@
 // A look at an old binary workbook's structure before FreeXL gets it: the workbook
 // stream is found in the compound file, and its records are walked. A record longer
 // than the format allows (FreeXL then reads past its buffers) or a sheet declaring more
-// cells than the program reads (FreeXL allocates them all at once) is refused at once.
+// cells than the program reads (FreeXL allocates them all at once) is refused at once, and
+// so is a damaged table of shared strings (on which FreeXL reads no sheet at all).
 #pragma once
 
 #include <QByteArray>
@@ -26,6 +27,7 @@ constexpr int64_t MaxDeklarovanychBunekXls = int64_t{4} << 20;
 // "Sešit ... nelze přečíst: aCo." as EReadError.
 [[noreturn]] void NelzePrecistXls(const QString& aSoubor, const QString& aCo);
 
-// Raises EReadError naming aNazev when the structure is refused; answers the workbook
-// stream whose records were checked.
-QByteArray KontrolujStrukturuXls(QByteArrayView aData, const QString& aNazev);
+// Raises EReadError naming aNazev when the structure is refused (a damaged table of
+// shared strings too); answers the workbook stream whose records were checked, and the
+// sheets it lists in aPocetListu.
+QByteArray KontrolujStrukturuXls(QByteArrayView aData, const QString& aNazev, int* aPocetListu = nullptr);

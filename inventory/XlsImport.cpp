@@ -17,6 +17,12 @@ namespace {
 
 // As many cells as the reader of the newer formats takes from a sheet.
 constexpr int64_t MaxBunekXls = 2 * 1024 * 1024;
+// The characters of all the cells' texts together. A shared text costs the workbook a
+// few bytes per cell but the program the whole text each time: 2 million cells naming
+// one text of 100 characters would take gigabytes here.
+constexpr int64_t MaxZnakuXls = 30'000'000;
+// A cell in the worker's answer: its key, kind, integer and number, and its text's length.
+constexpr int64_t BajtuBunkyVOdpovedi = 8 + 1 + 8 + 8 + 4;
 
 const QString UlohaXls = QStringLiteral("xls");
 
@@ -89,17 +95,23 @@ QString TextBunkyXls(const tHodnotaXls& c) {
   }
 }
 
+QString TextPrilisMnohoZnaku() {
+  return QCoreApplication::translate("XlsImport", "texty jeho buněk mají dohromady více než %1 milionů znaků")
+      .arg(MaxZnakuXls / 1000000);
+}
+
 // The cells of the first sheet that hold anything, by (row - 1) * MaxSloupcu + column - 1.
 template <class FBunka>
 void CtiXls(const QString& aSoubor, FBunka aBunka) {
   QByteArray proud;
+  int listu = 0;
   {
     QFile soubor(aSoubor);
     if (!soubor.open(QIODevice::ReadOnly))
       throw EFOpenError(QCoreApplication::translate("XlsImport", "Soubor \"%1\" nelze otevřít.").arg(aSoubor));
     const uchar* obsah = soubor.size() > 0 ? soubor.map(0, soubor.size()) : nullptr;
     if (!obsah) NelzePrecistXls(aSoubor, QCoreApplication::translate("XlsImport", "soubor je poškozený nebo neúplný"));
-    proud = KontrolujStrukturuXls(QByteArrayView(obsah, soubor.size()), aSoubor);
+    proud = KontrolujStrukturuXls(QByteArrayView(obsah, soubor.size()), aSoubor, &listu);
   }
   tSesitXls sesit(aSoubor);
   // FreeXL opens an encrypted workbook but gives its cells as scrambled bytes.
@@ -107,8 +119,11 @@ void CtiXls(const QString& aSoubor, FBunka aBunka) {
     throw EReadError(
         QCoreApplication::translate("XlsImport", "Sešit \"%1\" je chráněn heslem. Uložte jej prosím bez hesla.")
             .arg(aSoubor));
+  // FreeXL gives up the whole workbook on strings of the shared table it cannot read
+  // (some longer than two records); it then knows no sheet that the workbook lists.
   if (sesit.Info(FREEXL_BIFF_SHEET_COUNT) == 0)
-    NelzePrecistXls(aSoubor, QCoreApplication::translate("XlsImport", "nemá žádný list"));
+    NelzePrecistXls(aSoubor, listu > 0 ? QCoreApplication::translate("XlsImport", "jeho tabulku sdílených textů program nepřečte")
+                                       : QCoreApplication::translate("XlsImport", "nemá žádný list"));
   if (freexl_select_active_worksheet(sesit.Handle(), 0) != FREEXL_OK)
     NelzePrecistXls(aSoubor, QCoreApplication::translate("XlsImport", "nemá žádný list"));
   unsigned int radku = 0;
@@ -117,10 +132,11 @@ void CtiXls(const QString& aSoubor, FBunka aBunka) {
     NelzePrecistXls(aSoubor, QCoreApplication::translate("XlsImport", "list je poškozený"));
   if (radku > static_cast<unsigned>(tXlsxImport::MaxRadku) || sloupcu > tXlsxImport::MaxSloupcu)
     NelzePrecistXls(aSoubor, QCoreApplication::translate("XlsImport", "list je větší, než jaký program přečte"));
-  int64_t bunek = 0;
+  int64_t bunek = 0, znaku = 0;
   const auto bunka = [&](int64_t aRadek, int64_t aSloupec, const tHodnotaXls& aHodnota) {
     if (++bunek > MaxBunekXls)
       NelzePrecistXls(aSoubor, QCoreApplication::translate("XlsImport", "list má příliš mnoho buněk"));
+    if ((znaku += aHodnota.Text.size()) > MaxZnakuXls) NelzePrecistXls(aSoubor, TextPrilisMnohoZnaku());
     aBunka(aRadek * tXlsxImport::MaxSloupcu + aSloupec, aHodnota);
   };
   for (unsigned int r = 0; r < radku; ++r)
@@ -152,8 +168,10 @@ void UlozBunkuXls(int64_t aKlic, const tHodnotaXls& aHodnota, tXlsxImport::tBunk
 }  // namespace
 
 void NactiXls(const QString& aSoubor, tXlsxImport::tBunky& aBunky, Integer& aPocetRadku, Integer& aPocetSloupcu) {
-  // The cells of the largest sheet read, with their texts, fit a quarter of the memory.
-  const tMezePracovnika meze{int64_t{1536} << 20, 60000, int64_t{512} << 20};
+  // The worker reads a sheet of the most cells with the most text within its memory; its
+  // answer is no longer than they are.
+  const tMezePracovnika meze{int64_t{1536} << 20, 60000,
+                             MaxBunekXls * BajtuBunkyVOdpovedi + 2 * MaxZnakuXls + 4};
   const QByteArray odpoved =
       SpustPracovnika({UlohaXls, aSoubor}, meze,
                       QCoreApplication::translate("XlsImport", "Načítá se sešit \"%1\"...").arg(aSoubor), aSoubor);
@@ -163,11 +181,14 @@ void NactiXls(const QString& aSoubor, tXlsxImport::tBunky& aBunky, Integer& aPoc
   if (bunek > MaxBunekXls) s.setStatus(QDataStream::ReadCorruptData);
   tXlsxImport::tBunky bunky;
   Integer radku = 0, sloupcu = 0;
+  int64_t znaku = 0;
   for (quint32 i = 0; i < bunek && s.status() == QDataStream::Ok; ++i) {
     qint64 klic = 0;
     tHodnotaXls h;
     s >> klic >> h.Typ >> h.Cele >> h.Cislo >> h.Text;
     if (klic < 0 || klic >= int64_t{tXlsxImport::MaxRadku} * tXlsxImport::MaxSloupcu) s.setStatus(QDataStream::ReadCorruptData);
+    // The worker keeps the limit; an answer past it is not taken on trust.
+    if ((znaku += h.Text.size()) > MaxZnakuXls) NelzePrecistXls(aSoubor, TextPrilisMnohoZnaku());
     UlozBunkuXls(klic, h, bunky, radku, sloupcu);
   }
   if (s.status() != QDataStream::Ok)

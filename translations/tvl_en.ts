@@ -5299,6 +5299,10 @@ Please save the project to another file.</translation>
         <source>list udává %1 × %2 buněk, víc, než program přečte</source>
         <translation>the sheet declares %1 × %2 cells, more than the program reads</translation>
     </message>
+    <message>
+        <source>tabulka sdílených textů je poškozená</source>
+        <translation>its table of shared strings is damaged</translation>
+    </message>
 </context>
 <context>
     <name>SystemoveSluzby</name>
@@ -26300,6 +26304,14 @@ Deleting the photo file from the disk cannot be undone.</translation>
     <message>
         <source>pomocný program vrátil neúplnou odpověď</source>
         <translation>the helper program returned an incomplete answer</translation>
+    </message>
+    <message>
+        <source>texty jeho buněk mají dohromady více než %1 milionů znaků</source>
+        <translation>the texts of its cells have more than %1 million characters together</translation>
+    </message>
+    <message>
+        <source>jeho tabulku sdílených textů program nepřečte</source>
+        <translation>the program cannot read its table of shared strings</translation>
     </message>
 </context>
 <context>

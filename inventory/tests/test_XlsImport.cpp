@@ -88,6 +88,44 @@ open(sys.argv[1], "wb").write(f.getvalue())
   ASSERT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0) << p.readAllStandardError().toStdString();
 }
 
+// A sheet of aBunek cells (31 columns once past one column's rows) all naming the one
+// shared text of aDelka characters; aPoskozeny states the text longer than the table.
+void VytvorSesitSdilenychTextu(const QString& aSoubor, int aBunek, int aDelka, bool aPoskozeny) {
+  static const char* skript = R"(
+import io, struct, sys
+from xlwt import CompoundDoc
+soubor, bunek, delka, poskozeny = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4] == "1"
+def zaznam(kod, data):
+    return struct.pack("<HH", kod, len(data)) + data
+# The shared strings: one text of delka characters, one byte each, in records of 8224 bytes.
+sst = struct.pack("<II", bunek, 1) + struct.pack("<HB", 0x7FFF if poskozeny else delka, 0)
+text = b"x" * delka
+prvni = 8224 - len(sst)
+tabulka = zaznam(0xFC, sst + text[:prvni])
+for i in range(prvni, len(text), 8223):
+    tabulka += zaznam(0x3C, b"\0" + text[i:i + 8223])
+sloupcu = 31 if bunek > 65536 else 1
+radku = (bunek + sloupcu - 1) // sloupcu
+bof = lambda typ: zaznam(0x809, struct.pack("<HHHHII", 0x600, typ, 0x0DBB, 0x07CC, 0, 6))
+list_ = bof(0x10) + zaznam(0x200, struct.pack("<IIHHH", 0, radku, 0, sloupcu, 0))
+bunka = struct.Struct("<HHHHHI")
+list_ += b"".join(bunka.pack(0xFD, 10, i // sloupcu, i % sloupcu, 15, 0) for i in range(bunek))
+list_ += zaznam(0x0A, b"")
+def globalni(posun):
+    return bof(0x5) + zaznam(0x85, struct.pack("<IBBBB", posun, 0, 0, 1, 0) + b"A") + tabulka + zaznam(0x0A, b"")
+g = globalni(0)
+data = globalni(len(g)) + list_
+f = io.BytesIO()
+CompoundDoc.XlsDoc().save(f, data)
+open(soubor, "wb").write(f.getvalue())
+)";
+  QProcess p;
+  p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(skript), aSoubor,
+                                                QString::number(aBunek), QString::number(aDelka),
+                                                aPoskozeny ? QStringLiteral("1") : QStringLiteral("0")});
+  ASSERT_TRUE(p.waitForFinished(120000) && p.exitCode() == 0) << p.readAllStandardError().toStdString();
+}
+
 QByteArray ObsahSouboru(const QString& aSoubor) {
   QFile f(aSoubor);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -177,4 +215,44 @@ TEST_F(XlsImport, EncryptedCutAndForeignFilesAreRefusedByName) {
     EXPECT_EQ(t.PocetRadku(), 0) << p.Nazev;
     EXPECT_LT(cas.elapsed(), 5000) << p.Nazev;
   }
+}
+
+// A table of shared strings damaged (a text longer than the table) leaves FreeXL without
+// a sheet; the workbook is refused for what it is. 2,031,616 cells naming one text of 100
+// characters take 28 MB of workbook but would take gigabytes of texts here: refused too,
+// before this process decodes any of them.
+TEST_F(XlsImport, SharedStringsDamagedOrTooCostlyAreRefusedForWhatTheyAre) {
+  const QString slozka = DocasnaSlozkaTestu();
+  const struct {
+    const char* Nazev;
+    int Bunek, Delka;
+    bool Poskozeny;
+    const char* Zprava;
+  } pripady[] = {
+      {"poskozene.xls", 10, 100, true, "tabulka sdílených textů je poškozená"},
+      {"sdilene.xls", 2031616, 100, false, "texty jeho buněk mají dohromady více než 30 milionů znaků"},
+  };
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.Nazev);
+    const QString soubor = slozka + QLatin1String(p.Nazev);
+    ASSERT_NO_FATAL_FAILURE(VytvorSesitSdilenychTextu(soubor, p.Bunek, p.Delka, p.Poskozeny));
+    tXlsxImport t(soubor);
+    QElapsedTimer cas;
+    cas.start();
+    try {
+      t.Pripoj();
+      ADD_FAILURE() << "read";
+    } catch (const EReadError& e) {
+      EXPECT_EQ(e.Message, QStringLiteral("Sešit \"%1\" nelze přečíst: %2.").arg(soubor, QString::fromUtf8(p.Zprava)));
+    }
+    EXPECT_LT(cas.elapsed(), 30000);
+    EXPECT_EQ(t.PocetRadku(), 0);
+  }
+  // The same text in a few cells is read as it stands.
+  const QString dobry = slozka + QStringLiteral("dobry.xls");
+  ASSERT_NO_FATAL_FAILURE(VytvorSesitSdilenychTextu(dobry, 10, 100, false));
+  tXlsxImport t(dobry);
+  t.Pripoj();
+  EXPECT_EQ(t.PocetRadku(), 10);
+  EXPECT_EQ(t.Bunka(1, 10), QString(100, u'x'));
 }
