@@ -14,6 +14,7 @@
 #include "app/VrstvaBox.h"
 #include "app/ZobrazeniForm.h"
 #include "canvas/CastiObrazu.h"
+#include "canvas/MezObrazku.h"
 #include "core/Format.h"
 #include "core/PosledniSoubory.h"
 #include "core/PouziteBarvy.h"
@@ -25,6 +26,7 @@
 #include "databanks/Specifikace.h"
 #include "databanks/PripojeneFotky.h"
 #include "databanks/VlastniUdajeORostlinach.h"
+#include "elements/ObrazekVProjektu.h"
 #include "elements/PouziteSrafy.h"
 #include "elements/SymbolyRostlinZnacky.h"
 #include "elements/StavProgramu.h"
@@ -63,6 +65,24 @@
 namespace {
 
 TMainForm* Hlavni = nullptr;
+
+// The plan's large pictures are decoded while the waiting window can show, rather than
+// in its first painting, which would stop the interface for seconds. After Storno the
+// picture shows as not loaded and the rest wait for their painting.
+void PripravVelkeObrazky(const tProjekt& aProjekt) {
+  const tPrvky& prvky = *aProjekt.VsechnyPrvky;
+  for (Integer i = 0; i < prvky.GetCount(); ++i) {
+    const auto* o = dynamic_cast<const tObrazekVProjektu*>(prvky.GetItem(i));
+    int64_t w = 0, h = 0;
+    if (o) o->VlozenyObrazek.DejRozmeryZHlavicky(w, h);
+    if (w * h < PixeluVelkehoObrazku) continue;
+    try {
+      o->PripravObrazekKZobrazeni();
+    } catch (const EAbort&) {
+      return;
+    }
+  }
+}
 
 const QString KlicUmisteni = QStringLiteral("SOFTWARE\\TVL\\MainForm");
 const QString KlicUvodniObrazovky = QStringLiteral("SOFTWARE\\TVL\\WelcomeScreen");
@@ -387,6 +407,7 @@ void TMainForm::FileOpen0(const QString& aSoubor, Boolean aObnova, const QByteAr
       throw;
     }
     UpravMenu();
+    PripravVelkeObrazky(*p);
     if (p->Okna().empty()) {
       // Without the view windows' module nothing could show the project.
       ProjektBezOken(p);

@@ -6,6 +6,8 @@
 #include <memory>
 
 struct FIBITMAP;
+struct FreeImageIO;
+class TStream;
 
 struct tUvolniFiBitmapu {
   void operator()(FIBITMAP* b) const;
@@ -13,6 +15,17 @@ struct tUvolniFiBitmapu {
 using tFiBitmapa = std::unique_ptr<FIBITMAP, tUvolniFiBitmapu>;
 
 // The file in the format its contents (or else its extension) tell; null when FreeImage
-// cannot read it. A JPEG stands as its camera held it (EXIF orientation).
+// cannot read it or it is larger than MaxPixeluObrazku. A JPEG stands as its camera held
+// it (EXIF orientation).
 tFiBitmapa NactiFiSoubor(const QString& aSoubor);
+// From the stream's position in the format its contents tell (or else aTyp, the file's
+// name); null as above.
+tFiBitmapa NactiFiProud(TStream& aProud, const QString& aTyp);
+
+// FreeImage's access to a TStream (the handle is the stream).
+const FreeImageIO& IoProudu();
+// The format FreeImage reads the stream in (aTyp as above), FIF_UNKNOWN when none.
+int TypObrazku(TStream& aProud, const QString& aTyp);
+// The user cancelled the decoding running on this thread (DekodujSCekanim).
+bool ZrusenoVlakno();
 bool JePlatnaFiBitmapa(FIBITMAP* b);

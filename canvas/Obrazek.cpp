@@ -1,6 +1,7 @@
 #include "canvas/Obrazek.h"
 
 #include "canvas/FiBitmapa.h"
+#include "canvas/MezObrazku.h"
 #include "core/Barvy.h"
 #include "core/Obdelnik.h"
 #include "platform/Proud.h"
@@ -8,6 +9,7 @@
 
 #include <FreeImage.h>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <algorithm>
 #include <thread>
@@ -17,49 +19,9 @@
 
 namespace {
 
-// FreeImage reads a TStream through these; nothing may throw across the library.
-unsigned DLL_CALLCONV CtiZProudu(void* aKam, unsigned aVelikost, unsigned aPocet, fi_handle aProud) {
-  if (aVelikost == 0) return 0;
-  try {
-    const int64_t precteno = static_cast<TStream*>(aProud)->Read(aKam, static_cast<int64_t>(aVelikost) * aPocet);
-    return static_cast<unsigned>(precteno / aVelikost);
-  } catch (...) {
-    return 0;
-  }
-}
-
-unsigned DLL_CALLCONV ZapisDoProudu(void*, unsigned, unsigned, fi_handle) { return 0; }
-
-int DLL_CALLCONV PosunVProudu(fi_handle aProud, long aPosun, int aOdkud) {
-  try {
-    const TSeekOrigin odkud = aOdkud == SEEK_SET   ? TSeekOrigin::soBeginning
-                              : aOdkud == SEEK_END ? TSeekOrigin::soEnd
-                                                   : TSeekOrigin::soCurrent;
-    static_cast<TStream*>(aProud)->Seek(aPosun, odkud);
-    return 0;
-  } catch (...) {
-    return -1;
-  }
-}
-
-long DLL_CALLCONV PoziceVProudu(fi_handle aProud) {
-  try {
-    return static_cast<long>(static_cast<TStream*>(aProud)->Position());
-  } catch (...) {
-    return -1;
-  }
-}
-
 // A photo stands as its camera held it: the EXIF orientation of a JPEG turns it upright
 // (and mirrors it when the camera did), as the photos of plants are shown.
 int VolbyNacteni(FREE_IMAGE_FORMAT aFormat) { return aFormat == FIF_JPEG ? JPEG_EXIFROTATE : 0; }
-
-tFiBitmapa NactiProud(TStream& aProud) {
-  FreeImageIO io{CtiZProudu, ZapisDoProudu, PosunVProudu, PoziceVProudu};
-  FREE_IMAGE_FORMAT fif = FreeImage_GetFileTypeFromHandle(&io, &aProud, 0);
-  if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return nullptr;
-  return tFiBitmapa(FreeImage_LoadFromHandle(fif, &io, &aProud, VolbyNacteni(fif)));
-}
 
 // Pixels per centimetre from the file's dots per metre, kept to a whole number of dots
 // per inch.
@@ -107,22 +69,31 @@ void ProKazdyPixel(QImage& b, F aPrace) {
 tObrazek::tObrazek(const QString& aSoubor, Boolean aPremultiply, Double, Double, Boolean aInvertovat,
                    Byte aMinJas, Byte aMaxJas, Boolean aPrebarvit, TColor aNovaBarva)
     : fSoubor(aSoubor) {
-  try {
-    tFiBitmapa b = NactiFiSoubor(aSoubor);
-    NactiZBitmapy(b.get(), aPremultiply, aInvertovat, aMinJas, aMaxJas, aPrebarvit, aNovaBarva);
-  } catch (const Exception& e) {
-    ZaznamenejChybu(e.Message);
-  } catch (const std::exception& e) {
-    ZaznamenejChybu(QString::fromUtf8(e.what()));
-  }
+  Nacti([&] {
+    // Neither a folder nor a device or a pipe, which would be read for ever.
+    if (!QFileInfo(aSoubor).isFile()) Abort();
+    TFileStream proud(aSoubor, TFileStream::fmOpenRead);
+    return NactiFiProud(proud, aSoubor);
+  }, aPremultiply, aInvertovat, aMinJas, aMaxJas, aPrebarvit, aNovaBarva);
 }
 
 tObrazek::tObrazek(TStream& aStream, Boolean aPremultiply, Double, Double, Boolean aInvertovat,
                    Byte aMinJas, Byte aMaxJas, Boolean aPrebarvit, TColor aNovaBarva) {
+  Nacti([&] { return NactiFiProud(aStream, QString()); }, aPremultiply, aInvertovat, aMinJas, aMaxJas, aPrebarvit,
+        aNovaBarva);
+}
+
+tObrazek::tObrazek(const QString& aSoubor, const QString& aPricina) : fSoubor(aSoubor) { ZaznamenejChybu(aPricina); }
+
+void tObrazek::Nacti(const std::function<tFiBitmapa()>& aBitmapa, Boolean aPremultiply, Boolean aInvertovat,
+                     Byte aMinJas, Byte aMaxJas, Boolean aPrebarvit, TColor aNovaBarva) {
   try {
-    tFiBitmapa b = NactiProud(aStream);
+    tFiBitmapa b = aBitmapa();
+    // A decoding the user cancelled ends silently, and leaves no faulty picture behind.
+    if (ZrusenoVlakno()) Abort();
     NactiZBitmapy(b.get(), aPremultiply, aInvertovat, aMinJas, aMaxJas, aPrebarvit, aNovaBarva);
   } catch (const Exception& e) {
+    if (ZrusenoVlakno()) throw;
     ZaznamenejChybu(e.Message);
   } catch (const std::exception& e) {
     ZaznamenejChybu(QString::fromUtf8(e.what()));
@@ -342,22 +313,30 @@ void tObrazek::UpravSouradnicePodleProporci(Double& x1, Double& y1, Double& x2, 
 }
 
 Boolean JeDekodovatelnyObrazek(TStream& aProud) {
-  try {
-    const tFiBitmapa b = NactiProud(aProud);
-    return JePlatnaFiBitmapa(b.get());
-  } catch (const std::exception&) {
-    return false;
-  }
+  int64_t w = 0, h = 0;
+  return RozmeryObrazku(aProud, QString(), w, h) && w <= MaxPixeluObrazku / h;
 }
 
 void tUvolniFiBitmapu::operator()(FIBITMAP* b) const { FreeImage_Unload(b); }
 
+tFiBitmapa NactiFiProud(TStream& aProud, const QString& aTyp) {
+  int64_t w = 0, h = 0;
+  // What states no size is not decoded: a header that cannot be read is no picture.
+  if (!RozmeryObrazku(aProud, aTyp, w, h)) return nullptr;
+  KontrolujRozmeryObrazku(w, h);
+  const auto fif = static_cast<FREE_IMAGE_FORMAT>(TypObrazku(aProud, aTyp));
+  FreeImageIO io = IoProudu();
+  return tFiBitmapa(FreeImage_LoadFromHandle(fif, &io, &aProud, VolbyNacteni(fif)));
+}
+
 tFiBitmapa NactiFiSoubor(const QString& aSoubor) {
-  const QByteArray jmeno = QFile::encodeName(aSoubor);
-  FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(jmeno.constData(), 0);
-  if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(jmeno.constData());
-  if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return nullptr;
-  return tFiBitmapa(FreeImage_Load(fif, jmeno.constData(), VolbyNacteni(fif)));
+  try {
+    if (!QFileInfo(aSoubor).isFile()) return nullptr;
+    TFileStream proud(aSoubor, TFileStream::fmOpenRead);
+    return NactiFiProud(proud, aSoubor);
+  } catch (const Exception&) {
+    return nullptr;
+  }
 }
 
 bool JePlatnaFiBitmapa(FIBITMAP* b) {

@@ -1,20 +1,23 @@
 // A raster picture the user attached (an inserted picture, a user texture). It is
 // loaded once through FreeImage, the display options are applied at loading, and from
 // then on it is only transferred. A picture that fails to load stays an object marked
-// faulty with its message, so that its owner can still be drawn and report it.
+// faulty with its message, so that its owner can still be drawn and report it; one whose
+// header states more than MaxPixeluObrazku pixels fails so before it is decoded. Made
+// on a thread that DekodujSCekanim runs, a decoding the user cancels raises EAbort.
 #pragma once
 
+#include "canvas/FiBitmapa.h"
 #include "core/Typy.h"
 
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <QCoreApplication>
 
 class QPainter;
 class TStream;
-struct FIBITMAP;
 
 class tObrazek : public TObject {
   Q_DECLARE_TR_FUNCTIONS(tObrazek)
@@ -27,6 +30,8 @@ public:
   tObrazek(TStream& aStream, Boolean aPremultiply, Double aSirkaNeproporcniho,
            Double aVyskaNeproporcniho, Boolean aInvertovat, Byte aMinJas, Byte aMaxJas,
            Boolean aPrebarvit, TColor aNovaBarva);
+  // A picture that failed before it was loaded, for aPricina (its loading cancelled).
+  tObrazek(const QString& aSoubor, const QString& aPricina);
   ~tObrazek() override;
   tObrazek(const tObrazek&) = delete;
   tObrazek& operator=(const tObrazek&) = delete;
@@ -72,6 +77,8 @@ public:
   void UpravSouradnicePodleProporci(Double& x1, Double& y1, Double& x2, Double& y2) const;
 
 private:
+  void Nacti(const std::function<tFiBitmapa()>& aBitmapa, Boolean aPremultiply, Boolean aInvertovat, Byte aMinJas,
+             Byte aMaxJas, Boolean aPrebarvit, TColor aNovaBarva);
   void NactiZBitmapy(FIBITMAP* aBitmapa, Boolean aPremultiply, Boolean aInvertovat, Byte aMinJas,
                      Byte aMaxJas, Boolean aPrebarvit, TColor aNovaBarva);
   void ZaznamenejChybu(const QString& aZprava);
@@ -87,5 +94,7 @@ private:
   Double fOriginalResolutionPxNaCmX = 0, fOriginalResolutionPxNaCmY = 0;
 };
 
-// True when the bytes from the stream's position decode to a picture with pixels.
+// True when the bytes from the stream's position are a picture whose header FreeImage
+// reads and whose size is within MaxPixeluObrazku; its pixels are not decoded. The
+// stream's position is kept.
 Boolean JeDekodovatelnyObrazek(TStream& aProud);

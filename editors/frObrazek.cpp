@@ -3,6 +3,7 @@
 #include "canvas/Metafile.h"
 #include "canvas/MetafileUtil.h"
 #include "core/Zpravy.h"
+#include "platform/Vyjimky.h"
 #include "widgets/FiltrObrazku.h"
 
 #include <QAction>
@@ -172,8 +173,20 @@ void TfrObrazekFrame::aOtevritExecute() {
   if (!soubor.isEmpty()) OtevriSoubor(soubor);
 }
 
+void TfrObrazekFrame::PripravNovy(const tVlozenyObrazek& aPredtim) {
+  try {
+    fVlozenyObrazek.PripravSCekanim({});
+  } catch (const EAbort&) {
+    fVlozenyObrazek = aPredtim;
+    ZobrazNastaveni();
+    throw;
+  }
+}
+
 void TfrObrazekFrame::OtevriSoubor(const QString& aSoubor) {
+  const tVlozenyObrazek predtim = fVlozenyObrazek;
   fVlozenyObrazek.SetSoubor(aSoubor);
+  PripravNovy(predtim);
   ZobrazNastaveni();
   Zmeneno();
   PovolAkce();
@@ -184,6 +197,7 @@ void TfrObrazekFrame::aVlozitExecute() {
   const QMimeData* data = QApplication::clipboard()->mimeData();
   if (!LzeVlozit(data)) return;
   const TKurzor kurzor = ZobrazPresypaciHodiny();
+  const tVlozenyObrazek predtim = fVlozenyObrazek;
   try {
     const QByteArray emf = SmiVlozitMetafile ? MetafileZeSchranky(data) : QByteArray();
     if (!emf.isEmpty()) {
@@ -200,6 +214,7 @@ void TfrObrazekFrame::aVlozitExecute() {
       fVlozenyObrazek.NastavRawData(tvoRastr, Bajty(BitmapaZeSchranky(qvariant_cast<QImage>(data->imageData()))));
       fVlozenyObrazek.NastavPuvodniRozmery(0, 0);
     }
+    PripravNovy(predtim);
     AktualizovatPriZavreni = true;
     ZobrazNastaveni();
     Zmeneno();
@@ -211,7 +226,9 @@ void TfrObrazekFrame::aVlozitExecute() {
 }
 
 void TfrObrazekFrame::VlozGraphic(const tZakodovanyObrazek& aZdroj, Double aPuvodniSirkaMm, Double aPuvodniVyskaMm) {
+  const tVlozenyObrazek predtim = fVlozenyObrazek;
   fVlozenyObrazek.NastavRawData(tvoRastr, Bajty(aZdroj.Data));
+  PripravNovy(predtim);
   // Hundredths of a millimetre.
   fVlozenyObrazek.NastavPuvodniRozmery(static_cast<Integer>(std::nearbyint(aPuvodniSirkaMm * 100)),
                                        static_cast<Integer>(std::nearbyint(aPuvodniVyskaMm * 100)));

@@ -50,6 +50,7 @@ public:
 
   void aOtevritExecute();
   // The file the user chose: the holder reads it and the host hears of the change.
+  // Storno while a large picture loads keeps the picture before.
   void OtevriSoubor(const QString& aSoubor);
   // Pastes what the clipboard holds, when the paste is enabled.
   void aVlozitExecute();
@@ -62,6 +63,9 @@ public:
 private:
   void ZobrazNastaveni();
   void Zmeneno();
+  // The new picture decoded now, a large one while the waiting window shows; Storno
+  // brings aPredtim back and raises EAbort.
+  void PripravNovy(const tVlozenyObrazek& aPredtim);
 
   tVlozenyObrazek fVlozenyObrazek;
   Boolean IsEnabled = true;

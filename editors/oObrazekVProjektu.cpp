@@ -9,6 +9,7 @@
 #include "editors/frObrazek.h"
 #include "elements/ObrazekVProjektu.h"
 #include "exchange/StrankyPdf.h"
+#include "platform/Vyjimky.h"
 #include "project/PrekresleniOkno.h"
 #include "widgets/BarevnyVzorek.h"
 #include "widgets/frKryti.h"
@@ -356,6 +357,12 @@ void TObrazekVProjektuForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
   frObrazek->Enable(jediny);
   if (jediny) {
     frObrazek->Nastav(jediny->VlozenyObrazek);
+    // The preview's raster, a large picture's while the waiting window shows; after
+    // Storno the preview stays empty.
+    try {
+      frObrazek->Obrazek().PripravSCekanim({});
+    } catch (const EAbort&) {
+    }
     PoziceBodu[0] = jediny->ZadanyBod1;
     PoziceBodu[1] = jediny->ZadanyBod2;
     if (jediny->ZadanaDelka > 0)
@@ -587,6 +594,12 @@ void TObrazekVProjektuForm::OKClick() {
       p->ZadanaDelka = DesetinneCisloZEditu(eVzdalenostBodu);
       p->ZadanyBod1 = PoziceBodu[0];
       p->ZadanyBod2 = PoziceBodu[1];
+    }
+    // The plan's rasters now, not while it paints next; Storno leaves the pictures
+    // shown as not loaded, the changes made.
+    try {
+      for (tObrazekVProjektu* p : h.Prvky) p->PripravObrazekKZobrazeni();
+    } catch (const EAbort&) {
     }
   } catch (...) {
     Zmenil();

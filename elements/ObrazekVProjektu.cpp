@@ -74,6 +74,11 @@ tPripravaObrazku tObrazekVProjektu::Priprava(Boolean aTisk, Boolean aVlastniVeli
   return p;
 }
 
+void tObrazekVProjektu::PripravObrazekKZobrazeni() const {
+  if (VlozenyObrazek.TypVlozenehoObrazku() != tvoMetafile)
+    VlozenyObrazek.PripravSCekanim(Priprava(false, VlozenyObrazek.DodrzetProporce));
+}
+
 void tObrazekVProjektu::ObdelnikObrazku(Double& x1, Double& y1, Double& x2, Double& y2, Boolean aPodleRastru) const {
   x1 = -Sirka / 2;
   y1 = -Vyska / 2;

@@ -51,6 +51,9 @@ public:
   // and its bytes and is drawn as a placeholder with a message.
   void Oprav(Boolean& Opravil, Boolean& Odstranil) override;
   void ObnovObrazek() { VlozenyObrazek.Obnov(); }
+  // The raster the plan shows, decoded now rather than while painting: a large picture
+  // on a thread of its own while the waiting window shows (tVlozenyObrazek::PripravSCekanim).
+  void PripravObrazekKZobrazeni() const;
 
   template <class P>
   void Pole(P& p);

@@ -2,6 +2,7 @@
 
 #include "canvas/ChybyPriVykreslovani.h"
 #include "canvas/Metafile.h"
+#include "canvas/MezObrazku.h"
 #include "canvas/Obrazek.h"
 #include "core/Obdelnik.h"
 #include "core/Proudy.h"
@@ -9,14 +10,14 @@
 #include "platform/Vyjimky.h"
 #include "resources/Obrazky.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QPainter>
 #include <cmath>
 
-Boolean tPripravaObrazku::StejnaJako(const tPripravaObrazku& a) const {
-  return std::fabs(SirkaNeproporcniho - a.SirkaNeproporcniho) < 1e-12 &&
-         std::fabs(VyskaNeproporcniho - a.VyskaNeproporcniho) < 1e-12 && Invertovat == a.Invertovat &&
-         MinJas == a.MinJas && MaxJas == a.MaxJas && Prebarvit == a.Prebarvit && NovaBarva == a.NovaBarva &&
-         Premultiply == a.Premultiply;
+Boolean tPripravaObrazku::DavaStejnyRastr(const tPripravaObrazku& a, Boolean aPruhledny) const {
+  return Invertovat == a.Invertovat && MinJas == a.MinJas && MaxJas == a.MaxJas && Prebarvit == a.Prebarvit &&
+         (!Prebarvit || NovaBarva == a.NovaBarva) && (!aPruhledny || Premultiply == a.Premultiply);
 }
 
 tVlozenyObrazek::tVlozenyObrazek() = default;
@@ -24,6 +25,8 @@ tVlozenyObrazek::tVlozenyObrazek() = default;
 tVlozenyObrazek::tVlozenyObrazek(const tVlozenyObrazek& z)
     : AktualizovatPriOtevreni(z.AktualizovatPriOtevreni),
       DodrzetProporce(z.DodrzetProporce),
+      fObrazek(z.fObrazek),
+      fPripravenoPro(z.fPripravenoPro),
       fRawData(z.fRawData),
       fSoubor(z.fSoubor),
       fUlozitDoProjektu(z.fUlozitDoProjektu),
@@ -43,6 +46,8 @@ tVlozenyObrazek& tVlozenyObrazek::operator=(const tVlozenyObrazek& z) {
     fTyp = z.fTyp;
     fZadanaPuvodniSirka = z.fZadanaPuvodniSirka;
     fZadanaPuvodniVyska = z.fZadanaPuvodniVyska;
+    fObrazek = z.fObrazek;
+    fPripravenoPro = z.fPripravenoPro;
   }
   return *this;
 }
@@ -161,30 +166,70 @@ void tVlozenyObrazek::NastavPuvodniRozmery(Integer aSirka, Integer aVyska) {
   fZadanaPuvodniVyska = aVyska;
 }
 
-tObrazek* tVlozenyObrazek::DejObrazekAZamkni(Boolean aDalsiParametryNepodstatne, tPlatnoChybyPriVykreslovani* aChyby,
-                                             const tPripravaObrazku& aPriprava) {
-  if (fZamceno || fTyp == tvoMetafile) return nullptr;
-  fZamceno = true;
-  const tPripravaObrazku priprava = aDalsiParametryNepodstatne ? fPripravenoPro : aPriprava;
-  // A picture that failed stays failed until the cache is dropped.
-  if (fObrazek && (fObrazek->Chyba() || aDalsiParametryNepodstatne || priprava.StejnaJako(fPripravenoPro)))
-    return fObrazek.get();
-  fObrazek.reset();
-  const auto vytvor = [&](auto& zdroj) {
-    fObrazek = std::make_unique<tObrazek>(zdroj, priprava.Premultiply, priprava.SirkaNeproporcniho,
-                                          priprava.VyskaNeproporcniho, priprava.Invertovat, priprava.MinJas,
-                                          priprava.MaxJas, priprava.Prebarvit, priprava.NovaBarva);
-  };
+std::shared_ptr<tObrazek> tVlozenyObrazek::VytvorObrazek(const tPripravaObrazku& p) const {
   if (fUlozitDoProjektu && fRawData) {
     // Stored bytes of length 0 are an empty file: the picture fails like any broken one.
     TMemoryStream m(*fRawData);
-    vytvor(m);
-  } else if (!fSoubor.isEmpty()) {
-    vytvor(fSoubor);
+    return std::make_shared<tObrazek>(m, p.Premultiply, p.SirkaNeproporcniho, p.VyskaNeproporcniho, p.Invertovat,
+                                      p.MinJas, p.MaxJas, p.Prebarvit, p.NovaBarva);
   }
+  if (fSoubor.isEmpty()) return nullptr;
+  return std::make_shared<tObrazek>(fSoubor, p.Premultiply, p.SirkaNeproporcniho, p.VyskaNeproporcniho, p.Invertovat,
+                                    p.MinJas, p.MaxJas, p.Prebarvit, p.NovaBarva);
+}
+
+Boolean tVlozenyObrazek::JePripravenPro(const tPripravaObrazku& aPriprava) const {
+  // A picture that failed stays failed until the cache is dropped.
+  return fObrazek && (fObrazek->Chyba() || aPriprava.DavaStejnyRastr(fPripravenoPro, fObrazek->Pruhlednost()));
+}
+
+tObrazek* tVlozenyObrazek::DejObrazekAZamkni(Boolean aDalsiParametryNepodstatne, tPlatnoChybyPriVykreslovani* aChyby,
+                                             const tPripravaObrazku& aPriprava) {
+  if (fZamceno || fDekoduje || fTyp == tvoMetafile) return nullptr;
+  fZamceno = true;
+  const tPripravaObrazku priprava = aDalsiParametryNepodstatne ? fPripravenoPro : aPriprava;
+  if (fObrazek && (aDalsiParametryNepodstatne || JePripravenPro(priprava))) return fObrazek.get();
+  fObrazek = VytvorObrazek(priprava);
   if (fObrazek && aChyby && fObrazek->Chyba()) aChyby->PoznamenejChybu(fObrazek->ChybaText());
   fPripravenoPro = priprava;
   return fObrazek.get();
+}
+
+void tVlozenyObrazek::PripravSCekanim(const tPripravaObrazku& aPriprava) {
+  if (fZamceno || fDekoduje || fTyp == tvoMetafile || JePripravenPro(aPriprava)) return;
+  int64_t w = 0, h = 0;
+  DejRozmeryZHlavicky(w, h);
+  std::shared_ptr<tObrazek> obrazek;
+  fDekoduje = true;
+  try {
+    DekodujSCekanim(w * h, TextCekaniNaObrazek(fSoubor), [&] { obrazek = VytvorObrazek(aPriprava); });
+  } catch (const EAbort&) {
+    fDekoduje = false;
+    fObrazek = std::make_shared<tObrazek>(fSoubor, QCoreApplication::translate("VlozenyObrazek", "načítání bylo zrušeno"));
+    fPripravenoPro = aPriprava;
+    throw;
+  } catch (...) {
+    fDekoduje = false;
+    throw;
+  }
+  fDekoduje = false;
+  fObrazek = std::move(obrazek);
+  fPripravenoPro = aPriprava;
+}
+
+void tVlozenyObrazek::DejRozmeryZHlavicky(int64_t& aSirka, int64_t& aVyska) const {
+  aSirka = aVyska = 0;
+  if (fTyp == tvoMetafile) return;
+  try {
+    if (fUlozitDoProjektu && fRawData) {
+      TMemoryStream m(*fRawData);
+      RozmeryObrazku(m, QString(), aSirka, aVyska);
+    } else {
+      RozmeryObrazkuSouboru(fSoubor, aSirka, aVyska);
+    }
+  } catch (const Exception&) {
+    aSirka = aVyska = 0;
+  }
 }
 
 void tVlozenyObrazek::OdemkniObrazek(const tObrazek* aObrazek) {

@@ -1,7 +1,8 @@
 // The picture holder of the elements: a picture known by its file name or kept as the
 // file's bytes inside the project, decoded on demand into a raster for the display
 // options asked, cached, and handed out under a lock so that a nested request cannot
-// replace it under its user.
+// replace it under its user. A large picture is best decoded ahead (PripravSCekanim),
+// on a thread of its own while the waiting window shows, rather than while painting.
 #pragma once
 
 #include "core/Typy.h"
@@ -28,13 +29,16 @@ struct tPripravaObrazku {
   TColor NovaBarva = 0;
   Boolean Premultiply = false;
 
-  Boolean StejnaJako(const tPripravaObrazku& a) const;
+  // The raster prepared for a serves for this too: the same colours, premultiplied alike
+  // where aPruhledny (the raster has transparency). The sizes take no part in a raster.
+  Boolean DavaStejnyRastr(const tPripravaObrazku& a, Boolean aPruhledny) const;
 };
 
 class tVlozenyObrazek {
 public:
   tVlozenyObrazek();
-  // Copies what is stored, not the prepared raster or the lock.
+  // Copies what is stored and shares the prepared raster, which nobody changes once it is
+  // made; not the lock.
   tVlozenyObrazek(const tVlozenyObrazek& aZdroj);
   tVlozenyObrazek& operator=(const tVlozenyObrazek& aZdroj);
   ~tVlozenyObrazek();
@@ -78,6 +82,13 @@ public:
                               const tPripravaObrazku& aPriprava);
   // Unlocks when aObrazek is the picture handed out.
   void OdemkniObrazek(const tObrazek* aObrazek);
+  // Prepares the raster for aPriprava now unless it is: a picture whose header states
+  // PixeluVelkehoObrazku pixels or more on a thread of its own while the waiting window
+  // shows. Storno leaves a picture failed as cancelled (not tried again until the cache
+  // is dropped) and raises EAbort.
+  void PripravSCekanim(const tPripravaObrazku& aPriprava);
+  // The picture's size as its header states it; 0, 0 for a metafile or none.
+  void DejRozmeryZHlavicky(int64_t& aSirka, int64_t& aVyska) const;
   // The decoded metafile of a metafile picture, locked; nullptr (and no lock) while
   // locked, for other kinds, or when its bytes cannot be decoded.
   TMetafile* DejMetafileAZamkni();
@@ -99,8 +110,10 @@ public:
 private:
   // With aJenObrazek only a file that decodes to a picture replaces the bytes.
   Boolean NactiRawDataZeSouboru(Boolean aJenObrazek = false);
+  std::shared_ptr<tObrazek> VytvorObrazek(const tPripravaObrazku& aPriprava) const;
+  Boolean JePripravenPro(const tPripravaObrazku& aPriprava) const;
 
-  std::unique_ptr<tObrazek> fObrazek;
+  std::shared_ptr<tObrazek> fObrazek;
   std::unique_ptr<TMetafile> fMetafile;
   Boolean fMetafileDekodovan = false;
   tPripravaObrazku fPripravenoPro;
@@ -110,5 +123,7 @@ private:
   tTypVlozenehoObrazku fTyp = tvoZadny;
   Integer fZadanaPuvodniSirka = 0, fZadanaPuvodniVyska = 0;
   Boolean fZamceno = false;
+  // A thread decodes the picture; nobody else may meanwhile.
+  Boolean fDekoduje = false;
   Boolean fAktualizovanPriCteni = false;
 };

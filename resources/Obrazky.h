@@ -8,6 +8,8 @@
 // exceptions with the message the catalogue shows, and the readers show nothing.
 #pragma once
 
+#include "canvas/MezObrazku.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QImage>
@@ -41,15 +43,9 @@ struct tTvlExifInfo {
 bool JeBitmapa24(const QImage& aBitmapa);
 bool JeBitmapa32(const QImage& aBitmapa);
 
-// The most pixels a picture may say it has (16384 × 16384): beyond the largest
-// photographs, yet a few bytes that claim more are refused before the decoder allocates
-// for them.
-constexpr int64_t MaxPixeluObrazku = 1ll << 28;
 // The memory the JPEG decoder may take for its own buffers (a progressive picture keeps
 // all its coefficients, more of them with more colour components).
 constexpr int64_t MaxPametiJpg = 1ll << 30;
-// "Obrázek je příliš velký (30311 × 15475 bodů)."
-QString TextObrazekPrilisVelky(int64_t aSirka, int64_t aVyska);
 
 // JPEG. The wanted size is that of the upright picture; a negative dimension follows
 // the aspect of the other, 0 decodes at full size. The out sizes are the upright

@@ -143,10 +143,6 @@ bool Koduj(const QImage& aBitmapa, int aKvalita, unsigned char*& aVystup, unsign
 
 }  // namespace
 
-QString TextObrazekPrilisVelky(int64_t aSirka, int64_t aVyska) {
-  return QCoreApplication::translate("ObrazkyJpg", "Obrázek je příliš velký (%1 × %2 bodů).").arg(aSirka).arg(aVyska);
-}
-
 void NactiJpgZeStreamu(TStream* aProud, QImage& aBitmapa, int32_t aChciSirku, int32_t aChciVysku,
                        int32_t& aSirka, int32_t& aVyska, int64_t aMaxPixelu) {
   aBitmapa = QImage();

@@ -154,3 +154,27 @@ QByteArray JpgSeLzivymiRozmery(int aSirka, int aVyska, bool aProgresivni) {
   data[sof + 8] = static_cast<char>(aSirka);
   return data;
 }
+
+QByteArray PngSeLzivymiRozmery(int aSirka, int aVyska) {
+  QImage obraz(16, 16, QImage::Format_RGB888);
+  obraz.fill(Qt::gray);
+  QByteArray data;
+  QBuffer b(&data);
+  b.open(QIODevice::WriteOnly);
+  EXPECT_TRUE(obraz.save(&b, "PNG"));
+  // The signature, then the header chunk: length, "IHDR", width and height big-endian.
+  EXPECT_EQ(data.mid(12, 4), QByteArray("IHDR"));
+  for (int i = 0; i < 4; ++i) {
+    data[16 + i] = static_cast<char>(static_cast<uint32_t>(aSirka) >> (24 - 8 * i));
+    data[20 + i] = static_cast<char>(static_cast<uint32_t>(aVyska) >> (24 - 8 * i));
+  }
+  // Its CRC-32 over the type and the 13 bytes of data.
+  uint32_t crc = 0xFFFFFFFF;
+  for (int i = 12; i < 29; ++i) {
+    crc ^= static_cast<uint8_t>(data[i]);
+    for (int k = 0; k < 8; ++k) crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+  }
+  crc ^= 0xFFFFFFFF;
+  for (int i = 0; i < 4; ++i) data[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
+  return data;
+}

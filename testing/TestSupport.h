@@ -63,3 +63,6 @@ bool OgrInfo(const QString& aSoubor, QString& aVystup, int& aKod,
 // pixels: the few bytes a hostile server or file sends to make a decoder allocate.
 class QByteArray;
 QByteArray JpgSeLzivymiRozmery(int aSirka, int aVyska, bool aProgresivni);
+// The same as a PNG: a 16 × 16 picture whose header (its checksum made to match) says
+// aSirka × aVyska.
+QByteArray PngSeLzivymiRozmery(int aSirka, int aVyska);

@@ -2867,6 +2867,17 @@ If this message appears again in future, please let us know.</translation>
     </message>
 </context>
 <context>
+    <name>MezObrazku</name>
+    <message>
+        <source>Načítá se obrázek...</source>
+        <translation>Loading the picture...</translation>
+    </message>
+    <message>
+        <source>Načítá se obrázek &quot;%1&quot;...</source>
+        <translation>Loading the picture &quot;%1&quot;...</translation>
+    </message>
+</context>
+<context>
     <name>ModelStromuDefinice</name>
     <message>
         <source>Chyba při čtení dat modelu rostliny.</source>
@@ -26151,6 +26162,13 @@ Deleting the photo file from the disk cannot be undone.</translation>
     <message>
         <source>Zvířata</source>
         <translation>Animals</translation>
+    </message>
+</context>
+<context>
+    <name>VlozenyObrazek</name>
+    <message>
+        <source>načítání bylo zrušeno</source>
+        <translation>its loading was cancelled</translation>
     </message>
 </context>
 <context>

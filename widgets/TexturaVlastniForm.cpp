@@ -1,10 +1,12 @@
 #include "widgets/TexturaVlastniForm.h"
 
+#include "canvas/MezObrazku.h"
 #include "canvas/Obrazek.h"
 #include "core/CislaZEditu.h"
 #include "core/Format.h"
 #include "core/Zpravy.h"
 #include "platform/ModalniBeh.h"
+#include "platform/Vyjimky.h"
 #include "resources/Textury.h"
 #include "resources/VlastniTextury.h"
 #include "widgets/FiltrObrazku.h"
@@ -143,8 +145,17 @@ bool TTexturaVlastniForm::VyberObrazek() {
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   if (SpustModalne(dialog) != mrOk || dialog.selectedFiles().isEmpty()) return false;
-  eSouborPuvodni->setText(dialog.selectedFiles().constFirst());
-  NactiVybranyObrazek();
+  const QString soubor = dialog.selectedFiles().constFirst();
+  // The size rule holds for what the header states: a picture outside it is not decoded.
+  int64_t w = 0, h = 0;
+  if (RozmeryObrazkuSouboru(soubor, w, h) && !KontrolaRozmeru(w, h)) return false;
+  eSouborPuvodni->setText(soubor);
+  try {
+    NactiVybranyObrazek();
+  } catch (const EAbort&) {
+    // Storno while a large picture loads: as if none had been chosen.
+    return false;
+  }
   if (!KontrolaRozmeru()) return false;
   const QString volne = DejVolneJmenoVlastniTextury(eSouborPuvodni->text());
   eSoubor->setText(QFileInfo(volne).completeBaseName() + QStringLiteral(".bmp")); // NOI18N: a file name
@@ -157,7 +168,12 @@ void TTexturaVlastniForm::NactiVybranyObrazek() {
   Obr.reset();
   const QString soubor =
       Novy ? eSouborPuvodni->text() : SlozkyTextur.VlastniTextury() + VlastniTextura->Soubor;
-  Obr = std::make_unique<tObrazek>(soubor, false, 0, 0, false, 0, 255, false, 0);
+  int64_t w = 0, h = 0;
+  RozmeryObrazkuSouboru(soubor, w, h);
+  std::unique_ptr<tObrazek> obrazek;
+  DekodujSCekanim(w * h, TextCekaniNaObrazek(soubor),
+                  [&] { obrazek = std::make_unique<tObrazek>(soubor, false, 0, 0, false, 0, 255, false, 0); });
+  Obr = std::move(obrazek);
   if (Obr->Chyba()) {
     ZobrazZpravu(Obr->ChybaText());
   } else {
@@ -172,10 +188,13 @@ void TTexturaVlastniForm::NactiVybranyObrazek() {
 
 bool TTexturaVlastniForm::KontrolaRozmeru() {
   if (!Obr || Obr->Width() == 0 || Obr->Height() == 0) return false;
-  const int w = Obr->Width(), h = Obr->Height();
-  if (w < NejmensiRozmer || h < NejmensiRozmer || w > NejvetsiRozmer || h > NejvetsiRozmer) {
+  return KontrolaRozmeru(Obr->Width(), Obr->Height());
+}
+
+bool TTexturaVlastniForm::KontrolaRozmeru(int64_t aSirka, int64_t aVyska) {
+  if (aSirka < NejmensiRozmer || aVyska < NejmensiRozmer || aSirka > NejvetsiRozmer || aVyska > NejvetsiRozmer) {
     ZobrazZpravu(Format(tr("Šířka (%0:d) i výška (%1:d) textury v pixelech musí být v rozmezí od 8 do 8192."),
-                        {w, h}));
+                        {aSirka, aVyska}));
     return false;
   }
   return true;

@@ -25,7 +25,9 @@ public:
   // The file-open dialog; false when it was cancelled or the picture is unusable.
   bool VyberObrazek();
   void NactiVybranyObrazek();
+  // The picture's size in pixels is within the rule; a message when it is not.
   bool KontrolaRozmeru();
+  bool KontrolaRozmeru(int64_t aSirka, int64_t aVyska);
   void ZobrazVysku();
   void aOkExecute() override;
 

@@ -1,5 +1,6 @@
 // The inserted-picture dialog and the picture frame, driven as a user would: sizing a
 // picture by the scanned drawing's scale and by the real distance of two marked points.
+#include "canvas/Obrazek.h"
 #include "editors/TovarnaEditoru.h"
 #include "editors/VelikostObrazku.h"
 #include "editors/frObrazek.h"
@@ -14,11 +15,14 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 TEST(oObrazekVProjektu, SizeByScaleAndByTheDistanceOfTwoMarkedPoints) {
@@ -222,6 +226,48 @@ TEST_F(ObrazekVProjektuForm, SeveralPicturesShowWhatTheyShareAndKeepTheirPicture
   EXPECT_FALSE(a->KreslitRamecek);
   EXPECT_EQ(a->VlozenyObrazek.PuvodniSirka(), 1000);
   EXPECT_FALSE(b->VlozenyObrazek.MaRawData());
+}
+
+// "Vložit obrázek...": a file whose header claims 30000 × 30000 pixels fails at once with
+// its message and nothing decoded; one of 24 megapixels is decoded on a thread of its own
+// while the dialog keeps answering, and the element takes its raster on OK.
+TEST_F(ObrazekVProjektuForm, AHugePictureIsRefusedAtOnceAndALargeOneLoadsAside) {
+  tObrazekVProjektu* p = Pridej();
+  TObrazekVProjektuForm f;
+  f.Nastav(&Vyber, &Okno, true);
+  const auto uloz = [&](const char* aNazev, const QByteArray& aData) {
+    const QString soubor = Slozka.filePath(QLatin1String(aNazev));
+    QFile z(soubor);
+    EXPECT_TRUE(z.open(QIODevice::WriteOnly));
+    z.write(aData);
+    return soubor;
+  };
+  const QString bomba = uloz("bomba.jpg", JpgSeLzivymiRozmery(30000, 30000, false));
+  QElapsedTimer cas;
+  cas.start();
+  f.frObrazek->OtevriSoubor(bomba);
+  EXPECT_LT(cas.elapsed(), 2000);
+  EXPECT_EQ(f.ePxCmX->text(), QStringLiteral("-"));
+  tVlozenyObrazek& o = f.frObrazek->Obrazek();
+  tObrazek* chybny = o.DejObrazekAZamkni(true, nullptr, {});
+  ASSERT_TRUE(chybny);
+  EXPECT_TRUE(chybny->ChybaText().endsWith(QStringLiteral("(Obrázek je příliš velký (30000 × 30000 bodů).).")))
+      << chybny->ChybaText().toStdString();
+  o.OdemkniObrazek(chybny);
+
+  int tiku = 0;
+  QTimer tik;
+  QObject::connect(&tik, &QTimer::timeout, [&] { ++tiku; });
+  tik.start(5);
+  f.frObrazek->OtevriSoubor(uloz("velky.jpg", JpgSeLzivymiRozmery(6000, 4000, false)));
+  EXPECT_GT(tiku, 0);
+  tik.stop();
+  EXPECT_EQ(o.PuvodniSirka(), 6000);
+  tObrazek* rastr = o.DejObrazekAZamkni(true, nullptr, {});
+  o.OdemkniObrazek(rastr);
+  EXPECT_EQ(Spust(f, KlikniOk), mrOk);
+  EXPECT_EQ(p->VlozenyObrazek.DejObrazekAZamkni(true, nullptr, {}), rastr) << "the raster went along, not decoded again";
+  p->VlozenyObrazek.OdemkniObrazek(rastr);
 }
 
 TEST_F(ObrazekVProjektuForm, ThePictureFramePastesOnlyWhatItIsAllowedTo) {

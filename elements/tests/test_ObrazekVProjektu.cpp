@@ -17,6 +17,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QTimer>
+#include <QElapsedTimer>
 #include <cmath>
 #include <functional>
 #include <sys/stat.h>
@@ -88,6 +90,39 @@ TEST(VlozenyObrazek, LockNewHolderAndAnEmptyStoredPicture) {
   TMemoryStream zpet;
   p.Put(zpet);
   EXPECT_EQ(zpet.Data(), prazdny.Data()) << "an empty stored picture stays one";
+}
+
+// A picture of 24 megapixels is decoded ahead on a thread of its own (the interface's
+// timers run meanwhile); painting then finds its raster, and so does a copy of the holder
+// (undo keeps copies) wherever the display options make the same raster.
+TEST(VlozenyObrazek, ALargePictureIsPreparedAsideAndPaintingFindsItsRaster) {
+  tVlozenyObrazek h;
+  const QByteArray jpg = JpgSeLzivymiRozmery(6000, 4000, false);
+  h.NastavRawData(tvoRastr, std::vector<uint8_t>(jpg.begin(), jpg.end()));
+  int64_t w = 0, v = 0;
+  h.DejRozmeryZHlavicky(w, v);
+  EXPECT_EQ(w, 6000);
+  EXPECT_EQ(v, 4000);
+  int tiku = 0;
+  QTimer tik;
+  QObject::connect(&tik, &QTimer::timeout, [&] { ++tiku; });
+  tik.start(5);
+  h.PripravSCekanim({.Premultiply = true});
+  EXPECT_GT(tiku, 0);
+  tik.stop();
+  tObrazek* o = h.DejObrazekAZamkni(false, nullptr, {.Premultiply = true});
+  ASSERT_TRUE(o && o->JePlatny());
+  EXPECT_EQ(o->Width(), 6000);
+  h.OdemkniObrazek(o);
+  tVlozenyObrazek kopie(h);
+  // Opaque: premultiplied or not, one raster.
+  EXPECT_EQ(kopie.DejObrazekAZamkni(false, nullptr, {}), o);
+  kopie.OdemkniObrazek(o);
+  tObrazek* inverzni = kopie.DejObrazekAZamkni(false, nullptr, {.Invertovat = true});
+  EXPECT_NE(inverzni, o);
+  kopie.OdemkniObrazek(inverzni);
+  EXPECT_EQ(h.DejObrazekAZamkni(true, nullptr, {}), o) << "the holder keeps its own";
+  h.OdemkniObrazek(o);
 }
 
 TEST(VlozenyObrazek, OlderStreamsLackTheKindAndTheGivenSize) {
@@ -286,7 +321,8 @@ TEST_F(ObrazekVProjektu, ALinkedPictureIsRefreshedOnlyFromADecodableFileAndSaysF
   EXPECT_EQ(precti(), puvodni);
   EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty());
   // No regular file (a device that never ends, a pipe nobody writes, a folder) or one
-  // too large is read at all: the stored copy stays, silently.
+  // too large is read at all, and a picture whose header claims 30000 × 30000 pixels is not
+  // decoded: the stored copy stays, silently and at once.
   const QByteArray cesta = QFile::encodeName(soubor);
   const std::function<void()> nahrady[] = {
       [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), soubor)); },
@@ -297,12 +333,20 @@ TEST_F(ObrazekVProjektu, ALinkedPictureIsRefreshedOnlyFromADecodableFileAndSaysF
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_TRUE(f.resize(NejvetsiSouborObrazku + 1));  // sparse: no disk is filled
       },
+      [&] {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(JpgSeLzivymiRozmery(30000, 30000, false));
+      },
   };
   for (const auto& nahrad : nahrady) {
     QFile::remove(soubor);
     QDir().rmdir(soubor);
     nahrad();
+    QElapsedTimer cas;
+    cas.start();
     EXPECT_EQ(precti(), puvodni);
+    EXPECT_LT(cas.elapsed(), 2000);
     EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty());
   }
   QFile::remove(soubor);

@@ -38,6 +38,7 @@ void FuzzDiagnostika(std::span<const uint8_t> aData);
 void FuzzNoveKresby(std::span<const uint8_t> aData);
 void FuzzKresbyVd2(std::span<const uint8_t> aData);
 void FuzzPdf(std::span<const uint8_t> aData);
+void FuzzObrazky(std::span<const uint8_t> aData);
 void FuzzPreklad(std::span<const uint8_t> aData);
 
 struct tCilFuzz {
@@ -69,5 +70,6 @@ inline constexpr tCilFuzz CileFuzz[] = {
     {"nove_kresby", FuzzNoveKresby},
     {"kresby_vd2", FuzzKresbyVd2},
     {"pdf", FuzzPdf},
+    {"obrazky", FuzzObrazky},
     {"preklad", FuzzPreklad},
 };

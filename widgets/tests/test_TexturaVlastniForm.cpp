@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -95,6 +96,34 @@ TEST_F(TexturaVlastniForm, PictureSizesAreChecked) {
                                 .arg(p.w)
                                 .arg(p.h)));
     }
+  }
+  // Pictures whose header alone breaks the rule are refused at once, never decoded: a few
+  // bytes claiming 30000 × 30000 pixels would take gigabytes and a minute.
+  const struct {
+    const char* Nazev;
+    QByteArray Data;
+    int w, h;
+  } hlavicky[] = {{"obri.png", PngSeLzivymiRozmery(30000, 30000), 30000, 30000},
+                  {"siroka.jpg", JpgSeLzivymiRozmery(9000, 100, false), 9000, 100}};
+  for (const auto& p : hlavicky) {
+    const QString soubor = Obrazek(QLatin1String(p.Nazev), 8, 8);
+    QFile z(soubor);
+    ASSERT_TRUE(z.open(QIODevice::WriteOnly));
+    z.write(p.Data);
+    z.close();
+    tDefiniceVlastniTextury d;
+    TTexturaVlastniForm f;
+    f.Nastav(&d, true);
+    ZaznamDialogu().Vymaz();
+    QElapsedTimer cas;
+    cas.start();
+    EXPECT_FALSE(Vyber(f, soubor)) << p.Nazev;
+    EXPECT_LT(cas.elapsed(), 2000) << p.Nazev;
+    EXPECT_EQ(ZaznamDialogu().Texty(),
+              QStringList(QStringLiteral("Šířka (%1) i výška (%2) textury v pixelech musí být v rozmezí od 8 do 8192.")
+                              .arg(p.w)
+                              .arg(p.h)));
+    EXPECT_FALSE(f.Obr) << "not decoded";
   }
   tDefiniceVlastniTextury d;
   TTexturaVlastniForm f;

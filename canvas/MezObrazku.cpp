@@ -1,0 +1,356 @@
+#include "canvas/MezObrazku.h"
+
+#include "canvas/FiBitmapa.h"
+#include "platform/CekaniSOknem.h"
+#include "platform/Proud.h"
+#include "platform/Vyjimky.h"
+
+#include <FreeImage.h>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+
+namespace {
+
+// FreeImage reads a TStream through these; nothing may throw across the library. A
+// decoding the user cancelled reads no more: the library ends as at the end of a file.
+unsigned DLL_CALLCONV CtiZProudu(void* aKam, unsigned aVelikost, unsigned aPocet, fi_handle aProud) {
+  if (aVelikost == 0 || ZrusenoVlakno()) return 0;
+  try {
+    const int64_t precteno = static_cast<TStream*>(aProud)->Read(aKam, static_cast<int64_t>(aVelikost) * aPocet);
+    return static_cast<unsigned>(precteno / aVelikost);
+  } catch (...) {
+    return 0;
+  }
+}
+
+unsigned DLL_CALLCONV ZapisDoProudu(void*, unsigned, unsigned, fi_handle) { return 0; }
+
+int DLL_CALLCONV PosunVProudu(fi_handle aProud, long aPosun, int aOdkud) {
+  try {
+    const TSeekOrigin odkud = aOdkud == SEEK_SET   ? TSeekOrigin::soBeginning
+                              : aOdkud == SEEK_END ? TSeekOrigin::soEnd
+                                                   : TSeekOrigin::soCurrent;
+    static_cast<TStream*>(aProud)->Seek(aPosun, odkud);
+    return 0;
+  } catch (...) {
+    return -1;
+  }
+}
+
+long DLL_CALLCONV PoziceVProudu(fi_handle aProud) {
+  try {
+    return static_cast<long>(static_cast<TStream*>(aProud)->Position());
+  } catch (...) {
+    return -1;
+  }
+}
+
+// The headers of the formats FreeImage reads only whole (or at too great a cost), as far
+// as their size. Each looks at the first bytes of the file and answers false when it
+// cannot tell.
+class tHlavicka {
+public:
+  explicit tHlavicka(QByteArrayView aData) : fData(aData) {}
+  bool Je(qsizetype aOd, qsizetype aDelka) const { return aOd >= 0 && aDelka >= 0 && aOd <= fData.size() - aDelka; }
+  uint32_t B(qsizetype aOd) const { return static_cast<uint8_t>(fData[aOd]); }
+  uint32_t Be16(qsizetype aOd) const { return B(aOd) << 8 | B(aOd + 1); }
+  uint32_t Be32(qsizetype aOd) const { return Be16(aOd) << 16 | Be16(aOd + 2); }
+  uint32_t Le16(qsizetype aOd) const { return B(aOd) | B(aOd + 1) << 8; }
+  uint32_t Le32(qsizetype aOd) const { return Le16(aOd) | Le16(aOd + 2) << 16; }
+  QByteArrayView Text(qsizetype aOd, qsizetype aDelka) const { return Je(aOd, aDelka) ? fData.sliced(aOd, aDelka) : QByteArrayView(); }
+  qsizetype Delka() const { return fData.size(); }
+  QByteArrayView Data() const { return fData; }
+
+private:
+  QByteArrayView fData;
+};
+
+// JPEG's frame header among its markers. FreeImage would start the decoder for the
+// header alone, which for a progressive picture takes memory for all its pixels.
+bool RozmeryJpg(const tHlavicka& h, int64_t& w, int64_t& v) {
+  if (!h.Je(0, 2) || h.B(0) != 0xFF || h.B(1) != 0xD8) return false;
+  for (qsizetype p = 2; h.Je(p, 4);) {
+    if (h.B(p) != 0xFF) return false;
+    const uint32_t znacka = h.B(p + 1);
+    if (znacka == 0xFF) {
+      ++p;
+      continue;
+    }
+    if (znacka >= 0xC0 && znacka <= 0xCF && znacka != 0xC4 && znacka != 0xC8 && znacka != 0xCC) {
+      if (!h.Je(p, 9)) return false;
+      v = h.Be16(p + 5);
+      w = h.Be16(p + 7);
+      return true;
+    }
+    if (znacka == 0xD9 || znacka == 0xDA) return false;
+    p += znacka == 0x01 || (znacka >= 0xD0 && znacka <= 0xD8) ? 2 : 2 + static_cast<qsizetype>(h.Be16(p + 2));
+  }
+  return false;
+}
+
+// The logical screen, and the first picture in it.
+bool RozmeryGif(const tHlavicka& h, int64_t& w, int64_t& v) {
+  if (!h.Je(0, 13)) return false;
+  w = h.Le16(6);
+  v = h.Le16(8);
+  qsizetype p = 13 + ((h.B(10) & 0x80) ? 3 * (qsizetype{2} << (h.B(10) & 7)) : 0);
+  while (h.Je(p, 1)) {
+    const uint32_t blok = h.B(p++);
+    if (blok == 0x2C) {
+      if (!h.Je(p, 8)) return false;
+      w = std::max<int64_t>(w, h.Le16(p) + h.Le16(p + 4));
+      v = std::max<int64_t>(v, h.Le16(p + 2) + h.Le16(p + 6));
+      return true;
+    }
+    if (blok != 0x21 || !h.Je(p, 1)) return false;
+    ++p;
+    for (uint32_t n = 1; n != 0 && h.Je(p, 1); p += n) n = h.B(p++);
+  }
+  return false;
+}
+
+// Chunks of PNG's kind: the frame of the animation and the first picture in it.
+bool RozmeryMng(const tHlavicka& h, int64_t& w, int64_t& v) {
+  w = v = 0;
+  for (qsizetype p = 8; h.Je(p, 16);) {
+    const QByteArrayView typ = h.Text(p + 4, 4);
+    if (typ == "MHDR" || typ == "IHDR" || typ == "JHDR") {
+      w = std::max<int64_t>(w, h.Be32(p + 8));
+      v = std::max<int64_t>(v, h.Be32(p + 12));
+      if (typ != "MHDR") return true;
+    }
+    p += 12 + static_cast<qsizetype>(h.Be32(p));
+  }
+  return w > 0 && v > 0;
+}
+
+// Amiga's interchange format: the bitmap header among the chunks of the form.
+bool RozmeryIff(const tHlavicka& h, int64_t& w, int64_t& v) {
+  for (qsizetype p = 12; h.Je(p, 12);) {
+    if (h.Text(p, 4) == "BMHD") {
+      w = h.Be16(p + 8);
+      v = h.Be16(p + 10);
+      return true;
+    }
+    p += 8 + ((static_cast<qsizetype>(h.Be32(p + 4)) + 1) & ~qsizetype{1});
+  }
+  return false;
+}
+
+// The wireless bitmap: numbers of 7 bits a byte, after the type and the fixed header
+// with its extension; FreeImage keeps 16 bits of each.
+bool RozmeryWbmp(const tHlavicka& h, int64_t& w, int64_t& v) {
+  qsizetype p = 0;
+  const auto cislo = [&] {
+    uint32_t n = 0;
+    for (int i = 0; i < 5 && h.Je(p, 1); ++i) {
+      const uint32_t b = h.B(p++);
+      n = n << 7 | (b & 0x7F);
+      if (!(b & 0x80)) break;
+    }
+    return n;
+  };
+  cislo();
+  if (!h.Je(p, 1)) return false;
+  if (h.B(p++) & 0x80) {
+    if (!h.Je(p, 1)) return false;
+    const uint32_t typ = h.B(p++);
+    if ((typ & 0x60) == 0x00)
+      while (h.Je(p, 1) && (h.B(p++) & 0x80)) {
+      }
+    else if ((typ & 0x60) == 0x60)
+      p += ((typ & 0x70) >> 4) + (typ & 0x0F);
+  }
+  w = cislo() & 0xFFFF;
+  v = cislo() & 0xFFFF;
+  return true;
+}
+
+// X bitmaps are C source: "#define name_width 16".
+bool RozmeryXbm(const tHlavicka& h, int64_t& w, int64_t& v) {
+  const auto hodnota = [&](QByteArrayView aKlic) -> int64_t {
+    const qsizetype k = h.Data().indexOf(aKlic);
+    if (k < 0) return -1;
+    qsizetype p = k + aKlic.size();
+    while (p < h.Delka() && (h.Data()[p] == ' ' || h.Data()[p] == '\t')) ++p;
+    qsizetype q = p;
+    while (q < h.Delka() && q - p < 10 && h.Data()[q] >= '0' && h.Data()[q] <= '9') ++q;
+    return q > p ? h.Data().sliced(p, q - p).toLongLong() : -1;
+  };
+  w = hodnota("_width");
+  v = hodnota("_height");
+  return w >= 0 && v >= 0;
+}
+
+// The codestream's image and tile size segment.
+bool RozmeryJ2k(const tHlavicka& h, qsizetype aOd, int64_t& w, int64_t& v) {
+  if (!h.Je(aOd, 24) || h.Be16(aOd) != 0xFF4F || h.Be16(aOd + 2) != 0xFF51) return false;
+  w = std::max<int64_t>(int64_t{h.Be32(aOd + 8)} - h.Be32(aOd + 16), 0);
+  v = std::max<int64_t>(int64_t{h.Be32(aOd + 12)} - h.Be32(aOd + 20), 0);
+  return true;
+}
+
+// JPEG 2000's boxes: the image header in the header box, and the codestream itself.
+bool RozmeryJp2(const tHlavicka& h, int64_t& w, int64_t& v) {
+  bool znamy = false;
+  w = v = 0;
+  const auto boxy = [&](qsizetype aOd, qsizetype aKonec, auto& aDalsi) -> void {
+    for (qsizetype p = aOd; p < aKonec && h.Je(p, 8);) {
+      qsizetype delka = h.Be32(p), data = p + 8;
+      if (delka == 1 && h.Je(p, 16)) {
+        delka = static_cast<qsizetype>(std::min<uint64_t>(uint64_t{h.Be32(p + 8)} << 32 | h.Be32(p + 12), INT64_MAX / 2));
+        data = p + 16;
+      } else if (delka == 0) {
+        delka = aKonec - p;
+      }
+      if (delka < data - p) return;
+      const QByteArrayView typ = h.Text(p + 4, 4);
+      int64_t bw = 0, bv = 0;
+      if (typ == "ihdr" && h.Je(data, 8)) {
+        bv = h.Be32(data);
+        bw = h.Be32(data + 4);
+        znamy = true;
+      } else if (typ == "jp2c" && RozmeryJ2k(h, data, bw, bv)) {
+        znamy = true;
+      } else if (typ == "jp2h") {
+        aDalsi(data, std::min(p + delka, aKonec), aDalsi);
+      }
+      w = std::max(w, bw);
+      v = std::max(v, bv);
+      if (delka > aKonec - p) return;
+      p += delka;
+    }
+  };
+  boxy(0, h.Delka(), boxy);
+  return znamy;
+}
+
+// Apple's pictures: the frame after the 512 empty bytes and the size word.
+bool RozmeryPict(const tHlavicka& h, int64_t& w, int64_t& v) {
+  if (!h.Je(512, 10)) return false;
+  const auto znamenko = [](uint32_t a) { return static_cast<int64_t>(static_cast<int16_t>(a)); };
+  w = std::abs(znamenko(h.Be16(512 + 8)) - znamenko(h.Be16(512 + 4)));
+  v = std::abs(znamenko(h.Be16(512 + 6)) - znamenko(h.Be16(512 + 2)));
+  return true;
+}
+
+bool RozmeryBezFreeImage(FREE_IMAGE_FORMAT aFormat, const tHlavicka& h, int64_t& w, int64_t& v) {
+  switch (aFormat) {
+    case FIF_JPEG: return RozmeryJpg(h, w, v);
+    case FIF_GIF: return RozmeryGif(h, w, v);
+    case FIF_MNG: return RozmeryMng(h, w, v);
+    case FIF_IFF: return RozmeryIff(h, w, v);
+    case FIF_WBMP: return RozmeryWbmp(h, w, v);
+    case FIF_XBM: return RozmeryXbm(h, w, v);
+    case FIF_DDS:
+      if (!h.Je(0, 20)) return false;
+      v = h.Le32(12);
+      w = h.Le32(16);
+      return true;
+    case FIF_SGI:
+      if (!h.Je(0, 10)) return false;
+      w = h.Be16(6);
+      v = h.Be16(8);
+      return true;
+    case FIF_J2K: return RozmeryJ2k(h, 0, w, v);
+    case FIF_JP2: return RozmeryJp2(h, w, v);
+    case FIF_PICT: return RozmeryPict(h, w, v);
+    case FIF_KOALA:
+      // A Commodore 64 screen, always.
+      w = 320;
+      v = 200;
+      return true;
+    default: return false;
+  }
+}
+
+// How much of a file the headers above may look at.
+constexpr int64_t DelkaHlavicky = int64_t{1} << 20;
+
+}  // namespace
+
+const FreeImageIO& IoProudu() {
+  static FreeImageIO io{CtiZProudu, ZapisDoProudu, PosunVProudu, PoziceVProudu};
+  return io;
+}
+
+bool ZrusenoVlakno() {
+  const std::atomic<bool>* zruseni = PriznakZruseniVlakna();
+  return zruseni && *zruseni;
+}
+
+int TypObrazku(TStream& aProud, const QString& aTyp) {
+  FreeImageIO io = IoProudu();
+  FREE_IMAGE_FORMAT fif = FreeImage_GetFileTypeFromHandle(&io, &aProud, 0);
+  if (fif == FIF_UNKNOWN && !aTyp.isEmpty()) fif = FreeImage_GetFIFFromFilename(QFile::encodeName(aTyp).constData());
+  return fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(fif) ? fif : FIF_UNKNOWN;
+}
+
+QString TextObrazekPrilisVelky(int64_t aSirka, int64_t aVyska) {
+  return QCoreApplication::translate("ObrazkyJpg", "Obrázek je příliš velký (%1 × %2 bodů).").arg(aSirka).arg(aVyska);
+}
+
+bool RozmeryObrazku(TStream& aProud, const QString& aTyp, int64_t& aSirka, int64_t& aVyska) {
+  aSirka = aVyska = 0;
+  const int64_t zacatek = aProud.Position();
+  bool znamy = false;
+  try {
+    const auto fif = static_cast<FREE_IMAGE_FORMAT>(TypObrazku(aProud, aTyp));
+    aProud.SetPosition(zacatek);
+    if (fif != FIF_UNKNOWN && fif != FIF_JPEG && FreeImage_FIFSupportsNoPixels(fif)) {
+      FreeImageIO io = IoProudu();
+      const tFiBitmapa hlavicka(FreeImage_LoadFromHandle(fif, &io, &aProud, FIF_LOAD_NOPIXELS));
+      if (hlavicka) {
+        aSirka = FreeImage_GetWidth(hlavicka.get());
+        aVyska = FreeImage_GetHeight(hlavicka.get());
+        znamy = true;
+      }
+    } else if (fif != FIF_UNKNOWN) {
+      QByteArray data(static_cast<qsizetype>(std::clamp<int64_t>(aProud.Zbyva(), 0, DelkaHlavicky)), '\0');
+      data.resize(static_cast<qsizetype>(aProud.Read(data.data(), data.size())));
+      znamy = RozmeryBezFreeImage(fif, tHlavicka(data), aSirka, aVyska);
+    }
+    aProud.SetPosition(zacatek);
+  } catch (const Exception&) {
+    return false;
+  }
+  return znamy && aSirka > 0 && aVyska > 0;
+}
+
+bool RozmeryObrazkuSouboru(const QString& aSoubor, int64_t& aSirka, int64_t& aVyska) {
+  aSirka = aVyska = 0;
+  if (!QFileInfo(aSoubor).isFile()) return false;
+  try {
+    TFileStream proud(aSoubor, TFileStream::fmOpenRead);
+    return RozmeryObrazku(proud, aSoubor, aSirka, aVyska);
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
+void KontrolujRozmeryObrazku(int64_t aSirka, int64_t aVyska) {
+  if (aSirka > MaxPixeluObrazku / std::max<int64_t>(aVyska, 1)) throw EReadError(TextObrazekPrilisVelky(aSirka, aVyska));
+}
+
+void DekodujSCekanim(int64_t aPixelu, const QString& aText, const std::function<void()>& aPrace) {
+  const QCoreApplication* aplikace = QCoreApplication::instance();
+  // One past the limit fails at once, before it is decoded.
+  if (aPixelu < PixeluVelkehoObrazku || aPixelu > MaxPixeluObrazku || !qobject_cast<const QGuiApplication*>(aplikace) ||
+      QThread::currentThread() != aplikace->thread()) {
+    aPrace();
+    return;
+  }
+  CekejNaVlakno(aText, aPrace);
+}
+
+QString TextCekaniNaObrazek(const QString& aSoubor) {
+  return aSoubor.isEmpty() ? QCoreApplication::translate("MezObrazku", "Načítá se obrázek...")
+                           : QCoreApplication::translate("MezObrazku", "Načítá se obrázek \"%1\"...").arg(aSoubor);
+}
