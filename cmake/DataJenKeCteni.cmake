@@ -3,15 +3,23 @@
 #   cmake -DKROK=zamkni -DPROGRAM=<build folder> -P DataJenKeCteni.cmake
 #     notes every file of the shipped data with its digest and takes away write access;
 #   cmake -DKROK=over -DPROGRAM=<build folder> -P DataJenKeCteni.cmake
-#     gives write access back (the next build writes the data anew) and fails naming each
-#     file added, removed or changed since.
+#     fails naming each file added, removed or changed since, and gives write access back
+#     (the next build writes the data anew) once no other run needs it read only;
 #   cmake -DKROK=odemkni -DPROGRAM=<build folder> -P DataJenKeCteni.cmake
-#     gives write access back after a run cut short (./test.sh and ./run.sh do it).
+#     gives write access back after runs cut short (./test.sh and ./run.sh do it).
+# Each run of the suite keeps its own list, named after the ctest process that runs both
+# steps, so that suites running at once in one build folder neither take each other's
+# list nor give write access back while another still runs; a list whose run has gone
+# counts for nothing.
 # A root user writes whatever the modes say, so the comparison is what holds everywhere.
 cmake_minimum_required(VERSION 3.25)
 
 set(slozky Data Textury Filtry Foto Modely00 Napoveda Ukazky)
-set(stav ${PROGRAM}/Testing/DataJenKeCteni.txt)
+set(seznamy ${PROGRAM}/Testing/DataJenKeCteni)
+file(READ /proc/self/stat proces)
+string(REGEX MATCH "\\) [A-Za-z] ([0-9]+) " _ "${proces}")
+set(beh ${CMAKE_MATCH_1})
+set(stav ${seznamy}/${beh}.txt)
 file(GLOB nahore LIST_DIRECTORIES false RELATIVE ${PROGRAM} ${PROGRAM}/*.dat ${PROGRAM}/*.DAT ${PROGRAM}/*.ini
      ${PROGRAM}/*.VER ${PROGRAM}/*.txt)
 
@@ -50,6 +58,27 @@ function(nastav_prava zapis)
   endforeach()
 endfunction()
 
+# Drops the lists of runs that have gone; leaves in the named variable whether any other
+# run still needs the data read only.
+function(jine_behy vystup)
+  file(GLOB vsechny ${seznamy}/*.txt)
+  set(bezi FALSE)
+  foreach(seznam IN LISTS vsechny)
+    get_filename_component(jiny ${seznam} NAME_WE)
+    if(jiny STREQUAL beh)
+      continue()
+    endif()
+    if(EXISTS /proc/${jiny})
+      set(bezi TRUE)
+    else()
+      file(REMOVE ${seznam})
+    endif()
+  endforeach()
+  set(${vystup} ${bezi} PARENT_SCOPE)
+endfunction()
+
+file(MAKE_DIRECTORY ${seznamy})
+file(LOCK ${seznamy} DIRECTORY GUARD PROCESS TIMEOUT 600)
 if(KROK STREQUAL "zamkni")
   soupis(pred)
   string(REPLACE ";" "\n" text "${pred}")
@@ -58,13 +87,20 @@ if(KROK STREQUAL "zamkni")
   list(LENGTH pred pocet)
   message(STATUS "${pocet} files of the shipped data are read only")
 elseif(KROK STREQUAL "over")
-  nastav_prava(TRUE)
   if(NOT EXISTS ${stav})
+    jine_behy(bezi)
+    if(NOT bezi)
+      nastav_prava(TRUE)
+    endif()
     message(FATAL_ERROR "No list of the shipped data was made before the tests (${stav}).")
   endif()
   file(STRINGS ${stav} pred ENCODING UTF-8)
   file(REMOVE ${stav})
   soupis(po)
+  jine_behy(bezi)
+  if(NOT bezi)
+    nastav_prava(TRUE)
+  endif()
   if(NOT pred STREQUAL po)
     set(pridane ${po})
     list(REMOVE_ITEM pridane ${pred})
@@ -77,8 +113,10 @@ elseif(KROK STREQUAL "over")
   endif()
   message(STATUS "The shipped data is as it was before the tests")
 elseif(KROK STREQUAL "odemkni")
-  nastav_prava(TRUE)
-  file(REMOVE ${stav})
+  jine_behy(bezi)
+  if(NOT bezi)
+    nastav_prava(TRUE)
+  endif()
 else()
   message(FATAL_ERROR "KROK is zamkni, over or odemkni")
 endif()

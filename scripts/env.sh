@@ -16,7 +16,7 @@ tvl_build() {
       "$((60 / $(nproc) + 3)) minutes, with the cache of an earlier build a few." >&2
   fi
   # A test run cut short leaves the shipped data read only; the build writes it anew.
-  if [ -f "$TVL_BUILD/Testing/DataJenKeCteni.txt" ]; then
+  if [ -d "$TVL_BUILD/Testing/DataJenKeCteni" ]; then
     cmake -DKROK=odemkni -DPROGRAM="$TVL_BUILD" -P "$TVL_ROOT/cmake/DataJenKeCteni.cmake"
   fi
   cmake -S "$TVL_ROOT" -B "$TVL_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -127,7 +127,7 @@ TEST_F(AkceIkonyTest, PicturesComeFromTheIconThemeOrFromDrawingsInTheDataFolder)
 }
 
 // A contact sheet of every picture at 16, 24 and 32 pixels and at 32 on a double-density
-// screen, written to the build folder for a look.
+// screen, written to the test's temporary folder.
 TEST_F(AkceIkonyTest, ContactSheetOfAllPictures) {
   const QList<QAction*> akce = Akce();
   const int sloupcu = 4, sirka = 300, vyska = 72;
@@ -155,7 +155,7 @@ TEST_F(AkceIkonyTest, ContactSheetOfAllPictures) {
                akce[i]->objectName());
   }
   p.end();
-  EXPECT_TRUE(arch.save(SlozkaDatSestaveni() + "../Ikony.png"));
+  EXPECT_TRUE(arch.save(DocasnaSlozkaTestu() + "Ikony.png"));
 }
 
 }  // namespace

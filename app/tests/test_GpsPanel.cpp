@@ -72,6 +72,8 @@ TEST_F(GpsPanel, ThePanelShowsThePositionAndClosingItLeavesTheServiceOn) {
   EXPECT_TRUE(A("aGpsPanel")->isChecked());
   EXPECT_TRUE(Panel->LocationObject->Active());
   EXPECT_TRUE(Panel->isVisible());
+  // No position yet: the replayed receiver gives its first one when events are handled.
+  EXPECT_EQ(Panel->eGpsPozice->text(), QStringLiteral("..."));
   // Its contents whole, over the work area and not over the menus and tool bars.
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
   EXPECT_GE(Panel->width(), Panel->sizeHint().width());
@@ -79,7 +81,6 @@ TEST_F(GpsPanel, ThePanelShowsThePositionAndClosingItLeavesTheServiceOn) {
   EXPECT_GE(Panel->y(), Hlavni->centralWidget()->y());
   EXPECT_TRUE(Hlavni->rect().contains(Panel->geometry()));
   EXPECT_TRUE(Panel->findChild<QToolButton*>(QStringLiteral("btnGpsMojePozice"))->isVisible());
-  EXPECT_EQ(Panel->eGpsPozice->text(), QStringLiteral("..."));
   ASSERT_TRUE(CekejNaPolohu());
   EXPECT_EQ(Panel->eGpsPozice->text(), tMyLocationData::FormatLocation(-12.5, -70.25, 7));
   EXPECT_TRUE(Panel->eGpsPozice->text().contains(QStringLiteral(" S, ")));

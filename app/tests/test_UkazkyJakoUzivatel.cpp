@@ -1,7 +1,7 @@
 // The program as a new user meets it: the welcome screen after the start, an example
 // garden opened from it, the plan switched to the light scheme in the settings, the
-// About window and the help. Pictures of each step are left in the test folder for a
-// look (snimky-uzivatele/ in the build folder). Also: every shipped example opens, saves and opens again unchanged.
+// About window and the help. Pictures of each step are taken as the user would see them
+// (into the test's temporary folder). Also: every shipped example opens, saves and opens again unchanged.
 #include "app/AboutForm.h"
 #include "app/ConfigForm.h"
 #include "app/UvodniObrazovkaForm.h"
@@ -38,8 +38,7 @@ protected:
     n.Uloz();
     fZdroj = TUvodniObrazovkaForm::ZdrojUkazek;
     TUvodniObrazovkaForm::ZdrojUkazek = ArchivUkazek();
-    fObrazky = SlozkaDatSestaveni() + QStringLiteral("../snimky-uzivatele/");
-    QDir().mkpath(fObrazky);
+    fObrazky = DocasnaSlozkaTestu();
   }
   void TearDown() override {
     TUvodniObrazovkaForm::ZdrojUkazek = fZdroj;
