@@ -58,10 +58,13 @@ TEST_F(ImportPdfForm, APageShowsItsSizeAndPreviewAndOkMakesItAtTheTypedResolutio
   ASSERT_TRUE(PockejNaNahled(f));
   EXPECT_TRUE(f.btnOk->isEnabled());
   EXPECT_FALSE(f.imgNahled->pixmap().isNull());
-  // The whole A4 page, though the least resolution of a preview makes it taller.
-  EXPECT_LE(f.imgNahled->pixmap().height(), f.imgNahled->contentsRect().height());
-  EXPECT_LE(f.imgNahled->pixmap().width(), f.imgNahled->contentsRect().width());
-  EXPECT_GT(f.imgNahled->pixmap().height(), f.imgNahled->contentsRect().height() * 9 / 10);
+  // The whole A4 page, though the least resolution of a preview makes it taller, as large
+  // as the panel lets it be: its height or its width (in a narrow panel) fills the panel.
+  const QSize nahled = f.imgNahled->pixmap().size(), misto = f.imgNahled->contentsRect().size();
+  EXPECT_LE(nahled.height(), misto.height());
+  EXPECT_LE(nahled.width(), misto.width());
+  EXPECT_TRUE(nahled.height() > misto.height() * 9 / 10 || nahled.width() > misto.width() * 9 / 10)
+      << nahled.width() << " x " << nahled.height() << " in " << misto.width() << " x " << misto.height();
   f.grab().save(DocasnaSlozkaTestu() + QStringLiteral("dialog_pdf.png"));
 
   // Beyond the document: the preview stays, the size is unknown and OK does nothing.

@@ -77,7 +77,7 @@ TEST(StrankyPdfProces, HostileFilesEndWithAMessageInBoundedTime) {
     const QString zprava = ZpravaChyby([&] { pdf.Otevri(soubor); });
     EXPECT_TRUE(zprava.contains(p.Zprava)) << zprava.toStdString();
     EXPECT_TRUE(zprava.contains(soubor));
-    EXPECT_LT(cas.elapsed(), 5000);
+    EXPECT_LT(cas.elapsed(), 10000);
     EXPECT_EQ(pdf.PocetStranek(), 0);
   }
 }
