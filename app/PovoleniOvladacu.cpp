@@ -170,12 +170,10 @@ Boolean SchrankaMaCoVlozit() {
 // The properties command opens a dialog for a selection of one kind that has one; of
 // several kinds the user first picks the kind to edit.
 Boolean MaDialogVlastnosti(tProjekt& aProjekt) {
-  const Integer pocet = aProjekt.Vyber->GetCount();
-  if (pocet == 0) return false;
-  const Word kod = aProjekt.Vyber->GetItem(0)->WhoAmI(nullptr, &aProjekt);
-  for (Integer i = 1; i < pocet; ++i)
-    if (aProjekt.Vyber->GetItem(i)->WhoAmI(nullptr, &aProjekt) != kod) return true;
-  return VytvorEditorPrvku(static_cast<SmallInt>(kod)) != nullptr;
+  const tVyber& vyber = *aProjekt.Vyber;
+  if (vyber.GetCount() == 0) return false;
+  if (vyber.PocetDruhu() > 1) return true;
+  return VytvorEditorPrvku(static_cast<SmallInt>(vyber.GetItem(0)->WhoAmI(nullptr, &aProjekt))) != nullptr;
 }
 
 Boolean PosilaPrikaz(tDruhAkce aDruh) {

@@ -426,14 +426,9 @@ Boolean MaVodiciCary(TZobrazeniForm& o, tProjekt& pr, Boolean aJenOtocitelne) {
 Boolean PoradiSeZmeni(TZobrazeniForm& o, Boolean aNahoru) {
   const tPrvky* s = o.Prvky();
   if (!s) return false;
-  Boolean vybranyDrive = false, nevybranyDrive = false;
-  for (Integer i = 0; i < s->GetCount(); ++i) {
-    const tObjektTV* p = s->GetItem(i);
-    if (!p) continue;
-    if (p->Sel ? nevybranyDrive && !aNahoru : vybranyDrive && aNahoru) return true;
-    (p->Sel ? vybranyDrive : nevybranyDrive) = true;
-  }
-  return false;
+  const tPrvky::tOznaceni& v = s->DejOznaceni();
+  if (v.PrvniVybrany < 0 || v.PrvniNevybrany < 0) return false;
+  return aNahoru ? v.PrvniVybrany < v.PosledniNevybrany : v.PrvniNevybrany < v.PosledniVybrany;
 }
 
 // The background the command asks for is not the one the window has.

@@ -1,5 +1,6 @@
-// A plan view window off the screen at 1:500 over a plan of segments, circles and closed
-// curves of 8 vertices (a third each) spread over its visible area, the same every run.
+// A plan of segments, circles and closed curves of 8 vertices (a third each) spread over
+// the visible area of a view at 1:500, the same every run, and a plan view window off the
+// screen that shows one.
 #pragma once
 
 #include "app/MalovaniZobrazeni.h"
@@ -17,61 +18,69 @@
 #include <numbers>
 #include <random>
 
+// Fills the project with aPocet elements spread over the visible area of its view at
+// 1:500. aVybranyKazdy > 0 selects every element whose place i gives
+// i % aVybranyKazdy == 1; aZvlastni, when given, makes the element at aPocet / 2 (a
+// circle of that radius).
+inline void NaplnPlan(tProjekt& aProjekt, TZobrazeniForm& aOkno, int aPocet, int aVybranyKazdy,
+                      const std::function<tKresleniKruznice*(tProjekt*)>& aZvlastni = {}) {
+  tProjekt* projekt = &aProjekt;
+  aOkno.NastavMeritko(500);
+  const tPlatno& k = *aOkno.Platno();
+  std::mt19937 nahoda(20261213);
+  std::uniform_real_distribution<double> x(k.LimX1, k.LimX2), y(k.LimY1, k.LimY2), uhel(0, 2 * std::numbers::pi),
+      velikost(0.3, 2);
+  for (int i = 0; i < aPocet; ++i) {
+    const double d = velikost(nahoda);
+    tPrvekPudorysu* p = nullptr;
+    if (i == aPocet / 2 && aZvlastni) {
+      auto* kr = aZvlastni(projekt);
+      kr->Polomer = d;
+      p = kr;
+    } else if (i % 3 == 0) {
+      auto* u = new tKresleniUsecka(projekt);
+      u->ZacatekX = -d;
+      u->KonecX = d;
+      p = u;
+    } else if (i % 3 == 1) {
+      auto* kr = new tKresleniKruznice(projekt);
+      kr->Polomer = d;
+      p = kr;
+    } else {
+      auto* krivka = new tKresleniKrivka(projekt);
+      tVrchol vrcholy[8];
+      for (int j = 0; j < 8; ++j) {
+        const double a = 2 * std::numbers::pi * j / 8;
+        vrcholy[j] = {d * std::cos(a), d * std::sin(a), static_cast<Byte>(j % 2)};
+      }
+      krivka->OdstranCary();
+      krivka->VytvorCaru(8, vrcholy, tcUzavrena);
+      p = krivka;
+    }
+    p->X = x(nahoda);
+    p->Y = y(nahoda);
+    p->Uhel = uhel(nahoda);
+    Boolean ok = false;
+    projekt->PridejPrvek(*projekt->VsechnyPrvky, std::unique_ptr<tObjektTV>(p), true, ok);
+    if (aVybranyKazdy > 0 && i % aVybranyKazdy == 1) projekt->Select(p, &aOkno, true);
+  }
+}
+
 struct tPlanVOkne {
   // Outlives the window, which only refers to it.
   std::unique_ptr<tProjekt> Projekt = std::make_unique<tProjekt>();
   TZobrazeniForm* Okno;
 
-  // aVybranyKazdy > 0 selects every element whose place i gives i % aVybranyKazdy == 1;
-  // aZvlastni, when given, makes the element at aPocet / 2 (a circle of that radius).
+  // The plan of NaplnPlan in a window of its own of that size.
   tPlanVOkne(int aPocet, int aSirka, int aVyska, int aVybranyKazdy,
              const std::function<tKresleniKruznice*(tProjekt*)>& aZvlastni = {}) {
-    tProjekt* projekt = Projekt.get();
-    Okno = new TZobrazeniForm(*projekt);
+    Okno = new TZobrazeniForm(*Projekt);
     Okno->resize(aSirka, aVyska);
     // Shown (off the screen), so that the layout gives the view the window's size.
     Okno->setAttribute(Qt::WA_DontShowOnScreen);
     Okno->show();
     QCoreApplication::processEvents();
-    Okno->NastavMeritko(500);
-    const tPlatno& k = *Okno->Platno();
-    std::mt19937 nahoda(20261213);
-    std::uniform_real_distribution<double> x(k.LimX1, k.LimX2), y(k.LimY1, k.LimY2),
-        uhel(0, 2 * std::numbers::pi), velikost(0.3, 2);
-    for (int i = 0; i < aPocet; ++i) {
-      const double d = velikost(nahoda);
-      tPrvekPudorysu* p = nullptr;
-      if (i == aPocet / 2 && aZvlastni) {
-        auto* kr = aZvlastni(projekt);
-        kr->Polomer = d;
-        p = kr;
-      } else if (i % 3 == 0) {
-        auto* u = new tKresleniUsecka(projekt);
-        u->ZacatekX = -d;
-        u->KonecX = d;
-        p = u;
-      } else if (i % 3 == 1) {
-        auto* kr = new tKresleniKruznice(projekt);
-        kr->Polomer = d;
-        p = kr;
-      } else {
-        auto* krivka = new tKresleniKrivka(projekt);
-        tVrchol vrcholy[8];
-        for (int j = 0; j < 8; ++j) {
-          const double a = 2 * std::numbers::pi * j / 8;
-          vrcholy[j] = {d * std::cos(a), d * std::sin(a), static_cast<Byte>(j % 2)};
-        }
-        krivka->OdstranCary();
-        krivka->VytvorCaru(8, vrcholy, tcUzavrena);
-        p = krivka;
-      }
-      p->X = x(nahoda);
-      p->Y = y(nahoda);
-      p->Uhel = uhel(nahoda);
-      Boolean ok = false;
-      projekt->PridejPrvek(*projekt->VsechnyPrvky, std::unique_ptr<tObjektTV>(p), true, ok);
-      if (aVybranyKazdy > 0 && i % aVybranyKazdy == 1) projekt->Select(p, Okno, true);
-    }
+    NaplnPlan(*Projekt, *Okno, aPocet, aVybranyKazdy, aZvlastni);
   }
   ~tPlanVOkne() { delete Okno; }
   tPlanVOkne(const tPlanVOkne&) = delete;

@@ -182,7 +182,7 @@ void tObjektTV::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
 void tObjektTV::Select(tPlatno*, Boolean aSelect) {
   if (Sel == aSelect) return;
   Sel = aSelect;
-  ZmenyPrvku::Zaznamenej(this);
+  ZmenyPrvku::ZaznamenejOznaceni(this);
 }
 
 void tObjektTV::Precisluj(const tPrecislovani& aMapa) {
@@ -230,7 +230,10 @@ void tObjektTV::Zkontroluj(iDokumentPrvku* aProjekt, tPrvky* VybranePrvky, Boole
 }
 
 void tObjektTV::NahradVrstvu(Integer PuvodniVrstva, Integer NovaVrstva) {
-  if (Vrstva == PuvodniVrstva) Vrstva = static_cast<SmallInt>(NovaVrstva);
+  if (Vrstva != PuvodniVrstva) return;
+  Vrstva = static_cast<SmallInt>(NovaVrstva);
+  // What a selection keeps of its elements' layers hears of it.
+  ZmenyPrvku::Zaznamenej(this);
 }
 
 tBod tObjektTV::DejAbsSouradnice(Double BodX, Double BodY) const {

@@ -12,6 +12,7 @@ struct tZaznam {
   std::vector<const tObjektTV*> Prvky;
   // The position of Prvky[0].
   ZmenyPrvku::tPozice Zacatek = 0;
+  uint64_t Oznaceni = 0;
 };
 
 tZaznam& Zaznam() {
@@ -31,6 +32,19 @@ void Zaznamenej(const tObjektTV* aPrvek) {
     z.Prvky.clear();
   }
   z.Prvky.push_back(aPrvek);
+}
+
+void ZaznamenejOznaceni(const tObjektTV* aPrvek) {
+  Zaznamenej(aPrvek);
+  tZaznam& z = Zaznam();
+  const std::lock_guard zamek(z.Zamek);
+  ++z.Oznaceni;
+}
+
+uint64_t PocetOznaceni() {
+  tZaznam& z = Zaznam();
+  const std::lock_guard zamek(z.Zamek);
+  return z.Oznaceni;
 }
 
 tPozice Konec() {

@@ -19,6 +19,11 @@ namespace ZmenyPrvku {
 using tPozice = uint64_t;
 
 void Zaznamenej(const tObjektTV* aPrvek);
+// The same for an element selected or deselected, which is also counted.
+void ZaznamenejOznaceni(const tObjektTV* aPrvek);
+// How many times elements were selected or deselected so far: what depends only on
+// which elements are selected holds while it stays.
+uint64_t PocetOznaceni();
 // Where the record ends now: a reader that has just checked everything starts here.
 tPozice Konec();
 // Appends the elements recorded from aOd on to aKam and moves aOd to the end; false

@@ -1,6 +1,7 @@
 #include "project/Operace.h"
 
 #include "elements/ObjektTV.h"
+#include "elements/ZmenyPrvku.h"
 #include "platform/Proud.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
@@ -126,7 +127,9 @@ void tOperace::Zapamatuj(const std::vector<tObjektTV*>& aPrvky, Boolean aZustano
       continue;
     }
     fPuvodni.push_back({p->IdPrvku(), index, KopieStavu(*p), aZustanou});
-    if (aZustanou) fPoOperaci.push_back(p->IdPrvku());
+    if (!aZustanou) continue;
+    fPoOperaci.push_back(p->IdPrvku());
+    fMenene.push_back(p);
   }
 }
 
@@ -172,13 +175,20 @@ void tOperace::Potvrd() {
   for (Integer id : fPoOperaci) zaznam->PoOperaci.Pridej(id);
   zaznam->Poradi = fPoradi;
   fProjekt.UndoData->Pridej(std::move(zaznam));
+  OznamZmenene();
   fPotvrzena = true;
   if (fSeznam.OtevrenaOperace == this) fSeznam.OtevrenaOperace = fPredchozi;
 }
 
 void tOperace::PotvrdBezKrokuZpet() {
+  OznamZmenene();
   fPotvrzena = true;
   if (fSeznam.OtevrenaOperace == this) fSeznam.OtevrenaOperace = fPredchozi;
+}
+
+void tOperace::OznamZmenene() {
+  // Only the pointers are recorded: one deleted since is not looked at.
+  for (const tObjektTV* p : fMenene) ZmenyPrvku::Zaznamenej(p);
 }
 
 // Each noted element that is no longer as it was is replaced in its place by a copy of

@@ -62,6 +62,7 @@ private:
   tOperace(tProjekt& aProjekt, tOkno* aOkno, tVlastnenePrvky& aSeznam, Boolean aSeznamBezOkna);
   struct tPuvodni;
   void Zapamatuj(const std::vector<tObjektTV*>& aPrvky, Boolean aZustanou);
+  void OznamZmenene();
   // Copies the elements still awaited that the list holds.
   void ZkopirujCekajici();
   void Vrat();
@@ -79,6 +80,9 @@ private:
   tPlochaTabulka<const tObjektTV*, size_t> fCekajici;
   // The operation that was open on the list before this one.
   tOperace* fPredchozi = nullptr;
+  // The elements noted to change: the confirmation tells them changed (ZmenyPrvku), so
+  // that what is kept about them learns of changes they made without telling.
+  std::vector<const tObjektTV*> fMenene;
   // The ids that an undo of the step takes out of the list, in the order noted.
   std::vector<Integer> fPoOperaci;
   // The drawing order at the start when the operation changes it; empty otherwise.

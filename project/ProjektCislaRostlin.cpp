@@ -148,9 +148,8 @@ void tProjekt::Precislovat() {
 }
 
 Boolean tProjekt::MaPudorysRostliny() const {
-  for (Integer i = 0; i < VsechnyPrvky->GetCount(); ++i)
-    if (const tObjektTV* p = VsechnyPrvky->GetItem(i); p && const_cast<tObjektTV*>(p)->DejRostlinu() >= 0) return true;
-  return false;
+  const std::vector<tObjektTV*>& rostliny = VsechnyPrvky->DejPrvkySDatyRostliny();
+  return std::any_of(rostliny.begin(), rostliny.end(), [](tObjektTV* p) { return p->DejRostlinu() >= 0; });
 }
 
 namespace {
@@ -166,11 +165,7 @@ Double DelkaKoty(const tKota& k) { return std::hypot(k.x2 - k.x1, k.y2 - k.y1); 
 
 }  // namespace
 
-Boolean tProjekt::MaVyberPopiskyRostlin() const {
-  for (Integer i = 0; i < Vyber->GetCount(); ++i)
-    if (tObjektTV* p = Vyber->GetItem(i); p && DataRostliny(*p)) return true;
-  return false;
-}
+Boolean tProjekt::MaVyberPopiskyRostlin() const { return Vyber->PocetSDatyRostliny() > 0; }
 
 // The frame of the label commands: one undo step over the selected elements with plant
 // data, taken only when the change touched a label.

@@ -29,13 +29,7 @@ Integer tProjekt::ZkontrolujVsechnyPrvky() {
   return chybnych;
 }
 
-Boolean tProjekt::MaCoKontrolovat() const {
-  for (Integer i = 0; i < VsechnyPrvky->GetCount(); ++i) {
-    tObjektTV* p = VsechnyPrvky->GetItem(i);
-    if (p && (p->WhoAmI(nullptr, nullptr) == kpIngSite || p->DejRostlinu() >= 0)) return true;
-  }
-  return false;
-}
+Boolean tProjekt::MaCoKontrolovat() const { return VsechnyPrvky->MaPrvekDruhu(kpIngSite) || MaPudorysRostliny(); }
 
 void tProjekt::AktualizujVsechnyPrvky(tOkno* aOkno) {
   tPrvky& seznam = aOkno && aOkno->Prvky() ? *aOkno->Prvky() : *VsechnyPrvky;

@@ -128,11 +128,7 @@ void tProjekt::EditUhel(tOkno* aOkno, Double aUhel) {
   Dokonci(*this, operace, aOkno);
 }
 
-Boolean tProjekt::MaVyberSrafovani() const {
-  for (Integer i = 0; i < Vyber->GetCount(); ++i)
-    if (tObjektTV* p = Vyber->GetItem(i); p && p->DejSrafovani()) return true;
-  return false;
-}
+Boolean tProjekt::MaVyberSrafovani() const { return Vyber->PocetSeSrafovanim() > 0; }
 
 void tProjekt::OtocSrafy(tOkno* aOkno, Double aZmenaUhluSraf) {
   if (Ve3D(aOkno) || !MaVyberSrafovani()) return;

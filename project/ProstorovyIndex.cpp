@@ -39,57 +39,117 @@ uint32_t PoradiNaKrivce(Double x, Double y) {
   return Rozprostri(slozka(x)) | Rozprostri(slozka(y)) << 1;
 }
 
-}  // namespace
-
-Boolean tProstorovyIndex::Zaznamenej(tObjektTV& aPrvek, tZaznam& aZaznam) {
-  if (aPrvek.BBox2DState == bbsNull) aPrvek.PripravBBox2D();
-  aZaznam.Prvek = &aPrvek;
-  aZaznam.Box = aPrvek.BBox2D;
-  aZaznam.Stav = aPrvek.BBox2DState;
-  aZaznam.X = aPrvek.GetX();
-  aZaznam.Y = aPrvek.GetY();
-  if (aZaznam.Stav != bbsReady) return false;
-  aPrvek.PripravObalku();
-  const tObalka& ob = aPrvek.Obalka;
-  const tBoundingBox& b = aZaznam.Box;
-  const Double m = OkrajZaokrouhleni(b);
-  // Both corners of the envelope on each side: a turned-round envelope still counts whole.
-  tObdelnik& o = aZaznam.Obdelnik;
-  o = {std::min({b.x1 - m, ob.x1, ob.x2}), std::min({b.y1 - m, ob.y1, ob.y2}),
-               std::max({b.x2 + m, ob.x1, ob.x2}), std::max({b.y2 + m, ob.y1, ob.y2})};
-  return std::isfinite(o.x1) && std::isfinite(o.y1) && std::isfinite(o.x2) && std::isfinite(o.y2) && o.x1 <= o.x2 &&
-         o.y1 <= o.y2;
+// The box of the element's vertices where they stand in the plan; false for an element
+// without any.
+Boolean BoxVrcholu(const tObjektTV& aPrvek, Double& x1, Double& y1, Double& x2, Double& y2) {
+  const Double x = aPrvek.GetX(), y = aPrvek.GetY(), u = aPrvek.GetU();
+  const Double c = std::cos(u), s = std::sin(u);
+  Boolean ma = false;
+  for (SmallInt cara = 0; cara < aPrvek.DejPocetCar(); ++cara)
+    for (Integer b = 0, n = aPrvek.DejPocetBodu(cara); b < n; ++b) {
+      const tVrchol v = aPrvek.DejBodCary(cara, b).v;
+      const Double bx = x + v.xx * c - v.yy * s, by = y + v.xx * s + v.yy * c;
+      if (!ma) {
+        x1 = x2 = bx;
+        y1 = y2 = by;
+        ma = true;
+        continue;
+      }
+      x1 = std::min(x1, bx);
+      y1 = std::min(y1, by);
+      x2 = std::max(x2, bx);
+      y2 = std::max(y2, by);
+    }
+  return ma;
 }
 
-Boolean tProstorovyIndex::Odpovida(tObjektTV& aPrvek, const tZaznam& aZaznam) {
+}  // namespace
+
+void tProstorovyIndex::Zaznamenej(tObjektTV& aPrvek, tZaznam& aZaznam) const {
+  aZaznam.Prvek = &aPrvek;
+  aZaznam.X = aPrvek.GetX();
+  aZaznam.Y = aPrvek.GetY();
+  aZaznam.Umisteni = umMimoStrom;
+  tObdelnik& o = aZaznam.Obdelnik;
+  if (fUchopy) {
+    if (!BoxVrcholu(aPrvek, o.x1, o.y1, o.x2, o.y2)) {
+      aZaznam.Umisteni = umBezBodu;
+      return;
+    }
+    // The vertices are placed as the measuring places them, rounding aside.
+    const Double m = std::max({std::fabs(o.x1), std::fabs(o.y1), std::fabs(o.x2), std::fabs(o.y2), 1.0}) * 1e-6;
+    o = {o.x1 - m, o.y1 - m, o.x2 + m, o.y2 + m};
+  } else {
+    if (aPrvek.BBox2DState == bbsNull) aPrvek.PripravBBox2D();
+    aZaznam.Box = aPrvek.BBox2D;
+    aZaznam.Stav = aPrvek.BBox2DState;
+    if (aZaznam.Stav != bbsReady) return;
+    aPrvek.PripravObalku();
+    const tObalka& ob = aPrvek.Obalka;
+    const tBoundingBox& b = aZaznam.Box;
+    const Double m = OkrajZaokrouhleni(b);
+    // Both corners of the envelope on each side: a turned-round envelope still counts whole.
+    o = {std::min({b.x1 - m, ob.x1, ob.x2}), std::min({b.y1 - m, ob.y1, ob.y2}), std::max({b.x2 + m, ob.x1, ob.x2}),
+         std::max({b.y2 + m, ob.y1, ob.y2})};
+  }
+  if (std::isfinite(o.x1) && std::isfinite(o.y1) && std::isfinite(o.x2) && std::isfinite(o.y2) && o.x1 <= o.x2 &&
+      o.y1 <= o.y2)
+    aZaznam.Umisteni = umVeStromu;
+}
+
+Boolean tProstorovyIndex::Odpovida(tObjektTV& aPrvek, const tZaznam& aZaznam) const {
+  if (aPrvek.GetX() != aZaznam.X || aPrvek.GetY() != aZaznam.Y) return false;
+  if (fUchopy) {
+    tZaznam novy;
+    Zaznamenej(aPrvek, novy);
+    const tObdelnik &a = novy.Obdelnik, &b = aZaznam.Obdelnik;
+    return novy.Umisteni == aZaznam.Umisteni &&
+           (novy.Umisteni != umVeStromu || (a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2));
+  }
   if (aPrvek.BBox2DState == bbsNull) aPrvek.PripravBBox2D();
   const tBoundingBox& b = aPrvek.BBox2D;
   return aPrvek.BBox2DState == aZaznam.Stav && b.x1 == aZaznam.Box.x1 && b.y1 == aZaznam.Box.y1 &&
-         b.x2 == aZaznam.Box.x2 && b.y2 == aZaznam.Box.y2 && aPrvek.GetX() == aZaznam.X &&
-         aPrvek.GetY() == aZaznam.Y;
+         b.x2 == aZaznam.Box.x2 && b.y2 == aZaznam.Box.y2;
+}
+
+Boolean tProstorovyIndex::TestovanVzdy(const tObjektTV& aPrvek, const tZaznam& aZaznam) const {
+  if (aZaznam.Umisteni == umMimoStrom || aZaznam.Umisteni == umZmeneny) return true;
+  // A selected element is tested anyway by the drawing's index; whatever a drag did to it
+  // shows once it is deselected, so dragging a large selection never rebuilds the tree.
+  return !fUchopy && aPrvek.Sel;
 }
 
 void tProstorovyIndex::Sestav(const std::vector<tObjektTV*>& aPrvky) {
   ++fPocetSestaveni;
+  fPrecteno = ZmenyPrvku::Konec();
   // Elements that stay as they were keep their boxes: a deletion does not make every
-  // element measure itself again.
+  // element measure itself again. The box of the handles costs no more to make than to
+  // check.
   tPlochaTabulka<const tObjektTV*, const tZaznam*> puvodni;
-  puvodni.Vycisti(fZaznamy.size());
-  for (const tZaznam& z : fZaznamy)
-    if (z.Prvek && z.Umisteni == umVeStromu) puvodni.Vloz(z.Prvek, &z);
-  std::vector<tZaznam> zaznamy(aPrvky.size());
+  if (!fUchopy) {
+    puvodni.Vycisti(fZaznamy.size());
+    for (const tZaznam& z : fZaznamy)
+      if (z.Prvek && z.Umisteni == umVeStromu) puvodni.Vloz(z.Prvek, &z);
+  }
+  // The handles' records are made anew in the place of the old ones, whose memory stays.
+  std::vector<tZaznam> zaznamy;
+  std::vector<tZaznam>& nove = fUchopy ? fZaznamy : zaznamy;
+  nove.resize(aPrvky.size());
   fPocetZmenenych = 0;
+  fVzdy.clear();
   for (size_t i = 0; i < aPrvky.size(); ++i) {
-    tZaznam& z = zaznamy[i];
+    tZaznam& z = nove[i];
     tObjektTV* p = aPrvky[i];
+    z = {};
     if (!p) continue;
-    const tZaznam* const* stary = puvodni.Najdi(p);
+    const tZaznam* const* stary = puvodni.Prazdna() ? nullptr : puvodni.Najdi(p);
     if (stary && Odpovida(*p, **stary))
       z = **stary;
-    else if (Zaznamenej(*p, z))
-      z.Umisteni = umVeStromu;
+    else
+      Zaznamenej(*p, z);
+    if (TestovanVzdy(*p, z)) fVzdy.push_back(static_cast<Integer>(i));
   }
-  fZaznamy = std::move(zaznamy);
+  if (!fUchopy) fZaznamy = std::move(zaznamy);
   fSeznam.assign(aPrvky.begin(), aPrvky.end());
   fPozice.Vycisti(0);
   fDvojiPozice = false;
@@ -167,6 +227,8 @@ void tProstorovyIndex::PostavStrom(std::vector<std::pair<tObdelnik, Integer>>& a
     poradi[k] = {PoradiNaKrivce(((o.x1 + o.x2) / 2 - minX) * sx, ((o.y1 + o.y2) / 2 - minY) * sy), k};
   }
   std::sort(poradi.begin(), poradi.end());
+  fUzly.reserve(aListy.size() + aListy.size() / (KapacitaUzlu - 1) + 1);
+  fOdkazy.reserve(fUzly.capacity());
   for (const auto& [klic, k] : poradi) {
     fUzly.push_back(aListy[k].first);
     fOdkazy.push_back(aListy[k].second);
@@ -194,35 +256,41 @@ void tProstorovyIndex::Aktualizuj(const std::vector<tObjektTV*>& aPrvky) {
   const Boolean stejnyZacatek =
       fPocetSestaveni > 0 && n >= fSeznam.size() && std::equal(fSeznam.begin(), fSeznam.end(), aPrvky.begin());
   if (!stejnyZacatek && !(fPocetSestaveni > 0 && OdeberOdebrane(aPrvky))) {
-    fPrecteno = ZmenyPrvku::Konec();
     Sestav(aPrvky);
-    ProverVse(aPrvky);
+    return;
+  }
+  const size_t m = fSeznam.size();
+  if (n > m) {
+    // Elements appended since: tested by every query until the next build.
+    fZaznamy.resize(n);
+    fSeznam.insert(fSeznam.end(), aPrvky.begin() + static_cast<std::ptrdiff_t>(m), aPrvky.end());
+    for (size_t i = m; i < n; ++i) {
+      fZaznamy[i].Prvek = aPrvky[i];
+      fZaznamy[i].Umisteni = umZmeneny;
+      if (!aPrvky[i]) continue;
+      ++fPocetZmenenych;
+      fVzdy.push_back(static_cast<Integer>(i));
+      if (!fPozice.Prazdna() && !fPozice.Vloz(aPrvky[i], i)) fDvojiPozice = true;
+    }
+  }
+  const auto prilisZmenenych = [&] {
+    return fPocetZmenenych > std::max(NejvyseZmenenych, static_cast<Integer>(n / ZmenenychNaPrvky));
+  };
+  std::vector<size_t> zmenene;
+  if (PoziceZmenenych(zmenene)) {
+    for (size_t i : zmenene) {
+      Prover(*aPrvky[i], i);
+      // The rest is looked at by the build.
+      if (prilisZmenenych()) break;
+    }
+  } else if (fUchopy) {
+    // Checking every handle box costs as much as making the index anew.
+    Sestav(aPrvky);
+    return;
   } else {
-    const size_t m = fSeznam.size();
-    if (n > m) {
-      // Elements appended since: tested by every query until the next build.
-      fZaznamy.resize(n);
-      fSeznam.insert(fSeznam.end(), aPrvky.begin() + static_cast<std::ptrdiff_t>(m), aPrvky.end());
-      for (size_t i = m; i < n; ++i) {
-        fZaznamy[i].Prvek = aPrvky[i];
-        fZaznamy[i].Umisteni = umZmeneny;
-        if (!aPrvky[i]) continue;
-        ++fPocetZmenenych;
-        fVzdy.push_back(static_cast<Integer>(i));
-        if (!fPozice.Prazdna() && !fPozice.Vloz(aPrvky[i], i)) fDvojiPozice = true;
-      }
-    }
-    std::vector<size_t> zmenene;
-    if (PoziceZmenenych(zmenene)) {
-      for (size_t i : zmenene) Prover(*aPrvky[i], i);
-    } else {
-      ProverVse(aPrvky);
-    }
-  }
-  if (fPocetZmenenych > std::max(NejvyseZmenenych, static_cast<Integer>(n / ZmenenychNaPrvky))) {
-    Sestav(aPrvky);
     ProverVse(aPrvky);
   }
+  if (prilisZmenenych()) Sestav(aPrvky);
 }
 
 Boolean tProstorovyIndex::PoziceZmenenych(std::vector<size_t>& aKam) {
@@ -256,16 +324,14 @@ void tProstorovyIndex::ProverVse(const std::vector<tObjektTV*>& aPrvky) {
 
 void tProstorovyIndex::Prover(tObjektTV& aPrvek, size_t aIndex) {
   tZaznam& z = fZaznamy[aIndex];
-  // A selected element is tested anyway; whatever a drag did to it shows once it is
-  // deselected, so dragging a large selection never rebuilds the tree.
-  if (!aPrvek.Sel && z.Umisteni == umVeStromu && !Odpovida(aPrvek, z)) {
+  if ((fUchopy || !aPrvek.Sel) && (z.Umisteni == umVeStromu || z.Umisteni == umBezBodu) && !Odpovida(aPrvek, z)) {
     z.Umisteni = umZmeneny;
     ++fPocetZmenenych;
   }
   const Integer i = static_cast<Integer>(aIndex);
   const auto misto = std::lower_bound(fVzdy.begin(), fVzdy.end(), i);
   const Boolean uvnitr = misto != fVzdy.end() && *misto == i;
-  if (z.Umisteni != umVeStromu || aPrvek.Sel) {
+  if (TestovanVzdy(aPrvek, z)) {
     if (!uvnitr) fVzdy.insert(misto, i);
   } else if (uvnitr) {
     fVzdy.erase(misto);
@@ -301,7 +367,7 @@ void tProstorovyIndex::Kandidati(Double x1, Double y1, Double x2, Double y2, std
 
 Double tProstorovyIndex::DolniMezVzdalenosti(Integer aPozice, Double x, Double y) const {
   const tZaznam& z = fZaznamy[static_cast<size_t>(aPozice)];
-  if (z.Umisteni != umVeStromu || !z.Prvek || z.Prvek->Sel) return 0;
+  if (z.Umisteni != umVeStromu || !z.Prvek || TestovanVzdy(*z.Prvek, z)) return 0;
   const tObdelnik& o = z.Obdelnik;
   const Double dx = std::max({o.x1 - x, 0.0, x - o.x2}), dy = std::max({o.y1 - y, 0.0, y - o.y2});
   return dx * dx + dy * dy;

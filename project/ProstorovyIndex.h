@@ -15,6 +15,14 @@
 // the elements that said they changed (Changed) or were selected or deselected (Select)
 // since the last query, as ZmenyPrvku recorded them. An element that changes without
 // either is not seen: the drawing's culling by BBox2D relies on the same.
+//
+// The index of the handles (Uchopy) serves the search for the vertex or outline of a
+// selected element under the mouse instead: each element stands in it by the box of its
+// vertices, which holds every vertex and every outline drawn through them (a curve
+// keeps within its control vertices), and an element without vertices has nothing to
+// find. Its elements are the selection's and stand in the tree like any other: a drag
+// moves them without telling and tells them all at its end, and nothing searches the
+// handles while it runs.
 #pragma once
 
 #include "core/PlochaTabulka.h"
@@ -28,6 +36,8 @@ class tObjektTV;
 
 class tProstorovyIndex {
 public:
+  explicit tProstorovyIndex(Boolean aUchopy = false) : fUchopy(aUchopy) {}
+
   // Brings the index in step with the list's elements (nullptr entries are skipped).
   void Aktualizuj(const std::vector<tObjektTV*>& aPrvky);
   // After Aktualizuj: the positions in the list, ascending and each once, of every
@@ -44,7 +54,8 @@ public:
   Integer PocetSestaveni() const { return fPocetSestaveni; }
 
 private:
-  enum tUmisteni : Byte { umVeStromu, umMimoStrom, umZmeneny };
+  // umBezBodu: in an index of the handles, an element without vertices.
+  enum tUmisteni : Byte { umVeStromu, umMimoStrom, umZmeneny, umBezBodu };
   // What an element looked like when it was last taken in.
   struct tObdelnik {
     Double x1, y1, x2, y2;
@@ -73,11 +84,14 @@ private:
   // The positions of the elements that said they changed; false when the record of
   // changes lost some, or the list holds an element twice.
   Boolean PoziceZmenenych(std::vector<size_t>& aKam);
-  // Records the element as it is now; false when it cannot stand in the tree.
-  static Boolean Zaznamenej(tObjektTV& aPrvek, tZaznam& aZaznam);
-  static Boolean Odpovida(tObjektTV& aPrvek, const tZaznam& aZaznam);
+  // Records the element as it is now and where it stands.
+  void Zaznamenej(tObjektTV& aPrvek, tZaznam& aZaznam) const;
+  Boolean Odpovida(tObjektTV& aPrvek, const tZaznam& aZaznam) const;
+  // Whether the element is tested by every query, not found through the tree.
+  Boolean TestovanVzdy(const tObjektTV& aPrvek, const tZaznam& aZaznam) const;
   void PostavStrom(std::vector<std::pair<tObdelnik, Integer>>& aListy);
 
+  Boolean fUchopy;
   std::vector<tZaznam> fZaznamy;
   // The list as it was at the last query.
   std::vector<const tObjektTV*> fSeznam;

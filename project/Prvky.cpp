@@ -8,6 +8,7 @@
 #include "elements/Precislovani.h"
 #include "elements/RostlinaObj.h"
 #include "elements/RostlinaOchrannaPasma.h"
+#include "elements/ZmenyPrvku.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "project/NastaveniProjektu.h"
@@ -304,7 +305,7 @@ Integer tPrvky::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru,
 Double tPrvky::DejCelkovouPlochu() const {
   Double plocha = 0;
   for (tObjektTV* p : fPolozky)
-    if (p) plocha += p->SpocitejPlochu();
+    if (p) plocha += std::fabs(p->SpocitejPlochu());
   return plocha;
 }
 
@@ -385,8 +386,25 @@ struct tPrvky::tIndexDruhu {
   tProstorovyIndex Index;
 };
 
-// The kind code no element has: the elements that keep a protection zone, of any kind.
+// Kind codes no element has: the elements that keep a protection zone, and those that
+// carry plant data, of any kind.
 constexpr Word DruhSPasmem = 0;
+constexpr Word DruhSDatyRostliny = 0xFFFF;
+
+namespace {
+
+Boolean JeDruhu(tObjektTV& aPrvek, Word aKod) {
+  if (aKod == DruhSPasmem) return dynamic_cast<const iOchrannePasmo*>(&aPrvek) != nullptr;
+  if (aKod == DruhSDatyRostliny) {
+    tRostlinaObj* rostlina = nullptr;
+    Integer pocet = 0;
+    aPrvek.DejRostlinu(rostlina, pocet);
+    return rostlina != nullptr;
+  }
+  return aPrvek.WhoAmI(nullptr, nullptr) == aKod;
+}
+
+}  // namespace
 
 const tPrvky::tIndexDruhu& tPrvky::AktualniDruh(Word aKod) const {
   std::unique_ptr<tIndexDruhu>& druh = fIndexyDruhu[aKod];
@@ -400,8 +418,7 @@ const tPrvky::tIndexDruhu& tPrvky::AktualniDruh(Word aKod) const {
   }
   // Elements appended since the last look leave the places before them as they were.
   for (size_t i = druh->Prohledano; i < fPolozky.size(); ++i)
-    if (const tObjektTV* p = fPolozky[i];
-        p && (aKod == DruhSPasmem ? dynamic_cast<const iOchrannePasmo*>(p) != nullptr : p->WhoAmI(nullptr, nullptr) == aKod)) {
+    if (tObjektTV* p = fPolozky[i]; p && JeDruhu(*p, aKod)) {
       druh->Prvky.push_back(fPolozky[i]);
       druh->Pozice.push_back(static_cast<Integer>(i));
     }
@@ -420,6 +437,36 @@ const tPrvky::tIndexDruhu* tPrvky::DejKandidatyDruhu(Word aKod, Double x1, Doubl
 }
 
 const std::vector<tObjektTV*>& tPrvky::DejPrvkySPasmem() const { return AktualniDruh(DruhSPasmem).Prvky; }
+
+const tPrvky::tOznaceni& tPrvky::DejOznaceni() const {
+  const uint64_t vyberu = ZmenyPrvku::PocetOznaceni();
+  if (fOznaceniPlatne && fOznaceniGenerace == fGeneraceSeznamu && fOznaceniPocet == fPolozky.size() &&
+      fOznaceniVyberu == vyberu)
+    return fOznaceni;
+  tOznaceni o;
+  for (Integer i = 0; i < GetCount(); ++i) {
+    const tObjektTV* p = fPolozky[static_cast<size_t>(i)];
+    if (!p) continue;
+    if (p->Sel) {
+      ++o.Vybranych;
+      if (o.PrvniVybrany < 0) o.PrvniVybrany = i;
+      o.PosledniVybrany = i;
+    } else {
+      if (o.PrvniNevybrany < 0) o.PrvniNevybrany = i;
+      o.PosledniNevybrany = i;
+    }
+  }
+  fOznaceni = o;
+  fOznaceniGenerace = fGeneraceSeznamu;
+  fOznaceniPocet = fPolozky.size();
+  fOznaceniVyberu = vyberu;
+  fOznaceniPlatne = true;
+  return fOznaceni;
+}
+
+const std::vector<tObjektTV*>& tPrvky::DejPrvkySDatyRostliny() const { return AktualniDruh(DruhSDatyRostliny).Prvky; }
+
+Boolean tPrvky::MaPrvekDruhu(Word aKod) const { return !AktualniDruh(aKod).Prvky.empty(); }
 
 void tPrvky::DejPrvkySPasmemVOblasti(Double x1, Double y1, Double x2, Double y2, std::vector<tObjektTV*>& aKam) const {
   std::vector<Integer> kandidati;
@@ -538,13 +585,34 @@ Boolean tPrvky::NAJDINEJBLIZSIWHO(Double x, Double y, Double aLimit, Word aKod, 
   return nasel;
 }
 
+namespace {
+
+// Calls aZkus for the positions from aStart on, in list order: those aKandidati gives for
+// the square of aPolomer around the point, or all of them.
+template <typename K, typename F>
+void ProjdiBlizke(const tPrvky& aSeznam, Double x, Double y, Double aPolomer, Integer aStart, K aKandidati, F aZkus) {
+  std::vector<Integer> kandidati;
+  const Double r = aPolomer * (1 + 1e-12);
+  if (aPolomer > 0 && std::isfinite(r) && aKandidati(x - r, y - r, x + r, y + r, kandidati)) {
+    for (const Integer i : kandidati)
+      if (i >= aStart) aZkus(i);
+    return;
+  }
+  for (Integer i = std::max(aStart, 0); i < aSeznam.GetCount(); ++i) aZkus(i);
+}
+
+}  // namespace
+
 Boolean tPrvky::NAJDINEJBLIZSISUB(Double x, Double y, Double aLimit, Integer aStart, Integer& aIndex,
                                   SmallInt& aCara, Integer& aBod, Boolean JenEditovatelne) const {
   Double nejlepsi = aLimit * 10;
   Boolean nasel = false;
-  for (Integer i = std::max(aStart, 0); i < GetCount(); ++i) {
+  const auto kandidati = [this](Double x1, Double y1, Double x2, Double y2, std::vector<Integer>& aKam) {
+    return DejKandidatyUchopu(x1, y1, x2, y2, aKam);
+  };
+  ProjdiBlizke(*this, x, y, std::sqrt(aLimit), aStart, kandidati, [&](Integer i) {
     tObjektTV* p = fPolozky[static_cast<size_t>(i)];
-    if (!p) continue;
+    if (!p) return;
     SmallInt cara = -1;
     Integer bod = 0;
     const Double d = p->HOWFARSUB(x, y, cara, bod, JenEditovatelne);
@@ -555,7 +623,7 @@ Boolean tPrvky::NAJDINEJBLIZSISUB(Double x, Double y, Double aLimit, Integer aSt
       aBod = bod;
       nasel = true;
     }
-  }
+  });
   return nasel;
 }
 
@@ -565,9 +633,12 @@ Boolean tPrvky::NAJDINEJBLIZSICARU(Double x, Double y, Double aLimit, Integer aS
   // Line distances are plain distances, the limit a squared one.
   Double nejlepsi = std::sqrt(aLimit);
   Boolean nasel = false;
-  for (Integer i = std::max(aStart, 0); i < GetCount(); ++i) {
+  const auto kandidati = [this](Double x1, Double y1, Double x2, Double y2, std::vector<Integer>& aKam) {
+    return DejKandidatyUchopu(x1, y1, x2, y2, aKam);
+  };
+  ProjdiBlizke(*this, x, y, nejlepsi, aStart, kandidati, [&](Integer i) {
     tObjektTV* p = fPolozky[static_cast<size_t>(i)];
-    if (!p) continue;
+    if (!p) return;
     SmallInt cara = -1;
     Integer bod = 0;
     const Double d = p->HowFarCary(x, y, cara, bod, -1, JenEditovatelne);
@@ -578,7 +649,7 @@ Boolean tPrvky::NAJDINEJBLIZSICARU(Double x, Double y, Double aLimit, Integer aS
       aBod = bod;
       nasel = true;
     }
-  }
+  });
   aVzdalenost = nejlepsi * nejlepsi;
   return nasel;
 }

@@ -85,8 +85,21 @@ public:
   // Through the spatial index; visible in the list's project, when it has one.
   tObjektTV* NajdiNejblizsiViditelny(Double x, Double y, Double aLimit, Word aKod,
                                      Double& aVzdalenost) const override;
+  // Where the selected elements (Sel) stand in the list: how many there are, and the
+  // first and last places of selected and of unselected ones (-1 for none). Kept with
+  // the list until its elements or anyone's selection change.
+  struct tOznaceni {
+    Integer Vybranych = 0;
+    Integer PrvniVybrany = -1, PosledniVybrany = -1, PrvniNevybrany = -1, PosledniNevybrany = -1;
+  };
+  const tOznaceni& DejOznaceni() const;
   // The elements that keep a protection zone (iOchrannePasmo), in list order.
   const std::vector<tObjektTV*>& DejPrvkySPasmem() const;
+  // The elements that carry plant data (DejRostlinu), in list order.
+  const std::vector<tObjektTV*>& DejPrvkySDatyRostliny() const;
+  // Whether an element of the kind (type code) is in the list. Like the two above, kept
+  // with the list: it walks the list only after the list changed.
+  Boolean MaPrvekDruhu(Word aKod) const;
   // Those of them that may reach into the rectangle (x1 <= x2, y1 <= y2), in list order:
   // through their spatial index those whose drawing or envelope touches it, on a small
   // list (or for a rectangle without bounds) all of them. The caller measures them.
@@ -119,7 +132,7 @@ public:
   // Appends them without becoming their parent.
   void DejPrvkyVeVrstve(Integer aVrstva, tPrvky& aKam) const;
   // -1 for an empty list or differing layers.
-  SmallInt DejCisloSpolecneVrstvy() const;
+  virtual SmallInt DejCisloSpolecneVrstvy() const;
   void DejPouziteVlozeneDxf(QStringList& aKam) const;
   // Counts the elements per type code, leaving out invisible or locked ones when asked.
   void DejSeznamKategoriiPrvku(tSeznamKategoriiPrvku* aKam, tProjekt* aProjekt, Boolean aJenViditelne,
@@ -130,7 +143,8 @@ public:
   void DejNazvyMulcovacihoMaterialu(QStringList& aKam) const;
   Integer DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru,
                                            Boolean aIgnorovatVelikostPismen) const;
-  Double DejCelkovouPlochu() const;
+  // The sum of the elements' areas, each counted whole whichever way its outline runs.
+  virtual Double DejCelkovouPlochu() const;
   // Totals the sprinklers and pipes: aViditelnostPrvku 0 all, 1 the visible ones, 2 those
   // on the working layer; a list without a project takes all.
   void SestavSouhrnZavlah(tZavlahySouhrnPostrikovacu& aSouhrnPostrikovacu, tZavlahySouhrnVsechPotrubi& aSouhrnPotrubi,
@@ -152,6 +166,8 @@ public:
                          Double& aVzdalenost, tObjektTV* aNajitDalsiPo) const;
   Boolean NAJDINEJBLIZSIWHO(Double x, Double y, Double aLimit, Word aKod, Integer aStart,
                             tProjekt* aProjekt, Integer& aIndex, Double& aVzdalenost) const;
+  // The nearest vertex (squared limit) or line (squared limit, a plain distance answered)
+  // of the elements from aStart on; of equally near ones the earliest in the list.
   Boolean NAJDINEJBLIZSISUB(Double x, Double y, Double aLimit, Integer aStart, Integer& aIndex,
                             SmallInt& aCara, Integer& aBod, Boolean JenEditovatelne) const;
   Boolean NAJDINEJBLIZSICARU(Double x, Double y, Double aLimit, Integer aStart, Integer& aIndex,
@@ -169,6 +185,10 @@ public:
   void PripravProstorovyIndex() const;
 
 protected:
+  // The positions, ascending, of the elements whose vertices may lie in the rectangle
+  // (x1 <= x2, y1 <= y2), and so those whose lines may pass through it; false when the
+  // list is walked whole instead.
+  virtual Boolean DejKandidatyUchopu(Double, Double, Double, Double, std::vector<Integer>&) const { return false; }
   // Takes the project, terrain and layout of aVzor.
   void PrevezmiPuvod(const tPrvky& aVzor);
   static tMnozinaPrvku MnozinaPrvku(const tPrvky& aPrvky);
@@ -199,6 +219,11 @@ private:
   // their ends look for sprinklers); taken anew when the list changes, extended when
   // elements are appended.
   mutable std::unordered_map<Word, std::unique_ptr<tIndexDruhu>> fIndexyDruhu;
+  // DejOznaceni, and the list and selections it was taken from.
+  mutable tOznaceni fOznaceni;
+  mutable uint64_t fOznaceniGenerace = 0, fOznaceniVyberu = 0;
+  mutable size_t fOznaceniPocet = 0;
+  mutable Boolean fOznaceniPlatne = false;
   const tIndexDruhu& AktualniDruh(Word aKod) const;
   // As DejKandidaty, over the elements of the kind only; the index of the kind.
   const tIndexDruhu* DejKandidatyDruhu(Word aKod, Double x1, Double y1, Double x2, Double y2,

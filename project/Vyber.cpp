@@ -1,5 +1,20 @@
 #include "project/Vyber.h"
 
+#include "elements/ObjektTV.h"
+#include "project/ProstorovyIndex.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A smaller selection is searched element by element.
+constexpr Integer NejmensiVyberSIndexem = 256;
+
+}  // namespace
+
+tVyber::~tVyber() = default;
+
 Integer tVyber::Add(tObjektTV* aPrvek, Boolean PridelitRodice) {
   const Integer i = tPrvky::Add(aPrvek, PridelitRodice);
   if (i >= 0) Pridano(aPrvek);
@@ -12,7 +27,7 @@ void tVyber::Insert(Integer aIndex, tObjektTV* aPrvek) {
 }
 
 void tVyber::Delete(Integer aIndex) {
-  const tObjektTV* p = (aIndex >= 0 && aIndex < GetCount()) ? GetItem(aIndex) : nullptr;
+  tObjektTV* p = (aIndex >= 0 && aIndex < GetCount()) ? GetItem(aIndex) : nullptr;
   tPrvky::Delete(aIndex);
   Odebrano(p);
 }
@@ -27,26 +42,108 @@ void tVyber::Clear() {
   tPrvky::Clear();
   fPocty.clear();
   fPocetCelkem = 0;
+  fDruhy.clear();
+  fSDatyRostliny = fSeSrafovanim = 0;
+  fPlocha.reset();
+  fSpolecnaVrstva.reset();
 }
 
 Boolean tVyber::Obsahuje(const tObjektTV* aPrvek) const {
-  if (fPocetCelkem != fPolozky.size()) {
-    fPocty.clear();
-    for (const tObjektTV* p : fPolozky) ++fPocty[p];
-    fPocetCelkem = fPolozky.size();
-  }
+  Srovnej();
   return fPocty.contains(aPrvek);
 }
 
-void tVyber::Pridano(const tObjektTV* aPrvek) {
+Integer tVyber::PocetDruhu() const {
+  Srovnej();
+  return static_cast<Integer>(fDruhy.size());
+}
+
+Integer tVyber::PocetSDatyRostliny() const {
+  Srovnej();
+  return fSDatyRostliny;
+}
+
+Integer tVyber::PocetSeSrafovanim() const {
+  Srovnej();
+  return fSeSrafovanim;
+}
+
+Double tVyber::DejCelkovouPlochu() const {
+  OverZmeny();
+  if (!fPlocha) fPlocha = tPrvky::DejCelkovouPlochu();
+  return *fPlocha;
+}
+
+SmallInt tVyber::DejCisloSpolecneVrstvy() const {
+  OverZmeny();
+  if (!fSpolecnaVrstva) fSpolecnaVrstva = tPrvky::DejCisloSpolecneVrstvy();
+  return *fSpolecnaVrstva;
+}
+
+Boolean tVyber::DejKandidatyUchopu(Double x1, Double y1, Double x2, Double y2, std::vector<Integer>& aKam) const {
+  if (GetCount() < NejmensiVyberSIndexem) {
+    fIndexUchopu.reset();
+    return false;
+  }
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return false;
+  if (!fIndexUchopu) fIndexUchopu = std::make_unique<tProstorovyIndex>(true);
+  fIndexUchopu->Aktualizuj(fPolozky);
+  fIndexUchopu->Kandidati(x1, y1, x2, y2, aKam);
+  return true;
+}
+
+void tVyber::Pridano(tObjektTV* aPrvek) {
+  fPlocha.reset();
+  fSpolecnaVrstva.reset();
   if (fPocetCelkem + 1 != fPolozky.size()) return;
   ++fPocty[aPrvek];
   ++fPocetCelkem;
+  if (aPrvek) Zapocitej(*aPrvek, 1);
 }
 
-void tVyber::Odebrano(const tObjektTV* aPrvek) {
+void tVyber::Odebrano(tObjektTV* aPrvek) {
+  fPlocha.reset();
+  fSpolecnaVrstva.reset();
   if (fPocetCelkem != fPolozky.size() + 1) return;
   const auto it = fPocty.find(aPrvek);
   if (it != fPocty.end() && --it.value() == 0) fPocty.erase(it);
   --fPocetCelkem;
+  if (aPrvek) Zapocitej(*aPrvek, -1);
+}
+
+void tVyber::Zapocitej(tObjektTV& aPrvek, Integer aKolik) const {
+  const Word kod = aPrvek.WhoAmI(nullptr, nullptr);
+  auto druh = std::find_if(fDruhy.begin(), fDruhy.end(), [kod](const auto& d) { return d.first == kod; });
+  if (druh == fDruhy.end()) druh = fDruhy.insert(fDruhy.end(), {kod, 0});
+  druh->second += aKolik;
+  if (druh->second == 0) fDruhy.erase(druh);
+  tRostlinaObj* rostlina = nullptr;
+  Integer pocet = 0;
+  aPrvek.DejRostlinu(rostlina, pocet);
+  if (rostlina) fSDatyRostliny += aKolik;
+  if (aPrvek.DejSrafovani()) fSeSrafovanim += aKolik;
+}
+
+void tVyber::Srovnej() const {
+  if (fPocetCelkem == fPolozky.size()) return;
+  fPocty.clear();
+  fDruhy.clear();
+  fSDatyRostliny = fSeSrafovanim = 0;
+  for (tObjektTV* p : fPolozky) {
+    ++fPocty[p];
+    if (p) Zapocitej(*p, 1);
+  }
+  fPocetCelkem = fPolozky.size();
+  fPlocha.reset();
+  fSpolecnaVrstva.reset();
+}
+
+void tVyber::OverZmeny() const {
+  Srovnej();
+  fZmenene.clear();
+  const Boolean vse = !ZmenyPrvku::Precti(fPrecteno, fZmenene);
+  if (vse || std::any_of(fZmenene.begin(), fZmenene.end(), [this](const tObjektTV* p) { return fPocty.contains(p); })) {
+    fPlocha.reset();
+    fSpolecnaVrstva.reset();
+  }
 }

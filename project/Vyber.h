@@ -1,13 +1,28 @@
 // A selection: a list over the elements of a project that owns none of them.
+//
+// What the main window shows of a selection on every selection change and mouse move
+// is kept with it, so that nothing of the kind walks a selection of a whole large plan:
+// how many elements it holds of each kind, with plant data and with a hatching (counted
+// as elements come and go: a kind answers alike for its whole life), its total area and
+// common layer (computed once, then kept until the selection or one of its elements
+// changes, as the elements' Changed and the confirmed operations record it), and an
+// index of its elements' vertices for the vertex or outline under the mouse.
 #pragma once
 
+#include "elements/ZmenyPrvku.h"
+#include "project/ProstorovyIndex.h"
 #include "project/Prvky.h"
 
 #include <QHash>
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 class tVyber : public tPrvky {
 public:
   using tPrvky::tPrvky;
+  ~tVyber() override;
 
   Integer Add(tObjektTV* aPrvek, Boolean PridelitRodice) override;
   void Insert(Integer aIndex, tObjektTV* aPrvek) override;
@@ -19,14 +34,41 @@ public:
   // a large plan must not take time that grows with the square of their number.
   Boolean Obsahuje(const tObjektTV* aPrvek) const;
 
-private:
-  void Pridano(const tObjektTV* aPrvek);
-  void Odebrano(const tObjektTV* aPrvek);
+  // How many kinds (type codes) the elements are of.
+  Integer PocetDruhu() const;
+  // How many elements carry plant data (a plant label), and how many a hatching.
+  Integer PocetSDatyRostliny() const;
+  Integer PocetSeSrafovanim() const;
 
-  // How many times each element is listed. Changes made around the overridden
-  // operations (RemoveItemsInList, SetItem) are caught by the total and rebuilt. Qt's
-  // hash keeps its entries in blocks rather than one allocation each, which halves the
-  // time of selecting everything.
+  Double DejCelkovouPlochu() const override;
+  SmallInt DejCisloSpolecneVrstvy() const override;
+
+protected:
+  Boolean DejKandidatyUchopu(Double x1, Double y1, Double x2, Double y2, std::vector<Integer>& aKam) const override;
+
+private:
+  void Pridano(tObjektTV* aPrvek);
+  void Odebrano(tObjektTV* aPrvek);
+  // Adds (+1) or takes away (-1) what the element counts for.
+  void Zapocitej(tObjektTV& aPrvek, Integer aKolik) const;
+  // Counts anew when changes made around the overridden operations (RemoveItemsInList)
+  // left the counts behind the list: the total tells.
+  void Srovnej() const;
+  // Forgets the kept values when a selected element changed since the last look.
+  void OverZmeny() const;
+
+  // How many times each element is listed. Qt's hash keeps its entries in blocks rather
+  // than one allocation each, which halves the time of selecting everything.
   mutable QHash<const tObjektTV*, Integer> fPocty;
   mutable size_t fPocetCelkem = 0;
+  // Elements per type code, with few kinds in any selection.
+  mutable std::vector<std::pair<Word, Integer>> fDruhy;
+  mutable Integer fSDatyRostliny = 0;
+  mutable Integer fSeSrafovanim = 0;
+
+  mutable std::optional<Double> fPlocha;
+  mutable std::optional<SmallInt> fSpolecnaVrstva;
+  mutable ZmenyPrvku::tPozice fPrecteno = 0;
+  mutable std::vector<const tObjektTV*> fZmenene;
+  mutable std::unique_ptr<tProstorovyIndex> fIndexUchopu;
 };

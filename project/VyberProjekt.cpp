@@ -146,7 +146,8 @@ void tProjekt::Select_PracovniVrstvu(tOkno* AktOkno) {
 
 Boolean tProjekt::MaCoPridatDoVyberu(tOkno* AktOkno, Boolean aJenPracovni) {
   tPrvky* s = SeznamOkna(*this, AktOkno);
-  if (!s) return false;
+  // With all of them selected there is nothing to look for.
+  if (!s || s->DejOznaceni().PrvniNevybrany < 0) return false;
   for (Integer i = 0; i < s->GetCount(); ++i) {
     tObjektTV* p = s->GetItem(i);
     if (!p || p->Sel) continue;

@@ -1,6 +1,8 @@
 // Picking and rectangle selection over a large list go through the spatial index; they
 // must find exactly what a walk over every element finds, also after the list and its
 // elements changed between searches.
+#include "elements/JednoduchePrvky.h"
+#include "elements/ZmenyPrvku.h"
 #include "elements/tests/TestovaciPrvek.h"
 #include "project/Prvky.h"
 #include "project/Vyber.h"
@@ -9,6 +11,7 @@
 
 #include <cmath>
 #include <random>
+#include <tuple>
 
 namespace {
 
@@ -302,3 +305,96 @@ TEST(ProstorovyIndex, PoSmazaniNemeriPrvkyZnovu) {
 }
 
 }  // namespace
+
+namespace {
+
+// A curve of quadratic pieces through random vertices, turned, whose outline the
+// search for lines measures.
+tKresleniKrivka* NahodnaKrivka(tNahodnyPlan& aPlan) {
+  auto* k = new tKresleniKrivka(nullptr);
+  k->X = aPlan.PosunX + aPlan.Cislo(0, 200);
+  k->Y = aPlan.PosunY + aPlan.Cislo(0, 200);
+  k->Uhel = aPlan.Cislo(0, 6.28);
+  std::vector<tVrchol> v;
+  for (Integer i = aPlan.Cele(2, 7); i > 0; --i)
+    v.push_back({aPlan.Cislo(-4, 4), aPlan.Cislo(-4, 4), static_cast<Byte>(aPlan.Cele(0, 1))});
+  k->OdstranCary();
+  k->VytvorCaru(static_cast<Integer>(v.size()), v.data(), aPlan.Cele(0, 1) ? tcUzavrena : 0);
+  return k;
+}
+
+}  // namespace
+
+// The vertex and the line under the mouse among the elements of a large selection come
+// through the index of their handles: the same as a walk over the selection finds, after
+// drags that tell the elements only at their end and changes only a confirmed operation
+// tells.
+TEST(ProstorovyIndex, UchopyVyberuJakoProchazeni) {
+  tNahodnyPlan plan(11, -743210.37, -1045678.91);
+  for (Integer i = 0; i < 3000; ++i)
+    plan.Seznam.Add(i % 2 ? static_cast<tObjektTV*>(NahodnaKrivka(plan)) : plan.Novy(), true);
+  tVyber vyber(static_cast<tProjekt*>(nullptr));
+  const auto oznac = [&](tObjektTV* p) {
+    if (p->Sel) return;
+    p->Select(nullptr, true);
+    vyber.Add(p, false);
+  };
+  // In an order of their own.
+  for (Integer i = 0; i < plan.Seznam.GetCount(); ++i)
+    if (plan.Cele(0, 3) != 0) oznac(plan.Seznam.GetItem((i * 7) % plan.Seznam.GetCount()));
+  for (Integer krok = 0; krok < 300; ++krok) {
+    switch (krok % 6) {
+      case 1: {
+        // A drag of the whole selection, told at its end.
+        const Double dx = plan.Cislo(-5, 5), dy = plan.Cislo(-5, 5);
+        for (tObjektTV* p : vyber.DejPrvky()) p->Move(p->GetX() + dx, p->GetY() + dy);
+        for (tObjektTV* p : vyber.DejPrvky()) p->Changed(chPresun, 0, 0);
+        break;
+      }
+      case 2: {
+        // A turn of a few of them, and a vertex changed as an operation does it,
+        // recorded only when the operation is confirmed.
+        tObjektTV* p = vyber.GetItem(plan.Cele(0, vyber.GetCount() - 1));
+        p->XXRotate(p->GetX() + 1, p->GetY(), plan.Cislo(-1, 1), false);
+        p->Changed(chRotace, 0, 0);
+        tObjektTV* q = vyber.GetItem(plan.Cele(0, vyber.GetCount() - 1));
+        if (q->DejPocetCar() > 0 && q->DejPocetBodu(0) > 0) {
+          tVrchol v = q->DejBodCary(0, 0).v;
+          v.xx += plan.Cislo(-20, 20);
+          q->ZmenBodCary(0, 0, {}, v);
+          ZmenyPrvku::Zaznamenej(q);
+        }
+        break;
+      }
+      case 3: {
+        tObjektTV* p = vyber.GetItem(plan.Cele(0, vyber.GetCount() - 1));
+        p->Select(nullptr, false);
+        vyber.Remove(p);
+        oznac(plan.Nahodny());
+        break;
+      }
+      default: break;
+    }
+    tPrvky prochazeny(&vyber);
+    for (tObjektTV* p : vyber.DejPrvky()) prochazeny.Add(p, false);
+    const tObjektTV* cil = vyber.GetItem(plan.Cele(0, vyber.GetCount() - 1));
+    Double x = plan.PosunX + plan.Cislo(-20, 220), y = plan.PosunY + plan.Cislo(-20, 220);
+    if (krok % 2 == 0 && cil->DejPocetCar() > 0 && cil->DejPocetBodu(0) > 0) {
+      const tBod b = cil->DejAbsBodCary(0, 0);
+      x = b.xx + plan.Cislo(-0.5, 0.5);
+      y = b.yy + plan.Cislo(-0.5, 0.5);
+    }
+    const Double limit = krok % 3 == 0 ? plan.Cislo(0.01, 1) : plan.Cislo(1, 30);
+    Integer i1 = -1, i2 = -1, b1 = -1, b2 = -1;
+    SmallInt c1 = -1, c2 = -1;
+    ASSERT_EQ(vyber.NAJDINEJBLIZSISUB(x, y, limit, 0, i1, c1, b1, true),
+              prochazeny.NAJDINEJBLIZSISUB(x, y, limit, 0, i2, c2, b2, true))
+        << krok;
+    ASSERT_EQ(std::tie(i1, c1, b1), std::tie(i2, c2, b2)) << krok;
+    Double d1 = 0, d2 = 0;
+    ASSERT_EQ(vyber.NAJDINEJBLIZSICARU(x, y, limit, 0, i1, d1, c1, b1, false),
+              prochazeny.NAJDINEJBLIZSICARU(x, y, limit, 0, i2, d2, c2, b2, false))
+        << krok;
+    ASSERT_EQ(std::tie(i1, c1, b1, d1), std::tie(i2, c2, b2, d2)) << krok;
+  }
+}

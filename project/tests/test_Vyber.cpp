@@ -1,5 +1,10 @@
 #include "core/Konfigurace.h"
+#include "elements/JednoduchePrvky.h"
+#include "elements/Rostlina.h"
+#include "elements/RostlinaObj.h"
 #include "elements/SrafovaniVPudorysu.h"
+#include "project/Operace.h"
+#include "project/tests/ProjektTestu.h"
 #include "project/RozhraniHlavnihoOkna.h"
 #include "project/RozhraniOkna.h"
 #include "project/Vyber.h"
@@ -7,6 +12,10 @@
 #include "resources/Vrstvy.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <set>
 
 namespace {
 
@@ -251,4 +260,99 @@ TEST(SeznamVyberu, MembershipFollowsEveryWayTheListChanges) {
   EXPECT_TRUE(v.Obsahuje(&a));
   v.Clear();
   EXPECT_FALSE(v.Obsahuje(&a));
+}
+
+namespace {
+
+// A plan of a plant, a circle and a curve of real elements in a plan window, on two
+// layers, for what the selection keeps of its elements.
+struct tPlanKVyberu : tPlanSOknem {
+  tPlanKVyberu() {
+    Pr.Vrstvy->Add(std::make_unique<tVrstvaObj>());
+    Pr.Vrstvy->Add(std::make_unique<tVrstvaObj>());
+    Rostlina = Pridej(std::make_unique<tRostlina>(&Pr), 1);
+    auto kruznice = std::make_unique<tKresleniKruznice>(&Pr);
+    kruznice->Polomer = 2;
+    Kruznice = static_cast<tKresleniKruznice*>(Pridej(std::move(kruznice), 1));
+    auto krivka = std::make_unique<tKresleniKrivka>(&Pr);
+    const tVrchol ctverec[] = {{0, 0, 0}, {3, 0, 0}, {3, 3, 0}, {0, 3, 0}};
+    krivka->OdstranCary();
+    krivka->VytvorCaru(4, ctverec, tcUzavrena);
+    Krivka = Pridej(std::move(krivka), 1);
+  }
+  tObjektTV* Pridej(std::unique_ptr<tObjektTV> aPrvek, SmallInt aVrstva) {
+    aPrvek->Vrstva = aVrstva;
+    Boolean ok = false;
+    return Pr.PridejPrvek(*Pr.VsechnyPrvky, std::move(aPrvek), true, ok);
+  }
+  // What the selection keeps agrees with a count over its elements.
+  void Over(const char* aKrok) const {
+    SCOPED_TRACE(aKrok);
+    const tVyber& v = *Pr.Vyber;
+    std::set<Word> druhy;
+    Integer rostliny = 0, srafovane = 0;
+    Double plocha = 0;
+    for (tObjektTV* p : v.DejPrvky()) {
+      druhy.insert(p->WhoAmI(nullptr, nullptr));
+      tRostlinaObj* r = nullptr;
+      Integer pocet = 0;
+      p->DejRostlinu(r, pocet);
+      rostliny += r != nullptr;
+      srafovane += p->DejSrafovani() != nullptr;
+      plocha += std::fabs(p->SpocitejPlochu());
+    }
+    EXPECT_EQ(v.PocetDruhu(), static_cast<Integer>(druhy.size()));
+    EXPECT_EQ(v.PocetSDatyRostliny(), rostliny);
+    EXPECT_EQ(v.PocetSeSrafovanim(), srafovane);
+    EXPECT_EQ(Pr.MaVyberPopiskyRostlin(), rostliny > 0);
+    EXPECT_EQ(Pr.MaVyberSrafovani(), srafovane > 0);
+    EXPECT_DOUBLE_EQ(v.DejCelkovouPlochu(), plocha);
+    EXPECT_EQ(v.DejCisloSpolecneVrstvy(), v.tPrvky::DejCisloSpolecneVrstvy());
+  }
+  tObjektTV* Rostlina;
+  tKresleniKruznice* Kruznice;
+  tObjektTV* Krivka;
+};
+
+}  // namespace
+
+TEST(VyberUdrzuje, KindsPlantsHatchingAreaAndLayerFollowEveryStep) {
+  tPlanKVyberu t;
+  t.Over("nothing selected");
+  for (tObjektTV* p : std::initializer_list<tObjektTV*>{t.Rostlina, t.Kruznice, t.Krivka}) t.Pr.Select(p, &t.Okno, true);
+  t.Over("all three");
+  ASSERT_DOUBLE_EQ(t.Pr.Vyber->DejCelkovouPlochu(), 4 * std::numbers::pi + 9);
+
+  // A command changes an element without telling it; its confirmed operation tells.
+  {
+    tOperace operace(t.Pr, &t.Okno);
+    operace.Meni(t.Kruznice);
+    t.Kruznice->Polomer = 1;
+    operace.Potvrd();
+  }
+  t.Over("a radius changed");
+  t.Pr.PresunVyberDoVrstvy(&t.Okno, 2, false);
+  t.Over("moved to another layer");
+  ASSERT_EQ(t.Pr.Vyber->DejCisloSpolecneVrstvy(), 2);
+  // Removing a layer below renumbers the layers of the elements.
+  t.Pr.OdstranVrstvu(0, -1);
+  t.Over("a layer below removed");
+  EXPECT_EQ(t.Pr.Vyber->DejCisloSpolecneVrstvy(), 1);
+
+  t.Pr.Select(t.Kruznice, &t.Okno, false);
+  t.Over("the circle deselected");
+  t.Pr.ZrusPrvky(&t.Okno, *t.Pr.Vyber);
+  t.Over("the selected deleted");
+  ASSERT_EQ(t.Pr.VsechnyPrvky->GetCount(), 1);
+  t.Pr.Undo(t.Okno);
+  t.Over("the deletion undone");
+  ASSERT_EQ(t.Pr.Vyber->GetCount(), 2);
+  t.Pr.Redo(t.Okno);
+  t.Over("and redone");
+  t.Pr.Undo(t.Okno);
+  t.Pr.Select_Viditelne(&t.Okno);
+  t.Over("everything selected");
+  EXPECT_EQ(t.Pr.Vyber->PocetDruhu(), 3);
+  t.Pr.Deselect(&t.Okno);
+  t.Over("nothing again");
 }
