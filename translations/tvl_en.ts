@@ -1181,7 +1181,7 @@
     </message>
     <message>
         <source>Spojka potrubí</source>
-        <translation>Pipe coupling</translation>
+        <translation>Pipe connector</translation>
     </message>
     <message>
         <source>&amp;Kóta</source>
