@@ -15573,7 +15573,7 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>Pokud volbu zapnete, použije se v modelacích terénu vyplněná hodnota udávající nadmořskou výšku &quot;nuly&quot;</source>
-        <translation>When switched on, the altitude of &quot;zero&quot; filled in the terrain modelling is used</translation>
+        <translation>When on, the altitude of &quot;zero&quot; filled in the terrain modelling is used</translation>
     </message>
     <message>
         <source>Měřítko můžete vybrat ze seznamu nebo napsat ručně</source>
@@ -16055,7 +16055,7 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>Zapněte, pokud se jedná o nově plánovanou rostlinu; u stávajících rostlin vypněte</source>
-        <translation>Switch on for a newly planned plant, off for existing plants</translation>
+        <translation>Turn on for a newly planned plant, off for existing plants</translation>
     </message>
     <message>
         <source>Kontrolov&amp;at</source>
@@ -16071,7 +16071,7 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>Vypněte, pokud se rostlina nemá objevit v seznamu rostlin ani v inventarizaci (např. proto, že se nachází na sousedním pozemku apod.)</source>
-        <translation>Switch off if the plant should appear neither in the plant list nor in the survey (e.g. because it stands on the neighbouring plot)</translation>
+        <translation>Turn off if the plant should appear neither in the plant list nor in the survey (e.g. because it stands on the neighbouring plot)</translation>
     </message>
     <message>
         <source>&amp;Svázat hodnoty růstovou křivkou</source>
@@ -16167,7 +16167,7 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>Zapněte, pokud chcete zobrazit automaticky umístěnou kótu doprostřed značky, přes značku kmene</source>
-        <translation>Switch on to show the automatically placed label in the middle of the symbol, over the trunk symbol</translation>
+        <translation>Turn on to show the automatically placed label in the middle of the symbol, over the trunk symbol</translation>
     </message>
     <message>
         <source>Kóta vždy uvnitř značky</source>
@@ -16175,7 +16175,7 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>Zapněte, pokud chcete kótu zobrazit vždy uvnitř značky rostliny, i když se do značky nevejde</source>
-        <translation>Switch on to show the label always inside the plant&apos;s symbol, even when it does not fit</translation>
+        <translation>Turn on to show the label always inside the plant&apos;s symbol, even when it does not fit</translation>
     </message>
     <message>
         <source>Zde můžete zadat kód, pod kterým máte rostlinu zanesenou ve vašich inventarizačních podkladech</source>
@@ -16259,7 +16259,7 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>Pokud volbu zapnete a nevyplníte GPS souřadnice, program je dopočítá podle umístění rostliny (dopočítané hodnoty se projeví např. v inventarizačních seznamech).</source>
-        <translation>When switched on and the GPS coordinates are left empty, the program works them out from the plant&apos;s position (the values show e.g. in the survey lists).</translation>
+        <translation>When on and the GPS coordinates are left empty, the program works them out from the plant&apos;s position (the values show e.g. in the survey lists).</translation>
     </message>
     <message>
         <source>GPS souřadnice:</source>
@@ -17126,7 +17126,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Pokud volbu zapnete, v rozvržení tisku severka zohlední otočení oblasti tisku. Máte-li v rozvržení více oblastí tisku, otočí se podle největší z nich.</source>
-        <translation>When switched on, the north arrow in the print layout follows the rotation of the print area. With several print areas in the layout it follows the largest one.</translation>
+        <translation>When on, the north arrow in the print layout follows the rotation of the print area. With several print areas in the layout it follows the largest one.</translation>
     </message>
     <message>
         <source>Typ:</source>
@@ -18279,7 +18279,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Pokud volbu zapnete, budou dlouhé řádky automaticky rozděleny na více řádků.</source>
-        <translation>When switched on, long lines are split into several lines.</translation>
+        <translation>When on, long lines are split into several lines.</translation>
     </message>
     <message>
         <source>Oříznout podle okraje</source>
@@ -18287,7 +18287,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Pokud volbu zapnete, nebude text, který se nevejde do zadaného prostoru, zobrazen.</source>
-        <translation>When switched on, text that does not fit the given space is not shown.</translation>
+        <translation>When on, text that does not fit the given space is not shown.</translation>
     </message>
     <message>
         <source>Rámeček</source>
@@ -26675,7 +26675,7 @@ Deleting the photo file from the disk cannot be undone.</translation>
     </message>
     <message>
         <source>Zapněte, pokud chcete mít možnost ručně umístit popisek na výkrese; v opačném případě je popisek umístěn automaticky</source>
-        <translation>Switch on to place the label in the drawing by hand; otherwise it is placed automatically</translation>
+        <translation>Turn on to place the label in the drawing by hand; otherwise it is placed automatically</translation>
     </message>
     <message>
         <source>Potlačit vynášecí čáru u popisku</source>
@@ -26687,7 +26687,7 @@ Deleting the photo file from the disk cannot be undone.</translation>
     </message>
     <message>
         <source>Pokud nechcete u tohoto prvku zobrazovat popisek, volbu vypněte</source>
-        <translation>Switch off to show no label for this element</translation>
+        <translation>Turn off to show no label for this element</translation>
     </message>
 </context>
 <context>
