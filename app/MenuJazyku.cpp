@@ -63,6 +63,6 @@ void ZvolJazyk(const QString& aProgram, const QString& aZkratka) {
   nastaveni.Uloz();
   // In both languages: the user may not read the one chosen before.
   ZobrazZpravu(
-      QStringLiteral("Změna se projeví při příštím spuštění programu.\n\n"                    // NOI18N
-                     "This change will take effect when you next time start the program."));  // NOI18N
+      QStringLiteral("Změna se projeví při příštím spuštění programu.\n\n"               // NOI18N
+                     "This change takes effect the next time you start the program."));  // NOI18N
 }

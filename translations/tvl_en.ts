@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Přehled kvetení...</source>
-        <translation>Flowering overview...</translation>
+        <translation>Flowering chart...</translation>
     </message>
     <message>
         <source>Podklady pro &amp;rozpočet...</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>&amp;Exportovat obrázek...</source>
-        <translation>&amp;Export picture...</translation>
+        <translation>&amp;Export image...</translation>
     </message>
     <message>
         <source>Exportovat do formátu .D&amp;XF (AutoCAD)...</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Vybrat prvky se stejným šrafováním</source>
-        <translation>Select elements with the same hatch</translation>
+        <translation>Select elements with the same hatching</translation>
     </message>
     <message>
         <source>Vybrat prvky podle kategorie...</source>
@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>Zobrazení šrafování</source>
-        <translation>Show hatches</translation>
+        <translation>Show hatching</translation>
     </message>
     <message>
         <source>Zobrazení bezpečnostních zón u prvků dětských hřišť</source>
@@ -685,19 +685,19 @@
     </message>
     <message>
         <source>Otočit šrafování o 15° doleva</source>
-        <translation>Rotate hatch 15° left</translation>
+        <translation>Rotate hatching 15° left</translation>
     </message>
     <message>
         <source>Otočit šrafování o 15° doleva (S)</source>
-        <translation>Rotate hatch 15° left (S)</translation>
+        <translation>Rotate hatching 15° left (S)</translation>
     </message>
     <message>
         <source>Srovnat šrafování</source>
-        <translation>Align hatch</translation>
+        <translation>Align hatching</translation>
     </message>
     <message>
         <source>Srovnat šrafování (s)</source>
-        <translation>Align hatch (s)</translation>
+        <translation>Align hatching (s)</translation>
     </message>
     <message>
         <source>Nastavení vlastností modelace terénu</source>
@@ -781,7 +781,7 @@
     </message>
     <message>
         <source>Číslování rostlin - panel nástrojů</source>
-        <translation>Plant numbering - tool bar</translation>
+        <translation>Plant numbering - toolbar</translation>
     </message>
     <message>
         <source>Zavřít panel Číslování rostlin</source>
@@ -921,11 +921,11 @@
     </message>
     <message>
         <source>Poznávání rostlin, zkoušení...</source>
-        <translation>Plant identification, testing...</translation>
+        <translation>Plant identification, quiz...</translation>
     </message>
     <message>
         <source>Vlastní te&amp;xtury...</source>
-        <translation>Own te&amp;xtures...</translation>
+        <translation>Custom te&amp;xtures...</translation>
     </message>
     <message>
         <source>Úpravy 3D modelů dřevin...</source>
@@ -1017,7 +1017,7 @@
     </message>
     <message>
         <source>Květinový záhon, soliterní květiny</source>
-        <translation>Flower bed, solitary flowers</translation>
+        <translation>Flower bed, specimen plants</translation>
     </message>
     <message>
         <source>Stavba</source>
@@ -1081,7 +1081,7 @@
     </message>
     <message>
         <source>Soliterní květina</source>
-        <translation>Solitary flower</translation>
+        <translation>Specimen plant</translation>
     </message>
     <message>
         <source>&amp;Altán</source>
@@ -1097,7 +1097,7 @@
     </message>
     <message>
         <source>&amp;Sušák na prádlo</source>
-        <translation>&amp;Clothes dryer</translation>
+        <translation>&amp;Washing line</translation>
     </message>
     <message>
         <source>P&amp;raporek</source>
@@ -1181,7 +1181,7 @@
     </message>
     <message>
         <source>Spojka potrubí</source>
-        <translation>Pipe coupling</translation>
+        <translation>Pipe connector</translation>
     </message>
     <message>
         <source>&amp;Kóta</source>
@@ -1189,7 +1189,7 @@
     </message>
     <message>
         <source>&amp;Měřítko</source>
-        <translation>&amp;Scale</translation>
+        <translation>&amp;Scale bar</translation>
     </message>
     <message>
         <source>Měřická &amp;přímka</source>
@@ -1197,7 +1197,7 @@
     </message>
     <message>
         <source>Šrafování svahu</source>
-        <translation>Slope hatch</translation>
+        <translation>Slope hatching</translation>
     </message>
     <message>
         <source>Průřez terénem</source>
@@ -1229,7 +1229,7 @@
     </message>
     <message>
         <source>Kóta, měřítko, měřická přímka, šrafování svahu, průřez terénem</source>
-        <translation>Dimension, scale, survey line, slope hatch, terrain section</translation>
+        <translation>Dimension, scale bar, survey line, slope hatching, terrain section</translation>
     </message>
     <message>
         <source>Oblast pro tisk (pomocí tohoto prvku se v půdoryse označí oblasti, které budete chtít tisknout)</source>
@@ -1336,7 +1336,7 @@
     <name>Ceniky</name>
     <message>
         <source>Záznam ceníku má chybnou hlavičku.</source>
-        <translation>The price list record has a faulty header.</translation>
+        <translation>The price list record has an invalid header.</translation>
     </message>
     <message>
         <source>Položka ceníku %1 neexistuje.</source>
@@ -1344,7 +1344,7 @@
     </message>
     <message>
         <source>Soubor ceníků %1 je poškozený: %2 Načetly se jen ceníky před poškozeným místem; soubor zůstane, jak je, dokud ceníky nezměníte.</source>
-        <translation>The price list file %1 is damaged: %2 Only the price lists before the damaged place were loaded; the file stays as it is until you change the price lists.</translation>
+        <translation>The price list file %1 is damaged: %2 Only the price lists before the damaged point were loaded; the file stays as it is until you change the price lists.</translation>
     </message>
 </context>
 <context>
@@ -1558,7 +1558,7 @@
     </message>
     <message>
         <source>Chybný pokus o zápis rostliny.</source>
-        <translation>Faulty attempt to write a plant.</translation>
+        <translation>Invalid attempt to write a plant.</translation>
     </message>
 </context>
 <context>
@@ -1569,7 +1569,7 @@
     </message>
     <message>
         <source>Doplnění dokončeno.<byte value="xd"/>Počet přidaných rostlin: %d.<byte value="xd"/>Počet přeskočených, již existujících rostlin: %d</source>
-        <translation>Adding finished.<byte value="xd"/>Plants added: %d.<byte value="xd"/>Plants skipped as already existing: %d</translation>
+        <translation>Adding complete.<byte value="xd"/>Plants added: %d.<byte value="xd"/>Plants skipped (already present): %d</translation>
     </message>
     <message>
         <source>Soubor %s pro import nových rostlin do databanky je poškozený nebo v nekompatibilním formátu (např. jiná velikost položky).</source>
@@ -1670,7 +1670,7 @@ If this message appears again in future, please let us know.</translation>
     <name>DuplicitaInvKodu</name>
     <message>
         <source>V projektu jsou další prvky (celkem %d), u kterých je zadaný inventarizační kód &quot;%s&quot;. Chcete inventarizační kód opravit?</source>
-        <translation>The project has other elements (%d in total) with the inventory code &quot;%s&quot;. Do you want to correct the inventory code?</translation>
+        <translation>The project has other elements (%d in total) with the survey code &quot;%s&quot;. Do you want to correct the survey code?</translation>
     </message>
 </context>
 <context>
@@ -1922,39 +1922,39 @@ If this message appears again in future, please let us know.</translation>
     <name>ImportInventarizace</name>
     <message>
         <source>Neznámá sadovnická hodnota</source>
-        <translation>Unknown garden value</translation>
+        <translation>Unknown horticultural value</translation>
     </message>
     <message>
         <source>Neznámá didaktická hodnota</source>
-        <translation>Unknown didactic value</translation>
+        <translation>Unknown educational value</translation>
     </message>
     <message>
         <source>Nesprávně zadaná výška</source>
-        <translation>Wrong height</translation>
+        <translation>Invalid height</translation>
     </message>
     <message>
         <source>Nesprávně zadaná šířka</source>
-        <translation>Wrong width</translation>
+        <translation>Invalid width</translation>
     </message>
     <message>
         <source>Nesprávně zadaný věk</source>
-        <translation>Wrong age</translation>
+        <translation>Invalid age</translation>
     </message>
     <message>
         <source>Špatně zadaná plocha</source>
-        <translation>Wrong area</translation>
+        <translation>Invalid area</translation>
     </message>
     <message>
         <source>Špatně zadaný počet rostlin</source>
-        <translation>Wrong number of plants</translation>
+        <translation>Invalid number of plants</translation>
     </message>
     <message>
         <source>Špatně zadaná souřadnice X (kótování)</source>
-        <translation>Wrong X coordinate (offset)</translation>
+        <translation>Invalid X coordinate (offset)</translation>
     </message>
     <message>
         <source>Špatně zadaná souřadnice Y (staničení)</source>
-        <translation>Wrong Y coordinate (chainage)</translation>
+        <translation>Invalid Y coordinate (chainage)</translation>
     </message>
     <message>
         <source>Chybí souřadnice i GPS pozice</source>
@@ -2042,11 +2042,11 @@ If this message appears again in future, please let us know.</translation>
     <name>KatalogyInventarizace</name>
     <message>
         <source>1	mladý jedinec ve stádiu aklimatizace</source>
-        <translation>1	young tree in acclimatisation</translation>
+        <translation>1	young tree, establishing</translation>
     </message>
     <message>
         <source>2	aklimatizovaný mladý jedinec</source>
-        <translation>2	acclimatised young tree</translation>
+        <translation>2	established young tree</translation>
     </message>
     <message>
         <source>3	dospívající jedinec</source>
@@ -2134,7 +2134,7 @@ If this message appears again in future, please let us know.</translation>
     </message>
     <message>
         <source>0	zásahy s nutností okamžitého provedení - riziko z prodlení</source>
-        <translation>0	immediate intervention needed - risk in delay</translation>
+        <translation>0	work needed immediately - risk if delayed</translation>
     </message>
     <message>
         <source>1	realizovat v první etapě prací</source>
@@ -2178,7 +2178,7 @@ If this message appears again in future, please let us know.</translation>
     </message>
     <message>
         <source>5	negativní, esteticky nefunkční</source>
-        <translation>5	negative, aesthetically dysfunctional</translation>
+        <translation>5	negative, aesthetically detrimental</translation>
     </message>
     <message>
         <source>		Řez stromů		</source>
@@ -2238,7 +2238,7 @@ If this message appears again in future, please let us know.</translation>
     </message>
     <message>
         <source>14	S-RTPP	Řez popouštěcí		</source>
-        <translation>14	S-RTPP	Crown lifting		</translation>
+        <translation>14	S-RTPP	Release pruning of a pollard		</translation>
     </message>
     <message>
         <source>15	S-RTZP	Řez živých plotů a stěn		</source>
@@ -2290,11 +2290,11 @@ If this message appears again in future, please let us know.</translation>
     </message>
     <message>
         <source>81	S-KS	Kácení stromů volné	Povinné uvedení typu manipulace zbytků po kácení (vyklízení mechanizací či ručně).	</source>
-        <translation>81	S-KS	Free felling of trees	The handling of felling residues must be stated (clearing by machinery or by hand).	</translation>
+        <translation>81	S-KS	Direct felling of trees	The handling of felling residues must be stated (clearing by machinery or by hand).	</translation>
     </message>
     <message>
         <source>82	S-KSP	Kácení stromů s přetažením	Povinné uvedení typu manipulace zbytků po kácení (vyklízení mechanizací či ručně).	</source>
-        <translation>82	S-KSP	Felling of trees with pulling over	The handling of felling residues must be stated (clearing by machinery or by hand).	</translation>
+        <translation>82	S-KSP	Felling of trees with a pull rope	The handling of felling residues must be stated (clearing by machinery or by hand).	</translation>
     </message>
     <message>
         <source>83	S-KPV	Postupné kácení s volnou dopadovou plochou	Povinné uvedení typu manipulace zbytků po kácení (vyklízení mechanizací či ručně).	</source>
@@ -2338,7 +2338,7 @@ If this message appears again in future, please let us know.</translation>
     </message>
     <message>
         <source>124	S-OKT	Odstranění/oprava kotvení mladého stromu		</source>
-        <translation>124	S-OKT	Removal/repair of young tree anchoring		</translation>
+        <translation>124	S-OKT	Removal/repair of young tree staking		</translation>
     </message>
     <message>
         <source>125	S-OUV	Odstranění/oprava úvazku mladého stromu		</source>
@@ -2541,7 +2541,7 @@ If this message appears again in future, please let us know.</translation>
     </message>
     <message>
         <source>Měřítko na výkrese</source>
-        <translation>Drawing scale</translation>
+        <translation>Scale bar</translation>
     </message>
     <message>
         <source>Altán</source>
@@ -2609,7 +2609,7 @@ If this message appears again in future, please let us know.</translation>
     </message>
     <message>
         <source>Kóta na výkrese</source>
-        <translation>Drawing dimension</translation>
+        <translation>Dimension</translation>
     </message>
     <message>
         <source>Vložený obrázek</source>
@@ -2617,7 +2617,7 @@ If this message appears again in future, please let us know.</translation>
     </message>
     <message>
         <source>Soliterní květina</source>
-        <translation>Solitary flower</translation>
+        <translation>Specimen plant</translation>
     </message>
     <message>
         <source>Slunečník</source>
@@ -2681,7 +2681,7 @@ If this message appears again in future, please let us know.</translation>
     </message>
     <message>
         <source>Oblouk pro rostliny</source>
-        <translation>Plant arc</translation>
+        <translation>Plant arch</translation>
     </message>
     <message>
         <source>Šrafování svahu</source>
@@ -2716,7 +2716,7 @@ If this message appears again in future, please let us know.</translation>
     <name>KresleniWms</name>
     <message>
         <source>Při komunikaci s WMS serverem došlo k chybě. Další části mapy z tohoto serveru nebudou stahovány, dokud komunikaci znovu nepovolíte (příkazem Projekt, Webová mapová služba).<byte value="xd"/><byte value="xd"/>Podrobnosti:<byte value="xd"/>Server: %0:s<byte value="xd"/><byte value="xd"/>Požadavek: %1:s</source>
-        <translation>An error occurred while communicating with the WMS server. No further map parts will be downloaded from this server until you allow the communication again (command Project, Web Map Service).<byte value="xd"/><byte value="xd"/>Details:<byte value="xd"/>Server: %0:s<byte value="xd"/><byte value="xd"/>Request: %1:s</translation>
+        <translation>An error occurred while communicating with the WMS server. No further map parts will be downloaded from this server until you allow the communication again (command Project, Web map service).<byte value="xd"/><byte value="xd"/>Details:<byte value="xd"/>Server: %0:s<byte value="xd"/><byte value="xd"/>Request: %1:s</translation>
     </message>
     <message>
         <source>Stažení podkladů z WMS serveru %s se nezdařilo, nebyly nalezeny žádné společné souřadnicové systémy.</source>
@@ -2958,7 +2958,7 @@ If this message appears again in future, please let us know.</translation>
     <name>NarodniNazvy</name>
     <message>
         <source>Chyba při práci s národními údaji.</source>
-        <translation>Error working with the national data.</translation>
+        <translation>Error working with the common names data.</translation>
     </message>
 </context>
 <context>
@@ -3081,11 +3081,11 @@ If this message appears again in future, please let us know.</translation>
     </message>
     <message>
         <source>Měřítko na výkrese</source>
-        <translation>Drawing scale</translation>
+        <translation>Scale bar</translation>
     </message>
     <message>
         <source>Zahradní altán</source>
-        <translation>Garden gazebo</translation>
+        <translation>Gazebo</translation>
     </message>
     <message>
         <source>Pergola</source>
@@ -3145,7 +3145,7 @@ If this message appears again in future, please let us know.</translation>
     </message>
     <message>
         <source>Trojúhelník v terénu</source>
-        <translation>Triangle in terrain</translation>
+        <translation>Terrain triangle</translation>
     </message>
     <message>
         <source>Připojený mapový podklad</source>
@@ -3161,7 +3161,7 @@ If this message appears again in future, please let us know.</translation>
     </message>
     <message>
         <source>Pohled v tisku</source>
-        <translation>View in print</translation>
+        <translation>View in print layout</translation>
     </message>
     <message>
         <source>Můstek</source>
@@ -3221,7 +3221,7 @@ If this message appears again in future, please let us know.</translation>
     </message>
     <message>
         <source>Průřez terénem v tisku</source>
-        <translation>Terrain section in print</translation>
+        <translation>Terrain section in print layout</translation>
     </message>
     <message>
         <source>Parcela z RÚIAN</source>
@@ -3261,7 +3261,7 @@ If this message appears again in future, please let us know.</translation>
     </message>
     <message>
         <source>Oblouk pro rostliny</source>
-        <translation>Plant arc</translation>
+        <translation>Plant arch</translation>
     </message>
     <message>
         <source>Šrafování svahu</source>
@@ -3418,7 +3418,7 @@ If this message appears again in future, please let us know.</translation>
     </message>
     <message>
         <source>Měřítko 1:%n%s. Rastr: %s, rámeček: %s, WMS: %s.</source>
-        <translation>Scale 1:%n%s. Raster: %s, frame: %s, WMS: %s.</translation>
+        <translation>Scale 1:%n%s. Grid: %s, frame: %s, WMS: %s.</translation>
     </message>
 </context>
 <context>
@@ -3602,7 +3602,7 @@ If this message appears again in future, please let us know.</translation>
     <name>PodkladyProRozpocetRep</name>
     <message>
         <source>Podklady pro rozpočet</source>
-        <translation>Basis for the budget</translation>
+        <translation>Budget data</translation>
     </message>
     <message>
         <source>Projekt:</source>
@@ -3626,7 +3626,7 @@ If this message appears again in future, please let us know.</translation>
     </message>
     <message>
         <source>Počet</source>
-        <translation>Count</translation>
+        <translation>Qty</translation>
     </message>
     <message>
         <source>Jedn. c.</source>
@@ -3736,15 +3736,15 @@ If this message appears again in future, please let us know.</translation>
     </message>
     <message>
         <source>Stavba</source>
-        <translation>Building</translation>
+        <translation>Project</translation>
     </message>
     <message>
         <source>Objekt</source>
-        <translation>Object</translation>
+        <translation>Part</translation>
     </message>
     <message>
         <source>Obsah</source>
-        <translation>Contents</translation>
+        <translation>Title</translation>
     </message>
     <message>
         <source>Firma</source>
@@ -3756,7 +3756,7 @@ If this message appears again in future, please let us know.</translation>
     </message>
     <message>
         <source>Formát</source>
-        <translation>Format</translation>
+        <translation>Sheet size</translation>
     </message>
     <message>
         <source>Stupeň</source>
@@ -3776,7 +3776,7 @@ If this message appears again in future, please let us know.</translation>
     </message>
     <message>
         <source>Číslo přílohy</source>
-        <translation>Appendix no.</translation>
+        <translation>Drawing no.</translation>
     </message>
 </context>
 <context>
@@ -3802,11 +3802,11 @@ If this message appears again in future, please let us know.</translation>
     </message>
     <message>
         <source>Podle zadaného posunu se zdá, že podklad je v souřadném systému S-JTSK. Protože souřadný systém S-JTSK nemá sever nahoře, je doporučeno použít otočení podkladu o %0:s°, aby sever byl nahoře a mohli jste využít např. webové mapové služby. Vámi zadané otočení je %1:s°. Chcete raději použít doporučenou hodnotu %0:s°?</source>
-        <translation>The shift you entered suggests that the background is in the S-JTSK coordinate system. As north is not up in S-JTSK, a rotation of the background by %0:s° is recommended, so that north is up and you can use web map services, for example. The rotation you entered is %1:s°. Do you want to use the recommended value %0:s° instead?</translation>
+        <translation>The offset you entered suggests that the background is in the S-JTSK coordinate system. As north is not up in S-JTSK, a rotation of the background by %0:s° is recommended, so that north is up and you can use web map services, for example. The rotation you entered is %1:s°. Do you want to use the recommended value %0:s° instead?</translation>
     </message>
     <message>
         <source>Pozemek dosud nemá vyplněnou GPS pozici. U právě připojovaného podkladu jste zadali posun, který vypadá jako S-JTSK souřadnice. Chcete podle tohoto posunu nastavit pozici pozemku, abyste mohli např. využít webové mapové služby? (Pokud v budoucnu upravíte posun podkladu, nezapomeňte, už ručně, nastavit pozici pozemku podle nového posunu!)</source>
-        <translation>The plot has no GPS position yet. The shift you entered for the background being attached looks like S-JTSK coordinates. Do you want to set the plot&apos;s position from this shift, so that you can use web map services, for example? (If you change the background&apos;s shift later, remember to set the plot&apos;s position from the new shift yourself!)</translation>
+        <translation>The plot has no GPS position yet. The offset you entered for the background being attached looks like S-JTSK coordinates. Do you want to set the plot&apos;s position from this offset, so that you can use web map services, for example? (If you change the background&apos;s offset later, remember to set the plot&apos;s position from the new offset yourself!)</translation>
     </message>
     <message>
         <source>Převod souřadnic z JTSK do WGS-84 se nezdařil.</source>
@@ -3831,7 +3831,7 @@ If this message appears again in future, please let us know.</translation>
     <name>PrehledKveteniReport</name>
     <message>
         <source>Přehled kvetení rostlin</source>
-        <translation>Flowering overview of plants</translation>
+        <translation>Flowering chart</translation>
     </message>
     <message>
         <source>Číslo</source>
@@ -3847,7 +3847,7 @@ If this message appears again in future, please let us know.</translation>
     </message>
     <message>
         <source>Stan. okruhy</source>
-        <translation>Site groups</translation>
+        <translation>Garden habitats</translation>
     </message>
     <message>
         <source>&lt;p&gt;Projekt: %1 &amp;nbsp; %2&lt;/p&gt;</source>
@@ -3877,7 +3877,7 @@ If this message appears again in future, please let us know.</translation>
     <name>PrevodDrevin</name>
     <message>
         <source>Výkres obsahuje chybnou tabulku pro vyhledání rostlin v databance.</source>
-        <translation>The drawing contains a faulty table for finding plants in the databank.</translation>
+        <translation>The project contains an invalid table for looking up plants in the databank.</translation>
     </message>
 </context>
 <context>
@@ -3906,7 +3906,7 @@ If this message appears again in future, please let us know.</translation>
     <name>PrikazyProjektu</name>
     <message>
         <source>Hledaný text &apos;%s&apos; již nebyl nalezen. Hledat od znovu od začátku?</source>
-        <translation>The text &apos;%s&apos; was not found again. Search again from the beginning?</translation>
+        <translation>No more occurrences of &apos;%s&apos;. Search again from the beginning?</translation>
     </message>
     <message>
         <source>Hledaný text &apos;%s&apos; nebyl nalezen.</source>
@@ -3981,7 +3981,7 @@ Number of files created: %d</translation>
     </message>
     <message>
         <source>Přesun pomocí GPS lze použít, jen když je zadaná GPS pozice pozemku.</source>
-        <translation>Moving by GPS works only when the site&apos;s GPS position is entered.</translation>
+        <translation>Moving by GPS works only when the plot&apos;s GPS position is entered.</translation>
     </message>
 </context>
 <context>
@@ -4066,7 +4066,7 @@ The help explains it in more detail.</translation>
     </message>
     <message>
         <source>Vlastní fotografie</source>
-        <translation>Own photos</translation>
+        <translation>Your photos</translation>
     </message>
     <message>
         <source>Fotografie TVL</source>
@@ -4077,7 +4077,7 @@ The help explains it in more detail.</translation>
     <name>ProjektSoubor</name>
     <message>
         <source>Výkres obsahuje chybnou tabulku pro vyhledání rostlin v databance.</source>
-        <translation>The drawing contains a faulty table for looking up plants in the databank.</translation>
+        <translation>The project contains an invalid table for looking up plants in the databank.</translation>
     </message>
     <message>
         <source>Okna projektu nelze uložit bez hlavního okna programu.</source>
@@ -4089,15 +4089,15 @@ The help explains it in more detail.</translation>
     </message>
     <message>
         <source>Při načítání prvků došlo k chybě (%s). Chcete výkres otevřít, přestože některé další údaje (rozvržení tisku, modelace terénu apod.) nebudou načteny?</source>
-        <translation>An error occurred while loading the elements (%s). Do you want to open the drawing even though some other data (print layouts, terrain modelling etc.) will not be loaded?</translation>
+        <translation>An error occurred while loading the elements (%s). Do you want to open the project even though some other data (print layouts, terrain modelling etc.) will not be loaded?</translation>
     </message>
     <message>
         <source>Při načítání projektu došlo k chybě (%s). Chcete výkres otevřít, přestože některé další údaje (rozvržení tisku, modelace terénu apod.) nebudou načteny?</source>
-        <translation>An error occurred while loading the project (%s). Do you want to open the drawing even though some other data (print layouts, terrain modelling etc.) will not be loaded?</translation>
+        <translation>An error occurred while loading the project (%s). Do you want to open the project even though some other data (print layouts, terrain modelling etc.) will not be loaded?</translation>
     </message>
     <message>
         <source>Soubor neobsahuje výkres Tarvolin.</source>
-        <translation>The file does not contain a Tarvolin drawing.</translation>
+        <translation>The file does not contain a Tarvolin project.</translation>
     </message>
     <message>
         <source>Projekt, který se pokoušíte otevřít, byl vytvořen novější verzí programu (%d.%.2d.%.1d), než jakou používáte Vy (%d.%.2d.%.1d).</source>
@@ -4214,7 +4214,7 @@ Please save the project to another file.</translation>
     </message>
     <message>
         <source>Národní název</source>
-        <translation>National name</translation>
+        <translation>Common name</translation>
     </message>
     <message>
         <source>Výška [m]</source>
@@ -4226,7 +4226,7 @@ Please save the project to another file.</translation>
     </message>
     <message>
         <source>Věk [r]</source>
-        <translation>Age [y]</translation>
+        <translation>Age [yr]</translation>
     </message>
     <message>
         <source>Obvod kmene [cm]</source>
@@ -4250,11 +4250,11 @@ Please save the project to another file.</translation>
     </message>
     <message>
         <source>Sadovnická hodnota</source>
-        <translation>Garden value</translation>
+        <translation>Horticultural value</translation>
     </message>
     <message>
         <source>Didaktická hodnota</source>
-        <translation>Didactic value</translation>
+        <translation>Educational value</translation>
     </message>
     <message>
         <source>Funkční význam</source>
@@ -4438,7 +4438,7 @@ Please save the project to another file.</translation>
     </message>
     <message>
         <source>Součet:</source>
-        <translation>Sum:</translation>
+        <translation>Subtotal:</translation>
     </message>
     <message>
         <source>Celkový součet:</source>
@@ -4490,7 +4490,7 @@ Please save the project to another file.</translation>
     <name>SouradniceProjektu</name>
     <message>
         <source>Před tím, než přepnete do tohoto souřadného systému, musíte v nastavení zadat pozici pozemku.</source>
-        <translation>Before switching to this coordinate system, enter the site&apos;s position in the settings.</translation>
+        <translation>Before switching to this coordinate system, enter the plot&apos;s position in the settings.</translation>
     </message>
 </context>
 <context>
@@ -4927,7 +4927,7 @@ Please save the project to another file.</translation>
     </message>
     <message>
         <source>Okusem zvěře:</source>
-        <translation>Damaged by game:</translation>
+        <translation>Browsing damage:</translation>
     </message>
     <message>
         <source>netrpí</source>
@@ -5019,7 +5019,7 @@ Please save the project to another file.</translation>
     </message>
     <message>
         <source>Atraktivita jedov. částí:</source>
-        <translation>Appeal of toxic parts:</translation>
+        <translation>Attractiveness of toxic parts:</translation>
     </message>
     <message>
         <source>Trnitost</source>
@@ -5115,7 +5115,7 @@ Please save the project to another file.</translation>
     </message>
     <message>
         <source>G - DŘEVINY [Gehölz]</source>
-        <translation>G - WOODY PLANTS [Gehölz]</translation>
+        <translation>G - WOODLAND [Gehölz]</translation>
     </message>
     <message>
         <source>Gr - POROSTOVÝ OKRAJ DŘEVIN [Gehölzrand]</source>
@@ -5658,7 +5658,7 @@ The hatch patterns, line types, icons, textures, plant pictures and example proj
     </message>
     <message>
         <source>oblý terén - terénní zlom bude ve 3D zaoblený</source>
-        <translation>smooth terrain - the break in the terrain will be rounded in 3D</translation>
+        <translation>rounded terrain - the break in the terrain will be rounded in 3D</translation>
     </message>
 </context>
 <context>
@@ -5997,15 +5997,15 @@ The hatch patterns, line types, icons, textures, plant pictures and example proj
     </message>
     <message>
         <source>inventarizační kódy</source>
-        <translation>inventory codes</translation>
+        <translation>survey codes</translation>
     </message>
     <message>
         <source>čísla/zkratky, za nimi inventarizační kódy</source>
-        <translation>numbers/abbreviations, then inventory codes</translation>
+        <translation>numbers/abbreviations, then survey codes</translation>
     </message>
     <message>
         <source>inventarizační kódy, za nimi čísla/zkratky</source>
-        <translation>inventory codes, then numbers/abbreviations</translation>
+        <translation>survey codes, then numbers/abbreviations</translation>
     </message>
     <message>
         <source>Zobrazovat:</source>
@@ -6045,15 +6045,15 @@ The hatch patterns, line types, icons, textures, plant pictures and example proj
     </message>
     <message>
         <source>Vlastní číslování:</source>
-        <translation>Own numbering:</translation>
+        <translation>Custom numbering:</translation>
     </message>
     <message>
         <source>Používat vlastní číslování</source>
-        <translation>Use own numbering</translation>
+        <translation>Use custom numbering</translation>
     </message>
     <message>
         <source>Tabulka s vlastním číslováním:</source>
-        <translation>Own numbering table:</translation>
+        <translation>Custom numbering table:</translation>
     </message>
     <message>
         <source>&amp;Přidat</source>
@@ -6073,11 +6073,11 @@ The hatch patterns, line types, icons, textures, plant pictures and example proj
     </message>
     <message>
         <source>Zafixovat čísla</source>
-        <translation>Fix numbers</translation>
+        <translation>Lock numbers</translation>
     </message>
     <message>
         <source>Zafixovat čísla - aktuální přiřazení čísel rostlin se zkopíruje do vlastního číslování, takže se čísla nezmění, ani když přidáte do projektu nové rostliny nebo některé z výkresu odstraníte</source>
-        <translation>Fix numbers - the current plant numbers are copied into the own numbering, so that the numbers do not change even when you add new plants to the project or remove some from the drawing</translation>
+        <translation>Lock numbers - the current plant numbers are copied into the custom numbering, so that the numbers do not change even when you add new plants to the project or remove some from the drawing</translation>
     </message>
     <message>
         <source>číslovat všechny rostliny dohromady</source>
@@ -6149,15 +6149,15 @@ The hatch patterns, line types, icons, textures, plant pictures and example proj
     </message>
     <message>
         <source>Vědecké názvosloví</source>
-        <translation>Scientific nomenclature</translation>
+        <translation>Scientific names</translation>
     </message>
     <message>
         <source>Národní názvosloví</source>
-        <translation>National nomenclature</translation>
+        <translation>Common names</translation>
     </message>
     <message>
         <source>K národnímu názvu přidat kultivar</source>
-        <translation>Add the cultivar to the national name</translation>
+        <translation>Add the cultivar to the common name</translation>
     </message>
     <message>
         <source>(nejméně %d)</source>
@@ -6185,11 +6185,11 @@ The hatch patterns, line types, icons, textures, plant pictures and example proj
     </message>
     <message>
         <source>Opravdu chcete odstranit všechna vlastní čísla rostlin?</source>
-        <translation>Do you really want to remove all own plant numbers?</translation>
+        <translation>Do you really want to remove all custom plant numbers?</translation>
     </message>
     <message>
         <source>Opravdu chcete zafixovat aktuální přiřazení čísel rostlin? Zafixováním se aktuální přiřazení čísel zkopíruje do vlastního číslování, takže máte jistotu, že se čísla přiřazená rostlinám nezmění, ani když později do projektu přidáte nové rostliny nebo některé odstraníte.</source>
-        <translation>Do you really want to fix the current plant numbers? Fixing copies the current numbers into the own numbering, so you can be sure that the plants&apos; numbers will not change even when you later add new plants to the project or remove some.</translation>
+        <translation>Do you really want to lock the current plant numbers? Locking copies the current numbers into the custom numbering, so you can be sure that the plants&apos; numbers will not change even when you later add new plants to the project or remove some.</translation>
     </message>
 </context>
 <context>
@@ -6283,7 +6283,7 @@ The hatch patterns, line types, icons, textures, plant pictures and example proj
     </message>
     <message>
         <source>Šrafování vybraných prvků:</source>
-        <translation>Hatch of selected elements:</translation>
+        <translation>Hatching of selected elements:</translation>
     </message>
     <message>
         <source>Vyhlazování čar ve 2D</source>
@@ -6463,7 +6463,7 @@ The hatch patterns, line types, icons, textures, plant pictures and example proj
     </message>
     <message>
         <source>Zobrazovat bublinkovou nápovědu</source>
-        <translation>Show tool tips</translation>
+        <translation>Show tooltips</translation>
     </message>
     <message>
         <source>Zobrazovat záložky pro přepínání mezi otevřenými okny</source>
@@ -6479,7 +6479,7 @@ The hatch patterns, line types, icons, textures, plant pictures and example proj
     </message>
     <message>
         <source>V databance rostlin standardně zobrazovat i vlastní poznámky</source>
-        <translation>Show own notes in the plant databank by default</translation>
+        <translation>Show your own notes in the plant databank by default</translation>
     </message>
     <message>
         <source>Standardní rozlišení pro tisk půdorysu [dpi]:</source>
@@ -6523,7 +6523,7 @@ The hatch patterns, line types, icons, textures, plant pictures and example proj
     </message>
     <message>
         <source>Složka s &amp;datovými soubory (databanka dřevin, uživatelské značky, ceníky atd.):</source>
-        <translation>&amp;Data files folder (woody plant databank, user symbols, price lists etc.):</translation>
+        <translation>&amp;Data files folder (plant databank, user symbols, price lists etc.):</translation>
     </message>
     <message>
         <source>Hodnotu nelze změnit, protože ji administrátor nastavil v konfiguračním souboru.</source>
@@ -6809,7 +6809,7 @@ The hatch patterns, line types, icons, textures, plant pictures and example proj
     </message>
     <message>
         <source>národní</source>
-        <translation>national</translation>
+        <translation>common</translation>
     </message>
     <message>
         <source>Dřeviny</source>
@@ -6825,7 +6825,7 @@ The hatch patterns, line types, icons, textures, plant pictures and example proj
     </message>
     <message>
         <source>Vlastní r.</source>
-        <translation>Own plants</translation>
+        <translation>Your plants</translation>
     </message>
     <message>
         <source>Původní r.</source>
@@ -6877,7 +6877,7 @@ The hatch patterns, line types, icons, textures, plant pictures and example proj
     </message>
     <message>
         <source>Import českých (národních) názvů</source>
-        <translation>Import of Czech (national) names</translation>
+        <translation>Import of common names</translation>
     </message>
     <message>
         <source>Zadal uživatel č. %d
@@ -7049,7 +7049,7 @@ Specifications once created cannot be removed!</translation>
     </message>
     <message>
         <source>Opravdu chcete označený postřikovač (výrobce &quot;%0:s&quot;, model &quot;%1:s&quot;) odstranit z databáze? Projekty, ve kterých jste jej již použili, zůstanou nedotčeny.</source>
-        <translation>Do you really want to delete the selected sprinkler (manufacturer &quot;%0:s&quot;, model &quot;%1:s&quot;) from the database? Projects in which you have already used it stay unchanged.</translation>
+        <translation>Do you really want to delete the selected sprinkler (manufacturer &quot;%0:s&quot;, model &quot;%1:s&quot;) from the databank? Projects in which you have already used it stay unchanged.</translation>
     </message>
 </context>
 <context>
@@ -7072,7 +7072,7 @@ Specifications once created cannot be removed!</translation>
     </message>
     <message>
         <source>- nezadáno -</source>
-        <translation>- not given -</translation>
+        <translation>- not set -</translation>
     </message>
     <message>
         <source>vnitřní</source>
@@ -7179,7 +7179,7 @@ Specifications once created cannot be removed!</translation>
     </message>
     <message>
         <source>Národní název:</source>
-        <translation>National name:</translation>
+        <translation>Common name:</translation>
     </message>
     <message>
         <source>&amp;Předchozí rostlina</source>
@@ -7203,7 +7203,7 @@ Specifications once created cannot be removed!</translation>
     </message>
     <message>
         <source>Vzít zpět provedené změny</source>
-        <translation>Take back the changes made</translation>
+        <translation>Discard the changes made</translation>
     </message>
     <message>
         <source>Vybrat jinou kresbu...</source>
@@ -7231,15 +7231,15 @@ Specifications once created cannot be removed!</translation>
     </message>
     <message>
         <source>Odstranit 3D model (je možné použít jen u vlastních 3D modelů)</source>
-        <translation>Remove the 3D model (only own 3D models can be removed)</translation>
+        <translation>Remove the 3D model (only your own 3D models can be removed)</translation>
     </message>
     <message>
         <source>Vybrat vlastní vzhled pro 3D</source>
-        <translation>Choose own look for 3D</translation>
+        <translation>Choose a custom look for 3D</translation>
     </message>
     <message>
         <source>Odstranit vlastní vzhled pro 3D</source>
-        <translation>Remove own look for 3D</translation>
+        <translation>Remove the custom look for 3D</translation>
     </message>
     <message>
         <source>Základní vlastnosti</source>
@@ -7259,7 +7259,7 @@ Specifications once created cannot be removed!</translation>
     </message>
     <message>
         <source>Stanovištní okruhy</source>
-        <translation>Site types</translation>
+        <translation>Garden habitats</translation>
     </message>
     <message>
         <source>Vzhled ve 3D</source>
@@ -7267,11 +7267,11 @@ Specifications once created cannot be removed!</translation>
     </message>
     <message>
         <source>Vlastní poznámky</source>
-        <translation>Own notes</translation>
+        <translation>Your notes</translation>
     </message>
     <message>
         <source>Vlastní fotografie</source>
-        <translation>Own photos</translation>
+        <translation>Your photos</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -7303,11 +7303,11 @@ Specifications once created cannot be removed!</translation>
     </message>
     <message>
         <source>Než budete pokračovat, musí být uloženy právě provedené změny. Mohu změny uložit?</source>
-        <translation>The changes just made must be saved before you go on. May I save them?</translation>
+        <translation>The changes just made must be saved before you go on. Save them now?</translation>
     </message>
     <message>
         <source>Opravdu chcete odstranit vlastní 3D model?</source>
-        <translation>Do you really want to remove the own 3D model?</translation>
+        <translation>Do you really want to remove your own 3D model?</translation>
     </message>
     <message>
         <source>Olistění</source>
@@ -7355,7 +7355,7 @@ Specifications once created cannot be removed!</translation>
     </message>
     <message>
         <source>Tuto volbu použijte, pokud do databanky dřevin provizorně přidáváte např. trvalky</source>
-        <translation>Use this choice when you temporarily add e.g. perennials to the woody plant databank</translation>
+        <translation>Use this choice when you temporarily add e.g. perennials to the plant databank</translation>
     </message>
     <message>
         <source>S&amp;tálezelená r.</source>
@@ -7455,7 +7455,7 @@ Specifications once created cannot be removed!</translation>
     </message>
     <message>
         <source>Sortiment:</source>
-        <translation>Assortment:</translation>
+        <translation>Nursery range:</translation>
     </message>
     <message>
         <source>Nadmořská výška:</source>
@@ -7503,7 +7503,7 @@ Specifications once created cannot be removed!</translation>
     </message>
     <message>
         <source>Počet ks/m2 od:</source>
-        <translation>Pcs/m2 from:</translation>
+        <translation>Plants/m2 from:</translation>
     </message>
     <message>
         <source>Barvy květů:</source>
@@ -7534,7 +7534,7 @@ Specifications once created cannot be removed!</translation>
     <name>TDrevinyFiltrForm</name>
     <message>
         <source>Vybrat rostliny, u nichž je atraktivita stejná nebo vyšší jako vámi zadaná</source>
-        <translation>Select plants whose attractiveness is the same as or higher than the one you give</translation>
+        <translation>Select plants whose attractiveness is at least the one you set</translation>
     </message>
     <message>
         <source>Nastavení filtru v databance rostlin</source>
@@ -7558,7 +7558,7 @@ Specifications once created cannot be removed!</translation>
     </message>
     <message>
         <source>Národní název musí obsahovat slova:</source>
-        <translation>National name must contain the words:</translation>
+        <translation>Common name must contain the words:</translation>
     </message>
     <message>
         <source>Tolerance barev:</source>
@@ -7586,7 +7586,7 @@ Specifications once created cannot be removed!</translation>
     </message>
     <message>
         <source>Stanovištní okruhy</source>
-        <translation>Site types</translation>
+        <translation>Garden habitats</translation>
     </message>
     <message>
         <source>O&amp;bnovit</source>
@@ -7670,7 +7670,7 @@ Specifications once created cannot be removed!</translation>
     </message>
     <message>
         <source>Sortiment:</source>
-        <translation>Assortment:</translation>
+        <translation>Nursery range:</translation>
     </message>
     <message>
         <source>Kvete od roku:</source>
@@ -7742,7 +7742,7 @@ Specifications once created cannot be removed!</translation>
     </message>
     <message>
         <source>Počet ks/m2 od:</source>
-        <translation>Pcs/m2 from:</translation>
+        <translation>Plants/m2 from:</translation>
     </message>
     <message>
         <source>Kvete v měsících:</source>
@@ -8042,7 +8042,7 @@ Click with the right button to pick a colour from the table.</translation>
     </message>
     <message>
         <source>Exportovat šrafování</source>
-        <translation>Export hatches</translation>
+        <translation>Export hatching</translation>
     </message>
     <message>
         <source>Exportovat čísla/zkratky rostlin</source>
@@ -8616,11 +8616,11 @@ Click with the right button to pick a colour from the table.</translation>
     </message>
     <message>
         <source>Název souboru sestavit z:</source>
-        <translation>Make up the file name of:</translation>
+        <translation>Build the file name from:</translation>
     </message>
     <message>
         <source>Ukázka názvu souboru:</source>
-        <translation>File name sample:</translation>
+        <translation>Sample file name:</translation>
     </message>
     <message>
         <source>Měsíce:</source>
@@ -8703,11 +8703,11 @@ Click with the right button to pick a colour from the table.</translation>
     </message>
     <message>
         <source>Sadovnická hodnota:</source>
-        <translation>Garden value:</translation>
+        <translation>Horticultural value:</translation>
     </message>
     <message>
         <source>Didaktická hodnota:</source>
-        <translation>Didactic value:</translation>
+        <translation>Educational value:</translation>
     </message>
     <message>
         <source>Označení měřické přímky:</source>
@@ -8855,7 +8855,7 @@ Click with the right button to pick a colour from the table.</translation>
     </message>
     <message>
         <source>Import podle GPS nelze využít, protože v nastavení projektu není vyplněna GPS pozice pozemku.</source>
-        <translation>Import by GPS cannot be used because the site&apos;s GPS position is not filled in the project settings.</translation>
+        <translation>Import by GPS cannot be used because the plot&apos;s GPS position is not set in the project settings.</translation>
     </message>
     <message>
         <source>Otevření inventarizace z Excelu</source>
@@ -9038,7 +9038,7 @@ Click with the right button to pick a colour from the table.</translation>
     </message>
     <message>
         <source>oblý terén - terénní zlomy budou ve 3D zaoblené</source>
-        <translation>smooth terrain - terrain breaks will be rounded in 3D</translation>
+        <translation>rounded terrain - terrain breaks will be rounded in 3D</translation>
     </message>
     <message>
         <source>Spojovací úsečky:</source>
@@ -9358,7 +9358,7 @@ Click with the right button to pick a colour from the table.</translation>
     </message>
     <message>
         <source>Hodnota (desetinné číslo) je chybně zadána.</source>
-        <translation>The value (a decimal number) is wrong.</translation>
+        <translation>The value (a decimal number) is not valid.</translation>
     </message>
     <message>
         <source>Prosím zadejte nadmořskou výšku &quot;nuly&quot;.</source>
@@ -9645,15 +9645,15 @@ Phone: +420 540 000 333, +420 700 000 444</translation>
     <name>TJinaStavbaForm</name>
     <message>
         <source>Jiná stavba</source>
-        <translation>Other building</translation>
+        <translation>Other structure</translation>
     </message>
     <message>
         <source>&amp;Šířka stavby:</source>
-        <translation>Building &amp;width:</translation>
+        <translation>Structure &amp;width:</translation>
     </message>
     <message>
         <source>&amp;Délka stavby:</source>
-        <translation>Building &amp;length:</translation>
+        <translation>Structure &amp;length:</translation>
     </message>
     <message>
         <source>Výška 1. stěny / u &amp;kraje:</source>
@@ -9669,7 +9669,7 @@ Phone: +420 540 000 333, +420 700 000 444</translation>
     </message>
     <message>
         <source>Po kolika metrech bude v půdoryse naznačeno dělení střechy (např. okna u pařeniště)</source>
-        <translation>Every how many metres the roof division is marked in the plan (e.g. the windows of a cold frame)</translation>
+        <translation>Spacing in metres of the roof divisions shown in the plan (e.g. the lights of a cold frame)</translation>
     </message>
     <message>
         <source>&amp;Relativní výška základny:</source>
@@ -9768,11 +9768,11 @@ Phone: +420 540 000 333, +420 700 000 444</translation>
     </message>
     <message>
         <source>Kámen</source>
-        <translation>Rock</translation>
+        <translation>Stone</translation>
     </message>
     <message>
         <source>&amp;Výška kamene (v nejvyšším bodě):</source>
-        <translation>&amp;Height of the rock (at its highest point):</translation>
+        <translation>&amp;Height of the stone (at its highest point):</translation>
     </message>
     <message>
         <source>Nad terénem:</source>
@@ -9828,7 +9828,7 @@ Phone: +420 540 000 333, +420 700 000 444</translation>
     </message>
     <message>
         <source>Hodnota ovlivňuje generátor náhodných čísel, použitý pro &quot;vymýšlení&quot; tvarů kamene. Změnou čísla docílíte toho, že kámen bude mít jiný tvar, nemůžete jím však ovlivnit, jak se změna projeví.</source>
-        <translation>The value drives the random number generator that &quot;invents&quot; the rock&apos;s shape. A different number gives the rock a different shape, but you cannot control how the change shows.</translation>
+        <translation>The value drives the random number generator that &quot;invents&quot; the stone&apos;s shape. A different number gives the stone a different shape, but you cannot control how the change shows.</translation>
     </message>
     <message>
         <source>Nové náhodné číslo</source>
@@ -9840,7 +9840,7 @@ Phone: +420 540 000 333, +420 700 000 444</translation>
     </message>
     <message>
         <source>Přibližný tvar kamene (profil řezu):</source>
-        <translation>Approximate shape of the rock (section profile):</translation>
+        <translation>Approximate shape of the stone (section profile):</translation>
     </message>
     <message>
         <source>Profil &amp;horní strany:</source>
@@ -9852,7 +9852,7 @@ Phone: +420 540 000 333, +420 700 000 444</translation>
     </message>
     <message>
         <source>Kde se &amp;nachází nejširší místo kamene:</source>
-        <translation>&amp;Where the rock is widest:</translation>
+        <translation>&amp;Where the stone is widest:</translation>
     </message>
     <message>
         <source>- nahoře</source>
@@ -10020,7 +10020,7 @@ Phone: +420 540 000 333, +420 700 000 444</translation>
     <name>TKosForm</name>
     <message>
         <source>Odpadkový koš</source>
-        <translation>Waste bin</translation>
+        <translation>Litter bin</translation>
     </message>
     <message>
         <source>&amp;Výška:</source>
@@ -10059,7 +10059,7 @@ Phone: +420 540 000 333, +420 700 000 444</translation>
     <name>TKotaVykresuForm</name>
     <message>
         <source>Kóta na výkrese</source>
-        <translation>Dimension on the drawing</translation>
+        <translation>Dimension</translation>
     </message>
     <message>
         <source>šikmá</source>
@@ -10423,11 +10423,11 @@ Phone: +420 540 000 333, +420 700 000 444</translation>
     <name>TKvetinaForm</name>
     <message>
         <source>Soliterní květina</source>
-        <translation>Solitary flower</translation>
+        <translation>Specimen plant</translation>
     </message>
     <message>
         <source>&amp;Výška květiny:</source>
-        <translation>Flower &amp;height:</translation>
+        <translation>Plant &amp;height:</translation>
     </message>
     <message>
         <source>Jestliže zapíšete 0, šířka se dopočítá automaticky podle počtu kusů vysazovaných na 1 metr čtvereční.</source>
@@ -10435,7 +10435,7 @@ Phone: +420 540 000 333, +420 700 000 444</translation>
     </message>
     <message>
         <source>Šířka květiny:</source>
-        <translation>Flower width:</translation>
+        <translation>Plant width:</translation>
     </message>
     <message>
         <source>(0 = šířka automaticky)</source>
@@ -10459,7 +10459,7 @@ Phone: +420 540 000 333, +420 700 000 444</translation>
     </message>
     <message>
         <source>Dle db.:</source>
-        <translation>From db.:</translation>
+        <translation>From databank:</translation>
     </message>
     <message>
         <source>Barva květů:</source>
@@ -10731,7 +10731,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Zapsat i rostliny, které jsou již vykácené</source>
-        <translation>List also plants already felled</translation>
+        <translation>Also list plants already felled</translation>
     </message>
     <message>
         <source>Jen vědecké názvy rostlin</source>
@@ -10739,15 +10739,15 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Jen národní názvy rostlin</source>
-        <translation>National plant names only</translation>
+        <translation>Common plant names only</translation>
     </message>
     <message>
         <source>Vědecké i národní názvy rostlin</source>
-        <translation>Scientific and national plant names</translation>
+        <translation>Scientific and common plant names</translation>
     </message>
     <message>
         <source>Tisknout/exportovat vlastní poznámky k rostlinám</source>
-        <translation>Print/export own notes on plants</translation>
+        <translation>Print/export your own notes on plants</translation>
     </message>
     <message>
         <source>název projektu a datum a čas tisku</source>
@@ -10771,7 +10771,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>skrýt položky s množstvím 0 ks</source>
-        <translation>hide items with quantity 0 pcs</translation>
+        <translation>hide items with quantity 0</translation>
     </message>
     <message>
         <source>Volba se uplatní jen v případě, že tisknete např. jen nové nebo jen stávající rostliny a jejich množství je 0.</source>
@@ -10783,7 +10783,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Vlastní fotografie</source>
-        <translation>Own photos</translation>
+        <translation>Your photos</translation>
     </message>
     <message>
         <source>Pro tisk použít fotografie rostlin, které jsou součástí Tarvolin</source>
@@ -10859,7 +10859,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Vlastní poznámky k rostlinám:</source>
-        <translation>Own notes on plants:</translation>
+        <translation>Your own notes on plants:</translation>
     </message>
     <message>
         <source>Tisknout:</source>
@@ -10962,11 +10962,11 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>&amp;Databáze rostlin</source>
-        <translation>Plant &amp;database</translation>
+        <translation>Plant c&amp;atalogue</translation>
     </message>
     <message>
         <source>Předat seznam rostlin programu pro databázi rostlin: seznam se uloží do souboru %s, který si program načte.</source>
-        <translation>Pass the plant list to the plant database program: the list is saved to the file %s, which the program loads.</translation>
+        <translation>Pass the plant list to the plant catalogue program: the list is saved to the file %s, which the program loads.</translation>
     </message>
     <message>
         <source>Zkratka</source>
@@ -10978,13 +10978,13 @@ Do you want to correct the values?</translation>
 Obvyklou příčinou je, že program pro databázi rostlin má soubor stále otevřený. Zavřete jej v tomto programu a zkuste to znovu.</source>
         <translation>The file %s cannot be saved: %s
 
-The usual cause is that the plant database program still has the file open. Close it in that program and try again.</translation>
+The usual cause is that the plant catalogue program still has the file open. Close it in that program and try again.</translation>
     </message>
     <message>
         <source>Seznam rostlin byl uložen do souboru %s.
 Nyní jej můžete načíst do programu pro databázi rostlin.</source>
         <translation>The plant list was saved to the file %s.
-You can now load it into the plant database program.</translation>
+You can now load it into the plant catalogue program.</translation>
     </message>
 </context>
 <context>
@@ -11003,7 +11003,7 @@ You can now load it into the plant database program.</translation>
     </message>
     <message>
         <source>Informace z atlasu javorů</source>
-        <translation>Information from the atlas of maples</translation>
+        <translation>Information from the Maple Atlas</translation>
     </message>
     <message>
         <source>Informace z CD-ROM Lesvir</source>
@@ -11217,7 +11217,7 @@ You can now load it into the plant database program.</translation>
     <name>TMeritkoForm</name>
     <message>
         <source>Měřítko na výkrese</source>
-        <translation>Scale bar on the drawing</translation>
+        <translation>Scale bar</translation>
     </message>
     <message>
         <source>&amp;Šířka měřítka:</source>
@@ -11534,7 +11534,7 @@ You can now load it into the plant database program.</translation>
     </message>
     <message>
         <source>Kolik procent velikosti má mít listy</source>
-        <translation>What percentage of their size the leaves should have</translation>
+        <translation>Leaf size in percent</translation>
     </message>
     <message>
         <source>Zploštění [%]:</source>
@@ -12066,7 +12066,7 @@ You can now load it into the plant database program.</translation>
     </message>
     <message>
         <source>inventarizační kódy rostlin</source>
-        <translation>plant inventory codes</translation>
+        <translation>plant survey codes</translation>
     </message>
     <message>
         <source>&amp;Najít:</source>
@@ -12227,7 +12227,7 @@ You can now load it into the plant database program.</translation>
     </message>
     <message>
         <source>Odlišit &amp;chybné (porušují ochranná pásma)</source>
-        <translation>Mark &amp;faulty ones (breaking protection zones)</translation>
+        <translation>&amp;Highlight conflicts (inside protection zones)</translation>
     </message>
     <message>
         <source>Zobrazovat &amp;délky při návrhu</source>
@@ -12259,7 +12259,7 @@ You can now load it into the plant database program.</translation>
     </message>
     <message>
         <source>&amp;Silné čáry na obrazovce</source>
-        <translation>&amp;Thick lines on screen</translation>
+        <translation>Thick lines on &amp;screen</translation>
     </message>
     <message>
         <source>S&amp;ilné čáry na tiskárně</source>
@@ -12271,7 +12271,7 @@ You can now load it into the plant database program.</translation>
     </message>
     <message>
         <source>Zobrazovat šrafování</source>
-        <translation>Show hatches</translation>
+        <translation>Show hatching</translation>
     </message>
     <message>
         <source>Zobrazovat bezpečnostní zónu u prvků dětských hřišť</source>
@@ -12307,7 +12307,7 @@ You can now load it into the plant database program.</translation>
     </message>
     <message>
         <source>Zobr&amp;azovat plody</source>
-        <translation>Show f&amp;ruits</translation>
+        <translation>Show f&amp;ruit</translation>
     </message>
     <message>
         <source>Povolit barevné &amp;výplně hranic pozemku</source>
@@ -12327,7 +12327,7 @@ You can now load it into the plant database program.</translation>
     </message>
     <message>
         <source>Solitery ve 3D:</source>
-        <translation>Solitary plants in 3D:</translation>
+        <translation>Specimen plants in 3D:</translation>
     </message>
     <message>
         <source>Skupiny ve 3D:</source>
@@ -12387,7 +12387,7 @@ You can now load it into the plant database program.</translation>
     </message>
     <message>
         <source>Uložit k projektu i použité vlastní textury (větší soubor, jistota správného zobrazení na jiných počítačích)</source>
-        <translation>Save the used own textures with the project (bigger file, displays correctly on other computers)</translation>
+        <translation>Save the custom textures used with the project (bigger file, displays correctly on other computers)</translation>
     </message>
     <message>
         <source>Poznámky</source>
@@ -12471,7 +12471,7 @@ You can now load it into the plant database program.</translation>
     </message>
     <message>
         <source>Poloha pozemku (GPS):</source>
-        <translation>Site position (GPS):</translation>
+        <translation>Plot position (GPS):</translation>
     </message>
     <message>
         <source>Vložit GPS souřadnice</source>
@@ -12609,7 +12609,7 @@ You can now load it into the plant database program.</translation>
     </message>
     <message>
         <source>Verze %d.%.2d z %s</source>
-        <translation>Version %d.%.2d from %s</translation>
+        <translation>Version %d.%.2d of %s</translation>
     </message>
 </context>
 <context>
@@ -13088,7 +13088,7 @@ You can now load it into the plant database program.</translation>
     </message>
     <message>
         <source>Opravdu chcete nastavit standardní parametry pro pruh materiálu na fasádě?</source>
-        <translation>Do you really want to set the standard parameters for a material band on the facade?</translation>
+        <translation>Do you really want to set the standard parameters for a material strip on the facade?</translation>
     </message>
     <message>
         <source>Opravdu chcete odstranit označený objekt?</source>
@@ -13166,7 +13166,7 @@ You can now load it into the plant database program.</translation>
     </message>
     <message>
         <source>Tisknout r&amp;astr</source>
-        <translation>Print r&amp;aster</translation>
+        <translation>Print &amp;grid</translation>
     </message>
     <message>
         <source>Tisknout &amp;WMS podklady</source>
@@ -13182,7 +13182,7 @@ You can now load it into the plant database program.</translation>
     </message>
     <message>
         <source>Tisknout šrafování</source>
-        <translation>Print hatches</translation>
+        <translation>Print hatching</translation>
     </message>
     <message>
         <source>&amp;Barva rámečku</source>
@@ -13286,7 +13286,7 @@ You can now load it into the plant database program.</translation>
     </message>
     <message>
         <source>Šrafování:</source>
-        <translation>Hatches:</translation>
+        <translation>Hatching:</translation>
     </message>
     <message>
         <source>použít podle projektu</source>
@@ -13372,15 +13372,15 @@ You can now load it into the plant database program.</translation>
     </message>
     <message>
         <source>Další svislé trubky:</source>
-        <translation>More upright tubes:</translation>
+        <translation>Additional upright tubes:</translation>
     </message>
     <message>
         <source>Počet dalších svislých trubek:</source>
-        <translation>Number of more upright tubes:</translation>
+        <translation>Number of additional upright tubes:</translation>
     </message>
     <message>
         <source>Zadejte 0, pokud žádné další svislé trubky nepotřebujete</source>
-        <translation>Enter 0 if you need no more upright tubes</translation>
+        <translation>Enter 0 if you need no additional upright tubes</translation>
     </message>
     <message>
         <source>Vodorovné příčky:</source>
@@ -13970,7 +13970,7 @@ You can now load it into the plant database program.</translation>
     <name>TPodezdenyPlotForm</name>
     <message>
         <source>Plot s podezdívkou</source>
-        <translation>Fence on a base wall</translation>
+        <translation>Fence on a plinth</translation>
     </message>
     <message>
         <source>Pole:</source>
@@ -13998,7 +13998,7 @@ You can now load it into the plant database program.</translation>
     </message>
     <message>
         <source>Podezdívka:</source>
-        <translation>Base wall:</translation>
+        <translation>Plinth:</translation>
     </message>
     <message>
         <source>Výška:</source>
@@ -14010,7 +14010,7 @@ You can now load it into the plant database program.</translation>
     </message>
     <message>
         <source>Šikmá podezdívka (na svahu)</source>
-        <translation>Sloping base wall (on a slope)</translation>
+        <translation>Sloping plinth (on a slope)</translation>
     </message>
     <message>
         <source>Sloupky:</source>
@@ -14030,11 +14030,11 @@ You can now load it into the plant database program.</translation>
     </message>
     <message>
         <source>Sloupky až k zemi, ne jen k podezdívce</source>
-        <translation>Posts down to the ground, not just to the base wall</translation>
+        <translation>Posts down to the ground, not just to the plinth</translation>
     </message>
     <message>
         <source>Zapněte, pokud mají být sloupky nakresleny stejnou texturou až k zemi. Vypněte, pokud mají sloupky začínat nad podezdívkou.</source>
-        <translation>Turn on to draw the posts with the same texture down to the ground. Turn off to start the posts above the base wall.</translation>
+        <translation>Turn on to draw the posts with the same texture down to the ground. Turn off to start the posts above the plinth.</translation>
     </message>
     <message>
         <source>Materiál zídky...</source>
@@ -14054,11 +14054,11 @@ You can now load it into the plant database program.</translation>
     </message>
     <message>
         <source>Šrafování podezdívky v půdoryse:</source>
-        <translation>Base wall hatch in the plan:</translation>
+        <translation>Plinth hatching in the plan:</translation>
     </message>
     <message>
         <source>Šrafování sloupků v půdoryse:</source>
-        <translation>Post hatch in the plan:</translation>
+        <translation>Post hatching in the plan:</translation>
     </message>
     <message>
         <source>svislé laťky</source>
@@ -14920,7 +14920,7 @@ Model: %s<byte value="xd"/>
     <name>TPrehledKveteniForm</name>
     <message>
         <source>Přehled kvetení</source>
-        <translation>Flowering overview</translation>
+        <translation>Flowering chart</translation>
     </message>
     <message>
         <source>Zavřít, uložit aktuální nastavení</source>
@@ -14976,7 +14976,7 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>Stanovištní okruhy</source>
-        <translation>Site groups</translation>
+        <translation>Garden habitats</translation>
     </message>
     <message>
         <source>Barva tabulky</source>
@@ -15000,7 +15000,7 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>Do přehledu zahrnout:</source>
-        <translation>Include in the overview:</translation>
+        <translation>Include in the chart:</translation>
     </message>
     <message>
         <source>Položky seřadit:</source>
@@ -15008,7 +15008,7 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>V přehledu uvádět také:</source>
-        <translation>Also show in the overview:</translation>
+        <translation>Also show in the chart:</translation>
     </message>
     <message>
         <source>Další nastavení:</source>
@@ -15020,7 +15020,7 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>Exportovat přehled do Excelu</source>
-        <translation>Export the overview to Excel</translation>
+        <translation>Export the chart to Excel</translation>
     </message>
     <message>
         <source>&amp;Tisk</source>
@@ -15048,7 +15048,7 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>Kvetení (1. - 12.)</source>
-        <translation>Flowering (1. - 12.)</translation>
+        <translation>Flowering (1 - 12)</translation>
     </message>
 </context>
 <context>
@@ -15067,7 +15067,7 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>Použijte, jestliže se chcete učit poznávat rostliny; program Vám bude dle zadaných kritérií zobrazovat jejich obrázky s uvedením latinského i národního názvu.</source>
-        <translation>Use this to learn to recognise plants; the program shows you pictures of plants chosen by your criteria, with their Latin and common names.</translation>
+        <translation>Use this to learn to recognise plants; the program shows you pictures of plants chosen by your criteria, with their scientific and common names.</translation>
     </message>
     <message>
         <source>Nechat se zkoušet</source>
@@ -15106,7 +15106,7 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>Nastavit parametry (jednotky, otočení, posun...)</source>
-        <translation>Set the parameters (units, rotation, shift...)</translation>
+        <translation>Set the parameters (units, rotation, offset...)</translation>
     </message>
     <message>
         <source>O&amp;dstranit</source>
@@ -15245,7 +15245,7 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>Nastavit parametry (posun, barva...)</source>
-        <translation>Set the parameters (shift, colour...)</translation>
+        <translation>Set the parameters (offset, colour...)</translation>
     </message>
     <message>
         <source>Zo&amp;brazit ve 2D A/N</source>
@@ -15506,7 +15506,7 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>oblý terén - terénní zlomy budou ve 3D zaoblené</source>
-        <translation>smooth terrain - terrain breaks are rounded in 3D</translation>
+        <translation>rounded terrain - terrain breaks are rounded in 3D</translation>
     </message>
     <message>
         <source>Čím menší číslo zadáte, tím užší trojúhelníky mohou vzniknout.</source>
@@ -15522,7 +15522,7 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>Stávající počet spojovacích úseček:</source>
-        <translation>Current number of joining lines:</translation>
+        <translation>Current number of connecting lines:</translation>
     </message>
     <message>
         <source>Nevytvářet trojúhelníky, jejichž vnitřní úhel je menší než (stupňů):</source>
@@ -15530,7 +15530,7 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>Spojovací úsečky:</source>
-        <translation>Joining lines:</translation>
+        <translation>Connecting lines:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -15600,7 +15600,7 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>Pokud volbu zapnete, použije se v modelacích terénu vyplněná hodnota udávající nadmořskou výšku &quot;nuly&quot;</source>
-        <translation>When switched on, the altitude of &quot;zero&quot; filled in the terrain modelling is used</translation>
+        <translation>When on, the altitude of &quot;zero&quot; filled in the terrain modelling is used</translation>
     </message>
     <message>
         <source>Měřítko můžete vybrat ze seznamu nebo napsat ručně</source>
@@ -15815,7 +15815,7 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>Chcete-li zadat mulčování, vyplňte kromě tloušťky mulčování i vzdálenost, do které mulčování sahá od středu výsadby, resp. poloměr kruhu, který bude mulčováním vyplněn u alejových výsadeb.</source>
-        <translation>To enter mulch, fill in besides its thickness also how far the mulch reaches from the planting&apos;s centre line, or for avenue plantings the radius of the circle filled with mulch.</translation>
+        <translation>To add mulch, fill in how far the mulch reaches from the planting&apos;s centre line as well as its thickness; for avenue plantings, the radius of the mulched circle.</translation>
     </message>
 </context>
 <context>
@@ -16050,7 +16050,7 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>Šrafování</source>
-        <translation>Hatch</translation>
+        <translation>Hatching</translation>
     </message>
     <message>
         <source>Inventarizace I.</source>
@@ -16082,7 +16082,7 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>Zapněte, pokud se jedná o nově plánovanou rostlinu; u stávajících rostlin vypněte</source>
-        <translation>Switch on for a newly planned plant, off for existing plants</translation>
+        <translation>Turn on for a newly planned plant, off for existing plants</translation>
     </message>
     <message>
         <source>Kontrolov&amp;at</source>
@@ -16098,7 +16098,7 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>Vypněte, pokud se rostlina nemá objevit v seznamu rostlin ani v inventarizaci (např. proto, že se nachází na sousedním pozemku apod.)</source>
-        <translation>Switch off if the plant should appear neither in the plant list nor in the survey (e.g. because it stands on the neighbouring plot)</translation>
+        <translation>Turn off if the plant should appear neither in the plant list nor in the survey (e.g. because it stands on the neighbouring plot)</translation>
     </message>
     <message>
         <source>&amp;Svázat hodnoty růstovou křivkou</source>
@@ -16150,19 +16150,19 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>Vlastní tvar koruny</source>
-        <translation>Own crown shape</translation>
+        <translation>Custom crown shape</translation>
     </message>
     <message>
         <source>Zadat pro tuto rostlinu vlastní tvar koruny (jinak se použije tvar načtený z databanky)</source>
-        <translation>Give this plant its own crown shape (otherwise the shape from the databank is used)</translation>
+        <translation>Give this plant a custom crown shape (otherwise the shape from the databank is used)</translation>
     </message>
     <message>
         <source>Vlastní tvar:</source>
-        <translation>Own shape:</translation>
+        <translation>Custom shape:</translation>
     </message>
     <message>
         <source>Vlastní tvar koruny (liší-li se od standardního tvaru v databance)</source>
-        <translation>Own crown shape (where it differs from the standard shape in the databank)</translation>
+        <translation>Custom crown shape (where it differs from the standard shape in the databank)</translation>
     </message>
     <message>
         <source>Upravit tvar</source>
@@ -16194,7 +16194,7 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>Zapněte, pokud chcete zobrazit automaticky umístěnou kótu doprostřed značky, přes značku kmene</source>
-        <translation>Switch on to show the automatically placed label in the middle of the symbol, over the trunk symbol</translation>
+        <translation>Turn on to show the automatically placed label in the middle of the symbol, over the trunk symbol</translation>
     </message>
     <message>
         <source>Kóta vždy uvnitř značky</source>
@@ -16202,7 +16202,7 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>Zapněte, pokud chcete kótu zobrazit vždy uvnitř značky rostliny, i když se do značky nevejde</source>
-        <translation>Switch on to show the label always inside the plant&apos;s symbol, even when it does not fit</translation>
+        <translation>Turn on to show the label always inside the plant&apos;s symbol, even when it does not fit</translation>
     </message>
     <message>
         <source>Zde můžete zadat kód, pod kterým máte rostlinu zanesenou ve vašich inventarizačních podkladech</source>
@@ -16214,15 +16214,15 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>Inventarizace: zde můžete zadat průměr kmene, bude přepočítán na obvod; u vícekmenných rostlin oddělte jednotlivé údaje středníkem, např. takto: &quot;0,3;0,45&quot;</source>
-        <translation>Survey: here you can enter the trunk diameter, it is converted to the girth; for multi-stemmed plants separate the values with semicolons, e.g. &quot;0,3;0,45&quot;</translation>
+        <translation>Survey: here you can enter the trunk diameter, it is converted to the girth; for multi-stemmed plants separate the values with semicolons, e.g. &quot;0.3;0.45&quot;</translation>
     </message>
     <message>
         <source>Sadovnickou hodnotu lze využít i k odlišnému zobrazení stromů na výkrese</source>
-        <translation>The arboricultural value can also show trees differently in the drawing</translation>
+        <translation>The horticultural value can also be used to show trees differently in the drawing</translation>
     </message>
     <message>
         <source>Didaktická hodnota se využije především ve školních sbírkách apod.</source>
-        <translation>The educational value serves mainly school collections etc.</translation>
+        <translation>The educational value is used mainly in school collections etc.</translation>
     </message>
     <message>
         <source>Libovolná další poznámka (např. že se jedná o dvoják apod.)</source>
@@ -16254,7 +16254,7 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>Sadovnická hodnota:</source>
-        <translation>Arboricultural value:</translation>
+        <translation>Horticultural value:</translation>
     </message>
     <message>
         <source>Didaktická hodnota:</source>
@@ -16266,7 +16266,7 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>Zdravotní stav - textová poznámka</source>
-        <translation>Health condition - a note</translation>
+        <translation>Health condition - note</translation>
     </message>
     <message>
         <source>Poškození kořenů</source>
@@ -16286,7 +16286,7 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>Pokud volbu zapnete a nevyplníte GPS souřadnice, program je dopočítá podle umístění rostliny (dopočítané hodnoty se projeví např. v inventarizačních seznamech).</source>
-        <translation>When switched on and the GPS coordinates are left empty, the program works them out from the plant&apos;s position (the values show e.g. in the survey lists).</translation>
+        <translation>When on and the GPS coordinates are left empty, the program works them out from the plant&apos;s position (the values show e.g. in the survey lists).</translation>
     </message>
     <message>
         <source>GPS souřadnice:</source>
@@ -16310,7 +16310,7 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>Chcete-li zadat mulčování, vyplňte kromě tloušťky mulčování i poloměr kruhu, který bude mulčováním vyplněn.</source>
-        <translation>To enter mulch, fill in besides its thickness also the radius of the circle filled with mulch.</translation>
+        <translation>To add mulch, fill in the radius of the mulched circle as well as the mulch thickness.</translation>
     </message>
     <message>
         <source>%1
@@ -16357,7 +16357,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Věk od [r]:</source>
-        <translation>Age from [y]:</translation>
+        <translation>Age from [yr]:</translation>
     </message>
     <message>
         <source>Sadovnická hodnota:</source>
@@ -17035,7 +17035,7 @@ Do you want to correct the values?</translation>
     <name>TSadHodnotyForm</name>
     <message>
         <source>Sadovnické hodnoty</source>
-        <translation>Garden values</translation>
+        <translation>Horticultural values</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -17063,15 +17063,15 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Vrátit výchozí nastavení sadovnických hodnot</source>
-        <translation>Restore the default garden value settings</translation>
+        <translation>Restore the default horticultural value settings</translation>
     </message>
     <message>
         <source>&amp;Zobrazit sadovnické hodnoty na výkrese</source>
-        <translation>&amp;Show garden values in the drawing</translation>
+        <translation>&amp;Show horticultural values in the drawing</translation>
     </message>
     <message>
         <source>Použít i pro rostliny bez zadané sadovnické hodnoty</source>
-        <translation>Use also for plants without a garden value</translation>
+        <translation>Also use for plants without a horticultural value</translation>
     </message>
 </context>
 <context>
@@ -17153,7 +17153,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Pokud volbu zapnete, v rozvržení tisku severka zohlední otočení oblasti tisku. Máte-li v rozvržení více oblastí tisku, otočí se podle největší z nich.</source>
-        <translation>When switched on, the north arrow in the print layout follows the rotation of the print area. With several print areas in the layout it follows the largest one.</translation>
+        <translation>When on, the north arrow in the print layout follows the rotation of the print area. With several print areas in the layout it follows the largest one.</translation>
     </message>
     <message>
         <source>Typ:</source>
@@ -17452,7 +17452,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>&amp;Ztratné (%):</source>
-        <translation>&amp;Loss allowance (%):</translation>
+        <translation>&amp;Wastage (%):</translation>
     </message>
     <message>
         <source>Specifikace i popis musí být vyplněny.</source>
@@ -17467,7 +17467,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Tento příkaz nastaví označeným prvkům šrafování podle barvy kvetení. Použije se plné šrafování, dodatečně je pak možné např. vybrat jiný druh šraf. Krytí má vliv na to, jak moc bude skrz výplň vidět to, co je pod prvkem. Přimícháním bílé barvy je možné barvy zesvětlit.</source>
-        <translation>This command gives the selected elements a hatch in their flower colour. A solid hatch is used; you can choose another kind of hatch afterwards. The opacity sets how much of what lies under the element shows through the fill. Mixing in white makes the colours lighter.</translation>
+        <translation>This command gives the selected elements hatching in their flower colour. Solid hatching is used; you can choose another hatch pattern afterwards. The opacity sets how much of what lies under the element shows through the fill. Mixing in white makes the colours lighter.</translation>
     </message>
     <message>
         <source>Bílá barva [%]:</source>
@@ -17482,7 +17482,7 @@ Do you want to correct the values?</translation>
     <name>TSrafovaniSvahuForm</name>
     <message>
         <source>Šrafování svahu</source>
-        <translation>Slope hatch</translation>
+        <translation>Slope hatching</translation>
     </message>
     <message>
         <source>&amp;Rozestup dlouhých šraf [m]:</source>
@@ -17639,7 +17639,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Horní panel s ikonkami</source>
-        <translation>Top icon bar</translation>
+        <translation>Top toolbar</translation>
     </message>
     <message>
         <source>Změněn</source>
@@ -17690,7 +17690,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Poloha je již vyplněna v nastavení projektu.</source>
-        <translation>The location is already filled in the project settings.</translation>
+        <translation>The location is already set in the project settings.</translation>
     </message>
     <message>
         <source>Nastavení le&amp;tního času:</source>
@@ -17805,7 +17805,7 @@ Do you want to correct the values?</translation>
     <name>TSusakForm</name>
     <message>
         <source>Sušák na prádlo</source>
-        <translation>Clothes dryer</translation>
+        <translation>Washing line</translation>
     </message>
     <message>
         <source>&amp;Výška upevnění ramen:</source>
@@ -17813,15 +17813,15 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>V jaké výšce nad zemí jsou upevněna ramena sušáku</source>
-        <translation>How high above the ground the dryer&apos;s arms are mounted</translation>
+        <translation>How high above the ground the washing line&apos;s arms are mounted</translation>
     </message>
     <message>
         <source>&amp;Šířka sušáku:</source>
-        <translation>Dryer &amp;width:</translation>
+        <translation>&amp;Width:</translation>
     </message>
     <message>
         <source>&amp;Délka sušáku:</source>
-        <translation>Dryer &amp;length:</translation>
+        <translation>&amp;Length:</translation>
     </message>
     <message>
         <source>Výška, v níž končí &amp;ramena:</source>
@@ -17979,7 +17979,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Př&amp;eškrtnuté</source>
-        <translation>S&amp;trikeout</translation>
+        <translation>S&amp;trikethrough</translation>
     </message>
     <message>
         <source>Všech&amp;na velká</source>
@@ -17987,7 +17987,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Ukázka písma, kontrola diakritiky</source>
-        <translation>Font sample, accented letters check</translation>
+        <translation>Font sample, check of accented letters</translation>
     </message>
     <message>
         <source>- žádné -</source>
@@ -18031,7 +18031,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Barva mřížky</source>
-        <translation>Grid colour</translation>
+        <translation>Mesh colour</translation>
     </message>
     <message>
         <source>Úsečky</source>
@@ -18099,11 +18099,11 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Mřížka (znázornění průběhu terénu):</source>
-        <translation>Grid (shows the shape of the terrain):</translation>
+        <translation>Mesh (shows the shape of the terrain):</translation>
     </message>
     <message>
         <source>Velikost vykreslované mřížky:</source>
-        <translation>Grid size:</translation>
+        <translation>Mesh size:</translation>
     </message>
     <message>
         <source>Barvy pro prvky půdorysu:</source>
@@ -18278,7 +18278,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Mezera mezi textem a rámečkem (v procentech velikosti písma)</source>
-        <translation>Gap between the text and the frame (in per cent of the font size)</translation>
+        <translation>Gap between the text and the frame (in percent of the font size)</translation>
     </message>
     <message>
         <source>&amp;Tučné</source>
@@ -18290,7 +18290,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Po&amp;dtržené</source>
-        <translation>&amp;Underlined</translation>
+        <translation>&amp;Underline</translation>
     </message>
     <message>
         <source>Př&amp;eškrtnuté</source>
@@ -18306,7 +18306,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Pokud volbu zapnete, budou dlouhé řádky automaticky rozděleny na více řádků.</source>
-        <translation>When switched on, long lines are split into several lines.</translation>
+        <translation>When on, long lines are split into several lines.</translation>
     </message>
     <message>
         <source>Oříznout podle okraje</source>
@@ -18314,7 +18314,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Pokud volbu zapnete, nebude text, který se nevejde do zadaného prostoru, zobrazen.</source>
-        <translation>When switched on, text that does not fit the given space is not shown.</translation>
+        <translation>When on, text that does not fit the given space is not shown.</translation>
     </message>
     <message>
         <source>Rámeček</source>
@@ -18342,7 +18342,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Ukázka písma, kontrola diakritiky</source>
-        <translation>Font sample, a check of accented letters</translation>
+        <translation>Font sample, check of accented letters</translation>
     </message>
     <message>
         <source>Barva písma a čar...</source>
@@ -18650,11 +18650,11 @@ Do you want to correct the values?</translation>
     <name>TTiskPudorysuForm</name>
     <message>
         <source>Tisk rozvržení tisku</source>
-        <translation>Print the print layout</translation>
+        <translation>Print the layout</translation>
     </message>
     <message>
         <source>Nastavení tiskárny...</source>
-        <translation>Printer settings...</translation>
+        <translation>Printer setup...</translation>
     </message>
     <message>
         <source>Výběr tiskárny, nastavení orientace papíru a dalších parametrů tiskárny</source>
@@ -18868,7 +18868,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Šrafování</source>
-        <translation>Hatch</translation>
+        <translation>Hatching</translation>
     </message>
     <message>
         <source>Inventarizace</source>
@@ -18884,7 +18884,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Stálezelené / v zimě zelené rostliny</source>
-        <translation>Evergreen / winter-green plants</translation>
+        <translation>Evergreen / wintergreen plants</translation>
     </message>
     <message>
         <source>&amp;Nová výsadba</source>
@@ -18916,7 +18916,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Sadovnická &amp;hodnota:</source>
-        <translation>Arboricultural &amp;value:</translation>
+        <translation>Horticultural &amp;value:</translation>
     </message>
     <message>
         <source>Didaktická hodnota:</source>
@@ -18963,7 +18963,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>oblý terén</source>
-        <translation>smooth terrain</translation>
+        <translation>rounded terrain</translation>
     </message>
 </context>
 <context>
@@ -19056,11 +19056,11 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Vědecký název rostliny</source>
-        <translation>Scientific name of the plant</translation>
+        <translation>Scientific name</translation>
     </message>
     <message>
         <source>Národní název rostliny</source>
-        <translation>Common name of the plant</translation>
+        <translation>Common name</translation>
     </message>
     <message>
         <source>Nové</source>
@@ -19240,7 +19240,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Nulové položky:</source>
-        <translation>Zero items:</translation>
+        <translation>Zero quantities:</translation>
     </message>
     <message>
         <source>Skrýt položky s množstvím 0 ks</source>
@@ -19337,7 +19337,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Doporučené otočení je vypočítáno podle posunu počátku - pokud je podklad v souřadném systému JTSK,  nemá totiž sever nahoře. Tím, že použijete doporučené otočení, podklad srovnáte tak, aby sever nahoře byl a mohli jste použít webové mapové služby.</source>
-        <translation>The recommended rotation is worked out from the origin shift - a background in the JTSK coordinate system does not have north up. The recommended rotation turns the background so that north is up and you can use web map services.</translation>
+        <translation>The recommended rotation is worked out from the origin offset - a background in the JTSK coordinate system does not have north up. The recommended rotation turns the background so that north is up and you can use web map services.</translation>
     </message>
     <message>
         <source>Velikost symbolu v pixelech (nepodléhá změně měřítka)</source>
@@ -19369,19 +19369,19 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Nastavit posun</source>
-        <translation>Set shift</translation>
+        <translation>Set offset</translation>
     </message>
     <message>
         <source>Nastavit posun počátku souřadnic automaticky podle extrémních hodnot souřadnic. Posun se nastaví jako průměr z minima a maxima.</source>
-        <translation>Set the origin shift automatically from the extreme coordinates. The shift is the mean of the minimum and the maximum.</translation>
+        <translation>Set the origin offset automatically from the extreme coordinates. The offset is the mean of the minimum and the maximum.</translation>
     </message>
     <message>
         <source>Posun dle GPS</source>
-        <translation>Shift by GPS</translation>
+        <translation>Offset by GPS</translation>
     </message>
     <message>
         <source>Nastavit posun podle GPS pozice pozemku</source>
-        <translation>Set the shift by the site&apos;s GPS position</translation>
+        <translation>Set the offset from the plot&apos;s GPS position</translation>
     </message>
     <message>
         <source>Použít doporučené otočení</source>
@@ -19409,7 +19409,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Posun počátku:</source>
-        <translation>Origin shift:</translation>
+        <translation>Origin offset:</translation>
     </message>
     <message>
         <source>Extrémy (min. a max.):</source>
@@ -19488,7 +19488,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>- podle nastavení projektu -</source>
-        <translation>- as the project sets -</translation>
+        <translation>- as the project sets it -</translation>
     </message>
     <message>
         <source>nikdy nezobrazovat</source>
@@ -19693,7 +19693,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Zapněte, pokud mají být prvky této vrstvy zobrazené. Vypnutím zobrazení prvky této vrstvy skryjete, což může pomoci zpřehlednit výkres (vypnutím závlah, sítí apod.).</source>
-        <translation>Turn on if the elements of this layer are to be shown. Turning it off hides them, which can make the drawing clearer (hiding irrigation, networks etc.).</translation>
+        <translation>Turn on if the elements of this layer are to be shown. Turning it off hides them, which can make the drawing clearer (hiding irrigation, utilities etc.).</translation>
     </message>
     <message>
         <source>Prvky v zamčených vrstvách není možné označit. Zamčení je vhodné použít pro vrstvy, se kterými momentálně nepotřebujete pracovat (výchozí situace apod.).</source>
@@ -19882,7 +19882,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Zobrazení podle projektu</source>
-        <translation>Visibility as in project</translation>
+        <translation>Visibility as in the project</translation>
     </message>
     <message>
         <source>Povolit / zakázat zobrazení vrstev stejně, jako je nastaveno u celého projektu</source>
@@ -19890,7 +19890,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Zobrazení podle tisku...</source>
-        <translation>Visibility as in print...</translation>
+        <translation>Visibility as in a print layout...</translation>
     </message>
     <message>
         <source>Povolit / zakázat zobrazení vrstev stejně, jako je nastaveno u některého rozvržení tisku</source>
@@ -20173,11 +20173,11 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
     <name>TVyberSrafovaniForm</name>
     <message>
         <source>Šrafování</source>
-        <translation>Hatch</translation>
+        <translation>Hatching</translation>
     </message>
     <message>
         <source>Bez šrafování</source>
-        <translation>No hatch</translation>
+        <translation>No hatching</translation>
     </message>
     <message>
         <source>Souvislá výplň</source>
@@ -20185,7 +20185,7 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
     </message>
     <message>
         <source>Podložit šrafy souvislou výplní</source>
-        <translation>Solid fill under the hatch</translation>
+        <translation>Solid fill under the hatching</translation>
     </message>
     <message>
         <source>Zadat barvu:</source>
@@ -20201,7 +20201,7 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
     </message>
     <message>
         <source>Necháte-li přepínač vypnutý, šrafování bude mít barvu podle prvku</source>
-        <translation>If you leave this off, the hatch takes the colour of the element</translation>
+        <translation>If you leave this off, the hatching takes the colour of the element</translation>
     </message>
     <message>
         <source>Úhel [°]:</source>
@@ -20253,7 +20253,7 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
     </message>
     <message>
         <source>Klepnutím můžete šrafování vybrat (popř. poklepáním je rovnou použít)</source>
-        <translation>Click to choose a hatch (or double-click to use it at once)</translation>
+        <translation>Click to choose a hatch pattern (or double-click to use it at once)</translation>
     </message>
 </context>
 <context>
@@ -20529,7 +20529,7 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
     </message>
     <message>
         <source>- nezadáno -</source>
-        <translation>- not given -</translation>
+        <translation>- not set -</translation>
     </message>
     <message>
         <source>vnitřní</source>
@@ -20541,7 +20541,7 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
     </message>
     <message>
         <source>Závit na postřikovači:</source>
-        <translation>Thread on the sprinkler:</translation>
+        <translation>Sprinkler thread:</translation>
     </message>
     <message>
         <source>Pracovní tlak [bar]:</source>
@@ -20609,11 +20609,11 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
     </message>
     <message>
         <source>Načíst z databáze...</source>
-        <translation>Load from the database...</translation>
+        <translation>Load from the databank...</translation>
     </message>
     <message>
         <source>Načíst parametry z databáze postřikovačů...</source>
-        <translation>Load the parameters from the sprinkler database...</translation>
+        <translation>Load the parameters from the sprinkler databank...</translation>
     </message>
     <message>
         <source>Základní vlastnosti</source>
@@ -20648,7 +20648,7 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
     </message>
     <message>
         <source>Vyberte, zda se potrubí smí připojovat k postřikovačům a spojkám</source>
-        <translation>Choose whether the pipe may connect to sprinklers and couplings</translation>
+        <translation>Choose whether the pipe may connect to sprinklers and connectors</translation>
     </message>
     <message>
         <source>Nepropojovat na začátku</source>
@@ -20663,7 +20663,7 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
     <name>TZavlahaSpojkaForm</name>
     <message>
         <source>Spojka potrubí</source>
-        <translation>Pipe coupling</translation>
+        <translation>Pipe connector</translation>
     </message>
     <message>
         <source>Zvýraznit v půdoryse, když jsou připojena jen 2 potrubí</source>
@@ -20671,7 +20671,7 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
     </message>
     <message>
         <source>(Zvýraznění je užitečné v tom, že lze spojku snadno najít a napojit další potrubí.)</source>
-        <translation>(The highlight makes the coupling easy to find and to connect more pipes to.)</translation>
+        <translation>(The highlight makes the connector easy to find and to connect more pipes to.)</translation>
     </message>
     <message>
         <source>Vzdálenost pro připojování potrubí [m]:</source>
@@ -20801,7 +20801,7 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
     </message>
     <message>
         <source>Použít zadané barvy sekcí na výkrese</source>
-        <translation>Use the section colours on the drawing</translation>
+        <translation>Use the section colours in the drawing</translation>
     </message>
     <message>
         <source>Barvy sekcí</source>
@@ -20891,7 +20891,7 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
     </message>
     <message>
         <source>Program Vám bude zobrazovat obrázky rostlin spolu s latinským a národním názvem.</source>
-        <translation>The program shows you pictures of plants with their Latin and common names.</translation>
+        <translation>The program shows you pictures of plants with their scientific and common names.</translation>
     </message>
     <message>
         <source>Program Vám bude zobrazovat obrázky rostlin a Vy musíte vybrat správný název.</source>
@@ -20903,7 +20903,7 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
     </message>
     <message>
         <source>Atlas jehličnanů</source>
-        <translation>Conifer atlas</translation>
+        <translation>Conifer Atlas</translation>
     </message>
     <message>
         <source>zobrazit všechny fotografie, které jsou k dispozici</source>
@@ -21318,7 +21318,7 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
     </message>
     <message>
         <source>Zobrazovat r&amp;astr</source>
-        <translation>Show r&amp;aster</translation>
+        <translation>Show &amp;grid</translation>
     </message>
     <message>
         <source>Zobrazovat čáru ke &amp;středu</source>
@@ -21350,7 +21350,7 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
     </message>
     <message>
         <source>Nastavit šrafování...</source>
-        <translation>Set hatch...</translation>
+        <translation>Set hatching...</translation>
     </message>
     <message>
         <source>Odstranit neviditelné prvky</source>
@@ -21381,15 +21381,15 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
     </message>
     <message>
         <source>Šrafování:</source>
-        <translation>Hatch:</translation>
+        <translation>Hatching:</translation>
     </message>
     <message>
         <source>bez šrafování</source>
-        <translation>no hatch</translation>
+        <translation>no hatching</translation>
     </message>
     <message>
         <source>se šrafováním (podle prvku půdorysu)</source>
-        <translation>with hatch (by the plan element)</translation>
+        <translation>with hatching (by the plan element)</translation>
     </message>
     <message>
         <source>Barva šrafování:</source>
@@ -21440,11 +21440,11 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
     </message>
     <message>
         <source>Obrázky formátu PNG (*.png)</source>
-        <translation>PNG pictures (*.png)</translation>
+        <translation>PNG images (*.png)</translation>
     </message>
     <message>
         <source>Soubor %s není obrázek ve formátu PNG: %s</source>
-        <translation>The file %s is not a PNG picture: %s</translation>
+        <translation>The file %s is not a PNG image: %s</translation>
     </message>
     <message>
         <source>Vybraný obrázek není průhledný, tzn. bude se vždy zobrazovat jako obdélník, nebudou skrz něj vidět ostatní prvky. Chcete jej i přesto použít?</source>
@@ -21529,7 +21529,7 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
     <name>TZnackaVyberTypuForm</name>
     <message>
         <source>Výběr typu značky</source>
-        <translation>Symbol type selection</translation>
+        <translation>Choose symbol type</translation>
     </message>
     <message>
         <source>Vyberte, jakou značku chcete vytvořit:</source>
@@ -21564,7 +21564,7 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
     <name>TZnackyForm</name>
     <message>
         <source>Uživatelské značky dřevin</source>
-        <translation>User symbols of woody plants</translation>
+        <translation>User symbols for woody plants</translation>
     </message>
     <message>
         <source>&amp;Použít</source>
@@ -23218,7 +23218,7 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
     </message>
     <message>
         <source>Rostlinné štěpky</source>
-        <translation>Plant chippings</translation>
+        <translation>Wood chippings</translation>
     </message>
     <message>
         <source>Betonová stěna litá reliéfní šedá</source>
@@ -23925,7 +23925,7 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
     </message>
     <message>
         <source>Uveďte popis rostlin. Znakem * (hvězdička) vložíte číslo rostliny na výkrese. Standardně *&apos;s pro stávající, * pro nové rostliny.</source>
-        <translation>Enter the plant label. An * (asterisk) inserts the plant&apos;s number on the drawing. The default is *&apos;s for existing and * for new plants.</translation>
+        <translation>Enter the plant label. An * (asterisk) inserts the plant&apos;s number in the drawing. The default is *&apos;s for existing and * for new plants.</translation>
     </message>
     <message>
         <source>Barva písma</source>
@@ -23996,7 +23996,7 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
     <name>TfrCislovaniUPrvkuFrame</name>
     <message>
         <source>Číslování - vlastní formát:</source>
-        <translation>Numbering - own format:</translation>
+        <translation>Numbering - custom format:</translation>
     </message>
     <message>
         <source>Povolit</source>
@@ -24008,7 +24008,7 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
     </message>
     <message>
         <source>Uveďte popis rostlin. Znakem * (hvězdička) vložíte číslo rostliny na výkrese. Standardně *&apos;s pro stávající, * pro nové rostliny.</source>
-        <translation>Enter the plant label. An * (asterisk) inserts the plant&apos;s number on the drawing. The default is *&apos;s for existing and * for new plants.</translation>
+        <translation>Enter the plant label. An * (asterisk) inserts the plant&apos;s number in the drawing. The default is *&apos;s for existing and * for new plants.</translation>
     </message>
     <message>
         <source>Barva písma</source>
@@ -24218,11 +24218,11 @@ Deleting the photo file from the disk cannot be undone.</translation>
     </message>
     <message>
         <source>Vynesená kóta</source>
-        <translation>Placed label</translation>
+        <translation>Leader label</translation>
     </message>
     <message>
         <source>Zapněte, pokud chcete mít možnost ručně umístit číslo rostliny na výkrese; v opačném případě je číslo umístěno automaticky</source>
-        <translation>Turn on to place the plant number on the drawing by hand; otherwise it is placed automatically</translation>
+        <translation>Turn on to place the plant number in the drawing by hand; otherwise it is placed automatically</translation>
     </message>
     <message>
         <source>Bez vynášecí čáry</source>
@@ -24258,11 +24258,11 @@ Deleting the photo file from the disk cannot be undone.</translation>
     </message>
     <message>
         <source>Vynesená kóta bez čar</source>
-        <translation>Placed label without lines</translation>
+        <translation>Leader label without lines</translation>
     </message>
     <message>
         <source>Nastavit vynesenou kótu bez vynášecí čáry a bez podtržení</source>
-        <translation>Set a placed label with no leader line and no underline</translation>
+        <translation>Set a leader label with no leader line and no underline</translation>
     </message>
     <message>
         <source>Zarovnání:</source>
@@ -24410,7 +24410,7 @@ Deleting the photo file from the disk cannot be undone.</translation>
     </message>
     <message>
         <source>Šrafování:</source>
-        <translation>Hatch:</translation>
+        <translation>Hatching:</translation>
     </message>
     <message>
         <source>Barva popředí</source>
@@ -24711,7 +24711,7 @@ Deleting the photo file from the disk cannot be undone.</translation>
     </message>
     <message>
         <source>Započítat ztratné</source>
-        <translation>Include losses</translation>
+        <translation>Include wastage</translation>
     </message>
     <message>
         <source>Řadit dle skupin (listnáče, ...)</source>
@@ -24795,7 +24795,7 @@ Deleting the photo file from the disk cannot be undone.</translation>
     </message>
     <message>
         <source>Počet</source>
-        <translation>Count</translation>
+        <translation>Qty</translation>
     </message>
     <message>
         <source>Cena</source>
@@ -24894,11 +24894,11 @@ Deleting the photo file from the disk cannot be undone.</translation>
     <name>TfrSrafovaniFrame</name>
     <message>
         <source>Šrafování v půdoryse:</source>
-        <translation>Hatch in the plan:</translation>
+        <translation>Hatching in the plan:</translation>
     </message>
     <message>
         <source>Upravit šrafování...</source>
-        <translation>Edit hatch...</translation>
+        <translation>Edit hatching...</translation>
     </message>
     <message>
         <source>Upravit...</source>
@@ -25040,7 +25040,7 @@ Deleting the photo file from the disk cannot be undone.</translation>
     <name>TfrZakonceniCary</name>
     <message>
         <source>Žádná značka</source>
-        <translation>No marker</translation>
+        <translation>No mark</translation>
     </message>
     <message>
         <source>Šipka 25° plná</source>
@@ -25198,7 +25198,7 @@ Deleting the photo file from the disk cannot be undone.</translation>
     </message>
     <message>
         <source>Opravdu chcete odstranit označený zásah?</source>
-        <translation>Do you really want to remove the marked intervention?</translation>
+        <translation>Do you really want to remove the selected intervention?</translation>
     </message>
 </context>
 <context>
@@ -25267,7 +25267,7 @@ Deleting the photo file from the disk cannot be undone.</translation>
     </message>
     <message>
         <source>Použít doporučené otočení</source>
-        <translation>Use the suggested rotation</translation>
+        <translation>Use the recommended rotation</translation>
     </message>
     <message>
         <source>Nastavit GPS pozici pozemku podle posunu tohoto podkladu</source>
@@ -25419,7 +25419,7 @@ Deleting the photo file from the disk cannot be undone.</translation>
     </message>
     <message>
         <source>Doporučené otočení [°]:</source>
-        <translation>Suggested rotation [°]:</translation>
+        <translation>Recommended rotation [°]:</translation>
     </message>
     <message>
         <source>Kladná čísla otočí podklad ve směru hodinových ručiček, záporná proti směru hodinových ručiček.</source>
@@ -25427,7 +25427,7 @@ Deleting the photo file from the disk cannot be undone.</translation>
     </message>
     <message>
         <source>U podkladů v S-JTSK je vhodné použít doporučené otočení, aby byl sever přesně nahoře.</source>
-        <translation>For backgrounds in S-JTSK, use the suggested rotation so that north is exactly at the top.</translation>
+        <translation>For backgrounds in S-JTSK, use the recommended rotation so that north is exactly at the top.</translation>
     </message>
     <message>
         <source>Základní nastavení</source>
@@ -25518,7 +25518,7 @@ Deleting the photo file from the disk cannot be undone.</translation>
     </message>
     <message>
         <source>ČÚZK poskytuje bezplatný přístup k grafickým datům katastru nemovitostí prostřednictvím WMS. Některé vrstvy mají definovaný inverzní ekvivalent (např. KN a KN-I), z takových vrstev si vybírejte jen jednu (máte-li černou pracovní plochu, zvolte &quot;inverzní&quot; vrstvy, jinak použijte vrstvy bez označení &quot;inverzní&quot;).</source>
-        <translation>ČÚZK provides free access to the graphic data of the land cadastre through WMS. Some layers have an inverse counterpart (e.g. KN and KN-I); choose only one of such a pair (with a black drawing area choose the &quot;inverse&quot; layers, otherwise the layers not marked &quot;inverse&quot;).</translation>
+        <translation>ČÚZK provides free access to the graphic data of the land cadastre through WMS. Some layers have an inverse counterpart (e.g. KN and KN-I); choose only one of such a pair (with a dark workspace choose the &quot;inverse&quot; layers, otherwise the layers not marked &quot;inverse&quot;).</translation>
     </message>
     <message>
         <source>ČÚZK - ortofoto</source>
@@ -25913,7 +25913,7 @@ Deleting the photo file from the disk cannot be undone.</translation>
     <name>ToVlastniFotkaForm</name>
     <message>
         <source>Vlastní fotografie rostliny</source>
-        <translation>Own photo of the plant</translation>
+        <translation>Your photo of the plant</translation>
     </message>
     <message>
         <source>Soubor, ve kterém je fotografie uložena. Musí být ve formátu .JPG</source>
@@ -26099,7 +26099,7 @@ Deleting the photo file from the disk cannot be undone.</translation>
     <name>UpravyBoduTerenu</name>
     <message>
         <source>Výkres neobsahuje žádné pomocné body terénu.</source>
-        <translation>The drawing contains no auxiliary terrain points.</translation>
+        <translation>The project contains no auxiliary terrain points.</translation>
     </message>
     <message>
         <source>Počet pomocných bodů terénu: %d. Chcete je všechny převést na platné body?</source>
@@ -26135,11 +26135,11 @@ Deleting the photo file from the disk cannot be undone.</translation>
     <name>VlastniUdajeORostlinach</name>
     <message>
         <source>Soubor nemá záhlaví poznámek k rostlinám.</source>
-        <translation>The file has no header of plant notes.</translation>
+        <translation>The file has no plant notes header.</translation>
     </message>
     <message>
         <source>Soubor s vlastními poznámkami o rostlinách nemohl být otevřen (%s). Před ukončením programu bude automaticky vytvořen nový soubor.</source>
-        <translation>The file with own notes on plants could not be opened (%s). A new file will be created automatically before the program closes.</translation>
+        <translation>The file with your own notes on plants could not be opened (%s). A new file will be created automatically before the program closes.</translation>
     </message>
 </context>
 <context>
@@ -26391,7 +26391,7 @@ Deleting the photo file from the disk cannot be undone.</translation>
     </message>
     <message>
         <source>chybný odkaz na buňku &quot;%1&quot;</source>
-        <translation>faulty cell reference &quot;%1&quot;</translation>
+        <translation>invalid cell reference &quot;%1&quot;</translation>
     </message>
     <message>
         <source>list má příliš mnoho buněk</source>
@@ -26492,7 +26492,7 @@ Deleting the photo file from the disk cannot be undone.</translation>
     <name>ZavlahyDb</name>
     <message>
         <source>Soubor %s neobsahuje databázi postřikovačů.</source>
-        <translation>The file %s does not contain a sprinkler database.</translation>
+        <translation>The file %s does not contain a sprinkler databank.</translation>
     </message>
 </context>
 <context>
@@ -26581,7 +26581,7 @@ Deleting the photo file from the disk cannot be undone.</translation>
     </message>
     <message>
         <source>Soubor s uživatelskými značkami dřevin (%s) je zřejmě poškozen. Značky se nepodařilo načíst.</source>
-        <translation>The file with user symbols of woody plants (%s) is apparently damaged. The symbols could not be loaded.</translation>
+        <translation>The file with user symbols for woody plants (%s) is apparently damaged. The symbols could not be loaded.</translation>
     </message>
 </context>
 <context>
@@ -26724,7 +26724,7 @@ Deleting the photo file from the disk cannot be undone.</translation>
     </message>
     <message>
         <source>Zapněte, pokud chcete mít možnost ručně umístit popisek na výkrese; v opačném případě je popisek umístěn automaticky</source>
-        <translation>Switch on to place the label on the drawing by hand; otherwise it is placed automatically</translation>
+        <translation>Turn on to place the label in the drawing by hand; otherwise it is placed automatically</translation>
     </message>
     <message>
         <source>Potlačit vynášecí čáru u popisku</source>
@@ -26736,14 +26736,14 @@ Deleting the photo file from the disk cannot be undone.</translation>
     </message>
     <message>
         <source>Pokud nechcete u tohoto prvku zobrazovat popisek, volbu vypněte</source>
-        <translation>Switch off to show no label for this element</translation>
+        <translation>Turn off to show no label for this element</translation>
     </message>
 </context>
 <context>
     <name>tAkceHlavnihoOkna</name>
     <message>
         <source>Otevření výkresu</source>
-        <translation>Open drawing</translation>
+        <translation>Open project</translation>
     </message>
     <message>
         <source>Projekty Tarvolin (*.prj);;Záložní soubory (*.bak)</source>
@@ -26767,7 +26767,7 @@ Deleting the photo file from the disk cannot be undone.</translation>
     </message>
     <message>
         <source>Jestliže nastavení uložíte, bude automaticky načteno při každém příštím spuštění programu.</source>
-        <translation>If you save the settings, they will be loaded automatically at every start of the program.</translation>
+        <translation>If you save the settings, they will be loaded automatically every time you start the program.</translation>
     </message>
 </context>
 <context>
@@ -26848,11 +26848,11 @@ Deleting the photo file from the disk cannot be undone.</translation>
     <name>tDrevinyMrizkaModel</name>
     <message>
         <source>Slovenský název</source>
-        <translation>Slovak name</translation>
+        <translation>Common name (SK)</translation>
     </message>
     <message>
         <source>Český název</source>
-        <translation>Czech name</translation>
+        <translation>Common name (CZ)</translation>
     </message>
     <message>
         <source>Záznam</source>
@@ -26962,7 +26962,7 @@ Deleting the photo file from the disk cannot be undone.</translation>
     <name>tHranice</name>
     <message>
         <source>Pozemek</source>
-        <translation>Site</translation>
+        <translation>Plot</translation>
     </message>
     <message>
         <source>plocha %.2f m²</source>
@@ -27470,7 +27470,7 @@ Deleting the photo file from the disk cannot be undone.</translation>
     </message>
     <message>
         <source>Stanovištní okruhy</source>
-        <translation>Habitat groups</translation>
+        <translation>Garden habitats</translation>
     </message>
 </context>
 <context>
@@ -27536,7 +27536,7 @@ Deleting the photo file from the disk cannot be undone.</translation>
     </message>
     <message>
         <source>, porušuje ochranná pásma</source>
-        <translation>, violates protection zones</translation>
+        <translation>, conflicts with protection zones</translation>
     </message>
 </context>
 <context>
@@ -27644,7 +27644,7 @@ Deleting the photo file from the disk cannot be undone.</translation>
     <name>tSrafovaniSvahu</name>
     <message>
         <source>Dlouhé šrafy %.1f %% délky, max %.2f m, krátké šrafy %.1f %% délky, max %.2f m</source>
-        <translation>Long hatches %.1f %% of length, max %.2f m, short hatches %.1f %% of length, max %.2f m</translation>
+        <translation>Long strokes %.1f %% of length, max %.2f m, short strokes %.1f %% of length, max %.2f m</translation>
     </message>
 </context>
 <context>
@@ -27666,7 +27666,7 @@ Deleting the photo file from the disk cannot be undone.</translation>
     <name>tSusak</name>
     <message>
         <source>Sušák %.2n x %.2n m, výška %.2n m</source>
-        <translation>Clothes dryer %.2n x %.2n m, height %.2n m</translation>
+        <translation>Washing line %.2n x %.2n m, height %.2n m</translation>
     </message>
 </context>
 <context>
@@ -27771,7 +27771,7 @@ Deleting the photo file from the disk cannot be undone.</translation>
         <source>Otevíraný výkres obsahuje rostliny, které nejsou ve Vaší databance. Doporučujeme tyto rostliny (celkem %d) z projektu odstranit, aby nezpůsobovaly chyby při další práci.
 
 Souhlasíte s odstraněním těchto rostlin z projektu?</source>
-        <translation>The drawing you are opening contains plants that are not in your databank. We recommend removing these plants (%d in all) from the project so that they do not cause errors in further work.
+        <translation>The project you are opening contains plants that are not in your databank. We recommend removing these plants (%d in all) from the project so that they do not cause errors in further work.
 
 Do you agree to remove these plants from the project?</translation>
     </message>
@@ -27874,7 +27874,7 @@ Do you agree to remove these plants from the project?</translation>
     </message>
     <message>
         <source>, porušuje ochranná pásma</source>
-        <translation>, violates protection zones</translation>
+        <translation>, conflicts with protection zones</translation>
     </message>
 </context>
 <context>

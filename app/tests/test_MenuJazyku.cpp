@@ -32,7 +32,7 @@ namespace {
 
 const QString Zprava = QStringLiteral(
     "Změna se projeví při příštím spuštění programu.\n\n"
-    "This change will take effect when you next time start the program.");
+    "This change takes effect the next time you start the program.");
 
 class MenuJazyku : public ::testing::Test {
 protected:
