@@ -3,6 +3,7 @@
 #include "app/MainForm.h"
 #include "core/Format.h"
 #include "core/Slozky.h"
+#include "platform/KontextNapovedy.h"
 #include "widgets/OdkazPopisek.h"
 
 #include <QFont>
@@ -70,6 +71,7 @@ QString TextVerzeProgramu() {
 TAboutForm::TAboutForm(QWidget* aParent) : QDialog(aParent) {
   setObjectName(QStringLiteral("AboutForm"));
   setWindowTitle(tr("O programu"));
+  NastavKontextNapovedy(*this, 87);
   setWindowFlags((windowFlags() | Qt::WindowStaysOnTopHint) & ~Qt::WindowContextHelpButtonHint);
 
   auto* titul = new QWidget(this);

@@ -2,6 +2,7 @@
 
 #include "core/Zpravy.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "widgets/VstupniDotaz.h"
 #include "widgets/AkceFormulare.h"
 #include "widgets/OvladaciPrvky.h"
@@ -47,6 +48,7 @@ QString ZacatekSlozkyFotek(const QString& aCesta) {
 TAdresarFotekForm::TAdresarFotekForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("AdresarFotekForm"));
   setWindowTitle(tr("Složka s fotografiemi"));
+  NastavKontextNapovedy(*this, 7);
   eSlozka = PojmenovanyEdit(QStringLiteral("eSlozka"));
   eTyp = new QComboBox;
   eTyp->setObjectName(QStringLiteral("eTyp"));
@@ -84,6 +86,7 @@ void TAdresarFotekForm::aOkExecute() {
 TAdresareFotekZamenaForm::TAdresareFotekZamenaForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("AdresareFotekZamenaForm"));
   setWindowTitle(tr("Hromadná změna umístění složek s fotografiemi"));
+  NastavKontextNapovedy(*this, 7);
   Puvodni = PojmenovanyEdit(QStringLiteral("Puvodni"));
   Novy = PojmenovanyEdit(QStringLiteral("Novy"));
   auto* f = new QFormLayout(pHlavni);
@@ -98,6 +101,7 @@ TAdresareFotekZamenaForm::TAdresareFotekZamenaForm(QWidget* aParent) : TVzorBezP
 TAdresareFotekForm::TAdresareFotekForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("AdresareFotekForm"));
   setWindowTitle(tr("Složky s fotografiemi rostlin"));
+  NastavKontextNapovedy(*this, 7);
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
   setMinimumSize(485, 315);
   Grid = new QTableWidget(this);

@@ -46,10 +46,6 @@ private:
   void OtevriPrirucku();
   // 0 the contents, 1 the index, 2 how to use the help.
   void OtevriNapovedu(Integer aStranka);
-  // Opens the file of the program folder with the desktop's handler; a missing file and a
-  // desktop without a handler are reported, except that help pages then show in the
-  // program's own window.
-  void OtevriSouborProgramu(const QString& aSoubor);
   void NastavTiskarnu();
   void PrepniPanelCislovani(Boolean aZobrazit);
   // F9, F8 or F4 pressed without modifiers.

@@ -1,5 +1,5 @@
 // What the actions that act in the main window itself do: opening, closing, the recent
-// files, the coordinates to the clipboard, saving the program settings, the manual.
+// files, the coordinates to the clipboard, saving the program settings, the help and the manual.
 #include "app/AkceHlavnihoOkna.h"
 
 #include "app/MainForm.h"
@@ -76,29 +76,24 @@ void tAkceHlavnihoOkna::UlozitNastaveni() {
     Konfigurace().UlozDoSouboru(slozka, soubor);
 }
 
-void tAkceHlavnihoOkna::OtevriPrirucku() { OtevriSouborProgramu(QStringLiteral("tvl.pdf")); }
-
-void tAkceHlavnihoOkna::OtevriNapovedu(Integer aStranka) {
-  static const char* const stranky[] = {"obsah.html", "rejstrik.html", "jak-pouzivat.html"};
-  if (aStranka < 0 || aStranka >= Integer(std::size(stranky))) return;
-  OtevriSouborProgramu(QStringLiteral("Napoveda/") + QLatin1String(stranky[aStranka]));
-}
-
-void tAkceHlavnihoOkna::OtevriSouborProgramu(const QString& aSoubor) {
-  const QString soubor = SlozkaProgramu + aSoubor;
+void tAkceHlavnihoOkna::OtevriPrirucku() {
+  const QString soubor = SlozkaProgramu + QStringLiteral("tvl.pdf");
   if (!QFileInfo::exists(soubor)) {
     ZobrazZpravu(Format(tr("Soubor %s nebyl nalezen."), {soubor}));
     return;
   }
-  if (SpousteniProgramu().OtevriUrl(QUrl::fromLocalFile(soubor))) return;
-  // A desktop without a browser: the help pages show in a window of the program's own.
-  if (soubor.endsWith(QLatin1String(".html"))) {
-    UkazStrankuNapovedy(&fHlavni, soubor);
-    return;
-  }
+  // The desktop's opener may start and find no viewer, reporting success all the same:
+  // without a viewer known for PDF it is not trusted.
+  if (SpousteniProgramu().MaProgramPro(soubor) && SpousteniProgramu().OtevriUrl(QUrl::fromLocalFile(soubor))) return;
   ZobrazZpravu(Format(tr("Soubor %s nelze otevřít: v systému není nastaven program, který by jej "
                          "zobrazil."),
                       {soubor}));
+}
+
+void tAkceHlavnihoOkna::OtevriNapovedu(Integer aStranka) {
+  static const char* const stranky[] = {"obsah.html", "rejstrik.html", "jak-pouzivat.html"};
+  if (aStranka < 0 || aStranka >= Integer(std::size(stranky))) return;
+  ZobrazNapovedu(QLatin1String(stranky[aStranka]), &fHlavni);
 }
 
 void tAkceHlavnihoOkna::NastavTiskarnu() {

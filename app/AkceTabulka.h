@@ -48,7 +48,7 @@ enum class tDruhAkce : Byte {
   CenikyRostlin,     // the price lists, for maintenance
   SpecifikaceRostlin, // the plant specifications, for maintenance
   Moznosti,          // the program settings dialog
-  Napoveda,          // a page of the help in the desktop's browser; Parametr chooses which
+  Napoveda,          // a page of the help in its window; Parametr chooses which
   OProgramu,         // the About window
   OtevritUkazku,     // the welcome screen with the example projects only
   NastaveniTiskarny, // the program's printer set up for the prints that follow

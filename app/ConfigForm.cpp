@@ -11,6 +11,7 @@
 #include "databanks/NarodniNazvy.h"
 #include "gl3d/TexturyCacheGl.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "resources/Textury.h"
 #include "web/Udrzba.h"
 
@@ -22,6 +23,7 @@
 TConfigForm::TConfigForm(TMainForm* aHlavni, QWidget* aParent) : TVzorBezPaneluOkForm(aParent), fHlavni(aHlavni) {
   setObjectName(QStringLiteral("ConfigForm"));
   setWindowTitle(tr("Nastavení programu"));
+  NastavKontextNapovedy(*this, 89);
   pg = new QTabWidget(pHlavni);
   pg->setObjectName(QStringLiteral("pg"));
   const struct {
@@ -46,6 +48,7 @@ TConfigForm::TConfigForm(TMainForm* aHlavni, QWidget* aParent) : TVzorBezPaneluO
     s.Stranka->setObjectName(QString::fromLatin1(s.Jmeno));
     pg->addTab(s.Stranka, tr(s.Titulek));
   }
+  NastavKontextyStranek(*pg, {85, 81, 0, 84, 307, 82, 83, 308, 309, 310, 311, 312});
   auto* rozvrzeni = new QVBoxLayout(pHlavni);
   rozvrzeni->addWidget(pg);
 

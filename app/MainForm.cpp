@@ -3,6 +3,7 @@
 #include "app/AkceHlavnihoOkna.h"
 #include "app/AkceIkony.h"
 #include "app/CasovaceHlavnihoOkna.h"
+#include "app/NapovedaOkno.h"
 #include "app/PosilaniPrikazu.h"
 #include "app/ObnovaAutosave.h"
 #include "app/PrikazyProjektu.h"
@@ -135,6 +136,7 @@ TMainForm::TMainForm(QWidget* aParent) : QMainWindow(aParent) {
   fTovarnaOken = std::make_unique<tTovarnaOken>();
   NastavTovarnuOkenProjektu(fTovarnaOken.get());
   InstalujFormulareVodicichCar();
+  PripravNapovedu();
   NastavOvladaciPrvky(nullptr);
   // The view recomputes its controls, so that pasting follows what the clipboard holds.
   connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,

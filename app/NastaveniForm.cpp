@@ -12,6 +12,7 @@
 #include "elements/NastaveniRostlinAPasem.h"
 #include "elements/RezimBarev.h"
 #include "elements/Vykres.h"
+#include "platform/KontextNapovedy.h"
 #include "project/Projekt.h"
 #include "resources/Material.h"
 #include "widgets/BarevnyVzorek.h"
@@ -56,6 +57,7 @@ QString CisloNeboNic(Double aHodnota) { return aHodnota == 0 ? QString() : Float
 
 TNastaveniForm::TNastaveniForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Nastavení parametrů projektu"));
+  NastavKontextNapovedy(*this, 121);
   pg = new QTabWidget(pHlavni);
   pg->setObjectName(QStringLiteral("pg"));
   auto stranka = [this](QWidget*& aStranka, const char* aJmeno, const char* aNazev) {
@@ -188,6 +190,7 @@ TNastaveniForm::TNastaveniForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent)
   f->addRow(ePoznamkyZobrazitPoOtevreni);
   f->addRow(tr("Poznámky:"), ePoznamky);
 
+  NastavKontextyStranek(*pg, {123, 124, 122});
   auto* v = new QVBoxLayout(pHlavni);
   v->addWidget(pg);
   auto tlacitko = [this](const char* aJmeno, const char* aText, void (TNastaveniForm::*aAkce)()) {

@@ -5,6 +5,7 @@
 #include "app/frPodkladyProRozpocet.h"
 #include "core/Zpravy.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "project/Projekt.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@ TPodkladyProRozpocetForm::TPodkladyProRozpocetForm(QWidget* aParent) : QWidget(a
   setObjectName(QStringLiteral("PodkladyProRozpocetForm"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(tr("Podklady pro rozpočet"));
+  NastavKontextNapovedy(*this, 218);
   frPodklady = new TfrPodkladyProRozpocetFrame;
   auto* r = new QVBoxLayout(this);
   r->addWidget(frPodklady);

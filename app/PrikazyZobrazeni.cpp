@@ -25,6 +25,7 @@
 #include "core/SchrankaProudy.h"
 #include "core/Konfigurace.h"
 #include "core/Poloha.h"
+#include "core/Zpravy.h"
 #include "editors/ExportObrazku.h"
 #include "editors/ImportRuianForm.h"
 #include "editors/PrikazyDxf.h"

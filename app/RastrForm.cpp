@@ -3,6 +3,7 @@
 #include "core/CislaZEditu.h"
 #include "core/Format.h"
 #include "core/Vyrazy.h"
+#include "platform/KontextNapovedy.h"
 #include "project/NastaveniProjektu.h"
 #include "project/Projekt.h"
 #include "widgets/AkceFormulare.h"
@@ -58,6 +59,7 @@ Word MikronyZEditu(QLineEdit* e) {
 
 TRastrForm::TRastrForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Nastavení rastru"));
+  NastavKontextNapovedy(*this, 127);
   auto* zobrazeni = new QGroupBox(tr("Zobrazení rastru:"), pHlavni);
   Zobr0 = Volba(zobrazeni, "Zobr0", QT_TR_NOOP("&nezobrazovat"));
   Zobr1 = Volba(zobrazeni, "Zobr1", QT_TR_NOOP("zobrazovat &tečky"));

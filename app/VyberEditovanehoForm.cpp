@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "elements/KodyPrvku.h"
 #include "elements/NazvyKategorii.h"
+#include "platform/KontextNapovedy.h"
 #include "project/NastaveniProjektu.h"
 
 #include <QListWidget>
@@ -10,6 +11,7 @@
 
 TVyberEditovanehoForm::TVyberEditovanehoForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Výběr prvků pro úpravu"));
+  NastavKontextNapovedy(*this, 138);
   eSeznam = new QListWidget(pHlavni);
   eSeznam->setObjectName(QStringLiteral("eSeznam"));
   (new QVBoxLayout(pHlavni))->addWidget(eSeznam);

@@ -13,6 +13,7 @@
 #include "core/Slozky.h"
 #include "elements/Vykres.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/ModalniBeh.h"
 #include "printing/RozvrzeniTisku.h"
 #include "project/NastaveniProjektu.h"
@@ -260,6 +261,9 @@ void TZobrazeniForm::NastavBarvuPozadi() {
 }
 
 void TZobrazeniForm::VytvorJmenoOkna() {
+  // The help's topic follows what the window shows: plan, print layout, terrain, axonometry, perspective.
+  static constexpr int kontexty[] = {145, 128, 120, 208, 217};
+  NastavKontextNapovedy(*this, kontexty[TypOkna()]);
   if (!fProjekt) return;
   setWindowTitle(JmenoProjektu(*fProjekt) + QStringLiteral(" - ") + Info.DejTypOknaSlovne());
   setWindowIcon(IkonaOkna(TypOkna()));

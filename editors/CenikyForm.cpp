@@ -10,6 +10,7 @@
 #include "editors/DbfDrevinyForm.h"
 #include "elements/StavProgramu.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "widgets/AkceFormulare.h"
 
 #include <QAction>
@@ -271,6 +272,7 @@ void TCenikForm::aStornoExecute() { NastavModalResult(mrCancel); }
 TDbfCenikyForm::TDbfCenikyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("DbfCenikyForm"));
   setWindowTitle(tr("Ceníky rostlin"));
+  NastavKontextNapovedy(*this, 216);
   resize(720, 400);
   aPridat = VytvorAkci(this, "aPridat", tr("&Přidat ceník"), tr("Přidat další ceník"));
   aUpravitPolozky = VytvorAkci(this, "aUpravitPolozky", tr("&Upravit položky"), tr("Upravit položky ceníku"));

@@ -7,6 +7,7 @@
 #include "editors/CislaRostlinVlastni.h"
 #include "editors/frCislovani.h"
 #include "elements/CislaRostlin.h"
+#include "platform/KontextNapovedy.h"
 #include "project/Projekt.h"
 #include "widgets/AkceFormulare.h"
 #include "widgets/CekaciKurzor.h"
@@ -82,6 +83,7 @@ QSpinBox* Delka(const char* aJmeno, int aMin) {
 TCislovaniRostlinForm::TCislovaniRostlinForm(QWidget* aParent)
     : TVzorBezPaneluOkForm(aParent), aVl(std::make_unique<tCislaRostlin>()), aCi(std::make_unique<tCislaRostlin>()) {
   setWindowTitle(tr("Číslování rostlin"));
+  NastavKontextNapovedy(*this, 116);
   btnOk->setText(tr("&OK"));
   pcStranky = new QTabWidget(pHlavni);
   pcStranky->setObjectName(QStringLiteral("pcStranky"));

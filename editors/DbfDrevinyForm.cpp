@@ -30,6 +30,7 @@
 #include "editors/DrevinyVyberTypuPolozkyForm.h"
 #include "inventory/ListaFotografiiForm.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "widgets/AkceFormulare.h"
 #include "widgets/OvladaciPrvky.h"
 #include "widgets/frFotografieRostliny.h"
@@ -71,6 +72,7 @@ void UvolniDbfDrevinyForm() {
 TDbfDrevinyForm::TDbfDrevinyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("DbfDrevinyForm"));
   setWindowTitle(tr("Databanka rostlin"));
+  NastavKontextNapovedy(*this, 8);
 
   eHledat = PojmenovanyEdit(QStringLiteral("eHledat"), tr("Hledat (název / číslo)"));
   auto* lHledat = new QLabel(tr("&Hledat:"));

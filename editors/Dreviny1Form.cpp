@@ -25,6 +25,7 @@
 #include "editors/StrankyDrevin.h"
 #include "gl3d/GlCanvas.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/Vyjimky.h"
 #include "plantlook/ModelStromuDefinice.h"
 #include "plantlook/ModelStromuForm.h"
@@ -111,6 +112,9 @@ TDreviny1Form::TDreviny1Form(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   frVlastniFotka = new TfrVlastniFotkaFrame;
   frVlastniFotka->setObjectName(QStringLiteral("pgFotografie"));
   Pages->addTab(frVlastniFotka, tr("Vlastní fotografie"));
+  NastavKontextyStranek(*Pages, {14, 12, 13, 11, 225, 226, 0, 236, 235});
+  // A woody plant until Nastav says otherwise.
+  NastavKontextNapovedy(*this, 15);
   LastPageDr = pgZakladni;
   LastPageTr = pgTrvZakladni;
   PripojKresby();
@@ -160,6 +164,7 @@ void TDreviny1Form::Nastav(tDrevina& ad, Integer aPoradiVDatabance, Integer aPol
   frVlastniFotka->NASTAV(static_cast<Byte>(DejZakladniTyp(w)), static_cast<SmallInt>(w.Cislo & 0x7FFF),
                          static_cast<SmallInt>(w.Zadal & 0x7FFF), w.DejNazevVedecky(), w.DejNazevCesky());
   setWindowTitle(NastavTextVZavorce(windowTitle(), JeDrevina ? tr("dřevina") : tr("trvalka/tráva")));
+  NastavKontextNapovedy(*this, JeDrevina ? 15 : 224);
   for (int i = 0; i < 4; ++i) Pages->setTabVisible(i, JeDrevina);
   for (int i = 4; i < 7; ++i) Pages->setTabVisible(i, !JeDrevina);
   Pages->setCurrentWidget(JeDrevina ? LastPageDr : LastPageTr);

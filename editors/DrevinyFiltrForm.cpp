@@ -22,6 +22,7 @@
 #include "editors/HodnotyDrevinyVEditech.h"
 #include "editors/StrankyDrevin.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/Vyjimky.h"
 #include "widgets/AkceFormulare.h"
 #include "widgets/BarevnyVzorek.h"
@@ -75,6 +76,7 @@ void ZobrazSetinyFiltru(QLineEdit* aEdit, SmallInt aHodnota) { aEdit->setText(Fl
 TDrevinyFiltrForm::TDrevinyFiltrForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("DrevinyFiltrForm"));
   setWindowTitle(tr("Nastavení filtru v databance rostlin"));
+  NastavKontextNapovedy(*this, 219);
 
   dLat = EditFiltru("dLat");
   dCes = EditFiltru("dCes");
@@ -107,6 +109,7 @@ TDrevinyFiltrForm::TDrevinyFiltrForm(QWidget* aParent) : TVzorBezPaneluOkForm(aP
   Stranky->addTab(StrankaPouziti->Stranka, tr("Použití"));
   Stranky->addTab(pgTrvZakladni = VytvorTrvZakladni(), tr("Základní vlastnosti"));
   Stranky->addTab(StrankaOkruhu->Stranka, tr("Stanovištní okruhy"));
+  NastavKontextyStranek(*Stranky, {14, 12, 13, 11, 225, 226});
 
   auto* hlavni = new QVBoxLayout(pHlavni);
   hlavni->addLayout(nahore);

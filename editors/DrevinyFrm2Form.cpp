@@ -13,6 +13,7 @@
 
 #include "core/Zpravy.h"
 #include "databanks/KresleniDrevin.h"
+#include "platform/KontextNapovedy.h"
 #include "widgets/AkceFormulare.h"
 #include "widgets/BarevnyVzorek.h"
 #include "widgets/MrizkaBarev.h"
@@ -40,6 +41,7 @@ QSlider* PosuvnikBarev(const char* aJmeno, int aMin, int aMax) {
 TDrevinyFrm2Form::TDrevinyFrm2Form(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("DrevinyFrm2Form"));
   setWindowTitle(tr("Nastavení barev"));
+  NastavKontextNapovedy(*this, 2);
   Grid = new tKresliciPanel(nullptr);
   Grid->setObjectName(QStringLiteral("Grid"));
   Grid->setFixedSize(LevyOkrajSloupceBarev(13), 4 * (VyskaRadkuBarev + 1));

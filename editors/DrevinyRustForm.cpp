@@ -14,6 +14,7 @@
 
 #include "core/Format.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "widgets/AkceFormulare.h"
 #include "widgets/MrizkaBarev.h"
 
@@ -33,6 +34,7 @@ QString MetryRustu(Integer aCm, Byte aProcent) {
 TDrevinyRustForm::TDrevinyRustForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("DrevinyRustForm"));
   setWindowTitle(tr("Růstová křivka dřeviny"));
+  NastavKontextNapovedy(*this, 161);
   pxRust = new tKresliciPanel(nullptr);
   pxRust->setObjectName(QStringLiteral("pxRust"));
   pxRust->setFixedSize(393, 225);

@@ -2,6 +2,7 @@
 
 #include "core/Zpravy.h"
 #include "databanks/KresleniDrevin.h"
+#include "platform/KontextNapovedy.h"
 #include "widgets/OvladaciPrvky.h"
 
 #include <QHBoxLayout>
@@ -42,6 +43,7 @@ class tPlochaTvaru : public QWidget {
 
 TDrevinyTvarForm::TDrevinyTvarForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Tvar koruny"));
+  NastavKontextNapovedy(*this, 180);
   pxTvar = new tPlochaTvaru(*this);
   auto* pridat = PojmenovaneTlacitko(QStringLiteral("aPridatBod"), tr("&Přidat bod"),
                                      tr("Přidat další bod na křivku - umožní přesněji modelovat tvar"));

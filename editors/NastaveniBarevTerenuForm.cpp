@@ -1,5 +1,6 @@
 #include "editors/NastaveniBarevTerenuForm.h"
 
+#include "platform/KontextNapovedy.h"
 #include "widgets/VyberBarvyForm.h"
 
 #include <QHBoxLayout>
@@ -45,6 +46,7 @@ void tPaletaBarevTerenuBox::mouseReleaseEvent(QMouseEvent* aUdalost) { fForm.Mys
 
 TNastaveniBarevTerenuForm::TNastaveniBarevTerenuForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Nastavení barev pro znázornění terénu"));
+  NastavKontextNapovedy(*this, 10);
   pbBarvy = new tPaletaBarevTerenuBox(*this, pHlavni);
   auto* rozmistit = new QPushButton(tr("Rozmístit rovnoměrně"), pHlavni);
   rozmistit->setObjectName(QStringLiteral("btnRozmistitRovnomerne"));

@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "core/Vyrazy.h"
 #include "core/Zpravy.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/Vyjimky.h"
 #include "printing/OblastTiskuVTisku.h"
 #include "printing/Ramec.h"
@@ -62,6 +63,7 @@ void NastavZaskrtnuti(QCheckBox* aBox, Boolean aHodnota, Boolean aShodne, Boolea
 
 TOblastTiskuForm::TOblastTiskuForm(QWidget* aParent)
     : TVecForm(tr("Umístění oblasti pro tisk"), aParent), TempViditelneVrstvy(std::make_unique<tViditelnostVrstev>()) {
+  NastavKontextNapovedy(*this, 100);
   auto edit = [this](const char* aJmeno, Boolean aJenCist = false) {
     auto* e = new QLineEdit(pHlavni);
     e->setObjectName(QString::fromLatin1(aJmeno));

@@ -4,6 +4,7 @@
 #include "core/Zpravy.h"
 #include "elements/Vykres.h"
 #include "exchange/SouradniceGps.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/ModalniBeh.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
@@ -113,6 +114,7 @@ void TPohledZakladForm::showEvent(QShowEvent* aUdalost) {
 TPohledPerspektivaForm::TPohledPerspektivaForm(QWidget* aParent)
     : TPohledZakladForm(tr("Pohled v perspektivě"),
                         tr("Délka šipky, znázorňující pohled v půdoryse (nemá žádný vliv na 3D zobrazení)"), aParent) {
+  NastavKontextNapovedy(*this, 222);
   const QString poloha = tr("Pozice pozorovatele. Pozorovatele můžete jednoduše umístit tažením v půdorysu.");
   eStredX = Edit("eStredX", poloha);
   eStredY = Edit("eStredY", poloha);
@@ -303,6 +305,7 @@ void TPohledPerspektivaForm::VybratFotografii(const QString& aSoubor) {
 TPohledAxonometrieForm::TPohledAxonometrieForm(QWidget* aParent)
     : TPohledZakladForm(tr("Pohled v axonometrii"),
                         tr("Délka šipky, znázorňující pohled v půdoryse (nemá vliv na 3D zobrazení)"), aParent) {
+  NastavKontextNapovedy(*this, 221);
   eStredX = Edit("eStredX");
   eStredY = Edit("eStredY");
   fPrvniParametr = eStredX;

@@ -18,6 +18,7 @@
 #include "terrain3d/Pohled.h"
 #include "terrain3d/VelkyObraz3D.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "widgets/AkceFormulare.h"
 #include "widgets/CekaciKurzor.h"
 #include "widgets/MrizkaSPresouvanim.h"
@@ -55,6 +56,7 @@ void PrecislujPohledy(const std::vector<tPohled*>& aPohledy) {
 
 TPohledyForm::TPohledyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Pohledy"));
+  NastavKontextNapovedy(*this, 220);
   VytvorAkce();
   VytvorOvladaciPrvky();
 }

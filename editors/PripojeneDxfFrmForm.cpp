@@ -7,6 +7,7 @@
 #include "editors/oPripojeneDxf.h"
 #include "elements/StavProgramu.h"
 #include "exchange/DxfSeznam.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/Proud.h"
 #include "platform/Schranka.h"
 #include "project/Projekt.h"
@@ -30,6 +31,7 @@ TPripojeneDxfFrmForm::TPripojeneDxfFrmForm(QWidget* aParent)
                           tr("Po&volit zobrazení DXF podkladů v projektu (toto nastavení umožňuje potlačit "
                              "všechny podklady najednou)"),
                           aParent) {
+  NastavKontextNapovedy(*this, 239);
   aPridat = VytvorAkci(this, "aPridat", tr("&Přidat"), tr("Přidat další podklad"));
   aNastavit = VytvorAkci(this, "aNastavit", tr("&Nastavit"), tr("Nastavit parametry (jednotky, otočení, posun...)"));
   aOdstranit = VytvorAkci(this, "aOdstranit", tr("O&dstranit"), tr("Odstranit odkaz na podklad z projektu"));

@@ -8,6 +8,7 @@
 #include "elements/Vykres.h"
 #include "exchange/SouradniceGps.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/Vyjimky.h"
 #include "project/Projekt.h"
 #include "project/RozhraniHlavnihoOkna.h"
@@ -28,6 +29,7 @@
 
 TPripojeneWmsFrmForm::TPripojeneWmsFrmForm(QWidget* aParent) : QDialog(aParent) {
   setWindowTitle(tr("Webová mapová služba (WMS)"));
+  NastavKontextNapovedy(*this, 303);
   aPridat = VytvorAkci(this, "aPridat", tr("&Přidat"), tr("Přidat další mapu"));
   aOdstranit = VytvorAkci(this, "aOdstranit", tr("O&dstranit"), tr("Odstranit odkaz na mapu z projektu"));
   aNastavit = VytvorAkci(this, "aNastavit", tr("&Nastavit"), tr("Nastavit parametry (rozlišení, zdrojový soubor...)"));

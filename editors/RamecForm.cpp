@@ -2,6 +2,7 @@
 
 #include "core/CislaZEditu.h"
 #include "core/Format.h"
+#include "platform/KontextNapovedy.h"
 #include "printing/Ramec.h"
 #include "project/Prvky.h"
 
@@ -85,6 +86,7 @@ void TRamecZakladForm::OKClick() {
 }
 
 TRamecForm::TRamecForm(QWidget* aParent) : TRamecZakladForm(tr("Oblast pro tisk"), tr("Levý horní roh:"), aParent) {
+  NastavKontextNapovedy(*this, 94);
   eVyska = Edit(pHlavni, "eVyska");
   eSirka = Edit(pHlavni, "eSirka");
   Mrizka()->addWidget(Skupina(pHlavni, tr("Rozměry:"), {{tr("&Délka:"), eVyska}, {tr("&Šířka:"), eSirka}}), 2, 0, 1, 2);
@@ -95,7 +97,9 @@ TRamecForm::TRamecForm(QWidget* aParent) : TRamecZakladForm(tr("Oblast pro tisk"
 QString& TRamecForm::Nazev(tObjektTV& aRamec) const { return static_cast<tRamec&>(aRamec).Nazev; }
 
 TRamecNepravidelnyForm::TRamecNepravidelnyForm(QWidget* aParent)
-    : TRamecZakladForm(tr("Oblast pro tisk (nepravidelná)"), tr("Střed oblasti:"), aParent) {}
+    : TRamecZakladForm(tr("Oblast pro tisk (nepravidelná)"), tr("Střed oblasti:"), aParent) {
+  NastavKontextNapovedy(*this, 94);
+}
 
 QString& TRamecNepravidelnyForm::Nazev(tObjektTV& aRamec) const {
   return static_cast<tRamecNepravidelny&>(aRamec).Nazev;

@@ -7,6 +7,7 @@
 #include "editors/ExportObrazku.h"
 #include "editors/PrikazyRozvrzeni.h"
 #include "elements/StavProgramu.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/Schranka.h"
 #include "printing/InfoOStrance.h"
 #include "printing/RozvrzeniTisku.h"
@@ -67,6 +68,7 @@ Boolean NazevObsahuje(const QString& aNazev, const QString& aHledany) {
 
 TRozvrzeniForm::TRozvrzeniForm(QWidget* aParent) : QDialog(aParent) {
   setWindowTitle(tr("Rozvržení tisku"));
+  NastavKontextNapovedy(*this, 128);
   aNove = VytvorAkci(this, "aNove", tr("&Nové..."), tr("Vytvořit nové rozvržení tisku"), Qt::Key_Insert);
   aKopie = VytvorAkci(this, "aKopie", tr("&Kopie..."), tr("Vytvořit kopii"));
   aUpravit = VytvorAkci(this, "aUpravit", tr("&Parametry..."), tr("Upravit parametry (rozměry atd.)"));

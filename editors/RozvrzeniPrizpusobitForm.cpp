@@ -1,6 +1,7 @@
 #include "editors/RozvrzeniPrizpusobitForm.h"
 
 #include "core/CislaZEditu.h"
+#include "platform/KontextNapovedy.h"
 #include "printing/RozvrzeniTisku.h"
 
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 
 TRozvrzeniPrizpusobitForm::TRozvrzeniPrizpusobitForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Rozvržení tisku - přizpůsobení rozměrů"));
+  NastavKontextNapovedy(*this, 306);
   auto* l = new QVBoxLayout(pHlavni);
   auto* text = new QLabel(
       tr("Rozměry rozvržení tisku se automaticky přizpůsobí všem prvkům, které jste do něj umístili."), pHlavni);

@@ -4,6 +4,7 @@
 #include "core/Vyrazy.h"
 #include "core/Zpravy.h"
 #include "elements/ObjektTV.h"
+#include "platform/KontextNapovedy.h"
 #include "printing/RozvrzeniTisku.h"
 #include "project/Projekt.h"
 #include "resources/VrstvyViditelnost.h"
@@ -54,6 +55,7 @@ tDelkaMm DelkaBezChyby(const QLineEdit* aEdit) { return MmNaDelku(TextNaCisloBez
 TRozvrzeniTiskuForm::TRozvrzeniTiskuForm(QWidget* aParent)
     : TVzorBezPaneluOkForm(aParent), TempViditelneVrstvy(std::make_unique<tViditelnostVrstev>()) {
   setWindowTitle(tr("Rozvržení tisku"));
+  NastavKontextNapovedy(*this, 158);
   auto akce = [this](const char* aJmeno, const QString& aText, const QString& aNapoveda) {
     return VytvorAkci(this, aJmeno, aText, aNapoveda);
   };

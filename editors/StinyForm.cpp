@@ -5,6 +5,7 @@
 #include "core/Datumy.h"
 #include "core/PolohaSlunce.h"
 #include "elements/Vykres.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/Vyjimky.h"
 #include "project/Projekt.h"
 #include "widgets/OvladaciPrvky.h"
@@ -109,6 +110,7 @@ QString TextCasuStinu(Double aHodiny) {
 
 TStinyForm::TStinyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Nastavení stínů"));
+  NastavKontextNapovedy(*this, 129);
   setObjectName(QStringLiteral("StinyForm"));
   auto* hlavni = new QGridLayout(pHlavni);
 

@@ -4,6 +4,7 @@
 #include "core/Popisy.h"
 #include "core/SeznamPisem.h"
 #include "editors/NastaveniBarevTerenuForm.h"
+#include "platform/KontextNapovedy.h"
 #include "widgets/BarevnyVzorek.h"
 
 #include <QCheckBox>
@@ -130,6 +131,7 @@ Integer ZvyrazneniVrstevnicZTextu(const QString& aText) {
 
 TTerenForm::TTerenForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Vlastnosti modelace terénu"));
+  NastavKontextNapovedy(*this, 170);
   Stranky = new QTabWidget(pHlavni);
   (new QVBoxLayout(pHlavni))->addWidget(Stranky);
   auto* zakladni = new QWidget(Stranky);

@@ -4,6 +4,7 @@
 #include "core/Vyrazy.h"
 #include "editors/Tisk3D.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "widgets/AkceFormulare.h"
 #include "widgets/CekaciKurzor.h"
 #include "widgets/OvladaciPrvky.h"
@@ -39,6 +40,7 @@ int CeleMm(Double aMm) { return static_cast<int>(std::nearbyint(aMm)); }
 }  // namespace
 
 TTiskAxonForm::TTiskAxonForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
+  NastavKontextNapovedy(*this, 173);
   Programove = true;
   btnOk->setText(tr("&Tisk!"));
   aZpet = VytvorAkci(this, "aZpet", tr("Zpět k nastavení tiskárny"));

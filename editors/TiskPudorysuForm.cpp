@@ -7,6 +7,7 @@
 #include "editors/NahledStranek.h"
 #include "editors/RozliseniVystupu.h"
 #include "editors/PrikazyRozvrzeni.h"
+#include "platform/KontextNapovedy.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/VystupRozvrzeni.h"
 #include "printing/VystupStranky.h"
@@ -42,6 +43,7 @@ QString Okraje(const QString& aVzor, tDelkaMm a, tDelkaMm b) { return Format(aVz
 
 TTiskPudorysuForm::TTiskPudorysuForm(QWidget* aParent) : QDialog(aParent), fTiskarna(QPrinter::HighResolution) {
   setWindowTitle(tr("Tisk rozvržení tisku"));
+  NastavKontextNapovedy(*this, 176);
   setMinimumSize(750, 492);
   // The printer set up for the program, a PDF file without a printer of the system.
   PrevezmiTiskarnuProgramu(fTiskarna);

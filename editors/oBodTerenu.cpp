@@ -5,6 +5,7 @@
 #include "core/Format.h"
 #include "core/Konfigurace.h"
 #include "editors/SmiseneHodnoty.h"
+#include "platform/KontextNapovedy.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
@@ -41,6 +42,7 @@ QString TextVysky(Double aVyska) {
 }  // namespace
 
 TBodTerenuForm::TBodTerenuForm(QWidget* aParent) : TVecForm(tr("Bod terénu"), aParent) {
+  NastavKontextNapovedy(*this, 4);
   auto* g1 = new QGroupBox(tr("Vlastnosti bodu terénu:"), pHlavni);
   eX = NovyEdit(g1, "eX");
   eY = NovyEdit(g1, "eY");

@@ -7,6 +7,7 @@
 #include "elements/Plocha0.h"
 #include "widgets/MaterialVyberForm.h"
 #include "core/Zpravy.h"
+#include "platform/KontextNapovedy.h"
 #include "project/Projekt.h"
 
 #include <QButtonGroup>
@@ -24,6 +25,7 @@ void PrevezmiMaterialCesty(TVecForm& aForm, const tMaterial* aMaterial) {
 }
 
 TCestaForm::TCestaForm(QWidget* aParent) : TStavbyForm(tr("Cesta"), aParent) {
+  NastavKontextNapovedy(*this, 5);
   auto* souvisla = new QGroupBox(tr("Souvislá cesta"), pHlavni);
   auto* ls = new QVBoxLayout(souvisla);
   eTyp0 = new QRadioButton(tr("souvislá cesta"), souvisla);
@@ -158,6 +160,7 @@ void TCestaForm::OKClick() {
 }
 
 TKrizovatkaForm::TKrizovatkaForm(QWidget* aParent) : TStavbyForm(tr("Křižovatka"), aParent) {
+  NastavKontextNapovedy(*this, 72);
   eDosah = Edit("eDosah", tr("&Vzdálenost pro připojování cest:"));
   eVyska = Edit("eVyska", tr("Výška (tloušťka) křižovatky:"), tr("Pokud zadáte 0, bude křižovatka v úrovni terénu"));
   Material = PridejMaterial("Mat", tr("&Povrch..."));
@@ -198,6 +201,7 @@ void TKrizovatkaForm::OKClick() {
 }
 
 TZpevnenaPlochaForm::TZpevnenaPlochaForm(QWidget* aParent) : TStavbyForm(tr("Zpevněná plocha"), aParent) {
+  NastavKontextNapovedy(*this, 103);
   eDosah = Edit("eDosah", tr("&Vzdálenost pro připojování cest:"));
   eVyska = Edit("eVyska", tr("Výška (tloušťka) zpevněné plochy:"),
                 tr("Výška zpevněné plochy; pokud zpevněnou plochu použijete pro mulčování, zadejte zde tloušťku "

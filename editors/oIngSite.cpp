@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "editors/SmiseneHodnoty.h"
 #include "elements/IngSite.h"
+#include "platform/KontextNapovedy.h"
 #include "widgets/OvladaciPrvky.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@
 #include <algorithm>
 
 TIngSiteForm::TIngSiteForm(QWidget* aParent) : TVecForm(tr("Sítě technického vybavení"), aParent) {
+  NastavKontextNapovedy(*this, 163);
   auto* l = new QVBoxLayout(pHlavni);
   l->setContentsMargins(0, 0, 0, 0);
   auto* typ = new QGroupBox(tr("Druh sítě:"), pHlavni);

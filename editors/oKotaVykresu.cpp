@@ -4,6 +4,7 @@
 #include "core/SeznamPisem.h"
 #include "editors/SmiseneHodnoty.h"
 #include "elements/KotaVykresu.h"
+#include "platform/KontextNapovedy.h"
 #include "widgets/VyberCaryZakonceni.h"
 
 #include <QGridLayout>
@@ -12,6 +13,7 @@
 #include <cmath>
 
 TKotaVykresuForm::TKotaVykresuForm(QWidget* aParent) : TVecForm(tr("Kóta na výkrese"), aParent) {
+  NastavKontextNapovedy(*this, 241);
   const auto edit = [this](const char* aJmeno, const QString& aTip = {}) {
     auto* e = new QLineEdit(pHlavni);
     e->setObjectName(QString::fromLatin1(aJmeno));

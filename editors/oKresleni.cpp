@@ -6,6 +6,7 @@
 #include "elements/JednoduchePrvky.h"
 #include "elements/SrafovaniVPudorysu.h"
 #include "elements/SvahoveSrafy.h"
+#include "platform/KontextNapovedy.h"
 #include "widgets/BarevnyVzorek.h"
 #include "widgets/VyberCaryZakonceni.h"
 
@@ -261,6 +262,7 @@ void TKresleniKrivkaForm::OKClick() {
 // ---- slope hachures
 
 TSrafovaniSvahuForm::TSrafovaniSvahuForm(QWidget* aParent) : TKresleniForm(tr("Šrafování svahu"), aParent) {
+  NastavKontextNapovedy(*this, -1);
   eRozestupDlouhychSraf = Edit("eRozestupDlouhychSraf", tr("&Rozestup dlouhých šraf [m]:"));
   fMrizka->addWidget(new QLabel(tr("Rozestup se měří na hlavní (horní) křivce."), pHlavni), fRadek++, 1);
   const QString tip = tr("100 % znamená, že šrafy budou nakresleny až k dolní křivce.");

@@ -10,6 +10,7 @@
 #include "elements/Kvetina.h"
 #include "elements/RostlinaObj.h"
 #include "elements/SrafovaniVPudorysu.h"
+#include "platform/KontextNapovedy.h"
 #include "project/Projekt.h"
 #include "widgets/BarevnyVzorek.h"
 #include "widgets/OvladaciPrvky.h"
@@ -45,6 +46,7 @@ tBarva* Vzorek(const QString& aJmeno, const QString& aCaption, Boolean aBezBarvy
 }  // namespace
 
 TKvetinaForm::TKvetinaForm(QWidget* aParent) : TTrvalkaForm(tr("Soliterní květina"), tr("&Výška květiny:"), aParent) {
+  NastavKontextNapovedy(*this, 254);
   ePrumerRostliny = new QLineEdit;
   ePrumerRostliny->setObjectName(QStringLiteral("ePrumerRostliny"));
   ePrumerRostliny->setToolTip(

@@ -3,6 +3,7 @@
 #include "core/CislaZEditu.h"
 #include "elements/Mustek.h"
 #include "elements/Schody.h"
+#include "platform/KontextNapovedy.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -103,6 +104,7 @@ void TLavkaForm::ZapisSpolecne(T& p) const {
 }
 
 TMustekForm::TMustekForm(QWidget* aParent) : TLavkaForm(tr("Můstek, lávka"), false, aParent) {
+  NastavKontextNapovedy(*this, 223);
   PridejRadek(new QLabel(tr("Základní parametry:"), pHlavni));
   eSirkaMustku = Edit("eSirkaMustku", tr("Celková &šířka můstku:"), tr("Šířka můstku včetně případných postranic"));
   eSirkaPrkna = Edit("eSirkaPrkna", tr("Šířka jednoho &segmentu (prkna):"),
@@ -152,6 +154,7 @@ void TMustekForm::OKClick() {
 }
 
 TSchodyForm::TSchodyForm(QWidget* aParent) : TLavkaForm(tr("Schody"), true, aParent) {
+  NastavKontextNapovedy(*this, 237);
   PridejRadek(new QLabel(tr("Základní parametry:"), pHlavni));
   const QString napoveda = tr("Šířka schodiště včetně případných postranic");
   eSirkaSchoduNaZacatku = Edit("eSirkaSchoduNaZacatku", tr("Celková &šířka na začátku:"), napoveda);

@@ -5,6 +5,7 @@
 #include "core/Zpravy.h"
 #include "editors/SmiseneHodnoty.h"
 #include "elements/MerickaPrimka.h"
+#include "platform/KontextNapovedy.h"
 #include "widgets/AkceFormulare.h"
 
 #include <QAction>
@@ -58,6 +59,7 @@ void TBodMerickePrimkyForm::aOkExecute() {
 }
 
 TMerickaPrimkaForm::TMerickaPrimkaForm(QWidget* aParent) : TVecForm(tr("Měřická přímka"), aParent) {
+  NastavKontextNapovedy(*this, 240);
   const auto edit = [this](const char* aJmeno) {
     auto* e = new QLineEdit(pHlavni);
     e->setObjectName(QString::fromLatin1(aJmeno));

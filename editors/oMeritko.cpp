@@ -6,6 +6,7 @@
 #include "editors/SmiseneHodnoty.h"
 #include "elements/Anotace.h"
 #include "elements/MeritkoVykresu.h"
+#include "platform/KontextNapovedy.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 
 TMeritkoForm::TMeritkoForm(QWidget* aParent) : TVecForm(tr("Měřítko na výkrese"), aParent) {
+  NastavKontextNapovedy(*this, 80);
   const auto edit = [this](const char* aJmeno) {
     auto* e = new QLineEdit(pHlavni);
     e->setObjectName(QString::fromLatin1(aJmeno));

@@ -6,6 +6,7 @@
 #include "core/Format.h"
 #include "editors/frSrafovani.h"
 #include "elements/SrafovaniVPudorysu.h"
+#include "platform/KontextNapovedy.h"
 #include "resources/Material.h"
 #include "widgets/BarevnyVzorek.h"
 #include "widgets/MaterialVyberForm.h"
@@ -37,6 +38,7 @@ SmallInt OmezPocetStranKolotoce(Integer aPocet) {
 // ---- waste bin
 
 TKosForm::TKosForm(QWidget* aParent) : TKonstrukceForm(tr("Odpadkový koš"), aParent) {
+  NastavKontextNapovedy(*this, 70);
   eVyska = Edit("eVyska", tr("&Výška:"));
   eSirka = Edit("eSirka", tr("&Šířka:"));
   eDelka = Edit("eDelka", tr("&Délka:"));
@@ -89,6 +91,7 @@ void TKosForm::OKClick() {
 // ---- lamp
 
 TLampaForm::TLampaForm(QWidget* aParent) : TKonstrukceForm(tr("Lampa, osvětlení"), aParent) {
+  NastavKontextNapovedy(*this, 75);
   fCisla = {CisloPole<tLampa>(Edit("eVyska", tr("&Výška:")), &tLampa::Vyska),
             CisloPole<tLampa>(Edit("ePrumer", tr("&Průměr:")), &tLampa::Prumer),
             CisloPole<tLampa>(
@@ -120,6 +123,7 @@ void TLampaForm::OKClick() {
 // ---- bench
 
 TLavickaForm::TLavickaForm(QWidget* aParent) : TKonstrukceForm(tr("Lavička"), aParent) {
+  NastavKontextNapovedy(*this, 76);
   using L = tLavicka;
   fCisla = {
       CisloPole<L>(Edit("eVyska", tr("&Výška:")), &L::Vyska), CisloPole<L>(Edit("eSirka", tr("&Šířka:")), &L::Sirka),
@@ -175,6 +179,7 @@ void TLavickaForm::OKClick() {
 // ---- seesaw
 
 THoupackaForm::THoupackaForm(QWidget* aParent) : TKonstrukceForm(tr("Houpačka"), aParent) {
+  NastavKontextNapovedy(*this, 53);
   fCisla = {CisloPole<tHoupacka>(Edit("eDelka", tr("&Délka:")), &tHoupacka::Delka)};
   eBarva = PridejBarvu("eBarva", tr("&Barva houpačky"));
   fCisla[0].e->setFocus();
@@ -200,6 +205,7 @@ void THoupackaForm::OKClick() {
 // ---- carousel
 
 TKolotocForm::TKolotocForm(QWidget* aParent) : TKonstrukceForm(tr("Kolotoč"), aParent) {
+  NastavKontextNapovedy(*this, 68);
   ePrumer = Edit("ePrumer", tr("&Průměr:"));
   eVyska = Edit("eVyska", tr("&Výška:"));
   ePocetStran =
@@ -235,6 +241,7 @@ void TKolotocForm::OKClick() {
 // ---- climbing frame
 
 TProlezackaForm::TProlezackaForm(QWidget* aParent) : TKonstrukceForm(tr("Prolézačka"), aParent) {
+  NastavKontextNapovedy(*this, 132);
   fCisla = {CisloPole<tProlezacka>(Edit("eSirka", tr("&Šířka:")), &tProlezacka::Sirka),
             CisloPole<tProlezacka>(Edit("eDelka", tr("&Délka:")), &tProlezacka::Delka),
             CisloPole<tProlezacka>(Edit("eVyska", tr("&Výška:")), &tProlezacka::Vyska)};

@@ -5,6 +5,7 @@
 #include "constructions/TrelazHranice.h"
 #include "editors/frSrafovani.h"
 #include "elements/SrafovaniVPudorysu.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/Vyjimky.h"
 #include "project/Projekt.h"
 #include "resources/Material.h"
@@ -48,6 +49,7 @@ void KontrolaSklonu(QLineEdit* e, Double aHodnota) {
 // ---- plot boundary
 
 THraniceForm::THraniceForm(QWidget* aParent) : TKonstrukceForm(tr("Hranice pozemku"), aParent) {
+  NastavKontextNapovedy(*this, 55);
   eJmeno = Edit("eJmeno", tr("&Označení pozemku:"));
   eMonitor = PridejBarvu("eMonitor", tr("Barva plochy v prostorovém zobrazení na &monitoru"));
   eTiskarna = PridejBarvu("eTiskarna", tr("Barva plochy v prostorovém zobrazení na &tiskárně"));
@@ -82,6 +84,7 @@ void THraniceForm::OKClick() {
 // ---- palisade
 
 TPalisadaForm::TPalisadaForm(QWidget* aParent) : TKonstrukceForm(tr("Palisáda"), aParent) {
+  NastavKontextNapovedy(*this, 98);
   fCisla = {CisloPole<tPalisada>(Edit("eVyska1", tr("&Výška na začátku:")), &tPalisada::Vyska1),
             CisloPole<tPalisada>(Edit("eVyska2", tr("Výška na &konci:")), &tPalisada::Vyska2),
             CisloPole<tPalisada>(Edit("ePrumer", tr("&Průměr kůlů:")), &tPalisada::Prumer)};
@@ -116,6 +119,7 @@ void TPalisadaForm::OKClick() {
 // ---- plain fence
 
 TPlotForm::TPlotForm(QWidget* aParent) : TKonstrukceForm(tr("Oplocení"), aParent) {
+  NastavKontextNapovedy(*this, 104);
   fCisla = {
       CisloPole<tPlot>(Edit("eVyska", tr("&Výška plotu:")), &tPlot::Vyska),
       CisloPole<tPlot>(Edit("eSirkaPole", tr("Preferovaná &šířka polí:"),
@@ -160,6 +164,7 @@ void TPlotForm::OKClick() {
 // ---- low wall
 
 TZidkaForm::TZidkaForm(QWidget* aParent) : TKonstrukceForm(tr("Zídka"), aParent) {
+  NastavKontextNapovedy(*this, 204);
   const auto kopirovat = [this](std::function<void()> aAkce) {
     auto* b = new QPushButton(tr("Kopírovat"), pHlavni);
     b->setToolTip(tr("Kopírovat"));
@@ -229,6 +234,7 @@ void TZidkaForm::OKClick() {
 // ---- trellis
 
 TTrelazForm::TTrelazForm(QWidget* aParent) : TKonstrukceForm(tr("Treláž"), aParent) {
+  NastavKontextNapovedy(*this, 178);
   fCisla = {CisloPole<tTrelaz>(Edit("eVyska", tr("&Výška treláže:")), &tTrelaz::Vyska)};
   Mat = PridejMaterial("Mat", tr("Materiál..."), Material);
 }
@@ -254,6 +260,7 @@ void TTrelazForm::OKClick() {
 // ---- fence on a base wall
 
 TPodezdenyPlotForm::TPodezdenyPlotForm(QWidget* aParent) : TKonstrukceForm(tr("Plot s podezdívkou"), aParent) {
+  NastavKontextNapovedy(*this, 144);
   using P = tPodezdenyPlot;
   PridejNadpis(tr("Pole:"));
   fCisla = {CisloPole<P>(Edit("eVyskaPole", tr("&Výška:")), &P::VyskaPole),

@@ -6,6 +6,7 @@
 #include "editors/SmiseneHodnoty.h"
 #include "editors/frObrazek.h"
 #include "elements/PopisovePole.h"
+#include "platform/KontextNapovedy.h"
 #include "widgets/AkceFormulare.h"
 #include "widgets/BarevnyVzorek.h"
 
@@ -40,6 +41,7 @@ QString TextDoMrizky(QString aText) {
 }  // namespace
 
 TPopisovePoleForm::TPopisovePoleForm(QWidget* aParent) : TVecForm(tr("Popisové pole"), aParent) {
+  NastavKontextNapovedy(*this, 107);
   const auto edit = [this](const QString& aJmeno, QWidget* aRodic = nullptr) {
     auto* e = new QLineEdit(aRodic ? aRodic : pHlavni);
     e->setObjectName(aJmeno);

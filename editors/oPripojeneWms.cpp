@@ -7,6 +7,7 @@
 #include "core/Zpravy.h"
 #include "editors/WmsServerDetForm.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/Vyjimky.h"
 #include "platform/XmlDom.h"
 #include "web/HttpCache.h"
@@ -186,6 +187,7 @@ const std::vector<tDoporucenyWmsServer>& DoporuceneWmsServery() {
 ToPripojeneWmsForm::ToPripojeneWmsForm(QWidget* aParent)
     : TVzorBezPaneluOkForm(aParent), PracovniPodklad(std::make_unique<tWmsPodklad>()) {
   setWindowTitle(tr("WMS - podklady z webové mapové služby"));
+  NastavKontextNapovedy(*this, 304);
   aPripojit = VytvorAkci(this, "aPripojit", tr("Připojit"), tr("Připojit podklady ze zadaného serveru"));
   aPouzitDoporucenyServer =
       VytvorAkci(this, "aPouzitDoporucenyServer", tr("Použít doporučený server"), tr("Použít doporučený server"));

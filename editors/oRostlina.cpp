@@ -20,6 +20,7 @@
 #include "inventory/frFotografieKPrvku.h"
 #include "inventory/frZasahy.h"
 #include "plantlook/frZnackaRostliny.h"
+#include "platform/KontextNapovedy.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "widgets/OvladaciPrvky.h"
@@ -88,6 +89,7 @@ void TRostlinaForm::Vytvor() {
   frFotografieKPrvku = new TfrFotografieKPrvkuFrame;
   pgFotografieKPrvku = frFotografieKPrvku;
   Pages->addTab(pgFotografieKPrvku, tr("Fotografie"));
+  NastavKontextyStranek(*Pages, {152, 151, 0, 150});
   auto* l = new QVBoxLayout(pHlavni);
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(Pages);

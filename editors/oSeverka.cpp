@@ -9,6 +9,7 @@
 #include "elements/Anotace.h"
 #include "elements/Severka.h"
 #include "elements/Vykres.h"
+#include "platform/KontextNapovedy.h"
 #include "project/Projekt.h"
 
 #include <QGridLayout>
@@ -46,6 +47,7 @@ QImage ObrazekTypu(int aTyp) {
 }  // namespace
 
 TSeverkaForm::TSeverkaForm(QWidget* aParent) : TVecForm(tr("Severka"), aParent) {
+  NastavKontextNapovedy(*this, 162);
   const auto edit = [this](const char* aJmeno) {
     auto* e = new QLineEdit(pHlavni);
     e->setObjectName(QString::fromLatin1(aJmeno));

@@ -7,6 +7,7 @@
 #include "editors/ObjektNaZdiForm.h"
 #include "editors/frSrafovani.h"
 #include "elements/SrafovaniVPudorysu.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/ModalniBeh.h"
 #include "platform/Vyjimky.h"
 #include "project/Projekt.h"
@@ -111,6 +112,7 @@ void TStavbaSObjektyForm::aOknaExecute() {
 // ---- building
 
 TStavbaForm::TStavbaForm(QWidget* aParent) : TStavbaSObjektyForm(tr("Stavba"), aParent) {
+  NastavKontextNapovedy(*this, 168);
   eVyska = Edit("eVyska", tr("&Výška stěn stavby:"));
   eTypStrechy = PridejVolby("eTypStrechy", tr("Typ střechy:"),
                             {tr("&plochá"), tr("&šikmá"), tr("př&esahující šikmá")});
@@ -169,6 +171,7 @@ void TStavbaForm::OKClick() {
 // ---- pergola
 
 TPergolaForm::TPergolaForm(QWidget* aParent) : TKonstrukceForm(tr("Pergola"), aParent) {
+  NastavKontextNapovedy(*this, 101);
   fCisla = {CisloPole<tPergola>(Edit("eVyska", tr("&Výška pergoly:")), &tPergola::Vyska),
             CisloPole<tPergola>(Edit("eBase", tr("&Relativní výška základny:")), &tPergola::Base)};
   eBarvaKonstrukce = PridejBarvu("eBarvaKonstrukce", tr("&Barva konstrukce"));
@@ -199,6 +202,7 @@ void TPergolaForm::OKClick() {
 // ---- other building
 
 TJinaStavbaForm::TJinaStavbaForm(QWidget* aParent) : TStavbaSObjektyForm(tr("Jiná stavba"), aParent) {
+  NastavKontextNapovedy(*this, 65);
   fCisla = {
       CisloPole<tJinaStavba>(Edit("eSirka", tr("&Šířka stavby:")), &tJinaStavba::Sirka),
       CisloPole<tJinaStavba>(Edit("eDelka", tr("&Délka stavby:")), &tJinaStavba::Delka),
@@ -278,6 +282,7 @@ void TJinaStavbaForm::OKClick() {
 // ---- gazebo
 
 TAltanForm::TAltanForm(QWidget* aParent) : TStavbaSObjektyForm(tr("Altán"), aParent) {
+  NastavKontextNapovedy(*this, 1);
   fCisla = {CisloPole<tAltan>(Edit("eVyska", tr("&Výška altánu:")), &tAltan::Vyska),
             CisloPole<tAltan>(Edit("eVyskaSten", tr("Výška stě&n:")), &tAltan::VyskaSten),
             CisloPole<tAltan>(Edit("eBase", tr("&Relativní výška základny:")), &tAltan::Base),

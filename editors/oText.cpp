@@ -6,6 +6,7 @@
 #include "core/Vyrazy.h"
 #include "editors/SmiseneHodnoty.h"
 #include "elements/VolnyText.h"
+#include "platform/KontextNapovedy.h"
 #include "project/Prvky.h"
 #include "widgets/BarevnyVzorek.h"
 #include "widgets/NastaveniCaryForm.h"
@@ -110,6 +111,7 @@ void tUhlovyKotouc::mouseMoveEvent(QMouseEvent* e) {
 }
 
 TTextForm::TTextForm(QWidget* aParent) : TVecForm(tr("Text"), aParent) {
+  NastavKontextNapovedy(*this, 172);
   const auto edit = [this](const char* aJmeno) {
     auto* e = new QLineEdit(pHlavni);
     e->setObjectName(QString::fromLatin1(aJmeno));

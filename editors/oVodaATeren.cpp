@@ -6,6 +6,7 @@
 #include "elements/Kamen.h"
 #include "elements/Plocha0.h"
 #include "elements/PrvkySOkrajem.h"
+#include "platform/KontextNapovedy.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -54,6 +55,7 @@ QComboBox* ComboProfilu(QWidget* aRodic, const char* aJmeno) {
 }  // namespace
 
 TPiskovisteForm::TPiskovisteForm(QWidget* aParent) : TStavbyForm(tr("Pískoviště"), aParent) {
+  NastavKontextNapovedy(*this, 102);
   eSirkaOkraje = Edit("eSirkaOkraje", tr("&Šířka okraje (tloušťka stěn):"),
                       tr("Šířka okraje pískoviště; zadáte-li 0, nezobrazí se okraj žádný"));
   eVyska = Edit("eVyska", tr("&Výška okraje (0 = v úrovni terénu):"),
@@ -93,6 +95,7 @@ void TPiskovisteForm::OKClick() {
 }
 
 TBazenForm::TBazenForm(QWidget* aParent) : TStavbyForm(tr("Bazén"), aParent) {
+  NastavKontextNapovedy(*this, 3);
   eSirkaOkraje = Edit("eSirkaOkraje", tr("&Šířka okraje:"));
   MaterialOkraje = PridejMaterial("MatOkraje", tr("Ok&raj..."));
   MaterialPlochy = PridejMaterial("MatPlochy", tr("&Hladina..."));
@@ -120,6 +123,7 @@ void TBazenForm::OKClick() {
 }
 
 TKasnaForm::TKasnaForm(QWidget* aParent) : TStavbyForm(tr("Kašna, fontána"), aParent) {
+  NastavKontextNapovedy(*this, 66);
   eVyska = Edit("eVyska", tr("&Výška kašny/fontány:"));
   eSirkaOkraje = Edit("eSirkaOkraje", tr("&Tloušťka stěn:"));
   eOdKraje = Edit("eOdKraje", tr("Vz&dálenost mezi hladinou a okrajem:"));
@@ -156,6 +160,7 @@ void TKasnaForm::OKClick() {
 }
 
 TPotokForm::TPotokForm(QWidget* aParent) : TStavbyForm(tr("Potok"), aParent) {
+  NastavKontextNapovedy(*this, 108);
   QGroupBox* g = VytvorVolby(pHlavni, tr("Zadání potoka:"),
                              {tr("pomocí osy a šířky"), tr("samostatným vytvarováním obou stran")},
                              "eStrany", false, eStrany);
@@ -207,6 +212,7 @@ void TPotokForm::OKClick() {
 }
 
 TJezirkoForm::TJezirkoForm(QWidget* aParent) : TStavbyForm(tr("Jezírko"), aParent) {
+  NastavKontextNapovedy(*this, 64);
   MaterialPlochy = PridejMaterial("MatPlochy", tr("&Hladina..."));
   frSrafovani = PridejSrafovani();
 }
@@ -244,6 +250,7 @@ void tSkryvanyPosuvnik::mousePressEvent(QMouseEvent* aUdalost) {
 }
 
 TKamenForm::TKamenForm(QWidget* aParent) : TStavbyForm(tr("Kámen"), aParent) {
+  NastavKontextNapovedy(*this, 238);
   eVyska = Edit("eVyska", tr("&Výška kamene (v nejvyšším bodě):"));
   eNadTerenem = Edit("eNadTerenem", tr("Nad terénem:"));
   Material = PridejMaterial("Mat", tr("Materiál..."));

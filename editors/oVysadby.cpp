@@ -12,6 +12,7 @@
 #include "editors/frMulcovani.h"
 #include "elements/RadovaVysadba.h"
 #include "elements/Skupina.h"
+#include "platform/KontextNapovedy.h"
 #include "widgets/OvladaciPrvky.h"
 
 #include <QButtonGroup>
@@ -102,6 +103,8 @@ void ZobrazCm(QLineEdit* aEdit, SmallInt a, SmallInt b) { aEdit->setText(a == b 
 
 TRadovaVysadbaForm::TRadovaVysadbaForm(QWidget* aParent) : TRostlinaForm(aParent) {
   PripravVysadbu(*this, tr("Řadová výsadba"));
+  NastavKontextNapovedy(*this, 147);
+  NastavKontextNapovedy(*Pages->widget(0), 146);
   eTypVysadby = new QComboBox;
   eTypVysadby->setObjectName(QStringLiteral("eTypVysadby"));
   eTypVysadby->addItems(
@@ -203,6 +206,8 @@ QStringList PoctyNaM2() {
 
 TSkupinaForm::TSkupinaForm(QWidget* aParent) : TRostlinaForm(aParent) {
   PripravVysadbu(*this, tr("Skupinová výsadba"));
+  NastavKontextNapovedy(*this, 165);
+  NastavKontextNapovedy(*Pages->widget(0), 164);
   eSpon = PojmenovanyEdit(QStringLiteral("eSpon"), tr("Zadejte vzdálenost rostlin od sebe; počet rostlin na "
                                                       "metr čtvereční se automaticky dopočítá"));
   eSpon2 = PocetKusu(tr("Zde vyberte nebo napište počet kusů na metr čtvereční; spon se z tohoto údaje "

@@ -8,6 +8,7 @@
 #include "elements/RostlinaObj.h"
 #include "elements/SrafovaniVPudorysu.h"
 #include "elements/Zahon.h"
+#include "platform/KontextNapovedy.h"
 #include "widgets/BarevnyVzorek.h"
 #include "widgets/OvladaciPrvky.h"
 
@@ -53,6 +54,8 @@ void tNahledSmesiBarev::paintEvent(QPaintEvent*) {
 }
 
 TZahonForm::TZahonForm(QWidget* aParent) : TTrvalkaForm(tr("Květinový záhon"), tr("&Výška záhonu:"), aParent) {
+  NastavKontextNapovedy(*this, 201);
+  NastavKontextyStranek(*Pages, {227, 228, 0, 229, 230});
   auto* bezTaxonu = new QPushButton(tr("Bez taxonu"));
   bezTaxonu->setObjectName(QStringLiteral("aOdstranitTaxon"));
   bezTaxonu->setAutoDefault(false);

@@ -2,6 +2,7 @@
 
 #include "constructions/ObloukProRostliny.h"
 #include "constructions/ZahradniDoplnky.h"
+#include "platform/KontextNapovedy.h"
 #include "resources/Material.h"
 #include "widgets/BarevnyVzorek.h"
 #include "widgets/MaterialVyberForm.h"
@@ -24,6 +25,7 @@ void ZapisMaterialy(T& p, const std::array<std::pair<tMaterial*, Boolean>, N>& a
 // ---- clothes dryer
 
 TSusakForm::TSusakForm(QWidget* aParent) : TKonstrukceForm(tr("Sušák na prádlo"), aParent) {
+  NastavKontextNapovedy(*this, 242);
   using S = tSusak;
   fCisla = {
       CisloPole<S>(
@@ -69,6 +71,7 @@ void TSusakForm::OKClick() {
 // ---- parasol
 
 TSlunecnikForm::TSlunecnikForm(QWidget* aParent) : TKonstrukceForm(tr("Slunečník"), aParent) {
+  NastavKontextNapovedy(*this, 243);
   using S = tSlunecnik;
   const QString tipPodstavec = tr("Zadejte 0, pokud podstavec nechcete zobrazit");
   PridejNadpis(tr("Horní část slunečníku:"));
@@ -128,6 +131,7 @@ void TSlunecnikForm::OKClick() {
 // ---- flag
 
 TPraporekForm::TPraporekForm(QWidget* aParent) : TKonstrukceForm(tr("Praporek"), aParent) {
+  NastavKontextNapovedy(*this, 244);
   using P = tPraporek;
   fCisla = {CisloPole<P>(Edit("eVyskaTyce", tr("&Výška tyče:")), &P::VyskaTyce, 0, 100),
             CisloPole<P>(Edit("ePrumerTyce", tr("&Průměr tyče:")), &P::PrumerTyce, 0, 2)};
@@ -163,6 +167,7 @@ void TPraporekForm::OKClick() {
 // ---- plant arch
 
 TObloukProRostlinyForm::TObloukProRostlinyForm(QWidget* aParent) : TKonstrukceForm(tr("Oblouk pro rostliny"), aParent) {
+  NastavKontextNapovedy(*this, -1);
   using O = tObloukProRostliny;
   PridejNadpis(tr("Hlavní část konstrukce:"));
   fCisla = {

@@ -11,6 +11,7 @@
 #include "elements/ZavlahaPotrubi.h"
 #include "elements/ZavlahaSpojka.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/Vyjimky.h"
 #include "project/Projekt.h"
 #include "widgets/DbfZavlahyForm.h"
@@ -121,6 +122,7 @@ void Rozsah(QFormLayout* aMrizka, const QString& aPopis, QLineEdit*& aOd, const 
 // ---- sprinkler
 
 TZavlahaPostrikovacForm::TZavlahaPostrikovacForm(QWidget* aParent) : TVecForm(tr("Postřikovač"), aParent) {
+  NastavKontextNapovedy(*this, 255);
   Pages = new QTabWidget(pHlavni);
   Pages->setObjectName(QStringLiteral("Pages"));
   auto* pgZakladni = new QWidget;
@@ -317,6 +319,7 @@ void TZavlahaPostrikovacForm::OKClick() {
 // ---- pipe
 
 TZavlahaPotrubiForm::TZavlahaPotrubiForm(QWidget* aParent) : TVecForm(tr("Závlahové potrubí"), aParent) {
+  NastavKontextNapovedy(*this, 256);
   auto* f = new QFormLayout;
   ePrumerPotrubi = Edit(f, "ePrumerPotrubi", tr("&Průměr [\"]:"));
   eSekce = SeznamSekci();
@@ -363,6 +366,7 @@ void TZavlahaPotrubiForm::OKClick() {
 // ---- coupling
 
 TZavlahaSpojkaForm::TZavlahaSpojkaForm(QWidget* aParent) : TVecForm(tr("Spojka potrubí"), aParent) {
+  NastavKontextNapovedy(*this, 257);
   auto* f = new QFormLayout(pHlavni);
   eZvyraznit2Potrubi = PojmenovanyBox(QStringLiteral("eZvyraznit2Potrubi"),
                                       tr("Zvýraznit v půdoryse, když jsou připojena jen 2 potrubí"));

@@ -3,6 +3,7 @@
 #include "core/Popisy.h"
 #include "elements/ParametryPohleduCary.h"
 #include "inventory/KatalogyInventarizace.h"
+#include "platform/KontextNapovedy.h"
 #include "project/Projekt.h"
 #include "widgets/AkceFormulare.h"
 #include "widgets/NastaveniCaryForm.h"
@@ -47,6 +48,7 @@ private:
 TSadHodnotyForm::TSadHodnotyForm(QWidget* aParent)
     : TVzorBezPaneluOkForm(aParent), PracovniHodnoty(std::make_unique<tSadHodnotyObj>()) {
   setWindowTitle(tr("Sadovnické hodnoty"));
+  NastavKontextNapovedy(*this, 117);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setSizeGripEnabled(true);

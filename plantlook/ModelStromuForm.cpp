@@ -12,6 +12,7 @@
 #include "plantlook/ModelStromuJedinec.h"
 #include "plantlook/ModelStromuPriprava.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/Vyjimky.h"
 #include "resources/Material.h"
 #include "widgets/AkceFormulare.h"
@@ -197,6 +198,7 @@ TModelStromuForm::TModelStromuForm(QWidget* aParent)
       mList(std::make_unique<tMaterial>()) {
   setObjectName(QStringLiteral("ModelStromuForm"));
   setWindowTitle(tr("Prostorový model dřeviny"));
+  NastavKontextNapovedy(*this, 246);
   mKmen->SetTextInt(264);
   mList->SetTextInt(204);
   TvarKoruny.Pocet = 2;

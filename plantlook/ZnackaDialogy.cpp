@@ -1,6 +1,7 @@
 #include "plantlook/ZnackaDialogy.h"
 
 #include "elements/SymbolyRostlinZnacky.h"
+#include "platform/KontextNapovedy.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -12,6 +13,7 @@
 
 TZnackaPopisForm::TZnackaPopisForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Popis uživatelské značky"));
+  NastavKontextNapovedy(*this, 206);
   auto* m = new QVBoxLayout(pHlavni);
   auto* lNazev = new QLabel(tr("&Název značky:"), pHlavni);
   eNazev = new QLineEdit(pHlavni);
@@ -61,6 +63,7 @@ void TZnackaPopisForm::aOkExecute() {
 
 TZnackaVyberTypuForm::TZnackaVyberTypuForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Výběr typu značky"));
+  NastavKontextNapovedy(*this, 9);
   auto* m = new QVBoxLayout(pHlavni);
   m->addWidget(new QLabel(tr("Vyberte, jakou značku chcete vytvořit:"), pHlavni));
   const auto volba = [&](const char* aJmeno, const char* aText, const char* aVysvetleni) {

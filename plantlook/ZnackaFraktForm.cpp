@@ -5,6 +5,7 @@
 #include "core/Nahoda.h"
 #include "plantlook/NahledZnacky.h"
 #include "plantlook/ZnackyRostlin.h"
+#include "platform/KontextNapovedy.h"
 #include "widgets/BarevnyVzorek.h"
 
 #include <QCheckBox>
@@ -56,6 +57,7 @@ TZnackaFraktForm::TZnackaFraktForm(QWidget* aParent)
                         QT_TRANSLATE_NOOP("TEditorZnackyForm", "Poz&adí")),
       ZnackaPracovni(std::make_unique<tFraktalniZnacka>()) {
   setWindowTitle(tr("Úprava fraktální značky pro dřeviny"));
+  NastavKontextNapovedy(*this, 16);
   auto* skupina = new QGroupBox(tr("Nastavení značky:"), pHlavni);
   auto* g = new QGridLayout(skupina);
   for (size_t i = 0; i < Parametry.size(); ++i) {

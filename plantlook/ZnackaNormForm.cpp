@@ -8,6 +8,7 @@
 #include "elements/SrafovaniVPudorysu.h"
 #include "platform/Proud.h"
 #include "plantlook/NahledZnacky.h"
+#include "platform/KontextNapovedy.h"
 #include "widgets/AkceFormulare.h"
 #include "widgets/BarevnyVzorek.h"
 
@@ -134,6 +135,7 @@ TZnackaNormForm::TZnackaNormForm(QWidget* aParent)
     : TEditorZnackyForm(aParent, QT_TRANSLATE_NOOP("TEditorZnackyForm", "Barva &značky"),
                         QT_TRANSLATE_NOOP("TEditorZnackyForm", "Barva poza&dí")) {
   setWindowTitle(tr("Ručně kreslená značka"));
+  NastavKontextNapovedy(*this, 160);
   auto* vlevo = new QVBoxLayout;
   auto* co = new QGroupBox(tr("&Co chcete kreslit:"), pHlavni);
   auto* c = new QVBoxLayout(co);

@@ -9,6 +9,7 @@
 #include "plantlook/NahledZnacky.h"
 #include "plantlook/ZnackyRostlin.h"
 #include "plantlook/ZnackySoubor.h"
+#include "platform/KontextNapovedy.h"
 #include "widgets/BarevnyVzorek.h"
 
 #include <QCheckBox>
@@ -34,6 +35,7 @@ TZnackaObrazkovaForm::TZnackaObrazkovaForm(QWidget* aParent)
                         QT_TRANSLATE_NOOP("TEditorZnackyForm", "Barva poza&dí")),
       ZnackaPracovni(std::make_unique<tObrazkovaZnacka>()) {
   setWindowTitle(tr("Obrázková značka"));
+  NastavKontextNapovedy(*this, 258);
   auto* m = new QGridLayout(pHlavni);
   m->addWidget(new QLabel(tr("Soubor s obrázkem:"), pHlavni), 0, 0);
   eSoubor = new QLineEdit(pHlavni);

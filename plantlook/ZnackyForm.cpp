@@ -10,6 +10,7 @@
 #include "plantlook/ZnackaNormForm.h"
 #include "plantlook/ZnackaObrazkovaForm.h"
 #include "plantlook/ZnackyRostlin.h"
+#include "platform/KontextNapovedy.h"
 #include "widgets/AkceFormulare.h"
 
 #include <QAction>
@@ -102,6 +103,7 @@ private:
 
 TZnackyForm::TZnackyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Uživatelské značky dřevin"));
+  NastavKontextNapovedy(*this, 9);
   btnOk->setText(tr("&Použít"));
   btnStorno->setText(tr("Zavřít"));
   fPlocha = new QScrollArea(pHlavni);

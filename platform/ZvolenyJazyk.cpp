@@ -82,6 +82,9 @@ bool ZpravaCela(const tCteniPrekladu& c, tBlok b, qsizetype aOd) {
   return true;
 }
 
+// The language of the translation loaded last.
+QString gJazyk;
+
 }  // namespace
 
 QString KlicZvolenehoJazyka() { return QStringLiteral("Software\\Borland\\Locales"); }
@@ -148,5 +151,8 @@ bool NactiZvolenyPreklad(const QString& aProgram, QString* aPoskozeny) {
                         .arg(soubor);
   }
   NactiPrekladyQt(nacten ? zkratka : QStringLiteral("cs"));
+  gJazyk = nacten ? zkratka : QString();
   return nacten;
 }
+
+QString JazykRozhrani() { return gJazyk; }

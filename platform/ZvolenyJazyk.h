@@ -17,6 +17,8 @@ inline constexpr char16_t PriponaPrekladu[] = u".qm";
 // translation that is gone, cannot be read or is damaged, which leave the process in
 // Czech. A damaged one also leaves the message for the user in aPoskozeny.
 bool NactiZvolenyPreklad(const QString& aProgram, QString* aPoskozeny = nullptr);
+// The abbreviation of the translation loaded last ("en"), empty for the program's own language.
+QString JazykRozhrani();
 
 // True when Qt can look texts up in the translation file's bytes without reading past
 // them: Qt checks little of a file when it loads it and trusts its offsets at every

@@ -3,6 +3,7 @@
 #include "core/CislaZEditu.h"
 #include "core/Format.h"
 #include "elements/LegendaRostlin.h"
+#include "platform/KontextNapovedy.h"
 #include "widgets/OvladaciPrvky.h"
 
 #include <QButtonGroup>
@@ -42,6 +43,7 @@ QSpinBox* PocetSeSipkami(const char* aJmeno) {
 
 TLegendaForm::TLegendaForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Seznam rostlin použitých v projektu"));
+  NastavKontextNapovedy(*this, 88);
   eRostliny0 = PojmenovanyRadio("eRostliny0", tr("Všechny rostliny v projektu"));
   eRostliny1 = PojmenovanyRadio("eRostliny1", tr("Jen rostliny, které jsou nyní zobrazené"));
   eRostliny2 = PojmenovanyRadio("eRostliny2", tr("Jen rostliny v pracovní vrstvě"));

@@ -6,6 +6,7 @@
 #include "elements/LegendaRostlin.h"
 #include "elements/RostlinaObjSeznamy.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "printing/LegendaForm.h"
 #include "printing/SeznamProDatabazi.h"
 #include "printing/SeznamRostlinRep.h"
@@ -122,6 +123,7 @@ private:
 
 TLegendaZobrazForm::TLegendaZobrazForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Seznam rostlin použitých v projektu"));
+  NastavKontextNapovedy(*this, 214);
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
   Grid = new QTableWidget(0, PocetSloupcu, pHlavni);
   Grid->setObjectName(QStringLiteral("Grid"));

@@ -2950,8 +2950,8 @@ If this message appears again in future, please let us know.</translation>
 <context>
     <name>NapovedaOkno</name>
     <message>
-        <source>Nápověda</source>
-        <translation>Help</translation>
+        <source>Soubor %s nebyl nalezen.</source>
+        <translation>The file %s was not found.</translation>
     </message>
 </context>
 <context>
@@ -27934,6 +27934,80 @@ Do you agree to remove these plants from the project?</translation>
     <message>
         <source>délka %.2f m</source>
         <translation>length %.2f m</translation>
+    </message>
+</context>
+<context>
+    <name>ObsahNapovedy</name>
+    <message>
+        <source>Výkres a zobrazení</source>
+        <translation>Drawing and views</translation>
+    </message>
+    <message>
+        <source>Podklady a výměna dat</source>
+        <translation>Backgrounds and data exchange</translation>
+    </message>
+    <message>
+        <source>Prvky výkresu</source>
+        <translation>Drawing elements</translation>
+    </message>
+    <message>
+        <source>Tisk a výstupy</source>
+        <translation>Printing and output</translation>
+    </message>
+    <message>
+        <source>Projekt a soubory</source>
+        <translation>Project and files</translation>
+    </message>
+    <message>
+        <source>Nastavení</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Inventarizace dřevin</source>
+        <translation>Tree inventory</translation>
+    </message>
+    <message>
+        <source>Stavby, cesty a voda</source>
+        <translation>Constructions, paths and water</translation>
+    </message>
+    <message>
+        <source>Terén a 3D</source>
+        <translation>Terrain and 3D</translation>
+    </message>
+    <message>
+        <source>Rostliny a databanky</source>
+        <translation>Plants and databanks</translation>
+    </message>
+</context>
+<context>
+    <name>TNapovedaForm</name>
+    <message>
+        <source>Hledané slovo</source>
+        <translation>Word to find</translation>
+    </message>
+    <message>
+        <source>&amp;Obsah</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>Obsah</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Nápověda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>&amp;Rejstřík</source>
+        <translation>&amp;Index</translation>
+    </message>
+    <message>
+        <source>Vpřed</source>
+        <translation>Forward</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "elements/Vykres.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/ModalniBeh.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
@@ -37,6 +38,7 @@ QString PopisVerzeProjektu(int aVerze, int aVerzeSub) {
 
 TInfoOProjektuForm::TInfoOProjektuForm(QWidget* aParent) : QDialog(aParent) {
   setWindowTitle(tr("Informace o projektu"));
+  NastavKontextNapovedy(*this, 118);
   xNazev = Hodnota(this, "xNazev");
   xCesta = Hodnota(this, "xCesta");
   xPocetPrvku = Hodnota(this, "xPocetPrvku");

@@ -9,6 +9,7 @@
 #include "core/Zpravy.h"
 #include "elements/NazvyKategorii.h"
 #include "elements/ParametryPohleduCary.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/Proud.h"
 #include "project/Projekt.h"
 #include "resources/DruhyCar.h"
@@ -66,6 +67,7 @@ private:
 TKategorieForm::TKategorieForm(QWidget* aParent)
     : TVzorBezPaneluOkForm(aParent), Pracovni(std::make_unique<tCaryKategoriiObj>()) {
   setWindowTitle(tr("Kategorie prvků"));
+  NastavKontextNapovedy(*this, 115);
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   setMinimumSize(475, 200);
   f = new TNastaveniCaryForm(this);

@@ -1,6 +1,7 @@
 #include "widgets/MaterialVyberForm.h"
 
 #include "core/Zpravy.h"
+#include "platform/KontextNapovedy.h"
 #include "resources/Material.h"
 #include "resources/PouziteMaterialy.h"
 #include "widgets/MrizkaBarev.h"
@@ -29,6 +30,7 @@ tUmisteni& PosledniUmisteni() {
 TMaterialVyberForm::TMaterialVyberForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("MaterialVyberForm"));
   setWindowTitle(tr("Výběr materiálu"));
+  NastavKontextNapovedy(*this, 79);
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
   setMinimumSize(645, 488);
   resize(1004, 676);

@@ -2,6 +2,7 @@
 
 #include "core/CislaZEditu.h"
 #include "core/Format.h"
+#include "platform/KontextNapovedy.h"
 #include "widgets/AkceFormulare.h"
 
 #include <QAction>
@@ -44,6 +45,7 @@ void ZapomenPravidelnyTvar() { Zapamatovany = {}; }
 
 TMnohoUhelnikForm::TMnohoUhelnikForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Pravidelný tvar prvku"));
+  NastavKontextNapovedy(*this, 93);
   Pages = new QTabWidget(pHlavni);
   Pages->setObjectName(QStringLiteral("Pages"));
   auto stranka = [this](const char* aJmeno, const QString& aNazev) {

@@ -33,10 +33,13 @@ private:
   }
 };
 
-// The frameless scroll area holding aObsah, which it stretches to its viewport.
+// The frameless scroll area holding aObsah, which it stretches to its viewport. The
+// controls inside take the focus, never the frame that the user cannot see: a page
+// turned would otherwise leave the focus there.
 QScrollArea* Drz(QScrollArea* aPlocha, QWidget* aObsah) {
   aPlocha->setObjectName(aObsah->objectName() + QStringLiteral("Plocha"));
   aPlocha->setFrameShape(QFrame::NoFrame);
+  aPlocha->setFocusPolicy(Qt::NoFocus);
   aPlocha->setWidgetResizable(true);
   aPlocha->setWidget(aObsah);
   return aPlocha;

@@ -1,6 +1,7 @@
 #include "widgets/SmazaniVrstvyForm.h"
 
 #include "core/Format.h"
+#include "platform/KontextNapovedy.h"
 #include "project/Projekt.h"
 #include "resources/Vrstvy.h"
 
@@ -12,6 +13,7 @@
 
 TVrstvyAkcePriMazaniForm::TVrstvyAkcePriMazaniForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Odstranění vrstvy"));
+  NastavKontextNapovedy(*this, 130);
   auto* text = new QLabel(tr("Vrstva, kterou odstraňujete, není prázdná. Prosím vyberte, co se má provést "
                                          "s prvky, které tato vrstva obsahuje:"),
                           pHlavni);

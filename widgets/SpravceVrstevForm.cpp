@@ -6,6 +6,7 @@
 #include "core/Texty.h"
 #include "core/Zpravy.h"
 #include "elements/ObjektTV.h"
+#include "platform/KontextNapovedy.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 #include "project/PrvkyVrstvy.h"
@@ -106,6 +107,7 @@ private:
 TVrstvyForm::TVrstvyForm(QWidget* aParent)
     : TVzorBezPaneluOkForm(aParent), SeznamVrstev(std::make_unique<tVrstvySeznamSerazeny>()) {
   setWindowTitle(tr("Definice vrstev"));
+  NastavKontextNapovedy(*this, 130);
   VytvorAkce();
   VytvorOvladaciPrvky();
 }

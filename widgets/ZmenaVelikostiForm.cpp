@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "core/Vyrazy.h"
 #include "core/Zpravy.h"
+#include "platform/KontextNapovedy.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -15,6 +16,7 @@
 
 TZmenaVelikostiForm::TZmenaVelikostiForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Změna velikosti vybraných prvků"));
+  NastavKontextNapovedy(*this, 205);
   eHodnotaCislo = new QLineEdit(pHlavni);
   eHodnotaCislo->setObjectName(QStringLiteral("eHodnotaCislo"));
   eHodnotaPosuvnik = new QSlider(Qt::Horizontal, pHlavni);

@@ -1,5 +1,5 @@
-// A program folder of a test's own with a copy of the data folder the build made, and a
-// Config.dat that points the data and texture folders at that copy. The program's
+// A program folder of a test's own with a copy of the data folder the build made, the
+// build's help pages, and a Config.dat that points the data and texture folders at that copy. The program's
 // folders, parameters and catalogues are put back afterwards.
 #pragma once
 
@@ -35,6 +35,9 @@ protected:
     for (const auto& f : std::filesystem::directory_iterator((SlozkaDatSestaveni() + QStringLiteral("../Textury")).toStdString()))
       if (f.path().extension() == ".VDF" || f.path().filename() == "TVARY.DAT")
         std::filesystem::copy_file(f.path(), fData.toStdString() + f.path().filename().string());
+    // The help pages lie beside the program, as they do beside an installed one.
+    std::filesystem::create_directory_symlink((SlozkaDatSestaveni() + QStringLiteral("../Napoveda")).toStdString(),
+                                              (fKoren + QStringLiteral("Napoveda")).toStdString());
 
     tConfig konfigurace;
     konfigurace.Slozka_Data = fData;

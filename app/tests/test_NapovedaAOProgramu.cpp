@@ -1,36 +1,54 @@
-// The help menu, the About window, the printer setup, the language menu and the
-// clipboard watch of the main window.
+// The help as the user meets it: the help menu's items and F1 open the pages in the
+// program's own help window (in a dialog the topic of its focused page, in the main window
+// the contents), the window stays usable beside a modal dialog, its contents and index
+// lead to every page, and every topic of the forms has its page in both languages with
+// links and pictures that lead somewhere. The PDF manual opens in the desktop's viewer or
+// the user is told where it lies. Also the About window, the printer setup, the language
+// menu and the clipboard watch of the main window.
 #include "app/AboutForm.h"
 #include "app/MainForm.h"
+#include "app/ObsahNapovedy.h"
 #include "app/tests/PrijemcePrikazuTestu.h"
+#include "app/tests/TemataNapovedy.h"
 #include "canvas/TiskarnaProgramu.h"
 #include "core/Slozky.h"
 #include "core/tests/ZaznamSpousteni.h"
 #include "editors/TiskPudorysuForm.h"
 #include "platform/ModalniBeh.h"
 #include "project/PrekresleniOkno.h"
+#include "project/Projekt.h"
 #include "project/RozhraniOkna.h"
 #include "testing/TestSupport.h"
 #include "widgets/OdkazPopisek.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTest>
-#include <QTextBrowser>
-#include <QApplication>
+#include <QTranslator>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QUrl>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
+
+QString SlozkaJazyka(const QString& aJazyk) {
+  return SlozkaDatSestaveni() + QStringLiteral("../Napoveda/") + aJazyk + u'/';
+}
 
 class NapovedaAOProgramu : public ::testing::Test {
 protected:
@@ -39,9 +57,11 @@ protected:
     ZrusModalniKroky();
     NastavVychoziModalniKrok([](QDialog& d) { StiskniEsc(d); });
     fSlozkaProgramu = SlozkaProgramu;
+    SlozkaProgramu = SlozkaDatSestaveni() + QStringLiteral("../");
     Hlavni = std::make_unique<TMainForm>();
   }
   void TearDown() override {
+    if (TNapovedaForm* okno = OknoNapovedy()) okno->close();
     Hlavni.reset();
     ZrusModalniKroky();
     NastavVychoziModalniKrok(nullptr);
@@ -53,10 +73,259 @@ protected:
     ASSERT_TRUE(a->isEnabled()) << aAkce;
     a->trigger();
   }
+  // The user back in the dialog after reading the help.
+  static void ZpetDoDialogu(QDialog& aDialog) {
+    aDialog.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&aDialog));
+  }
+  // F1 at the focused control of the dialog; the page the help window shows then.
+  static QString F1(QWidget& aDialog) {
+    QTest::keyClick(aDialog.focusWidget() ? aDialog.focusWidget() : &aDialog, Qt::Key_F1);
+    TNapovedaForm* okno = OknoNapovedy();
+    return okno ? okno->Stranka() : QString();
+  }
+
 
   std::unique_ptr<TMainForm> Hlavni;
   QString fSlozkaProgramu;
 };
+
+TEST_F(NapovedaAOProgramu, TheHelpMenuOpensItsPagesInTheHelpWindow) {
+  tZaznamSpousteniVeHre spousteni;
+  const std::pair<const char*, const char*> polozky[] = {{"HelpContentsItem", "obsah.html"},
+                                                         {"HelpSearchItem", "rejstrik.html"},
+                                                         {"HelpHowToUseItem", "jak-pouzivat.html"}};
+  for (const auto& [akce, stranka] : polozky) {
+    Spust(akce);
+    TNapovedaForm* okno = OknoNapovedy();
+    ASSERT_TRUE(okno) << akce;
+    EXPECT_EQ(okno->Stranka(), QLatin1String(stranka));
+    EXPECT_EQ(okno->Slozka(), SlozkaJazyka(QStringLiteral("cs")));
+    EXPECT_FALSE(okno->eStranka->toPlainText().isEmpty());
+    // The contents and the index turn the tabs beside the page to theirs.
+    if (QLatin1String(stranka) != QLatin1String("jak-pouzivat.html"))
+      EXPECT_EQ(okno->Zalozky->currentIndex(), QLatin1String(stranka) == QLatin1String("rejstrik.html") ? 1 : 0) << akce;
+  }
+  // Never the desktop's browser.
+  EXPECT_TRUE(spousteni.Otevrene.isEmpty());
+  EXPECT_TRUE(ZaznamDialogu().Zobrazene.empty());
+
+  OknoNapovedy()->close();
+  SlozkaProgramu = DocasnaSlozkaTestu();
+  Spust("HelpContentsItem");
+  EXPECT_FALSE(OknoNapovedy());
+  EXPECT_EQ(ZaznamDialogu().Texty(),
+            QStringList{QStringLiteral("Soubor %1Napoveda/cs/obsah.html nebyl nalezen.").arg(SlozkaProgramu)});
+}
+
+// xdg-open may start and find no viewer while it reports success: without a viewer known
+// for PDF the user is told, as when opening fails.
+TEST_F(NapovedaAOProgramu, TheManualOpensInTheDesktopsViewerOrTheUserIsToldWhereItLies) {
+  const QString prirucka = SlozkaProgramu + QStringLiteral("tvl.pdf");
+  ASSERT_TRUE(QFileInfo::exists(prirucka));
+  const QString zprava =
+      QStringLiteral("Soubor %1 nelze otevřít: v systému není nastaven program, který by jej zobrazil.").arg(prirucka);
+  const struct {
+    bool MaProgram, Uspech, Otevreno;
+  } pripady[] = {{true, true, true}, {false, true, false}, {true, false, true}};
+  for (const auto& p : pripady) {
+    tZaznamSpousteniVeHre spousteni;
+    spousteni.MaProgram = p.MaProgram;
+    spousteni.Uspech = p.Uspech;
+    ZaznamDialogu().Vymaz();
+    Spust("aPriruckaPDF");
+    EXPECT_EQ(spousteni.Otevrene.size(), p.Otevreno ? 1 : 0);
+    if (p.Otevreno) {
+      EXPECT_EQ(spousteni.Otevrene.value(0), QUrl::fromLocalFile(prirucka).toString());
+    }
+    EXPECT_EQ(ZaznamDialogu().Texty(), p.MaProgram && p.Uspech ? QStringList() : QStringList{zprava});
+  }
+}
+
+TEST_F(NapovedaAOProgramu, F1InTheMainWindowOpensTheContentsAndInAPlanWindowItsTopic) {
+  Hlavni->show();
+  QTest::keyClick(Hlavni.get(), Qt::Key_F1);
+  ASSERT_TRUE(OknoNapovedy());
+  EXPECT_EQ(OknoNapovedy()->Stranka(), QStringLiteral("obsah.html"));
+  OknoNapovedy()->close();
+
+  Hlavni->NovyProjekt();
+  auto* plan = dynamic_cast<QWidget*>(Hlavni->AktivniOkno());
+  ASSERT_TRUE(plan);
+  EXPECT_EQ(F1(*plan), QStringLiteral("k145.html"));
+  DejStavOkna(Hlavni->AktivniOkno())->Projekt()->SetZmeneno(false);
+}
+
+// Three dialogs of the menus: F1 opens the dialog's topic or that of the page in front,
+// also after the user turned to another page; the help window, made the dialog's own,
+// takes clicks while the dialog waits.
+TEST_F(NapovedaAOProgramu, F1InADialogOpensTheTopicOfItsPageAndTheHelpStaysUsable) {
+  Hlavni->show();
+  Hlavni->NovyProjekt();
+  QStringList stranky;
+  bool rejstrik = false;
+  NaplanujModalniKrok([&](QDialog& d) {
+    stranky << F1(d);
+    TNapovedaForm* okno = OknoNapovedy();
+    ASSERT_TRUE(okno);
+    QTabBar* karty = okno->Zalozky->tabBar();
+    const QPoint kde = karty->mapTo(okno, karty->tabRect(1).center());
+    QTest::mouseClick(okno->windowHandle(), Qt::LeftButton, {}, kde);
+    rejstrik = okno->Zalozky->currentIndex() == 1;
+    StiskniEsc(d);
+  });
+  Spust("aRastr");
+  EXPECT_TRUE(rejstrik);
+
+  // On the OK button the dialog's topic, in a box of a page the page's (the command opens
+  // it on the plan's page); a click on a tab takes the focus to that page.
+  NaplanujModalniKrok([&](QDialog& d) {
+    auto* pg = d.findChild<QTabWidget*>(QStringLiteral("pg"));
+    ASSERT_TRUE(pg);
+    d.findChild<QWidget*>(QStringLiteral("btnOk"))->setFocus();
+    stranky << F1(d);
+    ZpetDoDialogu(d);
+    QTest::mouseClick(pg->currentWidget()->findChild<QLineEdit*>(), Qt::LeftButton);
+    stranky << F1(d);
+    ZpetDoDialogu(d);
+    QTest::mouseClick(pg->tabBar(), Qt::LeftButton, {}, pg->tabBar()->tabRect(0).center());
+    stranky << F1(d);
+    StiskniEsc(d);
+  });
+  Spust("aNastaveniProjektu");
+
+  // Ctrl+Tab turns the page with the focus in it.
+  NaplanujModalniKrok([&](QDialog& d) {
+    auto* pg = d.findChild<QTabWidget*>(QStringLiteral("pg"));
+    ASSERT_TRUE(pg);
+    ZpetDoDialogu(d);
+    for (QWidget* w : pg->currentWidget()->findChildren<QWidget*>())
+      if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) {
+        w->setFocus();
+        break;
+      }
+    stranky << F1(d);
+    ZpetDoDialogu(d);
+    QTest::keyClick(d.focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    stranky << F1(d);
+    StiskniEsc(d);
+  });
+  Spust("aMoznosti");
+  EXPECT_EQ(stranky, (QStringList{QStringLiteral("k127.html"), QStringLiteral("k121.html"), QStringLiteral("k124.html"),
+                                  QStringLiteral("k123.html"), QStringLiteral("k85.html"), QStringLiteral("k81.html")}));
+  DejStavOkna(Hlavni->AktivniOkno())->Projekt()->SetZmeneno(false);
+}
+
+// The window's contents list every page by section, the index finds a word as it is
+// typed, and back and forward retrace the pages.
+TEST_F(NapovedaAOProgramu, TheContentsAndTheIndexLeadToThePages) {
+  Spust("HelpContentsItem");
+  TNapovedaForm* okno = OknoNapovedy();
+  ASSERT_TRUE(okno);
+  QStringList vObsahu;
+  for (QTreeWidgetItemIterator i(okno->eObsah); *i; ++i)
+    if (const QString s = (*i)->data(0, Qt::UserRole).toString(); !s.isEmpty()) vObsahu << s;
+  QStringList vSlozce = QDir(okno->Slozka()).entryList({QStringLiteral("*.html")});
+  vObsahu.sort();
+  vSlozce.sort();
+  EXPECT_EQ(vObsahu, vSlozce);
+
+  // A click on a page of a section.
+  QTreeWidgetItem* oddil = okno->eObsah->topLevelItem(okno->eObsah->topLevelItemCount() - 1);
+  ASSERT_GT(oddil->childCount(), 0);
+  okno->eObsah->expandItem(oddil);
+  okno->eObsah->scrollToItem(oddil->child(0));
+  const QRect radek = okno->eObsah->visualItemRect(oddil->child(0));
+  QTest::mouseClick(okno->eObsah->viewport(), Qt::LeftButton, {}, radek.center());
+  EXPECT_EQ(okno->Stranka(), oddil->child(0)->data(0, Qt::UserRole).toString());
+
+  // The word typed narrows the index; Enter opens the first page of the first word left.
+  okno->Zalozky->setCurrentIndex(1);
+  QTest::keyClicks(okno->eHledat, QStringLiteral("rejst"));
+  QTreeWidgetItem* prvni = nullptr;
+  int viditelnych = 0;
+  for (int i = 0; i < okno->eRejstrik->topLevelItemCount(); ++i)
+    if (QTreeWidgetItem* p = okno->eRejstrik->topLevelItem(i); !p->isHidden()) {
+      ++viditelnych;
+      if (!prvni) prvni = p;
+      EXPECT_TRUE(p->text(0).contains(QStringLiteral("rejst"), Qt::CaseInsensitive)) << p->text(0).toStdString();
+    }
+  ASSERT_TRUE(prvni);
+  EXPECT_LT(viditelnych, okno->eRejstrik->topLevelItemCount());
+  QTest::keyClick(okno->eHledat, Qt::Key_Return);
+  EXPECT_EQ(okno->Stranka(), (prvni->childCount() ? prvni->child(0) : prvni)->data(0, Qt::UserRole).toString());
+  EXPECT_NE(okno->Stranka(), oddil->child(0)->data(0, Qt::UserRole).toString());
+
+  // Back twice to the contents, forward once again.
+  okno->aZpet->trigger();
+  okno->aZpet->trigger();
+  EXPECT_EQ(okno->Stranka(), QStringLiteral("obsah.html"));
+  EXPECT_FALSE(okno->aZpet->isEnabled());
+  okno->aVpred->trigger();
+  EXPECT_EQ(okno->Stranka(), oddil->child(0)->data(0, Qt::UserRole).toString());
+}
+
+// Each topic of a form or window has its page in Czech and in English, with the title,
+// the section of the contents and index words in the page's language.
+TEST_F(NapovedaAOProgramu, EveryTopicOfTheFormsHasItsPageInBothLanguages) {
+  QTranslator anglicky;
+  ASSERT_TRUE(anglicky.load(QStringLiteral(TVL_ANGLICKY_PREKLAD)));
+  QStringList chybi;
+  for (const QString jazyk : {QStringLiteral("cs"), QStringLiteral("en")}) {
+    if (jazyk == QLatin1String("en")) QCoreApplication::installTranslator(&anglicky);
+    const QStringList oddily = OddilyNapovedy();
+    if (jazyk == QLatin1String("en")) QCoreApplication::removeTranslator(&anglicky);
+    for (int kontext : VsechnaTemata()) {
+      QFile f(SlozkaJazyka(jazyk) + StrankaKontextu(kontext));
+      if (!f.open(QIODevice::ReadOnly)) {
+        chybi << jazyk + u'/' + StrankaKontextu(kontext);
+        continue;
+      }
+      const QByteArray html = f.readAll();
+      const tStrankaNapovedy s = CtiStrankuNapovedy(html, StrankaKontextu(kontext));
+      const std::string kde = (jazyk + u'/' + s.Soubor).toStdString();
+      EXPECT_TRUE(html.contains("lang=\"" + jazyk.toLatin1() + '"')) << kde;
+      EXPECT_NE(s.Titulek, s.Soubor) << kde;
+      EXPECT_TRUE(oddily.contains(s.Oddil)) << kde << ": " << s.Oddil.toStdString();
+      EXPECT_GE(s.KlicovaSlova.size(), 2) << kde;
+    }
+  }
+  EXPECT_TRUE(chybi.isEmpty()) << chybi.size() << " missing:\n" << chybi.join(u'\n').toStdString();
+}
+
+// Every link, picture and style sheet of the help, the lists made from the pages
+// included, leads to a file (and a place) that exists, never out of the help.
+TEST_F(NapovedaAOProgramu, EveryLinkAndPictureOfTheHelpLeadsToWhatExists) {
+  const QRegularExpression odkaz(QStringLiteral("(?:href|src)=\"([^\"#]*)(?:#([^\"]*))?\""));
+  for (const QString jazyk : {QStringLiteral("cs"), QStringLiteral("en")}) {
+    const QString slozka = SlozkaJazyka(jazyk);
+    TNapovedaForm okno(slozka, jazyk);
+    int odkazu = 0;
+    for (const QString& stranka : QDir(slozka).entryList({QStringLiteral("*.html")})) {
+      okno.Zobraz(stranka);
+      QFile f(slozka + stranka);
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      // The page as written and as shown, where the contents and the index hold their lists.
+      const QString texty = QString::fromUtf8(f.readAll()) + okno.eStranka->toHtml();
+      for (const QRegularExpressionMatch& m : odkaz.globalMatch(texty)) {
+        ++odkazu;
+        const QString kde = jazyk + u'/' + stranka + QStringLiteral(" -> ") + m.captured(0);
+        EXPECT_FALSE(m.captured(1).contains(u':')) << kde.toStdString();
+        QFile cil(QDir(slozka).filePath(m.captured(1).isEmpty() ? stranka : m.captured(1)));
+        ASSERT_TRUE(cil.open(QIODevice::ReadOnly)) << kde.toStdString();
+        if (!m.captured(2).isEmpty())
+          EXPECT_TRUE(QString::fromUtf8(cil.readAll()).contains(QStringLiteral("id=\"%1\"").arg(m.captured(2))))
+              << kde.toStdString();
+      }
+    }
+    // The contents lead to every page of the folder.
+    okno.Zobraz(QStringLiteral("obsah.html"));
+    const QString obsah = okno.eStranka->toHtml();
+    for (const QString& stranka : QDir(slozka).entryList({QStringLiteral("k*.html")}))
+      EXPECT_TRUE(obsah.contains(QStringLiteral("href=\"%1\"").arg(stranka))) << (jazyk + u'/' + stranka).toStdString();
+    EXPECT_GT(odkazu, 30) << jazyk.toStdString();
+  }
+}
 
 TEST_F(NapovedaAOProgramu, TheAboutWindowShowsTheVersionTheFoldersAndTheLibraries) {
   tZaznamSpousteniVeHre spousteni;
@@ -102,56 +371,6 @@ TEST_F(NapovedaAOProgramu, EnterAndEscCloseTheAboutWindow) {
   }
 }
 
-// The three help items open our own pages in the browser; a missing page is reported.
-TEST_F(NapovedaAOProgramu, HelpItemsOpenTheProgramsOwnPages) {
-  tZaznamSpousteniVeHre spousteni;
-  SlozkaProgramu = SlozkaDatSestaveni() + QStringLiteral("../");
-  const std::pair<const char*, const char*> polozky[] = {{"HelpContentsItem", "obsah.html"},
-                                                         {"HelpSearchItem", "rejstrik.html"},
-                                                         {"HelpHowToUseItem", "jak-pouzivat.html"}};
-  for (const auto& [akce, stranka] : polozky) {
-    spousteni.Otevrene.clear();
-    Spust(akce);
-    ASSERT_EQ(spousteni.Otevrene.size(), 1) << akce;
-    const QUrl url(spousteni.Otevrene.constFirst());
-    EXPECT_TRUE(url.isLocalFile());
-    EXPECT_EQ(QFileInfo(url.toLocalFile()).fileName(), QLatin1String(stranka));
-    EXPECT_TRUE(QFileInfo::exists(url.toLocalFile())) << akce;
-  }
-  EXPECT_TRUE(ZaznamDialogu().Zobrazene.empty());
-  SlozkaProgramu = DocasnaSlozkaTestu();
-  spousteni.Otevrene.clear();
-  Spust("HelpContentsItem");
-  EXPECT_TRUE(spousteni.Otevrene.isEmpty());
-  EXPECT_EQ(ZaznamDialogu().Texty(),
-            QStringList{QStringLiteral("Soubor %1Napoveda/obsah.html nebyl nalezen.").arg(SlozkaProgramu)});
-}
-
-// A desktop without a browser: the help contents show in the program's own window, the
-// manual that only another program can show is reported.
-TEST_F(NapovedaAOProgramu, WithoutABrowserTheHelpShowsInItsOwnWindow) {
-  tZaznamSpousteniVeHre spousteni;
-  spousteni.Uspech = false;
-  SlozkaProgramu = SlozkaDatSestaveni() + QStringLiteral("../");
-  Spust("HelpContentsItem");
-  QTextBrowser* stranka = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == QLatin1String("NapovedaOkno") && w->isVisible()) stranka = w->findChild<QTextBrowser*>();
-  ASSERT_TRUE(stranka);
-  EXPECT_EQ(QFileInfo(stranka->source().toLocalFile()).fileName(), QStringLiteral("obsah.html"));
-  EXPECT_FALSE(stranka->toPlainText().isEmpty());
-  EXPECT_TRUE(ZaznamDialogu().Zobrazene.empty());
-  stranka->window()->close();
-
-  const QString prirucka = SlozkaProgramu + QStringLiteral("tvl.pdf");
-  ASSERT_TRUE(QFileInfo::exists(prirucka));
-  Spust("aPriruckaPDF");
-  EXPECT_EQ(ZaznamDialogu().Texty(),
-            QStringList{QStringLiteral("Soubor %1 nelze otevřít: v systému není nastaven program, který by jej "
-                                       "zobrazil.")
-                            .arg(prirucka)});
-}
-
 // The "Nástroje" menu names "Jazyk" as the manual says; without a translation beside the
 // program it is there, disabled.
 TEST_F(NapovedaAOProgramu, TheToolsMenuShowsTheLanguageItemDisabledWithoutTranslations) {
@@ -165,29 +384,6 @@ TEST_F(NapovedaAOProgramu, TheToolsMenuShowsTheLanguageItemDisabledWithoutTransl
   EXPECT_EQ(jazyk->text(), QStringLiteral("&Jazyk"));
   EXPECT_TRUE(jazyk->isVisible());
   EXPECT_FALSE(jazyk->isEnabled());
-}
-
-// Every link of the help pages leads to a page and a place that exist.
-TEST_F(NapovedaAOProgramu, TheHelpPagesLinkOnlyToWhatExists) {
-  const QString slozka = SlozkaDatSestaveni() + QStringLiteral("../Napoveda/");
-  const QRegularExpression odkaz(QStringLiteral("href=\"([^\"#]*)(#([^\"]*))?\""));
-  int odkazu = 0;
-  for (const char* stranka : {"obsah.html", "rejstrik.html", "jak-pouzivat.html"}) {
-    QFile f(slozka + QLatin1String(stranka));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << stranka;
-    const QString text = QString::fromUtf8(f.readAll());
-    EXPECT_TRUE(text.contains(QStringLiteral("lang=\"cs\"")));
-    for (const QRegularExpressionMatch& m : odkaz.globalMatch(text)) {
-      ++odkazu;
-      // A link without a file leads into the same page.
-      QFile cil(slozka + (m.captured(1).isEmpty() ? QString::fromLatin1(stranka) : m.captured(1)));
-      ASSERT_TRUE(cil.open(QIODevice::ReadOnly)) << stranka << " -> " << m.captured(1).toStdString();
-      if (!m.captured(3).isEmpty())
-        EXPECT_TRUE(QString::fromUtf8(cil.readAll()).contains(QStringLiteral("id=\"%1\"").arg(m.captured(3))))
-            << stranka << " -> " << m.captured(0).toStdString();
-    }
-  }
-  EXPECT_GT(odkazu, 30);
 }
 
 // The printer setup works on the program's printer, and later prints start from it.

@@ -7,6 +7,7 @@
 #include "app/UvodniObrazovkaForm.h"
 #include "app/ZobrazeniForm.h"
 #include "app/tests/SpusteniTestu.h"
+#include "app/tests/TemataNapovedy.h"
 #include "core/ArchivZip.h"
 #include "core/tests/ZaznamSpousteni.h"
 #include "platform/Proud.h"
@@ -112,8 +113,12 @@ TEST_F(UkazkyJakoUzivatel, ANewUserOpensAnExampleLightensThePlanAndReadsAboutAnd
   hlavni.Akce(QStringLiteral("HelpAboutItem"))->trigger();
   SlozkaProgramu = SlozkaDatSestaveni() + QStringLiteral("../");
   hlavni.Akce(QStringLiteral("HelpContentsItem"))->trigger();
-  ASSERT_EQ(spousteni.Otevrene.size(), 1);
-  EXPECT_TRUE(spousteni.Otevrene.constFirst().endsWith(QStringLiteral("/Napoveda/obsah.html")));
+  TNapovedaForm* napoveda = OknoNapovedy();
+  ASSERT_TRUE(napoveda);
+  EXPECT_EQ(napoveda->Stranka(), QStringLiteral("obsah.html"));
+  EXPECT_TRUE(spousteni.Otevrene.isEmpty());
+  Vyfot(*napoveda, "napoveda-obsah.png");
+  napoveda->close();
   EXPECT_FALSE(ukazka->Zmeneno());
   EXPECT_TRUE(hlavni.close());
 }

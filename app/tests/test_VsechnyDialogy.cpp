@@ -1,12 +1,14 @@
 // Every property dialog the program has, opened as the user opens it (F2 on the element
 // in a plan window), fits the work area of a 1366 × 768 screen with its buttons on it,
-// and its labels name their controls instead of showing an ampersand; so does every
-// dialog of the main window's commands, opened from the menus in the scenes a user works in.
+// its labels name their controls instead of showing an ampersand, and F1 in it opens its
+// topic in the help window; so does every dialog of the main window's commands, opened
+// from the menus in the scenes a user works in.
 #include "app/MainForm.h"
 #include "app/ObnovaAutosave.h"
 #include "app/PosilaniPrikazu.h"
 #include "app/ZobrazeniForm.h"
 #include "app/tests/ScenyHlavnihoOkna.h"
+#include "app/tests/TemataNapovedy.h"
 #include "app/tests/VadyDialogu.h"
 #include "editors/Dreviny1Form.h"
 #include "editors/ExportJtskForm.h"
@@ -50,7 +52,7 @@ protected:
     const QString kdo = QString::fromLatin1(d.metaObject()->className()) + u' ' + d.windowTitle();
     if (fOtevrene.contains(kdo)) return;
     fOtevrene << kdo;
-    fVady << VadyDialogu(d);
+    fVady << VadyDialogu(d) << VadyNapovedy(d);
   }
   QStringList fOtevrene, fVady;
 };
@@ -68,7 +70,7 @@ TEST_F(VsechnyDialogy, VlastnostiKazdehoPrvkuSeVejdouAPopiskyPojmenujiOvladace) 
   QStringList vady, otevrene;
   NastavVychoziModalniKrok([&](QDialog& d) {
     otevrene << d.windowTitle();
-    vady << VadyDialogu(d);
+    vady << VadyDialogu(d) << VadyNapovedy(d);
     StiskniEsc(d);
   });
   for (SmallInt kod = 1; kod <= kpTrojuhelnikTerenu; ++kod) {
@@ -158,13 +160,18 @@ TEST(VsechnyDialogyMimoPrikazy, SeVejdouAPopiskyPojmenujiOvladace) {
       [] { return std::make_unique<TWmsServerDetForm>(); },
       [] { return std::make_unique<TModelStromuPripravaForm>(nullptr, 8); },
   };
+  // F1 as the program has it, with the help beside the build's program.
+  const QString slozkaProgramu = SlozkaProgramu;
+  SlozkaProgramu = SlozkaDatSestaveni() + QStringLiteral("../");
+  PripravNapovedu();
   QStringList vady;
   for (const auto& vytvor : dialogy) {
     // Labels find their controls as the window shows.
     const std::unique_ptr<QDialog> dialog = vytvor();
     dialog->show();
     QApplication::processEvents();
-    vady << VadyDialogu(*dialog);
+    vady << VadyDialogu(*dialog) << VadyNapovedy(*dialog);
   }
+  SlozkaProgramu = slozkaProgramu;
   EXPECT_TRUE(vady.isEmpty()) << vady.join(u'\n').toStdString();
 }
