@@ -84,6 +84,10 @@ TNapovedaForm::TNapovedaForm(const QString& aSlozka, const QString& aJazyk, QWid
   eStranka = new tProhlizecNapovedy(HtmlObsahu(fStranky), HtmlRejstriku(fRejstrik), this);
   eStranka->setObjectName(QStringLiteral("eStranka"));
   eStranka->setOpenExternalLinks(true);
+  // The pages' common style sheet lies beside the language folders; the text browser does
+  // not follow the pages' links to it.
+  QFile styl(QDir(aSlozka).filePath(QStringLiteral("../napoveda.css")));
+  if (styl.open(QIODevice::ReadOnly)) eStranka->document()->setDefaultStyleSheet(QString::fromUtf8(styl.readAll()));
 
   auto* lista = new QToolBar(this);
   lista->setObjectName(QStringLiteral("NastrojeNapovedy"));
@@ -105,7 +109,8 @@ TNapovedaForm::TNapovedaForm(const QString& aSlozka, const QString& aJazyk, QWid
   connect(aDomu, &QAction::triggered, this, [this] { Zobraz(QLatin1String(StrankaObsahu)); });
   connect(eStranka, &QTextBrowser::backwardAvailable, aZpet, &QAction::setEnabled);
   connect(eStranka, &QTextBrowser::forwardAvailable, aVpred, &QAction::setEnabled);
-  connect(eStranka, &QTextBrowser::sourceChanged, this, [this] { PoZmeneStranky(); });
+  // The browser names the new page with the signal, its source() follows only after.
+  connect(eStranka, &QTextBrowser::sourceChanged, this, [this](const QUrl& aStranka) { PoZmeneStranky(aStranka); });
 
   eObsah = Strom("eObsah");
   NaplnObsah();
@@ -144,14 +149,14 @@ TNapovedaForm::TNapovedaForm(const QString& aSlozka, const QString& aJazyk, QWid
   rozdeleni->addWidget(Zalozky);
   rozdeleni->addWidget(eStranka);
   rozdeleni->setStretchFactor(1, 1);
-  rozdeleni->setSizes({280, 620});
+  rozdeleni->setSizes({340, 640});
 
   auto* okno = new QVBoxLayout(this);
   okno->setContentsMargins(0, 0, 0, 0);
   okno->setSpacing(0);
   okno->addWidget(lista);
   okno->addWidget(rozdeleni, 1);
-  resize(920, 640);
+  resize(1000, 660);
 }
 
 void TNapovedaForm::NaplnObsah() {
@@ -216,11 +221,11 @@ void TNapovedaForm::Zobraz(const QString& aStranka) {
 
 QString TNapovedaForm::Stranka() const { return eStranka->source().fileName(); }
 
-void TNapovedaForm::PoZmeneStranky() {
+void TNapovedaForm::PoZmeneStranky(const QUrl& aStranka) {
   const QString titulek = eStranka->documentTitle();
   setWindowTitle(titulek.isEmpty() ? tr("Nápověda") : tr("Nápověda") + QStringLiteral(" – ") + titulek);
   // The contents follow the page, without opening it again.
-  const QString stranka = Stranka();
+  const QString stranka = aStranka.fileName();
   const QSignalBlocker ticho(eObsah);
   for (QTreeWidgetItemIterator i(eObsah); *i; ++i)
     if ((*i)->data(0, RoleStranky).toString() == stranka) {

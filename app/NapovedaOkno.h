@@ -13,6 +13,7 @@ class QTabWidget;
 class QTextBrowser;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QUrl;
 
 class TNapovedaForm : public QWidget {
   Q_OBJECT
@@ -41,7 +42,7 @@ private:
   void NaplnRejstrik();
   void Filtruj(const QString& aText);
   void OtevriPolozku(QTreeWidgetItem* aPolozka);
-  void PoZmeneStranky();
+  void PoZmeneStranky(const QUrl& aStranka);
 
   QString fSlozka;
   std::vector<tStrankaNapovedy> fStranky;

@@ -254,6 +254,9 @@ TEST_F(NapovedaAOProgramu, TheContentsAndTheIndexLeadToThePages) {
   EXPECT_LT(viditelnych, okno->eRejstrik->topLevelItemCount());
   QTest::keyClick(okno->eHledat, Qt::Key_Return);
   EXPECT_EQ(okno->Stranka(), (prvni->childCount() ? prvni->child(0) : prvni)->data(0, Qt::UserRole).toString());
+  // The contents show where the page lies.
+  ASSERT_TRUE(okno->eObsah->currentItem());
+  EXPECT_EQ(okno->eObsah->currentItem()->data(0, Qt::UserRole).toString(), okno->Stranka());
   EXPECT_NE(okno->Stranka(), oddil->child(0)->data(0, Qt::UserRole).toString());
 
   // Back twice to the contents, forward once again.
