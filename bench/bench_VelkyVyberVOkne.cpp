@@ -1,8 +1,9 @@
 // A large plan in the program's main window as the user has it: started as the program
 // starts (settings, databanks, catalogues), 1920 x 1080 with its tool bars, panels,
 // information bar and status bar, the plan window maximised in it over the plan of
-// PlanVOkne.h, zoomed in to 1:125 on its middle sixteenth as when working on a part of a
-// large plan (the paint of a whole plan is measured by bench_VelkyPlan). Measured as the user waits, the events the window system would give
+// PlanVOkne.h at the standard scale 1:100, which shows its middle twenty-fifth, as when
+// working on a part of a large plan (the paint of a whole plan is measured by
+// bench_VelkyPlan). Measured as the user waits, the events the window system would give
 // handled and the window painted after them: a move of the mouse over the plan with
 // everything selected; selecting everything ("Vybrat vše"), pressing on an element,
 // dragging in four steps and releasing, with the undo step; taking that drag back
@@ -108,10 +109,11 @@ public:
     // The window has its size before the plan is spread over what it shows.
     DokonciUdalosti();
     NaplnPlan(*Projekt, *Okno, aPocet, 0);
-    // The user works on a part of it: a sixteenth shows, in the middle.
+    // The user works on a part of it at the standard scale: a twenty-fifth shows, in the
+    // middle.
     const tPlatno& k = *Okno->Platno();
     const Double stredX = (k.LimX1 + k.LimX2) / 2, stredY = (k.LimY1 + k.LimY2) / 2;
-    Okno->NastavMeritko(125);
+    Okno->NastavMeritko(100);
     Okno->PosunZobrazeni(stredX - (k.LimX1 + k.LimX2) / 2, stredY - (k.LimY1 + k.LimY2) / 2);
     Projekt->VymazUndoRedo();
     // The commands that made the elements would have brought the menus up to date.

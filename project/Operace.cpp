@@ -110,16 +110,25 @@ void tOperace::Zapamatuj(const std::vector<tObjektTV*>& aPrvky, Boolean aZustano
   for (tObjektTV* p : aPrvky)
     if (fZnama.Vloz(p->IdPrvku())) nove.push_back(p);
   if (nove.empty()) return;
-  // Their places in one walk of the list.
-  tPlochaTabulka<const tObjektTV*, Integer> mista;
-  mista.Vycisti(nove.size());
-  for (const tObjektTV* p : nove) mista.Vloz(p, -1);
-  for (Integer i = 0; i < fSeznam.GetCount(); ++i)
-    if (Integer* m = mista.Najdi(fSeznam.GetItem(i)); m && *m < 0) *m = i;
+  // Their places in one walk of the list. Those noted in the list's order (a selection
+  // made by walking it, everything selected) are found without a table.
+  std::vector<Integer> mista(nove.size(), -1);
+  size_t vPoradi = 0;
+  for (Integer i = 0; i < fSeznam.GetCount() && vPoradi < nove.size(); ++i)
+    if (fSeznam.GetItem(i) == nove[vPoradi]) mista[vPoradi++] = i;
+  if (vPoradi < nove.size()) {
+    tPlochaTabulka<const tObjektTV*, Integer> zbyle;
+    zbyle.Vycisti(nove.size() - vPoradi);
+    for (size_t k = vPoradi; k < nove.size(); ++k) zbyle.Vloz(nove[k], -1);
+    for (Integer i = 0; i < fSeznam.GetCount(); ++i)
+      if (Integer* m = zbyle.Najdi(fSeznam.GetItem(i)); m && *m < 0) *m = i;
+    for (size_t k = vPoradi; k < nove.size(); ++k) mista[k] = *zbyle.Najdi(nove[k]);
+  }
   fPuvodni.reserve(fPuvodni.size() + nove.size());
   if (!aZustanou) fCekajici.Rezervuj(fCekajici.Pocet() + nove.size());
-  for (tObjektTV* p : nove) {
-    const Integer index = *mista.Najdi(p);
+  for (size_t k = 0; k < nove.size(); ++k) {
+    tObjektTV* p = nove[k];
+    const Integer index = mista[k];
     // Kept itself only when the list will give it up: one outside it is copied.
     if (!aZustanou && index >= 0 && p->ZustaneCelyPoSmazani()) {
       fCekajici.Vloz(p, fPuvodni.size());

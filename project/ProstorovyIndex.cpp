@@ -198,40 +198,46 @@ Boolean tProstorovyIndex::OdeberOdebrane(const std::vector<tObjektTV*>& aPrvky) 
 }
 
 void tProstorovyIndex::PostavStromZeZaznamu() {
-  std::vector<std::pair<tObdelnik, Integer>> listy;
-  listy.reserve(fZaznamy.size());
-  for (size_t i = 0; i < fZaznamy.size(); ++i)
-    if (fZaznamy[i].Prvek && fZaznamy[i].Umisteni == umVeStromu)
-      listy.push_back({fZaznamy[i].Obdelnik, static_cast<Integer>(i)});
-  PostavStrom(listy);
-}
-
-void tProstorovyIndex::PostavStrom(std::vector<std::pair<tObdelnik, Integer>>& aListy) {
   fUzly.clear();
   fOdkazy.clear();
   fKonceUrovni.clear();
   fMrtveListy = 0;
-  if (aListy.empty()) return;
-  Double minX = aListy[0].first.x1, minY = aListy[0].first.y1, maxX = minX, maxY = minY;
-  for (const auto& [o, i] : aListy) {
+  const auto veStromu = [this](const tZaznam& z) { return z.Prvek && z.Umisteni == umVeStromu; };
+  Double minX = 0, minY = 0, maxX = 0, maxY = 0;
+  Boolean prvni = true;
+  for (const tZaznam& z : fZaznamy) {
+    if (!veStromu(z)) continue;
+    const tObdelnik& o = z.Obdelnik;
     const Double cx = (o.x1 + o.x2) / 2, cy = (o.y1 + o.y2) / 2;
+    if (prvni) {
+      minX = maxX = cx;
+      minY = maxY = cy;
+      prvni = false;
+    }
     minX = std::min(minX, cx);
     minY = std::min(minY, cy);
     maxX = std::max(maxX, cx);
     maxY = std::max(maxY, cy);
   }
+  if (prvni) return;
   const Double sx = maxX > minX ? 1 / (maxX - minX) : 0, sy = maxY > minY ? 1 / (maxY - minY) : 0;
-  std::vector<std::pair<uint32_t, size_t>> poradi(aListy.size());
-  for (size_t k = 0; k < aListy.size(); ++k) {
-    const tObdelnik& o = aListy[k].first;
-    poradi[k] = {PoradiNaKrivce(((o.x1 + o.x2) / 2 - minX) * sx, ((o.y1 + o.y2) / 2 - minY) * sy), k};
+  // The place on the curve above the record's position: sorted, the leaves in curve
+  // order, equal places in list order. The buffers keep their memory from build to build.
+  fPoradi.clear();
+  for (size_t i = 0; i < fZaznamy.size(); ++i) {
+    if (!veStromu(fZaznamy[i])) continue;
+    const tObdelnik& o = fZaznamy[i].Obdelnik;
+    const uint64_t klic = PoradiNaKrivce(((o.x1 + o.x2) / 2 - minX) * sx, ((o.y1 + o.y2) / 2 - minY) * sy);
+    fPoradi.push_back(klic << 32 | i);
   }
-  std::sort(poradi.begin(), poradi.end());
-  fUzly.reserve(aListy.size() + aListy.size() / (KapacitaUzlu - 1) + 1);
+  std::sort(fPoradi.begin(), fPoradi.end());
+  // Every level but the leaves holds one node per KapacitaUzlu below, rounded up.
+  fUzly.reserve(fPoradi.size() + fPoradi.size() / (KapacitaUzlu - 1) + 2 * 32);
   fOdkazy.reserve(fUzly.capacity());
-  for (const auto& [klic, k] : poradi) {
-    fUzly.push_back(aListy[k].first);
-    fOdkazy.push_back(aListy[k].second);
+  for (const uint64_t p : fPoradi) {
+    const auto i = static_cast<size_t>(p & 0xFFFFFFFFu);
+    fUzly.push_back(fZaznamy[i].Obdelnik);
+    fOdkazy.push_back(static_cast<Integer>(i));
   }
   fKonceUrovni.push_back(fUzly.size());
   size_t zacatek = 0;

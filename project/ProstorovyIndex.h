@@ -89,7 +89,6 @@ private:
   Boolean Odpovida(tObjektTV& aPrvek, const tZaznam& aZaznam) const;
   // Whether the element is tested by every query, not found through the tree.
   Boolean TestovanVzdy(const tObjektTV& aPrvek, const tZaznam& aZaznam) const;
-  void PostavStrom(std::vector<std::pair<tObdelnik, Integer>>& aListy);
 
   Boolean fUchopy;
   std::vector<tZaznam> fZaznamy;
@@ -108,6 +107,8 @@ private:
   std::vector<tObdelnik> fUzly;
   // A leaf's list position, an inner node's first child.
   std::vector<Integer> fOdkazy;
+  // The leaves' places on the curve with their records, while the tree is built.
+  std::vector<uint64_t> fPoradi;
   // End of each level in fUzly, leaves first.
   std::vector<size_t> fKonceUrovni;
   // Leaves of removed elements, left in the tree with a box nothing meets.
