@@ -19,7 +19,8 @@ using tFiBitmapa = std::unique_ptr<FIBITMAP, tUvolniFiBitmapu>;
 // it (EXIF orientation).
 tFiBitmapa NactiFiSoubor(const QString& aSoubor);
 // From the stream's position in the format its contents tell (or else aTyp, the file's
-// name); null as above.
+// name); null as above. A picture past MaxPixeluObrazku, or of a format the program does
+// not decode (JePovolenyFormatObrazku), raises EReadError with its message.
 tFiBitmapa NactiFiProud(TStream& aProud, const QString& aTyp);
 
 // FreeImage's access to a TStream (the handle is the stream).

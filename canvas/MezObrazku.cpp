@@ -63,10 +63,8 @@ public:
   uint32_t Be16(qsizetype aOd) const { return B(aOd) << 8 | B(aOd + 1); }
   uint32_t Be32(qsizetype aOd) const { return Be16(aOd) << 16 | Be16(aOd + 2); }
   uint32_t Le16(qsizetype aOd) const { return B(aOd) | B(aOd + 1) << 8; }
-  uint32_t Le32(qsizetype aOd) const { return Le16(aOd) | Le16(aOd + 2) << 16; }
   QByteArrayView Text(qsizetype aOd, qsizetype aDelka) const { return Je(aOd, aDelka) ? fData.sliced(aOd, aDelka) : QByteArrayView(); }
   qsizetype Delka() const { return fData.size(); }
-  QByteArrayView Data() const { return fData; }
 
 private:
   QByteArrayView fData;
@@ -116,79 +114,6 @@ bool RozmeryGif(const tHlavicka& h, int64_t& w, int64_t& v) {
   return false;
 }
 
-// Chunks of PNG's kind: the frame of the animation and the first picture in it.
-bool RozmeryMng(const tHlavicka& h, int64_t& w, int64_t& v) {
-  w = v = 0;
-  for (qsizetype p = 8; h.Je(p, 16);) {
-    const QByteArrayView typ = h.Text(p + 4, 4);
-    if (typ == "MHDR" || typ == "IHDR" || typ == "JHDR") {
-      w = std::max<int64_t>(w, h.Be32(p + 8));
-      v = std::max<int64_t>(v, h.Be32(p + 12));
-      if (typ != "MHDR") return true;
-    }
-    p += 12 + static_cast<qsizetype>(h.Be32(p));
-  }
-  return w > 0 && v > 0;
-}
-
-// Amiga's interchange format: the bitmap header among the chunks of the form.
-bool RozmeryIff(const tHlavicka& h, int64_t& w, int64_t& v) {
-  for (qsizetype p = 12; h.Je(p, 12);) {
-    if (h.Text(p, 4) == "BMHD") {
-      w = h.Be16(p + 8);
-      v = h.Be16(p + 10);
-      return true;
-    }
-    p += 8 + ((static_cast<qsizetype>(h.Be32(p + 4)) + 1) & ~qsizetype{1});
-  }
-  return false;
-}
-
-// The wireless bitmap: numbers of 7 bits a byte, after the type and the fixed header
-// with its extension; FreeImage keeps 16 bits of each.
-bool RozmeryWbmp(const tHlavicka& h, int64_t& w, int64_t& v) {
-  qsizetype p = 0;
-  const auto cislo = [&] {
-    uint32_t n = 0;
-    for (int i = 0; i < 5 && h.Je(p, 1); ++i) {
-      const uint32_t b = h.B(p++);
-      n = n << 7 | (b & 0x7F);
-      if (!(b & 0x80)) break;
-    }
-    return n;
-  };
-  cislo();
-  if (!h.Je(p, 1)) return false;
-  if (h.B(p++) & 0x80) {
-    if (!h.Je(p, 1)) return false;
-    const uint32_t typ = h.B(p++);
-    if ((typ & 0x60) == 0x00)
-      while (h.Je(p, 1) && (h.B(p++) & 0x80)) {
-      }
-    else if ((typ & 0x60) == 0x60)
-      p += ((typ & 0x70) >> 4) + (typ & 0x0F);
-  }
-  w = cislo() & 0xFFFF;
-  v = cislo() & 0xFFFF;
-  return true;
-}
-
-// X bitmaps are C source: "#define name_width 16".
-bool RozmeryXbm(const tHlavicka& h, int64_t& w, int64_t& v) {
-  const auto hodnota = [&](QByteArrayView aKlic) -> int64_t {
-    const qsizetype k = h.Data().indexOf(aKlic);
-    if (k < 0) return -1;
-    qsizetype p = k + aKlic.size();
-    while (p < h.Delka() && (h.Data()[p] == ' ' || h.Data()[p] == '\t')) ++p;
-    qsizetype q = p;
-    while (q < h.Delka() && q - p < 10 && h.Data()[q] >= '0' && h.Data()[q] <= '9') ++q;
-    return q > p ? h.Data().sliced(p, q - p).toLongLong() : -1;
-  };
-  w = hodnota("_width");
-  v = hodnota("_height");
-  return w >= 0 && v >= 0;
-}
-
 // The codestream's image and tile size segment.
 bool RozmeryJ2k(const tHlavicka& h, qsizetype aOd, int64_t& w, int64_t& v) {
   if (!h.Je(aOd, 24) || h.Be16(aOd) != 0xFF4F || h.Be16(aOd + 2) != 0xFF51) return false;
@@ -201,11 +126,12 @@ bool RozmeryJ2k(const tHlavicka& h, qsizetype aOd, int64_t& w, int64_t& v) {
 bool RozmeryJp2(const tHlavicka& h, int64_t& w, int64_t& v) {
   bool znamy = false;
   w = v = 0;
-  const auto boxy = [&](qsizetype aOd, qsizetype aKonec, auto& aDalsi) -> void {
+  // The boxes from aOd to aKonec; aVnorit is called for the header box's inside.
+  const auto boxy = [&](qsizetype aOd, qsizetype aKonec, const auto& aVnorit) {
     for (qsizetype p = aOd; p < aKonec && h.Je(p, 8);) {
       qsizetype delka = h.Be32(p), data = p + 8;
       if (delka == 1 && h.Je(p, 16)) {
-        delka = static_cast<qsizetype>(std::min<uint64_t>(uint64_t{h.Be32(p + 8)} << 32 | h.Be32(p + 12), INT64_MAX / 2));
+        delka = static_cast<qsizetype>(std::min<uint64_t>(uint64_t{h.Be32(p + 8)} << 32 | h.Be32(p + 12), INT32_MAX));
         data = p + 16;
       } else if (delka == 0) {
         delka = aKonec - p;
@@ -220,7 +146,7 @@ bool RozmeryJp2(const tHlavicka& h, int64_t& w, int64_t& v) {
       } else if (typ == "jp2c" && RozmeryJ2k(h, data, bw, bv)) {
         znamy = true;
       } else if (typ == "jp2h") {
-        aDalsi(data, std::min(p + delka, aKonec), aDalsi);
+        aVnorit(data, std::min(p + delka, aKonec));
       }
       w = std::max(w, bw);
       v = std::max(v, bv);
@@ -228,45 +154,17 @@ bool RozmeryJp2(const tHlavicka& h, int64_t& w, int64_t& v) {
       p += delka;
     }
   };
-  boxy(0, h.Delka(), boxy);
+  const auto bezVnoreni = [](qsizetype, qsizetype) {};
+  boxy(0, h.Delka(), [&](qsizetype aOd, qsizetype aKonec) { boxy(aOd, aKonec, bezVnoreni); });
   return znamy;
-}
-
-// Apple's pictures: the frame after the 512 empty bytes and the size word.
-bool RozmeryPict(const tHlavicka& h, int64_t& w, int64_t& v) {
-  if (!h.Je(512, 10)) return false;
-  const auto znamenko = [](uint32_t a) { return static_cast<int64_t>(static_cast<int16_t>(a)); };
-  w = std::abs(znamenko(h.Be16(512 + 8)) - znamenko(h.Be16(512 + 4)));
-  v = std::abs(znamenko(h.Be16(512 + 6)) - znamenko(h.Be16(512 + 2)));
-  return true;
 }
 
 bool RozmeryBezFreeImage(FREE_IMAGE_FORMAT aFormat, const tHlavicka& h, int64_t& w, int64_t& v) {
   switch (aFormat) {
     case FIF_JPEG: return RozmeryJpg(h, w, v);
     case FIF_GIF: return RozmeryGif(h, w, v);
-    case FIF_MNG: return RozmeryMng(h, w, v);
-    case FIF_IFF: return RozmeryIff(h, w, v);
-    case FIF_WBMP: return RozmeryWbmp(h, w, v);
-    case FIF_XBM: return RozmeryXbm(h, w, v);
-    case FIF_DDS:
-      if (!h.Je(0, 20)) return false;
-      v = h.Le32(12);
-      w = h.Le32(16);
-      return true;
-    case FIF_SGI:
-      if (!h.Je(0, 10)) return false;
-      w = h.Be16(6);
-      v = h.Be16(8);
-      return true;
     case FIF_J2K: return RozmeryJ2k(h, 0, w, v);
     case FIF_JP2: return RozmeryJp2(h, w, v);
-    case FIF_PICT: return RozmeryPict(h, w, v);
-    case FIF_KOALA:
-      // A Commodore 64 screen, always.
-      w = 320;
-      v = 200;
-      return true;
     default: return false;
   }
 }
@@ -275,6 +173,28 @@ bool RozmeryBezFreeImage(FREE_IMAGE_FORMAT aFormat, const tHlavicka& h, int64_t&
 constexpr int64_t DelkaHlavicky = int64_t{1} << 20;
 
 }  // namespace
+
+bool JePovolenyFormatObrazku(int aFormat) {
+  switch (aFormat) {
+    case FIF_JPEG:
+    case FIF_PNG:
+    case FIF_GIF:
+    case FIF_BMP:
+    case FIF_TIFF:
+    case FIF_WEBP:
+    case FIF_TARGA:
+    case FIF_ICO:
+    case FIF_J2K:
+    case FIF_JP2:
+    case FIF_PBM:
+    case FIF_PBMRAW:
+    case FIF_PGM:
+    case FIF_PGMRAW:
+    case FIF_PPM:
+    case FIF_PPMRAW: return true;
+    default: return false;
+  }
+}
 
 const FreeImageIO& IoProudu() {
   static FreeImageIO io{CtiZProudu, ZapisDoProudu, PosunVProudu, PoziceVProudu};
@@ -293,6 +213,11 @@ int TypObrazku(TStream& aProud, const QString& aTyp) {
   return fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(fif) ? fif : FIF_UNKNOWN;
 }
 
+QString TextNepovolenyFormat(int aFormat) {
+  return QCoreApplication::translate("MezObrazku", "Obrázky ve formátu %1 program nenačítá; uložte prosím obrázek jako PNG nebo JPEG.")
+      .arg(QString::fromLatin1(FreeImage_GetFormatFromFIF(static_cast<FREE_IMAGE_FORMAT>(aFormat))));
+}
+
 QString TextObrazekPrilisVelky(int64_t aSirka, int64_t aVyska) {
   return QCoreApplication::translate("ObrazkyJpg", "Obrázek je příliš velký (%1 × %2 bodů).").arg(aSirka).arg(aVyska);
 }
@@ -304,7 +229,8 @@ bool RozmeryObrazku(TStream& aProud, const QString& aTyp, int64_t& aSirka, int64
   try {
     const auto fif = static_cast<FREE_IMAGE_FORMAT>(TypObrazku(aProud, aTyp));
     aProud.SetPosition(zacatek);
-    if (fif != FIF_UNKNOWN && fif != FIF_JPEG && FreeImage_FIFSupportsNoPixels(fif)) {
+    if (!JePovolenyFormatObrazku(fif)) return false;
+    if (fif != FIF_JPEG && FreeImage_FIFSupportsNoPixels(fif)) {
       FreeImageIO io = IoProudu();
       const tFiBitmapa hlavicka(FreeImage_LoadFromHandle(fif, &io, &aProud, FIF_LOAD_NOPIXELS));
       if (hlavicka) {
@@ -312,7 +238,7 @@ bool RozmeryObrazku(TStream& aProud, const QString& aTyp, int64_t& aSirka, int64
         aVyska = FreeImage_GetHeight(hlavicka.get());
         znamy = true;
       }
-    } else if (fif != FIF_UNKNOWN) {
+    } else {
       QByteArray data(static_cast<qsizetype>(std::clamp<int64_t>(aProud.Zbyva(), 0, DelkaHlavicky)), '\0');
       data.resize(static_cast<qsizetype>(aProud.Read(data.data(), data.size())));
       znamy = RozmeryBezFreeImage(fif, tHlavicka(data), aSirka, aVyska);

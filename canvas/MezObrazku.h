@@ -21,10 +21,17 @@ constexpr int64_t PixeluVelkehoObrazku = int64_t{1} << 24;
 // "Obrázek je příliš velký (30311 × 15475 bodů)."
 QString TextObrazekPrilisVelky(int64_t aSirka, int64_t aVyska);
 
+// The formats of FreeImage (FREE_IMAGE_FORMAT) the program decodes: the common ones of
+// photos, scans and pictures, read by the libraries made for them. FreeImage's readers of
+// the rare and old formats loop for ever or write past their buffers on damaged files.
+bool JePovolenyFormatObrazku(int aFormat);
+// "Obrázky ve formátu IFF program nenačítá; ..."
+QString TextNepovolenyFormat(int aFormat);
+
 // The size the picture's header states (turned by no EXIF orientation), its pixels not
 // decoded: FreeImage reads only the header of most formats, the headers of the others
-// are looked at here. False when the bytes are no picture FreeImage reads, or their size
-// cannot be told. aTyp names the file for a format without a signature (its extension
+// are looked at here. False when the bytes are no picture of a format the program
+// decodes, or their size cannot be told. aTyp names the file for a format without a signature (its extension
 // tells it). The stream's position is kept.
 bool RozmeryObrazku(TStream& aProud, const QString& aTyp, int64_t& aSirka, int64_t& aVyska);
 

@@ -320,11 +320,12 @@ Boolean JeDekodovatelnyObrazek(TStream& aProud) {
 void tUvolniFiBitmapu::operator()(FIBITMAP* b) const { FreeImage_Unload(b); }
 
 tFiBitmapa NactiFiProud(TStream& aProud, const QString& aTyp) {
+  const auto fif = static_cast<FREE_IMAGE_FORMAT>(TypObrazku(aProud, aTyp));
+  if (fif != FIF_UNKNOWN && !JePovolenyFormatObrazku(fif)) throw EReadError(TextNepovolenyFormat(fif));
   int64_t w = 0, h = 0;
   // What states no size is not decoded: a header that cannot be read is no picture.
   if (!RozmeryObrazku(aProud, aTyp, w, h)) return nullptr;
   KontrolujRozmeryObrazku(w, h);
-  const auto fif = static_cast<FREE_IMAGE_FORMAT>(TypObrazku(aProud, aTyp));
   FreeImageIO io = IoProudu();
   return tFiBitmapa(FreeImage_LoadFromHandle(fif, &io, &aProud, VolbyNacteni(fif)));
 }

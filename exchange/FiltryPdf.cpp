@@ -7,25 +7,26 @@
 
 namespace {
 
-// Collects a stage's output up to its limit; once past it, takes nothing more.
+// Collects a stage's output up to its limit, or only counts it (aData null); once past
+// the limit, takes nothing more.
 class tVystup {
 public:
-  tVystup(QByteArray& aData, int64_t aMax) : fData(aData), fMax(aMax) { fData.clear(); }
-  bool Pridej(char c) {
-    if (fData.size() >= fMax) return fPlny = false;
-    fData.append(c);
-    return true;
+  tVystup(QByteArray* aData, int64_t aMax) : fData(aData), fMax(aMax) {
+    if (fData) fData->clear();
   }
+  bool Pridej(char c) { return Pridej(&c, 1); }
   bool Pridej(const char* aData, qsizetype aDelka) {
-    const qsizetype vejde = static_cast<qsizetype>(std::min<int64_t>(aDelka, fMax - fData.size()));
-    fData.append(aData, vejde);
+    const qsizetype vejde = static_cast<qsizetype>(std::min<int64_t>(aDelka, fMax - fDelka));
+    if (fData) fData->append(aData, vejde);
+    fDelka += vejde;
     return fPlny = vejde == aDelka;
   }
   bool Vesel() const { return fPlny; }
 
 private:
-  QByteArray& fData;
+  QByteArray* fData;
   int64_t fMax;
+  int64_t fDelka = 0;
   bool fPlny = true;
 };
 
@@ -182,14 +183,18 @@ bool Lzw(QByteArrayView aData, tVystup& aVystup) {
 
 }  // namespace
 
-bool RozbalProudPdf(QByteArrayView aData, const std::vector<QByteArray>& aFiltry, int64_t aMax, QByteArray& aVystup) {
-  QByteArray vstup;
-  QByteArrayView zdroj = aData;
-  aVystup.clear();
+bool RozbalProudPdf(QByteArrayView aData, const std::vector<QByteArray>& aFiltry, int64_t aMax, QByteArray* aVystup) {
+  if (aVystup) aVystup->clear();
   if (aData.size() > aMax) return false;
-  for (size_t i = 0; i < aFiltry.size(); ++i) {
+  QByteArray mezi[2];
+  QByteArrayView zdroj = aData;
+  size_t i = 0;
+  for (; i < aFiltry.size(); ++i) {
     const QByteArray& filtr = aFiltry[i];
-    tVystup vystup(vstup, aMax);
+    const bool posledni = i + 1 == aFiltry.size();
+    // The last stage's output is kept only when the caller wants it.
+    QByteArray* cil = posledni ? aVystup : &mezi[i % 2];
+    tVystup vystup(cil, aMax);
     bool vesel = true;
     if (filtr == "FlateDecode" || filtr == "Fl") vesel = Flate(zdroj, vystup);
     else if (filtr == "ASCIIHexDecode" || filtr == "AHx") vesel = AsciiHex(zdroj, vystup);
@@ -197,10 +202,11 @@ bool RozbalProudPdf(QByteArrayView aData, const std::vector<QByteArray>& aFiltry
     else if (filtr == "RunLengthDecode" || filtr == "RL") vesel = RunLength(zdroj, vystup);
     else if (filtr == "LZWDecode" || filtr == "LZW") vesel = Lzw(zdroj, vystup);
     else break;
-    aVystup.swap(vstup);
-    zdroj = aVystup;
     if (!vesel) return false;
+    if (cil) zdroj = *cil;
   }
-  if (zdroj.data() == aData.data()) aVystup = aData.toByteArray();
+  // A filter that is not undone here ends the chain with what came before it.
+  if (aVystup && i < aFiltry.size()) *aVystup = zdroj.toByteArray();
+  if (aVystup && aFiltry.empty()) *aVystup = aData.toByteArray();
   return true;
 }

@@ -13,4 +13,6 @@
 // would pass aMax bytes (the library would hold them all): the output is then unusable. A filter of pictures or of
 // encryption, or one unknown, ends the chain with what the stages before it gave; data
 // damaged part way give what came before the damage.
-bool RozbalProudPdf(QByteArrayView aData, const std::vector<QByteArray>& aFiltry, int64_t aMax, QByteArray& aVystup);
+// aVystup null: only measured.
+bool RozbalProudPdf(QByteArrayView aData, const std::vector<QByteArray>& aFiltry, int64_t aMax,
+                    QByteArray* aVystup = nullptr);

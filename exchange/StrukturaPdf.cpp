@@ -323,7 +323,7 @@ std::vector<tObjektPdf> ObjektyVProudech(const std::vector<tObjektPdf>& aOtevren
   for (const tObjektPdf& proud : aOtevrene) {
     if (!proud.MaProud || proud.Typ != "ObjStm" || proud.PocetObjektu <= 0 || proud.PrvniObjekt < 0) continue;
     QByteArray data;
-    if (!RozbalProudPdf(proud.Proud, proud.Filtry, aMax, data)) PrilisVelkyProud(aNazev, aMax);
+    if (!RozbalProudPdf(proud.Proud, proud.Filtry, aMax, &data)) PrilisVelkyProud(aNazev, aMax);
     if (proud.PrvniObjekt >= data.size()) continue;
     tLexer seznam(data, 0);
     for (int64_t i = 0; i < proud.PocetObjektu; ++i) {
@@ -395,10 +395,9 @@ void KontrolujStromStranek(const std::vector<tObjektPdf>& aObjekty, const QStrin
 // Every stream but a picture's unpacks within the limit, through all its filters; the
 // object streams were unpacked already.
 void KontrolujProudy(const std::vector<tObjektPdf>& aObjekty, const QString& aNazev, int64_t aMax) {
-  QByteArray data;
   for (const tObjektPdf& o : aObjekty) {
     if (!o.MaProud || o.Podtyp == "Image" || o.Typ == "ObjStm") continue;
-    if (!RozbalProudPdf(o.Proud, o.Filtry, aMax, data)) PrilisVelkyProud(aNazev, aMax);
+    if (!RozbalProudPdf(o.Proud, o.Filtry, aMax)) PrilisVelkyProud(aNazev, aMax);
   }
 }
 

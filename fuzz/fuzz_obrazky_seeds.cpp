@@ -1,6 +1,6 @@
 // Writes the starting corpus of fuzz_obrazky into the folder given: a small picture in
-// each format FreeImage writes (with transparency where the format keeps it), the headers
-// of the formats it only reads, and pictures whose header states far more pixels than
+// each format FreeImage writes (with transparency where the format keeps it), among them
+// formats the program refuses, and pictures whose header states far more pixels than
 // they hold; each after the selector byte of the display options.
 #include "fuzz/cile/ZarodkyFuzz.h"
 
@@ -69,12 +69,6 @@ int main(int argc, char** argv) {
   for (size_t i = 0; i < std::size(formaty); ++i)
     uloz(formaty[i].Nazev, static_cast<char>(i), FreeImageZapis(formaty[i].Format, formaty[i].Bitu));
   uloz("xbm", 3, QtZapis("xbm"));
-  // Headers FreeImage reads only with the whole picture: DDS, SGI, IFF.
-  QByteArray dds("DDS ", 4);
-  dds.append(QByteArray("\x7C\0\0\0\x07\x10\0\0\x0D\0\0\0\x15\0\0\0", 16)).append(108, '\0');
-  uloz("dds", 0, dds);
-  uloz("sgi", 0, QByteArray("\x01\xDA\0\x01\0\x02\0\x15\0\x0D\0\x03", 12).append(500, '\0'));
-  uloz("iff", 0, QByteArray("FORM\0\0\0\x2EILBMBMHD\0\0\0\x14\0\x15\0\x0D", 24).append(26, '\0'));
   // A few bytes that claim 30000 × 30000 pixels.
   QByteArray jpg = FreeImageZapis(FIF_JPEG, 24), png = FreeImageZapis(FIF_PNG, 24);
   const qsizetype sof = jpg.indexOf(QByteArray("\xFF\xC0", 2));

@@ -2876,6 +2876,10 @@ If this message appears again in future, please let us know.</translation>
         <source>Načítá se obrázek &quot;%1&quot;...</source>
         <translation>Loading the picture &quot;%1&quot;...</translation>
     </message>
+    <message>
+        <source>Obrázky ve formátu %1 program nenačítá; uložte prosím obrázek jako PNG nebo JPEG.</source>
+        <translation>The program does not read pictures in the %1 format; please save the picture as PNG or JPEG.</translation>
+    </message>
 </context>
 <context>
     <name>ModelStromuDefinice</name>

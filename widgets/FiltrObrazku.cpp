@@ -1,5 +1,7 @@
 #include "widgets/FiltrObrazku.h"
 
+#include "canvas/MezObrazku.h"
+
 #include <FreeImage.h>
 #include <QStringList>
 #include <QCoreApplication>
@@ -8,7 +10,7 @@ QString FiltrObrazku() {
   QStringList vsechny, polozky;
   for (int i = 0; i < FreeImage_GetFIFCount(); ++i) {
     const auto fif = static_cast<FREE_IMAGE_FORMAT>(i);
-    if (!FreeImage_FIFSupportsReading(fif)) continue;
+    if (!FreeImage_FIFSupportsReading(fif) || !JePovolenyFormatObrazku(fif)) continue;
     QStringList masky;
     for (const QString& p : QString::fromLatin1(FreeImage_GetFIFExtensionList(fif)).split(QLatin1Char(',')))
       masky << QStringLiteral("*.") + p;

@@ -3,5 +3,5 @@
 
 #include <QString>
 
-// "All supported formats" first, then one entry per format the image library reads.
+// "All supported formats" first, then one entry per format the program decodes.
 QString FiltrObrazku();

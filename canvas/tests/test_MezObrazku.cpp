@@ -14,7 +14,6 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QImageWriter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QThread>
@@ -66,15 +65,11 @@ int64_t NejvicPametiMB() {
 
 }  // namespace
 
-// The formats whose header FreeImage reads alone, and those it reads only with the whole
-// picture, whose headers are looked at here: each tells the same size as its decoding.
+// The formats whose header FreeImage reads alone, and those whose headers are looked at
+// here (a GIF's screen and first picture, JPEG 2000): each tells the same size as its
+// decoding. The rare old formats, whose readers in FreeImage loop for ever or write past
+// their buffers on damaged files, are not decoded at all.
 TEST(MezObrazku, TheSizeComesFromTheHeaderInEveryFormat) {
-  QByteArray xbm;
-  {
-    QBuffer b(&xbm);
-    b.open(QIODevice::WriteOnly);
-    QImage(37, 23, QImage::Format_Mono).save(&b, "XBM");
-  }
   // A GIF whose logical screen is smaller than its first picture.
   QByteArray gif = FreeImageObrazek(FIF_GIF, 8);
   gif[6] = 5;
@@ -88,6 +83,8 @@ TEST(MezObrazku, TheSizeComesFromTheHeaderInEveryFormat) {
       {"bmp", FreeImageObrazek(FIF_BMP, 24), true},
       {"tif", FreeImageObrazek(FIF_TIFF, 24), true},
       {"webp", FreeImageObrazek(FIF_WEBP, 24), true},
+      {"tga", FreeImageObrazek(FIF_TARGA, 24), true},
+      {"ppm", FreeImageObrazek(FIF_PPMRAW, 24), true},
       {"gif", FreeImageObrazek(FIF_GIF, 8), true},
       {"gif-obrazovka-mensi", gif, true},
       {"j2k", QByteArray("\xFF\x4F\xFF\x51", 4) + BigEndian({41, 0}, 2) + BigEndian({37, 23, 0, 0, 37, 23, 0, 0}, 4) +
@@ -96,16 +93,6 @@ TEST(MezObrazku, TheSizeComesFromTheHeaderInEveryFormat) {
                   "jp2 " + BigEndian({45}, 4) + "jp2h" + BigEndian({22}, 4) + "ihdr" + BigEndian({23, 37}, 4) +
                   QByteArray("\0\x03\x07\x07\0\0", 6) + BigEndian({15}, 4) + "colr" + QByteArray("\x01\0\0\0\0\0\x10", 7),
        false},
-      {"wbmp", FreeImageObrazek(FIF_WBMP, 1), true},
-      {"xbm", xbm, true},
-      {"dds", QByteArray("DDS ") + BigEndian({0x7C000000, 0x07100000, 0x17000000, 0x25000000}, 4) +
-                  QByteArray(108, '\0'), false},
-      {"sgi", BigEndian({0x01DA, 0x0001, 0x0002, 37, 23, 3}, 2) + QByteArray(500, '\0'), false},
-      {"iff", QByteArray("FORM") + BigEndian({46}, 4) + "ILBMBMHD" + BigEndian({20}, 4) + BigEndian({37, 23}, 2) +
-                  QByteArray(26, '\0'), false},
-      {"mng", QByteArray("\x8AMNG\r\n\x1A\n", 8) + BigEndian({28}, 4) + "MHDR" + BigEndian({37, 23}, 4) +
-                  QByteArray(24, '\0'), false},
-      {"pict", QByteArray(512, '\0') + BigEndian({0, 10, 5, 33, 42, 0x0011, 0x02FF, 0x0C00}, 2) + QByteArray(8, '\0'), false},
   };
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.Format);
@@ -126,6 +113,30 @@ TEST(MezObrazku, TheSizeComesFromTheHeaderInEveryFormat) {
   TMemoryStream text(QByteArray("Toto není obrázek."));
   int64_t w = 0, h = 0;
   EXPECT_FALSE(RozmeryObrazku(text, QString(), w, h));
+
+  // An Amiga picture whose chunks end before its form says: FreeImage would count down
+  // past zero and read on for ever.
+  const QByteArray iff = QByteArray("FORM") + BigEndian({46}, 4) + "ILBMBMHD" + BigEndian({20}, 4) +
+                         BigEndian({37, 23}, 2) + QByteArray(34, '\0');
+  const struct {
+    const char* Format;
+    QByteArray Data;
+    const char* Nazev;
+  } odmitnute[] = {{"iff", iff, "IFF"}, {"psd", FreeImageObrazek(FIF_PSD, 24), "PSD"}, {"xpm", FreeImageObrazek(FIF_XPM, 24), "XPM"}};
+  for (const auto& p : odmitnute) {
+    SCOPED_TRACE(p.Format);
+    ASSERT_FALSE(p.Data.isEmpty());
+    TMemoryStream proud(p.Data);
+    EXPECT_FALSE(RozmeryObrazku(proud, QString(), w, h));
+    QElapsedTimer cas;
+    cas.start();
+    const tObrazek o(Uloz(QStringLiteral("odmitnuty.") + QLatin1String(p.Format), p.Data), false, 0, 0, false, 0, 255,
+                     false, 0);
+    EXPECT_LT(cas.elapsed(), 2000);
+    EXPECT_TRUE(o.ChybaText().endsWith(
+        QStringLiteral("(Obrázky ve formátu %1 program nenačítá; uložte prosím obrázek jako PNG nebo JPEG.).").arg(QLatin1String(p.Nazev))))
+        << o.ChybaText().toStdString();
+  }
 }
 
 // A few bytes whose header claims 30000 × 30000 pixels (six gigabytes, a minute to decode)

@@ -11,16 +11,6 @@
 #include "inventory/XlsImport.h"
 #include "platform/Vyjimky.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/common_interface_defs.h>
-#define TVL_SE_SANITIZERY
-#endif
-#endif
-
 void FuzzXls(std::span<const uint8_t> aData) {
   PripravProstrediFuzz();
   const QString soubor = UlozVstupFuzz(aData, QStringLiteral("sesit.xls"));
@@ -31,20 +21,12 @@ void FuzzXls(std::span<const uint8_t> aData) {
   } catch (const Exception&) {
     return;
   }
-  const pid_t pracovnik = fork();
-  if (pracovnik == 0) {
-#ifdef TVL_SE_SANITIZERY
-    // The fuzzer's own record of a crashing input is for this process's parent: an
-    // overrun inside FreeXL here is the worker's end, not a find.
-    __sanitizer_set_death_callback(nullptr);
-#endif
+  JakoPracovnik([&] {
     tXlsxImport::tBunky bunky;
     Integer radku = 0, sloupcu = 0;
     try {
       NactiXlsPrimo(soubor, bunky, radku, sloupcu);
     } catch (const Exception&) {
     }
-    _exit(0);
-  }
-  if (pracovnik > 0) waitpid(pracovnik, nullptr, 0);
+  });
 }

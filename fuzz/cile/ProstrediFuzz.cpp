@@ -10,7 +10,18 @@
 #include <QDialog>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <cstdlib>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/common_interface_defs.h>
+#define TVL_SE_SANITIZERY
+#endif
+#endif
 
 namespace {
 
@@ -67,4 +78,22 @@ QString UlozVstupFuzz(std::span<const uint8_t> aData, const QString& aNazev) {
   if (!f.open(QIODevice::WriteOnly)) return {};
   f.write(reinterpret_cast<const char*>(aData.data()), static_cast<qint64>(aData.size()));
   return soubor;
+}
+
+void JakoPracovnik(const std::function<void()>& aTelo, unsigned aSekund) {
+  const pid_t pracovnik = fork();
+  if (pracovnik == 0) {
+#ifdef TVL_SE_SANITIZERY
+    // The fuzzer's record of a crashing input is for the parent only.
+    __sanitizer_set_death_callback(nullptr);
+#endif
+    if (aSekund > 0) {
+      // The fuzzer's own handler of the alarm would let it pass.
+      signal(SIGALRM, SIG_DFL);
+      alarm(aSekund);
+    }
+    aTelo();
+    _exit(0);
+  }
+  if (pracovnik > 0) waitpid(pracovnik, nullptr, 0);
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 // Idempotent. Questions are answered yes, so that partly read projects go on through
@@ -17,6 +18,13 @@ const QString& SlozkaFuzz();
 // Writes the input as the file of that name in the run's folder; its path, or an empty
 // text when it cannot be written.
 QString UlozVstupFuzz(std::span<const uint8_t> aData, const QString& aNazev);
+
+// Runs aTelo in a process of its own, as the program runs a library that is not ours in
+// its worker: an overrun or a crash inside it ends that process, as it ends the worker
+// with a message in the program, and is no find of this run; past aSekund (0: no
+// limit) the process is ended, as the worker's time limit ends it. Returns when that
+// process has ended.
+void JakoPracovnik(const std::function<void()>& aTelo, unsigned aSekund = 0);
 
 class TMainForm;
 // The main window the window target opens projects in, made at the first call with the
