@@ -39,6 +39,7 @@ void NastavStiny(tProjekt& aProjekt) {
   TStinyForm dialog(TMainForm::Instance());
   dialog.Nastav(aProjekt);
   if (SpustModalne(dialog) == mrOk) {
+    aProjekt.SetZmeneno(true);
     PrekresliVsechny3D(aProjekt);
     HlavniOkno().UkazMesic(aProjekt);
   }

@@ -50,6 +50,7 @@ void STereny(tProjekt& aProjekt, Boolean aZaroven, F aUprava) {
   if (!aZaroven || !aProjekt.Teren || aProjekt.Teren->GetCount() == 0) return;
   for (Integer i = 0; i < aProjekt.Teren->GetCount(); ++i)
     if (auto* t = dynamic_cast<tTeren*>(aProjekt.Teren->GetItem(i))) aUprava(*t);
+  aProjekt.SetZmeneno(true);
   aProjekt.PrekresliVsechny(false);
 }
 

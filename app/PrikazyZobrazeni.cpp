@@ -105,11 +105,13 @@ void SRozvrzenim(TZobrazeniForm& o, F aPrikaz) {
   if (tRozvrzeniTisku* rt = RozvrzeniTiskuOkna(o)) aPrikaz(*rt);
 }
 
-// Whether a layout's print areas show the plan's elements; the menu's tick follows at the
-// next refresh of the main window's actions.
-void ZobrazPrvkyVykresu(TZobrazeniForm& o, Boolean aZobrazit) {
+// Whether a layout's print areas show the plan's elements, which the layout saves; the
+// menu's tick follows at the next refresh of the main window's actions.
+void ZobrazPrvkyVykresu(TZobrazeniForm& o, tProjekt& pr, Boolean aZobrazit) {
   SRozvrzenim(o, [&](tRozvrzeniTisku& rt) {
+    if (rt.ZobrazitPrvkyVykresu == aZobrazit) return;
     rt.ZobrazitPrvkyVykresu = aZobrazit;
+    pr.SetZmeneno(true);
     o.VyvolejPrekresleni(coPrvkyNevybrane);
   });
 }
@@ -211,8 +213,8 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1051, +[](TZobrazeniForm& o, tProjekt&) { RamecOkna(o).close(); }},
       {1052, +[](TZobrazeniForm&, tProjekt& pr) { InfoOProjektu(pr); }},
       {1053, +[](TZobrazeniForm&, tProjekt& pr) { NastavStiny(pr); }},
-      {1054, +[](TZobrazeniForm& o, tProjekt&) { ZobrazPrvkyVykresu(o, false); }},
-      {1055, +[](TZobrazeniForm& o, tProjekt&) { ZobrazPrvkyVykresu(o, true); }},
+      {1054, +[](TZobrazeniForm& o, tProjekt& pr) { ZobrazPrvkyVykresu(o, pr, false); }},
+      {1055, +[](TZobrazeniForm& o, tProjekt& pr) { ZobrazPrvkyVykresu(o, pr, true); }},
       {1064, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Select_Viditelne(&o); }},
       {1065, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Select_PracovniVrstvu(&o); }},
       {1072, +[](TZobrazeniForm& o, tProjekt& pr) { NajitText(pr, o); }},

@@ -217,7 +217,6 @@ void tTovarnaOken::VytvorOknoTerenu(tProjekt& aProjekt, TObject* aTeren) {
   if (!t) return;
   VytvorOknoObsahu(aProjekt, [t](tInfoOknaObj& i) { i.NastavTeren(t, t->IdPrvku()); }, 100);
   aProjekt.EndOp();
-  aProjekt.SetZmeneno(true);
 }
 
 void tTovarnaOken::ZobrazPrvniOkno(tProjekt& aProjekt) {

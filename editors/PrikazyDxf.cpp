@@ -125,5 +125,7 @@ void EditPodkladyDxf(tProjekt& aProjekt, tOkno* aOkno) {
   TPripojeneDxfFrmForm f(QApplication::activeWindow());
   f.Nastav(&aProjekt, aOkno);
   f.ShowModal();
-  if (f.Zmeneno) aProjekt.PrekresliVsechny(false);
+  if (!f.Zmeneno) return;
+  aProjekt.SetZmeneno(true);
+  aProjekt.PrekresliVsechny(false);
 }

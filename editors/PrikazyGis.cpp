@@ -9,7 +9,11 @@
 void EditPodkladyGis(tProjekt& aProjekt, tOkno* aOkno) {
   TPripojeneGisFrmForm f(QApplication::activeWindow());
   f.Nastav(&aProjekt, aOkno);
-  if (f.ShowModal() == mrOk) aProjekt.PrekresliVsechny(false);
+  // The list closes by Esc as well after a change.
+  f.ShowModal();
+  if (!f.Zmeneno) return;
+  aProjekt.SetZmeneno(true);
+  aProjekt.PrekresliVsechny(false);
 }
 
 void Export_Gis(tProjekt& aProjekt) {

@@ -16,6 +16,7 @@
 #include "project/TerenOkna.h"
 #include "project/Vyber.h"
 #include "project/VlastnenePrvky.h"
+#include "terrain3d/BodTerenu.h"
 #include "terrain3d/PropojeniBodu.h"
 #include "terrain3d/UpravyBoduTerenu.h"
 #include "terrain3d/Teren.h"
@@ -73,16 +74,33 @@ void ExportJtsk(tProjekt& aProjekt, tOkno* aOkno) {
   SpustModalne(dialog);
 }
 
+namespace {
+
+// Moves every point of the window's model as one undo step.
+template <class F>
+void UpravCelyTeren(tProjekt& aProjekt, tOkno* aOkno, tTeren& t, F aUprava) {
+  tOperace operace(aProjekt, aOkno);
+  tPrvky body(&aProjekt);
+  for (Integer i = 0; i < t.Prvky->GetCount(); ++i)
+    if (auto* b = dynamic_cast<tBodTerenu*>(t.Prvky->GetItem(i))) body.Add(b, false);
+  operace.Meni(body);
+  aUprava(t);
+  operace.Potvrd();
+  aProjekt.PrekresliVsechny(false);
+}
+
+}  // namespace
+
 void OtocCelyTeren(tProjekt& aProjekt, tOkno* aOkno) {
   tTeren* t = TerenOkna(aProjekt, aOkno);
   if (!t) return;
   const TKurzor kurzor = ZobrazPresypaciHodiny();
   TTerenOtocitCelyForm dialog;
   dialog.NastavVyber(aProjekt.Vyber.get());
-  if (SpustModalne(dialog) == mrOk && dialog.vyb_Uhel != 0) {
-    t->OtocCelyTeren0(dialog.vyb_StredX, dialog.vyb_StredY, dialog.vyb_Uhel * std::numbers::pi / 180);
-    aProjekt.PrekresliVsechny(false);
-  }
+  if (SpustModalne(dialog) == mrOk && dialog.vyb_Uhel != 0)
+    UpravCelyTeren(aProjekt, aOkno, *t, [&](tTeren& aTeren) {
+      aTeren.OtocCelyTeren0(dialog.vyb_StredX, dialog.vyb_StredY, dialog.vyb_Uhel * std::numbers::pi / 180);
+    });
   NastavKurzorObrazovky(kurzor);
 }
 
@@ -91,10 +109,9 @@ void PosunCelyTeren(tProjekt& aProjekt, tOkno* aOkno) {
   if (!t) return;
   const TKurzor kurzor = ZobrazPresypaciHodiny();
   TTerenPosunoutCelyForm dialog;
-  if (SpustModalne(dialog) == mrOk && (dialog.vyb_PosunX != 0 || dialog.vyb_PosunY != 0)) {
-    t->PosunCelyTeren0(dialog.vyb_PosunX, dialog.vyb_PosunY);
-    aProjekt.PrekresliVsechny(false);
-  }
+  if (SpustModalne(dialog) == mrOk && (dialog.vyb_PosunX != 0 || dialog.vyb_PosunY != 0))
+    UpravCelyTeren(aProjekt, aOkno, *t,
+                   [&](tTeren& aTeren) { aTeren.PosunCelyTeren0(dialog.vyb_PosunX, dialog.vyb_PosunY); });
   NastavKurzorObrazovky(kurzor);
 }
 
@@ -204,8 +221,10 @@ tTerenZobrazit* ZobrazeniOkna(const tProjekt& aProjekt, const tOkno* aOkno) {
 Boolean JePrepinacZobrazeniTerenu(Integer aCislo) { return NajdiPrepinac(aCislo) || aCislo == 1079 || aCislo == 1080; }
 
 void NastavZobrazeniTerenu(tProjekt& aProjekt, tOkno* aOkno, Integer aCislo) {
+  // The switches are saved with the drawing and with the terrain model.
   if (aCislo == 1079 || aCislo == 1080) {
     if (!DejAktTeren(aProjekt)) return;
+    if (aProjekt.Vykres->Teren3D != (aCislo == 1080)) aProjekt.SetZmeneno(true);
     aProjekt.Vykres->Teren3D = aCislo == 1080;
     if (aOkno) aOkno->VyvolejPrekresleni(coPozadi);
     return;
@@ -214,6 +233,7 @@ void NastavZobrazeniTerenu(tProjekt& aProjekt, tOkno* aOkno, Integer aCislo) {
   tTerenZobrazit* z = ZobrazeniOkna(aProjekt, aOkno);
   if (!p || !z) return;
   const Boolean zapnout = aCislo == p->Vypnout + 1;
+  if (z->*(p->Priznak) != zapnout) aProjekt.SetZmeneno(true);
   z->*(p->Priznak) = zapnout;
   // Height colours and cut and fill never show together.
   if (zapnout && p->Priznak == &tTerenZobrazit::ZobrazitPrechody) z->ZobrazitVykopy = false;

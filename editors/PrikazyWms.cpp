@@ -10,5 +10,6 @@ void EditPodkladyWms(tProjekt& aProjekt, tOkno* aOkno) {
   TPripojeneWmsFrmForm f(QApplication::activeWindow());
   f.Nastav(&aProjekt, aOkno);
   f.ShowModal();
+  if (f.Zmeneno) aProjekt.SetZmeneno(true);
   aProjekt.PrekresliVsechny(false);
 }

@@ -287,6 +287,7 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget* aParent) : QDialog(aParent) {
     if (OtazkaAnoNe(tr("Opravdu chcete rozvržení tisku seřadit abecedně podle názvu?")) != 1) return;
     SeznamRozvrzeni2.SeradAbecedne(aSestupne);
     SeznamRozvrzeni2.PoznamenejPoradi();
+    pr->SetZmeneno(true);
     pr->EndOp();
     ObnovRadky();
     grRozvrzeni->setFocus();
@@ -385,7 +386,8 @@ void TRozvrzeniForm::Najdi(Integer aOd, Boolean aZpet) {
 void TRozvrzeniForm::PrepniOznaceni(Integer aRadek) {
   if (aRadek < 0 || aRadek >= static_cast<Integer>(SeznamRozvrzeni2.size())) return;
   tRozvrzeniTisku* rt = SeznamRozvrzeni2[static_cast<size_t>(aRadek)];
-  rt->Oznaceno = !rt->Oznaceno;
+  // The marks and the order of the layouts are saved with the project.
+  pr->PrepniUlozenouVolbu(rt->Oznaceno);
   pr->EndOp();
   ObnovRadky();
   AktualizujAkce();
@@ -398,6 +400,7 @@ void TRozvrzeniForm::PresunRozvrzeni(Integer aOdkud, Integer aKam) {
     SeznamRozvrzeni2.erase(SeznamRozvrzeni2.begin() + aOdkud);
     SeznamRozvrzeni2.insert(SeznamRozvrzeni2.begin() + aKam, rt);
     SeznamRozvrzeni2.PoznamenejPoradi();
+    pr->SetZmeneno(true);
     pr->EndOp();
     ObnovRadky();
     grRozvrzeni->setCurrentCell(aKam + 1, sNazev);

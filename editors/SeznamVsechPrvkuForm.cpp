@@ -182,7 +182,11 @@ void TSeznamVsechPrvkuForm::VyplnTabulku() {
 
 void TSeznamVsechPrvkuForm::aOkExecute() {
   ZiskejNastaveni();
-  if (fProjekt) fProjekt->SeznamPrvku->Assign(Nastaveni.get());
+  if (fProjekt) {
+    // The settings are saved with the project.
+    fProjekt->SeznamPrvku->Assign(Nastaveni.get());
+    fProjekt->SetZmeneno(true);
+  }
   NastavModalResult(mrOk);
 }
 

@@ -258,6 +258,8 @@ void TPrehledKveteniForm::aOkExecute() {
   if (fProjekt) {
     ZiskejNastaveni();
     fProjekt->PrehledKveteni->Assign(Nastaveni.get());
+    // The settings are saved with the project.
+    fProjekt->SetZmeneno(true);
   }
   NastavModalResult(mrOk);
 }

@@ -184,15 +184,16 @@ void tOperace::Potvrd() {
   for (Integer id : fPoOperaci) zaznam->PoOperaci.Pridej(id);
   zaznam->Poradi = fPoradi;
   fProjekt.UndoData->Pridej(std::move(zaznam));
-  OznamZmenene();
-  fPotvrzena = true;
-  if (fSeznam.OtevrenaOperace == this) fSeznam.OtevrenaOperace = fPredchozi;
+  PotvrdBezKrokuZpet();
 }
 
+// Every confirmed change of the elements passes here, so none of them can be lost at
+// closing for want of the mark.
 void tOperace::PotvrdBezKrokuZpet() {
   OznamZmenene();
   fPotvrzena = true;
   if (fSeznam.OtevrenaOperace == this) fSeznam.OtevrenaOperace = fPredchozi;
+  fProjekt.SetZmeneno(true);
 }
 
 void tOperace::OznamZmenene() {

@@ -2,10 +2,10 @@
 //
 // The operation is opened before anything changes and is told about every element it
 // touches: before an element changes (Meni), before it goes (Rusi) and after a new one
-// came (Pridal). Potvrd makes it an undo step of the project. Leaving the scope without
-// Potvrd (a refusal, Cancel, an exception) puts back the elements it was told about,
-// the selection, the active vertex and the change mark as they were when it opened,
-// and leaves the project's undo steps untouched.
+// came (Pridal). Potvrd makes it an undo step of the project and marks the project
+// changed. Leaving the scope without Potvrd (a refusal, Cancel, an exception) puts back
+// the elements it was told about, the selection, the active vertex and the change mark
+// as they were when it opened, and leaves the project's undo steps untouched.
 //
 // A command or dialog opens one operation for everything it edits: it notes the whole
 // selection first, checks what it needs, writes, and only then confirms.
@@ -51,7 +51,8 @@ public:
   // The operation took place: its undo step joins the project's, dropping the steps
   // that could be redone and, when the list is full, the oldest one.
   void Potvrd();
-  // The operation took place but cannot be undone; the undo steps stay as they are.
+  // The operation took place but cannot be undone; the undo steps stay as they are. The
+  // project is marked changed all the same.
   void PotvrdBezKrokuZpet();
   // The list gives up an element (to be freed with aUvolni): when Rusi noted it to be
   // kept itself, the operation takes it over from aPrvek, or copies it when the caller

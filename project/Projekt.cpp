@@ -119,6 +119,11 @@ void tProjekt::SetZmeneno(Boolean aZmeneno) {
   HlavniOkno().UkazZmeneno(aZmeneno);
 }
 
+void tProjekt::PrepniUlozenouVolbu(Boolean& aVolba) {
+  aVolba = !aVolba;
+  SetZmeneno(true);
+}
+
 void tProjekt::EndOp() {
   ++CisloPosledniOperace;
   HlavniOkno().UpravMenu();

@@ -221,6 +221,8 @@ public:
   Boolean Zmeneno() const { return fZmeneno; }
   // The status bar hears of it only when the flag really changes.
   void SetZmeneno(Boolean aZmeneno);
+  // Turns over a switch that the project file keeps, and marks the project changed.
+  void PrepniUlozenouVolbu(Boolean& aVolba);
   // Ends an editing command: counts it and refreshes the main window's actions.
   void EndOp();
 

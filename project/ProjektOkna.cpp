@@ -58,27 +58,32 @@ void tProjekt::VyvolejPrekresleniVsech(tCastiObrazu aOdCasti) {
 
 void tProjekt::ZobrazeniSrafovaniPrepni() {
   Vykres->ZobrazeneSrafovaniXXX = Vykres->ZobrazeneSrafovaniXXX < 0 ? 0 : -1;
+  SetZmeneno(true);
   PrekresliVsechny(false);
 }
 
 void tProjekt::ZobrazeniBezpecnostnichZonPrepni() {
-  Vykres->ZobrazitBezpecnostniZony = !Vykres->ZobrazitBezpecnostniZony;
+  PrepniUlozenouVolbu(Vykres->ZobrazitBezpecnostniZony);
   PrekresliVsechny(false);
 }
 
 void tProjekt::ZobrazeniDxfPrepni() {
-  if (PripojeneDXF) PripojeneDXF->NastavPovolitZobrazeni(!PripojeneDXF->PovolitZobrazeni());
+  if (PripojeneDXF) {
+    PripojeneDXF->NastavPovolitZobrazeni(!PripojeneDXF->PovolitZobrazeni());
+    SetZmeneno(true);
+  }
   PrekresliVsechny(false);
 }
 
 void tProjekt::ZobrazeniWmsPrepni() {
   if (!PripojeneWms || PripojeneWms->PocetPodkladu() == 0) return;
   PripojeneWms->NastavZobrazitPodklady(!PripojeneWms->ZobrazitPodklady());
+  SetZmeneno(true);
   PrekresliVsechny(false);
 }
 
 void tProjekt::ZobrazeniCiselRostlinPrepni() {
-  Cislovani->PovolitZobrazeni = !Cislovani->PovolitZobrazeni;
+  PrepniUlozenouVolbu(Cislovani->PovolitZobrazeni);
   if (Cislovani->PovolitZobrazeni) {
     PrepocitejCislaRostlin();
     AktualizovatSeznamRostlin();

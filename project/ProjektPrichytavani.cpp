@@ -158,6 +158,7 @@ void tProjekt::PridejVodiciCaru(tOkno* AktOkno, TObject* AktRozvrzeniTisku, Inte
   formular.reset();
   if (!shift) seznam->UvolniStareCary(DruhCary);
   seznam->Add(std::move(cara));
+  SetZmeneno(true);
   PrekresliVsechny(true);
 }
 
@@ -171,6 +172,7 @@ void tProjekt::OtocVodiciCaru(tOkno* AktOkno, TObject* AktRozvrzeniTisku) {
     Boolean nasel;
     ZjistiAktualniPozici(x, y, nasel);
     c->NastavDruhyBod(x, y);
+    SetZmeneno(true);
     PrekresliVsechny(true);
     return;
   }
@@ -180,19 +182,19 @@ void tProjekt::OdstranVodiciCary(tOkno* AktOkno, TObject* AktRozvrzeniTisku) {
   tVodiciCary* seznam = DejSeznam(*this, AktRozvrzeniTisku);
   if (!seznam) return;
   seznam->Clear();
+  SetZmeneno(true);
   PrekresliVsechny(true);
 }
 
 void tProjekt::VodiciCaryPrepniPrichytavani(tOkno* AktOkno, TObject* AktRozvrzeniTisku) {
+  // A switch of the session: the file keeps the guide lines, not whether they snap.
   if (tVodiciCary* seznam = DejSeznam(*this, AktRozvrzeniTisku)) seznam->Prichytavat = !seznam->Prichytavat;
 }
 
-void tProjekt::PrichytavatVrcholPrepni() { Prichytavani->PrichytavatVrcholy = !Prichytavani->PrichytavatVrcholy; }
+void tProjekt::PrichytavatVrcholPrepni() { PrepniUlozenouVolbu(Prichytavani->PrichytavatVrcholy); }
 
-void tProjekt::PrichytavatObloukPrepni() { Prichytavani->PrichytavatOblouky = !Prichytavani->PrichytavatOblouky; }
+void tProjekt::PrichytavatObloukPrepni() { PrepniUlozenouVolbu(Prichytavani->PrichytavatOblouky); }
 
-void tProjekt::PrichytavatBodVlozeniPrepni() {
-  Prichytavani->PrichytavatBodyVlozeni = !Prichytavani->PrichytavatBodyVlozeni;
-}
+void tProjekt::PrichytavatBodVlozeniPrepni() { PrepniUlozenouVolbu(Prichytavani->PrichytavatBodyVlozeni); }
 
-void tProjekt::PrichytavatCaruPrepni() { Prichytavani->PrichytavatCaru = !Prichytavani->PrichytavatCaru; }
+void tProjekt::PrichytavatCaruPrepni() { PrepniUlozenouVolbu(Prichytavani->PrichytavatCaru); }

@@ -61,6 +61,8 @@ void ZmenDatum(tProjekt& aProjekt, Integer aZmRok, Integer aZmMesic) {
   v.AktMesic = static_cast<Word>(mesic);
   v.Stari = static_cast<Word>(static_cast<SmallInt>(stari));
   if (stari == stareStari && mesic == staryMesic) return;
+  // The age and the month are saved with the drawing.
+  aProjekt.SetZmeneno(true);
   aProjekt.PrekresliVsechny(v.Realna && stari != stareStari);
   if (stari != stareStari) HlavniOkno().UkazStari(aProjekt);
   if (mesic != staryMesic) HlavniOkno().UkazMesic(aProjekt);
@@ -83,6 +85,7 @@ void ZmenCas(tProjekt& aProjekt, Integer aZmMin) {
   cas.Hodiny = static_cast<Word>(hodiny);
   cas.Minuty = static_cast<Word>(minuty);
   if (cas.Hodiny == stary.Hodiny && cas.Minuty == stary.Minuty) return;
+  aProjekt.SetZmeneno(true);
   HlavniOkno().UkazCas(aProjekt);
   if (aProjekt.Stiny.Akt) PrekresliVsechny3D(aProjekt);
 }

@@ -155,7 +155,8 @@ TEST_F(ProjektOkna, NovyPudorysDelaTovarnaAProjektNemeni) {
   EXPECT_FALSE(p.Zmeneno()) << "a second view is no change to save";
 }
 
-TEST_F(ProjektOkna, PrepinaceZobrazeniPrekresliVseANemeniProjekt) {
+// The switches are saved with the project: each marks it changed.
+TEST_F(ProjektOkna, PrepinaceZobrazeniPrekresliVseAOznaciZmenu) {
   Okno(1, QStringLiteral("1"));
   Okno(2, QStringLiteral("2"));
   const struct {
@@ -178,5 +179,5 @@ TEST_F(ProjektOkna, PrepinaceZobrazeniPrekresliVseANemeniProjekt) {
   EXPECT_FALSE(p.Cislovani->PovolitZobrazeni);
   EXPECT_EQ(Zaznam.count(QStringLiteral("1 prekresleno")), 8);
   EXPECT_EQ(Zaznam.count(QStringLiteral("2 prekresleno")), 8);
-  EXPECT_FALSE(p.Zmeneno());
+  EXPECT_TRUE(p.Zmeneno());
 }

@@ -336,7 +336,9 @@ TEST_F(ProjektPrichytavani, TurningRemovingAndTogglingWorkOnTheChosenList) {
   EXPECT_TRUE(cary.Prichytavat) << "a layout without guide lines changes nothing";
 }
 
-TEST_F(ProjektPrichytavani, SnapSettingTogglesInvertOneFlagWithoutMarkingChanges) {
+// The snap settings are saved with the project: a toggle marks it changed, with no
+// undo step and no redraw.
+TEST_F(ProjektPrichytavani, SnapSettingTogglesInvertOneFlagAndMarkTheProjectChanged) {
   tPrichytavani& p = *projekt.Prichytavani;
   struct Pripad {
     void (tProjekt::*prepni)();
@@ -348,6 +350,7 @@ TEST_F(ProjektPrichytavani, SnapSettingTogglesInvertOneFlagWithoutMarkingChanges
                             {&tProjekt::PrichytavatCaruPrepni, &tPrichytavani::PrichytavatCaru}};
   const int operace = projekt.CisloPosledniOperace;
   for (const Pripad& c : pripady) {
+    projekt.SetZmeneno(false);
     const Boolean pred[] = {p.PrichytavatVrcholy, p.PrichytavatOblouky, p.PrichytavatBodyVlozeni, p.PrichytavatCaru};
     const Boolean puvodni = p.*c.priznak;
     (projekt.*c.prepni)();
@@ -356,8 +359,8 @@ TEST_F(ProjektPrichytavani, SnapSettingTogglesInvertOneFlagWithoutMarkingChanges
     int zmen = 0;
     for (int i = 0; i < 4; ++i) zmen += pred[i] != po[i];
     EXPECT_EQ(zmen, 1);
+    EXPECT_TRUE(projekt.Zmeneno());
   }
-  EXPECT_FALSE(projekt.Zmeneno());
   EXPECT_EQ(projekt.CisloPosledniOperace, operace);
   EXPECT_TRUE(okno.Zaznam.isEmpty());
 }
