@@ -41,6 +41,12 @@ tObjektTV* VybranyPohled(const tProjekt& aProjekt) {
   return dynamic_cast<tPohled*>(p) ? p : nullptr;
 }
 
+Boolean LzeUkazatFotoNeboPohled(const tProjekt& aProjekt) {
+  const Integer n = aProjekt.Vyber->GetCount();
+  tObjektTV* p = n > 0 ? aProjekt.Vyber->GetItem(n - 1) : nullptr;
+  return p && (dynamic_cast<tPohled*>(p) || p->DejRostlinu() >= 0);
+}
+
 void UkazPohled(tProjekt& aProjekt, TZobrazeniForm& aOkno, tObjektTV* aPohled) {
   const auto* pohled = dynamic_cast<const tPohled*>(aPohled);
   if (!pohled) return;

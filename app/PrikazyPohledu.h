@@ -17,6 +17,9 @@ void UkazPohled(tProjekt& aProjekt, TZobrazeniForm& aOkno, tObjektTV* aPohled);
 void FotoNeboPohled(tProjekt& aProjekt, TZobrazeniForm& aOkno);
 // The last selected element when it is a saved view, else nullptr.
 tObjektTV* VybranyPohled(const tProjekt& aProjekt);
+// The last selected element is a saved view or a plant of the databank, whose photos
+// FotoNeboPohled shows.
+Boolean LzeUkazatFotoNeboPohled(const tProjekt& aProjekt);
 // The picture of a 3D window, proposed at the window's size.
 void ExportObrazku3D(tProjekt& aProjekt, TZobrazeniForm& aOkno);
 // The view dialog of a 3D window's own parameters; after OK the window redraws.

@@ -482,8 +482,8 @@ const std::vector<tPodminkaPrikazu>& PodminkyPrikazu() {
       {1123, +[](TZobrazeniForm&, tProjekt& pr) { return pr.MaCoKontrolovat(); }},
       {1132, +[](TZobrazeniForm&, tProjekt& pr) { return MaPosledniVybranyRostlinu(pr); }},
       {1215, +[](TZobrazeniForm&, tProjekt& pr) { return pr.PripojeneWms && pr.PripojeneWms->PocetPodkladu() > 0; }},
-      // No element keeps photos of its own yet: only a saved view has something to show.
-      {1606, +[](TZobrazeniForm&, tProjekt& pr) { return VybranyPohled(pr) != nullptr; }},
+      // Only a saved view or a plant of the databank has something to show.
+      {1606, +[](TZobrazeniForm&, tProjekt& pr) { return LzeUkazatFotoNeboPohled(pr); }},
       // A perspective has no scale to zoom.
       {1003, +[](TZobrazeniForm& o, tProjekt&) { return o.TypOkna() != toPerspektiva; }},
       {1004, +[](TZobrazeniForm& o, tProjekt&) { return o.TypOkna() != toPerspektiva; }},

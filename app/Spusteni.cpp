@@ -29,12 +29,15 @@
 #include "editors/TovarnaEditoru.h"
 #include "editors/TovarnaVsechPrvku.h"
 #include "elements/PouziteSrafy.h"
+#include "elements/RostlinaObj.h"
 #include "exchange/DxfHotoveObjekty.h"
 #include "exchange/DxfSeznam.h"
 #include "exchange/SouradniceGps.h"
+#include "inventory/ListaFotografiiForm.h"
 #include "platform/Vyjimky.h"
 #include "printing/Report.h"
 #include "project/PrevodNaJtsk.h"
+#include "project/Projekt.h"
 #include "project/PripojeneWms.h"
 #include "resources/DruhyCar.h"
 #include "resources/KodovaniDat.h"
@@ -112,6 +115,9 @@ void PripravBehProgramu() {
   static tHotoveObjektyDxfProPrvky hotoveObjekty(DxfHotoveObjekty());
   NastavHotoveObjektyDxf(&hotoveObjekty);
   NastavModelyStromu3D(&ModelyStromu3DProgramu());
+  NastavUkazFotoRostliny(+[](iDokumentPrvku* aProjekt, SmallInt aRostlina) {
+    UkazObrazky(dynamic_cast<const tProjekt*>(aProjekt), aRostlina, nullptr);
+  });
   NastavTovarnuPripojenychWms(&VytvorWmsPodklady);
   NastavPrevodNaJtsk(&PrevedLokalniSouradniceNaJtsk);
   InstalujCekaciHlaseni();

@@ -153,3 +153,15 @@ Integer tRostlinaObj::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSoub
                                                        Boolean aIgnorovatVelikostPismen) const {
   return FotografieKPrvkuSeznam->DejPocetOdkazuNaFotografiiKPrvku(aNazevSouboru, aIgnorovatVelikostPismen);
 }
+
+namespace {
+
+tUkazFotoRostliny UkazovaniFotek = nullptr;
+
+}  // namespace
+
+void NastavUkazFotoRostliny(tUkazFotoRostliny aUkaz) { UkazovaniFotek = aUkaz; }
+
+void tRostlinaObj::UkazFoto(iDokumentPrvku* aProjekt) const {
+  if (Rost >= 0 && UkazovaniFotek) UkazovaniFotek(aProjekt, Rost);
+}

@@ -13,6 +13,7 @@
 #include <memory>
 
 class TStream;
+class iDokumentPrvku;
 class QComboBox;
 class tMaterial;
 class tCislovaniRostlinUPrvku;
@@ -116,4 +117,11 @@ public:
   // Takes the combo box's item index when one is chosen.
   void NactiFyziologickeStari(const QComboBox* aZdroj);
   Integer DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, Boolean aIgnorovatVelikostPismen) const;
+  // The photo window of the databank plant; nothing without one.
+  void UkazFoto(iDokumentPrvku* aProjekt) const;
 };
+
+// The photo window lives above the elements: the program installs what opens it, with
+// the project (may be none) and the databank plant index. nullptr uninstalls.
+using tUkazFotoRostliny = void (*)(iDokumentPrvku* aProjekt, SmallInt aRostlina);
+void NastavUkazFotoRostliny(tUkazFotoRostliny aUkaz);

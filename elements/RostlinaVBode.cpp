@@ -58,6 +58,8 @@ void tRostlinaVBode::PrevedRostliny(tPrevodDrevin& PrevodDrevin) {
   r->Rost = PrevedCisloRostliny(PrevodDrevin, r->Rost);
 }
 
+void tRostlinaVBode::UkazFoto(iDokumentPrvku* aProjekt) { r->UkazFoto(aProjekt); }
+
 Integer tRostlinaVBode::DejRostlinu(tRostlinaObj*& Rostlina, Integer& Pocet) {
   Rostlina = r.get();
   Pocet = 1;

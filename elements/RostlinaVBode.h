@@ -31,6 +31,8 @@ public:
   void DejRostlinyKPrevodu(tPrevodDrevin& PrevodDrevin) override;
   void PrevedRostliny(tPrevodDrevin& PrevodDrevin) override;
   Integer DejRostlinu(tRostlinaObj*& Rostlina, Integer& Pocet) override;
+  // The databank's photos of the plant.
+  void UkazFoto(iDokumentPrvku* aProjekt) override;
   // A woody plant; the flower adds itself as a perennial.
   void ZapisBarvyKveteni(iPrehledKveteni* PrehledKveteni, Boolean aSmiDreviny, Boolean aSmiTrvalky) override;
   // A disc of the mulch radius round the plant.

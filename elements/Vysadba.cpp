@@ -70,6 +70,8 @@ void tVysadba::DejRostlinyKPrevodu(tPrevodDrevin& PrevodDrevin) { PrevodDrevin.P
 
 void tVysadba::PrevedRostliny(tPrevodDrevin& PrevodDrevin) { r->Rost = PrevedCisloRostliny(PrevodDrevin, r->Rost); }
 
+void tVysadba::UkazFoto(iDokumentPrvku* aProjekt) { r->UkazFoto(aProjekt); }
+
 Integer tVysadba::DejRostlinu(tRostlinaObj*& Rostlina, Integer& Pocet) {
   Rostlina = r.get();
   Pocet = PocetRostlin;

@@ -41,6 +41,8 @@ public:
   void DejRostlinyKPrevodu(tPrevodDrevin& PrevodDrevin) override;
   void PrevedRostliny(tPrevodDrevin& PrevodDrevin) override;
   Integer DejRostlinu(tRostlinaObj*& Rostlina, Integer& Pocet) override;
+  // The databank's photos of the plant.
+  void UkazFoto(iDokumentPrvku* aProjekt) override;
   // A woody plant; the flower bed adds itself as a perennial.
   void ZapisBarvyKveteni(iPrehledKveteni* PrehledKveteni, Boolean aSmiDreviny, Boolean aSmiTrvalky) override;
   tSrafovaniVPudoryseObj* DejSrafovani() override;
