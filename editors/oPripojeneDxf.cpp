@@ -12,6 +12,7 @@
 #include "elements/Vykres.h"
 #include "exchange/NabidkaPoziceJtsk.h"
 #include "exchange/SouradniceJtsk.h"
+#include "platform/Aplikace.h"
 #include "platform/Vyjimky.h"
 #include "project/Projekt.h"
 #include "widgets/AkceFormulare.h"
@@ -315,7 +316,7 @@ ToPripojeneDXFForm::ToPripojeneDXFForm(QWidget* aParent) : TVzorBezPaneluOkForm(
   addAction(aKopirovatNastaveni);
 
   // Handlers.
-  connect(aSoubor, &QAction::triggered, this, [this] { VyberSoubor(); });
+  connect(aSoubor, &QAction::triggered, this, SHlasenimChyb([this] { VyberSoubor(); }));
   connect(aZnovuOtevrit, &QAction::triggered, this, [this] { ZnovuOtevrit(); });
   for (int i = 0; i < 3; ++i) {
     QRadioButton* r = std::array{eMetry, eCentimetry, eMilimetry}[i];
@@ -380,6 +381,7 @@ void ToPripojeneDXFForm::Nastav2(tDxf* aPodklad, Boolean aNovy, tProjekt* aProje
   const tDxfZobrazeni& z = DXF->pZobrazeni;
   Programove = true;
   eSoubor->setText(DXF->pFile.Soubor);
+  NactenySoubor = DXF->pFile.Soubor;
   eKomentar->setText(DXF->pFile.Komentar);
   ePosunX->setText(QString::number(z.PosunX, 'g', 17));
   ePosunY->setText(QString::number(z.PosunY, 'g', 17));
@@ -426,7 +428,7 @@ void ToPripojeneDXFForm::showEvent(QShowEvent* aUdalost) {
   TVzorBezPaneluOkForm::showEvent(aUdalost);
   eHledanyNazevHladiny->clear();
   AktualizujAkce();
-  if (Novy && !NeniPrvne) QTimer::singleShot(0, this, [this] { VyberSoubor(); });
+  if (Novy && !NeniPrvne) QTimer::singleShot(0, this, SHlasenimChyb([this] { VyberSoubor(); }));
 }
 
 Boolean ToPripojeneDXFForm::VyberSoubor() {
@@ -442,8 +444,24 @@ Boolean ToPripojeneDXFForm::VyberSoubor() {
     if (prvni && Novy) NastavModalResult(mrCancel);
     return false;
   }
+  const QString predtim = eSoubor->text();
   eSoubor->setText(dialog.selectedFiles().constFirst());
-  Nacti(false);
+  try {
+    Nacti(false);
+  } catch (...) {
+    // A file that is no drawing changes nothing: a new background is not attached, an
+    // attached one keeps its own file.
+    eSoubor->setText(predtim);
+    if (prvni && Novy) NastavModalResult(mrCancel);
+    if (!Novy && !predtim.isEmpty()) {
+      try {
+        Nacti(true);
+      } catch (const std::exception&) {
+        // Its own file could not be read before either.
+      }
+    }
+    throw;
+  }
   return true;
 }
 
@@ -471,7 +489,10 @@ void ToPripojeneDXFForm::Nacti(Boolean aObnovitViditelnostVrstev) {
   // What was read before a failure is shown too, before the error goes on.
   try {
     DXF->LoadFromFile(eSoubor->text(), &nezname, aObnovitViditelnostVrstev);
+    NactenySoubor = eSoubor->text();
   } catch (...) {
+    // Whatever the box names then, OK reads it first.
+    NactenySoubor.clear();
     NastavKurzorObrazovky(kurzor);
     PoNacteni(nezname);
     throw;
@@ -637,6 +658,8 @@ QString ToPripojeneDXFForm::NastaveniProSchranku() const {
 
 void ToPripojeneDXFForm::aOkExecute() {
   btnOk->setFocus();
+  // Only a file that reads as a drawing is attached; a failure keeps the dialog open.
+  if (eSoubor->text() != NactenySoubor || (Novy && !DXF->Loaded())) Nacti(false);
   if (!PotvrdPosunJtsk({PosunOdhadnutNaJtsk, PosunX, PosunY, eRotaceDoporucena->text()}, eRotace,
                        Pr ? Pr->Vykres.get() : nullptr))
     return;

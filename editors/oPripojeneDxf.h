@@ -78,6 +78,8 @@ public:
   QString HledanyNazevHladiny;
   // A file was loaded into the drawing by this dialog.
   Boolean NacetlSoubor = false;
+  // The file the drawing holds: OK reads the file of eSoubor first when it names another.
+  QString NactenySoubor;
 
 protected:
   void showEvent(QShowEvent* aUdalost) override;

@@ -259,24 +259,24 @@ void tDxf::LoadFromFile(const QString& aFile, QStringList* aNeznameEntity, Boole
   // The mapping is ours: what was read may leave memory, so that a large file does not
   // stay resident beside the drawing made from it.
   Nacti(std::span(reinterpret_cast<const char*>(data), static_cast<size_t>(velikost)), aNeznameEntity,
-        ObnovitViditelnostVrstev, true);
+        ObnovitViditelnostVrstev, aFile);
 }
 
 void tDxf::LoadFromMemory(std::span<const char> aData, QStringList* aNeznameEntity,
                           Boolean ObnovitViditelnostVrstev) {
-  Nacti(aData, aNeznameEntity, ObnovitViditelnostVrstev, false);
+  Nacti(aData, aNeznameEntity, ObnovitViditelnostVrstev, {});
 }
 
 void tDxf::Nacti(std::span<const char> aData, QStringList* aNeznameEntity, Boolean ObnovitViditelnostVrstev,
-                 Boolean aUvolnovatPrectene) {
+                 const QString& aSoubor) {
   Clear();
   fErrorLoading = true;
   std::unique_ptr<tDxfReader> r = tDxfReader::Vytvor(aData, this);
-  if (aUvolnovatPrectene) r->UvolnujPrectene();
+  if (!aSoubor.isEmpty()) r->UvolnujPrectene();
   QString chyba;
-  Boolean selhalo = false;
+  Boolean selhalo = false, maSekci = false;
   try {
-    NactiData(*r, aNeznameEntity);
+    NactiData(*r, maSekci);
   } catch (const EVnoreniBloku&) {
     // Refused as a whole at its first block too deep: nothing of it stays.
     Clear();
@@ -291,6 +291,12 @@ void tDxf::Nacti(std::span<const char> aData, QStringList* aNeznameEntity, Boole
     for (const QString& n : r->UnknownEntities()) aNeznameEntity->append(n);
   r.reset();
   PoNacteni();
+  // Any file reads as a drawing of nothing: one without a single section is no drawing.
+  if (!maSekci && !aSoubor.isEmpty()) {
+    Clear();
+    fErrorLoading = true;
+    throw Exception(tr("Soubor \"%1\" není ve formátu DXF.").arg(aSoubor));
+  }
   if (selhalo)
     throw Exception(Format(tr("Při načítání DXF došlo k chybě (%0:s). Pozice ve vstupním souboru: %1:d B, "
                                           "řádek %2:d."),
@@ -300,10 +306,11 @@ void tDxf::Nacti(std::span<const char> aData, QStringList* aNeznameEntity, Boole
   if (ObnovitViditelnostVrstev) Layers.UseVisibilityString(pLastLayerVisibility);
 }
 
-void tDxf::NactiData(tDxfReader& r, QStringList*) {
+void tDxf::NactiData(tDxfReader& r, Boolean& aMaSekci) {
   r.ReadNextValue();
   while (!r.Eof()) {
     if (r.GroupCode() == 0 && r.ValueIs("SECTION")) {
+      aMaSekci = true;
       r.ReadNextValue();
       if (r.GroupCode() == 2) {
         const std::string sekce(r.ValueAsString().toStdString());

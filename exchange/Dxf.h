@@ -145,10 +145,12 @@ public:
   QString pLastLayerVisibility;
 
 private:
-  // aUvolnovatPrectene: aData is a file mapped for reading only (tDxfReader::UvolnujPrectene).
+  // aSoubor: the file aData maps for reading only (tDxfReader::UvolnujPrectene), empty for
+  // data in memory; a file without a single section is refused as no DXF at all.
   void Nacti(std::span<const char> aData, QStringList* aNeznameEntity, Boolean ObnovitViditelnostVrstev,
-             Boolean aUvolnovatPrectene);
-  void NactiData(tDxfReader& r, QStringList* aNeznameEntity);
+             const QString& aSoubor);
+  // Whether a section came before the end or a failure.
+  void NactiData(tDxfReader& r, Boolean& aMaSekci);
   void CtiSekci(tDxfReader& r, std::string_view aSekce);
   void PoNacteni();
   // Connects the inserts to their blocks and checks their nesting (tDxfBlocks::OverVnoreni);

@@ -26919,6 +26919,10 @@ Deleting the photo file from the disk cannot be undone.</translation>
         <source>Chyba při otevírání souboru ve formátu DXF</source>
         <translation>Error opening the DXF file</translation>
     </message>
+    <message>
+        <source>Soubor &quot;%1&quot; není ve formátu DXF.</source>
+        <translation>The file &quot;%1&quot; is not in the DXF format.</translation>
+    </message>
 </context>
 <context>
     <name>tDxfEntities</name>

@@ -15,8 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -331,4 +333,82 @@ TEST_F(PripojeneDxf, TheListSwitchesCopiesAndPastesBackgrounds) {
   ZaznamDialogu().NastavOdpovedi({tTlacitko::Ano});
   g.aOdstranit->trigger();
   EXPECT_EQ(g.PrDxf->Count(), 0);
+}
+
+// A file that is no drawing (a picture, a text named .dxf) is refused with a message that
+// names it: a new background is not attached, an attached one keeps its own file, and OK
+// with such a file typed in keeps the dialog open.
+TEST_F(PripojeneDxf, AFileThatIsNoDxfIsRefusedAndNothingIsAttached) {
+  InicializujStavProgramu({});
+  tProjekt pr;
+  TPripojeneDxfFrmForm f;
+  f.Nastav(&pr, nullptr);
+  const QString slozka = DocasnaSlozkaTestu();
+  const QString obrazek = slozka + QStringLiteral("fotka.png"), text = slozka + QStringLiteral("poznamky.dxf"),
+                vykres = slozka + QStringLiteral("plan.dxf");
+  for (const auto& [soubor, obsah] : {std::pair{obrazek, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+                                      std::pair{text, QByteArray("Zasadit lípu u branky.\n")}}) {
+    QFile s(soubor);
+    ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+    s.write(obsah);
+  }
+  Vykres()->SaveToFile(vykres, Dxf2000);
+  const auto zprava = [](const QString& aSoubor) {
+    return QStringList{QStringLiteral("Soubor \"%1\" není ve formátu DXF.").arg(aSoubor)};
+  };
+  const auto vyber = [](const QString& aSoubor) {
+    NaplanujModalniKrok([aSoubor](QDialog& d) {
+      static_cast<QFileDialog&>(d).selectFile(aSoubor);
+      UkonciModalne(d, mrOk);
+    });
+  };
+
+  for (const QString& soubor : {obrazek, text}) {
+    ZaznamDialogu().Vymaz();
+    // The file is chosen as soon as the dialog of the new background shows.
+    NaplanujModalniKrok([](QDialog&) { QApplication::processEvents(); });
+    vyber(soubor);
+    f.aPridat->trigger();
+    EXPECT_EQ(ZaznamDialogu().Texty(), zprava(soubor));
+    EXPECT_EQ(f.PrDxf->Count(), 0);
+    EXPECT_FALSE(f.Zmeneno);
+  }
+
+  // A drawing is attached; a picture typed in its place afterwards is refused by OK.
+  ZaznamDialogu().Vymaz();
+  Boolean zustalOtevreny = false;
+  NaplanujModalniKrok([&](QDialog& d) {
+    QApplication::processEvents();
+    auto& g = dynamic_cast<ToPripojeneDXFForm&>(d);
+    g.eSoubor->setText(obrazek);
+    g.btnOk->click();
+    zustalOtevreny = g.isVisible();
+    g.eSoubor->setText(vykres);
+    g.btnOk->click();
+  });
+  vyber(vykres);
+  f.aPridat->trigger();
+  EXPECT_TRUE(zustalOtevreny);
+  EXPECT_EQ(ZaznamDialogu().Texty(), zprava(obrazek));
+  ASSERT_EQ(f.PrDxf->Count(), 1);
+  EXPECT_EQ(f.PrDxf->GetItem(0)->pFile.Soubor, vykres);
+
+  // The attached drawing is offered another file that is no drawing: it keeps its own.
+  ZaznamDialogu().Vymaz();
+  f.Grid->setCurrentCell(1, 0);
+  NaplanujModalniKrok([&](QDialog& d) {
+    auto& g = dynamic_cast<ToPripojeneDXFForm&>(d);
+    g.aSoubor->trigger();
+    EXPECT_EQ(g.eSoubor->text(), vykres);
+    g.btnOk->click();
+  });
+  vyber(text);
+  f.aNastavit->trigger();
+  EXPECT_EQ(ZaznamDialogu().Texty(), zprava(text));
+  tDxf& d = *f.PrDxf->GetItem(0);
+  EXPECT_EQ(d.pFile.Soubor, vykres);
+  d.NeedLoadedFile();
+  tDxfLimitsWithSum l;
+  d.GetLimits(l);
+  EXPECT_EQ(l.x1, 1234000) << "the drawing's own points";
 }
