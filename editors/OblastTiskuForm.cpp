@@ -8,6 +8,9 @@
 #include "platform/Vyjimky.h"
 #include "printing/OblastTiskuVTisku.h"
 #include "printing/Ramec.h"
+#include "printing/RozvrzeniTisku.h"
+#include "canvas/Platno.h"
+#include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "project/VlastnenePrvky.h"
@@ -28,6 +31,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -196,6 +201,38 @@ TOblastTiskuForm::TOblastTiskuForm(QWidget* aParent)
 
 TOblastTiskuForm::~TOblastTiskuForm() = default;
 
+namespace {
+
+// The lower edge of a length centred at aStred, moved onto the sheet from -aPulListu to
+// aPulListu as far as it fits; a length longer than the sheet starts at aOd.
+Double NaList(Double aStred, Double aDelka, Double aPulListu, Double aOd) {
+  if (aDelka >= 2 * aPulListu) return aOd;
+  return std::clamp(aStred - aDelka / 2, -aPulListu, aPulListu - aDelka);
+}
+
+// A new area the user did not place: centred where it was inserted (the middle of the
+// view) and kept on the sheet, or from the sheet's upper left corner when it is larger.
+void UmistiNaList(tOblastTiskuVTisku& aOblast, const tRozvrzeniTisku& aRozvrzeni) {
+  Double w = 0, h = 0;
+  aOblast.DejRozmeryVRozvrzeniMm(w, h);
+  const Double sx = DelkaNaMm(aRozvrzeni.Sirka) / 2, sy = DelkaNaMm(aRozvrzeni.Vyska) / 2;
+  aOblast.X = NaList(aOblast.X, w, sx, -sx);
+  // The anchor is the upper edge; the area hangs below it.
+  aOblast.Y = NaList(aOblast.Y, h, sy, sy - h) + h;
+}
+
+}  // namespace
+
+TModalResult TOblastTiskuForm::Zobraz() {
+  if (Novy && fRamce.empty()) {
+    ZobrazZpravu(tr("V půdorysu zatím není žádná oblast pro tisk. Nejprve do půdorysu umístěte prvek "
+                    "\"Oblast pro tisk\" (obdélníkovou nebo nepravidelnou) a vymezte jím, co chcete tisknout; "
+                    "potom ji sem přidejte."));
+    return mrCancel;
+  }
+  return TVecForm::Zobraz();
+}
+
 tOblastTiskuVTisku* TOblastTiskuForm::Oblast(Integer aIndex) const {
   return dynamic_cast<tOblastTiskuVTisku*>(Prvek(aIndex));
 }
@@ -232,6 +269,8 @@ void TOblastTiskuForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
   };
   cislo(eX, [](auto& o) { return o.X; }, QStringLiteral("%.3n"));
   cislo(eY, [](auto& o) { return o.Y; }, QStringLiteral("%.3n"));
+  fPuvodniX = eX->text();
+  fPuvodniY = eY->text();
   cislo(eSirkaMm, [](auto& o) { return o.SirkaMm; }, QStringLiteral("%.3n"));
   cislo(eVyskaMm, [](auto& o) { return o.VyskaMm; }, QStringLiteral("%.3n"));
   cislo(eMeritko, [](auto& o) { return o.Meritko; }, QStringLiteral("%g"));
@@ -341,6 +380,9 @@ void TOblastTiskuForm::OKClick() {
     if (ePozadiBarva->Zmenil) o->PozadiBarvaBgra = ePozadiBarva->BarvaBgra();
     if (Pocet() == 1) o->ViditelneVrstvy.Assign(TempViditelneVrstvy.get());
   }
+  const auto* rozvrzeni = Okno && Okno->Platno() ? dynamic_cast<const tRozvrzeniTisku*>(Okno->Platno()->AktRT) : nullptr;
+  if (Novy && Pocet() == 1 && Oblast(0) && rozvrzeni && eX->text() == fPuvodniX && eY->text() == fPuvodniY)
+    UmistiNaList(*Oblast(0), *rozvrzeni);
   Zmenil();
   UkonciOK();
 }

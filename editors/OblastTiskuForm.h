@@ -25,6 +25,9 @@ public:
   ~TOblastTiskuForm() override;
 
   void Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) override;
+  // A new area needs a print-area frame in the plan: without one the user is told where
+  // to draw it first, and the dialog does not open.
+  TModalResult Zobraz() override;
 
   QComboBox* eRamec;
   QLineEdit *eSirka, *eVyska, *eMeritko, *eSirkaMm, *eVyskaMm, *eX, *eY;
@@ -49,5 +52,7 @@ private:
 
   // Ids of the frames of the list, in list order.
   std::vector<Integer> fRamce;
+  // The position as shown, to tell whether the user placed a new area himself.
+  QString fPuvodniX, fPuvodniY;
   std::unique_ptr<tViditelnostVrstev> TempViditelneVrstvy;
 };

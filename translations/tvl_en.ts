@@ -13304,6 +13304,10 @@ You can now load it into the plant catalogue program.</translation>
         <source>Oblast pro tisk musí být vybrána.</source>
         <translation>A print area has to be selected.</translation>
     </message>
+    <message>
+        <source>V půdorysu zatím není žádná oblast pro tisk. Nejprve do půdorysu umístěte prvek &quot;Oblast pro tisk&quot; (obdélníkovou nebo nepravidelnou) a vymezte jím, co chcete tisknout; potom ji sem přidejte.</source>
+        <translation>The plan has no print area yet. First place a &quot;Print area&quot; element (rectangular or irregular) in the plan to mark what you want to print; then add it here.</translation>
+    </message>
 </context>
 <context>
     <name>TOblohaVyberForm</name>
