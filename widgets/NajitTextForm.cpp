@@ -22,6 +22,8 @@ TNajitTextForm::TNajitTextForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent)
   setWindowTitle(tr("Najít text"));
   btnOk->setText(tr("Najít &další"));
   btnOk->setDefault(true);
+  // Enter in the text searches, as in every find box.
+  EnterStiskneVychoziTlacitko = true;
   eNajit = new QLineEdit(pHlavni);
   eNajit->setObjectName(QStringLiteral("eNajit"));
   eRozlisovatMalaAVelka = Volba(pHlavni, "eRozlisovatMalaAVelka", tr("&Rozlišovat malá a velká písmena"));

@@ -88,7 +88,7 @@ bool TVzorBezPaneluOkForm::eventFilter(QObject* aObjekt, QEvent* aUdalost) {
   if (!prvek || prvek->window() != this) return false;
   auto* klavesa = static_cast<QKeyEvent*>(aUdalost);
   if ((klavesa->key() != Qt::Key_Return && klavesa->key() != Qt::Key_Enter) ||
-      (klavesa->modifiers() & ~Qt::KeypadModifier))
+      (klavesa->modifiers() & ~Qt::KeypadModifier) || EnterStiskneVychoziTlacitko)
     return false;
   // A focused button is pressed by Enter, and a multi-line box takes it as a new line.
   if (qobject_cast<QAbstractButton*>(prvek) || qobject_cast<QPlainTextEdit*>(prvek) ||

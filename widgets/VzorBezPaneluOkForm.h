@@ -23,6 +23,8 @@ public:
 
   // Set while the form fills its own controls, so their change handlers do nothing.
   bool Programove = false;
+  // Enter presses the default button instead of moving to the next control.
+  bool EnterStiskneVychoziTlacitko = false;
 
   QWidget* pHlavni;
   QWidget* pDolni;

@@ -1,5 +1,5 @@
-// "Najít text..." (1072): one match at a time, the question at the end of the list, the
-// message when nothing matches.
+// "Najít text..." (1072): Return in the text searches, one match at a time, the question
+// at the end of the list, the message when nothing matches.
 #include "app/PosilaniPrikazu.h"
 #include "app/tests/PudorysTestu.h"
 #include "elements/VolnyText.h"
@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,14 +40,17 @@ protected:
     t->Vrstva = static_cast<SmallInt>(aVrstva);
     return t;
   }
-  // Searches element texts for aHledany, ignoring case.
+  // Searches element texts for aHledany, ignoring case: the text typed, then Return.
   void Hledej(const QString& aHledany) {
     NaplanujModalniKrok([aHledany](QDialog& d) {
       auto& f = dynamic_cast<TNajitTextForm&>(d);
-      f.eNajit->setText(aHledany);
       f.eRozlisovatMalaAVelka->setChecked(false);
       f.eHledatText->setChecked(true);
-      f.aOkExecute();
+      f.eNajit->setFocus();
+      f.eNajit->selectAll();
+      QTest::keyClicks(f.eNajit, aHledany);
+      QTest::keyClick(f.eNajit, Qt::Key_Return);
+      EXPECT_FALSE(f.isVisible()) << "Return did not search";
     });
     PosliPrikazOknu(T.Okno, 1072);
   }
