@@ -41,12 +41,50 @@ QWidget* Vlastnik() {
   return nullptr;
 }
 
+// The text as a box on screen shows it. Messages break lines with "\r" as well as "\n",
+// which a label would show as blanks. A box wraps its text only between words and cuts a
+// longer word (a web address, a path) at its edge: such a word may also break after "/",
+// "?", "," and before "&", and where none comes for a long stretch, anywhere.
+QString TextNaObrazovce(const QString& aText) {
+  const QString text = QString(aText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+  constexpr qsizetype DlouheSlovo = 40;
+  const QChar mezera(0x200B);  // zero width space
+  QString vysledek;
+  vysledek.reserve(text.size() + text.size() / 8);
+  qsizetype i = 0;
+  while (i < text.size()) {
+    if (text[i].isSpace()) {
+      vysledek += text[i++];
+      continue;
+    }
+    qsizetype konec = i;
+    while (konec < text.size() && !text[konec].isSpace()) ++konec;
+    const bool dlouhe = konec - i > DlouheSlovo;
+    for (qsizetype odZlomu = 0; i < konec; ++i) {
+      const QChar c = text[i];
+      if (dlouhe && odZlomu > 0 && (c == u'&' || odZlomu >= DlouheSlovo)) {
+        vysledek += mezera;
+        odZlomu = 0;
+      }
+      vysledek += c;
+      ++odZlomu;
+      if (dlouhe && (c == u'/' || c == u'?' || c == u',')) {
+        vysledek += mezera;
+        odZlomu = 0;
+      }
+    }
+  }
+  return vysledek;
+}
+
 class tDialogyNaObrazovce : public iDialogovaSluzba {
 public:
   tTlacitko Zobraz(const tZpravaDialogu& aZprava) override {
     if (BezUzivatele())
       UkonciBezUzivatele(aZprava.Titulek.isEmpty() ? aZprava.Text : aZprava.Titulek + QStringLiteral(": ") + aZprava.Text);
-    QMessageBox box(IkonaQt(aZprava.Ikona), aZprava.Titulek, aZprava.Text, QMessageBox::NoButton, Vlastnik());
+    QMessageBox box(IkonaQt(aZprava.Ikona), aZprava.Titulek, TextNaObrazovce(aZprava.Text), QMessageBox::NoButton,
+                    Vlastnik());
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     for (tTlacitko t : aZprava.Tlacitka)
       for (const tPar& p : kTlacitka)

@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 
 namespace {
@@ -121,6 +122,8 @@ QWidget* OvladacPopisku(const QLabel& aPopisek) {
 }
 
 void PripojPopiskyKOvladacum(QWidget& aOkno) {
+  // A message box's text is the message itself (a web address full of "&"), never a label.
+  if (qobject_cast<QMessageBox*>(&aOkno)) return;
   for (QLabel* l : aOkno.findChildren<QLabel*>()) {
     // A buddy that takes no focus (a row of controls) hands the key on to its first control.
     if (QWidget* b = l->buddy(); b && !PrijimaFokus(*b))

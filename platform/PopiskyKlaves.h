@@ -13,7 +13,8 @@ bool MaKlavesuPristupu(const QString& aText);
 // The control a label stands for in its layout: the next one on its row of a grid or a
 // form, else the one under it in a grid, else the next one in a box; nullptr for none.
 QWidget* OvladacPopisku(const QLabel& aPopisek);
-// Buddies for the labels of the window that have an access key and none yet.
+// Buddies for the labels of the window that have an access key and none yet; a message
+// box keeps its text as it is.
 void PripojPopiskyKOvladacum(QWidget& aOkno);
 // Done for every window as it shows; the application installs it once.
 void SledujPopiskyOken();
