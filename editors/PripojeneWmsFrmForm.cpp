@@ -3,6 +3,7 @@
 #include "editors/SeznamPodkladuForm.h"
 
 #include "core/Format.h"
+#include "core/ObrazkyDat.h"
 #include "core/Zpravy.h"
 #include "editors/oPripojeneWms.h"
 #include "elements/Vykres.h"
@@ -146,11 +147,11 @@ void TPripojeneWmsFrmForm::ObnovSeznam() {
     if (!p) continue;
     const auto bunka = [&](int s, const QString& aText) { return BunkaSeznamu(*Grid, r, s, aText); };
     // The state: nothing before the first connection, then failed, ready or interrupted.
-    const QString stav = !p->Inicializovan()      ? QString()
-                         : !p->Pripraven()         ? QStringLiteral("⚠ ")
-                         : p->ChybaVKomunikaci     ? QStringLiteral("⏸ ")
-                                                   : QStringLiteral("✔ ");
-    bunka(0, stav + p->Nazev());
+    QTableWidgetItem* nazev = bunka(0, p->Nazev());
+    if (p->Inicializovan())
+      nazev->setIcon(IkonaZDat(QStringLiteral("IkonyWms/"), !p->Pripraven()        ? QStringLiteral("ServerSelhal")
+                                                            : p->ChybaVKomunikaci ? QStringLiteral("ServerPrerusen")
+                                                                                  : QStringLiteral("ServerPripraven")));
     QTableWidgetItem* zobrazit = bunka(1, p->Zobrazovat2D ? tr("Ano") : tr("Ne"));
     zobrazit->setData(Qt::CheckStateRole, p->Zobrazovat2D ? Qt::Checked : Qt::Unchecked);
     if (!povoleno) zobrazit->setForeground(Qt::gray);

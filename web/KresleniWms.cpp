@@ -239,6 +239,15 @@ bool MaSchopnosti(tHttpCache& aCache, tWmsPodklad& p) {
   return true;
 }
 
+// A message box opened in the middle of a drawing would stop it, as the key or click that
+// closes the box counts as the user's wish to stop, and the map would stay unfinished with
+// nothing to draw it again: the message shows once the drawing is done.
+void OznamPoKresleni(const QString& aText) {
+  QCoreApplication* aplikace = QCoreApplication::instance();
+  if (!aplikace) return ZobrazZpravu(aText);
+  QMetaObject::invokeMethod(aplikace, [aText] { ZobrazZpravu(aText); }, Qt::QueuedConnection);
+}
+
 QImage ObrazekDlazdice(tHttpCache& aCache, const tWmsPolozkaKNacteniHodnota& h) {
   const QString klic = h.Server + h.Pozadavek;
   QImage obraz = WmsCache().DejPolozku(klic);
@@ -251,7 +260,7 @@ QImage ObrazekDlazdice(tHttpCache& aCache, const tWmsPolozkaKNacteniHodnota& h) 
                            podklad.PlatnostCacheOffline)) {
     if (!podklad.ChybaVKomunikaci) {
       podklad.ChybaVKomunikaci = true;
-      ZobrazZpravu(Format(QCoreApplication::translate("KresleniWms", "Při komunikaci s WMS serverem došlo k chybě. Další části mapy z tohoto serveru "
+      OznamPoKresleni(Format(QCoreApplication::translate("KresleniWms", "Při komunikaci s WMS serverem došlo k chybě. Další části mapy z tohoto serveru "
                                          "nebudou stahovány, dokud komunikaci znovu nepovolíte (příkazem Projekt, "
                                          "Webová mapová služba).\r\rPodrobnosti:\rServer: %0:s\r\rPožadavek: %1:s"),
                           {h.Server, klic}));
@@ -327,7 +336,7 @@ void tWmsPodklady::KresliWmsPodklady(tPlatno& Kde, const tVykres& aVykres, const
         fronta.PridejPolozku(sx, sy, p->Server().trimmed(), pozadavek, p, umisteni);
       } else if (s.System == sswNic && !p->ChybaVKomunikaci) {
         p->ChybaVKomunikaci = true;
-        ZobrazZpravu(Format(QCoreApplication::translate("KresleniWms", "Stažení podkladů z WMS serveru %s se nezdařilo, nebyly nalezeny žádné "
+        OznamPoKresleni(Format(QCoreApplication::translate("KresleniWms", "Stažení podkladů z WMS serveru %s se nezdařilo, nebyly nalezeny žádné "
                                            "společné souřadnicové systémy."),
                             {p->Server()}));
       }

@@ -313,6 +313,55 @@ TEST_F(PripojeneWms, TheListShowsTheTopBackgroundFirstAndStoresTheSwitchOnClosin
   EXPECT_FALSE(Podklady().ZobrazitPodklady());
 }
 
+// Each row shows the state of its background in a picture: none before the first
+// connection, then failed, ready, or with the communication interrupted; allowing it again
+// shows it ready.
+TEST_F(PripojeneWms, EachRowShowsTheStateOfItsServerInAPicture) {
+  const struct {
+    const char* Stav;
+    QByteArray Schopnosti;
+    bool Prerusena;
+    const char* Obrazek;
+  } pripady[] = {
+      {"not asked yet", {}, false, nullptr},
+      {"failed", "<WMS_Capabilities", false, "ServerSelhal"},
+      {"ready", Schopnosti, false, "ServerPripraven"},
+      {"interrupted", Schopnosti, true, "ServerPrerusen"},
+  };
+  for (const auto& p : pripady) {
+    Pridej(Server);
+    tWmsPodklad& podklad = *Podklady().Podklady.back();
+    if (!p.Schopnosti.isEmpty()) {
+      try {
+        podklad.NactiSchopnosti(p.Schopnosti);
+      } catch (const Exception&) {
+      }
+    }
+    podklad.ChybaVKomunikaci = p.Prerusena;
+  }
+  TPripojeneWmsFrmForm f;
+  f.Nastav(pr.get(), nullptr);
+  const int n = static_cast<int>(std::size(pripady));
+  // The top background, the last added, is the first row.
+  const auto videny = [&](int aPripad) { return f.Grid->item(n - aPripad, 0)->icon().pixmap(QSize(16, 16)).toImage(); };
+  QList<QImage> obrazky;
+  for (int i = 0; i < n; ++i) {
+    SCOPED_TRACE(pripady[i].Stav);
+    if (!pripady[i].Obrazek) {
+      EXPECT_TRUE(videny(i).isNull());
+      continue;
+    }
+    const QImage obrazek = Obrazek(pripady[i].Obrazek).pixmap(QSize(16, 16)).toImage();
+    ASSERT_FALSE(obrazek.isNull());
+    EXPECT_EQ(videny(i), obrazek);
+    EXPECT_FALSE(obrazky.contains(obrazek)) << "the same picture as another state";
+    obrazky << obrazek;
+  }
+  f.Grid->setCurrentCell(n - 3, 0);
+  f.aChybaVKomunikaciVymazat->trigger();
+  EXPECT_EQ(videny(3), Obrazek("ServerPripraven").pixmap(QSize(16, 16)).toImage());
+}
+
 TEST_F(PripojeneWms, AddingGoesThroughTheBackgroundDialog) {
   pr->Vykres->GpsPoziceSirka = 49.2;
   pr->Vykres->GpsPoziceDelka = 16.6;

@@ -50,3 +50,10 @@ I['Nevim'] = svg(disc(GREY), glyph('?', 12, 12.3, 1.25, PAPER, 2.4))
 I['Kategorie'] = svg(P('M2.5 7V19.5H21.5V8.5H11L9 6H3.5Z', '#a5760c', YEL))
 I['Pouzitelna'] = svg(layer_stack('#bfe0f5', '#9bd16a', SAND))
 I['Nepouzitelna'] = svg(layer_stack('#e4e7ea', '#d3d8dc', '#c3c9ce', GREY), cross())
+
+# The state of a background in the project's list: its server ready, failed, or the
+# communication with it interrupted (a pause: only what the cache holds is drawn).
+I['ServerPripraven'] = svg(server_box(), check())
+I['ServerSelhal'] = svg(server_box(), cross())
+I['ServerPrerusen'] = svg(server_box(), badge_disc(SEL),
+                          P(f'M{BX - 1.4} {BY - 2.4}V{BY + 2.4}M{BX + 1.4} {BY - 2.4}V{BY + 2.4}', PAPER, None, 1.8))

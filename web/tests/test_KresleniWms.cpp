@@ -10,9 +10,13 @@
 #include "web/WmsCacheUtil.h"
 #include "web/WmsUtil.h"
 #include "testing/ServerHttpTestu.h"
+#include "platform/DialogovaSluzba.h"
+#include "platform/PreruseniVstupu.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineF>
 #include <QPainter>
 #include <QPolygonF>
@@ -24,6 +28,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace {
 
@@ -77,6 +82,14 @@ struct tPohled {
     return b;
   }
 };
+
+// The list shows the one background of the test's server.
+void ZobrazServer(tWmsPodklady& aSeznam, const tServerHttpTestu& aServer) {
+  aSeznam.NastavZobrazitPodklady(true);
+  auto p = std::make_unique<tWmsPodklad>();
+  p->SetServer(aServer.Adresa() + QStringLiteral("/wms"));
+  aSeznam.Podklady.push_back(std::move(p));
+}
 
 class KresleniWms : public ::testing::Test {
 protected:
@@ -229,6 +242,8 @@ TEST_F(KresleniWms, NothingIsAskedWithoutGpsAndFailuresAreReportedOnce) {
   ZaznamDialogu().Vymaz();
   const tVykres v = VykresSGps();
   KresliAzDoKonce(seznam, pohled, v);
+  // The messages show once the drawing is done.
+  QCoreApplication::processEvents();
   const QStringList zpravy = ZaznamDialogu().Texty();
   ASSERT_EQ(zpravy.size(), 2) << zpravy.join(u'|').toStdString();
   EXPECT_TRUE(zpravy[0].startsWith(QStringLiteral("Stažení podkladů z WMS serveru ") + server.Adresa() + "/bez"));
@@ -238,6 +253,7 @@ TEST_F(KresleniWms, NothingIsAskedWithoutGpsAndFailuresAreReportedOnce) {
   // With communication interrupted, the next redraw downloads nothing.
   const int pocet = server.PocetPozadavku();
   seznam.KresliWmsPodklady(pohled.Platno, v, QRect(0, 0, 200, 100), nullptr, prerusil);
+  QCoreApplication::processEvents();
   EXPECT_EQ(server.PocetPozadavku(), pocet);
   EXPECT_EQ(ZaznamDialogu().Texty().size(), 2);
 }
@@ -277,10 +293,7 @@ TEST_F(KresleniWms, ABackgroundInSJtskLandsWhereItLiesOnce) {
     return tServerHttpTestu::tOdpoved{200, png};
   });
   tWmsPodklady seznam;
-  seznam.NastavZobrazitPodklady(true);
-  auto p = std::make_unique<tWmsPodklad>();
-  p->SetServer(server.Adresa() + QStringLiteral("/wms"));
-  seznam.Podklady.push_back(std::move(p));
+  ZobrazServer(seznam, server);
   // 20 × 10 m from x = 41.2: across the border of the tiles at 51.2 m.
   tPohled pohled;
   pohled.Platno.PosunX = 41.2;
@@ -332,10 +345,7 @@ TEST_F(KresleniWms, TheDrawingNeverWaitsForTheNetwork) {
   std::atomic<int> oznameni{0};
   NastavPoStazeniNaPozadi([&] { ++oznameni; });
   tWmsPodklady seznam;
-  seznam.NastavZobrazitPodklady(true);
-  auto p = std::make_unique<tWmsPodklad>();
-  p->SetServer(server.Adresa() + QStringLiteral("/wms"));
-  seznam.Podklady.push_back(std::move(p));
+  ZobrazServer(seznam, server);
   const tVykres v = VykresSGps();
   tPohled pohled;
   tHttpCache& cache = *HttpCacheProgramu();
@@ -353,4 +363,86 @@ TEST_F(KresleniWms, TheDrawingNeverWaitsForTheNetwork) {
   EXPECT_EQ(oznameni, 2);
   EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty()) << ZaznamDialogu().Texty().join(u'|').toStdString();
   NastavPoStazeniNaPozadi({});
+}
+
+namespace {
+
+// The user reads each message and closes it with Enter, which the input service notes as
+// a wish to stop a drawing under way.
+class tZpravyZaviraEnter : public iDialogovaSluzba {
+public:
+  tTlacitko Zobraz(const tZpravaDialogu& aZprava) override {
+    Texty << aZprava.Text;
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(qApp, &enter);
+    return tTlacitko::OK;
+  }
+  void Pipni() override {}
+  QStringList Texty;
+};
+
+}  // namespace
+
+// A tile the server fails to give costs that tile only: the drawing goes on with the rest
+// of the map and the message waits until it is done, naming the request whole; once the
+// user allows the communication again, the next drawings fetch the tile.
+TEST_F(KresleniWms, AFailedTileCostsOnlyThatTileAndComesWhenAllowedAgain) {
+  std::atomic<bool> selhava{true};
+  tServerHttpTestu server([&](const QByteArray& aCil) {
+    if (aCil.contains("GetCapabilities")) return tServerHttpTestu::tOdpoved{200, Schopnosti("1.3.0", "EPSG:4326", "L")};
+    // The tile drawn first: south-west of the plan's origin, 50° N 15° E.
+    const QStringList box = Dotaz(QString::fromLatin1(aCil)).queryItemValue(QStringLiteral("BBOX")).split(u',');
+    if (selhava && box.size() == 4 && std::abs(box[2].toDouble() - 50) < 1e-4 && std::abs(box[1].toDouble() - 15) < 1e-4)
+      return tServerHttpTestu::tOdpoved{500, "Internal Server Error"};
+    return tServerHttpTestu::tOdpoved{200, Png(qRgb(255, 0, 0))};
+  });
+  tZpravyZaviraEnter zpravy;
+  NastavDialogovouSluzbu(&zpravy);
+  tWmsPodklady seznam;
+  ZobrazServer(seznam, server);
+  const tVykres v = VykresSGps();
+  // 100 × 50 m from (200, -40) across four tiles of 256 m, their corner at pixel (112, 20).
+  tPohled pohled;
+  pohled.Platno.fKX = 2;
+  pohled.Platno.fKY = -2;
+  pohled.Platno.PosunX = 200;
+  pohled.Platno.LimX1 = 200;
+  pohled.Platno.LimX2 = 300;
+  pohled.Platno.LimY1 = -40;
+  pohled.Platno.LimY2 = 10;
+  const auto cervena = [&](int x, int y) { return qRed(pohled.Bod(x, y)) > 200 && qGreen(pohled.Bod(x, y)) < 80; };
+  tHttpCache& cache = *HttpCacheProgramu();
+  // Draws as a window does, stopping at the user's input since the drawing began.
+  const auto kresli = [&] {
+    Boolean prerusil = false;
+    for (int kolo = 0; kolo < 5; ++kolo) {
+      prerusil = false;
+      const uint64_t znacka = ZnackaVstupu();
+      seznam.KresliWmsPodklady(pohled.Platno, v, QRect(0, 0, 200, 100), &znacka, prerusil);
+      QCoreApplication::processEvents();
+      if (!cache.MaNezpracovanePozadavky()) break;
+      while (cache.MaNezpracovanePozadavky()) QThread::msleep(5);
+    }
+    return prerusil;
+  };
+  EXPECT_FALSE(kresli());
+  EXPECT_FALSE(cervena(50, 60)) << "the failed tile";
+  EXPECT_TRUE(cervena(150, 60));
+  EXPECT_TRUE(cervena(50, 10));
+  EXPECT_TRUE(cervena(150, 10));
+  ASSERT_EQ(zpravy.Texty.size(), 1) << zpravy.Texty.join(u'|').toStdString();
+  const QString& zprava = zpravy.Texty[0];
+  EXPECT_TRUE(zprava.startsWith(QStringLiteral("Při komunikaci s WMS serverem došlo k chybě."))) << zprava.toStdString();
+  const QString pozadavek = zprava.mid(zprava.indexOf(QStringLiteral("Požadavek: ")) + 11);
+  EXPECT_TRUE(pozadavek.startsWith(server.Adresa() + QStringLiteral("/wms?SERVICE=WMS&VERSION=1.3.0&REQUEST=GetMap&LAYERS=L")))
+      << pozadavek.toStdString();
+  EXPECT_TRUE(pozadavek.endsWith(QStringLiteral("&TRANSPARENT=true&BGCOLOR=0x996633"))) << pozadavek.toStdString();
+  EXPECT_TRUE(seznam.Podklady[0]->ChybaVKomunikaci);
+
+  selhava = false;
+  seznam.Podklady[0]->ChybaVKomunikaci = false;
+  EXPECT_FALSE(kresli());
+  EXPECT_TRUE(cervena(50, 60));
+  EXPECT_EQ(zpravy.Texty.size(), 1);
+  NastavDialogovouSluzbu(&ZaznamDialogu());
 }
