@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "core/Konfigurace.h"
+#include "core/Slozky.h"
 #include "core/Zpravy.h"
 #include "editors/RozmerObrazkuForm.h"
 #include "platform/ModalniBeh.h"
@@ -36,9 +37,12 @@ QStringList FiltryObrazku() {
           QCoreApplication::translate("ExportObrazku", "Obrázek PNG (*.png)")};
 }
 
-// The save dialog; false when cancelled.
+// The save dialog, in the project's folder, else in the folder of the name proposed, else
+// in the projects folder; false when cancelled.
 Boolean VyberSoubor(const tProjekt& aProjekt, const QString& aJmeno, Integer& aTyp, QString& aSoubor) {
-  const QString slozka = aProjekt.ZadalNazevSouboru ? QFileInfo(aProjekt.NazevSouboru).absolutePath() : QString();
+  const QString slozka = aProjekt.ZadalNazevSouboru     ? QFileInfo(aProjekt.NazevSouboru).absolutePath()
+                         : QFileInfo(aJmeno).isAbsolute() ? QFileInfo(aJmeno).absolutePath()
+                                                          : SlozkaProjektu;
   QFileDialog dialog(nullptr, QCoreApplication::translate("ExportObrazku", "Exportovat obrázek"), slozka);
   const QStringList filtry = FiltryObrazku();
   dialog.setNameFilters(filtry);

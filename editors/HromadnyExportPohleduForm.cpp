@@ -231,7 +231,7 @@ void THromadnyExportPohleduForm::ExportujOznacene() {
   info.Cesta = UplnaCestaKeSlozce(pr.ZadalNazevSouboru ? QFileInfo(pr.NazevSouboru).path() : QString(),
                                   SlozkaProjektu);
   const Word puvodniMesic = pr.Vykres->AktMesic;
-  // The month and the panel come back however the batch ends.
+  // The month, the dialog's texts and the panel come back however the batch ends.
   struct tObnova {
     THromadnyExportPohleduForm& f;
     tProjekt& pr;
@@ -239,6 +239,7 @@ void THromadnyExportPohleduForm::ExportujOznacene() {
     ~tObnova() {
       pr.Vykres->AktMesic = mesic;
       f.pPanelExport->hide();
+      f.Obnov();
     }
   } obnova{*this, pr, puvodniMesic};
   pPanelExport->show();

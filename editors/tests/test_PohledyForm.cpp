@@ -1,6 +1,7 @@
 // The saved views dialog, the batch export of views with its file names, and the image
 // settings dialog with the picture export.
 #include "core/Konfigurace.h"
+#include "core/Slozky.h"
 #include "core/Soubory.h"
 #include "core/Zpravy.h"
 #include "editors/ExportObrazku.h"
@@ -287,9 +288,13 @@ TEST_F(PohledyForm, NazvySouboruHromadnehoExportu) {
   EXPECT_TRUE(f.btnOk->isEnabled());
 }
 
-// A batch of two views over two months: the name and size are asked once, every file is
-// written with the month in its name, and the project's month comes back.
+// A batch of two views over two months of a project never saved: the name is asked once,
+// in the projects folder, and the size once, every file is written with the month in its
+// name, and the project's month comes back, shown so in the dialog.
 TEST_F(PohledyForm, HromadnyExportDvouMesicu) {
+  ASSERT_FALSE(Pr.ZadalNazevSouboru);
+  const QString projekty = SlozkaProjektu, mojeProjekty = DocasnaSlozkaTestu() + QStringLiteral("Projekty/");
+  SlozkaProjektu = mojeProjekty;
   Pohled(QStringLiteral("Jih"), 0, 1);
   Pohled<tPohledAxonometrie>(QStringLiteral("Celek"), 1, 2);
   Pr.Vykres->AktMesic = 7;
@@ -303,8 +308,10 @@ TEST_F(PohledyForm, HromadnyExportDvouMesicu) {
   f.eMesice[3]->setChecked(true);
   const QString slozka = DocasnaSlozkaTestu() + QStringLiteral("hromadny/");
   QDir().mkpath(slozka);
+  QString otevrenaSlozka;
   NaplanujModalniKrok([&](QDialog& d) {
     auto& dialog = static_cast<QFileDialog&>(d);
+    otevrenaSlozka = dialog.directory().absolutePath();
     dialog.selectNameFilter(dialog.nameFilters().value(2));
     dialog.selectFile(slozka + QStringLiteral("prvni"));
     UkonciModalne(dialog, mrOk);
@@ -316,9 +323,12 @@ TEST_F(PohledyForm, HromadnyExportDvouMesicu) {
     r.xVyska->setValue(48);
     r.btnOk->click();
   });
-  f.ExportujOznacene();
+  f.btnOk->click();
+  SlozkaProjektu = projekty;
   EXPECT_EQ(PocetModalnichKroku(), 0);
+  EXPECT_EQ(QDir(otevrenaSlozka).absolutePath().toStdString(), QDir(mojeProjekty).absolutePath().toStdString());
   EXPECT_EQ(Pr.Vykres->AktMesic, 7);
+  EXPECT_EQ(f.eAktualniMesic->text().toStdString(), "Nastavený aktuální měsíc: 07 červenec");
   const QStringList soubory = QDir(slozka).entryList(QDir::Files, QDir::Name);
   const QString duben = QStringLiteral("duben");
   EXPECT_EQ(soubory.size(), 4) << soubory.join(QLatin1Char(';')).toStdString();
