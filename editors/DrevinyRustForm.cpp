@@ -72,6 +72,11 @@ TDrevinyRustForm::TDrevinyRustForm(QWidget* aParent) : TVzorBezPaneluOkForm(aPar
   la->addWidget(new QLabel(tr("Šířka:")), 1, 0);
   la->addWidget(AktS, 1, 1);
   la->addWidget(AktP, 2, 1);
+  // The group keeps its room while hidden: shown as a point is dragged, it would widen and
+  // heighten the content past the dialog, which cuts it and scrolls the table away.
+  QSizePolicy mistoAkt = Akt->sizePolicy();
+  mistoAkt.setRetainSizeWhenHidden(true);
+  Akt->setSizePolicy(mistoAkt);
   Akt->hide();
 
   QAction* obnovit = VytvorAkci(this, "aObnovit", tr("O&bnovit"), tr("Obnovit původní hodnoty"));
@@ -101,6 +106,10 @@ void TDrevinyRustForm::NASTAV(tRustovaKrivka& ad, Integer aVyska, Integer aSirka
   Vek = aVek;
   Stari = aStari;
   for (size_t i = 0; i < 5; ++i) r[i]->setText(QString::number(Stari[i]));
+  // Room for the largest values the drag can show.
+  AktV->setMinimumWidth(AktV->fontMetrics().horizontalAdvance(MetryRustu(Vyska, 100)));
+  AktS->setMinimumWidth(AktS->fontMetrics().horizontalAdvance(MetryRustu(Sirka, 100)));
+  AktP->setMinimumWidth(AktP->fontMetrics().horizontalAdvance(QStringLiteral("100 %")));
   ObnovPopisky();
 }
 

@@ -11,6 +11,7 @@
 #include "app/tests/TemataNapovedy.h"
 #include "app/tests/VadyDialogu.h"
 #include "editors/Dreviny1Form.h"
+#include "editors/DrevinyRustForm.h"
 #include "editors/ExportJtskForm.h"
 #include "editors/HlaseniOPrubehu.h"
 #include "editors/ImportJtskForm.h"
@@ -33,11 +34,15 @@
 #include "project/VlastnenePrvky.h"
 #include "widgets/InfoProjektuForm.h"
 #include "widgets/MaterialVyberForm.h"
+#include "widgets/MrizkaBarev.h"
 #include "widgets/NovinkyForm.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTest>
 
 #include <functional>
 
@@ -173,5 +178,31 @@ TEST(VsechnyDialogyMimoPrikazy, SeVejdouAPopiskyPojmenujiOvladace) {
     vady << VadyDialogu(*dialog) << VadyNapovedy(*dialog);
   }
   SlozkaProgramu = slozkaProgramu;
+  EXPECT_TRUE(vady.isEmpty()) << vady.join(u'\n').toStdString();
+}
+
+// The growth curve editor while a point is dragged, for a tall and broad plant: the group
+// of the current value shows whole beside the table, each of its values in full, and no
+// row of the group or the table is cut or scrolled out of sight.
+TEST(VsechnyDialogyMimoPrikazy, RustovaKrivkaUkazujeAktualniHodnotuCelou) {
+  TDrevinyRustForm f;
+  tRustovaKrivka rust = {10, 20, 35, 50, 65, 80, 90, 95, 100, 100};
+  f.NASTAV(rust, 4500, 3800, 150, {2, 5, 10, 20, 30, 45, 60, 80, 110, 150});
+  f.show();
+  QApplication::processEvents();
+  const QPoint bod = f.Bod(4);
+  QTest::mousePress(f.pxRust, Qt::LeftButton, {}, bod);
+  QTest::mouseMove(f.pxRust, bod - QPoint(0, 30));
+  QApplication::processEvents();
+  ASSERT_TRUE(f.Akt->isVisible());
+  QStringList vady = VadyDialogu(f);
+  for (QLabel* l : f.Akt->findChildren<QLabel*>()) {
+    if (CoZakryva(*l, f)) vady << QStringLiteral("\"%1\" cut or out of sight").arg(l->text());
+    if (l->width() < l->sizeHint().width()) vady << QStringLiteral("\"%1\" narrower than its text").arg(l->text());
+  }
+  for (const auto* radek : {&f.r, &f.v, &f.s})
+    for (QLabel* l : *radek)
+      if (CoZakryva(*l, f)) vady << QStringLiteral("table: \"%1\" cut or out of sight").arg(l->text());
+  QTest::mouseRelease(f.pxRust, Qt::LeftButton, {}, bod - QPoint(0, 30));
   EXPECT_TRUE(vady.isEmpty()) << vady.join(u'\n').toStdString();
 }
