@@ -32,7 +32,8 @@ TEST(WmsProjekt, TheSwitchActsOnlyWithABackgroundAndTheFileKeepsThem) {
   p->ZobrazeniWmsPrepni();
   EXPECT_TRUE(p->PripojeneWms->ZobrazitPodklady());
   EXPECT_TRUE(p->PripojeneWms->JeTrebaZobrazit2D());
-  EXPECT_FALSE(p->Zmeneno());
+  // The file keeps the switch, so closing must ask to save it.
+  EXPECT_TRUE(p->Zmeneno());
 
   TMemoryStream s;
   ZapisProjekt(*p, s);
