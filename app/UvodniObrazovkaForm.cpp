@@ -2,6 +2,7 @@
 
 #include "app/AkceIkony.h"
 #include "app/MainForm.h"
+#include "app/PopisyUkazek.h"
 #include "core/ArchivZip.h"
 #include "core/PosledniSoubory.h"
 #include "core/Proudy.h"
@@ -110,7 +111,8 @@ std::vector<tUvodniObrazovkaUkazka> TUvodniObrazovkaForm::NactiUkazky(const QByt
     u.PoradiVZipu = i;
     QByteArray popis;
     if (zip.Precti(nazev.chopped(4) + QStringLiteral(".txt"), MaxVelikostUkazky, popis) == tArchivZip::tStav::Ok)
-      u.Popis = PrevedZ1250(popis).trimmed();
+      // The shipped examples are described in the interface's language.
+      u.Popis = QCoreApplication::translate(KontextPopisuUkazek, PrevedZ1250(popis).trimmed().toUtf8().constData());
     ukazky.push_back(u);
   }
   std::sort(ukazky.begin(), ukazky.end(),

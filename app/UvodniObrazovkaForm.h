@@ -36,7 +36,8 @@ public:
   TModalResult ShowModal();
 
   // The examples of a ZIP archive: every ".prj" entry with the text of the ".txt" entry of
-  // its name (Windows-1250), in ordinal order of the names. Nothing for an archive that
+  // its name (Windows-1250, translated when it is a shipped example's), in ordinal order
+  // of the names. Nothing for an archive that
   // cannot be read.
   static std::vector<tUvodniObrazovkaUkazka> NactiUkazky(const QByteArray& aZip);
   // Where the archive of the examples comes from: the program's resource, or a file.

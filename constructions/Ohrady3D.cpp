@@ -10,6 +10,7 @@
 #include "gl3d/PolygonyGl.h"
 #include "gl3d/TelesaGl.h"
 #include "gl3d/TexturyGl.h"
+#include "gl3d/UlozenyStavGl.h"
 #include "gl3d/VyskaTerenu.h"
 #include "resources/Material.h"
 
@@ -18,21 +19,6 @@
 #include <cmath>
 
 namespace {
-
-struct tStav3D {
-  explicit tStav3D(tPlatno& Kde) {
-    NastavRezimBarevGl(Kde, 2, false);
-    glPushMatrix();
-    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
-  }
-  ~tStav3D() {
-    glPopAttrib();
-    glPopMatrix();
-    PovolTexturovani(false);
-  }
-  tStav3D(const tStav3D&) = delete;
-  tStav3D& operator=(const tStav3D&) = delete;
-};
 
 TVector3f Gl(Double x, Double y, Double h) { return {Single(x), Single(h), Single(-y)}; }
 
@@ -46,7 +32,7 @@ void TexturaPole(const tPlatno& Kde, Byte aVypln) {
 
 void tPalisada::Zobraz_GL(tPlatno& Kde) {
   if (!JePruchodTeles(Kde) || DejPocetCar() < 1) return;
-  tStav3D stav(Kde);
+  const tUlozenyStavGl stav(GL_ENABLE_BIT | GL_CURRENT_BIT, &Kde);
   mglPriprav(*Material, Kde);
   const Boolean teren = VyskaTerenu(Kde) != nullptr;
   const Double krok = Prumer <= 0.01 ? 0.01 : Prumer;
@@ -71,7 +57,7 @@ void tPalisada::Zobraz_GL(tPlatno& Kde) {
 
 void tPlot::Zobraz_GL(tPlatno& Kde) {
   if (!JePruchodTeles(Kde) || DejPocetCar() < 1 || DejLomenouCaru(0).PocetVrcholu() < 2) return;
-  tStav3D stav(Kde);
+  const tUlozenyStavGl stav(GL_ENABLE_BIT | GL_CURRENT_BIT, &Kde);
   const Boolean teren = VyskaTerenu(Kde) != nullptr;
   const std::vector<tBod> cara = BodyPrvniCary(*this, &Kde, X, Y, 0);
   std::vector<tPoleRuseku> pole = RozdelUseky(cara, SirkaPole);
@@ -115,7 +101,7 @@ void tPlot::Zobraz_GL(tPlatno& Kde) {
 
 void tZidka::Zobraz_GL(tPlatno& Kde) {
   if (!JePruchodTeles(Kde) || DejPocetCar() < 1 || DejLomenouCaru(0).PocetVrcholu() < 2) return;
-  tStav3D stav(Kde);
+  const tUlozenyStavGl stav(GL_ENABLE_BIT | GL_CURRENT_BIT, &Kde);
   glTranslated(X, 0, -Y);
   const std::vector<tKusZidky> kusy = Kusy(VyskaTerenu(Kde) != nullptr);
   if (kusy.empty()) return;

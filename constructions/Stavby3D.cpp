@@ -5,8 +5,8 @@
 #include "canvas/Platno.h"
 #include "constructions/Konstrukce.h"
 #include "constructions/Ohrady.h"
-#include "constructions/TelesoObrysu.h"
 #include "elements/Plochy3D.h"
+#include "elements/TelesoObrysu.h"
 #include "gl3d/MaterialGl.h"
 #include "gl3d/TelesaGl.h"
 #include "gl3d/TexturyGl.h"
@@ -37,6 +37,14 @@ void Podlaha(const tPlatno& Kde, const tLomenice& p, const tMaterial& m, Boolean
   glPopAttrib();
 }
 
+// The openings that the wall objects cut into the body's walls.
+tOtvoryStrany OtvoryVeStenach(const tObjektyNaZdi& Objekty) {
+  return [&Objekty](std::vector<tmglDynAxyz_D>& Kam, Integer Strana, const TVector3d& Zacatek, const TVector3d& Konec,
+                    Double Base, Double Spodek, Double Vrch) {
+    Objekty.PripravOtvory(Kam, Strana, Zacatek, Konec, Base, Spodek, Vrch);
+  };
+}
+
 }  // namespace
 
 void tStavba::Zobraz_GL(tPlatno& Kde) {
@@ -54,13 +62,12 @@ void tStavba::Zobraz_GL(tPlatno& Kde) {
   const Boolean rub = MaterialSten->JePruhledny() || MaterialStrechy->JePruhledny() || ObjektyNaZdi.JePruhledny();
   tTelesoObrysu t;
   t.VyskaStrechy = t.VyskaSten = Vyska + h;
-  t.Spodek = naTerenu ? NejnizsiVyskaTerenu(Kde) : h;
   t.Steny = t.Strecha = true;
   t.TypStrechy = TypStrechy;
   t.Presah = PresahStrechy, t.Tloustka = TloustkaStrechy, t.Sklon = SklonStrechy;
-  t.Oboustranne = rub;
+  t.OboustranneSteny = t.OboustrannaStrecha = rub;
   t.MaterialSten = MaterialSten.get(), t.MaterialStrechy = MaterialStrechy.get(), t.MaterialPodbiti = MaterialPodbiti.get();
-  t.Objekty = &ObjektyNaZdi;
+  t.Otvory = OtvoryVeStenach(ObjektyNaZdi);
   t.Base = h, t.NadTerenem = NadTerenem;
   glTranslated(X, 0, -Y);
   KresliTelesoObrysu_GL(Kde, *this, t);
@@ -77,13 +84,12 @@ void tAltan::Zobraz_GL(tPlatno& Kde) {
   const tMaterial sloupky = MaterialBarvy(7);
   tTelesoObrysu t;
   t.VyskaStrechy = Vyska + h, t.VyskaSten = VyskaSten + h;
-  t.Spodek = teren ? NejnizsiVyskaTerenu(Kde) : h;
   t.Steny = VyskaSten > 0, t.Strecha = t.Sloupky = true;
-  t.TypStrechy = 2, t.Presah = PresahStrechy, t.Sklon = 25, t.PrumerSloupku = 0.08;
-  t.Oboustranne = true;
+  t.TypStrechy = tsValbovaSPresahem, t.Presah = PresahStrechy, t.Sklon = 25, t.PrumerSloupku = 0.08;
+  t.OboustranneSteny = t.OboustrannaStrecha = true;
   t.MaterialSten = MaterialSten.get(), t.MaterialSloupku = &sloupky;
   t.MaterialStrechy = t.MaterialPodbiti = MaterialStrechy.get();
-  t.Objekty = &ObjektyNaZdi;
+  t.Otvory = OtvoryVeStenach(ObjektyNaZdi);
   t.Base = h;
   glTranslated(X, 0, -Y);
   KresliTelesoObrysu_GL(Kde, *this, t);
@@ -98,10 +104,10 @@ void tPergola::Zobraz_GL(tPlatno& Kde) {
   tMaterial kryt;
   kryt.SetBarva(BarvaStrechy, 6, -10);
   tTelesoObrysu t;
-  t.VyskaStrechy = Vyska + h + 0.06, t.VyskaSten = h + 0.06, t.Spodek = h;
+  t.VyskaStrechy = Vyska + h + 0.06, t.VyskaSten = h + 0.06;
   t.Strecha = t.Sloupky = true;
   t.Sklon = 25, t.PrumerSloupku = 0.08;
-  t.Oboustranne = true;
+  t.OboustranneSteny = t.OboustrannaStrecha = true;
   t.MaterialStrechy = &kryt, t.MaterialSloupku = &konstrukce;
   t.Base = h;
   glTranslated(X, 0, -Y);

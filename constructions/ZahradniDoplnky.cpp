@@ -14,6 +14,7 @@
 #include "gl3d/PolygonyGl.h"
 #include "gl3d/TelesaGl.h"
 #include "gl3d/TexturyGl.h"
+#include "gl3d/UlozenyStavGl.h"
 #include "resources/Material.h"
 
 #include <GL/gl.h>
@@ -24,22 +25,6 @@
 namespace {
 
 constexpr Double StupneNaRadDoplnku = std::numbers::pi / 180;
-
-// The pushed matrix and attributes come back on every way out; texturing ends off.
-struct tStavGl {
-  explicit tStavGl(tPlatno& Kde) {
-    NastavRezimBarevGl(Kde, 2, false);
-    glPushMatrix();
-    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT);
-  }
-  ~tStavGl() {
-    glPopAttrib();
-    glPopMatrix();
-    PovolTexturovani(false);
-  }
-  tStavGl(const tStavGl&) = delete;
-  tStavGl& operator=(const tStavGl&) = delete;
-};
 
 Double CtverecOdUsecky(const tBod& A, const tBod& B, Double x, Double y) {
   const Double d = std::fabs(VzdalenostBoduOdUsecky(A.xx, A.yy, B.xx, B.yy, x, y, vuObaKonce));
@@ -124,7 +109,7 @@ void tSusak::PripravObalku() {
 
 void tSusak::Zobraz_GL(tPlatno& Kde) {
   if (!JePruchodTeles(Kde) || !VyskaNaTerenu(Kde, X, Y, Tr, 0.01)) return;
-  tStavGl stav(Kde);
+  const tUlozenyStavGl stav(GL_ENABLE_BIT | GL_CURRENT_BIT, &Kde);
   glTranslated(X, Tr.Vyska, -Y);
   glRotated(Uhel / StupneNaRadDoplnku, 0, 1, 0);
   mglPriprav(*Material, Kde);
@@ -259,7 +244,7 @@ void tSlunecnik::PripravObalku() {
 
 void tSlunecnik::Zobraz_GL(tPlatno& Kde) {
   if (!JePruchodTeles(Kde) || !VyskaNaTerenu(Kde, X, Y, Tr, 0.01)) return;
-  tStavGl stav(Kde);
+  const tUlozenyStavGl stav(GL_ENABLE_BIT | GL_CURRENT_BIT, &Kde);
   glDisable(GL_CULL_FACE);
   glTranslated(X, Tr.Vyska, -Y);
   glRotated(Uhel / StupneNaRadDoplnku, 0, 1, 0);
@@ -403,7 +388,7 @@ void tPraporek::PripravObalku() {
 
 void tPraporek::Zobraz_GL(tPlatno& Kde) {
   if (!JePruchodTeles(Kde) || !VyskaNaTerenu(Kde, X, Y, Tr, 0.01)) return;
-  tStavGl stav(Kde);
+  const tUlozenyStavGl stav(GL_ENABLE_BIT | GL_CURRENT_BIT, &Kde);
   glTranslated(X, NadZemi + Tr.Vyska, -Y);
   mglPriprav(*MaterialTyce, Kde);
   if (PrumerTyce > 0 && VyskaTyce > 0)

@@ -128,23 +128,25 @@ tArchivZip::tStav tArchivZip::PrectiAktualni(qsizetype aLimit, QByteArray& aData
   return tStav::Ok;
 }
 
-void ZapisArchivZip(const QString& aSoubor, const std::vector<std::pair<QString, QByteArray>>& aPolozky) {
+void ZapisArchivZip(const QString& aSoubor, const std::vector<std::pair<QString, QByteArray>>& aPolozky,
+                    bool aPrvniNekomprimovana) {
   const auto chyba = [&] { throw EWriteError(QCoreApplication::translate("ArchivZip", "Archiv %1 nelze zapsat.").arg(aSoubor)); };
   zipFile z = zipOpen64(QFile::encodeName(aSoubor).constData(), APPEND_STATUS_CREATE);
   if (!z) chyba();
   bool ok = true;
-  for (const auto& [nazev, data] : aPolozky) {
+  for (size_t i = 0; i < aPolozky.size() && ok; ++i) {
+    const auto& [nazev, data] = aPolozky[i];
+    const int metoda = i == 0 && aPrvniNekomprimovana ? 0 : Z_DEFLATED;
     zip_fileinfo info{};
     info.tmz_date.tm_year = 2025;
     info.tmz_date.tm_mon = 5;
     info.tmz_date.tm_mday = 30;
     // Bit 11: the name is UTF-8.
-    ok = zipOpenNewFileInZip4_64(z, nazev.toUtf8().constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                 Z_BEST_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0,
-                                 0, 1 << 11, 0) == ZIP_OK &&
+    ok = zipOpenNewFileInZip4_64(z, nazev.toUtf8().constData(), &info, nullptr, 0, nullptr, 0, nullptr, metoda,
+                                 metoda ? Z_BEST_COMPRESSION : 0, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
+                                 nullptr, 0, 0, 1 << 11, 0) == ZIP_OK &&
          zipWriteInFileInZip(z, data.constData(), static_cast<unsigned>(data.size())) == ZIP_OK &&
          zipCloseFileInZip(z) == ZIP_OK;
-    if (!ok) break;
   }
   if (zipClose(z, nullptr) != ZIP_OK || !ok) chyba();
 }

@@ -41,6 +41,8 @@ private:
 };
 
 // Writes a ZIP archive of the entries (name in UTF-8, bytes) in the given order, deflated,
-// with a fixed time stamp, so that the same entries give the same archive. Raises
-// EWriteError when the file cannot be written.
-void ZapisArchivZip(const QString& aSoubor, const std::vector<std::pair<QString, QByteArray>>& aPolozky);
+// with a fixed time stamp, so that the same entries give the same archive. With
+// aPrvniNekomprimovana the first entry is stored as it is, as OpenDocument requires of
+// its "mimetype". Raises EWriteError when the file cannot be written.
+void ZapisArchivZip(const QString& aSoubor, const std::vector<std::pair<QString, QByteArray>>& aPolozky,
+                    bool aPrvniNekomprimovana = false);

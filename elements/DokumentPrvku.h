@@ -17,6 +17,7 @@ class tObjektTV;
 class tOznaceniZavlah;
 class tPlatno;
 class tPrvky;
+class tSadHodnotyObj;
 class tViditelnostVrstev;
 class tVrstvySeznam;
 class iSeznamPrvku;
@@ -65,6 +66,8 @@ public:
   virtual void VyvolejPrekresleniVsech(tCastiObrazu aOdCasti) {}
   // Which labels irrigation elements show and the colours of their sections.
   virtual const tOznaceniZavlah& DejOznaceniZavlah() const = 0;
+  // Whether plants show their garden values on the plan, and in which line styles.
+  virtual const tSadHodnotyObj& DejSadHodnoty() const = 0;
   // Every window redraws from the unselected elements up: links of pipes changed.
   virtual void PrekresliOdNevybranych() = 0;
   // Every element is checked against the protection zones again: a utility line changed

@@ -119,7 +119,8 @@ void tMerickaPrimka::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
   c.Line(P0.xx, P0.yy, P1.xx, P1.yy);
   for (const tBod& s : {P0, P1}) c.Ellipse(s.xx - 0.2, s.yy + 0.2, s.xx + 0.2, s.yy - 0.2);
 
-  const Double theta = L > 0 ? NormalizujUhelRad(std::atan2(KonecY, KonecX)) : 0;
+  // A line of no length has no direction; its texts are drawn at π.
+  const Double theta = L > 0 ? NormalizujUhelRad(std::atan2(KonecY, KonecX)) : 3 * std::numbers::pi / 2;
   const Double phi = theta - std::numbers::pi / 2;
   const auto text = [&](tBod kotva, Byte alignX, Byte alignY, const QString& t, Boolean podtrzene) {
     if (auto l = VytvorProstyText(c, kotva.xx, kotva.yy, VelikostPisma, phi, alignX, alignY, Pismo, t, podtrzene))

@@ -74,6 +74,15 @@ void tSadHodnotyObj::Nuluj(Boolean aJenBarvy) {
   for (size_t i = 0; i < BarvyCary.size(); ++i) BarvyCary[i] = Styl(Barvy[i], Tloustky[i]);
 }
 
+tCaraBgra tSadHodnotyObj::SadHodnotyCara(Byte aStupen) const {
+  tCaraBgra c;
+  c.Init_Nevim();
+  if (!Zobrazit || aStupen >= BarvyCary.size()) return c;
+  c = BarvyCary[aStupen];
+  c.TypCaryMeritko = 0;
+  return c;
+}
+
 void tSadHodnotyObj::Assign(const tSadHodnotyObj* Source) {
   if (Source) *this = *Source;
 }

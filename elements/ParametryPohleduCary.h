@@ -20,6 +20,9 @@ public:
 
   // aJenBarvy: keep the two switches, return only the styles to their defaults.
   void Nuluj(Boolean aJenBarvy);
+  // The style of the grade while the values are shown (its line type at scale 0), else
+  // one that sets nothing.
+  tCaraBgra SadHodnotyCara(Byte aStupen) const;
   // Nothing for nullptr.
   void Assign(const tSadHodnotyObj* Source);
   void Put(TStream& s) const;

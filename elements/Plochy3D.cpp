@@ -9,7 +9,6 @@
 #include "gl3d/TexturyGl.h"
 
 #include <GL/gl.h>
-#include <cmath>
 
 Boolean JePruchod(const tPlatno& Kde, Boolean aTeleso) {
   return aTeleso ? Kde.Co.Contains(zc3D) || Kde.Co.Contains(zcStin) : Kde.Co.Contains(zcPovrch);
@@ -69,23 +68,4 @@ void KresliPlochuNaZemi3D(const tPlatno& Kde, const tArrayOfBod& aObrys, Double 
     if (!PolozPlochuNaTeren(Kde, obrys, aVyska + NadTerenem, diry))
       KresliPolygonTeselaci(Kde, obrys, TVector3f(0, 1, 0), diry, false);
   });
-}
-
-void KresliDesku3D(const tPlatno& Kde, const tArrayOfBod& aObrys, Double aSpodek, Double aVrch) {
-  if (aObrys.size() < 3) return;
-  KresliPlochu3D(Kde, aObrys, aVrch);
-  glBegin(GL_QUADS);
-  const size_t n = aObrys.size();
-  for (size_t i = 0; i < n; ++i) {
-    const tBod& a = aObrys[i];
-    const tBod& b = aObrys[(i + 1) % n];
-    const Double dx = b.xx - a.xx, dy = b.yy - a.yy, d = std::hypot(dx, dy);
-    if (d == 0) continue;
-    glNormal3d(dy / d, 0, dx / d);
-    glVertex3d(a.xx, aSpodek, -a.yy);
-    glVertex3d(b.xx, aSpodek, -b.yy);
-    glVertex3d(b.xx, aVrch, -b.yy);
-    glVertex3d(a.xx, aVrch, -a.yy);
-  }
-  glEnd();
 }

@@ -1,5 +1,5 @@
 // Surfaces of the plan elements in the 3D views: which pass draws them, plan polygons
-// laid flat or raised into slabs with upright sides, in GL axes (plan x, height, −y).
+// laid flat or on the ground, in GL axes (plan x, height, −y).
 #pragma once
 
 #include "core/Typy.h"
@@ -32,5 +32,3 @@ void KresliPlochu3D(const tPlatno& Kde, const tArrayOfBod& aObrys, Double aVyska
 // above its surface and raised by aVyska, or without a terrain flat at aVyska.
 void KresliPlochuNaZemi3D(const tPlatno& Kde, const tArrayOfBod& aObrys, Double aVyska,
                           const std::vector<const tArrayOfBod*>& aDiry = {});
-// The polygon's face at aVrch and its upright sides down (or up) to aSpodek.
-void KresliDesku3D(const tPlatno& Kde, const tArrayOfBod& aObrys, Double aSpodek, Double aVrch);

@@ -5,9 +5,11 @@
 #include "elements/Plochy3D.h"
 #include "elements/ProchazeniCar.h"
 #include "elements/PrvkySOkrajem.h"
+#include "elements/TelesoObrysu.h"
 #include "gl3d/VyskaTerenu.h"
 #include "resources/Material.h"
 
+#include <GL/gl.h>
 #include <algorithm>
 
 namespace {
@@ -38,16 +40,20 @@ void PlochaSOkrajem(tPlatno& Kde, const tLomenice& e, Double aSirkaOkraje, const
   KresliPlochuNaZemi3D(Kde, o.Vnejsi, aVyskaOkraje, {&o.Vnitrni});
 }
 
-// Walls of aSirkaOkraje up to aVrch, the inner surface at aHladina.
+// The walled basin: walls of aSirkaOkraje on the outline up to aVrch, their inner side
+// down to the inner surface at aHladina, and that surface.
 void ZdenaNadrz(tPlatno& Kde, const tLomenice& e, Double aSirkaOkraje, Double aZaklad, Double aVrch, Double aHladina,
                 const tMaterial& aSteny, const tMaterial& aPlocha) {
   tKresleni3D kresleni(Kde);
-  const tObrysy o = DejObrysy(e, Kde, aSirkaOkraje);
-  PripravMaterial3D(Kde, aSteny, 1, 0);
-  KresliDesku3D(Kde, o.Vnejsi, aZaklad, aVrch);
-  if (aSirkaOkraje > 0) KresliDesku3D(Kde, o.Vnitrni, aHladina, aVrch);
-  PripravMaterial3D(Kde, aPlocha, 1, 0);
-  KresliPlochu3D(Kde, o.Vnitrni, aHladina + 0.001);
+  glTranslated(e.X, 0, -e.Y);
+  tTelesoObrysu t;
+  t.VyskaStrechy = aHladina, t.VyskaSten = aVrch;
+  t.Steny = t.Strecha = t.PodbitiVzdy = t.Pas = true;
+  t.TypStrechy = tsOkraj, t.SirkaOkraje = aSirkaOkraje;
+  t.MaterialSten = t.MaterialPasu = t.MaterialSloupku = t.MaterialPodbiti = &aSteny;
+  t.MaterialStrechy = &aPlocha;
+  t.Base = aZaklad;
+  KresliTelesoObrysu_GL(Kde, e, t);
 }
 
 Double Zaklad(const tPlatno& Kde, const tPrvekPudorysu& e) { return VyskaTerenu(&Kde) ? e.Base : 0; }

@@ -35,7 +35,7 @@ void tRadovaVysadba::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
   iDokumentPrvku* pr = DokumentPrvku(Kde);
   Boolean obrys = true;
   SmallInt kategorie = 0;
-  const tDrevina* d = PripravPeroDreviny(Kde, obrys, kategorie);
+  const tDrevina* d = PripravPeroDreviny(Kde, obrys, kategorie, true);
   if (!d) return;
   tUniCanvas& uc = *Kde.UniCanvas;
 

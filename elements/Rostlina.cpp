@@ -65,7 +65,8 @@ void tRostlina::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
   uc.XXPen.SetWidth(1);
   uc.XXPen.SetStyle(psSolid);
 
-  UniBarvaBgra(Kde, DejKategoriiRostliny(pr, d, *r, true), nullptr, 0);
+  const tCaraBgra sadHodnota = CaraSadHodnoty(pr, *r);
+  UniBarvaBgra(Kde, DejKategoriiRostliny(pr, d, *r, true), &sadHodnota, 0);
   const SmallInt kategorie = DejKategoriiRostliny(pr, d, *r, false);
   uc.Brush.SetStyle(bsClear);
 

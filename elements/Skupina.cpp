@@ -116,7 +116,7 @@ void tSkupina::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
   iDokumentPrvku* pr = DokumentPrvku(Kde);
   Boolean koruna = true;
   SmallInt kategorie = 0;
-  const tDrevina* d = PripravPeroDreviny(Kde, koruna, kategorie);
+  const tDrevina* d = PripravPeroDreviny(Kde, koruna, kategorie, false);
   if (!d) return;
   const Double uhel = Uhel + au;
 

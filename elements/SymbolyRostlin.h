@@ -14,6 +14,7 @@ class tObjektTV;
 class iDokumentPrvku;
 class tSrafovaniVPudoryseObj;
 struct tDrevina;
+struct tCaraBgra;
 class tRostlinaObj;
 
 // Category codes of plants: the line style, label style and standard symbol they select.
@@ -79,6 +80,10 @@ Boolean JeVykacena(const iDokumentPrvku* pr, const tRostlinaObj& r);
 // With SeStavem a felled plant gives 11 and a wrongly placed one 12 before its kind.
 SmallInt DejKategoriiRostliny(const iDokumentPrvku* pr, const tDrevina* Drevina, const tRostlinaObj& r,
                               Boolean SeStavem);
+// The style that overrides a plant's pen: that of its garden value when it has one or
+// the document shows the first grade's also for plants without one; else one that sets
+// nothing.
+tCaraBgra CaraSadHodnoty(const iDokumentPrvku* pr, const tRostlinaObj& r);
 SmallInt DejKategoriiKvetiny(const iDokumentPrvku* pr, const tRostlinaObj& r, Boolean SeStavem);
 // The age in years at which the taxon reaches the height Velikost (centimetres).
 Integer VekRostlinyDleVelikosti(const tDrevina& Drevina, Integer Velikost);

@@ -1,6 +1,7 @@
 #include "databanks/Drevina.h"
 #include "databanks/KresleniDrevin.h"
 #include "elements/DokumentPrvku.h"
+#include "elements/ParametryPohleduCary.h"
 #include "elements/RostlinaObj.h"
 #include "elements/SymbolyRostlin.h"
 #include "elements/Vykres.h"
@@ -27,6 +28,14 @@ SmallInt KategorieKvetin(const tRostlinaObj& r) {
   return (r.Par & rpNovaVysadba) ? katKvetinyNove : katKvetinyStavajici;
 }
 }  // namespace
+
+tCaraBgra CaraSadHodnoty(const iDokumentPrvku* pr, const tRostlinaObj& r) {
+  if (pr && (r.SadHodnota != 0 || pr->DejSadHodnoty().ZobrazitIProNezadanyStupen))
+    return pr->DejSadHodnoty().SadHodnotyCara(r.SadHodnota);
+  tCaraBgra c;
+  c.Init_Nevim();
+  return c;
+}
 
 SmallInt DejKategoriiRostliny(const iDokumentPrvku* pr, const tDrevina* Drevina, const tRostlinaObj& r,
                               Boolean SeStavem) {

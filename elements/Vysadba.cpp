@@ -160,7 +160,8 @@ void tVysadba::VyplnInfoDreviny(tWhoAmi& info, iDokumentPrvku* pr) const {
     info.Info1 += tr(", porušuje ochranná pásma");
 }
 
-const tDrevina* tVysadba::PripravPeroDreviny(tPlatno& Kde, Boolean& aObrys, SmallInt& aKategorie) {
+const tDrevina* tVysadba::PripravPeroDreviny(tPlatno& Kde, Boolean& aObrys, SmallInt& aKategorie,
+                                             Boolean aSadHodnota) {
   iDokumentPrvku* pr = DokumentPrvku(Kde);
   aObrys = true;
   if (JeVykacena(pr, *r)) {
@@ -174,7 +175,10 @@ const tDrevina* tVysadba::PripravPeroDreviny(tPlatno& Kde, Boolean& aObrys, Smal
   tUniCanvas& uc = *Kde.UniCanvas;
   uc.XXPen.SetWidth(1);
   uc.XXPen.SetStyle(psSolid);
-  UniBarvaBgra(Kde, DejKategoriiRostliny(pr, d, *r, true), nullptr, 0);
+  tCaraBgra sadHodnota;
+  sadHodnota.Init_Nevim();
+  if (aSadHodnota) sadHodnota = CaraSadHodnoty(pr, *r);
+  UniBarvaBgra(Kde, DejKategoriiRostliny(pr, d, *r, true), &sadHodnota, 0);
   aKategorie = DejKategoriiRostliny(pr, d, *r, false);
   uc.Brush.SetStyle(bsClear);
   return d;

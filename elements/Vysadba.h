@@ -72,8 +72,9 @@ protected:
   void ZkontrolujPasma(iDokumentPrvku* aProjekt, tPrvky* VybranePrvky, Boolean& PuvodneChyba, Boolean& Chyba);
   // Sets the pen of a woody planting for the plan; its record, or nullptr when nothing is
   // drawn (felled and hidden, no taxon, no record). aObrys is false for felled plants
-  // drawn without their outline; aKategorie is the category without the state.
-  const tDrevina* PripravPeroDreviny(tPlatno& Kde, Boolean& aObrys, SmallInt& aKategorie);
+  // drawn without their outline; aKategorie is the category without the state. With
+  // aSadHodnota the plants show their garden value in its line style.
+  const tDrevina* PripravPeroDreviny(tPlatno& Kde, Boolean& aObrys, SmallInt& aKategorie, Boolean aSadHodnota);
   // Kat, KKat and Info1 of a woody planting: name, age and state.
   void VyplnInfoDreviny(tWhoAmi& info, iDokumentPrvku* pr) const;
   // A woody plant of the planting standing on the terrain at the plan point (skipped

@@ -209,6 +209,35 @@ std::vector<tDoublePoint> ObrysSOstrovy(const std::vector<std::vector<tDoublePoi
   return r;
 }
 
+// Whether the point lies inside the ring (even-odd).
+Boolean UvnitrObrysu(const tDoublePoint& p, const std::vector<tDoublePoint>& aObrys) {
+  Boolean uvnitr = false;
+  for (size_t i = 0, j = aObrys.size() - 1; i < aObrys.size(); j = i++) {
+    const tDoublePoint &a = aObrys[i], &b = aObrys[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) uvnitr = !uvnitr;
+  }
+  return uvnitr;
+}
+
+// The paths that bound the hatched area by the hatch style: all of them for the normal
+// style, whose areas alternate from the outside in; the outer paths and the islands
+// right inside them for the outer style, so that nothing inside an island is hatched;
+// the outer paths alone when islands are ignored. A path's depth is the number of
+// other paths around it.
+std::vector<std::vector<tDoublePoint>> ObrysyPodleStylu(std::vector<std::vector<tDoublePoint>> aObrysy, Byte aStyl) {
+  if (aStyl != 1 && aStyl != 2) return aObrysy;
+  const Integer nejhlubsi = aStyl == 1 ? 1 : 0;
+  std::vector<Integer> hloubky(aObrysy.size(), 0);
+  for (size_t i = 0; i < aObrysy.size(); ++i)
+    for (size_t j = 0; j < aObrysy.size(); ++j)
+      if (j != i && !aObrysy[i].empty() && aObrysy[j].size() >= 3 && UvnitrObrysu(aObrysy[i].front(), aObrysy[j]))
+        ++hloubky[i];
+  std::vector<std::vector<tDoublePoint>> vybrane;
+  for (size_t i = 0; i < aObrysy.size(); ++i)
+    if (!aObrysy[i].empty() && hloubky[i] <= nejhlubsi) vybrane.push_back(std::move(aObrysy[i]));
+  return vybrane;
+}
+
 }  // namespace
 
 void tDxfHatch::Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& Matrix, tPlatno& Kde) const {
@@ -218,6 +247,8 @@ void tDxfHatch::Zobraz(const tDxfDisplayInfo* DxfDisplayInfo, const tDxfMatrix& 
   const tDxfMatrix m = GetExtrudedMatrix(Matrix, Elevation);
   std::vector<std::vector<tDoublePoint>> obrysy;
   for (const auto& b : Boundaries) obrysy.push_back(ObrysCesty(*b, m));
+  obrysy = ObrysyPodleStylu(std::move(obrysy), HatchStyle);
+  if (obrysy.empty()) return;
   _BARVA(Kde, DxfDisplayInfo);
   tUniCanvas& c = *Kde.UniCanvas;
   if (!SolidFill) {

@@ -1,6 +1,6 @@
 // The HATCH entity: an area bounded by one or more paths, filled solid or hatched with
-// line families. A solid fill with several paths leaves holes; a pattern is drawn only
-// for a single path. The compact cache keeps no hatches.
+// line families. Paths inside others are islands, left bare or filled again by the hatch
+// style (group 75). The compact cache keeps no hatches.
 #pragma once
 
 #include "exchange/DxfHraniceSrafovani.h"
@@ -21,6 +21,8 @@ public:
 
   QString PatternName;
   Boolean SolidFill = false;
+  // 0 normal (areas alternate from the outside in), 1 outer (nothing inside an island),
+  // 2 ignore (the outer paths alone).
   Byte HatchStyle = 0;
   Double PatternAngle = 0;
   Double PatternScale = 0;

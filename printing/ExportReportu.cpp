@@ -53,11 +53,17 @@ QString XmlText(QString aText) {
   return aText.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;")).replace(u'"', QStringLiteral("&quot;"));
 }
 
+// The text without its spaces of any width.
+QString BezMezer(QString aText) { return aText.remove(u' ').remove(QChar(0x00A0)).remove(QChar(0x202F)); }
+
 QByteArray Csv(const std::vector<QStringList>& aRadky) {
   QString csv;
   for (const QStringList& radek : aRadky) {
     QStringList pole;
     for (QString b : radek) {
+      // Spreadsheets take a number grouped by spaces for text.
+      double x = 0;
+      if (CisloZBunkyReportu(b, x)) b = BezMezer(b);
       if (b.contains(u';') || b.contains(u'"') || b.contains(u'\n') || b.contains(u'\r'))
         b = u'"' + b.replace(u'"', QStringLiteral("\"\"")) + u'"';
       pole << b;
@@ -162,9 +168,11 @@ void Ods(const QString& aSoubor, const std::vector<QStringList>& aRadky) {
       "vnd.oasis.opendocument.spreadsheet\"/>"
       "<manifest:file-entry manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/>"
       "</manifest:manifest>\n";
-  ZapisArchivZip(aSoubor, {{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.spreadsheet"},
-                           {QStringLiteral("META-INF/manifest.xml"), manifest},
-                           {QStringLiteral("content.xml"), obsah.toUtf8()}});
+  ZapisArchivZip(aSoubor,
+                 {{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.spreadsheet"},
+                  {QStringLiteral("META-INF/manifest.xml"), manifest},
+                  {QStringLiteral("content.xml"), obsah.toUtf8()}},
+                 true);
 }
 
 // Qt's OpenDocument text keeps the report's formatting but has no styles.xml, which
@@ -186,12 +194,16 @@ void Odt(const tReport& aReport, const QString& aSoubor) {
       obsah.replace("</manifest:manifest>",
                     "<manifest:file-entry manifest:full-path=\"styles.xml\" manifest:media-type=\"text/xml\"/>"
                     "</manifest:manifest>");
-    polozky.emplace_back(nazev, obsah);
+    // Readers find the kind of document in the first entry, stored.
+    if (nazev == QLatin1String("mimetype"))
+      polozky.emplace(polozky.begin(), nazev, obsah);
+    else
+      polozky.emplace_back(nazev, obsah);
   }
   polozky.emplace_back(QStringLiteral("styles.xml"),
                        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-styles "
                        "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" office:version=\"1.2\"/>\n");
-  ZapisArchivZip(aSoubor, polozky);
+  ZapisArchivZip(aSoubor, polozky, true);
 }
 
 }  // namespace
@@ -221,8 +233,7 @@ Boolean CisloZBunkyReportu(const QString& aText, double& aCislo) {
   static const QRegularExpression cislo(QStringLiteral("^-?(?:0|[1-9]\\d*|[1-9]\\d{0,2}(?:[ \\x{00A0}\\x{202F}]\\d{3})+)(?:,\\d+)?$"));
   const QString t = aText.trimmed();
   if (!cislo.match(t).hasMatch()) return false;
-  QString c = t;
-  c.remove(u' ').remove(QChar(0x00A0)).remove(QChar(0x202F)).replace(u',', u'.');
+  const QString c = BezMezer(t).replace(u',', u'.');
   bool ok = false;
   aCislo = c.toDouble(&ok);
   return ok;

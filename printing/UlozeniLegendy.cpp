@@ -1,7 +1,6 @@
 #include "printing/UlozeniLegendy.h"
 
 #include "core/Format.h"
-#include "core/Proudy.h"
 #include "core/Soubory.h"
 #include "core/Zpravy.h"
 #include "elements/LegendaRostlin.h"
@@ -54,7 +53,8 @@ QString ZapisLegenduDoSouboru(tProjekt& aProjekt, QString aSoubor, Integer aDruh
       OtazkaAnoNe(Format(QCoreApplication::translate("UlozeniLegendy", "Soubor %s již existuje. Chcete jej přepsat?"),
                          {aSoubor})) != 1)
     return {};
-  const QByteArray text = PrevedNa1250(aProjekt.Legenda->GetAsString(aProjekt, aDruh));
+  // UTF-8 without a byte order mark, as the editors and tools of the desktop read text.
+  const QByteArray text = aProjekt.Legenda->GetAsString(aProjekt, aDruh).toUtf8();
   TMemoryStream obsah;
   obsah.WriteBuffer(text.constData(), text.size());
   ZapisProudDoSouboru(aSoubor, obsah);

@@ -205,6 +205,7 @@ public:
   const iVyskaTerenu* AktivniTeren() const;
   Boolean PrevedNaJtsk(Double ax, Double ay, tBod& aJtsk) const override;
   const tOznaceniZavlah& DejOznaceniZavlah() const override { return *OznaceniZavlah; }
+  const tSadHodnotyObj& DejSadHodnoty() const override { return *SadHodnotyObj; }
   void PrekresliOdNevybranych() override;
   void ZkontrolujPrvkyVPasmech() override;
   // Adds the section names of the irrigation elements and, when asked, of the section

@@ -125,7 +125,7 @@ void tProjekt::PrichytKPrvkum(tOkno* AktOkno, Double PuvodniX, Double PuvodniY, 
     tObjektTV* p = s->GetItem(i);
     // The dragged elements are selected: never snap onto themselves.
     if (!p || p->Sel || !p->JeViditelny(this, nullptr)) continue;
-    PrichytKPrvku(*p, Prichytavani.get(), PuvodniX, PuvodniY, NoveX, NoveY, MinVzdalenostSqr, Cil);
+    p->PrichytKPrvku(Prichytavani.get(), PuvodniX, PuvodniY, NoveX, NoveY, MinVzdalenostSqr, Cil);
   }
 }
 
@@ -136,7 +136,7 @@ void tProjekt::PrichytUchopeni(tOkno* AktOkno, Double PuvodniX, Double PuvodniY,
   const Integer n = Vyber->GetCount();
   for (Integer i = 0; i < n; ++i)
     if (tObjektTV* p = Vyber->GetItem(i))
-      PrichytKPrvku(*p, &PrichytavaniProPresun, PuvodniX, PuvodniY, NoveX, NoveY, MinVzdalenostSqr, Cil);
+      p->PrichytKPrvku(&PrichytavaniProPresun, PuvodniX, PuvodniY, NoveX, NoveY, MinVzdalenostSqr, Cil);
 }
 
 void tProjekt::PridejVodiciCaru(tOkno* AktOkno, TObject* AktRozvrzeniTisku, Integer DruhCary) {

@@ -28022,4 +28022,35 @@ Do you agree to remove these plants from the project?</translation>
         <translation>Forward</translation>
     </message>
 </context>
+<context>
+    <name>PopisyUkazek</name>
+    <message>
+        <source>Rodinná zahrada za domem: velký trávník na hraní, mlatová cesta kolem, záhon růží a trvalek, stinné stromy a ovocné dřeviny v rohu zahrady.</source>
+        <translation>Family garden behind the house: a large lawn to play on, a hoggin path around it, a bed of roses and perennials, shade trees and fruit trees in the corner of the garden.</translation>
+    </message>
+    <message>
+        <source>Zahrada s jezírkem: dřevěná terasa u domu, cesta z nášlapných kamenů k jezírku, vlhkomilné trvalky na březích a bříza s javorem pro stín.</source>
+        <translation>Garden with a pond: a wooden deck by the house, a stepping-stone path to the pond, moisture-loving perennials on the banks, and a birch and a maple for shade.</translation>
+    </message>
+    <message>
+        <source>Okrasná zahrada s trvalkovými záhony: pravidelné záhony lemované zimostrázem, dlážděné náměstíčko uprostřed a magnólie jako dominanta.</source>
+        <translation>Ornamental garden with perennial beds: formal beds edged with box, a small paved square in the middle and a magnolia as its focal point.</translation>
+    </message>
+    <message>
+        <source>Zahrada u chaty: přírodní trávník, stezka k posezení pod ořešákem, záhon letniček a solitérní buk s purpurovými listy na kraji pozemku.</source>
+        <translation>Cottage garden: a natural lawn, a trail to the seat under the walnut, a bed of annuals and a solitary purple-leaved beech at the edge of the plot.</translation>
+    </message>
+    <message>
+        <source>Užitková zahrada: zeleninové záhony u cesty, ovocné stromy v trávníku, zpevněná plocha pro kompostéry a živý plot z tújí podél hranice.</source>
+        <translation>Kitchen garden: vegetable beds by the path, fruit trees in the lawn, a paved area for compost bins and a thuja hedge along the boundary.</translation>
+    </message>
+    <message>
+        <source>Předzahrádka řadového domu: trávník, chodník od branky ke dveřím, dva záhony trvalek u plotu a okrasná jabloň s tisy u vstupu.</source>
+        <translation>Front garden of a terraced house: a lawn, a walk from the gate to the door, two beds of perennials along the fence, and an ornamental crab apple with yews at the entrance.</translation>
+    </message>
+    <message>
+        <source>Svahová zahrada: terasa s vyhlídkou na horním okraji, cesta šikmo po svahu, skalkové záhony s kleči a jalovci a sloupovité habry jako clona.</source>
+        <translation>Hillside garden: a terrace with a view at the top edge, a path running across the slope, rock-garden beds with dwarf mountain pines and junipers, and columnar hornbeams as a screen.</translation>
+    </message>
+</context>
 </TS>

@@ -5,6 +5,8 @@
 // tool bars and status bar (and, through VadyDialogu, every dialog) must show no Czech. Run
 // without it, they are Czech as the program's own language.
 #include "app/MainForm.h"
+#include "app/PopisyUkazek.h"
+#include "app/UvodniObrazovkaForm.h"
 #include "app/ZobrazeniForm.h"
 #include "app/tests/CeskeTexty.h"
 #include "app/tests/SpusteniTestu.h"
@@ -13,6 +15,8 @@
 #include "project/Projekt.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -70,4 +74,28 @@ TEST_F(AnglickeRozhrani, MenusToolBarsAndStatusBarSpeakTheChosenLanguage) {
     EXPECT_TRUE(ceske.isEmpty()) << ceske.size() << " Czech texts:\n" << ceske.join(u'\n').toStdString();
   }
   if (auto* okno = dynamic_cast<TZobrazeniForm*>(hlavni.AktivniOkno())) okno->Projekt()->SetZmeneno(false);
+}
+
+// The welcome screen after the start describes the shipped examples in the chosen
+// language, and in Czech as they were written.
+TEST_F(AnglickeRozhrani, TheWelcomeScreenDescribesTheExamplesInTheChosenLanguage) {
+  const QString zdroj = TUvodniObrazovkaForm::ZdrojUkazek;
+  TUvodniObrazovkaForm::ZdrojUkazek = SlozkaDatSestaveni() + QStringLiteral("../Ukazky/Ukazky.zip");
+  QStringList popisy;
+  NaplanujModalniKrok([&](QDialog& d) {
+    for (QPushButton* b : dynamic_cast<TUvodniObrazovkaForm&>(d).Tlacitka)
+      if (b->parentWidget()->findChild<QLabel*>(QStringLiteral("xTitulek"))->text().endsWith(QStringLiteral(".prj")))
+        popisy << b->parentWidget()->findChild<QLabel*>(QStringLiteral("xPopis"))->text();
+    StiskniEsc(d);
+  });
+  TMainForm hlavni;
+  Spust(hlavni, {});
+  TUvodniObrazovkaForm::ZdrojUkazek = zdroj;
+  ASSERT_EQ(popisy.size(), 7);
+  for (qsizetype i = 0; i < popisy.size(); ++i) {
+    if (JazykTestu().isEmpty())
+      EXPECT_EQ(popisy[i], QString::fromUtf8(PopisyUkazek[i].Popis));
+    else
+      EXPECT_FALSE(JeCesky(popisy[i])) << popisy[i].toStdString();
+  }
 }

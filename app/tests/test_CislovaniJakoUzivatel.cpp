@@ -13,12 +13,14 @@
 #include "editors/frCislovani.h"
 #include "elements/CislaRostlin.h"
 #include "elements/ParametryPohleduCary.h"
+#include "elements/RadovaVysadba.h"
 #include "elements/Rostlina.h"
 #include "elements/RostlinaObj.h"
 #include "elements/SymbolyRostlin.h"
 #include "inventory/SadHodnotyForm.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
+#include "widgets/NastaveniCaryForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +29,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -117,4 +121,78 @@ TEST_F(CislovaniJakoUzivatel, CislaNaPlanuASadovnickeHodnoty) {
   EXPECT_TRUE(r.KotaVzdyDovnitr);
   EXPECT_TRUE(r.Par & rpVynesenaKota);
   EXPECT_EQ(r.Kota.Zarovnani, 1);
+}
+
+// "Sadovnické hodnoty" with the values shown and the selected tree's grade set to red
+// 2,00 mm: the tree and a row of the same grade are drawn in it, an ungraded tree keeps
+// its own pen, and with the values hidden the plan is as before.
+TEST_F(CislovaniJakoUzivatel, SadovnickeHodnotyNaPlanu) {
+  TMainForm hlavni;
+  Spust(hlavni, {});
+  auto* okno = dynamic_cast<TZobrazeniForm*>(hlavni.AktivniOkno());
+  ASSERT_TRUE(okno);
+  okno->resize(800, 600);
+  tProjekt& pr = *okno->Projekt();
+  ASSERT_TRUE(Dreviny && Dreviny->PocetPolozekCelkem() >= 1);
+  const auto pridej = [&](std::unique_ptr<tObjektTV> p) {
+    Boolean ok = false;
+    return pr.PridejPrvek(*pr.VsechnyPrvky, std::move(p), true, ok);
+  };
+  std::vector<tRostlina*> stromy;
+  for (SmallInt i = 0; i < 2; ++i) {
+    auto p = std::make_unique<tRostlina>(&pr);
+    p->r->Rost = 0;
+    p->r->Vek = 10;
+    p->r->SadHodnota = i == 0 ? 4 : 0;
+    p->SetX(-5 + 10.0 * i);
+    p->SetY(5);
+    stromy.push_back(static_cast<tRostlina*>(pridej(std::move(p))));
+  }
+  auto rada = std::make_unique<tRadovaVysadba>(&pr);
+  rada->r->Rost = 0;
+  rada->r->Vek = 10;
+  rada->r->SadHodnota = 4;
+  rada->DejLomenouCaru(0).Vrcholy = {{-6, -7, 0}, {6, -7, 0}};
+  pridej(std::move(rada));
+  // Red pixels of the plan: the upper half's left and right, and the lower half.
+  const auto cervene = [&] {
+    okno->Prekresli();
+    QApplication::processEvents();
+    const QImage o = okno->PaintBox->grab().toImage();
+    Integer stredX = 0, stredY = 0;
+    okno->ProjektNaPixel(0, -1, stredX, stredY);
+    std::array<int, 3> n{};  // the graded tree, the other tree, the row
+    for (int y = 0; y < o.height(); ++y)
+      for (int x = 0; x < o.width(); ++x) {
+        const QColor c = o.pixelColor(x, y);
+        if (c.red() > 180 && c.green() < 80 && c.blue() < 80) ++n[y > stredY ? 2 : x < stredX ? 0 : 1];
+      }
+    return n;
+  };
+  const std::array<int, 3> pred = cervene();
+
+  pr.Select(stromy[0], okno, true);
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& f = dynamic_cast<TSadHodnotyForm&>(d);
+    EXPECT_EQ(f.VybranyStupen(), 4);
+    f.eZobrazit->click();
+    NaplanujModalniKrok([](QDialog& c) {
+      auto& cara = dynamic_cast<TNastaveniCaryForm&>(c);
+      cara.CaraPracovni.BarvaBgra = 0xFFFF0000u;
+      cara.CaraPracovni.Tloustka = 10;  // 2,00 mm
+      cara.aOkExecute();
+    });
+    f.aUpravit->trigger();
+    f.btnOk->click();
+  });
+  hlavni.findChild<QAction*>(QStringLiteral("aSadovnickeHodnoty"))->trigger();
+  pr.Deselect(okno);
+  const std::array<int, 3> ukazane = cervene();
+  Snimek(*okno, "-sadovnicke-hodnoty-plan.png");
+  EXPECT_GT(ukazane[0], pred[0] + 200) << "the graded tree in thick red";
+  EXPECT_EQ(ukazane[1], pred[1]) << "the tree without a grade";
+  EXPECT_GT(ukazane[2], pred[2] + 400) << "the row of the same grade";
+
+  pr.SadHodnotyObj->Zobrazit = false;
+  EXPECT_EQ(cervene(), pred);
 }

@@ -8,6 +8,8 @@
 #include "canvas/Platno.h"
 #include "core/Konfigurace.h"
 #include "elements/JednoduchePrvky.h"
+#include "exchange/EsriShp.h"
+#include "exchange/VlozenyPodkladShp.h"
 #include "platform/ModalniBeh.h"
 #include "project/NastaveniProjektu.h"
 #include "testing/TestSupport.h"
@@ -194,6 +196,41 @@ TEST(VstupZobrazeni, AltStisknutyBehemTazeniPrichytiHned) {
   QTest::mouseRelease(t.Okno->PaintBox, Qt::LeftButton, Qt::AltModifier, t.Pixel(2.4, 1.3));
   QTest::keyRelease(t.Okno, Qt::Key_Alt, Qt::AltModifier);
   EXPECT_EQ(t.PocetUndo(), 1);
+}
+
+// A dragged vertex snaps to the corner of a shapefile background shown in the plan, and
+// ignores one that is not shown there.
+TEST(VstupZobrazeni, TazenyVrcholSePrichytiJenKPodkladuViditelnemuVPudorysu) {
+  const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("ctverec.shp");
+  tEsriShp shp;
+  auto ctverec = std::make_unique<tEsriPolygon>(0);
+  ctverec->PridejBody({{1000, 2000}, {1000, 2010}, {1010, 2010}, {1010, 2000}, {1000, 2000}});
+  shp.Pridej(std::move(ctverec), true);
+  shp.ZapisDoSouboru(soubor, {});
+  for (const Boolean zobrazit2D : {true, false}) {
+    SCOPED_TRACE(zobrazit2D);
+    tVybranaUsecka t;
+    t.Pr().Rastr->Prichyt = false;
+    // The square's south-west corner at (3, 1).
+    auto* podklad = t.Pridej(new tVlozenyPodkladShp(&t.Pr()), 0, 0);
+    podklad->Soubor = soubor;
+    podklad->PosunX = 997;
+    podklad->PosunY = 1999;
+    podklad->Zobrazit2D = zobrazit2D;
+    t.Pr().Select(t.U, t.Okno, true);
+    QTest::mousePress(t.Okno->PaintBox, Qt::LeftButton, {}, t.Pixel(2, 0));
+    // South-west of the corner, where no edge of the square is nearer.
+    t.Pohyb(2.93, 0.95, {});
+    QTest::mouseRelease(t.Okno->PaintBox, Qt::LeftButton, {}, t.Pixel(2.93, 0.95));
+    const tBod konec = t.U->DejAbsBodCary(0, 1);
+    if (zobrazit2D) {
+      EXPECT_DOUBLE_EQ(konec.xx, 3);
+      EXPECT_DOUBLE_EQ(konec.yy, 1);
+    } else {
+      EXPECT_NEAR(konec.xx, 2.93, 0.03);
+      EXPECT_NEAR(konec.yy, 0.95, 0.03);
+    }
+  }
 }
 
 TEST(VstupZobrazeni, StiskBezPohybuNicNemeni) {

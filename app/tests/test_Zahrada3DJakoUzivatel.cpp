@@ -36,6 +36,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -329,4 +330,65 @@ TEST_F(Zahrada3DJakoUzivatel, VelikostiRostlinVe3DPodleStari) {
   std::sort(skutecne.begin(), skutecne.end());
   for (size_t i = 0; i + 1 < skutecne.size(); ++i) EXPECT_NEAR(skutecne[i], habr, 0.1 * habr);
   EXPECT_NEAR(skutecne.back(), briza, 0.1 * briza);
+}
+
+// A fountain and a sandpit placed from their buttons and looked at from the south in
+// both 3D views, with the views' own culling: the water and the sand lie inside their
+// rims, and the walls facing the viewer stand below them down to the ground.
+TEST_F(Zahrada3DJakoUzivatel, KasnaAPiskovisteVObouPohledech) {
+  Vloz("mKasna", -2.5, 0);
+  Vloz("mPiskoviste", 2.5, 0);
+  Projekt().Vykres->OblohaTyp = 0;
+  Projekt().Vykres->OblohaBarvaBgra = 0xFFC0C0C0;
+  const auto voda = [](QRgb c) { return qBlue(c) > 90 && qBlue(c) > qRed(c) + 50 && qBlue(c) > qGreen(c) + 40; };
+  const auto pisek = [](QRgb c) { return qRed(c) > 110 && qRed(c) >= qGreen(c) && qGreen(c) > qBlue(c) + 15 && qRed(c) > qBlue(c) + 40; };
+  // In the middle column of the water or the sand: its rows, and the rows below it down
+  // to the ground, which the near wall fills.
+  struct tSloupec {
+    int Plochy = 0, Pod = 0;
+  };
+  const auto sloupec = [](const QImage& o, const std::function<bool(QRgb)>& aJe) {
+    int x1 = o.width(), x2 = -1;
+    for (int y = 0; y < o.height(); ++y)
+      for (int x = 0; x < o.width(); ++x)
+        if (aJe(o.pixel(x, y))) x1 = std::min(x1, x), x2 = std::max(x2, x);
+    tSloupec s;
+    if (x2 < 0) return s;
+    const int x = (x1 + x2) / 2;
+    int spodek = 0;
+    for (int y = 0; y < o.height(); ++y)
+      if (aJe(o.pixel(x, y))) ++s.Plochy, spodek = y;
+    const QRgb zeme = o.pixel(0, o.height() - 1);
+    for (int y = spodek + 1; y < o.height() && o.pixel(x, y) != zeme; ++y) ++s.Pod;
+    return s;
+  };
+
+  Aktivuj(fPlan);
+  Zvol("a3DOn");
+  auto* axon = dynamic_cast<TZobrazeniAxonForm*>(Aktivni());
+  ASSERT_NE(axon, nullptr);
+  NastavAxonometrii(QStringLiteral("0"), QStringLiteral("40"), 0, 0, MeritkoPro(*axon, 9));
+  const QImage axonometrie = Snimek(*axon, "kasna-axonometrie");
+  Aktivuj(fPlan);
+  Zvol("aNoveOknoPerspektiva");
+  auto* persp = dynamic_cast<TZobrazeniPerspForm*>(Aktivni());
+  ASSERT_NE(persp, nullptr);
+  persp->resize(800, 600);
+  // From 4 m up, 7 m south of them, looking 30° down.
+  persp->Persp().StredY = -7;
+  persp->Persp().StredZ = 4;
+  for (int i = 0; i < 3; ++i) QTest::keyClick(persp, Qt::Key_PageDown, Qt::AltModifier);
+  const QImage perspektiva = Snimek(*persp, "kasna-perspektiva");
+
+  for (const auto& [nazev, obraz] : {std::pair{"axonometry", &axonometrie}, {"perspective", &perspektiva}}) {
+    SCOPED_TRACE(nazev);
+    const tSloupec k = sloupec(*obraz, voda), p = sloupec(*obraz, pisek);
+    EXPECT_GT(Pixelu(*obraz, voda), 2000) << "the fountain's water";
+    EXPECT_GT(Pixelu(*obraz, pisek), 2000) << "the sandpit's sand";
+    // Below the water the rim's upper face and the wall 0.8 m high, below the sand the
+    // rim and its wall 0.2 m high: without the walls the rims alone would take about an
+    // eighth of the surface's rows.
+    EXPECT_GT(k.Pod, k.Plochy / 2) << "the fountain's near wall";
+    EXPECT_GT(p.Pod, p.Plochy / 5) << "the sandpit's near wall";
+  }
 }

@@ -8,6 +8,7 @@
 #include "platform/Vyjimky.h"
 
 #include <gtest/gtest.h>
+#include <numbers>
 
 namespace {
 
@@ -38,6 +39,22 @@ TEST_F(MerickaPrimka, ANewLineRunsThreeMetresNorthWithItsLengthBesideTheEnd) {
     Canvas->Texty.clear();
     m.Zobraz(Platno, 0, 0, 0);
     EXPECT_EQ(Canvas->Texty[1].Text, QString::fromUtf8(p.Text));
+  }
+}
+
+TEST_F(MerickaPrimka, TextsRunAcrossTheLineAndUpsideDownOnALineOfNoLength) {
+  const struct {
+    Double KonecX, KonecY, Uhel;
+  } pripady[] = {{0, 3, 0}, {3, 0, -std::numbers::pi / 2}, {0, -3, std::numbers::pi}, {0, 0, std::numbers::pi}};
+  for (const auto& p : pripady) {
+    tMerickaPrimka m(nullptr);
+    m.KonecX = p.KonecX;
+    m.KonecY = p.KonecY;
+    m.PridejOrtoBod(-1.5, 0, QString());
+    Canvas->Texty.clear();
+    m.Zobraz(Platno, 0, 0, 0);
+    ASSERT_EQ(Canvas->Texty.size(), 4u);
+    for (const auto& t : Canvas->Texty) EXPECT_NEAR(t.Uhel, p.Uhel, 1e-12) << p.KonecX << " " << p.KonecY;
   }
 }
 

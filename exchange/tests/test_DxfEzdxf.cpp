@@ -86,6 +86,21 @@ for ver in ("R2000", "R2018"):
     doc.saveas(f"{folder}/{ver}.dxf")
 )";
 
+// Three hatches of horizontal lines over a square with an island and a square inside
+// that, one of each hatch style, side by side 20 units apart.
+const char* StylySrafovani = R"(
+import sys, ezdxf
+doc = ezdxf.new("R2018")
+msp = doc.modelspace()
+for style in (0, 1, 2):
+    h = msp.add_hatch()
+    h.set_pattern_fill("VODOROVNE", scale=1, style=style, definition=[[0, (0, 0.5), (0, 1), []]])
+    for a, b in ((0, 10), (2, 8), (4, 6)):
+        h.paths.add_polyline_path([(a, a), (b, a), (b, b), (a, b)], is_closed=True)
+    h.translate(20 * style, 0, 0)
+doc.saveas(sys.argv[1])
+)";
+
 // What ezdxf reads from a file this program wrote: audit errors, texts and entity kinds.
 const char* Kontrola = R"(
 import sys, ezdxf
@@ -231,5 +246,45 @@ TEST(DxfEzdxf, FitPointSplinesAndDimensionsAreDrawn) {
     d.GetLimits(l);
     EXPECT_NEAR(l.y2, 4, 1e-9);
     EXPECT_LE(l.y1, -2);
+  }
+}
+
+// Normal hatching alternates from the outside in, the outer style stops at the island,
+// and ignoring islands hatches the whole outer square.
+TEST(DxfEzdxf, HatchStylesTreatIslandsAsTheyDefine) {
+  if (PythonSEzdxf().isEmpty()) GTEST_SKIP() << "python3-ezdxf is not installed";
+  const QString slozka = DocasnaSlozkaTestu() + QStringLiteral("ezdxf-styly");
+  QDir().mkpath(slozka);
+  const QString soubor = slozka + QStringLiteral("/styly.dxf");
+  QString vystup;
+  ASSERT_EQ(SpustPython(QString::fromUtf8(StylySrafovani), {soubor}, &vystup), 0) << vystup.toStdString();
+  tDxf d;
+  d.LoadFromFile(soubor, nullptr, false);
+  ASSERT_EQ(d.Entities.Count(), 3);
+  tKresbaDxf k;
+  Boolean prerusil = false;
+  d.Zobraz(k.Platno, 0, 0, 0, nullptr, prerusil);
+  // The hatched length along y = 5.5 in each third of the square: outside the island,
+  // in the island, in the square inside the island.
+  const struct {
+    Byte Styl;
+    Double Vne, VOstrove, Uvnitr;
+  } styly[] = {{0, 4, 0, 2}, {1, 4, 0, 0}, {2, 4, 4, 2}};
+  for (const auto& s : styly) {
+    SCOPED_TRACE(int(s.Styl));
+    EXPECT_EQ(dynamic_cast<const tDxfHatch*>(d.Entities.GetItem(s.Styl))->HatchStyle, s.Styl);
+    const Double x0 = 20 * s.Styl;
+    Double vne = 0, vOstrove = 0, uvnitr = 0;
+    for (const auto& u : k.Zaznam->Useky) {
+      if (std::abs(u.y1 - 5.5) > 1e-9 || std::abs(u.y2 - 5.5) > 1e-9) continue;
+      for (Double x = std::min(u.x1, u.x2) + 0.005; x < std::max(u.x1, u.x2); x += 0.01) {
+        const Double v = x - x0;
+        if (v < 0 || v > 10) continue;
+        (v < 2 || v > 8 ? vne : v < 4 || v > 6 ? vOstrove : uvnitr) += 0.01;
+      }
+    }
+    EXPECT_NEAR(vne, s.Vne, 0.02);
+    EXPECT_NEAR(vOstrove, s.VOstrove, 0.02);
+    EXPECT_NEAR(uvnitr, s.Uvnitr, 0.02);
   }
 }

@@ -1,12 +1,20 @@
 // Reads a report export back with the field's own readers, for SpustPythonJson.
 #pragma once
 
-// Every reader answers {"radky": rows of cells} and, for the workbooks, {"cisla": the
-// numeric cells}; the text documents answer {"text": their plain text}.
+// Every reader answers {"radky": rows of cells} and, for the workbooks and the CSV as a
+// spreadsheet of a decimal comma takes it, {"cisla": the numeric cells}; the text
+// documents answer {"text": their plain text}. An OpenDocument file also answers
+// {"mimetype": the media type where its first entry, stored, must give it}.
 inline constexpr const char* CteniReportu = R"(
 import csv, json, subprocess, sys
 druh, soubor = sys.argv[1], sys.argv[2]
 v = {}
+if druh in ("ods", "odt", "odt-odf"):
+    import zipfile
+    prvni = zipfile.ZipFile(soubor).infolist()[0]
+    hlava = open(soubor, "rb").read(38 + prvni.file_size)
+    ok = prvni.filename == "mimetype" and prvni.compress_type == zipfile.ZIP_STORED and hlava[30:38] == b"mimetype"
+    v["mimetype"] = hlava[38:].decode("ascii") if ok else ""
 if druh == "xlsx":
     import openpyxl
     ws = openpyxl.load_workbook(soubor).active
@@ -23,6 +31,12 @@ elif druh == "ods":
 elif druh == "csv":
     with open(soubor, encoding="utf-8-sig", newline="") as f:
         v["radky"] = list(csv.reader(f, delimiter=";"))
+    def cislo(t):
+        try:
+            return float(t.replace(",", "."))
+        except ValueError:
+            return None
+    v["cisla"] = [cislo(c) for r in v["radky"] for c in r if cislo(c) is not None]
     v["bom"] = open(soubor, "rb").read(3) == b"\xef\xbb\xbf"
 elif druh == "odt-odf":
     from odf.opendocument import load

@@ -77,6 +77,8 @@ TEST(ExportReportu, EveryFormatReadsBackWithTheSameTextsAndCells) {
         QJsonArray radky = v[QStringLiteral("radky")].toArray();
         // The workbook's numbers come back as numbers: compare them apart from the texts.
         EXPECT_EQ(v[QStringLiteral("cisla")].toArray(), (QJsonArray{3, 1234.5, 1, 80}));
+        if (f.Format == tFormatReportu::Ods)
+          EXPECT_EQ(v[QStringLiteral("mimetype")].toString(), QStringLiteral("application/vnd.oasis.opendocument.spreadsheet"));
         ASSERT_EQ(radky.size(), 4);
         EXPECT_EQ(radky[0].toArray(), QJsonArray{QStringLiteral("Seznam rostlin")});
         for (int i = 0; i < 3; ++i) EXPECT_EQ(radky[i + 1].toArray()[0].toString(), RadkyTabulky[i][0]);
@@ -84,7 +86,13 @@ TEST(ExportReportu, EveryFormatReadsBackWithTheSameTextsAndCells) {
       }
       case tFormatReportu::Csv: {
         const QJsonObject v = SpustPythonJson(CteniReportu, {QStringLiteral("csv"), soubor});
-        EXPECT_EQ(v[QStringLiteral("radky")].toArray(), Ocekavane(true));
+        QJsonArray radky = Ocekavane(true);
+        // Numbers without their grouping, so that a spreadsheet takes them for numbers.
+        QJsonArray javor = radky[2].toArray();
+        javor[2] = QStringLiteral("1234,50");
+        radky[2] = javor;
+        EXPECT_EQ(v[QStringLiteral("radky")].toArray(), radky);
+        EXPECT_EQ(v[QStringLiteral("cisla")].toArray(), (QJsonArray{3, 1234.5, 1, 80}));
         EXPECT_TRUE(v[QStringLiteral("bom")].toBool());
         break;
       }
@@ -95,7 +103,10 @@ TEST(ExportReportu, EveryFormatReadsBackWithTheSameTextsAndCells) {
         if (f.Format == tFormatReportu::Html) druhy = {QStringLiteral("html")};
         if (f.Format == tFormatReportu::Text) druhy = {QStringLiteral("txt")};
         for (const QString& druh : druhy) {
-          const QString text = SpustPythonJson(CteniReportu, {druh, soubor})[QStringLiteral("text")].toString();
+          const QJsonObject v = SpustPythonJson(CteniReportu, {druh, soubor});
+          const QString text = v[QStringLiteral("text")].toString();
+          if (f.Format == tFormatReportu::Odt)
+            EXPECT_EQ(v[QStringLiteral("mimetype")].toString(), QStringLiteral("application/vnd.oasis.opendocument.text"));
           for (const QStringList& radek : RadkyTabulky)
             for (const QString& b : radek) EXPECT_TRUE(text.contains(b)) << druh.toStdString() << ": " << b.toStdString() << "\n" << text.toStdString();
           EXPECT_TRUE(text.contains(QStringLiteral("Seznam rostlin")));

@@ -1,6 +1,5 @@
 // The settings of the project's plant legend driven as a user would, and the legend
 // saved as a text file (name, backup, overwrite question, code page) and as a workbook.
-#include "core/Proudy.h"
 #include "core/tests/ZaznamSpousteni.h"
 #include "elements/LegendaRostlin.h"
 #include "platform/DialogovaSluzba.h"
@@ -23,6 +22,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStringDecoder>
 #include <QUrl>
 
 namespace {
@@ -198,7 +198,7 @@ TEST_F(LegendaForm, TextFileNameBackupAndOverwriteQuestion) {
       continue;
     }
     EXPECT_EQ(zapsany, Slozka + QString::fromLatin1(c.Zapsany));
-    EXPECT_TRUE(Obsah(QString::fromLatin1(c.Zapsany)).startsWith("\xC8\xEDslo\t"));
+    EXPECT_TRUE(Obsah(QString::fromLatin1(c.Zapsany)).startsWith("\xC4\x8C\xC3\xADslo\t")) << "Číslo in UTF-8";
     if (c.Zaloha) {
       EXPECT_EQ(Obsah(QString::fromLatin1(c.Zaloha)), stary);
     }
@@ -206,7 +206,7 @@ TEST_F(LegendaForm, TextFileNameBackupAndOverwriteQuestion) {
 }
 
 // The save dialog proposes the project's name in its folder; the chosen filter decides
-// the columns, and the text is written in Windows-1250 with CR LF and no mark.
+// the columns, and the text is written in UTF-8 with CR LF and no byte order mark.
 TEST_F(LegendaForm, SaveAsTextThroughTheDialog) {
   QString slozka, navrh;
   NaplanujModalniKrok([&](QDialog& d) {
@@ -221,10 +221,13 @@ TEST_F(LegendaForm, SaveAsTextThroughTheDialog) {
   EXPECT_EQ(slozka + u'/', Slozka);
   EXPECT_EQ(navrh, Slozka + QStringLiteral("zahrada"));
   const QByteArray soubor = Obsah(QStringLiteral("pevne.txt"));
-  const QString text = PrevedZ1250(soubor);
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text = utf8(soubor);
+  EXPECT_FALSE(utf8.hasError());
   EXPECT_EQ(text, Leg.GetAsString(t.Projekt, 2));
   EXPECT_TRUE(text.contains(QStringLiteral("    2 Tilia cordata")));
-  EXPECT_TRUE(soubor.contains("l\xEDpa srd\xE8it\xE1")) << "lípa srdčitá in the 8-bit code page";
+  EXPECT_TRUE(text.contains(QStringLiteral("lípa srdčitá")));
+  EXPECT_FALSE(soubor.startsWith("\xEF\xBB\xBF"));
   EXPECT_EQ(soubor.count("\r\n"), 4);
   EXPECT_EQ(soubor.count('\n'), 4);
 
