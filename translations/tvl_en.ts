@@ -2880,6 +2880,10 @@ If this message appears again in future, please let us know.</translation>
         <source>Obrázky ve formátu %1 program nenačítá; uložte prosím obrázek jako PNG nebo JPEG.</source>
         <translation>The program does not read pictures in the %1 format; please save the picture as PNG or JPEG.</translation>
     </message>
+    <message>
+        <source>Soubor obrázku je neúplný (jeho body potřebují %1 bajtů, soubor jich má %2).</source>
+        <translation>The picture file is incomplete (its pixels need %1 bytes, the file has %2).</translation>
+    </message>
 </context>
 <context>
     <name>ModelStromuDefinice</name>
@@ -3479,6 +3483,49 @@ If this message appears again in future, please let us know.</translation>
     <message>
         <source>Nepodporovaný formát dat při zpracování obrázku ve formátu WebP.</source>
         <translation>Unsupported data format in the WebP image.</translation>
+    </message>
+</context>
+<context>
+    <name>ObsahNapovedy</name>
+    <message>
+        <source>Výkres a zobrazení</source>
+        <translation>Drawing and views</translation>
+    </message>
+    <message>
+        <source>Podklady a výměna dat</source>
+        <translation>Backgrounds and data exchange</translation>
+    </message>
+    <message>
+        <source>Prvky výkresu</source>
+        <translation>Drawing elements</translation>
+    </message>
+    <message>
+        <source>Tisk a výstupy</source>
+        <translation>Printing and output</translation>
+    </message>
+    <message>
+        <source>Projekt a soubory</source>
+        <translation>Project and files</translation>
+    </message>
+    <message>
+        <source>Nastavení</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Inventarizace dřevin</source>
+        <translation>Tree inventory</translation>
+    </message>
+    <message>
+        <source>Stavby, cesty a voda</source>
+        <translation>Constructions, paths and water</translation>
+    </message>
+    <message>
+        <source>Terén a 3D</source>
+        <translation>Terrain and 3D</translation>
+    </message>
+    <message>
+        <source>Rostliny a databanky</source>
+        <translation>Plants and databanks</translation>
     </message>
 </context>
 <context>
@@ -12079,6 +12126,37 @@ You can now load it into the plant catalogue program.</translation>
     <message>
         <source>Hledání funguje jen ve vrstvách, které jsou zobrazené a nejsou zamčené.</source>
         <translation>Searching works only in layers that are shown and not locked.</translation>
+    </message>
+</context>
+<context>
+    <name>TNapovedaForm</name>
+    <message>
+        <source>Hledané slovo</source>
+        <translation>Word to find</translation>
+    </message>
+    <message>
+        <source>&amp;Obsah</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>Obsah</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Nápověda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>&amp;Rejstřík</source>
+        <translation>&amp;Index</translation>
+    </message>
+    <message>
+        <source>Vpřed</source>
+        <translation>Forward</translation>
     </message>
 </context>
 <context>
@@ -27938,80 +28016,6 @@ Do you agree to remove these plants from the project?</translation>
     <message>
         <source>délka %.2f m</source>
         <translation>length %.2f m</translation>
-    </message>
-</context>
-<context>
-    <name>ObsahNapovedy</name>
-    <message>
-        <source>Výkres a zobrazení</source>
-        <translation>Drawing and views</translation>
-    </message>
-    <message>
-        <source>Podklady a výměna dat</source>
-        <translation>Backgrounds and data exchange</translation>
-    </message>
-    <message>
-        <source>Prvky výkresu</source>
-        <translation>Drawing elements</translation>
-    </message>
-    <message>
-        <source>Tisk a výstupy</source>
-        <translation>Printing and output</translation>
-    </message>
-    <message>
-        <source>Projekt a soubory</source>
-        <translation>Project and files</translation>
-    </message>
-    <message>
-        <source>Nastavení</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Inventarizace dřevin</source>
-        <translation>Tree inventory</translation>
-    </message>
-    <message>
-        <source>Stavby, cesty a voda</source>
-        <translation>Constructions, paths and water</translation>
-    </message>
-    <message>
-        <source>Terén a 3D</source>
-        <translation>Terrain and 3D</translation>
-    </message>
-    <message>
-        <source>Rostliny a databanky</source>
-        <translation>Plants and databanks</translation>
-    </message>
-</context>
-<context>
-    <name>TNapovedaForm</name>
-    <message>
-        <source>Hledané slovo</source>
-        <translation>Word to find</translation>
-    </message>
-    <message>
-        <source>&amp;Obsah</source>
-        <translation>&amp;Contents</translation>
-    </message>
-    <message>
-        <source>Obsah</source>
-        <translation>Contents</translation>
-    </message>
-    <message>
-        <source>Zpět</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Nápověda</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>&amp;Rejstřík</source>
-        <translation>&amp;Index</translation>
-    </message>
-    <message>
-        <source>Vpřed</source>
-        <translation>Forward</translation>
     </message>
 </context>
 </TS>
