@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 
 namespace {
@@ -63,6 +64,7 @@ public:
   uint32_t Be16(qsizetype aOd) const { return B(aOd) << 8 | B(aOd + 1); }
   uint32_t Be32(qsizetype aOd) const { return Be16(aOd) << 16 | Be16(aOd + 2); }
   uint32_t Le16(qsizetype aOd) const { return B(aOd) | B(aOd + 1) << 8; }
+  uint32_t Le32(qsizetype aOd) const { return Le16(aOd) | Le16(aOd + 2) << 16; }
   QByteArrayView Text(qsizetype aOd, qsizetype aDelka) const { return Je(aOd, aDelka) ? fData.sliced(aOd, aDelka) : QByteArrayView(); }
   qsizetype Delka() const { return fData.size(); }
 
@@ -172,6 +174,61 @@ bool RozmeryBezFreeImage(FREE_IMAGE_FORMAT aFormat, const tHlavicka& h, int64_t&
 // How much of a file the headers above may look at.
 constexpr int64_t DelkaHlavicky = int64_t{1} << 20;
 
+// The numbers of a binary PNM header as FreeImage reads them: whatever is no digit (a
+// comment to its line's end) is passed over, and one byte ends each number. The offset
+// of the pixels, or -1 when the header is cut short.
+qsizetype CislaPnm(const tHlavicka& h, double* aCisla, int aPocet) {
+  qsizetype p = 2;
+  for (int i = 0; i < aPocet; ++i) {
+    for (; h.Je(p, 1) && (h.B(p) < '0' || h.B(p) > '9'); ++p)
+      if (h.B(p) == '#')
+        while (h.Je(p + 1, 1) && h.B(p + 1) != '\n') ++p;
+    if (!h.Je(p, 1)) return -1;
+    aCisla[i] = 0;
+    for (; h.Je(p, 1) && h.B(p) >= '0' && h.B(p) <= '9'; ++p) aCisla[i] = aCisla[i] * 10 + (h.B(p) - '0');
+    ++p;
+  }
+  return p;
+}
+
+// The bytes from the file's start to the end of the pixels of an uncompressed picture:
+// a BMP's rows as it pads them, a Targa's after its colour map, a binary PNM's after its
+// header. 0 where the format compresses them or the header does not tell.
+double DelkaNekomprimovanehoObrazku(FREE_IMAGE_FORMAT aFormat, const tHlavicka& h) {
+  switch (aFormat) {
+    case FIF_BMP: {
+      // Headers of 40 bytes and more; OS/2's older one has no compression field.
+      if (!h.Je(0, 34) || h.Le32(14) < 40) return 0;
+      const uint32_t komprese = h.Le32(30);
+      if (komprese != 0 && komprese != 3 && komprese != 6) return 0;
+      const double w = std::abs(double(static_cast<int32_t>(h.Le32(18))));
+      const double v = std::abs(double(static_cast<int32_t>(h.Le32(22))));
+      return h.Le32(10) + std::ceil(w * h.Le16(28) / 32) * 4 * v;
+    }
+    case FIF_TARGA: {
+      if (!h.Je(0, 18) || h.B(2) < 1 || h.B(2) > 3) return 0;
+      const double mapa = h.B(1) ? double(h.Le16(5)) * ((h.B(7) + 7) / 8) : 0;
+      return 18 + h.B(0) + mapa + double(h.Le16(12)) * h.Le16(14) * ((h.B(16) + 7) / 8);
+    }
+    case FIF_PBM:
+    case FIF_PBMRAW:
+    case FIF_PGM:
+    case FIF_PGMRAW:
+    case FIF_PPM:
+    case FIF_PPMRAW: {
+      // FreeImage tells every PNM as its first kind; the magic number tells the binary ones.
+      if (!h.Je(0, 2) || h.B(0) != 'P' || h.B(1) < '4' || h.B(1) > '6') return 0;
+      const uint32_t druh = h.B(1);
+      double c[3] = {};
+      const qsizetype pixely = CislaPnm(h, c, druh == '4' ? 2 : 3);
+      if (pixely < 0) return 0;
+      if (druh == '4') return pixely + std::ceil(c[0] / 8) * c[1];
+      return pixely + c[0] * c[1] * (c[2] > 255 ? 2 : 1) * (druh == '6' ? 3 : 1);
+    }
+    default: return 0;
+  }
+}
+
 }  // namespace
 
 bool JePovolenyFormatObrazku(int aFormat) {
@@ -259,6 +316,20 @@ bool RozmeryObrazkuSouboru(const QString& aSoubor, int64_t& aSirka, int64_t& aVy
   } catch (const Exception&) {
     return false;
   }
+}
+
+void KontrolujCelePixely(TStream& aProud, int aFormat) {
+  const int64_t zacatek = aProud.Position();
+  const int64_t zbyva = aProud.Zbyva();
+  QByteArray data(static_cast<qsizetype>(std::clamp<int64_t>(zbyva, 0, DelkaHlavicky)), '\0');
+  data.resize(static_cast<qsizetype>(aProud.Read(data.data(), data.size())));
+  aProud.SetPosition(zacatek);
+  const double potreba = DelkaNekomprimovanehoObrazku(static_cast<FREE_IMAGE_FORMAT>(aFormat), tHlavicka(data));
+  if (potreba > static_cast<double>(zbyva))
+    throw EReadError(QCoreApplication::translate("MezObrazku", "Soubor obrázku je neúplný (jeho body potřebují %1 "
+                                                               "bajtů, soubor jich má %2).")
+                         .arg(potreba, 0, 'f', 0)
+                         .arg(zbyva));
 }
 
 void KontrolujRozmeryObrazku(int64_t aSirka, int64_t aVyska) {

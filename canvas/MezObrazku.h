@@ -40,6 +40,10 @@ bool RozmeryObrazkuSouboru(const QString& aSoubor, int64_t& aSirka, int64_t& aVy
 
 // Raises EReadError with TextObrazekPrilisVelky for a picture past MaxPixeluObrazku.
 void KontrolujRozmeryObrazku(int64_t aSirka, int64_t aVyska);
+// Raises EReadError for an uncompressed picture (BMP, Targa, binary PNM) whose file ends
+// before its pixels: FreeImage would decode the missing ones too, a whole photo's worth
+// from a few bytes. aFormat as TypObrazku tells it; the stream's position is kept.
+void KontrolujCelePixely(TStream& aProud, int aFormat);
 
 // Runs aPrace, the decoding of a picture of aPixelu pixels: at once for a small one, for
 // a large one on a thread of its own while the waiting window shows aText. Storno raises

@@ -326,6 +326,7 @@ tFiBitmapa NactiFiProud(TStream& aProud, const QString& aTyp) {
   // What states no size is not decoded: a header that cannot be read is no picture.
   if (!RozmeryObrazku(aProud, aTyp, w, h)) return nullptr;
   KontrolujRozmeryObrazku(w, h);
+  KontrolujCelePixely(aProud, fif);
   FreeImageIO io = IoProudu();
   return tFiBitmapa(FreeImage_LoadFromHandle(fif, &io, &aProud, VolbyNacteni(fif)));
 }

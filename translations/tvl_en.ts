@@ -2880,6 +2880,10 @@ If this message appears again in future, please let us know.</translation>
         <source>Obrázky ve formátu %1 program nenačítá; uložte prosím obrázek jako PNG nebo JPEG.</source>
         <translation>The program does not read pictures in the %1 format; please save the picture as PNG or JPEG.</translation>
     </message>
+    <message>
+        <source>Soubor obrázku je neúplný (jeho body potřebují %1 bajtů, soubor jich má %2).</source>
+        <translation>The picture file is incomplete (its pixels need %1 bytes, the file has %2).</translation>
+    </message>
 </context>
 <context>
     <name>ModelStromuDefinice</name>

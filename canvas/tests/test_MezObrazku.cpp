@@ -178,6 +178,41 @@ TEST(MezObrazku, APictureClaimingTooManyPixelsFailsBeforeItIsDecoded) {
   EXPECT_LT(NejvicPametiMB() - pametPred, 200);
 }
 
+// An uncompressed picture whose file ends before its pixels (a header of 8000 × 8000 with
+// nothing after it: 200 MB and seconds to decode from a few bytes) fails at once with its
+// message; the whole file loads.
+TEST(MezObrazku, AnUncompressedPictureCutShortFailsBeforeItIsDecoded) {
+  // The header's bytes, nulls among them; the pixels that would follow are left out.
+  const auto hlavicka = [](const auto& aText) { return QByteArray(aText, sizeof(aText) - 1); };
+  const struct {
+    const char* Nazev;
+    QByteArray Data;
+    QByteArray Bomba;
+  } pripady[] = {
+      {"obrazek.bmp", FreeImageObrazek(FIF_BMP, 24),
+       hlavicka("BM\x36\x10\x0E\x0B\0\0\0\0\x36\0\0\0\x28\0\0\0\x40\x1F\0\0\x40\x1F\0\0\x01\0\x18\0\0\0\0\0")},
+      {"obrazek.tga", FreeImageObrazek(FIF_TARGA, 24), hlavicka("\0\0\x02\0\0\0\0\0\0\0\0\0\x40\x1F\x40\x1F\x18\0")},
+      {"obrazek.ppm", FreeImageObrazek(FIF_PPMRAW, 24), hlavicka("P6\n8000 8000\n255\n")},
+      {"obrazek.pgm", FreeImageObrazek(FIF_PGMRAW, 8), hlavicka("P5\n# 16 bitů\n8000 8000\n65535\n")},
+      {"obrazek.pbm", FreeImageObrazek(FIF_PBMRAW, 1), hlavicka("P4 8000 8000\n")},
+  };
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.Nazev);
+    ASSERT_FALSE(p.Data.isEmpty());
+    const tObrazek cely(Uloz(QLatin1String(p.Nazev), p.Data), false, 0, 0, false, 0, 255, false, 0);
+    EXPECT_TRUE(cely.JePlatny()) << cely.ChybaText().toStdString();
+    EXPECT_EQ(cely.Width(), 37);
+    for (const QByteArray& data : {p.Data.left(p.Data.size() / 2), p.Bomba + QByteArray(100, '\0')}) {
+      QElapsedTimer cas;
+      cas.start();
+      const tObrazek neuplny(Uloz(QLatin1String(p.Nazev), data), false, 0, 0, false, 0, 255, false, 0);
+      EXPECT_LT(cas.elapsed(), 2000);
+      EXPECT_TRUE(neuplny.ChybaText().contains(QStringLiteral("(Soubor obrázku je neúplný (jeho body potřebují ")))
+          << neuplny.ChybaText().toStdString();
+    }
+  }
+}
+
 // A picture of 24 megapixels decodes on a thread of its own: the interface's timers run
 // meanwhile. Storno in the waiting window ends a decoding at once with EAbort.
 TEST(MezObrazku, ALargePictureDecodesAsideAndStornoEndsIt) {

@@ -19,6 +19,9 @@ void FuzzPdf(std::span<const uint8_t> aData) {
   } catch (const Exception&) {
     return;
   }
+  // The PDF library starts here once, as the worker starts it once: each input's process
+  // takes it started.
+  static const tPdfSoubor spustenaKnihovna;
   // Less than the fuzzer's own limit for one input, as the program limits its worker.
   JakoPracovnik(
       [&] {
