@@ -5,6 +5,7 @@
 #include "app/PosilaniPrikazu.h"
 #include "app/PrikazyUpravVyberu.h"
 #include "app/StavovyRadek.h"
+#include "app/VstupZobrazeni.h"
 #include "app/tests/HlavniOknoTestu.h"
 #include "app/tests/PudorysTestu.h"
 #include "constructions/Ohrady.h"
@@ -37,6 +38,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -371,11 +373,28 @@ protected:
     });
     Spust(aAkce);
   }
-  // The right button selects the element under it alone.
-  void Klikni(Double x, Double y) const {
+  QPoint Pixel(Double x, Double y) const {
     Integer px = 0, py = 0;
     Plan->ProjektNaPixel(x, y, px, py);
-    QTest::mouseClick(Plan->PaintBox, Qt::RightButton, {}, QPoint(px, py));
+    return {px, py};
+  }
+  // The right button selects the element under it alone.
+  void Klikni(Double x, Double y) const { QTest::mouseClick(Plan->PaintBox, Qt::RightButton, {}, Pixel(x, y)); }
+  // Pressed with the left button at one place, dragged in steps to the other, released.
+  void Tahni(Double x1, Double y1, Double x2, Double y2) const {
+    QTest::mousePress(Plan->PaintBox, Qt::LeftButton, {}, Pixel(x1, y1));
+    for (int i = 1; i <= 4; ++i)
+      QTest::mouseEvent(QTest::MouseMove, Plan->PaintBox, Qt::NoButton, {},
+                        Pixel(x1 + (x2 - x1) * i / 4, y1 + (y2 - y1) * i / 4));
+    QTest::mouseRelease(Plan->PaintBox, Qt::LeftButton, {}, Pixel(x2, y2));
+  }
+  // The plan's only element of that kind.
+  template <class T>
+  T& Najdi() const {
+    const tPrvky& s = *Plan->Projekt()->VsechnyPrvky;
+    for (Integer i = 0; i < s.GetCount(); ++i)
+      if (auto* p = dynamic_cast<T*>(s.GetItem(i))) return *p;
+    throw std::logic_error("none");
   }
   // "Plocha označených" as the information bar shows it once it has been repainted.
   static QString Plocha() {
@@ -388,7 +407,7 @@ protected:
 
 }  // namespace
 
-TEST_F(PlochaOznacenych, KazdyPrvekCelyAStejnaPoOtoceniIPoZpet) {
+TEST_F(PlochaOznacenych, KazdyPrvekCelyAStejnaPoOtoceniTazeniIZpet) {
   const struct {
     const char* Co;
     Double X, Y;
@@ -415,6 +434,17 @@ TEST_F(PlochaOznacenych, KazdyPrvekCelyAStejnaPoOtoceniIPoZpet) {
   Spust("aUndo");
   ASSERT_EQ(Plan->Projekt()->Vyber->GetCount(), 4);
   EXPECT_EQ(Plocha(), vse) << "turned back";
+  // Gripped on the circle's outline between its handles, where the pointer shows the
+  // hand, and dragged away.
+  const Double x = 35 + std::sqrt(2.0), y = 5 + std::sqrt(2.0);
+  QTest::mouseEvent(QTest::MouseMove, Plan->PaintBox, Qt::NoButton, {}, Pixel(x, y));
+  ASSERT_EQ(Plan->Vstup().Kurzor(), kzRuka);
+  Tahni(x, y, x, y + 3);
+  ASSERT_EQ(Plan->Projekt()->UndoData->AktPozice, 1);
+  ASSERT_NEAR(Najdi<tKresleniKruznice>().GetY(), 8, 0.1);
+  EXPECT_EQ(Plocha(), vse) << "dragged";
+  Spust("aUndo");
+  EXPECT_EQ(Plocha(), vse) << "dragged back";
 
   // Twice the size is four times the area: the area follows a change of the selected.
   Klikni(25, 1.5);
@@ -423,4 +453,14 @@ TEST_F(PlochaOznacenych, KazdyPrvekCelyAStejnaPoOtoceniIPoZpet) {
   EXPECT_EQ(Plocha(), QStringLiteral("36,00 m²"));
   Spust("aUndo");
   EXPECT_EQ(Plocha(), QStringLiteral("9,00 m²"));
+  // A corner dragged 2 m up makes the bed larger, and the step goes back and forth.
+  const Integer kroku = Plan->Projekt()->UndoData->AktPozice;
+  Tahni(28, 3, 28, 5);
+  ASSERT_EQ(Plan->Projekt()->UndoData->AktPozice, kroku + 1);
+  const QString lichobeznik = Plocha();
+  EXPECT_NE(lichobeznik, QStringLiteral("9,00 m²"));
+  Spust("aUndo");
+  EXPECT_EQ(Plocha(), QStringLiteral("9,00 m²"));
+  Spust("aRedo");
+  EXPECT_EQ(Plocha(), lichobeznik);
 }
