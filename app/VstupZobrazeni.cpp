@@ -205,7 +205,7 @@ void tVstupZobrazeni::Stisk(Qt::MouseButton aTlacitko, Qt::KeyboardModifiers Shi
       } else if (Tazeni.Tahne == taNic) {
         Tazeni.Pohnul = false;
         ZacniOtaceni(Shift, x, y);
-        OtevriOperaci().Meni(*pr->Vyber);
+        OtevriOperaci().MeniPolohu(*pr->Vyber);
         Tazeni.ZacalMenit();
         Tazeni.Pohnul = true;
       }
@@ -293,7 +293,7 @@ void tVstupZobrazeni::StiskLevy(Qt::KeyboardModifiers Shift, Double x, Double y,
       Tazeni.PresunZacal(sx, sy);
       ZacniTazeni(Shift, kzPresunAkt);
       if (hned) {
-        OtevriOperaci().Meni(*pr.Vyber);
+        OtevriOperaci().MeniPolohu(*pr.Vyber);
         Tazeni.ZacalMenit();
         Tazeni.Pohnul = true;
         Tazeni.PresunProbiha(x, y);
@@ -395,7 +395,7 @@ void tVstupZobrazeni::Pohyb(Qt::KeyboardModifiers Shift, Qt::MouseButtons, Integ
     const Double dx = x - Tazeni.StartX(), dy = y - Tazeni.StartY();
     if (dx * dx + dy * dy <= fOkno.LimitTazeni) return;
     Tazeni.Pohnul = true;
-    if (Tazeni.Tahne == taTahne || Tazeni.Tahne == taOtaci) OtevriOperaci().Meni(*pr->Vyber);
+    if (Tazeni.Tahne == taTahne || Tazeni.Tahne == taOtaci) OtevriOperaci().MeniPolohu(*pr->Vyber);
     Tazeni.ZacalMenit();
   }
   switch (Tazeni.Tahne) {

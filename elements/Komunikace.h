@@ -77,6 +77,8 @@ public:
 
 protected:
   tKomunikace0(const tKomunikace0& aZdroj);
+  // The outline runs on into the areas joined at the ends.
+  Boolean PlochaJenZeSebe() const override { return false; }
   // The partner an end may join now, nullptr for none.
   virtual tLomenice* NajdiPartnera(Byte kon) const = 0;
   // The two sides as open lines in element coordinates: left and right of travel.

@@ -56,6 +56,10 @@ public:
   template <class P>
   void Pole(P& p);
 
+protected:
+  // The outline follows the ends of the paths joined.
+  Boolean PlochaJenZeSebe() const override { return false; }
+
 private:
   tKomunikace0* DejCestu(Integer aId) const;
 };

@@ -26,7 +26,7 @@ tObjektTV::tObjektTV(iDokumentPrvku* pr) {
 }
 
 tObjektTV::tObjektTV(const tObjektTV& aZdroj)
-    : TObject(), Vrstva(aZdroj.Vrstva), Sel(aZdroj.Sel), fIdPrvku(aZdroj.fIdPrvku) {}
+    : TObject(), Vrstva(aZdroj.Vrstva), Sel(aZdroj.Sel), fIdPrvku(aZdroj.fIdPrvku), fPlocha(aZdroj.fPlocha) {}
 
 tObjektTV::~tObjektTV() = default;
 
@@ -50,7 +50,18 @@ void tObjektTV::Pole(P& p) {
 
 void tObjektTV::Put(TStream& s) const { ZapisPole(s, *this); }
 
-void tObjektTV::Get(TStream& s) { NactiPole(s, *this); }
+void tObjektTV::Get(TStream& s) {
+  fPlocha.Znama = false;
+  NactiPole(s, *this);
+}
+
+Double tObjektTV::DejPlochu() {
+  const uint64_t zmen = ZmenyPrvku::PocetZmenTvaru();
+  if (fPlocha.Znama && fPlocha.ZmenTvaru == zmen) return fPlocha.Plocha;
+  const Double plocha = std::fabs(SpocitejPlochu());
+  if (PlochaJenZeSebe()) fPlocha = {plocha, zmen, true};
+  return plocha;
+}
 
 void tObjektTV::Inicializace(iDokumentPrvku* pr) {
   if (Vrstva < 0) Vrstva = 0;
@@ -176,6 +187,8 @@ void tObjektTV::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
       Vrstva = pr->DejPracovniVrstvu() < 0 ? 0 : pr->DejPracovniVrstvu();
   }
   VymazBBox2D();
+  // Only these leave the shape as it was.
+  if (TypZmeny != chPresun && TypZmeny != chRotace && TypZmeny != chZacinaMenit) fPlocha.Znama = false;
   ZmenyPrvku::Zaznamenej(this);
 }
 

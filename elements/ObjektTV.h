@@ -38,6 +38,7 @@
 #include <QString>
 #include <QStringList>
 #include <Qt>
+#include <cstdint>
 #include <memory>
 
 class TStream;
@@ -209,6 +210,17 @@ public:
   virtual void DejVlastnostiMulce(QString& Material, Double& Plocha, Double& Objem);
   virtual tSrafovaniVPudoryseObj* DejSrafovani() { return nullptr; }
   virtual Double SpocitejPlochu() { return 0; }
+  // The size of SpocitejPlochu, kept until the shape changes: a move or a turn keeps it,
+  // and so does a copy.
+  Double DejPlochu();
+  // What DejPlochu keeps, for an element put back as it was when it kept it.
+  struct tZnamaPlocha {
+    Double Plocha = 0;
+    uint64_t ZmenTvaru = 0;
+    Boolean Znama = false;
+  };
+  tZnamaPlocha ZnamaPlocha() const { return fPlocha; }
+  void ObnovZnamouPlochu(const tZnamaPlocha& aPlocha) { fPlocha = aPlocha; }
   virtual Double SpocitejDelku(Boolean ProstaDelka) { return 0; }
   virtual void PripravObalku();
   // Widens Obalka by every vertex without resetting it.
@@ -252,8 +264,11 @@ public:
   void Pole(P& p);
 
 protected:
-  // What Klonuj copies: the stored fields and the selection.
+  // What Klonuj copies: the stored fields, the selection and the area known.
   tObjektTV(const tObjektTV& aZdroj);
+  // False where the area depends on other elements too (on their places): it is never
+  // kept.
+  virtual Boolean PlochaJenZeSebe() const { return true; }
 
 private:
   // DejCaru resolved by the layer, the category Kat (-1 none) and the forced style.
@@ -261,6 +276,7 @@ private:
 
   Integer fIdPrvku = 0;
   iSeznamPrvku* fRodic = nullptr;
+  tZnamaPlocha fPlocha;
 };
 
 // Finds A0..A5 by its size in 0.0001 mm; -1 when none matches (aNaSirku then untouched).

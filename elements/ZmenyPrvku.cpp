@@ -13,11 +13,20 @@ struct tZaznam {
   // The position of Prvky[0].
   ZmenyPrvku::tPozice Zacatek = 0;
   uint64_t Oznaceni = 0;
+  uint64_t ZmenyTvaru = 0;
 };
 
 tZaznam& Zaznam() {
   static tZaznam z;
   return z;
+}
+
+// aCo(record) with the record locked.
+template <class F>
+auto SeZaznamem(F aCo) {
+  tZaznam& z = Zaznam();
+  const std::lock_guard zamek(z.Zamek);
+  return aCo(z);
 }
 
 }  // namespace
@@ -36,21 +45,23 @@ void Zaznamenej(const tObjektTV* aPrvek) {
 
 void ZaznamenejOznaceni(const tObjektTV* aPrvek) {
   Zaznamenej(aPrvek);
-  tZaznam& z = Zaznam();
-  const std::lock_guard zamek(z.Zamek);
-  ++z.Oznaceni;
+  SeZaznamem([](tZaznam& z) { ++z.Oznaceni; });
 }
 
 uint64_t PocetOznaceni() {
-  tZaznam& z = Zaznam();
-  const std::lock_guard zamek(z.Zamek);
-  return z.Oznaceni;
+  return SeZaznamem([](const tZaznam& z) { return z.Oznaceni; });
+}
+
+void ZaznamenejZmenyTvaru() {
+  SeZaznamem([](tZaznam& z) { ++z.ZmenyTvaru; });
+}
+
+uint64_t PocetZmenTvaru() {
+  return SeZaznamem([](const tZaznam& z) { return z.ZmenyTvaru; });
 }
 
 tPozice Konec() {
-  tZaznam& z = Zaznam();
-  const std::lock_guard zamek(z.Zamek);
-  return z.Zacatek + z.Prvky.size();
+  return SeZaznamem([](const tZaznam& z) { return z.Zacatek + z.Prvky.size(); });
 }
 
 Boolean Precti(tPozice& aOd, std::vector<const tObjektTV*>& aKam) {

@@ -24,6 +24,11 @@ void ZaznamenejOznaceni(const tObjektTV* aPrvek);
 // How many times elements were selected or deselected so far: what depends only on
 // which elements are selected holds while it stays.
 uint64_t PocetOznaceni();
+// An operation may have changed the shapes of its elements without telling them.
+void ZaznamenejZmenyTvaru();
+// How many such operations there were: what an element keeps of its own shape holds
+// while it stays (and the element is not told of a change of it).
+uint64_t PocetZmenTvaru();
 // Where the record ends now: a reader that has just checked everything starts here.
 tPozice Konec();
 // Appends the elements recorded from aOd on to aKam and moves aOd to the end; false

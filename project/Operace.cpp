@@ -88,10 +88,17 @@ tOperace::~tOperace() {
 }
 
 void tOperace::Meni(tObjektTV* aPrvek) {
-  if (aPrvek) Zapamatuj({aPrvek}, true);
+  if (!aPrvek) return;
+  fMeniTvar = true;
+  Zapamatuj({aPrvek}, true);
 }
 
-void tOperace::Meni(const tPrvky& aPrvky) { Zapamatuj(aPrvky.DejPrvky(), true); }
+void tOperace::Meni(const tPrvky& aPrvky) {
+  fMeniTvar = fMeniTvar || aPrvky.GetCount() > 0;
+  Zapamatuj(aPrvky.DejPrvky(), true);
+}
+
+void tOperace::MeniPolohu(const tPrvky& aPrvky) { Zapamatuj(aPrvky.DejPrvky(), true); }
 
 void tOperace::Rusi(const tPrvky& aPrvky) { Zapamatuj(aPrvky.DejPrvky(), false); }
 
@@ -199,6 +206,7 @@ void tOperace::PotvrdBezKrokuZpet() {
 void tOperace::OznamZmenene() {
   // Only the pointers are recorded: one deleted since is not looked at.
   for (const tObjektTV* p : fMenene) ZmenyPrvku::Zaznamenej(p);
+  if (fMeniTvar) ZmenyPrvku::ZaznamenejZmenyTvaru();
 }
 
 // Each noted element that is no longer as it was is replaced in its place by a copy of

@@ -41,6 +41,8 @@ public:
   // an element twice keeps the first state.
   void Meni(tObjektTV* aPrvek);
   void Meni(const tPrvky& aPrvky);
+  // The elements are about to be moved or turned, their shapes stay (a drag).
+  void MeniPolohu(const tPrvky& aPrvky);
   // The elements are about to go. One that hearing of its deletion leaves whole is
   // kept itself once the list gives it up, instead of a copy.
   void Rusi(const tPrvky& aPrvky);
@@ -84,6 +86,8 @@ private:
   // The elements noted to change: the confirmation tells them changed (ZmenyPrvku), so
   // that what is kept about them learns of changes they made without telling.
   std::vector<const tObjektTV*> fMenene;
+  // Some were noted by Meni, whose changes may reach their shapes.
+  Boolean fMeniTvar = false;
   // The ids that an undo of the step takes out of the list, in the order noted.
   std::vector<Integer> fPoOperaci;
   // The drawing order at the start when the operation changes it; empty otherwise.

@@ -100,7 +100,13 @@ void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
     const tPlochaTabulka<Integer, bool> odebranaId = IdPrvkuSeznamu(odebrane);
     for (Integer i = 0; i < vracene.GetCount(); ++i)
       if (!odebranaId.Obsahuje(vracene.GetItem(i)->IdPrvku())) vracene.GetItem(i)->Changed(chVlozil, 0, 0);
-    for (Integer i = 0; i < vracene.GetCount(); ++i) vracene.GetItem(i)->Changed(chPresunBodu, 0, 0);
+    // Each is as it was when the step noted it, its area too.
+    for (Integer i = 0; i < vracene.GetCount(); ++i) {
+      tObjektTV* p = vracene.GetItem(i);
+      const tObjektTV::tZnamaPlocha plocha = p->ZnamaPlocha();
+      p->Changed(chPresunBodu, 0, 0);
+      p->ObnovZnamouPlochu(plocha);
+    }
     if (!z.Seznam) {
       std::vector<tObjektTV*> viditelne;
       for (Integer i = 0; i < vracene.GetCount(); ++i)

@@ -305,7 +305,7 @@ Integer tPrvky::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru,
 Double tPrvky::DejCelkovouPlochu() const {
   Double plocha = 0;
   for (tObjektTV* p : fPolozky)
-    if (p) plocha += std::fabs(p->SpocitejPlochu());
+    if (p) plocha += p->DejPlochu();
   return plocha;
 }
 

@@ -1,14 +1,22 @@
 // The dialogs of the commands that move, turn, resize and reshape the selection, driven
-// through the view's commands as the menus send them.
+// through the view's commands as the menus send them, and the selected area the
+// information bar shows through them.
+#include "app/InfoPanel.h"
 #include "app/PosilaniPrikazu.h"
 #include "app/PrikazyUpravVyberu.h"
+#include "app/StavovyRadek.h"
+#include "app/VstupZobrazeni.h"
+#include "app/tests/HlavniOknoTestu.h"
 #include "app/tests/PudorysTestu.h"
+#include "constructions/Ohrady.h"
 #include "core/Format.h"
+#include "elements/Cesta.h"
 #include "elements/JednoduchePrvky.h"
 #include "elements/VolnyText.h"
 #include "elements/Vykres.h"
 #include "platform/ModalniBeh.h"
 #include "platform/Vyjimky.h"
+#include "project/NastaveniProjektu.h"
 #include "terrain3d/BodTerenu.h"
 #include "terrain3d/Teren.h"
 #include "testing/TestSupport.h"
@@ -18,9 +26,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -28,6 +38,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -300,4 +311,156 @@ TEST_F(PrikazyUpravVyberu, TextKOznacenymPrvkumZDialogu) {
   T.Pr().Deselect(T.Okno);
   PosliPrikazOknu(T.Okno, 1200);
   EXPECT_EQ(ZaznamDialogu().Texty().value(0), QStringLiteral("Nejsou vybrané žádné prvky."));
+}
+
+namespace {
+
+// A fence along three sides of a 20 x 10 m plot and a 3 x 3 m bed, both drawn the way
+// round whose outline has a negative area, a circle and a straight path, in the main
+// window's plan, for the area the information bar shows of what is selected.
+class PlochaOznacenych : public tHlavniOknoSPlanem {
+protected:
+  void SetUp() override {
+    tHlavniOknoSPlanem::SetUp();
+    Hlavni->resize(1200, 900);
+    Hlavni->show();
+    tProjekt& p = *Plan->Projekt();
+    p.Rastr->Prichyt = false;
+    auto* plot = new tPlot(&p);
+    plot->DejLomenouCaru(0).Vrcholy = {{0, 0, 0}, {20, 0, 0}, {20, 10, 0}, {0, 10, 0}};
+    Pridej(plot, 0, 0);
+    auto* zahon = new tKresleniKrivka(&p);
+    zahon->Uzavrit = true;
+    zahon->VratitVychoziTvar();
+    zahon->DejLomenouCaru(0).Vrcholy = {{0, 0, 0}, {3, 0, 0}, {3, 3, 0}, {0, 3, 0}};
+    Pridej(zahon, 25, 0);
+    auto* kruznice = new tKresleniKruznice(&p);
+    kruznice->Polomer = 2;
+    Pridej(kruznice, 35, 5);
+    auto* cesta = new tCesta(&p);
+    cesta->DejLomenouCaru(0).Vrcholy = {{0, 0, 0}, {16, 0, 0}};
+    Pridej(cesta, 2, -5);
+    p.EndOp();
+    // Everything brought into view, as the user does with F3.
+    Spust("aVybratVse");
+    Spust("aZobrazitVybrane");
+    Spust("aVybratNic");
+  }
+  void TearDown() override {
+    Plan->Projekt()->SetZmeneno(false);
+    tHlavniOknoSPlanem::TearDown();
+  }
+  void Pridej(tObjektTV* aPrvek, Double x, Double y) const {
+    aPrvek->SetX(x);
+    aPrvek->SetY(y);
+    Boolean ok = false;
+    Plan->Projekt()->PridejPrvek(*Plan->Projekt()->VsechnyPrvky, std::unique_ptr<tObjektTV>(aPrvek), true, ok);
+  }
+  void Spust(const char* aAkce) const {
+    Hlavni->UpravMenu();
+    QAction* a = Hlavni->Akce(QLatin1String(aAkce));
+    ASSERT_TRUE(a && a->isEnabled()) << aAkce;
+    a->trigger();
+  }
+  // The action's command with its dialog filled in and confirmed.
+  template <class F, class V>
+  void SDialogem(const char* aAkce, V aVyplnit) const {
+    NaplanujModalniKrok([aVyplnit](QDialog& d) {
+      auto* f = dynamic_cast<F*>(&d);
+      ASSERT_NE(f, nullptr);
+      aVyplnit(*f);
+      QTest::mouseClick(f->btnOk, Qt::LeftButton);
+    });
+    Spust(aAkce);
+  }
+  QPoint Pixel(Double x, Double y) const {
+    Integer px = 0, py = 0;
+    Plan->ProjektNaPixel(x, y, px, py);
+    return {px, py};
+  }
+  // The right button selects the element under it alone.
+  void Klikni(Double x, Double y) const { QTest::mouseClick(Plan->PaintBox, Qt::RightButton, {}, Pixel(x, y)); }
+  // Pressed with the left button at one place, dragged in steps to the other, released.
+  void Tahni(Double x1, Double y1, Double x2, Double y2) const {
+    QTest::mousePress(Plan->PaintBox, Qt::LeftButton, {}, Pixel(x1, y1));
+    for (int i = 1; i <= 4; ++i)
+      QTest::mouseEvent(QTest::MouseMove, Plan->PaintBox, Qt::NoButton, {},
+                        Pixel(x1 + (x2 - x1) * i / 4, y1 + (y2 - y1) * i / 4));
+    QTest::mouseRelease(Plan->PaintBox, Qt::LeftButton, {}, Pixel(x2, y2));
+  }
+  // The plan's only element of that kind.
+  template <class T>
+  T& Najdi() const {
+    const tPrvky& s = *Plan->Projekt()->VsechnyPrvky;
+    for (Integer i = 0; i < s.GetCount(); ++i)
+      if (auto* p = dynamic_cast<T*>(s.GetItem(i))) return *p;
+    throw std::logic_error("none");
+  }
+  // "Plocha označených" as the information bar shows it once it has been repainted.
+  static QString Plocha() {
+    QLabel* l = TStavovyRadek::Instance()->Info->eKratke2;
+    l->window()->repaint();
+    QCoreApplication::processEvents();
+    return l->text();
+  }
+};
+
+}  // namespace
+
+TEST_F(PlochaOznacenych, KazdyPrvekCelyAStejnaPoOtoceniTazeniIZpet) {
+  const struct {
+    const char* Co;
+    Double X, Y;
+    QString Plocha;
+  } prvky[] = {
+      {"the fence", 20, 5, QStringLiteral("200,00 m²")},
+      {"the bed", 25, 1.5, QStringLiteral("9,00 m²")},
+      {"the circle", 37, 5, QStringLiteral("12,57 m²")},
+      {"the path", 10, -5, QStringLiteral("16,00 m²")},
+  };
+  for (const auto& prvek : prvky) {
+    SCOPED_TRACE(prvek.Co);
+    Klikni(prvek.X, prvek.Y);
+    ASSERT_EQ(Plan->Projekt()->Vyber->GetCount(), 1);
+    EXPECT_EQ(Plocha(), prvek.Plocha);
+  }
+
+  Spust("aVybratVse");
+  const QString vse = QStringLiteral("237,57 m²");
+  EXPECT_EQ(Plocha(), vse);
+  SDialogem<TOtoceniPrvkuForm>("aOtoceniPrvku", [](TOtoceniPrvkuForm& f) { f.eUhel->setText(QStringLiteral("30")); });
+  ASSERT_EQ(Plan->Projekt()->UndoData->AktPozice, 1);
+  EXPECT_EQ(Plocha(), vse) << "turned by 30°";
+  Spust("aUndo");
+  ASSERT_EQ(Plan->Projekt()->Vyber->GetCount(), 4);
+  EXPECT_EQ(Plocha(), vse) << "turned back";
+  // Gripped on the circle's outline between its handles, where the pointer shows the
+  // hand, and dragged away.
+  const Double x = 35 + std::sqrt(2.0), y = 5 + std::sqrt(2.0);
+  QTest::mouseEvent(QTest::MouseMove, Plan->PaintBox, Qt::NoButton, {}, Pixel(x, y));
+  ASSERT_EQ(Plan->Vstup().Kurzor(), kzRuka);
+  Tahni(x, y, x, y + 3);
+  ASSERT_EQ(Plan->Projekt()->UndoData->AktPozice, 1);
+  ASSERT_NEAR(Najdi<tKresleniKruznice>().GetY(), 8, 0.1);
+  EXPECT_EQ(Plocha(), vse) << "dragged";
+  Spust("aUndo");
+  EXPECT_EQ(Plocha(), vse) << "dragged back";
+
+  // Twice the size is four times the area: the area follows a change of the selected.
+  Klikni(25, 1.5);
+  SDialogem<TZmenaVelikostiPrvkuForm>("aZmenaVelikostiPrvku",
+                                      [](TZmenaVelikostiPrvkuForm& f) { f.eVelikostNova->setText(QStringLiteral("200")); });
+  EXPECT_EQ(Plocha(), QStringLiteral("36,00 m²"));
+  Spust("aUndo");
+  EXPECT_EQ(Plocha(), QStringLiteral("9,00 m²"));
+  // A corner dragged 2 m up makes the bed larger, and the step goes back and forth.
+  const Integer kroku = Plan->Projekt()->UndoData->AktPozice;
+  Tahni(28, 3, 28, 5);
+  ASSERT_EQ(Plan->Projekt()->UndoData->AktPozice, kroku + 1);
+  const QString lichobeznik = Plocha();
+  EXPECT_NE(lichobeznik, QStringLiteral("9,00 m²"));
+  Spust("aUndo");
+  EXPECT_EQ(Plocha(), QStringLiteral("9,00 m²"));
+  Spust("aRedo");
+  EXPECT_EQ(Plocha(), lichobeznik);
 }
