@@ -16,6 +16,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -341,11 +344,26 @@ void TTiskPudorysuForm::Nahled() {
   AktualizujAkce();
 }
 
+// A PDF printer without a file of its own asks for one; false when the user cancels.
+Boolean TTiskPudorysuForm::VyberSouborPdf() {
+  if (fTiskarna.outputFormat() != QPrinter::PdfFormat || !fTiskarna.outputFileName().isEmpty()) return true;
+  const QString slozka =
+      projekt && projekt->ZadalNazevSouboru ? QFileInfo(projekt->NazevSouboru).absolutePath() : QDir::homePath();
+  QFileDialog dialog(this, tr("Tisk do souboru PDF"), slozka, QStringLiteral("PDF (*.pdf)"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  dialog.selectFile(rt->Nazev + QStringLiteral(".pdf"));
+  if (SpustModalne(dialog) != mrOk || dialog.selectedFiles().isEmpty()) return false;
+  fTiskarna.setOutputFileName(dialog.selectedFiles().constFirst());
+  return true;
+}
+
 void TTiskPudorysuForm::Tisk() {
-  const TKurzor kurzor = ZobrazPresypaciHodiny();
   tSeznamStranek stranky;
+  stranky.NastavStranky(eStranky->text(), fStranka.PocetX * fStranka.PocetY);
+  if (!stranky.Prazdny() && !VyberSouborPdf()) return;
+  const TKurzor kurzor = ZobrazPresypaciHodiny();
   try {
-    stranky.NastavStranky(eStranky->text(), fStranka.PocetX * fStranka.PocetY);
     if (!stranky.Prazdny()) {
       NactiRozliseni();
       VytiskniNove(*rt, fStranka, projekt, stranky, fTiskarna);

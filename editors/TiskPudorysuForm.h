@@ -52,6 +52,7 @@ private:
   void NastavRozliseni(Integer aHodnota);
   void BlikniRozliseni();
   void Nahled();
+  Boolean VyberSouborPdf();
   void Tisk();
   void AktualizujAkce();
 

@@ -18832,6 +18832,10 @@ Do you want to correct the values?</translation>
         <source>horní = %.1f mm; dolní = %.1f mm</source>
         <translation>top = %.1f mm; bottom = %.1f mm</translation>
     </message>
+    <message>
+        <source>Tisk do souboru PDF</source>
+        <translation>Print to a PDF file</translation>
+    </message>
 </context>
 <context>
     <name>TTrelazForm</name>

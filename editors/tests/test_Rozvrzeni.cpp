@@ -32,6 +32,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -305,6 +307,54 @@ TEST_F(Rozvrzeni, PrintDialogCutsTheLayoutAndRefusesAnEmptyRange) {
   f.aTisk->trigger();
   EXPECT_EQ(ZaznamDialogu().Texty(), QStringList{QStringLiteral("Vámi zadaný rozsah tisku (stránky '5') je prázdný.")});
   EXPECT_FALSE(QFile::exists(soubor));
+}
+
+// Without a printer of the system the program's printer is a PDF one with no file: Tisk!
+// asks for the file, Storno there prints nothing and keeps the dialog, and a printer that
+// refused to start still takes the next file chosen.
+TEST_F(Rozvrzeni, PrintingToPdfAsksForTheFileAndARefusedStartLeavesThePrinterUsable) {
+  tRozvrzeniTisku* rt = Pridej(QStringLiteral("Plán"));
+  rt->Sirka = MmNaDelku(400);
+  PridejCaru(*rt, -150, 0, 300, 0);
+  TTiskPudorysuForm f;
+  f.Tiskarna().setOutputFormat(QPrinter::PdfFormat);
+  f.Tiskarna().setPageSize(QPageSize(QPageSize::A4));
+  f.Nastav(rt, Pr.get(), false);
+  const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("vykres.pdf");
+  const QString nejde = DocasnaSlozkaTestu() + QStringLiteral("neni/vykres.pdf");
+  // Prints page 2; an empty aSoubor is Storno in the file dialog. The print dialog's result.
+  const auto tiskni = [&](const QString& aSoubor) {
+    NaplanujModalniKrok([&](QDialog&) {
+      f.eStranky->setText(QStringLiteral("2"));
+      f.aTisk->trigger();
+    });
+    NaplanujModalniKrok([&](QDialog& d) {
+      auto& dialog = static_cast<QFileDialog&>(d);
+      EXPECT_EQ(QFileInfo(dialog.selectedFiles().value(0)).fileName(), QStringLiteral("Plán.pdf"));
+      if (aSoubor.isEmpty()) return UkonciModalne(d, mrCancel);
+      dialog.selectFile(aSoubor);
+      UkonciModalne(d, mrOk);
+    });
+    return f.ShowModal();
+  };
+  EXPECT_EQ(tiskni(QString()), mrCancel);
+  EXPECT_TRUE(f.Tiskarna().outputFileName().isEmpty());
+  EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty());
+
+  try {
+    tiskni(nejde);
+    ADD_FAILURE() << "a file in a missing folder was printed";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message, QStringLiteral("Tiskárna tisk nepřijala."));
+  }
+  EXPECT_NE(f.Tiskarna().printerState(), QPrinter::Active);
+  f.Tiskarna().setOutputFileName(QString());
+  EXPECT_TRUE(f.Tiskarna().outputFileName().isEmpty()) << "the printer kept the refused file";
+
+  EXPECT_EQ(tiskni(soubor), mrOk);
+  ASSERT_TRUE(QFile::exists(soubor));
+  EXPECT_EQ(Radek(Spust(QStringLiteral("pdfinfo"), {soubor}), QStringLiteral("Pages")), QStringLiteral("1"));
+  EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty());
 }
 
 TEST_F(Rozvrzeni, PreviewLaysTheSheetsAsTheyGoTogetherAndOffersEveryMode) {
