@@ -243,6 +243,7 @@ void NastavSrafuGl(const tPlatno& Kde, Integer Typ, Single Meritko) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.data());
   }
   DokonciVzor();
+  PovolTexturovani(true);
 }
 
 void ZacniVyrezovouTexturu(int32_t aOkraj) {

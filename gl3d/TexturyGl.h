@@ -52,5 +52,6 @@ QImage PripravVzorekSrafy(Integer Typ, TAlphaColor Popredi, TAlphaColor Pozadi);
 // Uploads a repeating pattern of 32-bit RGBA pixels into the bound texture and
 // prepares texturing for it.
 void NastavVzorekGl(const tPlatno& Kde, const QImage& Pixely, Single Meritko);
-// One of the three fence textures: 0 a diagonal cross, 1 a vertical band, 2 a horizontal band.
+// One of the three fence textures: 0 a diagonal cross, 1 a vertical band, 2 a horizontal band,
+// with texturing switched on (PovolTexturovani(false) ends it).
 void NastavSrafuGl(const tPlatno& Kde, Integer Typ, Single Meritko);

@@ -164,3 +164,67 @@ TEST(Konstrukce3D, LowWallShowsItsTopInsideItsSlopedFacesWithinItsOutline) {
     EXPECT_EQ(co(b.x, b.y), b.Cekane) << b.x << " " << b.y;
   MglTexturyCache().DeleteTextures();
 }
+
+// A fence and a fence on a low wall seen from the south, level: slats, mesh and horizontal
+// slats let the ground through between their bars, a solid panel does not.
+TEST(Konstrukce3D, FencePanelsShowTheirSlatsAndMeshWithGapsBetween) {
+  constexpr int Px = 320;  // per metre
+  constexpr double Metru = 1.6;
+  tObjektOpengl gl(int(Metru * Px), int(Metru * Px));
+  ASSERT_TRUE(gl.Pripraveno());
+  tPlatno kde;
+  kde.Co = tZobrazitCasti{zc3D, zcPovrch};
+  struct tPripad {
+    Byte Vypln;
+    bool Mezery, CeleSloupce, CeleRadky;
+  };
+  const tPripad pripady[] = {{0, true, true, false}, {1, true, false, false}, {2, false, false, false}, {3, true, false, true}};
+  for (const bool naZidce : {false, true})
+    for (const tPripad& p : pripady) {
+      SCOPED_TRACE(testing::Message() << (naZidce ? "fence on a low wall" : "fence") << ", fill " << int(p.Vypln));
+      PripravPohled(Metru, Metru, 0);
+      std::unique_ptr<tLomenice> plot;
+      if (naZidce) {
+        auto z = std::make_unique<tPodezdenyPlot>(nullptr);
+        z->TypPole = p.Vypln;
+        plot = std::move(z);
+      } else {
+        auto o = std::make_unique<tPlot>(nullptr);
+        o->MaterialPole = p.Vypln;
+        plot = std::move(o);
+      }
+      Cara(*plot, {{0, 0, 0}, {1.4, 0, 0}});
+      plot->X = 0.1, plot->Y = 0;
+      plot->Zobraz_GL(kde);
+      QImage obraz;
+      gl.StahniVysledekRgba(obraz, false);
+      // Inside the panel of either fence: 0.4 to 1.2 m along it, 0.5 to 0.9 m high.
+      const QRect panel(QPoint(int(0.4 * Px), int((Metru - 0.9) * Px)), QPoint(int(1.2 * Px), int((Metru - 0.5) * Px)));
+      const auto zeme = [&](int x, int y) { return obraz.pixelColor(x, y) == QColor(255, 0, 255); };
+      int pozadi = 0;
+      bool celySloupec = false, celyRadek = false;
+      for (int x = panel.left(); x <= panel.right(); ++x) {
+        bool cely = true;
+        for (int y = panel.top(); y <= panel.bottom(); ++y) {
+          pozadi += zeme(x, y);
+          cely = cely && zeme(x, y);
+        }
+        celySloupec = celySloupec || cely;
+      }
+      for (int y = panel.top(); y <= panel.bottom(); ++y) {
+        bool cely = true;
+        for (int x = panel.left(); x <= panel.right(); ++x) cely = cely && zeme(x, y);
+        celyRadek = celyRadek || cely;
+      }
+      const double podil = double(pozadi) / (panel.width() * panel.height());
+      if (p.Mezery) {
+        EXPECT_GT(podil, 0.2);
+        EXPECT_LT(podil, 0.9);
+      } else {
+        EXPECT_EQ(pozadi, 0);
+      }
+      EXPECT_EQ(celySloupec, p.CeleSloupce);
+      EXPECT_EQ(celyRadek, p.CeleRadky);
+    }
+  MglTexturyCache().DeleteTextures();
+}
