@@ -47,7 +47,6 @@ QString Okraje(const QString& aVzor, tDelkaMm a, tDelkaMm b) { return Format(aVz
 TTiskPudorysuForm::TTiskPudorysuForm(QWidget* aParent) : QDialog(aParent), fTiskarna(QPrinter::HighResolution) {
   setWindowTitle(tr("Tisk rozvržení tisku"));
   NastavKontextNapovedy(*this, 176);
-  setMinimumSize(750, 492);
   // The printer set up for the program, a PDF file without a printer of the system.
   PrevezmiTiskarnuProgramu(fTiskarna);
   aTisk = VytvorAkci(this, "aTisk", tr("&Tisk!"), tr("Tisk"), Qt::Key_F9);
@@ -309,6 +308,9 @@ void TTiskPudorysuForm::NactiParametryTiskarny() {
   xCelkem->setText(QString::number(s.PocetX * s.PocetY));
   eStranky->setText(QStringLiteral("1-%1").arg(s.PocetX * s.PocetY));
   SpocitejPamet();
+  // The groups' rows never squeeze over each other (a squeezed row cuts off the commas'
+  // tails and the printer button): the window is at least as large as its texts need.
+  setMinimumSize(layout()->totalMinimumSize().expandedTo(QSize(750, 492)));
 }
 
 void TTiskPudorysuForm::SpocitejPamet() {

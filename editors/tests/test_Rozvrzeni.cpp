@@ -34,9 +34,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -307,6 +309,25 @@ TEST_F(Rozvrzeni, PrintDialogCutsTheLayoutAndRefusesAnEmptyRange) {
   f.aTisk->trigger();
   EXPECT_EQ(ZaznamDialogu().Texty(), QStringList{QStringLiteral("Vámi zadaný rozsah tisku (stránky '5') je prázdný.")});
   EXPECT_FALSE(QFile::exists(soubor));
+}
+
+// The printer's facts in the user's number format, every row of the dialog's groups at
+// its full height when the dialog opens on a small screen, the printer button readable.
+TEST_F(Rozvrzeni, PrintDialogShowsThePrinterFactsWholeInTheUsersNumberFormat) {
+  tRozvrzeniTisku* rt = Pridej(QStringLiteral("Plán"));
+  PridejCaru(*rt, -50, 0, 50, 0);
+  TTiskPudorysuForm f;
+  ZobrazTisk(f, rt);
+  f.resize(910, 530);
+  QApplication::processEvents();
+  EXPECT_EQ(f.xPlocha->text(), QStringLiteral("200,0 x 286,9 mm"));
+  EXPECT_EQ(f.xMinOkrajeTiskarnaX->text(), QStringLiteral("levý = 5,0 mm; pravý = 5,0 mm"));
+  EXPECT_EQ(f.xPapir->text(), QStringLiteral("210,0 x 297,0 mm"));
+  for (const QGroupBox* g : f.findChildren<QGroupBox*>())
+    for (const QWidget* w : g->findChildren<QWidget*>())
+      if (w->isVisibleTo(&f) && (qobject_cast<const QLabel*>(w) || qobject_cast<const QToolButton*>(w))) {
+        EXPECT_GE(w->height(), w->minimumSizeHint().height()) << g->title().toStdString() << " " << w->objectName().toStdString();
+      }
 }
 
 // Without a printer of the system the program's printer is a PDF one with no file: Tisk!
