@@ -2722,6 +2722,18 @@ If this message appears again in future, please let us know.</translation>
         <source>Stažení podkladů z WMS serveru %s se nezdařilo, nebyly nalezeny žádné společné souřadnicové systémy.</source>
         <translation>Downloading backgrounds from the WMS server %s failed: no common coordinate systems were found.</translation>
     </message>
+    <message>
+        <source>Tyto části mapy se z WMS serveru nepodařilo získat, ve výstupu chybí:<byte value="xd"/><byte value="xd"/>%s</source>
+        <translation>These parts of the map could not be obtained from the WMS server and are missing from the output:<byte value="xd"/><byte value="xd"/>%s</translation>
+    </message>
+    <message>
+        <source>Dalších chybějících částí mapy: %d.</source>
+        <translation>Further missing parts of the map: %d.</translation>
+    </message>
+    <message>
+        <source>Stahují se mapy z WMS serverů...</source>
+        <translation>Downloading maps from the WMS servers...</translation>
+    </message>
 </context>
 <context>
     <name>Kvetina</name>

@@ -11,6 +11,7 @@
 #include "elements/Vykres.h"
 #include "exchange/SouradniceGps.h"
 #include "exchange/SouradniceJtsk.h"
+#include "platform/CekaniSOknem.h"
 #include "platform/Vyjimky.h"
 #include "web/HttpCache.h"
 #include "web/ImgSupp.h"
@@ -20,6 +21,7 @@
 
 #include <QFileInfo>
 #include <QRect>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -37,15 +39,23 @@ const std::vector<tWmsPolozkaKNacteniHodnota>* tWmsPolozkyKNacteni::Dej(Integer 
   return it == fPolozky.end() ? nullptr : &it->second;
 }
 
-void tWmsPolozkyKNacteni::PredejPolozkyKeStazeni(tHttpCache& aCache) const {
+void tWmsPolozkyKNacteni::PredejPolozkyKeStazeni(tHttpCache& aCache, bool aZnovuZkusit) const {
   for (const auto& [dlazdice, seznam] : fPolozky)
     for (const tWmsPolozkaKNacteniHodnota& h : seznam) {
       if (h.WmsPodklad)
-        aCache.ZajistiStazeniDoCache(h.Server, h.Pozadavek, h.WmsPodklad->ChybaVKomunikaci ? HttpcJenCache : HttpcAutomaticky,
+        aCache.ZajistiStazeniDoCache(h.Server, h.Pozadavek,
+                                     h.WmsPodklad->ChybaVKomunikaci && !aZnovuZkusit ? HttpcJenCache : HttpcAutomaticky,
                                      h.WmsPodklad->PlatnostCacheOnline, h.WmsPodklad->PlatnostCacheOffline);
       else
         aCache.ZajistiStazeniDoCache(h.Server, h.Pozadavek, HttpcAutomaticky, 14, 180);
     }
+}
+
+bool tWmsPolozkyKNacteni::CekaNaStazeni(const tHttpCache& aCache) const {
+  for (const auto& [dlazdice, seznam] : fPolozky)
+    for (const tWmsPolozkaKNacteniHodnota& h : seznam)
+      if (aCache.CekaNaStazeni(h.Server, h.Pozadavek)) return true;
+  return false;
 }
 
 tSouradnySystemWms DejSouradnySystemWms(const tWmsVrstvy& aVrstvy) {
@@ -220,11 +230,16 @@ struct tPodkladVKresleni {
   std::optional<tTabulkaUrovni> Jas;
 };
 
-// The background's capabilities for this drawing, which does not wait for the network:
-// from the cache when there, else handed to the background downloads (a later drawing
-// takes them); a request that ended without an answer is told as any failure.
-bool MaSchopnosti(tHttpCache& aCache, tWmsPodklad& p) {
+// The background's capabilities for this drawing. A window's drawing does not wait for
+// the network: from the cache when there, else handed to the background downloads (a
+// later drawing takes them); a request that ended without an answer is told as any
+// failure. An output (aCekat) waits for them in a window with Storno.
+bool MaSchopnosti(tHttpCache& aCache, tWmsPodklad& p, bool aCekat) {
   if (p.Inicializovan()) return true;
+  if (aCekat) {
+    p.InicializujSOknemSHlasenim();
+    return true;
+  }
   const QString server = tWmsPodklad::ZakladniAdresa(p.Server()), pozadavek = QLatin1String(PozadavekGetCapabilities);
   if (!p.Server().trimmed().isEmpty() && aCache.CekaNaStazeni(server, pozadavek)) return false;
   if (!p.Server().trimmed().isEmpty() && !p.SchopnostiVeFronte) {
@@ -279,6 +294,65 @@ QImage ObrazekDlazdice(tHttpCache& aCache, const tWmsPolozkaKNacteniHodnota& h) 
   return obraz;
 }
 
+// The tiles an output could not get, by their full addresses, told in one message.
+void HlasChybejiciDlazdice(const QStringList& aAdresy) {
+  constexpr qsizetype Vypsat = 5;
+  QString text = Format(QCoreApplication::translate("KresleniWms", "Tyto části mapy se z WMS serveru nepodařilo získat, ve výstupu chybí:\r\r%s"),
+                        {aAdresy.first(std::min(Vypsat, aAdresy.size())).join(QStringLiteral("\r\r"))});
+  if (aAdresy.size() > Vypsat)
+    text += QStringLiteral("\r\r") + Format(QCoreApplication::translate("KresleniWms", "Dalších chybějících částí mapy: %d."),
+                                            {static_cast<Integer>(aAdresy.size() - Vypsat)});
+  ZobrazZpravu(text);
+}
+
+// An output is drawn in parts (tiles of the page, sheets, print areas), each of which
+// draws its own map: the tiles they could not get wait here and are told together when
+// the output has ended, and meanwhile are not asked for again.
+QStringList& ChybejiciDlazdiceVystupu() {
+  static QStringList adresy;
+  return adresy;
+}
+int CekajiciVystupy = 0;
+
+void HlasChybejiciDlazdicePoVystupu() {
+  QTimer::singleShot(CekajiciVystupy > 0 ? 100 : 0, QCoreApplication::instance(), [] {
+    if (CekajiciVystupy > 0) return HlasChybejiciDlazdicePoVystupu();
+    QStringList adresy;
+    adresy.swap(ChybejiciDlazdiceVystupu());
+    if (!adresy.isEmpty()) HlasChybejiciDlazdice(adresy);
+  });
+}
+
+void PridejChybejiciDlazdici(const QString& aAdresa) {
+  QStringList& adresy = ChybejiciDlazdiceVystupu();
+  if (adresy.isEmpty()) HlasChybejiciDlazdicePoVystupu();
+  if (!adresy.contains(aAdresa)) adresy << aAdresa;
+}
+
+// An output waits until every request of its tiles has been processed; Storno stops the
+// output.
+void PockejNaDlazdice(const tHttpCache& aCache, const tWmsPolozkyKNacteni& aFronta) {
+  if (!aFronta.CekaNaStazeni(aCache)) return;
+  struct tCekani {
+    tCekani() { ++CekajiciVystupy; }
+    ~tCekani() { --CekajiciVystupy; }
+  } cekaniVystupu;
+  tCekaniSOknem cekani(QCoreApplication::translate("KresleniWms", "Stahují se mapy z WMS serverů..."));
+  QTimer kontrola;
+  QObject::connect(&kontrola, &QTimer::timeout, [&] {
+    if (!aFronta.CekaNaStazeni(aCache)) cekani.Skonci();
+  });
+  kontrola.start(20);
+  if (!cekani.Cekej()) Abort();
+}
+
+// An output takes a tile that did not come as missing, without the window's message
+// that stops the downloads.
+bool MaOdpoved(const tHttpCache& aCache, const tWmsPolozkaKNacteniHodnota& h) {
+  return !WmsCache().DejPolozku(h.Server + h.Pozadavek).isNull() ||
+         QFileInfo::exists(aCache.CestaNaPolozku(h.Server, h.Pozadavek));
+}
+
 }  // namespace
 
 void tWmsPodklady::KresliWmsPodklady(tPlatno& Kde, const tVykres& aVykres, const QRect& Rect,
@@ -290,13 +364,15 @@ void tWmsPodklady::KresliWmsPodklady(tPlatno& Kde, const tVykres& aVykres, const
   Kde.TransPrjXy(Rect.left(), Rect.top(), x1, y1);
   Kde.TransPrjXy(Rect.right() + 1, Rect.bottom() + 1, x2, y2);
   const Double w = x2 - x1, h = y1 - y2;
+  // An output is drawn once: it waits for its map.
+  const bool vystup = Kde.Tisk;
   Double f = 1;
-  if (Kde.Tisk) f = std::max(1.0, std::abs(Kde.dpiX / static_cast<Double>(std::clamp(Konfigurace().TiskWmsRozliseni, 50, 800))));
+  if (vystup) f = std::max(1.0, std::abs(Kde.dpiX / static_cast<Double>(std::clamp(Konfigurace().TiskWmsRozliseni, 50, 800))));
 
   std::vector<tWmsPodklad*> kreslene;
   Integer tileW = 512, tileH = 512;
   for (const auto& p : Podklady) {
-    if (!p->Zobrazovat2D || !MaSchopnosti(*cache, *p)) continue;
+    if (!p->Zobrazovat2D || !MaSchopnosti(*cache, *p, vystup)) continue;
     if (p->MaxWidth() > 0) tileW = std::min(tileW, p->MaxWidth());
     if (p->MaxHeight() > 0) tileH = std::min(tileH, p->MaxHeight());
     kreslene.push_back(p.get());
@@ -332,6 +408,8 @@ void tWmsPodklady::KresliWmsPodklady(tPlatno& Kde, const tVykres& aVykres, const
       tUmisteniObrazkuWms umisteni;
       const QString pozadavek =
           SestavPozadavekGetMap(*p, DejVrstvyDoPozadavku(vrstvy), s.System, format, d, aVykres, Kde.Pozadi, &umisteni);
+      // A tile the output could not get is not asked for again by its other parts.
+      if (vystup && ChybejiciDlazdiceVystupu().contains(p->Server().trimmed() + pozadavek)) continue;
       if (!pozadavek.isEmpty()) {
         fronta.PridejPolozku(sx, sy, p->Server().trimmed(), pozadavek, p, umisteni);
       } else if (s.System == sswNic && !p->ChybaVKomunikaci) {
@@ -343,15 +421,19 @@ void tWmsPodklady::KresliWmsPodklady(tPlatno& Kde, const tVykres& aVykres, const
     }
   });
   if (!hotovo) return;
-  fronta.PredejPolozkyKeStazeni(*cache);
+  fronta.PredejPolozkyKeStazeni(*cache, vystup);
+  if (vystup) PockejNaDlazdice(*cache, fronta);
 
   tUniCanvas& platno = *Kde.UniCanvas;
   proDlazdice([&](const tDlazdiceWms& d, Integer sx, Integer sy) {
     const auto* polozky = fronta.Dej(sx, sy);
     if (!polozky) return;
     for (const tWmsPolozkaKNacteniHodnota& h : *polozky) {
-      QImage obraz = ObrazekDlazdice(*cache, h);
-      if (obraz.width() <= 0 || obraz.height() <= 0) continue;
+      QImage obraz = vystup && !MaOdpoved(*cache, h) ? QImage() : ObrazekDlazdice(*cache, h);
+      if (obraz.width() <= 0 || obraz.height() <= 0) {
+        if (vystup) PridejChybejiciDlazdici(h.Server + h.Pozadavek);
+        continue;
+      }
       tWmsPodklad& p = *h.WmsPodklad;
       if (p.Jas != 0) {
         std::optional<tTabulkaUrovni>& tabulka = stav[&p].Jas;

@@ -1,9 +1,11 @@
 // Web map backgrounds in a plan redraw: the visible area is cut into tiles of a fixed
 // grid anchored at the project origin; a first pass builds a GetMap request for every
 // tile and background and queues them all for download, a second pass draws the tiles
-// found in the memory picture cache or the disk cache. The drawing never waits for the
-// network: what is still on its way is drawn when the program redraws after it arrives
-// (NastavPoStazeniNaPozadi).
+// found in the memory picture cache or the disk cache. A window's drawing never waits for
+// the network: what is still on its way is drawn when the program redraws after it
+// arrives (NastavPoStazeniNaPozadi). An output (print, preview, PDF, picture) is drawn
+// once, so it waits for its tiles in a window with Storno and names the tiles it could
+// not get.
 #pragma once
 
 #include "core/Typy.h"
@@ -43,8 +45,11 @@ public:
   // nullptr for a tile without requests.
   const std::vector<tWmsPolozkaKNacteniHodnota>* Dej(Integer x, Integer y) const;
   // Every request to the cache for background download; a background whose
-  // communication is interrupted asks the cache only.
-  void PredejPolozkyKeStazeni(tHttpCache& aCache) const;
+  // communication is interrupted asks the cache only, unless aZnovuZkusit (an output
+  // asks the server again).
+  void PredejPolozkyKeStazeni(tHttpCache& aCache, bool aZnovuZkusit = false) const;
+  // Whether a request still waits in the background queue or is being downloaded.
+  bool CekaNaStazeni(const tHttpCache& aCache) const;
   bool Prazdne() const { return fPolozky.empty(); }
 
 private:
