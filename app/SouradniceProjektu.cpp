@@ -48,7 +48,10 @@ void NastavFormatSouradnic(tProjekt& aProjekt, tFormatSouradnic aFormat) {
     ZobrazZpravuAPrerus(QCoreApplication::translate(
         "SouradniceProjektu",
         "Před tím, než přepnete do tohoto souřadného systému, musíte v nastavení zadat pozici pozemku."));
+  // The file keeps the choice, so closing must not lose it.
+  if (aProjekt.Vykres->FormatSouradnic == aFormat) return;
   aProjekt.Vykres->FormatSouradnic = aFormat;
+  aProjekt.SetZmeneno(true);
 }
 
 tFormatSouradnic EfektivniFormatSouradnic(const tVykres& aVykres) {

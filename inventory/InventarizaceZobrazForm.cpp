@@ -22,6 +22,18 @@
 
 #include <algorithm>
 
+namespace {
+
+// The two choices travel with the project's file, so a change of either is one to save.
+template <class T>
+void ZmenVolbu(tProjekt& aProjekt, T& aVolba, T aNova) {
+  if (aVolba == aNova) return;
+  aVolba = aNova;
+  aProjekt.SetZmeneno(true);
+}
+
+}  // namespace
+
 // The table's cells as the grid asks for them; an empty table still shows one blank row
 // under the header.
 class tModelInventarizace : public QAbstractTableModel {
@@ -149,13 +161,13 @@ void TInventarizaceZobrazForm::ObnovTabulku() {
 
 void TInventarizaceZobrazForm::eRazeniChange() {
   if (Programove || !pProjekt) return;
-  pProjekt->InventarizaceNastaveni->Razeni = eRazeni->currentIndex();
+  ZmenVolbu(*pProjekt, pProjekt->InventarizaceNastaveni->Razeni, eRazeni->currentIndex());
   ObnovTabulku();
 }
 
 void TInventarizaceZobrazForm::eVcetneNoveVysadbyClick() {
   if (Programove || !pProjekt) return;
-  pProjekt->InventarizaceNastaveni->VcetneNoveVysadby = eVcetneNoveVysadby->isChecked();
+  ZmenVolbu(*pProjekt, pProjekt->InventarizaceNastaveni->VcetneNoveVysadby, eVcetneNoveVysadby->isChecked());
   ObnovTabulku();
 }
 

@@ -323,6 +323,8 @@ void TLegendaZobrazForm::aTiskExecute() {
 
 void TLegendaZobrazForm::aVlastnostiExecute() {
   if (!Leg || !Pr || !UpravVlastnosti(*Leg)) return;
+  // The settings are the project's legend and are saved with it.
+  Pr->SetZmeneno(true);
   {
     const tPresypaciHodiny hodiny;
     Leg->Sestav(*Pr, nullptr);

@@ -16,6 +16,7 @@
 #include "terrain3d/tests/SitTerenuTestu.h"
 #include "testing/TestSupport.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -91,18 +92,44 @@ TEST(SouradniceProjektu, TextBoduVKazdemSystemu) {
   }
 }
 
-TEST(SouradniceProjektu, CiziSystemBezPolohyPozemkuOdmitne) {
+// The coordinate system is kept in the project's file: choosing another one from the
+// view's commands is a change closing asks about, choosing the one in force is none, and
+// a foreign system is refused, changing nothing, until the plot has its position.
+TEST(SouradniceProjektu, VolbaSystemuJeZmenouProjektu) {
   ZaznamDialogu().Vymaz();
-  tProjekt p;
-  EXPECT_THROW(NastavFormatSouradnic(p, souUtm), EAbort);
-  EXPECT_EQ(p.Vykres->FormatSouradnic, souLokalni);
-  ASSERT_EQ(ZaznamDialogu().Zobrazene.size(), 1u);
-  EXPECT_TRUE(ZaznamDialogu().Zobrazene.front().Text.contains(QStringLiteral("musíte v nastavení zadat pozici pozemku")));
-  p.Vykres->GpsPoziceSirka = 50;
-  p.Vykres->GpsPoziceDelka = 14;
-  NastavFormatSouradnic(p, souUtm);
-  EXPECT_EQ(p.Vykres->FormatSouradnic, souUtm);
-  EXPECT_FALSE(p.Zmeneno());
+  TMainForm hlavni;
+  hlavni.show();
+  hlavni.NovyProjekt();
+  auto* okno = dynamic_cast<TZobrazeniForm*>(hlavni.AktivniOkno());
+  ASSERT_NE(okno, nullptr);
+  tProjekt& p = *okno->Projekt();
+  p.SetZmeneno(false);
+  const struct {
+    const char* Akce;
+    Boolean Poloha;
+    tFormatSouradnic Format;
+    Boolean Zmeneno, Zprava;
+  } kroky[] = {
+      {"aSouradnySystemUtm", false, souLokalni, false, true},
+      {"aSouradnySystemLokalni", true, souLokalni, false, false},
+      {"aSouradnySystemUtm", true, souUtm, true, false},
+      {"aSouradnySystemJtsk", true, souJtsk, true, false},
+  };
+  for (const auto& k : kroky) {
+    ZaznamDialogu().Vymaz();
+    p.SetZmeneno(false);
+    p.Vykres->GpsPoziceSirka = k.Poloha ? 50 : 0;
+    p.Vykres->GpsPoziceDelka = k.Poloha ? 14 : 0;
+    QAction* a = hlavni.Akce(QLatin1String(k.Akce));
+    ASSERT_NE(a, nullptr) << k.Akce;
+    a->trigger();
+    EXPECT_EQ(p.Vykres->FormatSouradnic, k.Format) << k.Akce;
+    EXPECT_EQ(p.Zmeneno(), k.Zmeneno) << k.Akce;
+    ASSERT_EQ(ZaznamDialogu().Zobrazene.size(), k.Zprava ? 1u : 0u) << k.Akce;
+    if (k.Zprava) {
+      EXPECT_TRUE(ZaznamDialogu().Zobrazene.front().Text.contains(QStringLiteral("musíte v nastavení zadat pozici pozemku")));
+    }
+  }
 }
 
 // The status bar follows the pointer over the plan.

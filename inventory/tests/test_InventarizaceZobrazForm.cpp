@@ -1,6 +1,6 @@
 // "Inventarizace" driven as a user would: the project's choices shown, the order and the
-// new plantings changing the rows and remembered by the project without marking it
-// changed, copy and export, and an empty plan with one blank row and nothing to copy.
+// new plantings changing the rows and remembered by the project as a change to save,
+// copy and export, and an empty plan with one blank row and nothing to copy.
 #include "core/tests/CeskeNastaveni.h"
 #include "inventory/InventarizaceZobrazForm.h"
 #include "inventory/RadkyInventarizace.h"
@@ -20,6 +20,8 @@
 #include <QTableView>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -74,7 +76,33 @@ TEST_F(InventarizaceZobrazForm, OrderAndNewPlantingsRebuildTheRowsAndStayWithThe
   EXPECT_EQ(SpustModalne(o), mrCancel);
   EXPECT_EQ(Pr.InventarizaceNastaveni->Razeni, 1);
   EXPECT_FALSE(Pr.InventarizaceNastaveni->VcetneNoveVysadby);
-  EXPECT_FALSE(Pr.Zmeneno());
+}
+
+// The file keeps both choices: changing either is a change closing asks about; looking
+// at the table is none.
+TEST_F(InventarizaceZobrazForm, AChangedChoiceIsAChangeOfTheProject) {
+  const struct {
+    const char* Co;
+    std::function<void(TInventarizaceZobrazForm&)> Krok;
+    Boolean Zmeneno;
+  } pripady[] = {
+      {"only looked at", [](TInventarizaceZobrazForm&) {}, false},
+      {"order by code", [](TInventarizaceZobrazForm& o) { o.eRazeni->setCurrentIndex(1); }, true},
+      {"with new plantings", [](TInventarizaceZobrazForm& o) { o.eVcetneNoveVysadby->click(); }, true},
+  };
+  for (const auto& p : pripady) {
+    Pr.InventarizaceNastaveni->Razeni = 0;
+    Pr.InventarizaceNastaveni->VcetneNoveVysadby = false;
+    Pr.SetZmeneno(false);
+    TInventarizaceZobrazForm o;
+    o.Nastav(&Pr);
+    NaplanujModalniKrok([&](QDialog&) {
+      p.Krok(o);
+      StiskniEsc(o);
+    });
+    SpustModalne(o);
+    EXPECT_EQ(Pr.Zmeneno(), p.Zmeneno) << p.Co;
+  }
 }
 
 TEST_F(InventarizaceZobrazForm, CopiesAndExportsTheTableShown) {

@@ -119,8 +119,11 @@ TEST_F(SeznamRostlin, TheNamesShownFollowTheNomenclature) {
   }
 }
 
+// The settings are the project's legend and are saved with it: OK is a change closing
+// asks about, Storno none.
 TEST_F(SeznamRostlin, TheSettingsDialogRebuildsTheRowsOnOkOnly) {
   Legenda.Nazvoslovi = nlVedecke;
+  Projekt.SetZmeneno(false);
   const auto vyberNarodni = [](QDialog& d) { dynamic_cast<TLegendaForm&>(d).eNazvoslovi1->setChecked(true); };
   Otevri([&](TLegendaZobrazForm& o) {
     NaplanujModalniKrok([&](QDialog& d) {
@@ -129,6 +132,7 @@ TEST_F(SeznamRostlin, TheSettingsDialogRebuildsTheRowsOnOkOnly) {
     });
     o.aVlastnosti->trigger();
     EXPECT_EQ(o.Grid->item(1, 1)->text(), QStringLiteral("Tilia cordata"));
+    EXPECT_FALSE(Projekt.Zmeneno());
     NaplanujModalniKrok([&](QDialog& d) {
       vyberNarodni(d);
       dynamic_cast<TLegendaForm&>(d).eTisknoutNove->setChecked(false);
@@ -140,6 +144,7 @@ TEST_F(SeznamRostlin, TheSettingsDialogRebuildsTheRowsOnOkOnly) {
         << "the hazels, new only, are left out";
   });
   EXPECT_EQ(Legenda.Nazvoslovi, nlCeske);
+  EXPECT_TRUE(Projekt.Zmeneno());
 }
 
 TEST_F(SeznamRostlin, TheProjectsLegendSavesAsTextOrAsAWorkbook) {
