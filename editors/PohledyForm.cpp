@@ -42,6 +42,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 void SeradPohledy(std::vector<tPohled*>& aPohledy) {
   std::stable_sort(aPohledy.begin(), aPohledy.end(), [](const tPohled* a, const tPohled* b) {
@@ -53,6 +54,26 @@ void SeradPohledy(std::vector<tPohled*>& aPohledy) {
 void PrecislujPohledy(const std::vector<tPohled*>& aPohledy) {
   for (size_t i = 0; i < aPohledy.size(); ++i) aPohledy[i]->PoradiVSeznamu = static_cast<Integer>(i);
 }
+
+namespace {
+
+// The views' order numbers are saved with them: a move or a sort that changes one is a
+// change of the project.
+class tPoradiPohledu {
+public:
+  explicit tPoradiPohledu(const std::vector<tPohled*>& aPohledy) {
+    for (const tPohled* p : aPohledy) fPuvodni.emplace_back(p, p->PoradiVSeznamu);
+  }
+  Boolean Zmeneno() const {
+    return std::any_of(fPuvodni.begin(), fPuvodni.end(),
+                       [](const auto& z) { return z.first->PoradiVSeznamu != z.second; });
+  }
+
+private:
+  std::vector<std::pair<const tPohled*, Integer>> fPuvodni;
+};
+
+}  // namespace
 
 TPohledyForm::TPohledyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Pohledy"));
@@ -435,7 +456,9 @@ void TPohledyForm::Zmenit() {
 
 void TPohledyForm::SeraditAbecedne() {
   const tPohled* vybrany = VybranyPohled();
+  const tPoradiPohledu puvodni(SeznamPohledu);
   PrecislujPohledy(SeznamPohledu);
+  Zmenil = Zmenil || puvodni.Zmeneno();
   QCollator porovnani;
   porovnani.setCaseSensitivity(Qt::CaseInsensitive);
   std::stable_sort(SeznamPohledu.begin(), SeznamPohledu.end(),
@@ -448,9 +471,11 @@ void TPohledyForm::Posunout(Integer aSmer) {
   tPohled* p = VybranyPohled();
   const Integer r = Grid->currentRow() + 1, s = r + aSmer;
   if (!p || s < 1 || s > static_cast<Integer>(SeznamPohledu.size())) return;
+  const tPoradiPohledu puvodni(SeznamPohledu);
   PrecislujPohledy(SeznamPohledu);
   std::swap(SeznamPohledu[size_t(r - 1)]->PoradiVSeznamu, SeznamPohledu[size_t(s - 1)]->PoradiVSeznamu);
   SeradPohledy(SeznamPohledu);
+  Zmenil = Zmenil || puvodni.Zmeneno();
   NaplnMrizku();
   VyberPohled(p);
 }
@@ -459,10 +484,12 @@ void TPohledyForm::Presun(Integer aOdkud, Integer aKam) {
   const Integer pocet = static_cast<Integer>(SeznamPohledu.size());
   if (aOdkud == aKam || aOdkud < 1 || aOdkud > pocet || aKam < 1) return;
   aKam = std::min(aKam, pocet);
+  const tPoradiPohledu puvodni(SeznamPohledu);
   tPohled* p = SeznamPohledu[size_t(aOdkud - 1)];
   SeznamPohledu.erase(SeznamPohledu.begin() + (aOdkud - 1));
   SeznamPohledu.insert(SeznamPohledu.begin() + (aKam - 1), p);
   PrecislujPohledy(SeznamPohledu);
+  Zmenil = Zmenil || puvodni.Zmeneno();
   NaplnMrizku();
   VyberPohled(p);
 }

@@ -36,6 +36,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class PohledyForm : public ::testing::Test {
@@ -168,7 +170,39 @@ TEST_F(PohledyForm, PresouvaniARazeni) {
   EXPECT_EQ(f.SeznamPohledu, (std::vector<tPohled*>{c, a, b}));
   EXPECT_EQ(c->PoradiVSeznamu, 0);
   EXPECT_EQ(f.VybranyPohled(), c);
-  EXPECT_FALSE(f.Zmenil);
+  EXPECT_TRUE(f.Zmenil) << "the order is saved with the views";
+}
+
+// The views' order is saved with the project: a move or a sort that changes it closes the
+// dialog with OK, so that the project is marked changed; one that changes no saved
+// number, or none at all, closes it with Storno.
+TEST_F(PohledyForm, ZmenaPoradiJeZmenouProjektu) {
+  const struct {
+    const char* Co;
+    Integer PoradiA, PoradiB, Radek;
+    std::function<void(TPohledyForm&)> Krok;
+    TModalResult Vysledek;
+  } pripady[] = {
+      {"nothing", 0, 1, 0, [](TPohledyForm&) {}, mrCancel},
+      {"move down", 0, 1, 0, [](TPohledyForm& f) { f.aPosunoutDolu->trigger(); }, mrOk},
+      {"move up", 0, 1, 1, [](TPohledyForm& f) { f.aPosunoutNahoru->trigger(); }, mrOk},
+      {"sort, already by name", 0, 1, 0, [](TPohledyForm& f) { f.aSeraditAbecedne->trigger(); }, mrCancel},
+      {"sort, numbers renewed", 5, 5, 0, [](TPohledyForm& f) { f.aSeraditAbecedne->trigger(); }, mrOk},
+      {"dragged", 0, 1, 0, [](TPohledyForm& f) { f.Presun(2, 1); }, mrOk},
+  };
+  for (const auto& p : pripady) {
+    Pr.VsechnyPrvky->Vyprazdni();
+    Pohled(QStringLiteral("A"), p.PoradiA, 1);
+    Pohled(QStringLiteral("B"), p.PoradiB, 2);
+    TPohledyForm f;
+    f.Nastav(Pr, &Plan);
+    NaplanujModalniKrok([&](QDialog& d) {
+      f.VyberPohled(f.SeznamPohledu[static_cast<size_t>(p.Radek)]);
+      p.Krok(f);
+      StiskniEsc(d);
+    });
+    EXPECT_EQ(SpustModalne(f), p.Vysledek) << p.Co;
+  }
 }
 
 // Removing asks first, takes the view out of the project with an undo step; reopening
