@@ -382,7 +382,10 @@ void tProjekt::PresunVyberDoVrstvy(tOkno* aOkno, Integer aVrstva, Boolean aPrekr
 
 void tProjekt::VrstvaVybrana(tOkno* aOkno, Integer aVrstva) {
   if (Vyber->GetCount() == 0) {
+    if (PracovniVrstva == aVrstva) return;
     PracovniVrstva = static_cast<SmallInt>(aVrstva);
+    // The working layer is saved with the project.
+    SetZmeneno(true);
     PrekresliVsechny(false);
   } else if (aVrstva >= 0) {
     PresunVyberDoVrstvy(aOkno, aVrstva, false);

@@ -210,31 +210,37 @@ TEST(ProjektUpravy, ZarovnaniKPrvnimuVybranemu) {
   EXPECT_EQ(t.PocetUndo(), 0);
 }
 
+// The working layer is saved with the project: choosing another one is a change closing
+// asks about, choosing the one in force is none.
 TEST(ProjektUpravy, VrstvaZvolenaVeSchranceVrstev) {
   const struct {
     Boolean Vybrano;
     Boolean Skryta;
-    SmallInt PracovniPo, VrstvaPrvkuPo;
+    SmallInt Zvolena, PracovniPo, VrstvaPrvkuPo;
     Integer VybranoPo, KrokuZpet;
+    Boolean Zmeneno;
   } pripady[] = {
-      {false, false, 1, 0, 0, 0},  // nothing selected: the working layer
-      {true, false, 0, 1, 1, 1},   // the selection moves and stays selected
-      {true, true, 0, 1, 0, 1},    // into a hidden layer: no longer selected
+      {false, false, 1, 1, 0, 0, 0, true},   // nothing selected: the working layer
+      {false, false, 0, 0, 0, 0, 0, false},  // the working layer chosen again
+      {true, false, 1, 0, 1, 1, 1, true},    // the selection moves and stays selected
+      {true, true, 1, 0, 1, 0, 1, true},     // into a hidden layer: no longer selected
   };
   for (const auto& c : pripady) {
-    SCOPED_TRACE(testing::Message() << c.Vybrano << c.Skryta);
+    SCOPED_TRACE(testing::Message() << c.Vybrano << c.Skryta << c.Zvolena);
     tPudorysUprav t;
     auto vrstva = std::make_unique<tVrstvaObj>();
     vrstva->Vis = !c.Skryta;
     ASSERT_EQ(t.Pr.Vrstvy->Add(std::move(vrstva)), 1);
     tKresleniKrivka* p = t.Krivka(2);
     if (c.Vybrano) t.Pr.Select(p, &t.Okno, true);
-    t.Pr.VrstvaVybrana(&t.Okno, 1);
+    t.Pr.SetZmeneno(false);
+    t.Pr.VrstvaVybrana(&t.Okno, c.Zvolena);
     EXPECT_EQ(t.Pr.PracovniVrstva, c.PracovniPo);
     EXPECT_EQ(p->Vrstva, c.VrstvaPrvkuPo);
     EXPECT_EQ(t.Pr.Vyber->GetCount(), c.VybranoPo);
     EXPECT_EQ(p->Sel, c.VybranoPo == 1);
     EXPECT_EQ(t.PocetUndo(), c.KrokuZpet);
+    EXPECT_EQ(t.Pr.Zmeneno(), c.Zmeneno);
   }
 }
 
