@@ -12,6 +12,7 @@
 #include "gl3d/KontextGl.h"
 #include "gl3d/TexturyCacheGl.h"
 #include "platform/Aplikace.h"
+#include "platform/Kurzor.h"
 #include "platform/ModalniBeh.h"
 #include "project/DatumACas.h"
 #include "project/Projekt.h"
@@ -84,6 +85,24 @@ void NamirNaZahradu(const tProjekt& aProjekt, tParPerspektivaObj& aPar) {
   aPar.Otoceni = 0;
 }
 
+// Hides the pointer while a 3D picture is prepared when the settings ask for it, and
+// gives back the cursor it found, also when the drawing fails.
+class tSkrytaMys {
+public:
+  tSkrytaMys() : fSkryt(Konfigurace().SkryvatMys3D), fPuvodni(KurzorObrazovky()) {
+    if (fSkryt) ZmenKurzorObrazovky(Qt::BlankCursor);
+  }
+  ~tSkrytaMys() {
+    if (fSkryt) ZmenKurzorObrazovky(fPuvodni);
+  }
+  tSkrytaMys(const tSkrytaMys&) = delete;
+  tSkrytaMys& operator=(const tSkrytaMys&) = delete;
+
+private:
+  Boolean fSkryt;
+  TKurzor fPuvodni;
+};
+
 }  // namespace
 
 // ---- the common 3D window
@@ -106,6 +125,7 @@ Boolean TZobrazeniForm3D::Vykresli() {
   const QSize velikost = PaintBox->size().expandedTo(QSize(1, 1));
   Boolean prerusil = false;
   try {
+    const tSkrytaMys mys;
     tObjektOpengl gl(velikost.width(), velikost.height());
     if (!gl.Pripraveno())
       throw Exception(tr("Chyba při použití OpenGL - nepodařilo se vytvořit \"rendering context\"."));

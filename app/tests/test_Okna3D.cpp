@@ -5,12 +5,16 @@
 #include "canvas/ParAxonometrie.h"
 #include "canvas/ParPerspektiva.h"
 #include "canvas/Platno.h"
+#include "core/Konfigurace.h"
 #include "editors/PohledForm.h"
 #include "editors/RozmerObrazkuForm.h"
 #include "editors/TiskAxonForm.h"
+#include "elements/ObjektTV.h"
 #include "elements/Vykres.h"
+#include "platform/Kurzor.h"
 #include "platform/ModalniBeh.h"
 #include "project/Projekt.h"
+#include "project/VlastnenePrvky.h"
 #include "testing/TestSupport.h"
 
 #include <QAction>
@@ -54,6 +58,21 @@ private:
 
 public:
   T* Okno;
+};
+
+// Notes the pointer each time the scene draws it in 3D.
+class tSnimacKurzoru : public tObjektTV {
+public:
+  explicit tSnimacKurzoru(std::vector<TKurzor>& aKurzory) : tObjektTV(nullptr), fKurzory(aKurzory) {}
+  std::unique_ptr<tObjektTV> Klonuj() const override { return std::make_unique<tSnimacKurzoru>(fKurzory); }
+  void Zobraz(tPlatno&, Double, Double, Double) override {}
+  Double HowFar(Double, Double) override { return 1e20; }
+  void Move(Double, Double) override {}
+  Word WhoAmI(tWhoAmi*, iDokumentPrvku*) const override { return 0; }
+  void Zobraz_GL(tPlatno&) override { fKurzory.push_back(KurzorObrazovky()); }
+
+private:
+  std::vector<TKurzor>& fKurzory;
 };
 
 }  // namespace
@@ -267,4 +286,23 @@ TEST(OknoAxonometrie, NastaveniPohleduOkna) {
   EXPECT_EQ(t.Okno->Axon().Otoceni, 45);
   EXPECT_EQ(t.Okno->Axon().Meritko(), 500);
   EXPECT_EQ(t.Okno->Meritko, 500);
+}
+
+// "Během přípravy 3D zobrazení skrýt myš": while the window prepares its picture the
+// pointer is hidden when the setting is on, and afterwards it is as it was.
+TEST(OknoAxonometrie, MysSeBehemPripravySkryvaPodleNastaveni) {
+  const Boolean puvodni = Konfigurace().SkryvatMys3D;
+  for (const Boolean skryt : {false, true}) {
+    Konfigurace().SkryvatMys3D = skryt;
+    // Outlives the window and its project, which draw into it.
+    std::vector<TKurzor> kurzory;
+    tOkno3DTestu<TZobrazeniAxonForm> t;
+    t.Okno->Projekt()->VsechnyPrvky->Pridej(std::make_unique<tSnimacKurzoru>(kurzory));
+    const TKurzor predtim = KurzorObrazovky();
+    ASSERT_TRUE(t.Okno->Vykresli());
+    ASSERT_FALSE(kurzory.empty());
+    for (const TKurzor k : kurzory) EXPECT_EQ(k, skryt ? Qt::BlankCursor : predtim) << skryt;
+    EXPECT_EQ(KurzorObrazovky(), predtim) << skryt;
+  }
+  Konfigurace().SkryvatMys3D = puvodni;
 }
