@@ -13,6 +13,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -39,6 +40,11 @@ void KresliPlochuNaTerenu_GL(tPlatno& Kde, const tArrayOfBod& aObrys, Double Pos
   if (PosunY == 0) return;
   std::vector<tBod> okraj(aObrys.begin(), aObrys.end());
   okraj.push_back(aObrys.front());
+  // Each wall faces the right of its piece; walked clockwise, that would be the inside,
+  // and the faces towards the viewer would be culled.
+  Double dvojitaPlocha = 0;
+  for (size_t i = 0; i + 1 < okraj.size(); ++i) dvojitaPlocha += okraj[i].xx * okraj[i + 1].yy - okraj[i + 1].xx * okraj[i].yy;
+  if (dvojitaPlocha < 0) std::reverse(okraj.begin(), okraj.end());
   PolozCaruNaTeren(Kde, okraj, [&](const tKusCary& k) {
     Boolean nasel1 = false, nasel2 = false;
     const Double z1 = VyskaTerenu(teren, k.x1, k.y1, nasel1), z2 = VyskaTerenu(teren, k.x2, k.y2, nasel2);

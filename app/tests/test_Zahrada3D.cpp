@@ -13,6 +13,7 @@
 #include "elements/TovarnaPrvku.h"
 #include "elements/RostlinaObj.h"
 #include "elements/Vykres.h"
+#include "elements/Zahon.h"
 #include "editors/PohledForm.h"
 #include "editors/PohledVTisku.h"
 #include "editors/PohledVTiskuForm.h"
@@ -42,6 +43,8 @@
 #include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -200,6 +203,74 @@ TEST_F(Zahrada3D, AxonometrieAPerspektivaZahrady) {
   ASSERT_TRUE(persp->Vykresli());
   UlozSnimek(persp->Obraz(), "perspektiva-shora");
   EXPECT_NE(persp->Obraz().pixelColor(240, 355), Nebe);
+}
+
+// A flower bed drawn as a closed covering 0.5 m high stands on its walls in both views,
+// whichever way round its outline runs: the new bed's own outline, or the same mirrored.
+TEST_F(Zahrada3D, RaisedBedCoveringShowsTheWallsTowardsTheViewer) {
+  struct tSnimky {
+    int Axonometrie = 0, Perspektiva = 0;  // pixels other than the ground
+  };
+  const auto nakresli = [&](Boolean aObracene, Integer aVyskaCm) {
+    tProjekt p;
+    p.Vykres->AktMesic = 6;
+    p.Vykres->PodkladLetoBarvaBgra = 0xFF2020E0;
+    p.Vykres->OblohaBarvaBgra = 0xFF3070E0;
+    auto* z = new tZahon(&p);
+    z->Pokryv = true;
+    z->r->Vyska = aVyskaCm;
+    if (aObracene) {
+      std::vector<tVrchol> v = z->DejLomenouCaru(0).Vrcholy;
+      std::reverse(v.begin(), v.end());
+      const Integer typ = z->DejTypCary(0);
+      z->OdstranCary();
+      z->VytvorCaru(static_cast<Integer>(v.size()), v.data(), typ);
+    }
+    Boolean ok = false;
+    p.PridejPrvek(*p.VsechnyPrvky, std::unique_ptr<tObjektTV>(z), true, ok);
+    const QString soubor = Slozka + QStringLiteral("zahon%1-%2.prj").arg(aObracene).arg(aVyskaCm);
+    {
+      TFileStream f(soubor, TFileStream::fmCreate);
+      ZapisProjekt(p, f);
+    }
+    Hlavni->FileOpen0(soubor, false);
+    const auto mimoZem = [](const QImage& aObraz) {
+      int n = 0;
+      for (int y = 0; y < aObraz.height(); ++y)
+        for (int x = 0; x < aObraz.width(); ++x) {
+          const QColor c = aObraz.pixelColor(x, y);
+          n += !(c.blue() > 150 && c.red() < 90 && c.green() < 90) && c != Nebe;
+        }
+      return n;
+    };
+    tSnimky s;
+    Spust("aNoveOknoAxonometrie");
+    auto* axon = dynamic_cast<TZobrazeniAxonForm*>(Aktivni());
+    EXPECT_NE(axon, nullptr);
+    if (!axon) return s;
+    axon->resize(480, 360);
+    axon->NastavMeritko(50);
+    EXPECT_TRUE(axon->Vykresli());
+    UlozSnimek(axon->Obraz(), "zahon-axonometrie");
+    s.Axonometrie = mimoZem(axon->Obraz());
+    Spust("aNoveOknoPerspektiva");
+    auto* persp = dynamic_cast<TZobrazeniPerspForm*>(Aktivni());
+    EXPECT_NE(persp, nullptr);
+    if (!persp) return s;
+    persp->resize(480, 360);
+    persp->Persp().StredY = -6;
+    persp->Persp().SetSklonPohledu(20);
+    EXPECT_TRUE(persp->Vykresli());
+    UlozSnimek(persp->Obraz(), "zahon-perspektiva");
+    s.Perspektiva = mimoZem(persp->Obraz());
+    return s;
+  };
+  const tSnimky plochy = nakresli(false, 1), vychozi = nakresli(false, 50), obracene = nakresli(true, 50);
+  // The walls towards the viewer add a band under the covering's front edge.
+  EXPECT_GT(vychozi.Axonometrie, plochy.Axonometrie * 1.1);
+  EXPECT_GT(vychozi.Perspektiva, plochy.Perspektiva * 1.1);
+  EXPECT_NEAR(obracene.Axonometrie, vychozi.Axonometrie, vychozi.Axonometrie / 50);
+  EXPECT_NEAR(obracene.Perspektiva, vychozi.Perspektiva, vychozi.Perspektiva / 50);
 }
 
 // A view walked to in a perspective window is saved from the views dialog, drawn on the
