@@ -103,4 +103,6 @@ void ZmenNastaveni(tProjekt& aProjekt, Integer aPrikaz, TZobrazeniForm& aOkno) {
   aProjekt.PrekresliVsechny(true);
   HlavniOkno().ObnovStatus(&aProjekt, &aOkno);
   aProjekt.SetZmeneno(true);
+  // The month, age and raster in the status bar; a 3D view's redraw does not show them.
+  aOkno.UKAZ_STAV();
 }

@@ -1,11 +1,16 @@
 // The main window's keys as the user presses them with the focus in a plan: a letter with
 // Alt opens its menu or runs its action instead of the view's letter command, F9 switches
 // into 3D and out again, F4 opens the views and F8 the 3D settings, Ctrl+Z and
-// Ctrl+Shift+Z undo and redo as on the desktop, F2 edits a selection of several kinds.
+// Ctrl+Shift+Z undo and redo as on the desktop, F2 edits a selection of several kinds,
+// Ctrl+E sets the drawing's parameters and the status bar shows them at once.
+#include "app/StavovyRadek.h"
 #include "app/tests/ScenyHlavnihoOkna.h"
+#include "elements/Vykres.h"
 #include "project/VlastnenePrvky.h"
 #include "project/Vyber.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 
@@ -103,4 +108,20 @@ TEST_F(KlavesyHlavnihoOkna, F2SeSmisenymVyberemNabidneDruhKUprave) {
   Dialogy.clear();
   Stiskni(Qt::Key_F2);
   EXPECT_EQ(Dialogy.value(0), QStringLiteral("Výběr prvků pro úpravu"));
+}
+
+TEST_F(KlavesyHlavnihoOkna, CtrlEZmeniMesicAStavovyRadekHoUkazeHned) {
+  for (const tScena scena : {tScena::Pudorys, tScena::Axonometrie, tScena::Teren}) {
+    PripravScenu(scena);
+    Pohled()->PaintBox->setFocus();
+    tProjekt& p = *Pohled()->Projekt();
+    const int novy = p.Vykres->AktMesic % 12 + 1;
+    NaplanujModalniKrok([novy](QDialog& d) {
+      d.findChild<QComboBox*>(QStringLiteral("xAktMesic"))->setCurrentIndex(novy - 1);
+      StiskniTlacitko(d, QStringLiteral("btnOk"));
+    });
+    Stiskni(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(p.Vykres->AktMesic, novy) << NazevSceny(scena);
+    EXPECT_EQ(TStavovyRadek::Instance()->xMesic->text().toStdString(), TextMesice(novy).toStdString()) << NazevSceny(scena);
+  }
 }
