@@ -163,8 +163,12 @@ TEST(HttpCache, FreeingTheCacheWaitsForRunningDownloadsAndKeepsTheirAnswers) {
       cache.ZajistiStazeniDoCache(s, QString::number(i), HttpcAutomaticky, 14, 180);
       soubory << cache.CestaNaPolozku(s, QString::number(i));
     }
-    // Every request has its thread by now; the server is still answering the first.
-    QThread::msleep(200);
+    // The server answers one request at a time: once it has the last, every request has
+    // been taken by a thread, and the last is still being answered.
+    QElapsedTimer cas;
+    cas.start();
+    while (server.PocetPozadavku() < 8 && cas.elapsed() < 20000) QThread::msleep(5);
+    ASSERT_EQ(server.PocetPozadavku(), 8);
   }
   for (const QString& f : soubory) EXPECT_TRUE(QFileInfo::exists(f)) << f.toStdString();
 }
