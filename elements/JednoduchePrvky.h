@@ -36,6 +36,7 @@ public:
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
   void Zobraz_GL(tPlatno& Kde) override;
   Double HowFar(Double ax, Double ay) override;
+  void ZmenVelikost(Double aKoeficient, Boolean aZmenitIPolohu) override;
   SmallInt DejPocetCar() const override { return 1; }
   Integer DejPocetBodu(SmallInt cara) const override { return cara == 0 ? 2 : 0; }
   tBodCary DejBodCary(SmallInt cara, Integer poradi) const override;
@@ -77,6 +78,7 @@ public:
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
   void Zobraz_GL(tPlatno& Kde) override;
   Double HowFar(Double ax, Double ay) override;
+  void ZmenVelikost(Double aKoeficient, Boolean aZmenitIPolohu) override;
   SmallInt DejPocetCar() const override { return 1; }
   Integer DejPocetBodu(SmallInt cara) const override { return cara == 0 ? 2 : 0; }
   // 0 the centre, 1 the point (Polomer, 0).
@@ -129,6 +131,7 @@ public:
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
   void Zobraz_GL(tPlatno& Kde) override;
   Double HowFar(Double ax, Double ay) override;
+  void ZmenVelikost(Double aKoeficient, Boolean aZmenitIPolohu) override;
   SmallInt DejPocetCar() const override { return 1; }
   Integer DejPocetBodu(SmallInt cara) const override { return cara == 0 ? 4 : 0; }
   // 0 the centre, 1 the middle handle, 2 the start point, 3 the end point.

@@ -94,6 +94,12 @@ void tKresleniKruznice::ZmenBodCary(SmallInt Cara, Integer Poradi, Qt::KeyboardM
   }
 }
 
+void tKresleniKruznice::ZmenVelikost(Double aKoeficient, Boolean aZmenitIPolohu) {
+  tPrvekPudorysu::ZmenVelikost(aKoeficient, aZmenitIPolohu);
+  Polomer *= aKoeficient;
+  Changed(chVlastnosti, 0, 0);
+}
+
 Double tKresleniKruznice::SpocitejPlochu() { return std::numbers::pi * Polomer * Polomer; }
 
 Double tKresleniKruznice::SpocitejDelku(Boolean ProstaDelka) { return 2 * std::numbers::pi * std::fabs(Polomer); }

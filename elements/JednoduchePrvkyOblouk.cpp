@@ -150,11 +150,19 @@ void tKresleniKruhovyOblouk::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
     d->PocatecniUhelDeg = PocatecniUhelDeg;
     d->KoncovyUhelDeg = KoncovyUhelDeg;
     DocasnaData = std::move(d);
-    return;
+  } else {
+    if (const auto* d = DataTazeni(); TypZmeny == chPresunBodu && d && d->ProhoditKonce)
+      std::swap(PocatecniUhelDeg, KoncovyUhelDeg);
+    DocasnaData.reset();
   }
-  if (const auto* d = DataTazeni(); TypZmeny == chPresunBodu && d && d->ProhoditKonce)
-    std::swap(PocatecniUhelDeg, KoncovyUhelDeg);
-  DocasnaData.reset();
+  // The drawing box and the picking index follow the new shape.
+  tPrvekPudorysu::Changed(TypZmeny, dx, dy);
+}
+
+void tKresleniKruhovyOblouk::ZmenVelikost(Double aKoeficient, Boolean aZmenitIPolohu) {
+  tPrvekPudorysu::ZmenVelikost(aKoeficient, aZmenitIPolohu);
+  Polomer *= aKoeficient;
+  Changed(chVlastnosti, 0, 0);
 }
 
 void tKresleniKruhovyOblouk::PreklopPrvekVodorovne(Double aStredX, Double aStredY) {

@@ -123,6 +123,15 @@ void tKresleniUsecka::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
   tPrvekPudorysu::Changed(TypZmeny, dx, dy);
 }
 
+void tKresleniUsecka::ZmenVelikost(Double aKoeficient, Boolean aZmenitIPolohu) {
+  tPrvekPudorysu::ZmenVelikost(aKoeficient, aZmenitIPolohu);
+  ZacatekX *= aKoeficient;
+  ZacatekY *= aKoeficient;
+  KonecX *= aKoeficient;
+  KonecY *= aKoeficient;
+  Changed(chPresunBodu, 0, 0);
+}
+
 Double tKresleniUsecka::SpocitejDelku(Boolean ProstaDelka) {
   return std::hypot(KonecX - ZacatekX, KonecY - ZacatekY);
 }

@@ -447,12 +447,22 @@ TEST_F(PlochaOznacenych, KazdyPrvekCelyAStejnaPoOtoceniTazeniIZpet) {
   EXPECT_EQ(Plocha(), vse) << "dragged back";
 
   // Twice the size is four times the area: the area follows a change of the selected.
+  const struct {
+    const char* Co;
+    Double X, Y;
+    QString Pred, Po;
+  } zvetseni[] = {{"the bed", 25, 1.5, QStringLiteral("9,00 m²"), QStringLiteral("36,00 m²")},
+                  {"the circle", 37, 5, QStringLiteral("12,57 m²"), QStringLiteral("50,27 m²")}};
+  for (const auto& z : zvetseni) {
+    SCOPED_TRACE(z.Co);
+    Klikni(z.X, z.Y);
+    SDialogem<TZmenaVelikostiPrvkuForm>("aZmenaVelikostiPrvku",
+                                        [](TZmenaVelikostiPrvkuForm& f) { f.eVelikostNova->setText(QStringLiteral("200")); });
+    EXPECT_EQ(Plocha(), z.Po);
+    Spust("aUndo");
+    EXPECT_EQ(Plocha(), z.Pred);
+  }
   Klikni(25, 1.5);
-  SDialogem<TZmenaVelikostiPrvkuForm>("aZmenaVelikostiPrvku",
-                                      [](TZmenaVelikostiPrvkuForm& f) { f.eVelikostNova->setText(QStringLiteral("200")); });
-  EXPECT_EQ(Plocha(), QStringLiteral("36,00 m²"));
-  Spust("aUndo");
-  EXPECT_EQ(Plocha(), QStringLiteral("9,00 m²"));
   // A corner dragged 2 m up makes the bed larger, and the step goes back and forth.
   const Integer kroku = Plan->Projekt()->UndoData->AktPozice;
   Tahni(28, 3, 28, 5);

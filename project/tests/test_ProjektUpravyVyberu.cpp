@@ -112,10 +112,33 @@ TEST(ProjektUpravyVyberu, ZmenaVelikostiProcentem) {
   tTestOknoProjektu persp(t.Pr, t.Pr.VsechnyPrvky.get(), toPerspektiva, t.Zaznam, QStringLiteral("S"));
   t.Pr.ZmenVelikostPrvku(&persp, 150);
   EXPECT_EQ(t.PocetUndo(), 0);
+  // The drawing shapes grow about their own position too: a segment's length, a circle's
+  // and an arc's radius.
+  auto* u = t.Pridej<tKresleniUsecka>(1, 1);
+  auto* c = t.Pridej<tKresleniKruznice>(2, 2);
+  auto* o = t.Pridej<tKresleniKruhovyOblouk>(3, 3);
+  // Picked at the top of its arc, then at the top of the grown arc.
+  Integer index = -1;
+  Double vzdalenost = 0;
+  ASSERT_TRUE(t.Pr.NajdiNejblizsi(3, 4.5, 0.1, 0, false, false, index, t.Pr.VsechnyPrvky.get(), vzdalenost, nullptr));
   t.Pr.ZmenVelikostPrvku(&t.Okno, 200);
+  ASSERT_TRUE(t.Pr.NajdiNejblizsi(3, 6, 0.1, 0, false, false, index, t.Pr.VsechnyPrvky.get(), vzdalenost, nullptr));
+  EXPECT_EQ(t.Pr.VsechnyPrvky->GetItem(index), o);
   EXPECT_DOUBLE_EQ(k->DejBodCary(0, 2).v.xx, 4);
   EXPECT_DOUBLE_EQ(k->GetX(), 4);
+  EXPECT_DOUBLE_EQ(u->SpocitejDelku(false), 8);
+  EXPECT_DOUBLE_EQ(u->GetX(), 1);
+  EXPECT_DOUBLE_EQ(c->Polomer, 3);
+  EXPECT_DOUBLE_EQ(c->GetX(), 2);
+  EXPECT_DOUBLE_EQ(o->Polomer, 3);
+  EXPECT_DOUBLE_EQ(o->GetY(), 3);
   EXPECT_EQ(t.PocetUndo(), 1);
+  t.Pr.Undo(t.Okno);
+  for (Integer i = 0; i < t.Pr.VsechnyPrvky->GetCount(); ++i) {
+    if (auto* kruznice = dynamic_cast<tKresleniKruznice*>(t.Pr.VsechnyPrvky->GetItem(i))) {
+      EXPECT_DOUBLE_EQ(kruznice->Polomer, 1.5);
+    }
+  }
 }
 
 TEST(ProjektUpravyVyberu, ZarovnaniPrehliziNepatrnyRozdil) {
