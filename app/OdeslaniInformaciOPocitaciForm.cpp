@@ -33,11 +33,14 @@
 
 namespace {
 
+// A value of the computer's: a long one (a processor's or system's name) runs on to the
+// next line instead of widening the dialog or being cut.
 QLabel* HodnotaInformace(QWidget* aRodic, const char* aJmeno) {
   auto* l = new QLabel(QStringLiteral("-"), aRodic);
   l->setObjectName(QString::fromLatin1(aJmeno));
   l->setTextInteractionFlags(Qt::TextSelectableByMouse);
   l->setMinimumWidth(0);
+  l->setWordWrap(true);
   l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   return l;
 }

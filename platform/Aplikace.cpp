@@ -4,6 +4,7 @@
 #include "platform/DialogyNaObrazovce.h"
 #include "platform/PopiskyKlaves.h"
 #include "platform/PreruseniVstupu.h"
+#include "platform/StylProgramu.h"
 #include "platform/Vyjimky.h"
 
 #include <QLibraryInfo>
@@ -62,6 +63,7 @@ void NactiPrekladyQt(const QString& aJazyk) {
 
 TTvlApplication::TTvlApplication(int& argc, char** argv) : QApplication(argc, argv) {
   ZapniSledovaniVstupu();
+  NastavStylProgramu();
   NastavCeskyLokal();
   NactiPrekladyQt(QStringLiteral("cs"));
   SledujPopiskyOken();

@@ -1,13 +1,22 @@
 #include "platform/DialogovaSluzba.h"
+#include "platform/OknoZpravy.h"
 
 #include "platform/BezUzivatele.h"
+#include "platform/DialogyNaObrazovce.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
+
+// The widest a message box grows for its title, as wide as Qt lets a message's text run on
+// a 1366 × 768 screen.
+constexpr int NejsirsiZprava = 886;
 
 struct tPar {
   tTlacitko Tlacitko;
@@ -77,22 +86,36 @@ QString TextNaObrazovce(const QString& aText) {
   return vysledek;
 }
 
+}  // namespace
+
+std::unique_ptr<QMessageBox> OknoZpravy(const tZpravaDialogu& aZprava, QWidget* aVlastnik) {
+  auto box = std::make_unique<QMessageBox>(IkonaQt(aZprava.Ikona), aZprava.Titulek, TextNaObrazovce(aZprava.Text),
+                                           QMessageBox::NoButton, aVlastnik);
+  box->setTextFormat(Qt::PlainText);
+  box->setWindowModality(Qt::ApplicationModal);
+  for (tTlacitko t : aZprava.Tlacitka)
+    for (const tPar& p : kTlacitka)
+      if (p.Tlacitko == t) box->addButton(p.Qt);
+  // The box sizes itself to its text; a short text would leave the title bar too narrow
+  // for the title, which the window manager then elides.
+  if (auto* mrizka = qobject_cast<QGridLayout*>(box->layout()))
+    mrizka->addItem(new QSpacerItem(std::min(SirkaTitulku(*box), NejsirsiZprava), 0, QSizePolicy::Minimum),
+                    mrizka->rowCount(), 0, 1, mrizka->columnCount());
+  return box;
+}
+
+namespace {
+
 class tDialogyNaObrazovce : public iDialogovaSluzba {
 public:
   tTlacitko Zobraz(const tZpravaDialogu& aZprava) override {
     if (BezUzivatele())
       UkonciBezUzivatele(aZprava.Titulek.isEmpty() ? aZprava.Text : aZprava.Titulek + QStringLiteral(": ") + aZprava.Text);
-    QMessageBox box(IkonaQt(aZprava.Ikona), aZprava.Titulek, TextNaObrazovce(aZprava.Text), QMessageBox::NoButton,
-                    Vlastnik());
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    for (tTlacitko t : aZprava.Tlacitka)
-      for (const tPar& p : kTlacitka)
-        if (p.Tlacitko == t) box.addButton(p.Qt);
-    box.exec();
-    QAbstractButton* stisknute = box.clickedButton();
+    const std::unique_ptr<QMessageBox> box = OknoZpravy(aZprava, Vlastnik());
+    box->exec();
+    QAbstractButton* stisknute = box->clickedButton();
     if (!stisknute) return tTlacitko::Zadne;
-    QMessageBox::StandardButton qt = box.standardButton(stisknute);
+    QMessageBox::StandardButton qt = box->standardButton(stisknute);
     for (const tPar& p : kTlacitka)
       if (p.Qt == qt) return p.Tlacitko;
     return tTlacitko::Zadne;

@@ -20,8 +20,8 @@ QMargins RamOkna(const QWidget& aOkno) {
   return OdhadRamuOkna;
 }
 
-// Room for the title itself beside the window manager's icon and buttons; the title bar
-// shows the application's name after a dialog's own title.
+}  // namespace
+
 int SirkaTitulku(const QWidget& aOkno) {
   if (aOkno.windowTitle().isEmpty()) return 0;
   QString titulek = aOkno.windowTitle();
@@ -33,6 +33,8 @@ int SirkaTitulku(const QWidget& aOkno) {
   constexpr int IkonaATlacitka = 140;
   return QFontMetrics(pismo).horizontalAdvance(titulek) + IkonaATlacitka;
 }
+
+namespace {
 
 class tHlidaniDialogu : public QObject {
 public:

@@ -11,6 +11,10 @@ class QWidget;
 // of its own yet: a title bar and thin edges.
 inline constexpr QMargins OdhadRamuOkna{4, 30, 4, 4};
 
+// The width a window needs for its whole title beside the window manager's icon and
+// buttons; the title bar shows the application's name after a dialog's own title.
+int SirkaTitulku(const QWidget& aOkno);
+
 // Fits a top-level window into its screen's work area: smaller where it is larger than the
 // area (never below its minimum size), moved back where it reaches past the area.
 void UmistiNaObrazovku(QWidget& aOkno);

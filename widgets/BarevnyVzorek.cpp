@@ -90,7 +90,8 @@ QSize tBarva::sizeHint() const {
 
 QSize tBarva::minimumSizeHint() const {
   const QFontMetrics fm(font());
-  return {4 * fm.averageCharWidth(), sizeHint().height()};
+  const int text = fm.horizontalAdvance(QString(fCaption).remove(QLatin1Char('&')));
+  return {std::max(text + fm.averageCharWidth(), 4 * fm.averageCharWidth()) + 2 * frameWidth(), sizeHint().height()};
 }
 
 void tBarva::mouseReleaseEvent(QMouseEvent* aUdalost) {

@@ -1,5 +1,6 @@
 #include "widgets/PosuvnaPlocha.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
@@ -19,6 +20,14 @@ public:
 
   QSize sizeHint() const override { return Omez(widget() ? widget()->sizeHint() : QSize()); }
   QSize minimumSizeHint() const override { return Omez(widget() ? widget()->minimumSizeHint() : QSize()); }
+
+  // Content that asks for more room once the dialog is laid out (a text filled in as it
+  // shows) makes the dialog grow instead of scrolling: the scroll area passes its new size
+  // on to the dialog's layout.
+  bool eventFilter(QObject* aObjekt, QEvent* aUdalost) override {
+    if (aObjekt == widget() && aUdalost->type() == QEvent::LayoutRequest) updateGeometry();
+    return QScrollArea::eventFilter(aObjekt, aUdalost);
+  }
 
 private:
   // The content's size within the largest area; a side cut short gains room for the

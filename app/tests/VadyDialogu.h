@@ -2,11 +2,12 @@
 // 1366 × 768 screen (its OK and Storno are off the screen), a shown dialog that reaches
 // past its screen's work area or has a button (its OK and Storno or any other) that needs
 // scrolling to reach, or a label that shows an ampersand instead of underlining the access
-// key of the control it names. In a test run in another language (JazykTestu), also a text
-// of its own left in Czech.
+// key of the control it names, and a text it does not show whole (OrezaneTexty). In a test
+// run in another language (JazykTestu), also a text of its own left in Czech.
 #pragma once
 
 #include "app/tests/CeskeTexty.h"
+#include "app/tests/OrezaneTexty.h"
 #include "platform/PopiskyKlaves.h"
 
 #include <QAbstractButton>
@@ -18,33 +19,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QStringList>
-
-// The work area of a 1366 × 768 screen with a desktop panel, less the title bar.
-inline constexpr int NejvyssiDialog = 768 - 40 - 30;
-inline constexpr int NejsirsiDialog = 1366;
-
-// The widget around the button, up to the dialog, that hides part of it: the dialog, a
-// scroll area's viewport whose visible part the button leaves, or any other; none where
-// the button lies whole in sight.
-inline const QWidget* CoZakryva(const QWidget& aTlacitko, const QWidget& aDialog) {
-  QRect kde = aTlacitko.rect();
-  for (const QWidget* w = &aTlacitko; w != &aDialog; w = w->parentWidget()) {
-    const QWidget* rodic = w->parentWidget();
-    if (!rodic) return w;
-    kde.translate(w->pos());
-    if (!rodic->rect().contains(kde)) return rodic;
-  }
-  return nullptr;
-}
-
-// The button lies in a scroll area's viewport, which could scroll it away.
-inline bool VPosuvnePlose(const QWidget& aTlacitko, const QWidget& aDialog) {
-  for (const QWidget* w = aTlacitko.parentWidget(); w && w != &aDialog; w = w->parentWidget()) {
-    const auto* plocha = qobject_cast<const QAbstractScrollArea*>(w->parentWidget());
-    if (plocha && plocha->viewport() == w) return true;
-  }
-  return false;
-}
 
 // The button lies whole in every widget around it up to the dialog and in no scrolled area.
 inline bool ViditelneBezPosunu(const QWidget& aTlacitko, const QWidget& aDialog) {
@@ -94,6 +68,7 @@ inline QStringList VadyDialogu(QWidget& aDialog) {
                           .arg(b->text(), b->objectName(), QString::fromLatin1(zakryva->metaObject()->className()),
                                zakryva->objectName());
     }
+    vady << OrezaneTexty(aDialog, kde);
   }
   for (const QLabel* l : aDialog.findChildren<QLabel*>())
     if (!l->buddy() && l->textFormat() != Qt::RichText && !Qt::mightBeRichText(l->text()) &&

@@ -1,8 +1,9 @@
 // Every property dialog the program has, opened as the user opens it (F2 on the element
 // in a plan window), fits the work area of a 1366 × 768 screen with its buttons on it,
-// its labels name their controls instead of showing an ampersand, and F1 in it opens its
-// topic in the help window; so does every dialog of the main window's commands, opened
-// from the menus in the scenes a user works in.
+// its labels name their controls instead of showing an ampersand, it shows every text
+// whole, and F1 in it opens its topic in the help window; so does every dialog of the
+// main window's commands, opened from the menus in the scenes a user works in, and the
+// texts of the panels and messages those commands show are whole too.
 #include "app/MainForm.h"
 #include "app/ObnovaAutosave.h"
 #include "app/PosilaniPrikazu.h"
@@ -27,6 +28,7 @@
 #include "elements/ObjektTV.h"
 #include "elements/TovarnaPrvku.h"
 #include "plantlook/ModelStromuPripravaForm.h"
+#include "platform/OknoZpravy.h"
 #include "platform/Vyjimky.h"
 #include "project/Projekt.h"
 #include "printing/NahledReportu.h"
@@ -40,8 +42,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 
 #include <functional>
@@ -58,6 +62,34 @@ protected:
     if (fOtevrene.contains(kdo)) return;
     fOtevrene << kdo;
     fVady << VadyDialogu(d) << VadyNapovedy(d);
+  }
+  // The messages a step showed, each once, in the boxes the user sees.
+  void PriZpravach() {
+    for (const tZpravaDialogu& zprava : ZaznamDialogu().Zobrazene) {
+      const QString kdo = QStringLiteral("QMessageBox \"") + zprava.Titulek + QStringLiteral("\" ") + zprava.Text;
+      if (fOtevrene.contains(kdo)) continue;
+      fOtevrene << kdo;
+      const std::unique_ptr<QMessageBox> box = OknoZpravy(zprava, Hlavni.get());
+      box->show();
+      ZpracujUdalosti();
+      fVady << OrezaneTexty(*box, kdo);
+    }
+    ZaznamDialogu().Vymaz();
+  }
+  // The panels and windows a step left open beside the main window.
+  void PriOknech() {
+    QWidgetList okna = QApplication::topLevelWidgets();
+    for (QDockWidget* panel : Hlavni->findChildren<QDockWidget*>())
+      if (!panel->isFloating()) okna << panel;
+    for (QWidget* okno : okna) {
+      if (okno == Hlavni.get() || !okno->isVisible() || okno->windowType() == Qt::Popup ||
+          okno->windowType() == Qt::ToolTip)
+        continue;
+      const QString kdo = QString::fromLatin1(okno->metaObject()->className()) + u' ' + okno->windowTitle();
+      if (fOtevrene.contains(kdo)) continue;
+      fOtevrene << kdo;
+      fVady << OrezaneTexty(*okno, kdo);
+    }
   }
   QStringList fOtevrene, fVady;
 };
@@ -119,6 +151,8 @@ TEST_P(VsechnyDialogyVeScene, SeVejdouAPopiskyPojmenujiOvladace) {
     }
     ZpracujUdalosti();
     ZavriNabidky();
+    PriOknech();
+    PriZpravach();
   }
   EXPECT_GT(fOtevrene.size(), 5) << fOtevrene.join(u'\n').toStdString();
   EXPECT_TRUE(fVady.isEmpty()) << fVady.join(u'\n').toStdString();

@@ -1,0 +1,278 @@
+// Text a user cannot read whole in a shown window: a label, button, check box, radio
+// button, group title, tab or column heading narrower (or a label lower) than its text in
+// the widget's own font and style, tabs hidden behind the tab bar's arrows, a control cut
+// by the widget around it, two controls side by side that overlap, and a scroll bar
+// around content that the window could show whole on a 1366 × 768 screen. Every page of
+// the window's tabbed panes is looked at, as the user clicks through them. What scrolls
+// by design (a table's columns, a scroll area the screen is too small for) and what is
+// hidden is not looked at; a text a window elides itself ends in "…" and fits.
+#pragma once
+
+#include "platform/DialogyNaObrazovce.h"
+#include "widgets/BarevnyVzorek.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QValidator>
+
+#include <algorithm>
+
+// The room of a window on a 1366 × 768 screen: its work area less a desktop panel and the
+// title bar.
+inline constexpr int NejvyssiDialog = 768 - 40 - 30;
+inline constexpr int NejsirsiDialog = 1366;
+
+// The text as drawn: the access key's ampersand is not, a doubled one is one.
+inline QString ZobrazenyText(const QString& aText) {
+  static const QRegularExpression klavesa(QStringLiteral("&(.)"));
+  return QString(aText).replace(klavesa, QStringLiteral("\\1"));
+}
+
+// The width of the text's longest line.
+inline int SirkaTextu(const QFontMetrics& aMetriky, const QString& aText) {
+  int sirka = 0;
+  for (const QString& radek : ZobrazenyText(aText).split(u'\n')) sirka = std::max(sirka, aMetriky.horizontalAdvance(radek));
+  return sirka;
+}
+
+// The widget's name in a fault: its class, name and text.
+inline QString PopisOvladace(const QWidget& aOvladac, const QString& aText) {
+  return QString::fromLatin1(aOvladac.metaObject()->className()) + u' ' + aOvladac.objectName() + QStringLiteral(" \"") +
+         aText + u'"';
+}
+
+// The button lies in a scroll area's viewport, which could scroll it away.
+inline bool VPosuvnePlose(const QWidget& aTlacitko, const QWidget& aDialog) {
+  for (const QWidget* w = aTlacitko.parentWidget(); w && w != &aDialog; w = w->parentWidget()) {
+    const auto* plocha = qobject_cast<const QAbstractScrollArea*>(w->parentWidget());
+    if (plocha && plocha->viewport() == w) return true;
+  }
+  return false;
+}
+
+// The widget's part of its text that does not show, empty where all of it does.
+inline QString OrezanyText(const QWidget& aOvladac) {
+  const QStyle& styl = *aOvladac.style();
+  const QFontMetrics fm = aOvladac.fontMetrics();
+  const auto chybi = [](int aPotreba, int aMisto) {
+    return aPotreba > aMisto ? QStringLiteral("chybí %1 px").arg(aPotreba - aMisto) : QString();
+  };
+  if (const auto* l = qobject_cast<const QLabel*>(&aOvladac)) {
+    if (l->text().isEmpty() || !l->pixmap().isNull() || l->movie()) return {};
+    if (l->wordWrap()) return chybi(l->heightForWidth(l->width()), l->height());
+    const QSize potreba = l->sizeHint();
+    if (potreba.width() > l->width()) return chybi(potreba.width(), l->width());
+    // A line in a lower label loses its descenders or more.
+    return chybi(fm.height() * static_cast<int>(ZobrazenyText(l->text()).count(u'\n') + 1), l->contentsRect().height());
+  }
+  if (const auto* t = qobject_cast<const QToolButton*>(&aOvladac)) {
+    if (t->text().isEmpty() || (t->toolButtonStyle() == Qt::ToolButtonIconOnly && !t->icon().isNull())) return {};
+    return chybi(t->sizeHint().width(), t->width());
+  }
+  if (const auto* b = qobject_cast<const QAbstractButton*>(&aOvladac)) {
+    if (b->text().isEmpty()) return {};
+    QStyleOptionButton moznosti;
+    moznosti.initFrom(b);
+    moznosti.text = b->text();
+    moznosti.icon = b->icon();
+    moznosti.iconSize = b->iconSize();
+    const int ikona = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+    QStyle::SubElement obsah = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(b)) obsah = QStyle::SE_CheckBoxContents;
+    if (qobject_cast<const QRadioButton*>(b)) obsah = QStyle::SE_RadioButtonContents;
+    if (const auto* p = qobject_cast<const QPushButton*>(b)) {
+      if (p->isDefault() || p->autoDefault()) moznosti.features |= QStyleOptionButton::AutoDefaultButton;
+      if (p->menu()) moznosti.features |= QStyleOptionButton::HasMenu;
+    }
+    int misto = styl.subElementRect(obsah, &moznosti, b).width();
+    if (moznosti.features & QStyleOptionButton::HasMenu) misto -= styl.pixelMetric(QStyle::PM_MenuButtonIndicator, &moznosti, b);
+    return chybi(SirkaTextu(fm, b->text()) + ikona, misto);
+  }
+  if (const auto* g = qobject_cast<const QGroupBox*>(&aOvladac)) {
+    if (g->title().isEmpty()) return {};
+    QStyleOptionGroupBox moznosti;
+    moznosti.initFrom(g);
+    moznosti.text = g->title();
+    moznosti.lineWidth = 1;
+    moznosti.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (g->isCheckable()) moznosti.subControls |= QStyle::SC_GroupBoxCheckBox;
+    moznosti.textAlignment = Qt::Alignment::fromInt(g->alignment());
+    const QRect nadpis = styl.subControlRect(QStyle::CC_GroupBox, &moznosti, QStyle::SC_GroupBoxLabel, g);
+    return chybi(nadpis.left() + SirkaTextu(fm, g->title()), g->width());
+  }
+  if (const auto* vzorek = dynamic_cast<const tBarva*>(&aOvladac)) {
+    if (vzorek->Caption().isEmpty()) return {};
+    return chybi(SirkaTextu(fm, vzorek->Caption()), vzorek->contentsRect().width());
+  }
+  if (const auto* pole = qobject_cast<const QAbstractSpinBox*>(&aOvladac)) {
+    const QLineEdit* radek = pole->findChild<QLineEdit*>();
+    if (!radek) return {};
+    return chybi(SirkaTextu(radek->fontMetrics(), radek->text()) + 4, radek->contentsRect().width());
+  }
+  return {};
+}
+
+// The tab bar's tabs that do not show whole: elided, cut or behind its arrows.
+inline QStringList OrezaneZalozky(const QTabBar& aZalozky) {
+  QStringList vady;
+  for (const QToolButton* sipka : aZalozky.findChildren<QToolButton*>())
+    if (sipka->isVisible()) return {QStringLiteral("záložky za šipkami")};
+  const QFontMetrics fm = aZalozky.fontMetrics();
+  const int okraj = aZalozky.style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, &aZalozky);
+  for (int i = 0; i < aZalozky.count(); ++i) {
+    if (!aZalozky.isTabVisible(i)) continue;
+    const QRect kde = aZalozky.tabRect(i);
+    const int ikona = aZalozky.tabIcon(i).isNull() ? 0 : aZalozky.iconSize().width() + 4;
+    const int potreba = SirkaTextu(fm, aZalozky.tabText(i)) + ikona + okraj;
+    if (kde.right() >= aZalozky.width() || kde.width() < potreba)
+      vady << QStringLiteral("záložka \"%1\" (%2 px z %3)").arg(aZalozky.tabText(i)).arg(kde.width()).arg(potreba);
+  }
+  return vady;
+}
+
+// The column headings narrower than their text; the columns themselves may scroll.
+inline QStringList OrezaneZahlavi(const QHeaderView& aZahlavi) {
+  QStringList vady;
+  if (!aZahlavi.model() || aZahlavi.orientation() != Qt::Horizontal) return vady;
+  const QFontMetrics fm(aZahlavi.font());
+  const int okraj = 2 * aZahlavi.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &aZahlavi);
+  for (int i = 0; i < aZahlavi.count(); ++i) {
+    if (aZahlavi.isSectionHidden(i) || aZahlavi.sectionSize(i) == 0) continue;
+    const QString text = aZahlavi.model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+    if (text.isEmpty()) continue;
+    const int potreba = SirkaTextu(fm, text) + okraj;
+    if (aZahlavi.sectionSize(i) < potreba)
+      vady << QStringLiteral("sloupec \"%1\" (%2 px z %3)").arg(text).arg(aZahlavi.sectionSize(i)).arg(potreba);
+  }
+  return vady;
+}
+
+// The widget around the button, up to the dialog, that hides part of it: the dialog, a
+// scroll area's viewport whose visible part the button leaves, or any other; none where
+// the button lies whole in sight.
+inline const QWidget* CoZakryva(const QWidget& aTlacitko, const QWidget& aDialog) {
+  QRect kde = aTlacitko.rect();
+  for (const QWidget* w = &aTlacitko; w != &aDialog; w = w->parentWidget()) {
+    const QWidget* rodic = w->parentWidget();
+    if (!rodic) return w;
+    kde.translate(w->pos());
+    if (!rodic->rect().contains(kde)) return rodic;
+  }
+  return nullptr;
+}
+
+// The widgets whose children are parts of one control or lie on each other by design.
+inline bool SlozenyOvladac(const QWidget& aRodic) {
+  return qobject_cast<const QAbstractScrollArea*>(&aRodic) || qobject_cast<const QAbstractSpinBox*>(&aRodic) ||
+         qobject_cast<const QComboBox*>(&aRodic) || qobject_cast<const QTabBar*>(&aRodic) ||
+         qobject_cast<const QTabWidget*>(&aRodic) || qobject_cast<const QStackedWidget*>(&aRodic) ||
+         qobject_cast<const QToolBar*>(&aRodic) || qobject_cast<const QLineEdit*>(&aRodic) ||
+         qobject_cast<const QAbstractButton*>(&aRodic);
+}
+
+// The faults of the shown widgets under aCast (the window or a page of it); aKde names the
+// window in each line.
+inline QStringList OrezaneTextyCasti(const QWidget& aCast, const QWidget& aOkno, const QString& aKde) {
+  QStringList vady;
+  QList<QWidget*> ovladace = aCast.findChildren<QWidget*>();
+  ovladace.prepend(const_cast<QWidget*>(&aCast));
+  for (const QWidget* w : ovladace) {
+    if (w->isWindow() && w != &aOkno) continue;
+    if (!w->isVisible()) continue;
+    const bool posuvny = VPosuvnePlose(*w, aOkno);
+    QString text;
+    if (const auto* l = qobject_cast<const QLabel*>(w)) text = l->text();
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) text = b->text();
+    if (const auto* g = qobject_cast<const QGroupBox*>(w)) text = g->title();
+    if (const auto* vzorek = dynamic_cast<const tBarva*>(w)) text = vzorek->Caption();
+    if (const QString chybi = OrezanyText(*w); !chybi.isEmpty())
+      vady << aKde + QStringLiteral(": ") + PopisOvladace(*w, text) + QStringLiteral(" se nevejde, ") + chybi;
+    if (const auto* t = qobject_cast<const QTabBar*>(w))
+      for (const QString& v : OrezaneZalozky(*t)) vady << aKde + QStringLiteral(": ") + v;
+    if (const auto* h = qobject_cast<const QHeaderView*>(w))
+      for (const QString& v : OrezaneZahlavi(*h)) vady << aKde + QStringLiteral(": ") + v;
+    if (w != &aOkno && !posuvny && (!text.isEmpty() || qobject_cast<const QAbstractSpinBox*>(w) ||
+                                    qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w)))
+      if (const QWidget* rodic = CoZakryva(*w, aOkno); rodic && !SlozenyOvladac(*rodic))
+        vady << aKde + QStringLiteral(": ") + PopisOvladace(*w, text) + QStringLiteral(" ořezává ") +
+                    QString::fromLatin1(rodic->metaObject()->className()) + u' ' + rodic->objectName();
+    // Siblings side by side: none lies on another.
+    if (!SlozenyOvladac(*w)) {
+      QList<const QWidget*> deti;
+      for (const QObject* o : w->children())
+        if (const auto* d = qobject_cast<const QWidget*>(o); d && !d->isWindow() && d->isVisible()) deti << d;
+      for (qsizetype i = 0; i < deti.size(); ++i)
+        for (qsizetype j = i + 1; j < deti.size(); ++j)
+          if (deti[i]->geometry().intersects(deti[j]->geometry()))
+            vady << aKde + QStringLiteral(": %1 a %2 se překrývají")
+                               .arg(PopisOvladace(*deti[i], QString()), PopisOvladace(*deti[j], QString()));
+    }
+    // Content the window could show whole at its largest does not scroll.
+    if (const auto* plocha = qobject_cast<const QScrollArea*>(w); plocha && plocha->widget()) {
+      const QSize obsah = plocha->widget()->minimumSizeHint().expandedTo(plocha->widget()->minimumSize());
+      const QSize navic = obsah - plocha->viewport()->size();
+      const QSize okno = aOkno.size();
+      if (plocha->verticalScrollBar()->isVisible() && okno.height() + navic.height() <= NejvyssiDialog)
+        vady << aKde + QStringLiteral(": svislý posuvník u obsahu, který se vejde (%1 px navíc)").arg(navic.height());
+      if (plocha->horizontalScrollBar()->isVisible() && okno.width() + navic.width() <= NejsirsiDialog)
+        vady << aKde + QStringLiteral(": vodorovný posuvník u obsahu, který se vejde (%1 px navíc)").arg(navic.width());
+    }
+  }
+  return vady;
+}
+
+inline void RozvrhniOkno() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+// The windows whose texts are not all mended yet, by class: the check passes them over.
+inline bool TextyJesteNeopravene(const QWidget& aOkno) {
+  static const QStringList okna = {};
+  return okna.contains(QString::fromLatin1(aOkno.metaObject()->className()));
+}
+
+// The window's faults, its tabbed panes' hidden pages shown in turn and then the page the
+// user had restored.
+inline QStringList OrezaneTexty(QWidget& aOkno, const QString& aKde, QWidget* aCast = nullptr) {
+  if (!aCast && TextyJesteNeopravene(aOkno)) return {};
+  QWidget& cast = aCast ? *aCast : aOkno;
+  RozvrhniOkno();
+  QStringList vady = OrezaneTextyCasti(cast, aOkno, aKde);
+  // The title bar is as wide as the window: wide enough for the title where the screen is.
+  const int titulek = std::min(SirkaTitulku(aOkno), NejsirsiDialog - OdhadRamuOkna.left() - OdhadRamuOkna.right());
+  if (!aCast && aOkno.isWindow() && aOkno.width() < titulek)
+    vady << aKde + QStringLiteral(": titulek \"%1\" se nevejde, chybí %2 px").arg(aOkno.windowTitle()).arg(titulek - aOkno.width());
+  for (QTabWidget* zalozky : cast.findChildren<QTabWidget*>()) {
+    if (!zalozky->isVisible()) continue;
+    const int puvodni = zalozky->currentIndex();
+    for (int i = 0; i < zalozky->count(); ++i) {
+      if (i == puvodni || !zalozky->isTabEnabled(i) || !zalozky->isTabVisible(i)) continue;
+      zalozky->setCurrentIndex(i);
+      vady << OrezaneTexty(aOkno, aKde + QStringLiteral(" → ") + ZobrazenyText(zalozky->tabText(i)), zalozky->widget(i));
+    }
+    zalozky->setCurrentIndex(puvodni);
+    RozvrhniOkno();
+  }
+  vady.removeDuplicates();
+  return vady;
+}
