@@ -66,6 +66,16 @@ tKresliciPanel* PanelTestu(QWidget* aRodic, const char* aJmeno, const QString& a
   return p;
 }
 
+// The dialog as tall as its values need at its width once they are shown: a long one
+// wraps onto more lines, and the rows below would else run over each other.
+void VyskaPodleHodnot(QWidget& aDialog) {
+  aDialog.layout()->activate();
+  const int vyska = aDialog.layout()->totalHeightForWidth(aDialog.width());
+  if (vyska <= aDialog.minimumHeight()) return;
+  aDialog.setMinimumHeight(vyska);
+  if (aDialog.height() < vyska) aDialog.resize(aDialog.width(), vyska);
+}
+
 }  // namespace
 
 QString AdresaDiagnostiky() {
@@ -297,6 +307,7 @@ void TOdeslaniInformaciOPocitaciForm::ZobrazOdesilanaData() {
   TMemoryStream xml;
   fInfo->DejHodnotyXml(&xml);
   eOdesilanaData->setPlainText(QString::fromUtf8(xml.DejByteArray()));
+  VyskaPodleHodnot(*this);
 }
 
 void TOdeslaniInformaciOPocitaciForm::tmGrafikaInicializaceTimer() {

@@ -238,8 +238,11 @@ void TVodiciCaraSikmaPrimkaForm::showEvent(QShowEvent* aUdalost) {
     else
       PridejObrazekUhlu(imgOtaceni, font(), PodlePrvku.UhlyRad[i], Qt::black, 3);
   }
+  // A button without an angle to offer shows a blank picture, not its name cut to its size.
+  QPixmap prazdny(imgOtaceni.Velikost);
+  prazdny.fill(Qt::transparent);
   for (size_t i = 0; i < fTlacitka.size(); ++i) {
-    QIcon ikona;
+    QIcon ikona(prazdny);
     if (i < imgOtaceni.Obrazky.size()) ikona = QIcon(QPixmap::fromImage(imgOtaceni.Obrazky[i]));
     fTlacitka[i]->defaultAction()->setIcon(ikona);
   }

@@ -128,7 +128,8 @@ TDreviny1Form::TDreviny1Form(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   dole->insertWidget(1, TlacitkoAkce(aPosunDolu, pDolni));
   dole->insertWidget(2, TlacitkoAkce(aVratitZmeny, pDolni));
   btnOk->setText(tr("&OK"));
-  resize(760, 620);
+  // As tall as its tallest page where the screen allows.
+  resize(QSize(760, 620).expandedTo(sizeHint()));
 }
 
 TDreviny1Form::~TDreviny1Form() = default;

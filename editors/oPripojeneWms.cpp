@@ -407,7 +407,8 @@ ToPripojeneWmsForm::ToPripojeneWmsForm(QWidget* aParent)
   Pages->addTab(str4, tr("Vrstvy"));
   // Tall enough for the first page at its width, with the explanation wrapped and the
   // address with "Připojit" below the lists.
-  resize(760, 670);
+  // As tall as its tallest page where the screen allows.
+  resize(QSize(760, 670).expandedTo(sizeHint()));
 
   connect(aPripojit, &QAction::triggered, this, SHlasenimChyb([this] { Pripoj(); }));
   connect(aPouzitDoporucenyServer, &QAction::triggered, this, [this] { PouzitDoporucenyServer(); });

@@ -13,7 +13,7 @@ class QWidget;
 QSize NejvetsiPlochaDialogu();
 // A frameless scroll area holding aObsah, made for aRodic.
 QScrollArea* PosuvnaPlocha(QWidget* aObsah, QWidget* aRodic);
-// A frameless scroll area holding a tall page of a tab widget: it lets the tab widget be
-// smaller than the page, which then scrolls on its own while the controls beside the tab
-// widget stay in sight.
+// A frameless scroll area holding a tall page of a tab widget: it asks for the page's
+// whole size where the screen allows, yet lets the tab widget be smaller than the page,
+// which then scrolls on its own while the controls beside the tab widget stay in sight.
 QScrollArea* PosuvnaStranka(QWidget* aStranka);

@@ -4,6 +4,7 @@
 #include "core/Zpravy.h"
 #include "elements/NazvyKategorii.h"
 #include "elements/ObjektTV.h"
+#include "platform/DialogyNaObrazovce.h"
 #include "project/NastaveniProjektu.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
@@ -101,7 +102,9 @@ void TVyberKategoriiPrvkuForm::showEvent(QShowEvent* aUdalost) {
   eSeznam->sortItems();
   pVrstvy->setVisible(fVybiratVrstvy);
   const int okraje = width() - pHlavni->width();
-  const int sirka = fVybiratVrstvy ? 2 * kSirkaSeznamu + pHlavni->layout()->spacing() : kSirkaSeznamu;
+  // A list alone is still as wide as the title needs, which the window manager would elide.
+  const int seznam = std::max(kSirkaSeznamu, SirkaTitulku(*this) - okraje);
+  const int sirka = fVybiratVrstvy ? 2 * seznam + pHlavni->layout()->spacing() : seznam;
   // Room for every kind and two rows more, as far as the screen allows.
   const int radek = std::max(eSeznam->sizeHintForRow(0), eSeznam->fontMetrics().height());
   const int chybi = (eSeznam->count() + 2) * radek - eSeznam->viewport()->height();

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSizeGrip>
 #include <QStackedWidget>
 #include <QStringList>
 #include <QStyle>
@@ -59,6 +61,11 @@ inline int SirkaTextu(const QFontMetrics& aMetriky, const QString& aText) {
 inline QString PopisOvladace(const QWidget& aOvladac, const QString& aText) {
   return QString::fromLatin1(aOvladac.metaObject()->className()) + u' ' + aOvladac.objectName() + QStringLiteral(" \"") +
          aText + u'"';
+}
+
+// A rectangle in a fault: where it lies and how big it is.
+inline QString Obdelnik(const QRect& aKde) {
+  return QStringLiteral("%1,%2 %3 × %4").arg(aKde.x()).arg(aKde.y()).arg(aKde.width()).arg(aKde.height());
 }
 
 // The button lies in a scroll area's viewport, which could scroll it away.
@@ -190,6 +197,42 @@ inline bool SlozenyOvladac(const QWidget& aRodic) {
          qobject_cast<const QAbstractButton*>(&aRodic);
 }
 
+// The layout of aRodic puts both widgets into one cell of a grid: laid on each other on
+// purpose, as a shadowed title is.
+inline bool VJedneBunce(const QWidget& aRodic, const QWidget& a, const QWidget& b) {
+  for (const QGridLayout* mrizka : aRodic.findChildren<QGridLayout*>()) {
+    const int i = mrizka->indexOf(&a), j = mrizka->indexOf(&b);
+    if (i < 0 || j < 0) continue;
+    int ri, ci, rj, cj, vyska, sirka;
+    mrizka->getItemPosition(i, &ri, &ci, &vyska, &sirka);
+    mrizka->getItemPosition(j, &rj, &cj, &vyska, &sirka);
+    return ri == rj && ci == cj;
+  }
+  return false;
+}
+
+// A window's size grip draws on the half of its square towards the window's corner and
+// lies over the window's edge by design: it hides what it meets there, nothing else.
+inline bool ZasahujeUchop(const QRect& aUchop, const QRect& aOvladac) {
+  const QRect spolecne = aUchop.intersected(aOvladac);
+  return !spolecne.isEmpty() &&
+         (spolecne.right() - aUchop.left()) + (spolecne.bottom() - aUchop.top()) >= aUchop.width() - 1;
+}
+
+// aUchop is a window's size grip that meets no control of aJiny: neither aJiny where it is
+// a control, nor any of the controls it holds.
+inline bool UchopMimoOvladace(const QWidget& aUchop, const QWidget& aJiny) {
+  if (!qobject_cast<const QSizeGrip*>(&aUchop)) return false;
+  const QRect uchop = aUchop.geometry();
+  const auto ovladac = [](const QWidget& w) { return SlozenyOvladac(w) || w.findChildren<QWidget*>().isEmpty(); };
+  if (ovladac(aJiny)) return !ZasahujeUchop(uchop, aJiny.geometry());
+  const QList<QWidget*> deti = aJiny.findChildren<QWidget*>();
+  return std::none_of(deti.begin(), deti.end(), [&](const QWidget* d) {
+    return d->isVisible() && !d->isWindow() && ovladac(*d) &&
+           ZasahujeUchop(uchop, QRect(d->mapTo(aUchop.parentWidget(), QPoint(0, 0)), d->size()));
+  });
+}
+
 // The faults of the shown widgets under aCast (the window or a page of it); aKde names the
 // window in each line.
 inline QStringList OrezaneTextyCasti(const QWidget& aCast, const QWidget& aOkno, const QString& aKde) {
@@ -223,26 +266,39 @@ inline QStringList OrezaneTextyCasti(const QWidget& aCast, const QWidget& aOkno,
         if (const auto* d = qobject_cast<const QWidget*>(o); d && !d->isWindow() && d->isVisible()) deti << d;
       for (qsizetype i = 0; i < deti.size(); ++i)
         for (qsizetype j = i + 1; j < deti.size(); ++j)
-          if (deti[i]->geometry().intersects(deti[j]->geometry()))
-            vady << aKde + QStringLiteral(": %1 a %2 se překrývají")
-                               .arg(PopisOvladace(*deti[i], QString()), PopisOvladace(*deti[j], QString()));
+          if (deti[i]->geometry().intersects(deti[j]->geometry()) && !VJedneBunce(*w, *deti[i], *deti[j]) &&
+              !UchopMimoOvladace(*deti[i], *deti[j]) && !UchopMimoOvladace(*deti[j], *deti[i]))
+            vady << aKde + QStringLiteral(": %1 a %2 se překrývají (%3)")
+                               .arg(PopisOvladace(*deti[i], QString()), PopisOvladace(*deti[j], QString()),
+                                    Obdelnik(deti[i]->geometry().intersected(deti[j]->geometry())));
     }
     // Content the window could show whole at its largest does not scroll.
     if (const auto* plocha = qobject_cast<const QScrollArea*>(w); plocha && plocha->widget()) {
-      const QSize obsah = plocha->widget()->minimumSizeHint().expandedTo(plocha->widget()->minimumSize());
+      // The content at least as big as the scroll area makes it: its wrapped texts as tall as
+      // the width they get need.
+      const QSize obsah = plocha->widget()->minimumSizeHint().expandedTo(plocha->widget()->minimumSize()).expandedTo(
+          plocha->widgetResizable() ? plocha->widget()->size() : QSize());
       const QSize navic = obsah - plocha->viewport()->size();
       const QSize okno = aOkno.size();
+      const QString rozmery = QStringLiteral("obsah %1 v %2, okno %3")
+                                  .arg(Obdelnik(plocha->widget()->rect()), Obdelnik(plocha->viewport()->rect()),
+                                       Obdelnik(aOkno.geometry()));
       if (plocha->verticalScrollBar()->isVisible() && okno.height() + navic.height() <= NejvyssiDialog)
-        vady << aKde + QStringLiteral(": svislý posuvník u obsahu, který se vejde (%1 px navíc)").arg(navic.height());
+        vady << aKde + QStringLiteral(": svislý posuvník u obsahu, který se vejde (%1)").arg(rozmery);
       if (plocha->horizontalScrollBar()->isVisible() && okno.width() + navic.width() <= NejsirsiDialog)
-        vady << aKde + QStringLiteral(": vodorovný posuvník u obsahu, který se vejde (%1 px navíc)").arg(navic.width());
+        vady << aKde + QStringLiteral(": vodorovný posuvník u obsahu, který se vejde (%1)").arg(rozmery);
     }
   }
   return vady;
 }
 
+// Lays the window out as the event loop would: its layouts, and the scroll bars a scroll
+// area shows or hides once its range changed (a queued call).
 inline void RozvrhniOkno() {
-  for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+  }
 }
 
 // The windows whose texts are not all mended yet, by class: the check passes them over.
