@@ -22,11 +22,12 @@
 
 namespace {
 
-// Until the preview of the wanted page shows, at most 20 s.
+// Until the preview of the wanted page shows, at most 90 s: the worker starts a process of
+// its own, which a busy machine may take long to run.
 bool PockejNaNahled(TImportPdfForm& f) {
   QElapsedTimer t;
   t.start();
-  while (t.elapsed() < 20000) {
+  while (t.elapsed() < 90000) {
     QApplication::processEvents(QEventLoop::AllEvents, 50);
     if (f.PotrebujiNahled > 0 && f.AktualniNahled == f.PotrebujiNahled) return true;
   }

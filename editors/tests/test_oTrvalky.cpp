@@ -336,10 +336,16 @@ TEST_F(Trvalky, ABedsPreviewsMixTheirColoursByWeight) {
                     QApplication::processEvents();
                     tPocitadloKresleni kresleni;
                     f.pxKvety->installEventFilter(&kresleni);
+                    int prekresleni = 0;
+                    QObject::connect(f.TimerKvety, &QTimer::timeout, &kresleni, [&] { ++prekresleni; });
                     for (int i = 0; i < 10; ++i) f.eVahy[2]->setValue(31 + i % 10);
                     f.eVahy[2]->setValue(40);
+                    EXPECT_EQ(kresleni.Pocet, 0) << "no change repaints at once";
                     QTest::qWait(200);
-                    EXPECT_EQ(kresleni.Pocet, 1) << "a run of changes repaints once";
+                    // The window system may paint the preview again whenever it likes; the
+                    // preview itself asks once.
+                    EXPECT_EQ(prekresleni, 1) << "a run of changes repaints once";
+                    EXPECT_GE(kresleni.Pocet, 1);
                     const std::map<QRgb, double> kvety = PodilyBarev(f.pxKvety);
                     EXPECT_EQ(kvety.size(), 4u) << "no dots of a colour weighing 0";
                     const double dily[] = {40, 30, 20, 10};
