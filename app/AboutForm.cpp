@@ -99,7 +99,7 @@ TAboutForm::TAboutForm(QWidget* aParent) : QDialog(aParent) {
          "počítač."));
   xPripominky = new tOdkazPopisek(this);
   xPripominky->setObjectName(QStringLiteral("xPripominky"));
-  WebovyOdkaz(xPripominky, web + QStringLiteral("/pripominky"));
+  WebovyOdkaz(xPripominky, web + QStringLiteral("/pripominky"));  // NOI18N: an address
   xPripominky->setToolTip(
       tr("Kliknutím spustíte webový prohlížeč se stránkami systému Mantis. Do něj "
          "prosím pište své připomínky, náměty na vylepšení i oznámení případných "

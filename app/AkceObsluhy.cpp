@@ -103,6 +103,6 @@ void tAkceHlavnihoOkna::NastavTiskarnu() {
   dialog.setWindowTitle(tr("Nastavení tiskárny"));
   dialog.setOptions(QAbstractPrintDialog::PrintToFile);
   if (auto* tlacitka = dialog.findChild<QDialogButtonBox*>())
-    if (QPushButton* ok = tlacitka->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+    if (QPushButton* ok = tlacitka->button(QDialogButtonBox::Ok)) ok->setText(tr("OK"));
   SpustModalne(dialog);
 }

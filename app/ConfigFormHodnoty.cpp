@@ -54,7 +54,7 @@ int32_t CfgCeleVRozsahu(QLineEdit* aEdit, int32_t aOd, int32_t aDo) {
 // A pixel distance from its box when the box holds a number; else it stays.
 void CfgPixely(double& aHodnota, QLineEdit* aEdit, double aOd, double aDo) {
   double hodnota = 0;
-  if (TryStrToFloat(aEdit->text().trimmed(), hodnota)) aHodnota = std::clamp(hodnota, aOd, aDo);
+  if (TryZadaneCislo(aEdit->text().trimmed(), hodnota)) aHodnota = std::clamp(hodnota, aOd, aDo);
 }
 
 void CfgSlozka(tOdkazPopisek* aPopisek, const QString& aSlozka) {

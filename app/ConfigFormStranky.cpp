@@ -174,7 +174,7 @@ QWidget* TConfigForm::PosuvnikSEditem(QLineEdit*& aEdit, QSlider*& aPosuvnik, co
   connect(edit, &QLineEdit::textChanged, this, [this, edit, posuvnik] {
     if (Programove) return;
     double hodnota = 0;
-    if (!TryStrToFloat(edit->text().trimmed(), hodnota)) return;
+    if (!TryZadaneCislo(edit->text().trimmed(), hodnota)) return;
     Programove = true;
     posuvnik->setValue(static_cast<int>(std::clamp(std::nearbyint(hodnota * 1000), double(posuvnik->minimum()),
                                                    double(posuvnik->maximum()))));

@@ -118,7 +118,7 @@ void TGpsPanel::aGpsPanelZavritExecute() {
 
 void TGpsPanel::GpsPolohaZmenena(const tMyLocationData& aLastCoords, const tMyLocationData& aNewLocation) {
   eGpsPozice->setText(aNewLocation.FormatLocation(7));
-  eGpsPresnost->setText(QStringLiteral("± ") + Format(QStringLiteral("%.1f m"), {aNewLocation.ErrorRadius}));
+  eGpsPresnost->setText(QStringLiteral("± ") + Format(tr("%.1f m"), {aNewLocation.ErrorRadius}));
   QPalette paleta = eGpsPresnostSymbol->palette();
   paleta.setColor(QPalette::Window, BarvaPresnostiGps(aNewLocation.ErrorRadius));
   eGpsPresnostSymbol->setPalette(paleta);

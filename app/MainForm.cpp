@@ -5,6 +5,7 @@
 #include "app/CasovaceHlavnihoOkna.h"
 #include "app/NapovedaOkno.h"
 #include "app/PosilaniPrikazu.h"
+#include "app/PrekladUkazek.h"
 #include "app/ObnovaAutosave.h"
 #include "app/PrikazyProjektu.h"
 #include "app/Spusteni.h"
@@ -408,6 +409,8 @@ void TMainForm::FileOpen0(const QString& aSoubor, Boolean aObnova, const QByteAr
       UpravMenu();
       throw;
     }
+    // A shipped example reads in the interface's language before its windows show it.
+    if (aSoubor.isEmpty() && !aNazevDat.isEmpty()) PrelozNazvyUkazky(*p);
     UpravMenu();
     PripravVelkeObrazky(*p);
     if (p->Okna().empty()) {
@@ -684,7 +687,7 @@ void TMainForm::SpustPrvniZobrazeni(const QStringList& aArgumenty) {
 
   const QDate verze = DatumVerze();
   if (QDate::currentDate() > verze.addDays(300))
-    ZobrazZpravu(Format(tr("Verze Tarvolin, kterou používáte (%s), byla vytvořena %d. %d. %d."),
+    ZobrazInformaci(Format(tr("Verze Tarvolin, kterou používáte (%s), byla vytvořena %d. %d. %d."),
                         {QStringLiteral("6.25"), verze.day(), verze.month(), verze.year()}) +
                  QStringLiteral("\r\r") +
                  tr("Protože na programu pracujeme dále, doplňujeme nové funkce a opravujeme "

@@ -84,8 +84,8 @@ public:
 
   // Opens a project from the file, or from aNacistData when not empty (then aSoubor is
   // empty). aObnova: an autosave file is being recovered. Raises on failure.
-  // aNazevDat names a project read from aNacistData (an example); without it, it is a
-  // changed "Projekt N".
+  // aNazevDat names a project read from aNacistData (an example, whose names then read in
+  // the interface's language); without it, it is a changed "Projekt N".
   void FileOpen0(const QString& aSoubor, Boolean aObnova, const QByteArray& aNacistData = {},
                  const QString& aNazevDat = {});
   // A project of that file (letter case aside) is open: tells so and, with aPrepnout,

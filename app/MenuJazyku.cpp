@@ -6,6 +6,7 @@
 #include "platform/ZvolenyJazyk.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -54,6 +55,15 @@ void NaplnMenuJazyku(QMenu& aMenu, const QString& aProgram) {
   vychozi->setObjectName(QStringLiteral("Dflt1"));
   QObject::connect(vychozi, &QAction::triggered, &aMenu, SHlasenimChyb([aProgram] { ZvolJazyk(aProgram, {}); }));
   aMenu.insertAction(aMenu.actions().constFirst(), vychozi);
+  // The language in use carries the mark; a choice moves it to the language of the next start.
+  auto* skupina = new QActionGroup(&aMenu);
+  skupina->setExclusive(true);
+  const QString pouzity = JazykRozhrani().isEmpty() ? vychozi->objectName() : JazykRozhrani() + u'1';
+  for (QAction* a : aMenu.actions()) {
+    a->setCheckable(true);
+    a->setChecked(a->objectName() == pouzity);
+    skupina->addAction(a);
+  }
 }
 
 void ZvolJazyk(const QString& aProgram, const QString& aZkratka) {

@@ -7,8 +7,9 @@
 class QMenu;
 class QString;
 
-// Fills the menu with "[výchozí/default]" and a language a translation; without any
-// translation the menu stays empty and disabled. aProgram is the program file.
+// Fills the menu with "[výchozí/default]" and a language a translation, the language in
+// use checked; without any translation the menu stays empty and disabled. aProgram is the
+// program file.
 void NaplnMenuJazyku(QMenu& aMenu, const QString& aProgram);
 // Stores the language for the next start (empty: the program's own) and says so.
 void ZvolJazyk(const QString& aProgram, const QString& aZkratka);

@@ -86,7 +86,7 @@ void TNastaveniForm::PrepocitejJtsk() {
     eKonvergenceJtsk->clear();
     return;
   }
-  eSouradniceJtsk->setText(Format(QStringLiteral("Y=%.3f  X=%.3f"), {-jtsk.xx, -jtsk.yy}));
+  eSouradniceJtsk->setText(Format(QStringLiteral("Y=%.3f  X=%.3f"), {-jtsk.xx, -jtsk.yy}));  // NOI18N: axes
   const Single konvergence = static_cast<Single>(DejKonvergenciJtsk(jtsk) * 180 / std::numbers::pi);
   eKonvergenceJtsk->setText(Format(QStringLiteral("%.10f"), {-double(konvergence)}));
 }

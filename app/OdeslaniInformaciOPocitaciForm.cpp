@@ -271,7 +271,7 @@ void TOdeslaniInformaciOPocitaciForm::ZobrazInformace() {
   eProcesor1->setText(
       Format(tr("%0:d x %1:s (architektura %2:d), %3d:%4d (%5:s)"),
              {i.CpuPocet(), i.CpuArchitekturaText(), i.CpuArchitektura(), i.CpuUroven(), i.CpuRevize(), i.CpuJmeno()}));
-  eProcesor2->setText(Format(QStringLiteral("%0:dbit, %1:s"), {i.Cpu64bit() ? 64 : 32, i.CpuIdentifikator()}));
+  eProcesor2->setText(Format(tr("%0:dbit, %1:s"), {i.Cpu64bit() ? 64 : 32, i.CpuIdentifikator()}));
   constexpr double GiB = 1024.0 * 1024 * 1024;
   ePamet->setText(
       Format(tr("%0:.1n GiB fyzická, %1:.1n GiB virtuální"),
@@ -374,7 +374,7 @@ void TOdeslaniInformaciOPocitaciForm::ZapisPlan() {
 void TOdeslaniInformaciOPocitaciForm::aOkOdeslatExecute() {
   try {
     const bool ok = OdesliInformace();
-    ZobrazZpravu(tr("Děkujeme za odeslání diagnostických informací!") +
+    ZobrazInformaci(tr("Děkujeme za odeslání diagnostických informací!") +
                  (ok ? tr(" Odeslání proběhlo úspěšně.") : QString()));
   } catch (...) {
     // A failed upload is no error of the user's: no message.

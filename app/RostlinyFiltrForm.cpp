@@ -84,9 +84,9 @@ TRostlinyFiltrForm::TRostlinyFiltrForm(QWidget* aParent) : TVzorBezPaneluOkForm(
           SHlasenimChyb([this](int i) { NactiSeznam(eSeznamy->itemText(i)); }));
 
   auto* rozmery = new QFormLayout;
-  rozmery->addRow(tr("Výška od [m]:"), RadekPrvku({eVyskaOd, new QLabel(QStringLiteral("do")), eVyskaDo}));
-  rozmery->addRow(tr("Šířka od [m]:"), RadekPrvku({eSirkaOd, new QLabel(QStringLiteral("do")), eSirkaDo}));
-  rozmery->addRow(tr("Věk od [r]:"), RadekPrvku({eVekOd, new QLabel(QStringLiteral("do")), eVekDo}));
+  rozmery->addRow(tr("Výška od [m]:"), RadekPrvku({eVyskaOd, new QLabel(tr("do")), eVyskaDo}));
+  rozmery->addRow(tr("Šířka od [m]:"), RadekPrvku({eSirkaOd, new QLabel(tr("do")), eSirkaDo}));
+  rozmery->addRow(tr("Věk od [r]:"), RadekPrvku({eVekOd, new QLabel(tr("do")), eVekDo}));
   auto* hodnoty = new QHBoxLayout;
   hodnoty->addWidget(SkupinaPrvku(tr("Sadovnická hodnota:"), {eSadHodnoty}));
   hodnoty->addWidget(SkupinaPrvku(tr("Didaktická hodnota:"), {eDidHodnoty}));

@@ -140,7 +140,7 @@ void NactiDatabankyAKatalogy() {
   NactiSeznam(SouborZnacek(), [](const QString& aSoubor) { NactiZnacky(UzivatelskeZnacky(), aSoubor); });
   NactiSeznam(SouborSpecifikaci(), [](const QString& aSoubor) { Specifikace().Nacti(aSoubor); });
   NactiSeznam(SouborCeniku(), [](const QString& aSoubor) { Ceniky().NactiCeniky(aSoubor); });
-  ArchivObjektuNaZdi().NactiZeSouboru(SlozkaDat + QStringLiteral("Onz1.dat"));
+  ArchivObjektuNaZdi().NactiZeSouboru(SlozkaDat + QStringLiteral("Onz1.dat"));  // NOI18N: a file name
   SlozkyTextur = {SlozkaTextur, UmisteniDat().Vlastni, SlozkaMistnichDat()};
   NastavKodovaniTextur(tNastaveniKodovani::Nacti(SlozkaTextur + QLatin1String(SouborNastaveniKodovani)));
   NaplnVestaveneTextury(Textury());

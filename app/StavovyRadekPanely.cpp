@@ -202,7 +202,7 @@ void TCislovaniRostlinPanel::PripravPanely() {
 
 void TCislovaniRostlinPanel::CislovaniRostlinSmerVyneseniClick(QPushButton* aTlacitko) {
   PosliPrikazOknu(fHlavni.AktivniOkno(), kPrikazSmerVyneseni, aTlacitko->property("Tag").toInt());
-  for (QPushButton* t : TlacitkaSmeru) t->setText(t == aTlacitko ? QStringLiteral("X") : QString());
+  for (QPushButton* t : TlacitkaSmeru) t->setText(t == aTlacitko ? QStringLiteral("X") : QString());  // NOI18N: a mark
 }
 
 void TCislovaniRostlinPanel::CislovaniRostlinSmerVyneseniEnabled(Boolean aEnabled) {

@@ -3,6 +3,7 @@
 #include "app/AkceIkony.h"
 #include "app/MainForm.h"
 #include "app/PopisyUkazek.h"
+#include "app/PrekladUkazek.h"
 #include "core/ArchivZip.h"
 #include "core/PosledniSoubory.h"
 #include "core/Proudy.h"
@@ -205,13 +206,12 @@ void TUvodniObrazovkaForm::Napln() {
     if (zdroj.open(QIODevice::ReadOnly)) fUkazkyZip = zdroj.readAll();
     fUkazkySeznam = NactiUkazky(fUkazkyZip);
     if (!fUkazkySeznam.empty()) PridejNadpis(tr("Ukázky projektů"));
-    for (const tUvodniObrazovkaUkazka& u : fUkazkySeznam)
-      connect(PridejPolozku(tr("Otevřít ukázku"), QFileInfo(u.Soubor).fileName(), u.Popis,
-                            QStringLiteral("folder-documents")),
+    for (const tUvodniObrazovkaUkazka& u : fUkazkySeznam) {
+      const QString nazev = NazevUkazky(QFileInfo(u.Soubor).fileName());
+      connect(PridejPolozku(tr("Otevřít ukázku"), nazev, u.Popis, QStringLiteral("folder-documents")),
               &QPushButton::clicked, this,
-              SHlasenimChyb([this, i = u.PoradiVZipu, nazev = QFileInfo(u.Soubor).fileName()] {
-                Zvol(uoOtevritUkazku, nazev, i);
-              }));
+              SHlasenimChyb([this, i = u.PoradiVZipu, nazev] { Zvol(uoOtevritUkazku, nazev, i); }));
+    }
   }
   fPolozky->addStretch(1);
 }

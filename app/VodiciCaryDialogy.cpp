@@ -58,7 +58,7 @@ TVodiciCaraForm::TVodiciCaraForm(const QString& aTitulek, const QString& aNastav
   auto* svisle = new QVBoxLayout(pHlavni);
   svisle->addWidget(gNastaveni);
   svisle->addWidget(gVychoziBod);
-  btnOk->setText(QStringLiteral("&OK"));
+  btnOk->setText(tr("&OK"));
   // Only the width: the layout gives the height once each dialog has added its rows, which
   // a size asked for here would miss.
   resize(440, 0);

@@ -80,7 +80,7 @@ TVyberMeritkaForm::TVyberMeritkaForm(QWidget* aParent) : TVzorBezPaneluOkForm(aP
   rozlozeni->addWidget(box);
   rozlozeni->addWidget(popis);
 
-  btnOk->setText(QStringLiteral("&OK"));
+  btnOk->setText(tr("&OK"));
   btnOk->setDefault(true);
   aJineMeritko = new QAction(this);
   aJineMeritko->setObjectName(QStringLiteral("aJineMeritko"));

@@ -142,9 +142,9 @@ Boolean TZobrazeniForm3D::Vykresli() {
     throw;
   }
   const tMglTexturyCache& cache = MglTexturyCache();
-  UkazStatistiku(Format(QStringLiteral("%.3f s"), {cas.elapsed() / 1000.0}) +
+  UkazStatistiku(Format(tr("%.3f s"), {cas.elapsed() / 1000.0}) +
                  (prerusil ? tr(" (přerušeno)") : tr(" (hotovo)")) +
-                 Format(QStringLiteral(", tex: %.0n %%, %d@%d"),
+                 Format(tr(", tex: %.0n %%, %d@%d"),
                         {cache.Stat_Uspesnost(), cache.Stat_PocetNahrati() + cache.Stat_PocetZasahu(),
                          cache.Stat_PocetNahrati()}));
   if (prerusil) {

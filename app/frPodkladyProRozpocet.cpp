@@ -7,6 +7,7 @@
 #include "core/Format.h"
 #include "core/Zaokrouhlovani.h"
 #include "core/Zpravy.h"
+#include "databanks/Ceniky.h"
 #include "databanks/Dreviny.h"
 #include "editors/CenikyForm.h"
 #include "elements/RostlinaObj.h"
@@ -52,7 +53,7 @@ namespace {
 // Where a row keeps the id of its element; plant nodes keep none.
 constexpr int RoleId = Qt::UserRole;
 
-QString Mena(Double aCastka) { return QLocale().toCurrencyString(aCastka); }
+QString Mena(Double aCastka) { return TextCeny(static_cast<Int64>(std::llround(aCastka * 100))); }
 
 // An element row takes its texts from the element when drawn; a selected row of a tree
 // without the focus shows on aqua.

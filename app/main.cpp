@@ -2,6 +2,7 @@
 #include "app/JedinaInstance.h"
 #include "app/MainForm.h"
 #include "app/Spusteni.h"
+#include "core/Format.h"
 #include "core/PrikazovyRadek.h"
 #include "core/SystemoveSluzby.h"
 #include "core/VlastniData.h"
@@ -14,6 +15,7 @@
 #include "web/HttpCache.h"
 #include "web/WmsServery.h"
 
+#include <QLocale>
 #include <exception>
 
 int main(int argc, char** argv) {
@@ -25,6 +27,8 @@ int main(int argc, char** argv) {
   const QStringList parametry = SouboryZPracovniSlozky(QCoreApplication::arguments().mid(1));
   QString poskozenyPreklad;
   NactiZvolenyPreklad(QCoreApplication::applicationFilePath(), &poskozenyPreklad);
+  // Numbers and dates shown and typed in the notation of the chosen language.
+  FormatSettings() = TFormatSettings::ZLokalu(QLocale());
 
   // A second start hands its files to the first one and ends before reading anything.
   if (!JeJedinaInstance(true, parametry)) return 0;

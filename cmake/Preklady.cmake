@@ -56,6 +56,10 @@ if(TVL_PREKLADY)
   add_test(NAME tvl_texty_v_prekladu COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/NeprelozeneTexty.py
     ${TVL_PREKLADY_ZDROJE} --pocet 0)
 endif()
+# The check finds what reaches the screen through the sources' own helpers, short words and
+# members' defaults, and leaves names of controls, keys and marked texts alone.
+add_test(NAME tvl_texty_v_prekladu_vzorek COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/NeprelozeneTexty.py
+  ${PROJECT_SOURCE_DIR}/cmake/tests/preklady/Neprelozene.cpp --oznacene)
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/preklady/vzorek.lst
   CONTENT "${PROJECT_SOURCE_DIR}/cmake/tests/preklady/Vzorek.cpp\n${PROJECT_SOURCE_DIR}/cmake/tests/preklady/Vzorek.h\n")
 add_test(NAME tvl_preklady_vzorek COMMAND ${TVL_NEDOKONCENE_TEXTY} ${CMAKE_BINARY_DIR}/preklady/vzorek.lst

@@ -28,8 +28,8 @@ struct TFormatSettings {
   // ";" where the decimal separator is ",", else ",".
   QChar ListSeparator = u',';
   // The short forms of a date and a time as QDate and QTime write them ("dd.MM.yyyy", "H:mm").
-  QString ShortDateFormat = QStringLiteral("yyyy-MM-dd");
-  QString ShortTimeFormat = QStringLiteral("HH:mm:ss");
+  QString ShortDateFormat = QStringLiteral("yyyy-MM-dd");  // NOI18N: a format
+  QString ShortTimeFormat = QStringLiteral("HH:mm:ss");  // NOI18N: a format
 
   // Separators and short date and time forms of a locale (its first group-separator
   // character; a two-digit year widened to four, as tables of trees span centuries).
@@ -123,3 +123,6 @@ bool TryStrToFloat(const QString& aText, double& aHodnota, const TFormatSettings
 double StrToFloat(const QString& aText, const TFormatSettings& aNastaveni = FormatSettings());
 bool TryStrToInt(const QString& aText, int32_t& aHodnota);
 int32_t StrToInt(const QString& aText);
+// A number the user typed: as TryStrToFloat in the user's notation, where a single decimal
+// mark of the other notation counts as the user's ("1,5" and "1.5" alike).
+bool TryZadaneCislo(const QString& aText, double& aHodnota);

@@ -8,6 +8,7 @@
 #include "core/UlozisteHesel.h"
 #include "core/Zpravy.h"
 #include "platform/ChybySouboru.h"
+#include "platform/ZnameSlozky.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 
@@ -35,6 +36,15 @@ QString VychoziPismo() {
   if (const QString pismo = NainstalovanePismo(arial); !pismo.isEmpty()) return pismo;
   const QStringList rodiny = SeznamPisem();
   return rodiny.isEmpty() ? arial : rodiny.first();
+}
+
+// The projects' folder in the documents, named in the interface's language; the Czech name
+// of earlier versions stays where that folder is already there.
+QString VychoziSlozkaProjektu() {
+  const QString drivejsi = QStringLiteral("Projekty");  // NOI18N: the folder's name before
+  const QString dokumenty = ZnamaSlozkaDokumentu();
+  if (!dokumenty.isEmpty() && QFileInfo(QDir(dokumenty).filePath(drivejsi)).isDir()) return drivejsi;
+  return QCoreApplication::translate("Konfigurace", "Projekty", "the folder of projects in the documents");
 }
 
 }  // namespace
@@ -84,7 +94,7 @@ void tConfig::Nuluj() {
   NejmensiTloustkaCaryPx = 0.1f;
   PudorysOtaceniKot = true;
   OrtoZohlednitOtoceniRastru = true;
-  Slozka_Projekty = NastaveniIni.DirProjects.isEmpty() ? QStringLiteral("Projekty") : NastaveniIni.DirProjects;
+  Slozka_Projekty = NastaveniIni.DirProjects.isEmpty() ? VychoziSlozkaProjektu() : NastaveniIni.DirProjects;
   Slozka_AutoSave = NastaveniIni.DirAutoSave.isEmpty() ? QStringLiteral("Autosave") : NastaveniIni.DirAutoSave;
   Slozka_Textury = QStringLiteral("Textury");
   Slozka_Data = QStringLiteral("Data");

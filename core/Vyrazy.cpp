@@ -116,13 +116,15 @@ double TextNaCisloBezChyby(const QString& aText) {
 double TextNaDouble(const QString& aText) {
   QString text = aText.trimmed();
   if (text.isEmpty()) return 0;
-  return StrToFloat(text);
+  double v = 0;
+  if (!TryZadaneCislo(text, v)) return StrToFloat(text);
+  return v;
 }
 
 double TextNaDoubleTolerantni(const QString& aText) {
   QString text = aText.trimmed();
   text.remove(QChar(u' '));
-  text.replace(QChar(u'.'), FormatSettings().DecimalSeparator);
+  text.replace(QChar(u'.'), FormatSettings().DecimalSeparator).replace(QChar(u','), FormatSettings().DecimalSeparator);
   if (text.isEmpty()) return 0;
   return StrToFloat(text);
 }

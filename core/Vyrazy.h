@@ -13,10 +13,10 @@ double VyhodnotVyraz(const QString& aText);
 // VyhodnotVyraz of the trimmed text; 0 on any failure.
 double TextNaCisloBezChyby(const QString& aText);
 
-// Trimmed; empty gives 0; otherwise the strict conversion in the user's locale
-// (EConvertError on bad text).
+// Trimmed; empty gives 0; otherwise the strict conversion in the user's locale, a single
+// decimal mark of the other notation read as the user's (EConvertError on bad text).
 double TextNaDouble(const QString& aText);
 
-// As TextNaDouble after dropping spaces and reading "." as the decimal separator too,
-// so numbers written in either notation are understood.
+// As TextNaDouble after dropping spaces and reading "." and "," both as the decimal
+// separator, so numbers written in either notation are understood.
 double TextNaDoubleTolerantni(const QString& aText);

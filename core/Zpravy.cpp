@@ -20,6 +20,10 @@ void ZobrazZpravu(const QString& aText) {
   Zeptej(aText, {tTlacitko::OK}, tIkona::Zadna, QCoreApplication::translate("Zpravy", "Upozornění"));
 }
 
+void ZobrazInformaci(const QString& aText) {
+  Zeptej(aText, {tTlacitko::OK}, tIkona::Informace, QCoreApplication::translate("Zpravy", "Informace"));
+}
+
 void ZobrazZpravuAPrerus(const QString& aText) {
   ZobrazZpravu(aText);
   Abort();

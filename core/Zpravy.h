@@ -11,6 +11,9 @@ class QWidget;
 
 // Message with the OK button only, no icon, caption "Upozornění".
 void ZobrazZpravu(const QString& aText);
+// A report that something succeeded: the OK button only, the information icon, caption
+// "Informace".
+void ZobrazInformaci(const QString& aText);
 // ZobrazZpravu, then ends the current command with the silent abort.
 [[noreturn]] void ZobrazZpravuAPrerus(const QString& aText);
 // Yes 1, No 0, Cancel or any other way of closing it −1.

@@ -209,7 +209,8 @@ tCeniky& Ceniky() {
 
 QString SouborCeniku() { return DataKUlozeni(QStringLiteral("Ceniky.dat")); }
 
-QString MenaUzivatele() { return QLocale().currencySymbol(QLocale::CurrencySymbol); }
+// The price lists hold Czech crowns in any language of the interface.
+QString MenaUzivatele() { return QLocale(QLocale::Czech, QLocale::Czechia).currencySymbol(QLocale::CurrencySymbol); }
 
 QString TextCeny(Int64 aSetiny) {
   const QString cislo = Format(QStringLiteral("%.2n"), {static_cast<Double>(aSetiny) / 100.0});

@@ -118,8 +118,7 @@ QString SouborCeniku();  // "Ceniky.dat" in the user's data (DataKUlozeni)
 // aUloz when aUlozit; its failure is shown, not passed on.
 void UlozZmeneneSeZpravou(Boolean aUlozit, const std::function<void()>& aUloz);
 
-// A price in hundredths as the user's currency: "1 234,50 Kč" (the locale's symbol;
-// none where the locale has none).
+// A price in hundredths in the notation of the interface with the currency: "1 234,50 Kč".
 QString TextCeny(Int64 aSetiny);
-// The locale's currency symbol, for captions such as "Cena [%s]".
+// The currency of the prices (Czech crowns in any language), for captions such as "Cena [%s]".
 QString MenaUzivatele();

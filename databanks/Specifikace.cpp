@@ -22,6 +22,8 @@ constexpr std::array<char, 4> Podpis = {'S', 'P', 'C', 0x1A};
 constexpr Integer DelkaHlavicky = 10;
 // The last stream versions of the fixed 49-byte entries and of the 8-bit strings.
 constexpr Integer PosledniPevnaVerze = 4872;
+// The default entry's description as the file keeps it.
+const QString NazevVychoziSpecifikace = QStringLiteral("(Bez specifikace)");  // NOI18N
 
 }  // namespace
 
@@ -44,16 +46,17 @@ void tSpecifikaceObj::Put(TStream& s) const {
   s.WriteValue<SmallInt>(Ztratne);
 }
 
+QString tSpecifikaceObj::NazevKZobrazeni() const {
+  return Nazev == NazevVychoziSpecifikace ? QCoreApplication::translate("Specifikace", "(Bez specifikace)") : Nazev;
+}
+
 tSpecifikaceList::tSpecifikaceList() { PridejVychoziSpecifikaci(); }
 
 QString tSpecifikaceList::DejZkratku(Integer i) const {
   return i >= 0 && i < Count() ? fPolozky[static_cast<size_t>(i)].Zkratka : QString();
 }
 
-void tSpecifikaceList::PridejVychoziSpecifikaci() {
-  Pridej(
-      {QStringLiteral("BS"), QStringLiteral("(Bez specifikace)"), 0});  // NOI18N: stored with the user's specifications
-}
+void tSpecifikaceList::PridejVychoziSpecifikaci() { Pridej({QStringLiteral("BS"), NazevVychoziSpecifikace, 0}); }
 
 void tSpecifikaceList::Clear() {
   fPolozky.clear();

@@ -30,6 +30,9 @@ public:
   // One entry in the form the stream version aVerze selects.
   void Get(TStream& s, Integer aVerze);
   void Put(TStream& s) const;
+  // The description as the user reads it: the default entry's in the interface's language,
+  // whatever the file holds.
+  QString NazevKZobrazeni() const;
 };
 
 class tSpecifikaceList {

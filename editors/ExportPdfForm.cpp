@@ -285,7 +285,7 @@ void TExportPdfForm::ZobrazRozvrzeni() {
     return;
   }
   eRozvrzeni->setText(rt->Nazev);
-  eVelikost->setText(Format(QStringLiteral("%.1f x %.1f mm"), {DelkaNaMm(rt->Sirka), DelkaNaMm(rt->Vyska)}));
+  eVelikost->setText(Format(tr("%.1f x %.1f mm"), {DelkaNaMm(rt->Sirka), DelkaNaMm(rt->Vyska)}));
   if (rt->AzKeKrajum) {
     eMinOkrajeX->setText(tr("tisk až k hraně papíru"));
     eMinOkrajeY->clear();

@@ -135,7 +135,8 @@ TImportJtskForm::TImportJtskForm(QWidget* aParent)
   // 3. What was read.
   auto* s3 = new QWidget(Stranky);
   Grid = Mrizka(s3, "Grid",
-                {tr("Číslo bodu"), QStringLiteral("JTSK-Y"), QStringLiteral("JTSK-X"), tr("Výška (Z)"), tr("Poznámka")},
+                {tr("Číslo bodu"), QStringLiteral("JTSK-Y"), QStringLiteral("JTSK-X"),  // NOI18N: axes
+                 tr("Výška (Z)"), tr("Poznámka")},
                 125);
   ePocetChybnych = Popisek(QStringLiteral("0"), s3, "ePocetChybnych");
   ePocetOK = Popisek(QStringLiteral("0"), s3, "ePocetOK");
@@ -211,7 +212,7 @@ TImportJtskForm::TImportJtskForm(QWidget* aParent)
   auto* l6 = new QVBoxLayout(s6);
   l6->addWidget(eGpxBody, 1);
   auto* f6 = new QFormLayout;
-  f6->addRow(QStringLiteral("Z0 ="), eGpxZ0);
+  f6->addRow(QStringLiteral("Z0 ="), eGpxZ0);  // NOI18N: a symbol
   l6->addLayout(f6);
   l6->addWidget(eGpxImportovatIBezVysky);
   auto* s7 = new QWidget(Stranky);

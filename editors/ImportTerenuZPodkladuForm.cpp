@@ -217,7 +217,7 @@ void TImportTerenuZPodkladuForm::aOkExecute() {
                            &pomocnych);
     Projekt->VyvolejPrekresleniVsech(coPrazdnaPlocha);
   }
-  ZobrazZpravu(Format(tr("Přidávání bodů do terénu \"%0:s\" dokončeno. Počet přidaných normálních bodů: "
+  ZobrazInformaci(Format(tr("Přidávání bodů do terénu \"%0:s\" dokončeno. Počet přidaných normálních bodů: "
                          "%1:d, počet přidaných pomocných bodů: %2:d."),
                       {Teren->Nazev, pridano - pomocnych, pomocnych}));
   NastavModalResult(mrOk);

@@ -246,7 +246,7 @@ void TOblastTiskuForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
       tObjektTV* prvek = p->VsechnyPrvky->GetItem(i);
       if (IRamecProTisk* r = DejRamecProTisk(prvek)) {
         fRamce.push_back(prvek->IdPrvku());
-        eRamec->addItem(r->DejNazevRamce() + Format(QStringLiteral(" (%s %.2n m x %.2n m)"),
+        eRamec->addItem(r->DejNazevRamce() + Format(tr(" (%s %.2n m x %.2n m)"),
                                                     {r->DejDruhRamce(), r->DejSirkuRamce(), r->DejVyskuRamce()}));
       }
     }

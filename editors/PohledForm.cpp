@@ -296,7 +296,7 @@ void TPohledPerspektivaForm::VybratFotografii(const QString& aSoubor) {
                                    vychod, sever)) {
     eStredX->setText(FloatToStr(vychod));
     eStredY->setText(FloatToStr(sever));
-    ZobrazZpravu(tr("Pozice pohledu byla nastavena podle GPS souřadnic uložených v připojené fotografii."));
+    ZobrazInformaci(tr("Pozice pohledu byla nastavena podle GPS souřadnic uložených v připojené fotografii."));
   }
 }
 

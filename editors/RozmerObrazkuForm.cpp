@@ -119,5 +119,5 @@ void TRozmerObrazkuForm::SpocitejPamet() {
   }
   const Boolean pruhledne = ePngPruhlednePozadi->isEnabled() && ePngPruhlednePozadi->isChecked();
   const Double bajtu = eCernobily->isChecked() ? (pruhledne ? 2 : 1) : (pruhledne ? 4 : 3);
-  ePamet->setText(Format(QStringLiteral("%.1n kB"), {Double(sirka) * vyska * bajtu / 1000}));
+  ePamet->setText(Format(tr("%.1n kB"), {Double(sirka) * vyska * bajtu / 1000}));
 }

@@ -61,7 +61,7 @@ void TDbfSpecifikaceForm::Obnov(int aVybrat) {
   std::vector<QStringList> radky;
   const tSpecifikaceList& s = Specifikace();
   for (Integer i = 0; i < s.Count(); ++i)
-    radky.push_back({s[i].Zkratka, s[i].Nazev, Format(QStringLiteral("%.2n %%"), {s[i].Ztratne / 100.0})});
+    radky.push_back({s[i].Zkratka, s[i].NazevKZobrazeni(), Format(QStringLiteral("%.2n %%"), {s[i].Ztratne / 100.0})});
   NaplnMrizkuSeznamu(grSpecifikace, radky, 3);
   grSpecifikace->setCurrentCell(aVybrat < s.Count() ? aVybrat : -1, 0);
   aUpravit->setEnabled(s.Count() > 0);

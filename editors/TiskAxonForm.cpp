@@ -154,7 +154,7 @@ void TTiskAxonForm::Nastav(tProjekt& aProjekt, tPar3D0Obj& aParametry3D, tDelkaM
 
 void TTiskAxonForm::NastavStranku() {
   tInfoOStrance& s = stranka;
-  xPlocha->setText(Format(QStringLiteral("%.1f x %.1f mm"),
+  xPlocha->setText(Format(tr("%.1f x %.1f mm"),
                           {DelkaNaMm(s.PotisknutelnaSirkaMm), DelkaNaMm(s.PotisknutelnaVyskaMm)}));
   eSirka->setMaximum(std::max<int>(10, static_cast<int>(s.PotisknutelnaSirkaMm / JedenMm)));
   eVyska->setMaximum(std::max<int>(10, static_cast<int>(s.PotisknutelnaVyskaMm / JedenMm)));
@@ -168,8 +168,8 @@ void TTiskAxonForm::NastavStranku() {
   if (eVodorovneCentrovat->isChecked()) CentrujVodorovne();
   if (eSvisleCentrovat->isChecked()) CentrujSvisle();
   PrepocitejMeritko();
-  xPapir->setText(Format(QStringLiteral("%.1f x %.1f mm"), {DelkaNaMm(s.StrSirkaMm), DelkaNaMm(s.StrVyskaMm)}));
-  xRozliseni->setText(Format(QStringLiteral("%d x %d dpi"), {s.DpiX, s.DpiY}));
+  xPapir->setText(Format(tr("%.1f x %.1f mm"), {DelkaNaMm(s.StrSirkaMm), DelkaNaMm(s.StrVyskaMm)}));
+  xRozliseni->setText(Format(tr("%d x %d dpi"), {s.DpiX, s.DpiY}));
   s.PouzitOkrajL1Mm = std::max<tDelkaMm>(s.OkrajLevyMm, 0);
   s.PouzitOkrajL3Mm = s.OkrajLevyMm;
   s.PouzitOkrajP1Mm = s.OkrajPravyMm;

@@ -247,7 +247,7 @@ void TTiskPudorysuForm::Nastav(tRozvrzeniTisku* aRT, tProjekt* aProjekt, Boolean
 
 void TTiskPudorysuForm::ZobrazRozvrzeni() {
   xRozvrzeni->setText(rt->Nazev);
-  xVelikost->setText(Format(QStringLiteral("%.1f x %.1f mm"), {DelkaNaMm(rt->Sirka), DelkaNaMm(rt->Vyska)}));
+  xVelikost->setText(Format(tr("%.1f x %.1f mm"), {DelkaNaMm(rt->Sirka), DelkaNaMm(rt->Vyska)}));
   if (rt->AzKeKrajum) {
     xMinOkrajeX->setText(tr("tisk až k hraně papíru"));
     xMinOkrajeY->clear();
@@ -279,12 +279,12 @@ void TTiskPudorysuForm::NactiParametryTiskarny() {
   xVystup->setText(fTiskarna.outputFormat() == QPrinter::PdfFormat ? tr("PDF") : fTiskarna.printerName());
   PripravInfoOStranceZTiskarny(fStranka, fTiskarna);
   const tInfoOStrance& s = fStranka;
-  xPlocha->setText(Mm(s.PotisknutelnaSirkaMm) + QStringLiteral(" x ") + Mm(s.PotisknutelnaVyskaMm) + QStringLiteral(" mm"));
+  xPlocha->setText(tr("%1 x %2 mm").arg(Mm(s.PotisknutelnaSirkaMm), Mm(s.PotisknutelnaVyskaMm)));
   xMinOkrajeTiskarnaX->setText(Okraje(tr("levý = %.1f mm; pravý = %.1f mm"), s.OkrajLevyMm, s.OkrajPravyMm));
   xMinOkrajeTiskarnaY->setText(Okraje(tr("horní = %.1f mm; dolní = %.1f mm"), s.OkrajHorniMm, s.OkrajDolniMm));
-  xPapir->setText(Mm(s.StrSirkaMm) + QStringLiteral(" x ") + Mm(s.StrVyskaMm) + QStringLiteral(" mm"));
-  xRozliseni->setText(Format(QStringLiteral("%d x %d dpi"), {s.DpiX, s.DpiY}));
-  xBitsPerPixel->setText(Format(QStringLiteral("%d bpp"), {s.BitsPerPixel}));
+  xPapir->setText(tr("%1 x %2 mm").arg(Mm(s.StrSirkaMm), Mm(s.StrVyskaMm)));
+  xRozliseni->setText(Format(tr("%d x %d dpi"), {s.DpiX, s.DpiY}));
+  xBitsPerPixel->setText(Format(tr("%d bpp"), {s.BitsPerPixel}));
 
   // A printer of lower resolution lowers the box; the box follows the next printer back
   // up to the default unless the user chose a value of his own.

@@ -109,7 +109,8 @@ void TfrCenaFrame::Priprav() {
   eSpecifikace->clear();
   const tSpecifikaceList& spec = Specifikace();
   // A plant keeps the index in one byte.
-  for (Integer i = 0; i < std::min(spec.Count(), 256); ++i) eSpecifikace->addItem(spec[i].Zkratka + QStringLiteral(" - ") + spec[i].Nazev, i);
+  for (Integer i = 0; i < std::min(spec.Count(), 256); ++i)
+    eSpecifikace->addItem(spec[i].Zkratka + QStringLiteral(" - ") + spec[i].NazevKZobrazeni(), i);
   eCenik->clear();
   eCenik->addItem(QString(), 0);
   const tCeniky& ceniky = Ceniky();

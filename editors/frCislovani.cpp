@@ -75,10 +75,10 @@ TfrCislovaniFrame::TfrCislovaniFrame(QWidget* aParent) : QGroupBox(aParent) {
   ePismo->setEditable(true);
   ePismo->setMaxVisibleItems(20);
 
-  aTucne = StylPisma(this, "aTucne", QStringLiteral("B"), tr("Tučné písmo"), &QFont::setBold);
-  aKurziva = StylPisma(this, "aKurziva", QStringLiteral("I"), tr("Kurzíva"), &QFont::setItalic);
-  aPodtrzene = StylPisma(this, "aPodtrzene", QStringLiteral("U"), tr("Podtržené písmo"), &QFont::setUnderline);
-  aSkrtnute = StylPisma(this, "aSkrtnute", QStringLiteral("S"), tr("Přeškrtnuté písmo"), &QFont::setStrikeOut);
+  aTucne = StylPisma(this, "aTucne", tr("B"), tr("Tučné písmo"), &QFont::setBold);
+  aKurziva = StylPisma(this, "aKurziva", tr("I"), tr("Kurzíva"), &QFont::setItalic);
+  aPodtrzene = StylPisma(this, "aPodtrzene", tr("U"), tr("Podtržené písmo"), &QFont::setUnderline);
+  aSkrtnute = StylPisma(this, "aSkrtnute", tr("S"), tr("Přeškrtnuté písmo"), &QFont::setStrikeOut);
   aKopirovat = AkceRamce(this, "aKopirovat", tr("Kopírovat"), tr("Kopírovat do schránky"));
   aVlozit = AkceRamce(this, "aVlozit", tr("Vložit"), tr("Vložit ze schránky"));
   aOpravaPopisu = AkceRamce(this, "aOpravaPopisu", tr("Opravit"),

@@ -21,8 +21,8 @@ TfrGpsFrame::TfrGpsFrame(QWidget* aParent) : QWidget(aParent) {
   aGpsVlozit = PojmenovaneTlacitko(QStringLiteral("aGpsVlozit"), tr("Vložit"),
                                    tr("Vložit GPS souřadnice; program se pokusí šířku a délku rozpoznat sám"));
   aGpsUkazatMapy =
-      PojmenovaneTlacitko(QStringLiteral("aGpsUkazatMapy"), QStringLiteral("Mapy.cz"), tr("Zobrazit místo na Mapy.cz"));
-  aGpsUkazatGoogle = PojmenovaneTlacitko(QStringLiteral("aGpsUkazatGoogle"), QStringLiteral("Google"),
+      PojmenovaneTlacitko(QStringLiteral("aGpsUkazatMapy"), QStringLiteral("Mapy.cz"), tr("Zobrazit místo na Mapy.cz"));  // NOI18N
+  aGpsUkazatGoogle = PojmenovaneTlacitko(QStringLiteral("aGpsUkazatGoogle"), QStringLiteral("Google"),  // NOI18N
                                          tr("Zobrazit místo v Google Maps"));
   auto* l = new QGridLayout(this);
   l->setContentsMargins(0, 0, 0, 0);

@@ -86,7 +86,7 @@ TfrNahledFrame::TfrNahledFrame(QWidget* aParent) : QWidget(aParent) {
   aLupaAkorat = Tlacitko(this, "aLupaAkorat", QStringLiteral("="), tr("Zobrazit vše (lupa na všechny prvky)"));
   aZvetsit = Tlacitko(this, "aZvetsit", QStringLiteral("+"), tr("Zvětšit zobrazení"));
   aZmensit = Tlacitko(this, "aZmensit", QStringLiteral("−"), tr("Zmenšit zobrazení"));
-  Centr = Tlacitko(this, "Centr", QStringLiteral("o"),
+  Centr = Tlacitko(this, "Centr", QStringLiteral("o"),  // NOI18N: a mark, not a word
                    tr("Posunout zobrazení výkresu na počátek souřadnicového systému (na střed)"));
 
   auto* mrizka = new QGridLayout(this);

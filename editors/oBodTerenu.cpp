@@ -47,7 +47,7 @@ TBodTerenuForm::TBodTerenuForm(QWidget* aParent) : TVecForm(tr("Bod terénu"), a
   eX = NovyEdit(g1, "eX");
   eY = NovyEdit(g1, "eY");
   eVyska = NovyEdit(g1, "eVyska");
-  eAkt = Pojmenuj(new QPushButton(QStringLiteral("V = %s"), g1), "eAkt");
+  eAkt = Pojmenuj(new QPushButton(tr("V = %s"), g1), "eAkt");
   eAkt->setToolTip(tr("Dosadit výšku, která je nyní v daném bodě (vhodné při doplňování bodů)"));
   eCisloBodu = NovyEdit(g1, "eCisloBodu");
   ePomocny = Pojmenuj(new QCheckBox(tr("Jen &pomocný bod (nelze jej propojit, ale nepřekáží při "
@@ -128,7 +128,7 @@ void TBodTerenuForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
     }
   }
   eAkt->setText(AktVyskaEx ? QString(oEAktCaption).replace(QStringLiteral("%s"), TextVysky(AktVyska))
-                           : QStringLiteral("V = ?"));
+                           : tr("V = ?"));
 
   const tTeren* t = TerenOkna();
   ePtatNaVysku->setEnabled(t);

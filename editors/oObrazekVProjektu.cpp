@@ -230,7 +230,7 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget* aParent) : TVecForm(tr("Vl
   vysvetleni->setWordWrap(true);
   mm->addWidget(vysvetleni, 0, 0, 1, 6);
   mm->addWidget(new QLabel(tr("DPI"), gZmenaMeritka), 1, 1);
-  mm->addWidget(new QLabel(QStringLiteral("px/cm"), gZmenaMeritka), 1, 2);
+  mm->addWidget(new QLabel(tr("px/cm"), gZmenaMeritka), 1, 2);
   mm->addWidget(new QLabel(tr("Původní rozlišení X:"), gZmenaMeritka), 2, 0);
   mm->addWidget(eDpiX, 2, 1);
   mm->addWidget(ePxCmX, 2, 2);

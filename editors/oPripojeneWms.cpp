@@ -539,7 +539,7 @@ void ToPripojeneWmsForm::VyprazdnitCache() {
                          {adresa})) != 1)
     return;
   const int pocet = cache->OdstranCacheServeru(adresa);
-  ZobrazZpravu(Format(tr("Vyprázdnění vyrovnávací paměti dokončeno. Počet odstraněných položek: %d."), {pocet}));
+  ZobrazInformaci(Format(tr("Vyprázdnění vyrovnávací paměti dokončeno. Počet odstraněných položek: %d."), {pocet}));
 }
 
 void ToPripojeneWmsForm::Nastav(tWmsPodklad* aWmsPodklad) {

@@ -160,7 +160,7 @@ TPrurezTerenemVTiskuForm::TPrurezTerenemVTiskuForm(QWidget* aParent) : TVecForm(
   // The factor buttons beside the height scale, and the title alignment.
   auto* nasobky = new QHBoxLayout;
   for (const Integer n : {1, 2, 3, 4, 5, 10}) {
-    QAction* a = new QAction(QStringLiteral("x %1").arg(n), this);
+    QAction* a = new QAction(tr("x %1").arg(n), this);
     a->setObjectName(QStringLiteral("aVMeritko%1").arg(n));
     a->setToolTip(n == 1 ? tr("Měřítko výšek stejné jako měřítko délek")
                          : tr("Měřítko výšek %1x větší než měřítko délek").arg(n));

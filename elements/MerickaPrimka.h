@@ -27,10 +27,10 @@ public:
 
   // The end point relative to the origin.
   Double KonecX = 0, KonecY = 3;
-  QString Nazev = QStringLiteral("MP");
+  QString Nazev = tr("MP", "the label of a new survey line");
   // Stored and copied; nothing uses them.
   Byte Polarni = 0;
-  QString Pismo = QStringLiteral("Arial");
+  QString Pismo = QStringLiteral("Arial");  // NOI18N: a font
   Double VelikostPisma = 0.5;
   Byte CaraHlavni = 0, CaraVedlejsi = 0;
   // Drawn limited to 0..9.

@@ -118,7 +118,10 @@ Word tSeverka::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
 }
 
 void tSeverka::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
-  if (TypZmeny == chNovy && RozvrzeniPrvku(*this)) Prumer = 30;
+  if (TypZmeny == chNovy) {
+    OznaceniSeveru = tr("S", "the letter of north beside the north arrow");
+    if (RozvrzeniPrvku(*this)) Prumer = 30;
+  }
   tPrvekPudorysu::Changed(TypZmeny, dx, dy);
 }
 

@@ -17,7 +17,9 @@ public:
   // Shape 0..5; other values draw the label alone.
   Integer Typ = 0;
   QString Pismo;
-  QString OznaceniSeveru = QStringLiteral("S");
+  // Files older than the label hold none and mean the Czech letter; a new north arrow
+  // takes the letter of the interface's language.
+  QString OznaceniSeveru = QStringLiteral("S");  // NOI18N
   Boolean ZobrazitOznaceniSeveru = false;
   Boolean RozvrzeniTiskuPrizpusobitSmer = true;
 

@@ -20,7 +20,7 @@ public:
   Double MaxSirka = 20;
   Double MaxVyska = 5;
   // Lines separated by CR LF.
-  QString Text = QStringLiteral("Text");
+  QString Text = tr("Text");
   QString Pismo;
   Double Velikost = 1;
   Boolean Tucne = false, Kurziva = false, Podtrzene = false, Skrtnute = false;

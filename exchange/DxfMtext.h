@@ -39,7 +39,7 @@ public:
   // 1..9: top, middle, bottom rows of left, centre, right.
   Byte AttachmentPoint = 0;
   QString Text;
-  QString StyleName = QStringLiteral("STANDARD");
+  QString StyleName = QStringLiteral("STANDARD");  // NOI18N: DXF's own name
   Double LineSpacingFactor = 0;
 };
 

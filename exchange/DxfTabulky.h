@@ -20,9 +20,9 @@ public:
   // The installed family the style's texts are drawn with; worked out on first need.
   const QString& FontName_Pouzit() const;
 
-  QString Name = QStringLiteral("Standard");
+  QString Name = QStringLiteral("Standard");  // NOI18N: DXF's own name
   QString FontFile;
-  QString FontName = QStringLiteral("Arial");
+  QString FontName = QStringLiteral("Arial");  // NOI18N: a font
   Boolean FontName_Nacteno = false;
   Double Height = 0;
   Double WidthFactor = 1;
@@ -136,7 +136,7 @@ public:
   using tDxfTabulkaJmen::tDxfTabulkaJmen;
 
   tDxfStyle* GetStyle(const QString& aStyleName) const { return Dej(aStyleName); }
-  // "Standard" in Arial unless the table has a style of that name.
+  // "Standard" in Arial unless the table has a style of that name.  // NOI18N: DXF's own name
   void CreateStandardStyle();
   // The first style of the font with the bold and italic asked for; with aAllowToCreate
   // a new "Style_<count + 1>" when none has them, else nullptr.

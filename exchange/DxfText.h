@@ -23,7 +23,7 @@ struct tDxfMetrikyPisma {
 
 // Font of a DXF text: Arial unless its style names another.
 struct tDxfPismo {
-  QString Nazev = QStringLiteral("Arial");
+  QString Nazev = QStringLiteral("Arial");  // NOI18N: a font
   Boolean Tucne = false, Kurziva = false;
 
   void PodleStylu(const tDxfStyle* aStyl);
@@ -76,5 +76,5 @@ public:
   Byte JustHor = 0;
   // 0 baseline, 1 bottom, 2 middle, 3 top.
   Byte JustVert = 0;
-  QString StyleName = QStringLiteral("STANDARD");
+  QString StyleName = QStringLiteral("STANDARD");  // NOI18N: DXF's own name
 };

@@ -117,7 +117,7 @@ void TProhlizecObrazkuForm::NastavMeritko(Integer aMeritko) {
   resize(w, h);
   const QRect ram = frameGeometry();
   move(plocha.left() + (plocha.width() - ram.width()) / 2, fHorni);
-  setWindowTitle(Format(QStringLiteral("%s (%d x %d, %.1n %%)"),
+  setWindowTitle(Format(QCoreApplication::translate("TProhlizecObrazkuForm", "%s (%d x %d, %.1n %%)"),
                         {fNadpis, fObrazek.width(), fObrazek.height(), fMeritko / 100.0}));
 }
 

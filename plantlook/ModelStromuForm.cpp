@@ -119,7 +119,7 @@ bool CisloZEditu(const tParametrModelu& p, const QString& aText, double& aHodnot
     aHodnota = n;
     return true;
   }
-  return TryStrToFloat(aText, aHodnota);
+  return TryZadaneCislo(aText, aHodnota);
 }
 
 QString TextHodnotyZPosuvniku(const tParametrModelu& p, double v) {
@@ -601,7 +601,7 @@ void TModelStromuForm::DefiniceDoFormulare(const tModelStromuDefinice& d) {
   int32_t stari;
   if (TryStrToInt(eZobrazitStari->text(), stari)) tbZobrazitStari->setValue(stari);
   double velikost;
-  if (TryStrToFloat(eZobrazitVelikost->text(), velikost))
+  if (TryZadaneCislo(eZobrazitVelikost->text(), velikost))
     tbZobrazitVelikost->setValue(static_cast<int>(std::nearbyint(velikost * 10)));
   Programove = byloProgramove;
   SpocitejZobrazenyKmen();
@@ -610,7 +610,7 @@ void TModelStromuForm::DefiniceDoFormulare(const tModelStromuDefinice& d) {
 void TModelStromuForm::SpocitejZobrazenyKmen() {
   eKmenMaxObvod->clear();
   double t;
-  if (!Drevinap || !TryStrToFloat(Edit("eKmenyTloustka")->text(), t)) return;
+  if (!Drevinap || !TryZadaneCislo(Edit("eKmenyTloustka")->text(), t)) return;
   const double d = t * ZakladniPrumerKmene;
   eKmenMaxPrumer->setText(FloatToStrF(d, ffGeneral, 3, 0));
   eKmenMaxObvod->setText(FloatToStrF(d * std::numbers::pi, ffGeneral, 3, 0));
@@ -706,7 +706,7 @@ void TModelStromuForm::aUlozitDoDatabankyExecute() {
     NactenyModelHash = AktModelDefinice->Hash();
   }
   if (eZobrazitPotvrzeniOUlozeni->isChecked())
-    ZobrazZpravu(Format(tr("Model rostliny \"%0:s\" úspěšně uložen."), {Drevinap->DejNazevVedecky()}));
+    ZobrazInformaci(Format(tr("Model rostliny \"%0:s\" úspěšně uložen."), {Drevinap->DejNazevVedecky()}));
 }
 
 Boolean TModelStromuForm::NabidniUlozeniZmen() {

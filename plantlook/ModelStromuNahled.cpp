@@ -334,7 +334,7 @@ QImage TModelStromuForm::VykresliSnimek(QSize aVelikost) {
   FormularDoDefinice(*AktModelDefinice);
   if (ProbihaVypocet || aVelikost.isEmpty()) return {};
   double a;
-  if (!TryStrToFloat(eZobrazitVelikost->text(), a)) {
+  if (!TryZadaneCislo(eZobrazitVelikost->text(), a)) {
     eZobrazitVelikost->setFocus();
     return {};
   }

@@ -41,7 +41,7 @@ TZnackyStandardniForm::TZnackyStandardniForm(QWidget* aParent) : TVzorBezPaneluO
     connect(b, &QToolButton::clicked, this, [this, i] { aStandardniExecute(i); });
     m->addWidget(b, radek + 1, sloupec + 1, Qt::AlignTop);
   }
-  btnOk->setText(QStringLiteral("&OK"));
+  btnOk->setText(tr("&OK"));
 }
 
 void TZnackyStandardniForm::Nastav(tProjekt* aPr) {

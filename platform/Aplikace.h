@@ -8,9 +8,13 @@
 
 // The Czech locale as the default of every locale-aware part of the program.
 void NastavCeskyLokal();
+// The locale of the interface's language ("en", "pt_BR"; empty or "cs" for Czech) in its
+// place: numbers, dates and the names of file types in the language the user reads.
+void NastavLokalJazyka(const QString& aJazyk);
 // Installs Qt's own translations of the language ("cs", "pt_BR"; Debian's
 // qt6-translations-l10n) in place of those installed before; without them Qt's own texts
-// stay in its English.
+// stay in its English. Czech gets the few texts of the file dialogs and key names Qt's
+// Czech lacks ("Folder", "Return").
 void NactiPrekladyQt(const QString& aJazyk);
 
 class TTvlApplication : public QApplication {

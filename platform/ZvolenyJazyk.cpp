@@ -151,6 +151,7 @@ bool NactiZvolenyPreklad(const QString& aProgram, QString* aPoskozeny) {
                         .arg(soubor);
   }
   NactiPrekladyQt(nacten ? zkratka : QStringLiteral("cs"));
+  NastavLokalJazyka(nacten ? zkratka : QString());
   gJazyk = nacten ? zkratka : QString();
   return nacten;
 }

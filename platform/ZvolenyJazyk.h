@@ -13,7 +13,7 @@ QString KlicZvolenehoJazyka();
 QString ZakladPrekladu(const QString& aProgram);
 inline constexpr char16_t PriponaPrekladu[] = u".qm";
 // At start-up: installs the translation chosen last for aProgram with Qt's own
-// translations of the same language; false for the program's own language or a
+// translations and the locale of the same language; false for the program's own language or a
 // translation that is gone, cannot be read or is damaged, which leave the process in
 // Czech. A damaged one also leaves the message for the user in aPoskozeny.
 bool NactiZvolenyPreklad(const QString& aProgram, QString* aPoskozeny = nullptr);

@@ -20,7 +20,7 @@
 QString NazevSouboruPdf(const tProjekt& aProjekt, const tRozvrzeniTiskuSeznamSerazeny& aSeznam, size_t aIndex,
                         Boolean aJednotlive, const QString& aPredmet) {
   QString nazev = aProjekt.ZadalNazevSouboru ? QFileInfo(aProjekt.NazevSouboru).completeBaseName() : QString();
-  if (nazev.isEmpty()) nazev = QStringLiteral("projekt");
+  if (nazev.isEmpty()) nazev = QCoreApplication::translate("ExportPdf", "projekt", "the file name of an unsaved project");
   if (aJednotlive && aIndex < aSeznam.size())
     nazev += QStringLiteral(" - ") + NahradNepovoleneZnaky(aSeznam[aIndex]->Nazev);
   else if (!aJednotlive && aSeznam.size() == 1 && !aPredmet.isEmpty())

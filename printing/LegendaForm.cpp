@@ -63,7 +63,7 @@ TLegendaForm::TLegendaForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
                                       "stávající rostliny a jejich množství je 0."));
   eFotkyTisknout = PojmenovanyBox(QStringLiteral("eFotkyTisknout"), tr("Tisknout fotografie"));
   eFotoVlastni = PojmenovanyBox(QStringLiteral("eFotoVlastni"), tr("Vlastní fotografie"));
-  eFotoTvl = PojmenovanyBox(QStringLiteral("eFotoTvl"), QStringLiteral("Tarvolin"),
+  eFotoTvl = PojmenovanyBox(QStringLiteral("eFotoTvl"), QStringLiteral("Tarvolin"),  // NOI18N: the program's name
                             tr("Pro tisk použít fotografie rostlin, které jsou součástí Tarvolin"));
   eFotoJehlicnany = PojmenovanyBox(QStringLiteral("eFotoJehlicnany"), tr("Fotografie jehličnanů"));
   const QString typy[] = {tr("Různé"), tr("Habitus"), tr("Větvička"), tr("Pupeny"), tr("List / jehlice"),

@@ -357,7 +357,7 @@ void TLegendaZobrazForm::aPredatSeznamExecute() {
                         {DodPath, chyba}));
     return;
   }
-  ZobrazZpravu(Format(tr("Seznam rostlin byl uložen do souboru %s.\nNyní jej můžete načíst do programu pro "
+  ZobrazInformaci(Format(tr("Seznam rostlin byl uložen do souboru %s.\nNyní jej můžete načíst do programu pro "
                          "databázi rostlin."),
                       {DodPath}));
 }

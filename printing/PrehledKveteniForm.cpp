@@ -84,7 +84,7 @@ private:
 TPrehledKveteniForm::TPrehledKveteniForm(QWidget* aParent)
     : TVzorBezPaneluOkForm(aParent), Nastaveni(std::make_unique<N>()) {
   setWindowTitle(tr("Přehled kvetení"));
-  btnOk->setText(QStringLiteral("&OK"));
+  btnOk->setText(tr("&OK"));
   btnOk->setToolTip(tr("Zavřít, uložit aktuální nastavení"));
   btnStorno->setToolTip(tr("Zavřít, neukládat aktuální nastavení"));
   eZpracovatVybrane = Pojmenovany<QRadioButton>("eZpracovatVybrane", tr("jen vybrané rostliny"));  // NOI18N
@@ -113,7 +113,7 @@ TPrehledKveteniForm::TPrehledKveteniForm(QWidget* aParent)
   eZnakKveteni->setMaxVisibleItems(20);
   eZnakKveteni->lineEdit()->setMaxLength(10);
   eZnakKveteni->setToolTip(tr("Znak pomáhá odlišit měsíce kvetení u rostlin, které mají bílou barvu květů"));
-  eZnakKveteni->addItems({"X", "o", "ꕥ", "🌼", "🌷", "🌸", "❀", "✿", "✾", "❁", "❃", "✤", "✻", "✼", "✽", "✥"});
+  eZnakKveteni->addItems({"X", "o", "ꕥ", "🌼", "🌷", "🌸", "❀", "✿", "✾", "❁", "❃", "✤", "✻", "✼", "✽", "✥"});  // NOI18N: marks
   auto* znak = new QWidget;
   auto* zr = new QHBoxLayout(znak);
   zr->setContentsMargins(0, 0, 0, 0);

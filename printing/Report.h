@@ -54,7 +54,7 @@ QString DejPromennouReportu(const tReport& aReport, const QString& aJmeno);
 
 // The language of the preview's own texts, one name per code the program knows.
 struct tLokalizaceReportu {
-  QString Jazyk = QStringLiteral("Czech");
+  QString Jazyk = QStringLiteral("Czech");  // NOI18N: a key of the reports' texts
 };
 tLokalizaceReportu& LokalizaceReportu();
 // Upper-cases the code first; an unknown code gives Czech; no component, nothing happens.

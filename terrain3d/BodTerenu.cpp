@@ -112,7 +112,7 @@ Word tBodTerenu::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
     info->Info1 = Format(tr("Výška %f"), {Z});
     const iDokumentPrvku* dokument = pr ? pr : DejProjekt();
     const Double nula = dokument ? dokument->DejVykres().NadmorskaVyskaNuly : 0;
-    if (nula != 0) info->Info1 += QStringLiteral("  ") + Format(QStringLiteral("(%f m n. m.)"), {Z + nula});
+    if (nula != 0) info->Info1 += QStringLiteral("  ") + Format(tr("(%f m n. m.)"), {Z + nula});
     info->Info2 = CisloBodu != 0 ? Format(tr("Číslo bodu: %d"), {CisloBodu}) : QString();
     if (!Poznamka.isEmpty()) info->Info2 += (info->Info2.isEmpty() ? QString() : QStringLiteral(", ")) + Poznamka;
   }

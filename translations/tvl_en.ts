@@ -1794,6 +1794,11 @@ If this message appears again in future, please let us know.</translation>
         <source>Soubor %s již existuje. Chcete jej přepsat?</source>
         <translation>The file %s already exists. Do you want to overwrite it?</translation>
     </message>
+    <message>
+        <source>projekt</source>
+        <comment>the file name of an unsaved project</comment>
+        <translation>project</translation>
+    </message>
 </context>
 <context>
     <name>ExportReportu</name>
@@ -1829,7 +1834,11 @@ If this message appears again in future, please let us know.</translation>
 <context>
     <name>FiltrObrazku</name>
     <message>
-        <source>All supported formats (%1)</source>
+        <source>Obrázek %1 (%2)</source>
+        <translation>%1 image (%2)</translation>
+    </message>
+    <message>
+        <source>Všechny podporované formáty (%1)</source>
         <translation>All supported formats (%1)</translation>
     </message>
 </context>
@@ -4527,6 +4536,10 @@ Please save the project to another file.</translation>
         <source>Specifikací je příliš mnoho, soubor %1 je nepojme.</source>
         <translation>There are too many specifications, the file %1 cannot hold them.</translation>
     </message>
+    <message>
+        <source>(Bez specifikace)</source>
+        <translation>(No specification)</translation>
+    </message>
 </context>
 <context>
     <name>SpravaTerenu</name>
@@ -5679,6 +5692,14 @@ The hatch patterns, line types, icons, textures, plant pictures and example proj
     <message>
         <source>oblý terén - terénní zlom bude ve 3D zaoblený</source>
         <translation>rounded terrain - the break in the terrain will be rounded in 3D</translation>
+    </message>
+    <message>
+        <source>V = ?</source>
+        <translation>H = ?</translation>
+    </message>
+    <message>
+        <source>V = %s</source>
+        <translation>H = %s</translation>
     </message>
 </context>
 <context>
@@ -8397,6 +8418,10 @@ Click with the right button to pick a colour from the table.</translation>
         <source>horní = %.1f mm; dolní = %.1f mm</source>
         <translation>top = %.1f mm; bottom = %.1f mm</translation>
     </message>
+    <message>
+        <source>%.1f x %.1f mm</source>
+        <translation>%.1f x %.1f mm</translation>
+    </message>
 </context>
 <context>
     <name>TExportTerenuForm</name>
@@ -8497,6 +8522,10 @@ Click with the right button to pick a colour from the table.</translation>
     <message>
         <source>Přesnost:</source>
         <translation>Accuracy:</translation>
+    </message>
+    <message>
+        <source>%.1f m</source>
+        <translation>%.1f m</translation>
     </message>
 </context>
 <context>
@@ -9453,6 +9482,10 @@ Click with the right button to pick a colour from the table.</translation>
     <message>
         <source>Verze programu, v níž byl projekt naposledy uložen:</source>
         <translation>Program version the project was last saved with:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -13324,6 +13357,10 @@ You can now load it into the plant catalogue program.</translation>
         <source>V půdorysu zatím není žádná oblast pro tisk. Nejprve do půdorysu umístěte prvek &quot;Oblast pro tisk&quot; (obdélníkovou nebo nepravidelnou) a vymezte jím, co chcete tisknout; potom ji sem přidejte.</source>
         <translation>The plan has no print area yet. First place a &quot;Print area&quot; element (rectangular or irregular) in the plan to mark what you want to print; then add it here.</translation>
     </message>
+    <message>
+        <source> (%s %.2n m x %.2n m)</source>
+        <translation> (%s %.2n m x %.2n m)</translation>
+    </message>
 </context>
 <context>
     <name>TOblohaVyberForm</name>
@@ -13577,6 +13614,10 @@ You can now load it into the plant catalogue program.</translation>
         <source>Zadejte vzdálenost označených bodů. Velikost obrázku se upraví automaticky.</source>
         <translation>Enter the distance of the marked points. The size of the picture is adjusted automatically.</translation>
     </message>
+    <message>
+        <source>px/cm</source>
+        <translation>px/cm</translation>
+    </message>
 </context>
 <context>
     <name>TOchrannaPasmaForm</name>
@@ -13719,6 +13760,10 @@ You can now load it into the plant catalogue program.</translation>
         <source> Odeslání proběhlo úspěšně.</source>
         <translation> It was sent successfully.</translation>
     </message>
+    <message>
+        <source>%0:dbit, %1:s</source>
+        <translation>%0:d-bit, %1:s</translation>
+    </message>
 </context>
 <context>
     <name>TOpenGLInfoForm</name>
@@ -13789,6 +13834,10 @@ You can now load it into the plant catalogue program.</translation>
     <message>
         <source>&amp;Zavřít</source>
         <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>%1 b</source>
+        <translation>%1 bits</translation>
     </message>
 </context>
 <context>
@@ -15074,6 +15123,10 @@ Model: %s<byte value="xd"/>
         <source>Kvetení (1. - 12.)</source>
         <translation>Flowering (1 - 12)</translation>
     </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
 </context>
 <context>
     <name>TPrepinaciPanelForm</name>
@@ -15790,6 +15843,10 @@ Model: %s<byte value="xd"/>
         <source>ručně zadané:</source>
         <translation>entered by hand:</translation>
     </message>
+    <message>
+        <source>x %1</source>
+        <translation>x %1</translation>
+    </message>
 </context>
 <context>
     <name>TRadovaVysadbaForm</name>
@@ -16411,6 +16468,10 @@ Do you want to correct the values?</translation>
         <source>Opravdu chcete vymazat aktuální filtr?</source>
         <translation>Do you really want to clear the current filter?</translation>
     </message>
+    <message>
+        <source>do</source>
+        <translation>to</translation>
+    </message>
 </context>
 <context>
     <name>TRostlinyPrehledForm</name>
@@ -16572,6 +16633,10 @@ Do you want to correct the values?</translation>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>%.1n kB</source>
+        <translation>%.1n kB</translation>
     </message>
 </context>
 <context>
@@ -18669,6 +18734,14 @@ Do you want to correct the values?</translation>
         <source>%s na %s</source>
         <translation>%s on %s</translation>
     </message>
+    <message>
+        <source>%d x %d dpi</source>
+        <translation>%d x %d dpi</translation>
+    </message>
+    <message>
+        <source>%.1f x %.1f mm</source>
+        <translation>%.1f x %.1f mm</translation>
+    </message>
 </context>
 <context>
     <name>TTiskPudorysuForm</name>
@@ -18847,6 +18920,22 @@ Do you want to correct the values?</translation>
     <message>
         <source>Tisk do souboru PDF</source>
         <translation>Print to a PDF file</translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>%d x %d dpi</source>
+        <translation>%d x %d dpi</translation>
+    </message>
+    <message>
+        <source>%d bpp</source>
+        <translation>%d bpp</translation>
+    </message>
+    <message>
+        <source>%.1f x %.1f mm</source>
+        <translation>%.1f x %.1f mm</translation>
     </message>
 </context>
 <context>
@@ -19609,6 +19698,10 @@ Do you want to correct the values?</translation>
         <source>Souřadnice Y:</source>
         <translation>Y coordinate:</translation>
     </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
 </context>
 <context>
     <name>TVodiciCaraKruzniceForm</name>
@@ -19739,6 +19832,14 @@ Do you want to correct the values?</translation>
         <source>Název vrstvy musí být vyplněn.</source>
         <translation>The layer name must be filled in.</translation>
     </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>TVrstvyAkcePriMazaniForm</name>
@@ -19761,6 +19862,10 @@ Do you want to correct the values?</translation>
     <message>
         <source>prvky &amp;přesunout do jiné vrstvy:</source>
         <translation>&amp;move the elements to another layer:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -20096,6 +20201,10 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
         <source>Protože jste právě odstranili pracovní vrstvu, není nyní vybrána žádná pracovní vrstva.</source>
         <translation>Because you have just deleted the working layer, no working layer is now chosen.</translation>
     </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
 </context>
 <context>
     <name>TVyberBarvyForm</name>
@@ -20151,6 +20260,10 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
         <source>Bude použita přibližná barva (vybraný prvek podporuje jen barvy z&#xa0;pevné palety v horní části okna).</source>
         <translation>The nearest colour will be used (the selected element supports only the colours of&#xa0;the fixed palette at the top of the window).</translation>
     </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
 </context>
 <context>
     <name>TVyberEditovanehoForm</name>
@@ -20172,6 +20285,10 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
     <message>
         <source>Žádný prvek nebyl nalezen.</source>
         <translation>No element was found.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -20195,6 +20312,10 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
     <message>
         <source>Chcete-li zadat jiné měřítko, můžete rovnou začít toto měřítko psát - není nutné nejprve ručně přepínat na položku &quot;jiné&quot;.</source>
         <translation>To enter another scale, just start typing it - there is no need to switch to &quot;other&quot; first.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -20342,6 +20463,10 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
     <message>
         <source>Storno</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -21693,6 +21818,10 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
         <source>Použít vestavěnou značku</source>
         <translation>Use the built-in symbol</translation>
     </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
 </context>
 <context>
     <name>TZobrazeniForm</name>
@@ -21734,6 +21863,14 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
     <message>
         <source> (hotovo)</source>
         <translation> (done)</translation>
+    </message>
+    <message>
+        <source>, tex: %.0n %%, %d@%d</source>
+        <translation>, tex: %.0n %%, %d@%d</translation>
+    </message>
+    <message>
+        <source>%.3f s</source>
+        <translation>%.3f s</translation>
     </message>
 </context>
 <context>
@@ -24019,6 +24156,22 @@ This operation cannot be undone. After deleting a layer, not even earlier operat
         <source>Písmo:</source>
         <translation>Font:</translation>
     </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
 </context>
 <context>
     <name>TfrCislovaniUPrvkuFrame</name>
@@ -24507,6 +24660,10 @@ Deleting the photo file from the disk cannot be undone.</translation>
     <message>
         <source>Opravdu chcete odstranit vlastní texturu (soubor %0:s bude smazán)? Textura je v kategorii &quot;%1:s&quot; pod názvem &quot;%2:s&quot;.</source>
         <translation>Do you really want to delete the custom texture (the file %0:s will be deleted)? The texture is in the category &quot;%1:s&quot; under the name &quot;%2:s&quot;.</translation>
+    </message>
+    <message>
+        <source>%.2n %% (%.2n x)</source>
+        <translation>%.2n %% (%.2n x)</translation>
     </message>
 </context>
 <context>
@@ -26618,6 +26775,10 @@ Deleting the photo file from the disk cannot be undone.</translation>
         <source>Upozornění</source>
         <translation>Warning</translation>
     </message>
+    <message>
+        <source>Informace</source>
+        <translation>Information</translation>
+    </message>
 </context>
 <context>
     <name>ZvolenyJazyk</name>
@@ -26797,6 +26958,10 @@ Deleting the photo file from the disk cannot be undone.</translation>
         <source>Jestliže nastavení uložíte, bude automaticky načteno při každém příštím spuštění programu.</source>
         <translation>If you save the settings, they will be loaded automatically every time you start the program.</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>tBodTerenu</name>
@@ -26807,6 +26972,10 @@ Deleting the photo file from the disk cannot be undone.</translation>
     <message>
         <source>Číslo bodu: %d</source>
         <translation>Point number: %d</translation>
+    </message>
+    <message>
+        <source>(%f m n. m.)</source>
+        <translation>(%f m a.s.l.)</translation>
     </message>
 </context>
 <context>
@@ -27159,6 +27328,11 @@ Deleting the photo file from the disk cannot be undone.</translation>
     <message>
         <source>Délka: %.2n m; počet bodů: %d</source>
         <translation>Length: %.2n m; points: %d</translation>
+    </message>
+    <message>
+        <source>MP</source>
+        <comment>the label of a new survey line</comment>
+        <translation>SL</translation>
     </message>
 </context>
 <context>
@@ -27595,6 +27769,11 @@ Deleting the photo file from the disk cannot be undone.</translation>
         <source>Průměr %f</source>
         <translation>Diameter %f</translation>
     </message>
+    <message>
+        <source>S</source>
+        <comment>the letter of north beside the north arrow</comment>
+        <translation>N</translation>
+    </message>
 </context>
 <context>
     <name>tSeznamVsechPrvku</name>
@@ -27890,6 +28069,10 @@ Do you agree to remove these plants from the project?</translation>
         <source>Text: %s</source>
         <translation>Text: %s</translation>
     </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
 </context>
 <context>
     <name>tVykres</name>
@@ -28071,6 +28254,45 @@ Do you agree to remove these plants from the project?</translation>
     <message>
         <source>Svahová zahrada: terasa s vyhlídkou na horním okraji, cesta šikmo po svahu, skalkové záhony s kleči a jalovci a sloupovité habry jako clona.</source>
         <translation>Hillside garden: a terrace with a view at the top edge, a path running across the slope, rock-garden beds with dwarf mountain pines and junipers, and columnar hornbeams as a screen.</translation>
+    </message>
+</context>
+<context>
+    <name>Konfigurace</name>
+    <message>
+        <source>Projekty</source>
+        <comment>the folder of projects in the documents</comment>
+        <translation>Projects</translation>
+    </message>
+</context>
+<context>
+    <name>PrekladUkazek</name>
+    <message>
+        <source>Základní vrstva</source>
+        <translation>Base layer</translation>
+    </message>
+    <message>
+        <source>Modelace terénu</source>
+        <translation>Terrain modelling</translation>
+    </message>
+    <message>
+        <source>Výkres zahrady</source>
+        <translation>Garden plan</translation>
+    </message>
+    <message>
+        <source>Ukázka %1</source>
+        <comment>the name of an example project</comment>
+        <translation>Example %1</translation>
+    </message>
+    <message>
+        <source>Celá zahrada</source>
+        <translation>Whole garden</translation>
+    </message>
+</context>
+<context>
+    <name>TProhlizecObrazkuForm</name>
+    <message>
+        <source>%s (%d x %d, %.1n %%)</source>
+        <translation>%s (%d x %d, %.1n %%)</translation>
     </message>
 </context>
 </TS>

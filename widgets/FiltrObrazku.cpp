@@ -15,8 +15,10 @@ QString FiltrObrazku() {
     for (const QString& p : QString::fromLatin1(FreeImage_GetFIFExtensionList(fif)).split(QLatin1Char(',')))
       masky << QStringLiteral("*.") + p;
     vsechny << masky;
-    polozky << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(FreeImage_GetFIFDescription(fif)), masky.join(QLatin1Char(' ')));
+    // The library describes its formats in English only; the format's short name reads in any language.
+    polozky << QCoreApplication::translate("FiltrObrazku", "Obrázek %1 (%2)")
+                   .arg(QString::fromLatin1(FreeImage_GetFormatFromFIF(fif)), masky.join(QLatin1Char(' ')));
   }
-  polozky.prepend(QCoreApplication::translate("FiltrObrazku", "All supported formats (%1)").arg(vsechny.join(QLatin1Char(' '))));
+  polozky.prepend(QCoreApplication::translate("FiltrObrazku", "Všechny podporované formáty (%1)").arg(vsechny.join(QLatin1Char(' '))));
   return polozky.join(QStringLiteral(";;"));
 }

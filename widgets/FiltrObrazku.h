@@ -3,5 +3,6 @@
 
 #include <QString>
 
-// "All supported formats" first, then one entry per format the program decodes.
+// "Všechny podporované formáty" first, then one entry per format the program decodes
+// ("Obrázek JPEG (*.jpg ...)").
 QString FiltrObrazku();

@@ -31,9 +31,10 @@ QLabel* Hodnota(QWidget* aRodic, const char* aJmeno) {
 }  // namespace
 
 QString PopisVerzeProjektu(int aVerze, int aVerzeSub) {
-  return Format(QStringLiteral("%d.%.2d%s (%s)"),
-                {aVerze / 100, aVerze % 100, aVerzeSub != 0 ? QStringLiteral(".%1").arg(aVerzeSub) : QString(),
-                 aVerze < 300 ? QStringLiteral("DOS") : QStringLiteral("Win")});
+  const QString verze = Format(QStringLiteral("%d.%.2d%s"), {aVerze / 100, aVerze % 100,
+                                                            aVerzeSub != 0 ? QStringLiteral(".%1").arg(aVerzeSub) : QString()});
+  // Only the versions for DOS name their system: every later one is this program's.
+  return aVerze < 300 ? verze + QStringLiteral(" (DOS)") : verze;  // NOI18N: a name
 }
 
 TInfoOProjektuForm::TInfoOProjektuForm(QWidget* aParent) : QDialog(aParent) {
@@ -54,7 +55,7 @@ TInfoOProjektuForm::TInfoOProjektuForm(QWidget* aParent) : QDialog(aParent) {
   f->addRow(tr("Počet vytvořených rozvržení tisku:"), xPocetRozvrzeni);
   f->addRow(tr("Počet terénních modelací:"), xPocetTerenu);
   f->addRow(tr("Verze programu, v níž byl projekt naposledy uložen:"), xVerze);
-  btnOk = new QPushButton(QStringLiteral("OK"), this);
+  btnOk = new QPushButton(tr("OK"), this);
   btnOk->setObjectName(QStringLiteral("btnOk"));
   btnOk->setDefault(true);
   connect(btnOk, &QPushButton::clicked, this, [this] { UkonciModalne(*this, mrOk); });

@@ -19,7 +19,7 @@ public:
   QPushButton* btnOk;
 };
 
-// "6.25 (Win)", "6.25.3 (Win)", "2.50 (DOS)".
+// "6.25", "6.25.3", "2.50 (DOS)".
 QString PopisVerzeProjektu(int aVerze, int aVerzeSub);
 
 class TPoznamkyKProjektuForm : public QDialog {

@@ -229,7 +229,7 @@ void TKategorieForm::aUlozitExecute() {
     TFileStream s(soubor, TFileStream::fmCreate);
     UlozSchema(*Pracovni, s);
   }
-  ZobrazZpravu(Format(tr("Nastavení bylo uloženo do souboru \"%s\"."), {soubor}));
+  ZobrazInformaci(Format(tr("Nastavení bylo uloženo do souboru \"%s\"."), {soubor}));
 }
 
 void TKategorieForm::aOkExecute() {

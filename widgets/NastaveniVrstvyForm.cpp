@@ -57,8 +57,8 @@ TVrstvaForm::TVrstvaForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent), TmpV
   static_cast<QHBoxLayout*>(pDolni->layout())->insertWidget(0, btnUpravitCaru);
   connect(btnUpravitCaru, &QPushButton::clicked, this, [this] { aUpravitCaruExecute(); });
 
-  btnOk->setText(QStringLiteral("&OK"));
-  btnOk->setToolTip(QStringLiteral("OK"));
+  btnOk->setText(tr("&OK"));
+  btnOk->setToolTip(tr("OK"));
   resize(420, sizeHint().height());
 }
 

@@ -88,9 +88,9 @@ void TOpenGLInfoForm::Nastav(const tOpenGlInfo& Info) {
   eGeneric->setChecked(Info.UsedPfd.Generic);
   eDoubleBuffer->setChecked(Info.UsedPfd.DvojityBuffer);
   eZpusob->setCurrentIndex(eGeneric->isChecked() ? 1 : 0);
-  eColorBit->setText(QStringLiteral("%1 b").arg(Info.UsedPfd.BarvaBitu));
-  eDepthBit->setText(QStringLiteral("%1 b").arg(Info.UsedPfd.HloubkaBitu));
-  eStencilBit->setText(QStringLiteral("%1 b").arg(Info.UsedPfd.StencilBitu));
+  eColorBit->setText(tr("%1 b").arg(Info.UsedPfd.BarvaBitu));
+  eDepthBit->setText(tr("%1 b").arg(Info.UsedPfd.HloubkaBitu));
+  eStencilBit->setText(tr("%1 b").arg(Info.UsedPfd.StencilBitu));
   Nastaveno = true;
 }
 

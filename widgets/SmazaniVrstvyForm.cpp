@@ -39,7 +39,7 @@ TVrstvyAkcePriMazaniForm::TVrstvyAkcePriMazaniForm(QWidget* aParent) : TVzorBezP
   connect(eVrstvy, &QComboBox::activated, this, [this] {
     if (!Programove) ePresunout->setChecked(true);
   });
-  btnOk->setText(QStringLiteral("&OK"));
+  btnOk->setText(tr("&OK"));
   resize(400, sizeHint().height());
 }
 

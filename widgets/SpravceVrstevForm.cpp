@@ -222,7 +222,7 @@ void TVrstvyForm::VytvorOvladaciPrvky() {
   // The grid takes the window's width; the buttons keep theirs.
   rozlozeni->setColumnStretch(0, 1);
 
-  btnOk->setText(QStringLiteral("&OK"));
+  btnOk->setText(tr("&OK"));
   resize(900, 420);
 }
 

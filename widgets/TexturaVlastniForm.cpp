@@ -202,7 +202,7 @@ bool TTexturaVlastniForm::KontrolaRozmeru(int64_t aSirka, int64_t aVyska) {
 
 void TTexturaVlastniForm::ZobrazVysku() {
   double sirka = 0;
-  if (!Obr || Obr->Width() <= 0 || !TryStrToFloat(eSirka->text().trimmed(), sirka)) {
+  if (!Obr || Obr->Width() <= 0 || !TryZadaneCislo(eSirka->text().trimmed(), sirka)) {
     eVyska->clear();
     return;
   }

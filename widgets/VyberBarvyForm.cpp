@@ -39,7 +39,7 @@ TColor ZHsv(double h, double s, double v) {
 
 TVyberBarvyForm::TVyberBarvyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent), fCachePole(new QImage) {
   setWindowTitle(tr("Výběr barvy"));
-  btnOk->setText(QStringLiteral("&OK"));
+  btnOk->setText(tr("&OK"));
 
   DrawGridZakladni = new tMrizkaBarev(8, 2, 25, 0, pHlavni);
   DrawGrid216 = new tMrizkaBarev(36, 6, 19, 16, pHlavni);

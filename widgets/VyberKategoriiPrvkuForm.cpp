@@ -46,7 +46,7 @@ void PoZmeneVrstev(tProjekt& aProjekt, tOkno* aOkno) {
 
 TVyberKategoriiPrvkuForm::TVyberKategoriiPrvkuForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Výběr prvků podle kategorie"));
-  btnOk->setText(QStringLiteral("&OK"));
+  btnOk->setText(tr("&OK"));
   btnOk->setDefault(true);
   eSeznam = new QListWidget(pHlavni);
   eSeznam->setObjectName(QStringLiteral("eSeznam"));

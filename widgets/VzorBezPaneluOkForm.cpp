@@ -21,7 +21,7 @@ TVzorBezPaneluOkForm::TVzorBezPaneluOkForm(QWidget* aParent) : QDialog(aParent) 
   pDolni->setObjectName(QStringLiteral("pDolni"));
   pPravyDolni = new QWidget(pDolni);
   pPravyDolni->setObjectName(QStringLiteral("pPravyDolni"));
-  btnOk = new QPushButton(QStringLiteral("OK"), pPravyDolni);
+  btnOk = new QPushButton(tr("OK"), pPravyDolni);
   btnOk->setObjectName(QStringLiteral("btnOk"));
   btnStorno = new QPushButton(tr("Storno"), pPravyDolni);
   btnStorno->setObjectName(QStringLiteral("btnStorno"));

@@ -345,7 +345,7 @@ void TfrMaterialFrame::Nastav(tMaterial* aMaterial) {
 
 void TfrMaterialFrame::ZobrazMeritko() {
   const double koef = tMaterial::Meritko2Koef(eMeritko->value());
-  xMeritko->setText(Format(QStringLiteral("%.2n %% (%.2n x)"), {koef * 100, koef}));
+  xMeritko->setText(Format(tr("%.2n %% (%.2n x)"), {koef * 100, koef}));
   if (Programove) return;
   Programove = true;
   eMeritkoHodnota->setText(Format(QStringLiteral("%.2n"), {koef * 100}));

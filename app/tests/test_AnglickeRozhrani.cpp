@@ -10,6 +10,7 @@
 #include "app/ZobrazeniForm.h"
 #include "app/tests/CeskeTexty.h"
 #include "app/tests/SpusteniTestu.h"
+#include "core/Format.h"
 #include "platform/Nastaveni.h"
 #include "platform/ZvolenyJazyk.h"
 #include "project/Projekt.h"
@@ -35,6 +36,7 @@ public:
     nastaveni.ZapisRetezec(KlicZvolenehoJazyka(), program, zkratka);
     nastaveni.Uloz();
     ASSERT_TRUE(NactiZvolenyPreklad(program)) << zkratka.toStdString();
+    FormatSettings() = TFormatSettings::ZLokalu(QLocale());
   }
 };
 

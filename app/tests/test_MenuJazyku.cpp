@@ -78,6 +78,14 @@ protected:
     ASSERT_TRUE(a) << aPolozka;
     a->trigger();
   }
+  // The items of the language menu that carry the mark.
+  QStringList Zaskrtnute() {
+    QStringList jmena;
+    if (QMenu* jazyk = Jazyk())
+      for (QAction* a : jazyk->actions())
+        if (a->isChecked()) jmena << a->objectName();
+    return jmena;
+  }
   QString Ulozeny() const {
     return tNastaveni().CtiRetezec(QStringLiteral("Software\\Borland\\Locales"), fProgram, QStringLiteral("?"));
   }
@@ -121,6 +129,8 @@ TEST_F(MenuJazyku, TheMenuListsTheTranslationsBesideTheProgramAndStoresTheChoice
   EXPECT_EQ(polozky, (QStringList{QStringLiteral("Dflt1=[výchozí/default]"), QStringLiteral("de1=German"),
                                   QStringLiteral("pt_BR1=Portuguese (Brazil)")}));
   EXPECT_TRUE(jazyk->menuAction()->isEnabled());
+  // The program runs in its own language.
+  EXPECT_EQ(Zaskrtnute(), QStringList{QStringLiteral("Dflt1")});
 
   Zvol("pt_BR1");
   EXPECT_EQ(Ulozeny(), QStringLiteral("pt_BR"));
@@ -171,6 +181,7 @@ TEST_F(MenuJazyku, TheShippedEnglishIsChosenForEveryStartUntilTheDefault) {
     EXPECT_EQ(Nabidky().mid(0, 2), (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit")}));
     ASSERT_TRUE(Jazyk());
     EXPECT_EQ(Jazyk()->title(), QStringLiteral("&Language"));
+    EXPECT_EQ(Zaskrtnute(), QStringList{QStringLiteral("en1")}) << start;
     EXPECT_EQ(Zrusit(), QStringLiteral("Cancel"));
   }
 
@@ -178,6 +189,7 @@ TEST_F(MenuJazyku, TheShippedEnglishIsChosenForEveryStartUntilTheDefault) {
   EXPECT_FALSE(NovyStart());
   EXPECT_EQ(Nabidky().mid(0, 2), (QStringList{QStringLiteral("&Soubor"), QStringLiteral("Úpr&avy")}));
   EXPECT_EQ(Zrusit(), QStringLiteral("Zrušit"));
+  EXPECT_EQ(Zaskrtnute(), QStringList{QStringLiteral("Dflt1")});
 }
 
 // A translation chosen once and deleted since: the program starts in its own language,

@@ -9,14 +9,24 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-TEST(Zpravy, MessageHasOkOnlyNoIconAndItsCaption) {
-  ZobrazZpravu(QStringLiteral("Soubor nebyl nalezen."));
-  ASSERT_EQ(ZaznamDialogu().Zobrazene.size(), 1u);
-  const tZpravaDialogu& z = ZaznamDialogu().Zobrazene[0];
-  EXPECT_EQ(z.Text, QStringLiteral("Soubor nebyl nalezen."));
-  EXPECT_EQ(z.Titulek, QStringLiteral("Upozornění"));
-  EXPECT_EQ(z.Tlacitka, std::vector<tTlacitko>{tTlacitko::OK});
-  EXPECT_EQ(z.Ikona, tIkona::Zadna);
+// A message warns without an icon; a report of success carries the information icon and
+// its own caption, never "Upozornění".
+TEST(Zpravy, MessageAndInformationHaveOkOnlyWithTheirIconAndCaption) {
+  const struct {
+    void (*Zobraz)(const QString&);
+    const char* Titulek;
+    tIkona Ikona;
+  } pripady[] = {{ZobrazZpravu, "Upozornění", tIkona::Zadna}, {ZobrazInformaci, "Informace", tIkona::Informace}};
+  for (const auto& p : pripady) {
+    ZaznamDialogu().Zobrazene.clear();
+    p.Zobraz(QStringLiteral("Soubor nebyl nalezen."));
+    ASSERT_EQ(ZaznamDialogu().Zobrazene.size(), 1u) << p.Titulek;
+    const tZpravaDialogu& z = ZaznamDialogu().Zobrazene[0];
+    EXPECT_EQ(z.Text, QStringLiteral("Soubor nebyl nalezen."));
+    EXPECT_EQ(z.Titulek, QString::fromUtf8(p.Titulek));
+    EXPECT_EQ(z.Tlacitka, std::vector<tTlacitko>{tTlacitko::OK});
+    EXPECT_EQ(z.Ikona, p.Ikona) << p.Titulek;
+  }
 }
 
 TEST(Zpravy, MessageAndAbortShowsThenAbortsSilently) {

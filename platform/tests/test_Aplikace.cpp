@@ -3,6 +3,12 @@
 #include "testing/TestSupport.h"
 
 #include <QDialogButtonBox>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QLocale>
+#include <QMimeDatabase>
+#include <QTemporaryDir>
 #include <QEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -91,5 +97,38 @@ TEST(AplikaceCesky, QtTextsAreCzech) {
     NactiPrekladyQt(QLatin1String(jazyk));
     QDialogButtonBox dalsi(QDialogButtonBox::Yes);
     EXPECT_EQ(dalsi.button(QDialogButtonBox::Yes)->text(), QString::fromUtf8(ano)) << jazyk;
+  }
+}
+
+// What Qt's Czech leaves in English reads Czech in the program's Czech, and only there: the
+// type of a folder in the file dialogs and the Enter key in the menus' shortcuts.
+TEST(AplikaceCesky, FileDialogsAndKeyNamesAreCzechToo) {
+  const QTemporaryDir slozka;
+  const QFileInfo info(slozka.path());
+  const struct {
+    const char *Jazyk, *Slozka, *Klavesa;
+  } pripady[] = {{"cs", "Složka", "Alt+Enter"}, {"en", "Folder", "Alt+Return"}, {"cs", "Složka", "Alt+Enter"}};
+  for (const auto& p : pripady) {
+    NactiPrekladyQt(QLatin1String(p.Jazyk));
+    EXPECT_EQ(QFileIconProvider().type(info), QString::fromUtf8(p.Slozka)) << p.Jazyk;
+    EXPECT_EQ(QKeySequence(Qt::ALT | Qt::Key_Return).toString(QKeySequence::NativeText), QLatin1String(p.Klavesa))
+        << p.Jazyk;
+  }
+}
+
+// The locale follows the language: numbers, month names and the names of file types as the
+// user of the language reads them; Czech again after another language.
+TEST(AplikaceCesky, TheLocaleIsThatOfTheLanguage) {
+  const struct {
+    const char *Jazyk, *Cislo, *Mesic, *Pdf;
+  } pripady[] = {{"en", "1,234.5", "December", "PDF document"},
+                 {"", "1 234,5", "prosinec", "dokument PDF"},
+                 {"cs", "1 234,5", "prosinec", "dokument PDF"}};
+  for (const auto& p : pripady) {
+    NastavLokalJazyka(QLatin1String(p.Jazyk));
+    EXPECT_EQ(QLocale().toString(1234.5, 'f', 1).replace(QChar(0x00A0), u' '), QLatin1String(p.Cislo)) << p.Jazyk;
+    EXPECT_EQ(QLocale().standaloneMonthName(12), QLatin1String(p.Mesic)) << p.Jazyk;
+    EXPECT_EQ(QMimeDatabase().mimeTypeForName(QStringLiteral("application/pdf")).comment(), QString::fromUtf8(p.Pdf))
+        << p.Jazyk;
   }
 }

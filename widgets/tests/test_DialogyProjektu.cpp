@@ -77,7 +77,7 @@ TEST_F(DialogyProjektu, InformaceAPoznamky) {
   const struct {
     int Verze, Sub;
     const char* Text;
-  } verze[] = {{625, 0, "6.25 (Win)"}, {250, 0, "2.50 (DOS)"}, {625, 3, "6.25.3 (Win)"}};
+  } verze[] = {{625, 0, "6.25"}, {250, 0, "2.50 (DOS)"}, {625, 3, "6.25.3"}, {300, 0, "3.00"}};
   for (const auto& v : verze) EXPECT_EQ(PopisVerzeProjektu(v.Verze, v.Sub), QString::fromLatin1(v.Text));
 
   tProjekt pr;

@@ -1,0 +1,159 @@
+// Work in the language the user chose (run in English by ctest's tvl_app_tests_en, in Czech
+// by the other runs): what the user types, opens and inserts reads in that language, numbers
+// in its notation, while what comes from the examples' files and the user's own stays as it is.
+#include "app/MainForm.h"
+#include "app/UvodniObrazovkaForm.h"
+#include "app/ZobrazeniForm.h"
+#include "app/tests/CeskeTexty.h"
+#include "app/tests/SpusteniTestu.h"
+#include "core/Slozky.h"
+#include "editors/oSeverka.h"
+#include "elements/Severka.h"
+#include "printing/RozvrzeniTisku.h"
+#include "project/Projekt.h"
+#include "project/VlastnenePrvky.h"
+#include "resources/Vrstvy.h"
+#include "terrain3d/Teren.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QAbstractProxyModel>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool Anglicky() { return JazykTestu() == QLatin1String("en"); }
+
+class AnglickeRozhraniPrace : public tSpusteniTestu {
+protected:
+  tProjekt& Projekt() { return *dynamic_cast<TZobrazeniForm&>(*Hlavni.AktivniOkno()).Projekt(); }
+  void TearDown() override {
+    for (iZobrazeniOkna* o : Hlavni.SeznamOken)
+      if (auto* okno = dynamic_cast<TZobrazeniForm*>(o)) okno->Projekt()->SetZmeneno(false);
+    tSpusteniTestu::TearDown();
+  }
+  TMainForm Hlavni;
+};
+
+}  // namespace
+
+// An example opened from the welcome screen bears its name and the names of its layer, print
+// layout, print area and terrain model in the chosen language, and is as it came: closing it
+// asks nothing.
+TEST_F(AnglickeRozhraniPrace, AnExampleReadsInTheChosenLanguage) {
+  const QString zdroj = TUvodniObrazovkaForm::ZdrojUkazek;
+  TUvodniObrazovkaForm::ZdrojUkazek = SlozkaDatSestaveni() + QStringLiteral("../Ukazky/Ukazky.zip");
+  QStringList tituly;
+  NaplanujModalniKrok([&](QDialog& d) {
+    auto& uvodni = dynamic_cast<TUvodniObrazovkaForm&>(d);
+    for (QPushButton* b : uvodni.Tlacitka) tituly << b->parentWidget()->findChild<QLabel*>(QStringLiteral("xTitulek"))->text();
+    // Nový projekt, then the examples: A is the second item.
+    uvodni.Tlacitka.at(1)->click();
+  });
+  Spust(Hlavni, {});
+  TUvodniObrazovkaForm::ZdrojUkazek = zdroj;
+  ASSERT_GE(tituly.size(), 2);
+  tProjekt& p = Projekt();
+  QStringList nazvy;
+  for (int32_t i = 0; i < p.Vrstvy->Count(); ++i) nazvy << p.Vrstvy->GetItem(i)->Nazev;
+  for (Integer i = 0; i < p.Rozvrzeni->GetCount(); ++i) nazvy << dynamic_cast<tRozvrzeniTisku&>(*p.Rozvrzeni->GetItem(i)).Nazev;
+  for (Integer i = 0; i < p.Teren->GetCount(); ++i) nazvy << dynamic_cast<tTeren&>(*p.Teren->GetItem(i)).Nazev;
+  ASSERT_EQ(nazvy.size(), 3) << nazvy.join(u';').toStdString();
+  if (Anglicky()) {
+    EXPECT_EQ(tituly.at(1), QStringLiteral("Example A.prj"));
+    EXPECT_EQ(p.NazevSouboru, QStringLiteral("Example A.prj"));
+    for (const QString& n : nazvy + tituly) EXPECT_FALSE(JeCesky(n)) << n.toStdString();
+  } else {
+    EXPECT_EQ(tituly.at(1), QStringLiteral("Ukázka A.prj"));
+    EXPECT_EQ(p.NazevSouboru, QStringLiteral("Ukázka A.prj"));
+    EXPECT_EQ(nazvy, (QStringList{QStringLiteral("Základní vrstva"), QStringLiteral("Výkres zahrady"),
+                                  QStringLiteral("Modelace terénu")}));
+  }
+  EXPECT_FALSE(p.Zmeneno());
+}
+
+// A new north arrow, inserted from its menu item, is labelled with the chosen language's
+// letter for north; its dialog shows numbers in that language's notation and takes them
+// typed with either decimal mark.
+TEST_F(AnglickeRozhraniPrace, TheNorthArrowAndItsNumbersFollowTheChosenLanguage) {
+  Spust(Hlavni, {});
+  Hlavni.NovyProjekt();
+  const struct {
+    const char* Napsano;
+    Double Prumer;
+  } pripady[] = {{"4,5", 4.5}, {"4.5", 4.5}, {"2*1,5", 3}};
+  for (const auto& c : pripady) {
+    QString oznaceni, uhel;
+    NaplanujModalniKrok([&](QDialog& d) {
+      auto& f = dynamic_cast<TSeverkaForm&>(d);
+      oznaceni = f.eOznaceniSeveru->text();
+      uhel = f.eUhel->text();
+      f.eZobrazitOznaceniSeveru->setChecked(true);
+      f.ePrumer->setText(QString::fromLatin1(c.Napsano));
+      f.OK->click();
+    });
+    Hlavni.Akce(QStringLiteral("aVlozitSeverku"))->trigger();
+    EXPECT_EQ(oznaceni, Anglicky() ? QStringLiteral("N") : QStringLiteral("S")) << c.Napsano;
+    EXPECT_EQ(uhel, Anglicky() ? QStringLiteral("0.00") : QStringLiteral("0,00")) << c.Napsano;
+    tSeverka* s = nullptr;
+    for (Integer i = 0; i < Projekt().VsechnyPrvky->GetCount(); ++i)
+      if (auto* t = dynamic_cast<tSeverka*>(Projekt().VsechnyPrvky->GetItem(i))) s = t;
+    ASSERT_NE(s, nullptr) << c.Napsano;
+    EXPECT_DOUBLE_EQ(s->Prumer, c.Prumer) << c.Napsano;
+    EXPECT_EQ(s->OznaceniSeveru, oznaceni) << c.Napsano;
+  }
+}
+
+// File → Open starts in the projects folder named in the chosen language, and the dialog
+// shows the types and dates of what lies there in it: nothing Czech in English, nothing
+// English in Czech.
+TEST_F(AnglickeRozhraniPrace, TheOpenDialogSpeaksTheChosenLanguage) {
+  Spust(Hlavni, {});
+  QDir(SlozkaProjektu).mkpath(QStringLiteral("zahrady"));
+  QFile(SlozkaProjektu + QStringLiteral("plan.pdf")).open(QIODevice::WriteOnly);
+  QString slozka, datum;
+  QStringList filtry, ceske, typy;
+  NaplanujModalniKrok([&](QDialog& d) {
+    auto& dialog = dynamic_cast<QFileDialog&>(d);
+    slozka = dialog.directory().dirName();
+    filtry = dialog.nameFilters();
+    ceske = CeskeTextyOkna(d, QStringLiteral("open dialog"));
+    // The dialog lists the folder as it reads it.
+    auto* model = d.findChild<QFileSystemModel*>();
+    const QDeadlineTimer limit(10000);
+    const QString soubory = dialog.directory().absolutePath();
+    while (model && model->rowCount(model->index(soubory)) < 2 && !limit.hasExpired())
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
+    // What the dialog's views show.
+    QAbstractProxyModel* zobrazeny = dialog.proxyModel();
+    if (model && zobrazeny) {
+      for (const char* jmeno : {"zahrady", "plan.pdf"})
+        typy << zobrazeny->mapFromSource(model->index(soubory + u'/' + QLatin1String(jmeno), 2)).data().toString();
+      datum = zobrazeny->mapFromSource(model->index(soubory + QStringLiteral("/plan.pdf"), 3)).data().toString();
+    }
+    StiskniEsc(d);
+  });
+  Hlavni.Akce(QStringLiteral("aOtevrit"))->trigger();
+  if (Anglicky()) {
+    EXPECT_EQ(slozka, QStringLiteral("Projects"));
+    EXPECT_EQ(typy, (QStringList{QStringLiteral("Folder"), QStringLiteral("PDF document")}));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d$")).match(datum).hasMatch())
+        << datum.toStdString();
+    EXPECT_TRUE(ceske.isEmpty()) << ceske.join(u'\n').toStdString();
+    for (const QString& f : filtry) EXPECT_FALSE(JeCesky(f)) << f.toStdString();
+  } else {
+    EXPECT_EQ(slozka, QStringLiteral("Projekty"));
+    EXPECT_EQ(typy, (QStringList{QStringLiteral("Složka"), QStringLiteral("dokument PDF")}));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d?\\.\\d\\d?\\.\\d\\d \\d\\d?:\\d\\d$")).match(datum).hasMatch())
+        << datum.toStdString();
+  }
+}
