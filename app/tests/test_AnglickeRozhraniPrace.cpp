@@ -35,13 +35,22 @@ bool Anglicky() { return JazykTestu() == QLatin1String("en"); }
 
 class AnglickeRozhraniPrace : public tSpusteniTestu {
 protected:
-  tProjekt& Projekt() { return *dynamic_cast<TZobrazeniForm&>(*Hlavni.AktivniOkno()).Projekt(); }
+  void SetUp() override {
+    tSpusteniTestu::SetUp();
+    fHlavni = std::make_unique<TMainForm>();
+  }
   void TearDown() override {
-    for (iZobrazeniOkna* o : Hlavni.SeznamOken)
+    // Closing asks nothing about what the test made.
+    for (iZobrazeniOkna* o : fHlavni->SeznamOken)
       if (auto* okno = dynamic_cast<TZobrazeniForm*>(o)) okno->Projekt()->SetZmeneno(false);
+    fHlavni.reset();
     tSpusteniTestu::TearDown();
   }
-  TMainForm Hlavni;
+  tProjekt& Projekt() { return *dynamic_cast<TZobrazeniForm&>(*Hlavni().AktivniOkno()).Projekt(); }
+
+  TMainForm& Hlavni() { return *fHlavni; }
+
+  std::unique_ptr<TMainForm> fHlavni;
 };
 
 }  // namespace
@@ -59,7 +68,7 @@ TEST_F(AnglickeRozhraniPrace, AnExampleReadsInTheChosenLanguage) {
     // Nový projekt, then the examples: A is the second item.
     uvodni.Tlacitka.at(1)->click();
   });
-  Spust(Hlavni, {});
+  Spust(Hlavni(), {});
   TUvodniObrazovkaForm::ZdrojUkazek = zdroj;
   ASSERT_GE(tituly.size(), 2);
   tProjekt& p = Projekt();
@@ -85,8 +94,8 @@ TEST_F(AnglickeRozhraniPrace, AnExampleReadsInTheChosenLanguage) {
 // letter for north; its dialog shows numbers in that language's notation and takes them
 // typed with either decimal mark.
 TEST_F(AnglickeRozhraniPrace, TheNorthArrowAndItsNumbersFollowTheChosenLanguage) {
-  Spust(Hlavni, {});
-  Hlavni.NovyProjekt();
+  Spust(Hlavni(), {});
+  Hlavni().NovyProjekt();
   const struct {
     const char* Napsano;
     Double Prumer;
@@ -101,7 +110,7 @@ TEST_F(AnglickeRozhraniPrace, TheNorthArrowAndItsNumbersFollowTheChosenLanguage)
       f.ePrumer->setText(QString::fromLatin1(c.Napsano));
       f.OK->click();
     });
-    Hlavni.Akce(QStringLiteral("aVlozitSeverku"))->trigger();
+    Hlavni().Akce(QStringLiteral("aVlozitSeverku"))->trigger();
     EXPECT_EQ(oznaceni, Anglicky() ? QStringLiteral("N") : QStringLiteral("S")) << c.Napsano;
     EXPECT_EQ(uhel, Anglicky() ? QStringLiteral("0.00") : QStringLiteral("0,00")) << c.Napsano;
     tSeverka* s = nullptr;
@@ -117,7 +126,7 @@ TEST_F(AnglickeRozhraniPrace, TheNorthArrowAndItsNumbersFollowTheChosenLanguage)
 // shows the types and dates of what lies there in it: nothing Czech in English, nothing
 // English in Czech.
 TEST_F(AnglickeRozhraniPrace, TheOpenDialogSpeaksTheChosenLanguage) {
-  Spust(Hlavni, {});
+  Spust(Hlavni(), {});
   QDir(SlozkaProjektu).mkpath(QStringLiteral("zahrady"));
   QFile(SlozkaProjektu + QStringLiteral("plan.pdf")).open(QIODevice::WriteOnly);
   QString slozka, datum;
@@ -142,7 +151,7 @@ TEST_F(AnglickeRozhraniPrace, TheOpenDialogSpeaksTheChosenLanguage) {
     }
     StiskniEsc(d);
   });
-  Hlavni.Akce(QStringLiteral("aOtevrit"))->trigger();
+  Hlavni().Akce(QStringLiteral("aOtevrit"))->trigger();
   if (Anglicky()) {
     EXPECT_EQ(slozka, QStringLiteral("Projects"));
     EXPECT_EQ(typy, (QStringList{QStringLiteral("Folder"), QStringLiteral("PDF document")}));
