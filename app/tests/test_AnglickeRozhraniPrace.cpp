@@ -7,6 +7,8 @@
 #include "app/tests/CeskeTexty.h"
 #include "app/tests/SpusteniTestu.h"
 #include "core/Slozky.h"
+#include "editors/ExportPdfForm.h"
+#include "editors/PrikazyRozvrzeni.h"
 #include "editors/oSeverka.h"
 #include "elements/Severka.h"
 #include "printing/RozvrzeniTisku.h"
@@ -57,7 +59,7 @@ protected:
 
 // An example opened from the welcome screen bears its name and the names of its layer, print
 // layout, print area and terrain model in the chosen language, and is as it came: closing it
-// asks nothing.
+// asks nothing. Its PDF is offered under a file name in that language.
 TEST_F(AnglickeRozhraniPrace, AnExampleReadsInTheChosenLanguage) {
   const QString zdroj = TUvodniObrazovkaForm::ZdrojUkazek;
   TUvodniObrazovkaForm::ZdrojUkazek = SlozkaDatSestaveni() + QStringLiteral("../Ukazky/Ukazky.zip");
@@ -88,6 +90,25 @@ TEST_F(AnglickeRozhraniPrace, AnExampleReadsInTheChosenLanguage) {
                                   QStringLiteral("Modelace terénu")}));
   }
   EXPECT_FALSE(p.Zmeneno());
+
+  // Its print layout exported to PDF: the file name offered for the unsaved example.
+  QString nabidnuty;
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& f = dynamic_cast<TExportPdfForm&>(d);
+    f.ePoExportuOtevrit->setChecked(false);
+    f.aExport->trigger();
+  });
+  Export_Pdf1(p, dynamic_cast<tRozvrzeniTisku&>(*p.Rozvrzeni->GetItem(0)),
+              [&](const QString&, const QString& aNazev, QString&) {
+                nabidnuty = aNazev;
+                return false;
+              });
+  if (Anglicky()) {
+    EXPECT_TRUE(nabidnuty.startsWith(QStringLiteral("project"))) << nabidnuty.toStdString();
+    EXPECT_FALSE(JeCesky(nabidnuty)) << nabidnuty.toStdString();
+  } else {
+    EXPECT_TRUE(nabidnuty.startsWith(QStringLiteral("projekt"))) << nabidnuty.toStdString();
+  }
 }
 
 // A new north arrow, inserted from its menu item, is labelled with the chosen language's
