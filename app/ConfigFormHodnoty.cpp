@@ -5,6 +5,7 @@
 #include "core/Format.h"
 #include "core/Konfigurace.h"
 #include "core/Slozky.h"
+#include "core/Vyrazy.h"
 #include "core/Zpravy.h"
 #include "databanks/Ceniky.h"
 #include "databanks/Dreviny.h"

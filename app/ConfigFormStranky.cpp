@@ -5,6 +5,7 @@
 #include "core/Format.h"
 #include "core/SeznamPisem.h"
 #include "core/TvlIni.h"
+#include "core/Vyrazy.h"
 #include "widgets/AkceFormulare.h"
 #include "widgets/OvladaciPrvky.h"
 #include "widgets/OdkazPopisek.h"

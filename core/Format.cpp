@@ -368,14 +368,6 @@ bool TryStrToFloat(const QString& aText, double& aHodnota, const TFormatSettings
   return true;
 }
 
-bool TryZadaneCislo(const QString& aText, double& aHodnota) {
-  const TFormatSettings& s = FormatSettings();
-  QString t = aText;
-  const QChar cizi = s.DecimalSeparator == u',' ? u'.' : u',';
-  if (t.count(cizi) == 1 && !t.contains(s.DecimalSeparator)) t.replace(cizi, s.DecimalSeparator);
-  return TryStrToFloat(t, aHodnota, s);
-}
-
 double StrToFloat(const QString& aText, const TFormatSettings& s) {
   double v;
   if (!TryStrToFloat(aText, v, s))

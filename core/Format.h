@@ -123,6 +123,3 @@ bool TryStrToFloat(const QString& aText, double& aHodnota, const TFormatSettings
 double StrToFloat(const QString& aText, const TFormatSettings& aNastaveni = FormatSettings());
 bool TryStrToInt(const QString& aText, int32_t& aHodnota);
 int32_t StrToInt(const QString& aText);
-// A number the user typed: as TryStrToFloat in the user's notation, where a single decimal
-// mark of the other notation counts as the user's ("1,5" and "1.5" alike).
-bool TryZadaneCislo(const QString& aText, double& aHodnota);

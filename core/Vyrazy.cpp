@@ -113,12 +113,18 @@ double TextNaCisloBezChyby(const QString& aText) {
   }
 }
 
+bool TryZadaneCislo(const QString& aText, double& aHodnota) {
+  const TFormatSettings& s = FormatSettings();
+  QString t = aText;
+  const QChar cizi = s.DecimalSeparator == u',' ? u'.' : u',';
+  if (t.count(cizi) == 1 && !t.contains(s.DecimalSeparator)) t.replace(cizi, s.DecimalSeparator);
+  return TryStrToFloat(t, aHodnota, s);
+}
+
 double TextNaDouble(const QString& aText) {
   QString text = aText.trimmed();
   if (text.isEmpty()) return 0;
-  double v = 0;
-  if (!TryZadaneCislo(text, v)) return StrToFloat(text);
-  return v;
+  return StrToFloat(text);
 }
 
 double TextNaDoubleTolerantni(const QString& aText) {

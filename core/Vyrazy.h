@@ -10,11 +10,15 @@
 // a division by zero or an overflow included, raises an Exception naming the expression.
 double VyhodnotVyraz(const QString& aText);
 
+// A number the user typed: the strict conversion in the user's notation, where a single
+// decimal mark of the other notation counts as the user's ("1,5" and "1.5" alike).
+bool TryZadaneCislo(const QString& aText, double& aHodnota);
+
 // VyhodnotVyraz of the trimmed text; 0 on any failure.
 double TextNaCisloBezChyby(const QString& aText);
 
-// Trimmed; empty gives 0; otherwise the strict conversion in the user's locale, a single
-// decimal mark of the other notation read as the user's (EConvertError on bad text).
+// Trimmed; empty gives 0; otherwise the strict conversion in the user's locale
+// (EConvertError on bad text).
 double TextNaDouble(const QString& aText);
 
 // As TextNaDouble after dropping spaces and reading "." and "," both as the decimal

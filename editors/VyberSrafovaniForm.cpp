@@ -401,10 +401,7 @@ void TVyberSrafovaniForm::PrekresliNahled() {
   s.Typ = vzor ? srVzor : srPlna;
   s.NazevSrafy = fNazevSrafy;
   double meritko = 1;
-  try {
-    meritko = std::clamp(TextNaDouble(eMeritko->currentText()), 0.01, 1000000.0);
-  } catch (...) {
-  }
+  if (TryZadaneCislo(eMeritko->currentText().trimmed(), meritko)) meritko = std::clamp(meritko, 0.01, 1000000.0);
   s.Meritko = 64 * FaktorZPosuvniku(eZvetseniUkazek, 10) * meritko;
   s.UhelSrafDeg = TextNaCisloBezChyby(eUhel->text());
   s.Kryti = frKryti->HodnotaZadana() ? frKryti->Hodnota() / 100.0f : 1.0f;
@@ -502,10 +499,7 @@ void TVyberSrafovaniForm::ZiskejNastaveni(tSrafovaniVPudoryseObj* aCil) const {
   if (!fNazevSrafy.isEmpty()) aCil->NazevSrafy = fNazevSrafy;
   const QString meritko = eMeritko->currentText().simplified().remove(u' ');
   if (!meritko.isEmpty()) {
-    try {
-      aCil->Meritko = std::clamp(std::fabs(TextNaDouble(meritko)), 0.01, 1000000.0);
-    } catch (...) {
-    }
+    if (double m = 0; TryZadaneCislo(meritko, m)) aCil->Meritko = std::clamp(std::fabs(m), 0.01, 1000000.0);
   }
   if (!eUhel->text().simplified().isEmpty()) {
     try {

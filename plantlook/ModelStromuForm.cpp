@@ -4,6 +4,7 @@
 #include "core/KresleniBunek.h"
 #include "core/Slozky.h"
 #include "core/Texty.h"
+#include "core/Vyrazy.h"
 #include "core/Zpravy.h"
 #include "databanks/Dreviny.h"
 #include "databanks/VelikostRostliny.h"

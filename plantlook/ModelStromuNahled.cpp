@@ -6,6 +6,7 @@
 #include "core/Barvy.h"
 #include "core/Format.h"
 #include "core/Nahoda.h"
+#include "core/Vyrazy.h"
 #include "core/Zpravy.h"
 #include "databanks/VelikostRostliny.h"
 #include "elements/RustDrevin.h"

@@ -308,7 +308,7 @@ void TNastaveniCaryForm::aOkExecute() {
   if (!text.isEmpty()) {
     double meritko;
     try {
-      meritko = TextNaDouble(text);
+      if (!TryZadaneCislo(text, meritko)) meritko = TextNaDouble(text);
     } catch (...) {
       // Reported like any failure of a command; the dialog stays open on the box.
       eTypCaryMeritko->setFocus();

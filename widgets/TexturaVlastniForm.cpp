@@ -4,6 +4,7 @@
 #include "canvas/Obrazek.h"
 #include "core/CislaZEditu.h"
 #include "core/Format.h"
+#include "core/Vyrazy.h"
 #include "core/Zpravy.h"
 #include "platform/ModalniBeh.h"
 #include "platform/Vyjimky.h"

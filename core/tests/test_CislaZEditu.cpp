@@ -188,4 +188,27 @@ TEST(CislaZEdituVNotaci, SeparatorsNeverMakeALargerNumber) {
   FormatSettings() = puvodni;
 }
 
+// A number typed where only a number goes (no arithmetic): either decimal mark in either
+// notation, but never two marks or groups.
+TEST(CislaZEdituVNotaci, ATypedNumberTakesEitherDecimalMark) {
+  const TFormatSettings puvodni = FormatSettings();
+  const struct {
+    const char* Lokal;
+    const char* Text;
+    double Hodnota;  // NaN: refused
+  } pripady[] = {
+      {"en_GB", "2,5", 2.5}, {"en_GB", "2.5", 2.5}, {"en_GB", "-0,25", -0.25}, {"en_GB", "1,2.5", NAN},
+      {"en_GB", "1,2,5", NAN}, {"en_GB", "", NAN},  {"cs_CZ", "2,5", 2.5},     {"cs_CZ", "2.5", 2.5},
+      {"cs_CZ", "1.2,5", NAN}, {"cs_CZ", "2x", NAN},
+  };
+  for (const auto& p : pripady) {
+    FormatSettings() = TFormatSettings::ZLokalu(QLocale(QString::fromLatin1(p.Lokal)));
+    double v = -1;
+    const bool precteno = TryZadaneCislo(QString::fromLatin1(p.Text), v);
+    EXPECT_EQ(precteno, !std::isnan(p.Hodnota)) << p.Lokal << " " << p.Text;
+    if (precteno) EXPECT_DOUBLE_EQ(v, p.Hodnota) << p.Lokal << " " << p.Text;
+  }
+  FormatSettings() = puvodni;
+}
+
 }  // namespace
