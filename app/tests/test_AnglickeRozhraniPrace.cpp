@@ -149,7 +149,7 @@ TEST_F(AnglickeRozhraniPrace, TheNorthArrowAndItsNumbersFollowTheChosenLanguage)
 TEST_F(AnglickeRozhraniPrace, TheOpenDialogSpeaksTheChosenLanguage) {
   Spust(Hlavni(), {});
   QDir(SlozkaProjektu).mkpath(QStringLiteral("zahrady"));
-  QFile(SlozkaProjektu + QStringLiteral("plan.pdf")).open(QIODevice::WriteOnly);
+  QFile(QDir(SlozkaProjektu).filePath(QStringLiteral("plan.pdf"))).open(QIODevice::WriteOnly);
   QString slozka, datum;
   QStringList filtry, ceske, typy;
   NaplanujModalniKrok([&](QDialog& d) {
