@@ -6,6 +6,7 @@
 #include "app/ZobrazeniForm.h"
 #include "app/tests/CeskeTexty.h"
 #include "app/tests/SpusteniTestu.h"
+#include "core/Konfigurace.h"
 #include "core/Slozky.h"
 #include "editors/ExportPdfForm.h"
 #include "editors/PrikazyRozvrzeni.h"
@@ -147,15 +148,25 @@ TEST_F(AnglickeRozhraniPrace, TheNorthArrowAndItsNumbersFollowTheChosenLanguage)
 // shows the types and dates of what lies there in it: nothing Czech in English, nothing
 // English in Czech.
 TEST_F(AnglickeRozhraniPrace, TheOpenDialogSpeaksTheChosenLanguage) {
+  // A new user's settings, which name no projects folder of their own.
+  tConfig konfigurace;
+  ASSERT_TRUE(konfigurace.NactiZeSouboru({SlozkaKonfigurace}, QStringLiteral("Config.dat"), true));
+  konfigurace.Slozka_Projekty = tConfig().Slozka_Projekty;
+  konfigurace.UlozDoSouboru(SlozkaKonfigurace, QStringLiteral("Config.dat"));
   Spust(Hlavni(), {});
   QDir(SlozkaProjektu).mkpath(QStringLiteral("zahrady"));
-  QFile(QDir(SlozkaProjektu).filePath(QStringLiteral("plan.pdf"))).open(QIODevice::WriteOnly);
+  QFile zaloha(QDir(SlozkaProjektu).filePath(QStringLiteral("plan.bak")));
+  ASSERT_TRUE(zaloha.open(QIODevice::WriteOnly));
+  zaloha.write("TVL");
+  zaloha.close();
   QString slozka, datum;
   QStringList filtry, ceske, typy;
   NaplanujModalniKrok([&](QDialog& d) {
     auto& dialog = dynamic_cast<QFileDialog&>(d);
     slozka = dialog.directory().dirName();
     filtry = dialog.nameFilters();
+    // The backups are listed under their own filter.
+    if (filtry.size() > 1) dialog.selectNameFilter(filtry.at(1));
     ceske = CeskeTextyOkna(d, QStringLiteral("open dialog"));
     // The dialog lists the folder as it reads it.
     auto* model = d.findChild<QFileSystemModel*>();
@@ -166,23 +177,23 @@ TEST_F(AnglickeRozhraniPrace, TheOpenDialogSpeaksTheChosenLanguage) {
     // What the dialog's views show.
     QAbstractProxyModel* zobrazeny = dialog.proxyModel();
     if (model && zobrazeny) {
-      for (const char* jmeno : {"zahrady", "plan.pdf"})
+      for (const char* jmeno : {"zahrady", "plan.bak"})
         typy << zobrazeny->mapFromSource(model->index(soubory + u'/' + QLatin1String(jmeno), 2)).data().toString();
-      datum = zobrazeny->mapFromSource(model->index(soubory + QStringLiteral("/plan.pdf"), 3)).data().toString();
+      datum = zobrazeny->mapFromSource(model->index(soubory + QStringLiteral("/plan.bak"), 3)).data().toString();
     }
     StiskniEsc(d);
   });
   Hlavni().Akce(QStringLiteral("aOtevrit"))->trigger();
   if (Anglicky()) {
     EXPECT_EQ(slozka, QStringLiteral("Projects"));
-    EXPECT_EQ(typy, (QStringList{QStringLiteral("Folder"), QStringLiteral("PDF document")}));
+    EXPECT_EQ(typy, (QStringList{QStringLiteral("Folder"), QStringLiteral("backup file")}));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d$")).match(datum).hasMatch())
         << datum.toStdString();
     EXPECT_TRUE(ceske.isEmpty()) << ceske.join(u'\n').toStdString();
     for (const QString& f : filtry) EXPECT_FALSE(JeCesky(f)) << f.toStdString();
   } else {
     EXPECT_EQ(slozka, QStringLiteral("Projekty"));
-    EXPECT_EQ(typy, (QStringList{QStringLiteral("Složka"), QStringLiteral("dokument PDF")}));
+    EXPECT_EQ(typy, (QStringList{QStringLiteral("Složka"), QStringLiteral("záložní soubor")}));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d?\\.\\d\\d?\\.\\d\\d \\d\\d?:\\d\\d$")).match(datum).hasMatch())
         << datum.toStdString();
   }
