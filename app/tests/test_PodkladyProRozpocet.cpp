@@ -133,7 +133,8 @@ TEST_F(PodkladyProRozpocet, RowsShowSizeSpecificationListAndPricesOfTheElement) 
   ztraceny->r->Spec = 9;
   Otevri();
   const auto texty = [&](tObjektTV* p) { return Fr().TextyRadku(*p).join(u'|'); };
-  const QString cena200 = QLocale().toCurrencyString(200.0), cena250 = QLocale().toCurrencyString(250.0);
+  // Prices in the crowns of the price lists, in any language of the interface.
+  const QString cena200 = QStringLiteral("200,00 Kč"), cena250 = QStringLiteral("250,00 Kč");
   EXPECT_EQ(texty(Pr().VsechnyPrvky->GetItem(0)), QStringLiteral("|120|K10|ŠL|%1|1|%1").arg(cena200));
   EXPECT_EQ(texty(Pr().VsechnyPrvky->GetItem(3)), QStringLiteral("|220|K10|ŠL|%1|1|%1").arg(cena250));
   EXPECT_EQ(texty(Pr().VsechnyPrvky->GetItem(4)), QStringLiteral("|300|K10|ŠL|-|1|-")) << "no item for 300 cm";
