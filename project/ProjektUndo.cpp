@@ -3,6 +3,7 @@
 
 #include "core/Format.h"
 #include "core/Zpravy.h"
+#include "elements/KodyPrvku.h"
 #include "elements/ObjektTV.h"
 #include "project/PrekresleniOkno.h"
 #include "project/VlastnenePrvky.h"
@@ -19,6 +20,24 @@ tPlochaTabulka<Integer, bool> IdPrvkuSeznamu(const tPrvky& aPrvky) {
   id.Vycisti(static_cast<size_t>(aPrvky.GetCount()));
   for (Integer i = 0; i < aPrvky.GetCount(); ++i) id.Vloz(aPrvky.GetItem(i)->IdPrvku());
   return id;
+}
+
+// Whether the step swaps the last elements of the list one for one with its copies, in
+// their order, none of them an attached map: taking those out and appending the copies
+// would put each copy where its element stood, so they trade places instead, and a step
+// that moved the whole plan is undone without hashing or copying.
+Boolean VymenaNaKonci(const tUndoZaznam& z, const tPrvky& aSeznam) {
+  const tVlastnenePrvky& kopie = *z.PredOperaci;
+  const Integer n = kopie.GetCount(), od = aSeznam.GetCount() - n;
+  if (!z.Poradi.empty() || n == 0 || od < 0 || z.PoOperaci.Count() != n) return false;
+  for (Integer k = 0; k < n; ++k) {
+    const tObjektTV* c = kopie.GetItem(k);
+    const tObjektTV* p = aSeznam.GetItem(od + k);
+    if (!c || !p || c->IdPrvku() != z.PoOperaci.DEJ(k) || p->IdPrvku() != c->IdPrvku() ||
+        c->WhoAmI(nullptr, nullptr) == kpPripojenaMapa)
+      return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -57,49 +76,68 @@ void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
     HlavniOkno().ObnovStatus(this, &aOkno);
     HlavniOkno().UpravMenu();
   };
+  // A print layout that a window shows cannot go from under it.
+  const auto overRozvrzeni = [&](const auto& aOdchazi) {
+    for (iZobrazeniOkna* o : fOkna)
+      if (const tInfoOknaObj* info = o->InfoOkna();
+          info && info->TypOkna() == toRozvrzeniTisku && aOdchazi(static_cast<tObjektTV*>(info->fRozvrzeniTisku_RT)))
+        ZobrazZpravuAPrerus(tr("Rozvržení tisku, kterého se operace týká, je otevřené v okně. Zavřete "
+                                           "prosím nejprve toto okno."));
+  };
   Deselect(&aOkno);
   try {
     // Both sides of every link come back as the step noted them.
     const tObnovaStavu obnova(seznam);
-    tPrvky odebrane(&seznam);
-    tMnozinaPrvku videne;
-    videne.Vycisti(static_cast<size_t>(z.PoOperaci.Count()));
-    for (Integer i = 0; i < z.PoOperaci.Count(); ++i)
-      if (tObjektTV* p = seznam.NajdiPrvek(z.PoOperaci.DEJ(i)); p && videne.Vloz(p)) odebrane.Add(p, false);
-    // A print layout that a window shows cannot go from under it.
-    for (iZobrazeniOkna* o : fOkna)
-      if (const tInfoOknaObj* info = o->InfoOkna();
-          info && info->TypOkna() == toRozvrzeniTisku && videne.Obsahuje(static_cast<tObjektTV*>(info->fRozvrzeniTisku_RT)))
-        ZobrazZpravuAPrerus(tr("Rozvržení tisku, kterého se operace týká, je otevřené v okně. Zavřete "
-                                           "prosím nejprve toto okno."));
-    // The elements change places with the record's: no copies, so a step of a hundred
-    // thousand elements is undone as fast as the list is walked. Into a list of their
-    // own first: Add may put them anywhere (attached maps go to the bottom), and the
-    // restored ones must be known exactly.
-    if (!z.Poradi.empty()) {
-      std::vector<Integer> nyni = seznam.DejPoradiId();
-      seznam.SeradPodleId(z.Poradi);
-      z.Poradi = std::move(nyni);
-    }
-    tVlastnenePrvky obnovene(&seznam);
-    z.PredOperaci->PredejVse(obnovene);
-
-    // Only what goes for good hears it is deleted: an element swapped for its other state
-    // under the same id must not take others with it (a terrain point its lines).
-    const tPlochaTabulka<Integer, bool> vracenaId = IdPrvkuSeznamu(obnovene);
-    for (Integer i = 0; i < odebrane.GetCount(); ++i)
-      if (!vracenaId.Obsahuje(odebrane.GetItem(i)->IdPrvku())) odebrane.GetItem(i)->Changed(chMazani, 0, 0);
-    if (videne.Obsahuje(BodPrvek)) BodPrvek = nullptr;
-    for (std::unique_ptr<tObjektTV>& p : seznam.VyjmiVsechny(odebrane)) z.PredOperaci->Pridej(std::move(p));
     tPrvky vracene(&seznam);
-    for (Integer i = 0; i < obnovene.GetCount(); ++i) vracene.Add(obnovene.GetItem(i), false);
-    obnovene.PredejVse(seznam);
-    seznam.OpravDuplicitniId();
-    // Likewise only what comes back after it was deleted is put in anew; an element back
-    // in its earlier state keeps what it refers to (a terrain point its lines).
-    const tPlochaTabulka<Integer, bool> odebranaId = IdPrvkuSeznamu(odebrane);
-    for (Integer i = 0; i < vracene.GetCount(); ++i)
-      if (!odebranaId.Obsahuje(vracene.GetItem(i)->IdPrvku())) vracene.GetItem(i)->Changed(chVlozil, 0, 0);
+    if (VymenaNaKonci(z, seznam)) {
+      const Integer od = seznam.GetCount() - z.PredOperaci->GetCount();
+      const auto naKonci = [&](const tObjektTV* p) {
+        for (Integer i = od; i < seznam.GetCount(); ++i)
+          if (seznam.GetItem(i) == p) return true;
+        return false;
+      };
+      overRozvrzeni(naKonci);
+      if (BodPrvek && naKonci(BodPrvek)) BodPrvek = nullptr;
+      // Every id stays, so the ids after stay too.
+      seznam.VymenKonec(*z.PredOperaci);
+      vracene.Rezervuj(static_cast<size_t>(seznam.GetCount() - od));
+      for (Integer i = od; i < seznam.GetCount(); ++i) vracene.Add(seznam.GetItem(i), false);
+    } else {
+      tPrvky odebrane(&seznam);
+      tMnozinaPrvku videne;
+      videne.Vycisti(static_cast<size_t>(z.PoOperaci.Count()));
+      for (Integer i = 0; i < z.PoOperaci.Count(); ++i)
+        if (tObjektTV* p = seznam.NajdiPrvek(z.PoOperaci.DEJ(i)); p && videne.Vloz(p)) odebrane.Add(p, false);
+      overRozvrzeni([&](const tObjektTV* p) { return videne.Obsahuje(p); });
+      // The elements change places with the record's: no copies. Into a list of their
+      // own first: Add may put them anywhere (attached maps go to the bottom), and the
+      // restored ones must be known exactly.
+      if (!z.Poradi.empty()) {
+        std::vector<Integer> nyni = seznam.DejPoradiId();
+        seznam.SeradPodleId(z.Poradi);
+        z.Poradi = std::move(nyni);
+      }
+      tVlastnenePrvky obnovene(&seznam);
+      z.PredOperaci->PredejVse(obnovene);
+
+      // Only what goes for good hears it is deleted: an element swapped for its other state
+      // under the same id must not take others with it (a terrain point its lines).
+      const tPlochaTabulka<Integer, bool> vracenaId = IdPrvkuSeznamu(obnovene);
+      for (Integer i = 0; i < odebrane.GetCount(); ++i)
+        if (!vracenaId.Obsahuje(odebrane.GetItem(i)->IdPrvku())) odebrane.GetItem(i)->Changed(chMazani, 0, 0);
+      if (videne.Obsahuje(BodPrvek)) BodPrvek = nullptr;
+      for (std::unique_ptr<tObjektTV>& p : seznam.VyjmiVsechny(odebrane)) z.PredOperaci->Pridej(std::move(p));
+      for (Integer i = 0; i < obnovene.GetCount(); ++i) vracene.Add(obnovene.GetItem(i), false);
+      obnovene.PredejVse(seznam);
+      seznam.OpravDuplicitniId();
+      // Likewise only what comes back after it was deleted is put in anew; an element back
+      // in its earlier state keeps what it refers to (a terrain point its lines).
+      const tPlochaTabulka<Integer, bool> odebranaId = IdPrvkuSeznamu(odebrane);
+      for (Integer i = 0; i < vracene.GetCount(); ++i)
+        if (!odebranaId.Obsahuje(vracene.GetItem(i)->IdPrvku())) vracene.GetItem(i)->Changed(chVlozil, 0, 0);
+      z.PoOperaci.Clear();
+      for (Integer i = 0; i < vracene.GetCount(); ++i) z.PoOperaci.Pridej(vracene.GetItem(i)->IdPrvku());
+    }
     // Each is as it was when the step noted it, its area too.
     for (Integer i = 0; i < vracene.GetCount(); ++i) {
       tObjektTV* p = vracene.GetItem(i);
@@ -113,9 +151,6 @@ void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
         if (vracene.GetItem(i)->JeViditelny(this, nullptr)) viditelne.push_back(vracene.GetItem(i));
       SelectVsechny(viditelne, &aOkno);
     }
-
-    z.PoOperaci.Clear();
-    for (Integer i = 0; i < vracene.GetCount(); ++i) z.PoOperaci.Pridej(vracene.GetItem(i)->IdPrvku());
     // The document differs from the saved file now, whichever way the step went.
     SetZmeneno(true);
   } catch (...) {

@@ -128,6 +128,22 @@ void tVlastnenePrvky::SeradPodleId(const std::vector<Integer>& aPoradi) {
   for (Integer i = 0; i < static_cast<Integer>(nove.size()); ++i) SetItem(i, nove[static_cast<size_t>(i)]);
 }
 
+void tVlastnenePrvky::VymenKonec(tVlastnenePrvky& aJine) {
+  const size_t n = aJine.fPolozky.size(), od = fPolozky.size() - n;
+  const std::vector<tObjektTV*> tyto(fPolozky.begin() + static_cast<std::ptrdiff_t>(od), fPolozky.end());
+  std::vector<tObjektTV*> jine = aJine.fPolozky;
+  std::copy(jine.begin(), jine.end(), fPolozky.begin() + static_cast<std::ptrdiff_t>(od));
+  std::copy(tyto.begin(), tyto.end(), aJine.fPolozky.begin());
+  for (tObjektTV* p : jine)
+    if (p) p->SetRodic(this);
+  for (tObjektTV* p : tyto)
+    if (p) p->SetRodic(&aJine);
+  NahrazenyNaMiste(static_cast<Integer>(od), tyto);
+  aJine.NahrazenyNaMiste(0, jine);
+  ZmenilSeSeznam();
+  aJine.ZmenilSeSeznam();
+}
+
 void tVlastnenePrvky::PredejVse(tVlastnenePrvky& aKam) {
   for (std::unique_ptr<tObjektTV>& p : VyjmiVse()) aKam.Pridej(std::move(p));
 }
@@ -311,6 +327,23 @@ void tPrvkyOptimalizovane::OdeberPrvky(const tMnozinaPrvku& aOdebrat) {
   std::erase_if(fSerazenySeznam, [&](const tObjektTV* p) { return aOdebrat.Obsahuje(p); });
   fSerazenaId.clear();
   for (const tObjektTV* p : fSerazenySeznam) fSerazenaId.push_back(p->IdPrvku());
+}
+
+void tPrvkyOptimalizovane::NahrazenyNaMiste(Integer aOd, const std::vector<tObjektTV*>& aStare) {
+  // Elements are mostly listed in the order of their ids, so the place after the last
+  // one found is tried before a search.
+  size_t misto = 0;
+  for (size_t k = 0; k < aStare.size(); ++k) {
+    tObjektTV* novy = fPolozky[static_cast<size_t>(aOd) + k];
+    if (!novy) continue;
+    if (misto >= fSerazenaId.size() || fSerazenaId[misto] != novy->IdPrvku()) {
+      const Integer i = Hledej(novy->IdPrvku());
+      if (i < 0) continue;
+      misto = static_cast<size_t>(i);
+    }
+    if (fSerazenySeznam[misto] == aStare[k]) fSerazenySeznam[misto] = novy;
+    ++misto;
+  }
 }
 
 void tPrvkyOptimalizovane::OpravDuplicitniId() {

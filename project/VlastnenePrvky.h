@@ -44,6 +44,10 @@ public:
   // Puts the elements in the order of aPoradi; those it does not name follow in their
   // present order.
   void SeradPodleId(const std::vector<Integer>& aPoradi);
+  // Trades the last aJine.GetCount() elements of the list, one for one in order, with
+  // the elements of aJine; each takes the other's place and list. The caller sees that
+  // the list is long enough.
+  void VymenKonec(tVlastnenePrvky& aJine);
 
   // Frees what the list holds, then holds independent copies of aJiny's elements
   // (protected ones included) with the same ids.
@@ -75,6 +79,8 @@ protected:
   using tPrvky::Remove;
   using tPrvky::RemoveItemsInList;
   using tPrvky::SetItem;
+  // The elements from aOd on stand where aStare stood, one for one, under the same ids.
+  virtual void NahrazenyNaMiste(Integer aOd, const std::vector<tObjektTV*>& aStare) {}
 
 private:
   // The elements with temporary ids (Get) take ids after the highest one in the list.
@@ -123,6 +129,7 @@ protected:
   Integer Remove(tObjektTV* aPrvek) override;
   void Clear() override;
   void OdeberPrvky(const tMnozinaPrvku& aOdebrat) override;
+  void NahrazenyNaMiste(Integer aOd, const std::vector<tObjektTV*>& aStare) override;
 
 private:
   // Position of the id in the index, -1 when absent; aKam: where it would go.

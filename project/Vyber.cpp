@@ -15,6 +15,11 @@ constexpr Integer NejmensiVyberSIndexem = 256;
 
 tVyber::~tVyber() = default;
 
+void tVyber::Rezervuj(size_t aPocet) {
+  tPrvky::Rezervuj(aPocet);
+  fPocty.reserve(static_cast<qsizetype>(fPocty.size() + aPocet));
+}
+
 Integer tVyber::Add(tObjektTV* aPrvek, Boolean PridelitRodice) {
   const Integer i = tPrvky::Add(aPrvek, PridelitRodice);
   if (i >= 0) Pridano(aPrvek);

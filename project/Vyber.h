@@ -24,6 +24,7 @@ public:
   using tPrvky::tPrvky;
   ~tVyber() override;
 
+  void Rezervuj(size_t aPocet) override;
   Integer Add(tObjektTV* aPrvek, Boolean PridelitRodice) override;
   void Insert(Integer aIndex, tObjektTV* aPrvek) override;
   void Delete(Integer aIndex) override;

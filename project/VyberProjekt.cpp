@@ -88,6 +88,7 @@ void tProjekt::SelectVyber(const tPrvky* Vyber2, tOkno* AktOkno, Boolean aSelect
 void tProjekt::SelectVsechny(const std::vector<tObjektTV*>& aPrvky, tOkno* okno) {
   const Integer pred = Vyber->GetCount();
   Boolean zmena = false, oznaceny = false;
+  Vyber->Rezervuj(aPrvky.size());
   for (tObjektTV* p : aPrvky) {
     if (!p || p->Sel) continue;
     OznacPrvek(*p, okno, true);
@@ -108,12 +109,20 @@ void tProjekt::Deselect(tOkno* AktOkno) {
     const Integer pred = Vyber->GetCount();
     Integer pocet = pred;
     Boolean zmena = false, odznaceny = false;
+    // The selection mostly follows the list's order (everything selected): it is walked
+    // alongside, and only an element out of that order is looked up.
+    Integer dalsi = 0;
     for (Integer i = 0; i < s->GetCount(); ++i) {
       tObjektTV* p = s->GetItem(i);
       if (!p || !p->Sel) continue;
       OznacPrvek(*p, AktOkno, false);
       odznaceny = odznaceny || !p->Sel;
-      if (Vyber->Obsahuje(p)) --pocet;
+      if (dalsi < pred && Vyber->GetItem(dalsi) == p) {
+        ++dalsi;
+        --pocet;
+      } else if (Vyber->Obsahuje(p)) {
+        --pocet;
+      }
       zmena = true;
     }
     if (zmena) {

@@ -15,6 +15,7 @@
 #include "elements/VolnyText.h"
 #include "elements/Vykres.h"
 #include "platform/ModalniBeh.h"
+#include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 #include "project/NastaveniProjektu.h"
 #include "terrain3d/BodTerenu.h"
@@ -38,6 +39,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -396,6 +398,17 @@ protected:
       if (auto* p = dynamic_cast<T*>(s.GetItem(i))) return *p;
     throw std::logic_error("none");
   }
+  // What each element of the plan writes, with its id, in drawing order.
+  std::vector<std::pair<Integer, std::vector<uint8_t>>> Zapsane() const {
+    std::vector<std::pair<Integer, std::vector<uint8_t>>> r;
+    const tPrvky& s = *Plan->Projekt()->VsechnyPrvky;
+    for (Integer i = 0; i < s.GetCount(); ++i) {
+      TMemoryStream m;
+      s.GetItem(i)->Put(m);
+      r.emplace_back(s.GetItem(i)->IdPrvku(), m.Data());
+    }
+    return r;
+  }
   // "Plocha označených" as the information bar shows it once it has been repainted.
   static QString Plocha() {
     QLabel* l = TStavovyRadek::Instance()->Info->eKratke2;
@@ -473,4 +486,65 @@ TEST_F(PlochaOznacenych, KazdyPrvekCelyAStejnaPoOtoceniTazeniIZpet) {
   EXPECT_EQ(Plocha(), QStringLiteral("9,00 m²"));
   Spust("aRedo");
   EXPECT_EQ(Plocha(), lichobeznik);
+}
+
+// A drag of everything and one of a part taken back and done again: every element
+// writes exactly what it wrote before, the elements of the whole plan keep their drawing
+// order, the part's come back on top.
+TEST_F(PlochaOznacenych, TazeniVsehoICastiZpetAZnovuPresne) {
+  tProjekt& p = *Plan->Projekt();
+  // Each element as drawing leaves it, told of its shape (the bed's outline turned to
+  // run the usual way round), as an undo tells the elements it brings back.
+  for (Integer i = 0; i < p.VsechnyPrvky->GetCount(); ++i) p.VsechnyPrvky->GetItem(i)->Changed(chPresunBodu, 0, 0);
+  const auto predTazenim = Zapsane();
+  Spust("aVybratVse");
+  // Painted, so that the view's scale is the one the user sees.
+  Plocha();
+  // Gripped on the bed's edge between its corners.
+  QTest::mouseEvent(QTest::MouseMove, Plan->PaintBox, Qt::NoButton, {}, Pixel(26.5, 0));
+  ASSERT_EQ(Plan->Vstup().Kurzor(), kzRuka);
+  Tahni(26.5, 0, 28.5, 3);
+  ASSERT_EQ(p.UndoData->AktPozice, 1);
+  const auto poTazeni = Zapsane();
+  ASSERT_NE(poTazeni, predTazenim);
+  for (int kolo = 0; kolo < 2; ++kolo) {
+    SCOPED_TRACE(kolo);
+    Spust("aUndo");
+    EXPECT_EQ(Zapsane(), predTazenim);
+    EXPECT_EQ(p.Vyber->GetCount(), 4);
+    Spust("aRedo");
+    EXPECT_EQ(Zapsane(), poTazeni);
+  }
+  Spust("aUndo");
+
+  // The fence (at the bottom) and the circle, the bed between them.
+  Klikni(20, 5);
+  QTest::mouseClick(Plan->PaintBox, Qt::RightButton, Qt::ShiftModifier, Pixel(37, 5));
+  ASSERT_EQ(p.Vyber->GetCount(), 2);
+  // Gripped on the fence.
+  Tahni(10, 0, 12, 3);
+  ASSERT_EQ(p.UndoData->AktPozice, 1);
+  const auto castPoTazeni = Zapsane();
+  const std::map<Integer, std::vector<uint8_t>> puvodni(predTazenim.begin(), predTazenim.end()),
+      posunute(castPoTazeni.begin(), castPoTazeni.end());
+  ASSERT_NE(posunute, puvodni);
+  const auto id = [](const auto& aZapsane) {
+    std::vector<Integer> r;
+    for (const auto& [i, data] : aZapsane) r.push_back(i);
+    return r;
+  };
+  const std::vector<Integer> nahore = {predTazenim[1].first, predTazenim[3].first, predTazenim[0].first,
+                                       predTazenim[2].first};
+  for (int kolo = 0; kolo < 2; ++kolo) {
+    SCOPED_TRACE(kolo);
+    Spust("aUndo");
+    const auto zpet = Zapsane();
+    EXPECT_EQ((std::map<Integer, std::vector<uint8_t>>(zpet.begin(), zpet.end())), puvodni);
+    EXPECT_EQ(id(zpet), nahore);
+    EXPECT_EQ(p.Vyber->GetCount(), 2);
+    Spust("aRedo");
+    const auto znovu = Zapsane();
+    EXPECT_EQ((std::map<Integer, std::vector<uint8_t>>(znovu.begin(), znovu.end())), posunute);
+    EXPECT_EQ(id(znovu), nahore);
+  }
 }
