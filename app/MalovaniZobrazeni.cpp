@@ -105,5 +105,5 @@ void tPaintBoxZobrazeni::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), palette().window());
     return;
   }
-  p.drawImage(0, 0, fOkno.Obraz());
+  p.drawImage(0, 0, fOkno.ObrazNaObrazovce());
 }

@@ -1,86 +1,130 @@
-// The mouse tools of the 3D windows. They work in window pixels: a drag turns, tilts,
-// pans or zooms the axonometry, or turns, tilts, raises the observer of the
-// perspective or moves its horizon, from the values at the press; the view follows
-// the pointer and is drawn anew at every change.
+// The mouse tools of the 3D windows. Until the release they leave the picture alone and
+// show what the drag does as a glyph XORed over it: a turned square for the axonometry's
+// rotation and tilt, a line with an arrow for its pan, a rectangle for its zoom, and the
+// observer's circle, height, tilt or horizon in the perspective. The view is drawn anew
+// once, when the last button comes up.
 #pragma once
 
 #include "app/Obsluha.h"
-#include "canvas/ParAxonometrie.h"
 #include "canvas/ParPerspektiva.h"
+
+class QPainter;
+class TZobrazeniForm3D;
 
 class tObsluha3D : public tObsluha {
 public:
   using tObsluha::tObsluha;
+  using tObsluha::Zobraz;
+
+protected:
+  TZobrazeniForm3D& Okno3D() const;
+  // Draws the glyph, or erases it when it is drawn.
+  void Zobraz();
+  // The glyph in paint-box pixels.
+  virtual void KresliZnacku(QPainter& p) = 0;
+  // The glyph is no more; the picture is drawn anew.
+  void Dokonci();
+};
+
+// Turning tools in window pixels: each point changes the view's parameters from those at
+// the press; the picture follows at the release.
+class tOtaceni3D : public tObsluha3D {
+public:
+  using tObsluha3D::tObsluha3D;
   Boolean ChceSouradniceProjektu() const override { return false; }
   void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, Double X, Double Y) override;
   void MouseMove(Qt::KeyboardModifiers Shift, Double X, Double Y) override;
   void MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, Double X, Double Y) override;
 
+  // Half the paint box's width and height.
+  Integer iStredX = 0, iStredY = 0;
+
 protected:
   // The first button of a drag: the starting values are taken.
   virtual void Zacni(Qt::MouseButton Button, Qt::KeyboardModifiers Shift) = 0;
-  // The view for the pointer at (X, Y).
-  virtual void Pouzij(Double X, Double Y) = 0;
-  Integer SirkaOkna() const;
-  Integer VyskaOkna() const;
+  // The view's parameters for the pointer at (x, y).
+  void ZmenPohled(Integer x, Integer y);
+  virtual void ZmenPohledNa(Integer x, Integer y) = 0;
+  // The last button is up.
+  virtual void Skonci() {}
 };
 
-// Left button turns the direction of view by the pointer's distance from the middle
-// (half the width is half the field of view), with Ctrl tilts (half the height is
-// 45°); right button raises the observer (half the height is 5 m), with Ctrl the
-// horizon follows the pointer.
-class tOtaceniPerspektiva : public tObsluha3D {
+// Dragging over half the window's width turns the axonometry by 234°, over half its
+// height tilts it by 90°.
+class tOtaceniAxonometrie : public tOtaceni3D {
 public:
-  using tObsluha3D::tObsluha3D;
+  using tOtaceni3D::tOtaceni3D;
+
+  Double PrvneOtoceni = 0, PrvneNadhled = 0;
 
 protected:
   void Zacni(Qt::MouseButton Button, Qt::KeyboardModifiers Shift) override;
-  void Pouzij(Double X, Double Y) override;
-
-private:
-  enum class tRezim { Otoceni, Sklon, Vyska, Horizont } fRezim = tRezim::Otoceni;
-  tParPerspektivaObj fStart;
+  void ZmenPohledNa(Integer x, Integer y) override;
+  void KresliZnacku(QPainter& p) override;
 };
 
-// A drag across turns the axonometry (the width is 180°), a drag up and down tilts it
-// (the height is 90°).
-class tOtaceniAxonometrie : public tObsluha3D {
+// The left button turns the direction of view (the window's width is the field of view),
+// with Ctrl tilts it (half the height is 45°); the right button raises the observer (half
+// the height is 5 m), with Ctrl the horizon follows the pointer.
+class tOtaceniPerspektiva : public tOtaceni3D {
 public:
-  using tObsluha3D::tObsluha3D;
+  using tOtaceni3D::tOtaceni3D;
+
+  enum tTyp { topSmerPohledu, topVyskaPozorovani, topSklonPohledu, topHorizont };
+  tTyp Typ = topSmerPohledu;
+  // The parameters at the press: every point computes from them.
+  tParPerspektivaObj OrigParametry;
+  Double ZmenaOtoceni = 0, ZmenaVysky = 0, ZmenaSklonu = 0;
 
 protected:
   void Zacni(Qt::MouseButton Button, Qt::KeyboardModifiers Shift) override;
-  void Pouzij(Double X, Double Y) override;
+  void ZmenPohledNa(Integer x, Integer y) override;
+  void Skonci() override;
+  void KresliZnacku(QPainter& p) override;
 
 private:
-  tParAxonometrieObj fStart;
+  void KresliSmer(QPainter& p) const;
+  void KresliVysku(QPainter& p) const;
+  void KresliSklon(QPainter& p) const;
+  void KresliHorizont(QPainter& p) const;
 };
 
-// The picture follows the pointer.
-class tPosunVykresuAxonometrie : public tObsluha3D {
+// Drags in points of the picture plane; the view changes only at the release.
+class tTazeniAxonometrie : public tObsluha3D {
 public:
   using tObsluha3D::tObsluha3D;
+  void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, Double X, Double Y) override;
+  void MouseMove(Qt::KeyboardModifiers Shift, Double X, Double Y) override;
+  void MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, Double X, Double Y) override;
 
 protected:
-  void Zacni(Qt::MouseButton Button, Qt::KeyboardModifiers Shift) override;
-  void Pouzij(Double X, Double Y) override;
-
-private:
-  Double fStredX = 0, fStredY = 0;
+  // Takes the pointer as the latest point.
+  virtual void VezmiBod(Double X, Double Y) = 0;
+  // The last button is up: the drag is applied.
+  virtual void Proved() = 0;
 };
 
-// Dragging up enlarges, down reduces: each 100 pixels halve or double the scale.
-class tZmenaMeritkaAxonometrie : public tObsluha3D {
+// Moves the picture by the dragged distance at the release; until then a dotted line
+// with a dot and an arrowhead shows the movement.
+class tPosunVykresuAxonometrie : public tTazeniAxonometrie {
 public:
-  using tObsluha3D::tObsluha3D;
+  using tTazeniAxonometrie::tTazeniAxonometrie;
 
 protected:
-  void Zacni(Qt::MouseButton Button, Qt::KeyboardModifiers Shift) override;
-  void Pouzij(Double X, Double Y) override;
-
-private:
-  Double fMeritko = 100;
+  void VezmiBod(Double X, Double Y) override;
+  void Proved() override;
+  void KresliZnacku(QPainter& p) override;
 };
 
-// Metres of the plan per pixel of an axonometric window.
-Double MetruNaPixelAxonometrie(const TZobrazeniForm& aOkno);
+// A rectangle in the window's proportions: at the release its centre becomes the
+// picture's centre and its width the window's.
+class tZmenaMeritkaAxonometrie : public tTazeniAxonometrie {
+public:
+  using tTazeniAxonometrie::tTazeniAxonometrie;
+  void NoveSouradnice(Double X, Double Y) override;
+
+protected:
+  void VezmiBod(Double X, Double Y) override { NoveSouradnice(X, Y); }
+  void Proved() override;
+  void KresliZnacku(QPainter& p) override;
+};

@@ -14,8 +14,9 @@ constexpr Integer NejmensiSirkaPx = 10;
 constexpr Double TloustkaPxMeritka = 3;
 }  // namespace
 
-void tZmenaMeritka::NoveSouradnice(Double X, Double Y) {
-  const QWidget* plocha = Rodic ? Rodic->PaintBox : nullptr;
+void RohVPomeruOkna(const TZobrazeniForm& aOkno, Double PrvneX, Double PrvneY, Double X, Double Y, Double& LastX,
+                    Double& LastY) {
+  const QWidget* plocha = aOkno.PaintBox;
   const Double r = plocha && plocha->width() > 0 ? static_cast<Double>(plocha->height()) / plocha->width() : 1;
   const Double a = std::fabs(X - PrvneX);
   const Double b = r > 0 ? std::fabs(Y - PrvneY) / r : 0;
@@ -26,6 +27,21 @@ void tZmenaMeritka::NoveSouradnice(Double X, Double Y) {
     LastY = Y;
     LastX = X >= PrvneX ? PrvneX + b : PrvneX - b;
   }
+}
+
+Double MeritkoProSirku(const TZobrazeniForm& aOkno, Double aSirka) {
+  const tPlatno* kde = aOkno.Platno();
+  if (!kde || kde->TransMon(aSirka) < NejmensiSirkaPx) return 0;
+  const Integer sirka = aOkno.PaintBox ? aOkno.PaintBox->width() : 0;
+  if (sirka <= 0 || kde->fKoef <= 0) return 0;
+  // fKoef is the screen's pixels per millimetre: the scale at which aSirka fills the window.
+  const Double sirkaOknaM = sirka / kde->fKoef / 1000;
+  const Double m = std::trunc(aSirka / sirkaOknaM * 1000) / 1000;
+  return aOkno.TypOkna() == toRozvrzeniTisku ? m / 1000 : m;
+}
+
+void tZmenaMeritka::NoveSouradnice(Double X, Double Y) {
+  if (Rodic) RohVPomeruOkna(*Rodic, PrvneX, PrvneY, X, Y, LastX, LastY);
 }
 
 void tZmenaMeritka::Zobraz(tPlatno& Kde) {
@@ -41,18 +57,12 @@ void tZmenaMeritka::Zobraz(tPlatno& Kde) {
 
 void tZmenaMeritka::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, Double X, Double Y) {
   tObsluha::MouseUp(Button, Shift, X, Y);
-  if (!Rodic || !Rodic->Platno()) return;
+  if (!Rodic) return;
+  const Double m = MeritkoProSirku(*Rodic, std::fabs(LastX - PrvneX));
+  if (m <= 0) return;
   tPlatno& kde = *Rodic->Platno();
-  const Double a = std::fabs(LastX - PrvneX);
-  if (kde.TransMon(a) < NejmensiSirkaPx) return;
-  const Integer sirka = Rodic->PaintBox ? Rodic->PaintBox->width() : 0;
-  if (sirka <= 0 || kde.fKoef <= 0) return;
   kde.PosunX = (PrvneX + LastX) / 2;
   kde.PosunY = (PrvneY + LastY) / 2;
-  // fKoef is the screen's pixels per millimetre: the scale at which a fills the window.
-  const Double sirkaOknaM = sirka / kde.fKoef / 1000;
-  Double m = std::trunc(a / sirkaOknaM * 1000) / 1000;
-  if (TypOkna == toRozvrzeniTisku) m /= 1000;
   Rodic->NastavPosuvnikyPodlePosunuti();
   Rodic->NastavMeritko(m);
   VyvolejPrekresleniRodice(coPozadi);

@@ -58,6 +58,14 @@ public:
   void MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, Double X, Double Y) override;
 };
 
+// The corner (LastX, LastY) of a zoom rectangle dragged from (PrvneX, PrvneY) to (X, Y):
+// the smallest rectangle in the proportions of aOkno's paint box that covers the dragged one.
+void RohVPomeruOkna(const TZobrazeniForm& aOkno, Double PrvneX, Double PrvneY, Double X, Double Y, Double& LastX,
+                    Double& LastY);
+// The scale at which aSirka project units fill aOkno's width, to thousandths; 0 for a
+// width under 10 pixels on the screen, a slip of the hand.
+Double MeritkoProSirku(const TZobrazeniForm& aOkno, Double aSirka);
+
 using tVytvoreniObsluhy = std::unique_ptr<tObsluha> (*)(TZobrazeniForm&);
 // The tool a left press on an empty place of a 2D window starts, by the setting
 // LevePudorys: 0 measuring, 1 zoom, 2 panning, anything else rectangle selection.

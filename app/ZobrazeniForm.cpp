@@ -296,6 +296,8 @@ Boolean TZobrazeniForm::Vykresli() { return fMalovani->Vykresli(); }
 
 const QImage& TZobrazeniForm::Obraz() const { return fMalovani->Obraz(); }
 
+QImage TZobrazeniForm::ObrazNaObrazovce() const { return Obraz(); }
+
 void TZobrazeniForm::Prekresli() {
   Dokreslit = true;
   VyvolejPrekresleni(coPozadi);

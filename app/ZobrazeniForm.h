@@ -114,6 +114,8 @@ public:
   virtual Boolean Vykresli();
   // The picture as it is now; null before the first paint.
   virtual const QImage& Obraz() const;
+  // The picture as the paint box shows it, with whatever a tool draws over it.
+  virtual QImage ObrazNaObrazovce() const;
   void ZmenVelikostOkna();
   // Replaces the tool by a new one of aTrida, or of NovaObsluha when aTrida is empty.
   void NastavObsluhu(const tTridaObsluhy& aTrida);

@@ -26,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QTimer>
 #include <QWheelEvent>
@@ -136,6 +137,8 @@ Boolean TZobrazeniForm3D::Vykresli() {
     QImage obraz;
     gl.StahniVysledekRgba(obraz, false);
     fObraz = obraz.convertToFormat(QImage::Format_RGB32);
+    // The picture has the paint box's size: a repaint shows it as it is.
+    PaintboxResized = false;
   } catch (...) {
     // One failure is shown; the window then only says it is to be closed.
     ChybaPriKresleni = true;
@@ -158,6 +161,36 @@ Boolean TZobrazeniForm3D::Vykresli() {
   }
   SETSYNC();
   return !prerusil;
+}
+
+QImage TZobrazeniForm3D::ObrazNaObrazovce() const {
+  if (fXor.isNull() || fXor.size() != fObraz.size()) return fObraz;
+  QImage obraz = fObraz.copy();
+  QPainter p(&obraz);
+  p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  p.drawImage(0, 0, fXor);
+  return obraz;
+}
+
+void TZobrazeniForm3D::KresliXor(const std::function<void(QPainter&)>& aKresba) {
+  const QSize velikost = PaintBox->size().expandedTo(QSize(1, 1));
+  if (fXor.size() != velikost) {
+    fXor = QImage(velikost, QImage::Format_RGB32);
+    fXor.fill(Qt::black);
+  }
+  {
+    QPainter p(&fXor);
+    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    p.setBrush(Qt::NoBrush);
+    aKresba(p);
+  }
+  PaintBox->update();
+}
+
+void TZobrazeniForm3D::SmazXor() {
+  if (fXor.isNull()) return;
+  fXor = QImage();
+  PaintBox->update();
 }
 
 void TZobrazeniForm3D::PrepocitejPlatno(Boolean aPrekreslit) {
@@ -264,6 +297,11 @@ void TZobrazeniAxonForm::NastavOkno_Axon(const tParAxonometrie0Obj* aPar) {
 }
 
 void TZobrazeniAxonForm::PrepocitejPlatno(Boolean aPrekreslit) {
+  if (Info.ParAxonObj()) {
+    // A pixel of the window is a point of the picture plane, whose centre is the view's.
+    Platno()->PosunX = Axon().StredX;
+    Platno()->PosunY = Axon().StredY;
+  }
   TZobrazeniForm3D::PrepocitejPlatno(false);
   if (!Info.ParAxonObj()) return;
   tParAxonometrieObj& a = Axon();

@@ -8,7 +8,9 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <functional>
 
+class QPainter;
 class tParAxonometrie0Obj;
 class tParAxonometrieObj;
 class tParPerspektiva0Obj;
@@ -23,6 +25,12 @@ public:
   // main window's layer panel says so until the window is closed.
   Boolean Vykresli() override;
   const QImage& Obraz() const override { return fObraz; }
+  QImage ObrazNaObrazovce() const override;
+  // A mouse tool's glyph, drawn in XOR over the picture without drawing the view anew:
+  // the same drawing a second time erases it.
+  void KresliXor(const std::function<void(QPainter&)>& aKresba);
+  // Takes away whatever glyph is left.
+  void SmazXor();
   // The drawing context follows the view: its 3D parameters and the terrain.
   void PrepocitejPlatno(Boolean aPrekreslit) override;
   // The window's colour is the drawing's ground of the season.
@@ -54,6 +62,8 @@ private:
   void PredejMysi(QMouseEvent& aUdalost);
 
   QImage fObraz;
+  // The glyphs XORed together; black leaves the picture as it is.
+  QImage fXor;
 };
 
 class TZobrazeniAxonForm : public TZobrazeniForm3D {

@@ -25,6 +25,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QWheelEvent>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,6 +74,65 @@ public:
 
 private:
   std::vector<TKurzor>& fKurzory;
+};
+
+// The pixels in which two pictures of one size differ.
+Integer RozdilnychPixelu(const QImage& a, const QImage& b) {
+  const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+  Integer n = 0;
+  for (int r = 0; r < x.height(); ++r)
+    for (int c = 0; c < x.width(); ++c) n += x.pixel(c, r) != y.pixel(c, r);
+  return n;
+}
+
+// A drag with the mouse in a 3D window that looks at the window between the press and
+// the release as the user does: the view must not be drawn anew, and the tool's glyph
+// must show over the last picture; after the release the view is drawn once more and
+// nothing of the glyph is left.
+template <class T>
+class tTazeni3D {
+public:
+  // aSnimky outlives the window's project, which draws into it: one entry a frame.
+  tTazeni3D(tOkno3DTestu<T>& aOkno, std::vector<TKurzor>& aSnimky) : fOkno(*aOkno.Okno), fSnimky(aSnimky) {
+    fOkno.Projekt()->VsechnyPrvky->Pridej(std::make_unique<tSnimacKurzoru>(fSnimky));
+    // The window has its size and its first picture before the drag.
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&fOkno));
+    QApplication::processEvents();
+    ObrazovkaOkna();
+  }
+  tTazeni3D(const tTazeni3D&) = delete;
+  tTazeni3D& operator=(const tTazeni3D&) = delete;
+
+  QImage ObrazovkaOkna() { return fOkno.PaintBox->grab().toImage(); }
+
+  // aMeniPohled: the release changes the view, which is then drawn once.
+  void Tahni(Qt::MouseButton aTlacitko, Qt::KeyboardModifiers aKlavesy, QPoint aOd, QPoint aDo,
+             Boolean aMeniPohled = true) {
+    QWidget* box = fOkno.PaintBox;
+    const size_t snimku = fSnimky.size();
+    const QImage obraz = fOkno.Obraz().copy();
+    QTest::mousePress(box, aTlacitko, aKlavesy, aOd);
+    QTest::mouseMove(box, (aOd + aDo) / 2);
+    QTest::mouseMove(box, aDo);
+    BehemTazeni = ObrazovkaOkna();
+    EXPECT_EQ(fSnimky.size(), snimku) << "the view was drawn during the drag";
+    EXPECT_EQ(fOkno.Obraz(), obraz);
+    ZnackaPixelu = RozdilnychPixelu(BehemTazeni, obraz);
+    KurzorBehemTazeni = KurzorObrazovky();
+    QTest::mouseRelease(box, aTlacitko, aKlavesy, aDo);
+    EXPECT_FALSE(fOkno.ObsluhaAktivni());
+    const QImage po = ObrazovkaOkna();
+    EXPECT_EQ(fSnimky.size(), snimku + (aMeniPohled ? 1 : 0)) << "frames drawn at the release";
+    EXPECT_EQ(RozdilnychPixelu(po, fOkno.Obraz()), 0) << "the glyph stayed";
+  }
+
+  QImage BehemTazeni;
+  Integer ZnackaPixelu = 0;
+  TKurzor KurzorBehemTazeni = Qt::ArrowCursor;
+
+private:
+  T& fOkno;
+  std::vector<TKurzor>& fSnimky;
 };
 
 }  // namespace
@@ -152,6 +212,69 @@ TEST(OknoPerspektivy, MysZvedaPozorovateleANaklapi) {
   EXPECT_FALSE(t.Okno->ObsluhaAktivni());
 }
 
+// Each button of the observer tool, with and without Ctrl: the view follows at the
+// release only, the glyph of its kind shows meanwhile under the sizing cursor of the drag.
+TEST(OknoPerspektivy, PozorovatelSeMeniAzPoPusteniAMeziTimUkazujeZnacku) {
+  struct tPripad {
+    const char* Nazev;
+    Qt::MouseButton Tlacitko;
+    Qt::KeyboardModifiers Klavesy;
+    // The release point in quarters of the window from its middle.
+    Integer CtvrtinX, CtvrtinY;
+    TKurzor Kurzor;
+    std::function<Double(const tParPerspektivaObj&)> Hodnota;
+    // From the width, the height and the press point's value.
+    std::function<Double(Integer, Integer, Double)> Ocekavana;
+  };
+  const tPripad pripady[] = {
+      {"direction of view", Qt::LeftButton, Qt::NoModifier, 1, 0, Qt::SizeHorCursor,
+       [](const tParPerspektivaObj& p) { return p.Otoceni; },
+       [](Integer w, Integer, Double) { return 10 + static_cast<Double>(w / 4) * 60 / w; }},
+      {"observer's height", Qt::RightButton, Qt::NoModifier, 0, -2, Qt::SizeVerCursor,
+       [](const tParPerspektivaObj& p) { return p.StredZ; },
+       [](Integer, Integer h, Double v) { return v + static_cast<Double>(2 * (h / 4)) * 5 / (h / 2); }},
+      {"tilt", Qt::LeftButton, Qt::ControlModifier, 0, 1, Qt::SizeVerCursor,
+       [](const tParPerspektivaObj& p) { return p.SklonPohledu(); },
+       [](Integer, Integer h, Double v) { return v + static_cast<Double>(h / 4) * 45 / (h / 2); }},
+      {"horizon", Qt::RightButton, Qt::ControlModifier, 0, -1, Qt::SizeVerCursor,
+       [](const tParPerspektivaObj& p) { return p.Horizont(); },
+       [](Integer, Integer h, Double) { return static_cast<Double>(h / 2 - h / 4) * 50 / (h / 2); }},
+  };
+  for (const tPripad& c : pripady) {
+    std::vector<TKurzor> snimky;
+    tOkno3DTestu<TZobrazeniPerspForm> t;
+    t.Okno->Persp().Otoceni = 10;
+    tTazeni3D<TZobrazeniPerspForm> tazeni(t, snimky);
+    const Integer w = t.Okno->PaintBox->width(), h = t.Okno->PaintBox->height();
+    const Double pred = c.Hodnota(t.Okno->Persp());
+    const QPoint stred(w / 2, h / 2);
+    tazeni.Tahni(c.Tlacitko, c.Klavesy, stred, stred + QPoint(c.CtvrtinX * (w / 4), c.CtvrtinY * (h / 4)));
+    EXPECT_NEAR(c.Hodnota(t.Okno->Persp()), c.Ocekavana(w, h, pred), 1e-9) << c.Nazev;
+    EXPECT_GT(tazeni.ZnackaPixelu, 100) << c.Nazev;
+    EXPECT_EQ(tazeni.KurzorBehemTazeni, c.Kurzor) << c.Nazev;
+    EXPECT_EQ(KurzorObrazovky(), Qt::ArrowCursor) << c.Nazev;
+  }
+}
+
+// The horizon's glyph is a thick line at the cursor's height with an X in its middle.
+TEST(OknoPerspektivy, HorizontUkazujeCaruSKrizkem) {
+  std::vector<TKurzor> snimky;
+  tOkno3DTestu<TZobrazeniPerspForm> t;
+  tTazeni3D<TZobrazeniPerspForm> tazeni(t, snimky);
+  const Integer w = t.Okno->PaintBox->width(), h = t.Okno->PaintBox->height();
+  const QImage obraz = t.Okno->Obraz().copy();
+  tazeni.Tahni(Qt::RightButton, Qt::ControlModifier, QPoint(w / 2, h / 2), QPoint(w / 2, h / 3));
+  const Integer y = static_cast<Integer>(std::lround(2.0 * (h / 2) * t.Okno->Persp().Horizont() / 100));
+  const auto zmeneny = [&](Integer x, Integer yy) { return tazeni.BehemTazeni.pixel(x, yy) != obraz.pixel(x, yy); };
+  for (const Integer x : {w / 2 - w / 4 + 3, w / 2 + w / 4 - 3}) EXPECT_TRUE(zmeneny(x, y)) << x;
+  EXPECT_FALSE(zmeneny(w / 2 - w / 4 - 6, y));
+  // The X's arms, away from the line.
+  for (const Integer d : {-20, 20}) {
+    EXPECT_TRUE(zmeneny(w / 2 + d, y + d));
+    EXPECT_TRUE(zmeneny(w / 2 - d, y + d));
+  }
+}
+
 // A level view: sky above the horizon in the middle, the summer ground below it.
 TEST(OknoPerspektivy, SnimekMaOblohuAZemi) {
   tOkno3DTestu<TZobrazeniPerspForm> t;
@@ -201,6 +324,73 @@ TEST(OknoAxonometrie, OtoceniDrziStred) {
   EXPECT_NEAR(a.StredX, -10, 1e-9);
   EXPECT_EQ(a.StredY, 3);
   EXPECT_EQ(a.Otoceni, 180);
+}
+
+// The right button's drag turns by 234° over half the window's width and tilts by 90°
+// over half its height; the turned square shows meanwhile, the picture follows at the
+// release.
+TEST(OknoAxonometrie, OtaceniMysiUkazujeCtverecAOtociPoPusteni) {
+  std::vector<TKurzor> snimky;
+  tOkno3DTestu<TZobrazeniAxonForm> t;
+  tParAxonometrieObj& a = t.Okno->Axon();
+  a.Otoceni = 30;
+  a.SetNadhled(30);
+  tTazeni3D<TZobrazeniAxonForm> tazeni(t, snimky);
+  const Integer w2 = t.Okno->PaintBox->width() / 2, h2 = t.Okno->PaintBox->height() / 2;
+  tazeni.Tahni(Qt::RightButton, Qt::NoModifier, QPoint(w2 / 2, h2), QPoint(w2 / 2 + w2, h2 - h2 / 3));
+  EXPECT_NEAR(a.Otoceni, 264, 1e-9);
+  EXPECT_NEAR(a.Nadhled(), 30 + static_cast<Double>(h2 / 3) * 90 / h2, 1e-9);
+  EXPECT_GT(tazeni.ZnackaPixelu, 200);
+  // The line from the middle of the square's first edge to the window's middle.
+  const Double dx = a.Sin3D, dy = -a.Cos3D * a.PlochaCos, d = std::hypot(dx, dy);
+  const QPoint naCare(w2 + static_cast<int>(std::lround(8 * dx / d)), h2 + static_cast<int>(std::lround(8 * dy / d)));
+  EXPECT_NE(tazeni.BehemTazeni.pixel(naCare), t.Okno->Obraz().pixel(naCare));
+}
+
+// The middle button's drag moves the picture by the dragged distance at the release: the
+// point under the press is then under the release.
+TEST(OknoAxonometrie, PosunMysiAzPoPusteni) {
+  std::vector<TKurzor> snimky;
+  tOkno3DTestu<TZobrazeniAxonForm> t;
+  tTazeni3D<TZobrazeniAxonForm> tazeni(t, snimky);
+  Double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  t.Okno->PixelNaProjekt(100, 60, x0, y0);
+  tazeni.Tahni(Qt::MiddleButton, Qt::NoModifier, QPoint(100, 60), QPoint(160, 100));
+  t.Okno->PixelNaProjekt(160, 100, x1, y1);
+  const Double pixel = 1 / t.Okno->Platno()->fKX;
+  EXPECT_NEAR(x1, x0, pixel / 100);
+  EXPECT_NEAR(y1, y0, pixel / 100);
+  // A dotted line with a dot and an arrowhead.
+  EXPECT_GT(tazeni.ZnackaPixelu, 60);
+}
+
+// "Zvětšení měřítka podle výřezu": the rectangle keeps the window's proportions, its
+// centre becomes the picture's and its width the window's; one under 10 pixels is a slip.
+TEST(OknoAxonometrie, ZvetseniPodleVyrezu) {
+  for (const Integer sirka : {80, 9}) {
+    std::vector<TKurzor> snimky;
+    tOkno3DTestu<TZobrazeniAxonForm> t;
+    t.Okno->ZpracujPrikaz(1084, 0);
+    tTazeni3D<TZobrazeniAxonForm> tazeni(t, snimky);
+    const Integer w = t.Okno->PaintBox->width(), h = t.Okno->PaintBox->height();
+    const Double meritko = t.Okno->Meritko, stredX = t.Okno->Axon().StredX;
+    Double cx = 0, cy = 0;
+    t.Okno->PixelNaProjekt(60 + sirka / 2, 40 + sirka * h / w / 2, cx, cy);
+    const QImage pred = tazeni.ObrazovkaOkna();
+    tazeni.Tahni(Qt::LeftButton, Qt::NoModifier, QPoint(60, 40), QPoint(60 + sirka, 45), sirka >= 10);
+    if (sirka < 10) {
+      EXPECT_EQ(t.Okno->Meritko, meritko);
+      EXPECT_EQ(t.Okno->Axon().StredX, stredX);
+      continue;
+    }
+    EXPECT_NEAR(t.Okno->Meritko, meritko * sirka / w, meritko / 500);
+    EXPECT_NEAR(t.Okno->Axon().StredX, cx, 1.5 * meritko / 1000 / t.Okno->Platno()->fKoef);
+    EXPECT_NEAR(t.Okno->Axon().StredY, cy, 1.5 * meritko / 1000 / t.Okno->Platno()->fKoef);
+    // A white rectangle 3 pixels wide, drawn in XOR: its corner inverts the picture.
+    const QRgb p = pred.pixel(60, 40), z = tazeni.BehemTazeni.pixel(60, 40);
+    EXPECT_EQ(z & 0xFFFFFF, ~p & 0xFFFFFF);
+    EXPECT_EQ(tazeni.BehemTazeni.pixel(60 + sirka / 2, 40 + 10), pred.pixel(60 + sirka / 2, 40 + 10));
+  }
 }
 
 // The scale of the window is the view's, and the picture shows the ground of the season.
