@@ -1,10 +1,13 @@
 #include "editors/NahledStranek.h"
 
+#include "platform/Aplikace.h"
+
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QPicture>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -15,16 +18,25 @@ constexpr Double Mezera = 12;
 
 class tStrankaNahledu : public QGraphicsItem {
 public:
-  tStrankaNahledu(QPicture aObraz, QSizeF aVelikost, Integer aCislo, const Boolean& aCisla, const Boolean& aOkraje,
-                  const QRectF& aPlocha)
-      : fObraz(std::move(aObraz)), fVelikost(aVelikost), fCislo(aCislo), fCisla(aCisla), fOkraje(aOkraje),
-        fPlocha(aPlocha) {}
+  tStrankaNahledu(QSizeF aVelikost, Integer aCislo, const Boolean& aCisla, const Boolean& aOkraje, const QRectF& aPlocha)
+      : fVelikost(aVelikost), fCislo(aCislo), fCisla(aCisla), fOkraje(aOkraje), fPlocha(aPlocha) {}
 
   QRectF boundingRect() const override { return QRectF(QPointF(0, 0), fVelikost); }
 
+  Boolean Nakreslena() const { return fNakreslena; }
+  void Kresli(const tNahledStranek::tKresliStranku& aKresli) {
+    {
+      QPainter malir(&fObraz);
+      aKresli(fCislo, malir);
+    }
+    fNakreslena = true;
+    update();
+  }
+
   void paint(QPainter* aMalir, const QStyleOptionGraphicsItem*, QWidget*) override {
     const QRectF list = boundingRect();
-    aMalir->fillRect(list, Qt::white);
+    // A sheet still to be drawn shows grey.
+    aMalir->fillRect(list, fNakreslena ? QColor(Qt::white) : QColor(0xDD, 0xDD, 0xDD));
     aMalir->save();
     aMalir->setClipRect(list);
     aMalir->drawPicture(0, 0, fObraz);
@@ -46,6 +58,7 @@ public:
 
 private:
   QPicture fObraz;
+  Boolean fNakreslena = false;
   QSizeF fVelikost;
   Integer fCislo;
   const Boolean& fCisla;
@@ -55,7 +68,9 @@ private:
 
 }  // namespace
 
-tNahledStranek::tNahledStranek(QWidget* aParent) : QGraphicsView(aParent) {
+tNahledStranek::tNahledStranek(QWidget* aParent) : QGraphicsView(aParent), fKresleni(new QTimer(this)) {
+  fKresleni->setSingleShot(true);
+  connect(fKresleni, &QTimer::timeout, this, SHlasenimChyb([this] { KresliDalsi(); }));
   setScene(new QGraphicsScene(this));
   setBackgroundBrush(Qt::gray);
   setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
@@ -63,25 +78,51 @@ tNahledStranek::tNahledStranek(QWidget* aParent) : QGraphicsView(aParent) {
 }
 
 void tNahledStranek::Vymaz() {
+  fKresleni->stop();
+  fKresli = nullptr;
   scene()->clear();
   fStranky.clear();
   fAktualni = 0;
 }
 
-void tNahledStranek::Nastav(Integer aPocet, Integer aSloupcu, QSizeF aVelikost, const tKresliStranku& aKresli) {
+void tNahledStranek::Nastav(Integer aPocet, Integer aSloupcu, QSizeF aVelikost, const tKresliStranku& aKresli,
+                            Boolean aPostupne) {
   Vymaz();
   fSloupcu = std::max(1, aSloupcu);
   for (Integer n = 1; n <= aPocet; ++n) {
-    QPicture obraz;
-    {
-      QPainter malir(&obraz);
-      aKresli(n, malir);
-    }
-    auto* stranka = new tStrankaNahledu(std::move(obraz), aVelikost, n, fCisla, fOkraje, fPlocha);
+    auto* stranka = new tStrankaNahledu(aVelikost, n, fCisla, fOkraje, fPlocha);
     scene()->addItem(stranka);
     fStranky.push_back(stranka);
   }
   Rozmisti();
+  if (aPostupne) {
+    fKresli = aKresli;
+    fKresleni->start(0);
+    return;
+  }
+  for (QGraphicsItem* s : fStranky) static_cast<tStrankaNahledu*>(s)->Kresli(aKresli);
+}
+
+Integer tNahledStranek::PocetNenakreslenych() const {
+  return static_cast<Integer>(std::count_if(fStranky.begin(), fStranky.end(), [](const QGraphicsItem* s) {
+    return !static_cast<const tStrankaNahledu*>(s)->Nakreslena();
+  }));
+}
+
+void tNahledStranek::KresliDalsi() {
+  const auto dalsi = std::find_if(fStranky.begin(), fStranky.end(), [](const QGraphicsItem* s) {
+    return !static_cast<const tStrankaNahledu*>(s)->Nakreslena();
+  });
+  if (dalsi == fStranky.end() || !fKresli) return;
+  try {
+    static_cast<tStrankaNahledu*>(*dalsi)->Kresli(fKresli);
+  } catch (...) {
+    Vymaz();
+    throw;
+  }
+  // Shown before the next one keeps the loop busy.
+  viewport()->repaint();
+  if (PocetNenakreslenych() > 0) fKresleni->start(0);
 }
 
 void tNahledStranek::Rozmisti() {

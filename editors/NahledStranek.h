@@ -13,6 +13,7 @@
 
 class QGraphicsItem;
 class QPainter;
+class QTimer;
 
 class tNahledStranek : public QGraphicsView {
 public:
@@ -23,11 +24,16 @@ public:
   explicit tNahledStranek(QWidget* aParent = nullptr);
 
   // Records aPocet sheets of aVelikost pixels (at 96 dpi) drawn by aKresli; aSloupcu of them
-  // lie side by side when all are shown.
-  void Nastav(Integer aPocet, Integer aSloupcu, QSizeF aVelikost, const tKresliStranku& aKresli);
+  // lie side by side when all are shown. aPostupne: the sheets show blank at once and are
+  // drawn one at a time as the event loop comes round, each shown as it is done, so that
+  // the window answers meanwhile.
+  void Nastav(Integer aPocet, Integer aSloupcu, QSizeF aVelikost, const tKresliStranku& aKresli,
+              Boolean aPostupne = false);
   void Vymaz();
 
   Integer PocetStranek() const { return static_cast<Integer>(fStranky.size()); }
+  // The sheets still blank.
+  Integer PocetNenakreslenych() const;
   tRezim Rezim() const { return fRezim; }
   void NastavRezim(tRezim aRezim);
   // 1 shows a sheet at 96 pixels an inch.
@@ -49,11 +55,15 @@ protected:
 private:
   void Rozmisti();
   void Prizpusob();
+  // Draws the next blank sheet.
+  void KresliDalsi();
 
   // The sheet under the middle of the view, else the one before.
   void ZjistiAktualni();
 
   std::vector<QGraphicsItem*> fStranky;
+  tKresliStranku fKresli;
+  QTimer* fKresleni = nullptr;
   Integer fSloupcu = 1;
   // The sheet a single-sheet mode shows.
   Integer fAktualni = 0;

@@ -7,6 +7,7 @@
 #include "editors/NahledStranek.h"
 #include "editors/RozliseniVystupu.h"
 #include "editors/PrikazyRozvrzeni.h"
+#include "platform/Aplikace.h"
 #include "platform/KontextNapovedy.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/VystupRozvrzeni.h"
@@ -170,13 +171,13 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget* aParent) : QDialog(aParent), fTisk
   tmObnovNahled = new QTimer(this);
   tmObnovNahled->setSingleShot(true);
   tmObnovNahled->setInterval(50);
-  connect(tmObnovNahled, &QTimer::timeout, this, [this] { Nahled(); });
+  connect(tmObnovNahled, &QTimer::timeout, this, SHlasenimChyb([this] { Nahled(true); }));
   tmZmenaRozliseni = new QTimer(this);
   tmZmenaRozliseni->setInterval(250);
   connect(tmZmenaRozliseni, &QTimer::timeout, this, [this] { BlikniRozliseni(); });
 
   connect(aTisk, &QAction::triggered, this, [this] { Tisk(); });
-  connect(aNahled, &QAction::triggered, this, [this] { Nahled(); });
+  connect(aNahled, &QAction::triggered, this, [this] { Nahled(false); });
   connect(aStorno, &QAction::triggered, this, [this] { UkonciModalne(*this, mrCancel); });
   connect(aNastavitTiskarnu, &QAction::triggered, this, [this] {
     QPrintDialog d(&fTiskarna, this);
@@ -233,8 +234,16 @@ TTiskPudorysuForm::~TTiskPudorysuForm() = default;
 
 TModalResult TTiskPudorysuForm::ShowModal() {
   AktualizujAkce();
-  if (RovnouNahled) tmObnovNahled->start();
+  NahledPoZobrazeni = RovnouNahled;
   return SpustModalne(*this);
+}
+
+void TTiskPudorysuForm::paintEvent(QPaintEvent* aUdalost) {
+  QDialog::paintEvent(aUdalost);
+  // A large layout takes long to draw: the dialog is on the screen first.
+  if (!NahledPoZobrazeni) return;
+  NahledPoZobrazeni = false;
+  tmObnovNahled->start();
 }
 
 void TTiskPudorysuForm::Nastav(tRozvrzeniTisku* aRT, tProjekt* aProjekt, Boolean aRovnouNahled) {
@@ -319,7 +328,7 @@ void TTiskPudorysuForm::SpocitejPamet() {
                                               fStranka.PouzitRozliseni));
 }
 
-void TTiskPudorysuForm::Nahled() {
+void TTiskPudorysuForm::Nahled(Boolean aPostupne) {
   const TKurzor kurzor = ZobrazPresypaciHodiny();
   if (projekt) projekt->Precislovat();
   const Integer pocet = rt ? fStranka.PocetX * fStranka.PocetY : 0;
@@ -328,11 +337,13 @@ void TTiskPudorysuForm::Nahled() {
   s.PouzitRozliseni = 96;
   const Double kx = s.DpiX > 0 ? 96.0 / s.DpiX : 1, ky = s.DpiY > 0 ? 96.0 / s.DpiY : 1;
   try {
-    JvNahled->Nastav(pocet, fStranka.PocetX, QSizeF(s.StrSirkaPx * kx, s.StrVyskaPx * ky),
-                     [&](Integer aCislo, QPainter& aMalir) {
-                       aMalir.scale(kx, ky);
-                       VytiskniJednuStrankuNaCanvas(*rt, aMalir, aCislo, s, projekt, true);
-                     });
+    JvNahled->Nastav(
+        pocet, fStranka.PocetX, QSizeF(s.StrSirkaPx * kx, s.StrVyskaPx * ky),
+        [s, kx, ky, rt = rt, projekt = projekt](Integer aCislo, QPainter& aMalir) {
+          aMalir.scale(kx, ky);
+          VytiskniJednuStrankuNaCanvas(*rt, aMalir, aCislo, s, projekt, true);
+        },
+        aPostupne);
   } catch (...) {
     JvNahled->Vymaz();
     NastavKurzorObrazovky(kurzor);

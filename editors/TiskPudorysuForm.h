@@ -46,12 +46,16 @@ public:
   QAction *aNahledViceStranek, *aNahledCelaStranka, *aNahledSirkaStranky, *aNahledSkalovani, *aZvetsit, *aZmensit,
       *aZobrazitOkraje, *aZobrazitCisla;
 
+protected:
+  void paintEvent(QPaintEvent* aUdalost) override;
+
 private:
   void ZobrazRozvrzeni();
   void NactiRozliseni();
   void NastavRozliseni(Integer aHodnota);
   void BlikniRozliseni();
-  void Nahled();
+  // aPostupne: the sheets are drawn one at a time while the dialog answers.
+  void Nahled(Boolean aPostupne);
   Boolean VyberSouborPdf();
   void Tisk();
   void AktualizujAkce();
@@ -59,6 +63,8 @@ private:
   tRozvrzeniTisku* rt = nullptr;
   tProjekt* projekt = nullptr;
   Boolean RovnouNahled = false;
+  // The preview is drawn once the dialog has shown itself.
+  Boolean NahledPoZobrazeni = false;
   tInfoOStrance fStranka;
   Integer MinuleRozliseniTiskarny = 0;
   QPrinter fTiskarna;

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <QAction>
@@ -31,6 +32,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -285,6 +287,60 @@ TEST_F(Rozvrzeni, PrintingAnEmptyLayoutExplainsHowToAddAnArea) {
       "Rozvržení tisku, Přidat oblast tisku.");
   EXPECT_EQ(ZaznamDialogu().Texty(), (QStringList{zprava, zprava}));
   EXPECT_EQ(Pr->Vyber->GetCount(), 0);
+}
+
+namespace {
+
+// Notes what the print dialog shows each time it is painted: the sheets still blank in its
+// preview, and the sheets already drawn when the dialog itself first shows.
+class tSledovaniTisku : public QObject {
+public:
+  tSledovaniTisku() { qApp->installEventFilter(this); }
+  ~tSledovaniTisku() override { qApp->removeEventFilter(this); }
+  tSledovaniTisku(const tSledovaniTisku&) = delete;
+  tSledovaniTisku& operator=(const tSledovaniTisku&) = delete;
+
+  std::vector<Integer> PrazdnychPriMalovani;
+  Integer NakreslenychPriZobrazeni = -1;
+
+protected:
+  bool eventFilter(QObject* aObjekt, QEvent* aUdalost) override {
+    auto* w = qobject_cast<QWidget*>(aObjekt);
+    auto* f = w && aUdalost->type() == QEvent::Paint ? qobject_cast<TTiskPudorysuForm*>(w->window()) : nullptr;
+    if (!f) return false;
+    const tNahledStranek& n = *f->JvNahled;
+    if (w == n.viewport() && n.PocetStranek() > 0) PrazdnychPriMalovani.push_back(n.PocetNenakreslenych());
+    if (w == f && NakreslenychPriZobrazeni < 0) NakreslenychPriZobrazeni = n.PocetStranek() - n.PocetNenakreslenych();
+    return false;
+  }
+};
+
+}  // namespace
+
+// "Náhled" of a layout: the print dialog is on the screen before any sheet is drawn; the
+// sheets show blank and are drawn one by one, each shown as it is done.
+TEST_F(Rozvrzeni, PreviewCommandShowsTheDialogFirstAndDrawsTheSheetsOneByOne) {
+  tRozvrzeniTisku* rt = Pridej(QStringLiteral("Plán"));
+  rt->Sirka = MmNaDelku(600);
+  PridejCaru(*rt, -250, 0, 300, 0);
+  const tSledovaniTisku sledovani;
+  Integer stranek = 0;
+  NaplanujModalniKrok([&](QDialog& d) {
+    const tNahledStranek& n = *static_cast<TTiskPudorysuForm&>(d).JvNahled;
+    QElapsedTimer cas;
+    cas.start();
+    while ((n.PocetStranek() == 0 || n.PocetNenakreslenych() > 0) && cas.elapsed() < 30000)
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+    stranek = n.PocetStranek();
+    EXPECT_EQ(n.PocetNenakreslenych(), 0);
+  });
+  Tisk_RT(*Pr, &Okno, *rt, true);
+  ASSERT_GE(stranek, 3);
+  EXPECT_EQ(sledovani.NakreslenychPriZobrazeni, 0);
+  const std::vector<Integer>& p = sledovani.PrazdnychPriMalovani;
+  EXPECT_TRUE(std::any_of(p.begin(), p.end(), [&](Integer n) { return n > 0 && n < stranek; }))
+      << "no sheet was shown before the last one was drawn";
+  EXPECT_EQ(p.empty() ? -1 : p.back(), 0);
 }
 
 TEST_F(Rozvrzeni, PrintDialogCutsTheLayoutAndRefusesAnEmptyRange) {
