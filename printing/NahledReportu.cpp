@@ -12,13 +12,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -130,6 +133,18 @@ void TNahledReportuForm::Nastav(tReport* aReport) {
   fReport = aReport;
   setWindowTitle(aReport ? aReport->Nazev : QString());
   Nahled->updatePreview();
+}
+
+void TNahledReportuForm::showEvent(QShowEvent* aUdalost) {
+  QDialog::showEvent(aUdalost);
+  // The zoom is set before the window has its size, which leaves the view wherever the
+  // small window had its middle: the report is read from the top of its first page.
+  QTimer::singleShot(0, this, [this] { NaZacatek(); });
+}
+
+void TNahledReportuForm::NaZacatek() {
+  if (auto* pohled = Nahled->findChild<QGraphicsView*>())
+    pohled->verticalScrollBar()->setValue(pohled->verticalScrollBar()->minimum());
 }
 
 void TNahledReportuForm::Vykresli(QPrinter* aTiskarna) {

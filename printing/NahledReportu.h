@@ -50,8 +50,13 @@ public:
   QLabel* lStrana;
   QAction *aTisk, *aPdf, *aExport, *aZvetsit, *aZmensit, *aCelaStrana, *aZavrit;
 
+protected:
+  void showEvent(QShowEvent* aUdalost) override;
+
 private:
   void Vykresli(QPrinter* aTiskarna);
+  // The top of the first page in view.
+  void NaZacatek();
   void UkazStranu();
   // Screen pixels a millimetre at zoom 1 of the preview widget.
   double PixeluNaMmPriZoomu1() const;

@@ -22,8 +22,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QJsonArray>
+#include <QPrintPreviewWidget>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -108,6 +113,31 @@ TEST_F(PrikazyZavlah, ThePlantListIsSavedAsTextWhereTheUserChooses) {
   EXPECT_TRUE(f.readAll().contains("\tTilia cordata\t"));
   EXPECT_EQ(PocetModalnichKroku(), 0);
   EXPECT_FALSE(p.Zmeneno());
+}
+
+// The plant list's print preview opens at the top of its first page: the page's upper
+// edge with the title is in view.
+TEST_F(PrikazyZavlah, ThePlantListPreviewOpensAtTheTopOfThePage) {
+  const tTestovaciDatabanka databanka(RostlinySeznamu());
+  tProjektSRostlinami::PridejRostliny(*Plan->Projekt());
+  NaplanujModalniKrok([&](QDialog& d) {
+    NaplanujModalniKrok([&](QDialog& n) {
+      auto& nahled = dynamic_cast<TNahledReportuForm&>(n);
+      QTest::qWait(200);
+      auto* pohled = nahled.Nahled->findChild<QGraphicsView*>();
+      ASSERT_NE(pohled, nullptr);
+      const QScrollBar& svisly = *pohled->verticalScrollBar();
+      ASSERT_GT(svisly.maximum(), svisly.minimum()) << "the page fits the window; nothing to scroll";
+      const QRect stranky = pohled->mapFromScene(pohled->scene()->itemsBoundingRect()).boundingRect();
+      EXPECT_GE(stranky.top(), 0);
+      EXPECT_LT(stranky.top(), pohled->viewport()->height() / 8);
+      nahled.aZavrit->trigger();
+    });
+    dynamic_cast<TLegendaZobrazForm&>(d).aTisk->trigger();
+    StiskniEsc(d);
+  });
+  Plan->ZpracujPrikaz(1038, 0);
+  EXPECT_EQ(PocetModalnichKroku(), 0);
 }
 
 // The plant list's print preview saves it as a spreadsheet and as RTF, each read back by
