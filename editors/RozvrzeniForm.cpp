@@ -33,9 +33,12 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -133,8 +136,13 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget* aParent) : QDialog(aParent) {
   const Integer sirky[] = {50, 300, 64, 64, 64, 120, 64};
   const QString nadpisy[] = {tr("Výběr"),    tr("Název rozvržení"),   tr("Šířka [mm]"), tr("Výška [mm]"),
                              tr("Otevřeno"), tr("Standardní formát"), tr("Vrstvy")};
+  // The first row is the heading: a column is at least as wide as its longest word.
+  const int okraj = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grRozvrzeni) + 1) + 2;
   for (Integer s = 0; s < sPocet; ++s) {
-    grRozvrzeni->setColumnWidth(s, sirky[s]);
+    int slovo = 0;
+    for (const QString& w : nadpisy[s].split(u' '))
+      slovo = std::max(slovo, grRozvrzeni->fontMetrics().horizontalAdvance(w) + okraj);
+    grRozvrzeni->setColumnWidth(s, std::max<int>(sirky[s], slovo));
     auto* h = new QTableWidgetItem(nadpisy[s]);
     h->setFlags(Qt::ItemIsEnabled);
     h->setBackground(palette().button());

@@ -15,17 +15,20 @@
 #include "editors/DrevinyRustForm.h"
 #include "editors/ExportJtskForm.h"
 #include "editors/HlaseniOPrubehu.h"
+#include "editors/HromadnyExportPohleduForm.h"
 #include "editors/ImportJtskForm.h"
 #include "editors/ObjektNaZdiForm.h"
 #include "editors/ObjektyNaZdiArchiv.h"
 #include "editors/TiskPudorysuForm.h"
 #include "editors/VlastniFotkaForm.h"
 #include "editors/WmsServerDetForm.h"
+#include "editors/oPripojeneDxf.h"
 #include "editors/oPripojeneWms.h"
 #include "elements/KodyPrvku.h"
 #include "inventory/ImportInventarizaceForm.h"
 #include "inventory/InventarizaceZobrazForm.h"
 #include "elements/ObjektTV.h"
+#include "elements/Vykres.h"
 #include "elements/TovarnaPrvku.h"
 #include "plantlook/ModelStromuPripravaForm.h"
 #include "platform/OknoZpravy.h"
@@ -166,11 +169,16 @@ INSTANTIATE_TEST_SUITE_P(Sceny, VsechnyDialogyVeScene,
 // record editor of the databank on its own photos' page, the WMS server's settings and
 // the address of a server of one's own, the material chooser of a construction's material
 // button), at start-up, while printing or importing, the preparation of all tree models at
-// once with a gauge for each of eight threads, and the step-by-step dialogs of the S-JTSK
-// points (every step's labels are there from the start). The camera's window "Fotografie"
+// once with a gauge for each of eight threads, the step-by-step dialogs of the S-JTSK
+// points (every step's labels are there from the start), the DXF background's settings with
+// their layers' page and the batch export of the 3D views. The camera's window "Fotografie"
 // of the tree inventory is reached by neither: it opens only on a camera that the platform
 // offers, and a test machine has none.
 TEST(VsechnyDialogyMimoPrikazy, SeVejdouAPopiskyPojmenujiOvladace) {
+  // An attached drawing with a layer, as the DXF background's settings show it.
+  tProjekt projekt;
+  tDxf vykres;
+  vykres.Layers.DejNeboVytvor(QStringLiteral("Zeleň"));
   const std::function<std::unique_ptr<QDialog>()> dialogy[] = {
       [] { return std::make_unique<TTiskPudorysuForm>(); },
       [] { return std::make_unique<TObjektNaZdiForm>(); },
@@ -198,6 +206,12 @@ TEST(VsechnyDialogyMimoPrikazy, SeVejdouAPopiskyPojmenujiOvladace) {
       },
       [] { return std::make_unique<TWmsServerDetForm>(); },
       [] { return std::make_unique<TModelStromuPripravaForm>(nullptr, 8); },
+      [&]() -> std::unique_ptr<QDialog> {
+        auto dxf = std::make_unique<ToPripojeneDXFForm>();
+        dxf->Nastav2(&vykres, false, &projekt);
+        return dxf;
+      },
+      [] { return std::make_unique<THromadnyExportPohleduForm>(); },
   };
   // F1 as the program has it, with the help beside the build's program.
   const QString slozkaProgramu = SlozkaProgramu;
