@@ -29,22 +29,26 @@ Double VyskaTerenu(const iVyskaTerenu* aTeren, Double x, Double y, Boolean& aNas
 
 void KresliPlochuNaTerenu_GL(tPlatno& Kde, const tArrayOfBod& aObrys, Double PosunY) {
   if (aObrys.size() < 3) return;
+  // The top faces up and each wall faces the right of its piece when the outline runs
+  // anticlockwise; walked clockwise, both would face away and be culled.
+  std::vector<tBod> okraj(aObrys.begin(), aObrys.end());
+  Double dvojitaPlocha = 0;
+  for (size_t i = 0; i < okraj.size(); ++i) {
+    const tBod& a = okraj[i];
+    const tBod& b = okraj[(i + 1) % okraj.size()];
+    dvojitaPlocha += a.xx * b.yy - b.xx * a.yy;
+  }
+  if (dvojitaPlocha < 0) std::reverse(okraj.begin(), okraj.end());
   NastavTexturuVodorovne(1, 0, 1, 0);
   const iVyskaTerenu* teren = VyskaTerenu(&Kde);
   tmglDynAxyz_D plocha;
-  for (const tBod& b : aObrys) {
+  for (const tBod& b : okraj) {
     Boolean nasel = false;
     plocha.PridejXYZ(b.xx, b.yy, VyskaTerenu(teren, b.xx, b.yy, nasel) + PosunY);
   }
   if (!PolozPlochuNaTeren(Kde, plocha, PosunY)) KresliPolygonTeselaci(Kde, plocha, TVector3f(0, 1, 0), {}, false);
   if (PosunY == 0) return;
-  std::vector<tBod> okraj(aObrys.begin(), aObrys.end());
-  okraj.push_back(aObrys.front());
-  // Each wall faces the right of its piece; walked clockwise, that would be the inside,
-  // and the faces towards the viewer would be culled.
-  Double dvojitaPlocha = 0;
-  for (size_t i = 0; i + 1 < okraj.size(); ++i) dvojitaPlocha += okraj[i].xx * okraj[i + 1].yy - okraj[i + 1].xx * okraj[i].yy;
-  if (dvojitaPlocha < 0) std::reverse(okraj.begin(), okraj.end());
+  okraj.push_back(okraj.front());
   PolozCaruNaTeren(Kde, okraj, [&](const tKusCary& k) {
     Boolean nasel1 = false, nasel2 = false;
     const Double z1 = VyskaTerenu(teren, k.x1, k.y1, nasel1), z2 = VyskaTerenu(teren, k.x2, k.y2, nasel2);

@@ -205,45 +205,40 @@ TEST_F(Zahrada3D, AxonometrieAPerspektivaZahrady) {
   EXPECT_NE(persp->Obraz().pixelColor(240, 355), Nebe);
 }
 
-// A flower bed drawn as a closed covering 0.5 m high stands on its walls in both views,
-// whichever way round its outline runs: the new bed's own outline, or the same mirrored.
-TEST_F(Zahrada3D, RaisedBedCoveringShowsTheWallsTowardsTheViewer) {
+// A flower bed drawn as a closed covering 0.5 m high stands on its walls under its top in
+// both views, whichever way round its outline runs: the new bed's own outline, or the same
+// turned round on the plan by "Obrácení čáry".
+TEST_F(Zahrada3D, RaisedBedCoveringShowsItsTopAndTheWallsTowardsTheViewer) {
   struct tSnimky {
-    int Axonometrie = 0, Perspektiva = 0;  // pixels other than the ground
+    QImage Axonometrie, Perspektiva;
   };
   const auto nakresli = [&](Boolean aObracene, Integer aVyskaCm) {
-    tProjekt p;
-    p.Vykres->AktMesic = 6;
-    p.Vykres->PodkladLetoBarvaBgra = 0xFF2020E0;
-    p.Vykres->OblohaBarvaBgra = 0xFF3070E0;
-    auto* z = new tZahon(&p);
-    z->Pokryv = true;
-    z->r->Vyska = aVyskaCm;
-    if (aObracene) {
-      std::vector<tVrchol> v = z->DejLomenouCaru(0).Vrcholy;
-      std::reverse(v.begin(), v.end());
-      const Integer typ = z->DejTypCary(0);
-      z->OdstranCary();
-      z->VytvorCaru(static_cast<Integer>(v.size()), v.data(), typ);
-    }
-    Boolean ok = false;
-    p.PridejPrvek(*p.VsechnyPrvky, std::unique_ptr<tObjektTV>(z), true, ok);
-    const QString soubor = Slozka + QStringLiteral("zahon%1-%2.prj").arg(aObracene).arg(aVyskaCm);
-    {
-      TFileStream f(soubor, TFileStream::fmCreate);
-      ZapisProjekt(p, f);
-    }
-    Hlavni->FileOpen0(soubor, false);
-    const auto mimoZem = [](const QImage& aObraz) {
-      int n = 0;
-      for (int y = 0; y < aObraz.height(); ++y)
-        for (int x = 0; x < aObraz.width(); ++x) {
-          const QColor c = aObraz.pixelColor(x, y);
-          n += !(c.blue() > 150 && c.red() < 90 && c.green() < 90) && c != Nebe;
-        }
-      return n;
-    };
     tSnimky s;
+    {
+      tProjekt p;
+      p.Vykres->AktMesic = 6;
+      p.Vykres->PodkladLetoBarvaBgra = 0xFF2020E0;
+      p.Vykres->OblohaBarvaBgra = 0xFF3070E0;
+      auto* z = new tZahon(&p);
+      z->Pokryv = true;
+      z->r->Vyska = aVyskaCm;
+      Boolean ok = false;
+      p.PridejPrvek(*p.VsechnyPrvky, std::unique_ptr<tObjektTV>(z), true, ok);
+      const QString soubor = Slozka + QStringLiteral("zahon%1-%2.prj").arg(aObracene).arg(aVyskaCm);
+      {
+        TFileStream f(soubor, TFileStream::fmCreate);
+        ZapisProjekt(p, f);
+      }
+      Hlavni->FileOpen0(soubor, false);
+    }
+    if (aObracene) {
+      TZobrazeniForm* plan = Aktivni();
+      EXPECT_NE(plan, nullptr);
+      if (!plan) return s;
+      tProjekt& p = *plan->Projekt();
+      p.Select(p.VsechnyPrvky->GetItem(0), plan, true);
+      Spust("aPrvekObraceniCary");
+    }
     Spust("aNoveOknoAxonometrie");
     auto* axon = dynamic_cast<TZobrazeniAxonForm*>(Aktivni());
     EXPECT_NE(axon, nullptr);
@@ -251,8 +246,8 @@ TEST_F(Zahrada3D, RaisedBedCoveringShowsTheWallsTowardsTheViewer) {
     axon->resize(480, 360);
     axon->NastavMeritko(50);
     EXPECT_TRUE(axon->Vykresli());
-    UlozSnimek(axon->Obraz(), "zahon-axonometrie");
-    s.Axonometrie = mimoZem(axon->Obraz());
+    UlozSnimek(axon->Obraz(), aObracene ? "zahon-obraceny-axonometrie" : "zahon-axonometrie");
+    s.Axonometrie = axon->Obraz();
     Spust("aNoveOknoPerspektiva");
     auto* persp = dynamic_cast<TZobrazeniPerspForm*>(Aktivni());
     EXPECT_NE(persp, nullptr);
@@ -261,16 +256,34 @@ TEST_F(Zahrada3D, RaisedBedCoveringShowsTheWallsTowardsTheViewer) {
     persp->Persp().StredY = -6;
     persp->Persp().SetSklonPohledu(20);
     EXPECT_TRUE(persp->Vykresli());
-    UlozSnimek(persp->Obraz(), "zahon-perspektiva");
-    s.Perspektiva = mimoZem(persp->Obraz());
+    UlozSnimek(persp->Obraz(), aObracene ? "zahon-obraceny-perspektiva" : "zahon-perspektiva");
+    s.Perspektiva = persp->Obraz();
     return s;
+  };
+  // Pixels other than the ground's blue and the sky.
+  const auto mimoZem = [](const QImage& aObraz) {
+    int n = 0;
+    for (int y = 0; y < aObraz.height(); ++y)
+      for (int x = 0; x < aObraz.width(); ++x) {
+        const QColor c = aObraz.pixelColor(x, y);
+        n += !(c.blue() > 150 && c.red() < 90 && c.green() < 90) && c != Nebe;
+      }
+    return n;
+  };
+  const auto odlisne = [](const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+      for (int x = 0; x < std::min(a.width(), b.width()); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
   };
   const tSnimky plochy = nakresli(false, 1), vychozi = nakresli(false, 50), obracene = nakresli(true, 50);
   // The walls towards the viewer add a band under the covering's front edge.
-  EXPECT_GT(vychozi.Axonometrie, plochy.Axonometrie * 1.1);
-  EXPECT_GT(vychozi.Perspektiva, plochy.Perspektiva * 1.1);
-  EXPECT_NEAR(obracene.Axonometrie, vychozi.Axonometrie, vychozi.Axonometrie / 50);
-  EXPECT_NEAR(obracene.Perspektiva, vychozi.Perspektiva, vychozi.Perspektiva / 50);
+  EXPECT_GT(mimoZem(vychozi.Axonometrie), mimoZem(plochy.Axonometrie) * 1.1);
+  EXPECT_GT(mimoZem(vychozi.Perspektiva), mimoZem(plochy.Perspektiva) * 1.1);
+  // Turned round, the bed is the same picture: its top and the same walls.
+  const int plochaAxon = mimoZem(vychozi.Axonometrie), plochaPersp = mimoZem(vychozi.Perspektiva);
+  EXPECT_LT(odlisne(obracene.Axonometrie, vychozi.Axonometrie), plochaAxon / 50);
+  EXPECT_LT(odlisne(obracene.Perspektiva, vychozi.Perspektiva), plochaPersp / 50);
 }
 
 // A view walked to in a perspective window is saved from the views dialog, drawn on the
