@@ -89,7 +89,8 @@ QToolButton* TListaFotografiiForm::PridejTlacitko(int aIkona, int aTag, const QS
   b->setAutoRaise(true);
   connect(b, &QToolButton::clicked, this, SHlasenimChyb([this, b] { ToolButtonClick(b); }));
   ToolBar->addWidget(b);
-  if (!PrvniTlacitko) PrvniTlacitko = b;
+  // The strip shows its first picture at once; closing it is never that picture.
+  if (!PrvniTlacitko && aIkona != ifZavrit) PrvniTlacitko = b;
   return b;
 }
 
