@@ -145,10 +145,10 @@ TEST_F(ListaFotografiiTest, ButtonsGroupOwnProgramConiferThenAtlases) {
   Konfigurace().Propojeni_FotkyTvl = Konfigurace().Propojeni_AtlasJavoru = Konfigurace().Propojeni_Lesvir = false;
   lista.Nastav(nullptr, 0, false, nullptr);
   EXPECT_EQ(Rozlozeni(lista), "7 5 |11");
-  // A plant without photos and pages: the close button only.
+  // A plant without photos and pages: the close button only, and no picture to show at once.
   lista.Nastav(nullptr, 1, false, nullptr);
   EXPECT_EQ(Rozlozeni(lista), "11");
-  EXPECT_EQ(lista.PrvniTlacitko, Tlacitka(lista)[0]);
+  EXPECT_EQ(lista.PrvniTlacitko, nullptr);
 }
 
 TEST_F(ListaFotografiiTest, AskedPhotoShowsFirstAndClosingTheViewerClosesTheStrip) {
