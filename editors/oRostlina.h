@@ -40,6 +40,9 @@ class tSrafovaniVPudoryseObj;
 
 // Centimetres or years as stored in 16 bits, rounded; the far ends for values beyond them.
 SmallInt NaSmallInt(Double aHodnota);
+// A size typed in metres and kept in whole centimetres, 0 to 327,67 m; an empty box gives 0,
+// a size outside the range is refused with the range message.
+SmallInt CentimetryZEditu(QLineEdit* aEdit);
 
 class TRostlinaForm : public TVecForm {
   Q_OBJECT

@@ -65,6 +65,10 @@ SmallInt NaSmallInt(Double aHodnota) {
   return static_cast<SmallInt>(std::nearbyint(std::clamp(aHodnota, min, max)));
 }
 
+SmallInt CentimetryZEditu(QLineEdit* aEdit) {
+  return NaSmallInt(DesetinneCisloVRozsahu(aEdit, 0, std::numeric_limits<SmallInt>::max() / 100.0, true) * 100);
+}
+
 std::array<std::pair<TfrKodInventarizace*, Byte tRostlinaObj::*>, 4> TRostlinaForm::KodyInventarizace() const {
   return {{{frFyziologickeStari, &tRostlinaObj::FyziologickeStariKod},
            {frFunkcniVyznam, &tRostlinaObj::FunkcniVyznamKod},
@@ -149,11 +153,11 @@ void TRostlinaForm::NastavUdajeRostliny(const tRostlinaObj& a, const tRostlinaOb
 void TRostlinaForm::PrevezmiUdajeRostliny(tRostlinaObj& c) {
   c.Rost = RostlinaPracovni->Rost;
   c.Vek = static_cast<SmallInt>(CeleCisloVRozsahu(eVek, 0, std::numeric_limits<SmallInt>::max(), true));
-  c.Vyska = NaSmallInt(DesetinneCisloZEditu(eVyska) * 100);
-  c.Sirka = NaSmallInt(DesetinneCisloZEditu(eSirka) * 100);
+  c.Vyska = CentimetryZEditu(eVyska);
+  c.Sirka = CentimetryZEditu(eSirka);
   c.KoeficientRustu = static_cast<Byte>(CeleCisloVRozsahu(eKoef, 0, 255, true));
   c.Kacet = NaSmallInt(CeleCisloZPrvku(eKacet));
-  c.OmezenaVyska = NaSmallInt(DesetinneCisloZEditu(eMaxVyska) * 100);
+  c.OmezenaVyska = CentimetryZEditu(eMaxVyska);
   c.Znacka = frZnacka->AktZnacka();
   if (frCena->VybranaSpecifikace() >= 0) c.Spec = static_cast<Byte>(frCena->VybranaSpecifikace());
   if (frCena->VybranyCenik() >= 0) c.Cenik = static_cast<Byte>(frCena->VybranyCenik());

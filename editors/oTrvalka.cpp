@@ -356,7 +356,7 @@ void TTrvalkaForm::NastavSpolecne(const tRostlinaObj& a, const tRostlinaObj& b, 
 
 void TTrvalkaForm::PrevezmiSpolecne(tRostlinaObj& c, Double& aNadTerenem) {
   c.Rost = RostlinaPracovni->Rost;
-  c.Vyska = NaSmallInt(DesetinneCisloZEditu(eVyska) * 100);
+  c.Vyska = CentimetryZEditu(eVyska);
   const Double tloustka = DesetinneCisloZEditu(frMulc->eMulcovaniTloustka);
   aNadTerenem = DesetinneCisloZEditu(eNadTerenem);
   if (!(tloustka >= 0 && tloustka <= 1))

@@ -170,7 +170,7 @@ void TRadovaVysadbaForm::OKClick() {
   Double nadTerenem = 0;
   if (!PrectiSpolecne(n, nadTerenem)) return;
   const SmallInt spon = PrectiSpon(eSpon);
-  const SmallInt omezSirka = NaSmallInt(DesetinneCisloZEditu(eOmezSirka) * 100);
+  const SmallInt omezSirka = CentimetryZEditu(eOmezSirka);
   if (!PotvrdMulcovani(n, tr("Chcete-li zadat mulčování, vyplňte kromě tloušťky mulčování i vzdálenost, do "
                              "které mulčování sahá od středu výsadby, resp. poloměr kruhu, který bude "
                              "mulčováním vyplněn u alejových výsadeb.")))

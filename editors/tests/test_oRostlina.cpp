@@ -115,15 +115,18 @@ TEST_F(RostlinaForm, SpatneCisloNicNezmeniAVyrazSeVyhodnoti) {
   }
 }
 
-// A negative age or a growth coefficient above what a plant keeps is refused with the
-// range message on OK; the dialog stays on the box and the plants keep their values.
+// A negative age, a growth coefficient or a size above what a plant keeps is refused with
+// the range message on OK; the dialog stays on the box and the plants keep their values.
 TEST_F(RostlinaForm, VekAKoeficientMimoRozsahOdmitne) {
   const struct {
     const char* Edit;
     const char* Text;
     const char* Zprava;
   } pripady[] = {{"eVek", "-3", "Vámi zadaná hodnota (-3) je mimo povolený rozsah (0 - 32767)."},
-                 {"eKoef", "500", "Vámi zadaná hodnota (500) je mimo povolený rozsah (0 - 255)."}};
+                 {"eKoef", "500", "Vámi zadaná hodnota (500) je mimo povolený rozsah (0 - 255)."},
+                 {"eSirka", "1234,5", "Vámi zadaná hodnota (1\u00a0234,50) je mimo povolený rozsah (0,00 - 327,67)."},
+                 {"eVyska", "-1", "Vámi zadaná hodnota (-1,00) je mimo povolený rozsah (0,00 - 327,67)."},
+                 {"eMaxVyska", "400", "Vámi zadaná hodnota (400,00) je mimo povolený rozsah (0,00 - 327,67)."}};
   Pridej(0, 100);
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.Edit);
@@ -144,6 +147,7 @@ TEST_F(RostlinaForm, VekAKoeficientMimoRozsahOdmitne) {
     ASSERT_EQ(ZaznamDialogu().Texty().size(), 1);
     EXPECT_TRUE(ZaznamDialogu().Texty()[0].contains(QString::fromUtf8(p.Zprava))) << ZaznamDialogu().Texty()[0].toStdString();
     EXPECT_EQ(Rostliny[0]->r->Vek, 10);
+    EXPECT_EQ(Rostliny[0]->r->Vyska, 100);
   }
 }
 
