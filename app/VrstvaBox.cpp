@@ -7,12 +7,15 @@
 
 #include <QAbstractItemView>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPainter>
 #include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
 #include <QTimer>
+
+#include <QLayout>
 
 #include <algorithm>
 #include <array>
@@ -156,8 +159,15 @@ void TVrstvyBox::eVrstvyChange() {
 void TVrstvyBox::showPopup() {
   if (TMainForm* hlavni = TMainForm::Instance()) hlavni->VrstvaPriRozbaleni = static_cast<SmallInt>(currentIndex());
   fZmenenoPriRozbaleni = false;
-  PripravSeznam();
+  const int sirka = PripravSeznam();
   QComboBox::showPopup();
+  // The combo widens its list to the longest name; the list, frame included, keeps to its
+  // own width.
+  QWidget* seznam = view()->window();
+  if (sirka <= 0 || seznam->width() == sirka) return;
+  view()->setMinimumWidth(std::max(0, sirka - (seznam->width() - view()->width())));
+  if (seznam->layout()) seznam->layout()->activate();
+  seznam->resize(sirka, seznam->height());
 }
 
 void TVrstvyBox::hidePopup() {
@@ -172,9 +182,9 @@ void TVrstvyBox::eVrstvyCloseUp() {
   PosliPrikazOknu(hlavni->AktivniOkno(), kPrikazVrstvaNezmenena);
 }
 
-void TVrstvyBox::PripravSeznam() {
+int TVrstvyBox::PripravSeznam() {
   const QScreen* obrazovka = window() ? window()->screen() : screen();
-  if (!obrazovka) return;
+  if (!obrazovka) return 0;
   const QRect plocha = obrazovka->availableGeometry();
   const QPoint roh = mapToGlobal(QPoint(0, height()));
   const Integer radku = PocetRadkuSeznamuVrstev(roh.y(), plocha.top() + plocha.height());
@@ -184,9 +194,10 @@ void TVrstvyBox::PripravSeznam() {
   int text = 0;
   for (int i = 0; i < count(); ++i)
     text = std::max(text, fontMetrics().horizontalAdvance(DekodujPolozkuVrstvy(itemText(i)).Nazev));
-  view()->setMinimumWidth(SirkaSeznamuVrstev(text, Zvyraznovat(), count() > radku,
-                                             style()->pixelMetric(QStyle::PM_ScrollBarExtent), width(),
-                                             plocha.width()));
+  const int sirka = SirkaSeznamuVrstev(text, Zvyraznovat(), count() > radku,
+                                      style()->pixelMetric(QStyle::PM_ScrollBarExtent), width(), plocha.width());
+  view()->setMinimumWidth(sirka);
+  return sirka;
 }
 
 void TVrstvyBox::paintEvent(QPaintEvent*) {

@@ -62,8 +62,8 @@ protected:
 private:
   void eVrstvyChange();
   void eVrstvyCloseUp();
-  // Rows and width of the list for the current items and screen.
-  void PripravSeznam();
+  // Rows and width of the list for the current items and screen; gives the width.
+  int PripravSeznam();
 
   // A layer was chosen while the list was open.
   Boolean fZmenenoPriRozbaleni = false;

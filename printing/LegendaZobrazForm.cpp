@@ -17,6 +17,7 @@
 #include "widgets/frFotografieRostliny.h"
 
 #include <QAction>
+#include <algorithm>
 #include <functional>
 #include <QCheckBox>
 #include <QClipboard>
@@ -239,6 +240,7 @@ void TLegendaZobrazForm::RozvrhniMrizku() {
 void TLegendaZobrazForm::VyplnRadky() {
   const int pocet = Leg ? static_cast<int>(Leg->Radky.size()) : 0;
   const bool zkratky = Pr && Pr->Cislovani->PouzivatZkratky;
+  const int aktualni = Grid->currentRow();
   Grid->clearContents();
   Grid->setRowCount(pocet);
   Grid->horizontalHeaderItem(0)->setText(zkratky ? tr("Zkratka") : tr("Číslo"));
@@ -259,6 +261,8 @@ void TLegendaZobrazForm::VyplnRadky() {
     if (Leg->TisknoutFotky)
       Grid->item(r, SloupecFoto)->setData(RoleFotekRostliny, Leg->FotoPotlacitTaxony->IndexOf(radek.Rost) >= 0);
   }
+  // There is always a current row, the first at the start, so the strip shows a plant.
+  if (pocet > 0) Grid->setCurrentCell(std::clamp(aktualni, 0, pocet - 1), 1);
 }
 
 Integer TLegendaZobrazForm::RostlinaAktualnihoRadku() const {

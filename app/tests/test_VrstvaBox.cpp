@@ -154,7 +154,19 @@ TEST_F(VrstvaBox, RefillingByTheProgramSendsNothing) {
 TEST_F(VrstvaBox, TheListIsSizedWhenItOpensAndTheMenuItemTogglesTheToolBar) {
   box()->showPopup();
   EXPECT_GE(box()->maxVisibleItems(), 15);
-  EXPECT_GE(box()->view()->minimumWidth(), box()->width());
+  EXPECT_GE(box()->view()->window()->width(), box()->width());
+  box()->hidePopup();
+  QTest::qWait(10);
+
+  // A layer named longer than the screen is wide opens a list no wider than half the work area.
+  auto dlouha = std::make_unique<tVrstvaObj>();
+  dlouha->Nazev = QString(130, u'W');
+  h.Projekt->Vrstvy->Add(std::move(dlouha));
+  h.Hlavni.NastavOvladaciPrvky(h.Okno);
+  box()->showPopup();
+  QTRY_VERIFY(box()->view()->isVisible());
+  EXPECT_LE(box()->view()->window()->width(), box()->screen()->availableGeometry().width() / 2);
+  EXPECT_GE(box()->view()->window()->width(), box()->width());
   box()->hidePopup();
   QTest::qWait(10);
 

@@ -222,6 +222,8 @@ TEST(VsechnyDialogyMimoPrikazy, SeVejdouAPopiskyPojmenujiOvladace) {
     // Labels find their controls as the window shows.
     const std::unique_ptr<QDialog> dialog = vytvor();
     dialog->show();
+    // Measured as the window system has shown it, also on a busy machine.
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get())) << dialog->windowTitle().toStdString();
     QApplication::processEvents();
     vady << VadyDialogu(*dialog) << VadyNapovedy(*dialog);
   }

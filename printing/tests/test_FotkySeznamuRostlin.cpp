@@ -200,3 +200,24 @@ TEST_F(FotkySeznamu, TheWindowSwitchesPlantsAndSinglePhotosOutOfThePrint) {
   EXPECT_EQ(SpustModalne(okno), mrCancel);
   EXPECT_TRUE(Projekt.Zmeneno());
 }
+
+// The window opens on the first plant, and keeps the plant it shows when its settings change,
+// so the photo strip is never blank while the list has rows.
+TEST_F(FotkySeznamu, TheWindowAlwaysHasACurrentPlant) {
+  Fotka(Lipa, 400, 300);
+  Fotka(Lipa, 400, 300);
+  const int radekLipy = 1;
+  TLegendaZobrazForm okno;
+  okno.Nastav(&Projekt, &Legenda);
+  NaplanujModalniKrok([&](QDialog&) {
+    EXPECT_EQ(okno.Grid->currentRow(), 0);
+    okno.Grid->setCurrentCell(radekLipy, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return okno.frFotky->PocetNahledu() == 2 && !okno.frFotky->NacitaSe(); }, 10000));
+    // What OK in the settings does after building the list again.
+    okno.RozvrhniMrizku();
+    EXPECT_EQ(okno.Grid->currentRow(), radekLipy);
+    okno.tmObnovitFotkyDbTimer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return okno.frFotky->PocetNahledu() == 2 && !okno.frFotky->NacitaSe(); }, 10000));
+  });
+  EXPECT_EQ(SpustModalne(okno), mrCancel);
+}
