@@ -74,14 +74,14 @@ TRostlinyFiltrForm::TRostlinyFiltrForm(QWidget* aParent) : TVzorBezPaneluOkForm(
   eNazvy->setObjectName(QStringLiteral("eNazvy"));
   eSeznamy = new QComboBox;
   eSeznamy->setObjectName(QStringLiteral("eSeznamy"));
-  eSeznamy->addItems(PripraveneSeznamyNazvu());
+  for (const QString& seznam : PripraveneSeznamyNazvu()) eSeznamy->addItem(NazevSeznamuNazvu(seznam), seznam);
   eSeznamy->setCurrentIndex(-1);
   ePridavat = PojmenovanyBox(QStringLiteral("ePridavat"), tr("Přidávat k filtru"));
   pSeznamy = RadekPrvku({new QLabel(tr("Připravené seznamy:")), eSeznamy, ePridavat});
   pSeznamy->setObjectName(QStringLiteral("pSeznamy"));
   pSeznamy->setVisible(eSeznamy->count() > 0);
   connect(eSeznamy, &QComboBox::activated, this,
-          SHlasenimChyb([this](int i) { NactiSeznam(eSeznamy->itemText(i)); }));
+          SHlasenimChyb([this](int i) { NactiSeznam(eSeznamy->itemData(i).toString()); }));
 
   auto* rozmery = new QFormLayout;
   rozmery->addRow(tr("Výška od [m]:"), RadekPrvku({eVyskaOd, new QLabel(tr("do")), eVyskaDo}));
@@ -126,7 +126,7 @@ void TRostlinyFiltrForm::NactiSeznam(const QString& aSeznam) {
   }
   const QStringList radky = RadkySeznamuNazvu(f.readAll(), soubor);
   if (!ePridavat->isChecked()) eNazvy->clear();
-  eNazvy->appendPlainText(QStringLiteral("--- ") + aSeznam + QStringLiteral(" ---"));
+  eNazvy->appendPlainText(QStringLiteral("--- ") + NazevSeznamuNazvu(aSeznam) + QStringLiteral(" ---"));
   for (const QString& r : radky) eNazvy->appendPlainText(r);
 }
 

@@ -5,6 +5,9 @@
 
 #include "core/RadkyTextu.h"
 #include "core/Slozky.h"
+#include "resources/Katalogy.h"
+
+#include <QCoreApplication>
 
 QString SlozkaSeznamuNazvu() { return SlozkaProgramu + QStringLiteral("Filtry/"); }
 
@@ -15,6 +18,14 @@ QStringList PripraveneSeznamyNazvu() {
   for (const QFileInfo& f : soubory) seznamy << f.completeBaseName();
   seznamy.sort(Qt::CaseInsensitive);
   return seznamy;
+}
+
+QString NazevSeznamuNazvu(const QString& aSeznam) {
+  // The lists the program ships.
+  static const char* const Zname[] = {QT_TRANSLATE_NOOP("SeznamyNazvuRostlin", "Jehličnany"),
+                                      QT_TRANSLATE_NOOP("SeznamyNazvuRostlin", "Listnáče"),
+                                      QT_TRANSLATE_NOOP("SeznamyNazvuRostlin", "Trvalky")};
+  return PrelozZnamyText("SeznamyNazvuRostlin", Zname, aSeznam);
 }
 
 QString SouborSeznamuNazvu(const QString& aSeznam) { return SlozkaSeznamuNazvu() + aSeznam + QStringLiteral(".txt"); }

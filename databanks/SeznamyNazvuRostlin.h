@@ -11,6 +11,9 @@
 QString SlozkaSeznamuNazvu();
 // The lists' names (the file names without ".txt"), sorted.
 QStringList PripraveneSeznamyNazvu();
+// A list's name as the filter shows it: the shipped lists' in the interface's language,
+// any other as its file is named.
+QString NazevSeznamuNazvu(const QString& aSeznam);
 // The file of a list.
 QString SouborSeznamuNazvu(const QString& aSeznam);
 // The lines of a list's bytes; aNazev names the file in messages.

@@ -211,6 +211,7 @@ void TObjektNaZdiForm::ZArchivu() {
   s.SetPosition(0);
   auto o = std::make_unique<tObjektNaZdi>();
   o->Get(s);
+  o->Nazev = NazevZArchivu(o->Nazev);
   o->Bod = VybranyBod, o->LevyDolniX = 1.0, o->LevyDolniY = 0.8;
   PripojNovy(std::move(o), -1);
 }

@@ -9,6 +9,7 @@
 #include "platform/ModalniBeh.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
+#include "resources/Katalogy.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -160,6 +161,16 @@ Integer TObjektyNaZdiArchivFrmForm::DejIndexBunky(int aSloupec, int aRadek) cons
   return aSloupec >= 0 && aRadek >= 0 && i < ArchivObjektuNaZdi().Count() ? i : -1;
 }
 
+QString NazevZArchivu(const QString& aNazev) {
+  // The items of the shipped Onz1.dat.
+  static const char* const Zname[] = {
+      QT_TRANSLATE_NOOP("ObjektyNaZdiArchiv", "Okno jednokřídlé"),    QT_TRANSLATE_NOOP("ObjektyNaZdiArchiv", "Okno dvoukřídlé"),
+      QT_TRANSLATE_NOOP("ObjektyNaZdiArchiv", "Okno trojkřídlé"),     QT_TRANSLATE_NOOP("ObjektyNaZdiArchiv", "Okno s nadsvětlíkem"),
+      QT_TRANSLATE_NOOP("ObjektyNaZdiArchiv", "Dveře vchodové"),      QT_TRANSLATE_NOOP("ObjektyNaZdiArchiv", "Dveře balkonové"),
+      QT_TRANSLATE_NOOP("ObjektyNaZdiArchiv", "Vrata garážová"),      QT_TRANSLATE_NOOP("ObjektyNaZdiArchiv", "Pruh obkladu")};
+  return PrelozZnamyText("ObjektyNaZdiArchiv", Zname, aNazev);
+}
+
 void TObjektyNaZdiArchivFrmForm::UpravRozlozeniMrizky() {
   const Integer k = std::max(DejIndexBunky(Grid->currentColumn(), Grid->currentRow()), 0);
   const int cara = Grid->showGrid() ? 1 : 0;
@@ -173,7 +184,7 @@ void TObjektyNaZdiArchivFrmForm::UpravRozlozeniMrizky() {
     auto* b = new QTableWidgetItem;
     b->setData(Qt::DecorationRole, NahledPolozky(ArchivObjektuNaZdi().Polozky[size_t(i)]->fObjektNaZdi, VelikostBunky - 8,
                                                  Qt::white));
-    b->setToolTip(ArchivObjektuNaZdi().Polozky[size_t(i)]->fObjektNaZdi.Nazev);
+    b->setToolTip(NazevZArchivu(ArchivObjektuNaZdi().Polozky[size_t(i)]->fObjektNaZdi.Nazev));
     Grid->setItem(i / sloupcu, i % sloupcu, b);
   }
   if (pocet > 0) Grid->setCurrentCell(k / sloupcu, k % sloupcu);

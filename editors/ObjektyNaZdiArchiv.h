@@ -43,6 +43,10 @@ public:
 // The archive of the running program.
 tObjektyNaZdiArchiv& ArchivObjektuNaZdi();
 
+// The name of an archive's item as the program shows it and gives it to a new object: the
+// shipped items' in the interface's language, any other as the archive has it.
+QString NazevZArchivu(const QString& aNazev);
+
 class TObjektyNaZdiArchivFrmForm : public QDialog {
   Q_OBJECT
 public:

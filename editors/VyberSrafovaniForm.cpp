@@ -321,7 +321,8 @@ void TVyberSrafovaniForm::RozvrhniSrafy() {
     s.Typ = srVzor;
     s.NazevSrafy = SrafyVKategorii[i]->Jmeno();
     s.Meritko = meritko;
-    auto* polozka = new QListWidgetItem(QIcon(QPixmap::fromImage(Ukazka(s, obrazek, 0, 0))), s.NazevSrafy, grSrafy);
+    auto* polozka = new QListWidgetItem(QIcon(QPixmap::fromImage(Ukazka(s, obrazek, 0, 0))),
+                                        SrafyVKategorii[i]->JmenoProZobrazeni(), grSrafy);
     polozka->setData(RoleIndex, static_cast<int>(i));
     // The chosen pattern's cell stands out.
     if (s.NazevSrafy == fNazevSrafy) polozka->setBackground(Qt::white);

@@ -75,6 +75,20 @@ QString tDruhyCar_Zaklad::KomentarProZobrazeni() const {
   return PrelozZnamyText("DruhyCar", Zname, fKomentar);
 }
 
+QString tDruhyCar_Zaklad::JmenoProZobrazeni() const {
+  // The names tvl01.lin gives its line types.
+  static const char* const Zname[] = {
+      QT_TRANSLATE_NOOP("DruhyCar", "ČÁRKOVANÁ-1-1"),   QT_TRANSLATE_NOOP("DruhyCar", "ČÁRKOVANÁ-2-1"),
+      QT_TRANSLATE_NOOP("DruhyCar", "ČÁRKOVANÁ-4-1"),   QT_TRANSLATE_NOOP("DruhyCar", "ČÁRKOVANÁ-DK"),
+      QT_TRANSLATE_NOOP("DruhyCar", "ČÁRKOVANÁ-DKK"),   QT_TRANSLATE_NOOP("DruhyCar", "PŘERUŠOVANÁ-2-3"),
+      QT_TRANSLATE_NOOP("DruhyCar", "ČERCHOVANÁ-1"),    QT_TRANSLATE_NOOP("DruhyCar", "ČERCHOVANÁ-1-P"),
+      QT_TRANSLATE_NOOP("DruhyCar", "ČERCHOVANÁ-1-D"),  QT_TRANSLATE_NOOP("DruhyCar", "ČERCHOVANÁ-2"),
+      QT_TRANSLATE_NOOP("DruhyCar", "ČERCHOVANÁ-2-P"),  QT_TRANSLATE_NOOP("DruhyCar", "ČERCHOVANÁ-2-D"),
+      QT_TRANSLATE_NOOP("DruhyCar", "ČERCHOVANÁ-3"),    QT_TRANSLATE_NOOP("DruhyCar", "ČERCHOVANÁ-3-P"),
+      QT_TRANSLATE_NOOP("DruhyCar", "ČERCHOVANÁ-3-D"),  QT_TRANSLATE_NOOP("DruhyCar", "TEČKOVANÁ")};
+  return PrelozZnamyText("DruhyCar", Zname, fJmeno);
+}
+
 
 // --- the catalogue ---
 

@@ -45,6 +45,8 @@ public:
   // The description as the pickers show it: those of the shipped line types in the
   // interface's language, any other as its file has it.
   QString KomentarProZobrazeni() const;
+  // The name as the pickers show it, in the same way; files keep the name as it is.
+  QString JmenoProZobrazeni() const;
   // Lengths in file order, times the file's factor: positive a dash, negative a gap,
   // 0 a dot.
   const tDruhyCarCarky& Carky() const { return fCarky; }

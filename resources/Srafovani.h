@@ -66,6 +66,9 @@ public:
   // Upper case.
   const QString& Jmeno() const { return fJmeno; }
   const QString& Komentar() const { return fKomentar; }
+  // The name as the hatch picker shows it: those of the shipped patterns in the
+  // interface's language, any other as its file has it. Files keep the name as it is.
+  QString JmenoProZobrazeni() const;
   // Index into the catalogue's category names, -1 none.
   int32_t IdKategorie() const { return fIdKategorie; }
 

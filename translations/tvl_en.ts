@@ -1665,6 +1665,70 @@ If this message appears again in future, please let us know.</translation>
         <source>Tečkovaná . . . . . . . . . . . .</source>
         <translation>Dotted . . . . . . . . . . . .</translation>
     </message>
+    <message>
+        <source>ČÁRKOVANÁ-1-1</source>
+        <translation>DASHED-1-1</translation>
+    </message>
+    <message>
+        <source>ČÁRKOVANÁ-2-1</source>
+        <translation>DASHED-2-1</translation>
+    </message>
+    <message>
+        <source>ČÁRKOVANÁ-4-1</source>
+        <translation>DASHED-4-1</translation>
+    </message>
+    <message>
+        <source>ČÁRKOVANÁ-DK</source>
+        <translation>DASHED-LS</translation>
+    </message>
+    <message>
+        <source>ČÁRKOVANÁ-DKK</source>
+        <translation>DASHED-LSS</translation>
+    </message>
+    <message>
+        <source>PŘERUŠOVANÁ-2-3</source>
+        <translation>BROKEN-2-3</translation>
+    </message>
+    <message>
+        <source>ČERCHOVANÁ-1</source>
+        <translation>DASHDOT-1</translation>
+    </message>
+    <message>
+        <source>ČERCHOVANÁ-1-P</source>
+        <translation>DASHDOT-1-H</translation>
+    </message>
+    <message>
+        <source>ČERCHOVANÁ-1-D</source>
+        <translation>DASHDOT-1-D</translation>
+    </message>
+    <message>
+        <source>ČERCHOVANÁ-2</source>
+        <translation>DASHDOT-2</translation>
+    </message>
+    <message>
+        <source>ČERCHOVANÁ-2-P</source>
+        <translation>DASHDOT-2-H</translation>
+    </message>
+    <message>
+        <source>ČERCHOVANÁ-2-D</source>
+        <translation>DASHDOT-2-D</translation>
+    </message>
+    <message>
+        <source>ČERCHOVANÁ-3</source>
+        <translation>DASHDOT-3</translation>
+    </message>
+    <message>
+        <source>ČERCHOVANÁ-3-P</source>
+        <translation>DASHDOT-3-H</translation>
+    </message>
+    <message>
+        <source>ČERCHOVANÁ-3-D</source>
+        <translation>DASHDOT-3-D</translation>
+    </message>
+    <message>
+        <source>TEČKOVANÁ</source>
+        <translation>DOTTED</translation>
+    </message>
 </context>
 <context>
     <name>DuplicitaInvKodu</name>
@@ -2722,6 +2786,14 @@ If this message appears again in future, please let us know.</translation>
     </message>
 </context>
 <context>
+    <name>Konfigurace</name>
+    <message>
+        <source>Projekty</source>
+        <comment>the folder of projects in the documents</comment>
+        <translation>Projects</translation>
+    </message>
+</context>
+<context>
     <name>KresleniWms</name>
     <message>
         <source>Při komunikaci s WMS serverem došlo k chybě. Další části mapy z tohoto serveru nebudou stahovány, dokud komunikaci znovu nepovolíte (příkazem Projekt, Webová mapová služba).<byte value="xd"/><byte value="xd"/>Podrobnosti:<byte value="xd"/>Server: %0:s<byte value="xd"/><byte value="xd"/>Požadavek: %1:s</source>
@@ -3432,6 +3504,41 @@ If this message appears again in future, please let us know.</translation>
     </message>
 </context>
 <context>
+    <name>ObjektyNaZdiArchiv</name>
+    <message>
+        <source>Okno jednokřídlé</source>
+        <translation>Single casement window</translation>
+    </message>
+    <message>
+        <source>Okno dvoukřídlé</source>
+        <translation>Double casement window</translation>
+    </message>
+    <message>
+        <source>Okno trojkřídlé</source>
+        <translation>Triple casement window</translation>
+    </message>
+    <message>
+        <source>Okno s nadsvětlíkem</source>
+        <translation>Window with transom light</translation>
+    </message>
+    <message>
+        <source>Dveře vchodové</source>
+        <translation>Entrance door</translation>
+    </message>
+    <message>
+        <source>Dveře balkonové</source>
+        <translation>Balcony door</translation>
+    </message>
+    <message>
+        <source>Vrata garážová</source>
+        <translation>Garage door</translation>
+    </message>
+    <message>
+        <source>Pruh obkladu</source>
+        <translation>Cladding band</translation>
+    </message>
+</context>
+<context>
     <name>OblastTiskuVTisku</name>
     <message>
         <source>Ano</source>
@@ -3504,6 +3611,49 @@ If this message appears again in future, please let us know.</translation>
     <message>
         <source>Nepodporovaný formát dat při zpracování obrázku ve formátu WebP.</source>
         <translation>Unsupported data format in the WebP image.</translation>
+    </message>
+</context>
+<context>
+    <name>ObsahNapovedy</name>
+    <message>
+        <source>Výkres a zobrazení</source>
+        <translation>Drawing and views</translation>
+    </message>
+    <message>
+        <source>Podklady a výměna dat</source>
+        <translation>Backgrounds and data exchange</translation>
+    </message>
+    <message>
+        <source>Prvky výkresu</source>
+        <translation>Drawing elements</translation>
+    </message>
+    <message>
+        <source>Tisk a výstupy</source>
+        <translation>Printing and output</translation>
+    </message>
+    <message>
+        <source>Projekt a soubory</source>
+        <translation>Project and files</translation>
+    </message>
+    <message>
+        <source>Nastavení</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Inventarizace dřevin</source>
+        <translation>Tree inventory</translation>
+    </message>
+    <message>
+        <source>Stavby, cesty a voda</source>
+        <translation>Constructions, paths and water</translation>
+    </message>
+    <message>
+        <source>Terén a 3D</source>
+        <translation>Terrain and 3D</translation>
+    </message>
+    <message>
+        <source>Rostliny a databanky</source>
+        <translation>Plants and databanks</translation>
     </message>
 </context>
 <context>
@@ -3824,6 +3974,37 @@ If this message appears again in future, please let us know.</translation>
     </message>
 </context>
 <context>
+    <name>PopisyUkazek</name>
+    <message>
+        <source>Rodinná zahrada za domem: velký trávník na hraní, mlatová cesta kolem, záhon růží a trvalek, stinné stromy a ovocné dřeviny v rohu zahrady.</source>
+        <translation>Family garden behind the house: a large lawn to play on, a hoggin path around it, a bed of roses and perennials, shade trees and fruit trees in the corner of the garden.</translation>
+    </message>
+    <message>
+        <source>Zahrada s jezírkem: dřevěná terasa u domu, cesta z nášlapných kamenů k jezírku, vlhkomilné trvalky na březích a bříza s javorem pro stín.</source>
+        <translation>Garden with a pond: a wooden deck by the house, a stepping-stone path to the pond, moisture-loving perennials on the banks, and a birch and a maple for shade.</translation>
+    </message>
+    <message>
+        <source>Okrasná zahrada s trvalkovými záhony: pravidelné záhony lemované zimostrázem, dlážděné náměstíčko uprostřed a magnólie jako dominanta.</source>
+        <translation>Ornamental garden with perennial beds: formal beds edged with box, a small paved square in the middle and a magnolia as its focal point.</translation>
+    </message>
+    <message>
+        <source>Zahrada u chaty: přírodní trávník, stezka k posezení pod ořešákem, záhon letniček a solitérní buk s purpurovými listy na kraji pozemku.</source>
+        <translation>Cottage garden: a natural lawn, a trail to the seat under the walnut, a bed of annuals and a solitary purple-leaved beech at the edge of the plot.</translation>
+    </message>
+    <message>
+        <source>Užitková zahrada: zeleninové záhony u cesty, ovocné stromy v trávníku, zpevněná plocha pro kompostéry a živý plot z tújí podél hranice.</source>
+        <translation>Kitchen garden: vegetable beds by the path, fruit trees in the lawn, a paved area for compost bins and a thuja hedge along the boundary.</translation>
+    </message>
+    <message>
+        <source>Předzahrádka řadového domu: trávník, chodník od branky ke dveřím, dva záhony trvalek u plotu a okrasná jabloň s tisy u vstupu.</source>
+        <translation>Front garden of a terraced house: a lawn, a walk from the gate to the door, two beds of perennials along the fence, and an ornamental crab apple with yews at the entrance.</translation>
+    </message>
+    <message>
+        <source>Svahová zahrada: terasa s vyhlídkou na horním okraji, cesta šikmo po svahu, skalkové záhony s kleči a jalovci a sloupovité habry jako clona.</source>
+        <translation>Hillside garden: a terrace with a view at the top edge, a path running across the slope, rock-garden beds with dwarf mountain pines and junipers, and columnar hornbeams as a screen.</translation>
+    </message>
+</context>
+<context>
     <name>PosunJtsk</name>
     <message>
         <source>Převod souřadnic z WGS-84 do JTSK se nezdařil.</source>
@@ -3881,6 +4062,30 @@ If this message appears again in future, please let us know.</translation>
     <message>
         <source>&lt;p&gt;Projekt: %1 &amp;nbsp; %2&lt;/p&gt;</source>
         <translation>&lt;p&gt;Project: %1 &amp;nbsp; %2&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PrekladUkazek</name>
+    <message>
+        <source>Základní vrstva</source>
+        <translation>Base layer</translation>
+    </message>
+    <message>
+        <source>Modelace terénu</source>
+        <translation>Terrain modelling</translation>
+    </message>
+    <message>
+        <source>Výkres zahrady</source>
+        <translation>Garden plan</translation>
+    </message>
+    <message>
+        <source>Ukázka %1</source>
+        <comment>the name of an example project</comment>
+        <translation>Example %1</translation>
+    </message>
+    <message>
+        <source>Celá zahrada</source>
+        <translation>Whole garden</translation>
     </message>
 </context>
 <context>
@@ -4479,6 +4684,21 @@ Please save the project to another file.</translation>
     </message>
 </context>
 <context>
+    <name>SeznamyNazvuRostlin</name>
+    <message>
+        <source>Jehličnany</source>
+        <translation>Conifers</translation>
+    </message>
+    <message>
+        <source>Listnáče</source>
+        <translation>Deciduous trees and shrubs</translation>
+    </message>
+    <message>
+        <source>Trvalky</source>
+        <translation>Perennials</translation>
+    </message>
+</context>
+<context>
     <name>Slozky</name>
     <message>
         <source>V nastavení programu je zadaná složka s texturami &quot;%s&quot;. Nemohu ji najít, použiji proto &quot;%s&quot;. Zkontrolujte prosím nastavení.</source>
@@ -4561,6 +4781,421 @@ Please save the project to another file.</translation>
     <message>
         <source>Seznam WMS serverů (%s) nelze uložit: %s</source>
         <translation>The list of WMS servers (%s) cannot be saved: %s</translation>
+    </message>
+</context>
+<context>
+    <name>Srafovani</name>
+    <message>
+        <source>BETON</source>
+        <translation>CONCRETE</translation>
+    </message>
+    <message>
+        <source>BETON_POHLEDOVY</source>
+        <translation>FAIR_FACED_CONCRETE</translation>
+    </message>
+    <message>
+        <source>CARKY_SIKME</source>
+        <translation>SLANTED_DASHES</translation>
+    </message>
+    <message>
+        <source>CARY_0</source>
+        <translation>LINES_0</translation>
+    </message>
+    <message>
+        <source>CARY_135</source>
+        <translation>LINES_135</translation>
+    </message>
+    <message>
+        <source>CARY_45</source>
+        <translation>LINES_45</translation>
+    </message>
+    <message>
+        <source>CARY_90</source>
+        <translation>LINES_90</translation>
+    </message>
+    <message>
+        <source>CARY_CARKOVANE</source>
+        <translation>DASHED_LINES</translation>
+    </message>
+    <message>
+        <source>CARY_CERCHOVANE</source>
+        <translation>DASH_DOT_LINES</translation>
+    </message>
+    <message>
+        <source>CARY_HUSTE_0</source>
+        <translation>DENSE_LINES_0</translation>
+    </message>
+    <message>
+        <source>CARY_HUSTE_45</source>
+        <translation>DENSE_LINES_45</translation>
+    </message>
+    <message>
+        <source>CARY_RIDKE_0</source>
+        <translation>SPARSE_LINES_0</translation>
+    </message>
+    <message>
+        <source>CARY_RIDKE_45</source>
+        <translation>SPARSE_LINES_45</translation>
+    </message>
+    <message>
+        <source>CIHLY_BEHOUNOVE</source>
+        <translation>BRICKS_STRETCHER</translation>
+    </message>
+    <message>
+        <source>CIHLY_DVOJITE</source>
+        <translation>BRICKS_DOUBLE_ROWS</translation>
+    </message>
+    <message>
+        <source>CIHLY_NAD_SEBOU</source>
+        <translation>BRICKS_STACK_BOND</translation>
+    </message>
+    <message>
+        <source>CIHLY_NA_STOJATO</source>
+        <translation>BRICKS_ON_END</translation>
+    </message>
+    <message>
+        <source>CIHLY_VAZAKOVE</source>
+        <translation>BRICKS_HEADER</translation>
+    </message>
+    <message>
+        <source>CIKCAK</source>
+        <translation>ZIGZAG</translation>
+    </message>
+    <message>
+        <source>CIKCAK_HUSTY</source>
+        <translation>ZIGZAG_DENSE</translation>
+    </message>
+    <message>
+        <source>CISLICE_1</source>
+        <translation>DIGIT_1</translation>
+    </message>
+    <message>
+        <source>CTVERECKY</source>
+        <translation>SMALL_SQUARES</translation>
+    </message>
+    <message>
+        <source>DIAMANTOVY_PLECH</source>
+        <translation>CHECKER_PLATE</translation>
+    </message>
+    <message>
+        <source>DLAZBA_30X30</source>
+        <translation>PAVING_30X30</translation>
+    </message>
+    <message>
+        <source>DLAZBA_40X40</source>
+        <translation>PAVING_40X40</translation>
+    </message>
+    <message>
+        <source>DLAZBA_KLASICKA</source>
+        <translation>PAVING_50X50</translation>
+    </message>
+    <message>
+        <source>DLAZBA_KOSOCTVERECNA</source>
+        <translation>PAVING_DIAGONAL</translation>
+    </message>
+    <message>
+        <source>DLAZBA_KOSTKY</source>
+        <translation>PAVING_SETTS</translation>
+    </message>
+    <message>
+        <source>DLAZBA_PASY</source>
+        <translation>PAVING_WITH_BANDS</translation>
+    </message>
+    <message>
+        <source>DLAZBA_VEJIR</source>
+        <translation>PAVING_THIRD_OFFSET</translation>
+    </message>
+    <message>
+        <source>DLAZBA_VELKOFORMAT</source>
+        <translation>PAVING_LARGE_FORMAT</translation>
+    </message>
+    <message>
+        <source>DLAZBA_ZAMKOVA</source>
+        <translation>PAVING_INTERLOCKING</translation>
+    </message>
+    <message>
+        <source>DREVENA_TERASA</source>
+        <translation>DECKING</translation>
+    </message>
+    <message>
+        <source>DREVENY_OBKLAD</source>
+        <translation>TIMBER_CLADDING</translation>
+    </message>
+    <message>
+        <source>DREVO_LETY</source>
+        <translation>WOOD_GRAIN</translation>
+    </message>
+    <message>
+        <source>DREVO_REZ</source>
+        <translation>WOOD_SECTION</translation>
+    </message>
+    <message>
+        <source>IZOLACE_HYDRO</source>
+        <translation>WATERPROOFING</translation>
+    </message>
+    <message>
+        <source>IZOLACE_TEPELNA</source>
+        <translation>THERMAL_INSULATION</translation>
+    </message>
+    <message>
+        <source>KAMEN_CYKLOPSKY</source>
+        <translation>STONE_CYCLOPEAN</translation>
+    </message>
+    <message>
+        <source>KAMEN_KVADRY</source>
+        <translation>STONE_ASHLAR</translation>
+    </message>
+    <message>
+        <source>KAMEN_LOMOVY</source>
+        <translation>STONE_RUBBLE</translation>
+    </message>
+    <message>
+        <source>KAMEN_NEPRAVIDELNY</source>
+        <translation>STONE_IRREGULAR</translation>
+    </message>
+    <message>
+        <source>KAMEN_OBKLAD</source>
+        <translation>STONE_CLADDING</translation>
+    </message>
+    <message>
+        <source>KAMEN_RADKOVY</source>
+        <translation>STONE_COURSED</translation>
+    </message>
+    <message>
+        <source>KOSOCTVERCE</source>
+        <translation>DIAMONDS</translation>
+    </message>
+    <message>
+        <source>KRIZE</source>
+        <translation>CROSSES</translation>
+    </message>
+    <message>
+        <source>KRIZKY</source>
+        <translation>SMALL_CROSSES</translation>
+    </message>
+    <message>
+        <source>KRYTINA_PLECHOVA</source>
+        <translation>STANDING_SEAM_ROOF</translation>
+    </message>
+    <message>
+        <source>KURA_MULC</source>
+        <translation>BARK_MULCH</translation>
+    </message>
+    <message>
+        <source>KVITI</source>
+        <translation>FLOWERING_PERENNIALS</translation>
+    </message>
+    <message>
+        <source>LESNI_POZEMEK</source>
+        <translation>FOREST_LAND</translation>
+    </message>
+    <message>
+        <source>LISTI</source>
+        <translation>LEAVES</translation>
+    </message>
+    <message>
+        <source>MRIZKA</source>
+        <translation>GRID</translation>
+    </message>
+    <message>
+        <source>MRIZKA_2X1</source>
+        <translation>GRID_2X1</translation>
+    </message>
+    <message>
+        <source>MRIZKA_DVOJITA</source>
+        <translation>GRID_DOUBLE</translation>
+    </message>
+    <message>
+        <source>MRIZKA_IZOMETRICKA</source>
+        <translation>GRID_ISOMETRIC</translation>
+    </message>
+    <message>
+        <source>ORNA_PUDA</source>
+        <translation>ARABLE_LAND</translation>
+    </message>
+    <message>
+        <source>OSAZENI</source>
+        <translation>PLANTING</translation>
+    </message>
+    <message>
+        <source>OSTATNI_PLOCHA</source>
+        <translation>OTHER_AREA</translation>
+    </message>
+    <message>
+        <source>OVOCNY_SAD</source>
+        <translation>ORCHARD</translation>
+    </message>
+    <message>
+        <source>PISMENO_E</source>
+        <translation>LETTER_E</translation>
+    </message>
+    <message>
+        <source>PISMENO_L</source>
+        <translation>LETTER_L</translation>
+    </message>
+    <message>
+        <source>PISMENO_T</source>
+        <translation>LETTER_T</translation>
+    </message>
+    <message>
+        <source>PLECH_JEMNY</source>
+        <translation>CHECKER_PLATE_FINE</translation>
+    </message>
+    <message>
+        <source>PODLAHA_PALUBKY</source>
+        <translation>FLOORBOARDS</translation>
+    </message>
+    <message>
+        <source>PRKNA</source>
+        <translation>BOARDS</translation>
+    </message>
+    <message>
+        <source>PRUHY</source>
+        <translation>STRIPES</translation>
+    </message>
+    <message>
+        <source>PRUHY_SIKME</source>
+        <translation>STRIPES_SLANTED</translation>
+    </message>
+    <message>
+        <source>SCHODY</source>
+        <translation>STEPS</translation>
+    </message>
+    <message>
+        <source>SESTIUHELNIKY</source>
+        <translation>HEXAGONS</translation>
+    </message>
+    <message>
+        <source>SINDELE</source>
+        <translation>SHINGLES</translation>
+    </message>
+    <message>
+        <source>SIT</source>
+        <translation>MESH</translation>
+    </message>
+    <message>
+        <source>SKLO_DRATENE</source>
+        <translation>WIRED_GLASS</translation>
+    </message>
+    <message>
+        <source>SKLO_ODLESKY</source>
+        <translation>GLASS</translation>
+    </message>
+    <message>
+        <source>SKLO_SKLENIK</source>
+        <translation>GREENHOUSE_GLAZING</translation>
+    </message>
+    <message>
+        <source>SRAFA_0</source>
+        <translation>HATCH_0</translation>
+    </message>
+    <message>
+        <source>SRAFA_135</source>
+        <translation>HATCH_135</translation>
+    </message>
+    <message>
+        <source>SRAFA_45</source>
+        <translation>HATCH_45</translation>
+    </message>
+    <message>
+        <source>SRAFA_90</source>
+        <translation>HATCH_90</translation>
+    </message>
+    <message>
+        <source>SRAFA_HUSTA</source>
+        <translation>HATCH_DENSE</translation>
+    </message>
+    <message>
+        <source>SRAFA_KRIZ_45</source>
+        <translation>HATCH_CROSS_45</translation>
+    </message>
+    <message>
+        <source>SRAFA_MRIZKA</source>
+        <translation>HATCH_GRID</translation>
+    </message>
+    <message>
+        <source>STERK</source>
+        <translation>GRAVEL</translation>
+    </message>
+    <message>
+        <source>STRIDAVE_CARKY</source>
+        <translation>ALTERNATE_DASHES</translation>
+    </message>
+    <message>
+        <source>TASKY_BOBROVKY</source>
+        <translation>BEAVERTAIL_TILES</translation>
+    </message>
+    <message>
+        <source>TECKY</source>
+        <translation>DOTS</translation>
+    </message>
+    <message>
+        <source>TECKY_HUSTE</source>
+        <translation>DOTS_DENSE</translation>
+    </message>
+    <message>
+        <source>TECKY_RADY</source>
+        <translation>DOTS_IN_ROWS</translation>
+    </message>
+    <message>
+        <source>TRAVA</source>
+        <translation>GRASS</translation>
+    </message>
+    <message>
+        <source>TROJUHELNIKY</source>
+        <translation>TRIANGLES</translation>
+    </message>
+    <message>
+        <source>TRVALY_TRAVNI_POROST</source>
+        <translation>PERMANENT_GRASSLAND</translation>
+    </message>
+    <message>
+        <source>TVAROVKY</source>
+        <translation>CONCRETE_BLOCKS</translation>
+    </message>
+    <message>
+        <source>VINICE</source>
+        <translation>VINEYARD</translation>
+    </message>
+    <message>
+        <source>VLNKY</source>
+        <translation>WAVES</translation>
+    </message>
+    <message>
+        <source>VLNKY_DROBNE</source>
+        <translation>WAVES_SMALL</translation>
+    </message>
+    <message>
+        <source>VODNI_PLOCHA</source>
+        <translation>WATER_AREA</translation>
+    </message>
+    <message>
+        <source>ZAHRADA</source>
+        <translation>GARDEN</translation>
+    </message>
+    <message>
+        <source>ZASTAVENA_PLOCHA</source>
+        <translation>BUILT_UP_AREA</translation>
+    </message>
+    <message>
+        <source>ZDIVO</source>
+        <translation>MASONRY</translation>
+    </message>
+    <message>
+        <source>ZELEZOBETON</source>
+        <translation>REINFORCED_CONCRETE</translation>
+    </message>
+    <message>
+        <source>ZEMINA</source>
+        <translation>SOIL</translation>
+    </message>
+    <message>
+        <source>ZEMINA_NASYP</source>
+        <translation>FILL</translation>
+    </message>
+    <message>
+        <source>ZIVY_PLOT</source>
+        <translation>HEDGE</translation>
     </message>
 </context>
 <context>
@@ -12131,6 +12766,37 @@ You can now load it into the plant catalogue program.</translation>
     </message>
 </context>
 <context>
+    <name>TNapovedaForm</name>
+    <message>
+        <source>Hledané slovo</source>
+        <translation>Word to find</translation>
+    </message>
+    <message>
+        <source>&amp;Obsah</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>Obsah</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Nápověda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>&amp;Rejstřík</source>
+        <translation>&amp;Index</translation>
+    </message>
+    <message>
+        <source>Vpřed</source>
+        <translation>Forward</translation>
+    </message>
+</context>
+<context>
     <name>TNastaveniBarevTerenuForm</name>
     <message>
         <source>Nastavení barev pro znázornění terénu</source>
@@ -15538,6 +16204,13 @@ Model: %s<byte value="xd"/>
     <message>
         <source>WMS podklady se nebudou zobrazovat, dokud nezadáte GPS pozici pozemku příkazem Projekt, Nastavení.</source>
         <translation>WMS backgrounds are not shown until you set the plot&apos;s GPS position with the command Project, Settings.</translation>
+    </message>
+</context>
+<context>
+    <name>TProhlizecObrazkuForm</name>
+    <message>
+        <source>%s (%d x %d, %.1n %%)</source>
+        <translation>%s (%d x %d, %.1n %%)</translation>
     </message>
 </context>
 <context>
@@ -28149,150 +28822,6 @@ Do you agree to remove these plants from the project?</translation>
     <message>
         <source>délka %.2f m</source>
         <translation>length %.2f m</translation>
-    </message>
-</context>
-<context>
-    <name>ObsahNapovedy</name>
-    <message>
-        <source>Výkres a zobrazení</source>
-        <translation>Drawing and views</translation>
-    </message>
-    <message>
-        <source>Podklady a výměna dat</source>
-        <translation>Backgrounds and data exchange</translation>
-    </message>
-    <message>
-        <source>Prvky výkresu</source>
-        <translation>Drawing elements</translation>
-    </message>
-    <message>
-        <source>Tisk a výstupy</source>
-        <translation>Printing and output</translation>
-    </message>
-    <message>
-        <source>Projekt a soubory</source>
-        <translation>Project and files</translation>
-    </message>
-    <message>
-        <source>Nastavení</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Inventarizace dřevin</source>
-        <translation>Tree inventory</translation>
-    </message>
-    <message>
-        <source>Stavby, cesty a voda</source>
-        <translation>Constructions, paths and water</translation>
-    </message>
-    <message>
-        <source>Terén a 3D</source>
-        <translation>Terrain and 3D</translation>
-    </message>
-    <message>
-        <source>Rostliny a databanky</source>
-        <translation>Plants and databanks</translation>
-    </message>
-</context>
-<context>
-    <name>TNapovedaForm</name>
-    <message>
-        <source>Hledané slovo</source>
-        <translation>Word to find</translation>
-    </message>
-    <message>
-        <source>&amp;Obsah</source>
-        <translation>&amp;Contents</translation>
-    </message>
-    <message>
-        <source>Obsah</source>
-        <translation>Contents</translation>
-    </message>
-    <message>
-        <source>Zpět</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Nápověda</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>&amp;Rejstřík</source>
-        <translation>&amp;Index</translation>
-    </message>
-    <message>
-        <source>Vpřed</source>
-        <translation>Forward</translation>
-    </message>
-</context>
-<context>
-    <name>PopisyUkazek</name>
-    <message>
-        <source>Rodinná zahrada za domem: velký trávník na hraní, mlatová cesta kolem, záhon růží a trvalek, stinné stromy a ovocné dřeviny v rohu zahrady.</source>
-        <translation>Family garden behind the house: a large lawn to play on, a hoggin path around it, a bed of roses and perennials, shade trees and fruit trees in the corner of the garden.</translation>
-    </message>
-    <message>
-        <source>Zahrada s jezírkem: dřevěná terasa u domu, cesta z nášlapných kamenů k jezírku, vlhkomilné trvalky na březích a bříza s javorem pro stín.</source>
-        <translation>Garden with a pond: a wooden deck by the house, a stepping-stone path to the pond, moisture-loving perennials on the banks, and a birch and a maple for shade.</translation>
-    </message>
-    <message>
-        <source>Okrasná zahrada s trvalkovými záhony: pravidelné záhony lemované zimostrázem, dlážděné náměstíčko uprostřed a magnólie jako dominanta.</source>
-        <translation>Ornamental garden with perennial beds: formal beds edged with box, a small paved square in the middle and a magnolia as its focal point.</translation>
-    </message>
-    <message>
-        <source>Zahrada u chaty: přírodní trávník, stezka k posezení pod ořešákem, záhon letniček a solitérní buk s purpurovými listy na kraji pozemku.</source>
-        <translation>Cottage garden: a natural lawn, a trail to the seat under the walnut, a bed of annuals and a solitary purple-leaved beech at the edge of the plot.</translation>
-    </message>
-    <message>
-        <source>Užitková zahrada: zeleninové záhony u cesty, ovocné stromy v trávníku, zpevněná plocha pro kompostéry a živý plot z tújí podél hranice.</source>
-        <translation>Kitchen garden: vegetable beds by the path, fruit trees in the lawn, a paved area for compost bins and a thuja hedge along the boundary.</translation>
-    </message>
-    <message>
-        <source>Předzahrádka řadového domu: trávník, chodník od branky ke dveřím, dva záhony trvalek u plotu a okrasná jabloň s tisy u vstupu.</source>
-        <translation>Front garden of a terraced house: a lawn, a walk from the gate to the door, two beds of perennials along the fence, and an ornamental crab apple with yews at the entrance.</translation>
-    </message>
-    <message>
-        <source>Svahová zahrada: terasa s vyhlídkou na horním okraji, cesta šikmo po svahu, skalkové záhony s kleči a jalovci a sloupovité habry jako clona.</source>
-        <translation>Hillside garden: a terrace with a view at the top edge, a path running across the slope, rock-garden beds with dwarf mountain pines and junipers, and columnar hornbeams as a screen.</translation>
-    </message>
-</context>
-<context>
-    <name>Konfigurace</name>
-    <message>
-        <source>Projekty</source>
-        <comment>the folder of projects in the documents</comment>
-        <translation>Projects</translation>
-    </message>
-</context>
-<context>
-    <name>PrekladUkazek</name>
-    <message>
-        <source>Základní vrstva</source>
-        <translation>Base layer</translation>
-    </message>
-    <message>
-        <source>Modelace terénu</source>
-        <translation>Terrain modelling</translation>
-    </message>
-    <message>
-        <source>Výkres zahrady</source>
-        <translation>Garden plan</translation>
-    </message>
-    <message>
-        <source>Ukázka %1</source>
-        <comment>the name of an example project</comment>
-        <translation>Example %1</translation>
-    </message>
-    <message>
-        <source>Celá zahrada</source>
-        <translation>Whole garden</translation>
-    </message>
-</context>
-<context>
-    <name>TProhlizecObrazkuForm</name>
-    <message>
-        <source>%s (%d x %d, %.1n %%)</source>
-        <translation>%s (%d x %d, %.1n %%)</translation>
     </message>
 </context>
 </TS>

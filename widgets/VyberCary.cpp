@@ -65,7 +65,7 @@ void tTypCaryComboBox::KresliPolozku(QPainter& aPainter, const QRect& aRect, int
   KresliUkazkuCary(aPainter, vzorek, aPozadi.rgba(), PrevedBgraNaBarvu(aText.rgba()), 2, druh, h / 8.0);
 
   const QString horni = druh ? druh->KomentarProZobrazeni() : PlnaCara() + u' ' + QString(19, u'_');
-  const QString dolni = druh ? druh->Jmeno() : PlnaCara();
+  const QString dolni = druh ? druh->JmenoProZobrazeni() : PlnaCara();
   // Each text is centred in its half, moved a little towards the middle of the item.
   const int x = vzorek.right() + 1 + h / 4;
   const int posun = h / 18;
@@ -111,7 +111,7 @@ TfrTypCary::TfrTypCary(const tDruhyCarSeznam& aSeznam, QWidget* aOwner) : QWidge
   std::vector<tPolozka> polozky;
   for (Integer kod : aSeznam.DejCiselneKody())
     if (const tDruhyCar_Zaklad* druh = aSeznam.NajdiPodleCiselnehoKodu(kod))
-      polozky.push_back({druh->KomentarProZobrazeni() + u' ' + druh->Jmeno(), kod});
+      polozky.push_back({druh->KomentarProZobrazeni() + u' ' + druh->JmenoProZobrazeni(), kod});
   std::stable_sort(polozky.begin(), polozky.end(), [](const tPolozka& a, const tPolozka& b) {
     return PorovnejNazvyKatalogu(a.Text, b.Text) < 0;
   });

@@ -1,11 +1,15 @@
 // Czech left in an interface that should speak another language: the texts a window shows
-// of its own (title, labels, buttons, group and tab captions, table headings, tool tips,
-// the items of its menus) that hold a Czech letter or a common Czech word without one.
-// What the window shows from the user's data or the databanks (the items of lists and
-// tables, the text in edit boxes) is not its own and is not looked at.
+// (title, labels, buttons, group and tab captions, table headings, tool tips, the items of
+// its menus, combo boxes, lists, tables and trees) that hold a Czech letter or a common
+// Czech word without one. What the window shows of the databanks' records (plants'
+// names, products, the specifications' texts) and the text in edit boxes stays as stored
+// and is not looked at: the views and combo boxes that show records are named in
+// ZaznamyDatabank.
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QAction>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -19,19 +23,61 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include <functional>
+
 // The language the tests run in (TVL_TEST_JAZYK), empty for the program's own.
 inline QString JazykTestu() { return qEnvironmentVariable("TVL_TEST_JAZYK"); }
 
 inline bool JeCesky(const QString& aText) {
-  // Stay as they are in every language: the names of the Czech land registry and survey
-  // office, and the font sample whose accented letters show that the font has them.
-  static const QRegularExpression vlastni(QStringLiteral("RÚIAN|ČÚZK|abcABCýřůÝŘŮ123\\+\\?!"));
+  // Stay as they are in every language: the names of the Czech land registry, survey
+  // office and geological survey, and the font sample whose accented letters show that the font has them.
+  static const QRegularExpression vlastni(QStringLiteral("RÚIAN|ČÚZK|ČGS|abcABCýřůÝŘŮ123\\+\\?!"));
   static const QRegularExpression cesky(
       QStringLiteral("[áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ]|\\b(Storno|Barva|Vrstva|Popis|Plocha|Cesta|Strom|Voda|Zobrazit|"
                      "Vlastnosti|Rostliny|Nastaveni|Velikost|Vyska|Prvek|Prvky|Soubor|Upravy|Obrys|Okno|Nahled|"
                      "Pridat|Odebrat|Otevrit|Ulozit|Zavrit|Novy|Nova|Ostatni|Jine|barva|vrstva|plocha|nebo|jako|"
                      "pro|podle|bez|pouze|vlevo|vpravo|nahoru|dolu)\\b"));
-  return cesky.match(QString(aText).remove(vlastni)).hasMatch();
+  // Czech words in names written without accents in capitals, like the data files' names of
+  // hatch patterns ("CIHLY_BEHOUNOVE").
+  static const QRegularExpression bezHacku(
+      QStringLiteral("(?<![a-z])(cihly|dlazba|kamen|srafa|cary|mrizka|zemina|drevo|sklo|trava|okno|dvere|tecky|"
+                     "pruhy|vlnky)(?![a-z])"),
+      QRegularExpression::CaseInsensitiveOption);
+  const QString text = QString(aText).remove(vlastni);
+  return cesky.match(text).hasMatch() || bezHacku.match(text).hasMatch();
+}
+
+// The views and combo boxes (by object name) whose items are the databanks' records, as
+// they are stored: plants' names, the price lists' and sprinkler makers' products, the
+// specifications, what the user saved.
+inline bool UkazujeZaznamyDatabank(const QWidget& aWidget) {
+  // The plant databank's table, the sprinklers' table and their makers.
+  static const QStringList nazvy{QStringLiteral("DrGrid"), QStringLiteral("grPostrikovace"), QStringLiteral("eVyrobce")};
+  for (const QWidget* w = &aWidget; w && !w->isWindow(); w = w->parentWidget())
+    if (nazvy.contains(w->objectName())) return true;
+  return false;
+}
+
+// The texts of the items of a view's model, its children's too, and of a combo box.
+inline QStringList TextyPolozek(const QWidget& aWidget) {
+  QStringList texty;
+  if (const auto* c = qobject_cast<const QComboBox*>(&aWidget)) {
+    for (int i = 0; i < c->count(); ++i) texty << c->itemText(i);
+    return texty;
+  }
+  const auto* v = qobject_cast<const QAbstractItemView*>(&aWidget);
+  const QAbstractItemModel* model = v ? v->model() : nullptr;
+  if (!model) return texty;
+  const std::function<void(const QModelIndex&)> projdi = [&](const QModelIndex& aRodic) {
+    for (int r = 0; r < model->rowCount(aRodic); ++r)
+      for (int s = 0; s < model->columnCount(aRodic); ++s) {
+        const QModelIndex i = model->index(r, s, aRodic);
+        texty << i.data(Qt::DisplayRole).toString() << i.data(Qt::ToolTipRole).toString();
+        if (s == 0 && model->hasChildren(i)) projdi(i);
+      }
+  };
+  projdi(v->rootIndex());
+  return texty;
 }
 
 // The texts of the window and of its child widgets; aKde names the window in each line.
@@ -43,6 +89,9 @@ inline QStringList CeskeTextyOkna(const QWidget& aOkno, const QString& aKde) {
   pridej(aOkno.windowTitle());
   for (const QWidget* w : aOkno.findChildren<QWidget*>()) {
     if (!w->isVisibleTo(&aOkno)) continue;
+    if (!UkazujeZaznamyDatabank(*w))
+      for (const QString& t : TextyPolozek(*w))
+        if (JeCesky(t)) texty << aKde + QStringLiteral(" (") + w->objectName() + QStringLiteral("): \"") + t + u'"';
     pridej(w->toolTip());
     if (const auto* l = qobject_cast<const QLabel*>(w))
       pridej(Qt::mightBeRichText(l->text()) ? QTextDocumentFragment::fromHtml(l->text()).toPlainText() : l->text());

@@ -2,6 +2,7 @@
 // by the other runs): what the user types, opens and inserts reads in that language, numbers
 // in its notation, while what comes from the examples' files and the user's own stays as it is.
 #include "app/MainForm.h"
+#include "app/RostlinyFiltrForm.h"
 #include "app/UvodniObrazovkaForm.h"
 #include "app/ZobrazeniForm.h"
 #include "app/tests/CeskeTexty.h"
@@ -9,7 +10,9 @@
 #include "core/Konfigurace.h"
 #include "core/Slozky.h"
 #include "editors/ExportPdfForm.h"
+#include "editors/ObjektyNaZdiArchiv.h"
 #include "editors/PrikazyRozvrzeni.h"
+#include "editors/VyberSrafovaniForm.h"
 #include "editors/oSeverka.h"
 #include "elements/Severka.h"
 #include "printing/RozvrzeniTisku.h"
@@ -17,6 +20,7 @@
 #include "project/VlastnenePrvky.h"
 #include "resources/Vrstvy.h"
 #include "terrain3d/Teren.h"
+#include "widgets/VyberCary.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,7 +34,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QAbstractProxyModel>
+#include <QComboBox>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -197,4 +207,36 @@ TEST_F(AnglickeRozhraniPrace, TheOpenDialogSpeaksTheChosenLanguage) {
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d?\\.\\d\\d?\\.\\d\\d \\d\\d?:\\d\\d$")).match(datum).hasMatch())
         << datum.toStdString();
   }
+}
+
+// The pickers of what the program ships in its data folder name it in the chosen language:
+// the hatch patterns of every category, the line types, the archive's windows and doors and
+// the plant filter's prepared lists; in Czech they read as their files have them.
+TEST_F(AnglickeRozhraniPrace, TheShippedPatternsLineTypesWindowsAndListsReadInTheChosenLanguage) {
+  std::filesystem::create_directory_symlink((SlozkaDatSestaveni() + QStringLiteral("../Filtry")).toStdString(),
+                                            (fKoren + QStringLiteral("Filtry")).toStdString());
+  Spust(Hlavni(), {});
+  QStringList nazvy;
+  TVyberSrafovaniForm srafy;
+  for (int i = 0; i < srafy.eKategorie->topLevelItemCount(); ++i) {
+    srafy.eKategorie->setCurrentItem(srafy.eKategorie->topLevelItem(i));
+    for (int j = 0; j < srafy.grSrafy->count(); ++j) nazvy << srafy.grSrafy->item(j)->text();
+  }
+  const TfrTypCary cary;
+  for (int i = 0; i < cary.cbTypCary->count(); ++i) nazvy << cary.cbTypCary->itemText(i);
+  TObjektyNaZdiArchivFrmForm archiv;
+  archiv.show();
+  QApplication::processEvents();
+  for (int r = 0; r < archiv.Grid->rowCount(); ++r)
+    for (int s = 0; s < archiv.Grid->columnCount(); ++s)
+      if (const QTableWidgetItem* b = archiv.Grid->item(r, s)) nazvy << b->toolTip();
+  const TRostlinyFiltrForm filtr;
+  for (int i = 0; i < filtr.eSeznamy->count(); ++i) nazvy << filtr.eSeznamy->itemText(i);
+
+  ASSERT_GT(nazvy.size(), 100 + 16 + 8 + 3);
+  const QStringList ulozene{QStringLiteral("CIHLY_BEHOUNOVE"), QStringLiteral("Čerchovaná ____ . ____ . ____ ČERCHOVANÁ-1"),
+                            QStringLiteral("Okno jednokřídlé"), QStringLiteral("Listnáče")};
+  for (const QString& n : ulozene) EXPECT_EQ(nazvy.contains(n), !Anglicky()) << n.toStdString();
+  if (Anglicky())
+    for (const QString& n : nazvy) EXPECT_FALSE(JeCesky(n)) << n.toStdString();
 }

@@ -76,6 +76,7 @@ protected:
       box->show();
       ZpracujUdalosti();
       fVady << OrezaneTexty(*box, kdo);
+      if (!JazykTestu().isEmpty()) fVady << CeskeTextyOkna(*box, kdo);
     }
     ZaznamDialogu().Vymaz();
   }
@@ -92,6 +93,7 @@ protected:
       if (fOtevrene.contains(kdo)) continue;
       fOtevrene << kdo;
       fVady << OrezaneTexty(*okno, kdo);
+      if (!JazykTestu().isEmpty()) fVady << CeskeTextyOkna(*okno, kdo);
     }
   }
   QStringList fOtevrene, fVady;
