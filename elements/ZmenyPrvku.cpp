@@ -29,13 +29,8 @@ auto SeZaznamem(F aCo) {
   return aCo(z);
 }
 
-}  // namespace
-
-namespace ZmenyPrvku {
-
-void Zaznamenej(const tObjektTV* aPrvek) {
-  tZaznam& z = Zaznam();
-  const std::lock_guard zamek(z.Zamek);
+// With the record locked.
+void Pripis(tZaznam& z, const tObjektTV* aPrvek) {
   if (z.Prvky.size() >= NejvyseZaznamu) {
     z.Zacatek += z.Prvky.size();
     z.Prvky.clear();
@@ -43,9 +38,20 @@ void Zaznamenej(const tObjektTV* aPrvek) {
   z.Prvky.push_back(aPrvek);
 }
 
+}  // namespace
+
+namespace ZmenyPrvku {
+
+void Zaznamenej(const tObjektTV* aPrvek) {
+  SeZaznamem([aPrvek](tZaznam& z) { Pripis(z, aPrvek); });
+}
+
+// Selecting everything passes here once per element: the record is locked once.
 void ZaznamenejOznaceni(const tObjektTV* aPrvek) {
-  Zaznamenej(aPrvek);
-  SeZaznamem([](tZaznam& z) { ++z.Oznaceni; });
+  SeZaznamem([aPrvek](tZaznam& z) {
+    Pripis(z, aPrvek);
+    ++z.Oznaceni;
+  });
 }
 
 uint64_t PocetOznaceni() {

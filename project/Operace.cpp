@@ -182,12 +182,13 @@ void tOperace::Potvrd() {
   if (fSeznamBezOkna) zaznam->Seznam = &fSeznam;
   // Noted to go, yet still there: kept as it is now.
   ZkopirujCekajici();
-  // The copies themselves become the step's: nothing is copied again.
+  // The copies themselves become the step's: nothing is copied again. Their ids differ,
+  // as each id was noted once.
   std::vector<std::unique_ptr<tObjektTV>> kopie;
   kopie.reserve(fPuvodni.size());
   for (tPuvodni& z : fPuvodni)
     if (z.Kopie) kopie.push_back(std::move(z.Kopie));
-  zaznam->PredOperaci->PrevezmiPrvky(std::move(kopie));
+  zaznam->PredOperaci->PrevezmiPrvky(std::move(kopie), true);
   for (Integer id : fPoOperaci) zaznam->PoOperaci.Pridej(id);
   zaznam->Poradi = fPoradi;
   fProjekt.UndoData->Pridej(std::move(zaznam));

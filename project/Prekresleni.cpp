@@ -91,9 +91,13 @@ struct tKresleniCasti {
     if (!s) return;
     const Integer n = s->GetCount();
     tPocitadlo pocitadlo = ZacniSmycku(n);
+    // Only the stretch of the list that holds unselected elements: with a large plan all
+    // selected, none.
+    const tPrvky::tOznaceni oznaceni = s->DejOznaceni();
+    const Integer od = oznaceni.PrvniNevybrany, po = oznaceni.PosledniNevybrany;
     // A terrain's triangles go under everything else it shows.
     if (Kde.AktTeren && Kde.KreslitTeren) {
-      for (Integer i = 0; i < n; ++i) {
+      for (Integer i = od; i >= 0 && i <= po; ++i) {
         tObjektTV* p = s->GetItem(i);
         if (!p || p->Sel || p->WhoAmI(nullptr, &Projekt) != kpTrojuhelnikTerenu || !Viditelny(*p))
           continue;
@@ -101,7 +105,7 @@ struct tKresleniCasti {
         if (Zapocitej(pocitadlo)) return;
       }
     }
-    for (Integer i = 0; i < n; ++i) {
+    for (Integer i = od; i >= 0 && i <= po; ++i) {
       tObjektTV* p = s->GetItem(i);
       if (!p || p->Sel || !Viditelny(*p)) continue;
       if (p->WhoAmI(nullptr, &Projekt) != kpTrojuhelnikTerenu && !Orezany(*p, Box))
@@ -146,7 +150,9 @@ struct tKresleniCasti {
     tPocitadlo pocitadlo = ZacniSmycku(n);
     const Single presah = static_cast<Single>(std::abs(Kde.TransPrjDouble(kPresahVybranychPx)));
     const tBoundingBox boxVybranych{Box.x1 - presah, Box.y1 - presah, Box.x2 + presah, Box.y2 + presah};
-    for (Integer i = 0; i < n; ++i) {
+    // Only the stretch of the list that holds selected elements.
+    const tPrvky::tOznaceni oznaceni = s->DejOznaceni();
+    for (Integer i = oznaceni.PrvniVybrany; i >= 0 && i <= oznaceni.PosledniVybrany; ++i) {
       tObjektTV* p = s->GetItem(i);
       if (!p || !p->Sel || !Viditelny(*p) || Orezany(*p, boxVybranych)) continue;
       p->Zobraz(Kde, p->GetX(), p->GetY(), 0);

@@ -39,6 +39,23 @@ uint32_t PoradiNaKrivce(Double x, Double y) {
   return Rozprostri(slozka(x)) | Rozprostri(slozka(y)) << 1;
 }
 
+// Sorts the places on the curve (high half) with their positions (low half, ascending as
+// pushed) by the place, equal places in position order: the same as sorting the whole
+// numbers, in three stable passes of 11 bits instead of comparing. The buffer keeps its
+// memory from sort to sort.
+void SeradPodleKrivky(std::vector<uint64_t>& aPoradi, std::vector<uint64_t>& aPomocne) {
+  constexpr unsigned kBitu = 11;
+  constexpr size_t kPrihradek = size_t{1} << kBitu;
+  aPomocne.resize(aPoradi.size());
+  for (unsigned posun = 32; posun < 64; posun += kBitu) {
+    std::vector<size_t> zacatky(kPrihradek + 1, 0);
+    for (const uint64_t p : aPoradi) ++zacatky[((p >> posun) & (kPrihradek - 1)) + 1];
+    for (size_t k = 1; k <= kPrihradek; ++k) zacatky[k] += zacatky[k - 1];
+    for (const uint64_t p : aPoradi) aPomocne[zacatky[(p >> posun) & (kPrihradek - 1)]++] = p;
+    aPoradi.swap(aPomocne);
+  }
+}
+
 // The box of the element's vertices where they stand in the plan; false for an element
 // without any.
 Boolean BoxVrcholu(const tObjektTV& aPrvek, Double& x1, Double& y1, Double& x2, Double& y2) {
@@ -230,7 +247,7 @@ void tProstorovyIndex::PostavStromZeZaznamu() {
     const uint64_t klic = PoradiNaKrivce(((o.x1 + o.x2) / 2 - minX) * sx, ((o.y1 + o.y2) / 2 - minY) * sy);
     fPoradi.push_back(klic << 32 | i);
   }
-  std::sort(fPoradi.begin(), fPoradi.end());
+  SeradPodleKrivky(fPoradi, fPoradiPomocne);
   // Every level but the leaves holds one node per KapacitaUzlu below, rounded up.
   fUzly.reserve(fPoradi.size() + fPoradi.size() / (KapacitaUzlu - 1) + 2 * 32);
   fOdkazy.reserve(fUzly.capacity());

@@ -108,7 +108,7 @@ private:
   // A leaf's list position, an inner node's first child.
   std::vector<Integer> fOdkazy;
   // The leaves' places on the curve with their records, while the tree is built.
-  std::vector<uint64_t> fPoradi;
+  std::vector<uint64_t> fPoradi, fPoradiPomocne;
   // End of each level in fUzly, leaves first.
   std::vector<size_t> fKonceUrovni;
   // Leaves of removed elements, left in the tree with a box nothing meets.

@@ -187,14 +187,15 @@ void tVlastnenePrvky::Get(TStream& s) {
   OpravDuplicitniId();
 }
 
-void tVlastnenePrvky::PrevezmiPrvky(std::vector<std::unique_ptr<tObjektTV>> aPrvky) {
+void tVlastnenePrvky::PrevezmiPrvky(std::vector<std::unique_ptr<tObjektTV>> aPrvky, Boolean aRuznaId) {
+  const Boolean bezDuplicit = aRuznaId && GetCount() == 0;
   Integer docasneId = PrvniDocasneId;
   for (std::unique_ptr<tObjektTV>& p : aPrvky) {
     if (p->IdPrvku() <= 0) p->SetIdPrvku(docasneId++);
     Pridej(std::move(p));
   }
   if (docasneId != PrvniDocasneId) PridelTrvalaId();
-  OpravDuplicitniId();
+  if (!bezDuplicit) OpravDuplicitniId();
 }
 
 void tVlastnenePrvky::Oprav(Boolean& aZmeneno) {

@@ -55,8 +55,9 @@ public:
   // Appends the stored elements. Elements without an id get fresh ones after the
   // highest id in the list, also when reading fails half-way.
   void Get(TStream& s);
-  // Appends the elements as Get appends what it reads.
-  void PrevezmiPrvky(std::vector<std::unique_ptr<tObjektTV>> aPrvky);
+  // Appends the elements as Get appends what it reads. aRuznaId: the caller knows their
+  // ids to differ, so that into an empty list they come without a search for duplicates.
+  void PrevezmiPrvky(std::vector<std::unique_ptr<tObjektTV>> aPrvky, Boolean aRuznaId = false);
   // Repeats passes until nothing changes; an element that asks to go is freed.
   void Oprav(Boolean& aZmeneno);
   // Elements whose plant is missing from the databank are freed, when the user agrees.

@@ -17,7 +17,7 @@ tVyber::~tVyber() = default;
 
 void tVyber::Rezervuj(size_t aPocet) {
   tPrvky::Rezervuj(aPocet);
-  fPocty.reserve(static_cast<qsizetype>(fPocty.size() + aPocet));
+  fPocty.Rezervuj(fPocty.Pocet() + aPocet);
 }
 
 Integer tVyber::Add(tObjektTV* aPrvek, Boolean PridelitRodice) {
@@ -45,7 +45,7 @@ Integer tVyber::Remove(tObjektTV* aPrvek) {
 
 void tVyber::Clear() {
   tPrvky::Clear();
-  fPocty.clear();
+  fPocty.Vycisti(0);
   fPocetCelkem = 0;
   fDruhy.clear();
   fSDatyRostliny = fSeSrafovanim = 0;
@@ -55,7 +55,7 @@ void tVyber::Clear() {
 
 Boolean tVyber::Obsahuje(const tObjektTV* aPrvek) const {
   Srovnej();
-  return fPocty.contains(aPrvek);
+  return fPocty.Obsahuje(aPrvek);
 }
 
 Integer tVyber::PocetDruhu() const {
@@ -110,8 +110,7 @@ void tVyber::Odebrano(tObjektTV* aPrvek) {
   fPlocha.reset();
   fSpolecnaVrstva.reset();
   if (fPocetCelkem != fPolozky.size() + 1) return;
-  const auto it = fPocty.find(aPrvek);
-  if (it != fPocty.end() && --it.value() == 0) fPocty.erase(it);
+  if (Integer* pocet = fPocty.Najdi(aPrvek); pocet && --*pocet == 0) fPocty.Odeber(aPrvek);
   --fPocetCelkem;
   if (aPrvek) Zapocitej(*aPrvek, -1);
 }
@@ -131,7 +130,7 @@ void tVyber::Zapocitej(tObjektTV& aPrvek, Integer aKolik) const {
 
 void tVyber::Srovnej() const {
   if (fPocetCelkem == fPolozky.size()) return;
-  fPocty.clear();
+  fPocty.Vycisti(fPolozky.size());
   fDruhy.clear();
   fSDatyRostliny = fSeSrafovanim = 0;
   for (tObjektTV* p : fPolozky) {
@@ -147,7 +146,7 @@ void tVyber::OverZmeny() const {
   Srovnej();
   fZmenene.clear();
   const Boolean vse = !ZmenyPrvku::Precti(fPrecteno, fZmenene);
-  if (vse || std::any_of(fZmenene.begin(), fZmenene.end(), [this](const tObjektTV* p) { return fPocty.contains(p); })) {
+  if (vse || std::any_of(fZmenene.begin(), fZmenene.end(), [this](const tObjektTV* p) { return fPocty.Obsahuje(p); })) {
     fPlocha.reset();
     fSpolecnaVrstva.reset();
   }

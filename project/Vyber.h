@@ -9,11 +9,10 @@
 // index of its elements' vertices for the vertex or outline under the mouse.
 #pragma once
 
+#include "core/PlochaTabulka.h"
 #include "elements/ZmenyPrvku.h"
 #include "project/ProstorovyIndex.h"
 #include "project/Prvky.h"
-
-#include <QHash>
 
 #include <memory>
 #include <optional>
@@ -58,9 +57,9 @@ private:
   // Forgets the kept values when a selected element changed since the last look.
   void OverZmeny() const;
 
-  // How many times each element is listed. Qt's hash keeps its entries in blocks rather
-  // than one allocation each, which halves the time of selecting everything.
-  mutable QHash<const tObjektTV*, Integer> fPocty;
+  // How many times each element is listed, in one block of slots rather than an
+  // allocation each: selecting everything asks and adds once per element.
+  mutable tPlochaTabulka<const tObjektTV*, Integer> fPocty;
   mutable size_t fPocetCelkem = 0;
   // Elements per type code, with few kinds in any selection.
   mutable std::vector<std::pair<Word, Integer>> fDruhy;
