@@ -921,7 +921,7 @@
     </message>
     <message>
         <source>Poznávání rostlin, zkoušení...</source>
-        <translation>Plant identification, quiz...</translation>
+        <translation>Plant identification, testing...</translation>
     </message>
     <message>
         <source>Vlastní te&amp;xtury...</source>
@@ -3045,7 +3045,7 @@ If this message appears again in future, please let us know.</translation>
     </message>
     <message>
         <source>Opravdu chcete GPS pozici pozemku nastavit na %s?</source>
-        <translation>Do you really want to set the site&apos;s GPS position to %s?</translation>
+        <translation>Do you really want to set the plot&apos;s GPS position to %s?</translation>
     </message>
 </context>
 <context>
@@ -9766,7 +9766,7 @@ Click with the right button to pick a colour from the table.</translation>
     </message>
     <message>
         <source>Nastavit GPS pozici pozemku podle importovaných bodů (je potřeba, jen když není pozice pozemku zadána)</source>
-        <translation>Set the plot&apos;s GPS position by the imported points (needed only when the plot&apos;s position is not given)</translation>
+        <translation>Set the plot&apos;s GPS position from the imported points (needed only when the plot&apos;s position is not given)</translation>
     </message>
     <message>
         <source>Otevření souboru s JTSK</source>
@@ -16510,7 +16510,7 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>automaticky podle prostoru k dispozici</source>
-        <translation>automatic, by the space available</translation>
+        <translation>automatic, as space allows</translation>
     </message>
     <message>
         <source>ručně zadané:</source>
@@ -16697,7 +16697,7 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>Otočit podle označeného prvku</source>
-        <translation>Rotate by the selected element</translation>
+        <translation>Rotate to the selected element</translation>
     </message>
     <message>
         <source>Podle prvku:</source>
@@ -16856,11 +16856,11 @@ Model: %s<byte value="xd"/>
     </message>
     <message>
         <source>&amp;Svázat hodnoty růstovou křivkou</source>
-        <translation>Link the &amp;values by the growth curve</translation>
+        <translation>Link the &amp;values to the growth curve</translation>
     </message>
     <message>
         <source>Svázat hodnoty růstovou křivkou</source>
-        <translation>Link the values by the growth curve</translation>
+        <translation>Link the values to the growth curve</translation>
     </message>
     <message>
         <source>Zadejte koeficient menší než 100, pokud má rostlina růst pomaleji a dosáhnout menší velikosti, nebo větší než 100, má-li růst rychleji</source>
@@ -17076,7 +17076,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Maximální výška dle databanky rostlin: %.2f m</source>
-        <translation>Maximum height by the plant databank: %.2f m</translation>
+        <translation>Maximum height in the plant databank: %.2f m</translation>
     </message>
     <message>
         <source>Před připojením fotografií je nutné vyplnit inventarizační kód - ten je pak použit jako prefix u názvů souborů.</source>
@@ -18096,7 +18096,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Místo jednotlivých rostlin se zobrazí &quot;masa&quot;, její výška odpovídá výšce rostlin dle databanky</source>
-        <translation>A &quot;mass&quot; is shown instead of single plants, as high as the plants by the databank</translation>
+        <translation>A &quot;mass&quot; is shown instead of single plants, as high as the plants in the databank</translation>
     </message>
     <message>
         <source>&amp;Spon:</source>
@@ -18488,7 +18488,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>automaticky podle data</source>
-        <translation>automatically by the date</translation>
+        <translation>automatically from the date</translation>
     </message>
     <message>
         <source>letní čas vypnut</source>
@@ -19666,7 +19666,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Obvyklé výšky podle databanky rostlin</source>
-        <translation>Usual heights by the plant databank</translation>
+        <translation>Usual heights from the plant databank</translation>
     </message>
     <message>
         <source>Změnit ta&amp;xon</source>
@@ -20434,11 +20434,11 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Otočit podle hlavní osy rastru</source>
-        <translation>Rotate by the grid&apos;s main axis</translation>
+        <translation>Rotate to the grid&apos;s main axis</translation>
     </message>
     <message>
         <source>Otočit podle vedlejší osy rastru</source>
-        <translation>Rotate by the grid&apos;s secondary axis</translation>
+        <translation>Rotate to the grid&apos;s secondary axis</translation>
     </message>
     <message>
         <source>Podle prvku:</source>
@@ -20446,7 +20446,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Otočit podle označeného prvku</source>
-        <translation>Rotate by the selected element</translation>
+        <translation>Rotate to the selected element</translation>
     </message>
 </context>
 <context>
