@@ -43,6 +43,14 @@ TPodkladyProRozpocetForm::~TPodkladyProRozpocetForm() {
   if (fProjekt && fProjekt->fPodklady == this) fProjekt->fPodklady = nullptr;
 }
 
+namespace {
+QByteArray UlozeneVolby(const tPodkladyProRozpocet_Nastaveni& aVolby) {
+  TMemoryStream s;
+  aVolby.Put(s);
+  return s.DejByteArray();
+}
+}  // namespace
+
 void TPodkladyProRozpocetForm::Nastav(TZobrazeniForm* aOkno) {
   fProjekt = aOkno ? aOkno->Projekt() : nullptr;
   frPodklady->Nastav(aOkno);
@@ -83,7 +91,10 @@ void TPodkladyProRozpocetForm::Odpoj() {
   if (Dokovan) frPodkladyaDockExecute();
   frPodklady->Timer->stop();
   if (fProjekt) {
+    // The project file keeps the window's options: a change of them is a change to save.
+    const QByteArray pred = UlozeneVolby(*fProjekt->PodkladyRozpoctu);
     frPodklady->ZiskejParametry(*fProjekt->PodkladyRozpoctu);
+    if (UlozeneVolby(*fProjekt->PodkladyRozpoctu) != pred) fProjekt->SetZmeneno(true);
     if (fProjekt->fPodklady == this) fProjekt->fPodklady = nullptr;
   }
   fProjekt = nullptr;

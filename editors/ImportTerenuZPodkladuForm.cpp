@@ -190,11 +190,11 @@ void TImportTerenuZPodkladuForm::aOkExecute() {
     return;
   }
   if (!Teren) return;
-  Projekt->Vykres->NadmorskaVyskaNuly = nula;
   if (VybranyPodklad() < 0) {
     ZobrazZpravu(ZpravaBezPodkladu());
     return;
   }
+  Projekt->Vykres->NadmorskaVyskaNuly = nula;
   Integer pridano = 0, pomocnych = 0;
   {
     const tCekaciKurzor kurzor;

@@ -5,6 +5,8 @@
 // leaves closing silent; an edit that happened to leave everything as it was, and a
 // confirmed dialog, may count as a change, as an OK of the element dialogs does.
 #include "app/MainForm.h"
+#include "app/PodkladyProRozpocetForm.h"
+#include "app/frPodkladyProRozpocet.h"
 #include "app/PosilaniPrikazu.h"
 #include "app/ZobrazeniForm.h"
 #include "app/tests/ScenyHlavnihoOkna.h"
@@ -346,6 +348,24 @@ TEST_F(ZmenyVDialozich, KazdaZmenaSeZeptaPriZavreni) {
     EXPECT_EQ(PocetModalnichKroku(), 0) << p.Co;
     ZrusModalniKroky();
   }
+}
+
+// The budget window's options are kept by the project file: changed and closed, they are
+// a change to save.
+TEST_F(ZmenyVDialozich, VolbyPodkladuProRozpocetSeZeptajiPriZavreni) {
+  SpustHlavni();
+  const tVysledek v = Proved(tScena::Pudorys, nullptr, [&] {
+    Spust("aPodkladyProRozpocet");
+    ZpracujUdalosti();
+    TPodkladyProRozpocetForm* okno = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = dynamic_cast<TPodkladyProRozpocetForm*>(w); f && f->isVisible()) okno = f;
+    ASSERT_NE(okno, nullptr);
+    okno->frPodklady->eZtratne->click();
+    okno->Zavri();
+  });
+  EXPECT_TRUE(v.Zmenil);
+  EXPECT_TRUE(v.Ptal);
 }
 
 // Turning or shifting the whole terrain model is one step that Zpět takes back whole.
