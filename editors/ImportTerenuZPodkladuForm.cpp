@@ -190,11 +190,15 @@ void TImportTerenuZPodkladuForm::aOkExecute() {
     return;
   }
   if (!Teren) return;
+  // The altitude is kept even when nothing is imported, and the file keeps it.
+  if (Projekt->Vykres->NadmorskaVyskaNuly != nula) {
+    Projekt->Vykres->NadmorskaVyskaNuly = nula;
+    Projekt->SetZmeneno(true);
+  }
   if (VybranyPodklad() < 0) {
     ZobrazZpravu(ZpravaBezPodkladu());
     return;
   }
-  Projekt->Vykres->NadmorskaVyskaNuly = nula;
   Integer pridano = 0, pomocnych = 0;
   {
     const tCekaciKurzor kurzor;

@@ -181,6 +181,7 @@ TEST_F(ImportTerenuZDxf, WrongEntriesStopTheImportWithTheirMessage) {
     f.ZobrazStatistiku();
     EXPECT_EQ(Texty(f), VMistnimZapisu("1|0|301,000|301,000|301,000|301,000"));
   }
+  Pr.SetZmeneno(false);
   OverChybnaZadaniImportu(
       QStringLiteral("Nejprve je třeba vybrat, ze kterého DXF podkladu se má import provést."),
       [&](bool aVybrat) {
@@ -190,6 +191,7 @@ TEST_F(ImportTerenuZDxf, WrongEntriesStopTheImportWithTheirMessage) {
       },
       [&] { return Body().empty(); });
   EXPECT_EQ(Pr.Vykres->NadmorskaVyskaNuly, 300) << "kept though nothing was imported";
+  EXPECT_TRUE(Pr.Zmeneno()) << "and the file keeps it";
 }
 
 TEST_F(ImportTerenuZDxf, TheBackgroundListStartsItOnlyFromATerrainWindow) {
