@@ -1,5 +1,8 @@
 #include "app/PrekladUkazek.h"
 
+#include "constructions/JinaStavba.h"
+#include "constructions/ObjektyNaZdi.h"
+#include "constructions/Stavby.h"
 #include "printing/Ramec.h"
 #include "printing/RozvrzeniTisku.h"
 #include "project/Projekt.h"
@@ -30,6 +33,21 @@ void PrelozNazevZUkazky(QString& aNazev) {
     }
 }
 
+// The windows and doors of the examples' buildings bear the names the program gives new ones
+// ("Dveře 1"), in the language they were made in.
+void PrelozObjektyNaZdi(tObjektyNaZdi& aObjekty) {
+  static const char* const Druhy[] = {QT_TRANSLATE_NOOP("tObjektyNaZdi", "Okno"), QT_TRANSLATE_NOOP("tObjektyNaZdi", "Dveře"),
+                                      QT_TRANSLATE_NOOP("tObjektyNaZdi", "Pruh"), QT_TRANSLATE_NOOP("tObjektyNaZdi", "Objekt")};
+  for (Integer i = 0; i < aObjekty.Count(); ++i) {
+    QString& nazev = aObjekty[i].Nazev;
+    for (const char* druh : Druhy)
+      if (nazev.startsWith(QString::fromUtf8(druh) + u' ')) {
+        nazev = QCoreApplication::translate("tObjektyNaZdi", druh) + nazev.mid(QString::fromUtf8(druh).size());
+        break;
+      }
+  }
+}
+
 }  // namespace
 
 QString NazevUkazky(const QString& aSoubor) {
@@ -50,5 +68,8 @@ void PrelozNazvyUkazky(tProjekt& aProjekt) {
     tObjektTV* p = aProjekt.VsechnyPrvky->GetItem(i);
     if (auto* r = dynamic_cast<tRamec*>(p)) PrelozNazevZUkazky(r->Nazev);
     if (auto* r = dynamic_cast<tRamecNepravidelny*>(p)) PrelozNazevZUkazky(r->Nazev);
+    if (auto* s = dynamic_cast<tStavba*>(p)) PrelozObjektyNaZdi(s->ObjektyNaZdi);
+    if (auto* s = dynamic_cast<tAltan*>(p)) PrelozObjektyNaZdi(s->ObjektyNaZdi);
+    if (auto* s = dynamic_cast<tJinaStavba*>(p)) PrelozObjektyNaZdi(s->ObjektyNaZdi);
   }
 }

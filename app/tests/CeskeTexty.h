@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -47,12 +48,14 @@ inline bool JeCesky(const QString& aText) {
   return cesky.match(text).hasMatch() || bezHacku.match(text).hasMatch();
 }
 
-// The views and combo boxes (by object name) whose items are the databanks' records, as
-// they are stored: plants' names, the price lists' and sprinkler makers' products, the
-// specifications, what the user saved.
+// The views and combo boxes (by object name) whose items are the databanks' records or the
+// user's own data, as they are stored: plants' names, the sprinkler makers' products, the
+// layers of a drawing the user attached.
 inline bool UkazujeZaznamyDatabank(const QWidget& aWidget) {
-  // The plant databank's table, the sprinklers' table and their makers.
-  static const QStringList nazvy{QStringLiteral("DrGrid"), QStringLiteral("grPostrikovace"), QStringLiteral("eVyrobce")};
+  // The plant databank's table, the sprinklers' table and their makers, the layers of an
+  // attached drawing.
+  static const QStringList nazvy{QStringLiteral("DrGrid"), QStringLiteral("grPostrikovace"), QStringLiteral("eVyrobce"),
+                                 QStringLiteral("eHladiny")};
   for (const QWidget* w = &aWidget; w && !w->isWindow(); w = w->parentWidget())
     if (nazvy.contains(w->objectName())) return true;
   return false;
@@ -80,7 +83,15 @@ inline QStringList TextyPolozek(const QWidget& aWidget) {
   return texty;
 }
 
-// The texts of the window and of its child widgets; aKde names the window in each line.
+// The widget shows in the window, or would on another page of a tabbed or stacked pane.
+inline bool ViditelnyNaNektereStrance(const QWidget& aWidget, const QWidget& aOkno) {
+  for (const QWidget* w = &aWidget; w && w != &aOkno; w = w->parentWidget())
+    if (w->isHidden() && !qobject_cast<const QStackedWidget*>(w->parentWidget())) return false;
+  return true;
+}
+
+// The texts of the window and of its child widgets, those on its panes' other pages too;
+// aKde names the window in each line.
 inline QStringList CeskeTextyOkna(const QWidget& aOkno, const QString& aKde) {
   QStringList texty;
   const auto pridej = [&](const QString& aText) {
@@ -88,7 +99,7 @@ inline QStringList CeskeTextyOkna(const QWidget& aOkno, const QString& aKde) {
   };
   pridej(aOkno.windowTitle());
   for (const QWidget* w : aOkno.findChildren<QWidget*>()) {
-    if (!w->isVisibleTo(&aOkno)) continue;
+    if (!ViditelnyNaNektereStrance(*w, aOkno)) continue;
     if (!UkazujeZaznamyDatabank(*w))
       for (const QString& t : TextyPolozek(*w))
         if (JeCesky(t)) texty << aKde + QStringLiteral(" (") + w->objectName() + QStringLiteral("): \"") + t + u'"';

@@ -8,6 +8,8 @@
 #include "app/tests/CeskeTexty.h"
 #include "app/tests/SpusteniTestu.h"
 #include "core/Konfigurace.h"
+#include "constructions/ObjektyNaZdi.h"
+#include "constructions/Stavby.h"
 #include "core/Slozky.h"
 #include "editors/ExportPdfForm.h"
 #include "editors/ObjektyNaZdiArchiv.h"
@@ -90,6 +92,13 @@ TEST_F(AnglickeRozhraniPrace, AnExampleReadsInTheChosenLanguage) {
   for (Integer i = 0; i < p.Rozvrzeni->GetCount(); ++i) nazvy << dynamic_cast<tRozvrzeniTisku&>(*p.Rozvrzeni->GetItem(i)).Nazev;
   for (Integer i = 0; i < p.Teren->GetCount(); ++i) nazvy << dynamic_cast<tTeren&>(*p.Teren->GetItem(i)).Nazev;
   ASSERT_EQ(nazvy.size(), 3) << nazvy.join(u';').toStdString();
+  // The house's door and windows.
+  QStringList objekty;
+  for (Integer i = 0; i < p.VsechnyPrvky->GetCount(); ++i)
+    if (auto* s = dynamic_cast<tStavba*>(p.VsechnyPrvky->GetItem(i)))
+      for (Integer j = 0; j < s->ObjektyNaZdi.Count(); ++j) objekty << s->ObjektyNaZdi[j].Nazev;
+  EXPECT_EQ(objekty, Anglicky() ? QStringList({QStringLiteral("Door 1"), QStringLiteral("Window 1"), QStringLiteral("Window 2")})
+                                : QStringList({QStringLiteral("Dveře 1"), QStringLiteral("Okno 1"), QStringLiteral("Okno 2")}));
   if (Anglicky()) {
     EXPECT_EQ(tituly.at(1), QStringLiteral("Example A.prj"));
     EXPECT_EQ(p.NazevSouboru, QStringLiteral("Example A.prj"));
