@@ -29,8 +29,9 @@ Double VyskaTerenu(const iVyskaTerenu* aTeren, Double x, Double y, Boolean& aNas
 
 void KresliPlochuNaTerenu_GL(tPlatno& Kde, const tArrayOfBod& aObrys, Double PosunY) {
   if (aObrys.size() < 3) return;
-  // The top faces up and each wall faces the right of its piece when the outline runs
-  // anticlockwise; walked clockwise, both would face away and be culled.
+  // The walls are walked anticlockwise, each facing the right of its piece; walked
+  // clockwise, that would be the inside, and the faces towards the viewer would be culled.
+  // The top is laid clockwise, the way round the tessellation turns it to face up.
   std::vector<tBod> okraj(aObrys.begin(), aObrys.end());
   Double dvojitaPlocha = 0;
   for (size_t i = 0; i < okraj.size(); ++i) {
@@ -42,9 +43,9 @@ void KresliPlochuNaTerenu_GL(tPlatno& Kde, const tArrayOfBod& aObrys, Double Pos
   NastavTexturuVodorovne(1, 0, 1, 0);
   const iVyskaTerenu* teren = VyskaTerenu(&Kde);
   tmglDynAxyz_D plocha;
-  for (const tBod& b : okraj) {
+  for (auto b = okraj.rbegin(); b != okraj.rend(); ++b) {
     Boolean nasel = false;
-    plocha.PridejXYZ(b.xx, b.yy, VyskaTerenu(teren, b.xx, b.yy, nasel) + PosunY);
+    plocha.PridejXYZ(b->xx, b->yy, VyskaTerenu(teren, b->xx, b->yy, nasel) + PosunY);
   }
   if (!PolozPlochuNaTeren(Kde, plocha, PosunY)) KresliPolygonTeselaci(Kde, plocha, TVector3f(0, 1, 0), {}, false);
   if (PosunY == 0) return;

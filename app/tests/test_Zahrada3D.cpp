@@ -260,13 +260,14 @@ TEST_F(Zahrada3D, RaisedBedCoveringShowsItsTopAndTheWallsTowardsTheViewer) {
     s.Perspektiva = persp->Obraz();
     return s;
   };
+  const auto zem = [](const QColor& c) { return c.blue() > 150 && c.red() < 90 && c.green() < 90; };
   // Pixels other than the ground's blue and the sky.
-  const auto mimoZem = [](const QImage& aObraz) {
+  const auto mimoZem = [&](const QImage& aObraz) {
     int n = 0;
     for (int y = 0; y < aObraz.height(); ++y)
       for (int x = 0; x < aObraz.width(); ++x) {
         const QColor c = aObraz.pixelColor(x, y);
-        n += !(c.blue() > 150 && c.red() < 90 && c.green() < 90) && c != Nebe;
+        n += !zem(c) && c != Nebe;
       }
     return n;
   };
@@ -280,6 +281,11 @@ TEST_F(Zahrada3D, RaisedBedCoveringShowsItsTopAndTheWallsTowardsTheViewer) {
   // The walls towards the viewer add a band under the covering's front edge.
   EXPECT_GT(mimoZem(vychozi.Axonometrie), mimoZem(plochy.Axonometrie) * 1.1);
   EXPECT_GT(mimoZem(vychozi.Perspektiva), mimoZem(plochy.Perspektiva) * 1.1);
+  // The top covers the bed's middle in both views, whichever way round its outline runs.
+  for (const tSnimky* s : {&vychozi, &obracene}) {
+    const QImage& a = s->Axonometrie;
+    EXPECT_FALSE(zem(a.pixelColor(a.width() / 2, a.height() / 2))) << (s == &obracene ? "turned round" : "as drawn");
+  }
   // Turned round, the bed is the same picture: its top and the same walls.
   const int plochaAxon = mimoZem(vychozi.Axonometrie), plochaPersp = mimoZem(vychozi.Perspektiva);
   EXPECT_LT(odlisne(obracene.Axonometrie, vychozi.Axonometrie), plochaAxon / 50);
