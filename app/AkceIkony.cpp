@@ -65,17 +65,6 @@ QString Najdi(const tDvojice* aOd, const tDvojice* aDo, const QString& aAkce) {
   return {};
 }
 
-// A desktop without a theme (a bare X server) gets the one the program installs, which
-// also fills in the names a desktop theme lacks.
-void PripravMotiv() {
-  static bool pripraven = false;
-  if (pripraven) return;
-  pripraven = true;
-  const QString breeze = QStringLiteral("breeze");
-  QIcon::setFallbackThemeName(breeze);
-  if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor")) QIcon::setThemeName(breeze);
-}
-
 }  // namespace
 
 QString MotivIkonyAkce(const QString& aAkce) { return Najdi(std::begin(Motivy), std::end(Motivy), aAkce); }
@@ -87,11 +76,6 @@ QString SouborIkonyAkce(const QString& aAkce) {
 }
 
 QString SlozkaIkon() { return SlozkaObrazkuDat(QStringLiteral("Ikony/")); }
-
-QIcon IkonaMotivu(const QString& aJmeno) {
-  PripravMotiv();
-  return QIcon::fromTheme(aJmeno);
-}
 
 void NastavIkonuAkce(QAction& aAkce) {
   const QString motiv = MotivIkonyAkce(aAkce.objectName());

@@ -5,7 +5,6 @@
 #pragma once
 
 class QAction;
-class QIcon;
 class QString;
 
 // Sets the picture of the action named by its object name; one without a picture keeps
@@ -17,8 +16,5 @@ QString MotivIkonyAkce(const QString& aAkce);
 // The drawing that the action shows: its own, or that of the action whose work it does
 // elsewhere; empty for a standard action.
 QString SouborIkonyAkce(const QString& aAkce);
-// A picture of the desktop's icon theme by its freedesktop name (the program's own theme
-// where the desktop has none).
-QIcon IkonaMotivu(const QString& aJmeno);
 // The folder of the drawings: Ikony/ in the data folder, else in the program's own Data.
 QString SlozkaIkon();

@@ -1,8 +1,8 @@
 // The twelve pages of the program settings dialog.
 #include "app/ConfigForm.h"
 
-#include "app/AkceIkony.h"
 #include "core/Format.h"
+#include "core/ObrazkyDat.h"
 #include "core/SeznamPisem.h"
 #include "core/TvlIni.h"
 #include "core/Vyrazy.h"

@@ -1,8 +1,8 @@
 #include "app/NapovedaOkno.h"
 
-#include "app/AkceIkony.h"
 #include "app/MainForm.h"
 #include "core/Format.h"
+#include "core/ObrazkyDat.h"
 #include "core/Slozky.h"
 #include "core/Zpravy.h"
 #include "platform/KontextNapovedy.h"

@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -145,6 +146,10 @@ TNastaveniForm::TNastaveniForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent)
   f->addRow(tr("Skupiny ve 3D:"), frKreslitSkupiny);
   for (QCheckBox* c : {xVybarvitHranicePozemku, xTexturyBarvou, xTeren3D}) f->addRow(c);
   const char* skupiny[] = {QT_TR_NOOP("Rostliny:"), QT_TR_NOOP("Ostatní prvky:"), QT_TR_NOOP("Modelace terénu:")};
+  // The colours of the three kinds side by side: one under another they made the page
+  // taller than a laptop's screen.
+  auto* barvy3D = new QHBoxLayout;
+  barvy3D->setContentsMargins(0, 0, 0, 0);
   for (size_t i = 0; i < 3; ++i) {
     auto* g = new QGroupBox(tr(skupiny[i]), pg3D);
     eBarvy[i] = new QComboBox(g);
@@ -157,8 +162,9 @@ TNastaveniForm::TNastaveniForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent)
     fg->addRow(eBarvy[i]);
     fg->addRow(tr("Nejtmavší barva:"), eBarvaMin[i]);
     fg->addRow(tr("Nejsvětlejší barva:"), eBarvaMax[i]);
-    f->addRow(g);
+    barvy3D->addWidget(g, 1);
   }
+  f->addRow(barvy3D);
   VytvorProfily(f);
 
   VytvorStrankuOblohy(stranka(pgObloha, "pgObloha", QT_TR_NOOP("Obloha a země (3D)")));

@@ -1,10 +1,10 @@
 #include "app/UvodniObrazovkaForm.h"
 
-#include "app/AkceIkony.h"
 #include "app/MainForm.h"
 #include "app/PopisyUkazek.h"
 #include "app/PrekladUkazek.h"
 #include "core/ArchivZip.h"
+#include "core/ObrazkyDat.h"
 #include "core/PosledniSoubory.h"
 #include "core/Proudy.h"
 #include "core/Zpravy.h"

@@ -23,3 +23,16 @@ QIcon IkonaZeSouboru(const QString& aSoubor) {
 QIcon IkonaZDat(const QString& aPodslozka, const QString& aJmeno) {
   return IkonaZeSouboru(SlozkaObrazkuDat(aPodslozka) + aJmeno + QStringLiteral(".svg"));
 }
+
+QIcon IkonaMotivu(const QString& aJmeno) {
+  // A desktop without a theme (a bare X server) gets the one the program installs, which
+  // also fills in the names a desktop theme lacks.
+  static const bool pripraven = [] {
+    const QString breeze = QStringLiteral("breeze");
+    QIcon::setFallbackThemeName(breeze);
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor")) QIcon::setThemeName(breeze);
+    return true;
+  }();
+  (void)pripraven;
+  return QIcon::fromTheme(aJmeno);
+}

@@ -12,3 +12,6 @@ QString SlozkaObrazkuDat(const QString& aPodslozka);
 QIcon IkonaZeSouboru(const QString& aSoubor);
 // aPodslozka/aJmeno.svg in the folder above.
 QIcon IkonaZDat(const QString& aPodslozka, const QString& aJmeno);
+// A picture of the desktop's icon theme by its freedesktop name (the program's own theme
+// where the desktop has none).
+QIcon IkonaMotivu(const QString& aJmeno);

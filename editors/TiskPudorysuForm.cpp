@@ -3,6 +3,7 @@
 #include "canvas/TiskarnaProgramu.h"
 #include "core/Format.h"
 #include "core/Konfigurace.h"
+#include "core/ObrazkyDat.h"
 #include "core/Zpravy.h"
 #include "editors/NahledStranek.h"
 #include "editors/RozliseniVystupu.h"
@@ -155,12 +156,20 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget* aParent) : QDialog(aParent), fTisk
     tlacitka->addWidget(b);
   }
   vlevo->addLayout(tlacitka);
-  // A tool bar: what a narrow screen has no room for goes behind its extension button.
+  // The preview's tools as pictures of the desktop's theme, their names in their hints: as
+  // words they would not fit beside the settings on a laptop's screen.
   auto* nastroje = new QToolBar(this);
   nastroje->setObjectName(QStringLiteral("tbNahled"));
-  nastroje->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  nastroje->addActions({aNahledViceStranek, aNahledCelaStranka, aNahledSirkaStranky, aNahledSkalovani, aZvetsit, aZmensit,
-                        aZobrazitOkraje, aZobrazitCisla});
+  nastroje->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  const std::pair<QAction*, const char*> obrazky[] = {
+      {aNahledViceStranek, "view-pages-overview"}, {aNahledCelaStranka, "zoom-fit-page"},
+      {aNahledSirkaStranky, "zoom-fit-width"},     {aNahledSkalovani, "zoom-original"},
+      {aZvetsit, "zoom-in"},                       {aZmensit, "zoom-out"},
+      {aZobrazitOkraje, "trim-margins"},           {aZobrazitCisla, "format-list-ordered"}};
+  for (const auto& [akce, obrazek] : obrazky) {
+    akce->setIcon(IkonaMotivu(QLatin1String(obrazek)));
+    nastroje->addAction(akce);
+  }
   auto* vpravo = new QVBoxLayout;
   vpravo->addWidget(nastroje);
   vpravo->addWidget(JvNahled, 1);

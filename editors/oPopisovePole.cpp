@@ -143,11 +143,16 @@ TPopisovePoleForm::TPopisovePoleForm(QWidget* aParent) : TVecForm(tr("Popisové 
   barvy->addWidget(eVnejsiOkrajSirka);
   m->addLayout(barvy, r, 0, 1, 4);
   m->setRowStretch(++r, 1);
-  // Room for a size in millimetres with its decimals.
+  // Room for a size in millimetres with its decimals, and for a position in per cent.
   const int sirkaCisla = fontMetrics().horizontalAdvance(QStringLiteral("0000,000")) + 16;
   for (int sloupec : {1, 3}) {
     m->setColumnStretch(sloupec, 1);
     m->setColumnMinimumWidth(sloupec, sirkaCisla);
+  }
+  const int sirkaProcent = fontMetrics().horizontalAdvance(QStringLiteral("00,000")) + 16;
+  for (size_t i = 1; i <= 9; ++i) {
+    ePoziceRadku[i]->setMinimumWidth(sirkaProcent);
+    if (i <= 5) ePoziceSloupcu[i]->setMinimumWidth(sirkaProcent);
   }
 
   auto* gNahled = new QGroupBox(tr("Náhled - umístění polí:"), pHlavni);

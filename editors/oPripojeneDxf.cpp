@@ -249,16 +249,21 @@ ToPripojeneDXFForm::ToPripojeneDXFForm(QWidget* aParent) : TVzorBezPaneluOkForm(
   eHladiny->setItemDelegate(new tPolozkaHledaniDelegate(HledanyNazevHladiny, eHladiny));
   NastavF4Hledani(hladiny, eHledanyNazevHladiny);
   eHledanyNazevHladiny->installEventFilter(this);
-  auto* hl = new QGridLayout(hladiny);
-  hl->addWidget(popisHladin, 0, 0, 1, 8);
-  hl->addWidget(eHladiny, 1, 0, 1, 8);
-  hl->addWidget(new QLabel(tr("Najít:"), hladiny), 2, 0);
-  hl->addWidget(eHledanyNazevHladiny, 2, 1);
-  int sloupec = 2;
-  for (QAction* a : {aNajitPredchozi, aNajitNasledujici, aZobrazitVse, aSkrytVse, aZobrazitStejnouBarvu,
-                     aSkrytStejnouBarvu})
-    hl->addWidget(Tlacitko(hladiny, a), 2, sloupec++);
-  hl->addWidget(Tlacitko(hladiny, aSeradit), 3, 0);
+  // The search on a row of its own, the changes of many layers at once on the next: side
+  // by side they left the searched name no room.
+  auto* hledani = new QHBoxLayout;
+  hledani->addWidget(new QLabel(tr("Najít:"), hladiny));
+  hledani->addWidget(eHledanyNazevHladiny, 1);
+  for (QAction* a : {aNajitPredchozi, aNajitNasledujici}) hledani->addWidget(Tlacitko(hladiny, a));
+  auto* hromadne = new QHBoxLayout;
+  for (QAction* a : {aZobrazitVse, aSkrytVse, aZobrazitStejnouBarvu, aSkrytStejnouBarvu, aSeradit})
+    hromadne->addWidget(Tlacitko(hladiny, a));
+  hromadne->addStretch(1);
+  auto* hl = new QVBoxLayout(hladiny);
+  hl->addWidget(popisHladin);
+  hl->addWidget(eHladiny, 1);
+  hl->addLayout(hledani);
+  hl->addLayout(hromadne);
   Stranky->addTab(hladiny, tr("Hladiny"));
 
   // Colours.

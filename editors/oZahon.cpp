@@ -17,6 +17,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -78,8 +79,11 @@ TZahonForm::TZahonForm(QWidget* aParent) : TTrvalkaForm(tr("Květinový záhon")
   f->addRow(tr("Počet ks/m2:"), eKsNaM2);
   f->addRow(tr("Rozmístění:"), eZnacka);
   Obecne->addLayout(f);
-  Obecne->addWidget(eTrojspon);
-  Obecne->addWidget(ePokryv);
+  // Side by side, so that the page with its colours fits a laptop's screen unscrolled.
+  auto* rozmisteni = new QHBoxLayout;
+  rozmisteni->addWidget(eTrojspon);
+  rozmisteni->addWidget(ePokryv, 1);
+  Obecne->addLayout(rozmisteni);
 
   auto* barvy = new QGroupBox(tr("Barvy"));
   auto* g = new QGridLayout(barvy);

@@ -98,7 +98,9 @@ void TModelStromuForm::VytvorNahled(QWidget* aPanel) {
     e = new QLineEdit;
     e->setObjectName(QLatin1String(aEdit));
     e->setReadOnly(true);
-    e->setMaximumWidth(60);
+    // Room for a hundred years or per cent with a decimal, however full the row.
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("000,0")) + 16);
+    e->setMaximumWidth(std::max(60, e->minimumWidth()));
   };
   posuvnik(tbZobrazitStari, eZobrazitStari, "tbZobrazitStari", "eZobrazitStari");
   tbZobrazitStari->setRange(0, 100);

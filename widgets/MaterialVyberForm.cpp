@@ -32,7 +32,8 @@ TMaterialVyberForm::TMaterialVyberForm(QWidget* aParent) : TVzorBezPaneluOkForm(
   setWindowTitle(tr("Výběr materiálu"));
   NastavKontextNapovedy(*this, 79);
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
-  setMinimumSize(645, 488);
+  // No minimum of its own: the page of textures, wider than that of colours, widens the
+  // dialog as it shows instead of scrolling away the recently used materials.
   resize(1004, 676);
   btnOk->setDefault(true);
   MatFrame = new TfrMaterialFrame(pHlavni);

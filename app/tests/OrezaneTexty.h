@@ -1,11 +1,13 @@
 // Text a user cannot read whole in a shown window: a label, button, check box, radio
 // button, group title, tab or column heading narrower (or a label lower) than its text in
-// the widget's own font and style, tabs hidden behind the tab bar's arrows, a control cut
-// by the widget around it, two controls side by side that overlap, and a scroll bar
-// around content that the window could show whole on a 1366 × 768 screen. Every page of
-// the window's tabbed panes is looked at, as the user clicks through them. What scrolls
-// by design (a table's columns, a scroll area the screen is too small for) and what is
-// hidden is not looked at; a text a window elides itself ends in "…" and fits.
+// the widget's own font and style, a box narrower than the number it shows or than the
+// hint it shows empty, tabs hidden behind the tab bar's arrows and tools behind a tool
+// bar's extension button, a control cut by the widget around it, two controls side by
+// side that overlap, and a scroll bar around content that the window could show whole on a
+// 1366 × 768 screen. Every page of the window's tabbed panes is looked at, as the user
+// clicks through them. What scrolls by design (a table's columns, a scroll area the screen
+// is too small for, a long text in a box) and what is hidden is not looked at; a text a
+// window elides itself ends in "…" and fits.
 #pragma once
 
 #include "platform/DialogyNaObrazovce.h"
@@ -136,6 +138,23 @@ inline QString OrezanyText(const QWidget& aOvladac) {
     if (!radek) return {};
     return chybi(SirkaTextu(radek->fontMetrics(), radek->text()) + 4, radek->contentsRect().width());
   }
+  if (const auto* radek = qobject_cast<const QLineEdit*>(&aOvladac)) {
+    // A number and the hint of an empty box show whole; other texts may scroll (a path).
+    static const QRegularExpression cislo(
+        QStringLiteral("^\\s*[-+\u2212]?[0-9][0-9 .,\u00a0]*\\s*[%\u00b0]?\\s*$"));
+    const QString text = radek->text().isEmpty() ? radek->placeholderText() : radek->text();
+    const QWidget* cely = radek->parentWidget();
+    if (text.isEmpty() || (!radek->text().isEmpty() && !cislo.match(text).hasMatch()) ||
+        qobject_cast<const QAbstractSpinBox*>(cely) || qobject_cast<const QComboBox*>(cely))
+      return {};
+    QStyleOptionFrame moznosti;
+    moznosti.initFrom(radek);
+    moznosti.rect = radek->rect();
+    moznosti.lineWidth = radek->hasFrame() ? styl.pixelMetric(QStyle::PM_DefaultFrameWidth, &moznosti, radek) : 0;
+    const QRect obsah =
+        styl.subElementRect(QStyle::SE_LineEditContents, &moznosti, radek).marginsRemoved(radek->textMargins());
+    return chybi(fm.horizontalAdvance(text) + 4, obsah.width());
+  }
   return {};
 }
 
@@ -248,12 +267,18 @@ inline QStringList OrezaneTextyCasti(const QWidget& aCast, const QWidget& aOkno,
     if (const auto* b = qobject_cast<const QAbstractButton*>(w)) text = b->text();
     if (const auto* g = qobject_cast<const QGroupBox*>(w)) text = g->title();
     if (const auto* vzorek = dynamic_cast<const tBarva*>(w)) text = vzorek->Caption();
+    if (const auto* radek = qobject_cast<const QLineEdit*>(w))
+      text = radek->text().isEmpty() ? radek->placeholderText() : radek->text();
     if (const QString chybi = OrezanyText(*w); !chybi.isEmpty())
       vady << aKde + QStringLiteral(": ") + PopisOvladace(*w, text) + QStringLiteral(" se nevejde, ") + chybi;
     if (const auto* t = qobject_cast<const QTabBar*>(w))
       for (const QString& v : OrezaneZalozky(*t)) vady << aKde + QStringLiteral(": ") + v;
     if (const auto* h = qobject_cast<const QHeaderView*>(w))
       for (const QString& v : OrezaneZahlavi(*h)) vady << aKde + QStringLiteral(": ") + v;
+    if (const auto* lista = qobject_cast<const QToolBar*>(w))
+      if (const auto* sipka = lista->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+          sipka && sipka->isVisible())
+        vady << aKde + QStringLiteral(": nástroje za šipkou lišty ") + lista->objectName();
     if (w != &aOkno && !posuvny && (!text.isEmpty() || qobject_cast<const QAbstractSpinBox*>(w) ||
                                     qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w)))
       if (const QWidget* rodic = CoZakryva(*w, aOkno); rodic && !SlozenyOvladac(*rodic))

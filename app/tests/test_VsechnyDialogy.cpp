@@ -1,9 +1,10 @@
 // Every property dialog the program has, opened as the user opens it (F2 on the element
-// in a plan window), fits the work area of a 1366 × 768 screen with its buttons on it,
-// its labels name their controls instead of showing an ampersand, it shows every text
-// whole, and F1 in it opens its topic in the help window; so does every dialog of the
-// main window's commands, opened from the menus in the scenes a user works in, and the
-// texts of the panels and messages those commands show are whole too.
+// in a plan window), fits the work area of a 1366 × 768 screen whole, with its buttons on
+// it and none of its pages scrolled, its labels name their controls instead of showing an
+// ampersand, it shows every text whole, and F1 in it opens its topic in the help window;
+// so does every dialog of the main window's commands, opened from the menus in the scenes
+// a user works in, and the texts of the panels and messages those commands show are whole
+// too.
 #include "app/MainForm.h"
 #include "app/ObnovaAutosave.h"
 #include "app/PosilaniPrikazu.h"
@@ -49,6 +50,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <functional>
@@ -56,6 +60,22 @@
 namespace {
 
 class VsechnyDialogy : public tSpusteniTestu {};
+
+// The pages of a dialog that scroll: an element's properties open whole on a laptop's
+// screen, nothing of them behind a scroll bar.
+QStringList PosouvaneStranky(const QDialog& aDialog) {
+  QStringList vady;
+  for (const QScrollArea* plocha : aDialog.findChildren<QScrollArea*>())
+    if (plocha->isVisible() && (plocha->verticalScrollBar()->isVisible() || plocha->horizontalScrollBar()->isVisible()))
+      vady << QStringLiteral("%1 \"%2\": %3 se posouvá (obsah %4 × %5 v %6 × %7)")
+                  .arg(QString::fromLatin1(aDialog.metaObject()->className()), aDialog.windowTitle(),
+                       plocha->objectName())
+                  .arg(plocha->widget()->minimumSizeHint().width())
+                  .arg(plocha->widget()->minimumSizeHint().height())
+                  .arg(plocha->viewport()->width())
+                  .arg(plocha->viewport()->height());
+  return vady;
+}
 
 // Each dialog once, by its class and title.
 class VsechnyDialogyPrikazu : public tScenyHlavnihoOkna {
@@ -113,6 +133,7 @@ TEST_F(VsechnyDialogy, VlastnostiKazdehoPrvkuSeVejdouAPopiskyPojmenujiOvladace) 
   NastavVychoziModalniKrok([&](QDialog& d) {
     otevrene << d.windowTitle();
     vady << VadyDialogu(d) << VadyNapovedy(d);
+    vady << PosouvaneStranky(d);
     StiskniEsc(d);
   });
   for (SmallInt kod = 1; kod <= kpTrojuhelnikTerenu; ++kod) {
@@ -140,7 +161,8 @@ TEST_F(VsechnyDialogy, VlastnostiKazdehoPrvkuSeVejdouAPopiskyPojmenujiOvladace) 
   p.SetZmeneno(false);
 }
 
-// One scene a test, so that the scenes run side by side.
+// One scene a test, so that the scenes run side by side. A 3D window's commands are those
+// of the axonometry: the perspective's are the same and take long to draw.
 class VsechnyDialogyVeScene : public VsechnyDialogyPrikazu, public ::testing::WithParamInterface<tScena> {};
 
 TEST_P(VsechnyDialogyVeScene, SeVejdouAPopiskyPojmenujiOvladace) {
@@ -165,7 +187,22 @@ TEST_P(VsechnyDialogyVeScene, SeVejdouAPopiskyPojmenujiOvladace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sceny, VsechnyDialogyVeScene,
-                         ::testing::Values(tScena::BezOkna, tScena::PudorysSVyberem, tScena::Rozvrzeni, tScena::Teren));
+                         ::testing::Values(tScena::BezOkna, tScena::PudorysSVyberem, tScena::Rozvrzeni, tScena::Teren,
+                                           tScena::Axonometrie));
+
+namespace {
+
+// The material chooser as a construction's material button opens it, on the page of the
+// kind of material: colours, a standard texture or one of the user's own.
+std::unique_ptr<QDialog> VyberMaterialu(tTypMaterialu aTyp) {
+  static tMaterial material;
+  material.Typ = aTyp;
+  auto vyber = std::make_unique<TMaterialVyberForm>();
+  vyber->Nastav(&material);
+  return vyber;
+}
+
+}  // namespace
 
 // The dialogs that the scenes above do not reach: those opened from other dialogs (the
 // record editor of the databank on its own photos' page, the WMS server's settings and
@@ -189,7 +226,12 @@ TEST(VsechnyDialogyMimoPrikazy, SeVejdouAPopiskyPojmenujiOvladace) {
       [] { return std::make_unique<TAutoLoadForm>(); },
       [] { return std::make_unique<TImportInventarizaceForm>(); },
       [] { return std::make_unique<TInventarizaceZobrazForm>(); },
-      [] { return std::make_unique<TNahledReportuForm>(); },
+      []() -> std::unique_ptr<QDialog> {
+        // The preview opens filling the screen (maximized where a window manager is).
+        auto nahled = std::make_unique<TNahledReportuForm>();
+        nahled->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        return nahled;
+      },
       [] { return std::make_unique<TNovinkyForm>(); },
       [] { return std::make_unique<TPoznamkyKProjektuForm>(); },
       [] { return std::make_unique<TImportJtskForm>(); },
@@ -200,12 +242,9 @@ TEST(VsechnyDialogyMimoPrikazy, SeVejdouAPopiskyPojmenujiOvladace) {
         return editor;
       },
       [] { return std::make_unique<ToPripojeneWmsForm>(); },
-      []() -> std::unique_ptr<QDialog> {
-        static tMaterial material;
-        auto vyber = std::make_unique<TMaterialVyberForm>();
-        vyber->Nastav(&material);
-        return vyber;
-      },
+      [] { return VyberMaterialu(tmBarva); },
+      [] { return VyberMaterialu(tmTextInt); },
+      [] { return VyberMaterialu(tmTextExt); },
       [] { return std::make_unique<TWmsServerDetForm>(); },
       [] { return std::make_unique<TModelStromuPripravaForm>(nullptr, 8); },
       [&]() -> std::unique_ptr<QDialog> {
