@@ -35,6 +35,7 @@
 #include <QMimeData>
 #include <QShortcut>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -131,14 +132,21 @@ void tAkceHlavnihoOkna::VytvorAkci(const tRadekAkce& aRadek, const tSkupinaAkci&
 
 void tAkceHlavnihoOkna::NastavDostupnostVkladani(const std::function<Boolean(SmallInt)>& aLzeVytvorit) {
   fLzeVytvorit = aLzeVytvorit;
+  fLzeVytvoritZnamo.clear();
   ObnovDostupnostVkladani(true);
 }
 
 void tAkceHlavnihoOkna::ObnovDostupnostVkladani(Boolean aJeOkno) {
+  const auto lzeVytvorit = [this](SmallInt aKod) {
+    if (std::find(fLzeVytvoritZnamo.begin(), fLzeVytvoritZnamo.end(), aKod) != fLzeVytvoritZnamo.end()) return true;
+    if (!fLzeVytvorit(aKod)) return false;
+    fLzeVytvoritZnamo.push_back(aKod);
+    return true;
+  };
   for (const tSkupinaAkci& skupina : SkupinyVkladani())
     for (const tRadekAkce& radek : skupina.Radky)
       if (radek.Kod != 0)
-        if (QAction* a = fHlavni.Akce(QLatin1String(radek.Jmeno))) a->setEnabled(aJeOkno && fLzeVytvorit(radek.Kod));
+        if (QAction* a = fHlavni.Akce(QLatin1String(radek.Jmeno))) a->setEnabled(aJeOkno && lzeVytvorit(radek.Kod));
   for (const tSkupinaAkci& skupina : SkupinyVkladani())
     for (const tRadekAkce& radek : skupina.Radky) {
       if (radek.Druh != tDruhAkce::Nabidka) continue;

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QMimeData;
@@ -53,6 +54,9 @@ private:
 
   TMainForm& fHlavni;
   std::function<Boolean(SmallInt)> fLzeVytvorit;
+  // The kinds fLzeVytvorit has allowed: a class this build has stays, and asking means
+  // making an element (text elements look their fonts up) on every update of the menus.
+  std::vector<SmallInt> fLzeVytvoritZnamo;
   // The folder the open dialog starts in; empty until its first use in the run.
   QString fSlozkaOtevreni;
 };

@@ -118,6 +118,12 @@ private:
   void Zvetsi() { Prestav(fSloty.empty() ? 8 : fSloty.size()); }
   // The keys again in a table with room for aOcekavano.
   void Prestav(size_t aOcekavano) {
+    // An empty table is made larger in the block it has: a selection emptied and made
+    // again does not take fresh memory each time.
+    if (fPocet == 0) {
+      Vycisti(aOcekavano);
+      return;
+    }
     std::vector<tSlot> stare;
     stare.swap(fSloty);
     Vycisti(aOcekavano);

@@ -39,10 +39,12 @@ std::vector<uint8_t> Zapis(const tObjektTV& p) {
 }
 
 // What the element's stored fields hold, in a copy that nothing selects: the copy is
-// what a read of its stored data would give, at the cost of copying the fields once.
+// what a read of its stored data would give, at the cost of copying the fields once. It
+// is in no list, so no index has to hear of its mark: noting a large selection would
+// otherwise flood the record of changes (ZmenyPrvku) that the indexes read.
 std::unique_ptr<tObjektTV> KopieStavu(const tObjektTV& p) {
   std::unique_ptr<tObjektTV> kopie = p.Klonuj();
-  kopie->Select(nullptr, false);
+  kopie->Sel = false;
   return kopie;
 }
 

@@ -120,8 +120,10 @@ void tProjekt::PrichytKPrvkum(tOkno* AktOkno, Double PuvodniX, Double PuvodniY, 
   if (!AktOkno) return;
   const tPrvky* s = AktOkno->Prvky();
   if (!s) return;
-  const Integer n = s->GetCount();
-  for (Integer i = 0; i < n; ++i) {
+  // Only the stretch of the list that holds unselected elements: with everything dragged,
+  // nothing is walked at every move.
+  const tPrvky::tOznaceni oznaceni = s->DejOznaceni();
+  for (Integer i = oznaceni.PrvniNevybrany; i >= 0 && i <= oznaceni.PosledniNevybrany; ++i) {
     tObjektTV* p = s->GetItem(i);
     // The dragged elements are selected: never snap onto themselves.
     if (!p || p->Sel || !p->JeViditelny(this, nullptr)) continue;

@@ -241,6 +241,11 @@ tPrvkyOptimalizovane::~tPrvkyOptimalizovane() {
 }
 
 Integer tPrvkyOptimalizovane::Hledej(Integer aId, Integer* aKam) const {
+  // A plan being read or built gets ever higher ids: past the last one, nothing to search.
+  if (fSerazenaId.empty() || aId > fSerazenaId.back()) {
+    if (aKam) *aKam = static_cast<Integer>(fSerazenaId.size());
+    return -1;
+  }
   // The ids side by side: the search reads no element.
   const auto it = std::lower_bound(fSerazenaId.begin(), fSerazenaId.end(), aId);
   const auto i = static_cast<Integer>(it - fSerazenaId.begin());
@@ -351,6 +356,10 @@ void tPrvkyOptimalizovane::OpravDuplicitniId() {
   for (Integer i = GetCount() - 1; i >= 0; --i) {
     tObjektTV* p = GetItem(i);
     if (!p) continue;
+    // In a list drawn in the order of its ids an element stands at its own place in the
+    // index, which is looked at before a search.
+    const auto u = static_cast<size_t>(i);
+    if (u < fSerazenySeznam.size() && fSerazenySeznam[u] == p && fSerazenaId[u] == p->IdPrvku()) continue;
     const Integer v = Hledej(p->IdPrvku());
     if (v >= 0 && fSerazenySeznam[static_cast<size_t>(v)] == p) continue;
     if (v >= 0) p->SetIdPrvku(DejVolneIdPrvku());
