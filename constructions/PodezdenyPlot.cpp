@@ -217,6 +217,9 @@ void tPodezdenyPlot::Zobraz_GL(tPlatno& Kde) {
       KresliPolygonTeselaci(Kde, obrys, normala, {}, false);
     }
     PovolTexturovani(false);
+    // The lit material follows the colour; restoring the colour by the pop alone leaves the
+    // panel's colour in the material of the next wall and posts.
+    glColor3ub(255, 255, 255);
     glPopAttrib();
   };
   ZobrazUseky(&Kde, false, sloupek, pole, false);

@@ -228,3 +228,38 @@ TEST(Konstrukce3D, FencePanelsShowTheirSlatsAndMeshWithGapsBetween) {
     }
   MglTexturyCache().DeleteTextures();
 }
+
+// A fence on a low wall of three fields seen from the south, level: the wall under each
+// field keeps its own material, also after the panels drawn before it.
+TEST(Konstrukce3D, FenceOnALowWallKeepsItsWallColourUnderEveryField) {
+  constexpr int Px = 100;  // per metre
+  constexpr double Metru = 4;
+  tObjektOpengl gl(int(Metru * Px), int(Metru * Px));
+  ASSERT_TRUE(gl.Pripraveno());
+  tPlatno kde;
+  kde.Co = tZobrazitCasti{zc3D, zcPovrch};
+  PripravPohled(Metru, Metru, 0);
+  // Lit as the 3D views light their scene: the colours follow the material.
+  glEnable(GL_LIGHTING);
+  glEnable(GL_LIGHT0);
+  glEnable(GL_COLOR_MATERIAL);
+  glEnable(GL_CULL_FACE);
+  tPodezdenyPlot plot(nullptr);
+  plot.SirkaPole = 1;
+  Cara(plot, {{0, 0, 0}, {3.4, 0, 0}});
+  plot.X = 0.1, plot.Y = 0;
+  plot.Changed(chVlastnosti, 0, 0);
+  plot.Zobraz_GL(kde);
+  QImage obraz;
+  gl.StahniVysledekRgba(obraz, false);
+  if (const QByteArray slozka = qgetenv("TVL_GL_SNIMKY"); !slozka.isEmpty())
+    obraz.save(QString::fromLocal8Bit(slozka) + QStringLiteral("/podezdeny-plot.png"));
+  const int y = int((Metru - 0.15) * Px);
+  const QColor prvni = obraz.pixelColor(int(0.7 * Px), y);
+  EXPECT_NE(prvni, QColor(255, 0, 255)) << "the wall stands";
+  for (const double x : {1.8, 2.9}) EXPECT_EQ(obraz.pixelColor(int(x * Px), y), prvni) << x << " m";
+  glDisable(GL_LIGHTING);
+  glDisable(GL_COLOR_MATERIAL);
+  glDisable(GL_CULL_FACE);
+  MglTexturyCache().DeleteTextures();
+}
