@@ -12,6 +12,7 @@
 #include "databanks/KresleniDrevin.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
+#include "resources/Katalogy.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -397,6 +398,13 @@ QString tFotkyIE::DejHtmlSouborProDrevinu(const QString& aNazev, bool aMusiExist
   if (!nalezena.isEmpty()) return nalezena;
   if (aMusiExistovat) return {};
   return SPosledniOddelovacem(Adresar) + casti.join(u'/');
+}
+
+QString tFotka::PopisProZobrazeni() const {
+  // The descriptions of the pictures the program draws for itself ("Fotografie TVL").
+  static const char* const Zname[] = {QT_TRANSLATE_NOOP("PripojeneFotky", "kresba habitu"),
+                                      QT_TRANSLATE_NOOP("PripojeneFotky", "kresba květu")};
+  return PrelozZnamyText("PripojeneFotky", Zname, fPopis);
 }
 
 // ---- the five globals

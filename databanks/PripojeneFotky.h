@@ -25,6 +25,9 @@ public:
   virtual QString Soubor() const = 0;
   virtual bool PatriKTaxonu(Byte aSkupina, Word aRostlinaZadal, Word aRostlinaCislo) const;
   tPripojeneFotky* Fotky() const { return fFotky; }
+  // The description as the program shows it: those of the program's own pictures in the
+  // interface's language, any other as its collection has it.
+  QString PopisProZobrazeni() const;
 
   tTypyFotek fTyp = tfRuzne;
   Word fRostlinaZadal = 0;

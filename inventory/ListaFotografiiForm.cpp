@@ -178,7 +178,7 @@ void TListaFotografiiForm::ToolButtonClick(QToolButton* aTlacitko) {
     const tFotka* f = SeznamFotekZRuznychAlb[static_cast<size_t>(tag)].Fotka;
     if (!f) return;
     if (!f1) f1 = std::make_unique<TProhlizecObrazkuForm>(this);
-    const QString popis = f->fPopis.isEmpty() ? f->Fotky()->Jmeno() : f->Fotky()->Jmeno() + QStringLiteral(" - ") + f->fPopis;
+    const QString popis = f->fPopis.isEmpty() ? f->Fotky()->Jmeno() : f->Fotky()->Jmeno() + QStringLiteral(" - ") + f->PopisProZobrazeni();
     f1->Nastav(frameGeometry().bottom() + 1, f->Soubor(), popis, this);
     f1->show();
     f1->raise();

@@ -4306,6 +4306,14 @@ The help explains it in more detail.</translation>
         <source>Fotografie TVL</source>
         <translation>TVL photos</translation>
     </message>
+    <message>
+        <source>kresba habitu</source>
+        <translation>drawing of the habit</translation>
+    </message>
+    <message>
+        <source>kresba květu</source>
+        <translation>drawing of the flower</translation>
+    </message>
 </context>
 <context>
     <name>ProjektSoubor</name>

@@ -11,6 +11,7 @@
 #include "constructions/ObjektyNaZdi.h"
 #include "constructions/Stavby.h"
 #include "core/Slozky.h"
+#include "databanks/PripojeneFotky.h"
 #include "editors/ExportPdfForm.h"
 #include "editors/ObjektyNaZdiArchiv.h"
 #include "editors/PrikazyRozvrzeni.h"
@@ -219,11 +220,14 @@ TEST_F(AnglickeRozhraniPrace, TheOpenDialogSpeaksTheChosenLanguage) {
 }
 
 // The pickers of what the program ships in its data folder name it in the chosen language:
-// the hatch patterns of every category, the line types, the archive's windows and doors and
-// the plant filter's prepared lists; in Czech they read as their files have them.
-TEST_F(AnglickeRozhraniPrace, TheShippedPatternsLineTypesWindowsAndListsReadInTheChosenLanguage) {
+// the hatch patterns of every category, the line types, the archive's windows and doors, the
+// plant filter's prepared lists and the descriptions of the program's own plant pictures; in
+// Czech they read as their files have them.
+TEST_F(AnglickeRozhraniPrace, WhatTheProgramShipsReadsInTheChosenLanguage) {
   std::filesystem::create_directory_symlink((SlozkaDatSestaveni() + QStringLiteral("../Filtry")).toStdString(),
                                             (fKoren + QStringLiteral("Filtry")).toStdString());
+  std::filesystem::create_symlink((SlozkaDatSestaveni() + QStringLiteral("../FotkyTvl.dat")).toStdString(),
+                                  (fKoren + QStringLiteral("FotkyTvl.dat")).toStdString());
   Spust(Hlavni(), {});
   QStringList nazvy;
   TVyberSrafovaniForm srafy;
@@ -241,10 +245,11 @@ TEST_F(AnglickeRozhraniPrace, TheShippedPatternsLineTypesWindowsAndListsReadInTh
       if (const QTableWidgetItem* b = archiv.Grid->item(r, s)) nazvy << b->toolTip();
   const TRostlinyFiltrForm filtr;
   for (int i = 0; i < filtr.eSeznamy->count(); ++i) nazvy << filtr.eSeznamy->itemText(i);
+  for (Integer i = 0; i < FotkyProgramu->Count(); ++i) nazvy << FotkyProgramu->Fotka(i)->PopisProZobrazeni();
 
-  ASSERT_GT(nazvy.size(), 100 + 16 + 8 + 3);
+  ASSERT_GT(nazvy.size(), 100 + 16 + 8 + 3 + 40);
   const QStringList ulozene{QStringLiteral("CIHLY_BEHOUNOVE"), QStringLiteral("Čerchovaná ____ . ____ . ____ ČERCHOVANÁ-1"),
-                            QStringLiteral("Okno jednokřídlé"), QStringLiteral("Listnáče")};
+                            QStringLiteral("Okno jednokřídlé"), QStringLiteral("Listnáče"), QStringLiteral("kresba habitu")};
   for (const QString& n : ulozene) EXPECT_EQ(nazvy.contains(n), !Anglicky()) << n.toStdString();
   if (Anglicky())
     for (const QString& n : nazvy) EXPECT_FALSE(JeCesky(n)) << n.toStdString();
