@@ -133,8 +133,13 @@ void KresliMrizkuTrojuhelniku(tPlatno& Kde, const tTriBodyTrojuhelnikaD& Body) {
   c.XXPen.SetColor(PrevedBgraNaBarvu(t->BarvaMrizkaBgra));
   c.XXPen.SetStyle(psSolid);
   const Boolean vyhlazovani = c.VyhlazovaniNastavit(Konfigurace().Vyhlazovani2D);
+  // The triangle's grid is one batch in the grid's colour, drawn before the next triangle
+  // fills its colours over it.
+  c.PointBuffered_Flush();
+  c.PointBuffered_Start(PrevedBgraNaBarvu(t->BarvaMrizkaBgra), Konfigurace().Vyhlazovani2D);
   MrizkaTrojuhelniku(Body, t->KrokMrizky,
                      [&](Double x1, Double y1, Double x2, Double y2) { c.LineBuffered(x1, y1, x2, y2); });
+  c.PointBuffered_Flush();
   c.VyhlazovaniNastavit(vyhlazovani);
 }
 

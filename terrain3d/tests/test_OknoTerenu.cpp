@@ -71,4 +71,33 @@ TEST(OknoTerenu, PrekresleniBarvamiAVrstevnicemi) {
   EXPECT_LT(nejtmavsi + 10, obraz.pixelColor(20, 110).lightness());
 }
 
+// The grid over the colours: each triangle's grid lines are drawn with the triangle,
+// so every line shows whole over its own triangle's colours.
+TEST(OknoTerenu, MrizkaPresBarevnePrechodyJeCela) {
+  tSitTerenuTestu s;
+  tBodTerenu *a = s.Bod(0, 0, 0), *b = s.Bod(100, 0, 1), *c = s.Bod(100, 100, 2), *d = s.Bod(0, 100, 1);
+  s.Uzavri(a, b, d);
+  s.Uzavri(b, c, d);
+  s.T->ZjistiMeze();
+  s.T->Zobrazit2D.ZobrazitBody = s.T->Zobrazit2D.ZobrazitUsecky = false;
+  s.T->Zobrazit2D.ZobrazitPrechody = s.T->Zobrazit2D.ZobrazitMrizku = true;
+  s.T->KrokMrizky = 25;
+  s.T->BarvaMrizkaBgra = 0xFF0000FFu;  // blue
+  tObrazTerenuTestu o(s.Pr);
+  const QImage& obraz = o.Prekresli(s.Pr, s.T);
+  // A grid line stands out from the colours a few pixels beside it.
+  const auto modra = [&](int x, int y) {
+    for (int dx = -2; dx <= 1; ++dx) {
+      const QColor p = obraz.pixelColor(x + dx, y), vedle = obraz.pixelColor(x + dx - 6, y);
+      if (p.blue() - vedle.blue() - (p.red() - vedle.red()) > 8) return true;
+    }
+    return false;
+  };
+  // The lines at 25 and 75 m across both triangles (pixel columns 50 and 150).
+  for (const int y : {20, 60, 100, 140, 180}) {
+    EXPECT_TRUE(modra(50, y)) << "x 25 m, row " << y;
+    EXPECT_TRUE(modra(150, y)) << "x 75 m, row " << y;
+  }
+}
+
 }  // namespace
