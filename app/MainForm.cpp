@@ -28,6 +28,7 @@
 #include "databanks/Specifikace.h"
 #include "databanks/PripojeneFotky.h"
 #include "databanks/VlastniUdajeORostlinach.h"
+#include "elements/KodyPrvku.h"
 #include "elements/ObrazekVProjektu.h"
 #include "elements/PouziteSrafy.h"
 #include "elements/SymbolyRostlinZnacky.h"
@@ -73,6 +74,8 @@ TMainForm* Hlavni = nullptr;
 // picture shows as not loaded and the rest wait for their painting.
 void PripravVelkeObrazky(const tProjekt& aProjekt) {
   const tPrvky& prvky = *aProjekt.VsechnyPrvky;
+  // The list knows its kinds: a plan without pictures is not asked element by element.
+  if (!prvky.MaPrvekDruhu(kpObrazekVProjektu)) return;
   for (Integer i = 0; i < prvky.GetCount(); ++i) {
     const auto* o = dynamic_cast<const tObrazekVProjektu*>(prvky.GetItem(i));
     int64_t w = 0, h = 0;

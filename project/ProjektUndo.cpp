@@ -30,7 +30,14 @@ Boolean VymenaNaKonci(const tUndoZaznam& z, const tPrvky& aSeznam) {
   const tVlastnenePrvky& kopie = *z.PredOperaci;
   const Integer n = kopie.GetCount(), od = aSeznam.GetCount() - n;
   if (!z.Poradi.empty() || n == 0 || od < 0 || z.PoOperaci.Count() != n) return false;
+  // Two elements lying anywhere on the heap are read per step: those a few steps ahead
+  // are fetched meanwhile.
+  constexpr Integer predem = 8;
   for (Integer k = 0; k < n; ++k) {
+    if (k + predem < n) {
+      __builtin_prefetch(kopie.GetItem(k + predem));
+      __builtin_prefetch(aSeznam.GetItem(od + k + predem));
+    }
     const tObjektTV* c = kopie.GetItem(k);
     const tObjektTV* p = aSeznam.GetItem(od + k);
     if (!c || !p || c->IdPrvku() != z.PoOperaci.DEJ(k) || p->IdPrvku() != c->IdPrvku() ||
@@ -138,19 +145,17 @@ void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
       z.PoOperaci.Clear();
       for (Integer i = 0; i < vracene.GetCount(); ++i) z.PoOperaci.Pridej(vracene.GetItem(i)->IdPrvku());
     }
-    // Each is as it was when the step noted it, its area too.
+    // Each is as it was when the step noted it, its area too; the visible ones of a
+    // window's list are selected, found in the same pass.
+    std::vector<tObjektTV*> viditelne;
     for (Integer i = 0; i < vracene.GetCount(); ++i) {
       tObjektTV* p = vracene.GetItem(i);
       const tObjektTV::tZnamaPlocha plocha = p->ZnamaPlocha();
       p->Changed(chPresunBodu, 0, 0);
       p->ObnovZnamouPlochu(plocha);
+      if (!z.Seznam && p->JeViditelny(this, nullptr)) viditelne.push_back(p);
     }
-    if (!z.Seznam) {
-      std::vector<tObjektTV*> viditelne;
-      for (Integer i = 0; i < vracene.GetCount(); ++i)
-        if (vracene.GetItem(i)->JeViditelny(this, nullptr)) viditelne.push_back(vracene.GetItem(i));
-      SelectVsechny(viditelne, &aOkno);
-    }
+    if (!z.Seznam) SelectVsechny(viditelne, &aOkno);
     // The document differs from the saved file now, whichever way the step went.
     SetZmeneno(true);
   } catch (...) {

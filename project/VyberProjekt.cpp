@@ -93,7 +93,9 @@ void tProjekt::SelectVsechny(const std::vector<tObjektTV*>& aPrvky, tOkno* okno)
     if (!p || p->Sel) continue;
     OznacPrvek(*p, okno, true);
     oznaceny = oznaceny || p->Sel;
-    if (!Vyber->Obsahuje(p)) Vyber->Add(p, false);
+    // What this loop adds is marked, so an unmarked element can only be among those the
+    // selection held before: from an empty one nothing is looked up.
+    if (pred == 0 || !Vyber->Obsahuje(p)) Vyber->Add(p, false);
     zmena = true;
   }
   if (!zmena) return;
