@@ -39,12 +39,12 @@ const std::vector<tWmsPolozkaKNacteniHodnota>* tWmsPolozkyKNacteni::Dej(Integer 
   return it == fPolozky.end() ? nullptr : &it->second;
 }
 
-void tWmsPolozkyKNacteni::PredejPolozkyKeStazeni(tHttpCache& aCache, bool aZnovuZkusit) const {
+void tWmsPolozkyKNacteni::PredejPolozkyKeStazeni(tHttpCache& aCache) const {
   for (const auto& [dlazdice, seznam] : fPolozky)
     for (const tWmsPolozkaKNacteniHodnota& h : seznam) {
       if (h.WmsPodklad)
         aCache.ZajistiStazeniDoCache(h.Server, h.Pozadavek,
-                                     h.WmsPodklad->ChybaVKomunikaci && !aZnovuZkusit ? HttpcJenCache : HttpcAutomaticky,
+                                     h.WmsPodklad->ChybaVKomunikaci ? HttpcJenCache : HttpcAutomaticky,
                                      h.WmsPodklad->PlatnostCacheOnline, h.WmsPodklad->PlatnostCacheOffline);
       else
         aCache.ZajistiStazeniDoCache(h.Server, h.Pozadavek, HttpcAutomaticky, 14, 180);
@@ -421,7 +421,7 @@ void tWmsPodklady::KresliWmsPodklady(tPlatno& Kde, const tVykres& aVykres, const
     }
   });
   if (!hotovo) return;
-  fronta.PredejPolozkyKeStazeni(*cache, vystup);
+  fronta.PredejPolozkyKeStazeni(*cache);
   if (vystup) PockejNaDlazdice(*cache, fronta);
 
   tUniCanvas& platno = *Kde.UniCanvas;

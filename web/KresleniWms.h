@@ -45,9 +45,8 @@ public:
   // nullptr for a tile without requests.
   const std::vector<tWmsPolozkaKNacteniHodnota>* Dej(Integer x, Integer y) const;
   // Every request to the cache for background download; a background whose
-  // communication is interrupted asks the cache only, unless aZnovuZkusit (an output
-  // asks the server again).
-  void PredejPolozkyKeStazeni(tHttpCache& aCache, bool aZnovuZkusit = false) const;
+  // communication is interrupted asks the cache only, for the screen and for output alike.
+  void PredejPolozkyKeStazeni(tHttpCache& aCache) const;
   // Whether a request still waits in the background queue or is being downloaded.
   bool CekaNaStazeni(const tHttpCache& aCache) const;
   bool Prazdne() const { return fPolozky.empty(); }

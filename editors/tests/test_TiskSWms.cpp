@@ -265,3 +265,18 @@ TEST_F(TiskSWms, ATileTheServerDoesNotGiveIsNamed) {
   EXPECT_FALSE(dynamic_cast<tWmsPodklady&>(*Pr->PripojeneWms).Podklady[0]->ChybaVKomunikaci)
       << "the plan's windows go on asking";
 }
+
+// A background whose communication the user interrupted downloads nothing, for the PDF
+// either: the map holds what the cache has, and the tiles it lacks are named.
+TEST_F(TiskSWms, AnInterruptedBackgroundAsksTheServerNothing) {
+  tMapovyServer server([](int) { return false; });
+  PripojMapu(server);
+  dynamic_cast<tWmsPodklady&>(*Pr->PripojeneWms).Podklady[0]->ChybaVKomunikaci = true;
+  ZaznamDialogu().Vymaz();
+  const QImage strana = ExportujPdf();
+  ASSERT_FALSE(strana.isNull());
+  QApplication::processEvents();
+  EXPECT_EQ(server.PocetMap(), 0);
+  EXPECT_EQ(PocetCervenych(strana), 0);
+  EXPECT_EQ(ZpravyOMape().size(), 1) << ZaznamDialogu().Texty().join(u'|').toStdString();
+}
