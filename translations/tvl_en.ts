@@ -3989,7 +3989,7 @@ If this message appears again in future, please let us know.</translation>
     </message>
     <message>
         <source>Zahrada u chaty: přírodní trávník, stezka k posezení pod ořešákem, záhon letniček a solitérní buk s purpurovými listy na kraji pozemku.</source>
-        <translation>Cottage garden: a natural lawn, a trail to the seat under the walnut, a bed of annuals and a solitary purple-leaved beech at the edge of the plot.</translation>
+        <translation>Cottage garden: a natural lawn, a trail to the seat under the walnut, a bed of annuals and a purple-leaved beech as a specimen tree at the edge of the plot.</translation>
     </message>
     <message>
         <source>Užitková zahrada: zeleninové záhony u cesty, ovocné stromy v trávníku, zpevněná plocha pro kompostéry a živý plot z tújí podél hranice.</source>
@@ -7343,7 +7343,7 @@ The hatch patterns, line types, icons, textures, plant pictures and example proj
     </message>
     <message>
         <source>čeština</source>
-        <translation>Czech</translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>slovenština</source>
