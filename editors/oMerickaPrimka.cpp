@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TBodMerickePrimkyForm::TBodMerickePrimkyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Bod měřické přímky"));
@@ -89,6 +90,8 @@ TMerickaPrimkaForm::TMerickaPrimkaForm(QWidget* aParent) : TVecForm(tr("Měřick
   grBody->setSelectionMode(QAbstractItemView::SingleSelection);
   grBody->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grBody->setToolTip(tr("Poklepáním upravíte označený bod"));
+  const int sirky[4] = {40, 72, 72, 299};
+  for (int s = 0; s < 4; ++s) grBody->setColumnWidth(s, sirky[s]);
   aPridat = VytvorAkci(this, "aPridat", tr("&Přidat"), tr("Přidat položku"));
   aUpravit = VytvorAkci(this, "aUpravit", tr("&Upravit"), QString());
   aOdstranit = VytvorAkci(this, "aOdstranit", tr("O&dstranit"), QString());
@@ -155,7 +158,9 @@ void TMerickaPrimkaForm::Nastav(tPrvky* av, tOkno* aOkno, Boolean aNovy) {
 
 void TMerickaPrimkaForm::ObnovBody() {
   if (!AktMP) return;
-  grBody->setRowCount(static_cast<int>(AktMP->Body.size()));
+  // A line without points still shows one empty row under the headers.
+  grBody->setRowCount(std::max(1, static_cast<int>(AktMP->Body.size())));
+  grBody->clearContents();
   for (int i = 0; i < static_cast<int>(AktMP->Body.size()); ++i) {
     const tBodMerickePrimky& b = AktMP->Body[static_cast<size_t>(i)];
     const Boolean chybny = b.Y > AktMpDelka || b.Y < 0;

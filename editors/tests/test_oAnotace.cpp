@@ -31,6 +31,7 @@
 #include <vector>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -225,6 +226,25 @@ TEST_F(Anotace, MeasuringLineCancelGivesBackThePoints) {
   EXPECT_EQ(Spust(f, [](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("Storno"))->click(); }), mrCancel);
   ASSERT_EQ(m->Body.size(), 1u);
   EXPECT_EQ(m->Body[0].Poznamka, QStringLiteral("dub"));
+}
+
+TEST_F(Anotace, MeasuringLineGridShowsAnEmptyRowWithoutPointsAndTheNoteWidest) {
+  tMerickaPrimka* m = Pridej<tMerickaPrimka>();
+  m->PridejOrtoBod(1, 2, QStringLiteral("dub"));
+  TMerickaPrimkaForm f;
+  f.Nastav(&Vyber, &Okno, false);
+  const QTableWidget& g = *f.grBody;
+  EXPECT_EQ(g.rowCount(), 1);
+  ASSERT_TRUE(g.item(0, 3));
+  EXPECT_EQ(g.item(0, 3)->text(), QStringLiteral("dub"));
+  EXPECT_EQ((std::vector{g.columnWidth(0), g.columnWidth(1), g.columnWidth(2), g.columnWidth(3)}),
+            (std::vector{40, 72, 72, 299}));
+  ZaznamDialogu().NastavOdpovedi({tTlacitko::Ano});
+  f.aOdstranitVse->trigger();
+  ASSERT_TRUE(m->Body.empty());
+  EXPECT_EQ(g.rowCount(), 1) << "one empty row stays under the headers";
+  EXPECT_FALSE(g.item(0, 0) && !g.item(0, 0)->text().isEmpty());
+  EXPECT_FALSE(g.item(0, 3) && !g.item(0, 3)->text().isEmpty());
 }
 
 TEST_F(Anotace, SegmentLengthsWithinATolerenceShowOneValueWhichOkMakesExact) {
