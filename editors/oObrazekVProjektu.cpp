@@ -24,6 +24,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -267,6 +268,8 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget* aParent) : TVecForm(tr("Vl
   QAction* aZobrazitCely = akce("aZobrazitCely", tr("Zobrazit celý obrázek"));
   aZadaniVzdalenostiPanel =
       akce("aZadaniVzdalenostiPanel", tr("Zadání vzdálenosti..."), tr("Zadání vzdálenosti dvou bodů"));
+  // A tool button drops the trailing "..." from the caption it derives.
+  aZadaniVzdalenostiPanel->setIconText(aZadaniVzdalenostiPanel->text());
   aZadaniVzdalenostiPanel->setCheckable(true);
   scrNahled = new QScrollArea(gNahled);
   scrNahled->setObjectName(QStringLiteral("scrNahled"));
@@ -292,8 +295,13 @@ TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget* aParent) : TVecForm(tr("Vl
   mn->addWidget(oznaceni);
   auto* lista = new QHBoxLayout;
   for (QAction* a : {aZmensit, aZvetsit, aZobrazitCely, aZadaniVzdalenostiPanel}) lista->addWidget(tlacitko(gNahled, a));
-  lista->addWidget(eZvetseni, 1);
+  lista->addStretch(1);
   mn->addLayout(lista);
+  // The zoom slider has a row of its own, ending where the preview's vertical scroll bar begins.
+  auto* pZvetseni = new QHBoxLayout;
+  pZvetseni->setContentsMargins(0, 0, style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this), 0);
+  pZvetseni->addWidget(eZvetseni);
+  mn->addLayout(pZvetseni);
   mn->addWidget(scrNahled, 1);
   mn->addWidget(pZadaniVzdalenosti);
 

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 TEST(oObrazekVProjektu, SizeByScaleAndByTheDistanceOfTwoMarkedPoints) {
@@ -191,6 +192,20 @@ TEST_F(ObrazekVProjektuForm, ANewPictureOfAPdfPageTakesThePagesSize) {
     EXPECT_EQ(p->VlozenyObrazek.ZadanaPuvodniSirka(), c.SirkaMm * 100);
     EXPECT_EQ(p->VlozenyObrazek.PuvodniSirka(), stranka.width());
   }
+}
+
+TEST_F(ObrazekVProjektuForm, AtItsOpeningSizeTheZoomSliderIsUsableAndTheDistanceButtonShowsItsCaption) {
+  Pridej()->VlozenyObrazek.SetSoubor(Sken());
+  TObrazekVProjektuForm f;
+  f.Nastav(&Vyber, &Okno, false);
+  Spust(f, [&](QDialog& d) {
+    EXPECT_GE(f.eZvetseni->width(), 200) << "at " << d.width() << " x " << d.height();
+    QStringList popisky;
+    for (const QToolButton* b : d.findChildren<QToolButton*>())
+      if (b->defaultAction() == f.aZadaniVzdalenostiPanel) popisky << b->text();
+    EXPECT_EQ(popisky, QStringList{QStringLiteral("Zadání vzdálenosti...")});
+    d.reject();
+  });
 }
 
 TEST_F(ObrazekVProjektuForm, SeveralPicturesShowWhatTheyShareAndKeepTheirPictures) {
