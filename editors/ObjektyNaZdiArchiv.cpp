@@ -11,12 +11,12 @@
 #include "platform/Vyjimky.h"
 #include "resources/Katalogy.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -144,8 +144,20 @@ TObjektyNaZdiArchivFrmForm::TObjektyNaZdiArchivFrmForm(QWidget* aParent) : QDial
   dole->addWidget(btnOk);
   dole->addWidget(btnStorno);
   l->addLayout(dole);
-  new QShortcut(QKeySequence(Qt::Key_F9), this, [this] { aPouzitExecute(); });
-  connect(btnOk, &QPushButton::clicked, this, &TObjektyNaZdiArchivFrmForm::aPouzitExecute);
+  aPouzit = new QAction(tr("&Použít"), this);
+  aPouzit->setObjectName(QStringLiteral("aPouzit"));
+  aPouzit->setShortcut(QKeySequence(Qt::Key_F9));
+  // The archive is only read here: removing an item is never offered.
+  aOdstranit = new QAction(tr("O&dstranit"), this);
+  aOdstranit->setObjectName(QStringLiteral("aOdstranit"));
+  aOdstranit->setEnabled(false);
+  aOdstranit->setVisible(false);
+  auto* oddelovac = new QAction(this);
+  oddelovac->setSeparator(true);
+  Grid->addActions({aPouzit, oddelovac, aOdstranit});
+  Grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+  connect(aPouzit, &QAction::triggered, this, &TObjektyNaZdiArchivFrmForm::aPouzitExecute);
+  connect(btnOk, &QPushButton::clicked, aPouzit, &QAction::trigger);
   connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
   connect(Grid, &QTableWidget::cellDoubleClicked, this, [this] { aPouzitExecute(); });
   connect(Grid, &QTableWidget::currentCellChanged, this, [this](int r, int c, int pr, int pc) {
@@ -187,17 +199,25 @@ void TObjektyNaZdiArchivFrmForm::UpravRozlozeniMrizky() {
     b->setToolTip(NazevZArchivu(ArchivObjektuNaZdi().Polozky[size_t(i)]->fObjektNaZdi.Nazev));
     Grid->setItem(i / sloupcu, i % sloupcu, b);
   }
+  // A cell without an item can be neither clicked nor reached by the keys.
+  for (Integer i = pocet; i < Grid->rowCount() * sloupcu; ++i) {
+    auto* prazdna = new QTableWidgetItem;
+    prazdna->setFlags(Qt::NoItemFlags);
+    Grid->setItem(i / sloupcu, i % sloupcu, prazdna);
+  }
   if (pocet > 0) Grid->setCurrentCell(k / sloupcu, k % sloupcu);
   AktualizujAkce();
 }
 
 void TObjektyNaZdiArchivFrmForm::AktualizujAkce() {
-  btnOk->setEnabled(DejIndexBunky(Grid->currentColumn(), Grid->currentRow()) >= 0);
+  const Boolean lze = DejIndexBunky(Grid->currentColumn(), Grid->currentRow()) >= 0;
+  aPouzit->setEnabled(lze);
+  btnOk->setEnabled(lze);
 }
 
 void TObjektyNaZdiArchivFrmForm::aPouzitExecute() {
   const Integer i = DejIndexBunky(Grid->currentColumn(), Grid->currentRow());
-  if (!btnOk->isEnabled() || i < 0) return;
+  if (!aPouzit->isEnabled() || i < 0) return;
   vyb_Index = i;
   UkonciModalne(*this, mrOk);
 }

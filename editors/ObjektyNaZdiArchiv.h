@@ -12,6 +12,7 @@
 #include <vector>
 
 class TStream;
+class QAction;
 class QTableWidget;
 class QPushButton;
 
@@ -57,6 +58,9 @@ public:
   QTableWidget* Grid;
   QPushButton* btnOk;
   QPushButton* btnStorno;
+  // The grid's popup menu: "&Použít", a separator and the hidden "O&dstranit".
+  QAction* aPouzit;
+  QAction* aOdstranit;
 
   // Columns by the grid's width, rows for every item; the current item stays current.
   void UpravRozlozeniMrizky();

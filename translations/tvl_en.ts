@@ -13844,6 +13844,10 @@ You can now load it into the plant catalogue program.</translation>
         <source>Zavřít</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>O&amp;dstranit</source>
+        <translation>&amp;Delete</translation>
+    </message>
 </context>
 <context>
     <name>TOblastTiskuForm</name>

@@ -6,6 +6,7 @@
 #include "platform/Proud.h"
 #include "testing/TestSupport.h"
 
+#include <QAction>
 #include <QFile>
 #include <QPushButton>
 #include <QTableWidget>
@@ -114,6 +115,34 @@ TEST_F(ArchivObjektu, TheWindowReturnsTheChosenItemAndHasNothingToChooseWhenEmpt
     f.Grid->setCurrentCell(0, 1);
     f.aPouzitExecute();
   });
+  EXPECT_EQ(SpustModalne(f), mrOk);
+  EXPECT_EQ(f.vyb_Index, 1);
+}
+
+TEST_F(ArchivObjektu, AClickOnAnEmptyCellKeepsTheItemChosenAndThePopupOffersOnlyUse) {
+  ArchivObjektuNaZdi() = Dvojice();
+  TObjektyNaZdiArchivFrmForm f;
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  ASSERT_GE(f.Grid->columnCount(), 3);
+  QTest::mouseClick(f.Grid->viewport(), Qt::LeftButton, {}, f.Grid->visualRect(f.Grid->model()->index(0, 1)).center());
+  ASSERT_EQ(f.Grid->currentColumn(), 1);
+  QTest::mouseClick(f.Grid->viewport(), Qt::LeftButton, {}, f.Grid->visualRect(f.Grid->model()->index(0, 2)).center());
+  EXPECT_EQ(f.Grid->currentColumn(), 1);
+  const QModelIndexList vybrane = f.Grid->selectionModel()->selectedIndexes();
+  ASSERT_EQ(vybrane.size(), 1) << "only the chosen item is drawn selected";
+  EXPECT_EQ(vybrane.front().column(), 1);
+  EXPECT_TRUE(f.btnOk->isEnabled());
+
+  ASSERT_EQ(f.Grid->contextMenuPolicy(), Qt::ActionsContextMenu);
+  const QList<QAction*> nabidka = f.Grid->actions();
+  ASSERT_EQ(nabidka.size(), 3);
+  EXPECT_EQ(nabidka[0]->text(), QStringLiteral("&Použít"));
+  EXPECT_TRUE(nabidka[0]->isEnabled());
+  EXPECT_TRUE(nabidka[1]->isSeparator());
+  EXPECT_EQ(nabidka[2]->text(), QStringLiteral("O&dstranit"));
+  EXPECT_FALSE(nabidka[2]->isVisible());
+  NaplanujModalniKrok([&](QDialog&) { nabidka[0]->trigger(); });
   EXPECT_EQ(SpustModalne(f), mrOk);
   EXPECT_EQ(f.vyb_Index, 1);
 }
