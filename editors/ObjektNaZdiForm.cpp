@@ -143,8 +143,10 @@ void TObjektNaZdiForm::VytvorOvladace() {
   PridejAkci("aVyjmout", tr("Vyjmout"), tr("Vyjmout do schránky"), &F::Vyjmout);
   PridejAkci("aKopirovat", tr("Kopírovat"), tr("Kopírovat do schránky"), &F::Kopirovat);
   PridejAkci("aVlozit", tr("Vložit"), tr("Vložit ze schránky"), &F::Vlozit);
-  PridejAkci("aZArchivu", tr("Z archivu..."), tr("Vložit okno, dveře či pruh z archivu připravených objektů"),
-             &F::ZArchivu);
+  QAction* aZArchivu = PridejAkci("aZArchivu", tr("Z archivu..."),
+                                  tr("Vložit okno, dveře či pruh z archivu připravených objektů"), &F::ZArchivu);
+  // A tool button drops the trailing "..." from the caption it derives.
+  aZArchivu->setIconText(aZArchivu->text());
   const struct {
     const char* Jmeno;
     QString Text;
@@ -238,9 +240,16 @@ void TObjektNaZdiForm::VytvorOvladace() {
   eObjekty = new QListWidget(gSeznam);
   eObjekty->setObjectName(QStringLiteral("eObjekty"));
   eObjekty->setContextMenuPolicy(Qt::ActionsContextMenu);
-  for (const char* a : {"aNoveOkno", "aNoveDvere", "aNovyPruh", "aVyjmout", "aKopirovat", "aVlozit", "aOdstranitObj",
-                        "aZArchivu"})
-    eObjekty->addAction(DejAkci(a));
+  for (const char* a : {"aNoveOkno", "aNoveDvere", "aNovyPruh", "", "aVyjmout", "aKopirovat", "aVlozit", "aOdstranitObj",
+                        "", "aZArchivu"}) {
+    if (*a) {
+      eObjekty->addAction(DejAkci(a));
+      continue;
+    }
+    auto* oddelovac = new QAction(eObjekty);
+    oddelovac->setSeparator(true);
+    eObjekty->addAction(oddelovac);
+  }
   lSeznam->addWidget(eObjekty, 1);
   eObjektyInfo = new QLabel(gSeznam);
   eObjektyInfo->setObjectName(QStringLiteral("eObjektyInfo"));

@@ -264,6 +264,22 @@ TEST_F(EditorObjektu, PresetsRaiseAWindowAndPutADoorOnTheGround) {
   EXPECT_EQ(Editor.PracObjektyNaZdi[0].Nazev, QStringLiteral("Dveře 1"));
 }
 
+TEST_F(EditorObjektu, TheListsPopupGroupsItsCommandsAndTheButtonsShowTheCaptions) {
+  QStringList nabidka;
+  for (const QAction* a : Editor.eObjekty->actions()) nabidka << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  EXPECT_EQ(nabidka.join(QLatin1Char('|')),
+            QStringLiteral("Okno|Dveře|Pruh|-|Vyjmout|Kopírovat|Vložit|Odstranit|-|Z archivu..."));
+  QStringList tlacitka;
+  for (const QToolButton* b : Editor.findChildren<QToolButton*>())
+    if (b->defaultAction() == Editor.DejAkci("aZArchivu")) tlacitka << b->text();
+  EXPECT_EQ(tlacitka, QStringList{QStringLiteral("Z archivu...")});
+  // With no object current the moves are off, but the archive and the centring stay on.
+  ASSERT_EQ(Editor.AktObjekt, nullptr);
+  EXPECT_FALSE(Editor.DejAkci("aZarovnatDoprava")->isEnabled());
+  for (const char* a : {"aZArchivu", "aZarovnatVodorovneStred", "aZarovnatSvisleStred"})
+    EXPECT_TRUE(Editor.DejAkci(a)->isEnabled()) << a;
+}
+
 TEST_F(EditorObjektu, CentringAndStretchingAlongTheSide) {
   Editor.NovyObjekt(0);
   ASSERT_EQ(Editor.DelkaStrany, 5.0);
