@@ -115,6 +115,8 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget* aParent) : QDialog(aParent), fTisk
     return g;
   };
   auto tlacitko = [this](QAction* a) {
+    // A tool button would drop the trailing "..." and the accelerator from the caption it derives.
+    a->setIconText(a->text());
     auto* b = new QToolButton(this);
     b->setDefaultAction(a);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -191,6 +193,8 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget* aParent) : QDialog(aParent), fTisk
   connect(aNastavitTiskarnu, &QAction::triggered, this, [this] {
     QPrintDialog d(&fTiskarna, this);
     if (SpustModalne(d) != mrOk) return;
+    // The pages shown were cut for the old paper.
+    JvNahled->Vymaz();
     NactiParametryTiskarny();
     aStorno->setText(tr("Zavřít"));
     if (RovnouNahled) tmObnovNahled->start();
@@ -199,6 +203,7 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget* aParent) : QDialog(aParent), fTisk
   connect(aParametryRozvrzeni, &QAction::triggered, this, [this] {
     if (!projekt || !UpravitParametry_RT(*projekt, *rt)) return;
     aStorno->setText(tr("Zavřít"));
+    JvNahled->Vymaz();
     ZobrazRozvrzeni();
     NactiParametryTiskarny();
     if (RovnouNahled) tmObnovNahled->start();

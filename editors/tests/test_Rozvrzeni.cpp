@@ -39,6 +39,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -365,6 +366,42 @@ TEST_F(Rozvrzeni, PrintDialogCutsTheLayoutAndRefusesAnEmptyRange) {
   f.aTisk->trigger();
   EXPECT_EQ(ZaznamDialogu().Texty(), QStringList{QStringLiteral("Vámi zadaný rozsah tisku (stránky '5') je prázdný.")});
   EXPECT_FALSE(QFile::exists(soubor));
+}
+
+// New parameters of the layout or another paper cut the layout anew: the pages shown
+// before are gone, and the preview shows the new cut when asked again.
+TEST_F(Rozvrzeni, PrintDialogDropsThePreviewWhenTheLayoutOrThePaperChanges) {
+  tRozvrzeniTisku* rt = Pridej(QStringLiteral("Plán"));
+  rt->Sirka = MmNaDelku(400);
+  PridejCaru(*rt, -150, 0, 300, 0);
+  TTiskPudorysuForm f;
+  ZobrazTisk(f, rt);
+  f.aNahled->trigger();
+  ASSERT_EQ(f.JvNahled->PocetStranek(), 3);
+
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& vlastnosti = dynamic_cast<TRozvrzeniTiskuForm&>(d);
+    vlastnosti.eSirka->setText(QStringLiteral("150"));
+    vlastnosti.aOkExecute();
+  });
+  f.aParametryRozvrzeni->trigger();
+  ASSERT_EQ(f.xVodorovne->text(), QStringLiteral("1"));
+  EXPECT_EQ(f.JvNahled->PocetStranek(), 0);
+  EXPECT_FALSE(f.aZvetsit->isEnabled()) << "nothing to zoom in an empty preview";
+  f.aNahled->trigger();
+  EXPECT_EQ(f.JvNahled->PocetStranek(), 1);
+
+  NaplanujModalniKrok([&](QDialog& d) {
+    ASSERT_NE(dynamic_cast<QPrintDialog*>(&d), nullptr);
+    f.Tiskarna().setPageOrientation(QPageLayout::Landscape);
+    UkonciModalne(d, mrOk);
+  });
+  f.aNastavitTiskarnu->trigger();
+  EXPECT_EQ(f.JvNahled->PocetStranek(), 0);
+  f.aNahled->trigger();
+  EXPECT_EQ(f.JvNahled->PocetStranek(), f.xCelkem->text().toInt());
+  const QRect list = f.JvNahled->MistoStranky(0);
+  EXPECT_GT(list.width(), list.height()) << "the sheet lies on its side";
 }
 
 // The printer's facts in the user's number format, every row of the dialog's groups at
