@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -317,8 +318,13 @@ ToPripojeneDXFForm::ToPripojeneDXFForm(QWidget* aParent) : TVzorBezPaneluOkForm(
   auto* m = new QVBoxLayout(pHlavni);
   m->addWidget(horni);
   m->addWidget(Stranky);
-  setContextMenuPolicy(Qt::ActionsContextMenu);
-  addAction(aKopirovatNastaveni);
+  // The form holds every action for its keys; its popup offers the copy alone.
+  auto* nabidka = new QMenu(this);
+  nabidka->setObjectName(QStringLiteral("mPopup"));
+  nabidka->addAction(aKopirovatNastaveni);
+  setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(this, &QWidget::customContextMenuRequested, nabidka,
+          [this, nabidka](const QPoint& aMisto) { nabidka->popup(mapToGlobal(aMisto)); });
 
   // Handlers.
   connect(aSoubor, &QAction::triggered, this, SHlasenimChyb([this] { VyberSoubor(); }));
@@ -658,7 +664,7 @@ QString ToPripojeneDXFForm::NastaveniProSchranku() const {
                              QStringLiteral("Z = ") + ePosunZ->text(),
                              QString(),
                              tr("Otočení podkladu [°]: ") + eRotace->text()};
-  return bez(radky.join(QStringLiteral("\r\n")));
+  return bez(radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
 void ToPripojeneDXFForm::aOkExecute() {

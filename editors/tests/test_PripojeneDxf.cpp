@@ -17,11 +17,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -210,6 +213,35 @@ TEST_F(PripojeneDxf, TheLayerPageSearchesStepsAndKeepsItsKeys) {
   f.eRotace->setFocus();
   QTest::keyClick(f.eRotace, Qt::Key_F4);
   EXPECT_EQ(f.focusWidget(), f.eRotace);
+}
+
+// The popup of the dialog copies the settings, as lines for a text editor; the layer
+// search has room for a name beside its buttons.
+TEST_F(PripojeneDxf, ThePopupOffersOnlyTheCopyOfTheSettingsAndTheSearchHasRoom) {
+  auto d = Vykres();
+  ToPripojeneDXFForm f;
+  f.Nastav2(d.get(), false, nullptr);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  f.eRotace->setText(QStringLiteral("12,5"));
+  QWidget* kam = f.Stranky->currentWidget();
+  QContextMenuEvent klik(QContextMenuEvent::Mouse, QPoint(5, 5), kam->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(kam, &klik);
+  auto* nabidka = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(nabidka, nullptr) << "a right click shows the popup";
+  QStringList polozky;
+  for (const QAction* a : nabidka->actions())
+    if (a->isVisible()) polozky << a->text();
+  EXPECT_EQ(polozky, QStringList{QStringLiteral("Zkopírovat nastavení do schránky")});
+  nabidka->actions().front()->trigger();
+  nabidka->close();
+  const QString text = QApplication::clipboard()->text();
+  EXPECT_TRUE(text.endsWith(QStringLiteral("\r\nOtočení podkladu [°]: 12,5\r\n"))) << text.toStdString();
+  EXPECT_EQ(text.count(QStringLiteral("\r\n")), 8);
+
+  f.Stranky->setCurrentIndex(1);
+  QApplication::processEvents();
+  EXPECT_GE(f.eHledanyNazevHladiny->width(), 150);
 }
 
 TEST_F(PripojeneDxf, CancellingTheFirstFileChoiceCancelsTheNewBackground) {
