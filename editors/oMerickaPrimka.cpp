@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -92,6 +93,9 @@ TMerickaPrimkaForm::TMerickaPrimkaForm(QWidget* aParent) : TVecForm(tr("Měřick
   grBody->setToolTip(tr("Poklepáním upravíte označený bod"));
   const int sirky[4] = {40, 72, 72, 299};
   for (int s = 0; s < 4; ++s) grBody->setColumnWidth(s, sirky[s]);
+  // Wide enough for all four columns, also when the rows need the vertical scroll bar.
+  grBody->setMinimumWidth(grBody->horizontalHeader()->length() + 2 * grBody->frameWidth() +
+                          grBody->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grBody));
   aPridat = VytvorAkci(this, "aPridat", tr("&Přidat"), tr("Přidat položku"));
   aUpravit = VytvorAkci(this, "aUpravit", tr("&Upravit"), QString());
   aOdstranit = VytvorAkci(this, "aOdstranit", tr("O&dstranit"), QString());

@@ -31,6 +31,7 @@
 #include <vector>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -239,6 +240,9 @@ TEST_F(Anotace, MeasuringLineGridShowsAnEmptyRowWithoutPointsAndTheNoteWidest) {
   EXPECT_EQ(g.item(0, 3)->text(), QStringLiteral("dub"));
   EXPECT_EQ((std::vector{g.columnWidth(0), g.columnWidth(1), g.columnWidth(2), g.columnWidth(3)}),
             (std::vector{40, 72, 72, 299}));
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  EXPECT_EQ(g.horizontalScrollBar()->maximum(), 0) << "all four columns fit";
   ZaznamDialogu().NastavOdpovedi({tTlacitko::Ano});
   f.aOdstranitVse->trigger();
   ASSERT_TRUE(m->Body.empty());
