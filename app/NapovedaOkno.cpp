@@ -7,6 +7,7 @@
 #include "core/Zpravy.h"
 #include "platform/KontextNapovedy.h"
 #include "platform/ZvolenyJazyk.h"
+#include "widgets/SirkaPolozek.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +28,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -149,7 +152,11 @@ TNapovedaForm::TNapovedaForm(const QString& aSlozka, const QString& aJazyk, QWid
   rozdeleni->addWidget(Zalozky);
   rozdeleni->addWidget(eStranka);
   rozdeleni->setStretchFactor(1, 1);
-  rozdeleni->setSizes({340, 640});
+  // The contents and the index, within the tabs' frame, as wide as their longest entries;
+  // the page has the rest.
+  const int ramecek = 2 * Zalozky->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
+  const int vlevo = std::max({340, SirkaCelychPolozek(*eObsah) + ramecek, SirkaCelychPolozek(*eRejstrik) + ramecek});
+  rozdeleni->setSizes({vlevo, 980 - vlevo});
 
   auto* okno = new QVBoxLayout(this);
   okno->setContentsMargins(0, 0, 0, 0);

@@ -8,6 +8,7 @@
 #include "resources/Material.h"
 #include "resources/Textury.h"
 #include "resources/VlastniTextury.h"
+#include "widgets/SirkaPolozek.h"
 #include "widgets/TexturaVlastniForm.h"
 #include "widgets/Vyrobci.h"
 
@@ -178,6 +179,8 @@ void TfrMaterialFrame::NaplnKategorie(int aUmisteni, QTreeWidget* aStrom, tKateg
     uzel->setData(0, Qt::UserRole, int(k));
   }
   aStrom->sortItems(0, Qt::AscendingOrder);
+  // A manufacturer's categories are long: the list is as wide as its longest one.
+  aStrom->setMinimumWidth(std::max(180, SirkaCelychPolozek(*aStrom)));
 }
 
 const std::vector<int32_t>* TfrMaterialFrame::VybranaKategorie(const QTreeWidget* aStrom) const {

@@ -37,6 +37,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <QValidator>
 
 #include <algorithm>
@@ -176,6 +177,21 @@ inline QStringList OrezaneZalozky(const QTabBar& aZalozky) {
   return vady;
 }
 
+// The items of a list in one column that a shown window elides: nothing scrolls sideways
+// to them.
+inline QStringList OrezanePolozky(const QTreeView& aSeznam) {
+  const QHeaderView& zahlavi = *aSeznam.header();
+  if (!aSeznam.model() || zahlavi.count() != 1 || aSeznam.textElideMode() == Qt::ElideNone ||
+      aSeznam.horizontalScrollBar()->isVisible())
+    return {};
+  const int potreba = static_cast<const QAbstractItemView&>(aSeznam).sizeHintForColumn(0);
+  if (potreba <= zahlavi.sectionSize(0)) return {};
+  return {QStringLiteral("seznam %1: položky zkrácené (%2 px z %3)")
+              .arg(aSeznam.objectName())
+              .arg(zahlavi.sectionSize(0))
+              .arg(potreba)};
+}
+
 // The column headings narrower than their text; the columns themselves may scroll.
 inline QStringList OrezaneZahlavi(const QHeaderView& aZahlavi) {
   QStringList vady;
@@ -275,6 +291,8 @@ inline QStringList OrezaneTextyCasti(const QWidget& aCast, const QWidget& aOkno,
       for (const QString& v : OrezaneZalozky(*t)) vady << aKde + QStringLiteral(": ") + v;
     if (const auto* h = qobject_cast<const QHeaderView*>(w))
       for (const QString& v : OrezaneZahlavi(*h)) vady << aKde + QStringLiteral(": ") + v;
+    if (const auto* seznam = qobject_cast<const QTreeView*>(w))
+      for (const QString& v : OrezanePolozky(*seznam)) vady << aKde + QStringLiteral(": ") + v;
     if (const auto* lista = qobject_cast<const QToolBar*>(w))
       if (const auto* sipka = lista->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
           sipka && sipka->isVisible())
