@@ -1,5 +1,6 @@
 #include "core/Format.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
@@ -371,7 +372,7 @@ bool TryStrToFloat(const QString& aText, double& aHodnota, const TFormatSettings
 double StrToFloat(const QString& aText, const TFormatSettings& s) {
   double v;
   if (!TryStrToFloat(aText, v, s))
-    throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(aText));
+    throw EConvertError(QCoreApplication::translate("Format", "„%1“ není platné desetinné číslo.").arg(aText));
   return v;
 }
 
@@ -408,6 +409,6 @@ bool TryStrToInt(const QString& aText, int32_t& aHodnota) {
 
 int32_t StrToInt(const QString& aText) {
   int32_t v;
-  if (!TryStrToInt(aText, v)) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(aText));
+  if (!TryStrToInt(aText, v)) throw EConvertError(QCoreApplication::translate("Format", "„%1“ není platné celé číslo.").arg(aText));
   return v;
 }

@@ -67,7 +67,9 @@ TInventarizaceZasahDetForm::TInventarizaceZasahDetForm(QWidget* aParent) : TVzor
   poznamka->addWidget(ePoznamkaKZasahu, 1);
   l->addLayout(poznamka);
   resize(700, 500);
+  // A click makes the item current before it selects it: both changes count.
   connect(tvZasahy, &QTreeWidget::currentItemChanged, this, [this] { ZmenaVyberu(); });
+  connect(tvZasahy, &QTreeWidget::itemSelectionChanged, this, [this] { ZmenaVyberu(); });
   connect(tvZasahy, &QTreeWidget::itemDoubleClicked, this, [this] { aOkExecute(); });
 }
 

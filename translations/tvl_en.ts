@@ -1907,6 +1907,17 @@ If this message appears again in future, please let us know.</translation>
     </message>
 </context>
 <context>
+    <name>Format</name>
+    <message>
+        <source>„%1“ není platné desetinné číslo.</source>
+        <translation>“%1” is not a valid number.</translation>
+    </message>
+    <message>
+        <source>„%1“ není platné celé číslo.</source>
+        <translation>“%1” is not a valid whole number.</translation>
+    </message>
+</context>
+<context>
     <name>FotografieKPrvku</name>
     <message>
         <source>Ukládání fotografie se nepodařilo - fotografie je prázdná.</source>

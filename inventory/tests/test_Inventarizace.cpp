@@ -100,7 +100,12 @@ TEST_F(Zasahy, PridatUpravitOdstranit) {
     det.tvZasahy->setCurrentItem(det.tvZasahy->topLevelItem(0));
     skupinaOk = det.btnOk->isEnabled();
     det.aOkExecute();
-    det.tvZasahy->setCurrentItem(Polozka(det.tvZasahy, 45));
+    // Chosen with the mouse, as a user does.
+    QTreeWidgetItem* zasah = Polozka(det.tvZasahy, 45);
+    det.tvZasahy->scrollToItem(zasah);
+    QTest::mouseClick(det.tvZasahy->viewport(), Qt::LeftButton, {}, det.tvZasahy->visualItemRect(zasah).center());
+    EXPECT_EQ(det.tvZasahy->currentItem(), zasah);
+    EXPECT_TRUE(det.btnOk->isEnabled()) << "an intervention clicked";
     det.ePoznamkaKZasahu->setText(QStringLiteral("jabloň u plotu"));
     StiskniTlacitko(d, QStringLiteral("btnOk"));
   });
