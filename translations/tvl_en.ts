@@ -12850,7 +12850,7 @@ You can now load it into the plant catalogue program.</translation>
     <name>TNastaveniCaryForm</name>
     <message>
         <source>Tloušťka, barva a typ čáry</source>
-        <translation>Line thickness, colour and type</translation>
+        <translation>Line width, colour and type</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -12858,7 +12858,7 @@ You can now load it into the plant catalogue program.</translation>
     </message>
     <message>
         <source>Tloušťka čáry:</source>
-        <translation>Line thickness:</translation>
+        <translation>Line width:</translation>
     </message>
     <message>
         <source>Podle vrstvy</source>
