@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
+#include <QPalette>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -133,6 +134,10 @@ TObjektyNaZdiArchivFrmForm::TObjektyNaZdiArchivFrmForm(QWidget* aParent) : QDial
   Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Grid->setSelectionMode(QAbstractItemView::SingleSelection);
   Grid->setIconSize(QSize(VelikostBunky, VelikostBunky));
+  // The grid in the colour of buttons; only the cells with an item are white.
+  QPalette barvy = Grid->palette();
+  barvy.setColor(QPalette::Base, barvy.color(QPalette::Button));
+  Grid->setPalette(barvy);
   l->addWidget(Grid);
   auto* dole = new QHBoxLayout;
   dole->addStretch();
@@ -194,6 +199,7 @@ void TObjektyNaZdiArchivFrmForm::UpravRozlozeniMrizky() {
   Grid->setRowCount(std::max(1, (pocet - 1) / sloupcu + 1));
   for (Integer i = 0; i < pocet; ++i) {
     auto* b = new QTableWidgetItem;
+    b->setBackground(Qt::white);
     b->setData(Qt::DecorationRole, NahledPolozky(ArchivObjektuNaZdi().Polozky[size_t(i)]->fObjektNaZdi, VelikostBunky - 8,
                                                  Qt::white));
     b->setToolTip(NazevZArchivu(ArchivObjektuNaZdi().Polozky[size_t(i)]->fObjektNaZdi.Nazev));

@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QFile>
+#include <QImage>
+#include <QPalette>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -133,6 +135,11 @@ TEST_F(ArchivObjektu, AClickOnAnEmptyCellKeepsTheItemChosenAndThePopupOffersOnly
   ASSERT_EQ(vybrane.size(), 1) << "only the chosen item is drawn selected";
   EXPECT_EQ(vybrane.front().column(), 1);
   EXPECT_TRUE(f.btnOk->isEnabled());
+  // Items lie on white, the empty cells keep the grid's colour of buttons.
+  const QImage obraz = f.Grid->viewport()->grab().toImage();
+  EXPECT_EQ(obraz.pixelColor(f.Grid->visualRect(f.Grid->model()->index(0, 0)).topLeft() + QPoint(2, 2)), QColor(Qt::white));
+  EXPECT_EQ(obraz.pixelColor(f.Grid->visualRect(f.Grid->model()->index(0, 2)).center()),
+            f.palette().color(QPalette::Button));
 
   ASSERT_EQ(f.Grid->contextMenuPolicy(), Qt::ActionsContextMenu);
   const QList<QAction*> nabidka = f.Grid->actions();
