@@ -1,7 +1,8 @@
 // Text a user cannot read whole in a shown window: a label, button, check box, radio
 // button, group title, tab or column heading narrower (or a label lower) than its text in
-// the widget's own font and style, a box narrower than the number it shows or than the
-// hint it shows empty, tabs hidden behind the tab bar's arrows and tools behind a tool
+// the widget's own font and style, a drop-down list narrower than its chosen item, a box
+// narrower than the number it shows or than the hint it shows empty, items a list in one
+// column cuts short, tabs hidden behind the tab bar's arrows and tools behind a tool
 // bar's extension button, a control cut by the widget around it, two controls side by
 // side that overlap, and a scroll bar around content that the window could show whole on a
 // 1366 × 768 screen. Every page of the window's tabbed panes is looked at, as the user
@@ -138,6 +139,17 @@ inline QString OrezanyText(const QWidget& aOvladac) {
     const QLineEdit* radek = pole->findChild<QLineEdit*>();
     if (!radek) return {};
     return chybi(SirkaTextu(radek->fontMetrics(), radek->text()) + 4, radek->contentsRect().width());
+  }
+  if (const auto* vyber = qobject_cast<const QComboBox*>(&aOvladac)) {
+    // The chosen item shows whole; a box one types into shows its text as a box does.
+    if (vyber->isEditable() || vyber->currentText().isEmpty()) return {};
+    QStyleOptionComboBox moznosti;
+    moznosti.initFrom(vyber);
+    moznosti.currentText = vyber->currentText();
+    moznosti.frame = vyber->hasFrame();
+    const QRect pole = styl.subControlRect(QStyle::CC_ComboBox, &moznosti, QStyle::SC_ComboBoxEditField, vyber);
+    const int ikona = vyber->itemIcon(vyber->currentIndex()).isNull() ? 0 : vyber->iconSize().width() + 4;
+    return chybi(fm.horizontalAdvance(vyber->currentText()) + ikona + 2, pole.width());
   }
   if (const auto* radek = qobject_cast<const QLineEdit*>(&aOvladac)) {
     // A number and the hint of an empty box show whole; other texts may scroll (a path).
@@ -285,6 +297,8 @@ inline QStringList OrezaneTextyCasti(const QWidget& aCast, const QWidget& aOkno,
     if (const auto* vzorek = dynamic_cast<const tBarva*>(w)) text = vzorek->Caption();
     if (const auto* radek = qobject_cast<const QLineEdit*>(w))
       text = radek->text().isEmpty() ? radek->placeholderText() : radek->text();
+    if (const auto* vyber = qobject_cast<const QComboBox*>(w); vyber && !vyber->isEditable())
+      text = vyber->currentText();
     if (const QString chybi = OrezanyText(*w); !chybi.isEmpty())
       vady << aKde + QStringLiteral(": ") + PopisOvladace(*w, text) + QStringLiteral(" se nevejde, ") + chybi;
     if (const auto* t = qobject_cast<const QTabBar*>(w))
