@@ -39,6 +39,12 @@ public:
   V* Najdi(K aKlic) { return const_cast<V*>(std::as_const(*this).Najdi(aKlic)); }
   bool Obsahuje(K aKlic) const { return Misto(aKlic) != kNenalezeno; }
 
+  // Starts fetching the slot where the key's search begins, for a loop that asks about
+  // keys a few steps ahead of the one it handles (the table must not grow meanwhile).
+  void PredNacti(K aKlic) const {
+    if (!fSloty.empty()) __builtin_prefetch(&fSloty[Domov(aKlic)]);
+  }
+
   // Puts the key in with the value unless it is there already; whether it was new.
   bool Vloz(K aKlic, V aHodnota = V{}) {
     const size_t pred = fPocet;

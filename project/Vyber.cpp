@@ -58,6 +58,11 @@ Boolean tVyber::Obsahuje(const tObjektTV* aPrvek) const {
   return fPocty.Obsahuje(aPrvek);
 }
 
+void tVyber::PredNacti(const tObjektTV* aPrvek) const {
+  __builtin_prefetch(aPrvek);
+  fPocty.PredNacti(aPrvek);
+}
+
 Integer tVyber::PocetDruhu() const {
   Srovnej();
   return static_cast<Integer>(fDruhy.size());

@@ -33,6 +33,9 @@ public:
   // Whether the element is in the list, without walking it: selecting all elements of
   // a large plan must not take time that grows with the square of their number.
   Boolean Obsahuje(const tObjektTV* aPrvek) const;
+  // For a loop that adds many elements after Rezervuj: starts fetching what adding the
+  // element a few steps ahead will read (the element, its place in the counts).
+  void PredNacti(const tObjektTV* aPrvek) const;
 
   // How many kinds (type codes) the elements are of.
   Integer PocetDruhu() const;

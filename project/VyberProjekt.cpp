@@ -89,7 +89,12 @@ void tProjekt::SelectVsechny(const std::vector<tObjektTV*>& aPrvky, tOkno* okno)
   const Integer pred = Vyber->GetCount();
   Boolean zmena = false, oznaceny = false;
   Vyber->Rezervuj(aPrvky.size());
-  for (tObjektTV* p : aPrvky) {
+  // The elements and their places in the selection's counts lie all over memory: those a
+  // few steps ahead are fetched meanwhile.
+  constexpr size_t predem = 8;
+  for (size_t i = 0; i < aPrvky.size(); ++i) {
+    if (i + predem < aPrvky.size()) Vyber->PredNacti(aPrvky[i + predem]);
+    tObjektTV* p = aPrvky[i];
     if (!p || p->Sel) continue;
     OznacPrvek(*p, okno, true);
     oznaceny = oznaceny || p->Sel;
