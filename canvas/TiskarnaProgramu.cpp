@@ -19,11 +19,21 @@ QPrinter& TiskarnaProgramu() {
   return tiskarna.Tiskarna;
 }
 
-void PrevezmiTiskarnuProgramu(QPrinter& aTiskarna) {
-  const QPrinter& p = TiskarnaProgramu();
-  aTiskarna.setOutputFormat(p.outputFormat());
-  if (p.outputFormat() == QPrinter::NativeFormat) aTiskarna.setPrinterName(p.printerName());
-  aTiskarna.setPageLayout(p.pageLayout());
-  aTiskarna.setColorMode(p.colorMode());
-  aTiskarna.setDuplex(p.duplex());
+namespace {
+
+// The printer, paper, orientation, colour and duplex; a PDF file's name is asked for anew.
+void PrenesVolbuTiskarny(const QPrinter& p, QPrinter& aDo) {
+  aDo.setOutputFormat(p.outputFormat());
+  if (p.outputFormat() == QPrinter::NativeFormat) aDo.setPrinterName(p.printerName());
+  aDo.setPageLayout(p.pageLayout());
+  aDo.setColorMode(p.colorMode());
+  aDo.setDuplex(p.duplex());
+}
+
+}  // namespace
+
+void PrevezmiTiskarnuProgramu(QPrinter& aTiskarna) { PrenesVolbuTiskarny(TiskarnaProgramu(), aTiskarna); }
+
+void NastavTiskarnuProgramu(const QPrinter& aTiskarna) {
+  if (&aTiskarna != &TiskarnaProgramu()) PrenesVolbuTiskarny(aTiskarna, TiskarnaProgramu());
 }

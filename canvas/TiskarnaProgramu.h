@@ -8,3 +8,5 @@ class QPrinter;
 QPrinter& TiskarnaProgramu();
 // Gives aTiskarna the program printer's choice.
 void PrevezmiTiskarnuProgramu(QPrinter& aTiskarna);
+// Makes aTiskarna's choice the program printer's: a print dialog's confirmed printer setup.
+void NastavTiskarnuProgramu(const QPrinter& aTiskarna);

@@ -193,6 +193,8 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget* aParent) : QDialog(aParent), fTisk
   connect(aNastavitTiskarnu, &QAction::triggered, this, [this] {
     QPrintDialog d(&fTiskarna, this);
     if (SpustModalne(d) != mrOk) return;
+    // The confirmed setup is the program's printer from now on.
+    NastavTiskarnuProgramu(fTiskarna);
     // The pages shown were cut for the old paper.
     JvNahled->Vymaz();
     NactiParametryTiskarny();

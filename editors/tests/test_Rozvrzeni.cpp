@@ -1,4 +1,5 @@
 #include "core/Format.h"
+#include "canvas/TiskarnaProgramu.h"
 #include "editors/ExportPdfForm.h"
 #include "editors/NahledStranek.h"
 #include "editors/OblastTiskuForm.h"
@@ -402,6 +403,12 @@ TEST_F(Rozvrzeni, PrintDialogDropsThePreviewWhenTheLayoutOrThePaperChanges) {
   EXPECT_EQ(f.JvNahled->PocetStranek(), f.xCelkem->text().toInt());
   const QRect list = f.JvNahled->MistoStranky(0);
   EXPECT_GT(list.width(), list.height()) << "the sheet lies on its side";
+
+  // The confirmed paper is the program's: the next print dialog starts from it.
+  TTiskPudorysuForm dalsi;
+  ZobrazTisk(dalsi, rt);
+  EXPECT_EQ(dalsi.Tiskarna().pageLayout().orientation(), QPageLayout::Landscape);
+  TiskarnaProgramu().setPageOrientation(QPageLayout::Portrait);
 }
 
 // The printer's facts in the user's number format, every row of the dialog's groups at
