@@ -169,7 +169,7 @@ QWidget* TTrvalkaForm::StranaObecne(const QString& aPopisekVysky) {
   ePlanovana = PojmenovanyBox(QStringLiteral("ePlanovana"), tr("&Nová výsadba"));
   eKontrolovat = PojmenovanyBox(QStringLiteral("eKontrolovat"), tr("Kontrolov&at"));
   eKontrolovat->setEnabled(false);
-  eZahrnDoLeg = PojmenovanyBox(QStringLiteral("eZahrnDoLeg"), QStringLiteral("Zahrnout do &seznamu rostlin"));
+  eZahrnDoLeg = PojmenovanyBox(QStringLiteral("eZahrnDoLeg"), tr("Zahrnout do &seznamu rostlin"));
 
   Obecne = new QVBoxLayout(s);
   auto* nazvy = new QHBoxLayout;

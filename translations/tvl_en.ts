@@ -19759,6 +19759,10 @@ Do you want to correct the values?</translation>
         <source>Tloušťka mulčování se zadává v metrech a musí být v rozmezí 0 až 1 m.</source>
         <translation>The mulch thickness is entered in metres and must lie between 0 and 1 m.</translation>
     </message>
+    <message>
+        <source>Zahrnout do &amp;seznamu rostlin</source>
+        <translation>Include in the plant &amp;list</translation>
+    </message>
 </context>
 <context>
     <name>TUseckaTerenuForm</name>

@@ -141,8 +141,9 @@ inline QString OrezanyText(const QWidget& aOvladac) {
     return chybi(SirkaTextu(radek->fontMetrics(), radek->text()) + 4, radek->contentsRect().width());
   }
   if (const auto* vyber = qobject_cast<const QComboBox*>(&aOvladac)) {
-    // The chosen item shows whole; a box one types into shows its text as a box does.
-    if (vyber->isEditable() || vyber->currentText().isEmpty()) return {};
+    // The chosen item shows whole; a box one types into shows its text as a box does, and
+    // a folder's path, as file dialogs show it, is shortened by design.
+    if (vyber->isEditable() || vyber->currentText().isEmpty() || vyber->currentText().contains(u'/')) return {};
     QStyleOptionComboBox moznosti;
     moznosti.initFrom(vyber);
     moznosti.currentText = vyber->currentText();
