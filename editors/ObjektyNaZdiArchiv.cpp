@@ -170,6 +170,12 @@ TObjektyNaZdiArchivFrmForm::TObjektyNaZdiArchivFrmForm(QWidget* aParent) : QDial
     if (DejIndexBunky(c, r) < 0 && DejIndexBunky(pc, pr) >= 0) Grid->setCurrentCell(pr, pc);
     AktualizujAkce();
   });
+  // A click beside the cells clears the selection but keeps the current item: it stays marked.
+  connect(Grid, &QTableWidget::itemSelectionChanged, this, [this] {
+    const int r = Grid->currentRow(), c = Grid->currentColumn();
+    if (DejIndexBunky(c, r) >= 0 && !Grid->selectionModel()->isSelected(Grid->model()->index(r, c)))
+      Grid->setCurrentCell(r, c);
+  });
   UpravRozlozeniMrizky();
 }
 

@@ -135,6 +135,10 @@ TEST_F(ArchivObjektu, AClickOnAnEmptyCellKeepsTheItemChosenAndThePopupOffersOnly
   ASSERT_EQ(vybrane.size(), 1) << "only the chosen item is drawn selected";
   EXPECT_EQ(vybrane.front().column(), 1);
   EXPECT_TRUE(f.btnOk->isEnabled());
+  // A click below the cells leaves the chosen item marked too.
+  QTest::mouseClick(f.Grid->viewport(), Qt::LeftButton, {}, QPoint(5, f.Grid->viewport()->height() - 3));
+  ASSERT_EQ(f.Grid->selectionModel()->selectedIndexes().size(), 1) << "the chosen item stays marked";
+  EXPECT_EQ(f.Grid->selectionModel()->selectedIndexes().front().column(), 1);
   // Items lie on white, the empty cells keep the grid's colour of buttons.
   const QImage obraz = f.Grid->viewport()->grab().toImage();
   EXPECT_EQ(obraz.pixelColor(f.Grid->visualRect(f.Grid->model()->index(0, 0)).topLeft() + QPoint(2, 2)), QColor(Qt::white));
