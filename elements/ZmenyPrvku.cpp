@@ -1,6 +1,7 @@
 #include "elements/ZmenyPrvku.h"
 
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -38,23 +39,77 @@ void Pripis(tZaznam& z, const tObjektTV* aPrvek) {
   z.Prvky.push_back(aPrvek);
 }
 
+// What the thread's open batch holds: of more elements than the record keeps, the last
+// ones, as the record would keep them.
+struct tDrzene {
+  Boolean Otevrena = false;
+  std::vector<const tObjektTV*> Prvky;
+  // How many came before those, dropped.
+  uint64_t Vypustene = 0;
+  uint64_t Oznaceni = 0;
+
+  void Pridej(const tObjektTV* aPrvek) {
+    if (Prvky.size() >= NejvyseZaznamu) {
+      Vypustene += Prvky.size();
+      Prvky.clear();
+    }
+    Prvky.push_back(aPrvek);
+  }
+};
+thread_local tDrzene gDrzene;
+
+// Enters what the thread's batch holds.
+void Vloz() {
+  if (gDrzene.Prvky.empty()) return;
+  SeZaznamem([](tZaznam& z) {
+    if (gDrzene.Vypustene > 0) {
+      // Readers behind the dropped ones are told that they missed some.
+      z.Zacatek += z.Prvky.size() + gDrzene.Vypustene;
+      z.Prvky.clear();
+    }
+    for (const tObjektTV* p : gDrzene.Prvky) Pripis(z, p);
+    z.Oznaceni += gDrzene.Oznaceni;
+  });
+  gDrzene.Prvky.clear();
+  gDrzene.Vypustene = 0;
+  gDrzene.Oznaceni = 0;
+}
+
 }  // namespace
 
 namespace ZmenyPrvku {
 
 void Zaznamenej(const tObjektTV* aPrvek) {
+  if (gDrzene.Otevrena) {
+    gDrzene.Pridej(aPrvek);
+    return;
+  }
   SeZaznamem([aPrvek](tZaznam& z) { Pripis(z, aPrvek); });
 }
 
 // Selecting everything passes here once per element: the record is locked once.
 void ZaznamenejOznaceni(const tObjektTV* aPrvek) {
+  if (gDrzene.Otevrena) {
+    gDrzene.Pridej(aPrvek);
+    ++gDrzene.Oznaceni;
+    return;
+  }
   SeZaznamem([aPrvek](tZaznam& z) {
     Pripis(z, aPrvek);
     ++z.Oznaceni;
   });
 }
 
+tDavka::tDavka() : fVlastni(!gDrzene.Otevrena) { gDrzene.Otevrena = true; }
+
+tDavka::~tDavka() {
+  if (!fVlastni) return;
+  Vloz();
+  gDrzene.Otevrena = false;
+}
+
 uint64_t PocetOznaceni() {
+  Vloz();
   return SeZaznamem([](const tZaznam& z) { return z.Oznaceni; });
 }
 
@@ -67,10 +122,12 @@ uint64_t PocetZmenTvaru() {
 }
 
 tPozice Konec() {
+  Vloz();
   return SeZaznamem([](const tZaznam& z) { return z.Zacatek + z.Prvky.size(); });
 }
 
 Boolean Precti(tPozice& aOd, std::vector<const tObjektTV*>& aKam) {
+  Vloz();
   tZaznam& z = Zaznam();
   const std::lock_guard zamek(z.Zamek);
   const tPozice konec = z.Zacatek + z.Prvky.size();

@@ -35,4 +35,19 @@ tPozice Konec();
 // (and aKam untouched) when some of them are no longer kept.
 Boolean Precti(tPozice& aOd, std::vector<const tObjektTV*>& aKam);
 
+// While one lives, what its thread records is held aside and entered at once when it
+// ends, instead of the record being locked for every element: a command over a large
+// plan records each of its elements. The thread's own reads of the record enter what
+// is held first; a second one inside the first changes nothing.
+class tDavka {
+public:
+  tDavka();
+  ~tDavka();
+  tDavka(const tDavka&) = delete;
+  tDavka& operator=(const tDavka&) = delete;
+
+private:
+  Boolean fVlastni;
+};
+
 }  // namespace ZmenyPrvku

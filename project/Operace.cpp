@@ -45,6 +45,9 @@ std::vector<uint8_t> Zapis(const tObjektTV& p) {
 std::unique_ptr<tObjektTV> KopieStavu(const tObjektTV& p) {
   std::unique_ptr<tObjektTV> kopie = p.Klonuj();
   kopie->Sel = false;
+  // Put back only by taking the step back, in the same shape: its drawing box holds then.
+  kopie->BBox2D = p.BBox2D;
+  kopie->BBox2DState = p.BBox2DState;
   return kopie;
 }
 

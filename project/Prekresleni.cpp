@@ -139,20 +139,28 @@ struct tKresleniCasti {
     obnov();
   }
 
-  // A selected element's vertex marks and the edge lengths shown while one is dragged
-  // reach beyond its box by up to this many pixels.
-  static constexpr Double kPresahVybranychPx = 100;
+  // A selected element's box holds all it draws but its vertex marks, which reach beyond
+  // it by their size and the pen, and the lengths of the two edges shown beside the
+  // vertex being dragged, which reach up to this many pixels.
+  static constexpr Double kPresahDelekHranPx = 100;
+  static constexpr Double kPeroZnacekPx = 2;
 
   void PrvkyVybrane() {
     tPrvky* s = SeznamPrvku();
     if (!s) return;
     const Integer n = s->GetCount();
     tPocitadlo pocitadlo = ZacniSmycku(n);
-    const Single presah = static_cast<Single>(std::abs(Kde.TransPrjDouble(kPresahVybranychPx)));
+    const Single presah = static_cast<Single>(
+        Projekt.TahneSeBod() ? std::abs(Kde.TransPrjDouble(kPresahDelekHranPx))
+                             : std::abs(Kde.ZakladniVelikostSymbolu) + std::abs(Kde.TransPrjDouble(kPeroZnacekPx)));
     const tBoundingBox boxVybranych{Box.x1 - presah, Box.y1 - presah, Box.x2 + presah, Box.y2 + presah};
     // Only the stretch of the list that holds selected elements.
     const tPrvky::tOznaceni oznaceni = s->DejOznaceni();
+    // With a large plan all selected, every element of it is looked at: those a few
+    // steps ahead are fetched meanwhile.
+    constexpr Integer predem = 8;
     for (Integer i = oznaceni.PrvniVybrany; i >= 0 && i <= oznaceni.PosledniVybrany; ++i) {
+      if (i + predem <= oznaceni.PosledniVybrany) __builtin_prefetch(s->GetItem(i + predem));
       tObjektTV* p = s->GetItem(i);
       if (!p || !p->Sel || !Viditelny(*p) || Orezany(*p, boxVybranych)) continue;
       p->Zobraz(Kde, p->GetX(), p->GetY(), 0);

@@ -5,12 +5,16 @@
 #include "core/Zpravy.h"
 #include "elements/KodyPrvku.h"
 #include "elements/ObjektTV.h"
+#include "elements/ZmenyPrvku.h"
 #include "project/PrekresleniOkno.h"
 #include "project/VlastnenePrvky.h"
 #include "project/RozhraniHlavnihoOkna.h"
 #include "project/RozhraniOkna.h"
 #include "project/UndoZaznamy.h"
 #include "project/Vyber.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -91,13 +95,18 @@ void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
         ZobrazZpravuAPrerus(tr("Rozvržení tisku, kterého se operace týká, je otevřené v okně. Zavřete "
                                            "prosím nejprve toto okno."));
   };
-  Deselect(&aOkno);
+  // Every element of a step over a large plan is recorded as changed.
+  const ZmenyPrvku::tDavka davka;
+  const Boolean vymena = VymenaNaKonci(z, seznam);
+  const Integer od = vymena ? seznam.GetCount() - z.PredOperaci->GetCount() : 0;
+  // The selection of the swapped elements passes to those swapped in (a drag of
+  // everything taken back) without a walk over the whole list.
+  if (!vymena || z.Seznam || !DeselectKonecSeznamu(seznam, od, &aOkno)) Deselect(&aOkno);
   try {
     // Both sides of every link come back as the step noted them.
     const tObnovaStavu obnova(seznam);
-    tPrvky vracene(&seznam);
-    if (VymenaNaKonci(z, seznam)) {
-      const Integer od = seznam.GetCount() - z.PredOperaci->GetCount();
+    std::vector<tObjektTV*> vracene;
+    if (vymena) {
       const auto naKonci = [&](const tObjektTV* p) {
         for (Integer i = od; i < seznam.GetCount(); ++i)
           if (seznam.GetItem(i) == p) return true;
@@ -107,8 +116,8 @@ void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
       if (BodPrvek && naKonci(BodPrvek)) BodPrvek = nullptr;
       // Every id stays, so the ids after stay too.
       seznam.VymenKonec(*z.PredOperaci);
-      vracene.Rezervuj(static_cast<size_t>(seznam.GetCount() - od));
-      for (Integer i = od; i < seznam.GetCount(); ++i) vracene.Add(seznam.GetItem(i), false);
+      vracene.reserve(static_cast<size_t>(seznam.GetCount() - od));
+      for (Integer i = od; i < seznam.GetCount(); ++i) vracene.push_back(seznam.GetItem(i));
     } else {
       tPrvky odebrane(&seznam);
       tMnozinaPrvku videne;
@@ -134,25 +143,34 @@ void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
         if (!vracenaId.Obsahuje(odebrane.GetItem(i)->IdPrvku())) odebrane.GetItem(i)->Changed(chMazani, 0, 0);
       if (videne.Obsahuje(BodPrvek)) BodPrvek = nullptr;
       for (std::unique_ptr<tObjektTV>& p : seznam.VyjmiVsechny(odebrane)) z.PredOperaci->Pridej(std::move(p));
-      for (Integer i = 0; i < obnovene.GetCount(); ++i) vracene.Add(obnovene.GetItem(i), false);
+      for (Integer i = 0; i < obnovene.GetCount(); ++i) vracene.push_back(obnovene.GetItem(i));
+      // Attached maps first, as in the list.
+      std::stable_partition(vracene.begin(), vracene.end(),
+                            [](const tObjektTV* p) { return p->WhoAmI(nullptr, nullptr) == kpPripojenaMapa; });
       obnovene.PredejVse(seznam);
       seznam.OpravDuplicitniId();
       // Likewise only what comes back after it was deleted is put in anew; an element back
       // in its earlier state keeps what it refers to (a terrain point its lines).
       const tPlochaTabulka<Integer, bool> odebranaId = IdPrvkuSeznamu(odebrane);
-      for (Integer i = 0; i < vracene.GetCount(); ++i)
-        if (!odebranaId.Obsahuje(vracene.GetItem(i)->IdPrvku())) vracene.GetItem(i)->Changed(chVlozil, 0, 0);
+      for (tObjektTV* p : vracene)
+        if (!odebranaId.Obsahuje(p->IdPrvku())) p->Changed(chVlozil, 0, 0);
       z.PoOperaci.Clear();
-      for (Integer i = 0; i < vracene.GetCount(); ++i) z.PoOperaci.Pridej(vracene.GetItem(i)->IdPrvku());
+      for (const tObjektTV* p : vracene) z.PoOperaci.Pridej(p->IdPrvku());
     }
-    // Each is as it was when the step noted it, its area too; the visible ones of a
-    // window's list are selected, found in the same pass.
+    // Each is as it was when the step noted it, its area and drawing box too; the
+    // visible ones of a window's list are selected, found in the same pass.
     std::vector<tObjektTV*> viditelne;
-    for (Integer i = 0; i < vracene.GetCount(); ++i) {
-      tObjektTV* p = vracene.GetItem(i);
+    constexpr size_t predem = 8;
+    for (size_t i = 0; i < vracene.size(); ++i) {
+      if (i + predem < vracene.size()) __builtin_prefetch(vracene[i + predem]);
+      tObjektTV* p = vracene[i];
       const tObjektTV::tZnamaPlocha plocha = p->ZnamaPlocha();
+      const tBoundingBox box = p->BBox2D;
+      const tBoundingBoxState stavBoxu = p->BBox2DState;
       p->Changed(chPresunBodu, 0, 0);
       p->ObnovZnamouPlochu(plocha);
+      p->BBox2D = box;
+      p->BBox2DState = stavBoxu;
       if (!z.Seznam && p->JeViditelny(this, nullptr)) viditelne.push_back(p);
     }
     if (!z.Seznam) SelectVsechny(viditelne, &aOkno);

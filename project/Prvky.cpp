@@ -304,8 +304,13 @@ Integer tPrvky::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru,
 
 Double tPrvky::DejCelkovouPlochu() const {
   Double plocha = 0;
-  for (tObjektTV* p : fPolozky)
-    if (p) plocha += p->DejPlochu();
+  // A large selection's elements lie all over memory: those a few steps ahead are
+  // fetched meanwhile.
+  constexpr size_t predem = 8;
+  for (size_t i = 0; i < fPolozky.size(); ++i) {
+    if (i + predem < fPolozky.size()) __builtin_prefetch(fPolozky[i + predem]);
+    if (tObjektTV* p = fPolozky[i]) plocha += p->DejPlochu();
+  }
   return plocha;
 }
 
@@ -407,23 +412,42 @@ Boolean JeDruhu(tObjektTV& aPrvek, Word aKod) {
 }  // namespace
 
 const tPrvky::tIndexDruhu& tPrvky::AktualniDruh(Word aKod) const {
-  std::unique_ptr<tIndexDruhu>& druh = fIndexyDruhu[aKod];
-  if (!druh) druh = std::make_unique<tIndexDruhu>();
-  if (!druh->Platny || druh->Generace != fGeneraceSeznamu) {
-    druh->Prvky.clear();
-    druh->Pozice.clear();
-    druh->Prohledano = 0;
-    druh->Generace = fGeneraceSeznamu;
-    druh->Platny = true;
-  }
-  // Elements appended since the last look leave the places before them as they were.
-  for (size_t i = druh->Prohledano; i < fPolozky.size(); ++i)
-    if (tObjektTV* p = fPolozky[i]; p && JeDruhu(*p, aKod)) {
-      druh->Prvky.push_back(fPolozky[i]);
-      druh->Pozice.push_back(static_cast<Integer>(i));
+  std::unique_ptr<tIndexDruhu>& hledany = fIndexyDruhu[aKod];
+  if (!hledany) hledany = std::make_unique<tIndexDruhu>();
+  if (hledany->Platny && hledany->Generace == fGeneraceSeznamu && hledany->Prohledano == fPolozky.size())
+    return *hledany;
+  // Every kind asked about before is brought up to date in the same walk, so that a
+  // large list is read once for them all after it changed.
+  std::vector<std::pair<Word, tIndexDruhu*>> druhy;
+  size_t od = fPolozky.size();
+  for (auto& [kod, druh] : fIndexyDruhu) {
+    if (!druh) continue;
+    if (!druh->Platny || druh->Generace != fGeneraceSeznamu) {
+      druh->Prvky.clear();
+      druh->Pozice.clear();
+      druh->Prohledano = 0;
+      druh->Generace = fGeneraceSeznamu;
+      druh->Platny = true;
     }
-  druh->Prohledano = fPolozky.size();
-  return *druh;
+    // Elements appended since the last look leave the places before them as they were.
+    if (druh->Prohledano < fPolozky.size()) {
+      druhy.emplace_back(kod, druh.get());
+      od = std::min(od, druh->Prohledano);
+    }
+  }
+  constexpr size_t predem = 8;
+  for (size_t i = od; i < fPolozky.size(); ++i) {
+    if (i + predem < fPolozky.size()) __builtin_prefetch(fPolozky[i + predem]);
+    tObjektTV* p = fPolozky[i];
+    if (!p) continue;
+    for (auto& [kod, druh] : druhy)
+      if (i >= druh->Prohledano && JeDruhu(*p, kod)) {
+        druh->Prvky.push_back(p);
+        druh->Pozice.push_back(static_cast<Integer>(i));
+      }
+  }
+  for (auto& [kod, druh] : druhy) druh->Prohledano = fPolozky.size();
+  return *hledany;
 }
 
 const tPrvky::tIndexDruhu* tPrvky::DejKandidatyDruhu(Word aKod, Double x1, Double y1, Double x2, Double y2,
@@ -525,8 +549,9 @@ Boolean tPrvky::NajdiNejblizsi(Double x, Double y, Double aLimit, Integer aStart
                                tProjekt* aProjekt, Integer& aIndex, Double& aVzdalenost,
                                tObjektTV* aNajitDalsiPo) const {
   Double nejlepsi = aLimit * 10;
+  // Without an element to step past, the first element counts at no distance too.
   Double referencni = 0;
-  Integer referencniIndex = 0;
+  Integer referencniIndex = -1;
   if (aNajitDalsiPo) {
     referencniIndex = IndexOf(aNajitDalsiPo);
     referencni = aNajitDalsiPo->HowFar(x, y);

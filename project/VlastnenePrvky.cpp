@@ -134,10 +134,16 @@ void tVlastnenePrvky::VymenKonec(tVlastnenePrvky& aJine) {
   std::vector<tObjektTV*> jine = aJine.fPolozky;
   std::copy(jine.begin(), jine.end(), fPolozky.begin() + static_cast<std::ptrdiff_t>(od));
   std::copy(tyto.begin(), tyto.end(), aJine.fPolozky.begin());
-  for (tObjektTV* p : jine)
-    if (p) p->SetRodic(this);
-  for (tObjektTV* p : tyto)
-    if (p) p->SetRodic(&aJine);
+  // The elements lie all over memory: those a few steps ahead are fetched meanwhile.
+  constexpr size_t predem = 8;
+  for (size_t k = 0; k < n; ++k) {
+    if (k + predem < n) {
+      __builtin_prefetch(jine[k + predem]);
+      __builtin_prefetch(tyto[k + predem]);
+    }
+    if (jine[k]) jine[k]->SetRodic(this);
+    if (tyto[k]) tyto[k]->SetRodic(&aJine);
+  }
   NahrazenyNaMiste(static_cast<Integer>(od), tyto);
   aJine.NahrazenyNaMiste(0, jine);
   ZmenilSeSeznam();
@@ -339,7 +345,9 @@ void tPrvkyOptimalizovane::NahrazenyNaMiste(Integer aOd, const std::vector<tObje
   // Elements are mostly listed in the order of their ids, so the place after the last
   // one found is tried before a search.
   size_t misto = 0;
+  constexpr size_t predem = 8;
   for (size_t k = 0; k < aStare.size(); ++k) {
+    if (k + predem < aStare.size()) __builtin_prefetch(fPolozky[static_cast<size_t>(aOd) + k + predem]);
     tObjektTV* novy = fPolozky[static_cast<size_t>(aOd) + k];
     if (!novy) continue;
     if (misto >= fSerazenaId.size() || fSerazenaId[misto] != novy->IdPrvku()) {

@@ -17,7 +17,7 @@ tVyber::~tVyber() = default;
 
 void tVyber::Rezervuj(size_t aPocet) {
   tPrvky::Rezervuj(aPocet);
-  fPocty.Rezervuj(fPocty.Pocet() + aPocet);
+  if (fPoctyPlatne) fPocty.Rezervuj(fPocty.Pocet() + aPocet);
 }
 
 Integer tVyber::Add(tObjektTV* aPrvek, Boolean PridelitRodice) {
@@ -46,6 +46,7 @@ Integer tVyber::Remove(tObjektTV* aPrvek) {
 void tVyber::Clear() {
   tPrvky::Clear();
   fPocty.Vycisti(0);
+  fPoctyPlatne = false;
   fPocetCelkem = 0;
   fDruhy.clear();
   fSDatyRostliny = fSeSrafovanim = 0;
@@ -55,12 +56,20 @@ void tVyber::Clear() {
 
 Boolean tVyber::Obsahuje(const tObjektTV* aPrvek) const {
   Srovnej();
+  PripravPocty();
   return fPocty.Obsahuje(aPrvek);
 }
 
 void tVyber::PredNacti(const tObjektTV* aPrvek) const {
   __builtin_prefetch(aPrvek);
-  fPocty.PredNacti(aPrvek);
+  if (fPoctyPlatne) fPocty.PredNacti(aPrvek);
+}
+
+void tVyber::PripravPocty() const {
+  if (fPoctyPlatne) return;
+  fPocty.Vycisti(fPolozky.size());
+  for (const tObjektTV* p : fPolozky) ++fPocty[p];
+  fPoctyPlatne = true;
 }
 
 Integer tVyber::PocetDruhu() const {
@@ -106,7 +115,7 @@ void tVyber::Pridano(tObjektTV* aPrvek) {
   fPlocha.reset();
   fSpolecnaVrstva.reset();
   if (fPocetCelkem + 1 != fPolozky.size()) return;
-  ++fPocty[aPrvek];
+  if (fPoctyPlatne) ++fPocty[aPrvek];
   ++fPocetCelkem;
   if (aPrvek) Zapocitej(*aPrvek, 1);
 }
@@ -115,7 +124,7 @@ void tVyber::Odebrano(tObjektTV* aPrvek) {
   fPlocha.reset();
   fSpolecnaVrstva.reset();
   if (fPocetCelkem != fPolozky.size() + 1) return;
-  if (Integer* pocet = fPocty.Najdi(aPrvek); pocet && --*pocet == 0) fPocty.Odeber(aPrvek);
+  if (Integer* pocet = fPoctyPlatne ? fPocty.Najdi(aPrvek) : nullptr; pocet && --*pocet == 0) fPocty.Odeber(aPrvek);
   --fPocetCelkem;
   if (aPrvek) Zapocitej(*aPrvek, -1);
 }
@@ -135,13 +144,12 @@ void tVyber::Zapocitej(tObjektTV& aPrvek, Integer aKolik) const {
 
 void tVyber::Srovnej() const {
   if (fPocetCelkem == fPolozky.size()) return;
-  fPocty.Vycisti(fPolozky.size());
+  fPocty.Vycisti(0);
+  fPoctyPlatne = false;
   fDruhy.clear();
   fSDatyRostliny = fSeSrafovanim = 0;
-  for (tObjektTV* p : fPolozky) {
-    ++fPocty[p];
+  for (tObjektTV* p : fPolozky)
     if (p) Zapocitej(*p, 1);
-  }
   fPocetCelkem = fPolozky.size();
   fPlocha.reset();
   fSpolecnaVrstva.reset();
@@ -151,6 +159,7 @@ void tVyber::OverZmeny() const {
   Srovnej();
   fZmenene.clear();
   const Boolean vse = !ZmenyPrvku::Precti(fPrecteno, fZmenene);
+  if (!vse && !fZmenene.empty()) PripravPocty();
   if (vse || std::any_of(fZmenene.begin(), fZmenene.end(), [this](const tObjektTV* p) { return fPocty.Obsahuje(p); })) {
     fPlocha.reset();
     fSpolecnaVrstva.reset();

@@ -60,9 +60,14 @@ private:
   // Forgets the kept values when a selected element changed since the last look.
   void OverZmeny() const;
 
+  // Fills fPocty when it is not kept.
+  void PripravPocty() const;
+
   // How many times each element is listed, in one block of slots rather than an
-  // allocation each: selecting everything asks and adds once per element.
+  // allocation each. Kept only once asked: a selection filled from empty (everything
+  // selected, a step taken back) is not looked up in while it is filled.
   mutable tPlochaTabulka<const tObjektTV*, Integer> fPocty;
+  mutable Boolean fPoctyPlatne = false;
   mutable size_t fPocetCelkem = 0;
   // Elements per type code, with few kinds in any selection.
   mutable std::vector<std::pair<Word, Integer>> fDruhy;

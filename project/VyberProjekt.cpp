@@ -2,6 +2,7 @@
 #include "core/Konfigurace.h"
 #include "elements/ObjektTV.h"
 #include "elements/SrafovaniVPudorysu.h"
+#include "elements/ZmenyPrvku.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
@@ -86,6 +87,7 @@ void tProjekt::SelectVyber(const tPrvky* Vyber2, tOkno* AktOkno, Boolean aSelect
 }
 
 void tProjekt::SelectVsechny(const std::vector<tObjektTV*>& aPrvky, tOkno* okno) {
+  const ZmenyPrvku::tDavka davka;
   const Integer pred = Vyber->GetCount();
   Boolean zmena = false, oznaceny = false;
   Vyber->Rezervuj(aPrvky.size());
@@ -110,6 +112,7 @@ void tProjekt::SelectVsechny(const std::vector<tObjektTV*>& aPrvky, tOkno* okno)
 }
 
 void tProjekt::Deselect(tOkno* AktOkno) {
+  const ZmenyPrvku::tDavka davka;
   if (tPrvky* s = SeznamOkna(*this, AktOkno)) {
     // Vyber is emptied at the end anyway, so the elements are not taken out one by one
     // (which would cost the square of their number); the main window hears once.
@@ -140,6 +143,26 @@ void tProjekt::Deselect(tOkno* AktOkno) {
   }
   Vyber->Clear();
   VynutitTypAkce = aNic;
+}
+
+Boolean tProjekt::DeselectKonecSeznamu(const tPrvky& aSeznam, Integer aOd, tOkno* AktOkno) {
+  const Integer n = aSeznam.GetCount() - aOd;
+  if (aOd < 0 || n <= 0 || Vyber->GetCount() != n || SeznamOkna(*this, AktOkno) != &aSeznam) return false;
+  // No element before aOd is marked, so those from aOd on are, all of them.
+  const tPrvky::tOznaceni& oznaceni = aSeznam.DejOznaceni();
+  if (oznaceni.Vybranych != n || oznaceni.PrvniVybrany < aOd) return false;
+  for (Integer k = 0; k < n; ++k)
+    if (Vyber->GetItem(k) != aSeznam.GetItem(aOd + k)) return false;
+  const ZmenyPrvku::tDavka davka;
+  constexpr Integer predem = 8;
+  for (Integer k = 0; k < n; ++k) {
+    if (k + predem < n) __builtin_prefetch(Vyber->GetItem(k + predem));
+    OznacPrvek(*Vyber->GetItem(k), AktOkno, false);
+  }
+  PrekresliVyber(*this, AktOkno, true);
+  Vyber->Clear();
+  VynutitTypAkce = aNic;
+  return true;
 }
 
 void tProjekt::Select_Viditelne(tOkno* AktOkno) {

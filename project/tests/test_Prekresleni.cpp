@@ -3,6 +3,7 @@
 #include "platform/PreruseniVstupu.h"
 #include "project/PrekresleniRozvrzeni.h"
 #include "project/RozvrzeniVrstvy.h"
+#include "project/Tazeni.h"
 #include "project/tests/PrekresleniTestu.h"
 #include "resources/Vrstvy.h"
 #include "resources/VrstvyViditelnost.h"
@@ -78,21 +79,29 @@ TEST_F(Prekresleni, CacheIsCutBackExtendedOrServedAlone) {
   EXPECT_EQ(Cache(), coTazeni);
 }
 
-// Selected elements are culled too, but their vertex marks and edge lengths may reach
-// 100 pixels beyond their box.
+// Selected elements are culled too, but their vertex marks reach beyond their box by
+// their size and the pen (2 pixels), and while a vertex is dragged the lengths of its
+// edges reach 100 pixels.
 TEST_F(Prekresleni, ElementsOutsideTheViewAreCulledUnlessWithoutABox) {
   Projekt.Vrstvy->Add(std::make_unique<tVrstvaObj>());
   Projekt.Vrstvy->GetItem(1)->Vis = false;
+  Kde.ZakladniVelikostSymbolu = 5;
   Pridej(1, 50, 50);
   Pridej(2, 300, 50);                   // far right
   Pridej(3, 300, 50, true);             // far right, selected
-  Pridej(9, 180, 50, true);             // right, selected, its marks within reach
+  Pridej(9, 180, 50, true);             // right, selected, only edge lengths reach the view
+  Pridej(10, 107.5, 50, true);          // just right, selected, its marks within reach
+  Pridej(11, 109.5, 50, true);          // just right, selected, its marks out of reach
   Pridej(4, 300, 50)->MaBox = false;    // far right, but its box cannot be computed
   Pridej(5, 50, -1.9);                  // its box touches the view widened by 1
   Pridej(6, 50, -2.1);                  // its box misses it
   Pridej(7, 50, 50)->Vrstva = 1;        // on a hidden layer
   Pridej(8, 50, 50, true)->Vrstva = 1;  // on a hidden layer, selected
-  EXPECT_EQ(Prekresli(coPrvkyNevybrane, false), (QStringList{"N1", "N4", "N5", "V9"}));
+  EXPECT_EQ(Prekresli(coPrvkyNevybrane, false), (QStringList{"N1", "N4", "N5", "V10"}));
+  Tazeni.Tahne = taTahneBod;
+  const QStringList priTazeniBodu = Prekresli(coPrvkyNevybrane, false);
+  Tazeni.Tahne = taNic;
+  EXPECT_EQ(priTazeniBodu, (QStringList{"N1", "N4", "N5", "V9", "V10", "V11"}));
 
   // A layer override replaces the layers' own visibility.
   tViditelnostVrstev jenDruha;

@@ -98,6 +98,66 @@ TEST(ProjektUndo, ZpetPresunuVratiPolohuNahoruVybraneAZmenene) {
   EXPECT_TRUE(t.Pr.Zmeneno());
 }
 
+// Taking back a move of the whole selected plan trades its elements for their copies
+// in place: the selection passes to those that come back, those that leave it are no
+// longer marked, and each keeps the drawing box it had and is found where it stands.
+// The same when the selection is not the whole list, and forward again.
+TEST(ProjektUndo, ZpetPresunuVsehoPredaVyberABoxy) {
+  constexpr Integer pocet = 600;
+  for (const Boolean jedenNevybrany : {false, true}) {
+    SCOPED_TRACE(jedenNevybrany);
+    tPudorys t;
+    for (Integer i = 0; i < pocet; ++i) t.Pridej(i)->SetY(10.0 * i);
+    tPrvky& s = *t.Pr.VsechnyPrvky;
+    // A search builds the spatial index, and with it every element's box.
+    const auto najde = [&](tObjektTV* p) {
+      Integer index = -1;
+      Double d = 0;
+      return s.NajdiNejblizsi(p->GetX(), p->GetY(), 0.01, 0, false, false, &t.Pr, index, d, nullptr) &&
+             s.GetItem(index) == p;
+    };
+    EXPECT_TRUE(najde(s.GetItem(0)));
+    t.Pr.Select_Viditelne(&t.Okno);
+    {
+      tOperace operace(t.Pr, &t.Okno);
+      operace.MeniPolohu(*t.Pr.Vyber);
+      for (tObjektTV* p : t.Pr.Vyber->DejPrvky()) p->Move(p->GetX() + 1000, p->GetY());
+      t.Pr.Vyber->ChangedAll(chPresun, 1000, 0);
+      operace.Potvrd();
+    }
+    EXPECT_TRUE(najde(s.GetItem(1)));
+    if (jedenNevybrany) t.Pr.Select(s.GetItem(0), &t.Okno, false);
+    const std::vector<tObjektTV*> presunute = s.DejPrvky();
+    for (const Boolean zpet : {true, false}) {
+      SCOPED_TRACE(zpet);
+      if (zpet)
+        t.Pr.Undo(t.Okno);
+      else
+        t.Pr.Redo(t.Okno);
+      ASSERT_EQ(s.GetCount(), pocet);
+      ASSERT_EQ(t.Pr.Vyber->GetCount(), pocet);
+      for (Integer i = 0; i < pocet; ++i) {
+        tObjektTV* p = s.GetItem(i);
+        ASSERT_EQ(p->GetX(), i + (zpet ? 0 : 1000)) << i;
+        ASSERT_TRUE(p->Sel && t.Pr.Vyber->GetItem(i) == p && t.Pr.Vyber->Obsahuje(p)) << i;
+        // The copies were taken with the boxes the search had made; the moved elements
+        // had none, being selected.
+        if (zpet) ASSERT_EQ(p->BBox2DState, bbsReady) << i;
+        if (p->BBox2DState != bbsReady) continue;
+        const tBoundingBox drzeny = p->BBox2D;
+        p->VymazBBox2D();
+        p->PripravBBox2D();
+        ASSERT_TRUE(drzeny.x1 == p->BBox2D.x1 && drzeny.y1 == p->BBox2D.y1 && drzeny.x2 == p->BBox2D.x2 &&
+                    drzeny.y2 == p->BBox2D.y2)
+            << i;
+      }
+      for (tObjektTV* p : presunute)
+        if (zpet) ASSERT_FALSE(p->Sel || t.Pr.Vyber->Obsahuje(p));
+      for (Integer i = 0; i < pocet; i += 97) EXPECT_TRUE(najde(s.GetItem(i))) << i;
+    }
+  }
+}
+
 TEST(ProjektUndo, VlozeniASmazaniTamAZpet) {
   tPudorys t;
   t.Pridej(1);

@@ -50,7 +50,7 @@ public:
 Boolean NejblizsiCelymSeznamem(const tPrvky& s, Double x, Double y, Double aLimit, Integer aStart,
                                tObjektTV* aDalsiPo, Integer& aIndex) {
   Double nejlepsi = aLimit * 10, referencni = 0;
-  Integer referencniIndex = 0;
+  Integer referencniIndex = -1;
   if (aDalsiPo) {
     referencniIndex = s.IndexOf(aDalsiPo);
     referencni = aDalsiPo->HowFar(x, y);
@@ -274,6 +274,41 @@ TEST(ProstorovyIndex, ProveriJenZmenenePrvky) {
   ASSERT_TRUE(plan.Seznam.NajdiNejblizsi(posunuty->X, posunuty->Y, 1, 0, false, false, nullptr, index, d, nullptr));
   EXPECT_EQ(plan.Seznam.GetItem(index), posunuty);
   EXPECT_LT(PocetDotazuNaPolohu, 20);
+}
+
+// Changes recorded in a batch reach the index when the batch ends, or when the same
+// thread searches before; a batch of more changes than the record keeps makes the index
+// check everything once. Each search finds what a walk over the list finds.
+TEST(ProstorovyIndex, ZmenyVDavceVidiPriHledaniIPoKonci) {
+  for (const Integer zmen : {5, 70000}) {
+    SCOPED_TRACE(zmen);
+    tNahodnyPlan plan(13, 0, 0);
+    NaplnSIndexem(plan);
+    const uint64_t oznaceni = ZmenyPrvku::PocetOznaceni();
+    std::vector<tPrvekIndexu*> posunute;
+    const auto najde = [&](tPrvekIndexu* p) {
+      Integer index = -1;
+      Double d = 0;
+      return plan.Seznam.NajdiNejblizsi(p->X, p->Y, 1, 0, false, false, nullptr, index, d, nullptr) &&
+             plan.Seznam.GetItem(index) == p;
+    };
+    {
+      const ZmenyPrvku::tDavka davka;
+      const ZmenyPrvku::tDavka vnorena;
+      for (Integer i = 0; i < zmen; ++i) {
+        tPrvekIndexu* p = plan.Nahodny();
+        p->Move(p->X + 300, p->Y + 300);
+        p->Changed(chPresun, 0, 0);
+        if (posunute.size() < 5) posunute.push_back(p);
+      }
+      plan.Nahodny()->Select(nullptr, true);
+      EXPECT_TRUE(najde(posunute.front()));
+      posunute.back()->Move(posunute.back()->X + 300, posunute.back()->Y);
+      posunute.back()->Changed(chPresun, 0, 0);
+    }
+    EXPECT_EQ(ZmenyPrvku::PocetOznaceni(), oznaceni + 1);
+    for (tPrvekIndexu* p : posunute) EXPECT_TRUE(najde(p));
+  }
 }
 
 // Deleting elements, a few or most of them, moves the others in the index: the next

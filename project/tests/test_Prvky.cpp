@@ -187,6 +187,26 @@ TEST(Prvky, SpolecneOperace) {
   EXPECT_EQ(y, 0);
 }
 
+// Each kind asked about is kept with the list: elements appended later join it, and one
+// walk brings every kind kept up to date, each from where it stopped; any other change
+// of the list takes them anew.
+TEST(Prvky, DruhyDrzeneSeSeznamem) {
+  Vlastnik<tVlastnenePrvky> v;
+  v.Pridej(1, 10);
+  EXPECT_TRUE(v.s.MaPrvekDruhu(10));
+  EXPECT_FALSE(v.s.MaPrvekDruhu(20));
+  v.Pridej(2, 20);
+  EXPECT_FALSE(v.s.MaPrvekDruhu(30));  // a new kind: the walk takes the appended one for 20 too
+  EXPECT_TRUE(v.s.MaPrvekDruhu(20));
+  v.Pridej(3, 30);
+  EXPECT_TRUE(v.s.MaPrvekDruhu(30));
+  EXPECT_TRUE(v.s.MaPrvekDruhu(10));
+  std::unique_ptr<tObjektTV> vyjmuty = v.s.Vyjmi(v.s.GetItem(0));
+  EXPECT_FALSE(v.s.MaPrvekDruhu(10));
+  EXPECT_TRUE(v.s.MaPrvekDruhu(20));
+  EXPECT_TRUE(v.s.MaPrvekDruhu(30));
+}
+
 TEST(Prvky, NeplatneRostlinyJenSeSouhlasem) {
   for (const tTlacitko odpoved : {tTlacitko::Ne, tTlacitko::Storno, tTlacitko::Ano}) {
     Vlastnik<tVlastnenePrvky> v;
