@@ -343,13 +343,16 @@ void tPrvkyOptimalizovane::OdeberPrvky(const tMnozinaPrvku& aOdebrat) {
 
 void tPrvkyOptimalizovane::NahrazenyNaMiste(Integer aOd, const std::vector<tObjektTV*>& aStare) {
   // Elements are mostly listed in the order of their ids, so the place after the last
-  // one found is tried before a search.
+  // one found is tried before a search: where the old element stands there, the new one
+  // with its id takes the place without being read.
   size_t misto = 0;
-  constexpr size_t predem = 8;
   for (size_t k = 0; k < aStare.size(); ++k) {
-    if (k + predem < aStare.size()) __builtin_prefetch(fPolozky[static_cast<size_t>(aOd) + k + predem]);
     tObjektTV* novy = fPolozky[static_cast<size_t>(aOd) + k];
     if (!novy) continue;
+    if (misto < fSerazenySeznam.size() && fSerazenySeznam[misto] == aStare[k]) {
+      fSerazenySeznam[misto++] = novy;
+      continue;
+    }
     if (misto >= fSerazenaId.size() || fSerazenaId[misto] != novy->IdPrvku()) {
       const Integer i = Hledej(novy->IdPrvku());
       if (i < 0) continue;

@@ -140,6 +140,7 @@ TEST(ProjektUndo, ZpetPresunuVsehoPredaVyberABoxy) {
         tObjektTV* p = s.GetItem(i);
         ASSERT_EQ(p->GetX(), i + (zpet ? 0 : 1000)) << i;
         ASSERT_TRUE(p->Sel && t.Pr.Vyber->GetItem(i) == p && t.Pr.Vyber->Obsahuje(p)) << i;
+        ASSERT_EQ(s.NajdiPrvek(p->IdPrvku()), p) << i;
         // The copies were taken with the boxes the search had made; the moved elements
         // had none, being selected.
         if (zpet) ASSERT_EQ(p->BBox2DState, bbsReady) << i;
