@@ -211,6 +211,7 @@ void tOperace::PotvrdBezKrokuZpet() {
 
 void tOperace::OznamZmenene() {
   // Only the pointers are recorded: one deleted since is not looked at.
+  const ZmenyPrvku::tDavka davka;
   for (const tObjektTV* p : fMenene) ZmenyPrvku::Zaznamenej(p);
   if (fMeniTvar) ZmenyPrvku::ZaznamenejZmenyTvaru();
 }

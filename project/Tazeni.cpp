@@ -5,6 +5,7 @@
 #include "core/Geometrie.h"
 #include "core/Konfigurace.h"
 #include "elements/PrvekPudorysu.h"
+#include "elements/ZmenyPrvku.h"
 #include "project/Projekt.h"
 #include "project/Vyber.h"
 
@@ -194,6 +195,7 @@ void tTazeni::ZacalMenit() {
 void tTazeni::DokoncilZmenu(tTypZmeny aTypZmeny) {
   // The operation ends and the views redraw even when an element fails.
   try {
+    const ZmenyPrvku::tDavka davka;
     ProVybrane(Cil, [&](tObjektTV& p) { p.Changed(aTypZmeny, 0, 0); });
   } catch (...) {
     if (Cil) Cil->DokonciOperaci(coPrvkyVybrane);
