@@ -218,7 +218,7 @@ void TazeniVseho(benchmark::State& state) {
     plan.VyberATahni(uchop);
     state.PauseTiming();
     if (plan.Projekt->UndoData->AktPozice != 1 ||
-        plan.Projekt->UndoData->GetItem(0)->PredOperaci->GetCount() != state.range(0)) {
+        plan.Projekt->UndoData->GetItem(0)->Polohy.size() != static_cast<size_t>(state.range(0))) {
       state.SkipWithError("no undo step of moving everything");
       break;
     }

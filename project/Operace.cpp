@@ -103,7 +103,22 @@ void tOperace::Meni(const tPrvky& aPrvky) {
   Zapamatuj(aPrvky.DejPrvky(), true);
 }
 
-void tOperace::MeniPolohu(const tPrvky& aPrvky) { Zapamatuj(aPrvky.DejPrvky(), true); }
+void tOperace::MeniPolohu(const tPrvky& aPrvky) {
+  const std::vector<tObjektTV*> prvky = aPrvky.DejPrvky();
+  std::vector<tObjektTV*> nove;
+  fPolohaPodleId.Rezervuj(fPolohaPodleId.Pocet() + prvky.size());
+  for (tObjektTV* p : prvky)
+    if (p && !fZnama.Obsahuje(p->IdPrvku()) && fPolohaPodleId.Vloz(p->IdPrvku(), fPolohy.size() + nove.size()))
+      nove.push_back(p);
+  const std::vector<Integer> mista = MistaVSeznamu(nove);
+  fPolohy.reserve(fPolohy.size() + nove.size());
+  fMenene.reserve(fMenene.size() + nove.size());
+  for (size_t k = 0; k < nove.size(); ++k) {
+    const tObjektTV* p = nove[k];
+    fPolohy.push_back({p->IdPrvku(), mista[k], p->GetX(), p->GetY(), p->GetU()});
+    fMenene.push_back(p);
+  }
+}
 
 void tOperace::Rusi(const tPrvky& aPrvky) { Zapamatuj(aPrvky.DejPrvky(), false); }
 
@@ -115,27 +130,50 @@ void tOperace::MeniPoradi() {
   if (fPoradi.empty()) fPoradi = fSeznam.DejPoradiId();
 }
 
+std::vector<Integer> tOperace::MistaVSeznamu(const std::vector<tObjektTV*>& aPrvky) const {
+  // One walk of the list. Those noted in the list's order (a selection made by walking
+  // it, everything selected) are found without a table.
+  std::vector<Integer> mista(aPrvky.size(), -1);
+  size_t vPoradi = 0;
+  for (Integer i = 0; i < fSeznam.GetCount() && vPoradi < aPrvky.size(); ++i)
+    if (fSeznam.GetItem(i) == aPrvky[vPoradi]) mista[vPoradi++] = i;
+  if (vPoradi < aPrvky.size()) {
+    tPlochaTabulka<const tObjektTV*, Integer> zbyle;
+    zbyle.Vycisti(aPrvky.size() - vPoradi);
+    for (size_t k = vPoradi; k < aPrvky.size(); ++k) zbyle.Vloz(aPrvky[k], -1);
+    for (Integer i = 0; i < fSeznam.GetCount(); ++i)
+      if (Integer* m = zbyle.Najdi(fSeznam.GetItem(i)); m && *m < 0) *m = i;
+    for (size_t k = vPoradi; k < aPrvky.size(); ++k) mista[k] = *zbyle.Najdi(aPrvky[k]);
+  }
+  return mista;
+}
+
+void tOperace::PrevedPolohuNaKopii(tObjektTV& aPrvek) {
+  size_t* misto = fPolohaPodleId.Najdi(aPrvek.IdPrvku());
+  if (!misto || fPolohy[*misto].Id == 0) return;
+  tPolohaPrvku& poloha = fPolohy[*misto];
+  // Only where it stands has changed so far: put there, its copy is the element before
+  // the operation.
+  std::unique_ptr<tObjektTV> kopie = KopieStavu(aPrvek);
+  kopie->Move(poloha.X, poloha.Y);
+  kopie->SetU(poloha.U);
+  kopie->BBox2DState = bbsNull;
+  fZnama.Vloz(poloha.Id);
+  fPuvodni.push_back({poloha.Id, poloha.Index, std::move(kopie), true});
+  fPoOperaci.push_back(poloha.Id);
+  poloha.Id = 0;
+}
+
 void tOperace::Zapamatuj(const std::vector<tObjektTV*>& aPrvky, Boolean aZustanou) {
+  if (!fPolohy.empty())
+    for (tObjektTV* p : aPrvky) PrevedPolohuNaKopii(*p);
   // Links note their elements one by one, many of them already noted.
   std::vector<tObjektTV*> nove;
   fZnama.Rezervuj(fZnama.Pocet() + aPrvky.size());
   for (tObjektTV* p : aPrvky)
     if (fZnama.Vloz(p->IdPrvku())) nove.push_back(p);
   if (nove.empty()) return;
-  // Their places in one walk of the list. Those noted in the list's order (a selection
-  // made by walking it, everything selected) are found without a table.
-  std::vector<Integer> mista(nove.size(), -1);
-  size_t vPoradi = 0;
-  for (Integer i = 0; i < fSeznam.GetCount() && vPoradi < nove.size(); ++i)
-    if (fSeznam.GetItem(i) == nove[vPoradi]) mista[vPoradi++] = i;
-  if (vPoradi < nove.size()) {
-    tPlochaTabulka<const tObjektTV*, Integer> zbyle;
-    zbyle.Vycisti(nove.size() - vPoradi);
-    for (size_t k = vPoradi; k < nove.size(); ++k) zbyle.Vloz(nove[k], -1);
-    for (Integer i = 0; i < fSeznam.GetCount(); ++i)
-      if (Integer* m = zbyle.Najdi(fSeznam.GetItem(i)); m && *m < 0) *m = i;
-    for (size_t k = vPoradi; k < nove.size(); ++k) mista[k] = *zbyle.Najdi(nove[k]);
-  }
+  const std::vector<Integer> mista = MistaVSeznamu(nove);
   fPuvodni.reserve(fPuvodni.size() + nove.size());
   if (!aZustanou) fCekajici.Rezervuj(fCekajici.Pocet() + nove.size());
   for (size_t k = 0; k < nove.size(); ++k) {
@@ -196,6 +234,8 @@ void tOperace::Potvrd() {
   zaznam->PredOperaci->PrevezmiPrvky(std::move(kopie), true);
   for (Integer id : fPoOperaci) zaznam->PoOperaci.Pridej(id);
   zaznam->Poradi = fPoradi;
+  std::erase_if(fPolohy, [](const tPolohaPrvku& p) { return p.Id == 0; });
+  zaznam->Polohy = std::move(fPolohy);
   fProjekt.UndoData->Pridej(std::move(zaznam));
   PotvrdBezKrokuZpet();
 }
@@ -220,13 +260,27 @@ void tOperace::OznamZmenene() {
 // its former state, deleted ones come back to their former places, new ones go. The
 // elements that did not change stay as they are, so a Cancel of a dialog that changed
 // nothing costs one comparison per element.
+void tOperace::VratPolohy() {
+  for (const tPolohaPrvku& poloha : fPolohy) {
+    if (poloha.Id == 0) continue;
+    tObjektTV* p = poloha.Index >= 0 && poloha.Index < fSeznam.GetCount() ? fSeznam.GetItem(poloha.Index) : nullptr;
+    if (!p || p->IdPrvku() != poloha.Id) p = fSeznam.NajdiPrvek(poloha.Id);
+    if (!p || (p->GetX() == poloha.X && p->GetY() == poloha.Y && p->GetU() == poloha.U)) continue;
+    const Boolean otocen = p->GetU() != poloha.U;
+    p->Move(poloha.X, poloha.Y);
+    p->SetU(poloha.U);
+    p->Changed(otocen ? chRotace : chPresun, 0, 0);
+  }
+}
+
 void tOperace::Vrat() {
   // The links come back with the elements on both sides as they were noted.
   const tObnovaStavu obnova(fSeznam);
   if (!fPoradi.empty()) fSeznam.SeradPodleId(fPoradi);
+  VratPolohy();
   if (fPuvodni.empty() && fPoOperaci.empty()) {
     fProjekt.SetZmeneno(fZmeneno);
-    if (!fPoradi.empty() && fOkno) fOkno->VyvolejPrekresleni(coPrvkyNevybrane);
+    if ((!fPoradi.empty() || !fPolohy.empty()) && fOkno) fOkno->VyvolejPrekresleni(coPrvkyNevybrane);
     return;
   }
   tVyber& vyber = *fProjekt.Vyber;

@@ -13,6 +13,7 @@
 
 #include "core/PlochaTabulka.h"
 #include "core/Typy.h"
+#include "project/UndoZaznamy.h"
 
 #include <memory>
 #include <vector>
@@ -41,7 +42,8 @@ public:
   // an element twice keeps the first state.
   void Meni(tObjektTV* aPrvek);
   void Meni(const tPrvky& aPrvky);
-  // The elements are about to be moved or turned, their shapes stay (a drag).
+  // The elements are about to be moved or turned, their shapes stay (a drag): only where
+  // they stand is noted. One noted again by Meni or Rusi is copied then as it stood.
   void MeniPolohu(const tPrvky& aPrvky);
   // The elements are about to go. One that hearing of its deletion leaves whole is
   // kept itself once the list gives it up, instead of a copy.
@@ -65,6 +67,12 @@ private:
   tOperace(tProjekt& aProjekt, tOkno* aOkno, tVlastnenePrvky& aSeznam, Boolean aSeznamBezOkna);
   struct tPuvodni;
   void Zapamatuj(const std::vector<tObjektTV*>& aPrvky, Boolean aZustanou);
+  // The places of the elements in the list, -1 for those outside it.
+  std::vector<Integer> MistaVSeznamu(const std::vector<tObjektTV*>& aPrvky) const;
+  // The element noted by MeniPolohu is noted by a copy of it as it stood instead.
+  void PrevedPolohuNaKopii(tObjektTV& aPrvek);
+  // Puts the elements noted by MeniPolohu back where they stood.
+  void VratPolohy();
   void OznamZmenene();
   // Copies the elements still awaited that the list holds.
   void ZkopirujCekajici();
@@ -90,6 +98,10 @@ private:
   Boolean fMeniTvar = false;
   // The ids that an undo of the step takes out of the list, in the order noted.
   std::vector<Integer> fPoOperaci;
+  // Where the elements noted by MeniPolohu stood (Id 0 once copied instead), and their
+  // places in it by id.
+  std::vector<tPolohaPrvku> fPolohy;
+  tPlochaTabulka<Integer, size_t> fPolohaPodleId;
   // The drawing order at the start when the operation changes it; empty otherwise.
   std::vector<Integer> fPoradi;
   // How the selection and the active vertex stood at the start.

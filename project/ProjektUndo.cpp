@@ -51,6 +51,43 @@ Boolean VymenaNaKonci(const tUndoZaznam& z, const tPrvky& aSeznam) {
   return true;
 }
 
+// Trades where the step's moved or turned elements stand for where they stood, so that
+// the step then takes itself back; the elements.
+std::vector<tObjektTV*> VymenPolohy(tUndoZaznam& z, const tPrvky& aSeznam) {
+  std::vector<tObjektTV*> prvky;
+  prvky.reserve(z.Polohy.size());
+  // Each is at the place the step noted whichever way it is taken; those a few steps
+  // ahead are fetched meanwhile.
+  const auto naMiste = [&](const tPolohaPrvku& p) {
+    return p.Index >= 0 && p.Index < aSeznam.GetCount() ? aSeznam.GetItem(p.Index) : nullptr;
+  };
+  constexpr size_t predem = 8;
+  for (size_t k = 0; k < z.Polohy.size(); ++k) {
+    if (k + predem < z.Polohy.size()) __builtin_prefetch(naMiste(z.Polohy[k + predem]));
+    tPolohaPrvku& poloha = z.Polohy[k];
+    tObjektTV* p = naMiste(poloha);
+    if (!p || p->IdPrvku() != poloha.Id) p = aSeznam.NajdiPrvek(poloha.Id);
+    if (!p) continue;
+    const tPolohaPrvku nyni{poloha.Id, poloha.Index, p->GetX(), p->GetY(), p->GetU()};
+    p->Move(poloha.X, poloha.Y);
+    p->SetU(poloha.U);
+    p->Changed(nyni.U != poloha.U ? chRotace : chPresun, 0, 0);
+    poloha = nyni;
+    prvky.push_back(p);
+  }
+  return prvky;
+}
+
+// Whether the project's selection is exactly these elements of the list, each of them
+// visible.
+Boolean JsouPraveVyber(tProjekt& aProjekt, const std::vector<tObjektTV*>& aPrvky, const tPrvky& aSeznam) {
+  if (static_cast<size_t>(aProjekt.Vyber->GetCount()) != aPrvky.size() ||
+      static_cast<size_t>(aSeznam.DejOznaceni().Vybranych) != aPrvky.size())
+    return false;
+  return std::all_of(aPrvky.begin(), aPrvky.end(),
+                     [&](tObjektTV* p) { return p->Sel && p->JeViditelny(&aProjekt, nullptr); });
+}
+
 }  // namespace
 
 void tProjekt::VymazUndoRedo() { UndoData->VymazUndoRedo(); }
@@ -97,14 +134,20 @@ void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
   };
   // Every element of a step over a large plan is recorded as changed.
   const ZmenyPrvku::tDavka davka;
-  const Boolean vymena = VymenaNaKonci(z, seznam);
+  // A step that only moved or turned elements (a drag) has neither copies nor ids.
+  const Boolean jenPolohy = z.PredOperaci->GetCount() == 0 && z.PoOperaci.Count() == 0 && z.Poradi.empty();
+  const Boolean vymena = !jenPolohy && VymenaNaKonci(z, seznam);
   const Integer od = vymena ? seznam.GetCount() - z.PredOperaci->GetCount() : 0;
-  // The selection of the swapped elements passes to those swapped in (a drag of
-  // everything taken back) without a walk over the whole list.
-  if (!vymena || z.Seznam || !DeselectKonecSeznamu(seznam, od, &aOkno)) Deselect(&aOkno);
   try {
-    // Both sides of every link come back as the step noted them.
+    // Both sides of every link come back as the step noted them: the moved elements
+    // first, so that the copies of their partners come back exact after them.
     const tObnovaStavu obnova(seznam);
+    const std::vector<tObjektTV*> posunute = VymenPolohy(z, seznam);
+    // Elements moved back that are the selection stay it; the selection of swapped
+    // elements passes to those swapped in (a drag of everything taken back) without a
+    // walk over the whole list.
+    const Boolean vyberZustava = jenPolohy && !z.Seznam && JsouPraveVyber(*this, posunute, seznam);
+    if (!vyberZustava && (!vymena || z.Seznam || !DeselectKonecSeznamu(seznam, od, &aOkno))) Deselect(&aOkno);
     std::vector<tObjektTV*> vracene;
     if (vymena) {
       const auto naKonci = [&](const tObjektTV* p) {
@@ -118,7 +161,7 @@ void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
       seznam.VymenKonec(*z.PredOperaci);
       vracene.reserve(static_cast<size_t>(seznam.GetCount() - od));
       for (Integer i = od; i < seznam.GetCount(); ++i) vracene.push_back(seznam.GetItem(i));
-    } else {
+    } else if (!jenPolohy) {
       tPrvky odebrane(&seznam);
       tMnozinaPrvku videne;
       videne.Vycisti(static_cast<size_t>(z.PoOperaci.Count()));
@@ -160,6 +203,9 @@ void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
     // Each is as it was when the step noted it, its area and drawing box too; the
     // visible ones of a window's list are selected, found in the same pass.
     std::vector<tObjektTV*> viditelne;
+    if (!z.Seznam && !vyberZustava)
+      for (tObjektTV* p : posunute)
+        if (p->JeViditelny(this, nullptr)) viditelne.push_back(p);
     constexpr size_t predem = 8;
     for (size_t i = 0; i < vracene.size(); ++i) {
       if (i + predem < vracene.size()) __builtin_prefetch(vracene[i + predem]);
@@ -173,7 +219,7 @@ void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
       p->BBox2DState = stavBoxu;
       if (!z.Seznam && p->JeViditelny(this, nullptr)) viditelne.push_back(p);
     }
-    if (!z.Seznam) SelectVsechny(viditelne, &aOkno);
+    if (!z.Seznam && !vyberZustava) SelectVsechny(viditelne, &aOkno);
     // The document differs from the saved file now, whichever way the step went.
     SetZmeneno(true);
   } catch (...) {

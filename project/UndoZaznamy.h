@@ -15,6 +15,16 @@ class tPrvky;
 class tVlastnenePrvky;
 class tObjektTV;
 
+// Where an element stood before a step that only moved or turned it (a drag): the
+// element itself stays in the list, and taking the step either way trades where it
+// stands for where it stood.
+struct tPolohaPrvku {
+  Integer Id;
+  // Its place in the list, the same whenever the step is taken either way.
+  Integer Index;
+  Double X, Y, U;
+};
+
 class tUndoZaznam {
 public:
   explicit tUndoZaznam(tProjekt* aProjekt);
@@ -35,6 +45,8 @@ public:
   // For a step that changed the drawing order: the ids in the order the step found;
   // undo puts the list back in it and keeps the order it replaced for redo.
   std::vector<Integer> Poradi;
+  // The elements the step only moved or turned, in no particular order.
+  std::vector<tPolohaPrvku> Polohy;
 
   // Appends the ids of the copies to the ids after.
   void PoOperaciZKopii();

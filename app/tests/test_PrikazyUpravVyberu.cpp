@@ -489,8 +489,8 @@ TEST_F(PlochaOznacenych, KazdyPrvekCelyAStejnaPoOtoceniTazeniIZpet) {
 }
 
 // A drag of everything and one of a part taken back and done again: every element
-// writes exactly what it wrote before, the elements of the whole plan keep their drawing
-// order, the part's come back on top.
+// writes exactly what it wrote before, and every element keeps its place in the drawing
+// order.
 TEST_F(PlochaOznacenych, TazeniVsehoICastiZpetAZnovuPresne) {
   tProjekt& p = *Plan->Projekt();
   // Each element as drawing leaves it, told of its shape (the bed's outline turned to
@@ -533,18 +533,17 @@ TEST_F(PlochaOznacenych, TazeniVsehoICastiZpetAZnovuPresne) {
     for (const auto& [i, data] : aZapsane) r.push_back(i);
     return r;
   };
-  const std::vector<Integer> nahore = {predTazenim[1].first, predTazenim[3].first, predTazenim[0].first,
-                                       predTazenim[2].first};
+  const std::vector<Integer> poradi = id(predTazenim);
   for (int kolo = 0; kolo < 2; ++kolo) {
     SCOPED_TRACE(kolo);
     Spust("aUndo");
     const auto zpet = Zapsane();
     EXPECT_EQ((std::map<Integer, std::vector<uint8_t>>(zpet.begin(), zpet.end())), puvodni);
-    EXPECT_EQ(id(zpet), nahore);
+    EXPECT_EQ(id(zpet), poradi);
     EXPECT_EQ(p.Vyber->GetCount(), 2);
     Spust("aRedo");
     const auto znovu = Zapsane();
     EXPECT_EQ((std::map<Integer, std::vector<uint8_t>>(znovu.begin(), znovu.end())), posunute);
-    EXPECT_EQ(id(znovu), nahore);
+    EXPECT_EQ(id(znovu), poradi);
   }
 }

@@ -98,65 +98,75 @@ TEST(ProjektUndo, ZpetPresunuVratiPolohuNahoruVybraneAZmenene) {
   EXPECT_TRUE(t.Pr.Zmeneno());
 }
 
-// Taking back a move of the whole selected plan trades its elements for their copies
-// in place: the selection passes to those that come back, those that leave it are no
-// longer marked, and each keeps the drawing box it had and is found where it stands.
-// The same when the selection is not the whole list, and forward again.
-TEST(ProjektUndo, ZpetPresunuVsehoPredaVyberABoxy) {
+// Taking back a move of the whole selected plan: a drag, which notes only where the
+// elements stood, moves the same elements back; a command, which copies them, trades
+// them for the copies in place, the selection passing to those that come back and each
+// keeping the drawing box it had. Either way the elements are found where they stand,
+// also when the selection is not the whole list, and forward again.
+TEST(ProjektUndo, ZpetPresunuVsehoVratiPolohyVyberABoxy) {
   constexpr Integer pocet = 600;
-  for (const Boolean jedenNevybrany : {false, true}) {
-    SCOPED_TRACE(jedenNevybrany);
-    tPudorys t;
-    for (Integer i = 0; i < pocet; ++i) t.Pridej(i)->SetY(10.0 * i);
-    tPrvky& s = *t.Pr.VsechnyPrvky;
-    // A search builds the spatial index, and with it every element's box.
-    const auto najde = [&](tObjektTV* p) {
-      Integer index = -1;
-      Double d = 0;
-      return s.NajdiNejblizsi(p->GetX(), p->GetY(), 0.01, 0, false, false, &t.Pr, index, d, nullptr) &&
-             s.GetItem(index) == p;
-    };
-    EXPECT_TRUE(najde(s.GetItem(0)));
-    t.Pr.Select_Viditelne(&t.Okno);
-    {
-      tOperace operace(t.Pr, &t.Okno);
-      operace.MeniPolohu(*t.Pr.Vyber);
-      for (tObjektTV* p : t.Pr.Vyber->DejPrvky()) p->Move(p->GetX() + 1000, p->GetY());
-      t.Pr.Vyber->ChangedAll(chPresun, 1000, 0);
-      operace.Potvrd();
-    }
-    EXPECT_TRUE(najde(s.GetItem(1)));
-    if (jedenNevybrany) t.Pr.Select(s.GetItem(0), &t.Okno, false);
-    const std::vector<tObjektTV*> presunute = s.DejPrvky();
-    for (const Boolean zpet : {true, false}) {
-      SCOPED_TRACE(zpet);
-      if (zpet)
-        t.Pr.Undo(t.Okno);
-      else
-        t.Pr.Redo(t.Okno);
-      ASSERT_EQ(s.GetCount(), pocet);
-      ASSERT_EQ(t.Pr.Vyber->GetCount(), pocet);
-      for (Integer i = 0; i < pocet; ++i) {
-        tObjektTV* p = s.GetItem(i);
-        ASSERT_EQ(p->GetX(), i + (zpet ? 0 : 1000)) << i;
-        ASSERT_TRUE(p->Sel && t.Pr.Vyber->GetItem(i) == p && t.Pr.Vyber->Obsahuje(p)) << i;
-        ASSERT_EQ(s.NajdiPrvek(p->IdPrvku()), p) << i;
-        // The copies were taken with the boxes the search had made; the moved elements
-        // had none, being selected.
-        if (zpet) ASSERT_EQ(p->BBox2DState, bbsReady) << i;
-        if (p->BBox2DState != bbsReady) continue;
-        const tBoundingBox drzeny = p->BBox2D;
-        p->VymazBBox2D();
-        p->PripravBBox2D();
-        ASSERT_TRUE(drzeny.x1 == p->BBox2D.x1 && drzeny.y1 == p->BBox2D.y1 && drzeny.x2 == p->BBox2D.x2 &&
-                    drzeny.y2 == p->BBox2D.y2)
-            << i;
+  for (const Boolean tazenim : {true, false})
+    for (const Boolean jedenNevybrany : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "drag " << tazenim << ", one unselected " << jedenNevybrany);
+      tPudorys t;
+      for (Integer i = 0; i < pocet; ++i) t.Pridej(i)->SetY(10.0 * i);
+      tPrvky& s = *t.Pr.VsechnyPrvky;
+      // A search builds the spatial index, and with it every element's box.
+      const auto najde = [&](tObjektTV* p) {
+        Integer index = -1;
+        Double d = 0;
+        return s.NajdiNejblizsi(p->GetX(), p->GetY(), 0.01, 0, false, false, &t.Pr, index, d, nullptr) &&
+               s.GetItem(index) == p;
+      };
+      EXPECT_TRUE(najde(s.GetItem(0)));
+      t.Pr.Select_Viditelne(&t.Okno);
+      {
+        tOperace operace(t.Pr, &t.Okno);
+        if (tazenim)
+          operace.MeniPolohu(*t.Pr.Vyber);
+        else
+          operace.Meni(*t.Pr.Vyber);
+        for (tObjektTV* p : t.Pr.Vyber->DejPrvky()) p->Move(p->GetX() + 1000, p->GetY());
+        t.Pr.Vyber->ChangedAll(chPresun, 1000, 0);
+        operace.Potvrd();
       }
-      for (tObjektTV* p : presunute)
-        if (zpet) ASSERT_FALSE(p->Sel || t.Pr.Vyber->Obsahuje(p));
-      for (Integer i = 0; i < pocet; i += 97) EXPECT_TRUE(najde(s.GetItem(i))) << i;
+      EXPECT_TRUE(najde(s.GetItem(1)));
+      if (jedenNevybrany) t.Pr.Select(s.GetItem(0), &t.Okno, false);
+      const std::vector<tObjektTV*> presunute = s.DejPrvky();
+      for (const Boolean zpet : {true, false}) {
+        SCOPED_TRACE(zpet);
+        if (zpet)
+          t.Pr.Undo(t.Okno);
+        else
+          t.Pr.Redo(t.Okno);
+        ASSERT_EQ(s.GetCount(), pocet);
+        ASSERT_EQ(t.Pr.Vyber->GetCount(), pocet);
+        for (Integer i = 0; i < pocet; ++i) {
+          tObjektTV* p = s.GetItem(i);
+          ASSERT_EQ(p->GetX(), i + (zpet ? 0 : 1000)) << i;
+          ASSERT_TRUE(p->Sel && t.Pr.Vyber->Obsahuje(p)) << i;
+          ASSERT_EQ(s.NajdiPrvek(p->IdPrvku()), p) << i;
+          if (tazenim) {
+            ASSERT_EQ(p, presunute[static_cast<size_t>(i)]) << i;
+            continue;
+          }
+          ASSERT_EQ(t.Pr.Vyber->GetItem(i), p) << i;
+          // The copies were taken with the boxes the search had made; the moved elements
+          // had none, being selected.
+          if (zpet) ASSERT_EQ(p->BBox2DState, bbsReady) << i;
+          if (p->BBox2DState != bbsReady) continue;
+          const tBoundingBox drzeny = p->BBox2D;
+          p->VymazBBox2D();
+          p->PripravBBox2D();
+          ASSERT_TRUE(drzeny.x1 == p->BBox2D.x1 && drzeny.y1 == p->BBox2D.y1 && drzeny.x2 == p->BBox2D.x2 &&
+                      drzeny.y2 == p->BBox2D.y2)
+              << i;
+        }
+        if (zpet && !tazenim)
+          for (tObjektTV* p : presunute) ASSERT_FALSE(p->Sel || t.Pr.Vyber->Obsahuje(p));
+        for (Integer i = 0; i < pocet; i += 97) EXPECT_TRUE(najde(s.GetItem(i))) << i;
+      }
     }
-  }
 }
 
 TEST(ProjektUndo, VlozeniASmazaniTamAZpet) {
@@ -315,8 +325,8 @@ tZapsanePrvky ZapsanePrvky(const tPrvky& aSeznam) {
 }
 }  // namespace
 
-// Ten thousand steps of every kind of mass edit on a plan of segments, circles and curves,
-// undone and redone at random: after every undo each element writes what it wrote before
+// Ten thousand steps of every kind of mass edit and of drags on a plan of segments,
+// circles and curves, undone and redone at random: after every undo each element writes what it wrote before
 // the step, after every redo what it wrote after it, and the bounded list of steps keeps
 // its last fifty.
 TEST(ProjektUndo, DesetTisicKrokuTamAZpetPresne) {
@@ -363,6 +373,30 @@ TEST(ProjektUndo, DesetTisicKrokuTamAZpetPresne) {
     const Integer aktPred = kroky.AktPozice, pocetPred = kroky.Count();
     const tUndoZaznam* posledniPred = aktPred > 0 ? kroky.GetItem(aktPred - 1) : nullptr;
     vyberNahodne();
+    // A drag notes only where the elements stand; an element it changes otherwise or
+    // deletes on the way is copied as it stood; one left unconfirmed puts all back.
+    const auto tahni = [&](Boolean aOtocit, int aNavic) {
+      tOperace operace(t.Pr, &t.Okno);
+      operace.MeniPolohu(*t.Pr.Vyber);
+      const std::vector<tObjektTV*> tazene = t.Pr.Vyber->DejPrvky();
+      for (tObjektTV* p : tazene) {
+        if (aOtocit)
+          p->XXRotate(50, 50, 0.3, false);
+        else
+          p->Move(p->GetX() + 3, p->GetY() - 1);
+        p->Changed(aOtocit ? chRotace : chPresun, 0, 0);
+      }
+      if (aNavic == 1 && !tazene.empty()) {
+        operace.Meni(tazene.front());
+        tazene.front()->ZmenVelikost(2, false);
+      } else if (aNavic == 2 && !tazene.empty()) {
+        tVyber mazany(t.Pr.VsechnyPrvky.get());
+        mazany.Add(tazene.back(), false);
+        operace.Rusi(mazany);
+        t.Pr.Delete(mazany);
+      }
+      if (aNavic != 3) operace.Potvrd();
+    };
     switch (t.Pr.VsechnyPrvky->GetCount() < 25 ? 0 : co) {
       case 0: {
         tOperace operace(t.Pr, &t.Okno);
@@ -374,6 +408,12 @@ TEST(ProjektUndo, DesetTisicKrokuTamAZpetPresne) {
       case 2: t.Pr.OtoceniPrvku(&t.Okno, 1 + cislo(359), 50, 50); break;
       case 3: t.Pr.ZmenaVelikostiPrvku(&t.Okno, cislo(2) ? 0.5 : 2, false); break;
       case 4: t.Pr.PrenestDoPopredi(&t.Okno); break;
+      case 5:
+        if (cislo(2) == 0) {
+          tahni(cislo(2) == 0, cislo(4));
+          break;
+        }
+        [[fallthrough]];
       default: t.Pr.ZrusPrvky(&t.Okno, *t.Pr.Vyber); break;
     }
     // A record was added when the position moved, or the list was full and the last
