@@ -152,6 +152,52 @@ int64_t TCteniZPameti::Seek(int64_t aOffset, TSeekOrigin aOrigin) {
   return pozice;
 }
 
+TCteniPoBlocich::TCteniPoBlocich(TStream& aZdroj, int64_t aVelikostBloku)
+    : fZdroj(aZdroj),
+      fPocatek(aZdroj.Position()),
+      fVelikost(std::max<int64_t>(aZdroj.Zbyva(), 0)),
+      fVelikostBloku(std::max<int64_t>(aVelikostBloku, 1)),
+      fBlok(std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(fVelikostBloku))) {
+  fCteni = fCteniKonec = fBlok.get();
+}
+
+bool TCteniPoBlocich::NactiBlok() {
+  const int64_t pozice = Pozice();
+  fZacatekBloku = pozice;
+  fCteni = fCteniKonec = fBlok.get();
+  if (pozice >= fVelikost) return false;
+  fZdroj.Seek(fPocatek + pozice, TSeekOrigin::soBeginning);
+  const int64_t n = fZdroj.Read(fBlok.get(), std::min(fVelikostBloku, fVelikost - pozice));
+  if (n <= 0) return false;
+  fCteniKonec = fBlok.get() + n;
+  return true;
+}
+
+int64_t TCteniPoBlocich::Read(void* aBuffer, int64_t aCount) {
+  auto* kam = static_cast<uint8_t*>(aBuffer);
+  int64_t precteno = 0;
+  while (precteno < aCount) {
+    if (fCteni == fCteniKonec && !NactiBlok()) break;
+    const int64_t n = std::min(aCount - precteno, static_cast<int64_t>(fCteniKonec - fCteni));
+    std::memcpy(kam + precteno, fCteni, static_cast<size_t>(n));
+    fCteni += n;
+    precteno += n;
+  }
+  return precteno;
+}
+
+int64_t TCteniPoBlocich::Seek(int64_t aOffset, TSeekOrigin aOrigin) {
+  const int64_t pozice = NovaPozice(Pozice(), fVelikost, aOffset, aOrigin);
+  if (pozice >= fZacatekBloku && pozice <= fZacatekBloku + (fCteniKonec - fBlok.get())) {
+    fCteni = fBlok.get() + (pozice - fZacatekBloku);
+  } else {
+    // The block is read when something is read there.
+    fZacatekBloku = pozice;
+    fCteni = fCteniKonec = fBlok.get();
+  }
+  return pozice;
+}
+
 TFileStream::TFileStream(const QString& aFileName, TRezim aRezim)
     : fFileName(aFileName), fFile(std::make_unique<QFile>(aFileName)) {
   QIODevice::OpenMode mode = aRezim == fmOpenRead   ? QIODevice::ReadOnly

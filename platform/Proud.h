@@ -160,6 +160,34 @@ private:
   int64_t fZaKoncem = 0;
 };
 
+// The rest of another stream, from its position, read a block at a time for reading
+// only: what a reader going through a whole file, however large, reads from, holding
+// one block in memory. The block is lent to the exact transfers; seeks within it cost no
+// read, and one past the end reads nothing, as in TMemoryStream.
+class TCteniPoBlocich : public TStream {
+public:
+  static constexpr int64_t VelikostBloku = 1 << 20;
+  explicit TCteniPoBlocich(TStream& aZdroj, int64_t aVelikostBloku = VelikostBloku);
+
+  int64_t Read(void* aBuffer, int64_t aCount) override;
+  int64_t Write(const void*, int64_t) override { return 0; }
+  int64_t Seek(int64_t aOffset, TSeekOrigin aOrigin) override;
+  int64_t Size() override { return fVelikost; }
+
+private:
+  int64_t Pozice() const { return fZacatekBloku + (fCteni - fBlok.get()); }
+  // The block from the position on; false, with an empty block, at the end.
+  bool NactiBlok();
+
+  TStream& fZdroj;
+  int64_t fPocatek;
+  int64_t fVelikost;
+  int64_t fVelikostBloku;
+  std::unique_ptr<uint8_t[]> fBlok;
+  // Where the block starts, from the start of the rest read.
+  int64_t fZacatekBloku = 0;
+};
+
 // A file on disk. Opening failures raise EFOpenError naming the file. What is written
 // waits in a block of VelikostBloku bytes and goes to the file in one piece; reading,
 // seeking and closing hand it over first. A failure to hand it over raises EWriteError,

@@ -43,8 +43,6 @@
 namespace {
 
 constexpr char Podpis[4] = {'P', 'R', 'J', 0x1A};
-// Smaller files are read from a copy in memory.
-constexpr int64_t MezCteniZPameti = 134217728;
 
 tTovarnaOkenProjektu* TovarnaOken = nullptr;
 
@@ -390,12 +388,8 @@ void NactiProjektZeSouboru(tProjekt& p, const QString& aSoubor, Boolean aObnova)
   OdstranOpusteneDocasneSoubory(aSoubor);
   try {
     TFileStream soubor(aSoubor, TFileStream::fmOpenRead);
-    if (soubor.Size() >= MezCteniZPameti) {
-      NactiProjekt(p, soubor, aObnova);
-      return;
-    }
-    TCteniZPameti kopie(soubor);
-    NactiProjekt(p, kopie, aObnova);
+    TCteniPoBlocich cteni(soubor);
+    NactiProjekt(p, cteni, aObnova);
   } catch (const EAbort&) {
     throw;
   } catch (const Exception& e) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
+#include <vector>
 
 TEST(Proud, MemoryStreamRoundTripIsLittleEndian) {
   TMemoryStream s;
@@ -198,4 +200,66 @@ TEST(Proud, ReadingFromMemoryTakesTheRestAndReadsAsAMemoryStream) {
     EXPECT_EQ(p->ReadValue<uint8_t>(), 6);
   }
   EXPECT_THROW(s.WriteValue<uint8_t>(1), EWriteError);
+}
+
+// Reading a file a block at a time gives what reading all of it in memory gives, through
+// reads and seeks of every kind: across the blocks' edges, larger than a block, back,
+// past the end, from a position in the file.
+TEST(Proud, BlockReaderReadsAndSeeksAsTheFileInMemory) {
+  std::mt19937 nahoda(7);
+  std::vector<uint8_t> data(5000);
+  for (uint8_t& b : data) b = static_cast<uint8_t>(nahoda());
+  const QString nazev = DocasnaSlozkaTestu() + "bloky.bin";
+  {
+    TFileStream f(nazev, TFileStream::fmCreate);
+    f.WriteBuffer(data.data(), static_cast<int64_t>(data.size()));
+  }
+  const auto cislo = [&](int aMax) { return static_cast<int64_t>(nahoda() % static_cast<unsigned>(aMax)); };
+  for (const int64_t od : {0, 123}) {
+    TFileStream f(nazev, TFileStream::fmOpenRead);
+    f.SetPosition(od);
+    TCteniPoBlocich bloky(f, 64);
+    TMemoryStream pamet(std::vector<uint8_t>(data.begin() + od, data.end()));
+    ASSERT_EQ(bloky.Size(), pamet.Size());
+    for (int krok = 0; krok < 3000; ++krok) {
+      SCOPED_TRACE(testing::Message() << "from " << od << ", step " << krok);
+      switch (cislo(4)) {
+        case 0: {
+          const int64_t n = cislo(krok % 50 == 0 ? 400 : 20);
+          std::vector<uint8_t> a(static_cast<size_t>(n)), b(static_cast<size_t>(n));
+          ASSERT_EQ(bloky.Read(a.data(), n), pamet.Read(b.data(), n));
+          ASSERT_EQ(a, b);
+          break;
+        }
+        case 1: {
+          const int64_t n = cislo(12);
+          std::vector<uint8_t> a(static_cast<size_t>(n)), b(static_cast<size_t>(n));
+          bool zkraceneA = false, zkraceneB = false;
+          try {
+            bloky.ReadBuffer(a.data(), n);
+          } catch (const EReadError&) {
+            zkraceneA = true;
+          }
+          try {
+            pamet.ReadBuffer(b.data(), n);
+          } catch (const EReadError&) {
+            zkraceneB = true;
+          }
+          ASSERT_EQ(zkraceneA, zkraceneB);
+          if (!zkraceneA) ASSERT_EQ(a, b);
+          // A short read leaves the position where it ended in both.
+          if (zkraceneA) pamet.SetPosition(bloky.Position());
+          break;
+        }
+        case 2: {
+          const auto odkud = static_cast<TSeekOrigin>(cislo(3));
+          const int64_t posun = cislo(700) - 300;
+          ASSERT_EQ(bloky.Seek(posun, odkud), pamet.Seek(posun, odkud));
+          break;
+        }
+        default: ASSERT_EQ(bloky.Zbyva(), pamet.Zbyva()); break;
+      }
+      ASSERT_EQ(bloky.Position(), pamet.Position());
+    }
+  }
 }
