@@ -1,5 +1,6 @@
 #include "project/Operace.h"
 
+#include "elements/KodyPrvku.h"
 #include "elements/ObjektTV.h"
 #include "elements/ZmenyPrvku.h"
 #include "platform/Proud.h"
@@ -104,11 +105,16 @@ void tOperace::Meni(const tPrvky& aPrvky) {
 }
 
 void tOperace::MeniPolohu(const tPrvky& aPrvky) {
-  const std::vector<tObjektTV*> prvky = aPrvky.DejPrvky();
+  // A terrain's points and lines mend the terrain's network when they move, which their
+  // copies put back: they are copied.
+  std::vector<tObjektTV*> prvky, terenu;
+  for (tObjektTV* p : aPrvky.DejPrvky())
+    if (p) (JeKodPrvkuTerenu(p->WhoAmI(nullptr, nullptr)) ? terenu : prvky).push_back(p);
+  if (!terenu.empty()) Zapamatuj(terenu, true);
   std::vector<tObjektTV*> nove;
   fPolohaPodleId.Rezervuj(fPolohaPodleId.Pocet() + prvky.size());
   for (tObjektTV* p : prvky)
-    if (p && !fZnama.Obsahuje(p->IdPrvku()) && fPolohaPodleId.Vloz(p->IdPrvku(), fPolohy.size() + nove.size()))
+    if (!fZnama.Obsahuje(p->IdPrvku()) && fPolohaPodleId.Vloz(p->IdPrvku(), fPolohy.size() + nove.size()))
       nove.push_back(p);
   const std::vector<Integer> mista = MistaVSeznamu(nove);
   fPolohy.reserve(fPolohy.size() + nove.size());
@@ -263,13 +269,8 @@ void tOperace::OznamZmenene() {
 void tOperace::VratPolohy() {
   for (const tPolohaPrvku& poloha : fPolohy) {
     if (poloha.Id == 0) continue;
-    tObjektTV* p = poloha.Index >= 0 && poloha.Index < fSeznam.GetCount() ? fSeznam.GetItem(poloha.Index) : nullptr;
-    if (!p || p->IdPrvku() != poloha.Id) p = fSeznam.NajdiPrvek(poloha.Id);
-    if (!p || (p->GetX() == poloha.X && p->GetY() == poloha.Y && p->GetU() == poloha.U)) continue;
-    const Boolean otocen = p->GetU() != poloha.U;
-    p->Move(poloha.X, poloha.Y);
-    p->SetU(poloha.U);
-    p->Changed(otocen ? chRotace : chPresun, 0, 0);
+    tObjektTV* p = PrvekPolohy(fSeznam, poloha);
+    if (p && (p->GetX() != poloha.X || p->GetY() != poloha.Y || p->GetU() != poloha.U)) PostavNaPolohu(*p, poloha);
   }
 }
 

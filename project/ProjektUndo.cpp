@@ -58,20 +58,15 @@ std::vector<tObjektTV*> VymenPolohy(tUndoZaznam& z, const tPrvky& aSeznam) {
   prvky.reserve(z.Polohy.size());
   // Each is at the place the step noted whichever way it is taken; those a few steps
   // ahead are fetched meanwhile.
-  const auto naMiste = [&](const tPolohaPrvku& p) {
-    return p.Index >= 0 && p.Index < aSeznam.GetCount() ? aSeznam.GetItem(p.Index) : nullptr;
-  };
   constexpr size_t predem = 8;
   for (size_t k = 0; k < z.Polohy.size(); ++k) {
-    if (k + predem < z.Polohy.size()) __builtin_prefetch(naMiste(z.Polohy[k + predem]));
+    const Integer dalsi = k + predem < z.Polohy.size() ? z.Polohy[k + predem].Index : -1;
+    if (dalsi >= 0 && dalsi < aSeznam.GetCount()) __builtin_prefetch(aSeznam.GetItem(dalsi));
     tPolohaPrvku& poloha = z.Polohy[k];
-    tObjektTV* p = naMiste(poloha);
-    if (!p || p->IdPrvku() != poloha.Id) p = aSeznam.NajdiPrvek(poloha.Id);
+    tObjektTV* p = PrvekPolohy(aSeznam, poloha);
     if (!p) continue;
     const tPolohaPrvku nyni{poloha.Id, poloha.Index, p->GetX(), p->GetY(), p->GetU()};
-    p->Move(poloha.X, poloha.Y);
-    p->SetU(poloha.U);
-    p->Changed(nyni.U != poloha.U ? chRotace : chPresun, 0, 0);
+    PostavNaPolohu(*p, poloha);
     poloha = nyni;
     prvky.push_back(p);
   }

@@ -58,3 +58,16 @@ void tUndoZaznamy::VymazUndoRedo() {
   fZaznamy.clear();
   AktPozice = 0;
 }
+
+tObjektTV* PrvekPolohy(const tPrvky& aSeznam, const tPolohaPrvku& aPoloha) {
+  tObjektTV* p = aPoloha.Index >= 0 && aPoloha.Index < aSeznam.GetCount() ? aSeznam.GetItem(aPoloha.Index) : nullptr;
+  return p && p->IdPrvku() == aPoloha.Id ? p : aSeznam.NajdiPrvek(aPoloha.Id);
+}
+
+void PostavNaPolohu(tObjektTV& aPrvek, const tPolohaPrvku& aPoloha) {
+  const tObjektTV::tZnamaPlocha plocha = aPrvek.ZnamaPlocha();
+  aPrvek.Move(aPoloha.X, aPoloha.Y);
+  aPrvek.SetU(aPoloha.U);
+  aPrvek.Changed(chPresunBodu, 0, 0);
+  aPrvek.ObnovZnamouPlochu(plocha);
+}

@@ -25,6 +25,12 @@ struct tPolohaPrvku {
   Double X, Y, U;
 };
 
+// The element the position is of: at its place in the list, else found by its id.
+tObjektTV* PrvekPolohy(const tPrvky& aSeznam, const tPolohaPrvku& aPoloha);
+// Puts the element where the position says, told of it as an element put back in its
+// former state is (its known area stays: its shape did not change).
+void PostavNaPolohu(tObjektTV& aPrvek, const tPolohaPrvku& aPoloha);
+
 class tUndoZaznam {
 public:
   explicit tUndoZaznam(tProjekt* aProjekt);
