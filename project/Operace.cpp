@@ -262,10 +262,6 @@ void tOperace::OznamZmenene() {
   if (fMeniTvar) ZmenyPrvku::ZaznamenejZmenyTvaru();
 }
 
-// Each noted element that is no longer as it was is replaced in its place by a copy of
-// its former state, deleted ones come back to their former places, new ones go. The
-// elements that did not change stay as they are, so a Cancel of a dialog that changed
-// nothing costs one comparison per element.
 void tOperace::VratPolohy() {
   for (const tPolohaPrvku& poloha : fPolohy) {
     if (poloha.Id == 0) continue;
@@ -274,6 +270,10 @@ void tOperace::VratPolohy() {
   }
 }
 
+// Each noted element that is no longer as it was is replaced in its place by a copy of
+// its former state, deleted ones come back to their former places, new ones go. The
+// elements that did not change stay as they are, so a Cancel of a dialog that changed
+// nothing costs one comparison per element.
 void tOperace::Vrat() {
   // The links come back with the elements on both sides as they were noted.
   const tObnovaStavu obnova(fSeznam);

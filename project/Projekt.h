@@ -376,11 +376,6 @@ public:
   void SelectVsechny(const std::vector<tObjektTV*>& aPrvky, tOkno* okno);
   // Also forgets the forced mouse action.
   void Deselect(tOkno* AktOkno);
-  // Deselect for a step about to swap the elements of aSeznam from aOd on for others in
-  // place, when the selection is exactly those, in their order: only they are unmarked,
-  // without a walk over the whole list, and the main window hears when the new ones are
-  // selected. False, with nothing done, for any other selection.
-  Boolean DeselectKonecSeznamu(const tPrvky& aSeznam, Integer aOd, tOkno* AktOkno);
   // Add to the selection; the previous selection stays.
   void Select_Viditelne(tOkno* AktOkno);
   void Select_PracovniVrstvu(tOkno* AktOkno);

@@ -132,19 +132,17 @@ void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
   // A step that only moved or turned elements (a drag) has neither copies nor ids.
   const Boolean jenPolohy = z.PredOperaci->GetCount() == 0 && z.PoOperaci.Count() == 0 && z.Poradi.empty();
   const Boolean vymena = !jenPolohy && VymenaNaKonci(z, seznam);
-  const Integer od = vymena ? seznam.GetCount() - z.PredOperaci->GetCount() : 0;
   try {
     // Both sides of every link come back as the step noted them: the moved elements
     // first, so that the copies of their partners come back exact after them.
     const tObnovaStavu obnova(seznam);
     const std::vector<tObjektTV*> posunute = VymenPolohy(z, seznam);
-    // Elements moved back that are the selection stay it; the selection of swapped
-    // elements passes to those swapped in (a drag of everything taken back) without a
-    // walk over the whole list.
+    // Elements moved back that are the selection stay it.
     const Boolean vyberZustava = jenPolohy && !z.Seznam && JsouPraveVyber(*this, posunute, seznam);
-    if (!vyberZustava && (!vymena || z.Seznam || !DeselectKonecSeznamu(seznam, od, &aOkno))) Deselect(&aOkno);
+    if (!vyberZustava) Deselect(&aOkno);
     std::vector<tObjektTV*> vracene;
     if (vymena) {
+      const Integer od = seznam.GetCount() - z.PredOperaci->GetCount();
       const auto naKonci = [&](const tObjektTV* p) {
         for (Integer i = od; i < seznam.GetCount(); ++i)
           if (seznam.GetItem(i) == p) return true;

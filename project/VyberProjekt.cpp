@@ -122,7 +122,10 @@ void tProjekt::Deselect(tOkno* AktOkno) {
     // The selection mostly follows the list's order (everything selected): it is walked
     // alongside, and only an element out of that order is looked up.
     Integer dalsi = 0;
+    // The elements lie all over memory: those a few steps ahead are fetched meanwhile.
+    constexpr Integer predem = 8;
     for (Integer i = 0; i < s->GetCount(); ++i) {
+      if (i + predem < s->GetCount()) __builtin_prefetch(s->GetItem(i + predem));
       tObjektTV* p = s->GetItem(i);
       if (!p || !p->Sel) continue;
       OznacPrvek(*p, AktOkno, false);
@@ -143,26 +146,6 @@ void tProjekt::Deselect(tOkno* AktOkno) {
   }
   Vyber->Clear();
   VynutitTypAkce = aNic;
-}
-
-Boolean tProjekt::DeselectKonecSeznamu(const tPrvky& aSeznam, Integer aOd, tOkno* AktOkno) {
-  const Integer n = aSeznam.GetCount() - aOd;
-  if (aOd < 0 || n <= 0 || Vyber->GetCount() != n || SeznamOkna(*this, AktOkno) != &aSeznam) return false;
-  // No element before aOd is marked, so those from aOd on are, all of them.
-  const tPrvky::tOznaceni& oznaceni = aSeznam.DejOznaceni();
-  if (oznaceni.Vybranych != n || oznaceni.PrvniVybrany < aOd) return false;
-  for (Integer k = 0; k < n; ++k)
-    if (Vyber->GetItem(k) != aSeznam.GetItem(aOd + k)) return false;
-  const ZmenyPrvku::tDavka davka;
-  constexpr Integer predem = 8;
-  for (Integer k = 0; k < n; ++k) {
-    if (k + predem < n) __builtin_prefetch(Vyber->GetItem(k + predem));
-    OznacPrvek(*Vyber->GetItem(k), AktOkno, false);
-  }
-  PrekresliVyber(*this, AktOkno, true);
-  Vyber->Clear();
-  VynutitTypAkce = aNic;
-  return true;
 }
 
 void tProjekt::Select_Viditelne(tOkno* AktOkno) {
