@@ -230,7 +230,10 @@ void tVstupZobrazeni::StiskPravy(Qt::KeyboardModifiers Shift, Double x, Double y
   tProjekt& pr = *fOkno.Projekt();
   if (Tazeni.Tahne == taTahne) {
     if (pr.Vyber->GetCount() == 0) return;
-    // A right press during a move turns it into a rotation.
+    // A right press during a move turns it into a rotation. The move so far is
+    // finished; the rotation goes on in the drag's operation, so the whole drag stays
+    // one undo step.
+    if (Tazeni.Pohnul) Tazeni.PresunDokoncen();
     Tazeni.Pohnul = false;
     ZacniOtaceni(Shift, x, y);
     return;
@@ -301,8 +304,6 @@ void tVstupZobrazeni::StiskLevy(Qt::KeyboardModifiers Shift, Double x, Double y,
       break;
     }
     case aBodPresun:
-      OtevriOperaci().Meni(prvek);
-      prvek->Changed(chZacinaMenit, 0, 0);
       prvek->AktivujBod(cara, bod, &pr, true);
       Tazeni.Tahne = taTahneBod;
       Tazeni.PresunBoduZacal(prvek, cara, bod, xPuvodni, yPuvodni);
@@ -395,7 +396,14 @@ void tVstupZobrazeni::Pohyb(Qt::KeyboardModifiers Shift, Qt::MouseButtons, Integ
     const Double dx = x - Tazeni.StartX(), dy = y - Tazeni.StartY();
     if (dx * dx + dy * dy <= fOkno.LimitTazeni) return;
     Tazeni.Pohnul = true;
-    if (Tazeni.Tahne == taTahne || Tazeni.Tahne == taOtaci) OtevriOperaci().MeniPolohu(*pr->Vyber);
+    if (!fOperace) {
+      if (Tazeni.Tahne == taTahne || Tazeni.Tahne == taOtaci) OtevriOperaci().MeniPolohu(*pr->Vyber);
+      // A vertex only pressed, never moved, changes nothing and leaves no undo step.
+      if (Tazeni.Tahne == taTahneBod && Tazeni.Prvek) {
+        OtevriOperaci().Meni(Tazeni.Prvek);
+        Tazeni.Prvek->Changed(chZacinaMenit, 0, 0);
+      }
+    }
     Tazeni.ZacalMenit();
   }
   switch (Tazeni.Tahne) {
@@ -455,7 +463,9 @@ void tVstupZobrazeni::Uvolneni(Qt::MouseButton aTlacitko, Qt::KeyboardModifiers 
     case taOtaci:
       if (Tazeni.Pohnul) Tazeni.OtaceniDokonceno();
       break;
-    case taTahneBod: Tazeni.PresunBoduDokoncen(); break;
+    case taTahneBod:
+      if (operace) Tazeni.PresunBoduDokoncen();
+      break;
     case taTvoriUseckuHrana:
     case taTvoriUseckuOblouk:
       DokonciUseckuTerenu(fOkno, Tazeni.StartX(), Tazeni.StartY(), Tazeni.LastX(), Tazeni.LastY(),

@@ -12,6 +12,8 @@
 #include "project/Vyber.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -52,6 +54,14 @@ std::unique_ptr<tObjektTV> KopieStavu(const tObjektTV& p) {
   return kopie;
 }
 
+// An operation closed while one opened after it is still open would leave that one
+// pointing at freed memory: a fault of the program, stopped where it happens rather than
+// later, somewhere else, while the user works.
+[[noreturn]] void ZavrenaPodOtevrenou(const char* aKde) {
+  std::fprintf(stderr, "tOperace::%s: closed while an operation opened after it is still open.\n", aKde);
+  std::abort();
+}
+
 }  // namespace
 
 tOperace::tOperace(tProjekt& aProjekt, tOkno* aOkno) : tOperace(aProjekt, aOkno, SeznamOkna(aProjekt, aOkno), false) {}
@@ -83,8 +93,9 @@ tOperace::tOperace(tProjekt& aProjekt, tOkno* aOkno, tVlastnenePrvky& aSeznam, B
 }
 
 tOperace::~tOperace() {
-  if (fSeznam.OtevrenaOperace == this) fSeznam.OtevrenaOperace = fPredchozi;
   if (fPotvrzena) return;
+  if (fSeznam.OtevrenaOperace != this) ZavrenaPodOtevrenou("~tOperace");
+  fSeznam.OtevrenaOperace = fPredchozi;
   try {
     Vrat();
   } catch (...) {
@@ -129,14 +140,41 @@ void tOperace::MeniPolohu(const tPrvky& aPrvky) {
 void tOperace::Rusi(const tPrvky& aPrvky) { Zapamatuj(aPrvky.DejPrvky(), false); }
 
 void tOperace::Pridal(const tObjektTV* aPrvek) {
-  if (aPrvek) fPoOperaci.push_back(aPrvek->IdPrvku());
+  if (!aPrvek) return;
+  fPoOperaci.push_back(aPrvek->IdPrvku());
+  // Not there before the operation: noted again (a link changing with it), it still
+  // only goes when the step is undone.
+  fZnama.Vloz(aPrvek->IdPrvku());
 }
 
 void tOperace::MeniPoradi() {
   if (fPoradi.empty()) fPoradi = fSeznam.DejPoradiId();
 }
 
-std::vector<Integer> tOperace::MistaVSeznamu(const std::vector<tObjektTV*>& aPrvky) const {
+void tOperace::MeniSeznam() {
+  for (tOperace* o = this; o; o = o->fPredchozi) {
+    if (o->fSeznamSeMeni) continue;
+    o->fSeznamSeMeni = true;
+    o->fSeznamNaZacatku.resize(static_cast<size_t>(fSeznam.GetCount()));
+    for (Integer i = 0; i < fSeznam.GetCount(); ++i) o->fSeznamNaZacatku[static_cast<size_t>(i)] = fSeznam.GetItem(i);
+  }
+}
+
+std::vector<Integer> tOperace::MistaVSeznamu(const std::vector<tObjektTV*>& aPrvky) {
+  if (fSeznamSeMeni) {
+    if (fMistaNaZacatku.Prazdna() && !fSeznamNaZacatku.empty()) {
+      fMistaNaZacatku.Vycisti(fSeznamNaZacatku.size());
+      for (size_t i = 0; i < fSeznamNaZacatku.size(); ++i)
+        fMistaNaZacatku.Vloz(fSeznamNaZacatku[i], static_cast<Integer>(i));
+    }
+    std::vector<Integer> mista;
+    mista.reserve(aPrvky.size());
+    for (const tObjektTV* p : aPrvky) {
+      const Integer* m = fMistaNaZacatku.Najdi(p);
+      mista.push_back(m ? *m : -1);
+    }
+    return mista;
+  }
   // One walk of the list. Those noted in the list's order (a selection made by walking
   // it, everything selected) are found without a table.
   std::vector<Integer> mista(aPrvky.size(), -1);
@@ -235,11 +273,16 @@ void tOperace::Potvrd() {
   // as each id was noted once.
   std::vector<std::unique_ptr<tObjektTV>> kopie;
   kopie.reserve(fPuvodni.size());
-  for (tPuvodni& z : fPuvodni)
-    if (z.Kopie) kopie.push_back(std::move(z.Kopie));
+  for (tPuvodni& z : fPuvodni) {
+    if (!z.Kopie) continue;
+    kopie.push_back(std::move(z.Kopie));
+    if (z.Index >= 0) zaznam->Mista.push_back({z.Id, z.Index});
+  }
   zaznam->PredOperaci->PrevezmiPrvky(std::move(kopie), true);
   for (Integer id : fPoOperaci) zaznam->PoOperaci.Pridej(id);
   zaznam->Poradi = fPoradi;
+  std::sort(zaznam->Mista.begin(), zaznam->Mista.end(),
+            [](const tMistoPrvku& a, const tMistoPrvku& b) { return a.Index < b.Index; });
   std::erase_if(fPolohy, [](const tPolohaPrvku& p) { return p.Id == 0; });
   zaznam->Polohy = std::move(fPolohy);
   fProjekt.UndoData->Pridej(std::move(zaznam));
@@ -249,9 +292,10 @@ void tOperace::Potvrd() {
 // Every confirmed change of the elements passes here, so none of them can be lost at
 // closing for want of the mark.
 void tOperace::PotvrdBezKrokuZpet() {
+  if (!fPotvrzena && fSeznam.OtevrenaOperace != this) ZavrenaPodOtevrenou("Potvrd");
   OznamZmenene();
+  if (!fPotvrzena) fSeznam.OtevrenaOperace = fPredchozi;
   fPotvrzena = true;
-  if (fSeznam.OtevrenaOperace == this) fSeznam.OtevrenaOperace = fPredchozi;
   fProjekt.SetZmeneno(true);
 }
 
@@ -321,13 +365,15 @@ void tOperace::Vrat() {
     if (!z->Kopie) continue;
     const auto it = mista.find(z->Id);
     if (it != mista.end()) {
-      tObjektTV* stary = fSeznam.GetItem(it->second);
+      // Those put in anew so far stood before it.
+      const Integer index = it->second + static_cast<Integer>(znovuVlozene.size());
+      tObjektTV* stary = fSeznam.GetItem(index);
       if (Zapis(*stary) == Zapis(*z->Kopie)) continue;
       std::unique_ptr<tObjektTV> p = std::move(z->Kopie);
       // Put back under its id, not deleted: it must not take others with it.
       if (fProjekt.BodPrvek == stary) fProjekt.BodPrvek = nullptr;
       uvolnene.insert(stary);
-      tObjektTV* novy = fSeznam.Nahrad(it->second, std::move(p));
+      tObjektTV* novy = fSeznam.Nahrad(index, std::move(p));
       obnovene[z->Id] = novy;
       vlozene.push_back(novy);
     } else if (z->Index >= 0) {

@@ -52,6 +52,10 @@ public:
   void Pridal(const tObjektTV* aPrvek);
   // The drawing order of the list is about to change.
   void MeniPoradi();
+  // The list is about to take in or give up elements, or to change their order (it
+  // tells the operations open on it): the places of the elements noted from then on
+  // are those they had when the operation opened.
+  void MeniSeznam();
   // The operation took place: its undo step joins the project's, dropping the steps
   // that could be redone and, when the list is full, the oldest one.
   void Potvrd();
@@ -67,8 +71,9 @@ private:
   tOperace(tProjekt& aProjekt, tOkno* aOkno, tVlastnenePrvky& aSeznam, Boolean aSeznamBezOkna);
   struct tPuvodni;
   void Zapamatuj(const std::vector<tObjektTV*>& aPrvky, Boolean aZustanou);
-  // The places of the elements in the list, -1 for those outside it.
-  std::vector<Integer> MistaVSeznamu(const std::vector<tObjektTV*>& aPrvky) const;
+  // The places the elements had in the list when the operation opened, -1 for those
+  // outside it.
+  std::vector<Integer> MistaVSeznamu(const std::vector<tObjektTV*>& aPrvky);
   // The element noted by MeniPolohu is noted by a copy of it as it stood instead.
   void PrevedPolohuNaKopii(tObjektTV& aPrvek);
   // Puts the elements noted by MeniPolohu back where they stood.
@@ -104,6 +109,11 @@ private:
   tPlochaTabulka<Integer, size_t> fPolohaPodleId;
   // The drawing order at the start when the operation changes it; empty otherwise.
   std::vector<Integer> fPoradi;
+  // The list's elements as the operation found them, taken before the list first
+  // changed (empty until then), and their places by element, made when first asked.
+  std::vector<const tObjektTV*> fSeznamNaZacatku;
+  Boolean fSeznamSeMeni = false;
+  tPlochaTabulka<const tObjektTV*, Integer> fMistaNaZacatku;
   // How the selection and the active vertex stood at the start.
   std::vector<const tObjektTV*> fVyber;
   std::vector<Integer> fVyberId;

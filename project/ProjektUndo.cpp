@@ -14,6 +14,7 @@
 #include "project/Vyber.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -34,6 +35,8 @@ Boolean VymenaNaKonci(const tUndoZaznam& z, const tPrvky& aSeznam) {
   const tVlastnenePrvky& kopie = *z.PredOperaci;
   const Integer n = kopie.GetCount(), od = aSeznam.GetCount() - n;
   if (!z.Poradi.empty() || n == 0 || od < 0 || z.PoOperaci.Count() != n) return false;
+  // Each copy must come back where its element stands.
+  if (!z.Mista.empty() && static_cast<Integer>(z.Mista.size()) != n) return false;
   // Two elements lying anywhere on the heap are read per step: those a few steps ahead
   // are fetched meanwhile.
   constexpr Integer predem = 8;
@@ -46,6 +49,9 @@ Boolean VymenaNaKonci(const tUndoZaznam& z, const tPrvky& aSeznam) {
     const tObjektTV* p = aSeznam.GetItem(od + k);
     if (!c || !p || c->IdPrvku() != z.PoOperaci.DEJ(k) || p->IdPrvku() != c->IdPrvku() ||
         c->WhoAmI(nullptr, nullptr) == kpPripojenaMapa)
+      return false;
+    if (!z.Mista.empty() && (z.Mista[static_cast<size_t>(k)].Id != c->IdPrvku() ||
+                             z.Mista[static_cast<size_t>(k)].Index != od + k))
       return false;
   }
   return true;
@@ -161,29 +167,47 @@ void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
       for (Integer i = 0; i < z.PoOperaci.Count(); ++i)
         if (tObjektTV* p = seznam.NajdiPrvek(z.PoOperaci.DEJ(i)); p && videne.Vloz(p)) odebrane.Add(p, false);
       overRozvrzeni([&](const tObjektTV* p) { return videne.Obsahuje(p); });
-      // The elements change places with the record's: no copies. Into a list of their
-      // own first: Add may put them anywhere (attached maps go to the bottom), and the
-      // restored ones must be known exactly.
+      // Where those that go stand now: taking the step the other way puts them back there.
+      std::vector<tMistoPrvku> mistaOdebranych;
+      mistaOdebranych.reserve(videne.Pocet());
+      for (Integer i = 0; i < seznam.GetCount() && mistaOdebranych.size() < videne.Pocet(); ++i)
+        if (const tObjektTV* p = seznam.GetItem(i); videne.Obsahuje(p)) mistaOdebranych.push_back({p->IdPrvku(), i});
+      // The elements change places with the record's: no copies.
       if (!z.Poradi.empty()) {
         std::vector<Integer> nyni = seznam.DejPoradiId();
         seznam.SeradPodleId(z.Poradi);
         z.Poradi = std::move(nyni);
       }
-      tVlastnenePrvky obnovene(&seznam);
-      z.PredOperaci->PredejVse(obnovene);
+      std::vector<std::unique_ptr<tObjektTV>> obnovene = z.PredOperaci->VyjmiVse();
 
       // Only what goes for good hears it is deleted: an element swapped for its other state
       // under the same id must not take others with it (a terrain point its lines).
-      const tPlochaTabulka<Integer, bool> vracenaId = IdPrvkuSeznamu(obnovene);
+      tPlochaTabulka<Integer, bool> vracenaId;
+      vracenaId.Vycisti(obnovene.size());
+      for (const std::unique_ptr<tObjektTV>& p : obnovene) vracenaId.Vloz(p->IdPrvku());
       for (Integer i = 0; i < odebrane.GetCount(); ++i)
         if (!vracenaId.Obsahuje(odebrane.GetItem(i)->IdPrvku())) odebrane.GetItem(i)->Changed(chMazani, 0, 0);
       if (videne.Obsahuje(BodPrvek)) BodPrvek = nullptr;
       for (std::unique_ptr<tObjektTV>& p : seznam.VyjmiVsechny(odebrane)) z.PredOperaci->Pridej(std::move(p));
-      for (Integer i = 0; i < obnovene.GetCount(); ++i) vracene.push_back(obnovene.GetItem(i));
-      // Attached maps first, as in the list.
-      std::stable_partition(vracene.begin(), vracene.end(),
-                            [](const tObjektTV* p) { return p->WhoAmI(nullptr, nullptr) == kpPripojenaMapa; });
-      obnovene.PredejVse(seznam);
+      // Each comes back to its place in the drawing order, those of lower places first so
+      // that every place counts in the list as it will be; one without a place after them.
+      tPlochaTabulka<Integer, Integer> mista;
+      mista.Vycisti(z.Mista.size());
+      for (const tMistoPrvku& m : z.Mista) mista.Vloz(m.Id, m.Index);
+      const auto misto = [&](const std::unique_ptr<tObjektTV>& p) {
+        const Integer* m = mista.Najdi(p->IdPrvku());
+        return m ? *m : std::numeric_limits<Integer>::max();
+      };
+      std::stable_sort(obnovene.begin(), obnovene.end(),
+                       [&](const auto& a, const auto& b) { return misto(a) < misto(b); });
+      vracene.reserve(obnovene.size());
+      for (std::unique_ptr<tObjektTV>& p : obnovene) {
+        const Integer m = misto(p);
+        vracene.push_back(m == std::numeric_limits<Integer>::max()
+                              ? seznam.Pridej(std::move(p))
+                              : seznam.Vloz(std::min(m, seznam.GetCount()), std::move(p)));
+      }
+      z.Mista = std::move(mistaOdebranych);
       seznam.OpravDuplicitniId();
       // Likewise only what comes back after it was deleted is put in anew; an element back
       // in its earlier state keeps what it refers to (a terrain point its lines).

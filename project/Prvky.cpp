@@ -47,6 +47,7 @@ void tPrvky::PrevezmiPuvod(const tPrvky& aVzor) {
 
 Integer tPrvky::Add(tObjektTV* aPrvek, Boolean PridelitRodice) {
   if (!aPrvek) return -1;
+  MeniSeSeznam();
   Integer index = GetCount();
   // Attached maps stay at the bottom of the drawing order, in the order they came.
   if (aPrvek->WhoAmI(nullptr, nullptr) == kpPripojenaMapa) {
@@ -73,6 +74,7 @@ void tPrvky::ZmenilCisloPrvku(Integer aStareId, tObjektTV* aPrvek) { ZapocitejId
 
 void tPrvky::Insert(Integer aIndex, tObjektTV* aPrvek) {
   if (aIndex < 0 || aIndex > GetCount()) throw Exception(tr("Neplatný index seznamu"));
+  MeniSeSeznam();
   fPolozky.insert(fPolozky.begin() + aIndex, aPrvek);
   ZmenilSeSeznam();
   ZapocitejId(aPrvek);
@@ -80,6 +82,7 @@ void tPrvky::Insert(Integer aIndex, tObjektTV* aPrvek) {
 
 void tPrvky::Delete(Integer aIndex) {
   if (aIndex < 0 || aIndex >= GetCount()) throw Exception(tr("Neplatný index seznamu"));
+  MeniSeSeznam();
   fPolozky.erase(fPolozky.begin() + aIndex);
   ZmenilSeSeznam();
 }
@@ -87,6 +90,7 @@ void tPrvky::Delete(Integer aIndex) {
 Integer tPrvky::Remove(tObjektTV* aPrvek) {
   const Integer i = tPrvky::IndexOf(aPrvek);
   if (i >= 0) {
+    MeniSeSeznam();
     fPolozky.erase(fPolozky.begin() + i);
     ZmenilSeSeznam();
   }
@@ -99,12 +103,14 @@ Integer tPrvky::IndexOf(const tObjektTV* aPrvek) const {
 }
 
 void tPrvky::Clear() {
+  MeniSeSeznam();
   fPolozky.clear();
   ZmenilSeSeznam();
 }
 
 void tPrvky::Move(Integer aOdkud, Integer aKam) {
   if (aOdkud == aKam || aOdkud < 0 || aKam < 0 || aOdkud >= GetCount() || aKam >= GetCount()) return;
+  MeniSeSeznam();
   tObjektTV* p = fPolozky[static_cast<size_t>(aOdkud)];
   fPolozky.erase(fPolozky.begin() + aOdkud);
   fPolozky.insert(fPolozky.begin() + aKam, p);
@@ -145,11 +151,13 @@ void tPrvky::OpravDuplicitniId() {
 }
 
 void tPrvky::Exchange(Integer aIndex1, Integer aIndex2) {
+  MeniSeSeznam();
   std::swap(fPolozky.at(static_cast<size_t>(aIndex1)), fPolozky.at(static_cast<size_t>(aIndex2)));
   ZmenilSeSeznam();
 }
 
 void tPrvky::Sort(const std::function<bool(const tObjektTV*, const tObjektTV*)>& aMensi) {
+  MeniSeSeznam();
   std::stable_sort(fPolozky.begin(), fPolozky.end(), aMensi);
   ZmenilSeSeznam();
 }
@@ -166,6 +174,7 @@ tMnozinaPrvku tPrvky::MnozinaPrvku(const tPrvky& aPrvky) {
 }
 
 void tPrvky::OdeberPrvky(const tMnozinaPrvku& aOdebrat) {
+  MeniSeSeznam();
   std::erase_if(fPolozky, [&](const tObjektTV* p) { return aOdebrat.Obsahuje(p); });
   ZmenilSeSeznam();
 }

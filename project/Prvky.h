@@ -59,6 +59,7 @@ public:
   Integer GetCount() const { return static_cast<Integer>(fPolozky.size()); }
   tObjektTV* GetItem(Integer aIndex) const { return fPolozky.at(static_cast<size_t>(aIndex)); }
   void SetItem(Integer aIndex, tObjektTV* aPrvek) {
+    MeniSeSeznam();
     fPolozky.at(static_cast<size_t>(aIndex)) = aPrvek;
     ZmenilSeSeznam();
   }
@@ -196,6 +197,8 @@ protected:
   virtual void OdeberPrvky(const tMnozinaPrvku& aOdebrat);
 
   std::vector<tObjektTV*> fPolozky;
+  // The list is about to take in or give up elements or to change their order.
+  virtual void MeniSeSeznam() {}
   // Every change of which elements the list holds, or of their order, counts here; an
   // element appended at the end does not (the lists of kinds take it in by themselves).
   void ZmenilSeSeznam() { ++fGeneraceSeznamu; }

@@ -25,6 +25,13 @@ struct tPolohaPrvku {
   Double X, Y, U;
 };
 
+// The place in the drawing order that an element of a step takes when the step is
+// taken: the place it had before the step or, for redo, after it.
+struct tMistoPrvku {
+  Integer Id;
+  Integer Index;
+};
+
 // The element the position is of: at its place in the list, else found by its id.
 tObjektTV* PrvekPolohy(const tPrvky& aSeznam, const tPolohaPrvku& aPoloha);
 // Puts the element where the position says, told of it as an element put back in its
@@ -53,6 +60,8 @@ public:
   std::vector<Integer> Poradi;
   // The elements the step only moved or turned, in no particular order.
   std::vector<tPolohaPrvku> Polohy;
+  // The places of the copies, by ascending place; a copy without one is appended.
+  std::vector<tMistoPrvku> Mista;
 
   // Appends the ids of the copies to the ids after.
   void PoOperaciZKopii();

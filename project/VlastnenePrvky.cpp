@@ -101,6 +101,10 @@ void tVlastnenePrvky::Vyprazdni() {
   for (std::unique_ptr<tObjektTV>& p : VyjmiVseBezOznameni()) Opousti(p, true);
 }
 
+void tVlastnenePrvky::MeniSeSeznam() {
+  if (OtevrenaOperace && !Obnovuje) OtevrenaOperace->MeniSeznam();
+}
+
 void tVlastnenePrvky::MeniSeVazbou(tObjektTV* aPrvek) {
   if (OtevrenaOperace && !Obnovuje) OtevrenaOperace->Meni(aPrvek);
 }

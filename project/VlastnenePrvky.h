@@ -80,6 +80,8 @@ protected:
   using tPrvky::Remove;
   using tPrvky::RemoveItemsInList;
   using tPrvky::SetItem;
+  // Tells the open operation, which notes the places the elements had.
+  void MeniSeSeznam() override;
   // The elements from aOd on stand where aStare stood, one for one, under the same ids.
   virtual void NahrazenyNaMiste(Integer aOd, const std::vector<tObjektTV*>& aStare) {}
 

@@ -447,9 +447,9 @@ TEST_F(PlochaOznacenych, KazdyPrvekCelyAStejnaPoOtoceniTazeniIZpet) {
   Spust("aUndo");
   ASSERT_EQ(Plan->Projekt()->Vyber->GetCount(), 4);
   EXPECT_EQ(Plocha(), vse) << "turned back";
-  // Gripped on the circle's outline between its handles, where the pointer shows the
-  // hand, and dragged away.
-  const Double x = 35 + std::sqrt(2.0), y = 5 + std::sqrt(2.0);
+  // Gripped on the bed's edge between its vertices, where the pointer shows the hand,
+  // and dragged away.
+  const Double x = 25, y = 1.5;
   QTest::mouseEvent(QTest::MouseMove, Plan->PaintBox, Qt::NoButton, {}, Pixel(x, y));
   ASSERT_EQ(Plan->Vstup().Kurzor(), kzRuka);
   Tahni(x, y, x, y + 3);

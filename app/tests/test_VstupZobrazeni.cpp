@@ -11,6 +11,8 @@
 #include "exchange/EsriShp.h"
 #include "exchange/VlozenyPodkladShp.h"
 #include "platform/ModalniBeh.h"
+#include "platform/Proud.h"
+#include "project/ProjektSoubor.h"
 #include "project/NastaveniProjektu.h"
 #include "testing/TestSupport.h"
 
@@ -184,6 +186,71 @@ TEST_F(VstupZobrazeniVHlavnimOkne, PresunKlavesouPJdeHnedVratit) {
   p.SetZmeneno(false);
 }
 
+// A move turned into a rotation by the right button goes on in the drag's one
+// operation: one undo step for the whole drag, and deleting, Undo and Redo after it work
+// on the plan as it stands, every element in its place in the drawing order.
+TEST_F(VstupZobrazeniVHlavnimOkne, PravyStiskBehemPresunuOtaciVJednomKroku) {
+  Plan->resize(400, 300);
+  Plan->NastavMeritko(100);
+  tProjekt& p = *Plan->Projekt();
+  p.Rastr->Prichyt = false;
+  std::vector<tObjektTV*> usecky;
+  for (const Double y : {0.0, 1.0, 2.0}) {
+    Boolean ok = false;
+    auto u = std::make_unique<tKresleniUsecka>(&p);
+    u->SetY(y);
+    usecky.push_back(p.PridejPrvek(*p.VsechnyPrvky, std::move(u), true, ok));
+  }
+  p.EndOp();
+  p.Select(usecky[0], Plan, true);
+  p.Select(usecky[1], Plan, true);
+  const auto pixel = [this](Double x, Double y) {
+    Integer px = 0, py = 0;
+    Plan->ProjektNaPixel(x, y, px, py);
+    return QPoint(px, py);
+  };
+  const auto zapis = [&p] {
+    TMemoryStream s;
+    ZapisProjekt(p, s);
+    return s.Data();
+  };
+  const auto akce = [this](const char* aNazev) {
+    QAction* a = Hlavni->Akce(QLatin1String(aNazev));
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isEnabled()) << aNazev;
+    a->trigger();
+  };
+  const std::vector<uint8_t> pred = zapis();
+  QTest::mousePress(Plan->PaintBox, Qt::LeftButton, {}, pixel(0.5, 0));
+  QTest::mouseEvent(QTest::MouseMove, Plan->PaintBox, Qt::NoButton, {}, pixel(1, 0.5));
+  QTest::mouseEvent(QTest::MouseMove, Plan->PaintBox, Qt::NoButton, {}, pixel(1.5, 1));
+  QTest::mousePress(Plan->PaintBox, Qt::RightButton, {}, pixel(1.5, 1));
+  for (int i = 1; i <= 4; ++i)
+    QTest::mouseEvent(QTest::MouseMove, Plan->PaintBox, Qt::NoButton, {}, pixel(1.5 - i, 1 + i * 0.5));
+  QTest::mouseRelease(Plan->PaintBox, Qt::RightButton, {}, pixel(-2.5, 3));
+  EXPECT_EQ(Tazeni.Tahne, taOtaci) << "the left button still holds the drag";
+  QTest::mouseRelease(Plan->PaintBox, Qt::LeftButton, {}, pixel(-2.5, 3));
+  EXPECT_EQ(Tazeni.Tahne, taNic);
+  EXPECT_EQ(p.UndoData->AktPozice, 1);
+  EXPECT_GT(std::hypot(usecky[0]->GetX(), usecky[0]->GetY()), 0.5) << "moved";
+  EXPECT_NE(usecky[0]->GetU(), 0) << "and turned";
+  EXPECT_EQ(usecky[2]->GetY(), 2) << "the element not selected stays";
+  const std::vector<uint8_t> poTazeni = zapis();
+
+  akce("aOdstranit");
+  ASSERT_EQ(p.VsechnyPrvky->GetCount(), 1);
+  const std::vector<uint8_t> poSmazani = zapis();
+  akce("aUndo");
+  EXPECT_EQ(zapis(), poTazeni);
+  akce("aUndo");
+  EXPECT_EQ(zapis(), pred);
+  akce("aRedo");
+  EXPECT_EQ(zapis(), poTazeni);
+  akce("aRedo");
+  EXPECT_EQ(zapis(), poSmazani);
+  p.SetZmeneno(false);
+}
+
 TEST(VstupZobrazeni, AltStisknutyBehemTazeniPrichytiHned) {
   tVybranaUsecka t;
   QTest::mousePress(t.Okno->PaintBox, Qt::LeftButton, Qt::AltModifier, t.Pixel(0.3, 0.2));
@@ -233,13 +300,33 @@ TEST(VstupZobrazeni, TazenyVrcholSePrichytiJenKPodkladuViditelnemuVPudorysu) {
   }
 }
 
+// A press released where it was, on the element or on its vertex, changes nothing: no
+// byte of the element, no undo step, no change mark.
 TEST(VstupZobrazeni, StiskBezPohybuNicNemeni) {
-  tVybranaUsecka t;
-  QTest::mouseClick(t.Okno->PaintBox, Qt::LeftButton, {}, t.Pixel(0.5, 0));
-  EXPECT_DOUBLE_EQ(t.U->GetX(), 0);
-  EXPECT_EQ(t.PocetUndo(), 0);
-  EXPECT_FALSE(t.Pr().Zmeneno());
-  EXPECT_EQ(t.Okno->Vstup().Kurzor(), kzRuka);
+  const struct {
+    const char* Popis;
+    Double x;
+    tKurzorZobrazeni Kurzor;
+  } pripady[] = {{"on the segment", 0.5, kzRuka}, {"on its vertex", 2.275, kzKriz}};
+  for (const auto& c : pripady) {
+    SCOPED_TRACE(c.Popis);
+    tVybranaUsecka t;
+    t.Pr().Rastr->Prichyt = false;
+    // Where a vertex's coordinates computed anew would round differently.
+    t.U->SetX(0.275);
+    t.U->SetY(0.1);
+    const auto zapis = [&] {
+      TMemoryStream s;
+      t.U->Put(s);
+      return s.Data();
+    };
+    const std::vector<uint8_t> pred = zapis();
+    QTest::mouseClick(t.Okno->PaintBox, Qt::LeftButton, {}, t.Pixel(c.x, 0.1));
+    EXPECT_EQ(zapis(), pred);
+    EXPECT_EQ(t.PocetUndo(), 0);
+    EXPECT_FALSE(t.Pr().Zmeneno());
+    EXPECT_EQ(t.Okno->Vstup().Kurzor(), c.Kurzor);
+  }
 }
 
 TEST(VstupZobrazeni, TazeniVrcholu) {

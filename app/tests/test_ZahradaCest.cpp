@@ -111,8 +111,9 @@ TEST_F(ZahradaCest, APathFromATerraceThroughAJunctionToAPondWithStonesAndSteps) 
   tWhoAmi info;
   schody.WhoAmI(&info, &t.Pr());
   EXPECT_FALSE(info.Info2.isEmpty());
-  // One undo step a command and a drag.
-  EXPECT_EQ(t.PocetUndo(), 7 + 2 + 4 * 2);
+  // One undo step a command and a drag; the steps' top end, pulled 10 cm, less than the
+  // drag threshold, was only clicked and recorded nothing.
+  EXPECT_EQ(t.PocetUndo(), 7 + 2 + 4 * 2 - 1);
 
   // Deselected, the plan shows every element; look at the picture.
   t.Pr().Deselect(t.Okno);

@@ -56,6 +56,32 @@ struct tPudorys {
 };
 }  // namespace
 
+// An operation closed, or confirmed, while one opened after it is still open stops the
+// program there and then: the later one would go on pointing at it.
+TEST(ProjektUndoDeathTest, OperaceZavrenaPodPozdejsiOtevrenouSkonciHned) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto pod = [](Boolean aPotvrdit) {
+    tPudorys t;
+    auto prvni = std::make_unique<tOperace>(t.Pr, &t.Okno);
+    const tOperace druha(t.Pr, &t.Okno);
+    if (aPotvrdit) prvni->Potvrd();
+    prvni.reset();
+  };
+  EXPECT_DEATH(pod(false), "opened after it is still open");
+  EXPECT_DEATH(pod(true), "opened after it is still open");
+  // In order, and confirmed or not, they close quietly.
+  tPudorys t;
+  tOperace vnejsi(t.Pr, &t.Okno);
+  {
+    tOperace vnitrni(t.Pr, &t.Okno);
+    vnitrni.Meni(t.Pridej(1));
+  }
+  tOperace vnitrni(t.Pr, &t.Okno);
+  vnitrni.Potvrd();
+  vnejsi.Potvrd();
+  EXPECT_EQ(t.Pr.VsechnyPrvky->OtevrenaOperace, nullptr);
+}
+
 TEST(ProjektUndo, PadesatKrokuZpetAPakPipnuti) {
   tPudorys t;
   tObjektTV* p = t.Pridej(0);
@@ -72,7 +98,7 @@ TEST(ProjektUndo, PadesatKrokuZpetAPakPipnuti) {
   EXPECT_EQ(ZaznamDialogu().Pipnuti, 2);
 }
 
-TEST(ProjektUndo, ZpetPresunuVratiPolohuNahoruVybraneAZmenene) {
+TEST(ProjektUndo, ZpetPresunuVratiPolohuNaSvemMisteVybraneAZmenene) {
   tPudorys t;
   t.Pridej(1);
   t.Pridej(2);
@@ -82,7 +108,7 @@ TEST(ProjektUndo, ZpetPresunuVratiPolohuNahoruVybraneAZmenene) {
   t.Pr.SetZmeneno(false);
   t.Zaznam.clear();
   t.Pr.Undo(t.Okno);
-  EXPECT_EQ(t.Id(), (std::vector<Integer>{2, 1}));
+  EXPECT_EQ(t.Id(), (std::vector<Integer>{1, 2})) << "drawn under the other as before";
   tObjektTV* obnoveny = t.Pr.VsechnyPrvky->NajdiPrvek(1);
   EXPECT_EQ(obnoveny->GetX(), 1);
   EXPECT_TRUE(obnoveny->Sel);
@@ -309,9 +335,8 @@ TEST(ProjektUndo, VyjimkaUprostredOperaceNechaProjektIKrokyJakByly) {
 }
 
 namespace {
-// What each element writes, by id: an undo puts the elements it brings back on top, so
-// the drawing order is not part of the comparison.
-using tZapsanePrvky = std::map<Integer, std::vector<uint8_t>>;
+// What each element writes with its id, in the drawing order.
+using tZapsanePrvky = std::vector<std::pair<Integer, std::vector<uint8_t>>>;
 tZapsanePrvky ZapsanePrvky(const tPrvky& aSeznam) {
   tZapsanePrvky r;
   for (Integer i = 0; i < aSeznam.GetCount(); ++i) {
@@ -319,15 +344,16 @@ tZapsanePrvky ZapsanePrvky(const tPrvky& aSeznam) {
     TMemoryStream s;
     s.WriteValue<Word>(p.WhoAmI(nullptr, nullptr));
     p.Put(s);
-    r[p.IdPrvku()] = s.Data();
+    r.emplace_back(p.IdPrvku(), s.Data());
   }
   return r;
 }
 }  // namespace
 
 // Ten thousand steps of every kind of mass edit and of drags on a plan of segments,
-// circles and curves, undone and redone at random: after every undo each element writes what it wrote before
-// the step, after every redo what it wrote after it, and the bounded list of steps keeps
+// circles and curves, undone and redone at random: after every undo each element writes
+// what it wrote before the step, in its place in the drawing order, after every redo what
+// it wrote after it, and the bounded list of steps keeps
 // its last fifty.
 TEST(ProjektUndo, DesetTisicKrokuTamAZpetPresne) {
   tPudorys t;
