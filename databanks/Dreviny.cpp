@@ -5,6 +5,7 @@
 #include "core/Format.h"
 #include "core/Konfigurace.h"
 #include "core/Slozky.h"
+#include "core/Soubory.h"
 #include "core/Zpravy.h"
 #include "databanks/DrevinyMale.h"
 #include "platform/Proud.h"
@@ -146,6 +147,30 @@ void tDreviny::ZapisHlavickuDatabanky() {
   TFileStream& soubor = fSoubor->Zapis();
   soubor.SetPosition(0);
   soubor.WriteBuffer(&fZaznam, sizeof fZaznam);
+}
+
+void tDreviny::Uloz() {
+  if (!fSoubor) return;
+  tSDrevin hlavicka = fZaznam;
+  hlavicka.VerzeDatabanky = VerzeDatabankyDrevin;
+  TMemoryStream obsah;
+  obsah.SetSize(PoziceZaznamu(PocetPolozekCelkem()));
+  obsah.WriteBuffer(&hlavicka, sizeof hlavicka);
+  for (const auto& d : fList) obsah.WriteBuffer(d.get(), VelikostDreviny);
+  // The open stream hands over what it holds to the file it has open, which the save then
+  // replaces whole; it is opened again on the new one, failed save or not.
+  const QString cesta = fUmisteni.KUlozeni(fNazev);
+  fSoubor.reset();
+  const auto otevri = [this] { fSoubor = std::make_unique<tSouborDatNaMiste>(fUmisteni, fNazev); };
+  try {
+    ZapisProudDoSouboru(cesta, obsah);
+  } catch (...) {
+    otevri();
+    throw;
+  }
+  otevri();
+  fZaznam = hlavicka;
+  fZapsal = false;
 }
 
 void tDreviny::RStrom(Integer aIndex, tDrevina& aDrevina, const tDrevinyMale* aMale) const {

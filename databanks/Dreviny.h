@@ -68,6 +68,11 @@ public:
   void ZavriDatabanku();
   // Sets the version to the current one and writes the header at offset 0.
   void ZapisHlavickuDatabanky();
+  // Writes the whole databank as it is now, stamped with the current version, through a
+  // temporary file that takes the file's place when complete (into the user's copy), so
+  // that a crash or a kill loses no record written so far; a failure raises EWriteError
+  // and leaves the file as it was.
+  void Uloz();
 
   // Copies the record of aIndex: from aMale for indexes beyond the databank when given,
   // else record 0 for any index outside 0..n-1 (an empty databank gives a zero record).

@@ -269,6 +269,10 @@ void TDreviny1Form::UlozZmeny() {
         }
       }
       KopiePopis = wPopis;
+      // Confirmed now, kept now: not first when the program ends, which a crash may prevent.
+      Dreviny->Uloz();
+      if (VlastniUdajeORostlinach && VlastniUdajeORostlinach->Zmeneno())
+        VlastniUdajeORostlinach->Zapis(SouborPoznamekKRostlinam());
     }
     if (PolozkaZkopirovanaZPoradi >= 0) {
       tDrevina zdroj;

@@ -154,6 +154,38 @@ TEST_F(Dreviny1Form, RefusesWhatTheFieldsCannotHold) {
   EXPECT_EQ(std::memcmp(&pred, &Ulozena(roAcer), sizeof pred), 0);
 }
 
+// What the user confirmed is in the files at once, not first when the program ends: a
+// crash or a kill afterwards loses nothing. Fresh readers of the files find the record
+// and its note.
+TEST_F(Dreviny1Form, AConfirmedRecordIsInTheDatabankFileAtOnce) {
+  EXPECT_EQ(Uprav(roTilia,
+                  [](TDreviny1Form& d) {
+                    d.zVyska->setText(QStringLiteral("7,5"));
+                    d.ePopis->setPlainText(QStringLiteral("u plotu"));
+                    d.aOkExecute();
+                  }),
+            mrOk);
+  const tDreviny zDisku(Dreviny->NazevSouboru());
+  ASSERT_EQ(zDisku.PocetPolozekCelkem(), Dreviny->PocetPolozekCelkem());
+  EXPECT_EQ(zDisku.RStrom_P(roTilia)->Cha.Vyska, 750);
+  EXPECT_EQ(std::memcmp(zDisku.RStrom_P(roTilia), &Ulozena(roTilia), sizeof(tDrevina)), 0);
+  tVlastniUdajeORostlinach poznamky;
+  poznamky.Nacti(SouborPoznamekKRostlinam());
+  const tVlastniUdajORostline* u = poznamky.DejUdaj(Ulozena(roTilia));
+  ASSERT_TRUE(u) << SouborPoznamekKRostlinam().toStdString();
+  EXPECT_EQ(u->Popis, Poznamka(roTilia));
+  EXPECT_TRUE(u->Popis.startsWith(QStringLiteral("u plotu")));
+  // The databank stays usable, and the next confirmation is saved too.
+  EXPECT_EQ(Uprav(roAcer,
+                  [](TDreviny1Form& d) {
+                    d.zVyska->setText(QStringLiteral("3"));
+                    d.aOkExecute();
+                  }),
+            mrOk);
+  EXPECT_EQ(tDreviny(Dreviny->NazevSouboru()).RStrom_P(roAcer)->Cha.Vyska, 300);
+  EXPECT_TRUE(ZaznamDialogu().Texty().isEmpty());
+}
+
 TEST_F(Dreviny1Form, NoteAloneSavesAndBlanksDeleteIt) {
   EXPECT_EQ(Uprav(roAcer,
                   [](TDreviny1Form& d) {
