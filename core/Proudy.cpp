@@ -3,10 +3,14 @@
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstring>
 
-const QString TextCteniZaKoncemProudu = QStringLiteral("Reading beyond the end of the stream.");
+QString TextCteniZaKoncemProudu() {
+  return QCoreApplication::translate("Proudy", "Soubor končí předčasně, uprostřed textu: je zkrácený nebo poškozený.");
+}
 
 namespace {
 
@@ -14,7 +18,7 @@ namespace {
 // own message, the bytes read so far stay consumed.
 int32_t NactiDelkuRetezce(TStream& aProud) {
   int32_t n = 0;
-  if (aProud.Read(&n, sizeof n) != sizeof n) throw EReadError(TextCteniZaKoncemProudu);
+  if (aProud.Read(&n, sizeof n) != sizeof n) throw EReadError(TextCteniZaKoncemProudu());
   return qFromLittleEndian(n);
 }
 

@@ -18,7 +18,7 @@ class TStream;
 using TBytes = std::vector<uint8_t>;
 
 // Raised text when a string's length word is cut short by the end of the stream.
-extern const QString TextCteniZaKoncemProudu;
+QString TextCteniZaKoncemProudu();
 
 // Int32 length in UTF-16 code units, then the code units.
 void ZapisString(TStream& aProud, const QString& aText);

@@ -1,6 +1,7 @@
 #include "databanks/NovaKresba.h"
 
 #include "core/Format.h"
+#include "platform/ChybySouboru.h"
 #include "platform/Proud.h"
 #include "resources/PngPoRadcich.h"
 #include "resources/VopaBitmap.h"
@@ -90,7 +91,7 @@ void tNovaKresba::Nacti(const QString& aVstupniSoubor, Integer aPozadovanyRozmer
   QFile f(aVstupniSoubor);
   if (!f.open(QIODevice::ReadOnly))
     throw EFOpenError(Format(QCoreApplication::translate("NovaKresba", "Soubor %s nelze otevřít: %s"),
-                             {aVstupniSoubor, f.errorString()}));
+                             {aVstupniSoubor, PopisChybySouboru(f)}));
   NactiZDat(f.readAll());
 }
 

@@ -29,11 +29,6 @@ enum : uint64_t {
   hSlovniky = 1038, hPrvniVolny = 1039
 };
 
-QString TextChyby(const std::exception& e) {
-  if (const auto* v = dynamic_cast<const Exception*>(&e)) return v->Message;
-  return QString::fromLocal8Bit(e.what());
-}
-
 // The code page a $DWGCODEPAGE value names, for QStringDecoder; empty for Windows-1250,
 // which has a table of its own, and for names the decoder does not know.
 QString KodovaStrankaDxf(const QString& aNazev) {
@@ -284,7 +279,7 @@ void tDxf::Nacti(std::span<const char> aData, QStringList* aNeznameEntity, Boole
     throw;
   } catch (const std::exception& e) {
     selhalo = true;
-    chyba = TextChyby(e);
+    chyba = TextVyjimky(e);
   }
   const Integer pozice = r->Position(), radek = r->GetCurrentLine();
   if (aNeznameEntity)
@@ -444,7 +439,7 @@ void tDxf::NeedLoadedFile() {
     LoadFromFile(pFile.Soubor, nullptr, true);
   } catch (const std::exception& e) {
     throw Exception(Format(QStringLiteral("%s: %s"),
-                           {tr("Chyba při otevírání souboru ve formátu DXF"), TextChyby(e)}));
+                           {tr("Chyba při otevírání souboru ve formátu DXF"), TextVyjimky(e)}));
   }
 }
 
@@ -509,7 +504,7 @@ void tDxf::InternalLoadFromFile(const QString& aFileName) {
     tDxfInternalReader r(m, this);
     InternalRead(r);
   } catch (const std::exception& e) {
-    throw Exception(TextChyby(e) + QStringLiteral(" (") + aFileName + u')');
+    throw Exception(TextVyjimky(e) + QStringLiteral(" (") + aFileName + u')');
   }
   fLoaded = true;
   fErrorLoading = false;
@@ -522,7 +517,7 @@ void tDxf::InternalSaveToFile(const QString& aFileName) {
       InternalWrite(w);
     });
   } catch (const std::exception& e) {
-    throw Exception(TextChyby(e) + QStringLiteral(" (") + aFileName + u')');
+    throw Exception(TextVyjimky(e) + QStringLiteral(" (") + aFileName + u')');
   }
 }
 

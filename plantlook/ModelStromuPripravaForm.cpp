@@ -73,7 +73,7 @@ void tVypocetThread::run() {
     fChyba = e.Message;
   } catch (const std::exception& e) {
     const QWriteLocker zamek(&fZamek);
-    fChyba = QString::fromLocal8Bit(e.what());
+    fChyba = TextVyjimky(e);
   }
 }
 

@@ -47,12 +47,8 @@ void ZpracujNezachycenouVyjimku(std::exception_ptr aVyjimka) {
     std::rethrow_exception(aVyjimka);
   } catch (const EAbort&) {
     return;
-  } catch (const Exception& e) {
-    text = e.Message;
-  } catch (const std::bad_alloc&) {
-    text = QCoreApplication::translate("Aplikace", "Na dokončení operace není dost paměti.");
   } catch (const std::exception& e) {
-    text = QString::fromUtf8(e.what());
+    text = TextVyjimky(e);
   } catch (...) {
     text = QCoreApplication::translate("Aplikace", "Neznámá chyba.");
   }

@@ -43,3 +43,7 @@ public:
 
 // Raises the silent abort.
 [[noreturn]] void Abort();
+
+// The message of any exception for the user: a program's own as it is, a failed allocation
+// in the user's language, a library's in the words it gives.
+QString TextVyjimky(const std::exception& e);

@@ -62,7 +62,12 @@ std::vector<tGpxBod> NactiGpx(const QByteArray& aData) {
     --hloubka;
     body.push_back(b);
   }
-  if (xml.hasError())
-    throw EReadError(QCoreApplication::translate("GpxBody", "Soubor GPX nelze přečíst: %1 (řádek %2).").arg(xml.errorString()).arg(xml.lineNumber()));
+  if (xml.hasError()) {
+    const QString pricina =
+        xml.error() == QXmlStreamReader::PrematureEndOfDocumentError
+            ? QCoreApplication::translate("GpxBody", "soubor končí předčasně")
+            : QCoreApplication::translate("GpxBody", "soubor není platný dokument XML");
+    throw EReadError(QCoreApplication::translate("GpxBody", "Soubor GPX nelze přečíst: %1 (řádek %2).").arg(pricina).arg(xml.lineNumber()));
+  }
   return body;
 }

@@ -180,7 +180,7 @@ TEST(Proudy, StringLengthCutShortHasItsOwnMessage) {
       NactiString(s, ansi);
       ADD_FAILURE() << "no exception";
     } catch (const EReadError& e) {
-      EXPECT_EQ(e.Message, QStringLiteral("Reading beyond the end of the stream."));
+      EXPECT_EQ(e.Message, QStringLiteral("Soubor končí předčasně, uprostřed textu: je zkrácený nebo poškozený."));
     }
     EXPECT_EQ(s.Zbyva(), 0);  // the three bytes are consumed
   }
