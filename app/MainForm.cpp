@@ -16,7 +16,6 @@
 #include "app/VrstvaBox.h"
 #include "app/ZobrazeniForm.h"
 #include "canvas/CastiObrazu.h"
-#include "canvas/MezObrazku.h"
 #include "core/Format.h"
 #include "core/PosledniSoubory.h"
 #include "core/PouziteBarvy.h"
@@ -69,18 +68,17 @@ namespace {
 
 TMainForm* Hlavni = nullptr;
 
-// The plan's large pictures are decoded while the waiting window can show, rather than
-// in its first painting, which would stop the interface for seconds. After Storno the
-// picture shows as not loaded and the rest wait for their painting.
+// The plan's pictures that take a while to decode are decoded while the waiting window
+// can show, rather than in its first painting, which would stop the interface for
+// seconds. After Storno the picture shows as not loaded and the rest wait for their
+// painting.
 void PripravVelkeObrazky(const tProjekt& aProjekt) {
   const tPrvky& prvky = *aProjekt.VsechnyPrvky;
   // The list knows its kinds: a plan without pictures is not asked element by element.
   if (!prvky.MaPrvekDruhu(kpObrazekVProjektu)) return;
   for (Integer i = 0; i < prvky.GetCount(); ++i) {
     const auto* o = dynamic_cast<const tObrazekVProjektu*>(prvky.GetItem(i));
-    int64_t w = 0, h = 0;
-    if (o) o->VlozenyObrazek.DejRozmeryZHlavicky(w, h);
-    if (w * h < PixeluVelkehoObrazku) continue;
+    if (!o || !o->VlozenyObrazek.DekodujeChvili()) continue;
     try {
       o->PripravObrazekKZobrazeni();
     } catch (const EAbort&) {

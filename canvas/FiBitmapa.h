@@ -14,13 +14,14 @@ struct tUvolniFiBitmapu {
 };
 using tFiBitmapa = std::unique_ptr<FIBITMAP, tUvolniFiBitmapu>;
 
-// The file in the format its contents (or else its extension) tell; null when FreeImage
-// cannot read it or it is larger than MaxPixeluObrazku. A JPEG stands as its camera held
-// it (EXIF orientation).
+// The file in the format its contents (or else its extension) tell; null when it cannot be
+// read or decoded (NactiFiProud). A JPEG stands as its camera held it (EXIF orientation).
 tFiBitmapa NactiFiSoubor(const QString& aSoubor);
 // From the stream's position in the format its contents tell (or else aTyp, the file's
-// name); null as above. A picture past MaxPixeluObrazku, or of a format the program does
-// not decode (JePovolenyFormatObrazku), raises EReadError with its message.
+// name), a PNG without its texts and metadata. Bytes that are no picture, a picture of a
+// format the program does not decode (JePovolenyFormatObrazku), one whose decoding would
+// take more than MaxPametiObrazku, or one its decoder gives up on (damaged, cut short)
+// raise EReadError with the cause in the user's language.
 tFiBitmapa NactiFiProud(TStream& aProud, const QString& aTyp);
 
 // FreeImage's access to a TStream (the handle is the stream).

@@ -71,7 +71,9 @@ tObrazek::tObrazek(const QString& aSoubor, Boolean aPremultiply, Double, Double,
     : fSoubor(aSoubor) {
   Nacti([&] {
     // Neither a folder nor a device or a pipe, which would be read for ever.
-    if (!QFileInfo(aSoubor).isFile()) Abort();
+    if (!QFileInfo(aSoubor).isFile())
+      throw EFOpenError(QFileInfo::exists(aSoubor) ? tr("Soubor není běžný soubor, ale složka, zařízení nebo roura.")
+                                                   : tr("Soubor neexistuje."));
     TFileStream proud(aSoubor, TFileStream::fmOpenRead);
     return NactiFiProud(proud, aSoubor);
   }, aPremultiply, aInvertovat, aMinJas, aMaxJas, aPrebarvit, aNovaBarva);
@@ -87,17 +89,20 @@ tObrazek::tObrazek(const QString& aSoubor, const QString& aPricina) : fSoubor(aS
 
 void tObrazek::Nacti(const std::function<tFiBitmapa()>& aBitmapa, Boolean aPremultiply, Boolean aInvertovat,
                      Byte aMinJas, Byte aMaxJas, Boolean aPrebarvit, TColor aNovaBarva) {
+  int64_t pamet = 0;
   try {
     tFiBitmapa b = aBitmapa();
     // A decoding the user cancelled ends silently, and leaves no faulty picture behind.
     if (ZrusenoVlakno()) Abort();
+    if (b) pamet = int64_t{FreeImage_GetPitch(b.get())} * FreeImage_GetHeight(b.get());
     NactiZBitmapy(b.get(), aPremultiply, aInvertovat, aMinJas, aMaxJas, aPrebarvit, aNovaBarva);
   } catch (const Exception& e) {
     if (ZrusenoVlakno()) throw;
     ZaznamenejChybu(e.Message);
   } catch (const std::exception& e) {
-    ZaznamenejChybu(QString::fromUtf8(e.what()));
+    ZaznamenejChybu(TextVyjimky(e));
   }
+  VratPametPoDekodovani(pamet + (fBitmap32 ? fBitmap32->sizeInBytes() : 0));
 }
 
 tObrazek::~tObrazek() { tObrazek::Clear(); }
@@ -313,22 +318,42 @@ void tObrazek::UpravSouradnicePodleProporci(Double& x1, Double& y1, Double& x2, 
 }
 
 Boolean JeDekodovatelnyObrazek(TStream& aProud) {
-  int64_t w = 0, h = 0;
-  return RozmeryObrazku(aProud, QString(), w, h) && w <= MaxPixeluObrazku / h;
+  tHlavickaObrazku h;
+  return CtiHlavickuObrazku(aProud, QString(), h) && PametDekodovani(h) <= MaxPametiObrazku;
 }
 
 void tUvolniFiBitmapu::operator()(FIBITMAP* b) const { FreeImage_Unload(b); }
 
+namespace {
+
+tFiBitmapa DekodujFi(FREE_IMAGE_FORMAT aFormat, TStream& aProud, const tHlavickaObrazku& aHlavicka) {
+  FreeImageIO io = IoProudu();
+  tFiBitmapa b(FreeImage_LoadFromHandle(aFormat, &io, &aProud, VolbyNacteni(aFormat)));
+  if (JePlatnaFiBitmapa(b.get())) return b;
+  b.reset();
+  VratPametPoDekodovani(PametDekodovani(aHlavicka));
+  if (ZrusenoVlakno()) Abort();
+  throw EReadError(TextPoskozenyObrazek(QString::fromLatin1(FreeImage_GetFormatFromFIF(aFormat))));
+}
+
+}  // namespace
+
 tFiBitmapa NactiFiProud(TStream& aProud, const QString& aTyp) {
   const auto fif = static_cast<FREE_IMAGE_FORMAT>(TypObrazku(aProud, aTyp));
   if (fif != FIF_UNKNOWN && !JePovolenyFormatObrazku(fif)) throw EReadError(TextNepovolenyFormat(fif));
-  int64_t w = 0, h = 0;
+  tHlavickaObrazku h;
   // What states no size is not decoded: a header that cannot be read is no picture.
-  if (!RozmeryObrazku(aProud, aTyp, w, h)) return nullptr;
-  KontrolujRozmeryObrazku(w, h);
+  if (!CtiHlavickuObrazku(aProud, aTyp, h))
+    throw EReadError(fif == FIF_UNKNOWN ? TextNeniObrazek()
+                                        : TextPoskozenyObrazek(QString::fromLatin1(FreeImage_GetFormatFromFIF(fif))));
+  KontrolujPametObrazku(h);
   KontrolujCelePixely(aProud, fif);
-  FreeImageIO io = IoProudu();
-  return tFiBitmapa(FreeImage_LoadFromHandle(fif, &io, &aProud, VolbyNacteni(fif)));
+  QByteArray bezMetadat;
+  if (fif == FIF_PNG && PngBezMetadat(aProud, bezMetadat)) {
+    TCteniZPameti png(bezMetadat);
+    return DekodujFi(fif, png, h);
+  }
+  return DekodujFi(fif, aProud, h);
 }
 
 tFiBitmapa NactiFiSoubor(const QString& aSoubor) {

@@ -2,7 +2,7 @@
 // loaded once through FreeImage, the display options are applied at loading, and from
 // then on it is only transferred. A picture that fails to load stays an object marked
 // faulty with its message, so that its owner can still be drawn and report it; one whose
-// header states more than MaxPixeluObrazku pixels fails so before it is decoded. Made
+// decoding would take more than MaxPametiObrazku fails so before it is decoded. Made
 // on a thread that DekodujSCekanim runs, a decoding the user cancels raises EAbort.
 #pragma once
 
@@ -94,7 +94,7 @@ private:
   Double fOriginalResolutionPxNaCmX = 0, fOriginalResolutionPxNaCmY = 0;
 };
 
-// True when the bytes from the stream's position are a picture whose header FreeImage
-// reads and whose size is within MaxPixeluObrazku; its pixels are not decoded. The
+// True when the bytes from the stream's position are a picture whose header the program
+// reads and whose decoding stays within MaxPametiObrazku; its pixels are not decoded. The
 // stream's position is kept.
 Boolean JeDekodovatelnyObrazek(TStream& aProud);

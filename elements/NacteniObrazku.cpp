@@ -1,8 +1,12 @@
 #include "elements/NacteniObrazku.h"
 
+#include "platform/Vyjimky.h"
+#include "resources/CteniObrazku.h"
+
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
+
+#include <memory>
 
 namespace {
 
@@ -16,8 +20,13 @@ bool NactiObrazekDoBitmapy(const QString& aSoubor, QImage& aBitmapa, int32_t aSi
   aSirkaObrazku = 0;
   aVyskaObrazku = 0;
   if (!QFileInfo(aSoubor).isFile()) return false;
-
-  QImageReader ctecka(aSoubor);
+  std::unique_ptr<tCteniObrazku> cteni;
+  try {
+    cteni = std::make_unique<tCteniObrazku>(aSoubor);
+  } catch (const Exception&) {
+    return false;
+  }
+  QImageReader& ctecka = cteni->Ctenar();
   QString pripona = QFileInfo(aSoubor).suffix().toUpper();
   bool jpeg = pripona == QLatin1String("JPG") || pripona == QLatin1String("JPEG");
   QImage obrazek;

@@ -197,12 +197,13 @@ tObrazek* tVlozenyObrazek::DejObrazekAZamkni(Boolean aDalsiParametryNepodstatne,
 
 void tVlozenyObrazek::PripravSCekanim(const tPripravaObrazku& aPriprava) {
   if (fZamceno || fDekoduje || fTyp == tvoMetafile || JePripravenPro(aPriprava)) return;
-  int64_t w = 0, h = 0;
-  DejRozmeryZHlavicky(w, h);
+  tHlavickaObrazku hlavicka;
+  int64_t bajtu = 0;
+  DejHlavicku(hlavicka, bajtu);
   std::shared_ptr<tObrazek> obrazek;
   fDekoduje = true;
   try {
-    DekodujSCekanim(w * h, TextCekaniNaObrazek(fSoubor), [&] { obrazek = VytvorObrazek(aPriprava); });
+    DekodujSCekanim(hlavicka, bajtu, TextCekaniNaObrazek(fSoubor), [&] { obrazek = VytvorObrazek(aPriprava); });
   } catch (const EAbort&) {
     fDekoduje = false;
     fObrazek = std::make_shared<tObrazek>(fSoubor, QCoreApplication::translate("VlozenyObrazek", "načítání bylo zrušeno"));
@@ -217,19 +218,24 @@ void tVlozenyObrazek::PripravSCekanim(const tPripravaObrazku& aPriprava) {
   fPripravenoPro = aPriprava;
 }
 
-void tVlozenyObrazek::DejRozmeryZHlavicky(int64_t& aSirka, int64_t& aVyska) const {
-  aSirka = aVyska = 0;
+void tVlozenyObrazek::DejHlavicku(tHlavickaObrazku& aHlavicka, int64_t& aBajtu) const {
+  aHlavicka = {};
+  aBajtu = 0;
   if (fTyp == tvoMetafile) return;
-  try {
-    if (fUlozitDoProjektu && fRawData) {
-      TMemoryStream m(*fRawData);
-      RozmeryObrazku(m, QString(), aSirka, aVyska);
-    } else {
-      RozmeryObrazkuSouboru(fSoubor, aSirka, aVyska);
-    }
-  } catch (const Exception&) {
-    aSirka = aVyska = 0;
+  if (fUlozitDoProjektu && fRawData) {
+    const QByteArrayView data(reinterpret_cast<const char*>(fRawData->data()), qsizetype(fRawData->size()));
+    aBajtu = data.size();
+    CtiHlavickuObrazku(data, aHlavicka);
+  } else {
+    HlavickaObrazkuSouboru(fSoubor, aHlavicka, &aBajtu);
   }
+}
+
+Boolean tVlozenyObrazek::DekodujeChvili() const {
+  tHlavickaObrazku hlavicka;
+  int64_t bajtu = 0;
+  DejHlavicku(hlavicka, bajtu);
+  return PracnostDekodovani(hlavicka, bajtu) >= PracnostVelkehoObrazku;
 }
 
 void tVlozenyObrazek::OdemkniObrazek(const tObrazek* aObrazek) {

@@ -18,6 +18,7 @@ class TStream;
 class TMetafile;
 class tObrazek;
 class tPlatnoChybyPriVykreslovani;
+struct tHlavickaObrazku;
 
 // What a raster is prepared for.
 struct tPripravaObrazku {
@@ -82,13 +83,15 @@ public:
                               const tPripravaObrazku& aPriprava);
   // Unlocks when aObrazek is the picture handed out.
   void OdemkniObrazek(const tObrazek* aObrazek);
-  // Prepares the raster for aPriprava now unless it is: a picture whose header states
-  // PixeluVelkehoObrazku pixels or more on a thread of its own while the waiting window
-  // shows. Storno leaves a picture failed as cancelled (not tried again until the cache
-  // is dropped) and raises EAbort.
+  // Prepares the raster for aPriprava now unless it is: a picture whose decoding takes a
+  // while (DekodujeChvili) on a thread of its own while the waiting window shows. Storno
+  // leaves a picture failed as cancelled (not tried again until the cache is dropped) and
+  // raises EAbort.
   void PripravSCekanim(const tPripravaObrazku& aPriprava);
-  // The picture's size as its header states it; 0, 0 for a metafile or none.
-  void DejRozmeryZHlavicky(int64_t& aSirka, int64_t& aVyska) const;
+  // The picture's header and the length of its bytes; empty for a metafile or none.
+  void DejHlavicku(tHlavickaObrazku& aHlavicka, int64_t& aBajtu) const;
+  // Its decoding takes long enough (PracnostVelkehoObrazku) to stop the interface.
+  Boolean DekodujeChvili() const;
   // The decoded metafile of a metafile picture, locked; nullptr (and no lock) while
   // locked, for other kinds, or when its bytes cannot be decoded.
   TMetafile* DejMetafileAZamkni();

@@ -85,5 +85,21 @@ int main(int argc, char** argv) {
   const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(png.constData() + 12), 17);
   for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
   uloz("png-30000", 0, png);
+  // Texts and metadata between the header and the pixels, one of them compressed.
+  QByteArray texty = FreeImageZapis(FIF_PNG, 32);
+  const auto chunk = [](const char* aTyp, const QByteArray& aData) {
+    QByteArray c;
+    for (int i = 0; i < 4; ++i) c += static_cast<char>(aData.size() >> (24 - 8 * i));
+    c += QByteArray(aTyp, 4) + aData;
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(c.constData() + 4), static_cast<uInt>(c.size() - 4));
+    for (int i = 0; i < 4; ++i) c += static_cast<char>(crc >> (24 - 8 * i));
+    return c;
+  };
+  QByteArray zTXt = QByteArray("Comment", 8);
+  zTXt += '\0';
+  zTXt += qCompress(QByteArray(4000, 'a')).mid(4);
+  texty.insert(33, chunk("tEXt", QByteArray("Title\0Zahrada", 13)) + chunk("zTXt", zTXt) +
+                       chunk("iCCP", QByteArray("icc\0\0x", 6)));
+  uloz("png-texty", 0, texty);
   return 0;
 }

@@ -9,13 +9,14 @@
 #include "plantlook/NahledZnacky.h"
 #include "plantlook/ZnackyRostlin.h"
 #include "plantlook/ZnackySoubor.h"
+#include "resources/CteniObrazku.h"
+#include "resources/Obrazky.h"
 #include "platform/KontextNapovedy.h"
 #include "widgets/BarevnyVzorek.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGridLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -182,12 +183,19 @@ void TZnackaObrazkovaForm::aOtevritExecute() {
 
 void TZnackaObrazkovaForm::OtevriObrazek(const QString& aSoubor) {
   const TKurzor kurzor = ZobrazPresypaciHodiny();
-  QImageReader cteni(aSoubor, "PNG");
-  const QImage obrazek = cteni.read();
+  QImage obrazek;
+  QString chyba;
+  try {
+    tCteniObrazku cteni(NactiCelySoubor(aSoubor), "PNG");
+    obrazek = cteni.Ctenar().read();
+    if (obrazek.isNull()) chyba = cteni.TextChyby();
+  } catch (const Exception& e) {
+    chyba = e.Message;
+  }
   NastavKurzorObrazovky(kurzor);
   if (obrazek.isNull()) {
     PovolOk();
-    throw Exception(Format(tr("Soubor %s není obrázek ve formátu PNG: %s"), {aSoubor, cteni.errorString()}));
+    throw Exception(Format(tr("Soubor %s není obrázek ve formátu PNG: %s"), {aSoubor, chyba}));
   }
   if (!obrazek.hasAlphaChannel() &&
       OtazkaAnoNe(tr("Vybraný obrázek není průhledný, tzn. bude se vždy zobrazovat jako obdélník, nebudou "

@@ -4,6 +4,7 @@
 #include "plantlook/ZnackySoubor.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
+#include "resources/CteniObrazku.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -394,8 +395,13 @@ void tObrazkovaZnacka::NactiObrazek() {
   QFile f(SlozkaZnacek() + nazev);
   if (!f.open(QIODevice::ReadOnly)) return;
   fPngRawData = f.readAll();
-  auto obrazek = std::make_unique<QImage>();
-  if (obrazek->loadFromData(fPngRawData, "PNG") && !obrazek->isNull()) fPngObrazek = std::move(obrazek);
+  try {
+    tCteniObrazku cteni(fPngRawData, "PNG");
+    auto obrazek = std::make_unique<QImage>();
+    if (cteni.Ctenar().read(obrazek.get()) && !obrazek->isNull()) fPngObrazek = std::move(obrazek);
+  } catch (const Exception&) {
+    // Too large to decode: the symbol shows as one without its picture.
+  }
 }
 
 std::unique_ptr<tZnacka> VytvorZnacku(Byte aTyp) {

@@ -131,10 +131,17 @@ void TMemoryStream::SaveToFile(const QString& aFileName) const {
 }
 
 TCteniZPameti::TCteniZPameti(TStream& aZdroj)
-    : fData(std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(std::max<int64_t>(aZdroj.Zbyva(), 1)))),
+    : fVlastni(std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(std::max<int64_t>(aZdroj.Zbyva(), 1)))),
+      fData(fVlastni.get()),
       fVelikost(std::max<int64_t>(aZdroj.Zbyva(), 0)) {
-  aZdroj.ReadBuffer(fData.get(), fVelikost);
-  fCteni = fData.get();
+  aZdroj.ReadBuffer(fVlastni.get(), fVelikost);
+  fCteni = fData;
+  fCteniKonec = fCteni + fVelikost;
+}
+
+TCteniZPameti::TCteniZPameti(QByteArrayView aData)
+    : fData(reinterpret_cast<const uint8_t*>(aData.data())), fVelikost(aData.size()) {
+  fCteni = fData;
   fCteniKonec = fCteni + fVelikost;
 }
 
@@ -146,9 +153,9 @@ int64_t TCteniZPameti::Read(void* aBuffer, int64_t aCount) {
 }
 
 int64_t TCteniZPameti::Seek(int64_t aOffset, TSeekOrigin aOrigin) {
-  const int64_t pozice = NovaPozice(fCteni - fData.get() + fZaKoncem, fVelikost, aOffset, aOrigin);
+  const int64_t pozice = NovaPozice(fCteni - fData + fZaKoncem, fVelikost, aOffset, aOrigin);
   fZaKoncem = std::max<int64_t>(pozice - fVelikost, 0);
-  fCteni = fData.get() + (pozice - fZaKoncem);
+  fCteni = fData + (pozice - fZaKoncem);
   return pozice;
 }
 

@@ -2,6 +2,7 @@
 // from, a memory stream, a file stream and a null stream that only counts.
 #pragma once
 
+#include <QByteArrayView>
 #include <QtEndian>
 #include <QString>
 #include <cmath>
@@ -143,10 +144,12 @@ private:
 
 // The rest of another stream, from its position, read into memory at once for reading
 // only: what a reader of a whole file goes through. The memory is not cleared first, and
-// fields are read without a call each.
+// fields are read without a call each. Bytes already in memory are read where they are,
+// and must outlive the stream.
 class TCteniZPameti : public TStream {
 public:
   explicit TCteniZPameti(TStream& aZdroj);
+  explicit TCteniZPameti(QByteArrayView aData);
 
   int64_t Read(void* aBuffer, int64_t aCount) override;
   int64_t Write(const void*, int64_t) override { return 0; }
@@ -154,7 +157,8 @@ public:
   int64_t Size() override { return fVelikost; }
 
 private:
-  std::unique_ptr<uint8_t[]> fData;
+  std::unique_ptr<uint8_t[]> fVlastni;
+  const uint8_t* fData;
   int64_t fVelikost;
   // How far a seek went past the end, which reads nothing, as in TMemoryStream.
   int64_t fZaKoncem = 0;

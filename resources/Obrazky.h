@@ -52,10 +52,14 @@ constexpr int64_t MaxPametiJpg = 1ll << 30;
 // picture's full size. A missing file gives a null image without an exception.
 void NactiJpg(const QString& aSoubor, QImage& aBitmapa, int32_t aChciSirku, int32_t aChciVysku,
               int32_t& aSirka, int32_t& aVyska);
+// Any number of pixels, as far as the memory of their decoding goes.
+constexpr int64_t LibovolnePixelu = INT64_MAX;
+
 // Decodes from the stream's current position. A picture saying it has more than
-// aMaxPixelu pixels is refused with TextObrazekPrilisVelky before it is decoded.
+// aMaxPixelu pixels is refused with TextObrazekPrilisVelky before it is decoded, one whose
+// decoding would take more than MaxPametiObrazku with TextObrazekPrilisVelkyProPamet.
 void NactiJpgZeStreamu(TStream* aProud, QImage& aBitmapa, int32_t aChciSirku, int32_t aChciVysku,
-                       int32_t& aSirka, int32_t& aVyska, int64_t aMaxPixelu = MaxPixeluObrazku);
+                       int32_t& aSirka, int32_t& aVyska, int64_t aMaxPixelu = LibovolnePixelu);
 // The perspective background photograph of a drawing context, loaded once at the size
 // needed; aObnovit drops the one it holds first. A missing file leaves none.
 void InitD3Fotografie(tPlatno& aPlatno, const QString& aSoubor, int32_t aPotrebnaSirka, int32_t aPotrebnaVyska,
@@ -86,7 +90,7 @@ void NactiObrazekVeSvemFormatu(const QByteArray& aData, QImage& aBitmapa, int32_
 void NactiWebpZeStreamu(TStream& aProud, QImage& aBitmapa, int32_t& aSirka, int32_t& aVyska);
 void NactiWebpZeSouboru(const QString& aSoubor, QImage& aBitmapa, int32_t& aSirka, int32_t& aVyska);
 void NactiWebpZDat(const uint8_t* aData, int64_t aDelka, QImage& aBitmapa, int32_t& aSirka, int32_t& aVyska,
-                   int64_t aMaxPixelu = MaxPixeluObrazku);
+                   int64_t aMaxPixelu = LibovolnePixelu);
 // Appends the encoding; a null bitmap writes nothing, a failed encoding writes nothing
 // silently, a bitmap of another pixel format raises.
 void UlozWebpDoStreamu(const QImage& aBitmapa, TStream& aProud, bool aBezeZtrat, float aKvalita);

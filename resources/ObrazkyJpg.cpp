@@ -64,13 +64,22 @@ void CmykNaRgb(const uint8_t* aCmyk, uint8_t* aRgb, int aPocet, bool aInverzni) 
   }
 }
 
-enum tVysledekDekodovani { vdHotovo, vdChyba, vdPrilisVelky };
+enum tVysledekDekodovani { vdHotovo, vdChyba, vdPrilisVelky, vdPrilisMnohoPameti };
+
+// What the decoding takes: a progressive picture's coefficients of every sample at full
+// size (two bytes each), and the reduced picture it gives.
+int64_t PametJpg(const jpeg_decompress_struct& aInfo) {
+  const double koeficienty =
+      aInfo.progressive_mode ? 2.0 * aInfo.image_width * aInfo.image_height * aInfo.num_components : 0;
+  const double vysledek = 3.0 * aInfo.output_width * aInfo.output_height;
+  return static_cast<int64_t>(std::min(koeficienty + vysledek, 0x1p62));
+}
 
 // Decodes into aBitmapa. Only plain data live in this frame, since the jump after a
 // libjpeg failure skips destructors.
 tVysledekDekodovani Dekoduj(const uint8_t* aData, int64_t aDelka, int32_t& aChciSirku, int32_t& aChciVysku,
-                            bool aPrehodit, int64_t aMaxPixelu, int32_t& aSirka, int32_t& aVyska, QImage& aBitmapa,
-                            std::vector<uint8_t>& aRadek) {
+                            bool aPrehodit, int64_t aMaxPixelu, int32_t& aSirka, int32_t& aVyska, int64_t& aPamet,
+                            QImage& aBitmapa, std::vector<uint8_t>& aRadek) {
   jpeg_decompress_struct info;
   tChybaJpg chyba;
   info.err = &chyba.Spravce;
@@ -99,6 +108,12 @@ tVysledekDekodovani Dekoduj(const uint8_t* aData, int64_t aDelka, int32_t& aChci
   info.scale_denom = static_cast<unsigned>(Delitel(w, h, aChciSirku, aChciVysku));
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+  jpeg_calc_output_dimensions(&info);
+  aPamet = PametJpg(info);
+  if (aPamet > MaxPametiObrazku) {
+    jpeg_destroy_decompress(&info);
+    return vdPrilisMnohoPameti;
+  }
   jpeg_start_decompress(&info);
   aBitmapa = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
   if (aBitmapa.isNull()) ChybaJpg(reinterpret_cast<j_common_ptr>(&info));
@@ -156,12 +171,15 @@ void NactiJpgZeStreamu(TStream* aProud, QImage& aBitmapa, int32_t aChciSirku, in
   const bool prehodit = ExifPrehazujeRozmery(exif.Orientation);
   std::vector<uint8_t> radek;
   int32_t w = 0, h = 0;
+  int64_t pamet = 0;
   QImage vysledek;
   const tVysledekDekodovani v =
       data.empty() ? vdChyba
                    : Dekoduj(data.data(), static_cast<int64_t>(data.size()), aChciSirku, aChciVysku, prehodit, aMaxPixelu,
-                             w, h, vysledek, radek);
+                             w, h, pamet, vysledek, radek);
+  VratPametPoDekodovani(pamet);
   if (v == vdPrilisVelky) throw EReadError(TextObrazekPrilisVelky(w, h));
+  if (v == vdPrilisMnohoPameti) throw EReadError(TextObrazekPrilisVelkyProPamet(w, h, pamet));
   if (v != vdHotovo) throw Exception(TextChybaJpg());
   if (exif.Orientation != 0) PouzijExifOrientaci(vysledek, exif.Orientation);
   if (prehodit) std::swap(w, h);

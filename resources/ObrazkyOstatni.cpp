@@ -4,8 +4,8 @@
 
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
+#include "resources/CteniObrazku.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QtEndian>
@@ -17,10 +17,8 @@ namespace {
 
 void NactiBitmapuZDat(const QByteArray& aData, QImage& aBitmapa, int32_t& aSirka, int32_t& aVyska, bool aPodleAlfy) {
   if (aData.isEmpty()) Abort();
-  QBuffer buffer;
-  buffer.setData(aData);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader ctenar(&buffer);
+  tCteniObrazku cteni(aData);
+  QImageReader& ctenar = cteni.Ctenar();
   const QByteArray format = ctenar.format().toUpper();
   QImage obraz;
   if (!ctenar.read(&obraz)) {
@@ -31,6 +29,8 @@ void NactiBitmapuZDat(const QByteArray& aData, QImage& aBitmapa, int32_t& aSirka
   }
   if (obraz.width() <= 0 || obraz.height() <= 0) Abort();
   aBitmapa = obraz.convertToFormat(aPodleAlfy && !obraz.hasAlphaChannel() ? QImage::Format_RGB888 : QImage::Format_ARGB32);
+  obraz = QImage();
+  VratPametPoDekodovani(cteni.Pamet());
   aSirka = aBitmapa.width();
   aVyska = aBitmapa.height();
 }

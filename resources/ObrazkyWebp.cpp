@@ -39,6 +39,10 @@ void NactiWebpZDat(const uint8_t* aData, int64_t aDelka, QImage& aBitmapa, int32
     throw Exception(TextChybaWebp());
   if (int64_t(vlastnosti.width) * vlastnosti.height > aMaxPixelu)
     throw EReadError(TextObrazekPrilisVelky(vlastnosti.width, vlastnosti.height));
+  // Decoded straight into the picture: its bytes are what the decoding takes.
+  const int64_t pamet = int64_t(vlastnosti.width) * vlastnosti.height * (vlastnosti.has_alpha ? 4 : 3);
+  if (pamet > MaxPametiObrazku)
+    throw EReadError(TextObrazekPrilisVelkyProPamet(vlastnosti.width, vlastnosti.height, pamet));
   QImage b(vlastnosti.width, vlastnosti.height, vlastnosti.has_alpha ? QImage::Format_ARGB32 : QImage::Format_RGB888);
   if (b.isNull()) throw Exception(TextChybaWebp());
   const size_t velikost = static_cast<size_t>(b.sizeInBytes());

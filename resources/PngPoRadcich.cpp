@@ -44,6 +44,9 @@ bool CtiPngPoRadcich(const QByteArray& aData, const std::function<void(int32_t, 
   std::vector<png_bytep> ukazatele;
   if (setjmp(png_jmpbuf(c.Png))) return false;
   png_set_read_fn(c.Png, &zdroj, CtiZDat);
+  // Texts and metadata are passed over, not inflated: no picture needs them.
+  static const png_byte metadata[] = "tEXt\0zTXt\0iTXt\0iCCP\0eXIf";
+  png_set_keep_unknown_chunks(c.Png, PNG_HANDLE_CHUNK_NEVER, metadata, 5);
   png_read_info(c.Png, c.Info);
   const auto w = int32_t(png_get_image_width(c.Png, c.Info)), h = int32_t(png_get_image_height(c.Png, c.Info));
   png_set_expand(c.Png);

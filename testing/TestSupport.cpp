@@ -155,26 +155,102 @@ QByteArray JpgSeLzivymiRozmery(int aSirka, int aVyska, bool aProgresivni) {
   return data;
 }
 
-QByteArray PngSeLzivymiRozmery(int aSirka, int aVyska) {
+namespace {
+
+void PridejBe32(QByteArray& aKam, uint32_t aCislo) {
+  for (int i = 0; i < 4; ++i) aKam += static_cast<char>(aCislo >> (24 - 8 * i));
+}
+
+void PridejLe(QByteArray& aKam, uint32_t aCislo, int aBajtu) {
+  for (int i = 0; i < aBajtu; ++i) aKam += static_cast<char>(aCislo >> (8 * i));
+}
+
+// A PNG chunk: length, type, data and the CRC-32 over type and data.
+QByteArray ChunkPng(const char* aTyp, const QByteArray& aData) {
+  QByteArray c;
+  PridejBe32(c, static_cast<uint32_t>(aData.size()));
+  c += QByteArray(aTyp, 4) + aData;
+  uint32_t crc = 0xFFFFFFFF;
+  for (qsizetype i = 4; i < c.size(); ++i) {
+    crc ^= static_cast<uint8_t>(c[i]);
+    for (int k = 0; k < 8; ++k) crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+  }
+  PridejBe32(c, crc ^ 0xFFFFFFFF);
+  return c;
+}
+
+QByteArray MalyPng() {
   QImage obraz(16, 16, QImage::Format_RGB888);
   obraz.fill(Qt::gray);
   QByteArray data;
   QBuffer b(&data);
   b.open(QIODevice::WriteOnly);
   EXPECT_TRUE(obraz.save(&b, "PNG"));
-  // The signature, then the header chunk: length, "IHDR", width and height big-endian.
   EXPECT_EQ(data.mid(12, 4), QByteArray("IHDR"));
-  for (int i = 0; i < 4; ++i) {
-    data[16 + i] = static_cast<char>(static_cast<uint32_t>(aSirka) >> (24 - 8 * i));
-    data[20 + i] = static_cast<char>(static_cast<uint32_t>(aVyska) >> (24 - 8 * i));
-  }
-  // Its CRC-32 over the type and the 13 bytes of data.
-  uint32_t crc = 0xFFFFFFFF;
-  for (int i = 12; i < 29; ++i) {
-    crc ^= static_cast<uint8_t>(data[i]);
-    for (int k = 0; k < 8; ++k) crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
-  }
-  crc ^= 0xFFFFFFFF;
-  for (int i = 0; i < 4; ++i) data[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
   return data;
+}
+
+}  // namespace
+
+QByteArray PngSeLzivymiRozmery(int aSirka, int aVyska, int aHloubka, int aTypBarev) {
+  QByteArray data = MalyPng();
+  // The signature, then the header chunk, replaced: width and height, depth, colour type.
+  QByteArray ihdr;
+  PridejBe32(ihdr, static_cast<uint32_t>(aSirka));
+  PridejBe32(ihdr, static_cast<uint32_t>(aVyska));
+  ihdr += static_cast<char>(aHloubka);
+  ihdr += static_cast<char>(aTypBarev);
+  ihdr += QByteArray(3, '\0');
+  return data.replace(8, 25, ChunkPng("IHDR", ihdr));
+}
+
+QByteArray PngSTexty(int aPocet, int aDelkaTextu) {
+  QByteArray data = MalyPng();
+  // Keyword, its end, compression method 0 and the zlib stream (qCompress puts the length first).
+  const QByteArray text = ChunkPng("zTXt", QByteArray("Comment", 8) + '\0' + qCompress(QByteArray(aDelkaTextu, 'a'), 9).mid(4));
+  QByteArray texty;
+  for (int i = 0; i < aPocet; ++i) texty += text;
+  return data.insert(33, texty);
+}
+
+QByteArray TiffSeLzivymiRozmery(int aSirka, int aVyska, int aBituVzorku, int aVzorku) {
+  // Little-endian; one directory of ten entries (tag, type, count, value), then the
+  // samples' bits, then a few bytes standing for the pixels.
+  constexpr uint32_t polozek = 10, bity = 8 + 2 + polozek * 12 + 4, pixely = bity + 2 * 4;
+  QByteArray t("II*\0", 4);
+  PridejLe(t, 8, 4);
+  PridejLe(t, polozek, 2);
+  const auto polozka = [&](uint32_t aTag, uint32_t aTyp, uint32_t aPocet, uint32_t aHodnota) {
+    PridejLe(t, aTag, 2);
+    PridejLe(t, aTyp, 2);
+    PridejLe(t, aPocet, 4);
+    PridejLe(t, aHodnota, 4);
+  };
+  enum { Short = 3, Long = 4 };
+  polozka(256, Long, 1, static_cast<uint32_t>(aSirka));
+  polozka(257, Long, 1, static_cast<uint32_t>(aVyska));
+  polozka(258, Short, static_cast<uint32_t>(aVzorku), aVzorku <= 2 ? static_cast<uint32_t>(aBituVzorku * 0x10001) : bity);
+  polozka(259, Short, 1, 1);
+  polozka(262, Short, 1, aVzorku >= 3 ? 2 : 1);
+  polozka(273, Long, 1, pixely);
+  polozka(277, Short, 1, static_cast<uint32_t>(aVzorku));
+  polozka(278, Long, 1, static_cast<uint32_t>(aVyska));
+  polozka(279, Long, 1, 8);
+  polozka(338, Short, 1, aVzorku == 4 || aVzorku == 2 ? 2 : 0);
+  PridejLe(t, 0, 4);
+  for (int i = 0; i < 4; ++i) PridejLe(t, static_cast<uint32_t>(aBituVzorku), 2);
+  return t + QByteArray(8, '\0');
+}
+
+QByteArray WebpSeLzivymiRozmery(int aSirka, int aVyska, bool aAlfa) {
+  // A lossless frame's header: signature, then 14 bits each of width and height less one,
+  // the alpha bit and a version of 0; a few bytes stand for the pixels.
+  QByteArray vp8l(1, '\x2F');
+  PridejLe(vp8l, static_cast<uint32_t>(aSirka - 1) | static_cast<uint32_t>(aVyska - 1) << 14 | uint32_t{aAlfa} << 28, 4);
+  vp8l += QByteArray(3, '\0');
+  QByteArray w("RIFF");
+  PridejLe(w, static_cast<uint32_t>(4 + 8 + vp8l.size()), 4);
+  w += "WEBPVP8L";
+  PridejLe(w, static_cast<uint32_t>(vp8l.size()), 4);
+  return w + vp8l;
 }

@@ -64,5 +64,14 @@ bool OgrInfo(const QString& aSoubor, QString& aVystup, int& aKod,
 class QByteArray;
 QByteArray JpgSeLzivymiRozmery(int aSirka, int aVyska, bool aProgresivni);
 // The same as a PNG: a 16 × 16 picture whose header (its checksum made to match) says
-// aSirka × aVyska.
-QByteArray PngSeLzivymiRozmery(int aSirka, int aVyska);
+// aSirka × aVyska, of aHloubka bits a sample and colour type aTypBarev (2 RGB, 6 RGBA).
+QByteArray PngSeLzivymiRozmery(int aSirka, int aVyska, int aHloubka = 8, int aTypBarev = 2);
+// A grey 16 × 16 PNG with aPocet compressed comments before its pixels, each inflating to
+// aDelkaTextu bytes from a few kilobytes.
+QByteArray PngSTexty(int aPocet, int aDelkaTextu);
+// An uncompressed TIFF's header claiming aSirka × aVyska pixels of aVzorku samples of
+// aBituVzorku bits, with a few bytes for its pixels.
+QByteArray TiffSeLzivymiRozmery(int aSirka, int aVyska, int aBituVzorku, int aVzorku);
+// A lossless WebP's header claiming aSirka × aVyska pixels (at most 16384 each), with a few
+// bytes for its pixels.
+QByteArray WebpSeLzivymiRozmery(int aSirka, int aVyska, bool aAlfa);

@@ -1496,6 +1496,25 @@
     </message>
 </context>
 <context>
+    <name>CteniObrazku</name>
+    <message>
+        <source>soubor nelze přečíst</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>soubor není obrázek v podporovaném formátu</source>
+        <translation>the file is not a picture in a supported format</translation>
+    </message>
+    <message>
+        <source>obrázek je poškozený nebo useknutý</source>
+        <translation>the picture is damaged or cut short</translation>
+    </message>
+    <message>
+        <source>obrázek nelze načíst</source>
+        <translation>the picture cannot be loaded</translation>
+    </message>
+</context>
+<context>
     <name>DrevinaNazvy</name>
     <message>
         <source>Listnaté stromy</source>
@@ -1949,6 +1968,14 @@ If this message appears again in future, please let us know.</translation>
     <message>
         <source>Soubor GPX nelze přečíst: %1 (řádek %2).</source>
         <translation>The GPX file cannot be read: %1 (line %2).</translation>
+    </message>
+    <message>
+        <source>soubor končí předčasně</source>
+        <translation>the file ends early</translation>
+    </message>
+    <message>
+        <source>soubor není platný dokument XML</source>
+        <translation>the file is not a valid XML document</translation>
     </message>
 </context>
 <context>
@@ -2987,6 +3014,22 @@ If this message appears again in future, please let us know.</translation>
     <message>
         <source>Soubor obrázku je neúplný (jeho body potřebují %1 bajtů, soubor jich má %2).</source>
         <translation>The picture file is incomplete (its pixels need %1 bytes, the file has %2).</translation>
+    </message>
+    <message>
+        <source>Soubor není obrázek v žádném z formátů, které program načítá.</source>
+        <translation>The file is not a picture in any format the program reads.</translation>
+    </message>
+    <message>
+        <source>Obrázek je poškozený nebo useknutý.</source>
+        <translation>The picture is damaged or cut short.</translation>
+    </message>
+    <message>
+        <source>Obrázek ve formátu %1 je poškozený nebo useknutý.</source>
+        <translation>The %1 picture is damaged or cut short.</translation>
+    </message>
+    <message>
+        <source>Obrázek je příliš velký (%1 × %2 bodů): jeho načtení by potřebovalo %3 MB paměti, nejvýše lze %4 MB.</source>
+        <translation>The picture is too large (%1 × %2 pixels): loading it would take %3 MB of memory, at most %4 MB is allowed.</translation>
     </message>
 </context>
 <context>
@@ -4446,6 +4489,13 @@ Please save the project to another file.</translation>
     <message>
         <source>Nelze otevřít soubor &quot;%1&quot;. %2</source>
         <translation>The file &quot;%1&quot; cannot be opened. %2</translation>
+    </message>
+</context>
+<context>
+    <name>Proudy</name>
+    <message>
+        <source>Soubor končí předčasně, uprostřed textu: je zkrácený nebo poškozený.</source>
+        <translation>The file ends early, in the middle of a text: it is cut short or damaged.</translation>
     </message>
 </context>
 <context>
@@ -28127,6 +28177,14 @@ Deleting the photo file from the disk cannot be undone.</translation>
     <message>
         <source>Nelze vytvořit soubor %1.</source>
         <translation>The file %1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>Soubor není běžný soubor, ale složka, zařízení nebo roura.</source>
+        <translation>The file is not a regular file but a folder, a device or a pipe.</translation>
+    </message>
+    <message>
+        <source>Soubor neexistuje.</source>
+        <translation>The file does not exist.</translation>
     </message>
 </context>
 <context>

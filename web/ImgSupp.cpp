@@ -2,6 +2,7 @@
 
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
+#include "resources/CteniObrazku.h"
 #include "resources/Obrazky.h"
 
 #include <algorithm>
@@ -30,7 +31,8 @@ void NactiObrazekDleSignatury(const QByteArray& aData, QImage& aBitmapa, int32_t
       NactiBitmapuZeStreamu(s, aBitmapa, aSirka, aVyska);
     } else if (z.startsWith("BM")) {
       aFormat = QStringLiteral("BMP");
-      if (!aBitmapa.loadFromData(aData, "BMP")) throw EReadError(QCoreApplication::translate("ImgSupp", "Chyba při zpracování obrázku ve formátu BMP."));
+      tCteniObrazku cteni(aData, "BMP");
+      if (!cteni.Ctenar().read(&aBitmapa)) throw EReadError(QCoreApplication::translate("ImgSupp", "Chyba při zpracování obrázku ve formátu BMP."));
       aSirka = aBitmapa.width();
       aVyska = aBitmapa.height();
     }

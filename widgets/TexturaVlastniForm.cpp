@@ -169,10 +169,11 @@ void TTexturaVlastniForm::NactiVybranyObrazek() {
   Obr.reset();
   const QString soubor =
       Novy ? eSouborPuvodni->text() : SlozkyTextur.VlastniTextury() + VlastniTextura->Soubor;
-  int64_t w = 0, h = 0;
-  RozmeryObrazkuSouboru(soubor, w, h);
+  tHlavickaObrazku hlavicka;
+  int64_t bajtu = 0;
+  HlavickaObrazkuSouboru(soubor, hlavicka, &bajtu);
   std::unique_ptr<tObrazek> obrazek;
-  DekodujSCekanim(w * h, TextCekaniNaObrazek(soubor),
+  DekodujSCekanim(hlavicka, bajtu, TextCekaniNaObrazek(soubor),
                   [&] { obrazek = std::make_unique<tObrazek>(soubor, false, 0, 0, false, 0, 255, false, 0); });
   Obr = std::move(obrazek);
   if (Obr->Chyba()) {

@@ -139,10 +139,13 @@ TEST(MezObrazku, TheSizeComesFromTheHeaderInEveryFormat) {
   }
 }
 
-// A few bytes whose header claims 30000 × 30000 pixels (six gigabytes, a minute to decode)
-// fail at once with a message, from a file and from a project's stored bytes alike, and
-// take no memory for their pixels.
-TEST(MezObrazku, APictureClaimingTooManyPixelsFailsBeforeItIsDecoded) {
+// The header tells what a decoding costs: the pixels at the file's bit depth and channels,
+// a progressive JPEG's coefficients, and the program's 32-bit picture. A few bytes whose
+// header claims more than a gigabyte's worth (a 16-bit PNG or TIFF of 16384², a WebP of
+// 16383², a progressive JPEG of 16000²: gigabytes and a minute to decode each) fail at
+// once with a message, from a file and from a project's stored bytes alike, and take no
+// memory for their pixels; so does a GIF of 30000².
+TEST(MezObrazku, APictureWhoseDecodingCostsTooMuchFailsBeforeItIsDecoded) {
   QByteArray gif = FreeImageObrazek(FIF_GIF, 8);
   for (int i : {6, 8}) {
     gif[i] = static_cast<char>(30000 & 0xFF);
@@ -151,31 +154,90 @@ TEST(MezObrazku, APictureClaimingTooManyPixelsFailsBeforeItIsDecoded) {
   const struct {
     const char* Nazev;
     QByteArray Data;
+    int64_t Sirka, Vyska;
+    int32_t BituNaBod;
+    int64_t MB;
   } pripady[] = {
-      {"bomba.jpg", JpgSeLzivymiRozmery(30000, 30000, false)},
-      {"bomba-progresivni.jpg", JpgSeLzivymiRozmery(30000, 30000, true)},
-      {"bomba.png", PngSeLzivymiRozmery(30000, 30000)},
-      {"bomba.gif", gif},
+      {"rgba16.png", PngSeLzivymiRozmery(16384, 16384, 16, 6), 16384, 16384, 64, 3072},
+      {"rgba16.tif", TiffSeLzivymiRozmery(16384, 16384, 16, 4), 16384, 16384, 64, 3072},
+      {"rgb.webp", WebpSeLzivymiRozmery(16383, 16383, false), 16383, 16383, 24, 1792},
+      {"progresivni.jpg", JpgSeLzivymiRozmery(16000, 16000, true), 16000, 16000, 24, 3174},
+      {"bomba.jpg", JpgSeLzivymiRozmery(30000, 30000, false), 30000, 30000, 24, 6009},
+      {"bomba.png", PngSeLzivymiRozmery(30000, 30000), 30000, 30000, 24, 6009},
+      {"bomba.gif", gif, 30000, 30000, 8, 4292},
   };
   const int64_t pametPred = NejvicPametiMB();
   for (const auto& p : pripady) {
     SCOPED_TRACE(p.Nazev);
     const QString soubor = Uloz(QLatin1String(p.Nazev), p.Data);
+    tHlavickaObrazku h;
+    TMemoryStream proud(p.Data);
+    ASSERT_TRUE(CtiHlavickuObrazku(proud, soubor, h));
+    EXPECT_EQ(h.Sirka, p.Sirka);
+    EXPECT_EQ(h.Vyska, p.Vyska);
+    EXPECT_EQ(h.BituNaBod, p.BituNaBod);
     QElapsedTimer cas;
     cas.start();
     const tObrazek zeSouboru(soubor, false, 0, 0, false, 0, 255, false, 0);
-    TMemoryStream proud(p.Data);
     const tObrazek zProudu(proud, false, 0, 0, false, 0, 255, false, 0);
     EXPECT_FALSE(JeDekodovatelnyObrazek(proud));
-    EXPECT_LT(cas.elapsed(), 2000);
-    EXPECT_EQ(zeSouboru.ChybaText(), QStringLiteral("Při otevírání připojeného obrázku (%1) došlo k chybě (Obrázek je "
-                                                    "příliš velký (30000 × 30000 bodů).).")
-                                         .arg(soubor));
+    EXPECT_LT(cas.elapsed(), 1000);
+    EXPECT_EQ(zeSouboru.ChybaText(),
+              QStringLiteral("Při otevírání připojeného obrázku (%1) došlo k chybě (Obrázek je příliš velký (%2 × %3 "
+                             "bodů): jeho načtení by potřebovalo %4 MB paměti, nejvýše lze 1024 MB.).")
+                  .arg(soubor)
+                  .arg(p.Sirka)
+                  .arg(p.Vyska)
+                  .arg(p.MB));
     EXPECT_TRUE(zProudu.Chyba());
-    EXPECT_TRUE(zProudu.ChybaText().contains(QStringLiteral("(30000 × 30000 bodů)")));
+    EXPECT_TRUE(zProudu.ChybaText().contains(QStringLiteral("(%1 × %2 bodů)").arg(p.Sirka).arg(p.Vyska)));
     EXPECT_FALSE(NactiFiSoubor(soubor));
   }
   EXPECT_LT(NejvicPametiMB() - pametPred, 200);
+
+  // At the limit's other side the same kinds decode: a 16-bit RGBA PNG of 2000² costs 46 MB.
+  QImage rgba64(2000, 2000, QImage::Format_RGBA64);
+  rgba64.fill(QColor(10, 200, 30, 128));
+  QByteArray png;
+  QBuffer b(&png);
+  b.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(rgba64.save(&b, "PNG"));
+  TMemoryStream proud(png);
+  tHlavickaObrazku h;
+  ASSERT_TRUE(CtiHlavickuObrazku(proud, QString(), h));
+  EXPECT_EQ(h.BituNaBod, 64);
+  EXPECT_EQ(PametDekodovani(h), int64_t{2000} * 2000 * 12);
+  const tObrazek obrazek(proud, false, 0, 0, false, 0, 255, false, 0);
+  EXPECT_TRUE(obrazek.JePlatny()) << obrazek.ChybaText().toStdString();
+}
+
+// A 16 × 16 PNG with 200 compressed comments of 7.9 MB each (1.6 GB of text from 1.6 MB):
+// neither reading its header nor decoding it inflates them, and the picture has no use
+// for them; it loads at once. PngBezMetadat leaves the pixels and drops only the texts.
+TEST(MezObrazku, TextsOfAPngAreNeitherInflatedNorKept) {
+  const QByteArray png = PngSTexty(200, 7'900'000);
+  ASSERT_LT(png.size(), 4 << 20);
+  const QString soubor = Uloz(QStringLiteral("texty.png"), png);
+  QElapsedTimer cas;
+  cas.start();
+  tHlavickaObrazku h;
+  int64_t bajtu = 0;
+  ASSERT_TRUE(HlavickaObrazkuSouboru(soubor, h, &bajtu));
+  EXPECT_EQ(h.Sirka, 16);
+  EXPECT_EQ(bajtu, png.size());
+  const tObrazek obrazek(soubor, false, 0, 0, false, 0, 255, false, 0);
+  EXPECT_LT(cas.elapsed(), 1000);
+  ASSERT_TRUE(obrazek.JePlatny()) << obrazek.ChybaText().toStdString();
+  EXPECT_EQ(obrazek.Bitmap32()->pixel(5, 5), QColor(Qt::gray).rgb());
+
+  TMemoryStream proud(png);
+  proud.SetPosition(0);
+  QByteArray bezTextu;
+  ASSERT_TRUE(PngBezMetadat(proud, bezTextu));
+  EXPECT_EQ(proud.Position(), 0);
+  EXPECT_EQ(bezTextu, PngSTexty(0, 0));
+  TMemoryStream cisty(bezTextu);
+  EXPECT_FALSE(PngBezMetadat(cisty, bezTextu)) << "nothing to drop";
 }
 
 // An uncompressed picture whose file ends before its pixels (a header of 8000 × 8000 with
@@ -223,7 +285,9 @@ TEST(MezObrazku, ALargePictureDecodesAsideAndStornoEndsIt) {
   tik.start(5);
   std::unique_ptr<tObrazek> obrazek;
   bool vlakno = false;
-  DekodujSCekanim(6000 * 4000, TextCekaniNaObrazek({}), [&] {
+  tHlavickaObrazku hlavicka;
+  ASSERT_TRUE(CtiHlavickuObrazku(velky, hlavicka));
+  DekodujSCekanim(hlavicka, velky.size(), TextCekaniNaObrazek({}), [&] {
     vlakno = QThread::currentThread() != qApp->thread();
     TMemoryStream proud(velky);
     obrazek = std::make_unique<tObrazek>(proud, false, 0, 0, false, 0, 255, false, 0);
@@ -247,7 +311,7 @@ TEST(MezObrazku, ALargePictureDecodesAsideAndStornoEndsIt) {
   });
   hledej.start(50);
   QElapsedTimer poStornu;
-  EXPECT_THROW(DekodujSCekanim(6000 * 4000, TextCekaniNaObrazek(QStringLiteral("foto.jpg")),
+  EXPECT_THROW(DekodujSCekanim(hlavicka, velky.size(), TextCekaniNaObrazek(QStringLiteral("foto.jpg")),
                               [&] {
                                 while (!ZrusenoVlakno()) QThread::msleep(5);
                                 poStornu.start();
@@ -258,4 +322,26 @@ TEST(MezObrazku, ALargePictureDecodesAsideAndStornoEndsIt) {
   EXPECT_LT(poStornu.elapsed(), 3000);
   EXPECT_EQ(textOkna, QStringLiteral("Načítá se obrázek \"foto.jpg\"..."));
   EXPECT_FALSE(obrazek);
+}
+
+// What goes aside is what takes a while: many pixels, or a long file to read whatever the
+// picture's size; a small picture decodes at once, and one past the limit fails at once.
+TEST(MezObrazku, APictureGoesAsideByTheWorkOfItsDecoding) {
+  const struct {
+    int64_t Sirka, Vyska;
+    int32_t BituNaBod;
+    int64_t Bajtu;
+    bool Vedle;
+  } pripady[] = {
+      {640, 480, 24, 100'000, false},
+      {16, 16, 24, 64 << 20, true},
+      {4000, 3000, 24, 2 << 20, true},
+      {16384, 16384, 64, 2 << 20, false},
+  };
+  for (const auto& p : pripady) {
+    bool vedle = false;
+    DekodujSCekanim({.Sirka = p.Sirka, .Vyska = p.Vyska, .BituNaBod = p.BituNaBod}, p.Bajtu, {},
+                    [&] { vedle = QThread::currentThread() != qApp->thread(); });
+    EXPECT_EQ(vedle, p.Vedle) << p.Sirka << " × " << p.Vyska << ", " << p.Bajtu << " B";
+  }
 }

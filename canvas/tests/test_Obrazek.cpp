@@ -135,17 +135,25 @@ TEST(Obrazek, TransparencyIsKeptAndPremultipliedOnlyWhenAsked) {
   EXPECT_EQ(q->Bitmap32()->format(), QImage::Format_ARGB32);
 }
 
+// A picture that cannot be loaded says why: cut short, missing, no file at all.
 TEST(Obrazek, UnreadablePicturesStayObjectsMarkedFaulty) {
-  const QString chybi = DocasnaSlozkaTestu() + "chybi.png";
-  for (const QString& soubor : {Fixtury().Poskozeny, chybi}) {
+  const struct {
+    QString Soubor;
+    const char* Pricina;
+  } pripady[] = {
+      {Fixtury().Poskozeny, "Obrázek ve formátu PNG je poškozený nebo useknutý."},
+      {DocasnaSlozkaTestu() + "chybi.png", "Soubor neexistuje."},
+      {DocasnaSlozkaTestu(), "Soubor není běžný soubor, ale složka, zařízení nebo roura."},
+  };
+  for (const auto& [soubor, pricina] : pripady) {
     std::unique_ptr<tObrazek> o;
     ASSERT_NO_THROW(o = Nacti(soubor));
     EXPECT_TRUE(o->Chyba());
     EXPECT_FALSE(o->JePlatny());
     EXPECT_EQ(o->Width(), 0);
     EXPECT_EQ(o->BoundingRect(), QRect(QPoint(0, 0), QPoint(0, 0)));
-    EXPECT_EQ(o->ChybaText(),
-              QStringLiteral("Při otevírání připojeného obrázku (%1) došlo k chybě (Operace se nezdařila).").arg(soubor));
+    EXPECT_EQ(o->ChybaText(), QStringLiteral("Při otevírání připojeného obrázku (%1) došlo k chybě (%2).")
+                                  .arg(soubor, QString::fromUtf8(pricina)));
     // Everything else quietly does nothing.
     QImage cil(4, 4, QImage::Format_RGB32);
     cil.fill(Qt::green);
@@ -181,7 +189,8 @@ TEST(Obrazek, LoadsFromTheStreamPositionAndReportsFaultsWithoutAFileName) {
   spatny.SetPosition(0);
   tObrazek chybny(spatny, false, 0, 0, false, 0, 255, false, clWhite);
   EXPECT_TRUE(chybny.Chyba());
-  EXPECT_EQ(chybny.ChybaText(), "Při otevírání připojeného obrázku () došlo k chybě (Operace se nezdařila).");
+  EXPECT_EQ(chybny.ChybaText(), "Při otevírání připojeného obrázku () došlo k chybě (Soubor není obrázek v žádném "
+                                "z formátů, které program načítá.).");
 }
 
 // A phone photo lies as the camera held it: the EXIF orientation turns the picture

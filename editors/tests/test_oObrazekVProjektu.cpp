@@ -243,9 +243,11 @@ TEST_F(ObrazekVProjektuForm, SeveralPicturesShowWhatTheyShareAndKeepTheirPicture
   EXPECT_FALSE(b->VlozenyObrazek.MaRawData());
 }
 
-// "Vložit obrázek...": a file whose header claims 30000 × 30000 pixels fails at once with
-// its message and nothing decoded; one of 24 megapixels is decoded on a thread of its own
-// while the dialog keeps answering, and the element takes its raster on OK.
+// "Vložit obrázek...": a file whose decoding would take more than a gigabyte (a few bytes
+// claiming 30000², a 16-bit PNG or TIFF of 16384², a WebP of 16383², a progressive JPEG of
+// 16000²) fails at once with its message and nothing decoded; a small PNG carrying 1.6 GB
+// of compressed comments opens at once; one of 24 megapixels is decoded on a thread of its
+// own while the dialog keeps answering, and the element takes its raster on OK.
 TEST_F(ObrazekVProjektuForm, AHugePictureIsRefusedAtOnceAndALargeOneLoadsAside) {
   tObrazekVProjektu* p = Pridej();
   TObrazekVProjektuForm f;
@@ -257,18 +259,42 @@ TEST_F(ObrazekVProjektuForm, AHugePictureIsRefusedAtOnceAndALargeOneLoadsAside) 
     z.write(aData);
     return soubor;
   };
-  const QString bomba = uloz("bomba.jpg", JpgSeLzivymiRozmery(30000, 30000, false));
+  const struct {
+    const char* Nazev;
+    QByteArray Data;
+    const char* Rozmery;
+  } bomby[] = {
+      {"bomba.jpg", JpgSeLzivymiRozmery(30000, 30000, false), "30000 × 30000"},
+      {"rgba16.png", PngSeLzivymiRozmery(16384, 16384, 16, 6), "16384 × 16384"},
+      {"rgba16.tif", TiffSeLzivymiRozmery(16384, 16384, 16, 4), "16384 × 16384"},
+      {"rgb.webp", WebpSeLzivymiRozmery(16383, 16383, false), "16383 × 16383"},
+      {"progresivni.jpg", JpgSeLzivymiRozmery(16000, 16000, true), "16000 × 16000"},
+  };
+  tVlozenyObrazek& o = f.frObrazek->Obrazek();
+  for (const auto& b : bomby) {
+    SCOPED_TRACE(b.Nazev);
+    const QString bomba = uloz(b.Nazev, b.Data);
+    QElapsedTimer cas;
+    cas.start();
+    f.frObrazek->OtevriSoubor(bomba);
+    EXPECT_LT(cas.elapsed(), 1000);
+    EXPECT_EQ(f.ePxCmX->text(), QStringLiteral("-"));
+    tObrazek* chybny = o.DejObrazekAZamkni(true, nullptr, {});
+    ASSERT_TRUE(chybny);
+    EXPECT_TRUE(chybny->ChybaText().contains(QStringLiteral("(Obrázek je příliš velký (%1 bodů): jeho načtení by "
+                                                            "potřebovalo ").arg(QString::fromUtf8(b.Rozmery))))
+        << chybny->ChybaText().toStdString();
+    o.OdemkniObrazek(chybny);
+  }
+
   QElapsedTimer cas;
   cas.start();
-  f.frObrazek->OtevriSoubor(bomba);
-  EXPECT_LT(cas.elapsed(), 2000);
-  EXPECT_EQ(f.ePxCmX->text(), QStringLiteral("-"));
-  tVlozenyObrazek& o = f.frObrazek->Obrazek();
-  tObrazek* chybny = o.DejObrazekAZamkni(true, nullptr, {});
-  ASSERT_TRUE(chybny);
-  EXPECT_TRUE(chybny->ChybaText().endsWith(QStringLiteral("(Obrázek je příliš velký (30000 × 30000 bodů).).")))
-      << chybny->ChybaText().toStdString();
-  o.OdemkniObrazek(chybny);
+  f.frObrazek->OtevriSoubor(uloz("texty.png", PngSTexty(200, 7'900'000)));
+  EXPECT_LT(cas.elapsed(), 1000);
+  tObrazek* maly = o.DejObrazekAZamkni(true, nullptr, {});
+  ASSERT_TRUE(maly && maly->JePlatny());
+  EXPECT_EQ(maly->Width(), 16);
+  o.OdemkniObrazek(maly);
 
   int tiku = 0;
   QTimer tik;

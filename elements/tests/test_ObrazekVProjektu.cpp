@@ -2,6 +2,7 @@
 // cache and its lock behave, what the element draws, how dragging its points sizes it,
 // and how metafile pictures and linked files are brought up to date after reading.
 #include "canvas/ChybyPriVykreslovani.h"
+#include "canvas/MezObrazku.h"
 #include "canvas/Obrazek.h"
 #include "canvas/tests/MetafileTestu.h"
 #include "core/tests/CekaciHlaseniTestu.h"
@@ -99,10 +100,13 @@ TEST(VlozenyObrazek, ALargePictureIsPreparedAsideAndPaintingFindsItsRaster) {
   tVlozenyObrazek h;
   const QByteArray jpg = JpgSeLzivymiRozmery(6000, 4000, false);
   h.NastavRawData(tvoRastr, std::vector<uint8_t>(jpg.begin(), jpg.end()));
-  int64_t w = 0, v = 0;
-  h.DejRozmeryZHlavicky(w, v);
-  EXPECT_EQ(w, 6000);
-  EXPECT_EQ(v, 4000);
+  tHlavickaObrazku hlavicka;
+  int64_t bajtu = 0;
+  h.DejHlavicku(hlavicka, bajtu);
+  EXPECT_EQ(hlavicka.Sirka, 6000);
+  EXPECT_EQ(hlavicka.Vyska, 4000);
+  EXPECT_EQ(bajtu, jpg.size());
+  EXPECT_TRUE(h.DekodujeChvili());
   int tiku = 0;
   QTimer tik;
   QObject::connect(&tik, &QTimer::timeout, [&] { ++tiku; });

@@ -131,7 +131,8 @@ TEST(Jpg, MissingDamagedAndScrambledFiles) {
 }
 
 // A few bytes that claim a huge picture are refused before the decoder allocates for it
-// (the progressive one asked for 12.8 GB of coefficients).
+// (the progressive one asked for 25.7 GB of coefficients): beyond a limit of pixels where
+// one is given, else by what the decoding would take.
 TEST(Jpg, HugeDeclaredSizesAreRefusedBeforeDecoding) {
   const struct {
     int Sirka, Vyska;
@@ -140,8 +141,10 @@ TEST(Jpg, HugeDeclaredSizesAreRefusedBeforeDecoding) {
     const char* Zprava;
   } pripady[] = {
       {30311, 15475, false, 64 << 20, "Obrázek je příliš velký (30311 × 15475 bodů)."},
-      {65500, 65500, true, MaxPixeluObrazku, "Obrázek je příliš velký (65500 × 65500 bodů)."},
-      {20000, 20000, false, MaxPixeluObrazku, "Obrázek je příliš velký (20000 × 20000 bodů)."},
+      {65500, 65500, true, LibovolnePixelu,
+       "Obrázek je příliš velký (65500 × 65500 bodů): jeho načtení by potřebovalo 36824 MB paměti, nejvýše lze 1024 MB."},
+      {20000, 20000, false, LibovolnePixelu,
+       "Obrázek je příliš velký (20000 × 20000 bodů): jeho načtení by potřebovalo 1145 MB paměti, nejvýše lze 1024 MB."},
   };
   for (const auto& c : pripady) {
     const QByteArray data = JpgSeLzivymiRozmery(c.Sirka, c.Vyska, c.Progresivni);
