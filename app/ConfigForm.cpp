@@ -48,7 +48,7 @@ TConfigForm::TConfigForm(TMainForm* aHlavni, QWidget* aParent) : TVzorBezPaneluO
     s.Stranka->setObjectName(QString::fromLatin1(s.Jmeno));
     pg->addTab(s.Stranka, tr(s.Titulek));
   }
-  NastavKontextyStranek(*pg, {85, 81, 0, 84, 307, 82, 83, 308, 309, 310, 311, 312});
+  NastavKontextyStranek(*pg, {85, 81, 320, 84, 307, 82, 83, 308, 309, 310, 311, 312});
   auto* rozvrzeni = new QVBoxLayout(pHlavni);
   rozvrzeni->addWidget(pg);
 

@@ -1,9 +1,11 @@
 #include "app/GpsPanel.h"
 
 #include "app/MainForm.h"
+#include "app/MizejiciZprava.h"
 #include "core/Format.h"
 #include "core/Zpravy.h"
 #include "platform/Vyjimky.h"
+#include "project/RozhraniOkna.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -109,6 +111,12 @@ void TGpsPanel::aGpsPanelExecute(Boolean aZaskrtnuto) {
   }
   fHlavni.UpravMenu();
   if (isVisible()) PripravZobrazeni(fHlavni, fUmisten);
+  // The panel stays hidden over a print layout and a 3D view: the user is told where it shows.
+  else if (gps && gps->isChecked())
+    TMizejiciHlaseniForm::ZobrazHlaseni(
+        dynamic_cast<QWidget*>(fHlavni.AktivniOkno()),
+        tr("GPS je zapnuté. Panel s pozicí se zobrazuje v okně půdorysu nebo modelace terénu."), 6000, 230,
+        0x0099C4F0, 400, false);
 }
 
 void TGpsPanel::aGpsPanelZavritExecute() {

@@ -196,7 +196,7 @@ TNastaveniForm::TNastaveniForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent)
   f->addRow(ePoznamkyZobrazitPoOtevreni);
   f->addRow(tr("Poznámky:"), ePoznamky);
 
-  NastavKontextyStranek(*pg, {123, 124, 122});
+  NastavKontextyStranek(*pg, {123, 124, 122, 333, 335, 336, 337});
   auto* v = new QVBoxLayout(pHlavni);
   v->addWidget(pg);
   auto tlacitko = [this](const char* aJmeno, const char* aText, void (TNastaveniForm::*aAkce)()) {

@@ -3,6 +3,7 @@
 #include "constructions/JinaStavba.h"
 #include "constructions/ObjektyNaZdi.h"
 #include "constructions/Stavby.h"
+#include "constructions/TrelazHranice.h"
 #include "printing/Ramec.h"
 #include "printing/RozvrzeniTisku.h"
 #include "project/Projekt.h"
@@ -71,5 +72,8 @@ void PrelozNazvyUkazky(tProjekt& aProjekt) {
     if (auto* s = dynamic_cast<tStavba*>(p)) PrelozObjektyNaZdi(s->ObjektyNaZdi);
     if (auto* s = dynamic_cast<tAltan*>(p)) PrelozObjektyNaZdi(s->ObjektyNaZdi);
     if (auto* s = dynamic_cast<tJinaStavba*>(p)) PrelozObjektyNaZdi(s->ObjektyNaZdi);
+    // The plot's boundary bears the name the program gives a new one.
+    if (auto* h = dynamic_cast<tHranice*>(p); h && h->Jmeno == QStringLiteral("Pozemek"))  // NOI18N: as the examples have it
+      h->Jmeno = tHranice::tr("Pozemek");
   }
 }

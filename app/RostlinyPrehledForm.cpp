@@ -9,6 +9,7 @@
 #include "elements/KodyPrvku.h"
 #include "elements/ObjektTV.h"
 #include "elements/RostlinaObj.h"
+#include "elements/RustDrevin.h"
 #include "inventory/KatalogyInventarizace.h"
 #include "platform/Aplikace.h"
 #include "project/NastaveniProjektu.h"
@@ -213,12 +214,21 @@ QStringList TRostlinyPrehledForm::TextyRadku(Integer aRadek) const {
   }
   const tVrstvySeznam& vrstvy = pProjekt->DejVrstvy();
   const QString vrstva = p->Vrstva >= 0 && p->Vrstva < vrstvy.Count() ? vrstvy.NazevVrstvy(p->Vrstva) : QString();
+  // A size the element does not state (below 5 cm) is the one the plan draws at its age.
+  Double vyska = r ? r->Vyska / 100.0 : 0, sirka = r ? r->Sirka / 100.0 : 0;
+  if (r && d && (r->Vyska < 5 || r->Sirka < 5)) {
+    Single vykreslenaVyska = 0, vykreslenaSirka = 0;
+    SpoctiRozmery(*d, r->Vek, r->Vyska, r->Sirka, r->OmezenaVyska, r->KoeficientRustu, pProjekt, vykreslenaVyska,
+                  vykreslenaSirka);
+    if (r->Vyska < 5) vyska = vykreslenaVyska;
+    if (r->Sirka < 5) sirka = vykreslenaSirka;
+  }
   return {QString::number(aRadek),
           d ? d->DejNazevVedecky() : QString(),
           d ? d->DejNazevCesky() : QString(),
           QString::number(pocet),
-          r ? Format(QStringLiteral("%.2n"), {r->Vyska / 100.0}) : QString(),
-          r ? Format(QStringLiteral("%.2n"), {r->Sirka / 100.0}) : QString(),
+          r ? Format(QStringLiteral("%.2n"), {vyska}) : QString(),
+          r ? Format(QStringLiteral("%.2n"), {sirka}) : QString(),
           druh,
           vrstva};
 }

@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
 #include <span>
 
 namespace {
@@ -189,7 +191,25 @@ void TStavovyRadek::showEvent(QShowEvent* aUdalost) {
   QStatusBar::showEvent(aUdalost);
 }
 
+void TStavovyRadek::PrizpusobSirce() {
+  const auto* radek = static_cast<const QBoxLayout*>(Panel1->layout());
+  QWidget* const ustupuji[] = {Panel1->findChild<QWidget*>(QStringLiteral("Panel13")),
+                               Panel1->findChild<QWidget*>(QStringLiteral("Panel14"))};
+  // A panel needs its text and never less than its own width.
+  const auto sirka = [](const QWidget& w) { return std::max(w.sizeHint().width(), w.minimumWidth()); };
+  int potreba = 0;
+  for (int i = 0; i < radek->count(); ++i)
+    if (const QWidget* w = radek->itemAt(i)->widget();
+        w && !w->isHidden() && std::find(std::begin(ustupuji), std::end(ustupuji), w) == std::end(ustupuji))
+      potreba += sirka(*w) + radek->spacing();
+  for (QWidget* skupina : ustupuji) {
+    potreba += sirka(*skupina) + radek->spacing();
+    if (skupina->isHidden() != (potreba > Panel1->width())) skupina->setVisible(potreba <= Panel1->width());
+  }
+}
+
 bool TStavovyRadek::eventFilter(QObject* aObjekt, QEvent* aUdalost) {
+  if (aObjekt == Panel1 && aUdalost->type() == QEvent::Resize) PrizpusobSirce();
   if (aUdalost->type() != QEvent::MouseButtonPress) return QStatusBar::eventFilter(aObjekt, aUdalost);
   const tPanelRadku* panel = nullptr;
   for (const tPanelRadku& p : PanelyRadku)
@@ -205,6 +225,7 @@ bool TStavovyRadek::eventFilter(QObject* aObjekt, QEvent* aUdalost) {
 void TStavovyRadek::UkazSouradnice(const QString& aText) {
   const bool bylyPrazdne = xSouradnice->text().isEmpty();
   xSouradnice->setText(aText);
+  PrizpusobSirce();
   // The action copying them is offered once there are coordinates to copy.
   if (bylyPrazdne != aText.isEmpty()) fHlavni.UpravMenu();
 }

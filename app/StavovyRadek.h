@@ -61,6 +61,9 @@ private:
   // The buttons beside the panels take the main window's actions of their names once
   // those exist.
   void PripojAkce();
+  // The buttons of guide lines and then those of snapping give way where the bar is too
+  // narrow for the panels' texts: the texts stay whole and side by side.
+  void PrizpusobSirce();
 
   TMainForm& fHlavni;
   std::vector<QToolButton*> fTlacitka;

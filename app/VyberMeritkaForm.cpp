@@ -3,6 +3,7 @@
 #include "app/MainForm.h"
 #include "core/CislaZEditu.h"
 #include "core/Format.h"
+#include "platform/KontextNapovedy.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -39,6 +40,7 @@ const std::vector<Integer>& TVyberMeritkaForm::NabizenaMeritka() {
 TVyberMeritkaForm::TVyberMeritkaForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("VyberMeritkaForm"));
   setWindowTitle(tr("Výběr měřítka"));
+  NastavKontextNapovedy(*this, 321);
 
   auto* skupina = new QButtonGroup(this);
   auto* box = new QGroupBox(tr("Vyberte měřítko:"), pHlavni);

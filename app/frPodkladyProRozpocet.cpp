@@ -14,6 +14,7 @@
 #include "elements/RustDrevin.h"
 #include "elements/SymbolyRostlin.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/ModalniBeh.h"
 #include "platform/Vyjimky.h"
 #include "printing/PodkladyProRozpocetRep.h"
@@ -170,6 +171,7 @@ TfrPodkladyProRozpocetFrame::TfrPodkladyProRozpocetFrame(QWidget* aParent) : QWi
                                tr("čísla/zkratky rostlin"), tr("vědeckého názvu")),
                          SloupecPrvku({eRaditSkupiny, eJenViditelne})}),
                 tr("Řazení"));
+  NastavKontextyStranek(*Pages, {381, 382, 383});
 
   eTree = new QTreeWidget;
   eTree->setObjectName(QStringLiteral("eTree"));

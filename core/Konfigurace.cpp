@@ -38,13 +38,23 @@ QString VychoziPismo() {
   return rodiny.isEmpty() ? arial : rodiny.first();
 }
 
+// The names that builds in Czech saved as the folders' defaults.
+const QString CeskaSlozkaProjektu = QStringLiteral("Projekty");  // NOI18N: the folder's Czech name
+const QString CeskaSlozkaFotografii = QStringLiteral("Fotografie");  // NOI18N: the folder's Czech name
+
 // The projects' folder in the documents, named in the interface's language; the Czech name
-// of earlier versions stays where that folder is already there.
+// stays where that folder holds the user's projects already.
 QString VychoziSlozkaProjektu() {
-  const QString drivejsi = QStringLiteral("Projekty");  // NOI18N: the folder's name before
   const QString dokumenty = ZnamaSlozkaDokumentu();
-  if (!dokumenty.isEmpty() && QFileInfo(QDir(dokumenty).filePath(drivejsi)).isDir()) return drivejsi;
+  if (!dokumenty.isEmpty() && !QDir(QDir(dokumenty).filePath(CeskaSlozkaProjektu))
+                                   .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+    return CeskaSlozkaProjektu;
   return QCoreApplication::translate("Konfigurace", "Projekty", "the folder of projects in the documents");
+}
+
+// The folder of an element's photos beside its project, named in the interface's language.
+QString VychoziSlozkaFotografii() {
+  return QCoreApplication::translate("Konfigurace", "Fotografie", "the folder of elements' photos beside the project");
 }
 
 }  // namespace
@@ -98,7 +108,7 @@ void tConfig::Nuluj() {
   Slozka_AutoSave = NastaveniIni.DirAutoSave.isEmpty() ? QStringLiteral("Autosave") : NastaveniIni.DirAutoSave;
   Slozka_Textury = QStringLiteral("Textury");
   Slozka_Data = QStringLiteral("Data");
-  Projekty_SlozkaFotografieKPrvku = QStringLiteral("Fotografie");
+  Projekty_SlozkaFotografieKPrvku = VychoziSlozkaFotografii();
   AutoSave = 5;
   TazeniLimit = 2;
   ZakladniVelikostSymboluPx = 5;
@@ -270,6 +280,10 @@ bool tConfig::NactiZeSouboru(const QStringList& aSlozky, const QString& aSoubor,
                               {cesta, e.Message, stranou}));
     return false;
   }
+  // The folders' default names that a start in Czech saved take the interface's language
+  // (the projects' folder only where it holds nothing yet).
+  if (Slozka_Projekty == CeskaSlozkaProjektu) Slozka_Projekty = VychoziSlozkaProjektu();
+  if (Projekty_SlozkaFotografieKPrvku == CeskaSlozkaFotografii) Projekty_SlozkaFotografieKPrvku = VychoziSlozkaFotografii();
 
   if (!HttpProxyPassword.isEmpty()) {
     // A file of an older build holds the password in the clear: the keyring takes it

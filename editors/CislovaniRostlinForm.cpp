@@ -100,6 +100,7 @@ TCislovaniRostlinForm::TCislovaniRostlinForm(QWidget* aParent)
   pcStranky->addTab(tsCislovani, tr("Číslování"));
   pcStranky->addTab(tsZkratky, tr("Zkratky názvů"));
   pcStranky->addTab(tsPrirazeni, tr("Aktuální přiřazení čísel a zkratek"));
+  NastavKontextyStranek(*pcStranky, {352, 353, 354, 355, 356});
   pcStranky->setCurrentIndex(0);
   connect(pcStranky, &QTabWidget::currentChanged, this, &TCislovaniRostlinForm::ZmenaStranky);
 

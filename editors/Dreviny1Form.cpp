@@ -112,7 +112,7 @@ TDreviny1Form::TDreviny1Form(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   frVlastniFotka = new TfrVlastniFotkaFrame;
   frVlastniFotka->setObjectName(QStringLiteral("pgFotografie"));
   Pages->addTab(frVlastniFotka, tr("Vlastní fotografie"));
-  NastavKontextyStranek(*Pages, {14, 12, 13, 11, 225, 226, 0, 236, 235});
+  NastavKontextyStranek(*Pages, {14, 12, 13, 11, 225, 226, 351, 236, 235});
   // A woody plant until Nastav says otherwise.
   NastavKontextNapovedy(*this, 15);
   LastPageDr = pgZakladni;

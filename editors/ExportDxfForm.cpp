@@ -2,6 +2,7 @@
 
 #include "editors/VolbyExportuDxf.h"
 #include "elements/Vykres.h"
+#include "platform/KontextNapovedy.h"
 #include "project/Projekt.h"
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 
 TExportDxfForm::TExportDxfForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Export do formátu .DXF (Drawing Exchange Format)"));
+  NastavKontextNapovedy(*this, 325);
   auto* souradnice = new QGroupBox(tr("Nastavení exportu do formátu .DXF:"), pHlavni);
   eLokalni = Volba<QRadioButton>(souradnice, "eLokalni",  // NOI18N: the object name
                                  tr("Exportovat půdorys, použít lokální souřadnicový systém (počátek souřadnic obvykle "

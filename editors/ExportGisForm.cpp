@@ -5,6 +5,7 @@
 #include "elements/Vykres.h"
 #include "exchange/EsriShp.h"
 #include "exchange/ExportGis.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/Vyjimky.h"
 #include "project/Projekt.h"
 #include "widgets/AkceFormulare.h"
@@ -59,6 +60,7 @@ void TExportGisForm::tExportKlic::PridejVlastnost(const QString& aVlastnost, Boo
 
 TExportGisForm::TExportGisForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Export do GIS (formát souboru .SHP + .DBF)"));
+  NastavKontextNapovedy(*this, 326);
   aExport = VytvorAkci(this, "aExport", tr("E&xport"), tr("Provést vlastní export"), QKeySequence(Qt::Key_F9));
   aVybratSlozku = VytvorAkci(this, "aVybratSlozku", QStringLiteral("..."));
   btnOk->setText(aExport->text());
@@ -164,7 +166,7 @@ void TExportGisForm::PripravExport() {
 void TExportGisForm::ZobrazKlice() {
   ePrvky->setUpdatesEnabled(false);
   ePrvky->clear();
-  for (const auto& k : fNastaveni) Zaskrtavaci(ePrvky, k->Nazev, k->Zapnuto);
+  for (const auto& k : fNastaveni) Zaskrtavaci(ePrvky, NazevVrstvyGis(k->Nazev), k->Zapnuto)->setData(0, Qt::UserRole, k->Nazev);
   ePrvky->setUpdatesEnabled(true);
 }
 
@@ -172,7 +174,7 @@ TExportGisForm::tExportKlic* TExportGisForm::VybranyKlic() const {
   const QTreeWidgetItem* uzel = ePrvky->currentItem();
   if (!uzel) return nullptr;
   for (const auto& k : fNastaveni)
-    if (k->Nazev == uzel->text(0)) return k.get();
+    if (k->Nazev == uzel->data(0, Qt::UserRole).toString()) return k.get();
   return nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "editors/RozliseniVystupu.h"
 #include "editors/PrikazyRozvrzeni.h"
 #include "elements/ObjektTV.h"
+#include "platform/KontextNapovedy.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/RozvrzeniTiskuSeznam.h"
 #include "project/Projekt.h"
@@ -53,6 +54,7 @@ std::array<tDelkaMm, 4> VychoziOkrajePdf(const tRozvrzeniTisku& aRT) {
 
 TExportPdfForm::TExportPdfForm(QWidget* aParent) : QDialog(aParent) {
   setWindowTitle(tr("Export do formátu .PDF"));
+  NastavKontextNapovedy(*this, 324);
   aExport = VytvorAkci(this, "aExport", tr("E&xport..."), tr("Provést export do PDF"), Qt::Key_F9);
   aStorno = VytvorAkci(this, "aStorno", tr("Storno"));
   aParametryRozvrzeni =

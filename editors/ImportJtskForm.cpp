@@ -12,6 +12,7 @@
 #include "exchange/SouradniceGps.h"
 #include "exchange/SouradniceJtsk.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/ModalniBeh.h"
 #include "platform/Vyjimky.h"
 #include "project/Projekt.h"
@@ -96,6 +97,7 @@ Boolean VypadaJakoJtsk(Double MinX, Double MaxX, Double MinY, Double MaxY, Boole
 
 TImportJtskForm::TImportJtskForm(QWidget* aParent)
     : TKrokovyForm(aParent, tr("Import bodů terénu (formát TXT, GPX, PBD + PSP nebo DMB + DMH)")) {
+  NastavKontextNapovedy(*this, 342);
   // 1. The file.
   auto* s1 = new QWidget(Stranky);
   auto* najit = new QPushButton(tr("Najít soubor"), s1);

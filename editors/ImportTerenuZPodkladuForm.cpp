@@ -6,6 +6,7 @@
 #include "core/Zpravy.h"
 #include "editors/PrikazyTerenu.h"
 #include "elements/Vykres.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/Vyjimky.h"
 #include "project/Projekt.h"
 #include "terrain3d/ImportBodu.h"
@@ -27,6 +28,7 @@ TImportTerenuZPodkladuForm::TImportTerenuZPodkladuForm(const QString& aTitulek, 
                                                        QWidget* aParent)
     : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(aTitulek);
+  NastavKontextNapovedy(*this, 341);
   auto popisek = [this](const QString& aText) { return new QLabel(aText, pHlavni); };
   auto hodnota = [this](const char* aJmeno) {
     auto* l = new QLabel(QStringLiteral("-"), pHlavni);

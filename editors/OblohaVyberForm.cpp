@@ -1,6 +1,7 @@
 #include "editors/OblohaVyberForm.h"
 
 #include "core/Slozky.h"
+#include "platform/KontextNapovedy.h"
 #include "resources/Obrazky.h"
 #include "terrain3d/Obloha.h"
 
@@ -92,6 +93,7 @@ private:
 TOblohaVyberForm::TOblohaVyberForm(QWidget* aParent)
     : TVzorBezPaneluOkForm(aParent), fZrusit(std::make_shared<std::atomic<bool>>(false)) {
   setWindowTitle(tr("Obloha v prostorovém zobrazení"));
+  NastavKontextNapovedy(*this, 334);
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   const Integer radku = (tObloha::PocetSnimkuOblohy - 1) / Sloupcu + 1;
   grOblohy = new QTableWidget(std::max(1, radku), Sloupcu, pHlavni);

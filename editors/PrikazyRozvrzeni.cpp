@@ -152,7 +152,8 @@ void Export_Pdf2(tProjekt& aProjekt, const tRozvrzeniTiskuSeznamSerazeny& aSezna
   if (vysledek.Soubory.isEmpty()) return;
   if (f.vyb_PoExportuOtevrit)
     for (const QString& s : vysledek.Soubory) QDesktopServices::openUrl(QUrl::fromLocalFile(s));
-  ZobrazZpravu(Format(
+  // A report of success, not a warning.
+  ZobrazInformaci(Format(
       QCoreApplication::translate(
           "PrikazyRozvrzeni", "Export do .PDF dokončen.\n\nPočet rozvržení tisku: %d\nPočet vytvořených souborů: %d"),
       {vysledek.PocetStranek, static_cast<Integer>(vysledek.Soubory.size())}));

@@ -6,6 +6,7 @@
 #include "editors/oVlozenyPodkladShp.h"
 #include "elements/KodyPrvku.h"
 #include "exchange/VlozenyPodkladShp.h"
+#include "platform/KontextNapovedy.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "project/RozhraniHlavnihoOkna.h"
@@ -28,6 +29,7 @@ TPripojeneGisFrmForm::TPripojeneGisFrmForm(QWidget* aParent)
                           tr("Po&volit zobrazení podkladů z GIS v projektu (toto nastavení umožňuje "
                              "potlačit všechny podklady najednou)"),
                           aParent) {
+  NastavKontextNapovedy(*this, 338);
   aPridat = VytvorAkci(this, "aPridat", tr("&Přidat"), tr("Přidat další podklad"), QKeySequence(Qt::Key_Insert));
   aOdstranit =
       VytvorAkci(this, "aOdstranit", tr("O&dstranit"), tr("Odstranit odkaz na podklad"), QKeySequence(Qt::Key_Delete));

@@ -2,6 +2,7 @@
 
 #include "core/CislaZEditu.h"
 #include "core/Format.h"
+#include "platform/KontextNapovedy.h"
 #include "project/Projekt.h"
 #include "project/Vyber.h"
 #include "terrain3d/BodTerenu.h"
@@ -60,6 +61,7 @@ void VyberAZamer(QLineEdit* e) {
 
 TTerenOtocitCelyForm::TTerenOtocitCelyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Otočení celého terénu"));
+  NastavKontextNapovedy(*this, 328);
   btnOk->setText(tr("&OK"));
   eUhel = Edit("eUhel");
   eStredX = Edit("eStredX");
@@ -105,6 +107,7 @@ void TTerenOtocitCelyForm::aOkExecute() {
 
 TTerenPosunoutCelyForm::TTerenPosunoutCelyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Posun celého terénu"));
+  NastavKontextNapovedy(*this, 329);
   btnOk->setText(tr("&OK"));
   ePosunX = Edit("ePosunX");
   ePosunY = Edit("ePosunY");
@@ -128,6 +131,7 @@ void TTerenPosunoutCelyForm::aOkExecute() {
 
 TPropojeniTerenuForm::TPropojeniTerenuForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Automatické propojení bodů terénu"));
+  NastavKontextNapovedy(*this, 327);
   btnOk->setText(tr("&OK"));
   eMetodaBody = Volba("eMetodaBody", tr("přednostně propojovat body ležící blízko sebe (zaměřeny "
                                         "jednotlivé &body)"));
@@ -185,6 +189,7 @@ void TPropojeniTerenuForm::aOkExecute() {
 
 TTerenZmenaVyskyForm::TTerenZmenaVyskyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Hromadná změna výšky bodů terénu"));
+  NastavKontextNapovedy(*this, 330);
   btnOk->setText(tr("&OK"));
   eBodyVsechny = Volba("eBodyVsechny", tr("všech bodů v modelu terénu"));
   eBodyVybrane = Volba("eBodyVybrane", tr("jen vybraných bodů v modelu terénu"));

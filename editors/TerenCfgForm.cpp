@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "core/Zpravy.h"
 #include "elements/Vykres.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/ModalniBeh.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
@@ -36,6 +37,7 @@ QPushButton* Tlacitko(QWidget* aRodic, const QString& aText, const char* aJmeno,
 
 TTerenCfgForm::TTerenCfgForm(QWidget* aParent) : QDialog(aParent) {
   setWindowTitle(tr("Správce modelací terénu"));
+  NastavKontextNapovedy(*this, 331);
   eSeznam = new QListWidget(this);
   eSeznam->setObjectName(QStringLiteral("eSeznam"));
   eSeznam->setToolTip(tr("Poklepáním můžete model terénu otevřít pro úpravy"));
@@ -245,6 +247,7 @@ void TTerenCfgForm::done(int aVysledek) {
 
 TTerenNovyForm::TTerenNovyForm(QWidget* aParent) : QDialog(aParent) {
   setWindowTitle(tr("Nový model terénu"));
+  NastavKontextNapovedy(*this, 332);
   eNazev = new QLineEdit(this);
   eNazev->setObjectName(QStringLiteral("eNazev"));
   eNastavitAktivni =

@@ -138,6 +138,7 @@ TTerenForm::TTerenForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   auto* popisky = new QWidget(Stranky);
   Stranky->addTab(zakladni, tr("Základní nastavení"));
   Stranky->addTab(popisky, tr("Popisky terénu"));
+  NastavKontextyStranek(*Stranky, {357, 358});
 
   eNazev = Edit("eNazev", zakladni);
   eChceMinZ = Edit("eChceMinZ", zakladni);

@@ -8,6 +8,7 @@
 #include "elements/PopiskyZavlahy.h"
 #include "elements/SrafovaniVPudorysu.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "printing/TabulkaSekci.h"
 #include "project/Projekt.h"
 #include "resources/Katalogy.h"
@@ -42,6 +43,7 @@ constexpr double NejmensiVelikostPisma = 0.01;
 
 TZavlahyOznaceniDetForm::TZavlahyOznaceniDetForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Barva sekce závlah"));
+  NastavKontextNapovedy(*this, 377);
   auto* m = new QFormLayout(pHlavni);
   eSekce = PojmenovanyEdit(QStringLiteral("eSekce"));
   m->addRow(tr("Název sekce:"), eSekce);
@@ -89,6 +91,7 @@ void TZavlahyOznaceniDetForm::aOkExecute() {
 TZavlahyOznaceniForm::TZavlahyOznaceniForm(QWidget* aParent)
     : TVzorBezPaneluOkForm(aParent), SekceSBarvou(std::make_unique<tOznaceniZavlah>()) {
   setWindowTitle(tr("Označení závlah"));
+  NastavKontextNapovedy(*this, 359);
   pcStranky = new QTabWidget(pHlavni);
   pcStranky->setObjectName(QStringLiteral("pcStranky"));
   (new QVBoxLayout(pHlavni))->addWidget(pcStranky);
@@ -167,6 +170,7 @@ TZavlahyOznaceniForm::TZavlahyOznaceniForm(QWidget* aParent)
       PojmenovanyBox(QStringLiteral("eZobrazitBarvySekci"), tr("Použít zadané barvy sekcí na výkrese"));
   b->addWidget(eZobrazitBarvySekci);
   pcStranky->addTab(barvy, tr("Barvy sekcí"));
+  NastavKontextyStranek(*pcStranky, {360, 361});
   pcStranky->setCurrentIndex(0);
 
   connect(aPridat, &QAction::triggered, this, SHlasenimChyb([this] { aPridatExecute(); }));
@@ -197,7 +201,7 @@ void TZavlahyOznaceniForm::Nastav(tProjekt* aProjekt) {
   ePotrubiPrumer->setChecked(o.PotrubiPrumer);
   ePotrubiDelka->setChecked(o.PotrubiDelka);
   ePotrubiSekce->setChecked(o.PotrubiSekce);
-  eVelikostPisma->setText(FloatToStr(o.VelikostPisma, FormatCiselInvariantni));
+  eVelikostPisma->setText(FloatToStr(o.VelikostPisma));
   ePismo->setCurrentText(o.Pismo);
   eZobrazitBarvySekci->setChecked(o.ZobrazitBarvySekci);
   SekceSBarvou->BarvySekci.clear();

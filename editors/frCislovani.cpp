@@ -151,7 +151,7 @@ void TfrCislovaniFrame::NastavData(const tCislovaniRostlinUpresneni0* aData, Boo
   aKurziva->setChecked(d.Kurziva);
   aPodtrzene->setChecked(d.Podtrzene);
   aSkrtnute->setChecked(d.Skrtnute);
-  eVelikostPisma->setText(FloatToStr(d.VelikostPisma, FormatCiselInvariantni));
+  eVelikostPisma->setText(FloatToStr(d.VelikostPisma));
   ePismo->setEditText(d.Pismo);
   PovolAkce();
 }

@@ -13,6 +13,7 @@
 #include "exchange/NabidkaPoziceJtsk.h"
 #include "exchange/SouradniceJtsk.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/Vyjimky.h"
 #include "project/Projekt.h"
 #include "widgets/AkceFormulare.h"
@@ -71,6 +72,7 @@ const Double DelitelJednotek[] = {1, 100, 1000};
 
 ToPripojeneDXFForm::ToPripojeneDXFForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Připojený podklad z CADu (formát DXF)"));
+  NastavKontextNapovedy(*this, 239);
   aSoubor = VytvorAkci(this, "aSoubor", QStringLiteral("..."), tr("Připojit podklad v souboru..."));
   // A tool button drops a trailing "..." from the text it derives, which would leave it blank.
   aSoubor->setIconText(aSoubor->text());
@@ -306,6 +308,7 @@ ToPripojeneDXFForm::ToPripojeneDXFForm(QWidget* aParent) : TVzorBezPaneluOkForm(
   t->addWidget(eMinTloustkaCary2D, 1, 1);
   t->setRowStretch(2, 1);
   Stranky->addTab(tloustka, tr("Tloušťka čar"));
+  NastavKontextyStranek(*Stranky, {364, 365, 366, 367});
 
   auto* gps = new QPushButton(pDolni);
   gps->setObjectName(QStringLiteral("btnNastavitGpsPozici"));

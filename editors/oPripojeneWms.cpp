@@ -405,6 +405,7 @@ ToPripojeneWmsForm::ToPripojeneWmsForm(QWidget* aParent)
   eHledanyNazevVrstvy->installEventFilter(this);
   m4->addWidget(eVrstvy2, 1);
   Pages->addTab(str4, tr("Vrstvy"));
+  NastavKontextyStranek(*Pages, {368, 369, 370, 371});
   // Tall enough for the first page at its width, with the explanation wrapped and the
   // address with "Připojit" below the lists.
   // As tall as its tallest page where the screen allows.

@@ -89,7 +89,8 @@ void TRostlinaForm::Vytvor() {
   frFotografieKPrvku = new TfrFotografieKPrvkuFrame;
   pgFotografieKPrvku = frFotografieKPrvku;
   Pages->addTab(pgFotografieKPrvku, tr("Fotografie"));
-  NastavKontextyStranek(*Pages, {152, 151, 0, 150});
+  NastavKontextNapovedy(*this, 343);
+  NastavKontextyStranek(*Pages, {152, 151, 344, 150, 345, 346, 347, 348, 349, 350});
   auto* l = new QVBoxLayout(pHlavni);
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(Pages);

@@ -186,6 +186,7 @@ TZavlahaPostrikovacForm::TZavlahaPostrikovacForm(QWidget* aParent) : TVecForm(tr
   frKoty = RamecPopisku();
   Pages->addTab(pgZakladni, tr("Základní vlastnosti"));
   Pages->addTab(frKoty, tr("Popisky"));
+  NastavKontextyStranek(*Pages, {362, 363});
   auto* l = new QVBoxLayout(pHlavni);
   l->setContentsMargins(0, 0, 0, 0);
   l->addWidget(Pages);

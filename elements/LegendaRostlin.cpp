@@ -163,7 +163,8 @@ QString tLegenda::GetAsString(const iDokumentPrvku& aProjekt, Integer aDruh) con
   const auto radek = [&](const QString& aPrvni, const QString& aLat, const QString& aCes, const QString& aNove,
                          const QString& aStavajici, const QString& aCelkem, const QString& aPoznamka) {
     QString t = Format(sablona, {aPrvni, aLat, aCes, aNove, aStavajici, aCelkem});
-    if (Popisy) t += u'\t' + aPoznamka;
+    // The fixed-width columns hold no tab: the note follows as one more column.
+    if (Popisy) t += (aDruh == 2 ? u' ' : u'\t') + aPoznamka;
     return t + KonecRadku;
   };
   QString text = radek(NadpisSloupceLegendy(1), NadpisSloupceLegendy(2), NadpisSloupceLegendy(3),

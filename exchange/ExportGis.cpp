@@ -16,6 +16,8 @@
 #include "project/VlastnenePrvky.h"
 #include "resources/Vrstvy.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -87,7 +89,7 @@ void ExportujDoEsri(tObjektTV& aPrvek, tEsriExport& aCil, const tProjekt& aProje
   switch (aPrvek.WhoAmI(nullptr, nullptr)) {
     case kpRostlina: {
       auto& r = static_cast<tRostlina&>(aPrvek);
-      tEsriShp& m = *aCil.DejShp(QStringLiteral("Rostlina"), true);
+      tEsriShp& m = *aCil.DejShp(QStringLiteral("Rostlina"), true);  // NOI18N: the shapefile's name
       auto bod = std::make_unique<tEsriPoint>(m.Count());
       if (!aPrevod.DejSouradniceBoduVJtsk(r.X, r.Y, bod->CoordX, bod->CoordY)) return;
       tEsriPoint* t = PridejTvar(m, std::move(bod));
@@ -133,4 +135,13 @@ void ExportujDoEsri(tObjektTV& aPrvek, tEsriExport& aCil, const tProjekt& aProje
 void PripravExportGis(const tProjekt& aProjekt, tEsriExport& aCil) {
   const tPrevodDoJtskGis prevod(aProjekt);
   for (tObjektTV* p : aProjekt.VsechnyPrvky->DejPrvky()) ExportujDoEsri(*p, aCil, aProjekt, prevod);
+}
+
+QString NazevVrstvyGis(const QString& aKlic) {
+  static const char* const nazvy[] = {
+      QT_TRANSLATE_NOOP("ExportGis", "Rostlina"), QT_TRANSLATE_NOOP("ExportGis", "Skupinová výsadba"),
+      QT_TRANSLATE_NOOP("ExportGis", "Křivka (plocha)"), QT_TRANSLATE_NOOP("ExportGis", "Křivka (hranice)")};
+  for (const char* nazev : nazvy)
+    if (aKlic == QString::fromUtf8(nazev)) return QCoreApplication::translate("ExportGis", nazev);
+  return aKlic;
 }

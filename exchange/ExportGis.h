@@ -4,6 +4,8 @@
 // plot's GPS position.
 #pragma once
 
+#include <QString>
+
 #include "core/Typy.h"
 
 class tEsriExport;
@@ -28,3 +30,5 @@ private:
 void ExportujDoEsri(tObjektTV& aPrvek, tEsriExport& aCil, const tProjekt& aProjekt, const tPrevodDoJtskGis& aPrevod);
 // Every element of the plan in list order.
 void PripravExportGis(const tProjekt& aProjekt, tEsriExport& aCil);
+// The name of an exported layer as the user reads it; its files keep the name aKlic.
+QString NazevVrstvyGis(const QString& aKlic);

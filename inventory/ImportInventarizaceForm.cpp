@@ -5,6 +5,7 @@
 #include "elements/Vykres.h"
 #include "inventory/XlsxImport.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/ModalniBeh.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
@@ -202,6 +203,7 @@ QString Barva(tVzhled aVzhled) {
 TImportInventarizaceForm::TImportInventarizaceForm(QWidget* aParent) : QDialog(aParent) {
   setObjectName(QStringLiteral("ImportInventarizaceForm"));
   setWindowTitle(tr("Import podkladů z inventarizace"));
+  NastavKontextNapovedy(*this, 380);
   aProchazet = VytvorAkci(this, "aProchazet", tr("Najít soubor..."), tr("Najít soubor s podklady"));
   aOtevrit = VytvorAkci(this, "aOtevrit", tr("Otevřít"), tr("Otevřít podklad a přejít do 2. kroku"));
   aImportovat = VytvorAkci(this, "aImportovat", tr("Importovat data"));
@@ -230,6 +232,7 @@ TImportInventarizaceForm::TImportInventarizaceForm(QWidget* aParent) : QDialog(a
   // The row numbers are right-aligned in five characters.
   eProtokol->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   Stranky->addTab(eProtokol, tr("Protokol"));
+  NastavKontextyStranek(*Stranky, {378, 379});
 
   pKrok1 = new QGroupBox(tr("1. krok - otevření souboru MS Excel"), import);
   auto* krok1 = new QHBoxLayout(pKrok1);

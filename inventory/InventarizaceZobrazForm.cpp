@@ -3,6 +3,7 @@
 #include "core/Zpravy.h"
 #include "inventory/RadkyInventarizace.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "project/NastaveniProjektu.h"
 #include "project/Projekt.h"
 #include "widgets/AkceFormulare.h"
@@ -68,6 +69,7 @@ TInventarizaceZobrazForm::TInventarizaceZobrazForm(QWidget* aParent)
     : QDialog(aParent), Radky(std::make_unique<tRadkyInventarizace>()) {
   setObjectName(QStringLiteral("InventarizaceZobrazForm"));
   setWindowTitle(tr("Inventarizace"));
+  NastavKontextNapovedy(*this, 339);
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
   setSizeGripEnabled(true);
   setMinimumSize(350, 200);

@@ -1,5 +1,7 @@
 #include "inventory/KatalogyInventarizace.h"
 
+#include "core/Format.h"
+
 #include <QCoreApplication>
 #include <QTreeWidget>
 
@@ -211,12 +213,11 @@ QStringList DejSeznamKatalogu(tKatalogInventarizace aKatalog, Boolean aPrazdneNa
   return seznam;
 }
 
-const QStringList& yySadHodnoty() {
-  static const QStringList stupne = {QStringLiteral("- ? -"), QStringLiteral("5"), QStringLiteral("4,5"),
-                                     QStringLiteral("4"),     QStringLiteral("3,5"), QStringLiteral("3"),
-                                     QStringLiteral("2,5"),   QStringLiteral("2"), QStringLiteral("1,5"),
-                                     QStringLiteral("1")};
-  return stupne;
+QStringList yySadHodnoty() {
+  // The half grades with the user's decimal separator.
+  const QString pul = FormatSettings().DecimalSeparator + QStringLiteral("5");
+  return {QStringLiteral("- ? -"), QStringLiteral("5"), u'4' + pul, QStringLiteral("4"), u'3' + pul, QStringLiteral("3"),
+          u'2' + pul, QStringLiteral("2"), u'1' + pul, QStringLiteral("1")};
 }
 
 const QStringList& yyDidHodnoty() {

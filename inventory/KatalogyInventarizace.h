@@ -26,9 +26,9 @@ enum tKatalogInventarizace {
 QStringList DejSeznamKatalogu(tKatalogInventarizace aKatalog, Boolean aPrazdneNaZacatku);
 // The abbreviation of stored grade aKod; empty for 0, negative and beyond the catalogue.
 QString DejZkratkuKatalogu(tKatalogInventarizace aKatalog, Integer aKod);
-// The garden value grades as the plant data stores them: 0 "- ? -" (not assessed), then
-// "5", "4,5" ... "1".
-const QStringList& yySadHodnoty();
+// The garden value grades by the number the plant data stores: 0 "- ? -" (not assessed),
+// then "5", "4,5" ... "1" with the user's decimal separator.
+QStringList yySadHodnoty();
 // The didactic values: 0 "- ? -" (not assessed), then "1" ... "5".
 const QStringList& yyDidHodnoty();
 inline QString DejNalehavostZasahu_Zkratka(Integer aKod) { return DejZkratkuKatalogu(kiNalehavostZasahu, aKod); }

@@ -48,8 +48,27 @@ void NastavKontextyStranek(QTabWidget& aStranky, std::initializer_list<int> aKon
     if (QWidget* stranka = aStranky.widget(i++)) NastavKontextNapovedy(*stranka, kontext);
 }
 
+namespace {
+
+// The context of the page the window's own tabs show (tabs that lie in no page of other
+// tabs), 0 when it has none: a button below the pages or the tabs themselves mean that page.
+int KontextZobrazeneStranky(const QWidget& aOkno) {
+  for (const QTabWidget* zalozky : aOkno.findChildren<QTabWidget*>()) {
+    if (!zalozky->isVisibleTo(&aOkno) || zalozky->window() != &aOkno || !zalozky->currentWidget()) continue;
+    bool vnorene = false;
+    for (const QWidget* w = zalozky->parentWidget(); w && w != &aOkno; w = w->parentWidget())
+      vnorene = vnorene || qobject_cast<const QTabWidget*>(w);
+    if (!vnorene) return KontextNapovedy(*zalozky->currentWidget());
+  }
+  return 0;
+}
+
+}  // namespace
+
 int KontextNapovedyPro(const QWidget* aPrvek) {
   for (const QWidget* w = aPrvek; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+    if (w->isWindow())
+      if (const int kontext = KontextZobrazeneStranky(*w)) return kontext;
     if (const int kontext = KontextNapovedy(*w)) return kontext;
     const auto* zalozky = qobject_cast<const QTabWidget*>(w->parentWidget());
     if (zalozky && qobject_cast<const QTabBar*>(w) && zalozky->currentWidget())

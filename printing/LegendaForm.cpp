@@ -153,7 +153,7 @@ void TLegendaForm::Nastav2(tLegenda* aLegenda) {
   vyber({eLimitVsechny, eLimitPocetFotek, eLimitPocetRadku}, g.FotoTypLimitu);
   eMaxPocetFotek->setValue(g.FotoMaxPocetFotek);
   eMaxPocetRadku->setValue(g.FotoMaxPocetRadku);
-  eFotkyVyskaMm->setText(FloatToStr(g.FotoVyskaMm, FormatCiselInvariantni));
+  eFotkyVyskaMm->setText(FloatToStr(g.FotoVyskaMm));
   ePismo->setCurrentText(g.Pismo);
   Programove = false;
   eNazevClick();

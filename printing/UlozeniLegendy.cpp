@@ -1,6 +1,7 @@
 #include "printing/UlozeniLegendy.h"
 
 #include "core/Format.h"
+#include "core/Slozky.h"
 #include "core/Soubory.h"
 #include "core/Zpravy.h"
 #include "elements/LegendaRostlin.h"
@@ -27,7 +28,7 @@ void UlozLegendu_Txt(tProjekt& aProjekt) {
   const QFileInfo projekt(aProjekt.NazevSouboru);
   QFileDialog dialog(QApplication::activeWindow(),
                      QCoreApplication::translate("UlozeniLegendy", "Uložení seznamu rostlin použitých v projektu"),
-                     aProjekt.NazevSouboru.isEmpty() ? QString() : projekt.absolutePath());
+                     aProjekt.NazevSouboru.isEmpty() ? SlozkaProjektu : projekt.absolutePath());
   dialog.setObjectName(QStringLiteral("SaveLegenda"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   // The name may still gain ".txt": the question comes once the name is final.

@@ -1,4 +1,5 @@
 #include "printing/ZavlahyRep.h"
+#include "platform/KontextNapovedy.h"
 #include "printing/TextyReportu.h"
 
 #include "core/Format.h"
@@ -36,6 +37,7 @@ TrZavlahyRep::TrZavlahyRep(QWidget* aParent)
       SouhrnPotrubi(std::make_unique<tZavlahySouhrnVsechPotrubi>()),
       SouhrnSekci(std::make_unique<tZavlahySouhrnVsechSekci>()) {
   setWindowTitle(tr("Seznam prvků závlah"));
+  NastavKontextNapovedy(*this, 387);
   btnStorno->hide();
   btnOk->setText(tr("Zavřít"));
   auto* hlavni = new QVBoxLayout(pHlavni);
@@ -112,6 +114,7 @@ TrZavlahyRep::TrZavlahyRep(QWidget* aParent)
   stranka(tr("Postřikovače"), grPostrikovace);
   stranka(tr("Potrubí"), grPotrubi);
   stranka(tr("Sekce"), grSekce);
+  NastavKontextyStranek(*pcStranky, {384, 385, 386});
   pcStranky->setCurrentIndex(PosledniStranka);
   connect(pcStranky, &QTabWidget::currentChanged, this, [](int aStranka) { PosledniStranka = aStranka; });
   qobject_cast<QHBoxLayout*>(pDolni->layout())->insertWidget(0, tisk(pDolni));
@@ -155,7 +158,7 @@ void TrZavlahyRep::VyplnTabulky() {
   for (int r = 0; r < grPotrubi->rowCount(); ++r) {
     const tZavlahySouhrnPotrubi& p = SouhrnPotrubi->Polozky[static_cast<size_t>(r)];
     barva(grPotrubi, r, p.Sekce);
-    NastavBunku(grPotrubi, r, 3, FloatToStr(p.PrumerPotrubi, FormatCiselInvariantni));
+    NastavBunku(grPotrubi, r, 3, FloatToStr(p.PrumerPotrubi));
     NastavBunku(grPotrubi, r, 4, CisloReportu("%.1n", p.Delka));
   }
   const double maxPrutok = SouhrnSekci->DejMaxPrutok();

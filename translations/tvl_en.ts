@@ -1829,6 +1829,25 @@ If this message appears again in future, please let us know.</translation>
     </message>
 </context>
 <context>
+    <name>ExportGis</name>
+    <message>
+        <source>Rostlina</source>
+        <translation>Plant</translation>
+    </message>
+    <message>
+        <source>Skupinová výsadba</source>
+        <translation>Group planting</translation>
+    </message>
+    <message>
+        <source>Křivka (plocha)</source>
+        <translation>Curve (area)</translation>
+    </message>
+    <message>
+        <source>Křivka (hranice)</source>
+        <translation>Curve (boundary)</translation>
+    </message>
+</context>
+<context>
     <name>ExportObrazku</name>
     <message>
         <source>Obrázek JPG (*.jpg)</source>
@@ -2829,6 +2848,11 @@ If this message appears again in future, please let us know.</translation>
         <source>Projekty</source>
         <comment>the folder of projects in the documents</comment>
         <translation>Projects</translation>
+    </message>
+    <message>
+        <source>Fotografie</source>
+        <comment>the folder of elements&apos; photos beside the project</comment>
+        <translation>Photos</translation>
     </message>
 </context>
 <context>
@@ -9231,6 +9255,10 @@ Click with the right button to pick a colour from the table.</translation>
         <source>%.1f m</source>
         <translation>%.1f m</translation>
     </message>
+    <message>
+        <source>GPS je zapnuté. Panel s pozicí se zobrazuje v okně půdorysu nebo modelace terénu.</source>
+        <translation>GPS is on. The panel with the position shows in a plan or terrain modelling window.</translation>
+    </message>
 </context>
 <context>
     <name>THlaseniOPrubehuForm</name>
@@ -11389,7 +11417,7 @@ Do you want to correct the values?</translation>
     </message>
     <message>
         <source>Mat. postranic...</source>
-        <translation>Side board mat....</translation>
+        <translation>Side board material...</translation>
     </message>
     <message>
         <source>Zábradlí:</source>

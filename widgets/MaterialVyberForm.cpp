@@ -63,6 +63,7 @@ void TMaterialVyberForm::NastavRezim(bool aJenVlastniTextury) {
   btnOk->hide();
   btnStorno->setText(tr("Zavřít"));
   setWindowTitle(tr("Správa vlastních textur"));
+  NastavKontextNapovedy(*this, 340);
 }
 
 void TMaterialVyberForm::aOkExecute() {

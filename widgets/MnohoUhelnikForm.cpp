@@ -151,6 +151,7 @@ TMnohoUhelnikForm::TMnohoUhelnikForm(QWidget* aParent) : TVzorBezPaneluOkForm(aP
   eKrPocetVrcholu->setText(QStringLiteral("36"));
   eElPocetVrcholu->setText(QStringLiteral("48"));
   eSpiralaPocetVrcholu->setText(QStringLiteral("72"));
+  NastavKontextyStranek(*Pages, {372, 373, 374, 375, 376});
   Pages->setCurrentIndex(Zapamatovany.Stranka);
   eTyp->button(Zapamatovany.Typ)->setChecked(true);
   eMnKruznice->setCurrentIndex(Zapamatovany.Kruznice);

@@ -1,5 +1,6 @@
 #include "widgets/NajitTextForm.h"
 
+#include "platform/KontextNapovedy.h"
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -20,6 +21,7 @@ QCheckBox* Volba(QWidget* aRodic, const char* aJmeno, const QString& aText) {
 
 TNajitTextForm::TNajitTextForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Najít text"));
+  NastavKontextNapovedy(*this, 322);
   btnOk->setText(tr("Najít &další"));
   btnOk->setDefault(true);
   // Enter in the text searches, as in every find box.

@@ -5,6 +5,7 @@
 #include "elements/NazvyKategorii.h"
 #include "elements/ObjektTV.h"
 #include "platform/DialogyNaObrazovce.h"
+#include "platform/KontextNapovedy.h"
 #include "project/NastaveniProjektu.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
@@ -46,6 +47,7 @@ void PoZmeneVrstev(tProjekt& aProjekt, tOkno* aOkno) {
 
 TVyberKategoriiPrvkuForm::TVyberKategoriiPrvkuForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Výběr prvků podle kategorie"));
+  NastavKontextNapovedy(*this, 323);
   btnOk->setText(tr("&OK"));
   btnOk->setDefault(true);
   eSeznam = new QListWidget(pHlavni);

@@ -1,12 +1,12 @@
 // The help's topic of each form: the topic of the dialog and, for a tabbed dialog, of each
-// page in the order of its tabs (0 where a page has the dialog's). F1 in a form opens the
-// topic of the focused page or of the form; a form that is not here has none and F1 opens
-// the contents. -1 is a form that says it has no topic of its own.
+// page in the order of its tabs. F1 in a form opens the topic of the page its tabs show,
+// else the form's; a form that is not here has no page in the help, which is a fault.
 #pragma once
 
 #include "app/NapovedaOkno.h"
 #include "app/tests/CeskeTexty.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -23,31 +23,40 @@ struct tTemaFormulare {
   const char* Trida;
   int Kontext;
   std::vector<int> Stranky = {};
+  // A form that serves two purposes has a row for the one titled so (its Czech title).
+  const char* Titulek = nullptr;
 };
 
 inline const std::vector<tTemaFormulare>& TemataFormularu() {
   static const std::vector<tTemaFormulare> temata = {
       {"TAboutForm", 87},
-      {"TAdresarFotekForm", 7},
       {"TAdresareFotekForm", 7},
       {"TAdresareFotekZamenaForm", 7},
+      {"TAdresarFotekForm", 7},
       {"TAltanForm", 1},
       {"TBazenForm", 3},
       {"TBodTerenuForm", 4},
       {"TCestaForm", 5},
-      {"TCislovaniRostlinForm", 116},
-      {"TConfigForm", 89, {85, 81, 0, 84, 307, 82, 83, 308, 309, 310, 311, 312}},
+      {"TCislovaniRostlinForm", 116, {352, 353, 354, 355, 356}},
+      {"TConfigForm", 89, {85, 81, 320, 84, 307, 82, 83, 308, 309, 310, 311, 312}},
       {"TDbfCenikyForm", 216},
       {"TDbfDrevinyForm", 8},
-      {"TDreviny1Form", 15, {14, 12, 13, 11, 225, 226, 0, 236, 235}},
+      {"TDreviny1Form", 15, {14, 12, 13, 11, 225, 226, 351, 236, 235}},
       {"TDrevinyFiltrForm", 219, {14, 12, 13, 11, 225, 226}},
       {"TDrevinyFrm2Form", 2},
       {"TDrevinyRustForm", 161},
       {"TDrevinyTvarForm", 180},
+      {"TExportDxfForm", 325},
+      {"TExportGisForm", 326},
+      {"TExportPdfForm", 324},
       {"THoupackaForm", 53},
       {"THraniceForm", 55},
+      {"TImportInventarizaceForm", 380, {378, 379}},
+      {"TImportJtskForm", 342},
+      {"TImportTerenuZPodkladuForm", 341},
       {"TInfoOProjektuForm", 118},
       {"TIngSiteForm", 163},
+      {"TInventarizaceZobrazForm", 339},
       {"TJezirkoForm", 64},
       {"TJinaStavbaForm", 65},
       {"TKamenForm", 238},
@@ -57,27 +66,32 @@ inline const std::vector<tTemaFormulare>& TemataFormularu() {
       {"TKosForm", 70},
       {"TKotaVykresuForm", 241},
       {"TKrizovatkaForm", 72},
-      {"TKvetinaForm", 254},
+      {"TKvetinaForm", 254, {227, 228, 344, 229, 230, 346, 347}},
       {"TLampaForm", 75},
       {"TLavickaForm", 76},
       {"TLegendaForm", 88},
       {"TLegendaZobrazForm", 214},
       {"TMaterialVyberForm", 79},
+      {"TMaterialVyberForm", 340, {}, "Správa vlastních textur"},
       {"TMerickaPrimkaForm", 240},
       {"TMeritkoForm", 80},
-      {"TMnohoUhelnikForm", 93},
+      {"TMnohoUhelnikForm", 93, {372, 373, 374, 375, 376}},
       {"TModelStromuForm", 246},
       {"TMustekForm", 223},
+      {"TNajitTextForm", 322},
       {"TNastaveniBarevTerenuForm", 10},
-      {"TNastaveniForm", 121, {123, 124, 122}},
-      {"TObloukProRostlinyForm", -1},
+      {"TNastaveniForm", 121, {123, 124, 122, 333, 335, 336, 337}},
       {"TOblastTiskuForm", 100},
+      {"TOblohaVyberForm", 334},
+      {"TObloukProRostlinyForm", -1},
+      {"ToPripojeneDXFForm", 239, {364, 365, 366, 367}},
+      {"ToPripojeneWmsForm", 304, {368, 369, 370, 371}},
       {"TPalisadaForm", 98},
       {"TPergolaForm", 101},
       {"TPiskovisteForm", 102},
       {"TPlotForm", 104},
       {"TPodezdenyPlotForm", 144},
-      {"TPodkladyProRozpocetForm", 218},
+      {"TPodkladyProRozpocetForm", 218, {381, 382, 383}},
       {"TPohledAxonometrieForm", 221},
       {"TPohledPerspektivaForm", 222},
       {"TPohledyForm", 220},
@@ -85,26 +99,34 @@ inline const std::vector<tTemaFormulare>& TemataFormularu() {
       {"TPotokForm", 108},
       {"TPraporekForm", 244},
       {"TPripojeneDxfFrmForm", 239},
+      {"TPripojeneGisFrmForm", 338},
       {"TPripojeneWmsFrmForm", 303},
       {"TProlezackaForm", 132},
-      {"TRadovaVysadbaForm", 147, {146, 151, 0, 150}},
+      {"TPropojeniTerenuForm", 327},
+      {"TRadovaVysadbaForm", 147, {146, 151, 344, 150, 345, 346, 347, 348, 349, 350}},
       {"TRamecForm", 94},
       {"TRamecNepravidelnyForm", 94},
       {"TRastrForm", 127},
-      {"TRostlinaForm", 0, {152, 151, 0, 150}},
+      {"TRostlinaForm", 343, {152, 151, 344, 150, 345, 346, 347, 348, 349, 350}},
       {"TRozvrzeniForm", 128},
       {"TRozvrzeniPrizpusobitForm", 306},
       {"TRozvrzeniTiskuForm", 158},
+      {"TrZavlahyRep", 387, {384, 385, 386}},
       {"TSadHodnotyForm", 117},
       {"TSchodyForm", 237},
       {"TSeverkaForm", 162},
-      {"TSkupinaForm", 165, {164, 151, 0, 150}},
+      {"TSkupinaForm", 165, {164, 151, 344, 150, 345, 346, 347, 348, 349, 350}},
       {"TSlunecnikForm", 243},
       {"TSrafovaniSvahuForm", -1},
       {"TStavbaForm", 168},
       {"TStinyForm", 129},
       {"TSusakForm", 242},
-      {"TTerenForm", 170},
+      {"TTerenCfgForm", 331},
+      {"TTerenForm", 170, {357, 358}},
+      {"TTerenNovyForm", 332},
+      {"TTerenOtocitCelyForm", 328},
+      {"TTerenPosunoutCelyForm", 329},
+      {"TTerenZmenaVyskyForm", 330},
       {"TTextForm", 172},
       {"TTiskAxonForm", 173},
       {"TTiskPudorysuForm", 176},
@@ -112,10 +134,14 @@ inline const std::vector<tTemaFormulare>& TemataFormularu() {
       {"TVrstvyAkcePriMazaniForm", 130},
       {"TVrstvyForm", 130},
       {"TVyberEditovanehoForm", 138},
-      {"TZahonForm", 201, {227, 228, 0, 229, 230}},
-      {"TZavlahaPostrikovacForm", 255},
+      {"TVyberKategoriiPrvkuForm", 323},
+      {"TVyberMeritkaForm", 321},
+      {"TZahonForm", 201, {227, 228, 344, 229, 230, 346, 347}},
+      {"TZavlahaPostrikovacForm", 255, {362, 363}},
       {"TZavlahaPotrubiForm", 256},
       {"TZavlahaSpojkaForm", 257},
+      {"TZavlahyOznaceniDetForm", 377},
+      {"TZavlahyOznaceniForm", 359, {360, 361}},
       {"TZidkaForm", 204},
       {"TZmenaVelikostiForm", 205},
       {"TZnackaFraktForm", 16},
@@ -125,7 +151,6 @@ inline const std::vector<tTemaFormulare>& TemataFormularu() {
       {"TZnackaVyberTypuForm", 9},
       {"TZnackyForm", 9},
       {"TZpevnenaPlochaForm", 103},
-      {"ToPripojeneWmsForm", 304},
   };
   return temata;
 }
@@ -155,27 +180,36 @@ inline QString TridaFormulare(const QWidget& aFormular) {
   return QString::fromLatin1(stav == 0 ? jmeno.get() : typeid(aFormular).name());
 }
 
-// The page F1 should open in the form with its focus where it is: the topic of the page
-// that holds the focus (the page shown when the tabs have it), else the form's.
-inline QString OcekavanaStranka(QWidget& aFormular) {
+// The form's own tabs: those in no page of other tabs, nullptr where it has none.
+inline QTabWidget* StrankyFormulare(QWidget& aFormular) {
+  for (QTabWidget* zalozky : aFormular.findChildren<QTabWidget*>()) {
+    if (!zalozky->isVisibleTo(&aFormular)) continue;
+    bool vnorene = false;
+    for (QWidget* w = zalozky->parentWidget(); w && w != &aFormular; w = w->parentWidget())
+      vnorene = vnorene || qobject_cast<QTabWidget*>(w);
+    if (!vnorene) return zalozky;
+  }
+  return nullptr;
+}
+
+inline const tTemaFormulare* TemaFormulare(const QWidget& aFormular) {
   const QString trida = TridaFormulare(aFormular);
   const tTemaFormulare* tema = nullptr;
   for (const tTemaFormulare& t : TemataFormularu())
-    if (trida == QLatin1String(t.Trida)) tema = &t;
+    if (trida == QLatin1String(t.Trida)) {
+      if (!t.Titulek && !tema) tema = &t;
+      if (t.Titulek && aFormular.windowTitle() == QCoreApplication::translate(t.Trida, t.Titulek)) return &t;
+    }
+  return tema;
+}
+
+// The page F1 should open in the form: that of the page its tabs show, else the form's.
+inline QString OcekavanaStranka(QWidget& aFormular) {
+  const tTemaFormulare* tema = TemaFormulare(aFormular);
   int kontext = tema ? tema->Kontext : 0;
-  QWidget* fokus = aFormular.focusWidget();
-  int stranka = -1;
-  // The outermost tabs count: those are the form's pages.
-  for (QWidget* w = fokus; w && w != &aFormular; w = w->parentWidget()) {
-    QWidget* rodic = w->parentWidget();
-    if (auto* zalozky = rodic ? qobject_cast<QTabWidget*>(rodic) : nullptr; zalozky && qobject_cast<QTabBar*>(w))
-      stranka = zalozky->currentIndex();
-    else if (auto* z = rodic && qobject_cast<QStackedWidget*>(rodic) ? qobject_cast<QTabWidget*>(rodic->parentWidget())
-                                                                         : nullptr)
-      stranka = z->indexOf(w);
-  }
-  if (tema && stranka >= 0 && stranka < int(tema->Stranky.size()) && tema->Stranky[size_t(stranka)] != 0)
-    kontext = tema->Stranky[size_t(stranka)];
+  const QTabWidget* stranky = StrankyFormulare(aFormular);
+  if (const int i = stranky ? stranky->currentIndex() : -1; tema && i >= 0 && i < int(tema->Stranky.size()))
+    kontext = tema->Stranky[size_t(i)];
   return kontext > 0 ? StrankaKontextu(kontext) : QStringLiteral("obsah.html");
 }
 
@@ -186,13 +220,14 @@ inline TNapovedaForm* OknoNapovedy() {
   return nullptr;
 }
 
-// F1 pressed at the form's focused control, as the user presses it: the help window must
-// show the page of the form's topic (OcekavanaStranka), in the language of the test. The
-// help window is closed again.
-inline QStringList VadyNapovedy(QWidget& aFormular) {
-  const QString kde = TridaFormulare(aFormular) + QStringLiteral(" \"") + aFormular.windowTitle() + u'"';
+// F1 pressed by key where the form's focus is: the help window must show the page the
+// form's topics give (OcekavanaStranka), in the language of the test. The help window is
+// closed again.
+inline QStringList VadyF1(QWidget& aFormular, const QString& aKde) {
   const QString ocekavana = OcekavanaStranka(aFormular);
   QWidget* fokus = aFormular.focusWidget() ? aFormular.focusWidget() : &aFormular;
+  const QString kde = aKde + QStringLiteral(" (F1 na %1 %2)").arg(QString::fromLatin1(fokus->metaObject()->className()),
+                                                                  fokus->objectName());
   QTest::keyClick(fokus, Qt::Key_F1);
   TNapovedaForm* okno = OknoNapovedy();
   if (!okno) return {kde + QStringLiteral(": F1 neukázala nápovědu")};
@@ -205,3 +240,76 @@ inline QStringList VadyNapovedy(QWidget& aFormular) {
   okno->close();
   return vady;
 }
+
+// The first control of the page a click gives the focus: a list, a box, a button.
+inline QWidget* OvladacStranky(QWidget& aStranka) {
+  for (QWidget* w : aStranka.findChildren<QWidget*>())
+    if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) && !w->focusProxy() &&
+        !qobject_cast<QTabBar*>(w))
+      return w;
+  return nullptr;
+}
+
+// The forms whose pages of the help are not written yet, by class: the check asks no page
+// of their own of them.
+inline bool NapovedaJesteChybi(const QWidget& aFormular) {
+  static const QStringList formulare = {
+      "TAutoLoadForm", "TDbfSpecifikaceForm", "TDbfZavlahyForm", "TExportJtskForm", "TExportTerenuForm",
+      "THlaseniOPrubehuForm", "THromadnyExportPohleduForm", "TImportPdfForm", "TKresleniKrivkaForm",
+      "TKresleniKruhovyObloukForm", "TKresleniKruzniceForm", "TKresleniUseckaForm", "TModelStromuForm",
+      "TModelStromuPripravaForm", "TNahledReportuForm", "TNastaveniCaryForm", "TNovinkyForm", "TObjektNaZdiForm",
+      "TObjektyNaZdiArchivFrmForm", "TObloukProRostlinyForm", "TObrazekVProjektuForm", "TOchrannaPasmaForm",
+      "TOdeslaniInformaciOPocitaciForm", "TOpenGLInfoForm", "TOtoceniPrvkuForm", "TPohledVTiskuForm",
+      "TPosunPrvkuForm", "TPoznamkyKProjektuForm", "TPrehledKveteniForm", "TPrurezTerenemForm",
+      "TPrurezTerenemVTiskuForm", "TSeznamVsechPrvkuForm", "TSrafovaniPodleBarvyKvetuForm", "TSrafovaniSvahuForm",
+      "TTextKPrvkumForm", "TUseckaTerenuForm", "TUvodniObrazovkaForm", "TVlozenaLegendaForm",
+      "TVlozenyObrazek3DForm", "TVlozenyPodkladShpForm", "TVlozenyPrvekDxfForm", "TVodiciCaraKruzniceForm",
+      "TVodiciCaraSikmaPrimkaForm", "TVodiciCaraSvislaPrimkaForm", "TVodiciCaraVodorovnaPrimkaForm",
+      "TWmsServerDetForm", "TZkouseniForm", "TZmenaVelikostiPrvkuForm", "TZnackyStandardniForm"};
+  return formulare.contains(TridaFormulare(aFormular));
+}
+
+// The help of the form as the user meets it: each form of the program has its topic, and
+// each page of its tabs one of its own, another than the form's. F1 pressed where the
+// focus is as the form opens, and on each page after a click on its tab, after a click in
+// a control of the page and on the form's buttons below the pages, opens the page of the
+// form or of the page shown (VadyF1). The page the form opened on is shown again.
+inline QStringList VadyNapovedy(QWidget& aFormular) {
+  const QString kde = TridaFormulare(aFormular) + QStringLiteral(" \"") + aFormular.windowTitle() + u'"';
+  // Qt's own dialogs (files, printing, colours) have Qt's help.
+  if (TridaFormulare(aFormular).startsWith(u'Q')) return {};
+  // Until its pages are written F1 opens what the form has: its topic or the contents.
+  if (NapovedaJesteChybi(aFormular)) return VadyF1(aFormular, kde);
+  const tTemaFormulare* tema = TemaFormulare(aFormular);
+  if (!tema || tema->Kontext <= 0) return {kde + QStringLiteral(": formulář nemá v nápovědě svou stránku")};
+  QStringList vady = VadyF1(aFormular, kde);
+  QTabWidget* stranky = StrankyFormulare(aFormular);
+  if (!stranky) return vady;
+  if (int(tema->Stranky.size()) != stranky->count())
+    vady << kde + QStringLiteral(": %1 stránek, témata má %2").arg(stranky->count()).arg(tema->Stranky.size());
+  for (int i = 0; i < stranky->count(); ++i)
+    if (const int k = i < int(tema->Stranky.size()) ? tema->Stranky[size_t(i)] : 0; k <= 0 || k == tema->Kontext)
+      vady << kde + QStringLiteral(": stránka %1 bez vlastního tématu").arg(stranky->tabText(i));
+  const int puvodni = stranky->currentIndex();
+  QTabBar* zalozky = stranky->tabBar();
+  QWidget* tlacitko = nullptr;
+  for (QAbstractButton* b : aFormular.findChildren<QAbstractButton*>())
+    if (!tlacitko && b->isVisible() && b->isEnabled() && !stranky->isAncestorOf(b)) tlacitko = b;
+  for (int i = 0; i < stranky->count(); ++i) {
+    if (!stranky->isTabEnabled(i) || !stranky->isTabVisible(i)) continue;
+    const QString naStrance = kde + QStringLiteral(" → ") + stranky->tabText(i);
+    QTest::mouseClick(zalozky, Qt::LeftButton, {}, zalozky->tabRect(i).center());
+    vady << VadyF1(aFormular, naStrance);
+    if (QWidget* ovladac = OvladacStranky(*stranky->widget(i))) {
+      ovladac->setFocus(Qt::MouseFocusReason);
+      vady << VadyF1(aFormular, naStrance);
+    }
+    if (tlacitko) {
+      tlacitko->setFocus(Qt::MouseFocusReason);
+      vady << VadyF1(aFormular, naStrance);
+    }
+  }
+  stranky->setCurrentIndex(puvodni);
+  return vady;
+}
+

@@ -3,10 +3,12 @@
 // past its screen's work area or has a button (its OK and Storno or any other) that needs
 // scrolling to reach, or a label that shows an ampersand instead of underlining the access
 // key of the control it names, and a text it does not show whole (OrezaneTexty). In a test
-// run in another language (JazykTestu), also a text of its own left in Czech.
+// run in another language (JazykTestu), also a text of its own left in Czech; and a number
+// in another notation than the user's (CislaVCiziNotaci).
 #pragma once
 
 #include "app/tests/CeskeTexty.h"
+#include "app/tests/CiselnaNotace.h"
 #include "app/tests/OrezaneTexty.h"
 #include "platform/PopiskyKlaves.h"
 
@@ -75,5 +77,6 @@ inline QStringList VadyDialogu(QWidget& aDialog) {
         MaKlavesuPristupu(l->text()))
       vady << kde + QStringLiteral(": popisek \"") + l->text() + u'"';
   if (!JazykTestu().isEmpty()) vady << CeskeTextyOkna(aDialog, kde);
+  vady << CislaVCiziNotaci(aDialog, kde);
   return vady;
 }

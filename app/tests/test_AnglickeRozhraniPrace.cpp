@@ -10,14 +10,19 @@
 #include "core/Konfigurace.h"
 #include "constructions/ObjektyNaZdi.h"
 #include "constructions/Stavby.h"
+#include "constructions/TrelazHranice.h"
 #include "core/Slozky.h"
 #include "databanks/PripojeneFotky.h"
+#include "editors/ExportGisForm.h"
 #include "editors/ExportPdfForm.h"
 #include "editors/ObjektyNaZdiArchiv.h"
 #include "editors/PrikazyRozvrzeni.h"
 #include "editors/VyberSrafovaniForm.h"
+#include "editors/oRostlina.h"
 #include "editors/oSeverka.h"
+#include "elements/Rostlina.h"
 #include "elements/Severka.h"
+#include "platform/ZnameSlozky.h"
 #include "printing/RozvrzeniTisku.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
@@ -100,6 +105,11 @@ TEST_F(AnglickeRozhraniPrace, AnExampleReadsInTheChosenLanguage) {
       for (Integer j = 0; j < s->ObjektyNaZdi.Count(); ++j) objekty << s->ObjektyNaZdi[j].Nazev;
   EXPECT_EQ(objekty, Anglicky() ? QStringList({QStringLiteral("Door 1"), QStringLiteral("Window 1"), QStringLiteral("Window 2")})
                                 : QStringList({QStringLiteral("Dveře 1"), QStringLiteral("Okno 1"), QStringLiteral("Okno 2")}));
+  // The plot's boundary is named as the program names a new one.
+  QStringList pozemky;
+  for (Integer i = 0; i < p.VsechnyPrvky->GetCount(); ++i)
+    if (auto* h = dynamic_cast<tHranice*>(p.VsechnyPrvky->GetItem(i))) pozemky << h->Jmeno;
+  EXPECT_EQ(pozemky, QStringList{Anglicky() ? QStringLiteral("Plot") : QStringLiteral("Pozemek")});
   if (Anglicky()) {
     EXPECT_EQ(tituly.at(1), QStringLiteral("Example A.prj"));
     EXPECT_EQ(p.NazevSouboru, QStringLiteral("Example A.prj"));
@@ -168,11 +178,14 @@ TEST_F(AnglickeRozhraniPrace, TheNorthArrowAndItsNumbersFollowTheChosenLanguage)
 // shows the types and dates of what lies there in it: nothing Czech in English, nothing
 // English in Czech.
 TEST_F(AnglickeRozhraniPrace, TheOpenDialogSpeaksTheChosenLanguage) {
-  // A new user's settings, which name no projects folder of their own.
+  // The settings as the first start, in Czech, saved them: the default folders by their Czech
+  // names, the projects' one made empty in the documents.
   tConfig konfigurace;
   ASSERT_TRUE(konfigurace.NactiZeSouboru({SlozkaKonfigurace}, QStringLiteral("Config.dat"), true));
-  konfigurace.Slozka_Projekty = tConfig().Slozka_Projekty;
+  konfigurace.Slozka_Projekty = QStringLiteral("Projekty");
+  konfigurace.Projekty_SlozkaFotografieKPrvku = QStringLiteral("Fotografie");
   konfigurace.UlozDoSouboru(SlozkaKonfigurace, QStringLiteral("Config.dat"));
+  QDir(ZnamaSlozkaDokumentu()).mkpath(QStringLiteral("Projekty"));
   Spust(Hlavni(), {});
   QDir(SlozkaProjektu).mkpath(QStringLiteral("zahrady"));
   QFile zaloha(QDir(SlozkaProjektu).filePath(QStringLiteral("plan.bak")));
@@ -204,6 +217,7 @@ TEST_F(AnglickeRozhraniPrace, TheOpenDialogSpeaksTheChosenLanguage) {
     StiskniEsc(d);
   });
   Hlavni().Akce(QStringLiteral("aOtevrit"))->trigger();
+  EXPECT_EQ(Konfigurace().Projekty_SlozkaFotografieKPrvku, Anglicky() ? QStringLiteral("Photos") : QStringLiteral("Fotografie"));
   if (Anglicky()) {
     EXPECT_EQ(slozka, QStringLiteral("Projects"));
     EXPECT_EQ(typy, (QStringList{QStringLiteral("Folder"), QStringLiteral("backup file")}));
@@ -253,4 +267,29 @@ TEST_F(AnglickeRozhraniPrace, WhatTheProgramShipsReadsInTheChosenLanguage) {
   for (const QString& n : ulozene) EXPECT_EQ(nazvy.contains(n), !Anglicky()) << n.toStdString();
   if (Anglicky())
     for (const QString& n : nazvy) EXPECT_FALSE(JeCesky(n)) << n.toStdString();
+}
+
+// What the program names or counts itself reads in the chosen language: the kinds of a GIS
+// export (their files keep the Czech names), the garden value grades with the language's
+// decimal separator, and the plot's boundary of an example.
+TEST_F(AnglickeRozhraniPrace, TheGisKindsAndTheGradesReadInTheChosenLanguage) {
+  Spust(Hlavni(), {});
+  Hlavni().NovyProjekt();
+  tProjekt& p = Projekt();
+  auto rostlina = std::make_unique<tRostlina>(&p);
+  Boolean ok = false;
+  p.PridejPrvek(*p.VsechnyPrvky, std::move(rostlina), true, ok);
+  p.EndOp();
+  QStringList druhy;
+  TExportGisForm gis;
+  gis.Nastav(&p);
+  gis.show();
+  for (int i = 0; i < gis.ePrvky->topLevelItemCount(); ++i) druhy << gis.ePrvky->topLevelItem(i)->text(0);
+  EXPECT_EQ(druhy, QStringList{Anglicky() ? QStringLiteral("Plant") : QStringLiteral("Rostlina")});
+
+  TRostlinaForm dialog;
+  const QComboBox* hodnoty = dialog.findChild<QComboBox*>(QStringLiteral("eSadHodnota"));
+  ASSERT_NE(hodnoty, nullptr);
+  EXPECT_EQ(hodnoty->itemText(2), Anglicky() ? QStringLiteral("4.5") : QStringLiteral("4,5"));
+  EXPECT_EQ(hodnoty->itemText(4), Anglicky() ? QStringLiteral("3.5") : QStringLiteral("3,5"));
 }

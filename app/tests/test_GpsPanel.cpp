@@ -1,8 +1,10 @@
 #include "app/GpsPanel.h"
 #include "app/MainForm.h"
+#include "app/MizejiciZprava.h"
 #include "app/PosilaniPrikazu.h"
 #include "app/tests/PrijemcePrikazuTestu.h"
 #include "app/tests/PudorysTestu.h"
+#include "project/PrekresleniOkno.h"
 #include "canvas/Platno.h"
 #include "elements/JednoduchePrvky.h"
 #include "elements/Vykres.h"
@@ -108,6 +110,21 @@ TEST_F(GpsPanel, WithoutALocationServiceTheUserIsToldAndTheCheckGoesOff) {
             QStringList{QStringLiteral("Služba pro zjištění polohy (GPS) není v tomto počítači dostupná.")});
   EXPECT_FALSE(A("aGpsPanel")->isChecked());
   EXPECT_FALSE(Panel->isVisible());
+}
+
+// Over a 3D view the panel stays hidden: switching GPS on tells the user where it shows.
+TEST_F(GpsPanel, SwitchedOnOverA3DViewTheUserIsToldWhereThePanelShows) {
+  tProjekt& p = *DejStavOkna(Hlavni->AktivniOkno())->Projekt();
+  Hlavni->AktivujOkno(new tPrijimaciOkno(p, toAxonometrie));
+  A("aGpsPanel")->trigger();
+  ASSERT_TRUE(A("aGpsPanel")->isChecked());
+  EXPECT_FALSE(Panel->isVisible());
+  QStringList hlaseni;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* h = dynamic_cast<TMizejiciHlaseniForm*>(w); h && h->isVisible()) hlaseni << h->eText->text();
+  ASSERT_EQ(hlaseni.size(), 1);
+  EXPECT_TRUE(hlaseni.front().contains(QStringLiteral("půdorysu"))) << hlaseni.front().toStdString();
+  A("aGpsPanel")->trigger();
 }
 
 // Going to the GPS position needs a position and a plot whose GPS position the drawing

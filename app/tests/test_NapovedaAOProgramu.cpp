@@ -177,8 +177,8 @@ TEST_F(NapovedaAOProgramu, F1InADialogOpensTheTopicOfItsPageAndTheHelpStaysUsabl
   Spust("aRastr");
   EXPECT_TRUE(rejstrik);
 
-  // On the OK button the dialog's topic, in a box of a page the page's (the command opens
-  // it on the plan's page); a click on a tab takes the focus to that page.
+  // On the OK button below the pages, in a box of a page and after a click on a tab the
+  // topic of the page shown (the command opens it on the plan's page).
   NaplanujModalniKrok([&](QDialog& d) {
     auto* pg = d.findChild<QTabWidget*>(QStringLiteral("pg"));
     ASSERT_TRUE(pg);
@@ -211,7 +211,7 @@ TEST_F(NapovedaAOProgramu, F1InADialogOpensTheTopicOfItsPageAndTheHelpStaysUsabl
     StiskniEsc(d);
   });
   Spust("aMoznosti");
-  EXPECT_EQ(stranky, (QStringList{QStringLiteral("k127.html"), QStringLiteral("k121.html"), QStringLiteral("k124.html"),
+  EXPECT_EQ(stranky, (QStringList{QStringLiteral("k127.html"), QStringLiteral("k124.html"), QStringLiteral("k124.html"),
                                   QStringLiteral("k123.html"), QStringLiteral("k85.html"), QStringLiteral("k81.html")}));
   DejStavOkna(Hlavni->AktivniOkno())->Projekt()->SetZmeneno(false);
 }

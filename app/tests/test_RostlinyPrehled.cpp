@@ -75,8 +75,13 @@ TEST_F(RostlinyPrehled, Command1109ListsThePlantsAndFollowsThePlan) {
   while (prazdne.Vybrane.size() < 5 && !konec.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 50);
   EXPECT_EQ(Nazvy(), QStringList({"Acer campestre", "Acer campestre", "Acer campestre", "Aster amellus",
                                   "Betula pendula"}));
-  EXPECT_EQ(prazdne.TextyRadku(1), QStringList({"1", "Acer campestre", "javor babyka", "1", Format(QStringLiteral("%.2n"), {1.2}), Format(QStringLiteral("%.2n"), {0.0}), "",
-                                                Pr().DejVrstvy().NazevVrstvy(Pr().VsechnyPrvky->GetItem(0)->Vrstva)}));
+  // The width the element does not state is the one the plan draws, not 0.
+  QStringList prvni = prazdne.TextyRadku(1);
+  EXPECT_NE(prvni.value(5), Format(QStringLiteral("%.2n"), {0.0}));
+  EXPECT_GT(StrToFloat(prvni.value(5)), 0.5) << prvni.value(5).toStdString();
+  prvni[5].clear();
+  EXPECT_EQ(prvni, QStringList({"1", "Acer campestre", "javor babyka", "1", Format(QStringLiteral("%.2n"), {1.2}), "", "",
+                                Pr().DejVrstvy().NazevVrstvy(Pr().VsechnyPrvky->GetItem(0)->Vrstva)}));
   Plan->ZpracujPrikaz(1109, 0);
   EXPECT_EQ(Okno(), &prazdne) << "one overview per project";
 

@@ -53,6 +53,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
 
 #include <functional>
@@ -182,6 +183,30 @@ TEST_P(VsechnyDialogyVeScene, SeVejdouAPopiskyPojmenujiOvladace) {
     PriZpravach();
   }
   EXPECT_GT(fOtevrene.size(), 5) << fOtevrene.join(u'\n').toStdString();
+  EXPECT_TRUE(fVady.isEmpty()) << fVady.join(u'\n').toStdString();
+  PripravScenu(tScena::BezOkna);
+}
+
+// The status bar at the main window's first size (910 pixels wide, not maximised) with the
+// pointer's coordinates of a plan and of a print layout: every panel's text whole, none over
+// another.
+TEST_F(VsechnyDialogyPrikazu, StavovyRadekSeVejdeVPrvniVelikostiOkna) {
+  SpustHlavni();
+  for (const tScena scena : {tScena::Pudorys, tScena::Rozvrzeni}) {
+    PripravScenu(scena);
+    if (HasFatalFailure()) return;
+    Hlavni->showNormal();
+    Hlavni->resize(910, 700);
+    ZpracujUdalosti();
+    QWidget* plocha = Pohled()->PaintBox;
+    // Far from the origin, where the coordinates are longest.
+    Pohled()->PosunZobrazeni(-12345, 9876);
+    QTest::mouseMove(plocha, plocha->rect().bottomLeft() + QPoint(5, -5));
+    ZpracujUdalosti();
+    QStatusBar* radek = Hlavni->statusBar();
+    ASSERT_FALSE(radek->findChild<QLabel*>(QStringLiteral("xSouradnice"))->text().isEmpty()) << NazevSceny(scena);
+    fVady << OrezaneTexty(*radek, QStringLiteral("stavový řádek, ") + QLatin1String(NazevSceny(scena)), radek);
+  }
   EXPECT_TRUE(fVady.isEmpty()) << fVady.join(u'\n').toStdString();
   PripravScenu(tScena::BezOkna);
 }

@@ -257,6 +257,8 @@ TEST_F(Rozvrzeni, PdfExportNamesAFileALayoutAndAsksBeforeOverwriting) {
   EXPECT_TRUE(QFile::exists(slozka + QStringLiteral("Zahrada - Řez_detail.pdf")));
   EXPECT_EQ(ZaznamDialogu().Texty().value(0),
             QStringLiteral("Export do .PDF dokončen.\n\nPočet rozvržení tisku: 2\nPočet vytvořených souborů: 2"));
+  // Reported as done, not as a warning.
+  EXPECT_EQ(ZaznamDialogu().Zobrazene.front().Titulek, QStringLiteral("Informace"));
 
   // No asks for a name again, Yes to All writes over the rest without asking.
   ZaznamDialogu().Vymaz();

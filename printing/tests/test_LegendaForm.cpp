@@ -1,5 +1,6 @@
 // The settings of the project's plant legend driven as a user would, and the legend
 // saved as a text file (name, backup, overwrite question, code page) and as a workbook.
+#include "core/Slozky.h"
 #include "core/tests/ZaznamSpousteni.h"
 #include "elements/LegendaRostlin.h"
 #include "platform/DialogovaSluzba.h"
@@ -234,6 +235,19 @@ TEST_F(LegendaForm, SaveAsTextThroughTheDialog) {
   NaplanujModalniKrok([](QDialog& d) { StiskniEsc(d); });
   UlozLegendu_Txt(t.Projekt);
   EXPECT_EQ(QDir(Slozka).entryList(QDir::Files), QStringList{QStringLiteral("pevne.txt")});
+
+  // A project not saved yet offers the projects' folder, not the one the program runs from.
+  const QString slozkaProjektu = SlozkaProjektu;
+  SlozkaProjektu = Slozka + QStringLiteral("projekty/");
+  QDir(Slozka).mkdir(QStringLiteral("projekty"));
+  t.Projekt.NazevSouboru.clear();
+  NaplanujModalniKrok([&](QDialog& d) {
+    slozka = dynamic_cast<QFileDialog&>(d).directory().absolutePath();
+    StiskniEsc(d);
+  });
+  UlozLegendu_Txt(t.Projekt);
+  EXPECT_EQ(slozka + u'/', SlozkaProjektu);
+  SlozkaProjektu = slozkaProjektu;
 }
 
 // The plants are numbered on the way, as the plan's labels will show them.

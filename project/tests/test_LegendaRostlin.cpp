@@ -229,6 +229,10 @@ TEST(LegendaRostlin, NamesOnlyWithNotesAndSlovakHeadings) {
   EXPECT_EQ(l.GetAsString(t.Pr, 3), QStringLiteral("Vědecký název rostliny\r\n\tPoznámka\r\n"
                                                    "Acer campestre\r\n\tKe zdi, stín snáší\r\n"
                                                    "Betula pendula\r\n\t\r\n"));
+  // In fixed-width columns the note is one more column, without a tab.
+  const QString pevna = l.GetAsString(t.Pr, 2);
+  EXPECT_FALSE(pevna.contains(u'\t'));
+  EXPECT_TRUE(Radek(pevna, 1).endsWith(QStringLiteral("         1 Ke zdi, stín snáší"))) << Radek(pevna, 1).toStdString();
   l.Popisy = false;
   EXPECT_EQ(l.GetAsString(t.Pr, 3),
             QStringLiteral("Vědecký název rostliny\r\n\r\nAcer campestre\r\n\r\nBetula pendula\r\n\r\n"));
