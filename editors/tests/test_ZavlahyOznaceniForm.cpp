@@ -61,7 +61,8 @@ TEST_F(OznaceniZavlah, LoadsTheSettingsAndTakesThemOverOnOkOnly) {
   const tOznaceniZavlah& o = *Projekt.OznaceniZavlah;
   EXPECT_EQ(Dialog.ePostrikovacModel->isChecked(), o.PostrikovacModel);
   EXPECT_EQ(Dialog.ePotrubiDelka->isChecked(), o.PotrubiDelka);
-  EXPECT_EQ(Dialog.eVelikostPisma->text(), QStringLiteral("0.7"));
+  // In the user's notation, as the box reads it back.
+  EXPECT_EQ(Dialog.eVelikostPisma->text(), QStringLiteral("0,7"));
   EXPECT_EQ(Dialog.ePismo->currentText(), QStringLiteral("Arial"));
   EXPECT_EQ(Prirazene(), QStringList{QStringLiteral("Trávník")});
   EXPECT_EQ(Neprirazene(), QStringList{QStringLiteral("Záhon")});

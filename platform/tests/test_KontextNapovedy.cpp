@@ -17,9 +17,10 @@ std::vector<std::pair<int, QWidget*>> gZobrazene;
 
 }  // namespace
 
-// F1 asks for the topic of the focused control's page or of its window: a page without a
-// topic, the tabs and a window without one fall back as the forms expect, a dialog never
-// takes its owner's topic, Shift+F1 is not F1, and no handler leaves the key alone.
+// F1 asks for the topic of the focused control's page, of the page in front when the control
+// lies outside the pages, or of its window: a page without a topic, the tabs and a window
+// without one fall back as the forms expect, a dialog never takes its owner's topic, Shift+F1
+// is not F1, and no handler leaves the key alone.
 TEST(KontextNapovedy, F1AsksForTheTopicOfThePageOrTheWindowOfTheFocusedControl) {
   QMainWindow hlavni;
   NastavKontextNapovedy(hlavni, 145);
@@ -42,9 +43,14 @@ TEST(KontextNapovedy, F1AsksForTheTopicOfThePageOrTheWindowOfTheFocusedControl) 
   auto* jine = new QLineEdit(&bezTematu);
 
   NastavZobrazeniNapovedy([](int aKontext, QWidget* aOdkud) { gZobrazene.emplace_back(aKontext, aOdkud); });
-  const std::vector<std::pair<QWidget*, int>> pripady = {
-      {pole[0], 123}, {pole[1], 121}, {pole[2], -1}, {mimo, 121}, {&dialog, 121}, {jine, 0}, {&hlavni, 145}};
-  for (const auto& [prvek, kontext] : pripady) {
+  // Outside the pages (a box below them, the dialog itself) the page in front counts.
+  const struct {
+    QWidget* Prvek;
+    int Stranka, Kontext;
+  } pripady[] = {{pole[0], 0, 123}, {pole[1], 1, 121}, {pole[2], 2, -1}, {mimo, 0, 123},  {&dialog, 0, 123},
+                 {mimo, 1, 121},    {&dialog, 2, -1},  {jine, 0, 0},    {&hlavni, 0, 145}};
+  for (const auto& [prvek, stranka, kontext] : pripady) {
+    stranky->setCurrentIndex(stranka);
     gZobrazene.clear();
     QTest::keyClick(prvek, Qt::Key_F1);
     ASSERT_EQ(gZobrazene.size(), 1u) << kontext;

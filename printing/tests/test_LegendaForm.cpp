@@ -73,7 +73,8 @@ TEST_F(LegendaForm, ShowsEveryFieldAndOkTakesThemBack) {
   EXPECT_TRUE(f.eTyp[tfPuvod]->isChecked());
   EXPECT_TRUE(f.eLimitPocetFotek->isChecked());
   EXPECT_EQ(f.eMaxPocetFotek->value(), 12);
-  EXPECT_EQ(f.eFotkyVyskaMm->text(), QStringLiteral("27.5"));
+  // In the user's notation, as the box reads it back.
+  EXPECT_EQ(f.eFotkyVyskaMm->text(), QStringLiteral("27,5"));
   EXPECT_EQ(f.ePismo->currentText(), QStringLiteral("DejaVu Sans"));
 
   f.eRostliny2->setChecked(true);

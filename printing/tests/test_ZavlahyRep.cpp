@@ -61,7 +61,7 @@ TEST_F(ZavlahyRep, TablesSumUpBySectionOrAllTogether) {
   okno.Nastav(&Projekt);
   EXPECT_EQ(Radky(okno.grPostrikovace), (QStringList{"Trávník|2|Aqua|R-4|120,00|240,00", "Trávník|1|Aqua|R-4|150,00|150,00",
                                                       "Záhon|1|Beta|R-4||"}));
-  EXPECT_EQ(Radky(okno.grPotrubi), (QStringList{"Trávník|0.75|3,0", "Záhon|0.5|3,0"}));
+  EXPECT_EQ(Radky(okno.grPotrubi), (QStringList{"Trávník|0,75|3,0", "Záhon|0,5|3,0"}));
   EXPECT_EQ(Radky(okno.grSekce), (QStringList{"Trávník|0,750|3|1|3,0", "Záhon|1,000|1||3,0"}));
   EXPECT_EQ(okno.grPostrikovace->item(0, 0)->text(), QStringLiteral("1"));
   EXPECT_EQ(okno.grSekce->item(1, 0)->text(), QStringLiteral("2"));
@@ -72,7 +72,7 @@ TEST_F(ZavlahyRep, TablesSumUpBySectionOrAllTogether) {
   okno.ePodleSekci->click();
   EXPECT_EQ(Radky(okno.grPostrikovace),
             (QStringList{"|2|Aqua|R-4|120,00|240,00", "|1|Aqua|R-4|150,00|150,00", "|1|Beta|R-4||"}));
-  EXPECT_EQ(Radky(okno.grPotrubi), (QStringList{"|0.5|3,0", "|0.75|3,0"}));
+  EXPECT_EQ(Radky(okno.grPotrubi), (QStringList{"|0,5|3,0", "|0,75|3,0"}));
   EXPECT_EQ(Radky(okno.grSekce), (QStringList{"|1,750|4|1|6,0"}));
   EXPECT_FALSE(MaBarvu(okno.grSekce, 0xFF0000));
 }
