@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "core/Obalka.h"
 #include "core/Vyrazy.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/Vyjimky.h"
 #include "project/Vyber.h"
 #include "widgets/AkceFormulare.h"
@@ -66,6 +67,7 @@ void ZobrazStredVyberu(const tVyber* v, QLineEdit* x, QLineEdit* y, Double aZnam
 
 TPosunPrvkuForm::TPosunPrvkuForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Posun prvků"));
+  NastavKontextNapovedy(*this, 388);
   ePosunX = Edit(pHlavni, "ePosunX", "0");
   ePosunY = Edit(pHlavni, "ePosunY", "0");
   aPosunAutomaticky = VytvorAkci(this, "aPosunAutomaticky", tr("Posun k počátku"),
@@ -103,6 +105,7 @@ void TPosunPrvkuForm::aOkExecute() {
 
 TOtoceniPrvkuForm::TOtoceniPrvkuForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Otočení prvků"));
+  NastavKontextNapovedy(*this, 389);
   eUhel = Edit(pHlavni, "eUhel", "0");
   eStredX = Edit(pHlavni, "eStredX", "0");
   eStredY = Edit(pHlavni, "eStredY", "0");
@@ -147,6 +150,7 @@ void TOtoceniPrvkuForm::aOkExecute() {
 
 TZmenaVelikostiPrvkuForm::TZmenaVelikostiPrvkuForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Změna velikosti prvků"));
+  NastavKontextNapovedy(*this, 390);
   eVelikostPuvodni = Edit(pHlavni, "eVelikostPuvodni", "100");
   eVelikostNova = Edit(pHlavni, "eVelikostNova", "100");
   eKoeficient = Edit(pHlavni, "eKoeficient", "");
@@ -206,6 +210,7 @@ void TZmenaVelikostiPrvkuForm::aOkExecute() {
 
 TTextKPrvkumForm::TTextKPrvkumForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Text k označeným prvkům"));
+  NastavKontextNapovedy(*this, 391);
   eText = Edit(pHlavni, "eText", "");
   eVelikostPisma = Edit(pHlavni, "eVelikostPisma", "1");
   auto* f = new QFormLayout(pHlavni);

@@ -86,6 +86,7 @@ inline const std::vector<tTemaFormulare>& TemataFormularu() {
       {"TObloukProRostlinyForm", -1},
       {"ToPripojeneDXFForm", 239, {364, 365, 366, 367}},
       {"ToPripojeneWmsForm", 304, {368, 369, 370, 371}},
+      {"TOtoceniPrvkuForm", 389},
       {"TPalisadaForm", 98},
       {"TPergolaForm", 101},
       {"TPiskovisteForm", 102},
@@ -96,6 +97,7 @@ inline const std::vector<tTemaFormulare>& TemataFormularu() {
       {"TPohledPerspektivaForm", 222},
       {"TPohledyForm", 220},
       {"TPopisovePoleForm", 107},
+      {"TPosunPrvkuForm", 388},
       {"TPotokForm", 108},
       {"TPraporekForm", 244},
       {"TPripojeneDxfFrmForm", 239},
@@ -128,6 +130,7 @@ inline const std::vector<tTemaFormulare>& TemataFormularu() {
       {"TTerenPosunoutCelyForm", 329},
       {"TTerenZmenaVyskyForm", 330},
       {"TTextForm", 172},
+      {"TTextKPrvkumForm", 391},
       {"TTiskAxonForm", 173},
       {"TTiskPudorysuForm", 176},
       {"TTrelazForm", 178},
@@ -144,6 +147,7 @@ inline const std::vector<tTemaFormulare>& TemataFormularu() {
       {"TZavlahyOznaceniForm", 359, {360, 361}},
       {"TZidkaForm", 204},
       {"TZmenaVelikostiForm", 205},
+      {"TZmenaVelikostiPrvkuForm", 390},
       {"TZnackaFraktForm", 16},
       {"TZnackaNormForm", 160},
       {"TZnackaObrazkovaForm", 258},
@@ -259,13 +263,12 @@ inline bool NapovedaJesteChybi(const QWidget& aFormular) {
       "TKresleniKruhovyObloukForm", "TKresleniKruzniceForm", "TKresleniUseckaForm", "TModelStromuForm",
       "TModelStromuPripravaForm", "TNahledReportuForm", "TNastaveniCaryForm", "TNovinkyForm", "TObjektNaZdiForm",
       "TObjektyNaZdiArchivFrmForm", "TObloukProRostlinyForm", "TObrazekVProjektuForm", "TOchrannaPasmaForm",
-      "TOdeslaniInformaciOPocitaciForm", "TOpenGLInfoForm", "TOtoceniPrvkuForm", "TPohledVTiskuForm",
-      "TPosunPrvkuForm", "TPoznamkyKProjektuForm", "TPrehledKveteniForm", "TPrurezTerenemForm",
-      "TPrurezTerenemVTiskuForm", "TSeznamVsechPrvkuForm", "TSrafovaniPodleBarvyKvetuForm", "TSrafovaniSvahuForm",
-      "TTextKPrvkumForm", "TUseckaTerenuForm", "TUvodniObrazovkaForm", "TVlozenaLegendaForm",
-      "TVlozenyObrazek3DForm", "TVlozenyPodkladShpForm", "TVlozenyPrvekDxfForm", "TVodiciCaraKruzniceForm",
-      "TVodiciCaraSikmaPrimkaForm", "TVodiciCaraSvislaPrimkaForm", "TVodiciCaraVodorovnaPrimkaForm",
-      "TWmsServerDetForm", "TZkouseniForm", "TZmenaVelikostiPrvkuForm", "TZnackyStandardniForm"};
+      "TOdeslaniInformaciOPocitaciForm", "TOpenGLInfoForm", "TPohledVTiskuForm", "TPoznamkyKProjektuForm",
+      "TPrehledKveteniForm", "TPrurezTerenemForm", "TPrurezTerenemVTiskuForm", "TSeznamVsechPrvkuForm",
+      "TSrafovaniPodleBarvyKvetuForm", "TSrafovaniSvahuForm", "TUseckaTerenuForm", "TUvodniObrazovkaForm",
+      "TVlozenaLegendaForm", "TVlozenyObrazek3DForm", "TVlozenyPodkladShpForm", "TVlozenyPrvekDxfForm",
+      "TVodiciCaraKruzniceForm", "TVodiciCaraSikmaPrimkaForm", "TVodiciCaraSvislaPrimkaForm",
+      "TVodiciCaraVodorovnaPrimkaForm", "TWmsServerDetForm", "TZkouseniForm", "TZnackyStandardniForm"};
   return formulare.contains(TridaFormulare(aFormular));
 }
 
