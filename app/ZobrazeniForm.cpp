@@ -322,15 +322,19 @@ void TZobrazeniForm::FormActivate() {
   if (!fProjekt || fProjekt->Loading) return;
   fProjekt->MinuleOkno = static_cast<Integer>(fCisloOkna);
   UKAZ_STAV();
-  if (Konfigurace().DalsiOkna2D == 2)
-    SETSYNC();
-  else if (OUTOFSYNC())
-    Prekresli();
+  ObnovPoAktivaci();
   if (TMainForm* hlavni = TMainForm::Instance()) {
     hlavni->NastavAktivniOkno(this);
     hlavni->NastavOvladaciPrvky(this);
     hlavni->ObnovStatus(fProjekt, this);
   }
+}
+
+void TZobrazeniForm::ObnovPoAktivaci() {
+  if (Konfigurace().DalsiOkna2D == 2)
+    SETSYNC();
+  else if (OUTOFSYNC())
+    Prekresli();
 }
 
 void TZobrazeniForm::FormDeactivate() {

@@ -116,6 +116,8 @@ public:
   virtual const QImage& Obraz() const;
   // The picture as the paint box shows it, with whatever a tool draws over it.
   virtual QImage ObrazNaObrazovce() const;
+  // A window turned to by the user catches up with the changes it was not drawn after.
+  virtual void ObnovPoAktivaci();
   void ZmenVelikostOkna();
   // Replaces the tool by a new one of aTrida, or of NovaObsluha when aTrida is empty.
   void NastavObsluhu(const tTridaObsluhy& aTrida);

@@ -202,6 +202,26 @@ void TZobrazeniForm3D::PrepocitejPlatno(Boolean aPrekreslit) {
   if (aPrekreslit) Prekresli();
 }
 
+void TZobrazeniForm3D::VyvolejPrekresleni(tCastiObrazu aOdCasti) {
+  const TMainForm* hlavni = TMainForm::Instance();
+  if (Konfigurace().DalsiOkna3D == 0 && hlavni && hlavni->AktivniOkno() != this) {
+    fPrekreslitPriAktivaci = true;
+    return;
+  }
+  TZobrazeniForm::VyvolejPrekresleni(aOdCasti);
+}
+
+void TZobrazeniForm3D::ObnovPoAktivaci() {
+  if (!fPrekreslitPriAktivaci) {
+    TZobrazeniForm::ObnovPoAktivaci();
+    return;
+  }
+  // The main window learns of the activation only after this: drawn anew past the wait.
+  fPrekreslitPriAktivaci = false;
+  Dokreslit = true;
+  TZobrazeniForm::VyvolejPrekresleni(coPozadi);
+}
+
 void TZobrazeniForm3D::NastavBarvuPozadi() {
   TZobrazeniForm::NastavBarvuPozadi();
   const tProjekt* p = Projekt();

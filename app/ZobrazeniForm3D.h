@@ -37,6 +37,9 @@ public:
   void NastavBarvuPozadi() override;
   // The OpenGL information dialog with this window's context.
   void OpenGl_Info() override;
+  // Another 3D window than the active one waits for its activation when the settings
+  // say so (DalsiOkna3D 0).
+  void VyvolejPrekresleni(tCastiObrazu aOdCasti) override;
 
   tOpenGlInfo OpenGlInfo;
   Boolean ChybaPriKresleni = false;
@@ -49,6 +52,7 @@ protected:
   // The tool a press of aTlacitko starts; none: the window's default tool.
   virtual tTridaObsluhy ObsluhaTlacitka(Qt::MouseButton aTlacitko) const = 0;
   bool eventFilter(QObject* aObjekt, QEvent* aUdalost) override;
+  void ObnovPoAktivaci() override;
   // The window's own keys; false for keys the view window handles.
   virtual Boolean KlavesaOkna(const QKeyEvent& aUdalost) = 0;
   void keyPressEvent(QKeyEvent* aUdalost) override;
@@ -62,6 +66,8 @@ private:
   void PredejMysi(QMouseEvent& aUdalost);
 
   QImage fObraz;
+  // A redraw was asked for while the window waited for its activation.
+  Boolean fPrekreslitPriAktivaci = false;
   // The glyphs XORed together; black leaves the picture as it is.
   QImage fXor;
 };

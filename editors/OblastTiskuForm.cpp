@@ -132,10 +132,14 @@ TOblastTiskuForm::TOblastTiskuForm(QWidget* aParent)
                       {tr("zadat měřítko, velikost se automaticky přizpůsobí"),
                        tr("zadat velikost, měřítko se automaticky přizpůsobí a zaokrouhlí"),
                        tr("zadat velikost, měřítko se automaticky přizpůsobí (bez zaokrouhlení)")});
-  m->addWidget(new QLabel(tr("&Měřítko 1 : xxx"), pHlavni), r, 0);
+  lMeritko = new QLabel(tr("&Měřítko 1 : xxx"), pHlavni);
+  lMeritko->setBuddy(eMeritko);
+  // Each input shares its place with the result shown when it is not in use.
+  m->addWidget(lMeritko, r, 0);
   m->addWidget(eMeritko, r, 1);
-  m->addWidget(new QLabel(tr("Měřítko:"), pHlavni), r, 2);
-  m->addWidget(eVysledneMeritko, r++, 3);
+  lVysledneMeritko = new QLabel(tr("Měřítko:"), pHlavni);
+  m->addWidget(lVysledneMeritko, r, 0);
+  m->addWidget(eVysledneMeritko, r++, 1);
   auto* rychla = new QHBoxLayout;
   for (Integer n : {50, 100, 150, 200, 250, 500, 1000, 1500, 2000, 2500}) {
     QAction* a = VytvorAkci(this, QStringLiteral("aMeritko%1").arg(n).toLatin1().constData(),
@@ -144,19 +148,22 @@ TOblastTiskuForm::TOblastTiskuForm(QWidget* aParent)
       eMeritko->setText(QString::number(n));
       eMeritko->selectAll();
       eMeritko->setFocus();
+      eRamecChange();
     });
-    connect(eTypMeritka, &QButtonGroup::idClicked, a, [this, a] { a->setEnabled(eMeritko->isEnabled()); });
+    aMeritka.push_back(a);
     auto* b = new QToolButton(pHlavni);
     b->setDefaultAction(a);
     rychla->addWidget(b);
   }
   m->addLayout(rychla, r++, 0, 1, 4);
-  m->addWidget(new QLabel(tr("Šířka [mm]:"), pHlavni), r, 0);
+  lSirkaMm = new QLabel(tr("Šířka [mm]:"), pHlavni);
+  m->addWidget(lSirkaMm, r, 0);
   m->addWidget(eSirkaMm, r, 1);
-  m->addWidget(eVyslednaSirkaMm, r++, 2);
-  m->addWidget(new QLabel(tr("Výška [mm]:"), pHlavni), r, 0);
+  m->addWidget(eVyslednaSirkaMm, r++, 1);
+  lVyskaMm = new QLabel(tr("Výška [mm]:"), pHlavni);
+  m->addWidget(lVyskaMm, r, 0);
   m->addWidget(eVyskaMm, r, 1);
-  m->addWidget(eVyslednaVyskaMm, r++, 2);
+  m->addWidget(eVyslednaVyskaMm, r++, 1);
   m->addWidget(new QLabel(tr("&Vodorovné umístění [mm]:"), pHlavni), r, 0);
   m->addWidget(eX, r, 1);
   m->addWidget(new QLabel(tr("&Svislé umístění [mm]:"), pHlavni), r, 2);
@@ -302,11 +309,17 @@ void TOblastTiskuForm::ObnovViditelnost() {
   const Boolean jedna = Pocet() == 1;
   eMeritko->setVisible(meritko);
   eMeritko->setEnabled(meritko);
+  lMeritko->setVisible(meritko);
+  for (QAction* a : aMeritka) a->setEnabled(meritko);
   eSirkaMm->setVisible(velikost);
   eVyskaMm->setVisible(velikost);
   eVysledneMeritko->setVisible(jedna && !meritko);
+  lVysledneMeritko->setVisible(jedna && !meritko);
   eVyslednaSirkaMm->setVisible(jedna && !velikost);
   eVyslednaVyskaMm->setVisible(jedna && !velikost);
+  // A size row keeps its label while either its input or its result shows.
+  lSirkaMm->setVisible(velikost || jedna);
+  lVyskaMm->setVisible(velikost || jedna);
   aVrstvy->setEnabled(eVrstvy->checkedId() == 1 && jedna);
 }
 

@@ -12,6 +12,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class tBarva;
@@ -37,6 +38,8 @@ public:
       *eSrafovaniIndividualniHodnota;
   tBarva *eBarvaRamecku, *ePozadiBarva;
   QAction* aVrstvy;
+  // The ten quick scales, 1:50 to 1:2500.
+  std::vector<QAction*> aMeritka;
   // Set while the form fills its own controls.
   Boolean Programove = false;
 
@@ -52,6 +55,7 @@ private:
 
   // Ids of the frames of the list, in list order.
   std::vector<Integer> fRamce;
+  QLabel *lMeritko, *lVysledneMeritko, *lSirkaMm, *lVyskaMm;
   // The position as shown, to tell whether the user placed a new area himself.
   QString fPuvodniX, fPuvodniY;
   std::unique_ptr<tViditelnostVrstev> TempViditelneVrstvy;

@@ -95,12 +95,15 @@ void TfrKotyFrame::PripojSpendliky(tProjekt* aProjekt, Boolean aHnedNastavit) {
     a->setEnabled(aProjekt);
     a->setVisible(aProjekt);
   }
-  if (!aProjekt) return;
-  tSpendlikyProjektu& s = *aProjekt->Spendliky;
-  s.KotaVynesena.Pripoj(aSpendlikKotaVynesena, eKotaVynesena, aHnedNastavit);
-  s.KotaBezVynaseci.Pripoj(aSpendlikKotaBezVynaseci, eKotaBezVynaseci, aHnedNastavit);
-  s.KotaBezPodtrzeni.Pripoj(aSpendlikKotaBezPodtrzeni, eKotaBezPodtrzeni, aHnedNastavit);
-  s.KotaZarovnani.Pripoj(aSpendlikKotaZarovnani, eKotaZarovnani, aHnedNastavit);
+  if (aProjekt) {
+    tSpendlikyProjektu& s = *aProjekt->Spendliky;
+    s.KotaVynesena.Pripoj(aSpendlikKotaVynesena, eKotaVynesena, aHnedNastavit);
+    s.KotaBezVynaseci.Pripoj(aSpendlikKotaBezVynaseci, eKotaBezVynaseci, aHnedNastavit);
+    s.KotaBezPodtrzeni.Pripoj(aSpendlikKotaBezPodtrzeni, eKotaBezPodtrzeni, aHnedNastavit);
+    s.KotaZarovnani.Pripoj(aSpendlikKotaZarovnani, eKotaZarovnani, aHnedNastavit);
+  }
+  // A pin may have ticked "placed by hand" over what the dialog filled in.
+  PovolAkce();
 }
 
 void TfrKotyFrame::OdpojSpendliky(tProjekt* aProjekt, Boolean aZiskat) {

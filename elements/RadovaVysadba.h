@@ -55,6 +55,7 @@ protected:
   tBod PosunKoty() const override;
 
 private:
+  // Jemne: the drawing's curve quality, as for the other outlines.
   void KresliObrysZiveho(tPlatno& Kde, Double ax, Double ay, Double au, Double Sirka, Boolean Jednoduse,
-                         Integer TypListu);
+                         Integer TypListu, Boolean Jemne);
 };

@@ -53,7 +53,7 @@ void tRadovaVysadba::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
   } else if (PocetCar() > 0 && DejLomenouCaru(0).PocetVrcholu() >= 2) {
     const Boolean jednoduse = JednoduchyObrys || (pr && pr->DejVykres().SkupinyJednoduse) || Sel ||
                               Kde.TransMonXDouble(0.3) < 5;
-    KresliObrysZiveho(Kde, ax, ay, uhel, Typ == 4 ? 0.08 : sirka, jednoduse, d->Cha.Typ);
+    KresliObrysZiveho(Kde, ax, ay, uhel, Typ == 4 ? 0.08 : sirka, jednoduse, d->Cha.Typ, jemne);
     if (JednotliveRostliny >= 1 && JednotliveRostliny <= 6)
       for (const tBod& b : DejPozice(ax, ay, uhel, spon)) KresliZnackuJednotliveRostliny(Kde, b.xx, b.yy, JednotliveRostliny);
   }
@@ -69,9 +69,8 @@ void tRadovaVysadba::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
 }
 
 void tRadovaVysadba::KresliObrysZiveho(tPlatno& Kde, Double ax, Double ay, Double au, Double Sirka, Boolean Jednoduse,
-                                       Integer TypListu) {
+                                       Integer TypListu, Boolean Jemne) {
   const tLomenaCara& c = DejLomenouCaru(0);
-  const Boolean jemne = true;
   tObrysVysadby o(&Kde, Jednoduse ? tObrysVysadby::obRovne : tObrysVysadby::obMotiv, 0.5, Typ != 3);
   if (Typ == 4)
     o.NastavMotiv(MotivPnouciho.data(), static_cast<Integer>(MotivPnouciho.size()) - 1);
@@ -80,8 +79,8 @@ void tRadovaVysadba::KresliObrysZiveho(tPlatno& Kde, Double ax, Double ay, Doubl
   else
     o.NastavMotiv(MotivListnateho.data(), static_cast<Integer>(MotivListnateho.size()) - 1);
 
-  const tArrayOfBod strana1 = StranaZiveho(Kde, c, ax, ay, au, Sirka / 2, false, jemne);
-  const tArrayOfBod strana2 = StranaZiveho(Kde, c, ax, ay, au, -Sirka / 2, true, jemne);
+  const tArrayOfBod strana1 = StranaZiveho(Kde, c, ax, ay, au, Sirka / 2, false, Jemne);
+  const tArrayOfBod strana2 = StranaZiveho(Kde, c, ax, ay, au, -Sirka / 2, true, Jemne);
   for (const tBod& b : strana1) o.Pokracuj(b);
   if (!strana2.empty()) o.Pokracuj(strana2.front());
   // Climbers keep the far side straight.

@@ -13,6 +13,7 @@
 #include "project/Vyber.h"
 #include "terrain3d/BodTerenu.h"
 #include "terrain3d/IndexSiteTerenu.h"
+#include "terrain3d/MezeryTerenu.h"
 #include "terrain3d/PokrytiSmeru.h"
 #include "terrain3d/SitPropojeni.h"
 #include "terrain3d/Teren.h"
@@ -125,7 +126,7 @@ struct tBehPropojeni {
 
   // Whether P, hidden by none of the lines known to hide, may close a triangle on P1-P2
   // whose missing sides are u1 and u2: no line crosses its sides, which keep the smallest
-  // angle from the other lines at their ends.
+  // angle from the other lines at their ends, and no regular point lies on them.
   Boolean Vyhovuje(const tBodSite& P1, const tBodSite& P2, const tBodSite& P, Integer u1, Integer u2) {
     std::array<Double, 4> prekazka{};
     for (auto [Od, zastineni] : {std::pair{&P1, &Zastineni1}, std::pair{&P2, &Zastineni2}})
@@ -134,7 +135,23 @@ struct tBehPropojeni {
         return false;
       }
     return UhelNejblizsiUsecky(P1, P.X, P.Y, u1) >= UhelRad && UhelNejblizsiUsecky(P2, P.X, P.Y, u2) >= UhelRad &&
-           UhelNejblizsiUsecky(P, P1.X, P1.Y, u1) >= UhelRad && UhelNejblizsiUsecky(P, P2.X, P2.Y, u2) >= UhelRad;
+           UhelNejblizsiUsecky(P, P1.X, P1.Y, u1) >= UhelRad && UhelNejblizsiUsecky(P, P2.X, P2.Y, u2) >= UhelRad &&
+           (u1 >= 0 || !BodNaUsecce(P1, P)) && (u2 >= 0 || !BodNaUsecce(P2, P));
+  }
+
+  // Whether a regular point lies on the way from A to B, as exactly as a triangle's
+  // emptiness is told. Such a line would close no triangle over the point, and leave
+  // the point on none: a survey grid lines its points up.
+  Boolean BodNaUsecce(const tBodSite& A, const tBodSite& B) const {
+    const Double dx = B.X - A.X, dy = B.Y - A.Y, delka2 = dx * dx + dy * dy;
+    Boolean na = false;
+    Index.ProBodyVObdelniku(std::min(A.X, B.X), std::min(A.Y, B.Y), std::max(A.X, B.X), std::max(A.Y, B.Y),
+                            [&](const tBodTerenu& b) {
+                              if (na || &b == A.Prvek || &b == B.Prvek || b.JeOdstranovan) return;
+                              const Double px = b.X - A.X, py = b.Y - A.Y, podel = px * dx + py * dy;
+                              na = dx * py - dy * px == 0 && podel > 0 && podel < delka2;
+                            });
+    return na;
   }
 
   // The directions from E in which no point far enough away closes a triangle on E-F: the
@@ -414,6 +431,15 @@ struct tBehPropojeni {
     return true;
   }
 
+  // After lines added past the run: every line's triangles counted anew, and all of
+  // them finished, as at the run's end.
+  void DokonciVse() {
+    for (Integer u = 0; u < Sit.PocetUsecek(); ++u) {
+      Sit.SpocitejSousedy(u);
+      Sit.DejUsecku(u).Sousedi |= HotovaUsecka;
+    }
+  }
+
   // The line leaves the queue when it comes to the top again.
   void Hotova(Integer u) {
     Sit.DejUsecku(u).Sousedi |= HotovaUsecka;
@@ -492,9 +518,13 @@ void PropojVsechnyBody(tProjekt& aProjekt, tOkno* aOkno, tTeren& aTeren, const t
           Format(QCoreApplication::translate("PropojeniBodu", "Výkres obsahuje body, které jsou příliš blízko sebe (méně než %.6f m)."), {0.0001}));
       return true;
     }();
-    if (!blizko)
-      while (beh.Krok())
-        if (preruseno()) break;
+    if (!blizko) {
+      Boolean zastaven = false;
+      while (!zastaven && beh.Krok()) zastaven = preruseno();
+      // The shortest-first order can wall itself off around part of a grid: what it left
+      // open inside the points' hull is closed, unless the user stopped the run.
+      if (!zastaven && UzavriMezery(sit, volby.Vyhladit, beh.UhelRad * (1 - 1e-9)) > 0) beh.DokonciVse();
+    }
   } catch (...) {
     chyba = std::current_exception();
   }

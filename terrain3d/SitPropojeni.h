@@ -63,6 +63,7 @@ public:
   Integer Bod(Integer aId) const;
   Integer BodPrvku(const tBodTerenu* aPrvek) const;
   const tBod& DejBod(Integer i) const { return fBody[static_cast<size_t>(i)]; }
+  Integer PocetBodu() const { return static_cast<Integer>(fBody.size()); }
   tUsecka& DejUsecku(Integer u) { return fUsecky[static_cast<size_t>(u)]; }
   Integer PocetUsecek() const { return static_cast<Integer>(fUsecky.size()); }
   // Whether the places are finite and far from overflow and the lines' ids differ, so

@@ -12,6 +12,7 @@
 #include "app/tests/PixelyObrazu.h"
 #include "app/tests/SpusteniTestu.h"
 #include "app/tests/TemataNapovedy.h"
+#include "canvas/ParPerspektiva.h"
 #include "core/ArchivZip.h"
 #include "core/tests/ZaznamSpousteni.h"
 #include "elements/Cesta.h"
@@ -19,6 +20,8 @@
 #include "elements/Lomenice.h"
 #include "elements/RadovaVysadba.h"
 #include "platform/Proud.h"
+#include "printing/OblastTiskuVTisku.h"
+#include "printing/RozvrzeniTisku.h"
 #include "project/Projekt.h"
 #include "project/ProjektSoubor.h"
 #include "project/VlastnenePrvky.h"
@@ -258,6 +261,24 @@ TEST_F(UkazkyJakoUzivatel, EveryExampleShowsWhatItsDescriptionSays) {
       if (QPainterPath plocha = PlochaNaZemi(*e); !plocha.isEmpty()) povrchy.emplace_back(kod, plocha);
     }
     for (const auto& [kod, pocet] : obsah.at(pismeno)) EXPECT_EQ(pocty[kod], pocet) << "kind " << kod;
+    // Every print area lies on its sheet, whose middle is where the layout's coordinates start.
+    Integer oblasti = 0;
+    for (Integer i = 0; i < p.Rozvrzeni->GetCount(); ++i) {
+      const auto* rt = static_cast<const tRozvrzeniTisku*>(p.Rozvrzeni->GetItem(i));
+      const Double sx = DelkaNaMm(rt->Sirka) / 2, sy = DelkaNaMm(rt->Vyska) / 2;
+      for (tObjektTV* e : rt->Prvky->DejPrvky())
+        if (const auto* o = dynamic_cast<const tOblastTiskuVTisku*>(e)) {
+          ++oblasti;
+          ASSERT_NE(o->DejRamec(), nullptr);
+          for (const tDoublePoint& b : o->DejObrysOblasti(o->X, o->Y)) {
+            EXPECT_GE(b.x, -sx) << rt->Nazev.toStdString();
+            EXPECT_LE(b.x, sx) << rt->Nazev.toStdString();
+            EXPECT_GE(b.y, -sy) << rt->Nazev.toStdString();
+            EXPECT_LE(b.y, sy) << rt->Nazev.toStdString();
+          }
+        }
+    }
+    EXPECT_GT(oblasti, 0);
     for (size_t i = 0; i < povrchy.size(); ++i)
       for (size_t j = i + 1; j < povrchy.size(); ++j)
         EXPECT_LT(Plocha(povrchy[i].second.intersected(povrchy[j].second)), 0.01)

@@ -42,6 +42,7 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -187,6 +188,71 @@ TEST_F(Rozvrzeni, AreaDialogShowsTheSizeOfTheFrameAtTheScale) {
   EXPECT_EQ(f.Zobraz(), mrOk);
   EXPECT_EQ(o->CisloRamce, ramec->IdPrvku());
   EXPECT_EQ(o->Meritko, 500);
+}
+
+// The quick scales are clicked as the user does: each shows the size it gives at once,
+// they go with the scale box when an automatic mode takes its place, and come back with it.
+TEST_F(Rozvrzeni, AreaDialogQuickScalesFollowTheScaleMode) {
+  auto r = std::make_unique<tRamec>(Pr.get());
+  r->Sirka = 18;
+  r->Vyska = 22;
+  r->SetIdPrvku(Pr->VsechnyPrvky->DejVolneIdPrvku());
+  const Integer idRamce = Pr->VsechnyPrvky->Pridej(std::move(r))->IdPrvku();
+  tRozvrzeniTisku* rt = Pridej(QStringLiteral("Plán"));
+  auto* o = static_cast<tOblastTiskuVTisku*>(rt->Prvky->Pridej(std::make_unique<tOblastTiskuVTisku>(Pr.get())));
+  o->CisloRamce = idRamce;
+  o->Meritko = 130;
+  tOknoRozvrzeni okno(*Pr, *rt, Zaznam);
+  tVyber vyber(Pr.get());
+  vyber.Add(o, false);
+  TOblastTiskuForm f;
+  f.Nastav(&vyber, &okno, false);
+  NaplanujModalniKrok([&](QDialog& d) {
+    const auto tlacitko = [&](Integer n) {
+      for (auto* b : d.findChildren<QToolButton*>())
+        if (b->defaultAction() && b->defaultAction()->objectName() == QStringLiteral("aMeritko%1").arg(n)) return b;
+      return static_cast<QToolButton*>(nullptr);
+    };
+    const auto velikost = [&] { return f.eVyslednaSirkaMm->text() + QStringLiteral(" x ") + f.eVyslednaVyskaMm->text(); };
+    const auto mm = [](Double w, Double h) {
+      return Format(QStringLiteral("%.1n"), {w}) + QStringLiteral(" x ") + Format(QStringLiteral("%.1n"), {h});
+    };
+    const auto popisek = [&](const char* aText) {
+      for (auto* l : d.findChildren<QLabel*>())
+        if (l->text() == QString::fromUtf8(aText)) return l->isVisibleTo(&d);
+      ADD_FAILURE() << aText;
+      return false;
+    };
+    EXPECT_EQ(velikost(), mm(138.5, 169.2));
+    QTest::mouseClick(tlacitko(500), Qt::LeftButton);
+    EXPECT_EQ(f.eMeritko->text(), QStringLiteral("500"));
+    EXPECT_EQ(velikost(), mm(36, 44));
+
+    for (const Integer typ : {tmAutomatickyZaokrouhlene, tmAutomatickyMaximalni}) {
+      SCOPED_TRACE(typ);
+      QTest::mouseClick(f.eTypMeritka->button(typ), Qt::LeftButton);
+      for (const Integer n : {50, 100, 150, 200, 250, 500, 1000, 1500, 2000, 2500})
+        EXPECT_FALSE(tlacitko(n)->isEnabled()) << n;
+      EXPECT_FALSE(f.eMeritko->isVisibleTo(&d));
+      EXPECT_FALSE(popisek("&Měřítko 1 : xxx"));
+      EXPECT_TRUE(f.eVysledneMeritko->isVisibleTo(&d));
+      EXPECT_TRUE(popisek("Měřítko:"));
+      EXPECT_TRUE(f.eSirkaMm->isVisibleTo(&d));
+      EXPECT_FALSE(f.eVyslednaSirkaMm->isVisibleTo(&d));
+    }
+
+    QTest::mouseClick(f.eTypMeritka->button(tmZadane), Qt::LeftButton);
+    EXPECT_TRUE(f.eMeritko->isVisibleTo(&d));
+    EXPECT_TRUE(popisek("&Měřítko 1 : xxx"));
+    EXPECT_FALSE(popisek("Měřítko:"));
+    for (const Integer n : {50, 100, 150, 200, 250, 500, 1000, 1500, 2000, 2500}) EXPECT_TRUE(tlacitko(n)->isEnabled()) << n;
+    QTest::mouseClick(tlacitko(200), Qt::LeftButton);
+    EXPECT_EQ(f.eMeritko->text(), QStringLiteral("200"));
+    EXPECT_EQ(velikost(), mm(90, 110));
+    StiskniTlacitko(d, QStringLiteral("OK"));
+  });
+  EXPECT_EQ(f.Zobraz(), mrOk);
+  EXPECT_EQ(o->Meritko, 200);
 }
 
 TEST_F(Rozvrzeni, AlignmentMovesTheSelectionToTheCornerAsOneUndoStep) {

@@ -1,5 +1,6 @@
 // The dialogs of the section line and of the layout's section, driven as a user would.
 #include "editors/TovarnaEditoru.h"
+#include "editors/SmiseneHodnoty.h"
 #include "editors/oPrurezTerenem.h"
 #include "editors/tests/RostlinyTestu.h"
 #include "elements/KodyPrvku.h"

@@ -9,7 +9,10 @@
 #include "terrain3d/TrojuhelnikTerenu.h"
 #include "terrain3d/UseckaTerenu.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 struct tSitTerenuProjektu {
@@ -18,6 +21,8 @@ struct tSitTerenuProjektu {
 
   explicit tSitTerenuProjektu(tProjekt& aProjekt)
       : Pr(aProjekt), T(static_cast<tTeren*>(Pr.Teren->Pridej(std::make_unique<tTeren>(&Pr)))) {}
+  // A terrain the project has, as a window shows it.
+  tSitTerenuProjektu(tProjekt& aProjekt, tTeren* aTeren) : Pr(aProjekt), T(aTeren) {}
 
   tBodTerenu* Bod(Double x, Double y, Double z = 0, Boolean aPomocny = false) {
     auto b = std::make_unique<tBodTerenu>(&Pr);
@@ -65,3 +70,47 @@ struct tVlastniProjektTestu {
 struct tSitTerenuTestu : tVlastniProjektTestu, tSitTerenuProjektu {
   tSitTerenuTestu() : tSitTerenuProjektu(VlastniProjekt) {}
 };
+
+// What the triangles of a terrain cover: their plan area, the area of the regular points'
+// convex hull, and how many regular points lie on no line.
+struct tPokrytiTerenu {
+  Double Trojuhelniky = 0, Obal = 0;
+  Integer BezUsecky = 0;
+};
+
+inline tPokrytiTerenu PokrytiTerenu(const tTeren& aTeren) {
+  tPokrytiTerenu p;
+  std::vector<std::pair<Double, Double>> body;
+  const auto plocha = [](std::pair<Double, Double> a, std::pair<Double, Double> b, std::pair<Double, Double> c) {
+    return ((b.first - a.first) * (c.second - a.second) - (b.second - a.second) * (c.first - a.first)) / 2;
+  };
+  for (Integer i = 0; i < aTeren.Prvky->GetCount(); ++i) {
+    tObjektTV* e = aTeren.Prvky->GetItem(i);
+    if (auto* b = dynamic_cast<tBodTerenu*>(e); b && !b->Pomocny) {
+      body.emplace_back(b->X, b->Y);
+      if (b->SeznamHran.Count() == 0) ++p.BezUsecky;
+    }
+    if (auto* t = dynamic_cast<tTrojuhelnikTerenu*>(e)) {
+      std::pair<Double, Double> v[3];
+      for (size_t k = 0; k < 3; ++k) {
+        const auto* b = static_cast<const tBodTerenu*>(aTeren.Prvky->NajdiPrvek(t->Body[k]));
+        v[k] = {b->X, b->Y};
+      }
+      p.Trojuhelniky += std::abs(plocha(v[0], v[1], v[2]));
+    }
+  }
+  // The hull by Andrew's monotone chain, its area as a fan from its first point.
+  std::sort(body.begin(), body.end());
+  std::vector<std::pair<Double, Double>> obal;
+  for (const Boolean horni : {false, true}) {
+    const size_t od = obal.size();
+    for (size_t k = 0; k < body.size(); ++k) {
+      const auto& b = body[horni ? body.size() - 1 - k : k];
+      while (obal.size() >= od + 2 && plocha(obal[obal.size() - 2], obal.back(), b) <= 0) obal.pop_back();
+      obal.push_back(b);
+    }
+    obal.pop_back();
+  }
+  for (size_t k = 2; k < obal.size(); ++k) p.Obal += plocha(obal[0], obal[k - 1], obal[k]);
+  return p;
+}

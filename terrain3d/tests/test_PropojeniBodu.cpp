@@ -4,6 +4,7 @@
 #include "project/UndoZaznamy.h"
 #include "project/tests/ProjektTestu.h"
 #include "terrain3d/PropojeniBodu.h"
+#include "terrain3d/TerenPrurez.h"
 #include "terrain3d/tests/SitTerenuTestu.h"
 #include "testing/TestSupport.h"
 
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <string>
 #include <unordered_map>
 
 #include <QCryptographicHash>
@@ -150,9 +153,10 @@ TEST(PropojeniBodu, NahodnaSitJeRovinna) {
   tSitTerenuTestu s;
   NahodneBody(s, 60);
   // The network the joining made when it still walked every point and line for every
-  // question: searching through the grid must not change it.
-  EXPECT_EQ(s.Prvky<tTrojuhelnikTerenu>().size(), 91u);
-  EXPECT_EQ(s.Prvky<tUseckaTerenu>().size(), 152u);
+  // question (91 triangles, 152 lines): searching through the grid must not change it;
+  // the gaps it left are closed after it.
+  EXPECT_EQ(s.Prvky<tTrojuhelnikTerenu>().size(), 99u);
+  EXPECT_EQ(s.Prvky<tUseckaTerenu>().size(), 161u);
   OverSit(s, QStringLiteral("sit.txt"));
 }
 
@@ -174,7 +178,7 @@ TEST(PropojeniBodu, SitPrvkuPoBehuAJedenKrokZpet) {
     const std::vector<tUseckaTerenu*> usecky = s.Prvky<tUseckaTerenu>();
     const std::vector<tTrojuhelnikTerenu*> trojuhelniky = s.Prvky<tTrojuhelnikTerenu>();
     EXPECT_GT(usecky.size(), 1u) << kroku;
-    if (kroku == 1000) EXPECT_EQ(trojuhelniky.size(), 91u);
+    if (kroku == 1000) EXPECT_EQ(trojuhelniky.size(), 99u);
     for (tBodTerenu* b : body) {
       std::vector<Integer> ocekavane, seznam;
       for (const tUseckaTerenu* u : usecky)
@@ -227,6 +231,77 @@ TEST(PropojeniBodu, PresunutyBodNechavaSitRovinnou) {
   }
   EXPECT_LT(s.Prvky<tTrojuhelnikTerenu>().size(), trojuhelniku);
   OverSit(s, QStringLiteral("sit_presun.txt"));
+}
+
+// Survey grids joined from one line drawn by hand: the shortest-first order walls itself
+// off around part of a grid, and what it leaves open is closed, so the triangles cover
+// the points' hull and every point is joined.
+void OverPokryti(const tSitTerenuTestu& s, const std::string& aPripad) {
+  const tPokrytiTerenu p = PokrytiTerenu(*s.T);
+  EXPECT_GT(p.Obal, 0) << aPripad;
+  EXPECT_NEAR(p.Trojuhelniky, p.Obal, 1e-9 * p.Obal) << aPripad;
+  EXPECT_EQ(p.BezUsecky, 0) << aPripad;
+}
+
+TEST(PropojeniBodu, MrizkaZamereniBezDer) {
+  for (Integer n = 4; n <= 10; ++n)
+    for (const auto& [dx, dy] : {std::pair{5.0, 5.0}, std::pair{5.0, 6.0}})
+      for (const Double sklon : {0.0, 1 / 15.0}) {
+        const std::string pripad = std::to_string(n) + "x" + std::to_string(n) + " by " + std::to_string(dx) + "x" +
+                                   std::to_string(dy) + (sklon > 0 ? " sloped" : " flat");
+        tSitTerenuTestu s;
+        std::vector<tBodTerenu*> body;
+        for (Integer j = 0; j < n; ++j)
+          for (Integer i = 0; i < n; ++i) body.push_back(s.Bod(i * dx, j * dy, 10 + sklon * j * dy));
+        const tUseckaTerenu* rucni = s.Spoj(body[0], body[1]);
+        PropojVsechnyBody(s.Pr, nullptr, *s.T, Volby(5), Nikdy);
+        OverPokryti(s, pripad);
+        EXPECT_NE(s.T->Prvky->NajdiPrvek(rucni->IdPrvku()), nullptr) << pripad;
+        if (n == 6 || n == 10) OverSit(s, QStringLiteral("mrizka%1_%2.txt").arg(n).arg(dy + 10 * sklon));
+      }
+}
+
+// A surveyed slope of 1 : 15 with a hollow, 61 points 5 m apart across it and 6 m up it:
+// covered whole, and a section across the hollow runs over the terrain without a break.
+TEST(PropojeniBodu, SvahSProhlubniBezDer) {
+  tSitTerenuTestu s;
+  std::vector<tBodTerenu*> body;
+  for (Integer j = 0; j < 9; ++j)
+    for (Integer i = 0; i < 7; ++i) {
+      // The two upper corners were not surveyed.
+      if (j == 8 && (i == 0 || i == 6)) continue;
+      const Double x = 5.0 * i, y = 6.0 * j;
+      const Double prohlubne = 1.2 * std::exp(-((x - 15) * (x - 15) + (y - 24) * (y - 24)) / 60);
+      body.push_back(s.Bod(x, y, 250 + y / 15 - prohlubne));
+    }
+  ASSERT_EQ(body.size(), 61u);
+  s.Spoj(body[0], body[1]);
+  PropojVsechnyBody(s.Pr, nullptr, *s.T, Volby(5), Nikdy);
+  OverPokryti(s, "slope");
+  OverSit(s, QStringLiteral("svah.txt"));
+  for (const Double y : {7.3, 14.9, 21.5, 25.2, 33.7}) {
+    tTerenPrurezCely prurez(s.T);
+    prurez.PridejSegment(0, 0, 0, y, 30, y);
+    prurez.Casti().Serad();
+    ASSERT_FALSE(prurez.Casti().empty()) << y;
+    Double konec = 0;
+    for (const auto& c : prurez.Casti()) {
+      EXPECT_NEAR(c->fPoziceOd, konec, 1e-9) << "a gap in the section at y = " << y;
+      konec = c->fPoziceDo;
+    }
+    EXPECT_NEAR(konec, 30, 1e-9) << y;
+  }
+}
+
+// The user stopped the run: what it made stays, and nothing is added past it.
+TEST(PropojeniBodu, ZastavenyBehNicNedoplnuje) {
+  tSitTerenuTestu s;
+  std::vector<tBodTerenu*> body;
+  for (Integer j = 0; j < 6; ++j)
+    for (Integer i = 0; i < 6; ++i) body.push_back(s.Bod(5.0 * i, 5.0 * j, 10));
+  s.Spoj(body[0], body[1]);
+  PropojVsechnyBody(s.Pr, nullptr, *s.T, Volby(5), [] { return true; });
+  EXPECT_LE(s.Prvky<tUseckaTerenu>().size(), 3u);
 }
 
 // --- the networks kept as golden files: a faster joining must make the same ---

@@ -268,8 +268,10 @@ void PridejRozvrzeni(tProjekt& p, const tZahrada& z) {
   oblast->CisloRamce = ramec.IdPrvku();
   oblast->TypMeritka = tmZadane;
   oblast->Meritko = tOblastTiskuVTisku::DejMaximalniMeritko(ramec.Sirka, ramec.Vyska, 250, 170, true);
-  oblast->X = 10;
-  oblast->Y = 10;
+  // In the middle of the sheet, where the layout's coordinates start; the area hangs
+  // below its upper left corner.
+  oblast->X = -ramec.Sirka * 1000 / oblast->Meritko / 2;
+  oblast->Y = ramec.Vyska * 1000 / oblast->Meritko / 2;
   oblast->SetIdPrvku(list->Prvky->DejVolneIdPrvku());
   list->Prvky->Pridej(std::move(oblast));
 }

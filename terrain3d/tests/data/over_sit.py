@@ -2,6 +2,7 @@
 # "T id1 id2 id3" per element. Prints what is wrong, nothing when all is well.
 import sys
 from shapely.geometry import LineString, Point, Polygon
+from shapely.ops import unary_union
 
 body, usecky, troj = {}, [], []
 for radek in open(sys.argv[1]):
@@ -25,3 +26,8 @@ for t in troj:
     for bid, b in body.items():
         if bid not in t and mnohouhelnik.intersects(Point(b)):
             print("point", bid, "in triangle", t)
+# Triangles that overlap cover less together than one by one.
+plochy = [Polygon([body[v] for v in t]) for t in troj]
+soucet = sum(p.area for p in plochy)
+if plochy and soucet - unary_union(plochy).area > 1e-9 * max(1.0, soucet):
+    print("overlapping triangles", soucet, unary_union(plochy).area)
