@@ -49,13 +49,13 @@ inline bool JeCesky(const QString& aText) {
 }
 
 // The views and combo boxes (by object name) whose items are the databanks' records or the
-// user's own data, as they are stored: plants' names, the sprinkler makers' products, the
-// layers of a drawing the user attached.
+// user's own data, as they are stored: plants' names, the sprinkler and playground makers'
+// products, the layers of a drawing the user attached.
 inline bool UkazujeZaznamyDatabank(const QWidget& aWidget) {
-  // The plant databank's table, the sprinklers' table and their makers, the layers of an
-  // attached drawing.
+  // The plant databank's table, the sprinklers' table and their makers, a playground
+  // maker's catalogue, the layers of an attached drawing.
   static const QStringList nazvy{QStringLiteral("DrGrid"), QStringLiteral("grPostrikovace"), QStringLiteral("eVyrobce"),
-                                 QStringLiteral("eHladiny")};
+                                 QStringLiteral("eIdVyrobku"), QStringLiteral("eHladiny")};
   for (const QWidget* w = &aWidget; w && !w->isWindow(); w = w->parentWidget())
     if (nazvy.contains(w->objectName())) return true;
   return false;
