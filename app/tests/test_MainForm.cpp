@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -53,6 +55,7 @@ protected:
     ZrusModalniKroky();
     NastavVychoziModalniKrok([](QDialog& d) { StiskniEsc(d); });
     Slozka = DocasnaSlozkaTestu();
+    fPuvodniSlozky = {SlozkaAutomatickehoUkladani, SlozkaProjektu, SlozkaDat};
     SlozkaAutomatickehoUkladani = Slozka + QStringLiteral("auto/");
     SlozkaProjektu = Slozka;
     SlozkaDat = Slozka;
@@ -69,6 +72,11 @@ protected:
     Hlavni.reset();
     ZrusModalniKroky();
     NastavVychoziModalniKrok(nullptr);
+    // The tests after run with the program's own folders, not with these of a test's
+    // temporary folder (whose autosaved projects a later start would offer back).
+    SlozkaAutomatickehoUkladani = fPuvodniSlozky[0];
+    SlozkaProjektu = fPuvodniSlozky[1];
+    SlozkaDat = fPuvodniSlozky[2];
     // The suite's user again: no welcome screen.
     tNastaveni n;
     n.ZapisCislo(QStringLiteral("SOFTWARE\\TVL\\WelcomeScreen"), QStringLiteral("Enabled"), 0);
@@ -76,6 +84,7 @@ protected:
   }
   tTestTovarnaOken Tovarna;
   QString Slozka;
+  std::array<QString, 3> fPuvodniSlozky;
   std::unique_ptr<TMainForm> Hlavni;
 };
 
