@@ -3,6 +3,7 @@
 #include "core/Format.h"
 #include "core/Slozky.h"
 #include "core/Zpravy.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/ModalniBeh.h"
 
 #include <QFile>
@@ -25,6 +26,7 @@ QString SouborAutoLoaded(const QString& aText) {
 TAutoLoadForm::TAutoLoadForm(QWidget* aParent) : QDialog(aParent) {
   setObjectName(QStringLiteral("AutoLoadForm"));
   setWindowTitle(tr("Obnova souborů automatického ukládání"));
+  NastavKontextNapovedy(*this, 392);
 
   auto* hlavni = new QVBoxLayout(this);
   auto* radekSlozky = new QHBoxLayout();

@@ -7,6 +7,7 @@
 #include "core/Zpravy.h"
 #include "elements/Ovladani.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/Proud.h"
 #include "web/InformaceOPocitaci.h"
 #include "web/InformaceOPocitaciNastaveni.h"
@@ -89,6 +90,7 @@ TOdeslaniInformaciOPocitaciForm::TOdeslaniInformaciOPocitaciForm(QWidget* aParen
       fNastaveni(std::make_unique<tInformaceOPocitaciNastaveni>()) {
   setObjectName(QStringLiteral("OdeslaniInformaciOPocitaciForm"));
   setWindowTitle(tr("Odeslání diagnostických informací o počítači"));
+  NastavKontextNapovedy(*this, 394);
   setAttribute(Qt::WA_DeleteOnClose, false);
 
   auto* hlavni = new QVBoxLayout(this);

@@ -9,6 +9,7 @@
 #include "core/Proudy.h"
 #include "core/Zpravy.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/Nastaveni.h"
 #include "platform/Vyjimky.h"
 #include "widgets/OdkazPopisek.h"
@@ -42,6 +43,7 @@ QString TUvodniObrazovkaForm::ZdrojUkazek = QStringLiteral(":/Ukazky/Ukazky.zip"
 TUvodniObrazovkaForm::TUvodniObrazovkaForm(QWidget* aParent) : QDialog(aParent) {
   setObjectName(QStringLiteral("UvodniObrazovkaForm"));
   setWindowTitle(QStringLiteral("Tarvolin"));  // NOI18N: the product's name
+  NastavKontextNapovedy(*this, 404);
   setMinimumSize(250, 200);
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
 

@@ -2,6 +2,7 @@
 
 #include "core/CislaZEditu.h"
 #include "core/Format.h"
+#include "platform/KontextNapovedy.h"
 #include "project/NastaveniProjektu.h"
 #include "project/Projekt.h"
 #include "widgets/OvladaciPrvky.h"
@@ -47,6 +48,7 @@ void ZobrazHodnotu(QLineEdit* aEdit, Double aHodnota) { aEdit->setText(FloatToSt
 TVodiciCaraForm::TVodiciCaraForm(const QString& aTitulek, const QString& aNastaveni, QWidget* aParent)
     : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(aTitulek);
+  NastavKontextNapovedy(*this, 397);
   gNastaveni = new QGroupBox(aNastaveni, pHlavni);
   fNastaveni = new QVBoxLayout(gNastaveni);
   gVychoziBod = new QGroupBox(tr("Výchozí bod:"), pHlavni);

@@ -213,6 +213,7 @@ void TBodTerenuForm::OKClick() {
 }
 
 TUseckaTerenuForm::TUseckaTerenuForm(QWidget* aParent) : TVecForm(tr("Úsečka terénu"), aParent) {
+  NastavKontextNapovedy(*this, 403);
   auto* g = new QGroupBox(tr("Úsečka tvoří:"), pHlavni);
   eVyhladitNe = Pojmenuj(new QRadioButton(tr("ostrý zlom terénu (hranu)"), g), "eVyhladitNe");
   eVyhladitAno = Pojmenuj(new QRadioButton(tr("oblý terén"), g), "eVyhladitAno");

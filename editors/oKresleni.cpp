@@ -114,6 +114,7 @@ TfrSrafovaniFrame* TKresleniForm::PridejSrafovani() {
 // ---- segment
 
 TKresleniUseckaForm::TKresleniUseckaForm(QWidget* aParent) : TKresleniForm(tr("Úsečka"), aParent) {
+  NastavKontextNapovedy(*this, 398);
   eZacatekVyska = Edit("eZacatekVyska", tr("Relativní výška na začátku:"));
   eKonecVyska = Edit("eKonecVyska", tr("Relativní výška na konci:"));
   eDelka = Edit("eDelka", tr("Délka úsečky:"));
@@ -158,6 +159,7 @@ void TKresleniUseckaForm::OKClick() {
 // ---- circle
 
 TKresleniKruzniceForm::TKresleniKruzniceForm(QWidget* aParent) : TKresleniForm(tr("Kružnice"), aParent) {
+  NastavKontextNapovedy(*this, 399);
   eBase = Edit("eBase", tr("Relativní výška:"));
   ePolomer = Edit("ePolomer", tr("Poloměr:"));
   Pridej3D();
@@ -189,6 +191,7 @@ void TKresleniKruzniceForm::OKClick() {
 
 TKresleniKruhovyObloukForm::TKresleniKruhovyObloukForm(QWidget* aParent)
     : TKresleniForm(tr("Kruhový oblouk"), aParent) {
+  NastavKontextNapovedy(*this, 400);
   eBase = Edit("eBase", tr("Relativní výška:"));
   ePolomer = Edit("ePolomer", tr("Poloměr:"));
   ePocatecniUhelDeg = Edit("ePocatecniUhelDeg", tr("Počáteční úhel [°]:"));
@@ -223,6 +226,7 @@ void TKresleniKruhovyObloukForm::OKClick() {
 // ---- curve
 
 TKresleniKrivkaForm::TKresleniKrivkaForm(QWidget* aParent) : TKresleniForm(tr("Křivka"), aParent) {
+  NastavKontextNapovedy(*this, 401);
   eBase = Edit("eBase", tr("Relativní výška:"));
   Pridej3D();
   eUzavrit = Zaskrtavatko("eUzavrit", tr("Uzavřít (spojit poslední bod s prvním)"));

@@ -5,6 +5,7 @@
 #include "databanks/CislovaniRostlin.h"
 #include "databanks/Dreviny.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "printing/NahledReportu.h"
 #include "printing/PrehledKveteniReport.h"
 #include "printing/Report.h"
@@ -84,6 +85,7 @@ private:
 TPrehledKveteniForm::TPrehledKveteniForm(QWidget* aParent)
     : TVzorBezPaneluOkForm(aParent), Nastaveni(std::make_unique<N>()) {
   setWindowTitle(tr("Přehled kvetení"));
+  NastavKontextNapovedy(*this, 395);
   btnOk->setText(tr("&OK"));
   btnOk->setToolTip(tr("Zavřít, uložit aktuální nastavení"));
   btnStorno->setToolTip(tr("Zavřít, neukládat aktuální nastavení"));

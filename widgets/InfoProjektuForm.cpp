@@ -77,6 +77,7 @@ void TInfoOProjektuForm::Nastav(const tProjekt& aProjekt) {
 
 TPoznamkyKProjektuForm::TPoznamkyKProjektuForm(QWidget* aParent) : QDialog(aParent) {
   setWindowTitle(tr("Poznámky k projektu"));
+  NastavKontextNapovedy(*this, 396);
   setWindowFlag(Qt::WindowMaximizeButtonHint);
   ePoznamky = new QPlainTextEdit(this);
   ePoznamky->setObjectName(QStringLiteral("ePoznamky"));

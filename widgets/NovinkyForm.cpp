@@ -5,6 +5,7 @@
 #include "core/Zpravy.h"
 #include "platform/Aplikace.h"
 #include "platform/ChybySouboru.h"
+#include "platform/KontextNapovedy.h"
 #include "widgets/CekaciKurzor.h"
 
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 
 TNovinkyForm::TNovinkyForm(QWidget* aParent) : QDialog(aParent) {
   setWindowTitle(tr("Novinky v Tarvolin"));
+  NastavKontextNapovedy(*this, 405);
   setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::WindowMaximizeButtonHint);
   setMinimumWidth(500);
   resize(640, 480);

@@ -3,6 +3,7 @@
 #include "core/Texty.h"
 #include "gl3d/KontextGl.h"
 #include "gl3d/OpenGlInfo.h"
+#include "platform/KontextNapovedy.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 
 TOpenGLInfoForm::TOpenGLInfoForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Informace o OpenGL zobrazení"));
+  NastavKontextNapovedy(*this, 393);
   auto* hlavni = new QVBoxLayout(pHlavni);
   ChybaGL = new QLabel(tr("Informace o OpenGL nejsou nyní k dispozici - nejprve se přepněte do okna, kde "
                                       "bude OpenGL použito (axonometrie, perspektiva apod.), a\u00A0poté použijte tento "
