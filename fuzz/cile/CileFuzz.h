@@ -40,6 +40,8 @@ void FuzzKresbyVd2(std::span<const uint8_t> aData);
 void FuzzPdf(std::span<const uint8_t> aData);
 void FuzzObrazky(std::span<const uint8_t> aData);
 void FuzzPreklad(std::span<const uint8_t> aData);
+// Not a reader: edits an example garden and ends the run when undo or redo misses a state.
+void FuzzUpravy(std::span<const uint8_t> aData);
 
 struct tCilFuzz {
   const char* Nazev;  // the target's program is fuzz_<Nazev>, its kept inputs fuzz/regrese/<Nazev>/
@@ -72,4 +74,5 @@ inline constexpr tCilFuzz CileFuzz[] = {
     {"pdf", FuzzPdf},
     {"obrazky", FuzzObrazky},
     {"preklad", FuzzPreklad},
+    {"upravy", FuzzUpravy},
 };
