@@ -123,7 +123,7 @@ Word tPalisada::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
 
 void tPalisada::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
   tLomenice::Changed(TypZmeny, dx, dy);
-  if (TypZmeny == chMazani || TypZmeny == chZacinaMenit) return;
+  if (TypZmeny == chMazani || TypZmeny == chZacinaMenit || ObnovujeSe()) return;
   const Double podil = SpocitejDelku(false) / Prumer;
   Pocet = std::isfinite(podil) ? OmezenyPocet(std::trunc(podil)) + 1 : 1;
 }

@@ -42,6 +42,8 @@ public:
   void VratitVychoziTvar() override;
   Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
   void Changed(tTypZmeny TypZmeny, Double dx, Double dy) override;
+  // Its count of stakes follows its line.
+  Boolean PresunJenMeniPolohu() const override { return false; }
   void Zobraz_GL(tPlatno& Kde) override;
   void ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) override;
   void ImportZeStareVerze_Loading() override;

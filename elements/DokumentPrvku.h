@@ -114,6 +114,9 @@ public:
   // attaching to a sprinkler): the operation under way notes it too, so that its undo
   // step puts both sides back.
   virtual void MeniSeVazbou(tObjektTV* aPrvek) {}
+  // An element came into the list because another one changed (a triangle a terrain line
+  // closed): the operation under way notes it as added.
+  virtual void PridalSeVazbou(const tObjektTV* aPrvek) {}
   // While an undo step or a cancelled operation puts elements back, their links come
   // back as they were stored and nothing derives them anew.
   virtual Boolean ObnovujeStav() const { return false; }

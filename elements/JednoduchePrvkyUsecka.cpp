@@ -109,7 +109,7 @@ void tKresleniUsecka::ZmenBodCary(SmallInt Cara, Integer Poradi, Qt::KeyboardMod
 }
 
 void tKresleniUsecka::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
-  if (TypZmeny == chPresunBodu) {
+  if (TypZmeny == chPresunBodu && !ObnovujeSe()) {
     // The position stays the midpoint, and the drawn segment stays where it is.
     Double mx = (ZacatekX + KonecX) / 2, my = (ZacatekY + KonecY) / 2;
     ZacatekX -= mx;

@@ -163,8 +163,10 @@ void tKomunikace0::OpravNapojeni(Byte ko1, Byte ko2, Boolean SmiPripojit) {
         k->OdpojCestu(IdPrvku(), kon, this, true);
       else if (auto* a = dynamic_cast<tPlocha0*>(partner))
         a->ODPOJCESTU(IdPrvku(), kon, this, true);
-      else
+      else {
+        ZaznamenejStrany(nullptr);
         kr[kon] = 0;
+      }
       if (auto* k = dynamic_cast<tKrizovatka*>(kandidat))
         k->PripojCestu(IdPrvku(), kon, this, true);
       else if (auto* a = dynamic_cast<tPlocha0*>(kandidat))
@@ -321,6 +323,8 @@ void tKomunikace0::ZmenVelikost(Double aKoeficient, Boolean aZmenitIPolohu) {
 
 void tKomunikace0::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
   tLomenice::Changed(TypZmeny, dx, dy);
+  // Put back by an undo step together with the areas and crossings it was joined to.
+  if (ObnovujeSe()) return;
   if (TypZmeny == chVlozil) kr = {0, 0};
   if (TypZmeny != chNovy && TypZmeny != chZacinaMenit) OpravNapojeni(0, 1, TypZmeny != chMazani);
 }

@@ -42,6 +42,8 @@ public:
   void ZmenVelikost(Double aKoeficient, Boolean aZmenitIPolohu) override;
   // A pasted way forgets its partners; the kinds re-link after every other change.
   void Changed(tTypZmeny TypZmeny, Double dx, Double dy) override;
+  // Its ends join the areas and crossings they reach.
+  Boolean PresunJenMeniPolohu() const override { return false; }
   void Precisluj(const tPrecislovani& aMapa) override;
   tSrafovaniVPudoryseObj* DejSrafovani() override { return Srafovani.get(); }
   Double SpocitejPlochu() override;

@@ -59,12 +59,15 @@ tKomunikace0* tKrizovatka::DejCestu(Integer aId) const {
 }
 
 void tKrizovatka::PripojCestu(Integer cislo, Byte kon, tKomunikace0* co, Boolean Propocist) {
-  if (!co || !VlozPripojenouCestu(Cesty, {cislo, kon, co->DEJUHEL(kon, X, Y)})) return;
+  if (!co) return;
+  ZaznamenejStrany(co);
+  if (!VlozPripojenouCestu(Cesty, {cislo, kon, co->DEJUHEL(kon, X, Y)})) return;
   co->kr[kon] = IdPrvku();
   if (Propocist) Propocti();
 }
 
 void tKrizovatka::OdpojCestu(Integer cislo, Byte kon, tKomunikace0* co, Boolean Propocist) {
+  ZaznamenejStrany(co);
   if (co) co->kr[kon] = 0;
   const Integer i = NajdiPripojenouCestu(Cesty, cislo, kon);
   if (i < 0) return;
@@ -73,6 +76,7 @@ void tKrizovatka::OdpojCestu(Integer cislo, Byte kon, tKomunikace0* co, Boolean 
 }
 
 void tKrizovatka::Propocti() {
+  ZaznamenejStrany(nullptr);
   OdstranCary();
   if (Cesty.size() == 1) {
     const tPripojenaCesta& c = Cesty[0];
@@ -118,6 +122,7 @@ void tKrizovatka::Propocti() {
 
 void tKrizovatka::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
   tLomenice::Changed(TypZmeny, dx, dy);
+  if (ObnovujeSe()) return;
   if (TypZmeny == chVlozil) {
     Cesty.clear();
     return;

@@ -37,6 +37,8 @@ public:
   Integer Param() const override { return prmPevnyUhel | prmBodVlozeni; }
   // Frees every end and collects the free path ends in reach again.
   void Changed(tTypZmeny TypZmeny, Double dx, Double dy) override;
+  // Its outline follows the ways it joins.
+  Boolean PresunJenMeniPolohu() const override { return false; }
   void Precisluj(const tPrecislovani& aMapa) override;
   tSrafovaniVPudoryseObj* DejSrafovani() override { return Srafovani.get(); }
   Double SpocitejPlochu() override { return -tLomenice::SpocitejPlochu(); }

@@ -323,8 +323,8 @@ void tLomenice::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
   tPrvekPudorysu::Changed(TypZmeny, dx, dy);
   // A move or a turn keeps the direction of every line; finding it means flattening the
   // curves, which a move of a whole plan would do for every outline. A deleted line is
-  // not turned either: its undo gives it back as it was drawn.
-  if (TypZmeny != chPresun && TypZmeny != chRotace && TypZmeny != chMazani) OpravSmer();
+  // not turned either, nor one put back: its undo gives it back as it was drawn.
+  if (TypZmeny != chPresun && TypZmeny != chRotace && TypZmeny != chMazani && !ObnovujeSe()) OpravSmer();
 }
 
 void tLomenice::ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) {

@@ -192,6 +192,14 @@ void tObjektTV::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
   ZmenyPrvku::Zaznamenej(this);
 }
 
+Boolean tObjektTV::ObnovujeSe() const { return fRodic && fRodic->ObnovujeStav(); }
+
+void tObjektTV::ZaznamenejStrany(tObjektTV* aPartner) {
+  if (!fRodic) return;
+  fRodic->MeniSeVazbou(this);
+  if (aPartner) fRodic->MeniSeVazbou(aPartner);
+}
+
 void tObjektTV::Select(tPlatno*, Boolean aSelect) {
   if (Sel == aSelect) return;
   Sel = aSelect;

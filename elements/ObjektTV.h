@@ -190,6 +190,12 @@ public:
   // undo step of its deletion may keep the element itself instead of a copy. No for every
   // kind that mends its links or networks when deleted, and so the safe answer.
   virtual Boolean ZustaneCelyPoSmazani() const { return false; }
+  // Whether a move or a turn changes nothing of the element but what GetX, GetY and GetU
+  // give, which Move and SetU put back, so that the undo step of a drag may note only
+  // those. No for a kind whose change notice derives stored values from its place or
+  // shape (counts, areas, view parameters), mends links to others, or whose Move leaves
+  // it where it is while a turn with others moves it.
+  virtual Boolean PresunJenMeniPolohu() const { return true; }
   virtual void Changed(tTypZmeny TypZmeny, Double dx, Double dy);
   virtual void UkazFoto(iDokumentPrvku* aProjekt) {}
   // Its own id and the ids it refers to, by the map.
@@ -266,6 +272,13 @@ public:
 protected:
   // What Klonuj copies: the stored fields, the selection and the area known.
   tObjektTV(const tObjektTV& aZdroj);
+  // While an undo step or a cancelled operation puts the element back: its stored fields
+  // and links come back as they were, so its change notice derives none of them anew
+  // and only drops what it keeps for drawing.
+  Boolean ObnovujeSe() const;
+  // Both sides of a link are about to change: the operation under way notes them, so that
+  // its undo step puts both back.
+  void ZaznamenejStrany(tObjektTV* aPartner);
   // False where the area depends on other elements too (on their places): it is never
   // kept.
   virtual Boolean PlochaJenZeSebe() const { return true; }

@@ -117,12 +117,14 @@ void tPlocha0::PRIPOJCESTU(Integer cislo, Byte kon, tKomunikace0* co, Boolean pr
     co->DejKonecKomunikace(kon, levy, px, py, qx, qy);
     if (!PRUSECIKSPLOCHOU({px, py}, {qx, qy}, prusecik, poradi, pozice)) return;
   }
+  ZaznamenejStrany(co);
   if (!VlozPripojenouCestu(Cesty, {cislo, kon, poradi + pozice})) return;
   co->kr[kon] = IdPrvku();
   if (propocist) PROPOCTI();
 }
 
 void tPlocha0::ODPOJCESTU(Integer cislo, Byte kon, tKomunikace0* co, Boolean propocist) {
+  ZaznamenejStrany(co);
   if (co) co->kr[kon] = 0;
   const Integer i = NajdiPripojenouCestu(Cesty, cislo, kon);
   if (i < 0) return;
@@ -131,6 +133,7 @@ void tPlocha0::ODPOJCESTU(Integer cislo, Byte kon, tKomunikace0* co, Boolean pro
 }
 
 void tPlocha0::PROPOCTI() {
+  ZaznamenejStrany(nullptr);
   while (DejPocetCar() > 1) OdstranCaru(DejPocetCar() - 1, true);
   std::vector<tUsti> usti;
   for (const tPripojenaCesta& c : Cesty) {
@@ -191,6 +194,7 @@ Boolean tPlocha0::JEKOMUNIKACEPRODLOUZENA(Integer cislo, Byte kon, Double& lx, D
 
 void tPlocha0::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
   tLomenice::Changed(TypZmeny, dx, dy);
+  if (ObnovujeSe()) return;
   if (TypZmeny == chVlozil) {
     Cesty.clear();
     return;

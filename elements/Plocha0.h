@@ -28,6 +28,8 @@ public:
   void VratitVychoziTvar() override;
   // Frees every end and collects the free ends of its kind of way in reach again.
   void Changed(tTypZmeny TypZmeny, Double dx, Double dy) override;
+  // Its outline opens where the ways it reaches join it.
+  Boolean PresunJenMeniPolohu() const override { return false; }
   void Precisluj(const tPrecislovani& aMapa) override;
   tSrafovaniVPudoryseObj* DejSrafovani() override { return Srafovani.get(); }
   Double SpocitejPlochu() override;

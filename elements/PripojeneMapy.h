@@ -37,6 +37,8 @@ public:
   void Move(Double, Double) override {}
   Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
   Integer Param() const override { return prmPevnyUhel; }
+  // Lies where its picture says: a move leaves it there, a turn with others moves it.
+  Boolean PresunJenMeniPolohu() const override { return false; }
   void Oprav(Boolean& Opravil, Boolean& Odstranil) override;
 
   template <class P>

@@ -80,7 +80,7 @@ Word tRadovaVysadba::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
 
 void tRadovaVysadba::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
   tLomenice::Changed(TypZmeny, dx, dy);
-  if (TypZmeny == chMazani || TypZmeny == chZacinaMenit) return;
+  if (TypZmeny == chMazani || TypZmeny == chZacinaMenit || ObnovujeSe()) return;
   // A zero spacing, or a count no Integer holds, fails the count: one plant is left.
   const Double pocet = std::trunc(SpocitejDelku(false) * 100 / Spon) + 1;
   PocetRostlin = std::abs(pocet) < 2147483647.0 ? ZaokrouhliPocet(pocet, 1) : 1;

@@ -99,7 +99,7 @@ Word tRostlina::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
 
 void tRostlina::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
   tPrvekPudorysu::Changed(TypZmeny, dx, dy);
-  if (TypZmeny == chMazani || TypZmeny == chZacinaMenit) return;
+  if (TypZmeny == chMazani || TypZmeny == chZacinaMenit || ObnovujeSe()) return;
   if (iDokumentPrvku* pr = DejProjekt()) {
     Boolean puvodne = false, chyba = false;
     Zkontroluj(pr, nullptr, puvodne, chyba);

@@ -69,7 +69,7 @@ Word tSkupina::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
 
 void tSkupina::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
   tLomenice::Changed(TypZmeny, dx, dy);
-  if (TypZmeny == chMazani || TypZmeny == chZacinaMenit) return;
+  if (TypZmeny == chMazani || TypZmeny == chZacinaMenit || ObnovujeSe()) return;
   // The outline runs clockwise; an unrepaired one must not count negative plants.
   PlochaSkupiny = std::abs(SpocitejPlochu());
   const Double s = Spon / 100.0;

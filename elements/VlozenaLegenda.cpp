@@ -454,7 +454,7 @@ Word tVlozenaLegenda::WhoAmI(tWhoAmi* info, iDokumentPrvku*) const {
 
 void tVlozenaLegenda::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
   tPrvekPudorysu::Changed(TypZmeny, dx, dy);
-  if (TypZmeny != chPresunBodu || Casti.empty()) return;
+  if (TypZmeny != chPresunBodu || Casti.empty() || ObnovujeSe()) return;
   const Double px = Casti[0].PoziceX, py = Casti[0].PoziceY;
   X += px;
   Y += py;

@@ -38,6 +38,8 @@ public:
   Boolean PovolenoOrto(SmallInt Cara, Integer Poradi) const override;
   Boolean ZmenilBod(tPlatno* Kde, SmallInt Cara, Integer Bod) override;
   Integer Param() const override { return prmEditovatelneCary | prmPridavaBod | prmPevnyZacatekKoty; }
+  // Its count follows its outline and its check its place.
+  Boolean PresunJenMeniPolohu() const override { return false; }
   void DejRostlinyKPrevodu(tPrevodDrevin& PrevodDrevin) override;
   void PrevedRostliny(tPrevodDrevin& PrevodDrevin) override;
   Integer DejRostlinu(tRostlinaObj*& Rostlina, Integer& Pocet) override;

@@ -128,7 +128,7 @@ Word tZahon::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
 
 void tZahon::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
   tLomenice::Changed(TypZmeny, dx, dy);
-  if (TypZmeny == chMazani || TypZmeny == chZacinaMenit) return;
+  if (TypZmeny == chMazani || TypZmeny == chZacinaMenit || ObnovujeSe()) return;
   PlochaZahonu = std::abs(SpocitejPlochu());
   PocetRostlin = ZaokrouhliPocet(std::trunc(PlochaZahonu * KsNaM2), 0);
 }

@@ -66,14 +66,6 @@ void tZavlahaNapojovanyPrvek0::PripravBBox2D() {
   BBox2DState = bbsReady;
 }
 
-// Both sides of a link change: the operation under way notes them before they do.
-void tZavlahaNapojovanyPrvek0::ZaznamenejStrany(tObjektTV* aPotrubi) {
-  if (iSeznamPrvku* seznam = Rodic()) {
-    seznam->MeniSeVazbou(this);
-    if (aPotrubi) seznam->MeniSeVazbou(aPotrubi);
-  }
-}
-
 void tZavlahaNapojovanyPrvek0::PripojPotrubi(Integer Cislo, int8_t Konec, tObjektTV* co, Boolean Propocist) {
   ZaznamenejStrany(co);
   if (Potrubi.NajdiPotrubi(Cislo, Konec) < 0) {
@@ -126,7 +118,7 @@ Boolean tZavlahaNapojovanyPrvek0::PripojVolneKonce(iSeznamPrvku& aSeznam, iDokum
 void tZavlahaNapojovanyPrvek0::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
   tPrvekPudorysu::Changed(TypZmeny, dx, dy);
   // Put back by an undo step together with the pipes it was linked with.
-  if (Rodic() && Rodic()->ObnovujeStav()) return;
+  if (ObnovujeSe()) return;
   if (TypZmeny == chVlozil) {
     // The ids are those of the elements it was copied from.
     Potrubi.Polozky.clear();

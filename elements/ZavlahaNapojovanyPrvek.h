@@ -49,6 +49,8 @@ public:
   void Put(TStream& s) const override;
   void Get(TStream& s) override;
   void Changed(tTypZmeny TypZmeny, Double dx, Double dy) override;
+  // The pipes it reaches attach to it.
+  Boolean PresunJenMeniPolohu() const override { return false; }
   void Precisluj(const tPrecislovani& aMapa) override;
   // The box of what it draws about its position, so that the spatial index finds it.
   void PripravBBox2D() override;
@@ -66,7 +68,6 @@ public:
   void Pole(P& p);
 
 private:
-  void ZaznamenejStrany(tObjektTV* aPotrubi);
   // Releases every pipe of the list that the owning list still holds; true when any.
   Boolean OdpojVse(iSeznamPrvku& aSeznam);
   // Attaches the free ends of the visible pipes within reach; true when any.

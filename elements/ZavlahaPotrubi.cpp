@@ -199,7 +199,7 @@ void tZavlahaPotrubi::OpravNapojeni(Integer Konec1, Integer Konec2, Boolean SmiP
 void tZavlahaPotrubi::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
   tLomenice::Changed(TypZmeny, dx, dy);
   // Put back by an undo step together with the elements its ends were attached to.
-  if (Rodic() && Rodic()->ObnovujeStav()) return;
+  if (ObnovujeSe()) return;
   // The ids are those of the elements it was copied from.
   if (TypZmeny == chVlozil) Propojeni = {0, 0};
   if (TypZmeny != chNovy && TypZmeny != chZacinaMenit) OpravNapojeni(0, 1, TypZmeny != chMazani);

@@ -47,6 +47,8 @@ public:
   void VratitVychoziTvar() override;
   Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
   void Changed(tTypZmeny TypZmeny, Double dx, Double dy) override;
+  // Its ends attach to what they reach.
+  Boolean PresunJenMeniPolohu() const override { return false; }
   // To the centres of the attached elements, whatever is asked.
   Double SpocitejDelku(Boolean ProstaDelka) override;
   QString DejNazevSekce() const override { return Sekce; }

@@ -58,6 +58,8 @@ public:
   void Move(Double, Double) override {}
   Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
   Integer Param() const override { return prmEditovatelneCary | prmPevnyUhel | prmNelzePreklopit; }
+  // Lies where its file says: a move leaves it there, a turn with others moves it.
+  Boolean PresunJenMeniPolohu() const override { return false; }
   void Zobraz_GL(tPlatno& Kde) override;
   void PripravObalku() override;
   void PrichytKPrvku(const tPrichytavani* aPrichytavani, Double PuvodniX, Double PuvodniY, Double& NoveX,

@@ -1,6 +1,5 @@
 #include "project/Operace.h"
 
-#include "elements/KodyPrvku.h"
 #include "elements/ObjektTV.h"
 #include "elements/ZmenyPrvku.h"
 #include "platform/Proud.h"
@@ -8,6 +7,7 @@
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 #include "project/RozhraniOkna.h"
+#include "project/TerenOkna.h"
 #include "project/UndoZaznamy.h"
 #include "project/Vyber.h"
 
@@ -80,6 +80,7 @@ tOperace::tOperace(tProjekt& aProjekt, tOkno* aOkno, tVlastnenePrvky& aSeznam, B
       fBodBod(aProjekt.BodBod),
       fZmeneno(aProjekt.Zmeneno()) {
   if (aOkno) fInfoOkna->Nastav(*aOkno);
+  if (const iTerenOkna* t = TerenSeznamu(fSeznam)) fStavBodu = t->StavBodu();
   // Links that change with the elements noted here note their other side through it.
   fPredchozi = fSeznam.OtevrenaOperace;
   fSeznam.OtevrenaOperace = this;
@@ -116,12 +117,12 @@ void tOperace::Meni(const tPrvky& aPrvky) {
 }
 
 void tOperace::MeniPolohu(const tPrvky& aPrvky) {
-  // A terrain's points and lines mend the terrain's network when they move, which their
-  // copies put back: they are copied.
-  std::vector<tObjektTV*> prvky, terenu;
+  // Those whose move changes more than where they stand (a terrain's points mend its
+  // network) are copied, and their copies put all of it back.
+  std::vector<tObjektTV*> prvky, kopirovane;
   for (tObjektTV* p : aPrvky.DejPrvky())
-    if (p) (JeKodPrvkuTerenu(p->WhoAmI(nullptr, nullptr)) ? terenu : prvky).push_back(p);
-  if (!terenu.empty()) Zapamatuj(terenu, true);
+    if (p) (p->PresunJenMeniPolohu() ? prvky : kopirovane).push_back(p);
+  if (!kopirovane.empty()) Zapamatuj(kopirovane, true);
   std::vector<tObjektTV*> nove;
   fPolohaPodleId.Rezervuj(fPolohaPodleId.Pocet() + prvky.size());
   for (tObjektTV* p : prvky)
@@ -285,6 +286,16 @@ void tOperace::Potvrd() {
             [](const tMistoPrvku& a, const tMistoPrvku& b) { return a.Index < b.Index; });
   std::erase_if(fPolohy, [](const tPolohaPrvku& p) { return p.Id == 0; });
   zaznam->Polohy = std::move(fPolohy);
+  zaznam->VyberPred = fVyberId;
+  if (const iTerenOkna* t = TerenSeznamu(fSeznam))
+    if (std::vector<uint8_t> po = t->StavBodu(); po != fStavBodu) {
+      zaznam->StavBoduPred = fStavBodu;
+      zaznam->StavBoduPo = std::move(po);
+    }
+  const tVyber& vyber = *fProjekt.Vyber;
+  zaznam->VyberPo.reserve(static_cast<size_t>(vyber.GetCount()));
+  for (Integer i = 0; i < vyber.GetCount(); ++i)
+    if (const tObjektTV* p = vyber.GetItem(i)) zaznam->VyberPo.push_back(p->IdPrvku());
   fProjekt.UndoData->Pridej(std::move(zaznam));
   PotvrdBezKrokuZpet();
 }
@@ -321,6 +332,7 @@ void tOperace::VratPolohy() {
 void tOperace::Vrat() {
   // The links come back with the elements on both sides as they were noted.
   const tObnovaStavu obnova(fSeznam);
+  if (iTerenOkna* t = TerenSeznamu(fSeznam); t && t->StavBodu() != fStavBodu) t->NastavStavBodu(fStavBodu);
   if (!fPoradi.empty()) fSeznam.SeradPodleId(fPoradi);
   VratPolohy();
   if (fPuvodni.empty() && fPoOperaci.empty()) {

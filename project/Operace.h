@@ -117,6 +117,8 @@ private:
   // How the selection and the active vertex stood at the start.
   std::vector<const tObjektTV*> fVyber;
   std::vector<Integer> fVyberId;
+  // What the list's terrain stores about its points at the start (iTerenOkna::StavBodu).
+  std::vector<uint8_t> fStavBodu;
   const tObjektTV* fBodPrvek;
   Integer fBodPrvekId;
   SmallInt fBodCara;

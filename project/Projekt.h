@@ -49,6 +49,7 @@ class tDefiniceVlastnichTextur;
 class iPripojeneDxf;
 class iPripojeneWms;
 class tDrevinyMale;
+class tUndoZaznam;
 class tUndoZaznamy;
 struct tSlunce;
 class tOkno;
@@ -533,6 +534,9 @@ public:
 
 private:
   void ProvedUndoZaznam(Integer aIndex, tOkno& aOkno);
+  // After an undo step taken back (aZpet) or again: the selection of the window's list and
+  // what its terrain stores about its points become what the step found or left.
+  void DokonciKrok(const tUndoZaznam& aZaznam, Boolean aZpet, tOkno& aOkno);
   void UpravPopiskyRostlin(tOkno* aOkno, const std::function<Boolean(tObjektTV&, tRostlinaObj&)>& aZmena);
   // Offset labels: the bit of the label's par (1 leader line, 2 underline) says what is
   // left out.

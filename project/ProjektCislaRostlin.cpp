@@ -48,8 +48,10 @@ void tProjekt::SeradCislaRostlin(tCislaRostlin& aCisla) const {
     if (nejprveViditelne && (l.PocetViditelnych > 0) != (r.PocetViditelnych > 0)) return l.PocetViditelnych > 0;
     const tDrevina* dl = Drevina(*this, l.Rost);
     const tDrevina* dr = Drevina(*this, r.Rost);
-    // Plants missing from the databank keep a fixed order among themselves.
-    if (!dl || !dr) return std::less<const tCisloRostlinyObj*>()(&l, &r);
+    // Plants missing from the databank follow the known ones, among themselves in the
+    // order the plan gives them: the numbers must not depend on where a record lies in
+    // memory, which changes when a step is taken back.
+    if (!dl || !dr) return dl && !dr;
     if (poSkupinach && dl->DejKlicKategorie() != dr->DejKlicKategorie())
       return dl->DejKlicKategorie() < dr->DejKlicKategorie();
     return razeni.compare(UpravNazevProRazeni(dl->DejNazevVedecky()), UpravNazevProRazeni(dr->DejNazevVedecky())) < 0;

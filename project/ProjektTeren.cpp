@@ -29,6 +29,8 @@ Double tProjekt::ZjistiSklon(Double ax, Double ay, Integer& LastTroj) const {
   return chyba ? 0 : sklon;
 }
 
+iTerenOkna* TerenSeznamu(const tVlastnenePrvky& aSeznam) { return dynamic_cast<iTerenOkna*>(aSeznam.Teren()); }
+
 TObject* DejAktTeren(const tProjekt& aProjekt) {
   const Integer i = aProjekt.Vykres ? aProjekt.Vykres->AktTerenIndex : -1;
   if (!aProjekt.Teren || i < 0 || i >= aProjekt.Teren->GetCount()) return nullptr;

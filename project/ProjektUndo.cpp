@@ -10,6 +10,7 @@
 #include "project/VlastnenePrvky.h"
 #include "project/RozhraniHlavnihoOkna.h"
 #include "project/RozhraniOkna.h"
+#include "project/TerenOkna.h"
 #include "project/UndoZaznamy.h"
 #include "project/Vyber.h"
 
@@ -98,8 +99,10 @@ void tProjekt::Undo(tOkno& aOkno) {
     Pipni();
     return;
   }
+  const tUndoZaznam& z = *UndoData->GetItem(UndoData->AktPozice - 1);
   ProvedUndoZaznam(UndoData->AktPozice - 1, aOkno);
   --UndoData->AktPozice;
+  DokonciKrok(z, true, aOkno);
 }
 
 void tProjekt::Redo(tOkno& aOkno) {
@@ -107,8 +110,31 @@ void tProjekt::Redo(tOkno& aOkno) {
     Pipni();
     return;
   }
+  const tUndoZaznam& z = *UndoData->GetItem(UndoData->AktPozice);
   ProvedUndoZaznam(UndoData->AktPozice, aOkno);
   ++UndoData->AktPozice;
+  DokonciKrok(z, false, aOkno);
+}
+
+// The step selects what it brought back; the selection it found or left may hold other
+// elements, or fewer (partners of links, a terrain's points turned all at once).
+void tProjekt::DokonciKrok(const tUndoZaznam& aZaznam, Boolean aZpet, tOkno& aOkno) {
+  if (aZaznam.Seznam) return;
+  tVlastnenePrvky& seznam = aOkno.Prvky() ? *aOkno.Prvky() : *VsechnyPrvky;
+  if (const std::vector<uint8_t>& stav = aZpet ? aZaznam.StavBoduPred : aZaznam.StavBoduPo; !stav.empty())
+    if (iTerenOkna* t = TerenSeznamu(seznam)) t->NastavStavBodu(stav);
+  const std::vector<Integer>& id = aZpet ? aZaznam.VyberPred : aZaznam.VyberPo;
+  std::vector<tObjektTV*> prvky;
+  prvky.reserve(id.size());
+  for (const Integer i : id)
+    if (tObjektTV* p = seznam.NajdiPrvek(i); p && p->JeViditelny(this, nullptr)) prvky.push_back(p);
+  // Each element selected belongs to the selection: as many, all selected, are the same.
+  if (static_cast<size_t>(Vyber->GetCount()) == prvky.size() &&
+      std::all_of(prvky.begin(), prvky.end(), [](const tObjektTV* p) { return p->Sel; }))
+    return;
+  Deselect(&aOkno);
+  SelectVsechny(prvky, &aOkno);
+  aOkno.VyvolejPrekresleni(coPrvkyNevybrane);
 }
 
 // Swaps the record's copies with the elements named by its ids, so that the record

@@ -7,6 +7,9 @@
 #include "core/Typy.h"
 #include "project/RozhraniOkna.h"
 
+#include <cstdint>
+#include <vector>
+
 class QRect;
 class tOkno;
 class tPlatno;
@@ -31,7 +34,14 @@ public:
   // The terrain's course as a plan shows it: its lines for coTerenTrojuhelniky, the
   // contour pieces of its triangles for coTerenVrstevnice, its points for coTerenBody.
   virtual void KresliPrubehVPudoryse(tPlatno& Kde, tCastiObrazu aCast) = 0;
+  // What the terrain stores about its points besides them (the height offered for the
+  // next point, the range of heights): an undo step of its points gives it back with them.
+  virtual std::vector<uint8_t> StavBodu() const = 0;
+  virtual void NastavStavBodu(const std::vector<uint8_t>& aStav) = 0;
 };
+
+// The terrain whose points, lines and triangles the list holds; nullptr for other lists.
+iTerenOkna* TerenSeznamu(const tVlastnenePrvky& aSeznam);
 
 // The terrain at the drawing's active index, nullptr when the index names none.
 TObject* DejAktTeren(const tProjekt& aProjekt);

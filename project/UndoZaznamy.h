@@ -60,6 +60,12 @@ public:
   std::vector<Integer> Poradi;
   // The elements the step only moved or turned, in no particular order.
   std::vector<tPolohaPrvku> Polohy;
+  // The ids selected when the step began and when it ended: taking it back selects the
+  // first, taking it again the second.
+  std::vector<Integer> VyberPred, VyberPo;
+  // What a terrain stores about its points besides them, before and after the step, when
+  // the step changed it (TerenOkna.h); empty otherwise.
+  std::vector<uint8_t> StavBoduPred, StavBoduPo;
   // The places of the copies, by ascending place; a copy without one is appended.
   std::vector<tMistoPrvku> Mista;
 

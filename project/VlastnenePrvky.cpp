@@ -109,6 +109,10 @@ void tVlastnenePrvky::MeniSeVazbou(tObjektTV* aPrvek) {
   if (OtevrenaOperace && !Obnovuje) OtevrenaOperace->Meni(aPrvek);
 }
 
+void tVlastnenePrvky::PridalSeVazbou(const tObjektTV* aPrvek) {
+  if (OtevrenaOperace && !Obnovuje) OtevrenaOperace->Pridal(aPrvek);
+}
+
 std::vector<Integer> tVlastnenePrvky::DejPoradiId() const {
   std::vector<Integer> id;
   id.reserve(fPolozky.size());

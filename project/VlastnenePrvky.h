@@ -68,6 +68,7 @@ public:
   // Set while an undo step or a cancelled operation puts elements back.
   Boolean Obnovuje = false;
   void MeniSeVazbou(tObjektTV* aPrvek) override;
+  void PridalSeVazbou(const tObjektTV* aPrvek) override;
   Boolean ObnovujeStav() const override { return Obnovuje; }
 
 protected:

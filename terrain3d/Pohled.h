@@ -32,6 +32,8 @@ public:
   void Put(TStream& s) const override;
   void Get(TStream& s) override;
   Integer Param() const override { return prmEditovatelneCary | prmBodVlozeni; }
+  // The view's parameters follow its place and turn.
+  Boolean PresunJenMeniPolohu() const override { return false; }
   Integer DejTypCary(SmallInt Cara) const override { return tcGeometrie | tcBezDelekHran; }
   void ZmenVelikost(Double aKoeficient, Boolean aZmenitIPolohu) override;
   void PripravObalku() override;

@@ -127,6 +127,7 @@ Word tPohledAxonometrie::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
 
 void tPohledAxonometrie::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
   tPohled::Changed(TypZmeny, dx, dy);
+  if (ObnovujeSe()) return;
   const Double sinNadhledu = std::sin(DataPohledu.Nadhled() * Pi / 180);
   switch (TypZmeny) {
     case chNovy:

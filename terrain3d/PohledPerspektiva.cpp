@@ -123,6 +123,7 @@ Word tPohledPerspektiva::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
 
 void tPohledPerspektiva::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
   tPohled::Changed(TypZmeny, dx, dy);
+  if (ObnovujeSe()) return;
   switch (TypZmeny) {
     case chRotace:
       DataPohledu.Otoceni = NormalizujUhelStupne(-std::nearbyint(Uhel * 180 / PiPerspektivy * 1000) / 1000);

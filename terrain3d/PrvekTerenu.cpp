@@ -29,7 +29,11 @@ tBodTerenu* tPrvekTerenu::Bod(Integer aId) const { return JakoPrvekTerenu<tBodTe
 void tPrvekTerenu::OdstranPrvek(tObjektTV* aPrvek) const {
   tPrvky* seznam = Seznam();
   if (tProjekt* pr = seznam ? seznam->Projekt() : nullptr) pr->Vyber->Remove(aPrvek);
-  if (auto* vlastni = dynamic_cast<tVlastnenePrvky*>(seznam)) vlastni->Odstran(aPrvek);
+  if (auto* vlastni = dynamic_cast<tVlastnenePrvky*>(seznam)) {
+    // The operation under way copies it first, so that its undo step brings it back.
+    vlastni->MeniSeVazbou(aPrvek);
+    vlastni->Odstran(aPrvek);
+  }
 }
 
 void tPrvekTerenu::PrekresliOkna() const {

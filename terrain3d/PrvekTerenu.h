@@ -18,6 +18,8 @@ public:
   // Layers neither hide nor lock terrain elements.
   Boolean JeViditelny(iDokumentPrvku* Projekt, const tViditelnostVrstev* aViditelnost) override { return true; }
   Boolean JeZamceny(iDokumentPrvku* Projekt) override { return false; }
+  // A move mends the terrain's network.
+  Boolean PresunJenMeniPolohu() const override { return false; }
   // The old format stores no id: the reader numbers the elements it reads and sets the
   // id before this; lines and triangles shift it out of the points' range.
   void ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) override;

@@ -123,7 +123,7 @@ template <class P>
 void tTeren::Pole(P& p) {
   p(Nazev, ChceMinZ, ChceMaxZ);
   if (p.Cte() && p.Verze() <= 6141) StaryNulovyBod = p.Proud().template ReadFinite<Double>();
-  p.Od(263, MinZ, MaxZ, LastZ);
+  if (p.Verze() >= 263) PoleBodu(p);
   p(KrokVrstevnic, KrokMrizky);
   for (tBarvyTerenu0& b : BarvyListy) p(b.ind, b.Barva);
   p.Od(259, PrvkyPrevadetBarvy);
@@ -148,6 +148,24 @@ void tTeren::Pole(P& p) {
     Prvky->Get(p.Proud());
   else
     Prvky->Put(p.Proud(), true);
+}
+
+template <class P>
+void tTeren::PoleBodu(P& p) {
+  p(MinZ, MaxZ, LastZ);
+}
+
+std::vector<uint8_t> tTeren::StavBodu() const {
+  TMemoryStream s;
+  tZapisPoli p(s);
+  const_cast<tTeren*>(this)->PoleBodu(p);
+  return s.Data();
+}
+
+void tTeren::NastavStavBodu(const std::vector<uint8_t>& aStav) {
+  TMemoryStream s(aStav);
+  tCteniPoli p(s);
+  PoleBodu(p);
 }
 
 void tTeren::Put(TStream& s) const {

@@ -130,6 +130,8 @@ public:
   QString DejNazevObsahu() const override { return Nazev; }
   Boolean ZobrazitPrvkyPudorysu() const override { return Zobrazit2D.ZobrazitPrvkyVykresu; }
   void NastavPrevodBarevPrvku(tPlatno& Kde) const override;
+  std::vector<uint8_t> StavBodu() const override;
+  void NastavStavBodu(const std::vector<uint8_t>& aStav) override;
 
   // The altitude of height 0; 0 without a project.
   Double DejNulovyBod() const;
@@ -208,6 +210,9 @@ public:
 
   template <class P>
   void Pole(P& p);
+  // The stored values that editing the points changes: the last height and the range.
+  template <class P>
+  void PoleBodu(P& p);
 
 private:
   void NactiBarvy(TStream& s, Integer aVerze);

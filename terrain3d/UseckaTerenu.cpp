@@ -171,7 +171,7 @@ void tUseckaTerenu::NovyTroj(Integer bb1, Integer bb2, Integer bb3) {
   t->SetRodic(seznam);
   t->MakeNew(bb1, bb2, bb3);
   t->SetIdPrvku(seznam->DejVolneIdPrvku());
-  seznam->Pridej(std::move(t));
+  seznam->PridalSeVazbou(seznam->Pridej(std::move(t)));
 }
 
 Boolean tUseckaTerenu::DoplnTrojuhelniky() {
