@@ -286,16 +286,17 @@ void tOperace::Potvrd() {
             [](const tMistoPrvku& a, const tMistoPrvku& b) { return a.Index < b.Index; });
   std::erase_if(fPolohy, [](const tPolohaPrvku& p) { return p.Id == 0; });
   zaznam->Polohy = std::move(fPolohy);
-  zaznam->VyberPred = fVyberId;
-  if (const iTerenOkna* t = TerenSeznamu(fSeznam))
+  if (const iTerenOkna* t = TerenSeznamu(fSeznam)) {
     if (std::vector<uint8_t> po = t->StavBodu(); po != fStavBodu) {
       zaznam->StavBoduPred = fStavBodu;
       zaznam->StavBoduPo = std::move(po);
     }
-  const tVyber& vyber = *fProjekt.Vyber;
-  zaznam->VyberPo.reserve(static_cast<size_t>(vyber.GetCount()));
-  for (Integer i = 0; i < vyber.GetCount(); ++i)
-    if (const tObjektTV* p = vyber.GetItem(i)) zaznam->VyberPo.push_back(p->IdPrvku());
+    zaznam->VyberPred = fVyberId;
+    const tVyber& vyber = *fProjekt.Vyber;
+    zaznam->VyberPo.reserve(static_cast<size_t>(vyber.GetCount()));
+    for (Integer i = 0; i < vyber.GetCount(); ++i)
+      if (const tObjektTV* p = vyber.GetItem(i)) zaznam->VyberPo.push_back(p->IdPrvku());
+  }
   fProjekt.UndoData->Pridej(std::move(zaznam));
   PotvrdBezKrokuZpet();
 }

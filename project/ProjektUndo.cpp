@@ -116,13 +116,16 @@ void tProjekt::Redo(tOkno& aOkno) {
   DokonciKrok(z, false, aOkno);
 }
 
-// The step selects what it brought back; the selection it found or left may hold other
-// elements, or fewer (partners of links, a terrain's points turned all at once).
+// A plan's step selects what it brought back. A terrain's points are edited many at once
+// (the whole model turned), where that would select every point: there the step gives
+// back the selection it found or left.
 void tProjekt::DokonciKrok(const tUndoZaznam& aZaznam, Boolean aZpet, tOkno& aOkno) {
   if (aZaznam.Seznam) return;
   tVlastnenePrvky& seznam = aOkno.Prvky() ? *aOkno.Prvky() : *VsechnyPrvky;
+  iTerenOkna* teren = TerenSeznamu(seznam);
+  if (!teren) return;
   if (const std::vector<uint8_t>& stav = aZpet ? aZaznam.StavBoduPred : aZaznam.StavBoduPo; !stav.empty())
-    if (iTerenOkna* t = TerenSeznamu(seznam)) t->NastavStavBodu(stav);
+    teren->NastavStavBodu(stav);
   const std::vector<Integer>& id = aZpet ? aZaznam.VyberPred : aZaznam.VyberPo;
   std::vector<tObjektTV*> prvky;
   prvky.reserve(id.size());

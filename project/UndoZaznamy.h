@@ -60,8 +60,8 @@ public:
   std::vector<Integer> Poradi;
   // The elements the step only moved or turned, in no particular order.
   std::vector<tPolohaPrvku> Polohy;
-  // The ids selected when the step began and when it ended: taking it back selects the
-  // first, taking it again the second.
+  // In a terrain's list, the ids selected when the step began and when it ended: taking
+  // it back selects the first, taking it again the second.
   std::vector<Integer> VyberPred, VyberPo;
   // What a terrain stores about its points besides them, before and after the step, when
   // the step changed it (TerenOkna.h); empty otherwise.

@@ -278,6 +278,10 @@ Boolean tBodTerenu::DoplnOtevreneUsecky() {
 
 void tBodTerenu::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
   tPrvekTerenu::Changed(TypZmeny, dx, dy);
+  if (TypZmeny == chMazani) JeOdstranovan = true;
+  // A step taken back takes out the lines and triangles it noted and puts back those it
+  // removed, each as it was: the network is not mended meanwhile.
+  if (ObnovujeSe() && (TypZmeny == chMazani || TypZmeny == chVlozil)) return;
   Boolean prekreslit = false;
   try {
     // Mending the network asks about every line; a grid answers that near the point.
@@ -287,7 +291,6 @@ void tBodTerenu::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
       index.emplace(*t);
     switch (TypZmeny) {
       case chMazani: {
-        JeOdstranovan = true;
         for (Integer i = SeznamHran.Count() - 1; i >= 0; --i) {
           if (i >= SeznamHran.Count()) continue;
           if (auto* u = dynamic_cast<tUseckaTerenu*>(Prvek(SeznamHran.DEJ(i)))) {

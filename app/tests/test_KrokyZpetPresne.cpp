@@ -3,7 +3,7 @@
 // dialog, dragged, turned with the middle button and by the rotate dialog, and dragged by
 // its vertices, alone and together with all the others; and in a terrain window for a
 // point entered with the mouse, a point's height set in its dialog and the whole terrain
-// turned or shifted.
+// turned or shifted, where the selection comes back as it was too.
 #include "app/MainForm.h"
 #include "app/PosilaniPrikazu.h"
 #include "app/UvodniObrazovkaForm.h"
@@ -62,6 +62,8 @@ struct tUlozeno {
     tBajty Zapis;
   };
   std::vector<tPrvek> Prvky;
+  // Only where a step gives the selection back as it was (a terrain's list); a plan's
+  // step selects what it brings back.
   std::vector<Integer> Vybrane;
 };
 
@@ -74,7 +76,7 @@ void PridejPrvky(const tPrvky& aSeznam, Integer aCislo, std::vector<tUlozeno::tP
   }
 }
 
-tUlozeno Uloz(tProjekt& aProjekt) {
+tUlozeno Uloz(tProjekt& aProjekt, Boolean aVyber) {
   tUlozeno u;
   TMemoryStream s;
   ZapisProjekt(aProjekt, s);
@@ -82,7 +84,8 @@ tUlozeno Uloz(tProjekt& aProjekt) {
   PridejPrvky(*aProjekt.VsechnyPrvky, 0, u.Prvky);
   for (Integer i = 0; i < aProjekt.Teren->GetCount(); ++i)
     if (const auto* t = dynamic_cast<const tTeren*>(aProjekt.Teren->GetItem(i))) PridejPrvky(*t->Prvky, i + 1, u.Prvky);
-  for (Integer i = 0; i < aProjekt.Vyber->GetCount(); ++i) u.Vybrane.push_back(aProjekt.Vyber->GetItem(i)->IdPrvku());
+  for (Integer i = 0; aVyber && i < aProjekt.Vyber->GetCount(); ++i)
+    u.Vybrane.push_back(aProjekt.Vyber->GetItem(i)->IdPrvku());
   std::sort(u.Vybrane.begin(), u.Vybrane.end());
   return u;
 }
@@ -155,6 +158,7 @@ protected:
   }
 
   tProjekt& Pr() const { return *Okno->Projekt(); }
+  tUlozeno Uloz() const { return ::Uloz(Pr(), Okno->TypOkna() == toTeren); }
   void Spust(const char* aAkce) const {
     Hlavni->UpravMenu();
     QAction* a = Hlavni->Akce(QLatin1String(aAkce));
@@ -199,13 +203,13 @@ protected:
   // step is expected to record one.
   void OverKrok(const std::string& aNazev, const std::function<void()>& aKrok, Boolean aMusiZaznamenat = true) {
     SCOPED_TRACE(aNazev);
-    const tUlozeno pred = Uloz(Pr());
+    const tUlozeno pred = Uloz();
     tUndoZaznamy& kroky = *Pr().UndoData;
     const auto posledni = [&] { return kroky.AktPozice > 0 ? kroky.GetItem(kroky.AktPozice - 1) : nullptr; };
     const tUndoZaznam* posledniPred = posledni();
     aKrok();
     Tazeni.Tahne = taNic;
-    const tUlozeno po = Uloz(Pr());
+    const tUlozeno po = Uloz();
     // The list of steps is bounded: a full one drops its oldest for the new one.
     if (posledni() == posledniPred) {
       EXPECT_FALSE(aMusiZaznamenat) << aNazev << " recorded no step";
@@ -214,9 +218,9 @@ protected:
     }
     ++Kroku;
     Spust("aUndo");
-    EXPECT_EQ(Rozdil(pred, Uloz(Pr())), "") << "after undo of " << aNazev;
+    EXPECT_EQ(Rozdil(pred, Uloz()), "") << "after undo of " << aNazev;
     Spust("aRedo");
-    EXPECT_EQ(Rozdil(po, Uloz(Pr())), "") << "after redo of " << aNazev;
+    EXPECT_EQ(Rozdil(po, Uloz()), "") << "after redo of " << aNazev;
   }
 
   void OtocDialogem(const std::string& druh, Integer id) {
@@ -483,9 +487,13 @@ protected:
 
 }  // namespace
 
+// Outside the model the point stands alone; inside a triangle it takes the triangle's place.
 TEST_F(KrokyZpetPresneVTerenu, BodVlozenyMysi) {
   Spust("aTerenBod");
   OverKrok("a point entered outside the model", [&] { KlikniBod(14, 4, 0.5); });
+  const Integer pocet = Teren->Prvky->GetCount();
+  OverKrok("a point entered inside a triangle", [&] { KlikniBod(7, 2, 1.75); });
+  EXPECT_EQ(Teren->Prvky->GetCount(), pocet) << "the point in, the triangle it lies in out";
 }
 
 TEST_F(KrokyZpetPresneVTerenu, VyskaBoduVDialogu) {
