@@ -5,7 +5,7 @@
 // working on a part of a large plan (the paint of a whole plan is measured by
 // bench_VelkyPlan). Measured as the user waits, the events the window system would give
 // handled and the window painted after them: a move of the mouse over the plan with
-// everything selected; selecting everything ("Vybrat vše"), pressing on an element,
+// everything selected, and the first such move after selecting everything; selecting everything ("Vybrat vše"), pressing on an element,
 // dragging in four steps and releasing, with the undo step; taking that drag back
 // ("Zpět"); each at 50,000 to 200,000 elements. Then a project of 100,000 elements
 // opened in a program just started, in a process of its own for every run, on an idle
@@ -203,6 +203,26 @@ void PohybMysiVseVybrano(benchmark::State& state) {
   }
 }
 
+// The first move of the mouse after everything was selected through the command: what
+// the selection keeps for the mouse is not there yet.
+void PrvniPohybPoVyberuVseho(benchmark::State& state) {
+  tPlanVHlavnimOkne plan(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    Akce("aVybratNic").trigger();
+    DokonciUdalosti();
+    Akce("aVybratVse").trigger();
+    DokonciUdalosti();
+    if (plan.Projekt->Vyber->GetCount() != state.range(0)) {
+      state.SkipWithError("not all selected");
+      break;
+    }
+    state.ResumeTiming();
+    plan.Pohni();
+    DokonciUdalosti();
+  }
+}
+
 // The tool bars brought into agreement with everything selected, as after every change.
 void StavOvladacuVseVybrano(benchmark::State& state) {
   tPlanVHlavnimOkne plan(static_cast<int>(state.range(0)));
@@ -341,6 +361,7 @@ void Velikosti(benchmark::internal::Benchmark* b) {
 }  // namespace
 
 BENCHMARK(PohybMysiVseVybrano)->Apply(Velikosti)->Iterations(50);
+BENCHMARK(PrvniPohybPoVyberuVseho)->Apply(Velikosti)->Iterations(10);
 BENCHMARK(StavOvladacuVseVybrano)->Apply(Velikosti)->Iterations(20);
 BENCHMARK(TazeniVseho)->Apply(Velikosti)->Iterations(3);
 BENCHMARK(ZpetTazeni)->Apply(Velikosti)->Iterations(3);
