@@ -101,7 +101,8 @@ QAction& Akce(const char* aJmeno) {
 // A new project in the main window with the plan of aPocet elements, and its plan window.
 class tPlanVHlavnimOkne {
 public:
-  explicit tPlanVHlavnimOkne(int aPocet) {
+  // aCely: the whole plan in view, as it is after it was made; else a twenty-fifth.
+  explicit tPlanVHlavnimOkne(int aPocet, bool aCely = false) {
     gHlavni->NovyProjekt();
     Okno = dynamic_cast<TZobrazeniForm*>(gHlavni->AktivniOkno());
     if (!Okno) std::abort();
@@ -111,10 +112,12 @@ public:
     NaplnPlan(*Projekt, *Okno, aPocet, 0);
     // The user works on a part of it at the standard scale: a twenty-fifth shows, in the
     // middle.
-    const tPlatno& k = *Okno->Platno();
-    const Double stredX = (k.LimX1 + k.LimX2) / 2, stredY = (k.LimY1 + k.LimY2) / 2;
-    Okno->NastavMeritko(100);
-    Okno->PosunZobrazeni(stredX - (k.LimX1 + k.LimX2) / 2, stredY - (k.LimY1 + k.LimY2) / 2);
+    if (!aCely) {
+      const tPlatno& k = *Okno->Platno();
+      const Double stredX = (k.LimX1 + k.LimX2) / 2, stredY = (k.LimY1 + k.LimY2) / 2;
+      Okno->NastavMeritko(100);
+      Okno->PosunZobrazeni(stredX - (k.LimX1 + k.LimX2) / 2, stredY - (k.LimY1 + k.LimY2) / 2);
+    }
     Projekt->VymazUndoRedo();
     // The commands that made the elements would have brought the menus up to date.
     gHlavni->UpravMenu();
@@ -220,6 +223,42 @@ void PrvniPohybPoVyberuVseho(benchmark::State& state) {
     state.ResumeTiming();
     plan.Pohni();
     DokonciUdalosti();
+  }
+}
+
+// "Vybrat vše" with the whole plan in view, painted.
+void VyberVsehoCelyPlan(benchmark::State& state) {
+  tPlanVHlavnimOkne plan(static_cast<int>(state.range(0)), true);
+  for (auto _ : state) {
+    Akce("aVybratVse").trigger();
+    DokonciUdalosti();
+    state.PauseTiming();
+    Akce("aVybratNic").trigger();
+    DokonciUdalosti();
+    state.ResumeTiming();
+  }
+}
+
+// Everything selected and deleted, painted.
+void OdstraneniVseho(benchmark::State& state) {
+  tPlanVHlavnimOkne plan(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    Akce("aVybratVse").trigger();
+    DokonciUdalosti();
+    state.ResumeTiming();
+    Akce("aOdstranit").trigger();
+    DokonciUdalosti();
+    state.PauseTiming();
+    if (plan.Projekt->VsechnyPrvky->GetCount() != 0) {
+      state.SkipWithError("not deleted");
+      break;
+    }
+    Akce("aUndo").trigger();
+    Akce("aVybratNic").trigger();
+    plan.Projekt->VymazUndoRedo();
+    DokonciUdalosti();
+    state.ResumeTiming();
   }
 }
 
@@ -362,6 +401,8 @@ void Velikosti(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(PohybMysiVseVybrano)->Apply(Velikosti)->Iterations(50);
 BENCHMARK(PrvniPohybPoVyberuVseho)->Apply(Velikosti)->Iterations(10);
+BENCHMARK(VyberVsehoCelyPlan)->Apply(Velikosti)->Iterations(5);
+BENCHMARK(OdstraneniVseho)->Apply(Velikosti)->Iterations(3);
 BENCHMARK(StavOvladacuVseVybrano)->Apply(Velikosti)->Iterations(20);
 BENCHMARK(TazeniVseho)->Apply(Velikosti)->Iterations(3);
 BENCHMARK(ZpetTazeni)->Apply(Velikosti)->Iterations(3);
