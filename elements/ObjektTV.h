@@ -121,6 +121,10 @@ public:
   iDokumentPrvku* DejProjekt() const;
   // Sets Sel and notes the change for the spatial indexes; assign Sel only through it.
   void Select(tPlatno* Kde, Boolean aSelect);
+  // How many times the element was recorded as changed (ZmenyPrvku counts them): what an
+  // index took of its shape still holds while this and its position stay.
+  uint32_t PocetZmen() const { return fPocetZmen; }
+  void ZapocitejZmenu() const { ++fPocetZmen; }
 
   std::unique_ptr<tObjektTvTmpData> DocasnaData;
   SmallInt Vrstva = 0;
@@ -290,6 +294,7 @@ private:
   Integer fIdPrvku = 0;
   iSeznamPrvku* fRodic = nullptr;
   tZnamaPlocha fPlocha;
+  mutable uint32_t fPocetZmen = 0;
 };
 
 // Finds A0..A5 by its size in 0.0001 mm; -1 when none matches (aNaSirku then untouched).

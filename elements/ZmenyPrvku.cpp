@@ -1,5 +1,7 @@
 #include "elements/ZmenyPrvku.h"
 
+#include "elements/ObjektTV.h"
+
 #include <mutex>
 #include <vector>
 
@@ -8,12 +10,26 @@ namespace {
 // Half a megabyte of pointers, then the record starts again.
 constexpr size_t NejvyseZaznamu = 1 << 16;
 
-struct tZaznam {
-  std::mutex Zamek;
+// One of the two records: of changes, of selecting and deselecting.
+struct tRada {
   std::vector<const tObjektTV*> Prvky;
   // The position of Prvky[0].
   ZmenyPrvku::tPozice Zacatek = 0;
-  uint64_t Oznaceni = 0;
+
+  void Pripis(const tObjektTV* aPrvek) {
+    if (Prvky.size() >= NejvyseZaznamu) {
+      Zacatek += Prvky.size();
+      Prvky.clear();
+    }
+    Prvky.push_back(aPrvek);
+  }
+  ZmenyPrvku::tPozice Konec() const { return Zacatek + Prvky.size(); }
+};
+
+struct tZaznam {
+  std::mutex Zamek;
+  tRada Zmeny, Oznaceni;
+  uint64_t PocetOznaceni = 0;
   uint64_t ZmenyTvaru = 0;
 };
 
@@ -30,23 +46,12 @@ auto SeZaznamem(F aCo) {
   return aCo(z);
 }
 
-// With the record locked.
-void Pripis(tZaznam& z, const tObjektTV* aPrvek) {
-  if (z.Prvky.size() >= NejvyseZaznamu) {
-    z.Zacatek += z.Prvky.size();
-    z.Prvky.clear();
-  }
-  z.Prvky.push_back(aPrvek);
-}
-
-// What the thread's open batch holds: of more elements than the record keeps, the last
-// ones, as the record would keep them.
-struct tDrzene {
-  Boolean Otevrena = false;
+// What the thread's open batch holds of one record: of more elements than the record
+// keeps, the last ones, as the record would keep them.
+struct tDrzenaRada {
   std::vector<const tObjektTV*> Prvky;
   // How many came before those, dropped.
   uint64_t Vypustene = 0;
-  uint64_t Oznaceni = 0;
 
   void Pridej(const tObjektTV* aPrvek) {
     if (Prvky.size() >= NejvyseZaznamu) {
@@ -55,24 +60,50 @@ struct tDrzene {
     }
     Prvky.push_back(aPrvek);
   }
+  // With the record locked.
+  void Vloz(tRada& aRada) {
+    if (Vypustene > 0) {
+      // Readers behind the dropped ones are told that they missed some.
+      aRada.Zacatek += aRada.Prvky.size() + Vypustene;
+      aRada.Prvky.clear();
+    }
+    for (const tObjektTV* p : Prvky) aRada.Pripis(p);
+    Prvky.clear();
+    Vypustene = 0;
+  }
+};
+
+struct tDrzene {
+  Boolean Otevrena = false;
+  tDrzenaRada Zmeny, Oznaceni;
+  uint64_t PocetOznaceni = 0;
 };
 thread_local tDrzene gDrzene;
 
 // Enters what the thread's batch holds.
 void Vloz() {
-  if (gDrzene.Prvky.empty()) return;
+  if (gDrzene.Zmeny.Prvky.empty() && gDrzene.Oznaceni.Prvky.empty()) return;
   SeZaznamem([](tZaznam& z) {
-    if (gDrzene.Vypustene > 0) {
-      // Readers behind the dropped ones are told that they missed some.
-      z.Zacatek += z.Prvky.size() + gDrzene.Vypustene;
-      z.Prvky.clear();
-    }
-    for (const tObjektTV* p : gDrzene.Prvky) Pripis(z, p);
-    z.Oznaceni += gDrzene.Oznaceni;
+    gDrzene.Zmeny.Vloz(z.Zmeny);
+    gDrzene.Oznaceni.Vloz(z.Oznaceni);
+    z.PocetOznaceni += gDrzene.PocetOznaceni;
   });
-  gDrzene.Prvky.clear();
-  gDrzene.Vypustene = 0;
-  gDrzene.Oznaceni = 0;
+  gDrzene.PocetOznaceni = 0;
+}
+
+Boolean PrectiRadu(tRada tZaznam::*aRada, ZmenyPrvku::tPozice& aOd, std::vector<const tObjektTV*>& aKam) {
+  Vloz();
+  tZaznam& z = Zaznam();
+  const std::lock_guard zamek(z.Zamek);
+  const tRada& r = z.*aRada;
+  const ZmenyPrvku::tPozice konec = r.Konec();
+  if (aOd < r.Zacatek || aOd > konec) {
+    aOd = konec;
+    return false;
+  }
+  aKam.insert(aKam.end(), r.Prvky.begin() + static_cast<std::ptrdiff_t>(aOd - r.Zacatek), r.Prvky.end());
+  aOd = konec;
+  return true;
 }
 
 }  // namespace
@@ -80,23 +111,24 @@ void Vloz() {
 namespace ZmenyPrvku {
 
 void Zaznamenej(const tObjektTV* aPrvek) {
+  if (aPrvek) aPrvek->ZapocitejZmenu();
   if (gDrzene.Otevrena) {
-    gDrzene.Pridej(aPrvek);
+    gDrzene.Zmeny.Pridej(aPrvek);
     return;
   }
-  SeZaznamem([aPrvek](tZaznam& z) { Pripis(z, aPrvek); });
+  SeZaznamem([aPrvek](tZaznam& z) { z.Zmeny.Pripis(aPrvek); });
 }
 
 // Selecting everything passes here once per element: the record is locked once.
 void ZaznamenejOznaceni(const tObjektTV* aPrvek) {
   if (gDrzene.Otevrena) {
-    gDrzene.Pridej(aPrvek);
-    ++gDrzene.Oznaceni;
+    gDrzene.Oznaceni.Pridej(aPrvek);
+    ++gDrzene.PocetOznaceni;
     return;
   }
   SeZaznamem([aPrvek](tZaznam& z) {
-    Pripis(z, aPrvek);
-    ++z.Oznaceni;
+    z.Oznaceni.Pripis(aPrvek);
+    ++z.PocetOznaceni;
   });
 }
 
@@ -110,7 +142,7 @@ tDavka::~tDavka() {
 
 uint64_t PocetOznaceni() {
   Vloz();
-  return SeZaznamem([](const tZaznam& z) { return z.Oznaceni; });
+  return SeZaznamem([](const tZaznam& z) { return z.PocetOznaceni; });
 }
 
 void ZaznamenejZmenyTvaru() {
@@ -123,21 +155,18 @@ uint64_t PocetZmenTvaru() {
 
 tPozice Konec() {
   Vloz();
-  return SeZaznamem([](const tZaznam& z) { return z.Zacatek + z.Prvky.size(); });
+  return SeZaznamem([](const tZaznam& z) { return z.Zmeny.Konec(); });
 }
 
-Boolean Precti(tPozice& aOd, std::vector<const tObjektTV*>& aKam) {
+tPozice KonecOznaceni() {
   Vloz();
-  tZaznam& z = Zaznam();
-  const std::lock_guard zamek(z.Zamek);
-  const tPozice konec = z.Zacatek + z.Prvky.size();
-  if (aOd < z.Zacatek || aOd > konec) {
-    aOd = konec;
-    return false;
-  }
-  aKam.insert(aKam.end(), z.Prvky.begin() + static_cast<std::ptrdiff_t>(aOd - z.Zacatek), z.Prvky.end());
-  aOd = konec;
-  return true;
+  return SeZaznamem([](const tZaznam& z) { return z.Oznaceni.Konec(); });
+}
+
+Boolean Precti(tPozice& aOd, std::vector<const tObjektTV*>& aKam) { return PrectiRadu(&tZaznam::Zmeny, aOd, aKam); }
+
+Boolean PrectiOznaceni(tPozice& aOd, std::vector<const tObjektTV*>& aKam) {
+  return PrectiRadu(&tZaznam::Oznaceni, aOd, aKam);
 }
 
 }  // namespace ZmenyPrvku

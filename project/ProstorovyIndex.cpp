@@ -86,17 +86,12 @@ void tProstorovyIndex::Zaznamenej(tObjektTV& aPrvek, tZaznam& aZaznam) const {
   aZaznam.Prvek = &aPrvek;
   aZaznam.X = aPrvek.GetX();
   aZaznam.Y = aPrvek.GetY();
+  aZaznam.U = aPrvek.GetU();
+  aZaznam.PocetZmen = aPrvek.PocetZmen();
   aZaznam.Umisteni = umMimoStrom;
+  aZaznam.BezKresby = fObsah == tObsah::Uchopy || (fObsah == tObsah::KresbaAUchopy && aPrvek.Sel);
   tObdelnik& o = aZaznam.Obdelnik;
-  if (fUchopy) {
-    if (!BoxVrcholu(aPrvek, o.x1, o.y1, o.x2, o.y2)) {
-      aZaznam.Umisteni = umBezBodu;
-      return;
-    }
-    // The vertices are placed as the measuring places them, rounding aside.
-    const Double m = std::max({std::fabs(o.x1), std::fabs(o.y1), std::fabs(o.x2), std::fabs(o.y2), 1.0}) * 1e-6;
-    o = {o.x1 - m, o.y1 - m, o.x2 + m, o.y2 + m};
-  } else {
+  if (!aZaznam.BezKresby) {
     if (aPrvek.BBox2DState == bbsNull) aPrvek.PripravBBox2D();
     aZaznam.Box = aPrvek.BBox2D;
     aZaznam.Stav = aPrvek.BBox2DState;
@@ -109,6 +104,20 @@ void tProstorovyIndex::Zaznamenej(tObjektTV& aPrvek, tZaznam& aZaznam) const {
     o = {std::min({b.x1 - m, ob.x1, ob.x2}), std::min({b.y1 - m, ob.y1, ob.y2}), std::max({b.x2 + m, ob.x1, ob.x2}),
          std::max({b.y2 + m, ob.y1, ob.y2})};
   }
+  if (SUchopy()) {
+    tObdelnik v{};
+    if (BoxVrcholu(aPrvek, v.x1, v.y1, v.x2, v.y2)) {
+      // The vertices are placed as the measuring places them, rounding aside.
+      const Double m = std::max({std::fabs(v.x1), std::fabs(v.y1), std::fabs(v.x2), std::fabs(v.y2), 1.0}) * 1e-6;
+      v = {v.x1 - m, v.y1 - m, v.x2 + m, v.y2 + m};
+      o = aZaznam.BezKresby ? v
+                            : tObdelnik{std::min(o.x1, v.x1), std::min(o.y1, v.y1), std::max(o.x2, v.x2),
+                                        std::max(o.y2, v.y2)};
+    } else if (aZaznam.BezKresby) {
+      aZaznam.Umisteni = umBezBodu;
+      return;
+    }
+  }
   if (std::isfinite(o.x1) && std::isfinite(o.y1) && std::isfinite(o.x2) && std::isfinite(o.y2) && o.x1 <= o.x2 &&
       o.y1 <= o.y2)
     aZaznam.Umisteni = umVeStromu;
@@ -116,11 +125,16 @@ void tProstorovyIndex::Zaznamenej(tObjektTV& aPrvek, tZaznam& aZaznam) const {
 
 Boolean tProstorovyIndex::Odpovida(tObjektTV& aPrvek, const tZaznam& aZaznam) const {
   if (aPrvek.GetX() != aZaznam.X || aPrvek.GetY() != aZaznam.Y) return false;
-  if (fUchopy) {
+  if (SUchopy()) {
     tZaznam novy;
     Zaznamenej(aPrvek, novy);
     const tObdelnik &a = novy.Obdelnik, &b = aZaznam.Obdelnik;
-    return novy.Umisteni == aZaznam.Umisteni &&
+    const Boolean stejnaKresba = novy.BezKresby || (novy.Stav == aZaznam.Stav && novy.Box.x1 == aZaznam.Box.x1 &&
+                                                    novy.Box.y1 == aZaznam.Box.y1 && novy.Box.x2 == aZaznam.Box.x2 &&
+                                                    novy.Box.y2 == aZaznam.Box.y2);
+    const Boolean jeVeStromu = aZaznam.Umisteni == umVeStromu || aZaznam.Umisteni == umCekaNaStrom;
+    return novy.BezKresby == aZaznam.BezKresby && stejnaKresba &&
+           (novy.Umisteni == umVeStromu) == jeVeStromu && (novy.Umisteni == umBezBodu) == (aZaznam.Umisteni == umBezBodu) &&
            (novy.Umisteni != umVeStromu || (a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2));
   }
   if (aPrvek.BBox2DState == bbsNull) aPrvek.PripravBBox2D();
@@ -129,44 +143,89 @@ Boolean tProstorovyIndex::Odpovida(tObjektTV& aPrvek, const tZaznam& aZaznam) co
          b.x2 == aZaznam.Box.x2 && b.y2 == aZaznam.Box.y2;
 }
 
+Boolean tProstorovyIndex::Plati(tObjektTV& aPrvek, const tZaznam& aZaznam) const {
+  // The drawing of a deselected element counts again.
+  if (fObsah == tObsah::KresbaAUchopy && aZaznam.BezKresby && !aPrvek.Sel) return false;
+  if (aPrvek.PocetZmen() == aZaznam.PocetZmen && aPrvek.GetX() == aZaznam.X && aPrvek.GetY() == aZaznam.Y &&
+      aPrvek.GetU() == aZaznam.U)
+    return true;
+  // A changed selected element is taken in again by its vertices, which costs less than
+  // comparing its drawing.
+  if (fObsah == tObsah::KresbaAUchopy && aPrvek.Sel) return false;
+  return Odpovida(aPrvek, aZaznam);
+}
+
 Boolean tProstorovyIndex::TestovanVzdy(const tObjektTV& aPrvek, const tZaznam& aZaznam) const {
-  if (aZaznam.Umisteni == umMimoStrom || aZaznam.Umisteni == umZmeneny) return true;
+  if (aZaznam.Umisteni == umMimoStrom || aZaznam.Umisteni == umZmeneny || aZaznam.Umisteni == umCekaNaStrom)
+    return true;
   // A selected element is tested anyway by the drawing's index; whatever a drag did to it
   // shows once it is deselected, so dragging a large selection never rebuilds the tree.
-  return !fUchopy && aPrvek.Sel;
+  return fObsah != tObsah::Uchopy && aPrvek.Sel;
+}
+
+void tProstorovyIndex::NastavUmisteni(tZaznam& aZaznam, tUmisteni aUmisteni) {
+  fPocetZmenenych += static_cast<Integer>(aUmisteni == umZmeneny) - static_cast<Integer>(aZaznam.Umisteni == umZmeneny);
+  fPocetCekajicich +=
+      static_cast<Integer>(aUmisteni == umCekaNaStrom) - static_cast<Integer>(aZaznam.Umisteni == umCekaNaStrom);
+  aZaznam.Umisteni = aUmisteni;
+}
+
+void tProstorovyIndex::ZaradCekajici() {
+  for (tZaznam& z : fZaznamy)
+    if (z.Umisteni == umCekaNaStrom) z.Umisteni = umVeStromu;
+  fPocetCekajicich = 0;
+  std::erase_if(fMimoStrom, [this](Integer i) { return fZaznamy[static_cast<size_t>(i)].Umisteni == umVeStromu; });
+  PostavStromZeZaznamu();
+}
+
+void tProstorovyIndex::Zarad(Integer aPozice, Boolean aVzdy, Boolean aMimoStrom) {
+  const auto zarad = [aPozice](std::vector<Integer>& v, Boolean aAno) {
+    const auto misto = std::lower_bound(v.begin(), v.end(), aPozice);
+    const Boolean uvnitr = misto != v.end() && *misto == aPozice;
+    if (aAno && !uvnitr) v.insert(misto, aPozice);
+    if (!aAno && uvnitr) v.erase(misto);
+  };
+  zarad(fVzdy, aVzdy);
+  if (fObsah == tObsah::KresbaAUchopy) zarad(fMimoStrom, aMimoStrom);
 }
 
 void tProstorovyIndex::Sestav(const std::vector<tObjektTV*>& aPrvky) {
   ++fPocetSestaveni;
   fPrecteno = ZmenyPrvku::Konec();
+  fPrectenoOznaceni = ZmenyPrvku::KonecOznaceni();
   // Elements that stay as they were keep their boxes: a deletion does not make every
   // element measure itself again. The box of the handles costs no more to make than to
   // check.
   tPlochaTabulka<const tObjektTV*, const tZaznam*> puvodni;
-  if (!fUchopy) {
+  if (fObsah != tObsah::Uchopy) {
     puvodni.Vycisti(fZaznamy.size());
     for (const tZaznam& z : fZaznamy)
-      if (z.Prvek && z.Umisteni == umVeStromu) puvodni.Vloz(z.Prvek, &z);
+      if (z.Prvek && (z.Umisteni == umVeStromu || z.Umisteni == umCekaNaStrom || z.Umisteni == umBezBodu))
+        puvodni.Vloz(z.Prvek, &z);
   }
   // The handles' records are made anew in the place of the old ones, whose memory stays.
   std::vector<tZaznam> zaznamy;
-  std::vector<tZaznam>& nove = fUchopy ? fZaznamy : zaznamy;
+  std::vector<tZaznam>& nove = fObsah == tObsah::Uchopy ? fZaznamy : zaznamy;
   nove.resize(aPrvky.size());
-  fPocetZmenenych = 0;
+  fPocetZmenenych = fPocetCekajicich = 0;
   fVzdy.clear();
+  fMimoStrom.clear();
   for (size_t i = 0; i < aPrvky.size(); ++i) {
     tZaznam& z = nove[i];
     tObjektTV* p = aPrvky[i];
     z = {};
     if (!p) continue;
     const tZaznam* const* stary = puvodni.Prazdna() ? nullptr : puvodni.Najdi(p);
-    if (stary && Odpovida(*p, **stary))
+    if (stary && Plati(*p, **stary)) {
       z = **stary;
-    else
+      if (z.Umisteni == umCekaNaStrom) z.Umisteni = umVeStromu;
+    } else {
       Zaznamenej(*p, z);
+    }
     if (TestovanVzdy(*p, z)) fVzdy.push_back(static_cast<Integer>(i));
+    if (fObsah == tObsah::KresbaAUchopy && z.Umisteni == umMimoStrom) fMimoStrom.push_back(static_cast<Integer>(i));
   }
-  if (!fUchopy) fZaznamy = std::move(zaznamy);
+  if (fObsah != tObsah::Uchopy) fZaznamy = std::move(zaznamy);
   fSeznam.assign(aPrvky.begin(), aPrvky.end());
   fPozice.Vycisti(0);
   fDvojiPozice = false;
@@ -186,17 +245,18 @@ Boolean tProstorovyIndex::OdeberOdebrane(const std::vector<tObjektTV*>& aPrvky) 
   // The places only fall, so the records move down in place.
   for (size_t j = 0; j < m; ++j) {
     if (nove[j] < 0) {
-      if (fZaznamy[j].Prvek && fZaznamy[j].Umisteni == umZmeneny) --fPocetZmenenych;
+      if (fZaznamy[j].Prvek) NastavUmisteni(fZaznamy[j], umMimoStrom);
     } else if (static_cast<size_t>(nove[j]) != j) {
       fZaznamy[static_cast<size_t>(nove[j])] = fZaznamy[j];
     }
   }
   fZaznamy.resize(zustalo);
   fSeznam.assign(aPrvky.begin(), aPrvky.begin() + static_cast<std::ptrdiff_t>(zustalo));
-  std::erase_if(fVzdy, [&](Integer& i) {
-    i = nove[static_cast<size_t>(i)];
-    return i < 0;
-  });
+  for (std::vector<Integer>* vzdy : {&fVzdy, &fMimoStrom})
+    std::erase_if(*vzdy, [&](Integer& i) {
+      i = nove[static_cast<size_t>(i)];
+      return i < 0;
+    });
   fPozice.Vycisti(0);
   fDvojiPozice = false;
   if (fKonceUrovni.empty()) return true;
@@ -274,7 +334,7 @@ void tProstorovyIndex::PostavStromZeZaznamu() {
   }
 }
 
-void tProstorovyIndex::Aktualizuj(const std::vector<tObjektTV*>& aPrvky) {
+void tProstorovyIndex::Aktualizuj(const std::vector<tObjektTV*>& aPrvky, Boolean aSOznacenim) {
   const size_t n = aPrvky.size();
   const Boolean stejnyZacatek =
       fPocetSestaveni > 0 && n >= fSeznam.size() && std::equal(fSeznam.begin(), fSeznam.end(), aPrvky.begin());
@@ -288,37 +348,49 @@ void tProstorovyIndex::Aktualizuj(const std::vector<tObjektTV*>& aPrvky) {
     fZaznamy.resize(n);
     fSeznam.insert(fSeznam.end(), aPrvky.begin() + static_cast<std::ptrdiff_t>(m), aPrvky.end());
     for (size_t i = m; i < n; ++i) {
+      fZaznamy[i] = {};
       fZaznamy[i].Prvek = aPrvky[i];
-      fZaznamy[i].Umisteni = umZmeneny;
       if (!aPrvky[i]) continue;
-      ++fPocetZmenenych;
+      NastavUmisteni(fZaznamy[i], umZmeneny);
       fVzdy.push_back(static_cast<Integer>(i));
+      if (fObsah == tObsah::KresbaAUchopy) fMimoStrom.push_back(static_cast<Integer>(i));
       if (!fPozice.Prazdna() && !fPozice.Vloz(aPrvky[i], i)) fDvojiPozice = true;
     }
   }
-  const auto prilisZmenenych = [&] {
-    return fPocetZmenenych > std::max(NejvyseZmenenych, static_cast<Integer>(n / ZmenenychNaPrvky));
+  const auto prilis = [&](Integer aPocet) {
+    return aPocet > std::max(NejvyseZmenenych, static_cast<Integer>(n / ZmenenychNaPrvky));
   };
-  std::vector<size_t> zmenene;
-  if (PoziceZmenenych(zmenene)) {
-    for (size_t i : zmenene) {
-      Prover(*aPrvky[i], i);
-      // The rest is looked at by the build.
-      if (prilisZmenenych()) break;
+  // The handles do not depend on what is selected.
+  for (const Boolean oznacene : {false, true}) {
+    if (oznacene && (!aSOznacenim || fObsah == tObsah::Uchopy)) break;
+    std::vector<size_t> zmenene;
+    if (PoziceZmenenych(oznacene, zmenene)) {
+      for (size_t i : zmenene) {
+        Prover(*aPrvky[i], i);
+        // The rest is looked at by the build.
+        if (prilis(fPocetZmenenych)) break;
+      }
+    } else if (fObsah == tObsah::Uchopy) {
+      // Checking every handle box costs as much as making the index anew.
+      Sestav(aPrvky);
+      return;
+    } else {
+      ProverVse(aPrvky);
     }
-  } else if (fUchopy) {
-    // Checking every handle box costs as much as making the index anew.
-    Sestav(aPrvky);
-    return;
-  } else {
-    ProverVse(aPrvky);
+    if (prilis(fPocetZmenenych)) break;
   }
-  if (prilisZmenenych()) Sestav(aPrvky);
+  if (prilis(fPocetZmenenych))
+    Sestav(aPrvky);
+  else if (prilis(fPocetZmenenych + fPocetCekajicich))
+    // Elements taken in again (a large selection dragged): their records hold, only the
+    // tree is made anew.
+    ZaradCekajici();
 }
 
-Boolean tProstorovyIndex::PoziceZmenenych(std::vector<size_t>& aKam) {
+Boolean tProstorovyIndex::PoziceZmenenych(Boolean aOznacene, std::vector<size_t>& aKam) {
   fZmenene.clear();
-  if (!ZmenyPrvku::Precti(fPrecteno, fZmenene)) return false;
+  if (!(aOznacene ? ZmenyPrvku::PrectiOznaceni(fPrectenoOznaceni, fZmenene) : ZmenyPrvku::Precti(fPrecteno, fZmenene)))
+    return false;
   if (fZmenene.empty()) return true;
   if (fPozice.Prazdna() && !fDvojiPozice) {
     fPozice.Vycisti(fSeznam.size());
@@ -334,6 +406,7 @@ Boolean tProstorovyIndex::PoziceZmenenych(std::vector<size_t>& aKam) {
 void tProstorovyIndex::ProverVse(const std::vector<tObjektTV*>& aPrvky) {
   const size_t n = aPrvky.size();
   fVzdy.clear();
+  fMimoStrom.clear();
   for (size_t i = 0; i < n; ++i) {
     // The elements lie all over the heap: fetching ahead hides most of the waiting.
     if (i + VzdalenostPredcteni < n) {
@@ -347,21 +420,38 @@ void tProstorovyIndex::ProverVse(const std::vector<tObjektTV*>& aPrvky) {
 
 void tProstorovyIndex::Prover(tObjektTV& aPrvek, size_t aIndex) {
   tZaznam& z = fZaznamy[aIndex];
-  if ((fUchopy || !aPrvek.Sel) && (z.Umisteni == umVeStromu || z.Umisteni == umBezBodu) && !Odpovida(aPrvek, z)) {
-    z.Umisteni = umZmeneny;
-    ++fPocetZmenenych;
+  // The drawing alone: a selected element is tested always and checked once deselected.
+  const Boolean zkontrolovat = fObsah != tObsah::Kresba || !aPrvek.Sel;
+  const Boolean zaznamenany = z.Umisteni == umVeStromu || z.Umisteni == umBezBodu || z.Umisteni == umCekaNaStrom;
+  if (zkontrolovat && zaznamenany && !Plati(aPrvek, z)) {
+    if (fObsah == tObsah::KresbaAUchopy && aPrvek.Sel) {
+      const tUmisteni bylo = z.Umisteni;
+      Zaznamenej(aPrvek, z);
+      const tUmisteni nove = z.Umisteni == umVeStromu ? umCekaNaStrom : z.Umisteni;
+      z.Umisteni = bylo;
+      NastavUmisteni(z, nove);
+    } else {
+      NastavUmisteni(z, umZmeneny);
+    }
+  } else if (zkontrolovat && zaznamenany) {
+    // The same shape: the count of changes catches up, so that it is not compared again.
+    z.PocetZmen = aPrvek.PocetZmen();
+    z.U = aPrvek.GetU();
   }
-  const Integer i = static_cast<Integer>(aIndex);
-  const auto misto = std::lower_bound(fVzdy.begin(), fVzdy.end(), i);
-  const Boolean uvnitr = misto != fVzdy.end() && *misto == i;
-  if (TestovanVzdy(aPrvek, z)) {
-    if (!uvnitr) fVzdy.insert(misto, i);
-  } else if (uvnitr) {
-    fVzdy.erase(misto);
-  }
+  const Boolean mimoStrom = z.Umisteni == umMimoStrom || z.Umisteni == umZmeneny || z.Umisteni == umCekaNaStrom;
+  Zarad(static_cast<Integer>(aIndex), TestovanVzdy(aPrvek, z), mimoStrom);
 }
 
 void tProstorovyIndex::Kandidati(Double x1, Double y1, Double x2, Double y2, std::vector<Integer>& aKam) const {
+  Kandidati(x1, y1, x2, y2, fVzdy, aKam);
+}
+
+void tProstorovyIndex::KandidatiUchopu(Double x1, Double y1, Double x2, Double y2, std::vector<Integer>& aKam) const {
+  Kandidati(x1, y1, x2, y2, fObsah == tObsah::KresbaAUchopy ? fMimoStrom : fVzdy, aKam);
+}
+
+void tProstorovyIndex::Kandidati(Double x1, Double y1, Double x2, Double y2, const std::vector<Integer>& aVzdy,
+                                 std::vector<Integer>& aKam) const {
   aKam.clear();
   if (!fUzly.empty()) {
     std::vector<std::pair<size_t, size_t>> zasobnik;
@@ -383,7 +473,7 @@ void tProstorovyIndex::Kandidati(Double x1, Double y1, Double x2, Double y2, std
     std::sort(aKam.begin(), aKam.end());
   }
   const size_t zStromu = aKam.size();
-  aKam.insert(aKam.end(), fVzdy.begin(), fVzdy.end());
+  aKam.insert(aKam.end(), aVzdy.begin(), aVzdy.end());
   std::inplace_merge(aKam.begin(), aKam.begin() + static_cast<std::ptrdiff_t>(zStromu), aKam.end());
   aKam.erase(std::unique(aKam.begin(), aKam.end()), aKam.end());
 }

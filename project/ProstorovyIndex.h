@@ -11,10 +11,10 @@
 //
 // Every query first compares the list with the one the index was built from (appended
 // elements join the always-tested ones, removed ones leave the tree's leaves, any other
-// change rebuilds it), then re-checks
-// the elements that said they changed (Changed) or were selected or deselected (Select)
-// since the last query, as ZmenyPrvku recorded them. An element that changes without
-// either is not seen: the drawing's culling by BBox2D relies on the same.
+// change rebuilds it), then re-checks the elements that said they changed (Changed) or
+// were selected or deselected (Select) since the last query, as ZmenyPrvku recorded
+// them. An element that changes without either is not seen: the drawing's culling by
+// BBox2D relies on the same.
 //
 // The index of the handles (Uchopy) serves the search for the vertex or outline of a
 // selected element under the mouse instead: each element stands in it by the box of its
@@ -23,6 +23,15 @@
 // find. Its elements are the selection's and stand in the tree like any other: a drag
 // moves them without telling and tells them all at its end, and nothing searches the
 // handles while it runs.
+//
+// The index of a drawing with its handles (KresbaAUchopy), the one a plan keeps, answers
+// both: each element stands in its tree by its drawing box and the box of its vertices
+// together, so that the handles of a selection of the plan are found without an index
+// of the selection's own. A selected element that changed is taken in again by its
+// vertices only (picking tests it anyway), and by its drawing too once it is deselected;
+// a drag of a large selection does not make every moved element measure its drawing.
+// An element whose change count (PocetZmen) and position stayed is not measured again,
+// so a walk after the record of changes overflowed (everything selected) stays cheap.
 #pragma once
 
 #include "core/PlochaTabulka.h"
@@ -36,14 +45,20 @@ class tObjektTV;
 
 class tProstorovyIndex {
 public:
-  explicit tProstorovyIndex(Boolean aUchopy = false) : fUchopy(aUchopy) {}
+  enum class tObsah : Byte { Kresba, KresbaAUchopy, Uchopy };
+  explicit tProstorovyIndex(tObsah aObsah = tObsah::Kresba) : fObsah(aObsah) {}
 
-  // Brings the index in step with the list's elements (nullptr entries are skipped).
-  void Aktualizuj(const std::vector<tObjektTV*>& aPrvky);
+  // Brings the index in step with the list's elements (nullptr entries are skipped);
+  // without aSOznacenim, only for KandidatiUchopu: what was selected or deselected since
+  // waits for the next full step.
+  void Aktualizuj(const std::vector<tObjektTV*>& aPrvky, Boolean aSOznacenim = true);
   // After Aktualizuj: the positions in the list, ascending and each once, of every
   // element whose stand-in box touches the rectangle (x1 <= x2, y1 <= y2), and of every
   // element that is always tested.
   void Kandidati(Double x1, Double y1, Double x2, Double y2, std::vector<Integer>& aKam) const;
+  // In an index of the drawing with handles, after Aktualizuj: the same for the search of
+  // handles, whatever is selected: every element whose vertices may lie in the rectangle.
+  void KandidatiUchopu(Double x1, Double y1, Double x2, Double y2, std::vector<Integer>& aKam) const;
 
   // After Aktualizuj: the squared distance from the point to the stand-in box of the
   // element at that position, which nothing the element measures its distance to comes
@@ -54,8 +69,9 @@ public:
   Integer PocetSestaveni() const { return fPocetSestaveni; }
 
 private:
-  // umBezBodu: in an index of the handles, an element without vertices.
-  enum tUmisteni : Byte { umVeStromu, umMimoStrom, umZmeneny, umBezBodu };
+  // umBezBodu: taken in by its vertices only, an element without any. umCekaNaStrom:
+  // taken in again, but not yet in the tree.
+  enum tUmisteni : Byte { umVeStromu, umMimoStrom, umZmeneny, umBezBodu, umCekaNaStrom };
   // What an element looked like when it was last taken in.
   struct tObdelnik {
     Double x1, y1, x2, y2;
@@ -64,8 +80,11 @@ private:
     const tObjektTV* Prvek = nullptr;
     tBoundingBox Box;
     tBoundingBoxState Stav = bbsNull;
-    Double X = 0, Y = 0;
+    Double X = 0, Y = 0, U = 0;
+    uint32_t PocetZmen = 0;
     tUmisteni Umisteni = umMimoStrom;
+    // Taken in by its vertices only: the element was selected.
+    Boolean BezKresby = false;
     // The element's stand-in box while it is in the tree.
     tObdelnik Obdelnik{};
   };
@@ -81,27 +100,42 @@ private:
   void ProverVse(const std::vector<tObjektTV*>& aPrvky);
   // Checks the element at aIndex and whether it is to be tested always.
   void Prover(tObjektTV& aPrvek, size_t aIndex);
-  // The positions of the elements that said they changed; false when the record of
-  // changes lost some, or the list holds an element twice.
-  Boolean PoziceZmenenych(std::vector<size_t>& aKam);
+  // Lists the position among those tested always, or takes it out.
+  void Zarad(Integer aPozice, Boolean aVzdy, Boolean aMimoStrom);
+  void NastavUmisteni(tZaznam& aZaznam, tUmisteni aUmisteni);
+  // Puts the records taken in again into a tree made anew.
+  void ZaradCekajici();
+  // The tree's candidates with the positions of aVzdy.
+  void Kandidati(Double x1, Double y1, Double x2, Double y2, const std::vector<Integer>& aVzdy,
+                 std::vector<Integer>& aKam) const;
+  // The positions of the elements that said they changed, or with aOznacene that were
+  // selected or deselected; false when the record lost some, or the list holds an
+  // element twice.
+  Boolean PoziceZmenenych(Boolean aOznacene, std::vector<size_t>& aKam);
   // Records the element as it is now and where it stands.
   void Zaznamenej(tObjektTV& aPrvek, tZaznam& aZaznam) const;
   Boolean Odpovida(tObjektTV& aPrvek, const tZaznam& aZaznam) const;
+  // Whether the record still describes the element as the index needs it now.
+  Boolean Plati(tObjektTV& aPrvek, const tZaznam& aZaznam) const;
   // Whether the element is tested by every query, not found through the tree.
   Boolean TestovanVzdy(const tObjektTV& aPrvek, const tZaznam& aZaznam) const;
 
-  Boolean fUchopy;
+  Boolean SUchopy() const { return fObsah != tObsah::Kresba; }
+
+  tObsah fObsah;
   std::vector<tZaznam> fZaznamy;
   // The list as it was at the last query.
   std::vector<const tObjektTV*> fSeznam;
   // Where each element stands in it, made when first needed after a build.
   tPlochaTabulka<const tObjektTV*, size_t> fPozice;
   Boolean fDvojiPozice = false;
-  ZmenyPrvku::tPozice fPrecteno = 0;
+  ZmenyPrvku::tPozice fPrecteno = 0, fPrectenoOznaceni = 0;
   std::vector<const tObjektTV*> fZmenene;
-  Integer fPocetZmenenych = 0;
-  // Positions tested by every query, ascending.
-  std::vector<Integer> fVzdy;
+  // Records of umZmeneny, and of umCekaNaStrom.
+  Integer fPocetZmenenych = 0, fPocetCekajicich = 0;
+  // Positions tested by every query, ascending; in an index of the drawing with handles,
+  // those tested by every search of handles: the ones the tree does not hold.
+  std::vector<Integer> fVzdy, fMimoStrom;
   // A packed tree: the leaves in curve order first, then each level of nodes, each
   // node covering up to KapacitaUzlu consecutive entries of the level below.
   std::vector<tObdelnik> fUzly;

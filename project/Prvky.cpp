@@ -372,13 +372,26 @@ void tPrvky::ChangedAll(Byte aTypZmeny, Double dx, Double dy) {
 }
 
 
-void tPrvky::PripravProstorovyIndex() const {
+void tPrvky::PripravProstorovyIndex() const { PripravProstorovyIndex(true); }
+
+void tPrvky::PripravProstorovyIndex(Boolean aSOznacenim) const {
   if (GetCount() < NejmensiSeznamSIndexem) {
     fProstorovyIndex.reset();
     return;
   }
-  if (!fProstorovyIndex) fProstorovyIndex = std::make_unique<tProstorovyIndex>();
-  fProstorovyIndex->Aktualizuj(fPolozky);
+  // With the boxes of the vertices: the handles of a selection of the list are found
+  // through it.
+  if (!fProstorovyIndex) fProstorovyIndex = std::make_unique<tProstorovyIndex>(tProstorovyIndex::tObsah::KresbaAUchopy);
+  fProstorovyIndex->Aktualizuj(fPolozky, aSOznacenim);
+}
+
+Boolean tPrvky::DejKandidatyUchopuZIndexu(Double x1, Double y1, Double x2, Double y2, std::vector<Integer>& aKam) const {
+  // Selecting everything or nothing before does not count for the handles.
+  PripravProstorovyIndex(false);
+  if (!fProstorovyIndex) return false;
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return false;
+  fProstorovyIndex->KandidatiUchopu(x1, y1, x2, y2, aKam);
+  return true;
 }
 
 Boolean tPrvky::DejKandidaty(Double x1, Double y1, Double x2, Double y2, std::vector<Integer>& aKam) const {

@@ -184,6 +184,11 @@ public:
   // Builds the index that picking and rectangle selection use for a large list, or brings
   // it in step; done with an opened plan, so that the first pick does not wait for it.
   void PripravProstorovyIndex() const;
+  // Through that index: the positions, ascending, of the elements whose vertices may lie
+  // in the rectangle (x1 <= x2, y1 <= y2), selected or not; false for a small list.
+  Boolean DejKandidatyUchopuZIndexu(Double x1, Double y1, Double x2, Double y2, std::vector<Integer>& aKam) const;
+  // Changes whenever the list changes other than by appending.
+  uint64_t GeneraceSeznamu() const { return fGeneraceSeznamu; }
 
 protected:
   // The positions, ascending, of the elements whose vertices may lie in the rectangle
@@ -206,6 +211,8 @@ protected:
 private:
   struct tIndexDruhu;
   void ZapocitejId(const tObjektTV* aPrvek);
+  // Without aSOznacenim, in step only for the handles.
+  void PripravProstorovyIndex(Boolean aSOznacenim) const;
   // The positions of the elements that may lie in the rectangle, from the spatial index;
   // false when the list is walked whole instead (small lists, unusual numbers).
   Boolean DejKandidaty(Double x1, Double y1, Double x2, Double y2, std::vector<Integer>& aKam) const;

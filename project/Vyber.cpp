@@ -105,10 +105,49 @@ Boolean tVyber::DejKandidatyUchopu(Double x1, Double y1, Double x2, Double y2, s
     return false;
   }
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return false;
-  if (!fIndexUchopu) fIndexUchopu = std::make_unique<tProstorovyIndex>(true);
+  // Selecting everything or by a rectangle keeps the list's order: its index answers, and
+  // nothing is built for the selection.
+  const tPrvky* zdroj = nullptr;
+  if (const std::vector<Integer>* mista = MistaVeZdroji(zdroj)) {
+    std::vector<Integer> kandidati;
+    if (zdroj->DejKandidatyUchopuZIndexu(x1, y1, x2, y2, kandidati)) {
+      fIndexUchopu.reset();
+      aKam.clear();
+      for (const Integer i : kandidati)
+        if (const Integer j = static_cast<size_t>(i) < mista->size() ? (*mista)[static_cast<size_t>(i)] : -1; j >= 0)
+          aKam.push_back(j);
+      return true;
+    }
+  }
+  if (!fIndexUchopu) fIndexUchopu = std::make_unique<tProstorovyIndex>(tProstorovyIndex::tObsah::Uchopy);
   fIndexUchopu->Aktualizuj(fPolozky);
   fIndexUchopu->Kandidati(x1, y1, x2, y2, aKam);
   return true;
+}
+
+const std::vector<Integer>* tVyber::MistaVeZdroji(const tPrvky*& aZdroj) const {
+  aZdroj = nullptr;
+  const auto prvni = std::find_if(fPolozky.begin(), fPolozky.end(), [](const tObjektTV* p) { return p; });
+  if (prvni == fPolozky.end()) return nullptr;
+  aZdroj = dynamic_cast<const tPrvky*>((*prvni)->Rodic());
+  if (!aZdroj || aZdroj == this) return nullptr;
+  tMistaVeZdroji& m = fMista;
+  if (m.Zdroj != aZdroj || m.GeneraceZdroje != aZdroj->GeneraceSeznamu() || m.PocetZdroje != aZdroj->GetCount() ||
+      m.Generace != GeneraceSeznamu() || m.Pocet != GetCount()) {
+    m.Zdroj = aZdroj;
+    m.GeneraceZdroje = aZdroj->GeneraceSeznamu();
+    m.PocetZdroje = aZdroj->GetCount();
+    m.Generace = GeneraceSeznamu();
+    m.Pocet = GetCount();
+    // The selection in the list's order takes its elements one after another.
+    m.Mista.assign(static_cast<size_t>(m.PocetZdroje), -1);
+    size_t j = 0;
+    for (Integer i = 0; i < m.PocetZdroje && j < fPolozky.size(); ++i)
+      if (aZdroj->GetItem(i) == fPolozky[j]) m.Mista[static_cast<size_t>(i)] = static_cast<Integer>(j++);
+    m.VPoradi = j == fPolozky.size();
+    if (!m.VPoradi) m.Mista.clear();
+  }
+  return m.VPoradi ? &m.Mista : nullptr;
 }
 
 void tVyber::Pridano(tObjektTV* aPrvek) {

@@ -5,8 +5,10 @@
 // how many elements it holds of each kind, with plant data and with a hatching (counted
 // as elements come and go: a kind answers alike for its whole life), its total area and
 // common layer (computed once, then kept until the selection or one of its elements
-// changes, as the elements' Changed and the confirmed operations record it), and an
-// index of its elements' vertices for the vertex or outline under the mouse.
+// changes, as the elements' Changed and the confirmed operations record it), and how it
+// finds the vertex or outline under the mouse: through the index of the list its
+// elements belong to while it keeps that list's order (everything selected, a rectangle),
+// through an index of its own elements' vertices otherwise.
 #pragma once
 
 #include "core/PlochaTabulka.h"
@@ -59,6 +61,9 @@ private:
   void Srovnej() const;
   // Forgets the kept values when a selected element changed since the last look.
   void OverZmeny() const;
+  // The list the elements belong to, when the selection lists them in its order: for
+  // each of its places the place in the selection, or -1.
+  const std::vector<Integer>* MistaVeZdroji(const tPrvky*& aZdroj) const;
 
   // Fills fPocty when it is not kept.
   void PripravPocty() const;
@@ -79,4 +84,13 @@ private:
   mutable ZmenyPrvku::tPozice fPrecteno = 0;
   mutable std::vector<const tObjektTV*> fZmenene;
   mutable std::unique_ptr<tProstorovyIndex> fIndexUchopu;
+  // MistaVeZdroji, and the state of both lists it was made for.
+  struct tMistaVeZdroji {
+    const tPrvky* Zdroj = nullptr;
+    uint64_t GeneraceZdroje = 0, Generace = 0;
+    Integer PocetZdroje = -1, Pocet = -1;
+    Boolean VPoradi = false;
+    std::vector<Integer> Mista;
+  };
+  mutable tMistaVeZdroji fMista;
 };

@@ -5,8 +5,13 @@
 #include "app/MainForm.h"
 #include "app/ZobrazeniForm.h"
 #include "platform/ModalniBeh.h"
+#include "project/NastaveniProjektu.h"
+#include "project/Projekt.h"
 
 #include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
 
 #include <memory>
 
@@ -28,4 +33,32 @@ protected:
 
   std::unique_ptr<TMainForm> Hlavni;
   TZobrazeniForm* Plan = nullptr;
+};
+
+// The main window shown at a size of its own, its plan without snapping to the grid, as
+// the user draws in it with the mouse; the project's changes dropped at the end.
+class tKresbaVHlavnimOkne : public tHlavniOknoSPlanem {
+protected:
+  void SetUp() override {
+    tHlavniOknoSPlanem::SetUp();
+    Hlavni->resize(1200, 900);
+    Hlavni->show();
+    Plan->Projekt()->Rastr->Prichyt = false;
+  }
+  void TearDown() override {
+    Plan->Projekt()->SetZmeneno(false);
+    tHlavniOknoSPlanem::TearDown();
+  }
+  // The action as its menu item or key triggers it, with the menus brought up to date.
+  void Spust(const char* aAkce) const {
+    Hlavni->UpravMenu();
+    QAction* a = Hlavni->Akce(QLatin1String(aAkce));
+    ASSERT_TRUE(a && a->isEnabled()) << aAkce;
+    a->trigger();
+  }
+  QPoint Pixel(Double x, Double y) const {
+    Integer px = 0, py = 0;
+    Plan->ProjektNaPixel(x, y, px, py);
+    return {px, py};
+  }
 };

@@ -320,14 +320,11 @@ namespace {
 // A fence along three sides of a 20 x 10 m plot and a 3 x 3 m bed, both drawn the way
 // round whose outline has a negative area, a circle and a straight path, in the main
 // window's plan, for the area the information bar shows of what is selected.
-class PlochaOznacenych : public tHlavniOknoSPlanem {
+class PlochaOznacenych : public tKresbaVHlavnimOkne {
 protected:
   void SetUp() override {
-    tHlavniOknoSPlanem::SetUp();
-    Hlavni->resize(1200, 900);
-    Hlavni->show();
+    tKresbaVHlavnimOkne::SetUp();
     tProjekt& p = *Plan->Projekt();
-    p.Rastr->Prichyt = false;
     auto* plot = new tPlot(&p);
     plot->DejLomenouCaru(0).Vrcholy = {{0, 0, 0}, {20, 0, 0}, {20, 10, 0}, {0, 10, 0}};
     Pridej(plot, 0, 0);
@@ -348,21 +345,11 @@ protected:
     Spust("aZobrazitVybrane");
     Spust("aVybratNic");
   }
-  void TearDown() override {
-    Plan->Projekt()->SetZmeneno(false);
-    tHlavniOknoSPlanem::TearDown();
-  }
   void Pridej(tObjektTV* aPrvek, Double x, Double y) const {
     aPrvek->SetX(x);
     aPrvek->SetY(y);
     Boolean ok = false;
     Plan->Projekt()->PridejPrvek(*Plan->Projekt()->VsechnyPrvky, std::unique_ptr<tObjektTV>(aPrvek), true, ok);
-  }
-  void Spust(const char* aAkce) const {
-    Hlavni->UpravMenu();
-    QAction* a = Hlavni->Akce(QLatin1String(aAkce));
-    ASSERT_TRUE(a && a->isEnabled()) << aAkce;
-    a->trigger();
   }
   // The action's command with its dialog filled in and confirmed.
   template <class F, class V>
@@ -374,11 +361,6 @@ protected:
       QTest::mouseClick(f->btnOk, Qt::LeftButton);
     });
     Spust(aAkce);
-  }
-  QPoint Pixel(Double x, Double y) const {
-    Integer px = 0, py = 0;
-    Plan->ProjektNaPixel(x, y, px, py);
-    return {px, py};
   }
   // The right button selects the element under it alone.
   void Klikni(Double x, Double y) const { QTest::mouseClick(Plan->PaintBox, Qt::RightButton, {}, Pixel(x, y)); }

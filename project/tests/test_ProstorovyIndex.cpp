@@ -17,6 +17,7 @@ namespace {
 
 Integer PocetMereni = 0;
 Integer PocetDotazuNaPolohu = 0;
+Integer PocetDotazuNaVrcholy = 0;
 
 // A line of vertices around its position; its box is that of the vertices unless the
 // test takes it away, and it measures the distance to the nearest vertex or the position.
@@ -34,6 +35,10 @@ public:
   Double GetX() const override {
     ++PocetDotazuNaPolohu;
     return tTestovaciPrvek::GetX();
+  }
+  tBodCary DejBodCary(SmallInt cara, Integer poradi) const override {
+    ++PocetDotazuNaVrcholy;
+    return tTestovaciPrvek::DejBodCary(cara, poradi);
   }
   Double HowFar(Double ax, Double ay) override {
     ++PocetMereni;
@@ -311,6 +316,28 @@ TEST(ProstorovyIndex, ZmenyVDavceVidiPriHledaniIPoKonci) {
   }
 }
 
+// Everything selected, the vertex under the mouse comes from the index the list already
+// keeps: no element's vertices are read again but those near the place.
+TEST(ProstorovyIndex, VyberVsehoHledaUchopyVIndexuSeznamu) {
+  tNahodnyPlan plan(17, 0, 0);
+  NaplnSIndexem(plan);
+  tVyber vyber(static_cast<tProjekt*>(nullptr));
+  for (tObjektTV* p : plan.Seznam.DejPrvky()) {
+    p->Select(nullptr, true);
+    vyber.Add(p, false);
+  }
+  tPrvekIndexu* cil = plan.Nahodny();
+  while (cil->Vrcholy.empty()) cil = plan.Nahodny();
+  const tBod b = cil->DejAbsBodCary(0, 0);
+  Integer index = -1, bod = -1;
+  SmallInt cara = -1;
+  PocetDotazuNaVrcholy = 0;
+  ASSERT_TRUE(vyber.NAJDINEJBLIZSISUB(b.xx, b.yy, 0.01, 0, index, cara, bod, true));
+  EXPECT_LT(PocetDotazuNaVrcholy, 500);
+  const tBod nalezeny = vyber.GetItem(index)->DejAbsBodCary(cara, bod);
+  EXPECT_LT(std::hypot(nalezeny.xx - b.xx, nalezeny.yy - b.yy), 0.1);
+}
+
 // Deleting elements, a few or most of them, moves the others in the index: the next
 // search measures no element again and still finds what a walk over the list finds.
 TEST(ProstorovyIndex, PoSmazaniNemeriPrvkyZnovu) {
@@ -360,76 +387,128 @@ tKresleniKrivka* NahodnaKrivka(tNahodnyPlan& aPlan) {
 
 }  // namespace
 
-// The vertex and the line under the mouse among the elements of a large selection come
-// through the index of their handles: the same as a walk over the selection finds, after
-// drags that tell the elements only at their end and changes only a confirmed operation
-// tells.
+// The vertex and the line under the mouse among the elements of a large selection: the
+// same as a walk over the selection finds, after drags that tell the elements only at
+// their end, changes only a confirmed operation tells, deletions, and the selection made
+// again. A selection in the list's order (everything, a rectangle) is searched through
+// the list's index, one in an order of its own through an index of its own.
 TEST(ProstorovyIndex, UchopyVyberuJakoProchazeni) {
-  tNahodnyPlan plan(11, -743210.37, -1045678.91);
-  for (Integer i = 0; i < 3000; ++i)
-    plan.Seznam.Add(i % 2 ? static_cast<tObjektTV*>(NahodnaKrivka(plan)) : plan.Novy(), true);
-  tVyber vyber(static_cast<tProjekt*>(nullptr));
-  const auto oznac = [&](tObjektTV* p) {
-    if (p->Sel) return;
-    p->Select(nullptr, true);
-    vyber.Add(p, false);
-  };
-  // In an order of their own.
-  for (Integer i = 0; i < plan.Seznam.GetCount(); ++i)
-    if (plan.Cele(0, 3) != 0) oznac(plan.Seznam.GetItem((i * 7) % plan.Seznam.GetCount()));
-  for (Integer krok = 0; krok < 300; ++krok) {
-    switch (krok % 6) {
-      case 1: {
-        // A drag of the whole selection, told at its end.
-        const Double dx = plan.Cislo(-5, 5), dy = plan.Cislo(-5, 5);
-        for (tObjektTV* p : vyber.DejPrvky()) p->Move(p->GetX() + dx, p->GetY() + dy);
-        for (tObjektTV* p : vyber.DejPrvky()) p->Changed(chPresun, 0, 0);
-        break;
-      }
-      case 2: {
-        // A turn of a few of them, and a vertex changed as an operation does it,
-        // recorded only when the operation is confirmed.
-        tObjektTV* p = vyber.GetItem(plan.Cele(0, vyber.GetCount() - 1));
-        p->XXRotate(p->GetX() + 1, p->GetY(), plan.Cislo(-1, 1), false);
-        p->Changed(chRotace, 0, 0);
-        tObjektTV* q = vyber.GetItem(plan.Cele(0, vyber.GetCount() - 1));
-        if (q->DejPocetCar() > 0 && q->DejPocetBodu(0) > 0) {
-          tVrchol v = q->DejBodCary(0, 0).v;
-          v.xx += plan.Cislo(-20, 20);
-          q->ZmenBodCary(0, 0, {}, v);
-          ZmenyPrvku::Zaznamenej(q);
+  for (const Boolean poradiSeznamu : {false, true}) {
+    SCOPED_TRACE(poradiSeznamu ? "v pořadí seznamu" : "v pořadí vlastním");
+    tNahodnyPlan plan(11, -743210.37, -1045678.91);
+    for (Integer i = 0; i < 3000; ++i)
+      plan.Seznam.Add(i % 2 ? static_cast<tObjektTV*>(NahodnaKrivka(plan)) : plan.Novy(), true);
+    tVyber vyber(static_cast<tProjekt*>(nullptr));
+    const auto oznac = [&](tObjektTV* p) {
+      if (p->Sel) return;
+      p->Select(nullptr, true);
+      vyber.Add(p, false);
+    };
+    // Most of the list, as selecting everything but a locked layer leaves it.
+    const auto vyberVetsinu = [&] {
+      for (tObjektTV* p : vyber.DejPrvky()) p->Select(nullptr, false);
+      vyber.Clear();
+      for (Integer i = 0; i < plan.Seznam.GetCount(); ++i)
+        if (plan.Cele(0, 9) != 0) oznac(plan.Seznam.GetItem(i));
+    };
+    if (poradiSeznamu) {
+      vyberVetsinu();
+    } else {
+      for (Integer i = 0; i < plan.Seznam.GetCount(); ++i)
+        if (plan.Cele(0, 3) != 0) oznac(plan.Seznam.GetItem((i * 7) % plan.Seznam.GetCount()));
+    }
+    for (Integer krok = 0; krok < 300; ++krok) {
+      const tObjektTV* odznaceny = nullptr;
+      switch (krok % 6) {
+        case 1: {
+          // A drag of the whole selection, told at its end.
+          const Double dx = plan.Cislo(-5, 5), dy = plan.Cislo(-5, 5);
+          for (tObjektTV* p : vyber.DejPrvky()) p->Move(p->GetX() + dx, p->GetY() + dy);
+          for (tObjektTV* p : vyber.DejPrvky()) p->Changed(chPresun, 0, 0);
+          break;
         }
-        break;
+        case 2: {
+          // A turn of a few of them, and a vertex changed as an operation does it,
+          // recorded only when the operation is confirmed.
+          tObjektTV* p = vyber.GetItem(plan.Cele(0, vyber.GetCount() - 1));
+          p->XXRotate(p->GetX() + 1, p->GetY(), plan.Cislo(-1, 1), false);
+          p->Changed(chRotace, 0, 0);
+          tObjektTV* q = vyber.GetItem(plan.Cele(0, vyber.GetCount() - 1));
+          if (q->DejPocetCar() > 0 && q->DejPocetBodu(0) > 0) {
+            tVrchol v = q->DejBodCary(0, 0).v;
+            v.xx += plan.Cislo(-20, 20);
+            q->ZmenBodCary(0, 0, {}, v);
+            ZmenyPrvku::Zaznamenej(q);
+          }
+          break;
+        }
+        case 3: {
+          tObjektTV* p = vyber.GetItem(plan.Cele(0, vyber.GetCount() - 1));
+          p->Select(nullptr, false);
+          vyber.Remove(p);
+          odznaceny = p;
+          if (!poradiSeznamu) oznac(plan.Nahodny());
+          break;
+        }
+        case 4:
+          if (poradiSeznamu) {
+            // Deleted with its selection, and a new element appended selected (an undo).
+            tObjektTV* p = plan.Nahodny();
+            vyber.Remove(p);
+            plan.Seznam.Remove(p);
+            delete p;
+            tPrvekIndexu* novy = plan.Novy();
+            plan.Seznam.Add(novy, true);
+            oznac(novy);
+          }
+          break;
+        case 5:
+          // Deselected, the elements move once more before they are selected again.
+          if (poradiSeznamu && krok % 12 == 5) {
+            const std::vector<tObjektTV*> byly = vyber.DejPrvky();
+            vyberVetsinu();
+            for (tObjektTV* p : byly) {
+              p->Move(p->GetX() + 1, p->GetY());
+              p->Changed(chPresun, 0, 0);
+            }
+          }
+          break;
+        default: break;
       }
-      case 3: {
-        tObjektTV* p = vyber.GetItem(plan.Cele(0, vyber.GetCount() - 1));
-        p->Select(nullptr, false);
-        vyber.Remove(p);
-        oznac(plan.Nahodny());
-        break;
+      tPrvky prochazeny(&vyber);
+      for (tObjektTV* p : vyber.DejPrvky()) prochazeny.Add(p, false);
+      const tObjektTV* cil = vyber.GetItem(plan.Cele(0, vyber.GetCount() - 1));
+      Double x = plan.PosunX + plan.Cislo(-20, 220), y = plan.PosunY + plan.Cislo(-20, 220);
+      if (krok % 2 == 0 && cil->DejPocetCar() > 0 && cil->DejPocetBodu(0) > 0) {
+        const tBod b = cil->DejAbsBodCary(0, 0);
+        x = b.xx + plan.Cislo(-0.5, 0.5);
+        y = b.yy + plan.Cislo(-0.5, 0.5);
       }
-      default: break;
+      const Double limit = krok % 3 == 0 ? plan.Cislo(0.01, 1) : plan.Cislo(1, 30);
+      Integer i1 = -1, i2 = -1, b1 = -1, b2 = -1;
+      SmallInt c1 = -1, c2 = -1;
+      ASSERT_EQ(vyber.NAJDINEJBLIZSISUB(x, y, limit, 0, i1, c1, b1, true),
+                prochazeny.NAJDINEJBLIZSISUB(x, y, limit, 0, i2, c2, b2, true))
+          << krok;
+      ASSERT_EQ(std::tie(i1, c1, b1), std::tie(i2, c2, b2)) << krok;
+      Double d1 = 0, d2 = 0;
+      ASSERT_EQ(vyber.NAJDINEJBLIZSICARU(x, y, limit, 0, i1, d1, c1, b1, false),
+                prochazeny.NAJDINEJBLIZSICARU(x, y, limit, 0, i2, d2, c2, b2, false))
+          << krok;
+      ASSERT_EQ(std::tie(i1, c1, b1, d1), std::tie(i2, c2, b2, d2)) << krok;
+      // Picking in the list still sees the moved elements where they are, also one just
+      // deselected after it was dragged.
+      if (odznaceny) {
+        x = odznaceny->GetX() + plan.Cislo(-0.1, 0.1);
+        y = odznaceny->GetY();
+      }
+      if (krok % 4 == 0 || odznaceny) {
+        Integer ocekavany = -1, nalezeny = -1;
+        Double d = 0;
+        const Boolean ma = NejblizsiCelymSeznamem(plan.Seznam, x, y, limit, 0, nullptr, ocekavany);
+        ASSERT_EQ(plan.Seznam.NajdiNejblizsi(x, y, limit, 0, false, false, nullptr, nalezeny, d, nullptr), ma) << krok;
+        ASSERT_EQ(nalezeny, ocekavany) << krok;
+      }
     }
-    tPrvky prochazeny(&vyber);
-    for (tObjektTV* p : vyber.DejPrvky()) prochazeny.Add(p, false);
-    const tObjektTV* cil = vyber.GetItem(plan.Cele(0, vyber.GetCount() - 1));
-    Double x = plan.PosunX + plan.Cislo(-20, 220), y = plan.PosunY + plan.Cislo(-20, 220);
-    if (krok % 2 == 0 && cil->DejPocetCar() > 0 && cil->DejPocetBodu(0) > 0) {
-      const tBod b = cil->DejAbsBodCary(0, 0);
-      x = b.xx + plan.Cislo(-0.5, 0.5);
-      y = b.yy + plan.Cislo(-0.5, 0.5);
-    }
-    const Double limit = krok % 3 == 0 ? plan.Cislo(0.01, 1) : plan.Cislo(1, 30);
-    Integer i1 = -1, i2 = -1, b1 = -1, b2 = -1;
-    SmallInt c1 = -1, c2 = -1;
-    ASSERT_EQ(vyber.NAJDINEJBLIZSISUB(x, y, limit, 0, i1, c1, b1, true),
-              prochazeny.NAJDINEJBLIZSISUB(x, y, limit, 0, i2, c2, b2, true))
-        << krok;
-    ASSERT_EQ(std::tie(i1, c1, b1), std::tie(i2, c2, b2)) << krok;
-    Double d1 = 0, d2 = 0;
-    ASSERT_EQ(vyber.NAJDINEJBLIZSICARU(x, y, limit, 0, i1, d1, c1, b1, false),
-              prochazeny.NAJDINEJBLIZSICARU(x, y, limit, 0, i2, d2, c2, b2, false))
-        << krok;
-    ASSERT_EQ(std::tie(i1, c1, b1, d1), std::tie(i2, c2, b2, d2)) << krok;
   }
 }
