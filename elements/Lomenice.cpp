@@ -284,6 +284,8 @@ void tLomenice::OpravSmer() {
   if (fCary.empty() || !Uzavrena(fCary[0].tCary)) return;
   // The area means flattening the curves: only asked when some line may be turned.
   if (std::none_of(fCary.begin(), fCary.end(), otoceni) || SpocitejPlochu() >= 0) return;
+  // Also one that only heard of a change around it turns: the step notes it as it was.
+  ZaznamenejStrany(nullptr);
   iDokumentPrvku* pr = DejProjekt();
   for (SmallInt i = 0; i < PocetCar(); ++i) {
     tLomenaCara& c = fCary[i];

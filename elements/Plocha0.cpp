@@ -205,6 +205,8 @@ void tPlocha0::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
     if (iDokumentPrvku* pr = DejProjekt()) pr->VyvolejPrekresleniVsech(coPrvkyNevybrane);
   };
   try {
+    // Noted with its joins before they are freed and taken again.
+    if (!Cesty.empty()) ZaznamenejStrany(nullptr);
     const tPripojeneCesty stare = std::move(Cesty);
     Cesty.clear();
     for (const tPripojenaCesta& c : stare)

@@ -4,10 +4,7 @@
 #include "app/UvodniObrazovkaForm.h"
 #include "app/ZobrazeniForm.h"
 #include "core/ArchivZip.h"
-#include "elements/Komunikace.h"
-#include "elements/Krizovatka.h"
 #include "elements/ObjektTV.h"
-#include "elements/Plocha0.h"
 #include "platform/ModalniBeh.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
@@ -139,22 +136,18 @@ public:
     // The windows laid out as they stay: where they stand is saved with the project, and
     // a dialog's event loop would otherwise lay them out half-way through.
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    VynechSpojeneCesty();
     // The whole garden in view, as F3 over everything shows it.
     Spust("aVybratVse");
     Spust("aZobrazitVybrane");
     Spust("aVybratNic");
     fStavy.push_back(Uloz(*fProjekt));
     const std::vector<uint8_t> zacatek = fStavy.front().Soubor;
-    Boolean vypadl = false;
-    while (fVolby.Zbyva() && fChyba.isEmpty()) {
-      JedenKrok();
-      vypadl = vypadl || fStavy.size() < static_cast<size_t>(fProjekt->UndoData->Count()) + 1;
-    }
+    while (fVolby.Zbyva() && fChyba.isEmpty()) JedenKrok();
     if (!fChyba.isEmpty()) return fChyba;
     // Everything undone, then everything redone, through the menu's commands.
     while (fChyba.isEmpty() && fProjekt->UndoData->AktPozice > 0) Udelej("zpět vše", [&] { Spust("aUndo"); }, true);
-    if (fChyba.isEmpty() && !vypadl && Uloz(*fProjekt).Soubor != zacatek)
+    // Once the full list dropped its oldest step, the start is no longer reached.
+    if (fChyba.isEmpty() && !fVypadl && Uloz(*fProjekt).Soubor != zacatek)
       Selhal(QStringLiteral("po vrácení všeho se uložený projekt liší od uloženého na začátku"));
     while (fChyba.isEmpty() && fProjekt->UndoData->AktPozice < fProjekt->UndoData->Count())
       Udelej("opakovat vše", [&] { Spust("aRedo"); }, true);
@@ -162,18 +155,6 @@ public:
   }
 
 private:
-  // Ways, junctions and the areas they join (terraces, ponds) leave the plan before the
-  // start: a way moved or put back joins and leaves them by itself, and those joins do
-  // not come back exactly yet.
-  void VynechSpojeneCesty() {
-    fProjekt->Deselect(fPlan);
-    for (tObjektTV* p : fProjekt->VsechnyPrvky->DejPrvky())
-      if (dynamic_cast<tKomunikace0*>(p) || dynamic_cast<tPlocha0*>(p) || dynamic_cast<tKrizovatka*>(p))
-        fProjekt->Select(p, fPlan, true);
-    if (fProjekt->Vyber->GetCount() > 0) fProjekt->ZrusPrvky(fPlan, *fProjekt->Vyber);
-    fProjekt->VymazUndoRedo();
-  }
-
   void JedenKrok() {
     switch (fVolby.Cislo(20)) {
       case 0:
@@ -230,7 +211,10 @@ private:
       fStavy.resize(static_cast<size_t>(aktPred) + 1);
       fStavy.push_back(stav);
       // The oldest step dropped from the full list.
-      if (fStavy.size() > static_cast<size_t>(kroky.Count()) + 1) fStavy.erase(fStavy.begin());
+      if (fStavy.size() > static_cast<size_t>(kroky.Count()) + 1) {
+        fStavy.erase(fStavy.begin());
+        fVypadl = true;
+      }
       return;
     }
     const size_t k = static_cast<size_t>(kroky.AktPozice);
@@ -360,6 +344,7 @@ private:
   tProjekt* fProjekt = nullptr;
   // fStavy[k]: the project saved with k steps to undo.
   std::vector<tStav> fStavy;
+  Boolean fVypadl = false;
   QStringList fKroky;
   QString fChyba;
 };
