@@ -142,10 +142,21 @@ void tOperace::Rusi(const tPrvky& aPrvky) { Zapamatuj(aPrvky.DejPrvky(), false);
 
 void tOperace::Pridal(const tObjektTV* aPrvek) {
   if (!aPrvek) return;
-  fPoOperaci.push_back(aPrvek->IdPrvku());
+  const Integer id = aPrvek->IdPrvku();
   // Not there before the operation: noted again (a link changing with it), it still
   // only goes when the step is undone.
-  fZnama.Vloz(aPrvek->IdPrvku());
+  if (!fZnama.Vloz(id)) {
+    // Noted as changed once it was in the list, before this (its own change notice or a
+    // link came first): the note is no state it had before, and it is among those after.
+    const auto z = std::find_if(fPuvodni.begin(), fPuvodni.end(),
+                                [id](const tPuvodni& p) { return p.Id == id && p.Zustane && p.Kopie; });
+    if (z != fPuvodni.end()) {
+      z->Id = 0;
+      z->Kopie.reset();
+      return;
+    }
+  }
+  fPoOperaci.push_back(id);
 }
 
 void tOperace::MeniPoradi() {

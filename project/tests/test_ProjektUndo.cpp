@@ -229,6 +229,34 @@ TEST(ProjektUndo, VlozeniASmazaniTamAZpet) {
   EXPECT_EQ(t.Pr.Vyber->GetCount(), 0);
 }
 
+// An element new to the list may be noted as changed before it is declared added (its
+// own change notice, or a link, comes first): undoing, or leaving the operation
+// unconfirmed, removes it all the same, and redo brings it back as it was added.
+TEST(ProjektUndo, PridanyPrvekZaznamenanyNejprveJakoZmenenyZpetOdejde) {
+  for (const Boolean potvrdit : {true, false}) {
+    SCOPED_TRACE(potvrdit ? "confirmed and undone" : "left unconfirmed");
+    tPudorys t;
+    t.Pridej(1);
+    {
+      tOperace operace(t.Pr, &t.Okno);
+      tObjektTV* novy = t.Pridej(2);
+      operace.Meni(novy);
+      novy->SetX(7);
+      operace.Pridal(novy);
+      if (potvrdit) operace.Potvrd();
+    }
+    if (potvrdit) {
+      EXPECT_EQ(t.Id(), (std::vector<Integer>{1, 2}));
+      t.Pr.Undo(t.Okno);
+    }
+    EXPECT_EQ(t.Id(), std::vector<Integer>{1});
+    if (!potvrdit) continue;
+    t.Pr.Redo(t.Okno);
+    ASSERT_EQ(t.Id(), (std::vector<Integer>{1, 2}));
+    EXPECT_EQ(t.Pr.VsechnyPrvky->NajdiPrvek(2)->GetX(), 7);
+  }
+}
+
 TEST(ProjektUndo, KrokZJinehoOknaSeOdmitne) {
   tPudorys t;
   t.Pridej(1);
