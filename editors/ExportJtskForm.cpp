@@ -8,6 +8,7 @@
 #include "elements/Vykres.h"
 #include "exchange/SouradniceGps.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/ModalniBeh.h"
 #include "platform/Vyjimky.h"
 #include "project/Projekt.h"
@@ -43,6 +44,7 @@ const char* const NazvyKroku[] = {
 
 TExportJtskForm::TExportJtskForm(QWidget* aParent)
     : TKrokovyForm(aParent, tr("Export bodů terénu (systém JTSK, formát .TXT)")) {
+  NastavKontextNapovedy(*this, 408);
   auto* s1 = new QWidget(Stranky);
   auto* vybrat = new QPushButton(QStringLiteral("..."), s1);
   vybrat->setObjectName(QStringLiteral("aVybratSoubor"));

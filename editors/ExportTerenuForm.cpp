@@ -1,6 +1,7 @@
 #include "editors/ExportTerenuForm.h"
 
 #include "editors/VolbyExportuDxf.h"
+#include "platform/KontextNapovedy.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 
 TExportTerenuForm::TExportTerenuForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Export terénních modelací"));
+  NastavKontextNapovedy(*this, 409);
   auto* uvod = new QLabel(tr("Terénní modelace se exportují ve formátu DXF (Drawing Exchange Format)."), pHlavni);
   uvod->setWordWrap(true);
 

@@ -1,6 +1,7 @@
 #include "editors/HlaseniOPrubehu.h"
 
 #include "core/CekaciHlaseni.h"
+#include "platform/KontextNapovedy.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,6 +37,7 @@ QPixmap PresypaciHodiny() {
 THlaseniOPrubehuForm::THlaseniOPrubehuForm(QWidget* aParent)
     : QDialog(aParent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setFont(QFont(QStringLiteral("Tahoma")));
+  NastavKontextNapovedy(*this, 410);
   Image1 = new QLabel(this);
   Image1->setPixmap(PresypaciHodiny());
   Image1->setFixedSize(64, 64);

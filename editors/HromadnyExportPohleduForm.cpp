@@ -7,6 +7,7 @@
 #include "core/Texty.h"
 #include "editors/ExportObrazku.h"
 #include "elements/Vykres.h"
+#include "platform/KontextNapovedy.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 #include "terrain3d/Pohled.h"
@@ -32,6 +33,7 @@
 
 THromadnyExportPohleduForm::THromadnyExportPohleduForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Hromadný export pohledů"));
+  NastavKontextNapovedy(*this, 411);
   btnOk->setText(tr("Exportovat všechny označené pohledy"));
   btnStorno->setText(tr("Zavřít"));
   ePohledy = new QListWidget(pHlavni);

@@ -3,6 +3,7 @@
 #include "core/CislaZEditu.h"
 #include "core/Zpravy.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "widgets/OvladaciPrvky.h"
 
 #include <QAction>
@@ -42,6 +43,7 @@ QLabel* PopisekPdf(const char* aJmeno, QWidget* aRodic) {
 TImportPdfForm::TImportPdfForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   Programove = true;
   setWindowTitle(tr("Vložení souboru ve formátu PDF"));
+  NastavKontextNapovedy(*this, 412);
   btnOk->setText(tr("&OK"));
   btnOk->setToolTip(tr("Vložit zvolenou stránku ze souboru ve formátu PDF"));
   eSoubor = PopisekPdf("eSoubor", pHlavni);

@@ -11,6 +11,7 @@
 #include "editors/SmiseneHodnoty.h"
 #include "editors/frNahled.h"
 #include "elements/ObjektTV.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/ModalniBeh.h"
 #include "resources/Material.h"
 #include "widgets/MaterialVyberForm.h"
@@ -67,6 +68,8 @@ TObjektNaZdiForm::TObjektNaZdiForm(QWidget* aParent) : QDialog(aParent) {
   setWindowTitle(tr("Objekty spojené s prvkem (okna, dveře apod.)"));
   resize(899, 528);
   VytvorOvladace();
+  NastavKontextNapovedy(*this, 422);
+  NastavKontextyStranek(*Pages, {423, 424, 425, 426, 427});
   // The samples edit the scratch object's materials.
   const std::vector<tMaterial*> m = Pom.Materialy();
   for (size_t i = 0; i < Materialy.size(); ++i) Materialy[i]->Nastav(m[i]);

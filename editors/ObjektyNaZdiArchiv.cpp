@@ -6,6 +6,7 @@
 #include "core/Soubory.h"
 #include "core/VerzeSouboru.h"
 #include "core/Zpravy.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/ModalniBeh.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
@@ -122,6 +123,7 @@ QImage NahledPolozky(const tObjektNaZdi& o, int aVelikost, QColor aPozadi) {
 
 TObjektyNaZdiArchivFrmForm::TObjektyNaZdiArchivFrmForm(QWidget* aParent) : QDialog(aParent) {
   setWindowTitle(tr("Archiv oken, dveří apod."));
+  NastavKontextNapovedy(*this, 428);
   resize(648, 437);
   auto* l = new QVBoxLayout(this);
   Grid = new QTableWidget(this);

@@ -5,6 +5,7 @@
 #include "core/NazvyMesicu.h"
 #include "core/Zpravy.h"
 #include "editors/PohledVTisku.h"
+#include "platform/KontextNapovedy.h"
 #include "project/Projekt.h"
 #include "project/Prvky.h"
 #include "project/VlastnenePrvky.h"
@@ -28,6 +29,7 @@ tPohledVTisku& Prvek3D(tObjektTV* p) { return static_cast<tPohledVTisku&>(*p); }
 }  // namespace
 
 TPohledVTiskuForm::TPohledVTiskuForm(QWidget* aParent) : TVecForm(tr("3D pohled v rozvržení tisku"), aParent) {
+  NastavKontextNapovedy(*this, 432);
   ePohled = new QComboBox;
   ePohled->setObjectName(QStringLiteral("ePohled"));
   ePohled->setToolTip(

@@ -5,6 +5,7 @@
 #include "core/Zpravy.h"
 #include "exchange/SeznamVsechPrvku.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "project/NastaveniProjektu.h"
 #include "project/Projekt.h"
 #include "widgets/MrizkaSeznamu.h"
@@ -52,6 +53,7 @@ QString Velikost(double x) { return x > 0 ? FloatToStrF(x, ffFixed, 12, 3, Forma
 TSeznamVsechPrvkuForm::TSeznamVsechPrvkuForm(QWidget* aParent)
     : TVzorBezPaneluOkForm(aParent), Nastaveni(std::make_unique<tSeznamPrvku_Nastaveni>()) {
   setWindowTitle(tr("Seznam prvků v projektu"));
+  NastavKontextNapovedy(*this, 435);
   btnOk->setText(tr("&OK"));
   btnOk->setToolTip(tr("Zavřít, uložit aktuální nastavení"));
   btnStorno->setToolTip(tr("Zavřít, neukládat aktuální nastavení"));

@@ -5,6 +5,7 @@
 #include "databanks/Specifikace.h"
 #include "editors/CenikDialogy.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/Vyjimky.h"
 #include "widgets/AkceFormulare.h"
 
@@ -19,6 +20,7 @@
 TDbfSpecifikaceForm::TDbfSpecifikaceForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("DbfSpecifikaceForm"));
   setWindowTitle(tr("Specifikace rostlin"));
+  NastavKontextNapovedy(*this, 406);
   resize(560, 380);
   aPridat = VytvorAkci(this, "aPridat", tr("&Přidat..."));
   aUpravit = VytvorAkci(this, "aUpravit", tr("&Upravit..."));

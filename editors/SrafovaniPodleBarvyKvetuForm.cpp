@@ -2,6 +2,7 @@
 
 #include "core/Barvy.h"
 #include "editors/frMichaniBarev.h"
+#include "platform/KontextNapovedy.h"
 #include "project/Projekt.h"
 #include "widgets/frKryti.h"
 
@@ -15,6 +16,7 @@
 
 TSrafovaniPodleBarvyKvetuForm::TSrafovaniPodleBarvyKvetuForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Šrafování podle barvy kvetení"));
+  NastavKontextNapovedy(*this, 436);
   auto* popis = new QLabel(
       tr("Tento příkaz nastaví označeným prvkům šrafování podle barvy kvetení. Použije se plné šrafování, dodatečně je "
          "pak možné např. vybrat jiný druh šraf. Krytí má vliv na to, jak moc bude skrz výplň vidět to, co je pod "

@@ -1,5 +1,6 @@
 #include "editors/WmsServerDetForm.h"
 
+#include "platform/KontextNapovedy.h"
 #include "widgets/OvladaciPrvky.h"
 
 #include <QFormLayout>
@@ -11,6 +12,7 @@
 
 TWmsServerDetForm::TWmsServerDetForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("WMS server"));
+  NastavKontextNapovedy(*this, 442);
   eNazev = PojmenovanyEdit(QStringLiteral("eNazev"));
   eAdresa = PojmenovanyEdit(QStringLiteral("eAdresa"));
   ePoznamka = new QPlainTextEdit(this);

@@ -7,6 +7,7 @@
 #include "editors/DbfDrevinyForm.h"
 #include "elements/NacteniObrazku.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/ModalniBeh.h"
 #include "widgets/AkceFormulare.h"
 #include "widgets/OvladaciPrvky.h"
@@ -165,6 +166,7 @@ void tVelkeFoto::resizeEvent(QResizeEvent*) { Prizpusob(); }
 TZkouseniTaxonyForm::TZkouseniTaxonyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("ZkouseniTaxonyForm"));
   setWindowTitle(tr("Zkoušení - zadané taxony"));
+  NastavKontextNapovedy(*this, 447);
   auto* vysvetleni = new QLabel(
       tr("Zadejte taxony, které se mají objevit v poznávání rostlin. Zadejte buď přesný název, nebo část názvu "
          "zakončenou hvězdičkou - v\u00A0takovém případě budou do zkoušení zahrnuté všechny taxony, které zadanou "
@@ -220,6 +222,8 @@ TZkouseniForm::TZkouseniForm(QWidget* aParent) : QDialog(aParent) {
   Pages->setObjectName(QStringLiteral("Pages"));
   VytvorNastaveni();
   VytvorVyuku();
+  NastavKontextNapovedy(*this, 443);
+  NastavKontextyStranek(*Pages, {445, 446});
   auto* l = new QVBoxLayout(this);
   l->addWidget(Pages);
   tmNactiPolozku = new QTimer(this);

@@ -266,7 +266,7 @@ void TKresleniKrivkaForm::OKClick() {
 // ---- slope hachures
 
 TSrafovaniSvahuForm::TSrafovaniSvahuForm(QWidget* aParent) : TKresleniForm(tr("Šrafování svahu"), aParent) {
-  NastavKontextNapovedy(*this, -1);
+  NastavKontextNapovedy(*this, 437);
   eRozestupDlouhychSraf = Edit("eRozestupDlouhychSraf", tr("&Rozestup dlouhých šraf [m]:"));
   fMrizka->addWidget(new QLabel(tr("Rozestup se měří na hlavní (horní) křivce."), pHlavni), fRadek++, 1);
   const QString tip = tr("100 % znamená, že šrafy budou nakresleny až k dolní křivce.");

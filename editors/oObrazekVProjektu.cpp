@@ -9,6 +9,7 @@
 #include "editors/frObrazek.h"
 #include "elements/ObrazekVProjektu.h"
 #include "exchange/StrankyPdf.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/Vyjimky.h"
 #include "project/PrekresleniOkno.h"
 #include "widgets/BarevnyVzorek.h"
@@ -123,6 +124,7 @@ void tNahledObrazku::wheelEvent(QWheelEvent* e) {
 // ---- the dialog
 
 TObrazekVProjektuForm::TObrazekVProjektuForm(QWidget* aParent) : TVecForm(tr("Vložený obrázek"), aParent) {
+  NastavKontextNapovedy(*this, 430);
   const auto edit = [this](const char* aJmeno, const QString& aTip = {}) {
     auto* e = new QLineEdit(pHlavni);
     e->setObjectName(QString::fromLatin1(aJmeno));

@@ -7,6 +7,7 @@
 #include "editors/SmiseneHodnoty.h"
 #include "elements/KodyPrvku.h"
 #include "core/Zpravy.h"
+#include "platform/KontextNapovedy.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 #include "terrain3d/PrurezTerenem.h"
@@ -46,6 +47,7 @@ QComboBox* PismaPrurezu(QWidget* aRodic) {
 }  // namespace
 
 TPrurezTerenemForm::TPrurezTerenemForm(QWidget* aParent) : TVecForm(tr("Průřez terénem"), aParent) {
+  NastavKontextNapovedy(*this, 433);
   eOznaceni = EditPrurezu(pHlavni, "eOznaceni", tr("Zadejte např. A pro vytvoření řezu A-A'"));
   eVelikostPisma = EditPrurezu(pHlavni, "eVelikostPisma");
   ePismo = PismaPrurezu(pHlavni);
@@ -87,6 +89,7 @@ void TPrurezTerenemForm::OKClick() {
 }
 
 TPrurezTerenemVTiskuForm::TPrurezTerenemVTiskuForm(QWidget* aParent) : TVecForm(tr("Průřez terénem"), aParent) {
+  NastavKontextNapovedy(*this, 434);
   QWidget* r = pHlavni;
   ePrurezTerenem = new QComboBox(r);
   ePrurezTerenem->setObjectName(QStringLiteral("ePrurezTerenem"));

@@ -5,6 +5,7 @@
 #include "core/SeznamPisem.h"
 #include "databanks/Drevina.h"
 #include "elements/VlozenaLegenda.h"
+#include "platform/KontextNapovedy.h"
 #include "project/Prvky.h"
 #include "widgets/BarevnyVzorek.h"
 
@@ -42,6 +43,7 @@ void NastavPismo(QComboBox* c, const QString& aPismo) {
 
 TVlozenaLegendaForm::TVlozenaLegendaForm(QWidget* aParent)
     : TVecForm(tr("Seznam rostlin použitých v projektu"), aParent) {
+  NastavKontextNapovedy(*this, 438);
   const auto edit = [this](const QString& aJmeno) {
     auto* e = new QLineEdit(pHlavni);
     e->setObjectName(aJmeno);

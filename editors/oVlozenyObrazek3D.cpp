@@ -6,6 +6,7 @@
 #include "core/Zpravy.h"
 #include "editors/SmiseneHodnoty.h"
 #include "editors/VlozeneObrazky.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/Vyjimky.h"
 #include "elements/VlozenyObrazek3D.h"
 #include "resources/VlozeneObrazkyDat.h"
@@ -15,6 +16,7 @@
 
 TVlozenyObrazek3DForm::TVlozenyObrazek3DForm(QWidget* aParent)
     : TVecForm(tr("Obrázek v prostorovém zobrazení"), aParent) {
+  NastavKontextNapovedy(*this, 439);
   const auto edit = [this](const char* aJmeno, Boolean aJenCteni = false) {
     auto* e = new QLineEdit(pHlavni);
     e->setObjectName(QString::fromLatin1(aJmeno));

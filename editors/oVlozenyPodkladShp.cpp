@@ -7,6 +7,7 @@
 #include "elements/Vykres.h"
 #include "exchange/EsriShp.h"
 #include "exchange/VlozenyPodkladShp.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/ModalniBeh.h"
 #include "platform/Vyjimky.h"
 #include "project/Projekt.h"
@@ -82,6 +83,7 @@ void TfrZobrazeniBoduFrame::SetHodnota(Integer aHodnota) { eSymbol->setCurrentIn
 
 TVlozenyPodkladShpForm::TVlozenyPodkladShpForm(QWidget* aParent)
     : TVecForm(tr("Připojený podklad SHP (shape file)"), aParent) {
+  NastavKontextNapovedy(*this, 440);
   const auto edit = [this](const char* aJmeno, const QString& aNapoveda = {}, Boolean aJenCteni = false) {
     auto* e = new QLineEdit(pHlavni);
     e->setObjectName(QString::fromLatin1(aJmeno));

@@ -3,6 +3,7 @@
 #include "editors/SmiseneHodnoty.h"
 #include "elements/VlozenyPrvekDxf.h"
 #include "exchange/DxfHotoveObjekty.h"
+#include "platform/KontextNapovedy.h"
 #include "project/RozhraniHlavnihoOkna.h"
 #include "core/SystemoveSluzby.h"
 #include "platform/Aplikace.h"
@@ -28,6 +29,7 @@
 
 TVlozenyPrvekDxfForm::TVlozenyPrvekDxfForm(const QString& aIdVyrobce, QWidget* aParent)
     : TVecForm(tr("Herní prvky - %1").arg(aIdVyrobce), aParent), fIdVyrobce(aIdVyrobce) {
+  NastavKontextNapovedy(*this, 441);
   auto pojmenuj = [](auto* w, const char* aJmeno) {
     w->setObjectName(QString::fromLatin1(aJmeno));
     return w;

@@ -167,7 +167,7 @@ void TPraporekForm::OKClick() {
 // ---- plant arch
 
 TObloukProRostlinyForm::TObloukProRostlinyForm(QWidget* aParent) : TKonstrukceForm(tr("Oblouk pro rostliny"), aParent) {
-  NastavKontextNapovedy(*this, -1);
+  NastavKontextNapovedy(*this, 429);
   using O = tObloukProRostliny;
   PridejNadpis(tr("Hlavní část konstrukce:"));
   fCisla = {

@@ -352,6 +352,7 @@ void TModelStromuForm::VytvorStranky() {
       Pages->addTab(stranka, tr(nazvy[i]));
     }
   }
+  NastavKontextyStranek(*Pages, {413, 414, 415, 416, 417, 418});
   const auto box = [](const char* aJmeno, const char* aText, const char* aNapoveda = "") {
     return PojmenovanyBox(QLatin1String(aJmeno), tr(aText), tr(aNapoveda));
   };

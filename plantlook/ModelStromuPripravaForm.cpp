@@ -8,6 +8,7 @@
 #include "plantlook/ModelStromuDefinice.h"
 #include "plantlook/ModelStromuJedinec.h"
 #include "plantlook/ModelyStromuCache.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/Vyjimky.h"
 #include "widgets/AkceFormulare.h"
 
@@ -114,6 +115,7 @@ TModelStromuPripravaForm::TModelStromuPripravaForm(QWidget* aParent, int aPocetP
     : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("ModelStromuPripravaForm"));
   setWindowTitle(tr("Příprava prostorových modelů dřevin"));
+  NastavKontextNapovedy(*this, 419);
   Seminko = Konfigurace().usernr;
   VolneMisto = [] {
     const QStorageInfo disk(SlozkaDat);

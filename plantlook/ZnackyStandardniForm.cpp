@@ -2,6 +2,7 @@
 
 #include "plantlook/NahledZnacky.h"
 #include "plantlook/ZnackyForm.h"
+#include "platform/KontextNapovedy.h"
 #include "project/Projekt.h"
 
 #include <QGridLayout>
@@ -11,6 +12,7 @@
 
 TZnackyStandardniForm::TZnackyStandardniForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Standardní značky rostlin v projektu"));
+  NastavKontextNapovedy(*this, 444);
   auto* m = new QGridLayout(pHlavni);
   auto* vysvetleni =
       new QLabel(tr("Nastavte, jaké uživatelské značky se použijí pro různé kategorie rostlin v tomto projektu. "

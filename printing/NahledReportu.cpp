@@ -1,6 +1,7 @@
 #include "printing/NahledReportu.h"
 
 #include "canvas/TiskarnaProgramu.h"
+#include "platform/KontextNapovedy.h"
 #include "printing/TextyReportu.h"
 
 #include "platform/Aplikace.h"
@@ -93,6 +94,7 @@ double SpocitejZoomNahledu(double aNejsirsiStrankaMm, const tMonitorNahledu& aMo
 
 TNahledReportuForm::TNahledReportuForm(QWidget* aParent) : QDialog(aParent) {
   setObjectName(QStringLiteral("TNahledReportuForm"));
+  NastavKontextNapovedy(*this, 420);
   const tTextyNahledu& t = TextyNahledu();
   auto* rozlozeni = new QVBoxLayout(this);
   rozlozeni->setContentsMargins(0, 0, 0, 0);

@@ -20,6 +20,7 @@
 #include "core/Zpravy.h"
 #include "databanks/ZavlahyDb.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "widgets/AkceFormulare.h"
 #include "widgets/DbfZavlahyPostrikovacForm.h"
 
@@ -56,6 +57,7 @@ QPixmap ObrazekTypu(tZavlahyTypPostrikovace aTyp) {
 TDbfZavlahyForm::TDbfZavlahyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("DbfZavlahyForm"));
   setWindowTitle(tr("Zavlažovací systémy"));
+  NastavKontextNapovedy(*this, 407);
   OldCaption = windowTitle();
   resize(900, 520);
 

@@ -4,6 +4,7 @@
 #include "core/Popisy.h"
 #include "core/Vyrazy.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "widgets/VyberBarvyForm.h"
 #include "widgets/VyberCary.h"
 
@@ -73,6 +74,7 @@ void tPanelBarvy::mouseReleaseEvent(QMouseEvent* aUdalost) {
 
 TNastaveniCaryForm::TNastaveniCaryForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Tloušťka, barva a typ čáry"));
+  NastavKontextNapovedy(*this, 421);
   btnOk->setText(tr("&OK"));
 
   gbTloustka = new QGroupBox(tr("Tloušťka čáry:"), pHlavni);

@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "elements/NastaveniRostlinAPasem.h"
 #include "elements/StavProgramu.h"
+#include "platform/KontextNapovedy.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -12,6 +13,7 @@
 
 TOchrannaPasmaForm::TOchrannaPasmaForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Ochranná pásma sítí technického vybavení"));
+  NastavKontextNapovedy(*this, 431);
   auto* m = new QGridLayout(pHlavni);
   auto* poznamka = new QLabel(tr("Zadejte standardní šířky ochranných pásem pro jednotlivé druhy sítí "
                                              "technického vybavení. Pro konkrétní sítě je možné zadat šířky samostatně "

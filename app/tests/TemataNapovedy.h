@@ -42,6 +42,8 @@ inline const std::vector<tTemaFormulare>& TemataFormularu() {
       {"TConfigForm", 89, {85, 81, 320, 84, 307, 82, 83, 308, 309, 310, 311, 312}},
       {"TDbfCenikyForm", 216},
       {"TDbfDrevinyForm", 8},
+      {"TDbfSpecifikaceForm", 406},
+      {"TDbfZavlahyForm", 407},
       {"TDreviny1Form", 15, {14, 12, 13, 11, 225, 226, 351, 236, 235}},
       {"TDrevinyFiltrForm", 219, {14, 12, 13, 11, 225, 226}},
       {"TDrevinyFrm2Form", 2},
@@ -49,11 +51,16 @@ inline const std::vector<tTemaFormulare>& TemataFormularu() {
       {"TDrevinyTvarForm", 180},
       {"TExportDxfForm", 325},
       {"TExportGisForm", 326},
+      {"TExportJtskForm", 408},
       {"TExportPdfForm", 324},
+      {"TExportTerenuForm", 409},
+      {"THlaseniOPrubehuForm", 410},
       {"THoupackaForm", 53},
       {"THraniceForm", 55},
+      {"THromadnyExportPohleduForm", 411},
       {"TImportInventarizaceForm", 380, {378, 379}},
       {"TImportJtskForm", 342},
+      {"TImportPdfForm", 412},
       {"TImportTerenuZPodkladuForm", 341},
       {"TInfoOProjektuForm", 118},
       {"TIngSiteForm", 163},
@@ -81,15 +88,22 @@ inline const std::vector<tTemaFormulare>& TemataFormularu() {
       {"TMerickaPrimkaForm", 240},
       {"TMeritkoForm", 80},
       {"TMnohoUhelnikForm", 93, {372, 373, 374, 375, 376}},
-      {"TModelStromuForm", 246},
+      {"TModelStromuForm", 246, {413, 414, 415, 416, 417, 418}},
+      {"TModelStromuPripravaForm", 419},
       {"TMustekForm", 223},
+      {"TNahledReportuForm", 420},
       {"TNajitTextForm", 322},
       {"TNastaveniBarevTerenuForm", 10},
+      {"TNastaveniCaryForm", 421},
       {"TNastaveniForm", 121, {123, 124, 122, 333, 335, 336, 337}},
       {"TNovinkyForm", 405},
+      {"TObjektNaZdiForm", 422, {423, 424, 425, 426, 427}},
+      {"TObjektyNaZdiArchivFrmForm", 428},
       {"TOblastTiskuForm", 100},
       {"TOblohaVyberForm", 334},
-      {"TObloukProRostlinyForm", -1},
+      {"TObloukProRostlinyForm", 429},
+      {"TObrazekVProjektuForm", 430},
+      {"TOchrannaPasmaForm", 431},
       {"TOdeslaniInformaciOPocitaciForm", 394},
       {"TOpenGLInfoForm", 393},
       {"ToPripojeneDXFForm", 239, {364, 365, 366, 367}},
@@ -103,6 +117,7 @@ inline const std::vector<tTemaFormulare>& TemataFormularu() {
       {"TPodkladyProRozpocetForm", 218, {381, 382, 383}},
       {"TPohledAxonometrieForm", 221},
       {"TPohledPerspektivaForm", 222},
+      {"TPohledVTiskuForm", 432},
       {"TPohledyForm", 220},
       {"TPopisovePoleForm", 107},
       {"TPosunPrvkuForm", 388},
@@ -115,6 +130,8 @@ inline const std::vector<tTemaFormulare>& TemataFormularu() {
       {"TPripojeneWmsFrmForm", 303},
       {"TProlezackaForm", 132},
       {"TPropojeniTerenuForm", 327},
+      {"TPrurezTerenemForm", 433},
+      {"TPrurezTerenemVTiskuForm", 434},
       {"TRadovaVysadbaForm", 147, {146, 151, 344, 150, 345, 346, 347, 348, 349, 350}},
       {"TRamecForm", 94},
       {"TRamecNepravidelnyForm", 94},
@@ -127,9 +144,11 @@ inline const std::vector<tTemaFormulare>& TemataFormularu() {
       {"TSadHodnotyForm", 117},
       {"TSchodyForm", 237},
       {"TSeverkaForm", 162},
+      {"TSeznamVsechPrvkuForm", 435},
       {"TSkupinaForm", 165, {164, 151, 344, 150, 345, 346, 347, 348, 349, 350}},
       {"TSlunecnikForm", 243},
-      {"TSrafovaniSvahuForm", -1},
+      {"TSrafovaniPodleBarvyKvetuForm", 436},
+      {"TSrafovaniSvahuForm", 437},
       {"TStavbaForm", 168},
       {"TStinyForm", 129},
       {"TSusakForm", 242},
@@ -146,6 +165,10 @@ inline const std::vector<tTemaFormulare>& TemataFormularu() {
       {"TTrelazForm", 178},
       {"TUseckaTerenuForm", 403},
       {"TUvodniObrazovkaForm", 404},
+      {"TVlozenaLegendaForm", 438},
+      {"TVlozenyObrazek3DForm", 439},
+      {"TVlozenyPodkladShpForm", 440},
+      {"TVlozenyPrvekDxfForm", 441},
       {"TVodiciCaraKruzniceForm", 397},
       {"TVodiciCaraSikmaPrimkaForm", 397},
       {"TVodiciCaraSvislaPrimkaForm", 397},
@@ -155,6 +178,7 @@ inline const std::vector<tTemaFormulare>& TemataFormularu() {
       {"TVyberEditovanehoForm", 138},
       {"TVyberKategoriiPrvkuForm", 323},
       {"TVyberMeritkaForm", 321},
+      {"TWmsServerDetForm", 442},
       {"TZahonForm", 201, {227, 228, 344, 229, 230, 346, 347}},
       {"TZavlahaPostrikovacForm", 255, {362, 363}},
       {"TZavlahaPotrubiForm", 256},
@@ -162,6 +186,8 @@ inline const std::vector<tTemaFormulare>& TemataFormularu() {
       {"TZavlahyOznaceniDetForm", 377},
       {"TZavlahyOznaceniForm", 359, {360, 361}},
       {"TZidkaForm", 204},
+      {"TZkouseniForm", 443, {445, 446}},
+      {"TZkouseniTaxonyForm", 447},
       {"TZmenaVelikostiForm", 205},
       {"TZmenaVelikostiPrvkuForm", 390},
       {"TZnackaFraktForm", 16},
@@ -170,6 +196,7 @@ inline const std::vector<tTemaFormulare>& TemataFormularu() {
       {"TZnackaPopisForm", 206},
       {"TZnackaVyberTypuForm", 9},
       {"TZnackyForm", 9},
+      {"TZnackyStandardniForm", 444},
       {"TZpevnenaPlochaForm", 103},
   };
   return temata;
@@ -270,20 +297,6 @@ inline QWidget* OvladacStranky(QWidget& aStranka) {
   return nullptr;
 }
 
-// The forms whose pages of the help are not written yet, by class: the check asks no page
-// of their own of them.
-inline bool NapovedaJesteChybi(const QWidget& aFormular) {
-  static const QStringList formulare = {
-      "TDbfSpecifikaceForm", "TDbfZavlahyForm", "TExportJtskForm", "TExportTerenuForm", "THlaseniOPrubehuForm",
-      "THromadnyExportPohleduForm", "TImportPdfForm", "TModelStromuForm", "TModelStromuPripravaForm",
-      "TNahledReportuForm", "TNastaveniCaryForm", "TObjektNaZdiForm", "TObjektyNaZdiArchivFrmForm",
-      "TObloukProRostlinyForm", "TObrazekVProjektuForm", "TOchrannaPasmaForm", "TPohledVTiskuForm",
-      "TPrurezTerenemForm", "TPrurezTerenemVTiskuForm", "TSeznamVsechPrvkuForm", "TSrafovaniPodleBarvyKvetuForm",
-      "TSrafovaniSvahuForm", "TVlozenaLegendaForm", "TVlozenyObrazek3DForm", "TVlozenyPodkladShpForm",
-      "TVlozenyPrvekDxfForm", "TWmsServerDetForm", "TZkouseniForm", "TZnackyStandardniForm"};
-  return formulare.contains(TridaFormulare(aFormular));
-}
-
 // The help of the form as the user meets it: each form of the program has its topic, and
 // each page of its tabs one of its own, another than the form's. F1 pressed where the
 // focus is as the form opens, and on each page after a click on its tab, after a click in
@@ -293,8 +306,6 @@ inline QStringList VadyNapovedy(QWidget& aFormular) {
   const QString kde = TridaFormulare(aFormular) + QStringLiteral(" \"") + aFormular.windowTitle() + u'"';
   // Qt's own dialogs (files, printing, colours) have Qt's help.
   if (TridaFormulare(aFormular).startsWith(u'Q')) return {};
-  // Until its pages are written F1 opens what the form has: its topic or the contents.
-  if (NapovedaJesteChybi(aFormular)) return VadyF1(aFormular, kde);
   const tTemaFormulare* tema = TemaFormulare(aFormular);
   if (!tema || tema->Kontext <= 0) return {kde + QStringLiteral(": formulář nemá v nápovědě svou stránku")};
   QStringList vady = VadyF1(aFormular, kde);
