@@ -201,10 +201,13 @@ TEST_F(VsechnyDialogyPrikazu, StavovyRadekSeVejdeVPrvniVelikostiOkna) {
     QWidget* plocha = Pohled()->PaintBox;
     // Far from the origin, where the coordinates are longest.
     Pohled()->PosunZobrazeni(-12345, 9876);
-    QTest::mouseMove(plocha, plocha->rect().bottomLeft() + QPoint(5, -5));
-    ZpracujUdalosti();
     QStatusBar* radek = Hlavni->statusBar();
-    ASSERT_FALSE(radek->findChild<QLabel*>(QStringLiteral("xSouradnice"))->text().isEmpty()) << NazevSceny(scena);
+    const QLabel* souradnice = radek->findChild<QLabel*>(QStringLiteral("xSouradnice"));
+    // The pointer is moved by the window system, whose move comes back when it comes: on a
+    // busy machine after a while.
+    QTest::mouseMove(plocha, plocha->rect().bottomLeft() + QPoint(5, -5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !souradnice->text().isEmpty(); }, 10000)) << NazevSceny(scena);
+    ZpracujUdalosti();
     fVady << OrezaneTexty(*radek, QStringLiteral("stavový řádek, ") + QLatin1String(NazevSceny(scena)), radek);
   }
   EXPECT_TRUE(fVady.isEmpty()) << fVady.join(u'\n').toStdString();
