@@ -32,6 +32,7 @@
 #include "platform/Aplikace.h"
 #include "platform/KontextNapovedy.h"
 #include "widgets/AkceFormulare.h"
+#include "widgets/MrizkaSeznamu.h"
 #include "widgets/OvladaciPrvky.h"
 #include "widgets/frFotografieRostliny.h"
 
@@ -130,6 +131,8 @@ TDbfDrevinyForm::TDbfDrevinyForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParen
   DrGrid = new QTableView;
   DrGrid->setObjectName(QStringLiteral("DrGrid"));
   DrGrid->setModel(Model);
+  // The plants the list shows anew (another filter, another order) show whole.
+  connect(Model, &QAbstractItemModel::modelReset, DrGrid, [this] { RozsirSloupceNaObsah(*DrGrid); });
   DrGrid->setItemDelegateForColumn(sdPoznamky, new tDrevinyIkonyDelegate(DrGrid));
   DrGrid->verticalHeader()->hide();
   DrGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -227,6 +230,7 @@ TDbfDrevinyForm::~TDbfDrevinyForm() = default;
 
 void TDbfDrevinyForm::RozvrhniSloupce() {
   for (int s = 0; s < sdPocet; ++s) DrGrid->horizontalHeader()->resizeSection(s, SirkaSloupceDatabanky(*DrGrid, s));
+  RozsirSloupceNaObsah(*DrGrid);
   // The window as wide as its columns with the grid's frame, scroll bar and margins.
   int sirka = DrGrid->frameWidth() * 2 + DrGrid->verticalScrollBar()->sizeHint().width();
   for (int s = 0; s < sdPocet; ++s) sirka += DrGrid->horizontalHeader()->sectionSize(s);

@@ -117,6 +117,7 @@ void TPripojeneGisFrmForm::ObnovSeznam() {
     ZobrazPrepinace(r);
     BunkaSeznamu(*Grid, r, 3, QFileInfo(p->Soubor).fileName() + QStringLiteral(" - ") + p->Soubor);
   }
+  RozsirSloupceNaObsah(*Grid);
   AktualizujAkce();
 }
 

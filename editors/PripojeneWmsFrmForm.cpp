@@ -157,6 +157,7 @@ void TPripojeneWmsFrmForm::ObnovSeznam() {
     if (!povoleno) zobrazit->setForeground(Qt::gray);
     bunka(2, p->Server());
   }
+  RozsirSloupceNaObsah(*Grid);
   if (vybrany >= 1 && vybrany < Grid->rowCount()) VyberRadek(vybrany);
   AktualizujAkce();
 }

@@ -18,6 +18,7 @@
 #include "project/VlastnenePrvky.h"
 #include "project/Vyber.h"
 #include "widgets/AkceFormulare.h"
+#include "widgets/MrizkaSeznamu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -370,6 +371,7 @@ void TRozvrzeniForm::ObnovRadky() {
       }
       grRozvrzeni->setItem(r, s, polozka);
     }
+  RozsirSloupceNaObsah(*grRozvrzeni);
   grRozvrzeni->setCurrentCell(std::clamp(aktualni, 1, grRozvrzeni->rowCount() - 1), sNazev);
 }
 

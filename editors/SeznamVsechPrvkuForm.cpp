@@ -180,6 +180,7 @@ void TSeznamVsechPrvkuForm::VyplnTabulku() {
       GrSeznamVsechPrvku->setItem(r, s, polozka);
     }
   }
+  RozsirSloupceNaObsah(*GrSeznamVsechPrvku);
 }
 
 void TSeznamVsechPrvkuForm::aOkExecute() {

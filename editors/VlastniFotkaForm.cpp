@@ -8,6 +8,7 @@
 #include "platform/Aplikace.h"
 #include "platform/ModalniBeh.h"
 #include "widgets/AkceFormulare.h"
+#include "widgets/MrizkaSeznamu.h"
 #include "widgets/OvladaciPrvky.h"
 
 #include <QAction>
@@ -197,6 +198,7 @@ void TfrVlastniFotkaFrame::Obnov() {
     Grid->setItem(r, 1, new QTableWidgetItem(fotky[i]->fPopis));
     Grid->setItem(r, 2, new QTableWidgetItem(fotky[i]->Soubor()));
   }
+  RozsirSloupceNaObsah(*Grid);
   Grid->setCurrentCell(1, 0);
   PovolAkce();
 }

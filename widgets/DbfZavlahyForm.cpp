@@ -23,6 +23,7 @@
 #include "platform/KontextNapovedy.h"
 #include "widgets/AkceFormulare.h"
 #include "widgets/DbfZavlahyPostrikovacForm.h"
+#include "widgets/MrizkaSeznamu.h"
 
 namespace {
 
@@ -201,6 +202,7 @@ void TDbfZavlahyForm::Obnov(const tZavlahyDbPostrikovac* aZachovat) {
   grPostrikovace->setRowCount(0);
   grPostrikovace->setRowCount(std::max<int>(1, static_cast<int>(VybranePostrikovace.size())));
   for (size_t i = 0; i < VybranePostrikovace.size(); ++i) ZobrazRadek(static_cast<int>(i), *VybranePostrikovace[i]);
+  RozsirSloupceNaObsah(*grPostrikovace);
   VyberRadek(aZachovat);
   // The list of manufacturers anew, the typed text and its selection kept.
   QLineEdit* text = eVyrobce->lineEdit();

@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QStringList>
+#include <QTableView>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -46,4 +47,14 @@ inline void PripravMrizkuSeznamu(QTableWidget& aGrid, const QStringList& aHlavic
 inline void RozsirSloupecNaNadpis(QTableWidget& aGrid, int aSloupec) {
   const int nadpis = aGrid.horizontalHeader()->sectionSizeHint(aSloupec);
   if (aGrid.columnWidth(aSloupec) < nadpis) aGrid.setColumnWidth(aSloupec, nadpis);
+}
+
+// Widens the columns that would cut a cell short to their widest cell: a value in a list
+// shows whole, the grid scrolls sideways instead. A column wide enough keeps its width.
+inline void RozsirSloupceNaObsah(QTableView& aGrid) {
+  if (!aGrid.model()) return;
+  for (int s = 0; s < aGrid.model()->columnCount(); ++s) {
+    const int obsah = static_cast<const QAbstractItemView&>(aGrid).sizeHintForColumn(s);
+    if (aGrid.columnWidth(s) < obsah) aGrid.setColumnWidth(s, obsah);
+  }
 }

@@ -2,13 +2,13 @@
 // button, group title, tab or column heading narrower (or a label lower) than its text in
 // the widget's own font and style, a drop-down list narrower than its chosen item, a box
 // narrower than the number it shows or than the hint it shows empty, items a list in one
-// column cuts short, tabs hidden behind the tab bar's arrows and tools behind a tool
-// bar's extension button, a control cut by the widget around it, two controls side by
-// side that overlap, and a scroll bar around content that the window could show whole on a
-// 1366 × 768 screen. Every page of the window's tabbed panes is looked at, as the user
-// clicks through them. What scrolls by design (a table's columns, a scroll area the screen
-// is too small for, a long text in a box) and what is hidden is not looked at; a text a
-// window elides itself ends in "…" and fits.
+// column cuts short, cells of a table their column cuts short, tabs hidden behind the tab
+// bar's arrows and tools behind a tool bar's extension button, a control cut by the widget
+// around it, two controls side by side that overlap, and a scroll bar around content that
+// the window could show whole on a 1366 × 768 screen. Every page of the window's tabbed
+// panes is looked at, as the user clicks through them. What scrolls by design (a table's
+// columns, a scroll area the screen is too small for, a long text in a box) and what is
+// hidden is not looked at; a text a window elides itself ends in "…" and fits.
 #pragma once
 
 #include "platform/DialogyNaObrazovce.h"
@@ -36,6 +36,7 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -205,6 +206,24 @@ inline QStringList OrezanePolozky(const QTreeView& aSeznam) {
               .arg(potreba)};
 }
 
+// The cells of a table that their column cuts short: a value the user reads ends in "…"
+// however the table scrolls.
+inline QStringList OrezaneBunky(const QTableView& aTabulka) {
+  QStringList vady;
+  if (!aTabulka.model() || aTabulka.textElideMode() == Qt::ElideNone) return vady;
+  for (int s = 0; s < aTabulka.model()->columnCount(); ++s) {
+    if (aTabulka.isColumnHidden(s) || aTabulka.columnWidth(s) == 0) continue;
+    const int potreba = static_cast<const QAbstractItemView&>(aTabulka).sizeHintForColumn(s);
+    if (potreba > aTabulka.columnWidth(s))
+      vady << QStringLiteral("tabulka %1: sloupec %2 zkracuje buňky (%3 px z %4)")
+                  .arg(aTabulka.objectName())
+                  .arg(s)
+                  .arg(aTabulka.columnWidth(s))
+                  .arg(potreba);
+  }
+  return vady;
+}
+
 // The column headings narrower than their text; the columns themselves may scroll.
 inline QStringList OrezaneZahlavi(const QHeaderView& aZahlavi) {
   QStringList vady;
@@ -308,6 +327,8 @@ inline QStringList OrezaneTextyCasti(const QWidget& aCast, const QWidget& aOkno,
       for (const QString& v : OrezaneZahlavi(*h)) vady << aKde + QStringLiteral(": ") + v;
     if (const auto* seznam = qobject_cast<const QTreeView*>(w))
       for (const QString& v : OrezanePolozky(*seznam)) vady << aKde + QStringLiteral(": ") + v;
+    if (const auto* tabulka = qobject_cast<const QTableView*>(w))
+      for (const QString& v : OrezaneBunky(*tabulka)) vady << aKde + QStringLiteral(": ") + v;
     if (const auto* lista = qobject_cast<const QToolBar*>(w))
       if (const auto* sipka = lista->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
           sipka && sipka->isVisible())
