@@ -56,28 +56,23 @@ void SeradPodleKrivky(std::vector<uint64_t>& aPoradi, std::vector<uint64_t>& aPo
   }
 }
 
-// The box of the element's vertices where they stand in the plan; false for an element
-// without any.
+// A box holding the element's vertices wherever they stand in the plan: that of the
+// circle around its position through the farthest of them, which holds them at any
+// turn and costs no sine; false for an element without any.
 Boolean BoxVrcholu(const tObjektTV& aPrvek, Double& x1, Double& y1, Double& x2, Double& y2) {
-  const Double x = aPrvek.GetX(), y = aPrvek.GetY(), u = aPrvek.GetU();
-  const Double c = std::cos(u), s = std::sin(u);
-  Boolean ma = false;
-  for (SmallInt cara = 0; cara < aPrvek.DejPocetCar(); ++cara)
+  Double r2 = -1;
+  for (SmallInt cara = 0, car = aPrvek.DejPocetCar(); cara < car; ++cara)
     for (Integer b = 0, n = aPrvek.DejPocetBodu(cara); b < n; ++b) {
       const tVrchol v = aPrvek.DejBodCary(cara, b).v;
-      const Double bx = x + v.xx * c - v.yy * s, by = y + v.xx * s + v.yy * c;
-      if (!ma) {
-        x1 = x2 = bx;
-        y1 = y2 = by;
-        ma = true;
-        continue;
-      }
-      x1 = std::min(x1, bx);
-      y1 = std::min(y1, by);
-      x2 = std::max(x2, bx);
-      y2 = std::max(y2, by);
+      r2 = std::max(r2, v.xx * v.xx + v.yy * v.yy);
     }
-  return ma;
+  if (r2 < 0) return false;
+  const Double r = std::sqrt(r2), x = aPrvek.GetX(), y = aPrvek.GetY();
+  x1 = x - r;
+  y1 = y - r;
+  x2 = x + r;
+  y2 = y + r;
+  return true;
 }
 
 }  // namespace

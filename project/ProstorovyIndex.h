@@ -17,10 +17,10 @@
 // BBox2D relies on the same.
 //
 // The index of the handles (Uchopy) serves the search for the vertex or outline of a
-// selected element under the mouse instead: each element stands in it by the box of its
-// vertices, which holds every vertex and every outline drawn through them (a curve
-// keeps within its control vertices), and an element without vertices has nothing to
-// find. Its elements are the selection's and stand in the tree like any other: a drag
+// selected element under the mouse instead: each element stands in it by a box of its
+// vertices (that of the circle around its position through the farthest, whatever the
+// turn), which holds every vertex and every outline drawn through them (a curve keeps
+// within its control vertices), and an element without vertices has nothing to find. Its elements are the selection's and stand in the tree like any other: a drag
 // moves them without telling and tells them all at its end, and nothing searches the
 // handles while it runs.
 //
