@@ -19,6 +19,7 @@
 #include "resources/Vrstvy.h"
 #include "resources/VrstvyViditelnost.h"
 
+#include <array>
 #include <cmath>
 
 tObjektTV::tObjektTV(iDokumentPrvku* pr) {
@@ -231,10 +232,13 @@ void tObjektTV::DejVlastnostiMulce(QString& Material, Double& Plocha, Double& Ob
 void tObjektTV::PripravObalku() { Obalka.NastavPrazdnouObalku(GetX(), GetY()); }
 
 void tObjektTV::PripravObalkuZBodu() {
-  for (SmallInt c = 0; c < DejPocetCar(); ++c)
-    for (Integer b = 0; b < DejPocetBodu(c); ++b) {
-      const tBod p = DejAbsBodCary(c, b);
-      Obalka.ZvetsiOBod(p.xx, p.yy);
+  // The turn once for all vertices: the same sums as DejAbsSouradnice makes per vertex.
+  const Double x = GetX(), y = GetY(), u = GetU();
+  const Double c = std::cos(u), s = std::sin(u);
+  for (SmallInt cara = 0; cara < DejPocetCar(); ++cara)
+    for (Integer b = 0, n = DejPocetBodu(cara); b < n; ++b) {
+      const tVrchol v = DejBodCary(cara, b).v;
+      Obalka.ZvetsiOBod(x + v.xx * c - v.yy * s, y + v.xx * s + v.yy * c);
     }
 }
 
@@ -299,14 +303,14 @@ void tObjektTV::DejAbsBodyCaryF(SmallInt Cara, Integer PrvniBod, Integer PocetBo
 }
 
 void tObjektTV::PripravBBoxZCar2D(Boolean aResetovatBBox) {
-  constexpr Integer Kus = 2048;
+  // In pieces on the stack: measuring a plan's elements allocates nothing.
+  constexpr Integer Kus = 32;
   Boolean prvni = aResetovatBBox, nejakeBody = false;
-  std::vector<tSinglePoint> buf;
+  std::array<tSinglePoint, Kus> buf;
   for (SmallInt c = 0; c < DejPocetCar(); ++c) {
     const Integer pocet = DejPocetBodu(c);
     for (Integer od = 0; od < pocet; od += Kus) {
       const Integer n = std::min(Kus, pocet - od);
-      if (static_cast<Integer>(buf.size()) < n) buf.resize(static_cast<size_t>(n));
       DejAbsBodyCaryF(c, od, n, buf.data());
       if (prvni)
         BBox2D.SetPoints2F(buf.data(), n);

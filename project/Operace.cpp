@@ -22,10 +22,12 @@
 struct tOperace::tPuvodni {
   Integer Id;
   Integer Index;
-  // Empty while the element itself is awaited (fCekajici).
+  // Empty while the element itself is awaited.
   std::unique_ptr<tObjektTV> Kopie;
   // Whether the element is still there after the operation (changed, not deleted).
   Boolean Zustane;
+  // The element awaited, until the list gives it up.
+  const tObjektTV* Cekajici = nullptr;
 };
 
 namespace {
@@ -52,6 +54,16 @@ std::unique_ptr<tObjektTV> KopieStavu(const tObjektTV& p) {
   kopie->BBox2D = p.BBox2D;
   kopie->BBox2DState = p.BBox2DState;
   return kopie;
+}
+
+// How many elements ahead a walk over many of them fetches the next ones.
+constexpr size_t kPredem = 8;
+
+void PredNactiPrvek(const tObjektTV* aPrvek) {
+  const char* p = reinterpret_cast<const char*>(aPrvek);
+  __builtin_prefetch(p);
+  __builtin_prefetch(p + 64);
+  __builtin_prefetch(p + 128);
 }
 
 // An operation closed while one opened after it is still open would leave that one
@@ -225,35 +237,67 @@ void tOperace::Zapamatuj(const std::vector<tObjektTV*>& aPrvky, Boolean aZustano
     for (tObjektTV* p : aPrvky) PrevedPolohuNaKopii(*p);
   // Links note their elements one by one, many of them already noted.
   std::vector<tObjektTV*> nove;
-  fZnama.Rezervuj(fZnama.Pocet() + aPrvky.size());
-  for (tObjektTV* p : aPrvky)
-    if (fZnama.Vloz(p->IdPrvku())) nove.push_back(p);
+  std::vector<Integer> id;
+  const size_t n = aPrvky.size();
+  fZnama.Rezervuj(fZnama.Pocet() + n);
+  for (size_t i = 0; i < n; ++i) {
+    // The elements of a large plan lie all over memory, and so do their ids' slots: both
+    // are fetched a few steps ahead.
+    if (i + 2 * kPredem < n) PredNactiPrvek(aPrvky[i + 2 * kPredem]);
+    if (i + kPredem < n) fZnama.PredNacti(aPrvky[i + kPredem]->IdPrvku());
+    tObjektTV* p = aPrvky[i];
+    if (!fZnama.Vloz(p->IdPrvku())) continue;
+    nove.push_back(p);
+    id.push_back(p->IdPrvku());
+  }
   if (nove.empty()) return;
   const std::vector<Integer> mista = MistaVSeznamu(nove);
   fPuvodni.reserve(fPuvodni.size() + nove.size());
-  if (!aZustanou) fCekajici.Rezervuj(fCekajici.Pocet() + nove.size());
   for (size_t k = 0; k < nove.size(); ++k) {
+    if (k + kPredem < nove.size()) PredNactiPrvek(nove[k + kPredem]);
     tObjektTV* p = nove[k];
     const Integer index = mista[k];
     // Kept itself only when the list will give it up: one outside it is copied.
     if (!aZustanou && index >= 0 && p->ZustaneCelyPoSmazani()) {
-      fCekajici.Vloz(p, fPuvodni.size());
-      fPuvodni.push_back({p->IdPrvku(), index, nullptr, false});
+      if (!fCekajici.Prazdna()) fCekajici.Vloz(p, fPuvodni.size());
+      fPuvodni.push_back({id[k], index, nullptr, false, p});
+      ++fPocetCekajicich;
       continue;
     }
-    fPuvodni.push_back({p->IdPrvku(), index, KopieStavu(*p), aZustanou});
+    fPuvodni.push_back({id[k], index, KopieStavu(*p), aZustanou});
     if (!aZustanou) continue;
-    fPoOperaci.push_back(p->IdPrvku());
+    fPoOperaci.push_back(id[k]);
     fMenene.push_back(p);
   }
 }
 
+tOperace::tPuvodni* tOperace::NajdiCekajici(const tObjektTV* aPrvek) {
+  if (fPocetCekajicich == 0) return nullptr;
+  // The list gives them up mostly in the order they were noted (everything deleted): the
+  // next one is tried first, and the table is made only when that fails.
+  while (fDalsiCekajici < fPuvodni.size() && !fPuvodni[fDalsiCekajici].Cekajici) ++fDalsiCekajici;
+  if (fDalsiCekajici < fPuvodni.size() && fPuvodni[fDalsiCekajici].Cekajici == aPrvek) return &fPuvodni[fDalsiCekajici];
+  if (fCekajici.Prazdna()) {
+    fCekajici.Vycisti(fPocetCekajicich);
+    for (size_t i = 0; i < fPuvodni.size(); ++i)
+      if (fPuvodni[i].Cekajici) fCekajici.Vloz(fPuvodni[i].Cekajici, i);
+  }
+  const size_t* misto = fCekajici.Najdi(aPrvek);
+  return misto ? &fPuvodni[*misto] : nullptr;
+}
+
+void tOperace::Dockal(tPuvodni& aPuvodni) {
+  if (!fCekajici.Prazdna()) fCekajici.Odeber(aPuvodni.Cekajici);
+  aPuvodni.Cekajici = nullptr;
+  --fPocetCekajicich;
+}
+
 void tOperace::Opousti(std::unique_ptr<tObjektTV>& aPrvek, Boolean aUvolni) {
   for (tOperace* o = this; o && aPrvek; o = o->fPredchozi) {
-    const size_t* misto = o->fCekajici.Najdi(aPrvek.get());
-    if (!misto) continue;
-    tPuvodni& z = o->fPuvodni[*misto];
-    o->fCekajici.Odeber(aPrvek.get());
+    tPuvodni* puvodni = o->NajdiCekajici(aPrvek.get());
+    if (!puvodni) continue;
+    tPuvodni& z = *puvodni;
+    o->Dockal(z);
     if (!aUvolni) {
       z.Kopie = KopieStavu(*aPrvek);
       return;
@@ -267,10 +311,15 @@ void tOperace::Opousti(std::unique_ptr<tObjektTV>& aPrvek, Boolean aUvolni) {
 }
 
 void tOperace::ZkopirujCekajici() {
-  if (fCekajici.Prazdna()) return;
+  if (fPocetCekajicich == 0) return;
   // Only the list's own are read: an element given up unnoticed may be gone.
-  for (Integer i = 0; i < fSeznam.GetCount(); ++i)
-    if (const size_t* misto = fCekajici.Najdi(fSeznam.GetItem(i))) fPuvodni[*misto].Kopie = KopieStavu(*fSeznam.GetItem(i));
+  for (Integer i = 0; i < fSeznam.GetCount() && fPocetCekajicich > 0; ++i)
+    if (tPuvodni* z = NajdiCekajici(fSeznam.GetItem(i))) {
+      z->Kopie = KopieStavu(*fSeznam.GetItem(i));
+      Dockal(*z);
+    }
+  for (tPuvodni& z : fPuvodni) z.Cekajici = nullptr;
+  fPocetCekajicich = 0;
   fCekajici.Vycisti(0);
 }
 
@@ -293,8 +342,10 @@ void tOperace::Potvrd() {
   zaznam->PredOperaci->PrevezmiPrvky(std::move(kopie), true);
   for (Integer id : fPoOperaci) zaznam->PoOperaci.Pridej(id);
   zaznam->Poradi = fPoradi;
-  std::sort(zaznam->Mista.begin(), zaznam->Mista.end(),
-            [](const tMistoPrvku& a, const tMistoPrvku& b) { return a.Index < b.Index; });
+  // Mostly noted in the list's order already.
+  const auto podleMista = [](const tMistoPrvku& a, const tMistoPrvku& b) { return a.Index < b.Index; };
+  if (!std::is_sorted(zaznam->Mista.begin(), zaznam->Mista.end(), podleMista))
+    std::sort(zaznam->Mista.begin(), zaznam->Mista.end(), podleMista);
   std::erase_if(fPolohy, [](const tPolohaPrvku& p) { return p.Id == 0; });
   zaznam->Polohy = std::move(fPolohy);
   if (const iTerenOkna* t = TerenSeznamu(fSeznam)) {

@@ -71,6 +71,10 @@ private:
   tOperace(tProjekt& aProjekt, tOkno* aOkno, tVlastnenePrvky& aSeznam, Boolean aSeznamBezOkna);
   struct tPuvodni;
   void Zapamatuj(const std::vector<tObjektTV*>& aPrvky, Boolean aZustanou);
+  // The record of the element awaited, nullptr when it is not.
+  tPuvodni* NajdiCekajici(const tObjektTV* aPrvek);
+  // The list gave it up.
+  void Dockal(tPuvodni& aPuvodni);
   // The places the elements had in the list when the operation opened, -1 for those
   // outside it.
   std::vector<Integer> MistaVSeznamu(const std::vector<tObjektTV*>& aPrvky);
@@ -92,7 +96,10 @@ private:
   // The ids of fPuvodni.
   tPlochaTabulka<Integer, bool> fZnama;
   // The elements noted by Rusi that are kept themselves, until the list gives them up:
-  // their places in fPuvodni.
+  // how many, where in fPuvodni the next one given up is looked for first, and the places
+  // of all of them in fPuvodni, made when first needed.
+  size_t fPocetCekajicich = 0;
+  size_t fDalsiCekajici = 0;
   tPlochaTabulka<const tObjektTV*, size_t> fCekajici;
   // The operation that was open on the list before this one.
   tOperace* fPredchozi = nullptr;

@@ -8,6 +8,7 @@
 #include "elements/ObjektTV.h"
 #include "elements/PrvekPudorysu.h"
 #include "elements/TovarnaPrvku.h"
+#include "elements/ZmenyPrvku.h"
 #include "project/NastaveniProjektu.h"
 #include "project/Operace.h"
 #include "project/PrekresleniOkno.h"
@@ -279,7 +280,11 @@ void tProjekt::Delete(tOkno* aOkno, tPrvky& aPrvky) {
   const std::vector<tObjektTV*> prvky = aPrvky.DejPrvky();
   tVlastnenePrvky& seznam = SeznamOkna(*this, aOkno);
   aPrvky.Clear();
+  // Every element deleted is told so and deselected: the record of changes is taken
+  // once for them all.
+  const ZmenyPrvku::tDavka davka;
   tPrvky mazane(&seznam);
+  mazane.Rezervuj(prvky.size());
   for (auto it = prvky.rbegin(); it != prvky.rend(); ++it) {
     tObjektTV* p = *it;
     p->Changed(chMazani, 0, 0);

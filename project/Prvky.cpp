@@ -163,7 +163,8 @@ void tPrvky::Sort(const std::function<bool(const tObjektTV*, const tObjektTV*)>&
 }
 
 void tPrvky::RemoveItemsInList(const tPrvky* aJiny) {
-  if (aJiny) OdeberPrvky(MnozinaPrvku(*aJiny));
+  // An empty list (the selection a deletion has just emptied) needs no set of them.
+  if (aJiny && !fPolozky.empty()) OdeberPrvky(MnozinaPrvku(*aJiny));
 }
 
 tMnozinaPrvku tPrvky::MnozinaPrvku(const tPrvky& aPrvky) {
@@ -171,6 +172,14 @@ tMnozinaPrvku tPrvky::MnozinaPrvku(const tPrvky& aPrvky) {
   m.Vycisti(aPrvky.fPolozky.size());
   for (const tObjektTV* p : aPrvky.fPolozky) m.Vloz(p, false);
   return m;
+}
+
+Boolean tPrvky::JsouToVsechny(const tPrvky& aJine) const {
+  const std::vector<tObjektTV*>& jine = aJine.fPolozky;
+  if (fPolozky.size() != jine.size() || std::find(fPolozky.begin(), fPolozky.end(), nullptr) != fPolozky.end())
+    return false;
+  return std::equal(fPolozky.begin(), fPolozky.end(), jine.begin()) ||
+         std::equal(fPolozky.begin(), fPolozky.end(), jine.rbegin());
 }
 
 void tPrvky::OdeberPrvky(const tMnozinaPrvku& aOdebrat) {

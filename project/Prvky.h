@@ -198,6 +198,9 @@ protected:
   // Takes the project, terrain and layout of aVzor.
   void PrevezmiPuvod(const tPrvky& aVzor);
   static tMnozinaPrvku MnozinaPrvku(const tPrvky& aPrvky);
+  // Whether aJine lists exactly the elements of the list, in its order or the reverse one
+  // (everything selected, then deleted), none of them empty: no set of them is needed.
+  Boolean JsouToVsechny(const tPrvky& aJine) const;
   // Takes every element of the set out of the list.
   virtual void OdeberPrvky(const tMnozinaPrvku& aOdebrat);
 

@@ -65,6 +65,7 @@ void tVlastnenePrvky::OdstranVsechny(const tPrvky& aJine) {
 }
 
 std::vector<std::unique_ptr<tObjektTV>> tVlastnenePrvky::VyjmiVsechnyBezOznameni(const tPrvky& aJine) {
+  if (JsouToVsechny(aJine)) return VyjmiVseBezOznameni();
   tMnozinaPrvku odebrat = MnozinaPrvku(aJine);
   std::vector<std::unique_ptr<tObjektTV>> vyjmute;
   vyjmute.reserve(odebrat.Pocet());

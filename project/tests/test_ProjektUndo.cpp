@@ -531,6 +531,36 @@ TEST(ProjektUndo, SmazanePrvkyVraciSamyNeboJakByly) {
   }
 }
 
+// Whatever order the elements were selected in, and whether all or some of them go,
+// deleting keeps the elements themselves and undo and redo give back the plan exactly.
+TEST(ProjektUndo, SmazaniVKteremkoliPoradiTamAZpet) {
+  const std::vector<std::pair<const char*, std::vector<size_t>>> pripady = {
+      {"all in order", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {"all reversed", {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
+      {"all mixed", {3, 0, 9, 1, 8, 2, 7, 4, 6, 5}},
+      {"some in order", {1, 2, 5, 8}},
+      {"some mixed", {8, 1, 5, 2}},
+  };
+  for (const auto& [nazev, vybrane] : pripady) {
+    SCOPED_TRACE(nazev);
+    tPudorys t;
+    std::vector<tObjektTV*> prvky = PridejKresleni(t);
+    for (const std::vector<tObjektTV*> dalsi = PridejKresleni(t); tObjektTV* p : dalsi) prvky.push_back(p);
+    const tZapsanePrvky pred = ZapsanePrvky(*t.Pr.VsechnyPrvky);
+    for (size_t i : vybrane) t.Pr.Select(prvky[i], &t.Okno, true);
+    t.Pr.ZrusPrvky(&t.Okno, *t.Pr.Vyber);
+    const tZapsanePrvky po = ZapsanePrvky(*t.Pr.VsechnyPrvky);
+    ASSERT_EQ(po.size(), prvky.size() - vybrane.size());
+    for (int kolo = 0; kolo < 2; ++kolo) {
+      t.Pr.Undo(t.Okno);
+      EXPECT_EQ(ZapsanePrvky(*t.Pr.VsechnyPrvky), pred);
+      for (size_t i : vybrane) EXPECT_EQ(t.Pr.VsechnyPrvky->GetItem(static_cast<Integer>(i)), prvky[i]) << i;
+      t.Pr.Redo(t.Okno);
+      EXPECT_EQ(ZapsanePrvky(*t.Pr.VsechnyPrvky), po);
+    }
+  }
+}
+
 // An operation left unconfirmed puts back what it removed, whether the list freed it or
 // gave it to the caller, which keeps its own.
 TEST(ProjektUndo, NepotvrzeneSmazaniVratiOdstraneneIVyjmute) {
