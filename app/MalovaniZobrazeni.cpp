@@ -6,6 +6,7 @@
 #include "canvas/Platno.h"
 #include "canvas/TvlPainterCanvas.h"
 #include "core/Konfigurace.h"
+#include "core/ObrazVeVelkychStrankach.h"
 #include "project/Projekt.h"
 #include "project/TerenOkna.h"
 
@@ -31,7 +32,7 @@ Boolean tMalovaniZobrazeni::Vykresli() {
     // The canvas and its cache picture are made again at the new size.
     fOkno.PaintboxResized = false;
     kde.UvolniUniCanvas();
-    fObraz = QImage(velikost, QImage::Format_ARGB32_Premultiplied);
+    fObraz = ObrazVeVelkychStrankach(velikost, QImage::Format_ARGB32_Premultiplied);
   }
   const QRect rect(QPoint(0, 0), velikost);
   auto* platno = dynamic_cast<tTvlPainterCanvas*>(kde.UniCanvas);

@@ -8,6 +8,7 @@
 #include "canvas/StetceAPera.h"
 #include "canvas/TvlPainterCanvas.h"
 #include "canvas/Zarizeni.h"
+#include "core/ObrazVeVelkychStrankach.h"
 
 // --- pictures ---
 
@@ -147,7 +148,7 @@ void tTvlPainterCanvas::SetTargetToCache() {
   if (fDrawingToCache || fD2MainRenderTarget || !fRenderTarget) return;
   const QSize velikost = fRect.size();
   if (velikost.isEmpty()) return;
-  fCacheObraz = QImage(velikost, QImage::Format_ARGB32_Premultiplied);
+  fCacheObraz = ObrazVeVelkychStrankach(velikost, QImage::Format_ARGB32_Premultiplied);
   auto cil = std::make_unique<QPainter>();
   if (!cil->begin(&fCacheObraz)) {
     fCacheObraz = QImage();

@@ -5,6 +5,8 @@
 // marks of removed keys slow the search.
 #pragma once
 
+#include "core/VelkeStranky.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -130,13 +132,15 @@ private:
       Vycisti(aOcekavano);
       return;
     }
-    std::vector<tSlot> stare;
+    tSloty stare;
     stare.swap(fSloty);
     Vycisti(aOcekavano);
     for (const tSlot& s : stare)
       if (s.Obsazeny) (*this)[s.Klic] = s.Hodnota;
   }
 
-  std::vector<tSlot> fSloty;
+  // A table of every element of a large plan fills megabytes at once.
+  using tSloty = std::vector<tSlot, tAlokatorVelkychStranek<tSlot>>;
+  tSloty fSloty;
   size_t fPocet = 0;
 };

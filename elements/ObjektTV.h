@@ -35,6 +35,8 @@
 #include "resources/CaraBgra.h"
 
 #include <QCoreApplication>
+#include "core/VelkeStranky.h"
+
 #include <QString>
 #include <QStringList>
 #include <Qt>
@@ -109,6 +111,10 @@ public:
   explicit tObjektTV(iDokumentPrvku* pr);
   ~tObjektTV() override;
   tObjektTV& operator=(const tObjektTV&) = delete;
+  // A plan's elements are many and live long: their memory comes in huge pages, and
+  // a plan lies together in memory as it was made.
+  static void* operator new(size_t aBajtu) { return VelkeStranky::VezmiObjekt(aBajtu); }
+  static void operator delete(void* aPamet, size_t aBajtu) noexcept { VelkeStranky::VratObjekt(aPamet, aBajtu); }
 
   // A copy with every stored field, in no list: no parent and no editing state.
   virtual std::unique_ptr<tObjektTV> Klonuj() const = 0;

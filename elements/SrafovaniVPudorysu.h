@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Typy.h"
+#include "core/VelkeStranky.h"
 #include "resources/CaraBgra.h"
 
 #include <QString>
@@ -21,6 +22,9 @@ constexpr Byte srPlna = 4;
 class tSrafovaniVPudoryseObj : public TObject {
 public:
   tSrafovaniVPudoryseObj() { Nuluj(); }
+  // One to each of many elements, with them in their pages.
+  static void* operator new(size_t aBajtu) { return VelkeStranky::VezmiObjekt(aBajtu); }
+  static void operator delete(void* aPamet, size_t aBajtu) noexcept { VelkeStranky::VratObjekt(aPamet, aBajtu); }
 
   Byte Typ;
   QString NazevSrafy;

@@ -43,7 +43,8 @@ uint32_t PoradiNaKrivce(Double x, Double y) {
 // pushed) by the place, equal places in position order: the same as sorting the whole
 // numbers, in three stable passes of 11 bits instead of comparing. The buffer keeps its
 // memory from sort to sort.
-void SeradPodleKrivky(std::vector<uint64_t>& aPoradi, std::vector<uint64_t>& aPomocne) {
+template <class tPole>
+void SeradPodleKrivky(tPole& aPoradi, tPole& aPomocne) {
   constexpr unsigned kBitu = 11;
   constexpr size_t kPrihradek = size_t{1} << kBitu;
   aPomocne.resize(aPoradi.size());
@@ -199,8 +200,8 @@ void tProstorovyIndex::Sestav(const std::vector<tObjektTV*>& aPrvky) {
         puvodni.Vloz(z.Prvek, &z);
   }
   // The handles' records are made anew in the place of the old ones, whose memory stays.
-  std::vector<tZaznam> zaznamy;
-  std::vector<tZaznam>& nove = fObsah == tObsah::Uchopy ? fZaznamy : zaznamy;
+  tPole<tZaznam> zaznamy;
+  tPole<tZaznam>& nove = fObsah == tObsah::Uchopy ? fZaznamy : zaznamy;
   nove.resize(aPrvky.size());
   fPocetZmenenych = fPocetCekajicich = 0;
   fVzdy.clear();

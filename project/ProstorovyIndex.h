@@ -36,6 +36,7 @@
 
 #include "core/PlochaTabulka.h"
 #include "core/Typy.h"
+#include "core/VelkeStranky.h"
 #include "elements/BoundingBox.h"
 #include "elements/ZmenyPrvku.h"
 
@@ -122,10 +123,14 @@ private:
 
   Boolean SUchopy() const { return fObsah != tObsah::Kresba; }
 
+  // Arrays of one entry per element, in huge pages.
+  template <class T>
+  using tPole = std::vector<T, tAlokatorVelkychStranek<T>>;
+
   tObsah fObsah;
-  std::vector<tZaznam> fZaznamy;
+  tPole<tZaznam> fZaznamy;
   // The list as it was at the last query.
-  std::vector<const tObjektTV*> fSeznam;
+  tPole<const tObjektTV*> fSeznam;
   // Where each element stands in it, made when first needed after a build.
   tPlochaTabulka<const tObjektTV*, size_t> fPozice;
   Boolean fDvojiPozice = false;
@@ -138,11 +143,11 @@ private:
   std::vector<Integer> fVzdy, fMimoStrom;
   // A packed tree: the leaves in curve order first, then each level of nodes, each
   // node covering up to KapacitaUzlu consecutive entries of the level below.
-  std::vector<tObdelnik> fUzly;
+  tPole<tObdelnik> fUzly;
   // A leaf's list position, an inner node's first child.
-  std::vector<Integer> fOdkazy;
+  tPole<Integer> fOdkazy;
   // The leaves' places on the curve with their records, while the tree is built.
-  std::vector<uint64_t> fPoradi, fPoradiPomocne;
+  tPole<uint64_t> fPoradi, fPoradiPomocne;
   // End of each level in fUzly, leaves first.
   std::vector<size_t> fKonceUrovni;
   // Leaves of removed elements, left in the tree with a box nothing meets.

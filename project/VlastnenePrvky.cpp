@@ -183,7 +183,10 @@ void tVlastnenePrvky::PridelTrvalaId() {
 void tVlastnenePrvky::Get(TStream& s) {
   const Integer pocet = s.ReadValue<Integer>();
   // Every entry holds at least its code.
-  if (pocet > 0) s.OverZbyvajici(pocet, sizeof(Word));
+  if (pocet > 0) {
+    s.OverZbyvajici(pocet, sizeof(Word));
+    Rezervuj(static_cast<size_t>(pocet));
+  }
   Integer docasneId = PrvniDocasneId;
   try {
     for (Integer i = 0; i < pocet; ++i) {

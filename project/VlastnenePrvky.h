@@ -4,6 +4,7 @@
 // would hand elements over unnoticed, is closed.
 #pragma once
 
+#include "core/VelkeStranky.h"
 #include "project/Prvky.h"
 
 #include <memory>
@@ -142,7 +143,8 @@ private:
   void VyradZIndexu(Integer aId);
   void VyradZPozice(Integer aPozice);
 
-  std::vector<tObjektTV*> fSerazenySeznam;
+  // Both as large as the plan, in huge pages.
+  std::vector<tObjektTV*, tAlokatorVelkychStranek<tObjektTV*>> fSerazenySeznam;
   // The ids of fSerazenySeznam, as they were when filed.
-  std::vector<Integer> fSerazenaId;
+  std::vector<Integer, tAlokatorVelkychStranek<Integer>> fSerazenaId;
 };
