@@ -239,6 +239,8 @@ void tOperace::Zapamatuj(const std::vector<tObjektTV*>& aPrvky, Boolean aZustano
   std::vector<tObjektTV*> nove;
   std::vector<Integer> id;
   const size_t n = aPrvky.size();
+  nove.reserve(n);
+  id.reserve(n);
   fZnama.Rezervuj(fZnama.Pocet() + n);
   for (size_t i = 0; i < n; ++i) {
     // The elements of a large plan lie all over memory, and so do their ids' slots: both

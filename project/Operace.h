@@ -12,6 +12,7 @@
 #pragma once
 
 #include "core/PlochaTabulka.h"
+#include "core/VelkeStranky.h"
 #include "core/Typy.h"
 #include "project/UndoZaznamy.h"
 
@@ -92,7 +93,8 @@ private:
   tVlastnenePrvky& fSeznam;
   Boolean fSeznamBezOkna = false;
   std::unique_ptr<tInfoOknaObj> fInfoOkna;
-  std::vector<tPuvodni> fPuvodni;
+  // One for every element of a large plan deleted: in huge pages.
+  std::vector<tPuvodni, tAlokatorVelkychStranek<tPuvodni>> fPuvodni;
   // The ids of fPuvodni.
   tPlochaTabulka<Integer, bool> fZnama;
   // The elements noted by Rusi that are kept themselves, until the list gives them up:
