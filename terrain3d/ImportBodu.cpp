@@ -207,9 +207,8 @@ Integer ImportujBody(tProjekt& aProjekt, tOkno* aOkno, tTeren& aTeren, const std
       b->second->PridejUseckuDoSeznamu(u->IdPrvku(), true);
       u->DoplnTrojuhelniky();
     }
-  // One undo step takes back every point and line the import made. Undoing deletes them
-  // in the order noted here: the lines first, each with its triangles, so that no point
-  // takes along a line the step still holds.
+  // One undo step takes back every point and line the import made, and the triangles the
+  // lines noted as they closed them: the lines first, then the points.
   std::vector<const tObjektTV*> noveBody;
   for (Integer i = 0; i < seznam.GetCount(); ++i) {
     const tObjektTV* p = seznam.GetItem(i);

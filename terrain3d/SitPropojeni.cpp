@@ -338,6 +338,7 @@ void tSitPropojeni::Zapis(tProjekt& aProjekt, tTeren& aTeren, tOperace& aOperace
       novy->MakeNew(fTrojuhelniky[t].Body[0], fTrojuhelniky[t].Body[1], fTrojuhelniky[t].Body[2]);
       novy->SetIdPrvku(seznam.DejVolneIdPrvku());
       trojuhelniky[t] = static_cast<tTrojuhelnikTerenu*>(seznam.Pridej(std::move(novy)));
+      aOperace.Pridal(trojuhelniky[t]);
     }
   }
   // The points' lists of lines as the run sorted them, with the ids the list gave.

@@ -234,7 +234,8 @@ void tUseckaTerenu::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
     switch (TypZmeny) {
       case chMazani: {
         std::vector<tObjektTV*> rusene;
-        if (const tTeren* t = Teren())
+        // A step taken back takes out and puts back the triangles it noted itself.
+        if (const tTeren* t = Teren(); t && !ObnovujeSe())
           for (tTrojuhelnikTerenu* troj : t->TrojuhelnikySUseckou(b1, b2)) rusene.push_back(troj);
         for (tObjektTV* troj : rusene) OdstranPrvek(troj);
         if (!rusene.empty()) PrekresliOkna();
@@ -246,7 +247,9 @@ void tUseckaTerenu::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
         for (tBodTerenu* p : {Bod1(), Bod2()})
           if (p) p->PridejUseckuDoSeznamu(IdPrvku(), true);
         break;
-      case chPresunBodu: DoplnTrojuhelniky(); break;
+      case chPresunBodu:
+        if (!ObnovujeSe()) DoplnTrojuhelniky();
+        break;
       default: break;
     }
   } catch (...) {

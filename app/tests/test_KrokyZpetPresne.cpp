@@ -496,6 +496,17 @@ TEST_F(KrokyZpetPresneVTerenu, BodVlozenyMysi) {
   EXPECT_EQ(Teren->Prvky->GetCount(), pocet) << "the point in, the triangle it lies in out";
 }
 
+// A line drawn to a point outside the model, then one that closes a triangle with it.
+TEST_F(KrokyZpetPresneVTerenu, UseckyMysiAzKTrojuhelniku) {
+  Spust("aTerenBod");
+  KlikniBod(14, 4, 0.5);
+  Spust("aTerenUseckaHrana");
+  const Integer pocet = Teren->Prvky->GetCount();
+  OverKrok("a line to a point outside", [&] { Tahni(Qt::LeftButton, 10, 0, 14, 4); });
+  OverKrok("a line closing a triangle", [&] { Tahni(Qt::LeftButton, 14, 4, 10, 10); });
+  EXPECT_EQ(Teren->Prvky->GetCount(), pocet + 2 + 1) << "two lines, one triangle";
+}
+
 TEST_F(KrokyZpetPresneVTerenu, VyskaBoduVDialogu) {
   Pr().Select(BodU(10, 10), Okno, true);
   OverKrok("a point's height", [&] {
