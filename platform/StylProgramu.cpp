@@ -4,6 +4,9 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QProxyStyle>
+#include <QStyleOption>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,6 +19,17 @@ public:
     if (aNapoveda == SH_TabBar_PreferNoArrows) return 1;
     if (aNapoveda == SH_TabBar_ElideMode) return Qt::ElideNone;
     return QProxyStyle::styleHint(aNapoveda, aMoznosti, aOvladac, aVysledek);
+  }
+
+  QSize sizeFromContents(ContentsType aTyp, const QStyleOption* aMoznosti, const QSize& aObsah,
+                         const QWidget* aOvladac) const override {
+    QSize velikost = QProxyStyle::sizeFromContents(aTyp, aMoznosti, aObsah, aOvladac);
+    if (const auto* tlacitko = qstyleoption_cast<const QStyleOptionButton*>(aMoznosti);
+        aTyp == CT_PushButton && tlacitko && !tlacitko->text.isEmpty()) {
+      const int ramecek = 2 * pixelMetric(PM_DefaultFrameWidth, aMoznosti, aOvladac);
+      velikost.setWidth(std::max(velikost.width(), aObsah.width() + 2 * OkrajTextuTlacitka + ramecek));
+    }
+    return velikost;
   }
 };
 

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "platform/DialogyNaObrazovce.h"
+#include "platform/StylProgramu.h"
 #include "widgets/BarevnyVzorek.h"
 
 #include <QAbstractButton>
@@ -116,9 +117,14 @@ inline QString OrezanyText(const QWidget& aOvladac) {
       if (p->isDefault() || p->autoDefault()) moznosti.features |= QStyleOptionButton::AutoDefaultButton;
       if (p->menu()) moznosti.features |= QStyleOptionButton::HasMenu;
     }
-    int misto = styl.subElementRect(obsah, &moznosti, b).width();
-    if (moznosti.features & QStyleOptionButton::HasMenu) misto -= styl.pixelMetric(QStyle::PM_MenuButtonIndicator, &moznosti, b);
-    return chybi(SirkaTextu(fm, b->text()) + ikona, misto);
+    const int nabidka =
+        moznosti.features & QStyleOptionButton::HasMenu ? styl.pixelMetric(QStyle::PM_MenuButtonIndicator, &moznosti, b) : 0;
+    // A push button's text keeps its room to the edges, not only to the frame.
+    if (qobject_cast<const QPushButton*>(b)) {
+      const int ramecek = 2 * styl.pixelMetric(QStyle::PM_DefaultFrameWidth, &moznosti, b);
+      return chybi(SirkaTextu(fm, b->text()) + ikona + 2 * OkrajTextuTlacitka + ramecek, b->width() - nabidka);
+    }
+    return chybi(SirkaTextu(fm, b->text()) + ikona, styl.subElementRect(obsah, &moznosti, b).width() - nabidka);
   }
   if (const auto* g = qobject_cast<const QGroupBox*>(&aOvladac)) {
     if (g->title().isEmpty()) return {};
