@@ -94,17 +94,33 @@ void ZobrazServer(tWmsPodklady& aSeznam, const tServerHttpTestu& aServer) {
 class KresleniWms : public ::testing::Test {
 protected:
   // Draws as a window does while its maps arrive: the drawing waits for no download, and
-  // the program draws again whenever the background downloads have ended.
+  // the program draws again whenever the background downloads have ended. The drawing is
+  // whole once one has begun with every download ended and asked for none: a download that
+  // ends while the drawing that asked for it still runs (as it may on a busy machine) is
+  // drawn by the next one.
   static void KresliAzDoKonce(tWmsPodklady& aSeznam, tPohled& aPohled, const tVykres& aVykres) {
-    tHttpCache& cache = *HttpCacheProgramu();
     for (int kolo = 0; kolo < 5; ++kolo) {
       Boolean prerusil = false;
-      aSeznam.KresliWmsPodklady(aPohled.Platno, aVykres, QRect(0, 0, 200, 100), nullptr, prerusil);
+      const bool hotovo = KresliAPockej(kolo, [&] {
+        aSeznam.KresliWmsPodklady(aPohled.Platno, aVykres, QRect(0, 0, 200, 100), nullptr, prerusil);
+      });
       EXPECT_FALSE(prerusil);
-      if (!cache.MaNezpracovanePozadavky()) return;
-      while (cache.MaNezpracovanePozadavky()) QThread::msleep(5);
+      if (hotovo) return;
     }
     ADD_FAILURE() << "still downloading";
+  }
+
+  // One drawing of KresliAzDoKonce and the wait for the downloads it asked for; true when it
+  // was the whole drawing.
+  template <typename tKresleni>
+  static bool KresliAPockej(int aKolo, const tKresleni& aKresli) {
+    tHttpCache& cache = *HttpCacheProgramu();
+    const bool stahovalo = cache.MaNezpracovanePozadavky();
+    aKresli();
+    QCoreApplication::processEvents();
+    if (aKolo > 0 && !stahovalo && !cache.MaNezpracovanePozadavky()) return true;
+    while (cache.MaNezpracovanePozadavky()) QThread::msleep(5);
+    return false;
   }
 
   KresleniWms() {
@@ -411,17 +427,14 @@ TEST_F(KresleniWms, AFailedTileCostsOnlyThatTileAndComesWhenAllowedAgain) {
   pohled.Platno.LimY1 = -40;
   pohled.Platno.LimY2 = 10;
   const auto cervena = [&](int x, int y) { return qRed(pohled.Bod(x, y)) > 200 && qGreen(pohled.Bod(x, y)) < 80; };
-  tHttpCache& cache = *HttpCacheProgramu();
   // Draws as a window does, stopping at the user's input since the drawing began.
   const auto kresli = [&] {
     Boolean prerusil = false;
     for (int kolo = 0; kolo < 5; ++kolo) {
       prerusil = false;
       const uint64_t znacka = ZnackaVstupu();
-      seznam.KresliWmsPodklady(pohled.Platno, v, QRect(0, 0, 200, 100), &znacka, prerusil);
-      QCoreApplication::processEvents();
-      if (!cache.MaNezpracovanePozadavky()) break;
-      while (cache.MaNezpracovanePozadavky()) QThread::msleep(5);
+      if (KresliAPockej(kolo, [&] { seznam.KresliWmsPodklady(pohled.Platno, v, QRect(0, 0, 200, 100), &znacka, prerusil); }))
+        break;
     }
     return prerusil;
   };
