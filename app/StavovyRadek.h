@@ -41,7 +41,7 @@ public:
   void UkazZmeneno(Boolean aZmeneno) override;
   void ObnovStatus(tProjekt* aProjekt, tOkno* aOkno) override;
 
-  QWidget* Panel1;
+  QWidget* Panel1 = nullptr;  // the status bar filters events before its panels stand
   QLabel* xSouradnice;
   QLabel* xMeritko;
   QLabel* xStari;
