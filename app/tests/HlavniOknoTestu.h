@@ -15,6 +15,20 @@
 
 #include <memory>
 
+// The action as its menu item or key triggers it, with the menus brought up to date.
+inline void SpustAkci(TMainForm& aHlavni, const char* aAkce) {
+  aHlavni.UpravMenu();
+  QAction* a = aHlavni.Akce(QLatin1String(aAkce));
+  ASSERT_TRUE(a && a->isEnabled()) << aAkce;
+  a->trigger();
+}
+
+inline QPoint PixelVOkne(const TZobrazeniForm& aOkno, Double x, Double y) {
+  Integer px = 0, py = 0;
+  aOkno.ProjektNaPixel(x, y, px, py);
+  return {px, py};
+}
+
 class tHlavniOknoSPlanem : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -49,16 +63,6 @@ protected:
     Plan->Projekt()->SetZmeneno(false);
     tHlavniOknoSPlanem::TearDown();
   }
-  // The action as its menu item or key triggers it, with the menus brought up to date.
-  void Spust(const char* aAkce) const {
-    Hlavni->UpravMenu();
-    QAction* a = Hlavni->Akce(QLatin1String(aAkce));
-    ASSERT_TRUE(a && a->isEnabled()) << aAkce;
-    a->trigger();
-  }
-  QPoint Pixel(Double x, Double y) const {
-    Integer px = 0, py = 0;
-    Plan->ProjektNaPixel(x, y, px, py);
-    return {px, py};
-  }
+  void Spust(const char* aAkce) const { SpustAkci(*Hlavni, aAkce); }
+  QPoint Pixel(Double x, Double y) const { return PixelVOkne(*Plan, x, y); }
 };

@@ -9,6 +9,7 @@
 #include "app/UvodniObrazovkaForm.h"
 #include "app/VkladaniNovehoPrvku.h"
 #include "app/ZobrazeniForm.h"
+#include "app/tests/HlavniOknoTestu.h"
 #include "canvas/Platno.h"
 #include "core/ArchivZip.h"
 #include "editors/TerenCelyForm.h"
@@ -159,17 +160,8 @@ protected:
 
   tProjekt& Pr() const { return *Okno->Projekt(); }
   tUlozeno Uloz() const { return ::Uloz(Pr(), Okno->TypOkna() == toTeren); }
-  void Spust(const char* aAkce) const {
-    Hlavni->UpravMenu();
-    QAction* a = Hlavni->Akce(QLatin1String(aAkce));
-    ASSERT_TRUE(a && a->isEnabled()) << aAkce;
-    a->trigger();
-  }
-  QPoint Pixel(Double x, Double y) const {
-    Integer px = 0, py = 0;
-    Okno->ProjektNaPixel(x, y, px, py);
-    return {px, py};
-  }
+  void Spust(const char* aAkce) const { SpustAkci(*Hlavni, aAkce); }
+  QPoint Pixel(Double x, Double y) const { return PixelVOkne(*Okno, x, y); }
   // Pressed at one place, moved there in steps, released.
   void Tahni(Qt::MouseButton aTlacitko, Double x1, Double y1, Double x2, Double y2) const {
     QTest::mousePress(Okno->PaintBox, aTlacitko, {}, Pixel(x1, y1));
