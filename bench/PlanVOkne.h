@@ -10,6 +10,7 @@
 #include "elements/JednoduchePrvky.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
+#include "testing/SmisenyPlan.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -37,25 +38,8 @@ inline void NaplnPlan(tProjekt& aProjekt, TZobrazeniForm& aOkno, int aPocet, int
       auto* kr = aZvlastni(projekt);
       kr->Polomer = d;
       p = kr;
-    } else if (i % 3 == 0) {
-      auto* u = new tKresleniUsecka(projekt);
-      u->ZacatekX = -d;
-      u->KonecX = d;
-      p = u;
-    } else if (i % 3 == 1) {
-      auto* kr = new tKresleniKruznice(projekt);
-      kr->Polomer = d;
-      p = kr;
     } else {
-      auto* krivka = new tKresleniKrivka(projekt);
-      tVrchol vrcholy[8];
-      for (int j = 0; j < 8; ++j) {
-        const double a = 2 * std::numbers::pi * j / 8;
-        vrcholy[j] = {d * std::cos(a), d * std::sin(a), static_cast<Byte>(j % 2)};
-      }
-      krivka->OdstranCary();
-      krivka->VytvorCaru(8, vrcholy, tcUzavrena);
-      p = krivka;
+      p = PrvekSmisenehoPlanu(projekt, i, d);
     }
     p->X = x(nahoda);
     p->Y = y(nahoda);

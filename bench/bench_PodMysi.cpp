@@ -9,6 +9,7 @@
 #include "elements/Rostlina.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
+#include "testing/SmisenyPlan.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -34,25 +35,12 @@ void NaplnProjekt(tProjekt& aProjekt, int aPocet, double aSirkaM, double aVyskaM
     tPrvekPudorysu* p = nullptr;
     switch (i % 8) {
       case 0:
-      case 1: {
-        auto* krivka = new tKresleniKrivka(&aProjekt);
-        tVrchol vrcholy[8];
-        for (int k = 0; k < 8; ++k) {
-          const double a = 2 * std::numbers::pi * k / 8;
-          vrcholy[k] = {d * std::cos(a), d * std::sin(a), static_cast<Byte>(k % 2)};
-        }
-        krivka->OdstranCary();
-        krivka->VytvorCaru(8, vrcholy, tcUzavrena);
-        p = krivka;
+      case 1:
+        p = KrivkaPlanu(&aProjekt, d);
         break;
-      }
-      case 2: {
-        auto* usecka = new tKresleniUsecka(&aProjekt);
-        usecka->ZacatekX = -d;
-        usecka->KonecX = d;
-        p = usecka;
+      case 2:
+        p = UsekaPlanu(&aProjekt, d);
         break;
-      }
       case 3: {
         auto* kruznice = new tKresleniKruznice(&aProjekt);
         kruznice->Polomer = d;

@@ -12,6 +12,7 @@
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 #include "project/Vyber.h"
+#include "testing/SmisenyPlan.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>
@@ -39,27 +40,15 @@ void NaplnProjekt(tProjekt& aProjekt, int aPocet) {
       case 0:
       case 1:
         if (i % 2) {
-          auto* usecka = new tKresleniUsecka(&aProjekt);
-          usecka->ZacatekX = -d;
-          usecka->KonecX = d;
-          p = usecka;
+          p = UsekaPlanu(&aProjekt, d);
         } else {
           auto* kruznice = new tKresleniKruznice(&aProjekt);
           kruznice->Polomer = d;
           p = kruznice;
         }
         break;
-      default: {
-        auto* krivka = new tKresleniKrivka(&aProjekt);
-        tVrchol vrcholy[8];
-        for (int k = 0; k < 8; ++k) {
-          const double a = 2 * std::numbers::pi * k / 8;
-          vrcholy[k] = {d * std::cos(a), d * std::sin(a), static_cast<Byte>(k % 2)};
-        }
-        krivka->OdstranCary();
-        krivka->VytvorCaru(8, vrcholy, tcUzavrena);
-        p = krivka;
-      }
+      default:
+        p = KrivkaPlanu(&aProjekt, d);
     }
     p->X = px;
     p->Y = py;

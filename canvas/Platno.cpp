@@ -84,6 +84,37 @@ void tPlatno::Assign(const tPlatno* Source) {
   PovoleneSrafovani = Source->PovoleneSrafovani;
 }
 
+void tPlatno::PrevezmiKresleni(const tPlatno& aZdroj) {
+  Assign(&aZdroj);
+  UniCanvas = nullptr;
+  JenNahled = aZdroj.JenNahled;
+  TiskClipRectMm = aZdroj.TiskClipRectMm;
+  Perspektiva = aZdroj.Perspektiva;
+  AktTeren = aZdroj.AktTeren;
+  AktDxf = aZdroj.AktDxf;
+  MatOkno = aZdroj.MatOkno;
+  KreslitTeren = aZdroj.KreslitTeren;
+  DalsiPosunX = aZdroj.DalsiPosunX;
+  DalsiPosunY = aZdroj.DalsiPosunY;
+  LimX1 = aZdroj.LimX1;
+  LimY1 = aZdroj.LimY1;
+  LimX2 = aZdroj.LimX2;
+  LimY2 = aZdroj.LimY2;
+  Pozadi3D = aZdroj.Pozadi3D;
+  ZakladniVelikostSymbolu = aZdroj.ZakladniVelikostSymbolu;
+  AktWideTab = aZdroj.AktWideTab;
+  Par3D = aZdroj.Par3D;
+  Dratene3D = aZdroj.Dratene3D;
+  TexturyBarvou = aZdroj.TexturyBarvou;
+  Co = aZdroj.Co;
+  Dratene3D_obrysy = aZdroj.Dratene3D_obrysy;
+  AktVyska = aZdroj.AktVyska;
+  DxfNemenitTloustkuCary = aZdroj.DxfNemenitTloustkuCary;
+  DxfNemenitBarvy = aZdroj.DxfNemenitBarvy;
+  TransMonXyz = aZdroj.TransMonXyz;
+  OTOCXYZ = aZdroj.OTOCXYZ;
+}
+
 Double PixeluNaMmObrazovky() {
   const QScreen* obrazovka = QGuiApplication::primaryScreen();
   const int32_t sirkaMm = Konfigurace().SirkaMonitoru;

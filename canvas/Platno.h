@@ -117,6 +117,10 @@ public:
   void NastavUniCanvas(std::unique_ptr<tUniCanvas> aCanvas);
   void UvolniUniCanvas();
   void Assign(const tPlatno* Source);
+  // Everything of aZdroj that decides where and how elements draw (transformation, limits,
+  // colours, line widths, the window and document drawn), for a context that draws a part
+  // of the same picture through a canvas of its own; neither canvas nor owned objects.
+  void PrevezmiKresleni(const tPlatno& aZdroj);
 
   // Binds a new painter canvas on aZarizeni over aCilRect and sets the transformation
   // for it; the variant with a painter binds to an existing painter (printing) without

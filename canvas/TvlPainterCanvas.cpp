@@ -130,6 +130,17 @@ void tTvlPainterCanvas::VyhlazovaniAplikovat() {
     fRenderTarget->setRenderHint(QPainter::Antialiasing, fAntiAliasing);
 }
 
+QImage* tTvlPainterCanvas::ObrazProPasy() const {
+  if (!fRenderTarget || !fRenderTarget->isActive() || !fClipStack.empty()) return nullptr;
+  QPaintDevice* zarizeni = fRenderTarget->device();
+  if (!zarizeni || zarizeni->devType() != QInternal::Image) return nullptr;
+  auto* obraz = static_cast<QImage*>(zarizeni);
+  if (obraz->depth() != 32 || obraz->devicePixelRatio() != 1 || fRenderTarget->hasClipping() || !fRenderTarget->deviceTransform().isIdentity() ||
+      fRenderTarget->opacity() != 1 || fRenderTarget->compositionMode() != QPainter::CompositionMode_SourceOver)
+    return nullptr;
+  return obraz;
+}
+
 // --- primitives ---
 
 QPointF tTvlPainterCanvas::Dev(Double x, Double y) const {
@@ -142,6 +153,12 @@ namespace {
 
 // A clear pen draws no strokes at all, as with every platform pen.
 bool PeroKresli(const tUniPen& aPero) { return aPero.Style() != psClear; }
+
+// Made once: a plan sets the painter's brush twice per element.
+const QBrush& ZadnyStetec() {
+  static const QBrush zadny(Qt::NoBrush);
+  return zadny;
+}
 
 }  // namespace
 
@@ -206,10 +223,10 @@ void tTvlPainterCanvas::KresliCestu(const QPainterPath& aCesta) {
 template <class F>
 void tTvlPainterCanvas::KresliPeremAStetcem(F aKresli) {
   const QBrush* stetec = Brush.Style() != bsClear ? fD2Brush->Handle() : nullptr;
-  fRenderTarget->setBrush(stetec ? *stetec : QBrush(Qt::NoBrush));
+  fRenderTarget->setBrush(stetec ? *stetec : ZadnyStetec());
   fRenderTarget->setPen(PeroKresli(XXPen) ? fD2Pen->QtPen() : QPen(Qt::NoPen));
   aKresli();
-  fRenderTarget->setBrush(Qt::NoBrush);
+  fRenderTarget->setBrush(ZadnyStetec());
 }
 
 void tTvlPainterCanvas::Polygon(const tDoublePoint* Body, Integer PocetBodu) {
@@ -218,10 +235,10 @@ void tTvlPainterCanvas::Polygon(const tDoublePoint* Body, Integer PocetBodu) {
   std::vector<QPointF> body(static_cast<size_t>(PocetBodu));
   for (Integer i = 0; i < PocetBodu; ++i) body[static_cast<size_t>(i)] = Dev(Body[i].x, Body[i].y);
   const QBrush* stetec = Brush.Style() != bsClear ? fD2Brush->Handle() : nullptr;
-  fRenderTarget->setBrush(stetec ? *stetec : QBrush(Qt::NoBrush));
+  fRenderTarget->setBrush(stetec ? *stetec : ZadnyStetec());
   fRenderTarget->setPen(PeroKresli(XXPen) ? fD2Pen->QtPen() : QPen(Qt::NoPen));
   fRenderTarget->drawPolygon(body.data(), PocetBodu, Qt::OddEvenFill);
-  fRenderTarget->setBrush(Qt::NoBrush);
+  fRenderTarget->setBrush(ZadnyStetec());
 }
 
 void tTvlPainterCanvas::PolygonWithHoles(std::span<const tDoublePoint* const> Body,
@@ -285,7 +302,7 @@ void tTvlPainterCanvas::Arc(Double CenterX, Double CenterY, Double RadiusX, Doub
   QPainterPath cesta;
   cesta.arcMoveTo(box, StartAngle * stupne);
   cesta.arcTo(box, StartAngle * stupne, s * stupne);
-  fRenderTarget->setBrush(Qt::NoBrush);
+  fRenderTarget->setBrush(ZadnyStetec());
   fRenderTarget->setPen(fD2Pen->QtPen());
   fRenderTarget->drawPath(cesta);
 }

@@ -176,6 +176,11 @@ public:
   // Puts the antialiasing in force on the painter (after a change of target).
   void VyhlazovaniAplikovat();
 
+  // The picture the open painter draws on when other canvases may paint bands of it side
+  // by side: an image of 32-bit pixels, one per unit, drawn over plainly (no clip, transformation,
+  // painter opacity or other mode); otherwise null.
+  QImage* ObrazProPasy() const;
+
 private:
   static constexpr int kBodyBufferu = 800;
 

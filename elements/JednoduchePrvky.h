@@ -34,6 +34,8 @@ public:
   void Get(TStream& s) override;
   std::unique_ptr<tObjektTV> Klonuj() const override;
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
+  // Marks at the ends reach past the segment's box.
+  Boolean KresliSeVPasech() const override { return ZnackaNaKonciCary1 == skNic && ZnackaNaKonciCary2 == skNic; }
   void Zobraz_GL(tPlatno& Kde) override;
   Double HowFar(Double ax, Double ay) override;
   void ZmenVelikost(Double aKoeficient, Boolean aZmenitIPolohu) override;
@@ -76,6 +78,8 @@ public:
   void Get(TStream& s) override;
   std::unique_ptr<tObjektTV> Klonuj() const override;
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
+  // Hatching is drawn with patterns shared by all elements.
+  Boolean KresliSeVPasech() const override;
   void Zobraz_GL(tPlatno& Kde) override;
   Double HowFar(Double ax, Double ay) override;
   void ZmenVelikost(Double aKoeficient, Boolean aZmenitIPolohu) override;
@@ -176,6 +180,8 @@ public:
   void Get(TStream& s) override;
   std::unique_ptr<tObjektTV> Klonuj() const override;
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
+  // Hatching is drawn with patterns shared by all elements; end marks reach past the box.
+  Boolean KresliSeVPasech() const override;
   void Zobraz_GL(tPlatno& Kde) override;
   void VratitVychoziTvar() override;
   Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;

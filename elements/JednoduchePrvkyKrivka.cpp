@@ -123,6 +123,10 @@ void tKresleniKrivka::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
   if (Sel) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
 }
 
+Boolean tKresleniKrivka::KresliSeVPasech() const {
+  return Srafovani->Typ == 0 && ZnackaNaKonciCary1 == skNic && ZnackaNaKonciCary2 == skNic;
+}
+
 Word tKresleniKrivka::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {
   if (info) {
     info->Kat = 16;

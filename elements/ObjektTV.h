@@ -156,6 +156,11 @@ public:
   virtual Boolean JeViditelny(iDokumentPrvku* Projekt, const tViditelnostVrstev* aViditelnost);
   virtual Boolean JeZamceny(iDokumentPrvku* Projekt);
   virtual void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) = 0;
+  // Whether Zobraz reads nothing but the element's own data and the document's settings,
+  // changes nothing but the canvas of the context it is given, and draws within the
+  // element's 2D box widened by the pen (and by the vertex marks when selected): it may
+  // then draw on a band of the picture from another thread.
+  virtual Boolean KresliSeVPasech() const { return false; }
   virtual tCaraBgra DejCaru() const;
   // Squared distance of the point from the element in project units.
   virtual Double HowFar(Double ax, Double ay) = 0;

@@ -13,6 +13,7 @@
 #include "project/PrekresleniRozvrzeni.h"
 #include "project/PripojeneDxf.h"
 #include "project/PripojeneWms.h"
+#include "project/RadaPrvku.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 #include "project/Tazeni.h"
@@ -73,6 +74,13 @@ struct tKresleniCasti {
 
   Boolean Viditelny(tObjektTV& p) { return p.JeViditelny(&Projekt, ViditelnostVrstev); }
 
+  // The elements of a part in order, in bands where they allow it; not while a vertex is
+  // dragged, when a selected element shows its edges' lengths in text.
+  tRadaPrvku Rada(Boolean aVybrane) {
+    return tRadaPrvku(Kde, aVybrane, !Projekt.TahneSeBod(),
+                      [this] { return Prerusovat && ZjistiPreruseniKresleni(ZnackaVstupu, Prerusil); });
+  }
+
   // An element whose box cannot be computed is always drawn.
   Boolean Orezany(tObjektTV& p, const tBoundingBox& aBox) const {
     if (p.BBox2DState == bbsNull) p.PripravBBox2D();
@@ -105,13 +113,14 @@ struct tKresleniCasti {
         if (Zapocitej(pocitadlo)) return;
       }
     }
+    tRadaPrvku rada = Rada(false);
     for (Integer i = od; i >= 0 && i <= po; ++i) {
       tObjektTV* p = s->GetItem(i);
       if (!p || p->Sel || !Viditelny(*p)) continue;
-      if (p->WhoAmI(nullptr, &Projekt) != kpTrojuhelnikTerenu && !Orezany(*p, Box))
-        p->Zobraz(Kde, p->GetX(), p->GetY(), 0);
+      if (p->WhoAmI(nullptr, &Projekt) != kpTrojuhelnikTerenu && !Orezany(*p, Box) && !rada.Kresli(*p)) return;
       if (Zapocitej(pocitadlo)) return;
     }
+    rada.Dokonci();
   }
 
   // The plan's elements under a terrain, in the terrain's colours for them.
@@ -159,13 +168,14 @@ struct tKresleniCasti {
     // With a large plan all selected, every element of it is looked at: those a few
     // steps ahead are fetched meanwhile.
     constexpr Integer predem = 8;
+    tRadaPrvku rada = Rada(true);
     for (Integer i = oznaceni.PrvniVybrany; i >= 0 && i <= oznaceni.PosledniVybrany; ++i) {
       if (i + predem <= oznaceni.PosledniVybrany) __builtin_prefetch(s->GetItem(i + predem));
       tObjektTV* p = s->GetItem(i);
       if (!p || !p->Sel || !Viditelny(*p) || Orezany(*p, boxVybranych)) continue;
-      p->Zobraz(Kde, p->GetX(), p->GetY(), 0);
-      if (Zapocitej(pocitadlo)) return;
+      if (!rada.Kresli(*p) || Zapocitej(pocitadlo)) return;
     }
+    rada.Dokonci();
   }
 };
 

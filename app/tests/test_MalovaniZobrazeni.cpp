@@ -3,16 +3,26 @@
 #include "app/ZobrazeniForm.h"
 #include "app/tests/OknoZobrazeniTestu.h"
 #include "canvas/ChybyPriVykreslovani.h"
+#include "canvas/KresleniVPasech.h"
 #include "core/Konfigurace.h"
+#include "elements/ParametryPohleduCary.h"
 #include "platform/PreruseniVstupu.h"
 #include "project/Projekt.h"
+#include "testing/SmisenyPlan.h"
 #include "testing/TestSupport.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
+#include <QThread>
 #include <functional>
+#include <mutex>
+#include <random>
+#include <sched.h>
+#include <set>
+#include <stdexcept>
+#include <thread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,6 +84,140 @@ TEST(MalovaniZobrazeni, PaintFromTheCacheEqualsACompletePaint) {
   EXPECT_EQ(t.Okno->Malovani().Obraz(), zCache);
 }
 
+// A circle that notes the threads it was drawn on; drawn on the window's own thread, it
+// runs a test's action there.
+class tKruzniceVlaken : public tKresleniKruznice {
+public:
+  tKruzniceVlaken(iDokumentPrvku* aProjekt, std::mutex& aZamek, std::set<std::thread::id>& aVlakna)
+      : tKresleniKruznice(aProjekt), fZamek(aZamek), fVlakna(aVlakna) {}
+  std::function<void()> NaHlavnimVlakne;
+  Boolean Selze = false;
+  void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override {
+    {
+      const std::lock_guard zamek(fZamek);
+      fVlakna.insert(std::this_thread::get_id());
+    }
+    if (NaHlavnimVlakne && QThread::currentThread() == qApp->thread()) NaHlavnimVlakne();
+    if (Selze) throw std::runtime_error("kruh");
+    tKresleniKruznice::Zobraz(Kde, ax, ay, au);
+  }
+
+private:
+  std::mutex& fZamek;
+  std::set<std::thread::id>& fVlakna;
+};
+
+// aPocet small circles made by aNova, in rows of aVRade from (aX, aY) on, aKrok apart.
+template <class tKruznice, class F>
+std::vector<tKruznice*> MrizkaKruznic(tOknoZobrazeniTestu& t, int aPocet, int aVRade, Double aX, Double aY,
+                                      Double aKrok, F aNova) {
+  std::vector<tKruznice*> kruznice;
+  for (int i = 0; i < aPocet; ++i) {
+    tKruznice* k = aNova();
+    k->X = aX + (i % aVRade) * aKrok;
+    k->Y = aY + (i / aVRade) * aKrok;
+    k->Polomer = 0.05;
+    t.Pridej(k);
+    kruznice.push_back(k);
+  }
+  return kruznice;
+}
+
+// The picture painted with the process kept to one processor, so in one go.
+QImage KompletniObrazNaJednomProcesoru(TZobrazeniForm& aOkno) {
+  cpu_set_t vsechny, jeden;
+  sched_getaffinity(0, sizeof(vsechny), &vsechny);
+  CPU_ZERO(&jeden);
+  for (int i = 0; i < CPU_SETSIZE; ++i)
+    if (CPU_ISSET(i, &vsechny)) {
+      CPU_SET(i, &jeden);
+      break;
+    }
+  sched_setaffinity(0, sizeof(jeden), &jeden);
+  const QImage obraz = KompletniObraz(aOkno);
+  sched_setaffinity(0, sizeof(vsechny), &vsechny);
+  return obraz;
+}
+
+// A large plan is painted by several threads, a band of the picture each: every pixel
+// comes out as when one thread paints it all, selected elements with their vertex marks
+// and heavy circles included, and an element that must be drawn in turn (an arrow) still
+// lies over those before it and under those after.
+TEST(MalovaniZobrazeni, ALargePlanPaintedInBandsIsThePictureOfOnePaint) {
+  tOknoZobrazeniTestu t(QSize(640, 480));
+  if (tKresleniVPasech::PocetVlaken() < 2) GTEST_SKIP() << "one processor";
+  std::mutex zamek;
+  std::set<std::thread::id> vlakna;
+  std::mt19937 nahoda(17);
+  std::uniform_real_distribution<double> x(-3, 3), y(-2.2, 2.2), velikost(0.02, 0.4), uhel(0, 6.3);
+  for (int i = 0; i < 6000; ++i) {
+    const double d = velikost(nahoda);
+    tPrvekPudorysu* p = nullptr;
+    if (i == 3000) {
+      // Wide: its arrow is drawn over what came before it in every band.
+      auto* u = new tKresleniUsecka(&t.Projekt());
+      u->ZacatekX = -3;
+      u->KonecX = 3;
+      u->ZnackaNaKonciCary2 = skSipkaStredniPlna;
+      p = u;
+    } else {
+      p = PrvekSmisenehoPlanu(&t.Projekt(), i, d,
+                              [&](iDokumentPrvku* aProjekt) { return new tKruzniceVlaken(aProjekt, zamek, vlakna); });
+    }
+    p->X = x(nahoda);
+    p->Y = y(nahoda);
+    p->Uhel = uhel(nahoda);
+    t.Pridej(p);
+    if (i % 5 == 2) t.Projekt().Select(p, t.Okno, true);
+  }
+  const uint8_t tenka = t.Projekt().CaryObj->Cary[77].Tloustka;
+  for (const uint8_t tloustkaKruznic : {tenka, uint8_t{10}}) {
+    t.Projekt().CaryObj->Cary[77].Tloustka = tloustkaKruznic;
+    const QImage najednou = KompletniObrazNaJednomProcesoru(*t.Okno);
+    vlakna.clear();
+    const QImage vPasech = KompletniObraz(*t.Okno);
+    EXPECT_GT(vlakna.size(), 1u);
+    EXPECT_TRUE(vPasech == najednou) << int{tloustkaKruznic};
+  }
+}
+
+// A key pressed while the bands are painted stops them; the picture is finished later
+// unasked. A drawing that fails on another thread fails the paint as on its own.
+TEST(MalovaniZobrazeni, APaintInBandsStopsForAKeyAndReportsAFailedDrawing) {
+  ZapniSledovaniVstupu();
+  tOknoZobrazeniTestu t(QSize(640, 480));
+  if (tKresleniVPasech::PocetVlaken() < 2) GTEST_SKIP() << "one processor";
+  std::mutex zamek;
+  std::set<std::thread::id> vlakna;
+  // Enough to be painted in bands, over the whole view.
+  const std::vector<tKruzniceVlaken*> kruznice = MrizkaKruznic<tKruzniceVlaken>(
+      t, 3000, 60, -7.5, -6, 0.25, [&] { return new tKruzniceVlaken(&t.Projekt(), zamek, vlakna); });
+  QWidget jinde;
+  Boolean stisknuto = false;
+  for (tKruzniceVlaken* k : kruznice)
+    k->NaHlavnimVlakne = [&] {
+      if (stisknuto) return;
+      stisknuto = true;
+      QKeyEvent klavesa(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+      QCoreApplication::sendEvent(&jinde, &klavesa);
+    };
+  t.Okno->PrekreslitOdCasti = coPozadi;
+  EXPECT_FALSE(t.Okno->Malovani().Vykresli());
+  EXPECT_TRUE(stisknuto);
+  EXPECT_EQ(t.Okno->PrekreslitOdCasti, coPozadi);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return t.Okno->PrekreslitOdCasti == coPopredi; }, 2000));
+
+  for (tKruzniceVlaken* k : kruznice) k->NaHlavnimVlakne = nullptr;
+  for (size_t i = 0; i < kruznice.size(); i += 7) kruznice[i]->Selze = true;
+  t.Okno->PrekreslitOdCasti = coPozadi;
+  EXPECT_ANY_THROW(t.Okno->Malovani().Vykresli());
+  for (tKruzniceVlaken* k : kruznice) k->Selze = false;
+  vlakna.clear();
+  t.Okno->PrekreslitOdCasti = coPozadi;
+  EXPECT_TRUE(t.Okno->Malovani().Vykresli());
+  EXPECT_GT(vlakna.size(), 1u);
+}
+
 TEST(MalovaniZobrazeni, ResizingMakesThePictureAtTheNewSize) {
   tOknoZobrazeniTestu t;
   NaplnMrizkou(t);
@@ -90,15 +234,8 @@ TEST(MalovaniZobrazeni, AKeyStopsALongPaintWhichFinishesLaterUnasked) {
   ZapniSledovaniVstupu();
   tOknoZobrazeniTestu t;
   // Enough elements that the drawing loop asks for input several times a pass.
-  std::vector<tKruzniceSAkci*> kruznice;
-  for (int i = 0; i < 2000; ++i) {
-    auto* k = new tKruzniceSAkci(&t.Projekt());
-    k->X = (i % 50) * 0.2 - 5;
-    k->Y = (i / 50) * 0.2 - 4;
-    k->Polomer = 0.05;
-    t.Pridej(k);
-    kruznice.push_back(k);
-  }
+  const std::vector<tKruzniceSAkci*> kruznice =
+      MrizkaKruznic<tKruzniceSAkci>(t, 2000, 50, -5, -4, 0.2, [&] { return new tKruzniceSAkci(&t.Projekt()); });
   QWidget jinde;
   Boolean stisknuto = false;
   kruznice[100]->PriKresleni = [&] {

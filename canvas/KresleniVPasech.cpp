@@ -1,0 +1,233 @@
+#include "canvas/KresleniVPasech.h"
+
+#include "canvas/Platno.h"
+#include "canvas/TvlPainterCanvas.h"
+
+#include <sched.h>
+
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Bands lower than this share too many drawings with their neighbours.
+constexpr Integer kNejnizsiPas = 16;
+// A band is painted into a picture of its own this many rows higher on each side and then
+// copied back: a drawing that reaches less far past the band is painted exactly as on the
+// whole picture. (A clip to the band would make the painter draw thin lines another way.)
+constexpr Integer kPresahPasu = 64;
+// How many drawings ahead the data of a drawing is asked for.
+constexpr size_t kPredem = 8;
+// How often the calling thread looks at the user's input while it paints a band.
+constexpr size_t kKazdychPrerusit = 256;
+// Past this, the memory the bands are painted into is what limits.
+constexpr Integer kNejvicVlaken = 16;
+
+// What a canvas carries over from one drawing to the next.
+struct tStavCanvasu {
+  tUniPen Pero;
+  TBrush Stetec;
+  SmallInt Vrstva = 0;
+  Single Kryti = 1;
+  Boolean Vyhlazovani = false;
+
+  void Vezmi(const tUniCanvas& c) {
+    Pero.Assign(&c.XXPen);
+    Stetec.Assign(c.Brush);
+    Vrstva = c.Vrstva();
+    Kryti = c.Opacity();
+    Vyhlazovani = c.AntiAliasing();
+  }
+  void Dej(tUniCanvas& c) const {
+    c.SetOpacity(Kryti);
+    c.VyhlazovaniNastavit(Vyhlazovani);
+    c.XXPen.Assign(&Pero);
+    c.Brush.Assign(Stetec);
+    c.SetVrstva(Vrstva);
+  }
+};
+
+class tPasy {
+public:
+  tPasy(tPlatno& aKde, tTvlPainterCanvas& aCanvas, QImage& aObraz, std::span<const tRadkyKresby> aRadky,
+        const std::function<void(tPlatno&, size_t)>& aKresli, const std::function<void(size_t)>& aPredem,
+        const std::function<Boolean()>& aPrerusit, Integer aVlaken)
+      : fKde(aKde),
+        fCanvas(aCanvas),
+        fObraz(aObraz),
+        fBity(const_cast<uchar*>(aObraz.constBits())),
+        fRadky(aRadky),
+        fKresli(aKresli),
+        fPredem(aPredem),
+        fPrerusit(aPrerusit) {
+    fZacatek.Vezmi(aCanvas);
+    const Integer vyska = aObraz.height();
+    // A band per thread: more of them would paint the drawings across their edges more
+    // often.
+    const Integer pasu = std::clamp<Integer>(aVlaken, 1, std::max<Integer>(1, vyska / kNejnizsiPas));
+    fVyskaPasu = (vyska + pasu - 1) / pasu;
+    fPocetPasu = (vyska + fVyskaPasu - 1) / fVyskaPasu;
+    fPasPosledni = Orizni(aRadky.back()).Horni / fVyskaPasu;
+    fPracovni.resize(static_cast<size_t>(aVlaken));
+  }
+
+  Integer PocetPasu() const { return fPocetPasu; }
+
+  // Paints bands on thread aVlakno (0 the calling one, which also looks at the user's
+  // input) until none is left or the painting is to stop.
+  void Pracuj(Integer aVlakno) {
+    for (Integer b; !fZastavit.load(std::memory_order_relaxed) && (b = fDalsi++) < fPocetPasu;) {
+      MalujChranene(b, aVlakno);
+      if (aVlakno == 0) ZjistiPreruseni();
+    }
+  }
+  // Whether the user's input cut the painting short.
+  Boolean Prerusil() const { return fPrerusil; }
+
+  // After all threads are done.
+  void VyhodChybu() const {
+    if (fChyba) std::rethrow_exception(fChyba);
+  }
+  void PredejStav() const { fKonec.Dej(fCanvas); }
+
+private:
+  tRadkyKresby Orizni(const tRadkyKresby& r) const {
+    const Integer posledni = fObraz.height() - 1;
+    const Integer a = std::clamp(std::min(r.Horni, r.Dolni), 0, posledni);
+    const Integer b = std::clamp(std::max(r.Horni, r.Dolni), 0, posledni);
+    return {a, b};
+  }
+
+  // On the calling thread only.
+  void ZjistiPreruseni() {
+    if (fPrerusil || !fPrerusit()) return;
+    fPrerusil = true;
+    fZastavit = true;
+  }
+
+  void MalujChranene(Integer aPas, Integer aVlakno) {
+    try {
+      Maluj(aPas, aVlakno);
+    } catch (...) {
+      const std::lock_guard zamek(fZamekChyby);
+      if (!fChyba) fChyba = std::current_exception();
+      fZastavit = true;
+    }
+  }
+
+  void Maluj(Integer aPas, Integer aVlakno) {
+    QImage& pracovni = fPracovni[static_cast<size_t>(aVlakno)];
+    const Integer horni = aPas * fVyskaPasu;
+    const Integer dolni = std::min(horni + fVyskaPasu, fObraz.height()) - 1;
+    // The band's own picture: its first row is this row of the whole one.
+    const Integer prvni = horni - kPresahPasu;
+    if (pracovni.isNull()) {
+      pracovni = QImage(fObraz.width(), fVyskaPasu + 2 * kPresahPasu, fObraz.format());
+      pracovni.fill(0);
+    }
+    const size_t radek = static_cast<size_t>(fObraz.width()) * static_cast<size_t>(fObraz.depth() / 8);
+    const auto radekCelku = [&](Integer r) { return fBity + static_cast<qsizetype>(r) * fObraz.bytesPerLine(); };
+    for (Integer r = horni; r <= dolni; ++r) std::memcpy(pracovni.scanLine(r - prvni), radekCelku(r), radek);
+    {
+      tPlatno platno;
+      platno.PrevezmiKresleni(fKde);
+      platno.NastavUniCanvas(std::make_unique<tTvlPainterCanvas>(&pracovni, &platno, fCanvas.Rect()));
+      auto& canvas = static_cast<tTvlPainterCanvas&>(*platno.UniCanvas);
+      canvas.BeginDraw();
+      struct tKonec {
+        tTvlPainterCanvas& c;
+        ~tKonec() { c.EndDraw(); }
+      } konec{canvas};
+      canvas.RenderTarget()->translate(0, -prvni);
+      fZacatek.Dej(canvas);
+      std::vector<uint32_t> kresby;
+      for (size_t i = 0; i < fRadky.size(); ++i) {
+        const tRadkyKresby r = Orizni(fRadky[i]);
+        if (r.Dolni >= horni && r.Horni <= dolni) kresby.push_back(static_cast<uint32_t>(i));
+      }
+      for (size_t k = 0; k < kresby.size(); ++k) {
+        if (aVlakno == 0 && k % kKazdychPrerusit == kKazdychPrerusit - 1) ZjistiPreruseni();
+        if (fZastavit.load(std::memory_order_relaxed)) return;
+        if (fPredem && k + kPredem < kresby.size()) fPredem(kresby[k + kPredem]);
+        fKresli(platno, kresby[k]);
+      }
+      if (aPas == fPasPosledni) fKonec.Vezmi(canvas);
+    }
+    for (Integer r = horni; r <= dolni; ++r) std::memcpy(radekCelku(r), pracovni.constScanLine(r - prvni), radek);
+  }
+
+  tPlatno& fKde;
+  tTvlPainterCanvas& fCanvas;
+  const QImage& fObraz;
+  uchar* fBity;
+  std::span<const tRadkyKresby> fRadky;
+  const std::function<void(tPlatno&, size_t)>& fKresli;
+  const std::function<void(size_t)>& fPredem;
+  const std::function<Boolean()>& fPrerusit;
+  Boolean fPrerusil = false;
+  tStavCanvasu fZacatek;
+  // The band the last drawing is painted last in, and the state it leaves there.
+  Integer fPasPosledni = 0;
+  tStavCanvasu fKonec;
+  Integer fVyskaPasu = 1;
+  Integer fPocetPasu = 1;
+  std::atomic<Integer> fDalsi{0};
+  std::atomic<bool> fZastavit{false};
+  std::mutex fZamekChyby;
+  std::exception_ptr fChyba;
+  // Each thread's picture of the band it paints.
+  std::vector<QImage> fPracovni;
+};
+
+}  // namespace
+
+Integer tKresleniVPasech::PocetVlaken() {
+  cpu_set_t mnozina;
+  CPU_ZERO(&mnozina);
+  const Integer pocet = sched_getaffinity(0, sizeof(mnozina), &mnozina) == 0
+                            ? CPU_COUNT(&mnozina)
+                            : static_cast<Integer>(std::thread::hardware_concurrency());
+  return std::clamp<Integer>(pocet, 1, kNejvicVlaken);
+}
+
+Boolean tKresleniVPasech::Lze(const tPlatno& aKde) {
+  const auto* canvas = dynamic_cast<const tTvlPainterCanvas*>(aKde.UniCanvas);
+  if (!canvas || PocetVlaken() < 2) return false;
+  const QImage* obraz = canvas->ObrazProPasy();
+  return obraz && obraz->height() >= 2 * kNejnizsiPas;
+}
+
+Boolean tKresleniVPasech::Kresli(tPlatno& aKde, std::span<const tRadkyKresby> aRadky,
+                                 const std::function<void(tPlatno&, size_t)>& aKresli,
+                                 const std::function<void(size_t)>& aPredem,
+                                 const std::function<Boolean()>& aPrerusit) {
+  if (aRadky.empty()) return true;
+  auto& canvas = dynamic_cast<tTvlPainterCanvas&>(*aKde.UniCanvas);
+  const Integer vlaken = PocetVlaken();
+  tPasy pasy(aKde, canvas, *canvas.ObrazProPasy(), aRadky, aKresli, aPredem, aPrerusit, vlaken);
+  {
+    std::vector<std::jthread> pomocnici;
+    for (Integer i = 1; i < std::min(vlaken, pasy.PocetPasu()); ++i) {
+      try {
+        pomocnici.emplace_back([&pasy, i] { pasy.Pracuj(i); });
+      } catch (const std::system_error&) {
+        // The threads there are paint it all.
+        break;
+      }
+    }
+    pasy.Pracuj(0);
+  }
+  pasy.VyhodChybu();
+  if (pasy.Prerusil()) return false;
+  pasy.PredejStav();
+  return true;
+}

@@ -1,0 +1,55 @@
+#include "project/RadaPrvku.h"
+
+#include "canvas/Platno.h"
+#include "elements/ObjektTV.h"
+
+#include <algorithm>
+#include <cmath>
+
+tRadaPrvku::tRadaPrvku(tPlatno& aKde, Boolean aSeZnackami, Boolean aVPasech, std::function<Boolean()> aPrerusit)
+    : fKde(aKde), fVPasech(aVPasech && tKresleniVPasech::Lze(aKde)), fPrerusit(std::move(aPrerusit)) {
+  if (!fVPasech) return;
+  // The widest pen reaches its width past the box at a sharp corner, smoothing a pixel
+  // more; a vertex mark is a symbol's size around the vertex with a pen of two pixels.
+  const Single pero = std::max(1.0f, *std::max_element(aKde.AktWideTab.begin(), aKde.AktWideTab.end()));
+  Double okraj = std::ceil(pero) + 2;
+  if (aSeZnackami) okraj += std::ceil(std::abs(aKde.TransMonXDouble(aKde.ZakladniVelikostSymbolu))) + 2;
+  fOkraj = static_cast<Integer>(okraj);
+}
+
+Boolean tRadaPrvku::Kresli(tObjektTV& aPrvek) {
+  if (fVPasech && aPrvek.KresliSeVPasech() && aPrvek.BBox2DState == bbsReady) {
+    Double x, horni, dolni;
+    fKde.TransMonXyDouble(0, aPrvek.BBox2D.y2, x, horni);
+    fKde.TransMonXyDouble(0, aPrvek.BBox2D.y1, x, dolni);
+    if (horni > dolni) std::swap(horni, dolni);
+    // Rows far outside the picture are no rows of it.
+    horni = std::clamp(std::floor(horni), -1e6, 1e6);
+    dolni = std::clamp(std::ceil(dolni), -1e6, 1e6);
+    fRada.push_back(&aPrvek);
+    fRadky.push_back({static_cast<Integer>(horni) - fOkraj, static_cast<Integer>(dolni) + fOkraj});
+    return true;
+  }
+  if (!Dokonci()) return false;
+  aPrvek.Zobraz(fKde, aPrvek.GetX(), aPrvek.GetY(), 0);
+  return true;
+}
+
+Boolean tRadaPrvku::Dokonci() {
+  if (fRada.empty()) return true;
+  Boolean cela = true;
+  if (fRada.size() >= tKresleniVPasech::kNejkratsiRada) {
+    cela = tKresleniVPasech::Kresli(
+        fKde, fRadky,
+        [this](tPlatno& aPas, size_t i) {
+          tObjektTV& p = *fRada[i];
+          p.Zobraz(aPas, p.GetX(), p.GetY(), 0);
+        },
+        [this](size_t i) { __builtin_prefetch(fRada[i]); }, fPrerusit);
+  } else {
+    for (tObjektTV* p : fRada) p->Zobraz(fKde, p->GetX(), p->GetY(), 0);
+  }
+  fRada.clear();
+  fRadky.clear();
+  return cela;
+}
