@@ -2,8 +2,7 @@
 
 #include "canvas/Platno.h"
 #include "canvas/TvlPainterCanvas.h"
-
-#include <sched.h>
+#include "core/Soubezne.h"
 
 #include <QImage>
 #include <QPainter>
@@ -190,14 +189,7 @@ private:
 
 }  // namespace
 
-Integer tKresleniVPasech::PocetVlaken() {
-  cpu_set_t mnozina;
-  CPU_ZERO(&mnozina);
-  const Integer pocet = sched_getaffinity(0, sizeof(mnozina), &mnozina) == 0
-                            ? CPU_COUNT(&mnozina)
-                            : static_cast<Integer>(std::thread::hardware_concurrency());
-  return std::clamp<Integer>(pocet, 1, kNejvicVlaken);
-}
+Integer tKresleniVPasech::PocetVlaken() { return std::min(PocetProcesoru(), kNejvicVlaken); }
 
 Boolean tKresleniVPasech::Lze(const tPlatno& aKde) {
   const auto* canvas = dynamic_cast<const tTvlPainterCanvas*>(aKde.UniCanvas);

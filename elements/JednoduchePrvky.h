@@ -36,6 +36,7 @@ public:
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
   // Marks at the ends reach past the segment's box.
   Boolean KresliSeVPasech() const override { return ZnackaNaKonciCary1 == skNic && ZnackaNaKonciCary2 == skNic; }
+  Boolean PlochaZeSvychDat() const override { return true; }
   void Zobraz_GL(tPlatno& Kde) override;
   Double HowFar(Double ax, Double ay) override;
   void ZmenVelikost(Double aKoeficient, Boolean aZmenitIPolohu) override;
@@ -80,6 +81,7 @@ public:
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
   // Hatching is drawn with patterns shared by all elements.
   Boolean KresliSeVPasech() const override;
+  Boolean PlochaZeSvychDat() const override { return true; }
   void Zobraz_GL(tPlatno& Kde) override;
   Double HowFar(Double ax, Double ay) override;
   void ZmenVelikost(Double aKoeficient, Boolean aZmenitIPolohu) override;
@@ -182,6 +184,7 @@ public:
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
   // Hatching is drawn with patterns shared by all elements; end marks reach past the box.
   Boolean KresliSeVPasech() const override;
+  Boolean PlochaZeSvychDat() const override { return true; }
   void Zobraz_GL(tPlatno& Kde) override;
   void VratitVychoziTvar() override;
   Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;

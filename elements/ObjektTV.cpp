@@ -56,8 +56,9 @@ void tObjektTV::Get(TStream& s) {
   NactiPole(s, *this);
 }
 
-Double tObjektTV::DejPlochu() {
-  const uint64_t zmen = ZmenyPrvku::PocetZmenTvaru();
+Double tObjektTV::DejPlochu() { return DejPlochu(ZmenyPrvku::PocetZmenTvaru()); }
+
+Double tObjektTV::DejPlochu(uint64_t zmen) {
   if (fPlocha.Znama && fPlocha.ZmenTvaru == zmen) return fPlocha.Plocha;
   const Double plocha = std::fabs(SpocitejPlochu());
   if (PlochaJenZeSebe()) fPlocha = {plocha, zmen, true};

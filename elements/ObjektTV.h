@@ -231,9 +231,13 @@ public:
   virtual void DejVlastnostiMulce(QString& Material, Double& Plocha, Double& Objem);
   virtual tSrafovaniVPudoryseObj* DejSrafovani() { return nullptr; }
   virtual Double SpocitejPlochu() { return 0; }
+  // Whether SpocitejPlochu reads nothing but the element's own data: it may then run on
+  // another thread.
+  virtual Boolean PlochaZeSvychDat() const { return false; }
   // The size of SpocitejPlochu, kept until the shape changes: a move or a turn keeps it,
-  // and so does a copy.
+  // and so does a copy. aZmenTvaru: ZmenyPrvku::PocetZmenTvaru() as it is now.
   Double DejPlochu();
+  Double DejPlochu(uint64_t aZmenTvaru);
   // What DejPlochu keeps, for an element put back as it was when it kept it.
   struct tZnamaPlocha {
     Double Plocha = 0;

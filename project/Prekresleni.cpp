@@ -76,8 +76,8 @@ struct tKresleniCasti {
 
   // The elements of a part in order, in bands where they allow it; not while a vertex is
   // dragged, when a selected element shows its edges' lengths in text.
-  tRadaPrvku Rada(Boolean aVybrane) {
-    return tRadaPrvku(Kde, aVybrane, !Projekt.TahneSeBod(),
+  tRadaPrvku Rada(Boolean aVybrane, Integer aOd, Integer aPo) {
+    return tRadaPrvku(Kde, aVybrane, !Projekt.TahneSeBod(), static_cast<size_t>(std::max<Integer>(0, aPo - aOd + 1)),
                       [this] { return Prerusovat && ZjistiPreruseniKresleni(ZnackaVstupu, Prerusil); });
   }
 
@@ -113,7 +113,7 @@ struct tKresleniCasti {
         if (Zapocitej(pocitadlo)) return;
       }
     }
-    tRadaPrvku rada = Rada(false);
+    tRadaPrvku rada = Rada(false, od, po);
     for (Integer i = od; i >= 0 && i <= po; ++i) {
       tObjektTV* p = s->GetItem(i);
       if (!p || p->Sel || !Viditelny(*p)) continue;
@@ -168,7 +168,7 @@ struct tKresleniCasti {
     // With a large plan all selected, every element of it is looked at: those a few
     // steps ahead are fetched meanwhile.
     constexpr Integer predem = 8;
-    tRadaPrvku rada = Rada(true);
+    tRadaPrvku rada = Rada(true, oznaceni.PrvniVybrany, oznaceni.PosledniVybrany);
     for (Integer i = oznaceni.PrvniVybrany; i >= 0 && i <= oznaceni.PosledniVybrany; ++i) {
       if (i + predem <= oznaceni.PosledniVybrany) __builtin_prefetch(s->GetItem(i + predem));
       tObjektTV* p = s->GetItem(i);

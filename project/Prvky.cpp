@@ -1,8 +1,11 @@
 #include "project/Prvky.h"
 
+#include "core/Soubezne.h"
+
 #include "canvas/Platno.h"
 #include "canvas/TestCanvas.h"
 #include "core/Barvy.h"
+#include "core/Soubezne.h"
 #include "elements/KodyPrvku.h"
 #include "elements/ObjektTV.h"
 #include "elements/Precislovani.h"
@@ -321,14 +324,27 @@ Integer tPrvky::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru,
 }
 
 Double tPrvky::DejCelkovouPlochu() const {
-  Double plocha = 0;
+  const uint64_t zmen = ZmenyPrvku::PocetZmenTvaru();
   // A large selection's elements lie all over memory: those a few steps ahead are
   // fetched meanwhile.
   constexpr size_t predem = 8;
-  for (size_t i = 0; i < fPolozky.size(); ++i) {
-    if (i + predem < fPolozky.size()) __builtin_prefetch(fPolozky[i + predem]);
-    if (tObjektTV* p = fPolozky[i]) plocha += p->DejPlochu();
-  }
+  const auto projdi = [&](size_t od, size_t po, auto aPrvek) {
+    for (size_t i = od; i < po; ++i) {
+      if (i + predem < po) __builtin_prefetch(fPolozky[i + predem]);
+      if (tObjektTV* p = fPolozky[i]) aPrvek(*p);
+    }
+  };
+  // After a change of shape every element works its area out anew: those that can do it
+  // side by side do so first, the sum then goes in order as ever.
+  constexpr size_t kSoubezneOd = 20000, kKus = 4096;
+  if (fPolozky.size() >= kSoubezneOd)
+    PoKusechSoubezne(fPolozky.size(), kKus, [&](size_t od, size_t po) {
+      projdi(od, po, [zmen](tObjektTV& p) {
+        if (p.PlochaZeSvychDat()) p.DejPlochu(zmen);
+      });
+    });
+  Double plocha = 0;
+  projdi(0, fPolozky.size(), [&](tObjektTV& p) { plocha += p.DejPlochu(zmen); });
   return plocha;
 }
 

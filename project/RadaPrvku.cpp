@@ -6,9 +6,15 @@
 #include <algorithm>
 #include <cmath>
 
-tRadaPrvku::tRadaPrvku(tPlatno& aKde, Boolean aSeZnackami, Boolean aVPasech, std::function<Boolean()> aPrerusit)
-    : fKde(aKde), fVPasech(aVPasech && tKresleniVPasech::Lze(aKde)), fPrerusit(std::move(aPrerusit)) {
+tRadaPrvku::tRadaPrvku(tPlatno& aKde, Boolean aSeZnackami, Boolean aVPasech, size_t aNejvic,
+                       std::function<Boolean()> aPrerusit)
+    : fKde(aKde),
+      fVPasech(aVPasech && aNejvic >= tKresleniVPasech::kNejkratsiRada && tKresleniVPasech::Lze(aKde)),
+      fPrerusit(std::move(aPrerusit)) {
   if (!fVPasech) return;
+  // Growing by steps would copy a large plan's lists over and over.
+  fRada.reserve(aNejvic);
+  fRadky.reserve(aNejvic);
   // The widest pen reaches its width past the box at a sharp corner, smoothing a pixel
   // more; a vertex mark is a symbol's size around the vertex with a pen of two pixels.
   const Single pero = std::max(1.0f, *std::max_element(aKde.AktWideTab.begin(), aKde.AktWideTab.end()));

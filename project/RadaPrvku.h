@@ -15,8 +15,9 @@ class tPlatno;
 class tRadaPrvku {
 public:
   // aSeZnackami: the elements are selected and draw their vertex marks. aVPasech: bands
-  // may be used. aPrerusit is asked now and then while a run is painted.
-  tRadaPrvku(tPlatno& aKde, Boolean aSeZnackami, Boolean aVPasech, std::function<Boolean()> aPrerusit);
+  // may be used. aNejvic: at most how many elements come. aPrerusit is asked now and then
+  // while a run is painted.
+  tRadaPrvku(tPlatno& aKde, Boolean aSeZnackami, Boolean aVPasech, size_t aNejvic, std::function<Boolean()> aPrerusit);
 
   // Draws the element at its place, or keeps it for the run it belongs to. False when the
   // user's input cut the drawing short.

@@ -152,8 +152,13 @@ void tProjekt::Select_Viditelne(tOkno* AktOkno) {
   tPrvky* s = SeznamOkna(*this, AktOkno);
   if (!s) return;
   std::vector<tObjektTV*> zpusobile;
-  for (Integer i = 0; i < s->GetCount(); ++i)
+  zpusobile.reserve(static_cast<size_t>(s->GetCount()));
+  // The elements lie all over memory: those a few steps ahead are fetched meanwhile.
+  constexpr Integer predem = 8;
+  for (Integer i = 0; i < s->GetCount(); ++i) {
+    if (i + predem < s->GetCount()) __builtin_prefetch(s->GetItem(i + predem));
     if (tObjektTV* p = s->GetItem(i); p && Zpusobily(*this, *p)) zpusobile.push_back(p);
+  }
   SelectVsechny(zpusobile, AktOkno);
 }
 

@@ -10,6 +10,7 @@
 #include "project/Vyber.h"
 #include "project/tests/PrekresleniTestu.h"
 #include "resources/Vrstvy.h"
+#include "testing/SmisenyPlan.h"
 
 #include <gtest/gtest.h>
 
@@ -315,6 +316,27 @@ struct tPlanKVyberu : tPlanSOknem {
 };
 
 }  // namespace
+
+// Selecting everything of a large plan: its elements work their areas out on several
+// threads, the sum is the one taken in order and follows a change of shape.
+TEST(VyberUdrzuje, TheAreaOfALargeSelectionFollowsItsElements) {
+  tPlanKVyberu t;
+  for (int i = 0; i < 30000; ++i) {
+    tPrvekPudorysu* p = PrvekSmisenehoPlanu(&t.Pr, i, 0.1 + (i % 97) * 0.013);
+    p->X = i % 300;
+    p->Y = i / 300;
+    t.Pridej(std::unique_ptr<tObjektTV>(p), 0);
+  }
+  t.Pr.Select_Viditelne(&t.Okno);
+  t.Over("all selected");
+  {
+    tOperace operace(t.Pr, &t.Okno);
+    operace.Meni(t.Kruznice);
+    t.Kruznice->Polomer = 7;
+    operace.Potvrd();
+  }
+  t.Over("a circle grown");
+}
 
 TEST(VyberUdrzuje, KindsPlantsHatchingAreaAndLayerFollowEveryStep) {
   tPlanKVyberu t;
