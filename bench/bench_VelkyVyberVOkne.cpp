@@ -182,6 +182,14 @@ public:
     DokonciUdalosti();
   }
 
+  // Nothing selected and no step to take back or do again: the next round starts as this
+  // one did.
+  void Zapomen() const {
+    Akce("aVybratNic").trigger();
+    Projekt->VymazUndoRedo();
+    DokonciUdalosti();
+  }
+
   tProjekt* Projekt = nullptr;
   TZobrazeniForm* Okno = nullptr;
 
@@ -255,9 +263,7 @@ void OdstraneniVseho(benchmark::State& state) {
       break;
     }
     Akce("aUndo").trigger();
-    Akce("aVybratNic").trigger();
-    plan.Projekt->VymazUndoRedo();
-    DokonciUdalosti();
+    plan.Zapomen();
     state.ResumeTiming();
   }
 }
@@ -282,9 +288,7 @@ void TazeniVseho(benchmark::State& state) {
       break;
     }
     Akce("aUndo").trigger();
-    Akce("aVybratNic").trigger();
-    plan.Projekt->VymazUndoRedo();
-    DokonciUdalosti();
+    plan.Zapomen();
     state.ResumeTiming();
   }
 }
@@ -303,9 +307,7 @@ void ZpetTazeni(benchmark::State& state) {
       state.SkipWithError("not undone");
       break;
     }
-    Akce("aVybratNic").trigger();
-    plan.Projekt->VymazUndoRedo();
-    DokonciUdalosti();
+    plan.Zapomen();
     state.ResumeTiming();
   }
 }

@@ -18,8 +18,9 @@
 
 namespace {
 
-// Bands lower than this share too many drawings with their neighbours.
-constexpr Integer kNejnizsiPas = 16;
+// Bands lower than this share too many drawings with their neighbours; higher than
+// this, a large picture (an export) would need a large one of each band's own.
+constexpr Integer kNejnizsiPas = 16, kNejvyssiPas = 256;
 // A band is painted into a picture of its own this many rows higher on each side and then
 // copied back: a drawing that reaches less far past the band is painted exactly as on the
 // whole picture. (A clip to the band would make the painter draw thin lines another way.)
@@ -70,21 +71,32 @@ public:
         fPrerusit(aPrerusit) {
     fZacatek.Vezmi(aCanvas);
     const Integer vyska = aObraz.height();
-    // A band per thread: more of them would paint the drawings across their edges more
-    // often.
-    const Integer pasu = std::clamp<Integer>(aVlaken, 1, std::max<Integer>(1, vyska / kNejnizsiPas));
+    // A band per thread (more of them would paint the drawings across their edges more
+    // often), none higher than kNejvyssiPas.
+    const Integer pasu = std::clamp<Integer>(std::max(aVlaken, (vyska + kNejvyssiPas - 1) / kNejvyssiPas), 1,
+                                             std::max<Integer>(1, vyska / kNejnizsiPas));
     fVyskaPasu = (vyska + pasu - 1) / pasu;
     fPocetPasu = (vyska + fVyskaPasu - 1) / fVyskaPasu;
     fPasPosledni = Orizni(aRadky.back()).Horni / fVyskaPasu;
-    fPracovni.resize(static_cast<size_t>(aVlaken));
+    // Made here, so that a lack of memory shows before any thread starts; cleared by the
+    // thread that paints in it.
+    for (Integer i = 0; i < std::min(aVlaken, fPocetPasu); ++i)
+      fPracovni.emplace_back(aObraz.width(), fVyskaPasu + 2 * kPresahPasu, aObraz.format());
+    fVycisteny.assign(fPracovni.size(), 0);
   }
 
   Integer PocetPasu() const { return fPocetPasu; }
+  // Whether every thread has the picture it paints its bands in.
+  Boolean MaPamet() const {
+    return std::none_of(fPracovni.begin(), fPracovni.end(), [](const QImage& o) { return o.isNull(); });
+  }
 
-  // Paints bands on thread aVlakno (0 the calling one, which also looks at the user's
-  // input) until none is left or the painting is to stop.
-  void Pracuj(Integer aVlakno) {
-    for (Integer b; !fZastavit.load(std::memory_order_relaxed) && (b = fDalsi++) < fPocetPasu;) {
+  // Takes the next band; fPocetPasu when none is left or the painting is to stop.
+  Integer DalsiPas() { return fZastavit.load(std::memory_order_relaxed) ? fPocetPasu : std::min(fDalsi++, fPocetPasu); }
+  // Paints band aPas and then the next ones on thread aVlakno (0 the calling one, which
+  // also looks at the user's input) until none is left or the painting is to stop.
+  void Pracuj(Integer aVlakno, Integer aPas) {
+    for (Integer b = aPas; b < fPocetPasu; b = DalsiPas()) {
       MalujChranene(b, aVlakno);
       if (aVlakno == 0) ZjistiPreruseni();
     }
@@ -129,9 +141,9 @@ private:
     const Integer dolni = std::min(horni + fVyskaPasu, fObraz.height()) - 1;
     // The band's own picture: its first row is this row of the whole one.
     const Integer prvni = horni - kPresahPasu;
-    if (pracovni.isNull()) {
-      pracovni = QImage(fObraz.width(), fVyskaPasu + 2 * kPresahPasu, fObraz.format());
+    if (!fVycisteny[static_cast<size_t>(aVlakno)]) {
       pracovni.fill(0);
+      fVycisteny[static_cast<size_t>(aVlakno)] = 1;
     }
     const size_t radek = static_cast<size_t>(fObraz.width()) * static_cast<size_t>(fObraz.depth() / 8);
     const auto radekCelku = [&](Integer r) { return fBity + static_cast<qsizetype>(r) * fObraz.bytesPerLine(); };
@@ -185,6 +197,8 @@ private:
   std::exception_ptr fChyba;
   // Each thread's picture of the band it paints.
   std::vector<QImage> fPracovni;
+  // Per thread: its picture was cleared (each thread writes its own only).
+  std::vector<uint8_t> fVycisteny;
 };
 
 }  // namespace
@@ -206,17 +220,24 @@ Boolean tKresleniVPasech::Kresli(tPlatno& aKde, std::span<const tRadkyKresby> aR
   auto& canvas = dynamic_cast<tTvlPainterCanvas&>(*aKde.UniCanvas);
   const Integer vlaken = PocetVlaken();
   tPasy pasy(aKde, canvas, *canvas.ObrazProPasy(), aRadky, aKresli, aPredem, aPrerusit, vlaken);
+  if (!pasy.MaPamet()) {
+    // Without the memory for the bands, in one go.
+    for (size_t i = 0; i < aRadky.size(); ++i) aKresli(aKde, i);
+    return true;
+  }
   {
+    // This thread takes its band first: it is the one that looks at the user's input.
+    const Integer prvni = pasy.DalsiPas();
     std::vector<std::jthread> pomocnici;
     for (Integer i = 1; i < std::min(vlaken, pasy.PocetPasu()); ++i) {
       try {
-        pomocnici.emplace_back([&pasy, i] { pasy.Pracuj(i); });
+        pomocnici.emplace_back([&pasy, i] { pasy.Pracuj(i, pasy.DalsiPas()); });
       } catch (const std::system_error&) {
         // The threads there are paint it all.
         break;
       }
     }
-    pasy.Pracuj(0);
+    pasy.Pracuj(0, prvni);
   }
   pasy.VyhodChybu();
   if (pasy.Prerusil()) return false;

@@ -48,7 +48,6 @@ void tTvlPainterCanvas::CreateD2Objects() {
   fD2Pen = std::make_unique<tPainterPen>(fRenderTarget);
   fD2Brush = std::make_unique<tPainterBrush>(fRenderTarget);
   fD2FontBrush = std::make_unique<tPainterBrush>(fRenderTarget);
-  fD2Font = std::make_unique<tPainterFont>();
   XXPen.OnChange = [this](TObject*) { PeroZmeneno(); };
   Brush.OnChange = [this](TObject*) { StetecZmenen(); };
   PeroZmeneno();
@@ -60,7 +59,6 @@ void tTvlPainterCanvas::ReleaseD2Objects() {
   fD2Pen.reset();
   fD2Brush.reset();
   fD2FontBrush.reset();
-  fD2Font.reset();
 }
 
 void tTvlPainterCanvas::PeroZmeneno() {

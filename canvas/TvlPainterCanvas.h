@@ -21,7 +21,6 @@ class QTextLayout;
 class tPainterMain;
 class tPainterPen;
 class tPainterBrush;
-class tPainterFont;
 
 // One nested clip: the painter it was set on and the clip that was in force before.
 class tTvlPainterCanvasClipData : public TObject {
@@ -215,5 +214,4 @@ private:
   QImage fCacheObraz;  // the image drawn into while drawing to the cache
   std::unique_ptr<QPainter> fD2CacheRenderTarget;
   QPainter* fD2MainRenderTarget = nullptr;
-  std::unique_ptr<tPainterFont> fD2Font;
 };

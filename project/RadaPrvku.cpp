@@ -53,7 +53,13 @@ Boolean tRadaPrvku::Dokonci() {
         },
         [this](size_t i) { __builtin_prefetch(fRada[i]); }, fPrerusit);
   } else {
-    for (tObjektTV* p : fRada) p->Zobraz(fKde, p->GetX(), p->GetY(), 0);
+    // The input is looked at as often as when the elements come one by one.
+    constexpr size_t kKazdychPrerusit = 256;
+    for (size_t i = 0; i < fRada.size() && cela; ++i) {
+      tObjektTV& p = *fRada[i];
+      p.Zobraz(fKde, p.GetX(), p.GetY(), 0);
+      if (i % kKazdychPrerusit == kKazdychPrerusit - 1 && fPrerusit()) cela = false;
+    }
   }
   fRada.clear();
   fRadky.clear();

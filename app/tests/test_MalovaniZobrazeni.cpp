@@ -17,12 +17,10 @@
 #include <QTest>
 #include <QThread>
 #include <functional>
-#include <mutex>
+#include <atomic>
 #include <random>
 #include <sched.h>
-#include <set>
 #include <stdexcept>
-#include <thread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,27 +82,24 @@ TEST(MalovaniZobrazeni, PaintFromTheCacheEqualsACompletePaint) {
   EXPECT_EQ(t.Okno->Malovani().Obraz(), zCache);
 }
 
-// A circle that notes the threads it was drawn on; drawn on the window's own thread, it
-// runs a test's action there.
-class tKruzniceVlaken : public tKresleniKruznice {
+// A circle that counts how often it was drawn on a band's own context, not on the
+// window's; drawn on the window's thread, it runs a test's action there.
+class tKruzniceVPasu : public tKresleniKruznice {
 public:
-  tKruzniceVlaken(iDokumentPrvku* aProjekt, std::mutex& aZamek, std::set<std::thread::id>& aVlakna)
-      : tKresleniKruznice(aProjekt), fZamek(aZamek), fVlakna(aVlakna) {}
+  tKruzniceVPasu(iDokumentPrvku* aProjekt, const tPlatno& aOkna, std::atomic<int>& aVPasech)
+      : tKresleniKruznice(aProjekt), fOkna(aOkna), fVPasech(aVPasech) {}
   std::function<void()> NaHlavnimVlakne;
   Boolean Selze = false;
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override {
-    {
-      const std::lock_guard zamek(fZamek);
-      fVlakna.insert(std::this_thread::get_id());
-    }
+    if (&Kde != &fOkna) ++fVPasech;
     if (NaHlavnimVlakne && QThread::currentThread() == qApp->thread()) NaHlavnimVlakne();
     if (Selze) throw std::runtime_error("kruh");
     tKresleniKruznice::Zobraz(Kde, ax, ay, au);
   }
 
 private:
-  std::mutex& fZamek;
-  std::set<std::thread::id>& fVlakna;
+  const tPlatno& fOkna;
+  std::atomic<int>& fVPasech;
 };
 
 // aPocet small circles made by aNova, in rows of aVRade from (aX, aY) on, aKrok apart.
@@ -146,8 +141,8 @@ QImage KompletniObrazNaJednomProcesoru(TZobrazeniForm& aOkno) {
 TEST(MalovaniZobrazeni, ALargePlanPaintedInBandsIsThePictureOfOnePaint) {
   tOknoZobrazeniTestu t(QSize(640, 480));
   if (tKresleniVPasech::PocetVlaken() < 2) GTEST_SKIP() << "one processor";
-  std::mutex zamek;
-  std::set<std::thread::id> vlakna;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(t.Okno));
+  std::atomic<int> vPasech{0};
   std::mt19937 nahoda(17);
   std::uniform_real_distribution<double> x(-3, 3), y(-2.2, 2.2), velikost(0.02, 0.4), uhel(0, 6.3);
   for (int i = 0; i < 6000; ++i) {
@@ -162,7 +157,7 @@ TEST(MalovaniZobrazeni, ALargePlanPaintedInBandsIsThePictureOfOnePaint) {
       p = u;
     } else {
       p = PrvekSmisenehoPlanu(&t.Projekt(), i, d,
-                              [&](iDokumentPrvku* aProjekt) { return new tKruzniceVlaken(aProjekt, zamek, vlakna); });
+                              [&](iDokumentPrvku* aProjekt) { return new tKruzniceVPasu(aProjekt, t.Platno(), vPasech); });
     }
     p->X = x(nahoda);
     p->Y = y(nahoda);
@@ -174,10 +169,10 @@ TEST(MalovaniZobrazeni, ALargePlanPaintedInBandsIsThePictureOfOnePaint) {
   for (const uint8_t tloustkaKruznic : {tenka, uint8_t{10}}) {
     t.Projekt().CaryObj->Cary[77].Tloustka = tloustkaKruznic;
     const QImage najednou = KompletniObrazNaJednomProcesoru(*t.Okno);
-    vlakna.clear();
-    const QImage vPasech = KompletniObraz(*t.Okno);
-    EXPECT_GT(vlakna.size(), 1u);
-    EXPECT_TRUE(vPasech == najednou) << int{tloustkaKruznic};
+    vPasech = 0;
+    const QImage pasy = KompletniObraz(*t.Okno);
+    EXPECT_GT(vPasech, 0);
+    EXPECT_TRUE(pasy == najednou) << int{tloustkaKruznic};
   }
 }
 
@@ -187,14 +182,17 @@ TEST(MalovaniZobrazeni, APaintInBandsStopsForAKeyAndReportsAFailedDrawing) {
   ZapniSledovaniVstupu();
   tOknoZobrazeniTestu t(QSize(640, 480));
   if (tKresleniVPasech::PocetVlaken() < 2) GTEST_SKIP() << "one processor";
-  std::mutex zamek;
-  std::set<std::thread::id> vlakna;
-  // Enough to be painted in bands, over the whole view.
-  const std::vector<tKruzniceVlaken*> kruznice = MrizkaKruznic<tKruzniceVlaken>(
-      t, 3000, 60, -7.5, -6, 0.25, [&] { return new tKruzniceVlaken(&t.Projekt(), zamek, vlakna); });
+  // At its size on the screen, so that it has bands.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(t.Okno));
+  std::atomic<int> vPasech{0};
+  // Enough to be painted in bands, from the top of the view to its bottom.
+  const tPlatno& k = t.Platno();
+  const std::vector<tKruzniceVPasu*> kruznice =
+      MrizkaKruznic<tKruzniceVPasu>(t, 3600, 60, k.LimX1, k.LimY1, (k.LimY2 - k.LimY1) / 60,
+                                    [&] { return new tKruzniceVPasu(&t.Projekt(), k, vPasech); });
   QWidget jinde;
   Boolean stisknuto = false;
-  for (tKruzniceVlaken* k : kruznice)
+  for (tKruzniceVPasu* k : kruznice)
     k->NaHlavnimVlakne = [&] {
       if (stisknuto) return;
       stisknuto = true;
@@ -207,15 +205,15 @@ TEST(MalovaniZobrazeni, APaintInBandsStopsForAKeyAndReportsAFailedDrawing) {
   EXPECT_EQ(t.Okno->PrekreslitOdCasti, coPozadi);
   EXPECT_TRUE(QTest::qWaitFor([&] { return t.Okno->PrekreslitOdCasti == coPopredi; }, 2000));
 
-  for (tKruzniceVlaken* k : kruznice) k->NaHlavnimVlakne = nullptr;
+  for (tKruzniceVPasu* k : kruznice) k->NaHlavnimVlakne = nullptr;
   for (size_t i = 0; i < kruznice.size(); i += 7) kruznice[i]->Selze = true;
   t.Okno->PrekreslitOdCasti = coPozadi;
   EXPECT_ANY_THROW(t.Okno->Malovani().Vykresli());
-  for (tKruzniceVlaken* k : kruznice) k->Selze = false;
-  vlakna.clear();
+  for (tKruzniceVPasu* k : kruznice) k->Selze = false;
+  vPasech = 0;
   t.Okno->PrekreslitOdCasti = coPozadi;
   EXPECT_TRUE(t.Okno->Malovani().Vykresli());
-  EXPECT_GT(vlakna.size(), 1u);
+  EXPECT_GT(vPasech, 0);
 }
 
 TEST(MalovaniZobrazeni, ResizingMakesThePictureAtTheNewSize) {
