@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QMouseEvent>
 
 #include <memory>
 
@@ -65,4 +66,21 @@ protected:
   }
   void Spust(const char* aAkce) const { SpustAkci(*Hlavni, aAkce); }
   QPoint Pixel(Double x, Double y) const { return PixelVOkne(*Plan, x, y); }
+  // The mouse at (x, y) of the plan as the window system hands it to the view, at once
+  // (a move through the window system arrives when a busy display gets to it).
+  void Mys(QEvent::Type aTyp, Double x, Double y, Qt::MouseButton aTlacitko, Qt::MouseButtons aDrzena) const {
+    const QPoint kde = Pixel(x, y);
+    QMouseEvent udalost(aTyp, QPointF(kde), QPointF(Plan->PaintBox->mapToGlobal(kde)), aTlacitko, aDrzena,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(Plan->PaintBox, &udalost);
+  }
+  // Pressed with the left button at one place, dragged in four steps to the other, released.
+  void Tahni(Double x1, Double y1, Double x2, Double y2) const {
+    Mys(QEvent::MouseMove, x1, y1, Qt::NoButton, Qt::NoButton);
+    Mys(QEvent::MouseButtonPress, x1, y1, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= 4; ++i)
+      Mys(QEvent::MouseMove, x1 + (x2 - x1) * i / 4, y1 + (y2 - y1) * i / 4, Qt::NoButton, Qt::LeftButton);
+    Mys(QEvent::MouseButtonRelease, x2, y2, Qt::LeftButton, Qt::NoButton);
+    QCoreApplication::processEvents();
+  }
 };

@@ -364,14 +364,6 @@ protected:
   }
   // The right button selects the element under it alone.
   void Klikni(Double x, Double y) const { QTest::mouseClick(Plan->PaintBox, Qt::RightButton, {}, Pixel(x, y)); }
-  // Pressed with the left button at one place, dragged in steps to the other, released.
-  void Tahni(Double x1, Double y1, Double x2, Double y2) const {
-    QTest::mousePress(Plan->PaintBox, Qt::LeftButton, {}, Pixel(x1, y1));
-    for (int i = 1; i <= 4; ++i)
-      QTest::mouseEvent(QTest::MouseMove, Plan->PaintBox, Qt::NoButton, {},
-                        Pixel(x1 + (x2 - x1) * i / 4, y1 + (y2 - y1) * i / 4));
-    QTest::mouseRelease(Plan->PaintBox, Qt::LeftButton, {}, Pixel(x2, y2));
-  }
   // The plan's only element of that kind.
   template <class T>
   T& Najdi() const {
@@ -432,7 +424,7 @@ TEST_F(PlochaOznacenych, KazdyPrvekCelyAStejnaPoOtoceniTazeniIZpet) {
   // Gripped on the bed's edge between its vertices, where the pointer shows the hand,
   // and dragged away.
   const Double x = 25, y = 1.5;
-  QTest::mouseEvent(QTest::MouseMove, Plan->PaintBox, Qt::NoButton, {}, Pixel(x, y));
+  Mys(QEvent::MouseMove, x, y, Qt::NoButton, Qt::NoButton);
   ASSERT_EQ(Plan->Vstup().Kurzor(), kzRuka);
   Tahni(x, y, x, y + 3);
   ASSERT_EQ(Plan->Projekt()->UndoData->AktPozice, 1);
@@ -483,7 +475,7 @@ TEST_F(PlochaOznacenych, TazeniVsehoICastiZpetAZnovuPresne) {
   // Painted, so that the view's scale is the one the user sees.
   Plocha();
   // Gripped on the bed's edge between its corners.
-  QTest::mouseEvent(QTest::MouseMove, Plan->PaintBox, Qt::NoButton, {}, Pixel(26.5, 0));
+  Mys(QEvent::MouseMove, 26.5, 0, Qt::NoButton, Qt::NoButton);
   ASSERT_EQ(Plan->Vstup().Kurzor(), kzRuka);
   Tahni(26.5, 0, 28.5, 3);
   ASSERT_EQ(p.UndoData->AktPozice, 1);

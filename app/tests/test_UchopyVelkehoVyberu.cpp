@@ -45,25 +45,9 @@ protected:
     Plan->NastavMeritko(100);
     Plan->PosunZobrazeni(stredX - (k.LimX1 + k.LimX2) / 2, stredY - (k.LimY1 + k.LimY2) / 2);
   }
-  // The mouse as the window system hands it to the view, in order.
-  void Mys(QEvent::Type aTyp, Double x, Double y, Qt::MouseButton aTlacitko, Qt::MouseButtons aDrzena) const {
-    const QPoint kde = Pixel(x, y);
-    QMouseEvent udalost(aTyp, QPointF(kde), QPointF(Plan->PaintBox->mapToGlobal(kde)), aTlacitko, aDrzena,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(Plan->PaintBox, &udalost);
-  }
   tKurzorZobrazeni KurzorNad(Double x, Double y) const {
     Mys(QEvent::MouseMove, x, y, Qt::NoButton, Qt::NoButton);
     return Plan->Vstup().Kurzor();
-  }
-  // Pressed with the left button at one place, dragged in steps to the other, released.
-  void Tahni(Double x1, Double y1, Double x2, Double y2) const {
-    Mys(QEvent::MouseMove, x1, y1, Qt::NoButton, Qt::NoButton);
-    Mys(QEvent::MouseButtonPress, x1, y1, Qt::LeftButton, Qt::LeftButton);
-    for (int i = 1; i <= 4; ++i)
-      Mys(QEvent::MouseMove, x1 + (x2 - x1) * i / 4, y1 + (y2 - y1) * i / 4, Qt::NoButton, Qt::LeftButton);
-    Mys(QEvent::MouseButtonRelease, x2, y2, Qt::LeftButton, Qt::NoButton);
-    QCoreApplication::processEvents();
   }
   struct tMisto {
     Double X, Y;
