@@ -6,14 +6,11 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QThread>
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <exception>
 #include <memory>
-#include <mutex>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -91,24 +88,21 @@ public:
     return std::none_of(fPracovni.begin(), fPracovni.end(), [](const QImage& o) { return o.isNull(); });
   }
 
-  // Takes the next band; fPocetPasu when none is left or the painting is to stop.
-  Integer DalsiPas() { return fZastavit.load(std::memory_order_relaxed) ? fPocetPasu : std::min(fDalsi++, fPocetPasu); }
-  // Paints band aPas and then the next ones on thread aVlakno (0 the calling one, which
-  // also looks at the user's input) until none is left or the painting is to stop.
-  void Pracuj(Integer aVlakno, Integer aPas) {
-    for (Integer b = aPas; b < fPocetPasu; b = DalsiPas()) {
-      MalujChranene(b, aVlakno);
-      if (aVlakno == 0) ZjistiPreruseni();
-    }
-  }
+  // How many threads paint: each has a picture of its own.
+  size_t PocetVlaken() const { return fPracovni.size(); }
   // Whether the user's input cut the painting short.
   Boolean Prerusil() const { return fPrerusil; }
 
   // After all threads are done.
-  void VyhodChybu() const {
-    if (fChyba) std::rethrow_exception(fChyba);
-  }
   void PredejStav() const { fKonec.Dej(fCanvas); }
+
+  // Paints band aPas on thread aVlakno (0 the calling one, which also looks at the user's
+  // input).
+  void Maluj(Integer aPas, size_t aVlakno) {
+    if (fZastavit.load(std::memory_order_relaxed)) return;
+    MalujPas(aPas, aVlakno);
+    if (aVlakno == 0) ZjistiPreruseni();
+  }
 
 private:
   tRadkyKresby Orizni(const tRadkyKresby& r) const {
@@ -125,25 +119,15 @@ private:
     fZastavit = true;
   }
 
-  void MalujChranene(Integer aPas, Integer aVlakno) {
-    try {
-      Maluj(aPas, aVlakno);
-    } catch (...) {
-      const std::lock_guard zamek(fZamekChyby);
-      if (!fChyba) fChyba = std::current_exception();
-      fZastavit = true;
-    }
-  }
-
-  void Maluj(Integer aPas, Integer aVlakno) {
-    QImage& pracovni = fPracovni[static_cast<size_t>(aVlakno)];
+  void MalujPas(Integer aPas, size_t aVlakno) {
+    QImage& pracovni = fPracovni[aVlakno];
     const Integer horni = aPas * fVyskaPasu;
     const Integer dolni = std::min(horni + fVyskaPasu, fObraz.height()) - 1;
     // The band's own picture: its first row is this row of the whole one.
     const Integer prvni = horni - kPresahPasu;
-    if (!fVycisteny[static_cast<size_t>(aVlakno)]) {
+    if (!fVycisteny[aVlakno]) {
       pracovni.fill(0);
-      fVycisteny[static_cast<size_t>(aVlakno)] = 1;
+      fVycisteny[aVlakno] = 1;
     }
     const size_t radek = static_cast<size_t>(fObraz.width()) * static_cast<size_t>(fObraz.depth() / 8);
     const auto radekCelku = [&](Integer r) { return fBity + static_cast<qsizetype>(r) * fObraz.bytesPerLine(); };
@@ -191,10 +175,8 @@ private:
   tStavCanvasu fKonec;
   Integer fVyskaPasu = 1;
   Integer fPocetPasu = 1;
-  std::atomic<Integer> fDalsi{0};
+  // Set when the user's input cut the painting short: the bands not begun are left out.
   std::atomic<bool> fZastavit{false};
-  std::mutex fZamekChyby;
-  std::exception_ptr fChyba;
   // Each thread's picture of the band it paints.
   std::vector<QImage> fPracovni;
   // Per thread: its picture was cleared (each thread writes its own only).
@@ -203,7 +185,7 @@ private:
 
 }  // namespace
 
-Integer tKresleniVPasech::PocetVlaken() { return std::min(PocetProcesoru(), kNejvicVlaken); }
+Integer tKresleniVPasech::PocetVlaken() { return std::clamp(QThread::idealThreadCount(), 1, kNejvicVlaken); }
 
 Boolean tKresleniVPasech::Lze(const tPlatno& aKde) {
   const auto* canvas = dynamic_cast<const tTvlPainterCanvas*>(aKde.UniCanvas);
@@ -225,21 +207,10 @@ Boolean tKresleniVPasech::Kresli(tPlatno& aKde, std::span<const tRadkyKresby> aR
     for (size_t i = 0; i < aRadky.size(); ++i) aKresli(aKde, i);
     return true;
   }
-  {
-    // This thread takes its band first: it is the one that looks at the user's input.
-    const Integer prvni = pasy.DalsiPas();
-    std::vector<std::jthread> pomocnici;
-    for (Integer i = 1; i < std::min(vlaken, pasy.PocetPasu()); ++i) {
-      try {
-        pomocnici.emplace_back([&pasy, i] { pasy.Pracuj(i, pasy.DalsiPas()); });
-      } catch (const std::system_error&) {
-        // The threads there are paint it all.
-        break;
-      }
-    }
-    pasy.Pracuj(0, prvni);
-  }
-  pasy.VyhodChybu();
+  PoKusechSoubezne(
+      static_cast<size_t>(pasy.PocetPasu()), 1,
+      [&pasy](size_t aPas, size_t, size_t aVlakno) { pasy.Maluj(static_cast<Integer>(aPas), aVlakno); },
+      pasy.PocetVlaken());
   if (pasy.Prerusil()) return false;
   pasy.PredejStav();
   return true;

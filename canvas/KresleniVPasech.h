@@ -22,7 +22,7 @@ public:
   // Runs shorter than this are painted in one go: starting the threads would cost more.
   static constexpr size_t kNejkratsiRada = 2000;
 
-  // The processors this process may run on.
+  // The threads that paint: one per processor this process may run on, up to a limit.
   static Integer PocetVlaken();
   // Whether the canvas of aKde can have its picture painted in bands now.
   static Boolean Lze(const tPlatno& aKde);
@@ -33,8 +33,8 @@ public:
   // given, a little before, so that what drawing i reads is fetched meanwhile. aPrerusit is asked
   // now and then on the calling thread; when it says so, the bands not yet painted are
   // left out and the result is false. Afterwards aKde's canvas holds the pen, brush and
-  // the rest of the state the last drawing left. An exception of a drawing stops the
-  // others and is thrown again here.
+  // the rest of the state the last drawing left. An exception of a drawing lets no
+  // further band begin and is thrown again here.
   static Boolean Kresli(tPlatno& aKde, std::span<const tRadkyKresby> aRadky,
                         const std::function<void(tPlatno&, size_t)>& aKresli,
                         const std::function<void(size_t)>& aPredem, const std::function<Boolean()>& aPrerusit);

@@ -1,7 +1,6 @@
 #include "core/Soubezne.h"
 
-#include <sched.h>
-
+#include <QThread>
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -10,16 +9,8 @@
 #include <thread>
 #include <vector>
 
-Integer PocetProcesoru() {
-  cpu_set_t mnozina;
-  CPU_ZERO(&mnozina);
-  const Integer pocet = sched_getaffinity(0, sizeof(mnozina), &mnozina) == 0
-                            ? CPU_COUNT(&mnozina)
-                            : static_cast<Integer>(std::thread::hardware_concurrency());
-  return std::max<Integer>(pocet, 1);
-}
-
-void PoKusechSoubezne(size_t aPocet, size_t aKus, const std::function<void(size_t, size_t)>& aPrace) {
+void PoKusechSoubezne(size_t aPocet, size_t aKus, const std::function<void(size_t, size_t, size_t)>& aPrace,
+                      size_t aNejvicVlaken) {
   if (aPocet == 0) return;
   aKus = std::max<size_t>(aKus, 1);
   const size_t kusu = (aPocet + aKus - 1) / aKus;
@@ -27,10 +18,10 @@ void PoKusechSoubezne(size_t aPocet, size_t aKus, const std::function<void(size_
   std::atomic<bool> zastavit{false};
   std::mutex zamek;
   std::exception_ptr chyba;
-  const auto pracuj = [&] {
-    for (size_t k; !zastavit.load(std::memory_order_relaxed) && (k = dalsi++) < kusu;) {
+  const auto pracuj = [&](size_t aVlakno, size_t k) {
+    for (; k < kusu && !zastavit.load(std::memory_order_relaxed); k = dalsi++) {
       try {
-        aPrace(k * aKus, std::min(aPocet, (k + 1) * aKus));
+        aPrace(k * aKus, std::min(aPocet, (k + 1) * aKus), aVlakno);
       } catch (...) {
         const std::lock_guard z(zamek);
         if (!chyba) chyba = std::current_exception();
@@ -39,17 +30,19 @@ void PoKusechSoubezne(size_t aPocet, size_t aKus, const std::function<void(size_
     }
   };
   {
+    const size_t prvni = dalsi++;
     std::vector<std::jthread> pomocnici;
-    const size_t vlaken = std::min(static_cast<size_t>(PocetProcesoru()), kusu);
+    const size_t vlaken =
+        std::min({static_cast<size_t>(std::max(1, QThread::idealThreadCount())), kusu, std::max<size_t>(aNejvicVlaken, 1)});
     for (size_t i = 1; i < vlaken; ++i) {
       try {
-        pomocnici.emplace_back(pracuj);
+        pomocnici.emplace_back([&, i] { pracuj(i, dalsi++); });
       } catch (const std::system_error&) {
         // The threads there are do it all.
         break;
       }
     }
-    pracuj();
+    pracuj(0, prvni);
   }
   if (chyba) std::rethrow_exception(chyba);
 }

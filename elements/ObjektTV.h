@@ -31,12 +31,11 @@
 #include "core/GeometrieTypy.h"
 #include "core/Obalka.h"
 #include "core/Typy.h"
+#include "core/VelkeStranky.h"
 #include "elements/BoundingBox.h"
 #include "resources/CaraBgra.h"
 
 #include <QCoreApplication>
-#include "core/VelkeStranky.h"
-
 #include <QString>
 #include <QStringList>
 #include <Qt>

@@ -1,7 +1,5 @@
 #include "project/Prvky.h"
 
-#include "core/Soubezne.h"
-
 #include "canvas/Platno.h"
 #include "canvas/TestCanvas.h"
 #include "core/Barvy.h"
@@ -338,7 +336,7 @@ Double tPrvky::DejCelkovouPlochu() const {
   // side by side do so first, the sum then goes in order as ever.
   constexpr size_t kSoubezneOd = 20000, kKus = 4096;
   if (fPolozky.size() >= kSoubezneOd)
-    PoKusechSoubezne(fPolozky.size(), kKus, [&](size_t od, size_t po) {
+    PoKusechSoubezne(fPolozky.size(), kKus, [&](size_t od, size_t po, size_t) {
       projdi(od, po, [zmen](tObjektTV& p) {
         if (p.PlochaZeSvychDat()) p.DejPlochu(zmen);
       });

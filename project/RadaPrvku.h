@@ -5,6 +5,7 @@
 
 #include "canvas/KresleniVPasech.h"
 #include "core/Typy.h"
+#include "core/VelkeStranky.h"
 
 #include <functional>
 #include <vector>
@@ -31,6 +32,7 @@ private:
   std::function<Boolean()> fPrerusit;
   // How many pixel rows an element may draw above and below its box.
   Integer fOkraj = 0;
-  std::vector<tObjektTV*> fRada;
-  std::vector<tRadkyKresby> fRadky;
+  // A large plan's lists: in huge pages.
+  std::vector<tObjektTV*, tAlokatorVelkychStranek<tObjektTV*>> fRada;
+  std::vector<tRadkyKresby, tAlokatorVelkychStranek<tRadkyKresby>> fRadky;
 };
