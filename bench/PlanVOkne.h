@@ -1,6 +1,6 @@
-// A plan of segments, circles and closed curves of 8 vertices (a third each) spread over
-// the visible area of a view at 1:500, the same every run, and a plan view window off the
-// screen that shows one.
+// A plan of segments, circles and closed curves of 8 vertices (a third each), or of other
+// elements in the same places, spread over the visible area of a view at 1:500, the same
+// every run, and a plan view window off the screen that shows one.
 #pragma once
 
 #include "app/MalovaniZobrazeni.h"
@@ -19,12 +19,17 @@
 #include <numbers>
 #include <random>
 
+// Makes the element at place i of a plan, of size d.
+using tPrvekPlanu = std::function<tPrvekPudorysu*(tProjekt*, int i, double d)>;
+
 // Fills the project with aPocet elements spread over the visible area of its view at
 // 1:500. aVybranyKazdy > 0 selects every element whose place i gives
 // i % aVybranyKazdy == 1; aZvlastni, when given, makes the element at aPocet / 2 (a
-// circle of that radius).
+// circle of that radius); aPrvek, when given, makes the elements instead of
+// PrvekSmisenehoPlanu.
 inline void NaplnPlan(tProjekt& aProjekt, TZobrazeniForm& aOkno, int aPocet, int aVybranyKazdy,
-                      const std::function<tKresleniKruznice*(tProjekt*)>& aZvlastni = {}) {
+                      const std::function<tKresleniKruznice*(tProjekt*)>& aZvlastni = {},
+                      const tPrvekPlanu& aPrvek = {}) {
   tProjekt* projekt = &aProjekt;
   aOkno.NastavMeritko(500);
   const tPlatno& k = *aOkno.Platno();
@@ -39,7 +44,7 @@ inline void NaplnPlan(tProjekt& aProjekt, TZobrazeniForm& aOkno, int aPocet, int
       kr->Polomer = d;
       p = kr;
     } else {
-      p = PrvekSmisenehoPlanu(projekt, i, d);
+      p = aPrvek ? aPrvek(projekt, i, d) : PrvekSmisenehoPlanu(projekt, i, d);
     }
     p->X = x(nahoda);
     p->Y = y(nahoda);
@@ -57,14 +62,14 @@ struct tPlanVOkne {
 
   // The plan of NaplnPlan in a window of its own of that size.
   tPlanVOkne(int aPocet, int aSirka, int aVyska, int aVybranyKazdy,
-             const std::function<tKresleniKruznice*(tProjekt*)>& aZvlastni = {}) {
+             const std::function<tKresleniKruznice*(tProjekt*)>& aZvlastni = {}, const tPrvekPlanu& aPrvek = {}) {
     Okno = new TZobrazeniForm(*Projekt);
     Okno->resize(aSirka, aVyska);
     // Shown (off the screen), so that the layout gives the view the window's size.
     Okno->setAttribute(Qt::WA_DontShowOnScreen);
     Okno->show();
     QCoreApplication::processEvents();
-    NaplnPlan(*Projekt, *Okno, aPocet, aVybranyKazdy, aZvlastni);
+    NaplnPlan(*Projekt, *Okno, aPocet, aVybranyKazdy, aZvlastni, aPrvek);
   }
   ~tPlanVOkne() { delete Okno; }
   tPlanVOkne(const tPlanVOkne&) = delete;
