@@ -9,6 +9,7 @@
 #include "core/Format.h"
 #include "core/Konfigurace.h"
 #include "elements/Vykres.h"
+#include "elements/ZmenyPrvku.h"
 #include "gl3d/KontextGl.h"
 #include "gl3d/TexturyCacheGl.h"
 #include "platform/Aplikace.h"
@@ -158,9 +159,16 @@ Boolean TZobrazeniForm3D::Vykresli() {
   } else {
     PrekreslitOdCasti = coPopredi;
     Dokreslit = false;
+    fZmenyVObraze = ZmenyPrvku::Konec();
   }
   SETSYNC();
   return !prerusil;
+}
+
+Boolean TZobrazeniForm3D::PrvkySeZmenily() const { return fZmenyVObraze != ZmenyPrvku::Konec(); }
+
+void TZobrazeniForm3D::PoOperaciProjektu() {
+  if (PrvkySeZmenily()) VyvolejPrekresleni(coPozadi);
 }
 
 QImage TZobrazeniForm3D::ObrazNaObrazovce() const {
@@ -212,7 +220,7 @@ void TZobrazeniForm3D::VyvolejPrekresleni(tCastiObrazu aOdCasti) {
 }
 
 void TZobrazeniForm3D::ObnovPoAktivaci() {
-  if (!fPrekreslitPriAktivaci) {
+  if (!fPrekreslitPriAktivaci && !PrvkySeZmenily()) {
     TZobrazeniForm::ObnovPoAktivaci();
     return;
   }

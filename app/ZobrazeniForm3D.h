@@ -40,6 +40,10 @@ public:
   // Another 3D window than the active one waits for its activation when the settings
   // say so (DalsiOkna3D 0).
   void VyvolejPrekresleni(tCastiObrazu aOdCasti) override;
+  // Elements changed since the last whole picture (in the plan, in a terrain): the
+  // picture follows, after the operation or at the window's activation as the settings
+  // say, whichever window the operation was done in.
+  void PoOperaciProjektu() override;
 
   tOpenGlInfo OpenGlInfo;
   Boolean ChybaPriKresleni = false;
@@ -66,8 +70,12 @@ private:
   void PredejMysi(QMouseEvent& aUdalost);
 
   QImage fObraz;
+  Boolean PrvkySeZmenily() const;
+
   // A redraw was asked for while the window waited for its activation.
   Boolean fPrekreslitPriAktivaci = false;
+  // Where the record of changed elements ended when the last whole picture was drawn.
+  uint64_t fZmenyVObraze = 0;
   // The glyphs XORed together; black leaves the picture as it is.
   QImage fXor;
 };

@@ -31,6 +31,8 @@ public:
   virtual void PrepocitejPlatno(Boolean aPrekreslit) = 0;
   // A full redraw.
   virtual void Prekresli() = 0;
+  // The project ended an operation, in this window or another.
+  virtual void PoOperaciProjektu() {}
 };
 
 // The window a drawing context draws for, nullptr when it draws for print or export.

@@ -126,6 +126,8 @@ void tProjekt::PrepniUlozenouVolbu(Boolean& aVolba) {
 
 void tProjekt::EndOp() {
   ++CisloPosledniOperace;
+  for (iZobrazeniOkna* o : fOkna)
+    if (tOkno* okno = DejStavOkna(o)) okno->PoOperaciProjektu();
   HlavniOkno().UpravMenu();
 }
 
