@@ -35,6 +35,25 @@ tUseckaTerenu* SpojBodyTerenu(TZobrazeniForm& aOkno, tTeren& aTeren, tBodTerenu&
   return u;
 }
 
+namespace {
+
+// A point with the last height, without its dialog: it mends the network within its own
+// undo step, so that the triangle it splits comes back with the step's undo.
+tBodTerenu* VlozBodBezDotazu(TZobrazeniForm& aOkno, tTeren& aTeren, std::unique_ptr<tBodTerenu> aBod) {
+  tProjekt& pr = *aOkno.Projekt();
+  pr.Deselect(&aOkno);
+  tOperace operace(pr, &aOkno);
+  Boolean ok = false;
+  auto* bod = static_cast<tBodTerenu*>(pr.PridejPrvek(*aTeren.Prvky, std::move(aBod), true, ok));
+  if (!ok || !bod) return nullptr;
+  operace.Pridal(bod);
+  bod->Changed(chVlastnosti, 0, 0);
+  operace.Potvrd();
+  return bod;
+}
+
+}  // namespace
+
 void VlozBodTerenu(TZobrazeniForm& aOkno, tTeren& aTeren, Double x, Double y, Double aPrichyceni) {
   tProjekt& pr = *aOkno.Projekt();
   Double nx = x, ny = y;
@@ -43,10 +62,10 @@ void VlozBodTerenu(TZobrazeniForm& aOkno, tTeren& aTeren, Double x, Double y, Do
   novy->X = nx;
   novy->Y = ny;
   novy->Z = aTeren.LastZ;
-  tObjektTV* vlozeny = VlozNovyPrvekDoOkna(aOkno, std::move(novy), aTeren.PtatNaVysku, false, true, nullptr);
-  auto* bod = dynamic_cast<tBodTerenu*>(vlozeny);
+  tBodTerenu* bod = aTeren.PtatNaVysku
+                        ? dynamic_cast<tBodTerenu*>(VlozNovyPrvekDoOkna(aOkno, std::move(novy), true, false, true, nullptr))
+                        : VlozBodBezDotazu(aOkno, aTeren, std::move(novy));
   if (!bod) return;
-  if (!aTeren.PtatNaVysku) bod->Changed(chVlastnosti, 0, 0);
   aOkno.VyvolejPrekresleni(coPrvkyNevybrane);
   const Integer minuly = aTeren.MinulyBod;
   aTeren.MinulyBod = bod->IdPrvku();

@@ -123,9 +123,11 @@ void tOperace::Meni(tObjektTV* aPrvek) {
   Zapamatuj({aPrvek}, true);
 }
 
-void tOperace::Meni(const tPrvky& aPrvky) {
-  fMeniTvar = fMeniTvar || aPrvky.GetCount() > 0;
-  Zapamatuj(aPrvky.DejPrvky(), true);
+void tOperace::Meni(const tPrvky& aPrvky) { Meni(aPrvky.DejPrvky()); }
+
+void tOperace::Meni(const std::vector<tObjektTV*>& aPrvky) {
+  fMeniTvar = fMeniTvar || !aPrvky.empty();
+  Zapamatuj(aPrvky, true);
 }
 
 void tOperace::MeniPolohu(const tPrvky& aPrvky) {

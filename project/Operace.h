@@ -43,6 +43,7 @@ public:
   // an element twice keeps the first state.
   void Meni(tObjektTV* aPrvek);
   void Meni(const tPrvky& aPrvky);
+  void Meni(const std::vector<tObjektTV*>& aPrvky);
   // The elements are about to be moved or turned, their shapes stay (a drag): only where
   // they stand is noted. One noted again by Meni or Rusi is copied then as it stood.
   void MeniPolohu(const tPrvky& aPrvky);

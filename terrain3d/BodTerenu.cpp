@@ -172,10 +172,16 @@ void tBodTerenu::SeradHrany() {
   }
   // Descending: walking the list forward turns clockwise around the point.
   std::stable_sort(pom.begin(), pom.end(), [](const tPom& a, const tPom& b) { return a.Uhel > b.Uhel; });
+  Boolean jinak = false;
+  for (size_t i = 0; i < pom.size() && !jinak; ++i) jinak = SeznamHran.DEJ(static_cast<Integer>(i)) != pom[i].Id;
+  if (!jinak) return;
+  // The stored order changes: the operation under way notes the point first.
+  ZaznamenejStrany(nullptr);
   for (size_t i = 0; i < pom.size(); ++i) SeznamHran.NASTAV(static_cast<Integer>(i), pom[i].Id);
 }
 
 void tBodTerenu::PridejUseckuDoSeznamu(Integer aIdUsecky, Boolean aRovnouSeradit) {
+  ZaznamenejStrany(nullptr);
   SeznamHran.Pridej(aIdUsecky);
   if (aRovnouSeradit) SeradHrany();
 }

@@ -31,9 +31,13 @@ void tPrvekTerenu::OdstranPrvek(tObjektTV* aPrvek) const {
   if (tProjekt* pr = seznam ? seznam->Projekt() : nullptr) pr->Vyber->Remove(aPrvek);
   if (auto* vlastni = dynamic_cast<tVlastnenePrvky*>(seznam)) {
     // The operation under way copies it first, so that its undo step brings it back.
-    vlastni->MeniSeVazbou(aPrvek);
+    ZaznamenejZmenu(aPrvek);
     vlastni->Odstran(aPrvek);
   }
+}
+
+void tPrvekTerenu::ZaznamenejZmenu(tObjektTV* aPrvek) const {
+  if (tPrvky* seznam = Seznam()) seznam->MeniSeVazbou(aPrvek);
 }
 
 void tPrvekTerenu::PrekresliOkna() const {

@@ -33,6 +33,8 @@ public:
   // Takes another element of the list out of the project's selection and the list, and
   // frees it.
   void OdstranPrvek(tObjektTV* aPrvek) const;
+  // Another element of the list is about to change: the operation under way notes it.
+  void ZaznamenejZmenu(tObjektTV* aPrvek) const;
   // Every window of the project redraws from the unselected elements on.
   void PrekresliOkna() const;
 

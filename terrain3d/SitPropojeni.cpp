@@ -314,6 +314,14 @@ void tSitPropojeni::Zapis(tProjekt& aProjekt, tTeren& aTeren, tOperace& aOperace
   for (size_t i = 0; i < fUsecky.size(); ++i) usecky[i] = fUsecky[i].Prvek;
   std::vector<tTrojuhelnikTerenu*> trojuhelniky(fTrojuhelniky.size());
   for (size_t i = 0; i < fTrojuhelniky.size(); ++i) trojuhelniky[i] = fTrojuhelniky[i].Prvek;
+  // The points whose lists the run sorted and the lines whose neighbours it counted
+  // anew change: the operation notes them first, so that its undo puts them back.
+  std::vector<tObjektTV*> menene;
+  for (const tBod& P : fBody)
+    if (P.Serazeno) menene.push_back(P.Prvek);
+  for (const tUsecka& l : fUsecky)
+    if (l.Prvek && l.Spocitano && l.Prvek->Sousedi != l.Sousedi) menene.push_back(l.Prvek);
+  aOperace.Meni(menene);
   Boolean odmitnuto = false;
   seznam.Rezervuj(fUdalosti.size());
   for (const Integer k : fUdalosti) {

@@ -120,7 +120,10 @@ void tTrojuhelnikTerenu::Oprav(Boolean& Opravil, Boolean& Odstranit) {
 void tTrojuhelnikTerenu::OpravOrientaci() {
   const tBodTerenu *p0 = Bodyp(0), *p1 = Bodyp(1), *p2 = Bodyp(2);
   if (!p0 || !p1 || !p2) return;
-  if (OrientovanaVzdalenostOdPrimky(p0->X, p0->Y, p1->X, p1->Y, p2->X, p2->Y) < 0) std::swap(Body[0], Body[1]);
+  if (OrientovanaVzdalenostOdPrimky(p0->X, p0->Y, p1->X, p1->Y, p2->X, p2->Y) >= 0) return;
+  // Its stored vertices change: the operation under way notes it first.
+  ZaznamenejStrany(nullptr);
+  std::swap(Body[0], Body[1]);
 }
 
 Integer tTrojuhelnikTerenu::IndexVrcholu(Integer aBod) const {

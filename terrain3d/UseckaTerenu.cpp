@@ -239,11 +239,17 @@ void tUseckaTerenu::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
           for (tTrojuhelnikTerenu* troj : t->TrojuhelnikySUseckou(b1, b2)) rusene.push_back(troj);
         for (tObjektTV* troj : rusene) OdstranPrvek(troj);
         if (!rusene.empty()) PrekresliOkna();
-        if (tBodTerenu* p = Bod1()) p->SeznamHran.Odeber(IdPrvku());
-        if (tBodTerenu* p = Bod2()) p->SeznamHran.Odeber(IdPrvku());
+        // A step taken back puts back the points it noted with their lists as they were.
+        if (ObnovujeSe()) break;
+        for (tBodTerenu* p : {Bod1(), Bod2()})
+          if (p) {
+            ZaznamenejZmenu(p);
+            p->SeznamHran.Odeber(IdPrvku());
+          }
         break;
       }
       case chVlozil:
+        if (ObnovujeSe()) break;
         for (tBodTerenu* p : {Bod1(), Bod2()})
           if (p) p->PridejUseckuDoSeznamu(IdPrvku(), true);
         break;

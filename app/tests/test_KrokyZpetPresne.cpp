@@ -542,3 +542,52 @@ TEST_F(KrokyZpetPresneVTerenu, CelyTerenOtocenyAPosunuty) {
     });
   }
 }
+
+// A point entered without the height question into a triangle: the triangle it split
+// comes back with the undo.
+TEST_F(KrokyZpetPresneVTerenu, BodVlozenyBezDotazuNaVysku) {
+  Teren->PtatNaVysku = false;
+  Teren->LastZ = 1.5;
+  Spust("aTerenBod");
+  const Integer pocet = Teren->Prvky->GetCount();
+  OverKrok("a point entered inside a triangle without its dialog",
+           [&] { QTest::mouseClick(Okno->PaintBox, Qt::LeftButton, {}, Pixel(7, 2)); });
+  EXPECT_EQ(Teren->Prvky->GetCount(), pocet) << "the point in, the triangle it lies in out";
+  EXPECT_EQ(PocetModalnichKroku(), 0);
+}
+
+// A point of three lines deleted: undo gives it its lines once, and its neighbours theirs.
+TEST_F(KrokyZpetPresneVTerenu, BodSmazany) {
+  tBodTerenu* bod = BodU(10, 10);
+  ASSERT_EQ(bod->SeznamHran.Count(), 3);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    Pr().Deselect(Okno);
+    Pr().Select(BodU(10, 10), Okno, true);
+    OverKrok("a point deleted", [&] { Spust("aOdstranit"); });
+    Spust("aUndo");
+    EXPECT_EQ(BodU(10, 10)->SeznamHran.Count(), 3);
+  }
+}
+
+// A point dragged past a line of its neighbour turns the order of that neighbour's lines:
+// undo gives the neighbour its order back.
+TEST_F(KrokyZpetPresneVTerenu, BodPretazenyPresSousedovuUsecku) {
+  Pr().Select(BodU(10, 10), Okno, true);
+  Ukaz(10, 5);
+  OverKrok("a point dragged across its neighbour's line", [&] { Tahni(Qt::LeftButton, 10, 10, 10, -1); });
+}
+
+// The automatic joining after a point was added outside: the lines there were get their
+// second triangles, and undo takes that back too.
+TEST_F(KrokyZpetPresneVTerenu, AutomatickePropojeni) {
+  Spust("aTerenBod");
+  KlikniBod(14, 4, 0.5);
+  KlikniBod(5, -4, 1.5);
+  Spust("aTerenUseckaHrana");
+  OverKrok("the points joined", [&] {
+    NaplanujModalniKrok([](QDialog& d) { StiskniTlacitko(d, QStringLiteral("btnOk")); });
+    Spust("aTerenPropojitBody");
+  });
+  EXPECT_EQ(PocetModalnichKroku(), 0);
+}
