@@ -60,17 +60,38 @@ void tDataSrafovaniObj::PridejBodDoBufferu(Double AktX1, Double AktY1) {
   fBufferBodu[fBufferBoduPocetBodu++] = {AktX1, AktY1};
 }
 
+void tDataSrafovaniObj::Zaznamenej(Boolean aTecky, const tDoublePoint* aBody, Integer aPocet) {
+  fZaznam->Volani.push_back(
+      {aTecky, static_cast<uint32_t>(fZaznam->Body.size()), static_cast<uint32_t>(aPocet)});
+  fZaznam->Body.insert(fZaznam->Body.end(), aBody, aBody + aPocet);
+}
+
 void tDataSrafovaniObj::VykresliUsecky() {
-  if (fBufferUsecekPocetBodu >= 2 && fKde != nullptr && fKde->UniCanvas != nullptr)
+  if (fBufferUsecekPocetBodu >= 2 && fZaznam)
+    Zaznamenej(false, fBufferUsecek.data(), fBufferUsecekPocetBodu);
+  else if (fBufferUsecekPocetBodu >= 2 && fKde != nullptr && fKde->UniCanvas != nullptr)
     fKde->UniCanvas->PolyPolyLine(fBufferUsecek.data(), PoctyBoduUsecek.data(),
                                   static_cast<Cardinal>(fBufferUsecekPocetBodu / 2));
   fBufferUsecekPocetBodu = 0;
 }
 
 void tDataSrafovaniObj::VykresliBody() {
-  if (fBufferBoduPocetBodu >= 1 && fKde != nullptr && fKde->UniCanvas != nullptr)
+  if (fBufferBoduPocetBodu >= 1 && fZaznam)
+    Zaznamenej(true, fBufferBodu.data(), fBufferBoduPocetBodu);
+  else if (fBufferBoduPocetBodu >= 1 && fKde != nullptr && fKde->UniCanvas != nullptr)
     fKde->UniCanvas->PolyPoints(fBufferBodu.data(), static_cast<Cardinal>(fBufferBoduPocetBodu));
   fBufferBoduPocetBodu = 0;
+}
+
+void tZaznamSrafovani::Prehraj(tPlatno& aKde) const {
+  if (!aKde.UniCanvas) return;
+  tUniCanvas& c = *aKde.UniCanvas;
+  for (const tVolani& v : Volani) {
+    if (v.Tecky)
+      c.PolyPoints(Body.data() + v.Od, v.Pocet);
+    else
+      c.PolyPolyLine(Body.data() + v.Od, PoctyBoduUsecek.data(), v.Pocet / 2);
+  }
 }
 
 void tDataSrafovaniObj::VykresliBuffery() {

@@ -38,9 +38,25 @@ private:
   Boolean fUhelJeZadany = false;
 };
 
+// The drawing calls of a hatching, kept to be made again as they were: the points of all
+// of them and, for each, where its points begin, how many there are and whether they are
+// dashes (two points each) or dots.
+struct tZaznamSrafovani {
+  struct tVolani {
+    Boolean Tecky;
+    uint32_t Od, Pocet;
+  };
+  std::vector<tDoublePoint> Body;
+  std::vector<tVolani> Volani;
+
+  // Makes the calls on the canvas of aKde.
+  void Prehraj(tPlatno& aKde) const;
+};
+
 class tDataSrafovaniObj : public tDataSrafovaniZakladniObj {
 public:
-  explicit tDataSrafovaniObj(tPlatno* aKde) : fKde(aKde) {}
+  // With aZaznam it draws nothing, but notes every call into it.
+  explicit tDataSrafovaniObj(tPlatno* aKde, tZaznamSrafovani* aZaznam = nullptr) : fKde(aKde), fZaznam(aZaznam) {}
 
   const tSrafovaniCarky& Carky() const { return fCarky; }
   // Period of the pattern.
@@ -61,7 +77,11 @@ private:
   void VykresliUsecky();
   void VykresliBody();
 
+  // Appends a call of aPocet points to the record.
+  void Zaznamenej(Boolean aTecky, const tDoublePoint* aBody, Integer aPocet);
+
   tPlatno* fKde;
+  tZaznamSrafovani* fZaznam = nullptr;
   tSrafovaniCarky fCarky;
   Double fDelkaCarek = 0;
   std::array<tDoublePoint, KapacitaBufferuUsecek> fBufferUsecek{};

@@ -120,15 +120,19 @@ private:
   }
 
   void MalujPas(Integer aPas, size_t aVlakno) {
-    QImage& pracovni = fPracovni[aVlakno];
+    QImage& pamet = fPracovni[aVlakno];
     const Integer horni = aPas * fVyskaPasu;
     const Integer dolni = std::min(horni + fVyskaPasu, fObraz.height()) - 1;
-    // The band's own picture: its first row is this row of the whole one.
-    const Integer prvni = horni - kPresahPasu;
+    // The band's own picture: its first row is this row of the whole one. It ends where
+    // the whole one ends, so that a drawing reaching past the edge of the whole picture is
+    // cut where it is cut there.
+    const Integer prvni = std::max(horni - kPresahPasu, 0);
+    const Integer posledni = std::min(dolni + kPresahPasu, fObraz.height() - 1);
     if (!fVycisteny[aVlakno]) {
-      pracovni.fill(0);
+      pamet.fill(0);
       fVycisteny[aVlakno] = 1;
     }
+    QImage pracovni(pamet.bits(), pamet.width(), posledni - prvni + 1, pamet.bytesPerLine(), pamet.format());
     const size_t radek = static_cast<size_t>(fObraz.width()) * static_cast<size_t>(fObraz.depth() / 8);
     const auto radekCelku = [&](Integer r) { return fBity + static_cast<qsizetype>(r) * fObraz.bytesPerLine(); };
     for (Integer r = horni; r <= dolni; ++r) std::memcpy(pracovni.scanLine(r - prvni), radekCelku(r), radek);

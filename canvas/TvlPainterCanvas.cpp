@@ -305,17 +305,30 @@ void tTvlPainterCanvas::Arc(Double CenterX, Double CenterY, Double RadiusX, Doub
   fRenderTarget->drawPath(cesta);
 }
 
+QPen tTvlPainterCanvas::PeroBodu() const {
+  const QBrush* b = fD2Pen->Brush().Handle();
+  return QPen(b ? *b : QBrush(Qt::black), 1.0, Qt::SolidLine, Qt::FlatCap);
+}
+
 void tTvlPainterCanvas::Point(Double x1, Double y1) {
   if (!fRenderTarget) return;
-  const QBrush* b = fD2Pen->Brush().Handle();
-  fRenderTarget->setPen(QPen(b ? *b : QBrush(Qt::black), 1.0, Qt::SolidLine, Qt::FlatCap));
+  fRenderTarget->setPen(PeroBodu());
   const QPointF p = Dev(x1, y1);
   fRenderTarget->drawLine(p, p + QPointF(1, 0));
 }
 
 void tTvlPainterCanvas::PolyPoints(const tDoublePoint* Body, Cardinal PocetBodu) {
+  if (!fRenderTarget || !Body) return;
   const Boolean predchozi = VyhlazovaniVypnout();
-  tUniCanvas::PolyPoints(Body, PocetBodu);
+  // A hatch of dots gives hundreds at a time: one pen and one call for all, each point the
+  // short line Point draws.
+  std::vector<QLineF> cary(PocetBodu);
+  for (Cardinal i = 0; i < PocetBodu; ++i) {
+    const QPointF p = Dev(Body[i].x, Body[i].y);
+    cary[i] = QLineF(p, p + QPointF(1, 0));
+  }
+  fRenderTarget->setPen(PeroBodu());
+  fRenderTarget->drawLines(cary.data(), static_cast<int>(cary.size()));
   VyhlazovaniNastavit(predchozi);
 }
 

@@ -16,6 +16,7 @@
 #include "canvas/UniCanvas.h"
 
 class QPainter;
+class QPen;
 class QPaintDevice;
 class QTextLayout;
 class tPainterMain;
@@ -145,6 +146,9 @@ public:
       Boolean Podtrzene, Boolean Skrtnute, const QString& Text, Boolean aOriznout,
       tZalamovaniTextu aZalamovani, Double aRadkovaniKoeficient) override;
   void DrawTextLayout(tUniCanvasTextLayout* aTextLayout, TColor Barva, Double aXScale) override;
+  // A layout is kept only on the window's thread: Qt's fonts belong to the thread that
+  // uses them. A band of a picture painted on another thread lays its texts out anew.
+  Boolean DrziRozvrzeniTextu() const override;
   // Outside the limits of the drawing context, as every primitive of this canvas is culled.
   Boolean ObdelnikJeMimo(Double MinX, Double MinY, Double MaxX, Double MaxY) const override;
 
@@ -185,6 +189,8 @@ private:
 
   void Inicializuj();
   QPointF Dev(Double x, Double y) const;
+  // The pen of a point: a pixel-wide line of one pixel in the pen's colour.
+  QPen PeroBodu() const;
   void PridejDoBufferu(const QPointF& a, const QPointF& b);
   void KresliCestu(const QPainterPath& aCesta);
   // Sets the pen and brush of the canvas, draws, and leaves no brush behind.

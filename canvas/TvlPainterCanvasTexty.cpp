@@ -1,5 +1,7 @@
 // Texts and gradient fills of the painter canvas.
+#include <QCoreApplication>
 #include <QPainter>
+#include <QThread>
 #include <QTextLayout>
 #include <numbers>
 
@@ -159,6 +161,10 @@ void tTvlPainterCanvas::DrawTextLayout(tUniCanvasTextLayout* aTextLayout, TColor
   fRenderTarget->setTransform(t * ulozena);
   layout->Kresli(*fRenderTarget, o);
   fRenderTarget->setTransform(ulozena);
+}
+
+Boolean tTvlPainterCanvas::DrziRozvrzeniTextu() const {
+  return QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
 Boolean tTvlPainterCanvas::ObdelnikJeMimo(Double MinX, Double MinY, Double MaxX, Double MaxY) const {

@@ -99,6 +99,9 @@ public:
       Boolean aOriznout, tZalamovaniTextu aZalamovani, Double aRadkovaniKoeficient) = 0;
   virtual void DrawTextLayout(tUniCanvasTextLayout* aTextLayout, TColor Barva,
                               Double aXScale) = 0;
+  // Whether a text's layout made by this canvas may be kept by its element and drawn
+  // again in later paints (see tDrzeneRozvrzeni).
+  virtual Boolean DrziRozvrzeniTextu() const { return false; }
   // Whether the box (world coordinates) lies wholly outside what the back end shows, so
   // that a caller may skip laying out the texts it would put there. Back ends that keep
   // everything (recorders, DXF) show all.

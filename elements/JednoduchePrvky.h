@@ -35,7 +35,9 @@ public:
   std::unique_ptr<tObjektTV> Klonuj() const override;
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
   // Marks at the ends reach past the segment's box.
-  Boolean KresliSeVPasech() const override { return ZnackaNaKonciCary1 == skNic && ZnackaNaKonciCary2 == skNic; }
+  Boolean KresliSeVPasech(tPlatno&, tBoundingBox& aBox) override {
+    return ZnackaNaKonciCary1 == skNic && ZnackaNaKonciCary2 == skNic && BoxProPasy(aBox);
+  }
   Boolean PlochaZeSvychDat() const override { return true; }
   void Zobraz_GL(tPlatno& Kde) override;
   Double HowFar(Double ax, Double ay) override;
@@ -79,8 +81,7 @@ public:
   void Get(TStream& s) override;
   std::unique_ptr<tObjektTV> Klonuj() const override;
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
-  // Hatching is drawn with patterns shared by all elements.
-  Boolean KresliSeVPasech() const override;
+  Boolean KresliSeVPasech(tPlatno&, tBoundingBox& aBox) override { return BoxProPasy(aBox); }
   Boolean PlochaZeSvychDat() const override { return true; }
   void Zobraz_GL(tPlatno& Kde) override;
   Double HowFar(Double ax, Double ay) override;
@@ -182,8 +183,8 @@ public:
   void Get(TStream& s) override;
   std::unique_ptr<tObjektTV> Klonuj() const override;
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
-  // Hatching is drawn with patterns shared by all elements; end marks reach past the box.
-  Boolean KresliSeVPasech() const override;
+  // End marks reach past the box.
+  Boolean KresliSeVPasech(tPlatno& aKde, tBoundingBox& aBox) override;
   Boolean PlochaZeSvychDat() const override { return true; }
   void Zobraz_GL(tPlatno& Kde) override;
   void VratitVychoziTvar() override;

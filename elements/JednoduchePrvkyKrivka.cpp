@@ -123,8 +123,8 @@ void tKresleniKrivka::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
   if (Sel) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
 }
 
-Boolean tKresleniKrivka::KresliSeVPasech() const {
-  return Srafovani->Typ == 0 && ZnackaNaKonciCary1 == skNic && ZnackaNaKonciCary2 == skNic;
+Boolean tKresleniKrivka::KresliSeVPasech(tPlatno&, tBoundingBox& aBox) {
+  return ZnackaNaKonciCary1 == skNic && ZnackaNaKonciCary2 == skNic && BoxProPasy(aBox);
 }
 
 Word tKresleniKrivka::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {

@@ -70,8 +70,6 @@ void tKresleniKruznice::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
   if (Sel) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
 }
 
-Boolean tKresleniKruznice::KresliSeVPasech() const { return Srafovani->Typ == 0; }
-
 Double tKresleniKruznice::HowFar(Double ax, Double ay) {
   const Double d = std::hypot(ax - X, ay - Y) - Polomer;
   return d * d;

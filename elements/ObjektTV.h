@@ -155,11 +155,13 @@ public:
   virtual Boolean JeViditelny(iDokumentPrvku* Projekt, const tViditelnostVrstev* aViditelnost);
   virtual Boolean JeZamceny(iDokumentPrvku* Projekt);
   virtual void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) = 0;
-  // Whether Zobraz reads nothing but the element's own data and the document's settings,
-  // changes nothing but the canvas of the context it is given, and draws within the
-  // element's 2D box widened by the pen (and by the vertex marks when selected): it may
-  // then draw on a band of the picture from another thread.
-  virtual Boolean KresliSeVPasech() const { return false; }
+  // Whether Zobraz reads nothing but the element's own data and the document's settings
+  // and changes nothing but the canvas of the context it is given (or what it guards
+  // itself): it may then draw on a band of the picture from another thread. Asked on the
+  // window's thread before the bands are painted, with the context of the whole picture;
+  // aBox gets the world box all it draws lies in, widened by the pen (and by the vertex
+  // marks when selected).
+  virtual Boolean KresliSeVPasech(tPlatno& aKde, tBoundingBox& aBox) { return false; }
   virtual tCaraBgra DejCaru() const;
   // Squared distance of the point from the element in project units.
   virtual Double HowFar(Double ax, Double ay) = 0;
@@ -260,6 +262,12 @@ public:
   virtual void AktualizovatSeznamRostlin() {}
   virtual void DejPouziteVlozeneDxf(QStringList& aKam) {}
   virtual void PripravBBox2D() { BBox2DState = bbsUnableToCompute; }
+  // For KresliSeVPasech of an element that draws within its 2D box: that box, when known.
+  Boolean BoxProPasy(tBoundingBox& aBox) const {
+    if (BBox2DState != bbsReady) return false;
+    aBox = BBox2D;
+    return true;
+  }
   virtual void VymazBBox2D() { BBox2DState = bbsNull; }
   virtual Boolean VyhovujeHledani(const tNajitTextData& aHledani) { return false; }
   virtual Integer DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru,

@@ -48,6 +48,11 @@ void tRostlina::Get(TStream& s) {
 
 std::unique_ptr<tObjektTV> tRostlina::Klonuj() const { return std::make_unique<tRostlina>(*this); }
 
+Boolean tRostlina::CisloSeKresli(const tPlatno& Kde, iDokumentPrvku* pr) const {
+  return pr && Kde.PovolitCislovaniRostlin && pr->DejCislovani() && pr->DejCislovani()->JeCislovaniAktivni() &&
+         !(r->Par & (rpMimoSeznamy | rpSkrytaKota));
+}
+
 void tRostlina::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
   if (!Kde.UniCanvas) return;
   iDokumentPrvku* pr = DokumentPrvku(Kde);
@@ -75,11 +80,31 @@ void tRostlina::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
   KresliSymbolRostliny(this, static_cast<Word>(std::max<SmallInt>(r->Znacka, 0)), Kde, ax, ay, prumer, d, kategorie,
                        obrys, pr ? pr->DejVykres().NLQ_Pudorys : true, Sel, Srafovani.get());
 
-  if (pr && Kde.PovolitCislovaniRostlin && pr->DejCislovani() && pr->DejCislovani()->JeCislovaniAktivni() &&
-      !(r->Par & (rpMimoSeznamy | rpSkrytaKota)))
+  if (CisloSeKresli(Kde, pr))
     KresliCisloRostliny(Kde, Sel, *r, kategorie, ax, ay, ax, ay, Uhel + au, prumer, nullptr, false);
 
   if (Sel && (r->Par & rpVynesenaKota)) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
+}
+
+Boolean tRostlina::KresliSeVPasech(tPlatno& aKde, tBoundingBox& aBox) {
+  iDokumentPrvku* pr = DokumentPrvku(aKde);
+  // A dimension line drawn out reaches anywhere.
+  if (r->Rost < 0 || (Sel && (r->Par & rpVynesenaKota))) return false;
+  const tDrevina* d = DejDrevinu();
+  if (!d) return false;
+  // A plant's number is a text; a symbol of the user's draws with the program's random
+  // sequence.
+  if (CisloSeKresli(aKde, pr) ||
+      ZnackaSymboluRostliny(static_cast<Word>(std::max<SmallInt>(r->Znacka, 0)), aKde,
+                            DejKategoriiRostliny(pr, d, *r, false), Sel))
+    return false;
+  Single vyska = 0, prumer = 0;
+  SpoctiRozmery(*d, r->Vek, r->Vyska, r->Sirka, r->OmezenaVyska, r->KoeficientRustu, pr, vyska, prumer);
+  const Double dosah = DosahVestavenehoSymbolu * std::abs(prumer);
+  aBox = {static_cast<Single>(GetX() - dosah), static_cast<Single>(GetY() - dosah),
+          static_cast<Single>(GetX() + dosah),
+          static_cast<Single>(GetY() + dosah)};
+  return true;
 }
 
 Word tRostlina::WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const {

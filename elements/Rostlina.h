@@ -22,6 +22,8 @@ public:
   void Get(TStream& s) override;
   std::unique_ptr<tObjektTV> Klonuj() const override;
   void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override;
+  // In bands with the built-in symbols and without a number.
+  Boolean KresliSeVPasech(tPlatno& aKde, tBoundingBox& aBox) override;
   // The plant's crown or drawing standing where the plant is.
   void Zobraz_GL(tPlatno& Kde) override;
   Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
@@ -39,4 +41,8 @@ public:
 
   template <class P>
   void Pole(P& p);
+
+private:
+  // Whether the plant's number is drawn beside it.
+  Boolean CisloSeKresli(const tPlatno& Kde, iDokumentPrvku* pr) const;
 };

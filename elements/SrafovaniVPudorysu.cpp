@@ -15,7 +15,10 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <mutex>
 #include <numbers>
 
 namespace {
@@ -185,6 +188,101 @@ void tSrafovaniVPudoryseObj::Get(TStream& s) {
   }
 }
 
+// The hatch lines of one outline, with what they were worked out from.
+struct tUlozeneSrafovani {
+  // One line family of the pattern as it was.
+  struct tRodina {
+    Double UhelStupnu, OriginX, OriginY, DeltaX, DeltaY;
+    tSrafovaniCarky Carky;
+    Double DelkaCarek;
+    bool operator==(const tRodina&) const = default;
+  };
+  std::vector<tBod> Obrys;
+  Double UhelSrafDeg, Meritko;
+  std::vector<tRodina> Rodiny;
+  tZaznamSrafovani Zaznam;
+
+  static std::vector<tRodina> RodinyVzoru(const tSrafovaniKompletni& aVzor) {
+    std::vector<tRodina> rodiny;
+    rodiny.reserve(static_cast<size_t>(aVzor.Count()));
+    for (Integer i = 0; i < aVzor.Count(); ++i) {
+      const tSrafovaniJednaCara& r = *aVzor.GetItem(i);
+      rodiny.push_back({r.UhelStupnu, r.OriginX, r.OriginY, r.DeltaX, r.DeltaY, r.Carky(), r.DelkaCarek()});
+    }
+    return rodiny;
+  }
+
+  Boolean Plati(const tSrafovaniKompletni& aVzor, Double aUhel, Double aMeritko, Integer aPocet,
+                const tBod* aObrys) const {
+    if (UhelSrafDeg != aUhel || Meritko != aMeritko || Obrys.size() != static_cast<size_t>(aPocet) ||
+        !std::equal(Obrys.begin(), Obrys.end(), aObrys) || Rodiny.size() != static_cast<size_t>(aVzor.Count()))
+      return false;
+    for (Integer i = 0; i < aVzor.Count(); ++i) {
+      const tSrafovaniJednaCara& r = *aVzor.GetItem(i);
+      if (!(Rodiny[static_cast<size_t>(i)] ==
+            tRodina{r.UhelStupnu, r.OriginX, r.OriginY, r.DeltaX, r.DeltaY, r.Carky(), r.DelkaCarek()}))
+        return false;
+    }
+    return true;
+  }
+};
+
+namespace {
+
+// Bands of one picture painted side by side may hatch the same area at once.
+std::mutex& ZamekUlozenych(const void* aSrafovani) {
+  static std::array<std::mutex, 64> zamky;
+  return zamky[(reinterpret_cast<uintptr_t>(aSrafovani) >> 4) % zamky.size()];
+}
+
+}  // namespace
+
+std::shared_ptr<const tUlozeneSrafovani> tSrafovaniVPudoryseObj::DejCarySrafovani(const tSrafovaniKompletni& aVzor,
+                                                                                Integer aPocet,
+                                                                                const tBod* aObrys) const {
+  {
+    const std::lock_guard zamek(ZamekUlozenych(this));
+    if (fUlozene.Cary && fUlozene.Cary->Plati(aVzor, UhelSrafDeg, Meritko, aPocet, aObrys)) return fUlozene.Cary;
+  }
+  auto ulozene = std::make_shared<tUlozeneSrafovani>();
+  ulozene->Obrys.assign(aObrys, aObrys + aPocet);
+  ulozene->UhelSrafDeg = UhelSrafDeg;
+  ulozene->Meritko = Meritko;
+  ulozene->Rodiny = tUlozeneSrafovani::RodinyVzoru(aVzor);
+  tDataSrafovaniObj data(nullptr, &ulozene->Zaznam);
+  const tUseckaSrafovani usecka = [](tPlatno* aKde, tDataSrafovaniObj* aData, Integer aRadek, Double x1,
+                                     Double y1, Double x2, Double y2) {
+    RozdelUsekNaCarky(aKde, aData, aRadek, x1, y1, x2, y2);
+  };
+  std::vector<tBod> otocene;
+  Double predchoziUhel = 0;
+  for (Integer i = 0; i < aVzor.Count(); ++i) {
+    const tSrafovaniJednaCara& rodina = *aVzor.GetItem(i);
+    const Double uhel = rodina.UhelStupnu + UhelSrafDeg;
+    data.SetUhelStupne(uhel);
+    data.NastavCarky(rodina.Carky(), rodina.DelkaCarek(), Meritko);
+    // Families of one angle share the turned copy of the outline.
+    if (i == 0 || uhel != predchoziUhel) {
+      otocene.assign(aObrys, aObrys + aPocet);
+      const Double rad = uhel * std::numbers::pi / 180;
+      if (rad != 0) {
+        const Double si = std::sin(-rad), co = std::cos(-rad);
+        for (tBod& b : otocene) b = {b.xx * co - b.yy * si, b.yy * co + b.xx * si};
+      }
+      predchoziUhel = uhel;
+    }
+    const Double a = -rodina.UhelStupnu * std::numbers::pi / 180;
+    const Double ox = rodina.OriginX * Meritko, oy = rodina.OriginY * Meritko;
+    const Double otX = ox * std::cos(a) - oy * std::sin(a), otY = oy * std::cos(a) + ox * std::sin(a);
+    VysrafujPolygon(nullptr, aPocet, otocene.data(), otX, otY, rodina.DeltaX * Meritko, rodina.DeltaY * Meritko,
+                    usecka, &data);
+  }
+  data.VykresliBuffery();
+  const std::lock_guard zamek(ZamekUlozenych(this));
+  fUlozene.Cary = ulozene;
+  return ulozene;
+}
+
 void tSrafovaniVPudoryseObj::VysrafujZadanouOblast(tPlatno& Kde, Integer PocetBodu, const tBod* Body,
                                                   tObjektTV* ObjektTV, TAlphaColor PodlozeniPouzitBarvu) const {
   const tSrafovaniKompletni* vzor = nullptr;
@@ -202,7 +300,6 @@ void tSrafovaniVPudoryseObj::VysrafujZadanouOblast(tPlatno& Kde, Integer PocetBo
   tUniCanvas& canvas = *Kde.UniCanvas;
   const tObnovaKryti kryti(canvas);
   const Single o = kryti.Puvodni();
-  tDataSrafovaniObj data(&Kde);
 
   // Own colour through the element's pen rules, or straight onto the pen without one.
   const auto nastavBarvu = [&](Boolean aVlastni, TAlphaColor aBarva) {
@@ -244,34 +341,7 @@ void tSrafovaniVPudoryseObj::VysrafujZadanouOblast(tPlatno& Kde, Integer PocetBo
   Kde.UseWide(Cara);
   canvas.XXPen.SetStyle(psSolid);
 
-  const tUseckaSrafovani usecka = [](tPlatno* aKde, tDataSrafovaniObj* aData, Integer aRadek, Double x1,
-                                     Double y1, Double x2, Double y2) {
-    RozdelUsekNaCarky(aKde, aData, aRadek, x1, y1, x2, y2);
-  };
-  std::vector<tBod> otocene;
-  Double predchoziUhel = 0;
-  for (Integer i = 0; i < vzor->Count(); ++i) {
-    const tSrafovaniJednaCara& rodina = *vzor->GetItem(i);
-    const Double uhel = rodina.UhelStupnu + UhelSrafDeg;
-    data.SetUhelStupne(uhel);
-    data.NastavCarky(rodina.Carky(), rodina.DelkaCarek(), Meritko);
-    // Families of one angle share the turned copy of the outline.
-    if (i == 0 || uhel != predchoziUhel) {
-      otocene.assign(Body, Body + PocetBodu);
-      const Double rad = uhel * std::numbers::pi / 180;
-      if (rad != 0) {
-        const Double si = std::sin(-rad), co = std::cos(-rad);
-        for (tBod& b : otocene) b = {b.xx * co - b.yy * si, b.yy * co + b.xx * si};
-      }
-      predchoziUhel = uhel;
-    }
-    const Double a = -rodina.UhelStupnu * std::numbers::pi / 180;
-    const Double ox = rodina.OriginX * Meritko, oy = rodina.OriginY * Meritko;
-    const Double otX = ox * std::cos(a) - oy * std::sin(a), otY = oy * std::cos(a) + ox * std::sin(a);
-    VysrafujPolygon(&Kde, PocetBodu, otocene.data(), otX, otY, rodina.DeltaX * Meritko, rodina.DeltaY * Meritko,
-                    usecka, &data);
-  }
-  data.VykresliBuffery();
+  DejCarySrafovani(*vzor, PocetBodu, Body)->Zaznam.Prehraj(Kde);
 }
 
 void tSrafovaniVPudoryseObj::VytvorUkazku(QImage* Cil, TColor BarvaSraf, TColor BarvaRamecku,

@@ -8,11 +8,14 @@
 #include "resources/CaraBgra.h"
 
 #include <QString>
+#include <memory>
 
 class QImage;
 class TStream;
 class tPlatno;
 class tObjektTV;
+class tSrafovaniKompletni;
+struct tUlozeneSrafovani;
 
 // Typ
 constexpr Byte srNic = 0;
@@ -68,4 +71,22 @@ public:
   // A sample of the hatching over the whole picture, on white, framed in BarvaRamecku;
   // the hatching dialogs show their previews and the recent hatchings with it.
   void VytvorUkazku(QImage* Cil, TColor BarvaSraf, TColor BarvaRamecku, TAlphaColor BarvaPodlozeni) const;
+
+private:
+  // The pattern's lines over the outline: those of the last paint while the outline, the
+  // pattern, its angle and its scale are the same, else worked out anew and kept.
+  std::shared_ptr<const tUlozeneSrafovani> DejCarySrafovani(const tSrafovaniKompletni& aVzor, Integer aPocet,
+                                                            const tBod* aObrys) const;
+
+  // A copy works its lines out anew.
+  struct tUlozene {
+    std::shared_ptr<const tUlozeneSrafovani> Cary;
+    tUlozene() = default;
+    tUlozene(const tUlozene&) {}
+    tUlozene& operator=(const tUlozene&) {
+      Cary.reset();
+      return *this;
+    }
+  };
+  mutable tUlozene fUlozene;
 };

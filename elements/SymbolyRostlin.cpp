@@ -198,9 +198,7 @@ void KresliSymbolJehlicnanu(tPlatno& Kde, tObjektTV* Prvek, Double x, Double y, 
   KresliZnackuBodu(Kde, x, y, Prumer / 12, false);
 }
 
-void KresliSymbolRostliny(tObjektTV* Prvek, Word Znacka, tPlatno& Kde, Double x, Double y, Double Prumer,
-                          const tDrevina* Drevina, SmallInt Kategorie, Boolean Obrys, Boolean VysokaKvalita,
-                          Boolean Vybrany, const tSrafovaniVPudoryseObj* Srafovani) {
+tZnacka* ZnackaSymboluRostliny(Word Znacka, const tPlatno& Kde, SmallInt Kategorie, Boolean Vybrany) {
   tZnacka* znacka = Znacka >= 1 ? UzivatelskeZnacky().NajdiZnacku(static_cast<SmallInt>(Znacka)) : nullptr;
   const iDokumentPrvku* dokument = DokumentPrvku(Kde);
   if (!znacka && Kategorie >= 1 && Kategorie <= 10 && dokument) {
@@ -208,6 +206,13 @@ void KresliSymbolRostliny(tObjektTV* Prvek, Word Znacka, tPlatno& Kde, Double x,
     if (std >= 1) znacka = UzivatelskeZnacky().NajdiZnacku(std);
   }
   if (znacka && Vybrany && znacka->VyzadujePrekresleni()) znacka = nullptr;
+  return znacka;
+}
+
+void KresliSymbolRostliny(tObjektTV* Prvek, Word Znacka, tPlatno& Kde, Double x, Double y, Double Prumer,
+                          const tDrevina* Drevina, SmallInt Kategorie, Boolean Obrys, Boolean VysokaKvalita,
+                          Boolean Vybrany, const tSrafovaniVPudoryseObj* Srafovani) {
+  tZnacka* znacka = ZnackaSymboluRostliny(Znacka, Kde, Kategorie, Vybrany);
   if (Kde.PovoleneSrafovani < 0) Srafovani = nullptr;
   const Boolean listnac = Drevina && Drevina->Cha.Typ != 0;
 

@@ -16,6 +16,7 @@ class tSrafovaniVPudoryseObj;
 struct tDrevina;
 struct tCaraBgra;
 class tRostlinaObj;
+class tZnacka;
 
 // Category codes of plants: the line style, label style and standard symbol they select.
 constexpr SmallInt katJehlicnatyStromStavajici = 1;
@@ -69,6 +70,11 @@ void KresliSymbolListnace(tPlatno& Kde, tObjektTV* Prvek, Double x, Double y, Do
                           Boolean Obrys, Boolean VysokaKvalita, const tSrafovaniVPudoryseObj* Srafovani);
 void KresliSymbolJehlicnanu(tPlatno& Kde, tObjektTV* Prvek, Double x, Double y, Double Prumer,
                             Boolean Obrys, Boolean VysokaKvalita, const tSrafovaniVPudoryseObj* Srafovani);
+// The user symbol KresliSymbolRostliny draws: Znacka, else the project's standard symbol of
+// the category; nullptr for the built-in one.
+tZnacka* ZnackaSymboluRostliny(Word Znacka, const tPlatno& Kde, SmallInt Kategorie, Boolean Vybrany);
+// The built-in symbols reach this far from the plant's place, in diameters.
+constexpr Double DosahVestavenehoSymbolu = 0.61;
 // The user symbol Znacka (or the project's standard symbol of the category), else the
 // built-in symbol by the record's leaf type.
 void KresliSymbolRostliny(tObjektTV* Prvek, Word Znacka, tPlatno& Kde, Double x, Double y, Double Prumer,

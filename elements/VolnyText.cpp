@@ -13,9 +13,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace {
 std::unique_ptr<tVolnyText> fMinulyText;
+std::mutex ZamekHranicTextu;
 }  // namespace
 
 const tVolnyText* MinulyText() { return fMinulyText.get(); }
@@ -73,11 +75,87 @@ void tVolnyText::Get(TStream& s) {
 
 std::unique_ptr<tObjektTV> tVolnyText::Klonuj() const { return std::make_unique<tVolnyText>(*this); }
 
-void tVolnyText::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
-  tUniCanvas& c = *Kde.UniCanvas;
+tUniCanvasTextLayout* tVolnyText::Rozvrhni(tPlatno& Kde, Double ax, Double ay, Double au,
+                                           std::unique_ptr<tUniCanvasTextLayout>& aNove, tDoublePoints4& aHranice,
+                                           Boolean& aPripravene) {
   const Double th = Uhel + au;
   const Double pad = Velikost * OdsazeniRameckuProcent / 100;
   const Double w = std::max(MaxSirka - 2 * pad, 0.0), h = std::max(MaxVyska - 2 * pad, 0.0);
+  const tParametryRozvrzeni parametry{.SirkaPole = w,
+                                      .VyskaPole = h,
+                                      .VelikostPisma = Velikost,
+                                      .Uhel = th,
+                                      .AlignX = ZarovnaniX,
+                                      .AlignY = ZarovnaniY,
+                                      .Pismo = Pismo,
+                                      .Tucne = Tucne,
+                                      .Kurziva = Kurziva,
+                                      .Podtrzene = Podtrzene,
+                                      .Skrtnute = Skrtnute,
+                                      .Text = VsechnaVelka ? Text.toUpper() : Text,
+                                      .Oriznout = Oriznout,
+                                      .Zalamovani = Zalomit ? zlZalamovat : zlNezalamovat,
+                                      .Radkovani = Radkovani / 100.0};
+  tUniCanvasTextLayout* const layout = fRozvrzeni.Dej(Kde, parametry, aNove);
+  aPripravene = false;
+  if (!layout) return nullptr;
+  // Metrics in world units relative to the anchor, y up.
+  const tUniCanvasTextMetrics m = layout->GetMetrics();
+  const Double vlevo = m.Left - layout->X1, nahore = m.Top - layout->Y1;
+  Double ox = pad, oy = pad;
+  if (ZarovnaniX == 1 || ZarovnaniX == 2)
+    ox = !m.Ready ? 0 : ZarovnaniX == 1 ? (MaxSirka - m.Width) / 2 - vlevo : MaxSirka - pad - m.Width - vlevo;
+  if (ZarovnaniY == 1 || ZarovnaniY == 2)
+    oy = !m.Ready ? 0 : ZarovnaniY == 1 ? MaxVyska - pad - m.Height + nahore : (MaxVyska - m.Height) / 2 + nahore;
+  layout->MoveToWithRotation(ax, ay, ax + ox, ay - oy);
+
+  aPripravene = m.Ready;
+  if (m.Ready) {
+    const auto otoc = [&](Double x, Double y) {
+      OtocBod(x, y, th);
+      return tDoublePoint{ax + x, ay + y};
+    };
+    const Double x1 = ox + vlevo - pad, y1 = -oy + nahore + pad;
+    const Double x2 = x1 + m.Width + 2 * pad, y2 = y1 - m.Height - 2 * pad;
+    aHranice = {otoc(x1, y1), otoc(x2, y1), otoc(x2, y2), otoc(x1, y2)};
+  }
+  // Bands of one picture painted side by side draw a text with the bounds it already has,
+  // worked out before they began: only a change is written.
+  if (HraniceTextuPripravena != aPripravene || (aPripravene && HraniceTextu != aHranice)) {
+    const std::lock_guard zamek(ZamekHranicTextu);
+    HraniceTextuPripravena = aPripravene;
+    if (aPripravene) HraniceTextu = aHranice;
+  }
+  return layout;
+}
+
+Boolean tVolnyText::KresliSeVPasech(tPlatno& aKde, tBoundingBox& aBox) {
+  // An end mark reaches past the box; a layout made here for nothing would cost more than
+  // the bands save.
+  if ((Vynaseci && ZnackaNaKonciCary != skNic) || !aKde.UniCanvas->DrziRozvrzeniTextu()) return false;
+  std::unique_ptr<tUniCanvasTextLayout> nove;
+  tDoublePoints4 hranice;
+  Boolean pripravene = false;
+  // The frame counts only where something is drawn along it or in it: a large frame around
+  // a short text would have it painted in more bands than it touches.
+  const Boolean ram = Sel || Ramecek || (PozadiBarvaBgra >> 24) != 0;
+  tObalka o = ObalkaRamuAVynaseci(ram);
+  if (Rozvrhni(aKde, GetX(), GetY(), 0, nove, hranice, pripravene)) {
+    if (!pripravene) return false;
+    // The glyphs' edges and accents may reach a little past the lines' boxes.
+    const Double okraj = Velikost / 2;
+    for (const tDoublePoint& b : hranice) {
+      o.ZvetsiOBod(b.x - okraj, b.y - okraj);
+      o.ZvetsiOBod(b.x + okraj, b.y + okraj);
+    }
+  }
+  aBox = {static_cast<Single>(o.x1), static_cast<Single>(o.y1), static_cast<Single>(o.x2), static_cast<Single>(o.y2)};
+  return true;
+}
+
+void tVolnyText::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
+  tUniCanvas& c = *Kde.UniCanvas;
+  const Double th = Uhel + au;
   UniBarvaBgra(Kde, 54, nullptr, 0);
   c.Brush.SetStyle(bsClear);
   const TColor barva = c.XXPen.Color();
@@ -100,34 +178,17 @@ void tVolnyText::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
     c.Line(p1.x, p1.y, p2.x, p2.y);
   }
 
-  const QString text = VsechnaVelka ? Text.toUpper() : Text;
-  std::unique_ptr<tUniCanvasTextLayout> layout =
-      c.CreateTextLayout(0, 0, w, h, Velikost, th, ZarovnaniX, ZarovnaniY, Pismo, Tucne, Kurziva, Podtrzene,
-                         Skrtnute, text, Oriznout, Zalomit ? zlZalamovat : zlNezalamovat, Radkovani / 100.0);
+  std::unique_ptr<tUniCanvasTextLayout> nove;
+  tDoublePoints4 hranice;
+  Boolean pripravene = false;
+  tUniCanvasTextLayout* const layout = Rozvrhni(Kde, ax, ay, au, nove, hranice, pripravene);
   Boolean plnyObdelnik = false, tesnyPolygon = false;
   if (layout) {
-    // Metrics in world units relative to the anchor, y up.
-    const tUniCanvasTextMetrics m = layout->GetMetrics();
-    const Double vlevo = m.Left - layout->X1, nahore = m.Top - layout->Y1;
-    Double ox = pad, oy = pad;
-    if (ZarovnaniX == 1 || ZarovnaniX == 2)
-      ox = !m.Ready ? 0 : ZarovnaniX == 1 ? (MaxSirka - m.Width) / 2 - vlevo : MaxSirka - pad - m.Width - vlevo;
-    if (ZarovnaniY == 1 || ZarovnaniY == 2)
-      oy = !m.Ready ? 0 : ZarovnaniY == 1 ? MaxVyska - pad - m.Height + nahore : (MaxVyska - m.Height) / 2 + nahore;
-    layout->MoveToWithRotation(ax, ay, ax + ox, ay - oy);
-
-    HraniceTextuPripravena = m.Ready;
-    if (m.Ready) {
-      const Double x1 = ox + vlevo - pad, y1 = -oy + nahore + pad;
-      const Double x2 = x1 + m.Width + 2 * pad, y2 = y1 - m.Height - 2 * pad;
-      HraniceTextu = {otoc(x1, y1), otoc(x2, y1), otoc(x2, y2), otoc(x1, y2)};
-    }
-
     const Boolean sPozadim = (PozadiBarvaBgra >> 24) != 0;
     if (sPozadim || (Ramecek && RamecekTesneKolemTextu)) {
-      tesnyPolygon = RamecekTesneKolemTextu && HraniceTextuPripravena;
+      tesnyPolygon = RamecekTesneKolemTextu && pripravene;
       plnyObdelnik = !tesnyPolygon;
-      const tDoublePoints4 ramec = tesnyPolygon ? HraniceTextu
+      const tDoublePoints4 ramec = tesnyPolygon ? hranice
                                                 : tDoublePoints4{otoc(0, 0), otoc(MaxSirka, 0),
                                                                  otoc(MaxSirka, -MaxVyska), otoc(0, -MaxVyska)};
       if (sPozadim) {
@@ -148,7 +209,7 @@ void tVolnyText::Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) {
     c.PolyLine(ramec, 5);
     c.SetOpacity(kryti);
   }
-  if (layout) c.DrawTextLayout(layout.get(), barva, 1);
+  if (layout) c.DrawTextLayout(layout, barva, 1);
   if (Sel) tPrvekPudorysu::Zobraz(Kde, ax, ay, au);
 }
 
@@ -292,18 +353,22 @@ void tVolnyText::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
   HraniceTextuPripravena = false;
 }
 
-void tVolnyText::PripravObalku() {
-  Obalka.NastavPrazdnouObalku(X, Y);
-  for (Integer i = 0; i < 4; ++i) {
+tObalka tVolnyText::ObalkaRamuAVynaseci(Boolean aRam) const {
+  tObalka o;
+  o.NastavPrazdnouObalku(X, Y);
+  for (Integer i = 0; i < 4 && aRam; ++i) {
     const tBod b = DejAbsBodCary(0, i);
-    Obalka.ZvetsiOBod(b.xx, b.yy);
+    o.ZvetsiOBod(b.xx, b.yy);
   }
   if (Vynaseci)
     for (Integer i = 0; i < 2; ++i) {
       const tBod b = DejAbsBodCary(1, i);
-      Obalka.ZvetsiOBod(b.xx, b.yy);
+      o.ZvetsiOBod(b.xx, b.yy);
     }
+  return o;
 }
+
+void tVolnyText::PripravObalku() { Obalka = ObalkaRamuAVynaseci(true); }
 
 Boolean tVolnyText::VyhovujeHledani(const tNajitTextData& aHledani) {
   return aHledani.HledatText && aHledani.VyhovujeHledani(Text);

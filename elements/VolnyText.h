@@ -4,6 +4,7 @@
 // background, and an optional leader line ending in a line end mark.
 #pragma once
 
+#include "canvas/DrzeneRozvrzeni.h"
 #include "elements/PrvekPudorysu.h"
 #include "elements/SipkyKoty.h"
 
@@ -64,6 +65,8 @@ public:
   Boolean PovolenoOrto(SmallInt Cara, Integer Poradi) const override;
   Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
   Integer Param() const override { return prmEditovatelneCary; }
+  // In bands only with the bounds of its text known from its layout made here.
+  Boolean KresliSeVPasech(tPlatno& aKde, tBoundingBox& aBox) override;
   // A new text on a print layout gets sizes in millimetres of paper.
   void Changed(tTypZmeny TypZmeny, Double dx, Double dy) override;
   void PripravObalku() override;
@@ -78,6 +81,18 @@ public:
   void Pole(P& p);
 
 private:
+  tDrzeneRozvrzeni fRozvrzeni;
+
+  // The anchor and the leader on the plan, with aRam the frame too.
+  tObalka ObalkaRamuAVynaseci(Boolean aRam) const;
+
+  // Lays the text out for Kde (the kept layout where the canvas allows) with its anchor at
+  // (ax, ay) turned by au, and notes the bounds of the laid-out text, also in aHranice
+  // when aPripravene. Nothing where the canvas lays out no text.
+  tUniCanvasTextLayout* Rozvrhni(tPlatno& Kde, Double ax, Double ay, Double au,
+                                 std::unique_ptr<tUniCanvasTextLayout>& aNove, tDoublePoints4& aHranice,
+                                 Boolean& aPripravene);
+
   // Resizes the frame from a corner; the leader end stays where it was on the plan.
   void ZmenRoh(Integer Poradi, const tVrchol& NewW);
   void ZmenVynaseci(Integer Poradi, Qt::KeyboardModifiers ShiftState, const tVrchol& NewW);

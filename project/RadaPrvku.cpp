@@ -24,10 +24,11 @@ tRadaPrvku::tRadaPrvku(tPlatno& aKde, Boolean aSeZnackami, Boolean aVPasech, siz
 }
 
 Boolean tRadaPrvku::Kresli(tObjektTV& aPrvek) {
-  if (fVPasech && aPrvek.KresliSeVPasech() && aPrvek.BBox2DState == bbsReady) {
+  tBoundingBox box;
+  if (fVPasech && aPrvek.KresliSeVPasech(fKde, box)) {
     Double x, horni, dolni;
-    fKde.TransMonXyDouble(0, aPrvek.BBox2D.y2, x, horni);
-    fKde.TransMonXyDouble(0, aPrvek.BBox2D.y1, x, dolni);
+    fKde.TransMonXyDouble(0, box.y2, x, horni);
+    fKde.TransMonXyDouble(0, box.y1, x, dolni);
     if (horni > dolni) std::swap(horni, dolni);
     // Rows far outside the picture are no rows of it.
     horni = std::clamp(std::floor(horni), -1e6, 1e6);

@@ -1,6 +1,7 @@
 // A real view window on a small project of its own for the tests of the window.
 #pragma once
 
+#include "app/MalovaniZobrazeni.h"
 #include "app/ZobrazeniForm.h"
 #include "canvas/Platno.h"
 #include "elements/JednoduchePrvky.h"
@@ -8,6 +9,8 @@
 #include "project/VlastnenePrvky.h"
 
 #include <QPointer>
+#include <gtest/gtest.h>
+#include <sched.h>
 
 class tOknoZobrazeniTestu {
 public:
@@ -55,3 +58,28 @@ public:
 
   QPointer<TZobrazeniForm> Okno;
 };
+
+// The whole picture of the window, painted anew from the background.
+inline QImage KompletniObraz(TZobrazeniForm& aOkno) {
+  // A changed size makes the canvas, and so its cache, anew.
+  aOkno.PaintboxResized = true;
+  aOkno.PrekreslitOdCasti = coPozadi;
+  EXPECT_TRUE(aOkno.Malovani().Vykresli());
+  return aOkno.Malovani().Obraz().copy();
+}
+
+// The same with the process kept to one processor, so painted in one go.
+inline QImage KompletniObrazNaJednomProcesoru(TZobrazeniForm& aOkno) {
+  cpu_set_t vsechny, jeden;
+  sched_getaffinity(0, sizeof(vsechny), &vsechny);
+  CPU_ZERO(&jeden);
+  for (int i = 0; i < CPU_SETSIZE; ++i)
+    if (CPU_ISSET(i, &vsechny)) {
+      CPU_SET(i, &jeden);
+      break;
+    }
+  sched_setaffinity(0, sizeof(jeden), &jeden);
+  const QImage obraz = KompletniObraz(aOkno);
+  sched_setaffinity(0, sizeof(vsechny), &vsechny);
+  return obraz;
+}

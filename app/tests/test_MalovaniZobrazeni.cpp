@@ -19,7 +19,6 @@
 #include <functional>
 #include <atomic>
 #include <random>
-#include <sched.h>
 #include <stdexcept>
 #include <gtest/gtest.h>
 
@@ -49,14 +48,6 @@ void NaplnMrizkou(tOknoZobrazeniTestu& t) {
       else
         t.PridejUsecku(-4 + 1.5 * i, -2 + 1.5 * j, 0.6);
     }
-}
-
-QImage KompletniObraz(TZobrazeniForm& aOkno) {
-  // A changed size makes the canvas, and so its cache, anew.
-  aOkno.PaintboxResized = true;
-  aOkno.PrekreslitOdCasti = coPozadi;
-  EXPECT_TRUE(aOkno.Malovani().Vykresli());
-  return aOkno.Malovani().Obraz().copy();
 }
 
 TEST(MalovaniZobrazeni, PaintFromTheCacheEqualsACompletePaint) {
@@ -116,22 +107,6 @@ std::vector<tKruznice*> MrizkaKruznic(tOknoZobrazeniTestu& t, int aPocet, int aV
     kruznice.push_back(k);
   }
   return kruznice;
-}
-
-// The picture painted with the process kept to one processor, so in one go.
-QImage KompletniObrazNaJednomProcesoru(TZobrazeniForm& aOkno) {
-  cpu_set_t vsechny, jeden;
-  sched_getaffinity(0, sizeof(vsechny), &vsechny);
-  CPU_ZERO(&jeden);
-  for (int i = 0; i < CPU_SETSIZE; ++i)
-    if (CPU_ISSET(i, &vsechny)) {
-      CPU_SET(i, &jeden);
-      break;
-    }
-  sched_setaffinity(0, sizeof(jeden), &jeden);
-  const QImage obraz = KompletniObraz(aOkno);
-  sched_setaffinity(0, sizeof(vsechny), &vsechny);
-  return obraz;
 }
 
 // A large plan is painted by several threads, a band of the picture each: every pixel

@@ -1,0 +1,171 @@
+#include "app/tests/OknoZobrazeniTestu.h"
+#include "canvas/KresleniVPasech.h"
+#include "core/Slozky.h"
+#include "databanks/Dreviny.h"
+#include "resources/SrafovaniSeznam.h"
+#include "testing/TestSupport.h"
+#include "testing/ZahradniPlan.h"
+
+#include <QTest>
+#include <atomic>
+#include <functional>
+#include <numbers>
+#include <random>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The shipped databank and hatch patterns, for the garden plans of these tests.
+class MalovaniZahrady : public ::testing::Test {
+protected:
+  void SetUp() override {
+    fSlozkaTextur = SlozkaTextur;
+    SlozkaTextur = SlozkaDatSestaveni();
+    NactiZakladniSrafovani(fSrafy);
+    std::swap(SrafovaniSeznam, fSrafy);
+    fDreviny = std::move(Dreviny);
+    Dreviny = std::make_unique<tDreviny>(SlozkaDatSestaveni() + QStringLiteral("Dreviny.dat"));
+  }
+  void TearDown() override {
+    Dreviny = std::move(fDreviny);
+    std::swap(SrafovaniSeznam, fSrafy);
+    SlozkaTextur = fSlozkaTextur;
+  }
+
+private:
+  QString fSlozkaTextur;
+  tSrafovaniSeznam fSrafy;
+  std::unique_ptr<tDreviny> fDreviny;
+};
+
+// An element of the garden plan that counts how often it was drawn on a band's own context.
+template <class T>
+class tPocitany : public T {
+public:
+  tPocitany(const T& aPrvek, const tPlatno& aOkna, std::atomic<int>& aVPasech)
+      : T(aPrvek), fOkna(aOkna), fVPasech(aVPasech) {}
+  void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override {
+    if (&Kde != &fOkna) ++fVPasech;
+    T::Zobraz(Kde, ax, ay, au);
+  }
+
+private:
+  const tPlatno& fOkna;
+  std::atomic<int>& fVPasech;
+};
+
+// The element of the garden plan at place i, counting its drawings in bands by its kind.
+tObjektTV* PocitanyPrvek(tOknoZobrazeniTestu& t, int i, double d, std::array<std::atomic<int>, 3>& aVPasech) {
+  std::unique_ptr<tPrvekPudorysu> p(PrvekZahradnihoPlanu(&t.Projekt(), i, d));
+  std::atomic<int>& n = aVPasech[static_cast<size_t>(i % 3)];
+  if (auto* r = dynamic_cast<tRostlina*>(p.get())) return new tPocitany<tRostlina>(*r, t.Platno(), n);
+  if (auto* k = dynamic_cast<tKresleniKrivka*>(p.get())) return new tPocitany<tKresleniKrivka>(*k, t.Platno(), n);
+  return new tPocitany<tVolnyText>(dynamic_cast<tVolnyText&>(*p), t.Platno(), n);
+}
+
+// A window of the size and scale of aVzor with copies of its elements, selected as they
+// are: nothing of what the originals keep from their paints comes with them.
+struct tKopieOkna {
+  explicit tKopieOkna(tOknoZobrazeniTestu& aVzor, Double aMeritko) : Okno(aVzor.Okno->size()) {
+    Okno.Okno->NastavMeritko(aMeritko);
+    tPrvky& prvky = *aVzor.Projekt().VsechnyPrvky;
+    for (Integer i = 0; i < prvky.GetCount(); ++i) {
+      std::unique_ptr<tObjektTV> kopie = prvky.GetItem(i)->Klonuj();
+      kopie->Sel = false;
+      tObjektTV* p = kopie.release();
+      Okno.Pridej(p);
+      if (prvky.GetItem(i)->Sel) Okno.Projekt().Select(p, Okno.Okno, true);
+    }
+  }
+  tOknoZobrazeniTestu Okno;
+};
+
+// Plants, hatched areas and texts painted from the layouts and hatch lines they keep, in
+// bands side by side, give the picture of the same plan painted afresh on one processor,
+// selected elements and their vertex marks included.
+TEST_F(MalovaniZahrady, KeptLayoutsAndHatchesPaintedInBandsGiveThePictureOfAFreshPaint) {
+  tOknoZobrazeniTestu t(QSize(640, 480));
+  if (tKresleniVPasech::PocetVlaken() < 2) GTEST_SKIP() << "one processor";
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(t.Okno));
+  constexpr Double kMeritko = 500;
+  t.Okno->NastavMeritko(kMeritko);
+  const tPlatno& k = t.Platno();
+  std::array<std::atomic<int>, 3> vPasech{};
+  std::mt19937 nahoda(87);
+  std::uniform_real_distribution<double> x(k.LimX1, k.LimX2), y(k.LimY1, k.LimY2), velikost(0.3, 2),
+      uhel(0, 2 * std::numbers::pi);
+  for (int i = 0; i < 3000; ++i) {
+    tObjektTV* p = PocitanyPrvek(t, i, velikost(nahoda), vPasech);
+    auto& prvek = dynamic_cast<tPrvekPudorysu&>(*p);
+    prvek.X = x(nahoda);
+    prvek.Y = y(nahoda);
+    // Half the texts turned, half level.
+    if (i % 3 != 2 || i % 2) prvek.Uhel = uhel(nahoda);
+    t.Pridej(p);
+    if (i % 7 == 3) t.Projekt().Select(p, t.Okno, true);
+  }
+  tKopieOkna kopie(t, kMeritko);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(kopie.Okno.Okno));
+  const QImage cerstvy = KompletniObrazNaJednomProcesoru(*kopie.Okno.Okno);
+
+  const QImage prvni = KompletniObraz(*t.Okno);
+  for (const std::atomic<int>& n : vPasech) EXPECT_GT(n, 0);
+  EXPECT_TRUE(prvni == cerstvy);
+  // Again from what the first paint kept, in bands and in one go.
+  EXPECT_TRUE(KompletniObraz(*t.Okno) == cerstvy);
+  EXPECT_TRUE(KompletniObrazNaJednomProcesoru(*t.Okno) == cerstvy);
+}
+
+// What a text or an area keeps from one paint is made anew when what it was made from
+// changes: the picture after each change is that of the changed plan painted afresh.
+TEST_F(MalovaniZahrady, AChangedTextFontShapePatternOrScaleIsPaintedAnew) {
+  struct tZmena {
+    const char* Nazev;
+    std::function<void(tVolnyText&, tKresleniKrivka&, TZobrazeniForm&)> Proved;
+    Double Meritko = 100;
+  };
+  const tZmena zmeny[] = {
+      {"text", [](tVolnyText& t, tKresleniKrivka&, TZobrazeniForm&) { t.Text = QStringLiteral("Trvalkový záhon"); }},
+      {"font", [](tVolnyText& t, tKresleniKrivka&, TZobrazeniForm&) { t.Pismo = QStringLiteral("DejaVu Serif"); }},
+      {"bold", [](tVolnyText& t, tKresleniKrivka&, TZobrazeniForm&) { t.Tucne = true; }},
+      {"size", [](tVolnyText& t, tKresleniKrivka&, TZobrazeniForm&) { t.Velikost *= 1.5; }},
+      {"box", [](tVolnyText& t, tKresleniKrivka&, TZobrazeniForm&) { t.MaxSirka /= 3; }},
+      {"turn", [](tVolnyText& t, tKresleniKrivka&, TZobrazeniForm&) { t.Uhel += 0.4; }},
+      {"shape",
+       [](tVolnyText&, tKresleniKrivka& c, TZobrazeniForm&) {
+         tLomenaCara& cara = c.DejLomenouCaru(0);
+         cara.Vrcholy[2].xx += 0.7;
+         cara.Vrcholy[5].yy -= 0.4;
+       }},
+      {"pattern", [](tVolnyText&, tKresleniKrivka& c, TZobrazeniForm&) { c.Srafovani->NazevSrafy = "DLAZBA_KOSTKY"; }},
+      {"hatch scale", [](tVolnyText&, tKresleniKrivka& c, TZobrazeniForm&) { c.Srafovani->Meritko *= 2; }},
+      {"hatch angle", [](tVolnyText&, tKresleniKrivka& c, TZobrazeniForm&) { c.Srafovani->UhelSrafDeg += 30; }},
+      {"scale", [](tVolnyText&, tKresleniKrivka&, TZobrazeniForm& o) { o.NastavMeritko(70); }, 70},
+  };
+  for (const tZmena& z : zmeny) {
+    tOknoZobrazeniTestu t;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(t.Okno));
+    const tPlatno& k = t.Platno();
+    const Double sx = (k.LimX1 + k.LimX2) / 2, sy = (k.LimY1 + k.LimY2) / 2;
+    auto* text = TextPlanu(&t.Projekt(), 1, 1.6);
+    text->X = sx - 4;
+    text->Y = sy + 2;
+    t.Pridej(text);
+    auto* plocha = SrafovanaPlochaPlanu(&t.Projekt(), 2, 1.8);
+    plocha->Srafovani->Meritko = 0.5;
+    plocha->X = sx;
+    plocha->Y = sy - 1;
+    t.Pridej(plocha);
+    const QImage pred = KompletniObraz(*t.Okno);
+
+    z.Proved(*text, *plocha, *t.Okno);
+    text->Changed(chVlastnosti, 0, 0);
+    plocha->Changed(chVlastnosti, 0, 0);
+    const QImage po = KompletniObraz(*t.Okno);
+    EXPECT_FALSE(po == pred) << z.Nazev;
+    tKopieOkna kopie(t, z.Meritko);
+    EXPECT_TRUE(po == KompletniObraz(*kopie.Okno.Okno)) << z.Nazev;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+// A text's layout kept from one paint to the next. Laying a text out and shaping it costs
+// far more than drawing it, and a plan's texts are painted over and over unchanged: the
+// layout is made anew only when something it is made from (the text, its font, its box,
+// the scale) is not what it was.
+#pragma once
+
+#include "canvas/UniCanvas.h"
+#include "core/Typy.h"
+
+#include <QString>
+#include <memory>
+
+class tPlatno;
+
+// What a text's layout is made from, its anchor aside.
+struct tParametryRozvrzeni {
+  Double SirkaPole = 0, VyskaPole = 0, VelikostPisma = 0, Uhel = 0;
+  Byte AlignX = 0, AlignY = 0;
+  QString Pismo;
+  Boolean Tucne = false, Kurziva = false, Podtrzene = false, Skrtnute = false;
+  QString Text;
+  Boolean Oriznout = false;
+  tZalamovaniTextu Zalamovani = zlNezalamovat;
+  Double Radkovani = 1;
+
+  bool operator==(const tParametryRozvrzeni&) const = default;
+};
+
+class tDrzeneRozvrzeni {
+public:
+  tDrzeneRozvrzeni() = default;
+  // A copy of the element lays its text out anew.
+  tDrzeneRozvrzeni(const tDrzeneRozvrzeni&) {}
+  tDrzeneRozvrzeni& operator=(const tDrzeneRozvrzeni&) {
+    Zahod();
+    return *this;
+  }
+
+  // The layout aKde's canvas makes of aParametry with its anchor at (0, 0): the kept one
+  // when it was made of the same at the same scale and the canvas allows keeping it;
+  // otherwise a new one, kept where the canvas allows, else handed over in aNove.
+  // Nothing where the canvas makes no layout.
+  tUniCanvasTextLayout* Dej(tPlatno& aKde, const tParametryRozvrzeni& aParametry,
+                            std::unique_ptr<tUniCanvasTextLayout>& aNove);
+  void Zahod();
+
+private:
+  tParametryRozvrzeni fParametry;
+  Double fKX = 0, fKY = 0;
+  std::unique_ptr<tUniCanvasTextLayout> fRozvrzeni;
+};
