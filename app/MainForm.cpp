@@ -60,6 +60,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -176,7 +177,7 @@ void TMainForm::VytvorAkceOken() {
   }
   auto* kaskada = new QAction(tr("&Kaskáda"), this);
   kaskada->setObjectName(QStringLiteral("Cascade1"));
-  connect(kaskada, &QAction::triggered, fOblast, &QMdiArea::cascadeSubWindows);
+  connect(kaskada, &QAction::triggered, this, &TMainForm::Kaskada);
   PridejAkci(kaskada);
   auto* ikony = new QAction(tr("&Uspořádat ikony"), this);
   ikony->setObjectName(QStringLiteral("ArrangeIcons1"));
@@ -184,27 +185,41 @@ void TMainForm::VytvorAkceOken() {
   PridejAkci(ikony);
 }
 
-void TMainForm::DlazdiceSvisle() {
-  // Side by side: each child takes the full height and an equal share of the width.
-  const QList<QMdiSubWindow*> podokna = fOblast->subWindowList();
-  if (podokna.isEmpty()) return;
+void TMainForm::RozmistiPodokna(int aPoradi, const std::function<QRect(int, int, const QRect&)>& aMisto) {
+  const QList<QMdiSubWindow*> podokna = fOblast->subWindowList(static_cast<QMdiArea::WindowOrder>(aPoradi));
   const QRect r = fOblast->viewport()->rect();
-  const int sirka = r.width() / podokna.size();
   for (int i = 0; i < podokna.size(); ++i) {
     podokna[i]->showNormal();
-    podokna[i]->setGeometry(i * sirka, 0, sirka, r.height());
+    podokna[i]->setGeometry(aMisto(i, static_cast<int>(podokna.size()), r));
+    podokna[i]->raise();
   }
 }
 
+void TMainForm::DlazdiceSvisle() {
+  // Side by side: each child takes the full height and an equal share of the width.
+  RozmistiPodokna(QMdiArea::CreationOrder, [](int i, int n, const QRect& r) {
+    return QRect(i * (r.width() / n), 0, r.width() / n, r.height());
+  });
+}
+
 void TMainForm::DlazdiceVodorovne() {
-  const QList<QMdiSubWindow*> podokna = fOblast->subWindowList();
-  if (podokna.isEmpty()) return;
-  const QRect r = fOblast->viewport()->rect();
-  const int vyska = r.height() / podokna.size();
-  for (int i = 0; i < podokna.size(); ++i) {
-    podokna[i]->showNormal();
-    podokna[i]->setGeometry(0, i * vyska, r.width(), vyska);
-  }
+  RozmistiPodokna(QMdiArea::CreationOrder, [](int i, int n, const QRect& r) {
+    return QRect(0, i * (r.height() / n), r.width(), r.height() / n);
+  });
+}
+
+void TMainForm::Kaskada() {
+  // Each child steps down by a title bar and keeps most of the frame. Qt's own cascade
+  // sizes the children by their size hints, and a view has next to none: a title bar.
+  const int krok = std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight), 16);
+  // In the stacking order the active child comes last, on top at the lowest step.
+  RozmistiPodokna(QMdiArea::StackingOrder, [krok](int i, int n, const QRect& r) {
+    const int sirka = std::max(r.width() - (n - 1) * krok, r.width() * 2 / 3);
+    const int vyska = std::max(r.height() - (n - 1) * krok, r.height() * 2 / 3);
+    // Where the steps would take a child past the frame, they start again at the top.
+    const int k = i % std::max(1, (r.height() - vyska) / krok + 1);
+    return QRect(k * krok, k * krok, sirka, vyska);
+  });
 }
 
 void TMainForm::UsporadatIkony() {

@@ -158,6 +158,10 @@ public:
   // arrange minimised windows (ArrangeIcons1). Registered as actions by those names.
   void DlazdiceSvisle();
   void DlazdiceVodorovne();
+  void Kaskada();
+  // Every child in normal state, each raised in turn at the bounds aMisto gives for its
+  // place in aPoradi, the count and the frame's area.
+  void RozmistiPodokna(int aPoradi, const std::function<QRect(int aMisto, int aPocet, const QRect& aOblast)>& aMisto);
   void UsporadatIkony();
   // They are offered while there are windows to arrange, minimised ones for the last.
   void ObnovAkceOken();

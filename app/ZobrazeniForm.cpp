@@ -266,7 +266,11 @@ void TZobrazeniForm::VytvorJmenoOkna() {
   NastavKontextNapovedy(*this, kontexty[TypOkna()]);
   if (!fProjekt) return;
   setWindowTitle(JmenoProjektu(*fProjekt) + QStringLiteral(" - ") + Info.DejTypOknaSlovne());
-  setWindowIcon(IkonaOkna(TypOkna()));
+  // The frame's title bar and the window's tab show the frame's icon, which the frame
+  // does not take over from the view inside it.
+  const QIcon& ikona = IkonaOkna(TypOkna());
+  setWindowIcon(ikona);
+  if (auto* podokno = qobject_cast<QMdiSubWindow*>(parentWidget())) podokno->setWindowIcon(ikona);
 }
 
 void TZobrazeniForm::Uvolni() {

@@ -1,10 +1,13 @@
 #include "app/MainForm.h"
+#include "app/IkonyOken.h"
 #include "app/TovarnaOken.h"
+#include "app/tests/HlavniOknoTestu.h"
 #include "app/ZobrazeniForm.h"
 #include "app/ZobrazeniForm3D.h"
 #include "canvas/ParAxonometrie.h"
 #include "canvas/ParPerspektiva.h"
 #include "canvas/Platno.h"
+#include "core/Konfigurace.h"
 #include "core/Slozky.h"
 #include "core/VerzeSouboru.h"
 #include "platform/ModalniBeh.h"
@@ -30,6 +33,8 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSet>
+#include <QTabBar>
 
 #include <cmath>
 #include <limits>
@@ -453,4 +458,61 @@ print(json.dumps({"layers": sorted(l.dxf.name for l in doc.layers if l.dxf.name.
   QStringList hladiny;
   for (const QJsonValue& h : dxf[QStringLiteral("layers")].toArray()) hladiny << h.toString();
   EXPECT_EQ(hladiny.join(u'|').toStdString(), "Terén_body|Terén_trojúhelníky|Terén_vrstevnice|Terén_úsečky");
+}
+
+namespace {
+
+QImage ObrazIkony(const QIcon& aIkona) { return aIkona.pixmap(16, 16).toImage(); }
+
+}  // namespace
+
+// A window of every kind carries the icon of its kind on its frame and on its tab; the
+// cascade leaves each of them a size to work in.
+TEST_F(TovarnaOken, OknaNesouIkonuSvehoDruhuAKaskadaJimNechaVelikost) {
+  const Boolean zalozky = Konfigurace().ZalozkyProPrepinaniOken;
+  Konfigurace().ZalozkyProPrepinaniOken = true;
+  Hlavni->NovyProjekt();
+  tProjekt* p = Projekt(0);
+  NaplanujModalniKrok([](QDialog& d) { UkonciModalne(d, mrOk); });
+  SpustAkci(*Hlavni, "aRTNove");
+  TovarnaOkenProjektu()->VytvorOknoTerenu(*p, PridejTeren(*p, nullptr, QStringLiteral("Stav")));
+  VytvorNoveOkno3D(*p, false);
+  VytvorNoveOkno3D(*p, true);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Hlavni->SeznamOken.size(), 5u);
+
+  const auto* zalozka = Hlavni->Oblast()->findChild<QTabBar*>();
+  ASSERT_NE(zalozka, nullptr);
+  ASSERT_EQ(zalozka->count(), 5);
+  QSet<int> druhy;
+  for (iZobrazeniOkna* o : Hlavni->SeznamOken) {
+    TZobrazeniForm* okno = FormOkna(o);
+    druhy.insert(okno->TypOkna());
+    SCOPED_TRACE(okno->windowTitle().toStdString());
+    const QImage ikona = ObrazIkony(IkonaOkna(okno->TypOkna()));
+    EXPECT_EQ(ObrazIkony(Ramec(o)->windowIcon()), ikona);
+    int i = 0;
+    while (i < zalozka->count() && zalozka->tabText(i) != okno->windowTitle()) ++i;
+    ASSERT_LT(i, zalozka->count());
+    EXPECT_EQ(ObrazIkony(zalozka->tabIcon(i)), ikona);
+  }
+  EXPECT_EQ(druhy.size(), 5);
+
+  Konfigurace().ZalozkyProPrepinaniOken = false;
+  Hlavni->UpravMenu();
+  QCoreApplication::processEvents();
+  QMdiSubWindow* aktivni = Hlavni->Oblast()->activeSubWindow();
+  SpustAkci(*Hlavni, "Cascade1");
+  QCoreApplication::processEvents();
+  const QRect oblast = Hlavni->Oblast()->viewport()->rect();
+  for (QMdiSubWindow* podokno : Hlavni->Oblast()->subWindowList()) {
+    SCOPED_TRACE(podokno->windowTitle().toStdString());
+    EXPECT_FALSE(podokno->isMaximized() || podokno->isMinimized());
+    EXPECT_GE(podokno->width(), oblast.width() / 2);
+    EXPECT_GE(podokno->height(), oblast.height() / 2);
+    EXPECT_TRUE(oblast.contains(podokno->geometry()));
+  }
+  EXPECT_EQ(Hlavni->Oblast()->activeSubWindow(), aktivni);
+  EXPECT_EQ(Hlavni->Oblast()->subWindowList(QMdiArea::StackingOrder).back(), aktivni) << "the active one on top";
+  Konfigurace().ZalozkyProPrepinaniOken = zalozky;
 }
