@@ -17,6 +17,7 @@
 #include "editors/ZkouseniForm.h"
 #include "editors/SpecifikaceForm.h"
 #include "platform/Aplikace.h"
+#include "platform/NabidkaSchranky.h"
 #include "plantlook/ModelStromuForm.h"
 #include "plantlook/ModelStromuPripravaForm.h"
 #include "plantlook/ZnackyForm.h"
@@ -177,7 +178,14 @@ void tAkceHlavnihoOkna::Spust(QAction& aAkce, const tRadekAkce& aRadek, Boolean 
     case tDruhAkce::PrepniAPosli: Posli(aZaskrtnuto ? aRadek.Cislo : aRadek.Cislo - 1); break;
     case tDruhAkce::VstupTerenu: Posli(bylo ? VstupTerenuVypnout : aRadek.Cislo); break;
     case tDruhAkce::Nabidka: UkazNabidku(aAkce, aRadek); break;
-    case tDruhAkce::VlozitZeSchranky: Posli(PrikazVlozeni(QGuiApplication::clipboard()->mimeData())); break;
+    case tDruhAkce::VlozitZeSchranky:
+      // The program holding the clipboard is asked only now, and not waited for past the bound.
+      if (!tNabidkaSchranky::Dej().Over()) {
+        ZobrazZpravu(tr("Program, který drží obsah schránky, neodpovídá. Zkuste vložení později."));
+        break;
+      }
+      Posli(PrikazVlozeni(QGuiApplication::clipboard()->mimeData()));
+      break;
     case tDruhAkce::VlozitText: Posli(StisknutShift() ? TextProRostliny : aRadek.Cislo); break;
     case tDruhAkce::NovyProjekt: fHlavni.NovyProjekt(); break;
     case tDruhAkce::Otevrit: Otevrit(); break;

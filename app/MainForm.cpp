@@ -37,6 +37,7 @@
 #include "platform/Aplikace.h"
 #include "platform/MaximalizaceOkna.h"
 #include "platform/ModalniBeh.h"
+#include "platform/NabidkaSchranky.h"
 #include "platform/Nastaveni.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
@@ -49,7 +50,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -141,8 +141,8 @@ TMainForm::TMainForm(QWidget* aParent) : QMainWindow(aParent) {
   InstalujFormulareVodicichCar();
   PripravNapovedu();
   NastavOvladaciPrvky(nullptr);
-  // The view recomputes its controls, so that pasting follows what the clipboard holds.
-  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+  // The view recomputes its controls, so that pasting follows what the clipboard offers.
+  connect(&tNabidkaSchranky::Dej(), &tNabidkaSchranky::Zmenena, this,
           [this] { PosliPrikazOknu(AktivniOkno(), PrikazObnovitOvladace); });
 }
 

@@ -17,6 +17,7 @@
 #include "elements/TovarnaPrvku.h"
 #include "elements/StavProgramu.h"
 #include "elements/Vykres.h"
+#include "platform/NabidkaSchranky.h"
 #include "platform/Schranka.h"
 #include "printing/RozvrzeniTisku.h"
 #include "project/PrekresleniOkno.h"
@@ -32,7 +33,6 @@
 #include "terrain3d/Teren.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -160,11 +160,15 @@ QString TextPolozkyVrstvy(const tVrstvaObj& aVrstva) {
 
 namespace {
 
+// What the clipboard offered when it last changed: the program holding it is never waited
+// for here. An offer not known (a holder that did not answer) leaves pasting on, and the
+// paste itself says when there is still no answer.
 Boolean SchrankaMaCoVlozit() {
-  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-  if (!data) return false;
-  return data->hasFormat(MimeTypFormatuSchranky(CFPrvky)) || data->hasFormat(QStringLiteral("image/svg+xml")) ||
-         data->hasImage() || data->hasText();
+  const tNabidkaSchranky& schranka = tNabidkaSchranky::Dej();
+  if (!schranka.Znama()) return true;
+  const QMimeData& data = schranka.Nabidka();
+  return data.hasFormat(MimeTypFormatuSchranky(CFPrvky)) || data.hasFormat(QStringLiteral("image/svg+xml")) ||
+         data.hasImage() || data.hasText();
 }
 
 // The properties command opens a dialog for a selection of one kind that has one; of
@@ -243,7 +247,7 @@ void TMainForm::NastavOvladaciPrvky(tOkno* aOkno) {
         if (!a || !a->isEnabled()) continue;
         if (radek.Druh == tDruhAkce::Zadna ||
             (radek.Druh == tDruhAkce::VlozitZeSchranky &&
-             !znaPrikaz(PrikazVlozeni(QGuiApplication::clipboard()->mimeData()))) ||
+             !znaPrikaz(PrikazVlozeni(&tNabidkaSchranky::Dej().Nabidka()))) ||
             (PosilaPrikaz(radek.Druh) && radek.Cislo != 0 && !znaPrikaz(radek.Cislo)))
           a->setEnabled(false);
       }

@@ -27709,6 +27709,10 @@ Deleting the photo file from the disk cannot be undone.</translation>
 <context>
     <name>tAkceHlavnihoOkna</name>
     <message>
+        <source>Program, který drží obsah schránky, neodpovídá. Zkuste vložení později.</source>
+        <translation>The program holding the clipboard does not answer. Try pasting later.</translation>
+    </message>
+    <message>
         <source>Otevření výkresu</source>
         <translation>Open project</translation>
     </message>

@@ -9,7 +9,9 @@
 #include "core/Slozky.h"
 #include "elements/KodyPrvku.h"
 #include "platform/ModalniBeh.h"
+#include "platform/NabidkaSchranky.h"
 #include "platform/Schranka.h"
+#include "testing/CiziDrzitelSchranky.h"
 #include "testing/NastrojePdf.h"
 #include "testing/TestSupport.h"
 
@@ -19,6 +21,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QPushButton>
@@ -150,6 +153,35 @@ TEST_F(AkceHlavnihoOknaTest, PasteTakesAPictureBeforeATextBeforeElements) {
   A("aVlozit")->trigger();
   ASSERT_EQ(o->Prikazy.size(), 1u);
   EXPECT_EQ(o->Prikazy[0].first, 2054);
+}
+
+// Another program holds the clipboard and never answers: updating the controls waits for
+// nobody and leaves Paste on; pasting asks the holder no longer than the bound and says
+// that it does not answer.
+TEST_F(AkceHlavnihoOknaTest, AClipboardHolderThatNeverAnswersStopsNeitherTheControlsNorPaste) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X display";
+  tPrijimaciOkno* o = Okno();
+  ZaznamDialogu().Vymaz();
+  {
+    tCiziDrzitelSchranky drzitel({}, false);
+    ASSERT_TRUE(drzitel.Drzi());
+    ASSERT_TRUE(QTest::qWaitFor([] { return !tNabidkaSchranky::Dej().Znama(); }, 5000));
+    QElapsedTimer cas;
+    cas.start();
+    for (int i = 0; i < 3; ++i) Hlavni->NastavOvladaciPrvky(o);
+    EXPECT_LT(cas.elapsed(), 1000);
+    ASSERT_TRUE(A("aVlozit")->isEnabled());
+    o->Prikazy.clear();
+    cas.restart();
+    A("aVlozit")->trigger();
+    EXPECT_LT(cas.elapsed(), kCekaniNaSchrankuMs + 1000);
+    EXPECT_TRUE(o->Prikazy.empty()) << "nothing pasted";
+    EXPECT_EQ(ZaznamDialogu().Texty(),
+              QStringList{QStringLiteral("Program, který drží obsah schránky, neodpovídá. Zkuste vložení později.")});
+  }
+  // Given up, the clipboard is empty, and that is known before the next test.
+  EXPECT_TRUE(QTest::qWaitFor([] { return tNabidkaSchranky::Dej().Znama(); }, 5000));
+  QCoreApplication::processEvents();
 }
 
 TEST_F(AkceHlavnihoOknaTest, EveryKeyCombinationBelongsToOneActionAndReachesTheView) {
