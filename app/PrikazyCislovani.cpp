@@ -6,6 +6,7 @@
 #include "editors/CislovaniRostlinForm.h"
 #include "elements/CislaRostlin.h"
 #include "elements/ObjektTV.h"
+#include "project/Operace.h"
 #include "project/Projekt.h"
 #include "project/Vyber.h"
 #include "widgets/CekaciKurzor.h"
@@ -27,24 +28,30 @@ Boolean MaPosledniVybranyRostlinu(const tProjekt& aProjekt) { return RostlinaPos
 void PrvekRucneZadatCislo(tProjekt& aProjekt, tOkno* aOkno) {
   if (!aOkno) return;
   const SmallInt rost = RostlinaPoslednihoVybraneho(aProjekt);
-  if (rost < 0 || !RucniPridaniNovePolozky(aProjekt, *aProjekt.CislaVlastni, rost, TMainForm::Instance())) return;
+  if (rost < 0) return;
+  tOperace operace(aProjekt, aOkno);
+  operace.MeniStavProjektu();
+  if (!RucniPridaniNovePolozky(aProjekt, *aProjekt.CislaVlastni, rost, TMainForm::Instance())) return;
   tCislovaniRostlin& c = *aProjekt.Cislovani;
   c.CislovatOd = std::max(c.CislovatOd, aProjekt.CislaVlastni->DejNejvyssiCislo() + 1);
   c.VlastniCislovani = true;
+  if (!operace.PotvrdZmenu()) return;
   aProjekt.PrepocitejCislaRostlin();
   aProjekt.PrekresliVsechny(false);
   // The own numbers and the settings are saved with the project.
   aProjekt.SetZmeneno(true);
 }
 
-void NastavCislovani(tProjekt& aProjekt) {
+void NastavCislovani(tProjekt& aProjekt, tOkno* aOkno) {
   const tCekaciKurzor kurzor;
   // The dialog shows the current assignment: the plan may have changed since the last
   // numbering.
   aProjekt.PrepocitejCislaRostlin();
+  tOperace operace(aProjekt, aOkno);
+  operace.MeniStavProjektu();
   TCislovaniRostlinForm dialog(TMainForm::Instance());
   dialog.Nastav(&aProjekt);
-  if (dialog.ShowModal() != mrOk) return;
+  if (dialog.ShowModal() != mrOk || !operace.PotvrdZmenu()) return;
   aProjekt.PrekresliVsechny(true);
   aProjekt.SetZmeneno(true);
 }

@@ -12,5 +12,5 @@ Boolean MaPosledniVybranyRostlinu(const tProjekt& aProjekt);
 // with a message. The number turns own numbering on and renumbers the project.
 void PrvekRucneZadatCislo(tProjekt& aProjekt, tOkno* aOkno);
 // "Číslování rostlin"; after OK every window redraws anew and the project counts as
-// changed.
-void NastavCislovani(tProjekt& aProjekt);
+// changed. The change is one undo step of the window.
+void NastavCislovani(tProjekt& aProjekt, tOkno* aOkno);

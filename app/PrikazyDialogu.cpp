@@ -52,10 +52,19 @@ void EditVrstva(tProjekt& aProjekt, tOkno* aOkno) {
   SmallInt spolecna = prvky.front()->Vrstva;
   for (const tPrvekPudorysu* p : prvky)
     if (p->Vrstva != spolecna) spolecna = -1;
+  // A layer added in the dialog and the elements moved into it are one step.
+  tOperace operace(aProjekt, aOkno);
+  operace.MeniStavProjektu();
   TVrstvyForm dialog(TMainForm::Instance());
   dialog.Nastav(&aProjekt, true, true, spolecna, nullptr);
-  if (SpustModalne(dialog) != mrOk) return;
+  if (SpustModalne(dialog) != mrOk) {
+    // The layers the dialog added stay, and can be taken back.
+    operace.PotvrdZmenu();
+    HlavniOkno().UpravMenu();
+    return;
+  }
   aProjekt.PresunVyberDoVrstvy(aOkno, dialog.vyb_Vrstva, true);
+  operace.PotvrdSPoslednimKrokem();
   HlavniOkno().UpravMenu();
 }
 

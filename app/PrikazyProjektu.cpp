@@ -10,6 +10,7 @@
 #include "elements/Vykres.h"
 #include "platform/ModalniBeh.h"
 #include "project/DatumACas.h"
+#include "project/Operace.h"
 #include "project/PrekresleniOkno.h"
 #include "project/RozhraniHlavnihoOkna.h"
 #include "project/Projekt.h"
@@ -85,9 +86,11 @@ void ZkusZobrazitPoznamky(tProjekt& aProjekt) {
 }
 
 void ZmenRastr(tProjekt& aProjekt, TZobrazeniForm& aOkno) {
+  tOperace operace(aProjekt, &aOkno);
+  operace.MeniStavProjektu();
   TRastrForm dialog(TMainForm::Instance());
   dialog.Nastav(&aProjekt);
-  if (dialog.ShowModal() != mrOk) return;
+  if (dialog.ShowModal() != mrOk || !operace.PotvrdZmenu()) return;
   aProjekt.VyvolejPrekresleniVsech(coRastrPodPrvky);
   aProjekt.SetZmeneno(true);
   HlavniOkno().ObnovStatus(&aProjekt, &aOkno);

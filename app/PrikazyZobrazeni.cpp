@@ -173,7 +173,7 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
       {1025, +[](TZobrazeniForm& o, tProjekt& pr) { pr.PasteFromClipboard(&o); }},
       {1026, +[](TZobrazeniForm& o, tProjekt&) { o.ZmenVelikostOkna(); }},
       {1027, +[](TZobrazeniForm& o, tProjekt& pr) { pr.Deselect(&o); }},
-      {1028, +[](TZobrazeniForm&, tProjekt& pr) { NastavCislovani(pr); }},
+      {1028, +[](TZobrazeniForm& o, tProjekt& pr) { NastavCislovani(pr, &o); }},
       {1029, +[](TZobrazeniForm&, tProjekt& pr) { pr.Precislovat(); }},
       {1030, +[](TZobrazeniForm& o, tProjekt& pr) { ZmenNastaveni(pr, 1030, o); }},
       {1031, +[](TZobrazeniForm&, tProjekt& pr) { VytvorNoveOkno_RT(pr, nullptr); }},

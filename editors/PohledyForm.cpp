@@ -362,6 +362,10 @@ void TPohledyForm::Upravit() {
   jeden.Add(p, false);
   tOperace operace(*pProjekt, pOkno);
   operace.Meni(p);
+  // The view edited is the last one chosen, in the step: taking it back gives the project
+  // the last view it had.
+  operace.MeniStavProjektu();
+  pProjekt->LastPohledID = p->IdPrvku();
   editor->Nastav(&jeden, nullptr, false);
   if (editor->Zobraz() != mrOk) return;
   operace.Potvrd();
@@ -446,6 +450,8 @@ void TPohledyForm::Zmenit() {
   pProjekt->Deselect(pOkno);
   tOperace operace(*pProjekt, pOkno);
   operace.Meni(p);
+  operace.MeniStavProjektu();
+  pProjekt->LastPohledID = p->IdPrvku();
   p->PrevezmiParametry(ExAkt == 2 ? static_cast<const tPar3D0Obj&>(AktPerspObj) : AktAxonObj);
   p->Changed(chVlastnosti, 0, 0);
   operace.Potvrd();

@@ -9,6 +9,7 @@
 #include "editors/PrikazyTerenu.h"
 #include "editors/PripojeneDxfFrmForm.h"
 #include "exchange/ExportDxf.h"
+#include "project/Operace.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
@@ -122,10 +123,14 @@ void ExportTerenu(tProjekt& aProjekt, tOkno* aOkno) {
 }
 
 void EditPodkladyDxf(tProjekt& aProjekt, tOkno* aOkno) {
+  // The drawings attached, changed or removed in the dialog are one undo step.
+  tOperace operace(aProjekt, aOkno);
+  operace.MeniStavProjektu();
   TPripojeneDxfFrmForm f(QApplication::activeWindow());
   f.Nastav(&aProjekt, aOkno);
   f.ShowModal();
   if (!f.Zmeneno) return;
+  operace.PotvrdZmenu();
   aProjekt.SetZmeneno(true);
   aProjekt.PrekresliVsechny(false);
 }

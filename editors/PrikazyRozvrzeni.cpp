@@ -9,6 +9,7 @@
 #include "editors/RozvrzeniPrizpusobitForm.h"
 #include "editors/RozvrzeniTiskuForm.h"
 #include "editors/TiskPudorysuForm.h"
+#include "editors/VlastnostiNaMiste.h"
 #include "editors/ZarovnaniPrvkuForm.h"
 #include "elements/KodyPrvku.h"
 #include "printing/RozvrzeniTisku.h"
@@ -71,9 +72,17 @@ void OtevriNoveOkno_RT(tProjekt& aProjekt, tRozvrzeniTisku& aRT) {
 }
 
 Boolean UpravitParametry_RT(tProjekt& aProjekt, tRozvrzeniTisku& aRT) {
+  // A step of the layouts, taken back from any window; the layout stays the one its
+  // windows show.
+  tOperace operace(aProjekt, *aProjekt.Rozvrzeni);
+  operace.MeniNaMiste(std::make_unique<tVlastnostiNaMiste<tRozvrzeniTisku>>(
+      *aProjekt.Rozvrzeni, aRT, [&aProjekt](tRozvrzeniTisku& rt) {
+        return std::make_unique<tVlastnenePrvky>(&aProjekt, nullptr, &rt);
+      }));
   TRozvrzeniTiskuForm f;
   f.Nastav2(&aRT, &aProjekt, false);
   if (f.ShowModal() != mrOk) return false;
+  operace.PotvrdZmenu();
   aProjekt.SetZmeneno(true);
   aProjekt.EndOp();
   aProjekt.PrekresliVsechny(true);

@@ -5,6 +5,7 @@
 #include "editors/TerenCelyForm.h"
 #include "editors/TerenCfgForm.h"
 #include "editors/TerenForm.h"
+#include "editors/VlastnostiNaMiste.h"
 #include "core/Zpravy.h"
 #include "elements/Vykres.h"
 #include "platform/ModalniBeh.h"
@@ -39,9 +40,16 @@ void Edit_Teren(tProjekt& aProjekt, tOkno* aOkno, tTeren* aTeren) {
   if (!aTeren) aTeren = TerenVlastnostiOkna(aProjekt, aOkno);
   if (!aTeren) return;
   const QString nazev = aTeren->Nazev;
+  // A step of the terrain models, taken back from any window; the model stays the one
+  // its windows show.
+  tOperace operace(aProjekt, *aProjekt.Teren);
+  operace.MeniNaMiste(std::make_unique<tVlastnostiNaMiste<tTeren>>(
+      *aProjekt.Teren, *aTeren,
+      [&aProjekt](tTeren& t) { return std::make_unique<tPrvkyOptimalizovane>(&aProjekt, &t); }));
   TTerenForm dialog;
   dialog.Nastav2(aTeren);
   if (dialog.ShowModal() != mrOk) return;
+  operace.PotvrdZmenu();
   if (aTeren->Nazev != nazev) aProjekt.POJMENUJOKNA();
   if (aOkno) aOkno->VyvolejPrekresleni(coPozadi);
   aProjekt.SetZmeneno(true);
@@ -85,8 +93,7 @@ void UpravCelyTeren(tProjekt& aProjekt, tOkno* aOkno, tTeren& t, F aUprava) {
     if (auto* b = dynamic_cast<tBodTerenu*>(t.Prvky->GetItem(i))) body.Add(b, false);
   operace.Meni(body);
   aUprava(t);
-  operace.Potvrd();
-  aProjekt.PrekresliVsechny(false);
+  if (operace.PotvrdZmenu()) aProjekt.PrekresliVsechny(false);
 }
 
 }  // namespace
@@ -139,12 +146,10 @@ void HromadnaZmenaVysky(tProjekt& aProjekt, tOkno* aOkno) {
   const TKurzor kurzor = ZobrazPresypaciHodiny();
   TTerenZmenaVyskyForm dialog;
   dialog.Nastav(aProjekt.Vyber->GetCount() > 0);
-  if (SpustModalne(dialog) == mrOk &&
-      ZmenVyskuBodu(*t, dialog.vyb_Vsechny ? nullptr : aProjekt.Vyber.get(), dialog.vyb_ZmenaVysky)) {
-    // Nothing can undo the change: it has to be saved.
-    aProjekt.SetZmeneno(true);
-    aProjekt.PrekresliVsechny(false);
-  }
+  if (SpustModalne(dialog) == mrOk)
+    UpravCelyTeren(aProjekt, aOkno, *t, [&](tTeren& aTeren) {
+      ZmenVyskuBodu(aTeren, dialog.vyb_Vsechny ? nullptr : aProjekt.Vyber.get(), dialog.vyb_ZmenaVysky);
+    });
   NastavKurzorObrazovky(kurzor);
 }
 

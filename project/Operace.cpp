@@ -7,6 +7,7 @@
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 #include "project/RozhraniOkna.h"
+#include "project/StavProjektu.h"
 #include "project/TerenOkna.h"
 #include "project/UndoZaznamy.h"
 #include "project/Vyber.h"
@@ -90,7 +91,9 @@ tOperace::tOperace(tProjekt& aProjekt, tOkno* aOkno, tVlastnenePrvky& aSeznam, B
       fBodPrvekId(aProjekt.BodPrvek ? aProjekt.BodPrvek->IdPrvku() : 0),
       fBodCara(aProjekt.BodCara),
       fBodBod(aProjekt.BodBod),
-      fZmeneno(aProjekt.Zmeneno()) {
+      fZmeneno(aProjekt.Zmeneno()),
+      fPosledniKrok(aProjekt.UndoData->AktPozice > 0 ? aProjekt.UndoData->GetItem(aProjekt.UndoData->AktPozice - 1)
+                                                     : nullptr) {
   if (aOkno) fInfoOkna->Nastav(*aOkno);
   if (const iTerenOkna* t = TerenSeznamu(fSeznam)) fStavBodu = t->StavBodu();
   // Links that change with the elements noted here note their other side through it.
@@ -175,6 +178,34 @@ void tOperace::Pridal(const tObjektTV* aPrvek) {
 
 void tOperace::MeniPoradi() {
   if (fPoradi.empty()) fPoradi = fSeznam.DejPoradiId();
+}
+
+void tOperace::MeniStavProjektu() {
+  if (fStavProjektu.empty()) fStavProjektu = StavProjektu(fProjekt);
+}
+
+void tOperace::MeniNaMiste(std::unique_ptr<iStavNaMiste> aStav) { fNaMiste.push_back(std::move(aStav)); }
+
+Boolean tOperace::Zmenila() const {
+  for (const std::unique_ptr<iStavNaMiste>& s : fNaMiste)
+    if (s->Zmenil()) return true;
+  if (!fPoradi.empty() && fPoradi != fSeznam.DejPoradiId()) return true;
+  if (!fStavProjektu.empty() && fStavProjektu != StavProjektu(fProjekt)) return true;
+  if (const iTerenOkna* t = TerenSeznamu(fSeznam); t && t->StavBodu() != fStavBodu) return true;
+  for (const tPolohaPrvku& poloha : fPolohy)
+    if (const tObjektTV* p = poloha.Id ? PrvekPolohy(fSeznam, poloha) : nullptr;
+        p && (p->GetX() != poloha.X || p->GetY() != poloha.Y || p->GetU() != poloha.U))
+      return true;
+  std::unordered_set<Integer> puvodni;
+  for (const tPuvodni& z : fPuvodni) {
+    // Noted to go: a change whatever it holds.
+    if (!z.Zustane || !z.Kopie) return true;
+    const tObjektTV* p = fSeznam.NajdiPrvek(z.Id);
+    if (!p || Zapis(*p) != Zapis(*z.Kopie)) return true;
+    puvodni.insert(z.Id);
+  }
+  // A new element.
+  return std::any_of(fPoOperaci.begin(), fPoOperaci.end(), [&](Integer id) { return !puvodni.contains(id); });
 }
 
 void tOperace::MeniSeznam() {
@@ -352,6 +383,13 @@ void tOperace::Potvrd() {
     std::sort(zaznam->Mista.begin(), zaznam->Mista.end(), podleMista);
   std::erase_if(fPolohy, [](const tPolohaPrvku& p) { return p.Id == 0; });
   zaznam->Polohy = std::move(fPolohy);
+  for (std::unique_ptr<iStavNaMiste>& s : fNaMiste)
+    if (s->Zmenil()) zaznam->NaMiste.push_back(std::move(s));
+  if (!fStavProjektu.empty())
+    if (std::vector<uint8_t> po = StavProjektu(fProjekt); po != fStavProjektu) {
+      zaznam->StavProjektuPred = fStavProjektu;
+      zaznam->StavProjektuPo = std::move(po);
+    }
   if (const iTerenOkna* t = TerenSeznamu(fSeznam)) {
     if (std::vector<uint8_t> po = t->StavBodu(); po != fStavBodu) {
       zaznam->StavBoduPred = fStavBodu;
@@ -364,6 +402,27 @@ void tOperace::Potvrd() {
       if (const tObjektTV* p = vyber.GetItem(i)) zaznam->VyberPo.push_back(p->IdPrvku());
   }
   fProjekt.UndoData->Pridej(std::move(zaznam));
+  PotvrdBezKrokuZpet();
+}
+
+Boolean tOperace::PotvrdZmenu() {
+  if (!Zmenila()) return false;
+  Potvrd();
+  return true;
+}
+
+void tOperace::PotvrdSPoslednimKrokem() {
+  tUndoZaznamy& kroky = *fProjekt.UndoData;
+  tUndoZaznam* posledni = kroky.AktPozice > 0 ? kroky.GetItem(kroky.AktPozice - 1) : nullptr;
+  if (!posledni || posledni == fPosledniKrok || !fPuvodni.empty() || !fPoOperaci.empty() || !fPolohy.empty() ||
+      !fPoradi.empty() || !fNaMiste.empty() || !posledni->StavProjektuPred.empty()) {
+    Potvrd();
+    return;
+  }
+  if (std::vector<uint8_t> po = StavProjektu(fProjekt); !fStavProjektu.empty() && po != fStavProjektu) {
+    posledni->StavProjektuPred = fStavProjektu;
+    posledni->StavProjektuPo = std::move(po);
+  }
   PotvrdBezKrokuZpet();
 }
 
@@ -400,6 +459,9 @@ void tOperace::Vrat() {
   // The links come back with the elements on both sides as they were noted.
   const tObnovaStavu obnova(fSeznam);
   if (iTerenOkna* t = TerenSeznamu(fSeznam); t && t->StavBodu() != fStavBodu) t->NastavStavBodu(fStavBodu);
+  if (!fStavProjektu.empty() && StavProjektu(fProjekt) != fStavProjektu) NastavStavProjektu(fProjekt, fStavProjektu);
+  for (std::unique_ptr<iStavNaMiste>& s : fNaMiste)
+    if (s->Zmenil()) s->Vymen();
   if (!fPoradi.empty()) fSeznam.SeradPodleId(fPoradi);
   VratPolohy();
   if (fPuvodni.empty() && fPoOperaci.empty()) {

@@ -54,6 +54,13 @@ public:
   void Pridal(const tObjektTV* aPrvek);
   // The drawing order of the list is about to change.
   void MeniPoradi();
+  // What the project holds besides its elements (StavProjektu.h) is about to change.
+  void MeniStavProjektu();
+  // An element is about to change in place: aStav keeps its fields as they are now.
+  void MeniNaMiste(std::unique_ptr<iStavNaMiste> aStav);
+  Boolean SbiraStavProjektu() const { return !fStavProjektu.empty(); }
+  // Whether anything noted is no longer as the operation found it.
+  Boolean Zmenila() const;
   // The list is about to take in or give up elements, or to change their order (it
   // tells the operations open on it): the places of the elements noted from then on
   // are those they had when the operation opened.
@@ -61,6 +68,14 @@ public:
   // The operation took place: its undo step joins the project's, dropping the steps
   // that could be redone and, when the list is full, the oldest one.
   void Potvrd();
+  // Potvrd when anything changed; otherwise the operation ends as if it had not taken
+  // place, and no empty step is recorded. Whether it changed anything.
+  Boolean PotvrdZmenu();
+  // The operation changed only the project's state besides its elements, and a step
+  // recorded within it (its dialog's command) took place together with it: that step
+  // takes the state's change too, and both are taken back as one. Without such a step,
+  // Potvrd.
+  void PotvrdSPoslednimKrokem();
   // The operation took place but cannot be undone; the undo steps stay as they are. The
   // project is marked changed all the same.
   void PotvrdBezKrokuZpet();
@@ -129,10 +144,15 @@ private:
   std::vector<Integer> fVyberId;
   // What the list's terrain stores about its points at the start (iTerenOkna::StavBodu).
   std::vector<uint8_t> fStavBodu;
+  // The project's state besides its elements at the start, when noted (MeniStavProjektu).
+  std::vector<uint8_t> fStavProjektu;
+  std::vector<std::unique_ptr<iStavNaMiste>> fNaMiste;
   const tObjektTV* fBodPrvek;
   Integer fBodPrvekId;
   SmallInt fBodCara;
   Integer fBodBod;
   Boolean fZmeneno;
   Boolean fPotvrzena = false;
+  // The project's last step when the operation opened.
+  const tUndoZaznam* fPosledniKrok;
 };

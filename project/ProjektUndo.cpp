@@ -10,9 +10,11 @@
 #include "project/VlastnenePrvky.h"
 #include "project/RozhraniHlavnihoOkna.h"
 #include "project/RozhraniOkna.h"
+#include "project/StavProjektu.h"
 #include "project/TerenOkna.h"
 #include "project/UndoZaznamy.h"
 #include "project/Vyber.h"
+#include "resources/Vrstvy.h"
 
 #include <algorithm>
 #include <limits>
@@ -165,15 +167,26 @@ void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
   // Every element of a step over a large plan is recorded as changed.
   const ZmenyPrvku::tDavka davka;
   // A step that only moved or turned elements (a drag) has neither copies nor ids.
-  const Boolean jenPolohy = z.PredOperaci->GetCount() == 0 && z.PoOperaci.Count() == 0 && z.Poradi.empty();
+  const Boolean bezKopii = z.PredOperaci->GetCount() == 0 && z.PoOperaci.Count() == 0;
+  const Boolean jenPolohy = bezKopii && z.Poradi.empty();
   const Boolean vymena = !jenPolohy && VymenaNaKonci(z, seznam);
   try {
     // Both sides of every link come back as the step noted them: the moved elements
     // first, so that the copies of their partners come back exact after them.
     const tObnovaStavu obnova(seznam);
+    for (std::unique_ptr<iStavNaMiste>& s : z.NaMiste) s->Vymen();
+    const auto nastavStav = [&] {
+      NastavStavProjektu(*this, z.StavProjektuPred);
+      std::swap(z.StavProjektuPred, z.StavProjektuPo);
+    };
+    const Boolean stavPoPrvcich =
+        !z.StavProjektuPred.empty() && PocetVrstevStavu(z.StavProjektuPred) < Vrstvy->Count();
+    if (!z.StavProjektuPred.empty() && !stavPoPrvcich) nastavStav();
     const std::vector<tObjektTV*> posunute = VymenPolohy(z, seznam);
-    // Elements moved back that are the selection stay it.
-    const Boolean vyberZustava = jenPolohy && !z.Seznam && JsouPraveVyber(*this, posunute, seznam);
+    // Elements moved back that are the selection stay it; a step that only changed the
+    // drawing order or the project's state besides its elements keeps the selection it finds.
+    const Boolean vyberZustava =
+        (bezKopii && z.Polohy.empty()) || (jenPolohy && !z.Seznam && JsouPraveVyber(*this, posunute, seznam));
     if (!vyberZustava) Deselect(&aOkno);
     std::vector<tObjektTV*> vracene;
     if (vymena) {
@@ -266,6 +279,12 @@ void tProjekt::ProvedUndoZaznam(Integer aIndex, tOkno& aOkno) {
       if (!z.Seznam && p->JeViditelny(this, nullptr)) viditelne.push_back(p);
     }
     if (!z.Seznam && !vyberZustava) SelectVsechny(viditelne, &aOkno);
+    if (stavPoPrvcich) nastavStav();
+    // The grid, the layers, the numbers or a layout's or terrain's own fields show in
+    // every window; only now, with the elements back on the layers they name.
+    if (!z.NaMiste.empty() || !z.StavProjektuPo.empty()) PrekresliVsechny(true);
+    // A terrain's or layout's name is in its windows' captions.
+    if (!z.NaMiste.empty()) POJMENUJOKNA();
     // The document differs from the saved file now, whichever way the step went.
     SetZmeneno(true);
   } catch (...) {

@@ -355,8 +355,8 @@ void tProjekt::EDIT(tOkno* aOkno) {
   tOperace operace(*this, aOkno);
   operace.Meni(seznam);
   editor->Nastav(&seznam, aOkno, false);
-  if (editor->Zobraz() != mrOk) return;
-  operace.Potvrd();
+  // OK without a change is no step.
+  if (editor->Zobraz() != mrOk || !operace.PotvrdZmenu()) return;
   SetZmeneno(true);
   HlavniOkno().ObnovStatus(this, aOkno);
   Prekresli(aOkno);

@@ -8,6 +8,7 @@
 #include "project/Vyber.h"
 #include "resources/Vrstvy.h"
 
+#include <optional>
 #include <vector>
 
 void tProjekt::Delete(tPrvky& v) {
@@ -26,9 +27,17 @@ void tProjekt::Delete(tPrvky& v) {
 }
 
 Integer tProjekt::PridejVrstvu(std::unique_ptr<tVrstvaObj> aVrstva, Integer aKopieZ) {
+  // One step, the layer and the copies of its elements; inside a command that takes the
+  // project's state into its own step (a layer added in the layer dialog of Ctrl+W), part
+  // of that one.
+  tOperace* vnejsi = VsechnyPrvky->OtevrenaOperace;
+  if (vnejsi && !vnejsi->SbiraStavProjektu()) vnejsi = nullptr;
+  std::optional<tOperace> vlastni;
+  if (!vnejsi) vlastni.emplace(*this, nullptr);
+  tOperace& operace = vnejsi ? *vnejsi : *vlastni;
+  operace.MeniStavProjektu();
   const Integer cislo = Vrstvy->Add(std::move(aVrstva));
   if (aKopieZ >= 0) {
-    tOperace operace(*this, nullptr);
     const Integer pocet = VsechnyPrvky->GetCount();
     try {
       DuplikovatPrvkyVeVrstve(*VsechnyPrvky, aKopieZ, cislo);
@@ -37,8 +46,9 @@ Integer tProjekt::PridejVrstvu(std::unique_ptr<tVrstvaObj> aVrstva, Integer aKop
       Vrstvy->Delete(cislo);
       throw;
     }
-    operace.PotvrdBezKrokuZpet();
+    for (Integer i = pocet; i < VsechnyPrvky->GetCount(); ++i) operace.Pridal(VsechnyPrvky->GetItem(i));
   }
+  if (vlastni) vlastni->Potvrd();
   SetZmeneno(true);
   return cislo;
 }

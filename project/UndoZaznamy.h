@@ -25,6 +25,18 @@ struct tPolohaPrvku {
   Double X, Y, U;
 };
 
+// An element's own fields kept by a step that changed them in place, where the element
+// must stay the same object (a print layout or terrain that a window shows): it is found
+// again by its id when the step is taken.
+class iStavNaMiste {
+public:
+  virtual ~iStavNaMiste() = default;
+  // Whether the element is no longer as kept.
+  virtual Boolean Zmenil() const = 0;
+  // Puts the kept fields in place, and keeps those they replaced.
+  virtual void Vymen() = 0;
+};
+
 // The place in the drawing order that an element of a step takes when the step is
 // taken: the place it had before the step or, for redo, after it.
 struct tMistoPrvku {
@@ -66,6 +78,12 @@ public:
   // What a terrain stores about its points besides them, before and after the step, when
   // the step changed it (TerenOkna.h); empty otherwise.
   std::vector<uint8_t> StavBoduPred, StavBoduPo;
+  // What the project holds besides its elements (StavProjektu.h), as the step found it
+  // and as it left it, when the step changed it; empty otherwise. Taking the step either
+  // way puts the first back and trades the two.
+  std::vector<uint8_t> StavProjektuPred, StavProjektuPo;
+  // Elements changed in place; taking the step either way trades their fields.
+  std::vector<std::unique_ptr<iStavNaMiste>> NaMiste;
   // The places of the copies, by ascending place; a copy without one is appended.
   std::vector<tMistoPrvku> Mista;
 

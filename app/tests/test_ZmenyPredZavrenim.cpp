@@ -9,6 +9,7 @@
 #include "app/frPodkladyProRozpocet.h"
 #include "app/PosilaniPrikazu.h"
 #include "app/ZobrazeniForm.h"
+#include "app/tests/PodkladDxfTestu.h"
 #include "app/tests/ScenyHlavnihoOkna.h"
 #include "canvas/ParAxonometrie.h"
 #include "canvas/ParPerspektiva.h"
@@ -240,14 +241,6 @@ void BodyTerenu(tProjekt& pr, TZobrazeniForm& aOkno) {
   pr.EndOp();
 }
 
-QString SouborDxf() {
-  const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("plot.dxf");
-  QFile f(soubor);
-  if (f.open(QIODevice::WriteOnly))
-    f.write("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n5\n21\n5\n0\nENDSEC\n0\nEOF\n");
-  return soubor;
-}
-
 }  // namespace
 
 // The commands and dialogs the walk above cannot change anything with, each with a change
@@ -257,7 +250,7 @@ TEST_F(ZmenyVDialozich, KazdaZmenaSeZeptaPriZavreni) {
   const tModalniKrok ok = [](QDialog& d) { StiskniTlacitko(d, QStringLiteral("btnOk")); };
   const auto lomena = [this](tProjekt& pr) { LomenaCaraSAktivnimBodem(pr, *Pohled()); };
   const auto teren = [this](tProjekt& pr) { BodyTerenu(pr, *Pohled()); };
-  const QString dxf = SouborDxf();
+  const QString dxf = SouborDxfTestu();
   const struct {
     const char* Co;
     tScena Scena;
@@ -292,15 +285,7 @@ TEST_F(ZmenyVDialozich, KazdaZmenaSeZeptaPriZavreni) {
        }}},
       // The file is chosen as soon as the dialog of the new background shows.
       {"Připojit podklad DXF", tScena::Pudorys, nullptr, "aPripojenePodkladyDxf",
-       {[](QDialog& d) { dynamic_cast<TPripojeneDxfFrmForm&>(d).aPridat->trigger(); },
-        [](QDialog& d) {
-          QApplication::processEvents();
-          dynamic_cast<ToPripojeneDXFForm&>(d).btnOk->click();
-        },
-        [dxf](QDialog& d) {
-          static_cast<QFileDialog&>(d).selectFile(dxf);
-          UkonciModalne(d, mrOk);
-        }}},
+       KrokyPripojeniDxf([](QDialog& d) { dynamic_cast<TPripojeneDxfFrmForm&>(d).aPridat->trigger(); }, dxf)},
       // A server that does not answer: the background is attached all the same.
       {"Připojit podklad WMS", tScena::Pudorys, nullptr, "aPripojenePodkladyWms",
        {[](QDialog& d) { dynamic_cast<TPripojeneWmsFrmForm&>(d).aPridat->trigger(); },
