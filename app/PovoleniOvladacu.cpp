@@ -164,11 +164,10 @@ namespace {
 // for here. An offer not known (a holder that did not answer) leaves pasting on, and the
 // paste itself says when there is still no answer.
 Boolean SchrankaMaCoVlozit() {
-  const tNabidkaSchranky& schranka = tNabidkaSchranky::Dej();
-  if (!schranka.Znama()) return true;
-  const QMimeData& data = schranka.Nabidka();
-  return data.hasFormat(MimeTypFormatuSchranky(CFPrvky)) || data.hasFormat(QStringLiteral("image/svg+xml")) ||
-         data.hasImage() || data.hasText();
+  return tNabidkaSchranky::Dej().MuzeNabizet([](const QMimeData& data) {
+    return data.hasFormat(MimeTypFormatuSchranky(CFPrvky)) || data.hasFormat(QStringLiteral("image/svg+xml")) ||
+           data.hasImage() || data.hasText();
+  });
 }
 
 // The properties command opens a dialog for a selection of one kind that has one; of

@@ -1,5 +1,6 @@
 #include "core/SchrankaProudy.h"
 
+#include "platform/NabidkaSchranky.h"
 #include "platform/Proud.h"
 #include "platform/Schranka.h"
 #include "platform/Vyjimky.h"
@@ -55,12 +56,13 @@ void ZkopirujProudDoSchranky(uint32_t aFormat, TMemoryStream& aProud) {
 
 bool SchrankaMaFormat(uint32_t aFormat) {
   const QString mime = MimeTypFormatuSchranky(aFormat);
-  const QMimeData* obsah = QGuiApplication::clipboard()->mimeData();
-  return !mime.isEmpty() && obsah && obsah->hasFormat(mime);
+  return !mime.isEmpty() && tNabidkaSchranky::Dej().MuzeNabizet([&](const QMimeData& d) { return d.hasFormat(mime); });
 }
 
 bool NactiZeSchranky(uint32_t aFormat, TMemoryStream& aProud) {
   QString mime = MimeTypFormatuSchranky(aFormat);
+  // A holder that does not answer in time holds nothing to read.
+  if (mime.isEmpty() || !tNabidkaSchranky::Dej().Over()) return false;
   const QMimeData* obsah = QGuiApplication::clipboard()->mimeData();
   if (mime.isEmpty() || !obsah || !obsah->hasFormat(mime)) return false;
   QByteArray data = obsah->data(mime);

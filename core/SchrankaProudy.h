@@ -22,8 +22,9 @@ public:
 void ZkopirujDoSchranky(uint32_t aFormat, const void* aData, int64_t aVelikost);
 // The whole stream from its start.
 void ZkopirujProudDoSchranky(uint32_t aFormat, TMemoryStream& aProud);
-// The clipboard holds data of the format.
+// The clipboard may hold data of the format, as it said when it last changed (for the
+// enabling of a paste, which never waits for the program holding the clipboard).
 bool SchrankaMaFormat(uint32_t aFormat);
 // Appends the data of the format to the stream and rewinds it; false when the clipboard
-// does not hold the format.
+// does not hold the format, or its holder does not answer in time.
 bool NactiZeSchranky(uint32_t aFormat, TMemoryStream& aProud);

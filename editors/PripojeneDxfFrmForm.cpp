@@ -8,6 +8,7 @@
 #include "elements/StavProgramu.h"
 #include "exchange/DxfSeznam.h"
 #include "platform/KontextNapovedy.h"
+#include "platform/NabidkaSchranky.h"
 #include "platform/Proud.h"
 #include "platform/Schranka.h"
 #include "project/Projekt.h"
@@ -18,7 +19,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -67,7 +67,7 @@ TPripojeneDxfFrmForm::TPripojeneDxfFrmForm(QWidget* aParent)
     PrDxf->NastavPovolitZobrazeni(aZapnuto);
     Zmeneno = true;
   });
-  connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { AktualizujAkce(); });
+  connect(&tNabidkaSchranky::Dej(), &tNabidkaSchranky::Zmenena, this, [this] { AktualizujAkce(); });
 }
 
 void TPripojeneDxfFrmForm::Nastav(tProjekt* aPr, tOkno* aOkno) {
@@ -104,8 +104,7 @@ void TPripojeneDxfFrmForm::ObnovSeznam() {
 
 void TPripojeneDxfFrmForm::AktualizujAkce() {
   TSeznamPodkladuForm::AktualizujAkce();
-  const QMimeData* data = QApplication::clipboard()->mimeData();
-  aVlozit->setEnabled(data && data->hasFormat(MimeTypFormatuSchranky(CFPripojenyPodkladDxf)));
+  aVlozit->setEnabled(SchrankaMaFormat(CFPripojenyPodkladDxf));
 }
 
 void TPripojeneDxfFrmForm::PridejNaKonec(std::unique_ptr<tDxf> aDxf) {

@@ -7,6 +7,7 @@
 #include "editors/ExportObrazku.h"
 #include "editors/PrikazyRozvrzeni.h"
 #include "elements/StavProgramu.h"
+#include "core/SchrankaProudy.h"
 #include "platform/KontextNapovedy.h"
 #include "platform/Schranka.h"
 #include "printing/InfoOStrance.h"
@@ -22,7 +23,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -58,10 +58,7 @@ QString TextFormatu(const tRozvrzeniTisku& rt) {
                   : QCoreApplication::translate("TRozvrzeniForm", "na výšku"));
 }
 
-Boolean SchrankaObsahujeRozvrzeni() {
-  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-  return data && data->hasFormat(MimeTypFormatuSchranky(CFRozvrzeniTisku));
-}
+Boolean SchrankaObsahujeRozvrzeni() { return SchrankaMaFormat(CFRozvrzeniTisku); }
 
 // Whether the layout's name holds the search text, accents and case ignored.
 Boolean NazevObsahuje(const QString& aNazev, const QString& aHledany) {

@@ -7,6 +7,7 @@
 #include "databanks/CislovaniRostlin.h"
 #include "elements/NazvyKategorii.h"
 #include "elements/StavProgramu.h"
+#include "platform/NabidkaSchranky.h"
 #include "platform/Proud.h"
 #include "widgets/BarevnyVzorek.h"
 #include "widgets/OvladaciPrvky.h"
@@ -14,7 +15,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -88,7 +88,7 @@ TfrCislovaniFrame::TfrCislovaniFrame(QWidget* aParent) : QGroupBox(aParent) {
   connect(aOpravaPopisu, &QAction::triggered, this, &TfrCislovaniFrame::aOpravaPopisuExecute);
   connect(ePovolit, &QCheckBox::clicked, this, &TfrCislovaniFrame::PovolAkce);
   // "Vložit" follows what the clipboard holds.
-  connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TfrCislovaniFrame::PovolAkce);
+  connect(&tNabidkaSchranky::Dej(), &tNabidkaSchranky::Zmenena, this, &TfrCislovaniFrame::PovolAkce);
 
   auto* l = new QGridLayout(this);
   l->setContentsMargins(6, 4, 6, 4);

@@ -3,6 +3,7 @@
 #include "canvas/Metafile.h"
 #include "canvas/MetafileUtil.h"
 #include "core/Zpravy.h"
+#include "platform/NabidkaSchranky.h"
 #include "platform/Vyjimky.h"
 #include "widgets/FiltrObrazku.h"
 
@@ -150,7 +151,7 @@ void TfrObrazekFrame::PovolAkce() {
   eSouborVlozeny->setVisible(!zeSouboru);
   eDodrzetProporce->setEnabled(IsEnabled);
   aOtevrit->setEnabled(IsEnabled);
-  aVlozit->setEnabled(LzeVlozit(QApplication::clipboard()->mimeData()));
+  aVlozit->setEnabled(tNabidkaSchranky::Dej().MuzeNabizet([this](const QMimeData& d) { return LzeVlozit(&d); }));
 }
 
 void TfrObrazekFrame::ZobrazNastaveni() {

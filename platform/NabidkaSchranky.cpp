@@ -46,7 +46,7 @@ tNabidkaSchranky::~tNabidkaSchranky() {
   if (gNabidka == this) gNabidka = nullptr;
 }
 
-bool tNabidkaSchranky::CteSeBezCekani() const { return !JeX11() || DrziSchrankuSam(); }
+tDrzitelSchranky tNabidkaSchranky::Drzitel() const { return JeX11() ? DrzitelSchranky() : tDrzitelSchranky::Program; }
 
 void tNabidkaSchranky::Nastav(const QStringList& aFormaty) {
   auto nabidka = std::make_unique<QMimeData>();
@@ -64,7 +64,10 @@ void tNabidkaSchranky::Nastav(const QStringList& aFormaty) {
 
 void tNabidkaSchranky::SchrankaSeZmenila() {
   ++fCislo;
-  if (CteSeBezCekani()) {
+  const tDrzitelSchranky drzitel = Drzitel();
+  if (drzitel == tDrzitelSchranky::Nikdo) {
+    Nastav({});
+  } else if (drzitel == tDrzitelSchranky::Program) {
     Nastav(FormatyDat(QGuiApplication::clipboard()->mimeData()));
   } else {
     fNabidka = std::make_unique<QMimeData>();
@@ -90,7 +93,7 @@ void tNabidkaSchranky::Prevezmi(uint64_t aCislo, const tOdpovedSchranky& aOdpove
 }
 
 bool tNabidkaSchranky::Over(int aCekaniMs) {
-  if (CteSeBezCekani()) return true;
+  if (Drzitel() != tDrzitelSchranky::Jiny) return true;
   const tOdpovedSchranky odpoved = ZeptejSeDrziteleSchranky(aCekaniMs);
   if (odpoved.Stav == tOdpovedSchranky::Neodpovedel) return false;
   // The answer stands for the question still out.

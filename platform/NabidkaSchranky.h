@@ -24,9 +24,10 @@ struct tOdpovedSchranky {
   QStringList Formaty;
 };
 tOdpovedSchranky ZeptejSeDrziteleSchranky(int aCekaniMs);
-// Whether a window of this program holds the X clipboard, as the X server says: Qt's own
-// idea of it lags behind another program that has just taken the clipboard.
-bool DrziSchrankuSam();
+// Who holds the X clipboard, as the X server says: Qt's own idea of it lags behind
+// another program that has just taken the clipboard.
+enum class tDrzitelSchranky { Nikdo, Program, Jiny };
+tDrzitelSchranky DrzitelSchranky();
 
 class tNabidkaSchranky : public QObject {
   Q_OBJECT
@@ -40,6 +41,12 @@ public:
   const QMimeData& Nabidka() const { return *fNabidka; }
   // False while the holder has not said what it offers, or did not answer in time.
   bool Znama() const { return fZnama; }
+  // For the enabling of a paste: whether the offer may hold what aHledat looks for; an
+  // offer not known may hold anything, and the paste itself asks.
+  template <class F>
+  bool MuzeNabizet(F aHledat) const {
+    return !fZnama || aHledat(*fNabidka);
+  }
   // Asks the holder now, waiting at most aCekaniMs; false when it did not answer. The
   // clipboard's data may be read after true without waiting longer than Qt's own bound.
   bool Over(int aCekaniMs = kCekaniNaSchrankuMs);
@@ -51,8 +58,9 @@ signals:
 private:
   tNabidkaSchranky();
   void SchrankaSeZmenila();
-  // The clipboard's data are the program's own or are read without waiting on anybody.
-  bool CteSeBezCekani() const;
+  // Who holds the clipboard, as far as it matters: without X, Qt reads it without waiting
+  // on anybody, as the program's own.
+  tDrzitelSchranky Drzitel() const;
   void Nastav(const QStringList& aFormaty);
   void Prevezmi(uint64_t aCislo, const tOdpovedSchranky& aOdpoved);
 

@@ -110,19 +110,21 @@ tOdpovedSchranky ZeptejSeDrziteleSchranky(int aCekaniMs) {
   return {tOdpovedSchranky::Odpovedel, formaty};
 }
 
-bool DrziSchrankuSam() {
+tDrzitelSchranky DrzitelSchranky() {
 #if QT_CONFIG(xcb)
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-  if (!c) return false;
+  if (!c) return tDrzitelSchranky::Jiny;
   static const xcb_atom_t schranka = AtomX(c, "CLIPBOARD");
   tOdpovedX<xcb_get_selection_owner_reply_t> drzitel(
       xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, schranka), nullptr), &std::free);
+  if (!drzitel) return tDrzitelSchranky::Jiny;
+  if (drzitel->owner == XCB_WINDOW_NONE) return tDrzitelSchranky::Nikdo;
   // The windows a connection makes carry its own range of ids.
   const xcb_setup_t* nastaveni = xcb_get_setup(c);
-  return drzitel && drzitel->owner != XCB_WINDOW_NONE &&
-         (drzitel->owner & ~nastaveni->resource_id_mask) == nastaveni->resource_id_base;
+  return (drzitel->owner & ~nastaveni->resource_id_mask) == nastaveni->resource_id_base ? tDrzitelSchranky::Program
+                                                                                         : tDrzitelSchranky::Jiny;
 #else
-  return false;
+  return tDrzitelSchranky::Jiny;
 #endif
 }

@@ -3,14 +3,18 @@
 #include "app/MenuHlavni.h"
 #include "app/PovoleniOvladacu.h"
 #include "app/VkladaniAkce.h"
+#include "app/ZobrazeniForm.h"
 #include "app/tests/PrijemcePrikazuTestu.h"
 #include "core/PosledniSoubory.h"
 #include "core/tests/ZaznamSpousteni.h"
 #include "core/Slozky.h"
 #include "elements/KodyPrvku.h"
+#include "elements/StavProgramu.h"
 #include "platform/ModalniBeh.h"
 #include "platform/NabidkaSchranky.h"
 #include "platform/Schranka.h"
+#include "project/Projekt.h"
+#include "project/VlastnenePrvky.h"
 #include "testing/CiziDrzitelSchranky.h"
 #include "testing/NastrojePdf.h"
 #include "testing/TestSupport.h"
@@ -155,12 +159,17 @@ TEST_F(AkceHlavnihoOknaTest, PasteTakesAPictureBeforeATextBeforeElements) {
   EXPECT_EQ(o->Prikazy[0].first, 2054);
 }
 
-// Another program holds the clipboard and never answers: updating the controls waits for
-// nobody and leaves Paste on; pasting asks the holder no longer than the bound and says
-// that it does not answer.
+// Another program holds the clipboard and never answers: updating the controls of a plan
+// waits for nobody and leaves Paste on; pasting asks the holder no longer than the bound,
+// says that it does not answer and pastes nothing.
 TEST_F(AkceHlavnihoOknaTest, AClipboardHolderThatNeverAnswersStopsNeitherTheControlsNorPaste) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X display";
-  tPrijimaciOkno* o = Okno();
+  // As the program's start registers it.
+  if (CFPrvky == 0) CFPrvky = ZaregistrujFormatSchranky(QStringLiteral("Prvky Tarvolin"));
+  Hlavni->NovyProjekt();
+  auto* plan = dynamic_cast<TZobrazeniForm*>(Hlavni->SeznamOken.at(0));
+  ASSERT_NE(plan, nullptr);
+  tProjekt& pr = *plan->Projekt();
   ZaznamDialogu().Vymaz();
   {
     tCiziDrzitelSchranky drzitel({}, false);
@@ -168,20 +177,19 @@ TEST_F(AkceHlavnihoOknaTest, AClipboardHolderThatNeverAnswersStopsNeitherTheCont
     ASSERT_TRUE(QTest::qWaitFor([] { return !tNabidkaSchranky::Dej().Znama(); }, 5000));
     QElapsedTimer cas;
     cas.start();
-    for (int i = 0; i < 3; ++i) Hlavni->NastavOvladaciPrvky(o);
+    for (int i = 0; i < 3; ++i) Hlavni->NastavOvladaciPrvky(plan);
     EXPECT_LT(cas.elapsed(), 1000);
     ASSERT_TRUE(A("aVlozit")->isEnabled());
-    o->Prikazy.clear();
     cas.restart();
     A("aVlozit")->trigger();
     EXPECT_LT(cas.elapsed(), kCekaniNaSchrankuMs + 1000);
-    EXPECT_TRUE(o->Prikazy.empty()) << "nothing pasted";
+    EXPECT_EQ(pr.VsechnyPrvky->GetCount(), 0);
     EXPECT_EQ(ZaznamDialogu().Texty(),
               QStringList{QStringLiteral("Program, který drží obsah schránky, neodpovídá. Zkuste vložení později.")});
   }
   // Given up, the clipboard is empty, and that is known before the next test.
   EXPECT_TRUE(QTest::qWaitFor([] { return tNabidkaSchranky::Dej().Znama(); }, 5000));
-  QCoreApplication::processEvents();
+  pr.SetZmeneno(false);
 }
 
 TEST_F(AkceHlavnihoOknaTest, EveryKeyCombinationBelongsToOneActionAndReachesTheView) {
