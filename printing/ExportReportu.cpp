@@ -1,6 +1,7 @@
 #include "printing/ExportReportu.h"
 
 #include "core/ArchivZip.h"
+#include "core/Format.h"
 #include "core/XlsxExport.h"
 #include "platform/Vyjimky.h"
 #include "printing/Report.h"
@@ -56,14 +57,14 @@ QString XmlText(QString aText) {
 // The text without its spaces of any width.
 QString BezMezer(QString aText) { return aText.remove(u' ').remove(QChar(0x00A0)).remove(QChar(0x202F)); }
 
-QByteArray Csv(const std::vector<QStringList>& aRadky) {
+QByteArray Csv(const std::vector<QStringList>& aRadky, const tCislaBunekReportu& aCisla) {
   QString csv;
   for (const QStringList& radek : aRadky) {
     QStringList pole;
     for (QString b : radek) {
       // Spreadsheets take a number grouped by spaces for text.
       double x = 0;
-      if (CisloZBunkyReportu(b, x)) b = BezMezer(b);
+      if (aCisla.Precti(b, x)) b = BezMezer(b);
       if (b.contains(u';') || b.contains(u'"') || b.contains(u'\n') || b.contains(u'\r'))
         b = u'"' + b.replace(u'"', QStringLiteral("\"\"")) + u'"';
       pole << b;
@@ -117,7 +118,7 @@ QByteArray Rtf(const tReport& aReport, const std::vector<QStringList>& aRadky) {
   return rtf.toLatin1();
 }
 
-void Xlsx(const QString& aSoubor, const std::vector<QStringList>& aRadky) {
+void Xlsx(const QString& aSoubor, const std::vector<QStringList>& aRadky, const tCislaBunekReportu& aCisla) {
   int sloupcu = 1;
   for (const QStringList& r : aRadky) sloupcu = std::max<int>(sloupcu, static_cast<int>(r.size()));
   tXlsxExport e(aSoubor, sloupcu, QString(sloupcu, u'.'), {});
@@ -128,7 +129,7 @@ void Xlsx(const QString& aSoubor, const std::vector<QStringList>& aRadky) {
       double x = 0;
       if (b.isEmpty())
         bunky.emplace_back(std::monostate{});
-      else if (CisloZBunkyReportu(b, x))
+      else if (aCisla.Precti(b, x))
         bunky.emplace_back(x);
       else
         bunky.emplace_back(b);
@@ -138,7 +139,7 @@ void Xlsx(const QString& aSoubor, const std::vector<QStringList>& aRadky) {
   e.Odpoj();
 }
 
-void Ods(const QString& aSoubor, const std::vector<QStringList>& aRadky) {
+void Ods(const QString& aSoubor, const std::vector<QStringList>& aRadky, const tCislaBunekReportu& aCisla) {
   QString obsah = QStringLiteral(
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content "
       "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
@@ -151,7 +152,7 @@ void Ods(const QString& aSoubor, const std::vector<QStringList>& aRadky) {
       double x = 0;
       if (b.isEmpty())
         obsah += QStringLiteral("<table:table-cell/>");
-      else if (CisloZBunkyReportu(b, x))
+      else if (aCisla.Precti(b, x))
         obsah += QStringLiteral("<table:table-cell office:value-type=\"float\" office:value=\"%1\"><text:p>%2</text:p></table:table-cell>")
                      .arg(QString::number(x, 'g', 17), XmlText(b));
       else
@@ -227,13 +228,19 @@ std::vector<QStringList> RadkyReportu(const QTextDocument& aDokument) {
   return radky;
 }
 
-Boolean CisloZBunkyReportu(const QString& aText, double& aCislo) {
-  // Digits ungrouped or grouped by threes with a space of any width, a decimal comma;
-  // a leading zero ("007") is a code, not a number.
-  static const QRegularExpression cislo(QStringLiteral("^-?(?:0|[1-9]\\d*|[1-9]\\d{0,2}(?:[ \\x{00A0}\\x{202F}]\\d{3})+)(?:,\\d+)?$"));
+// A leading zero ("007") is a code, not a number; a group of other than three digits
+// ("1,5" in English) is no grouped number either.
+tCislaBunekReportu::tCislaBunekReportu(const TFormatSettings& aNastaveni)
+    : fVzor(QStringLiteral("^-?(?:0|[1-9]\\d*|[1-9]\\d{0,2}(?:[%1]\\d{3})+)(?:%2\\d+)?$")
+                .arg(QRegularExpression::escape(QStringLiteral(" \u00A0\u202F") + aNastaveni.ThousandSeparator),
+                     QRegularExpression::escape(aNastaveni.DecimalSeparator))),
+      fSkupiny(aNastaveni.ThousandSeparator),
+      fDesetinny(aNastaveni.DecimalSeparator) {}
+
+Boolean tCislaBunekReportu::Precti(const QString& aText, double& aCislo) const {
   const QString t = aText.trimmed();
-  if (!cislo.match(t).hasMatch()) return false;
-  const QString c = BezMezer(t).replace(u',', u'.');
+  if (!fVzor.match(t).hasMatch()) return false;
+  const QString c = BezMezer(t).remove(fSkupiny).replace(fDesetinny, u'.');
   bool ok = false;
   aCislo = c.toDouble(&ok);
   return ok;
@@ -241,12 +248,12 @@ Boolean CisloZBunkyReportu(const QString& aText, double& aCislo) {
 
 void UlozReport(const tReport& aReport, const QString& aSoubor, tFormatReportu aFormat) {
   switch (aFormat) {
-    case tFormatReportu::Xlsx: return Xlsx(aSoubor, RadkyReportu(aReport.Dokument));
-    case tFormatReportu::Ods: return Ods(aSoubor, RadkyReportu(aReport.Dokument));
+    case tFormatReportu::Xlsx: return Xlsx(aSoubor, RadkyReportu(aReport.Dokument), tCislaBunekReportu(aReport.FormatCisel));
+    case tFormatReportu::Ods: return Ods(aSoubor, RadkyReportu(aReport.Dokument), tCislaBunekReportu(aReport.FormatCisel));
     case tFormatReportu::Rtf: return ZapisSouborReportu(aSoubor, Rtf(aReport, RadkyReportu(aReport.Dokument)));
     case tFormatReportu::Odt: return Odt(aReport, aSoubor);
     case tFormatReportu::Html: return ZapisSouborReportu(aSoubor, aReport.Dokument.toHtml().toUtf8());
     case tFormatReportu::Text: return ZapisSouborReportu(aSoubor, Text(RadkyReportu(aReport.Dokument)));
-    case tFormatReportu::Csv: return ZapisSouborReportu(aSoubor, Csv(RadkyReportu(aReport.Dokument)));
+    case tFormatReportu::Csv: return ZapisSouborReportu(aSoubor, Csv(RadkyReportu(aReport.Dokument), tCislaBunekReportu(aReport.FormatCisel)));
   }
 }

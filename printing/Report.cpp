@@ -32,6 +32,7 @@ tReport::tReport()
 void tReport::Priprav() {
   if (!Sestav) return;
   Dokument.clear();
+  FormatCisel = FormatSettings();
   Sestav(*this);
 }
 

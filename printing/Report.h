@@ -4,6 +4,7 @@
 // variables (the language of the texts and similar switches).
 #pragma once
 
+#include "core/Format.h"
 #include "core/Typy.h"
 
 #include <QPageLayout>
@@ -32,6 +33,9 @@ public:
   std::function<void(tReport&)> Sestav;
 
   QTextDocument Dokument;
+  // The separators the module wrote its numbers with: the program's when the report was
+  // last prepared. Saving as a workbook reads the numbers back with them.
+  TFormatSettings FormatCisel = FormatSettings();
 
   // Clears what was prepared before and builds the document again; without Sestav the
   // document stays as it is.

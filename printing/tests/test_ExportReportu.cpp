@@ -1,6 +1,7 @@
 // A report with a Czech table saved in every format beside PDF and read back by the
 // field's readers: openpyxl, python3-odf, pandoc and Python's csv give the same texts
 // and cells, numbers staying numbers in the workbooks.
+#include "core/Format.h"
 #include "platform/ModalniBeh.h"
 #include "printing/ExportReportu.h"
 #include "printing/NahledReportu.h"
@@ -17,6 +18,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,18 +48,51 @@ QJsonArray Ocekavane(bool aSNadpisem) {
 
 }  // namespace
 
-TEST(ExportReportu, NumbersReadAsTheyShowAndOnlyThey) {
+TEST(ExportReportu, NumbersReadAsTheyShowInTheReportsLanguageAndOnlyThey) {
+  const TFormatSettings cesky = TFormatSettings::ZLokalu(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+  const TFormatSettings anglicky = TFormatSettings::ZLokalu(QLocale(QLocale::English, QLocale::UnitedStates));
   const struct {
+    const TFormatSettings& Jazyk;
     const char* Text;
     bool Cislo;
     double Hodnota;
-  } pripady[] = {{"1 234,50", true, 1234.5}, {"-7", true, -7}, {"1\u00a0000", true, 1000}, {"12,5", true, 12.5},
-                 {"1-3", false, 0},        {"12 ks", false, 0}, {"1,2,3", false, 0},      {"", false, 0},
-                 {"1234 567", false, 0}, {"007", false, 0}, {"0,5", true, 0.5}};
+  } pripady[] = {{cesky, "1 234,50", true, 1234.5}, {cesky, "-7", true, -7},      {cesky, "1\u00a0000", true, 1000},
+                 {cesky, "12,5", true, 12.5},       {cesky, "1-3", false, 0},     {cesky, "12 ks", false, 0},
+                 {cesky, "1,2,3", false, 0},        {cesky, "", false, 0},        {cesky, "1234 567", false, 0},
+                 {cesky, "007", false, 0},          {cesky, "0,5", true, 0.5},    {cesky, "1.5", false, 0},
+                 {anglicky, "1,128", true, 1128},   {anglicky, "1,185.25", true, 1185.25},
+                 {anglicky, "12.5", true, 12.5},    {anglicky, "-1 234.5", true, -1234.5},
+                 {anglicky, "1,5", false, 0},       {anglicky, "1,2345", false, 0}, {anglicky, "1.2.3", false, 0}};
   for (const auto& p : pripady) {
     double x = 0;
-    EXPECT_EQ(CisloZBunkyReportu(QString::fromUtf8(p.Text), x), p.Cislo) << p.Text;
+    EXPECT_EQ(tCislaBunekReportu(p.Jazyk).Precti(QString::fromUtf8(p.Text), x), p.Cislo) << p.Text;
     if (p.Cislo) EXPECT_DOUBLE_EQ(x, p.Hodnota) << p.Text;
+  }
+}
+
+// The workbooks hold the numbers the report shows, written in the language it was made in.
+TEST(ExportReportu, WorkbooksHoldTheNumbersOfTheReportsLanguage) {
+  const TFormatSettings puvodni = FormatSettings();
+  const QString slozka = DocasnaSlozkaTestu();
+  for (const QLocale& jazyk : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Czech, QLocale::CzechRepublic)}) {
+    FormatSettings() = TFormatSettings::ZLokalu(jazyk);
+    tReport r;
+    r.Sestav = [](tReport& aR) {
+      QTextCursor c(&aR.Dokument);
+      QTextTable* t = c.insertTable(1, 3);
+      for (int s = 0; s < 3; ++s)
+        t->cellAt(0, s).firstCursorPosition().insertText(Format(QStringLiteral("%n"), {std::array{1128.0, 1185.25, 3.5}[s]}));
+    };
+    // Made in one language, saved after the program's settings changed.
+    r.Priprav();
+    FormatSettings() = puvodni;
+    for (const char* pripona : {"xlsx", "ods"}) {
+      SCOPED_TRACE(jazyk.name().toStdString() + " " + pripona);
+      const QString soubor = slozka + QStringLiteral("cisla.") + QLatin1String(pripona);
+      UlozReport(r, soubor, pripona[0] == 'x' ? tFormatReportu::Xlsx : tFormatReportu::Ods);
+      EXPECT_EQ(SpustPythonJson(CteniReportu, {QLatin1String(pripona), soubor})[QStringLiteral("cisla")].toArray(),
+                (QJsonArray{1128, 1185.25, 3.5}));
+    }
   }
 }
 
