@@ -4,6 +4,7 @@
 #include "canvas/MezObrazku.h"
 #include "core/Barvy.h"
 #include "core/Obdelnik.h"
+#include "core/Zpravy.h"
 #include "platform/Proud.h"
 #include "platform/Vyjimky.h"
 
@@ -118,7 +119,7 @@ void tObrazek::ZaznamenejChybu(const QString& aZprava) {
   fBitmap32.reset();
   fZmenseny = QImage();
   fChyba = true;
-  fChybaText = tr("Při otevírání připojeného obrázku (%1) došlo k chybě (%2).").arg(fSoubor, aZprava);
+  fChybaText = TextChybyObrazku(fSoubor, aZprava);
 }
 
 void tObrazek::NactiZBitmapy(FIBITMAP* aBitmapa, Boolean aPremultiply, Boolean aInvertovat, Byte aMinJas,
@@ -315,6 +316,16 @@ void tObrazek::UpravRozmeryPodleProporci(Double& Sirka, Double& Vyska) const {
 void tObrazek::UpravSouradnicePodleProporci(Double& x1, Double& y1, Double& x2, Double& y2) const {
   if (fChyba || x1 == x2 || y1 == y2 || Width() <= 0 || Height() <= 0) return;
   UpravObdelnikNaPomerStran(x1, y1, x2, y2, Width(), Height(), 1, 1);
+}
+
+QString TextChybyObrazku(const QString& aSoubor, const QString& aPricina) {
+  return tObrazek::tr("Při otevírání připojeného obrázku (%1) došlo k chybě (%2).").arg(aSoubor, aPricina);
+}
+
+Boolean OhlasChybuObrazku(const tObrazek* aObrazek) {
+  if (!aObrazek || !aObrazek->Chyba()) return false;
+  ZobrazZpravu(aObrazek->ChybaText());
+  return true;
 }
 
 Boolean JeDekodovatelnyObrazek(TStream& aProud) {

@@ -94,6 +94,11 @@ private:
   Double fOriginalResolutionPxNaCmX = 0, fOriginalResolutionPxNaCmY = 0;
 };
 
+// What the dialogs that open a picture say of one that failed, aPricina being why.
+QString TextChybyObrazku(const QString& aSoubor, const QString& aPricina);
+// Says why the picture failed, when it did; true then.
+Boolean OhlasChybuObrazku(const tObrazek* aObrazek);
+
 // True when the bytes from the stream's position are a picture whose header the program
 // reads and whose decoding stays within MaxPametiObrazku; its pixels are not decoded. The
 // stream's position is kept.

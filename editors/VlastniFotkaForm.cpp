@@ -1,5 +1,6 @@
 #include "editors/VlastniFotkaForm.h"
 
+#include "canvas/Obrazek.h"
 #include "core/Format.h"
 #include "core/Zpravy.h"
 #include "databanks/PripojeneFotky.h"
@@ -47,6 +48,7 @@ ToVlastniFotkaForm::ToVlastniFotkaForm(QWidget* aParent) : TVecForm(tr("Vlastní
   imgNahled->setObjectName(QStringLiteral("imgNahled"));
   imgNahled->setFixedSize(320, 240);
   imgNahled->setAlignment(Qt::AlignCenter);
+  imgNahled->setWordWrap(true);
   imgNahled->setFrameShape(QFrame::StyledPanel);
 
   auto* rostlina = new QVBoxLayout;
@@ -93,15 +95,19 @@ void ToVlastniFotkaForm::showEvent(QShowEvent* aUdalost) {
 
 void ToVlastniFotkaForm::Nahled() {
   NacteniOK = false;
+  ChybaNacteni.clear();
   const QString soubor = eSoubor->text().trimmed();
   QImage obraz;
   int32_t w = 0, h = 0;
-  if (!soubor.isEmpty() && QFileInfo(soubor).isFile())
-    NacteniOK = NactiObrazekDoBitmapy(soubor, obraz, imgNahled->width(), imgNahled->height(), w, h);
+  QString proc;
+  if (!soubor.isEmpty() && QFileInfo(soubor).isFile()) {
+    NacteniOK = NactiObrazekDoBitmapy(soubor, obraz, imgNahled->width(), imgNahled->height(), w, h, &proc);
+    if (!NacteniOK) ChybaNacteni = TextChybyObrazku(soubor, proc);
+  }
   if (NacteniOK)
     imgNahled->setPixmap(QPixmap::fromImage(obraz.scaled(imgNahled->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
   else
-    imgNahled->clear();
+    imgNahled->setText(ChybaNacteni);
 }
 
 void ToVlastniFotkaForm::aNajitSouborExecute() {
@@ -111,6 +117,10 @@ void ToVlastniFotkaForm::aNajitSouborExecute() {
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (SpustModalne(dialog) != mrOk || dialog.selectedFiles().isEmpty()) return;
   eSoubor->setText(dialog.selectedFiles().constFirst());
+  if (!ChybaNacteni.isEmpty()) {
+    ZobrazZpravu(ChybaNacteni);
+    return;
+  }
   ZkusNastavitFokus(ePopis);
   ePopis->selectAll();
 }
@@ -121,6 +131,11 @@ void ToVlastniFotkaForm::OKClick() {
   if (!QFileInfo::exists(soubor) &&
       OtazkaAnoNe(Format(tr("Soubor %s neexistuje. Chcete přesto pokračovat a záznam uložit?"), {soubor})) != 1)
     return;
+  // A photo the program cannot show is not linked.
+  if (!ChybaNacteni.isEmpty()) {
+    ZobrazZpravu(ChybaNacteni);
+    return;
+  }
   VlastniFotka->NastavVlastnosti(soubor, ePopis->text().trimmed(), static_cast<tTypyFotek>(eTyp->currentIndex()));
   UkonciOK();
 }

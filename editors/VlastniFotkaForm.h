@@ -26,8 +26,9 @@ public:
   // photo's file, caption and type were set.
   void Nastav2(tFotkaVlastni* aVlastniFotka, bool aNovy, const QString& aLat, const QString& aCes);
   void aNajitSouborExecute();
-  // Whether the preview of the named file could be loaded.
+  // Whether the preview of the named file could be loaded; why not, when the file is there.
   bool NacteniOK = false;
+  QString ChybaNacteni;
 
   QLabel *eLat, *eCes, *imgNahled;
   QLineEdit *eSoubor, *ePopis;

@@ -2,6 +2,7 @@
 
 #include "canvas/Metafile.h"
 #include "canvas/MetafileUtil.h"
+#include "canvas/Obrazek.h"
 #include "core/Zpravy.h"
 #include "platform/NabidkaSchranky.h"
 #include "platform/Vyjimky.h"
@@ -175,13 +176,19 @@ void TfrObrazekFrame::aOtevritExecute() {
 }
 
 void TfrObrazekFrame::PripravNovy(const tVlozenyObrazek& aPredtim) {
+  Boolean chyba = false;
   try {
     fVlozenyObrazek.PripravSCekanim({});
+    tObrazek* obrazek = fVlozenyObrazek.DejObrazekAZamkni(true, nullptr, {});
+    chyba = OhlasChybuObrazku(obrazek);
+    fVlozenyObrazek.OdemkniObrazek(obrazek);
   } catch (const EAbort&) {
-    fVlozenyObrazek = aPredtim;
-    ZobrazNastaveni();
-    throw;
+    chyba = true;
   }
+  if (!chyba) return;
+  fVlozenyObrazek = aPredtim;
+  ZobrazNastaveni();
+  Abort();
 }
 
 void TfrObrazekFrame::OtevriSoubor(const QString& aSoubor) {

@@ -50,7 +50,8 @@ public:
 
   void aOtevritExecute();
   // The file the user chose: the holder reads it and the host hears of the change.
-  // Storno while a large picture loads keeps the picture before.
+  // Storno while a large picture loads, or a picture that fails (said why), keeps the
+  // picture before.
   void OtevriSoubor(const QString& aSoubor);
   // Pastes what the clipboard holds, when the paste is enabled.
   void aVlozitExecute();
@@ -63,8 +64,8 @@ public:
 private:
   void ZobrazNastaveni();
   void Zmeneno();
-  // The new picture decoded now, a large one while the waiting window shows; Storno
-  // brings aPredtim back and raises EAbort.
+  // The new picture decoded now, a large one while the waiting window shows; Storno, or
+  // a picture that fails (said why), brings aPredtim back and raises EAbort.
   void PripravNovy(const tVlozenyObrazek& aPredtim);
 
   tVlozenyObrazek fVlozenyObrazek;

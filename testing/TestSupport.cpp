@@ -254,3 +254,18 @@ QByteArray WebpSeLzivymiRozmery(int aSirka, int aVyska, bool aAlfa) {
   PridejLe(w, static_cast<uint32_t>(vp8l.size()), 4);
   return w + vp8l;
 }
+
+QByteArray GifSeSnimky(int aPocet) {
+  // A screen of 1 × 1 with a global palette of two colours (black, white).
+  QByteArray g("GIF89a");
+  PridejLe(g, 1, 2);
+  PridejLe(g, 1, 2);
+  g += QByteArray("\x80\x00\x00\x00\x00\x00\xFF\xFF\xFF", 9);
+  for (int i = 0; i < aPocet; ++i) {
+    // A graphic control of 1/100 s, then the frame: LZW codes of 3 bits, clear, 0, end.
+    g += QByteArray("\x21\xF9\x04\x00\x01\x00\x00\x00", 8);
+    g += QByteArray("\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10);
+    g += QByteArray("\x02\x02\x44\x01\x00", 5);
+  }
+  return g + ';';
+}

@@ -75,3 +75,5 @@ QByteArray TiffSeLzivymiRozmery(int aSirka, int aVyska, int aBituVzorku, int aVz
 // A lossless WebP's header claiming aSirka × aVyska pixels (at most 16384 each), with a few
 // bytes for its pixels.
 QByteArray WebpSeLzivymiRozmery(int aSirka, int aVyska, bool aAlfa);
+// A valid GIF of aPocet frames of 1 × 1 pixel, each shown after the one before.
+QByteArray GifSeSnimky(int aPocet);

@@ -176,9 +176,7 @@ void TTexturaVlastniForm::NactiVybranyObrazek() {
   DekodujSCekanim(hlavicka, bajtu, TextCekaniNaObrazek(soubor),
                   [&] { obrazek = std::make_unique<tObrazek>(soubor, false, 0, 0, false, 0, 255, false, 0); });
   Obr = std::move(obrazek);
-  if (Obr->Chyba()) {
-    ZobrazZpravu(Obr->ChybaText());
-  } else {
+  if (!OhlasChybuObrazku(Obr.get())) {
     eSirkaNova->setText(QString::number(Obr->Width()));
     eVyskaNova->setText(QString::number(Obr->Height()));
     eSirkaPuvodni->setText(Novy ? QString::number(Obr->Width()) : QStringLiteral("?"));

@@ -1,14 +1,18 @@
 // The user's own photos of a plant: the list shows only the plant's photos, the dialog
-// refuses an empty file name, asks before linking a missing file, stores trimmed texts,
-// and cancelling changes nothing.
+// refuses an empty file name, asks before linking a missing file, refuses a photo it
+// cannot show, stores trimmed texts, and cancelling changes nothing.
 #include "editors/VlastniFotkaForm.h"
 
 #include "databanks/PripojeneFotky.h"
+#include "editors/tests/ObrazkyKOdmitnuti.h"
 #include "platform/ModalniBeh.h"
 #include "testing/TestSupport.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QImage>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -131,4 +135,41 @@ TEST_F(VlastniFotkaTest, CancelChangesNothingAndRemovingAsksFirst) {
   EXPECT_EQ(FotkyVlastni->Count(), 1);
   EXPECT_EQ(ZaznamDialogu().Texty().back(), "Opravdu chcete odstranit odkaz na fotografii?");
   EXPECT_FALSE(fFrame.aOdstranit->isEnabled());
+}
+
+// A photo the program refuses (too large to decode) or cannot read (cut short): choosing
+// it says why, the preview says so in place of the picture, and OK says it again and
+// links nothing.
+TEST_F(VlastniFotkaTest, APhotoThatFailsIsExplainedAndNotLinked) {
+  for (const tOdmitnutyObrazek& o : OdmitnuteObrazky()) {
+    SCOPED_TRACE(o.Nazev);
+    const QString soubor = DocasnaSlozkaTestu() + QLatin1String(o.Nazev);
+    QFile z(soubor);
+    ASSERT_TRUE(z.open(QIODevice::WriteOnly));
+    z.write(o.Data);
+    z.close();
+    ZaznamDialogu().Vymaz();
+    bool otevren = false;
+    QString nahled;
+    NaplanujModalniKrok([&](QDialog& d) {
+      auto& f = static_cast<ToVlastniFotkaForm&>(d);
+      NaplanujModalniKrok([&](QDialog& v) {
+        static_cast<QFileDialog&>(v).selectFile(soubor);
+        UkonciModalne(v, mrOk);
+      });
+      f.findChild<QAction*>(QStringLiteral("aNajitSoubor"))->trigger();
+      EXPECT_EQ(f.eSoubor->text(), soubor);
+      nahled = f.imgNahled->text();
+      f.OK->click();
+      otevren = d.isVisible();
+      f.Storno->click();
+    });
+    fFrame.aPridat->trigger();
+    EXPECT_TRUE(otevren);
+    EXPECT_TRUE(nahled.contains(o.Proc)) << nahled.toStdString();
+    ASSERT_EQ(ZaznamDialogu().Zobrazene.size(), 2u);
+    for (const tZpravaDialogu& z : ZaznamDialogu().Zobrazene)
+      EXPECT_TRUE(z.Text.contains(soubor) && z.Text.contains(o.Proc)) << z.Text.toStdString();
+    EXPECT_EQ(FotkyVlastni->Count(), 1);
+  }
 }

@@ -17,6 +17,7 @@
 #include "elements/Severka.h"
 #include "elements/VolnyText.h"
 #include "elements/Vykres.h"
+#include "testing/TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -179,7 +180,9 @@ TEST_F(Anotace, TitleBlockEditorChecksLineRangesAndReadsPercentSizes) {
   EXPECT_EQ(f.ePoleOznaceni->text(), QStringLiteral("Autoriz. proj. (nadpis pole)"));
 
   f.findChild<QRadioButton*>(QStringLiteral("eTyp1"))->click();
-  f.frLogo->OtevriSoubor(QStringLiteral("/tmp/logo.png"));
+  const QString logo = DocasnaSlozkaTestu() + QStringLiteral("logo.png");
+  QImage(16, 8, QImage::Format_RGB32).save(logo);
+  f.frLogo->OtevriSoubor(logo);
   EXPECT_EQ(f.eTyp->checkedId(), 2);
   EXPECT_TRUE(f.pPoziceRadku->isHidden()) << "another type than the block's";
 }

@@ -5,6 +5,8 @@
 #include "editors/VelikostObrazku.h"
 #include "editors/frObrazek.h"
 #include "editors/oObrazekVProjektu.h"
+#include "editors/tests/ObrazkyKOdmitnuti.h"
+#include "platform/Vyjimky.h"
 #include "editors/tests/RostlinyTestu.h"
 #include "elements/KodyPrvku.h"
 #include "elements/ObrazekVProjektu.h"
@@ -245,9 +247,11 @@ TEST_F(ObrazekVProjektuForm, SeveralPicturesShowWhatTheyShareAndKeepTheirPicture
 
 // "Vložit obrázek...": a file whose decoding would take more than a gigabyte (a few bytes
 // claiming 30000², a 16-bit PNG or TIFF of 16384², a WebP of 16383², a progressive JPEG of
-// 16000²) fails at once with its message and nothing decoded; a small PNG carrying 1.6 GB
-// of compressed comments opens at once; one of 24 megapixels is decoded on a thread of its
-// own while the dialog keeps answering, and the element takes its raster on OK.
+// 16000²) or that is cut short is refused at once with its message, nothing decoded, and
+// the picture before stays: a new element keeps none, so OK takes no failed picture. A
+// GIF of 10,000 frames opens with its first frame; a small PNG carrying 1.6 GB of compressed comments opens at once; one of 24 megapixels is
+// decoded on a thread of its own while the dialog keeps answering, and the element takes
+// its raster on OK.
 TEST_F(ObrazekVProjektuForm, AHugePictureIsRefusedAtOnceAndALargeOneLoadsAside) {
   tObrazekVProjektu* p = Pridej();
   TObrazekVProjektuForm f;
@@ -259,33 +263,35 @@ TEST_F(ObrazekVProjektuForm, AHugePictureIsRefusedAtOnceAndALargeOneLoadsAside) 
     z.write(aData);
     return soubor;
   };
-  const struct {
-    const char* Nazev;
-    QByteArray Data;
-    const char* Rozmery;
-  } bomby[] = {
-      {"bomba.jpg", JpgSeLzivymiRozmery(30000, 30000, false), "30000 × 30000"},
-      {"rgba16.png", PngSeLzivymiRozmery(16384, 16384, 16, 6), "16384 × 16384"},
-      {"rgba16.tif", TiffSeLzivymiRozmery(16384, 16384, 16, 4), "16384 × 16384"},
-      {"rgb.webp", WebpSeLzivymiRozmery(16383, 16383, false), "16383 × 16383"},
-      {"progresivni.jpg", JpgSeLzivymiRozmery(16000, 16000, true), "16000 × 16000"},
-  };
+  const QString velky = QStringLiteral("(Obrázek je příliš velký (%1 bodů): jeho načtení by potřebovalo ");
+  std::vector<tOdmitnutyObrazek> bomby = OdmitnuteObrazky();
+  bomby.push_back({"bomba.jpg", JpgSeLzivymiRozmery(30000, 30000, false), velky.arg(QStringLiteral("30000 × 30000"))});
+  bomby.push_back({"progresivni.jpg", JpgSeLzivymiRozmery(16000, 16000, true), velky.arg(QStringLiteral("16000 × 16000"))});
   tVlozenyObrazek& o = f.frObrazek->Obrazek();
-  for (const auto& b : bomby) {
-    SCOPED_TRACE(b.Nazev);
-    const QString bomba = uloz(b.Nazev, b.Data);
-    QElapsedTimer cas;
-    cas.start();
-    f.frObrazek->OtevriSoubor(bomba);
-    EXPECT_LT(cas.elapsed(), 1000);
-    EXPECT_EQ(f.ePxCmX->text(), QStringLiteral("-"));
-    tObrazek* chybny = o.DejObrazekAZamkni(true, nullptr, {});
-    ASSERT_TRUE(chybny);
-    EXPECT_TRUE(chybny->ChybaText().contains(QStringLiteral("(Obrázek je příliš velký (%1 bodů): jeho načtení by "
-                                                            "potřebovalo ").arg(QString::fromUtf8(b.Rozmery))))
-        << chybny->ChybaText().toStdString();
-    o.OdemkniObrazek(chybny);
+  for (const bool sObrazkem : {false, true}) {
+    if (sObrazkem) f.frObrazek->OtevriSoubor(Sken());
+    const QString predtim = o.Soubor();
+    for (const auto& b : bomby) {
+      SCOPED_TRACE(std::string(b.Nazev) + (sObrazkem ? " over a picture" : ""));
+      ZaznamDialogu().Vymaz();
+      const QString bomba = uloz(b.Nazev, b.Data);
+      QElapsedTimer cas;
+      cas.start();
+      EXPECT_THROW(f.frObrazek->OtevriSoubor(bomba), EAbort);
+      EXPECT_LT(cas.elapsed(), 1000);
+      ASSERT_EQ(ZaznamDialogu().Zobrazene.size(), 1u);
+      EXPECT_TRUE(ZaznamDialogu().Zobrazene[0].Text.contains(b.Proc)) << ZaznamDialogu().Zobrazene[0].Text.toStdString();
+      EXPECT_EQ(o.Soubor(), predtim);
+      EXPECT_EQ(f.frObrazek->eSoubor->text(), predtim);
+      EXPECT_EQ(f.ePxCmX->text(), sObrazkem ? Cislo("40.00") : QStringLiteral("-"));
+    }
   }
+  ZaznamDialogu().Vymaz();
+
+  // A GIF of 10,000 frames is no fault: its first frame is taken.
+  f.frObrazek->OtevriSoubor(uloz("snimky.gif", GifSeSnimky(10000)));
+  EXPECT_TRUE(ZaznamDialogu().Zobrazene.empty());
+  EXPECT_EQ(o.PuvodniSirka(), 1);
 
   QElapsedTimer cas;
   cas.start();
