@@ -14,6 +14,7 @@
 #include "elements/KodyPrvku.h"
 #include "gl3d/BarvyGl.h"
 #include "gl3d/TelesaGl.h"
+#include "gl3d/UlozenyStavGl.h"
 #include "gl3d/VyskaTerenu.h"
 
 #include <GL/gl.h>
@@ -130,7 +131,7 @@ void tKolotoc::Zobraz_GL(tPlatno& Kde) {
     glVertex3d(0.5 * P * sx, y, -0.5 * P * sy);
   }
   glEnd();
-  glPopAttrib();
+  ObnovAtributyGl();
   glPopMatrix();
 }
 

@@ -87,7 +87,7 @@ void tPlot::Zobraz_GL(tPlatno& Kde) {
       const Double sx = p.S.xx + g * ux, sy = p.S.yy + g * uy, ex = p.E.xx - g * ux, ey = p.E.yy - g * uy;
       KresliPolygonF(Kde, {Gl(sx, sy, b1), Gl(sx, sy, t1), Gl(ex, ey, t2), Gl(ex, ey, b2)}, false);
       PovolTexturovani(false);
-      glPopAttrib();
+      ObnovAtributyGl();
     }
     if (PrumerSloupku > 0) {
       glPushMatrix();

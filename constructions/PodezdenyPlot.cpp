@@ -17,6 +17,7 @@
 #include "gl3d/PolygonyGl.h"
 #include "gl3d/TelesaGl.h"
 #include "gl3d/TexturyGl.h"
+#include "gl3d/UlozenyStavGl.h"
 #include "gl3d/VyskaTerenu.h"
 #include "project/Projekt.h"
 #include "resources/Material.h"
@@ -220,10 +221,10 @@ void tPodezdenyPlot::Zobraz_GL(tPlatno& Kde) {
     // The lit material follows the colour; restoring the colour by the pop alone leaves the
     // panel's colour in the material of the next wall and posts.
     glColor3ub(255, 255, 255);
-    glPopAttrib();
+    ObnovAtributyGl();
   };
   ZobrazUseky(&Kde, false, sloupek, pole, false);
-  glPopAttrib();
+  ObnovAtributyGl();
   PovolTexturovani(false);
 }
 

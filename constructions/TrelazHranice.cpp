@@ -22,6 +22,7 @@
 #include "gl3d/PolygonyGl.h"
 #include "gl3d/TelesaGl.h"
 #include "gl3d/TexturyGl.h"
+#include "gl3d/UlozenyStavGl.h"
 #include "gl3d/VyskaTerenu.h"
 #include "resources/Material.h"
 
@@ -145,7 +146,7 @@ void tTrelaz::Zobraz_GL(tPlatno& Kde) {
     KresliValec(Kde, 0.03, 0.03, Vyska + 0.05, true, false, 12, 1);
     glPopMatrix();
   }
-  glPopAttrib();
+  ObnovAtributyGl();
 }
 
 void tTrelaz::ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) {
@@ -248,7 +249,7 @@ void tHranice::Zobraz_GL(tPlatno& Kde) {
       });
     }
   }
-  glPopAttrib();
+  ObnovAtributyGl();
 }
 
 void tHranice::ImportZeStareVerze_Get(TStream& s, tImportInfo& ii) {

@@ -7,6 +7,7 @@
 #include "core/Uhly.h"
 #include "gl3d/BarvyGl.h"
 #include "gl3d/TexturyGl.h"
+#include "gl3d/UlozenyStavGl.h"
 #include "gl3d/VyskaTerenu.h"
 
 #include <GL/gl.h>
@@ -21,7 +22,7 @@ namespace {
 // GL's saved state is given back also when a drawing step throws.
 struct tUlozeneAtributy {
   explicit tUlozeneAtributy(GLbitfield aMaska) { glPushAttrib(aMaska); }
-  ~tUlozeneAtributy() { glPopAttrib(); }
+  ~tUlozeneAtributy() { ObnovAtributyGl(); }
 };
 struct tUlozenaMatice {
   tUlozenaMatice() { glPushMatrix(); }

@@ -5,6 +5,14 @@
 
 #include <GL/gl.h>
 
+void ObnovAtributyGl() {
+  glPopAttrib();
+  if (glIsEnabled(GL_COLOR_MATERIAL)) {
+    glDisable(GL_COLOR_MATERIAL);
+    glEnable(GL_COLOR_MATERIAL);
+  }
+}
+
 tUlozenyStavGl::tUlozenyStavGl(unsigned aAtributy, tPlatno* aKde) {
   if (aKde) NastavRezimBarevGl(*aKde, 2, false);
   glPushMatrix();
@@ -12,7 +20,7 @@ tUlozenyStavGl::tUlozenyStavGl(unsigned aAtributy, tPlatno* aKde) {
 }
 
 tUlozenyStavGl::~tUlozenyStavGl() {
-  glPopAttrib();
+  ObnovAtributyGl();
   glPopMatrix();
   PovolTexturovani(false);
 }

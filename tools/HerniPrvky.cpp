@@ -1,6 +1,7 @@
 #include "tools/HerniPrvky.h"
 
 #include "exchange/Dxf.h"
+#include "exchange/DxfBarvy.h"
 #include "exchange/DxfCary.h"
 #include "exchange/DxfHladiny.h"
 #include "platform/Vyjimky.h"
@@ -170,7 +171,8 @@ public:
   void Stena(tDxfLayer* aVrstva, const std::array<tRohPrvku, 4>& aRohy, TColor aBarva) {
     auto f = std::make_unique<tDxf3DFace>(&fDxf.Entities, &fDxf);
     f->Layer = aVrstva;
-    f->Color = 7;
+    // The 3D views draw by the palette colour only: the nearest one, the 2D true colour.
+    f->Color = Barva2AciColor(aBarva);
     f->ColorRgb = aBarva;
     for (size_t i = 0; i < 4; ++i) f->Points[i] = {aRohy[i][0] * CmPrvku, aRohy[i][1] * CmPrvku, aRohy[i][2] * CmPrvku};
     fDxf.Entities.Add(std::move(f));
