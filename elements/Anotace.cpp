@@ -7,13 +7,22 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
+#include <mutex>
 
 QString PismoNeboArial(const QString& aPismo) {
   // Without a GUI application there is no font list to ask.
-  if (aPismo.isEmpty() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ||
-      !QFontDatabase::hasFamily(aPismo))
+  if (aPismo.isEmpty() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     return QStringLiteral("Arial");
-  return aPismo;
+  // Every text made, also each one read from a file, asks for the configured font, and
+  // the font list costs a walk through every family; it stays the same while the program
+  // runs, which adds no fonts of its own.
+  static std::mutex zamek;
+  static QHash<QString, bool> jePismo;
+  const std::lock_guard zamceno(zamek);
+  auto odpoved = jePismo.constFind(aPismo);
+  if (odpoved == jePismo.cend()) odpoved = jePismo.insert(aPismo, QFontDatabase::hasFamily(aPismo));
+  return *odpoved ? aPismo : QStringLiteral("Arial");
 }
 
 iRozvrzeniPrvku* RozvrzeniPrvku(const tObjektTV& aPrvek) {

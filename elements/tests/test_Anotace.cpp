@@ -1,5 +1,6 @@
 // What every annotation owes the project file: a record that reads back as written and
 // a cut record that fails as a read error, never as a crash or a half-read element.
+#include "elements/Anotace.h"
 #include "elements/KodyPrvku.h"
 #include "elements/KotaVykresu.h"
 #include "elements/MerickaPrimka.h"
@@ -103,4 +104,17 @@ TEST(Anotace, RecordsReadBackAsWrittenAndCutOnesFailAsReadErrors) {
       EXPECT_THROW(c->Get(kratky), EReadError) << delka;
     }
   }
+}
+
+// The answer is kept per name: a missing font asked first must not stand for one the
+// system has, nor the other way round.
+TEST(Anotace, FontFallsBackToArialOnlyWhereTheSystemLacksIt) {
+  const std::pair<QString, QString> pripady[] = {
+      {QStringLiteral("Pismo, ktere nikde neni"), QStringLiteral("Arial")},
+      {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans")},
+      {QString(), QStringLiteral("Arial")},
+      {QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Sans")},
+  };
+  for (int kolo = 0; kolo < 2; ++kolo)
+    for (const auto& [pismo, ocekavane] : pripady) EXPECT_EQ(PismoNeboArial(pismo), ocekavane) << pismo.toStdString();
 }
