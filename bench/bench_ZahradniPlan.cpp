@@ -166,11 +166,19 @@ void Mys(const tPlanVOkne& aPlan, QEvent::Type aTyp, QPoint aKde, Qt::MouseButto
   QCoreApplication::sendEvent(plocha, &udalost);
 }
 
-// Where the user grips everything selected to move it: an element's place where the
-// pointer shows the hand (a move, not a vertex). The undo puts copies of the same shape
-// in the same places, so the place stays.
-std::optional<QPoint> Uchop(const tPlanVOkne& aPlan) {
+// Everything selected and the move forced, as the user does where a plan is so dense
+// that wherever the mouse rests it is on some element's vertex.
+void VyberVseKPresunu(const tPlanVOkne& aPlan) {
   aPlan.Projekt->Select_Viditelne(aPlan.Okno);
+  aPlan.Projekt->VynutTypAkce(aPlan.Okno, aPresun);
+  DokonciUdalosti();
+}
+
+// Where the user grips everything selected to move it: an element's place in the view
+// where the pointer shows the hand. The undo puts copies of the same shape in the same
+// places, so the place stays.
+std::optional<QPoint> Uchop(const tPlanVOkne& aPlan) {
+  VyberVseKPresunu(aPlan);
   std::optional<QPoint> uchop;
   for (Integer i = 0; i < aPlan.Projekt->VsechnyPrvky->GetCount() && !uchop; ++i) {
     const tObjektTV* p = aPlan.Projekt->VsechnyPrvky->GetItem(i);
@@ -202,15 +210,15 @@ bool PresunutoVse(const tPlanVOkne& aPlan, int64_t aPocet) {
          aPlan.Projekt->UndoData->GetItem(0)->Polohy.size() == static_cast<size_t>(aPocet);
 }
 
-// Everything selected (unmeasured), dragged and released, then taken back: aZpet measures
-// the undo, else the drag.
+// Everything selected with the move forced (unmeasured), dragged and released, then taken
+// back: aZpet measures the undo, else the drag.
 void TazeniAZpet(benchmark::State& state, bool aZpet) {
   auto p = Plan(state);
   const std::optional<QPoint> uchop = Uchop(*p);
   if (!uchop) return state.SkipWithError("no place to grip");
   for (auto _ : state) {
     state.PauseTiming();
-    VyberVse(*p);
+    VyberVseKPresunu(*p);
     if (!aZpet) state.ResumeTiming();
     Tahni(*p, *uchop);
     if (!aZpet) state.PauseTiming();
