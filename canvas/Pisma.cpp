@@ -2,6 +2,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cmath>
+
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QRawFont>
@@ -355,6 +357,13 @@ QPaintDevice* PainterTextDevice() {
     return i;
   }();
   return &zarizeni;
+}
+
+QFont PismoVCelychPixelech(const QFont& aPismo) {
+  QFont f = aPismo;
+  const int pixelu = qRound(std::floor(aPismo.pointSizeF() * 100 + 0.5) / 100);
+  if (pixelu >= 1) f.setPixelSize(pixelu);
+  return f;
 }
 
 tPainterFont::tPainterFont() {

@@ -105,6 +105,10 @@ private:
 // The device texts are laid out against: 72 dpi, so the point sizes of fonts made
 // here are pixels of any target.
 QPaintDevice* PainterTextDevice();
+// aPismo asked for at the whole number of pixels Qt draws it at (its size rounded as Qt
+// rounds it): it draws the same, but texts of near sizes ask for one font, which Qt then
+// finds once instead of once a text. Below one pixel as it is.
+QFont PismoVCelychPixelech(const QFont& aPismo);
 
 class tPainterFontFilesMapping : public QHash<QString, QString> {};
 

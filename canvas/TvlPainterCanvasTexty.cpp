@@ -47,7 +47,7 @@ tUniCanvasTextLayout_Qt::tUniCanvasTextLayout_Qt(
   pismo.SetName(aPismo);
   pismo.SetHeight(aVelikostPisma > 0 ? aPlatno->TransMonXSingle(aVelikostPisma) : 0.01f);
   pismo.SetStyle(aTucne, aKurziva);
-  QFont f = pismo.Handle();
+  QFont f = PismoVCelychPixelech(pismo.Handle());
   f.setUnderline(aPodtrzene);
   f.setStrikeOut(aSkrtnute);
   fBox = QSizeF(std::abs(aPlatno->TransMonXSingle(aSirkaPole)),

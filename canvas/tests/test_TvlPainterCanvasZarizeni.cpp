@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTextLayout>
 #include <functional>
 
 #include "canvas/Pisma.h"
@@ -230,6 +231,45 @@ TEST(PainterPismo, SystemovaPismaANahrady) {
   EXPECT_EQ(jine.Handle().family(), QStringLiteral("Liberation Sans"));
   jine.SetHeight(20.000001f);
   EXPECT_TRUE(jine.HasHandle());
+}
+
+// A text's font asked for at the whole pixels Qt draws it at looks as asked for at its own
+// size, level and turned, at sizes either side of where Qt rounds; near sizes ask for one
+// font.
+TEST(PainterPismo, PismoVCelychPixelechKresliStejne) {
+  const auto obraz = [](const QFont& aPismo, double aVelikost, double aUhel) {
+    QTextLayout rozvrzeni(QStringLiteral("Záhon 12\x2028Trvalky a traviny, 40 m²"), aPismo, PainterTextDevice());
+    rozvrzeni.beginLayout();
+    for (int radek = 0;; ++radek) {
+      QTextLine r = rozvrzeni.createLine();
+      if (!r.isValid()) break;
+      r.setLineWidth(400);
+      r.setPosition(QPointF(0, radek * aVelikost * 1.1 + 0.37));
+    }
+    rozvrzeni.endLayout();
+    QImage obraz(240, 240, QImage::Format_ARGB32_Premultiplied);
+    obraz.fill(Qt::white);
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(20, 90, 30));
+    p.translate(120.3, 120.6);
+    p.rotate(aUhel);
+    rozvrzeni.draw(&p, QPointF(-60.2, -10.1));
+    return obraz;
+  };
+  for (const double velikost : {0.7, 1.494, 2.499, 2.505, 5.3, 20.497, 41.496, 63.6, 80.0})
+    for (const double uhel : {0.0, 37.5}) {
+      QFont pismo(QStringLiteral("Liberation Sans"));
+      pismo.setPointSizeF(velikost);
+      pismo.setHintingPreference(QFont::PreferNoHinting);
+      pismo.setBold(uhel > 0);
+      EXPECT_TRUE(obraz(PismoVCelychPixelech(pismo), velikost, uhel) == obraz(pismo, velikost, uhel))
+          << velikost << " " << uhel;
+    }
+  QFont a(QStringLiteral("Liberation Sans")), b = a;
+  a.setPointSizeF(5.3);
+  b.setPointSizeF(5.45);
+  EXPECT_EQ(PismoVCelychPixelech(a), PismoVCelychPixelech(b));
 }
 
 TEST(PainterObrazky, VyrezMimoObrazekJePrazdny) {
