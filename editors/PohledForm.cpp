@@ -29,6 +29,10 @@ namespace {
 using tPer = tParPerspektiva0Obj;
 using tAx = tParAxonometrie0Obj;
 
+// A rotation turned in the 3D window by the mouse has every digit of the division; the
+// box shows it to the thousandth of a degree, as a view's arrow dragged in the plan keeps it.
+constexpr Integer DesetinnychOtoceni = 3;
+
 QLineEdit* Edit(const char* aJmeno, const QString& aNapoveda = {}) {
   return PojmenovanyEdit(QString::fromLatin1(aJmeno), aNapoveda);
 }
@@ -186,7 +190,8 @@ TPohledPerspektivaForm::TPohledPerspektivaForm(QWidget* aParent)
       {eStredX, [](const tPer& p) { return p.StredX; }, [](tPer& p, Double x) { p.StredX = x; }},
       {eStredY, [](const tPer& p) { return p.StredY; }, [](tPer& p, Double x) { p.StredY = x; }},
       {eVyska, [](const tPer& p) { return p.StredZ; }, [](tPer& p, Double x) { p.StredZ = x; }},
-      {eOtoceni, [](const tPer& p) { return p.Otoceni; }, [](tPer& p, Double x) { p.Otoceni = NormalizujUhelStupne(x); }},
+      {eOtoceni, [](const tPer& p) { return p.Otoceni; }, [](tPer& p, Double x) { p.Otoceni = NormalizujUhelStupne(x); },
+       DesetinnychOtoceni},
       {eSklonPohledu, [](const tPer& p) { return p.SklonPohledu(); }, [](tPer& p, Double x) { p.SetSklonPohledu(x); }},
       {eZornyUhel, [](const tPer& p) { return p.ZornyUhel(); }, [](tPer& p, Double x) { p.SetZornyUhel(x); }},
       {eHorizont, [](const tPer& p) { return p.Horizont(); }, [](tPer& p, Double x) { p.SetHorizont(x); }},
@@ -341,7 +346,8 @@ TPohledAxonometrieForm::TPohledAxonometrieForm(QWidget* aParent)
   fCisla = {
       {eStredX, [](const tAx& a) { return a.StredX; }, [](tAx& a, Double x) { a.StredX = x; }},
       {eStredY, [](const tAx& a) { return a.StredY; }, [](tAx& a, Double x) { a.StredY = x; }},
-      {eOtoceni, [](const tAx& a) { return a.Otoceni; }, [](tAx& a, Double x) { a.Otoceni = NormalizujUhelStupne(x); }},
+      {eOtoceni, [](const tAx& a) { return a.Otoceni; }, [](tAx& a, Double x) { a.Otoceni = NormalizujUhelStupne(x); },
+       DesetinnychOtoceni},
       {eNadhled, [](const tAx& a) { return a.Nadhled(); }, [](tAx& a, Double x) { a.SetNadhled(x); }},
       {eMeritko, [](const tAx& a) { return a.Meritko(); }, [](tAx& a, Double x) { a.SetMeritko(x); }},
       {eRezX1, [](const tAx& a) { return a.Rez[0].xx; }, [](tAx& a, Double x) { a.Rez[0].xx = x; }},

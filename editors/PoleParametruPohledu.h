@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <cmath>
 #include <vector>
 
 template <class P>
@@ -16,6 +17,8 @@ struct tCisloParametru {
   QLineEdit* Edit;
   Double (*Dej)(const P&);
   void (*Nastav)(P&, Double);
+  // The decimals the edit shows at most; below 0 all that FloatToStr gives.
+  Integer Desetinnych = -1;
 };
 
 template <class P>
@@ -34,7 +37,9 @@ void UkazSpolecneParametry(const std::vector<const P*>& aPar, const std::vector<
   for (const tCisloParametru<P>& c : aCisla) {
     Boolean spolecne = true;
     for (const P* p : aPar) spolecne = spolecne && c.Dej(*p) == c.Dej(prvni);
-    c.Edit->setText(spolecne ? FloatToStr(c.Dej(prvni)) : QString());
+    Double x = c.Dej(prvni);
+    if (c.Desetinnych >= 0) x = std::nearbyint(x * std::pow(10.0, c.Desetinnych)) / std::pow(10.0, c.Desetinnych);
+    c.Edit->setText(spolecne ? FloatToStr(x) : QString());
   }
   for (const tVolbaParametru<P>& v : aVolby) {
     Boolean spolecne = true;

@@ -41,12 +41,11 @@ constexpr tSloupecSeznamu Sloupce[] = {{QT_TRANSLATE_NOOP("TSeznamVsechPrvkuForm
                                        {QT_TRANSLATE_NOOP("TSeznamVsechPrvkuForm", "Délka"), 70}};
 
 // Coordinates with thousands grouped and the configured decimals, degrees with twelve
-// decimals, areas and lengths with three; all with a decimal point.
-QString Souradnice(double x) {
-  return FloatToStrF(x, ffNumber, 12, Konfigurace().DesMistaSouradnic, FormatCiselInvariantni);
-}
-QString Stupne(double x) { return FloatToStrF(x, ffFixed, 15, 12, FormatCiselInvariantni); }
-QString Velikost(double x) { return x > 0 ? FloatToStrF(x, ffFixed, 12, 3, FormatCiselInvariantni) : QString(); }
+// decimals, areas and lengths with three; all in the user's number format, as the
+// elements' own descriptions beside them are.
+QString Souradnice(double x) { return FloatToStrF(x, ffNumber, 12, Konfigurace().DesMistaSouradnic); }
+QString Stupne(double x) { return FloatToStrF(x, ffFixed, 15, 12); }
+QString Velikost(double x) { return x > 0 ? FloatToStrF(x, ffFixed, 12, 3) : QString(); }
 
 }  // namespace
 

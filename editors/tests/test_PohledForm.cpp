@@ -157,6 +157,33 @@ TEST_F(PohledForm, OknoAxonometrie) {
   EXPECT_EQ(per.SklonPohledu(), -90);
 }
 
+// A 3D window turned by the mouse holds its rotation with every digit of the division;
+// the boxes of both views show it to the thousandth of a degree, and OK untouched keeps
+// the view turned within that.
+TEST_F(PohledForm, OtoceniZMysiUkazujeNaTisicinyStupne) {
+  const struct {
+    Double Otoceni;
+    const char* Text;
+  } pripady[] = {{37.123456789012345, "37,123"}, {359.99987654321, "360"}, {12.5, "12,5"}, {0.0004999, "0"}};
+  for (const auto& p : pripady) {
+    SCOPED_TRACE(p.Text);
+    tParPerspektivaObj per;
+    per.Otoceni = p.Otoceni;
+    TPohledPerspektivaForm f;
+    f.Nastav2(&per, &Pr);
+    EXPECT_EQ(f.eOtoceni->text(), QString::fromUtf8(p.Text));
+    NaplanujModalniKrok([&](QDialog&) { f.OK->click(); });
+    EXPECT_EQ(f.Zobraz(), mrOk);
+    EXPECT_NEAR(std::remainder(per.Otoceni - p.Otoceni, 360.0), 0, 0.0005);
+
+    tParAxonometrieObj ax;
+    ax.Otoceni = p.Otoceni;
+    TPohledAxonometrieForm g;
+    g.Nastav2(&ax);
+    EXPECT_EQ(g.eOtoceni->text(), QString::fromUtf8(p.Text));
+  }
+}
+
 // A photograph without EXIF data is taken, with a message to fill in its field of view.
 TEST_F(PohledForm, FotografieBezExif) {
   const QString soubor = DocasnaSlozkaTestu() + QStringLiteral("zahrada.jpg");

@@ -1,6 +1,7 @@
 // "Seznam prvků v projektu" driven as a user would: the choice taken from the project,
 // the rows and their number formats, an empty selection, OK keeping the choice and
 // Storno leaving it, and the spreadsheet handed to the desktop.
+#include "core/Format.h"
 #include "core/Konfigurace.h"
 #include "core/tests/ZaznamSpousteni.h"
 #include "editors/SeznamVsechPrvkuForm.h"
@@ -11,6 +12,7 @@
 #include "testing/TestSupport.h"
 
 #include <QJsonArray>
+#include <QLocale>
 #include <QJsonObject>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,28 +48,40 @@ QString Text(const QTableWidget* t, int r, int s) { return t->item(r, s) ? t->it
 
 }  // namespace
 
+// The numbers in the user's format, like the elements' descriptions beside them.
 TEST_F(SeznamVsechPrvkuForm, ShowsTheRowsOfTheProjectsChoiceWithTheirFormats) {
   const uint8_t mista = Konfigurace().DesMistaSouradnic;
+  const TFormatSettings puvodni = FormatSettings();
   Konfigurace().DesMistaSouradnic = 2;
   Projekt.VsechnyPrvky->GetItem(4)->SetX(1234.5);
-  Otevri([](TSeznamVsechPrvkuForm& o) {
-    EXPECT_TRUE(o.eZpracovatVsechny->isChecked());
-    EXPECT_TRUE(o.eRazeniPodleSouradnic->isChecked());
-    const QTableWidget* t = o.GrSeznamVsechPrvku;
-    ASSERT_EQ(t->rowCount(), 6);
-    // Top down: the two pipes lie 100 m up; the left one first.
-    EXPECT_EQ(Text(t, 0, 0), QStringLiteral("Závlahové potrubí"));
-    EXPECT_EQ(Text(t, 0, 1), QStringLiteral("200.00"));
-    EXPECT_EQ(Text(t, 1, 1), QStringLiteral("1 234.50"));
-    EXPECT_EQ(Text(t, 0, 12), QStringLiteral("3.000"));
-    EXPECT_TRUE(Text(t, 2, 11).isEmpty()) << "a sprinkler has no area";
-    EXPECT_TRUE(Text(t, 0, 5).isEmpty()) << "no geographic position";
-    EXPECT_EQ(t->item(0, 1)->textAlignment() & Qt::AlignRight, Qt::AlignRight);
-    // Every heading shows whole, "X (lokální)" and "Zeměpisná šířka" too.
-    for (int s = 0; s < t->columnCount(); ++s)
-      EXPECT_GE(t->columnWidth(s), t->horizontalHeader()->sectionSizeHint(s)) << t->horizontalHeaderItem(s)->text().toStdString();
-    StiskniEsc(o);
-  });
+  const struct {
+    QLocale Jazyk;
+    const char *X, *Skupiny, *Delka;
+  } jazyky[] = {{QLocale(QLocale::Czech, QLocale::CzechRepublic), "200,00", "1\u00a0234,50", "3,000"},
+                {QLocale(QLocale::English, QLocale::UnitedStates), "200.00", "1,234.50", "3.000"}};
+  for (const auto& j : jazyky) {
+    SCOPED_TRACE(j.Jazyk.name().toStdString());
+    FormatSettings() = TFormatSettings::ZLokalu(j.Jazyk);
+    Otevri([&](TSeznamVsechPrvkuForm& o) {
+      EXPECT_TRUE(o.eZpracovatVsechny->isChecked());
+      EXPECT_TRUE(o.eRazeniPodleSouradnic->isChecked());
+      const QTableWidget* t = o.GrSeznamVsechPrvku;
+      ASSERT_EQ(t->rowCount(), 6);
+      // Top down: the two pipes lie 100 m up; the left one first.
+      EXPECT_EQ(Text(t, 0, 0), QStringLiteral("Závlahové potrubí"));
+      EXPECT_EQ(Text(t, 0, 1), QString::fromUtf8(j.X));
+      EXPECT_EQ(Text(t, 1, 1), QString::fromUtf8(j.Skupiny));
+      EXPECT_EQ(Text(t, 0, 12), QString::fromUtf8(j.Delka));
+      EXPECT_TRUE(Text(t, 2, 11).isEmpty()) << "a sprinkler has no area";
+      EXPECT_TRUE(Text(t, 0, 5).isEmpty()) << "no geographic position";
+      EXPECT_EQ(t->item(0, 1)->textAlignment() & Qt::AlignRight, Qt::AlignRight);
+      // Every heading shows whole, "X (lokální)" and "Zeměpisná šířka" too.
+      for (int s = 0; s < t->columnCount(); ++s)
+        EXPECT_GE(t->columnWidth(s), t->horizontalHeader()->sectionSizeHint(s)) << t->horizontalHeaderItem(s)->text().toStdString();
+      StiskniEsc(o);
+    });
+  }
+  FormatSettings() = puvodni;
   Konfigurace().DesMistaSouradnic = mista;
 }
 
