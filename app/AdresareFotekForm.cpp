@@ -197,7 +197,7 @@ void UpravSlozkuAtlasu(QWidget& aRodic, const QAction& aAkce, bool aLesvir) {
   QString slozka = atlas->Adresar;
   const QString vyzva = QCoreApplication::translate("TAdresareFotekForm", "Zadejte cestu k souborům CD-ROM ") +
                         (aLesvir ? QStringLiteral("Lesvir") : atlas->Jmeno());
-  if (!VstupniDotaz(&aRodic, QString(aAkce.text()).remove(u'&'), vyzva, slozka)) return;
+  if (!VstupniDotaz(&aRodic, QString(aAkce.text()).remove(u'&'), vyzva, slozka, 455)) return;
   slozka = slozka.trimmed();
   if (!slozka.isEmpty() && !slozka.endsWith(u'/') && !slozka.endsWith(u'\\')) slozka += u'/';
   atlas->Adresar = slozka;

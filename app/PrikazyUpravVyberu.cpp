@@ -107,7 +107,7 @@ void EditUhel(tProjekt& aProjekt, tOkno* aOkno) {
   QString text;
   if (stejny) text = FloatToStr(std::round(v.GetItem(0)->GetU() * 180 / M_PI * 1e10) / 1e10);
   if (!VstupniDotaz(TMainForm::Instance(), QCoreApplication::translate("PrikazyUpravVyberu", "Úhel natočení prvků"),
-                    QCoreApplication::translate("PrikazyUpravVyberu", "Zadejte úhel [°]:"), text))
+                    QCoreApplication::translate("PrikazyUpravVyberu", "Zadejte úhel [°]:"), text, 452))
     return;
   Double stupne = 0;
   try {

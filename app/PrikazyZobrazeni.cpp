@@ -38,6 +38,7 @@
 #include "elements/Vykres.h"
 #include "exchange/SouradniceGps.h"
 #include "plantlook/ZnackyStandardniForm.h"
+#include "platform/DialogovaSluzba.h"
 #include "printing/RozvrzeniTisku.h"
 #include "printing/UlozeniLegendy.h"
 #include "project/DatumACas.h"
@@ -202,12 +203,15 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
          else if (RozvrzeniTiskuOkna(o))
            PosliPrikazOknu(&o, 1033);
          else
-           ZobrazZpravu(QCoreApplication::translate(
-               "PrikazyZobrazeni",
-               "Půdorys ani modelace terénu není možné tisknout přímo - nejprve musíte do půdorysu umístit prvek "
-               "\"Oblast pro tisk\", potom např. příkazem Rozvržení tisku, Nové rozvržení tisku vytvořit rozvržení "
-               "tisku a do něj přidat oblast tisku příkazem Rozvržení tisku, Přidat oblast tisku.\n\n"
-               "Podrobnější vysvětlení naleznete v nápovědě."));
+           // The message sends the user to the help: F1 in it opens the topic of the print area.
+           DialogovaSluzba().Zobraz(
+               {QCoreApplication::translate(
+                    "PrikazyZobrazeni",
+                    "Půdorys ani modelace terénu není možné tisknout přímo - nejprve musíte do půdorysu umístit prvek "
+                    "\"Oblast pro tisk\", potom např. příkazem Rozvržení tisku, Nové rozvržení tisku vytvořit rozvržení "
+                    "tisku a do něj přidat oblast tisku příkazem Rozvržení tisku, Přidat oblast tisku.\n\n"
+                    "Podrobnější vysvětlení naleznete v nápovědě."),
+                QCoreApplication::translate("Zpravy", "Upozornění"), {tTlacitko::OK}, tIkona::Zadna, 100});
        }},
       {1050, +[](TZobrazeniForm& o, tProjekt& pr) { Tisk3D(pr, o); }},
       {1051, +[](TZobrazeniForm& o, tProjekt&) { RamecOkna(o).close(); }},

@@ -21,6 +21,7 @@
 #include "databanks/SeznamyNazvuRostlin.h"
 #include "inventory/KatalogyInventarizace.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "project/NastaveniProjektu.h"
 #include "project/Projekt.h"
 #include "widgets/AkceFormulare.h"
@@ -62,6 +63,7 @@ Word DejMetryFiltruRostlin(QLineEdit* aEdit) {
 TRostlinyFiltrForm::TRostlinyFiltrForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("RostlinyFiltrForm"));
   setWindowTitle(tr("Nastavení filtru rostlin"));
+  NastavKontextNapovedy(*this, 451);
   eVyskaOd = PojmenovanyEdit(QStringLiteral("eVyskaOd"));
   eVyskaDo = PojmenovanyEdit(QStringLiteral("eVyskaDo"));
   eSirkaOd = PojmenovanyEdit(QStringLiteral("eSirkaOd"));

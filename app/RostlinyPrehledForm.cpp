@@ -12,6 +12,7 @@
 #include "elements/RustDrevin.h"
 #include "inventory/KatalogyInventarizace.h"
 #include "platform/Aplikace.h"
+#include "platform/KontextNapovedy.h"
 #include "project/NastaveniProjektu.h"
 #include "project/PrehledRostlin.h"
 #include "project/Projekt.h"
@@ -83,6 +84,7 @@ TRostlinyPrehledForm::TRostlinyPrehledForm(QWidget* aParent) : QWidget(aParent, 
   setObjectName(QStringLiteral("RostlinyPrehledForm"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(tr("Přehled rostlin použitých v projektu"));
+  NastavKontextNapovedy(*this, 450);
   Model = new tPrehledRostlinModel(*this);
   Grid = new QTableView;
   Grid->setObjectName(QStringLiteral("Grid"));

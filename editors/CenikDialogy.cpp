@@ -7,6 +7,7 @@
 #include "databanks/Dreviny.h"
 #include "databanks/Specifikace.h"
 #include "elements/StavProgramu.h"
+#include "platform/KontextNapovedy.h"
 #include "widgets/OvladaciPrvky.h"
 
 #include <QComboBox>
@@ -72,6 +73,7 @@ void VyplnSpecifikace(QComboBox* aCombo) {
 TCenikPolozkaForm::TCenikPolozkaForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("CenikPolozkaForm"));
   setWindowTitle(tr("Položka ceníku"));
+  NastavKontextNapovedy(*this, 469);
   eTaxon = new QLabel;
   eTaxon->setObjectName(QStringLiteral("eTaxon"));
   eSpecifikace = new QComboBox;
@@ -152,6 +154,7 @@ void TCenikPolozkaForm::aOkExecute() {
 TCenikDetForm::TCenikDetForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("CenikDetForm"));
   setWindowTitle(tr("Vlastnosti ceníku"));
+  NastavKontextNapovedy(*this, 464);
   eZkratka = PojmenovanyEdit(QStringLiteral("eZkratka"));
   eJmeno = PojmenovanyEdit(QStringLiteral("eJmeno"));
   ePorizNaklady = PojmenovanyEdit(QStringLiteral("ePorizNaklady"));
@@ -186,6 +189,7 @@ void TCenikDetForm::aOkExecute() {
 TSpecifikaceDetForm::TSpecifikaceDetForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setObjectName(QStringLiteral("SpecifikaceDetForm"));
   setWindowTitle(tr("Specifikace rostliny"));
+  NastavKontextNapovedy(*this, 465);
   eZkratka = PojmenovanyEdit(QStringLiteral("eZkratka"));
   eNazev = PojmenovanyEdit(QStringLiteral("eNazev"));
   eZtratne = PojmenovanyEdit(QStringLiteral("eZtratne"));

@@ -17,7 +17,7 @@ namespace {
 Boolean ZadejCislo(QWidget* aRodic, Integer aNabidka, Integer& aCislo) {
   QString text = IntToStr(aNabidka);
   if (!VstupniDotaz(aRodic, QCoreApplication::translate("CislaRostlinVlastni", "Zadání čísla rostliny"),
-                    QCoreApplication::translate("CislaRostlinVlastni", "Zadejte požadované číslo:"), text))
+                    QCoreApplication::translate("CislaRostlinVlastni", "Zadejte požadované číslo:"), text, 453))
     return false;
   aCislo = StrToInt(text.trimmed());
   return true;

@@ -109,7 +109,7 @@ TDrevinyFiltrForm::TDrevinyFiltrForm(QWidget* aParent) : TVzorBezPaneluOkForm(aP
   Stranky->addTab(StrankaPouziti->Stranka, tr("Použití"));
   Stranky->addTab(pgTrvZakladni = VytvorTrvZakladni(), tr("Základní vlastnosti"));
   Stranky->addTab(StrankaOkruhu->Stranka, tr("Stanovištní okruhy"));
-  NastavKontextyStranek(*Stranky, {14, 12, 13, 11, 225, 226});
+  NastavKontextyStranek(*Stranky, {456, 457, 458, 459, 460, 461});
 
   auto* hlavni = new QVBoxLayout(pHlavni);
   hlavni->addLayout(nahore);

@@ -1,6 +1,7 @@
 #include "editors/PrepinaciPanelForm.h"
 
 #include "editors/ZkouseniForm.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/ModalniBeh.h"
 #include "widgets/AkceFormulare.h"
 
@@ -14,6 +15,7 @@
 TPrepinaciPanelForm::TPrepinaciPanelForm(QWidget* aParent) : QDialog(aParent) {
   setObjectName(QStringLiteral("PrepinaciPanelForm"));
   setWindowTitle(QStringLiteral("Tarvolin"));  // NOI18N: the program's name
+  NastavKontextNapovedy(*this, 448);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   struct tVolba {
     const char* Akce;

@@ -169,7 +169,7 @@ void TTerenCfgForm::aPrejmenovatExecute() {
   if (i < 0) return;
   auto* t = static_cast<tTeren*>(Projekt->Teren->GetItem(i));
   QString nazev = t->Nazev;
-  if (!VstupniDotaz(this, tr("Přejmenování modelu terénu"), tr("Zadejte název modelu terénu:"), nazev)) return;
+  if (!VstupniDotaz(this, tr("Přejmenování modelu terénu"), tr("Zadejte název modelu terénu:"), nazev, 454)) return;
   t->Nazev = nazev.trimmed();
   Programove = true;
   eSeznam->item(i)->setText(t->Nazev);

@@ -9,6 +9,7 @@
 #include "elements/PouziteSrafy.h"
 #include "elements/SrafovaniVPudorysu.h"
 #include "resources/SrafovaniSeznam.h"
+#include "platform/KontextNapovedy.h"
 #include "widgets/AkceFormulare.h"
 #include "widgets/BarevnyVzorek.h"
 #include "widgets/OvladaciPrvky.h"
@@ -100,6 +101,7 @@ TVyberSrafovaniForm::TVyberSrafovaniForm(QWidget* aParent)
       fKopiePuvodni(std::make_unique<tSrafovaniVPudoryseObj>()),
       fKopieDruhy(std::make_unique<tSrafovaniVPudoryseObj>()) {
   setWindowTitle(tr("Šrafování"));
+  NastavKontextNapovedy(*this, 463);
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
   Programove = true;
 

@@ -48,7 +48,7 @@ tBarva* Vzorek(const QString& aJmeno, const QString& aCaption, Boolean aBezBarvy
 TKvetinaForm::TKvetinaForm(QWidget* aParent) : TTrvalkaForm(tr("Soliterní květina"), tr("&Výška květiny:"), aParent) {
   NastavKontextNapovedy(*this, 254);
   // The pages are those of the flower bed.
-  NastavKontextyStranek(*Pages, {227, 228, 344, 229, 230, 346, 347});
+  NastavKontextyStranek(*Pages, {227, 228, 344, 229, 230, 346, 462});
   ePrumerRostliny = new QLineEdit;
   ePrumerRostliny->setObjectName(QStringLiteral("ePrumerRostliny"));
   ePrumerRostliny->setToolTip(

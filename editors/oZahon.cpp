@@ -56,7 +56,7 @@ void tNahledSmesiBarev::paintEvent(QPaintEvent*) {
 
 TZahonForm::TZahonForm(QWidget* aParent) : TTrvalkaForm(tr("Květinový záhon"), tr("&Výška záhonu:"), aParent) {
   NastavKontextNapovedy(*this, 201);
-  NastavKontextyStranek(*Pages, {227, 228, 344, 229, 230, 346, 347});
+  NastavKontextyStranek(*Pages, {227, 228, 344, 229, 230, 346, 462});
   auto* bezTaxonu = new QPushButton(tr("Bez taxonu"));
   bezTaxonu->setObjectName(QStringLiteral("aOdstranitTaxon"));
   bezTaxonu->setAutoDefault(false);

@@ -3,6 +3,7 @@
 
 #include "platform/BezUzivatele.h"
 #include "platform/DialogyNaObrazovce.h"
+#include "platform/KontextNapovedy.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -93,6 +94,7 @@ std::unique_ptr<QMessageBox> OknoZpravy(const tZpravaDialogu& aZprava, QWidget* 
                                            QMessageBox::NoButton, aVlastnik);
   box->setTextFormat(Qt::PlainText);
   box->setWindowModality(Qt::ApplicationModal);
+  NastavKontextNapovedy(*box, aZprava.KontextNapovedy > 0 ? aZprava.KontextNapovedy : KontextNapovedyPro(aVlastnik));
   for (tTlacitko t : aZprava.Tlacitka)
     for (const tPar& p : kTlacitka)
       if (p.Tlacitko == t) box->addButton(p.Qt);

@@ -13,6 +13,8 @@ struct tZpravaDialogu {
   QString Titulek;
   std::vector<tTlacitko> Tlacitka;
   tIkona Ikona = tIkona::Zadna;
+  // The help topic F1 opens in the box; 0: that of the window the box belongs to.
+  int KontextNapovedy = 0;
 };
 
 class iDialogovaSluzba {

@@ -12,10 +12,12 @@
 
 #include "core/Zpravy.h"
 #include "databanks/ZavlahyDb.h"
+#include "platform/KontextNapovedy.h"
 #include "widgets/OvladaciPrvky.h"
 
 TDbfZavlahyPostrikovacForm::TDbfZavlahyPostrikovacForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent) {
   setWindowTitle(tr("Postřikovač"));
+  NastavKontextNapovedy(*this, 466);
   setObjectName(QStringLiteral("DbfZavlahyPostrikovacForm"));
   eVyrobce = new QComboBox;
   eVyrobce->setObjectName(QStringLiteral("eVyrobce"));
@@ -72,6 +74,7 @@ TDbfZavlahyPostrikovacForm::TDbfZavlahyPostrikovacForm(QWidget* aParent) : TVzor
   obdelnik->addRow(tr("Délka [m]:"), eDelka);
   pStrankyTypu->addTab(pgKruh, tr("Vlastnosti kruhového postřikovače"));
   pStrankyTypu->addTab(pgObdelnik, tr("Vlastnosti obdélníkového postřikovače"));
+  NastavKontextyStranek(*pStrankyTypu, {467, 468});
 
   auto* f = new QFormLayout;
   f->addRow(tr("&Výrobce:"), eVyrobce);

@@ -1,6 +1,7 @@
 #include "widgets/NastaveniVrstvyForm.h"
 
 #include "core/Zpravy.h"
+#include "platform/KontextNapovedy.h"
 #include "resources/Vrstvy.h"
 #include "widgets/NastaveniCaryForm.h"
 
@@ -22,6 +23,7 @@ QLabel* Vysvetleni(const QString& aText, QWidget* aRodic) {
 
 TVrstvaForm::TVrstvaForm(QWidget* aParent) : TVzorBezPaneluOkForm(aParent), TmpVrstva(std::make_unique<tVrstvaObj>()) {
   setWindowTitle(tr("Nastavení vrstvy"));
+  NastavKontextNapovedy(*this, 449);
   auto* lNazev = new QLabel(tr("&Název vrstvy:"), pHlavni);
   eNazev = new QLineEdit(pHlavni);
   eNazev->setObjectName(QStringLiteral("eNazev"));

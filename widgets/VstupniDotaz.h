@@ -1,5 +1,5 @@
 // The program's input box: a caption, a prompt and one line of text, shown through the
-// modal runner.
+// modal runner; F1 in it opens the help topic its caller gives.
 #pragma once
 
 #include <QString>
@@ -7,4 +7,5 @@
 class QWidget;
 
 // True after OK, with the text in aHodnota; aHodnota stays as it was after Storno.
-bool VstupniDotaz(QWidget* aRodic, const QString& aNadpis, const QString& aVyzva, QString& aHodnota);
+bool VstupniDotaz(QWidget* aRodic, const QString& aNadpis, const QString& aVyzva, QString& aHodnota,
+                  int aKontextNapovedy);

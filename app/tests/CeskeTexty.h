@@ -31,8 +31,9 @@ inline QString JazykTestu() { return qEnvironmentVariable("TVL_TEST_JAZYK"); }
 
 inline bool JeCesky(const QString& aText) {
   // Stay as they are in every language: the names of the Czech land registry, survey
-  // office and geological survey, and the font sample whose accented letters show that the font has them.
-  static const QRegularExpression vlastni(QStringLiteral("RÚIAN|ČÚZK|ČGS|abcABCýřůÝŘŮ123\\+\\?!"));
+  // office and geological survey, the currency the price lists keep their prices in, and
+  // the font sample whose accented letters show that the font has them.
+  static const QRegularExpression vlastni(QStringLiteral("RÚIAN|ČÚZK|ČGS|(?<!\\p{L})Kč(?!\\p{L})|abcABCýřůÝŘŮ123\\+\\?!"));
   static const QRegularExpression cesky(
       QStringLiteral("[áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ]|\\b(Storno|Barva|Vrstva|Popis|Plocha|Cesta|Strom|Voda|Zobrazit|"
                      "Vlastnosti|Rostliny|Nastaveni|Velikost|Vyska|Prvek|Prvky|Soubor|Upravy|Obrys|Okno|Nahled|"

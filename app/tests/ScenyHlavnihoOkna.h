@@ -20,10 +20,14 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QWidgetAction>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -54,6 +58,9 @@ protected:
     });
     fHlidac.setInterval(50);
     QObject::connect(&fHlidac, &QTimer::timeout, [this] {
+      // A pop-up menu a pressed button opened waits in a loop of its own.
+      if (ZaviratNabidky)
+        if (QWidget* nabidka = QApplication::activePopupWidget()) nabidka->close();
       if (QWidget* w = QApplication::activeModalWidget()) {
         ++fDialogy;
         if (auto* d = qobject_cast<QDialog*>(w); d && !QByteArray(w->metaObject()->className()).startsWith('Q'))
@@ -164,10 +171,50 @@ protected:
   }
 
   std::unique_ptr<TMainForm> Hlavni;
+  // The watch closes pop-up menus too (while a walk presses buttons); a test that looks
+  // for the menu a command opens leaves it off.
+  Boolean ZaviratNabidky = false;
   std::vector<std::pair<QString, bool>> fPanely;
   int fDialogy = 0;
   QTimer fHlidac;
 };
+
+// The commands the user reaches now from the main window: each enabled item of its menus
+// and their submenus, and each button of its tool bars, known by the action's name or,
+// where it has none, by its menus' titles and its text. Quitting is left out: it ends the
+// window the test runs in, and says so by closing it.
+inline std::vector<std::pair<QString, QAction*>> PrikazyHlavnihoOkna(const TMainForm& aHlavni) {
+  std::vector<std::pair<QString, QAction*>> prikazy;
+  QStringList znamy;
+  std::function<void(const QList<QAction*>&, const QString&)> projdi = [&](const QList<QAction*>& aAkce,
+                                                                           const QString& aCesta) {
+    for (QAction* a : aAkce) {
+      if (a->isSeparator() || !a->isVisible() || qobject_cast<QWidgetAction*>(a)) continue;
+      const QString cesta = aCesta + u'/' + QString(a->text()).remove(u'&');
+      if (QMenu* nabidka = a->menu()) {
+        // A menu filled as it opens (recent files, windows) is filled now.
+        emit nabidka->aboutToShow();
+        projdi(nabidka->actions(), cesta);
+        continue;
+      }
+      const QString klic = a->objectName().isEmpty() ? cesta : a->objectName();
+      if (!a->isEnabled() || klic == QLatin1String("aKonec") || znamy.contains(klic)) continue;
+      znamy << klic;
+      prikazy.emplace_back(klic, a);
+    }
+  };
+  projdi(aHlavni.menuBar()->actions(), {});
+  for (QToolBar* lista : aHlavni.findChildren<QToolBar*>())
+    if (lista->isVisible()) projdi(lista->actions(), lista->objectName());
+  return prikazy;
+}
+
+// The command of the key PrikazyHlavnihoOkna gives, nullptr when the user cannot reach it now.
+inline QAction* PrikazHlavnihoOkna(const TMainForm& aHlavni, const QString& aKlic) {
+  for (const auto& [klic, akce] : PrikazyHlavnihoOkna(aHlavni))
+    if (klic == aKlic) return akce;
+  return nullptr;
+}
 
 // The actions the user can reach now: registered by name, enabled and shown. Quitting
 // is left out: it ends the window the test runs in, and says so by closing it.

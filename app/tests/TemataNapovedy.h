@@ -5,9 +5,11 @@
 
 #include "app/NapovedaOkno.h"
 #include "app/tests/CeskeTexty.h"
+#include "platform/KontextNapovedy.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputDialog>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -42,10 +44,13 @@ inline const std::vector<tTemaFormulare>& TemataFormularu() {
       {"TConfigForm", 89, {85, 81, 320, 84, 307, 82, 83, 308, 309, 310, 311, 312}},
       {"TDbfCenikyForm", 216},
       {"TDbfDrevinyForm", 8},
+      {"TCenikDetForm", 464},
+      {"TCenikPolozkaForm", 469},
       {"TDbfSpecifikaceForm", 406},
       {"TDbfZavlahyForm", 407},
+      {"TDbfZavlahyPostrikovacForm", 466, {467, 468}},
       {"TDreviny1Form", 15, {14, 12, 13, 11, 225, 226, 351, 236, 235}},
-      {"TDrevinyFiltrForm", 219, {14, 12, 13, 11, 225, 226}},
+      {"TDrevinyFiltrForm", 219, {456, 457, 458, 459, 460, 461}},
       {"TDrevinyFrm2Form", 2},
       {"TDrevinyRustForm", 161},
       {"TDrevinyTvarForm", 180},
@@ -78,7 +83,7 @@ inline const std::vector<tTemaFormulare>& TemataFormularu() {
       {"TKresleniKruzniceForm", 399},
       {"TKresleniUseckaForm", 398},
       {"TKrizovatkaForm", 72},
-      {"TKvetinaForm", 254, {227, 228, 344, 229, 230, 346, 347}},
+      {"TKvetinaForm", 254, {227, 228, 344, 229, 230, 346, 462}},
       {"TLampaForm", 75},
       {"TLavickaForm", 76},
       {"TLegendaForm", 88},
@@ -125,6 +130,7 @@ inline const std::vector<tTemaFormulare>& TemataFormularu() {
       {"TPoznamkyKProjektuForm", 396},
       {"TPraporekForm", 244},
       {"TPrehledKveteniForm", 395},
+      {"TPrepinaciPanelForm", 448},
       {"TPripojeneDxfFrmForm", 239},
       {"TPripojeneGisFrmForm", 338},
       {"TPripojeneWmsFrmForm", 303},
@@ -139,6 +145,8 @@ inline const std::vector<tTemaFormulare>& TemataFormularu() {
       {"TRostlinaForm", 343, {152, 151, 344, 150, 345, 346, 347, 348, 349, 350}},
       {"TRozvrzeniForm", 128},
       {"TRozvrzeniPrizpusobitForm", 306},
+      {"TRostlinyFiltrForm", 451},
+      {"TRostlinyPrehledForm", 450},
       {"TRozvrzeniTiskuForm", 158},
       {"TrZavlahyRep", 387, {384, 385, 386}},
       {"TSadHodnotyForm", 117},
@@ -147,6 +155,7 @@ inline const std::vector<tTemaFormulare>& TemataFormularu() {
       {"TSeznamVsechPrvkuForm", 435},
       {"TSkupinaForm", 165, {164, 151, 344, 150, 345, 346, 347, 348, 349, 350}},
       {"TSlunecnikForm", 243},
+      {"TSpecifikaceDetForm", 465},
       {"TSrafovaniPodleBarvyKvetuForm", 436},
       {"TSrafovaniSvahuForm", 437},
       {"TStavbaForm", 168},
@@ -173,13 +182,15 @@ inline const std::vector<tTemaFormulare>& TemataFormularu() {
       {"TVodiciCaraSikmaPrimkaForm", 397},
       {"TVodiciCaraSvislaPrimkaForm", 397},
       {"TVodiciCaraVodorovnaPrimkaForm", 397},
+      {"TVrstvaForm", 449},
       {"TVrstvyAkcePriMazaniForm", 130},
       {"TVrstvyForm", 130},
       {"TVyberEditovanehoForm", 138},
       {"TVyberKategoriiPrvkuForm", 323},
       {"TVyberMeritkaForm", 321},
+      {"TVyberSrafovaniForm", 463},
       {"TWmsServerDetForm", 442},
-      {"TZahonForm", 201, {227, 228, 344, 229, 230, 346, 347}},
+      {"TZahonForm", 201, {227, 228, 344, 229, 230, 346, 462}},
       {"TZavlahaPostrikovacForm", 255, {362, 363}},
       {"TZavlahaPotrubiForm", 256},
       {"TZavlahaSpojkaForm", 257},
@@ -203,8 +214,9 @@ inline const std::vector<tTemaFormulare>& TemataFormularu() {
 }
 
 // The topics that no table row holds: the view windows' (plan, print layout, terrain,
-// axonometry, perspective) and the plant record's for a perennial.
-inline constexpr int DalsiTemata[] = {145, 128, 120, 208, 217, 224};
+// axonometry, perspective), the plant record's for a perennial and the input boxes' (the
+// angle of elements, a plant's number, a terrain model's name, a photo atlas's folder).
+inline constexpr int DalsiTemata[] = {145, 128, 120, 208, 217, 224, 452, 453, 454, 455};
 
 // Every topic a form or a window of the program has, each once.
 inline std::vector<int> VsechnaTemata() {
@@ -250,10 +262,13 @@ inline const tTemaFormulare* TemaFormulare(const QWidget& aFormular) {
   return tema;
 }
 
+// The program's input box, a Qt dialog that carries the topic its caller gives it.
+inline bool JeVstupniDotaz(const QWidget& aFormular) { return qobject_cast<const QInputDialog*>(&aFormular); }
+
 // The page F1 should open in the form: that of the page its tabs show, else the form's.
 inline QString OcekavanaStranka(QWidget& aFormular) {
   const tTemaFormulare* tema = TemaFormulare(aFormular);
-  int kontext = tema ? tema->Kontext : 0;
+  int kontext = tema ? tema->Kontext : JeVstupniDotaz(aFormular) ? KontextNapovedy(aFormular) : 0;
   const QTabWidget* stranky = StrankyFormulare(aFormular);
   if (const int i = stranky ? stranky->currentIndex() : -1; tema && i >= 0 && i < int(tema->Stranky.size()))
     kontext = tema->Stranky[size_t(i)];
@@ -304,6 +319,10 @@ inline QWidget* OvladacStranky(QWidget& aStranka) {
 // form or of the page shown (VadyF1). The page the form opened on is shown again.
 inline QStringList VadyNapovedy(QWidget& aFormular) {
   const QString kde = TridaFormulare(aFormular) + QStringLiteral(" \"") + aFormular.windowTitle() + u'"';
+  if (JeVstupniDotaz(aFormular)) {
+    if (KontextNapovedy(aFormular) <= 0) return {kde + QStringLiteral(": vstupní dotaz nemá v nápovědě svou stránku")};
+    return VadyF1(aFormular, kde);
+  }
   // Qt's own dialogs (files, printing, colours) have Qt's help.
   if (TridaFormulare(aFormular).startsWith(u'Q')) return {};
   const tTemaFormulare* tema = TemaFormulare(aFormular);

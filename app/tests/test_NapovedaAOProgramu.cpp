@@ -1,6 +1,6 @@
 // The help as the user meets it: the help menu's items and F1 open the pages in the
-// program's own help window (in a dialog the topic of its focused page, in the main window
-// the contents), the window stays usable beside a modal dialog, its contents and index
+// program's own help window (in a dialog the topic of its focused page, in a message its
+// own or that of the dialog behind it, in the main window the contents), the window stays usable beside a modal dialog, its contents and index
 // lead to every page, and every topic of the forms has its page in both languages with
 // links and pictures that lead somewhere. The PDF manual opens in the desktop's viewer or
 // the user is told where it lies. Also the About window, the printer setup, the language
@@ -14,7 +14,9 @@
 #include "core/Slozky.h"
 #include "core/tests/ZaznamSpousteni.h"
 #include "editors/TiskPudorysuForm.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/ModalniBeh.h"
+#include "platform/OknoZpravy.h"
 #include "project/PrekresleniOkno.h"
 #include "project/Projekt.h"
 #include "project/RozhraniOkna.h"
@@ -31,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -213,6 +216,32 @@ TEST_F(NapovedaAOProgramu, F1InADialogOpensTheTopicOfItsPageAndTheHelpStaysUsabl
   Spust("aMoznosti");
   EXPECT_EQ(stranky, (QStringList{QStringLiteral("k127.html"), QStringLiteral("k124.html"), QStringLiteral("k124.html"),
                                   QStringLiteral("k123.html"), QStringLiteral("k85.html"), QStringLiteral("k81.html")}));
+  DejStavOkna(Hlavni->AktivniOkno())->Projekt()->SetZmeneno(false);
+}
+
+// F1 in a message opens the topic the message names (printing a plan without a print
+// area sends the user to the help), else that of the dialog it shows over (the score box
+// of the plant quiz).
+TEST_F(NapovedaAOProgramu, F1InAMessageOpensItsTopicOrThatOfTheDialogBehindIt) {
+  Hlavni->show();
+  Hlavni->NovyProjekt();
+  Spust("aTisk");
+  ASSERT_EQ(ZaznamDialogu().Zobrazene.size(), 1u);
+  QDialog kviz(Hlavni.get());
+  NastavKontextNapovedy(kviz, 446);
+  kviz.show();
+  const struct {
+    tZpravaDialogu Zprava;
+    QWidget* Vlastnik;
+    const char* Stranka;
+  } pripady[] = {{ZaznamDialogu().Zobrazene[0], Hlavni.get(), "k100.html"},
+                 {{QStringLiteral("Úspěšnost při poznávání rostlin: 80 %"), {}, {tTlacitko::OK}}, &kviz, "k446.html"}};
+  for (const auto& p : pripady) {
+    const std::unique_ptr<QMessageBox> box = OknoZpravy(p.Zprava, p.Vlastnik);
+    box->show();
+    EXPECT_EQ(F1(*box), QLatin1String(p.Stranka)) << p.Zprava.Text.toStdString();
+    if (TNapovedaForm* okno = OknoNapovedy()) okno->close();
+  }
   DejStavOkna(Hlavni->AktivniOkno())->Projekt()->SetZmeneno(false);
 }
 

@@ -2,9 +2,10 @@
 // in a plan window), fits the work area of a 1366 × 768 screen whole, with its buttons on
 // it and none of its pages scrolled, its labels name their controls instead of showing an
 // ampersand, it shows every text whole, and F1 in it opens its topic in the help window;
-// so does every dialog of the main window's commands, opened from the menus in the scenes
-// a user works in, and the texts of the panels and messages those commands show are whole
-// too.
+// so does every dialog the user reaches in the scenes a user works in: each command of the
+// main window's menus and tool bars, and each button of the dialogs and windows those open
+// that opens a further one. The texts of the panels and messages those commands show are
+// whole too, and a message that sends the user to the help has its topic.
 #include "app/MainForm.h"
 #include "app/ObnovaAutosave.h"
 #include "app/PosilaniPrikazu.h"
@@ -32,6 +33,7 @@
 #include "elements/Vykres.h"
 #include "elements/TovarnaPrvku.h"
 #include "plantlook/ModelStromuPripravaForm.h"
+#include "platform/KontextNapovedy.h"
 #include "platform/OknoZpravy.h"
 #include "platform/Vyjimky.h"
 #include "project/Projekt.h"
@@ -46,6 +48,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
@@ -78,14 +84,48 @@ QStringList PosouvaneStranky(const QDialog& aDialog) {
   return vady;
 }
 
-// Each dialog once, by its class and title.
+// A button that opens something further: not one that closes its window, nor a box.
+bool OteviraDalsi(const QAbstractButton& aTlacitko) {
+  if (!qobject_cast<const QPushButton*>(&aTlacitko) && !qobject_cast<const QToolButton*>(&aTlacitko)) return false;
+  if (qobject_cast<const QDialogButtonBox*>(aTlacitko.parentWidget())) return false;
+  static const QStringList zaviraci = {"OK", "Storno", "Zavřít", "Cancel", "Close", "btnOk", "btnStorno", "btnZavrit"};
+  return !zaviraci.contains(QString(aTlacitko.text()).remove(u'&').trimmed()) && !zaviraci.contains(aTlacitko.objectName());
+}
+
+// Each dialog once, by its class and title, and each window the commands leave open; in
+// them the buttons that open further dialogs are pressed, two levels deep.
 class VsechnyDialogyPrikazu : public tScenyHlavnihoOkna {
 protected:
   void PriDialogu(QDialog& d) override {
     const QString kdo = QString::fromLatin1(d.metaObject()->className()) + u' ' + d.windowTitle();
     if (fOtevrene.contains(kdo)) return;
     fOtevrene << kdo;
+    // The preview opens filling the screen (maximized where a window manager is).
+    if (dynamic_cast<TNahledReportuForm*>(&d)) d.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     fVady << VadyDialogu(d) << VadyNapovedy(d);
+    StiskniTlacitka(d);
+  }
+  void StiskniTlacitka(QWidget& aOkno) {
+    if (fHloubka >= 2) return;
+    ++fHloubka;
+    const Boolean zavirat = ZaviratNabidky;
+    ZaviratNabidky = true;
+    const QPointer<QWidget> okno(&aOkno);
+    QList<QPointer<QAbstractButton>> tlacitka;
+    for (QAbstractButton* b : aOkno.findChildren<QAbstractButton*>())
+      if (b->isVisible() && OteviraDalsi(*b)) tlacitka << b;
+    for (const QPointer<QAbstractButton>& b : tlacitka) {
+      if (!okno || !okno->isVisible()) break;
+      if (!b || !b->isVisible() || !b->isEnabled()) continue;
+      try {
+        b->click();
+      } catch (const Exception&) {
+      }
+      ZpracujUdalosti();
+      ZavriNabidky();
+    }
+    ZaviratNabidky = zavirat;
+    --fHloubka;
   }
   // The messages a step showed, each once, in the boxes the user sees.
   void PriZpravach() {
@@ -97,6 +137,11 @@ protected:
       box->show();
       ZpracujUdalosti();
       fVady << OrezaneTexty(*box, kdo);
+      // A message that sends the user to the help opens a topic of its own there.
+      if ((zprava.Text.contains(QStringLiteral("nápověd"), Qt::CaseInsensitive) ||
+           zprava.Text.contains(QStringLiteral("help"), Qt::CaseInsensitive)) &&
+          KontextNapovedy(*box) <= 0)
+        fVady << kdo + QStringLiteral(": odkazuje na nápovědu, F1 v ní ukáže jen obsah");
       if (!JazykTestu().isEmpty()) fVady << CeskeTextyOkna(*box, kdo);
     }
     ZaznamDialogu().Vymaz();
@@ -115,9 +160,15 @@ protected:
       fOtevrene << kdo;
       fVady << OrezaneTexty(*okno, kdo);
       if (!JazykTestu().isEmpty()) fVady << CeskeTextyOkna(*okno, kdo);
+      // The help window explains itself; a notice that takes no input has no F1; the
+      // program's other windows have their topics.
+      const bool bezVstupu = okno->windowFlags() & (Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
+      if (!qobject_cast<TNapovedaForm*>(okno->window()) && !bezVstupu) fVady << VadyNapovedy(*okno);
+      StiskniTlacitka(*okno);
     }
   }
   QStringList fOtevrene, fVady;
+  int fHloubka = 0;
 };
 
 }  // namespace
@@ -171,10 +222,14 @@ TEST_P(VsechnyDialogyVeScene, SeVejdouAPopiskyPojmenujiOvladace) {
   const tScena scena = GetParam();
   PripravScenu(scena);
   if (HasFatalFailure()) return;
-  for (const QString& jmeno : DostupneAkce(*Hlavni)) {
+  QStringList prikazy;
+  for (const auto& [klic, akce] : PrikazyHlavnihoOkna(*Hlavni)) prikazy << klic;
+  for (const QString& klic : prikazy) {
     PripravScenu(scena);
+    QAction* prikaz = PrikazHlavnihoOkna(*Hlavni, klic);
+    if (!prikaz) continue;
     try {
-      Hlavni->Akce(jmeno)->trigger();
+      prikaz->trigger();
     } catch (const EAbort&) {
     }
     ZpracujUdalosti();
