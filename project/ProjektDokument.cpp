@@ -68,7 +68,8 @@ Boolean tProjekt::PorusujeOchrannaPasma(tPrvky* aPrvky, Double x, Double y) {
 void tProjekt::PrekresliOdNevybranych() { VyvolejPrekresleniVsech(coPrvkyNevybrane); }
 
 void tProjekt::ZkontrolujPrvkyVPasmech() {
-  if (Vykres->OdlisitChybne) ZkontrolujVsechnyPrvky();
+  // Elements put back by a step bring their marks as the step noted them.
+  if (Vykres->OdlisitChybne && !VsechnyPrvky->Obnovuje) ZkontrolujVsechnyPrvky();
 }
 
 iDokumentPrvku* tPrvky::DokumentPrvku() const { return fProjekt; }

@@ -4,8 +4,28 @@
 
 #include "elements/KodyPrvku.h"
 #include "elements/ObjektTV.h"
+#include "elements/RostlinaObj.h"
+#include "elements/SymbolyRostlin.h"
 #include "project/PrekresleniOkno.h"
 #include "project/VlastnenePrvky.h"
+
+namespace {
+
+// The check turned the element's mark because another element changed (a utility line
+// moved over a planting): the operation under way notes the element as it was, so that
+// its undo gives back the mark and what the element derives anew with it (a group's
+// area and count of plants).
+void ZaznamenejPredZmenouZnacky(tVlastnenePrvky& aSeznam, tObjektTV& aPrvek) {
+  tRostlinaObj* r = nullptr;
+  Integer pocet = 0;
+  aPrvek.DejRostlinu(r, pocet);
+  if (!r || !aSeznam.OtevrenaOperace) return;
+  r->Par ^= rpChybneUmistena;
+  aSeznam.MeniSeVazbou(&aPrvek);
+  r->Par ^= rpChybneUmistena;
+}
+
+}  // namespace
 
 Integer tProjekt::ZkontrolujVsechnyPrvky() {
   tPrvky site(VsechnyPrvky.get());
@@ -20,6 +40,7 @@ Integer tProjekt::ZkontrolujVsechnyPrvky() {
     p->Zkontroluj(this, &site, predtim, ted);
     if (ted) ++chybnych;
     if (ted == predtim) continue;
+    ZaznamenejPredZmenouZnacky(*VsechnyPrvky, *p);
     p->Changed(chVlastnosti, 0, 0);
     zmena = true;
     zmenaViditelneho = zmenaViditelneho || p->JeViditelny(this, nullptr);

@@ -31,6 +31,7 @@
 #include "terrain3d/BodTerenu.h"
 #include "terrain3d/Teren.h"
 #include "testing/TestSupport.h"
+#include "testing/ZahradniPlan.h"
 #include "widgets/PosunOtoceniPrvkuForm.h"
 
 #include <QAction>
@@ -45,6 +46,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <sstream>
 
 namespace {
@@ -394,11 +396,12 @@ TEST_F(KrokyZpetPresne, KazdyPrvekUkazkovychZahrad) {
   }
 }
 
-// Every kind as a file holds it, with whatever the file says of what the element
-// otherwise derives from its shape (here the values of an element never told of a
-// change): a step and its undo leave them as they were.
-TEST_F(KrokyZpetPresne, KazdyDruhPrvkuZeSouboru) {
-  tProjekt& pr = Pr();
+namespace {
+
+// One element of every kind the factory makes for the plan, as the file of a plan keeps a
+// new one: what it derives from its shape is left as it was made. aPriprav places the
+// n-th.
+void PridejKazdyDruh(tProjekt& pr, const std::function<void(tObjektTV&, Integer)>& aPriprav) {
   Integer n = 0;
   for (const tKodPrvkuPopis& k : TabulkaKoduPrvku()) {
     const SmallInt kod = static_cast<SmallInt>(k.Kod);
@@ -409,19 +412,62 @@ TEST_F(KrokyZpetPresne, KazdyDruhPrvkuZeSouboru) {
       continue;
     }
     if (JeKodPrvkuTerenu(kod) || kod == kpTeren || !p->JeVlozeniPovoleno(toPudorys)) continue;
-    p->Move(30.0 * (n % 8), -30.0 * (n / 8));
-    ++n;
+    aPriprav(*p, n++);
     Boolean ok = false;
     pr.PridejPrvek(*pr.VsechnyPrvky, std::move(p), true, ok);
   }
+}
+
+}  // namespace
+
+// Every kind as a file holds it, with whatever the file says of what the element
+// otherwise derives from its shape (here the values of an element never told of a
+// change): a step and its undo leave them as they were.
+TEST_F(KrokyZpetPresne, KazdyDruhPrvkuZeSouboru) {
+  PridejKazdyDruh(Pr(), [](tObjektTV& p, Integer n) { p.Move(30.0 * (n % 8), -30.0 * (n / 8)); });
   TMemoryStream s;
-  ZapisProjekt(pr, s);
+  ZapisProjekt(Pr(), s);
   for (const Boolean nejprveDialogem : {false, true}) {
     SCOPED_TRACE(nejprveDialogem ? "the dialog first" : "the mouse first");
     ASSERT_NO_FATAL_FAILURE(Otevri(s.DejByteArray()));
     ASSERT_GE(Pr().VsechnyPrvky->GetCount(), 60);
     ProverPlan(nejprveDialogem);
   }
+}
+
+// Every kind close together, plants and plantings of a databank taxon, and a utility line
+// along the row of the plant group, its protection zone short of the row: moving the
+// line, or a vertex of it, takes the row into the zone or out of it, which marks the
+// plants and plantings there anew, and a group counts its plants and area anew with its
+// mark. Undo gives back what the file held, for the line alone and for everything moved
+// and turned together.
+TEST_F(KrokyZpetPresne, KazdyDruhVPasmuSite) {
+  PridejKazdyDruh(Pr(), [](tObjektTV& p, Integer n) {
+    p.Move(4.0 * (n % 8), -8.0 * (n / 8));
+    tRostlinaObj* r = nullptr;
+    Integer pocet = 0;
+    p.DejRostlinu(r, pocet);
+    if (!r) return;
+    r->Rost = DrevinaPlanu(n);
+    r->Vek = 10;
+  });
+  const std::vector<tObjektTV*>& prvky = Pr().VsechnyPrvky->DejPrvky();
+  const auto skupina = std::find_if(prvky.begin(), prvky.end(),
+                                    [](const tObjektTV* p) { return p->WhoAmI(nullptr, nullptr) == kpSkupina; });
+  ASSERT_NE(skupina, prvky.end());
+  // 30 m along the row; the group's outline reaches 1.5 m below its middle, the zone
+  // 1.5 m above the line.
+  auto sit = VytvorPrvekDleKodu(kpIngSite, &Pr());
+  sit->ZmenVelikost(10, false);
+  sit->SetU(std::numbers::pi / 2);
+  sit->Move(14, (*skupina)->GetY() - 3.2);
+  Boolean ok = false;
+  const Integer idSite = Pr().PridejPrvek(*Pr().VsechnyPrvky, std::move(sit), true, ok)->IdPrvku();
+  TMemoryStream s;
+  ZapisProjekt(Pr(), s);
+  ASSERT_NO_FATAL_FAILURE(Otevri(s.DejByteArray()));
+  ProverPrvek("the utility line", idSite);
+  ProverVse(14, -10);
 }
 
 namespace {
