@@ -36,11 +36,16 @@ std::vector<tPrvekPudorysu*> VybranePrvkyPudorysu(const tProjekt& aProjekt) {
 }  // namespace
 
 void ZmenVrstvy(tProjekt& aProjekt, tOkno* aOkno) {
+  // All that the manager changes is one step, undone from any window: the layers shown,
+  // locked, asleep, their order and the working layer, the layers added or copied with
+  // their elements and the drawing order of the elements.
+  tOperace operace(aProjekt, *aProjekt.VsechnyPrvky);
+  operace.MeniStavProjektu();
   TVrstvyForm dialog(TMainForm::Instance());
   dialog.Nastav(&aProjekt, false, true, -1, nullptr);
-  if (SpustModalne(dialog) != mrOk) return;
+  SpustModalne(dialog);
+  if (!operace.PotvrdZmenu()) return;
   aProjekt.PrekresliVsechny(false);
-  aProjekt.SetZmeneno(true);
   // The layer box and the status show the layers as they are now.
   HlavniOkno().ObnovStatus(&aProjekt, aOkno);
   HlavniOkno().UpravMenu();

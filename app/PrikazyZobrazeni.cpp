@@ -294,7 +294,7 @@ const std::vector<tPrikazPohledu>& PrikazyPohledu() {
          if (TMainForm* hlavni = TMainForm::Instance()) hlavni->AktivujOkno(&o);
          o.setFocus();
        }},
-      {1119, +[](TZobrazeniForm& o, tProjekt& pr) { SRozvrzenim(o, [&](tRozvrzeniTisku& rt) { Prizpusob_RT(pr, rt); }); }},
+      {1119, +[](TZobrazeniForm& o, tProjekt& pr) { SRozvrzenim(o, [&](tRozvrzeniTisku& rt) { Prizpusob_RT(pr, o, rt); }); }},
       {1113, +[](TZobrazeniForm&, tProjekt& pr) { NastavStdZnacky(pr, TMainForm::Instance()); }},
       {1120, +[](TZobrazeniForm&, tProjekt& pr) { ZmenOznaceniZavlah(pr); }},
       {1121, +[](TZobrazeniForm&, tProjekt& pr) { SeznamZavlah(pr); }},

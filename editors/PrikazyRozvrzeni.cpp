@@ -28,6 +28,8 @@
 #include <QFileDialog>
 #include <QUrl>
 
+#include <memory>
+
 namespace {
 
 Boolean VyberSouborPdfDialogem(const QString& aSlozka, const QString& aNazev, QString& aVybrany) {
@@ -37,6 +39,14 @@ Boolean VyberSouborPdfDialogem(const QString& aSlozka, const QString& aNazev, QS
   if (aVybrany.isEmpty()) return false;
   if (!aVybrany.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) aVybrany += QStringLiteral(".pdf");
   return true;
+}
+
+// The layout's own fields, traded in place by the step: the layout stays the one its
+// windows show.
+std::unique_ptr<iStavNaMiste> VlastnostiRozvrzeni(tProjekt& aProjekt, tRozvrzeniTisku& aRT) {
+  return std::make_unique<tVlastnostiNaMiste<tRozvrzeniTisku>>(
+      *aProjekt.Rozvrzeni, aRT,
+      [&aProjekt](tRozvrzeniTisku& rt) { return std::make_unique<tVlastnenePrvky>(&aProjekt, nullptr, &rt); });
 }
 
 }  // namespace
@@ -72,13 +82,9 @@ void OtevriNoveOkno_RT(tProjekt& aProjekt, tRozvrzeniTisku& aRT) {
 }
 
 Boolean UpravitParametry_RT(tProjekt& aProjekt, tRozvrzeniTisku& aRT) {
-  // A step of the layouts, taken back from any window; the layout stays the one its
-  // windows show.
+  // A step of the layouts, taken back from any window.
   tOperace operace(aProjekt, *aProjekt.Rozvrzeni);
-  operace.MeniNaMiste(std::make_unique<tVlastnostiNaMiste<tRozvrzeniTisku>>(
-      *aProjekt.Rozvrzeni, aRT, [&aProjekt](tRozvrzeniTisku& rt) {
-        return std::make_unique<tVlastnenePrvky>(&aProjekt, nullptr, &rt);
-      }));
+  operace.MeniNaMiste(VlastnostiRozvrzeni(aProjekt, aRT));
   TRozvrzeniTiskuForm f;
   f.Nastav2(&aRT, &aProjekt, false);
   if (f.ShowModal() != mrOk) return false;
@@ -89,10 +95,14 @@ Boolean UpravitParametry_RT(tProjekt& aProjekt, tRozvrzeniTisku& aRT) {
   return true;
 }
 
-void Prizpusob_RT(tProjekt& aProjekt, tRozvrzeniTisku& aRT) {
+void Prizpusob_RT(tProjekt& aProjekt, tOkno& aOkno, tRozvrzeniTisku& aRT) {
+  // Its size and where its items stand, one step of the window that shows them.
+  tOperace operace(aProjekt, &aOkno);
+  operace.MeniPolohu(*aRT.Prvky);
+  operace.MeniNaMiste(VlastnostiRozvrzeni(aProjekt, aRT));
   TRozvrzeniPrizpusobitForm f;
   f.Nastav(&aRT);
-  if (f.ShowModal() != mrOk) return;
+  if (f.ShowModal() != mrOk || !operace.PotvrdZmenu()) return;
   aProjekt.PrekresliVsechny(true);
   aProjekt.SetZmeneno(true);
   aProjekt.EndOp();

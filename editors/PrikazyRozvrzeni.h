@@ -18,7 +18,9 @@ tRozvrzeniTisku* VytvorNoveOkno_RT(tProjekt& aProjekt, const tRozvrzeniTisku* aZ
 void OtevriNoveOkno_RT(tProjekt& aProjekt, tRozvrzeniTisku& aRT);
 // The properties dialog of the layout; true after OK.
 Boolean UpravitParametry_RT(tProjekt& aProjekt, tRozvrzeniTisku& aRT);
-void Prizpusob_RT(tProjekt& aProjekt, tRozvrzeniTisku& aRT);
+// Fits the layout's size to its items and centres them, as one undo step of its window
+// aOkno.
+void Prizpusob_RT(tProjekt& aProjekt, tOkno& aOkno, tRozvrzeniTisku& aRT);
 // The print dialog; with aNahled the preview is built at once. An empty layout is
 // refused with a message.
 void Tisk_RT(tProjekt& aProjekt, tOkno* aOkno, tRozvrzeniTisku& aRT, Boolean aNahled);

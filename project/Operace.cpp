@@ -360,6 +360,10 @@ void tOperace::ZkopirujCekajici() {
 
 void tOperace::Potvrd() {
   if (fPotvrzena) return;
+  if (fKrokyVymazany) {
+    PotvrdBezKrokuZpet();
+    return;
+  }
   auto zaznam = std::make_unique<tUndoZaznam>(&fProjekt);
   zaznam->InfoOknaObj.Assign(*fInfoOkna);
   if (fSeznamBezOkna) zaznam->Seznam = &fSeznam;
@@ -412,6 +416,10 @@ Boolean tOperace::PotvrdZmenu() {
 }
 
 void tOperace::PotvrdSPoslednimKrokem() {
+  if (fKrokyVymazany) {
+    PotvrdBezKrokuZpet();
+    return;
+  }
   tUndoZaznamy& kroky = *fProjekt.UndoData;
   tUndoZaznam* posledni = kroky.AktPozice > 0 ? kroky.GetItem(kroky.AktPozice - 1) : nullptr;
   if (!posledni || posledni == fPosledniKrok || !fPuvodni.empty() || !fPoOperaci.empty() || !fPolohy.empty() ||
@@ -434,6 +442,10 @@ void tOperace::PotvrdBezKrokuZpet() {
   if (!fPotvrzena) fSeznam.OtevrenaOperace = fPredchozi;
   fPotvrzena = true;
   fProjekt.SetZmeneno(true);
+}
+
+void tOperace::KrokyVymazany() {
+  for (tOperace* o = this; o; o = o->fPredchozi) o->fKrokyVymazany = true;
 }
 
 void tOperace::OznamZmenene() {

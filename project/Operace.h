@@ -79,6 +79,10 @@ public:
   // The operation took place but cannot be undone; the undo steps stay as they are. The
   // project is marked changed all the same.
   void PotvrdBezKrokuZpet();
+  // The project's undo steps were cleared while this operation and those it runs in were
+  // open (a layer deleted in the layer dialog): a step of theirs would reach back across
+  // the clearing, so confirming records none.
+  void KrokyVymazany();
   // The list gives up an element (to be freed with aUvolni): when Rusi noted it to be
   // kept itself, the operation takes it over from aPrvek, or copies it when the caller
   // keeps it. Operations opened on the list before this one are asked too.
@@ -153,6 +157,7 @@ private:
   Integer fBodBod;
   Boolean fZmeneno;
   Boolean fPotvrzena = false;
+  Boolean fKrokyVymazany = false;
   // The project's last step when the operation opened.
   const tUndoZaznam* fPosledniKrok;
 };

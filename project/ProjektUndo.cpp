@@ -6,6 +6,7 @@
 #include "elements/KodyPrvku.h"
 #include "elements/ObjektTV.h"
 #include "elements/ZmenyPrvku.h"
+#include "project/Operace.h"
 #include "project/PrekresleniOkno.h"
 #include "project/VlastnenePrvky.h"
 #include "project/RozhraniHlavnihoOkna.h"
@@ -94,7 +95,10 @@ Boolean JsouPraveVyber(tProjekt& aProjekt, const std::vector<tObjektTV*>& aPrvky
 
 }  // namespace
 
-void tProjekt::VymazUndoRedo() { UndoData->VymazUndoRedo(); }
+void tProjekt::VymazUndoRedo() {
+  UndoData->VymazUndoRedo();
+  if (tOperace* o = VsechnyPrvky->OtevrenaOperace) o->KrokyVymazany();
+}
 
 void tProjekt::Undo(tOkno& aOkno) {
   if (UndoData->AktPozice <= 0) {

@@ -4,6 +4,7 @@
 #include "core/Format.h"
 #include "core/Texty.h"
 #include "core/Zpravy.h"
+#include "project/Operace.h"
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 #include "project/PrvkyVrstvy.h"
@@ -279,6 +280,8 @@ void TVrstvyForm::PoradiPrvku(Boolean aPrvniNavrch) {
                            "první v seznamu, budou přesunuty dospodu, prvky poslední vrstvy navrch. Pořadí prvků v "
                            "rámci jedné vrstvy se nezmění.");
   if (OtazkaAnoNe(otazka) != 1) return;
+  // Part of the step of the command that opened the dialog.
+  if (tOperace* o = pr->VsechnyPrvky->OtevrenaOperace) o->MeniPoradi();
   SeradPodleVrstev(*pr->VsechnyPrvky, *pr->Vrstvy, aPrvniNavrch);
   ZmenaVrstev();
 }

@@ -10,6 +10,7 @@
 #include "editors/TerenForm.h"
 #include "editors/TerenCelyForm.h"
 #include "elements/KodyPrvku.h"
+#include "elements/PrvekPudorysu.h"
 #include "elements/Rostlina.h"
 #include "elements/RostlinaObj.h"
 #include "elements/TovarnaPrvku.h"
@@ -145,6 +146,32 @@ TEST_F(KrokyZpetPrikazu, JedenKrokZpetVratiSoubor) {
        "aPrenestDoPozadi", {}},
       {"Vlastnosti prvku: OK beze změny", tScena::PudorysSVyberem, nullptr, "aUpravitVlastnosti",
        {StiskniOkPrvku}, true},
+      {"Vrstvy: zobrazit, zamknout, pořadí prvků", tScena::PudorysSVyberem,
+       [](tProjekt& pr, TZobrazeniForm&) {
+         // The first circle in a layer of its own: the drawing order by layers puts it last.
+         pr.PridejVrstvu(std::make_unique<tVrstvaObj>(), -1);
+         static_cast<tPrvekPudorysu*>(pr.VsechnyPrvky->GetItem(0))->Vrstva = 1;
+       },
+       "aVrstvy",
+       {[](QDialog& d) {
+         auto& f = dynamic_cast<TVrstvyForm&>(d);
+         f.VyberRadekVrstvy(1);
+         f.PrepniZobrazeni();
+         f.PrepniZamceni();
+         ZaznamDialogu().NastavOdpovedi({tTlacitko::Ano});
+         f.PoradiPrvku(false);
+         ZaznamDialogu().Vymaz();
+         StiskniOkKroku(d);
+       }}},
+      {"Rozvržení tisku: Přizpůsobit rozměry", tScena::Rozvrzeni,
+       [](tProjekt& pr, TZobrazeniForm& o) {
+         std::unique_ptr<tObjektTV> text = VytvorPrvekDleKodu(kpVolnyText, &pr);
+         text->Move(40, 25);
+         Boolean ok = false;
+         pr.PridejPrvek(*o.Prvky(), std::move(text), true, ok);
+         pr.EndOp();
+       },
+       "aRTPrizpusobitRozmery", {StiskniOkKroku}},
       {"Rozvržení tisku: Upravit parametry", tScena::Rozvrzeni, nullptr, "aRTUpravitParametry",
        {[](QDialog& d) {
          dynamic_cast<TRozvrzeniTiskuForm&>(d).eNazev->setText(QStringLiteral("Zahrada A3"));
@@ -235,4 +262,29 @@ TEST_F(KrokyZpetPrikazu, JedenKrokZpetVratiSoubor) {
     std::sort(ocekavane.begin(), ocekavane.end());
     EXPECT_EQ(nyni, ocekavane) << "the selection after redo";
   }
+}
+
+// A layer deleted in the manager clears the steps, and nothing else edited in the same
+// session may bring a step back that reaches across the deletion.
+TEST_F(KrokyZpetPrikazu, VrstvaOdstranenaVeSpravciNenechaKrok) {
+  SpustHlavni();
+  PripravScenu(tScena::Pudorys);
+  tProjekt& pr = *Pohled()->Projekt();
+  pr.PridejVrstvu(std::make_unique<tVrstvaObj>(), -1);
+  ASSERT_EQ(pr.UndoData->Count(), 1);
+  NaplanujModalniKrok([](QDialog& d) {
+    auto& f = dynamic_cast<TVrstvyForm&>(d);
+    f.VyberRadekVrstvy(0);
+    f.PrepniZamceni();
+    f.VyberRadekVrstvy(1);
+    ZaznamDialogu().NastavOdpovedi({tTlacitko::Ano});
+    f.Odstranit();
+    StiskniOkKroku(d);
+  });
+  Spust("aVrstvy");
+  EXPECT_EQ(PocetModalnichKroku(), 0);
+  EXPECT_EQ(pr.Vrstvy->Count(), 1);
+  EXPECT_TRUE(pr.Vrstvy->GetItem(0)->Zamcena);
+  EXPECT_EQ(pr.UndoData->Count(), 0);
+  EXPECT_TRUE(pr.Zmeneno());
 }
