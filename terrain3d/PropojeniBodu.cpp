@@ -26,6 +26,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <numeric>
 #include <queue>
@@ -431,15 +432,6 @@ struct tBehPropojeni {
     return true;
   }
 
-  // After lines added past the run: every line's triangles counted anew, and all of
-  // them finished, as at the run's end.
-  void DokonciVse() {
-    for (Integer u = 0; u < Sit.PocetUsecek(); ++u) {
-      Sit.SpocitejSousedy(u);
-      Sit.DejUsecku(u).Sousedi |= HotovaUsecka;
-    }
-  }
-
   // The line leaves the queue when it comes to the top again.
   void Hotova(Integer u) {
     Sit.DejUsecku(u).Sousedi |= HotovaUsecka;
@@ -448,6 +440,31 @@ struct tBehPropojeni {
   }
   Boolean JeHotova(Integer u) const { return static_cast<size_t>(u) < Hotove.size() && Hotove[static_cast<size_t>(u)]; }
 };
+
+// After lines added past the run: every line's triangles counted anew, and all of them
+// finished, as at the run's end.
+void DokonciVse(tSitPropojeni& aSit) {
+  for (Integer u = 0; u < aSit.PocetUsecek(); ++u) {
+    aSit.SpocitejSousedy(u);
+    aSit.DejUsecku(u).Sousedi |= HotovaUsecka;
+  }
+}
+
+// What the shortest-first order left amiss, mended: the network to write, the run's own
+// or the one made again without the lines left out.
+tSitPropojeni& DoplnMezery(tSitPropojeni& aSit, std::unique_ptr<tSitPropojeni>& aZnovu, const tTeren& aTeren,
+                           const tIndexSiteTerenu& aIndex, Boolean aVyhladit, Double aMinUhel) {
+  // The new network has the same points.
+  const tTriangulaceBodu body(aSit);
+  const std::vector<Boolean> vynechat = UseckyKVynechani(aSit, body, aMinUhel);
+  if (std::find(vynechat.begin(), vynechat.end(), true) != vynechat.end()) {
+    aZnovu = std::make_unique<tSitPropojeni>(aTeren, aIndex);
+    aZnovu->Zopakuj(aSit, vynechat);
+  }
+  tSitPropojeni& sit = aZnovu ? *aZnovu : aSit;
+  if (UzavriMezery(sit, body, aVyhladit, aMinUhel) > 0 || aZnovu) DokonciVse(sit);
+  return sit;
+}
 
 // Of two points closer than 0.1 mm in both directions, the later in the list; nullptr
 // when there are none.
@@ -496,6 +513,9 @@ void PropojVsechnyBody(tProjekt& aProjekt, tOkno* aOkno, tTeren& aTeren, const t
   tIndexSiteTerenu& index = pouziti.Index();
   index.Dohon();
   tSitPropojeni sit(aTeren, index);
+  // The network made again where the run left gaps or narrow triangles.
+  std::unique_ptr<tSitPropojeni> znovu;
+  tSitPropojeni* vysledek = &sit;
   tBehPropojeni beh{sit, volby, index, a / 180, 1 - a / 180, a * std::numbers::pi / 180};
   const auto [nizky, vysoky] = std::minmax_element(
       platne.begin(), platne.end(), [](const tBodTerenu* x, const tBodTerenu* y) { return x->Z < y->Z; });
@@ -521,16 +541,16 @@ void PropojVsechnyBody(tProjekt& aProjekt, tOkno* aOkno, tTeren& aTeren, const t
     if (!blizko) {
       Boolean zastaven = false;
       while (!zastaven && beh.Krok()) zastaven = preruseno();
-      // The shortest-first order can wall itself off around part of a grid: what it left
-      // open inside the points' hull is closed, unless the user stopped the run.
-      if (!zastaven && UzavriMezery(sit, volby.Vyhladit, beh.UhelRad * (1 - 1e-9)) > 0) beh.DokonciVse();
+      // The shortest-first order can wall itself off around part of a grid or a ring, and
+      // a new line closes narrow triangles: that is mended, unless the user stopped the run.
+      if (!zastaven) vysledek = &DoplnMezery(sit, znovu, aTeren, index, volby.Vyhladit, beh.UhelRad * (1 - 1e-9));
     }
   } catch (...) {
     chyba = std::current_exception();
   }
   // What was made before an error, or before a line the project refused, stays.
   try {
-    sit.Zapis(aProjekt, aTeren, *op);
+    vysledek->Zapis(aProjekt, aTeren, *op);
   } catch (const EAbort&) {
   } catch (...) {
     if (!chyba) chyba = std::current_exception();

@@ -125,6 +125,11 @@ Integer tSitPropojeni::IdUsecky(Integer b1, Integer b2) const {
   return s && s->Usecka >= 0 ? fUsecky[static_cast<size_t>(s->Usecka)].Id : -1;
 }
 
+Integer tSitPropojeni::IndexUsecky(Integer b1, Integer b2) const {
+  const tStrana* s = fStrany.Najdi(Strana(b1, b2));
+  return s ? s->Usecka : -1;
+}
+
 void tSitPropojeni::ZaradUsecku() {
   tUsecka& u = fUsecky.back();
   u.i1 = Bod(u.b1);
@@ -306,6 +311,13 @@ Integer tSitPropojeni::NovaUsecka(Integer aOd, Integer aDo, Boolean aVyhladit) {
   PridejHranu(fBody[static_cast<size_t>(aDo)], u);
   DoplnTrojuhelniky(u);
   return u;
+}
+
+void tSitPropojeni::Zopakuj(const tSitPropojeni& aBeh, const std::vector<Boolean>& aVynechat) {
+  for (Integer u = aBeh.fPuvodnichUsecek; u < aBeh.PocetUsecek(); ++u) {
+    const tUsecka& l = aBeh.fUsecky[static_cast<size_t>(u)];
+    if (!aVynechat[static_cast<size_t>(u)]) NovaUsecka(l.i1, l.i2, l.Vyhladit);
+  }
 }
 
 void tSitPropojeni::Zapis(tProjekt& aProjekt, tTeren& aTeren, tOperace& aOperace) {

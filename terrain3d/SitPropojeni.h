@@ -74,6 +74,11 @@ public:
 
   // The id of the first line joining the points of the ids, -1 when none does.
   Integer IdUsecky(Integer b1, Integer b2) const;
+  // The same line by its index.
+  Integer IndexUsecky(Integer b1, Integer b2) const;
+  // Whether the line was made while the run lasts; such lines follow the terrain's ones.
+  Boolean JeNova(Integer u) const { return u >= fPuvodnichUsecek; }
+  Integer PocetTrojuhelniku() const { return static_cast<Integer>(fTrojuhelniky.size()); }
   // Calls aCo with every triangle having both points of the ids as vertices, in the order
   // they were made.
   template <class F>
@@ -89,6 +94,9 @@ public:
   void SpocitejSousedy(Integer u);
   // A new line between the points (indices), with the triangles it closes; its index.
   Integer NovaUsecka(Integer aOd, Integer aDo, Boolean aVyhladit);
+  // Makes the new lines of a run over the same terrain again, in their order, except
+  // those marked in aVynechat (by their index there).
+  void Zopakuj(const tSitPropojeni& aBeh, const std::vector<Boolean>& aVynechat);
 
   // Makes the new lines (each noted by the operation) and triangles elements of the
   // terrain, in the order they were made, and gives the points and lines the lists and

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <unordered_map>
 
@@ -154,8 +155,9 @@ TEST(PropojeniBodu, NahodnaSitJeRovinna) {
   NahodneBody(s, 60);
   // The network the joining made when it still walked every point and line for every
   // question (91 triangles, 152 lines): searching through the grid must not change it;
-  // the gaps it left are closed after it.
-  EXPECT_EQ(s.Prvky<tTrojuhelnikTerenu>().size(), 99u);
+  // the gaps it left are closed after it, and where it closed triangles under 5 degrees
+  // it is made again without them.
+  EXPECT_EQ(s.Prvky<tTrojuhelnikTerenu>().size(), 100u);
   EXPECT_EQ(s.Prvky<tUseckaTerenu>().size(), 161u);
   OverSit(s, QStringLiteral("sit.txt"));
 }
@@ -178,7 +180,7 @@ TEST(PropojeniBodu, SitPrvkuPoBehuAJedenKrokZpet) {
     const std::vector<tUseckaTerenu*> usecky = s.Prvky<tUseckaTerenu>();
     const std::vector<tTrojuhelnikTerenu*> trojuhelniky = s.Prvky<tTrojuhelnikTerenu>();
     EXPECT_GT(usecky.size(), 1u) << kroku;
-    if (kroku == 1000) EXPECT_EQ(trojuhelniky.size(), 99u);
+    if (kroku == 1000) EXPECT_EQ(trojuhelniky.size(), 100u);
     for (tBodTerenu* b : body) {
       std::vector<Integer> ocekavane, seznam;
       for (const tUseckaTerenu* u : usecky)
@@ -293,6 +295,72 @@ TEST(PropojeniBodu, SvahSProhlubniBezDer) {
   }
 }
 
+// The smallest inner angle of the terrain's triangles, degrees.
+Double NejmensiUhelTrojuhelniku(const tSitTerenuTestu& s) {
+  Double nejmensi = 180;
+  for (const tTrojuhelnikTerenu* t : s.Prvky<tTrojuhelnikTerenu>()) {
+    std::array<const tBodTerenu*, 3> v{};
+    for (size_t i = 0; i < 3; ++i) v[i] = static_cast<const tBodTerenu*>(s.T->Prvky->NajdiPrvek(t->Body[i]));
+    for (size_t i = 0; i < 3; ++i) {
+      const tBodTerenu &A = *v[i], &B = *v[(i + 1) % 3], &C = *v[(i + 2) % 3];
+      nejmensi =
+          std::min(nejmensi, UhelMeziVektory(B.X - A.X, B.Y - A.Y, C.X - A.X, C.Y - A.Y) * 180 / std::numbers::pi);
+    }
+  }
+  return nejmensi;
+}
+
+// Points on two circles round one centre, joined from a line drawn by hand: every point
+// joins, the triangles cover the ring between the circles whole, none is narrower than
+// the smallest angle asked for, and the inner disc stays open only where no triangle of
+// that angle fits into it (the inner points lie on one circle, so every triangle there
+// has an angle of 180 degrees over their count).
+TEST(PropojeniBodu, BodyVKruhu) {
+  enum tRucni { Radialni, Vnejsi, Tetiva };
+  const struct {
+    const char* Nazev;
+    Integer Vnitrnich, Vnejsich;
+    // The outer points turned by this share of their step.
+    Double Pootoceni;
+    tRucni Rucni;
+    Double MinUhel;
+  } pripady[] = {
+      {"24 + 24", 24, 24, 0, Radialni, 5},
+      {"12 + 36", 12, 36, 0, Radialni, 5},
+      {"24 + 24 turned, from an outer side", 24, 24, 0.5, Vnejsi, 5},
+      {"16 + 36 turned", 16, 36, 0.5, Radialni, 5},
+      {"12 + 24 with a chord across the ring", 12, 24, 0, Tetiva, 5},
+      {"24 + 24 at 10 degrees", 24, 24, 0, Radialni, 10},
+  };
+  for (const auto& p : pripady) {
+    tSitTerenuTestu s;
+    std::vector<tBodTerenu*> vnitrni, vnejsi;
+    // Off the origin, as surveyed places are.
+    const Double cx = 1000, cy = 2000, krok1 = 2 * std::numbers::pi / p.Vnitrnich,
+                 krok2 = 2 * std::numbers::pi / p.Vnejsich;
+    for (Integer i = 0; i < p.Vnitrnich; ++i)
+      vnitrni.push_back(s.Bod(cx + 10 * std::cos(i * krok1), cy + 10 * std::sin(i * krok1), 100));
+    for (Integer i = 0; i < p.Vnejsich; ++i)
+      vnejsi.push_back(
+          s.Bod(cx + 20 * std::cos((i + p.Pootoceni) * krok2), cy + 20 * std::sin((i + p.Pootoceni) * krok2), 101));
+    if (p.Rucni == Radialni) s.Spoj(vnitrni[0], vnejsi[0]);
+    if (p.Rucni == Vnejsi) s.Spoj(vnejsi[0], vnejsi[1]);
+    if (p.Rucni == Tetiva) s.Spoj(vnejsi[2], vnejsi[size_t(p.Vnejsich / 4 + 2)]);
+    PropojVsechnyBody(s.Pr, nullptr, *s.T, Volby(p.MinUhel), Nikdy);
+    const tPokrytiTerenu k = PokrytiTerenu(*s.T);
+    const Double disk = p.Vnitrnich / 2.0 * 100 * std::sin(krok1);
+    const Boolean diskZaplnitelny = 180.0 / p.Vnitrnich >= p.MinUhel;
+    EXPECT_EQ(k.BezUsecky, 0) << p.Nazev;
+    if (diskZaplnitelny) {
+      EXPECT_NEAR(k.Trojuhelniky, k.Obal, 1e-9 * k.Obal) << p.Nazev;
+    } else {
+      EXPECT_GE(k.Trojuhelniky, k.Obal - disk - 1e-9 * k.Obal) << p.Nazev << ": a hole outside the inner disc";
+    }
+    EXPECT_GE(NejmensiUhelTrojuhelniku(s), p.MinUhel * (1 - 1e-9)) << p.Nazev;
+    OverSit(s, QStringLiteral("kruh.txt"));
+  }
+}
+
 // The user stopped the run: what it made stays, and nothing is added past it.
 TEST(PropojeniBodu, ZastavenyBehNicNedoplnuje) {
   tSitTerenuTestu s;
@@ -365,6 +433,15 @@ void OverZlatySoubor(const tSitTerenuTestu& s, const QString& aJmeno) {
   }
 }
 
+// The gaps are closed without triangles narrower than asked for, and at the dialog's
+// usual angle no point is left on no line.
+void OverUhelABody(const tSitTerenuTestu& s, Double aMinUhel, const QString& aJmeno) {
+  EXPECT_GE(NejmensiUhelTrojuhelniku(s), aMinUhel * (1 - 1e-9)) << aJmeno.toStdString();
+  if (aMinUhel <= 5) {
+    EXPECT_EQ(PokrytiTerenu(*s.T).BezUsecky, 0) << aJmeno.toStdString();
+  }
+}
+
 tDialogPropojeni SVolbami(const tVolbyPropojeni& aVolby) {
   return [aVolby](Integer, Integer, tVolbyPropojeni& v) {
     v = aVolby;
@@ -420,6 +497,7 @@ TEST(PropojeniBoduZlate, NahodneBody) {
       tSitTerenuTestu s;
       NahodneBody(s, pocet, SVolbami(v));
       OverZlatySoubor(s, QStringLiteral("test%1_%2").arg(pocet).arg(QString::fromLatin1(jmeno)));
+      OverUhelABody(s, v.MinUhel, QStringLiteral("test%1_%2").arg(pocet).arg(QString::fromLatin1(jmeno)));
     }
     for (const Integer pocet : {1000, 10000}) {
       tSitTerenuTestu s;
@@ -432,6 +510,7 @@ TEST(PropojeniBoduZlate, NahodneBody) {
       s.Spoj(body[0], body[1]);
       PropojSVolbami(s, v);
       OverZlatySoubor(s, QStringLiteral("bench%1_%2").arg(pocet).arg(QString::fromLatin1(jmeno)));
+      OverUhelABody(s, v.MinUhel, QStringLiteral("bench%1_%2").arg(pocet).arg(QString::fromLatin1(jmeno)));
     }
   }
 }
@@ -450,6 +529,7 @@ TEST(PropojeniBoduZlate, MrizkaZamereni) {
     s.Spoj(body[0], body[26]);
     PropojSVolbami(s, v);
     OverZlatySoubor(s, QStringLiteral("mrizka_%1").arg(QString::fromLatin1(jmeno)));
+    OverUhelABody(s, v.MinUhel, QStringLiteral("mrizka_%1").arg(QString::fromLatin1(jmeno)));
   }
 }
 
