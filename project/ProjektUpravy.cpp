@@ -388,9 +388,12 @@ void tProjekt::PresunVyberDoVrstvy(tOkno* aOkno, Integer aVrstva, Boolean aPrekr
 void tProjekt::VrstvaVybrana(tOkno* aOkno, Integer aVrstva) {
   if (Vyber->GetCount() == 0) {
     if (PracovniVrstva == aVrstva) return;
+    // The working layer is saved with the project, and a step that takes back the
+    // layers must not take this choice along: it is a step of its own.
+    tOperace operace(*this, *VsechnyPrvky);
+    operace.MeniStavProjektu();
     PracovniVrstva = static_cast<SmallInt>(aVrstva);
-    // The working layer is saved with the project.
-    SetZmeneno(true);
+    operace.Potvrd();
     PrekresliVsechny(false);
   } else if (aVrstva >= 0) {
     PresunVyberDoVrstvy(aOkno, aVrstva, false);

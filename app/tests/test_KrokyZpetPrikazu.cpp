@@ -26,6 +26,7 @@
 #include "app/RastrForm.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -287,4 +288,42 @@ TEST_F(KrokyZpetPrikazu, VrstvaOdstranenaVeSpravciNenechaKrok) {
   EXPECT_TRUE(pr.Vrstvy->GetItem(0)->Zamcena);
   EXPECT_EQ(pr.UndoData->Count(), 0);
   EXPECT_TRUE(pr.Zmeneno());
+}
+
+// A working layer chosen in the layer box is a step of its own: taking back the layer
+// manager's step before it does not take the choice along unseen, and redo gives both.
+TEST_F(KrokyZpetPrikazu, PracovniVrstvaZBoxuJeKrokem) {
+  SpustHlavni();
+  PripravScenu(tScena::Pudorys);
+  TZobrazeniForm* okno = Pohled();
+  tProjekt& pr = *okno->Projekt();
+  NaplanujModalniKrok([](QDialog& d) {
+    dynamic_cast<TVrstvyForm&>(d).Pridat();
+    StiskniOkKroku(d);
+  });
+  NaplanujModalniKrok([](QDialog& d) {
+    dynamic_cast<TVrstvaForm&>(d).eNazev->setText(QStringLiteral("Trvalky"));
+    StiskniOkKroku(d);
+  });
+  Spust("aVrstvy");
+  ASSERT_EQ(pr.Vrstvy->Count(), 2);
+  const std::vector<uint8_t> poSpravci = SouborKroku(pr);
+  Hlavni->NastavOvladaciPrvky(okno);
+  QComboBox& box = *Hlavni->eVrstvy;
+  box.setCurrentIndex(box.findData(1));
+  ZpracujUdalosti();
+  ASSERT_EQ(pr.PracovniVrstva, 1);
+  const std::vector<uint8_t> poVyberu = SouborKroku(pr);
+  const auto jako = [&](const std::vector<uint8_t>& aSoubor) {
+    const std::vector<uint8_t> nyni = SouborKroku(pr);
+    EXPECT_TRUE(nyni == aSoubor) << "differs from byte " << PrvniRozdilKroku(nyni, aSoubor);
+  };
+  Spust("aUndo");
+  jako(poSpravci);
+  Spust("aUndo");
+  EXPECT_EQ(pr.Vrstvy->Count(), 1);
+  Spust("aRedo");
+  jako(poSpravci);
+  Spust("aRedo");
+  jako(poVyberu);
 }

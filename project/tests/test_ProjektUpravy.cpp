@@ -211,7 +211,8 @@ TEST(ProjektUpravy, ZarovnaniKPrvnimuVybranemu) {
 }
 
 // The working layer is saved with the project: choosing another one is a change closing
-// asks about, choosing the one in force is none.
+// asks about and a step of its own (a step taken back before it must not take it along),
+// choosing the one in force is none.
 TEST(ProjektUpravy, VrstvaZvolenaVeSchranceVrstev) {
   const struct {
     Boolean Vybrano;
@@ -220,7 +221,7 @@ TEST(ProjektUpravy, VrstvaZvolenaVeSchranceVrstev) {
     Integer VybranoPo, KrokuZpet;
     Boolean Zmeneno;
   } pripady[] = {
-      {false, false, 1, 1, 0, 0, 0, true},   // nothing selected: the working layer
+      {false, false, 1, 1, 0, 0, 1, true},   // nothing selected: the working layer
       {false, false, 0, 0, 0, 0, 0, false},  // the working layer chosen again
       {true, false, 1, 0, 1, 1, 1, true},    // the selection moves and stays selected
       {true, true, 1, 0, 1, 0, 1, true},     // into a hidden layer: no longer selected
