@@ -7,32 +7,35 @@
 // the run's own lines around the place are made again without.
 #pragma once
 
-#include "core/OmezenaTriangulace.h"
 #include "core/Typy.h"
 
-#include <optional>
+#include <memory>
 #include <vector>
 
 class tSitPropojeni;
 
-// The regular points of a network triangulated once for the questions below, which ask
-// it of networks of the same points with their lines.
-struct tTriangulaceBodu {
-  explicit tTriangulaceBodu(const tSitPropojeni& aSit);
-  // The network's point of each point of the triangulation, and the other way round
-  // (-1 for an auxiliary point).
-  std::vector<Integer> Body, Indexy;
-  // None for fewer than three points.
-  std::optional<tOmezenaTriangulace> Triangulace;
+class tMezeryTerenu {
+public:
+  // Finds the lines of the run's network to leave out, with aMinUhel the smallest inner
+  // angle (radians).
+  tMezeryTerenu(tSitPropojeni& aSit, Double aMinUhel);
+  ~tMezeryTerenu();
+
+  // The lines the run made (by index) to leave out: one of each of its triangles with an
+  // inner angle below the smallest, and those around the gaps that the triangulation
+  // could close only by such triangles, as far as leaving them out makes those fewer.
+  const std::vector<Boolean>& Vynechat() const;
+
+  // Adds to the network, the run's own when no line is to be left out, else the one made
+  // again without them, the lines of the triangles of the gaps (smooth with aVyhladit),
+  // except triangles with an inner angle below the smallest, triangles whose lines would
+  // close such a triangle of a gap, and lines that would cross one there is; the network
+  // closes their triangles. The number of lines added.
+  Integer Uzavri(tSitPropojeni& aSit, Boolean aVyhladit);
+
+private:
+  struct tBody;
+  struct tRozbor;
+  std::unique_ptr<tBody> fBody;
+  std::unique_ptr<tRozbor> fRozbor;
 };
-
-// The lines the run made (by index) to leave out: one of each of its triangles with an
-// inner angle below aMinUhel (radians), and those around the gaps that the triangulation
-// could close only by such triangles, as far as leaving them out makes those fewer.
-std::vector<Boolean> UseckyKVynechani(tSitPropojeni& aSit, const tTriangulaceBodu& aBody, Double aMinUhel);
-
-// Adds the lines of the triangles of the gaps (smooth with aVyhladit), except triangles
-// with an inner angle below aMinUhel, triangles whose lines would close such a triangle
-// of a gap, and lines that would cross one there is; the network closes their
-// triangles. The number of lines added.
-Integer UzavriMezery(tSitPropojeni& aSit, const tTriangulaceBodu& aBody, Boolean aVyhladit, Double aMinUhel);

@@ -454,15 +454,14 @@ void DokonciVse(tSitPropojeni& aSit) {
 // or the one made again without the lines left out.
 tSitPropojeni& DoplnMezery(tSitPropojeni& aSit, std::unique_ptr<tSitPropojeni>& aZnovu, const tTeren& aTeren,
                            const tIndexSiteTerenu& aIndex, Boolean aVyhladit, Double aMinUhel) {
-  // The new network has the same points.
-  const tTriangulaceBodu body(aSit);
-  const std::vector<Boolean> vynechat = UseckyKVynechani(aSit, body, aMinUhel);
+  tMezeryTerenu mezery(aSit, aMinUhel);
+  const std::vector<Boolean>& vynechat = mezery.Vynechat();
   if (std::find(vynechat.begin(), vynechat.end(), true) != vynechat.end()) {
     aZnovu = std::make_unique<tSitPropojeni>(aTeren, aIndex);
     aZnovu->Zopakuj(aSit, vynechat);
   }
   tSitPropojeni& sit = aZnovu ? *aZnovu : aSit;
-  if (UzavriMezery(sit, body, aVyhladit, aMinUhel) > 0 || aZnovu) DokonciVse(sit);
+  if (mezery.Uzavri(sit, aVyhladit) > 0 || aZnovu) DokonciVse(sit);
   return sit;
 }
 
