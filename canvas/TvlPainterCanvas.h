@@ -117,6 +117,10 @@ public:
   void SetTargetToMain() override;
   void DrawCacheBitmap() override;
   void DeleteCache() override;
+  Boolean KresliDoObrazuTazenych() override;
+  Boolean MaObrazTazenych() const override { return !fObrazTazenych.isNull(); }
+  void VlozObrazTazenych(Integer dx, Integer dy) override;
+  void ZahodObrazTazenych() override { fObrazTazenych = QImage(); }
   void Clear(TAlphaColor aColor) override;
 
   void Line(Double x1, Double y1, Double x2, Double y2) override;
@@ -188,6 +192,9 @@ private:
   static constexpr int kBodyBufferu = 800;
 
   void Inicializuj();
+  // Draws into a new clear picture of the canvas's size until SetTargetToMain.
+  Boolean PresmerujDoNovehoObrazu(Boolean aTazene);
+  void VlozObraz(const QImage& aObraz, QPoint aKam);
   QPointF Dev(Double x, Double y) const;
   // The pen of a point: a pixel-wide line of one pixel in the pen's colour.
   QPen PeroBodu() const;
@@ -218,6 +225,9 @@ private:
   std::array<bool, 2> fPointBufVyhlazovani{};
   QImage fCacheBitmap;
   QImage fCacheObraz;  // the image drawn into while drawing to the cache
+  // Whether fCacheObraz becomes the picture of dragged elements, not the cache picture.
+  Boolean fDoObrazuTazenych = false;
+  QImage fObrazTazenych;
   std::unique_ptr<QPainter> fD2CacheRenderTarget;
   QPainter* fD2MainRenderTarget = nullptr;
 };

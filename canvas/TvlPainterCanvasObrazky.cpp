@@ -144,17 +144,22 @@ void tTvlPainterCanvas::ClipReset() {
 
 // --- cache ---
 
-void tTvlPainterCanvas::SetTargetToCache() {
-  if (fDrawingToCache || fD2MainRenderTarget || !fRenderTarget) return;
+void tTvlPainterCanvas::SetTargetToCache() { PresmerujDoNovehoObrazu(false); }
+
+Boolean tTvlPainterCanvas::KresliDoObrazuTazenych() { return PresmerujDoNovehoObrazu(true); }
+
+Boolean tTvlPainterCanvas::PresmerujDoNovehoObrazu(Boolean aTazene) {
+  if (fDrawingToCache || fD2MainRenderTarget || !fRenderTarget) return false;
   const QSize velikost = fRect.size();
-  if (velikost.isEmpty()) return;
+  if (velikost.isEmpty()) return false;
   fCacheObraz = ObrazVeVelkychStrankach(velikost, QImage::Format_ARGB32_Premultiplied);
   auto cil = std::make_unique<QPainter>();
   if (!cil->begin(&fCacheObraz)) {
     fCacheObraz = QImage();
-    return;
+    return false;
   }
   fDrawingToCache = true;
+  fDoObrazuTazenych = aTazene;
   ReleaseD2Objects();
   fD2MainRenderTarget = fRenderTarget;
   fD2CacheRenderTarget = std::move(cil);
@@ -162,6 +167,7 @@ void tTvlPainterCanvas::SetTargetToCache() {
   CreateD2Objects();
   Clear(0);
   VyhlazovaniAplikovat();
+  return true;
 }
 
 void tTvlPainterCanvas::SetTargetToMain() {
@@ -174,17 +180,22 @@ void tTvlPainterCanvas::SetTargetToMain() {
     fD2MainRenderTarget = nullptr;
     fD2CacheRenderTarget->end();
     fD2CacheRenderTarget.reset();
-    fCacheBitmap = std::move(fCacheObraz);
+    (fDoObrazuTazenych ? fObrazTazenych : fCacheBitmap) = std::move(fCacheObraz);
     fCacheObraz = QImage();
+    fDoObrazuTazenych = false;
   }
   fDrawingToCache = false;
 }
 
-void tTvlPainterCanvas::DrawCacheBitmap() {
-  if (fCacheBitmap.isNull() || !fRenderTarget) return;
+void tTvlPainterCanvas::DrawCacheBitmap() { VlozObraz(fCacheBitmap, {0, 0}); }
+
+void tTvlPainterCanvas::VlozObrazTazenych(Integer dx, Integer dy) { VlozObraz(fObrazTazenych, {dx, dy}); }
+
+void tTvlPainterCanvas::VlozObraz(const QImage& aObraz, QPoint aKam) {
+  if (aObraz.isNull() || !fRenderTarget) return;
   const qreal nepruhlednost = fRenderTarget->opacity();
   fRenderTarget->setOpacity(1);
-  fRenderTarget->drawImage(QPointF(0, 0), fCacheBitmap);
+  fRenderTarget->drawImage(QPointF(aKam), aObraz);
   fRenderTarget->setOpacity(nepruhlednost);
 }
 

@@ -22,6 +22,21 @@ struct FIBITMAP;
 // How a text layout breaks lines, in the order of the platform's values.
 enum tZalamovaniTextu : Byte { zlZalamovat, zlNezalamovat, zlNouzove, zlCelaSlova, zlZnaky };
 
+// What a picture of dragged elements was drawn for: the drag, the view's scale and
+// offset, and the drag's point in the world at that moment.
+struct tKlicObrazuTazenych {
+  uint64_t Tazeni = 0;
+  Double KX = 0, KY = 0, PosunX = 0, PosunY = 0;
+  Integer PlusX = 0, PlusY = 0;
+  Double BodX = 0, BodY = 0;
+
+  // Whether the picture is of the same drag in the same view, wherever its point.
+  Boolean TentyzPohled(const tKlicObrazuTazenych& a) const {
+    return Tazeni == a.Tazeni && KX == a.KX && KY == a.KY && PosunX == a.PosunX && PosunY == a.PosunY &&
+           PlusX == a.PlusX && PlusY == a.PlusY;
+  }
+};
+
 class tUniCanvas : public TObject {
 public:
   explicit tUniCanvas(tPlatno* aPlatno);
@@ -58,6 +73,15 @@ public:
   virtual void SetTargetToMain();
   virtual void DrawCacheBitmap() {}
   virtual void DeleteCache();
+  // A picture of the elements a drag moves, kept apart from the main one: drawn once into
+  // a clear picture (SetTargetToMain ends it), then laid over the main one shifted by
+  // whole pixels at each step of the drag. Back ends without it draw them anew; false
+  // from KresliDoObrazuTazenych says so.
+  virtual Boolean KresliDoObrazuTazenych() { return false; }
+  virtual Boolean MaObrazTazenych() const { return false; }
+  virtual void VlozObrazTazenych(Integer, Integer) {}
+  virtual void ZahodObrazTazenych() {}
+  tKlicObrazuTazenych KlicObrazuTazenych;
   virtual void Clear(TAlphaColor aColor) {}
 
   virtual void Line(Double x1, Double y1, Double x2, Double y2) = 0;

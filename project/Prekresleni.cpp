@@ -1,6 +1,7 @@
 // The layered redraw of plan and print-layout views: what each picture part holds, and
 // the drivers that keep the lower parts in the canvas's cache picture.
 #include "canvas/CastiObrazu.h"
+#include "canvas/KresleniVPasech.h"
 #include "canvas/Platno.h"
 #include "canvas/PreruseniKresleni.h"
 #include "canvas/UniCanvas.h"
@@ -17,11 +18,13 @@
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 #include "project/Tazeni.h"
+#include "project/Vyber.h"
 #include "project/TerenOkna.h"
 #include "project/VodiciCary.h"
 
 #include <QRect>
 
+#include <cmath>
 #include <memory>
 
 tOkno* DejOknoPlatna(const tPlatno& Kde) { return dynamic_cast<tOkno*>(Kde.MatOkno); }
@@ -177,6 +180,39 @@ struct tKresleniCasti {
     }
     rada.Dokonci();
   }
+
+  // A selection this large takes about as long to draw as the whole plan: when the mouse
+  // moves it, the window shows it from a picture drawn at the first step of the move.
+  Boolean PosunujeVelkyVyber() const {
+    return Tazeni.Tahne == taTahne && Tazeni.Pohnul && Tazeni.Zdroj && &Tazeni.Zdroj->Platno() == &Kde &&
+           Projekt.Vyber->GetCount() >= static_cast<Integer>(tKresleniVPasech::kNejkratsiRada);
+  }
+
+  // The selected elements being moved: their picture shifted by the move since it was
+  // drawn, to the nearest pixel. The end of the move draws them anew where they are.
+  void PrvkyVybranePosouvane() {
+    tUniCanvas& c = *Kde.UniCanvas;
+    const tKlicObrazuTazenych klic{Tazeni.CisloPresunu(), Kde.fKX, Kde.fKY, Kde.PosunX, Kde.PosunY,
+                                   Kde.PlusX,           Kde.PlusY, Tazeni.LastX(), Tazeni.LastY()};
+    if (!c.MaObrazTazenych() || !c.KlicObrazuTazenych.TentyzPohled(klic)) {
+      c.ZahodObrazTazenych();
+      if (!c.KresliDoObrazuTazenych()) return PrvkyVybrane();
+      try {
+        PrvkyVybrane();
+      } catch (...) {
+        c.SetTargetToMain();
+        c.ZahodObrazTazenych();
+        throw;
+      }
+      c.SetTargetToMain();
+      // A picture cut short is not kept.
+      if (Prerusil) return c.ZahodObrazTazenych();
+      c.KlicObrazuTazenych = klic;
+    }
+    const tKlicObrazuTazenych& nakreslen = c.KlicObrazuTazenych;
+    c.VlozObrazTazenych(static_cast<Integer>(std::nearbyint((klic.BodX - nakreslen.BodX) * Kde.fKX)),
+                        static_cast<Integer>(std::nearbyint((klic.BodY - nakreslen.BodY) * Kde.fKY)));
+  }
 };
 
 // What every part of one redraw is drawn with.
@@ -232,7 +268,12 @@ void VykresliCastSeZnackou(tProjekt& Projekt, tPlatno& Kde, tCastiObrazu aCast, 
       k.PrvkyNevybrane();
       break;
     case coPrvkyVybrane:
-      k.PrvkyVybrane();
+      if (k.PosunujeVelkyVyber()) {
+        k.PrvkyVybranePosouvane();
+      } else {
+        Kde.UniCanvas->ZahodObrazTazenych();
+        k.PrvkyVybrane();
+      }
       break;
     case coVykopy:
       if (auto* t = dynamic_cast<iTerenOkna*>(Kde.AktTeren))

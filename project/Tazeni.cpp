@@ -35,6 +35,7 @@ Double tTazeni::DejUhelOtoceni(Double ax, Double ay) {
 }
 
 void tTazeni::PresunZacal(Double aStartX, Double aStartY) {
+  ++fCisloPresunu;
   fStartX = fLastX = aStartX;
   fStartY = fLastY = aStartY;
 }

@@ -38,6 +38,8 @@ public:
   Double LastX() const { return fLastX; }
   Double LastY() const { return fLastY; }
   Double LastU() const { return fLastU; }
+  // A number of its own for each move of the selection begun.
+  uint64_t CisloPresunu() const { return fCisloPresunu; }
 
   // Set by the view.
   Boolean Pohnul = false;
@@ -77,6 +79,7 @@ public:
 private:
   Double fStartX = 0, fStartY = 0, fStartU = 0;
   Double fLastX = 0, fLastY = 0, fLastU = 0;
+  uint64_t fCisloPresunu = 0;
 };
 
 // The one drag of the program.

@@ -8,12 +8,14 @@
 #include "elements/ParametryPohleduCary.h"
 #include "platform/PreruseniVstupu.h"
 #include "project/Projekt.h"
+#include "project/Tazeni.h"
 #include "testing/SmisenyPlan.h"
 #include "testing/TestSupport.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 #include <QThread>
 #include <functional>
@@ -189,6 +191,76 @@ TEST(MalovaniZobrazeni, APaintInBandsStopsForAKeyAndReportsAFailedDrawing) {
   t.Okno->PrekreslitOdCasti = coPozadi;
   EXPECT_TRUE(t.Okno->Malovani().Vykresli());
   EXPECT_GT(vPasech, 0);
+}
+
+// A circle that counts its drawings, on whichever thread.
+class tPocitanaKruznice : public tKresleniKruznice {
+public:
+  tPocitanaKruznice(iDokumentPrvku* aProjekt, std::atomic<int>& aKresleni)
+      : tKresleniKruznice(aProjekt), fKresleni(aKresleni) {}
+  void Zobraz(tPlatno& Kde, Double ax, Double ay, Double au) override {
+    ++fKresleni;
+    tKresleniKruznice::Zobraz(Kde, ax, ay, au);
+  }
+
+private:
+  std::atomic<int>& fKresleni;
+};
+
+// The mouse over the view's paint box with the left button.
+void MysVOkne(TZobrazeniForm& aOkno, QEvent::Type aTyp, QPoint aKde) {
+  QWidget* plocha = aOkno.PaintBox;
+  const Qt::MouseButtons drzena = aTyp == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent udalost(aTyp, QPointF(aKde), QPointF(plocha->mapToGlobal(aKde)),
+                      aTyp == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, drzena, Qt::NoModifier);
+  QCoreApplication::sendEvent(plocha, &udalost);
+}
+
+// A selection too large to draw at every step of the mouse is drawn once when a drag
+// starts moving it; the further steps show that picture shifted by the mouse's move,
+// and the release draws it anew where it lies: the picture of a whole paint.
+TEST(MalovaniZobrazeni, ALargeSelectionDraggedIsDrawnOnceAndShownShiftedUntilTheRelease) {
+  tOknoZobrazeniTestu t(QSize(640, 480));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(t.Okno));
+  std::atomic<int> kresleni{0};
+  const tPlatno& k = t.Platno();
+  const Double sx = (k.LimX1 + k.LimX2) / 2, sy = (k.LimY1 + k.LimY2) / 2;
+  const std::vector<tPocitanaKruznice*> kruznice = MrizkaKruznic<tPocitanaKruznice>(
+      t, static_cast<int>(tKresleniVPasech::kNejkratsiRada), 50, sx - 1.5, sy - 1.2, 0.06,
+      [&] { return new tPocitanaKruznice(&t.Projekt(), kresleni); });
+  for (tPocitanaKruznice* p : kruznice) t.Projekt().Select(p, t.Okno, true);
+  t.Projekt().VynutTypAkce(t.Okno, aPresun);
+  ASSERT_TRUE(t.Okno->Malovani().Vykresli());
+  const auto malujKrok = [&](QEvent::Type aTyp, QPoint aKde) {
+    kresleni = 0;
+    MysVOkne(*t.Okno, aTyp, aKde);
+    EXPECT_TRUE(t.Okno->Malovani().Vykresli());
+    return t.Okno->Malovani().Obraz().copy();
+  };
+
+  Integer x = 0, y = 0;
+  t.Okno->ProjektNaPixel(kruznice.front()->X, kruznice.front()->Y, x, y);
+  const QPoint start(x, y), krok(12, 7);
+  MysVOkne(*t.Okno, QEvent::MouseButtonPress, start);
+  // Bands draw an element that reaches into two in both.
+  const QImage prvni = malujKrok(QEvent::MouseMove, start + krok);
+  EXPECT_GE(kresleni, static_cast<int>(kruznice.size()));
+  for (int i = 2; i <= 3; ++i) {
+    const QImage dalsi = malujKrok(QEvent::MouseMove, start + i * krok);
+    EXPECT_EQ(kresleni, 0) << i;
+    // Over the empty plan, the first step's picture moved by the mouse.
+    const QPoint posun = (i - 1) * krok;
+    const QRect spolecne = prvni.rect().adjusted(0, 0, -posun.x(), -posun.y());
+    EXPECT_TRUE(dalsi.copy(spolecne.translated(posun)) == prvni.copy(spolecne)) << i;
+  }
+  // The release moves nothing further.
+  const QImage konec = malujKrok(QEvent::MouseButtonRelease, start + 4 * krok);
+  EXPECT_GE(kresleni, static_cast<int>(kruznice.size()));
+  EXPECT_EQ(Tazeni.Tahne, taNic);
+  EXPECT_TRUE(konec == KompletniObraz(*t.Okno));
+  Integer kx = 0, ky = 0;
+  t.Okno->ProjektNaPixel(kruznice.front()->X, kruznice.front()->Y, kx, ky);
+  EXPECT_EQ(QPoint(kx, ky), start + 3 * krok);
 }
 
 TEST(MalovaniZobrazeni, ResizingMakesThePictureAtTheNewSize) {
