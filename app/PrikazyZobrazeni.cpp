@@ -106,15 +106,9 @@ void SRozvrzenim(TZobrazeniForm& o, F aPrikaz) {
   if (tRozvrzeniTisku* rt = RozvrzeniTiskuOkna(o)) aPrikaz(*rt);
 }
 
-// Whether a layout's print areas show the plan's elements, which the layout saves; the
-// menu's tick follows at the next refresh of the main window's actions.
+// The layout's switch of the plan's elements in its print areas.
 void ZobrazPrvkyVykresu(TZobrazeniForm& o, tProjekt& pr, Boolean aZobrazit) {
-  SRozvrzenim(o, [&](tRozvrzeniTisku& rt) {
-    if (rt.ZobrazitPrvkyVykresu == aZobrazit) return;
-    rt.ZobrazitPrvkyVykresu = aZobrazit;
-    pr.SetZmeneno(true);
-    o.VyvolejPrekresleni(coPrvkyNevybrane);
-  });
+  SRozvrzenim(o, [&](tRozvrzeniTisku& rt) { ZobrazitPrvkyVykresu_RT(pr, o, rt, aZobrazit); });
 }
 
 // The current GPS position in the plan's coordinates, when the service has one and the

@@ -108,6 +108,17 @@ void Prizpusob_RT(tProjekt& aProjekt, tOkno& aOkno, tRozvrzeniTisku& aRT) {
   aProjekt.EndOp();
 }
 
+void ZobrazitPrvkyVykresu_RT(tProjekt& aProjekt, tOkno& aOkno, tRozvrzeniTisku& aRT, Boolean aZobrazit) {
+  if (aRT.ZobrazitPrvkyVykresu == aZobrazit) return;
+  tOperace operace(aProjekt, *aProjekt.Rozvrzeni);
+  operace.MeniNaMiste(VlastnostiRozvrzeni(aProjekt, aRT));
+  aRT.ZobrazitPrvkyVykresu = aZobrazit;
+  operace.PotvrdZmenu();
+  aProjekt.SetZmeneno(true);
+  aProjekt.EndOp();
+  aOkno.VyvolejPrekresleni(coPrvkyNevybrane);
+}
+
 void Tisk_RT(tProjekt& aProjekt, tOkno* aOkno, tRozvrzeniTisku& aRT, Boolean aNahled) {
   aProjekt.Deselect(aOkno);
   if (!aRT.Prvky || aRT.Prvky->GetCount() == 0) {

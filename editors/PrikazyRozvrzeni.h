@@ -21,6 +21,9 @@ Boolean UpravitParametry_RT(tProjekt& aProjekt, tRozvrzeniTisku& aRT);
 // Fits the layout's size to its items and centres them, as one undo step of its window
 // aOkno.
 void Prizpusob_RT(tProjekt& aProjekt, tOkno& aOkno, tRozvrzeniTisku& aRT);
+// Whether the layout's print areas show the plan's elements, which the layout saves: one
+// undo step of the layouts when it changes, and aOkno redraws.
+void ZobrazitPrvkyVykresu_RT(tProjekt& aProjekt, tOkno& aOkno, tRozvrzeniTisku& aRT, Boolean aZobrazit);
 // The print dialog; with aNahled the preview is built at once. An empty layout is
 // refused with a message.
 void Tisk_RT(tProjekt& aProjekt, tOkno* aOkno, tRozvrzeniTisku& aRT, Boolean aNahled);

@@ -173,6 +173,7 @@ TEST_F(KrokyZpetPrikazu, JedenKrokZpetVratiSoubor) {
          pr.EndOp();
        },
        "aRTPrizpusobitRozmery", {StiskniOkKroku}},
+      {"Rozvržení tisku: Zobrazit prvky výkresu", tScena::Rozvrzeni, nullptr, "aRTZobrazitPrvkyPudorysu", {}},
       {"Rozvržení tisku: Upravit parametry", tScena::Rozvrzeni, nullptr, "aRTUpravitParametry",
        {[](QDialog& d) {
          dynamic_cast<TRozvrzeniTiskuForm&>(d).eNazev->setText(QStringLiteral("Zahrada A3"));
