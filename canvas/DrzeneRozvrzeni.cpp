@@ -2,28 +2,48 @@
 
 #include "canvas/Platno.h"
 
+struct tDrzeneRozvrzeni::tDrzene {
+  tParametryRozvrzeni Parametry;
+  Double KX = 0, KY = 0;
+  std::unique_ptr<tUniCanvasTextLayout> Rozvrzeni;
+};
+
+tDrzeneRozvrzeni::tDrzeneRozvrzeni() = default;
+tDrzeneRozvrzeni::tDrzeneRozvrzeni(const tDrzeneRozvrzeni&) {}
+tDrzeneRozvrzeni::~tDrzeneRozvrzeni() = default;
+
+tDrzeneRozvrzeni& tDrzeneRozvrzeni::operator=(const tDrzeneRozvrzeni&) {
+  Zahod();
+  return *this;
+}
+
 tUniCanvasTextLayout* tDrzeneRozvrzeni::Dej(tPlatno& aKde, const tParametryRozvrzeni& aParametry,
                                             std::unique_ptr<tUniCanvasTextLayout>& aNove) {
   tUniCanvas& c = *aKde.UniCanvas;
-  const Boolean drzet = c.DrziRozvrzeniTextu();
-  if (drzet && fRozvrzeni && fKX == aKde.fKX && fKY == aKde.fKY && fParametry == aParametry) {
-    // The anchor of the last paint goes; the caller places it anew.
-    fRozvrzeni->MoveTo(0, 0);
-    return fRozvrzeni.get();
+  const Integer vlakno = c.DrziRozvrzeniTextu() ? tStalaVlakna::Cislo() : -1;
+  std::unique_ptr<tDrzene>* drzene = vlakno >= 0 ? &fVlakna[static_cast<size_t>(vlakno)] : nullptr;
+  if (drzene && *drzene) {
+    tDrzene& d = **drzene;
+    if (d.Rozvrzeni && d.KX == aKde.fKX && d.KY == aKde.fKY && d.Parametry == aParametry) {
+      // The anchor of the last paint goes; the caller places it anew.
+      d.Rozvrzeni->MoveTo(0, 0);
+      return d.Rozvrzeni.get();
+    }
   }
   const tParametryRozvrzeni& p = aParametry;
   aNove = c.CreateTextLayout(0, 0, p.SirkaPole, p.VyskaPole, p.VelikostPisma, p.Uhel, p.AlignX, p.AlignY, p.Pismo,
                              p.Tucne, p.Kurziva, p.Podtrzene, p.Skrtnute, p.Text, p.Oriznout, p.Zalamovani,
                              p.Radkovani);
-  if (!drzet) return aNove.get();
-  fRozvrzeni = std::move(aNove);
-  fParametry = aParametry;
-  fKX = aKde.fKX;
-  fKY = aKde.fKY;
-  return fRozvrzeni.get();
+  if (!drzene) return aNove.get();
+  if (!*drzene) *drzene = std::make_unique<tDrzene>();
+  tDrzene& d = **drzene;
+  d.Rozvrzeni = std::move(aNove);
+  d.Parametry = aParametry;
+  d.KX = aKde.fKX;
+  d.KY = aKde.fKY;
+  return d.Rozvrzeni.get();
 }
 
 void tDrzeneRozvrzeni::Zahod() {
-  fRozvrzeni.reset();
-  fParametry = {};
+  for (std::unique_ptr<tDrzene>& d : fVlakna) d.reset();
 }

@@ -5,9 +5,11 @@
 #pragma once
 
 #include "canvas/UniCanvas.h"
+#include "core/StalaVlakna.h"
 #include "core/Typy.h"
 
 #include <QString>
+#include <array>
 #include <memory>
 
 class tPlatno;
@@ -28,24 +30,24 @@ struct tParametryRozvrzeni {
 
 class tDrzeneRozvrzeni {
 public:
-  tDrzeneRozvrzeni() = default;
+  tDrzeneRozvrzeni();
   // A copy of the element lays its text out anew.
-  tDrzeneRozvrzeni(const tDrzeneRozvrzeni&) {}
-  tDrzeneRozvrzeni& operator=(const tDrzeneRozvrzeni&) {
-    Zahod();
-    return *this;
-  }
+  tDrzeneRozvrzeni(const tDrzeneRozvrzeni&);
+  tDrzeneRozvrzeni& operator=(const tDrzeneRozvrzeni&);
+  ~tDrzeneRozvrzeni();
 
   // The layout aKde's canvas makes of aParametry with its anchor at (0, 0): the kept one
-  // when it was made of the same at the same scale and the canvas allows keeping it;
-  // otherwise a new one, kept where the canvas allows, else handed over in aNove.
-  // Nothing where the canvas makes no layout.
+  // when this thread made it of the same at the same scale and the canvas allows keeping
+  // it; otherwise a new one, kept where the canvas allows, else handed over in aNove.
+  // Nothing where the canvas makes no layout. The threads that paint bands of a picture at
+  // once each keep a layout of their own (its fonts are the thread's).
   tUniCanvasTextLayout* Dej(tPlatno& aKde, const tParametryRozvrzeni& aParametry,
                             std::unique_ptr<tUniCanvasTextLayout>& aNove);
+  // Not while bands are painted.
   void Zahod();
 
 private:
-  tParametryRozvrzeni fParametry;
-  Double fKX = 0, fKY = 0;
-  std::unique_ptr<tUniCanvasTextLayout> fRozvrzeni;
+  struct tDrzene;
+  // One per painting thread's number (tStalaVlakna::Cislo): each thread touches only its own.
+  std::array<std::unique_ptr<tDrzene>, tStalaVlakna::kNejvic> fVlakna;
 };

@@ -2,7 +2,7 @@
 
 #include "canvas/Platno.h"
 #include "canvas/TvlPainterCanvas.h"
-#include "core/Soubezne.h"
+#include "core/StalaVlakna.h"
 
 #include <QImage>
 #include <QPainter>
@@ -26,8 +26,6 @@ constexpr Integer kPresahPasu = 64;
 constexpr size_t kPredem = 8;
 // How often the calling thread looks at the user's input while it paints a band.
 constexpr size_t kKazdychPrerusit = 256;
-// Past this, the memory the bands are painted into is what limits.
-constexpr Integer kNejvicVlaken = 16;
 
 // What a canvas carries over from one drawing to the next.
 struct tStavCanvasu {
@@ -82,7 +80,6 @@ public:
     fVycisteny.assign(fPracovni.size(), 0);
   }
 
-  Integer PocetPasu() const { return fPocetPasu; }
   // Whether every thread has the picture it paints its bands in.
   Boolean MaPamet() const {
     return std::none_of(fPracovni.begin(), fPracovni.end(), [](const QImage& o) { return o.isNull(); });
@@ -96,12 +93,20 @@ public:
   // After all threads are done.
   void PredejStav() const { fKonec.Dej(fCanvas); }
 
-  // Paints band aPas on thread aVlakno (0 the calling one, which also looks at the user's
-  // input).
-  void Maluj(Integer aPas, size_t aVlakno) {
-    if (fZastavit.load(std::memory_order_relaxed)) return;
-    MalujPas(aPas, aVlakno);
-    if (aVlakno == 0) ZjistiPreruseni();
+  // Paints the bands of thread aVlakno (0 the calling one, which also looks at the user's
+  // input): every band of its number, so that a band is painted by the same thread every
+  // time and finds there what its drawings kept. A failure lets no further band begin.
+  void Maluj(size_t aVlakno) {
+    try {
+      for (Integer pas = static_cast<Integer>(aVlakno); pas < fPocetPasu; pas += static_cast<Integer>(PocetVlaken())) {
+        if (fZastavit.load(std::memory_order_relaxed)) return;
+        MalujPas(pas, aVlakno);
+        if (aVlakno == 0) ZjistiPreruseni();
+      }
+    } catch (...) {
+      fZastavit = true;
+      throw;
+    }
   }
 
 private:
@@ -189,7 +194,9 @@ private:
 
 }  // namespace
 
-Integer tKresleniVPasech::PocetVlaken() { return std::clamp(QThread::idealThreadCount(), 1, kNejvicVlaken); }
+Integer tKresleniVPasech::PocetVlaken() {
+  return std::clamp(QThread::idealThreadCount(), 1, static_cast<Integer>(tStalaVlakna::kNejvic));
+}
 
 Boolean tKresleniVPasech::Lze(const tPlatno& aKde) {
   const auto* canvas = dynamic_cast<const tTvlPainterCanvas*>(aKde.UniCanvas);
@@ -211,10 +218,7 @@ Boolean tKresleniVPasech::Kresli(tPlatno& aKde, std::span<const tRadkyKresby> aR
     for (size_t i = 0; i < aRadky.size(); ++i) aKresli(aKde, i);
     return true;
   }
-  PoKusechSoubezne(
-      static_cast<size_t>(pasy.PocetPasu()), 1,
-      [&pasy](size_t aPas, size_t, size_t aVlakno) { pasy.Maluj(static_cast<Integer>(aPas), aVlakno); },
-      pasy.PocetVlaken());
+  tStalaVlakna::Spust(pasy.PocetVlaken(), [&pasy](size_t aVlakno) { pasy.Maluj(aVlakno); });
   if (pasy.Prerusil()) return false;
   pasy.PredejStav();
   return true;

@@ -1,7 +1,8 @@
 // A long run of small drawings painted side by side. The picture is cut into horizontal
 // bands and the machine's threads paint the bands at once, each band through a canvas of
 // its own whose painter is clipped to it, everything whose rows reach into it, in the
-// run's order. A pixel is only ever painted by its own band, in the same order as when
+// run's order. A band is painted by the same kept thread every time (tStalaVlakna), so
+// what its drawings keep per thread is found again in the next paint. A pixel is only ever painted by its own band, in the same order as when
 // the run is painted in one go, so the picture comes out the same.
 #pragma once
 

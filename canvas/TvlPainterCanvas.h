@@ -150,8 +150,8 @@ public:
       Boolean Podtrzene, Boolean Skrtnute, const QString& Text, Boolean aOriznout,
       tZalamovaniTextu aZalamovani, Double aRadkovaniKoeficient) override;
   void DrawTextLayout(tUniCanvasTextLayout* aTextLayout, TColor Barva, Double aXScale) override;
-  // A layout is kept only on the window's thread: Qt's fonts belong to the thread that
-  // uses them. A band of a picture painted on another thread lays its texts out anew.
+  // A layout is kept only on the window's thread and the kept threads that paint bands:
+  // Qt's fonts belong to the thread that uses them, and those threads stand to the end.
   Boolean DrziRozvrzeniTextu() const override;
   // Outside the limits of the drawing context, as every primitive of this canvas is culled.
   Boolean ObdelnikJeMimo(Double MinX, Double MinY, Double MaxX, Double MaxY) const override;

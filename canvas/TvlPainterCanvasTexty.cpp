@@ -1,7 +1,5 @@
 // Texts and gradient fills of the painter canvas.
-#include <QCoreApplication>
 #include <QPainter>
-#include <QThread>
 #include <QTextLayout>
 #include <numbers>
 
@@ -10,6 +8,7 @@
 #include "canvas/StetceAPera.h"
 #include "canvas/TvlPainterCanvas.h"
 #include "core/Barvy.h"
+#include "core/StalaVlakna.h"
 
 // --- text layout ---
 
@@ -163,9 +162,7 @@ void tTvlPainterCanvas::DrawTextLayout(tUniCanvasTextLayout* aTextLayout, TColor
   fRenderTarget->setTransform(ulozena);
 }
 
-Boolean tTvlPainterCanvas::DrziRozvrzeniTextu() const {
-  return QThread::currentThread() == QCoreApplication::instance()->thread();
-}
+Boolean tTvlPainterCanvas::DrziRozvrzeniTextu() const { return tStalaVlakna::Cislo() >= 0; }
 
 Boolean tTvlPainterCanvas::ObdelnikJeMimo(Double MinX, Double MinY, Double MaxX, Double MaxY) const {
   return fPlatno->ObdelnikMinMaxJeMimoLimity(MinX, MinY, MaxX, MaxY);

@@ -1,10 +1,13 @@
 #include "core/Soubezne.h"
+#include "core/StalaVlakna.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 // Every index is worked on once, in pieces of the given length, whatever the count; a
@@ -28,4 +31,39 @@ TEST(Soubezne, EveryPieceOnceAndAFailureReachesTheCaller) {
                                 }),
                std::runtime_error);
   EXPECT_LT(hotovo.load(), 100u);
+}
+
+// Work numbered k is done once a round, always on the same thread, whose number is k (the
+// calling main thread 0); a round started from within a round is done by its caller; a
+// failure reaches the caller after the others are done.
+TEST(Soubezne, KeptThreadsDoTheirNumberEveryRound) {
+  constexpr size_t kVlaken = 4;
+  std::array<std::thread::id, kVlaken> vlakna{};
+  for (int kolo = 0; kolo < 3; ++kolo) {
+    std::array<std::atomic<int>, kVlaken> kolikrat{};
+    std::array<std::thread::id, kVlaken> ted{};
+    std::array<Integer, kVlaken> cisla{};
+    tStalaVlakna::Spust(kVlaken, [&](size_t k) {
+      ++kolikrat[k];
+      ted[k] = std::this_thread::get_id();
+      cisla[k] = tStalaVlakna::Cislo();
+      if (k == 1) tStalaVlakna::Spust(2, [&](size_t j) { EXPECT_EQ(tStalaVlakna::Cislo(), 1) << j; });
+    });
+    for (size_t k = 0; k < kVlaken; ++k) {
+      EXPECT_EQ(kolikrat[k].load(), 1) << k;
+      EXPECT_EQ(cisla[k], static_cast<Integer>(k));
+      if (kolo > 0) EXPECT_EQ(ted[k], vlakna[k]) << k;
+    }
+    vlakna = ted;
+  }
+  EXPECT_EQ(vlakna[0], std::this_thread::get_id());
+  std::atomic<int> hotovo{0};
+  EXPECT_THROW(tStalaVlakna::Spust(kVlaken,
+                                   [&](size_t k) {
+                                     if (k == 2) throw std::runtime_error("vlakno");
+                                     ++hotovo;
+                                   }),
+               std::runtime_error);
+  EXPECT_EQ(hotovo.load(), 3);
+  std::thread([] { EXPECT_EQ(tStalaVlakna::Cislo(), -1); }).join();
 }
