@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "canvas/RazitkaTextu.h"
 #include "canvas/RazitkaZnacek.h"
 #include "canvas/UniCanvas.h"
 
@@ -54,6 +55,9 @@ public:
   tUniCanvasTextMetrics GetMetrics() override;
   // Draws the laid-out lines with their top-left box corner at aPocatek (device).
   void Kresli(QPainter& aPainter, const QPointF& aPocatek) const;
+  // The same, turned or stretched, from the glyphs kept (tRazitkaTextu) in the pen's colour
+  // aBarva; false where they are not drawn so.
+  bool KresliZRazitek(QPainter& aPainter, const QPointF& aPocatek, QRgb aBarva);
 
   QTextLayout* TextLayout() const { return fTextLayout.get(); }
   // The box in device units and the line-box extents the lines take.
@@ -67,6 +71,7 @@ private:
   QRectF fObsahSMezerami;
   Byte fAlignY;
   bool fOriznout;
+  tRazitkaTextu fRazitka;
 };
 
 class tUniCanvasLinearGradientBrush_Qt : public tUniCanvasLinearGradientBrush {

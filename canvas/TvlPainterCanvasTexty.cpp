@@ -114,6 +114,10 @@ tUniCanvasTextMetrics tUniCanvasTextLayout_Qt::GetMetrics() {
   return fMetrics;
 }
 
+bool tUniCanvasTextLayout_Qt::KresliZRazitek(QPainter& aPainter, const QPointF& aPocatek, QRgb aBarva) {
+  return !fOriznout && fRazitka.Kresli(aPainter, *fTextLayout, aPocatek, aBarva);
+}
+
 void tUniCanvasTextLayout_Qt::Kresli(QPainter& aPainter, const QPointF& aPocatek) const {
   if (fOriznout) {
     aPainter.save();
@@ -142,7 +146,8 @@ void tTvlPainterCanvas::DrawTextLayout(tUniCanvasTextLayout* aTextLayout, TColor
   if (!layout || !fRenderTarget) return;
   // Texts are drawn opaque whatever the canvas opacity.
   fD2FontBrush->SetColorBgra(PrevedBarvuNaBgra(Barva));
-  fRenderTarget->setPen(QPen(*fD2FontBrush->Handle(), 1));
+  const QBrush& stetec = *fD2FontBrush->Handle();
+  fRenderTarget->setPen(QPen(stetec, 1));
   fRenderTarget->setBrush(Qt::NoBrush);
   const QPointF o = Dev(layout->X1, layout->Y1);
   const bool otocit = std::abs(layout->UhelRad) > 1e-6;
@@ -158,7 +163,9 @@ void tTvlPainterCanvas::DrawTextLayout(tUniCanvasTextLayout* aTextLayout, TColor
   if (meritko) t.scale(aXScale, 1);
   t.translate(-o.x(), -o.y());
   fRenderTarget->setTransform(t * ulozena);
-  layout->Kresli(*fRenderTarget, o);
+  // A plain colour; 0 (transparent) leaves the text to Qt.
+  const QRgb barva = stetec.style() == Qt::SolidPattern ? stetec.color().rgba() : 0;
+  if (!layout->KresliZRazitek(*fRenderTarget, o, barva)) layout->Kresli(*fRenderTarget, o);
   fRenderTarget->setTransform(ulozena);
 }
 

@@ -114,6 +114,9 @@ TEST_F(MalovaniZahrady, KeptLayoutsAndHatchesPaintedInBandsGiveThePictureOfAFres
   // Again from what the first paint kept, in bands and in one go.
   EXPECT_TRUE(KompletniObraz(*t.Okno) == cerstvy);
   EXPECT_TRUE(KompletniObrazNaJednomProcesoru(*t.Okno) == cerstvy);
+  // Turned texts asked for alike twice are drawn from their kept glyphs.
+  EXPECT_TRUE(KompletniObrazNaJednomProcesoru(*t.Okno) == cerstvy);
+  EXPECT_TRUE(KompletniObraz(*t.Okno) == cerstvy);
 }
 
 // What a text or an area keeps from one paint is made anew when what it was made from

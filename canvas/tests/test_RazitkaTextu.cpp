@@ -1,0 +1,116 @@
+#include "canvas/RazitkaTextu.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QTextLayout>
+#include <gtest/gtest.h>
+#include <memory>
+#include <utility>
+
+namespace {
+
+constexpr int kStrana = 320;
+
+// A picture with ground of every kind a text may fall on: opaque, half and wholly transparent.
+QImage Podklad() {
+  QImage o(kStrana, kStrana, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < kStrana; ++y)
+    for (int x = 0; x < kStrana; ++x)
+      o.setPixel(x, y, x > kStrana / 3 ? qRgb(x & 0xff, y & 0xff, (x ^ y) & 0xff) : y > kStrana / 2 ? qPremultiply(qRgba(x, y, 60, 100)) : 0u);
+  return o;
+}
+
+struct tPripad {
+  const char* Nazev;
+  int Pixelu;
+  bool Tucne, Kurziva, Podtrzene;
+  double Uhel, Roztazeni;
+  QPointF Kotva;
+  // Whether the kept glyphs draw it (else Qt does).
+  bool ZRazitek;
+};
+
+std::unique_ptr<QTextLayout> Rozvrzeni(const tPripad& c) {
+  QFont pismo(QStringLiteral("Liberation Sans"));
+  pismo.setPixelSize(c.Pixelu);
+  pismo.setBold(c.Tucne);
+  pismo.setItalic(c.Kurziva);
+  pismo.setUnderline(c.Podtrzene);
+  auto l = std::make_unique<QTextLayout>(QStringLiteral("Záhon 17%1Trvalky a traviny, 12 m²").arg(QChar::LineSeparator), pismo);
+  l->beginLayout();
+  for (int i = 0;; ++i) {
+    QTextLine r = l->createLine();
+    if (!r.isValid()) break;
+    r.setLineWidth(400);
+    r.setPosition(QPointF(0, i * c.Pixelu * 1.1 + 0.3));
+  }
+  l->endLayout();
+  return l;
+}
+
+// The painter of aObraz turned and stretched about aKotva as a plan's text is.
+void Natoc(QPainter& p, const tPripad& c, QPointF aKotva) {
+  QTransform t;
+  t.translate(aKotva.x(), aKotva.y());
+  t.rotate(c.Uhel);
+  t.scale(c.Roztazeni, 1);
+  t.translate(-aKotva.x(), -aKotva.y());
+  p.setTransform(t);
+  p.setPen(QColor(0x30, 0x70, 0x10));
+}
+
+QImage OdQt(const QTextLayout& l, const tPripad& c, QPointF aKotva) {
+  QImage o = Podklad();
+  QPainter p(&o);
+  Natoc(p, c, aKotva);
+  l.draw(&p, aKotva);
+  return o;
+}
+
+// Drawn as the canvas draws: from the kept glyphs where they are drawn, else by Qt.
+QImage ZRazitek(tRazitkaTextu& r, const QTextLayout& l, const tPripad& c, QPointF aKotva, bool& aZRazitek) {
+  QImage o = Podklad();
+  QPainter p(&o);
+  Natoc(p, c, aKotva);
+  aZRazitek = r.Kresli(p, l, aKotva, p.pen().color().rgba());
+  if (!aZRazitek) l.draw(&p, aKotva);
+  return o;
+}
+
+}  // namespace
+
+// A turned or stretched text drawn from its kept glyphs is Qt's picture pixel for pixel,
+// again after the view moved by whole pixels; the glyphs are taken the second time a text
+// is asked for alike and anew when it moves within its pixel; underlined and large
+// letters, a clip and texts reaching past the picture's top-left edge are left to Qt.
+TEST(RazitkaTextu, KeptGlyphsGiveQtsPicture) {
+  const tPripad pripady[] = {
+      {"turned", 11, false, false, false, -33, 1, {60.3, 150.7}, true},
+      {"bold italic", 13, true, true, false, 71, 1, {100.55, 20.1}, true},
+      {"stretched", 9, false, false, false, -150, 1.3, {300.2, 280.45}, true},
+      {"level stretched", 12, false, false, false, 0, 0.6, {10.9, 30.2}, true},
+      {"underlined", 11, false, false, true, -33, 1, {60.3, 150.7}, false},
+      {"large", 70, false, false, false, -10, 1, {5.5, 100.5}, false},
+      {"past the edge", 11, false, false, false, -90, 1, {40.3, 30.7}, false},
+  };
+  for (const tPripad& c : pripady) {
+    SCOPED_TRACE(c.Nazev);
+    const auto l = Rozvrzeni(c);
+    tRazitkaTextu r;
+    bool zRazitek = true;
+    EXPECT_TRUE(ZRazitek(r, *l, c, c.Kotva, zRazitek) == OdQt(*l, c, c.Kotva));
+    EXPECT_FALSE(zRazitek);
+    // Moved by whole pixels, then within the pixel: taken anew, drawn from the next paint on.
+    for (const auto& [posun, dalsi] : {std::pair{QPointF(0, 0), true}, std::pair{QPointF(-3, 2), true},
+                                       std::pair{QPointF(0.25, 0), false}, std::pair{QPointF(0.25, 0), true}}) {
+      const QPointF kotva = c.Kotva + posun;
+      EXPECT_TRUE(ZRazitek(r, *l, c, kotva, zRazitek) == OdQt(*l, c, kotva)) << posun.x() << " " << posun.y();
+      EXPECT_EQ(zRazitek, c.ZRazitek && dalsi) << posun.x() << " " << posun.y();
+    }
+    QImage o = Podklad();
+    QPainter p(&o);
+    Natoc(p, c, c.Kotva);
+    p.setClipRect(0, 0, 200, 200);
+    EXPECT_FALSE(r.Kresli(p, *l, c.Kotva, p.pen().color().rgba()));
+  }
+}
