@@ -9,7 +9,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QComboBox>
+#include <QFileSystemModel>
 #include <QAction>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -62,6 +64,12 @@ inline bool UkazujeZaznamyDatabank(const QWidget& aWidget) {
   return false;
 }
 
+// A file dialog's lists show the user's own files and folders, not the program's texts.
+inline bool UkazujeSoubory(const QAbstractItemModel* aModel) {
+  while (const auto* p = qobject_cast<const QAbstractProxyModel*>(aModel)) aModel = p->sourceModel();
+  return qobject_cast<const QFileSystemModel*>(aModel) != nullptr;
+}
+
 // The texts of the items of a view's model, its children's too, and of a combo box.
 inline QStringList TextyPolozek(const QWidget& aWidget) {
   QStringList texty;
@@ -71,7 +79,7 @@ inline QStringList TextyPolozek(const QWidget& aWidget) {
   }
   const auto* v = qobject_cast<const QAbstractItemView*>(&aWidget);
   const QAbstractItemModel* model = v ? v->model() : nullptr;
-  if (!model) return texty;
+  if (!model || UkazujeSoubory(model)) return texty;
   const std::function<void(const QModelIndex&)> projdi = [&](const QModelIndex& aRodic) {
     for (int r = 0; r < model->rowCount(aRodic); ++r)
       for (int s = 0; s < model->columnCount(aRodic); ++s) {
