@@ -166,24 +166,32 @@ void tTvlPainterCanvas::Line(Double x1, Double y1, Double x2, Double y2) {
   fRenderTarget->drawLine(Dev(x1, y1), Dev(x2, y2));
 }
 
-void tTvlPainterCanvas::PolyLine(const tDoublePoint* Body, Integer PocetBodu) {
-  if (!fRenderTarget || !Body || PocetBodu < 2 || !PeroKresli(XXPen)) return;
-  if (fPlatno->KlasifikujBody(Body, PocetBodu).Celkova() != 0) return;
-  std::vector<QLineF>& cary = fUsekyCary;
-  cary.clear();
+void tTvlPainterCanvas::PridejCary(const tDoublePoint* Body, Integer PocetBodu) {
+  if (PocetBodu < 2 || fPlatno->KlasifikujBody(Body, PocetBodu).Celkova() != 0) return;
   QPointF a = Dev(Body[0].x, Body[0].y);
   for (Integer i = 1; i < PocetBodu; ++i) {
     const QPointF b = Dev(Body[i].x, Body[i].y);
-    cary.emplace_back(a, b);
+    fUsekyCary.emplace_back(a, b);
     a = b;
   }
+}
+
+bool tTvlPainterCanvas::KresliCaryJednotlive(const QPen& aPero) const {
+  return aPero.widthF() <= 1 && fRenderTarget->combinedTransform().type() <= QTransform::TxTranslate;
+}
+
+void tTvlPainterCanvas::PolyLine(const tDoublePoint* Body, Integer PocetBodu) {
+  if (!fRenderTarget || !Body || PocetBodu < 2 || !PeroKresli(XXPen)) return;
+  fUsekyCary.clear();
+  PridejCary(Body, PocetBodu);
+  if (fUsekyCary.empty()) return;
   const QPen pero = fD2Pen->QtPen();
   fRenderTarget->setPen(pero);
   // Separate lines, so that a dash pattern starts again at every vertex.
   if (pero.style() == Qt::SolidLine) {
-    fRenderTarget->drawLines(cary.data(), static_cast<int>(cary.size()));
+    fRenderTarget->drawLines(fUsekyCary.data(), static_cast<int>(fUsekyCary.size()));
   } else {
-    for (const QLineF& c : cary) fRenderTarget->drawLine(c);
+    for (const QLineF& c : fUsekyCary) fRenderTarget->drawLine(c);
   }
 }
 
@@ -197,21 +205,28 @@ void tTvlPainterCanvas::PolyPolyLine(const tDoublePoint* Body, const Cardinal* P
     tUniCanvas::PolyPolyLine(Body, PoctyBoduVSegmentech, PocetSegmentu);
     return;
   }
-  std::vector<QLineF> cary;
+  fUsekyCary.clear();
   const tDoublePoint* p = Body;
-  for (Cardinal s = 0; s < PocetSegmentu; p += PoctyBoduVSegmentech[s++]) {
-    const auto n = static_cast<Integer>(PoctyBoduVSegmentech[s]);
-    if (n < 2 || fPlatno->KlasifikujBody(p, n).Celkova() != 0) continue;
-    QPointF a = Dev(p[0].x, p[0].y);
-    for (Integer i = 1; i < n; ++i) {
-      const QPointF b = Dev(p[i].x, p[i].y);
-      cary.emplace_back(a, b);
-      a = b;
-    }
-  }
-  if (cary.empty()) return;
+  for (Cardinal s = 0; s < PocetSegmentu; p += PoctyBoduVSegmentech[s++])
+    PridejCary(p, static_cast<Integer>(PoctyBoduVSegmentech[s]));
+  if (fUsekyCary.empty()) return;
   fRenderTarget->setPen(pero);
-  fRenderTarget->drawLines(cary.data(), static_cast<int>(cary.size()));
+  fRenderTarget->drawLines(fUsekyCary.data(), static_cast<int>(fUsekyCary.size()));
+}
+
+// The outlines of symbols come as hundreds of short segments each.
+void tTvlPainterCanvas::Usecky(const tDoublePoint* Body, Integer PocetUsecek) {
+  if (!fRenderTarget || !Body || !PeroKresli(XXPen)) return;
+  const QPen pero = fD2Pen->QtPen();
+  if (!KresliCaryJednotlive(pero)) {
+    tUniCanvas::Usecky(Body, PocetUsecek);
+    return;
+  }
+  fUsekyCary.clear();
+  for (Integer i = 0; i < PocetUsecek; ++i) PridejCary(Body + 2 * i, 2);
+  if (fUsekyCary.empty()) return;
+  fRenderTarget->setPen(pero);
+  fRenderTarget->drawLines(fUsekyCary.data(), static_cast<int>(fUsekyCary.size()));
 }
 
 void tTvlPainterCanvas::KresliCestu(const QPainterPath& aCesta) {
@@ -322,13 +337,13 @@ void tTvlPainterCanvas::PolyPoints(const tDoublePoint* Body, Cardinal PocetBodu)
   const Boolean predchozi = VyhlazovaniVypnout();
   // A hatch of dots gives hundreds at a time: one pen and one call for all, each point the
   // short line Point draws.
-  std::vector<QLineF> cary(PocetBodu);
+  fUsekyCary.resize(PocetBodu);
   for (Cardinal i = 0; i < PocetBodu; ++i) {
     const QPointF p = Dev(Body[i].x, Body[i].y);
-    cary[i] = QLineF(p, p + QPointF(1, 0));
+    fUsekyCary[i] = QLineF(p, p + QPointF(1, 0));
   }
   fRenderTarget->setPen(PeroBodu());
-  fRenderTarget->drawLines(cary.data(), static_cast<int>(cary.size()));
+  fRenderTarget->drawLines(fUsekyCary.data(), static_cast<int>(fUsekyCary.size()));
   VyhlazovaniNastavit(predchozi);
 }
 

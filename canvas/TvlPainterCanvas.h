@@ -140,6 +140,7 @@ public:
   void PolygonWithHoles(std::span<const tDoublePoint* const> Body,
                         std::span<const Integer> PocetBodu) override;
   void PolyPoints(const tDoublePoint* Body, Cardinal PocetBodu) override;
+  void Usecky(const tDoublePoint* Body, Integer PocetUsecek) override;
   void FillRectangle(Double x1, Double y1, Double x2, Double y2) override;
   void PointBuffered_Start(TColor aBarva, Boolean aVyhlazovani) override;
   void PointBuffered_Point(Double x, Double y) override;
@@ -201,6 +202,12 @@ private:
   Boolean PresmerujDoNovehoObrazu(Boolean aTazene);
   void VlozObraz(const QImage& aObraz, QPoint aKam);
   QPointF Dev(Double x, Double y) const;
+  // Appends the device pieces of a polyline to fUsekyCary unless it lies wholly outside
+  // the limits.
+  void PridejCary(const tDoublePoint* Body, Integer PocetBodu);
+  // Whether the painter draws each line of one call as it draws it alone: a pen of a pixel
+  // at most, unscaled, is a stroke of its own for every line.
+  bool KresliCaryJednotlive(const QPen& aPero) const;
   // The pen of a point: a pixel-wide line of one pixel in the pen's colour.
   QPen PeroBodu() const;
   void PridejDoBufferu(const QPointF& a, const QPointF& b);
@@ -222,7 +229,7 @@ private:
   std::unique_ptr<tPainterBrush> fD2Brush;
   std::unique_ptr<tPainterBrush> fD2FontBrush;
   tRazitkaZnacek fRazitka;
-  // The pieces of a polyline, kept between calls: a plan draws one per element.
+  // The device lines of one call, kept between calls: a plan draws several per element.
   std::vector<QLineF> fUsekyCary;
   std::array<TColor, 2> fPointBufBarvy{};
   std::array<std::array<QPointF, kBodyBufferu>, 2> fPointBuf;

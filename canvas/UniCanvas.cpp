@@ -56,6 +56,11 @@ void tUniCanvas::PolyPolyLine(const tDoublePoint* Body, const Cardinal* PoctyBod
   }
 }
 
+void tUniCanvas::Usecky(const tDoublePoint* Body, Integer PocetUsecek) {
+  if (Body == nullptr) return;
+  for (Integer i = 0; i < PocetUsecek; ++i, Body += 2) Line(Body[0].x, Body[0].y, Body[1].x, Body[1].y);
+}
+
 void tUniCanvas::PolyPoints(const tDoublePoint* Body, Cardinal PocetBodu) {
   if (Body == nullptr) return;
   for (Cardinal i = 0; i < PocetBodu; ++i) Point(Body[i].x, Body[i].y);

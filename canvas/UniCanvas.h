@@ -103,6 +103,8 @@ public:
   virtual void PolyPolyLine(const tDoublePoint* Body, const Cardinal* PoctyBoduVSegmentech,
                             Cardinal PocetSegmentu);
   virtual void PolyPoints(const tDoublePoint* Body, Cardinal PocetBodu);
+  // Separate segments, a pair of points each, drawn as Line draws them one after another.
+  virtual void Usecky(const tDoublePoint* Body, Integer PocetUsecek);
   virtual void FillRectangle(Double x1, Double y1, Double x2, Double y2);
   // The rectangle (x1, y1)-(x2, y2) turned by UhelRad about (StredX, StredY).
   virtual void FillRotatedRect(Double StredX, Double StredY, Double x1, Double y1, Double x2,

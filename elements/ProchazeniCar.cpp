@@ -160,6 +160,12 @@ void PridejUsekDoBodu(tPlatno*, void* Data, Integer, Double x1, Double y1, Doubl
     if (body.empty() || !(body.back() == b)) body.push_back(b);
 }
 
+void PridejUsekDoDvojic(tPlatno*, void* Data, Integer, Double x1, Double y1, Double x2, Double y2) {
+  auto& usecky = *static_cast<tArrayOfDoublePoint*>(Data);
+  usecky.push_back({x1, y1});
+  usecky.push_back({x2, y2});
+}
+
 void PridejUsekDoBoduMon(tPlatno* Kde, void*, Integer, Double x1, Double y1, Double x2, Double y2) {
   Integer nx, ny;
   Kde->TransMonXy(x1, y1, nx, ny);

@@ -40,6 +40,10 @@ void KresliUsekVlnovkou(tPlatno* Kde, void* Data, Integer poradi, Double x1, Dou
 // last one.
 void PridejUsekDoBodu(tPlatno* Kde, void* Data, Integer poradi, Double x1, Double y1, Double x2,
                       Double y2);
+// Append both ends to the tArrayOfDoublePoint* Data, a pair a segment, for
+// tUniCanvas::Usecky.
+void PridejUsekDoDvojic(tPlatno* Kde, void* Data, Integer poradi, Double x1, Double y1, Double x2,
+                        Double y2);
 // Append both ends to the shared scratch buffers: as device pixels, as 3D records (z 0,
 // the order number, flag 1), and in the x-z plane of the GL buffer.
 void PridejUsekDoBoduMon(tPlatno* Kde, void* Data, Integer poradi, Double x1, Double y1, Double x2,

@@ -96,6 +96,11 @@ int32_t SeminkoZPolohy(Double x, Double y) {
 
 void KresliKruh(tPlatno& Kde, Double x, Double y, Double r) { Kde.UniCanvas->Ellipse(x - r, y + r, x + r, y - r); }
 
+// The segments PridejUsekDoDvojic gathered, in one call.
+void KresliUsecky(tPlatno& Kde, const tArrayOfDoublePoint& Usecky) {
+  Kde.UniCanvas->Usecky(Usecky.data(), static_cast<Integer>(Usecky.size() / 2));
+}
+
 }  // namespace
 
 const tObrysSymbolu& ObrysListnace() {
@@ -155,7 +160,9 @@ void KresliSymbolListnace(tPlatno& Kde, tObjektTV* Prvek, Double x, Double y, Do
       Vysrafuj(Kde, Prvek, *Srafovani, body);
       KresliLomenou(Kde, body);
     } else {
-      KresliObrysZTabulky(Kde, x, y, Prumer, ObrysListnace().data(), 36, 36, true, KresliUsek, nullptr);
+      tArrayOfDoublePoint usecky;
+      KresliObrysZTabulky(Kde, x, y, Prumer, ObrysListnace().data(), 36, 36, true, PridejUsekDoDvojic, &usecky);
+      KresliUsecky(Kde, usecky);
     }
   }
   uc.Brush.SetStyle(bsClear);
@@ -172,10 +179,9 @@ void KresliSymbolJehlicnanu(tPlatno& Kde, tObjektTV* Prvek, Double x, Double y, 
     const Double r = Prumer / 2;
     if (srafovat) Vysrafuj(Kde, Prvek, *Srafovani, KruhovyPolygon(Kde, x, y, r));
     KresliKruh(Kde, x, y, r);
-    uc.Line(x, y, x - r, y + r);
-    uc.Line(x, y, x - 2 * r / 3, y + r);
-    uc.Line(x, y, x - 2 * r / 3, y - r);
-    uc.Line(x, y, x + r, y + 2 * r / 3);
+    const tDoublePoint tahy[] = {{x, y}, {x - r, y + r},         {x, y}, {x - 2 * r / 3, y + r},
+                                 {x, y}, {x - 2 * r / 3, y - r}, {x, y}, {x + r, y + 2 * r / 3}};
+    uc.Usecky(tahy, 4);
     return;
   }
   if (Obrys) {
@@ -183,15 +189,18 @@ void KresliSymbolJehlicnanu(tPlatno& Kde, tObjektTV* Prvek, Double x, Double y, 
     const tObrysSymbolu& t = ObrysJehlicnanu();
     const auto bod = [&](size_t j) { return tBod{x + k * t[j].x, y + k * t[j].y}; };
     tArrayOfBod body;
+    tArrayOfDoublePoint usecky;
     for (size_t j = 0; j + 2 < t.size(); j += 2) {
       if (srafovat)
         RozlozKrivkuTremiBody(&Kde, &body, bod(j), bod(j + 1), bod(j + 2), PridejUsekDoBodu);
       else
-        RozlozKrivkuTremiBody(&Kde, nullptr, bod(j), bod(j + 1), bod(j + 2), KresliUsek);
+        RozlozKrivkuTremiBody(&Kde, &usecky, bod(j), bod(j + 1), bod(j + 2), PridejUsekDoDvojic);
     }
     if (srafovat) {
       Vysrafuj(Kde, Prvek, *Srafovani, body);
       KresliLomenou(Kde, body);
+    } else {
+      KresliUsecky(Kde, usecky);
     }
   }
   uc.Brush.SetStyle(bsClear);

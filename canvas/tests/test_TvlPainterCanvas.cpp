@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <cmath>
 #include <numbers>
+#include <random>
+#include <vector>
 
 #include "canvas/Obrazek.h"
 #include "canvas/Platno.h"
@@ -89,6 +91,49 @@ TEST_F(PainterCanvas, VicecaryKresliKazdyKusZvlast) {
   c->PolyPolyLine(carky, dva, 2);
   EXPECT_FALSE(Bila(16.5, 50));
   EXPECT_TRUE(Bila(20.5, 50));
+}
+
+// Segments handed over at once give the picture of the same segments drawn one by one:
+// sub-pixel, empty, crossing and partly or wholly outside ones, smoothed or not, in a
+// see-through colour, with a thin and a thick pen, on a painter moved as a band's is and
+// on a scaled one.
+TEST_F(PainterCanvas, SegmentsAtOnceGiveThePictureOfSegmentsOneByOne) {
+  std::mt19937 nahoda(87);
+  std::uniform_real_distribution<double> x(-20, 220), y(-20, 120), kus(-3, 3);
+  std::vector<tDoublePoint> usecky;
+  for (int i = 0; i < 3000; ++i) {
+    const tDoublePoint a{x(nahoda), y(nahoda)};
+    const bool dlouha = i % 10 == 0, prazdna = i % 97 == 0;
+    usecky.push_back(a);
+    usecky.push_back(prazdna ? a : dlouha ? tDoublePoint{x(nahoda), y(nahoda)} : tDoublePoint{a.x + kus(nahoda), a.y + kus(nahoda)});
+  }
+  struct tPripad {
+    Boolean Vyhlazovani;
+    Single Sirka;
+    QTransform Posun;
+  };
+  const tPripad pripady[] = {{true, 1, {}},  {false, 1, {}}, {true, 3, {}},
+                             {true, 1, QTransform::fromTranslate(0, -37)}, {true, 1, QTransform::fromScale(1.5, 1.5)}};
+  for (const tPripad& p : pripady) {
+    SCOPED_TRACE(testing::Message() << p.Vyhlazovani << " " << p.Sirka << " " << p.Posun.type());
+    const auto kresli = [&](bool aNaraz) {
+      obraz.fill(Qt::white);
+      c->BeginDraw();
+      c->VyhlazovaniNastavit(p.Vyhlazovani);
+      c->RenderTarget()->setTransform(p.Posun);
+      c->XXPen.SetWidth(p.Sirka);
+      c->XXPen.SetColorBgra(0x8020A040);
+      if (aNaraz) {
+        c->Usecky(usecky.data(), static_cast<Integer>(usecky.size() / 2));
+      } else {
+        for (size_t i = 0; i < usecky.size(); i += 2) c->Line(usecky[i].x, usecky[i].y, usecky[i + 1].x, usecky[i + 1].y);
+      }
+      c->EndDraw();
+      return obraz.copy();
+    };
+    const QImage poJedne = kresli(false);
+    EXPECT_TRUE(kresli(true) == poJedne);
+  }
 }
 
 TEST_F(PainterCanvas, OblukyMeriUhelProtiSmeruHodin) {
