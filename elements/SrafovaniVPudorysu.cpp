@@ -237,11 +237,23 @@ std::mutex& ZamekUlozenych(const void* aSrafovani) {
 
 }  // namespace
 
+std::shared_ptr<const tUlozeneSrafovani> tSrafovaniVPudoryseObj::tUlozene::Dej() const {
+  const std::lock_guard zamek(ZamekUlozenych(this));
+  return Cary;
+}
+
+tSrafovaniVPudoryseObj::tUlozene& tSrafovaniVPudoryseObj::tUlozene::operator=(const tUlozene& aZdroj) {
+  auto cary = aZdroj.Dej();
+  const std::lock_guard zamek(ZamekUlozenych(this));
+  Cary = std::move(cary);
+  return *this;
+}
+
 std::shared_ptr<const tUlozeneSrafovani> tSrafovaniVPudoryseObj::DejCarySrafovani(const tSrafovaniKompletni& aVzor,
                                                                                 Integer aPocet,
                                                                                 const tBod* aObrys) const {
   {
-    const std::lock_guard zamek(ZamekUlozenych(this));
+    const std::lock_guard zamek(ZamekUlozenych(&fUlozene));
     if (fUlozene.Cary && fUlozene.Cary->Plati(aVzor, UhelSrafDeg, Meritko, aPocet, aObrys)) return fUlozene.Cary;
   }
   auto ulozene = std::make_shared<tUlozeneSrafovani>();
@@ -278,7 +290,7 @@ std::shared_ptr<const tUlozeneSrafovani> tSrafovaniVPudoryseObj::DejCarySrafovan
                     usecka, &data);
   }
   data.VykresliBuffery();
-  const std::lock_guard zamek(ZamekUlozenych(this));
+  const std::lock_guard zamek(ZamekUlozenych(&fUlozene));
   fUlozene.Cary = ulozene;
   return ulozene;
 }

@@ -78,15 +78,14 @@ private:
   std::shared_ptr<const tUlozeneSrafovani> DejCarySrafovani(const tSrafovaniKompletni& aVzor, Integer aPocet,
                                                             const tBod* aObrys) const;
 
-  // A copy works its lines out anew.
+  // A copy shares the lines (an undo's copy of an element draws with them at once): they
+  // are never changed, only replaced, and each paint checks what they were worked out from.
   struct tUlozene {
     std::shared_ptr<const tUlozeneSrafovani> Cary;
     tUlozene() = default;
-    tUlozene(const tUlozene&) {}
-    tUlozene& operator=(const tUlozene&) {
-      Cary.reset();
-      return *this;
-    }
+    tUlozene(const tUlozene& aZdroj) : Cary(aZdroj.Dej()) {}
+    tUlozene& operator=(const tUlozene& aZdroj);
+    std::shared_ptr<const tUlozeneSrafovani> Dej() const;
   };
   mutable tUlozene fUlozene;
 };

@@ -2,6 +2,8 @@
 #include "canvas/KresleniVPasech.h"
 #include "core/Slozky.h"
 #include "databanks/Dreviny.h"
+#include "elements/TovarnaPrvku.h"
+#include "platform/Proud.h"
 #include "resources/SrafovaniSeznam.h"
 #include "testing/TestSupport.h"
 #include "testing/ZahradniPlan.h"
@@ -64,14 +66,19 @@ tObjektTV* PocitanyPrvek(tOknoZobrazeniTestu& t, int i, double d, std::array<std
 }
 
 // A window of the size and scale of aVzor with copies of its elements, selected as they
-// are: nothing of what the originals keep from their paints comes with them.
+// are: the copies are read from what the originals write, so that nothing of what the
+// originals keep from their paints comes with them.
 struct tKopieOkna {
   explicit tKopieOkna(tOknoZobrazeniTestu& aVzor, Double aMeritko) : Okno(aVzor.Okno->size()) {
     Okno.Okno->NastavMeritko(aMeritko);
     tPrvky& prvky = *aVzor.Projekt().VsechnyPrvky;
     for (Integer i = 0; i < prvky.GetCount(); ++i) {
-      std::unique_ptr<tObjektTV> kopie = prvky.GetItem(i)->Klonuj();
-      kopie->Sel = false;
+      const tObjektTV& vzor = *prvky.GetItem(i);
+      std::unique_ptr<tObjektTV> kopie = VytvorPrvekDleKodu(vzor.WhoAmI(nullptr, nullptr), &Okno.Projekt());
+      TMemoryStream proud;
+      vzor.Put(proud);
+      proud.SetPosition(0);
+      kopie->Get(proud);
       tObjektTV* p = kopie.release();
       Okno.Pridej(p);
       if (prvky.GetItem(i)->Sel) Okno.Projekt().Select(p, Okno.Okno, true);
@@ -143,6 +150,17 @@ TEST_F(MalovaniZahrady, AChangedTextFontShapePatternOrScaleIsPaintedAnew) {
       {"pattern", [](tVolnyText&, tKresleniKrivka& c, TZobrazeniForm&) { c.Srafovani->NazevSrafy = "DLAZBA_KOSTKY"; }},
       {"hatch scale", [](tVolnyText&, tKresleniKrivka& c, TZobrazeniForm&) { c.Srafovani->Meritko *= 2; }},
       {"hatch angle", [](tVolnyText&, tKresleniKrivka& c, TZobrazeniForm&) { c.Srafovani->UhelSrafDeg += 30; }},
+      // A copy (as an undo puts back) shares the lines the area kept, until its shape changes.
+      {"copy's shape",
+       [](tVolnyText&, tKresleniKrivka& c, TZobrazeniForm& o) {
+         std::unique_ptr<tObjektTV> kopie = c.Klonuj();
+         auto& krivka = dynamic_cast<tKresleniKrivka&>(*kopie);
+         krivka.X += 0.3;
+         krivka.DejLomenouCaru(0).Vrcholy[3].yy += 0.6;
+         krivka.Changed(chVlastnosti, 0, 0);
+         Boolean ok = false;
+         o.Projekt()->PridejPrvek(*o.Projekt()->VsechnyPrvky, std::move(kopie), true, ok);
+       }},
       {"scale", [](tVolnyText&, tKresleniKrivka&, TZobrazeniForm& o) { o.NastavMeritko(70); }, 70},
   };
   for (const tZmena& z : zmeny) {
