@@ -337,13 +337,22 @@ void tTvlPainterCanvas::PolyPoints(const tDoublePoint* Body, Cardinal PocetBodu)
   const Boolean predchozi = VyhlazovaniVypnout();
   // A hatch of dots gives hundreds at a time: one pen and one call for all, each point the
   // short line Point draws.
-  fUsekyCary.resize(PocetBodu);
-  for (Cardinal i = 0; i < PocetBodu; ++i) {
-    const QPointF p = Dev(Body[i].x, Body[i].y);
-    fUsekyCary[i] = QLineF(p, p + QPointF(1, 0));
+  const QPen pero = PeroBodu();
+  fRenderTarget->setPen(pero);
+  if (KresliCaryJednotlive(pero)) {
+    // That line lights the pixel its start rounds to across and lies in downwards, which
+    // the painter's own point, several times cheaper, lights half a pixel lower.
+    fBody.resize(PocetBodu);
+    for (Cardinal i = 0; i < PocetBodu; ++i) fBody[i] = Dev(Body[i].x, Body[i].y) - QPointF(0, 0.5);
+    fRenderTarget->drawPoints(fBody.data(), static_cast<int>(fBody.size()));
+  } else {
+    fUsekyCary.resize(PocetBodu);
+    for (Cardinal i = 0; i < PocetBodu; ++i) {
+      const QPointF p = Dev(Body[i].x, Body[i].y);
+      fUsekyCary[i] = QLineF(p, p + QPointF(1, 0));
+    }
+    fRenderTarget->drawLines(fUsekyCary.data(), static_cast<int>(fUsekyCary.size()));
   }
-  fRenderTarget->setPen(PeroBodu());
-  fRenderTarget->drawLines(fUsekyCary.data(), static_cast<int>(fUsekyCary.size()));
   VyhlazovaniNastavit(predchozi);
 }
 

@@ -231,6 +231,8 @@ private:
   tRazitkaZnacek fRazitka;
   // The device lines of one call, kept between calls: a plan draws several per element.
   std::vector<QLineF> fUsekyCary;
+  // The device points of one call, likewise.
+  std::vector<QPointF> fBody;
   std::array<TColor, 2> fPointBufBarvy{};
   std::array<std::array<QPointF, kBodyBufferu>, 2> fPointBuf;
   std::array<Integer, 2> fPointBufPocetBodu{};

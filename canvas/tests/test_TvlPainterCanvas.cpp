@@ -93,11 +93,11 @@ TEST_F(PainterCanvas, VicecaryKresliKazdyKusZvlast) {
   EXPECT_TRUE(Bila(20.5, 50));
 }
 
-// Segments handed over at once give the picture of the same segments drawn one by one:
-// sub-pixel, empty, crossing and partly or wholly outside ones, smoothed or not, in a
-// see-through colour, with a thin and a thick pen, on a painter moved as a band's is and
-// on a scaled one.
-TEST_F(PainterCanvas, SegmentsAtOnceGiveThePictureOfSegmentsOneByOne) {
+// Segments and dots handed over at once give the picture of the same segments and dots
+// drawn one by one: sub-pixel, empty, crossing and partly or wholly outside ones, smoothed
+// or not, in a see-through colour, with a thin and a thick pen, on a painter moved as a
+// band's is and on a scaled one.
+TEST_F(PainterCanvas, SegmentsAndDotsAtOnceGiveThePictureOfThemOneByOne) {
   std::mt19937 nahoda(87);
   std::uniform_real_distribution<double> x(-20, 220), y(-20, 120), kus(-3, 3);
   std::vector<tDoublePoint> usecky;
@@ -107,15 +107,51 @@ TEST_F(PainterCanvas, SegmentsAtOnceGiveThePictureOfSegmentsOneByOne) {
     usecky.push_back(a);
     usecky.push_back(prazdna ? a : dlouha ? tDoublePoint{x(nahoda), y(nahoda)} : tDoublePoint{a.x + kus(nahoda), a.y + kus(nahoda)});
   }
+  // Empty ones on whole, half and eighth pixels, at the picture's edges and inside.
+  for (const double ox : {0.0, 100.0, 200.0})
+    for (const double oy : {0.0, 50.0, 100.0})
+      for (int i = -16; i <= 16; ++i)
+        for (int j = -16; j <= 16; j += 3) {
+          const tDoublePoint a{ox + i / 8.0, oy + j / 8.0};
+          usecky.push_back(a);
+          usecky.push_back(a);
+        }
+  const auto useckami = [&](bool aNaraz) {
+    if (aNaraz) {
+      c->Usecky(usecky.data(), static_cast<Integer>(usecky.size() / 2));
+    } else {
+      for (size_t i = 0; i < usecky.size(); i += 2) c->Line(usecky[i].x, usecky[i].y, usecky[i + 1].x, usecky[i + 1].y);
+    }
+  };
+  // As a hatch gives them: dashes, then dots.
+  const auto srafou = [&](bool aNaraz) {
+    if (aNaraz) {
+      std::vector<Cardinal> pocty(usecky.size() / 2, 2);
+      c->PolyPolyLine(usecky.data(), pocty.data(), static_cast<Cardinal>(pocty.size()));
+      c->PolyPoints(usecky.data(), static_cast<Cardinal>(usecky.size()));
+    } else {
+      useckami(false);
+      const Boolean vyhlazovani = c->VyhlazovaniVypnout();
+      for (const tDoublePoint& b : usecky) c->Point(b.x, b.y);
+      c->VyhlazovaniNastavit(vyhlazovani);
+    }
+  };
   struct tPripad {
     Boolean Vyhlazovani;
     Single Sirka;
     QTransform Posun;
+    Boolean Srafa;
   };
-  const tPripad pripady[] = {{true, 1, {}},  {false, 1, {}}, {true, 3, {}},
-                             {true, 1, QTransform::fromTranslate(0, -37)}, {true, 1, QTransform::fromScale(1.5, 1.5)}};
+  const tPripad pripady[] = {{true, 1, {}, false},
+                             {false, 1, {}, false},
+                             {true, 3, {}, false},
+                             {true, 1, QTransform::fromTranslate(0, -37), false},
+                             {true, 1, QTransform::fromScale(1.5, 1.5), false},
+                             {true, 1, {}, true},
+                             {false, 1, {}, true},
+                             {true, 1, QTransform::fromTranslate(0, -37), true}};
   for (const tPripad& p : pripady) {
-    SCOPED_TRACE(testing::Message() << p.Vyhlazovani << " " << p.Sirka << " " << p.Posun.type());
+    SCOPED_TRACE(testing::Message() << p.Vyhlazovani << " " << p.Sirka << " " << p.Posun.type() << " " << p.Srafa);
     const auto kresli = [&](bool aNaraz) {
       obraz.fill(Qt::white);
       c->BeginDraw();
@@ -123,11 +159,10 @@ TEST_F(PainterCanvas, SegmentsAtOnceGiveThePictureOfSegmentsOneByOne) {
       c->RenderTarget()->setTransform(p.Posun);
       c->XXPen.SetWidth(p.Sirka);
       c->XXPen.SetColorBgra(0x8020A040);
-      if (aNaraz) {
-        c->Usecky(usecky.data(), static_cast<Integer>(usecky.size() / 2));
-      } else {
-        for (size_t i = 0; i < usecky.size(); i += 2) c->Line(usecky[i].x, usecky[i].y, usecky[i + 1].x, usecky[i + 1].y);
-      }
+      if (p.Srafa)
+        srafou(aNaraz);
+      else
+        useckami(aNaraz);
       c->EndDraw();
       return obraz.copy();
     };
@@ -367,3 +402,4 @@ TEST_F(PainterCanvas, PrusvitnostPlatiProPeroIStetec) {
   EXPECT_NEAR(qRed(Bod(50, 50)), 128, 1);
   EXPECT_EQ(Bod(150, 50), qRgb(0, 0, 0));
 }
+
