@@ -1,5 +1,7 @@
 #include "canvas/RazitkaTextu.h"
 
+#include "canvas/MichaniJakoQt.h"
+
 #include <QFont>
 #include <QGlyphRun>
 #include <QImage>
@@ -29,14 +31,6 @@ int NejvetsiRastrovanyGlyf() {
 // A coordinate in Qt's 1/64 pixel, cut toward zero as Qt cuts it.
 double Pevne(double v) { return static_cast<int>(v * 64) / 64.0; }
 
-// x * a / 255 in each byte, rounded as Qt's raster engine rounds it.
-inline uint32_t NasobBajty(uint32_t x, uint32_t a) {
-  uint64_t t = ((uint64_t{x} | (uint64_t{x} << 24)) & 0x00ff00ff00ff00ffULL) * a;
-  t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
-  t &= 0x00ff00ff00ff00ffULL;
-  return static_cast<uint32_t>(t) | static_cast<uint32_t>(t >> 24);
-}
-
 }  // namespace
 
 bool tRazitkaTextu::tKlic::Stejny(const tKlic& a) const {
@@ -49,7 +43,7 @@ bool tRazitkaTextu::tKlic::Stejny(const tKlic& a) const {
 bool tRazitkaTextu::Kresli(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aPocatek, QRgb aBarva) {
   QPaintDevice* zarizeni = aPainter.device();
   if (!zarizeni || zarizeni->devType() != QInternal::Image) return false;
-  if (!Overeno(static_cast<const QImage&>(*zarizeni).format())) return false;
+  if (!OverenoProFormat<Over>(static_cast<const QImage&>(*zarizeni).format())) return false;
   return KresliBezOvereni(aPainter, aRozvrzeni, aPocatek, aBarva);
 }
 
@@ -180,22 +174,10 @@ void tRazitkaTextu::Prolni(QImage& aObraz, QPoint aPixel, QRgb aBarva) const {
         if (a == 0) continue;
         // As Qt blends a glyph's coverage in a solid colour.
         const uint32_t s = a == 255 ? aBarva : NasobBajty(aBarva, a);
-        cil[x] = (s >> 24) == 255 ? s : s + NasobBajty(cil[x], 255 - (s >> 24));
+        cil[x] = (s >> 24) == 255 ? s : PresBarvu(cil[x], s);
       }
     }
   }
-}
-
-bool tRazitkaTextu::Overeno(QImage::Format aFormat) {
-  if (aFormat == QImage::Format_ARGB32_Premultiplied) {
-    static const bool overeno = Over(aFormat);
-    return overeno;
-  }
-  if (aFormat == QImage::Format_RGB32) {
-    static const bool overeno = Over(aFormat);
-    return overeno;
-  }
-  return false;
 }
 
 bool tRazitkaTextu::Over(QImage::Format aFormat) {
@@ -208,14 +190,7 @@ bool tRazitkaTextu::Over(QImage::Format aFormat) {
   radek.setPosition({0, 0});
   rozvrzeni.endLayout();
   constexpr int kVelikost = 260;
-  QImage qt(kVelikost, kVelikost, aFormat);
-  // Opaque and, where the picture may have it, half and wholly transparent ground.
-  for (int y = 0; y < kVelikost; ++y)
-    for (int x = 0; x < kVelikost; ++x)
-      qt.setPixel(x, y,
-                  aFormat == QImage::Format_RGB32 || x > kVelikost / 2
-                      ? qRgb(x, y, (x * y) & 0xff)
-                      : (y > kVelikost / 2 ? qPremultiply(qRgba(x, y, 90, 128)) : 0u));
+  QImage qt = PodkladOvereni(aFormat, kVelikost);
   QImage nase = qt.copy();
   const QColor barva(0x20, 0x60, 0xa0);
   for (const auto& [uhel, kde] : {std::pair{33.0, QPointF(30.3, 40.7)}, std::pair{-71.0, QPointF(80.55, 230.1)},

@@ -41,8 +41,7 @@ private:
 
   enum class tStav : uint8_t { Nic, Pozadano, Vzato, Nelze };
 
-  // Whether glyphs drawn so give Qt's picture on pictures of aFormat here: tried once.
-  static bool Overeno(QImage::Format aFormat);
+  // Whether glyphs drawn so give Qt's picture on pictures of aFormat here.
   static bool Over(QImage::Format aFormat);
   bool KresliBezOvereni(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aPocatek, QRgb aBarva);
   bool Vezmi(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aKotva, const QTransform& aSvet,

@@ -7,6 +7,7 @@
 #include "canvas/Pisma.h"
 #include "canvas/Platno.h"
 #include "canvas/StetceAPera.h"
+#include "canvas/VlasoveCary.h"
 #include "canvas/Zarizeni.h"
 #include "core/Barvy.h"
 
@@ -209,9 +210,16 @@ void tTvlPainterCanvas::PolyPolyLine(const tDoublePoint* Body, const Cardinal* P
   const tDoublePoint* p = Body;
   for (Cardinal s = 0; s < PocetSegmentu; p += PoctyBoduVSegmentech[s++])
     PridejCary(p, static_cast<Integer>(PoctyBoduVSegmentech[s]));
+  KresliUsekyCary(pero);
+}
+
+void tTvlPainterCanvas::KresliUsekyCary(const QPen& aPero) {
   if (fUsekyCary.empty()) return;
-  fRenderTarget->setPen(pero);
-  fRenderTarget->drawLines(fUsekyCary.data(), static_cast<int>(fUsekyCary.size()));
+  fRenderTarget->setPen(aPero);
+  if (const std::optional<tVlasoveCary> vlasove = tVlasoveCary::ProCary(*fRenderTarget))
+    vlasove->Cary(fUsekyCary.data(), static_cast<int>(fUsekyCary.size()));
+  else
+    fRenderTarget->drawLines(fUsekyCary.data(), static_cast<int>(fUsekyCary.size()));
 }
 
 // The outlines of symbols come as hundreds of short segments each.
@@ -224,9 +232,7 @@ void tTvlPainterCanvas::Usecky(const tDoublePoint* Body, Integer PocetUsecek) {
   }
   fUsekyCary.clear();
   for (Integer i = 0; i < PocetUsecek; ++i) PridejCary(Body + 2 * i, 2);
-  if (fUsekyCary.empty()) return;
-  fRenderTarget->setPen(pero);
-  fRenderTarget->drawLines(fUsekyCary.data(), static_cast<int>(fUsekyCary.size()));
+  KresliUsekyCary(pero);
 }
 
 void tTvlPainterCanvas::KresliCestu(const QPainterPath& aCesta) {
@@ -344,7 +350,10 @@ void tTvlPainterCanvas::PolyPoints(const tDoublePoint* Body, Cardinal PocetBodu)
     // the painter's own point, several times cheaper, lights half a pixel lower.
     fBody.resize(PocetBodu);
     for (Cardinal i = 0; i < PocetBodu; ++i) fBody[i] = Dev(Body[i].x, Body[i].y) - QPointF(0, 0.5);
-    fRenderTarget->drawPoints(fBody.data(), static_cast<int>(fBody.size()));
+    if (const std::optional<tVlasoveCary> vlasove = tVlasoveCary::ProBody(*fRenderTarget))
+      vlasove->Body(fBody.data(), static_cast<int>(fBody.size()));
+    else
+      fRenderTarget->drawPoints(fBody.data(), static_cast<int>(fBody.size()));
   } else {
     fUsekyCary.resize(PocetBodu);
     for (Cardinal i = 0; i < PocetBodu; ++i) {

@@ -205,6 +205,8 @@ private:
   // Appends the device pieces of a polyline to fUsekyCary unless it lies wholly outside
   // the limits.
   void PridejCary(const tDoublePoint* Body, Integer PocetBodu);
+  // Draws fUsekyCary in aPero, straight into the picture where that gives Qt's pixels.
+  void KresliUsekyCary(const QPen& aPero);
   // Whether the painter draws each line of one call as it draws it alone: a pen of a pixel
   // at most, unscaled, is a stroke of its own for every line.
   bool KresliCaryJednotlive(const QPen& aPero) const;

@@ -1,0 +1,242 @@
+#include "canvas/VlasoveCary.h"
+
+#include "canvas/MichaniJakoQt.h"
+
+#include <QImage>
+#include <QLineF>
+#include <QPainter>
+#include <QRgba64>
+#include <QTransform>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <utility>
+
+namespace {
+
+// A coordinate in 1/64 pixel, cut toward zero.
+inline int Pevne(double v) { return static_cast<int>(v * 64.); }
+
+// a / b in 16.16 fixed point, cut toward zero.
+inline int64_t Podil(int a, int b) { return (int64_t{a} * 65536) / b; }
+
+}  // namespace
+
+std::optional<tVlasoveCary> tVlasoveCary::BezOvereni(const QPainter& aPainter) {
+  if (!aPainter.isActive() || aPainter.hasClipping() || aPainter.opacity() != 1 ||
+      aPainter.compositionMode() != QPainter::CompositionMode_SourceOver)
+    return std::nullopt;
+  QPaintDevice* zarizeni = aPainter.device();
+  if (!zarizeni || zarizeni->devType() != QInternal::Image) return std::nullopt;
+  auto& obraz = static_cast<QImage&>(*zarizeni);
+  if ((obraz.format() != QImage::Format_ARGB32_Premultiplied && obraz.format() != QImage::Format_RGB32) ||
+      obraz.devicePixelRatio() != 1 || obraz.isNull())
+    return std::nullopt;
+  const QTransform t = aPainter.deviceTransform();
+  if (t.type() > QTransform::TxTranslate) return std::nullopt;
+  const QPen& pero = aPainter.pen();
+  // Wider pens are stroked as outlines, patterns dash.
+  if (pero.style() != Qt::SolidLine || pero.brush().style() != Qt::SolidPattern || pero.widthF() > 1)
+    return std::nullopt;
+  tVlasoveCary c;
+  // The painter draws on these very bits; asking for them writable could copy the picture.
+  c.fBity = reinterpret_cast<uint32_t*>(const_cast<uchar*>(obraz.constBits()));
+  c.fRadek = static_cast<int>(obraz.bytesPerLine() / 4);
+  c.fSirka = obraz.width();
+  c.fVyska = obraz.height();
+  c.fPosunuto = t.type() == QTransform::TxTranslate;
+  c.fPosunX = t.dx();
+  c.fPosunY = t.dy();
+  // A pen thinner than a pixel covers its pixels the less.
+  c.fSila = pero.widthF() == 0 ? 256 : static_cast<uint32_t>(std::clamp(static_cast<int>(256 * pero.widthF()), 0, 256));
+  // Pens come back in a few colours over and over: each thread keeps the last one's shades.
+  struct tOdstinyBarvy {
+    QRgb Barva = 0;
+    std::array<uint32_t, 256> Pri{};
+  };
+  thread_local tOdstinyBarvy odstiny;
+  const QRgb barva = pero.color().rgba64().premultiplied().toArgb32();
+  if (odstiny.Barva != barva) {
+    for (uint32_t k = 0; k < 256; ++k) odstiny.Pri[k] = NasobBajty(barva, k);
+    odstiny.Barva = barva;
+  }
+  c.fOdstiny = odstiny.Pri;
+  c.fKonce = pero.capStyle() != Qt::FlatCap;
+  return c;
+}
+
+std::optional<tVlasoveCary> tVlasoveCary::ProBody(const QPainter& aPainter) {
+  std::optional<tVlasoveCary> c = BezOvereni(aPainter);
+  if (!c || !OverenoProFormat<Over>(static_cast<const QImage*>(aPainter.device())->format())) return std::nullopt;
+  return c;
+}
+
+std::optional<tVlasoveCary> tVlasoveCary::ProCary(const QPainter& aPainter) {
+  if (!aPainter.testRenderHint(QPainter::Antialiasing)) return std::nullopt;
+  return ProBody(aPainter);
+}
+
+inline void tVlasoveCary::Pixel(int x, int y, uint32_t aKryti) const {
+  aKryti = aKryti * fSila >> 8;
+  if (x < 0 || x >= fSirka || y < 0 || y >= fVyska || aKryti == 0) return;
+  uint32_t& p = fBity[static_cast<ptrdiff_t>(y) * fRadek + x];
+  p = PresBarvu(p, fOdstiny[aKryti]);
+}
+
+void tVlasoveCary::Body(const QPointF* aBody, int aPocet) const {
+  for (int i = 0; i < aPocet; ++i) {
+    const double x = fPosunuto ? aBody[i].x() + fPosunX : aBody[i].x();
+    const double y = fPosunuto ? aBody[i].y() + fPosunY : aBody[i].y();
+    Pixel(qRound(x), qRound(y), 255);
+  }
+}
+
+void tVlasoveCary::Cary(const QLineF* aCary, int aPocet) const {
+  for (int i = 0; i < aPocet; ++i) {
+    const QLineF& c = aCary[i];
+    // A line of no length is its start's point.
+    if (c.p1() == c.p2()) {
+      const QPointF p = c.p1();
+      Body(&p, 1);
+      continue;
+    }
+    if (fPosunuto)
+      Cara(c.x1() + fPosunX, c.y1() + fPosunY, c.x2() + fPosunX, c.y2() + fPosunY);
+    else
+      Cara(c.x1(), c.y1(), c.x2(), c.y2());
+  }
+}
+
+// Lines are cut to a pixel beyond the picture's edges, in floating point, before they are
+// stepped in fixed point; where they are cut moves the coverage of the pixels near the cut.
+bool tVlasoveCary::Orizni(double& x1, double& y1, double& x2, double& y2) const {
+  const double xmin = -1, xmax = fSirka + 1, ymin = -1, ymax = fVyska + 1;
+  if (x1 < xmin) {
+    if (x2 <= xmin) return false;
+    y1 += (y2 - y1) / (x2 - x1) * (xmin - x1);
+    x1 = xmin;
+  } else if (x1 > xmax) {
+    if (x2 >= xmax) return false;
+    y1 += (y2 - y1) / (x2 - x1) * (xmax - x1);
+    x1 = xmax;
+  }
+  if (x2 < xmin) {
+    y2 += (y2 - y1) / (x2 - x1) * (xmin - x2);
+    x2 = xmin;
+  } else if (x2 > xmax) {
+    y2 += (y2 - y1) / (x2 - x1) * (xmax - x2);
+    x2 = xmax;
+  }
+  if (y1 < ymin) {
+    if (y2 <= ymin) return false;
+    x1 += (x2 - x1) / (y2 - y1) * (ymin - y1);
+    y1 = ymin;
+  } else if (y1 > ymax) {
+    if (y2 >= ymax) return false;
+    x1 += (x2 - x1) / (y2 - y1) * (ymax - y1);
+    y1 = ymax;
+  }
+  if (y2 < ymin) {
+    x2 += (x2 - x1) / (y2 - y1) * (ymin - y2);
+    y2 = ymin;
+  } else if (y2 > ymax) {
+    x2 += (x2 - x1) / (y2 - y1) * (ymax - y2);
+    y2 = ymax;
+  }
+  return true;
+}
+
+// Steps along the longer axis a pixel at a time; across it the line's place in 16.16 fixed
+// point splits the coverage between the two pixels it falls between. The first and last
+// pixels are covered by the part of the line that lies in them, caps adding half a pixel.
+void tVlasoveCary::Cara(double rx1, double ry1, double rx2, double ry2) const {
+  if (!Orizni(rx1, ry1, rx2, ry2)) return;
+  int a1 = Pevne(rx1), b1 = Pevne(ry1), a2 = Pevne(rx2), b2 = Pevne(ry2);
+  const bool svisla = std::abs(a2 - a1) < std::abs(b2 - b1);
+  // a runs along the longer axis, b across it.
+  if (svisla) {
+    std::swap(a1, b1);
+    std::swap(a2, b2);
+  }
+  if (a1 == a2) return;
+  const int64_t krok = Podil(b2 - b1, a2 - a1);
+  if (a1 > a2) {
+    std::swap(a1, a2);
+    std::swap(b1, b2);
+  }
+  int64_t b = int64_t{b1 - 32} * 1024;
+  b -= (((a1 & 63) - 32) * krok) >> 6;
+  if (fKonce) {
+    a1 -= 32;
+    b -= krok >> 1;
+    a2 += 32;
+  }
+  int a = a1 >> 6;
+  const int konec = a2 >> 6;
+  int pokrytiZacatku = 64 - (a1 & 63), pokrytiKonce = a2 & 63;
+  if (a == konec) {
+    pokrytiZacatku = a2 - a1;
+    pokrytiKonce = 0;
+  }
+  const auto dvojice = [&](int aPokryti) {
+    const uint32_t podil = static_cast<uint8_t>(b >> 8);
+    const int pres = static_cast<int>(b >> 16);
+    const uint32_t k1 = (255 - podil) * static_cast<uint32_t>(aPokryti) >> 6;
+    const uint32_t k2 = podil * static_cast<uint32_t>(aPokryti) >> 6;
+    if (svisla) {
+      Pixel(pres, a, k1);
+      Pixel(pres + 1, a, k2);
+    } else {
+      Pixel(a, pres, k1);
+      Pixel(a, pres + 1, k2);
+    }
+  };
+  dvojice(pokrytiZacatku);
+  b += krok;
+  ++a;
+  for (; a < konec; ++a, b += krok) dvojice(64);
+  if (pokrytiKonce) dvojice(pokrytiKonce);
+}
+
+// Lines of every direction and length, from a hundredth of a pixel to across the picture
+// and beyond its edges, with and without caps, and points, in an opaque and a half
+// transparent colour, drawn by Qt and here over a ground of every kind the picture may have.
+bool tVlasoveCary::Over(QImage::Format aFormat) {
+  constexpr int kStrana = 64;
+  QImage qt = PodkladOvereni(aFormat, kStrana);
+  QImage nase = qt.copy();
+  std::mt19937 nahoda(64);
+  std::uniform_real_distribution<double> misto(-8, kStrana + 8), kratka(-1.5, 1.5);
+  for (const QColor barva : {QColor(0x20, 0x60, 0xa0), QColor(0xe0, 0x30, 0x10, 0x70)}) {
+    for (const auto& [konce, tloustka] : {std::pair{Qt::SquareCap, 0.0}, std::pair{Qt::FlatCap, 0.6}}) {
+      QPen pero(barva, tloustka, Qt::SolidLine, konce);
+      std::vector<QLineF> cary;
+      std::vector<QPointF> body;
+      for (int i = 0; i < 400; ++i) {
+        const QPointF p(misto(nahoda), misto(nahoda));
+        const double delka = i % 4 == 0 ? 40 : (i % 4 == 1 ? 0.01 : 1);
+        cary.emplace_back(p, p + QPointF(kratka(nahoda), kratka(nahoda)) * delka);
+        body.push_back(p);
+      }
+      cary.emplace_back(QPointF(3.25, 3.25), QPointF(3.25, 3.25));
+      cary.emplace_back(QPointF(5.5, 2), QPointF(25.5, 22));
+      for (const QPointF posun : {QPointF(0, 0), QPointF(-3, 7)}) {
+        QPainter p(&qt), n(&nase);
+        for (QPainter* k : {&p, &n}) {
+          k->setRenderHint(QPainter::Antialiasing);
+          k->setPen(pero);
+          k->translate(posun);
+        }
+        p.drawLines(cary.data(), static_cast<int>(cary.size()));
+        p.drawPoints(body.data(), static_cast<int>(body.size()));
+        const std::optional<tVlasoveCary> c = BezOvereni(n);
+        if (!c) return false;
+        c->Cary(cary.data(), static_cast<int>(cary.size()));
+        c->Body(body.data(), static_cast<int>(body.size()));
+      }
+    }
+  }
+  return qt == nase;
+}

@@ -1,0 +1,132 @@
+// Hairlines and points drawn straight into the picture must be the very pixels the
+// painter itself gives, and the painter must be left to draw wherever they could differ.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "canvas/VlasoveCary.h"
+
+namespace {
+
+// A ground of every kind a picture of the format may have: opaque colours and, where
+// the format keeps them, half and wholly transparent pixels.
+QImage Podklad(QImage::Format aFormat, int aSirka, int aVyska) {
+  QImage obraz(aSirka, aVyska, aFormat);
+  for (int y = 0; y < aVyska; ++y)
+    for (int x = 0; x < aSirka; ++x)
+      obraz.setPixel(x, y,
+                     aFormat == QImage::Format_RGB32 || x % 7 > 2
+                         ? qRgb((x * 5) & 0xff, (y * 3) & 0xff, (x * y) & 0xff)
+                         : (y % 5 > 1 ? qPremultiply(qRgba(x & 0xff, 40, 90, (y * 7) & 0xff)) : 0u));
+  return obraz;
+}
+
+struct tKresba {
+  std::vector<QLineF> Cary;
+  std::vector<QPointF> Body;
+};
+
+// Hatch-like pieces shorter than a pixel, lines of every direction across the picture,
+// steep and flat ones, lines reaching far beyond the edges, lines of no length.
+tKresba NahodnaKresba(int aSirka, int aVyska, unsigned aSemeno) {
+  std::mt19937 nahoda(aSemeno);
+  std::uniform_real_distribution<double> x(-20, aSirka + 20), y(-20, aVyska + 20), smer(-1, 1);
+  const double delky[] = {0.01, 0.3, 0.9, 2.5, 17, 300};
+  tKresba k;
+  for (int i = 0; i < 6000; ++i) {
+    const QPointF p(x(nahoda), y(nahoda));
+    const double d = delky[i % std::size(delky)];
+    QPointF q = p + QPointF(smer(nahoda), smer(nahoda)) * d;
+    if (i % 97 == 0) q = p;
+    if (i % 89 == 0) q = QPointF(p.x(), q.y());
+    if (i % 83 == 0) q = QPointF(q.x(), p.y());
+    if (i % 79 == 0) q = p + QPointF(d, d);
+    k.Cary.emplace_back(p, q);
+    k.Body.push_back(p);
+  }
+  return k;
+}
+
+TEST(VlasoveCary, GiveThePaintersOwnPixels) {
+  struct tPripad {
+    QImage::Format Format;
+    QColor Barva;
+    qreal Tloustka;
+    Qt::PenCapStyle Konce;
+    QPointF Posun;
+  };
+  const tPripad pripady[] = {
+      {QImage::Format_ARGB32_Premultiplied, QColor(20, 120, 40), 0, Qt::SquareCap, {}},
+      {QImage::Format_ARGB32_Premultiplied, QColor(200, 10, 60, 90), 1, Qt::FlatCap, {}},
+      {QImage::Format_RGB32, QColor(250, 250, 250), 1, Qt::SquareCap, {-17, 23}},
+      {QImage::Format_RGB32, QColor(0, 0, 0, 200), 0, Qt::RoundCap, {0.25, -0.5}},
+      {QImage::Format_ARGB32_Premultiplied, QColor(90, 60, 30), 0.35, Qt::SquareCap, {}},
+      {QImage::Format_RGB32, QColor(90, 160, 230, 150), 0.8, Qt::FlatCap, {3, 4}},
+  };
+  int i = 0;
+  for (const tPripad& p : pripady) {
+    const tKresba k = NahodnaKresba(181, 97, 1000 + i++);
+    QImage qt = Podklad(p.Format, 181, 97), nase = qt.copy();
+    const QPen pero(p.Barva, p.Tloustka, Qt::SolidLine, p.Konce);
+    {
+      QPainter a(&qt);
+      a.setRenderHint(QPainter::Antialiasing);
+      a.setPen(pero);
+      a.translate(p.Posun);
+      a.drawLines(k.Cary.data(), static_cast<int>(k.Cary.size()));
+      a.setRenderHint(QPainter::Antialiasing, false);
+      a.drawPoints(k.Body.data(), static_cast<int>(k.Body.size()));
+    }
+    {
+      QPainter b(&nase);
+      b.setRenderHint(QPainter::Antialiasing);
+      b.setPen(pero);
+      b.translate(p.Posun);
+      const std::optional<tVlasoveCary> cary = tVlasoveCary::ProCary(b);
+      ASSERT_TRUE(cary) << i;
+      cary->Cary(k.Cary.data(), static_cast<int>(k.Cary.size()));
+      b.setRenderHint(QPainter::Antialiasing, false);
+      EXPECT_FALSE(tVlasoveCary::ProCary(b)) << "aliased lines are Qt's";
+      const std::optional<tVlasoveCary> body = tVlasoveCary::ProBody(b);
+      ASSERT_TRUE(body) << i;
+      body->Body(k.Body.data(), static_cast<int>(k.Body.size()));
+    }
+    EXPECT_EQ(qt, nase) << "case " << i;
+  }
+}
+
+// Where the painter would draw otherwise, it is left to draw.
+TEST(VlasoveCary, LeaveToThePainterWhatItDrawsOtherwise) {
+  struct tPripad {
+    const char* Nazev;
+    QImage::Format Format;
+    std::function<void(QPainter&)> Nastav;
+  };
+  const tPripad pripady[] = {
+      {"wide pen", QImage::Format_ARGB32_Premultiplied, [](QPainter& p) { p.setPen(QPen(Qt::red, 2)); }},
+      {"dashes", QImage::Format_ARGB32_Premultiplied, [](QPainter& p) { p.setPen(QPen(Qt::red, 1, Qt::DashLine)); }},
+      {"gradient pen", QImage::Format_ARGB32_Premultiplied,
+       [](QPainter& p) { p.setPen(QPen(QBrush(QLinearGradient(0, 0, 9, 9)), 1)); }},
+      {"clip", QImage::Format_ARGB32_Premultiplied, [](QPainter& p) { p.setClipRect(2, 2, 5, 5); }},
+      {"opacity", QImage::Format_ARGB32_Premultiplied, [](QPainter& p) { p.setOpacity(0.5); }},
+      {"composition", QImage::Format_ARGB32_Premultiplied,
+       [](QPainter& p) { p.setCompositionMode(QPainter::CompositionMode_Multiply); }},
+      {"turned", QImage::Format_ARGB32_Premultiplied, [](QPainter& p) { p.rotate(10); }},
+      {"scaled", QImage::Format_ARGB32_Premultiplied, [](QPainter& p) { p.scale(2, 2); }},
+      {"16-bit picture", QImage::Format_RGB16, [](QPainter&) {}},
+  };
+  for (const tPripad& c : pripady) {
+    QImage obraz(16, 16, c.Format);
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::red);
+    c.Nastav(p);
+    EXPECT_FALSE(tVlasoveCary::ProCary(p)) << c.Nazev;
+  }
+}
+
+}  // namespace
