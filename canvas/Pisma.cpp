@@ -217,7 +217,10 @@ tPainterFontMetrics MetrikyZeSouboru(const QString& aSoubor, Integer aVaha, Inte
 tPainterFontData::tPainterFontData() { FillData(); }
 
 void tPainterFontData::ClearData() {
-  fData.clear();
+  {
+    const std::lock_guard zamek(fDataZamek);
+    fData.clear();
+  }
   fFamilies.clear();
   {
     const std::lock_guard zamek(fShodyZamek);
@@ -244,10 +247,13 @@ void tPainterFontData::FillData() {
     const Integer vaha = VahaZFc(DejInt(f, FC_WEIGHT, FC_WEIGHT_REGULAR));
     const Integer sirka = SirkaZFc(DejInt(f, FC_WIDTH, FC_WIDTH_NORMAL));
     const Integer styl = StylZFc(DejInt(f, FC_SLANT, FC_SLANT_ROMAN));
-    const QString cesta = DejRetezec(f, FC_FILE).trimmed();
-    tPainterFontMetrics m = MetrikyZeSouboru(cesta, vaha, sirka, styl);
-    m.FileName = cesta;
-    fData[tPainterFontProperties::Create(rodina, vaha, sirka, styl)] = m;
+    tRez rez;
+    rez.Metriky.RealWeight = vaha;
+    rez.Metriky.RealStretch = sirka;
+    rez.Metriky.RealStyle = styl;
+    rez.Metriky.FileName = DejRetezec(f, FC_FILE).trimmed();
+    const std::lock_guard zamek(fDataZamek);
+    fData[tPainterFontProperties::Create(rodina, vaha, sirka, styl)] = rez;
   }
   FcFontSetDestroy(sada);
 }
@@ -313,14 +319,28 @@ bool tPainterFontData::FontExistsInGdi(const QString& aName, QString& aUseName) 
   return nalezeno;
 }
 
+const tPainterFontMetrics& tPainterFontData::Metriky(tRez& aRez) {
+  if (!aRez.Precteno) {
+    const tPainterFontMetrics& m = aRez.Metriky;
+    tPainterFontMetrics zeSouboru = MetrikyZeSouboru(m.FileName, m.RealWeight, m.RealStretch, m.RealStyle);
+    zeSouboru.FileName = m.FileName;
+    aRez.Metriky = zeSouboru;
+    aRez.Precteno = true;
+  }
+  return aRez.Metriky;
+}
+
 bool tPainterFontData::GetMetrics(const QString& aName, Integer aWeight, Integer aStretch,
                                   Integer aStyle, tPainterFontMetrics& aMetrics) {
   aMetrics.Clear();
   if (aName.isEmpty() || !fHasCollection) return false;
   const auto klic = tPainterFontProperties::Create(aName, aWeight, aStretch, aStyle);
-  if (auto it = fData.find(klic); it != fData.end()) {
-    aMetrics = it->second;
-    return true;
+  {
+    const std::lock_guard zamek(fDataZamek);
+    if (auto it = fData.find(klic); it != fData.end()) {
+      aMetrics = Metriky(it->second);
+      return true;
+    }
   }
   if (!FontExists(aName)) return false;
   // The family's nearest face stands in, stored under the key asked for.
@@ -329,10 +349,11 @@ bool tPainterFontData::GetMetrics(const QString& aName, Integer aWeight, Integer
   bool nalezeno;
   GetGdiFontData(aName, aWeight >= 600, aStyle != 0, rodina, w, s, st, nalezeno);
   if (!nalezeno || rodina.compare(aName, Qt::CaseInsensitive) != 0) return false;
-  for (const auto& [k, m] : fData) {
+  const std::lock_guard zamek(fDataZamek);
+  for (auto& [k, rez] : fData) {
     if (k.Name == klic.Name && k.Weight == w && k.Stretch == s && k.Style == st) {
-      aMetrics = m;
-      fData[klic] = m;
+      aMetrics = Metriky(rez);
+      fData[klic] = rez;
       return true;
     }
   }
@@ -341,8 +362,9 @@ bool tPainterFontData::GetMetrics(const QString& aName, Integer aWeight, Integer
 
 void tPainterFontData::PrepareFontFilesMapping(QHash<QString, QString>& aDest) const {
   aDest.clear();
-  for (const auto& [k, m] : fData) {
-    const QString soubor = QFileInfo(m.FileName).fileName().toUpper();
+  const std::lock_guard zamek(fDataZamek);
+  for (const auto& [k, rez] : fData) {
+    const QString soubor = QFileInfo(rez.Metriky.FileName).fileName().toUpper();
     if (!aDest.contains(soubor)) aDest.insert(soubor, k.NameOrig);
   }
 }

@@ -1,5 +1,5 @@
 // Fonts of the painter canvas: a font object that builds its QFont on demand, and a
-// cache of design metrics for every font of the system, filled once from fontconfig.
+// cache of design metrics for every font of the system, listed once from fontconfig.
 #pragma once
 
 #include <QFont>
@@ -92,13 +92,24 @@ private:
     Integer Weight, Stretch, Style;
     bool Found;
   };
+  // A face of the system. Its metrics are read from its file the first time they are
+  // asked for: reading every face of the system would cost the first text painted more
+  // than the text itself.
+  struct tRez {
+    tPainterFontMetrics Metriky;
+    bool Precteno = false;
+  };
+  // The metrics of aRez, read now if they are not yet (under fDataZamek).
+  static const tPainterFontMetrics& Metriky(tRez& aRez);
+
   // Name (as fontconfig gets it), bold and italic to the match.
   mutable QHash<QString, tShoda> fShody;
   mutable std::mutex fShodyZamek;
   bool fHasCollection = false;
   QHash<QString, QString> fFamilies;  // upper-case family to its name
-  std::unordered_map<tPainterFontProperties, tPainterFontMetrics, tPainterFontPropertiesComparer,
-                     tPainterFontPropertiesComparer>
+  // Texts are laid out on several threads at once.
+  mutable std::mutex fDataZamek;
+  std::unordered_map<tPainterFontProperties, tRez, tPainterFontPropertiesComparer, tPainterFontPropertiesComparer>
       fData;
 };
 

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <functional>
+#include <thread>
+#include <vector>
 
 #include "canvas/Pisma.h"
 #include "canvas/StetceAPera.h"
@@ -231,6 +233,44 @@ TEST(PainterPismo, SystemovaPismaANahrady) {
   EXPECT_EQ(jine.Handle().family(), QStringLiteral("Liberation Sans"));
   jine.SetHeight(20.000001f);
   EXPECT_TRUE(jine.HasHandle());
+}
+
+// The metrics of a face are read from its file when first asked for, also when texts on
+// several threads ask at once: every thread gets what one question alone gets, a face
+// asked for under a name of its family's nearest face included.
+TEST(PainterPismo, MetrikyCteneNaPrvniDotazZViceVlaken) {
+  const tPainterFontProperties rezy[] = {
+      tPainterFontProperties::Create(QStringLiteral("Liberation Sans"), 400, 5, 0),
+      tPainterFontProperties::Create(QStringLiteral("DejaVu Sans"), 700, 5, 0),
+      tPainterFontProperties::Create(QStringLiteral("Liberation Serif"), 400, 5, 2),
+      tPainterFontProperties::Create(QStringLiteral("Liberation Sans"), 600, 5, 0)};
+  tPainterFontData samotna;
+  std::vector<tPainterFontMetrics> ocekavane(std::size(rezy));
+  for (size_t i = 0; i < std::size(rezy); ++i) {
+    const tPainterFontProperties& r = rezy[i];
+    ASSERT_TRUE(samotna.GetMetrics(r.NameOrig, r.Weight, r.Stretch, r.Style, ocekavane[i])) << i;
+    EXPECT_GT(ocekavane[i].designUnitsPerEm, 0) << i;
+  }
+
+  tPainterFontData data;
+  std::vector<std::vector<tPainterFontMetrics>> zjistene(8, std::vector<tPainterFontMetrics>(std::size(rezy)));
+  {
+    std::vector<std::jthread> vlakna;
+    for (auto& z : zjistene)
+      vlakna.emplace_back([&] {
+        for (size_t i = 0; i < std::size(rezy); ++i)
+          data.GetMetrics(rezy[i].NameOrig, rezy[i].Weight, rezy[i].Stretch, rezy[i].Style, z[i]);
+      });
+  }
+  for (const auto& z : zjistene)
+    for (size_t i = 0; i < std::size(rezy); ++i) {
+      EXPECT_EQ(z[i].designUnitsPerEm, ocekavane[i].designUnitsPerEm) << i;
+      EXPECT_EQ(z[i].ascent, ocekavane[i].ascent) << i;
+      EXPECT_EQ(z[i].descent, ocekavane[i].descent) << i;
+      EXPECT_EQ(z[i].lineGap, ocekavane[i].lineGap) << i;
+      EXPECT_EQ(z[i].capHeight, ocekavane[i].capHeight) << i;
+      EXPECT_EQ(z[i].FileName, ocekavane[i].FileName) << i;
+    }
 }
 
 // A text's font asked for at the whole pixels Qt draws it at looks as asked for at its own
