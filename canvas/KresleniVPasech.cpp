@@ -51,6 +51,18 @@ struct tStavCanvasu {
   }
 };
 
+tKresleniVPasech::tRozdeleni RozdeleniObrazu(Integer aVyska, Integer aVlaken) {
+  // A band per thread (more of them would paint the drawings across their edges more
+  // often), none higher than kNejvyssiPas.
+  const Integer pasu = std::clamp<Integer>(std::max(aVlaken, (aVyska + kNejvyssiPas - 1) / kNejvyssiPas), 1,
+                                           std::max<Integer>(1, aVyska / kNejnizsiPas));
+  tKresleniVPasech::tRozdeleni r;
+  r.VyskaPasu = std::max<Integer>(1, (aVyska + pasu - 1) / pasu);
+  r.PocetPasu = std::max<Integer>(1, (aVyska + r.VyskaPasu - 1) / r.VyskaPasu);
+  r.PocetVlaken = std::max<Integer>(1, std::min(aVlaken, r.PocetPasu));
+  return r;
+}
+
 class tPasy {
 public:
   tPasy(tPlatno& aKde, tTvlPainterCanvas& aCanvas, QImage& aObraz, std::span<const tRadkyKresby> aRadky,
@@ -65,17 +77,13 @@ public:
         fPredem(aPredem),
         fPrerusit(aPrerusit) {
     fZacatek.Vezmi(aCanvas);
-    const Integer vyska = aObraz.height();
-    // A band per thread (more of them would paint the drawings across their edges more
-    // often), none higher than kNejvyssiPas.
-    const Integer pasu = std::clamp<Integer>(std::max(aVlaken, (vyska + kNejvyssiPas - 1) / kNejvyssiPas), 1,
-                                             std::max<Integer>(1, vyska / kNejnizsiPas));
-    fVyskaPasu = (vyska + pasu - 1) / pasu;
-    fPocetPasu = (vyska + fVyskaPasu - 1) / fVyskaPasu;
+    const tKresleniVPasech::tRozdeleni r = RozdeleniObrazu(aObraz.height(), aVlaken);
+    fVyskaPasu = r.VyskaPasu;
+    fPocetPasu = r.PocetPasu;
     fPasPosledni = Orizni(aRadky.back()).Horni / fVyskaPasu;
     // Made here, so that a lack of memory shows before any thread starts; cleared by the
     // thread that paints in it.
-    for (Integer i = 0; i < std::min(aVlaken, fPocetPasu); ++i)
+    for (Integer i = 0; i < r.PocetVlaken; ++i)
       fPracovni.emplace_back(aObraz.width(), fVyskaPasu + 2 * kPresahPasu, aObraz.format());
     fVycisteny.assign(fPracovni.size(), 0);
   }
@@ -203,6 +211,16 @@ Boolean tKresleniVPasech::Lze(const tPlatno& aKde) {
   if (!canvas || PocetVlaken() < 2) return false;
   const QImage* obraz = canvas->ObrazProPasy();
   return obraz && obraz->height() >= 2 * kNejnizsiPas;
+}
+
+size_t tKresleniVPasech::tRozdeleni::VlaknoRadku(Integer aRadek) const {
+  const Integer pas = std::clamp<Integer>(aRadek / VyskaPasu, 0, PocetPasu - 1);
+  return static_cast<size_t>(pas % PocetVlaken);
+}
+
+tKresleniVPasech::tRozdeleni tKresleniVPasech::Rozdeleni(const tPlatno& aKde) {
+  const QImage& obraz = *dynamic_cast<const tTvlPainterCanvas&>(*aKde.UniCanvas).ObrazProPasy();
+  return RozdeleniObrazu(obraz.height(), PocetVlaken());
 }
 
 Boolean tKresleniVPasech::Kresli(tPlatno& aKde, std::span<const tRadkyKresby> aRadky,

@@ -28,6 +28,16 @@ public:
   // Whether the canvas of aKde can have its picture painted in bands now.
   static Boolean Lze(const tPlatno& aKde);
 
+  // How a picture is cut into bands and which thread paints which.
+  struct tRozdeleni {
+    Integer VyskaPasu = 1, PocetPasu = 1, PocetVlaken = 1;
+    // The thread (0 the calling one) that paints pixel row aRadek; a row outside the
+    // picture counts as the nearest one of it.
+    size_t VlaknoRadku(Integer aRadek) const;
+  };
+  // The bands Kresli paints the picture of aKde's canvas in (Lze must hold).
+  static tRozdeleni Rozdeleni(const tPlatno& aKde);
+
   // Paints drawing i of aRadky by aKresli(band context, i) for every i, on the picture of
   // aKde's canvas (Lze must hold). aKresli is called from several threads at once, on a
   // context and canvas of the band's own that start as aKde's are; aPredem(i), when

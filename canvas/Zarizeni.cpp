@@ -8,6 +8,7 @@
 #include "canvas/Pisma.h"
 #include "core/Barvy.h"
 #include <QCoreApplication>
+#include <mutex>
 
 namespace {
 
@@ -74,13 +75,23 @@ void tPainterMain::DiscardDeviceResources() {
   fSize = QSize();
 }
 
+namespace {
+// The first texts of a plan may be laid out on several threads at once.
+void PripravPisma() {
+  static std::once_flag poprve;
+  std::call_once(poprve, [] {
+    if (!gFontData || !gFontFilesMapping) tPainterMain::CreateDeviceIndependentResources();
+  });
+}
+}  // namespace
+
 tPainterFontData& GetPainterFontData() {
-  if (!gFontData) tPainterMain::CreateDeviceIndependentResources();
+  PripravPisma();
   return *gFontData;
 }
 
 tPainterFontFilesMapping& PainterFontFilesMapping() {
-  if (!gFontFilesMapping) tPainterMain::CreateDeviceIndependentResources();
+  PripravPisma();
   return *gFontFilesMapping;
 }
 

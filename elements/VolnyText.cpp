@@ -129,10 +129,24 @@ tUniCanvasTextLayout* tVolnyText::Rozvrhni(tPlatno& Kde, Double ax, Double ay, D
   return layout;
 }
 
+namespace {
+// An end mark reaches past the box; a layout made for nothing would cost more than the
+// bands save.
+Boolean TextDoPasu(const tPlatno& aKde, Boolean aVynaseci, tSipkaKoty aZnacka) {
+  return !(aVynaseci && aZnacka != skNic) && aKde.UniCanvas->DrziRozvrzeniTextu();
+}
+}  // namespace
+
+Boolean tVolnyText::KresliSeVPasechNaVlaknech(const tPlatno& aKde, Double& aY) const {
+  if (!TextDoPasu(aKde, Vynaseci, ZnackaNaKonciCary)) return false;
+  Double x = MaxSirka / 2, y = -MaxVyska / 2;
+  OtocBod(x, y, Uhel);
+  aY = GetY() + y;
+  return true;
+}
+
 Boolean tVolnyText::KresliSeVPasech(tPlatno& aKde, tBoundingBox& aBox) {
-  // An end mark reaches past the box; a layout made here for nothing would cost more than
-  // the bands save.
-  if ((Vynaseci && ZnackaNaKonciCary != skNic) || !aKde.UniCanvas->DrziRozvrzeniTextu()) return false;
+  if (!TextDoPasu(aKde, Vynaseci, ZnackaNaKonciCary)) return false;
   std::unique_ptr<tUniCanvasTextLayout> nove;
   tDoublePoints4 hranice;
   Boolean pripravene = false;

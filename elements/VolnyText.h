@@ -67,6 +67,8 @@ public:
   Integer Param() const override { return prmEditovatelneCary; }
   // In bands only with the bounds of its text known from its layout made here.
   Boolean KresliSeVPasech(tPlatno& aKde, tBoundingBox& aBox) override;
+  // Its layout is made on the thread that paints the middle of its frame.
+  Boolean KresliSeVPasechNaVlaknech(const tPlatno& aKde, Double& aY) const override;
   // A new text on a print layout gets sizes in millimetres of paper.
   void Changed(tTypZmeny TypZmeny, Double dx, Double dy) override;
   void PripravObalku() override;

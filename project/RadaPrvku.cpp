@@ -1,6 +1,7 @@
 #include "project/RadaPrvku.h"
 
 #include "canvas/Platno.h"
+#include "core/StalaVlakna.h"
 #include "elements/ObjektTV.h"
 
 #include <algorithm>
@@ -23,18 +24,36 @@ tRadaPrvku::tRadaPrvku(tPlatno& aKde, Boolean aSeZnackami, Boolean aVPasech, siz
   fOkraj = static_cast<Integer>(okraj);
 }
 
+tRadkyKresby tRadaPrvku::Radky(const tBoundingBox& aBox) const {
+  Double x, horni, dolni;
+  fKde.TransMonXyDouble(0, aBox.y2, x, horni);
+  fKde.TransMonXyDouble(0, aBox.y1, x, dolni);
+  if (horni > dolni) std::swap(horni, dolni);
+  // Rows far outside the picture are no rows of it.
+  horni = std::clamp(std::floor(horni), -1e6, 1e6);
+  dolni = std::clamp(std::ceil(dolni), -1e6, 1e6);
+  return {static_cast<Integer>(horni) - fOkraj, static_cast<Integer>(dolni) + fOkraj};
+}
+
 Boolean tRadaPrvku::Kresli(tObjektTV& aPrvek) {
+  if (!fVPasech) {
+    aPrvek.Zobraz(fKde, aPrvek.GetX(), aPrvek.GetY(), 0);
+    return true;
+  }
   tBoundingBox box;
-  if (fVPasech && aPrvek.KresliSeVPasech(fKde, box)) {
-    Double x, horni, dolni;
-    fKde.TransMonXyDouble(0, box.y2, x, horni);
-    fKde.TransMonXyDouble(0, box.y1, x, dolni);
-    if (horni > dolni) std::swap(horni, dolni);
-    // Rows far outside the picture are no rows of it.
-    horni = std::clamp(std::floor(horni), -1e6, 1e6);
-    dolni = std::clamp(std::ceil(dolni), -1e6, 1e6);
+  if (Double y; aPrvek.KresliSeVPasechNaVlaknech(fKde, y)) {
+    if (!fRozdeleni) fRozdeleni = tKresleniVPasech::Rozdeleni(fKde);
+    Double x, radek;
+    fKde.TransMonXyDouble(0, y, x, radek);
+    const Integer r = static_cast<Integer>(std::clamp(std::floor(radek), -1e6, 1e6));
+    fOdlozene.push_back({fRada.size(), fRozdeleni->VlaknoRadku(r)});
     fRada.push_back(&aPrvek);
-    fRadky.push_back({static_cast<Integer>(horni) - fOkraj, static_cast<Integer>(dolni) + fOkraj});
+    fRadky.push_back({});
+    return true;
+  }
+  if (aPrvek.KresliSeVPasech(fKde, box)) {
+    fRada.push_back(&aPrvek);
+    fRadky.push_back(Radky(box));
     return true;
   }
   if (!Dokonci()) return false;
@@ -42,26 +61,60 @@ Boolean tRadaPrvku::Kresli(tObjektTV& aPrvek) {
   return true;
 }
 
-Boolean tRadaPrvku::Dokonci() {
-  if (fRada.empty()) return true;
-  Boolean cela = true;
-  if (fRada.size() >= tKresleniVPasech::kNejkratsiRada) {
-    cela = tKresleniVPasech::Kresli(
-        fKde, fRadky,
-        [this](tPlatno& aPas, size_t i) {
-          tObjektTV& p = *fRada[i];
+std::vector<size_t> tRadaPrvku::NajdiOdlozene() {
+  std::vector<size_t> samostatne;
+  if (fOdlozene.empty()) return samostatne;
+  std::vector<uint8_t> vPasech(fOdlozene.size(), 0);
+  tStalaVlakna::Spust(static_cast<size_t>(fRozdeleni->PocetVlaken), [&](size_t aVlakno) {
+    for (size_t i = 0; i < fOdlozene.size(); ++i) {
+      if (fOdlozene[i].Vlakno != aVlakno) continue;
+      const size_t k = fOdlozene[i].Poradi;
+      tBoundingBox box;
+      if (!fRada[k]->KresliSeVPasech(fKde, box)) continue;
+      fRadky[k] = Radky(box);
+      vPasech[i] = 1;
+    }
+  });
+  for (size_t i = 0; i < fOdlozene.size(); ++i)
+    if (!vPasech[i]) samostatne.push_back(fOdlozene[i].Poradi);
+  fOdlozene.clear();
+  return samostatne;
+}
+
+Boolean tRadaPrvku::KresliUsek(size_t aOd, size_t aDo) {
+  if (aOd >= aDo) return true;
+  if (aDo - aOd >= tKresleniVPasech::kNejkratsiRada)
+    return tKresleniVPasech::Kresli(
+        fKde, std::span(fRadky).subspan(aOd, aDo - aOd),
+        [this, aOd](tPlatno& aPas, size_t i) {
+          tObjektTV& p = *fRada[aOd + i];
           p.Zobraz(aPas, p.GetX(), p.GetY(), 0);
         },
-        [this](size_t i) { __builtin_prefetch(fRada[i]); }, fPrerusit);
-  } else {
-    // The input is looked at as often as when the elements come one by one.
-    constexpr size_t kKazdychPrerusit = 256;
-    for (size_t i = 0; i < fRada.size() && cela; ++i) {
-      tObjektTV& p = *fRada[i];
-      p.Zobraz(fKde, p.GetX(), p.GetY(), 0);
-      if (i % kKazdychPrerusit == kKazdychPrerusit - 1 && fPrerusit()) cela = false;
-    }
+        [this, aOd](size_t i) { __builtin_prefetch(fRada[aOd + i]); }, fPrerusit);
+  // The input is looked at as often as when the elements come one by one.
+  constexpr size_t kKazdychPrerusit = 256;
+  for (size_t i = aOd; i < aDo; ++i) {
+    tObjektTV& p = *fRada[i];
+    p.Zobraz(fKde, p.GetX(), p.GetY(), 0);
+    if ((i - aOd) % kKazdychPrerusit == kKazdychPrerusit - 1 && fPrerusit()) return false;
   }
+  return true;
+}
+
+Boolean tRadaPrvku::Dokonci() {
+  if (fRada.empty()) return true;
+  // Those the threads did not take are drawn alone in their place, between the runs
+  // before and after them.
+  const std::vector<size_t> samostatne = NajdiOdlozene();
+  Boolean cela = true;
+  size_t od = 0;
+  for (const size_t k : samostatne) {
+    if (!(cela = KresliUsek(od, k))) break;
+    tObjektTV& p = *fRada[k];
+    p.Zobraz(fKde, p.GetX(), p.GetY(), 0);
+    od = k + 1;
+  }
+  if (cela) cela = KresliUsek(od, fRada.size());
   fRada.clear();
   fRadky.clear();
   return cela;

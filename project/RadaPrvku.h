@@ -8,10 +8,12 @@
 #include "core/VelkeStranky.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class tObjektTV;
 class tPlatno;
+struct tBoundingBox;
 
 class tRadaPrvku {
 public:
@@ -35,4 +37,21 @@ private:
   // A large plan's lists: in huge pages.
   std::vector<tObjektTV*, tAlokatorVelkychStranek<tObjektTV*>> fRada;
   std::vector<tRadkyKresby, tAlokatorVelkychStranek<tRadkyKresby>> fRadky;
+  // The elements of the run whose rows the band threads find (KresliSeVPasechNaVlaknech):
+  // their place in the run and the thread.
+  struct tOdlozeny {
+    size_t Poradi;
+    size_t Vlakno;
+  };
+  std::vector<tOdlozeny> fOdlozene;
+  // Which thread paints which rows, once there are elements for the threads.
+  std::optional<tKresleniVPasech::tRozdeleni> fRozdeleni;
+
+  // The rows of an element drawn within aBox.
+  tRadkyKresby Radky(const tBoundingBox& aBox) const;
+  // Asks the band threads for the rows of fOdlozene; the places of those not to be drawn
+  // in bands after all, in order.
+  std::vector<size_t> NajdiOdlozene();
+  // Draws elements aOd to aDo (not included) of the run.
+  Boolean KresliUsek(size_t aOd, size_t aDo);
 };

@@ -56,12 +56,23 @@ private:
   std::atomic<int>& fVPasech;
 };
 
-// The element of the garden plan at place i, counting its drawings in bands by its kind.
-tObjektTV* PocitanyPrvek(tOknoZobrazeniTestu& t, int i, double d, std::array<std::atomic<int>, 3>& aVPasech) {
+// A text the band threads turn down when asked for its rows: it is drawn alone, after the
+// elements before it and before those after it.
+class tOdmitnutyText : public tPocitany<tVolnyText> {
+public:
+  using tPocitany<tVolnyText>::tPocitany;
+  Boolean KresliSeVPasech(tPlatno&, tBoundingBox&) override { return false; }
+};
+
+// The element of the garden plan at place i, counting its drawings in bands by its kind;
+// aOdmitnuty: a text turned down by the bands.
+tObjektTV* PocitanyPrvek(tOknoZobrazeniTestu& t, int i, double d, std::array<std::atomic<int>, 3>& aVPasech,
+                         bool aOdmitnuty) {
   std::unique_ptr<tPrvekPudorysu> p(PrvekZahradnihoPlanu(&t.Projekt(), i, d));
   std::atomic<int>& n = aVPasech[static_cast<size_t>(i % 3)];
   if (auto* r = dynamic_cast<tRostlina*>(p.get())) return new tPocitany<tRostlina>(*r, t.Platno(), n);
   if (auto* k = dynamic_cast<tKresleniKrivka*>(p.get())) return new tPocitany<tKresleniKrivka>(*k, t.Platno(), n);
+  if (aOdmitnuty) return new tOdmitnutyText(dynamic_cast<tVolnyText&>(*p), t.Platno(), n);
   return new tPocitany<tVolnyText>(dynamic_cast<tVolnyText&>(*p), t.Platno(), n);
 }
 
@@ -89,7 +100,9 @@ struct tKopieOkna {
 
 // Plants, hatched areas and texts painted from the layouts and hatch lines they keep, in
 // bands side by side, give the picture of the same plan painted afresh on one processor,
-// selected elements and their vertex marks included.
+// selected elements and their vertex marks included. The first paint, with the texts laid
+// out on the band threads, too; two texts the bands turn down (near either end, so that
+// long runs in bands stay around them) are drawn in their place in the order.
 TEST_F(MalovaniZahrady, KeptLayoutsAndHatchesPaintedInBandsGiveThePictureOfAFreshPaint) {
   tOknoZobrazeniTestu t(QSize(640, 480));
   if (tKresleniVPasech::PocetVlaken() < 2) GTEST_SKIP() << "one processor";
@@ -102,7 +115,7 @@ TEST_F(MalovaniZahrady, KeptLayoutsAndHatchesPaintedInBandsGiveThePictureOfAFres
   std::uniform_real_distribution<double> x(k.LimX1, k.LimX2), y(k.LimY1, k.LimY2), velikost(0.3, 2),
       uhel(0, 2 * std::numbers::pi);
   for (int i = 0; i < 3000; ++i) {
-    tObjektTV* p = PocitanyPrvek(t, i, velikost(nahoda), vPasech);
+    tObjektTV* p = PocitanyPrvek(t, i, velikost(nahoda), vPasech, i == 5 || i == 2990);
     auto& prvek = dynamic_cast<tPrvekPudorysu&>(*p);
     prvek.X = x(nahoda);
     prvek.Y = y(nahoda);
