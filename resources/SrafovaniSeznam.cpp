@@ -55,9 +55,14 @@ void tSrafovaniSeznam::NactiDefinice(const QStringList* aVstup, const QString& a
 
 void tSrafovaniSeznam::Serad() {
   SeradKatalog(fSeznam);
+  fPresneJmeno.clear();
+  for (const auto& vzor : fSeznam) fPresneJmeno.insert(vzor->Jmeno(), NajdiVKatalogu(fSeznam, vzor->Jmeno()));
 }
 
 int32_t tSrafovaniSeznam::NajdiIndexPodleJmena(const QString& aJmeno) const {
+  // Every paint of a hatched area asks by the pattern's own name.
+  if (const auto i = fPresneJmeno.constFind(aJmeno); i != fPresneJmeno.cend() && *i < Count() && GetItem(*i)->Jmeno() == aJmeno)
+    return *i;
   return NajdiVKatalogu(fSeznam, aJmeno);
 }
 

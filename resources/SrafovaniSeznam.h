@@ -5,6 +5,7 @@
 #include "resources/Srafovani.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -42,6 +43,9 @@ private:
   void Serad();
 
   std::vector<std::unique_ptr<tSrafovaniKompletni>> fSeznam;
+  // What the search by name gives for each pattern's exact name, without comparing in
+  // the locale.
+  QHash<QString, int32_t> fPresneJmeno;
   QStringList fNazvyKategorii;
   int32_t fIdVychoziKategorie = 0;
 };
