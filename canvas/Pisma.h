@@ -127,6 +127,9 @@ class tPainterFontFilesMapping : public QHash<QString, QString> {};
 class tPainterFont {
 public:
   tPainterFont();  // the application's default font
+  // A font of that name, line height and style, without asking for the default one.
+  tPainterFont(const QString& aName, Single aHeight, bool aBold, bool aItalic)
+      : FHeight(aHeight), FName(aName), FBold(aBold), FItalic(aItalic) {}
 
   // The QFont to draw with, built on first use with the pixel size that gives a line
   // of Height.

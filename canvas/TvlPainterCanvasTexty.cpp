@@ -32,6 +32,18 @@ Qt::Alignment ZarovnaniX(Byte a) {
   }
 }
 
+// The font of an earlier text of this thread equal to aPismo: Qt finds a font's engines
+// once per font object, under a lock all threads share, and a plan's texts come in a few
+// sizes and styles.
+const QFont& SdilenePismo(const QFont& aPismo) {
+  thread_local QHash<QFont, QFont> pisma;
+  // Zooming through many scales asks for ever new sizes.
+  constexpr qsizetype kNejvic = 256;
+  if (const auto i = pisma.constFind(aPismo); i != pisma.cend()) return *i;
+  if (pisma.size() >= kNejvic) pisma.clear();
+  return *pisma.insert(aPismo, aPismo);
+}
+
 }  // namespace
 
 tUniCanvasTextLayout_Qt::tUniCanvasTextLayout_Qt(
@@ -42,13 +54,12 @@ tUniCanvasTextLayout_Qt::tUniCanvasTextLayout_Qt(
     : tUniCanvasTextLayout(aPlatno, x1, y1, aSirkaPole, aVyskaPole, aUhelRad),
       fAlignY(aAlignY),
       fOriznout(aOriznout) {
-  tPainterFont pismo;
-  pismo.SetName(aPismo);
-  pismo.SetHeight(aVelikostPisma > 0 ? aPlatno->TransMonXSingle(aVelikostPisma) : 0.01f);
-  pismo.SetStyle(aTucne, aKurziva);
+  tPainterFont pismo(aPismo, aVelikostPisma > 0 ? aPlatno->TransMonXSingle(aVelikostPisma) : 0.01f, aTucne,
+                     aKurziva);
   QFont f = PismoVCelychPixelech(pismo.Handle());
   f.setUnderline(aPodtrzene);
   f.setStrikeOut(aSkrtnute);
+  f = SdilenePismo(f);
   fBox = QSizeF(std::abs(aPlatno->TransMonXSingle(aSirkaPole)),
                 std::abs(aPlatno->TransMonYSingle(aVyskaPole)));
 

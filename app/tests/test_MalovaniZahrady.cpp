@@ -151,6 +151,8 @@ TEST_F(MalovaniZahrady, AChangedTextFontShapePatternOrScaleIsPaintedAnew) {
       {"text", [](tVolnyText& t, tKresleniKrivka&, TZobrazeniForm&) { t.Text = QStringLiteral("Trvalkový záhon"); }},
       {"font", [](tVolnyText& t, tKresleniKrivka&, TZobrazeniForm&) { t.Pismo = QStringLiteral("DejaVu Serif"); }},
       {"bold", [](tVolnyText& t, tKresleniKrivka&, TZobrazeniForm&) { t.Tucne = true; }},
+      {"underline", [](tVolnyText& t, tKresleniKrivka&, TZobrazeniForm&) { t.Podtrzene = true; }},
+      {"strike-out", [](tVolnyText& t, tKresleniKrivka&, TZobrazeniForm&) { t.Skrtnute = true; }},
       {"size", [](tVolnyText& t, tKresleniKrivka&, TZobrazeniForm&) { t.Velikost *= 1.5; }},
       {"box", [](tVolnyText& t, tKresleniKrivka&, TZobrazeniForm&) { t.MaxSirka /= 3; }},
       {"turn", [](tVolnyText& t, tKresleniKrivka&, TZobrazeniForm&) { t.Uhel += 0.4; }},
