@@ -65,16 +65,22 @@ std::vector<size_t> tRadaPrvku::NajdiOdlozene() {
   std::vector<size_t> samostatne;
   if (fOdlozene.empty()) return samostatne;
   std::vector<uint8_t> vPasech(fOdlozene.size(), 0);
-  tStalaVlakna::Spust(static_cast<size_t>(fRozdeleni->PocetVlaken), [&](size_t aVlakno) {
-    for (size_t i = 0; i < fOdlozene.size(); ++i) {
-      if (fOdlozene[i].Vlakno != aVlakno) continue;
-      const size_t k = fOdlozene[i].Poradi;
-      tBoundingBox box;
-      if (!fRada[k]->KresliSeVPasech(fKde, box)) continue;
-      fRadky[k] = Radky(box);
-      vPasech[i] = 1;
-    }
-  });
+  const auto najdi = [&](size_t i) {
+    const size_t k = fOdlozene[i].Poradi;
+    tBoundingBox box;
+    if (!fRada[k]->KresliSeVPasech(fKde, box)) return;
+    fRadky[k] = Radky(box);
+    vPasech[i] = 1;
+  };
+  if (fRada.size() < tKresleniVPasech::kNejkratsiRada) {
+    // A short run is drawn here, with what this thread makes.
+    for (size_t i = 0; i < fOdlozene.size(); ++i) najdi(i);
+  } else {
+    tStalaVlakna::Spust(static_cast<size_t>(fRozdeleni->PocetVlaken), [&](size_t aVlakno) {
+      for (size_t i = 0; i < fOdlozene.size(); ++i)
+        if (fOdlozene[i].Vlakno == aVlakno) najdi(i);
+    });
+  }
   for (size_t i = 0; i < fOdlozene.size(); ++i)
     if (!vPasech[i]) samostatne.push_back(fOdlozene[i].Poradi);
   fOdlozene.clear();
