@@ -59,17 +59,20 @@ bool tRazitkaTextu::KresliBezOvereni(QPainter& aPainter, const QTextLayout& aRoz
   const QPointF d = svet.map(kotva);
   const QPoint pixel(static_cast<int>(std::floor(d.x())), static_cast<int>(std::floor(d.y())));
   const tKlic klic{svet.m11(), svet.m12(), svet.m21(), svet.m22(), d.x() - pixel.x(), d.y() - pixel.y()};
-  if (!fKlic.Stejny(klic)) {
-    fKlic = klic;
-    fStav = tStav::Pozadano;
-    fGlyfy.clear();
-    fKryti.clear();
-    return false;
+  if (!fAkt.Klic.Stejny(klic)) {
+    if (fDrive.Stav == tStav::Vzato && fDrive.Klic.Stejny(klic)) {
+      std::swap(fAkt, fDrive);
+    } else {
+      if (fAkt.Stav == tStav::Vzato) fDrive = std::move(fAkt);
+      fAkt = tRazitka{klic, tStav::Pozadano, {}, {}, {}};
+      return false;
+    }
   }
-  if (fStav == tStav::Pozadano) fStav = Vezmi(aPainter, aRozvrzeni, kotva, svet, pixel) ? tStav::Vzato : tStav::Nelze;
-  if (fStav != tStav::Vzato) return false;
+  if (fAkt.Stav == tStav::Pozadano)
+    fAkt.Stav = Vezmi(aPainter, aRozvrzeni, kotva, svet, pixel) ? tStav::Vzato : tStav::Nelze;
+  if (fAkt.Stav != tStav::Vzato) return false;
   // Qt cuts positions toward zero: the same glyphs only where all lie right of and below 0.
-  if (pixel.x() - fPresah.x() < 1 || pixel.y() - fPresah.y() < 1) return false;
+  if (pixel.x() - fAkt.Presah.x() < 1 || pixel.y() - fAkt.Presah.y() < 1) return false;
   Prolni(static_cast<QImage&>(*aPainter.device()), pixel, aBarva);
   return true;
 }
@@ -153,9 +156,9 @@ bool tRazitkaTextu::Vezmi(QPainter& aPainter, const QTextLayout& aRozvrzeni, con
     pracovni.fill(0);
     return false;
   }
-  fGlyfy = std::move(glyfy);
-  fKryti = std::move(kryti);
-  fPresah = presah;
+  fAkt.Glyfy = std::move(glyfy);
+  fAkt.Kryti = std::move(kryti);
+  fAkt.Presah = presah;
   return true;
 }
 
@@ -163,12 +166,12 @@ void tRazitkaTextu::Prolni(QImage& aObraz, QPoint aPixel, QRgb aBarva) const {
   // The painter draws on these very bits; asking for them writable could copy the picture.
   auto* bity = const_cast<uchar*>(aObraz.constBits());
   const qsizetype radek = aObraz.bytesPerLine();
-  for (const tGlyf& g : fGlyfy) {
+  for (const tGlyf& g : fAkt.Glyfy) {
     const int x0 = aPixel.x() + g.X, y0 = aPixel.y() + g.Y;
     const int od = std::max(0, -x0), po = std::min<int>(g.Sirka, aObraz.width() - x0);
     for (int y = std::max(0, -y0); y < std::min<int>(g.Vyska, aObraz.height() - y0); ++y) {
       auto* cil = reinterpret_cast<uint32_t*>(bity + (y0 + y) * radek) + x0;
-      const uint8_t* kryti = fKryti.data() + g.Od + static_cast<size_t>(y) * g.Sirka;
+      const uint8_t* kryti = fAkt.Kryti.data() + g.Od + static_cast<size_t>(y) * g.Sirka;
       for (int x = od; x < po; ++x) {
         const uint32_t a = kryti[x];
         if (a == 0) continue;

@@ -22,7 +22,8 @@ class tRazitkaTextu {
 public:
   // Draws aRozvrzeni at aPocatek through aPainter's transform in the opaque colour aBarva,
   // as aRozvrzeni.draw would, from the glyphs kept when the turn, the scale and the place
-  // within the pixel are those of the last paint. False when nothing was drawn: the glyphs
+  // within the pixel are those of the last paint or those the glyphs were taken for before.
+  // False when nothing was drawn: the glyphs
   // are taken the second time they are asked for alike (a text painted once costs no more
   // than before), or Qt's drawing could differ.
   bool Kresli(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aPocatek, QRgb aBarva);
@@ -41,6 +42,18 @@ private:
 
   enum class tStav : uint8_t { Nic, Pozadano, Vzato, Nelze };
 
+  // The glyphs of one turn, scale and place within the pixel.
+  struct tRazitka {
+    tKlic Klic;
+    // The last paint asked for Klic; the glyphs are kept (none for a blank text); they cannot be.
+    tStav Stav = tStav::Nic;
+    // The glyphs' anchors reach this far left of and above the anchor's pixel: a place where
+    // Qt rounds the glyphs' positions toward zero the same way.
+    QPoint Presah;
+    std::vector<tGlyf> Glyfy;
+    std::vector<uint8_t> Kryti;
+  };
+
   // Whether glyphs drawn so give Qt's picture on pictures of aFormat here.
   static bool Over(QImage::Format aFormat);
   bool KresliBezOvereni(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aPocatek, QRgb aBarva);
@@ -48,12 +61,7 @@ private:
              QPoint aPixel);
   void Prolni(QImage& aObraz, QPoint aPixel, QRgb aBarva) const;
 
-  tKlic fKlic;
-  // The last paint asked for fKlic; the glyphs are kept (none for a blank text); they cannot be.
-  tStav fStav = tStav::Nic;
-  // The glyphs' anchors reach this far left of and above the anchor's pixel: a place where
-  // Qt rounds the glyphs' positions toward zero the same way.
-  QPoint fPresah;
-  std::vector<tGlyf> fGlyfy;
-  std::vector<uint8_t> fKryti;
+  // Those of the last paint, and the glyphs taken for the place before: a move by a part of
+  // a pixel changes the place, and its undo puts the text back there.
+  tRazitka fAkt, fDrive;
 };

@@ -237,15 +237,17 @@ std::mutex& ZamekUlozenych(const void* aSrafovani) {
 
 }  // namespace
 
-std::shared_ptr<const tUlozeneSrafovani> tSrafovaniVPudoryseObj::tUlozene::Dej() const {
-  const std::lock_guard zamek(ZamekUlozenych(this));
-  return Cary;
-}
-
 tSrafovaniVPudoryseObj::tUlozene& tSrafovaniVPudoryseObj::tUlozene::operator=(const tUlozene& aZdroj) {
-  auto cary = aZdroj.Dej();
+  if (&aZdroj == this) return *this;
+  tCary posledni, drivejsi;
+  {
+    const std::lock_guard zamek(ZamekUlozenych(&aZdroj));
+    posledni = aZdroj.Posledni;
+    drivejsi = aZdroj.Drivejsi;
+  }
   const std::lock_guard zamek(ZamekUlozenych(this));
-  Cary = std::move(cary);
+  Posledni = std::move(posledni);
+  Drivejsi = std::move(drivejsi);
   return *this;
 }
 
@@ -254,7 +256,15 @@ std::shared_ptr<const tUlozeneSrafovani> tSrafovaniVPudoryseObj::DejCarySrafovan
                                                                                 const tBod* aObrys) const {
   {
     const std::lock_guard zamek(ZamekUlozenych(&fUlozene));
-    if (fUlozene.Cary && fUlozene.Cary->Plati(aVzor, UhelSrafDeg, Meritko, aPocet, aObrys)) return fUlozene.Cary;
+    const auto plati = [&](const tUlozene::tCary& c) {
+      return c.Cary && c.Cary->Plati(aVzor, UhelSrafDeg, Meritko, aPocet, aObrys);
+    };
+    const Boolean posledni = plati(fUlozene.Posledni);
+    if (posledni || plati(fUlozene.Drivejsi)) {
+      if (!posledni) std::swap(fUlozene.Posledni, fUlozene.Drivejsi);
+      ++fUlozene.Posledni.Uziti;
+      return fUlozene.Posledni.Cary;
+    }
   }
   auto ulozene = std::make_shared<tUlozeneSrafovani>();
   ulozene->Obrys.assign(aObrys, aObrys + aPocet);
@@ -291,7 +301,8 @@ std::shared_ptr<const tUlozeneSrafovani> tSrafovaniVPudoryseObj::DejCarySrafovan
   }
   data.VykresliBuffery();
   const std::lock_guard zamek(ZamekUlozenych(&fUlozene));
-  fUlozene.Cary = ulozene;
+  if (fUlozene.Posledni.Uziti >= fUlozene.Drivejsi.Uziti) fUlozene.Drivejsi = std::move(fUlozene.Posledni);
+  fUlozene.Posledni = {ulozene, 1};
   return ulozene;
 }
 

@@ -73,19 +73,26 @@ public:
   void VytvorUkazku(QImage* Cil, TColor BarvaSraf, TColor BarvaRamecku, TAlphaColor BarvaPodlozeni) const;
 
 private:
-  // The pattern's lines over the outline: those of the last paint while the outline, the
-  // pattern, its angle and its scale are the same, else worked out anew and kept.
+  // The pattern's lines over the outline: those kept while the outline, the pattern, its
+  // angle and its scale are those they were worked out for, else worked out anew and kept.
   std::shared_ptr<const tUlozeneSrafovani> DejCarySrafovani(const tSrafovaniKompletni& aVzor, Integer aPocet,
                                                             const tBod* aObrys) const;
 
   // A copy shares the lines (an undo's copy of an element draws with them at once): they
   // are never changed, only replaced, and each paint checks what they were worked out from.
+  // Besides those of the last paint the lines of an earlier outline are kept, the one
+  // drawn more often: a move's undo puts the area back where it stood before the move,
+  // whatever places the drag went through.
   struct tUlozene {
-    std::shared_ptr<const tUlozeneSrafovani> Cary;
+    struct tCary {
+      std::shared_ptr<const tUlozeneSrafovani> Cary;
+      // How many times a paint drew them.
+      uint32_t Uziti = 0;
+    };
+    tCary Posledni, Drivejsi;
     tUlozene() = default;
-    tUlozene(const tUlozene& aZdroj) : Cary(aZdroj.Dej()) {}
+    tUlozene(const tUlozene& aZdroj) { *this = aZdroj; }
     tUlozene& operator=(const tUlozene& aZdroj);
-    std::shared_ptr<const tUlozeneSrafovani> Dej() const;
   };
   mutable tUlozene fUlozene;
 };

@@ -4,6 +4,8 @@
 #include "databanks/Dreviny.h"
 #include "elements/TovarnaPrvku.h"
 #include "platform/Proud.h"
+#include "project/Operace.h"
+#include "project/Vyber.h"
 #include "resources/SrafovaniSeznam.h"
 #include "testing/TestSupport.h"
 #include "testing/ZahradniPlan.h"
@@ -76,6 +78,25 @@ tObjektTV* PocitanyPrvek(tOknoZobrazeniTestu& t, int i, double d, std::array<std
   return new tPocitany<tVolnyText>(dynamic_cast<tVolnyText&>(*p), t.Platno(), n);
 }
 
+// aPocet elements of aPrvek (of place i and size d) at random places over the view at
+// aMeritko, turned at random where aOtocit says so.
+void Rozmisti(tOknoZobrazeniTestu& t, Double aMeritko, int aPocet, unsigned aSeminko,
+              const std::function<tObjektTV*(int, double)>& aPrvek, const std::function<bool(int)>& aOtocit) {
+  t.Okno->NastavMeritko(aMeritko);
+  const tPlatno& k = t.Platno();
+  std::mt19937 nahoda(aSeminko);
+  std::uniform_real_distribution<double> x(k.LimX1, k.LimX2), y(k.LimY1, k.LimY2), velikost(0.3, 2),
+      uhel(0, 2 * std::numbers::pi);
+  for (int i = 0; i < aPocet; ++i) {
+    tObjektTV* p = aPrvek(i, velikost(nahoda));
+    auto& prvek = dynamic_cast<tPrvekPudorysu&>(*p);
+    prvek.X = x(nahoda);
+    prvek.Y = y(nahoda);
+    if (aOtocit(i)) prvek.Uhel = uhel(nahoda);
+    t.Pridej(p);
+  }
+}
+
 // A window of the size and scale of aVzor with copies of its elements, selected as they
 // are: the copies are read from what the originals write, so that nothing of what the
 // originals keep from their paints comes with them.
@@ -108,22 +129,13 @@ TEST_F(MalovaniZahrady, KeptLayoutsAndHatchesPaintedInBandsGiveThePictureOfAFres
   if (tKresleniVPasech::PocetVlaken() < 2) GTEST_SKIP() << "one processor";
   ASSERT_TRUE(QTest::qWaitForWindowExposed(t.Okno));
   constexpr Double kMeritko = 500;
-  t.Okno->NastavMeritko(kMeritko);
-  const tPlatno& k = t.Platno();
   std::array<std::atomic<int>, 3> vPasech{};
-  std::mt19937 nahoda(87);
-  std::uniform_real_distribution<double> x(k.LimX1, k.LimX2), y(k.LimY1, k.LimY2), velikost(0.3, 2),
-      uhel(0, 2 * std::numbers::pi);
-  for (int i = 0; i < 3000; ++i) {
-    tObjektTV* p = PocitanyPrvek(t, i, velikost(nahoda), vPasech, i == 5 || i == 2990);
-    auto& prvek = dynamic_cast<tPrvekPudorysu&>(*p);
-    prvek.X = x(nahoda);
-    prvek.Y = y(nahoda);
-    // Half the texts turned, half level.
-    if (i % 3 != 2 || i % 2) prvek.Uhel = uhel(nahoda);
-    t.Pridej(p);
-    if (i % 7 == 3) t.Projekt().Select(p, t.Okno, true);
-  }
+  // Half the texts turned, half level.
+  Rozmisti(
+      t, kMeritko, 3000, 87, [&](int i, double d) { return PocitanyPrvek(t, i, d, vPasech, i == 5 || i == 2990); },
+      [](int i) { return i % 3 != 2 || i % 2; });
+  tPrvky& prvky = *t.Projekt().VsechnyPrvky;
+  for (Integer i = 3; i < prvky.GetCount(); i += 7) t.Projekt().Select(prvky.GetItem(i), t.Okno, true);
   tKopieOkna kopie(t, kMeritko);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(kopie.Okno.Okno));
   const QImage cerstvy = KompletniObrazNaJednomProcesoru(*kopie.Okno.Okno);
@@ -202,6 +214,46 @@ TEST_F(MalovaniZahrady, AChangedTextFontShapePatternOrScaleIsPaintedAnew) {
     tKopieOkna kopie(t, z.Meritko);
     EXPECT_TRUE(po == KompletniObraz(*kopie.Okno.Okno)) << z.Nazev;
   }
+}
+
+// Selecting everything, moving it by parts of a pixel in the steps of a drag and taking
+// the move back give, after each step, the picture of the same plan painted afresh: the
+// glyphs and hatch lines kept for one place are never drawn at another, and those kept
+// from before the move are drawn again after its undo.
+TEST_F(MalovaniZahrady, AfterSelectingMovingAndUndoingThePictureIsThatOfAFreshPaint) {
+  tOknoZobrazeniTestu t(QSize(480, 360));
+  if (tKresleniVPasech::PocetVlaken() < 2) GTEST_SKIP() << "one processor";
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(t.Okno));
+  constexpr Double kMeritko = 500;
+  Rozmisti(t, kMeritko, 600, 2087, [&](int i, double d) { return PrvekZahradnihoPlanu(&t.Projekt(), i, d); },
+           [](int) { return true; });
+  const auto jakoCerstvy = [&](const char* aKrok) {
+    // Twice: the second paint draws from what the first kept.
+    for (int i = 0; i < 2; ++i) {
+      const QImage obraz = KompletniObraz(*t.Okno);
+      tKopieOkna kopie(t, kMeritko);
+      EXPECT_TRUE(obraz == KompletniObrazNaJednomProcesoru(*kopie.Okno.Okno)) << aKrok << " " << i;
+    }
+  };
+  jakoCerstvy("opened");
+  t.Projekt().Select_Viditelne(t.Okno);
+  jakoCerstvy("all selected");
+  const Double pixel = std::abs(t.Platno().TransPrjDouble(1));
+  {
+    tOperace presun(t.Projekt(), t.Okno);
+    presun.MeniPolohu(*t.Projekt().Vyber);
+    // The first step of a drag by parts of a pixel, the next ones by whole pixels.
+    for (const auto& [dx, dy] : {std::pair{0.37, -0.61}, std::pair{3.0, 2.0}, std::pair{4.0, -1.0}}) {
+      for (tObjektTV* p : t.Projekt().Vyber->DejPrvky()) p->Move(p->GetX() + dx * pixel, p->GetY() + dy * pixel);
+      t.Projekt().Vyber->ChangedAll(chPresun, dx * pixel, dy * pixel);
+      jakoCerstvy("moved");
+    }
+    presun.Potvrd();
+  }
+  t.Projekt().Undo(*t.Okno);
+  jakoCerstvy("undone");
+  t.Projekt().Deselect(t.Okno);
+  jakoCerstvy("none selected");
 }
 
 }  // namespace

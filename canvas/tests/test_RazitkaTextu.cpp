@@ -81,7 +81,8 @@ QImage ZRazitek(tRazitkaTextu& r, const QTextLayout& l, const tPripad& c, QPoint
 
 // A turned or stretched text drawn from its kept glyphs is Qt's picture pixel for pixel,
 // again after the view moved by whole pixels; the glyphs are taken the second time a text
-// is asked for alike and anew when it moves within its pixel; underlined and large
+// is asked for alike and anew when it moves within its pixel, those of the place before
+// kept; underlined and large
 // letters, a clip and texts reaching past the picture's top-left edge are left to Qt.
 TEST(RazitkaTextu, KeptGlyphsGiveQtsPicture) {
   const tPripad pripady[] = {
@@ -101,8 +102,12 @@ TEST(RazitkaTextu, KeptGlyphsGiveQtsPicture) {
     EXPECT_TRUE(ZRazitek(r, *l, c, c.Kotva, zRazitek) == OdQt(*l, c, c.Kotva));
     EXPECT_FALSE(zRazitek);
     // Moved by whole pixels, then within the pixel: taken anew, drawn from the next paint on.
-    for (const auto& [posun, dalsi] : {std::pair{QPointF(0, 0), true}, std::pair{QPointF(-3, 2), true},
-                                       std::pair{QPointF(0.25, 0), false}, std::pair{QPointF(0.25, 0), true}}) {
+    // Back at the place within the pixel before (a move's undo), from the glyphs taken there;
+    // at a third place those of the first are gone.
+    for (const auto& [posun, dalsi] :
+         {std::pair{QPointF(0, 0), true}, std::pair{QPointF(-3, 2), true}, std::pair{QPointF(0.25, 0), false},
+          std::pair{QPointF(0.25, 0), true}, std::pair{QPointF(-3, 2), true}, std::pair{QPointF(0.25, 0), true},
+          std::pair{QPointF(0.5, 0.5), false}, std::pair{QPointF(0.5, 0.5), true}, std::pair{QPointF(0, 0), false}}) {
       const QPointF kotva = c.Kotva + posun;
       EXPECT_TRUE(ZRazitek(r, *l, c, kotva, zRazitek) == OdQt(*l, c, kotva)) << posun.x() << " " << posun.y();
       EXPECT_EQ(zRazitek, c.ZRazitek && dalsi) << posun.x() << " " << posun.y();
