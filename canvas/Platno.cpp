@@ -111,6 +111,7 @@ void tPlatno::PrevezmiKresleni(const tPlatno& aZdroj) {
   AktVyska = aZdroj.AktVyska;
   DxfNemenitTloustkuCary = aZdroj.DxfNemenitTloustkuCary;
   DxfNemenitBarvy = aZdroj.DxfNemenitBarvy;
+  ObrazTazenych = aZdroj.ObrazTazenych;
   TransMonXyz = aZdroj.TransMonXyz;
   OTOCXYZ = aZdroj.OTOCXYZ;
 }

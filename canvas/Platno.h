@@ -85,6 +85,9 @@ public:
   TColor PrevodBarvaTmava = 0, PrevodBarvaSvetla = 0;
   Boolean PovolitCislovaniRostlin = true;
   Integer PovoleneSrafovani = 0;
+  // Drawing the picture of a selection being dragged, which the window shows shifted to the
+  // nearest pixel: what is drawn may be off by a part of a pixel.
+  Boolean ObrazTazenych = false;
   std::unique_ptr<QImage> D3Fotografie;
   Byte D3_OpenGlColorBias = 0;
   SmallInt D3_OpenGlColorScale = 0;

@@ -40,15 +40,16 @@ bool tRazitkaTextu::tKlic::Stejny(const tKlic& a) const {
          std::abs(Dy - a.Dy) < kTolerance;
 }
 
-bool tRazitkaTextu::Kresli(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aPocatek, QRgb aBarva) {
+bool tRazitkaTextu::Kresli(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aPocatek, QRgb aBarva,
+                          bool aKdekoliVPixelu) {
   QPaintDevice* zarizeni = aPainter.device();
   if (!zarizeni || zarizeni->devType() != QInternal::Image) return false;
   if (!OverenoProFormat<Over>(static_cast<const QImage&>(*zarizeni).format())) return false;
-  return KresliBezOvereni(aPainter, aRozvrzeni, aPocatek, aBarva);
+  return KresliBezOvereni(aPainter, aRozvrzeni, aPocatek, aBarva, aKdekoliVPixelu);
 }
 
 bool tRazitkaTextu::KresliBezOvereni(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aPocatek,
-                                     QRgb aBarva) {
+                                     QRgb aBarva, bool aKdekoliVPixelu) {
   if (qAlpha(aBarva) != 255 || !aRozvrzeni.position().isNull() || aPainter.hasClipping() || aPainter.opacity() != 1 ||
       aPainter.compositionMode() != QPainter::CompositionMode_SourceOver)
     return false;
@@ -59,9 +60,21 @@ bool tRazitkaTextu::KresliBezOvereni(QPainter& aPainter, const QTextLayout& aRoz
   const QPointF d = svet.map(kotva);
   const QPoint pixel(static_cast<int>(std::floor(d.x())), static_cast<int>(std::floor(d.y())));
   const tKlic klic{svet.m11(), svet.m12(), svet.m21(), svet.m22(), d.x() - pixel.x(), d.y() - pixel.y()};
+  // Qt cuts positions toward zero: the same glyphs only where all lie right of and below 0.
+  const auto vejdeSe = [&](const tRazitka& r) {
+    return pixel.x() - r.Presah.x() >= 1 && pixel.y() - r.Presah.y() >= 1;
+  };
   if (!fAkt.Klic.Stejny(klic)) {
     if (fDrive.Stav == tStav::Vzato && fDrive.Klic.Stejny(klic)) {
       std::swap(fAkt, fDrive);
+    } else if (aKdekoliVPixelu) {
+      for (const tRazitka* r : {&fAkt, &fDrive})
+        if (r->Stav == tStav::Vzato && r->Klic.M11 == klic.M11 && r->Klic.M12 == klic.M12 &&
+            r->Klic.M21 == klic.M21 && r->Klic.M22 == klic.M22 && vejdeSe(*r)) {
+          Prolni(*r, static_cast<QImage&>(*aPainter.device()), pixel, aBarva);
+          return true;
+        }
+      return false;
     } else {
       if (fAkt.Stav == tStav::Vzato) fDrive = std::move(fAkt);
       fAkt = tRazitka{klic, tStav::Pozadano, {}, {}, {}};
@@ -70,10 +83,8 @@ bool tRazitkaTextu::KresliBezOvereni(QPainter& aPainter, const QTextLayout& aRoz
   }
   if (fAkt.Stav == tStav::Pozadano)
     fAkt.Stav = Vezmi(aPainter, aRozvrzeni, kotva, svet, pixel) ? tStav::Vzato : tStav::Nelze;
-  if (fAkt.Stav != tStav::Vzato) return false;
-  // Qt cuts positions toward zero: the same glyphs only where all lie right of and below 0.
-  if (pixel.x() - fAkt.Presah.x() < 1 || pixel.y() - fAkt.Presah.y() < 1) return false;
-  Prolni(static_cast<QImage&>(*aPainter.device()), pixel, aBarva);
+  if (fAkt.Stav != tStav::Vzato || !vejdeSe(fAkt)) return false;
+  Prolni(fAkt, static_cast<QImage&>(*aPainter.device()), pixel, aBarva);
   return true;
 }
 
@@ -162,16 +173,16 @@ bool tRazitkaTextu::Vezmi(QPainter& aPainter, const QTextLayout& aRozvrzeni, con
   return true;
 }
 
-void tRazitkaTextu::Prolni(QImage& aObraz, QPoint aPixel, QRgb aBarva) const {
+void tRazitkaTextu::Prolni(const tRazitka& aRazitka, QImage& aObraz, QPoint aPixel, QRgb aBarva) {
   // The painter draws on these very bits; asking for them writable could copy the picture.
   auto* bity = const_cast<uchar*>(aObraz.constBits());
   const qsizetype radek = aObraz.bytesPerLine();
-  for (const tGlyf& g : fAkt.Glyfy) {
+  for (const tGlyf& g : aRazitka.Glyfy) {
     const int x0 = aPixel.x() + g.X, y0 = aPixel.y() + g.Y;
     const int od = std::max(0, -x0), po = std::min<int>(g.Sirka, aObraz.width() - x0);
     for (int y = std::max(0, -y0); y < std::min<int>(g.Vyska, aObraz.height() - y0); ++y) {
       auto* cil = reinterpret_cast<uint32_t*>(bity + (y0 + y) * radek) + x0;
-      const uint8_t* kryti = fAkt.Kryti.data() + g.Od + static_cast<size_t>(y) * g.Sirka;
+      const uint8_t* kryti = aRazitka.Kryti.data() + g.Od + static_cast<size_t>(y) * g.Sirka;
       for (int x = od; x < po; ++x) {
         const uint32_t a = kryti[x];
         if (a == 0) continue;

@@ -26,7 +26,11 @@ public:
   // False when nothing was drawn: the glyphs
   // are taken the second time they are asked for alike (a text painted once costs no more
   // than before), or Qt's drawing could differ.
-  bool Kresli(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aPocatek, QRgb aBarva);
+  // aKdekoliVPixelu: the picture is shown shifted to the nearest pixel anyway (a selection
+  // being dragged): glyphs kept for the same turn and scale but another place within the
+  // pixel are drawn at the anchor's pixel, and what is kept stays as it was.
+  bool Kresli(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aPocatek, QRgb aBarva,
+              bool aKdekoliVPixelu = false);
 
 private:
   struct tGlyf {
@@ -56,10 +60,11 @@ private:
 
   // Whether glyphs drawn so give Qt's picture on pictures of aFormat here.
   static bool Over(QImage::Format aFormat);
-  bool KresliBezOvereni(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aPocatek, QRgb aBarva);
+  bool KresliBezOvereni(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aPocatek, QRgb aBarva,
+                        bool aKdekoliVPixelu = false);
   bool Vezmi(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aKotva, const QTransform& aSvet,
              QPoint aPixel);
-  void Prolni(QImage& aObraz, QPoint aPixel, QRgb aBarva) const;
+  static void Prolni(const tRazitka& aRazitka, QImage& aObraz, QPoint aPixel, QRgb aBarva);
 
   // Those of the last paint, and the glyphs taken for the place before: a move by a part of
   // a pixel changes the place, and its undo puts the text back there.

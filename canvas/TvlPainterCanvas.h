@@ -57,7 +57,7 @@ public:
   void Kresli(QPainter& aPainter, const QPointF& aPocatek) const;
   // The same, turned or stretched, from the glyphs kept (tRazitkaTextu) in the pen's colour
   // aBarva; false where they are not drawn so.
-  bool KresliZRazitek(QPainter& aPainter, const QPointF& aPocatek, QRgb aBarva);
+  bool KresliZRazitek(QPainter& aPainter, const QPointF& aPocatek, QRgb aBarva, bool aKdekoliVPixelu);
 
   QTextLayout* TextLayout() const { return fTextLayout.get(); }
   // The box in device units and the line-box extents the lines take.

@@ -125,8 +125,9 @@ tUniCanvasTextMetrics tUniCanvasTextLayout_Qt::GetMetrics() {
   return fMetrics;
 }
 
-bool tUniCanvasTextLayout_Qt::KresliZRazitek(QPainter& aPainter, const QPointF& aPocatek, QRgb aBarva) {
-  return !fOriznout && fRazitka.Kresli(aPainter, *fTextLayout, aPocatek, aBarva);
+bool tUniCanvasTextLayout_Qt::KresliZRazitek(QPainter& aPainter, const QPointF& aPocatek, QRgb aBarva,
+                                             bool aKdekoliVPixelu) {
+  return !fOriznout && fRazitka.Kresli(aPainter, *fTextLayout, aPocatek, aBarva, aKdekoliVPixelu);
 }
 
 void tUniCanvasTextLayout_Qt::Kresli(QPainter& aPainter, const QPointF& aPocatek) const {
@@ -176,7 +177,8 @@ void tTvlPainterCanvas::DrawTextLayout(tUniCanvasTextLayout* aTextLayout, TColor
   fRenderTarget->setTransform(t * ulozena);
   // A plain colour; 0 (transparent) leaves the text to Qt.
   const QRgb barva = stetec.style() == Qt::SolidPattern ? stetec.color().rgba() : 0;
-  if (!layout->KresliZRazitek(*fRenderTarget, o, barva)) layout->Kresli(*fRenderTarget, o);
+  if (!layout->KresliZRazitek(*fRenderTarget, o, barva, fPlatno && fPlatno->ObrazTazenych))
+    layout->Kresli(*fRenderTarget, o);
   fRenderTarget->setTransform(ulozena);
 }
 

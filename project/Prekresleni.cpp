@@ -197,13 +197,16 @@ struct tKresleniCasti {
     if (!c.MaObrazTazenych() || !c.KlicObrazuTazenych.TentyzPohled(klic)) {
       c.ZahodObrazTazenych();
       if (!c.KresliDoObrazuTazenych()) return PrvkyVybrane();
+      Kde.ObrazTazenych = true;
       try {
         PrvkyVybrane();
       } catch (...) {
+        Kde.ObrazTazenych = false;
         c.SetTargetToMain();
         c.ZahodObrazTazenych();
         throw;
       }
+      Kde.ObrazTazenych = false;
       c.SetTargetToMain();
       // A picture cut short is not kept.
       if (Prerusil) return c.ZahodObrazTazenych();

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QTextLayout>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <utility>
@@ -68,11 +69,12 @@ QImage OdQt(const QTextLayout& l, const tPripad& c, QPointF aKotva) {
 }
 
 // Drawn as the canvas draws: from the kept glyphs where they are drawn, else by Qt.
-QImage ZRazitek(tRazitkaTextu& r, const QTextLayout& l, const tPripad& c, QPointF aKotva, bool& aZRazitek) {
+QImage ZRazitek(tRazitkaTextu& r, const QTextLayout& l, const tPripad& c, QPointF aKotva, bool& aZRazitek,
+                bool aKdekoliVPixelu = false) {
   QImage o = Podklad();
   QPainter p(&o);
   Natoc(p, c, aKotva);
-  aZRazitek = r.Kresli(p, l, aKotva, p.pen().color().rgba());
+  aZRazitek = r.Kresli(p, l, aKotva, p.pen().color().rgba(), aKdekoliVPixelu);
   if (!aZRazitek) l.draw(&p, aKotva);
   return o;
 }
@@ -112,6 +114,16 @@ TEST(RazitkaTextu, KeptGlyphsGiveQtsPicture) {
       EXPECT_TRUE(ZRazitek(r, *l, c, kotva, zRazitek) == OdQt(*l, c, kotva)) << posun.x() << " " << posun.y();
       EXPECT_EQ(zRazitek, c.ZRazitek && dalsi) << posun.x() << " " << posun.y();
     }
+    // For a dragged selection, shown shifted to the nearest pixel: moved within the pixel,
+    // the glyphs kept for the place before, at the anchor's pixel; nothing kept changes.
+    ZRazitek(r, *l, c, c.Kotva, zRazitek);
+    const QPointF tazena = c.Kotva + QPointF(3.3, -2.2);
+    const QPointF celych(std::floor(tazena.x()) - std::floor(c.Kotva.x()),
+                         std::floor(tazena.y()) - std::floor(c.Kotva.y()));
+    EXPECT_TRUE(ZRazitek(r, *l, c, tazena, zRazitek, true) == OdQt(*l, c, zRazitek ? c.Kotva + celych : tazena));
+    EXPECT_EQ(zRazitek, c.ZRazitek);
+    ZRazitek(r, *l, c, c.Kotva, zRazitek);
+    EXPECT_EQ(zRazitek, c.ZRazitek);
     QImage o = Podklad();
     QPainter p(&o);
     Natoc(p, c, c.Kotva);
