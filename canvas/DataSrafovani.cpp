@@ -3,8 +3,10 @@
 #include "canvas/Platno.h"
 #include "canvas/UniCanvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 const std::array<Cardinal, KapacitaBufferuUsecek / 2> PoctyBoduUsecek = [] {
   std::array<Cardinal, KapacitaBufferuUsecek / 2> pocty{};
@@ -83,14 +85,22 @@ void tDataSrafovaniObj::VykresliBody() {
   fBufferBoduPocetBodu = 0;
 }
 
-void tZaznamSrafovani::Prehraj(tPlatno& aKde) const {
+void tZaznamSrafovani::Prehraj(tPlatno& aKde, tDoublePoint aPosun) const {
   if (!aKde.UniCanvas) return;
   tUniCanvas& c = *aKde.UniCanvas;
+  thread_local std::vector<tDoublePoint> posunute;
+  const tDoublePoint* body = Body.data();
+  if (aPosun != tDoublePoint{}) {
+    posunute.resize(Body.size());
+    std::transform(Body.begin(), Body.end(), posunute.begin(),
+                   [&](const tDoublePoint& b) { return tDoublePoint{b.x + aPosun.x, b.y + aPosun.y}; });
+    body = posunute.data();
+  }
   for (const tVolani& v : Volani) {
     if (v.Tecky)
-      c.PolyPoints(Body.data() + v.Od, v.Pocet);
+      c.PolyPoints(body + v.Od, v.Pocet);
     else
-      c.PolyPolyLine(Body.data() + v.Od, PoctyBoduUsecek.data(), v.Pocet / 2);
+      c.PolyPolyLine(body + v.Od, PoctyBoduUsecek.data(), v.Pocet / 2);
   }
 }
 

@@ -49,8 +49,8 @@ struct tZaznamSrafovani {
   std::vector<tDoublePoint> Body;
   std::vector<tVolani> Volani;
 
-  // Makes the calls on the canvas of aKde.
-  void Prehraj(tPlatno& aKde) const;
+  // Makes the calls on the canvas of aKde, every point moved by aPosun.
+  void Prehraj(tPlatno& aKde, tDoublePoint aPosun = {}) const;
 };
 
 class tDataSrafovaniObj : public tDataSrafovaniZakladniObj {

@@ -212,11 +212,24 @@ struct tUlozeneSrafovani {
     return rodiny;
   }
 
-  Boolean Plati(const tSrafovaniKompletni& aVzor, Double aUhel, Double aMeritko, Integer aPocet,
-                const tBod* aObrys) const {
+  // With aPosun the outline may be this one moved: by aPosun.
+  Boolean Plati(const tSrafovaniKompletni& aVzor, Double aUhel, Double aMeritko, Integer aPocet, const tBod* aObrys,
+                tBod* aPosun = nullptr) const {
     if (UhelSrafDeg != aUhel || Meritko != aMeritko || Obrys.size() != static_cast<size_t>(aPocet) ||
-        !std::equal(Obrys.begin(), Obrys.end(), aObrys) || Rodiny.size() != static_cast<size_t>(aVzor.Count()))
+        Rodiny.size() != static_cast<size_t>(aVzor.Count()))
       return false;
+    if (aPosun && aPocet > 0) {
+      // Moved vertices differ from the move by rounding errors only.
+      constexpr Double kTolerance = 1e-6;
+      const tBod d{aObrys[0].xx - Obrys[0].xx, aObrys[0].yy - Obrys[0].yy};
+      for (Integer i = 0; i < aPocet; ++i)
+        if (std::abs(aObrys[i].xx - Obrys[i].xx - d.xx) > kTolerance ||
+            std::abs(aObrys[i].yy - Obrys[i].yy - d.yy) > kTolerance)
+          return false;
+      *aPosun = d;
+    } else if (!std::equal(Obrys.begin(), Obrys.end(), aObrys)) {
+      return false;
+    }
     for (Integer i = 0; i < aVzor.Count(); ++i) {
       const tSrafovaniJednaCara& r = *aVzor.GetItem(i);
       if (!(Rodiny[static_cast<size_t>(i)] ==
@@ -253,7 +266,8 @@ tSrafovaniVPudoryseObj::tUlozene& tSrafovaniVPudoryseObj::tUlozene::operator=(co
 
 std::shared_ptr<const tUlozeneSrafovani> tSrafovaniVPudoryseObj::DejCarySrafovani(const tSrafovaniKompletni& aVzor,
                                                                                 Integer aPocet,
-                                                                                const tBod* aObrys) const {
+                                                                                const tBod* aObrys,
+                                                                                tBod* aPosun) const {
   {
     const std::lock_guard zamek(ZamekUlozenych(&fUlozene));
     const auto plati = [&](const tUlozene::tCary& c) {
@@ -265,6 +279,9 @@ std::shared_ptr<const tUlozeneSrafovani> tSrafovaniVPudoryseObj::DejCarySrafovan
       ++fUlozene.Posledni.Uziti;
       return fUlozene.Posledni.Cary;
     }
+    if (aPosun)
+      for (const tUlozene::tCary* c : {&fUlozene.Posledni, &fUlozene.Drivejsi})
+        if (c->Cary && c->Cary->Plati(aVzor, UhelSrafDeg, Meritko, aPocet, aObrys, aPosun)) return c->Cary;
   }
   auto ulozene = std::make_shared<tUlozeneSrafovani>();
   ulozene->Obrys.assign(aObrys, aObrys + aPocet);
@@ -364,7 +381,9 @@ void tSrafovaniVPudoryseObj::VysrafujZadanouOblast(tPlatno& Kde, Integer PocetBo
   Kde.UseWide(Cara);
   canvas.XXPen.SetStyle(psSolid);
 
-  DejCarySrafovani(*vzor, PocetBodu, Body)->Zaznam.Prehraj(Kde);
+  tBod posun{0, 0};
+  DejCarySrafovani(*vzor, PocetBodu, Body, Kde.ObrazTazenych ? &posun : nullptr)
+      ->Zaznam.Prehraj(Kde, {posun.xx, posun.yy});
 }
 
 void tSrafovaniVPudoryseObj::VytvorUkazku(QImage* Cil, TColor BarvaSraf, TColor BarvaRamecku,

@@ -75,8 +75,10 @@ public:
 private:
   // The pattern's lines over the outline: those kept while the outline, the pattern, its
   // angle and its scale are those they were worked out for, else worked out anew and kept.
+  // With aPosun (a picture shown shifted anyway) lines kept for the outline moved elsewhere
+  // do, to be drawn shifted by aPosun.
   std::shared_ptr<const tUlozeneSrafovani> DejCarySrafovani(const tSrafovaniKompletni& aVzor, Integer aPocet,
-                                                            const tBod* aObrys) const;
+                                                            const tBod* aObrys, tBod* aPosun = nullptr) const;
 
   // A copy shares the lines (an undo's copy of an element draws with them at once): they
   // are never changed, only replaced, and each paint checks what they were worked out from.
