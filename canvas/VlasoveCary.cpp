@@ -25,7 +25,7 @@ inline int64_t Podil(int a, int b) { return (int64_t{a} * 65536) / b; }
 }  // namespace
 
 std::optional<tVlasoveCary> tVlasoveCary::BezOvereni(const QPainter& aPainter) {
-  if (!aPainter.isActive() || aPainter.hasClipping() || aPainter.opacity() != 1 ||
+  if (!aPainter.isActive() || aPainter.hasClipping() ||
       aPainter.compositionMode() != QPainter::CompositionMode_SourceOver)
     return std::nullopt;
   QPaintDevice* zarizeni = aPainter.device();
@@ -57,7 +57,10 @@ std::optional<tVlasoveCary> tVlasoveCary::BezOvereni(const QPainter& aPainter) {
     std::array<uint32_t, 256> Pri{};
   };
   thread_local tOdstinyBarvy odstiny;
-  const QRgb barva = pero.color().rgba64().premultiplied().toArgb32();
+  // The painter's opacity, in 256ths cut down, lowers the pen colour's own.
+  QRgba64 barva64 = pero.color().rgba64();
+  barva64.setAlpha(static_cast<quint16>(barva64.alpha() * static_cast<uint32_t>(aPainter.opacity() * 256) / 256));
+  const QRgb barva = barva64.premultiplied().toArgb32();
   if (odstiny.Barva != barva) {
     for (uint32_t k = 0; k < 256; ++k) odstiny.Pri[k] = NasobBajty(barva, k);
     odstiny.Barva = barva;
@@ -202,7 +205,8 @@ void tVlasoveCary::Cara(double rx1, double ry1, double rx2, double ry2) const {
 
 // Lines of every direction and length, from a hundredth of a pixel to across the picture
 // and beyond its edges, with and without caps, and points, in an opaque and a half
-// transparent colour, drawn by Qt and here over a ground of every kind the picture may have.
+// transparent colour, by an opaque and a half transparent painter, drawn by Qt and here
+// over a ground of every kind the picture may have.
 bool tVlasoveCary::Over(QImage::Format aFormat) {
   constexpr int kStrana = 64;
   QImage qt = PodkladOvereni(aFormat, kStrana);
@@ -222,12 +226,13 @@ bool tVlasoveCary::Over(QImage::Format aFormat) {
       }
       cary.emplace_back(QPointF(3.25, 3.25), QPointF(3.25, 3.25));
       cary.emplace_back(QPointF(5.5, 2), QPointF(25.5, 22));
-      for (const QPointF posun : {QPointF(0, 0), QPointF(-3, 7)}) {
+      for (const auto& [posun, pruhlednost] : {std::pair{QPointF(0, 0), 1.0}, std::pair{QPointF(-3, 7), 0.55}}) {
         QPainter p(&qt), n(&nase);
         for (QPainter* k : {&p, &n}) {
           k->setRenderHint(QPainter::Antialiasing);
           k->setPen(pero);
           k->translate(posun);
+          k->setOpacity(pruhlednost);
         }
         p.drawLines(cary.data(), static_cast<int>(cary.size()));
         p.drawPoints(body.data(), static_cast<int>(body.size()));

@@ -20,9 +20,9 @@ class QPointF;
 class tVlasoveCary {
 public:
   // The picture and pen of aPainter when its points, or its lines (which it must also
-  // antialias), can be drawn here: a picture of 32-bit pixels without clipping or
-  // opacity, moved at most, and a solid pen without a dash pattern, at most a pixel
-  // wide. Empty when Qt must draw them.
+  // antialias), can be drawn here: a picture of 32-bit pixels without clipping, moved
+  // at most, and a solid pen without a dash pattern, at most a pixel wide. Empty when Qt
+  // must draw them.
   static std::optional<tVlasoveCary> ProBody(const QPainter& aPainter);
   static std::optional<tVlasoveCary> ProCary(const QPainter& aPainter);
 

@@ -58,6 +58,7 @@ TEST(VlasoveCary, GiveThePaintersOwnPixels) {
     qreal Tloustka;
     Qt::PenCapStyle Konce;
     QPointF Posun;
+    qreal Pruhlednost = 1;
   };
   const tPripad pripady[] = {
       {QImage::Format_ARGB32_Premultiplied, QColor(20, 120, 40), 0, Qt::SquareCap, {}},
@@ -66,6 +67,9 @@ TEST(VlasoveCary, GiveThePaintersOwnPixels) {
       {QImage::Format_RGB32, QColor(0, 0, 0, 200), 0, Qt::RoundCap, {0.25, -0.5}},
       {QImage::Format_ARGB32_Premultiplied, QColor(90, 60, 30), 0.35, Qt::SquareCap, {}},
       {QImage::Format_RGB32, QColor(90, 160, 230, 150), 0.8, Qt::FlatCap, {3, 4}},
+      // Selected hatches are drawn half transparent.
+      {QImage::Format_ARGB32_Premultiplied, QColor(20, 120, 40), 0, Qt::SquareCap, {}, 0.5},
+      {QImage::Format_RGB32, QColor(200, 10, 60, 90), 0.6, Qt::FlatCap, {2, -1}, 0.377},
   };
   int i = 0;
   for (const tPripad& p : pripady) {
@@ -77,6 +81,7 @@ TEST(VlasoveCary, GiveThePaintersOwnPixels) {
       a.setRenderHint(QPainter::Antialiasing);
       a.setPen(pero);
       a.translate(p.Posun);
+      a.setOpacity(p.Pruhlednost);
       a.drawLines(k.Cary.data(), static_cast<int>(k.Cary.size()));
       a.setRenderHint(QPainter::Antialiasing, false);
       a.drawPoints(k.Body.data(), static_cast<int>(k.Body.size()));
@@ -86,6 +91,7 @@ TEST(VlasoveCary, GiveThePaintersOwnPixels) {
       b.setRenderHint(QPainter::Antialiasing);
       b.setPen(pero);
       b.translate(p.Posun);
+      b.setOpacity(p.Pruhlednost);
       const std::optional<tVlasoveCary> cary = tVlasoveCary::ProCary(b);
       ASSERT_TRUE(cary) << i;
       cary->Cary(k.Cary.data(), static_cast<int>(k.Cary.size()));
@@ -112,7 +118,6 @@ TEST(VlasoveCary, LeaveToThePainterWhatItDrawsOtherwise) {
       {"gradient pen", QImage::Format_ARGB32_Premultiplied,
        [](QPainter& p) { p.setPen(QPen(QBrush(QLinearGradient(0, 0, 9, 9)), 1)); }},
       {"clip", QImage::Format_ARGB32_Premultiplied, [](QPainter& p) { p.setClipRect(2, 2, 5, 5); }},
-      {"opacity", QImage::Format_ARGB32_Premultiplied, [](QPainter& p) { p.setOpacity(0.5); }},
       {"composition", QImage::Format_ARGB32_Premultiplied,
        [](QPainter& p) { p.setCompositionMode(QPainter::CompositionMode_Multiply); }},
       {"turned", QImage::Format_ARGB32_Premultiplied, [](QPainter& p) { p.rotate(10); }},
