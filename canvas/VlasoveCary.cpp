@@ -112,43 +112,36 @@ void tVlasoveCary::Cary(const QLineF* aCary, int aPocet) const {
   }
 }
 
+namespace {
+
+// Cuts the line where a runs out of [aMin, aMax], b following; false when it lies wholly
+// outside.
+bool OrizniOsu(double& a1, double& b1, double& a2, double& b2, double aMin, double aMax) {
+  if (a1 < aMin) {
+    if (a2 <= aMin) return false;
+    b1 += (b2 - b1) / (a2 - a1) * (aMin - a1);
+    a1 = aMin;
+  } else if (a1 > aMax) {
+    if (a2 >= aMax) return false;
+    b1 += (b2 - b1) / (a2 - a1) * (aMax - a1);
+    a1 = aMax;
+  }
+  if (a2 < aMin) {
+    b2 += (b2 - b1) / (a2 - a1) * (aMin - a2);
+    a2 = aMin;
+  } else if (a2 > aMax) {
+    b2 += (b2 - b1) / (a2 - a1) * (aMax - a2);
+    a2 = aMax;
+  }
+  return true;
+}
+
+}  // namespace
+
 // Lines are cut to a pixel beyond the picture's edges, in floating point, before they are
 // stepped in fixed point; where they are cut moves the coverage of the pixels near the cut.
 bool tVlasoveCary::Orizni(double& x1, double& y1, double& x2, double& y2) const {
-  const double xmin = -1, xmax = fSirka + 1, ymin = -1, ymax = fVyska + 1;
-  if (x1 < xmin) {
-    if (x2 <= xmin) return false;
-    y1 += (y2 - y1) / (x2 - x1) * (xmin - x1);
-    x1 = xmin;
-  } else if (x1 > xmax) {
-    if (x2 >= xmax) return false;
-    y1 += (y2 - y1) / (x2 - x1) * (xmax - x1);
-    x1 = xmax;
-  }
-  if (x2 < xmin) {
-    y2 += (y2 - y1) / (x2 - x1) * (xmin - x2);
-    x2 = xmin;
-  } else if (x2 > xmax) {
-    y2 += (y2 - y1) / (x2 - x1) * (xmax - x2);
-    x2 = xmax;
-  }
-  if (y1 < ymin) {
-    if (y2 <= ymin) return false;
-    x1 += (x2 - x1) / (y2 - y1) * (ymin - y1);
-    y1 = ymin;
-  } else if (y1 > ymax) {
-    if (y2 >= ymax) return false;
-    x1 += (x2 - x1) / (y2 - y1) * (ymax - y1);
-    y1 = ymax;
-  }
-  if (y2 < ymin) {
-    x2 += (x2 - x1) / (y2 - y1) * (ymin - y2);
-    y2 = ymin;
-  } else if (y2 > ymax) {
-    x2 += (x2 - x1) / (y2 - y1) * (ymax - y2);
-    y2 = ymax;
-  }
-  return true;
+  return OrizniOsu(x1, y1, x2, y2, -1, fSirka + 1) && OrizniOsu(y1, x1, y2, x2, -1, fVyska + 1);
 }
 
 // Steps along the longer axis a pixel at a time; across it the line's place in 16.16 fixed
