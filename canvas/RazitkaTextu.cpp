@@ -33,13 +33,6 @@ double Pevne(double v) { return static_cast<int>(v * 64) / 64.0; }
 
 }  // namespace
 
-bool tRazitkaTextu::tKlic::Stejny(const tKlic& a) const {
-  // The anchor's place within its pixel moves by rounding errors when the view is panned.
-  constexpr double kTolerance = 1e-9;
-  return M11 == a.M11 && M12 == a.M12 && M21 == a.M21 && M22 == a.M22 && std::abs(Dx - a.Dx) < kTolerance &&
-         std::abs(Dy - a.Dy) < kTolerance;
-}
-
 bool tRazitkaTextu::Kresli(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aPocatek, QRgb aBarva,
                           bool aKdekoliVPixelu) {
   QPaintDevice* zarizeni = aPainter.device();
@@ -57,39 +50,82 @@ bool tRazitkaTextu::KresliBezOvereni(QPainter& aPainter, const QTextLayout& aRoz
   if (svet.type() >= QTransform::TxProject) return false;
   // The layout's lines are placed from its anchor in Qt's 1/64 pixel.
   const QPointF kotva(Pevne(aPocatek.x()), Pevne(aPocatek.y()));
-  const QPointF d = svet.map(kotva);
-  const QPoint pixel(static_cast<int>(std::floor(d.x())), static_cast<int>(std::floor(d.y())));
-  const tKlic klic{svet.m11(), svet.m12(), svet.m21(), svet.m22(), d.x() - pixel.x(), d.y() - pixel.y()};
-  // Qt cuts positions toward zero: the same glyphs only where all lie right of and below 0.
-  const auto vejdeSe = [&](const tRazitka& r) {
-    return pixel.x() - r.Presah.x() >= 1 && pixel.y() - r.Presah.y() >= 1;
-  };
-  if (!fAkt.Klic.Stejny(klic)) {
-    if (fDrive.Stav == tStav::Vzato && fDrive.Klic.Stejny(klic)) {
+  const tKlic klic{svet.m11(), svet.m12(), svet.m21(), svet.m22()};
+  if (!(fAkt.Klic == klic)) {
+    if (fDrive.Stav == tStav::Vzato && fDrive.Klic == klic) {
       std::swap(fAkt, fDrive);
-    } else if (aKdekoliVPixelu) {
-      for (const tRazitka* r : {&fAkt, &fDrive})
-        if (r->Stav == tStav::Vzato && r->Klic.M11 == klic.M11 && r->Klic.M12 == klic.M12 &&
-            r->Klic.M21 == klic.M21 && r->Klic.M22 == klic.M22 && vejdeSe(*r)) {
-          Prolni(*r, static_cast<QImage&>(*aPainter.device()), pixel, aBarva);
-          return true;
-        }
-      return false;
     } else {
+      if (aKdekoliVPixelu) return false;
       if (fAkt.Stav == tStav::Vzato) fDrive = std::move(fAkt);
       fAkt = tRazitka{klic, tStav::Pozadano, {}, {}, {}};
       return false;
     }
   }
-  if (fAkt.Stav == tStav::Pozadano)
-    fAkt.Stav = Vezmi(aPainter, aRozvrzeni, kotva, svet, pixel) ? tStav::Vzato : tStav::Nelze;
-  if (fAkt.Stav != tStav::Vzato || !vejdeSe(fAkt)) return false;
-  Prolni(fAkt, static_cast<QImage&>(*aPainter.device()), pixel, aBarva);
+  if (fAkt.Stav == tStav::Nelze || (fAkt.Stav == tStav::Pozadano && aKdekoliVPixelu)) return false;
+  thread_local std::vector<tUmisteni> kam;
+  if (fAkt.Stav == tStav::Vzato && !Umisti(fAkt, kotva, svet, kam)) return false;
+  bool chybi = fAkt.Stav == tStav::Pozadano;
+  for (size_t j = 0; j < kam.size() && (aKdekoliVPixelu || !chybi); ++j) {
+    const auto& obrazy = fAkt.Glyfy[j].Obraz;
+    if (obrazy[kam[j].Ctvrtina] != kNevzato) continue;
+    chybi = true;
+    if (!aKdekoliVPixelu) break;
+    const auto jiny = std::find_if(obrazy.begin(), obrazy.end(), [](int32_t o) { return o != kNevzato; });
+    if (jiny == obrazy.end()) return false;
+    kam[j].Ctvrtina = static_cast<uint8_t>(jiny - obrazy.begin());
+  }
+  if (chybi && !aKdekoliVPixelu) {
+    const bool prvni = fAkt.Stav == tStav::Pozadano;
+    if (!Vezmi(fAkt, aPainter, aRozvrzeni, kotva, svet, kam)) {
+      fAkt = tRazitka{klic, tStav::Nelze, {}, {}, {}};
+      return false;
+    }
+    fAkt.Stav = tStav::Vzato;
+    // Known, but where Qt could place a glyph otherwise: drawn by Qt this time.
+    if (prvni && kam.size() != fAkt.Glyfy.size()) return false;
+  }
+  Prolni(fAkt, kam, static_cast<QImage&>(*aPainter.device()), aBarva);
   return true;
 }
 
-bool tRazitkaTextu::Vezmi(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aKotva,
-                          const QTransform& aSvet, QPoint aPixel) {
+bool tRazitkaTextu::Umisti(const tRazitka& aRazitka, const QPointF& aKotva, const QTransform& aSvet,
+                           std::vector<tUmisteni>& aKam) {
+  // Beyond this Qt's 1/64 pixel overflows.
+  constexpr double kMez = 1 << 24;
+  aKam.clear();
+  for (const tGlyf& g : aRazitka.Glyfy) {
+    const QPointF p = aSvet.map(aKotva + g.Poloha);
+    // Qt cuts positions toward zero: placed alike only right of and below 0.
+    if (!(p.x() >= 0 && p.y() >= 0 && p.x() < kMez && p.y() < kMez)) {
+      aKam.clear();
+      return false;
+    }
+    const int x = static_cast<int>(p.x() * 64), y = static_cast<int>(p.y() * 64);
+    // The glyph on its whole pixel across, rounded down, and its row rounded.
+    aKam.push_back({QPoint(x >> 6, (y + 32) >> 6), static_cast<uint8_t>((((x & 63) + 1) * kCtvrtin) >> 6)});
+  }
+  return true;
+}
+
+bool tRazitkaTextu::Vezmi(tRazitka& aRazitka, QPainter& aPainter, const QTextLayout& aRozvrzeni,
+                          const QPointF& aKotva, const QTransform& aSvet, std::vector<tUmisteni>& aKam) {
+  const QList<QGlyphRun> behy = aRozvrzeni.glyphRuns();
+  const double mez = NejvetsiRastrovanyGlyf();
+  const double plocha = std::abs(aSvet.determinant());
+  for (const QGlyphRun& beh : behy) {
+    const QRawFont pismo = beh.rawFont();
+    if (beh.overline() || beh.underline() || beh.strikeOut() || pismo.pixelSize() * pismo.pixelSize() * plocha >= mez * mez)
+      return false;
+  }
+  if (aRazitka.Stav == tStav::Pozadano) {
+    for (const QGlyphRun& beh : behy)
+      for (const QPointF& poloha : beh.positions()) {
+        tGlyf g{poloha, {}};
+        g.Obraz.fill(kNevzato);
+        aRazitka.Glyfy.push_back(g);
+      }
+    if (!Umisti(aRazitka, aKotva, aSvet, aKam)) return true;
+  }
   // Cleared after each glyph taken from it.
   thread_local QImage pracovni = [] {
     QImage o(kStrana, kStrana, QImage::Format_ARGB32_Premultiplied);
@@ -97,25 +133,23 @@ bool tRazitkaTextu::Vezmi(QPainter& aPainter, const QTextLayout& aRozvrzeni, con
     return o;
   }();
   if (pracovni.isNull()) return false;
-  const double mez = NejvetsiRastrovanyGlyf();
-  const double plocha = std::abs(aSvet.determinant());
-  std::vector<tGlyf> glyfy;
-  std::vector<uint8_t> kryti;
-  QPoint presah(0, 0);
   QPainter kreslic(&pracovni);
   kreslic.setRenderHints(aPainter.renderHints());
   kreslic.setPen(QColor(Qt::white));
   bool uspech = true;
-  const QList<QGlyphRun> behy = aRozvrzeni.glyphRuns();
+  size_t j = 0;
   for (const QGlyphRun& beh : behy) {
     const QRawFont pismo = beh.rawFont();
-    if (beh.overline() || beh.underline() || beh.strikeOut() || pismo.pixelSize() * pismo.pixelSize() * plocha >= mez * mez) {
-      uspech = false;
-      break;
-    }
     const QList<quint32> indexy = beh.glyphIndexes();
     const QList<QPointF> polohy = beh.positions();
-    for (qsizetype i = 0; i < indexy.size() && uspech; ++i) {
+    for (qsizetype i = 0; i < indexy.size() && uspech; ++i, ++j) {
+      if (j >= aKam.size() || polohy[i] != aRazitka.Glyfy[j].Poloha) {
+        uspech = false;
+        break;
+      }
+      const tUmisteni& u = aKam[j];
+      int32_t& obraz = aRazitka.Glyfy[j].Obraz[u.Ctvrtina];
+      if (obraz != kNevzato) continue;
       const QPointF g = aKotva + polohy[i];
       const QPointF p = aSvet.map(g);
       const QRectF box = aSvet.mapRect(pismo.boundingRect(indexy[i]).translated(g));
@@ -127,8 +161,6 @@ bool tRazitkaTextu::Vezmi(QPainter& aPainter, const QTextLayout& aRozvrzeni, con
         uspech = false;
         break;
       }
-      presah.setX(std::max(presah.x(), aPixel.x() - static_cast<int>(std::floor(p.x()))));
-      presah.setY(std::max(presah.y(), aPixel.y() - static_cast<int>(std::floor(p.y()))));
       QGlyphRun jeden;
       jeden.setRawFont(pismo);
       jeden.setGlyphIndexes({indexy[i]});
@@ -150,35 +182,40 @@ bool tRazitkaTextu::Vezmi(QPainter& aPainter, const QTextLayout& aRozvrzeni, con
           dolni = std::max(dolni, y);
         }
       }
-      if (uspech && pravy >= 0) {
-        glyfy.push_back({static_cast<int16_t>(x0 + levy - aPixel.x()), static_cast<int16_t>(y0 + horni - aPixel.y()),
-                         static_cast<uint16_t>(pravy - levy + 1), static_cast<uint16_t>(dolni - horni + 1),
-                         static_cast<uint32_t>(kryti.size())});
-        for (int y = horni; y <= dolni; ++y) {
-          const auto* radek = reinterpret_cast<const uint32_t*>(pracovni.constScanLine(y));
-          for (int x = levy; x <= pravy; ++x) kryti.push_back(static_cast<uint8_t>(radek[x] >> 24));
+      if (uspech) {
+        obraz = static_cast<int32_t>(aRazitka.Obrazy.size());
+        if (pravy < 0) {
+          aRazitka.Obrazy.push_back({0, 0, 0, 0, 0});
+        } else {
+          aRazitka.Obrazy.push_back({static_cast<int16_t>(x0 + levy - u.Pixel.x()),
+                                     static_cast<int16_t>(y0 + horni - u.Pixel.y()),
+                                     static_cast<uint16_t>(pravy - levy + 1), static_cast<uint16_t>(dolni - horni + 1),
+                                     static_cast<uint32_t>(aRazitka.Kryti.size())});
+          for (int y = horni; y <= dolni; ++y) {
+            const auto* radek = reinterpret_cast<const uint32_t*>(pracovni.constScanLine(y));
+            for (int x = levy; x <= pravy; ++x) aRazitka.Kryti.push_back(static_cast<uint8_t>(radek[x] >> 24));
+          }
         }
       }
       for (int y = 0; y < vyska; ++y) std::memset(pracovni.scanLine(y), 0, static_cast<size_t>(sirka) * 4);
     }
   }
   kreslic.end();
-  if (!uspech) {
+  if (!uspech || j != aRazitka.Glyfy.size()) {
     pracovni.fill(0);
     return false;
   }
-  fAkt.Glyfy = std::move(glyfy);
-  fAkt.Kryti = std::move(kryti);
-  fAkt.Presah = presah;
   return true;
 }
 
-void tRazitkaTextu::Prolni(const tRazitka& aRazitka, QImage& aObraz, QPoint aPixel, QRgb aBarva) {
+void tRazitkaTextu::Prolni(const tRazitka& aRazitka, const std::vector<tUmisteni>& aKam, QImage& aObraz,
+                           QRgb aBarva) {
   // The painter draws on these very bits; asking for them writable could copy the picture.
   auto* bity = const_cast<uchar*>(aObraz.constBits());
   const qsizetype radek = aObraz.bytesPerLine();
-  for (const tGlyf& g : aRazitka.Glyfy) {
-    const int x0 = aPixel.x() + g.X, y0 = aPixel.y() + g.Y;
+  for (size_t j = 0; j < aKam.size(); ++j) {
+    const tObraz& g = aRazitka.Obrazy[static_cast<size_t>(aRazitka.Glyfy[j].Obraz[aKam[j].Ctvrtina])];
+    const int x0 = aKam[j].Pixel.x() + g.X, y0 = aKam[j].Pixel.y() + g.Y;
     const int od = std::max(0, -x0), po = std::min<int>(g.Sirka, aObraz.width() - x0);
     for (int y = std::max(0, -y0); y < std::min<int>(g.Vyska, aObraz.height() - y0); ++y) {
       auto* cil = reinterpret_cast<uint32_t*>(bity + (y0 + y) * radek) + x0;
@@ -210,16 +247,22 @@ bool tRazitkaTextu::Over(QImage::Format aFormat) {
   for (const auto& [uhel, kde] : {std::pair{33.0, QPointF(30.3, 40.7)}, std::pair{-71.0, QPointF(80.55, 230.1)},
                                   std::pair{180.0, QPointF(240.2, 120.45)}}) {
     const QTransform t = QTransform::fromTranslate(kde.x(), kde.y()).rotate(uhel).translate(-kde.x(), -kde.y());
-    QPainter p(&qt);
-    p.setPen(barva);
-    p.setTransform(t);
-    rozvrzeni.draw(&p, kde);
-    QPainter n(&nase);
-    n.setPen(barva);
-    n.setTransform(t);
     tRazitkaTextu razitka;
-    razitka.KresliBezOvereni(n, rozvrzeni, kde, barva.rgba());
-    if (!razitka.KresliBezOvereni(n, rozvrzeni, kde, barva.rgba())) return false;
+    // Asked for, taken at one place, then drawn at others within the pixel.
+    bool prvni = true;
+    for (const QPointF posun : {QPointF(0, 0), QPointF(0, 0), QPointF(0.3, 0.55), QPointF(0.81, 0.12),
+                                QPointF(0.58, 0.9), QPointF(0.99, 0.3)}) {
+      QPainter p(&qt);
+      p.setPen(barva);
+      p.setTransform(t);
+      rozvrzeni.draw(&p, kde + posun);
+      QPainter n(&nase);
+      n.setPen(barva);
+      n.setTransform(t);
+      if (razitka.KresliBezOvereni(n, rozvrzeni, kde + posun, barva.rgba()) == prvni) return false;
+      if (prvni) rozvrzeni.draw(&n, kde + posun);
+      prvni = false;
+    }
   }
   return qt == nase;
 }

@@ -9,52 +9,68 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <QRgb>
+#include <array>
 #include <cstdint>
 #include <vector>
 
 class QPainter;
-class QPointF;
 class QTextLayout;
 class QTransform;
 
 class tRazitkaTextu {
 public:
   // Draws aRozvrzeni at aPocatek through aPainter's transform in the opaque colour aBarva,
-  // as aRozvrzeni.draw would, from the glyphs kept when the turn, the scale and the place
-  // within the pixel are those of the last paint or those the glyphs were taken for before.
-  // False when nothing was drawn: the glyphs
-  // are taken the second time they are asked for alike (a text painted once costs no more
-  // than before), or Qt's drawing could differ.
+  // as aRozvrzeni.draw would, from the glyphs kept for this turn and scale, at any place.
+  // False when nothing was drawn: the glyphs are taken the second time the turn and scale
+  // are asked for alike (a text painted once costs no more than before), or Qt's drawing
+  // could differ.
   // aKdekoliVPixelu: the picture is shown shifted to the nearest pixel anyway (a selection
-  // being dragged): glyphs kept for the same turn and scale but another place within the
-  // pixel are drawn at the anchor's pixel, and what is kept stays as it was.
+  // being dragged): a glyph not yet kept for its place within the pixel is drawn from one
+  // kept for another, and nothing is taken.
   bool Kresli(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aPocatek, QRgb aBarva,
               bool aKdekoliVPixelu = false);
 
 private:
-  struct tGlyf {
-    // The top-left corner relative to the anchor's pixel, the size, where its coverage starts.
+  // Qt puts a glyph on a whole pixel, from a picture chosen by the quarter of a pixel its
+  // position has across; a position just short of the next pixel takes a fifth.
+  static constexpr int kCtvrtin = 4;
+  static constexpr int kObrazu = kCtvrtin + 1;
+  static constexpr int32_t kNevzato = -1;
+
+  // A glyph's picture: its top-left corner relative to the pixel Qt puts the glyph on, the
+  // size, where its coverage starts.
+  struct tObraz {
     int16_t X, Y;
     uint16_t Sirka, Vyska;
     uint32_t Od;
   };
+  struct tGlyf {
+    // The glyph's position relative to the text's anchor, before the transform.
+    QPointF Poloha;
+    // Its picture for each place within the pixel across, in Obrazy, or kNevzato.
+    std::array<int32_t, kObrazu> Obraz;
+  };
+  // Where a glyph goes: the pixel Qt puts it on and which of its pictures.
+  struct tUmisteni {
+    QPoint Pixel;
+    uint8_t Ctvrtina;
+  };
   struct tKlic {
-    double M11 = 0, M12 = 0, M21 = 0, M22 = 0, Dx = -1, Dy = -1;
-    bool Stejny(const tKlic& a) const;
+    double M11 = 0, M12 = 0, M21 = 0, M22 = 0;
+    bool operator==(const tKlic&) const = default;
   };
 
   enum class tStav : uint8_t { Nic, Pozadano, Vzato, Nelze };
 
-  // The glyphs of one turn, scale and place within the pixel.
+  // The glyphs of one turn and scale.
   struct tRazitka {
     tKlic Klic;
-    // The last paint asked for Klic; the glyphs are kept (none for a blank text); they cannot be.
+    // The last paint asked for Klic; the glyphs are known (none for a blank text); they cannot be kept.
     tStav Stav = tStav::Nic;
-    // The glyphs' anchors reach this far left of and above the anchor's pixel: a place where
-    // Qt rounds the glyphs' positions toward zero the same way.
-    QPoint Presah;
     std::vector<tGlyf> Glyfy;
+    std::vector<tObraz> Obrazy;
     std::vector<uint8_t> Kryti;
   };
 
@@ -62,11 +78,14 @@ private:
   static bool Over(QImage::Format aFormat);
   bool KresliBezOvereni(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aPocatek, QRgb aBarva,
                         bool aKdekoliVPixelu = false);
-  bool Vezmi(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aKotva, const QTransform& aSvet,
-             QPoint aPixel);
-  static void Prolni(const tRazitka& aRazitka, QImage& aObraz, QPoint aPixel, QRgb aBarva);
+  // Where each glyph goes with the anchor at aKotva; false where Qt could place one otherwise.
+  static bool Umisti(const tRazitka& aRazitka, const QPointF& aKotva, const QTransform& aSvet,
+                     std::vector<tUmisteni>& aKam);
+  // Takes the pictures aKam lacks (all glyphs the first time), drawn by Qt at their places.
+  static bool Vezmi(tRazitka& aRazitka, QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aKotva,
+                    const QTransform& aSvet, std::vector<tUmisteni>& aKam);
+  static void Prolni(const tRazitka& aRazitka, const std::vector<tUmisteni>& aKam, QImage& aObraz, QRgb aBarva);
 
-  // Those of the last paint, and the glyphs taken for the place before: a move by a part of
-  // a pixel changes the place, and its undo puts the text back there.
+  // Those of the last paint, and those of the turn and scale before: a zoom and back.
   tRazitka fAkt, fDrive;
 };

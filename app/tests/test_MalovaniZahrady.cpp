@@ -217,9 +217,10 @@ TEST_F(MalovaniZahrady, AChangedTextFontShapePatternOrScaleIsPaintedAnew) {
 }
 
 // Selecting everything, moving it by parts of a pixel in the steps of a drag and taking
-// the move back give, after each step, the picture of the same plan painted afresh: the
-// glyphs and hatch lines kept for one place are never drawn at another, and those kept
-// from before the move are drawn again after its undo.
+// the move back give, after each step, the picture of the same plan painted afresh: hatch
+// lines kept for one place are never drawn at another, glyphs kept for one place within the
+// pixel only where Qt draws the same, and those kept from before the move are drawn again
+// after its undo.
 TEST_F(MalovaniZahrady, AfterSelectingMovingAndUndoingThePictureIsThatOfAFreshPaint) {
   tOknoZobrazeniTestu t(QSize(480, 360));
   if (tKresleniVPasech::PocetVlaken() < 2) GTEST_SKIP() << "one processor";
@@ -242,8 +243,10 @@ TEST_F(MalovaniZahrady, AfterSelectingMovingAndUndoingThePictureIsThatOfAFreshPa
   {
     tOperace presun(t.Projekt(), t.Okno);
     presun.MeniPolohu(*t.Projekt().Vyber);
-    // The first step of a drag by parts of a pixel, the next ones by whole pixels.
-    for (const auto& [dx, dy] : {std::pair{0.37, -0.61}, std::pair{3.0, 2.0}, std::pair{4.0, -1.0}}) {
+    // The first step of a drag by parts of a pixel, the next ones by whole pixels, then by
+    // parts again.
+    for (const auto& [dx, dy] : {std::pair{0.37, -0.61}, std::pair{3.0, 2.0}, std::pair{4.0, -1.0},
+                                 std::pair{0.26, 0.5}, std::pair{-0.82, 0.13}}) {
       for (tObjektTV* p : t.Projekt().Vyber->DejPrvky()) p->Move(p->GetX() + dx * pixel, p->GetY() + dy * pixel);
       t.Projekt().Vyber->ChangedAll(chPresun, dx * pixel, dy * pixel);
       jakoCerstvy("moved");

@@ -82,10 +82,10 @@ QImage ZRazitek(tRazitkaTextu& r, const QTextLayout& l, const tPripad& c, QPoint
 }  // namespace
 
 // A turned or stretched text drawn from its kept glyphs is Qt's picture pixel for pixel,
-// again after the view moved by whole pixels; the glyphs are taken the second time a text
-// is asked for alike and anew when it moves within its pixel, those of the place before
-// kept; underlined and large
-// letters, a clip and texts reaching past the picture's top-left edge are left to Qt.
+// wherever it is moved, by whole pixels or within the pixel; the glyphs are taken the second
+// time a text is asked for at the same turn and scale, and those a place within the pixel
+// needs when it comes. Those of the turn before are kept (a zoom and back). Underlined and
+// large letters, a clip and texts reaching past the picture's top-left edge are left to Qt.
 TEST(RazitkaTextu, KeptGlyphsGiveQtsPicture) {
   const tPripad pripady[] = {
       {"turned", 11, false, false, false, -33, 1, {60.3, 150.7}, true},
@@ -103,26 +103,31 @@ TEST(RazitkaTextu, KeptGlyphsGiveQtsPicture) {
     bool zRazitek = true;
     EXPECT_TRUE(ZRazitek(r, *l, c, c.Kotva, zRazitek) == OdQt(*l, c, c.Kotva));
     EXPECT_FALSE(zRazitek);
-    // Moved by whole pixels, then within the pixel: taken anew, drawn from the next paint on.
-    // Back at the place within the pixel before (a move's undo), from the glyphs taken there;
-    // at a third place those of the first are gone.
-    for (const auto& [posun, dalsi] :
-         {std::pair{QPointF(0, 0), true}, std::pair{QPointF(-3, 2), true}, std::pair{QPointF(0.25, 0), false},
-          std::pair{QPointF(0.25, 0), true}, std::pair{QPointF(-3, 2), true}, std::pair{QPointF(0.25, 0), true},
-          std::pair{QPointF(0.5, 0.5), false}, std::pair{QPointF(0.5, 0.5), true}, std::pair{QPointF(0, 0), false}}) {
+    // Moved by whole pixels, within the pixel by every quarter and between, and back (a
+    // move's undo).
+    for (const QPointF posun : {QPointF(0, 0), QPointF(-3, 2), QPointF(0.25, 0), QPointF(0.13, 0.61),
+                                QPointF(0.5, 0.5), QPointF(0.76, 0.26), QPointF(0.99, 0.99), QPointF(4.37, -1.9),
+                                QPointF(0, 0), QPointF(0.13, 0.61)}) {
       const QPointF kotva = c.Kotva + posun;
       EXPECT_TRUE(ZRazitek(r, *l, c, kotva, zRazitek) == OdQt(*l, c, kotva)) << posun.x() << " " << posun.y();
-      EXPECT_EQ(zRazitek, c.ZRazitek && dalsi) << posun.x() << " " << posun.y();
+      EXPECT_EQ(zRazitek, c.ZRazitek) << posun.x() << " " << posun.y();
     }
-    // For a dragged selection, shown shifted to the nearest pixel: moved within the pixel,
-    // the glyphs kept for the place before, at the anchor's pixel; nothing kept changes.
-    ZRazitek(r, *l, c, c.Kotva, zRazitek);
-    const QPointF tazena = c.Kotva + QPointF(3.3, -2.2);
-    const QPointF celych(std::floor(tazena.x()) - std::floor(c.Kotva.x()),
-                         std::floor(tazena.y()) - std::floor(c.Kotva.y()));
-    EXPECT_TRUE(ZRazitek(r, *l, c, tazena, zRazitek, true) == OdQt(*l, c, zRazitek ? c.Kotva + celych : tazena));
+    // Zoomed: asked once at the new scale, drawn by Qt; back at the scale before, from its glyphs.
+    tPripad zvetseny = c;
+    zvetseny.Roztazeni *= 1.5;
+    ZRazitek(r, *l, zvetseny, c.Kotva, zRazitek);
+    EXPECT_FALSE(zRazitek);
+    EXPECT_TRUE(ZRazitek(r, *l, c, c.Kotva + QPointF(0.3, 0.3), zRazitek) == OdQt(*l, c, c.Kotva + QPointF(0.3, 0.3)));
     EXPECT_EQ(zRazitek, c.ZRazitek);
-    ZRazitek(r, *l, c, c.Kotva, zRazitek);
+    // For a dragged selection, shown shifted to the nearest pixel: drawn from the glyphs kept,
+    // exactly where the place within the pixel is one drawn before; nothing new is taken.
+    tRazitkaTextu tazene;
+    ZRazitek(tazene, *l, c, c.Kotva, zRazitek, true);
+    EXPECT_FALSE(zRazitek);
+    const QPointF celych = c.Kotva + QPointF(3, -2);
+    EXPECT_TRUE(ZRazitek(r, *l, c, celych, zRazitek, true) == OdQt(*l, c, celych));
+    EXPECT_EQ(zRazitek, c.ZRazitek);
+    ZRazitek(r, *l, c, c.Kotva + QPointF(3.3, -2.2), zRazitek, true);
     EXPECT_EQ(zRazitek, c.ZRazitek);
     QImage o = Podklad();
     QPainter p(&o);
