@@ -206,6 +206,10 @@ void tTvlPainterCanvas::PolyPolyLine(const tDoublePoint* Body, const Cardinal* P
     tUniCanvas::PolyPolyLine(Body, PoctyBoduVSegmentech, PocetSegmentu);
     return;
   }
+  if (std::all_of(PoctyBoduVSegmentech, PoctyBoduVSegmentech + PocetSegmentu, [](Cardinal n) { return n == 2; })) {
+    KresliUsecky(Body, static_cast<Integer>(PocetSegmentu), pero);
+    return;
+  }
   fUsekyCary.clear();
   const tDoublePoint* p = Body;
   for (Cardinal s = 0; s < PocetSegmentu; p += PoctyBoduVSegmentech[s++])
@@ -222,6 +226,20 @@ void tTvlPainterCanvas::KresliUsekyCary(const QPen& aPero) {
     fRenderTarget->drawLines(fUsekyCary.data(), static_cast<int>(fUsekyCary.size()));
 }
 
+void tTvlPainterCanvas::KresliUsecky(const tDoublePoint* Body, Integer PocetUsecek, const QPen& aPero) {
+  fRenderTarget->setPen(aPero);
+  if (const std::optional<tVlasoveCary> vlasove = tVlasoveCary::ProCary(*fRenderTarget)) {
+    // Piece by piece as they come, with nothing gathered first.
+    for (const tDoublePoint* u = Body; u != Body + 2 * PocetUsecek; u += 2)
+      if (!fPlatno->ObdelnikJeMimoLimity(u[0].x, u[0].y, u[1].x, u[1].y))
+        vlasove->Usek(Dev(u[0].x, u[0].y), Dev(u[1].x, u[1].y));
+    return;
+  }
+  fUsekyCary.clear();
+  for (Integer i = 0; i < PocetUsecek; ++i) PridejCary(Body + 2 * i, 2);
+  KresliUsekyCary(aPero);
+}
+
 // The outlines of symbols come as hundreds of short segments each.
 void tTvlPainterCanvas::Usecky(const tDoublePoint* Body, Integer PocetUsecek) {
   if (!fRenderTarget || !Body || !PeroKresli(XXPen)) return;
@@ -230,9 +248,7 @@ void tTvlPainterCanvas::Usecky(const tDoublePoint* Body, Integer PocetUsecek) {
     tUniCanvas::Usecky(Body, PocetUsecek);
     return;
   }
-  fUsekyCary.clear();
-  for (Integer i = 0; i < PocetUsecek; ++i) PridejCary(Body + 2 * i, 2);
-  KresliUsekyCary(pero);
+  KresliUsecky(Body, PocetUsecek, pero);
 }
 
 void tTvlPainterCanvas::KresliCestu(const QPainterPath& aCesta) {
@@ -348,12 +364,13 @@ void tTvlPainterCanvas::PolyPoints(const tDoublePoint* Body, Cardinal PocetBodu)
   if (KresliCaryJednotlive(pero)) {
     // That line lights the pixel its start rounds to across and lies in downwards, which
     // the painter's own point, several times cheaper, lights half a pixel lower.
-    fBody.resize(PocetBodu);
-    for (Cardinal i = 0; i < PocetBodu; ++i) fBody[i] = Dev(Body[i].x, Body[i].y) - QPointF(0, 0.5);
-    if (const std::optional<tVlasoveCary> vlasove = tVlasoveCary::ProBody(*fRenderTarget))
-      vlasove->Body(fBody.data(), static_cast<int>(fBody.size()));
-    else
+    if (const std::optional<tVlasoveCary> vlasove = tVlasoveCary::ProBody(*fRenderTarget)) {
+      for (Cardinal i = 0; i < PocetBodu; ++i) vlasove->Bod(Dev(Body[i].x, Body[i].y) - QPointF(0, 0.5));
+    } else {
+      fBody.resize(PocetBodu);
+      for (Cardinal i = 0; i < PocetBodu; ++i) fBody[i] = Dev(Body[i].x, Body[i].y) - QPointF(0, 0.5);
       fRenderTarget->drawPoints(fBody.data(), static_cast<int>(fBody.size()));
+    }
   } else {
     fUsekyCary.resize(PocetBodu);
     for (Cardinal i = 0; i < PocetBodu; ++i) {

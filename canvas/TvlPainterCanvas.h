@@ -207,6 +207,9 @@ private:
   void PridejCary(const tDoublePoint* Body, Integer PocetBodu);
   // Draws fUsekyCary in aPero, straight into the picture where that gives Qt's pixels.
   void KresliUsekyCary(const QPen& aPero);
+  // Draws the pieces of two points each in aPero, those wholly off the limits to one side
+  // left out.
+  void KresliUsecky(const tDoublePoint* Body, Integer PocetUsecek, const QPen& aPero);
   // Whether the painter draws each line of one call as it draws it alone: a pen of a pixel
   // at most, unscaled, is a stroke of its own for every line.
   bool KresliCaryJednotlive(const QPen& aPero) const;

@@ -1,7 +1,5 @@
 #include "canvas/VlasoveCary.h"
 
-#include "canvas/MichaniJakoQt.h"
-
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
@@ -19,8 +17,10 @@ namespace {
 // A coordinate in 1/64 pixel, cut toward zero.
 inline int Pevne(double v) { return static_cast<int>(v * 64.); }
 
-// a / b in 16.16 fixed point, cut toward zero.
-inline int64_t Podil(int a, int b) { return (int64_t{a} * 65536) / b; }
+// a / b in 16.16 fixed point, cut toward zero. A quotient of numbers this small comes out
+// of the floating-point division exact enough to be cut alike, sooner than out of the
+// integer one.
+inline int64_t Podil(int a, int b) { return static_cast<int64_t>(static_cast<double>(int64_t{a} * 65536) / b); }
 
 }  // namespace
 
@@ -50,10 +50,12 @@ std::optional<tVlasoveCary> tVlasoveCary::BezOvereni(const QPainter& aPainter) {
   c.fPosunX = t.dx();
   c.fPosunY = t.dy();
   // A pen thinner than a pixel covers its pixels the less.
-  c.fSila = pero.widthF() == 0 ? 256 : static_cast<uint32_t>(std::clamp(static_cast<int>(256 * pero.widthF()), 0, 256));
+  const uint32_t sila =
+      pero.widthF() == 0 ? 256 : static_cast<uint32_t>(std::clamp(static_cast<int>(256 * pero.widthF()), 0, 256));
   // Pens come back in a few colours over and over: each thread keeps the last one's shades.
   struct tOdstinyBarvy {
     QRgb Barva = 0;
+    uint32_t Sila = 0;
     std::array<uint32_t, 256> Pri{};
   };
   thread_local tOdstinyBarvy odstiny;
@@ -61,19 +63,23 @@ std::optional<tVlasoveCary> tVlasoveCary::BezOvereni(const QPainter& aPainter) {
   QRgba64 barva64 = pero.color().rgba64();
   barva64.setAlpha(static_cast<quint16>(barva64.alpha() * static_cast<uint32_t>(aPainter.opacity() * 256) / 256));
   const QRgb barva = barva64.premultiplied().toArgb32();
-  if (odstiny.Barva != barva) {
-    for (uint32_t k = 0; k < 256; ++k) odstiny.Pri[k] = NasobBajty(barva, k);
+  if (odstiny.Barva != barva || odstiny.Sila != sila) {
+    for (uint32_t k = 0; k < 256; ++k) odstiny.Pri[k] = NasobBajty(barva, k * sila >> 8);
     odstiny.Barva = barva;
+    odstiny.Sila = sila;
   }
-  c.fOdstiny = odstiny.Pri;
+  c.fOdstiny = &odstiny.Pri;
   c.fKonce = pero.capStyle() != Qt::FlatCap;
   return c;
 }
 
 std::optional<tVlasoveCary> tVlasoveCary::ProBody(const QPainter& aPainter) {
-  std::optional<tVlasoveCary> c = BezOvereni(aPainter);
-  if (!c || !OverenoProFormat<Over>(static_cast<const QImage*>(aPainter.device())->format())) return std::nullopt;
-  return c;
+  // The self-check draws in shades of its own, so it comes first.
+  const QPaintDevice* zarizeni = aPainter.device();
+  if (!zarizeni || zarizeni->devType() != QInternal::Image ||
+      !OverenoProFormat<Over>(static_cast<const QImage*>(zarizeni)->format()))
+    return std::nullopt;
+  return BezOvereni(aPainter);
 }
 
 std::optional<tVlasoveCary> tVlasoveCary::ProCary(const QPainter& aPainter) {
@@ -81,35 +87,12 @@ std::optional<tVlasoveCary> tVlasoveCary::ProCary(const QPainter& aPainter) {
   return ProBody(aPainter);
 }
 
-inline void tVlasoveCary::Pixel(int x, int y, uint32_t aKryti) const {
-  aKryti = aKryti * fSila >> 8;
-  if (x < 0 || x >= fSirka || y < 0 || y >= fVyska || aKryti == 0) return;
-  uint32_t& p = fBity[static_cast<ptrdiff_t>(y) * fRadek + x];
-  p = PresBarvu(p, fOdstiny[aKryti]);
-}
-
 void tVlasoveCary::Body(const QPointF* aBody, int aPocet) const {
-  for (int i = 0; i < aPocet; ++i) {
-    const double x = fPosunuto ? aBody[i].x() + fPosunX : aBody[i].x();
-    const double y = fPosunuto ? aBody[i].y() + fPosunY : aBody[i].y();
-    Pixel(qRound(x), qRound(y), 255);
-  }
+  for (int i = 0; i < aPocet; ++i) Bod(aBody[i]);
 }
 
 void tVlasoveCary::Cary(const QLineF* aCary, int aPocet) const {
-  for (int i = 0; i < aPocet; ++i) {
-    const QLineF& c = aCary[i];
-    // A line of no length is its start's point.
-    if (c.p1() == c.p2()) {
-      const QPointF p = c.p1();
-      Body(&p, 1);
-      continue;
-    }
-    if (fPosunuto)
-      Cara(c.x1() + fPosunX, c.y1() + fPosunY, c.x2() + fPosunX, c.y2() + fPosunY);
-    else
-      Cara(c.x1(), c.y1(), c.x2(), c.y2());
-  }
+  for (int i = 0; i < aPocet; ++i) Usek(aCary[i].p1(), aCary[i].p2());
 }
 
 namespace {
@@ -176,24 +159,33 @@ void tVlasoveCary::Cara(double rx1, double ry1, double rx2, double ry2) const {
     pokrytiZacatku = a2 - a1;
     pokrytiKonce = 0;
   }
-  const auto dvojice = [&](int aPokryti) {
+  if (svisla)
+    Krokuj<true>(a, konec, b, krok, pokrytiZacatku, pokrytiKonce);
+  else
+    Krokuj<false>(a, konec, b, krok, pokrytiZacatku, pokrytiKonce);
+}
+
+template <bool tSvisla>
+void tVlasoveCary::Krokuj(int a, int aKonec, int64_t b, int64_t aKrok, int aPokrytiZacatku, int aPokrytiKonce) const {
+  for (int pokryti = aPokrytiZacatku;; b += aKrok) {
     const uint32_t podil = static_cast<uint8_t>(b >> 8);
     const int pres = static_cast<int>(b >> 16);
-    const uint32_t k1 = (255 - podil) * static_cast<uint32_t>(aPokryti) >> 6;
-    const uint32_t k2 = podil * static_cast<uint32_t>(aPokryti) >> 6;
-    if (svisla) {
+    const uint32_t k1 = (255 - podil) * static_cast<uint32_t>(pokryti) >> 6;
+    const uint32_t k2 = podil * static_cast<uint32_t>(pokryti) >> 6;
+    if (tSvisla) {
       Pixel(pres, a, k1);
       Pixel(pres + 1, a, k2);
     } else {
       Pixel(a, pres, k1);
       Pixel(a, pres + 1, k2);
     }
-  };
-  dvojice(pokrytiZacatku);
-  b += krok;
-  ++a;
-  for (; a < konec; ++a, b += krok) dvojice(64);
-  if (pokrytiKonce) dvojice(pokrytiKonce);
+    if (++a < aKonec)
+      pokryti = 64;
+    else if (a == aKonec && aPokrytiKonce)
+      pokryti = aPokrytiKonce;
+    else
+      return;
+  }
 }
 
 // Lines of every direction and length, from a hundredth of a pixel to across the picture

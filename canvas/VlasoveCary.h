@@ -7,7 +7,10 @@
 // against Qt's drawing on the first use leaves everything to Qt where it would differ.
 #pragma once
 
+#include "canvas/MichaniJakoQt.h"
+
 #include <QImage>
+#include <QPointF>
 #include <QRgb>
 #include <array>
 #include <cstdint>
@@ -15,7 +18,6 @@
 
 class QLineF;
 class QPainter;
-class QPointF;
 
 class tVlasoveCary {
 public:
@@ -31,6 +33,20 @@ public:
   // Each point as the painter's drawPoints draws it.
   void Body(const QPointF* aBody, int aPocet) const;
 
+  // The line from a to b as drawLines draws it.
+  void Usek(const QPointF& a, const QPointF& b) const {
+    // A line of no length is its start's point.
+    if (a == b)
+      Bod(a);
+    else if (fPosunuto)
+      Cara(a.x() + fPosunX, a.y() + fPosunY, b.x() + fPosunX, b.y() + fPosunY);
+    else
+      Cara(a.x(), a.y(), b.x(), b.y());
+  }
+  void Bod(const QPointF& p) const {
+    Pixel(qRound(fPosunuto ? p.x() + fPosunX : p.x()), qRound(fPosunuto ? p.y() + fPosunY : p.y()), 255);
+  }
+
 private:
   tVlasoveCary() = default;
   // Whether lines and points drawn so give Qt's picture on pictures of aFormat here.
@@ -38,16 +54,25 @@ private:
   static std::optional<tVlasoveCary> BezOvereni(const QPainter& aPainter);
 
   void Cara(double x1, double y1, double x2, double y2) const;
+  // The pixels of a line stepped from a to aKonec along the longer axis, b (16.16) across
+  // it; the first and last steps cover their pixels by the given 64ths.
+  template <bool tSvisla>
+  void Krokuj(int a, int aKonec, int64_t b, int64_t aKrok, int aPokrytiZacatku, int aPokrytiKonce) const;
   bool Orizni(double& x1, double& y1, double& x2, double& y2) const;
-  void Pixel(int x, int y, uint32_t aKryti) const;
+  // No coverage blends to the pixel itself.
+  void Pixel(int x, int y, uint32_t aKryti) const {
+    if (x < 0 || x >= fSirka || y < 0 || y >= fVyska) return;
+    uint32_t& p = fBity[static_cast<ptrdiff_t>(y) * fRadek + x];
+    p = PresBarvu(p, (*fOdstiny)[aKryti]);
+  }
 
   uint32_t* fBity = nullptr;
   int fRadek = 0;  // pixels per row
   int fSirka = 0, fVyska = 0;
   double fPosunX = 0, fPosunY = 0;
   bool fPosunuto = false;
-  // The pen's premultiplied colour at each coverage.
-  std::array<uint32_t, 256> fOdstiny{};
-  uint32_t fSila = 256;  // of 256: a pen thinner than a pixel lowers every coverage
+  // The pen's premultiplied colour at each coverage, lowered for a pen thinner than a
+  // pixel; the table is the thread's, made anew for the next one made on the thread.
+  const std::array<uint32_t, 256>* fOdstiny = nullptr;
   bool fKonce = false;  // caps lengthen each line by half a pixel at both ends
 };
