@@ -160,6 +160,7 @@ private:
         ~tKonec() { c.EndDraw(); }
       } konec{canvas};
       canvas.RenderTarget()->translate(0, -prvni);
+      canvas.DrzRadky(horni - prvni, dolni - prvni);
       fZacatek.Dej(canvas);
       std::vector<uint32_t> kresby;
       for (size_t i = 0; i < fRadky.size(); ++i) {

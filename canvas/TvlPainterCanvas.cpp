@@ -217,10 +217,22 @@ void tTvlPainterCanvas::PolyPolyLine(const tDoublePoint* Body, const Cardinal* P
   KresliUsekyCary(pero);
 }
 
+void tTvlPainterCanvas::DrzRadky(Integer aOd, Integer aDo) {
+  fDrzenyObraz = fRenderTarget ? fRenderTarget->device() : nullptr;
+  fDrzeneOd = aOd;
+  fDrzeneDo = aDo;
+}
+
+std::optional<tVlasoveCary> tTvlPainterCanvas::Vlasove(bool aCary) const {
+  std::optional<tVlasoveCary> c = aCary ? tVlasoveCary::ProCary(*fRenderTarget) : tVlasoveCary::ProBody(*fRenderTarget);
+  if (c && fDrzenyObraz && fRenderTarget->device() == fDrzenyObraz) c->DrzRadky(fDrzeneOd, fDrzeneDo);
+  return c;
+}
+
 void tTvlPainterCanvas::KresliUsekyCary(const QPen& aPero) {
   if (fUsekyCary.empty()) return;
   fRenderTarget->setPen(aPero);
-  if (const std::optional<tVlasoveCary> vlasove = tVlasoveCary::ProCary(*fRenderTarget))
+  if (const std::optional<tVlasoveCary> vlasove = Vlasove(true))
     vlasove->Cary(fUsekyCary.data(), static_cast<int>(fUsekyCary.size()));
   else
     fRenderTarget->drawLines(fUsekyCary.data(), static_cast<int>(fUsekyCary.size()));
@@ -228,7 +240,7 @@ void tTvlPainterCanvas::KresliUsekyCary(const QPen& aPero) {
 
 void tTvlPainterCanvas::KresliUsecky(const tDoublePoint* Body, Integer PocetUsecek, const QPen& aPero) {
   fRenderTarget->setPen(aPero);
-  if (const std::optional<tVlasoveCary> vlasove = tVlasoveCary::ProCary(*fRenderTarget)) {
+  if (const std::optional<tVlasoveCary> vlasove = Vlasove(true)) {
     // Piece by piece as they come, with nothing gathered first.
     for (const tDoublePoint* u = Body; u != Body + 2 * PocetUsecek; u += 2)
       if (!fPlatno->ObdelnikJeMimoLimity(u[0].x, u[0].y, u[1].x, u[1].y))
@@ -364,7 +376,7 @@ void tTvlPainterCanvas::PolyPoints(const tDoublePoint* Body, Cardinal PocetBodu)
   if (KresliCaryJednotlive(pero)) {
     // That line lights the pixel its start rounds to across and lies in downwards, which
     // the painter's own point, several times cheaper, lights half a pixel lower.
-    if (const std::optional<tVlasoveCary> vlasove = tVlasoveCary::ProBody(*fRenderTarget)) {
+    if (const std::optional<tVlasoveCary> vlasove = Vlasove(false)) {
       for (Cardinal i = 0; i < PocetBodu; ++i) vlasove->Bod(Dev(Body[i].x, Body[i].y) - QPointF(0, 0.5));
     } else {
       fBody.resize(PocetBodu);

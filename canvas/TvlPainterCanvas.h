@@ -10,6 +10,7 @@
 #include <QRect>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "canvas/RazitkaTextu.h"
@@ -21,6 +22,7 @@ class QPen;
 class QPaintDevice;
 class QTextLayout;
 class tPainterMain;
+class tVlasoveCary;
 class tPainterPen;
 class tPainterBrush;
 
@@ -108,6 +110,10 @@ public:
   const QImage& CacheBitmap() const { return fCacheBitmap; }
   // Clips pushed and not yet reset.
   size_t PocetClipu() const { return fClipStack.size(); }
+  // Of the picture painted on now, only rows aOd to aDo are kept (a band painted in a
+  // picture of its own, the rows about it there so that what crosses into it is drawn as
+  // on the whole picture): hairlines and points need not light the others.
+  void DrzRadky(Integer aOd, Integer aDo);
 
   void CreateD2Objects();
   void ReleaseD2Objects();
@@ -205,6 +211,9 @@ private:
   // Appends the device pieces of a polyline to fUsekyCary unless it lies wholly outside
   // the limits.
   void PridejCary(const tDoublePoint* Body, Integer PocetBodu);
+  // The painter's lines (or points) drawn straight into its picture's kept rows, where
+  // that gives Qt's pixels.
+  std::optional<tVlasoveCary> Vlasove(bool aCary) const;
   // Draws fUsekyCary in aPero, straight into the picture where that gives Qt's pixels.
   void KresliUsekyCary(const QPen& aPero);
   // Draws the pieces of two points each in aPero, those wholly off the limits to one side
@@ -238,6 +247,9 @@ private:
   std::vector<QLineF> fUsekyCary;
   // The device points of one call, likewise.
   std::vector<QPointF> fBody;
+  // The picture whose rows fDrzeneOd to fDrzeneDo alone are kept; none when null.
+  const QPaintDevice* fDrzenyObraz = nullptr;
+  Integer fDrzeneOd = 0, fDrzeneDo = 0;
   std::array<TColor, 2> fPointBufBarvy{};
   std::array<std::array<QPointF, kBodyBufferu>, 2> fPointBuf;
   std::array<Integer, 2> fPointBufPocetBodu{};

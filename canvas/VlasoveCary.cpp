@@ -46,6 +46,7 @@ std::optional<tVlasoveCary> tVlasoveCary::BezOvereni(const QPainter& aPainter) {
   c.fRadek = static_cast<int>(obraz.bytesPerLine() / 4);
   c.fSirka = obraz.width();
   c.fVyska = obraz.height();
+  c.fRadekDo = c.fVyska - 1;
   c.fPosunuto = t.type() == QTransform::TxTranslate;
   c.fPosunX = t.dx();
   c.fPosunY = t.dy();

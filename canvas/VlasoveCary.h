@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QRgb>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -33,8 +34,18 @@ public:
   // Each point as the painter's drawPoints draws it.
   void Body(const QPointF* aBody, int aPocet) const;
 
+  // Only rows aOd to aDo of the picture are kept: nothing is drawn in the others.
+  void DrzRadky(int aOd, int aDo) {
+    fRadekOd = std::max(aOd, 0);
+    fRadekDo = std::min(aDo, fVyska - 1);
+  }
+
   // The line from a to b as drawLines draws it.
   void Usek(const QPointF& a, const QPointF& b) const {
+    // Stepped a pixel and a half past either end, a line lights no pixel four rows past
+    // both.
+    const double y1 = fPosunuto ? a.y() + fPosunY : a.y(), y2 = fPosunuto ? b.y() + fPosunY : b.y();
+    if ((y1 < fRadekOd - 4 && y2 < fRadekOd - 4) || (y1 > fRadekDo + 4 && y2 > fRadekDo + 4)) return;
     // A line of no length is its start's point.
     if (a == b)
       Bod(a);
@@ -61,7 +72,7 @@ private:
   bool Orizni(double& x1, double& y1, double& x2, double& y2) const;
   // No coverage blends to the pixel itself.
   void Pixel(int x, int y, uint32_t aKryti) const {
-    if (x < 0 || x >= fSirka || y < 0 || y >= fVyska) return;
+    if (x < 0 || x >= fSirka || y < fRadekOd || y > fRadekDo) return;
     uint32_t& p = fBity[static_cast<ptrdiff_t>(y) * fRadek + x];
     p = PresBarvu(p, (*fOdstiny)[aKryti]);
   }
@@ -69,6 +80,8 @@ private:
   uint32_t* fBity = nullptr;
   int fRadek = 0;  // pixels per row
   int fSirka = 0, fVyska = 0;
+  // The rows drawn in.
+  int fRadekOd = 0, fRadekDo = -1;
   double fPosunX = 0, fPosunY = 0;
   bool fPosunuto = false;
   // The pen's premultiplied colour at each coverage, lowered for a pen thinner than a

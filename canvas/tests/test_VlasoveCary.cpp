@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <vector>
@@ -102,6 +103,38 @@ TEST(VlasoveCary, GiveThePaintersOwnPixels) {
       body->Body(k.Body.data(), static_cast<int>(k.Body.size()));
     }
     EXPECT_EQ(qt, nase) << "case " << i;
+  }
+}
+
+// Drawn with only some rows kept (a band of a picture painted in bands), lines and points
+// light those rows as on the whole picture and leave the others alone.
+TEST(VlasoveCary, KeepTheirPixelsInTheRowsKept) {
+  constexpr int kOd = 31, kDo = 58;
+  tKresba k = NahodnaKresba(181, 97, 77);
+  // Short flat ones lying a little beyond the rows kept: stepped past their ends, they
+  // reach into them.
+  for (int i = 0; i < 400; ++i) {
+    const double y = (i % 2 ? kOd - 2.6 : kDo + 3.4) + 0.0173 * (i / 2), sklon = -1 + 0.01 * (i % 200);
+    const QPointF p(3 + 0.43 * i, y);
+    k.Cary.emplace_back(p, p + QPointF(0.3, 0.3 * sklon));
+  }
+  const QImage podklad = Podklad(QImage::Format_ARGB32_Premultiplied, 181, 97);
+  QImage cely = podklad.copy(), pas = podklad.copy();
+  for (QImage* obraz : {&cely, &pas}) {
+    QPainter p(obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(20, 120, 40), 0));
+    p.translate(0.25, -3);
+    std::optional<tVlasoveCary> c = tVlasoveCary::ProCary(p);
+    ASSERT_TRUE(c);
+    if (obraz == &pas) c->DrzRadky(kOd, kDo);
+    for (const QLineF& u : k.Cary) c->Usek(u.p1(), u.p2());
+    for (const QPointF& b : k.Body) c->Bod(b);
+  }
+  for (int y = 0; y < podklad.height(); ++y) {
+    const QImage& vzor = y >= kOd && y <= kDo ? cely : podklad;
+    EXPECT_EQ(std::memcmp(pas.constScanLine(y), vzor.constScanLine(y), static_cast<size_t>(pas.bytesPerLine())), 0)
+        << "row " << y;
   }
 }
 
