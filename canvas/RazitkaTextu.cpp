@@ -43,8 +43,10 @@ bool tRazitkaTextu::Kresli(QPainter& aPainter, const QTextLayout& aRozvrzeni, co
 
 bool tRazitkaTextu::KresliBezOvereni(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aPocatek,
                                      QRgb aBarva, bool aKdekoliVPixelu) {
+  // Placed by rows within the pixel too, a glyph would have more pictures than are kept.
   if (qAlpha(aBarva) != 255 || !aRozvrzeni.position().isNull() || aPainter.hasClipping() || aPainter.opacity() != 1 ||
-      aPainter.compositionMode() != QPainter::CompositionMode_SourceOver)
+      aPainter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+      aPainter.testRenderHint(QPainter::VerticalSubpixelPositioning))
     return false;
   const QTransform svet = aPainter.deviceTransform();
   if (svet.type() >= QTransform::TxProject) return false;

@@ -85,7 +85,8 @@ QImage ZRazitek(tRazitkaTextu& r, const QTextLayout& l, const tPripad& c, QPoint
 // wherever it is moved, by whole pixels or within the pixel; the glyphs are taken the second
 // time a text is asked for at the same turn and scale, and those a place within the pixel
 // needs when it comes. Those of the turn before are kept (a zoom and back). Underlined and
-// large letters, a clip and texts reaching past the picture's top-left edge are left to Qt.
+// large letters, a clip, glyphs placed by rows within the pixel and texts reaching past the
+// picture's top-left edge are left to Qt.
 TEST(RazitkaTextu, KeptGlyphsGiveQtsPicture) {
   const tPripad pripady[] = {
       {"turned", 11, false, false, false, -33, 1, {60.3, 150.7}, true},
@@ -133,6 +134,9 @@ TEST(RazitkaTextu, KeptGlyphsGiveQtsPicture) {
     QPainter p(&o);
     Natoc(p, c, c.Kotva);
     p.setClipRect(0, 0, 200, 200);
+    EXPECT_FALSE(r.Kresli(p, *l, c.Kotva, p.pen().color().rgba()));
+    p.setClipping(false);
+    p.setRenderHint(QPainter::VerticalSubpixelPositioning);
     EXPECT_FALSE(r.Kresli(p, *l, c.Kotva, p.pen().color().rgba()));
   }
 }
