@@ -184,16 +184,18 @@ bool tTvlPainterCanvas::KresliCaryJednotlive(const QPen& aPero) const {
 void tTvlPainterCanvas::PolyLine(const tDoublePoint* Body, Integer PocetBodu) {
   if (!fRenderTarget || !Body || PocetBodu < 2 || !PeroKresli(XXPen)) return;
   fUsekyCary.clear();
-  PridejCary(Body, PocetBodu);
-  if (fUsekyCary.empty()) return;
   const QPen pero = fD2Pen->QtPen();
-  fRenderTarget->setPen(pero);
-  // Separate lines, so that a dash pattern starts again at every vertex.
+  // The frames of a large selection's texts: edge by edge as the pieces of a hatch, each
+  // edge outside the view left out as they are.
   if (pero.style() == Qt::SolidLine) {
-    fRenderTarget->drawLines(fUsekyCary.data(), static_cast<int>(fUsekyCary.size()));
-  } else {
-    for (const QLineF& c : fUsekyCary) fRenderTarget->drawLine(c);
+    for (Integer i = 0; i + 1 < PocetBodu; ++i) PridejCary(Body + i, 2);
+    KresliUsekyCary(pero);
+    return;
   }
+  PridejCary(Body, PocetBodu);
+  // Separate lines, so that a dash pattern starts again at every vertex.
+  fRenderTarget->setPen(pero);
+  for (const QLineF& c : fUsekyCary) fRenderTarget->drawLine(c);
 }
 
 // Hatching hands over thousands of short pieces at once; one drawLines call is far cheaper

@@ -93,10 +93,10 @@ TEST_F(PainterCanvas, VicecaryKresliKazdyKusZvlast) {
   EXPECT_TRUE(Bila(20.5, 50));
 }
 
-// Segments and dots handed over at once give the picture of the same segments and dots
-// drawn one by one: sub-pixel, empty, crossing and partly or wholly outside ones, smoothed
-// or not, in a see-through colour, with a thin and a thick pen, on a painter moved as a
-// band's is and on a scaled one.
+// Segments, polylines and dots handed over at once give the picture of the same segments
+// and dots drawn one by one: sub-pixel, empty, crossing and partly or wholly outside ones,
+// smoothed or not, in a see-through colour, with a thin and a thick pen, on a painter
+// moved as a band's is and on a scaled one.
 TEST_F(PainterCanvas, SegmentsAndDotsAtOnceGiveThePictureOfThemOneByOne) {
   std::mt19937 nahoda(87);
   std::uniform_real_distribution<double> x(-20, 220), y(-20, 120), kus(-3, 3);
@@ -123,6 +123,16 @@ TEST_F(PainterCanvas, SegmentsAndDotsAtOnceGiveThePictureOfThemOneByOne) {
       for (size_t i = 0; i < usecky.size(); i += 2) c->Line(usecky[i].x, usecky[i].y, usecky[i + 1].x, usecky[i + 1].y);
     }
   };
+  // Chained into polylines of six vertices, as outlines and frames come.
+  const auto lomenymi = [&](bool aNaraz) {
+    for (size_t i = 0; i + 6 <= usecky.size(); i += 6) {
+      if (aNaraz) {
+        c->PolyLine(&usecky[i], 6);
+      } else {
+        for (size_t k = i; k + 1 < i + 6; ++k) c->Line(usecky[k].x, usecky[k].y, usecky[k + 1].x, usecky[k + 1].y);
+      }
+    }
+  };
   // As a hatch gives them: dashes, then dots.
   const auto srafou = [&](bool aNaraz) {
     if (aNaraz) {
@@ -136,22 +146,27 @@ TEST_F(PainterCanvas, SegmentsAndDotsAtOnceGiveThePictureOfThemOneByOne) {
       c->VyhlazovaniNastavit(vyhlazovani);
     }
   };
+  enum tZpusob { kUseckami, kLomenymi, kSrafou };
   struct tPripad {
     Boolean Vyhlazovani;
     Single Sirka;
     QTransform Posun;
-    Boolean Srafa;
+    tZpusob Zpusob;
   };
-  const tPripad pripady[] = {{true, 1, {}, false},
-                             {false, 1, {}, false},
-                             {true, 3, {}, false},
-                             {true, 1, QTransform::fromTranslate(0, -37), false},
-                             {true, 1, QTransform::fromScale(1.5, 1.5), false},
-                             {true, 1, {}, true},
-                             {false, 1, {}, true},
-                             {true, 1, QTransform::fromTranslate(0, -37), true}};
+  const tPripad pripady[] = {{true, 1, {}, kUseckami},
+                             {false, 1, {}, kUseckami},
+                             {true, 3, {}, kUseckami},
+                             {true, 1, QTransform::fromTranslate(0, -37), kUseckami},
+                             {true, 1, QTransform::fromScale(1.5, 1.5), kUseckami},
+                             {true, 1, {}, kLomenymi},
+                             {false, 1, {}, kLomenymi},
+                             {true, 3, {}, kLomenymi},
+                             {true, 1, QTransform::fromTranslate(0, -37), kLomenymi},
+                             {true, 1, {}, kSrafou},
+                             {false, 1, {}, kSrafou},
+                             {true, 1, QTransform::fromTranslate(0, -37), kSrafou}};
   for (const tPripad& p : pripady) {
-    SCOPED_TRACE(testing::Message() << p.Vyhlazovani << " " << p.Sirka << " " << p.Posun.type() << " " << p.Srafa);
+    SCOPED_TRACE(testing::Message() << p.Vyhlazovani << " " << p.Sirka << " " << p.Posun.type() << " " << p.Zpusob);
     const auto kresli = [&](bool aNaraz) {
       obraz.fill(Qt::white);
       c->BeginDraw();
@@ -159,8 +174,10 @@ TEST_F(PainterCanvas, SegmentsAndDotsAtOnceGiveThePictureOfThemOneByOne) {
       c->RenderTarget()->setTransform(p.Posun);
       c->XXPen.SetWidth(p.Sirka);
       c->XXPen.SetColorBgra(0x8020A040);
-      if (p.Srafa)
+      if (p.Zpusob == kSrafou)
         srafou(aNaraz);
+      else if (p.Zpusob == kLomenymi)
+        lomenymi(aNaraz);
       else
         useckami(aNaraz);
       c->EndDraw();
