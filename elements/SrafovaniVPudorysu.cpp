@@ -288,7 +288,13 @@ std::shared_ptr<const tUlozeneSrafovani> tSrafovaniVPudoryseObj::DejCarySrafovan
   ulozene->UhelSrafDeg = UhelSrafDeg;
   ulozene->Meritko = Meritko;
   ulozene->Rodiny = tUlozeneSrafovani::RodinyVzoru(aVzor);
-  tDataSrafovaniObj data(nullptr, &ulozene->Zaznam);
+  // Noted first into this thread's record, which keeps its room from one area to the next,
+  // then copied once: grown step by step, an area's record would be copied over and over
+  // into memory never touched before.
+  thread_local tZaznamSrafovani zaznam;
+  zaznam.Body.clear();
+  zaznam.Volani.clear();
+  tDataSrafovaniObj data(nullptr, &zaznam);
   const tUseckaSrafovani usecka = [](tPlatno* aKde, tDataSrafovaniObj* aData, Integer aRadek, Double x1,
                                      Double y1, Double x2, Double y2) {
     RozdelUsekNaCarky(aKde, aData, aRadek, x1, y1, x2, y2);
@@ -317,6 +323,11 @@ std::shared_ptr<const tUlozeneSrafovani> tSrafovaniVPudoryseObj::DejCarySrafovan
                     usecka, &data);
   }
   data.VykresliBuffery();
+  ulozene->Zaznam.Body.assign(zaznam.Body.begin(), zaznam.Body.end());
+  ulozene->Zaznam.Volani.assign(zaznam.Volani.begin(), zaznam.Volani.end());
+  // The room of a huge area is not kept.
+  constexpr size_t kNejvicBodu = size_t{1} << 20;
+  if (zaznam.Body.capacity() > kNejvicBodu) zaznam = {};
   const std::lock_guard zamek(ZamekUlozenych(&fUlozene));
   if (fUlozene.Posledni.Uziti >= fUlozene.Drivejsi.Uziti) fUlozene.Drivejsi = std::move(fUlozene.Posledni);
   fUlozene.Posledni = {ulozene, 1};
