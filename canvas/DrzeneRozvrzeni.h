@@ -1,9 +1,11 @@
 // A text's layout kept from one paint to the next. Laying a text out and shaping it costs
 // far more than drawing it, and a plan's texts are painted over and over unchanged: the
 // layout is made anew only when something it is made from (the text, its font, its box,
-// the scale) is not what it was.
+// the scale) is not what it was. The glyphs of a turned text are kept once for all the
+// threads (tRazitkaTextu), as pixels need no fonts of a thread.
 #pragma once
 
+#include "canvas/RazitkaTextu.h"
 #include "canvas/UniCanvas.h"
 #include "core/StalaVlakna.h"
 #include "core/Typy.h"
@@ -40,7 +42,9 @@ public:
   // when this thread made it of the same at the same scale and the canvas allows keeping
   // it; otherwise a new one, kept where the canvas allows, else handed over in aNove.
   // Nothing where the canvas makes no layout. The threads that paint bands of a picture at
-  // once each keep a layout of their own (its fonts are the thread's).
+  // once each keep a layout of their own (its fonts are the thread's); a kept layout draws
+  // from the glyphs kept for all of them, which a band's canvas does not change
+  // (tUniCanvas::JenVzataRazitka).
   tUniCanvasTextLayout* Dej(tPlatno& aKde, const tParametryRozvrzeni& aParametry,
                             std::unique_ptr<tUniCanvasTextLayout>& aNove);
   // Not while bands are painted.
@@ -48,6 +52,16 @@ public:
 
 private:
   struct tDrzene;
+  // A new layout of aParametry in aNove.
+  static tUniCanvasTextLayout* Vytvor(tUniCanvas& aCanvas, const tParametryRozvrzeni& aParametry,
+                                      std::unique_ptr<tUniCanvasTextLayout>& aNove);
   // One per painting thread's number (tStalaVlakna::Cislo): each thread touches only its own.
   std::array<std::unique_ptr<tDrzene>, tStalaVlakna::kNejvic> fVlakna;
+  // The glyphs kept for the layouts of the same parameters at the same scale.
+  struct tRazitka {
+    tParametryRozvrzeni Parametry;
+    Double KX = 0, KY = 0;
+    tRazitkaTextu Razitka;
+  };
+  std::unique_ptr<tRazitka> fRazitka;
 };

@@ -154,6 +154,7 @@ private:
       platno.PrevezmiKresleni(fKde);
       platno.NastavUniCanvas(std::make_unique<tTvlPainterCanvas>(&pracovni, &platno, fCanvas.Rect()));
       auto& canvas = static_cast<tTvlPainterCanvas&>(*platno.UniCanvas);
+      canvas.NastavPas();
       canvas.BeginDraw();
       struct tKonec {
         tTvlPainterCanvas& c;

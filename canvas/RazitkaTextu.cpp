@@ -28,57 +28,59 @@ int NejvetsiRastrovanyGlyf() {
   return n;
 }
 
+// Placed by rows within the pixel too, a glyph would have more pictures than are kept.
+bool PoRadcich(QPainter::RenderHints aHinty) { return aHinty.testFlag(QPainter::VerticalSubpixelPositioning); }
+
 // A coordinate in Qt's 1/64 pixel, cut toward zero as Qt cuts it.
 double Pevne(double v) { return static_cast<int>(v * 64) / 64.0; }
 
 }  // namespace
 
+bool tRazitkaTextu::LzeKreslit(const QPainter& aPainter, const QTextLayout& aRozvrzeni, QRgb aBarva) {
+  const QPaintDevice* zarizeni = aPainter.device();
+  return zarizeni && zarizeni->devType() == QInternal::Image &&
+         OverenoProFormat<Over>(static_cast<const QImage&>(*zarizeni).format()) && qAlpha(aBarva) == 255 &&
+         aRozvrzeni.position().isNull() && !aPainter.hasClipping() && aPainter.opacity() == 1 &&
+         aPainter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+         aPainter.deviceTransform().type() < QTransform::TxProject && !PoRadcich(aPainter.renderHints());
+}
+
 bool tRazitkaTextu::Kresli(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aPocatek, QRgb aBarva,
                           bool aKdekoliVPixelu) {
-  QPaintDevice* zarizeni = aPainter.device();
-  if (!zarizeni || zarizeni->devType() != QInternal::Image) return false;
-  if (!OverenoProFormat<Over>(static_cast<const QImage&>(*zarizeni).format())) return false;
+  if (!LzeKreslit(aPainter, aRozvrzeni, aBarva)) return false;
   return KresliBezOvereni(aPainter, aRozvrzeni, aPocatek, aBarva, aKdekoliVPixelu);
+}
+
+void tRazitkaTextu::Prejdi(const tKlic& aKlic) {
+  if (fAkt.Klic == aKlic) return;
+  if (fDrive.Stav == tStav::Vzato && fDrive.Klic == aKlic) {
+    std::swap(fAkt, fDrive);
+    return;
+  }
+  if (fAkt.Stav == tStav::Vzato) fDrive = std::move(fAkt);
+  fAkt = tRazitka{aKlic, tStav::Pozadano, {}, {}, {}};
 }
 
 bool tRazitkaTextu::KresliBezOvereni(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aPocatek,
                                      QRgb aBarva, bool aKdekoliVPixelu) {
-  // Placed by rows within the pixel too, a glyph would have more pictures than are kept.
-  if (qAlpha(aBarva) != 255 || !aRozvrzeni.position().isNull() || aPainter.hasClipping() || aPainter.opacity() != 1 ||
-      aPainter.compositionMode() != QPainter::CompositionMode_SourceOver ||
-      aPainter.testRenderHint(QPainter::VerticalSubpixelPositioning))
-    return false;
   const QTransform svet = aPainter.deviceTransform();
-  if (svet.type() >= QTransform::TxProject) return false;
   // The layout's lines are placed from its anchor in Qt's 1/64 pixel.
   const QPointF kotva(Pevne(aPocatek.x()), Pevne(aPocatek.y()));
   const tKlic klic{svet.m11(), svet.m12(), svet.m21(), svet.m22()};
   if (!(fAkt.Klic == klic)) {
-    if (fDrive.Stav == tStav::Vzato && fDrive.Klic == klic) {
-      std::swap(fAkt, fDrive);
-    } else {
-      if (aKdekoliVPixelu) return false;
-      if (fAkt.Stav == tStav::Vzato) fDrive = std::move(fAkt);
-      fAkt = tRazitka{klic, tStav::Pozadano, {}, {}, {}};
-      return false;
-    }
+    const bool drive = fDrive.Stav == tStav::Vzato && fDrive.Klic == klic;
+    if (!drive && aKdekoliVPixelu) return false;
+    Prejdi(klic);
+    // Glyphs are taken the second time a turn and scale are asked for.
+    if (!drive) return false;
   }
   if (fAkt.Stav == tStav::Nelze || (fAkt.Stav == tStav::Pozadano && aKdekoliVPixelu)) return false;
   thread_local std::vector<tUmisteni> kam;
   if (fAkt.Stav == tStav::Vzato && !Umisti(fAkt, kotva, svet, kam)) return false;
-  bool chybi = fAkt.Stav == tStav::Pozadano;
-  for (size_t j = 0; j < kam.size() && (aKdekoliVPixelu || !chybi); ++j) {
-    const auto& obrazy = fAkt.Glyfy[j].Obraz;
-    if (obrazy[kam[j].Ctvrtina] != kNevzato) continue;
-    chybi = true;
-    if (!aKdekoliVPixelu) break;
-    const auto jiny = std::find_if(obrazy.begin(), obrazy.end(), [](int32_t o) { return o != kNevzato; });
-    if (jiny == obrazy.end()) return false;
-    kam[j].Ctvrtina = static_cast<uint8_t>(jiny - obrazy.begin());
-  }
-  if (chybi && !aKdekoliVPixelu) {
-    const bool prvni = fAkt.Stav == tStav::Pozadano;
-    if (!Vezmi(fAkt, aPainter, aRozvrzeni, kotva, svet, kam)) {
+  const bool prvni = fAkt.Stav == tStav::Pozadano;
+  if (prvni || !MaObrazy(fAkt, kam, aKdekoliVPixelu)) {
+    if (aKdekoliVPixelu) return false;
+    if (!VezmiObrazy(fAkt, aPainter.renderHints(), aRozvrzeni, kotva, svet, kam)) {
       fAkt = tRazitka{klic, tStav::Nelze, {}, {}, {}};
       return false;
     }
@@ -87,6 +89,53 @@ bool tRazitkaTextu::KresliBezOvereni(QPainter& aPainter, const QTextLayout& aRoz
     if (prvni && kam.size() != fAkt.Glyfy.size()) return false;
   }
   Prolni(fAkt, kam, static_cast<QImage&>(*aPainter.device()), aBarva);
+  return true;
+}
+
+void tRazitkaTextu::Vezmi(QPainter::RenderHints aHinty, QImage::Format aFormat, const QTransform& aSvet,
+                          const QTextLayout& aRozvrzeni, const QPointF& aPocatek) {
+  if (!OverenoProFormat<Over>(aFormat) || !aRozvrzeni.position().isNull() || aSvet.type() >= QTransform::TxProject ||
+      PoRadcich(aHinty))
+    return;
+  const QPointF kotva(Pevne(aPocatek.x()), Pevne(aPocatek.y()));
+  const tKlic klic{aSvet.m11(), aSvet.m12(), aSvet.m21(), aSvet.m22()};
+  if (!(fAkt.Klic == klic)) {
+    const bool drive = fDrive.Stav == tStav::Vzato && fDrive.Klic == klic;
+    Prejdi(klic);
+    if (!drive) return;
+  }
+  if (fAkt.Stav == tStav::Nelze) return;
+  thread_local std::vector<tUmisteni> kam;
+  if (fAkt.Stav == tStav::Vzato && (!Umisti(fAkt, kotva, aSvet, kam) || MaObrazy(fAkt, kam, false))) return;
+  if (VezmiObrazy(fAkt, aHinty, aRozvrzeni, kotva, aSvet, kam))
+    fAkt.Stav = tStav::Vzato;
+  else
+    fAkt = tRazitka{klic, tStav::Nelze, {}, {}, {}};
+}
+
+bool tRazitkaTextu::KresliVzate(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aPocatek,
+                                QRgb aBarva, bool aKdekoliVPixelu) const {
+  if (!LzeKreslit(aPainter, aRozvrzeni, aBarva)) return false;
+  const QTransform svet = aPainter.deviceTransform();
+  const QPointF kotva(Pevne(aPocatek.x()), Pevne(aPocatek.y()));
+  const tKlic klic{svet.m11(), svet.m12(), svet.m21(), svet.m22()};
+  const tRazitka* r = fAkt.Klic == klic ? &fAkt : fDrive.Klic == klic ? &fDrive : nullptr;
+  thread_local std::vector<tUmisteni> kam;
+  if (!r || r->Stav != tStav::Vzato || !Umisti(*r, kotva, svet, kam) || !MaObrazy(*r, kam, aKdekoliVPixelu))
+    return false;
+  Prolni(*r, kam, static_cast<QImage&>(*aPainter.device()), aBarva);
+  return true;
+}
+
+bool tRazitkaTextu::MaObrazy(const tRazitka& aRazitka, std::vector<tUmisteni>& aKam, bool aKdekoliVPixelu) {
+  for (size_t j = 0; j < aKam.size(); ++j) {
+    const auto& obrazy = aRazitka.Glyfy[j].Obraz;
+    if (obrazy[aKam[j].Ctvrtina] != kNevzato) continue;
+    if (!aKdekoliVPixelu) return false;
+    const auto jiny = std::find_if(obrazy.begin(), obrazy.end(), [](int32_t o) { return o != kNevzato; });
+    if (jiny == obrazy.end()) return false;
+    aKam[j].Ctvrtina = static_cast<uint8_t>(jiny - obrazy.begin());
+  }
   return true;
 }
 
@@ -109,8 +158,8 @@ bool tRazitkaTextu::Umisti(const tRazitka& aRazitka, const QPointF& aKotva, cons
   return true;
 }
 
-bool tRazitkaTextu::Vezmi(tRazitka& aRazitka, QPainter& aPainter, const QTextLayout& aRozvrzeni,
-                          const QPointF& aKotva, const QTransform& aSvet, std::vector<tUmisteni>& aKam) {
+bool tRazitkaTextu::VezmiObrazy(tRazitka& aRazitka, QPainter::RenderHints aHinty, const QTextLayout& aRozvrzeni,
+                                const QPointF& aKotva, const QTransform& aSvet, std::vector<tUmisteni>& aKam) {
   const QList<QGlyphRun> behy = aRozvrzeni.glyphRuns();
   const double mez = NejvetsiRastrovanyGlyf();
   const double plocha = std::abs(aSvet.determinant());
@@ -136,7 +185,7 @@ bool tRazitkaTextu::Vezmi(tRazitka& aRazitka, QPainter& aPainter, const QTextLay
   }();
   if (pracovni.isNull()) return false;
   QPainter kreslic(&pracovni);
-  kreslic.setRenderHints(aPainter.renderHints());
+  kreslic.setRenderHints(aHinty);
   kreslic.setPen(QColor(Qt::white));
   bool uspech = true;
   size_t j = 0;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QPointF>
 #include <QRgb>
@@ -15,7 +16,6 @@
 #include <cstdint>
 #include <vector>
 
-class QPainter;
 class QTextLayout;
 class QTransform;
 
@@ -31,6 +31,17 @@ public:
   // kept for another, and nothing is taken.
   bool Kresli(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aPocatek, QRgb aBarva,
               bool aKdekoliVPixelu = false);
+
+  // Bands of one picture painted side by side draw a text from glyphs taken before they
+  // begin, once, by the thread that lays the text out: Vezmi takes what drawing aRozvrzeni
+  // at aPocatek through the device transform aSvet on pictures of aFormat needs (unless it
+  // is kept already) as Kresli would, the second time the turn and scale are asked for, and
+  // KresliVzate draws as Kresli does, but only from glyphs already taken and changing
+  // nothing, so that several bands may draw the same text at once.
+  void Vezmi(QPainter::RenderHints aHinty, QImage::Format aFormat, const QTransform& aSvet,
+             const QTextLayout& aRozvrzeni, const QPointF& aPocatek);
+  bool KresliVzate(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aPocatek, QRgb aBarva,
+                   bool aKdekoliVPixelu = false) const;
 
 private:
   // Qt puts a glyph on a whole pixel, from a picture chosen by the quarter of a pixel its
@@ -76,14 +87,22 @@ private:
 
   // Whether glyphs drawn so give Qt's picture on pictures of aFormat here.
   static bool Over(QImage::Format aFormat);
+  // Whether aPainter draws glyphs as they are kept: Qt's picture could differ otherwise.
+  static bool LzeKreslit(const QPainter& aPainter, const QTextLayout& aRozvrzeni, QRgb aBarva);
+  // Makes fAkt that of aKlic: those of the turn and scale before where they are aKlic's,
+  // else none yet, asked for, those of fAkt kept as the ones before.
+  void Prejdi(const tKlic& aKlic);
+  // Whether each glyph of aRazitka going where aKam says has its picture for its place
+  // within the pixel; where aKdekoliVPixelu allows, one taken for another place stands in.
+  static bool MaObrazy(const tRazitka& aRazitka, std::vector<tUmisteni>& aKam, bool aKdekoliVPixelu);
   bool KresliBezOvereni(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aPocatek, QRgb aBarva,
                         bool aKdekoliVPixelu = false);
   // Where each glyph goes with the anchor at aKotva; false where Qt could place one otherwise.
   static bool Umisti(const tRazitka& aRazitka, const QPointF& aKotva, const QTransform& aSvet,
                      std::vector<tUmisteni>& aKam);
   // Takes the pictures aKam lacks (all glyphs the first time), drawn by Qt at their places.
-  static bool Vezmi(tRazitka& aRazitka, QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aKotva,
-                    const QTransform& aSvet, std::vector<tUmisteni>& aKam);
+  static bool VezmiObrazy(tRazitka& aRazitka, QPainter::RenderHints aHinty, const QTextLayout& aRozvrzeni,
+                          const QPointF& aKotva, const QTransform& aSvet, std::vector<tUmisteni>& aKam);
   static void Prolni(const tRazitka& aRazitka, const std::vector<tUmisteni>& aKam, QImage& aObraz, QRgb aBarva);
 
   // Those of the last paint, and those of the turn and scale before: a zoom and back.

@@ -60,6 +60,12 @@ public:
   // The same, turned or stretched, from the glyphs kept (tRazitkaTextu) in the pen's colour
   // aBarva; false where they are not drawn so.
   bool KresliZRazitek(QPainter& aPainter, const QPointF& aPocatek, QRgb aBarva, bool aKdekoliVPixelu);
+  // The same from glyphs taken before only, changing nothing.
+  bool KresliZVzatychRazitek(QPainter& aPainter, const QPointF& aPocatek, QRgb aBarva, bool aKdekoliVPixelu) const;
+  // Takes the glyphs for drawing at aPocatek through the device transform aSvet now.
+  void VezmiRazitka(QPainter::RenderHints aHinty, QImage::Format aFormat, const QTransform& aSvet,
+                    const QPointF& aPocatek);
+  void SdilejRazitka(tRazitkaTextu* aRazitka) override { fSdilenaRazitka = aRazitka; }
 
   QTextLayout* TextLayout() const { return fTextLayout.get(); }
   // The box in device units and the line-box extents the lines take.
@@ -74,6 +80,9 @@ private:
   Byte fAlignY;
   bool fOriznout;
   tRazitkaTextu fRazitka;
+  tRazitkaTextu* fSdilenaRazitka = nullptr;
+  tRazitkaTextu& Razitka() { return fSdilenaRazitka ? *fSdilenaRazitka : fRazitka; }
+  const tRazitkaTextu& Razitka() const { return fSdilenaRazitka ? *fSdilenaRazitka : fRazitka; }
 };
 
 class tUniCanvasLinearGradientBrush_Qt : public tUniCanvasLinearGradientBrush {
@@ -165,6 +174,10 @@ public:
   // A layout is kept only on the window's thread and the kept threads that paint bands:
   // Qt's fonts belong to the thread that uses them, and those threads stand to the end.
   Boolean DrziRozvrzeniTextu() const override;
+  void PripravKresleniTextu(tUniCanvasTextLayout* aTextLayout, Double aXScale) const override;
+  Boolean JenVzataRazitka() const override { return fPas; }
+  // Makes this the canvas of one band of a picture painted side by side with others.
+  void NastavPas() { fPas = true; }
   // Outside the limits of the drawing context, as every primitive of this canvas is culled.
   Boolean ObdelnikJeMimo(Double MinX, Double MinY, Double MaxX, Double MaxY) const override;
 
@@ -208,6 +221,10 @@ private:
   Boolean PresmerujDoNovehoObrazu(Boolean aTazene);
   void VlozObraz(const QImage& aObraz, QPoint aKam);
   QPointF Dev(Double x, Double y) const;
+  // Where DrawTextLayout anchors aLayout in the picture, and the transform it turns or
+  // stretches it by there, before the painter's own: none for a level, unstretched text.
+  std::optional<QTransform> TransformaceTextu(const tUniCanvasTextLayout_Qt& aLayout, Double aXScale,
+                                              QPointF& aPocatek) const;
   // Appends the device pieces of a polyline to fUsekyCary unless it lies wholly outside
   // the limits.
   void PridejCary(const tDoublePoint* Body, Integer PocetBodu);
@@ -243,6 +260,7 @@ private:
   std::unique_ptr<tPainterBrush> fD2Brush;
   std::unique_ptr<tPainterBrush> fD2FontBrush;
   tRazitkaZnacek fRazitka;
+  Boolean fPas = false;
   // The device lines of one call, kept between calls: a plan draws several per element.
   std::vector<QLineF> fUsekyCary;
   // The device points of one call, likewise.

@@ -127,7 +127,17 @@ tUniCanvasTextMetrics tUniCanvasTextLayout_Qt::GetMetrics() {
 
 bool tUniCanvasTextLayout_Qt::KresliZRazitek(QPainter& aPainter, const QPointF& aPocatek, QRgb aBarva,
                                              bool aKdekoliVPixelu) {
-  return !fOriznout && fRazitka.Kresli(aPainter, *fTextLayout, aPocatek, aBarva, aKdekoliVPixelu);
+  return !fOriznout && Razitka().Kresli(aPainter, *fTextLayout, aPocatek, aBarva, aKdekoliVPixelu);
+}
+
+bool tUniCanvasTextLayout_Qt::KresliZVzatychRazitek(QPainter& aPainter, const QPointF& aPocatek, QRgb aBarva,
+                                                    bool aKdekoliVPixelu) const {
+  return !fOriznout && Razitka().KresliVzate(aPainter, *fTextLayout, aPocatek, aBarva, aKdekoliVPixelu);
+}
+
+void tUniCanvasTextLayout_Qt::VezmiRazitka(QPainter::RenderHints aHinty, QImage::Format aFormat,
+                                           const QTransform& aSvet, const QPointF& aPocatek) {
+  if (!fOriznout) Razitka().Vezmi(aHinty, aFormat, aSvet, *fTextLayout, aPocatek);
 }
 
 void tUniCanvasTextLayout_Qt::Kresli(QPainter& aPainter, const QPointF& aPocatek) const {
@@ -161,25 +171,46 @@ void tTvlPainterCanvas::DrawTextLayout(tUniCanvasTextLayout* aTextLayout, TColor
   const QBrush& stetec = *fD2FontBrush->Handle();
   fRenderTarget->setPen(QPen(stetec, 1));
   fRenderTarget->setBrush(Qt::NoBrush);
-  const QPointF o = Dev(layout->X1, layout->Y1);
-  const bool otocit = std::abs(layout->UhelRad) > 1e-6;
-  const bool meritko = aXScale > 0 && aXScale != 1;
-  if (!otocit && !meritko) {
+  QPointF o;
+  const std::optional<QTransform> t = TransformaceTextu(*layout, aXScale, o);
+  if (!t) {
     layout->Kresli(*fRenderTarget, o);
     return;
   }
   const QTransform ulozena = fRenderTarget->transform();
-  QTransform t;
-  t.translate(o.x(), o.y());
-  if (otocit) t.rotate(-layout->UhelRad * 180.0 / std::numbers::pi);
-  if (meritko) t.scale(aXScale, 1);
-  t.translate(-o.x(), -o.y());
-  fRenderTarget->setTransform(t * ulozena);
+  fRenderTarget->setTransform(*t * ulozena);
   // A plain colour; 0 (transparent) leaves the text to Qt.
   const QRgb barva = stetec.style() == Qt::SolidPattern ? stetec.color().rgba() : 0;
-  if (!layout->KresliZRazitek(*fRenderTarget, o, barva, fPlatno && fPlatno->ObrazTazenych))
+  const bool tazene = fPlatno && fPlatno->ObrazTazenych;
+  if (!(fPas ? layout->KresliZVzatychRazitek(*fRenderTarget, o, barva, tazene)
+             : layout->KresliZRazitek(*fRenderTarget, o, barva, tazene)))
     layout->Kresli(*fRenderTarget, o);
   fRenderTarget->setTransform(ulozena);
+}
+
+std::optional<QTransform> tTvlPainterCanvas::TransformaceTextu(const tUniCanvasTextLayout_Qt& aLayout, Double aXScale,
+                                                               QPointF& aPocatek) const {
+  aPocatek = Dev(aLayout.X1, aLayout.Y1);
+  const bool otocit = std::abs(aLayout.UhelRad) > 1e-6;
+  const bool meritko = aXScale > 0 && aXScale != 1;
+  if (!otocit && !meritko) return std::nullopt;
+  QTransform t;
+  t.translate(aPocatek.x(), aPocatek.y());
+  if (otocit) t.rotate(-aLayout.UhelRad * 180.0 / std::numbers::pi);
+  if (meritko) t.scale(aXScale, 1);
+  t.translate(-aPocatek.x(), -aPocatek.y());
+  return t;
+}
+
+void tTvlPainterCanvas::PripravKresleniTextu(tUniCanvasTextLayout* aTextLayout, Double aXScale) const {
+  auto* layout = dynamic_cast<tUniCanvasTextLayout_Qt*>(aTextLayout);
+  // A dragged selection is drawn from what is kept for its place before, which stays.
+  if (!layout || !fRenderTarget || (fPlatno && fPlatno->ObrazTazenych) || !fRenderTarget->device() || fRenderTarget->device()->devType() != QInternal::Image)
+    return;
+  QPointF o;
+  if (const std::optional<QTransform> t = TransformaceTextu(*layout, aXScale, o))
+    layout->VezmiRazitka(fRenderTarget->renderHints(), static_cast<const QImage&>(*fRenderTarget->device()).format(),
+                         *t * fRenderTarget->deviceTransform(), o);
 }
 
 Boolean tTvlPainterCanvas::DrziRozvrzeniTextu() const { return tStalaVlakna::Cislo() >= 0; }

@@ -128,6 +128,14 @@ public:
   // Whether a text's layout made by this canvas may be kept by its element and drawn
   // again in later paints (see tDrzeneRozvrzeni).
   virtual Boolean DrziRozvrzeniTextu() const { return false; }
+  // Takes what drawing aTextLayout with DrawTextLayout draws from, as far as that can be
+  // taken before: bands of one picture painted side by side draw a text from glyphs taken
+  // once, before they begin, by the thread that laid it out. Reads the canvas only, so that
+  // several threads may call it at once for layouts of their own.
+  virtual void PripravKresleniTextu(tUniCanvasTextLayout* aTextLayout, Double aXScale) const {}
+  // The canvas of one band of a picture painted side by side with others: it draws texts
+  // only from glyphs taken before and changes none (see tRazitkaTextu::KresliVzate).
+  virtual Boolean JenVzataRazitka() const { return false; }
   // Whether the box (world coordinates) lies wholly outside what the back end shows, so
   // that a caller may skip laying out the texts it would put there. Back ends that keep
   // everything (recorders, DXF) show all.

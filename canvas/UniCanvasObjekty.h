@@ -7,6 +7,7 @@
 #include <vector>
 
 class tPlatno;
+class tRazitkaTextu;
 
 class tUniCanvasBasicObject : public TObject {
 public:
@@ -37,6 +38,9 @@ public:
   virtual void MoveToWithRotation(Double aStredX, Double aStredY, Double aNewX1, Double aNewY1);
 
   tUniCanvasTextMetrics Metrics() { return GetMetrics(); }
+  // The glyphs to draw from, kept by the caller for the layouts of the same text on all
+  // threads; nullptr: those of the layout's own.
+  virtual void SdilejRazitka(tRazitkaTextu* aRazitka) {}
 
   // Draws the box of the text, not the text: the caller draws that with DrawTextLayout.
   void Zobraz(TColor aBarvaVyplne, Boolean aVyplnit, TColor aBarvaOhraniceni, Boolean aOhranicit,

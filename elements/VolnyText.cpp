@@ -154,8 +154,10 @@ Boolean tVolnyText::KresliSeVPasech(tPlatno& aKde, tBoundingBox& aBox) {
   // a short text would have it painted in more bands than it touches.
   const Boolean ram = Sel || Ramecek || (PozadiBarvaBgra >> 24) != 0;
   tObalka o = ObalkaRamuAVynaseci(ram);
-  if (Rozvrhni(aKde, GetX(), GetY(), 0, nove, hranice, pripravene)) {
+  if (tUniCanvasTextLayout* layout = Rozvrhni(aKde, GetX(), GetY(), 0, nove, hranice, pripravene)) {
     if (!pripravene) return false;
+    // The bands that draw it draw its glyphs as this thread takes them.
+    aKde.UniCanvas->PripravKresleniTextu(layout, 1);
     // The glyphs' edges and accents may reach a little past the lines' boxes.
     const Double okraj = Velikost / 2;
     for (const tDoublePoint& b : hranice) {

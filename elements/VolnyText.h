@@ -65,7 +65,8 @@ public:
   Boolean PovolenoOrto(SmallInt Cara, Integer Poradi) const override;
   Word WhoAmI(tWhoAmi* info, iDokumentPrvku* pr) const override;
   Integer Param() const override { return prmEditovatelneCary; }
-  // In bands only with the bounds of its text known from its layout made here.
+  // In bands only with the bounds of its text known from its layout made here; its turned
+  // glyphs are taken here too.
   Boolean KresliSeVPasech(tPlatno& aKde, tBoundingBox& aBox) override;
   // Its layout is made on the thread that paints the middle of its frame.
   Boolean KresliSeVPasechNaVlaknech(const tPlatno& aKde, Double& aY) const override;

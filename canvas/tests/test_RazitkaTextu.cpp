@@ -49,14 +49,19 @@ std::unique_ptr<QTextLayout> Rozvrzeni(const tPripad& c) {
   return l;
 }
 
-// The painter of aObraz turned and stretched about aKotva as a plan's text is.
-void Natoc(QPainter& p, const tPripad& c, QPointF aKotva) {
+// How a plan's text is turned and stretched about aKotva.
+QTransform Natoceni(const tPripad& c, QPointF aKotva) {
   QTransform t;
   t.translate(aKotva.x(), aKotva.y());
   t.rotate(c.Uhel);
   t.scale(c.Roztazeni, 1);
   t.translate(-aKotva.x(), -aKotva.y());
-  p.setTransform(t);
+  return t;
+}
+
+// The painter of aObraz turned and stretched so.
+void Natoc(QPainter& p, const tPripad& c, QPointF aKotva) {
+  p.setTransform(Natoceni(c, aKotva));
   p.setPen(QColor(0x30, 0x70, 0x10));
 }
 
@@ -79,6 +84,16 @@ QImage ZRazitek(tRazitkaTextu& r, const QTextLayout& l, const tPripad& c, QPoint
   return o;
 }
 
+const tPripad kPripady[] = {
+    {"turned", 11, false, false, false, -33, 1, {60.3, 150.7}, true},
+    {"bold italic", 13, true, true, false, 71, 1, {100.55, 20.1}, true},
+    {"stretched", 9, false, false, false, -150, 1.3, {300.2, 280.45}, true},
+    {"level stretched", 12, false, false, false, 0, 0.6, {10.9, 30.2}, true},
+    {"underlined", 11, false, false, true, -33, 1, {60.3, 150.7}, false},
+    {"large", 70, false, false, false, -10, 1, {5.5, 100.5}, false},
+    {"past the edge", 11, false, false, false, -90, 1, {40.3, 30.7}, false},
+};
+
 }  // namespace
 
 // A turned or stretched text drawn from its kept glyphs is Qt's picture pixel for pixel,
@@ -88,16 +103,7 @@ QImage ZRazitek(tRazitkaTextu& r, const QTextLayout& l, const tPripad& c, QPoint
 // large letters, a clip, glyphs placed by rows within the pixel and texts reaching past the
 // picture's top-left edge are left to Qt.
 TEST(RazitkaTextu, KeptGlyphsGiveQtsPicture) {
-  const tPripad pripady[] = {
-      {"turned", 11, false, false, false, -33, 1, {60.3, 150.7}, true},
-      {"bold italic", 13, true, true, false, 71, 1, {100.55, 20.1}, true},
-      {"stretched", 9, false, false, false, -150, 1.3, {300.2, 280.45}, true},
-      {"level stretched", 12, false, false, false, 0, 0.6, {10.9, 30.2}, true},
-      {"underlined", 11, false, false, true, -33, 1, {60.3, 150.7}, false},
-      {"large", 70, false, false, false, -10, 1, {5.5, 100.5}, false},
-      {"past the edge", 11, false, false, false, -90, 1, {40.3, 30.7}, false},
-  };
-  for (const tPripad& c : pripady) {
+  for (const tPripad& c : kPripady) {
     SCOPED_TRACE(c.Nazev);
     const auto l = Rozvrzeni(c);
     tRazitkaTextu r;
@@ -138,5 +144,47 @@ TEST(RazitkaTextu, KeptGlyphsGiveQtsPicture) {
     p.setClipping(false);
     p.setRenderHint(QPainter::VerticalSubpixelPositioning);
     EXPECT_FALSE(r.Kresli(p, *l, c.Kotva, p.pen().color().rgba()));
+  }
+}
+
+// Glyphs taken before bands of the picture are painted side by side give Qt's picture in
+// every band, its rows moved up by whole pixels; drawing from them takes and changes
+// nothing: before they are taken (the second time they are asked for), and at a place
+// within the pixel none was taken for (unless the picture is shown shifted anyway), the
+// text is left to Qt.
+TEST(RazitkaTextu, GlyphsTakenBeforeBandsGiveQtsPictureInEachBand) {
+  for (const tPripad& c : kPripady) {
+    SCOPED_TRACE(c.Nazev);
+    const auto l = Rozvrzeni(c);
+    tRazitkaTextu r;
+    const auto vPasu = [&](int aPrvniRadek, QPointF aKotva, bool& aZRazitek, bool aKdekoliVPixelu = false) {
+      QImage o = Podklad().copy(0, aPrvniRadek, kStrana, kStrana - aPrvniRadek);
+      QPainter p(&o);
+      p.setTransform(Natoceni(c, aKotva) * QTransform::fromTranslate(0, -aPrvniRadek));
+      p.setPen(QColor(0x30, 0x70, 0x10));
+      aZRazitek = r.KresliVzate(p, *l, aKotva, p.pen().color().rgba(), aKdekoliVPixelu);
+      if (!aZRazitek) l->draw(&p, aKotva);
+      return o;
+    };
+    bool zRazitek = true;
+    // Taken the second time they are asked for.
+    QImage vzor = Podklad();
+    for (int i = 0; i < 2; ++i) {
+      vPasu(0, c.Kotva, zRazitek);
+      EXPECT_FALSE(zRazitek);
+      r.Vezmi(QPainter(&vzor).renderHints(), vzor.format(), Natoceni(c, c.Kotva), *l, c.Kotva);
+    }
+    const QImage odQt = OdQt(*l, c, c.Kotva);
+    for (const int prvni : {0, 3, 17}) {
+      EXPECT_TRUE(vPasu(prvni, c.Kotva, zRazitek) == odQt.copy(0, prvni, kStrana, kStrana - prvni)) << prvni;
+      EXPECT_EQ(zRazitek, c.ZRazitek) << prvni;
+    }
+    const QPointF jinde = c.Kotva + QPointF(2.25, 1);
+    EXPECT_TRUE(vPasu(0, jinde, zRazitek) == OdQt(*l, c, jinde));
+    EXPECT_FALSE(zRazitek);
+    vPasu(0, jinde, zRazitek, true);
+    EXPECT_EQ(zRazitek, c.ZRazitek);
+    vPasu(0, c.Kotva, zRazitek);
+    EXPECT_EQ(zRazitek, c.ZRazitek);
   }
 }
