@@ -154,14 +154,13 @@ private:
       platno.PrevezmiKresleni(fKde);
       platno.NastavUniCanvas(std::make_unique<tTvlPainterCanvas>(&pracovni, &platno, fCanvas.Rect()));
       auto& canvas = static_cast<tTvlPainterCanvas&>(*platno.UniCanvas);
-      canvas.NastavPas();
       canvas.BeginDraw();
       struct tKonec {
         tTvlPainterCanvas& c;
         ~tKonec() { c.EndDraw(); }
       } konec{canvas};
       canvas.RenderTarget()->translate(0, -prvni);
-      canvas.DrzRadky(horni - prvni, dolni - prvni);
+      canvas.NastavPas(horni - prvni, dolni - prvni);
       fZacatek.Dej(canvas);
       std::vector<uint32_t> kresby;
       for (size_t i = 0; i < fRadky.size(); ++i) {

@@ -51,14 +51,19 @@ bool tRazitkaTextu::Kresli(QPainter& aPainter, const QTextLayout& aRozvrzeni, co
   return KresliBezOvereni(aPainter, aRozvrzeni, aPocatek, aBarva, aKdekoliVPixelu);
 }
 
-void tRazitkaTextu::Prejdi(const tKlic& aKlic) {
-  if (fAkt.Klic == aKlic) return;
+bool tRazitkaTextu::Zna(const tKlic& aKlic) const {
+  return fAkt.Klic == aKlic || (fDrive.Stav == tStav::Vzato && fDrive.Klic == aKlic);
+}
+
+bool tRazitkaTextu::Prejdi(const tKlic& aKlic) {
+  if (fAkt.Klic == aKlic) return true;
   if (fDrive.Stav == tStav::Vzato && fDrive.Klic == aKlic) {
     std::swap(fAkt, fDrive);
-    return;
+    return true;
   }
   if (fAkt.Stav == tStav::Vzato) fDrive = std::move(fAkt);
   fAkt = tRazitka{aKlic, tStav::Pozadano, {}, {}, {}};
+  return false;
 }
 
 bool tRazitkaTextu::KresliBezOvereni(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aPocatek,
@@ -67,13 +72,9 @@ bool tRazitkaTextu::KresliBezOvereni(QPainter& aPainter, const QTextLayout& aRoz
   // The layout's lines are placed from its anchor in Qt's 1/64 pixel.
   const QPointF kotva(Pevne(aPocatek.x()), Pevne(aPocatek.y()));
   const tKlic klic{svet.m11(), svet.m12(), svet.m21(), svet.m22()};
-  if (!(fAkt.Klic == klic)) {
-    const bool drive = fDrive.Stav == tStav::Vzato && fDrive.Klic == klic;
-    if (!drive && aKdekoliVPixelu) return false;
-    Prejdi(klic);
-    // Glyphs are taken the second time a turn and scale are asked for.
-    if (!drive) return false;
-  }
+  if (aKdekoliVPixelu && !Zna(klic)) return false;
+  // Glyphs are taken the second time a turn and scale are asked for.
+  if (!Prejdi(klic)) return false;
   if (fAkt.Stav == tStav::Nelze || (fAkt.Stav == tStav::Pozadano && aKdekoliVPixelu)) return false;
   thread_local std::vector<tUmisteni> kam;
   if (fAkt.Stav == tStav::Vzato && !Umisti(fAkt, kotva, svet, kam)) return false;
@@ -99,11 +100,7 @@ void tRazitkaTextu::Vezmi(QPainter::RenderHints aHinty, QImage::Format aFormat, 
     return;
   const QPointF kotva(Pevne(aPocatek.x()), Pevne(aPocatek.y()));
   const tKlic klic{aSvet.m11(), aSvet.m12(), aSvet.m21(), aSvet.m22()};
-  if (!(fAkt.Klic == klic)) {
-    const bool drive = fDrive.Stav == tStav::Vzato && fDrive.Klic == klic;
-    Prejdi(klic);
-    if (!drive) return;
-  }
+  if (!Prejdi(klic)) return;
   if (fAkt.Stav == tStav::Nelze) return;
   thread_local std::vector<tUmisteni> kam;
   if (fAkt.Stav == tStav::Vzato && (!Umisti(fAkt, kotva, aSvet, kam) || MaObrazy(fAkt, kam, false))) return;

@@ -89,9 +89,12 @@ private:
   static bool Over(QImage::Format aFormat);
   // Whether aPainter draws glyphs as they are kept: Qt's picture could differ otherwise.
   static bool LzeKreslit(const QPainter& aPainter, const QTextLayout& aRozvrzeni, QRgb aBarva);
+  // Whether the glyphs of aKlic are those of the last paint or kept from the one before.
+  bool Zna(const tKlic& aKlic) const;
   // Makes fAkt that of aKlic: those of the turn and scale before where they are aKlic's,
-  // else none yet, asked for, those of fAkt kept as the ones before.
-  void Prejdi(const tKlic& aKlic);
+  // else none yet, asked for, those of fAkt kept as the ones before. Whether aKlic was
+  // asked for before (Zna).
+  bool Prejdi(const tKlic& aKlic);
   // Whether each glyph of aRazitka going where aKam says has its picture for its place
   // within the pixel; where aKdekoliVPixelu allows, one taken for another place stands in.
   static bool MaObrazy(const tRazitka& aRazitka, std::vector<tUmisteni>& aKam, bool aKdekoliVPixelu);

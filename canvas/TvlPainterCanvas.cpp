@@ -219,7 +219,8 @@ void tTvlPainterCanvas::PolyPolyLine(const tDoublePoint* Body, const Cardinal* P
   KresliUsekyCary(pero);
 }
 
-void tTvlPainterCanvas::DrzRadky(Integer aOd, Integer aDo) {
+void tTvlPainterCanvas::NastavPas(Integer aOd, Integer aDo) {
+  fPas = true;
   fDrzenyObraz = fRenderTarget ? fRenderTarget->device() : nullptr;
   fDrzeneOd = aOd;
   fDrzeneDo = aDo;

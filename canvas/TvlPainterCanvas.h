@@ -119,10 +119,6 @@ public:
   const QImage& CacheBitmap() const { return fCacheBitmap; }
   // Clips pushed and not yet reset.
   size_t PocetClipu() const { return fClipStack.size(); }
-  // Of the picture painted on now, only rows aOd to aDo are kept (a band painted in a
-  // picture of its own, the rows about it there so that what crosses into it is drawn as
-  // on the whole picture): hairlines and points need not light the others.
-  void DrzRadky(Integer aOd, Integer aDo);
 
   void CreateD2Objects();
   void ReleaseD2Objects();
@@ -176,8 +172,11 @@ public:
   Boolean DrziRozvrzeniTextu() const override;
   void PripravKresleniTextu(tUniCanvasTextLayout* aTextLayout, Double aXScale) const override;
   Boolean JenVzataRazitka() const override { return fPas; }
-  // Makes this the canvas of one band of a picture painted side by side with others.
-  void NastavPas() { fPas = true; }
+  // Makes this the canvas of one band of a picture painted side by side with others, in a
+  // picture of its own of which only rows aOd to aDo are kept (the rows about them are there
+  // so that what crosses into the band is drawn as on the whole picture): hairlines and
+  // points need not light the others. Once the painter is open.
+  void NastavPas(Integer aOd, Integer aDo);
   // Outside the limits of the drawing context, as every primitive of this canvas is culled.
   Boolean ObdelnikJeMimo(Double MinX, Double MinY, Double MaxX, Double MaxY) const override;
 

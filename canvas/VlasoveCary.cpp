@@ -47,7 +47,6 @@ std::optional<tVlasoveCary> tVlasoveCary::BezOvereni(const QPainter& aPainter) {
   c.fSirka = obraz.width();
   c.fVyska = obraz.height();
   c.fRadekDo = c.fVyska - 1;
-  c.fPosunuto = t.type() == QTransform::TxTranslate;
   c.fPosunX = t.dx();
   c.fPosunY = t.dy();
   // A pen thinner than a pixel covers its pixels the less.

@@ -44,19 +44,15 @@ public:
   void Usek(const QPointF& a, const QPointF& b) const {
     // Stepped a pixel and a half past either end, a line lights no pixel four rows past
     // both.
-    const double y1 = fPosunuto ? a.y() + fPosunY : a.y(), y2 = fPosunuto ? b.y() + fPosunY : b.y();
+    const double y1 = a.y() + fPosunY, y2 = b.y() + fPosunY;
     if ((y1 < fRadekOd - 4 && y2 < fRadekOd - 4) || (y1 > fRadekDo + 4 && y2 > fRadekDo + 4)) return;
     // A line of no length is its start's point.
     if (a == b)
       Bod(a);
-    else if (fPosunuto)
-      Cara(a.x() + fPosunX, a.y() + fPosunY, b.x() + fPosunX, b.y() + fPosunY);
     else
-      Cara(a.x(), a.y(), b.x(), b.y());
+      Cara(a.x() + fPosunX, y1, b.x() + fPosunX, y2);
   }
-  void Bod(const QPointF& p) const {
-    Pixel(qRound(fPosunuto ? p.x() + fPosunX : p.x()), qRound(fPosunuto ? p.y() + fPosunY : p.y()), 255);
-  }
+  void Bod(const QPointF& p) const { Pixel(qRound(p.x() + fPosunX), qRound(p.y() + fPosunY), 255); }
 
 private:
   tVlasoveCary() = default;
@@ -82,8 +78,8 @@ private:
   int fSirka = 0, fVyska = 0;
   // The rows drawn in.
   int fRadekOd = 0, fRadekDo = -1;
+  // The painter's move: none adds nothing.
   double fPosunX = 0, fPosunY = 0;
-  bool fPosunuto = false;
   // The pen's premultiplied colour at each coverage, lowered for a pen thinner than a
   // pixel; the table is the thread's, made anew for the next one made on the thread.
   const std::array<uint32_t, 256>* fOdstiny = nullptr;
