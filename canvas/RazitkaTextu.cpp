@@ -55,15 +55,14 @@ bool tRazitkaTextu::Zna(const tKlic& aKlic) const {
   return fAkt.Klic == aKlic || (fDrive.Stav == tStav::Vzato && fDrive.Klic == aKlic);
 }
 
-bool tRazitkaTextu::Prejdi(const tKlic& aKlic) {
-  if (fAkt.Klic == aKlic) return true;
+void tRazitkaTextu::Prejdi(const tKlic& aKlic) {
+  if (fAkt.Klic == aKlic) return;
   if (fDrive.Stav == tStav::Vzato && fDrive.Klic == aKlic) {
     std::swap(fAkt, fDrive);
-    return true;
+    return;
   }
   if (fAkt.Stav == tStav::Vzato) fDrive = std::move(fAkt);
   fAkt = tRazitka{aKlic, tStav::Pozadano, {}, {}, {}};
-  return false;
 }
 
 bool tRazitkaTextu::KresliBezOvereni(QPainter& aPainter, const QTextLayout& aRozvrzeni, const QPointF& aPocatek,
@@ -73,9 +72,8 @@ bool tRazitkaTextu::KresliBezOvereni(QPainter& aPainter, const QTextLayout& aRoz
   const QPointF kotva(Pevne(aPocatek.x()), Pevne(aPocatek.y()));
   const tKlic klic{svet.m11(), svet.m12(), svet.m21(), svet.m22()};
   if (aKdekoliVPixelu && !Zna(klic)) return false;
-  // Glyphs are taken the second time a turn and scale are asked for.
-  if (!Prejdi(klic)) return false;
-  if (fAkt.Stav == tStav::Nelze || (fAkt.Stav == tStav::Pozadano && aKdekoliVPixelu)) return false;
+  Prejdi(klic);
+  if (fAkt.Stav == tStav::Nelze) return false;
   thread_local std::vector<tUmisteni> kam;
   if (fAkt.Stav == tStav::Vzato && !Umisti(fAkt, kotva, svet, kam)) return false;
   const bool prvni = fAkt.Stav == tStav::Pozadano;
@@ -100,7 +98,7 @@ void tRazitkaTextu::Vezmi(QPainter::RenderHints aHinty, QImage::Format aFormat, 
     return;
   const QPointF kotva(Pevne(aPocatek.x()), Pevne(aPocatek.y()));
   const tKlic klic{aSvet.m11(), aSvet.m12(), aSvet.m21(), aSvet.m22()};
-  if (!Prejdi(klic)) return;
+  Prejdi(klic);
   if (fAkt.Stav == tStav::Nelze) return;
   thread_local std::vector<tUmisteni> kam;
   if (fAkt.Stav == tStav::Vzato && (!Umisti(fAkt, kotva, aSvet, kam) || MaObrazy(fAkt, kam, false))) return;
@@ -184,20 +182,16 @@ bool tRazitkaTextu::VezmiObrazy(tRazitka& aRazitka, QPainter::RenderHints aHinty
   QPainter kreslic(&pracovni);
   kreslic.setRenderHints(aHinty);
   kreslic.setPen(QColor(Qt::white));
-  bool uspech = true;
+  thread_local std::vector<tBrany> brane;
   size_t j = 0;
   for (const QGlyphRun& beh : behy) {
     const QRawFont pismo = beh.rawFont();
     const QList<quint32> indexy = beh.glyphIndexes();
     const QList<QPointF> polohy = beh.positions();
-    for (qsizetype i = 0; i < indexy.size() && uspech; ++i, ++j) {
-      if (j >= aKam.size() || polohy[i] != aRazitka.Glyfy[j].Poloha) {
-        uspech = false;
-        break;
-      }
-      const tUmisteni& u = aKam[j];
-      int32_t& obraz = aRazitka.Glyfy[j].Obraz[u.Ctvrtina];
-      if (obraz != kNevzato) continue;
+    brane.clear();
+    for (qsizetype i = 0; i < indexy.size(); ++i, ++j) {
+      if (j >= aKam.size() || polohy[i] != aRazitka.Glyfy[j].Poloha) return false;
+      if (aRazitka.Glyfy[j].Obraz[aKam[j].Ctvrtina] != kNevzato) continue;
       const QPointF g = aKotva + polohy[i];
       const QPointF p = aSvet.map(g);
       const QRectF box = aSvet.mapRect(pismo.boundingRect(indexy[i]).translated(g));
@@ -205,55 +199,92 @@ bool tRazitkaTextu::VezmiObrazy(tRazitka& aRazitka, QPainter::RenderHints aHinty
       const int y0 = static_cast<int>(std::floor(std::min(box.top(), p.y()))) - kOkraj;
       const int sirka = static_cast<int>(std::ceil(std::max(box.right(), p.x()))) + kOkraj - x0;
       const int vyska = static_cast<int>(std::ceil(std::max(box.bottom(), p.y()))) + kOkraj - y0;
-      if (sirka > kStrana || vyska > kStrana) {
-        uspech = false;
-        break;
+      if (sirka > kStrana || vyska > kStrana) return false;
+      brane.push_back({i, j, QRect(x0, y0, sirka, vyska), false});
+    }
+    // Glyphs whose boxes do not meet are drawn at once, each at its own place, and taken
+    // apart by their boxes: drawing them one by one costs Qt more than rasterising them.
+    for (size_t prvni = 0; prvni < brane.size(); ++prvni) {
+      if (brane[prvni].Vzat) continue;
+      QRect spolu = brane[prvni].Box;
+      thread_local std::vector<size_t> davka;
+      davka.assign(1, prvni);
+      for (size_t k = prvni + 1; k < brane.size(); ++k) {
+        if (brane[k].Vzat) continue;
+        const QRect& b = brane[k].Box;
+        const QRect vse = spolu.united(b);
+        if (vse.width() > kStrana || vse.height() > kStrana ||
+            std::any_of(davka.begin(), davka.end(), [&](size_t d) { return brane[d].Box.intersects(b); }))
+          continue;
+        spolu = vse;
+        davka.push_back(k);
       }
-      QGlyphRun jeden;
-      jeden.setRawFont(pismo);
-      jeden.setGlyphIndexes({indexy[i]});
-      jeden.setPositions({polohy[i]});
-      kreslic.setTransform(aSvet * QTransform::fromTranslate(-x0, -y0));
-      kreslic.drawGlyphRun(aKotva, jeden);
-      // What the glyph covers, white over nothing: each byte its coverage.
-      int levy = sirka, pravy = -1, horni = vyska, dolni = -1;
-      for (int y = 0; y < vyska; ++y) {
-        const auto* radek = reinterpret_cast<const uint32_t*>(pracovni.constScanLine(y));
-        for (int x = 0; x < sirka; ++x) {
-          const uint32_t b = radek[x];
-          if (!b) continue;
-          // Coloured glyphs, and a glyph reaching the room around its box.
-          if (b != (b & 0xff) * 0x01010101u || x == 0 || y == 0 || x == sirka - 1 || y == vyska - 1) uspech = false;
-          levy = std::min(levy, x);
-          pravy = std::max(pravy, x);
-          horni = std::min(horni, y);
-          dolni = std::max(dolni, y);
-        }
+      QList<quint32> jenTy;
+      QList<QPointF> jejichPolohy;
+      for (const size_t d : davka) {
+        brane[d].Vzat = true;
+        jenTy.push_back(indexy[brane[d].Index]);
+        jejichPolohy.push_back(polohy[brane[d].Index]);
       }
-      if (uspech) {
-        obraz = static_cast<int32_t>(aRazitka.Obrazy.size());
-        if (pravy < 0) {
-          aRazitka.Obrazy.push_back({0, 0, 0, 0, 0});
-        } else {
-          aRazitka.Obrazy.push_back({static_cast<int16_t>(x0 + levy - u.Pixel.x()),
-                                     static_cast<int16_t>(y0 + horni - u.Pixel.y()),
-                                     static_cast<uint16_t>(pravy - levy + 1), static_cast<uint16_t>(dolni - horni + 1),
-                                     static_cast<uint32_t>(aRazitka.Kryti.size())});
-          for (int y = horni; y <= dolni; ++y) {
-            const auto* radek = reinterpret_cast<const uint32_t*>(pracovni.constScanLine(y));
-            for (int x = levy; x <= pravy; ++x) aRazitka.Kryti.push_back(static_cast<uint8_t>(radek[x] >> 24));
-          }
-        }
+      QGlyphRun jedenBeh;
+      jedenBeh.setRawFont(pismo);
+      jedenBeh.setGlyphIndexes(jenTy);
+      jedenBeh.setPositions(jejichPolohy);
+      kreslic.setTransform(aSvet * QTransform::fromTranslate(-spolu.left(), -spolu.top()));
+      kreslic.drawGlyphRun(aKotva, jedenBeh);
+      bool uspech = true;
+      for (const size_t d : davka)
+        uspech = ZapisObraz(aRazitka, brane[d], aKam[brane[d].Glyf], pracovni, spolu.topLeft()) && uspech;
+      if (!uspech) {
+        pracovni.fill(0);
+        return false;
       }
-      for (int y = 0; y < vyska; ++y) std::memset(pracovni.scanLine(y), 0, static_cast<size_t>(sirka) * 4);
     }
   }
-  kreslic.end();
-  if (!uspech || j != aRazitka.Glyfy.size()) {
-    pracovni.fill(0);
-    return false;
+  return j == aRazitka.Glyfy.size();
+}
+
+bool tRazitkaTextu::ZapisObraz(tRazitka& aRazitka, const tBrany& aBrany, const tUmisteni& aKam, QImage& aPracovni,
+                               const QPoint& aPocatek) {
+  const QRect b = aBrany.Box.translated(-aPocatek);
+  // The painter draws on these very bits; asking for them writable could copy the picture.
+  auto* bity = const_cast<uchar*>(aPracovni.constBits());
+  const qsizetype radek = aPracovni.bytesPerLine();
+  const auto pixely = [&](int y) { return reinterpret_cast<uint32_t*>(bity + (b.top() + y) * radek) + b.left(); };
+  // What the glyph covers, white over nothing: each byte its coverage.
+  const int sirka = b.width(), vyska = b.height();
+  int levy = sirka, pravy = -1, horni = vyska, dolni = -1;
+  bool uspech = true;
+  for (int y = 0; y < vyska; ++y) {
+    const uint32_t* r = pixely(y);
+    for (int x = 0; x < sirka; ++x) {
+      const uint32_t c = r[x];
+      if (!c) continue;
+      // Coloured glyphs, and a glyph reaching the room around its box.
+      if (c != (c & 0xff) * 0x01010101u || x == 0 || y == 0 || x == sirka - 1 || y == vyska - 1) uspech = false;
+      levy = std::min(levy, x);
+      pravy = std::max(pravy, x);
+      horni = std::min(horni, y);
+      dolni = std::max(dolni, y);
+    }
   }
-  return true;
+  if (uspech) {
+    aRazitka.Glyfy[aBrany.Glyf].Obraz[aKam.Ctvrtina] = static_cast<int32_t>(aRazitka.Obrazy.size());
+    if (pravy < 0) {
+      aRazitka.Obrazy.push_back({0, 0, 0, 0, 0});
+    } else {
+      aRazitka.Obrazy.push_back({static_cast<int16_t>(aBrany.Box.left() + levy - aKam.Pixel.x()),
+                                 static_cast<int16_t>(aBrany.Box.top() + horni - aKam.Pixel.y()),
+                                 static_cast<uint16_t>(pravy - levy + 1), static_cast<uint16_t>(dolni - horni + 1),
+                                 static_cast<uint32_t>(aRazitka.Kryti.size())});
+      for (int y = horni; y <= dolni; ++y) {
+        const uint32_t* r = pixely(y);
+        for (int x = levy; x <= pravy; ++x) aRazitka.Kryti.push_back(static_cast<uint8_t>(r[x] >> 24));
+      }
+    }
+  }
+  for (int y = 0; y < vyska; ++y) std::memset(pixely(y), 0, static_cast<size_t>(sirka) * 4);
+  return uspech;
 }
 
 void tRazitkaTextu::Prolni(const tRazitka& aRazitka, const std::vector<tUmisteni>& aKam, QImage& aObraz,
@@ -296,8 +327,7 @@ bool tRazitkaTextu::Over(QImage::Format aFormat) {
                                   std::pair{180.0, QPointF(240.2, 120.45)}}) {
     const QTransform t = QTransform::fromTranslate(kde.x(), kde.y()).rotate(uhel).translate(-kde.x(), -kde.y());
     tRazitkaTextu razitka;
-    // Asked for, taken at one place, then drawn at others within the pixel.
-    bool prvni = true;
+    // Taken at one place, drawn there again, then at others within the pixel.
     for (const QPointF posun : {QPointF(0, 0), QPointF(0, 0), QPointF(0.3, 0.55), QPointF(0.81, 0.12),
                                 QPointF(0.58, 0.9), QPointF(0.99, 0.3)}) {
       QPainter p(&qt);
@@ -307,9 +337,7 @@ bool tRazitkaTextu::Over(QImage::Format aFormat) {
       QPainter n(&nase);
       n.setPen(barva);
       n.setTransform(t);
-      if (razitka.KresliBezOvereni(n, rozvrzeni, kde + posun, barva.rgba()) == prvni) return false;
-      if (prvni) rozvrzeni.draw(&n, kde + posun);
-      prvni = false;
+      if (!razitka.KresliBezOvereni(n, rozvrzeni, kde + posun, barva.rgba())) return false;
     }
   }
   return qt == nase;

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QRect>
 #include <QPointF>
 #include <QRgb>
 #include <array>
@@ -23,9 +24,9 @@ class tRazitkaTextu {
 public:
   // Draws aRozvrzeni at aPocatek through aPainter's transform in the opaque colour aBarva,
   // as aRozvrzeni.draw would, from the glyphs kept for this turn and scale, at any place.
-  // False when nothing was drawn: the glyphs are taken the second time the turn and scale
-  // are asked for alike (a text painted once costs no more than before), or Qt's drawing
-  // could differ.
+  // The glyphs are taken the first time the turn and scale are asked for: drawn apart in
+  // groups that do not touch, they cost about what Qt's drawing of the text costs. False
+  // when nothing was drawn, as Qt's drawing could differ.
   // aKdekoliVPixelu: the picture is shown shifted to the nearest pixel anyway (a selection
   // being dragged): a glyph not yet kept for its place within the pixel is drawn from one
   // kept for another, and nothing is taken.
@@ -35,7 +36,7 @@ public:
   // Bands of one picture painted side by side draw a text from glyphs taken before they
   // begin, once, by the thread that lays the text out: Vezmi takes what drawing aRozvrzeni
   // at aPocatek through the device transform aSvet on pictures of aFormat needs (unless it
-  // is kept already) as Kresli would, the second time the turn and scale are asked for, and
+  // is kept already) as Kresli would, and
   // KresliVzate draws as Kresli does, but only from glyphs already taken and changing
   // nothing, so that several bands may draw the same text at once.
   void Vezmi(QPainter::RenderHints aHinty, QImage::Format aFormat, const QTransform& aSvet,
@@ -78,7 +79,7 @@ private:
   // The glyphs of one turn and scale.
   struct tRazitka {
     tKlic Klic;
-    // The last paint asked for Klic; the glyphs are known (none for a blank text); they cannot be kept.
+    // Klic is asked for, its glyphs not known yet; they are known (none for a blank text); they cannot be kept.
     tStav Stav = tStav::Nic;
     std::vector<tGlyf> Glyfy;
     std::vector<tObraz> Obrazy;
@@ -92,9 +93,8 @@ private:
   // Whether the glyphs of aKlic are those of the last paint or kept from the one before.
   bool Zna(const tKlic& aKlic) const;
   // Makes fAkt that of aKlic: those of the turn and scale before where they are aKlic's,
-  // else none yet, asked for, those of fAkt kept as the ones before. Whether aKlic was
-  // asked for before (Zna).
-  bool Prejdi(const tKlic& aKlic);
+  // else none yet, asked for, those of fAkt kept as the ones before.
+  void Prejdi(const tKlic& aKlic);
   // Whether each glyph of aRazitka going where aKam says has its picture for its place
   // within the pixel; where aKdekoliVPixelu allows, one taken for another place stands in.
   static bool MaObrazy(const tRazitka& aRazitka, std::vector<tUmisteni>& aKam, bool aKdekoliVPixelu);
@@ -103,9 +103,21 @@ private:
   // Where each glyph goes with the anchor at aKotva; false where Qt could place one otherwise.
   static bool Umisti(const tRazitka& aRazitka, const QPointF& aKotva, const QTransform& aSvet,
                      std::vector<tUmisteni>& aKam);
+  // A glyph whose picture is taken: its index in its run and among all the text's glyphs,
+  // its box in the picture with the room around it, whether it is drawn yet.
+  struct tBrany {
+    qsizetype Index;
+    size_t Glyf;
+    QRect Box;
+    bool Vzat;
+  };
   // Takes the pictures aKam lacks (all glyphs the first time), drawn by Qt at their places.
   static bool VezmiObrazy(tRazitka& aRazitka, QPainter::RenderHints aHinty, const QTextLayout& aRozvrzeni,
                           const QPointF& aKotva, const QTransform& aSvet, std::vector<tUmisteni>& aKam);
+  // Keeps the picture of aBrany drawn in aPracovni with aPocatek at its top-left corner as
+  // aKam's, and clears its box; false where Qt's drawing of it could differ.
+  static bool ZapisObraz(tRazitka& aRazitka, const tBrany& aBrany, const tUmisteni& aKam, QImage& aPracovni,
+                         const QPoint& aPocatek);
   static void Prolni(const tRazitka& aRazitka, const std::vector<tUmisteni>& aKam, QImage& aObraz, QRgb aBarva);
 
   // Those of the last paint, and those of the turn and scale before: a zoom and back.

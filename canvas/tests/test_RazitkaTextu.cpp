@@ -97,9 +97,9 @@ const tPripad kPripady[] = {
 }  // namespace
 
 // A turned or stretched text drawn from its kept glyphs is Qt's picture pixel for pixel,
-// wherever it is moved, by whole pixels or within the pixel; the glyphs are taken the second
-// time a text is asked for at the same turn and scale, and those a place within the pixel
-// needs when it comes. Those of the turn before are kept (a zoom and back). Underlined and
+// wherever it is moved, by whole pixels or within the pixel; the glyphs are taken the first
+// time a text is asked for at a turn and scale, and those a place within the pixel needs
+// when it comes. Those of the turn before are kept (a zoom and back). Underlined and
 // large letters, a clip, glyphs placed by rows within the pixel and texts reaching past the
 // picture's top-left edge are left to Qt.
 TEST(RazitkaTextu, KeptGlyphsGiveQtsPicture) {
@@ -109,7 +109,7 @@ TEST(RazitkaTextu, KeptGlyphsGiveQtsPicture) {
     tRazitkaTextu r;
     bool zRazitek = true;
     EXPECT_TRUE(ZRazitek(r, *l, c, c.Kotva, zRazitek) == OdQt(*l, c, c.Kotva));
-    EXPECT_FALSE(zRazitek);
+    EXPECT_EQ(zRazitek, c.ZRazitek);
     // Moved by whole pixels, within the pixel by every quarter and between, and back (a
     // move's undo).
     for (const QPointF posun : {QPointF(0, 0), QPointF(-3, 2), QPointF(0.25, 0), QPointF(0.13, 0.61),
@@ -119,11 +119,11 @@ TEST(RazitkaTextu, KeptGlyphsGiveQtsPicture) {
       EXPECT_TRUE(ZRazitek(r, *l, c, kotva, zRazitek) == OdQt(*l, c, kotva)) << posun.x() << " " << posun.y();
       EXPECT_EQ(zRazitek, c.ZRazitek) << posun.x() << " " << posun.y();
     }
-    // Zoomed: asked once at the new scale, drawn by Qt; back at the scale before, from its glyphs.
+    // Zoomed, and back at the scale before: each from its glyphs.
     tPripad zvetseny = c;
     zvetseny.Roztazeni *= 1.5;
-    ZRazitek(r, *l, zvetseny, c.Kotva, zRazitek);
-    EXPECT_FALSE(zRazitek);
+    EXPECT_TRUE(ZRazitek(r, *l, zvetseny, c.Kotva, zRazitek) == OdQt(*l, zvetseny, c.Kotva));
+    EXPECT_EQ(zRazitek, c.ZRazitek);
     EXPECT_TRUE(ZRazitek(r, *l, c, c.Kotva + QPointF(0.3, 0.3), zRazitek) == OdQt(*l, c, c.Kotva + QPointF(0.3, 0.3)));
     EXPECT_EQ(zRazitek, c.ZRazitek);
     // For a dragged selection, shown shifted to the nearest pixel: drawn from the glyphs kept,
@@ -149,7 +149,7 @@ TEST(RazitkaTextu, KeptGlyphsGiveQtsPicture) {
 
 // Glyphs taken before bands of the picture are painted side by side give Qt's picture in
 // every band, its rows moved up by whole pixels; drawing from them takes and changes
-// nothing: before they are taken (the second time they are asked for), and at a place
+// nothing: before they are taken, and at a place
 // within the pixel none was taken for (unless the picture is shown shifted anyway), the
 // text is left to Qt.
 TEST(RazitkaTextu, GlyphsTakenBeforeBandsGiveQtsPictureInEachBand) {
@@ -167,13 +167,10 @@ TEST(RazitkaTextu, GlyphsTakenBeforeBandsGiveQtsPictureInEachBand) {
       return o;
     };
     bool zRazitek = true;
-    // Taken the second time they are asked for.
+    vPasu(0, c.Kotva, zRazitek);
+    EXPECT_FALSE(zRazitek);
     QImage vzor = Podklad();
-    for (int i = 0; i < 2; ++i) {
-      vPasu(0, c.Kotva, zRazitek);
-      EXPECT_FALSE(zRazitek);
-      r.Vezmi(QPainter(&vzor).renderHints(), vzor.format(), Natoceni(c, c.Kotva), *l, c.Kotva);
-    }
+    r.Vezmi(QPainter(&vzor).renderHints(), vzor.format(), Natoceni(c, c.Kotva), *l, c.Kotva);
     const QImage odQt = OdQt(*l, c, c.Kotva);
     for (const int prvni : {0, 3, 17}) {
       EXPECT_TRUE(vPasu(prvni, c.Kotva, zRazitek) == odQt.copy(0, prvni, kStrana, kStrana - prvni)) << prvni;
