@@ -406,13 +406,12 @@ const QFont& tPainterFont::Handle() {
     bool nalezeno;
     data.GetGdiFontData(FName, FBold, FItalic, rodina, vaha, sirka, styl, nalezeno);
   }
-  double em;
   if (data.GetMetrics(rodina, vaha, sirka, styl, FMetrics)) {
-    em = FMetrics.TotalHeight > 0 ? FHeight / FMetrics.TotalHeight : FHeight;
+    FEmHeight = FMetrics.TotalHeight > 0 ? FMetrics.TotalHeight : 0;
     const double celkem = FMetrics.ascent + FMetrics.descent + FMetrics.lineGap;
     FBaseline = celkem > 0 ? static_cast<Single>((FMetrics.ascent + FMetrics.lineGap) / celkem) : 0.8f;
   } else {
-    em = FHeight;
+    FEmHeight = 0;
     FBaseline = 0.8f;
     FMetrics.Clear();
   }
@@ -420,7 +419,7 @@ const QFont& tPainterFont::Handle() {
   QFont f(rodina);
   // Pixel sizes are whole numbers; texts are laid out against a 72 dpi reference
   // (PainterTextDevice), where a point is a pixel.
-  f.setPointSizeF(std::max(em, 0.01));
+  f.setPointSizeF(std::max(EmSize(FHeight), 0.01));
   f.setWeight(static_cast<QFont::Weight>(std::clamp(vaha, 100, 900)));
   f.setStyle(styl == 2 ? QFont::StyleItalic : styl == 1 ? QFont::StyleOblique : QFont::StyleNormal);
   f.setStretch(kRoztazeni[std::clamp(sirka, 1, 9) - 1]);
@@ -428,6 +427,12 @@ const QFont& tPainterFont::Handle() {
   f.setKerning(true);
   FHandle = f;
   return *FHandle;
+}
+
+QFont tPainterFont::HandleOfHeight(Single aHeight) {
+  QFont f = Handle();
+  f.setPointSizeF(std::max(EmSize(aHeight), 0.01));
+  return f;
 }
 
 void tPainterFont::SetHeight(Single aHeight) {

@@ -134,6 +134,8 @@ public:
   // The QFont to draw with, built on first use with the pixel size that gives a line
   // of Height.
   const QFont& Handle();
+  // The same face with a line of aHeight, without looking it up again.
+  QFont HandleOfHeight(Single aHeight);
   bool HasHandle() const { return FHandle.has_value(); }
 
   Single Height() const { return FHeight; }
@@ -157,4 +159,8 @@ private:
   std::optional<QFont> FHandle;
   Single FBaseline = 0.8f;
   tPainterFontMetrics FMetrics;
+  // The line height of an em of the face found, 0 where its metrics are not known.
+  Single FEmHeight = 0;
+  // The font size on the reference device that gives a line of aHeight.
+  double EmSize(Single aHeight) const { return FEmHeight > 0 ? aHeight / FEmHeight : aHeight; }
 };

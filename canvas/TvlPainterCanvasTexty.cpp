@@ -2,6 +2,7 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <numbers>
+#include <unordered_map>
 
 #include "canvas/Pisma.h"
 #include "canvas/Platno.h"
@@ -32,16 +33,49 @@ Qt::Alignment ZarovnaniX(Byte a) {
   }
 }
 
-// The font of an earlier text of this thread equal to aPismo: Qt finds a font's engines
-// once per font object, under a lock all threads share, and a plan's texts come in a few
-// sizes and styles.
-const QFont& SdilenePismo(const QFont& aPismo) {
+// The font a text is laid out in, with the line height and baseline asked for.
+struct tPismoRozvrzeni {
+  const QFont& Pismo;
+  double Vyska, Uctari;
+};
+
+struct tRez {
+  QString Jmeno;
+  bool Tucne, Kurziva;
+  bool operator==(const tRez&) const = default;
+};
+
+struct tHashRezu {
+  size_t operator()(const tRez& r) const { return qHashMulti(0, r.Jmeno, r.Tucne, r.Kurziva); }
+};
+
+// The font of a text of this thread. A plan's texts come in a few faces and sizes: the
+// face is looked up in the font data once per name and style, and the font of a size is
+// made once, for the layout's device, so that every layout of it shares it with the
+// engines Qt found for it (made anew, a layout's font would look them up again under a
+// lock all threads share).
+tPismoRozvrzeni PismoRozvrzeni(const QString& aJmeno, Single aVyska, bool aTucne, bool aKurziva, bool aPodtrzene,
+                               bool aSkrtnute) {
+  thread_local std::unordered_map<tRez, tPainterFont, tHashRezu> rezy;
   thread_local QHash<QFont, QFont> pisma;
   // Zooming through many scales asks for ever new sizes.
   constexpr qsizetype kNejvic = 256;
-  if (const auto i = pisma.constFind(aPismo); i != pisma.cend()) return *i;
-  if (pisma.size() >= kNejvic) pisma.clear();
-  return *pisma.insert(aPismo, aPismo);
+  auto rez = rezy.find({aJmeno, aTucne, aKurziva});
+  if (rez == rezy.end()) {
+    if (rezy.size() >= kNejvic) rezy.clear();
+    rez = rezy.emplace(tRez{aJmeno, aTucne, aKurziva}, tPainterFont(aJmeno, aVyska, aTucne, aKurziva)).first;
+  }
+  tPainterFont& tvar = rez->second;
+  QFont f = PismoVCelychPixelech(tvar.HandleOfHeight(aVyska));
+  f.setUnderline(aPodtrzene);
+  f.setStrikeOut(aSkrtnute);
+  auto i = pisma.constFind(f);
+  if (i == pisma.cend()) {
+    if (pisma.size() >= kNejvic) pisma.clear();
+    i = pisma.insert(f, QFont(f, PainterTextDevice()));
+  }
+  const double vyska = aVyska;
+  return {*i, vyska, vyska * tvar.Baseline()};
 }
 
 }  // namespace
@@ -54,21 +88,20 @@ tUniCanvasTextLayout_Qt::tUniCanvasTextLayout_Qt(
     : tUniCanvasTextLayout(aPlatno, x1, y1, aSirkaPole, aVyskaPole, aUhelRad),
       fAlignY(aAlignY),
       fOriznout(aOriznout) {
-  tPainterFont pismo(aPismo, aVelikostPisma > 0 ? aPlatno->TransMonXSingle(aVelikostPisma) : 0.01f, aTucne,
-                     aKurziva);
-  QFont f = PismoVCelychPixelech(pismo.Handle());
-  f.setUnderline(aPodtrzene);
-  f.setStrikeOut(aSkrtnute);
-  f = SdilenePismo(f);
+  const tPismoRozvrzeni pismo =
+      PismoRozvrzeni(aPismo, aVelikostPisma > 0 ? aPlatno->TransMonXSingle(aVelikostPisma) : 0.01f, aTucne,
+                     aKurziva, aPodtrzene, aSkrtnute);
   fBox = QSizeF(std::abs(aPlatno->TransMonXSingle(aSirkaPole)),
                 std::abs(aPlatno->TransMonYSingle(aVyskaPole)));
 
   // A text layout breaks lines only at the Unicode line separator; the program's texts
   // break them with CR, LF or both.
   QString text = aText;
-  text.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
-  text.replace(QLatin1Char('\r'), QChar::LineSeparator).replace(QLatin1Char('\n'), QChar::LineSeparator);
-  fTextLayout = std::make_unique<QTextLayout>(text, f, PainterTextDevice());
+  if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
+    text.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+    text.replace(QLatin1Char('\r'), QChar::LineSeparator).replace(QLatin1Char('\n'), QChar::LineSeparator);
+  }
+  fTextLayout = std::make_unique<QTextLayout>(text, pismo.Pismo, PainterTextDevice());
   QTextOption volby(ZarovnaniX(aAlignX));
   volby.setWrapMode(Zalamovani(aZalamovani));
   fTextLayout->setTextOption(volby);
@@ -76,9 +109,9 @@ tUniCanvasTextLayout_Qt::tUniCanvasTextLayout_Qt(
 
   // Uniform line spacing: every line takes the font height times the coefficient, its
   // baseline at the font's own baseline ratio.
-  const double vyska = pismo.Height();
+  const double vyska = pismo.Vyska;
   const double rozestup = vyska * aRadkovaniKoeficient;
-  const double uctari = vyska * pismo.Baseline();
+  const double uctari = pismo.Uctari;
   int radku = 0;
   fTextLayout->beginLayout();
   for (;;) {

@@ -235,6 +235,28 @@ TEST(PainterPismo, SystemovaPismaANahrady) {
   EXPECT_TRUE(jine.HasHandle());
 }
 
+// A face looked up once gives the font of every line height as a font made for that height
+// does: faces with metrics, one under a name the system substitutes, one without metrics,
+// and heights down to where the size stops at its least.
+TEST(PainterPismo, RezNalezenyJednouDavaPismoKazdeVysky) {
+  struct tRez {
+    const char* Jmeno;
+    bool Tucne, Kurziva;
+  };
+  for (const tRez r : {tRez{"Liberation Sans", false, false}, tRez{"DejaVu Sans", true, false},
+                       tRez{"Arial", false, true}, tRez{"Nic Takoveho 17", true, true}}) {
+    const QString jmeno = QString::fromLatin1(r.Jmeno);
+    tPainterFont rez(jmeno, 33.3f, r.Tucne, r.Kurziva);
+    for (const Single vyska : {0.001f, 0.7f, 9.99f, 12.5f, 33.3f, 1234.5f}) {
+      tPainterFont nove(jmeno, vyska, r.Tucne, r.Kurziva);
+      const QFont f = rez.HandleOfHeight(vyska);
+      EXPECT_EQ(f, nove.Handle()) << r.Jmeno << " " << vyska;
+      EXPECT_EQ(f.pointSizeF(), nove.Handle().pointSizeF()) << r.Jmeno << " " << vyska;
+      EXPECT_EQ(rez.Baseline(), nove.Baseline()) << r.Jmeno << " " << vyska;
+    }
+  }
+}
+
 // The metrics of a face are read from its file when first asked for, also when texts on
 // several threads ask at once: every thread gets what one question alone gets, a face
 // asked for under a name of its family's nearest face included.
