@@ -1,6 +1,10 @@
 #include "canvas/DrzeneRozvrzeni.h"
 
 #include "canvas/Platno.h"
+#include "canvas/RazitkaTextu.h"
+#include "core/StalaVlakna.h"
+
+#include <array>
 
 struct tDrzeneRozvrzeni::tDrzene {
   tParametryRozvrzeni Parametry;
@@ -8,30 +12,52 @@ struct tDrzeneRozvrzeni::tDrzene {
   std::unique_ptr<tUniCanvasTextLayout> Rozvrzeni;
 };
 
+struct tDrzeneRozvrzeni::tVse {
+  // One per painting thread's number (tStalaVlakna::Cislo): each thread touches only its own.
+  std::array<std::unique_ptr<tDrzene>, tStalaVlakna::kNejvic> Vlakna;
+  // The glyphs kept for the layouts of the same parameters at the same scale.
+  struct tRazitka {
+    tParametryRozvrzeni Parametry;
+    Double KX = 0, KY = 0;
+    tRazitkaTextu Razitka;
+  };
+  std::unique_ptr<tRazitka> Razitka;
+};
+
 tDrzeneRozvrzeni::tDrzeneRozvrzeni() = default;
 tDrzeneRozvrzeni::tDrzeneRozvrzeni(const tDrzeneRozvrzeni&) {}
-tDrzeneRozvrzeni::~tDrzeneRozvrzeni() = default;
+tDrzeneRozvrzeni::~tDrzeneRozvrzeni() { delete fVse.load(std::memory_order_acquire); }
 
 tDrzeneRozvrzeni& tDrzeneRozvrzeni::operator=(const tDrzeneRozvrzeni&) {
   Zahod();
   return *this;
 }
 
+tDrzeneRozvrzeni::tVse& tDrzeneRozvrzeni::Vse() {
+  if (tVse* v = fVse.load(std::memory_order_acquire)) return *v;
+  auto nove = std::make_unique<tVse>();
+  tVse* drive = nullptr;
+  if (fVse.compare_exchange_strong(drive, nove.get(), std::memory_order_acq_rel)) return *nove.release();
+  return *drive;
+}
+
 tUniCanvasTextLayout* tDrzeneRozvrzeni::Dej(tPlatno& aKde, const tParametryRozvrzeni& aParametry,
                                             std::unique_ptr<tUniCanvasTextLayout>& aNove) {
   tUniCanvas& c = *aKde.UniCanvas;
   const Integer vlakno = c.DrziRozvrzeniTextu() ? tStalaVlakna::Cislo() : -1;
-  std::unique_ptr<tDrzene>* drzene = vlakno >= 0 ? &fVlakna[static_cast<size_t>(vlakno)] : nullptr;
-  if (!drzene) return Vytvor(c, aParametry, aNove);
+  if (vlakno < 0) return Vytvor(c, aParametry, aNove);
+  tVse& vse = Vse();
+  std::unique_ptr<tDrzene>& drzene = vse.Vlakna[static_cast<size_t>(vlakno)];
   tRazitkaTextu* razitka = nullptr;
-  if (fRazitka && fRazitka->KX == aKde.fKX && fRazitka->KY == aKde.fKY && fRazitka->Parametry == aParametry) {
-    razitka = &fRazitka->Razitka;
+  std::unique_ptr<tVse::tRazitka>& r = vse.Razitka;
+  if (r && r->KX == aKde.fKX && r->KY == aKde.fKY && r->Parametry == aParametry) {
+    razitka = &r->Razitka;
   } else if (!c.JenVzataRazitka()) {
-    fRazitka = std::make_unique<tRazitka>(tRazitka{aParametry, aKde.fKX, aKde.fKY, {}});
-    razitka = &fRazitka->Razitka;
+    r = std::make_unique<tVse::tRazitka>(tVse::tRazitka{aParametry, aKde.fKX, aKde.fKY, {}});
+    razitka = &r->Razitka;
   }
-  if (*drzene) {
-    tDrzene& d = **drzene;
+  if (drzene) {
+    tDrzene& d = *drzene;
     if (d.Rozvrzeni && d.KX == aKde.fKX && d.KY == aKde.fKY && d.Parametry == aParametry) {
       // The anchor of the last paint goes; the caller places it anew.
       d.Rozvrzeni->MoveTo(0, 0);
@@ -39,9 +65,9 @@ tUniCanvasTextLayout* tDrzeneRozvrzeni::Dej(tPlatno& aKde, const tParametryRozvr
       return d.Rozvrzeni.get();
     }
   } else {
-    *drzene = std::make_unique<tDrzene>();
+    drzene = std::make_unique<tDrzene>();
   }
-  tDrzene& d = **drzene;
+  tDrzene& d = *drzene;
   Vytvor(c, aParametry, aNove);
   d.Rozvrzeni = std::move(aNove);
   d.Parametry = aParametry;
@@ -60,7 +86,4 @@ tUniCanvasTextLayout* tDrzeneRozvrzeni::Vytvor(tUniCanvas& aCanvas, const tParam
   return aNove.get();
 }
 
-void tDrzeneRozvrzeni::Zahod() {
-  for (std::unique_ptr<tDrzene>& d : fVlakna) d.reset();
-  fRazitka.reset();
-}
+void tDrzeneRozvrzeni::Zahod() { delete fVse.exchange(nullptr, std::memory_order_acq_rel); }

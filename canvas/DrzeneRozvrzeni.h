@@ -5,13 +5,11 @@
 // threads (tRazitkaTextu), as pixels need no fonts of a thread.
 #pragma once
 
-#include "canvas/RazitkaTextu.h"
 #include "canvas/UniCanvas.h"
-#include "core/StalaVlakna.h"
 #include "core/Typy.h"
 
 #include <QString>
-#include <array>
+#include <atomic>
 #include <memory>
 
 class tPlatno;
@@ -52,16 +50,13 @@ public:
 
 private:
   struct tDrzene;
+  struct tVse;
   // A new layout of aParametry in aNove.
   static tUniCanvasTextLayout* Vytvor(tUniCanvas& aCanvas, const tParametryRozvrzeni& aParametry,
                                       std::unique_ptr<tUniCanvasTextLayout>& aNove);
-  // One per painting thread's number (tStalaVlakna::Cislo): each thread touches only its own.
-  std::array<std::unique_ptr<tDrzene>, tStalaVlakna::kNejvic> fVlakna;
-  // The glyphs kept for the layouts of the same parameters at the same scale.
-  struct tRazitka {
-    tParametryRozvrzeni Parametry;
-    Double KX = 0, KY = 0;
-    tRazitkaTextu Razitka;
-  };
-  std::unique_ptr<tRazitka> fRazitka;
+  // What is kept, made at the first paint that keeps something: a plan holds many texts,
+  // and reading them is quicker the less memory they take until then. Band threads may
+  // paint the same text at once, so the first of them to make it puts it in place.
+  tVse& Vse();
+  std::atomic<tVse*> fVse{nullptr};
 };
