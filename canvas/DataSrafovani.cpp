@@ -39,29 +39,6 @@ void tDataSrafovaniObj::NastavCarky(const tSrafovaniCarky& aCarkySrc, Double aKo
   for (Double c : fCarky) fDelkaCarek += std::abs(c);
 }
 
-void tDataSrafovaniObj::Otoc(Double& x, Double& y) const {
-  const Double puvodniX = x;
-  x = puvodniX * Co() - y * Si();
-  y = y * Co() + puvodniX * Si();
-}
-
-void tDataSrafovaniObj::PridejUseckuDoBufferu(Double AktX1, Double AktY1, Double AktX2,
-                                              Double AktY2) {
-  if (UhelJeZadany()) {
-    Otoc(AktX1, AktY1);
-    Otoc(AktX2, AktY2);
-  }
-  if (fBufferUsecekPocetBodu >= KapacitaBufferuUsecek - 2) VykresliUsecky();
-  fBufferUsecek[fBufferUsecekPocetBodu++] = {AktX1, AktY1};
-  fBufferUsecek[fBufferUsecekPocetBodu++] = {AktX2, AktY2};
-}
-
-void tDataSrafovaniObj::PridejBodDoBufferu(Double AktX1, Double AktY1) {
-  if (UhelJeZadany()) Otoc(AktX1, AktY1);
-  if (fBufferBoduPocetBodu >= KapacitaBufferuBodu - 2) VykresliBody();
-  fBufferBodu[fBufferBoduPocetBodu++] = {AktX1, AktY1};
-}
-
 void tDataSrafovaniObj::Zaznamenej(Boolean aTecky, const tDoublePoint* aBody, Integer aPocet) {
   fZaznam->Volani.push_back(
       {aTecky, static_cast<uint32_t>(fZaznam->Body.size()), static_cast<uint32_t>(aPocet)});

@@ -67,9 +67,26 @@ public:
   void NastavCarky(const tSrafovaniCarky& aCarkySrc, Double aKoeficient);
 
   // Turns a point by the hatch angle.
-  void Otoc(Double& x, Double& y) const;
-  void PridejUseckuDoBufferu(Double AktX1, Double AktY1, Double AktX2, Double AktY2);
-  void PridejBodDoBufferu(Double AktX1, Double AktY1);
+  void Otoc(Double& x, Double& y) const {
+    const Double puvodniX = x;
+    x = puvodniX * Co() - y * Si();
+    y = y * Co() + puvodniX * Si();
+  }
+  // Inline: a hatching adds its dashes and dots by the million.
+  void PridejUseckuDoBufferu(Double AktX1, Double AktY1, Double AktX2, Double AktY2) {
+    if (UhelJeZadany()) {
+      Otoc(AktX1, AktY1);
+      Otoc(AktX2, AktY2);
+    }
+    if (fBufferUsecekPocetBodu >= KapacitaBufferuUsecek - 2) VykresliUsecky();
+    fBufferUsecek[fBufferUsecekPocetBodu++] = {AktX1, AktY1};
+    fBufferUsecek[fBufferUsecekPocetBodu++] = {AktX2, AktY2};
+  }
+  void PridejBodDoBufferu(Double AktX1, Double AktY1) {
+    if (UhelJeZadany()) Otoc(AktX1, AktY1);
+    if (fBufferBoduPocetBodu >= KapacitaBufferuBodu - 2) VykresliBody();
+    fBufferBodu[fBufferBoduPocetBodu++] = {AktX1, AktY1};
+  }
   // Draws and empties both buffers; call it before the object goes.
   void VykresliBuffery();
 

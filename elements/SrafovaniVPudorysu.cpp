@@ -292,9 +292,12 @@ std::shared_ptr<const tUlozeneSrafovani> tSrafovaniVPudoryseObj::DejCarySrafovan
   // then copied once: grown step by step, an area's record would be copied over and over
   // into memory never touched before.
   thread_local tZaznamSrafovani zaznam;
+  // So are its buffers and dashes, rather than filled anew for every area; what an area cut
+  // short by an error left in them goes.
+  thread_local tDataSrafovaniObj data(nullptr, &zaznam);
+  data.VykresliBuffery();
   zaznam.Body.clear();
   zaznam.Volani.clear();
-  tDataSrafovaniObj data(nullptr, &zaznam);
   const tUseckaSrafovani usecka = [](tPlatno* aKde, tDataSrafovaniObj* aData, Integer aRadek, Double x1,
                                      Double y1, Double x2, Double y2) {
     RozdelUsekNaCarky(aKde, aData, aRadek, x1, y1, x2, y2);

@@ -10,6 +10,9 @@
 #include "testing/TestSupport.h"
 
 #include <QDir>
+#include <array>
+#include <thread>
+#include <vector>
 #include <QImage>
 #include <gtest/gtest.h>
 #include <array>
@@ -224,6 +227,45 @@ TEST_F(SrafovaniKresleni, PatternStaysFixedToThePlan) {
       xs.insert(std::lround(u.x1 * 1000));
     }
     EXPECT_EQ(xs, (std::set<long>{1000, 2000, 3000})) << "shift " << posun;
+  }
+}
+
+// A thread works out the hatch lines of one area after another with what it keeps from
+// the last: every area gets the dashes and dots it gets hatched first on a fresh thread,
+// whatever pattern, angle or outline came before it.
+TEST_F(SrafovaniKresleni, AnAreaHatchedAfterOthersGetsTheLinesItGetsAlone) {
+  const tDodanySeznamSraf dodany;
+  struct tPlocha {
+    const char* Vzor;
+    Double Uhel;
+    std::vector<tBod> Obrys;
+  };
+  const std::vector<tBod> ctverec(std::begin(fCtverec), std::end(fCtverec));
+  const std::vector<tBod> trojuhelnik = {{-3, -1}, {9, 0.25}, {2.5, 7.75}};
+  const tPlocha plochy[] = {{"STERK", 0, trojuhelnik},  {"TRAVA", 15, ctverec},       {"KURA_MULC", 45, trojuhelnik},
+                            {"ZAHRADA", 30, ctverec},   {"DLAZBA_30X30", 0, trojuhelnik}};
+  // Each area's dashes and dots, drawn straight after the areas before it on one thread.
+  const auto vysrafuj = [&](size_t aOd, size_t aDo) {
+    std::vector<std::pair<std::vector<std::array<Double, 4>>, std::vector<tDoublePoint>>> cary;
+    std::thread([&] {
+      for (size_t i = aOd; i < aDo; ++i) {
+        fZaznam->Useky.clear();
+        fZaznam->Body.clear();
+        tSrafovaniVPudoryseObj s = Vzor(QString::fromLatin1(plochy[i].Vzor));
+        s.UhelSrafDeg = plochy[i].Uhel;
+        s.VysrafujZadanouOblast(fPlatno, static_cast<Integer>(plochy[i].Obrys.size()), plochy[i].Obrys.data(),
+                                nullptr, 0);
+        std::vector<std::array<Double, 4>> useky;
+        for (const auto& u : fZaznam->Useky) useky.push_back({u.x1, u.y1, u.x2, u.y2});
+        cary.emplace_back(std::move(useky), fZaznam->Body);
+      }
+    }).join();
+    return cary;
+  };
+  const auto poSobe = vysrafuj(0, std::size(plochy));
+  for (size_t i = 0; i < std::size(plochy); ++i) {
+    ASSERT_FALSE(poSobe[i].first.empty() && poSobe[i].second.empty()) << plochy[i].Vzor;
+    EXPECT_EQ(poSobe[i], vysrafuj(i, i + 1)[0]) << plochy[i].Vzor;
   }
 }
 
