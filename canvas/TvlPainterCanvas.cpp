@@ -226,8 +226,8 @@ void tTvlPainterCanvas::NastavPas(Integer aOd, Integer aDo) {
   fDrzeneDo = aDo;
 }
 
-std::optional<tVlasoveCary> tTvlPainterCanvas::Vlasove(bool aCary) const {
-  std::optional<tVlasoveCary> c = aCary ? tVlasoveCary::ProCary(*fRenderTarget) : tVlasoveCary::ProBody(*fRenderTarget);
+std::optional<tVlasoveCary> tTvlPainterCanvas::Vlasove(tProVlasove aPro) const {
+  std::optional<tVlasoveCary> c = aPro(*fRenderTarget);
   if (c && fDrzenyObraz && fRenderTarget->device() == fDrzenyObraz) c->DrzRadky(fDrzeneOd, fDrzeneDo);
   return c;
 }
@@ -235,7 +235,7 @@ std::optional<tVlasoveCary> tTvlPainterCanvas::Vlasove(bool aCary) const {
 void tTvlPainterCanvas::KresliUsekyCary(const QPen& aPero) {
   if (fUsekyCary.empty()) return;
   fRenderTarget->setPen(aPero);
-  if (const std::optional<tVlasoveCary> vlasove = Vlasove(true))
+  if (const std::optional<tVlasoveCary> vlasove = Vlasove(tVlasoveCary::ProCary))
     vlasove->Cary(fUsekyCary.data(), static_cast<int>(fUsekyCary.size()));
   else
     fRenderTarget->drawLines(fUsekyCary.data(), static_cast<int>(fUsekyCary.size()));
@@ -243,7 +243,7 @@ void tTvlPainterCanvas::KresliUsekyCary(const QPen& aPero) {
 
 void tTvlPainterCanvas::KresliUsecky(const tDoublePoint* Body, Integer PocetUsecek, const QPen& aPero) {
   fRenderTarget->setPen(aPero);
-  if (const std::optional<tVlasoveCary> vlasove = Vlasove(true)) {
+  if (const std::optional<tVlasoveCary> vlasove = Vlasove(tVlasoveCary::ProCary)) {
     // Piece by piece as they come, with nothing gathered first.
     for (const tDoublePoint* u = Body; u != Body + 2 * PocetUsecek; u += 2)
       if (!fPlatno->ObdelnikJeMimoLimity(u[0].x, u[0].y, u[1].x, u[1].y))
@@ -319,6 +319,16 @@ void tTvlPainterCanvas::Ellipse(Double x1, Double y1, Double x2, Double y2) {
   // which matters for the thousands of vertex marks of a large selection. Unsmoothed, it
   // does so only for a box on whole pixels, where such an ellipse lands anyway.
   QRectF box(stred.x() - rx, stred.y() - ry, 2 * rx, 2 * ry);
+  // Smoothed outlines (plants' centre marks and small plants): straight into the picture,
+  // as hatch pieces are.
+  if (fAntiAliasing && Brush.Style() == bsClear && PeroKresli(XXPen)) {
+    fRenderTarget->setBrush(ZadnyStetec());
+    fRenderTarget->setPen(fD2Pen->QtPen());
+    if (const std::optional<tVlasoveCary> vlasove = Vlasove(tVlasoveCary::ProElipsy)) {
+      vlasove->Elipsa(box);
+      return;
+    }
+  }
   if (!fAntiAliasing) {
     const QRect celyBox = box.toRect();
     if (Brush.Style() == bsClear && PeroKresli(XXPen) && fRazitka.Kresli(*fRenderTarget, tRazitkaZnacek::tTvar::Elipsa, celyBox, fD2Pen->QtPen()))
@@ -379,7 +389,7 @@ void tTvlPainterCanvas::PolyPoints(const tDoublePoint* Body, Cardinal PocetBodu)
   if (KresliCaryJednotlive(pero)) {
     // That line lights the pixel its start rounds to across and lies in downwards, which
     // the painter's own point, several times cheaper, lights half a pixel lower.
-    if (const std::optional<tVlasoveCary> vlasove = Vlasove(false)) {
+    if (const std::optional<tVlasoveCary> vlasove = Vlasove(tVlasoveCary::ProBody)) {
       for (Cardinal i = 0; i < PocetBodu; ++i) vlasove->Bod(Dev(Body[i].x, Body[i].y) - QPointF(0, 0.5));
     } else {
       fBody.resize(PocetBodu);

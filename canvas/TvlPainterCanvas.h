@@ -227,9 +227,10 @@ private:
   // Appends the device pieces of a polyline to fUsekyCary unless it lies wholly outside
   // the limits.
   void PridejCary(const tDoublePoint* Body, Integer PocetBodu);
-  // The painter's lines (or points) drawn straight into its picture's kept rows, where
-  // that gives Qt's pixels.
-  std::optional<tVlasoveCary> Vlasove(bool aCary) const;
+  // The painter's lines, points or ellipses (as aPro finds) drawn straight into its
+  // picture's kept rows, where that gives Qt's pixels.
+  using tProVlasove = std::optional<tVlasoveCary> (*)(const QPainter&);
+  std::optional<tVlasoveCary> Vlasove(tProVlasove aPro) const;
   // Draws fUsekyCary in aPero, straight into the picture where that gives Qt's pixels.
   void KresliUsekyCary(const QPen& aPero);
   // Draws the pieces of two points each in aPero, those wholly off the limits to one side

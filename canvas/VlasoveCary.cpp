@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
+#include <QRectF>
 #include <QRgba64>
 #include <QTransform>
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <random>
+#include <tuple>
+#include <vector>
 #include <utility>
 
 namespace {
@@ -87,6 +90,15 @@ std::optional<tVlasoveCary> tVlasoveCary::ProCary(const QPainter& aPainter) {
   return ProBody(aPainter);
 }
 
+std::optional<tVlasoveCary> tVlasoveCary::ProElipsy(const QPainter& aPainter) {
+  const QPaintDevice* zarizeni = aPainter.device();
+  if (!zarizeni || zarizeni->devType() != QInternal::Image ||
+      !OverenoProFormat<OverElipsy>(static_cast<const QImage*>(zarizeni)->format()) ||
+      aPainter.brush().style() != Qt::NoBrush)
+    return std::nullopt;
+  return ProCary(aPainter);
+}
+
 void tVlasoveCary::Body(const QPointF* aBody, int aPocet) const {
   for (int i = 0; i < aPocet; ++i) Bod(aBody[i]);
 }
@@ -130,7 +142,7 @@ bool tVlasoveCary::Orizni(double& x1, double& y1, double& x2, double& y2) const 
 // Steps along the longer axis a pixel at a time; across it the line's place in 16.16 fixed
 // point splits the coverage between the two pixels it falls between. The first and last
 // pixels are covered by the part of the line that lies in them, caps adding half a pixel.
-void tVlasoveCary::Cara(double rx1, double ry1, double rx2, double ry2) const {
+void tVlasoveCary::Cara(double rx1, double ry1, double rx2, double ry2, bool aKonce) const {
   if (!Orizni(rx1, ry1, rx2, ry2)) return;
   int a1 = Pevne(rx1), b1 = Pevne(ry1), a2 = Pevne(rx2), b2 = Pevne(ry2);
   const bool svisla = std::abs(a2 - a1) < std::abs(b2 - b1);
@@ -147,7 +159,7 @@ void tVlasoveCary::Cara(double rx1, double ry1, double rx2, double ry2) const {
   }
   int64_t b = int64_t{b1 - 32} * 1024;
   b -= (((a1 & 63) - 32) * krok) >> 6;
-  if (fKonce) {
+  if (aKonce) {
     a1 -= 32;
     b -= krok >> 1;
     a2 += 32;
@@ -163,6 +175,65 @@ void tVlasoveCary::Cara(double rx1, double ry1, double rx2, double ry2) const {
     Krokuj<true>(a, konec, b, krok, pokrytiZacatku, pokrytiKonce);
   else
     Krokuj<false>(a, konec, b, krok, pokrytiZacatku, pokrytiKonce);
+}
+
+void tVlasoveCary::Elipsa(const QRectF& aBox) const {
+  const QRectF r = aBox.normalized();
+  // The curves keep within the box, and their lines light no pixel four rows past it.
+  if (r.isNull() || r.bottom() + fPosunY < fRadekOd - 4 || r.top() + fPosunY > fRadekDo + 4) return;
+  // The quarters' points as the painter lays them out, from the right end around.
+  constexpr double kKappa = 0.5522847498;
+  const double x = r.x(), y = r.y(), w = r.width(), w2 = r.width() / 2, w2k = w2 * kKappa;
+  const double h = r.height(), h2 = r.height() / 2, h2k = h2 * kKappa;
+  const QPointF body[13] = {{x + w, y + h2},          {x + w, y + h2 + h2k}, {x + w2 + w2k, y + h}, {x + w2, y + h},
+                            {x + w2 - w2k, y + h},    {x, y + h2 + h2k},     {x, y + h2},           {x, y + h2 - h2k},
+                            {x + w2 - w2k, y},        {x + w2, y},           {x + w2 + w2k, y},     {x + w, y + h2 - h2k},
+                            {x + w, y + h2}};
+  const QPointF posun(fPosunX, fPosunY);
+  constexpr int kUrovni = 6;
+  for (int q = 0; q < 4; ++q) {
+    QPointF krivka[3 * kUrovni + 4];
+    for (int i = 0; i < 4; ++i) krivka[3 - i] = body[3 * q + i] + posun;
+    Krivka(krivka, kUrovni);
+  }
+}
+
+namespace {
+
+// Halves the cubic curve p[3] (start) to p[0] (end): the first half goes to p[6]..p[3], the
+// second to p[3]..p[0].
+void Rozpul(QPointF* p) {
+  const auto osa = [p](auto aSouradnice) {
+    double a, b, c, d;
+    aSouradnice(p[6]) = aSouradnice(p[3]);
+    c = aSouradnice(p[1]);
+    d = aSouradnice(p[2]);
+    aSouradnice(p[1]) = a = (aSouradnice(p[0]) + c) * .5;
+    aSouradnice(p[5]) = b = (aSouradnice(p[3]) + d) * .5;
+    c = (c + d) * .5;
+    aSouradnice(p[2]) = a = (a + c) * .5;
+    aSouradnice(p[4]) = b = (b + c) * .5;
+    aSouradnice(p[3]) = (a + b) * .5;
+  };
+  osa([](QPointF& b) -> qreal& { return b.rx(); });
+  osa([](QPointF& b) -> qreal& { return b.ry(); });
+}
+
+}  // namespace
+
+void tVlasoveCary::Krivka(QPointF* p, int aUrovni) const {
+  if (aUrovni > 0) {
+    const double dx = p[3].x() - p[0].x(), dy = p[3].y() - p[0].y();
+    const double delka = .25 * (std::abs(dx) + std::abs(dy));
+    if (std::abs(dx * (p[0].y() - p[2].y()) - dy * (p[0].x() - p[2].x())) >= delka ||
+        std::abs(dx * (p[0].y() - p[1].y()) - dy * (p[0].x() - p[1].x())) >= delka) {
+      Rozpul(p);
+      Krivka(p + 3, aUrovni - 1);
+      Krivka(p, aUrovni - 1);
+      return;
+    }
+  }
+  Cara(p[3].x(), p[3].y(), p[0].x(), p[0].y(), false);
 }
 
 template <bool tSvisla>
@@ -227,6 +298,36 @@ bool tVlasoveCary::Over(QImage::Format aFormat) {
         c->Body(body.data(), static_cast<int>(body.size()));
       }
     }
+  }
+  return qt == nase;
+}
+
+// Ellipses from a fraction of a pixel to larger than the picture, turned inside out too,
+// in the pens and painters the lines are checked with.
+bool tVlasoveCary::OverElipsy(QImage::Format aFormat) {
+  if (!OverenoProFormat<Over>(aFormat)) return false;
+  constexpr int kStrana = 64;
+  QImage qt = PodkladOvereni(aFormat, kStrana);
+  QImage nase = qt.copy();
+  std::mt19937 nahoda(65);
+  std::uniform_real_distribution<double> misto(-8, kStrana + 8), rozmer(-1.5, 1.5);
+  std::vector<QRectF> elipsy;
+  for (int i = 0; i < 200; ++i)
+    elipsy.emplace_back(QPointF(misto(nahoda), misto(nahoda)),
+                        QSizeF(rozmer(nahoda), rozmer(nahoda)) * (i % 3 == 0 ? 60 : i % 3 == 1 ? 6 : 1));
+  for (const auto& [barva, tloustka, pruhlednost] :
+       {std::tuple{QColor(0x20, 0x60, 0xa0), 0.0, 1.0}, std::tuple{QColor(0xe0, 0x30, 0x10, 0x70), 0.6, 0.55}}) {
+    QPainter p(&qt), n(&nase);
+    for (QPainter* k : {&p, &n}) {
+      k->setRenderHint(QPainter::Antialiasing);
+      k->setPen(QPen(barva, tloustka));
+      k->translate(-3, 7);
+      k->setOpacity(pruhlednost);
+    }
+    for (const QRectF& e : elipsy) p.drawEllipse(e);
+    const std::optional<tVlasoveCary> c = BezOvereni(n);
+    if (!c) return false;
+    for (const QRectF& e : elipsy) c->Elipsa(e);
   }
   return qt == nase;
 }

@@ -18,6 +18,7 @@
 #include <optional>
 
 class QLineF;
+class QRectF;
 class QPainter;
 
 class tVlasoveCary {
@@ -28,6 +29,8 @@ public:
   // must draw them.
   static std::optional<tVlasoveCary> ProBody(const QPainter& aPainter);
   static std::optional<tVlasoveCary> ProCary(const QPainter& aPainter);
+  // The same for the outlines of ellipses the painter draws without a brush.
+  static std::optional<tVlasoveCary> ProElipsy(const QPainter& aPainter);
 
   // Each line as the painter's drawLines draws it.
   void Cary(const QLineF* aCary, int aPocet) const;
@@ -50,17 +53,25 @@ public:
     if (a == b)
       Bod(a);
     else
-      Cara(a.x() + fPosunX, y1, b.x() + fPosunX, y2);
+      Cara(a.x() + fPosunX, y1, b.x() + fPosunX, y2, fKonce);
   }
   void Bod(const QPointF& p) const { Pixel(qRound(p.x() + fPosunX), qRound(p.y() + fPosunY), 255); }
+  // The outline of the ellipse in aBox as the painter's drawEllipse draws it without a
+  // brush: its four quarters are cubic curves, halved until flat and drawn as lines
+  // without caps, as it is closed.
+  void Elipsa(const QRectF& aBox) const;
 
 private:
   tVlasoveCary() = default;
   // Whether lines and points drawn so give Qt's picture on pictures of aFormat here.
   static bool Over(QImage::Format aFormat);
+  static bool OverElipsy(QImage::Format aFormat);
   static std::optional<tVlasoveCary> BezOvereni(const QPainter& aPainter);
 
-  void Cara(double x1, double y1, double x2, double y2) const;
+  void Cara(double x1, double y1, double x2, double y2, bool aKonce) const;
+  // The cubic curve aKrivka[3] (start) to aKrivka[0] (end), in pixels, halved at most
+  // aUrovni times; aKrivka has room for the halves in 3 * aUrovni more points.
+  void Krivka(QPointF* aKrivka, int aUrovni) const;
   // The pixels of a line stepped from a to aKonec along the longer axis, b (16.16) across
   // it; the first and last steps cover their pixels by the given 64ths.
   template <bool tSvisla>

@@ -160,7 +160,9 @@ void KresliSymbolListnace(tPlatno& Kde, tObjektTV* Prvek, Double x, Double y, Do
       Vysrafuj(Kde, Prvek, *Srafovani, body);
       KresliLomenou(Kde, body);
     } else {
-      tArrayOfDoublePoint usecky;
+      // Kept by the thread: a plan's plants would each grow the list anew.
+      thread_local tArrayOfDoublePoint usecky;
+      usecky.clear();
       KresliObrysZTabulky(Kde, x, y, Prumer, ObrysListnace().data(), 36, 36, true, PridejUsekDoDvojic, &usecky);
       KresliUsecky(Kde, usecky);
     }
@@ -189,7 +191,8 @@ void KresliSymbolJehlicnanu(tPlatno& Kde, tObjektTV* Prvek, Double x, Double y, 
     const tObrysSymbolu& t = ObrysJehlicnanu();
     const auto bod = [&](size_t j) { return tBod{x + k * t[j].x, y + k * t[j].y}; };
     tArrayOfBod body;
-    tArrayOfDoublePoint usecky;
+    thread_local tArrayOfDoublePoint usecky;
+    usecky.clear();
     for (size_t j = 0; j + 2 < t.size(); j += 2) {
       if (srafovat)
         RozlozKrivkuTremiBody(&Kde, &body, bod(j), bod(j + 1), bod(j + 2), PridejUsekDoBodu);

@@ -29,10 +29,12 @@ QImage Podklad(QImage::Format aFormat, int aSirka, int aVyska) {
 struct tKresba {
   std::vector<QLineF> Cary;
   std::vector<QPointF> Body;
+  std::vector<QRectF> Elipsy;
 };
 
 // Hatch-like pieces shorter than a pixel, lines of every direction across the picture,
-// steep and flat ones, lines reaching far beyond the edges, lines of no length.
+// steep and flat ones, lines reaching far beyond the edges, lines of no length; ellipses
+// from plants' centre marks of a pixel or two to larger than the picture.
 tKresba NahodnaKresba(int aSirka, int aVyska, unsigned aSemeno) {
   std::mt19937 nahoda(aSemeno);
   std::uniform_real_distribution<double> x(-20, aSirka + 20), y(-20, aVyska + 20), smer(-1, 1);
@@ -48,6 +50,7 @@ tKresba NahodnaKresba(int aSirka, int aVyska, unsigned aSemeno) {
     if (i % 79 == 0) q = p + QPointF(d, d);
     k.Cary.emplace_back(p, q);
     k.Body.push_back(p);
+    if (i % 5 == 0) k.Elipsy.emplace_back(p, QSizeF(q.x() - p.x(), q.y() - p.y()) * (i % 2 ? 1 : 7));
   }
   return k;
 }
@@ -84,6 +87,7 @@ TEST(VlasoveCary, GiveThePaintersOwnPixels) {
       a.translate(p.Posun);
       a.setOpacity(p.Pruhlednost);
       a.drawLines(k.Cary.data(), static_cast<int>(k.Cary.size()));
+      for (const QRectF& e : k.Elipsy) a.drawEllipse(e);
       a.setRenderHint(QPainter::Antialiasing, false);
       a.drawPoints(k.Body.data(), static_cast<int>(k.Body.size()));
     }
@@ -96,6 +100,9 @@ TEST(VlasoveCary, GiveThePaintersOwnPixels) {
       const std::optional<tVlasoveCary> cary = tVlasoveCary::ProCary(b);
       ASSERT_TRUE(cary) << i;
       cary->Cary(k.Cary.data(), static_cast<int>(k.Cary.size()));
+      const std::optional<tVlasoveCary> elipsy = tVlasoveCary::ProElipsy(b);
+      ASSERT_TRUE(elipsy) << i;
+      for (const QRectF& e : k.Elipsy) elipsy->Elipsa(e);
       b.setRenderHint(QPainter::Antialiasing, false);
       EXPECT_FALSE(tVlasoveCary::ProCary(b)) << "aliased lines are Qt's";
       const std::optional<tVlasoveCary> body = tVlasoveCary::ProBody(b);
@@ -106,8 +113,8 @@ TEST(VlasoveCary, GiveThePaintersOwnPixels) {
   }
 }
 
-// Drawn with only some rows kept (a band of a picture painted in bands), lines and points
-// light those rows as on the whole picture and leave the others alone.
+// Drawn with only some rows kept (a band of a picture painted in bands), lines, points and
+// ellipses light those rows as on the whole picture and leave the others alone.
 TEST(VlasoveCary, KeepTheirPixelsInTheRowsKept) {
   constexpr int kOd = 31, kDo = 58;
   tKresba k = NahodnaKresba(181, 97, 77);
@@ -130,6 +137,7 @@ TEST(VlasoveCary, KeepTheirPixelsInTheRowsKept) {
     if (obraz == &pas) c->DrzRadky(kOd, kDo);
     for (const QLineF& u : k.Cary) c->Usek(u.p1(), u.p2());
     for (const QPointF& b : k.Body) c->Bod(b);
+    for (const QRectF& e : k.Elipsy) c->Elipsa(e);
   }
   for (int y = 0; y < podklad.height(); ++y) {
     const QImage& vzor = y >= kOd && y <= kDo ? cely : podklad;
@@ -138,7 +146,7 @@ TEST(VlasoveCary, KeepTheirPixelsInTheRowsKept) {
   }
 }
 
-// Where the painter would draw otherwise, it is left to draw.
+// Where the painter would draw otherwise, it is left to draw; a filled ellipse too.
 TEST(VlasoveCary, LeaveToThePainterWhatItDrawsOtherwise) {
   struct tPripad {
     const char* Nazev;
@@ -164,7 +172,15 @@ TEST(VlasoveCary, LeaveToThePainterWhatItDrawsOtherwise) {
     p.setPen(Qt::red);
     c.Nastav(p);
     EXPECT_FALSE(tVlasoveCary::ProCary(p)) << c.Nazev;
+    EXPECT_FALSE(tVlasoveCary::ProElipsy(p)) << c.Nazev;
   }
+  QImage obraz(16, 16, QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&obraz);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::red);
+  EXPECT_TRUE(tVlasoveCary::ProElipsy(p));
+  p.setBrush(Qt::green);
+  EXPECT_FALSE(tVlasoveCary::ProElipsy(p));
 }
 
 }  // namespace
