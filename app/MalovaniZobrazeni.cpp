@@ -8,6 +8,7 @@
 #include "core/Konfigurace.h"
 #include "core/ObrazVeVelkychStrankach.h"
 #include "project/Projekt.h"
+#include "project/Tazeni.h"
 #include "project/TerenOkna.h"
 
 #include <QPainter>
@@ -21,6 +22,10 @@ void tMalovaniZobrazeni::VyvolejPrekresleni(tCastiObrazu aOdCasti) {
   const Integer i = casti.IndexOf(fOkno.PrekreslitOdCasti);
   const Integer j = casti.IndexOf(aOdCasti);
   if (i == -1 || j < i) fOkno.PrekreslitOdCasti = aOdCasti;
+  // The selection, or what lies under it, may look otherwise now: its kept picture is for
+  // no move but the one under way.
+  if ((j == -1 || j <= casti.IndexOf(coPrvkyVybrane)) && !(Tazeni.Tahne == taTahne && Tazeni.Pohnul))
+    if (tUniCanvas* c = fOkno.Platno() ? fOkno.Platno()->UniCanvas : nullptr) c->ZahodObrazVybranych();
   if (fOkno.PaintBox) fOkno.PaintBox->update();
 }
 

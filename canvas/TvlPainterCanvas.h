@@ -137,6 +137,10 @@ public:
   Boolean MaObrazTazenych() const override { return !fObrazTazenych.isNull(); }
   void VlozObrazTazenych(Integer dx, Integer dy) override;
   void ZahodObrazTazenych() override { fObrazTazenych = QImage(); }
+  void ZapamatujObrazVybranych() override;
+  Boolean MaObrazVybranych() const override { return !fObrazVybranych.isNull(); }
+  void ZahodObrazVybranych() override { fObrazVybranych = QImage(); }
+  Boolean ObrazTazenychZObrazuVybranych() override;
   void Clear(TAlphaColor aColor) override;
 
   void Line(Double x1, Double y1, Double x2, Double y2) override;
@@ -218,6 +222,9 @@ private:
   void Inicializuj();
   // Draws into a new clear picture of the canvas's size until SetTargetToMain.
   Boolean PresmerujDoNovehoObrazu(Boolean aTazene);
+  // The picture being drawn into, when it is one of the canvas's size in premultiplied
+  // 32-bit pixels; otherwise null.
+  const QImage* ObrazCile() const;
   void VlozObraz(const QImage& aObraz, QPoint aKam);
   QPointF Dev(Double x, Double y) const;
   // Where DrawTextLayout anchors aLayout in the picture, and the transform it turns or
@@ -277,6 +284,7 @@ private:
   // Whether fCacheObraz becomes the picture of dragged elements, not the cache picture.
   Boolean fDoObrazuTazenych = false;
   QImage fObrazTazenych;
+  QImage fObrazVybranych;
   std::unique_ptr<QPainter> fD2CacheRenderTarget;
   QPainter* fD2MainRenderTarget = nullptr;
 };

@@ -1,7 +1,10 @@
 // Pictures, clips and the cache picture of the painter canvas.
 #include <QPainter>
 #include <QPaintDevice>
+#include <algorithm>
+#include <cstring>
 #include <numbers>
+#include <utility>
 
 #include "canvas/Obrazek.h"
 #include "canvas/Platno.h"
@@ -190,6 +193,41 @@ void tTvlPainterCanvas::SetTargetToMain() {
 void tTvlPainterCanvas::DrawCacheBitmap() { VlozObraz(fCacheBitmap, {0, 0}); }
 
 void tTvlPainterCanvas::VlozObrazTazenych(Integer dx, Integer dy) { VlozObraz(fObrazTazenych, {dx, dy}); }
+
+const QImage* tTvlPainterCanvas::ObrazCile() const {
+  if (!fRenderTarget || !fRenderTarget->device() || fRenderTarget->device()->devType() != QInternal::Image ||
+      fRect.topLeft() != QPoint(0, 0))
+    return nullptr;
+  const auto* obraz = static_cast<const QImage*>(fRenderTarget->device());
+  return obraz->size() == fRect.size() && obraz->format() == QImage::Format_ARGB32_Premultiplied ? obraz : nullptr;
+}
+
+void tTvlPainterCanvas::ZapamatujObrazVybranych() {
+  fObrazVybranych = QImage();
+  const QImage* cil = ObrazCile();
+  if (!cil) return;
+  fObrazVybranych = ObrazVeVelkychStrankach(cil->size(), cil->format());
+  const auto radek = static_cast<size_t>(cil->width()) * sizeof(QRgb);
+  for (int y = 0; y < cil->height(); ++y) std::memcpy(fObrazVybranych.scanLine(y), cil->constScanLine(y), radek);
+}
+
+Boolean tTvlPainterCanvas::ObrazTazenychZObrazuVybranych() {
+  const QImage* cil = ObrazCile();
+  if (!cil || fObrazVybranych.size() != cil->size()) return false;
+  const int w = cil->width();
+  const QRgb pod = reinterpret_cast<const QRgb*>(cil->constScanLine(0))[0];
+  if (qAlpha(pod) != 255) return false;
+  // Laid over that one colour, the selection's pixels give the kept picture again.
+  QImage obraz = ObrazVeVelkychStrankach(cil->size(), QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < cil->height(); ++y) {
+    const auto* r = reinterpret_cast<const QRgb*>(cil->constScanLine(y));
+    if (!std::all_of(r, r + w, [pod](QRgb p) { return p == pod; })) return false;
+    const auto* z = reinterpret_cast<const QRgb*>(std::as_const(fObrazVybranych).constScanLine(y));
+    std::transform(z, z + w, reinterpret_cast<QRgb*>(obraz.scanLine(y)), [pod](QRgb p) { return p == pod ? 0 : p; });
+  }
+  fObrazTazenych = std::move(obraz);
+  return true;
+}
 
 void tTvlPainterCanvas::VlozObraz(const QImage& aObraz, QPoint aKam) {
   if (aObraz.isNull() || !fRenderTarget) return;

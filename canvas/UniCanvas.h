@@ -10,6 +10,7 @@
 #include "core/Typy.h"
 
 #include <QString>
+#include <array>
 #include <memory>
 #include <span>
 #include <vector>
@@ -22,19 +23,30 @@ struct FIBITMAP;
 // How a text layout breaks lines, in the order of the platform's values.
 enum tZalamovaniTextu : Byte { zlZalamovat, zlNezalamovat, zlNouzove, zlCelaSlova, zlZnaky };
 
-// What a picture of dragged elements was drawn for: the drag, the view's scale and
-// offset, and the drag's point in the world at that moment.
-struct tKlicObrazuTazenych {
-  uint64_t Tazeni = 0;
+// A view's scale and offset when a kept picture was drawn.
+struct tPohledObrazu {
   Double KX = 0, KY = 0, PosunX = 0, PosunY = 0;
   Integer PlusX = 0, PlusY = 0;
+
+  bool operator==(const tPohledObrazu&) const = default;
+};
+
+// What a picture of dragged elements was drawn for: the drag, the view, and the drag's
+// point in the world at that moment.
+struct tKlicObrazuTazenych {
+  uint64_t Tazeni = 0;
+  tPohledObrazu Pohled;
   Double BodX = 0, BodY = 0;
 
   // Whether the picture is of the same drag in the same view, wherever its point.
-  Boolean TentyzPohled(const tKlicObrazuTazenych& a) const {
-    return Tazeni == a.Tazeni && KX == a.KX && KY == a.KY && PosunX == a.PosunX && PosunY == a.PosunY &&
-           PlusX == a.PlusX && PlusY == a.PlusY;
-  }
+  Boolean TentyzPohled(const tKlicObrazuTazenych& a) const { return Tazeni == a.Tazeni && Pohled == a.Pohled; }
+};
+
+// What a kept picture of the selected elements was drawn for: the view, and how far the
+// elements' records of changes, of selecting and of shape changes had come then.
+struct tKlicObrazuVybranych {
+  tPohledObrazu Pohled;
+  std::array<uint64_t, 3> StavPrvku{};
 };
 
 class tUniCanvas : public TObject {
@@ -82,6 +94,17 @@ public:
   virtual void VlozObrazTazenych(Integer, Integer) {}
   virtual void ZahodObrazTazenych() {}
   tKlicObrazuTazenych KlicObrazuTazenych;
+  // A copy of the picture drawn so far, kept as that of a large selection just drawn over
+  // what lies under it: a drag that starts before anything changes shows it instead of
+  // drawing the selection again. Back ends without it keep nothing.
+  virtual void ZapamatujObrazVybranych() {}
+  virtual Boolean MaObrazVybranych() const { return false; }
+  virtual void ZahodObrazVybranych() {}
+  tKlicObrazuVybranych KlicObrazuVybranych;
+  // Makes the picture of dragged elements from the kept one of the selection: its pixels
+  // that differ from the picture drawn so far, which must be of one opaque colour (nothing
+  // lies under the selection). False, and nothing made, when it cannot.
+  virtual Boolean ObrazTazenychZObrazuVybranych() { return false; }
   virtual void Clear(TAlphaColor aColor) {}
 
   virtual void Line(Double x1, Double y1, Double x2, Double y2) = 0;

@@ -158,6 +158,8 @@ tPozice Konec() {
   return SeZaznamem([](const tZaznam& z) { return z.Zmeny.Konec(); });
 }
 
+std::array<uint64_t, 3> Stav() { return {Konec(), PocetOznaceni(), PocetZmenTvaru()}; }
+
 tPozice KonecOznaceni() {
   Vloz();
   return SeZaznamem([](const tZaznam& z) { return z.Oznaceni.Konec(); });

@@ -9,6 +9,7 @@
 
 #include "core/Typy.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -34,6 +35,9 @@ uint64_t PocetZmenTvaru();
 // Where the record of changes ends now: a reader that has just checked everything
 // starts here.
 tPozice Konec();
+// Konec, PocetOznaceni and PocetZmenTvaru together: what was made of the elements as they
+// were holds while it stays.
+std::array<uint64_t, 3> Stav();
 // The same for the record of selecting and deselecting.
 tPozice KonecOznaceni();
 // Appends the elements recorded from aOd on to aKam and moves aOd to the end; false

@@ -7,6 +7,7 @@
 #include "canvas/UniCanvas.h"
 #include "elements/KodyPrvku.h"
 #include "elements/ObjektTV.h"
+#include "elements/ZmenyPrvku.h"
 #include "platform/PreruseniVstupu.h"
 #include "project/NastaveniProjektu.h"
 #include "project/PrekresleniOkno.h"
@@ -59,6 +60,9 @@ struct tKresleniCasti {
   Boolean Prerusovat;
   uint64_t ZnackaVstupu;
   Boolean& Prerusil;
+  // This paint began at the selected elements or above them: what lies under them was
+  // not drawn anew.
+  Boolean OdVybranych;
 
   // A loop over aPocet objects counts those it handles and polls for input every
   // (mask + 1) of them.
@@ -181,21 +185,53 @@ struct tKresleniCasti {
     rada.Dokonci();
   }
 
+  Boolean VelkyVyber() const {
+    return Projekt.Vyber->GetCount() >= static_cast<Integer>(tKresleniVPasech::kNejkratsiRada);
+  }
+
   // A selection this large takes about as long to draw as the whole plan: when the mouse
   // moves it, the window shows it from a picture drawn at the first step of the move.
   Boolean PosunujeVelkyVyber() const {
     return Tazeni.Tahne == taTahne && Tazeni.Pohnul && Tazeni.Zdroj && &Tazeni.Zdroj->Platno() == &Kde &&
-           Projekt.Vyber->GetCount() >= static_cast<Integer>(tKresleniVPasech::kNejkratsiRada);
+           VelkyVyber();
+  }
+
+  tPohledObrazu Pohled() const { return {Kde.fKX, Kde.fKY, Kde.PosunX, Kde.PosunY, Kde.PlusX, Kde.PlusY}; }
+
+  // The selected elements just drawn: a window keeps the picture of a large selection
+  // for a move that may start next, so that its first step need not draw them again.
+  void ZapamatujVybrane() {
+    tUniCanvas& c = *Kde.UniCanvas;
+    c.ZahodObrazVybranych();
+    if (Prerusil || Tazeni.Tahne != taNic || !DejOknoPlatna(Kde) || !VelkyVyber()) return;
+    c.ZapamatujObrazVybranych();
+    c.KlicObrazuVybranych = {Pohled(), ZmenyPrvku::Stav()};
+  }
+
+  // Whether the kept picture shows the selection as it is but for the move: drawn in this
+  // view with the elements as they were when the move began, and nothing under the
+  // selection drawn anew since. (A window asked to draw the selection or what lies under
+  // it anew, but for the move's own steps, drops the picture.)
+  Boolean VybraneJakoPredPresunem() const {
+    const tUniCanvas& c = *Kde.UniCanvas;
+    return OdVybranych && c.MaObrazVybranych() && c.KlicObrazuVybranych.Pohled == Pohled() &&
+           c.KlicObrazuVybranych.StavPrvku == Tazeni.StavPrvkuPriZacatku();
   }
 
   // The selected elements being moved: their picture shifted by the move since it was
   // drawn, to the nearest pixel. The end of the move draws them anew where they are.
   void PrvkyVybranePosouvane() {
     tUniCanvas& c = *Kde.UniCanvas;
-    const tKlicObrazuTazenych klic{Tazeni.CisloPresunu(), Kde.fKX, Kde.fKY, Kde.PosunX, Kde.PosunY,
-                                   Kde.PlusX,           Kde.PlusY, Tazeni.LastX(), Tazeni.LastY()};
+    const tKlicObrazuTazenych klic{Tazeni.CisloPresunu(), Pohled(), Tazeni.LastX(), Tazeni.LastY()};
     if (!c.MaObrazTazenych() || !c.KlicObrazuTazenych.TentyzPohled(klic)) {
       c.ZahodObrazTazenych();
+      // The picture the selection had where the move began.
+      const Boolean jakoPred = VybraneJakoPredPresunem() && c.ObrazTazenychZObrazuVybranych();
+      c.ZahodObrazVybranych();
+      if (jakoPred) {
+        c.KlicObrazuTazenych = {klic.Tazeni, klic.Pohled, Tazeni.StartX(), Tazeni.StartY()};
+        return VlozPosunuty(klic);
+      }
       if (!c.KresliDoObrazuTazenych()) return PrvkyVybrane();
       Kde.ObrazTazenych = true;
       try {
@@ -212,9 +248,15 @@ struct tKresleniCasti {
       if (Prerusil) return c.ZahodObrazTazenych();
       c.KlicObrazuTazenych = klic;
     }
+    VlozPosunuty(klic);
+  }
+
+  // The picture of the moved elements shifted from where it was drawn to aKlic's point.
+  void VlozPosunuty(const tKlicObrazuTazenych& aKlic) {
+    tUniCanvas& c = *Kde.UniCanvas;
     const tKlicObrazuTazenych& nakreslen = c.KlicObrazuTazenych;
-    c.VlozObrazTazenych(static_cast<Integer>(std::nearbyint((klic.BodX - nakreslen.BodX) * Kde.fKX)),
-                        static_cast<Integer>(std::nearbyint((klic.BodY - nakreslen.BodY) * Kde.fKY)));
+    c.VlozObrazTazenych(static_cast<Integer>(std::nearbyint((aKlic.BodX - nakreslen.BodX) * Kde.fKX)),
+                        static_cast<Integer>(std::nearbyint((aKlic.BodY - nakreslen.BodY) * Kde.fKY)));
   }
 };
 
@@ -225,6 +267,8 @@ struct tParametryCasti {
   Boolean PotlacitWms, PotlacitDxf;
   Double MeritkoRastru;
   Boolean PotlacitRastr;
+  // The paint began at the selected elements or above them.
+  Boolean OdVybranych = false;
 };
 
 void VykresliCastSeZnackou(tProjekt& Projekt, tPlatno& Kde, tCastiObrazu aCast, const QRect& Rect,
@@ -237,7 +281,8 @@ void VykresliCastSeZnackou(tProjekt& Projekt, tPlatno& Kde, tCastiObrazu aCast, 
                    aPar.ViditelnostVrstev,
                    SmiPrerusit && DejOknoPlatna(Kde) != nullptr,
                    aZnackaVstupu,
-                   Prerusil};
+                   Prerusil,
+                   aPar.OdVybranych};
   switch (aCast) {
     case coPozadiRozvrzeniTisku:
       KresliListRozvrzeni(Kde);
@@ -276,6 +321,7 @@ void VykresliCastSeZnackou(tProjekt& Projekt, tPlatno& Kde, tCastiObrazu aCast, 
       } else {
         Kde.UniCanvas->ZahodObrazTazenych();
         k.PrvkyVybrane();
+        k.ZapamatujVybrane();
       }
       break;
     case coVykopy:
@@ -306,7 +352,7 @@ void VykresliCastSeZnackou(tProjekt& Projekt, tPlatno& Kde, tCastiObrazu aCast, 
 // extended to hold exactly them.
 void PrekresliPodleSeznamu(tProjekt& Projekt, tPlatno& Kde, const tZobrazitCastiObrazu& aCasti,
                            tCastiObrazu aOd, const QRect& Rect, Boolean SmiPrerusit,
-                           Boolean& Prerusil, const tParametryCasti& aPar, Boolean aPouzivatCache) {
+                           Boolean& Prerusil, tParametryCasti aPar, Boolean aPouzivatCache) {
   tUniCanvas& c = *Kde.UniCanvas;
   const uint64_t znacka = ZnackaVstupu();
   const Integer n = static_cast<Integer>(aCasti.size());
@@ -314,6 +360,7 @@ void PrekresliPodleSeznamu(tProjekt& Projekt, tPlatno& Kde, const tZobrazitCasti
   if (i < 1) i = 1;
   if (i >= n) return;
   const tCastiObrazu start = aCasti[static_cast<size_t>(i)];
+  aPar.OdVybranych = i >= aCasti.IndexOf(coPrvkyVybrane);
   auto preruseno = [&] { return SmiPrerusit && Prerusil; };
 
   if (aPouzivatCache) {

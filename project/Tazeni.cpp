@@ -36,6 +36,7 @@ Double tTazeni::DejUhelOtoceni(Double ax, Double ay) {
 
 void tTazeni::PresunZacal(Double aStartX, Double aStartY) {
   ++fCisloPresunu;
+  fStavPrvkuPriZacatku = ZmenyPrvku::Stav();
   fStartX = fLastX = aStartX;
   fStartY = fLastY = aStartY;
 }

@@ -9,6 +9,8 @@
 #include "elements/ObjektTV.h"
 
 #include <Qt>
+#include <array>
+#include <cstdint>
 
 class tPlatno;
 class tProjekt;
@@ -40,6 +42,8 @@ public:
   Double LastU() const { return fLastU; }
   // A number of its own for each move of the selection begun.
   uint64_t CisloPresunu() const { return fCisloPresunu; }
+  // The state of the elements' records (ZmenyPrvku::Stav) when the move began.
+  const std::array<uint64_t, 3>& StavPrvkuPriZacatku() const { return fStavPrvkuPriZacatku; }
 
   // Set by the view.
   Boolean Pohnul = false;
@@ -80,6 +84,7 @@ private:
   Double fStartX = 0, fStartY = 0, fStartU = 0;
   Double fLastX = 0, fLastY = 0, fLastU = 0;
   uint64_t fCisloPresunu = 0;
+  std::array<uint64_t, 3> fStavPrvkuPriZacatku{};
 };
 
 // The one drag of the program.

@@ -8,6 +8,8 @@
 #include "project/Projekt.h"
 #include "project/VlastnenePrvky.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPointer>
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -82,4 +84,13 @@ inline QImage KompletniObrazNaJednomProcesoru(TZobrazeniForm& aOkno) {
   const QImage obraz = KompletniObraz(aOkno);
   sched_setaffinity(0, sizeof(vsechny), &vsechny);
   return obraz;
+}
+
+// The mouse over the view's paint box with the left button.
+inline void MysVOkne(TZobrazeniForm& aOkno, QEvent::Type aTyp, QPoint aKde) {
+  QWidget* plocha = aOkno.PaintBox;
+  const Qt::MouseButtons drzena = aTyp == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent udalost(aTyp, QPointF(aKde), QPointF(plocha->mapToGlobal(aKde)),
+                      aTyp == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, drzena, Qt::NoModifier);
+  QCoreApplication::sendEvent(plocha, &udalost);
 }

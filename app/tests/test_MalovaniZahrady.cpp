@@ -259,4 +259,48 @@ TEST_F(MalovaniZahrady, AfterSelectingMovingAndUndoingThePictureIsThatOfAFreshPa
   jakoCerstvy("none selected");
 }
 
+// A move of a large selection right after it was selected and painted shows that picture
+// of it moved with the mouse, drawn no more; after one of its texts changed, the move draws
+// the selection anew, so the change shows. The release gives the picture of a whole paint
+// either way.
+TEST_F(MalovaniZahrady, AMoveRightAfterSelectingShowsTheSelectionAsPaintedUnlessItChanged) {
+  for (const bool zmenenyText : {false, true}) {
+    tOknoZobrazeniTestu t(QSize(480, 360));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(t.Okno));
+    Rozmisti(t, 500, static_cast<int>(tKresleniVPasech::kNejkratsiRada), 4087,
+             [&](int i, double d) { return PrvekZahradnihoPlanu(&t.Projekt(), i, d); }, [](int) { return true; });
+    t.Projekt().Select_Viditelne(t.Okno);
+    t.Projekt().VynutTypAkce(t.Okno, aPresun);
+    ASSERT_TRUE(t.Okno->Malovani().Vykresli());
+    const QImage vybrane = t.Okno->Malovani().Obraz().copy();
+    tPrvky& prvky = *t.Projekt().VsechnyPrvky;
+    if (zmenenyText) {
+      auto& text = dynamic_cast<tVolnyText&>(*prvky.GetItem(2));
+      text.Text = QStringLiteral("Trvalkový záhon");
+      text.Changed(chVlastnosti, 0, 0);
+    }
+    // Gripped at a plant, which the grip may snap to a vertex near it: the picture moves
+    // by the mouse's move to a pixel or two.
+    Integer x = 0, y = 0;
+    t.Okno->ProjektNaPixel(prvky.GetItem(0)->GetX(), prvky.GetItem(0)->GetY(), x, y);
+    const QPoint uchop(x, y), krok(9, 5);
+    MysVOkne(*t.Okno, QEvent::MouseButtonPress, uchop);
+    MysVOkne(*t.Okno, QEvent::MouseMove, uchop + krok);
+    ASSERT_TRUE(t.Okno->Malovani().Vykresli());
+    const QImage prvni = t.Okno->Malovani().Obraz().copy();
+    Boolean posunuty = false;
+    for (int dx = -2; dx <= 2 && !posunuty; ++dx)
+      for (int dy = -2; dy <= 2 && !posunuty; ++dy) {
+        const QPoint posun = krok + QPoint(dx, dy);
+        const QRect spolecne = vybrane.rect().adjusted(0, 0, -posun.x(), -posun.y());
+        posunuty = prvni.copy(spolecne.translated(posun)) == vybrane.copy(spolecne);
+      }
+    EXPECT_EQ(posunuty, !zmenenyText) << zmenenyText;
+    MysVOkne(*t.Okno, QEvent::MouseButtonRelease, uchop + 2 * krok);
+    ASSERT_TRUE(t.Okno->Malovani().Vykresli());
+    const QImage konec = t.Okno->Malovani().Obraz().copy();
+    EXPECT_TRUE(konec == KompletniObraz(*t.Okno)) << zmenenyText;
+  }
+}
+
 }  // namespace

@@ -207,60 +207,91 @@ private:
   std::atomic<int>& fKresleni;
 };
 
-// The mouse over the view's paint box with the left button.
-void MysVOkne(TZobrazeniForm& aOkno, QEvent::Type aTyp, QPoint aKde) {
-  QWidget* plocha = aOkno.PaintBox;
-  const Qt::MouseButtons drzena = aTyp == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-  QMouseEvent udalost(aTyp, QPointF(aKde), QPointF(plocha->mapToGlobal(aKde)),
-                      aTyp == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, drzena, Qt::NoModifier);
-  QCoreApplication::sendEvent(plocha, &udalost);
-}
-
-// A selection too large to draw at every step of the mouse is drawn once when a drag
-// starts moving it; the further steps show that picture shifted by the mouse's move,
-// and the release draws it anew where it lies: the picture of a whole paint.
+// A selection too large to draw at every step of the mouse is shown from one picture,
+// shifted by the mouse's move, until the release draws it anew where it lies: the picture
+// of a whole paint. Right after the selection was painted, and nothing changed since, that
+// picture is the one it was painted with; after a change to one of its elements, a redraw
+// asked for but not yet made, or with something under the selection, the first step of
+// the move draws it again.
 TEST(MalovaniZobrazeni, ALargeSelectionDraggedIsDrawnOnceAndShownShiftedUntilTheRelease) {
-  tOknoZobrazeniTestu t(QSize(640, 480));
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(t.Okno));
-  std::atomic<int> kresleni{0};
-  const tPlatno& k = t.Platno();
-  const Double sx = (k.LimX1 + k.LimX2) / 2, sy = (k.LimY1 + k.LimY2) / 2;
-  const std::vector<tPocitanaKruznice*> kruznice = MrizkaKruznic<tPocitanaKruznice>(
-      t, static_cast<int>(tKresleniVPasech::kNejkratsiRada), 50, sx - 1.5, sy - 1.2, 0.06,
-      [&] { return new tPocitanaKruznice(&t.Projekt(), kresleni); });
-  for (tPocitanaKruznice* p : kruznice) t.Projekt().Select(p, t.Okno, true);
-  t.Projekt().VynutTypAkce(t.Okno, aPresun);
-  ASSERT_TRUE(t.Okno->Malovani().Vykresli());
-  const auto malujKrok = [&](QEvent::Type aTyp, QPoint aKde) {
-    kresleni = 0;
-    MysVOkne(*t.Okno, aTyp, aKde);
-    EXPECT_TRUE(t.Okno->Malovani().Vykresli());
-    return t.Okno->Malovani().Obraz().copy();
+  struct tPripad {
+    const char* Nazev;
+    // Done after the selection was painted, before the press.
+    std::function<void(tOknoZobrazeniTestu&, tPocitanaKruznice&)> Mezitim;
+    bool KresliZnovu;
+    // Nothing but the selection in the plan: each step's picture is the first one moved.
+    bool JenVyber = true;
   };
+  const tPripad pripady[] = {
+      {"nothing since", {}, false},
+      {"a selected circle grew",
+       [](tOknoZobrazeniTestu&, tPocitanaKruznice& k) {
+         k.Polomer *= 2;
+         k.Changed(chVlastnosti, 0, 0);
+       },
+       true},
+      {"a redraw asked for", [](tOknoZobrazeniTestu& t, tPocitanaKruznice&) { t.Okno->VyvolejPrekresleni(coPrvkyVybrane); },
+       true},
+      {"a circle under the selection",
+       [](tOknoZobrazeniTestu& t, tPocitanaKruznice& k) {
+         t.PridejKruznici(k.X - 0.5, k.Y - 0.5, 0.3);
+         ASSERT_TRUE(t.Okno->Malovani().Vykresli());
+       },
+       true, false},
+  };
+  for (const tPripad& pripad : pripady) {
+    tOknoZobrazeniTestu t(QSize(640, 480));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(t.Okno));
+    std::atomic<int> kresleni{0};
+    const tPlatno& k = t.Platno();
+    const Double sx = (k.LimX1 + k.LimX2) / 2, sy = (k.LimY1 + k.LimY2) / 2;
+    const std::vector<tPocitanaKruznice*> kruznice = MrizkaKruznic<tPocitanaKruznice>(
+        t, static_cast<int>(tKresleniVPasech::kNejkratsiRada), 50, sx - 1.5, sy - 1.2, 0.06,
+        [&] { return new tPocitanaKruznice(&t.Projekt(), kresleni); });
+    for (tPocitanaKruznice* p : kruznice) t.Projekt().Select(p, t.Okno, true);
+    t.Projekt().VynutTypAkce(t.Okno, aPresun);
+    ASSERT_TRUE(t.Okno->Malovani().Vykresli());
+    const QImage vybrane = t.Okno->Malovani().Obraz().copy();
+    if (pripad.Mezitim) pripad.Mezitim(t, *kruznice.front());
+    const auto malujKrok = [&](QEvent::Type aTyp, QPoint aKde) {
+      kresleni = 0;
+      MysVOkne(*t.Okno, aTyp, aKde);
+      EXPECT_TRUE(t.Okno->Malovani().Vykresli());
+      return t.Okno->Malovani().Obraz().copy();
+    };
+    // The part of aPred that aPo shows moved by aPosun.
+    const auto posunuty = [](const QImage& aPo, const QImage& aPred, QPoint aPosun) {
+      const QRect spolecne = aPred.rect().adjusted(0, 0, -aPosun.x(), -aPosun.y());
+      return aPo.copy(spolecne.translated(aPosun)) == aPred.copy(spolecne);
+    };
 
-  Integer x = 0, y = 0;
-  t.Okno->ProjektNaPixel(kruznice.front()->X, kruznice.front()->Y, x, y);
-  const QPoint start(x, y), krok(12, 7);
-  MysVOkne(*t.Okno, QEvent::MouseButtonPress, start);
-  // Bands draw an element that reaches into two in both.
-  const QImage prvni = malujKrok(QEvent::MouseMove, start + krok);
-  EXPECT_GE(kresleni, static_cast<int>(kruznice.size()));
-  for (int i = 2; i <= 3; ++i) {
-    const QImage dalsi = malujKrok(QEvent::MouseMove, start + i * krok);
-    EXPECT_EQ(kresleni, 0) << i;
-    // Over the empty plan, the first step's picture moved by the mouse.
-    const QPoint posun = (i - 1) * krok;
-    const QRect spolecne = prvni.rect().adjusted(0, 0, -posun.x(), -posun.y());
-    EXPECT_TRUE(dalsi.copy(spolecne.translated(posun)) == prvni.copy(spolecne)) << i;
+    Integer x = 0, y = 0;
+    t.Okno->ProjektNaPixel(kruznice.front()->X, kruznice.front()->Y, x, y);
+    const QPoint start(x, y), krok(12, 7);
+    MysVOkne(*t.Okno, QEvent::MouseButtonPress, start);
+    // Bands draw an element that reaches into two in both.
+    const QImage prvni = malujKrok(QEvent::MouseMove, start + krok);
+    if (pripad.KresliZnovu) {
+      EXPECT_GE(kresleni, static_cast<int>(kruznice.size())) << pripad.Nazev;
+    } else {
+      EXPECT_EQ(kresleni, 0) << pripad.Nazev;
+      // Over the empty plan, the selection's picture moved by the mouse.
+      EXPECT_TRUE(posunuty(prvni, vybrane, krok)) << pripad.Nazev;
+    }
+    for (int i = 2; i <= 3; ++i) {
+      const QImage dalsi = malujKrok(QEvent::MouseMove, start + i * krok);
+      EXPECT_EQ(kresleni, 0) << pripad.Nazev << " " << i;
+      if (pripad.JenVyber) EXPECT_TRUE(posunuty(dalsi, prvni, (i - 1) * krok)) << pripad.Nazev << " " << i;
+    }
+    // The release moves nothing further.
+    const QImage konec = malujKrok(QEvent::MouseButtonRelease, start + 4 * krok);
+    EXPECT_GE(kresleni, static_cast<int>(kruznice.size())) << pripad.Nazev;
+    EXPECT_EQ(Tazeni.Tahne, taNic);
+    EXPECT_TRUE(konec == KompletniObraz(*t.Okno)) << pripad.Nazev;
+    Integer kx = 0, ky = 0;
+    t.Okno->ProjektNaPixel(kruznice.front()->X, kruznice.front()->Y, kx, ky);
+    EXPECT_EQ(QPoint(kx, ky), start + 3 * krok) << pripad.Nazev;
   }
-  // The release moves nothing further.
-  const QImage konec = malujKrok(QEvent::MouseButtonRelease, start + 4 * krok);
-  EXPECT_GE(kresleni, static_cast<int>(kruznice.size()));
-  EXPECT_EQ(Tazeni.Tahne, taNic);
-  EXPECT_TRUE(konec == KompletniObraz(*t.Okno));
-  Integer kx = 0, ky = 0;
-  t.Okno->ProjektNaPixel(kruznice.front()->X, kruznice.front()->Y, kx, ky);
-  EXPECT_EQ(QPoint(kx, ky), start + 3 * krok);
 }
 
 TEST(MalovaniZobrazeni, ResizingMakesThePictureAtTheNewSize) {
