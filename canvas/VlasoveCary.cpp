@@ -55,23 +55,32 @@ std::optional<tVlasoveCary> tVlasoveCary::BezOvereni(const QPainter& aPainter) {
   // A pen thinner than a pixel covers its pixels the less.
   const uint32_t sila =
       pero.widthF() == 0 ? 256 : static_cast<uint32_t>(std::clamp(static_cast<int>(256 * pero.widthF()), 0, 256));
-  // Pens come back in a few colours over and over: each thread keeps the last one's shades.
+  // Pens come back in a few colours over and over (a plant's outline, its centre, the
+  // hatch beside it): each thread keeps the shades of the last few.
   struct tOdstinyBarvy {
     QRgb Barva = 0;
     uint32_t Sila = 0;
     std::array<uint32_t, 256> Pri{};
   };
-  thread_local tOdstinyBarvy odstiny;
+  struct tOdstinyVlakna {
+    std::array<tOdstinyBarvy, kDrzenychOdstinu> Barvy;
+    size_t Posledni = 0;
+  };
+  thread_local tOdstinyVlakna odstiny;
   // The painter's opacity, in 256ths cut down, lowers the pen colour's own.
   QRgba64 barva64 = pero.color().rgba64();
   barva64.setAlpha(static_cast<quint16>(barva64.alpha() * static_cast<uint32_t>(aPainter.opacity() * 256) / 256));
   const QRgb barva = barva64.premultiplied().toArgb32();
-  if (odstiny.Barva != barva || odstiny.Sila != sila) {
-    for (uint32_t k = 0; k < 256; ++k) odstiny.Pri[k] = NasobBajty(barva, k * sila >> 8);
-    odstiny.Barva = barva;
-    odstiny.Sila = sila;
+  auto zname = std::find_if(odstiny.Barvy.begin(), odstiny.Barvy.end(),
+                            [&](const tOdstinyBarvy& o) { return o.Barva == barva && o.Sila == sila; });
+  if (zname == odstiny.Barvy.end()) {
+    odstiny.Posledni = (odstiny.Posledni + 1) % kDrzenychOdstinu;
+    zname = odstiny.Barvy.begin() + static_cast<ptrdiff_t>(odstiny.Posledni);
+    for (uint32_t k = 0; k < 256; ++k) zname->Pri[k] = NasobBajty(barva, k * sila >> 8);
+    zname->Barva = barva;
+    zname->Sila = sila;
   }
-  c.fOdstiny = &odstiny.Pri;
+  c.fOdstiny = &zname->Pri;
   c.fKonce = pero.capStyle() != Qt::FlatCap;
   return c;
 }
@@ -171,10 +180,22 @@ void tVlasoveCary::Cara(double rx1, double ry1, double rx2, double ry2, bool aKo
     pokrytiZacatku = a2 - a1;
     pokrytiKonce = 0;
   }
-  if (svisla)
-    Krokuj<true>(a, konec, b, krok, pokrytiZacatku, pokrytiKonce);
-  else
-    Krokuj<false>(a, konec, b, krok, pokrytiZacatku, pokrytiKonce);
+  // Most lines lie inside the picture and its kept rows: their pixels need no look at the edges.
+  const int64_t bKonce = b + krok * (konec - a);
+  const int presOd = static_cast<int>(std::min(b, bKonce) >> 16), presDo = static_cast<int>(std::max(b, bKonce) >> 16) + 1;
+  const auto uvnitr = [&](int aOd, int aDo, int bOd, int bDo) {
+    return aOd >= 0 && aDo < fSirka && bOd >= fRadekOd && bDo <= fRadekDo;
+  };
+  if (svisla) {
+    if (uvnitr(presOd, presDo, a, konec))
+      Krokuj<true, false>(a, konec, b, krok, pokrytiZacatku, pokrytiKonce);
+    else
+      Krokuj<true, true>(a, konec, b, krok, pokrytiZacatku, pokrytiKonce);
+  } else if (uvnitr(a, konec, presOd, presDo)) {
+    Krokuj<false, false>(a, konec, b, krok, pokrytiZacatku, pokrytiKonce);
+  } else {
+    Krokuj<false, true>(a, konec, b, krok, pokrytiZacatku, pokrytiKonce);
+  }
 }
 
 void tVlasoveCary::Elipsa(const QRectF& aBox) const {
@@ -236,7 +257,7 @@ void tVlasoveCary::Krivka(QPointF* p, int aUrovni) const {
   Cara(p[3].x(), p[3].y(), p[0].x(), p[0].y(), false);
 }
 
-template <bool tSvisla>
+template <bool tSvisla, bool tHlidat>
 void tVlasoveCary::Krokuj(int a, int aKonec, int64_t b, int64_t aKrok, int aPokrytiZacatku, int aPokrytiKonce) const {
   for (int pokryti = aPokrytiZacatku;; b += aKrok) {
     const uint32_t podil = static_cast<uint8_t>(b >> 8);
@@ -244,11 +265,11 @@ void tVlasoveCary::Krokuj(int a, int aKonec, int64_t b, int64_t aKrok, int aPokr
     const uint32_t k1 = (255 - podil) * static_cast<uint32_t>(pokryti) >> 6;
     const uint32_t k2 = podil * static_cast<uint32_t>(pokryti) >> 6;
     if (tSvisla) {
-      Pixel(pres, a, k1);
-      Pixel(pres + 1, a, k2);
+      Pixel<tHlidat>(pres, a, k1);
+      Pixel<tHlidat>(pres + 1, a, k2);
     } else {
-      Pixel(a, pres, k1);
-      Pixel(a, pres + 1, k2);
+      Pixel<tHlidat>(a, pres, k1);
+      Pixel<tHlidat>(a, pres + 1, k2);
     }
     if (++a < aKonec)
       pokryti = 64;

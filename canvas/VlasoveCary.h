@@ -62,6 +62,7 @@ public:
   void Elipsa(const QRectF& aBox) const;
 
 private:
+  static constexpr size_t kDrzenychOdstinu = 8;
   tVlasoveCary() = default;
   // Whether lines and points drawn so give Qt's picture on pictures of aFormat here.
   static bool Over(QImage::Format aFormat);
@@ -73,13 +74,15 @@ private:
   // aUrovni times; aKrivka has room for the halves in 3 * aUrovni more points.
   void Krivka(QPointF* aKrivka, int aUrovni) const;
   // The pixels of a line stepped from a to aKonec along the longer axis, b (16.16) across
-  // it; the first and last steps cover their pixels by the given 64ths.
-  template <bool tSvisla>
+  // it; the first and last steps cover their pixels by the given 64ths. tHlidat: some of
+  // them may lie outside the picture or its kept rows.
+  template <bool tSvisla, bool tHlidat>
   void Krokuj(int a, int aKonec, int64_t b, int64_t aKrok, int aPokrytiZacatku, int aPokrytiKonce) const;
   bool Orizni(double& x1, double& y1, double& x2, double& y2) const;
   // No coverage blends to the pixel itself.
+  template <bool tHlidat = true>
   void Pixel(int x, int y, uint32_t aKryti) const {
-    if (x < 0 || x >= fSirka || y < fRadekOd || y > fRadekDo) return;
+    if (tHlidat && (x < 0 || x >= fSirka || y < fRadekOd || y > fRadekDo)) return;
     uint32_t& p = fBity[static_cast<ptrdiff_t>(y) * fRadek + x];
     p = PresBarvu(p, (*fOdstiny)[aKryti]);
   }
@@ -92,7 +95,8 @@ private:
   // The painter's move: none adds nothing.
   double fPosunX = 0, fPosunY = 0;
   // The pen's premultiplied colour at each coverage, lowered for a pen thinner than a
-  // pixel; the table is the thread's, made anew for the next one made on the thread.
+  // pixel; the table is the thread's, kept until kDrzenychOdstinu more of other pens are
+  // made on the thread.
   const std::array<uint32_t, 256>* fOdstiny = nullptr;
   bool fKonce = false;  // caps lengthen each line by half a pixel at both ends
 };
