@@ -195,7 +195,15 @@ struct tUlozeneSrafovani {
     Double UhelStupnu, OriginX, OriginY, DeltaX, DeltaY;
     tSrafovaniCarky Carky;
     Double DelkaCarek;
-    bool operator==(const tRodina&) const = default;
+
+    static tRodina Z(const tSrafovaniJednaCara& r) {
+      return {r.UhelStupnu, r.OriginX, r.OriginY, r.DeltaX, r.DeltaY, r.Carky(), r.DelkaCarek()};
+    }
+    // Compared in place: every paint asks it of every area's every family.
+    bool Je(const tSrafovaniJednaCara& r) const {
+      return UhelStupnu == r.UhelStupnu && OriginX == r.OriginX && OriginY == r.OriginY && DeltaX == r.DeltaX &&
+             DeltaY == r.DeltaY && Carky == r.Carky() && DelkaCarek == r.DelkaCarek();
+    }
   };
   std::vector<tBod> Obrys;
   Double UhelSrafDeg, Meritko;
@@ -205,10 +213,7 @@ struct tUlozeneSrafovani {
   static std::vector<tRodina> RodinyVzoru(const tSrafovaniKompletni& aVzor) {
     std::vector<tRodina> rodiny;
     rodiny.reserve(static_cast<size_t>(aVzor.Count()));
-    for (Integer i = 0; i < aVzor.Count(); ++i) {
-      const tSrafovaniJednaCara& r = *aVzor.GetItem(i);
-      rodiny.push_back({r.UhelStupnu, r.OriginX, r.OriginY, r.DeltaX, r.DeltaY, r.Carky(), r.DelkaCarek()});
-    }
+    for (Integer i = 0; i < aVzor.Count(); ++i) rodiny.push_back(tRodina::Z(*aVzor.GetItem(i)));
     return rodiny;
   }
 
@@ -230,12 +235,8 @@ struct tUlozeneSrafovani {
     } else if (!std::equal(Obrys.begin(), Obrys.end(), aObrys)) {
       return false;
     }
-    for (Integer i = 0; i < aVzor.Count(); ++i) {
-      const tSrafovaniJednaCara& r = *aVzor.GetItem(i);
-      if (!(Rodiny[static_cast<size_t>(i)] ==
-            tRodina{r.UhelStupnu, r.OriginX, r.OriginY, r.DeltaX, r.DeltaY, r.Carky(), r.DelkaCarek()}))
-        return false;
-    }
+    for (Integer i = 0; i < aVzor.Count(); ++i)
+      if (!Rodiny[static_cast<size_t>(i)].Je(*aVzor.GetItem(i))) return false;
     return true;
   }
 };

@@ -269,6 +269,38 @@ TEST_F(SrafovaniKresleni, AnAreaHatchedAfterOthersGetsTheLinesItGetsAlone) {
   }
 }
 
+// An area keeps its hatch lines only while its pattern's lines are what they were worked
+// out from: a pattern edited in its catalogue under the same name hatches the area anew,
+// as it hatches an area that kept nothing, whichever of a family's values changed.
+TEST_F(SrafovaniKresleni, AnEditedPatternHatchesTheAreaAnew) {
+  const QStringList definice = {"*TVLTEST_UPRAVA,lines", "0, 0,0, 0,1, 0.5,-0.25"};
+  SrafovaniSeznam.NactiDefinice(&definice, "test", 1, false);
+  tSrafovaniJednaCara& rodina = *SrafovaniSeznam.NajdiPodleJmena("TVLTEST_UPRAVA")->GetItem(0);
+  const auto definuj = [&](const QString& aRadek) {
+    rodina.Clear();
+    rodina.NactiDefinici(aRadek, 1);
+  };
+  const auto useky = [&](const tSrafovaniVPudoryseObj& s) {
+    fZaznam->Useky.clear();
+    fZaznam->Body.clear();
+    s.VysrafujZadanouOblast(fPlatno, 4, fCtverec, nullptr, 0);
+    std::vector<std::array<Double, 4>> u;
+    for (const auto& z : fZaznam->Useky) u.push_back({z.x1, z.y1, z.x2, z.y2});
+    return std::pair(u, fZaznam->Body);
+  };
+  for (const char* zmena : {"30, 0,0, 0,1, 0.5,-0.25", "0, 0.3,0, 0,1, 0.5,-0.25", "0, 0,0.2, 0,1, 0.5,-0.25",
+                            "0, 0,0, 0.2,1, 0.5,-0.25", "0, 0,0, 0,0.7, 0.5,-0.25", "0, 0,0, 0,1, 0.3,-0.25",
+                            "0, 0,0, 0,1, 0.5,-0.25,0,-0.1"}) {
+    definuj(definice[1]);
+    const tSrafovaniVPudoryseObj drzici = Vzor("TVLTEST_UPRAVA");
+    const auto puvodni = useky(drzici);
+    definuj(QString::fromLatin1(zmena));
+    const auto upravene = useky(drzici);
+    EXPECT_NE(upravene, puvodni) << zmena;
+    EXPECT_EQ(upravene, useky(Vzor("TVLTEST_UPRAVA"))) << zmena;
+  }
+}
+
 TEST(SrafovaniVPudorysu, SampleShowsFillPatternAndFrame) {
   QImage obraz(40, 20, QImage::Format_ARGB32_Premultiplied);
   tSrafovaniVPudoryseObj plna;
