@@ -54,9 +54,12 @@ Boolean tProjekt::PorusujeOchrannaPasma(tPrvky* aPrvky, Double x, Double y) {
     return std::any_of(prvky.begin(), prvky.end(), porusuje);
   }
   // Of the plan only the zones that may reach the point, by the widest of them: a plant
-  // added among thousands asks a few utility lines, not every element.
+  // added among thousands asks a few utility lines, not every element. A plan without
+  // zones is not asked at all: a move of all its plants would ask for each of them.
+  const std::vector<tObjektTV*>& sPasmem = VsechnyPrvky->DejPrvkySPasmem();
+  if (sPasmem.empty()) return false;
   Double sirka = 0;
-  for (const tObjektTV* p : VsechnyPrvky->DejPrvkySPasmem()) {
+  for (const tObjektTV* p : sPasmem) {
     const auto* sit = dynamic_cast<const tIngSite*>(p);
     sirka = std::max(sirka, sit ? sit->OchrannePasmo(this) : INFINITY);
   }
