@@ -191,6 +191,8 @@ void tTazeni::BOD_ORTO(Double& ax, Double& ay, Double aUhelOtoceniRastru) {
 
 void tTazeni::ZacalMenit() {
   if (Tahne == taTahneBod) return;
+  // Recorded at once, as at the end of the change, not element by element.
+  const ZmenyPrvku::tDavka davka;
   ProVybrane(Cil, [](tObjektTV& p) { p.Changed(chZacinaMenit, 0, 0); });
 }
 
