@@ -292,6 +292,18 @@ void tRazitkaTextu::Prolni(const tRazitka& aRazitka, const std::vector<tUmisteni
   // The painter draws on these very bits; asking for them writable could copy the picture.
   auto* bity = const_cast<uchar*>(aObraz.constBits());
   const qsizetype radek = aObraz.bytesPerLine();
+  // The colour at each coverage, as Qt blends a glyph's coverage in a solid colour; a
+  // plan's texts come in few colours, so each thread keeps the last one's.
+  struct tOdstiny {
+    QRgb Barva = 0;
+    std::array<uint32_t, 256> Pri{};
+  };
+  thread_local tOdstiny odstiny;
+  if (odstiny.Barva != aBarva) {
+    for (uint32_t a = 0; a < 255; ++a) odstiny.Pri[a] = NasobBajty(aBarva, a);
+    odstiny.Pri[255] = aBarva;
+    odstiny.Barva = aBarva;
+  }
   for (size_t j = 0; j < aKam.size(); ++j) {
     const tObraz& g = aRazitka.Obrazy[static_cast<size_t>(aRazitka.Glyfy[j].Obraz[aKam[j].Ctvrtina])];
     const int x0 = aKam[j].Pixel.x() + g.X, y0 = aKam[j].Pixel.y() + g.Y;
@@ -302,8 +314,7 @@ void tRazitkaTextu::Prolni(const tRazitka& aRazitka, const std::vector<tUmisteni
       for (int x = od; x < po; ++x) {
         const uint32_t a = kryti[x];
         if (a == 0) continue;
-        // As Qt blends a glyph's coverage in a solid colour.
-        const uint32_t s = a == 255 ? aBarva : NasobBajty(aBarva, a);
+        const uint32_t s = odstiny.Pri[a];
         cil[x] = (s >> 24) == 255 ? s : PresBarvu(cil[x], s);
       }
     }
