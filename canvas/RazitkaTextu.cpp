@@ -183,6 +183,7 @@ bool tRazitkaTextu::VezmiObrazy(tRazitka& aRazitka, QPainter::RenderHints aHinty
   kreslic.setRenderHints(aHinty);
   kreslic.setPen(QColor(Qt::white));
   thread_local std::vector<tBrany> brane;
+  thread_local std::vector<size_t> davka;
   size_t j = 0;
   for (const QGlyphRun& beh : behy) {
     const QRawFont pismo = beh.rawFont();
@@ -207,7 +208,6 @@ bool tRazitkaTextu::VezmiObrazy(tRazitka& aRazitka, QPainter::RenderHints aHinty
     for (size_t prvni = 0; prvni < brane.size(); ++prvni) {
       if (brane[prvni].Vzat) continue;
       QRect spolu = brane[prvni].Box;
-      thread_local std::vector<size_t> davka;
       davka.assign(1, prvni);
       for (size_t k = prvni + 1; k < brane.size(); ++k) {
         if (brane[k].Vzat) continue;

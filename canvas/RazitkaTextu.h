@@ -1,8 +1,8 @@
 // The glyphs of a turned text kept as the pixels they cover. Qt keeps its glyphs
 // rasterised for a few turns of a font only, so on a plan of texts at many angles every
 // glyph was rasterised anew on every paint. Drawn from what is kept, the picture is the
-// same: each glyph is taken alone from Qt's own drawing at the same turn and the same place
-// within its pixel, and blended as Qt blends a glyph. Where that could differ (a clip,
+// same: each glyph is taken, apart from the others, from Qt's own drawing at the same turn
+// and the same place within its pixel, and blended as Qt blends a glyph. Where that could differ (a clip,
 // another kind of picture, letters so large that Qt fills their outlines, underlines), the
 // text is left to Qt.
 #pragma once
