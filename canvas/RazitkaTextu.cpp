@@ -155,7 +155,10 @@ bool tRazitkaTextu::Umisti(const tRazitka& aRazitka, const QPointF& aKotva, cons
 
 bool tRazitkaTextu::VezmiObrazy(tRazitka& aRazitka, QPainter::RenderHints aHinty, const QTextLayout& aRozvrzeni,
                                 const QPointF& aKotva, const QTransform& aSvet, std::vector<tUmisteni>& aKam) {
-  const QList<QGlyphRun> behy = aRozvrzeni.glyphRuns();
+  // Line by line, in the order the layout draws them; the layout's own list of all runs
+  // would first gather each font's glyphs over the lines, at more cost than the rest here.
+  QList<QGlyphRun> behy;
+  for (int i = 0; i < aRozvrzeni.lineCount(); ++i) behy.append(aRozvrzeni.lineAt(i).glyphRuns());
   const double mez = NejvetsiRastrovanyGlyf();
   const double plocha = std::abs(aSvet.determinant());
   for (const QGlyphRun& beh : behy) {
@@ -164,6 +167,9 @@ bool tRazitkaTextu::VezmiObrazy(tRazitka& aRazitka, QPainter::RenderHints aHinty
       return false;
   }
   if (aRazitka.Stav == tStav::Pozadano) {
+    qsizetype glyfu = 0;
+    for (const QGlyphRun& beh : behy) glyfu += beh.positions().size();
+    aRazitka.Glyfy.reserve(static_cast<size_t>(glyfu));
     for (const QGlyphRun& beh : behy)
       for (const QPointF& poloha : beh.positions()) {
         tGlyf g{poloha, {}};
@@ -183,7 +189,6 @@ bool tRazitkaTextu::VezmiObrazy(tRazitka& aRazitka, QPainter::RenderHints aHinty
   kreslic.setRenderHints(aHinty);
   kreslic.setPen(QColor(Qt::white));
   thread_local std::vector<tBrany> brane;
-  thread_local std::vector<size_t> davka;
   size_t j = 0;
   for (const QGlyphRun& beh : behy) {
     const QRawFont pismo = beh.rawFont();
@@ -201,52 +206,86 @@ bool tRazitkaTextu::VezmiObrazy(tRazitka& aRazitka, QPainter::RenderHints aHinty
       const int sirka = static_cast<int>(std::ceil(std::max(box.right(), p.x()))) + kOkraj - x0;
       const int vyska = static_cast<int>(std::ceil(std::max(box.bottom(), p.y()))) + kOkraj - y0;
       if (sirka > kStrana || vyska > kStrana) return false;
-      brane.push_back({i, j, QRect(x0, y0, sirka, vyska), false});
+      brane.push_back({i, j, QRect(x0, y0, sirka, vyska), {}, false});
     }
-    // Glyphs whose boxes do not meet are drawn at once, each at its own place, and taken
-    // apart by their boxes: drawing them one by one costs Qt more than rasterising them.
-    for (size_t prvni = 0; prvni < brane.size(); ++prvni) {
-      if (brane[prvni].Vzat) continue;
-      QRect spolu = brane[prvni].Box;
-      davka.assign(1, prvni);
-      for (size_t k = prvni + 1; k < brane.size(); ++k) {
-        if (brane[k].Vzat) continue;
-        const QRect& b = brane[k].Box;
-        const QRect vse = spolu.united(b);
-        if (vse.width() > kStrana || vse.height() > kStrana ||
-            std::any_of(davka.begin(), davka.end(), [&](size_t d) { return brane[d].Box.intersects(b); }))
-          continue;
-        spolu = vse;
-        davka.push_back(k);
-      }
-      QList<quint32> jenTy;
-      QList<QPointF> jejichPolohy;
-      for (const size_t d : davka) {
-        brane[d].Vzat = true;
-        jenTy.push_back(indexy[brane[d].Index]);
-        jejichPolohy.push_back(polohy[brane[d].Index]);
-      }
-      QGlyphRun jedenBeh;
-      jedenBeh.setRawFont(pismo);
-      jedenBeh.setGlyphIndexes(jenTy);
-      jedenBeh.setPositions(jejichPolohy);
-      kreslic.setTransform(aSvet * QTransform::fromTranslate(-spolu.left(), -spolu.top()));
-      kreslic.drawGlyphRun(aKotva, jedenBeh);
-      bool uspech = true;
-      for (const size_t d : davka)
-        uspech = ZapisObraz(aRazitka, brane[d], aKam[brane[d].Glyf], pracovni, spolu.topLeft()) && uspech;
-      if (!uspech) {
-        pracovni.fill(0);
-        return false;
-      }
+    if (!VezmiBrane(aRazitka, pismo, indexy, polohy, brane, aKotva, aSvet, aKam, kreslic, pracovni)) {
+      pracovni.fill(0);
+      return false;
     }
   }
   return j == aRazitka.Glyfy.size();
 }
 
-bool tRazitkaTextu::ZapisObraz(tRazitka& aRazitka, const tBrany& aBrany, const tUmisteni& aKam, QImage& aPracovni,
-                               const QPoint& aPocatek) {
-  const QRect b = aBrany.Box.translated(-aPocatek);
+bool tRazitkaTextu::VezmiBrane(tRazitka& aRazitka, const QRawFont& aPismo, const QList<quint32>& aIndexy,
+                               const QList<QPointF>& aPolohy, std::vector<tBrany>& aBrane, const QPointF& aKotva,
+                               const QTransform& aSvet, const std::vector<tUmisteni>& aKam, QPainter& aKreslic,
+                               QImage& aPracovni) {
+  // The glyphs are drawn side by side in the working picture, each in a cell of its box,
+  // as many at once as fit: setting up a drawing costs Qt more than rasterising a small
+  // glyph. A glyph is moved to its cell by whole pixels, which keeps its place within the
+  // pixel and so its picture; one whose turned move would round otherwise is drawn alone.
+  const QTransform otoceni(aSvet.m11(), aSvet.m12(), aSvet.m21(), aSvet.m22(), 0, 0);
+  bool otocitelne = false;
+  const QTransform zpet = otoceni.inverted(&otocitelne);
+  // Where Qt puts a glyph whose position in the layout is aPoloha, in its 1/64 pixel.
+  const auto pevne = [&](const QPointF& aPoloha) {
+    const QPointF p = aSvet.map(aKotva + aPoloha);
+    return QPoint(static_cast<int>(p.x() * 64), static_cast<int>(p.y() * 64));
+  };
+  thread_local QList<quint32> indexy;
+  thread_local QList<QPointF> polohy;
+  thread_local std::vector<size_t> vDavce;
+  const auto nakresli = [&](const QTransform& aKde) {
+    {
+      QGlyphRun beh;
+      beh.setRawFont(aPismo);
+      beh.setGlyphIndexes(indexy);
+      beh.setPositions(polohy);
+      aKreslic.setTransform(aKde);
+      aKreslic.drawGlyphRun(aKotva, beh);
+    }
+    bool uspech = true;
+    for (const size_t d : vDavce) uspech = ZapisObraz(aRazitka, aBrane[d], aKam[aBrane[d].Glyf], aPracovni) && uspech;
+    indexy.clear();
+    polohy.clear();
+    vDavce.clear();
+    return uspech;
+  };
+  QPoint bunka(0, 0);
+  int vyskaRady = 0;
+  for (size_t k = 0; k < aBrane.size() && otocitelne; ++k) {
+    tBrany& b = aBrane[k];
+    if (bunka.x() + b.Box.width() > kStrana) bunka = {0, bunka.y() + std::exchange(vyskaRady, 0)};
+    if (bunka.y() + b.Box.height() > kStrana) {
+      if (!vDavce.empty() && !nakresli(aSvet)) return false;
+      bunka = {0, 0};
+      vyskaRady = 0;
+    }
+    const QPoint posun = bunka - b.Box.topLeft();
+    const QPointF poloha = aPolohy[b.Index] + zpet.map(QPointF(posun));
+    if (pevne(poloha) != pevne(aPolohy[b.Index]) + posun * 64) continue;
+    b.Posun = posun;
+    b.Vzat = true;
+    vDavce.push_back(k);
+    indexy.push_back(aIndexy[b.Index]);
+    polohy.push_back(poloha);
+    bunka.rx() += b.Box.width();
+    vyskaRady = std::max(vyskaRady, b.Box.height());
+  }
+  if (!vDavce.empty() && !nakresli(aSvet)) return false;
+  for (tBrany& b : aBrane) {
+    if (b.Vzat) continue;
+    b.Posun = -b.Box.topLeft();
+    vDavce.push_back(static_cast<size_t>(&b - aBrane.data()));
+    indexy.push_back(aIndexy[b.Index]);
+    polohy.push_back(aPolohy[b.Index]);
+    if (!nakresli(aSvet * QTransform::fromTranslate(b.Posun.x(), b.Posun.y()))) return false;
+  }
+  return true;
+}
+
+bool tRazitkaTextu::ZapisObraz(tRazitka& aRazitka, const tBrany& aBrany, const tUmisteni& aKam, QImage& aPracovni) {
+  const QRect b = aBrany.Box.translated(aBrany.Posun);
   // The painter draws on these very bits; asking for them writable could copy the picture.
   auto* bity = const_cast<uchar*>(aPracovni.constBits());
   const qsizetype radek = aPracovni.bytesPerLine();
@@ -257,16 +296,21 @@ bool tRazitkaTextu::ZapisObraz(tRazitka& aRazitka, const tBrany& aBrany, const t
   bool uspech = true;
   for (int y = 0; y < vyska; ++y) {
     const uint32_t* r = pixely(y);
-    for (int x = 0; x < sirka; ++x) {
-      const uint32_t c = r[x];
-      if (!c) continue;
-      // Coloured glyphs, and a glyph reaching the room around its box.
-      if (c != (c & 0xff) * 0x01010101u || x == 0 || y == 0 || x == sirka - 1 || y == vyska - 1) uspech = false;
-      levy = std::min(levy, x);
-      pravy = std::max(pravy, x);
-      horni = std::min(horni, y);
-      dolni = std::max(dolni, y);
-    }
+    // Most rows of the box are empty: looked at whole first.
+    uint32_t cokoli = 0;
+    for (int x = 0; x < sirka; ++x) cokoli |= r[x];
+    if (!cokoli) continue;
+    int prvni = 0, posledni = sirka - 1;
+    while (!r[prvni]) ++prvni;
+    while (!r[posledni]) --posledni;
+    // Coloured glyphs, and a glyph reaching the room around its box.
+    if (prvni == 0 || posledni == sirka - 1 || y == 0 || y == vyska - 1) uspech = false;
+    for (int x = prvni; x <= posledni; ++x)
+      if (const uint32_t c = r[x]; c != (c & 0xff) * 0x01010101u) uspech = false;
+    levy = std::min(levy, prvni);
+    pravy = std::max(pravy, posledni);
+    horni = std::min(horni, y);
+    dolni = y;
   }
   if (uspech) {
     aRazitka.Glyfy[aBrany.Glyf].Obraz[aKam.Ctvrtina] = static_cast<int32_t>(aRazitka.Obrazy.size());
@@ -277,9 +321,12 @@ bool tRazitkaTextu::ZapisObraz(tRazitka& aRazitka, const tBrany& aBrany, const t
                                  static_cast<int16_t>(aBrany.Box.top() + horni - aKam.Pixel.y()),
                                  static_cast<uint16_t>(pravy - levy + 1), static_cast<uint16_t>(dolni - horni + 1),
                                  static_cast<uint32_t>(aRazitka.Kryti.size())});
+      const size_t od = aRazitka.Kryti.size();
+      aRazitka.Kryti.resize(od + static_cast<size_t>(pravy - levy + 1) * static_cast<size_t>(dolni - horni + 1));
+      uint8_t* kryti = aRazitka.Kryti.data() + od;
       for (int y = horni; y <= dolni; ++y) {
         const uint32_t* r = pixely(y);
-        for (int x = levy; x <= pravy; ++x) aRazitka.Kryti.push_back(static_cast<uint8_t>(r[x] >> 24));
+        for (int x = levy; x <= pravy; ++x) *kryti++ = static_cast<uint8_t>(r[x] >> 24);
       }
     }
   }

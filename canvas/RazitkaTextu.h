@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <vector>
 
+class QRawFont;
 class QTextLayout;
 class QTransform;
 
@@ -24,8 +26,8 @@ class tRazitkaTextu {
 public:
   // Draws aRozvrzeni at aPocatek through aPainter's transform in the opaque colour aBarva,
   // as aRozvrzeni.draw would, from the glyphs kept for this turn and scale, at any place.
-  // The glyphs are taken the first time the turn and scale are asked for: drawn apart in
-  // groups that do not touch, they cost about what Qt's drawing of the text costs. False
+  // The glyphs are taken the first time the turn and scale are asked for: drawn side by
+  // side, many at once, they cost less than Qt's drawing of the text. False
   // when nothing was drawn, as Qt's drawing could differ.
   // aKdekoliVPixelu: the picture is shown shifted to the nearest pixel anyway (a selection
   // being dragged): a glyph not yet kept for its place within the pixel is drawn from one
@@ -104,20 +106,27 @@ private:
   static bool Umisti(const tRazitka& aRazitka, const QPointF& aKotva, const QTransform& aSvet,
                      std::vector<tUmisteni>& aKam);
   // A glyph whose picture is taken: its index in its run and among all the text's glyphs,
-  // its box in the picture with the room around it, whether it is drawn yet.
+  // its box in the picture with the room around it, the move of that box into the working
+  // picture it is drawn in, whether it is drawn there yet.
   struct tBrany {
     qsizetype Index;
     size_t Glyf;
     QRect Box;
+    QPoint Posun;
     bool Vzat;
   };
   // Takes the pictures aKam lacks (all glyphs the first time), drawn by Qt at their places.
   static bool VezmiObrazy(tRazitka& aRazitka, QPainter::RenderHints aHinty, const QTextLayout& aRozvrzeni,
                           const QPointF& aKotva, const QTransform& aSvet, std::vector<tUmisteni>& aKam);
-  // Keeps the picture of aBrany drawn in aPracovni with aPocatek at its top-left corner as
-  // aKam's, and clears its box; false where Qt's drawing of it could differ.
-  static bool ZapisObraz(tRazitka& aRazitka, const tBrany& aBrany, const tUmisteni& aKam, QImage& aPracovni,
-                         const QPoint& aPocatek);
+  // Draws the glyphs aBrane of one run of aPismo (aIndexy at aPolohy) in aPracovni with
+  // aKreslic and keeps their pictures; false where Qt's drawing of one could differ.
+  static bool VezmiBrane(tRazitka& aRazitka, const QRawFont& aPismo, const QList<quint32>& aIndexy,
+                         const QList<QPointF>& aPolohy, std::vector<tBrany>& aBrane, const QPointF& aKotva,
+                         const QTransform& aSvet, const std::vector<tUmisteni>& aKam, QPainter& aKreslic,
+                         QImage& aPracovni);
+  // Keeps the picture of aBrany drawn in aPracovni as aKam's, and clears its box; false
+  // where Qt's drawing of it could differ.
+  static bool ZapisObraz(tRazitka& aRazitka, const tBrany& aBrany, const tUmisteni& aKam, QImage& aPracovni);
   static void Prolni(const tRazitka& aRazitka, const std::vector<tUmisteni>& aKam, QImage& aObraz, QRgb aBarva);
 
   // Those of the last paint, and those of the turn and scale before: a zoom and back.

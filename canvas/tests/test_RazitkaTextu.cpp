@@ -90,6 +90,7 @@ const tPripad kPripady[] = {
     {"stretched", 9, false, false, false, -150, 1.3, {300.2, 280.45}, true},
     {"level stretched", 12, false, false, false, 0, 0.6, {10.9, 30.2}, true},
     {"underlined", 11, false, false, true, -33, 1, {60.3, 150.7}, false},
+    {"more glyphs than one working picture holds", 45, false, false, false, 20, 1, {100.3, 60.7}, true},
     {"large", 70, false, false, false, -10, 1, {5.5, 100.5}, false},
     {"past the edge", 11, false, false, false, -90, 1, {40.3, 30.7}, false},
 };
