@@ -160,7 +160,7 @@ private:
         ~tKonec() { c.EndDraw(); }
       } konec{canvas};
       canvas.RenderTarget()->translate(0, -prvni);
-      canvas.NastavPas(horni - prvni, dolni - prvni);
+      canvas.NastavPas(horni, dolni, prvni, fObraz.height());
       fZacatek.Dej(canvas);
       std::vector<uint32_t> kresby;
       for (size_t i = 0; i < fRadky.size(); ++i) {

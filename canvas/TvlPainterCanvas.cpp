@@ -219,16 +219,21 @@ void tTvlPainterCanvas::PolyPolyLine(const tDoublePoint* Body, const Cardinal* P
   KresliUsekyCary(pero);
 }
 
-void tTvlPainterCanvas::NastavPas(Integer aOd, Integer aDo) {
+void tTvlPainterCanvas::NastavPas(Integer aOd, Integer aDo, Integer aPrvni, Integer aVyskaCelku) {
   fPas = true;
   fDrzenyObraz = fRenderTarget ? fRenderTarget->device() : nullptr;
   fDrzeneOd = aOd;
   fDrzeneDo = aDo;
+  fPrvniRadekPasu = aPrvni;
+  fVyskaCelku = aVyskaCelku;
 }
 
 std::optional<tVlasoveCary> tTvlPainterCanvas::Vlasove(tProVlasove aPro) const {
   std::optional<tVlasoveCary> c = aPro(*fRenderTarget);
-  if (c && fDrzenyObraz && fRenderTarget->device() == fDrzenyObraz) c->DrzRadky(fDrzeneOd, fDrzeneDo);
+  if (c && fDrzenyObraz && fRenderTarget->device() == fDrzenyObraz) {
+    c->JakoCastCelku(fPrvniRadekPasu, fVyskaCelku);
+    c->DrzRadky(fDrzeneOd, fDrzeneDo);
+  }
   return c;
 }
 

@@ -176,11 +176,13 @@ public:
   Boolean DrziRozvrzeniTextu() const override;
   void PripravKresleniTextu(tUniCanvasTextLayout* aTextLayout, Double aXScale) const override;
   Boolean JenVzataRazitka() const override { return fPas; }
-  // Makes this the canvas of one band of a picture painted side by side with others, in a
-  // picture of its own of which only rows aOd to aDo are kept (the rows about them are there
-  // so that what crosses into the band is drawn as on the whole picture): hairlines and
-  // points need not light the others. Once the painter is open.
-  void NastavPas(Integer aOd, Integer aDo);
+  // Makes this the canvas of one band of a picture aVyskaCelku rows high painted side by
+  // side with others, in a picture of its own that begins at the whole one's row aPrvni,
+  // its painter moved up by that row; of the band's picture only the whole one's rows aOd
+  // to aDo are kept (the rows about them are there so that what crosses into the band is
+  // drawn as on the whole picture): hairlines and points need not light the others, and
+  // are stepped as on the whole picture. Once the painter is open.
+  void NastavPas(Integer aOd, Integer aDo, Integer aPrvni, Integer aVyskaCelku);
   // Outside the limits of the drawing context, as every primitive of this canvas is culled.
   Boolean ObdelnikJeMimo(Double MinX, Double MinY, Double MaxX, Double MaxY) const override;
 
@@ -272,9 +274,10 @@ private:
   std::vector<QLineF> fUsekyCary;
   // The device points of one call, likewise.
   std::vector<QPointF> fBody;
-  // The picture whose rows fDrzeneOd to fDrzeneDo alone are kept; none when null.
+  // The band's picture, whose rows fDrzeneOd to fDrzeneDo of the whole one alone are kept;
+  // none when null. Its first row is the whole one's row fPrvniRadekPasu.
   const QPaintDevice* fDrzenyObraz = nullptr;
-  Integer fDrzeneOd = 0, fDrzeneDo = 0;
+  Integer fDrzeneOd = 0, fDrzeneDo = 0, fPrvniRadekPasu = 0, fVyskaCelku = 0;
   std::array<TColor, 2> fPointBufBarvy{};
   std::array<std::array<QPointF, kBodyBufferu>, 2> fPointBuf;
   std::array<Integer, 2> fPointBufPocetBodu{};

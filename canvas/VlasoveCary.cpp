@@ -48,7 +48,7 @@ std::optional<tVlasoveCary> tVlasoveCary::BezOvereni(const QPainter& aPainter) {
   c.fBity = reinterpret_cast<uint32_t*>(const_cast<uchar*>(obraz.constBits()));
   c.fRadek = static_cast<int>(obraz.bytesPerLine() / 4);
   c.fSirka = obraz.width();
-  c.fVyska = obraz.height();
+  c.fVyska = c.fVyskaCelku = obraz.height();
   c.fRadekDo = c.fVyska - 1;
   c.fPosunX = t.dx();
   c.fPosunY = t.dy();
@@ -145,7 +145,7 @@ bool OrizniOsu(double& a1, double& b1, double& a2, double& b2, double aMin, doub
 // Lines are cut to a pixel beyond the picture's edges, in floating point, before they are
 // stepped in fixed point; where they are cut moves the coverage of the pixels near the cut.
 bool tVlasoveCary::Orizni(double& x1, double& y1, double& x2, double& y2) const {
-  return OrizniOsu(x1, y1, x2, y2, -1, fSirka + 1) && OrizniOsu(y1, x1, y2, x2, -1, fVyska + 1);
+  return OrizniOsu(x1, y1, x2, y2, -1, fSirka + 1) && OrizniOsu(y1, x1, y2, x2, -1, fVyskaCelku + 1);
 }
 
 // Steps along the longer axis a pixel at a time; across it the line's place in 16.16 fixed

@@ -37,10 +37,22 @@ public:
   // Each point as the painter's drawPoints draws it.
   void Body(const QPointF* aBody, int aPocet) const;
 
-  // Only rows aOd to aDo of the picture are kept: nothing is drawn in the others.
+  // The picture is a band of a whole one aVyskaCelku rows high, its first row the whole
+  // one's row aPrvniRadek, and the painter is moved up by that row. Lines are cut at the
+  // whole picture's edges and stepped from its own fixed-point starts, each pixel landing
+  // aPrvniRadek rows higher: cut at the band's edges, a line crossing them would be stepped
+  // from another start and light its pixels otherwise.
+  void JakoCastCelku(int aPrvniRadek, int aVyskaCelku) {
+    fPosunY += aPrvniRadek;
+    fPrvniRadek = aPrvniRadek;
+    fVyskaCelku = aVyskaCelku;
+    fRadekOd = aPrvniRadek;
+    fRadekDo = aPrvniRadek + fVyska - 1;
+  }
+  // Only rows aOd to aDo (of the whole picture) are kept: nothing is drawn in the others.
   void DrzRadky(int aOd, int aDo) {
-    fRadekOd = std::max(aOd, 0);
-    fRadekDo = std::min(aDo, fVyska - 1);
+    fRadekOd = std::max(aOd, fPrvniRadek);
+    fRadekDo = std::min(aDo, fPrvniRadek + fVyska - 1);
   }
 
   // The line from a to b as drawLines draws it.
@@ -83,16 +95,18 @@ private:
   template <bool tHlidat = true>
   void Pixel(int x, int y, uint32_t aKryti) const {
     if (tHlidat && (x < 0 || x >= fSirka || y < fRadekOd || y > fRadekDo)) return;
-    uint32_t& p = fBity[static_cast<ptrdiff_t>(y) * fRadek + x];
+    uint32_t& p = fBity[static_cast<ptrdiff_t>(y - fPrvniRadek) * fRadek + x];
     p = PresBarvu(p, (*fOdstiny)[aKryti]);
   }
 
   uint32_t* fBity = nullptr;
   int fRadek = 0;  // pixels per row
   int fSirka = 0, fVyska = 0;
-  // The rows drawn in.
+  // The whole picture's row that is the picture's first, and the whole one's height.
+  int fPrvniRadek = 0, fVyskaCelku = 0;
+  // The rows drawn in, of the whole picture.
   int fRadekOd = 0, fRadekDo = -1;
-  // The painter's move: none adds nothing.
+  // The painter's move to the whole picture: none adds nothing.
   double fPosunX = 0, fPosunY = 0;
   // The pen's premultiplied colour at each coverage, lowered for a pen thinner than a
   // pixel; the table is the thread's, kept until kDrzenychOdstinu more of other pens are

@@ -146,6 +146,66 @@ TEST(VlasoveCary, KeepTheirPixelsInTheRowsKept) {
   }
 }
 
+// A band of a picture painted in a picture of its own (its rows and some about them, the
+// painter moved up by its first row) gets the whole picture's pixels in its rows from lines
+// that reach past the band's picture above, below or both, as from those inside it: they are
+// cut and stepped as on the whole picture.
+TEST(VlasoveCary, LightABandsRowsAsOnTheWholePicture) {
+  constexpr int kSirka = 181, kVyska = 300, kPrvni = 80, kOd = 144, kDo = 175, kPosledni = 239;
+  struct tPripad {
+    const char* Nazev;
+    QLineF Cara;
+  };
+  const tPripad pripady[] = {
+      {"steep, from above the picture", {{40.3, -75.7}, {61.9, 160.2}}},
+      {"steep, from above the band's picture", {{12.61, 3.37}, {30.05, 170.4}}},
+      {"steep, through the band", {{150.2, 1.3}, {121.7, 298.6}}},
+      {"steep, from below the band's picture", {{70.1, 290.6}, {84.7, 150.33}}},
+      {"steep, from below the picture", {{99.5, 380.2}, {90.1, 149.9}}},
+      {"steep, through the picture", {{20.7, -40.1}, {41.3, 340.8}}},
+      {"flat, from above the band's picture", {{-30.2, 20.7}, {175.3, 160.1}}},
+      {"flat, through the band", {{-10.5, 60.6}, {190.4, 230.9}}},
+      {"flat, from below the picture", {{200.1, 310.2}, {-5.3, 150.6}}},
+      {"an end just above the band's picture", {{33.3, 79.41}, {35.9, 150.7}}},
+      {"an end just below the band's picture", {{60.3, 240.59}, {57.1, 170.2}}},
+      {"crossing the band's picture's top edge", {{100.2, 70.77}, {101.9, 90.2}}},
+  };
+  const QImage podklad = Podklad(QImage::Format_ARGB32_Premultiplied, kSirka, kVyska);
+  for (const Qt::PenCapStyle konce : {Qt::SquareCap, Qt::FlatCap})
+    for (const tPripad& c : pripady) {
+      const QPen pero(QColor(200, 10, 60, 190), 0, Qt::SolidLine, konce);
+      const QPointF posun(0.25, 0.5);
+      QImage cely = podklad.copy();
+      {
+        QPainter p(&cely);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(pero);
+        p.translate(posun);
+        p.drawLine(c.Cara);
+      }
+      QImage pas = podklad.copy(0, kPrvni, kSirka, kPosledni - kPrvni + 1);
+      {
+        QPainter p(&pas);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(pero);
+        p.translate(0, -kPrvni);
+        p.translate(posun);
+        std::optional<tVlasoveCary> v = tVlasoveCary::ProCary(p);
+        ASSERT_TRUE(v);
+        v->JakoCastCelku(kPrvni, kVyska);
+        v->DrzRadky(kOd, kDo);
+        v->Usek(c.Cara.p1(), c.Cara.p2());
+      }
+      int jinych = 0;
+      for (int y = kPrvni; y <= kPosledni; ++y) {
+        const QImage& vzor = y >= kOd && y <= kDo ? cely : podklad;
+        if (std::memcmp(pas.constScanLine(y - kPrvni), vzor.constScanLine(y), static_cast<size_t>(pas.bytesPerLine())))
+          ++jinych;
+      }
+      EXPECT_EQ(jinych, 0) << c.Nazev << (konce == Qt::FlatCap ? ", flat caps" : "");
+    }
+}
+
 // Where the painter would draw otherwise, it is left to draw; a filled ellipse too.
 TEST(VlasoveCary, LeaveToThePainterWhatItDrawsOtherwise) {
   struct tPripad {
