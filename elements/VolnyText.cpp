@@ -153,7 +153,8 @@ Boolean tVolnyText::KresliSeVPasech(tPlatno& aKde, tBoundingBox& aBox) {
   // The frame counts only where something is drawn along it or in it: a large frame around
   // a short text would have it painted in more bands than it touches.
   const Boolean ram = Sel || Ramecek || (PozadiBarvaBgra >> 24) != 0;
-  tObalka o = ObalkaRamuAVynaseci(ram);
+  // A selected text marks its leader's ends, shown or not.
+  tObalka o = ObalkaRamuAVynaseci(ram, Vynaseci || Sel);
   if (tUniCanvasTextLayout* layout = Rozvrhni(aKde, GetX(), GetY(), 0, nove, hranice, pripravene)) {
     if (!pripravene) return false;
     // The bands that draw it draw its glyphs as this thread takes them.
@@ -369,14 +370,14 @@ void tVolnyText::Changed(tTypZmeny TypZmeny, Double dx, Double dy) {
   HraniceTextuPripravena = false;
 }
 
-tObalka tVolnyText::ObalkaRamuAVynaseci(Boolean aRam) const {
+tObalka tVolnyText::ObalkaRamuAVynaseci(Boolean aRam, Boolean aVynaseci) const {
   tObalka o;
   o.NastavPrazdnouObalku(X, Y);
   for (Integer i = 0; i < 4 && aRam; ++i) {
     const tBod b = DejAbsBodCary(0, i);
     o.ZvetsiOBod(b.xx, b.yy);
   }
-  if (Vynaseci)
+  if (aVynaseci)
     for (Integer i = 0; i < 2; ++i) {
       const tBod b = DejAbsBodCary(1, i);
       o.ZvetsiOBod(b.xx, b.yy);
@@ -384,7 +385,7 @@ tObalka tVolnyText::ObalkaRamuAVynaseci(Boolean aRam) const {
   return o;
 }
 
-void tVolnyText::PripravObalku() { Obalka = ObalkaRamuAVynaseci(true); }
+void tVolnyText::PripravObalku() { Obalka = ObalkaRamuAVynaseci(true, Vynaseci); }
 
 Boolean tVolnyText::VyhovujeHledani(const tNajitTextData& aHledani) {
   return aHledani.HledatText && aHledani.VyhovujeHledani(Text);

@@ -86,8 +86,8 @@ public:
 private:
   tDrzeneRozvrzeni fRozvrzeni;
 
-  // The anchor and the leader on the plan, with aRam the frame too.
-  tObalka ObalkaRamuAVynaseci(Boolean aRam) const;
+  // The anchor on the plan, with aRam the frame too and with aVynaseci the leader's ends.
+  tObalka ObalkaRamuAVynaseci(Boolean aRam, Boolean aVynaseci) const;
 
   // Lays the text out for Kde (the kept layout where the canvas allows) with its anchor at
   // (ax, ay) turned by au, and notes the bounds of the laid-out text, also in aHranice

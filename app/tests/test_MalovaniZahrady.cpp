@@ -262,7 +262,8 @@ TEST_F(MalovaniZahrady, AfterSelectingMovingAndUndoingThePictureIsThatOfAFreshPa
 // A move of a large selection right after it was selected and painted shows that picture
 // of it moved with the mouse, drawn no more; after one of its texts changed, the move draws
 // the selection anew, so the change shows. The release gives the picture of a whole paint
-// either way.
+// on one processor either way: the frames of the selected, turned texts cross the bands,
+// and the marks of their leaders' ends lie outside their frames.
 TEST_F(MalovaniZahrady, AMoveRightAfterSelectingShowsTheSelectionAsPaintedUnlessItChanged) {
   for (const bool zmenenyText : {false, true}) {
     tOknoZobrazeniTestu t(QSize(480, 360));
@@ -299,7 +300,7 @@ TEST_F(MalovaniZahrady, AMoveRightAfterSelectingShowsTheSelectionAsPaintedUnless
     MysVOkne(*t.Okno, QEvent::MouseButtonRelease, uchop + 2 * krok);
     ASSERT_TRUE(t.Okno->Malovani().Vykresli());
     const QImage konec = t.Okno->Malovani().Obraz().copy();
-    EXPECT_TRUE(konec == KompletniObraz(*t.Okno)) << zmenenyText;
+    EXPECT_TRUE(konec == KompletniObrazNaJednomProcesoru(*t.Okno)) << zmenenyText;
   }
 }
 
