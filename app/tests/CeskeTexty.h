@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFileSystemModel>
 #include <QAction>
 #include <QGroupBox>
@@ -64,7 +65,8 @@ inline bool UkazujeZaznamyDatabank(const QWidget& aWidget) {
   return false;
 }
 
-// A file dialog's lists show the user's own files and folders, not the program's texts.
+// A file dialog's lists, and the folders its "look in" box offers, show the user's own
+// files and folders, not the program's texts.
 inline bool UkazujeSoubory(const QAbstractItemModel* aModel) {
   while (const auto* p = qobject_cast<const QAbstractProxyModel*>(aModel)) aModel = p->sourceModel();
   return qobject_cast<const QFileSystemModel*>(aModel) != nullptr;
@@ -74,6 +76,7 @@ inline bool UkazujeSoubory(const QAbstractItemModel* aModel) {
 inline QStringList TextyPolozek(const QWidget& aWidget) {
   QStringList texty;
   if (const auto* c = qobject_cast<const QComboBox*>(&aWidget)) {
+    if (c->objectName() == QLatin1String("lookInCombo") && qobject_cast<const QFileDialog*>(c->window())) return texty;
     for (int i = 0; i < c->count(); ++i) texty << c->itemText(i);
     return texty;
   }
