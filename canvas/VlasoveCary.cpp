@@ -49,7 +49,9 @@ std::optional<tVlasoveCary> tVlasoveCary::BezOvereni(const QPainter& aPainter) {
   c.fRadek = static_cast<int>(obraz.bytesPerLine() / 4);
   c.fSirka = obraz.width();
   c.fVyska = c.fVyskaCelku = obraz.height();
-  c.fRadekDo = c.fVyska - 1;
+  c.fOrezX = c.fSirka + 1;
+  c.fOrezY = c.fVyskaCelku + 1;
+  c.NastavRadky(0, c.fVyska - 1);
   c.fPosunX = t.dx();
   c.fPosunY = t.dy();
   // A pen thinner than a pixel covers its pixels the less.
@@ -145,14 +147,57 @@ bool OrizniOsu(double& a1, double& b1, double& a2, double& b2, double aMin, doub
 // Lines are cut to a pixel beyond the picture's edges, in floating point, before they are
 // stepped in fixed point; where they are cut moves the coverage of the pixels near the cut.
 bool tVlasoveCary::Orizni(double& x1, double& y1, double& x2, double& y2) const {
-  return OrizniOsu(x1, y1, x2, y2, -1, fSirka + 1) && OrizniOsu(y1, x1, y2, x2, -1, fVyskaCelku + 1);
+  return OrizniOsu(x1, y1, x2, y2, -1, fOrezX) && OrizniOsu(y1, x1, y2, x2, -1, fOrezY);
+}
+
+// Inlined: most lines light a few pixels, and a call costs about as much as they do.
+template <bool tSvisla, bool tHlidat>
+[[gnu::always_inline]] inline void tVlasoveCary::Krokuj(int a, int aKonec, int64_t b, int64_t aKrok,
+                                                        int aPokrytiZacatku, int aPokrytiKonce) const {
+  // Kept apart from the object: a pixel written could otherwise be its fields, to be read
+  // again after every pixel.
+  uint32_t* const bity = fBity;
+  const ptrdiff_t radek = fRadek;
+  const int prvni = fPrvniRadek;
+  const uint32_t* const odstiny = fOdstiny->data();
+  for (int pokryti = aPokrytiZacatku;; b += aKrok) {
+    const uint32_t podil = static_cast<uint8_t>(b >> 8);
+    const int pres = static_cast<int>(b >> 16);
+    const uint32_t k1 = (255 - podil) * static_cast<uint32_t>(pokryti) >> 6;
+    const uint32_t k2 = podil * static_cast<uint32_t>(pokryti) >> 6;
+    if (tHlidat) {
+      if (tSvisla) {
+        Pixel(pres, a, k1);
+        Pixel(pres + 1, a, k2);
+      } else {
+        Pixel(a, pres, k1);
+        Pixel(a, pres + 1, k2);
+      }
+    } else {
+      // Across a steep line the two pixels lie side by side in a row, across a flat one one
+      // above the other.
+      uint32_t* const p = tSvisla ? bity + (a - prvni) * radek + pres : bity + (pres - prvni) * radek + a;
+      uint32_t* const q = p + (tSvisla ? 1 : radek);
+      *p = PresBarvu(*p, odstiny[k1]);
+      *q = PresBarvu(*q, odstiny[k2]);
+    }
+    if (++a < aKonec)
+      pokryti = 64;
+    else if (a == aKonec && aPokrytiKonce)
+      pokryti = aPokrytiKonce;
+    else
+      return;
+  }
 }
 
 // Steps along the longer axis a pixel at a time; across it the line's place in 16.16 fixed
 // point splits the coverage between the two pixels it falls between. The first and last
 // pixels are covered by the part of the line that lies in them, caps adding half a pixel.
 void tVlasoveCary::Cara(double rx1, double ry1, double rx2, double ry2, bool aKonce) const {
-  if (!Orizni(rx1, ry1, rx2, ry2)) return;
+  // Most lies within the edges it is cut at.
+  const bool uvnitrOrezu = std::min(std::min(rx1, rx2), std::min(ry1, ry2)) >= -1 && std::max(rx1, rx2) <= fOrezX &&
+                           std::max(ry1, ry2) <= fOrezY;
+  if (!uvnitrOrezu && !Orizni(rx1, ry1, rx2, ry2)) return;
   int a1 = Pevne(rx1), b1 = Pevne(ry1), a2 = Pevne(rx2), b2 = Pevne(ry2);
   const bool svisla = std::abs(a2 - a1) < std::abs(b2 - b1);
   // a runs along the longer axis, b across it.
@@ -201,7 +246,7 @@ void tVlasoveCary::Cara(double rx1, double ry1, double rx2, double ry2, bool aKo
 void tVlasoveCary::Elipsa(const QRectF& aBox) const {
   const QRectF r = aBox.normalized();
   // The curves keep within the box, and their lines light no pixel four rows past it.
-  if (r.isNull() || r.bottom() + fPosunY < fRadekOd - 4 || r.top() + fPosunY > fRadekDo + 4) return;
+  if (r.isNull() || r.bottom() + fPosunY < fNadRadky || r.top() + fPosunY > fPodRadky) return;
   // The quarters' points as the painter lays them out, from the right end around.
   constexpr double kKappa = 0.5522847498;
   const double x = r.x(), y = r.y(), w = r.width(), w2 = r.width() / 2, w2k = w2 * kKappa;
@@ -255,29 +300,6 @@ void tVlasoveCary::Krivka(QPointF* p, int aUrovni) const {
     }
   }
   Cara(p[3].x(), p[3].y(), p[0].x(), p[0].y(), false);
-}
-
-template <bool tSvisla, bool tHlidat>
-void tVlasoveCary::Krokuj(int a, int aKonec, int64_t b, int64_t aKrok, int aPokrytiZacatku, int aPokrytiKonce) const {
-  for (int pokryti = aPokrytiZacatku;; b += aKrok) {
-    const uint32_t podil = static_cast<uint8_t>(b >> 8);
-    const int pres = static_cast<int>(b >> 16);
-    const uint32_t k1 = (255 - podil) * static_cast<uint32_t>(pokryti) >> 6;
-    const uint32_t k2 = podil * static_cast<uint32_t>(pokryti) >> 6;
-    if (tSvisla) {
-      Pixel<tHlidat>(pres, a, k1);
-      Pixel<tHlidat>(pres + 1, a, k2);
-    } else {
-      Pixel<tHlidat>(a, pres, k1);
-      Pixel<tHlidat>(a, pres + 1, k2);
-    }
-    if (++a < aKonec)
-      pokryti = 64;
-    else if (a == aKonec && aPokrytiKonce)
-      pokryti = aPokrytiKonce;
-    else
-      return;
-  }
 }
 
 // Lines of every direction and length, from a hundredth of a pixel to across the picture

@@ -14,6 +14,7 @@
 #include <QRgb>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -46,26 +47,25 @@ public:
     fPosunY += aPrvniRadek;
     fPrvniRadek = aPrvniRadek;
     fVyskaCelku = aVyskaCelku;
-    fRadekOd = aPrvniRadek;
-    fRadekDo = aPrvniRadek + fVyska - 1;
+    fOrezY = aVyskaCelku + 1;
+    NastavRadky(aPrvniRadek, aPrvniRadek + fVyska - 1);
   }
   // Only rows aOd to aDo (of the whole picture) are kept: nothing is drawn in the others.
-  void DrzRadky(int aOd, int aDo) {
-    fRadekOd = std::max(aOd, fPrvniRadek);
-    fRadekDo = std::min(aDo, fPrvniRadek + fVyska - 1);
-  }
+  void DrzRadky(int aOd, int aDo) { NastavRadky(std::max(aOd, fPrvniRadek), std::min(aDo, fPrvniRadek + fVyska - 1)); }
 
   // The line from a to b as drawLines draws it.
   void Usek(const QPointF& a, const QPointF& b) const {
     // Stepped a pixel and a half past either end, a line lights no pixel four rows past
     // both.
     const double y1 = a.y() + fPosunY, y2 = b.y() + fPosunY;
-    if ((y1 < fRadekOd - 4 && y2 < fRadekOd - 4) || (y1 > fRadekDo + 4 && y2 > fRadekDo + 4)) return;
-    // A line of no length is its start's point.
-    if (a == b)
-      Bod(a);
-    else
+    if ((y1 < fNadRadky && y2 < fNadRadky) || (y1 > fPodRadky && y2 > fPodRadky)) return;
+    // A line of no length is its start's point. The ends are compared as the painter compares
+    // them, to a millionth of a millionth; most lie far enough apart to tell at once.
+    const auto daleko = [](double u, double v) { return std::abs(u - v) > 1e-12 * (1 + std::abs(u) + std::abs(v)); };
+    if (daleko(a.x(), b.x()) || daleko(a.y(), b.y()) || a != b)
       Cara(a.x() + fPosunX, y1, b.x() + fPosunX, y2, fKonce);
+    else
+      Bod(a);
   }
   void Bod(const QPointF& p) const { Pixel(qRound(p.x() + fPosunX), qRound(p.y() + fPosunY), 255); }
   // The outline of the ellipse in aBox as the painter's drawEllipse draws it without a
@@ -91,10 +91,15 @@ private:
   template <bool tSvisla, bool tHlidat>
   void Krokuj(int a, int aKonec, int64_t b, int64_t aKrok, int aPokrytiZacatku, int aPokrytiKonce) const;
   bool Orizni(double& x1, double& y1, double& x2, double& y2) const;
+  void NastavRadky(int aOd, int aDo) {
+    fRadekOd = aOd;
+    fRadekDo = aDo;
+    fNadRadky = aOd - 4;
+    fPodRadky = aDo + 4;
+  }
   // No coverage blends to the pixel itself.
-  template <bool tHlidat = true>
   void Pixel(int x, int y, uint32_t aKryti) const {
-    if (tHlidat && (x < 0 || x >= fSirka || y < fRadekOd || y > fRadekDo)) return;
+    if (x < 0 || x >= fSirka || y < fRadekOd || y > fRadekDo) return;
     uint32_t& p = fBity[static_cast<ptrdiff_t>(y - fPrvniRadek) * fRadek + x];
     p = PresBarvu(p, (*fOdstiny)[aKryti]);
   }
@@ -106,6 +111,9 @@ private:
   int fPrvniRadek = 0, fVyskaCelku = 0;
   // The rows drawn in, of the whole picture.
   int fRadekOd = 0, fRadekDo = -1;
+  // Lines are cut at these right and bottom edges (and a pixel left of and above the
+  // picture); a line wholly above fNadRadky or below fPodRadky lights none of the rows.
+  double fOrezX = 0, fOrezY = 0, fNadRadky = 0, fPodRadky = 0;
   // The painter's move to the whole picture: none adds nothing.
   double fPosunX = 0, fPosunY = 0;
   // The pen's premultiplied colour at each coverage, lowered for a pen thinner than a
