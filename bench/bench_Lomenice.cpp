@@ -1,5 +1,6 @@
-// Walking and measuring long vertex lines, and hatching many outlines with a pattern of
-// four line families through the painter canvas onto a full-HD image.
+// Walking and measuring long vertex lines, hatching many outlines with a pattern of four
+// line families through the painter canvas onto a full-HD image, and painting the kept
+// hatch lines of many areas again.
 #include "bench/SpusteniBenchmarku.h"
 #include "canvas/Platno.h"
 #include "canvas/TvlPainterCanvas.h"
@@ -91,9 +92,46 @@ void SrafovaniOblasti(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kPocetOblasti);
 }
 
+// Areas of lawn and gravel, each keeping its hatch lines, painted again and again as a plan
+// at 1:500 paints them: dashes and dots of a pixel or two.
+void PrehraniSrafovani(benchmark::State& state) {
+  static const QStringList definice = {"*TVLBENCH_TRAVA,lawn",
+                                       "90, 0,0, 0.433013,0.25, 0.08,-0.786025",
+                                       "60, 0,0, 0.25,0.433013, 0.06,-0.44",
+                                       "120, 0,0, 0.25,0.433013, 0.06,-0.44",
+                                       "*TVLBENCH_STERK,gravel",
+                                       "0, 0,0, 0.13,0.09, 0.04,-0.16",
+                                       "0, 0.07,0.045, 0.13,0.09, 0,-0.12",
+                                       "0, 0.02,0.03, 0.09,0.11, 0,-0.17"};
+  SrafovaniSeznam.NactiDefinice(&definice, "bench", 1, false);
+  const tOblasti oblasti;
+  QImage obraz(kSirka, kVyska, QImage::Format_ARGB32_Premultiplied);
+  tPlatno platno;
+  platno.PripravProPainter(&obraz, obraz.rect(), true, false);
+  std::vector<tSrafovaniVPudoryseObj> srafy(oblasti.Polygony.size());
+  for (size_t i = 0; i < srafy.size(); ++i) {
+    srafy[i].Typ = srVzor;
+    srafy[i].NazevSrafy = i % 2 ? "TVLBENCH_TRAVA" : "TVLBENCH_STERK";
+    srafy[i].UhelSrafDeg = 15.0 * static_cast<double>(i % 4);
+    srafy[i].Meritko = 20;
+  }
+  const auto maluj = [&] {
+    obraz.fill(Qt::white);
+    platno.UniCanvas->BeginDraw();
+    platno.UniCanvas->VyhlazovaniNastavit(true);
+    for (size_t i = 0; i < srafy.size(); ++i)
+      srafy[i].VysrafujZadanouOblast(platno, kVrcholuOblasti, oblasti.Polygony[i].data(), nullptr, 0);
+    platno.UniCanvas->EndDraw();
+  };
+  maluj();
+  for (auto _ : state) maluj();
+  state.SetItemsProcessed(state.iterations() * kPocetOblasti);
+}
+
 }  // namespace
 
 BENCHMARK(ProchazeniAMereni)->Unit(benchmark::kMillisecond);
 BENCHMARK(SrafovaniOblasti)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrehraniSrafovani)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return SpustBenchmarky(argc, argv); }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -39,46 +40,132 @@ void tDataSrafovaniObj::NastavCarky(const tSrafovaniCarky& aCarkySrc, Double aKo
   for (Double c : fCarky) fDelkaCarek += std::abs(c);
 }
 
-void tDataSrafovaniObj::Zaznamenej(Boolean aTecky, const tDoublePoint* aBody, Integer aPocet) {
-  fZaznam->Volani.push_back(
-      {aTecky, static_cast<uint32_t>(fZaznam->Body.size()), static_cast<uint32_t>(aPocet)});
-  fZaznam->Body.insert(fZaznam->Body.end(), aBody, aBody + aPocet);
+void tDataSrafovaniObj::NastavCarky(std::span<const Double> aCarky, Double aDelkaCarek) {
+  fCarky.assign(aCarky.begin(), aCarky.end());
+  fDelkaCarek = aDelkaCarek;
+}
+
+void tDataSrafovaniObj::NastavKam(tPlatno* aKde, tDoublePoint aPosun) {
+  fKde = aKde;
+  fPosun = aPosun;
+  fBufferUsecekPocetBodu = 0;
+  fBufferBoduPocetBodu = 0;
+}
+
+Double tDataSrafovaniObj::ZacatekPeriody(Double x1, Double x2) const {
+  // Dashes too fine to tell apart (or an origin too far to count periods from) draw as
+  // one line, as hatches draw no more than 1000 lines.
+  constexpr Double kMaxPeriod = 100'000;
+  const Double p = fDelkaCarek;
+  Double zacatek = x1 - std::fmod(x1 - AktOriginX, p);
+  if (zacatek > x1) zacatek -= p;
+  if (fCarky.empty() || !(p > 0) || !((x2 - zacatek) / p < kMaxPeriod)) return std::numeric_limits<Double>::quiet_NaN();
+  return zacatek;
+}
+
+void tDataSrafovaniObj::RozdelOd(Double aZacatek, Double x1, Double y, Double x2) {
+  if (std::isnan(aZacatek)) {
+    PridejUseckuDoBufferu(x1, y, x2, y);
+    return;
+  }
+  // All in locals: the buffers are drawn now and then in between.
+  const tOtacenyRadek radek = Radek(y);
+  const Double* const carky = fCarky.data();
+  // Gaps at the end of the period draw nothing before the next one starts.
+  size_t pocet = fCarky.size();
+  while (pocet > 0 && carky[pocet - 1] < 0) --pocet;
+  if (pocet == 0) return;
+  const Double p = fDelkaCarek;
+  const auto kresli = [&](Double L, Double b) {
+    if (L > 0) {
+      const Double od = std::max(b, x1), po = std::min(b + L, x2);
+      if (od < po) PridejUsecku(radek.Bod(od), radek.Bod(po));
+    } else if (x1 <= b) {
+      PridejBod(radek.Bod(b));
+    }
+  };
+  // Most patterns are a dash or a dot and a gap.
+  if (pocet == 1) {
+    const Double L = carky[0];
+    for (Double k = 0, b = aZacatek; x2 > b; k += 1, b = aZacatek + k * p) kresli(L, b);
+    return;
+  }
+  for (Double k = 0, b = aZacatek; x2 > b; k += 1, b = aZacatek + k * p) {
+    for (size_t i = 0; i < pocet && x2 > b; ++i) {
+      const Double L = carky[i];
+      if (L < 0) {
+        b -= L;
+      } else {
+        kresli(L, b);
+        if (L > 0) b += L;
+      }
+    }
+  }
+}
+
+void tDataSrafovaniObj::Posun(tDoublePoint* aBody, Integer aPocet) const {
+  if (fPosun == tDoublePoint{}) return;
+  for (tDoublePoint* b = aBody; b != aBody + aPocet; ++b) *b = {b->x + fPosun.x, b->y + fPosun.y};
 }
 
 void tDataSrafovaniObj::VykresliUsecky() {
-  if (fBufferUsecekPocetBodu >= 2 && fZaznam)
-    Zaznamenej(false, fBufferUsecek.data(), fBufferUsecekPocetBodu);
-  else if (fBufferUsecekPocetBodu >= 2 && fKde != nullptr && fKde->UniCanvas != nullptr)
+  if (fBufferUsecekPocetBodu >= 2 && fKde != nullptr && fKde->UniCanvas != nullptr) {
+    Posun(fBufferUsecek.data(), fBufferUsecekPocetBodu);
     fKde->UniCanvas->PolyPolyLine(fBufferUsecek.data(), PoctyBoduUsecek.data(),
                                   static_cast<Cardinal>(fBufferUsecekPocetBodu / 2));
+  }
   fBufferUsecekPocetBodu = 0;
 }
 
 void tDataSrafovaniObj::VykresliBody() {
-  if (fBufferBoduPocetBodu >= 1 && fZaznam)
-    Zaznamenej(true, fBufferBodu.data(), fBufferBoduPocetBodu);
-  else if (fBufferBoduPocetBodu >= 1 && fKde != nullptr && fKde->UniCanvas != nullptr)
+  if (fBufferBoduPocetBodu >= 1 && fKde != nullptr && fKde->UniCanvas != nullptr) {
+    Posun(fBufferBodu.data(), fBufferBoduPocetBodu);
     fKde->UniCanvas->PolyPoints(fBufferBodu.data(), static_cast<Cardinal>(fBufferBoduPocetBodu));
+  }
   fBufferBoduPocetBodu = 0;
+}
+
+void tZaznamSrafovani::Vymaz() {
+  Carky.clear();
+  Rodiny.clear();
+  Radky.clear();
+  Useky.clear();
+}
+
+void tZaznamSrafovani::ZacniRodinu(Double aUhelStupnu, const tSrafovaniCarky& aCarky, Double aDelkaCarek) {
+  Carky.insert(Carky.end(), aCarky.begin(), aCarky.end());
+  Rodiny.push_back({aUhelStupnu, aDelkaCarek, static_cast<uint32_t>(Carky.size()), static_cast<uint32_t>(Radky.size())});
+}
+
+void tZaznamSrafovani::PridejUsek(Double y, Double x1, Double x2, Double aZacatek) {
+  tRodina& rodina = Rodiny.back();
+  const uint32_t radkyOd = Rodiny.size() > 1 ? Rodiny[Rodiny.size() - 2].RadkyDo : 0;
+  // The spans of one line come one after another; a family starts a line of its own.
+  if (rodina.RadkyDo == radkyOd || Radky.back().Y != y) {
+    Radky.push_back({y, 0});
+    rodina.RadkyDo = static_cast<uint32_t>(Radky.size());
+  }
+  Useky.push_back({x1, x2, aZacatek});
+  Radky.back().UsekyDo = static_cast<uint32_t>(Useky.size());
 }
 
 void tZaznamSrafovani::Prehraj(tPlatno& aKde, tDoublePoint aPosun) const {
   if (!aKde.UniCanvas) return;
-  tUniCanvas& c = *aKde.UniCanvas;
-  thread_local std::vector<tDoublePoint> posunute;
-  const tDoublePoint* body = Body.data();
-  if (aPosun != tDoublePoint{}) {
-    posunute.resize(Body.size());
-    std::transform(Body.begin(), Body.end(), posunute.begin(),
-                   [&](const tDoublePoint& b) { return tDoublePoint{b.x + aPosun.x, b.y + aPosun.y}; });
-    body = posunute.data();
+  // Kept with its buffers from one hatching to the next.
+  thread_local tDataSrafovaniObj data(nullptr);
+  data.NastavKam(&aKde, aPosun);
+  uint32_t carka = 0, radek = 0, usek = 0;
+  for (const tRodina& r : Rodiny) {
+    data.SetUhelStupne(r.UhelStupnu);
+    data.NastavCarky(std::span(Carky).subspan(carka, r.CarkyDo - carka), r.DelkaCarek);
+    carka = r.CarkyDo;
+    for (; radek < r.RadkyDo; ++radek) {
+      const tRadek& l = Radky[radek];
+      for (; usek < l.UsekyDo; ++usek) data.RozdelOd(Useky[usek].Zacatek, Useky[usek].Od, l.Y, Useky[usek].Do);
+    }
   }
-  for (const tVolani& v : Volani) {
-    if (v.Tecky)
-      c.PolyPoints(body + v.Od, v.Pocet);
-    else
-      c.PolyPolyLine(body + v.Od, PoctyBoduUsecek.data(), v.Pocet / 2);
-  }
+  data.VykresliBuffery();
+  data.NastavKam(nullptr);
 }
 
 void tDataSrafovaniObj::VykresliBuffery() {

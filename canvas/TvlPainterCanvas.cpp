@@ -150,6 +150,20 @@ QPointF tTvlPainterCanvas::Dev(Double x, Double y) const {
 
 namespace {
 
+// Dev inline, for the loops over a hatch's dashes and dots, handed over by the million.
+// The doubles stay unrounded: GCC 12 at -O2 turns both of Dev's coordinates in one vector
+// register and leaves their rounding to float out, and the hatches have always been drawn
+// through that Dev.
+inline QPointF NaPixely(const tPlatno& aPlatno, Double x, Double y) {
+  Double nx, ny;
+  aPlatno.TransMonXyDouble(x, y, nx, ny);
+  return {nx, ny};
+}
+
+}  // namespace
+
+namespace {
+
 // A clear pen draws no strokes at all, as with every platform pen.
 bool PeroKresli(const tUniPen& aPero) { return aPero.Style() != psClear; }
 
@@ -252,7 +266,7 @@ void tTvlPainterCanvas::KresliUsecky(const tDoublePoint* Body, Integer PocetUsec
     // Piece by piece as they come, with nothing gathered first.
     for (const tDoublePoint* u = Body; u != Body + 2 * PocetUsecek; u += 2)
       if (!fPlatno->ObdelnikJeMimoLimity(u[0].x, u[0].y, u[1].x, u[1].y))
-        vlasove->Usek(Dev(u[0].x, u[0].y), Dev(u[1].x, u[1].y));
+        vlasove->Usek(NaPixely(*fPlatno, u[0].x, u[0].y), NaPixely(*fPlatno, u[1].x, u[1].y));
     return;
   }
   fUsekyCary.clear();
@@ -395,7 +409,7 @@ void tTvlPainterCanvas::PolyPoints(const tDoublePoint* Body, Cardinal PocetBodu)
     // That line lights the pixel its start rounds to across and lies in downwards, which
     // the painter's own point, several times cheaper, lights half a pixel lower.
     if (const std::optional<tVlasoveCary> vlasove = Vlasove(tVlasoveCary::ProBody)) {
-      for (Cardinal i = 0; i < PocetBodu; ++i) vlasove->Bod(Dev(Body[i].x, Body[i].y) - QPointF(0, 0.5));
+      for (Cardinal i = 0; i < PocetBodu; ++i) vlasove->Bod(NaPixely(*fPlatno, Body[i].x, Body[i].y) - QPointF(0, 0.5));
     } else {
       fBody.resize(PocetBodu);
       for (Cardinal i = 0; i < PocetBodu; ++i) fBody[i] = Dev(Body[i].x, Body[i].y) - QPointF(0, 0.5);

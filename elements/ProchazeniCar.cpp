@@ -185,33 +185,7 @@ void PridejUsekDoBoduXZ(tPlatno*, void*, Integer, Double x1, Double y1, Double x
 }
 
 void RozdelUsekNaCarky(tPlatno*, void* Data, Integer, Double x1, Double y1, Double x2, Double) {
-  // Dashes too fine to tell apart (or an origin too far to count periods from) draw as
-  // one line, as hatches draw no more than 1000 lines.
-  constexpr Double kMaxPeriod = 100'000;
-  auto& sr = *static_cast<tDataSrafovaniObj*>(Data);
-  const tSrafovaniCarky& carky = sr.Carky();
-  const Double p = sr.DelkaCarek();
-  // The period the span starts in, counted from the pattern's origin.
-  Double zacatek = x1 - std::fmod(x1 - sr.AktOriginX, p);
-  if (zacatek > x1) zacatek -= p;
-  if (carky.empty() || !(p > 0) || !((x2 - zacatek) / p < kMaxPeriod)) {
-    sr.PridejUseckuDoBufferu(x1, y1, x2, y1);
-    return;
-  }
-  for (Double k = 0, b = zacatek; x2 > b; k += 1, b = zacatek + k * p) {
-    for (const Double L : carky) {
-      if (!(x2 > b)) break;
-      if (L > 0) {
-        const Double od = std::max(b, x1), po = std::min(b + L, x2);
-        if (od < po) sr.PridejUseckuDoBufferu(od, y1, po, y1);
-        b += L;
-      } else if (L < 0) {
-        b -= L;
-      } else if (x1 <= b && b <= x2) {
-        sr.PridejBodDoBufferu(b, y1);
-      }
-    }
-  }
+  static_cast<tDataSrafovaniObj*>(Data)->RozdelNaCarky(x1, y1, x2);
 }
 
 void tVypocetPlochy::HandleLine(Double x1, Double y1, Double x2, Double y2) {

@@ -8,7 +8,6 @@
 #include "core/Proudy.h"
 #include "core/VerzeSouboru.h"
 #include "elements/ObjektTV.h"
-#include "elements/ProchazeniCar.h"
 #include "platform/Proud.h"
 #include "resources/SrafovaniSeznam.h"
 
@@ -293,23 +292,18 @@ std::shared_ptr<const tUlozeneSrafovani> tSrafovaniVPudoryseObj::DejCarySrafovan
   // then copied once: grown step by step, an area's record would be copied over and over
   // into memory never touched before.
   thread_local tZaznamSrafovani zaznam;
-  // So are its buffers and dashes, rather than filled anew for every area; what an area cut
-  // short by an error left in them goes.
-  thread_local tDataSrafovaniObj data(nullptr, &zaznam);
-  data.VykresliBuffery();
-  zaznam.Body.clear();
-  zaznam.Volani.clear();
-  const tUseckaSrafovani usecka = [](tPlatno* aKde, tDataSrafovaniObj* aData, Integer aRadek, Double x1,
-                                     Double y1, Double x2, Double y2) {
-    RozdelUsekNaCarky(aKde, aData, aRadek, x1, y1, x2, y2);
-  };
+  zaznam.Vymaz();
+  // It draws nothing: it only says where the dashes of each span begin.
+  thread_local tDataSrafovaniObj data(nullptr);
+  const tUseckaSrafovani usecka = [](tPlatno*, tDataSrafovaniObj* aData, Integer, Double x1, Double y1, Double x2,
+                                     Double) { zaznam.PridejUsek(y1, x1, x2, aData->ZacatekPeriody(x1, x2)); };
   std::vector<tBod> otocene;
   Double predchoziUhel = 0;
   for (Integer i = 0; i < aVzor.Count(); ++i) {
     const tSrafovaniJednaCara& rodina = *aVzor.GetItem(i);
     const Double uhel = rodina.UhelStupnu + UhelSrafDeg;
-    data.SetUhelStupne(uhel);
     data.NastavCarky(rodina.Carky(), rodina.DelkaCarek(), Meritko);
+    zaznam.ZacniRodinu(uhel, data.Carky(), data.DelkaCarek());
     // Families of one angle share the turned copy of the outline.
     if (i == 0 || uhel != predchoziUhel) {
       otocene.assign(aObrys, aObrys + aPocet);
@@ -326,12 +320,10 @@ std::shared_ptr<const tUlozeneSrafovani> tSrafovaniVPudoryseObj::DejCarySrafovan
     VysrafujPolygon(nullptr, aPocet, otocene.data(), otX, otY, rodina.DeltaX * Meritko, rodina.DeltaY * Meritko,
                     usecka, &data);
   }
-  data.VykresliBuffery();
-  ulozene->Zaznam.Body.assign(zaznam.Body.begin(), zaznam.Body.end());
-  ulozene->Zaznam.Volani.assign(zaznam.Volani.begin(), zaznam.Volani.end());
+  ulozene->Zaznam = zaznam;
   // The room of a huge area is not kept.
-  constexpr size_t kNejvicBodu = size_t{1} << 20;
-  if (zaznam.Body.capacity() > kNejvicBodu) zaznam = {};
+  constexpr size_t kNejvicUseku = size_t{1} << 16;
+  if (zaznam.Useky.capacity() > kNejvicUseku) zaznam = {};
   const std::lock_guard zamek(ZamekUlozenych(&fUlozene));
   if (fUlozene.Posledni.Uziti >= fUlozene.Drivejsi.Uziti) fUlozene.Drivejsi = std::move(fUlozene.Posledni);
   fUlozene.Posledni = {ulozene, 1};

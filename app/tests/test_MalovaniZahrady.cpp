@@ -158,6 +158,8 @@ TEST_F(MalovaniZahrady, AChangedTextFontShapePatternOrScaleIsPaintedAnew) {
     const char* Nazev;
     std::function<void(tVolnyText&, tKresleniKrivka&, TZobrazeniForm&)> Proved;
     Double Meritko = 100;
+    // The view moved, in plan units.
+    tBod Posun{};
   };
   const tZmena zmeny[] = {
       {"text", [](tVolnyText& t, tKresleniKrivka&, TZobrazeniForm&) { t.Text = QStringLiteral("Trvalkový záhon"); }},
@@ -189,6 +191,9 @@ TEST_F(MalovaniZahrady, AChangedTextFontShapePatternOrScaleIsPaintedAnew) {
          o.Projekt()->PridejPrvek(*o.Projekt()->VsechnyPrvky, std::move(kopie), true, ok);
        }},
       {"scale", [](tVolnyText&, tKresleniKrivka&, TZobrazeniForm& o) { o.NastavMeritko(70); }, 70},
+      // Kept hatch lines are drawn wherever the view has moved to, by parts of a pixel too.
+      {"pan", [](tVolnyText&, tKresleniKrivka&, TZobrazeniForm& o) { o.PosunZobrazeni(1.37, -0.61); }, 100,
+       {1.37, -0.61}},
   };
   for (const tZmena& z : zmeny) {
     tOknoZobrazeniTestu t;
@@ -212,6 +217,7 @@ TEST_F(MalovaniZahrady, AChangedTextFontShapePatternOrScaleIsPaintedAnew) {
     const QImage po = KompletniObraz(*t.Okno);
     EXPECT_FALSE(po == pred) << z.Nazev;
     tKopieOkna kopie(t, z.Meritko);
+    if (z.Posun != tBod{}) kopie.Okno.Okno->PosunZobrazeni(z.Posun.xx, z.Posun.yy);
     EXPECT_TRUE(po == KompletniObraz(*kopie.Okno.Okno)) << z.Nazev;
   }
 }

@@ -235,6 +235,11 @@ TEST(ProchazeniCar, DashPatternSplitsHatchSpans) {
       {{1e-9, -1e-9}, 2e-9, 0, 0, 1000, {{0, 1000}}, {}},
       // An origin far away still puts the dashes where the period says.
       {{2, -1}, 3, 3e15, 1, 7, {{1, 2}, {3, 5}, {6, 7}}, {}},
+      // Gaps first, last, or nothing but a gap.
+      {{-1, 2}, 3, 0, 0, 7, {{1, 3}, {4, 6}}, {}},
+      {{1, -0.5, -0.5}, 2, 0, 0.5, 5, {{0.5, 1}, {2, 3}, {4, 5}}, {}},
+      {{-2}, 2, 0, 0, 7, {}, {}},
+      {{0, -1}, 1, 0, 0.5, 3.5, {}, {1, 2, 3}},
   };
   for (const auto& p : pripady) {
     zaznam->Useky.clear();
