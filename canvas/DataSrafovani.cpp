@@ -76,7 +76,8 @@ void tDataSrafovaniObj::RozdelOd(Double aZacatek, Double x1, Double y, Double x2
   while (pocet > 0 && carky[pocet - 1] < 0) --pocet;
   if (pocet == 0) return;
   const Double p = fDelkaCarek;
-  const auto kresli = [&](Double L, Double b) {
+  // Inlined into both loops below: it runs once for every dash and dot.
+  const auto kresli = [&](Double L, Double b) __attribute__((always_inline)) {
     if (L > 0) {
       const Double od = std::max(b, x1), po = std::min(b + L, x2);
       if (od < po) PridejUsecku(radek.Bod(od), radek.Bod(po));
