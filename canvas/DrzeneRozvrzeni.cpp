@@ -47,7 +47,6 @@ tUniCanvasTextLayout* tDrzeneRozvrzeni::Dej(tPlatno& aKde, const tParametryRozvr
   const Integer vlakno = c.DrziRozvrzeniTextu() ? tStalaVlakna::Cislo() : -1;
   if (vlakno < 0) return Vytvor(c, aParametry, aNove);
   tVse& vse = Vse();
-  std::unique_ptr<tDrzene>& drzene = vse.Vlakna[static_cast<size_t>(vlakno)];
   tRazitkaTextu* razitka = nullptr;
   std::unique_ptr<tVse::tRazitka>& r = vse.Razitka;
   if (r && r->KX == aKde.fKX && r->KY == aKde.fKY && r->Parametry == aParametry) {
@@ -56,6 +55,13 @@ tUniCanvasTextLayout* tDrzeneRozvrzeni::Dej(tPlatno& aKde, const tParametryRozvr
     r = std::make_unique<tVse::tRazitka>(tVse::tRazitka{aParametry, aKde.fKX, aKde.fKY, {}});
     razitka = &r->Razitka;
   }
+  // For another thread's work the text is laid out this once, drawn from the glyphs kept
+  // for all: the thread whose work it is keeps the layout.
+  if (tStalaVlakna::ZaJine()) {
+    if (Vytvor(c, aParametry, aNove)) aNove->SdilejRazitka(razitka);
+    return aNove.get();
+  }
+  std::unique_ptr<tDrzene>& drzene = vse.Vlakna[static_cast<size_t>(vlakno)];
   if (drzene) {
     tDrzene& d = *drzene;
     if (d.Rozvrzeni && d.KX == aKde.fKX && d.KY == aKde.fKY && d.Parametry == aParametry) {

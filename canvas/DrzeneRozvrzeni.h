@@ -38,7 +38,8 @@ public:
 
   // The layout aKde's canvas makes of aParametry with its anchor at (0, 0): the kept one
   // when this thread made it of the same at the same scale and the canvas allows keeping
-  // it; otherwise a new one, kept where the canvas allows, else handed over in aNove.
+  // it; otherwise a new one, kept where the canvas allows and the thread works for itself
+  // (not under tStalaVlakna::tZaJine), else handed over in aNove.
   // Nothing where the canvas makes no layout. The threads that paint bands of a picture at
   // once each keep a layout of their own (its fonts are the thread's); a kept layout draws
   // from the glyphs kept for all of them, which a band's canvas does not change

@@ -9,10 +9,12 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace {
 
 thread_local Integer tlCislo = -1;
+thread_local bool tlZaJine = false;
 
 class tPracovnici {
 public:
@@ -110,3 +112,7 @@ Integer tStalaVlakna::Cislo() {
   tlCislo = 0;
   return 0;
 }
+
+tStalaVlakna::tZaJine::tZaJine() : fDrive(std::exchange(tlZaJine, true)) {}
+tStalaVlakna::tZaJine::~tZaJine() { tlZaJine = fDrive; }
+bool tStalaVlakna::ZaJine() { return tlZaJine; }

@@ -24,4 +24,18 @@ public:
 
   // This thread's number: 0 the program's main thread, k the kept thread k, -1 any other.
   static Integer Cislo();
+
+  // While one lives, this thread does work of another thread's share (see tDelenaPrace):
+  // what it would keep for that work to find again is of no use to it and is not kept.
+  class tZaJine {
+  public:
+    tZaJine();
+    ~tZaJine();
+    tZaJine(const tZaJine&) = delete;
+    tZaJine& operator=(const tZaJine&) = delete;
+
+  private:
+    bool fDrive;
+  };
+  static bool ZaJine();
 };

@@ -164,8 +164,9 @@ public:
   virtual Boolean KresliSeVPasech(tPlatno& aKde, tBoundingBox& aBox) { return false; }
   // Whether KresliSeVPasech, costly for this element (it makes what a painting thread keeps,
   // such as a text's layout), is rather asked on the threads that paint the bands, many
-  // elements side by side, each on the thread that paints the plan's y given in aY, and
-  // with the window's context only read. Asked on the window's thread.
+  // elements side by side, each on the thread that paints the plan's y given in aY (or,
+  // where that thread is behind, on another under tStalaVlakna::tZaJine), and with the
+  // window's context only read. Asked on the window's thread.
   virtual Boolean KresliSeVPasechNaVlaknech(const tPlatno& aKde, Double& aY) const { return false; }
   virtual tCaraBgra DejCaru() const;
   // Squared distance of the point from the element in project units.

@@ -1,11 +1,13 @@
 #include "project/RadaPrvku.h"
 
 #include "canvas/Platno.h"
+#include "core/DelenaPrace.h"
 #include "core/StalaVlakna.h"
 #include "elements/ObjektTV.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 tRadaPrvku::tRadaPrvku(tPlatno& aKde, Boolean aSeZnackami, Boolean aVPasech, size_t aNejvic,
                        std::function<Boolean()> aPrerusit)
@@ -76,9 +78,21 @@ std::vector<size_t> tRadaPrvku::NajdiOdlozene() {
     // A short run is drawn here, with what this thread makes.
     for (size_t i = 0; i < fOdlozene.size(); ++i) najdi(i);
   } else {
-    tStalaVlakna::Spust(static_cast<size_t>(fRozdeleni->PocetVlaken), [&](size_t aVlakno) {
-      for (size_t i = 0; i < fOdlozene.size(); ++i)
-        if (fOdlozene[i].Vlakno == aVlakno) najdi(i);
+    // Each thread first the elements of its own bands, in order, then, done, those left
+    // of others'.
+    const size_t vlaken = static_cast<size_t>(fRozdeleni->PocetVlaken);
+    std::vector<size_t> poradi(fOdlozene.size()), konce(vlaken, 0);
+    std::iota(poradi.begin(), poradi.end(), size_t{0});
+    std::stable_sort(poradi.begin(), poradi.end(),
+                     [&](size_t a, size_t b) { return fOdlozene[a].Vlakno < fOdlozene[b].Vlakno; });
+    for (const tOdlozeny& o : fOdlozene) ++konce[o.Vlakno];
+    std::partial_sum(konce.begin(), konce.end(), konce.begin());
+    tDelenaPrace prace(konce);
+    tStalaVlakna::Spust(vlaken, [&](size_t aVlakno) {
+      prace.Udelej(aVlakno, [&](size_t j) {
+        najdi(poradi[j]);
+        return true;
+      });
     });
   }
   for (size_t i = 0; i < fOdlozene.size(); ++i)

@@ -1,6 +1,7 @@
 #include "app/tests/OknoZobrazeniTestu.h"
 #include "canvas/KresleniVPasech.h"
 #include "core/Slozky.h"
+#include "core/StalaVlakna.h"
 #include "databanks/Dreviny.h"
 #include "elements/TovarnaPrvku.h"
 #include "platform/Proud.h"
@@ -12,9 +13,11 @@
 
 #include <QTest>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <numbers>
 #include <random>
+#include <thread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -148,6 +151,49 @@ TEST_F(MalovaniZahrady, KeptLayoutsAndHatchesPaintedInBandsGiveThePictureOfAFres
   EXPECT_TRUE(KompletniObrazNaJednomProcesoru(*t.Okno) == cerstvy);
   // Turned texts asked for alike twice are drawn from their kept glyphs.
   EXPECT_TRUE(KompletniObrazNaJednomProcesoru(*t.Okno) == cerstvy);
+  EXPECT_TRUE(KompletniObraz(*t.Okno) == cerstvy);
+}
+
+// A text whose rows the band threads find, laid out on kept thread 1 for its own part of
+// the picture only once the others have laid out some texts of that part for it.
+class tZdrzenyText : public tVolnyText {
+public:
+  tZdrzenyText(const tVolnyText& aText, std::atomic<int>& aZaJine) : tVolnyText(aText), fZaJine(aZaJine) {}
+  Boolean KresliSeVPasech(tPlatno& aKde, tBoundingBox& aBox) override {
+    if (tStalaVlakna::ZaJine())
+      ++fZaJine;
+    else if (tStalaVlakna::Cislo() == 1)
+      for (int cekani = 0; cekani < 5000 && fZaJine == 0; ++cekani)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return tVolnyText::KresliSeVPasech(aKde, aBox);
+  }
+
+private:
+  std::atomic<int>& fZaJine;
+};
+
+// A thread held up while the texts are laid out for the bands does not hold the others:
+// they lay out what is left of its texts, and the picture is that of a fresh paint on one
+// processor, at the first paint and from what it kept.
+TEST_F(MalovaniZahrady, TextsOfAThreadHeldUpAreLaidOutByTheOthersForTheSamePicture) {
+  tOknoZobrazeniTestu t(QSize(640, 480));
+  if (tKresleniVPasech::PocetVlaken() < 2) GTEST_SKIP() << "one processor";
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(t.Okno));
+  constexpr Double kMeritko = 500;
+  std::atomic<int> zaJine{0};
+  Rozmisti(
+      t, kMeritko, 3000, 187,
+      [&](int i, double d) -> tObjektTV* {
+        std::unique_ptr<tPrvekPudorysu> p(PrvekZahradnihoPlanu(&t.Projekt(), i, d));
+        if (auto* text = dynamic_cast<tVolnyText*>(p.get())) return new tZdrzenyText(*text, zaJine);
+        return p.release();
+      },
+      [](int i) { return i % 2; });
+  tKopieOkna kopie(t, kMeritko);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(kopie.Okno.Okno));
+  const QImage cerstvy = KompletniObrazNaJednomProcesoru(*kopie.Okno.Okno);
+  EXPECT_TRUE(KompletniObraz(*t.Okno) == cerstvy);
+  EXPECT_GT(zaJine, 0);
   EXPECT_TRUE(KompletniObraz(*t.Okno) == cerstvy);
 }
 

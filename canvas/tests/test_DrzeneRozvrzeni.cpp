@@ -64,3 +64,23 @@ TEST(DrzeneRozvrzeni, EveryPaintingThreadKeepsItsOwnLayoutAlsoWhenAllStartAtOnce
   }).join();
   EXPECT_TRUE(predano);
 }
+
+// Working for another thread, a thread lays a text out for that once and hands the layout
+// over; what it keeps for its own work stays.
+TEST(DrzeneRozvrzeni, ForAnotherThreadsWorkTheLayoutIsHandedOverAndTheOwnOneStays) {
+  tObraz obraz;
+  tDrzeneRozvrzeni drzene;
+  std::unique_ptr<tUniCanvasTextLayout> nove;
+  tUniCanvasTextLayout* const vlastni = drzene.Dej(obraz.Platno, kText, nove);
+  ASSERT_NE(vlastni, nullptr);
+  {
+    const tStalaVlakna::tZaJine zaJine;
+    tUniCanvasTextLayout* const cizi = drzene.Dej(obraz.Platno, kText, nove);
+    ASSERT_NE(nove, nullptr);
+    EXPECT_EQ(cizi, nove.get());
+    EXPECT_NE(cizi, vlastni);
+  }
+  nove.reset();
+  EXPECT_EQ(drzene.Dej(obraz.Platno, kText, nove), vlastni);
+  EXPECT_EQ(nove, nullptr);
+}

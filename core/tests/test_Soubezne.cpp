@@ -1,3 +1,4 @@
+#include "core/DelenaPrace.h"
 #include "core/Soubezne.h"
 #include "core/StalaVlakna.h"
 
@@ -5,7 +6,9 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -66,4 +69,50 @@ TEST(Soubezne, KeptThreadsDoTheirNumberEveryRound) {
                std::runtime_error);
   EXPECT_EQ(hotovo.load(), 3);
   std::thread([] { EXPECT_EQ(tStalaVlakna::Cislo(), -1); }).join();
+}
+
+// Work shared out ahead of time: every item is done once, each thread's own share first
+// and in order, the items of others' shares only under tZaJine; a thread held up at its
+// first item does not hold the rest of its share, which the others take from its end.
+TEST(Soubezne, SharedOutWorkIsDoneOnceAndAThreadHeldUpHasItsShareDoneByOthers) {
+  const std::vector<std::vector<size_t>> rozdeleni{{0}, {5}, {0, 7, 7, 20}, {3, 3, 3, 40}, {10, 30}};
+  for (const std::vector<size_t>& konce : rozdeleni) {
+    const size_t vlaken = konce.size(), polozek = konce.back();
+    // Thread 1 stops at its first item until the others did all of its share but it.
+    const bool drzeno = vlaken > 1 && konce[1] > konce[0] + 1;
+    tDelenaPrace prace(konce);
+    std::vector<std::atomic<int>> kolikrat(polozek);
+    std::vector<std::atomic<size_t>> kdo(polozek), kdy(polozek);
+    std::vector<std::atomic<bool>> zaJine(polozek);
+    std::atomic<size_t> hotovo{0};
+    // Items of thread 1's share done by others.
+    std::atomic<size_t> cizich{0};
+    tStalaVlakna::Spust(vlaken, [&](size_t k) {
+      prace.Udelej(k, [&](size_t i) {
+        ++kolikrat[i];
+        kdo[i] = k;
+        kdy[i] = hotovo++;
+        zaJine[i] = tStalaVlakna::ZaJine();
+        const bool podil1 = vlaken > 1 && i >= konce[0] && i < konce[1];
+        if (podil1 && zaJine[i]) ++cizich;
+        if (drzeno && k == 1 && i == konce[0])
+          for (int cekani = 0; cekani < 5000 && cizich < konce[1] - konce[0] - 1; ++cekani)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return true;
+      });
+    });
+    EXPECT_FALSE(tStalaVlakna::ZaJine());
+    for (size_t k = 0, od = 0; k < vlaken; od = konce[k++]) {
+      std::optional<size_t> predchozi;
+      for (size_t i = od; i < konce[k]; ++i) {
+        ASSERT_EQ(kolikrat[i].load(), 1) << vlaken << " " << i;
+        EXPECT_EQ(zaJine[i].load(), kdo[i].load() != k) << vlaken << " " << i;
+        if (kdo[i] != k) continue;
+        if (predchozi) EXPECT_GT(kdy[i].load(), *predchozi) << vlaken << " " << i;
+        predchozi = kdy[i].load();
+      }
+    }
+    if (drzeno)
+      for (size_t i = konce[0] + 1; i < konce[1]; ++i) EXPECT_NE(kdo[i].load(), 1u) << i;
+  }
 }
