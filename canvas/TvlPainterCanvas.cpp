@@ -178,7 +178,12 @@ const QBrush& ZadnyStetec() {
 void tTvlPainterCanvas::Line(Double x1, Double y1, Double x2, Double y2) {
   if (!fRenderTarget || !PeroKresli(XXPen) || fPlatno->ObdelnikJeMimoLimity(x1, y1, x2, y2)) return;
   fRenderTarget->setPen(fD2Pen->QtPen());
-  fRenderTarget->drawLine(Dev(x1, y1), Dev(x2, y2));
+  // Straight into the picture where that gives the painter's pixels, as hatch pieces are: a
+  // band of a picture painted in bands then lights its rows as the whole picture does.
+  if (const std::optional<tVlasoveCary> vlasove = Vlasove(tVlasoveCary::ProCary))
+    vlasove->Usek(Dev(x1, y1), Dev(x2, y2));
+  else
+    fRenderTarget->drawLine(Dev(x1, y1), Dev(x2, y2));
 }
 
 void tTvlPainterCanvas::PridejCary(const tDoublePoint* Body, Integer PocetBodu) {

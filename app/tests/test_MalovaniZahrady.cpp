@@ -311,6 +311,26 @@ TEST_F(MalovaniZahrady, AfterSelectingMovingAndUndoingThePictureIsThatOfAFreshPa
   jakoCerstvy("none selected");
 }
 
+// Selected texts with leaders, also at a scale where their frames and leaders cross the
+// bands, painted in bands give the picture of one paint on one processor.
+TEST_F(MalovaniZahrady, SelectedTextsWithLeadersPaintedInBandsGiveThePictureOfOnePaint) {
+  for (const Double meritko : {500.0, 100.0}) {
+    tOknoZobrazeniTestu t(QSize(640, 480));
+    if (tKresleniVPasech::PocetVlaken() < 2) GTEST_SKIP() << "one processor";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(t.Okno));
+    Rozmisti(
+        t, meritko, 2100, 4087,
+        [&](int i, double d) {
+          tPrvekPudorysu* p = PrvekZahradnihoPlanu(&t.Projekt(), i, d);
+          if (auto* text = dynamic_cast<tVolnyText*>(p)) text->Vynaseci = i % 4 == 2;
+          return p;
+        },
+        [](int i) { return i % 2; });
+    t.Projekt().Select_Viditelne(t.Okno);
+    EXPECT_TRUE(KompletniObraz(*t.Okno) == KompletniObrazNaJednomProcesoru(*t.Okno)) << meritko;
+  }
+}
+
 // A move of a large selection right after it was selected and painted shows that picture
 // of it moved with the mouse, drawn no more; after one of its texts changed, the move draws
 // the selection anew, so the change shows. The release gives the picture of a whole paint
