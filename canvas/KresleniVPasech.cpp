@@ -1,5 +1,6 @@
 #include "canvas/KresleniVPasech.h"
 
+#include "canvas/PasyPodleCeny.h"
 #include "canvas/Platno.h"
 #include "canvas/TvlPainterCanvas.h"
 #include "core/StalaVlakna.h"
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <functional>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -51,23 +54,37 @@ struct tStavCanvasu {
   }
 };
 
+// The bands of equal rows of a picture aVyska rows high painted by aVlaken threads.
 tKresleniVPasech::tRozdeleni RozdeleniObrazu(Integer aVyska, Integer aVlaken) {
   // A band per thread (more of them would paint the drawings across their edges more
   // often), none higher than kNejvyssiPas.
   const Integer pasu = std::clamp<Integer>(std::max(aVlaken, (aVyska + kNejvyssiPas - 1) / kNejvyssiPas), 1,
                                            std::max<Integer>(1, aVyska / kNejnizsiPas));
   tKresleniVPasech::tRozdeleni r;
-  r.VyskaPasu = std::max<Integer>(1, (aVyska + pasu - 1) / pasu);
-  r.PocetPasu = std::max<Integer>(1, (aVyska + r.VyskaPasu - 1) / r.VyskaPasu);
-  r.PocetVlaken = std::max<Integer>(1, std::min(aVlaken, r.PocetPasu));
+  r.Vyska = std::max<Integer>(1, aVyska);
+  const Integer vyska = std::max<Integer>(1, (r.Vyska + pasu - 1) / pasu);
+  for (Integer horni = 0; horni < r.Vyska; horni += vyska) r.Pasy.push_back(horni);
+  r.PocetVlaken = std::max<Integer>(1, std::min(aVlaken, static_cast<Integer>(r.Pasy.size())));
   return r;
+}
+
+// A band cut by cost may be this many times higher than one of equal rows, so that the
+// thinly drawn parts of a plan are few bands.
+constexpr Integer kNejvyssiPodleCeny = 2;
+
+// This thread's processor time in seconds: what painting a band cost, however often the
+// system stopped the thread meanwhile.
+double CasVlakna() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 class tPasy {
 public:
   tPasy(tPlatno& aKde, tTvlPainterCanvas& aCanvas, QImage& aObraz, std::span<const tRadkyKresby> aRadky,
         const std::function<void(tPlatno&, size_t)>& aKresli, const std::function<void(size_t)>& aPredem,
-        const std::function<Boolean()>& aPrerusit, Integer aVlaken)
+        const std::function<Boolean()>& aPrerusit, const tKresleniVPasech::tRozdeleni& aRozdeleni)
       : fKde(aKde),
         fCanvas(aCanvas),
         fObraz(aObraz),
@@ -75,18 +92,23 @@ public:
         fRadky(aRadky),
         fKresli(aKresli),
         fPredem(aPredem),
-        fPrerusit(aPrerusit) {
+        fPrerusit(aPrerusit),
+        fRozdeleni(aRozdeleni),
+        fCeny(aRozdeleni.Pasy.size(), 0) {
     fZacatek.Vezmi(aCanvas);
-    const tKresleniVPasech::tRozdeleni r = RozdeleniObrazu(aObraz.height(), aVlaken);
-    fVyskaPasu = r.VyskaPasu;
-    fPocetPasu = r.PocetPasu;
-    fPasPosledni = Orizni(aRadky.back()).Horni / fVyskaPasu;
+    fPasPosledni = fRozdeleni.PasRadku(Orizni(aRadky.back()).Horni);
+    Integer vyska = 1;
+    for (size_t i = 0; i < fRozdeleni.Pasy.size(); ++i)
+      vyska = std::max(vyska, fRozdeleni.Dolni(i) - fRozdeleni.Pasy[i] + 1);
     // Made here, so that a lack of memory shows before any thread starts; cleared by the
     // thread that paints in it.
-    for (Integer i = 0; i < r.PocetVlaken; ++i)
-      fPracovni.emplace_back(aObraz.width(), fVyskaPasu + 2 * kPresahPasu, aObraz.format());
+    for (Integer i = 0; i < fRozdeleni.PocetVlaken; ++i)
+      fPracovni.emplace_back(aObraz.width(), vyska + 2 * kPresahPasu, aObraz.format());
     fVycisteny.assign(fPracovni.size(), 0);
   }
+
+  // What each band cost, once all threads are done.
+  const std::vector<double>& Ceny() const { return fCeny; }
 
   // Whether every thread has the picture it paints its bands in.
   Boolean MaPamet() const {
@@ -106,9 +128,11 @@ public:
   // time and finds there what its drawings kept. A failure lets no further band begin.
   void Maluj(size_t aVlakno) {
     try {
-      for (Integer pas = static_cast<Integer>(aVlakno); pas < fPocetPasu; pas += static_cast<Integer>(PocetVlaken())) {
+      for (size_t pas = aVlakno; pas < fRozdeleni.Pasy.size(); pas += PocetVlaken()) {
         if (fZastavit.load(std::memory_order_relaxed)) return;
+        const double od = CasVlakna();
         MalujPas(pas, aVlakno);
+        fCeny[pas] = CasVlakna() - od;
         if (aVlakno == 0) ZjistiPreruseni();
       }
     } catch (...) {
@@ -132,10 +156,9 @@ private:
     fZastavit = true;
   }
 
-  void MalujPas(Integer aPas, size_t aVlakno) {
+  void MalujPas(size_t aPas, size_t aVlakno) {
     QImage& pamet = fPracovni[aVlakno];
-    const Integer horni = aPas * fVyskaPasu;
-    const Integer dolni = std::min(horni + fVyskaPasu, fObraz.height()) - 1;
+    const Integer horni = fRozdeleni.Pasy[aPas], dolni = fRozdeleni.Dolni(aPas);
     // The band's own picture: its first row is this row of the whole one. It ends where
     // the whole one ends, so that a drawing reaching past the edge of the whole picture is
     // cut where it is cut there.
@@ -188,11 +211,12 @@ private:
   const std::function<Boolean()>& fPrerusit;
   Boolean fPrerusil = false;
   tStavCanvasu fZacatek;
+  const tKresleniVPasech::tRozdeleni& fRozdeleni;
   // The band the last drawing is painted last in, and the state it leaves there.
-  Integer fPasPosledni = 0;
+  size_t fPasPosledni = 0;
   tStavCanvasu fKonec;
-  Integer fVyskaPasu = 1;
-  Integer fPocetPasu = 1;
+  // What painting each band cost its thread (each band is written by its thread only).
+  std::vector<double> fCeny;
   // Set when the user's input cut the painting short: the bands not begun are left out.
   std::atomic<bool> fZastavit{false};
   // Each thread's picture of the band it paints.
@@ -214,24 +238,43 @@ Boolean tKresleniVPasech::Lze(const tPlatno& aKde) {
   return obraz && obraz->height() >= 2 * kNejnizsiPas;
 }
 
+size_t tKresleniVPasech::tRozdeleni::PasRadku(Integer aRadek) const {
+  const auto za = std::upper_bound(Pasy.begin(), Pasy.end(), aRadek);
+  return za == Pasy.begin() ? 0 : static_cast<size_t>(za - Pasy.begin() - 1);
+}
+
 size_t tKresleniVPasech::tRozdeleni::VlaknoRadku(Integer aRadek) const {
-  const Integer pas = std::clamp<Integer>(aRadek / VyskaPasu, 0, PocetPasu - 1);
-  return static_cast<size_t>(pas % PocetVlaken);
+  return PasRadku(aRadek) % static_cast<size_t>(PocetVlaken);
 }
 
-tKresleniVPasech::tRozdeleni tKresleniVPasech::Rozdeleni(const tPlatno& aKde) {
-  const QImage& obraz = *dynamic_cast<const tTvlPainterCanvas&>(*aKde.UniCanvas).ObrazProPasy();
-  return RozdeleniObrazu(obraz.height(), PocetVlaken());
+Integer tKresleniVPasech::tRozdeleni::Dolni(size_t aPas) const {
+  return (aPas + 1 < Pasy.size() ? Pasy[aPas + 1] : Vyska) - 1;
 }
 
-Boolean tKresleniVPasech::Kresli(tPlatno& aKde, std::span<const tRadkyKresby> aRadky,
+tKresleniVPasech::tRozdeleni tKresleniVPasech::Rozdeleni(const tPlatno& aKde, Integer aDruh) {
+  const auto& canvas = dynamic_cast<const tTvlPainterCanvas&>(*aKde.UniCanvas);
+  return Rozdeleni(aKde, canvas.CisloProPasy(), canvas.ObrazProPasy()->height(), aDruh);
+}
+
+tKresleniVPasech::tRozdeleni tKresleniVPasech::Rozdeleni(const tPlatno& aKde, uint64_t aCanvas, Integer aVyska,
+                                                          Integer aDruh) {
+  tRozdeleni r = RozdeleniObrazu(aVyska, PocetVlaken());
+  r.Canvas = aCanvas;
+  r.Druh = aDruh;
+  for (const Double v : {aKde.fKX, aKde.fKY, aKde.PosunX, aKde.PosunY, Double(aKde.PlusX), Double(aKde.PlusY)})
+    r.Pohled = (r.Pohled ^ std::hash<Double>{}(v)) * 0x100000001b3ull;
+  if (std::vector<Integer> pasy = ZapamatovanePasy(r.Canvas, aDruh, r.Pohled, r.Vyska, r.Pasy.size()); !pasy.empty())
+    r.Pasy = std::move(pasy);
+  return r;
+}
+
+Boolean tKresleniVPasech::Kresli(tPlatno& aKde, const tRozdeleni& aRozdeleni, std::span<const tRadkyKresby> aRadky,
                                  const std::function<void(tPlatno&, size_t)>& aKresli,
                                  const std::function<void(size_t)>& aPredem,
                                  const std::function<Boolean()>& aPrerusit) {
   if (aRadky.empty()) return true;
   auto& canvas = dynamic_cast<tTvlPainterCanvas&>(*aKde.UniCanvas);
-  const Integer vlaken = PocetVlaken();
-  tPasy pasy(aKde, canvas, *canvas.ObrazProPasy(), aRadky, aKresli, aPredem, aPrerusit, vlaken);
+  tPasy pasy(aKde, canvas, *canvas.ObrazProPasy(), aRadky, aKresli, aPredem, aPrerusit, aRozdeleni);
   if (!pasy.MaPamet()) {
     // Without the memory for the bands, in one go.
     for (size_t i = 0; i < aRadky.size(); ++i) aKresli(aKde, i);
@@ -240,5 +283,9 @@ Boolean tKresleniVPasech::Kresli(tPlatno& aKde, std::span<const tRadkyKresby> aR
   tStalaVlakna::Spust(pasy.PocetVlaken(), [&pasy](size_t aVlakno) { pasy.Maluj(aVlakno); });
   if (pasy.Prerusil()) return false;
   pasy.PredejStav();
+  const Integer rovne = (aRozdeleni.Vyska + static_cast<Integer>(aRozdeleni.Pasy.size()) - 1) /
+                        static_cast<Integer>(aRozdeleni.Pasy.size());
+  ZapisCeny(aRozdeleni.Canvas, aRozdeleni.Druh, aRozdeleni.Pohled, aRozdeleni.Vyska, aRozdeleni.Pasy, pasy.Ceny(), kNejnizsiPas,
+            std::max(kNejvyssiPas, kNejvyssiPodleCeny * rovne));
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPaintDevice>
+#include <atomic>
 #include <numbers>
 
 #include "canvas/Pisma.h"
@@ -100,6 +101,11 @@ void tTvlPainterCanvas::EndDraw() {
 
 // Views show their image themselves; nothing is presented here.
 void tTvlPainterCanvas::Present() {}
+
+uint64_t tTvlPainterCanvas::DalsiCisloProPasy() {
+  static std::atomic<uint64_t> cislo{0};
+  return ++cislo;
+}
 
 void tTvlPainterCanvas::Clear(TAlphaColor aColor) {
   if (!fRenderTarget || !fRenderTarget->isActive()) return;

@@ -217,6 +217,9 @@ public:
   // by side: an image of 32-bit pixels, one per unit, drawn over plainly (no clip, transformation,
   // painter opacity or other mode); otherwise null.
   QImage* ObrazProPasy() const;
+  // A number no other canvas made in this run of the program has: what its bands cost is
+  // kept under it, so that a canvas made later at the same place in memory starts afresh.
+  uint64_t CisloProPasy() const { return fCisloProPasy; }
 
 private:
   static constexpr int kBodyBufferu = 800;
@@ -269,6 +272,8 @@ private:
   std::unique_ptr<tPainterBrush> fD2Brush;
   std::unique_ptr<tPainterBrush> fD2FontBrush;
   tRazitkaZnacek fRazitka;
+  const uint64_t fCisloProPasy = DalsiCisloProPasy();
+  static uint64_t DalsiCisloProPasy();
   Boolean fPas = false;
   // The device lines of one call, kept between calls: a plan draws several per element.
   std::vector<QLineF> fUsekyCary;

@@ -12,6 +12,7 @@
 tRadaPrvku::tRadaPrvku(tPlatno& aKde, Boolean aSeZnackami, Boolean aVPasech, size_t aNejvic,
                        std::function<Boolean()> aPrerusit)
     : fKde(aKde),
+      fSeZnackami(aSeZnackami),
       fVPasech(aVPasech && aNejvic >= tKresleniVPasech::kNejkratsiRada && tKresleniVPasech::Lze(aKde)),
       fPrerusit(std::move(aPrerusit)) {
   if (!fVPasech) return;
@@ -24,6 +25,11 @@ tRadaPrvku::tRadaPrvku(tPlatno& aKde, Boolean aSeZnackami, Boolean aVPasech, siz
   Double okraj = std::ceil(pero) + 2;
   if (aSeZnackami) okraj += std::ceil(std::abs(aKde.TransMonXDouble(aKde.ZakladniVelikostSymbolu))) + 2;
   fOkraj = static_cast<Integer>(okraj);
+}
+
+const tKresleniVPasech::tRozdeleni& tRadaPrvku::Rozdeleni() {
+  if (!fRozdeleni) fRozdeleni = tKresleniVPasech::Rozdeleni(fKde, fSeZnackami);
+  return *fRozdeleni;
 }
 
 tRadkyKresby tRadaPrvku::Radky(const tBoundingBox& aBox) const {
@@ -44,11 +50,11 @@ Boolean tRadaPrvku::Kresli(tObjektTV& aPrvek) {
   }
   tBoundingBox box;
   if (Double y; aPrvek.KresliSeVPasechNaVlaknech(fKde, y)) {
-    if (!fRozdeleni) fRozdeleni = tKresleniVPasech::Rozdeleni(fKde);
+    const tKresleniVPasech::tRozdeleni& rozdeleni = Rozdeleni();
     Double x, radek;
     fKde.TransMonXyDouble(0, y, x, radek);
     const Integer r = static_cast<Integer>(std::clamp(std::floor(radek), -1e6, 1e6));
-    fOdlozene.push_back({fRada.size(), fRozdeleni->VlaknoRadku(r)});
+    fOdlozene.push_back({fRada.size(), rozdeleni.VlaknoRadku(r)});
     fRada.push_back(&aPrvek);
     fRadky.push_back({});
     return true;
@@ -80,7 +86,7 @@ std::vector<size_t> tRadaPrvku::NajdiOdlozene() {
   } else {
     // Each thread first the elements of its own bands, in order, then, done, those left
     // of others'.
-    const size_t vlaken = static_cast<size_t>(fRozdeleni->PocetVlaken);
+    const size_t vlaken = static_cast<size_t>(Rozdeleni().PocetVlaken);
     std::vector<size_t> poradi(fOdlozene.size()), konce(vlaken, 0);
     std::iota(poradi.begin(), poradi.end(), size_t{0});
     std::stable_sort(poradi.begin(), poradi.end(),
@@ -105,7 +111,7 @@ Boolean tRadaPrvku::KresliUsek(size_t aOd, size_t aDo) {
   if (aOd >= aDo) return true;
   if (aDo - aOd >= tKresleniVPasech::kNejkratsiRada)
     return tKresleniVPasech::Kresli(
-        fKde, std::span(fRadky).subspan(aOd, aDo - aOd),
+        fKde, Rozdeleni(), std::span(fRadky).subspan(aOd, aDo - aOd),
         [this, aOd](tPlatno& aPas, size_t i) {
           tObjektTV& p = *fRada[aOd + i];
           p.Zobraz(aPas, p.GetX(), p.GetY(), 0);

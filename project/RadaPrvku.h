@@ -30,6 +30,7 @@ public:
 
 private:
   tPlatno& fKde;
+  Boolean fSeZnackami;
   Boolean fVPasech;
   std::function<Boolean()> fPrerusit;
   // How many pixel rows an element may draw above and below its box.
@@ -44,8 +45,10 @@ private:
     size_t Vlakno;
   };
   std::vector<tOdlozeny> fOdlozene;
-  // Which thread paints which rows, once there are elements for the threads.
+  // Which thread paints which rows, once there are elements for the threads: the same
+  // for all runs of this one, as the texts were laid out for it.
   std::optional<tKresleniVPasech::tRozdeleni> fRozdeleni;
+  const tKresleniVPasech::tRozdeleni& Rozdeleni();
 
   // The rows of an element drawn within aBox.
   tRadkyKresby Radky(const tBoundingBox& aBox) const;

@@ -4,6 +4,7 @@
 #include "app/tests/OknoZobrazeniTestu.h"
 #include "canvas/ChybyPriVykreslovani.h"
 #include "canvas/KresleniVPasech.h"
+#include "canvas/TvlPainterCanvas.h"
 #include "core/Konfigurace.h"
 #include "elements/ParametryPohleduCary.h"
 #include "platform/PreruseniVstupu.h"
@@ -151,6 +152,30 @@ TEST(MalovaniZobrazeni, ALargePlanPaintedInBandsIsThePictureOfOnePaint) {
     EXPECT_GT(vPasech, 0);
     EXPECT_TRUE(pasy == najednou) << int{tloustkaKruznic};
   }
+}
+
+// Where the plan is dense in a part of the picture only, the next paint cuts the bands by
+// what they cost: thin where it is dense, high elsewhere. The picture is still that of one
+// paint on one processor.
+TEST(MalovaniZobrazeni, BandsCutByWhatTheyCostGiveThePictureOfOnePaint) {
+  tOknoZobrazeniTestu t(QSize(640, 480));
+  if (tKresleniVPasech::PocetVlaken() < 2) GTEST_SKIP() << "one processor";
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(t.Okno));
+  const tPlatno& k = t.Platno();
+  // Dense in the top fifth of the view, a few all over it.
+  const Double vyska = k.LimY2 - k.LimY1;
+  MrizkaKruznic<tKresleniKruznice>(t, 6000, 100, k.LimX1, k.LimY2 - vyska / 5, vyska / 5 / 60,
+                                   [&] { return new tKresleniKruznice(&t.Projekt()); });
+  MrizkaKruznic<tKresleniKruznice>(t, 200, 10, k.LimX1, k.LimY1, vyska / 20,
+                                   [&] { return new tKresleniKruznice(&t.Projekt()); });
+  const QImage najednou = KompletniObrazNaJednomProcesoru(*t.Okno);
+  const QImage rovne = KompletniObraz(*t.Okno);
+  const tKresleniVPasech::tRozdeleni r = tKresleniVPasech::Rozdeleni(k, dynamic_cast<tTvlPainterCanvas&>(*k.UniCanvas).CisloProPasy(), najednou.height(), 0);
+  ASSERT_GE(r.Pasy.size(), 2u);
+  const auto vyskaPasu = [&](size_t i) { return r.Dolni(i) - r.Pasy[i] + 1; };
+  EXPECT_LT(2 * vyskaPasu(0), vyskaPasu(r.Pasy.size() - 1));
+  EXPECT_TRUE(rovne == najednou);
+  EXPECT_TRUE(KompletniObraz(*t.Okno) == najednou);
 }
 
 // A key pressed while the bands are painted stops them; the picture is finished later
