@@ -5,6 +5,7 @@
 #include <atomic>
 #include <numbers>
 
+#include "canvas/DataSrafovani.h"
 #include "canvas/Pisma.h"
 #include "canvas/Platno.h"
 #include "canvas/StetceAPera.h"
@@ -156,15 +157,23 @@ QPointF tTvlPainterCanvas::Dev(Double x, Double y) const {
 
 namespace {
 
-// Dev inline, for the loops over a hatch's dashes and dots, handed over by the million.
+// Dev and the limits, for the loops over a hatch's dashes and dots, handed over by the
+// million: taken into locals once, they are not read again after every pixel written.
 // The doubles stay unrounded: GCC 12 at -O2 turns both of Dev's coordinates in one vector
 // register and leaves their rounding to float out, and the hatches have always been drawn
 // through that Dev.
-inline QPointF NaPixely(const tPlatno& aPlatno, Double x, Double y) {
-  Double nx, ny;
-  aPlatno.TransMonXyDouble(x, y, nx, ny);
-  return {nx, ny};
-}
+struct tNaPixely {
+  explicit tNaPixely(const tPlatno& p)
+      : PosunX(p.PosunX), PosunY(p.PosunY), KX(p.fKX), KY(p.fKY), PlusX(p.PlusX), PlusY(p.PlusY),
+        LimX1(p.LimX1), LimY1(p.LimY1), LimX2(p.LimX2), LimY2(p.LimY2) {}
+  QPointF operator()(const tDoublePoint& b) const { return {(b.x - PosunX) * KX + PlusX, (b.y - PosunY) * KY + PlusY}; }
+  // tPlatno::ObdelnikJeMimoLimity of the line from a to b.
+  bool MimoLimity(const tDoublePoint& a, const tDoublePoint& b) const {
+    return (a.x < LimX1 && b.x < LimX1) || (a.x > LimX2 && b.x > LimX2) || (a.y < LimY1 && b.y < LimY1) ||
+           (a.y > LimY2 && b.y > LimY2);
+  }
+  Double PosunX, PosunY, KX, KY, PlusX, PlusY, LimX1, LimY1, LimX2, LimY2;
+};
 
 }  // namespace
 
@@ -233,7 +242,9 @@ void tTvlPainterCanvas::PolyPolyLine(const tDoublePoint* Body, const Cardinal* P
     tUniCanvas::PolyPolyLine(Body, PoctyBoduVSegmentech, PocetSegmentu);
     return;
   }
-  if (std::all_of(PoctyBoduVSegmentech, PoctyBoduVSegmentech + PocetSegmentu, [](Cardinal n) { return n == 2; })) {
+  // The buffers of a hatch hand over their counts of two points each: not read through.
+  if (PoctyBoduVSegmentech == PoctyBoduUsecek.data() ||
+      std::all_of(PoctyBoduVSegmentech, PoctyBoduVSegmentech + PocetSegmentu, [](Cardinal n) { return n == 2; })) {
     KresliUsecky(Body, static_cast<Integer>(PocetSegmentu), pero);
     return;
   }
@@ -275,9 +286,9 @@ void tTvlPainterCanvas::KresliUsecky(const tDoublePoint* Body, Integer PocetUsec
   fRenderTarget->setPen(aPero);
   if (const std::optional<tVlasoveCary> vlasove = Vlasove(tVlasoveCary::ProCary)) {
     // Piece by piece as they come, with nothing gathered first.
+    const tNaPixely naPixely(*fPlatno);
     for (const tDoublePoint* u = Body; u != Body + 2 * PocetUsecek; u += 2)
-      if (!fPlatno->ObdelnikJeMimoLimity(u[0].x, u[0].y, u[1].x, u[1].y))
-        vlasove->Usek(NaPixely(*fPlatno, u[0].x, u[0].y), NaPixely(*fPlatno, u[1].x, u[1].y));
+      if (!naPixely.MimoLimity(u[0], u[1])) vlasove->Usek(naPixely(u[0]), naPixely(u[1]));
     return;
   }
   fUsekyCary.clear();
@@ -420,7 +431,8 @@ void tTvlPainterCanvas::PolyPoints(const tDoublePoint* Body, Cardinal PocetBodu)
     // That line lights the pixel its start rounds to across and lies in downwards, which
     // the painter's own point, several times cheaper, lights half a pixel lower.
     if (const std::optional<tVlasoveCary> vlasove = Vlasove(tVlasoveCary::ProBody)) {
-      for (Cardinal i = 0; i < PocetBodu; ++i) vlasove->Bod(NaPixely(*fPlatno, Body[i].x, Body[i].y) - QPointF(0, 0.5));
+      const tNaPixely naPixely(*fPlatno);
+      for (Cardinal i = 0; i < PocetBodu; ++i) vlasove->Bod(naPixely(Body[i]) - QPointF(0, 0.5));
     } else {
       fBody.resize(PocetBodu);
       for (Cardinal i = 0; i < PocetBodu; ++i) fBody[i] = Dev(Body[i].x, Body[i].y) - QPointF(0, 0.5);
